@@ -1,0 +1,109 @@
+#pragma once
+
+#include "offline_core/fleet/Hangar.h"
+
+#include <string>
+#include <vector>
+
+namespace offline {
+
+enum class TroopKind { Attack, Rally, Transport, Detect, SupportDefense, Pve, Scout, Hunter, Count };
+
+/// A troop's id is its kind times this, plus its serial number from 1.
+constexpr int kTroopIdsPerKind = 20;
+constexpr int kMaxTroopCaptains = 2;
+
+constexpr TroopKind KindOfTroop(int troopId) {
+    return static_cast<TroopKind>(troopId / kTroopIdsPerKind);
+}
+
+struct Troop {
+    int id = 0;
+    std::string name;
+    int state = 0;  ///< 0 at home, else the state of its march.
+    int policy = 0;
+    bool autoReload = false;
+    bool saved = false;  ///< A saved troop stays together at home; any other disbands when it returns.
+    std::vector<ShipCount> ships;
+    std::vector<ShipCount> wanted;  ///< What reloading fills a saved troop up to.
+    std::vector<int> positions;     ///< A ship instance for each place of the formation, 0 for none.
+    std::vector<int> captains;      ///< The leader first.
+    FIELDS(id, name, state, policy, autoReload, saved, ships, wanted, positions, captains)
+};
+
+/// A troop that guards an area of the home base.
+struct Guardpost {
+    int troop = 0;
+    int area = 0;
+    FIELDS(troop, area)
+};
+
+/// What the client asks a troop to be made of. Entries with no ships and captains of id 0 are left out.
+struct TroopOrder {
+    int kind = 0;
+    std::vector<ShipCount> ships;
+    std::vector<int> captains;
+    int policy = 0;
+};
+
+struct TroopsState {
+    std::vector<Troop> troops;
+    std::vector<Guardpost> guards;
+    int guardPolicy = 0;
+    FIELDS(troops, guards, guardPolicy)
+};
+
+/// The player's troops. Ships and captains in a troop are not idle. A march takes a troop with `Form` or `Find`,
+/// marks it with `SetState`, reports battles with `TakeLosses` and ends with `ReturnHome`.
+class Troops : public SavedDomain<TroopsState> {
+public:
+    const std::vector<Troop>& All() const { return m_State.troops; }
+    std::vector<const Troop*> OfKind(TroopKind kind) const;
+    const Troop* Find(int troopId) const;
+    const Troop* WithCaptain(int captainId) const;
+    int ShipsInTroops(int instanceId) const;
+    int Limit(TroopKind kind) const;
+
+    /// Takes idle ships and captains into a new troop at home. Scouts and transports need neither.
+    Result Form(const TroopOrder& order, int& troopId);
+    /// Forms a saved troop, sharing its capacity among the ship instances at `positions`.
+    Result Create(TroopOrder order, const std::vector<int>& positions, int& troopId);
+    Result Edit(int troopId, TroopOrder order, const std::vector<int>& positions);
+    Result Disband(int troopId);
+    Result Rename(int troopId, const std::string& name);
+    Result SetAutoReload(int troopId, bool on);
+    /// Takes a ship instance out of every troop at home.
+    Result RemoveShips(int instanceId);
+
+    void SetState(int troopId, int state);
+    /// Takes ships out of the troop: as many as the repair docks hold are broken, the rest are lost.
+    void TakeLosses(int troopId, const std::vector<ShipCount>& losses);
+    /// Ends a march: the loot goes to the wallet, and the troop disbands or, if saved, rests and reloads.
+    void ReturnHome(int troopId, const Goods& loot);
+
+    /// The fighting values of one ship of a stack under these captains, with modules and bonuses.
+    ShipValues ValuesUnder(int instanceId, const std::vector<int>& captains) const;
+    int Tonnage(const std::vector<ShipCount>& ships) const;
+    /// The tonnage that these captains can lead.
+    int Capacity(const std::vector<int>& captains) const;
+    int CombatPower(const Troop& troop) const;
+    /// The resources that the troop can carry.
+    int Cargo(const Troop& troop) const;
+    /// The march value of the slowest ship: 100 is the usual pace, and more is slower.
+    int MarchValue(const std::vector<ShipCount>& ships) const;
+
+    const std::vector<Guardpost>& Guards() const { return m_State.guards; }
+    Result SetGuards(std::vector<Guardpost> guards);
+    void SetGuardPolicy(int policy) { m_State.guardPolicy = policy; }
+
+    Notification<void (*)(int result, int troopId)> reloaded;
+
+private:
+    Troop* Mutable(int troopId);
+    Result Check(const TroopOrder& order, const Troop* replaced) const;
+    std::vector<ShipCount> ShareOut(const TroopOrder& order, const std::vector<int>& positions, const Troop* own) const;
+    int Available(int instanceId, const Troop* own) const;
+    void Reload(Troop& troop);
+};
+
+}  // namespace offline

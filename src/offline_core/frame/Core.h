@@ -1,0 +1,112 @@
+#pragma once
+
+#include "offline_core/frame/Clock.h"
+#include "offline_core/frame/Dice.h"
+#include "offline_core/frame/Result.h"
+#include "offline_core/frame/SaveFile.h"
+
+#include <cstdint>
+#include <deque>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace offline {
+
+/// How signing in went.
+enum class SignIn {
+    NewPlayer,
+    Loaded,
+    LoadedPrevious,  ///< The save was damaged and set aside; the one before it is in use.
+    StartedOver,     ///< Every save was damaged and set aside; this is a new player.
+    NoTables,        ///< Refused: the designer tables have not been fed.
+    Locked,          ///< Refused: another copy of the game uses the data folder.
+};
+
+/// The running world: it signs a player in, moves time, works off requests, saves, and hands out the news.
+class Core {
+public:
+    static Core& Instance();
+
+    Clock& GetClock() { return m_Clock; }
+    Dice& GetDice() { return m_Dice; }
+    Time Now() const { return m_SignedIn ? m_Simulated : m_Clock.Present(); }
+
+    /// Where saves are kept. With no folder nothing is stored.
+    void SetDataFolder(std::filesystem::path folder) { m_DataFolder = std::move(folder); }
+
+    /// Loads or creates the player, catches up on the time away and connects. For the player who is already signed
+    /// in it only connects again.
+    SignIn SignInAs(std::int64_t userId);
+    /// Saves, forgets what is under way and frees the data folder.
+    void SignOut();
+    bool IsSignedIn() const { return m_SignedIn; }
+    std::int64_t UserId() const { return m_UserId; }
+
+    bool IsConnected() const { return m_Connected; }
+    /// Loses the requests and news under way, and has the next pump call the handler below.
+    void DropConnection();
+    void SetConnectionLostHandler(std::function<void()> handler) { m_OnConnectionLost = std::move(handler); }
+
+    /// One frame: ticks the domains, works off the requests sent before it, saves if need be, delivers the news.
+    void Pump();
+    /// Has the next pump save. Requests do so by themselves; this is for entries that change the world at once.
+    void MarkChanged() { m_Changed = true; }
+    /// Moves the clock on and plays the world through that time.
+    void Skip(int seconds);
+
+    bool Send(std::function<Result()> work, std::function<void(Result)> answer);
+    void Post(std::function<void()> delivery);
+    /// Like `Post`, but also while nobody is connected: for game states and the errors of signing in.
+    void PostAlways(std::function<void()> delivery);
+
+    void RefuseNextRequest(Result result) { m_NextRefusal = result; }
+    void DelayNextRequest(double seconds) { m_NextDelay = seconds; }
+
+private:
+    struct PendingRequest {
+        std::function<Result()> work;
+        std::function<void(Result)> answer;
+        double due = 0;
+    };
+
+    /// A piece of news: an answer, which has a result, or a notification.
+    struct Delivery {
+        std::function<void(Result)> run;
+        std::optional<Result> result;
+        bool needsConnection = true;
+    };
+
+    SignIn LoadOrCreate();
+    void StartNewPlayer();
+    void CatchUp();
+    void WorkOffRequests();
+    void Commit();
+    void Deliver();
+    void ForgetTraffic();
+    std::string Snapshot() const;
+    bool Restore(const std::string& snapshot);
+
+    Clock m_Clock;
+    Dice m_Dice;
+    std::filesystem::path m_DataFolder;
+    std::optional<SaveFile> m_SaveFile;
+    std::string m_LastSaved;
+
+    std::int64_t m_UserId = 0;
+    bool m_SignedIn = false;
+    bool m_Connected = false;
+    bool m_Changed = false;
+    bool m_Pumping = false;
+    Time m_Simulated = 0;
+
+    std::vector<PendingRequest> m_Requests;
+    std::deque<Delivery> m_Outbox;
+    std::function<void()> m_OnConnectionLost;
+    std::optional<Result> m_NextRefusal;
+    double m_NextDelay = 0;
+};
+
+}  // namespace offline

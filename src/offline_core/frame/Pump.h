@@ -1,0 +1,90 @@
+#pragma once
+
+#include "offline_core/frame/Result.h"
+
+#include <functional>
+#include <memory>
+#include <span>
+#include <vector>
+
+namespace offline {
+
+/// Sends a request: `work` runs in a later pump, the world is saved, and only then `answer` gets the code, ahead of the
+/// notifications that the work posted. A test may refuse the request, in which case `work` never runs. `work` checks
+/// everything before it changes anything, and owns copies of the caller's arrays and texts.
+/// Returns whether the request was sent, which it is not while signed out or disconnected.
+bool Request(std::function<Result()> work, std::function<void(Result)> answer);
+
+/// A request whose answer is just the code. `callback` may be null.
+inline bool Request(void (*callback)(int), std::function<Result()> work) {
+    return Request(std::move(work), [callback](Result result) {
+        if (callback) {
+            callback(result);
+        }
+    });
+}
+
+/// A request whose work fills in a `Reply` for its answer. A refused request leaves the reply as constructed.
+template <class Reply>
+bool RequestWith(std::function<Result(Reply&)> work, std::function<void(Result, Reply&)> answer) {
+    auto reply = std::make_shared<Reply>();
+    return Request([=] { return work(*reply); }, [=](Result result) { answer(result, *reply); });
+}
+
+/// Runs `delivery` when the pump next hands out its news: in this pump if one is working, else in the next.
+/// News is dropped while the connection is down and while a player is being loaded.
+void Post(std::function<void()> delivery);
+
+/// Calls a callback of the client, unless it is null.
+template <class... Parameters, class... Arguments>
+void Call(void (*callback)(Parameters...), Arguments&&... arguments) {
+    if (callback) {
+        callback(std::forward<Arguments>(arguments)...);
+    }
+}
+
+/// Answers a list query, before the entry returns.
+template <class Callback>
+void CallWithList(Callback callback, std::vector<int> values) {
+    Call(callback, static_cast<int>(values.size()), values.data());
+}
+
+/// One standing callback of the client. Registering again replaces it, so a reconnect doubles nothing.
+/// It must outlive the pump, as the members of a domain do.
+template <class Callback>
+class Notification {
+public:
+    void Register(Callback callback) { m_Callback = callback; }
+
+    template <class... Arguments>
+    void Post(Arguments... arguments) const {
+        offline::Post([=, this] { Call(m_Callback, arguments...); });
+    }
+
+    /// Posts a notification of the shape (count, pointer).
+    void PostList(std::vector<int> values) const {
+        offline::Post([this, values = std::move(values)] { CallWithList(m_Callback, values); });
+    }
+
+private:
+    Callback m_Callback = nullptr;
+};
+
+/// A copy of an array argument; empty for a null pointer or a count below 1.
+template <class T>
+std::vector<int> CopyIn(int count, const T* values) {
+    return values && count > 0 ? std::vector<int>(values, values + count) : std::vector<int>{};
+}
+
+/// Writes a by-reference result, unless the pointer is null.
+template <class T, class Value>
+void Store(T* target, Value value) {
+    if (target) {
+        *target = static_cast<T>(value);
+    }
+}
+
+/// Fills an out-list with at most `capacity` values and returns how many it wrote.
+int CopyOut(std::span<const int> values, int capacity, int* buffer);
+
+}  // namespace offline

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "offline_core/frame/Domain.h"
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace offline {
+
+struct PlayerState {
+    std::string name;
+    std::string nickName;
+    int level = 1;  ///< Follows the command centre.
+    int vipLevel = 0;
+    int portrait = 1;
+    int language = 0;
+    std::int64_t kills = 0;
+    Time created = 0;
+    Time actionPointsCounted = 0;
+    std::vector<int> ratedPlatforms;
+    FIELDS(name, nickName, level, vipLevel, portrait, language, kills, created, actionPointsCounted, ratedPlatforms)
+};
+
+/// The sources of the player's combat power.
+enum class Power { Buildings, Research, Ships, Captains };
+
+/// Who the player is. Action points are in the wallet and come back with time.
+class Player : public SavedDomain<PlayerState> {
+public:
+    static constexpr int kMaxActionPoints = 120;
+    static constexpr int kSecondsPerActionPoint = 45;
+
+    std::int64_t Id() const;
+    const PlayerState& Profile() const { return m_State; }
+    PlayerState& Profile() { return m_State; }
+    void SetLevel(int level);
+
+    void AddPowerSource(Power kind, std::function<std::int64_t()> source);
+    std::int64_t CombatPower(Power kind) const;
+    std::int64_t CombatPower() const;
+
+    void StartNewPlayer() override;
+    void Tick() override;
+
+private:
+    std::vector<std::pair<Power, std::function<std::int64_t()>>> m_PowerSources;
+};
+
+}  // namespace offline
