@@ -1,0 +1,33 @@
+option(FARHOLD_OPTIMISE "Optimise everything and leave out library assertions" OFF)
+option(FARHOLD_SANITIZE "Build with ASan and UBSan" OFF)
+
+set(CMAKE_CXX_STANDARD 20)
+set(CMAKE_CXX_STANDARD_REQUIRED ON)
+set(CMAKE_CXX_EXTENSIONS OFF)
+
+# Programs, libraries and content share one folder and find each other relative to it.
+set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
+set(CMAKE_LIBRARY_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
+set(CMAKE_BUILD_RPATH_USE_ORIGIN ON)
+set(CMAKE_LINK_DEPENDS_NO_SHARED ON)
+
+set(CMAKE_CXX_COMPILER_LAUNCHER ccache sloppiness=pch_defines,time_macros,include_file_mtime,include_file_ctime
+    depend_mode=true)
+
+# The game's arithmetic wraps and is single precision.
+add_compile_options(-Wall -Wextra -Werror -Wno-missing-designated-field-initializers -fwrapv -ffp-contract=off
+                    -fPIC -fvisibility-inlines-hidden -gline-tables-only "SHELL:-Xclang -fno-pch-timestamp")
+add_link_options(-fuse-ld=mold)
+
+if(FARHOLD_OPTIMISE)
+    add_compile_options(-O2 -DNDEBUG -fno-semantic-interposition)
+else()
+    add_compile_definitions(_GLIBCXX_ASSERTIONS)
+endif()
+
+if(FARHOLD_SANITIZE)
+    add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
+    add_link_options(-fsanitize=address,undefined)
+else()
+    add_link_options(-Wl,--no-undefined)
+endif()

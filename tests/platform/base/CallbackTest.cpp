@@ -1,0 +1,101 @@
+#include <gmock/gmock.h>
+
+#include "harness/ExpectedError.h"
+#include "platform/base/Event.h"
+#include "platform/base/Fields.h"
+#include "platform/base/Maybe.h"
+
+namespace {
+
+struct Counter : engine::Object {
+    void Add(int amount) { total += amount; }
+    void Bump() { ++total; }
+    int total = 0;
+};
+
+struct Special : Counter {};
+
+TEST(Ref, EmptiesWhenItsTargetDiesEvenIfTheSlotIsReused) {
+    auto first = std::make_unique<Special>();
+    const Ref<Special> special = first.get();
+    const Ref<Counter> ref = special;
+    EXPECT_TRUE(ref == special && ref == first.get() && ref != nullptr && ref.As<Special>() == special);
+
+    first.reset();
+    const Counter second;
+    EXPECT_FALSE(ref);
+    EXPECT_THROW(ref->Bump(), NullReference);
+}
+
+TEST(Ref, MaybeAndSharedThrowWhenUsedEmpty) {
+    EXPECT_THROW((void)Maybe<std::string>()->size(), NullReference);
+    EXPECT_THROW((void)Shared<std::string>()->size(), NullReference);
+}
+
+TEST(Delegate, IsWeakOnObjectsAndStrongOnSharedOnes) {
+    auto counter = std::make_unique<Counter>();
+    const Action<int> method{counter.get(), &Counter::Add};
+    const Action<int> lambda{counter.get(), [raw = counter.get()](int amount) { raw->total += 10 * amount; }};
+    const Action<int> withoutArguments{Ref<Counter>(counter.get()), &Counter::Bump};
+    for (const auto& action : {method, lambda, withoutArguments}) action(2);
+    EXPECT_EQ(counter->total, 23);
+    EXPECT_TRUE(method == Action<int>(counter.get(), &Counter::Add));
+    EXPECT_FALSE(method == withoutArguments);
+
+    counter.reset();
+    EXPECT_FALSE(method || lambda);
+    lambda(1);
+
+    Shared<Counter> shared = MakeShared<Counter>();
+    const Ref<Counter> watched = shared.Get();
+    Action<int> strong{shared, &Counter::Add};
+    shared = nullptr;
+    EXPECT_TRUE(watched);
+    strong.CallOnce(1);
+    EXPECT_FALSE(watched);
+}
+
+TEST(Event, MayBeChangedOrDestroyedWhileItFires) {
+    Counter removed, added, kept;
+    auto event = std::make_unique<Event<int>>();
+    *event += {&kept, [&] {
+                   *event -= {&removed, &Counter::Add};
+                   *event += {&added, &Counter::Add};
+                   event.reset();
+               }};
+    *event += {&removed, &Counter::Add};
+    *event += {&kept, &Counter::Add};
+    *event += {&kept, &Counter::Add};
+    (*event)(1);
+    EXPECT_EQ(removed.total + added.total, 0);
+    EXPECT_EQ(kept.total, 1);
+}
+
+TEST(Event, AListenerThatThrowsDoesNotStopTheOthers) {
+    const ExpectedError error("broken");
+    Counter counter;
+    Event<> event;
+    event += [] { throw std::runtime_error("broken"); };
+    event += {&counter, &Counter::Bump};
+    event();
+    EXPECT_EQ(counter.total, 1);
+}
+
+struct Row {
+    int m_ID = 1;
+    FIELDS(m_ID);
+};
+
+struct LongerRow : Row {
+    int m_Cost = 2;
+    int m_Time = 3;
+    FIELDS_WITH_BASE(Row, m_Cost, m_Time);
+};
+
+TEST(Fields, AreVisitedByNameBaseFirst) {
+    std::string seen;
+    LongerRow().VisitFields([&](std::string_view name, int value) { seen += fmt::format("{}={} ", name, value); });
+    EXPECT_EQ(seen, "m_ID=1 m_Cost=2 m_Time=3 ");
+}
+
+}  // namespace
