@@ -1,0 +1,48 @@
+#pragma once
+
+namespace core_api::object_type {
+/// The kind of a map object. `TROOP`, `BARBARIAN` and `USE_MONSTER` march; the others keep to a cell.
+enum ObjectType : int {
+    NONE = 0,
+    PLAYER_BASE = 1,
+    UNIVERSE_SPECTACLE_L = 2,
+    SATELLITE_L = 3,
+    UNIVERSE_SPECTACLE_M = 4,
+    SATELLITE_M = 5,
+    UNIVERSE_SPECTACLE_S = 6,
+    SATELLITE_S = 7,
+    RESOURCE_POINT = 9,
+    HUNTING_POINT = 10,
+    TRIGGER_POINT = 51,
+    TRIGGER_POINT_OPEN = 52,
+    TRIGGER_POINT_CD = 53,
+    TECH_POINT = 56,
+    SPACE_BASE = 71,
+    PVE_POINT = 91,
+    PVE_HUNTING_POINT = 92,
+    PVE_BASE_POINT = 93,
+    PVE_POINT_SMALL = 94,
+    TROOP = 100,
+    BARBARIAN = 101,
+    BARBARIAN_BASE = 102,
+    USE_MONSTER = 103,
+    STAR_CICLE = 111,
+    LEAGUE_GATE = 112,
+    CORE = 113,
+    LEAGUE_STAR = 131,
+    LEAGUE_PLANET = 132,
+    LEAGUE_BASE = 133,
+    LEAGUE_SATELLITE = 134,
+    FOG_POINT = 135,
+    RUINS = 141,
+    RELIC_RECIEVER = 142,
+    RELIC = 143,
+    TREASURE_CHEST = 144,
+    HUNTER_NPC = 145,
+    DRIFT_CARGO = 146,
+    TELEPORT_STATION = 147,
+    RESCUE_BOAT = 148,
+    BUFF_CORE = 149,
+};
+}  // namespace core_api::object_type
+using core_api::object_type::ObjectType;

@@ -1,0 +1,40 @@
+#pragma once
+
+/// The player's queues. Some lie beyond `MAX`, so size nothing by it.
+struct SequenceType {
+    enum Type : int {
+        BUILD = 1,
+        SHIP_BODY_BUILD_FRIGATE = 2,
+        SHIP_BODY_BUILD_CRUISER = 3,
+        SHIP_BODY_BUILD_ANNIHILATOR = 4,
+        SHIP_BODY_BUILD_BATTLESHIP = 5,
+        TECH = 6,
+        DRAWING_TECH_SHIP = 7,
+        ARMY = 8,
+        SHIP_FIX = 9,
+        EVENT = 10,
+        CAPTAIN_RANKUP = 11,
+        STATION = 12,
+        DEF_CENTER = 13,
+        REACTOR = 14,
+        PVE = 15,
+        PVE_RACE = 16,
+        DRAWING_TECH_MODULE = 17,
+        STATION_TECH = 18,
+        DIY_SHIP_FRIGATE = 19,
+        DIY_SHIP_CRUISER = 20,
+        DIY_SHIP_ANNIHILATOR = 21,
+        DIY_SHIP_BATTLESHIP = 22,
+        DRAWING_TECH_SHIP_QUALITY = 23,
+        DRAWING_TECH_MODULE_QUALITY = 24,
+        DEFENSE_DEPARTMENT = 25,
+        FORCE_FIELD = 26,
+        GUILD_TREASURE = 27,
+        MERCHANT = 28,
+        BUILD2 = 29,
+        MAX = 30,
+        RALLY = 31,
+        BUFF = 32,
+        SHIP_MODULE_BUILD = 33,
+    };
+};
