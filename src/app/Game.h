@@ -1,0 +1,30 @@
+#pragma once
+
+#include <memory>
+
+#include "app/GameOptions.h"
+#include "platform/render/Image.h"
+
+class GameWindow;
+
+/// One run of the whole game: constructing it boots, destroying it shuts down. One exists at a time.
+class Game {
+public:
+    /// Throws std::runtime_error with a one-line explanation when a window is asked for and cannot be had.
+    explicit Game(const GameOptions& options);
+    ~Game();
+    Game(const Game&) = delete;
+    Game& operator=(const Game&) = delete;
+
+    /// Runs one frame that lasts `seconds`; with a window, reads its events first and draws afterwards.
+    void Step(float seconds = 1.0f / 60);
+    /// Steps at the pace of the wall clock until the game quits.
+    void Run();
+    bool HasQuit() const;
+
+    /// What the screen shows now. Throws std::runtime_error when there is no GL.
+    engine::Image Screenshot();
+
+private:
+    std::unique_ptr<GameWindow> m_Window;
+};

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <span>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/base/Math.h"
+
+namespace engine {
+
+/// One colour in eight bits a channel; alpha is not premultiplied.
+struct Pixel {
+    uint8_t r = 0, g = 0, b = 0, a = 0;
+
+    /// Channels outside 0..1 are clamped.
+    static Pixel From(const Color& color);
+    Color ToColor() const;
+    bool operator==(const Pixel&) const = default;
+};
+
+inline constexpr Pixel kWhitePixel{255, 255, 255, 255};
+
+/// A picture that cannot be read or written; the message names it and says why.
+class ImageError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+/// A picture in memory. Row 0 is the top row.
+class Image {
+public:
+    static constexpr int kMaxSide = 8192;
+
+    Image() = default;
+    /// Throws ImageError when a side is negative or above kMaxSide.
+    Image(int width, int height, Pixel fill = {});
+
+    /// Reads PNG, JPEG or SVG. The size is checked before any pixel is decoded. `name` is for error messages.
+    static Image Decode(std::string_view bytes, std::string_view name);
+    /// Draws an SVG document at the given size.
+    static Image DrawSvg(std::string_view svg, int width, int height, std::string_view name);
+    static Image Load(const std::filesystem::path& file);
+
+    std::string EncodePng() const;
+    std::string EncodeJpeg(int quality = 75) const;
+    void SavePng(const std::filesystem::path& file) const;
+
+    int Width() const { return m_Width; }
+    int Height() const { return m_Height; }
+    bool IsEmpty() const { return m_Pixels.empty(); }
+    std::span<Pixel> Pixels() { return m_Pixels; }
+    std::span<const Pixel> Pixels() const { return m_Pixels; }
+    Pixel& At(int x, int y) { return m_Pixels[static_cast<size_t>(y) * m_Width + x]; }
+    const Pixel& At(int x, int y) const { return m_Pixels[static_cast<size_t>(y) * m_Width + x]; }
+
+    /// Copies `source` so that its top left corner lands on (x, y); what falls outside is dropped.
+    void Paste(const Image& source, int x, int y);
+    Image Cropped(int x, int y, int width, int height) const;
+    Image Resized(int width, int height) const;
+    void FlipVertically();
+
+private:
+    int m_Width = 0;
+    int m_Height = 0;
+    std::vector<Pixel> m_Pixels;
+};
+
+}  // namespace engine

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "platform/base/Event.h"
+#include "platform/base/Math.h"
+
+namespace engine {
+
+/// The surface that the game is shown on, in pixels with the origin at the bottom left.
+class Screen {
+public:
+    static constexpr int kDefaultWidth = 1136;
+    static constexpr int kDefaultHeight = 640;
+
+    static int Width();
+    static int Height();
+    static Vec2 Size();
+    /// The part that no notch or rounded corner hides; the whole screen unless one was set.
+    static Rect SafeArea();
+
+    /// Called by the window, or by a test in its place. Forgets the safe area.
+    static void SetSize(int width, int height);
+    static void SetSafeArea(const Rect& area);
+
+    /// Fires after the size or the safe area has changed.
+    static Event<>& Resized();
+};
+
+}  // namespace engine
