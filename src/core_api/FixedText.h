@@ -23,6 +23,7 @@ public:
 
     constexpr std::string_view view() const { return {m_Bytes, std::find(m_Bytes, m_Bytes + Size, '\0')}; }
     std::string str() const { return std::string(view()); }
+    std::string ToString() const { return str(); }
     /// For the core, whose own texts are always terminated.
     constexpr const char* c_str() const { return m_Bytes; }
     constexpr bool empty() const { return m_Bytes[0] == '\0'; }

@@ -32,7 +32,7 @@ struct QuestData {
 
     FIELDS(m_ID, m_Type, m_Prequest, m_Level, m_LordLVmin, m_LordLVmax, m_NameID, m_DescriptionID, m_GroupType,
            m_ConditionID, m_ConditionValue1, m_ConditionValue2, m_LinkData, m_Drop1, m_EventSelect1Time, m_Drop2,
-           m_EventSelect2Time, m_GotoType, m_GotoRef)
+           m_EventSelect2Time, m_GotoType, m_GotoRef);
 };
 
 /// How far the player is with a quest.
@@ -51,7 +51,7 @@ struct QuestInfo {
     /// A `QuestInfo_Type`.
     int GetState() const { return m_State % 10; }
 
-    FIELDS(m_ID, m_Type, m_Prequest, m_Condition, m_SubType, m_Goal, m_Count, m_State)
+    FIELDS(m_ID, m_Type, m_Prequest, m_Condition, m_SubType, m_Goal, m_Count, m_State);
 };
 
 /// Something that can be counted. Rows 500 to 699 are the lord's statistics.
@@ -62,7 +62,7 @@ struct ConditionType {
     int m_Type = 0;
     int m_Group = 0;
 
-    FIELDS(m_ID, m_NameID, m_DescriptionID, m_Type, m_Group)
+    FIELDS(m_ID, m_NameID, m_DescriptionID, m_Type, m_Group);
 };
 
 namespace core_api {
@@ -97,7 +97,7 @@ struct ActivityData {
     FIELDS(m_ID, m_NameID, m_DescriptionID, m_SloganID, m_LevelTag, m_ActivityType, m_CheckInGroup, m_ScheduleDataID,
            m_TradeGroupID, m_ObjectDataID, m_ConditionType, m_Integral, m_DropGroupID, m_RewardRate, m_IconName,
            m_InnerIconName, m_RankRewardID1, m_RankRewardID2, m_GotoType, m_GotoRef, m_Sequence, m_ActGroupID,
-           m_ActIcon, m_StarCheck)
+           m_ActIcon, m_StarCheck);
 };
 
 }  // namespace core_api
@@ -111,7 +111,7 @@ struct DailyCheckInData {
     int m_VipLv = 0;
     int m_RareTag = 0;
 
-    FIELDS(m_ID, m_CheckInGroup, m_Days, m_DropGroupData, m_VipLv, m_RareTag)
+    FIELDS(m_ID, m_CheckInGroup, m_Days, m_DropGroupData, m_VipLv, m_RareTag);
 };
 
 /// The rewards waiting in a group of events.
@@ -121,7 +121,7 @@ struct GroupActivityRewardRedPoint {
     int TotalRewardCount = 0;
     int TresureCount = 0;
 
-    FIELDS(DayRewardCount, QuestRewardCount, TotalRewardCount, TresureCount)
+    FIELDS(DayRewardCount, QuestRewardCount, TotalRewardCount, TresureCount);
 };
 
 /// A way to score in an event.
@@ -138,7 +138,7 @@ struct ScoresData {
     int m_GotoRef = 0;
 
     FIELDS(m_ID, m_GroupID, m_NameID, m_DescriptionID, m_ConditionType, m_Value1, m_Value2, m_Value3, m_GotoType,
-           m_GotoRef)
+           m_GotoRef);
 };
 
 /// The prize of a range of ranks.
@@ -151,7 +151,7 @@ struct RankingReward {
     int m_DropGroupDataID = 0;
     int m_SystemMail = 0;
 
-    FIELDS(m_ID, m_RankGroup, m_NameID, m_RankBegin, m_RankEnd, m_DropGroupDataID, m_SystemMail)
+    FIELDS(m_ID, m_RankGroup, m_NameID, m_RankBegin, m_RankEnd, m_DropGroupDataID, m_SystemMail);
 };
 
 /// A player or a guild in a ranking.
@@ -170,5 +170,5 @@ struct RankingData {
                ". GuildColor:" + std::to_string(GuildColor);
     }
 
-    FIELDS(id, rank, name, value, LordIDorGuildIcon, GuildColor, GShortName, mapID)
+    FIELDS(id, rank, name, value, LordIDorGuildIcon, GuildColor, GShortName, mapID);
 };

@@ -26,7 +26,7 @@ struct LevelData {
     int m_DropLastKill = 0;
 
     FIELDS(m_ID, m_LevelType, m_LevelStage, m_EXPLord, m_EXPCaptain, m_ActivePowerCost, m_CaptainMajor, m_CaptainMinor,
-           m_NpcDataID, m_Troops, m_DropNormal, m_DropFirstKill, m_DropSuccess, m_DropLastKill)
+           m_NpcDataID, m_Troops, m_DropNormal, m_DropFirstKill, m_DropSuccess, m_DropLastKill);
 };
 
 /// An enemy fleet of a stage.
@@ -39,7 +39,7 @@ struct FleetData {
     RowText m_LevelStage;
     int m_DropFirstKill = 0;
 
-    FIELDS(m_ID, m_EnemyType, m_IniPos, m_EnemyGroup, m_NpcDataID, m_LevelStage, m_DropFirstKill)
+    FIELDS(m_ID, m_EnemyType, m_IniPos, m_EnemyGroup, m_NpcDataID, m_LevelStage, m_DropFirstKill);
 };
 
 /// An adventure stage or a race stage.
@@ -65,7 +65,7 @@ struct PveStageData {
     int m_DropDataID = 0;
 
     FIELDS(m_ID, m_ZoneID, m_ClassID, m_Type, m_Affiliation, m_Favorability, m_GroupID, m_StageName, m_DescriptionID,
-           m_PlanetNameID, m_RaceNameID, m_ShipIcon, m_Recommend, m_AdventurePoint, m_FleetID, m_QuestID, m_DropDataID)
+           m_PlanetNameID, m_RaceNameID, m_ShipIcon, m_Recommend, m_AdventurePoint, m_FleetID, m_QuestID, m_DropDataID);
 };
 
 /// An alien force.
@@ -76,7 +76,7 @@ struct ForceTypeData {
     RowText m_IconName;
     RowText m_PicName;
 
-    FIELDS(m_ID, m_NameID, m_InfoID, m_IconName, m_PicName)
+    FIELDS(m_ID, m_NameID, m_InfoID, m_IconName, m_PicName);
 };
 
 /// The look and sound of an attack on the map. A sound is an id as text, "0" or empty for none.
@@ -87,7 +87,7 @@ struct NewEffect {
     RowText m_HitedEffectName;
     RowText m_HitedEffectSound;
 
-    FIELDS(m_ID, m_MainEffectName, m_MainEffectSound, m_HitedEffectName, m_HitedEffectSound)
+    FIELDS(m_ID, m_MainEffectName, m_MainEffectSound, m_HitedEffectName, m_HitedEffectSound);
 };
 
 /// The look and sound of a weapon in the 3D battle, as asset paths.
@@ -110,7 +110,7 @@ struct ModuleEffect {
 
     FIELDS(m_ID, m_PlayType, m_ChargeEffectName, m_MainEffectName, m_HitedEffectName, m_ChargeEffectTime,
            m_HitedEffectTime, m_MainEffectSound, m_HitedEffectSound, m_CheckValue1, m_CheckValue2, m_CheckValue3,
-           m_CheckValue4, m_CheckValue5, m_ShakeLens)
+           m_CheckValue4, m_CheckValue5, m_ShakeLens);
 };
 
 /// A unit of a stellar war.
@@ -120,5 +120,5 @@ struct WarUnit {
     int Power = 0;
     int HP = 0;
 
-    FIELDS(ID, ShipType, Power, HP)
+    FIELDS(ID, ShipType, Power, HP);
 };

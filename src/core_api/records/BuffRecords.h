@@ -35,7 +35,7 @@ struct BuffData {
 
     FIELDS(m_ID, m_GroupID, m_LV, m_NameID, m_DescriptionID, m_IconName, m_Overlying, m_OverlyingCount, m_Probability,
            m_ContinueType, m_ContinueValue, m_ResultTypeID1, m_ResultTypeValue1, m_ResultTypeID2, m_ResultTypeValue2,
-           m_ConversionType, m_BuffStyle, m_NewEffectID, m_Type, m_ShowType)
+           m_ConversionType, m_BuffStyle, m_NewEffectID, m_Type, m_ShowType);
 };
 
 /// A kind of buff.
@@ -48,7 +48,7 @@ struct BuffTypeData {
     int m_UsingType = 0;
     int m_UsingGroup = 0;
 
-    FIELDS(m_ID, m_NameID, m_DescriptionID, m_IconName, m_ValueType, m_UsingType, m_UsingGroup)
+    FIELDS(m_ID, m_NameID, m_DescriptionID, m_IconName, m_ValueType, m_UsingType, m_UsingGroup);
 };
 
 /// A family of items that give one buff.
@@ -60,7 +60,7 @@ struct BuffItemData {
     int m_SellGroup = 0;     ///< The store type that sells them, or 0.
     RowText m_IconName;
 
-    FIELDS(m_ID, m_NameID, m_DescriptionID, m_BuffItemType, m_SellGroup, m_IconName)
+    FIELDS(m_ID, m_NameID, m_DescriptionID, m_BuffItemType, m_SellGroup, m_IconName);
 };
 
 /// How a family of buffs is shown.
@@ -70,7 +70,7 @@ struct BuffStyleData {
     RowText m_IconName;
     int m_UsingType = 0;
 
-    FIELDS(m_ID, m_StyleName, m_IconName, m_UsingType)
+    FIELDS(m_ID, m_StyleName, m_IconName, m_UsingType);
 };
 
 /// An active buff as the core reports it.
@@ -78,12 +78,12 @@ struct BuffInfo_Base {
     uint8_t num = 0;
     uint32_t vaild_time = 0;  ///< Server time at which it ends, or 0 when it never does.
 
-    FIELDS(num, vaild_time)
+    FIELDS(num, vaild_time);
 };
 
 /// An active buff with its id.
 struct BuffInfo : BuffInfo_Base {
     int ID = 0;
 
-    FIELDS(num, vaild_time, ID)
+    FIELDS(num, vaild_time, ID);
 };

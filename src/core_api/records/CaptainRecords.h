@@ -45,7 +45,7 @@ struct CaptainTypeData {
     FIELDS(m_ID, m_NameID, m_DescriptionID, m_Quality, m_Type1, m_Type2, m_Type3, m_Portrait, m_MedalItem,
            m_MedalSourceGroup, m_InitiativeSkill, m_PassiveSkill1, m_PassiveSkill2, m_PassiveSkill3, m_PassiveSkill4,
            m_AwakeningType, m_AwakeningSkill, m_ReplaceSkill, m_CombatPoint, m_DialogueID1, m_DialogueID2,
-           m_DialogueID3)
+           m_DialogueID3);
 };
 
 /// A captain at one level and rank.
@@ -60,7 +60,7 @@ struct CaptainData {
     int m_Tonnage = 0;
     int m_CombatPoint = 0;
 
-    FIELDS(m_ID, m_CaptainType, m_Lv, m_Rank, m_SkillID, m_Tonnage, m_CombatPoint)
+    FIELDS(m_ID, m_CaptainType, m_Lv, m_Rank, m_SkillID, m_Tonnage, m_CombatPoint);
 };
 
 /// A captain that the player owns.
@@ -71,7 +71,7 @@ struct CaptainInstance {
     std::array<uint32_t, 6> m_SkillGroup{};
     std::array<uint16_t, 6> m_SkillLv{};  ///< 0 while not learned.
 
-    FIELDS(m_DataID, m_Exp, m_StarExp, m_SkillGroup, m_SkillLv)
+    FIELDS(m_DataID, m_Exp, m_StarExp, m_SkillGroup, m_SkillLv);
 };
 
 /// What raising a captain of one quality takes.
@@ -86,7 +86,7 @@ struct CaptainQuality {
     int m_StarMedalsType = 0;
 
     FIELDS(m_ID, m_NameID, m_CallValue, m_SkillUpgradeGroup, m_SkillCommonItem, m_StarMaterialType, m_StarSourceGroup,
-           m_StarMedalsType)
+           m_StarMedalsType);
 };
 
 /// A captain's rank.
@@ -98,7 +98,7 @@ struct CaptainRankData {
     int m_RankItemValue = 0;
     int m_RankUpTime = 0;
 
-    FIELDS(m_Rank, m_NameID, m_DescriptionID, m_IconName, m_RankItemValue, m_RankUpTime)
+    FIELDS(m_Rank, m_NameID, m_DescriptionID, m_IconName, m_RankItemValue, m_RankUpTime);
 };
 
 /// A captain's level; each quality has a table of its own.
@@ -107,7 +107,7 @@ struct CaptainLevel {
     int m_TroopsCapacity = 0;
     int m_TotalEXP = 0;
 
-    FIELDS(m_LV, m_TroopsCapacity, m_TotalEXP)
+    FIELDS(m_LV, m_TroopsCapacity, m_TotalEXP);
 };
 
 using CaptainBlueLV = CaptainLevel;
@@ -120,7 +120,7 @@ struct StarExperienceLV {
     int m_StarLimit = 0;  ///< The level needed for the next star.
     int m_TotalExp = 0;
 
-    FIELDS(m_LV, m_StarLimit, m_TotalExp)
+    FIELDS(m_LV, m_StarLimit, m_TotalExp);
 };
 
 /// A skill at one level. The levels of a group have consecutive ids.
@@ -150,7 +150,7 @@ struct SkillData {
     FIELDS(m_ID, m_NameID, m_DescriptionID, m_IconAtlas, m_IconName, m_Group, m_LV, m_SkillType, m_RageValue,
            m_ConditionID, m_ConditionValue, m_Probability, m_SkillCheckValue, m_EffectType, m_EffectValue,
            m_NewEffectID, m_BuffConditionValue, m_BuffProbability, m_BuffSkillCheckValue, m_BuffTriggerValue,
-           m_HitForceDelay)
+           m_HitForceDelay);
 };
 
 /// The price in medals of a captain's next skill level.
@@ -160,5 +160,5 @@ struct SkillUpgrade {
     int m_LevelSum = 0;
     int m_ItemValue = 0;
 
-    FIELDS(m_ID, m_Quality, m_LevelSum, m_ItemValue)
+    FIELDS(m_ID, m_Quality, m_LevelSum, m_ItemValue);
 };

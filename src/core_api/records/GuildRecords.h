@@ -33,7 +33,7 @@ struct GuildInfo {
 
     FIELDS(guild_id, name, short_name, head_name, icon, language, memebers, is_need_application, combat_point, map_id,
            gift_lv, inner_declaration, outer_declaration, reactorEnergy, reactorEXP, maxMemberLimit, kill_count,
-           satelliteCount, leaderPlayerId, is_pending)
+           satelliteCount, leaderPlayerId, is_pending);
 };
 
 /// A guild as the map shows it.
@@ -43,7 +43,7 @@ struct GuildMapInfo {
     FixedText<5> ShortName;
     std::array<uint8_t, 6> Icon{};  ///< The low four bits of entry 4 are its colour.
 
-    FIELDS(GuildId, Name, ShortName, Icon)
+    FIELDS(GuildId, Name, ShortName, Icon);
 };
 
 /// A member of the player's guild.
@@ -66,7 +66,7 @@ struct GuildMemberInfo {
     uint8_t HomeLV = 0;
 
     FIELDS(player_id, lv, job, army_group, logout_time, name, NickName, CombatPoint, KillCounter, Contribution, LordID,
-           Status, map_id, map_x, map_y, HomeLV)
+           Status, map_id, map_x, map_y, HomeLV);
 };
 
 /// A player who asks to join.
@@ -82,7 +82,7 @@ struct GuildApplicantInfo {
     uint32_t KillCounter = 0;
     uint8_t HomeLV = 0;
 
-    FIELDS(player_id, player_name, desc, lordID, lordLV, vipLV, Lang, CombatPoint, KillCounter, HomeLV)
+    FIELDS(player_id, player_name, desc, lordID, lordLV, vipLV, Lang, CombatPoint, KillCounter, HomeLV);
 };
 
 /// A player whom the guild has invited.
@@ -97,7 +97,7 @@ struct GuildInvitationInfo {
     uint32_t KillCounter = 0;
     uint8_t HomeLV = 0;
 
-    FIELDS(player_id, player_name, lordID, lordLV, vipLV, Lang, CombatPoint, KillCounter, HomeLV)
+    FIELDS(player_id, player_name, lordID, lordLV, vipLV, Lang, CombatPoint, KillCounter, HomeLV);
 };
 
 /// A player found by a search.
@@ -111,7 +111,7 @@ struct SearchUserInfo {
     uint16_t LogoutTime = 0;
     bool bInvited = false;
 
-    FIELDS(UserId, Name, GuildId, LordID, CombatPoint, KillCounter, LogoutTime, bInvited)
+    FIELDS(UserId, Name, GuildId, LordID, CombatPoint, KillCounter, LogoutTime, bInvited);
 };
 
 /// A privilege; a column above 0 grants it to that rank, `m_AuthoritySP` to the consultants.
@@ -127,7 +127,7 @@ struct GuildAuthorityData {
     int m_AuthoritySP = 0;
 
     FIELDS(m_ID, m_Show, m_DescriptionID, m_Authority1, m_Authority2, m_Authority3, m_Authority4, m_Authority5,
-           m_AuthoritySP)
+           m_AuthoritySP);
 };
 
 /// The parts of an emblem.
@@ -140,7 +140,7 @@ struct BadgeData {
     RowText m_ColorName1;
     RowText m_ColorName2;
 
-    FIELDS(m_ID, m_DesignName, m_BorderName1, m_BorderName2, m_PatternName, m_ColorName1, m_ColorName2)
+    FIELDS(m_ID, m_DesignName, m_BorderName1, m_BorderName2, m_PatternName, m_ColorName1, m_ColorName2);
 };
 
 /// A kind of line in the guild's log.
@@ -152,7 +152,7 @@ struct LeagueLogData {
     int m_ValueType3 = 0;
     int m_IconName = 0;
 
-    FIELDS(m_ID, m_NameID, m_ValueType1, m_ValueType2, m_ValueType3, m_IconName)
+    FIELDS(m_ID, m_NameID, m_ValueType1, m_ValueType2, m_ValueType3, m_IconName);
 };
 
 /// A request for help with a queue.
@@ -163,7 +163,7 @@ struct HelpInfo {
     uint8_t countLimit = 0;
     uint32_t expiredTime = 0;
 
-    FIELDS(seqType, seqID, count, countLimit, expiredTime)
+    FIELDS(seqType, seqID, count, countLimit, expiredTime);
 };
 
 /// The guild's reactor.
@@ -175,7 +175,7 @@ struct ReactorInfo {
     int guildEnergyMax = 0;
     int giftDropID = 0;
 
-    FIELDS(lv, currEXP, maxEXP, guildEnergy, guildEnergyMax, giftDropID)
+    FIELDS(lv, currEXP, maxEXP, guildEnergy, guildEnergyMax, giftDropID);
 };
 
 /// The player's share in the reactor.
@@ -187,7 +187,7 @@ struct MyReactorInfo {
     int canFillTimes = 0;
     int fillEnergyOneTime = 0;
 
-    FIELDS(currCoreQty, maxCoreQty, myEnergy, myEnergyMax, canFillTimes, fillEnergyOneTime)
+    FIELDS(currCoreQty, maxCoreQty, myEnergy, myEnergyMax, canFillTimes, fillEnergyOneTime);
 };
 
 /// One spending of the guild's resources.
@@ -203,7 +203,7 @@ struct GuildUseResourceInfo {
     std::array<int, 5> ResValue{};
     uint32_t TimeMark = 0;
 
-    FIELDS(PlayerID, HeadID, name, Action, Param, ResType, ResValue, TimeMark)
+    FIELDS(PlayerID, HeadID, name, Action, Param, ResType, ResValue, TimeMark);
 };
 
 #pragma pack(push, 4)
@@ -233,7 +233,7 @@ struct RallyInfo {
 
     FIELDS(rally_id, create_time, time_limit, creator_id, map_id, map_x, map_y, troop_id, max_ship_count,
            target_player_id, target_type, target_name, target_map_id, target_map_x, target_map_y, move_time, wait_time,
-           target_guild_id, target_data_id, target_troop_id)
+           target_guild_id, target_data_id, target_troop_id);
 };
 
 #pragma pack(pop)
@@ -245,7 +245,7 @@ struct RallyMemberShipInfo {
     std::array<uint16_t, 7> module_data_id_array{};
     std::array<uint16_t, 7> module_quality_array{};
 
-    FIELDS(ship_data_id, ship_count, module_data_id_array, module_quality_array)
+    FIELDS(ship_data_id, ship_count, module_data_id_array, module_quality_array);
 };
 
 /// An attack or a rally against a member.
@@ -264,7 +264,7 @@ struct GuildAttackByInfo {
     uint16_t target_map_y = 0;
 
     FIELDS(player_id, target_member_id, state, create_time, move_time, wait_time, time_limit, troop_id, player_name,
-           target_map_id, target_map_x, target_map_y)
+           target_map_id, target_map_x, target_map_y);
 };
 
 /// An entry of the guild's base-war list.
@@ -279,7 +279,7 @@ struct GuildBaseWarAttackInfo {
     uint16_t lord_id = 0;
     uint8_t guild_job = 0;
 
-    FIELDS(player_id, target_player_id, player_name, nick_name, map_id, map_x, map_y, lord_id, guild_job)
+    FIELDS(player_id, target_player_id, player_name, nick_name, map_id, map_x, map_y, lord_id, guild_job);
 };
 
 /// A guild building on the map.
@@ -295,7 +295,7 @@ struct GuildBuildingObjInfo {
     int16_t ScopeY = 0;  ///< Top edge of its territory.
     uint32_t Flag = 0;   ///< `GuildBuildingFlag` bits.
 
-    FIELDS(DataId, MapX, MapY, GuildId, GuildColor, ShortName, Sn, ScopeX, ScopeY, Flag)
+    FIELDS(DataId, MapX, MapY, GuildId, GuildColor, ShortName, Sn, ScopeX, ScopeY, Flag);
 };
 
 /// The details of a guild building, as they were at `DataTime`.
@@ -322,7 +322,7 @@ struct GuildBuildingClickInfo {
 
     FIELDS(DataTime, DataId, MapX, MapY, GuildId, ShortName, IsConnected, IsUnderConstruction, ConstructionStartTime,
            ConstructionReducedTime, ConstructionFinishTime, TroopCount, Hp, MaxHp, HpChangePerSec, RemainResource,
-           ResourceChangeRate, DeadTime, LastTimeRepair)
+           ResourceChangeRate, DeadTime, LastTimeRepair);
 };
 
 /// A guild building going up.
@@ -335,7 +335,7 @@ struct GuildBuildingConstructionInfo {
     uint32_t StartTime = 0;
     uint32_t ReducedTime = 0;
 
-    FIELDS(GuildId, ObjDataId, MapId, X, Y, StartTime, ReducedTime)
+    FIELDS(GuildId, ObjDataId, MapId, X, Y, StartTime, ReducedTime);
 };
 
 /// A finished guild base.
@@ -346,7 +346,7 @@ struct GuildConstructedBaseInfo {
     int16_t m_y = 0;
     uint32_t m_flag = 0;
 
-    FIELDS(m_dataId, m_mapId, m_x, m_y, m_flag)
+    FIELDS(m_dataId, m_mapId, m_x, m_y, m_flag);
 };
 
 /// A march that mines the guild's planet, as it was at `DataTime`.
@@ -360,7 +360,7 @@ struct GuildMinerProgress {
     uint32_t DataTime = 0;
     float MiningRate = 0;
 
-    FIELDS(MinerObjId, GuildMineMapId, GuildMineX, GuildMineY, MaxMining, CurrentMining, DataTime, MiningRate)
+    FIELDS(MinerObjId, GuildMineMapId, GuildMineX, GuildMineY, MaxMining, CurrentMining, DataTime, MiningRate);
 };
 
 /// A base or a satellite of the guild, as it was at `DataTime`.
@@ -379,7 +379,7 @@ struct GuildTerritoryBase {
     bool HasTroopInside = false;
 
     FIELDS(ObjId, ObjDataId, X, Y, Flag, MaxHp, Hp, HpChangeRate, DataTime, ConstructionStart, ConstructionReduced,
-           HasTroopInside)
+           HasTroopInside);
 };
 
 using GuildTerritorySatellite = GuildTerritoryBase;
@@ -401,7 +401,7 @@ struct GuildTerritoryEarning {
     uint32_t DataTime = 0;
 
     FIELDS(He3, Iron, Gold, DarkMatter, He3ChangeRate, IronChangeRate, GoldChangeRate, DarkMatterChangeRate, He3Max,
-           IronMax, GoldMax, DarkMatterMax, DataTime)
+           IronMax, GoldMax, DarkMatterMax, DataTime);
 };
 
 /// A resource planet of the guild.
@@ -418,7 +418,7 @@ struct GuildTerritoryResourcePlanet {
     uint32_t RemainingResource = 0;
 
     FIELDS(ConstructionStart, ConstructionReduced, DataTime, Flag, HasTroopInside, ObjDataId, X, Y, ResourceChangeRate,
-           RemainingResource)
+           RemainingResource);
 };
 
 /// What the resource stars in the territory yield.
@@ -429,5 +429,5 @@ struct GuildTerritoryResourceStar {
     int DarkMatterChangeRate = 0;
     int OwnedResourceStarNum = 0;
 
-    FIELDS(He3ChangeRate, IronChangeRate, GoldChangeRate, DarkMatterChangeRate, OwnedResourceStarNum)
+    FIELDS(He3ChangeRate, IronChangeRate, GoldChangeRate, DarkMatterChangeRate, OwnedResourceStarNum);
 };

@@ -38,7 +38,7 @@ struct BuildData {
     FIELDS(m_ID, m_BuildType, m_BuildLimit, m_BuildPosition, m_BuldOpen, m_NameID, m_DescriptionID, m_ShowFlag,
            m_BuildLV, m_IconName, m_FrontBuildID, m_FrontTechID, m_UpCostType, m_UpCostValue, m_BuildTime, m_ReGetType,
            m_ReGetValue, m_BuildBuffType, m_BuildBuffTypePlus, m_BuildBuffIDisplay, m_BuildEffectID, m_TimeDiscount,
-           m_Tag, m_CombatPoint)
+           m_Tag, m_CombatPoint);
 };
 
 /// How a building looks.
@@ -51,7 +51,7 @@ struct BuildEffectData {
     RowText m_SelectPrefabName;
     float m_SelectSize = 0;
 
-    FIELDS(m_ID, m_IdlePrefab, m_IdleSize, m_WorkingSize, m_WorkingMaterial, m_SelectPrefabName, m_SelectSize)
+    FIELDS(m_ID, m_IdlePrefab, m_IdleSize, m_WorkingSize, m_WorkingMaterial, m_SelectPrefabName, m_SelectSize);
 };
 
 /// One area of the home base and the building types it offers, in parallel lists.
@@ -62,7 +62,7 @@ struct BuildAreaData {
     std::array<int, 14> m_BuildLimit{};
     std::array<int, 14> m_BuildPosition{};  ///< Slot index + 1.
 
-    FIELDS(m_ID, m_AreaBuildLimit, m_BuildType, m_BuildLimit, m_BuildPosition)
+    FIELDS(m_ID, m_AreaBuildLimit, m_BuildType, m_BuildLimit, m_BuildPosition);
 };
 
 /// One building type.
@@ -76,14 +76,14 @@ struct BuildTypeData {
     int m_GroundSize = 0;
     int m_Limit = 0;
 
-    FIELDS(m_ID, m_UseType, m_NameID, m_DescriptionID, m_Grid, m_TotalSize, m_GroundSize, m_Limit)
+    FIELDS(m_ID, m_UseType, m_NameID, m_DescriptionID, m_Grid, m_TotalSize, m_GroundSize, m_Limit);
 };
 
 /// What stands on one slot.
 struct BuildSlotInfo {
     uint16_t data_id = 0;  ///< A `BuildData` id.
 
-    FIELDS(data_id)
+    FIELDS(data_id);
 };
 
 /// One running queue job.
@@ -93,5 +93,5 @@ struct SequenceData {
     uint32_t time = 0;  ///< Server time at which it ends.
     int total_time = 0;
 
-    FIELDS(id, value, time, total_time)
+    FIELDS(id, value, time, total_time);
 };

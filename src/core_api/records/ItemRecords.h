@@ -28,7 +28,7 @@ struct ItemData {
     std::string GetIconPath() const { return "Icons/Item/" + m_IconName; }
 
     FIELDS(m_ID, m_NameID, m_DescriptionID, m_ResourceType, m_ResourceGrade, m_Value1, m_Value2, m_Value3, m_Value4,
-           m_ResourceLimit, m_IconName, m_Usable)
+           m_ResourceLimit, m_IconName, m_Usable);
 };
 
 /// A resource type.
@@ -47,7 +47,7 @@ struct ResTypeData {
     int m_IconInfo = 0;   ///< What an item's icon adds: 1 a buff value, 2 a duration, 4 nothing.
 
     FIELDS(m_ID, m_NameID, m_DescriptionID, m_Tabs, m_Search, m_ResultCheck, m_IconName1, m_IconName2, m_IconName3,
-           m_Position, m_FontColor, m_IconInfo)
+           m_Position, m_FontColor, m_IconInfo);
 };
 
 /// A place where an item can be got.
@@ -60,7 +60,7 @@ struct SourceData {
     int m_GotoType = 0;
     int m_GotoRef = 0;
 
-    FIELDS(m_ID, m_NameID, m_DescriptionID, m_IconName, m_Group, m_GotoType, m_GotoRef)
+    FIELDS(m_ID, m_NameID, m_DescriptionID, m_IconName, m_Group, m_GotoType, m_GotoRef);
 };
 
 /// One offer of a store.
@@ -73,7 +73,7 @@ struct TableStoreData {
     int m_TradeItemValue2 = 0;
     int m_Switch = 0;  ///< 1 when on sale.
 
-    FIELDS(m_ID, m_SellGroup, m_SellItemID, m_SellItemValue, m_TradeItemValue, m_TradeItemValue2, m_Switch)
+    FIELDS(m_ID, m_SellGroup, m_SellItemID, m_SellItemValue, m_TradeItemValue, m_TradeItemValue2, m_Switch);
 };
 
 /// One store page.
@@ -105,7 +105,7 @@ struct TableStoreTypeData {
     }
 
     FIELDS(m_ID, m_NameID, m_DescriptionID, m_TradeResurceType, m_TradeResurceType2, m_TradeGroup, m_ResType1,
-           m_ResType2, m_BuffType, m_TabIndex, m_TradeBanner)
+           m_ResType2, m_BuffType, m_TabIndex, m_TradeBanner);
 };
 
 /// One pool of the merit lottery.
@@ -121,7 +121,7 @@ struct MeritLotteryData {
     int m_Sequence = 0;
 
     FIELDS(m_ID, m_NameID, m_DescriptionID, m_CostResourceType, m_Cost, m_DropGroupID, m_ScheduleDataID, m_IconName,
-           m_Sequence)
+           m_Sequence);
 };
 
 namespace core_api {
@@ -135,7 +135,7 @@ struct VIPData {
     FixedText<40> m_NewSign;  ///< Positions (from 1) of the buffs new at this level, separated by semicolons.
     std::array<int, 30> m_BuffDataID{};
 
-    FIELDS(m_LV, m_EXP, m_DailyGift, m_CashPack, m_NewSign, m_BuffDataID)
+    FIELDS(m_LV, m_EXP, m_DailyGift, m_CashPack, m_NewSign, m_BuffDataID);
 };
 
 }  // namespace core_api

@@ -16,7 +16,7 @@ struct LordLvData {
     int m_AdventurePoint = 0;
     int m_CombatPoint = 0;
 
-    FIELDS(m_LV, m_EXP, m_ActivePowerLimit, m_AdventurePoint, m_CombatPoint)
+    FIELDS(m_LV, m_EXP, m_ActivePowerLimit, m_AdventurePoint, m_CombatPoint);
 };
 
 /// A lord.
@@ -34,7 +34,7 @@ struct LordData {
     RowText m_SpineName;
 
     FIELDS(m_ID, m_NameID, m_UnlockCondition, m_UnlockValue1, m_UnlockValue2, m_TargetBuffID, m_SquareIconAtlas,
-           m_SquareIcon, m_RectangleIconSAtlas, m_RectangleIcon, m_SpineName)
+           m_SquareIcon, m_RectangleIconSAtlas, m_RectangleIcon, m_SpineName);
 };
 
 /// A portrait that a player may wear.
@@ -48,7 +48,7 @@ struct CommanderData {
     int m_UnlockValue3 = 0;
     RowText m_IconName;
 
-    FIELDS(m_ID, m_UnlockCondition, m_UnlockValue1, m_UnlockValue2, m_UnlockValue3, m_IconName)
+    FIELDS(m_ID, m_UnlockCondition, m_UnlockValue1, m_UnlockValue2, m_UnlockValue3, m_IconName);
 };
 
 /// A language of the game.
@@ -58,7 +58,7 @@ struct LanguageData {
     RowText m_ShortName;
     int m_TextDataID = 0;
 
-    FIELDS(m_ID, m_Text, m_ShortName, m_TextDataID)
+    FIELDS(m_ID, m_Text, m_ShortName, m_TextDataID);
 };
 
 /// A player's profile.
@@ -72,7 +72,7 @@ struct QueryLordDetailInfo {
     uint16_t LoadId = 0;  ///< The portrait.
     uint32_t GuildId = 0;
 
-    FIELDS(UserId, PlayerName, KillCount, CombatPower, VipLv, Lv, LoadId, GuildId)
+    FIELDS(UserId, PlayerName, KillCount, CombatPower, VipLv, Lv, LoadId, GuildId);
 };
 
 /// A player's lifetime figures.
@@ -92,7 +92,7 @@ struct QueryLordStatistics {
     uint32_t help = 0;
 
     FIELDS(kill, shipTroopPow, captainPow, buildingPow, myTechPow, historyTopPow, win, lose, myCrash, scout,
-           totaltransRes, totalgatherRes, help)
+           totaltransRes, totalgatherRes, help);
 };
 
 /// A player's base, as a visitor sees it.
@@ -109,5 +109,5 @@ struct QueryUserDetailInfo {
     uint32_t CombatPower = 0;
 
     FIELDS(user_id, player_name, defense_ton_limit, rally_ton_limit, map_id, pos_x, pos_y, res_value, KillCount,
-           CombatPower)
+           CombatPower);
 };

@@ -17,7 +17,7 @@ struct SystemMailData {
     RowText m_Icon;
     RowText m_Banner;
 
-    FIELDS(m_ID, m_SenderID, m_MailTitleID, m_TextID, m_Icon, m_Banner)
+    FIELDS(m_ID, m_SenderID, m_MailTitleID, m_TextID, m_Icon, m_Banner);
 };
 
 namespace core_api {
@@ -32,7 +32,7 @@ struct ChatInfo {
     uint16_t guildJob = 0;
     FixedText<561> message;
 
-    FIELDS(name, playerID, lordID, vipLV, time, guildJob, message)
+    FIELDS(name, playerID, lordID, vipLV, time, guildJob, message);
 };
 
 }  // namespace core_api

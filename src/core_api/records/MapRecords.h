@@ -19,7 +19,7 @@ struct UserMapInfo {
         : map_id(static_cast<int16_t>(mapID)), map_x(static_cast<int16_t>(mapX)), map_y(static_cast<int16_t>(mapY)) {}
     bool operator==(const UserMapInfo&) const = default;
 
-    FIELDS(map_id, map_x, map_y)
+    FIELDS(map_id, map_x, map_y);
 };
 
 /// A kind of map object, with one look for each of the four zoom levels.
@@ -69,7 +69,7 @@ struct ObjectData {
            m_Variable, GetGift1, GetGift2, m_RefreshTime, m_Size, m_Fighting, m_ObjRotation, m_PrefabName1,
            m_PrefabMode1, m_PrefabScale1, m_PrefabHeight1, m_UIHeight1, m_PrefabName2, m_PrefabMode2, m_PrefabScale2,
            m_PrefabHeight2, m_UIHeight2, m_PrefabName3, m_PrefabMode3, m_PrefabScale3, m_PrefabHeight3, m_UIHeight3,
-           m_PrefabName4, m_PrefabMode4, m_PrefabScale4, m_PrefabHeight4, m_UIHeight4, m_LoopEffect)
+           m_PrefabName4, m_PrefabMode4, m_PrefabScale4, m_PrefabHeight4, m_UIHeight4, m_LoopEffect);
 };
 
 /// An `ObjectType`.
@@ -79,7 +79,7 @@ struct ObjectTypeData {
     int m_DescriptionID = 0;
     int m_Size = 0;
 
-    FIELDS(m_ID, m_NameID, m_DescriptionID, m_Size)
+    FIELDS(m_ID, m_NameID, m_DescriptionID, m_Size);
 };
 
 namespace core_api {
@@ -97,7 +97,7 @@ struct MapSettingData {
     int m_ObjectGroup = 0;
 
     FIELDS(m_ID, m_NameID, m_DescriptionID, m_MapSizeX, m_MapSizeY, m_GlobalPointX, m_GlobalPointY, m_GroundGroup,
-           m_ObjectGroup)
+           m_ObjectGroup);
 };
 
 }  // namespace core_api
@@ -119,7 +119,7 @@ struct NewObjectArrayData {
     int m_Variable2 = 0;
 
     FIELDS(m_ID, m_Group, m_CoordinateGroup, m_ObjectID, m_ObjRotation, m_Quantity, m_RefreshTime, m_RefreshClear,
-           m_BarrierPara, m_Variable1, m_Variable2)
+           m_BarrierPara, m_Variable1, m_Variable2);
 };
 
 }  // namespace core_api
@@ -133,7 +133,7 @@ struct CoordinateGroupData {
     int m_PointX2 = 0;
     int m_PointY2 = 0;
 
-    FIELDS(m_ID, m_Group, m_PointX1, m_PointY1, m_PointX2, m_PointY2)
+    FIELDS(m_ID, m_Group, m_PointX1, m_PointY1, m_PointX2, m_PointY2);
 };
 
 /// Where a map lies in the universe.
@@ -147,7 +147,7 @@ struct MapServerData {
     int m_AreaID = 0;
     int m_AreaNameID = 0;
 
-    FIELDS(m_ID, m_WorldID, m_WorldNameID, m_WorldModel, m_MapID, m_MapNameID, m_AreaID, m_AreaNameID)
+    FIELDS(m_ID, m_WorldID, m_WorldNameID, m_WorldModel, m_MapID, m_MapNameID, m_AreaID, m_AreaNameID);
 };
 
 /// The state of an open map.
@@ -160,7 +160,7 @@ struct UniverseMapInfo {
     uint8_t m_State = 0;
     uint8_t m_NpcSearchLv = 0;
 
-    FIELDS(m_MapID, m_PopDensity, m_GuildName, m_MasterName, m_CreateTime, m_State, m_NpcSearchLv)
+    FIELDS(m_MapID, m_PopDensity, m_GuildName, m_MasterName, m_CreateTime, m_State, m_NpcSearchLv);
 };
 
 namespace core_api {
@@ -177,7 +177,7 @@ struct MapObjectData {
     int64_t occupant_id = 0;  ///< The march on it, or when a pirate base or core leaves.
     uint32_t battle_power = 0;
 
-    FIELDS(id, map_x, map_y, type, state, is_tech_obj, value, occupant_id, battle_power)
+    FIELDS(id, map_x, map_y, type, state, is_tech_obj, value, occupant_id, battle_power);
 };
 
 }  // namespace core_api
@@ -195,7 +195,8 @@ struct MapPlayerData {
     int64_t combat_point = 0;
     uint32_t kill_count = 0;
 
-    FIELDS(player_id, map_x, map_y, guild_id, player_name, space_base_lv, home_flag, win_lose, combat_point, kill_count)
+    FIELDS(player_id, map_x, map_y, guild_id, player_name, space_base_lv, home_flag, win_lose, combat_point,
+           kill_count);
 };
 
 /// A personal or a guild bookmark.
@@ -208,7 +209,7 @@ struct BookMarkInfo {
     uint8_t type = 0;  ///< The guild's: 0 attack, 1 defence, 2 notice.
     FixedText<21> desc;
 
-    FIELDS(id, page, map_id, map_x, map_y, type, desc)
+    FIELDS(id, page, map_id, map_x, map_y, type, desc);
 };
 
 /// The state of a star circle or a gate.
@@ -230,7 +231,7 @@ struct StellarInfo {
     uint32_t NextStateStartTime = 0;
 
     FIELDS(KeyID, DataId, MapId, MapX, MapY, OwnerId, OwnerColor, ShortName, OccupyId, TableStatus, DataStatus,
-           Occupy_time, GuildBuildingFlag, IsVirgin, NextStateStartTime)
+           Occupy_time, GuildBuildingFlag, IsVirgin, NextStateStartTime);
 };
 
 /// The state of a stellar war.
@@ -240,7 +241,7 @@ struct StellarQueryInfoBase {
     uint16_t wave = 0;
     uint32_t next_battle_time = 0;
 
-    FIELDS(war_id, round, wave, next_battle_time)
+    FIELDS(war_id, round, wave, next_battle_time);
 };
 
 /// A player in a stellar war.
@@ -249,7 +250,7 @@ struct StellarPlayerInfo {
     std::array<uint16_t, 3> ship_info{};  ///< Small, medium and large ships.
     uint32_t battle_power = 0;
 
-    FIELDS(player_name, ship_info, battle_power)
+    FIELDS(player_name, ship_info, battle_power);
 };
 
 /// A monster of the monster event.
@@ -267,5 +268,5 @@ struct USEMonsterInfo {
     uint32_t nTimeout = 0;
 
     FIELDS(nStarCycleID, nStarCycleObjectDataID, nStarCyclePosX, nStarCyclePosY, nUSEID, nUSEObjectDataID, nTotalNum,
-           nCurNum, nTimeout)
+           nCurNum, nTimeout);
 };

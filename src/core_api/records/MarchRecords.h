@@ -51,7 +51,7 @@ struct MarchObjectData {
            pos_y, move_time, start_move_time, target_obj_id, troop_id, captain_data_id_array, captain_lv_array,
            ship_data_id_array, ship_num_array, total_ship_num, player_name, guild_id, guild_short_name, rally_id,
            report_id, target_owner_id, target_obj_type, total_mining_time, total_mining_unit, gatherLimitTon,
-           gatherLimitTonOri, gathers, InStateObjId, arrive_move_time)
+           gatherLimitTonOri, gathers, InStateObjId, arrive_move_time);
 };
 
 /// A march that is coming for the player.
@@ -79,7 +79,7 @@ struct EarlyWarningInfo {
 
     FIELDS(srcName, guildName, WorldToX, WorldToY, TotalTime, MapId, StartTime, moveObjId, EarlyWarningId,
            EarlyWarningDesType, Num, TroopId, ResType, ResValue, CaptainDataID, CaptainLv, ShipDataID, ShipNum,
-           totalCount, bScout)
+           totalCount, bScout);
 };
 
 /// A troop on its way to, or at, the player's base.
@@ -96,7 +96,7 @@ struct MapPlayerAttackByInfo {
     std::array<uint32_t, 4> res_value{};
 
     FIELDS(player_id, troop_id, player_name, state, move_time, move_time_Start, move_time_End, lord_id, res_type,
-           res_value)
+           res_value);
 };
 
 /// The details of such a troop.
@@ -108,7 +108,7 @@ struct AttackList_PLAYER {
     uint32_t BattlePower = 0;
     uint8_t GuildJob = 0;
 
-    FIELDS(PlayerId, TroopId, Captains, TroopName, BattlePower, GuildJob)
+    FIELDS(PlayerId, TroopId, Captains, TroopName, BattlePower, GuildJob);
 };
 
 /// One section of the war over a base.
@@ -120,5 +120,5 @@ struct PlayerBaseWarSectionInfo {
     uint16_t AtkTroopNum = 0;
     uint16_t DefTroopNum = 0;
 
-    FIELDS(AtkPower, DefPower, AtkSupPower, DefSupPower, AtkTroopNum, DefTroopNum)
+    FIELDS(AtkPower, DefPower, AtkSupPower, DefSupPower, AtkTroopNum, DefTroopNum);
 };

@@ -40,7 +40,7 @@ struct UnitData {
 
     FIELDS(m_ID, m_NameID, m_DescriptionID, m_LV, m_Quality, m_ShipType, m_TargetType, m_Durable, m_DurableRecovery,
            m_Shield, m_ShieldCharge, m_HitRate, m_Speed, m_SkillID, m_IconName, m_PrefabResPathHigh, m_PrefabHighSize,
-           m_UIStaticDisplay, m_Kind)
+           m_UIStaticDisplay, m_Kind);
 };
 
 /// A hull as the factory and the 3D battle see it.
@@ -60,7 +60,7 @@ struct ShipData : UnitData {
     FIELDS(m_ID, m_NameID, m_DescriptionID, m_LV, m_Quality, m_ShipType, m_TargetType, m_Durable, m_DurableRecovery,
            m_Shield, m_ShieldCharge, m_HitRate, m_Speed, m_SkillID, m_IconName, m_PrefabResPathHigh, m_PrefabHighSize,
            m_UIStaticDisplay, m_Kind, m_ShowFlag, m_Tonnage, m_ResourceLoading, m_DeployTime, m_ProduceID,
-           m_CombatPoint, m_DefPhysical, m_DefOptics, m_ModuleSlot)
+           m_CombatPoint, m_DefPhysical, m_DefOptics, m_ModuleSlot);
 };
 
 /// A unit that no player owns.
@@ -94,7 +94,7 @@ struct NewShipData {
 
     FIELDS(m_ID, m_NameID, m_DescriptionID, m_ShowFlag, m_ShipType, m_Quality, m_ForceType, m_Group, m_LV, m_Tonnage,
            m_Policy, m_BaseModuleSlot1, m_BaseModuleSlot2, m_BaseModuleSlot3, m_ProduceID, m_rotationSpeed,
-           m_PrefabResPathHigh, m_PrefabHighSize, m_UIStaticDisplay, m_MapMoveSpeed, m_DeadEff)
+           m_PrefabResPathHigh, m_PrefabHighSize, m_UIStaticDisplay, m_MapMoveSpeed, m_DeadEff);
 };
 
 /// A ship group at one quality, and the price of reaching it.
@@ -114,7 +114,7 @@ struct NewShipQuality {
     int m_CombatFix = 0;  ///< Percent.
 
     FIELDS(m_ID, m_Group, m_ShipType, m_Quality, m_PreQuality, m_ProTime, m_ReqItemID, m_DrawNumbers, m_UpCostType,
-           m_UpCostValue, m_ModuleSlotNum, m_BuffID, m_CombatFix)
+           m_UpCostValue, m_ModuleSlotNum, m_BuffID, m_CombatFix);
 };
 
 /// A ship class.
@@ -123,7 +123,7 @@ struct ShipTypeData {
     int m_NameID = 0;
     RowText m_IconName;
 
-    FIELDS(m_ID, m_NameID, m_IconName)
+    FIELDS(m_ID, m_NameID, m_IconName);
 };
 
 /// A module as the factory and the 3D battle see it.
@@ -162,7 +162,7 @@ struct ModuleData {
            m_ProduceID, m_SkillID, m_EffectID, m_Durable, m_DurableRecovery, m_Shield, m_ShieldCharge, m_Attributes,
            m_AttackType, m_AttackCount, m_AttackDamage, m_AttackCooldown, m_ShieldPenetration, m_DPS,
            m_CorrecAbilityType1, m_CorrecAbilityType2, m_CorrecAbilityType3, m_CorrecAbilityValue1,
-           m_CorrecAbilityValue2, m_CorrecAbilityValue3)
+           m_CorrecAbilityValue2, m_CorrecAbilityValue3);
 };
 
 /// A module as fleets see it.
@@ -198,7 +198,7 @@ struct NewModuleData {
     FIELDS(m_ID, m_NameID, m_DescriptionID, m_ShowFlag, m_ShowType, m_Group, m_LV, m_ProduceID, m_Type, m_Dmg,
            m_AtkRange, m_AtkRate, m_PT, m_SkillID, m_CombatPoint, m_Durable, m_DurableRecovery, m_Shield,
            m_ShieldCharge, m_Precise, m_Dodge, m_CannonDef, m_LaserDef, m_MissileDef, m_ResourceLoading, m_DeployTime,
-           m_IconName)
+           m_IconName);
 };
 
 /// A module group at one quality, and the price of reaching it.
@@ -218,7 +218,7 @@ struct NewModuleQuality {
     int m_NewEffectID = 0;
 
     FIELDS(m_ID, m_Group, m_ModuleType, m_Quality, m_PreQuality, m_ProTime, m_ReqItemID, m_DrawNumbers, m_UpCostType,
-           m_UpCostValue, m_BuffID, m_CombatFix, m_NewEffectID)
+           m_UpCostValue, m_BuffID, m_CombatFix, m_NewEffectID);
 };
 
 /// A kind of module.
@@ -227,7 +227,7 @@ struct ModuleTypeData {
     int m_NameID = 0;
     RowText m_IconName;
 
-    FIELDS(m_ID, m_NameID, m_IconName)
+    FIELDS(m_ID, m_NameID, m_IconName);
 };
 
 /// The damage bonuses of a slot type, in ten-thousandths.
@@ -237,7 +237,7 @@ struct ModuleSlot {
     int m_LaserDmg = 0;
     int m_MissileDmg = 0;
 
-    FIELDS(m_ID, m_CannonDmg, m_LaserDmg, m_MissileDmg)
+    FIELDS(m_ID, m_CannonDmg, m_LaserDmg, m_MissileDmg);
 };
 
 /// A way for a troop to fight.
@@ -249,7 +249,7 @@ struct NewPolicyData {
     int m_FrontType = 0;
     int m_FrontValue = 0;
 
-    FIELDS(m_ID, m_NameID, m_DescriptionID, m_IconName, m_FrontType, m_FrontValue)
+    FIELDS(m_ID, m_NameID, m_DescriptionID, m_IconName, m_FrontType, m_FrontValue);
 };
 
 namespace core_api {

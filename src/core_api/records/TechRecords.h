@@ -39,14 +39,14 @@ struct TechData {
     FIELDS(m_ID, m_TechType, m_NameID, m_DescriptionID, m_AtlasName, m_IconName, m_Gather, m_SubGather, m_LV, m_Group,
            m_GroupPosition, m_FrontTechID, m_BackTechID, m_FrontBuildID, m_ProTime, m_TechCostType, m_TechCostValue,
            m_ReGetType, m_ReGetValue, m_TechGetGift, m_TechBuff, m_TechExpNeed, m_RewardType, m_RewardValue,
-           m_CombatPoint)
+           m_CombatPoint);
 };
 
 /// A technology that the player has researched.
 struct TechInfo {
     uint16_t ID = 0;  ///< The `TechData` of the level held.
 
-    FIELDS(ID)
+    FIELDS(ID);
 };
 
 /// A category of the research menu, with up to six sub-pages.
@@ -71,7 +71,7 @@ struct TechTypeData {
 
     FIELDS(m_ID, m_NameID, m_DescriptionID, m_IconName, m_PicName, m_SubIconName1, m_SubNameID1, m_SubIconName2,
            m_SubNameID2, m_SubIconName3, m_SubNameID3, m_SubIconName4, m_SubNameID4, m_SubIconName5, m_SubNameID5,
-           m_SubIconName6, m_SubNameID6)
+           m_SubIconName6, m_SubNameID6);
 };
 
 /// A blueprint: what it needs, and what making, repairing, scrapping and raising its product cost.
@@ -104,12 +104,12 @@ struct DrawingData {
 
     FIELDS(m_ID, m_Type, m_NameID, m_SearchID, m_LV, m_Group, m_Quality, m_FrontBuildID, m_FrontTechID, m_FrontDrawID,
            m_ProCostType, m_ProCostValue, m_ProTime, m_FixCostType, m_FixCostValue, m_FixTime, m_ReGetType,
-           m_ReGetValue, m_ReGetTime, m_LvUpType, m_LvUpValue, m_LvUpTime, m_ChangeType, m_ChangeValue, m_ChangeTime)
+           m_ReGetValue, m_ReGetTime, m_LvUpType, m_LvUpValue, m_LvUpTime, m_ChangeType, m_ChangeValue, m_ChangeTime);
 };
 
 /// A blueprint that the player holds.
 struct DrawingTechInfo {
     uint16_t ID = 0;
 
-    FIELDS(ID)
+    FIELDS(ID);
 };

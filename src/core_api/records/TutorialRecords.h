@@ -19,7 +19,7 @@ struct TutorData {
     int m_Page = 0;
     int m_NextID = 0;  ///< 0 on the last page.
 
-    FIELDS(m_ID, m_TargetType, m_TargetValue, m_TitleTextID, m_TextID, m_GuideType, m_Page, m_NextID)
+    FIELDS(m_ID, m_TargetType, m_TargetValue, m_TitleTextID, m_TextID, m_GuideType, m_Page, m_NextID);
 };
 
 /// A step of the tutorial.
@@ -51,7 +51,7 @@ struct TutorialData {
 
     FIELDS(m_ID, m_Section, m_EventGroupID, m_EventID, m_StepID, m_Type, m_Role1, m_Role2, m_ContentID,
            m_MoveToBuilding, m_Trigger, m_MaskW, m_MaskH, m_MaskApha, m_ArrowRotation, m_HintX, m_HintY, m_HintTextID,
-           m_HintIcon, m_ImageName, m_ImageX, m_ImageY, m_Skip, m_Warn)
+           m_HintIcon, m_ImageName, m_ImageX, m_ImageY, m_Skip, m_Warn);
 };
 
 /// A figure that appears in the tutorial.
@@ -65,7 +65,7 @@ struct TutorialShip {
     RowText m_ActionName1;
     RowText m_ActionName2;
 
-    FIELDS(m_ID, m_ShipGroup, m_ShipID, m_ShipQuality, m_PosX, m_PosY, m_ActionName1, m_ActionName2)
+    FIELDS(m_ID, m_ShipGroup, m_ShipID, m_ShipQuality, m_PosX, m_PosY, m_ActionName1, m_ActionName2);
 };
 
 /// A line of the tutorial's dialogue.
@@ -83,5 +83,5 @@ struct TutorialTextData {
     int m_Time = 0;
 
     FIELDS(m_ID, m_TextGroupID, m_No, m_TextID, m_RoleID, m_RoleName, m_HintIcon, m_Animation, m_RolePosition, m_Move,
-           m_Time)
+           m_Time);
 };
