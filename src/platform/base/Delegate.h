@@ -20,6 +20,9 @@ public:
     explicit operator bool() const { return m_Thunk && (!m_Owner.WasSet() || m_Owner); }
     bool IsOwnedBy(const Object* owner) const { return owner && m_Owner.Target() == owner; }
 
+    /// For cloning: the object of a weak method, which may be exchanged for another of its class. Otherwise null.
+    RefBase* MethodOwner() { return m_Owner && !m_Held ? &m_Owner : nullptr; }
+
     /// Functions are equal by address and methods by object and method. A lambda equals only its own copies.
     bool operator==(const DelegateBase& other) const;
 

@@ -54,6 +54,8 @@ public:
         return static_cast<int>(std::ranges::count_if(m_List->listeners, [](const Listener& l) { return !!l; }));
     }
     explicit operator bool() const { return Count() > 0; }
+    /// A copy; it may hold empty delegates.
+    std::vector<Listener> Listeners() const { return m_List ? m_List->listeners : std::vector<Listener>(); }
 
     void operator()(Args... args) const {
         const std::shared_ptr<List> list = m_List;

@@ -29,7 +29,7 @@ public:                                                 \
     }                                                   \
     ENGINE_VISIT_FIELDS_(, visitBase, __VA_ARGS__)      \
     ENGINE_VISIT_FIELDS_(const, visitBase, __VA_ARGS__) \
-    static constexpr bool kListsFields = true
+    static_assert(true, "takes the semicolon")
 
 #define ENGINE_VISIT_FIELDS_(qualifier, visitBase, ...)                                                        \
     template <class Visitor>                                                                                   \
@@ -42,7 +42,7 @@ public:                                                 \
 namespace engine {
 
 template <class T>
-concept HasFields = std::remove_cvref_t<T>::kListsFields;
+concept HasFields = requires(const T& record) { record.FieldsOwner(); };
 
 template <class Enum>
 struct EnumName {

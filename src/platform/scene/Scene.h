@@ -1,0 +1,87 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/base/Event.h"
+#include "platform/scene/Node.h"
+
+namespace engine {
+
+enum class LoadMode {
+    /// Takes the place of all loaded scenes. Persistent nodes stay.
+    Alone,
+    Additive,
+};
+
+/// A set of root nodes that are loaded and unloaded together. A Ref to it empties when it is unloaded.
+class Scene final : public Object {
+public:
+    /// Loads the scene at an asset path in a later frame, in the order asked. `loaded` is called after its components
+    /// have woken; with an empty Ref when the scene could not be read (which is logged) or was unloaded first.
+    static Ref<Scene> Load(std::string path, LoadMode mode, Action<Ref<Scene>> loaded = nullptr);
+    static Ref<Scene> LoadNow(std::string path, LoadMode mode);
+    static bool Exists(std::string_view path);
+    /// Unloads in a later frame. Harmless for a scene that is gone or going; `unloaded` is called in any case.
+    static void Unload(Ref<Scene> scene, Action<> unloaded = nullptr);
+
+    /// The scene that new root nodes join: the last one loaded alone.
+    static Ref<Scene> Active();
+    static void SetActive(Ref<Scene> scene);
+    /// The holder of the nodes that survive scene loads.
+    static Ref<Scene> Persistent();
+    /// A loaded or loading scene, by its path or its name.
+    static Ref<Scene> Find(std::string_view pathOrName);
+    /// Every loaded scene, oldest first; the persistent one among them.
+    static std::vector<Ref<Scene>> All();
+    static Event<Ref<Scene>, LoadMode>& Loaded();
+
+    const std::string& Path() const { return m_Path; }
+    /// The last step of its path.
+    std::string Name() const;
+    std::string Describe() const override { return m_Path; }
+    bool IsLoaded() const { return m_Loaded; }
+    std::vector<Ref<Node>> Roots() const { return {m_Roots.begin(), m_Roots.end()}; }
+    /// Makes a node a root of this scene.
+    void Adopt(Ref<Node> node);
+
+    /// The first such component in the scene, hidden or not.
+    template <class T>
+    Ref<T> FindComponent() const {
+        for (const Node* root : m_Roots) {
+            if (const Ref<T> found = root->FindInChildren<T>(true)) return found;
+        }
+        return nullptr;
+    }
+
+private:
+    friend class Node;
+    friend class World;
+
+    explicit Scene(std::string path) : m_Path(std::move(path)) {}
+
+    static Ref<Scene> Open(std::string path, bool loaded);
+    static void FinishRequests();
+    static void CloseAll();
+    bool Fill(LoadMode mode);
+    void Close();
+
+    std::string m_Path;
+    std::vector<Node*> m_Roots;
+    bool m_Loaded = false;
+};
+
+/// The first such component on a visible node of any scene.
+template <class T>
+Ref<T> FindComponentInWorld() {
+    for (const Ref<Scene>& scene : Scene::All()) {
+        for (const Ref<Node>& root : scene->Roots()) {
+            if (!root->IsActive()) continue;
+            if (const Ref<T> found = root->FindInChildren<T>()) return found;
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace engine

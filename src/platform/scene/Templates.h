@@ -1,0 +1,65 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/base/Maybe.h"
+#include "platform/base/Xml.h"
+#include "platform/scene/Node.h"
+
+namespace engine {
+
+struct SourceFile {
+    std::string name;
+    std::string text;
+};
+
+/// Where templates, scenes and the assets they name come from.
+class TemplateSource {
+public:
+    virtual ~TemplateSource() = default;
+
+    /// The XML of the template or scene at an asset path.
+    virtual Maybe<SourceFile> Read(std::string_view path) = 0;
+    /// Every `<Sheet>` of styles, constants and kit elements. Asked for once, before the first template is built.
+    virtual std::vector<SourceFile> Sheets() = 0;
+    /// The asset that a field names; for a template, its root node. Empty when there is none.
+    virtual Ref<Object> LoadAsset(std::string_view path) = 0;
+};
+
+/// A node that has just been built, with the attributes it was written with once styles and kit elements were applied.
+struct BuiltNode {
+    Ref<Node> node;
+    /// Its name, attributes and line; no children.
+    XmlElement element;
+    std::string file;
+    std::vector<BuiltNode> children;
+};
+
+/// Work on each tree after it is built and its fields are bound, before any of it wakes.
+struct TemplatePass {
+    /// Attributes that any element may carry for this pass. A component with a field of that name gets it too.
+    std::vector<std::string_view> attributes;
+    /// Gets a template's root, or each root of a scene. It throws ParseError at what it cannot accept.
+    void (*run)(const BuiltNode& root) = nullptr;
+};
+
+/// Builds nodes from XML: see docs/templates.md. Whatever is wrong with a file is a ParseError with its line.
+class Templates {
+public:
+    /// The template's root, outside every scene. The caller owns it, and clones it to use it.
+    static Ref<Node> Build(const SourceFile& file);
+    /// The roots of a `<Scene>`, not yet in any scene. Any other document is a scene of one root.
+    static std::vector<Ref<Node>> BuildScene(const SourceFile& file);
+
+    static void SetSource(std::unique_ptr<TemplateSource> source);
+    /// Until one is set, a source that has nothing.
+    static TemplateSource& Source();
+    static void AddSheet(const SourceFile& file);
+    /// Returns true, so that a module can add its pass as it loads: `const bool kAdded = Templates::AddPass(...)`.
+    static bool AddPass(TemplatePass pass);
+};
+
+}  // namespace engine
