@@ -1,0 +1,19 @@
+#pragma once
+
+#include <filesystem>
+
+#include "content_builder/Workshop.h"
+#include "content_builder/sources/Sources.h"
+
+namespace builder {
+
+/// Orders the core's XML tables, the client's JSON tables and both text tables.
+void OrderTables(const Sources& sources, Workshop& workshop);
+
+/// Orders what is used as it is written: templates, scenes, the kit, models and plain files.
+void OrderCopies(const Sources& sources, Workshop& workshop);
+
+/// Lays the finished products out in `out` as the application's content.
+void Publish(const Workshop& workshop, const std::filesystem::path& out);
+
+}  // namespace builder

@@ -1,0 +1,23 @@
+#include <fmt/format.h>
+
+#include <CLI/CLI.hpp>
+
+#include "content_builder/BuildContent.h"
+#include "content_builder/sources/Sources.h"
+
+int main(int argc, char** argv) {
+    builder::BuildOptions options;
+    CLI::App app("Makes the game's content from its sources.");
+    app.add_option("--assets", options.assets, "The folder of sources")->required()->check(CLI::ExistingDirectory);
+    app.add_option("--out", options.out, "The content folder to bring up to date")->required();
+    CLI11_PARSE(app, argc, argv);
+
+    try {
+        options.toolVersion = fmt::format("{:x}", std::hash<std::string>{}(builder::ReadFile("/proc/self/exe")));
+        if (const int made = builder::BuildContent(options); made > 0) fmt::print("content: {} files made\n", made);
+        return 0;
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "{}\n", error.what());
+        return 1;
+    }
+}

@@ -1,0 +1,66 @@
+#include <fmt/format.h>
+
+#include <map>
+
+#include "content_builder/Steps.h"
+#include "content_builder/tables/DesignerTable.h"
+#include "content_builder/tables/TableWriters.h"
+#include "content_builder/tables/TextCatalog.h"
+
+namespace builder {
+namespace {
+
+using RowsByTable = std::map<std::string, std::vector<Row>>;
+
+void RefuseRepeatedIds(const std::string& table, const std::vector<Row>& rows) {
+    std::map<std::string_view, const Row*> rowsById;
+    for (const Row& row : rows) {
+        const std::string& id = row.Get("m_ID").empty() ? row.Get("ID") : row.Get("m_ID");
+        if (const auto [first, isNew] = rowsById.emplace(id, &row); !isNew && !id.empty()) {
+            throw SourceError(row.place,
+                              fmt::format("{} already has the id {} at {}", table, id, first->second->place.ToString()));
+        }
+    }
+}
+
+RowsByTable ReadTables(const Sources& sources, TextCatalog& texts) {
+    RowsByTable tables;
+    for (const Source& source : sources.Find("tables", ".csv")) {
+        std::vector<Row>& rows = tables[source.name.begin()->stem().string()];
+        for (Row& row : source.ReadRows()) {
+            texts.AdoptInlineTexts(row);
+            rows.push_back(std::move(row));
+        }
+    }
+    for (const auto& [name, rows] : tables) RefuseRepeatedIds(name, rows);
+    return tables;
+}
+
+std::string JsonProduct(std::string_view table) {
+    return fmt::format("files/TestData/json/{}.json", table);
+}
+
+}  // namespace
+
+void OrderTables(const Sources& sources, Workshop& workshop) {
+    TextCatalog texts;
+    for (const Source& source : sources.Find("texts", ".csv")) {
+        for (const Row& row : source.ReadRows()) texts.Add(row, *source.name.begin() == "local");
+    }
+    RowsByTable tables = ReadTables(sources, texts);
+
+    const Place textsPlace{(sources.Root() / "texts").string()};
+    workshop.Put(JsonProduct("TextData"), textsPlace, texts.ToJson(false));
+    workshop.Put(JsonProduct("LocalTextData"), textsPlace, texts.ToJson(true));
+    for (const auto& [name, rows] : tables) {
+        const Place place{(sources.Root() / "tables" / name).string()};
+        workshop.Put(fmt::format("files/TestData/{}.xml", name), place, ToXmlTable(rows));
+    }
+    for (const Source& source : sources.Find("tables", "designer.txt")) {
+        for (const DesignerTable& table : DesignerTable::ParseAll(source.Read(), source.file.string())) {
+            workshop.Put(JsonProduct(table.Name()), {source.file.string()}, table.ToJson(tables[table.Name()]));
+        }
+    }
+}
+
+}  // namespace builder
