@@ -1,7 +1,6 @@
 #pragma once
 
 #include <filesystem>
-#include <string>
 
 namespace builder {
 
@@ -9,8 +8,6 @@ struct BuildOptions {
     std::filesystem::path assets;
     /// Belongs to the builder: files in it that the sources do not account for are deleted.
     std::filesystem::path out;
-    /// Everything is remade when this differs from the last run's.
-    std::string toolVersion;
 };
 
 /// Brings the content folder up to date and returns how many products had to be made. Intermediate products are kept

@@ -5,6 +5,7 @@
 #include <atomic>
 #include <fstream>
 #include <thread>
+#include <utility>
 
 #include "content_builder/sources/Sources.h"
 #include "content_builder/sources/Words.h"

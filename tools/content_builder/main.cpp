@@ -3,7 +3,6 @@
 #include <CLI/CLI.hpp>
 
 #include "content_builder/BuildContent.h"
-#include "content_builder/sources/Sources.h"
 
 int main(int argc, char** argv) {
     builder::BuildOptions options;
@@ -13,7 +12,6 @@ int main(int argc, char** argv) {
     CLI11_PARSE(app, argc, argv);
 
     try {
-        options.toolVersion = fmt::format("{:x}", std::hash<std::string>{}(builder::ReadFile("/proc/self/exe")));
         if (const int made = builder::BuildContent(options); made > 0) fmt::print("content: {} files made\n", made);
         return 0;
     } catch (const std::exception& error) {

@@ -17,8 +17,8 @@ void RefuseRepeatedIds(const std::string& table, const std::vector<Row>& rows) {
     for (const Row& row : rows) {
         const std::string& id = row.Get("m_ID").empty() ? row.Get("ID") : row.Get("m_ID");
         if (const auto [first, isNew] = rowsById.emplace(id, &row); !isNew && !id.empty()) {
-            throw SourceError(row.place,
-                              fmt::format("{} already has the id {} at {}", table, id, first->second->place.ToString()));
+            throw SourceError(
+                row.place, fmt::format("{} already has the id {} at {}", table, id, first->second->place.ToString()));
         }
     }
 }
