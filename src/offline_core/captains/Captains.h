@@ -15,12 +15,12 @@ struct Captain {
     int experience = 0;
     int starExperience = 0;
     std::vector<int> skillLevels;  ///< One per slot; 0 for a skill that is not learnt yet.
-    FIELDS(id, experience, starExperience, skillLevels)
+    FIELDS(id, experience, starExperience, skillLevels);
 };
 
 struct CaptainsState {
     std::vector<Captain> owned;
-    FIELDS(owned)
+    FIELDS(owned);
 };
 
 /// The player's captains. Stars cap the level and open the passive skills; medals raise the skills.

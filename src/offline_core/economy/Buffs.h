@@ -16,12 +16,12 @@ constexpr int kWarFeverBuff = 9001;
 struct ActiveBuff {
     int id = 0;
     Time end = 0;  ///< 0 for a buff without an end.
-    FIELDS(id, end)
+    FIELDS(id, end);
 };
 
 struct BuffsState {
     std::vector<ActiveBuff> active;
-    FIELDS(active)
+    FIELDS(active);
 };
 
 /// The buffs that the player holds, one of each group, and the other sources of bonuses.

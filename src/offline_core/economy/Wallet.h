@@ -20,7 +20,7 @@ constexpr int kActionPoints = 105;
 struct Stack {
     int id = 0;
     int amount = 0;
-    FIELDS(id, amount)
+    FIELDS(id, amount);
 };
 
 /// A cost or a reward.
@@ -37,7 +37,7 @@ void CopyOut(const Goods& goods, int capacity, int* count, int* ids, int* amount
 
 struct WalletState {
     Goods held;  ///< In the order of the ids.
-    FIELDS(held)
+    FIELDS(held);
 };
 
 /// Everything that the player holds by count. Resources, items and counters share one id space.

@@ -15,7 +15,7 @@ constexpr int kBaseModuleSlots = 6;
 struct ShipCount {
     int instance = 0;
     int count = 0;
-    FIELDS(instance, count)
+    FIELDS(instance, count);
 };
 
 /// Pairs up the two lists of an entry, leaving out counts of 0.
@@ -23,19 +23,19 @@ std::vector<ShipCount> ShipCountsOf(const std::vector<int>& instances, const std
 
 /// The player's ships of one design, and the modules that all of them carry.
 struct ShipStack {
-    int id = 0;      ///< The instance id: the id of the design at level 1, so it outlasts blueprint research.
+    int id = 0;      ///< The instance id, from 1. It outlasts blueprint research.
     int design = 0;  ///< The row of `NewShipData` and `ShipData` at the level researched.
     int inService = 0;
     int broken = 0;
     int fixing = 0;
     std::vector<int> modules;
-    FIELDS(id, design, inService, broken, fixing, modules)
+    FIELDS(id, design, inService, broken, fixing, modules);
 };
 
 struct HangarState {
     std::vector<ShipStack> stacks;
     std::vector<int> baseModules;
-    FIELDS(stacks, baseModules)
+    FIELDS(stacks, baseModules);
 };
 
 /// All ships of the player: a stack for each design that is unlocked, even while it is empty.

@@ -28,14 +28,14 @@ struct Troop {
     std::vector<ShipCount> wanted;  ///< What reloading fills a saved troop up to.
     std::vector<int> positions;     ///< A ship instance for each place of the formation, 0 for none.
     std::vector<int> captains;      ///< The leader first.
-    FIELDS(id, name, state, policy, autoReload, saved, ships, wanted, positions, captains)
+    FIELDS(id, name, state, policy, autoReload, saved, ships, wanted, positions, captains);
 };
 
 /// A troop that guards an area of the home base.
 struct Guardpost {
     int troop = 0;
     int area = 0;
-    FIELDS(troop, area)
+    FIELDS(troop, area);
 };
 
 /// What the client asks a troop to be made of. Entries with no ships and captains of id 0 are left out.
@@ -50,7 +50,7 @@ struct TroopsState {
     std::vector<Troop> troops;
     std::vector<Guardpost> guards;
     int guardPolicy = 0;
-    FIELDS(troops, guards, guardPolicy)
+    FIELDS(troops, guards, guardPolicy);
 };
 
 /// The player's troops. Ships and captains in a troop are not idle. A march takes a troop with `Form` or `Find`,

@@ -34,7 +34,7 @@ public:
     Dice& GetDice() { return m_Dice; }
     Time Now() const { return m_SignedIn ? m_Simulated : m_Clock.Present(); }
 
-    /// Where saves are kept. With no folder nothing is stored.
+    /// Where saves are kept, in place of "saves" in the application's data folder.
     void SetDataFolder(std::filesystem::path folder) { m_DataFolder = std::move(folder); }
 
     /// Loads or creates the player, catches up on the time away and connects. For the player who is already signed

@@ -2,7 +2,7 @@
 
 #include "offline_core/frame/Clock.h"
 #include "platform/base/Fields.h"
-#include "platform/base/Json.h"
+#include "platform/base/RecordJson.h"
 
 #include <memory>
 #include <string_view>

@@ -2,11 +2,11 @@
 
 #include <source_location>
 #include <type_traits>
+#include <utility>
+
+#include "platform/base/Fault.h"
 
 namespace offline {
-
-/// Logs the exception that is being handled as a fault of the function at `where`.
-void ReportEntryFault(const std::source_location& where) noexcept;
 
 /// Runs the body of an entry. An exception is logged and the entry returns zero, false or null.
 template <class Body>
@@ -15,7 +15,7 @@ auto Guard(Body&& body, const std::source_location& where = std::source_location
     try {
         return body();
     } catch (...) {
-        ReportEntryFault(where);
+        engine::ReportFault(where.function_name(), nullptr);
         if constexpr (!std::is_void_v<Value>) {
             return Value{};
         }
@@ -26,7 +26,7 @@ auto Guard(Body&& body, const std::source_location& where = std::source_location
 template <class Record>
 const Record* Lend(Record record) {
     static Record lent;
-    lent = static_cast<Record&&>(record);
+    lent = std::move(record);
     return &lent;
 }
 

@@ -1,8 +1,10 @@
 #pragma once
 
-#include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
+
+#include "platform/base/Files.h"
 
 namespace offline {
 
@@ -11,25 +13,23 @@ class SaveFile {
 public:
     struct Loaded {
         bool found = false;    ///< A save was accepted.
-        bool damaged = false;  ///< A save was set aside as "<name>.damaged".
+        bool damaged = false;  ///< A save was set aside.
     };
 
-    explicit SaveFile(std::filesystem::path path);
-    ~SaveFile();
-    SaveFile(const SaveFile&) = delete;
-    SaveFile& operator=(const SaveFile&) = delete;
+    explicit SaveFile(engine::Path path) : m_Path(std::move(path)) {}
 
     /// Claims the folder for this process until the object dies; false when another process holds it.
     bool Lock();
     /// Offers the newest save to `accept`, then the previous one. A save that is corrupt or declined is set aside.
     Loaded Load(const std::function<bool(const std::string&)>& accept) const;
+    /// False, with the reason logged, when the disk does not take it.
     bool Write(const std::string& content) const;
 
 private:
-    std::filesystem::path Sibling(const char* suffix) const;
+    engine::Path PreviousPath() const { return m_Path.string() + ".previous"; }
 
-    std::filesystem::path m_Path;
-    int m_Lock = -1;
+    engine::Path m_Path;
+    std::optional<engine::FileLock> m_Lock;
 };
 
 }  // namespace offline

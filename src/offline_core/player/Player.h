@@ -20,7 +20,7 @@ struct PlayerState {
     Time created = 0;
     Time actionPointsCounted = 0;
     std::vector<int> ratedPlatforms;
-    FIELDS(name, nickName, level, vipLevel, portrait, language, kills, created, actionPointsCounted, ratedPlatforms)
+    FIELDS(name, nickName, level, vipLevel, portrait, language, kills, created, actionPointsCounted, ratedPlatforms);
 };
 
 /// The sources of the player's combat power.

@@ -28,7 +28,7 @@ struct Job {
     int duration = 0;
     Goods paid;             ///< Refunded when the job is cancelled.
     std::vector<int> data;  ///< For the domain that started the job.
-    FIELDS(type, id, value, end, duration, paid, data)
+    FIELDS(type, id, value, end, duration, paid, data);
 };
 
 /// What a domain does with the jobs of one queue type.
@@ -53,7 +53,7 @@ int InstantCredits(const Goods& cost, int seconds);
 
 struct QueuesState {
     std::vector<Job> jobs;
-    FIELDS(jobs)
+    FIELDS(jobs);
 };
 
 /// All timed jobs of the player. Each change is announced to the client after the state has changed.
