@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "platform/base/Math.h"
-#include "platform/base/Shared.h"
 #include "platform/render/Texture.h"
 #include "platform/scene/Component.h"
 
@@ -51,7 +50,7 @@ public:
     /// Takes over every setting and the pose of another camera.
     void CopyFrom(const Camera& other);
     /// Draws into `texture` now, enabled or not.
-    void RenderInto(const Shared<RenderTexture>& texture);
+    void RenderInto(const Ref<RenderTexture>& texture);
 
     /// Cameras draw by rising depth; those with a target draw before those without.
     float depth = 0;
@@ -67,7 +66,7 @@ public:
     float farClip = 1000;
     Rect viewport{0, 0, 1, 1};
     /// Empty means the screen.
-    Shared<RenderTexture> target;
+    Ref<RenderTexture> target;
 
 protected:
     void OnEnabled() override;

@@ -8,7 +8,6 @@
 #include "platform/base/Math.h"
 #include "platform/base/Maybe.h"
 #include "platform/base/Ref.h"
-#include "platform/base/Shared.h"
 #include "platform/render/Vertex.h"
 
 class Node;
@@ -26,11 +25,11 @@ class Buffer;
 /// How a run of quads is painted. Neighbouring quads with equal paints share one draw call.
 struct Paint {
     /// Multiplied by the vertex colour; empty means plain white.
-    Shared<Texture> texture;
+    Ref<Texture> texture;
     /// When set, its alpha at the vertex's `maskUv` multiplies the quad's.
-    Shared<Texture> mask;
+    Ref<Texture> mask;
     /// When set, its shader, blend mode and properties replace the plain look; `texture` is its "_MainTex".
-    Shared<Material> material;
+    Ref<Material> material;
     bool grey = false;
 
     bool operator==(const Paint&) const = default;

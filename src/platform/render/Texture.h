@@ -1,10 +1,9 @@
 #pragma once
 
 #include <memory>
-#include <string>
 #include <string_view>
 
-#include "platform/base/Shared.h"
+#include "platform/assets/Asset.h"
 #include "platform/render/Image.h"
 
 namespace engine {
@@ -22,25 +21,20 @@ struct Sampling {
     bool mipmaps = false;
 };
 
-/// A picture to draw with. It lives in memory and goes to the graphics card when it is first drawn.
-class Texture {
+/// A picture to draw with. It lives in memory and goes to the graphics card when it is first drawn. PNG, JPEG and SVG
+/// files load as textures; one made in code is held by value, or comes from Create and lives until it is destroyed.
+class Texture : public Asset {
 public:
     explicit Texture(Image image, Sampling sampling = {});
-    virtual ~Texture();
-    Texture(const Texture&) = delete;
-    Texture& operator=(const Texture&) = delete;
+    ~Texture() override;
 
-    /// The picture at an asset path, shared by all who ask; empty, with an error logged, when it cannot be had.
-    /// "builtin/" followed by white, glow, spark, ring, smoke, beam or dash names a generated one.
-    static Shared<Texture> Load(std::string_view path);
+    static Ref<Texture> Create(Image image, Sampling sampling = {});
     /// From PNG, JPEG or SVG bytes, such as a download; empty, with a warning logged, when they are none of these.
-    static Shared<Texture> Decode(std::string_view bytes, std::string_view name);
+    static Ref<Texture> Decode(std::string_view bytes, std::string_view name);
 
     int Width() const { return m_Width; }
     int Height() const { return m_Height; }
     Vec2 Size() const { return {static_cast<float>(m_Width), static_cast<float>(m_Height)}; }
-    const std::string& Name() const { return m_Name; }
-    void SetName(std::string name) { m_Name = std::move(name); }
     void SetSampling(Sampling sampling);
 
     /// Empty for a RenderTexture.
@@ -63,7 +57,6 @@ private:
     Image m_Image;
     int m_Width = 0;
     int m_Height = 0;
-    std::string m_Name;
     mutable int m_FirstStaleRow = 0;
     mutable int m_EndStaleRow = 0;
 };
@@ -72,6 +65,7 @@ private:
 class RenderTexture : public Texture {
 public:
     RenderTexture(int width, int height);
+    static Ref<RenderTexture> Create(int width, int height);
 
     /// What was drawn; transparent when there is no GL context.
     Image Read() const;
