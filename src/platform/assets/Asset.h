@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -16,10 +17,29 @@ public:
     const std::string& SourcePath() const { return m_SourcePath; }
     /// Also names the asset after the path's last part.
     void SetSourcePath(std::string path);
+    const std::string& Name() const { return m_Name; }
+    void SetName(std::string name) { m_Name = std::move(name); }
+    std::string Describe() const override;
+
+    /// Empties every Ref now; the memory goes between frames. Only for assets that CreateAsset made.
+    void Destroy();
+    /// Destroys them all, as the application must before it closes the devices that they use.
+    static void DestroyAll();
+    static void Adopt(std::unique_ptr<Asset> asset);
 
 private:
     std::string m_SourcePath;
+    std::string m_Name;
 };
+
+/// A new asset, which lives until its Destroy.
+template <class T, class... Args>
+Ref<T> CreateAsset(Args&&... args) {
+    auto asset = std::make_unique<T>(std::forward<Args>(args)...);
+    const Ref<T> handle = asset.get();
+    Asset::Adopt(std::move(asset));
+    return handle;
+}
 
 /// The bytes of a file whose extension has no decoder.
 class TextAsset : public Asset {

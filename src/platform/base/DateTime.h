@@ -112,7 +112,7 @@ private:
 
 /// How far the device's time zone is ahead of UTC at that moment.
 TimeSpan UtcOffset(DateTime utc);
-/// Replaces the device's time zone, for tests; nothing restores it.
+/// Replaces the device's time zone, for tests. An empty offset goes back to the device's.
 void FixUtcOffset(std::optional<TimeSpan> offset);
 
 }  // namespace engine
