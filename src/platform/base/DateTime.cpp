@@ -19,14 +19,19 @@ constexpr int64_t kDay = 86'400'000;
 constexpr int64_t kEarliest = -62'135'596'800'000;
 constexpr int64_t kLatest = 253'402'300'799'999;
 constexpr int64_t kLongest = kLatest - kEarliest;
-constexpr std::array kMonths{"January", "February", "March", "April", "May", "June", "July", "August", "September", "October", "November", "December"};
+constexpr std::array kMonths{"January", "February", "March",     "April",   "May",      "June",
+                             "July",    "August",   "September", "October", "November", "December"};
 constexpr std::array kWeekdays{"Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"};
 
 std::optional<TimeSpan> g_FixedOffset;
 
-int64_t FloorDivide(int64_t value, int64_t unit) { return value / unit - (value % unit < 0); }
+int64_t FloorDivide(int64_t value, int64_t unit) {
+    return value / unit - (value % unit < 0);
+}
 
-chrono::sys_days DayOf(DateTime date) { return chrono::sys_days(chrono::days(FloorDivide(date.UnixMilliseconds(), kDay))); }
+chrono::sys_days DayOf(DateTime date) {
+    return chrono::sys_days(chrono::days(FloorDivide(date.UnixMilliseconds(), kDay)));
+}
 
 bool Exists(int year, int month, int day, int hour, int minute, int second) {
     const auto within = [](int value, int min, int max) { return value >= min && value <= max; };
@@ -34,9 +39,15 @@ bool Exists(int year, int month, int day, int hour, int minute, int second) {
            within(hour, 0, 23) && within(minute, 0, 59) && within(second, 0, 59);
 }
 
-std::string Digits(int value, int count) { return PadLeft(std::to_string(value), count, '0'); }
-std::string FractionDigits(int milliseconds, int count) { return PadRight(Digits(milliseconds, 3), count, '0').substr(0, count); }
-std::string Named(std::string name, int count) { return count == 3 ? name.substr(0, 3) : name; }
+std::string Digits(int value, int count) {
+    return PadLeft(std::to_string(value), count, '0');
+}
+std::string FractionDigits(int milliseconds, int count) {
+    return PadRight(Digits(milliseconds, 3), count, '0').substr(0, count);
+}
+std::string Named(std::string name, int count) {
+    return count == 3 ? name.substr(0, 3) : name;
+}
 
 /// Replaces each run of one letter by what `field(letter, count)` gives for it.
 template <class Field>
@@ -146,33 +157,52 @@ DateTime DateTime::FromUnixMilliseconds(int64_t milliseconds) {
     return date;
 }
 
-std::optional<DateTime> DateTime::TryParse(std::string_view text) { return DateReader(text).Read(); }
+std::optional<DateTime> DateTime::TryParse(std::string_view text) {
+    return DateReader(text).Read();
+}
 
 int DateTime::DaysInMonth(int year, int month) {
     if (month < 1 || month > 12) throw std::out_of_range("no such month");
     return static_cast<unsigned>((chrono::year(year) / month / chrono::last).day());
 }
 
-int64_t DateTime::UnixSeconds() const { return FloorDivide(m_Milliseconds, 1000); }
-int DateTime::Year() const { return static_cast<int>(chrono::year_month_day(DayOf(*this)).year()); }
-int DateTime::Month() const { return static_cast<unsigned>(chrono::year_month_day(DayOf(*this)).month()); }
-int DateTime::Day() const { return static_cast<unsigned>(chrono::year_month_day(DayOf(*this)).day()); }
-int DateTime::DayOfWeek() const { return chrono::weekday(DayOf(*this)).c_encoding(); }
-int DateTime::DayOfYear() const { return (*this - DateTime(Year(), 1, 1)).Days() + 1; }
+int64_t DateTime::UnixSeconds() const {
+    return FloorDivide(m_Milliseconds, 1000);
+}
+int DateTime::Year() const {
+    return static_cast<int>(chrono::year_month_day(DayOf(*this)).year());
+}
+int DateTime::Month() const {
+    return static_cast<unsigned>(chrono::year_month_day(DayOf(*this)).month());
+}
+int DateTime::Day() const {
+    return static_cast<unsigned>(chrono::year_month_day(DayOf(*this)).day());
+}
+int DateTime::DayOfWeek() const {
+    return chrono::weekday(DayOf(*this)).c_encoding();
+}
+int DateTime::DayOfYear() const {
+    return (*this - DateTime(Year(), 1, 1)).Days() + 1;
+}
 
 TimeSpan DateTime::TimeOfDay() const {
     return TimeSpan::FromMilliseconds(m_Milliseconds - FloorDivide(m_Milliseconds, kDay) * kDay);
 }
 
 DateTime DateTime::AddMonths(int months) const {
-    const int total = static_cast<int>(std::clamp<int64_t>(Year() * 12 + Month() - 1 + int64_t{months}, 12, 9999 * 12 + 11));
+    const int total =
+        static_cast<int>(std::clamp<int64_t>(Year() * 12 + Month() - 1 + int64_t{months}, 12, 9999 * 12 + 11));
     const int year = total / 12;
     const int month = total % 12 + 1;
     return DateTime(year, month, std::min(Day(), DaysInMonth(year, month))) + TimeOfDay();
 }
 
-DateTime DateTime::ToLocal() const { return *this + UtcOffset(*this); }
-DateTime DateTime::ToUtc() const { return *this - UtcOffset(*this - UtcOffset(*this)); }
+DateTime DateTime::ToLocal() const {
+    return *this + UtcOffset(*this);
+}
+DateTime DateTime::ToUtc() const {
+    return *this - UtcOffset(*this - UtcOffset(*this));
+}
 
 DateTime DateTime::operator+(TimeSpan span) const {
     return FromUnixMilliseconds(m_Milliseconds + std::clamp(span.TotalMilliseconds(), -kLongest, kLongest));
@@ -202,6 +232,8 @@ TimeSpan UtcOffset(DateTime utc) {
     return localtime_r(&seconds, &local) ? TimeSpan(0, 0, local.tm_gmtoff) : TimeSpan();
 }
 
-void FixUtcOffset(std::optional<TimeSpan> offset) { g_FixedOffset = offset; }
+void FixUtcOffset(std::optional<TimeSpan> offset) {
+    g_FixedOffset = offset;
+}
 
 }  // namespace engine

@@ -30,7 +30,8 @@ struct OpenFile {
 };
 
 FileError Failure(std::string_view action, const Path& path, int code = errno) {
-    return FileError("cannot " + std::string(action) + " " + path.string() + ": " + std::generic_category().message(code));
+    return FileError("cannot " + std::string(action) + " " + path.string() + ": " +
+                     std::generic_category().message(code));
 }
 
 void MakeFolderOf(const Path& file) {
@@ -74,7 +75,7 @@ bool FileExists(const Path& path) {
 
 std::string ReadFile(const Path& path) {
     const OpenFile file(path, O_RDONLY);
-    struct stat status {};
+    struct stat status{};
     if (file.descriptor < 0 || fstat(file.descriptor, &status) != 0) throw Failure("read", path);
     if (!S_ISREG(status.st_mode)) throw Failure("read", path, S_ISDIR(status.st_mode) ? EISDIR : EINVAL);
     // One byte spare, so that the end is seen without growing.
@@ -119,7 +120,9 @@ void WriteFile(const Path& path, std::string_view bytes, Durability durability) 
     if (synced) fsync(OpenFile(fs::absolute(path).parent_path(), O_RDONLY | O_DIRECTORY).descriptor);
 }
 
-bool RemoveFile(const Path& path) { return unlink(path.c_str()) == 0; }
+bool RemoveFile(const Path& path) {
+    return unlink(path.c_str()) == 0;
+}
 
 void SetAside(const Path& path) {
     std::error_code error;
@@ -143,14 +146,30 @@ bool IsSafeRelativePath(std::string_view name) {
     return std::ranges::count(SplitAny(name, "/\\"), "..") == 0;
 }
 
-Path ExecutableFolder() { return fs::read_symlink("/proc/self/exe").parent_path(); }
-const Path& ContentRoot() { return ContentRootSetting(); }
-void SetContentRoot(Path folder) { ContentRootSetting() = fs::absolute(folder); }
-Path ResourcesFolder() { return ContentRoot() / "Resources"; }
-Path StreamingFolder() { return ContentRoot() / "Streaming"; }
-const Path& DataFolder() { return DataFolderSetting(); }
-void SetDataFolder(Path folder) { DataFolderSetting() = fs::absolute(folder); }
-Path TemporaryFolder() { return DataFolder() / "Temporary"; }
+Path ExecutableFolder() {
+    return fs::read_symlink("/proc/self/exe").parent_path();
+}
+const Path& ContentRoot() {
+    return ContentRootSetting();
+}
+void SetContentRoot(Path folder) {
+    ContentRootSetting() = fs::absolute(folder);
+}
+Path ResourcesFolder() {
+    return ContentRoot() / "Resources";
+}
+Path StreamingFolder() {
+    return ContentRoot() / "Streaming";
+}
+const Path& DataFolder() {
+    return DataFolderSetting();
+}
+void SetDataFolder(Path folder) {
+    DataFolderSetting() = fs::absolute(folder);
+}
+Path TemporaryFolder() {
+    return DataFolder() / "Temporary";
+}
 
 std::optional<FileLock> FileLock::TryAcquire(const Path& lockFile) {
     MakeFolderOf(lockFile);

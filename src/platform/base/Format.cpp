@@ -12,7 +12,9 @@ namespace {
 
 constexpr int kMaxWidth = 10000;
 
-bool IsDigit(char letter) { return letter >= '0' && letter <= '9'; }
+bool IsDigit(char letter) {
+    return letter >= '0' && letter <= '9';
+}
 
 /// A number as 0.digits times ten to the `point`, so that rounding is done on what the reader sees.
 struct Decimal {
@@ -32,7 +34,8 @@ struct Decimal {
     static Decimal Of(Real value, Precision... digitsAfterFirst) {
         char text[160];
         char* end =
-            std::to_chars(text, std::end(text), std::abs(value), std::chars_format::scientific, digitsAfterFirst...).ptr;
+            std::to_chars(text, std::end(text), std::abs(value), std::chars_format::scientific, digitsAfterFirst...)
+                .ptr;
         char* exponent = std::find(text, end, 'e');
         Decimal result{{text, exponent}, Parse<int>({exponent + 1, end}) + 1, value < 0};
         std::erase(result.digits, '.');
@@ -242,7 +245,8 @@ std::string ValueText(FormatArg::Integer number, std::string_view format) {
     if (specifier.letter != 'X') return NumberText(Decimal::Of(number), specifier, 20);
     char text[16];
     const uint64_t mask = ~uint64_t{} >> (64 - 8 * number.bytes);
-    const std::string hex = PadLeft({text, std::to_chars(text, std::end(text), number.bits & mask, 16).ptr}, width, '0');
+    const std::string hex =
+        PadLeft({text, std::to_chars(text, std::end(text), number.bits & mask, 16).ptr}, width, '0');
     return format[0] == 'X' ? ToUpper(hex) : hex;
 }
 
@@ -254,13 +258,20 @@ std::string ValueText(FormatArg::Real number, std::string_view format) {
         const bool single = number.significantDigits < 15;
         return General(single ? Decimal::Of(static_cast<float>(number.value)) : Decimal::Of(number.value), 17);
     }
-    const int digits = std::max(number.significantDigits, specifier.letter == 'G' ? specifier.precision.value_or(0) : 0);
+    const int digits =
+        std::max(number.significantDigits, specifier.letter == 'G' ? specifier.precision.value_or(0) : 0);
     return NumberText(Decimal::Of(number.value, digits - 1), specifier, digits);
 }
 
-std::string ValueText(const std::string& text, std::string_view) { return text; }
-std::string ValueText(DateTime date, std::string_view format) { return date.ToString(format); }
-std::string ValueText(TimeSpan span, std::string_view format) { return span.ToString(format); }
+std::string ValueText(const std::string& text, std::string_view) {
+    return text;
+}
+std::string ValueText(DateTime date, std::string_view format) {
+    return date.ToString(format);
+}
+std::string ValueText(TimeSpan span, std::string_view format) {
+    return span.ToString(format);
+}
 
 [[noreturn]] void RefusePattern(std::string_view pattern, std::string_view problem) {
     throw ParseError(std::string(problem) + " in the format \"" + std::string(pattern) + "\"");
@@ -342,6 +353,8 @@ template std::optional<unsigned long long> TryParse(std::string_view);
 template std::optional<float> TryParse(std::string_view);
 template std::optional<double> TryParse(std::string_view);
 
-std::optional<uint64_t> TryParseHex(std::string_view text) { return ReadWhole<uint64_t>(Trim(text), 16); }
+std::optional<uint64_t> TryParseHex(std::string_view text) {
+    return ReadWhole<uint64_t>(Trim(text), 16);
+}
 
 }  // namespace engine

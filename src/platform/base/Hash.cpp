@@ -26,9 +26,13 @@ Hash128 Hash128::Parse(std::string_view hex) {
     return high && low ? Hash128{*high, *low} : Hash128{};
 }
 
-std::string Hash128::ToString() const { return fmt::format("{:016x}{:016x}", high, low); }
+std::string Hash128::ToString() const {
+    return fmt::format("{:016x}{:016x}", high, low);
+}
 
-uint64_t Hash64(std::string_view bytes) { return XXH3_64bits(bytes.data(), bytes.size()); }
+uint64_t Hash64(std::string_view bytes) {
+    return XXH3_64bits(bytes.data(), bytes.size());
+}
 
 uint32_t Crc32(std::string_view bytes) {
     return static_cast<uint32_t>(crc32_z(0, reinterpret_cast<const Bytef*>(bytes.data()), bytes.size()));

@@ -165,10 +165,18 @@ const T& Json::Expect(const char* kind) const {
     return *std::get_if<T>(&m_Value);
 }
 
-bool Json::AsBool() const { return Expect<bool>("true or false"); }
-const std::string& Json::AsString() const { return Expect<std::string>("a string"); }
-const Json::Array& Json::Items() const { return Expect<Array>("an array"); }
-const Json::Object& Json::Members() const { return Expect<Object>("an object"); }
+bool Json::AsBool() const {
+    return Expect<bool>("true or false");
+}
+const std::string& Json::AsString() const {
+    return Expect<std::string>("a string");
+}
+const Json::Array& Json::Items() const {
+    return Expect<Array>("an array");
+}
+const Json::Object& Json::Members() const {
+    return Expect<Object>("an object");
+}
 
 int Json::AsInt() const {
     const int64_t value = AsInt64();
@@ -205,7 +213,9 @@ Json::Object& Json::Members() {
     return const_cast<Object&>(std::as_const(*this).Members());
 }
 
-size_t Json::Size() const { return IsArray() ? Items().size() : (IsObject() ? Members().size() : 0); }
+size_t Json::Size() const {
+    return IsArray() ? Items().size() : (IsObject() ? Members().size() : 0);
+}
 
 const Json* Json::Find(std::string_view key) const {
     if (!IsObject()) return nullptr;
@@ -237,7 +247,9 @@ Json& Json::Set(std::string_view key, Json value) {
     return Members().emplace_back(key, std::move(value)).second;
 }
 
-std::string Json::ToString() const { return IsString() ? AsString() : WriteJson(*this); }
+std::string Json::ToString() const {
+    return IsString() ? AsString() : WriteJson(*this);
+}
 
 bool Json::operator==(const Json& other) const {
     if (IsNumber() && other.IsNumber() && IsInteger() != other.IsInteger()) return AsDouble() == other.AsDouble();

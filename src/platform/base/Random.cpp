@@ -23,7 +23,9 @@ int Random::Range(int min, int max) {
     return static_cast<int>(min + static_cast<int64_t>(NextBits() >> 1) % span * (span < 0 ? -1 : 1));
 }
 
-float Random::Value() { return static_cast<float>(NextBits() >> 40) / (1 << 24); }
+float Random::Value() {
+    return static_cast<float>(NextBits() >> 40) / (1 << 24);
+}
 
 Vec2 Random::InsideCircle() {
     const float angle = Range(0.0f, 2 * math::kPi);

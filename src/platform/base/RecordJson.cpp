@@ -15,7 +15,9 @@ const Json* MemberCursor::Find(std::string_view name) {
     return nullptr;
 }
 
-void RethrowWithin(std::string_view step, const ParseError& error) { throw ParseError(step, 0, 0, error.what()); }
+void RethrowWithin(std::string_view step, const ParseError& error) {
+    throw ParseError(step, 0, 0, error.what());
+}
 
 void RefuseUnknownMembers(const Json& object, const std::vector<std::string_view>& fieldNames) {
     for (const auto& [name, value] : object.Members()) {

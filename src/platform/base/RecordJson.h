@@ -64,7 +64,8 @@ Json ToJson(const T& value) {
         return value ? ToJson(*value) : Json();
     } else if constexpr (record::Visitable<T>) {
         Json::Object members;
-        record::Visit(value, [&](std::string_view name, const auto& field) { members.emplace_back(name, ToJson(field)); });
+        record::Visit(value,
+                      [&](std::string_view name, const auto& field) { members.emplace_back(name, ToJson(field)); });
         return members;
     } else if constexpr (record::Map<T>) {
         Json::Object members;

@@ -61,7 +61,8 @@ void FieldFromText(std::string_view text, T& field) {
 /// Sets each field named `fieldPrefix` + an attribute's name. Other attributes are ignored, and so is an empty one.
 /// Throws ParseError with the line and the attribute.
 template <HasFields T>
-void ReadAttributes(const XmlElement& element, T& record, std::string_view fieldPrefix = {}, std::string_view fileName = {}) {
+void ReadAttributes(const XmlElement& element, T& record, std::string_view fieldPrefix = {},
+                    std::string_view fileName = {}) {
     record.VisitFields([&](std::string_view name, auto& field) {
         if (!name.starts_with(fieldPrefix)) return;
         name.remove_prefix(fieldPrefix.size());

@@ -7,8 +7,12 @@
 namespace engine {
 namespace {
 
-char Lower(char letter) { return letter >= 'A' && letter <= 'Z' ? static_cast<char>(letter - 'A' + 'a') : letter; }
-char Upper(char letter) { return letter >= 'a' && letter <= 'z' ? static_cast<char>(letter - 'a' + 'A') : letter; }
+char Lower(char letter) {
+    return letter >= 'A' && letter <= 'Z' ? static_cast<char>(letter - 'A' + 'a') : letter;
+}
+char Upper(char letter) {
+    return letter >= 'a' && letter <= 'z' ? static_cast<char>(letter - 'a' + 'A') : letter;
+}
 
 template <class FindSeparator>
 std::vector<std::string> SplitWhere(std::string_view text, size_t separatorSize, EmptyParts empty, FindSeparator find) {
@@ -73,13 +77,19 @@ std::string ToUpper(std::string_view text) {
     return result;
 }
 
-bool EqualsIgnoreCase(std::string_view a, std::string_view b) { return std::ranges::equal(a, b, {}, Lower, Lower); }
+bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
+    return std::ranges::equal(a, b, {}, Lower, Lower);
+}
 
 std::string Replace(std::string_view text, std::string_view from, std::string_view to) {
     return Join(Split(text, from), to);
 }
 
-std::string PadLeft(std::string_view text, int width, char fill) { return Padding(text, width, fill).append(text); }
-std::string PadRight(std::string_view text, int width, char fill) { return std::string(text) + Padding(text, width, fill); }
+std::string PadLeft(std::string_view text, int width, char fill) {
+    return Padding(text, width, fill).append(text);
+}
+std::string PadRight(std::string_view text, int width, char fill) {
+    return std::string(text) + Padding(text, width, fill);
+}
 
 }  // namespace engine

@@ -8,8 +8,12 @@ namespace {
 
 constexpr char32_t kFirstPaired = 0x10000;
 
-bool IsScalar(char32_t codePoint) { return codePoint <= 0x10FFFF && (codePoint < 0xD800 || codePoint > 0xDFFF); }
-int Units(char32_t codePoint) { return codePoint >= kFirstPaired ? 2 : 1; }
+bool IsScalar(char32_t codePoint) {
+    return codePoint <= 0x10FFFF && (codePoint < 0xD800 || codePoint > 0xDFFF);
+}
+int Units(char32_t codePoint) {
+    return codePoint >= kFirstPaired ? 2 : 1;
+}
 
 size_t ByteOffset(std::string_view text, int64_t units) {
     size_t offset = 0;
@@ -84,7 +88,9 @@ std::string FromUtf16(std::u16string_view units) {
     return text;
 }
 
-bool IsValid(std::string_view text) { return Encode(Decode(text)) == text; }
+bool IsValid(std::string_view text) {
+    return Encode(Decode(text)) == text;
+}
 
 std::string_view WithoutByteOrderMark(std::string_view text) {
     return text.starts_with("\xEF\xBB\xBF") ? text.substr(3) : text;
