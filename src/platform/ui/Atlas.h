@@ -1,0 +1,53 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <string_view>
+
+#include "platform/assets/Asset.h"
+#include "platform/base/Shared.h"
+#include "platform/ui/ArtStyle.h"
+
+namespace engine {
+class Texture;
+}
+
+namespace ui {
+
+/// One texture of an atlas, loaded when it is first drawn.
+class AtlasPage {
+public:
+    explicit AtlasPage(std::string texturePath) : m_TexturePath(std::move(texturePath)) {}
+    explicit AtlasPage(Shared<engine::Texture> texture) : m_Texture(std::move(texture)) {}
+
+    const Shared<engine::Texture>& GetTexture();
+
+private:
+    std::string m_TexturePath;
+    Shared<engine::Texture> m_Texture;
+};
+
+struct AtlasSprite {
+    Shared<AtlasPage> page;  ///< Empty for the built-in "white".
+    Rect pixels;             ///< On its page, from the top left.
+    Vec2 size;               ///< In interface units, as is the border.
+    Insets border;
+};
+
+/// Named sprites packed into a few textures. The file format is in docs/toolkit.md.
+class Atlas : public engine::Asset {
+public:
+    /// Throws ParseError.
+    static Ref<Atlas> Parse(std::string_view xml, std::string_view fileName);
+    /// The sprite of that name in whatever atlas has it; empty, and silent, when none does.
+    static Shared<const AtlasSprite> FindAnywhere(std::string_view name);
+
+    Shared<const AtlasSprite> Find(std::string_view name) const;
+    /// Also makes the sprite known to `FindAnywhere`, unless another has its name.
+    void Add(const std::string& name, AtlasSprite sprite);
+
+private:
+    std::map<std::string, Shared<const AtlasSprite>, std::less<>> m_Sprites;
+};
+
+}  // namespace ui

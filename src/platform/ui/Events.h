@@ -1,0 +1,53 @@
+#pragma once
+
+#include "platform/base/Delegate.h"
+#include "platform/base/Math.h"
+#include "platform/base/Maybe.h"
+#include "platform/scene/Node.h"
+
+namespace ui {
+
+/// One finger, as the toolkit follows it. Positions are window pixels.
+struct TouchState {
+    int id = 0;
+    Vec2 position;
+    Vec2 delta;       ///< Since the last frame.
+    Vec2 totalDelta;  ///< Since the press.
+    Ref<Node> pressed;
+    Ref<Node> over;  ///< What is under it now.
+    bool dragging = false;
+};
+
+/// Routes the fingers and the wheel to the controls under them, once a frame before any component's `OnFrame`.
+class Events {
+public:
+    /// How far, in interface units, a finger must move before it drags instead of clicking.
+    static constexpr float kDragThreshold = 10;
+
+    /// The node of the topmost hit box at a point of the window, if any.
+    static Ref<Node> HitAt(Vec2 screenPoint);
+    static bool IsOverUi(Vec2 screenPoint);
+    /// Whether the touch being routed, or else any finger or the mouse, began on or lies over a hit box.
+    static bool IsPointerOverUi();
+
+    /// The touch whose event is being delivered; nothing at any other time.
+    static Maybe<TouchState> CurrentTouch();
+    /// Where the last touch that was routed is, or ended.
+    static Vec2 LastPosition();
+    static bool IsDragging();
+    /// Keeps the current touch from ending in a click.
+    static void CancelClick();
+    /// Forgets what the fingers lie over, so that none of them ends in a click or a drop.
+    static void ForgetHovered();
+
+    /// What was last pressed, for as long as it is shown. A press beside the interface selects nothing.
+    static Ref<Node> Selected();
+    static void Select(const Ref<Node>& node);
+
+    /// Hears every press and release before its node does; the node is empty beside the interface.
+    static Action<Ref<Node>, bool>& PressHook();
+    /// Clicks a node as a finger would, whatever covers it.
+    static void SendClick(const Ref<Node>& node);
+};
+
+}  // namespace ui

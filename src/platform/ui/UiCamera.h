@@ -1,0 +1,19 @@
+#pragma once
+
+#include "platform/render/Camera.h"
+
+namespace ui {
+
+/// A root's camera. Of those with one depth only the first really draws: the panels of them all, and the 3D things on
+/// the layer "UI".
+class UiCamera : public engine::Camera {
+public:
+    static constexpr float kDefaultDepth = 50;
+
+    UiCamera();
+
+    /// The first running one; empty when there is none. They all project alike.
+    static Ref<UiCamera> Main();
+};
+
+}  // namespace ui

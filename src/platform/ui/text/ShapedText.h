@@ -1,0 +1,53 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/ui/text/Markup.h"
+#include "platform/ui/text/Typeface.h"
+
+namespace ui {
+
+class FontFamily;
+
+/// Whether a line may end after a glyph.
+enum class BreakAfter : std::uint8_t {
+    Never,      ///< The next glyph belongs to the same character.
+    IfNeeded,   ///< Inside a word.
+    Allowed,    ///< Between words.
+    Mandatory,  ///< A line break.
+};
+
+struct ShapedGlyph : PlacedGlyph {
+    Typeface* face = nullptr;
+    std::uint32_t offset = 0;  ///< Of its character in the source, in bytes.
+    std::uint32_t span = 0;
+    BreakAfter breakAfter = BreakAfter::IfNeeded;
+    bool blank = false;
+};
+
+/// What decides the glyphs of a text. The font size does not.
+struct ShapingStyle {
+    const FontFamily* family = nullptr;
+    bool bold = false;
+    bool markup = true;
+    bool uppercase = false;
+
+    bool operator==(const ShapingStyle&) const = default;
+};
+
+/// A text as one endless line of glyphs, with the places where it may be broken.
+struct ShapedText {
+    std::vector<ShapedGlyph> glyphs;
+    std::vector<TextSpan> spans;
+    std::vector<std::string> links;
+    std::uint32_t sourceLength = 0;
+
+    /// Shapes `source`, or recalls it: the same short texts come up again and again.
+    static std::shared_ptr<const ShapedText> Of(std::string_view source, const ShapingStyle& style);
+};
+
+}  // namespace ui
