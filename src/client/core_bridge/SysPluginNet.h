@@ -1,0 +1,46 @@
+#pragma once
+
+#include <string>
+
+#include "client/core_bridge/SysPluginBase.h"
+
+/// The connection: signing in, waiting for commands, and coming back after it was lost.
+class SysPluginNet : public SysPluginBase {
+public:
+    void InitGamePlayer() override;
+    /// Stops listening to the network, and with it the core's pump.
+    void Release() override;
+    bool IsListening() const { return m_Listening; }
+
+    void SetLoginServer(const std::string& address);
+    const std::string& LoginServer() const { return m_LoginServer; }
+    static void SetAccessKey(const std::string& key);
+    /// Ends in the game state `RESP_DATA_END`, or in a server error.
+    void Login(int64_t userId, int platform, const std::string& deviceAddress);
+
+    /// Starts 30 seconds after which the connection counts as lost. False when a wait is running already.
+    bool Sys_StartWaitCmd();
+    bool StopWaitCmd();
+
+    /// Closes every pop-up and signs the same user in again.
+    void SetReConnect();
+    /// The same, but leaves the pop-ups open: for the tutorial, and after time in the background.
+    void SetReConnectInGame();
+    /// Has the next lost connection use `SetReConnectInGame`.
+    void MarkReConnectInGame() { m_ReconnectInGame = true; }
+    /// From a lost connection until the listeners of `RESP_DATA_END` have run.
+    bool IsReconnecting() const { return m_Reconnecting; }
+    void EndReconnect() { m_Reconnecting = false; }
+
+private:
+    static void OnError(int code, int reason);
+    static void OnConnectionLost();
+    static void SignIn();
+    Task WaitCmd();
+
+    std::string m_LoginServer;
+    engine::TaskHandle m_Wait;
+    bool m_Listening = false;
+    bool m_Reconnecting = false;
+    bool m_ReconnectInGame = false;
+};

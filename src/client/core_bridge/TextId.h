@@ -1,0 +1,4 @@
+#pragma once
+
+/// A key of the designer text table.
+using TextId = int;
