@@ -17,6 +17,8 @@ set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_DEPEND=1
 # The game's arithmetic wraps and is single precision.
 add_compile_options(-Wall -Wextra -Werror -Wno-missing-designated-field-initializers -fwrapv -ffp-contract=off
                     -fPIC -fvisibility-inlines-hidden -gline-tables-only "SHELL:-Xclang -fno-pch-timestamp")
+# libstdc++ 12 calls a function it has deprecated itself, in stable_sort and inplace_merge.
+add_compile_options(-Wno-deprecated-declarations)
 add_link_options(-fuse-ld=mold)
 
 if(FARHOLD_OPTIMISE)

@@ -1,0 +1,90 @@
+#include <algorithm>
+#include <vector>
+
+#include "platform/scene/Scheduling.h"
+
+namespace engine {
+namespace {
+
+struct Listed {
+    uint64_t serial = 0;
+    Ref<Component> component;
+};
+
+std::vector<Ref<Component>>& Unstarted() {
+    static std::vector<Ref<Component>> unstarted;
+    return unstarted;
+}
+
+}  // namespace
+
+struct Hooks::List {
+    /// In creation order. Newcomers wait for the next pass, so a pass never sees its list grow.
+    std::vector<Listed> members;
+    std::vector<Listed> newcomers;
+
+    void Admit() {
+        if (newcomers.empty()) return;
+        std::ranges::sort(newcomers, {}, &Listed::serial);
+        const auto middle = members.insert(members.end(), newcomers.begin(), newcomers.end());
+        std::ranges::inplace_merge(members, middle, {}, &Listed::serial);
+        newcomers.clear();
+    }
+};
+
+Hooks::List& Hooks::ListOf(Component::Hook hook) {
+    static List lists[3];
+    return lists[hook >> 1];
+}
+
+void Hooks::Enlist(Component& component) {
+    if (!component.m_Started) Unstarted().push_back(&component);
+    for (const Component::Hook hook : {Component::kFixedStep, Component::kFrame, Component::kLateFrame}) {
+        if ((component.m_ListedHooks | component.m_UnusedHooks) & hook) continue;
+        component.m_ListedHooks |= hook;
+        ListOf(hook).newcomers.push_back({component.m_Serial, &component});
+    }
+}
+
+void Hooks::RunStarts() {
+    auto& unstarted = Unstarted();
+    for (size_t i = 0; i < unstarted.size(); ++i) {
+        Component* component = unstarted[i].Get();
+        if (!component || !component->m_Running || component->m_Started) continue;
+        component->m_Started = true;
+        component->RunHook("OnStarted", &Component::OnStarted);
+    }
+    unstarted.clear();
+}
+
+void Hooks::Run(Component::Hook hook, const char* name, void (Component::*method)()) {
+    RunStarts();
+    List& list = ListOf(hook);
+    list.Admit();
+    auto kept = list.members.begin();
+    for (const Listed& member : list.members) {
+        Component* component = member.component.Get();
+        if (!component) continue;
+        if (!component->m_Running || component->m_UnusedHooks & hook) {
+            component->m_ListedHooks &= ~hook;
+            continue;
+        }
+        *kept++ = member;
+        if (component->m_Started) component->RunHook(name, method);
+    }
+    list.members.erase(kept, list.members.end());
+}
+
+void Hooks::RunFixedSteps() {
+    Run(Component::kFixedStep, "OnFixedStep", &Component::OnFixedStep);
+}
+
+void Hooks::RunFrames() {
+    Run(Component::kFrame, "OnFrame", &Component::OnFrame);
+}
+
+void Hooks::RunLateFrames() {
+    Run(Component::kLateFrame, "OnLateFrame", &Component::OnLateFrame);
+}
+
+}  // namespace engine

@@ -1,0 +1,184 @@
+#include <gmock/gmock.h>
+
+#include "harness/ExpectedError.h"
+#include "harness/Frames.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/Scene.h"
+
+namespace {
+
+using testing::ElementsAre;
+
+std::vector<std::string> g_Trace;
+/// Runs inside every traced hook.
+std::function<void(engine::Component&, std::string_view)> g_InHook;
+
+class Probe : public engine::Component {
+public:
+    void Note(std::string_view what) {
+        g_Trace.push_back(fmt::format("{}.{}", m_Name, what));
+        if (g_InHook) g_InHook(*this, what);
+    }
+    void Tick() { Note("tick"); }
+
+    Task Count(int times) {
+        for (int i = 0; i < times; ++i) {
+            Note("task");
+            co_await Wait::Seconds(1);
+        }
+    }
+    Task Outer(TaskHandle other) {
+        co_await Count(1);
+        co_await other;
+        Note("done");
+    }
+    Task Throw() {
+        co_await Wait::Frame();
+        throw std::runtime_error("broken");
+    }
+    Task AwaitThrow() {
+        co_await Throw();
+        Note("unreachable");
+    }
+
+    std::string m_Name;
+};
+
+class Hooked : public Probe {
+    void OnCreated() override {
+        m_Name = GetNode()->Name();
+        Note("created");
+    }
+    void OnEnabled() override { Note("enabled"); }
+    void OnStarted() override {
+        Note("started");
+        Start(Count(1));
+    }
+    void OnFrame() override { Note("frame"); }
+    void OnLateFrame() override { Note("late"); }
+    void OnDisabled() override { Note("disabled"); }
+    void OnDestroyed() override { Note("destroyed"); }
+};
+
+std::vector<std::string> TakeTrace() {
+    return std::exchange(g_Trace, {});
+}
+
+TEST(LifeCycle, HooksRunInOrderAndFollowInheritedActivity) {
+    const Ref<Node> a = Node::Create("a");
+    a->SetActive(false);
+    a->AddComponent<Hooked>();
+    const Ref<Node> b = Node::Create("b", a);
+    b->AddComponent<Hooked>();
+    EXPECT_TRUE(b->IsActive() && !b->IsActiveInHierarchy() && g_Trace.empty());
+
+    a->SetActive(true);
+    EXPECT_THAT(TakeTrace(), ElementsAre("a.created", "a.enabled", "b.created", "b.enabled"));
+    a->Destroy();
+    RunFrames();
+    EXPECT_THAT(TakeTrace(), ElementsAre("a.started", "a.task", "b.started", "b.task", "a.frame", "b.frame", "a.late",
+                                         "b.late", "a.disabled", "b.disabled", "a.destroyed", "b.destroyed"));
+    EXPECT_FALSE(a || b);
+}
+
+TEST(LifeCycle, AnyHookMayThrowHideOrDestroy) {
+    using engine::Component;
+    const std::vector<void (*)(Component&)> mischiefs = {
+        [](Component&) { throw std::runtime_error("broken"); },
+        [](Component& self) { self.SetActive(false); },
+        [](Component& self) { self.DestroyComponentNow(); },
+        [](Component& self) { self.GetNode()->DestroyNow(); },
+        [](Component& self) { self.GetNode()->Root()->DestroyNow(); },
+        [](Component& self) { engine::Scene::Unload(self.GetNode()->GetScene()); },
+    };
+    const ExpectedError error("broken");
+    for (const char* hook : {"created", "enabled", "started", "task", "frame", "late", "disabled", "destroyed"}) {
+        for (const auto mischief : mischiefs) {
+            bool done = false;
+            g_InHook = [&](Component& self, std::string_view what) {
+                if (what == hook && !std::exchange(done, true)) mischief(self);
+            };
+            const Ref<Node> root = Node::Create("root");
+            root->SetActive(false);
+            for (const char* name : {"a", "b"}) Node::Create(name, root)->AddComponent<Hooked>();
+            root->SetActive(true);
+            RunFrames(2);
+            if (root) root->Destroy();
+            RunFrames(2);
+
+            const auto trace = TakeTrace();
+            for (const std::string name : {"a.", "b."}) {
+                EXPECT_EQ(std::ranges::count(trace, name + "created"), std::ranges::count(trace, name + "destroyed"))
+                    << hook;
+                EXPECT_EQ(std::ranges::count(trace, name + "enabled"), std::ranges::count(trace, name + "disabled"))
+                    << hook;
+            }
+        }
+    }
+}
+
+TEST(Tasks, WaitForTimeAndForEachOther) {
+    const auto probe = Node::Create("n")->AddComponent<Probe>();
+    const TaskHandle outer = probe->Start(probe->Outer(probe->Start(probe->Count(2))));
+    EXPECT_THAT(TakeTrace(), ElementsAre(".task", ".task"));
+    RunFrames(119);
+    EXPECT_THAT(TakeTrace(), ElementsAre(".task"));
+    RunFrames();
+    EXPECT_THAT(TakeTrace(), ElementsAre(".done"));
+    EXPECT_FALSE(outer);
+}
+
+TEST(Tasks, EndWithTheirHandleHostOrOwner) {
+    const auto host = Node::Create("host")->AddComponent<Probe>();
+    const auto owner = Node::Create("owner")->AddComponent<Probe>();
+    host->Start(host->Count(9)).Stop();
+    host->Start(owner->Count(9));
+    owner->Start(host->Count(9));
+    owner->SetActive(false);
+    EXPECT_FALSE(owner->Start(host->Count(9)));
+    owner->SetActive(true);
+    owner->DestroyComponent();
+    TakeTrace();
+    RunSeconds(3);
+    EXPECT_THAT(g_Trace, testing::IsEmpty());
+}
+
+TEST(Tasks, AnInnerFaultEndsTheWholeTask) {
+    const ExpectedError error("Probe on n: broken");
+    const auto probe = Node::Create("n")->AddComponent<Probe>();
+    probe->Start(probe->AwaitThrow());
+    RunFrames(3);
+    EXPECT_EQ(error.Count(), 1);
+    EXPECT_THAT(g_Trace, testing::IsEmpty());
+}
+
+TEST(DelayedCalls, RepeatOnTheScaledClockUntilCancelled) {
+    const auto probe = Node::Create("n")->AddComponent<Probe>();
+    probe->CallRepeating(1, 0.5f, &Probe::Tick);
+    Time::SetScale(2);
+    RunSeconds(1);
+    EXPECT_EQ(TakeTrace().size(), 3u);
+    EXPECT_TRUE(probe->IsCallPending(&Probe::Tick));
+    probe->CancelCall(&Probe::Tick);
+    RunSeconds(1);
+    EXPECT_TRUE(g_Trace.empty() && !probe->IsCallPending(&Probe::Tick));
+}
+
+TEST(Transform, ReparentingKeepsTheWorldOrTheLocalPlace) {
+    const Ref<Node> parent = Node::Create("parent");
+    parent->SetLocalPosition({10, 0, 0});
+    parent->SetLocalEuler({0, 90, 0});
+    parent->SetLocalScale(2);
+    const Ref<Node> child = Node::Create("child");
+    child->SetPosition({12, 0, 0});
+
+    child->SetParent(parent);
+    EXPECT_TRUE(Vec3::Near(child->LocalPosition(), {0, 0, 1}) && Vec3::Near(child->WorldScale(), Vec3::One()));
+    parent->SetLocalPosition({});
+    EXPECT_TRUE(Vec3::Near(child->Position(), {2, 0, 0}));
+    child->SetParent(nullptr, engine::Keep::Local);
+    EXPECT_TRUE(Vec3::Near(child->Position(), {0, 0, 1}));
+    EXPECT_THROW(parent->SetParent(Node::Create("inner", parent)), std::logic_error);
+}
+
+}  // namespace

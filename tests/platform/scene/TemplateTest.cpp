@@ -1,0 +1,147 @@
+#include <gmock/gmock.h>
+
+#include "harness/ExpectedError.h"
+#include "harness/Frames.h"
+#include "platform/scene/ComponentType.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/Templates.h"
+
+namespace {
+
+using engine::LoadMode;
+using engine::Scene;
+using engine::Templates;
+
+enum class Side { Left, TopRight };
+ENUM_NAMES(Side, Left, TopRight);
+
+struct Stop {
+    float time = 0;
+    Ref<Node> place;
+    FIELDS(time, place);
+};
+
+struct Marker : engine::Component {
+    std::string m_Text;
+    Side m_Side = Side::Left;
+    FIELDS(m_Text, m_Side);
+};
+
+struct Route : Marker {
+    void Arrive() { ++arrivals; }
+
+    int arrivals = 0;
+    std::vector<Stop> m_Stops;
+    Ref<Marker> m_Goal;
+    Event<> m_OnEnd;
+    FIELDS(m_Stops, m_Goal, m_OnEnd);
+};
+
+REGISTER_COMPONENT(Marker);
+REGISTER_COMPONENT(Route, {"Arrive", &Route::Arrive});
+
+class Files : public engine::TemplateSource {
+    Maybe<engine::SourceFile> Read(std::string_view path) override {
+        const std::map<std::string_view, std::string> files = {
+            {"Row", R"(<Node name="Row"><Marker name="Name" text="row"/></Node>)"},
+            {"Loop", R"(<Use template="Loop"/>)"},
+            {"Base", R"(<Scene><Route name="First" goal="../Second"/><Marker name="Second"/></Scene>)"},
+            {"Broken", "<Scene><Nothing/></Scene>"},
+        };
+        if (!files.contains(path)) return {};
+        return engine::SourceFile{std::string(path), files.at(path)};
+    }
+    std::vector<engine::SourceFile> Sheets() override {
+        return {{"kit.xml", R"(<Sheet>
+            <Constant name="greeting" value="hello"/>
+            <Style for="Marker" text="plain"/>
+            <Style name="corner" side="top-right" text="$greeting"/>
+            <Define name="Card" title="">
+              <Marker><Marker name="Title" text="$title!" if="$title"/><Node name="Body"><Slot/></Node></Marker>
+            </Define></Sheet>)"}};
+    }
+    Ref<engine::Object> LoadAsset(std::string_view) override { return nullptr; }
+};
+
+class Template : public testing::Test {
+protected:
+    Template() { Templates::SetSource(std::make_unique<Files>()); }
+    static Ref<Node> Build(std::string xml) { return Templates::Build({"test.xml", std::move(xml)}); }
+};
+
+TEST_F(Template, AppliesStylesKitElementsUsesAndRepeats) {
+    const Ref<Node> root = Build(R"(<Node>
+        <Card title="Hi" style="corner"><Repeat count="2"><Marker name="Item$i"/></Repeat></Card>
+        <Card name="Bare" style="corner" text="own"/>
+        <Use template="Row" active="false"><Set path="Name" text="changed"/></Use></Node>)");
+    EXPECT_EQ(root->Child<Marker>("Card")->m_Text, "hello");
+    EXPECT_EQ(root->Child<Marker>("Card")->m_Side, Side::TopRight);
+    EXPECT_EQ(root->Child<Marker>("Card/Title")->m_Text, "Hi!");
+    EXPECT_EQ(root->Child<Marker>("Card/Body/Item2/")->m_Text, "plain");
+    EXPECT_EQ(root->Child<Marker>("Bare")->m_Text, "own");
+    EXPECT_FALSE(root->Find("Bare/Title") || root->Child("Row")->IsActive());
+    EXPECT_EQ(root->Child<Marker>("Row/Name")->m_Text, "changed");
+    EXPECT_THROW(root->Child<Route>("Card"), NullReference);
+}
+
+TEST_F(Template, AClonePointsAtItsOwnNodesAndKeepsOuterOnes) {
+    const Ref<Node> root = Build(R"(<Node><Node name="Outside"/>
+        <Route name="R" text="inherited" goal="Goal" onEnd="Arrive">
+          <Field of="stops" time="1" place="Goal"/><Field of="stops" place="../Outside"/><Marker name="Goal"/>
+        </Route></Node>)");
+    const Ref<Node> clone = root->Child("R")->Clone();
+    const Ref<Route> route = clone->GetComponent<Route>();
+    EXPECT_EQ(clone->Name(), "R(Clone)");
+    EXPECT_TRUE(route->IsRunning() && !root->Child<Route>("R")->IsRunning());
+    EXPECT_EQ(route->m_Text, "inherited");
+    EXPECT_TRUE(route->m_Goal == clone->Child<Marker>("Goal"));
+    EXPECT_TRUE(route->m_Stops.at(0).place == clone->Child("Goal"));
+    EXPECT_TRUE(route->m_Stops.at(1).place == root->Child("Outside"));
+    route->m_OnEnd();
+    EXPECT_EQ(route->arrivals, 1);
+}
+
+TEST_F(Template, ErrorsNameTheFileAndLine) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"<Nothing/>", "no such component"},
+        {"<Marker colour='red'/>", "no such attribute"},
+        {"<Marker side='up'/>", "\"up\" is no"},
+        {"<Marker style='loud'/>", "is no style"},
+        {"<Marker text='$lost'/>", "is no parameter"},
+        {"<Route goal='Nowhere'/>", "is no node"},
+        {"<Route onEnd='Leave'/>", "is no registered method"},
+        {"<Use template='Gone'/>", "is no template"},
+        {"<Node position='1 x'/>", "is no number"},
+        {"<Card><Set path='Gone'/></Card>", "to set"},
+    };
+    for (const auto& [xml, problem] : cases) {
+        EXPECT_THAT([&] { Build(fmt::format("<Node>\n{}</Node>", xml)); },
+                    testing::ThrowsMessage<engine::ParseError>(
+                        testing::AllOf(testing::HasSubstr("test.xml:2"), testing::HasSubstr(problem))));
+    }
+    EXPECT_THROW(Build("<Use template='Loop'/>"), engine::ParseError);
+}
+
+TEST_F(Template, ScenesLoadLaterAndSparePersistentNodes) {
+    const Ref<Node> passing = Node::Create("passing");
+    const Ref<Node> lasting = Node::Create("lasting");
+    lasting->MakePersistent();
+    bool wasAwake = false;
+    const Ref<Scene> scene = Scene::Load(
+        "Base", LoadMode::Alone,
+        {lasting, [&](Ref<Scene> loaded) { wasAwake = loaded->FindComponent<Route>()->m_Goal->IsRunning(); }});
+    EXPECT_TRUE(passing && !scene->IsLoaded());
+    RunFrames();
+    EXPECT_TRUE(wasAwake && lasting && !passing);
+
+    const ExpectedError error("Broken:1");
+    EXPECT_FALSE(Scene::LoadNow("Broken", LoadMode::Alone));
+    EXPECT_TRUE(Node::FindInWorld("Second"));
+
+    Scene::Unload(scene);
+    Scene::Unload(scene);
+    RunFrames();
+    EXPECT_FALSE(scene || Node::FindInWorld("Second"));
+}
+
+}  // namespace
