@@ -36,6 +36,15 @@ struct GameResult {
 
     enum Ship : int {
         SHIP_SHIP_DATA_ERROR = 200,
+        SHIP_FACTORY_MISSING = 201,
+        SHIP_QUEUE_BUSY = 202,
+        SHIP_COUNT_LIMIT = 203,
+        SHIP_NOT_ENOUGH = 204,
+        SHIP_MODULE_INVALID = 205,
+        SHIP_TROOP_LIMIT = 206,
+        SHIP_TROOP_OVER_CAPACITY = 207,
+        SHIP_TROOP_EMPTY = 208,
+        SHIP_ALREADY_BEST = 209,
         SHIP_TROOP_CAPTAIN_ERROR = 212,
         SHIP_TROOP_STATE_NOT_IDLE = 216,
         BASE_MODULE_MAX_LIMIT = 236,
@@ -45,6 +54,15 @@ struct GameResult {
 
     enum Item : int {
         ITEM_AMOUNT_INVALID = 301,
+        ITEM_NOT_USABLE = 302,
+        ITEM_SHIELD_IN_WAR_FEVER = 306,
+    };
+    enum Tech : int {
+        TECH_QUEUE_BUSY = 401,
+        TECH_NEED_BUILDING = 402,
+        TECH_NEED_TECH = 403,
+        TECH_NEED_DRAWING = 404,
+        TECH_NOT_NEXT_LEVEL = 405,
     };
 
     enum Map : int {
@@ -79,6 +97,8 @@ struct GameResult {
     };
 
     enum Captain : int {
+        CAPTAIN_NOT_OWNED = 1001,
+        CAPTAIN_ALREADY_OWNED = 1002,
         CAPTAIN_UP_TOP = 1003,
         CAPTAIN_EXP_ADD_TO_MUCH = 1008,
         CAPTAIN_LEVEL_BELOW_STAR_LIMIT = 1020,

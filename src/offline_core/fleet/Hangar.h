@@ -21,6 +21,9 @@ struct ShipCount {
 /// Pairs up the two lists of an entry, leaving out counts of 0.
 std::vector<ShipCount> ShipCountsOf(const std::vector<int>& instances, const std::vector<int>& counts);
 
+/// Whether a list from the client names each instance once, with a count of 1 or more.
+bool AreDistinctAndPositive(const std::vector<ShipCount>& ships);
+
 /// The player's ships of one design, and the modules that all of them carry.
 struct ShipStack {
     int id = 0;      ///< The instance id, from 1. It outlasts blueprint research.

@@ -32,6 +32,9 @@ struct ShipValues {
 /// The values of a design, whoever flies it, with its built-in modules and `modules`. All zero for an unknown design.
 ShipValues ValuesOfDesign(int designId, std::span<const int> modules = {});
 
+/// What the quality of the player's blueprint multiplies a fitted module's values by.
+float ModuleStrength(int moduleId);
+
 /// `values` raised by the percentages among `bonuses`.
 ShipValues WithBonuses(ShipValues values, const Bonuses& bonuses);
 

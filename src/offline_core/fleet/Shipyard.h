@@ -5,14 +5,6 @@
 
 namespace offline {
 
-/// What an order of the shipyard takes.
-struct Quote {
-    Goods cost;
-    int seconds = 0;
-
-    int Credits() const { return InstantCredits(cost, seconds); }
-};
-
 /// The four factories and the repair docks. A factory job's id is the ship instance that it delivers to.
 class Shipyard : public Domain {
 public:

@@ -39,8 +39,7 @@ public:
     /// Those of these building rows that the base has not reached.
     std::vector<int> Missing(std::span<const int> required) const;
 
-    Goods Cost(const BuildData& row) const;
-    int Duration(const BuildData& row) const;
+    Quote QuoteFor(const BuildData& row) const;
     const Job* JobAt(int position) const;
     /// The credits that finish the job at a position or, with no job, buy its next level outright.
     int InstantPrice(int position) const;

@@ -14,7 +14,7 @@ struct Harvest {
 };
 
 /// The resource plants. Each is a job that stays in its queue when full; its value is the item that describes its
-/// output: the resource in `m_Value1`, the full amount in `m_Value2`, the seconds to fill in `m_Value3`.
+/// output: the resource in `m_ResourceType`, the full amount in `m_Value2`, the seconds to fill in `m_Value3`.
 class Stations : public Domain {
 public:
     std::vector<const Job*> All() const;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core_api/records/HomeRecords.h"
 #include "offline_core/economy/Wallet.h"
 
 #include <functional>
@@ -31,6 +32,20 @@ struct Job {
     FIELDS(type, id, value, end, duration, paid, data);
 };
 
+/// A job as the client sees it.
+SequenceData RecordOf(const Job& job);
+
+/// What an order takes.
+struct Quote {
+    Goods cost;
+    int seconds = 0;
+
+    /// What it costs when bought outright: credits for its time and its basic resources, and its items as they are.
+    Goods InstantCost() const;
+    /// The credits among `InstantCost`.
+    int Credits() const;
+};
+
 /// What a domain does with the jobs of one queue type.
 struct JobRules {
     /// Applies the job, which has left its queue. Without it the job stays when its time is up, and cannot be hurried.
@@ -45,11 +60,6 @@ struct JobRules {
 
 /// The credits that buy `seconds` of waiting.
 int CreditsForTime(Time seconds);
-/// What a job costs when it is bought outright: credits for its time and its basic resources, and its items as they
-/// are.
-Goods InstantCost(const Goods& cost, int seconds);
-/// The credits among `InstantCost`.
-int InstantCredits(const Goods& cost, int seconds);
 
 struct QueuesState {
     std::vector<Job> jobs;
@@ -65,8 +75,8 @@ public:
     const Job* First(int type) const;
     const Job* Find(int type, int id) const;
 
-    /// Runs `job` from now for its duration, replacing one of the same type and id. Nothing is charged.
-    void Start(Job job);
+    /// Runs `job` for its duration, replacing one of the same type and id. Nothing is charged.
+    void Start(Job job, Time from = Now());
     /// Charges `job.paid` and starts the job or, when `instant`, charges its `InstantCost` and applies it at once.
     Result Order(Job job, bool instant);
     /// Applies a job that never enters a queue, and announces it as completed.

@@ -19,12 +19,6 @@ struct BlueprintsState {
     FIELDS(held);
 };
 
-/// What a step of blueprint work takes.
-struct BlueprintStep {
-    Goods cost;
-    int seconds = 0;
-};
-
 /// The player's ship and module blueprints. One whose first level costs nothing is granted as soon as its
 /// prerequisites hold. A module's quality rises in place; raising a ship's gives the design of the next quality.
 class Blueprints : public SavedDomain<BlueprintsState> {
@@ -39,14 +33,14 @@ public:
     /// The quality of the player's blueprint of a module; 1 without one.
     int ModuleQuality(int moduleId) const;
 
-    BlueprintStep ResearchStep(int drawingId) const;
+    Quote ResearchStep(int drawingId) const;
     Result CheckResearch(int drawingId, bool withCredits) const;
     Result StartResearch(int drawingId, bool withCredits);
     Result CancelResearch(int drawingId);
 
     bool IsQualityTop(int drawingId) const;
     /// Empty at the top quality.
-    BlueprintStep QualityStep(int drawingId) const;
+    Quote QualityStep(int drawingId) const;
     Result RaiseQuality(int drawingId, bool withCredits);
     Result CancelRaise(int drawingId);
 

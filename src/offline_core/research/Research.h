@@ -26,8 +26,7 @@ public:
     /// Those of these technology rows that the player has not reached.
     std::vector<int> Missing(std::span<const int> required) const;
 
-    Goods Cost(const TechData& row) const;
-    int Duration(const TechData& row) const;
+    Quote QuoteFor(const TechData& row) const;
     /// The credits that finish the row's running job or, with no job, buy it outright.
     int InstantPrice(const TechData& row) const;
     /// Whether the row is the next level of its group and its buildings and technologies are there.

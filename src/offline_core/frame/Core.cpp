@@ -1,0 +1,206 @@
+#include "offline_core/frame/Core.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "offline_core/frame/Domain.h"
+#include "offline_core/frame/Table.h"
+#include "platform/base/Fault.h"
+#include "platform/base/Log.h"
+
+namespace offline {
+namespace {
+
+/// A long absence is played through in this many steps at most.
+constexpr Time kMostCatchUpSteps = 1800;
+
+}  // namespace
+
+Core& Core::Instance() {
+    static Core core;
+    return core;
+}
+
+SignIn Core::SignInAs(std::int64_t userId) {
+    if (m_SignedIn && userId == m_UserId) {
+        m_Connected = true;
+        return SignIn::Loaded;
+    }
+    if (!HasTables()) return SignIn::NoTables;
+    SignOut();
+
+    const engine::Path folder = m_DataFolder.empty() ? engine::DataFolder() / "saves" : m_DataFolder;
+    m_SaveFile.emplace(folder / (std::to_string(userId) + ".save"));
+    if (!m_SaveFile->Lock()) {
+        m_SaveFile.reset();
+        return SignIn::Locked;
+    }
+
+    m_UserId = userId;
+    m_SignedIn = true;
+    try {
+        const SignIn outcome = LoadOrCreate();
+        m_Clock.Skip(static_cast<double>(std::max<Time>(m_Simulated - m_Clock.Present(), 0)));
+        CatchUp();
+        m_LastSaved = Snapshot();
+        m_SaveFile->Write(m_LastSaved);
+        m_Connected = true;
+        return outcome;
+    } catch (...) {
+        m_SignedIn = false;
+        m_SaveFile.reset();
+        throw;
+    }
+}
+
+SignIn Core::LoadOrCreate() {
+    const SaveFile::Loaded loaded = m_SaveFile->Load([this](const std::string& save) { return Restore(save); });
+    if (loaded.found) return loaded.damaged ? SignIn::LoadedPrevious : SignIn::Loaded;
+    StartNewPlayer();
+    return loaded.damaged ? SignIn::StartedOver : SignIn::NewPlayer;
+}
+
+void Core::StartNewPlayer() {
+    m_Simulated = m_Clock.Present();
+    m_Dice = Dice(static_cast<std::uint64_t>(m_UserId));
+    for (const DomainEntry& entry : Domains()) entry.get().Reset();
+    for (const DomainEntry& entry : Domains()) entry.get().StartNewPlayer();
+    for (const DomainEntry& entry : Domains()) entry.get().Resume();
+}
+
+void Core::SignOut() {
+    if (m_SignedIn) m_SaveFile->Write(Snapshot());
+    ForgetTraffic();
+    m_SignedIn = false;
+    m_Changed = false;
+    m_SaveFile.reset();
+}
+
+void Core::DropConnection() {
+    ForgetTraffic();
+    PostAlways([this] {
+        if (m_OnConnectionLost) m_OnConnectionLost();
+    });
+}
+
+void Core::ForgetTraffic() {
+    m_Connected = false;
+    m_Requests.clear();
+    std::erase_if(m_Outbox, [](const Delivery& delivery) { return delivery.needsConnection; });
+}
+
+bool Core::Send(std::function<Result()> work, std::function<void(Result)> answer) {
+    if (!m_Connected) return false;
+    if (const std::optional<Result> refusal = std::exchange(m_NextRefusal, std::nullopt)) {
+        work = [refusal] { return *refusal; };
+    }
+    m_Requests.push_back({std::move(work), std::move(answer), m_Clock.Precise() + std::exchange(m_NextDelay, 0)});
+    return true;
+}
+
+void Core::Post(std::function<void()> delivery) {
+    if (m_Connected) m_Outbox.push_back({[delivery = std::move(delivery)](Result) { delivery(); }, {}, true});
+}
+
+void Core::PostAlways(std::function<void()> delivery) {
+    m_Outbox.push_back({[delivery = std::move(delivery)](Result) { delivery(); }, {}, false});
+}
+
+void Core::Pump() {
+    if (std::exchange(m_Pumping, true)) return;
+    if (m_SignedIn) {
+        CatchUp();
+        WorkOffRequests();
+        if (std::exchange(m_Changed, false)) engine::Guard("saving", nullptr, [this] { Commit(); });
+    }
+    Deliver();
+    m_Pumping = false;
+}
+
+void Core::Skip(int seconds) {
+    m_Clock.Skip(seconds);
+    if (m_SignedIn) CatchUp();
+}
+
+void Core::CatchUp() {
+    const Time present = m_Clock.Present();
+    const Time step = 1 + (present - m_Simulated) / kMostCatchUpSteps;
+    while (m_Simulated < present) {
+        m_Simulated = std::min(m_Simulated + step, present);
+        for (const DomainEntry& entry : Domains()) engine::Guard(entry.name, nullptr, [&] { entry.get().Tick(); });
+    }
+}
+
+void Core::WorkOffRequests() {
+    for (PendingRequest& request : std::exchange(m_Requests, {})) {
+        if (request.due > m_Clock.Precise()) {
+            m_Requests.push_back(std::move(request));
+            continue;
+        }
+        const auto answerPlace = static_cast<std::ptrdiff_t>(m_Outbox.size());
+        Result result = kError;
+        engine::Guard("a request", nullptr, [&] { result = request.work(); });
+        m_Outbox.insert(m_Outbox.begin() + std::min(answerPlace, std::ssize(m_Outbox)),
+                        {std::move(request.answer), result, true});
+        m_Changed = true;
+    }
+}
+
+void Core::Commit() {
+    std::string snapshot = Snapshot();
+    if (snapshot == m_LastSaved || m_SaveFile->Write(snapshot)) {
+        m_LastSaved = std::move(snapshot);
+        return;
+    }
+    // What is not on the disk has not happened: go back to the last save and take back the news.
+    std::erase_if(m_Outbox, [](const Delivery& delivery) { return delivery.needsConnection && !delivery.result; });
+    for (Delivery& delivery : m_Outbox) {
+        if (delivery.result) delivery.result = kError;
+    }
+    const bool connected = std::exchange(m_Connected, false);
+    Restore(m_LastSaved);
+    CatchUp();
+    m_Connected = connected;
+}
+
+void Core::Deliver() {
+    // News that a handler causes waits for the next pump, and a handler may drop the connection and the news with it.
+    for (std::size_t left = m_Outbox.size(); left > 0 && !m_Outbox.empty(); --left) {
+        const Delivery delivery = std::move(m_Outbox.front());
+        m_Outbox.pop_front();
+        engine::Guard("a callback", nullptr, [&] { delivery.run(delivery.result.value_or(kSuccess)); });
+    }
+}
+
+std::string Core::Snapshot() const {
+    engine::Json save;
+    save.Set("time", m_Simulated);
+    save.Set("dice", m_Dice.State());
+    for (const DomainEntry& entry : Domains()) save.Set(entry.name, entry.get().Save());
+    return engine::WriteJson(save);
+}
+
+bool Core::Restore(const std::string& snapshot) {
+    std::vector<Domain*> added;
+    try {
+        const engine::Json save = engine::ParseJson(snapshot);
+        m_Simulated = save.At("time").AsInt64();
+        m_Dice = Dice(save.At("dice").AsUInt64());
+        for (const DomainEntry& entry : Domains()) {
+            entry.get().Reset();
+            if (const engine::Json* state = save.Find(entry.name)) {
+                entry.get().Load(*state);
+            } else {
+                added.push_back(&entry.get());
+            }
+        }
+    } catch (const engine::ParseError& error) {
+        engine::Log::Warning("A save cannot be read: {}", error.what());
+        return false;
+    }
+    for (Domain* domain : added) domain->StartNewPlayer();
+    for (const DomainEntry& entry : Domains()) entry.get().Resume();
+    return true;
+}
+
+}  // namespace offline

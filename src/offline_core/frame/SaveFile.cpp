@@ -1,0 +1,57 @@
+#include "offline_core/frame/SaveFile.h"
+
+#include "platform/base/Hash.h"
+#include "platform/base/Log.h"
+
+namespace offline {
+namespace {
+
+std::string HeaderFor(std::string_view content) {
+    return fmt::format("farhold-save 1 {:08x}\n", engine::Crc32(content));
+}
+
+std::optional<std::string> ReadChecked(const engine::Path& path) {
+    const std::optional<std::string> file = engine::TryReadFile(path);
+    const std::size_t headerSize = HeaderFor("").size();
+    if (!file || file->size() < headerSize) return std::nullopt;
+    std::string content = file->substr(headerSize);
+    if (!file->starts_with(HeaderFor(content))) return std::nullopt;
+    return content;
+}
+
+}  // namespace
+
+bool SaveFile::Lock() {
+    m_Lock = engine::FileLock::TryAcquire(m_Path.parent_path() / "lock");
+    return m_Lock.has_value();
+}
+
+SaveFile::Loaded SaveFile::Load(const std::function<bool(const std::string&)>& accept) const {
+    Loaded loaded;
+    for (const engine::Path& path : {m_Path, PreviousPath()}) {
+        if (!engine::FileExists(path)) continue;
+        const std::optional<std::string> content = ReadChecked(path);
+        loaded.found = content && accept(*content);
+        if (loaded.found) break;
+        engine::Log::Warning("The save {} is damaged and has been set aside", path.string());
+        engine::SetAside(path);
+        loaded.damaged = true;
+    }
+    return loaded;
+}
+
+bool SaveFile::Write(const std::string& content) const {
+    try {
+        // The new save is complete on the disk before the old one moves, so at any moment one of the two is good.
+        const engine::Path next = m_Path.string() + ".next";
+        engine::WriteFile(next, HeaderFor(content) + content);
+        if (engine::FileExists(m_Path)) std::filesystem::rename(m_Path, PreviousPath());
+        std::filesystem::rename(next, m_Path);
+        return true;
+    } catch (const std::runtime_error& error) {
+        engine::Log::Error("The game could not be saved: {}", error.what());
+        return false;
+    }
+}
+
+}  // namespace offline
