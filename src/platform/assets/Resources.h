@@ -39,6 +39,9 @@ std::optional<std::string> ReadAssetFile(std::string_view fileName);
 /// The names, with extensions and in their own case, of the built-in files below a folder; sorted.
 std::vector<std::string> ListBuiltInFiles(std::string_view folder);
 
+/// Destroys what a load gave, at once: an asset, a template, or the template of a component.
+void DestroyAsset(const Ref<Object>& asset);
+
 template <class T>
 Ref<T> LoadBuiltIn(std::string_view path) {
     return LoadBuiltIn(path, AssetType::Of<T>()).template As<T>();

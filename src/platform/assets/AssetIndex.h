@@ -1,0 +1,43 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/assets/Resources.h"
+
+namespace engine {
+
+/// Finds and decodes the files of one origin, the built-in resources or a bundle, by asset path.
+class AssetIndex {
+public:
+    using Reader = std::function<std::string(const std::string& fileName)>;
+
+    AssetIndex() = default;
+    /// Indexes with the same `origin` share their decoded objects.
+    AssetIndex(std::string origin, const std::vector<std::string>& fileNames, Reader read);
+
+    bool Has(std::string_view path) const { return !FilesAt(path).empty(); }
+    Ref<Object> Load(std::string_view path, AssetType type) const;
+    std::vector<Ref<Object>> LoadAll(std::string_view path, AssetType type) const;
+    /// Empty, with an error logged, when the file cannot be decoded.
+    Ref<Object> LoadFile(const std::string& fileName) const;
+    /// `fileName` has its extension.
+    std::optional<std::string> Read(std::string_view fileName) const;
+    std::vector<std::string> FilesBelow(std::string_view folder) const;
+    /// Destroys every object that was decoded from these files.
+    void DestroyLoaded() const;
+
+private:
+    const std::vector<std::string>& FilesAt(std::string_view path) const;
+
+    std::string m_Origin;
+    /// By the AssetKey of their path.
+    std::map<std::string, std::vector<std::string>> m_Files;
+    Reader m_Read;
+};
+
+}  // namespace engine

@@ -1,0 +1,89 @@
+#include "platform/audio/Audio.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <array>
+#include <map>
+
+#include "platform/base/Log.h"
+#include "platform/base/Math.h"
+#include "platform/scene/Time.h"
+
+namespace engine {
+namespace {
+
+constexpr int kChannelCount = 32;
+constexpr int kSampleRate = 44100;
+constexpr int kBufferFrames = 1024;
+
+bool g_Open = false;
+std::array<int, kChannelCount> g_Serials{};
+
+}  // namespace
+
+float Fader::Value() const {
+    return IsFading() ? math::Lerp(m_From, m_To, static_cast<float>(Time::Real() - m_Start) / m_Seconds) : m_To;
+}
+
+bool Fader::IsFading() const { return m_Seconds > 0 && Time::Real() < m_Start + m_Seconds; }
+
+void Fader::FadeTo(float volume, float seconds) {
+    m_From = Value();
+    m_To = math::Clamp01(volume);
+    m_Start = Time::Real();
+    m_Seconds = seconds;
+}
+
+bool Audio::Open() {
+    if (g_Open) return true;
+    g_Open = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 && Mix_OpenAudio(kSampleRate, AUDIO_S16SYS, 2, kBufferFrames) == 0;
+    if (g_Open) {
+        Mix_AllocateChannels(kChannelCount);
+    } else {
+        Log::Info("Playing without sound: {}", SDL_GetError());
+    }
+    return g_Open;
+}
+
+void Audio::Close() {
+    if (!std::exchange(g_Open, false)) return;
+    Mix_CloseAudio();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+SoundGroup& Audio::Group(std::string_view name) {
+    static std::map<std::string, SoundGroup, std::less<>> groups;
+    const auto found = groups.find(name);
+    return found != groups.end() ? found->second : groups[std::string(name)];
+}
+
+SoundGroup& Audio::Master() {
+    static SoundGroup master;
+    return master;
+}
+
+Audio::Channel Audio::Play(Sound& sound, bool loop, float gain) {
+    const int index = g_Open ? Mix_GroupAvailable(-1) : -1;
+    if (index < 0 || !sound.Samples()) return {};
+    const Channel channel{index, ++g_Serials.at(index)};
+    SetGain(channel, gain);
+    Mix_PlayChannel(index, sound.Samples(), loop ? -1 : 0);
+    return channel;
+}
+
+bool Audio::IsOwned(Channel channel) { return g_Open && channel.index >= 0 && g_Serials.at(channel.index) == channel.serial; }
+
+void Audio::SetGain(Channel channel, float gain) {
+    if (IsOwned(channel)) Mix_Volume(channel.index, math::RoundToInt(math::Clamp01(gain) * MIX_MAX_VOLUME));
+}
+
+void Audio::SetPaused(Channel channel, bool paused) {
+    if (IsOwned(channel)) (paused ? Mix_Pause : Mix_Resume)(channel.index);
+}
+
+void Audio::Stop(Channel channel) {
+    if (IsOwned(channel)) Mix_HaltChannel(channel.index);
+}
+
+}  // namespace engine

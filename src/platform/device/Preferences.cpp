@@ -1,0 +1,102 @@
+#include "platform/device/Preferences.h"
+
+#include <map>
+
+#include "platform/base/Files.h"
+#include "platform/base/Log.h"
+#include "platform/base/RecordJson.h"
+#include "platform/scene/World.h"
+
+namespace engine {
+namespace {
+
+template <class T>
+using Values = std::map<std::string, T, std::less<>>;
+
+struct Stored {
+    Values<int> ints;
+    Values<float> floats;
+    Values<std::string> strings;
+
+    bool Remove(const std::string& key) { return ints.erase(key) + floats.erase(key) + strings.erase(key) > 0; }
+    FIELDS(ints, floats, strings);
+};
+
+Stored g_Stored;
+/// The data folder that g_Stored came from.
+Path g_Folder;
+bool g_Changed = false;
+
+Path File() { return g_Folder / "preferences.json"; }
+
+Stored& Current() {
+    if (g_Folder.native() != DataFolder().native()) Preferences::Reload();
+    return g_Stored;
+}
+
+template <class T>
+T Get(const Values<T>& values, std::string_view key, T fallback) {
+    const auto found = values.find(key);
+    return found == values.end() ? fallback : found->second;
+}
+
+template <class T>
+void Set(Values<T>& values, std::string_view key, T value) {
+    if (const auto found = values.find(key); found != values.end() && found->second == value) return;
+    g_Stored.Remove(std::string(key));
+    values.emplace(key, std::move(value));
+    g_Changed = true;
+}
+
+}  // namespace
+
+bool Preferences::Has(std::string_view key) {
+    const Stored& stored = Current();
+    return stored.ints.contains(key) || stored.floats.contains(key) || stored.strings.contains(key);
+}
+
+int Preferences::GetInt(std::string_view key, int fallback) { return Get(Current().ints, key, fallback); }
+float Preferences::GetFloat(std::string_view key, float fallback) { return Get(Current().floats, key, fallback); }
+
+std::string Preferences::GetString(std::string_view key, std::string_view fallback) {
+    return Get(Current().strings, key, std::string(fallback));
+}
+
+void Preferences::SetInt(std::string_view key, int value) { Set(Current().ints, key, value); }
+void Preferences::SetFloat(std::string_view key, float value) { Set(Current().floats, key, value); }
+void Preferences::SetString(std::string_view key, std::string_view value) { Set(Current().strings, key, std::string(value)); }
+
+void Preferences::Remove(std::string_view key) {
+    if (Current().Remove(std::string(key))) g_Changed = true;
+}
+
+void Preferences::RemoveAll() {
+    Current() = {};
+    g_Changed = true;
+}
+
+void Preferences::Save() {
+    if (!g_Changed) return;
+    try {
+        WriteFile(File(), WriteJson(ToJson(g_Stored), JsonLayout::Indented));
+        g_Changed = false;
+    } catch (const FileError& error) {
+        Log::Error("The preferences were not saved: {}", error.what());
+    }
+}
+
+void Preferences::Reload() {
+    World::Quitting() += &Save;
+    World::Paused() += [](bool) { Save(); };
+    g_Folder = DataFolder();
+    g_Stored = {};
+    g_Changed = false;
+    try {
+        if (const auto text = TryReadFile(File())) g_Stored = ParseJsonAs<Stored>(*text, File().string());
+    } catch (const ParseError& error) {
+        Log::Warning("The preferences are damaged and were set aside: {}", error.what());
+        SetAside(File());
+    }
+}
+
+}  // namespace engine
