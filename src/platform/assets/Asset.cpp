@@ -32,6 +32,8 @@ void Asset::DestroyAll() {
     while (!Owned().empty()) (*Owned().begin())->Destroy();
 }
 
-void Asset::Adopt(std::unique_ptr<Asset> asset) { Owned().insert(asset.release()); }
+void Asset::Adopt(std::unique_ptr<Asset> asset) {
+    Owned().insert(asset.release());
+}
 
 }  // namespace engine

@@ -39,7 +39,9 @@ Ref<Object> Decode(std::string_view fileName, std::string bytes) {
 
 }  // namespace
 
-AssetFormat::AssetFormat(std::string_view extension, AssetDecoder decoder) { Decoders()[ToLower(extension)] = decoder; }
+AssetFormat::AssetFormat(std::string_view extension, AssetDecoder decoder) {
+    Decoders()[ToLower(extension)] = decoder;
+}
 
 AssetIndex::AssetIndex(std::string origin, const std::vector<std::string>& fileNames, Reader read)
     : m_Origin(std::move(origin)), m_Read(std::move(read)) {

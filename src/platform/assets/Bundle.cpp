@@ -56,7 +56,8 @@ Bundle::Bundle(std::string name, std::string_view archive) {
         m_FileNamesByAssetName.emplace(ToLower(entryName), fileName);
         m_Files.emplace(fileName, std::move(bytes));
     }
-    m_Index = {Hash128::Of(archive).ToString(), fileNames, [this](const std::string& file) { return m_Files.at(file); }};
+    m_Index = {Hash128::Of(archive).ToString(), fileNames,
+               [this](const std::string& file) { return m_Files.at(file); }};
     SetName(std::move(name));
 }
 

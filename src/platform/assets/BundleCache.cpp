@@ -7,16 +7,26 @@ namespace {
 
 std::vector<Ref<Bundle>> g_OpenedFromCache;
 
-Path CacheFolder() { return DataFolder() / "BundleCache"; }
+Path CacheFolder() {
+    return DataFolder() / "BundleCache";
+}
 
 /// A name comes from a server, so it is hashed and never becomes part of a path.
-Path FolderOf(const std::string& name) { return CacheFolder() / Hash128::Of(name).ToString(); }
-Path FileOf(const std::string& name, Hash128 hash) { return FolderOf(name) / hash.ToString(); }
+Path FolderOf(const std::string& name) {
+    return CacheFolder() / Hash128::Of(name).ToString();
+}
+Path FileOf(const std::string& name, Hash128 hash) {
+    return FolderOf(name) / hash.ToString();
+}
 
 }  // namespace
 
-bool BundleCache::Has(const std::string& name, Hash128 hash) { return FileExists(FileOf(name, hash)); }
-bool BundleCache::Remove(const std::string& name, Hash128 hash) { return RemoveFile(FileOf(name, hash)); }
+bool BundleCache::Has(const std::string& name, Hash128 hash) {
+    return FileExists(FileOf(name, hash));
+}
+bool BundleCache::Remove(const std::string& name, Hash128 hash) {
+    return RemoveFile(FileOf(name, hash));
+}
 
 void BundleCache::RemoveAllBut(const std::string& name, Hash128 hash) {
     for (const std::string& version : ListFiles(FolderOf(name))) {

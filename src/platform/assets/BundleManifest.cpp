@@ -29,7 +29,9 @@ BundleManifest BundleManifest::Unpack(std::string_view archive, std::string_view
     return ParseJsonAs<BundleManifest>(entries.at(kEntryName), fileName);
 }
 
-std::string BundleManifest::Pack() const { return PackZip({{kEntryName, WriteJson(ToJson(*this))}}); }
+std::string BundleManifest::Pack() const {
+    return PackZip({{kEntryName, WriteJson(ToJson(*this))}});
+}
 
 std::vector<std::string> BundleManifest::AllDependencies(const std::string& bundleName) const {
     std::set<std::string> seen{bundleName};

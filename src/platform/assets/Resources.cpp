@@ -60,10 +60,18 @@ std::string AssetKey(std::string_view path) {
     return key;
 }
 
-Ref<Object> LoadBuiltIn(std::string_view path, AssetType type) { return BuiltIn().Load(path, type); }
-std::vector<Ref<Object>> LoadAllBuiltIn(std::string_view path, AssetType type) { return BuiltIn().LoadAll(path, type); }
-bool HasBuiltIn(std::string_view path) { return BuiltIn().Has(path); }
-std::vector<std::string> ListBuiltInFiles(std::string_view folder) { return BuiltIn().FilesBelow(folder); }
+Ref<Object> LoadBuiltIn(std::string_view path, AssetType type) {
+    return BuiltIn().Load(path, type);
+}
+std::vector<Ref<Object>> LoadAllBuiltIn(std::string_view path, AssetType type) {
+    return BuiltIn().LoadAll(path, type);
+}
+bool HasBuiltIn(std::string_view path) {
+    return BuiltIn().Has(path);
+}
+std::vector<std::string> ListBuiltInFiles(std::string_view folder) {
+    return BuiltIn().FilesBelow(folder);
+}
 
 Ref<Object> LoadAsset(std::string_view path, AssetType type) {
     for (const Ref<Bundle>& bundle : Bundle::AllOpen()) {

@@ -65,7 +65,8 @@ private:
     }
 
     std::string ReadEntry(const zip_stat_t& status) const {
-        const std::unique_ptr<zip_file_t, decltype(&zip_fclose)> file(zip_fopen_index(m_Zip.get(), status.index, 0), &zip_fclose);
+        const std::unique_ptr<zip_file_t, decltype(&zip_fclose)> file(zip_fopen_index(m_Zip.get(), status.index, 0),
+                                                                      &zip_fclose);
         std::string bytes(status.size, '\0');
         // The checksum is compared only on reading past the end.
         char beyond = 0;

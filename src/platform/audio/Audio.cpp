@@ -26,7 +26,9 @@ float Fader::Value() const {
     return IsFading() ? math::Lerp(m_From, m_To, static_cast<float>(Time::Real() - m_Start) / m_Seconds) : m_To;
 }
 
-bool Fader::IsFading() const { return m_Seconds > 0 && Time::Real() < m_Start + m_Seconds; }
+bool Fader::IsFading() const {
+    return m_Seconds > 0 && Time::Real() < m_Start + m_Seconds;
+}
 
 void Fader::FadeTo(float volume, float seconds) {
     m_From = Value();
@@ -72,7 +74,9 @@ Audio::Channel Audio::Play(Sound& sound, bool loop, float gain) {
     return channel;
 }
 
-bool Audio::IsOwned(Channel channel) { return g_Open && channel.index >= 0 && g_Serials.at(channel.index) == channel.serial; }
+bool Audio::IsOwned(Channel channel) {
+    return g_Open && channel.index >= 0 && g_Serials.at(channel.index) == channel.serial;
+}
 
 void Audio::SetGain(Channel channel, float gain) {
     if (IsOwned(channel)) Mix_Volume(channel.index, math::RoundToInt(math::Clamp01(gain) * MIX_MAX_VOLUME));

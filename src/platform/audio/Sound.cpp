@@ -7,9 +7,13 @@
 namespace engine {
 namespace {
 
-SDL_RWops* Reader(const std::string& bytes) { return SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())); }
+SDL_RWops* Reader(const std::string& bytes) {
+    return SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+}
 
-Ref<Object> DecodeSound(const AssetFile& file) { return CreateAsset<Sound>(std::string(file.bytes)); }
+Ref<Object> DecodeSound(const AssetFile& file) {
+    return CreateAsset<Sound>(std::string(file.bytes));
+}
 
 const AssetFormat kWavFormat{".wav", &DecodeSound};
 
@@ -25,7 +29,9 @@ Sound::Sound(std::string wav) : m_Wav(std::move(wav)) {
     m_Seconds = static_cast<float>(size) * 8 / bitsPerSecond;
 }
 
-Sound::~Sound() { Mix_FreeChunk(m_Samples); }
+Sound::~Sound() {
+    Mix_FreeChunk(m_Samples);
+}
 
 Mix_Chunk* Sound::Samples() {
     if (!m_Samples) m_Samples = Mix_LoadWAV_RW(Reader(m_Wav), SDL_TRUE);

@@ -19,7 +19,9 @@ void SoundPlayer::SetLooping(bool loop) {
     }
 }
 
-void SoundPlayer::SetVolume(float volume) { m_Volume = math::Clamp01(volume); }
+void SoundPlayer::SetVolume(float volume) {
+    m_Volume = math::Clamp01(volume);
+}
 
 void SoundPlayer::Play() {
     Stop();
@@ -85,7 +87,8 @@ void SoundPlayer::OnLateFrame() {
 
 void SoundPlayer::StartVoice(Ref<Sound> sound, float volume, bool loop) {
     if (!sound || !IsRunning()) return;
-    m_Voices.push_back({sound, Audio::Play(*sound, loop, Gain() * volume), volume, loop, Now(), Now() + sound->Seconds()});
+    m_Voices.push_back(
+        {sound, Audio::Play(*sound, loop, Gain() * volume), volume, loop, Now(), Now() + sound->Seconds()});
 }
 
 }  // namespace engine

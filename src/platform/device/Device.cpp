@@ -58,8 +58,12 @@ Event<std::string>& Device::UrlOpened() {
     return opened;
 }
 
-int Device::MemoryMegabytes() { return SDL_GetSystemRAM(); }
-int Device::ProcessorCount() { return SDL_GetCPUCount(); }
+int Device::MemoryMegabytes() {
+    return SDL_GetSystemRAM();
+}
+int Device::ProcessorCount() {
+    return SDL_GetCPUCount();
+}
 
 int64_t Device::UsedMemoryBytes() {
     int64_t totalPages = 0;

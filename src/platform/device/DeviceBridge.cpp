@@ -34,16 +34,24 @@ DeviceObject::State& DeviceObject::Require() const {
     return *m_State;
 }
 
-const std::string& DeviceObject::ClassName() const { return Require().className; }
-bool DeviceObject::HasMethod(std::string_view method) const { return m_State && m_State->methods.contains(method); }
-DeviceValue DeviceObject::Field(std::string_view name) const { return Member(Require().fields, ClassName(), name); }
+const std::string& DeviceObject::ClassName() const {
+    return Require().className;
+}
+bool DeviceObject::HasMethod(std::string_view method) const {
+    return m_State && m_State->methods.contains(method);
+}
+DeviceValue DeviceObject::Field(std::string_view name) const {
+    return Member(Require().fields, ClassName(), name);
+}
 
 DeviceValue DeviceObject::Call(std::string_view method, const DeviceArgs& args) const {
     DeviceObject self = *this;
     return Member(Require().methods, ClassName(), method)(self, args);
 }
 
-DeviceValue DeviceObject::Call(std::string_view method) const { return Call(method, {}); }
+DeviceValue DeviceObject::Call(std::string_view method) const {
+    return Call(method, {});
+}
 
 DeviceObject& DeviceObject::Define(std::string name, Method method) {
     Require().methods[std::move(name)] = std::move(method);
@@ -68,11 +76,21 @@ T DeviceValue::Expect(const char* kind) const {
     throw DeviceError(std::string("a value of the device bridge is not ") + kind);
 }
 
-bool DeviceValue::AsBool() const { return Expect<bool>("a bool"); }
-int64_t DeviceValue::AsInt64() const { return Expect<int64_t>("an integer"); }
-std::string DeviceValue::AsString() const { return Expect<std::string>("a text"); }
-DeviceObject DeviceValue::AsObject() const { return Expect<DeviceObject>("an object"); }
-DeviceArgs DeviceValue::AsList() const { return Expect<DeviceArgs>("a list"); }
+bool DeviceValue::AsBool() const {
+    return Expect<bool>("a bool");
+}
+int64_t DeviceValue::AsInt64() const {
+    return Expect<int64_t>("an integer");
+}
+std::string DeviceValue::AsString() const {
+    return Expect<std::string>("a text");
+}
+DeviceObject DeviceValue::AsObject() const {
+    return Expect<DeviceObject>("an object");
+}
+DeviceArgs DeviceValue::AsList() const {
+    return Expect<DeviceArgs>("a list");
+}
 
 double DeviceValue::AsDouble() const {
     return std::holds_alternative<int64_t>(m_Value) ? static_cast<double>(AsInt64()) : Expect<double>("a number");
@@ -82,7 +100,9 @@ DeviceObject DeviceBridge::DefineClass(const std::string& className) {
     return Classes().try_emplace(className, className).first->second;
 }
 
-bool DeviceBridge::HasClass(const std::string& className) { return Classes().contains(className); }
+bool DeviceBridge::HasClass(const std::string& className) {
+    return Classes().contains(className);
+}
 
 DeviceObject DeviceBridge::Class(const std::string& className) {
     if (!HasClass(className)) throw DeviceError("the device has no class " + className);

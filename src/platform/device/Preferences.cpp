@@ -27,7 +27,9 @@ Stored g_Stored;
 Path g_Folder;
 bool g_Changed = false;
 
-Path File() { return g_Folder / "preferences.json"; }
+Path File() {
+    return g_Folder / "preferences.json";
+}
 
 Stored& Current() {
     if (g_Folder.native() != DataFolder().native()) Preferences::Reload();
@@ -55,16 +57,26 @@ bool Preferences::Has(std::string_view key) {
     return stored.ints.contains(key) || stored.floats.contains(key) || stored.strings.contains(key);
 }
 
-int Preferences::GetInt(std::string_view key, int fallback) { return Get(Current().ints, key, fallback); }
-float Preferences::GetFloat(std::string_view key, float fallback) { return Get(Current().floats, key, fallback); }
+int Preferences::GetInt(std::string_view key, int fallback) {
+    return Get(Current().ints, key, fallback);
+}
+float Preferences::GetFloat(std::string_view key, float fallback) {
+    return Get(Current().floats, key, fallback);
+}
 
 std::string Preferences::GetString(std::string_view key, std::string_view fallback) {
     return Get(Current().strings, key, std::string(fallback));
 }
 
-void Preferences::SetInt(std::string_view key, int value) { Set(Current().ints, key, value); }
-void Preferences::SetFloat(std::string_view key, float value) { Set(Current().floats, key, value); }
-void Preferences::SetString(std::string_view key, std::string_view value) { Set(Current().strings, key, std::string(value)); }
+void Preferences::SetInt(std::string_view key, int value) {
+    Set(Current().ints, key, value);
+}
+void Preferences::SetFloat(std::string_view key, float value) {
+    Set(Current().floats, key, value);
+}
+void Preferences::SetString(std::string_view key, std::string_view value) {
+    Set(Current().strings, key, std::string(value));
+}
 
 void Preferences::Remove(std::string_view key) {
     if (Current().Remove(std::string(key))) g_Changed = true;

@@ -57,13 +57,15 @@ private:
     }
 
     char32_t ReadEntity() {
-        static const std::map<std::string_view, char32_t> kNamed{{"amp", '&'}, {"lt", '<'}, {"gt", '>'}, {"quot", '"'}, {"apos", '\''}, {"nbsp", ' '}, {"copy", U'©'}};
+        static const std::map<std::string_view, char32_t> kNamed{
+            {"amp", '&'}, {"lt", '<'}, {"gt", '>'}, {"quot", '"'}, {"apos", '\''}, {"nbsp", ' '}, {"copy", U'©'}};
         const size_t length = m_Html.substr(m_At, 10).find(';');
         if (length == m_Html.npos) return '&';
         const std::string_view name = std::string_view(m_Lower).substr(m_At, length);
         std::optional<uint64_t> code;
         if (kNamed.contains(name)) code = kNamed.at(name);
-        if (name.starts_with('#')) code = name.starts_with("#x") ? TryParseHex(name.substr(2)) : TryParse<uint64_t>(name.substr(1));
+        if (name.starts_with('#'))
+            code = name.starts_with("#x") ? TryParseHex(name.substr(2)) : TryParse<uint64_t>(name.substr(1));
         if (code) m_At += length + 1;
         return static_cast<char32_t>(code.value_or('&'));
     }
@@ -76,7 +78,9 @@ private:
 
 }  // namespace
 
-std::string HtmlToText(std::string_view html) { return HtmlReader(html).Read(); }
+std::string HtmlToText(std::string_view html) {
+    return HtmlReader(html).Read();
+}
 
 void WebFrame::Load(std::string url) {
     StopAllTasks();

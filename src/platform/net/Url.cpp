@@ -27,6 +27,8 @@ std::string UrlDecode(std::string_view text) {
     return decoded;
 }
 
-std::string FileUrl(const Path& path) { return "file://" + UrlEncode(std::filesystem::absolute(path).string(), "/"); }
+std::string FileUrl(const Path& path) {
+    return "file://" + UrlEncode(std::filesystem::absolute(path).string(), "/");
+}
 
 }  // namespace engine

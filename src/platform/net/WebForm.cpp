@@ -6,7 +6,9 @@
 
 namespace engine {
 
-void WebForm::AddField(std::string name, std::string value) { m_Parts.push_back({std::move(name), std::move(value), {}, {}}); }
+void WebForm::AddField(std::string name, std::string value) {
+    m_Parts.push_back({std::move(name), std::move(value), {}, {}});
+}
 
 void WebForm::AddFile(std::string name, std::string bytes, std::string fileName, std::string contentType) {
     m_Parts.push_back({std::move(name), std::move(bytes), std::move(fileName), std::move(contentType)});

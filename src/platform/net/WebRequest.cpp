@@ -38,7 +38,8 @@ std::string Describe(CURLcode code) {
 
 class WebRequest::Transfer {
 public:
-    Transfer(const std::string& url, const WebBody* upload, const WebOptions& options) : m_StallSeconds(options.stallSeconds) {
+    Transfer(const std::string& url, const WebBody* upload, const WebOptions& options)
+        : m_StallSeconds(options.stallSeconds) {
         if (url.starts_with(kFileScheme) && !upload) {
             ReadLocal(UrlDecode(url.substr(kFileScheme.size(), url.find_first_of("?#") - kFileScheme.size())));
         } else {
@@ -87,7 +88,8 @@ private:
     static int OnProgress(void* self, curl_off_t expected, curl_off_t received, curl_off_t, curl_off_t sent) {
         Transfer& transfer = *static_cast<Transfer*>(self);
         if (expected > 0) transfer.progress = static_cast<float>(received) / static_cast<float>(expected);
-        if (std::exchange(transfer.m_BytesMoved, received + sent) != received + sent) transfer.m_LastMoved = Time::Real();
+        if (std::exchange(transfer.m_BytesMoved, received + sent) != received + sent)
+            transfer.m_LastMoved = Time::Real();
         return 0;
     }
 
@@ -196,13 +198,29 @@ void WebRequest::Abort() {
     if (!m_Transfer->IsDone()) m_Transfer->Fail("Request aborted");
 }
 
-float WebRequest::Progress() const { return m_Transfer->progress; }
-bool WebRequest::Succeeded() const { return m_Transfer->IsDone() && Error().empty(); }
-bool WebRequest::IsNetworkError() const { return m_Transfer->networkError; }
-bool WebRequest::IsHttpError() const { return Status() >= kFirstErrorStatus; }
-int WebRequest::Status() const { return m_Transfer->status; }
-const std::string& WebRequest::Error() const { return m_Transfer->error; }
-const std::string& WebRequest::Body() const { return m_Transfer->body; }
-std::string WebRequest::Text() const { return std::string(utf8::WithoutByteOrderMark(Body())); }
+float WebRequest::Progress() const {
+    return m_Transfer->progress;
+}
+bool WebRequest::Succeeded() const {
+    return m_Transfer->IsDone() && Error().empty();
+}
+bool WebRequest::IsNetworkError() const {
+    return m_Transfer->networkError;
+}
+bool WebRequest::IsHttpError() const {
+    return Status() >= kFirstErrorStatus;
+}
+int WebRequest::Status() const {
+    return m_Transfer->status;
+}
+const std::string& WebRequest::Error() const {
+    return m_Transfer->error;
+}
+const std::string& WebRequest::Body() const {
+    return m_Transfer->body;
+}
+std::string WebRequest::Text() const {
+    return std::string(utf8::WithoutByteOrderMark(Body()));
+}
 
 }  // namespace engine
