@@ -1,0 +1,21 @@
+#pragma once
+
+#include "platform/physics/Collider.h"
+#include "platform/scene/Layers.h"
+
+namespace engine {
+
+struct RayHit {
+    Ref<Node> node;
+    Ref<Collider> collider;
+    Vec3 point;
+    Vec3 normal;
+    float distance = 0;
+};
+
+/// The nearest collider along a ray, among those whose node is on one of the layers.
+Maybe<RayHit> CastRay(const Ray& ray, LayerMask layers = kAllLayers, float maxDistance = math::kInfinity);
+/// All of them, nearest first.
+std::vector<RayHit> CastRayThrough(const Ray& ray, LayerMask layers = kAllLayers, float maxDistance = math::kInfinity);
+
+}  // namespace engine
