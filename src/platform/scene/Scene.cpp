@@ -78,7 +78,7 @@ bool Scene::Fill(LoadMode mode) {
     const std::vector<Ref<Scene>> replaced = mode == LoadMode::Alone ? All() : std::vector<Ref<Scene>>();
     if (mode == LoadMode::Alone) SetActive(self);
     for (const Ref<Scene>& old : replaced) {
-        if (old && old != List().persistent) old->Close();
+        if (old && !old->m_Persistent) old->Close();
     }
     m_Loaded = true;
     for (const Ref<Node>& root : roots) root->Link(nullptr, this);
@@ -123,7 +123,10 @@ void Scene::SetActive(Ref<Scene> scene) {
 }
 
 Ref<Scene> Scene::Persistent() {
-    if (!List().persistent) List().persistent = Open("Persistent", true);
+    if (!List().persistent) {
+        List().persistent = Open("Persistent", true);
+        List().persistent->MakePersistent();
+    }
     return List().persistent;
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/base/Event.h"
+#include "platform/base/Fields.h"
 #include "platform/scene/Node.h"
 
 namespace engine {
@@ -14,6 +15,7 @@ enum class LoadMode {
     Alone,
     Additive,
 };
+ENUM_NAMES(LoadMode, Alone, Additive);
 
 /// A set of root nodes that are loaded and unloaded together. A Ref to it empties when it is unloaded.
 class Scene final : public Object {
@@ -42,6 +44,9 @@ public:
     std::string Name() const;
     std::string Describe() const override { return m_Path; }
     bool IsLoaded() const { return m_Loaded; }
+    /// A persistent scene stays when another is loaded alone.
+    bool IsPersistent() const { return m_Persistent; }
+    void MakePersistent() { m_Persistent = true; }
     std::vector<Ref<Node>> Roots() const { return {m_Roots.begin(), m_Roots.end()}; }
     /// Makes a node a root of this scene.
     void Adopt(Ref<Node> node);
@@ -70,6 +75,7 @@ private:
     std::string m_Path;
     std::vector<Node*> m_Roots;
     bool m_Loaded = false;
+    bool m_Persistent = false;
 };
 
 /// The first such component on a visible node of any scene.

@@ -1,0 +1,204 @@
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "client/startup/flow/Scenes.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/Scene.h"
+
+class LoadingCovers;
+struct FreeGoInfo;
+struct ReinforceInfo;
+enum class RallyTimeType;
+namespace core_api {
+struct ObjectData;
+struct RallyInfo;
+}  // namespace core_api
+namespace engine {
+class RenderTexture;
+}
+
+using SceneCallback = Action<Ref<engine::Scene>>;
+
+/// Every scene change goes through here. It keeps the scene table, the stack of open UI scenes, the running panel
+/// depth and the loading covers. It lives on the persistent system object.
+class FlowMgr : public engine::Component {
+public:
+    enum class Status { None, Prepare, Start, Loading, Complete };
+    enum EnterParameter { StayInMenu, EnterInfo, EnterTech };
+    enum GotoType {
+        None,
+        GotoGalaxy,
+        GotoHome,
+        GotoBuildingPage,
+        GotoBuildingPoint,
+        GotoUIPage,
+        GotoTechUI,
+        GotoGalaxySearch,
+        GotoGalaxySearch_Pirate,
+        GotoActivity,
+        GotoGalaxyAndDoSomething,
+        MaxType,
+        GotoGalaxy_SummonItem,
+    };
+
+    /// A row of the scene table.
+    struct SceneNameHolder {
+        enum class Kind {
+            Main,
+            /// Goes on the open-UI stack.
+            Page,
+            /// Stays off the stack, so CloseAllUI leaves it.
+            OnTop,
+            /// OnTop, and it survives main-scene loads as well.
+            Lasting,
+        };
+
+        int num = 0;
+        std::string_view path;
+        Kind kind = Kind::Page;
+        bool bCloseMainUI = false;
+        int music = 0;
+        Status status = Status::None;
+        Ref<engine::Scene> scene{};
+    };
+
+    static inline Ref<FlowMgr> instance;
+
+    // Scenes
+
+    /// Does nothing, and never calls back, when the scene is already loading or loaded or has no content yet.
+    void LoadScene(int sceneIndex, Action<float> progress = nullptr, SceneCallback loaded = nullptr, int param1 = 0);
+    /// Loads a UI scene and hands over its first T; unloads it again when it has none.
+    template <class T>
+    void ShowScene(int sceneIndex, Action<Ref<T>> ready) {
+        LoadScene(sceneIndex, nullptr, {this, [this, sceneIndex, ready](Ref<engine::Scene> scene) mutable {
+                                            const Ref<T> window = scene->FindComponent<T>();
+                                            window ? ready.CallOnce(window) : UnLoadScene(sceneIndex);
+                                        }});
+    }
+    /// A "UI Root" with an animator first plays "Out".
+    void UnLoadScene(int sceneIndex);
+    /// Unloads every stacked UI scene.
+    void CloseAllUI(bool bShowMainUI = true);
+    void BackToMainScene(bool = true) { CloseAllUI(true); }
+    /// For a full re-login: unloads the lasting scenes too.
+    void UnloadLastingScenes();
+
+    /// False for a scene whose content has not been made yet.
+    bool HasScene(int sceneIndex);
+    Ref<engine::Scene> GetScene(int sceneIndex);
+    /// Null for an id that is not in the table. For immediate use.
+    SceneNameHolder* GetSceneData(int sceneIndex);
+    static int GetCurrSceneIdx();
+    /// -1 when no UI scene is open.
+    static int GetCurrUIIdx();
+    void SetMainUIEnable(bool enable);
+    void SetMainCameraEnable(bool enable);
+
+    // Panel depths
+
+    /// Puts the panels under the node above everything open. Harmless when there is no flow manager.
+    static void RefreshDepth(Ref<Node> rootObj);
+    int GetCurrMaxDepth() const { return m_CurrMaxDepth; }
+    void SetCurrMaxDepth(int depth) { m_CurrMaxDepth = depth; }
+
+    // Covers
+
+    void BigLoadingStart();
+    void BigLoadingEnd();
+    bool IsBigLoadingComplete() const { return m_BigLoadingComplete; }
+    /// Unless a window is stacked, freezes the main camera's picture behind the scene change that follows.
+    void SaveScreen();
+    Ref<engine::RenderTexture> LoadingRT() const;
+    void ShowBlackTexture();
+    void HideBlackTexture();
+
+    // Going to a building
+
+    void GotoBuildingInfo(int buildTableId, EnterParameter enter);
+    void GotoBuildingInfoByType(int buildType, EnterParameter enter);
+    void GotoBuildingInfoByBuildingPos(int buildingPos, EnterParameter enter);
+    /// Loads the home scene, which then opens the building of that type or at that position.
+    void GoHomeGotoBuilding(int buildType, int buildingPos);
+    int GetHomeJumpBuildType() const { return HomeJumpBuildType; }
+    int GetHomeJumpBuildingPos() const { return HomeJumpBuildingPos; }
+    void ClearHomeJumpBuildType() { HomeJumpBuildType = 0; }
+    void ClearHomeJumpBuildingPos() { HomeJumpBuildingPos = 0; }
+
+    // Go-to buttons
+
+    /// Takes the player where a `GotoType` says. `beforeJump` runs for pages, activities and galaxy actions.
+    void QuestGotoFunc(int type, int reference, Action<> beforeJump = nullptr);
+    /// The jump that the scene being opened is to finish.
+    static inline GotoType QuestGotoType = None;
+    static inline int QuestGotoRef = 0;
+    static void ClearGoToPara();
+    void DoSomethingInGalaxy(int reference);
+    /// The core's answer to a summon: x, y, three values that are not used here, and the object's id.
+    static void OnRespSummonObj(int size, const int64_t* values);
+    void OnRespSummonObjStep02(std::vector<int64_t> values);
+    int m_SummonItemData_Size = 0;
+    std::vector<int64_t> m_SummonItemData_Array;
+
+    // Windows
+
+    void ShowCommandCenterScene();
+    void ShowCommerceScene();
+    void ShowFormatInfoScene(Shared<FreeGoInfo> order);
+    void ShowFormatInfoScene(Shared<FreeGoInfo> order, int64_t targetID, RallyTimeType rallyTimeType);
+    void ShowFormatInfoScene(Shared<FreeGoInfo> order, const core_api::RallyInfo& rally);
+    void ShowFormatInfoScene(Shared<FreeGoInfo> order, Shared<ReinforceInfo> reinforcement);
+    void ShowGuildGiftScene();
+    void ShowHeroInfoScene();
+    /// On the older captain window, which must be loaded: its grid when `targetID` is below 1, else that captain.
+    void ShowHeroInfoScene(int targetID, Action<> onClose);
+    void ShowHunterInfoScene();
+    void ShowHunterUIScene();
+    static void ShowInformationBoard();
+    void ShowRallyInfoScene(Action<> onClose = nullptr);
+    void ShowRankInfoScene();
+    void ShowReinforceInfoScene();
+    void ShowReinforceInfoScene(Shared<ReinforceInfo> reinforcement);
+    void ShowResourceUseWindow(int index, Action<> onLoaded = nullptr);
+    void ShowShopInfoScene();
+    void ShowShopInfoScene(int assignSellType, Action<> onLoaded = nullptr);
+    /// True, after opening the action-point window, when attacking the object costs more than the player has.
+    bool CheckActionPointObject(const Maybe<core_api::ObjectData>& object, Ref<Node> window);
+    /// Whether recruitment uses the 3D hall.
+    static inline bool MeritLotteryuseNew = false;
+
+private:
+    static constexpr int kBaseDepth = 10;
+
+    static std::vector<SceneNameHolder> MakeSceneList();
+
+    void OnCreated() override;
+    void OnLateFrame() override;
+
+    void ReportMissingContent(const SceneNameHolder& entry);
+    void BeginMainScene(const SceneNameHolder& next);
+    void FinishLoad(int sceneIndex, Ref<engine::Scene> scene, SceneCallback loaded);
+    void UnloadSceneAsync(int sceneIndex);
+    void Discard(SceneNameHolder& entry);
+    void PublishTopUI() const;
+    bool IsAnySceneLoading() const;
+    bool IsHudCovered();
+    bool PrepareBuildingJump();
+    void GotoBuilding(int buildType, int buildingPos);
+    void GotoPage(int page, const Action<>& beforeJump);
+    void GotoRunningActivity(int activityId, const Action<>& beforeJump);
+    void JumpIntoGalaxy(GotoType type, int reference);
+
+    std::vector<SceneNameHolder> SceneList = MakeSceneList();
+    std::vector<int> m_OpenUI;
+    int m_CurrMaxDepth = kBaseDepth;
+    int m_PendingLoads = 0;
+    bool m_BigLoadingComplete = false;
+    int HomeJumpBuildType = 0;
+    int HomeJumpBuildingPos = 0;
+    Ref<LoadingCovers> m_Covers;
+
+    FIELDS(m_Covers);
+};

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "platform/scene/Component.h"
+
+/// Counts who is waiting for the server, and keeps the network-wait veil up until they are done or time runs out.
+class TimeoutManager : public engine::Component {
+public:
+    static TimeoutManager& Instance();
+
+    void StartTimeout(bool bBlockTouch) { StartTimeout(timeoutTime, bBlockTouch); }
+    void StartTimeout(float timeoutInterval, bool bBlockTouch);
+    /// One waiter less; the veil closes when none is left, or when forced.
+    void CancelTimeout(bool forceCancel = false);
+    /// The one action for a countdown that runs out. It stays set until another takes its place.
+    static void RegisterOnTimeoutComplete(Action<> action);
+    bool IsTimeoutActing() const;
+    /// Renumbers the veil's panels from that depth.
+    void SetDepth(int depth);
+
+    float timeoutTime = 3;
+    bool isCountdown = false;
+
+private:
+    void OnFrame() override;
+
+    int m_Waiters = 0;
+    float m_TimeLeft = 0;
+};
