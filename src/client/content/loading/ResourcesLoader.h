@@ -43,7 +43,8 @@ public:
     std::vector<Ref<T>> GetAssetObjectAll(std::string_view path) {
         std::vector<Ref<T>> assets;
         if (!RequirePath(path, "GetAssetObjectAll<T>()")) return assets;
-        for (const auto& asset : GetAssetObjectAll(path, engine::AssetType::Of<T>())) assets.push_back(asset.template As<T>());
+        for (const auto& asset : GetAssetObjectAll(path, engine::AssetType::Of<T>()))
+            assets.push_back(asset.template As<T>());
         return assets;
     }
 
