@@ -42,6 +42,7 @@ void World::Step(bool draw) {
     Hooks::RunLateFrames();
     Destruction::RunDue();
 
+    On(Phase::Arrange)();
     On(Phase::Layout)();
     if (draw) On(Phase::Draw)();
     Tasks::ResumeAt(Tasks::Moment::EndOfFrame);

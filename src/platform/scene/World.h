@@ -14,7 +14,9 @@ enum class Phase {
     Events,
     /// Tweens and animators. OnLateFrame follows, and then what was destroyed goes.
     Animation,
-    /// Anchors, layouts and whatever else must be settled before drawing. It runs in every frame.
+    /// Grids and tables place their children.
+    Arrange,
+    /// Anchors and whatever else must be settled before drawing. It runs in every frame.
     Layout,
     /// Only in frames that are drawn. Tasks that wait for the frame's end follow.
     Draw,

@@ -55,7 +55,8 @@ private:
     Maybe<Borrowed<Color>> m_Color;
     Maybe<Borrowed<Vec3>> m_Scale;
     Maybe<Borrowed<Vec3>> m_Position;
-    FIELDS(onClick, face, hoverColor, pressedColor, disabledColor, pressedScale, m_Interactable);
+    FIELDS(onClick, face, hoverColor, pressedColor, disabledColor, pressedScale, m_Interactable, m_State, m_Color,
+           m_Scale, m_Position);
 };
 
 }  // namespace ui

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/ui/Control.h"
+#include "platform/ui/Pivot.h"
 
 namespace ui {
 
@@ -13,7 +14,8 @@ public:
 
     /// Only real changes, whether by the player or by code.
     Event<float> onChange;
-    /// Laid out at its full length. A filled sprite or picture gets the value as its amount; any other is resized.
+    /// A widget below it, laid out at its full length. A filled sprite or picture gets the value as its amount; any
+    /// other is resized.
     Ref<Widget> bar;
     Ref<Node> thumb;
     Direction direction = Direction::Right;
@@ -35,13 +37,16 @@ protected:
     void PlaceBar(float from, float to);
 
 private:
+    void OnLateFrame() override;
     Rect Track();
     int Axis() const { return direction == Direction::Up || direction == Direction::Down; }
     bool IsReversed() const { return direction == Direction::Left || direction == Direction::Down; }
 
     float m_Value = 0;
-    /// The full bar's distance from the two corners of the node's own rectangle, once it is known.
-    Maybe<Vec4> m_TrackInset;
+    /// The full bar's distance from the edges of the node's own rectangle, once it is known.
+    Maybe<Insets> m_TrackInset;
+    Ref<Widget> m_Own;
+    Vec2 m_ShownFor;
     FIELDS(bar, thumb, direction, steps, m_Value, m_TrackInset);
 };
 ENUM_NAMES(ProgressBar::Direction, Right, Left, Up, Down);

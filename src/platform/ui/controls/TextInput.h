@@ -73,7 +73,11 @@ private:
     std::u32string EditedText() const;
     void ScrollToCaret(const std::u32string& text, size_t caret);
     void PlaceMarks(size_t caret);
+    void Blink();
+    Rect CaretRect(size_t place) const;
     size_t PlaceAt(Vec2 screenPoint) const;
+    size_t PlaceOnLine(int linesUp) const;
+    size_t PlaceNear(Vec2 pointInLabel) const;
 
     std::string m_Value;
     Maybe<std::string> m_Placeholder;
@@ -85,7 +89,8 @@ private:
     size_t m_FirstShown = 0;
     std::u32string m_Shown;
     Ref<Widget> m_CaretMark;
-    Ref<Widget> m_SelectionMark;
+    /// The first line, the lines between and the last line.
+    std::array<Ref<Widget>, 3> m_SelectionMarks;
     double m_BlinkStart = 0;
     bool m_Focused = false;
     FIELDS(onChange, onSubmit, label, limit, validation, password, multiline, m_Value, m_Placeholder, m_TextColor,

@@ -26,6 +26,8 @@ public:
     void Reposition();
     /// Before the next picture, once destroyed children are gone; for a hidden node, when it is shown.
     void RepositionLater();
+    /// For whoever must measure the arrangement now; it is still made again later.
+    void RepositionIfPending();
 
 protected:
     virtual void Place(const std::vector<Ref<Node>>& items) = 0;

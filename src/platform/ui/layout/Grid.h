@@ -19,6 +19,7 @@ public:
 private:
     void OnCreated() override;
     void Place(const std::vector<Ref<Node>>& items) override;
+    void Snap(const std::vector<Ref<Node>>& items) const;
 
     FIELDS(cell, arrangement, perLine);
 };

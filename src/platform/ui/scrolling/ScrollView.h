@@ -83,11 +83,15 @@ private:
     void OnDisabled() override;
     void OnLateFrame() override;
     void Glide(float seconds);
+    void PullBack(Vec2 back, float seconds);
+    void EndWheelTurn();
     void FollowBars();
     void Shift(Vec2 offset, bool instantly);
     Vec2 Axes() const;
     Vec2 OffsetToFit(Rect content) const;
-    Vec2 OffsetToFraction(Vec2 fraction) const;
+    Vec2 FractionOf(Rect content) const;
+    /// What is left of a move that pulls the content past an end.
+    Vec2 Resisted(Vec2 offset) const;
 
     Vec2 m_Momentum;
     float m_SinceBarUpdate = 0;
@@ -95,6 +99,8 @@ private:
     bool m_DraggedThisFrame = false;
     bool m_Gliding = false;
     bool m_Wheeling = false;
+    bool m_Caught = false;
+    bool m_UpdatingBars = false;
     FIELDS(movement, customMovement, contentPivot, keepInside, elastic, dragIfFits, horizontalBar, verticalBar);
 };
 ENUM_NAMES(ScrollView::Movement, Horizontal, Vertical, Unrestricted, Custom);

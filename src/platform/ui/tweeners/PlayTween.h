@@ -29,6 +29,7 @@ public:
 
     /// `forward` is relative to `direction`, and ignored when that is `Toggle`.
     void Play(bool forward = true);
+    void PlayForward() { Play(true); }
     bool IsPlaying() const { return m_Playing; }
 
     void OnClick() override;

@@ -59,8 +59,6 @@ public:
 protected:
     /// Shows the factor after the curve, which may take it beyond 0..1.
     virtual void OnUpdate(float factor, bool isFinished) = 0;
-    void OnEnabled() override;
-    void OnStarted() override;
 
 private:
     void OnFrame() override;
