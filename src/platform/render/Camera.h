@@ -5,12 +5,15 @@
 
 #include "platform/base/Math.h"
 #include "platform/render/Texture.h"
+#include "platform/render/Viewpoint.h"
 #include "platform/scene/Component.h"
+#include "platform/scene/Layers.h"
 
 namespace engine {
 
 /// What a camera wipes before it draws.
 enum class ClearMode { Backdrop, Color, Depth, Nothing };
+ENUM_NAMES(ClearMode, Backdrop, Color, Depth, Nothing)
 
 /// Looks along its node's +Z and draws the layers of its mask, each frame, to the screen or a render texture.
 /// Screen points are pixels and viewport points 0..1, both from the bottom left; their z is the distance in front of
@@ -34,6 +37,7 @@ public:
     /// World to camera space; the node's scale plays no part.
     Mat4 ViewMatrix() const;
     Mat4 ProjectionMatrix() const;
+    Viewpoint View() const;
 
     Vec3 WorldToViewport(Vec3 world) const;
     Vec3 ViewportToWorld(Vec3 point) const;
@@ -52,9 +56,12 @@ public:
     /// Draws into `texture` now, enabled or not.
     void RenderInto(const Ref<RenderTexture>& texture);
 
+    /// `sees="Default Effect"` and `ignores="UI"` give the mask by layer names.
+    bool ReadAttribute(std::string_view name, std::string_view value) override;
+
     /// Cameras draw by rising depth; those with a target draw before those without.
     float depth = 0;
-    uint32_t layerMask = ~0u;
+    LayerMask layerMask = kAllLayers;
     ClearMode clear = ClearMode::Backdrop;
     Color background = Color::Rgb(0x050914);
     bool orthographic = false;
@@ -71,6 +78,13 @@ public:
 protected:
     void OnEnabled() override;
     void OnDisabled() override;
+
+private:
+    Vec2 TargetSize() const;
+    /// Half the width and height of what is seen at a distance.
+    Vec2 HalfExtentAt(float distance) const;
+
+    FIELDS(depth, layerMask, clear, background, orthographic, orthographicSize, fieldOfView, nearClip, farClip, viewport, target);
 };
 
 }  // namespace engine

@@ -22,13 +22,12 @@ struct Sampling {
 };
 
 /// A picture to draw with. It lives in memory and goes to the graphics card when it is first drawn. PNG, JPEG and SVG
-/// files load as textures; one made in code is held by value, or comes from Create and lives until it is destroyed.
+/// files load as textures; one made in code is held by value, or comes from CreateAsset.
 class Texture : public Asset {
 public:
     explicit Texture(Image image, Sampling sampling = {});
     ~Texture() override;
 
-    static Ref<Texture> Create(Image image, Sampling sampling = {});
     /// From PNG, JPEG or SVG bytes, such as a download; empty, with a warning logged, when they are none of these.
     static Ref<Texture> Decode(std::string_view bytes, std::string_view name);
 
@@ -65,7 +64,6 @@ private:
 class RenderTexture : public Texture {
 public:
     RenderTexture(int width, int height);
-    static Ref<RenderTexture> Create(int width, int height);
 
     /// What was drawn; transparent when there is no GL context.
     Image Read() const;

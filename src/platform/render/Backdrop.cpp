@@ -1,0 +1,164 @@
+#include "platform/render/Backdrop.h"
+
+#include <list>
+
+#include "platform/base/Random.h"
+#include "platform/render/Camera.h"
+#include "platform/render/DrawQueue.h"
+#include "platform/render/Noise.h"
+#include "platform/render/Pattern.h"
+#include "platform/render/Roster.h"
+#include "platform/scene/ComponentType.h"
+
+namespace engine {
+namespace {
+
+constexpr int kFaceSide = 224;
+constexpr size_t kKeptSkies = 4;
+constexpr int kMaxStars = 50'000;
+/// Star sizes are given for a picture of this height.
+constexpr float kReferenceHeight = 640;
+constexpr Vec3 kFaceAngles[] = {{0, 0, 0}, {0, 90, 0}, {0, 180, 0}, {0, 270, 0}, {90, 0, 0}, {270, 0, 0}};
+
+Color NebulaAt(const Sky& sky, Vec3 direction) {
+    const uint32_t seed = sky.seed * 101;
+    const float swirl = CloudNoise(direction * 2.6f, 2, seed) - 0.5f, hue = CloudNoise(direction * 1.5f, 2, seed + 10);
+    const Vec3 point = direction * 2.4f + Vec3(swirl, hue - 0.5f, -swirl) * 1.3f;
+    const float thickness = std::max(0.0f, (CloudNoise(point, 6, seed + 20) - 0.6f + sky.density * 0.45f) * 3.1f);
+    const float dust = math::InverseLerp(0.5f, 0.72f, CloudNoise(point * 2.3f, 4, seed + 30));
+    const float body = thickness * (1 - 0.7f * dust);
+    const Color tint = Color::Lerp(sky.cloud, sky.veil, math::InverseLerp(0.42f, 0.64f, hue));
+    return sky.space + tint * (0.1f + body * (0.35f + 0.55f * body)) + sky.core * (body * body * body * body * 0.4f);
+}
+
+/// The outermost pixels lie exactly on the cube's edges, so neighbouring faces meet without a seam.
+Image PaintFace(const Sky& sky, Quat rotation) {
+    Image image(kFaceSide, kFaceSide);
+    constexpr float kStep = 2.0f / (kFaceSide - 1);
+    for (int y = 0; y < kFaceSide; ++y) {
+        for (int x = 0; x < kFaceSide; ++x) {
+            const Color color = NebulaAt(sky, rotation * Vec3(x * kStep - 1, 1 - y * kStep, 1).Normalized());
+            // Half a step of noise keeps the dark gradients from banding.
+            const float dither = (Scatter(x, y) - 0.5f) / 255;
+            image.At(x, y) = Pixel::From(color + Color(dither, dither, dither));
+        }
+    }
+    return image;
+}
+
+/// A sky's stars, and as many faces of its cube as have been looked at.
+class PaintedSky {
+public:
+    explicit PaintedSky(const Sky& sky) : m_Sky(sky) {
+        Random random(sky.seed);
+        for (int i = 0; i < std::min(sky.stars, kMaxStars); ++i) {
+            const Vec3 direction = random.OnSphere();
+            const float magnitude = std::pow(random.Value(), 7.0f);
+            const Color color = Color::Lerp({0.6f, 0.76f, 1}, {1, 0.88f, 0.72f}, std::pow(random.Value(), 2.0f));
+            const bool sparkles = magnitude > 0.93f;
+            m_Stars.push_back({direction, sparkles ? random.Range(7.0f, 14.0f) : 1.7f + 2.4f * magnitude,
+                               color.WithAlpha(random.Range(0.25f, 0.7f) + magnitude * 0.5f), sparkles});
+        }
+        std::ranges::stable_sort(m_Stars, {}, &Star::sparkles);
+    }
+
+    const Sky& Settings() const { return m_Sky; }
+
+    void Submit(DrawQueue& queue, Quat turn, float pixelHeight) {
+        for (size_t face = 0; face < m_Faces.size(); ++face) SubmitFace(queue, face, turn);
+        const Viewpoint& view = queue.View();
+        const float scale = std::max(1.0f, pixelHeight / kReferenceHeight);
+        const Vec3 forward = turn.Inverse() * view.forward;
+        const Material& dot = StarMaterial(Pattern::Glow);
+        const Material& spark = StarMaterial(Pattern::Spark);
+        for (const Star& star : m_Stars) {
+            if (Vec3::Dot(star.direction, forward) < 0.3f) continue;
+            const Vec3 position = turn * star.direction;
+            if (!view.Sees({position, Vec3::One() * 0.02f})) continue;
+            const float radius = star.radius * scale * view.PixelSizeAt(position);
+            queue.AddQuad(star.sparkles ? spark : dot, position, view.right * radius, view.up * radius, star.color);
+        }
+    }
+
+private:
+    struct Star {
+        Vec3 direction;
+        float radius = 0;
+        Color color;
+        bool sparkles = false;
+    };
+    struct Face {
+        explicit Face(Image image) : texture(std::move(image)), material(Shader::Named("unlit"), Blend::Opaque) {
+            material.SetTexture("_MainTex", &texture);
+            material.depthTest = false;
+        }
+        Texture texture;
+        Material material;
+    };
+
+    const Material& StarMaterial(Pattern pattern) {
+        Material& material = m_StarMaterials[pattern == Pattern::Spark];
+        material.blend = Blend::Additive;
+        material.depthTest = false;
+        material.SetTexture("_MainTex", PatternTexture(pattern));
+        return material;
+    }
+
+    void SubmitFace(DrawQueue& queue, size_t index, Quat turn) {
+        const Quat rotation = Quat::Euler(kFaceAngles[index]);
+        const Mat4 transform = Mat4::TRS({}, turn * rotation, Vec3::One());
+        if (!queue.View().Sees(Bounds(Vec3::Forward(), {2, 2, 0}).Transformed(transform))) return;
+        if (!m_Faces[index]) m_Faces[index] = std::make_unique<Face>(PaintFace(m_Sky, rotation));
+        constexpr float kInset = 0.5f / kFaceSide;
+        queue.AddQuad(m_Faces[index]->material, transform.Column(2).XYZ(), transform.Column(0).XYZ(),
+                      transform.Column(1).XYZ(), Color::White(), {kInset, kInset, 1 - 2 * kInset, 1 - 2 * kInset});
+    }
+
+    Sky m_Sky;
+    std::vector<Star> m_Stars;
+    std::array<Material, 2> m_StarMaterials{Material(), Material()};
+    std::array<std::unique_ptr<Face>, std::size(kFaceAngles)> m_Faces;
+};
+
+PaintedSky& Painted(const Sky& sky) {
+    static auto& recent = *new std::list<PaintedSky>;
+    const auto known = std::ranges::find(recent, sky, &PaintedSky::Settings);
+    if (known == recent.end()) {
+        recent.emplace_front(sky);
+    } else {
+        recent.splice(recent.begin(), recent, known);
+    }
+    if (recent.size() > kKeptSkies) recent.pop_back();
+    return recent.front();
+}
+
+}  // namespace
+
+REGISTER_COMPONENT(Backdrop);
+
+void Backdrop::Submit(const Camera& camera, DrawQueue& queue) {
+    const Backdrop* chosen = nullptr;
+    for (const Backdrop* backdrop : Roster<Backdrop>::All()) {
+        if (camera.Sees(backdrop->GetNode()->Layer())) chosen = backdrop;
+    }
+    const Quat turn = chosen ? chosen->GetNode()->Rotation() : Quat::Identity();
+    Painted(chosen ? chosen->sky : Sky()).Submit(queue, turn, camera.PixelRect().height);
+}
+
+bool Backdrop::ReadAttribute(std::string_view name, std::string_view value) {
+    bool found = false;
+    sky.VisitFields([&](std::string_view field, auto& setting) {
+        if (!found && (found = field == name)) ParseField(value, setting);
+    });
+    return found;
+}
+
+void Backdrop::OnEnabled() {
+    Roster<Backdrop>::Add(this);
+}
+
+void Backdrop::OnDisabled() {
+    Roster<Backdrop>::Remove(this);
+}
+
+}  // namespace engine

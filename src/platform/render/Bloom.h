@@ -1,0 +1,33 @@
+#pragma once
+
+#include <array>
+#include <memory>
+
+#include "platform/render/ImageEffect.h"
+#include "platform/render/Material.h"
+
+namespace engine {
+
+/// Lets the brightest parts of a camera's picture glow: `<Camera with="Bloom">`.
+class Bloom : public ImageEffect {
+public:
+    Bloom();
+    void Apply(Ref<RenderTexture> source, Ref<RenderTexture> destination) override;
+
+    float intensity = 1;
+    /// A colour starts to glow where its strongest channel passes this.
+    float threshold = 0.72f;
+
+private:
+    void Blur(Vec2 step);
+
+    Material m_Extract;
+    Material m_Blur;
+    Material m_Combine;
+    /// The glow, and the other half of each blur.
+    std::array<std::unique_ptr<RenderTexture>, 2> m_Layers;
+
+    FIELDS(intensity, threshold);
+};
+
+}  // namespace engine

@@ -1,0 +1,80 @@
+#pragma once
+
+#include <memory>
+#include <span>
+#include <vector>
+
+#include "platform/render/Material.h"
+#include "platform/render/Mesh.h"
+#include "platform/render/Viewpoint.h"
+#include "platform/render/gpu/Pass.h"
+
+namespace engine {
+
+class Drawable;
+
+/// A point on the middle line of a ribbon.
+struct RibbonPoint {
+    Vec3 position;
+    float width = 1;
+    Color color;
+    float u = 0;
+};
+
+struct RibbonStyle {
+    bool closed = false;
+    /// The direction that it faces; zero means the camera.
+    Vec3 normal;
+    /// Extra cross-sections that round each corner.
+    int cornerVertices = 0;
+};
+
+/// Gathers what one camera sees, then draws it: opaque things grouped by material, see-through ones from far to near.
+/// Quads and ribbons are given in world space and share a draw call while their material stays the same.
+class DrawQueue {
+public:
+    explicit DrawQueue(const Viewpoint& view);
+
+    const Viewpoint& View() const { return m_View; }
+    /// Has the drawable submit itself, if it is in view.
+    void Add(Drawable& drawable);
+    /// The opaque meshes of the drawables get one common border.
+    void AddOutline(std::span<const Ref<Drawable>> drawables, const Color& color, float width);
+
+    void AddMesh(const Mesh& mesh, const Material& material, const Mat4& transform, const Color& tint);
+    /// `right` and `up` reach from the centre to the edges.
+    void AddQuad(const Material& material, Vec3 center, Vec3 right, Vec3 up, const Color& color, const Rect& uv = {0, 0, 1, 1});
+    /// Corners go round the quad.
+    void AddQuad(const Material& material, const std::array<Vertex, 4>& corners);
+    void AddRibbon(const Material& material, std::span<const RibbonPoint> points, const RibbonStyle& style);
+
+    bool IsEmpty() const { return m_Items.empty(); }
+    bool HasOpaque() const;
+    /// `lists` must be sorted by order.
+    void Draw(gpu::Pass& pass, std::span<const DrawList* const> lists = {});
+
+private:
+    struct Item {
+        /// Without a buffer, the indices count into m_Quads.
+        gpu::DrawCall call;
+        int order = 0;
+        float depth = 0;
+    };
+    struct Border {
+        std::vector<gpu::DrawCall> calls;
+        Color color;
+        float width = 0;
+    };
+
+    void Sort();
+    void BatchQuads();
+
+    Viewpoint m_View;
+    std::vector<Item> m_Items;
+    std::vector<Vertex> m_Quads;
+    std::vector<Border> m_Borders;
+    int m_Order = 0;
+    float m_Depth = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,77 @@
+#include "platform/render/Drawable.h"
+
+#include "platform/render/Camera.h"
+#include "platform/render/Roster.h"
+#include "platform/scene/ComponentType.h"
+
+namespace engine {
+
+REGISTER_COMPONENT(Drawable);
+
+bool Drawable::IsSeen() const {
+    if (!IsRunning()) return false;
+    return std::ranges::any_of(Camera::All(), [&](const Ref<Camera>& camera) {
+        return camera->Sees(GetNode()->Layer()) && camera->IsInView(WorldBounds());
+    });
+}
+
+Ref<Material> Drawable::SharedMaterial(int index) const {
+    const Ref<Material> material = index == 0 && m_Materials.empty() ? nullptr : m_Materials.at(index);
+    return material ? material : DefaultMaterial();
+}
+
+Ref<Material> Drawable::OwnMaterial(int index) {
+    const Ref<Material> current = SharedMaterial(index);
+    const auto isAlone = [&](const Shared<Material>& owned) {
+        return current == owned.Get() && owned.Pointer().use_count() == 1;
+    };
+    if (std::ranges::any_of(m_Owned, isAlone)) return current;
+    const Shared<Material> copy = MakeShared<Material>(*current->shader);
+    copy->CopyFrom(*current);
+    SetMaterial(copy.Get(), index);
+    std::erase_if(m_Owned, [&](const Shared<Material>& owned) {
+        return std::ranges::none_of(m_Materials, [&](const Ref<Material>& used) { return used == owned.Get(); });
+    });
+    m_Owned.push_back(copy);
+    return copy.Get();
+}
+
+void Drawable::SetMaterial(Ref<Material> material, int index) {
+    if (index >= static_cast<int>(m_Materials.size())) m_Materials.resize(index + 1);
+    m_Materials.at(index) = material;
+}
+
+bool Drawable::ReadAttribute(std::string_view name, std::string_view value) {
+    if (name != "material") return false;
+    ParseField(value, m_Materials);
+    return true;
+}
+
+bool Drawable::ReadElement(const XmlElement& element) {
+    if (element.name != "Material") return false;
+    // Equal elements share a material, so they batch, and loading a scene again adds nothing.
+    static std::map<std::string, Ref<Material>> written;
+    Ref<Material>& material = written[WriteXml(element)];
+    if (!material) material = Material::FromXml(element);
+    m_Materials.push_back(material);
+    return true;
+}
+
+Ref<Material> Drawable::DefaultMaterial() const {
+    return Material::Plain(texture || pattern == Pattern::Solid ? texture : PatternTexture(pattern), blend);
+}
+
+float Drawable::SizeScale() const {
+    const Vec3 scale = GetNode()->WorldScale();
+    return std::max({std::abs(scale.x), std::abs(scale.y), std::abs(scale.z)});
+}
+
+void Drawable::OnEnabled() {
+    Roster<Drawable>::Add(this);
+}
+
+void Drawable::OnDisabled() {
+    Roster<Drawable>::Remove(this);
+}
+
+}  // namespace engine

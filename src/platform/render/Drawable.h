@@ -1,0 +1,63 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/render/Material.h"
+#include "platform/render/Pattern.h"
+#include "platform/scene/Component.h"
+
+namespace engine {
+
+class DrawQueue;
+
+/// Something that cameras draw while it is enabled. It is painted with its materials, each over the one before; with
+/// none, `texture` or else `pattern` is drawn with `blend`. A `<Material>` child element adds a material.
+class Drawable : public Component {
+public:
+    /// A box round all that it draws.
+    virtual Bounds WorldBounds() const = 0;
+    /// Whether an enabled camera has it in view; this needs no GL.
+    bool IsSeen() const;
+
+    int MaterialCount() const { return std::max(1, static_cast<int>(m_Materials.size())); }
+    /// Changing this material changes everything that is drawn with it.
+    Ref<Material> SharedMaterial(int index = 0) const;
+    /// Swaps the material for a copy that is this drawable's alone, and dies with it, unless it already is.
+    Ref<Material> OwnMaterial(int index = 0);
+    void SetMaterial(Ref<Material> material, int index = 0);
+    void SetMaterials(std::vector<Ref<Material>> materials) { m_Materials = std::move(materials); }
+
+    bool ReadAttribute(std::string_view name, std::string_view value) override;
+    bool ReadElement(const XmlElement& element) override;
+
+    /// Multiplies all its colours.
+    Color color = Color::White();
+    /// See-through drawables and the toolkit's panels are drawn by rising order.
+    int order = 0;
+    Ref<Texture> texture;
+    Pattern pattern = Pattern::Solid;
+    Blend blend = Blend::Alpha;
+
+protected:
+    friend class DrawQueue;
+
+    Drawable() = default;
+    Drawable(Pattern pattern, Blend blend) : pattern(pattern), blend(blend) {}
+
+    virtual void Submit(DrawQueue& queue) = 0;
+    virtual Ref<Material> DefaultMaterial() const;
+    /// The largest of the node's world scales, by which widths and sizes grow.
+    float SizeScale() const;
+
+    void OnEnabled() override;
+    void OnDisabled() override;
+
+private:
+    std::vector<Ref<Material>> m_Materials;
+    /// A clone shares these with its source until either asks for its own again.
+    std::vector<Shared<Material>> m_Owned;
+
+    FIELDS(color, order, texture, pattern, blend, m_Materials, m_Owned);
+};
+
+}  // namespace engine

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "platform/render/Material.h"
+
+namespace engine {
+
+class Camera;
+
+/// What may be given up for speed.
+struct GraphicsQuality {
+    bool smoothEdges = true;
+    bool imageEffects = true;
+};
+
+struct FrameTotals {
+    int drawCalls = 0;
+    int triangles = 0;
+};
+
+/// Draws the cameras. Until something makes a GL context, nothing here but Capture and Start does anything.
+class Graphics {
+public:
+    /// Makes a context that needs no display, unless there is one. Throws std::runtime_error when there is no GL.
+    static void Start();
+    static bool IsStarted();
+    static GraphicsQuality& Quality();
+
+    /// Draws every enabled camera into `screen`, or into the window. It runs by itself in Phase::Draw.
+    static void DrawFrame(Ref<RenderTexture> screen = nullptr);
+    /// Starts if need be, and draws the frame into an opaque picture of the screen's size.
+    static Image Capture();
+    /// Draws one camera into its target, which it must have.
+    static void DrawCamera(const Camera& camera);
+    /// Covers `destination` with `source`, through the material if there is one. An empty destination is the target
+    /// of the camera whose image effect is running.
+    static void Blit(Ref<Texture> source, Ref<RenderTexture> destination, Ref<Material> material = nullptr);
+    /// Waits until all that was asked for has been drawn.
+    static void Finish();
+    static FrameTotals LastFrame();
+};
+
+}  // namespace engine

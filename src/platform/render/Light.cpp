@@ -1,0 +1,48 @@
+#include "platform/render/Light.h"
+
+#include "platform/render/Roster.h"
+#include "platform/scene/ComponentType.h"
+
+namespace engine {
+
+REGISTER_COMPONENT(Light);
+
+Ambient& Ambient::Current() {
+    static Ambient ambient;
+    return ambient;
+}
+
+void Light::OnEnabled() {
+    Roster<Light>::Add(this);
+}
+
+void Light::OnDisabled() {
+    Roster<Light>::Remove(this);
+}
+
+LightRig LightRig::For(const Viewpoint& view, LayerMask layers) {
+    constexpr size_t kPointSlot = 2;
+    const Vec3 key = view.right * -0.7f + view.up * 0.65f - view.forward * 0.35f;
+    const Vec3 fill = view.right * 0.9f - view.up * 0.1f - view.forward * 0.2f;
+    LightRig rig{{Vec4(key, 0), Vec4(fill, 0), Vec4(Vec3::Up(), 0)},
+                 {Color(0.86f, 0.77f, 0.63f, 0), Color(0.13f, 0.2f, 0.38f, 0), Color::Clear()},
+                 {Ambient::Current().ground, Ambient::Current().sky}};
+    size_t directional = 0;
+    float nearest = math::kInfinity;
+    for (const Light* light : Roster<Light>::All()) {
+        const Ref<Node> node = light->GetNode();
+        if (!(MaskOf(node->Layer()) & layers)) continue;
+        const Color color = light->color * light->intensity;
+        if (light->range <= 0 && directional < kPointSlot) {
+            rig.places[directional] = {-node->Forward(), 0};
+            rig.colors[directional++] = color.WithAlpha(0);
+        } else if (const float distance = Vec3::Distance(node->Position(), view.position); light->range > 0 && distance < nearest) {
+            nearest = distance;
+            rig.places[kPointSlot] = {node->Position(), 1};
+            rig.colors[kPointSlot] = color.WithAlpha(1 / (light->range * light->range));
+        }
+    }
+    return rig;
+}
+
+}  // namespace engine

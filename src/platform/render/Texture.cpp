@@ -1,0 +1,86 @@
+#include "platform/render/Texture.h"
+
+#include "platform/base/Log.h"
+#include "platform/render/gpu/Context.h"
+#include "platform/render/gpu/Surface.h"
+
+namespace engine {
+namespace {
+
+Ref<Object> DecodeFile(const AssetFile& file) {
+    return CreateAsset<Texture>(Image::Decode(file.bytes, file.fileName));
+}
+
+const AssetFormat kPng{".png", &DecodeFile};
+const AssetFormat kJpeg{".jpg", &DecodeFile};
+const AssetFormat kSvg{".svg", &DecodeFile};
+
+}  // namespace
+
+Texture::Texture(Image image, Sampling sampling) : m_Sampling(sampling) {
+    SetPixels(std::move(image));
+}
+
+Texture::Texture(int width, int height)
+    : m_Width(math::Clamp(width, 1, Image::kMaxSide)), m_Height(math::Clamp(height, 1, Image::kMaxSide)) {}
+
+Texture::~Texture() = default;
+
+Ref<Texture> Texture::Decode(std::string_view bytes, std::string_view name) {
+    try {
+        return CreateAsset<Texture>(Image::Decode(bytes, name));
+    } catch (const ImageError& error) {
+        Log::Warning("{}", error.what());
+        return nullptr;
+    }
+}
+
+void Texture::SetSampling(Sampling sampling) {
+    m_Sampling = sampling;
+    if (m_Surface) m_Surface->SetSampling(sampling);
+}
+
+void Texture::SetPixels(Image image) {
+    m_Image = std::move(image);
+    m_Width = m_Image.Width();
+    m_Height = m_Image.Height();
+    m_FirstStaleRow = 0;
+    m_EndStaleRow = m_Height;
+}
+
+void Texture::Paste(const Image& patch, int x, int y) {
+    m_Image.Paste(patch, x, y);
+    const int first = math::Clamp(y, 0, m_Image.Height()), end = math::Clamp(y + patch.Height(), 0, m_Image.Height());
+    const bool wasFresh = m_FirstStaleRow == m_EndStaleRow;
+    m_FirstStaleRow = wasFresh ? first : std::min(m_FirstStaleRow, first);
+    m_EndStaleRow = wasFresh ? end : std::max(m_EndStaleRow, end);
+}
+
+gpu::Surface& Texture::Uploaded() const {
+    if (!m_Surface || m_Surface->Width() != m_Width || m_Surface->Height() != m_Height) {
+        m_Surface = std::make_unique<gpu::Surface>(m_Width, m_Height, m_Sampling);
+    }
+    if (m_FirstStaleRow != m_EndStaleRow) m_Surface->Upload(m_Image, m_FirstStaleRow, m_EndStaleRow);
+    m_FirstStaleRow = m_EndStaleRow = 0;
+    return *m_Surface;
+}
+
+RenderTexture::RenderTexture(int width, int height) : Texture(width, height) {}
+
+Image RenderTexture::Read() const {
+    return m_Surface ? m_Surface->Read() : Image(Width(), Height());
+}
+
+void RenderTexture::Clear(const Color& color) {
+    if (gpu::Context::Exists()) Uploaded().Clear(color);
+}
+
+gpu::Surface& RenderTexture::Uploaded() const {
+    if (!m_Surface) {
+        m_Surface = std::make_unique<gpu::Surface>(Width(), Height(), m_Sampling);
+        m_Surface->Clear(Color::Clear());
+    }
+    return *m_Surface;
+}
+
+}  // namespace engine

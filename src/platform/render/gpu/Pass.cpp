@@ -1,0 +1,178 @@
+#include "platform/render/gpu/Pass.h"
+
+#include <GLES3/gl3.h>
+
+#include "platform/render/Mesh.h"
+#include "platform/render/gpu/Buffer.h"
+#include "platform/render/gpu/Program.h"
+#include "platform/render/gpu/Surface.h"
+
+namespace engine::gpu {
+namespace {
+
+constexpr int kIndicesPerQuad = 6;
+/// Shader time starts again every hour, before single precision makes motion jerky.
+constexpr double kTimeWrap = 3600;
+
+void Switch(GLenum capability, bool on) {
+    on ? glEnable(capability) : glDisable(capability);
+}
+
+void SetBlend(Blend blend) {
+    Switch(GL_BLEND, blend != Blend::Opaque);
+    if (blend == Blend::Additive) {
+        glBlendFuncSeparate(GL_ONE, GL_ONE, GL_ZERO, GL_ONE);
+    } else {
+        glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    }
+}
+
+bool Mirrors(const Mat4& m) {
+    return Vec3::Dot(m.Column(0).XYZ(), Vec3::Cross(m.Column(1).XYZ(), m.Column(2).XYZ())) < 0;
+}
+
+}  // namespace
+
+Target Target::Of(const RenderTexture& texture) {
+    return {texture.Uploaded().Framebuffer(), {{}, texture.Size()}};
+}
+
+Pass::Pass(const Target& target, const Viewpoint& view, const LightRig& lights)
+    : m_Target(target), m_View(view), m_Lights(lights) {
+    const Rect& area = target.area;
+    glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
+    glViewport(math::RoundToInt(area.x), math::RoundToInt(area.y), math::RoundToInt(area.width), math::RoundToInt(area.height));
+    glEnable(GL_SCISSOR_TEST);
+    Scissor(area);
+}
+
+void Pass::Fill(const Target& target, const Material& material, Ref<Texture> source) {
+    static const auto& quad = *new Mesh(*Mesh::Quad());
+    Pass pass(target, {{}, Quat::Identity(), Mat4::Orthographic(-0.5f, 0.5f, -0.5f, 0.5f, -1, 1), target.area.height});
+    pass.Prepare(material, kFlat, source, false);
+    pass.Submit({.buffer = &quad.Uploaded(), .indexCount = kIndicesPerQuad});
+}
+
+FrameTotals& Pass::Drawn() {
+    static FrameTotals totals;
+    return totals;
+}
+
+void Pass::ClearColor(const Color& color) {
+    glClearColor(color.r * color.a, color.g * color.a, color.b * color.a, color.a);
+    glClear(GL_COLOR_BUFFER_BIT);
+}
+
+void Pass::ClearDepth() {
+    m_Material = nullptr;
+    glDepthMask(GL_TRUE);
+    glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+}
+
+void Pass::Draw(const DrawCall& call) {
+    if (call.material != m_Material) Prepare(*call.material, 0, nullptr, call.material->depthTest);
+    m_Material = call.material;
+    Submit(call);
+}
+
+void Pass::Draw(const DrawList& list) {
+    if (list.IsEmpty() || list.alpha <= 0) return;
+    DrawCall call{.buffer = &list.Uploaded(), .tint = Color::White().WithAlpha(list.alpha)};
+    if (list.space) call.transform = list.space->LocalToWorld();
+    const Rect clip = list.clip.Or({});
+    if (list.clip && (clip.width <= 0 || clip.height <= 0)) return;
+    if (list.clip) Scissor(PixelBounds(clip, call.transform).Intersection(m_Target.area));
+    const Material& plain = *Material::Plain(nullptr, Blend::Alpha);
+    for (const auto& [paint, firstQuad, quadCount] : list.Runs()) {
+        const unsigned features = kFlat | (list.clip ? kClipped : 0u) | (paint.mask ? kMasked : 0u) | (paint.grey ? kGrey : 0u);
+        Prepare(paint.material ? *paint.material : plain, features, paint.texture, false);
+        if (paint.mask) paint.mask->Uploaded().BindForReading(Program::kMaskUnit);
+        if (list.clip) {
+            const Vec2 half = clip.Size() / 2, sharpness = half / Vec2::Max(list.clipSoftness, half * 1e-4f);
+            glUniform4f(m_Program->Location(kClip), clip.Center().x, clip.Center().y, 1 / half.x, 1 / half.y);
+            glUniform2f(m_Program->Location(kClipSharpness), sharpness.x, sharpness.y);
+        }
+        call.firstIndex = firstQuad * kIndicesPerQuad;
+        call.indexCount = quadCount * kIndicesPerQuad;
+        Submit(call);
+    }
+    if (list.clip) Scissor(m_Target.area);
+}
+
+void Pass::DrawOutline(std::span<const DrawCall> calls, const Color& color, float width) {
+    static const Shader& kSilhouette = Shader::FromSource("vec4 Shade() { return vTint; }");
+    Material material(kSilhouette);
+    material.twoSided = false;
+    Prepare(material, kFlat, nullptr, false);
+    const auto drawShifted = [&](Vec2 pixels, const Color& tint) {
+        const Vec3 shift(pixels * 2 / m_Target.area.Size());
+        const Mat4 shifted = Mat4::TRS(shift, Quat::Identity(), Vec3::One()) * m_View.viewProjection;
+        glUniformMatrix4fv(m_Program->Location(kViewProjection), 1, GL_FALSE, shifted.Data());
+        for (DrawCall call : calls) {
+            call.tint = tint;
+            Submit(call);
+        }
+    };
+    // Each pixel is painted once, and the invisible first copy uses up those of the silhouette itself.
+    glClear(GL_STENCIL_BUFFER_BIT);
+    glEnable(GL_STENCIL_TEST);
+    glStencilFunc(GL_NOTEQUAL, 1, 1);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
+    drawShifted({}, Color::Clear());
+    for (const Vec2 corner : {Vec2(1, 1), Vec2(-1, 1), Vec2(1, -1), Vec2(-1, -1)}) drawShifted(corner * width * 0.8f, color);
+    glDisable(GL_STENCIL_TEST);
+    m_Program = nullptr;
+}
+
+void Pass::Prepare(const Material& material, unsigned features, Ref<Texture> mainTexture, bool usesDepth) {
+    if (mainTexture || material.GetTexture()) features |= kTextured;
+    const Program& program = material.shader->Compiled(features);
+    if (std::exchange(m_Program, &program) != &program) {
+        program.Use();
+        SendView();
+    }
+    program.Apply(material);
+    if (mainTexture) mainTexture->Uploaded().BindForReading(Program::kMainUnit);
+    SetBlend(material.blend);
+    Switch(GL_CULL_FACE, !material.twoSided);
+    Switch(GL_DEPTH_TEST, usesDepth);
+    glDepthMask(material.blend == Blend::Opaque);
+    m_Material = nullptr;
+}
+
+void Pass::SendView() const {
+    const Vec4 eye = m_View.orthographic ? Vec4(-m_View.forward, 0) : Vec4(m_View.position, 1);
+    glUniformMatrix4fv(m_Program->Location(kViewProjection), 1, GL_FALSE, m_View.viewProjection.Data());
+    glUniform4f(m_Program->Location(kEye), eye.x, eye.y, eye.z, eye.w);
+    glUniform1f(m_Program->Location(kTime), static_cast<float>(std::fmod(Time::Now(), kTimeWrap)));
+    glUniform4fv(m_Program->Location(kLightPlaces), m_Lights.places.size(), &m_Lights.places.front().x);
+    glUniform4fv(m_Program->Location(kLightColors), m_Lights.colors.size(), &m_Lights.colors.front().r);
+    glUniform4fv(m_Program->Location(kAmbient), m_Lights.ambient.size(), &m_Lights.ambient.front().r);
+}
+
+void Pass::Submit(const DrawCall& call) {
+    glFrontFace(Mirrors(call.transform) ? GL_CCW : GL_CW);
+    glUniformMatrix4fv(m_Program->Location(kModel), 1, GL_FALSE, call.transform.Data());
+    glUniform4f(m_Program->Location(kTint), call.tint.r, call.tint.g, call.tint.b, call.tint.a);
+    call.buffer->Draw(call.firstIndex, call.indexCount);
+    ++Drawn().drawCalls;
+    Drawn().triangles += call.indexCount / 3;
+}
+
+void Pass::Scissor(const Rect& area) const {
+    const int left = math::FloorToInt(area.x), bottom = math::FloorToInt(area.y);
+    glScissor(left, bottom, math::CeilToInt(area.XMax()) - left, math::CeilToInt(area.YMax()) - bottom);
+}
+
+Rect Pass::PixelBounds(const Rect& local, const Mat4& transform) const {
+    const Mat4 toClip = m_View.viewProjection * transform;
+    Vec2 min = Vec2::One() * math::kInfinity, max = -min;
+    for (const Vec2 corner : {local.Min(), local.Max(), Vec2(local.x, local.YMax()), Vec2(local.XMax(), local.y)}) {
+        const Vec2 pixel = m_Target.area.Center() + toClip.ProjectPoint(Vec3(corner)).XY() * m_Target.area.Size() / 2;
+        min = Vec2::Min(min, pixel);
+        max = Vec2::Max(max, pixel);
+    }
+    return Rect::MinMax(min, max);
+}
+
+}  // namespace engine::gpu

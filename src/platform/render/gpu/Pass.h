@@ -1,0 +1,62 @@
+#pragma once
+
+#include "platform/render/DrawList.h"
+#include "platform/render/Graphics.h"
+#include "platform/render/Light.h"
+#include "platform/render/Material.h"
+#include "platform/render/Viewpoint.h"
+
+namespace engine::gpu {
+
+class Program;
+
+/// A rectangle of a framebuffer, in pixels. Framebuffer 0 is the window.
+struct Target {
+    unsigned framebuffer = 0;
+    Rect area;
+
+    static Target Of(const RenderTexture& texture);
+};
+
+/// A run of a buffer's indices and how to draw it.
+struct DrawCall {
+    const Material* material = nullptr;
+    const Buffer* buffer = nullptr;
+    int firstIndex = 0;
+    int indexCount = 0;
+    Mat4 transform = Mat4::Identity();
+    Color tint = Color::White();
+};
+
+/// Draws into one target from one viewpoint. Only the newest pass may be used.
+class Pass {
+public:
+    Pass(const Target& target, const Viewpoint& view, const LightRig& lights = {});
+
+    /// Covers a target with a material whose "_MainTex" is `source`.
+    static void Fill(const Target& target, const Material& material, Ref<Texture> source);
+    /// What all passes have drawn since somebody reset it.
+    static FrameTotals& Drawn();
+
+    void ClearColor(const Color& color);
+    void ClearDepth();
+    void Draw(const DrawCall& call);
+    void Draw(const DrawList& list);
+    /// Draws a border of `width` pixels round the joint silhouette of the calls, over everything.
+    void DrawOutline(std::span<const DrawCall> calls, const Color& color, float width);
+
+private:
+    void Prepare(const Material& material, unsigned features, Ref<Texture> mainTexture, bool usesDepth);
+    void SendView() const;
+    void Submit(const DrawCall& call);
+    void Scissor(const Rect& area) const;
+    Rect PixelBounds(const Rect& local, const Mat4& transform) const;
+
+    Target m_Target;
+    Viewpoint m_View;
+    LightRig m_Lights;
+    const Program* m_Program = nullptr;
+    const Material* m_Material = nullptr;
+};
+
+}  // namespace engine::gpu

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+class Material;
+}
+
+namespace engine::gpu {
+
+/// What a variant of a shader can do. Each costs time at every pixel, so a draw asks only for what it needs.
+enum Feature : unsigned { kLit = 1, kTextured = 2, kClipped = 4, kMasked = 8, kGrey = 16, kFlat = 32 };
+
+/// The values that the renderer, not a material, gives a program.
+enum Uniform {
+    kModel, kViewProjection, kTint, kEye, kTime, kLightPlaces, kLightColors, kAmbient, kClip, kClipSharpness,
+    kUniformCount
+};
+
+/// One compiled variant of a shader.
+class Program {
+public:
+    static constexpr int kMainUnit = 0;
+    static constexpr int kMaskUnit = 1;
+
+    /// A shader that does not compile is logged and draws magenta.
+    Program(std::string_view shade, unsigned features);
+
+    void Use() const;
+    /// -1, which GL ignores, when the program has no use for it.
+    int Location(Uniform uniform) const { return m_Locations[uniform]; }
+    /// Sends the material's properties; the program must be in use.
+    void Apply(const Material& material) const;
+
+private:
+    struct Property {
+        std::string name;
+        int location = -1;
+        unsigned type = 0;
+        int count = 1;
+        int unit = 0;
+        bool isTiling = false;
+    };
+
+    void ListProperties();
+
+    unsigned m_Id = 0;
+    std::array<int, kUniformCount> m_Locations{};
+    std::vector<Property> m_Properties;
+};
+
+}  // namespace engine::gpu

@@ -1,0 +1,137 @@
+#include "platform/render/gpu/Surface.h"
+
+#include <GLES3/gl3.h>
+
+namespace engine::gpu {
+namespace {
+
+/// A unit that no shader reads, so that an upload in the middle of a draw's set-up disturbs nothing.
+constexpr int kUploadUnit = 15;
+constexpr int kSamples = 4;
+
+/// Puts back the framebuffer that was being drawn into: textures are made lazily, in the middle of a pass.
+class FramebufferKeeper {
+public:
+    FramebufferKeeper() { glGetIntegerv(GL_FRAMEBUFFER_BINDING, &m_Previous); }
+    ~FramebufferKeeper() { glBindFramebuffer(GL_FRAMEBUFFER, m_Previous); }
+
+private:
+    GLint m_Previous = 0;
+};
+
+GLuint AttachStorage(GLenum attachment, GLenum format, int samples, int width, int height) {
+    GLuint storage = 0;
+    glGenRenderbuffers(1, &storage);
+    glBindRenderbuffer(GL_RENDERBUFFER, storage);
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, format, width, height);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, storage);
+    return storage;
+}
+
+Pixel Premultiplied(Pixel pixel) {
+    const auto scaled = [&](int channel) { return static_cast<uint8_t>((channel * pixel.a + 127) / 255); };
+    return {scaled(pixel.r), scaled(pixel.g), scaled(pixel.b), pixel.a};
+}
+
+/// Added light has colour but no alpha; it gets the least alpha that can carry it.
+Pixel Straight(Pixel pixel) {
+    const uint8_t alpha = std::max({pixel.r, pixel.g, pixel.b, pixel.a});
+    if (alpha == 0 || alpha == 255) return {pixel.r, pixel.g, pixel.b, alpha};
+    const auto scaled = [&](int channel) { return static_cast<uint8_t>(channel * 255 / alpha); };
+    return {scaled(pixel.r), scaled(pixel.g), scaled(pixel.b), alpha};
+}
+
+}  // namespace
+
+Surface::Surface(int width, int height, Sampling sampling) : m_Width(width), m_Height(height) {
+    glGenTextures(1, &m_Texture);
+    BindForReading(kUploadUnit);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    SetSampling(sampling);
+}
+
+Surface::~Surface() {
+    glDeleteFramebuffers(1, &m_Framebuffer);
+    glDeleteRenderbuffers(1, &m_Depth);
+    glDeleteTextures(1, &m_Texture);
+}
+
+void Surface::SetSampling(Sampling sampling) {
+    m_Sampling = sampling;
+    BindForReading(kUploadUnit);
+    const GLint filter = sampling.smooth ? GL_LINEAR : GL_NEAREST, wrap = sampling.repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, sampling.mipmaps ? GL_LINEAR_MIPMAP_NEAREST : filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+    if (sampling.mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+}
+
+void Surface::Upload(const Image& image, int firstRow, int endRow) {
+    Image rows = image.Cropped(0, firstRow, m_Width, endRow - firstRow);
+    rows.FlipVertically();
+    for (Pixel& pixel : rows.Pixels()) pixel = Premultiplied(pixel);
+    BindForReading(kUploadUnit);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, m_Height - endRow, m_Width, rows.Height(), GL_RGBA, GL_UNSIGNED_BYTE,
+                    rows.Pixels().data());
+    if (m_Sampling.mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+}
+
+void Surface::Clear(const Color& color) {
+    const FramebufferKeeper keeper;
+    const bool wasClipping = glIsEnabled(GL_SCISSOR_TEST);
+    glBindFramebuffer(GL_FRAMEBUFFER, Framebuffer());
+    glDisable(GL_SCISSOR_TEST);
+    glClearColor(color.r * color.a, color.g * color.a, color.b * color.a, color.a);
+    glClear(GL_COLOR_BUFFER_BIT);
+    if (wasClipping) glEnable(GL_SCISSOR_TEST);
+}
+
+Image Surface::Read() {
+    const FramebufferKeeper keeper;
+    Image image(m_Width, m_Height);
+    glBindFramebuffer(GL_FRAMEBUFFER, Framebuffer());
+    glReadPixels(0, 0, m_Width, m_Height, GL_RGBA, GL_UNSIGNED_BYTE, image.Pixels().data());
+    image.FlipVertically();
+    for (Pixel& pixel : image.Pixels()) pixel = Straight(pixel);
+    return image;
+}
+
+void Surface::BindForReading(int unit) const {
+    glActiveTexture(GL_TEXTURE0 + unit);
+    glBindTexture(GL_TEXTURE_2D, m_Texture);
+}
+
+unsigned Surface::Framebuffer() {
+    if (m_Framebuffer == 0) {
+        const FramebufferKeeper keeper;
+        glGenFramebuffers(1, &m_Framebuffer);
+        glBindFramebuffer(GL_FRAMEBUFFER, m_Framebuffer);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, m_Texture, 0);
+        m_Depth = AttachStorage(GL_DEPTH_STENCIL_ATTACHMENT, GL_DEPTH24_STENCIL8, 0, m_Width, m_Height);
+    }
+    return m_Framebuffer;
+}
+
+SmoothSurface::SmoothSurface(int width, int height) {
+    const FramebufferKeeper keeper;
+    glGenFramebuffers(1, &m_Framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, m_Framebuffer);
+    m_Color = AttachStorage(GL_COLOR_ATTACHMENT0, GL_RGBA8, kSamples, width, height);
+    m_Depth = AttachStorage(GL_DEPTH_STENCIL_ATTACHMENT, GL_DEPTH24_STENCIL8, kSamples, width, height);
+}
+
+SmoothSurface::~SmoothSurface() {
+    glDeleteFramebuffers(1, &m_Framebuffer);
+    glDeleteRenderbuffers(1, &m_Color);
+    glDeleteRenderbuffers(1, &m_Depth);
+}
+
+void SmoothSurface::ResolveInto(Surface& target) const {
+    const int width = target.Width(), height = target.Height();
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, target.Framebuffer());
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, m_Framebuffer);
+    glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+}
+
+}  // namespace engine::gpu

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "platform/render/Texture.h"
+
+namespace engine::gpu {
+
+/// A texture on the graphics card, which can also be drawn into. Its bottom row comes first, and its colours are
+/// premultiplied by alpha, as all drawing is.
+class Surface {
+public:
+    Surface(int width, int height, Sampling sampling);
+    ~Surface();
+    Surface(const Surface&) = delete;
+    Surface& operator=(const Surface&) = delete;
+
+    int Width() const { return m_Width; }
+    int Height() const { return m_Height; }
+    void SetSampling(Sampling sampling);
+    /// Sends rows of an image of the same size.
+    void Upload(const Image& image, int firstRow, int endRow);
+    void Clear(const Color& color);
+    Image Read();
+
+    void BindForReading(int unit) const;
+    /// Made on first use, with depth and stencil.
+    unsigned Framebuffer();
+
+private:
+    int m_Width;
+    int m_Height;
+    Sampling m_Sampling;
+    unsigned m_Texture = 0;
+    unsigned m_Framebuffer = 0;
+    unsigned m_Depth = 0;
+};
+
+/// A place to draw with four samples a pixel, which smooths edges.
+class SmoothSurface {
+public:
+    SmoothSurface(int width, int height);
+    ~SmoothSurface();
+    SmoothSurface(const SmoothSurface&) = delete;
+    SmoothSurface& operator=(const SmoothSurface&) = delete;
+
+    unsigned Framebuffer() const { return m_Framebuffer; }
+    /// Averages the samples into a surface of the same size.
+    void ResolveInto(Surface& target) const;
+
+private:
+    unsigned m_Framebuffer = 0;
+    unsigned m_Color = 0;
+    unsigned m_Depth = 0;
+};
+
+}  // namespace engine::gpu
