@@ -16,8 +16,8 @@ public:
     Game(const Game&) = delete;
     Game& operator=(const Game&) = delete;
 
-    /// Runs one frame that lasts `seconds`; with a window, reads its events first and draws afterwards.
-    void Step(float seconds = 1.0f / 60);
+    /// Runs one frame; with a window, reads its events first and draws afterwards.
+    void Step();
     /// Steps at the pace of the wall clock until the game quits.
     void Run();
     bool HasQuit() const;

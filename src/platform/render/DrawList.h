@@ -10,12 +10,11 @@
 #include "platform/base/Ref.h"
 #include "platform/render/Vertex.h"
 
-class Node;
-
 namespace engine {
 
 class Camera;
 class Material;
+class Node;
 class Texture;
 
 namespace gpu {

@@ -11,6 +11,8 @@ struct State {
     Maybe<Rect> safeArea;
 } screen;
 
+int frameRateLimit = Screen::kDefaultFrameRate;
+
 }  // namespace
 
 int Screen::Width() {
@@ -38,6 +40,14 @@ void Screen::SetSize(int width, int height) {
 void Screen::SetSafeArea(const Rect& area) {
     screen.safeArea = area;
     Resized()();
+}
+
+int Screen::FrameRateLimit() {
+    return frameRateLimit;
+}
+
+void Screen::SetFrameRateLimit(int limit) {
+    frameRateLimit = limit;
 }
 
 Event<>& Screen::Resized() {

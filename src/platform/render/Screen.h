@@ -10,6 +10,7 @@ class Screen {
 public:
     static constexpr int kDefaultWidth = 1136;
     static constexpr int kDefaultHeight = 640;
+    static constexpr int kDefaultFrameRate = 60;
 
     static int Width();
     static int Height();
@@ -20,6 +21,10 @@ public:
     /// Called by the window, or by a test in its place. Forgets the safe area.
     static void SetSize(int width, int height);
     static void SetSafeArea(const Rect& area);
+
+    /// Frames a second; 0 lifts the limit, as behind a loading screen.
+    static int FrameRateLimit();
+    static void SetFrameRateLimit(int limit);
 
     /// Fires after the size or the safe area has changed.
     static Event<>& Resized();

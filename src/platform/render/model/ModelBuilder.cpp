@@ -1,6 +1,7 @@
 #include "platform/render/model/ModelBuilder.h"
 
 #include "platform/assets/Resources.h"
+#include "platform/base/Maybe.h"
 #include "platform/render/Noise.h"
 #include "platform/render/model/Shapes.h"
 
