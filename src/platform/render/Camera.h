@@ -84,7 +84,8 @@ private:
     /// Half the width and height of what is seen at a distance.
     Vec2 HalfExtentAt(float distance) const;
 
-    FIELDS(depth, layerMask, clear, background, orthographic, orthographicSize, fieldOfView, nearClip, farClip, viewport, target);
+    FIELDS(depth, layerMask, clear, background, orthographic, orthographicSize, fieldOfView, nearClip, farClip,
+           viewport, target);
 };
 
 }  // namespace engine

@@ -27,7 +27,8 @@ void DrawList::Clear() {
 void DrawList::Add(const Paint& paint, std::span<const Vertex2D> quads) {
     const int count = static_cast<int>(quads.size() / 4);
     if (count == 0) return;
-    if (m_Runs.empty() || m_Runs.back().paint != paint) m_Runs.push_back({paint, static_cast<int>(m_Vertices.size() / 4), 0});
+    if (m_Runs.empty() || m_Runs.back().paint != paint)
+        m_Runs.push_back({paint, static_cast<int>(m_Vertices.size() / 4), 0});
     m_Runs.back().quadCount += count;
     m_Vertices.insert(m_Vertices.end(), quads.begin(), quads.begin() + count * 4);
     m_Changed = true;

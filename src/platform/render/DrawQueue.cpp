@@ -52,7 +52,8 @@ void DrawQueue::AddMesh(const Mesh& mesh, const Material& material, const Mat4& 
     m_Items.push_back({{&material, &mesh.Uploaded(), 0, mesh.TriangleCount() * 3, transform, tint}, m_Order, m_Depth});
 }
 
-void DrawQueue::AddQuad(const Material& material, Vec3 center, Vec3 right, Vec3 up, const Color& color, const Rect& uv) {
+void DrawQueue::AddQuad(const Material& material, Vec3 center, Vec3 right, Vec3 up, const Color& color,
+                        const Rect& uv) {
     const Pixel pixel = Pixel::From(color);
     const Vec3 normal = -m_View.forward;
     AddQuad(material, {{{center - right - up, normal, uv.Min(), pixel},
@@ -62,8 +63,9 @@ void DrawQueue::AddQuad(const Material& material, Vec3 center, Vec3 right, Vec3 
 }
 
 void DrawQueue::AddQuad(const Material& material, const std::array<Vertex, 4>& corners) {
-    const bool continues = !m_Items.empty() && !m_Items.back().call.buffer && m_Items.back().call.material == &material &&
-                           m_Items.back().order == m_Order && m_Items.back().depth == m_Depth;
+    const bool continues = !m_Items.empty() && !m_Items.back().call.buffer &&
+                           m_Items.back().call.material == &material && m_Items.back().order == m_Order &&
+                           m_Items.back().depth == m_Depth;
     if (!continues) m_Items.push_back({{&material, nullptr, static_cast<int>(m_Quads.size())}, m_Order, m_Depth});
     m_Items.back().call.indexCount += 4;
     m_Quads.insert(m_Quads.end(), corners.begin(), corners.end());
@@ -104,7 +106,8 @@ void DrawQueue::Sort() {
         const auto identity = reinterpret_cast<uintptr_t>(&material);
         if (IsOpaque(item.call)) return std::tuple(0, 0, 0, 0, identity, item.depth);
         // Added light looks the same in any order, so it comes last and is grouped by material.
-        if (material.blend == Blend::Additive) return std::tuple(1, item.order, material.queue, 1, identity, item.call.buffer ? 0.0f : 1.0f);
+        if (material.blend == Blend::Additive)
+            return std::tuple(1, item.order, material.queue, 1, identity, item.call.buffer ? 0.0f : 1.0f);
         return std::tuple(1, item.order, material.queue, 0, uintptr_t{0}, -item.depth);
     });
 }
@@ -123,7 +126,8 @@ void DrawQueue::BatchQuads() {
         }
         const bool continues = !batched.empty() && batched.back().call.buffer == &buffer &&
                                batched.back().call.material == item.call.material && batched.back().order == item.order;
-        if (!continues) batched.push_back({{item.call.material, &buffer, static_cast<int>(indices.size())}, item.order});
+        if (!continues)
+            batched.push_back({{item.call.material, &buffer, static_cast<int>(indices.size())}, item.order});
         for (uint32_t first = item.call.firstIndex, end = first + item.call.indexCount; first < end; first += 4) {
             indices.insert(indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
             batched.back().call.indexCount += 6;

@@ -43,7 +43,8 @@ public:
 
     void AddMesh(const Mesh& mesh, const Material& material, const Mat4& transform, const Color& tint);
     /// `right` and `up` reach from the centre to the edges.
-    void AddQuad(const Material& material, Vec3 center, Vec3 right, Vec3 up, const Color& color, const Rect& uv = {0, 0, 1, 1});
+    void AddQuad(const Material& material, Vec3 center, Vec3 right, Vec3 up, const Color& color,
+                 const Rect& uv = {0, 0, 1, 1});
     /// Corners go round the quad.
     void AddQuad(const Material& material, const std::array<Vertex, 4>& corners);
     void AddRibbon(const Material& material, std::span<const RibbonPoint> points, const RibbonStyle& style);

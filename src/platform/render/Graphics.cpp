@@ -73,13 +73,15 @@ std::vector<Ref<ImageEffect>> GatherEffects(const Camera& camera) {
 
 void DrawBackdrop(const Camera& camera, const gpu::Target& target) {
     const float degrees = camera.orthographic ? kFlatBackdropDegrees : camera.fieldOfView;
-    DrawQueue queue({{}, camera.GetNode()->Rotation(), Mat4::Perspective(degrees, camera.Aspect(), 0.1f, 4), target.area.height});
+    DrawQueue queue(
+        {{}, camera.GetNode()->Rotation(), Mat4::Perspective(degrees, camera.Aspect(), 0.1f, 4), target.area.height});
     Backdrop::Submit(camera, queue);
     gpu::Pass pass(target, queue.View());
     queue.Draw(pass);
 }
 
-void DrawScene(const Camera& camera, DrawQueue& queue, std::span<const DrawList* const> lists, const gpu::Target& target) {
+void DrawScene(const Camera& camera, DrawQueue& queue, std::span<const DrawList* const> lists,
+               const gpu::Target& target) {
     if (camera.clear == ClearMode::Backdrop) DrawBackdrop(camera, target);
     gpu::Pass pass(target, queue.View(), LightRig::For(queue.View(), camera.layerMask));
     if (camera.clear == ClearMode::Color) pass.ClearColor(camera.background);
@@ -109,7 +111,8 @@ void Draw(const Camera& camera, unsigned screenFramebuffer) {
     Workspace& workspace = Workspace::For(camera);
     gpu::Target target = gpu::Target::Of(workspace.front);
     if (smooth) {
-        if (!workspace.smooth) workspace.smooth = std::make_unique<gpu::SmoothSurface>(workspace.front.Width(), workspace.front.Height());
+        if (!workspace.smooth)
+            workspace.smooth = std::make_unique<gpu::SmoothSurface>(workspace.front.Width(), workspace.front.Height());
         target.framebuffer = workspace.smooth->Framebuffer();
     }
     DrawScene(camera, queue, lists, target);
@@ -147,7 +150,8 @@ void Graphics::DrawFrame(Ref<RenderTexture> screen) {
     const bool covered = last != cameras.rend();
     if (covered) {
         const auto cover = std::prev(last.base());
-        cameras.erase(std::remove_if(cameras.begin(), cover, [](const Ref<Camera>& camera) { return !camera->target; }), cover);
+        cameras.erase(std::remove_if(cameras.begin(), cover, [](const Ref<Camera>& camera) { return !camera->target; }),
+                      cover);
     }
     std::ranges::stable_partition(cameras, [](const Ref<Camera>& camera) { return !!camera->target; });
     const gpu::Target whole = screen ? gpu::Target::Of(*screen) : gpu::Target{0, {{}, Screen::Size()}};

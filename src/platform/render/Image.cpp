@@ -30,12 +30,14 @@ constexpr size_t kMaxFileBytes = 64 << 20;
 
 void CheckSize(int64_t width, int64_t height, std::string_view name) {
     if (width >= 0 && height >= 0 && width <= Image::kMaxSide && height <= Image::kMaxSide) return;
-    Fail(name, fmt::format("a picture of {} x {} pixels is not allowed (at most {} a side)", width, height, Image::kMaxSide));
+    Fail(name,
+         fmt::format("a picture of {} x {} pixels is not allowed (at most {} a side)", width, height, Image::kMaxSide));
 }
 
 int64_t BigEndian(std::string_view bytes, size_t at, size_t count) {
     int64_t value = 0;
-    for (const char byte : bytes.substr(std::min(at, bytes.size()), count)) value = value << 8 | static_cast<uint8_t>(byte);
+    for (const char byte : bytes.substr(std::min(at, bytes.size()), count))
+        value = value << 8 | static_cast<uint8_t>(byte);
     return value;
 }
 
@@ -80,8 +82,9 @@ Vec2 SvgSize(std::string_view svg) {
 
 template <class Save>
 std::string Encode(const Image& image, Save save) {
-    const SurfacePointer surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Pixel*>(image.Pixels().data()), image.Width(),
-        image.Height(), 32, image.Width() * static_cast<int>(sizeof(Pixel)), SDL_PIXELFORMAT_RGBA32));
+    const SurfacePointer surface(
+        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Pixel*>(image.Pixels().data()), image.Width(), image.Height(), 32,
+                                           image.Width() * static_cast<int>(sizeof(Pixel)), SDL_PIXELFORMAT_RGBA32));
     // Even noise does not grow to twice its size.
     std::string bytes(image.Pixels().size_bytes() * 2 + 4096, '\0');
     const Stream stream(SDL_RWFromMem(bytes.data(), static_cast<int>(bytes.size())));
@@ -106,7 +109,9 @@ Pixel Average(const Image& image, int left, int top, int right, int bottom) {
 }  // namespace
 
 Pixel Pixel::From(const Color& color) {
-    const auto byte = [](float channel) { return static_cast<uint8_t>(channel > 0 ? std::min(channel, 1.0f) * 255 + 0.5f : 0); };
+    const auto byte = [](float channel) {
+        return static_cast<uint8_t>(channel > 0 ? std::min(channel, 1.0f) * 255 + 0.5f : 0);
+    };
     return {byte(color.r), byte(color.g), byte(color.b), byte(color.a)};
 }
 
@@ -154,7 +159,8 @@ std::string Image::EncodePng() const {
 }
 
 std::string Image::EncodeJpeg(int quality) const {
-    return Encode(*this, [=](SDL_Surface* surface, SDL_RWops* stream) { return IMG_SaveJPG_RW(surface, stream, 0, quality); });
+    return Encode(*this,
+                  [=](SDL_Surface* surface, SDL_RWops* stream) { return IMG_SaveJPG_RW(surface, stream, 0, quality); });
 }
 
 void Image::SavePng(const std::filesystem::path& file) const {

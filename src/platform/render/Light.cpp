@@ -36,7 +36,8 @@ LightRig LightRig::For(const Viewpoint& view, LayerMask layers) {
         if (light->range <= 0 && directional < kPointSlot) {
             rig.places[directional] = {-node->Forward(), 0};
             rig.colors[directional++] = color.WithAlpha(0);
-        } else if (const float distance = Vec3::Distance(node->Position(), view.position); light->range > 0 && distance < nearest) {
+        } else if (const float distance = Vec3::Distance(node->Position(), view.position);
+                   light->range > 0 && distance < nearest) {
             nearest = distance;
             rig.places[kPointSlot] = {node->Position(), 1};
             rig.colors[kPointSlot] = color.WithAlpha(1 / (light->range * light->range));

@@ -28,7 +28,8 @@ Ref<Texture> ReadTexture(std::string_view text) {
 
 }  // namespace
 
-Material::Material(const Shader& shader, Blend blend) : shader(&shader), blend(blend), twoSided(blend != Blend::Opaque) {
+Material::Material(const Shader& shader, Blend blend)
+    : shader(&shader), blend(blend), twoSided(blend != Blend::Opaque) {
     SetColor("_Color", Color::White());
     SetFloat("_Alpha", 1);
     SetFloat("_Gloss", 0.3f);

@@ -23,7 +23,8 @@ Bounds MeshView::WorldBounds() const {
 
 void MeshView::Submit(DrawQueue& queue) {
     if (!m_Mesh) return;
-    for (int i = 0; i < MaterialCount(); ++i) queue.AddMesh(*m_Mesh, *SharedMaterial(i), GetNode()->LocalToWorld(), color);
+    for (int i = 0; i < MaterialCount(); ++i)
+        queue.AddMesh(*m_Mesh, *SharedMaterial(i), GetNode()->LocalToWorld(), color);
 }
 
 }  // namespace engine

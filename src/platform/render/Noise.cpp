@@ -8,7 +8,8 @@ float LatticeNoise(Vec3 point, uint32_t seed) {
     const Vec3 inside = point - cell;
     const Vec3 blend = inside * inside * (Vec3(3, 3, 3) - inside * 2);
     constexpr uint32_t kRow = 7919, kLayer = 1299709;
-    const uint32_t first = static_cast<int>(cell.x) + static_cast<int>(cell.y) * kRow + static_cast<int>(cell.z) * kLayer;
+    const uint32_t first =
+        static_cast<int>(cell.x) + static_cast<int>(cell.y) * kRow + static_cast<int>(cell.z) * kLayer;
     const auto edge = [&](uint32_t corner) {
         return math::LerpUnclamped(Scatter(corner, seed), Scatter(corner + 1, seed), blend.x);
     };

@@ -23,7 +23,8 @@ float Opacity(Pattern pattern, Vec2 p) {
         case Pattern::Disc: return math::InverseLerp(0.97f, 0.88f, radius);
         case Pattern::Spark:
             return Falloff(radius, 4) + Falloff(x, 2) * Falloff(y * 8, 2) + Falloff(y, 2) * Falloff(x * 8, 2);
-        case Pattern::Ring: return radius > 0.88f ? Falloff((radius - 0.88f) * 11, 1) : Falloff((0.88f - radius) * 2, 4);
+        case Pattern::Ring:
+            return radius > 0.88f ? Falloff((radius - 0.88f) * 11, 1) : Falloff((0.88f - radius) * 2, 4);
         case Pattern::Smoke: return Falloff(radius, 1.2f) * (CloudNoise(Vec3(p * 3), 3, 5) * 2.6f - 0.3f);
         case Pattern::Beam: return 0.6f * Falloff(y, 2) + Falloff(y * 3, 1);
         case Pattern::Dash: return math::InverseLerp(0.65f, 0.55f, x) * math::InverseLerp(0.97f, 0.5f, y);

@@ -69,7 +69,8 @@ void Buffer::UploadQuads(std::span<const Vertex2D> vertices) {
 
 void Buffer::Draw(int firstIndex, int indexCount) const {
     glBindVertexArray(m_Layout);
-    glDrawElements(GL_TRIANGLES, indexCount, GL_UNSIGNED_INT, reinterpret_cast<const void*>(firstIndex * sizeof(uint32_t)));
+    glDrawElements(GL_TRIANGLES, indexCount, GL_UNSIGNED_INT,
+                   reinterpret_cast<const void*>(firstIndex * sizeof(uint32_t)));
 }
 
 }  // namespace engine::gpu

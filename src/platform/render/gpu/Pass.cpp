@@ -41,7 +41,8 @@ Pass::Pass(const Target& target, const Viewpoint& view, const LightRig& lights)
     : m_Target(target), m_View(view), m_Lights(lights) {
     const Rect& area = target.area;
     glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
-    glViewport(math::RoundToInt(area.x), math::RoundToInt(area.y), math::RoundToInt(area.width), math::RoundToInt(area.height));
+    glViewport(math::RoundToInt(area.x), math::RoundToInt(area.y), math::RoundToInt(area.width),
+               math::RoundToInt(area.height));
     glEnable(GL_SCISSOR_TEST);
     Scissor(area);
 }
@@ -84,7 +85,8 @@ void Pass::Draw(const DrawList& list) {
     if (list.clip) Scissor(PixelBounds(clip, call.transform).Intersection(m_Target.area));
     const Material& plain = *Material::Plain(nullptr, Blend::Alpha);
     for (const auto& [paint, firstQuad, quadCount] : list.Runs()) {
-        const unsigned features = kFlat | (list.clip ? kClipped : 0u) | (paint.mask ? kMasked : 0u) | (paint.grey ? kGrey : 0u);
+        const unsigned features =
+            kFlat | (list.clip ? kClipped : 0u) | (paint.mask ? kMasked : 0u) | (paint.grey ? kGrey : 0u);
         Prepare(paint.material ? *paint.material : plain, features, paint.texture, false);
         if (paint.mask) paint.mask->Uploaded().BindForReading(Program::kMaskUnit);
         if (list.clip) {
@@ -119,7 +121,8 @@ void Pass::DrawOutline(std::span<const DrawCall> calls, const Color& color, floa
     glStencilFunc(GL_NOTEQUAL, 1, 1);
     glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
     drawShifted({}, Color::Clear());
-    for (const Vec2 corner : {Vec2(1, 1), Vec2(-1, 1), Vec2(1, -1), Vec2(-1, -1)}) drawShifted(corner * width * 0.8f, color);
+    for (const Vec2 corner : {Vec2(1, 1), Vec2(-1, 1), Vec2(1, -1), Vec2(-1, -1)})
+        drawShifted(corner * width * 0.8f, color);
     glDisable(GL_STENCIL_TEST);
     m_Program = nullptr;
 }

@@ -11,11 +11,13 @@ namespace engine::gpu {
 namespace {
 
 constexpr std::pair<Feature, const char*> kFeatureNames[] = {
-    {kLit, "LIT"}, {kTextured, "TEXTURED"}, {kClipped, "CLIPPED"}, {kMasked, "MASKED"}, {kGrey, "GREY"}, {kFlat, "FLAT"},
+    {kLit, "LIT"},       {kTextured, "TEXTURED"}, {kClipped, "CLIPPED"},
+    {kMasked, "MASKED"}, {kGrey, "GREY"},         {kFlat, "FLAT"},
 };
 
 constexpr const char* kUniformNames[kUniformCount] = {
-    "uModel", "uViewProjection", "uTint", "uEye", "uTime", "uLightPlaces", "uLightColors", "uAmbient", "uClip", "uClipSharpness",
+    "uModel",       "uViewProjection", "uTint",    "uEye",  "uTime",
+    "uLightPlaces", "uLightColors",    "uAmbient", "uClip", "uClipSharpness",
 };
 
 constexpr std::string_view kShared = R"(

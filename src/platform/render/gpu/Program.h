@@ -16,7 +16,16 @@ enum Feature : unsigned { kLit = 1, kTextured = 2, kClipped = 4, kMasked = 8, kG
 
 /// The values that the renderer, not a material, gives a program.
 enum Uniform {
-    kModel, kViewProjection, kTint, kEye, kTime, kLightPlaces, kLightColors, kAmbient, kClip, kClipSharpness,
+    kModel,
+    kViewProjection,
+    kTint,
+    kEye,
+    kTime,
+    kLightPlaces,
+    kLightColors,
+    kAmbient,
+    kClip,
+    kClipSharpness,
     kUniformCount
 };
 

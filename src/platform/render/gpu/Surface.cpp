@@ -59,7 +59,8 @@ Surface::~Surface() {
 void Surface::SetSampling(Sampling sampling) {
     m_Sampling = sampling;
     BindForReading(kUploadUnit);
-    const GLint filter = sampling.smooth ? GL_LINEAR : GL_NEAREST, wrap = sampling.repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+    const GLint filter = sampling.smooth ? GL_LINEAR : GL_NEAREST,
+                wrap = sampling.repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, sampling.mipmaps ? GL_LINEAR_MIPMAP_NEAREST : filter);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);

@@ -91,12 +91,14 @@ private:
     Vec3 FaceNormal(int band, int side) const {
         if (m_Loft.closed) side = (side + m_Sides) % m_Sides;
         if (band < 0 || band >= m_Bands || side < 0 || side >= m_Sides) return {};
-        return Direction(Vec3::Cross(Point(band + 1, side + 1) - Point(band, side),
-                                     Point(band, side + 1) - Point(band + 1, side)));
+        return Direction(
+            Vec3::Cross(Point(band + 1, side + 1) - Point(band, side), Point(band, side + 1) - Point(band + 1, side)));
     }
 
     Vec3 SmoothNormal(int band, int ring, int point) const {
-        const auto across = [&](int which) { return Direction(FaceNormal(which, point - 1) + FaceNormal(which, point)); };
+        const auto across = [&](int which) {
+            return Direction(FaceNormal(which, point - 1) + FaceNormal(which, point));
+        };
         const Vec3 own = across(band), neighbour = across(ring == band ? band - 1 : band + 1);
         return Vec3::Dot(own, neighbour) > kGentleBend ? Direction(own + neighbour) : own;
     }

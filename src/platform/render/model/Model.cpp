@@ -19,7 +19,8 @@ int ModelShape::TriangleCount() const {
     return count;
 }
 
-Model::Model(std::string_view xml, std::string fileName) : m_FileName(std::move(fileName)), m_Source(ParseXml(xml, m_FileName)) {
+Model::Model(std::string_view xml, std::string fileName)
+    : m_FileName(std::move(fileName)), m_Source(ParseXml(xml, m_FileName)) {
     Shape();
 }
 

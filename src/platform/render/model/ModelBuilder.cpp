@@ -37,7 +37,8 @@ Mat4 Turned(Quat rotation) {
 }
 
 int AxisIndex(std::string_view letter) {
-    if (letter != "x" && letter != "y" && letter != "z") throw ParseError("\"" + std::string(letter) + "\" is not an axis");
+    if (letter != "x" && letter != "y" && letter != "z")
+        throw ParseError("\"" + std::string(letter) + "\" is not an axis");
     return letter[0] - 'x';
 }
 
@@ -120,7 +121,8 @@ public:
             for (const Vertex& vertex : piece.solid.vertices) Include(solid, piece, vertex.position, 0);
             for (const Vertex& vertex : piece.light.vertices) Include(all, piece, vertex.position, 0);
             for (const ModelShape::Flare& flare : piece.flares) Include(all, piece, flare.position, flare.size);
-            shape.pieces.push_back({piece.placement, piece.spin, ToMesh(piece.solid), ToMesh(piece.light), piece.flares});
+            shape.pieces.push_back(
+                {piece.placement, piece.spin, ToMesh(piece.solid), ToMesh(piece.light), piece.flares});
         }
         shape.bounds = shape.solidBounds = solid.Or(all.Or({}));
         if (all) shape.bounds.Include(*all);
@@ -168,7 +170,8 @@ private:
             scope.light = attributes.Flag("light", scope.light);
             const Vec3 spin = attributes.Triple("spin");
             for (const Mat4& placement : ReadPlacements(attributes)) {
-                if (++m_Elements > kMaxElements || m_Vertices > kMaxVertices) throw ParseError("the model is too large");
+                if (++m_Elements > kMaxElements || m_Vertices > kMaxVertices)
+                    throw ParseError("the model is too large");
                 Scope inner = scope;
                 inner.transform = scope.transform * placement;
                 if (spin != Vec3()) StartPiece(inner, spin);
@@ -231,7 +234,8 @@ private:
     }
 
     void AddShape(const std::string& name, AttributeReader& attributes, const Scope& scope) {
-        std::optional<Geometry> shape = MakeShape(name, {attributes, *scope.palette, scope.palette->Parse(scope.color)});
+        std::optional<Geometry> shape =
+            MakeShape(name, {attributes, *scope.palette, scope.palette->Parse(scope.color)});
         if (!shape) throw ParseError("<" + name + "> is not a shape");
         if (attributes.Flag("fade")) FadeUpwards(*shape);
         Darken(*shape, 1 - kShapeVariety * Scatter(m_Elements, 0));

@@ -92,7 +92,8 @@ Outline Inset(const Outline& outline, float distance) {
 
 Loft::Ring RingAt(const Outline& outline, float y, const Finish& finish, Vec2 scale = Vec2::One(), Vec2 shift = {}) {
     Loft::Ring ring{{}, finish};
-    for (const Vec2 point : outline) ring.points.emplace_back(point.x * scale.x + shift.x, y, point.y * scale.y + shift.y);
+    for (const Vec2 point : outline)
+        ring.points.emplace_back(point.x * scale.x + shift.x, y, point.y * scale.y + shift.y);
     return ring;
 }
 
@@ -140,8 +141,9 @@ Geometry Box(const ShapeSource& source) {
 Geometry Wedge(const ShapeSource& source) {
     const Vec3 half = source.attributes.Triple("size", Vec3::One()) / 2;
     const Outline base = Rectangle(half.XZ());
-    return Loft{.rings = {RingAt(base, -half.y, source.finish), RingAt(base, half.y, source.finish, {1, 0}, {0, -half.z})},
-                .capped = true}
+    return Loft{
+        .rings = {RingAt(base, -half.y, source.finish), RingAt(base, half.y, source.finish, {1, 0}, {0, -half.z})},
+        .capped = true}
         .Skin();
 }
 
@@ -183,7 +185,8 @@ Geometry Torus(const ShapeSource& source) {
     const int tubeSides = source.attributes.Count("tubeSides", 4, 3, kMaxSides);
     const Vec2 half = source.attributes.Pair("tube", {0.2f, 0.2f}) / 2 / std::cos(math::kPi / tubeSides);
     std::vector<Row> profile;
-    for (const Vec2 point : Circle(tubeSides)) profile.push_back({{radius + point.x * half.x, point.y * half.y}, source.finish});
+    for (const Vec2 point : Circle(tubeSides))
+        profile.push_back({{radius + point.x * half.x, point.y * half.y}, source.finish});
     profile.push_back(profile.front());
     return Turn(source, profile).Skin();
 }
@@ -208,7 +211,8 @@ Geometry Sphere(const ShapeSource& source) {
     }
     Loft loft = Turn(source, profile, 12, rough == 0);
     for (Loft::Ring& ring : loft.rings) {
-        for (Vec3& point : ring.points) point *= 1 + rough * 4 * (CloudNoise(point.Normalized() * 1.7f, 2, seed) - 0.5f);
+        for (Vec3& point : ring.points)
+            point *= 1 + rough * 4 * (CloudNoise(point.Normalized() * 1.7f, 2, seed) - 0.5f);
     }
     Geometry sphere = loft.Skin();
     if (attributes.Has("patches")) PaintPatches(sphere, ReadFinish(source, "patches").even.color, seed);
@@ -247,7 +251,8 @@ Geometry Hull(const ShapeSource& source) {
     const std::vector<Row> sections = ReadRows(source, "sections", 3, 4);
     if (sections.front().numbers[0] > sections.back().numbers[0]) throw ParseError("sections go from stern to nose");
     for (const auto& [numbers, finish] : sections) {
-        loft.rings.push_back(RingAt(Section(shape), numbers[0], finish, Vec2(numbers[1], numbers[2]) / 2, {0, -numbers[3]}));
+        loft.rings.push_back(
+            RingAt(Section(shape), numbers[0], finish, Vec2(numbers[1], numbers[2]) / 2, {0, -numbers[3]}));
     }
     loft.top = loft.rings.back().finish.even;
     return Transformed(loft.Skin(), AlongZ());
@@ -257,8 +262,9 @@ Geometry Hull(const ShapeSource& source) {
 
 std::optional<Geometry> MakeShape(std::string_view name, const ShapeSource& source) {
     static const std::map<std::string_view, Geometry (*)(const ShapeSource&)> kShapes = {
-        {"Box", Box},     {"Wedge", Wedge}, {"Extrude", Extrude}, {"Panel", Panel}, {"Cylinder", Cylinder}, {"Cone", Cone},
-        {"Lathe", Lathe}, {"Torus", Torus}, {"Sphere", Sphere},   {"Strut", Strut}, {"Hull", Hull},
+        {"Box", Box},           {"Wedge", Wedge}, {"Extrude", Extrude}, {"Panel", Panel},
+        {"Cylinder", Cylinder}, {"Cone", Cone},   {"Lathe", Lathe},     {"Torus", Torus},
+        {"Sphere", Sphere},     {"Strut", Strut}, {"Hull", Hull},
     };
     const auto shape = kShapes.find(name);
     if (shape == kShapes.end()) return std::nullopt;
