@@ -12,7 +12,7 @@ void Publish(const Workshop& workshop, const fs::path& out) {
         WriteIfChanged(file, ReadFile(workshop.FileOf(product)));
         published.insert(file);
     };
-    for (const std::string& name : workshop.Products("files")) copy("files/" + name, out / name);
+    for (const std::string& name : workshop.Products("files")) copy("files/" + name, out / "Streaming" / name);
     for (const std::string& name : workshop.Products("assets")) copy("assets/" + name, out / "Resources" / name);
 
     for (const Source& file : Sources(out).Find({})) {

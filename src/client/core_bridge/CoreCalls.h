@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core_api/Entry.h"
+#include "platform/base/Log.h"
 #include "platform/base/Maybe.h"
 
 // What the facades use to carry values over the core's interface. See docs/core.md.
@@ -43,6 +44,12 @@ Maybe<ClientRecord> CopyRecordAs(const Record* record) {
 /// The core's text; empty for a null pointer.
 inline std::string CopyText(const char* text) {
     return text ? text : "";
+}
+
+/// The same, for a text that the core should have.
+inline std::string CopyTextOrLog(const char* text) {
+    if (!text) engine::Log::Warning("null DataPtr");
+    return CopyText(text);
 }
 
 /// The length of a list, as the entries take it.

@@ -34,9 +34,15 @@ private:
     enum class State { Running, Finished, Removed };
 
     struct Countdown {
+        void Stop(State how) {
+            state = how;
+            left = 0;
+        }
+
         int64_t type = 0;
         int64_t id = 0;
         State state = State::Running;
+        bool endless = false;
         double left = 0;
         double endsAt = 0;
         _TimerPerSecCallBack perTick;
@@ -46,7 +52,6 @@ private:
     void OnCreated() override;
     void OnFrame() override;
     void Tick(size_t index, double now);
-    Countdown* FindCountdown(int64_t type, int64_t id);
 
     std::vector<Countdown> m_Countdowns;
     double m_NextTick = 0;

@@ -163,6 +163,8 @@ private:
     bool m_Shutdown = false;
     bool m_DataComplete = false;
     bool m_ServerErrorShown = false;
+    /// Why the facades could not be set up, if the core is to blame.
+    std::string m_CoreProblem;
     int m_GameState = GameStateType::LOGO;
     ClienGameState m_ClientState = ClienGameState::NONE;
     std::vector<Action<int>> m_StateListeners;

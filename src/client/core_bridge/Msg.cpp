@@ -1,0 +1,33 @@
+#include "client/core_bridge/Msg.h"
+
+#include "client/core_bridge/SysPlugin.h"
+#include "platform/base/Format.h"
+#include "platform/base/Log.h"
+
+namespace {
+
+constexpr TextId kFirstResultText{999990000};
+constexpr TextId kFirstBuildResultText{180};
+constexpr TextId kUnknownResult{999999999};
+
+}  // namespace
+
+void Msg::Show(const std::string& text, int type) {
+    if (SysPlugin::instance) SysPlugin::instance->MessageEvent(text, type);
+}
+
+void Msg::Show(TextId id, int) {
+    if (SysPlugin::instance) Show(SysPlugin::Sys_GetTextData(id));
+}
+
+void Msg::ShowResult(int result, int) {
+    if (!SysPlugin::instance) return;
+    if (SysPlugin::HasText(ResultTextId(result))) return Show(ResultTextId(result));
+    engine::Log::Warning("Result code {} has no text", result);
+    Show(engine::Compose(SysPlugin::GetLocalTextData(kUnknownResult), result));
+}
+
+TextId Msg::ResultTextId(int result) {
+    const bool isBuildResult = result >= GameResult::BUILD_DATA_ERROR && result <= GameResult::BUILD_CREDIT_NOT_ENOUGH;
+    return isBuildResult ? kFirstBuildResultText + result - GameResult::BUILD_DATA_ERROR : kFirstResultText + result;
+}

@@ -1,0 +1,48 @@
+#include <algorithm>
+
+#include "client/core_bridge/Msg.h"
+#include "client/core_bridge/SysPlugin.h"
+#include "platform/base/Log.h"
+#include "platform/base/NotBuilt.h"
+
+namespace {
+
+constexpr int kFatalCodes[] = {GameResult::DATA_VERSION_ERROR, GameResult::LOGIN_REFUSED, GameResult::SERVER_SHUTDOWN};
+/// The windows that ask for these show them in their own way.
+constexpr int kSilentCodes[] = {11407, 11408, 21269, 21404, 21408};
+/// A server puts its own number above the last four digits.
+constexpr int kCodesPerServer = 10000;
+
+bool IsSilent(int code) {
+    return (code >= GameResult::BASIC_NONE && code <= GameResult::BASIC_INVALID) || std::ranges::count(kSilentCodes, code);
+}
+
+/// True when the code is news about joining a guild, which the guild's windows show.
+bool TellGuild(int code) {
+    switch (code) {
+        case GameResult::CHECK_SUCCESS: NotBuilt("GuildManager::TriggerJoinGuildIsFull"); return true;
+        case GameResult::GUILD_INVITE_CANCELLED: NotBuilt("GuildManager::TriggerJoinGuildIsCancelInvite"); return true;
+        case GameResult::GUILD_DISMISSED: NotBuilt("GuildManager::TriggerJoinGuildIsDismiss"); return true;
+        default: return false;
+    }
+}
+
+}  // namespace
+
+void SysPlugin::ShowResultCode(int result, const std::string& msg) {
+    NotBuilt("TimeoutManager::CancelTimeout");
+    if (!instance || IsSilent(result) || TellGuild(result)) return;
+
+    if (std::ranges::count(kFatalCodes, result)) {
+        const std::string text = GetLocalTextData(Msg::ResultTextId(result));
+        instance->ShowServerError(msg.empty() ? text : text + "\n" + msg);
+    } else {
+        Msg::ShowResult(result % kCodesPerServer);
+    }
+}
+
+void SysPlugin::ShowServerError(const std::string& text) {
+    if (std::exchange(m_ServerErrorShown, true)) return;
+    engine::Log::Error("[SysPlugin] {}", text);
+    ServerErrorEvent(text);
+}

@@ -1,0 +1,81 @@
+#include "support/CoreSession.h"
+
+#include <cstdlib>
+#include <stdexcept>
+
+#include "client/core_bridge/LoadData.h"
+#include "client/core_bridge/SysPluginNet.h"
+#include "platform/base/Files.h"
+#include "platform/scene/World.h"
+
+namespace {
+
+std::filesystem::path MakeTemporaryFolder() {
+    std::string name = std::filesystem::temp_directory_path() / "farhold-test-XXXXXX";
+    if (!mkdtemp(name.data())) throw std::runtime_error("Cannot make " + name);
+    return name;
+}
+
+auto AppendTo(std::vector<std::string>& texts) {
+    return [&texts](const std::string& text, auto...) { texts.push_back(text); };
+}
+
+}  // namespace
+
+CoreSession::CoreSession() : m_DataFolder(MakeTemporaryFolder()) {
+    engine::SetDataFolder(m_DataFolder);
+    Time::UseVirtual(kStartTime);
+}
+
+CoreSession::~CoreSession() {
+    engine::World::ShutDown();
+    std::error_code ignored;
+    std::filesystem::remove_all(m_DataFolder, ignored);
+}
+
+void CoreSession::Boot() {
+    CreateHub();
+    if (Hub().Init()) LoadTables();
+    if (serverErrors.empty()) SignIn();
+    if (!serverErrors.empty()) throw std::runtime_error(serverErrors.front());
+}
+
+void CoreSession::Restart() {
+    Hub().GetNode()->DestroyNow();
+    Boot();
+}
+
+void CoreSession::CreateHub() {
+    const Ref<SysPlugin> hub = Node::Create("System")->AddComponent<SysPlugin>();
+    hub->MessageEvent += {hub, AppendTo(toasts)};
+    hub->NoticeEvent += {hub, AppendTo(notices)};
+    hub->ServerErrorEvent += {hub, AppendTo(serverErrors)};
+}
+
+void CoreSession::LoadTables() {
+    Hub().LoadXML->Init();
+    StepUntil([] { return Hub().LoadXML->bLoadXMLFinish || Hub().LoadXML->HasFailed(); });
+}
+
+void CoreSession::SignIn(int64_t userId) {
+    Hub().Net->Login(userId, 0, "test");
+    StepUntil([this] { return Hub().IsDataComplete() || !serverErrors.empty(); });
+    Step();
+}
+
+void CoreSession::Step(int frames) {
+    for (int i = 0; i < frames; ++i) engine::World::Step();
+}
+
+void CoreSession::StepUntil(const std::function<bool()>& condition) {
+    constexpr int kMostFrames = 1000;
+    for (int frame = 0; !condition(); ++frame) {
+        if (frame == kMostFrames) throw std::runtime_error("What was waited for never came");
+        Step();
+    }
+}
+
+void CoreSession::Skip(double seconds) {
+    Time::Skip(seconds);
+    Step();
+}

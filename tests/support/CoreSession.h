@@ -1,0 +1,46 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "client/core_bridge/SysPlugin.h"
+
+/// The real hub and the real core, with no interface, on a virtual clock and in a data folder of their own.
+class CoreSession {
+public:
+    static constexpr int64_t kUserId = 1001;
+    /// 2027-01-04 12:00 UTC, a Monday.
+    static constexpr int64_t kStartTime = 1'799'064'000;
+
+    /// Starts nothing yet.
+    CoreSession();
+    ~CoreSession();
+
+    /// Creates the hub, starts the core, loads the tables and signs in. Throws when one of these fails.
+    void Boot();
+    /// Shuts the hub down and boots again on the same data folder.
+    void Restart();
+
+    // The steps of `Boot`, for tests of what goes wrong.
+    void CreateHub();
+    void LoadTables();
+    void SignIn(int64_t userId = kUserId);
+
+    static SysPlugin& Hub() { return *SysPlugin::instance; }
+    static void Step(int frames = 1);
+    /// Throws when the condition has not come about in a thousand frames.
+    static void StepUntil(const std::function<bool()>& condition);
+    /// Lets that much real and server time pass at once, and delivers the news.
+    static void Skip(double seconds);
+
+    /// What the player was shown.
+    std::vector<std::string> toasts;
+    std::vector<std::string> notices;
+    std::vector<std::string> serverErrors;
+
+private:
+    std::filesystem::path m_DataFolder;
+};
