@@ -15,7 +15,8 @@ void* library = nullptr;
 std::string OfflineCorePath() {
     Dl_info client{};
     dladdr(&library, &client);
-    return std::filesystem::path(client.dli_fname).replace_filename(fmt::format("lib{}.so", SysPluginBase::PlatformDllName));
+    return std::filesystem::path(client.dli_fname)
+        .replace_filename(fmt::format("lib{}.so", SysPluginBase::PlatformDllName));
 }
 
 }  // namespace

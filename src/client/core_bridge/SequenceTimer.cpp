@@ -23,7 +23,8 @@ void SequenceTimer::OnCreated() {
     instance = this;
 }
 
-bool SequenceTimer::Add(float time, _TimerPerSecCallBack perTick, _TimerCallBack done, int64_t type, int64_t id, int, Ref<Node>) {
+bool SequenceTimer::Add(float time, _TimerPerSecCallBack perTick, _TimerCallBack done, int64_t type, int64_t id, int,
+                        Ref<Node>) {
     Countdown* countdown = FindCountdown(m_Countdowns, type, id);
     const bool wasRunning = countdown && countdown->state == State::Running;
     if (!countdown) countdown = &m_Countdowns.emplace_back(type, id);

@@ -15,7 +15,8 @@ constexpr int kScoutOtherCost = 2603;
 
 bool IsLandmarkOrGuildBuilding(ObjectType type) {
     using enum ObjectType;
-    return type == STAR_CICLE || type == LEAGUE_GATE || type == LEAGUE_PLANET || type == LEAGUE_BASE || type == LEAGUE_SATELLITE;
+    return type == STAR_CICLE || type == LEAGUE_GATE || type == LEAGUE_PLANET || type == LEAGUE_BASE ||
+           type == LEAGUE_SATELLITE;
 }
 
 }  // namespace
@@ -34,7 +35,8 @@ std::string SysPluginData::GetModulusData(int index) {
 }
 
 int SysPluginData::CalScoutCostValue(ObjectType type, int diffLv) {
-    const auto parts = engine::Split(GetModulusData(IsLandmarkOrGuildBuilding(type) ? kScoutOtherCost : kScoutPlayerCost), ',');
+    const auto parts =
+        engine::Split(GetModulusData(IsLandmarkOrGuildBuilding(type) ? kScoutOtherCost : kScoutPlayerCost), ',');
     const auto number = [&](size_t i) { return i < parts.size() ? engine::TryParse<int>(parts[i]).value_or(0) : 0; };
     return number(0) - diffLv * number(1);
 }
@@ -59,7 +61,8 @@ void SysPluginData::GetDropListArrayByDropGroupID(int group, std::vector<int>& i
     itemIds = itemCounts = std::vector<int>(std::max(items, 0));
     equipmentIds = equipmentCounts = std::vector<int>(std::max(equipment, 0));
     core_api::GameData_GetDropListArrayByDropGroupID(group, CountOf(itemIds), itemIds.data(), itemCounts.data(),
-                                                     CountOf(equipmentIds), equipmentIds.data(), equipmentCounts.data());
+                                                     CountOf(equipmentIds), equipmentIds.data(),
+                                                     equipmentCounts.data());
 }
 
 void SysPluginData::GetDropRandomTimeByDropGroupID(int group, int& draws) {

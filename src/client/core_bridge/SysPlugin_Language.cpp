@@ -49,7 +49,8 @@ const Language& FindLanguage(auto matches) {
 }
 
 const Language& CurrentLanguage() {
-    return FindLanguage([code = SysPlugin::Sys_GetLanguage()](const Language& language) { return language.code == code; });
+    return FindLanguage(
+        [code = SysPlugin::Sys_GetLanguage()](const Language& language) { return language.code == code; });
 }
 
 const Language& DeviceLanguage() {
@@ -102,7 +103,8 @@ std::string SysPlugin::Sys_GetLanguage_ChannelName() {
 const std::vector<std::string>& SysPlugin::GetGuildLanguageTexts() {
     if (m_GuildLanguageTexts.empty()) {
         m_GuildLanguageTexts.push_back(Sys_GetTextData(kAnyLanguage));
-        AppendLanguageTexts(m_GuildLanguageTexts, [](const LanguageData& row) { return Sys_GetTextData(row.m_TextDataID); });
+        AppendLanguageTexts(m_GuildLanguageTexts,
+                            [](const LanguageData& row) { return Sys_GetTextData(row.m_TextDataID); });
     }
     return m_GuildLanguageTexts;
 }

@@ -14,7 +14,8 @@ constexpr int kSilentCodes[] = {11407, 11408, 21269, 21404, 21408};
 constexpr int kCodesPerServer = 10000;
 
 bool IsSilent(int code) {
-    return (code >= GameResult::BASIC_NONE && code <= GameResult::BASIC_INVALID) || std::ranges::count(kSilentCodes, code);
+    return (code >= GameResult::BASIC_NONE && code <= GameResult::BASIC_INVALID) ||
+           std::ranges::count(kSilentCodes, code);
 }
 
 /// True when the code is news about joining a guild, which the guild's windows show.

@@ -18,7 +18,8 @@ bool TimeManager::HasTimer(std::string_view name) const {
 }
 
 void TimeManager::RemoveTimer(std::string_view name) {
-    const auto found = std::ranges::find_if(m_Timers, [name](const Timer& timer) { return timer.action && timer.name == name; });
+    const auto found =
+        std::ranges::find_if(m_Timers, [name](const Timer& timer) { return timer.action && timer.name == name; });
     if (found != m_Timers.end()) found->action = nullptr;
 }
 

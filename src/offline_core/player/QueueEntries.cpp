@@ -45,7 +45,8 @@ core_api::Bool core_api::GamePlayer_SequenceFreeDone(int type, OnRespNotifyCallB
     return Request(answer, [=] { return The<Queues>().FinishFree(type); });
 }
 
-core_api::Bool core_api::GamePlayer_UseSpeedItem(int type, int id, int itemId, int count, OnRespNotifyCallBack_Int2 answer) {
+core_api::Bool core_api::GamePlayer_UseSpeedItem(int type, int id, int itemId, int count,
+                                                 OnRespNotifyCallBack_Int2 answer) {
     return Request([=] { return The<Queues>().UseSpeedUpItem(type, id, itemId, count); },
                    [=](Result result) { Call(answer, result, itemId); });
 }

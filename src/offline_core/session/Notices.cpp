@@ -20,4 +20,3 @@ void core_api::GamePlayer_RegistMarchRemoveDoneNotify(OnRespNotifyCallBack_Int64
 void core_api::GamePlayer_RegistEffectItemNotify(OnRespNotifyCallBack_Int64_2Int used) {
     notices.effectItemUsed.Register(used);
 }
-

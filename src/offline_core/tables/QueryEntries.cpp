@@ -159,7 +159,8 @@ void core_api::GameData_GetDropListLengthByDropGroupID(int group, int* items, in
     Store(equipment, 0);
 }
 
-void core_api::GameData_GetDropListArrayByDropGroupID(int group, int items, int* itemIds, int* itemCounts, int, int*, int*) {
+void core_api::GameData_GetDropListArrayByDropGroupID(int group, int items, int* itemIds, int* itemCounts, int, int*,
+                                                      int*) {
     CopyOut(DropOrNothing(group).m_ItemID, items, itemIds);
     CopyOut(DropOrNothing(group).m_ItemCount, items, itemCounts);
 }
