@@ -129,6 +129,8 @@ public:
         AppendComponents(found);
         return found;
     }
+    /// For walks that cannot afford a copy; valid until a component is added or removed.
+    const std::vector<Component*>& AllComponents() const { return m_Components; }
     /// Looks at this node, then depth first below it. Hidden branches are passed over unless asked for.
     template <class T>
     Ref<T> FindInChildren(bool includeHidden = false) const {

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string>
-
 #include "platform/ui/ArtStyle.h"
 #include "platform/ui/Widget.h"
 
@@ -27,7 +25,7 @@ public:
     void SetFillDirection(FillDirection direction) { Change(m_FillDirection, direction); }
 
     /// A texture, stretched over the widget, whose alpha cuts its shape; empty for none.
-    void SetMask(const Shared<engine::Texture>& mask);
+    void SetMask(const Ref<engine::Texture>& mask) { Change(m_Mask, mask); }
 
     Vec2 NaturalSize() const override { return Region().size; }
 
@@ -35,7 +33,7 @@ protected:
     /// Has no size when there is nothing to show.
     virtual ArtRegion Region() const = 0;
     /// Empty draws plain white.
-    virtual Shared<engine::Texture> RegionTexture() const = 0;
+    virtual Ref<engine::Texture> RegionTexture() const = 0;
 
     void BuildMesh(WidgetMesh& mesh, float pixelsPerUnit) const override;
 
@@ -45,9 +43,8 @@ private:
     Fit m_Fit = Fit::Stretch;
     FillDirection m_FillDirection = FillDirection::Right;
     float m_FillAmount = 1;
-    std::string m_Mask;
-    Shared<engine::Texture> m_MaskTexture;
-    FIELDS(m_Type, m_Flip, m_Fit, m_FillDirection, m_FillAmount, m_Mask, m_MaskTexture);
+    Ref<engine::Texture> m_Mask;
+    FIELDS(m_Type, m_Flip, m_Fit, m_FillDirection, m_FillAmount, m_Mask);
 };
 
 }  // namespace ui

@@ -18,13 +18,13 @@ namespace ui {
 class AtlasPage {
 public:
     explicit AtlasPage(std::string texturePath) : m_TexturePath(std::move(texturePath)) {}
-    explicit AtlasPage(Shared<engine::Texture> texture) : m_Texture(std::move(texture)) {}
+    explicit AtlasPage(const Ref<engine::Texture>& texture) : m_Texture(texture) {}
 
-    const Shared<engine::Texture>& GetTexture();
+    Ref<engine::Texture> GetTexture();
 
 private:
     std::string m_TexturePath;
-    Shared<engine::Texture> m_Texture;
+    Ref<engine::Texture> m_Texture;
 };
 
 struct AtlasSprite {

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <memory>
 #include <string>
 #include <string_view>
 
+#include "platform/base/Shared.h"
 #include "platform/ui/Widget.h"
 
 namespace ui {

@@ -15,6 +15,7 @@ public:
     Ref<Panel> ParentPanel() const;
 
 protected:
+    /// In the order in which those of one node are stacked.
     enum class Kind : std::uint8_t { Panel, Widget, HitBox };
 
     explicit Layered(Kind kind) : m_Kind(kind) {}

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <string>
+#include <string_view>
 
 #include "platform/ui/ArtWidget.h"
 
@@ -12,9 +12,9 @@ public:
     /// The builder draws all art at this many pixels to the unit; a picture's natural size and border go by it.
     static constexpr float kPixelsPerUnit = 2;
 
-    const Shared<engine::Texture>& GetTexture() const;
+    Ref<engine::Texture> GetTexture() const { return m_Texture; }
     /// Empty shows nothing. The widget keeps its size.
-    void SetTexture(const Shared<engine::Texture>& texture);
+    void SetTexture(const Ref<engine::Texture>& texture) { Change(m_Texture, texture); }
     /// By asset path; one that is missing is logged as an error.
     void LoadTexture(std::string_view path);
 
@@ -24,14 +24,13 @@ public:
 
 protected:
     ArtRegion Region() const override;
-    Shared<engine::Texture> RegionTexture() const override { return GetTexture(); }
+    Ref<engine::Texture> RegionTexture() const override { return GetTexture(); }
 
 private:
-    mutable std::string m_Texture;  ///< A path that is yet to be loaded.
-    mutable Shared<engine::Texture> m_Loaded;
+    Ref<engine::Texture> m_Texture;
     Rect m_Uv{0, 0, 1, 1};
     Insets m_Border;
-    FIELDS(m_Texture, m_Loaded, m_Uv, m_Border);
+    FIELDS(m_Texture, m_Uv, m_Border);
 };
 
 }  // namespace ui

@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/base/Shared.h"
 #include "platform/ui/ArtWidget.h"
 
 namespace ui {
@@ -26,7 +27,7 @@ public:
 
 protected:
     ArtRegion Region() const override;
-    Shared<engine::Texture> RegionTexture() const override;
+    Ref<engine::Texture> RegionTexture() const override;
 
 private:
     const AtlasSprite* Art() const;

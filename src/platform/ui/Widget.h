@@ -2,7 +2,6 @@
 
 #include <memory>
 
-#include "platform/base/Shared.h"
 #include "platform/ui/Element.h"
 
 namespace engine {
@@ -41,8 +40,8 @@ public:
     /// Adds its light to what is behind.
     void SetAdditive(bool additive) { Change(m_Additive, additive); }
     /// Draws it with a material of the caller's; empty for the usual look.
-    const Shared<engine::Material>& GetMaterial() const { return m_CustomMaterial; }
-    void SetMaterial(const Shared<engine::Material>& material) { Change(m_CustomMaterial, material); }
+    const Ref<engine::Material>& GetMaterial() const { return m_Material; }
+    void SetMaterial(const Ref<engine::Material>& material) { Change(m_Material, material); }
 
     /// The size of its art or its text.
     virtual Vec2 NaturalSize() const { return Size(); }
@@ -81,8 +80,8 @@ private:
     Maybe<Gradient> m_Gradient;
     bool m_Grey = false;
     bool m_Additive = false;
-    Shared<engine::Material> m_CustomMaterial;
-    FIELDS(m_Color, m_Gradient, m_Grey, m_Additive, m_CustomMaterial);
+    Ref<engine::Material> m_Material;
+    FIELDS(m_Color, m_Gradient, m_Grey, m_Additive, m_Material);
 };
 
 /// The rectangle round all the enabled widgets at and below `branch`, in the space of `space` (default: `branch`).

@@ -12,6 +12,10 @@ struct WidgetMesh {
     std::vector<engine::Vertex2D> vertices;
     /// Whether each corner is moved to the nearest pixel, which keeps thin edges sharp.
     bool snapsCorners = true;
+    /// Pixels to the unit: what it was built for, and what it was last drawn at.
+    float builtScale = 0;
+    float drawnScale = 0;
+    int glyphGeneration = 0;
 
     void AddQuad(Rect place, Rect uv, engine::Pixel color = engine::kWhitePixel) {
         vertices.push_back({{place.x, place.y, 0}, uv.Min(), color, {}});

@@ -44,7 +44,7 @@ public:
 
     /// The font size after shrinking.
     float FontSize() const { return m_FontSize; }
-    Vec2 Size() const;
+    Vec2 Size() const { return m_Size; }
     float LineHeight() const;
     /// From the top of one line to the top of the next.
     float LinePitch() const { return LineHeight() + m_Frame.lineSpacing; }
@@ -68,6 +68,7 @@ private:
     float m_FontSize = 0;
     float m_CapHeight = 0;
     std::vector<TextLine> m_Lines;
+    Vec2 m_Size;
 };
 
 }  // namespace ui

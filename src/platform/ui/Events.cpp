@@ -1,0 +1,238 @@
+#include "platform/ui/Events.h"
+
+#include <algorithm>
+
+#include "platform/input/Input.h"
+#include "platform/scene/World.h"
+#include "platform/ui/Control.h"
+#include "platform/ui/HitBox.h"
+#include "platform/ui/Root.h"
+#include "platform/ui/drawing/Stage.h"
+
+namespace ui {
+namespace {
+
+using engine::Input;
+using engine::TouchPhase;
+
+constexpr double kDoubleClickSeconds = 0.35;
+
+template <class... Params, class... Args>
+void Tell(const Ref<Control>& control, void (Control::*hook)(Params...), const Args&... args) {
+    if (!control || !control->IsRunning()) return;
+    engine::Guard("a touch handler", control.Get(), [&] { (control.Get()->*hook)(args...); });
+}
+
+template <class... Params, class... Args>
+void Send(const Ref<Node>& node, void (Control::*hook)(Params...), const Args&... args) {
+    if (!node) return;
+    for (const Ref<Control>& control : node->GetComponents<Control>()) Tell(control, hook, args...);
+}
+
+/// The control above `node` that also gets its presses, drags and wheel turns, if any.
+Ref<Control> GathererAbove(const Ref<Node>& node) {
+    for (Ref<Node> step = node; step; step = step->Parent()) {
+        for (const Ref<Control>& control : step->GetComponents<Control>()) {
+            if (!control->IsRunning() || control->RoleInDrags() == Control::DragRole::Watches) continue;
+            if (step == node) return nullptr;
+            if (control->RoleInDrags() == Control::DragRole::Gathers) return control;
+        }
+    }
+    return nullptr;
+}
+
+struct Finger : TouchState {
+    Vec2 start;
+    Ref<Control> gatherer;
+    bool mayClick = true;
+
+    template <class... Params, class... Args>
+    void SendAndRelay(void (Control::*hook)(Params...), const Args&... args) const {
+        Send(pressed, hook, args...);
+        Tell(gatherer, hook, args...);
+    }
+};
+
+class Router {
+public:
+    void Step() {
+        for (const engine::Touch& touch : Input::Touches()) {
+            if (!touch.fromWheel) Route(touch);
+        }
+        if (selected && !selected->IsActiveInHierarchy()) selected = nullptr;
+        RouteHover();
+        RouteWheel();
+    }
+
+    std::vector<Finger> fingers;
+    Finger* current = nullptr;
+    Vec2 lastPosition;
+    /// A tap that closes a window must not, later in its frame, count as a tap on what was behind.
+    int releasedOverUiIn = -1;
+    Ref<Node> selected;
+    Action<Ref<Node>, bool> pressHook;
+
+private:
+    void Route(const engine::Touch& touch) {
+        if (touch.phase == TouchPhase::Began) {
+            std::erase_if(fingers, [&](const Finger& old) { return old.id == touch.id; });
+            Finger& finger = fingers.emplace_back();
+            finger.id = touch.id;
+            finger.position = finger.start = touch.position;
+        }
+        const auto finger = std::ranges::find(fingers, touch.id, &Finger::id);
+        if (finger == fingers.end()) return;
+        finger->delta = touch.position - finger->position;
+        finger->position = lastPosition = touch.position;
+        finger->totalDelta = touch.position - finger->start;
+
+        current = &*finger;
+        touch.phase == TouchPhase::Began ? Press(*finger) : Move(*finger);
+        if (touch.IsOver()) Release(*finger, touch.phase == TouchPhase::Cancelled);
+        current = nullptr;
+        if (touch.IsOver()) fingers.erase(finger);
+    }
+
+    void Press(Finger& finger) {
+        finger.pressed = finger.over = Events::HitAt(finger.position);
+        finger.gatherer = GathererAbove(finger.pressed);
+        pressHook(finger.pressed, true);
+        Events::Select(finger.pressed);
+        finger.SendAndRelay(&Control::OnPress, true);
+    }
+
+    void Move(Finger& finger) {
+        if (finger.delta == Vec2{}) return;
+        const Ref<Node> before = std::exchange(finger.over, Events::HitAt(finger.position));
+        if (!finger.pressed.WasSet()) return;
+        if (!finger.dragging) {
+            if (finger.totalDelta.Length() <= Events::kDragThreshold * Root::PixelsPerUnit()) return;
+            finger.dragging = true;
+            finger.mayClick = false;
+            finger.delta = finger.totalDelta;
+            finger.SendAndRelay(&Control::OnDragStart);
+            Send(finger.over, &Control::OnDragOver, finger.pressed);
+        } else if (before != finger.over) {
+            Send(before, &Control::OnDragOut, finger.pressed);
+            Send(finger.over, &Control::OnDragOver, finger.pressed);
+        }
+        finger.SendAndRelay(&Control::OnDrag, finger.delta);
+    }
+
+    void Release(Finger& finger, bool cancelled) {
+        if (finger.pressed.WasSet()) releasedOverUiIn = Time::FrameCount();
+        if (finger.dragging) {
+            Send(finger.over, &Control::OnDragOut, finger.pressed);
+            finger.SendAndRelay(&Control::OnDragEnd);
+        }
+        pressHook(finger.pressed, false);
+        finger.SendAndRelay(&Control::OnPress, false);
+        if (cancelled) return;
+        if (finger.dragging && finger.over != finger.pressed) Send(finger.over, &Control::OnDrop, finger.pressed);
+        if (finger.mayClick && finger.pressed) Click(finger.pressed);
+    }
+
+    void Click(const Ref<Node>& node) {
+        const bool isSecond = node == m_Clicked && Time::UnscaledNow() - m_ClickTime <= kDoubleClickSeconds;
+        m_Clicked = isSecond ? nullptr : node;
+        m_ClickTime = Time::UnscaledNow();
+        Send(node, &Control::OnClick);
+        if (isSecond) Send(node, &Control::OnDoubleClick);
+    }
+
+    void RouteHover() {
+        const bool moved = std::exchange(m_Pointer, Input::Pointer()) != Input::Pointer();
+        if (!moved || Input::TouchCount() > 0) return;
+        const Ref<Node> before = std::exchange(m_Hovered, Events::HitAt(m_Pointer));
+        if (before == m_Hovered) return;
+        Send(before, &Control::OnHover, false);
+        Send(m_Hovered, &Control::OnHover, true);
+    }
+
+    static void RouteWheel() {
+        const float notches = Input::Wheel();
+        const Ref<Node> node = notches != 0 ? Events::HitAt(Input::Pointer()) : nullptr;
+        if (!node) return;
+        Input::ClaimWheel();
+        const Ref<Control> gatherer = GathererAbove(node);
+        Send(node, &Control::OnScroll, notches);
+        Tell(gatherer, &Control::OnScroll, notches);
+    }
+
+    Ref<Node> m_Clicked;
+    double m_ClickTime = 0;
+    Vec2 m_Pointer;
+    Ref<Node> m_Hovered;
+};
+
+Router& TheRouter() {
+    static Router router;
+    return router;
+}
+
+const engine::PhaseWork kRouting{engine::Phase::Events, [] { TheRouter().Step(); }};
+
+}  // namespace
+
+Ref<Node> Events::HitAt(Vec2 screenPoint) {
+    const HitBox* box = Stage::Get().HitAt(screenPoint);
+    return box ? box->GetNode() : nullptr;
+}
+
+bool Events::IsOverUi(Vec2 screenPoint) {
+    return Stage::Get().HitAt(screenPoint) != nullptr;
+}
+
+bool Events::IsPointerOverUi() {
+    const Router& router = TheRouter();
+    const auto isOver = [](const Finger& finger) { return finger.pressed.WasSet() || finger.over; };
+    if (router.current) return isOver(*router.current);
+    if (!router.fingers.empty()) return std::ranges::any_of(router.fingers, isOver);
+    return router.releasedOverUiIn == Time::FrameCount() || IsOverUi(Input::Pointer());
+}
+
+Maybe<TouchState> Events::CurrentTouch() {
+    if (!TheRouter().current) return {};
+    return *TheRouter().current;
+}
+
+Vec2 Events::LastPosition() {
+    return TheRouter().lastPosition;
+}
+
+bool Events::IsDragging() {
+    return std::ranges::any_of(TheRouter().fingers, &Finger::dragging);
+}
+
+void Events::CancelClick() {
+    if (TheRouter().current) TheRouter().current->mayClick = false;
+}
+
+void Events::ForgetHovered() {
+    for (Finger& finger : TheRouter().fingers) {
+        finger.over = nullptr;
+        finger.mayClick = false;
+    }
+}
+
+Ref<Node> Events::Selected() {
+    const Ref<Node> selected = TheRouter().selected;
+    return selected && selected->IsActiveInHierarchy() ? selected : nullptr;
+}
+
+void Events::Select(const Ref<Node>& node) {
+    const Ref<Node> before = std::exchange(TheRouter().selected, node);
+    if (before == node) return;
+    Send(before, &Control::OnSelect, false);
+    if (TheRouter().selected == node) Send(node, &Control::OnSelect, true);
+}
+
+Action<Ref<Node>, bool>& Events::PressHook() {
+    return TheRouter().pressHook;
+}
+
+void Events::SendClick(const Ref<Node>& node) {
+    Send(node, &Control::OnClick);
+}
+
+}  // namespace ui

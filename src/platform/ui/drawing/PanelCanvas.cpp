@@ -1,0 +1,172 @@
+#include "platform/ui/drawing/PanelCanvas.h"
+
+#include <algorithm>
+#include <ranges>
+
+#include "platform/render/Screen.h"
+#include "platform/ui/Geometry.h"
+#include "platform/ui/HitBox.h"
+#include "platform/ui/Root.h"
+#include "platform/ui/Widget.h"
+#include "platform/ui/drawing/QuadBatcher.h"
+#include "platform/ui/drawing/WidgetMesh.h"
+#include "platform/ui/text/GlyphCache.h"
+
+namespace ui {
+namespace {
+
+constexpr float kInvisible = 1.0f / 512;
+constexpr float kWorldTextScale = 2;
+
+bool SameScale(float a, float b) {
+    return std::abs(a - b) <= a * 1e-3f;
+}
+
+/// A scale to draw text at while it grows or shrinks: one of few, so that the glyphs are not drawn anew every frame.
+float PassingScale(float scale) {
+    const float base = Root::PixelsPerUnit();
+    return base * std::exp2(std::max(0.0f, std::ceil(std::log2(scale / base) - 0.3f)));
+}
+
+bool IsUpright(const engine::Mat4& world) {
+    return std::abs(world.At(0, 1)) + std::abs(world.At(1, 0)) <= std::abs(world.At(0, 0)) * 1e-4f;
+}
+
+/// Moves points of the roots' world space to the nearest corner of a pixel.
+class PixelGrid {
+public:
+    explicit PixelGrid(Vec2 screenPixels) : m_Middle(screenPixels / 2) {}
+
+    Vec3 Snap(Vec3 point) const {
+        // Slightly off one half, where edges often lie, so that rounding errors do not decide.
+        constexpr float kThreshold = 0.49f;
+        const Vec2 pixel = point.XY() * m_Middle.y + m_Middle + Vec2{kThreshold, kThreshold};
+        return Vec3((Vec2{std::floor(pixel.x), std::floor(pixel.y)} - m_Middle) / m_Middle.y, point.z);
+    }
+
+private:
+    Vec2 m_Middle;
+};
+
+}  // namespace
+
+void PanelCanvas::Open(PanelCanvas* parent, Root* root) {
+    m_Parent = parent;
+    m_Root = root;
+    m_Found.clear();
+    m_HitBoxes.clear();
+}
+
+void PanelCanvas::Close() {
+    const auto place = [](const Layered* member) { return std::pair(member->m_SortDepth, member->m_SortOrder); };
+    if (!std::ranges::is_sorted(m_Found, {}, place)) std::ranges::sort(m_Found, {}, place);
+    std::ranges::sort(m_HitBoxes, {}, place);
+    if (m_Found == m_Widgets) return;
+    m_Widgets.swap(m_Found);
+    m_Stale = true;
+}
+
+HitBox* PanelCanvas::HitAt(Vec2 screenPoint) const {
+    const auto covers = [&](const auto& member) {
+        const Maybe<Vec2> point = FromScreen(*member.GetNode(), screenPoint);
+        return point && member.LocalRect().Contains(*point);
+    };
+    for (const PanelCanvas* canvas = this; canvas; canvas = canvas->m_Parent) {
+        if (canvas->m_Owner.Clips() && !covers(canvas->m_Owner)) return nullptr;
+    }
+    for (HitBox* box : m_HitBoxes | std::views::reverse) {
+        if (box->m_ShownAlpha > kInvisible && covers(*box)) return box;
+    }
+    return nullptr;
+}
+
+void PanelCanvas::RefreshClip() {
+    m_List.clip.Reset();
+    m_List.clipSoftness = {};
+    for (const PanelCanvas* canvas = this; canvas; canvas = canvas->m_Parent) {
+        const Panel& panel = canvas->m_Owner;
+        if (!panel.Clips()) continue;
+        const engine::Mat4& world = panel.GetNode()->LocalToWorld();
+        const Rect rect = Transformed(panel.LocalRect(), world);
+        m_List.clip = rect.Intersection(m_List.clip.Or(rect));
+        m_List.clipSoftness = Vec2::Max(m_List.clipSoftness, Transformed({{}, panel.Softness()}, world).Size());
+    }
+}
+
+const engine::DrawList& PanelCanvas::Refresh(bool animating) {
+    RefreshClip();
+    m_List.order = m_Owner.m_SortDepth;
+    View view{m_List.clip, engine::Screen::Size(), GlyphCache::Get().Generation()};
+    if (m_Root) {
+        const Rect screen = Rect::MinMax(Root::ScreenToWorld({}).XY(), Root::ScreenToWorld(view.screenPixels).XY());
+        view.shown = screen.Intersection(view.shown.Or(screen));
+    }
+    if (!m_Stale && view == m_View) return m_List;
+
+    static QuadBatcher batcher;
+    m_View = view;
+    m_Stale = false;
+    for (Widget* widget : m_Widgets) Draw(*widget, animating, batcher);
+    batcher.MoveInto(m_List);
+    return m_List;
+}
+
+void PanelCanvas::Draw(Widget& widget, bool animating, QuadBatcher& batcher) {
+    if (widget.m_ShownAlpha <= kInvisible) return;
+    Rect area = Transformed(widget.DrawnRect(), widget.GetNode()->LocalToWorld());
+    if (m_View.shown && !m_View.shown->Overlaps(area)) return;
+    // Where the camera may stand anywhere, anything may overlap anything.
+    if (!m_Root) area = {0, 0, 1, 1};
+
+    const WidgetMesh& mesh = MeshOf(widget, animating);
+    if (mesh.vertices.empty()) return;
+    static std::vector<engine::Vertex2D> placed;
+    PlaceVertices(widget, mesh, placed);
+    engine::Paint paint = mesh.paint;
+    paint.grey = widget.m_ShownGrey;
+    paint.additive = widget.m_Additive;
+    paint.material = widget.m_Material;
+    batcher.Add(paint, area, placed);
+}
+
+const WidgetMesh& PanelCanvas::MeshOf(Widget& widget, bool animating) {
+    if (!widget.m_Mesh) widget.m_Mesh = std::make_unique<WidgetMesh>();
+    WidgetMesh& mesh = *widget.m_Mesh;
+    float scale = kWorldTextScale;
+    if (widget.MeshDependsOnScale()) {
+        if (m_Root) {
+            const engine::Mat4& world = widget.GetNode()->LocalToWorld();
+            scale = std::max(world.Column(0).XY().Length(), world.Column(1).XY().Length()) * m_View.screenPixels.y / 2;
+        }
+        if (!(scale > 0 && std::isfinite(scale))) return mesh;
+        const float before = std::exchange(mesh.drawnScale, scale);
+        if (animating && before > 0 && !SameScale(scale, before)) {
+            scale = PassingScale(scale);
+            m_Stale = true;  // To be sharpened once it has come to rest.
+        }
+        widget.m_MeshIsStale |= !SameScale(scale, mesh.builtScale) || mesh.glyphGeneration != m_View.glyphGeneration;
+    }
+    if (std::exchange(widget.m_MeshIsStale, false)) {
+        mesh.vertices.clear();
+        mesh.builtScale = scale;
+        mesh.glyphGeneration = m_View.glyphGeneration;
+        widget.BuildMesh(mesh, scale);
+    }
+    return mesh;
+}
+
+void PanelCanvas::PlaceVertices(const Widget& widget, const WidgetMesh& mesh,
+                                std::vector<engine::Vertex2D>& placed) const {
+    const engine::Mat4& world = widget.GetNode()->LocalToWorld();
+    const PixelGrid grid(m_View.screenPixels);
+    const bool snaps = m_Root && IsUpright(world);
+    const Vec3 origin = snaps && !mesh.snapsCorners ? grid.Snap(world.Translation()) : world.Translation();
+    placed.assign(mesh.vertices.begin(), mesh.vertices.end());
+    for (engine::Vertex2D& vertex : placed) {
+        vertex.position = origin + world.TransformVector(vertex.position);
+        if (snaps && mesh.snapsCorners) vertex.position = grid.Snap(vertex.position);
+        vertex.color.a = static_cast<std::uint8_t>(vertex.color.a * std::min(widget.m_ShownAlpha, 1.0f) + 0.5f);
+    }
+}
+
+}  // namespace ui

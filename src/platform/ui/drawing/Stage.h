@@ -1,0 +1,63 @@
+#pragma once
+
+#include <span>
+#include <vector>
+
+#include "platform/render/DrawList.h"
+#include "platform/scene/Node.h"
+
+namespace ui {
+
+class HitBox;
+class Layered;
+class Panel;
+class PanelCanvas;
+class Root;
+class UiCamera;
+class Widget;
+
+/// Puts the running panels of all scenes, and what is in them, into drawing order, and hands them to the cameras.
+class Stage : public engine::DrawListSource {
+public:
+    static Stage& Get();
+
+    /// Says that something was shown, hidden or moved in the hierarchy, or got another depth, alpha or greyness.
+    static void Invalidate() { s_Stale = true; }
+    void Enlist(Panel& panel);
+
+    /// Back to front. Valid until anything changes.
+    std::span<PanelCanvas* const> Canvases();
+    HitBox* HitAt(Vec2 screenPoint);
+    void Collect(const engine::Camera& camera, std::vector<const engine::DrawList*>& lists) override;
+
+private:
+    /// What passes down the hierarchy.
+    struct Inherited {
+        PanelCanvas* canvas = nullptr;
+        int panelDepth = 0;
+        int widgetDepth = 0;
+        float alpha = 1;
+        bool grey = false;
+    };
+
+    Stage();
+
+    void Survey();
+    void Visit(const Node& node, Inherited inherited);
+    void EnterPanel(Panel& panel, Inherited& inherited);
+    void AddMember(Layered& member, Inherited& inherited);
+    void ChooseCameras();
+    bool IsDrawnBy(const PanelCanvas& canvas, const engine::Camera& camera) const;
+
+    static inline bool s_Stale = false;
+    /// Every panel that has ever been enabled, oldest first.
+    std::vector<Ref<Panel>> m_Panels;
+    std::vector<PanelCanvas*> m_Canvases;
+    /// For each camera depth in use, the one camera that draws.
+    std::vector<Ref<UiCamera>> m_Drawing;
+    int m_NextOrder = 0;
+    int m_LastDrawnFrame = -2;
+    bool m_Animating = false;
+};
+
+}  // namespace ui

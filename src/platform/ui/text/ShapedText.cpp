@@ -1,0 +1,126 @@
+#include "platform/ui/text/ShapedText.h"
+
+#include <linebreak.h>
+
+#include <clocale>
+#include <cwctype>
+#include <unordered_map>
+
+#include "platform/ui/text/FontFamily.h"
+
+namespace ui {
+namespace {
+
+constexpr size_t kLongestRemembered = 256;
+constexpr size_t kMostRemembered = 4096;
+constexpr size_t kLongestRun = 2048;  // Shaping time grows faster than the run when it has many numbers.
+constexpr char32_t kZeroWidthSpace = 0x200B;
+
+bool IsBlank(char32_t c) {
+    return c <= U' ' || c == 0x3000 || c == kZeroWidthSpace;
+}
+
+bool IsThai(char32_t c) {
+    return c >= 0x0E01 && c <= 0x0E5B;
+}
+
+/// Accents, joiners and variation selectors must be shaped together with the character before them.
+bool Clings(char32_t c) {
+    return (c >= 0x0300 && c <= 0x036F) || c == 0x200C || c == 0x200D || (c >= 0xFE00 && c <= 0xFE0F);
+}
+
+/// Thai has no spaces between its words, but a leading vowel always starts a syllable.
+bool StartsThaiSyllable(char32_t before, char32_t c) {
+    const auto isLeadingVowel = [](char32_t v) { return v >= 0x0E40 && v <= 0x0E44; };
+    return IsThai(before) && !isLeadingVowel(before) && isLeadingVowel(c);
+}
+
+void ToUppercase(std::u32string& characters) {
+    static const locale_t unicode = newlocale(LC_CTYPE_MASK, "C.UTF-8", nullptr);
+    for (char32_t& c : characters) c = unicode ? towupper_l(c, unicode) : std::towupper(c);
+}
+
+std::vector<BreakAfter> FindBreaks(std::u32string_view text) {
+    [[maybe_unused]] static const bool ready = (init_linebreak(), true);
+    std::string found(text.size(), LINEBREAK_NOBREAK);
+    set_linebreaks_utf32(reinterpret_cast<const utf32_t*>(text.data()), text.size(), nullptr, found.data());
+    std::vector<BreakAfter> breaks(text.size(), BreakAfter::IfNeeded);
+    for (size_t i = 0; i < text.size(); ++i) {
+        const bool isLast = i + 1 == text.size();
+        if (isLast ? text[i] == U'\n' : found[i] == LINEBREAK_MUSTBREAK) {
+            breaks[i] = BreakAfter::Mandatory;
+        } else if (isLast || found[i] == LINEBREAK_ALLOWBREAK || StartsThaiSyllable(text[i], text[i + 1])) {
+            breaks[i] = BreakAfter::Allowed;
+        }
+    }
+    return breaks;
+}
+
+/// Control characters have no glyphs: a tab becomes a space and the others take no room.
+void HideControls(std::u32string& characters) {
+    for (char32_t& c : characters) {
+        if (c < U' ') c = c == U'\t' ? U' ' : kZeroWidthSpace;
+    }
+}
+
+std::vector<Typeface*> ChooseFaces(const StyledText& text, const ShapingStyle& style) {
+    std::vector<Typeface*> faces;
+    faces.reserve(text.characters.size());
+    for (size_t i = 0; i < text.characters.size(); ++i) {
+        const char32_t c = text.characters[i];
+        const bool bold = style.bold || text.spans[text.spanOf[i]].bold;
+        const bool follows = i > 0 && (Clings(c) || c == kZeroWidthSpace);
+        faces.push_back(follows ? faces.back() : &style.family->For(c, bold));
+    }
+    return faces;
+}
+
+/// Shapes each run of one typeface and one span.
+std::vector<PlacedGlyph> ShapeRuns(const StyledText& text, const std::vector<Typeface*>& faces) {
+    std::vector<PlacedGlyph> glyphs;
+    glyphs.reserve(faces.size());
+    for (size_t first = 0, end = 0; first < faces.size(); first = end) {
+        while (end < faces.size() && end - first < kLongestRun && faces[end] == faces[first] &&
+               text.spanOf[end] == text.spanOf[first]) {
+            ++end;
+        }
+        faces[first]->Shape(text.characters, first, end - first, glyphs);
+    }
+    return glyphs;
+}
+
+ShapedText Shape(std::string_view source, const ShapingStyle& style) {
+    StyledText text = ParseMarkup(source, style.markup);
+    if (style.uppercase) ToUppercase(text.characters);
+    const std::vector<BreakAfter> breaks = FindBreaks(text.characters);
+    HideControls(text.characters);
+    const std::vector<Typeface*> faces = ChooseFaces(text, style);
+    const std::vector<PlacedGlyph> placed = ShapeRuns(text, faces);
+
+    ShapedText shaped{{}, std::move(text.spans), std::move(text.links), static_cast<std::uint32_t>(source.size())};
+    shaped.glyphs.reserve(placed.size());
+    for (size_t i = 0; i < placed.size(); ++i) {
+        const size_t own = placed[i].character;
+        const size_t next = i + 1 < placed.size() ? placed[i + 1].character : faces.size();
+        shaped.glyphs.push_back({placed[i], faces[own], text.offsets[own], text.spanOf[own],
+                                 next > own ? breaks[next - 1] : BreakAfter::Never, IsBlank(text.characters[own])});
+    }
+    return shaped;
+}
+
+}  // namespace
+
+std::shared_ptr<const ShapedText> ShapedText::Of(std::string_view source, const ShapingStyle& style) {
+    if (source.size() > kLongestRemembered) return std::make_shared<ShapedText>(Shape(source, style));
+
+    static std::unordered_map<std::string, std::shared_ptr<const ShapedText>> remembered;
+    static std::string key;
+    key.assign(style.family->Name());
+    key += static_cast<char>(style.bold | style.markup << 1 | style.uppercase << 2);
+    key += source;
+    if (const auto found = remembered.find(key); found != remembered.end()) return found->second;
+    if (remembered.size() >= kMostRemembered) remembered.clear();
+    return remembered[key] = std::make_shared<ShapedText>(Shape(source, style));
+}
+
+}  // namespace ui
