@@ -64,7 +64,7 @@ Ref<Atlas> Atlas::Parse(std::string_view xml, std::string_view fileName) {
     } catch (const std::invalid_argument& problem) {
         throw engine::ParseError(fileName, line, 0, problem.what());
     }
-    const Ref<Atlas> atlas = engine::MakeAsset<Atlas>();
+    const Ref<Atlas> atlas = engine::CreateAsset<Atlas>();
     for (auto& [name, sprite] : sprites) atlas->Add(name, std::move(sprite));
     return atlas;
 }

@@ -12,7 +12,7 @@ namespace {
 Ref<engine::Object> DecodeFont(const engine::AssetFile& file) {
     const FontFamily* family = FontFamily::Find(engine::Trim(file.bytes));
     if (!family) throw engine::ParseError(file.fileName, 1, 0, "not the name of a font");
-    return engine::MakeAsset<Font>(*family);
+    return engine::CreateAsset<Font>(*family);
 }
 
 const engine::AssetFormat kFontFormat{".font", &DecodeFont};
@@ -24,7 +24,7 @@ Ref<Font> Font::Named(std::string_view name) {
     const FontFamily* family = FontFamily::Find(name);
     if (!family) return nullptr;
     Ref<Font>& font = fonts[family];
-    if (!font) font = engine::MakeAsset<Font>(*family);
+    if (!font) font = engine::CreateAsset<Font>(*family);
     return font;
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <ranges>
 
+#include "platform/render/Material.h"
 #include "platform/render/Screen.h"
 #include "platform/ui/Geometry.h"
 #include "platform/ui/HitBox.h"
@@ -124,8 +125,8 @@ void PanelCanvas::Draw(Widget& widget, bool animating, QuadBatcher& batcher) {
     PlaceVertices(widget, mesh, placed);
     engine::Paint paint = mesh.paint;
     paint.grey = widget.m_ShownGrey;
-    paint.additive = widget.m_Additive;
     paint.material = widget.m_Material;
+    if (widget.m_Additive && !paint.material) paint.material = engine::Material::Plain(nullptr, engine::Blend::Additive);
     batcher.Add(paint, area, placed);
 }
 
