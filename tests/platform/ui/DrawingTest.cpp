@@ -1,0 +1,202 @@
+#include "Screens.h"
+#include "harness/ExpectedError.h"
+#include "harness/Frames.h"
+#include "platform/render/Graphics.h"
+#include "platform/render/Screen.h"
+#include "platform/ui/Atlas.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Sprite.h"
+#include "platform/ui/drawing/Stage.h"
+#include "platform/ui/text/GlyphCache.h"
+
+namespace {
+
+using engine::Image;
+using engine::Pixel;
+
+constexpr Pixel kRed{255, 0, 0, 255};
+constexpr Pixel kGreen{0, 255, 0, 255};
+constexpr Pixel kBlue{0, 0, 255, 255};
+constexpr Pixel kBlack{0, 0, 0, 255};
+const std::string kGround = R"(<Sprite sprite="white" color="000000" fill="0"/>)";
+
+/// The sprite "frame": 12 units square and blue, with a border of 4 that is red on the left and green on top.
+void AddFrameSprite() {
+    Image page(32, 32, kBlue);
+    page.Paste(Image(32, 6, kGreen), 0, 0);
+    page.Paste(Image(6, 32, kRed), 0, 0);
+    engine::CreateAsset<ui::Atlas>()->Add(
+        "frame", {MakeShared<ui::AtlasPage>(engine::CreateAsset<engine::Texture>(page)), {2, 2, 12, 12}, {12, 12}, {4, 4, 4, 4}});
+}
+
+Image Shot() {
+    RunFrames();
+    return engine::Graphics::Capture();
+}
+
+/// As 0xRRGGBB, at units from the middle of the screen.
+std::uint32_t ColorAt(const Image& image, int x, int y) {
+    return image.At(image.Width() / 2 + x, image.Height() / 2 - 1 - y).ToColor().ToRgba() >> 8;
+}
+
+std::vector<const engine::DrawList*> DrawLists() {
+    RunFrames();
+    std::vector<const engine::DrawList*> lists;
+    ui::Stage::Get().Collect(*ui::UiCamera::Main(), lists);
+    return lists;
+}
+
+int InkOf(const Image& image) {
+    return static_cast<int>(std::ranges::count_if(image.Pixels(), [](Pixel pixel) { return pixel != kBlack; }));
+}
+
+TEST(Drawing, SpreadsArtAsAsked) {
+    AddFrameSprite();
+    const struct {
+        const char* attributes;
+        int x, y;
+        std::uint32_t color;
+    } cases[] = {
+        {"", -48, 0, 0xFF0000},
+        {"", -30, 0, 0x0000FF},
+        {"", 0, 48, 0x00FF00},
+        {R"(type="plain")", -30, 0, 0xFF0000},
+        {R"(flip="horizontal")", 48, 0, 0xFF0000},
+        {R"(flip="vertical")", 0, -48, 0x00FF00},
+        {R"(type="tiled")", -37, -48, 0xFF0000},
+        {R"(fillAmount="0.5")", -2, 0, 0x0000FF},
+        {R"(fillAmount="0.5")", 2, 0, 0x000000},
+        {R"(fillAmount="0.3" fillDirection="down")", 0, 10, 0x000000},
+        {R"(fillAmount="0.6" fillDirection="clockwise")", -5, -40, 0x0000FF},
+        {R"(fillAmount="0.6" fillDirection="clockwise")", -10, 5, 0x000000},
+        {R"(width="300" fit="contain")", 60, 0, 0x000000},
+        {R"(alpha="0.4" color="FFFFFF80")", 0, 0, 0x000033},
+    };
+    for (const auto& [attributes, x, y, color] : cases) {
+        const Ref<Node> root = ShowScreen(kGround + R"(<Sprite sprite="frame" size="100" )" + attributes + "/>");
+        EXPECT_EQ(ColorAt(Shot(), x, y), color) << attributes << " at " << x << ' ' << y;
+        root->DestroyNow();
+    }
+}
+
+TEST(Drawing, ShowsEveryChangeInTheNextFrame) {
+    AddFrameSprite();
+    const Ref<Node> root = ShowScreen(kGround + R"(
+        <Widget name="Group"><Panel name="View" size="100" clip="true">
+          <Sprite name="A" sprite="white" color="FF0000" size="400"/>
+          <Sprite name="B" sprite="frame" size="40"/>
+        </Panel></Widget>)");
+    const auto a = root->Child<ui::Sprite>("Group/View/A");
+    const auto b = root->Child<ui::Sprite>("Group/View/B");
+    const auto view = root->Child<ui::Panel>("Group/View");
+    const auto group = root->Child<ui::Widget>("Group");
+    const std::pair<std::function<void()>, std::uint32_t> steps[] = {
+        {[] {}, 0x0000FF},
+        {[&] { a->GetNode()->Clone(view->GetNode())->GetComponent<ui::Sprite>()->SetColor(Color::Green()); }, 0x00FF00},
+        {[&] { view->Child("A(Clone)")->DestroyNow(); }, 0x0000FF},
+        {[&] { b->GetNode()->MoveToFirst(); }, 0xFF0000},
+        {[&] { b->SetDepth(1); }, 0x0000FF},
+        {[&] { b->GetNode()->SetLocalPosition({300, 0, 0}); }, 0xFF0000},
+        {[&] { b->GetNode()->SetLocalPosition({}); }, 0x0000FF},
+        {[&] { b->SetActive(false); }, 0xFF0000},
+        {[&] { view->SetClipOffset({60, 0}); }, 0x000000},
+        {[&] { view->GetNode()->SetLocalPosition({-60, 0, 0}); }, 0xFF0000},
+        {[&] { group->SetAlpha(0.2f); }, 0x330000},
+        {[&] { group->SetGrey(true), a->SetColor(Color::White()); }, 0x333333},
+    };
+    for (int step = 0; const auto& [change, color] : steps) {
+        change();
+        EXPECT_EQ(ColorAt(Shot(), 0, 0), color) << "step " << step++;
+    }
+}
+
+TEST(Drawing, BatchesRowsWithoutChangingWhatCoversWhat) {
+    AddFrameSprite();
+    ShowScreen(R"(<Node columns="4"><Repeat count="40">
+        <Sprite sprite="frame" size="200 50"><Sprite sprite="white" size="100 30"/><Label text="Row $i"/>
+          <Sprite sprite="frame" size="12"/></Sprite></Repeat></Node>)");
+    const auto runs = DrawLists().at(0)->Runs();
+    ASSERT_EQ(runs.size(), 4u);
+    EXPECT_EQ(runs[0].paint, runs[3].paint);
+    EXPECT_EQ(runs[2].paint.texture, ui::GlyphCache::Get().GetTexture());
+}
+
+TEST(Drawing, StemsStaySharpAtAnyWindowSizeAndAfterATween) {
+    const auto label = ShowScreen(kGround + R"(<Label text="E" fontSize="40" offset="0.3 0.3"/>)")->Child("Label");
+    const auto blurredRows = [] {
+        const Image shot = Shot();
+        int count = 0;
+        for (int y = -100; y < 100; ++y) count += ColorAt(shot, 2, y) != 0 && ColorAt(shot, 2, y) < 0xE0E0E0;
+        return count;
+    };
+    for (const auto& [width, height] : {std::pair(1136, 640), {1920, 1080}, {1023, 767}}) {
+        engine::Screen::SetSize(width, height);
+        EXPECT_LE(blurredRows(), 3) << width;
+    }
+    label->SetLocalScale(2.7f);
+    Shot();
+    EXPECT_LE(blurredRows(), 3);
+}
+
+TEST(Drawing, TextSurvivesAFullGlyphTexture) {
+    const auto label = ShowScreen(kGround + R"(<Label text="Farhold"/>)")->Child("Label");
+    const Image before = Shot();
+    const int generation = ui::GlyphCache::Get().Generation();
+    const Ref<Node> crowd = ShowScreen(R"(<Repeat count="12" from="150"><Label text="ABCDEFGHJK" fontSize="$i"/></Repeat>)");
+    Shot();
+    ASSERT_GT(ui::GlyphCache::Get().Generation(), generation);
+    crowd->DestroyNow();
+    EXPECT_EQ(InkOf(Shot()), InkOf(before));
+}
+
+TEST(Drawing, BadInputDrawsSomethingSensible) {
+    const Ref<Node> root = ShowScreen(kGround + R"(<Sprite name="Bar" sprite="white" size="100"/><Label size="300 100"/>)");
+    const auto bar = root->Child<ui::Sprite>("Bar");
+    const auto label = root->Child<ui::Label>("Label");
+    bar->SetFillAmount(NAN);
+    EXPECT_EQ(InkOf(Shot()), 0);
+    bar->SetFillAmount(7);
+    EXPECT_EQ(InkOf(Shot()), 100 * 100);
+    bar->SetSize(NAN, -5);
+    EXPECT_EQ(InkOf(Shot()), 0);
+
+    for (const std::string& text : {std::string("[b][ff0000]open [url="), std::string("\xFF\xFE"), std::string(100'000, 'W'),
+                                    std::string(100'000, '['), "x" + std::string(100'000, '\n') + "x"}) {
+        for (const ui::Overflow overflow : {ui::Overflow::Shrink, ui::Overflow::ResizeHeight}) {
+            label->SetOverflow(overflow);
+            label->SetSize(300, 100);
+            label->SetText(text);
+            const int ink = InkOf(Shot());
+            if (overflow != ui::Overflow::Shrink) continue;
+            EXPECT_GT(ink, 0) << text.substr(0, 20);
+            EXPECT_LT(ink, 300 * 100);
+        }
+    }
+    label->SetText("No room");
+    label->SetOverflow(ui::Overflow::Shrink);
+    label->SetSize(0, 0);
+    label->SetFontSize(NAN);
+    EXPECT_LT(InkOf(Shot()), 50);
+    EXPECT_TRUE(label->IsCut());
+}
+
+TEST(Atlas, FindsASpriteInAnyAtlasAndReportsOneThatIsNowhere) {
+    const auto atlasWith = [](const std::string& sprites) {
+        return ui::Atlas::Parse(R"(<Atlas scale="2"><Page texture="none">)" + sprites + "</Page></Atlas>", "a.atlas");
+    };
+    atlasWith(R"(<Sprite name="twin" rect="0 0 20 20"/><Sprite name="only_first" rect="0 0 60 30"/>)");
+    const auto sprite = ShowScreen(R"(<Sprite sprite="twin"/>)")->Child<ui::Sprite>("Sprite");
+    EXPECT_EQ(sprite->Size(), Vec2(10, 10));
+    sprite->SetAtlas(atlasWith(R"(<Sprite name="twin" rect="0 0 40 40"/>)"));
+    EXPECT_EQ(sprite->NaturalSize(), Vec2(20, 20));
+    sprite->SetSprite("only_first");
+    EXPECT_EQ(sprite->NaturalSize(), Vec2(30, 15));
+
+    const ExpectedError missing("\"nowhere\"");
+    sprite->SetSprite("nowhere");
+    EXPECT_FALSE(sprite->HasArt());
+    EXPECT_EQ(missing.Count(), 1);
+    EXPECT_THROW(atlasWith(R"(<Sprite name="flat" rect="0 0 0 4"/>)"), engine::ParseError);
+}
+
+}  // namespace

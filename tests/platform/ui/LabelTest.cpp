@@ -1,0 +1,92 @@
+#include "platform/ui/Label.h"
+
+#include "Screens.h"
+#include "platform/ui/Geometry.h"
+#include "platform/ui/text/FontFamily.h"
+#include "platform/ui/text/ShapedText.h"
+
+namespace {
+
+Ref<ui::Label> ShowLabel(const std::string& attributes, std::string_view text) {
+    const auto label = ShowScreen("<Label " + attributes + "/>")->Child<ui::Label>("Label");
+    label->SetText(text);
+    return label;
+}
+
+TEST(Label, ObeysKnownTagsAndShowsAnyOtherBracket) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"[ffba00]a[-][b]b[/b][u]c[/u][s]d[/s][url=x]e[/url]", "abcde"},
+        {"[b]never [11223344]closed", "never closed"},
+        {"[-][/b]stray", "stray"},
+        {"[ABC] [12345G] [i] [] [", "[ABC] [12345G] [i] [] ["},
+        {"[[b]TAG]", "[TAG]"},
+        {"bad\xFF\xC3", "bad\uFFFD\uFFFD"},
+    };
+    for (const auto& [source, shown] : cases) EXPECT_EQ(ui::StripMarkup(source), shown);
+
+    const ui::StyledText nested = ui::ParseMarkup("[FF0000]a[00FF0080]b[-]c[-]d");
+    std::vector<std::uint32_t> colors;
+    for (const auto span : nested.spanOf) colors.push_back(nested.spans[span].color.value_or(0));
+    EXPECT_EQ(colors, (std::vector<std::uint32_t>{0xFF0000FF, 0x00FF0080, 0xFF0000FF, 0}));
+}
+
+TEST(Label, HasAGlyphForEveryLanguageInEveryFont) {
+    for (const char* font : {"text", "title"}) {
+        for (const bool bold : {false, true}) {
+            const auto text = ui::ShapedText::Of("Fleet Флот Hạm đội Çığ กองเรือ 舰队 艦隊 かんたい 함대 …", {ui::FontFamily::Find(font), bold});
+            for (const ui::ShapedGlyph& glyph : text->glyphs) EXPECT_NE(glyph.index, 0u) << font << " at " << glyph.offset;
+        }
+    }
+}
+
+TEST(Label, ItsSizeIsRightAsSoonAsItsTextIsSet) {
+    const auto free = ShowLabel("", "Command");
+    const Vec2 oneWord = free->Size();
+    free->SetText("Command Command\nCommand");
+    EXPECT_GT(free->Width(), 2 * oneWord.x);
+    EXPECT_EQ(free->Height(), 2 * oneWord.y);
+    free->SetText("111");
+    const float ones = free->Width();
+    free->SetText("[ff0000]888[-]");
+    EXPECT_EQ(free->Width(), ones);
+
+    const auto wrapped = ShowLabel(R"(width="100")", "Command Command Command");
+    EXPECT_EQ(wrapped->Size(), Vec2(100, 3 * oneWord.y));
+    wrapped->SetWidth(1000);
+    EXPECT_EQ(wrapped->Height(), oneWord.y);
+    EXPECT_EQ(ShowLabel(R"(width="40")", "舰队舰队舰队")->LineCount(), 3);
+}
+
+TEST(Label, ShrinksOrCutsWhatHasNoRoom) {
+    const auto shrunk = ShowLabel(R"(size="100 24")", "Reinforcements");
+    EXPECT_LT(shrunk->ShownFontSize(), 18);
+    EXPECT_EQ(shrunk->LineCount(), 1);
+    EXPECT_FALSE(shrunk->IsCut());
+    shrunk->SetText("Go");
+    EXPECT_EQ(shrunk->ShownFontSize(), 18);
+
+    for (const char* attributes : {R"(size="100 48" overflow="clamp")", R"(width="100" maxLines="2")"}) {
+        const auto cut = ShowLabel(attributes, "The fleet has left for the outer rim");
+        EXPECT_TRUE(cut->IsCut());
+        EXPECT_EQ(cut->LineCount(), 2);
+        EXPECT_EQ(cut->ShownFontSize(), 18);
+        EXPECT_LE(cut->TextSize().x, 100);
+    }
+}
+
+TEST(Label, FindsLinksAndCaretPlaces) {
+    const std::string text = "Go to\n[url=12,34]Vega[/url] é\n";
+    const auto label = ShowLabel(R"(anchor="top-right")", text);
+    const auto linkAt = [&](std::string_view part) {
+        const Vec2 inside = label->CaretRect(text.find(part)).Center() + Vec2(2, 0);
+        return label->LinkAt(*ui::ToScreen(*label->GetNode(), inside));
+    };
+    EXPECT_EQ(linkAt("ega"), "12,34");
+    EXPECT_EQ(linkAt("to"), "");
+    EXPECT_EQ(linkAt("é"), "");
+    for (const size_t offset : {size_t{0}, text.find('\n'), text.find("é"), text.size() - 1, text.size()}) {
+        EXPECT_EQ(label->OffsetAt(label->CaretRect(offset).Center()), offset);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,129 @@
+#include "Screens.h"
+#include "harness/Frames.h"
+#include "platform/input/InputFeed.h"
+#include "platform/ui/Events.h"
+#include "platform/ui/HitBox.h"
+#include "platform/ui/Listener.h"
+#include "platform/ui/Widget.h"
+
+namespace {
+
+using engine::InputFeed;
+
+constexpr Vec2 kMiddle{568, 320};
+
+std::string heard;
+
+class Recorder : public ui::Control {
+public:
+    DragRole role = DragRole::Watches;
+
+    DragRole RoleInDrags() const override { return role; }
+    void OnPress(bool pressed) override { Note(pressed ? "press" : "release"); }
+    void OnClick() override { Note("click"); }
+    void OnDoubleClick() override { Note("double"); }
+    void OnDragStart() override { Note("start"); }
+    void OnDrag(Vec2 delta) override { Note("drag" + std::to_string(static_cast<int>(delta.x))); }
+    void OnDragEnd() override { Note("end"); }
+    void OnDrop(Ref<Node> dragged) override { Note("drop" + dragged->Name()); }
+    void OnSelect(bool selected) override { Note(selected ? "select" : "deselect"); }
+    void OnScroll(float) override { Note("wheel"); }
+
+private:
+    void Note(const std::string& what) { heard += GetNode()->Name() + "." + what + " "; }
+};
+
+/// Plays one finger through the points and returns what the recorders heard.
+std::string Stroke(std::initializer_list<Vec2> points) {
+    heard.clear();
+    InputFeed::FingerDown(0, *points.begin());
+    for (const Vec2 point : points) {
+        InputFeed::FingerMove(0, point);
+        RunFrames();
+    }
+    InputFeed::FingerUp(0, *std::rbegin(points));
+    RunFrames();
+    return heard;
+}
+
+std::string HitName() {
+    const Ref<Node> hit = ui::Events::HitAt(kMiddle);
+    return hit ? hit->Name() : "";
+}
+
+TEST(TouchRouting, TheTopmostShownBoxIsHit) {
+    const std::pair<const char*, const char*> cases[] = {
+        {R"(<Widget name="A" hit="true"/><Widget name="B" hit="true"/><Widget name="C"/>)", "B"},
+        {R"(<Widget depth="1"><Widget name="A" hit="true"/></Widget><Widget name="B" hit="true"/>)", "A"},
+        {R"(<Panel><Widget name="A" hit="true"/></Panel><Widget name="B" depth="9" hit="true"/>)", "A"},
+        {R"(<Panel depth="-1"><Widget name="A" hit="true"/></Panel><Node name="B" size="9" hit="true"/>)", "B"},
+        {R"(<Panel alpha="0"><Widget name="A" hit="true"/></Panel>)", ""},
+        {R"(<Panel clip="true" size="10" offset="50 0"><Panel><Widget name="A" size="500" hit="true"/></Panel></Panel>)", ""},
+        {R"(<Widget name="A" size="10" offset="20 0" hit="44"/>)", "A"},
+        {R"(<Widget name="A" size="200 10" offset="0 60" rotation="0 0 90" scale="1 1 0" hit="true"/>)", "A"},
+        {R"(<Widget name="A" scale="0" hit="true"/>)", ""},
+    };
+    for (const auto& [elements, expected] : cases) {
+        const Ref<Node> root = ShowScreen(elements);
+        EXPECT_EQ(HitName(), expected) << elements;
+        root->DestroyNow();
+    }
+}
+
+TEST(TouchRouting, PanelsOfAllRootsAreSortedTogether) {
+    const Ref<Node> first = ShowScreen(R"(<Panel name="A" hit="true"/>)");
+    const Ref<Node> second = ShowScreen(R"(<Panel name="B" hit="true"/>)");
+    EXPECT_EQ(HitName(), "B");
+    first->Child<ui::Panel>("A")->SetDepth(5);
+    EXPECT_EQ(HitName(), "A");
+    first->GetComponent<ui::Root>()->GetCamera()->SetEnabled(false);
+    EXPECT_EQ(HitName(), "B");
+}
+
+TEST(TouchRouting, TapsAndDragsArriveInOrder) {
+    const Ref<Node> root = ShowScreen(R"(<Widget name="A" size="50" hit="true"/><Widget name="B" size="50" offset="100 0" hit="true"/>)");
+    for (const Ref<Node>& child : root->Children()) child->AddComponent<Recorder>();
+
+    EXPECT_EQ(Stroke({kMiddle, kMiddle + Vec2(4, 0)}), "A.select A.press A.release A.click ");
+    EXPECT_EQ(Stroke({kMiddle}), "A.press A.release A.click A.double ");
+    EXPECT_EQ(Stroke({kMiddle, kMiddle + Vec2(4, 0), kMiddle + Vec2(20, 0), kMiddle + Vec2(100, 0)}),
+              "A.press A.start A.drag20 A.drag80 A.end A.release B.dropA ");
+    EXPECT_EQ(Stroke({{5, 5}}), "A.deselect ");
+    EXPECT_FALSE(ui::Events::IsPointerOverUi());
+}
+
+TEST(TouchRouting, AGathererGetsTheDragsBelowItUnlessTheyAreKept) {
+    const Ref<Node> root = ShowScreen(R"(<Node name="List"><Widget name="Row" hit="true"/></Node>)");
+    root->Child("List")->AddComponent<Recorder>()->role = ui::Control::DragRole::Gathers;
+    EXPECT_EQ(Stroke({kMiddle, kMiddle + Vec2(30, 0)}), "List.press List.start List.drag30 List.end List.release ");
+
+    heard.clear();
+    InputFeed::MouseMove(kMiddle);
+    InputFeed::Wheel(1);
+    RunFrames(5);
+    EXPECT_EQ(heard, "List.wheel ");
+
+    root->Child("List/Row")->AddComponent<Recorder>()->role = ui::Control::DragRole::Keeps;
+    EXPECT_EQ(Stroke({kMiddle, kMiddle + Vec2(30, 0)}).find("List"), std::string::npos);
+}
+
+TEST(TouchRouting, ListenersIgnoreABounceAndMayCloseTheirWindow) {
+    const Ref<Node> root = ShowScreen(R"(<Widget name="A"/>)");
+    int clicks = 0;
+    ui::Listener& listener = ui::Listen(root->Child("A"));
+    listener.click = {root, [&] { clicks += 100; }};
+    listener.click = {root, [&] { clicks += ui::Events::CurrentTouch()->position == kMiddle; }};
+    Stroke({kMiddle});
+    Stroke({kMiddle});
+    EXPECT_EQ(clicks, 1);
+    listener.bBlockMultiClick = false;
+    Stroke({kMiddle});
+    EXPECT_EQ(clicks, 2);
+
+    listener.press = {root, [&] { root->DestroyNow(); }};
+    Stroke({kMiddle});
+    EXPECT_EQ(clicks, 2);
+    EXPECT_TRUE(ui::Events::IsPointerOverUi()) << "the tap must not fall through to the scene";
+}
+
+}  // namespace
