@@ -8,11 +8,11 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Root.h"
 #include "platform/ui/drawing/Stage.h"
-#include "platform/ui/scrolling/Grid.h"
 
 namespace {
 
 constexpr int kRows = 50;
+constexpr float kRowPitch = 76;
 
 constexpr const char* kRow = R"(
 <Sprite sprite="bench_plate" size="1000 72" layout="row" gap="4" padding="4" hit="true">
@@ -38,10 +38,10 @@ public:
     void Fill() {
         for (int i = 0; i < kRows; ++i) {
             const Ref<Node> row = m_Row->Clone(m_Grid);
+            row->SetLocalPosition({0, -kRowPitch * static_cast<float>(i), 0});
             row->Child<ui::Label>("Name")->SetText("Commander " + std::to_string(i));
             row->Child<ui::Label>("Power")->SetText(std::to_string(++m_Power));
         }
-        m_Grid->GetComponent<ui::Grid>()->Reposition();
     }
 
     void Empty() {
@@ -66,11 +66,12 @@ private:
         for (const char* name : {"bench_plate", "bench_icon"}) {
             const auto page = MakeShared<ui::AtlasPage>(engine::CreateAsset<engine::Texture>(engine::Image(64, 64)));
             const float border = name == std::string_view("bench_plate") ? 6 : 0;
-            engine::CreateAsset<ui::Atlas>()->Add(name, {page, {0, 0, 64, 64}, {32, 32}, {border, border, border, border}});
+            engine::CreateAsset<ui::Atlas>()->Add(name,
+                                                  {page, {0, 0, 64, 64}, {32, 32}, {border, border, border, border}});
         }
         m_Row = engine::Templates::Build({"row", kRow});
         const char* window = R"(<Root><Panel name="View" size="1000 600" clip="true">
-            <Grid name="Grid" cell="1000 76" columns="1" anchor="top"/></Panel></Root>)";
+            <Node name="Grid" anchor="top" offset="0 -38"/></Panel></Root>)";
         m_Root = engine::Templates::Build({"window", window})->Clone()->GetComponent<ui::Root>();
         m_Grid = m_Root->Child("View/Grid");
     }

@@ -33,7 +33,8 @@ void ArtWidget::BuildMesh(WidgetMesh& mesh, float) const {
         vertex.maskUv = (vertex.position.XY() - area.Min()) / area.Size();
         vertex.color = plain;
         if (gradient) {
-            vertex.color = engine::Pixel::From(GetColor() * Color::Lerp(gradient->bottom, gradient->top, vertex.maskUv.y));
+            vertex.color =
+                engine::Pixel::From(GetColor() * Color::Lerp(gradient->bottom, gradient->top, vertex.maskUv.y));
         }
     }
 }

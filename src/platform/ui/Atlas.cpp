@@ -15,8 +15,9 @@ using engine::ParseAs;
 
 constexpr std::string_view kIndexFile = "Atlases/Index.txt";
 
-const engine::AssetFormat kAtlasFormat{
-    ".atlas", [](const engine::AssetFile& file) -> Ref<engine::Object> { return Atlas::Parse(file.bytes, file.fileName); }};
+const engine::AssetFormat kAtlasFormat{".atlas", [](const engine::AssetFile& file) -> Ref<engine::Object> {
+                                           return Atlas::Parse(file.bytes, file.fileName);
+                                       }};
 
 using SpritesByName = std::unordered_map<std::string, Shared<const AtlasSprite>, engine::StringHash, std::equal_to<>>;
 

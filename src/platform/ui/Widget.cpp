@@ -66,7 +66,8 @@ Rect BoundsOf(const Ref<Node>& branch, const Ref<Node>& space, bool includeHidde
 
 int NextDepth(const Ref<Node>& branch) {
     int next = 0;
-    for (const Ref<Widget>& widget : branch->FindAllInChildren<Widget>(true)) next = std::max(next, widget->Depth() + 1);
+    for (const Ref<Widget>& widget : branch->FindAllInChildren<Widget>(true))
+        next = std::max(next, widget->Depth() + 1);
     return next;
 }
 

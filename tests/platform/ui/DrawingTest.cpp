@@ -25,8 +25,11 @@ void AddFrameSprite() {
     Image page(32, 32, kBlue);
     page.Paste(Image(32, 6, kGreen), 0, 0);
     page.Paste(Image(6, 32, kRed), 0, 0);
-    engine::CreateAsset<ui::Atlas>()->Add(
-        "frame", {MakeShared<ui::AtlasPage>(engine::CreateAsset<engine::Texture>(page)), {2, 2, 12, 12}, {12, 12}, {4, 4, 4, 4}});
+    engine::CreateAsset<ui::Atlas>()->Add("frame",
+                                          {MakeShared<ui::AtlasPage>(engine::CreateAsset<engine::Texture>(page)),
+                                           {2, 2, 12, 12},
+                                           {12, 12},
+                                           {4, 4, 4, 4}});
 }
 
 Image Shot() {
@@ -139,10 +142,11 @@ TEST(Drawing, StemsStaySharpAtAnyWindowSizeAndAfterATween) {
 }
 
 TEST(Drawing, TextSurvivesAFullGlyphTexture) {
-    const auto label = ShowScreen(kGround + R"(<Label text="Farhold"/>)")->Child("Label");
+    ShowScreen(kGround + R"(<Label text="Farhold"/>)");
     const Image before = Shot();
     const int generation = ui::GlyphCache::Get().Generation();
-    const Ref<Node> crowd = ShowScreen(R"(<Repeat count="12" from="150"><Label text="ABCDEFGHJK" fontSize="$i"/></Repeat>)");
+    const Ref<Node> crowd =
+        ShowScreen(R"(<Repeat count="12" from="150"><Label text="ABCDEFGHJK" fontSize="$i"/></Repeat>)");
     Shot();
     ASSERT_GT(ui::GlyphCache::Get().Generation(), generation);
     crowd->DestroyNow();
@@ -150,7 +154,8 @@ TEST(Drawing, TextSurvivesAFullGlyphTexture) {
 }
 
 TEST(Drawing, BadInputDrawsSomethingSensible) {
-    const Ref<Node> root = ShowScreen(kGround + R"(<Sprite name="Bar" sprite="white" size="100"/><Label size="300 100"/>)");
+    const Ref<Node> root =
+        ShowScreen(kGround + R"(<Sprite name="Bar" sprite="white" size="100"/><Label size="300 100"/>)");
     const auto bar = root->Child<ui::Sprite>("Bar");
     const auto label = root->Child<ui::Label>("Label");
     bar->SetFillAmount(NAN);
@@ -160,8 +165,9 @@ TEST(Drawing, BadInputDrawsSomethingSensible) {
     bar->SetSize(NAN, -5);
     EXPECT_EQ(InkOf(Shot()), 0);
 
-    for (const std::string& text : {std::string("[b][ff0000]open [url="), std::string("\xFF\xFE"), std::string(100'000, 'W'),
-                                    std::string(100'000, '['), "x" + std::string(100'000, '\n') + "x"}) {
+    for (const std::string& text :
+         {std::string("[b][ff0000]open [url="), std::string("\xFF\xFE"), std::string(100'000, 'W'),
+          std::string(100'000, '['), "x" + std::string(100'000, '\n') + "x"}) {
         for (const ui::Overflow overflow : {ui::Overflow::Shrink, ui::Overflow::ResizeHeight}) {
             label->SetOverflow(overflow);
             label->SetSize(300, 100);

@@ -33,8 +33,10 @@ TEST(Label, ObeysKnownTagsAndShowsAnyOtherBracket) {
 TEST(Label, HasAGlyphForEveryLanguageInEveryFont) {
     for (const char* font : {"text", "title"}) {
         for (const bool bold : {false, true}) {
-            const auto text = ui::ShapedText::Of("Fleet Флот Hạm đội Çığ กองเรือ 舰队 艦隊 かんたい 함대 …", {ui::FontFamily::Find(font), bold});
-            for (const ui::ShapedGlyph& glyph : text->glyphs) EXPECT_NE(glyph.index, 0u) << font << " at " << glyph.offset;
+            const auto text = ui::ShapedText::Of("Fleet Флот Hạm đội Çığ กองเรือ 舰队 艦隊 かんたい 함대 …",
+                                                 {ui::FontFamily::Find(font), bold});
+            for (const ui::ShapedGlyph& glyph : text->glyphs)
+                EXPECT_NE(glyph.index, 0u) << font << " at " << glyph.offset;
         }
     }
 }

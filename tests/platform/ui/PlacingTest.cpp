@@ -70,7 +70,8 @@ TEST(Placing, PinsFollowAWidgetThatGrowsWhateverTheirOrder) {
 }
 
 TEST(Placing, PinsInPlaceSurviveCloningAndAScaleOfZero) {
-    const Ref<Node> root = ShowScreen(R"(<Widget name="Frame" size="200"><Widget name="In" fill="10" pin="parent"/></Widget>)");
+    const Ref<Node> root =
+        ShowScreen(R"(<Widget name="Frame" size="200"><Widget name="In" fill="10" pin="parent"/></Widget>)");
     const Ref<Node> copy = root->Child("Frame")->Clone(root);
     copy->SetLocalScale(0);
     copy->GetComponent<ui::Widget>()->SetSize(400, 100);

@@ -16,7 +16,8 @@ inline testing::AssertionResult IsNear(Rect actual, Rect expected) {
     if (Vec2::Near(actual.Min(), expected.Min(), 0.05f) && Vec2::Near(actual.Size(), expected.Size(), 0.05f)) {
         return testing::AssertionSuccess();
     }
-    return testing::AssertionFailure() << "it is " << actual.x << ' ' << actual.y << ' ' << actual.width << ' ' << actual.height;
+    return testing::AssertionFailure() << "it is " << actual.x << ' ' << actual.y << ' ' << actual.width << ' '
+                                       << actual.height;
 }
 
 inline Rect ScreenRectOf(const Ref<Node>& root, std::string_view path) {

@@ -58,7 +58,8 @@ TEST(TouchRouting, TheTopmostShownBoxIsHit) {
         {R"(<Panel><Widget name="A" hit="true"/></Panel><Widget name="B" depth="9" hit="true"/>)", "A"},
         {R"(<Panel depth="-1"><Widget name="A" hit="true"/></Panel><Node name="B" size="9" hit="true"/>)", "B"},
         {R"(<Panel alpha="0"><Widget name="A" hit="true"/></Panel>)", ""},
-        {R"(<Panel clip="true" size="10" offset="50 0"><Panel><Widget name="A" size="500" hit="true"/></Panel></Panel>)", ""},
+        {R"(<Panel clip="true" size="10" offset="50 0"><Panel><Widget name="A" size="500" hit="true"/></Panel></Panel>)",
+         ""},
         {R"(<Widget name="A" size="10" offset="20 0" hit="44"/>)", "A"},
         {R"(<Widget name="A" size="200 10" offset="0 60" rotation="0 0 90" scale="1 1 0" hit="true"/>)", "A"},
         {R"(<Widget name="A" scale="0" hit="true"/>)", ""},
@@ -72,7 +73,7 @@ TEST(TouchRouting, TheTopmostShownBoxIsHit) {
 
 TEST(TouchRouting, PanelsOfAllRootsAreSortedTogether) {
     const Ref<Node> first = ShowScreen(R"(<Panel name="A" hit="true"/>)");
-    const Ref<Node> second = ShowScreen(R"(<Panel name="B" hit="true"/>)");
+    ShowScreen(R"(<Panel name="B" hit="true"/>)");
     EXPECT_EQ(HitName(), "B");
     first->Child<ui::Panel>("A")->SetDepth(5);
     EXPECT_EQ(HitName(), "A");
@@ -81,7 +82,8 @@ TEST(TouchRouting, PanelsOfAllRootsAreSortedTogether) {
 }
 
 TEST(TouchRouting, TapsAndDragsArriveInOrder) {
-    const Ref<Node> root = ShowScreen(R"(<Widget name="A" size="50" hit="true"/><Widget name="B" size="50" offset="100 0" hit="true"/>)");
+    const Ref<Node> root =
+        ShowScreen(R"(<Widget name="A" size="50" hit="true"/><Widget name="B" size="50" offset="100 0" hit="true"/>)");
     for (const Ref<Node>& child : root->Children()) child->AddComponent<Recorder>();
 
     EXPECT_EQ(Stroke({kMiddle, kMiddle + Vec2(4, 0)}), "A.select A.press A.release A.click ");

@@ -23,8 +23,8 @@ void Slice(const Strip& whole, float artLength, float near, float far, Strips& s
     const float squeeze = std::min(1.0f, (whole.to - whole.from) / std::max(near + far, 1e-3f));
     const Strip middle{whole.from + near * squeeze, whole.to - far * squeeze, whole.uvFrom + near * uvPerUnit,
                        whole.uvTo - far * uvPerUnit};
-    strips = {{whole.from, middle.from, whole.uvFrom, middle.uvFrom}, middle,
-              {middle.to, whole.to, middle.uvTo, whole.uvTo}};
+    strips = {
+        {whole.from, middle.from, whole.uvFrom, middle.uvFrom}, middle, {middle.to, whole.to, middle.uvTo, whole.uvTo}};
 }
 
 void Tile(const Strip& whole, float artLength, Strips& strips) {
@@ -92,7 +92,9 @@ void MeshPie(const ArtRegion& art, const ArtStyle& style, Rect place, WidgetMesh
     const Vec2 flip{IsFlipped(style.flip, 0) ? -1.0f : 1.0f, IsFlipped(style.flip, 1) ? -1.0f : 1.0f};
     const auto vertexAt = [&](Vec2 fromMiddle) {
         return engine::Vertex2D{Vec3(place.Center() + fromMiddle * place.Size()),
-                                art.uv.Center() + fromMiddle * flip * art.uv.Size(), engine::kWhitePixel, {}};
+                                art.uv.Center() + fromMiddle * flip * art.uv.Size(),
+                                engine::kWhitePixel,
+                                {}};
     };
     const auto rimAt = [&](float fraction) {
         const Vec2 direction{std::sin(fraction * turn), std::cos(fraction * turn)};

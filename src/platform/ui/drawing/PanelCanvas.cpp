@@ -126,7 +126,8 @@ void PanelCanvas::Draw(Widget& widget, bool animating, QuadBatcher& batcher) {
     engine::Paint paint = mesh.paint;
     paint.grey = widget.m_ShownGrey;
     paint.material = widget.m_Material;
-    if (widget.m_Additive && !paint.material) paint.material = engine::Material::Plain(nullptr, engine::Blend::Additive);
+    if (widget.m_Additive && !paint.material)
+        paint.material = engine::Material::Plain(nullptr, engine::Blend::Additive);
     batcher.Add(paint, area, placed);
 }
 

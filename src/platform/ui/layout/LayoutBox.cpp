@@ -141,7 +141,8 @@ void PlaceLine(LayoutBox& parent, Rect inner) {
 void PlaceCells(LayoutBox& parent, Rect inner) {
     const Vec2 cell = CellSize(parent, inner.Size());
     const Vec2 pitch = cell + parent.gap;
-    const float left = inner.x + (inner.width + parent.gap.x - pitch.x * CellCounts(parent).x) * Fraction(parent.justify);
+    const float left =
+        inner.x + (inner.width + parent.gap.x - pitch.x * CellCounts(parent).x) * Fraction(parent.justify);
     int index = 0;
     for (LayoutBox& child : LinedUp(parent)) {
         const Vec2 step{static_cast<float>(index % parent.columns), static_cast<float>(-(index / parent.columns))};

@@ -6,10 +6,10 @@
 #include "platform/scene/ComponentType.h"
 #include "platform/scene/Templates.h"
 #include "platform/ui/Anchors.h"
+#include "platform/ui/ArtWidget.h"
 #include "platform/ui/HitBox.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Root.h"
-#include "platform/ui/ArtWidget.h"
 #include "platform/ui/layout/LayoutBox.h"
 #include "platform/ui/layout/ScreenFit.h"
 
@@ -36,7 +36,8 @@ public:
         try {
             use(std::string_view(*text));
         } catch (const std::logic_error& problem) {
-            throw engine::ParseError(m_Built.file, m_Built.element.line, 0, fmt::format("{}: {}", name, problem.what()));
+            throw engine::ParseError(m_Built.file, m_Built.element.line, 0,
+                                     fmt::format("{}: {}", name, problem.what()));
         }
     }
 
@@ -201,8 +202,10 @@ void PinInPlace(Element& element, const Ref<Node>& target) {
     for (const Edge edge : {Edge::Left, Edge::Right, Edge::Bottom, Edge::Top}) {
         const int axis = static_cast<int>(edge) / 2;
         const float place = (edge == Edge::Left || edge == Edge::Bottom ? own.Min() : own.Max())[axis];
-        const float relative = std::round(engine::math::InverseLerp(theirs.Min()[axis], theirs.Max()[axis], place) * 2) / 2;
-        element.Anchors()->Set(edge, target, relative, place - std::lerp(theirs.Min()[axis], theirs.Max()[axis], relative));
+        const float relative =
+            std::round(engine::math::InverseLerp(theirs.Min()[axis], theirs.Max()[axis], place) * 2) / 2;
+        element.Anchors()->Set(edge, target, relative,
+                               place - std::lerp(theirs.Min()[axis], theirs.Max()[axis], relative));
     }
 }
 
@@ -225,7 +228,8 @@ void AddPins(const BuiltNode& built) {
 
 bool HasInterface(const BuiltNode& built) {
     const Attributes attributes(built);
-    return built.node->GetComponent<Layered>() || attributes.Has("hit") || std::ranges::any_of(built.children, HasInterface);
+    return built.node->GetComponent<Layered>() || attributes.Has("hit") ||
+           std::ranges::any_of(built.children, HasInterface);
 }
 
 void LayOut(const BuiltNode& root) {
@@ -241,9 +245,10 @@ void LayOut(const BuiltNode& root) {
     AddPins(root);
 }
 
-const bool kAdded = engine::Templates::AddPass({{"size", "width", "height", "anchor", "pivot", "offset", "margin", "fill",
-                                                 "layout", "columns", "gap", "padding", "justify", "items", "hit", "pin"},
-                                                &LayOut});
+const bool kAdded =
+    engine::Templates::AddPass({{"size", "width", "height", "anchor", "pivot", "offset", "margin", "fill", "layout",
+                                 "columns", "gap", "padding", "justify", "items", "hit", "pin"},
+                                &LayOut});
 
 }  // namespace
 }  // namespace ui

@@ -41,7 +41,8 @@ GlyphImage BlurRowsAndTranspose(const GlyphImage& image, int radius) {
             for (int from = std::max(0, x - radius); from < std::min(image.width, x + radius + 1); ++from) {
                 sum += image.coverage[y * image.width + from] * (radius + 1 - std::abs(from - x));
             }
-            result.coverage[(x + radius) * result.width + y] = static_cast<std::uint8_t>(sum / (radius + 1) / (radius + 1));
+            result.coverage[(x + radius) * result.width + y] =
+                static_cast<std::uint8_t>(sum / (radius + 1) / (radius + 1));
         }
     }
     return result;
@@ -61,7 +62,7 @@ GlyphCache& GlyphCache::Get() {
     return cache;
 }
 
-GlyphCache::GlyphCache() : m_Texture(engine::Texture::Create(engine::Image(1, 1))) {
+GlyphCache::GlyphCache() : m_Texture(engine::CreateAsset<engine::Texture>(engine::Image(1, 1))) {
     Reset(kFirstSide);
 }
 

@@ -40,7 +40,12 @@ Layer EffectLayer(const TextLook& look, float scale) {
 class LayerWriter {
 public:
     LayerWriter(const TextPlacement& text, const TextLook& look, float scale, const Layer& layer, WidgetMesh& mesh)
-        : m_Text(text), m_Look(look), m_Layer(layer), m_Mesh(mesh), m_Scale(scale), m_Size(text.layout.FontSize() * scale) {}
+        : m_Text(text),
+          m_Look(look),
+          m_Layer(layer),
+          m_Mesh(mesh),
+          m_Scale(scale),
+          m_Size(text.layout.FontSize() * scale) {}
 
     void WriteLines() {
         const TextLayout& layout = m_Text.layout;
@@ -48,11 +53,13 @@ public:
         for (size_t index = 0; index < layout.Lines().size(); ++index) {
             const TextLine& line = layout.Lines()[index];
             const Rect rect = m_Text.LineRect(index);
-            m_Pen = Vec2{std::round(rect.x * m_Scale), std::round((rect.YMax() - layout.Ascent()) * m_Scale)} + m_Layer.shift;
+            m_Pen = Vec2{std::round(rect.x * m_Scale), std::round((rect.YMax() - layout.Ascent()) * m_Scale)} +
+                    m_Layer.shift;
             size_t end = line.end;
             while (end > line.first && shaped.glyphs[end - 1].blank) --end;
             TextSpan span;
-            for (size_t i = line.first; i < end; ++i) Write(shaped.glyphs[i], span = shaped.spans[shaped.glyphs[i].span]);
+            for (size_t i = line.first; i < end; ++i)
+                Write(shaped.glyphs[i], span = shaped.spans[shaped.glyphs[i].span]);
             if (!line.hasEllipsis) continue;
             for (const ShapedGlyph& glyph : layout.Ellipsis()) Write(glyph, span);
         }
@@ -86,11 +93,13 @@ private:
     void AddQuad(Rect pixels, Rect uv, const TextSpan& span) {
         Color color = m_Look.color;
         if (span.color) color = Color::Rgba(*span.color) * Color(1, 1, 1, color.a);
-        m_Mesh.AddQuad({pixels.Min() / m_Scale, pixels.Size() / m_Scale}, uv, engine::Pixel::From(m_Layer.color.Or(color)));
+        m_Mesh.AddQuad({pixels.Min() / m_Scale, pixels.Size() / m_Scale}, uv,
+                       engine::Pixel::From(m_Layer.color.Or(color)));
         if (m_Layer.color || !m_Look.gradient) return;
         for (engine::Vertex2D& vertex : std::span(m_Mesh.vertices).last(4)) {
             const float height = (vertex.position.y * m_Scale - m_Pen.y) / (kCapHeight * m_Size);
-            vertex.color = engine::Pixel::From(color * Color::LerpUnclamped(m_Look.gradient->bottom, m_Look.gradient->top, height));
+            vertex.color = engine::Pixel::From(
+                color * Color::LerpUnclamped(m_Look.gradient->bottom, m_Look.gradient->top, height));
         }
     }
 
