@@ -57,6 +57,9 @@ struct ShipData : UnitData {
 
     ShipData() { m_Kind = SHIP; }
 
+    /// A dump of every field; the client alone has it.
+    std::string ToString() const;
+
     FIELDS(m_ID, m_NameID, m_DescriptionID, m_LV, m_Quality, m_ShipType, m_TargetType, m_Durable, m_DurableRecovery,
            m_Shield, m_ShieldCharge, m_HitRate, m_Speed, m_SkillID, m_IconName, m_PrefabResPathHigh, m_PrefabHighSize,
            m_UIStaticDisplay, m_Kind, m_ShowFlag, m_Tonnage, m_ResourceLoading, m_DeployTime, m_ProduceID,
@@ -66,6 +69,9 @@ struct ShipData : UnitData {
 /// A unit that no player owns.
 struct NpcData : UnitData {
     NpcData() { m_Kind = NPC; }
+
+    /// A dump of every field; the client alone has it.
+    std::string ToString() const;
 };
 
 /// A ship design as fleets and the map see it. The defence centre is 5000 + its level.
@@ -157,6 +163,9 @@ struct ModuleData {
     float m_CorrecAbilityValue1 = 0;
     float m_CorrecAbilityValue2 = 0;
     float m_CorrecAbilityValue3 = 0;
+
+    /// A dump of every field; the client alone has it.
+    std::string ToString() const;
 
     FIELDS(m_ID, m_NameID, m_DescriptionID, m_IconName, m_ShowFlag, m_ShowType, m_ModuleType, m_Group, m_LV,
            m_ProduceID, m_SkillID, m_EffectID, m_Durable, m_DurableRecovery, m_Shield, m_ShieldCharge, m_Attributes,

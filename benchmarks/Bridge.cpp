@@ -1,0 +1,14 @@
+#include "Figure.h"
+#include "core_api/Session.h"
+#include "support/CoreSession.h"
+
+// The cheapest entry there is, so that the figure is the call's own cost.
+FIGURE(BridgeCall, "bridge.call_ns") {
+    core_api::GameConfig_GetLoginSrvIP();
+    for (auto _ : state) benchmark::DoNotOptimize(core_api::GameConfig_GetLoginSrvIP());
+}
+
+FIGURE_ONCE(BridgeBoot, "bridge.boot_ms", 1) {
+    CoreSession session;
+    for (auto _ : state) session.Boot();
+}

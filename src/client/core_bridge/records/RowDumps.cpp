@@ -1,0 +1,14 @@
+#include "client/content/table_files/TableDataUtil.h"
+#include "core_api/records/ShipRecords.h"
+
+std::string ShipData::ToString() const {
+    return TableDataUtil::GetDataDetailStr(*this);
+}
+
+std::string NpcData::ToString() const {
+    return TableDataUtil::GetDataDetailStr(*this);
+}
+
+std::string ModuleData::ToString() const {
+    return TableDataUtil::GetDataDetailStr(*this);
+}

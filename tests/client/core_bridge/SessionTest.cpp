@@ -1,0 +1,168 @@
+#include "client/core_bridge/CoreLibrary.h"
+#include "client/core_bridge/LoadData.h"
+#include "client/core_bridge/PlayerData.h"
+#include "client/core_bridge/SysPluginNet.h"
+#include "harness/ExpectedError.h"
+#include "platform/base/Files.h"
+#include "support/CoreTest.h"
+
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+/// The states that the hub reports from now on.
+std::vector<int>& RecordStates() {
+    static std::vector<int> states;
+    SysPlugin::instance->RegistGameStateChange([](int state) { states.push_back(state); });
+    return states;
+}
+
+engine::Path SaveFileEndingIn(std::string_view ending) {
+    const engine::Path folder = engine::DataFolder() / "saves";
+    for (const std::string& name : engine::ListFiles(folder)) {
+        if (name.ends_with(ending)) return folder / name;
+    }
+    throw std::runtime_error("No such file among the saves");
+}
+
+using Session = CoreTest;
+
+TEST_F(Session, ALostConnectionSignsTheSameUserInAgainOnce) {
+    const std::vector<int>& states = RecordStates();
+    Offline("DropConnection");
+    Step();
+    EXPECT_TRUE(Hub().Net->IsReconnecting());
+    EXPECT_FALSE(Hub().IsDataComplete());
+
+    Step(5);
+    using enum GameStateType;
+    EXPECT_THAT(states, ElementsAre(EXIT, LOGO, LOGIN, LOADING, RESP_DATA_END));
+    EXPECT_FALSE(Hub().Net->IsReconnecting());
+    EXPECT_EQ(PlayerData::id(), kUserId);
+}
+
+TEST_F(Session, ACommandWaitOfThirtySecondsCountsAsALostConnection) {
+    const std::vector<int>& states = RecordStates();
+    ASSERT_TRUE(Hub().Net->Sys_StartWaitCmd());
+    Skip(29);
+    EXPECT_FALSE(Hub().Net->Sys_StartWaitCmd());
+    Hub().Net->StopWaitCmd();
+    Skip(5);
+    EXPECT_THAT(states, IsEmpty());
+
+    const ExpectedError timedOut("WaitCmd TimeOut > 30");
+    ASSERT_TRUE(Hub().Net->Sys_StartWaitCmd());
+    Skip(30);
+    Step(5);
+    EXPECT_THAT(states, testing::Contains(GameStateType::RESP_DATA_END));
+    EXPECT_TRUE(Hub().Net->Sys_StartWaitCmd());
+}
+
+TEST_F(Session, StateListenersRunFromLastToFirst) {
+    static std::string order;
+    Hub().RegistGameStateChange([](int) { order += 'a'; });
+    Hub().RegistGameStateChange([](int) { order += 'b'; });
+    Hub().Sys_GameState_ChangeState(GameStateType::TUTORIAL);
+    Step();
+    EXPECT_EQ(order, "") << "The tutorial is the client's own state";
+    Hub().Sys_GameState_ChangeState(GameStateType::GAMEING);
+    Step();
+    EXPECT_EQ(order, "ba");
+}
+
+TEST_F(Session, TheServersClockFollowsRealTime) {
+    const int start = SysPlugin::CurrentTime();
+    Skip(3600);
+    EXPECT_NEAR(SysPlugin::CurrentTime(), start + 3600, 1);
+    EXPECT_NEAR(SysPlugin::CurServerDateTime().UnixSeconds(), start + 3600, 1);
+    EXPECT_EQ(SysPlugin::GetServerTimeString(SysPlugin::GetResetTime()), "2027-01-05 00:00:00");
+    EXPECT_EQ(SysPlugin::TimeIntMinus(1, start, -1), 0);
+    EXPECT_NEAR(SysPlugin::TimeIntMinus(0, start, -1), -3600, 1);
+}
+
+TEST_F(Session, SettingsSurviveARestart) {
+    SysPlugin::SaveStarRating(2);
+    SysPlugin::SaveReadContractVersion(1, 7);
+    SysPluginPlayer::SetPushList(3, false);
+    EXPECT_TRUE(Answer(&SysPluginPlayer::SendPushList));
+    SysPluginPlayer::SetPushList(4, false);
+    Restart();
+
+    EXPECT_TRUE(SysPlugin::AlreadyStarRating(2));
+    EXPECT_FALSE(SysPlugin::AlreadyStarRating(1));
+    EXPECT_EQ(SysPlugin::GetReadContractVersion(1), 7);
+    static std::vector<int> switches;
+    SysPluginPlayer::RequestPushList(
+        CoreCallback<[](std::span<const int> list) { switches.assign(list.begin(), list.end()); }>);
+    Step();
+    EXPECT_EQ(switches.at(3), 0);
+    EXPECT_EQ(switches.at(4), 1) << "It was never sent";
+}
+
+TEST_F(Session, ADamagedSaveIsSetAsideAndThePlayerIsTold) {
+    SysPlugin::SaveStarRating(2);
+    Step();
+    Hub().Sys_GameState_ChangeState(GameStateType::EXIT);
+    engine::WriteFile(SaveFileEndingIn(".save"), "garbage");
+    SignIn();
+
+    EXPECT_TRUE(SysPlugin::AlreadyStarRating(2));
+    EXPECT_EQ(engine::ReadFile(SaveFileEndingIn(".damaged")), "garbage");
+    EXPECT_EQ(notices.size(), 1u);
+}
+
+TEST_F(Session, ASecondCopyOnTheSameSaveIsRefused) {
+    Hub().Sys_GameState_ChangeState(GameStateType::EXIT);
+    const auto otherCopy = engine::FileLock::TryAcquire(SaveFileEndingIn("lock"));
+    ASSERT_TRUE(otherCopy);
+
+    const ExpectedError refused("[SysPlugin]");
+    SignIn();
+    EXPECT_FALSE(Hub().IsDataComplete());
+    EXPECT_EQ(serverErrors.size(), 1u);
+}
+
+class Boot : public testing::Test, public CoreSession {
+protected:
+    const ExpectedError m_Reported{"[SysPlugin]"};
+};
+
+TEST_F(Boot, AMissingLibraryEndsInAMessage) {
+    CoreLibrary::SetPath("/nowhere/libCore.so");
+    CreateHub();
+    EXPECT_FALSE(Hub().Init());
+    Step(3);
+    EXPECT_THAT(serverErrors, ElementsAre(HasSubstr("/nowhere/libCore.so")));
+}
+
+TEST_F(Boot, ALibraryWithoutTheEntriesEndsInAMessage) {
+    CoreLibrary::SetPath(engine::ExecutableFolder() / "libfarhold_base.so");
+    CreateHub();
+    EXPECT_FALSE(Hub().Init());
+    EXPECT_THAT(serverErrors, ElementsAre("Unable to find method for p/invoke: 'GameCenter_Init'"));
+}
+
+TEST_F(Boot, AnUnreadableTableEndsInAMessage) {
+    CreateHub();
+    ASSERT_TRUE(Hub().Init());
+    engine::SetContentRoot(engine::DataFolder() / "content");
+    engine::WriteFile(engine::StreamingFolder() / "TestData/config.xml", "<Config/>");
+    engine::WriteFile(engine::StreamingFolder() / "TestData/BuildData.xml", "<Table><Row m_ID='one'/></Table>");
+    LoadTables();
+
+    EXPECT_FALSE(Hub().LoadXML->bLoadXMLFinish);
+    EXPECT_THAT(serverErrors, ElementsAre(testing::AllOf(HasSubstr("TestData/BuildData.xml"), HasSubstr("m_ID"))));
+}
+
+TEST_F(Boot, ARefusedLoginSaysWhyOnce) {
+    CreateHub();
+    ASSERT_TRUE(Hub().Init());
+    SignIn();
+    Offline("PushError", GameResult::SERVER_SHUTDOWN);
+    Step();
+    EXPECT_EQ(serverErrors.size(), 1u);
+}
+
+}  // namespace
