@@ -18,15 +18,3 @@ public:
         return Descriptor::Retrieve(value);
     }
 };
-
-/// The body of an `Instance()` whose component lives on a persistent node of its own, made on first use.
-template <class T>
-T& PersistentInstance(const char* nodeName) {
-    static Ref<T> instance;
-    if (!instance) {
-        const Ref<Node> node = Node::Create(nodeName);
-        node->MakePersistent();
-        instance = node->AddComponent<T>();
-    }
-    return *instance;
-}
