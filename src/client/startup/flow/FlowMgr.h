@@ -11,10 +11,8 @@ class LoadingCovers;
 struct FreeGoInfo;
 struct ReinforceInfo;
 enum class RallyTimeType;
-namespace core_api {
 struct ObjectData;
 struct RallyInfo;
-}  // namespace core_api
 namespace engine {
 class RenderTexture;
 }
@@ -148,7 +146,7 @@ public:
     void ShowCommerceScene();
     void ShowFormatInfoScene(Shared<FreeGoInfo> order);
     void ShowFormatInfoScene(Shared<FreeGoInfo> order, int64_t targetID, RallyTimeType rallyTimeType);
-    void ShowFormatInfoScene(Shared<FreeGoInfo> order, const core_api::RallyInfo& rally);
+    void ShowFormatInfoScene(Shared<FreeGoInfo> order, const RallyInfo& rally);
     void ShowFormatInfoScene(Shared<FreeGoInfo> order, Shared<ReinforceInfo> reinforcement);
     void ShowGuildGiftScene();
     void ShowHeroInfoScene();
@@ -165,7 +163,7 @@ public:
     void ShowShopInfoScene();
     void ShowShopInfoScene(int assignSellType, Action<> onLoaded = nullptr);
     /// True, after opening the action-point window, when attacking the object costs more than the player has.
-    bool CheckActionPointObject(const Maybe<core_api::ObjectData>& object, Ref<Node> window);
+    bool CheckActionPointObject(const Maybe<ObjectData>& object, Ref<Node> window);
     /// Whether recruitment uses the 3D hall.
     static inline bool MeritLotteryuseNew = false;
 

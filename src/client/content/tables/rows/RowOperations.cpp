@@ -48,19 +48,19 @@ const std::string* Designer_TextData::Cell(std::string_view language) const {
     return cell;
 }
 
-core_api::ItemData Designer_ItemData::ToItemData() const {
-    return CopyByName<core_api::ItemData>(*this);
+ItemData Designer_ItemData::ToItemData() const {
+    return CopyByName<ItemData>(*this);
 }
 
-core_api::QuestData Designer_QuestData::ToQuestData() const {
-    auto quest = CopyByName<core_api::QuestData>(*this);
+QuestData Designer_QuestData::ToQuestData() const {
+    auto quest = CopyByName<QuestData>(*this);
     quest.m_Type = type;
     quest.m_ConditionID = NumberOrZero(ConditionID);
     return quest;
 }
 
-core_api::ObjectData Designer_ObjectData::ToObjectData() const {
-    auto object = CopyByName<core_api::ObjectData>(*this);
+ObjectData Designer_ObjectData::ToObjectData() const {
+    auto object = CopyByName<ObjectData>(*this);
     object.m_Variable = {Variable1, Variable2, Variable3, Variable4,  Variable5, Variable6,
                          Variable7, Variable8, Variable9, Variable10, Variable11};
     object.m_RefreshTime = NumberOrZero(RefreshTime);
@@ -69,7 +69,7 @@ core_api::ObjectData Designer_ObjectData::ToObjectData() const {
 }
 
 int Designer_StoreTypeData::GetRefStoreTypeByResType(int ResType) {
-    return core_api::StoreTypeData::GetRefStoreTypeByResType(ResType);
+    return StoreTypeData::GetRefStoreTypeByResType(ResType);
 }
 
 std::vector<std::string> Designer_VIPData::ParserNewBuff() const {
@@ -81,7 +81,8 @@ bool Designer_VIPData::IsNewBuff(const std::string& buffIdx) const {
 }
 
 int Designer_CaptainTypeData::GetSkillIdByIndex(int skillIdx) const {
-    const std::array skills{InitiativeSkill, PassiveSkill1, PassiveSkill2, PassiveSkill3, PassiveSkill4, AwakeningSkill};
+    const std::array skills{InitiativeSkill, PassiveSkill1, PassiveSkill2,
+                            PassiveSkill3,   PassiveSkill4, AwakeningSkill};
     return skillIdx >= 0 && skillIdx < std::ssize(skills) ? skills[skillIdx] : 0;
 }
 
