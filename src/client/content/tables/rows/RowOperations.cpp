@@ -69,7 +69,7 @@ ObjectData Designer_ObjectData::ToObjectData() const {
 }
 
 int Designer_StoreTypeData::GetRefStoreTypeByResType(int ResType) {
-    return core_api::store_type::StoreType::GetRefStoreTypeByResType(ResType);
+    return TableStoreTypeData::GetRefStoreTypeByResType(ResType);
 }
 
 std::vector<std::string> Designer_VIPData::ParserNewBuff() const {
