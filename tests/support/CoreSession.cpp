@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <stdexcept>
 
+#include "client/content/tables/DataTableManager.h"
 #include "client/core_bridge/LoadData.h"
 #include "client/core_bridge/SysPluginNet.h"
 #include "platform/base/Files.h"
@@ -46,6 +47,9 @@ void CoreSession::Restart() {
 }
 
 void CoreSession::CreateHub() {
+    const std::string texts = engine::ReadTextFile(engine::StreamingFolder() / "TestData/json/TextData.json");
+    DataTableManager::Instance().LoadIntoTable(EnumDataTables::TextData, texts);
+
     const Ref<SysPlugin> hub = Node::Create("System")->AddComponent<SysPlugin>();
     hub->MessageEvent += {hub, AppendTo(toasts)};
     hub->NoticeEvent += {hub, AppendTo(notices)};

@@ -1,5 +1,6 @@
 #include "client/core_bridge/SysPlugin.h"
 
+#include "client/content/tables/LoadLocalData.h"
 #include "client/core_bridge/CoreCalls.h"
 #include "client/core_bridge/CoreLibrary.h"
 #include "client/core_bridge/Debuger.h"
@@ -36,6 +37,7 @@ void OnMarchNews(int64_t marchId) {
 
 void SysPlugin::OnCreated() {
     instance = this;
+    LoadLocalXML = MakeShared<LoadLocalData>();
     GetNode()->MakePersistent();
     engine::World::Paused() += {this, &SysPlugin::OnApplicationPause};
     engine::World::Quitting() += {this, &SysPlugin::Shutdown};

@@ -1,5 +1,6 @@
 #include "client/core_bridge/SysPluginData.h"
 
+#include "client/content/tables/DataTableManager.h"
 #include "client/core_bridge/CoreCalls.h"
 #include "client/core_bridge/Facades.h"
 #include "core_api/Data.h"
@@ -82,4 +83,8 @@ Maybe<UnitData> SysPluginData::GetUnitData(int id, bool isShip) {
 
 Maybe<NewShipQuality> SysPluginData::GetNewShipQuality(int shipId, bool fromTable) {
     return CopyRecord(core_api::GamePlayer_GetNewShipQuality(shipId, fromTable));
+}
+
+Designer_NewShipData SysPluginData::GetNewDesignerShipData(int id) {
+    return DataTableManager::GetNewShipData(id);
 }

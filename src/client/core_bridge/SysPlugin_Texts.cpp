@@ -1,15 +1,31 @@
+#include "client/content/tables/DataTableManager.h"
+#include "client/content/tables/LoadLocalData.h"
 #include "client/core_bridge/SysPlugin.h"
+#include "platform/base/Log.h"
 #include "platform/base/NotBuilt.h"
 
-std::string SysPlugin::Sys_GetTextData(TextId) {
-    NotBuilt("DataTableManager::GetTextData");
-    return {};
+namespace {
+
+/// Empty for an id that has no row.
+const std::string& TextOf(TextId id) {
+    const Designer_TextData& row = DataTableManager::GetTextData(id);
+    const std::string* cell = row.Cell(SysPlugin::Sys_GetLanguage());
+    return cell && !cell->empty() ? *cell : row.EN;
+}
+
+}  // namespace
+
+std::string SysPlugin::Sys_GetTextData(TextId id) {
+    if (id > 0 && !HasText(id)) engine::Log::Error("{} null DataPtr", id);
+    return TextOf(id);
 }
 
 bool SysPlugin::HasText(TextId id) {
-    return !Sys_GetTextData(id).empty();
+    return DataTableManager::GetTextData(id).ID != 0;
 }
 
 std::string SysPlugin::GetLocalTextData(TextId id) {
-    return Sys_GetTextData(id);
+    if (instance && instance->LoadLocalXML->IsLoad()) NotBuilt("LoadLocalData::GetLocalTextData");
+    const std::string& text = TextOf(id);
+    return text.empty() ? "NOT LOAD" : text;
 }

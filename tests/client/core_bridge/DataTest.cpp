@@ -97,4 +97,40 @@ TEST(Records, AVipLevelNamesItsNewBuffsExactly) {
     EXPECT_FALSE(level.IsNewBuff("35"));
 }
 
+using Texts = CoreTest;
+
+TEST_F(Texts, ResultCodesShowTheirTextOrNothing) {
+    const std::pair<int, std::vector<std::string>> cases[] = {
+        {kResultSuccess, {}},
+        {GameResult::BASIC_FAIL, {}},
+        {21404, {}},
+        {GameResult::GUILD_DISMISSED, {}},
+        {GameResult::BUILD_QUEUE_BUSY, {"Your construction crews are busy."}},
+        {20802, {"You do not have enough resources."}},
+        {9876, {"That could not be done (error 9876)."}},
+    };
+    for (const auto& [code, shown] : cases) {
+        toasts.clear();
+        SysPlugin::ShowResultCode(code);
+        EXPECT_EQ(toasts, shown) << code;
+    }
+}
+
+TEST_F(Texts, ALanguageWithoutATextFallsBackOnEnglish) {
+    for (const auto& [code, channel, name] : {std::tuple{"DE", 9, "German"}, {"AE", 19, ""}, {"??", 4, "English"}}) {
+        SysPlugin::Sys_SetLanguage(code);
+        EXPECT_EQ(SysPlugin::Sys_GetLanguage_Channel(), channel);
+        EXPECT_EQ(SysPlugin::Sys_GetLanguage_ChannelName(), name);
+        EXPECT_EQ(SysPlugin::GetResetTimeUI(), "Resets daily at 00 : 00 UTC");
+    }
+    EXPECT_EQ(Hub().GetGuildLanguageTexts().at(1), "English");
+    EXPECT_EQ(Hub().GetSystemSettingLanguageTexts().size() + 1, Hub().GetGuildLanguageTexts().size());
+}
+
+TEST_F(Texts, AMissingTextIsEmptyAndReported) {
+    EXPECT_EQ(SysPlugin::Sys_GetTextData(0), "");
+    const ExpectedError reported("777777777 null DataPtr");
+    EXPECT_EQ(SysPlugin::Sys_GetTextData(777777777), "");
+}
+
 }  // namespace

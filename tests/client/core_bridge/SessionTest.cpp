@@ -110,7 +110,7 @@ TEST_F(Session, ADamagedSaveIsSetAsideAndThePlayerIsTold) {
 
     EXPECT_TRUE(SysPlugin::AlreadyStarRating(2));
     EXPECT_EQ(engine::ReadFile(SaveFileEndingIn(".damaged")), "garbage");
-    EXPECT_EQ(notices.size(), 1u);
+    EXPECT_THAT(notices, ElementsAre(HasSubstr("the one before it was loaded")));
 }
 
 TEST_F(Session, ASecondCopyOnTheSameSaveIsRefused) {
@@ -121,7 +121,7 @@ TEST_F(Session, ASecondCopyOnTheSameSaveIsRefused) {
     const ExpectedError refused("[SysPlugin]");
     SignIn();
     EXPECT_FALSE(Hub().IsDataComplete());
-    EXPECT_EQ(serverErrors.size(), 1u);
+    EXPECT_THAT(serverErrors, ElementsAre(HasSubstr("Another copy of the game")));
 }
 
 class Boot : public testing::Test, public CoreSession {
@@ -162,7 +162,7 @@ TEST_F(Boot, ARefusedLoginSaysWhyOnce) {
     SignIn();
     Offline("PushError", GameResult::SERVER_SHUTDOWN);
     Step();
-    EXPECT_EQ(serverErrors.size(), 1u);
+    EXPECT_THAT(serverErrors, ElementsAre("You could not be signed in.\nThe game's data has not been loaded."));
 }
 
 }  // namespace
