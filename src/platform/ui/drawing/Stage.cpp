@@ -155,7 +155,7 @@ void Stage::Collect(const engine::Camera& camera, std::vector<const engine::Draw
         m_Animating = frame == m_LastDrawnFrame + 1;
         m_LastDrawnFrame = frame;
     }
-    // Twice suffices to grow the glyph texture to its largest, and once more to clear out what is no longer shown.
+    // Two retries grow the glyph texture to its largest; a third clears out what is no longer shown.
     constexpr int kMostRetries = 3;
     const size_t before = lists.size();
     for (int retries = 0;; ++retries) {
