@@ -125,7 +125,8 @@ TEST(Drawing, BatchesRowsWithoutChangingWhatCoversWhat) {
 }
 
 TEST(Drawing, StemsStaySharpAtAnyWindowSizeAndAfterATween) {
-    const auto label = ShowScreen(kGround + R"(<Label text="E" color="FFFFFF" fontSize="40" offset="0.3 0.3"/>)")->Child("Label");
+    const auto label =
+        ShowScreen(kGround + R"(<Label text="E" color="FFFFFF" fontSize="40" offset="0.3 0.3"/>)")->Child("Label");
     const auto blurredRows = [] {
         const Image shot = Shot();
         int count = 0;
