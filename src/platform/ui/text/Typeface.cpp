@@ -137,7 +137,9 @@ GlyphImage Typeface::Rasterise(std::uint32_t glyph, const RasterStyle& style) {
     if (style.size != m_RasterSize && FT_Set_Char_Size(m_Outlines, 0, ToFixed(style.size), 72, 72) != 0) return {};
     m_RasterSize = style.size;
     // Light hinting sharpens the horizontal strokes and leaves every width as it was shaped.
-    if (FT_Load_Glyph(m_Outlines, glyph, FT_LOAD_TARGET_LIGHT | FT_LOAD_NO_BITMAP) != 0) return {};
+    // The fonts' own hints are passed over: they leave the tops of capitals between two pixels.
+    constexpr FT_Int32 kHinting = FT_LOAD_TARGET_LIGHT | FT_LOAD_FORCE_AUTOHINT | FT_LOAD_NO_BITMAP;
+    if (FT_Load_Glyph(m_Outlines, glyph, kHinting) != 0) return {};
     FT_Outline& outline = m_Outlines->glyph->outline;
     if (m_FakeBold) FT_Outline_EmboldenXY(&outline, ToFixed(style.size * kFakeBoldWeight), 0);
     FT_Outline_Translate(&outline, ToFixed(style.shiftX), 0);
