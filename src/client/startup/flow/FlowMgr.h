@@ -8,6 +8,7 @@
 #include "platform/scene/Scene.h"
 
 class LoadingCovers;
+class UIFormatInfoMain;
 struct FreeGoInfo;
 struct ReinforceInfo;
 enum class RallyTimeType;
@@ -86,6 +87,8 @@ public:
 
     /// False for a scene whose content has not been made yet.
     bool HasScene(int sceneIndex);
+    /// HasScene, but tells the player when it has not. Ask before changing anything for a scene that may be missing.
+    bool CheckScene(int sceneIndex);
     Ref<engine::Scene> GetScene(int sceneIndex);
     /// Null for an id that is not in the table. For immediate use.
     SceneNameHolder* GetSceneData(int sceneIndex);
@@ -175,16 +178,17 @@ private:
     void OnCreated() override;
     void OnLateFrame() override;
 
-    void ReportMissingContent(const SceneNameHolder& entry);
+    void CountPendingLoad(int change);
     void BeginMainScene(const SceneNameHolder& next);
     void FinishLoad(int sceneIndex, Ref<engine::Scene> scene, SceneCallback loaded);
     void UnloadSceneAsync(int sceneIndex);
     void Discard(SceneNameHolder& entry);
     void PublishTopUI() const;
-    bool IsAnySceneLoading() const;
     bool IsHudCovered();
     bool PrepareBuildingJump();
     void GotoBuilding(int buildType, int buildingPos);
+    void ShowFormation(Shared<FreeGoInfo> order, Action<Ref<UIFormatInfoMain>> then);
+    void OpenAlone(int sceneIndex, GotoType type, int reference);
     void GotoPage(int page, const Action<>& beforeJump);
     void GotoRunningActivity(int activityId, const Action<>& beforeJump);
     void JumpIntoGalaxy(GotoType type, int reference);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <set>
 #include <string_view>
 
 #include "platform/scene/Component.h"
@@ -53,7 +54,7 @@ private:
 
     Ref<engine::SoundPlayer> m_Music;
     Ref<engine::SoundPlayer> m_Effects;
-    std::vector<int> m_PlayedMusic;
+    std::set<int> m_PlayedMusic;
 
     FIELDS(m_Music, m_Effects);
 };

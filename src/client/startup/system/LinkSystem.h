@@ -97,6 +97,7 @@ private:
     bool isResourcesVersion = false;
     bool DebugUIFlag = false;
     bool m_UIReady = false;
+    bool m_SigningInAgain = false;
 
     FIELDS(isResourcesVersion, WarState);
 };

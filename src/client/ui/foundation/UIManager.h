@@ -7,4 +7,6 @@ public:
 
     void Initialize();
     void Release();
+    int Count();
+    bool EnableEscape = true;
 };

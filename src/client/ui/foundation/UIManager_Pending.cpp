@@ -13,3 +13,8 @@ void UIManager::Initialize() {
 void UIManager::Release() {
     NotBuilt("UIManager::Release");
 }
+
+int UIManager::Count() {
+    NotBuilt("UIManager::Count");
+    return {};
+}

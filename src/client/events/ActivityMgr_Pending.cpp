@@ -1,0 +1,17 @@
+#include "client/events/ActivityMgr.h"
+#include "platform/base/NotBuilt.h"
+
+ActivityMgr& ActivityMgr::Instance() {
+    static ActivityMgr inert;
+    return inert;
+}
+
+bool ActivityMgr::HasNoviceCheckIn() const {
+    NotBuilt("ActivityMgr::HasNoviceCheckIn");
+    return {};
+}
+
+bool ActivityMgr::IsActivityStarted(int) const {
+    NotBuilt("ActivityMgr::IsActivityStarted");
+    return {};
+}

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "platform/scene/Component.h"
+
+struct ReinforceInfo;
+
+/// The reinforcement window.
+class UIReinforceInfoMain : public engine::Component {
+public:
+    void SetUp();
+    void SetManageReinforceInfo();
+    void SetNormalReinforceInfo(Shared<ReinforceInfo> reinforcement);
+};

@@ -1,0 +1,14 @@
+#include "client/fleet/reinforce/UIReinforceInfoMain.h"
+#include "platform/base/NotBuilt.h"
+
+void UIReinforceInfoMain::SetUp() {
+    NotBuilt("UIReinforceInfoMain::SetUp");
+}
+
+void UIReinforceInfoMain::SetManageReinforceInfo() {
+    NotBuilt("UIReinforceInfoMain::SetManageReinforceInfo");
+}
+
+void UIReinforceInfoMain::SetNormalReinforceInfo(Shared<ReinforceInfo>) {
+    NotBuilt("UIReinforceInfoMain::SetNormalReinforceInfo");
+}

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "platform/scene/Component.h"
+
+/// The troop panel of the galaxy map.
+class UITroopInfoMain : public engine::Component {
+public:
+    static inline Ref<UITroopInfoMain> instance;
+    void ShowTroopInfoMain(bool show);
+};

@@ -1,0 +1,6 @@
+#include "client/fleet/troops/UITroopInfoMain.h"
+#include "platform/base/NotBuilt.h"
+
+void UITroopInfoMain::ShowTroopInfoMain(bool) {
+    NotBuilt("UITroopInfoMain::ShowTroopInfoMain");
+}

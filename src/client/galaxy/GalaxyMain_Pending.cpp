@@ -1,0 +1,34 @@
+#include "client/galaxy/GalaxyMain.h"
+#include "platform/base/NotBuilt.h"
+
+void GalaxyMain::SetGalaxyCameraShow(bool) {
+    NotBuilt("GalaxyMain::SetGalaxyCameraShow");
+}
+
+void GalaxyMain::SetGalaxyUIRootShow(bool) {
+    NotBuilt("GalaxyMain::SetGalaxyUIRootShow");
+}
+
+void GalaxyMain::RefreshScene() {
+    NotBuilt("GalaxyMain::RefreshScene");
+}
+
+void GalaxyMain::KeepViewAsStartPosition() {
+    NotBuilt("GalaxyMain::KeepViewAsStartPosition");
+}
+
+void GalaxyMain::UpdatePlayerObjectFX(int64_t) {
+    NotBuilt("GalaxyMain::UpdatePlayerObjectFX");
+}
+
+void GalaxyMain::FollowQuestJump() {
+    NotBuilt("GalaxyMain::FollowQuestJump");
+}
+
+void GalaxyMain::ClearResourceSearch() {
+    NotBuilt("GalaxyMain::ClearResourceSearch");
+}
+
+void GalaxyMain::ShowFoundTarget(int, int, int64_t) {
+    NotBuilt("GalaxyMain::ShowFoundTarget");
+}

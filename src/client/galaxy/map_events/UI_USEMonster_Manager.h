@@ -1,0 +1,10 @@
+#pragma once
+
+#include "platform/base/Delegate.h"
+
+/// Runs the map-monster event's window.
+class UI_USEMonster_Manager {
+public:
+    static UI_USEMonster_Manager& Instance();
+    void OpenUSEUI();
+};

@@ -1,0 +1,11 @@
+#include "client/galaxy/map_events/UI_USEMonster_Manager.h"
+#include "platform/base/NotBuilt.h"
+
+UI_USEMonster_Manager& UI_USEMonster_Manager::Instance() {
+    static UI_USEMonster_Manager inert;
+    return inert;
+}
+
+void UI_USEMonster_Manager::OpenUSEUI() {
+    NotBuilt("UI_USEMonster_Manager::OpenUSEUI");
+}

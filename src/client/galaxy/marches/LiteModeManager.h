@@ -1,0 +1,10 @@
+#pragma once
+
+#include "platform/base/Delegate.h"
+
+/// Decides whether marches show as formations or as single models.
+class LiteModeManager {
+public:
+    static LiteModeManager& Instance();
+    void SynchronizeSysSettingLiteMode(bool enable);
+};

@@ -1,0 +1,6 @@
+#include "client/guild/UIGuildGiftMain.h"
+#include "platform/base/NotBuilt.h"
+
+void UIGuildGiftMain::SetUp() {
+    NotBuilt("UIGuildGiftMain::SetUp");
+}

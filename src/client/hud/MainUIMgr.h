@@ -1,0 +1,20 @@
+#pragma once
+
+#include "platform/scene/Component.h"
+
+/// The HUD that the home base and the galaxy map share.
+class MainUIMgr : public engine::Component {
+public:
+    static inline Ref<MainUIMgr> instance;
+    void SetPlayerInfo();
+    void ShowMainUI(bool bShow, bool bGradient);
+    void SceneMainUISet(int SceneFlow);
+    void BlockMainUITouch(bool flag);
+    void Galaxy_SetSpacePopUp(bool bOpen);
+    void SetMiniMapCameraViewport();
+    void InitBuffBar();
+    void ShowActivity(Ref<Node> btn);
+    void BtnClick_Galaxy(Ref<Node> btn);
+    void PlayWarningRedEff_Tutorial();
+    Ref<Node> MissionDoneAnchor();
+};

@@ -1,0 +1,96 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "client/publisher_sdk/VYXServerConfig.h"
+#include "client/publisher_sdk/wrappers/VYXAgreementSigning.h"
+#include "client/publisher_sdk/wrappers/VYXSession.h"
+#include "platform/scene/Component.h"
+
+enum class PopWindowType;
+namespace ui {
+class Label;
+}
+
+/// The game's side of the publisher's SDK: sign-in, the server configuration, agreements, links, purchases and
+/// translation. It survives a full re-login.
+class VYXGameSDK : public engine::Component {
+public:
+    enum class PriavcyValueKind { URL, LocalizedName };
+
+    static inline Ref<VYXGameSDK> instance;
+    /// Gives the instance, made first when there is none.
+    static Ref<VYXGameSDK> Create();
+
+    // Signing in
+
+    /// Signs in, loads the server configuration and the agreements, and gives the core the session's key.
+    void Login();
+    void DoRelogin();
+    bool IsLoggingIn() const { return m_State == State::LoggingIn; }
+    bool IsLoginFinished() const { return m_State == State::Finished; }
+    /// The SDK's code for the last sign-in that failed.
+    const std::string& LoginError() const { return m_LoginError; }
+    VYXLoginType LoginType() const { return m_LoginType; }
+    const VYXServerConfig& ServerConfig() const { return m_ServerConfig; }
+
+    // Agreements
+
+    /// Shows the privacy window when a signature is due, and says whether it did.
+    bool CheckAgreement(bool force);
+    void AgreementConfirm();
+    bool IsAleadyAgreementConfirm() const { return m_AgreementConfirmed; }
+    /// Of all agreements, or of those still to sign. Empty for a bad index and for subscription terms.
+    std::string GetPriavcyValue(PriavcyValueKind kind, int index, bool allAgreements) const;
+
+    // Links. An empty address opens nothing.
+
+    static void OpenUrl(const std::string& url);
+    /// Opens one of the configuration's address patterns.
+    static void OpenPageLink(const std::string& pattern);
+    static void onServiceURL();
+    static void onLiveChat();
+    static void onPaymentLivechatURL();
+    static void onForum();
+    void OpenFbPage() const { OpenCommunityPage(m_ServerConfig.socialPages); }
+    void OpenOtherWebSiteLink() const { OpenCommunityPage(m_ServerConfig.otherPages); }
+
+    // Purchases
+
+    /// Does nothing for a product that the store does not have.
+    static void BuyItem(const std::string& pcId);
+    /// Without a price it gives NoPriceStr, and says that nothing can be bought.
+    static std::string GetPurchasePrice(const std::string& cashId);
+    static std::string NoPriceStr();
+    static void ShowCannotBuyPurchase();
+    static void ShowBuyItemRespondMsg(int limitation);
+
+    /// Replaces the labels' texts by their translations, unless a translation is running.
+    void Translator(const std::vector<Ref<ui::Label>>& labels);
+    /// Runs once, after the next translation that succeeds.
+    Action<> m_TranslateAfterAct;
+
+    /// Shows the confirm dialog a moment later.
+    void ShowSdkPopWindowMsg(PopWindowType aKind, std::string aTitle, std::string aContent, Action<> onYes,
+                             Action<> onNo, bool bCloseEqualYes);
+    static void ShowTutorialEndEffect();
+
+private:
+    enum class State { SignedOut, LoggingIn, Finished };
+
+    static void OpenCommunityPage(const std::vector<VYXServerConfig::CommunityPage>& pages);
+
+    void OnSession(VYXException error, VYXSession session);
+    void OnServerConfig(VYXException error, std::string json);
+    void OnAgreementStatus(VYXException error, VYXSigningFile file);
+    void OnAgreementSigned(VYXException error, VYXSigningFile file);
+
+    State m_State = State::SignedOut;
+    std::string m_LoginError;
+    VYXLoginType m_LoginType = VYXLoginType::NONE;
+    VYXServerConfig m_ServerConfig;
+    VYXSigningFile m_SigningFile;
+    bool m_AgreementConfirmed = false;
+    bool m_IsTranslating = false;
+};

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "client/publisher_sdk/wrappers/VYXObject.h"
+
+/// The SDK's odds and ends.
+class VYXSDKUtils : public VYXObject {
+public:
+    static VYXSDKUtils& shareInstance();
+
+    bool isGooglePlayServicesAvailable() const { return mObject.Call("isGooglePlayServicesAvailable").AsBool(); }
+    void OpenBrowser(const std::string& url) const { mObject.Call("openBrowser", {url}); }
+    /// Through the listener when one is set, else on the device's side.
+    void ShowToast(const std::string& text) const;
+    void SetToastListener(Action<const std::string&> listener) { m_ToastListener = std::move(listener); }
+
+private:
+    using VYXObject::VYXObject;
+
+    Action<const std::string&> m_ToastListener;
+};

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "client/startup/flow/FlowMgr.h"
+#include "platform/scene/Component.h"
+
+class LoginView;
+
+/// Start-up, from the login scene to the first main scene: the core, the publisher's sign-in, the maintenance and
+/// content gates, the tables, and the core's login. It stays until a full re-login.
+class StartGame : public engine::Component {
+public:
+    static inline Ref<StartGame> instance;
+
+    /// The loading screen, the HUD and the home base.
+    void LoadScene_NoTutorial();
+    void LoadMainUIAndPopWin();
+    /// Shows a scene load's progress on the login screen, while that is up.
+    void LoadProgass(float progress);
+    /// The completions of the HUD's load and of the first main scene's.
+    void UIProgassFinish(Ref<engine::Scene> scene);
+    void FirstSceneFinish(Ref<engine::Scene> scene);
+
+    /// Fires in FirstSceneFinish, for whatever wants to load ahead of need.
+    static Event<>& Preloading();
+
+    /// Off in the testers' debug login mode, which a marker file among the application's data switches on.
+    bool AutoLogin = true;
+
+private:
+    void OnCreated() override;
+    void OnStarted() override { Start(Run()); }
+
+    Task Run();
+    Task LoadPopUps();
+    Task SignIn();
+    bool PassServerGate();
+    Task PassContentGate();
+    Task AfterStart();
+    Task LoadTables();
+    void OnGameState(int state);
+    void OfferHunterReturn();
+
+    Ref<LoginView> m_View;
+    Ref<Node> m_SystemTemplate;
+    bool m_ContentIsCurrent = false;
+    bool m_HasEnteredGame = false;
+
+    FIELDS(m_View, m_SystemTemplate);
+};

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/scene/Component.h"
+
+/// Shows the toasts of `Msg`: the newest at the bottom of a short column, each for a moment.
+class MessageBoard : public engine::Component {
+public:
+    /// Tells the player that what they asked for is not in the game yet.
+    static void SayNotAvailable();
+
+    void Show(const std::string& text);
+
+private:
+    struct Toast {
+        Ref<Node> node;
+        std::string text;
+        float age = 0;
+    };
+
+    void OnStarted() override;
+    void OnFrame() override;
+    void OnNotBuilt(std::string_view member);
+
+    Ref<Node> m_Template;
+    std::vector<Toast> m_Toasts;
+    /// Placeholders that the game reaches by itself, which a tap therefore did not ask for.
+    std::set<std::string, std::less<>> m_Background;
+
+    FIELDS(m_Template);
+};
