@@ -37,15 +37,23 @@ void Button::OnHover(bool over) {
     if (m_State != State::Pressed) Show(over ? State::Hover : State::Normal);
 }
 
-void Button::OnDragStart() { Show(State::Normal); }
+void Button::OnDragStart() {
+    Show(State::Normal);
+}
 
 void Button::OnClick() {
     if (m_Interactable) onClick();
 }
 
-void Button::OnCreated() { GetOrAddComponent<HitBox>(); }
-void Button::OnEnabled() { Show(State::Normal); }
-void Button::OnDisabled() { Show(State::Normal); }
+void Button::OnCreated() {
+    GetOrAddComponent<HitBox>();
+}
+void Button::OnEnabled() {
+    Show(State::Normal);
+}
+void Button::OnDisabled() {
+    Show(State::Normal);
+}
 
 Ref<Widget> Button::Face() const {
     return face ? face : GetNode()->FindInChildren<Widget>();

@@ -201,7 +201,8 @@ bool TextInput::Passes(char32_t character) const {
     const std::u32string_view before = text.substr(0, m_Buffer.SelectionStart());
     const std::u32string_view after = text.substr(m_Buffer.SelectionEnd());
     if (after.starts_with('-')) return false;
-    if (character == '.') return validation == Validation::Decimal && before.find('.') == text.npos && after.find('.') == text.npos;
+    if (character == '.')
+        return validation == Validation::Decimal && before.find('.') == text.npos && after.find('.') == text.npos;
     return IsDigit(character) || (character == '-' && before.empty());
 }
 

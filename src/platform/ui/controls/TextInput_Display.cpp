@@ -72,9 +72,12 @@ void TextInput::ScrollToCaret(const std::u32string& text, size_t caret) {
         m_FirstShown = 0;
     } else {
         const auto starts = std::views::iota(std::min(m_FirstShown, caret), caret);
-        m_FirstShown = *starts.begin() + (std::ranges::partition_point(starts, [&](size_t first) { return !fits(first, caret); }) - starts.begin());
+        m_FirstShown =
+            *starts.begin() +
+            (std::ranges::partition_point(starts, [&](size_t first) { return !fits(first, caret); }) - starts.begin());
         const auto ends = std::views::iota(caret + 1, text.size() + 1);
-        end = caret + (std::ranges::partition_point(ends, [&](size_t last) { return fits(m_FirstShown, last); }) - ends.begin());
+        end = caret + (std::ranges::partition_point(ends, [&](size_t last) { return fits(m_FirstShown, last); }) -
+                       ends.begin());
     }
     m_Shown = text.substr(m_FirstShown, end - m_FirstShown);
     label->SetText(utf8::Encode(m_Shown));
@@ -101,12 +104,14 @@ void TextInput::PlaceMarks(size_t caret) {
     const Rect text = label->TextRect();
     const bool oneLine = from.y == to.y;
     Cover(m_SelectionMarks[0], Rect::MinMax(from.Min(), {oneLine ? to.x : text.XMax(), from.YMax()}), kSelectionColor);
-    Cover(m_SelectionMarks[1], Rect::MinMax({text.x, to.YMax()}, {text.XMax(), std::max(from.y, to.YMax())}), kSelectionColor);
+    Cover(m_SelectionMarks[1], Rect::MinMax({text.x, to.YMax()}, {text.XMax(), std::max(from.y, to.YMax())}),
+          kSelectionColor);
     Cover(m_SelectionMarks[2], Rect::MinMax({oneLine ? to.x : text.x, to.y}, {to.x, to.YMax()}), kSelectionColor);
 }
 
 void TextInput::Blink() {
-    if (m_CaretMark) m_CaretMark->SetEnabled(std::fmod(Time::UnscaledNow() - m_BlinkStart, kBlinkPeriod) < kBlinkPeriod / 2);
+    if (m_CaretMark)
+        m_CaretMark->SetEnabled(std::fmod(Time::UnscaledNow() - m_BlinkStart, kBlinkPeriod) < kBlinkPeriod / 2);
 }
 
 size_t TextInput::PlaceAt(Vec2 screenPoint) const {

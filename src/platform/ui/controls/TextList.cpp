@@ -29,7 +29,8 @@ void TextList::Show() {
     shown->SetText(engine::Join(m_Paragraphs, "\n"));
     // A scroll view round the list itself has other content to mind.
     const Ref<ScrollView> view = shown->GetNode()->FindInParents<ScrollView>();
-    if (view && view->GetNode()->IsWithin(GetNode()) && (followEnd || Count() <= 1)) view->SetFraction({0, followEnd ? 1.0f : 0.0f});
+    if (view && view->GetNode()->IsWithin(GetNode()) && (followEnd || Count() <= 1))
+        view->SetFraction({0, followEnd ? 1.0f : 0.0f});
 }
 
 }  // namespace ui

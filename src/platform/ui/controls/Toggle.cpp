@@ -40,7 +40,8 @@ void Toggle::ShowState() {
 std::vector<Ref<Toggle>> Toggle::Others() const {
     for (Ref<Node> scope = GetNode()->Parent(); scope; scope = scope->Parent()) {
         std::vector<Ref<Toggle>> others = scope->FindAllInChildren<Toggle>(true);
-        std::erase_if(others, [this](const Ref<Toggle>& other) { return other.Get() == this || other->group != group; });
+        std::erase_if(others,
+                      [this](const Ref<Toggle>& other) { return other.Get() == this || other->group != group; });
         if (!others.empty()) return others;
     }
     return {};

@@ -36,7 +36,6 @@ std::vector<Ref<Node>> Arranger::Items() const {
 }
 
 void Arranger::Reposition() {
-
     m_Pending = false;
     Place(Items());
     onRepositioned();

@@ -8,13 +8,24 @@ namespace ui {
 REGISTER_COMPONENT(DragRelay);
 
 ScrollView* DragRelay::Receiver() const {
-    return scrollView && scrollView->IsRunning() && !GetNode()->IsWithin(scrollView->GetNode()) ? scrollView.Get() : nullptr;
+    return scrollView && scrollView->IsRunning() && !GetNode()->IsWithin(scrollView->GetNode()) ? scrollView.Get()
+                                                                                                : nullptr;
 }
 
-void DragRelay::OnPress(bool pressed) { if (ScrollView* view = Receiver()) view->OnPress(pressed); }
-void DragRelay::OnDragStart() { if (ScrollView* view = Receiver()) view->OnDragStart(); }
-void DragRelay::OnDrag(Vec2 delta) { if (ScrollView* view = Receiver()) view->OnDrag(delta); }
-void DragRelay::OnDragEnd() { if (ScrollView* view = Receiver()) view->OnDragEnd(); }
-void DragRelay::OnScroll(float notches) { if (ScrollView* view = Receiver()) view->OnScroll(notches); }
+void DragRelay::OnPress(bool pressed) {
+    if (ScrollView* view = Receiver()) view->OnPress(pressed);
+}
+void DragRelay::OnDragStart() {
+    if (ScrollView* view = Receiver()) view->OnDragStart();
+}
+void DragRelay::OnDrag(Vec2 delta) {
+    if (ScrollView* view = Receiver()) view->OnDrag(delta);
+}
+void DragRelay::OnDragEnd() {
+    if (ScrollView* view = Receiver()) view->OnDragEnd();
+}
+void DragRelay::OnScroll(float notches) {
+    if (ScrollView* view = Receiver()) view->OnScroll(notches);
+}
 
 }  // namespace ui

@@ -254,7 +254,8 @@ void ScrollView::OnScroll(float notches) {
         onDragStarted();
     }
     const Vec2 direction = MovesAlong(1) ? Vec2::Down() : Vec2::Right();
-    m_Momentum = Vec3::ClampLength(Vec3(m_Momentum + direction * (notches * kWheelStep * kWheelFriction)), kMaxSpeed).XY();
+    m_Momentum =
+        Vec3::ClampLength(Vec3(m_Momentum + direction * (notches * kWheelStep * kWheelFriction)), kMaxSpeed).XY();
 }
 
 void ScrollView::EndWheelTurn() {

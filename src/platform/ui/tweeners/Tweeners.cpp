@@ -40,8 +40,12 @@ void TweenAlpha::SetValue(float value) {
     element->SetAlpha(engine::math::Clamp01(value));
 }
 
-Color TweenColor::Value() const { return Child<Widget>(".")->GetColor(); }
-void TweenColor::SetValue(Color value) { Child<Widget>(".")->SetColor(value); }
+Color TweenColor::Value() const {
+    return Child<Widget>(".")->GetColor();
+}
+void TweenColor::SetValue(Color value) {
+    Child<Widget>(".")->SetColor(value);
+}
 
 Vec3 TweenPosition::Value() const {
     if (relative) return m_Shift;
@@ -59,23 +63,33 @@ void TweenPosition::SetValue(Vec3 value) {
     }
 }
 
-Vec3 TweenRotation::Value() const { return GetNode()->LocalEuler(); }
-void TweenRotation::SetValue(Vec3 value) { GetNode()->SetLocalEuler(value); }
-Vec3 TweenScale::Value() const { return GetNode()->LocalScale(); }
+Vec3 TweenRotation::Value() const {
+    return GetNode()->LocalEuler();
+}
+void TweenRotation::SetValue(Vec3 value) {
+    GetNode()->SetLocalEuler(value);
+}
+Vec3 TweenScale::Value() const {
+    return GetNode()->LocalScale();
+}
 
 void TweenScale::SetValue(Vec3 value) {
     GetNode()->SetLocalScale(value);
     if (updateTable) RepositionTableAbove(GetNode());
 }
 
-float TweenWidth::Value() const { return Child<Element>(".")->Width(); }
+float TweenWidth::Value() const {
+    return Child<Element>(".")->Width();
+}
 
 void TweenWidth::SetValue(float value) {
     Child<Element>(".")->SetWidth(value);
     if (updateTable) RepositionTableAbove(GetNode());
 }
 
-float TweenHeight::Value() const { return Child<Element>(".")->Height(); }
+float TweenHeight::Value() const {
+    return Child<Element>(".")->Height();
+}
 
 void TweenHeight::SetValue(float value) {
     Child<Element>(".")->SetHeight(value);
