@@ -34,6 +34,8 @@ int BuildContent(const BuildOptions& options) {
     Workshop workshop(work, toolVersion);
     OrderTables(sources, workshop);
     OrderCopies(sources, workshop);
+    OrderSounds(sources, workshop);
+    OrderPictures(sources, workshop);
     workshop.Finish();
     Publish(workshop, out);
     WriteIfChanged(stampFile, stamp);

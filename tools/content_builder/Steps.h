@@ -13,6 +13,11 @@ void OrderTables(const Sources& sources, Workshop& workshop);
 /// Orders what is used as it is written: templates, scenes, the kit, models and plain files.
 void OrderCopies(const Sources& sources, Workshop& workshop);
 
+/// Orders the textures and the atlases.
+void OrderPictures(const Sources& sources, Workshop& workshop);
+
+void OrderSounds(const Sources& sources, Workshop& workshop);
+
 /// Lays the finished products out in `out` as the application's content.
 void Publish(const Workshop& workshop, const std::filesystem::path& out);
 

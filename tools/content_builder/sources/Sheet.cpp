@@ -203,6 +203,12 @@ double Row::Number(std::string_view column, double fallback) const {
     throw SourceError(place, fmt::format("{} is \"{}\", not a number", column, text));
 }
 
+std::string Row::ToString() const {
+    std::string text;
+    for (const Cell& cell : cells) text += fmt::format("{}={}\n", cell.column, cell.text);
+    return text;
+}
+
 void Row::AllowOnly(std::string_view columns) const {
     const std::vector<std::string> allowed = Words(columns);
     for (const Cell& cell : cells) {

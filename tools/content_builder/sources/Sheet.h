@@ -22,6 +22,8 @@ struct Row {
     const std::string& Get(std::string_view column) const;
     const std::string& Require(std::string_view column) const;
     double Number(std::string_view column, double fallback) const;
+    /// Its columns and cells as one text, by which a change can be told.
+    std::string ToString() const;
     /// Throws at the first cell whose column is not one of the blank-separated `columns`.
     void AllowOnly(std::string_view columns) const;
 };

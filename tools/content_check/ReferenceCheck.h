@@ -1,0 +1,27 @@
+#pragma once
+
+#include <set>
+#include <string>
+#include <vector>
+
+namespace engine {
+struct BuiltNode;
+}
+
+/// Finds the sprites, textures and text ids that templates name and the content lacks. The loader leaves these to be
+/// looked up when they are first shown.
+class ReferenceCheck {
+public:
+    ReferenceCheck();
+
+    void Visit(const engine::BuiltNode& built);
+    /// What was missing since the last call, each with its file and line.
+    std::vector<std::string> TakeProblems();
+
+private:
+    /// What kind of thing the attribute names and the content lacks; empty when all is well.
+    std::string_view MissingKind(std::string_view attribute, const std::string& value) const;
+
+    std::set<std::string> m_TextIds;
+    std::vector<std::string> m_Problems;
+};
