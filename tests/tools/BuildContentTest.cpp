@@ -59,7 +59,8 @@ TEST_F(BuildContentTest, RemakesOnlyWhatChangedAndDropsWhatIsGone) {
 }
 
 TEST_F(BuildContentTest, AnAtlasSaysWhereEachSpriteLies) {
-    Write("art/a.svg", R"(<sheet><svg picture="Kit:$name" colors="hot=ff0000 cold=0000ff" width="8" height="6" border="2">
+    Write("art/a.svg",
+          R"(<sheet><svg picture="Kit:$name" colors="hot=ff0000 cold=0000ff" width="8" height="6" border="2">
         <rect width="8" height="6" fill="$base"/></svg></sheet>)");
     Build();
 
@@ -104,7 +105,9 @@ TEST(ShelfPacker, NothingOverlapsOrLeavesItsPage) {
     for (PackedSize& size : sizes) size = {random.Range(1, 129), random.Range(1, 60)};
     const Packing packing = PackOnShelves(sizes, 128);
 
-    const auto rectOf = [&](size_t i) { return Rect(packing.places[i].x, packing.places[i].y, sizes[i].width, sizes[i].height); };
+    const auto rectOf = [&](size_t i) {
+        return Rect(packing.places[i].x, packing.places[i].y, sizes[i].width, sizes[i].height);
+    };
     for (size_t i = 0; i < sizes.size(); ++i) {
         const PackedSize page = packing.pages.at(packing.places[i].page);
         EXPECT_LE(rectOf(i).XMax(), std::min(page.width, 128));

@@ -28,7 +28,8 @@ std::string_view ReferenceCheck::MissingKind(std::string_view attribute, const s
 void ReferenceCheck::Visit(const engine::BuiltNode& built) {
     for (const auto& [attribute, value] : built.element.attributes) {
         if (const std::string_view kind = MissingKind(attribute, value); !kind.empty()) {
-            m_Problems.push_back(fmt::format("{}:{}: there is no {} \"{}\"", built.file, built.element.line, kind, value));
+            m_Problems.push_back(
+                fmt::format("{}:{}: there is no {} \"{}\"", built.file, built.element.line, kind, value));
         }
     }
     for (const engine::BuiltNode& child : built.children) Visit(child);

@@ -81,8 +81,10 @@ std::vector<Picture> ReadGeneratedPictures(const Sources& sources) {
             const Kind& kind = KindOf(row);
             const Motif motif = MotifOf(row, kind, sources);
             const std::string ingredients = row.ToString() + fingerprints[kind.name];
-            pictures.push_back({row.Require("picture"), row.place, motif.width, motif.height, {}, ingredients,
-                                [&kind, motif] { return kind.paint(motif); }});
+            pictures.push_back(
+                {row.Require("picture"), row.place, motif.width, motif.height, {}, ingredients, [&kind, motif] {
+                     return kind.paint(motif);
+                 }});
         }
     }
     return pictures;

@@ -39,7 +39,8 @@ std::string SimilarNames(const PathDataByName& glyphs, const std::string& name) 
 Path IconOutline(const std::string& name, Vec2 centre, float side) {
     static const PathDataByName kGlyphs = LoadGlyphs();
     const auto glyph = kGlyphs.find(name);
-    if (glyph == kGlyphs.end()) throw std::invalid_argument("the icon font has no " + name + SimilarNames(kGlyphs, name));
+    if (glyph == kGlyphs.end())
+        throw std::invalid_argument("the icon font has no " + name + SimilarNames(kGlyphs, name));
     return Path(glyph->second).Moved(-kEmCentre).Placed(Vec2{side, -side} / kUnitsPerEm, centre);
 }
 

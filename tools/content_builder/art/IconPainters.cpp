@@ -50,8 +50,9 @@ Image PaintOnPlate(const Motif& motif, const Path& outline, Color rimColor, floa
     canvas.Paint(plate, {Lighter(rimColor, 0.55f), Darker(rimColor, 0.45f), -50, 50});
     canvas.Paint(field, {Darker(color, 0.66f), Darker(color, 0.88f), -45, 45});
     canvas.Light(field & canvas.Spot({0, 4}, {52, 52}), color.WithAlpha(0.5f));
-    const Path rays = Path("M0 0L-9-70H9ZM0 0L42-58L58-42ZM0 0L70-9V9ZM0 0L58 42L42 58ZM0 0L9 70H-9Z"
-                           "M0 0L-42 58L-58 42ZM0 0L-70 9V-9ZM0 0L-58-42L-42-58Z");
+    const Path rays = Path(
+        "M0 0L-9-70H9ZM0 0L42-58L58-42ZM0 0L70-9V9ZM0 0L58 42L42 58ZM0 0L9 70H-9Z"
+        "M0 0L-42 58L-58 42ZM0 0L-70 9V-9ZM0 0L-58-42L-42-58Z");
     canvas.Light(field & canvas.Fill(rays), color.WithAlpha(0.07f));
     canvas.Paint(field - canvas.Fill(outline.Placed({0.86f, 0.86f})).Blurred(3), kInk.WithAlpha(0.6f));
     PaintSolid(canvas, canvas.Fill(IconOutline(motif.subject.front(), {0, -1}, iconSide)), Lighter(color, 0.3f),

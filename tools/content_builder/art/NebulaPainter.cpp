@@ -59,9 +59,11 @@ Image PaintClouds(const Motif& motif, Color color, const Noise& noise, engine::R
             const float offBand = (at.y - at.x * slope + swirl.x - 0.5f) * 2.3f;
             const float gas = InverseLerp(0.28f, 0.85f, noise.Clouds(at * 3 + swirl * 0.9f, 7));
             const float dust = InverseLerp(0.48f, 0.72f, noise.Clouds(at * 4.5f + swirl * 1.6f + Vec2{30, 40}, 5));
-            const float glow = (gas * 0.85f + 0.15f) * (0.14f + 0.86f * std::exp(-offBand * offBand)) * (1 - 0.7f * dust);
+            const float glow =
+                (gas * 0.85f + 0.15f) * (0.14f + 0.86f * std::exp(-offBand * offBand)) * (1 - 0.7f * dust);
             const Color hue = Color::Lerp(color, second, InverseLerp(0.42f, 0.7f, swirl.y));
-            const Color lit = Color::Rgb(0x040817) + hue * (glow * 0.72f) + Color::White() * (glow * glow * glow * 0.5f);
+            const Color lit =
+                Color::Rgb(0x040817) + hue * (glow * 0.72f) + Color::White() * (glow * glow * glow * 0.5f);
             clouds.At(x, y) = engine::Pixel::From(lit.WithAlpha(1));
         }
     }
@@ -105,8 +107,10 @@ void PaintPlanet(Canvas& canvas, const Motif& motif, Color color, const Noise& n
             }
             const Vec2 map = at / (1 + normal.z);
             const float bands = noise.Clouds({map.x * 4 + map.y * 2, (map.y + map.x * 0.35f) * 15}, 5);
-            const Color ground = Color::Lerp(Darker(color, 0.55f), Lighter(color, 0.4f), InverseLerp(0.3f, 0.75f, bands));
-            const Color lit = kInk * 0.7f + Color::Lerp(ground, air, std::pow(1 - normal.z, 3.0f)) * (daylight * daylight);
+            const Color ground =
+                Color::Lerp(Darker(color, 0.55f), Lighter(color, 0.4f), InverseLerp(0.3f, 0.75f, bands));
+            const Color lit =
+                kInk * 0.7f + Color::Lerp(ground, air, std::pow(1 - normal.z, 3.0f)) * (daylight * daylight);
             globe.At(x, y) = engine::Pixel::From(lit.WithAlpha(Clamp01(daylight - height * scale)));
         }
     }

@@ -55,10 +55,12 @@ engine::XmlElement OrderPage(Workshop& workshop, const std::string& texture, Pac
     }
     const auto draw = [&workshop, size, sprites] {
         Image image(size.width, size.height);
-        for (const Sprite& sprite : sprites) PasteWithBleed(image, Image::Load(workshop.FileOf(sprite.part)), sprite.spot);
+        for (const Sprite& sprite : sprites)
+            PasteWithBleed(image, Image::Load(workshop.FileOf(sprite.part)), sprite.spot);
         return image.EncodePng();
     };
-    workshop.Order("assets/" + texture + ".png", sprites.front().picture.place, engine::WriteXml(page) + versions, draw);
+    workshop.Order("assets/" + texture + ".png", sprites.front().picture.place, engine::WriteXml(page) + versions,
+                   draw);
     return page;
 }
 
@@ -78,7 +80,8 @@ void OrderAtlas(Workshop& workshop, const std::string& path, std::vector<Sprite>
     }
     engine::XmlElement atlas{.name = "Atlas", .attributes = {{"scale", std::to_string(kPixelsPerUnit)}}};
     for (size_t i = 0; i < spritesByPage.size(); ++i) {
-        atlas.children.push_back(OrderPage(workshop, fmt::format("{}_{}", path, i), packing.pages[i], spritesByPage[i]));
+        atlas.children.push_back(
+            OrderPage(workshop, fmt::format("{}_{}", path, i), packing.pages[i], spritesByPage[i]));
     }
     workshop.Put("assets/" + path + ".atlas", sprites.front().picture.place, engine::WriteXml(atlas));
 }

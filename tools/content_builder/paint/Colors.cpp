@@ -10,9 +10,9 @@ namespace builder {
 namespace {
 
 constexpr std::pair<std::string_view, uint32_t> kPalette[] = {
-    {"white", 0xffffff},  {"steel", 0x9db4d0}, {"cyan", 0x3fd4ff}, {"blue", 0x4a8cff},  {"teal", 0x2fe0c0},
-    {"green", 0x4fdc78},  {"lime", 0xb2e84a},  {"amber", 0xffb12e}, {"gold", 0xffcb45}, {"orange", 0xff8434},
-    {"red", 0xff5252},    {"pink", 0xff6cb8},  {"violet", 0xae72ff},
+    {"white", 0xffffff}, {"steel", 0x9db4d0}, {"cyan", 0x3fd4ff},   {"blue", 0x4a8cff}, {"teal", 0x2fe0c0},
+    {"green", 0x4fdc78}, {"lime", 0xb2e84a},  {"amber", 0xffb12e},  {"gold", 0xffcb45}, {"orange", 0xff8434},
+    {"red", 0xff5252},   {"pink", 0xff6cb8},  {"violet", 0xae72ff},
 };
 
 }  // namespace

@@ -87,7 +87,8 @@ Mask Mask::Along(const Path& pixels, float scale, float width, float taper) {
         for (size_t i = 1; i < contour.size(); ++i) {
             const Vec2 from = contour[i - 1];
             const Vec2 piece = contour[i] - from;
-            const Box box = BoxAround(Rect::MinMax(Vec2::Min(from, contour[i]), Vec2::Max(from, contour[i])), fullRadius);
+            const Box box =
+                BoxAround(Rect::MinMax(Vec2::Min(from, contour[i]), Vec2::Max(from, contour[i])), fullRadius);
             for (int y = box.top; y < box.bottom; ++y) {
                 for (int x = box.left; x < box.right; ++x) {
                     const Vec2 toPixel = Vec2(x + 0.5f, y + 0.5f) - from;

@@ -32,11 +32,13 @@ void Swish(Track& track, float glide) {
 
 void Fanfare(Track& track) {
     Arpeggio(track, Pad, {-9, -5, -2, 3});
-    for (const float pitch : {3.0f, 7.0f, 10.0f, 15.0f}) track.Play({Bell, track.Seconds() * 0.35f, track.Seconds() * 0.65f, pitch, 0.5f});
+    for (const float pitch : {3.0f, 7.0f, 10.0f, 15.0f})
+        track.Play({Bell, track.Seconds() * 0.35f, track.Seconds() * 0.65f, pitch, 0.5f});
 }
 
 void Alarm(Track& track) {
-    for (float start = 0; start + 0.4f <= track.Seconds(); start += 0.5f) track.Play({Buzz, start, 0.45f, 0, 1, 7, 0.5f});
+    for (float start = 0; start + 0.4f <= track.Seconds(); start += 0.5f)
+        track.Play({Buzz, start, 0.45f, 0, 1, 7, 0.5f});
 }
 
 void Explosion(Track& track) {

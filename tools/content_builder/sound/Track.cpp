@@ -24,7 +24,10 @@ void AppendLittleEndian(std::string& bytes, uint32_t value, int size) {
 }  // namespace
 
 Track::Track(float seconds, bool isLoop, float transposition, uint64_t seed)
-    : m_Samples(static_cast<size_t>(seconds * kSampleRate)), m_IsLoop(isLoop), m_Transposition(transposition), m_Dice(seed) {}
+    : m_Samples(static_cast<size_t>(seconds * kSampleRate)),
+      m_IsLoop(isLoop),
+      m_Transposition(transposition),
+      m_Dice(seed) {}
 
 void Track::Mix(size_t index, float value) {
     if (m_IsLoop || index < m_Samples.size()) m_Samples[index % m_Samples.size()] += value;
@@ -73,7 +76,8 @@ std::string Track::ToWav(float peak) const {
     AppendLittleEndian(wav, 36 + dataSize, 4);
     wav += "WAVEfmt ";
     // Chunk size, PCM, channels, samples a second, bytes a second, bytes a sample, bits a sample.
-    constexpr std::pair<uint32_t, int> kFormat[] = {{16, 4}, {1, 2}, {1, 2}, {kSampleRate, 4}, {kSampleRate * 2, 4}, {2, 2}, {16, 2}};
+    constexpr std::pair<uint32_t, int> kFormat[] = {{16, 4}, {1, 2}, {1, 2}, {kSampleRate, 4}, {kSampleRate * 2, 4},
+                                                    {2, 2},  {16, 2}};
     for (const auto& [value, size] : kFormat) AppendLittleEndian(wav, value, size);
     wav += "data";
     AppendLittleEndian(wav, dataSize, 4);

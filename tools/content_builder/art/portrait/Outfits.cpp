@@ -12,7 +12,9 @@ constexpr Color kMetal = Color::Rgb(0x8796b0);
 class Tailor {
 public:
     Tailor(Canvas& canvas, const Character& who)
-        : m_Canvas(canvas), m_Scale(who.isFemale ? 0.82f : 0.98f + who.breadth * 0.06f, 1), m_Lift(0, who.isFemale ? -1 : 0) {}
+        : m_Canvas(canvas),
+          m_Scale(who.isFemale ? 0.82f : 0.98f + who.breadth * 0.06f, 1),
+          m_Lift(0, who.isFemale ? -1 : 0) {}
 
     Mask Whole(const Path& half) const { return m_Canvas.Fill(Fit(half.Symmetric())); }
     Mask Pair(const Path& right) const { return m_Canvas.Fill(Fit(right.Paired())); }
@@ -42,7 +44,8 @@ Mask PaintUniform(Canvas& canvas, const Character& who, const Tailor& tailor) {
     PaintLamp(canvas, tailor.Pair(Path::Polygon({7.5f, 37.5f}, 1.7f, 4)), who.accent);
     const Mask epaulettes = tailor.Pair("M25 38.5L45 42.5C50 44 52.5 48 52.5 52L44 49L24 43Z");
     PaintPiece(canvas, epaulettes, kBraid, 0.5f);
-    for (const float y : {82.0f, 96.0f, 110.0f}) PaintPiece(canvas, tailor.Pair(Path::Circle({12, y}, 1.8f)), kBraid, 0.6f);
+    for (const float y : {82.0f, 96.0f, 110.0f})
+        PaintPiece(canvas, tailor.Pair(Path::Circle({12, y}, 1.8f)), kBraid, 0.6f);
     PaintPiece(canvas, tailor.One("M21 66H34V69.5H21Z"), who.accent, 0.3f);
     PaintPiece(canvas, tailor.One(Path::Polygon({27.5f, 75}, 4, 5)), kBraid, 0.6f);
     return collar | epaulettes;
@@ -97,7 +100,8 @@ Mask PaintHeadset(Canvas& canvas, const Character& who) {
     const Mask cups = canvas.Fill(Path("M19-5L23-6.5L25.5-2V6L22.5 10.5L18.5 9Z").Paired());
     PaintPiece(canvas, canvas.Stroke("M-21 8C-19 16-15 19-9.5 19.5", 1), kUndersuit, 0.4f);
     PaintPiece(canvas, cups, kMetal, 0.6f);
-    PaintLamp(canvas, canvas.Stroke(Path("M22.5-2V5").Paired(), 1.2f) | canvas.Fill(Path::Circle({-9.5f, 19.5f}, 1)), who.accent);
+    PaintLamp(canvas, canvas.Stroke(Path("M22.5-2V5").Paired(), 1.2f) | canvas.Fill(Path::Circle({-9.5f, 19.5f}, 1)),
+              who.accent);
     return cups;
 }
 
