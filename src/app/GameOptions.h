@@ -15,6 +15,8 @@ struct GameOptions {
     std::string contentUrl;
     /// A scene to show in place of the game's own start-up.
     std::string scene;
+    /// Off, and with no scene, the world starts empty: for galleries and tests of single screens.
+    bool startUp = true;
     int width = engine::Screen::kDefaultWidth;
     int height = engine::Screen::kDefaultHeight;
     /// Without a window nothing is drawn until a screenshot is asked for, and no GL context exists until then.

@@ -32,10 +32,13 @@ Image DrawSheet(const std::vector<Ref<Model>>& models) {
     for (int i = 0; i < count; ++i) {
         const ModelShape& shape = models[i]->Shape();
         const Vec3 size = shape.solidBounds.Size();
-        fmt::print("{}: {} triangles, {:.1f} x {:.1f} x {:.1f}\n", models[i]->SourcePath(), shape.TriangleCount(), size.x, size.y, size.z);
+        fmt::print("{}: {} triangles, {:.1f} x {:.1f} x {:.1f}\n", models[i]->SourcePath(), shape.TriangleCount(),
+                   size.x, size.y, size.z);
         for (const int side : {0, 1}) {
-            const PortraitSettings settings{width, height, side == 0 ? -40.0f : 130.0f, side == 0 ? 24.0f : 42.0f, {}, true};
-            sheet.Paste(DrawPortrait(models[i], settings), (i % kModelsInRow * 2 + side) * width, i / kModelsInRow * height);
+            const PortraitSettings settings{width, height, side == 0 ? -40.0f : 130.0f, side == 0 ? 24.0f : 42.0f,
+                                            {},    true};
+            sheet.Paste(DrawPortrait(models[i], settings), (i % kModelsInRow * 2 + side) * width,
+                        i / kModelsInRow * height);
         }
     }
     return sheet;

@@ -36,7 +36,8 @@ void Line::Submit(DrawQueue& queue) {
         point.color = Color::Lerp(startColor, endColor, along) * color;
         if (!tiled) point.u = along;
     }
-    queue.AddRibbon(*SharedMaterial(), ribbon, {loop, flat ? GetNode()->Up() : Vec3(), math::Clamp(cornerVertices, 0, 16)});
+    queue.AddRibbon(*SharedMaterial(), ribbon,
+                    {loop, flat ? GetNode()->Up() : Vec3(), math::Clamp(cornerVertices, 0, 16)});
 }
 
 }  // namespace engine

@@ -13,7 +13,8 @@ template <class T>
 T OverLife(const std::vector<T>& keys, float age, T fallback) {
     if (keys.empty()) return fallback;
     const float place = age * (keys.size() - 1);
-    const size_t before = std::min(static_cast<size_t>(place), keys.size() - 1), after = std::min(before + 1, keys.size() - 1);
+    const size_t before = std::min(static_cast<size_t>(place), keys.size() - 1),
+                 after = std::min(before + 1, keys.size() - 1);
     return keys[before] + (keys[after] - keys[before]) * (place - before);
 }
 
@@ -124,8 +125,13 @@ Particles::Particle Particles::Spawn() {
             break;
     }
     const Mat4 space = worldSpace ? GetNode()->LocalToWorld() : Mat4::Identity();
-    return {space.TransformPoint(position), space.TransformVector(direction * pick(speed)), 0,
-            std::max(pick(life), kShortestLife), pick(size), pick(turn), pick(spin)};
+    return {space.TransformPoint(position),
+            space.TransformVector(direction * pick(speed)),
+            0,
+            std::max(pick(life), kShortestLife),
+            pick(size),
+            pick(turn),
+            pick(spin)};
 }
 
 Bounds Particles::WorldBounds() const {
@@ -143,7 +149,8 @@ Bounds Particles::WorldBounds() const {
 
 Rect Particles::FrameUv(float age) const {
     if (sheet == Vec2::One()) return uv;
-    const int columns = math::Clamp(math::RoundToInt(sheet.x), 1, 256), rows = math::Clamp(math::RoundToInt(sheet.y), 1, 256);
+    const int columns = math::Clamp(math::RoundToInt(sheet.x), 1, 256),
+              rows = math::Clamp(math::RoundToInt(sheet.y), 1, 256);
     const int index = (frame >= 0 ? frame : math::FloorToInt(age * columns * rows)) % (columns * rows);
     const Vec2 cell = uv.Size() / Vec2(columns, rows);
     return {uv.Min() + cell * Vec2(index % columns, rows - 1 - index / columns), cell};
@@ -167,10 +174,12 @@ void Particles::Submit(DrawQueue& queue) {
             right = velocity.Normalized() * half + velocity * (stretch / 2);
             up = Vec3::Cross(view.Towards(center), velocity).Normalized() * half;
         } else if (particle.turn != 0) {
-            const float sine = std::sin(particle.turn * math::kDegToRad), cosine = std::cos(particle.turn * math::kDegToRad);
+            const float sine = std::sin(particle.turn * math::kDegToRad),
+                        cosine = std::cos(particle.turn * math::kDegToRad);
             std::tie(right, up) = std::pair(right * cosine + up * sine, up * cosine - right * sine);
         }
-        queue.AddQuad(material, center, right, up, OverLife(colors, particle.age, Color::White()) * color, FrameUv(particle.age));
+        queue.AddQuad(material, center, right, up, OverLife(colors, particle.age, Color::White()) * color,
+                      FrameUv(particle.age));
     }
 }
 

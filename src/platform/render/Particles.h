@@ -114,8 +114,9 @@ private:
     bool m_Emitting = false;
     bool m_Paused = false;
 
-    FIELDS(duration, loop, playOnEnable, prewarm, delay, playbackSpeed, rate, burst, maxCount, shape, radius, angle, box,
-           worldSpace, life, speed, size, turn, spin, gravity, drag, colors, sizes, facing, stretch, uv, sheet, frame);
+    FIELDS(duration, loop, playOnEnable, prewarm, delay, playbackSpeed, rate, burst, maxCount, shape, radius, angle,
+           box, worldSpace, life, speed, size, turn, spin, gravity, drag, colors, sizes, facing, stretch, uv, sheet,
+           frame);
 };
 
 }  // namespace engine

@@ -40,11 +40,12 @@ void Trail::Submit(DrawQueue& queue) {
     if (m_Marks.empty()) return;
     std::vector<RibbonPoint> ribbon;
     const Vec3 head = GetNode()->Position();
-    if (emitting && head != m_Marks.front().position) ribbon.push_back({head});
-    for (const Mark& mark : m_Marks) ribbon.push_back({mark.position});
+    if (emitting && head != m_Marks.front().position) ribbon.push_back({.position = head});
+    for (const Mark& mark : m_Marks) ribbon.push_back({.position = mark.position});
     for (size_t i = 0; i < ribbon.size(); ++i) {
         const float along = math::InverseLerp(0, ribbon.size() - 1, i);
-        ribbon[i] = {ribbon[i].position, math::Lerp(startWidth, endWidth, along), Color::Lerp(startColor, endColor, along) * color, along};
+        ribbon[i] = {ribbon[i].position, math::Lerp(startWidth, endWidth, along),
+                     Color::Lerp(startColor, endColor, along) * color, along};
     }
     queue.AddRibbon(*SharedMaterial(), ribbon, {});
 }

@@ -1,0 +1,65 @@
+#include "app/Game.h"
+
+#include <chrono>
+#include <thread>
+
+#include "app/GameWindow.h"
+#include "client/core_bridge/CoreLibrary.h"
+#include "offline_sdk/OfflineSdk.h"
+#include "platform/audio/Audio.h"
+#include "platform/base/Files.h"
+#include "platform/render/Graphics.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/World.h"
+
+namespace {
+
+constexpr const char* kFirstScene = "Scenes/logo";
+constexpr int kMinimisedFrameRate = 10;
+
+}  // namespace
+
+Game::Game(const GameOptions& options) {
+    if (!options.dataDir.empty()) engine::SetDataFolder(options.dataDir);
+    if (!options.core.empty()) CoreLibrary::SetPath(options.core);
+    offline::InstallSdk();
+    engine::Screen::SetSize(options.width, options.height);
+    if (options.window) {
+        m_Window = std::make_unique<GameWindow>(options.width, options.height);
+        engine::Audio::Open();
+    }
+    if (!options.scene.empty() || options.startUp) {
+        engine::Scene::Load(options.scene.empty() ? kFirstScene : options.scene, engine::LoadMode::Alone);
+    }
+}
+
+Game::~Game() {
+    engine::World::ShutDown();
+    engine::Audio::Close();
+}
+
+void Game::Step() {
+    if (m_Window) m_Window->ReadEvents();
+    const bool draw = m_Window && !m_Window->IsMinimised();
+    engine::World::Step(draw);
+    if (draw) m_Window->Present();
+}
+
+void Game::Run() {
+    using Clock = std::chrono::steady_clock;
+    for (Clock::time_point due = Clock::now(); !HasQuit();) {
+        Step();
+        const int rate = m_Window && m_Window->IsMinimised() ? kMinimisedFrameRate : engine::Screen::FrameRateLimit();
+        const auto frame = std::chrono::nanoseconds(rate > 0 ? std::nano::den / rate : 0);
+        due = std::max(due + frame, Clock::now());
+        std::this_thread::sleep_until(due);
+    }
+}
+
+bool Game::HasQuit() const {
+    return engine::World::IsQuitting();
+}
+
+engine::Image Game::Screenshot() {
+    return engine::Graphics::Capture();
+}

@@ -1,0 +1,72 @@
+#include "driver/Commands.h"
+
+#include <algorithm>
+
+#include "driver/Driver.h"
+#include "platform/base/Strings.h"
+
+namespace {
+
+using Step = const JourneyStep&;
+
+void Restart(Driver&, Step) {
+    throw JourneyFailure("only a journey file can restart: the game needs a new process");
+}
+
+// clang-format off
+constexpr Command kCommands[] = {
+    {"tap TARGET", [](Driver& d, Step s) { d.Tap(s.arguments[0]); }},
+    {"tap-if TARGET", [](Driver& d, Step s) { if (d.Sees(s.arguments[0])) d.Tap(s.arguments[0]); }},
+    {"press TARGET [SECONDS]", [](Driver& d, Step s) { d.Press(s.arguments[0], s.SecondsOr(1, 1)); }},
+    {"drag TARGET DESTINATION", [](Driver& d, Step s) { d.DragTo(s.arguments[0], s.arguments[1]); }},
+    {"drag TARGET DX DY [SECONDS]",
+     [](Driver& d, Step s) { d.Drag(s.arguments[0], {s.Number(1), s.Number(2)}, s.SecondsOr(3, 0.4)); }},
+    {"fling TARGET DX DY", [](Driver& d, Step s) { d.Fling(s.arguments[0], {s.Number(1), s.Number(2)}); }},
+    {"pinch PIXELS", [](Driver& d, Step s) { d.Pinch(s.Number(0)); }},
+    {"wheel TARGET NOTCHES", [](Driver& d, Step s) { d.Wheel(s.arguments[0], s.Number(1)); }},
+    {"reveal TARGET", [](Driver& d, Step s) { d.Reveal(s.arguments[0]); }},
+    {"type TEXT", [](Driver& d, Step s) { d.Type(s.arguments[0]); }},
+    {"key KEY", [](Driver& d, Step s) { d.Key(s.arguments[0]); }},
+    {"back", [](Driver& d, Step) { d.Back(); }},
+    {"monkey SEED COUNT",
+     [](Driver& d, Step s) { d.Monkey(engine::math::RoundToInt(s.Number(0)), engine::math::RoundToInt(s.Number(1))); }},
+
+    {"wait SECONDS", [](Driver& d, Step s) { d.Wait(s.Seconds(0)); }},
+    {"until TARGET", [](Driver& d, Step s) { d.Expect(s.arguments[0], Driver::kUntilSeconds); }},
+    {"until TARGET TEXT", [](Driver& d, Step s) { d.ExpectText(s.arguments[0], s.arguments[1], Driver::kUntilSeconds); }},
+    {"expect TARGET", [](Driver& d, Step s) { d.Expect(s.arguments[0]); }},
+    {"expect TARGET TEXT", [](Driver& d, Step s) { d.ExpectText(s.arguments[0], s.arguments[1]); }},
+    {"absent TARGET [SECONDS]", [](Driver& d, Step s) { d.Absent(s.arguments[0], s.SecondsOr(1, 2)); }},
+    {"allow TEXT", [](Driver& d, Step s) { d.Allow(s.arguments[0]); }},
+
+    {"shot NAME", [](Driver& d, Step s) { d.Shot(s.arguments[0]); }},
+    {"tree [TARGET]", [](Driver& d, Step s) { fmt::print("{}", d.Tree(s.TextOr(0, ""))); }},
+    {"size WIDTH HEIGHT",
+     [](Driver& d, Step s) { d.Size(engine::math::RoundToInt(s.Number(0)), engine::math::RoundToInt(s.Number(1))); }},
+    {"show TEMPLATE", [](Driver& d, Step s) { d.Show(s.arguments[0]); }},
+    {"core NAME ...",
+     [](Driver& d, Step s) { d.Core(s.arguments[0], {s.arguments.begin() + 1, s.arguments.end()}); d.Frames(2); }},
+    {"restart [SECONDS]", &Restart},
+};
+// clang-format on
+
+bool Accepts(const std::vector<std::string>& usage, size_t count) {
+    const bool endless = usage.back() == "...";
+    const size_t most = usage.size() - 1 - endless;
+    const size_t optional = std::ranges::count_if(usage, [](const std::string& word) { return word[0] == '['; });
+    return count >= most - optional && (endless || count <= most);
+}
+
+}  // namespace
+
+const Command& CommandFor(const JourneyStep& step) {
+    std::vector<std::string> all, named;
+    for (const Command& command : kCommands) {
+        const std::vector<std::string> usage = engine::Split(command.usage, ' ');
+        all.emplace_back(command.usage);
+        if (usage[0] != step.command) continue;
+        if (Accepts(usage, step.arguments.size())) return command;
+        named.emplace_back(command.usage);
+    }
+    throw JourneyFailure(step.origin + "\n  usage: " + engine::Join(named.empty() ? all : named, "\n         "));
+}

@@ -1,0 +1,214 @@
+#include "driver/Driver.h"
+
+#include <cstdlib>
+
+#include "app/Game.h"
+#include "client/core_bridge/CoreLibrary.h"
+#include "core_api/Entry.h"
+#include "driver/Commands.h"
+#include "driver/ScreenReport.h"
+#include "driver/Target.h"
+#include "platform/base/Files.h"
+#include "platform/base/Random.h"
+#include "platform/base/Strings.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/Templates.h"
+#include "platform/ui/Root.h"
+#include "platform/ui/Widget.h"
+
+namespace {
+
+const engine::Path kRepository = FARHOLD_SOURCE_DIR;
+
+int FramesIn(double seconds) {
+    return static_cast<int>(std::lround(seconds / Time::kVirtualFrame));
+}
+
+std::vector<std::string> TextsAt(std::string_view target) {
+    std::vector<std::string> texts;
+    for (const Ref<Node>& found : FindTargets(target)) {
+        for (const Ref<ui::Widget>& widget : found->FindAllInChildren<ui::Widget>()) {
+            const Ref<Node> node = widget->GetNode();
+            if (node == found || (!TextOf(node).empty() && IsShown(node))) texts.push_back(TextOf(node));
+        }
+    }
+    return texts;
+}
+
+Maybe<engine::SourceFile> ReadTemplate(std::string_view path) {
+    if (!path.ends_with(".xml")) return engine::Templates::Source().Read(path);
+    if (!engine::FileExists(kRepository / path)) return {};
+    return engine::SourceFile{std::string(path), engine::ReadTextFile(kRepository / path)};
+}
+
+}  // namespace
+
+ScratchFolder::ScratchFolder() {
+    std::string name = std::filesystem::temp_directory_path() / "farhold-XXXXXX";
+    if (!mkdtemp(name.data())) throw JourneyFailure("cannot make the folder " + name);
+    m_Path = name;
+}
+
+ScratchFolder::~ScratchFolder() {
+    std::error_code ignored;
+    std::filesystem::remove_all(m_Path, ignored);
+}
+
+Driver::Driver(GameOptions options)
+    : m_Listener([this](engine::LogLevel level, std::string_view line) { return Hear(level, line); }) {
+    if (options.dataDir.empty()) options.dataDir = (m_Scratch = std::make_unique<ScratchFolder>())->Path();
+    if (!Time::IsVirtual()) Time::UseVirtual(kStartTime);
+    engine::Random::Global() = engine::Random(1);
+    m_Game = std::make_unique<Game>(options);
+    if (options.startUp && CoreLibrary::HasEntry("Offline_SetTime")) {
+        Core("SetTime", {std::to_string(Time::UnixMilliseconds() / 1000)});
+    }
+}
+
+Driver::~Driver() = default;
+
+GameOptions Driver::Bare() {
+    GameOptions options;
+    options.startUp = false;
+    return options;
+}
+
+void Driver::Play(std::string_view script) {
+    for (const JourneyStep& step : ParseJourney(script, kRepository / "tests/journeys/(script)")) Play(step);
+}
+
+void Driver::Play(const JourneyStep& step) {
+    const Command& command = CommandFor(step);
+    try {
+        command.run(*this, step);
+    } catch (const std::exception& failure) {
+        throw JourneyFailure(step.origin + "\n  " + failure.what());
+    }
+}
+
+bool Driver::Hear(engine::LogLevel level, std::string_view line) {
+    if (level != engine::LogLevel::Error) return false;
+    if (std::ranges::any_of(m_Allowed, [&](const std::string& text) { return engine::Contains(line, text); }))
+        return true;
+    m_Errors.emplace_back(line);
+    return false;
+}
+
+void Driver::Fail(std::string_view reason) const {
+    throw JourneyFailure(fmt::format("{}\n{}", reason, DescribeScreen()));
+}
+
+void Driver::Frames(int count) {
+    for (int i = 0; i < count && !m_Game->HasQuit(); ++i) {
+        m_Game->Step();
+        // The count leaves out the errors that a test expects.
+        const std::vector<std::string> errors = std::exchange(m_Errors, {});
+        if (std::exchange(m_ErrorCount, engine::Log::ErrorCount()) != engine::Log::ErrorCount()) {
+            Fail("the game logged an error: " + (errors.empty() ? "see above" : errors.front()));
+        }
+    }
+}
+
+void Driver::Wait(double seconds) {
+    constexpr double kLongestPlayed = 30, kPlayedAtEnd = 5;
+    constexpr int kLeaps = 60;
+    if (seconds <= kLongestPlayed) return Frames(std::max(1, FramesIn(seconds)));
+    for (int leap = 0; leap < kLeaps; ++leap) {
+        Time::Skip((seconds - kPlayedAtEnd) / kLeaps - 2 * Time::kVirtualFrame);
+        Frames(2);
+    }
+    Frames(FramesIn(kPlayedAtEnd));
+}
+
+bool Driver::RunUntil(const std::function<bool()>& condition, double seconds) {
+    // Looking costs more than a frame.
+    constexpr int kFramesPerLook = 3;
+    for (int frames = FramesIn(seconds); !condition(); frames -= kFramesPerLook) {
+        if (frames <= 0) return false;
+        Frames(kFramesPerLook);
+    }
+    return true;
+}
+
+void Driver::WaitFor(std::string_view what, const std::function<bool()>& condition, double seconds) {
+    if (!RunUntil(condition, seconds)) Fail(fmt::format("waited {} s for {}", seconds, what));
+}
+
+bool Driver::Sees(std::string_view target) const {
+    return !FindTargets(target).empty();
+}
+
+Ref<Node> Driver::Expect(std::string_view target, double seconds) {
+    WaitFor(fmt::format("\"{}\" to show", target), [&] { return Sees(target); }, seconds);
+    return FindTargets(target).front();
+}
+
+void Driver::ExpectText(std::string_view target, std::string_view text, double seconds) {
+    const auto matches = [&](const std::string& shown) { return MatchesPattern(shown, text); };
+    if (RunUntil([&] { return std::ranges::any_of(TextsAt(target), matches); }, seconds)) return;
+    Expect(target, 0);
+    Fail(fmt::format("\"{}\" reads \"{}\", not \"{}\"", target, engine::Join(TextsAt(target), "\", \""), text));
+}
+
+void Driver::Absent(std::string_view target, double seconds) {
+    if (!RunUntil([&] { return !Sees(target); }, seconds)) Fail(FindTargets(target).front()->Path() + " still shows");
+}
+
+std::vector<std::string> Driver::Shot(std::string_view name) {
+    if (!engine::IsSafeRelativePath(name)) Fail("a shot's name must stay inside its folder");
+    const engine::Path file = engine::Path("build/shots") / (std::string(name) + ".png");
+    Frames();
+    engine::WriteFile(kRepository / file, m_Game->Screenshot().EncodePng(), engine::Durability::Unsynced);
+    const std::vector<std::string> problems = FindTextProblems();
+    fmt::print("shot {}\n", file.string());
+    for (const std::string& problem : problems) fmt::print("  {}\n", problem);
+    Frames();
+    return problems;
+}
+
+std::string Driver::Tree(std::string_view target) {
+    if (!target.empty()) return DescribeTree(Expect(target));
+    std::string tree;
+    for (const Ref<Node>& node : ActiveNodes()) {
+        if (!node->Parent()) tree += DescribeTree(node);
+    }
+    return tree;
+}
+
+void Driver::Size(int width, int height) {
+    if (width < 1 || height < 1) Fail("a window needs a size");
+    engine::Screen::SetSize(width, height);
+    Frames(2);
+}
+
+void Driver::Show(std::string_view path) {
+    const Maybe<engine::SourceFile> file = ReadTemplate(path);
+    if (!file) Fail(fmt::format("there is no template or scene {}", path));
+    for (const Ref<Node>& node : std::exchange(m_Shown, {})) {
+        if (node) node->DestroyNow();
+    }
+    for (const Ref<Node>& node : engine::Templates::BuildScene(*file)) {
+        node->SetActive(true);
+        if (node->FindInChildren<ui::Element>(true) && !node->FindInChildren<ui::Root>(true)) {
+            const Ref<Node> root = m_Shown.emplace_back(Node::Create("UI Root"));
+            root->SetLayer(engine::kUiLayer);
+            root->AddComponent<ui::Root>();
+            node->SetLayerRecursively(engine::kUiLayer);
+            node->SetParent(root, engine::Keep::Local);
+        } else {
+            engine::Scene::Active()->Adopt(m_Shown.emplace_back(node));
+        }
+    }
+    Wait(0.5);
+}
+
+void Driver::Core(std::string_view name, const std::vector<std::string>& arguments) {
+    const std::string entry = "Offline_" + std::string(name);
+    if (!CoreLibrary::HasEntry(entry.c_str())) throw JourneyFailure("the core has no test entry " + entry);
+    std::vector<const char*> values;
+    for (const std::string& argument : arguments) values.push_back(argument.c_str());
+    core_api::Entry<const char*(int, const char* const*)> call(entry.c_str());
+    if (const char* problem = call(static_cast<int>(values.size()), values.data())) {
+        throw JourneyFailure(entry + " refused: " + problem);
+    }
+}

@@ -1,0 +1,109 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/GameOptions.h"
+#include "driver/Journey.h"
+#include "platform/base/Log.h"
+#include "platform/scene/Node.h"
+
+class Game;
+
+/// A new, empty folder that goes with this object.
+class ScratchFolder {
+public:
+    ScratchFolder();
+    ~ScratchFolder();
+    ScratchFolder(const ScratchFolder&) = delete;
+    ScratchFolder& operator=(const ScratchFolder&) = delete;
+
+    const std::filesystem::path& Path() const { return m_Path; }
+
+private:
+    std::filesystem::path m_Path;
+};
+
+/// Boots the game off-screen on the virtual clock and plays it as a person would; docs/journeys.md describes targets
+/// and what each step does. Whatever goes wrong, a logged error included, throws JourneyFailure. One to a process.
+///
+///     Driver driver;
+///     driver.Play("tap Upgrade\n expect TitleLabel \"Command Centre*\"");
+///     driver.Tap("Close");
+class Driver {
+public:
+    /// Monday, 5 January 2026, at noon UTC.
+    static constexpr std::int64_t kStartTime = 1'767'614'400;
+    static constexpr double kUntilSeconds = 60;
+
+    /// Without a data folder it makes a fresh one.
+    explicit Driver(GameOptions options = {});
+    ~Driver();
+    /// For a driver that shows templates, without the client's start-up.
+    static GameOptions Bare();
+
+    /// Plays journey text, whose includes are looked for in tests/journeys.
+    void Play(std::string_view script);
+    void Play(const JourneyStep& step);
+
+    void Tap(std::string_view target) { Press(target, 0); }
+    void Press(std::string_view target, double seconds);
+    /// `by` is in screenshot pixels, y down. A drag rests before it lets go; a fling does not.
+    void Drag(std::string_view target, Vec2 by, double seconds = 0.4);
+    void DragTo(std::string_view target, std::string_view destination);
+    void Fling(std::string_view target, Vec2 by);
+    /// Spreads two fingers by that many pixels, or closes them.
+    void Pinch(float pixels);
+    void Wheel(std::string_view target, float notches);
+    /// Scrolls the list that a target is in until that shows.
+    void Reveal(std::string_view target);
+    void Type(std::string_view text);
+    /// One key, or several held together: "ctrl+a".
+    void Key(std::string_view keys);
+    void Back() { Key("escape"); }
+    void Monkey(std::uint64_t seed, int count);
+
+    void Frames(int count = 1);
+    void Wait(double seconds);
+    /// Runs frames until the condition holds; `what` completes "waited for".
+    void WaitFor(std::string_view what, const std::function<bool()>& condition, double seconds = kUntilSeconds);
+    /// These three give the game `seconds` to get there.
+    Ref<Node> Expect(std::string_view target, double seconds = 2);
+    void ExpectText(std::string_view target, std::string_view text, double seconds = 2);
+    void Absent(std::string_view target, double seconds = 2);
+    bool Sees(std::string_view target) const;
+    /// Errors that contain the text no longer fail.
+    void Allow(std::string text) { m_Allowed.push_back(std::move(text)); }
+
+    /// Writes build/shots/NAME.png; prints and gives what is wrong with its texts.
+    std::vector<std::string> Shot(std::string_view name);
+    /// Of the whole screen when there is no target.
+    std::string Tree(std::string_view target = {});
+    void Size(int width, int height);
+    /// Shows a template or a scene in place of the one shown before. A path ending in ".xml" is a file of the
+    /// repository instead of an asset.
+    void Show(std::string_view path);
+    /// Calls the core's test entry "Offline_" + name.
+    void Core(std::string_view name, const std::vector<std::string>& arguments = {});
+
+private:
+    [[noreturn]] void Fail(std::string_view reason) const;
+    bool RunUntil(const std::function<bool()>& condition, double seconds);
+    /// Waits for the target to stand still where a finger can reach it.
+    Vec2 Reach(std::string_view target);
+    void Stroke(Vec2 from, Vec2 to, double seconds, int restFrames);
+    bool Hear(engine::LogLevel level, std::string_view line);
+
+    std::vector<std::string> m_Allowed;
+    std::vector<std::string> m_Errors;
+    int m_ErrorCount = engine::Log::ErrorCount();
+    engine::LogListener m_Listener;
+    std::unique_ptr<ScratchFolder> m_Scratch;
+    std::unique_ptr<Game> m_Game;
+    std::vector<Ref<Node>> m_Shown;
+};

@@ -1,0 +1,196 @@
+#include <cmath>
+
+#include "driver/Driver.h"
+#include "driver/Target.h"
+#include "platform/base/Random.h"
+#include "platform/base/Strings.h"
+#include "platform/input/InputFeed.h"
+#include "platform/physics/Collider.h"
+#include "platform/ui/HitBox.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/controls/TextInput.h"
+#include "platform/ui/scrolling/ScrollView.h"
+
+namespace {
+
+using engine::InputFeed;
+
+/// Long enough for a tap's effects to begin, and for the next tap not to be taken for a bounce.
+constexpr int kFramesAfterTouch = 12;
+constexpr int kRestFrames = 12;
+constexpr double kReachSeconds = 3;
+
+/// The first that can be touched, or else why the first cannot.
+Aim BestAim(std::string_view target) {
+    const std::vector<Ref<Node>> nodes = FindTargets(target);
+    for (const Ref<Node>& node : nodes) {
+        if (const Aim aim = AimAt(node); aim.obstacle.empty()) return aim;
+    }
+    if (nodes.empty()) return {{}, "nothing of that name or text shows"};
+    return {{}, nodes.front()->Path() + ": " + AimAt(nodes.front()).obstacle};
+}
+
+Vec2 FlipY(Vec2 offset) {
+    return {offset.x, -offset.y};
+}
+
+Vec2 RandomPoint(engine::Random& random) {
+    return engine::Screen::Size() * Vec2{random.Value(), random.Value()};
+}
+
+Vec2 RandomControl(engine::Random& random) {
+    constexpr int kTries = 30;
+    std::vector<Ref<Node>> nodes = ActiveNodes();
+    std::erase_if(nodes, [](const Ref<Node>& node) {
+        return !node->GetComponent<ui::HitBox>() && !node->GetComponent<engine::Collider>();
+    });
+    for (int i = 0; i < kTries && !nodes.empty(); ++i) {
+        const Ref<Node> node = random.Pick(nodes);
+        if (const Aim aim = AimAt(node); aim.obstacle.empty() && IsShown(node)) return aim.point;
+    }
+    return RandomPoint(random);
+}
+
+}  // namespace
+
+Vec2 Driver::Reach(std::string_view target) {
+    constexpr int kLooksAtMover = 15;
+    if (const Maybe<Vec2> point = PointTarget(target)) return *point;
+    Aim aim{{}, "not looked at yet"};
+    int looks = 0;
+    const auto isSteady = [&] {
+        const Aim before = std::exchange(aim, BestAim(target));
+        if (!aim.obstacle.empty() || !before.obstacle.empty()) return false;
+        return Vec2::Near(aim.point, before.point, 0.5f) || ++looks > kLooksAtMover;
+    };
+    if (!RunUntil(isSteady, kReachSeconds) && !aim.obstacle.empty()) {
+        Fail(fmt::format("cannot touch \"{}\": {}", target, aim.obstacle));
+    }
+    return aim.point;
+}
+
+void Driver::Stroke(Vec2 from, Vec2 to, double seconds, int restFrames) {
+    const int steps = std::max(1, static_cast<int>(std::lround(seconds / Time::kVirtualFrame)));
+    InputFeed::FingerDown(0, from);
+    Frames();
+    for (int step = 1; step <= steps; ++step) {
+        InputFeed::FingerMove(0, Vec2::Lerp(from, to, static_cast<float>(step) / steps));
+        Frames();
+    }
+    Frames(restFrames);
+    InputFeed::FingerUp(0, to);
+    Frames();
+}
+
+void Driver::Press(std::string_view target, double seconds) {
+    const Vec2 point = Reach(target);
+    Stroke(point, point, seconds, 0);
+    Frames(kFramesAfterTouch);
+}
+
+void Driver::Drag(std::string_view target, Vec2 by, double seconds) {
+    const Vec2 from = Reach(target);
+    Stroke(from, from + FlipY(by), seconds, kRestFrames);
+    Frames(kFramesAfterTouch);
+}
+
+void Driver::DragTo(std::string_view target, std::string_view destination) {
+    const Vec2 from = Reach(target);
+    const Maybe<Vec2> point = PointTarget(destination);
+    Drag(target, FlipY((point ? *point : AimAt(Expect(destination)).point) - from));
+}
+
+void Driver::Fling(std::string_view target, Vec2 by) {
+    constexpr double kSeconds = 0.1;
+    const Vec2 from = Reach(target);
+    Stroke(from, from + FlipY(by), kSeconds, 0);
+}
+
+void Driver::Pinch(float pixels) {
+    constexpr float kStep = 16, kLeastGap = 80;
+    const int steps = std::max(1, engine::math::CeilToInt(std::abs(pixels) / kStep));
+    const Vec2 middle = engine::Screen::Size() / 2;
+    const auto place = [&](void (*push)(int, Vec2), int step) {
+        const Vec2 half{(kLeastGap - std::min(pixels, 0.0f) + pixels * step / steps) / 2, 0};
+        push(0, middle - half);
+        push(1, middle + half);
+        Frames();
+    };
+    place(&InputFeed::FingerDown, 0);
+    for (int step = 1; step <= steps; ++step) place(&InputFeed::FingerMove, step);
+    place(&InputFeed::FingerUp, steps);
+    Frames(kFramesAfterTouch);
+}
+
+void Driver::Wheel(std::string_view target, float notches) {
+    InputFeed::MouseMove(Reach(target));
+    InputFeed::Wheel(notches);
+    Wait(0.75);
+}
+
+void Driver::Reveal(std::string_view target) {
+    constexpr int kMostDrags = 60;
+    const auto isReachable = [&] { return BestAim(target).obstacle.empty(); };
+    if (RunUntil(isReachable, 0.5)) return;
+    for (const Ref<Node>& node : ActiveNodes()) {
+        const Ref<ui::ScrollView> view = node ? node->GetComponent<ui::ScrollView>() : nullptr;
+        if (!view || !view->IsEnabled() || !IsShown(node) || !AimAt(node).obstacle.empty()) continue;
+        const Vec2 size = ScreenRectOf(node)->Size();
+        const Vec2 onward = (view->MovesAlong(1) ? Vec2{0, size.y} : Vec2{-size.x, 0}) / 2;
+        for (const Vec2 stroke : {onward, -onward}) {
+            for (int i = 0; i < kMostDrags && view && view->CanScroll(); ++i) {
+                const Vec2 from = AimAt(node).point, before = node->LocalPosition().XY();
+                Stroke(from, from + stroke, 0.25, kRestFrames);
+                Wait(0.5);
+                if (isReachable()) return;
+                if (!node || Vec2::Near(node->LocalPosition().XY(), before, 1)) break;
+            }
+        }
+    }
+    Fail(fmt::format("no list scrolls to \"{}\": {}", target, BestAim(target).obstacle));
+}
+
+void Driver::Type(std::string_view text) {
+    if (!ui::TextInput::Focused()) Fail("no input has the focus; tap one first");
+    InputFeed::Text(std::string(text));
+    Frames(2);
+}
+
+void Driver::Key(std::string_view keys) {
+    std::vector<engine::Key> held;
+    for (const std::string& name : engine::Split(keys, '+')) {
+        const std::optional<engine::Key> key = engine::KeyNamed(name);
+        if (!key) throw JourneyFailure("there is no key " + name);
+        held.push_back(*key);
+    }
+    std::ranges::for_each(held, &InputFeed::KeyDown);
+    Frames();
+    std::ranges::for_each(held, &InputFeed::KeyUp);
+    Frames(kFramesAfterTouch);
+}
+
+void Driver::Monkey(std::uint64_t seed, int count) {
+    static const std::vector<std::string> kTexts = {"a",           "Nova Prime",    "0",    "-1",
+                                                    "99999999999", "[FF0000]{0}%s", "星 é", " "};
+    engine::Random random(seed);
+    for (int move = 1; move <= count; ++move) try {
+            const int roll = random.Range(0, 100);
+            const Vec2 point = roll < 72 ? RandomControl(random) : RandomPoint(random);
+            if (ui::TextInput::Focused() && random.Chance(0.6f)) {
+                Type(random.Pick(kTexts));
+            } else if (roll < 8 || (roll >= 80 && roll < 88)) {
+                Stroke(point, RandomPoint(random), random.Range(0.05f, 0.4f), 0);
+            } else if (roll < 80) {
+                Stroke(point, point, 0, 0);
+            } else if (roll < 91) {
+                Pinch(random.Range(-200.0f, 200.0f));
+            } else if (roll < 97) {
+                Back();
+            } else {
+                Wait(3);
+            }
+            Frames(random.Range(0, 20));
+        } catch (const JourneyFailure& failure) {
+            throw JourneyFailure(fmt::format("at move {}: {}", move, failure.what()));
+        }
+}

@@ -1,0 +1,110 @@
+#include "driver/ScreenReport.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+#include "driver/Target.h"
+#include "platform/base/Strings.h"
+#include "platform/base/Utf8.h"
+#include "platform/physics/Collider.h"
+#include "platform/render/Screen.h"
+#include "platform/scene/Scene.h"
+#include "platform/ui/HitBox.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Panel.h"
+
+namespace {
+
+std::string Quoted(const std::string& text) {
+    constexpr int kLongest = 70;
+    const char* more = engine::utf8::Length(text) > kLongest ? "..." : "";
+    return '"' + engine::Replace(engine::utf8::Substring(text, 0, kLongest), "\n", "\\n") + more + '"';
+}
+
+std::string DescribeNode(const Ref<Node>& node) {
+    std::string line = node->Name();
+    if (const std::string text = TextOf(node); !text.empty()) line += " " + Quoted(text);
+    if (const Maybe<Rect> rect = ScreenRectOf(node)) {
+        line += fmt::format("  @{:.0f},{:.0f} {:.0f}x{:.0f}", rect->Center().x,
+                            engine::Screen::Height() - rect->Center().y, rect->width, rect->height);
+    }
+    if (node->GetComponent<ui::HitBox>() || node->GetComponent<engine::Collider>()) {
+        const Aim aim = AimAt(node);
+        line += aim.obstacle.empty() ? "  [tap]" : "  [" + aim.obstacle + "]";
+    }
+    return line;
+}
+
+void AppendTree(const Ref<Node>& node, int depth, std::string& tree) {
+    if (!node->IsActiveInHierarchy()) return;
+    const bool shown = IsShown(node);
+    if (shown) tree += std::string(2 * depth, ' ') + DescribeNode(node) + "\n";
+    for (const Ref<Node>& child : node->Children()) AppendTree(child, depth + shown, tree);
+}
+
+struct ShownText {
+    Ref<Node> node;
+    Rect whole;
+    Rect visible;
+
+    std::string Name() const { return node->Path() + " " + Quoted(TextOf(node)); }
+};
+
+std::vector<ShownText> TextsOnTop() {
+    std::vector<ShownText> texts;
+    for (const Ref<Node>& node : ActiveNodes()) {
+        if (TextOf(node).empty() || !IsShown(node)) continue;
+        const Rect whole = *ScreenRectOf(node), visible = VisiblePart(whole, node);
+        if (!IsCovered(node, visible.Center())) texts.push_back({node, whole, visible});
+    }
+    return texts;
+}
+
+bool LeavesScreen(const ShownText& text) {
+    const Ref<ui::Panel> panel = text.node->FindInParents<ui::Panel>();
+    const Vec2 lost = text.whole.Size() - text.visible.Size();
+    const Vec2 offScreen = text.whole.Size() - text.whole.Intersection({{}, engine::Screen::Size()}).Size();
+    return panel && !panel->Clips() && lost == offScreen && std::max(lost.x, lost.y) > 1;
+}
+
+/// A line's box is taller than its letters, so neighbours may share a little of it.
+bool Overlap(const ShownText& a, const ShownText& b) {
+    constexpr float kSharedHeight = 6, kSharedWidth = 2;
+    const Rect shared = a.visible.Intersection(b.visible);
+    return shared.width > kSharedWidth &&
+           shared.height > kSharedHeight * engine::Screen::Height() / engine::Screen::kDefaultHeight;
+}
+
+}  // namespace
+
+std::string DescribeTree(const Ref<Node>& node) {
+    std::string tree;
+    AppendTree(node, 0, tree);
+    return tree;
+}
+
+std::string DescribeScreen() {
+    constexpr size_t kMostTexts = 80;
+    std::vector<std::string> scenes, texts;
+    for (const Ref<engine::Scene>& scene : engine::Scene::All()) {
+        if (scene != engine::Scene::Persistent()) scenes.push_back(scene->Name());
+    }
+    for (const ShownText& text : TextsOnTop()) texts.push_back(Quoted(TextOf(text.node)));
+    // The last are those of the newest window.
+    if (texts.size() > kMostTexts) texts.erase(texts.begin(), texts.end() - kMostTexts);
+    return fmt::format("  scenes: {}\n  texts on top: {}", engine::Join(scenes, ", "), engine::Join(texts, " "));
+}
+
+std::vector<std::string> FindTextProblems() {
+    const std::vector<ShownText> texts = TextsOnTop();
+    std::vector<std::string> problems;
+    for (auto text = texts.begin(); text != texts.end(); ++text) {
+        if (text->node->GetComponent<ui::Label>()->IsCut()) problems.push_back("overflows its box: " + text->Name());
+        if (LeavesScreen(*text)) problems.push_back("leaves the screen: " + text->Name());
+        for (auto other = texts.begin(); other != text; ++other) {
+            if (Overlap(*text, *other)) problems.push_back("overlaps: " + text->Name() + " and " + other->Name());
+        }
+    }
+    return problems;
+}

@@ -1,0 +1,230 @@
+#include "driver/Target.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cstdio>
+
+#include "platform/base/Strings.h"
+#include "platform/physics/Physics.h"
+#include "platform/render/Screen.h"
+#include "platform/scene/Scene.h"
+#include "platform/ui/Events.h"
+#include "platform/ui/HitBox.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Root.h"
+
+namespace {
+
+using Nodes = std::vector<Ref<Node>>;
+
+constexpr float kFaintest = 0.02f;
+/// Where on a rectangle a finger tries, in order.
+constexpr Vec2 kTries[] = {{0.5f, 0.5f}, {0.25f, 0.5f}, {0.75f, 0.5f}, {0.5f, 0.75f}, {0.5f, 0.25f}};
+
+void AppendActive(const Ref<Node>& node, Nodes& nodes) {
+    if (!node->IsActiveInHierarchy()) return;
+    nodes.push_back(node);
+    for (int i = 0; i < node->ChildCount(); ++i) AppendActive(node->ChildAt(i), nodes);
+}
+
+bool HasArea(Rect rect) {
+    return rect.width > 0 && rect.height > 0;
+}
+
+bool PathEndsWith(Ref<Node> node, const std::vector<std::string>& steps) {
+    for (auto step = steps.rbegin(); step != steps.rend(); ++step, node = node->Parent()) {
+        if (!node) return false;
+        std::string_view name = node->Name();
+        if (MatchesPattern(name, *step)) continue;
+        while (name.ends_with("(Clone)")) name.remove_suffix(std::string_view("(Clone)").size());
+        if (!MatchesPattern(name, *step)) return false;
+    }
+    return true;
+}
+
+/// Takes a closing "#N" off a target; 0 when it has none.
+size_t TakeOrdinal(std::string_view& target) {
+    const size_t mark = target.rfind('#');
+    size_t ordinal = 0;
+    if (mark == target.npos || mark == 0 || target[mark - 1] == ' ') return 0;
+    if (std::from_chars(target.begin() + mark + 1, target.end(), ordinal).ptr != target.end() || ordinal == 0) return 0;
+    target = target.substr(0, mark);
+    return ordinal;
+}
+
+/// Texts come before names: they are what a player goes by.
+Nodes Select(const Nodes& candidates, std::string_view target) {
+    const size_t ordinal = TakeOrdinal(target);
+    const std::vector<std::string> steps = engine::Split(target, '/');
+    Nodes found, named;
+    for (const Ref<Node>& node : candidates) {
+        const std::string text = TextOf(node);
+        const bool byText = !text.empty() && MatchesPattern(text, target);
+        if ((byText || PathEndsWith(node, steps)) && IsShown(node)) (byText ? found : named).push_back(node);
+    }
+    found.insert(found.end(), named.begin(), named.end());
+    if (ordinal == 0) return found;
+    return ordinal <= found.size() ? Nodes{found[ordinal - 1]} : Nodes{};
+}
+
+Nodes SelectInside(const Nodes& scopes, std::string_view target) {
+    Nodes inside = ActiveNodes();
+    std::erase_if(inside, [&](const Ref<Node>& node) {
+        return std::ranges::none_of(scopes, [&](const Ref<Node>& scope) { return node->IsWithin(scope); });
+    });
+    return Select(inside, target);
+}
+
+/// Widens the search by one parent at a time.
+Nodes SelectBeside(Nodes scopes, std::string_view target) {
+    while (!scopes.empty()) {
+        if (const Nodes found = SelectInside(scopes, target); !found.empty()) return found;
+        for (Ref<Node>& scope : scopes) scope = scope->Parent();
+        std::erase(scopes, nullptr);
+    }
+    return {};
+}
+
+Rect ToScreen(const Ref<Node>& node, Rect local) {
+    const Vec2 a = ui::Root::WorldToScreen(node->ToWorld(Vec3(local.Min())));
+    const Vec2 b = ui::Root::WorldToScreen(node->ToWorld(Vec3(local.Max())));
+    return Rect::MinMax(Vec2::Min(a, b), Vec2::Max(a, b));
+}
+
+Ref<ui::HitBox> HitBoxOf(const Ref<Node>& node) {
+    const Ref<ui::HitBox> box = node->GetComponent<ui::HitBox>();
+    return box && box->IsEnabled() ? box : nullptr;
+}
+
+Ref<engine::Camera> CameraOf(const Ref<Node>& node) {
+    const Ref<engine::Camera> main = engine::Camera::Main();
+    return main && main->Sees(node->Layer()) ? main : engine::Camera::ForLayer(node->Layer());
+}
+
+Rect WholeScreen() {
+    return {{}, engine::Screen::Size()};
+}
+
+Aim AimInScene(const Ref<Node>& node) {
+    const Ref<engine::Collider> collider = node->FindInChildren<engine::Collider>();
+    const Ref<engine::Camera> camera = CameraOf(collider ? collider->GetNode() : node);
+    if (!camera) return {{}, "no camera sees it"};
+    const engine::Bounds bounds = collider ? collider->WorldBounds() : engine::Bounds(node->Position(), {});
+    Aim aim;
+    for (const Vec2 fraction : kTries) {
+        const Vec3 spread = bounds.Size() * Vec3{fraction.x - 0.5f, fraction.y - 0.5f, fraction.y - 0.5f};
+        const Vec3 point = camera->WorldToScreen(bounds.center + spread);
+        aim = {point.XY(), ""};
+        if (point.z <= 0 || !WholeScreen().Contains(aim.point)) {
+            aim.obstacle = "it is off the screen";
+        } else if (const Ref<Node> cover = ui::Events::HitAt(aim.point)) {
+            aim.obstacle = "it is covered by " + cover->Path();
+        } else if (collider) {
+            const auto hit =
+                engine::CastRay(camera->ScreenRay(aim.point), engine::MaskOf(collider->GetNode()->Layer()));
+            if (hit && !hit->node->IsWithin(node)) aim.obstacle = "it is behind " + hit->node->Path();
+        }
+        if (aim.obstacle.empty()) break;
+    }
+    return aim;
+}
+
+std::string ObstacleAt(const Ref<Node>& node, Vec2 point) {
+    if (IsCovered(node, point)) return "it is covered by " + ui::Events::HitAt(point)->Path();
+    if (ui::Events::IsOverUi(point)) return "";
+    // A name over a building, say.
+    const Ref<engine::Camera> camera = engine::Camera::Main();
+    return camera && engine::CastRay(camera->ScreenRay(point)) ? "" : "nothing there takes touches";
+}
+
+}  // namespace
+
+std::vector<Ref<Node>> ActiveNodes() {
+    Nodes nodes;
+    for (const Ref<engine::Scene>& scene : engine::Scene::All()) {
+        for (const Ref<Node>& root : scene->Roots()) AppendActive(root, nodes);
+    }
+    return nodes;
+}
+
+std::vector<Ref<Node>> FindTargets(std::string_view target) {
+    const size_t inside = target.rfind(" > "), beside = target.rfind(" ~ ");
+    if (inside == target.npos && beside == target.npos) return Select(ActiveNodes(), target);
+    const size_t last = inside == target.npos ? beside : beside == target.npos ? inside : std::max(inside, beside);
+    const Nodes scopes = FindTargets(target.substr(0, last));
+    const std::string_view wanted = target.substr(last + 3);
+    return last == inside ? SelectInside(scopes, wanted) : SelectBeside(scopes, wanted);
+}
+
+Maybe<Vec2> PointTarget(std::string_view target) {
+    Vec2 point;
+    if (std::sscanf(std::string(target).c_str(), "@%f,%f", &point.x, &point.y) != 2) return {};
+    return Vec2{point.x, engine::Screen::Height() - point.y};
+}
+
+bool IsShown(const Ref<Node>& node) {
+    if (!node->IsActiveInHierarchy()) return false;
+    const Ref<ui::Element> element = node->FindInParents<ui::Element>();
+    if (!element) return true;
+    if (element->FinalAlpha() < kFaintest || (element->GetNode() == node && !element->IsEnabled())) return false;
+    if (const Ref<ui::Root> root = node->FindInParents<ui::Root>()) {
+        if (root->GetCamera() && !root->GetCamera()->IsRunning()) return false;
+    }
+    if (node->WorldScale().x == 0 || node->WorldScale().y == 0) return false;
+    const Maybe<Rect> rect = ScreenRectOf(node);
+    return !rect || !HasArea(*rect) || HasArea(VisiblePart(*rect, node));
+}
+
+Maybe<Rect> ScreenRectOf(const Ref<Node>& node) {
+    if (const Ref<ui::HitBox> box = HitBoxOf(node)) return box->ScreenRect();
+    const bool onScreen = node->FindInParents<ui::Root>() != nullptr;
+    const Ref<ui::Label> label = node->GetComponent<ui::Label>();
+    if (label && onScreen) return ToScreen(node, label->TextRect());
+    if (const Ref<ui::Element> element = node->GetComponent<ui::Element>()) return element->ScreenRect();
+    if (onScreen) return ToScreen(node, ui::BoundsOf(node));
+    return {};
+}
+
+Rect VisiblePart(Rect rect, const Ref<Node>& node) {
+    for (Ref<Node> above = node; above; above = above->Parent()) {
+        const Ref<ui::Panel> panel = above->GetComponent<ui::Panel>();
+        if (panel && panel->Clips()) rect = rect.Intersection(panel->ScreenRect());
+    }
+    return rect.Intersection(WholeScreen());
+}
+
+bool IsCovered(const Ref<Node>& node, Vec2 point) {
+    const Ref<Node> hit = ui::Events::HitAt(point);
+    if (!hit || hit->IsWithin(node) || node->IsWithin(hit)) return false;
+    // A caption may lie beside its button rather than in it, as long as it has no button of its own.
+    Ref<Node> above = node;
+    while (above && !hit->IsWithin(above) && !HitBoxOf(above)) above = above->Parent();
+    return !above || above != hit->Parent();
+}
+
+Aim AimAt(const Ref<Node>& node) {
+    const Maybe<Rect> rect = ScreenRectOf(node);
+    if (!rect) return AimInScene(node);
+    const Rect visible = VisiblePart(*rect, node);
+    if (!HasArea(visible)) return {visible.Center(), "it has no size on the screen"};
+    for (const Vec2 fraction : kTries) {
+        const Vec2 point = visible.Min() + visible.Size() * fraction;
+        if (ObstacleAt(node, point).empty()) return {point, ""};
+    }
+    return {visible.Center(), ObstacleAt(node, visible.Center())};
+}
+
+std::string TextOf(const Ref<Node>& node) {
+    const Ref<ui::Label> label = node->GetComponent<ui::Label>();
+    return label ? label->PlainText() : "";
+}
+
+bool MatchesPattern(std::string_view text, std::string_view pattern) {
+    const size_t star = pattern.find('*');
+    if (star == pattern.npos) return text == pattern;
+    if (!text.starts_with(pattern.substr(0, star))) return false;
+    for (size_t rest = star; rest <= text.size(); ++rest) {
+        if (MatchesPattern(text.substr(rest), pattern.substr(star + 1))) return true;
+    }
+    return false;
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/base/Maybe.h"
+#include "platform/scene/Node.h"
+
+/// Where a finger would go to touch a node, or why it cannot.
+struct Aim {
+    Vec2 point;
+    /// Empty when a touch at the point gets there.
+    std::string obstacle;
+};
+
+/// Every active node of every scene, parents first.
+std::vector<Ref<Node>> ActiveNodes();
+/// The shown nodes that a target names; docs/journeys.md has the syntax.
+std::vector<Ref<Node>> FindTargets(std::string_view target);
+/// The window point of a target written "@X,Y".
+Maybe<Vec2> PointTarget(std::string_view target);
+
+/// Active and, for a part of the interface, neither faded out nor clipped away nor off the screen.
+bool IsShown(const Ref<Node>& node);
+/// What it covers of the window, before any clipping; nothing for a node of a 3D scene.
+Maybe<Rect> ScreenRectOf(const Ref<Node>& node);
+/// The part of a rectangle that the node's clipping panels and the window leave.
+Rect VisiblePart(Rect rect, const Ref<Node>& node);
+/// Whether something else takes the touches at a point of the node.
+bool IsCovered(const Ref<Node>& node, Vec2 point);
+Aim AimAt(const Ref<Node>& node);
+
+/// The text of its label without markup, else empty.
+std::string TextOf(const Ref<Node>& node);
+/// Whole-text comparison, in which "*" stands for anything.
+bool MatchesPattern(std::string_view text, std::string_view pattern);
