@@ -22,6 +22,27 @@ struct UserMapInfo {
     FIELDS(map_id, map_x, map_y);
 };
 
+/// A cell, local to a map or of the whole world.
+struct Point {
+    int x = 0;
+    int y = 0;
+
+    Point() = default;
+    Point(int initX, int initY) : x(initX), y(initY) {}
+    bool operator==(const Point&) const = default;
+
+    FIELDS(x, y);
+};
+
+/// A kind of singularity that a technology point may hold.
+struct SingularityData {
+    int m_ID = 0;
+    int m_NameID = 0;
+    int m_DescriptionID = 0;
+
+    FIELDS(m_ID, m_NameID, m_DescriptionID);
+};
+
 /// A kind of map object, with one look for each of the four zoom levels.
 struct ObjectData {
     int m_ID = 0;
@@ -77,9 +98,10 @@ struct ObjectTypeData {
     int m_ID = 0;
     int m_NameID = 0;
     int m_DescriptionID = 0;
+    int m_Priority = 0;
     int m_Size = 0;
 
-    FIELDS(m_ID, m_NameID, m_DescriptionID, m_Size);
+    FIELDS(m_ID, m_NameID, m_DescriptionID, m_Priority, m_Size);
 };
 
 namespace core_api {
@@ -103,6 +125,32 @@ struct MapSettingData {
 }  // namespace core_api
 
 namespace core_api {
+
+/// A rectangle of ground: its look and what may stand on it.
+struct NewGroundSetData {
+    int m_ID = 0;
+    int m_Group = 0;
+    int m_PointX1 = 0;
+    int m_PointY1 = 0;
+    int m_PointX2 = 0;
+    int m_PointY2 = 0;
+    RowText m_PrefabName;
+    float m_ScaleX = 0;
+    float m_ScaleY = 0;
+    float m_ScaleZ = 0;
+    float m_PrefabRotation = 0;
+    int m_AreaType = 0;
+    int m_Area = 0;
+    int m_Resourcedensity = 0;
+    int m_Barrier = 0;
+    int m_AllowType1 = 0;
+    int m_AllowType2 = 0;
+    int m_AllowType3 = 0;
+    int m_AllowType4 = 0;
+    int m_AllowType5 = 0;
+
+    FIELDS(m_ID, m_Group, m_PointX1, m_PointY1, m_PointX2, m_PointY2, m_PrefabName, m_ScaleX, m_ScaleY, m_ScaleZ, m_PrefabRotation, m_AreaType, m_Area, m_Resourcedensity, m_Barrier, m_AllowType1, m_AllowType2, m_AllowType3, m_AllowType4, m_AllowType5);
+};
 
 /// Objects to scatter over an area.
 struct NewObjectArrayData {

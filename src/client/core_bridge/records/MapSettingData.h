@@ -20,27 +20,6 @@ struct NewObjectArrayData : core_api::NewObjectArrayData {
 };
 
 /// A rectangle of ground: its look and what may stand on it.
-struct NewGroundSetData {
+struct NewGroundSetData : core_api::NewGroundSetData {
     void Set(const Designer_NewGroundSetData& data);
-
-    int m_ID = 0;
-    int m_Group = 0;
-    int m_PointX1 = 0;
-    int m_PointY1 = 0;
-    int m_PointX2 = 0;
-    int m_PointY2 = 0;
-    std::string m_PrefabName;
-    float m_ScaleX = 0;
-    float m_ScaleY = 0;
-    float m_ScaleZ = 0;
-    float m_PrefabRotation = 0;
-    int m_AreaType = 0;
-    int m_Area = 0;
-    int m_Resourcedensity = 0;
-    int m_Barrier = 0;
-    int m_AllowType1 = 0;
-    int m_AllowType2 = 0;
-    int m_AllowType3 = 0;
-    int m_AllowType4 = 0;
-    int m_AllowType5 = 0;
 };

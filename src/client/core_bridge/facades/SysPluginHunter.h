@@ -1,0 +1,18 @@
+#pragma once
+
+#include "client/core_bridge/SysPluginBase.h"
+#include "core_api/Callbacks.h"
+
+/// The facade over the hunter event.
+class SysPluginHunter : public SysPluginBase {
+public:
+    void InitGamePlayer() override;
+
+    /// 0 unless the player is in a match.
+    static int16_t GetPlayerHunterMapId();
+    static int16_t GetHunterSysMapId();
+    /// The callback gets the map, x and y of the player's fleet in the match.
+    static void RegistResHunterMapId(OnRespNotifyCallBack_Int3 callback);
+    static void CheckPlayerHunterMapStatus();
+    static bool CancelHunter();
+};

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "offline_core/fleet/Troops.h"
+
+#include <vector>
+
+namespace offline {
+
+/// The ships of one design in a fleet, with what one of them was worth when it set out.
+struct Squadron {
+    int design = 0;
+    int instance = 0;  ///< The player's stack that they belong to; 0 for anybody else's.
+    int count = 0;
+    int launched = 0;
+    float hull = 0;
+    float attack = 0;
+    float power = 0;
+    std::vector<int> modules{};
+    FIELDS(design, instance, count, launched, hull, attack, power, modules);
+};
+
+struct Officer {
+    int id = 0;
+    int level = 1;
+    int experience = 0;
+    int skill = 0;  ///< The row of the active skill; 0 for none.
+    FIELDS(id, level, experience, skill);
+};
+
+/// What a march or a garrison is made of.
+struct Fleet {
+    static constexpr int kUsualPace = 100;
+
+    int Ships() const;
+    int Launched() const;
+    float Attack() const;
+    float Hull() const;
+    float LaunchedHull() const;
+    int Power() const;
+    /// Spreads damage over the squadrons and returns the ships that it destroys.
+    std::vector<ShipCount> TakeDamage(float damage);
+
+    std::vector<Squadron> ships;
+    std::vector<Officer> captains;
+    int pace = kUsualPace;  ///< More is slower.
+    int cargo = 0;
+    float wounds = 0;  ///< Damage taken that has not yet cost a whole ship.
+    int fury = 0;
+    FIELDS(ships, captains, pace, cargo, wounds, fury);
+};
+
+Fleet FleetOf(const Troop& troop);
+/// The player's ships that are at home, in a troop or not.
+Fleet HomeFleet();
+/// The fleet that a row of `ObjectData` fights with; empty when it has none.
+Fleet FleetOfObject(int dataId);
+/// What a neighbour of that level sends out, or defends with.
+Fleet NeighbourFleet(int level);
+
+}  // namespace offline
