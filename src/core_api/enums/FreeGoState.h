@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/base/Fields.h"
+
 namespace core_api::free_go_state {
 /// What a march is doing: on its way (`GO_`) or there (`IN_`).
 enum FreeGoState : int {
@@ -45,6 +47,7 @@ enum FreeGoState : int {
     IN_CORE = 39,
     GO_TOTAL = 40,
 };
+ENUM_NAMES(FreeGoState, IN_HOME, IN_CAMP, IN_MINING, IN_BARBARIAN, IN_PLAYER, IN_PLAYERHOME, IN_RALLY_JOIN, IN_FOG, IN_CAMP_ATTACK, IN_BARBARIAN_IDLE, IN_BARBARIAN_ATTACK, IN_SUPPORT, GO_HOME, GO_MINING, GO_BARBARIAN, GO_PLAYER, GO_PLAYERHOME, GO_RALLY_JOIN, GO_BARBARIAN_PATROL, GO_BARBARIAN_CHASE, GO_FOG, GO_SUPPORT, GO_BAR_BASE, IN_BAR_BASE, GO_STAR, IN_STAR, GO_LEAGUE_BASE, IN_LEAGUE_BASE, GO_LEAGUE_SATEL, IN_LEAGUE_SATEL, GO_GATE, IN_GATE, GO_TRANSPORT, IN_TRANSPORT, GO_SCOUT, IN_SCOUT, GO_HUNTER, IN_HUNTER, GO_CORE, IN_CORE, GO_TOTAL)
 }  // namespace core_api::free_go_state
 using core_api::free_go_state::FreeGoState;
 

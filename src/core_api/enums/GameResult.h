@@ -94,6 +94,7 @@ struct GameResult {
         MAP_SERVER_IN_PROTECT = 529,
         MAP_GATE_NOT_OPEN = 530,
         MAP_EXCEED_TIME = 533,
+        MAP_NOT_MY_LAND = 534,
     };
 
     enum Store : int {

@@ -142,7 +142,7 @@ Task SysPluginTeleport::PlayBackParticle(int mapID, int mapX, int mapY) {
 }
 
 void SysPluginTeleport::PlaceEffect(const char* path, Vec3 pos) {
-    if (const Ref<Node> effect = ObjectPoolManager::Instance()->GetGameObjectFromPool(path, GetNode())) effect->SetPosition(pos);
+    if (const Ref<Node> effect = ObjectPoolManager::Instance()->GetSceneNodeFromPool(path, GetNode(), true)) effect->SetPosition(pos);
 }
 
 void SysPluginTeleport::ReqMoveMapPlayer(int map_id, int map_x, int map_y, uint8_t moveType) {

@@ -5,6 +5,7 @@
 #include "offline_core/galaxy/map/Neighbours.h"
 #include "offline_core/galaxy/marches/Marches.h"
 #include "offline_core/player/Player.h"
+#include "offline_core/session/Notices.h"
 
 namespace offline {
 
@@ -101,15 +102,15 @@ void View::BaseMoved(const Base& base, Cell from) {
 
 void View::AnnounceRemoval(const March& march) const {
     if (!Knows(march)) return;
-    marchRemoved.Post(march.id);
+    notices.marchRemoved.Post(march.id);
     // The troop lists listen for changes only.
-    if (march.IsOwn()) marchChanged.Post(march.id);
-    marchRemovalDone.Post(march.id);
+    if (march.IsOwn()) notices.marchChanged.Post(march.id);
+    notices.marchRemovalDone.Post(march.id);
 }
 
 void View::Connect() {
     The<Marches>().OnChanged([this](const March& march) {
-        if (Knows(march)) marchChanged.Post(march.id);
+        if (Knows(march)) notices.marchChanged.Post(march.id);
     });
     The<Marches>().OnRemoved([this](const March& march) { AnnounceRemoval(march); });
 }

@@ -52,11 +52,6 @@ public:
     Notification<OnRespNotifyCallBack_Int64_2Int> baseMoved;
     Notification<OnRespNotifyCallBack_Int64> baseChanged;
     Notification<OnRespNotifyCallBack_Int64> guildChanged;
-    Notification<OnRespNotifyCallBack_Int64> marchChanged;
-    Notification<OnRespNotifyCallBack_Int64> marchRemoved;
-    Notification<OnRespNotifyCallBack_Int64> marchRemovalDone;
-    /// A player, an effect item and how many were used.
-    Notification<core_api::Callback<std::int64_t, int, int>> effectItemUsed;
     Notification<OnRespNotifyCallBack_Int64> constructionFinished;
 
 private:

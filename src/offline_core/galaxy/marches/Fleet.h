@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core_api/records/BattleRecords.h"
 #include "offline_core/fleet/Troops.h"
 
 #include <vector>
@@ -50,8 +51,10 @@ struct Fleet {
 };
 
 Fleet FleetOf(const Troop& troop);
-/// The player's ships that are at home, in a troop or not.
+/// The player's ships that are in no troop.
 Fleet HomeFleet();
+/// What a row of `ObjectData` fights with and yields; null for one that does not fight.
+const LevelData* LevelOfObject(int dataId);
 /// The fleet that a row of `ObjectData` fights with; empty when it has none.
 Fleet FleetOfObject(int dataId);
 /// What a neighbour of that level sends out, or defends with.

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <algorithm>
+#include <optional>
+
+#include "core_api/FleetRecords.h"
+#include "core_api/records/MarchRecords.h"
+#include "offline_core/frame/Guard.h"
+#include "offline_core/galaxy/map/MapObjects.h"
+#include "offline_core/galaxy/map/Neighbours.h"
+#include "offline_core/galaxy/marches/March.h"
+
+namespace offline {
+
+/// The bits of a base's `home_flag`.
+constexpr int kShieldFlag = 1;
+constexpr int kBattleFlag = 2;
+constexpr int kDefeatsShift = 4;
+
+core_api::MapObjectData RecordOf(const MapObject& object);
+MapPlayerData RecordOf(const Base& base);
+MarchObjectData RecordOf(const March& march);
+
+/// Both kinds of handle stand for a march: a rally member is the march that the member sent.
+core_api::MoveObjHandle MoveObjHandleOf(const March& march);
+core_api::RallyMemberHandle RallyMemberHandleOf(const March& march);
+
+/// Fills a record's paired resource lists and returns how many entries it used.
+int CopyLoad(const March& march, auto& types, auto& amounts) {
+    const std::size_t count = std::min(march.load.size(), types.size());
+    for (std::size_t i = 0; i < count; ++i) {
+        types[i] = march.load[i].id;
+        amounts[i] = march.load[i].amount;
+    }
+    return static_cast<int>(count);
+}
+
+/// The element at an index that came from the client, or null.
+template <class List>
+auto* ElementAt(const List& list, int index) {
+    return index >= 0 && index < std::ssize(list) ? &list[index] : nullptr;
+}
+
+template <class Record>
+const Record* LendIfAny(const std::optional<Record>& record) {
+    return record ? Lend(*record) : nullptr;
+}
+
+/// Fills an out-list with at most `capacity` values, and says how many that was.
+template <class T, class Value>
+void FillList(const std::vector<Value>& values, int capacity, int* count, T* buffer) {
+    const int written = buffer ? std::clamp(static_cast<int>(values.size()), 0, std::max(capacity, 0)) : 0;
+    std::copy_n(values.begin(), written, buffer);
+    Store(count, written);
+}
+
+/// A request whose answer has no result code: `done` runs on success, and a refusal goes to the error notice.
+bool Command(std::function<Result()> work, std::function<void()> done = {});
+
+}  // namespace offline

@@ -1,0 +1,117 @@
+#include <algorithm>
+
+#include "offline_core/captains/Captains.h"
+#include "offline_core/economy/Items.h"
+#include "offline_core/frame/Feed.h"
+#include "offline_core/galaxy/GalaxyResults.h"
+#include "offline_core/galaxy/GalaxyTables.h"
+#include "offline_core/galaxy/map/MapObjects.h"
+#include "offline_core/galaxy/map/Neighbours.h"
+#include "offline_core/galaxy/marches/Battles.h"
+#include "offline_core/galaxy/marches/Marches.h"
+#include "offline_core/home/Defence.h"
+
+namespace offline {
+
+namespace {
+
+constexpr int kRaidDamagePercent = 10;
+constexpr int kRaidBurnSeconds = 10 * kMinute;
+
+Result CheckPirate(const March&, const Target& target) {
+    const March* pirate = The<Marches>().Find(target.id);
+    if (!pirate || pirate->IsTroop()) return kInvalid;
+    return pirate->fleet.Ships() > 0 ? kSuccess : kTargetGone;
+}
+
+Result CheckPirateBase(const March&, const Target& target) {
+    return target.type == ObjectType::BARBARIAN_BASE ? kSuccess : kInvalid;
+}
+
+Result CheckFleet(const March& attacker, const Target& target) {
+    const March* other = The<Marches>().Find(target.id);
+    if (!other || !other->IsTroop()) return kInvalid;
+    if (The<Neighbours>().AreAllies(attacker.owner, other->owner)) return kTargetIsFriendly;
+    const bool sheltered = other->inside != 0 && other->state != FreeGoState::IN_MINING;
+    return sheltered || other->fleet.Ships() == 0 ? kTargetProtected : kSuccess;
+}
+
+Result CheckBase(const March& attacker, const Target& target) {
+    if (target.type != ObjectType::PLAYER_BASE) return kInvalid;
+    if (The<Neighbours>().AreAllies(attacker.owner, target.owner)) return kTargetIsFriendly;
+    return The<Neighbours>().Find(target.owner)->IsShielded() ? kTargetProtected : kSuccess;
+}
+
+/// Everyone of the player's who took part in the victory gets the level's spoils.
+void RewardHunters(March& attacker, BattleOutcome& outcome) {
+    const LevelData* level = LevelOfObject(attacker.target.dataId);
+    if (!outcome.won || !level) return;
+    std::vector<March*> hunters = The<Marches>().Inside(attacker.id);
+    hunters.push_back(&attacker);
+    for (const March* hunter : hunters) {
+        if (!hunter->IsOwn()) continue;
+        for (const Stack& stack : Draw(level->m_DropSuccess)) Add(outcome.gained, stack);
+        for (const Officer& captain : hunter->fleet.captains) The<Captains>().GainExperience(captain.id, level->m_EXPCaptain);
+        if (attacker.target.type == ObjectType::BARBARIAN) {
+            Announce({DeedKind::PirateBeaten, objectTable.Get(attacker.target.dataId).m_LV});
+        }
+    }
+    The<Wallet>().Grant(outcome.gained);
+}
+
+void RazePirateBase(March& attacker, BattleOutcome& outcome) {
+    RewardHunters(attacker, outcome);
+    if (outcome.won) The<MapObjects>().Remove(attacker.target.GetCell());
+}
+
+/// The same share of each resource, as much as the hold has room for.
+Goods Plunder(March& raider, PlayerId victim) {
+    Goods loot = The<Neighbours>().Plunderable(victim);
+    std::int64_t total = 0;
+    for (const Stack& stack : loot) total += stack.amount;
+    const std::int64_t room = std::clamp<std::int64_t>(raider.fleet.cargo - raider.LoadWeight(), 0, total);
+    for (Stack& stack : loot) stack.amount = static_cast<int>(stack.amount * room / total);
+    if (IsSelf(victim) && !The<Wallet>().Charge(loot)) return {};
+    for (const Stack& stack : loot) Add(raider.load, stack);
+    return loot;
+}
+
+void CountBaseBattle(PlayerId player, bool won) {
+    int& streak = The<Neighbours>().Edit(player).streak;
+    streak = won ? std::max(streak, 0) + 1 : std::min(streak, 0) - 1;
+}
+
+void FinishRaid(March& raider, BattleOutcome& outcome) {
+    const PlayerId victim = raider.target.owner;
+    CountBaseBattle(raider.owner, outcome.won);
+    CountBaseBattle(victim, !outcome.won);
+    if (raider.IsOwn()) Announce({DeedKind::BaseAttacked, outcome.won ? 1 : 0});
+    if (!outcome.won) return;
+
+    outcome.gained = Plunder(raider, victim);
+    Base& base = The<Neighbours>().Edit(victim);
+    base.defeats = base.BurnSecondsLeft() > 0 ? base.defeats + 1 : 1;
+    base.defeated = Now();
+    if (IsSelf(victim)) {
+        Defence& defence = The<Defence>();
+        defence.Hit(Defence::kCentre, defence.MaxPoints(Defence::kCentre) * kRaidDamagePercent / 100, kRaidBurnSeconds);
+    }
+}
+
+}  // namespace
+
+/// The attacks on pirates, their bases, other players' fleets and their bases.
+class Assaults : public Domain {
+public:
+    void Connect() override {
+        Battles& battles = The<Battles>();
+        battles.AddAssault(FreeGoState::GO_BARBARIAN, {FreeGoState::IN_BARBARIAN, CheckPirate, RewardHunters});
+        battles.AddAssault(FreeGoState::GO_BAR_BASE, {FreeGoState::IN_BAR_BASE, CheckPirateBase, RazePirateBase});
+        battles.AddAssault(FreeGoState::GO_PLAYER, {FreeGoState::IN_PLAYER, CheckFleet});
+        battles.AddAssault(FreeGoState::GO_PLAYERHOME, {FreeGoState::IN_PLAYERHOME, CheckBase, FinishRaid});
+    }
+};
+
+OFFLINE_DOMAIN(Assaults, Stage::World);
+
+}  // namespace offline

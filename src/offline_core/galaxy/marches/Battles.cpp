@@ -1,0 +1,262 @@
+#include "offline_core/galaxy/marches/Battles.h"
+
+#include <algorithm>
+
+#include "offline_core/economy/Buffs.h"
+#include "offline_core/galaxy/GalaxyResults.h"
+#include "offline_core/galaxy/map/Neighbours.h"
+#include "offline_core/galaxy/map/View.h"
+#include "offline_core/galaxy/marches/Marches.h"
+#include "offline_core/home/Defence.h"
+#include "offline_core/player/Player.h"
+#include "offline_core/tables/Constants.h"
+#include "platform/base/Checked.h"
+
+namespace offline {
+
+OFFLINE_DOMAIN(Battles, Stage::World);
+
+namespace {
+
+constexpr int kMaxRounds = 180;
+/// One round stands for this many seconds of the weapons' fire.
+constexpr float kFirePerRound = 2;
+/// No side loses more than this share in a round, so that even a rout can be watched.
+constexpr float kHeaviestLoss = 0.2f;
+constexpr int kFullFury = 1000;
+constexpr int kFuryPerRound = 250;
+constexpr int kGarrisonMemory = 15 * kMinute;
+constexpr std::size_t kReportsKept = 256;
+/// A beaten pirate stays this long, for its last report to be shown.
+constexpr int kWreckSeconds = 2;
+
+Fleet FreshGarrison(const Target& target) {
+    if (target.type != ObjectType::PLAYER_BASE) return FleetOfObject(target.dataId);
+    return IsSelf(target.owner) ? HomeFleet() : NeighbourFleet(The<Neighbours>().Find(target.owner).value().level);
+}
+
+/// Has a march that is shot at stand and shoot back.
+void HoldAndDefend(March& defender, const March& attacker) {
+    if (defender.battle != 0) return;
+    defender.battle = attacker.battle;
+    defender.foe = attacker.id;
+    if (!defender.IsTroop()) {
+        The<Marches>().Stay(defender, FreeGoState::IN_BARBARIAN_ATTACK);
+    } else if (defender.moving) {
+        The<Marches>().Stay(defender, FreeGoState::IN_PLAYER);
+    } else {
+        The<Marches>().Announce(defender);
+    }
+}
+
+/// Lets a march go on with whatever it was doing before it was shot at.
+void Release(March& defender) {
+    const bool beaten = defender.fleet.Ships() == 0;
+    if (defender.attacking && !beaten) return;
+    const bool held = defender.state == FreeGoState::IN_PLAYER;
+    if (defender.IsTroop() && beaten) {
+        defender.load.clear();
+        return The<Marches>().SendHome(defender);
+    }
+    defender.battle = 0;
+    defender.foe = 0;
+    if (!defender.IsTroop()) return The<Marches>().Stay(defender, FreeGoState::IN_BARBARIAN_IDLE, kWreckSeconds);
+    held ? The<Marches>().CarryOn(defender) : The<Marches>().Announce(defender);
+}
+
+}  // namespace
+
+/// One side of a fight: a march or a garrison, and the marches inside it.
+class Battles::Side {
+public:
+    Side(ObjectId id, Fleet& leader, const March* march) : m_Id(id), m_Parts{{&leader, march}} {
+        for (March* helper : The<Marches>().Inside(id)) m_Parts.push_back({&helper->fleet, helper});
+    }
+
+    ObjectId Id() const { return m_Id; }
+
+    Fleet Combined() const {
+        Fleet all = *m_Parts.front().fleet;
+        for (const Part& helper : std::span(m_Parts).subspan(1)) {
+            all.ships.insert(all.ships.end(), helper.fleet->ships.begin(), helper.fleet->ships.end());
+        }
+        return all;
+    }
+
+    /// Builds up fury, and gives the leading captain when that lets the skill loose.
+    const Officer* ChargeSkill() const {
+        Fleet& leader = *m_Parts.front().fleet;
+        if (leader.captains.empty() || leader.captains[0].skill == 0) return nullptr;
+        leader.fury = (leader.fury + kFuryPerRound) % kFullFury;
+        return leader.fury == 0 ? &leader.captains[0] : nullptr;
+    }
+
+    /// Returns how much of the damage told.
+    int Suffer(float damage) const {
+        const Fleet all = Combined();
+        damage = std::min(damage, all.LaunchedHull() * kHeaviestLoss);
+        for (const auto& [fleet, march] : m_Parts) {
+            for (const ShipCount& lost : fleet->TakeDamage(damage * fleet->Hull() / std::max(all.Hull(), 1.0f))) {
+                if (lost.instance == 0) continue;
+                march ? The<Troops>().TakeLosses(march->troop, {lost}) : BreakIdleShips(lost);
+            }
+        }
+        return engine::ToInt(damage);
+    }
+
+private:
+    struct Part {
+        Fleet* fleet = nullptr;
+        const March* march = nullptr;
+    };
+
+    /// Ships that fall at home are all towed to the docks.
+    static void BreakIdleShips(ShipCount lost) {
+        const int count = std::min(lost.count, The<Hangar>().Idle(lost.instance));
+        The<Hangar>().Adjust(lost.instance, -count, count);
+    }
+
+    ObjectId m_Id;
+    std::vector<Part> m_Parts;
+};
+
+void Battles::AddAssault(int orderState, AssaultRules rules) {
+    MarchRules march;
+    march.check = [rules](const March& attacker, const Target& target) {
+        if (attacker.fleet.Ships() == 0) return kFleetHasNoShips;
+        return target.id == 0 ? kTargetGone : rules.check(attacker, target);
+    };
+    march.cost = [](const Target& target) {
+        const LevelData* level = LevelOfObject(target.dataId);
+        return level && level->m_ActivePowerCost > 0 ? Goods{{kActionPoints, level->m_ActivePowerCost}} : Goods{};
+    };
+    march.depart = [](March& attacker) {
+        // A pirate that is being hunted waits, so that the hunter arrives when it was told it would.
+        March* prey = The<Marches>().Find(attacker.target.id);
+        if (prey && !prey->IsTroop() && prey->moving) The<Marches>().Stay(*prey, FreeGoState::IN_BARBARIAN_IDLE, 1);
+        if (attacker.IsOwn() && attacker.target.owner != 0) ProvokeWar();
+    };
+    march.arrive = [this, rules](March& attacker) { Engage(attacker, rules); };
+    march.wake = [this, rules](March& attacker) { FightRound(attacker, rules); };
+    march.leave = [this](March& attacker) { Disengage(attacker); };
+    The<Marches>().SetRules(orderState, std::move(march));
+}
+
+std::vector<March*> Battles::AttackersOf(ObjectId target) const {
+    return The<Marches>().Where([&](const March& march) { return march.attacking && march.foe == target; });
+}
+
+Fleet Battles::DefendersOf(const Target& target) const {
+    if (const March* march = The<Marches>().Find(target.id)) return march->fleet;
+    const auto found = std::ranges::find(m_State.garrisons, target.id, &Garrison::key);
+    return found != m_State.garrisons.end() ? found->fleet : FreshGarrison(target);
+}
+
+Fleet& Battles::GarrisonOf(const Target& target) {
+    auto found = std::ranges::find(m_State.garrisons, target.id, &Garrison::key);
+    if (found == m_State.garrisons.end()) found = m_State.garrisons.insert(found, {target.id, FreshGarrison(target)});
+    found->fought = Now();
+    return found->fleet;
+}
+
+void Battles::Engage(March& attacker, const AssaultRules& rules) {
+    const Target& target = attacker.target;
+    if (target.id == 0 || rules.check(attacker, target) != kSuccess) return The<Marches>().SendHome(attacker);
+    attacker.attacking = true;
+    attacker.foe = target.id;
+    attacker.battle = ++m_State.lastBattle;
+    attacker.count = 0;
+    The<Marches>().Stay(attacker, rules.fightingState, 1);
+    if (March* defender = The<Marches>().Find(target.id)) HoldAndDefend(*defender, attacker);
+    if (target.type == ObjectType::PLAYER_BASE) The<Neighbours>().Edit(target.owner);
+}
+
+void Battles::FightRound(March& attacker, const AssaultRules& rules) {
+    const Target& target = attacker.target;
+    March* defender = The<Marches>().Find(target.id);
+    const bool escaped = The<Marches>().Resolve(attacker.order).id != target.id || (defender && defender->moving);
+    if (escaped || rules.check(attacker, target) != kSuccess) return The<Marches>().SendHome(attacker);
+
+    const Side ours(attacker.id, attacker.fleet, &attacker);
+    const Side theirs(target.id, defender ? defender->fleet : GarrisonOf(target), defender);
+    const bool atHome = target.type == ObjectType::PLAYER_BASE && IsSelf(target.owner);
+    const float ourFire = ours.Combined().Attack() * kFirePerRound;
+    const float theirFire = (theirs.Combined().Attack() + (atHome ? The<Defence>().Values().Attack() : 0)) * kFirePerRound;
+
+    LiveReport report;
+    report.blows.push_back({ours.Id(), theirs.Id(), LiveReport::Blow::kShots, 0, theirs.Suffer(ourFire), ours.Suffer(theirFire)});
+    const auto useSkill = [&](const Side& from, const Side& to, float fire) {
+        if (const Officer* captain = from.ChargeSkill()) {
+            report.blows.push_back({from.Id(), to.Id(), LiveReport::Blow::kSkill, captain->skill, to.Suffer(fire), captain->id});
+        }
+    };
+    useSkill(ours, theirs, ourFire);
+    useSkill(theirs, ours, theirFire);
+
+    const Fleet defenders = theirs.Combined();
+    const bool lost = ours.Combined().Ships() == 0 || ++attacker.count >= kMaxRounds;
+    const bool won = defenders.Ships() == 0;
+    report.standing = won ? LiveReport::kAttackerWon : lost ? LiveReport::kDefenderWon : LiveReport::kUndecided;
+    report.fighters = {{ours.Id(), theirs.Id(), ours.Combined()}, {theirs.Id(), ours.Id(), defenders}};
+    if (The<View>().Knows(attacker)) Publish(std::move(report));
+    won || lost ? Finish(attacker, rules, defenders, won) : The<Marches>().Repeat(attacker, 1);
+}
+
+void Battles::Finish(March& attacker, const AssaultRules& rules, Fleet defenders, bool won) {
+    const Target target = attacker.target;
+    if (attacker.IsOwn() && target.owner != 0) The<Player>().Profile().kills += defenders.Launched() - defenders.Ships();
+    if (attacker.fleet.Ships() == 0) attacker.load.clear();
+    if (won || IsSelf(target.owner)) {
+        std::erase_if(m_State.garrisons, [&](const Garrison& garrison) { return garrison.key == target.id; });
+    }
+
+    BattleOutcome outcome{attacker, std::move(defenders), won};
+    if (rules.finish) rules.finish(attacker, outcome);
+    for (const auto& listener : m_Listeners) listener(outcome);
+
+    if (won) {
+        for (March* helper : The<Marches>().Inside(target.id)) The<Marches>().SendHome(*helper);
+    }
+    for (March* helper : The<Marches>().Inside(attacker.id)) The<Marches>().SendHome(*helper);
+    The<Marches>().SendHome(attacker);
+}
+
+void Battles::Disengage(March& attacker) {
+    if (!std::exchange(attacker.attacking, false)) return;
+    if (attacker.target.type == ObjectType::PLAYER_BASE) The<Neighbours>().Edit(attacker.target.owner);
+    March* defender = The<Marches>().Find(attacker.foe);
+    if (!defender || defender->moving) return;
+    if (defender->fleet.Ships() == 0 || AttackersOf(defender->id).empty()) Release(*defender);
+}
+
+void Battles::Publish(LiveReport report) {
+    report.id = ++m_LastReport;
+    report.time = The<Marches>().Moment();
+    m_Reports.push_back(std::move(report));
+    if (m_Reports.size() > kReportsKept) m_Reports.pop_front();
+    Post([this, id = m_LastReport] {
+        if (FindReport(id)) reported.CallNow(id);
+    });
+}
+
+const LiveReport* Battles::FindReport(int id) const {
+    const auto age = static_cast<std::size_t>(m_LastReport - id);
+    return age < m_Reports.size() ? &m_Reports[m_Reports.size() - 1 - age] : nullptr;
+}
+
+void Battles::Tick() {
+    std::erase_if(m_State.garrisons, [](const Garrison& garrison) { return garrison.fought + kGarrisonMemory < Now(); });
+}
+
+void Battles::Reset() {
+    SavedDomain::Reset();
+    m_Reports.clear();
+}
+
+void ProvokeWar() {
+    constexpr int kWarFeverLevel = 108;
+    The<Buffs>().RemoveGroup(kPeaceShieldGroup);
+    if (The<Player>().Profile().level >= WholeConstant(kWarFeverLevel)) The<Buffs>().Add(kWarFeverBuff);
+}
+
+}  // namespace offline

@@ -1,0 +1,104 @@
+#include "offline_core/galaxy/marches/Gathering.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "offline_core/economy/Buffs.h"
+#include "offline_core/frame/Feed.h"
+#include "offline_core/galaxy/GalaxyResults.h"
+#include "offline_core/galaxy/GalaxyTables.h"
+#include "offline_core/galaxy/map/MapObjects.h"
+#include "offline_core/galaxy/marches/Marches.h"
+#include "platform/base/Checked.h"
+
+namespace offline {
+
+OFFLINE_DOMAIN(Gathering, Stage::World);
+
+namespace {
+
+double UnitsPerSecond(const ObjectData& field, bool forPlayer) {
+    const double bonus = forPlayer ? PlayerBonuses().Factor(Bonus::GatherSpeed) : 1;
+    return std::max(field.m_Variable[kRateVariable] * bonus, 1.0) / kHour;
+}
+
+Result CheckField(const March& march, const Target& target) {
+    if (target.type != ObjectType::RESOURCE_POINT) return kTargetGone;
+    if (march.fleet.Ships() == 0) return kFleetHasNoShips;
+    if (march.LoadWeight() >= march.fleet.cargo) return kHoldIsFull;
+    return The<MapObjects>().Find(target.id)->occupant == 0 ? kSuccess : kPlaceTaken;
+}
+
+void EnterField(March& march) {
+    if (CheckField(march, march.target) != kSuccess) return The<Marches>().SendHome(march);
+    MapObject& field = The<MapObjects>().Edit(march.target.GetCell());
+    field.occupant = march.id;
+    march.count = std::min(field.value, march.fleet.cargo - march.LoadWeight());
+    const int seconds = GatherSeconds(objectTable.Get(field.dataId), march.count, march.IsOwn());
+    The<Marches>().Stay(march, FreeGoState::IN_MINING, std::max(seconds, 1), march.target.id);
+}
+
+Result CheckCore(const March& march, const Target& target) {
+    if (target.type != ObjectType::CORE) return kTargetGone;
+    return march.fleet.Ships() > 0 ? kSuccess : kFleetHasNoShips;
+}
+
+void TapCore(March& march) {
+    if (CheckCore(march, march.target) != kSuccess) return The<Marches>().SendHome(march);
+    The<Marches>().Stay(march, FreeGoState::IN_CORE, objectTable.Get(march.target.dataId).m_Variable[kDurationVariable]);
+}
+
+void DrawFromCore(March& march) {
+    const Cell cell = march.target.GetCell();
+    if (const MapObject* core = The<MapObjects>().Find(cell); core && core->type == ObjectType::CORE) {
+        if (march.IsOwn()) The<Buffs>().Add(objectTable.Get(core->dataId).m_Variable[kCoreBuffVariable]);
+        if (--The<MapObjects>().Edit(cell).value <= 0) The<MapObjects>().Remove(cell);
+    }
+    The<Marches>().SendHome(march);
+}
+
+}  // namespace
+
+int GatherSeconds(const ObjectData& field, int units, bool forPlayer) {
+    return engine::ToInt(std::ceil(std::max(units, 0) / UnitsPerSecond(field, forPlayer)));
+}
+
+int GatherUnits(const ObjectData& field, int seconds, bool forPlayer) {
+    return engine::ToInt(std::max(seconds, 0) * UnitsPerSecond(field, forPlayer));
+}
+
+Harvest HarvestOf(const March& march) {
+    if (march.state != FreeGoState::IN_MINING && march.state != FreeGoState::IN_CORE) return {};
+    Harvest harvest;
+    harvest.seconds = std::max(static_cast<int>(march.until - march.since), 1);
+    harvest.secondsLeft = static_cast<int>(std::clamp<Time>(march.until - The<Marches>().Moment(), 0, harvest.seconds));
+    if (march.state == FreeGoState::IN_CORE) return harvest;
+    harvest.resource = objectTable.Get(march.target.dataId).m_Variable[kResourceVariable];
+    harvest.units = march.count;
+    harvest.gathered = static_cast<int>(std::int64_t{harvest.units} * (harvest.seconds - harvest.secondsLeft) / harvest.seconds);
+    return harvest;
+}
+
+void Gathering::LeaveField(March& march) const {
+    const Cell cell = march.target.GetCell();
+    const MapObject* found = The<MapObjects>().Find(cell);
+    if (!found || found->occupant != march.id) return;
+    const Harvest harvest = HarvestOf(march);
+    MapObject& field = The<MapObjects>().Edit(cell);
+    field.occupant = 0;
+    field.value -= harvest.gathered;
+    if (field.value <= 0) The<MapObjects>().Remove(cell);
+    if (harvest.gathered == 0 || march.fleet.Ships() == 0) return;
+
+    const Stack taken{harvest.resource, harvest.gathered};
+    Add(march.load, taken);
+    if (march.IsOwn()) Announce({DeedKind::ResourceGathered, taken.id, taken.amount});
+    for (const Listener& listener : m_Listeners) listener(march, taken);
+}
+
+void Gathering::Connect() {
+    The<Marches>().SetRules(FreeGoState::GO_MINING, {.check = CheckField, .arrive = EnterField, .leave = [this](March& march) { LeaveField(march); }});
+    The<Marches>().SetRules(FreeGoState::GO_CORE, {.check = CheckCore, .arrive = TapCore, .wake = DrawFromCore});
+}
+
+}  // namespace offline
