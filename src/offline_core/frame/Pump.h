@@ -61,6 +61,12 @@ public:
         offline::Post([=, this] { Call(m_Callback, arguments...); });
     }
 
+    /// For news that is put together while it is handed out, inside a `Post`.
+    template <class... Arguments>
+    void CallNow(Arguments... arguments) const {
+        Call(m_Callback, arguments...);
+    }
+
     /// Posts a notification of the shape (count, pointer).
     void PostList(std::vector<int> values) const {
         offline::Post([this, values = std::move(values)] { CallWithList(m_Callback, values); });

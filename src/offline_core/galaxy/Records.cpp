@@ -1,8 +1,12 @@
 #include "offline_core/galaxy/Records.h"
 
+#include <cmath>
+
+#include "offline_core/frame/Core.h"
 #include "offline_core/galaxy/marches/Battles.h"
 #include "offline_core/galaxy/marches/Gathering.h"
 #include "offline_core/galaxy/marches/Marches.h"
+#include "offline_core/galaxy/marches/Routes.h"
 #include "offline_core/session/Notices.h"
 
 namespace offline {
@@ -130,6 +134,20 @@ core_api::MoveObjHandle MoveObjHandleOf(const March& march) {
 
 core_api::RallyMemberHandle RallyMemberHandleOf(const March& march) {
     return reinterpret_cast<core_api::RallyMemberHandle>(static_cast<std::intptr_t>(march.id));
+}
+
+void FillPath(const Path& path, int* count, std::int16_t* points) {
+    const int size = points ? std::min(static_cast<int>(path.size()), kMaxRoutePoints) : 0;
+    for (int i = 0; i < size; ++i) {
+        points[2 * i] = static_cast<std::int16_t>(std::lround(path[i].x));
+        points[2 * i + 1] = static_cast<std::int16_t>(std::lround(path[i].y));
+    }
+    Store(count, size);
+}
+
+bool Inquire(std::function<void()> answer) {
+    Post(std::move(answer));
+    return Core::Instance().IsConnected();
 }
 
 bool Command(std::function<Result()> work, std::function<void()> done) {

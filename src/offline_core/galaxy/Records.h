@@ -41,6 +41,13 @@ auto* ElementAt(const List& list, int index) {
     return index >= 0 && index < std::ssize(list) ? &list[index] : nullptr;
 }
 
+/// The same, with a blank element in place of null.
+template <class T>
+const T& ElementOrBlank(const std::vector<T>& list, int index) {
+    static const T kBlank{};
+    return ElementAt(list, index) ? list[index] : kBlank;
+}
+
 template <class Record>
 const Record* LendIfAny(const std::optional<Record>& record) {
     return record ? Lend(*record) : nullptr;
@@ -53,6 +60,12 @@ void FillList(const std::vector<Value>& values, int capacity, int* count, T* buf
     std::copy_n(values.begin(), written, buffer);
     Store(count, written);
 }
+
+/// Writes a path as x and y by turns, in whole cells.
+void FillPath(const Path& path, int* count, std::int16_t* points);
+
+/// A request that only reads: `answer` runs in the next pump, and nothing is saved. False while disconnected.
+bool Inquire(std::function<void()> answer);
 
 /// A request whose answer has no result code: `done` runs on success, and a refusal goes to the error notice.
 bool Command(std::function<Result()> work, std::function<void()> done = {});

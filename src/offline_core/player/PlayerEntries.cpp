@@ -128,10 +128,6 @@ int core_api::GamePlayer_GetDefCenterHpTime() {
 }
 
 // An attack on a base is decided on arrival, so no base war ever lasts and no troop holds a section of one.
-int core_api::GamePlayer_GetBaseWarInBattle() {
-    return 0;
-}
-
 uint8_t core_api::GamePlayer_GetTroopSectionInfo(uint8_t, int, int, int) {
     constexpr uint8_t kNoSection = 3;
     return kNoSection;

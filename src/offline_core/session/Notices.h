@@ -7,7 +7,7 @@ namespace offline {
 
 /// News of the map that goes to the client's hub.
 struct Notices {
-    /// Each carries the id of one of the player's marches.
+    /// Each carries the id of a march that is the player's, aimed at the player or in view.
     Notification<OnRespNotifyCallBack_Int64> marchChanged;
     Notification<OnRespNotifyCallBack_Int64> marchRemoved;
     Notification<OnRespNotifyCallBack_Int64> marchRemovalDone;
@@ -16,5 +16,8 @@ struct Notices {
 };
 
 inline Notices notices;
+
+/// Has the client show a result code, for a request whose own answer carries none. Call it from that answer.
+void ReportRefusal(Result result);
 
 }  // namespace offline

@@ -5,6 +5,7 @@
 #include "offline_core/frame/Guard.h"
 #include "offline_core/frame/Pump.h"
 #include "offline_core/frame/TestEntry.h"
+#include "offline_core/session/Notices.h"
 
 namespace offline {
 namespace {
@@ -121,6 +122,10 @@ void core_api::GameNet_SetAccessKey(const char*) {}
 
 void core_api::GameNet_SetLoginInfo(int64_t userId, int, const char*) {
     session.userId = userId;
+}
+
+void offline::ReportRefusal(Result result) {
+    Call(session.error, result, 0);
 }
 
 void core_api::GameNet_RegistErrorNotify(OnRespNotifyCallBack_Int2 error) {

@@ -40,6 +40,10 @@ bool IsSelf(PlayerId id) {
     return id == The<Player>().Id();
 }
 
+GuildId OwnGuild() {
+    return The<Neighbours>().GuildOf(The<Player>().Id());
+}
+
 int Base::BurnSecondsLeft() const {
     return SecondsLeft(defeated, kBurnSeconds);
 }

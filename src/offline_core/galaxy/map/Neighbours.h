@@ -98,5 +98,6 @@ private:
 
 /// Whether this is the player who is signed in.
 bool IsSelf(PlayerId id);
+GuildId OwnGuild();
 
 }  // namespace offline

@@ -1,5 +1,7 @@
 #include "offline_core/galaxy/map/View.h"
 
+#include "core_api/enums/ResourceType.h"
+#include "offline_core/economy/Items.h"
 #include "offline_core/galaxy/map/Charts.h"
 #include "offline_core/galaxy/map/MapObjects.h"
 #include "offline_core/galaxy/map/Neighbours.h"
@@ -109,6 +111,10 @@ void View::AnnounceRemoval(const March& march) const {
 }
 
 void View::Connect() {
+    The<Items>().SetEffect(ResourceType::EFFECT_ITEM, [](ItemUse& use) {
+        notices.effectItemUsed.Post(The<Player>().Id(), use.item.m_ID, use.count);
+        return kSuccess;
+    });
     The<Marches>().OnChanged([this](const March& march) {
         if (Knows(march)) notices.marchChanged.Post(march.id);
     });

@@ -126,7 +126,7 @@ void Battles::AddAssault(int orderState, AssaultRules rules) {
         if (attacker.fleet.Ships() == 0) return kFleetHasNoShips;
         return target.id == 0 ? kTargetGone : rules.check(attacker, target);
     };
-    march.cost = [](const Target& target) {
+    march.cost = [](const March&, const Target& target) {
         const LevelData* level = LevelOfObject(target.dataId);
         return level && level->m_ActivePowerCost > 0 ? Goods{{kActionPoints, level->m_ActivePowerCost}} : Goods{};
     };

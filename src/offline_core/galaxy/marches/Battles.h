@@ -17,11 +17,11 @@ struct LiveReport {
     };
 
     struct Blow {
-        enum Kind { kShots = 1, kSkill = 2 };
+        enum Kind { kNone, kShots, kSkill };
 
         ObjectId from = 0;
         ObjectId to = 0;
-        Kind kind = kShots;
+        Kind kind = kNone;
         int skill = 0;
         int damage = 0;
         int extra = 0;  ///< The damage struck back at shots; the captain of a skill.

@@ -22,7 +22,7 @@ struct Squadron {
 
 struct Officer {
     int id = 0;
-    int level = 1;
+    int level = 0;
     int experience = 0;
     int skill = 0;  ///< The row of the active skill; 0 for none.
     FIELDS(id, level, experience, skill);

@@ -13,7 +13,7 @@ struct MarchRules {
     /// Refuses an order that cannot be carried out. Changes nothing.
     std::function<Result(const March&, const Target&)> check{};
     /// What the player pays for giving the order.
-    std::function<Goods(const Target&)> cost{};
+    std::function<Goods(const March&, const Target&)> cost{};
     /// The fleet has set out.
     std::function<void(March&)> depart{};
     /// The fleet has come to its target, which `march.target` describes as it is now: `id` is 0 if it has gone.

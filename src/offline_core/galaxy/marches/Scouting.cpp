@@ -29,7 +29,7 @@ Result Check(const March& scout, const Target& target) {
 }
 
 /// The constant holds a price, and a discount for each level that the player is above the other.
-Goods Cost(const Target& target) {
+Goods Cost(const March&, const Target& target) {
     const bool player = target.type == ObjectType::PLAYER_BASE || target.type == ObjectType::TROOP;
     if (!player) return {{kHelium, WholeConstant(kLandmarkPrice)}};
     const std::string& prices = ConstantText(kPlayerPrice);

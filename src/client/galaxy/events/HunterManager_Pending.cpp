@@ -1,0 +1,11 @@
+#include "client/galaxy/events/HunterManager.h"
+#include "platform/base/NotBuilt.h"
+
+Shared<HunterManager> HunterManager::Instance() {
+    static const auto instance = MakeShared<HunterManager>();
+    return instance;
+}
+
+void HunterManager::SetUp() {
+    NotBuilt("HunterManager::SetUp");
+}

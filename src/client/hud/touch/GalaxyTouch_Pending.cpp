@@ -1,0 +1,6 @@
+#include "client/hud/touch/GalaxyTouch.h"
+#include "platform/base/NotBuilt.h"
+
+void GalaxyTouch::OpenDragableObjPopupUI() {
+    NotBuilt("GalaxyTouch::OpenDragableObjPopupUI");
+}

@@ -1,0 +1,131 @@
+#include "offline_core/captains/Captains.h"
+#include "offline_core/frame/TestEntry.h"
+#include "offline_core/galaxy/GalaxyTables.h"
+#include "offline_core/galaxy/events/MonsterEvent.h"
+#include "offline_core/galaxy/events/Stellars.h"
+#include "offline_core/galaxy/map/Charts.h"
+#include "offline_core/galaxy/map/Generator.h"
+#include "offline_core/galaxy/marches/Marches.h"
+#include "offline_core/galaxy/marches/NeighbourLife.h"
+#include "offline_core/galaxy/marches/Pirates.h"
+#include "offline_core/player/Player.h"
+#include "offline_core/session/Notices.h"
+
+using namespace offline;
+
+// Places are given in tiles from the player's base, and neighbours by their number from 0.
+
+namespace {
+
+Cell PlaceAt(const TestArguments& arguments, std::size_t index) {
+    return The<Neighbours>().Home().PlusTiles(arguments.Int(index), arguments.Int(index + 1));
+}
+
+void RequireSuccess(Result result) {
+    Require(result == kSuccess, "refused with code " + std::to_string(result));
+}
+
+/// An attack on a fleet is aimed at the one that is nearest to the place.
+Order OrderFor(int state, Cell place, PlayerId sender) {
+    if (state != FreeGoState::GO_BARBARIAN && state != FreeGoState::GO_PLAYER) return Order::To(state, place);
+    const std::vector<March*> targets = The<Marches>().Where([&](const March& march) {
+        return march.map == place.map && march.IsTroop() == (state == FreeGoState::GO_PLAYER) && march.owner != sender;
+    });
+    Require(!targets.empty(), "there is no fleet to attack");
+    const auto distance = [&](const March* march) { return Distance(The<Marches>().PositionOf(*march), place.ToSpot()); };
+    return Order::Against(state, std::ranges::min(targets, {}, distance)->id);
+}
+
+/// The first captain who is free, with up to `ships` of the first design that has any idle.
+TroopOrder HandyTroop(int ships) {
+    const auto& captains = The<Captains>().Owned();
+    const auto captain = std::ranges::find_if(captains, [](const Captain& it) { return !The<Troops>().WithCaptain(it.id); });
+    const auto& stacks = The<Hangar>().Stacks();
+    const auto stack = std::ranges::find_if(stacks, [](const ShipStack& it) { return The<Hangar>().Idle(it.id) > 0; });
+    Require(captain != captains.end() && stack != stacks.end(), "no captain or no ship is idle");
+    return {.ships = {{stack->id, std::min(ships, The<Hangar>().Idle(stack->id))}}, .captains = {captain->id}};
+}
+
+}  // namespace
+
+/// March state dx dy [ships]: forms a troop of the player's and gives it that order.
+OFFLINE_TEST_ENTRY(March) {
+    const int state = arguments.Int(0);
+    const TroopOrder troop = state == FreeGoState::GO_SCOUT ? TroopOrder{static_cast<int>(TroopKind::Scout), {}, {}} : HandyTroop(arguments.IntOr(3, 100));
+    int troopId = 0;
+    RequireSuccess(The<Marches>().FormAndOrder(troop, OrderFor(state, PlaceAt(arguments, 1), The<Player>().Id()), {}, troopId));
+}
+
+/// NeighbourMarch neighbour state dx dy: the same for a neighbour.
+OFFLINE_TEST_ENTRY(NeighbourMarch) {
+    const PlayerId neighbour = kFirstNeighbour + arguments.Int(0);
+    RequireSuccess(LaunchNeighbour(neighbour, OrderFor(arguments.Int(1), PlaceAt(arguments, 2), neighbour)));
+}
+
+/// RecallMarches: sends all of the player's fleets home.
+OFFLINE_TEST_ENTRY(RecallMarches) {
+    for (March* march : The<Marches>().Where(&March::IsOwn)) The<Marches>().SendHome(*march);
+}
+
+/// NeighbourLife on: with 0 the neighbours start nothing by themselves.
+OFFLINE_TEST_ENTRY(NeighbourLife) {
+    The<NeighbourLife>().SetEnabled(arguments.Int(0) != 0);
+}
+
+/// MoveNeighbour neighbour dx dy: teleports that base.
+OFFLINE_TEST_ENTRY(MoveNeighbour) {
+    The<Neighbours>().Move(kFirstNeighbour + arguments.Int(0), PlaceAt(arguments, 1));
+}
+
+/// PlaceObject row dx dy: puts an object, a pirate or a monster there.
+OFFLINE_TEST_ENTRY(PlaceObject) {
+    const ObjectData& row = objectTable.Get(arguments.Int(0));
+    if (row.m_Type == ObjectType::BARBARIAN || row.m_Type == ObjectType::USE_MONSTER) {
+        The<Pirates>().Spawn(row.m_ID, PlaceAt(arguments, 1), kDay);
+    } else {
+        The<MapObjects>().Place(PlaceAt(arguments, 1), row.m_ID);
+    }
+}
+
+/// Firework item [neighbour]: sets one off over the player's base, or that neighbour's.
+OFFLINE_TEST_ENTRY(Firework) {
+    const PlayerId player = arguments.Count() > 1 ? kFirstNeighbour + arguments.Int(1) : The<Player>().Id();
+    notices.effectItemUsed.Post(player, arguments.Int(0), 1);
+}
+
+/// OccupyStellar x y guild: the guild begins to occupy the stellar object at that cell of the player's map.
+OFFLINE_TEST_ENTRY(OccupyStellar) {
+    The<Stellars>().Occupy({The<Neighbours>().Home().map, arguments.Int(0), arguments.Int(1)}, arguments.Int(2));
+}
+
+/// MonsterScore percent: fills the monster event's gauge by that much.
+OFFLINE_TEST_ENTRY(MonsterScore) {
+    The<MonsterEvent>().Score(arguments.Int(0));
+}
+
+/// Crowd objects marches reach: adds that many fields and travelling fleets within `reach` tiles of the base.
+OFFLINE_TEST_ENTRY(Crowd) {
+    const Cell home = The<Neighbours>().Home();
+    const Box area = Box::Around(home, arguments.Int(2) * kCellsPerTile);
+    Dice dice(1);
+    const auto openPlace = [&](int size) {
+        for (int tries = 0;; ++tries) {
+            Require(tries < 10'000, "there is no room left");
+            const Cell cell = RandomTile(home.map, area, dice);
+            if (The<MapObjects>().IsFree(cell, size)) return cell;
+        }
+    };
+    for (int i = 0; i < arguments.Int(0); ++i) {
+        The<MapObjects>().Place(openPlace(0), FindObjectRow(ObjectType::RESOURCE_POINT, 1, kHelium + i % 4)->m_ID);
+    }
+    for (int i = 0; i < arguments.Int(1); ++i) {
+        March march;
+        march.owner = kFirstNeighbour + i % 100;
+        march.troop = 1 + i / 100;
+        march.fleet = NeighbourFleet(1 + i % 20);
+        const Cell from = openPlace(0);
+        March& out = The<Marches>().Station(std::move(march), Order::To(FreeGoState::IN_CAMP, from));
+        const Cell to = RandomTile(home.map, Box::Around(from, 400), dice);
+        The<Marches>().Give(out, Order::To(FreeGoState::IN_CAMP, to));
+    }
+}

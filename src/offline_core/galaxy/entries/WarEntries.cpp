@@ -1,0 +1,206 @@
+#include "core_api/Galaxy.h"
+#include "core_api/Player.h"
+#include "offline_core/Rows.h"
+#include "offline_core/galaxy/Records.h"
+#include "offline_core/galaxy/events/Warnings.h"
+#include "offline_core/galaxy/marches/Battles.h"
+#include "offline_core/galaxy/marches/Marches.h"
+
+using namespace offline;
+
+namespace {
+
+/// Three sections of six values, then three of the war's progress. All fighting is in the first section.
+constexpr std::size_t kWarInfoSize = 21;
+constexpr int kTonnagePerLevel = 2000;
+
+/// The answers that the client reads after it has been told of them.
+struct {
+    Notification<OnRespNotifyCallBack_Int64_IntArray> baseWar;
+    Notification<OnRespNotifyCallBack_4IntArray> pointWar;
+    std::vector<AttackList_PLAYER> troops;
+    std::optional<StellarQueryInfoBase> stellarWar;
+    std::vector<StellarPlayerInfo> stellarSides[2];
+    std::optional<QueryUserDetailInfo> user;
+} answers;
+
+int PowerOf(const std::vector<March*>& marches) {
+    int power = 0;
+    for (const March* march : marches) power += march->fleet.Power();
+    return power;
+}
+
+std::vector<int> WarInfoAt(Cell cell) {
+    const Target target = The<Marches>().Resolve(Order::To(0, cell));
+    std::vector<int> info;
+    if (target.id != 0) {
+        const std::vector<March*> attackers = The<Battles>().AttackersOf(target.id);
+        const std::vector<March*> helpers = The<Marches>().Inside(target.id);
+        info = {PowerOf(attackers), The<Battles>().DefendersOf(target).Power(), 0, PowerOf(helpers), static_cast<int>(attackers.size()), static_cast<int>(helpers.size()) + 1};
+    }
+    info.resize(kWarInfoSize);
+    return info;
+}
+
+const MapPlayerAttackByInfo* LendVisitor(const March* march) {
+    if (!march) return nullptr;
+    const Base sender = The<Neighbours>().Find(march->owner).value();
+    const MarchObjectData course = RecordOf(*march);
+    MapPlayerAttackByInfo info;
+    info.player_id = sender.id;
+    info.troop_id = march->troop;
+    info.player_name = sender.name;
+    info.state = march->moving ? 0 : 1;
+    info.move_time = course.move_time;
+    info.move_time_Start = course.start_move_time;
+    info.move_time_End = course.arrive_move_time;
+    info.lord_id = sender.portrait;
+    CopyLoad(*march, info.res_type, info.res_value);
+    return Lend(info);
+}
+
+AttackList_PLAYER DescribeTroop(const March& march) {
+    const MarchObjectData record = RecordOf(march);
+    AttackList_PLAYER troop;
+    troop.PlayerId = march.owner;
+    troop.TroopId = march.troop;
+    std::ranges::copy(record.captain_data_id_array, troop.Captains.begin());
+    troop.TroopName = record.player_name;
+    troop.BattlePower = march.fleet.Power();
+    return troop;
+}
+
+std::vector<StellarPlayerInfo> DescribeSide(const std::vector<March*>& marches) {
+    std::vector<StellarPlayerInfo> side;
+    for (const March* march : marches) {
+        StellarPlayerInfo& player = side.emplace_back();
+        player.player_name = RecordOf(*march).player_name;
+        player.battle_power = march->fleet.Power();
+        for (const Squadron& ships : march->fleet.ships) {
+            player.ship_info[std::clamp(designTable.Get(ships.design).m_ShipType, 1, 3) - 1] += ships.count;
+        }
+    }
+    return side;
+}
+
+QueryUserDetailInfo DescribeUser(const Base& base) {
+    QueryUserDetailInfo user;
+    user.user_id = base.id;
+    user.player_name = base.name;
+    user.defense_ton_limit = user.rally_ton_limit = base.level * kTonnagePerLevel;
+    user.map_id = base.cell.map;
+    user.pos_x = base.cell.x;
+    user.pos_y = base.cell.y;
+    for (const Stack& stack : The<Neighbours>().Plunderable(base.id)) user.res_value.at(stack.id - kHelium) = stack.amount;
+    user.KillCount = base.kills;
+    user.CombatPower = base.power;
+    return user;
+}
+
+}  // namespace
+
+void core_api::GamePlayer_RespNotifyPlayerBaseWarInfo(OnRespNotifyCallBack_Int64_IntArray notify) {
+    answers.baseWar.Register(notify);
+}
+
+void core_api::GamePlayer_RespNotifyHuntingPointWarInfo(OnRespNotifyCallBack_4IntArray notify) {
+    answers.pointWar.Register(notify);
+}
+
+void core_api::GamePlayer_RespPlayerAttackBy(Callback<int64_t, int64_t, int64_t> notify) {
+    The<Warnings>().visitorsChanged.Register(notify);
+}
+
+int core_api::GamePlayer_GetBaseWarInBattle() {
+    return !The<Battles>().AttackersOf(The<Neighbours>().Home().Key()).empty();
+}
+
+int core_api::GamePlayer_GetAttackPlayerByInfoCount() {
+    return std::ssize(The<Warnings>().BoundForBase());
+}
+
+const MapPlayerAttackByInfo* core_api::GamePlayer_GetAttackPlayerByInfoByIndex(int index) {
+    return LendVisitor(ElementOrBlank(The<Warnings>().BoundForBase(), index));
+}
+
+const MapPlayerAttackByInfo* core_api::GamePlayer_GetAttackPlayerByInfo(int64_t playerId, uint8_t troopId) {
+    const March* march = The<Marches>().FindTroop(playerId, troopId);
+    return std::ranges::count(The<Warnings>().BoundForBase(), march) > 0 ? LendVisitor(march) : nullptr;
+}
+
+void core_api::GamePlayer_Regist_PlayerTroopInfo(int count, const int64_t* playerIds, const uint8_t* troopIds, OnRespNotifyCallBack_Array answer) {
+    std::vector<std::pair<PlayerId, int>> asked;
+    for (int i = 0; playerIds && troopIds && i < count; ++i) asked.emplace_back(playerIds[i], troopIds[i]);
+    Inquire([=] {
+        answers.troops.clear();
+        std::vector<int> found;
+        for (int i = 0; i < std::ssize(asked); ++i) {
+            const March* march = The<Marches>().FindTroop(asked[i].first, asked[i].second);
+            if (!march) continue;
+            answers.troops.push_back(DescribeTroop(*march));
+            found.push_back(i);
+        }
+        CallWithList(answer, found);
+    });
+}
+
+const AttackList_PLAYER* core_api::GamePlayer_Get_PlayerTroopInfo(int index) {
+    return ElementAt(answers.troops, index);
+}
+
+core_api::Bool core_api::GamePlayer_Get_AttackList_PLAYER_Ships(int64_t playerId, uint8_t troopId, uint16_t* shipDataIds) {
+    const March* march = The<Marches>().FindTroop(playerId, troopId);
+    if (!march || !shipDataIds) return false;
+    std::copy_n(RecordOf(*march).ship_data_id_array.begin(), kAttackListShipKinds, shipDataIds);
+    return true;
+}
+
+void core_api::GamePlayer_QueryPlayerBaseWarInfo(int64_t playerId) {
+    Inquire([=] {
+        const std::vector<int> info = WarInfoAt(The<Neighbours>().HomeOf(playerId));
+        answers.baseWar.CallNow(playerId, static_cast<int>(info.size()), info.data());
+    });
+}
+
+void core_api::GamePlayer_QueryHuntingPointWarInfo(int16_t mapId, int16_t x, int16_t y) {
+    Inquire([=] {
+        const std::vector<int> info = WarInfoAt({mapId, x, y});
+        answers.pointWar.CallNow(mapId, x, y, static_cast<int>(info.size()), info.data());
+    });
+}
+
+core_api::Bool core_api::GamePlayer_StellarQueryInfo(int mapId, int x, int y, OnRespNotifyCallBack_Void answer) {
+    return Inquire([=] {
+        const ObjectId key = Cell{mapId, x, y}.Key();
+        const std::vector<March*> attackers = The<Battles>().AttackersOf(key);
+        answers.stellarWar.emplace();
+        if (!attackers.empty()) answers.stellarWar = {attackers[0]->battle, static_cast<uint16_t>(attackers[0]->count), 1, 1};
+        answers.stellarSides[true] = DescribeSide(attackers);
+        answers.stellarSides[false] = DescribeSide(The<Marches>().Inside(key));
+        Call(answer);
+    });
+}
+
+const StellarQueryInfoBase* core_api::GamePlayer_GetStellarQueryInfo() {
+    return LendIfAny(answers.stellarWar);
+}
+
+int core_api::GamePlayer_GetStellarPlayerInfoCount(Bool isAttacker) {
+    return std::ssize(answers.stellarSides[isAttacker != 0]);
+}
+
+const StellarPlayerInfo* core_api::GamePlayer_GetStellarPlayerInfo(int index, Bool isAttacker) {
+    return ElementAt(answers.stellarSides[isAttacker != 0], index);
+}
+
+core_api::Bool core_api::GamePlayer_QueryUserDetail(int64_t userId, OnRespNotifyCallBack_Void answer) {
+    return Inquire([=] {
+        const std::optional<Base> base = The<Neighbours>().Find(userId);
+        answers.user = base ? std::optional(DescribeUser(*base)) : std::nullopt;
+        Call(answer);
+    });
+}
+
+const QueryUserDetailInfo* core_api::GamePlayer_GetQueryUserDetailInfo() {
+    return LendIfAny(answers.user);
+}
