@@ -2,6 +2,7 @@
 
 #include "client/core_bridge/CoreCalls.h"
 #include "client/core_bridge/Facades.h"
+#include "core_api/Galaxy.h"
 #include "core_api/Player.h"
 #include "platform/base/NotBuilt.h"
 
@@ -97,9 +98,8 @@ Maybe<LordLvData> SysPluginPlayer::GetLordLvData(int level) {
     return CopyRecord(row);
 }
 
-Maybe<MapPlayerData> SysPluginPlayer::GetMapPlayerDataByID(int64_t) {
-    NotBuilt("GamePlayer_GetMapPlayerDataByID");
-    return {};
+Maybe<MapPlayerData> SysPluginPlayer::GetMapPlayerDataByID(int64_t playerId) {
+    return CopyRecord(core_api::GamePlayer_GetMapPlayerDataByID(playerId));
 }
 
 bool SysPluginPlayer::IsCommanderHeadUnLock(int portraitId) {

@@ -1,6 +1,6 @@
-#include "offline_core/Rows.h"
 #include "offline_core/galaxy/Records.h"
 #include "offline_core/galaxy/marches/Marches.h"
+#include "offline_core/research/Blueprints.h"
 
 using namespace offline;
 
@@ -108,8 +108,8 @@ uint16_t core_api::Repo_RallyMemberShipInfoModuleQualityCnt() {
 }
 
 uint16_t core_api::Repo_RallyMemberShipInfoModuleQuality(RallyMemberHandle handle, int index, int slot) {
-    const NewModuleData* module = moduleTable.Find(ModuleAt(handle, index, slot));
-    return module ? module->m_Quality : 0;
+    const int module = ModuleAt(handle, index, slot);
+    return module != 0 ? The<Blueprints>().ModuleQuality(module) : 0;
 }
 
 uint16_t core_api::Repo_CaptainCnt(RallyMemberHandle handle) {

@@ -44,7 +44,7 @@ struct Cell {
     ObjectId Key() const;
     Spot ToSpot() const { return {static_cast<float>(x), static_cast<float>(y)}; }
     Cell TileCentre() const;
-    Cell PlusTiles(int dx, int dy) const { return {map, x + dx * kCellsPerTile, y + dy * kCellsPerTile}; }
+    constexpr Cell PlusTiles(int dx, int dy) const { return {map, x + dx * kCellsPerTile, y + dy * kCellsPerTile}; }
     bool operator==(const Cell&) const = default;
     FIELDS(map, x, y);
 };

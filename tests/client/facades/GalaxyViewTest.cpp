@@ -1,0 +1,136 @@
+#include "client/core_bridge/facades/SysPluginHunter.h"
+#include "client/core_bridge/facades/SysPluginTeleport.h"
+#include "client/facades/GalaxyTest.h"
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+namespace {
+
+constexpr int kTeleportItem = 202;
+
+using GalaxyView = GalaxyTest;
+
+TEST_F(GalaxyView, EveryQueryEndsInANoticeWhoseListsBelongToIt) {
+    static std::vector<std::pair<int, int>> objectsByMap;
+    Hub().Galaxy->QueryObjInfoEndCallback([](int map, int, int) { objectsByMap.emplace_back(map, Galaxy::GetMapObjectDataCount()); });
+    Galaxy::ReqQueryObjInfo(-7, 1 << 30, -5, 0);
+    Galaxy::ReqQueryPlayerPos();
+    Step(2);
+
+    ASSERT_THAT(objectsByMap, ElementsAre(testing::Pair(-7, 0), testing::Pair(1, testing::Gt(100))));
+    for (int i = 0; i < Galaxy::GetMapObjectDataCount(); ++i) {
+        const MapObjectData object = *Galaxy::GetMapObjectDataByIndex(i);
+        EXPECT_EQ(Galaxy::GetObjectData(object.id)->m_Type, object.type);
+        EXPECT_EQ(Galaxy::GetMapObjectData(object.map_x, object.map_y)->id, object.id);
+    }
+    EXPECT_FALSE(Galaxy::GetMapObjectDataByIndex(Galaxy::GetMapObjectDataCount()));
+    EXPECT_GT(Galaxy::GetMapPlayerDataCount(), 20);
+    EXPECT_EQ(Galaxy::GetMapPlayerData(Near(0, 0).map_x, Near(0, 0).map_y)->player_id, kUserId);
+    EXPECT_GT(Galaxy::GetMarchObjectDataCount(), 10);
+}
+
+TEST_F(GalaxyView, CellKeysAreNegativeAndReversible) {
+    for (const UserMapInfo cell : {UserMapInfo(1, 0, 0), UserMapInfo(2, 11999, 1), UserMapInfo(32767, -1, -32768)}) {
+        const int64_t key = Galaxy::MakeStaticMapObjId(cell.map_id, cell.map_x, cell.map_y);
+        EXPECT_LT(key, 0);
+        EXPECT_EQ(Galaxy::GetStaticMapObjPos(key), cell);
+    }
+}
+
+TEST_F(GalaxyView, MapsHaveScaledSizesOffsetsAndATree) {
+    SysPluginGalaxy& galaxy = *Hub().Galaxy;
+    EXPECT_EQ(galaxy.GetMapSettingData(1)->m_MapSizeX, 12000);
+    EXPECT_EQ(galaxy.GetMapSettingData(77)->m_ID, SysPluginHunter::GetHunterSysMapId());
+    EXPECT_EQ(galaxy.GetWorldMapLength(1, {5, 9}, 2, {5, 9}), 13000);
+    EXPECT_THAT(*galaxy.GetSingleRingPoints(2, {5, 9}, 1), ElementsAre(4, 8, 5, 8, 6, 8, 4, 9, 6, 9, 4, 10, 5, 10, 6, 10));
+    galaxy.InitWorldMapArea();
+    EXPECT_EQ(galaxy.GetWorldMapName(1), "#1 - #2");
+    EXPECT_EQ(galaxy.GetMapInfo(0, 2).DataID, 5);
+    EXPECT_EQ(galaxy.GetMapAreaList(1, 2).size(), 4u);
+}
+
+TEST_F(GalaxyView, EveryStellarObjectHasAStateThatEnds) {
+    const Shared<StellarBuildings> stellars = Hub().Galaxy->GetStellarObjectsOfMap(2);
+    ASSERT_GT(stellars->size(), 10u);
+    for (const auto& [key, stellar] : *stellars) {
+        EXPECT_EQ(Galaxy::GetStellarInfoByKey(key)->DataId, stellar->ObjData->m_ID);
+        EXPECT_GT(Galaxy::GetStellarInfoByKey(key)->NextStateStartTime, SysPlugin::GetServerTime());
+    }
+
+    static Maybe<MapObjectData> onOtherMap;
+    Hub().Galaxy->QuerySingleObjInfo(stellars->begin()->first, [](const Maybe<MapObjectData>& object) { onOtherMap = object; });
+    Step(2);
+    EXPECT_EQ(onOtherMap->type, ObjectType::STAR_CICLE);
+}
+
+TEST_F(GalaxyView, TheUniverseAnswerReachesEachRegistrantOnce) {
+    static int toldGalaxy = 0;
+    Hub().Galaxy->UniverseMapInfoCallback([](int) { ++toldGalaxy; });
+    SysPluginMap::RegisterRespUniverseMapInfo(Calls<int>::Callback());
+    SysPluginMap::RegisterRespUniverseMapInfo(Calls<int>::Callback());
+    SysPluginMap::GetUniverseMapInfo();
+    Step(2);
+    EXPECT_EQ(toldGalaxy, 1);
+    EXPECT_THAT(Calls<int>::all, ElementsAre(std::tuple(2)));
+    EXPECT_THAT(SysPluginMap::GetMapIdList(1), ElementsAre(1));
+}
+
+TEST_F(GalaxyView, SearchAnswersWithWideValues) {
+    static std::vector<int64_t> found;
+    static constexpr auto kKeep = [](int count, const int* values) { found = CopyList<int64_t>(count, values); };
+    const auto search = [](int type, int resource, int level) {
+        Galaxy::SearchObj(type, resource, level, CoreCallback<+kKeep>);
+        Step(2);
+    };
+    search(ObjectType::RESOURCE_POINT, ResourceType::IRON, 1);
+    EXPECT_EQ(Galaxy::GetStaticMapObjPos(found.at(5)), Near(-3, 2));
+    search(ObjectType::BARBARIAN, 0, 17);
+    EXPECT_EQ(Galaxy::GetObjectData(Galaxy::GetMarchDataOwnerID(found.at(5)))->m_LV, 17);
+    search(ObjectType::RESOURCE_POINT, ResourceType::IRON, 99);
+    EXPECT_LT(found.at(0), 0);
+}
+
+TEST_F(GalaxyView, BookmarksAreCheckedAndKept) {
+    Galaxy::AddBookMark(1, 1, 50, 60, "A name that is far too long to keep");
+    Galaxy::AddBookMark(1, 1, -50, 60, "Off the map");
+    Step(2);
+    EXPECT_THAT(toasts, ElementsAre("Bookmark added.", "There is no open space there."));
+    Restart();
+    const BookMarkInfo mark = *Galaxy::GetBookMark(1, 50, 60);
+    EXPECT_EQ(mark.desc.str(), "A name that is far t");
+    EXPECT_EQ(Answer([&](auto answer) { Galaxy::DelBookMark(mark.id, answer); }), 0);
+    EXPECT_FALSE(Galaxy::GetBookMark(1, 50, 60));
+}
+
+TEST_F(GalaxyView, ATeleportIsRefusedWithTroopsOutAndThenAccepted) {
+    const UserMapInfo start = Near(0, 0);
+    const UserMapInfo goal = Near(-2, -2);
+    const auto teleport = [](UserMapInfo cell) {
+        Hub().Teleport->MovePlayer(cell.map_id, cell.map_x, cell.map_y, SysPluginTeleport::FixedPoint);
+        Step(4);
+    };
+    Offline("Give", kTeleportItem, 1);
+    const int items = Stock(kTeleportItem);
+    Offline("March", FreeGoState::IN_CAMP, 0, 4);
+    teleport(goal);
+    Offline("RecallMarches");
+    AwaitState(FreeGoState::IN_HOME);
+    teleport(Near(-21, 0));
+    teleport(Near(3, 1));
+    EXPECT_THAT(toasts, ElementsAre("Your base cannot jump while fleets are out.", "That place is taken."));
+    EXPECT_EQ(Near(0, 0), start);
+
+    teleport(goal);
+    EXPECT_EQ(Near(0, 0), goal);
+    EXPECT_EQ(Stock(kTeleportItem), items - 1);
+}
+
+TEST(GalaxyPaths, DecodingStopsAtTheEndMarkAndAtTheBuffersEnd) {
+    const int16_t points[] = {3, 4, -5, 6, 0, 0, 7, 8};
+    EXPECT_THAT(SysPluginGalaxy::GetPathPointList(4, points), ElementsAre(Vec2(3, 4), Vec2(-5, 6)));
+    EXPECT_THAT(SysPluginGalaxy::GetPathPointList(99, std::span(points, 3)), ElementsAre(Vec2(3, 4)));
+    EXPECT_THAT(SysPluginGalaxy::GetPathPointList(-1, points), IsEmpty());
+}
+
+}  // namespace
