@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core_api/records/MapRecords.h"
+#include "core_api/records/MarchRecords.h"
 #include "platform/scene/Component.h"
 
 /// The controller of the galaxy scene.
@@ -14,4 +16,12 @@ public:
     void FollowQuestJump();
     void ClearResourceSearch();
     void ShowFoundTarget(int x, int y, int64_t targetID);
+    void ChangeView(UserMapInfo newPos, bool forceZoom2);
+    Vec3 CoordToPos(int mapID, float x, float y);
+    void RefreshBookMark();
+    void CheckCreateTutorialObj();
+    Maybe<MarchObjectData> GetTutorialMOD(int64_t ID);
+
+    /// The cell at the centre of the view.
+    Maybe<UserMapInfo> currViewPos;
 };

@@ -32,3 +32,25 @@ void GalaxyMain::ClearResourceSearch() {
 void GalaxyMain::ShowFoundTarget(int, int, int64_t) {
     NotBuilt("GalaxyMain::ShowFoundTarget");
 }
+
+void GalaxyMain::ChangeView(UserMapInfo, bool) {
+    NotBuilt("GalaxyMain::ChangeView");
+}
+
+Vec3 GalaxyMain::CoordToPos(int, float, float) {
+    NotBuilt("GalaxyMain::CoordToPos");
+    return {};
+}
+
+void GalaxyMain::RefreshBookMark() {
+    NotBuilt("GalaxyMain::RefreshBookMark");
+}
+
+void GalaxyMain::CheckCreateTutorialObj() {
+    NotBuilt("GalaxyMain::CheckCreateTutorialObj");
+}
+
+Maybe<MarchObjectData> GalaxyMain::GetTutorialMOD(int64_t) {
+    NotBuilt("GalaxyMain::GetTutorialMOD");
+    return {};
+}

@@ -52,6 +52,10 @@ private:
 [[noreturn]] void RethrowWithin(std::string_view step, const ParseError& error);
 void RefuseUnknownMembers(const Json& object, const std::vector<std::string_view>& fieldNames);
 
+/// A text that is no std::string, such as one held inline.
+template <class T>
+concept OtherText = std::is_convertible_v<const T&, std::string_view> && std::is_constructible_v<T, std::string_view>;
+
 }  // namespace record
 
 template <class T>
@@ -60,6 +64,8 @@ Json ToJson(const T& value) {
         return +static_cast<std::underlying_type_t<T>>(value);
     } else if constexpr (record::Scalar<T> || std::is_same_v<T, Json>) {
         return value;
+    } else if constexpr (record::OtherText<T>) {
+        return std::string_view(value);
     } else if constexpr (record::Optional<T>) {
         return value ? ToJson(*value) : Json();
     } else if constexpr (record::Visitable<T>) {
@@ -170,6 +176,8 @@ void FromJson(const Json& json, T& value, UnknownMembers unknown) {
         if constexpr (record::Optional<T>) value = T();
     } else if constexpr (record::Scalar<T>) {
         record::ReadScalar(json, value);
+    } else if constexpr (record::OtherText<T>) {
+        value = T(std::string_view(json.AsString()));
     } else if constexpr (record::Optional<T>) {
         FromJson(json, record::Engage(value), unknown);
     } else if constexpr (record::Visitable<T>) {

@@ -47,12 +47,12 @@ void SysPluginGalaxy::RegistSummonObjCallBack() {
 }
 
 bool SysPluginGalaxy::IsInStartTutorial() {
-    return TutorialFlowMgr::Instance()->IsInStartTutorial();
+    return TutorialFlowMgr::Instance().IsInStartTutorial();
 }
 
 void SysPluginGalaxy::OnRespQueryObjInfoEnd(int mapID, int mapX, int mapY) {
     if (IsInStartTutorial()) {
-        if (const Ref<GalaxyMain> galaxy = GalaxyMain::Instance()) galaxy->CheckCreateTutorialObj();
+        if (const Ref<GalaxyMain> galaxy = GalaxyMain::instance) galaxy->CheckCreateTutorialObj();
         return;
     }
     Debuger::Log(fmt::format("================ OnRespQueryObjInfoEnd {},{}", mapX, mapY));

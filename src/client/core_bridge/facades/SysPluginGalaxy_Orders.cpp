@@ -160,7 +160,7 @@ Maybe<BookMarkInfo> SysPluginGalaxy::GetBookMark(int mapId, int x, int y) {
 
 void SysPluginGalaxy::OnRespAddBookMark() {
     Msg::Show(kBookmarkAdded);
-    if (const Ref<GalaxyMain> galaxy = GalaxyMain::Instance()) galaxy->RefreshBookMark();
+    if (const Ref<GalaxyMain> galaxy = GalaxyMain::instance) galaxy->RefreshBookMark();
 }
 
 void SysPluginGalaxy::Regist_PlayerTroopInfo(int count, std::span<const int64_t> playerID, std::span<const uint8_t> troopID, OnRespNotifyCallBack_Array callback) {

@@ -119,7 +119,7 @@ UserMapInfo SysPluginGalaxy::GetStaticMapObjPos(int64_t objId) {
 
 Maybe<MarchObjectData> SysPluginGalaxy::GetMarchObjectData(int64_t ID) {
     if (!IsInStartTutorial()) return CopyRecord(core_api::GamePlayer_GetMarchObjData(ID));
-    const Ref<GalaxyMain> galaxy = GalaxyMain::Instance();
+    const Ref<GalaxyMain> galaxy = GalaxyMain::instance;
     return galaxy ? galaxy->GetTutorialMOD(ID) : std::nullopt;
 }
 

@@ -26,7 +26,7 @@ bool AreEffectsOn() {
 
 /// Moves the galaxy view and gives where it ended up; none when no galaxy is shown.
 Maybe<UserMapInfo> LookAt(UserMapInfo cell) {
-    const Ref<GalaxyMain> galaxy = GalaxyMain::Instance();
+    const Ref<GalaxyMain> galaxy = GalaxyMain::instance;
     if (!galaxy || !galaxy->currViewPos) return {};
     galaxy->ChangeView(cell, true);
     return galaxy->currViewPos;
@@ -61,7 +61,7 @@ void SysPluginTeleport::TeleportRandom() {
 }
 
 Task SysPluginTeleport::TeleportStepGo() {
-    if (!GalaxyMain::Instance()) co_await Wait::Frame();
+    if (!GalaxyMain::instance) co_await Wait::Frame();
     if (const Maybe<UserMapInfo> view = LookAt(m_OriginalHomePos)) {
         co_await PlayGoParticle(view->map_id, view->map_x, view->map_y);
     }
@@ -70,7 +70,7 @@ Task SysPluginTeleport::TeleportStepGo() {
 }
 
 Task SysPluginTeleport::TeleportStepBack() {
-    if (!GalaxyMain::Instance()) co_await Wait::Frame();
+    if (!GalaxyMain::instance) co_await Wait::Frame();
     if (const Maybe<UserMapInfo> view = LookAt({m_TargetMapID, m_TargetMapX, m_TargetMapY})) {
         co_await PlayBackParticle(view->map_id, view->map_x, view->map_y);
     }
@@ -124,7 +124,7 @@ void SysPluginTeleport::PlayTeleportParticle(bool bGo, Vec3 pos) {
 }
 
 void SysPluginTeleport::PlayGoParticleDirectly(int mapID, int mapX, int mapY) {
-    if (const Ref<GalaxyMain> galaxy = GalaxyMain::Instance()) PlayGoParticleDirectly(galaxy->CoordToPos(mapID, mapX, mapY));
+    if (const Ref<GalaxyMain> galaxy = GalaxyMain::instance) PlayGoParticleDirectly(galaxy->CoordToPos(mapID, mapX, mapY));
 }
 
 Task SysPluginTeleport::PlayGoParticle(int mapID, int mapX, int mapY) {
@@ -133,7 +133,7 @@ Task SysPluginTeleport::PlayGoParticle(int mapID, int mapX, int mapY) {
 }
 
 void SysPluginTeleport::PlayBackParticleDirectly(int mapID, int mapX, int mapY) {
-    if (const Ref<GalaxyMain> galaxy = GalaxyMain::Instance()) PlayBackParticleDirectly(galaxy->CoordToPos(mapID, mapX, mapY));
+    if (const Ref<GalaxyMain> galaxy = GalaxyMain::instance) PlayBackParticleDirectly(galaxy->CoordToPos(mapID, mapX, mapY));
 }
 
 Task SysPluginTeleport::PlayBackParticle(int mapID, int mapX, int mapY) {
