@@ -8,9 +8,12 @@ public:
     static TutorialFlowMgr& Instance();
     void AskServerForTutorial();
     bool BlocksBackKey() const;
-    bool IsInStartTutorial() const;
+    bool IsInStartTutorial() const { return m_IsInStartTutorial; }
     bool IsClearTutorialStep1() const;
     bool HasTriggerTutorial();
     void LoadTutorialScene(int stepID, bool bIsLogin);
     void ShowSvActivityWindow();
+
+private:
+    bool m_IsInStartTutorial = false;
 };

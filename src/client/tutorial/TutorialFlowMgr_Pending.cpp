@@ -15,11 +15,6 @@ bool TutorialFlowMgr::BlocksBackKey() const {
     return {};
 }
 
-bool TutorialFlowMgr::IsInStartTutorial() const {
-    NotBuilt("TutorialFlowMgr::IsInStartTutorial");
-    return {};
-}
-
 bool TutorialFlowMgr::IsClearTutorialStep1() const {
     NotBuilt("TutorialFlowMgr::IsClearTutorialStep1");
     return {};
