@@ -38,6 +38,8 @@ public:
     /// Signs out and stops the core for good.
     void Shutdown();
     bool IsShutdown() const { return m_Shutdown; }
+    /// True when the core turned out to be missing or incomplete; `Init` tells the player.
+    bool HasCoreProblem() const { return !m_CoreProblem.empty(); }
     static void Quit();
 
     /// Remembers the state and, unless it is `TUTORIAL`, sends it to the core.

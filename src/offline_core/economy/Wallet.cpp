@@ -105,4 +105,11 @@ OFFLINE_TEST_ENTRY(SetAmount) {
     }
 }
 
+/// RequireAmount id least [most]: fails unless the player holds that much.
+OFFLINE_TEST_ENTRY(RequireAmount) {
+    const int held = The<Wallet>().Amount(arguments.Int(0));
+    const int least = arguments.Int(1);
+    Require(held >= least && held <= arguments.IntOr(2, least), "the player holds " + std::to_string(held));
+}
+
 }  // namespace offline

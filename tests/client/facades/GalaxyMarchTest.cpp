@@ -5,6 +5,7 @@
 #include "client/facades/GalaxyTest.h"
 #include "core_api/Galaxy.h"
 #include "core_api/LiveBattle.h"
+#include "core_api/Player.h"
 
 using testing::ElementsAre;
 
@@ -15,7 +16,7 @@ using GalaxyMarch = GalaxyTest;
 TEST_F(GalaxyMarch, AGatheringMarchBringsItsLoadHomeEvenAcrossARestart) {
     const UserMapInfo field = Near(3, 1);
     const int reserves = Galaxy::GetMapObjectData(field.map_x, field.map_y)->value;
-    const int helium = Stock(ResourceType::HE3);
+    Offline("SetAmount", ResourceType::HE3, 0);
     Offline("March", FreeGoState::GO_MINING, 3, 1, 20);
     AwaitState(FreeGoState::IN_MINING);
     const MarchObjectData march = *OwnMarch();
@@ -29,13 +30,13 @@ TEST_F(GalaxyMarch, AGatheringMarchBringsItsLoadHomeEvenAcrossARestart) {
     const int load = static_cast<int>(march.gatherLimitTonOri);
     ASSERT_GT(load, 0);
     EXPECT_THAT(removed, ElementsAre(march.ID));
-    EXPECT_EQ(Stock(ResourceType::HE3), helium + load);
+    Offline("RequireAmount", ResourceType::HE3, load);
     EXPECT_EQ(Galaxy::GetMapObjectData(field.map_x, field.map_y)->value, reserves - load);
     EXPECT_EQ(Galaxy::GetMapObjectData(field.map_x, field.map_y)->occupant_id, 0);
 }
 
 TEST_F(GalaxyMarch, ARecalledGathererKeepsWhatItHasSoFar) {
-    const int iron = Stock(ResourceType::IRON);
+    Offline("SetAmount", ResourceType::IRON, 0);
     Offline("March", FreeGoState::GO_MINING, -3, 2);
     AwaitState(FreeGoState::IN_MINING);
     Skip(40);
@@ -44,14 +45,15 @@ TEST_F(GalaxyMarch, ARecalledGathererKeepsWhatItHasSoFar) {
     Step(2);
     AwaitState(FreeGoState::IN_HOME);
     EXPECT_GT(march.gathers, 0u);
-    EXPECT_EQ(Stock(ResourceType::IRON) - iron, static_cast<int>(march.gathers));
+    Offline("RequireAmount", ResourceType::IRON, march.gathers);
 }
 
 TEST_F(GalaxyMarch, AMarchTakesTheQuotedWayRoundABarrierAndCampsWhenTold) {
     const UserMapInfo from = Near(0, 0);
     const UserMapInfo to = Near(-30, 0);
+    constexpr int kStartingBonus = 1;
     int seconds = 0;
-    const PathFindData quote = *Galaxy::GetPathFind(1, from.map_x, from.map_y, 1, to.map_x, to.map_y, 100, 0, seconds, 0, 0);
+    const PathFindData quote = *Galaxy::GetPathFind(1, from.map_x, from.map_y, 1, to.map_x, to.map_y, 100, kStartingBonus, seconds, 0, 0);
     Offline("March", FreeGoState::IN_CAMP, -30, 0);
     EXPECT_GT(quote.m_PointCount, 2);
     EXPECT_EQ(Galaxy::GetMarchPathPoint(OwnMarch()->ID), quote.m_PointArray);
@@ -82,10 +84,10 @@ TEST_F(GalaxyMarch, AFightIsReportedEverySecondAndPaysItsSpoils) {
         piratesLeft.push_back(core_api::Repo_NewBaseWarBattleReportShipNum(core_api::GamePlayer_GetBaseWarBattleReportNew(id), 1, 0));
     };
     core_api::GamePlayer_RegistResBattleReport(CoreCallback<+kRead>);
-    const int iron = Stock(ResourceType::IRON);
-    const int actionPoints = Stock(ResourceType::ACTION_POINT);
+    Offline("SetAmount", ResourceType::IRON, 0);
+    const int actionPoints = core_api::GamePlayer_GetActionPoint();
     Offline("March", FreeGoState::GO_BARBARIAN, 2, -3);
-    EXPECT_EQ(Stock(ResourceType::ACTION_POINT), actionPoints - 10);
+    EXPECT_EQ(core_api::GamePlayer_GetActionPoint(), actionPoints - 10);
     AwaitState(FreeGoState::IN_BARBARIAN);
     const int64_t pirate = OwnMarch()->target_obj_id;
     EXPECT_EQ(Galaxy::GetMarchObjectData(pirate)->free_go_state, FreeGoState::IN_BARBARIAN_ATTACK);
@@ -98,7 +100,7 @@ TEST_F(GalaxyMarch, AFightIsReportedEverySecondAndPaysItsSpoils) {
     EXPECT_EQ(piratesLeft.back(), 0u);
     AwaitState(FreeGoState::IN_HOME);
     EXPECT_FALSE(Galaxy::GetMarchObjectData(pirate));
-    EXPECT_GT(Stock(ResourceType::IRON), iron);
+    Offline("RequireAmount", ResourceType::IRON, 600);
 }
 
 TEST_F(GalaxyMarch, RefusedOrdersAreExplainedAndChangeNothing) {
@@ -115,7 +117,7 @@ TEST_F(GalaxyMarch, RefusedOrdersAreExplainedAndChangeNothing) {
 }
 
 TEST_F(GalaxyMarch, AWonRaidPlundersAndLeavesTheBaseBurning) {
-    const int helium = Stock(ResourceType::HE3);
+    Offline("SetAmount", ResourceType::HE3, 0);
     Offline("March", FreeGoState::GO_PLAYERHOME, 8, 0, 200);
     AwaitState(FreeGoState::IN_PLAYERHOME);
     const int64_t rival = OwnMarch()->target_owner_id;
@@ -123,7 +125,7 @@ TEST_F(GalaxyMarch, AWonRaidPlundersAndLeavesTheBaseBurning) {
     AwaitState(FreeGoState::IN_HOME);
     EXPECT_FALSE(Galaxy::IsPlayer_Battle(Galaxy::GetMapPlayerDataByID(rival)->home_flag));
     EXPECT_TRUE(Galaxy::IsPlayer_Fire(rival));
-    EXPECT_GT(Stock(ResourceType::HE3), helium);
+    Offline("RequireAmount", ResourceType::HE3, 1, 5000);
 }
 
 TEST_F(GalaxyMarch, AnIncomingAttackIsAWarningUntilItArrives) {
@@ -176,10 +178,11 @@ TEST_F(GalaxyMarch, MonstersComeWhenTheGaugeIsFullAndThenLeave) {
 }
 
 TEST_F(GalaxyMarch, AHunterMatchPutsTheTroopOnItsOwnMapUntilCancelled) {
-    const int design = 1001, count = 10, captain = 1;
+    const int instance = 1, count = 10, captain = 1;
     SysPluginHunter::RegistResHunterMapId(Calls<int, int, int>::Callback());
-    core_api::GamePlayer_MakeTroopFreeGo(3, 7, 1, &design, &count, 1, &captain, 1, FreeGoState::GO_HUNTER, 0, 0, 0, 0, 0, nullptr, nullptr);
+    core_api::GamePlayer_MakeTroopFreeGo(3, 7, 1, &instance, &count, 1, &captain, 1, FreeGoState::GO_HUNTER, 0, 0, 0, 0, 0, nullptr, Calls<int, int>::Callback());
     Step(2);
+    ASSERT_THAT((Calls<int, int>::all), ElementsAre(testing::FieldsAre(testing::Gt(0), kResultSuccess)));
     Skip(10);
     EXPECT_GT(SysPluginHunter::GetPlayerHunterMapId(), SysPluginHunter::GetHunterSysMapId());
     const auto [map, x, y] = Calls<int, int, int>::all.at(0);

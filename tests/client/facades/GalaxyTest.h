@@ -3,7 +3,6 @@
 #include "client/core_bridge/SysPluginPlayer.h"
 #include "client/core_bridge/facades/SysPluginGalaxy.h"
 #include "client/core_bridge/facades/SysPluginMap.h"
-#include "core_api/Data.h"
 #include "core_api/enums/ResourceType.h"
 #include "support/CoreTest.h"
 
@@ -45,6 +44,4 @@ protected:
             Skip(1);
         }
     }
-
-    static int Stock(int id) { return core_api::GamePlayer_ResourceItemGetNum(id); }
 };

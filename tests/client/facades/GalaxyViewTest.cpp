@@ -1,6 +1,9 @@
+#include "client/content/tables/DataTableManager.h"
 #include "client/core_bridge/facades/SysPluginHunter.h"
 #include "client/core_bridge/facades/SysPluginTeleport.h"
 #include "client/facades/GalaxyTest.h"
+#include "platform/assets/Resources.h"
+#include "platform/base/Files.h"
 
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -39,6 +42,8 @@ TEST_F(GalaxyView, CellKeysAreNegativeAndReversible) {
 }
 
 TEST_F(GalaxyView, MapsHaveScaledSizesOffsetsAndATree) {
+    const auto maps = engine::StreamingFolder() / "TestData/json/MapSetting.json";
+    DataTableManager::Instance().LoadIntoTable(EnumDataTables::MapSettingData, engine::ReadTextFile(maps));
     SysPluginGalaxy& galaxy = *Hub().Galaxy;
     EXPECT_EQ(galaxy.GetMapSettingData(1)->m_MapSizeX, 12000);
     EXPECT_EQ(galaxy.GetMapSettingData(77)->m_ID, SysPluginHunter::GetHunterSysMapId());
@@ -110,8 +115,7 @@ TEST_F(GalaxyView, ATeleportIsRefusedWithTroopsOutAndThenAccepted) {
         Hub().Teleport->MovePlayer(cell.map_id, cell.map_x, cell.map_y, SysPluginTeleport::FixedPoint);
         Step(4);
     };
-    Offline("Give", kTeleportItem, 1);
-    const int items = Stock(kTeleportItem);
+    Offline("SetAmount", kTeleportItem, 2);
     Offline("March", FreeGoState::IN_CAMP, 0, 4);
     teleport(goal);
     Offline("RecallMarches");
@@ -123,7 +127,7 @@ TEST_F(GalaxyView, ATeleportIsRefusedWithTroopsOutAndThenAccepted) {
 
     teleport(goal);
     EXPECT_EQ(Near(0, 0), goal);
-    EXPECT_EQ(Stock(kTeleportItem), items - 1);
+    Offline("RequireAmount", kTeleportItem, 1);
 }
 
 TEST(GalaxyPaths, DecodingStopsAtTheEndMarkAndAtTheBuffersEnd) {

@@ -28,6 +28,10 @@ void OnSummoned(int size, const int* values) {
 
 }  // namespace
 
+void SysPluginGalaxy::OnStarted() {
+    if (!SysPlugin::instance->HasCoreProblem()) SetNotify();
+}
+
 void SysPluginGalaxy::SetNotify() {
     core_api::GamePlayer_RespQueryObjInfoEnd(CoreCallback<&OnRespQueryObjInfoEnd>);
     core_api::GamePlayer_RespMoveMapPlayer(CoreCallback<&OnNotifyMoveMapPlayer>);

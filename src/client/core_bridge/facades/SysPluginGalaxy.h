@@ -241,7 +241,7 @@ public:
     static std::vector<int64_t> GetGuildStellarKeyList(int inputArraySize);
 
 private:
-    void OnStarted() override { SetNotify(); }
+    void OnStarted() override;
     static void SetNotify();
     static bool IsInStartTutorial();
 

@@ -24,6 +24,7 @@ constexpr int kStockPeriod = 5 * kMinute;
 constexpr int kProwlReach = 25;
 constexpr int kProwlPace = 300;
 constexpr int kSearchReach = 300;
+constexpr int kLairTries = 8;
 
 /// The pirates that a new player finds next door, in tiles from the base. They keep still.
 struct StarterPirate {
@@ -56,6 +57,14 @@ void Prowl(March& pirate) {
     const bool open = The<Charts>().Find(lair.map)->IsOpenSpace(Box::Around(lair, 2 * kProwlReach));
     if (!open || Length(path) == 0 || !The<MapObjects>().IsFree(goal, 0)) return marches.Repeat(pirate, kMinute);
     marches.Travel(pirate, FreeGoState::GO_BARBARIAN_PATROL, path);
+}
+
+std::optional<Cell> FindLair(const Sector& sector) {
+    for (int attempt = 0; attempt < kLairTries; ++attempt) {
+        const Cell cell = RandomTile(sector.corner.map, sector.Bounds(), Roll());
+        if (!Box::Around(kStartCell, kStartClearing).Contains(cell) && The<MapObjects>().IsFree(cell, 1)) return cell;
+    }
+    return std::nullopt;
 }
 
 Result UseSummons(ItemUse& use) {
@@ -113,8 +122,9 @@ void Pirates::Stock(int map, const Box& box) {
         });
         const int highest = HighestObjectLevel(ObjectType::BARBARIAN);
         for (int i = std::ssize(present); i < (IsBusy(sector) ? kPiratesPerBusySector : kPiratesPerSector); ++i) {
-            const Cell lair = RandomTile(map, sector.Bounds(), Roll());
-            if (Box::Around(kStartCell, kStartClearing).Contains(lair) || !The<MapObjects>().IsFree(lair, 1)) continue;
+            const std::optional<Cell> found = FindLair(sector);
+            if (!found) return;
+            const Cell lair = *found;
             const int level = RandomLevel(The<Charts>().Find(map)->RichnessAt(lair), highest, Roll());
             if (const ObjectData* row = FindObjectRow(ObjectType::BARBARIAN, level)) Spawn(row->m_ID, lair, Roll().Between(30, 90) * kMinute);
         }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "offline_core/economy/Buffs.h"
 #include "offline_core/frame/Feed.h"
 #include "offline_core/galaxy/GalaxyResults.h"
 #include "offline_core/galaxy/map/Neighbours.h"
@@ -24,6 +25,7 @@ constexpr int kLookSeconds = 2;
 Result Check(const March& scout, const Target& target) {
     if (target.id == 0) return kTargetGone;
     if (target.owner != 0 && The<Neighbours>().AreAllies(scout.owner, target.owner)) return kTargetIsFriendly;
+    if (IsSelf(target.owner) && The<Buffs>().WithResult(Bonus::AntiScout)) return kTargetProtected;
     const bool shielded = target.type == ObjectType::PLAYER_BASE && The<Neighbours>().Find(target.owner)->IsShielded();
     return shielded ? kTargetProtected : kSuccess;
 }
