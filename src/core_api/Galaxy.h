@@ -60,9 +60,11 @@ CORE_ENTRY(int, GamePlayer_GetPlayerBattlePhaseLevel, int winLose);
 // Orders.
 CORE_ENTRY(Bool, GamePlayer_FreeGo_Static, uint8_t troopId, int16_t toState, int mapId, float x, float y);
 CORE_ENTRY(Bool, GamePlayer_FreeGo_Moving, uint8_t troopId, int16_t toState, int mapId, int64_t marchId);
-/// Forms a troop and sends it: `cmdType` 0 to a cell, 1 against the march `objId`, 2 with a transport, 3 into the hunter
-/// event. The answer holds the troop and the result code.
-CORE_ENTRY(Bool, GamePlayer_MakeTroopFreeGo, int cmdType, uint8_t troopType, int shipCount, const int* shipIds, const int* shipCounts, int captainCount, const int* captains, uint8_t policy, int16_t toState, int64_t objId, int mapId, float x, float y, int resourceCount, const int* resources, OnRespNotifyCallBack_Int2 answer);
+/// Forms a troop and sends it: `cmdType` 0 to a cell, 1 against the march `objId`, 2 with a transport, 3 into the
+/// hunter event. The answer holds the troop and the result code.
+CORE_ENTRY(Bool, GamePlayer_MakeTroopFreeGo, int cmdType, uint8_t troopType, int shipCount, const int* shipIds,
+           const int* shipCounts, int captainCount, const int* captains, uint8_t policy, int16_t toState, int64_t objId,
+           int mapId, float x, float y, int resourceCount, const int* resources, OnRespNotifyCallBack_Int2 answer);
 CORE_ENTRY(Bool, GamePlayer_TechEnterPoint, uint8_t troopId, int mapId, int x, int y, int index,
            OnRespNotifyCallBack_Int answer);
 /// The answer holds the result code, x and y.

@@ -149,7 +149,9 @@ struct NewGroundSetData {
     int m_AllowType4 = 0;
     int m_AllowType5 = 0;
 
-    FIELDS(m_ID, m_Group, m_PointX1, m_PointY1, m_PointX2, m_PointY2, m_PrefabName, m_ScaleX, m_ScaleY, m_ScaleZ, m_PrefabRotation, m_AreaType, m_Area, m_Resourcedensity, m_Barrier, m_AllowType1, m_AllowType2, m_AllowType3, m_AllowType4, m_AllowType5);
+    FIELDS(m_ID, m_Group, m_PointX1, m_PointY1, m_PointX2, m_PointY2, m_PrefabName, m_ScaleX, m_ScaleY, m_ScaleZ,
+           m_PrefabRotation, m_AreaType, m_Area, m_Resourcedensity, m_Barrier, m_AllowType1, m_AllowType2, m_AllowType3,
+           m_AllowType4, m_AllowType5);
 };
 
 /// Objects to scatter over an area.

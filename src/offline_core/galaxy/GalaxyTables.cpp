@@ -16,7 +16,8 @@ bool IsOfKind(const ObjectData& row, int type, int resource) {
 }  // namespace
 
 const ObjectData* FindObjectRow(int type, int level, int resource) {
-    return objectTable.FindIf([&](const ObjectData& row) { return row.m_LV == level && IsOfKind(row, type, resource); });
+    return objectTable.FindIf(
+        [&](const ObjectData& row) { return row.m_LV == level && IsOfKind(row, type, resource); });
 }
 
 int HighestObjectLevel(int type, int resource) {

@@ -59,7 +59,8 @@ void DescribeOwner(const March& march, MarchObjectData& record) {
 
 /// A march that is defending itself shows its attacker, unless it sits inside what it was sent to.
 Target ShownTarget(const March& march) {
-    if (march.foe > 0 && !march.attacking && march.inside == 0) return The<Marches>().Resolve(Order::Against(0, march.foe));
+    if (march.foe > 0 && !march.attacking && march.inside == 0)
+        return The<Marches>().Resolve(Order::Against(0, march.foe));
     return march.order.state == FreeGoState::GO_HOME ? Target{} : march.target;
 }
 
@@ -77,7 +78,8 @@ core_api::MapObjectData RecordOf(const MapObject& object) {
         record.value -= HarvestOf(*occupant).gathered;
         record.battle_power = occupant->fleet.Power();
     } else if (object.type == ObjectType::BARBARIAN_BASE) {
-        const Fleet guard = The<Battles>().DefendersOf({.id = object.cell.Key(), .type = object.type, .dataId = object.dataId});
+        const Fleet guard =
+            The<Battles>().DefendersOf({.id = object.cell.Key(), .type = object.type, .dataId = object.dataId});
         record.value = static_cast<int>(std::int64_t{kFullHealth} * guard.Ships() / std::max(guard.Launched(), 1));
         record.battle_power = guard.Power();
     }

@@ -53,7 +53,8 @@ TEST_F(GalaxyMarch, AMarchTakesTheQuotedWayRoundABarrierAndCampsWhenTold) {
     const UserMapInfo to = Near(-30, 0);
     constexpr int kStartingBonus = 1;
     int seconds = 0;
-    const PathFindData quote = *Galaxy::GetPathFind(1, from.map_x, from.map_y, 1, to.map_x, to.map_y, 100, kStartingBonus, seconds, 0, 0);
+    const PathFindData quote =
+        *Galaxy::GetPathFind(1, from.map_x, from.map_y, 1, to.map_x, to.map_y, 100, kStartingBonus, seconds, 0, 0);
     Offline("March", FreeGoState::IN_CAMP, -30, 0);
     EXPECT_GT(quote.m_PointCount, 2);
     EXPECT_EQ(Galaxy::GetMarchPathPoint(OwnMarch()->ID), quote.m_PointArray);
@@ -81,7 +82,8 @@ TEST_F(GalaxyMarch, TheCentreOpensToTheGuildThatHoldsAGate) {
 TEST_F(GalaxyMarch, AFightIsReportedEverySecondAndPaysItsSpoils) {
     static std::vector<uint32_t> piratesLeft;
     static constexpr auto kRead = [](int id) {
-        piratesLeft.push_back(core_api::Repo_NewBaseWarBattleReportShipNum(core_api::GamePlayer_GetBaseWarBattleReportNew(id), 1, 0));
+        piratesLeft.push_back(
+            core_api::Repo_NewBaseWarBattleReportShipNum(core_api::GamePlayer_GetBaseWarBattleReportNew(id), 1, 0));
     };
     core_api::GamePlayer_RegistResBattleReport(CoreCallback<+kRead>);
     Offline("SetAmount", ResourceType::IRON, 0);
@@ -112,7 +114,8 @@ TEST_F(GalaxyMarch, RefusedOrdersAreExplainedAndChangeNothing) {
     Galaxy::FreeGoStatic(troop, FreeGoState::IN_CAMP, 2, 100, 100);
     Galaxy::FreeGoMoving(troop, FreeGoState::GO_BARBARIAN, 1, 987654);
     Step(2);
-    EXPECT_THAT(toasts, ElementsAre("The target is on your side.", "There is no open space there.", testing::StartsWith("There is no way there."), "The target is no longer there."));
+    EXPECT_THAT(toasts, ElementsAre("The target is on your side.", "There is no open space there.",
+                                    testing::StartsWith("There is no way there."), "The target is no longer there."));
     EXPECT_EQ(OwnMarch()->free_go_state, FreeGoState::IN_CAMP);
 }
 
@@ -180,7 +183,8 @@ TEST_F(GalaxyMarch, MonstersComeWhenTheGaugeIsFullAndThenLeave) {
 TEST_F(GalaxyMarch, AHunterMatchPutsTheTroopOnItsOwnMapUntilCancelled) {
     const int instance = 1, count = 10, captain = 1;
     SysPluginHunter::RegistResHunterMapId(Calls<int, int, int>::Callback());
-    core_api::GamePlayer_MakeTroopFreeGo(3, 7, 1, &instance, &count, 1, &captain, 1, FreeGoState::GO_HUNTER, 0, 0, 0, 0, 0, nullptr, Calls<int, int>::Callback());
+    core_api::GamePlayer_MakeTroopFreeGo(3, 7, 1, &instance, &count, 1, &captain, 1, FreeGoState::GO_HUNTER, 0, 0, 0, 0,
+                                         0, nullptr, Calls<int, int>::Callback());
     Step(2);
     ASSERT_THAT((Calls<int, int>::all), ElementsAre(testing::FieldsAre(testing::Gt(0), kResultSuccess)));
     Skip(10);

@@ -22,7 +22,8 @@ protected:
     /// The cell that lies so many tiles from the player's base.
     static UserMapInfo Near(int dx, int dy) {
         const UserMapInfo home = *Galaxy::GetUserMapInfo();
-        return {home.map_id, home.map_x + dx * SysPluginMap::GetMapScaleX(), home.map_y + dy * SysPluginMap::GetMapScaleY()};
+        return {home.map_id, home.map_x + dx * SysPluginMap::GetMapScaleX(),
+                home.map_y + dy * SysPluginMap::GetMapScaleY()};
     }
 
     static void LookAt(UserMapInfo cell, int level = 0) {

@@ -16,7 +16,8 @@ using GalaxyView = GalaxyTest;
 
 TEST_F(GalaxyView, EveryQueryEndsInANoticeWhoseListsBelongToIt) {
     static std::vector<std::pair<int, int>> objectsByMap;
-    Hub().Galaxy->QueryObjInfoEndCallback([](int map, int, int) { objectsByMap.emplace_back(map, Galaxy::GetMapObjectDataCount()); });
+    Hub().Galaxy->QueryObjInfoEndCallback(
+        [](int map, int, int) { objectsByMap.emplace_back(map, Galaxy::GetMapObjectDataCount()); });
     Galaxy::ReqQueryObjInfo(-7, 1 << 30, -5, 0);
     Galaxy::ReqQueryPlayerPos();
     Step(2);
@@ -48,7 +49,8 @@ TEST_F(GalaxyView, MapsHaveScaledSizesOffsetsAndATree) {
     EXPECT_EQ(galaxy.GetMapSettingData(1)->m_MapSizeX, 12000);
     EXPECT_EQ(galaxy.GetMapSettingData(77)->m_ID, SysPluginHunter::GetHunterSysMapId());
     EXPECT_EQ(galaxy.GetWorldMapLength(1, {5, 9}, 2, {5, 9}), 13000);
-    EXPECT_THAT(*galaxy.GetSingleRingPoints(2, {5, 9}, 1), ElementsAre(4, 8, 5, 8, 6, 8, 4, 9, 6, 9, 4, 10, 5, 10, 6, 10));
+    EXPECT_THAT(*galaxy.GetSingleRingPoints(2, {5, 9}, 1),
+                ElementsAre(4, 8, 5, 8, 6, 8, 4, 9, 6, 9, 4, 10, 5, 10, 6, 10));
     galaxy.InitWorldMapArea();
     EXPECT_EQ(galaxy.GetWorldMapName(1), "#1 - #2");
     EXPECT_EQ(galaxy.GetMapInfo(0, 2).DataID, 5);
@@ -64,7 +66,8 @@ TEST_F(GalaxyView, EveryStellarObjectHasAStateThatEnds) {
     }
 
     static Maybe<MapObjectData> onOtherMap;
-    Hub().Galaxy->QuerySingleObjInfo(stellars->begin()->first, [](const Maybe<MapObjectData>& object) { onOtherMap = object; });
+    Hub().Galaxy->QuerySingleObjInfo(stellars->begin()->first,
+                                     [](const Maybe<MapObjectData>& object) { onOtherMap = object; });
     Step(2);
     EXPECT_EQ(onOtherMap->type, ObjectType::STAR_CICLE);
 }

@@ -51,11 +51,19 @@ public:
     void SetMapInfoCallback(Action<int, int, int> listener) { listCB_SetMapInfo += std::move(listener); }
     void RemoveSetMapInfoCallback(const Action<int, int, int>& listener) { listCB_SetMapInfo -= listener; }
     /// The answer to `QueryPlayerBaseWarInfo`; the values last only for the call.
-    void PlayerBaseWarInfoCallback(Action<int64_t, std::span<const int>> listener) { listCB_PlayerWarInfo += std::move(listener); }
-    void RemovePlayerBaseWarInfo(const Action<int64_t, std::span<const int>>& listener) { listCB_PlayerWarInfo -= listener; }
+    void PlayerBaseWarInfoCallback(Action<int64_t, std::span<const int>> listener) {
+        listCB_PlayerWarInfo += std::move(listener);
+    }
+    void RemovePlayerBaseWarInfo(const Action<int64_t, std::span<const int>>& listener) {
+        listCB_PlayerWarInfo -= listener;
+    }
     /// The answer to `QueryHuntingPointWarInfo`, likewise.
-    void HuntingPointWarInfoCallback(Action<int, int, int, std::span<const int>> listener) { listCB_HuntingPointWarInfo += std::move(listener); }
-    void RemoveHuntingPointWarInfoCallback(const Action<int, int, int, std::span<const int>>& listener) { listCB_HuntingPointWarInfo -= listener; }
+    void HuntingPointWarInfoCallback(Action<int, int, int, std::span<const int>> listener) {
+        listCB_HuntingPointWarInfo += std::move(listener);
+    }
+    void RemoveHuntingPointWarInfoCallback(const Action<int, int, int, std::span<const int>>& listener) {
+        listCB_HuntingPointWarInfo -= listener;
+    }
     /// The number of maps that `GetUniverseMapInfo` found.
     void UniverseMapInfoCallback(Action<int> listener) { listCB_UniverseMapInfo += std::move(listener); }
     void RemoveUniverseMapInfo(const Action<int>& listener) { listCB_UniverseMapInfo -= listener; }
@@ -134,10 +142,13 @@ public:
 
     static void FreeGoStatic(uint8_t troop_id, FreeGoState toState, int map_id, float map_x, float map_y);
     static void FreeGoMoving(uint8_t troop_id, FreeGoState toState, int map_id, int64_t obj_id);
-    static void TechEnterPoint(uint8_t troop_id, int map_id, int map_x, int map_y, int index, OnRespNotifyCallBack_Int callback);
+    static void TechEnterPoint(uint8_t troop_id, int map_id, int map_x, int map_y, int index,
+                               OnRespNotifyCallBack_Int callback);
     static bool BuildSpaceBase(int mapX, int mapY, int objDataID, OnRespNotifyCallBack_Int3 callback);
-    static bool SpaceBaseEnterPoint(uint8_t troop_id, int map_id, int map_x, int map_y, OnRespNotifyCallBack_Void callback);
-    static bool StellarEnterPoint(uint16_t troop_id, int map_id, int map_x, int map_y, OnRespNotifyCallBack_Void callback);
+    static bool SpaceBaseEnterPoint(uint8_t troop_id, int map_id, int map_x, int map_y,
+                                    OnRespNotifyCallBack_Void callback);
+    static bool StellarEnterPoint(uint16_t troop_id, int map_id, int map_x, int map_y,
+                                  OnRespNotifyCallBack_Void callback);
     /// Read the answer with `CopyList<int64_t>`: x and y, negative when nothing was found, and at 5 the object's id.
     static bool SearchObj(int obj_type, int res_type, int level, OnRespNotifyCallBack_IntArray callback);
     static int GetDetectIdleTroopID();
@@ -145,11 +156,14 @@ public:
     // Paths, travel times and gathering.
 
     /// `decPro` is the speed bonus. With a map id or a speed of 0 nothing is asked and the time is left as it is.
-    static Maybe<PathFindData> GetPathFind(int FromMapId, int FromX, int FromY, int ToMapId, int ToX, int ToY, int speed, int decPro, int& out_total_time, uint8_t objType, int objDataId);
+    static Maybe<PathFindData> GetPathFind(int FromMapId, int FromX, int FromY, int ToMapId, int ToX, int ToY,
+                                           int speed, int decPro, int& out_total_time, uint8_t objType, int objDataId);
     static bool CheckGate(int FromMapId, int FromX, int FromY, int ToMapId, int ToX, int ToY);
     static bool CheckCanFindPath(int FromMapId, int FromX, int FromY, int ToMapId, int ToX, int ToY);
-    static int GetTroopMoveTime(int from_map_id, int from_x, int from_y, int to_map_id, int to_x, int to_y, int obj_type, uint8_t troop_id);
-    static int GetTransTroopEstimateMoveTime(int from_map_id, int from_x, int from_y, int to_map_id, int to_x, int to_y, int obj_type, uint8_t troop_id);
+    static int GetTroopMoveTime(int from_map_id, int from_x, int from_y, int to_map_id, int to_x, int to_y,
+                                int obj_type, uint8_t troop_id);
+    static int GetTransTroopEstimateMoveTime(int from_map_id, int from_x, int from_y, int to_map_id, int to_x, int to_y,
+                                             int obj_type, uint8_t troop_id);
     static bool GetResourceGatherCompleteSec(int obj_id, int ship_gather_ton, int curr_res_num, int& out_complete_sec);
     static bool GetResourceGatherValue(int obj_id, int gather_sec, int& out_gather_type, int& out_gather_value);
 
@@ -162,15 +176,17 @@ public:
     /// The callback gets the index that the bookmark had.
     static bool DelBookMark(int id, OnRespNotifyCallBack_Int callback);
     /// The callback gets the bookmark's index and page.
-    static bool EditBookMark(int id, int page, int map_id, int map_x, int map_y, const std::string& desc, OnRespNotifyCallBack_Int2 callback);
+    static bool EditBookMark(int id, int page, int map_id, int map_x, int map_y, const std::string& desc,
+                             OnRespNotifyCallBack_Int2 callback);
 
     // Marches that are coming at the player, and wars.
 
     static int GetAttackPlayerByInfoCount();
     static Maybe<MapPlayerAttackByInfo> GetAttackPlayerByInfoByIndex(int index);
     static Maybe<MapPlayerAttackByInfo> GetAttackPlayerByInfo(int64_t player_id, uint8_t troop_id);
-    static void RespPlayerAttackBy(core_api::Callback<int64_t,int64_t,int64_t> callback);
-    static void Regist_PlayerTroopInfo(int count, std::span<const int64_t> playerID, std::span<const uint8_t> troopID, OnRespNotifyCallBack_Array callback);
+    static void RespPlayerAttackBy(core_api::Callback<int64_t, int64_t, int64_t> callback);
+    static void Regist_PlayerTroopInfo(int count, std::span<const int64_t> playerID, std::span<const uint8_t> troopID,
+                                       OnRespNotifyCallBack_Array callback);
     static Maybe<AttackList_PLAYER> Get_PlayerTroopInfo(int index);
     /// Leaves `shipDataID` alone when the core knows no such troop.
     static bool Get_AttackList_PLAYER_Ships(int64_t PlayerId, uint8_t TroopId, std::span<uint16_t> shipDataID);
@@ -214,7 +230,8 @@ public:
     static int GetSingularityDataCount();
     static Maybe<SingularityData> GetSingularityData(int data_id);
     static Maybe<SingularityData> GetSingularityDataByIndex(int index);
-    static bool GetModelingBlockByGroup(int ground_group, int map_width, int map_height, int ViewMapID, int ViewCenterX, int ViewCenterY, int ViewRadius, OnRespNotifyCallBack_Array callback);
+    static bool GetModelingBlockByGroup(int ground_group, int map_width, int map_height, int ViewMapID, int ViewCenterX,
+                                        int ViewCenterY, int ViewRadius, OnRespNotifyCallBack_Array callback);
 
     // Coordinates. A world cell is a local cell plus its map's global point.
 
@@ -225,7 +242,8 @@ public:
     /// Local x and y by turns; none when the core does not answer.
     Maybe<std::vector<int>> GetSingleRingPoints(int mapID, Point center, int radius);
     /// Turns the list's local pairs into world cells, which is also what the callback gets.
-    void GetNeighborPointsByCenters(int mapID, std::vector<int>& listMemberLoc, OnResultGetNeighborPointsCallback callback);
+    void GetNeighborPointsByCenters(int mapID, std::vector<int>& listMemberLoc,
+                                    OnResultGetNeighborPointsCallback callback);
 
     // Stellar objects.
 

@@ -17,7 +17,8 @@ std::string_view NameOf(FreeGoState state) {
 
 }  // namespace
 
-void SysPluginGalaxy::TechEnterPoint(uint8_t troop_id, int map_id, int map_x, int map_y, int index, OnRespNotifyCallBack_Int callback) {
+void SysPluginGalaxy::TechEnterPoint(uint8_t troop_id, int map_id, int map_x, int map_y, int index,
+                                     OnRespNotifyCallBack_Int callback) {
     core_api::GamePlayer_TechEnterPoint(troop_id, map_id, map_x, map_y, index, callback);
 }
 
@@ -25,11 +26,13 @@ bool SysPluginGalaxy::BuildSpaceBase(int mapX, int mapY, int objDataID, OnRespNo
     return core_api::GamePlayer_BuildSpaceBase(mapX, mapY, objDataID, callback);
 }
 
-bool SysPluginGalaxy::SpaceBaseEnterPoint(uint8_t troop_id, int map_id, int map_x, int map_y, OnRespNotifyCallBack_Void callback) {
+bool SysPluginGalaxy::SpaceBaseEnterPoint(uint8_t troop_id, int map_id, int map_x, int map_y,
+                                          OnRespNotifyCallBack_Void callback) {
     return core_api::GamePlayer_Qrn_ReqSpaceBaseEnterPoint(troop_id, map_id, map_x, map_y, callback);
 }
 
-bool SysPluginGalaxy::StellarEnterPoint(uint16_t troop_id, int map_id, int map_x, int map_y, OnRespNotifyCallBack_Void callback) {
+bool SysPluginGalaxy::StellarEnterPoint(uint16_t troop_id, int map_id, int map_x, int map_y,
+                                        OnRespNotifyCallBack_Void callback) {
     return core_api::GamePlayer_StellarEnterPoint(troop_id, map_id, map_x, map_y, callback);
 }
 
@@ -49,15 +52,20 @@ bool SysPluginGalaxy::CheckCanFindPath(int FromMapId, int FromX, int FromY, int 
     return core_api::GamePlayer_CheckGate(FromMapId, FromX, FromY, ToMapId, ToX, ToY);
 }
 
-int SysPluginGalaxy::GetTroopMoveTime(int from_map_id, int from_x, int from_y, int to_map_id, int to_x, int to_y, int obj_type, uint8_t troop_id) {
-    return core_api::GamePlayer_GetTroopMoveTime(from_map_id, from_x, from_y, to_map_id, to_x, to_y, obj_type, troop_id);
+int SysPluginGalaxy::GetTroopMoveTime(int from_map_id, int from_x, int from_y, int to_map_id, int to_x, int to_y,
+                                      int obj_type, uint8_t troop_id) {
+    return core_api::GamePlayer_GetTroopMoveTime(from_map_id, from_x, from_y, to_map_id, to_x, to_y, obj_type,
+                                                 troop_id);
 }
 
-int SysPluginGalaxy::GetTransTroopEstimateMoveTime(int from_map_id, int from_x, int from_y, int to_map_id, int to_x, int to_y, int obj_type, uint8_t troop_id) {
-    return core_api::GamePlayer_GetTransTroopEstimateMoveTime(from_map_id, from_x, from_y, to_map_id, to_x, to_y, obj_type, troop_id);
+int SysPluginGalaxy::GetTransTroopEstimateMoveTime(int from_map_id, int from_x, int from_y, int to_map_id, int to_x,
+                                                   int to_y, int obj_type, uint8_t troop_id) {
+    return core_api::GamePlayer_GetTransTroopEstimateMoveTime(from_map_id, from_x, from_y, to_map_id, to_x, to_y,
+                                                              obj_type, troop_id);
 }
 
-bool SysPluginGalaxy::GetResourceGatherCompleteSec(int obj_id, int ship_gather_ton, int curr_res_num, int& out_complete_sec) {
+bool SysPluginGalaxy::GetResourceGatherCompleteSec(int obj_id, int ship_gather_ton, int curr_res_num,
+                                                   int& out_complete_sec) {
     return core_api::GameData_GetResourceGatherCompleteSec(obj_id, ship_gather_ton, curr_res_num, &out_complete_sec);
 }
 
@@ -81,7 +89,8 @@ bool SysPluginGalaxy::DelBookMark(int id, OnRespNotifyCallBack_Int callback) {
     return core_api::GamePlayer_DelBookMark(id, callback);
 }
 
-bool SysPluginGalaxy::EditBookMark(int id, int page, int map_id, int map_x, int map_y, const std::string& desc, OnRespNotifyCallBack_Int2 callback) {
+bool SysPluginGalaxy::EditBookMark(int id, int page, int map_id, int map_x, int map_y, const std::string& desc,
+                                   OnRespNotifyCallBack_Int2 callback) {
     return core_api::GamePlayer_EditBookMark(id, page, map_id, map_x, map_y, desc.c_str(), callback);
 }
 
@@ -97,7 +106,7 @@ Maybe<MapPlayerAttackByInfo> SysPluginGalaxy::GetAttackPlayerByInfo(int64_t play
     return CopyRecord(core_api::GamePlayer_GetAttackPlayerByInfo(player_id, troop_id));
 }
 
-void SysPluginGalaxy::RespPlayerAttackBy(core_api::Callback<int64_t,int64_t,int64_t> callback) {
+void SysPluginGalaxy::RespPlayerAttackBy(core_api::Callback<int64_t, int64_t, int64_t> callback) {
     core_api::GamePlayer_RespPlayerAttackBy(callback);
 }
 
@@ -130,21 +139,26 @@ Maybe<UniverseMapInfo> SysPluginGalaxy::GetUniverseMapInfoByIndex(int index) {
 }
 
 void SysPluginGalaxy::FreeGoStatic(uint8_t troop_id, FreeGoState toState, int map_id, float map_x, float map_y) {
-    engine::Log::Debug("FreeGoStatic:==> troopId:{} toState:{} ({},{},{})", troop_id, NameOf(toState), map_id, map_x, map_y);
+    engine::Log::Debug("FreeGoStatic:==> troopId:{} toState:{} ({},{},{})", troop_id, NameOf(toState), map_id, map_x,
+                       map_y);
     core_api::GamePlayer_FreeGo_Static(troop_id, static_cast<int16_t>(toState), map_id, map_x, map_y);
 }
 
 void SysPluginGalaxy::FreeGoMoving(uint8_t troop_id, FreeGoState toState, int map_id, int64_t obj_id) {
-    engine::Log::Debug("FreeGoMoving:==> troopId:{} toState:{} mapid:{} objId:{})", troop_id, NameOf(toState), map_id, obj_id);
+    engine::Log::Debug("FreeGoMoving:==> troopId:{} toState:{} mapid:{} objId:{})", troop_id, NameOf(toState), map_id,
+                       obj_id);
     core_api::GamePlayer_FreeGo_Moving(troop_id, static_cast<int16_t>(toState), map_id, obj_id);
 }
 
-Maybe<PathFindData> SysPluginGalaxy::GetPathFind(int FromMapId, int FromX, int FromY, int ToMapId, int ToX, int ToY, int speed, int decPro, int& out_total_time, uint8_t objType, int objDataId) {
+Maybe<PathFindData> SysPluginGalaxy::GetPathFind(int FromMapId, int FromX, int FromY, int ToMapId, int ToX, int ToY,
+                                                 int speed, int decPro, int& out_total_time, uint8_t objType,
+                                                 int objDataId) {
     if (FromMapId == 0 || ToMapId == 0 || speed == 0) return {};
     out_total_time = 0;
     OutList<int16_t> buffer(2 * GetMarchPathPointMaxSize());
     int count = 0;
-    const bool found = core_api::GamePlayer_PathFind(FromMapId, FromX, FromY, ToMapId, ToX, ToY, speed, decPro, &out_total_time, &count, buffer.Data(), true, objType, objDataId);
+    const bool found = core_api::GamePlayer_PathFind(FromMapId, FromX, FromY, ToMapId, ToX, ToY, speed, decPro,
+                                                     &out_total_time, &count, buffer.Data(), true, objType, objDataId);
     if (!found || count == 0) return {};
     const std::vector<Vec2> points = GetPathPointList(count, buffer.TakeAll());
     return PathFindData{out_total_time, CountOf(points), points};
@@ -163,7 +177,8 @@ void SysPluginGalaxy::OnRespAddBookMark() {
     if (const Ref<GalaxyMain> galaxy = GalaxyMain::instance) galaxy->RefreshBookMark();
 }
 
-void SysPluginGalaxy::Regist_PlayerTroopInfo(int count, std::span<const int64_t> playerID, std::span<const uint8_t> troopID, OnRespNotifyCallBack_Array callback) {
+void SysPluginGalaxy::Regist_PlayerTroopInfo(int count, std::span<const int64_t> playerID,
+                                             std::span<const uint8_t> troopID, OnRespNotifyCallBack_Array callback) {
     count = std::min({count, CountOf(playerID), CountOf(troopID)});
     core_api::GamePlayer_Regist_PlayerTroopInfo(count, playerID.data(), troopID.data(), callback);
 }

@@ -174,5 +174,6 @@ bool SysPluginGalaxy::IsStellarObjectType(int objType) {
 }
 
 bool SysPluginGalaxy::IsGlobalShowObjectType(int objType) {
-    return IsStellarObjectType(objType) || (objType >= ObjectType::LEAGUE_PLANET && objType <= ObjectType::LEAGUE_SATELLITE);
+    return IsStellarObjectType(objType) ||
+           (objType >= ObjectType::LEAGUE_PLANET && objType <= ObjectType::LEAGUE_SATELLITE);
 }

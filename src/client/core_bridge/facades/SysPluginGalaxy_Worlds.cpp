@@ -33,7 +33,8 @@ int SysPluginGalaxy::GetMapSettingDataCount() {
 
 Maybe<MapSettingData> SysPluginGalaxy::GetMapSettingData(int data_id) {
     const int id = std::min<int>(data_id, SysPluginHunter::GetHunterSysMapId());
-    if (const auto cached = m_CacheMapSettingPool.find(id); cached != m_CacheMapSettingPool.end()) return cached->second;
+    if (const auto cached = m_CacheMapSettingPool.find(id); cached != m_CacheMapSettingPool.end())
+        return cached->second;
 
     const auto& row = DataTableManager::GetMapSettingData(id);
     if (row.ID == 0) {
@@ -165,8 +166,11 @@ Maybe<SingularityData> SysPluginGalaxy::GetSingularityDataByIndex(int index) {
     return CopyRecord(core_api::GameData_GetSingularityDataByIndex(index));
 }
 
-bool SysPluginGalaxy::GetModelingBlockByGroup(int ground_group, int map_width, int map_height, int ViewMapID, int ViewCenterX, int ViewCenterY, int ViewRadius, OnRespNotifyCallBack_Array callback) {
-    return core_api::GameData_GetModelingBlockByGroup(ground_group, map_width, map_height, ViewMapID, ViewCenterX, ViewCenterY, ViewRadius, callback);
+bool SysPluginGalaxy::GetModelingBlockByGroup(int ground_group, int map_width, int map_height, int ViewMapID,
+                                              int ViewCenterX, int ViewCenterY, int ViewRadius,
+                                              OnRespNotifyCallBack_Array callback) {
+    return core_api::GameData_GetModelingBlockByGroup(ground_group, map_width, map_height, ViewMapID, ViewCenterX,
+                                                      ViewCenterY, ViewRadius, callback);
 }
 
 Maybe<StellarInfo> SysPluginGalaxy::GetStellarInfoByKey(int64_t KeyID) {
@@ -201,7 +205,8 @@ Point SysPluginGalaxy::WorldToLocalCoord(int mapID, Point coord) {
 }
 
 float SysPluginGalaxy::GetWorldMapLength(int mapIDStart, Point start, int mapIDEnd, Point end) {
-    return core_api::GamePlayer_GetWorldMapLength(LocalToWorldCoord(mapIDStart, start), LocalToWorldCoord(mapIDEnd, end));
+    return core_api::GamePlayer_GetWorldMapLength(LocalToWorldCoord(mapIDStart, start),
+                                                  LocalToWorldCoord(mapIDEnd, end));
 }
 
 Point SysPluginGalaxy::GetWorldMapMove(int mapID, Point startPoint, MapMovingDirection direction, int distance) {
@@ -229,7 +234,8 @@ void ShiftPairs(std::vector<int>& pairs, int dx, int dy) {
 
 Maybe<std::vector<int>> SysPluginGalaxy::GetSingleRingPoints(int mapID, Point center, int radius) {
     ArraySingleRingResult.Reset();
-    core_api::GamePlayer_GetSingleRingPoints(LocalToWorldCoord(mapID, center), radius, CoreCallback<&OnRespGetSingleRingPoints>);
+    core_api::GamePlayer_GetSingleRingPoints(LocalToWorldCoord(mapID, center), radius,
+                                             CoreCallback<&OnRespGetSingleRingPoints>);
     const Point offset = GlobalPointOf(mapID);
     if (ArraySingleRingResult) ShiftPairs(*ArraySingleRingResult, -offset.x, -offset.y);
     return ArraySingleRingResult;
@@ -239,7 +245,8 @@ void SysPluginGalaxy::OnRespGetSingleRingPoints(std::span<const int> values) {
     ArraySingleRingResult.Emplace(values.begin(), values.end());
 }
 
-void SysPluginGalaxy::GetNeighborPointsByCenters(int mapID, std::vector<int>& listMemberLoc, OnResultGetNeighborPointsCallback callback) {
+void SysPluginGalaxy::GetNeighborPointsByCenters(int mapID, std::vector<int>& listMemberLoc,
+                                                 OnResultGetNeighborPointsCallback callback) {
     const Point offset = GlobalPointOf(mapID);
     ShiftPairs(listMemberLoc, offset.x, offset.y);
     core_api::GamePlyer_GetNeighborPointsByCenters(CountOf(listMemberLoc), listMemberLoc.data(), callback);

@@ -45,7 +45,8 @@ Maybe<NewObjectArrayData> SysPluginMap::GetNewObjectArrayDataByIndex(int Index) 
     return CopyRecordAs<NewObjectArrayData>(core_api::GameData_GetNewObjectArrayDataByIndex(Index));
 }
 
-bool SysPluginMap::FreeGoCheckTerrory(int16_t toState, int map_id, float map_x, float map_y, OnRespNotifyCallBack_Int callback) {
+bool SysPluginMap::FreeGoCheckTerrory(int16_t toState, int map_id, float map_x, float map_y,
+                                      OnRespNotifyCallBack_Int callback) {
     return core_api::GamePlayer_FreeGo_CheckTerrory(toState, map_id, map_x, map_y, callback);
 }
 
@@ -73,8 +74,11 @@ uint32_t SysPluginMap::GetMiningMaxTon(uint8_t troopId) {
     return core_api::GamePlayer_GetMiningMaxTon(troopId);
 }
 
-bool SysPluginMap::GetMiningInfo(int64_t marchId, uint32_t& restSecs, uint32_t& totalSecs, uint32_t& restUnit, uint32_t& totalUnit, uint32_t& restResPtUnit, uint32_t& totalResPtUnit, uint32_t& gatherLimitTon, uint32_t& gatherLimitTonOri) {
-    return core_api::GamePlayer_GetMiningInfo(marchId, &restSecs, &totalSecs, &restUnit, &totalUnit, &restResPtUnit, &totalResPtUnit, &gatherLimitTon, &gatherLimitTonOri);
+bool SysPluginMap::GetMiningInfo(int64_t marchId, uint32_t& restSecs, uint32_t& totalSecs, uint32_t& restUnit,
+                                 uint32_t& totalUnit, uint32_t& restResPtUnit, uint32_t& totalResPtUnit,
+                                 uint32_t& gatherLimitTon, uint32_t& gatherLimitTonOri) {
+    return core_api::GamePlayer_GetMiningInfo(marchId, &restSecs, &totalSecs, &restUnit, &totalUnit, &restResPtUnit,
+                                              &totalResPtUnit, &gatherLimitTon, &gatherLimitTonOri);
 }
 
 void SysPluginMap::RegisterRespUniverseMapInfo(OnRespNotifyCallBack_Int callback) {

@@ -20,7 +20,8 @@ public:
     static Maybe<NewObjectArrayData> GetNewObjectArrayDataByIndex(int Index);
 
     /// `toState` is the target's object type. The callback gets success, or 1234 when territory forbids the march.
-    static bool FreeGoCheckTerrory(int16_t toState, int map_id, float map_x, float map_y, OnRespNotifyCallBack_Int callback);
+    static bool FreeGoCheckTerrory(int16_t toState, int map_id, float map_x, float map_y,
+                                   OnRespNotifyCallBack_Int callback);
     static void RegisterRespConstructionFinished(OnRespNotifyCallBack_Int64 callback);
     static void RegisterGuildMapInfoChange(OnRespNotifyCallBack_UInt a_callback);
     /// Read the answer with `ReceiveGuildMapInfo` inside the callback.
@@ -31,7 +32,9 @@ public:
 
     static uint32_t GetMiningMaxTon(uint8_t troopId);
     /// `gatherLimitTon` is the room left in the hold, `gatherLimitTonOri` the whole hold.
-    static bool GetMiningInfo(int64_t marchId, uint32_t& restSecs, uint32_t& totalSecs, uint32_t& restUnit, uint32_t& totalUnit, uint32_t& restResPtUnit, uint32_t& totalResPtUnit, uint32_t& gatherLimitTon, uint32_t& gatherLimitTonOri);
+    static bool GetMiningInfo(int64_t marchId, uint32_t& restSecs, uint32_t& totalSecs, uint32_t& restUnit,
+                              uint32_t& totalUnit, uint32_t& restResPtUnit, uint32_t& totalResPtUnit,
+                              uint32_t& gatherLimitTon, uint32_t& gatherLimitTonOri);
 
     static void RegisterRespUniverseMapInfo(OnRespNotifyCallBack_Int callback);
     static void GetUniverseMapInfo();

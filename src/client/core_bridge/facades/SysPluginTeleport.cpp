@@ -99,7 +99,8 @@ TextId SysPluginTeleport::GetErrorString(int errorCode) {
         case GameResult::MAP_SERVER_IN_PROTECT: return kMapProtected;
         case GameResult::MAP_NOT_MY_LAND: return kNotOwnTerritory;
         default:
-            const bool hasOwnText = errorCode >= GameResult::MAP_PLAYER_NOT_INIT && errorCode <= GameResult::MAP_ADDPLAYER_TONEW_FAIL;
+            const bool hasOwnText =
+                errorCode >= GameResult::MAP_PLAYER_NOT_INIT && errorCode <= GameResult::MAP_ADDPLAYER_TONEW_FAIL;
             return hasOwnText ? Msg::ResultTextId(errorCode) : 0;
     }
 }
@@ -124,7 +125,8 @@ void SysPluginTeleport::PlayTeleportParticle(bool bGo, Vec3 pos) {
 }
 
 void SysPluginTeleport::PlayGoParticleDirectly(int mapID, int mapX, int mapY) {
-    if (const Ref<GalaxyMain> galaxy = GalaxyMain::instance) PlayGoParticleDirectly(galaxy->CoordToPos(mapID, mapX, mapY));
+    if (const Ref<GalaxyMain> galaxy = GalaxyMain::instance)
+        PlayGoParticleDirectly(galaxy->CoordToPos(mapID, mapX, mapY));
 }
 
 Task SysPluginTeleport::PlayGoParticle(int mapID, int mapX, int mapY) {
@@ -133,7 +135,8 @@ Task SysPluginTeleport::PlayGoParticle(int mapID, int mapX, int mapY) {
 }
 
 void SysPluginTeleport::PlayBackParticleDirectly(int mapID, int mapX, int mapY) {
-    if (const Ref<GalaxyMain> galaxy = GalaxyMain::instance) PlayBackParticleDirectly(galaxy->CoordToPos(mapID, mapX, mapY));
+    if (const Ref<GalaxyMain> galaxy = GalaxyMain::instance)
+        PlayBackParticleDirectly(galaxy->CoordToPos(mapID, mapX, mapY));
 }
 
 Task SysPluginTeleport::PlayBackParticle(int mapID, int mapX, int mapY) {
@@ -142,7 +145,8 @@ Task SysPluginTeleport::PlayBackParticle(int mapID, int mapX, int mapY) {
 }
 
 void SysPluginTeleport::PlaceEffect(const char* path, Vec3 pos) {
-    if (const Ref<Node> effect = ObjectPoolManager::Instance()->GetSceneNodeFromPool(path, GetNode(), true)) effect->SetPosition(pos);
+    if (const Ref<Node> effect = ObjectPoolManager::Instance()->GetSceneNodeFromPool(path, GetNode(), true))
+        effect->SetPosition(pos);
 }
 
 void SysPluginTeleport::ReqMoveMapPlayer(int map_id, int map_x, int map_y, uint8_t moveType) {

@@ -32,14 +32,17 @@ Order OrderFor(int state, Cell place, PlayerId sender) {
         return march.map == place.map && march.IsTroop() == (state == FreeGoState::GO_PLAYER) && march.owner != sender;
     });
     Require(!targets.empty(), "there is no fleet to attack");
-    const auto distance = [&](const March* march) { return Distance(The<Marches>().PositionOf(*march), place.ToSpot()); };
+    const auto distance = [&](const March* march) {
+        return Distance(The<Marches>().PositionOf(*march), place.ToSpot());
+    };
     return Order::Against(state, std::ranges::min(targets, {}, distance)->id);
 }
 
 /// The first captain who is free, with up to `ships` of the first design that has any idle.
 TroopOrder HandyTroop(int ships) {
     const auto& captains = The<Captains>().Owned();
-    const auto captain = std::ranges::find_if(captains, [](const Captain& it) { return !The<Troops>().WithCaptain(it.id); });
+    const auto captain =
+        std::ranges::find_if(captains, [](const Captain& it) { return !The<Troops>().WithCaptain(it.id); });
     const auto& stacks = The<Hangar>().Stacks();
     const auto stack = std::ranges::find_if(stacks, [](const ShipStack& it) { return The<Hangar>().Idle(it.id) > 0; });
     Require(captain != captains.end() && stack != stacks.end(), "no captain or no ship is idle");
@@ -51,9 +54,11 @@ TroopOrder HandyTroop(int ships) {
 /// March state dx dy [ships]: forms a troop of the player's and gives it that order.
 OFFLINE_TEST_ENTRY(March) {
     const int state = arguments.Int(0);
-    const TroopOrder troop = state == FreeGoState::GO_SCOUT ? TroopOrder{static_cast<int>(TroopKind::Scout), {}, {}} : HandyTroop(arguments.IntOr(3, 100));
+    const TroopOrder troop = state == FreeGoState::GO_SCOUT ? TroopOrder{static_cast<int>(TroopKind::Scout), {}, {}}
+                                                            : HandyTroop(arguments.IntOr(3, 100));
     int troopId = 0;
-    RequireSuccess(The<Marches>().FormAndOrder(troop, OrderFor(state, PlaceAt(arguments, 1), The<Player>().Id()), {}, troopId));
+    RequireSuccess(
+        The<Marches>().FormAndOrder(troop, OrderFor(state, PlaceAt(arguments, 1), The<Player>().Id()), {}, troopId));
 }
 
 /// NeighbourMarch neighbour state dx dy: the same for a neighbour.

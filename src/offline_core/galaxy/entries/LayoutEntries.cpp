@@ -106,7 +106,8 @@ int core_api::GameData_GetMapServerDataCount() {
 const MapServerData* core_api::GameData_GetMapServerData(int id) {
     const AreaRow* row = areaTable.Find(id);
     if (!row) return nullptr;
-    return Lend(MapServerData{id, row->m_WorldID, row->m_WorldNameID, row->m_WorldModel, row->m_MapID, row->m_MapNameID, row->m_AreaID, row->m_AreaName});
+    return Lend(MapServerData{id, row->m_WorldID, row->m_WorldNameID, row->m_WorldModel, row->m_MapID, row->m_MapNameID,
+                              row->m_AreaID, row->m_AreaName});
 }
 
 void core_api::GameData_GetObjectArrayPos(int id, int* x, int* y) {
@@ -116,7 +117,8 @@ void core_api::GameData_GetObjectArrayPos(int id, int* x, int* y) {
     Store(y, place ? place->m_PointY1 * kCellsPerTile : 0);
 }
 
-core_api::Bool core_api::GameData_GetModelingBlockByGroup(int groundGroup, int, int, int mapId, int x, int y, int radius, OnRespNotifyCallBack_Array list) {
+core_api::Bool core_api::GameData_GetModelingBlockByGroup(int groundGroup, int, int, int mapId, int x, int y,
+                                                          int radius, OnRespNotifyCallBack_Array list) {
     const Box view = Box::Around({mapId, x, y}, radius);
     std::vector<int> ids;
     for (const NewGroundSetData& ground : groundSetTable) {
@@ -148,7 +150,8 @@ const void* core_api::GamePlayer_GetSingleRingPoints(Point centre, int radius, O
     return nullptr;
 }
 
-void core_api::GamePlyer_GetNeighborPointsByCenters(int count, const int* centres, OnResultGetNeighborPointsCallback list) {
+void core_api::GamePlyer_GetNeighborPointsByCenters(int count, const int* centres,
+                                                    OnResultGetNeighborPointsCallback list) {
     const std::vector<int> pairs = CopyIn(count, centres);
     std::vector<int> points;
     for (std::size_t i = 0; i + 1 < pairs.size(); i += 2) AddRing(points, pairs[i], pairs[i + 1], 1);

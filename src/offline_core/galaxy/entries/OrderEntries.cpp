@@ -42,13 +42,15 @@ Target Search(int type, int resource, int level) {
     }
     const ObjectData* row = FindObjectRow(type, level, resource);
     const auto isWanted = [&](const MapObject& object) { return object.dataId == row->m_ID && object.occupant == 0; };
-    const MapObject* found = row ? The<MapObjects>().Nearest(The<Neighbours>().Home(), kSearchReach, isWanted) : nullptr;
+    const MapObject* found =
+        row ? The<MapObjects>().Nearest(The<Neighbours>().Home(), kSearchReach, isWanted) : nullptr;
     return found ? The<Marches>().Resolve(Order::To(0, found->cell)) : Target{};
 }
 
 std::optional<Path> Quote(Cell from, Cell to, bool anyGate, int objType = 0, int dataId = 0) {
     if (from.map != to.map) return std::nullopt;
-    if (const MapObject* object = The<MapObjects>().Find(to); object && object->type == objType) dataId = object->dataId;
+    if (const MapObject* object = The<MapObjects>().Find(to); object && object->type == objType)
+        dataId = object->dataId;
     return PlanRoute(from.map, from.ToSpot(), to.ToSpot(), {OwnGuild(), anyGate}, StandOff(objType, dataId));
 }
 
@@ -74,17 +76,27 @@ core_api::Bool core_api::GamePlayer_FreeGo_Moving(uint8_t troopId, int16_t toSta
     return Command([=] { return The<Marches>().OrderTroop(troopId, Order::Against(toState, marchId)); });
 }
 
-core_api::Bool core_api::GamePlayer_MakeTroopFreeGo(int cmdType, uint8_t troopType, int shipCount, const int* shipIds, const int* shipCounts, int captainCount, const int* captains, uint8_t policy, int16_t toState, int64_t objId, int mapId, float x, float y, int resourceCount, const int* resources, OnRespNotifyCallBack_Int2 answer) {
-    const TroopOrder troop{troopType, ShipCountsOf(CopyIn(shipCount, shipIds), CopyIn(shipCount, shipCounts)), CopyIn(captainCount, captains), policy};
+core_api::Bool core_api::GamePlayer_MakeTroopFreeGo(int cmdType, uint8_t troopType, int shipCount, const int* shipIds,
+                                                    const int* shipCounts, int captainCount, const int* captains,
+                                                    uint8_t policy, int16_t toState, int64_t objId, int mapId, float x,
+                                                    float y, int resourceCount, const int* resources,
+                                                    OnRespNotifyCallBack_Int2 answer) {
+    const TroopOrder troop{troopType, ShipCountsOf(CopyIn(shipCount, shipIds), CopyIn(shipCount, shipCounts)),
+                           CopyIn(captainCount, captains), policy};
     const Order order = cmdType == kAgainstMarch ? Order::Against(toState, objId) : Order{toState, mapId, {x, y}};
     constexpr int kCarried[] = {kHelium, kIron, kGold, kDarkMatter};
-    const Goods load = toState == FreeGoState::GO_TRANSPORT ? GoodsOf(kCarried, CopyIn(resourceCount, resources)) : Goods{};
+    const Goods load =
+        toState == FreeGoState::GO_TRANSPORT ? GoodsOf(kCarried, CopyIn(resourceCount, resources)) : Goods{};
     return RequestWith<int>(
-        [=](int& troopId) { return cmdType == kHunterMatch ? The<Hunter>().SignUp(troop, troopId) : The<Marches>().FormAndOrder(troop, order, load, troopId); },
+        [=](int& troopId) {
+            return cmdType == kHunterMatch ? The<Hunter>().SignUp(troop, troopId)
+                                           : The<Marches>().FormAndOrder(troop, order, load, troopId);
+        },
         [=](Result result, int troopId) { Call(answer, troopId, result); });
 }
 
-core_api::Bool core_api::GamePlayer_TechEnterPoint(uint8_t troopId, int mapId, int x, int y, int, OnRespNotifyCallBack_Int answer) {
+core_api::Bool core_api::GamePlayer_TechEnterPoint(uint8_t troopId, int mapId, int x, int y, int,
+                                                   OnRespNotifyCallBack_Int answer) {
     return Request(answer, [=] { return CampAt(troopId, {mapId, x, y}, ObjectType::TECH_POINT); });
 }
 
@@ -93,21 +105,27 @@ core_api::Bool core_api::GamePlayer_BuildSpaceBase(int x, int y, int objDataId, 
                    [=](Result result) { Call(answer, result, x, y); });
 }
 
-core_api::Bool core_api::GamePlayer_Qrn_ReqSpaceBaseEnterPoint(uint8_t troopId, int mapId, int x, int y, OnRespNotifyCallBack_Void answer) {
+core_api::Bool core_api::GamePlayer_Qrn_ReqSpaceBaseEnterPoint(uint8_t troopId, int mapId, int x, int y,
+                                                               OnRespNotifyCallBack_Void answer) {
     return Command([=] { return CampAt(troopId, {mapId, x, y}, ObjectType::SPACE_BASE); }, [=] { Call(answer); });
 }
 
-core_api::Bool core_api::GamePlayer_StellarEnterPoint(uint16_t troopId, int mapId, int x, int y, OnRespNotifyCallBack_Void answer) {
-    return Command([=] { return The<Marches>().OrderTroop(troopId, Order::To(FreeGoState::GO_STAR, {mapId, x, y})); }, [=] { Call(answer); });
+core_api::Bool core_api::GamePlayer_StellarEnterPoint(uint16_t troopId, int mapId, int x, int y,
+                                                      OnRespNotifyCallBack_Void answer) {
+    return Command([=] { return The<Marches>().OrderTroop(troopId, Order::To(FreeGoState::GO_STAR, {mapId, x, y})); },
+                   [=] { Call(answer); });
 }
 
-core_api::Bool core_api::GamePlayer_SearchObj(int objType, int resType, int level, OnRespNotifyCallBack_IntArray answer) {
+core_api::Bool core_api::GamePlayer_SearchObj(int objType, int resType, int level,
+                                              OnRespNotifyCallBack_IntArray answer) {
     return RequestWith<Target>(
         [=](Target& found) {
             found = Search(objType, resType, level);
             return kSuccess;
         },
-        [=](Result, const Target& found) { TellFind([=](int count, const int* values) { Call(answer, count, values); }, found); });
+        [=](Result, const Target& found) {
+            TellFind([=](int count, const int* values) { Call(answer, count, values); }, found);
+        });
 }
 
 int core_api::GamePlayer_GetDetectIdleTroopID() {
@@ -117,7 +135,9 @@ int core_api::GamePlayer_GetDetectIdleTroopID() {
     return 0;
 }
 
-core_api::Bool core_api::GamePlayer_PathFind(int fromMapId, int fromX, int fromY, int toMapId, int toX, int toY, int speed, int decPro, int* totalTime, int* count, int16_t* points, Bool allPass, uint8_t objType, int objDataId) {
+core_api::Bool core_api::GamePlayer_PathFind(int fromMapId, int fromX, int fromY, int toMapId, int toX, int toY,
+                                             int speed, int decPro, int* totalTime, int* count, int16_t* points,
+                                             Bool allPass, uint8_t objType, int objDataId) {
     const std::optional<Path> path = Quote({fromMapId, fromX, fromY}, {toMapId, toX, toY}, allPass, objType, objDataId);
     Store(totalTime, path ? TravelSeconds(*path, speed, decPro) : 0);
     FillPath(path.value_or(Path{}), count, points);
@@ -128,12 +148,14 @@ core_api::Bool core_api::GamePlayer_CheckGate(int fromMapId, int fromX, int from
     return Quote({fromMapId, fromX, fromY}, {toMapId, toX, toY}, false).has_value();
 }
 
-int core_api::GamePlayer_GetTroopMoveTime(int fromMapId, int fromX, int fromY, int toMapId, int toX, int toY, int objType, uint8_t troopId) {
+int core_api::GamePlayer_GetTroopMoveTime(int fromMapId, int fromX, int fromY, int toMapId, int toX, int toY,
+                                          int objType, uint8_t troopId) {
     const int state = KindOfTroop(troopId) == TroopKind::Scout ? FreeGoState::GO_SCOUT : FreeGoState::GO_PLAYER;
     return QuoteSeconds({fromMapId, fromX, fromY}, {toMapId, toX, toY}, objType, troopId, state);
 }
 
-int core_api::GamePlayer_GetTransTroopEstimateMoveTime(int fromMapId, int fromX, int fromY, int toMapId, int toX, int toY, int objType, uint8_t troopId) {
+int core_api::GamePlayer_GetTransTroopEstimateMoveTime(int fromMapId, int fromX, int fromY, int toMapId, int toX,
+                                                       int toY, int objType, uint8_t troopId) {
     return QuoteSeconds({fromMapId, fromX, fromY}, {toMapId, toX, toY}, objType, troopId, FreeGoState::GO_TRANSPORT);
 }
 
@@ -155,7 +177,10 @@ uint32_t core_api::GamePlayer_GetMiningMaxTon(uint8_t troopId) {
     return troop ? The<Troops>().Cargo(*troop) : 0;
 }
 
-core_api::Bool core_api::GamePlayer_GetMiningInfo(int64_t marchId, uint32_t* restSecs, uint32_t* totalSecs, uint32_t* restUnit, uint32_t* totalUnit, uint32_t* restResPtUnit, uint32_t* totalResPtUnit, uint32_t* gatherLimitTon, uint32_t* gatherLimitTonOri) {
+core_api::Bool core_api::GamePlayer_GetMiningInfo(int64_t marchId, uint32_t* restSecs, uint32_t* totalSecs,
+                                                  uint32_t* restUnit, uint32_t* totalUnit, uint32_t* restResPtUnit,
+                                                  uint32_t* totalResPtUnit, uint32_t* gatherLimitTon,
+                                                  uint32_t* gatherLimitTonOri) {
     const March* march = The<Marches>().Find(marchId);
     if (!march) return false;
     const Harvest harvest = HarvestOf(*march);
@@ -179,7 +204,8 @@ const BookMarkInfo* core_api::GamePlayer_GetBookMarkInfo(int index) {
     return ElementAt(The<Bookmarks>().All(), index);
 }
 
-core_api::Bool core_api::GamePlayer_AddBookMark(int page, int mapId, int x, int y, const char* desc, OnRespNotifyCallBack_Void answer) {
+core_api::Bool core_api::GamePlayer_AddBookMark(int page, int mapId, int x, int y, const char* desc,
+                                                OnRespNotifyCallBack_Void answer) {
     const std::string name = desc ? desc : "";
     return Command([=] { return The<Bookmarks>().Add(page, {mapId, x, y}, name); }, [=] { Call(answer); });
 }
@@ -189,8 +215,10 @@ core_api::Bool core_api::GamePlayer_DelBookMark(int id, OnRespNotifyCallBack_Int
     return Command([=] { return The<Bookmarks>().Remove(id, *index); }, [=] { Call(answer, *index); });
 }
 
-core_api::Bool core_api::GamePlayer_EditBookMark(int id, int page, int mapId, int x, int y, const char* desc, OnRespNotifyCallBack_Int2 answer) {
+core_api::Bool core_api::GamePlayer_EditBookMark(int id, int page, int mapId, int x, int y, const char* desc,
+                                                 OnRespNotifyCallBack_Int2 answer) {
     const std::string name = desc ? desc : "";
     const auto index = std::make_shared<int>();
-    return Command([=] { return The<Bookmarks>().Edit(id, page, {mapId, x, y}, name, *index); }, [=] { Call(answer, *index, page); });
+    return Command([=] { return The<Bookmarks>().Edit(id, page, {mapId, x, y}, name, *index); },
+                   [=] { Call(answer, *index, page); });
 }

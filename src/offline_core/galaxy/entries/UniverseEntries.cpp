@@ -118,7 +118,8 @@ void core_api::GamePlayer_GetCrossMapMoveLimitRes(int* values) {
     }
 }
 
-core_api::Bool core_api::GamePlayer_FreeGo_CheckTerrory(int16_t, int mapId, float x, float y, OnRespNotifyCallBack_Int answer) {
+core_api::Bool core_api::GamePlayer_FreeGo_CheckTerrory(int16_t, int mapId, float x, float y,
+                                                        OnRespNotifyCallBack_Int answer) {
     return Request(answer, [=] { return CheckTerritory(The<Marches>().Resolve({0, mapId, {x, y}}).GetCell()); });
 }
 
@@ -148,6 +149,7 @@ const GuildMapInfo* core_api::GamePlayer_ReceiveGuildMapInfo() {
 void core_api::GamePlayer_QueryConstructionWorkers(int64_t objId, OnRespNotifyCallBack_2Int64_Uint answer) {
     Inquire([=] {
         if (!IsCellKey(objId)) return;
-        for (const March* worker : The<Marches>().Inside(objId)) Call(answer, objId, worker->owner, static_cast<uint32_t>(worker->since));
+        for (const March* worker : The<Marches>().Inside(objId))
+            Call(answer, objId, worker->owner, static_cast<uint32_t>(worker->since));
     });
 }

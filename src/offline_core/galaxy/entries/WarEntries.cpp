@@ -36,7 +36,8 @@ std::vector<int> WarInfoAt(Cell cell) {
     if (target.id != 0) {
         const std::vector<March*> attackers = The<Battles>().AttackersOf(target.id);
         const std::vector<March*> helpers = The<Marches>().Inside(target.id);
-        info = {PowerOf(attackers), The<Battles>().DefendersOf(target).Power(), 0, PowerOf(helpers), static_cast<int>(attackers.size()), static_cast<int>(helpers.size()) + 1};
+        info = {PowerOf(attackers), The<Battles>().DefendersOf(target).Power(), 0,
+                PowerOf(helpers),   static_cast<int>(attackers.size()),         static_cast<int>(helpers.size()) + 1};
     }
     info.resize(kWarInfoSize);
     return info;
@@ -91,7 +92,8 @@ QueryUserDetailInfo DescribeUser(const Base& base) {
     user.map_id = base.cell.map;
     user.pos_x = base.cell.x;
     user.pos_y = base.cell.y;
-    for (const Stack& stack : The<Neighbours>().Plunderable(base.id)) user.res_value.at(stack.id - kHelium) = stack.amount;
+    for (const Stack& stack : The<Neighbours>().Plunderable(base.id))
+        user.res_value.at(stack.id - kHelium) = stack.amount;
     user.KillCount = base.kills;
     user.CombatPower = base.power;
     return user;
@@ -128,7 +130,8 @@ const MapPlayerAttackByInfo* core_api::GamePlayer_GetAttackPlayerByInfo(int64_t 
     return std::ranges::count(The<Warnings>().BoundForBase(), march) > 0 ? LendVisitor(march) : nullptr;
 }
 
-void core_api::GamePlayer_Regist_PlayerTroopInfo(int count, const int64_t* playerIds, const uint8_t* troopIds, OnRespNotifyCallBack_Array answer) {
+void core_api::GamePlayer_Regist_PlayerTroopInfo(int count, const int64_t* playerIds, const uint8_t* troopIds,
+                                                 OnRespNotifyCallBack_Array answer) {
     std::vector<std::pair<PlayerId, int>> asked;
     for (int i = 0; playerIds && troopIds && i < count; ++i) asked.emplace_back(playerIds[i], troopIds[i]);
     Inquire([=] {
@@ -148,7 +151,8 @@ const AttackList_PLAYER* core_api::GamePlayer_Get_PlayerTroopInfo(int index) {
     return ElementAt(answers.troops, index);
 }
 
-core_api::Bool core_api::GamePlayer_Get_AttackList_PLAYER_Ships(int64_t playerId, uint8_t troopId, uint16_t* shipDataIds) {
+core_api::Bool core_api::GamePlayer_Get_AttackList_PLAYER_Ships(int64_t playerId, uint8_t troopId,
+                                                                uint16_t* shipDataIds) {
     const March* march = The<Marches>().FindTroop(playerId, troopId);
     if (!march || !shipDataIds) return false;
     std::copy_n(RecordOf(*march).ship_data_id_array.begin(), kAttackListShipKinds, shipDataIds);
@@ -174,7 +178,8 @@ core_api::Bool core_api::GamePlayer_StellarQueryInfo(int mapId, int x, int y, On
         const ObjectId key = Cell{mapId, x, y}.Key();
         const std::vector<March*> attackers = The<Battles>().AttackersOf(key);
         answers.stellarWar.emplace();
-        if (!attackers.empty()) answers.stellarWar = {attackers[0]->battle, static_cast<uint16_t>(attackers[0]->count), 1, 1};
+        if (!attackers.empty())
+            answers.stellarWar = {attackers[0]->battle, static_cast<uint16_t>(attackers[0]->count), 1, 1};
         answers.stellarSides[true] = DescribeSide(attackers);
         answers.stellarSides[false] = DescribeSide(The<Marches>().Inside(key));
         Call(answer);

@@ -30,8 +30,15 @@ std::optional<USEMonsterInfo> MonsterEvent::Describe(ObjectId monster) const {
     const auto found = std::ranges::find(m_State.monsters, monster, &MonsterEventState::Monster::march);
     const March* march = The<Marches>().Find(monster);
     if (found == m_State.monsters.end() || !march) return std::nullopt;
-    return USEMonsterInfo{found->star.Key(), The<Stellars>().Describe(found->star).value().DataId, found->star.x, found->star.y,
-                          monster, static_cast<int>(march->owner), march->fleet.Launched(), march->fleet.Ships(), static_cast<std::uint32_t>(march->expires)};
+    return USEMonsterInfo{found->star.Key(),
+                          The<Stellars>().Describe(found->star).value().DataId,
+                          found->star.x,
+                          found->star.y,
+                          monster,
+                          static_cast<int>(march->owner),
+                          march->fleet.Launched(),
+                          march->fleet.Ships(),
+                          static_cast<std::uint32_t>(march->expires)};
 }
 
 void MonsterEvent::Score(int percent) {

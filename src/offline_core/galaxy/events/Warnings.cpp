@@ -40,7 +40,8 @@ std::vector<March*> Warnings::Incoming() const {
 }
 
 std::vector<March*> Warnings::BoundForBase() const {
-    return The<Marches>().Where([](const March& march) { return march.target.type == ObjectType::PLAYER_BASE && IsAimedAtPlayer(march); });
+    return The<Marches>().Where(
+        [](const March& march) { return march.target.type == ObjectType::PLAYER_BASE && IsAimedAtPlayer(march); });
 }
 
 EarlyWarningInfo Warnings::Describe(const March& march) {

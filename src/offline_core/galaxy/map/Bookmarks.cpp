@@ -21,7 +21,13 @@ Result Check(int page, Cell cell) {
 
 BookMarkInfo MakeMark(int id, int page, Cell cell, std::string_view name) {
     const UserMapInfo place(cell.map, cell.x, cell.y);
-    return {static_cast<std::uint16_t>(id), static_cast<std::uint16_t>(page), place.map_id, place.map_x, place.map_y, 0, name};
+    return {static_cast<std::uint16_t>(id),
+            static_cast<std::uint16_t>(page),
+            place.map_id,
+            place.map_x,
+            place.map_y,
+            0,
+            name};
 }
 
 }  // namespace

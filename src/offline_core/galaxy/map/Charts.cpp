@@ -48,7 +48,8 @@ int Chart::RichnessAt(Cell cell) const {
 
 const Chart* Charts::Find(int map) const {
     if (m_Charts.empty()) {
-        for (const core_api::MapSettingData& setting : mapSettingTable) m_Charts.emplace_back(setting.m_ID, ReadChart(setting));
+        for (const core_api::MapSettingData& setting : mapSettingTable)
+            m_Charts.emplace_back(setting.m_ID, ReadChart(setting));
     }
     for (const auto& [id, chart] : m_Charts) {
         if (id == std::min(map, kHunterSystemMap)) return &chart;

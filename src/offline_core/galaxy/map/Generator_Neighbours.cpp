@@ -12,11 +12,11 @@ constexpr int kBaseGap = 3;
 constexpr int kPortraits = 6;
 constexpr int kBadgeChoices = 8;
 
-constexpr std::string_view kGivenNames[] = {"Ada",  "Borin", "Cass", "Dax",   "Elio",  "Freya", "Goran", "Hana", "Ilya",
-                                            "Juno", "Kade",  "Lyra", "Mako",  "Nyx",   "Orrin", "Pia",   "Quill", "Rhea",
-                                            "Sol",  "Tamsin", "Ulric", "Vesna", "Wren"};
-constexpr std::string_view kFamilyNames[] = {"Vale",  "Thorne", "Okafor", "Marsh", "Ibarra", "Kestrel", "Lund",
-                                             "Sato",  "Voss",   "Drake",  "Novak", "Reyes",  "Ashby"};
+constexpr std::string_view kGivenNames[] = {"Ada",   "Borin", "Cass", "Dax",    "Elio",  "Freya", "Goran", "Hana",
+                                            "Ilya",  "Juno",  "Kade", "Lyra",   "Mako",  "Nyx",   "Orrin", "Pia",
+                                            "Quill", "Rhea",  "Sol",  "Tamsin", "Ulric", "Vesna", "Wren"};
+constexpr std::string_view kFamilyNames[] = {"Vale", "Thorne", "Okafor", "Marsh", "Ibarra", "Kestrel", "Lund",
+                                             "Sato", "Voss",   "Drake",  "Novak", "Reyes",  "Ashby"};
 
 struct GuildName {
     std::string_view name;
@@ -24,7 +24,7 @@ struct GuildName {
 };
 
 constexpr GuildName kGuildNames[] = {
-    {"Farhold Pioneers", "FHP"}, {"Crimson Comet", "CRC"},  {"Void Wardens", "VOID"}, {"Solar Union", "SOL"},
+    {"Farhold Pioneers", "FHP"}, {"Crimson Comet", "CRC"}, {"Void Wardens", "VOID"}, {"Solar Union", "SOL"},
     {"Nebula Nomads", "NOM"},    {"Iron Meridian", "IRM"}, {"Outer Reach", "OUT"},   {"Silent Orbit", "ORB"},
 };
 

@@ -24,7 +24,7 @@ bool ClipToSlab(float start, float step, float low, float high, float& enter, fl
     return enter < leave;
 }
 
-} // namespace
+}  // namespace
 
 float Distance(Spot a, Spot b) {
     return std::sqrt((a.x - b.x) * (a.x - b.x) + (a.y - b.y) * (a.y - b.y));
@@ -111,4 +111,4 @@ bool Crosses(const Path& path, const Box& box) {
     return !path.empty() && box.Contains(path.front());
 }
 
-} // namespace offline
+}  // namespace offline

@@ -75,8 +75,9 @@ PlayerId Neighbours::OwnerAt(Cell cell) const {
 
 bool Neighbours::HasBaseIn(int map, const Box& box, PlayerId ignored) const {
     const Box reach = box.Grown(SizeOfObject(1) * kCellsPerTile);
-    return std::ranges::any_of(
-        All(), [&](const Base& base) { return base.cell.map == map && reach.Contains(base.cell) && base.id != ignored; });
+    return std::ranges::any_of(All(), [&](const Base& base) {
+        return base.cell.map == map && reach.Contains(base.cell) && base.id != ignored;
+    });
 }
 
 Cell Neighbours::HomeOf(PlayerId id) const {
@@ -104,8 +105,9 @@ Goods Neighbours::Plunderable(PlayerId id) const {
     const int safe = IsSelf(id) ? PlayerBonuses().Whole(Bonus::SafeStorage) : 0;
     const Time recovered = std::min<Time>(Now() - base->defeated, kRecoverySeconds);
     for (const int resource : {kHelium, kIron, kGold, kDarkMatter}) {
-        const std::int64_t amount = IsSelf(id) ? std::int64_t{The<Wallet>().Amount(resource) - safe} * kPlunderPercent / 100
-                                               : base->level * kStockPerLevel / resource * recovered / kRecoverySeconds;
+        const std::int64_t amount = IsSelf(id)
+                                        ? std::int64_t{The<Wallet>().Amount(resource) - safe} * kPlunderPercent / 100
+                                        : base->level * kStockPerLevel / resource * recovered / kRecoverySeconds;
         if (amount > 0) goods.push_back({resource, static_cast<int>(amount)});
     }
     return goods;

@@ -62,7 +62,7 @@ Path TraceBack(const std::vector<Waypoint>& waypoints) {
     return path;
 }
 
-} // namespace
+}  // namespace
 
 std::optional<Path> FindPath(Spot from, Spot to, std::span<const Box> obstacles, const Box& bounds) {
     if (!bounds.Contains(from) || !bounds.Contains(to) || !IsFree(from, obstacles) || !IsFree(to, obstacles)) {
@@ -90,4 +90,4 @@ std::optional<Path> FindPath(Spot from, Spot to, std::span<const Box> obstacles,
     return std::nullopt;
 }
 
-} // namespace offline
+}  // namespace offline

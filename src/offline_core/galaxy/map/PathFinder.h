@@ -11,4 +11,4 @@ namespace offline {
 /// There is none when either end lies in an obstacle or the obstacles cut one off from the other.
 std::optional<Path> FindPath(Spot from, Spot to, std::span<const Box> obstacles, const Box& bounds);
 
-} // namespace offline
+}  // namespace offline

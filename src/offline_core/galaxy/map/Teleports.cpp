@@ -27,10 +27,12 @@ constexpr int kCrossingStock = 5'000'000;
 
 /// By `TeleportKind`.
 constexpr int kItemTypes[] = {ResourceType::SPECIAL_MOVE_PLAYER_SPECIFY, ResourceType::SPECIAL_MOVE_PLAYER_RANDOM,
-                              ResourceType::MOVEPLAYER_CROSSMAP_NEWB, ResourceType::MOVEPLAYER_NEWB, ResourceType::MOVEPLAYER_TERRITORY};
+                              ResourceType::MOVEPLAYER_CROSSMAP_NEWB, ResourceType::MOVEPLAYER_NEWB,
+                              ResourceType::MOVEPLAYER_TERRITORY};
 
 const ItemData* HeldItem(int type) {
-    return itemTable.FindIf([&](const ItemData& item) { return item.m_ResourceType == type && The<Wallet>().Amount(item.m_ID) > 0; });
+    return itemTable.FindIf(
+        [&](const ItemData& item) { return item.m_ResourceType == type && The<Wallet>().Amount(item.m_ID) > 0; });
 }
 
 bool IsNewPlayer() {
@@ -92,7 +94,8 @@ Result Teleports::Teleport(Cell cell, TeleportKind kind) {
     }
     const bool newcomer = kind == TeleportKind::NewPlayer || kind == TeleportKind::NewPlayerToOtherMap;
     if (const Result place = newcomer ? CheckNewPlayerMove(cell) : CheckPlace(cell); place != kSuccess) return place;
-    if (kind == TeleportKind::Territory && !(isOwnTerritory && isOwnTerritory(cell.map, Box::Footprint(cell, BaseSize())))) {
+    if (kind == TeleportKind::Territory &&
+        !(isOwnTerritory && isOwnTerritory(cell.map, Box::Footprint(cell, BaseSize())))) {
         return kNotOwnTerritory;
     }
     return Arrive(cell, kItemTypes[index]);
@@ -109,7 +112,8 @@ Result Teleports::Arrive(Cell cell, int itemType) {
 Result Teleports::CheckCrossing(int condition, int map) const {
     const auto isExceeded = [](const Stack& limit) { return The<Wallet>().Amount(limit.id) > limit.amount; };
     switch (condition) {
-        case kTicket: return !HeldItem(CrossingItemType()) ? kMissingItem : CrossingCoolDown() > 0 ? kMoveOnCoolDown : kSuccess;
+        case kTicket:
+            return !HeldItem(CrossingItemType()) ? kMissingItem : CrossingCoolDown() > 0 ? kMoveOnCoolDown : kSuccess;
         case kNoFleetOut: return AreFleetsOut() ? kFleetsAreOut : kSuccess;
         case kNoBattle: return IsBaseInBattle() ? kBaseInBattle : kSuccess;
         case kLightStock: return std::ranges::any_of(CrossingLimits(), isExceeded) ? kTooMuchStock : kSuccess;
@@ -136,7 +140,10 @@ int Teleports::CrossingCoolDown() const {
 }
 
 Goods Teleports::CrossingLimits() {
-    return {{kHelium, kCrossingStock}, {kIron, kCrossingStock}, {kGold, kCrossingStock / 2}, {kDarkMatter, kCrossingStock / 4}};
+    return {{kHelium, kCrossingStock},
+            {kIron, kCrossingStock},
+            {kGold, kCrossingStock / 2},
+            {kDarkMatter, kCrossingStock / 4}};
 }
 
 }  // namespace offline

@@ -51,7 +51,8 @@ void RewardHunters(March& attacker, BattleOutcome& outcome) {
     for (const March* hunter : hunters) {
         if (!hunter->IsOwn()) continue;
         for (const Stack& stack : Draw(level->m_DropSuccess)) Add(outcome.gained, stack);
-        for (const Officer& captain : hunter->fleet.captains) The<Captains>().GainExperience(captain.id, level->m_EXPCaptain);
+        for (const Officer& captain : hunter->fleet.captains)
+            The<Captains>().GainExperience(captain.id, level->m_EXPCaptain);
         if (attacker.target.type == ObjectType::BARBARIAN) {
             Announce({DeedKind::PirateBeaten, objectTable.Get(attacker.target.dataId).m_LV});
         }

@@ -181,13 +181,16 @@ void Battles::FightRound(March& attacker, const AssaultRules& rules) {
     const Side theirs(target.id, defender ? defender->fleet : GarrisonOf(target), defender);
     const bool atHome = target.type == ObjectType::PLAYER_BASE && IsSelf(target.owner);
     const float ourFire = ours.Combined().Attack() * kFirePerRound;
-    const float theirFire = (theirs.Combined().Attack() + (atHome ? The<Defence>().Values().Attack() : 0)) * kFirePerRound;
+    const float theirFire =
+        (theirs.Combined().Attack() + (atHome ? The<Defence>().Values().Attack() : 0)) * kFirePerRound;
 
     LiveReport report;
-    report.blows.push_back({ours.Id(), theirs.Id(), LiveReport::Blow::kShots, 0, theirs.Suffer(ourFire), ours.Suffer(theirFire)});
+    report.blows.push_back(
+        {ours.Id(), theirs.Id(), LiveReport::Blow::kShots, 0, theirs.Suffer(ourFire), ours.Suffer(theirFire)});
     const auto useSkill = [&](const Side& from, const Side& to, float fire) {
         if (const Officer* captain = from.ChargeSkill()) {
-            report.blows.push_back({from.Id(), to.Id(), LiveReport::Blow::kSkill, captain->skill, to.Suffer(fire), captain->id});
+            report.blows.push_back(
+                {from.Id(), to.Id(), LiveReport::Blow::kSkill, captain->skill, to.Suffer(fire), captain->id});
         }
     };
     useSkill(ours, theirs, ourFire);
@@ -204,7 +207,8 @@ void Battles::FightRound(March& attacker, const AssaultRules& rules) {
 
 void Battles::Finish(March& attacker, const AssaultRules& rules, Fleet defenders, bool won) {
     const Target target = attacker.target;
-    if (attacker.IsOwn() && target.owner != 0) The<Player>().Profile().kills += defenders.Launched() - defenders.Ships();
+    if (attacker.IsOwn() && target.owner != 0)
+        The<Player>().Profile().kills += defenders.Launched() - defenders.Ships();
     if (attacker.fleet.Ships() == 0) attacker.load.clear();
     if (won || IsSelf(target.owner)) {
         std::erase_if(m_State.garrisons, [&](const Garrison& garrison) { return garrison.key == target.id; });
@@ -245,7 +249,8 @@ const LiveReport* Battles::FindReport(int id) const {
 }
 
 void Battles::Tick() {
-    std::erase_if(m_State.garrisons, [](const Garrison& garrison) { return garrison.fought + kGarrisonMemory < Now(); });
+    std::erase_if(m_State.garrisons,
+                  [](const Garrison& garrison) { return garrison.fought + kGarrisonMemory < Now(); });
 }
 
 void Battles::Reset() {

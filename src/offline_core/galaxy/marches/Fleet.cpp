@@ -16,8 +16,12 @@ constexpr int kNeighbourCargoPerLevel = 300;
 
 Squadron MakeSquadron(int design, int count, const ShipValues& values) {
     const float toughness = (values.hull + values.shield) * (1 + values.Defence() / 100);
-    return {.design = design, .count = count, .launched = count, .hull = std::max(toughness, 1.0f),
-            .attack = values.Attack(), .power = values.combatPoints};
+    return {.design = design,
+            .count = count,
+            .launched = count,
+            .hull = std::max(toughness, 1.0f),
+            .attack = values.Attack(),
+            .power = values.combatPoints};
 }
 
 void AddOwnShips(Fleet& fleet, ShipCount ships, const std::vector<int>& captains) {
@@ -94,7 +98,8 @@ Fleet FleetOf(const Troop& troop) {
 
 Fleet HomeFleet() {
     Fleet fleet;
-    for (const ShipStack& stack : The<Hangar>().Stacks()) AddOwnShips(fleet, {stack.id, The<Hangar>().Idle(stack.id)}, {});
+    for (const ShipStack& stack : The<Hangar>().Stacks())
+        AddOwnShips(fleet, {stack.id, The<Hangar>().Idle(stack.id)}, {});
     return fleet;
 }
 
@@ -109,7 +114,8 @@ Fleet FleetOfObject(int dataId) {
     if (!level) return fleet;
     for (std::size_t i = 0; i < level->m_NpcDataID.size() && level->m_NpcDataID[i] != 0; ++i) {
         const int design = level->m_NpcDataID[i];
-        if (level->m_Troops[i] > 0) fleet.ships.push_back(MakeSquadron(design, level->m_Troops[i], ValuesOfDesign(design)));
+        if (level->m_Troops[i] > 0)
+            fleet.ships.push_back(MakeSquadron(design, level->m_Troops[i], ValuesOfDesign(design)));
     }
     for (const int captain : {level->m_CaptainMajor, level->m_CaptainMinor}) {
         if (captain != 0) fleet.captains.push_back({.id = captain, .level = objectTable.Get(dataId).m_LV});
@@ -119,7 +125,8 @@ Fleet FleetOfObject(int dataId) {
 
 Fleet NeighbourFleet(int level) {
     // A neighbour is a match for the pirates one level above.
-    const ObjectData* pirate = FindObjectRow(ObjectType::BARBARIAN, std::min(level + 1, HighestObjectLevel(ObjectType::BARBARIAN)));
+    const ObjectData* pirate =
+        FindObjectRow(ObjectType::BARBARIAN, std::min(level + 1, HighestObjectLevel(ObjectType::BARBARIAN)));
     Fleet fleet = FleetOfObject(pirate ? pirate->m_ID : 0);
     fleet.cargo = level * kNeighbourCargoPerLevel;
     return fleet;

@@ -45,7 +45,8 @@ Result CheckCore(const March& march, const Target& target) {
 
 void TapCore(March& march) {
     if (CheckCore(march, march.target) != kSuccess) return The<Marches>().SendHome(march);
-    The<Marches>().Stay(march, FreeGoState::IN_CORE, objectTable.Get(march.target.dataId).m_Variable[kDurationVariable]);
+    The<Marches>().Stay(march, FreeGoState::IN_CORE,
+                        objectTable.Get(march.target.dataId).m_Variable[kDurationVariable]);
 }
 
 void DrawFromCore(March& march) {
@@ -75,7 +76,8 @@ Harvest HarvestOf(const March& march) {
     if (march.state == FreeGoState::IN_CORE) return harvest;
     harvest.resource = objectTable.Get(march.target.dataId).m_Variable[kResourceVariable];
     harvest.units = march.count;
-    harvest.gathered = static_cast<int>(std::int64_t{harvest.units} * (harvest.seconds - harvest.secondsLeft) / harvest.seconds);
+    harvest.gathered =
+        static_cast<int>(std::int64_t{harvest.units} * (harvest.seconds - harvest.secondsLeft) / harvest.seconds);
     return harvest;
 }
 
@@ -97,7 +99,9 @@ void Gathering::LeaveField(March& march) const {
 }
 
 void Gathering::Connect() {
-    The<Marches>().SetRules(FreeGoState::GO_MINING, {.check = CheckField, .arrive = EnterField, .leave = [this](March& march) { LeaveField(march); }});
+    The<Marches>().SetRules(
+        FreeGoState::GO_MINING,
+        {.check = CheckField, .arrive = EnterField, .leave = [this](March& march) { LeaveField(march); }});
     The<Marches>().SetRules(FreeGoState::GO_CORE, {.check = CheckCore, .arrive = TapCore, .wake = DrawFromCore});
 }
 

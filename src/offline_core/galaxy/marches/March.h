@@ -58,15 +58,15 @@ struct March {
     Time since = 0;  ///< When the present state began.
     Time until = 0;  ///< When it ends, and the order's rules are next asked; 0 for never.
 
-    ObjectId inside = 0;  ///< The object, base or march that it sits in, and helps to defend or attack with.
-    ObjectId foe = 0;     ///< What it is shooting at.
+    ObjectId inside = 0;     ///< The object, base or march that it sits in, and helps to defend or attack with.
+    ObjectId foe = 0;        ///< What it is shooting at.
     bool attacking = false;  ///< It began the fight with `foe`.
     std::uint32_t battle = 0;
     int rally = 0;
     int count = 0;     ///< For the order's rules: legs of a chase, or rounds fought.
     Time expires = 0;  ///< When a pirate or a monster leaves.
-    FIELDS(id, type, owner, troop, fleet, load, order, target, state, map, path, moving, since, until, inside, foe, attacking,
-           battle, rally, count, expires);
+    FIELDS(id, type, owner, troop, fleet, load, order, target, state, map, path, moving, since, until, inside, foe,
+           attacking, battle, rally, count, expires);
 };
 
 }  // namespace offline

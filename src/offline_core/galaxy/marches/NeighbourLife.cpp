@@ -68,7 +68,8 @@ void NeighbourLife::SendErrands(int map, const Box& box, int atMost) {
         if (base.cell.map == map && box.Contains(base.cell) && !IsSelf(base.id)) near.push_back(&base);
     }
     int out = 0;
-    The<Marches>().ForEach([&](const March& march) { out += march.IsTroop() && march.map == map && Crosses(march.path, box); });
+    The<Marches>().ForEach(
+        [&](const March& march) { out += march.IsTroop() && march.map == map && Crosses(march.path, box); });
     const int wanted = (static_cast<int>(near.size()) * kBusyPercent + 99) / 100;
     for (int left = std::min(wanted - out, atMost); left > 0; --left) {
         const Base& base = *near[Roll().Between(0, std::ssize(near) - 1)];
@@ -82,7 +83,8 @@ void NeighbourLife::Raid() {
     if (own.level < kRaidedFromLevel || own.IsShielded()) return;
     std::vector<PlayerId> raiders;
     for (const Base& base : The<Neighbours>().All()) {
-        const bool near = base.cell.map == own.cell.map && Distance(base.cell.ToSpot(), own.cell.ToSpot()) < 2 * kErrandReach;
+        const bool near =
+            base.cell.map == own.cell.map && Distance(base.cell.ToSpot(), own.cell.ToSpot()) < 2 * kErrandReach;
         const bool matched = std::abs(base.level - own.level) <= 3 && !base.IsShielded();
         if (near && matched && !The<Neighbours>().AreAllies(base.id, own.id)) raiders.push_back(base.id);
     }

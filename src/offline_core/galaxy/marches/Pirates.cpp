@@ -118,7 +118,8 @@ void Pirates::Stock(int map, const Box& box) {
         if (Now() < due) return;
         due = Now() + kStockPeriod;
         const auto present = The<Marches>().Where([&](const March& march) {
-            return march.type == ObjectType::BARBARIAN && march.map == map && sector.Bounds().Contains(march.target.spot);
+            return march.type == ObjectType::BARBARIAN && march.map == map &&
+                   sector.Bounds().Contains(march.target.spot);
         });
         const int highest = HighestObjectLevel(ObjectType::BARBARIAN);
         for (int i = std::ssize(present); i < (IsBusy(sector) ? kPiratesPerBusySector : kPiratesPerSector); ++i) {
@@ -126,7 +127,8 @@ void Pirates::Stock(int map, const Box& box) {
             if (!found) return;
             const Cell lair = *found;
             const int level = RandomLevel(The<Charts>().Find(map)->RichnessAt(lair), highest, Roll());
-            if (const ObjectData* row = FindObjectRow(ObjectType::BARBARIAN, level)) Spawn(row->m_ID, lair, Roll().Between(30, 90) * kMinute);
+            if (const ObjectData* row = FindObjectRow(ObjectType::BARBARIAN, level))
+                Spawn(row->m_ID, lair, Roll().Between(30, 90) * kMinute);
         }
     });
 }
@@ -140,7 +142,8 @@ void Pirates::Connect() {
 
 void Pirates::StartNewPlayer() {
     for (const auto& [dx, dy, level] : kStarterPirates) {
-        if (const ObjectData* row = FindObjectRow(ObjectType::BARBARIAN, level)) Spawn(row->m_ID, kStartCell.PlusTiles(dx, dy), kDay);
+        if (const ObjectData* row = FindObjectRow(ObjectType::BARBARIAN, level))
+            Spawn(row->m_ID, kStartCell.PlusTiles(dx, dy), kDay);
     }
 }
 

@@ -54,14 +54,16 @@ void Arrive(March& scout) {
 void Scouting::Report(March& scout) const {
     const Target& target = scout.target;
     const bool base = target.type == ObjectType::PLAYER_BASE;
-    const ScoutReport report{scout, The<Battles>().DefendersOf(target), base ? The<Neighbours>().Plunderable(target.owner) : Goods{}};
+    const ScoutReport report{scout, The<Battles>().DefendersOf(target),
+                             base ? The<Neighbours>().Plunderable(target.owner) : Goods{}};
     if (scout.IsOwn()) Announce({DeedKind::Scouted, target.type});
     for (const auto& listener : m_Listeners) listener(report);
     The<Marches>().SendHome(scout);
 }
 
 void Scouting::Connect() {
-    The<Marches>().SetRules(FreeGoState::GO_SCOUT, {Check, Cost, Depart, Arrive, [this](March& scout) { Report(scout); }});
+    The<Marches>().SetRules(FreeGoState::GO_SCOUT,
+                            {Check, Cost, Depart, Arrive, [this](March& scout) { Report(scout); }});
 }
 
 }  // namespace offline
