@@ -143,7 +143,11 @@ void Battles::AddAssault(int orderState, AssaultRules rules) {
 }
 
 std::vector<March*> Battles::AttackersOf(ObjectId target) const {
-    return The<Marches>().Where([&](const March& march) { return march.attacking && march.foe == target; });
+    std::vector<March*> attackers;
+    for (auto fight = m_Fights.lower_bound({target, 0}); fight != m_Fights.end() && fight->first == target; ++fight) {
+        attackers.push_back(The<Marches>().Find(fight->second));
+    }
+    return attackers;
 }
 
 Fleet Battles::DefendersOf(const Target& target) const {
@@ -164,6 +168,7 @@ void Battles::Engage(March& attacker, const AssaultRules& rules) {
     if (target.id == 0 || rules.check(attacker, target) != kSuccess) return The<Marches>().SendHome(attacker);
     attacker.attacking = true;
     attacker.foe = target.id;
+    m_Fights.emplace(attacker.foe, attacker.id);
     attacker.battle = ++m_State.lastBattle;
     attacker.count = 0;
     The<Marches>().Stay(attacker, rules.fightingState, 1);
@@ -227,6 +232,7 @@ void Battles::Finish(March& attacker, const AssaultRules& rules, Fleet defenders
 
 void Battles::Disengage(March& attacker) {
     if (!std::exchange(attacker.attacking, false)) return;
+    m_Fights.erase({attacker.foe, attacker.id});
     if (attacker.target.type == ObjectType::PLAYER_BASE) The<Neighbours>().Edit(attacker.target.owner);
     March* defender = The<Marches>().Find(attacker.foe);
     if (!defender || defender->moving) return;
@@ -248,6 +254,10 @@ const LiveReport* Battles::FindReport(int id) const {
     return age < m_Reports.size() ? &m_Reports[m_Reports.size() - 1 - age] : nullptr;
 }
 
+void Battles::Resume() {
+    for (const March* march : The<Marches>().Where(&March::attacking)) m_Fights.emplace(march->foe, march->id);
+}
+
 void Battles::Tick() {
     std::erase_if(m_State.garrisons,
                   [](const Garrison& garrison) { return garrison.fought + kGarrisonMemory < Now(); });
@@ -255,6 +265,7 @@ void Battles::Tick() {
 
 void Battles::Reset() {
     SavedDomain::Reset();
+    m_Fights.clear();
     m_Reports.clear();
 }
 

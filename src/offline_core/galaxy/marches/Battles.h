@@ -2,6 +2,7 @@
 
 #include <deque>
 #include <functional>
+#include <set>
 
 #include "core_api/Callbacks.h"
 #include "offline_core/galaxy/marches/March.h"
@@ -79,6 +80,7 @@ public:
     /// One of the latest reports, or null.
     const LiveReport* FindReport(int id) const;
 
+    void Resume() override;
     void Tick() override;
     void Reset() override;
 
@@ -95,6 +97,8 @@ private:
     Fleet& GarrisonOf(const Target& target);
     void Publish(LiveReport report);
 
+    /// Each fight's target and attacker.
+    std::set<std::pair<ObjectId, ObjectId>> m_Fights;
     std::deque<LiveReport> m_Reports;
     int m_LastReport = 0;
     std::vector<std::function<void(const BattleOutcome&)>> m_Listeners;
