@@ -1,0 +1,245 @@
+#include "client/startup/flow/FlowMgr.h"
+
+#include <algorithm>
+
+#include "client/content/loading/ResourcesLoader.h"
+#include "client/core_bridge/Debuger.h"
+#include "client/core_bridge/PlayerData.h"
+#include "client/galaxy/GalaxyMain.h"
+#include "client/home/MyHome.h"
+#include "client/hud/MainUIMgr.h"
+#include "client/startup/flow/LoadingCovers.h"
+#include "client/startup/red_points/RedPointMgr.h"
+#include "client/startup/sound/SoundMgr.h"
+#include "client/startup/system/MessageBoard.h"
+#include "client/ui/foundation/PopWindowManager.h"
+#include "client/ui/foundation/UIManager.h"
+#include "platform/animation/Animator.h"
+#include "platform/base/NotBuilt.h"
+#include "platform/render/Camera.h"
+#include "platform/scene/ComponentType.h"
+#include "platform/ui/PanelOrder.h"
+
+REGISTER_COMPONENT(FlowMgr);
+
+namespace {
+
+using Kind = FlowMgr::SceneNameHolder::Kind;
+
+constexpr float kOutAnimationSeconds = 0.15f;
+constexpr const char* kUnknownScene = "[LoadScene] sceneNameHolder is null";
+
+/// False when the scene's "UI Root" has no animator.
+bool TriggerRootAnimator(Ref<engine::Scene> scene, std::string_view trigger) {
+    for (const Ref<Node>& root : scene->Roots()) {
+        const Ref<engine::Animator> animator = root->Name() == "UI Root" ? root->GetComponent<engine::Animator>() : nullptr;
+        if (!animator) continue;
+        animator->SetTrigger(trigger);
+        return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+void FlowMgr::OnCreated() {
+    instance = this;
+    PlayerData::SetCurrSceneIdx(0);
+    PublishTopUI();
+}
+
+// Whichever way a scene change ended, or never began, the frozen picture must not outlast it.
+void FlowMgr::OnLateFrame() {
+    if (m_Covers->IsScreenSaved() && m_OpenUI.empty() && m_PendingLoads == 0) m_Covers->DropSavedScreen();
+}
+
+FlowMgr::SceneNameHolder* FlowMgr::GetSceneData(int sceneIndex) {
+    const auto found = std::ranges::find(SceneList, sceneIndex, &SceneNameHolder::num);
+    return found == SceneList.end() ? nullptr : &*found;
+}
+
+Ref<engine::Scene> FlowMgr::GetScene(int sceneIndex) {
+    const SceneNameHolder* entry = GetSceneData(sceneIndex);
+    return entry ? entry->scene : nullptr;
+}
+
+bool FlowMgr::HasScene(int sceneIndex) {
+    const SceneNameHolder* entry = GetSceneData(sceneIndex);
+    return entry && engine::Scene::Exists(entry->path);
+}
+
+bool FlowMgr::CheckScene(int sceneIndex) {
+    if (HasScene(sceneIndex)) return true;
+    NotBuilt(fmt::format("scene {}", sceneIndex));
+    MessageBoard::SayNotAvailable();
+    return false;
+}
+
+int FlowMgr::GetCurrSceneIdx() {
+    return PlayerData::GetCurrSceneIdx();
+}
+
+int FlowMgr::GetCurrUIIdx() {
+    return PlayerData::GetCurrUIIdx();
+}
+
+void FlowMgr::PublishTopUI() const {
+    PlayerData::SetCurrUIIdx(m_OpenUI.empty() ? -1 : m_OpenUI.back());
+}
+
+void FlowMgr::LoadScene(int sceneIndex, Action<float> progress, SceneCallback loaded, int param1) {
+    SceneNameHolder* entry = GetSceneData(sceneIndex);
+    if (!entry) return Debuger::LogError(kUnknownScene);
+    if (entry->status != Status::None || !CheckScene(sceneIndex)) return;
+
+    entry->status = Status::Loading;
+    if (entry->music != 0) SoundMgr::BackgroundMusicPlay(entry->music);
+    if (entry->kind == Kind::Main) BeginMainScene(*entry);
+    if (entry->kind == Kind::Page) m_OpenUI.push_back(sceneIndex);
+    PublishTopUI();
+    CountPendingLoad(+1);
+
+    const auto mode = entry->kind == Kind::Main ? engine::LoadMode::Alone : engine::LoadMode::Additive;
+    progress(0);
+    entry->scene = engine::Scene::Load(std::string(entry->path), mode, {this, [=, this](Ref<engine::Scene> scene) {
+        progress(1);
+        FinishLoad(sceneIndex, scene, loaded);
+        if (RedPointMgr::instance) RedPointMgr::instance->OnSceneChange(sceneIndex, param1);
+    }});
+    if (entry->kind == Kind::Lasting) entry->scene->MakePersistent();
+}
+
+void FlowMgr::BeginMainScene(const SceneNameHolder& next) {
+    ResourcesLoader::Instance()->ClearAssetBundleCacheObject();
+    // The load itself takes these away.
+    for (SceneNameHolder& entry : SceneList) {
+        if (entry.num != next.num && entry.kind != Kind::Lasting) entry.status = Status::None;
+    }
+    m_OpenUI.clear();
+    m_CurrMaxDepth = kBaseDepth;
+    HideBlackTexture();
+    PlayerData::SetCurrSceneIdx(next.num);
+}
+
+// The back key and the HUD's scene buttons rest while anything loads.
+void FlowMgr::CountPendingLoad(int change) {
+    m_PendingLoads += change;
+    UIManager::Instance().EnableEscape = m_PendingLoads == 0;
+    if (MainUIMgr::instance) MainUIMgr::instance->BlockMainUITouch(m_PendingLoads > 0);
+}
+
+void FlowMgr::FinishLoad(int sceneIndex, Ref<engine::Scene> scene, SceneCallback loaded) {
+    CountPendingLoad(-1);
+    SceneNameHolder& entry = *GetSceneData(sceneIndex);
+    if (!scene && !entry.scene) Discard(entry);
+    // It may have been closed again while it loaded.
+    if (!scene || entry.status != Status::Loading || entry.scene != scene) return;
+
+    entry.status = Status::Complete;
+    if (entry.kind == Kind::Page) {
+        TriggerRootAnimator(scene, "In");
+        for (const Ref<Node>& root : scene->Roots()) RefreshDepth(root);
+    }
+    if (entry.bCloseMainUI && MainUIMgr::instance) MainUIMgr::instance->ShowMainUI(false, false);
+    loaded.CallOnce(scene);
+    if (const Ref<MainUIMgr> hud = MainUIMgr::instance) {
+        hud->Galaxy_SetSpacePopUp(false);
+        hud->SetPlayerInfo();
+    }
+}
+
+void FlowMgr::UnLoadScene(int sceneIndex) {
+    if (MainUIMgr::instance) MainUIMgr::instance->SetPlayerInfo();
+    const SceneNameHolder* entry = GetSceneData(sceneIndex);
+    if (!entry) return Debuger::LogError(kUnknownScene);
+    if (entry->status == Status::None) return;
+
+    const Ref<engine::Scene> scene = entry->scene;
+    if (!scene || !TriggerRootAnimator(scene, "Out")) return UnloadSceneAsync(sceneIndex);
+    CallAfter(kOutAnimationSeconds, Action<>(this, [=, this] {
+        if (scene) UnloadSceneAsync(sceneIndex);
+    }));
+}
+
+void FlowMgr::UnloadSceneAsync(int sceneIndex) {
+    SceneNameHolder& entry = *GetSceneData(sceneIndex);
+    Discard(entry);
+    if (!entry.bCloseMainUI || IsHudCovered()) return;
+    SetMainUIEnable(true);
+    if (GalaxyMain::instance) GalaxyMain::instance->SetGalaxyUIRootShow(true);
+}
+
+void FlowMgr::Discard(SceneNameHolder& entry) {
+    engine::Scene::Unload(std::exchange(entry.scene, nullptr));
+    entry.status = Status::None;
+    std::erase(m_OpenUI, entry.num);
+    PublishTopUI();
+}
+
+bool FlowMgr::IsHudCovered() {
+    return std::ranges::any_of(m_OpenUI, [this](int open) { return GetSceneData(open)->bCloseMainUI; });
+}
+
+void FlowMgr::CloseAllUI(bool bShowMainUI) {
+    while (!m_OpenUI.empty()) Discard(*GetSceneData(m_OpenUI.back()));
+    m_CurrMaxDepth = kBaseDepth;
+    HideBlackTexture();
+    SetMainUIEnable(bShowMainUI);
+    if (const Ref<MainUIMgr> hud = MainUIMgr::instance) {
+        if (bShowMainUI) hud->SceneMainUISet(GetCurrSceneIdx());
+        hud->SetPlayerInfo();
+        hud->SetMiniMapCameraViewport();
+    }
+    if (PopWindowManager::instance) PopWindowManager::instance->CloseResearchWindow();
+    if (GetCurrSceneIdx() == Scene::Home && MyHome::instance) MyHome::instance->RefreshMyHomeInfo();
+    if (RedPointMgr::instance) RedPointMgr::instance->Sync();
+}
+
+void FlowMgr::UnloadLastingScenes() {
+    for (SceneNameHolder& entry : SceneList) {
+        if (entry.kind == Kind::Lasting && entry.num != Scene::PopWindow) Discard(entry);
+    }
+}
+
+void FlowMgr::SetMainUIEnable(bool enable) {
+    if (MainUIMgr::instance) MainUIMgr::instance->ShowMainUI(enable, true);
+    // With nothing frozen in its place, the scene goes on drawing.
+    if (enable || m_Covers->IsScreenSaved()) SetMainCameraEnable(enable);
+}
+
+void FlowMgr::SetMainCameraEnable(bool enable) {
+    if (GalaxyMain::instance) GalaxyMain::instance->SetGalaxyCameraShow(enable);
+}
+
+void FlowMgr::RefreshDepth(Ref<Node> rootObj) {
+    if (instance && rootObj) instance->m_CurrMaxDepth = ui::RestackPanels(rootObj, instance->m_CurrMaxDepth + 1);
+}
+
+void FlowMgr::BigLoadingStart() {
+    m_BigLoadingComplete = false;
+    m_Covers->ShowBigLoading();
+}
+
+void FlowMgr::BigLoadingEnd() {
+    m_Covers->HideBigLoading();
+    m_BigLoadingComplete = true;
+    if (MainUIMgr::instance) MainUIMgr::instance->InitBuffBar();
+}
+
+void FlowMgr::SaveScreen() {
+    if (UIManager::Instance().Count() == 0) m_Covers->SaveScreen(engine::Camera::Main());
+}
+
+Ref<engine::RenderTexture> FlowMgr::LoadingRT() const {
+    return m_Covers->SavedScreen();
+}
+
+void FlowMgr::ShowBlackTexture() {
+    if (m_Covers->Black()->IsActive()) return;
+    m_Covers->Black()->SetActive(true);
+    RefreshDepth(m_Covers->Black());
+}
+
+void FlowMgr::HideBlackTexture() {
+    m_Covers->Black()->SetActive(false);
+}

@@ -1,0 +1,57 @@
+#include "client/startup/flow/TimeoutManager.h"
+
+#include <algorithm>
+
+#include "client/content/PersistentInstance.h"
+#include "client/ui/foundation/PopWindowManager.h"
+#include "client/ui/foundation/TimeoutWindow.h"
+#include "platform/ui/PanelOrder.h"
+
+namespace {
+
+Action<> g_OnTimeoutComplete;
+
+Ref<TimeoutWindow> Veil() {
+    return PopWindowManager::instance ? PopWindowManager::instance->timeoutWindow : nullptr;
+}
+
+}  // namespace
+
+TimeoutManager& TimeoutManager::Instance() {
+    static Ref<TimeoutManager> instance;
+    return *PersistentInstance(instance, "TimeoutManager");
+}
+
+void TimeoutManager::StartTimeout(float timeoutInterval, bool bBlockTouch) {
+    ++m_Waiters;
+    m_TimeLeft = timeoutInterval;
+    isCountdown = true;
+    if (Veil()) Veil()->Pop(bBlockTouch);
+}
+
+void TimeoutManager::CancelTimeout(bool forceCancel) {
+    m_Waiters = forceCancel ? 0 : std::max(0, m_Waiters - 1);
+    if (m_Waiters > 0) return;
+    isCountdown = false;
+    if (Veil()) Veil()->Close();
+}
+
+void TimeoutManager::RegisterOnTimeoutComplete(Action<> action) {
+    g_OnTimeoutComplete = std::move(action);
+}
+
+bool TimeoutManager::IsTimeoutActing() const {
+    return Veil() && Veil()->IsActiveInHierarchy();
+}
+
+void TimeoutManager::SetDepth(int depth) {
+    if (Veil()) ui::RestackPanels(Veil()->GetNode(), depth);
+}
+
+void TimeoutManager::OnFrame() {
+    if (!isCountdown) return;
+    m_TimeLeft -= Time::Delta();
+    if (m_TimeLeft > 0) return;
+    CancelTimeout(true);
+    g_OnTimeoutComplete();
+}

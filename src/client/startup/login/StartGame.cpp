@@ -1,0 +1,219 @@
+#include "client/startup/login/StartGame.h"
+
+#include "client/content/patching/DownloadUI.h"
+#include "client/content/patching/FileReader.h"
+#include "client/content/tables/DataTableLoader.h"
+#include "client/content/tables/DataTableManager.h"
+#include "client/content/tables/LoadLocalData.h"
+#include "client/core_bridge/CoreCalls.h"
+#include "client/core_bridge/Debuger.h"
+#include "client/core_bridge/LoadData.h"
+#include "client/core_bridge/SysPluginNet.h"
+#include "client/core_bridge/facades/SysPluginGalaxy.h"
+#include "client/core_bridge/facades/SysPluginHunter.h"
+#include "client/hud/MainUIMgr.h"
+#include "client/publisher_sdk/VYXGameSDK.h"
+#include "client/publisher_sdk/wrappers/VYXSession.h"
+#include "client/startup/login/LoginView.h"
+#include "client/startup/system/LinkSystem.h"
+#include "client/startup/system/SystemDialog.h"
+#include "client/tutorial/TutorialFlowMgr.h"
+#include "client/ui/foundation/PopWindowManager.h"
+#include "client/ui/foundation/UIManager.h"
+#include "platform/base/Format.h"
+#include "platform/device/Device.h"
+#include "platform/device/Preferences.h"
+#include "platform/scene/ComponentType.h"
+#include "platform/ui/Root.h"
+
+REGISTER_COMPONENT(StartGame);
+
+namespace {
+
+constexpr TextId kSigningIn{990000010};
+constexpr TextId kCheckingContent{990000011};
+constexpr TextId kReadingTables{990000012};
+constexpr TextId kConnecting{990000013};
+constexpr TextId kSignInFailed{990000014};
+constexpr TextId kUnderMaintenance{990000015};
+constexpr TextId kUpdateRequired{990000016};
+constexpr TextId kTableUnreadable{990000017};
+
+constexpr const char* kDebugMarker = "debug.txt";
+constexpr int kPlatformAndroid = 1;
+constexpr const char* kDeviceAddress = "127.0.0.1";
+
+// The share of the bar that the tables fill.
+constexpr float kTablesFrom = 0.1f;
+constexpr float kTablesTo = 0.9f;
+
+void Fail(TextId text, const std::string& detail) {
+    SysPlugin::instance->ShowServerError(engine::Compose(SysPlugin::GetLocalTextData(text), detail));
+}
+
+std::string FirstUnreadTable() {
+    const auto& states = DataTableManager::Instance().DataState;
+    const auto unread = std::find(states.begin() + 1, states.end(), ReadDataState::Unload);
+    return std::string(EnumClassValue::GetFileName(static_cast<EnumDataTables>(unread - states.begin())));
+}
+
+}  // namespace
+
+Event<>& StartGame::Preloading() {
+    static Event<> preloading;
+    return preloading;
+}
+
+void StartGame::OnCreated() {
+    instance = this;
+    GetNode()->MakePersistent();
+    AutoLogin = !FileReader::HasFile(kDebugMarker, false);
+    if (!LinkSystem::instance) m_SystemTemplate->Clone()->SetName("System");
+    LinkSystem::instance->SystemDebugFlag = !AutoLogin;
+}
+
+Task StartGame::Run() {
+    const Ref<SysPlugin> hub = SysPlugin::instance;
+    hub->LoadLocalXML->Init();
+    m_View->SetVersion(std::string(engine::kApplicationVersion));
+    co_await LoadPopUps();
+    if (!hub->Init()) co_return;
+
+    co_await SignIn();
+    if (!VYXGameSDK::instance->IsLoginFinished() || !PassServerGate()) co_return;
+    co_await PassContentGate();
+    co_await AfterStart();
+}
+
+Task StartGame::LoadPopUps() {
+    if (!PopWindowManager::instance) {
+        if (!FlowMgr::instance->HasScene(Scene::PopWindow)) co_return;
+        FlowMgr::instance->LoadScene(Scene::PopWindow);
+        while (!PopWindowManager::instance) co_await Wait::Frame();
+    }
+    PopWindowManager::instance->SetUp();
+}
+
+Task StartGame::SignIn() {
+    m_View->SetStep(kSigningIn);
+    const Ref<VYXGameSDK> sdk = VYXGameSDK::Create();
+    sdk->Login();
+    while (sdk->IsLoggingIn()) co_await Wait::Frame();
+    if (!sdk->IsLoginFinished()) Fail(kSignInFailed, sdk->LoginError());
+}
+
+bool StartGame::PassServerGate() {
+    const VYXServerConfig& config = VYXGameSDK::instance->ServerConfig();
+    if (config.IsUnderMaintenance(Time::UnixMilliseconds() / 1000, VYXSession::currentSession().getVYXId())) {
+        SysPlugin::instance->SetCurClienGameState(ClienGameState::IN_MAINTAIN_UI);
+        Fail(kUnderMaintenance, config.maintenance.message);
+        return false;
+    }
+    if (config.RequiresUpdate(engine::kApplicationVersion)) {
+        Fail(kUpdateRequired, config.loginBox.forceVersion);
+        return false;
+    }
+    return true;
+}
+
+// A failed download ends the game from the download screen, so only success comes back here.
+Task StartGame::PassContentGate() {
+    if (LinkSystem::instance->IsResourcesVersion()) co_return;
+    m_View->SetStep(kCheckingContent);
+    FlowMgr::instance->ShowScene<DownloadUI>(Scene::Download, {this, [this](Ref<DownloadUI> screen) {
+        screen->SetUp();
+        screen->RegisterOnDownloadFinished({this, [this] { m_ContentIsCurrent = true; }});
+        screen->DownloadFrontWork();
+    }});
+    while (!m_ContentIsCurrent) co_await Wait::Frame();
+    m_View->SetVersion(fmt::format("{} (AB{}_Xml{})", engine::kApplicationVersion,
+                                   LinkSystem::instance->AssetBundleUsingVersion, LinkSystem::instance->XmlUsingVersion));
+}
+
+Task StartGame::AfterStart() {
+    const Ref<SysPlugin> hub = SysPlugin::instance;
+    UIManager::Instance().Initialize();
+    hub->Net->SetLoginServer(VYXGameSDK::instance->ServerConfig().loginServer);
+    co_await LoadTables();
+    if (!hub->LoadXML->bLoadXMLFinish) co_return;
+    if (!DataTableManager::Instance().AllLoaded()) co_return Fail(kTableUnreadable, FirstUnreadTable());
+    DataTableManager::Instance().InitDataTable();
+    hub->Galaxy->InitWorldMapArea();
+
+    m_View->SetStep(kConnecting);
+    const std::string account = VYXSession::currentSession().getVYXId();
+    engine::Preferences::SetString("Account", account);
+    hub->RegistGameStateChange({this, &StartGame::OnGameState});
+    hub->Net->Login(engine::TryParse<int64_t>(account).value_or(0), kPlatformAndroid, kDeviceAddress);
+}
+
+Task StartGame::LoadTables() {
+    const Ref<LoadData> feed = SysPlugin::instance->LoadXML;
+    const auto showProgress = [&](int loaded) {
+        const float share = static_cast<float>(loaded) / (feed->TotalCount() + DataTableLoader::GetJsonDataCount());
+        m_View->SetProgress(engine::math::Lerp(kTablesFrom, kTablesTo, share));
+    };
+
+    m_View->SetStep(kReadingTables);
+    feed->Init();
+    while (!feed->bLoadXMLFinish) {
+        if (feed->HasFailed()) co_return;
+        showProgress(feed->LoadedCount());
+        co_await Wait::Frame();
+    }
+
+    const Ref<DataTableLoader> loader = DataTableLoader::Instance();
+    loader->LoadTable();
+    while (loader->IsLoading()) {
+        showProgress(feed->LoadedCount() + loader->LoadedJsonCount());
+        m_View->SetDetail(loader->LoadJsonName());
+        co_await Wait::Frame();
+    }
+}
+
+void StartGame::OnGameState(int state) {
+    if (state != GameStateType::RESP_DATA_END) return;
+    // After a reconnect the scenes are still there; only the opening tutorial has to find its place again.
+    if (std::exchange(m_HasEnteredGame, true) && !TutorialFlowMgr::Instance().IsInStartTutorial()) return;
+    SysPlugin::instance->LoadLocalXML->Unload();
+    DataTableLoader::DestroyLoader();
+    TutorialFlowMgr::Instance().AskServerForTutorial();
+}
+
+void StartGame::LoadScene_NoTutorial() {
+    FlowMgr::instance->BigLoadingStart();
+    LoadMainUIAndPopWin();
+    if (TutorialFlowMgr::Instance().HasTriggerTutorial()) TutorialFlowMgr::Instance().LoadTutorialScene(0, false);
+    FlowMgr::instance->LoadScene(Scene::Home, {this, &StartGame::LoadProgass}, {this, &StartGame::FirstSceneFinish});
+}
+
+void StartGame::LoadMainUIAndPopWin() {
+    FlowMgr::instance->LoadScene(Scene::MainUI, nullptr, {this, &StartGame::UIProgassFinish});
+}
+
+void StartGame::LoadProgass(float progress) {
+    if (m_View) m_View->SetProgress(engine::math::Lerp(kTablesTo, 1, progress));
+}
+
+void StartGame::UIProgassFinish(Ref<engine::Scene> scene) {
+    if (const Ref<ui::Root> root = scene->FindComponent<ui::Root>()) {
+        root->GetOrAddComponent<MainUIMgr>();
+        Debuger::Log("Main UI Root" + root->GetNode()->Name());
+    }
+    LinkSystem::instance->SetUIReady();
+}
+
+void StartGame::FirstSceneFinish(Ref<engine::Scene>) {
+    SysPlugin::instance->Sys_GameState_ChangeState(GameStateType::GAMEING);
+    VYXGameSDK::instance->CheckAgreement(false);
+    Preloading()();
+    OfferHunterReturn();
+}
+
+void StartGame::OfferHunterReturn() {
+    const Ref<SysPluginHunter> hunter = SysPlugin::instance->Hunter;
+    if (hunter->GetPlayerHunterMapId() <= 0) return;
+    PopWindowManager::instance->ShowCheckWindow(PopWindowType::DoubleCheck, "", {"是否返回大逃殺(暫)"},
+                                                {hunter, [=] { hunter->CheckPlayerHunterMapStatus(); }},
+                                                {hunter, [=] { hunter->CancelHunter(); }}, "YES", "NO");
+}

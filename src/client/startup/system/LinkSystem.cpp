@@ -1,0 +1,116 @@
+#include "client/startup/system/LinkSystem.h"
+
+#include "client/content/PlayerPrefsManager.h"
+#include "client/core_bridge/PlayerData.h"
+#include "client/core_bridge/SysPluginNet.h"
+#include "client/core_bridge/facades/SysPluginHome.h"
+#include "client/galaxy/GalaxyMain.h"
+#include "client/home/MyHome.h"
+#include "client/home/defence/UI_SV_ForceShield.h"
+#include "client/hud/MainUIMgr.h"
+#include "client/startup/flow/FlowMgr.h"
+#include "client/startup/helpers/Extension.h"
+#include "client/startup/login/ReLogin.h"
+#include "client/startup/system/MessageBoard.h"
+#include "client/startup/system/SystemDialog.h"
+#include "client/tutorial/TutorialFlowMgr.h"
+#include "client/ui/foundation/PopWindowManager.h"
+#include "platform/input/Input.h"
+#include "platform/scene/ComponentType.h"
+#include "platform/ui/Panel.h"
+
+REGISTER_COMPONENT(LinkSystem);
+
+namespace {
+
+/// The kinds of war news that the security centre lists.
+constexpr int64_t kSecurityWarTypes[] = {0, 8, 9};
+
+}  // namespace
+
+void LinkSystem::OnCreated() {
+    instance = this;
+    GetNode()->MakePersistent();
+    m_PlayerPrefsMgr = MakeShared<PlayerPrefsManager>();
+    const Ref<SysPlugin> hub = AddComponent<SysPlugin>();
+    hub->RegistGameStateChange({this, &LinkSystem::GameState_Change});
+    hub->NoticeEvent += &SystemDialog::Notice;
+    hub->ServerErrorEvent += &SystemDialog::Fatal;
+    LoadSettings();
+}
+
+void LinkSystem::OnFrame() {
+    if (engine::Input::BackPressed()) OnBackKey();
+}
+
+void LinkSystem::OnBackKey() {
+    const Ref<PopWindowManager> popUps = PopWindowManager::instance;
+    if (SysPlugin::instance->IsShutdown() || TutorialFlowMgr::Instance().BlocksBackKey()) return;
+    if (popUps && popUps->IsPrivacyWindowShown()) return;
+    if (m_OnBack) return m_OnBack();
+    if (!popUps) return;
+    popUps->IsCheckWindowShown() ? popUps->CloseAllPop() : SystemDialog::AskToQuit();
+}
+
+bool LinkSystem::IsMsgPanel(Ref<ui::Panel> panel) const {
+    return panel && panel->GetNode()->FindInParents<MessageBoard>();
+}
+
+TaskHandle LinkSystem::LinkSystemCoroutine(Task task) {
+    return instance ? instance->Start(std::move(task)) : TaskHandle();
+}
+
+void LinkSystem::ReInitLogin() {
+    if (MainUIMgr::instance) MainUIMgr::instance->ShowMainUI(false, false);
+    FlowMgr::instance->BigLoadingStart();
+    m_SigningInAgain = true;
+    SysPlugin::instance->Net->SetReConnect();
+}
+
+void LinkSystem::ReStartApp() {
+    ReLogin::IsReLogin = true;
+    FlowMgr::instance->LoadScene(Scene::Empty, nullptr, {this, [this] { m_PlayerPrefsMgr->ClearPlayer(); }});
+}
+
+void LinkSystem::GameState_Change(int state) {
+    if (state != GameStateType::RESP_DATA_END) return;
+    if (const Ref<GalaxyMain> galaxy = GalaxyMain::instance) {
+        galaxy->KeepViewAsStartPosition();
+        galaxy->RefreshScene();
+    }
+    if (std::exchange(m_SigningInAgain, false)) {
+        FlowMgr::instance->CloseAllUI(true);
+        FlowMgr::instance->BigLoadingEnd();
+    }
+}
+
+void LinkSystem::NotifyWar(int64_t, int64_t, int64_t type) {
+    if (std::ranges::count(kSecurityWarTypes, type) == 0 || FlowMgr::GetCurrUIIdx() != Scene::SecurityCenter) return;
+    if (SysPlugin::instance && SysPlugin::instance->Home) SysPlugin::instance->Home->SecurityUpdate();
+}
+
+void LinkSystem::UpdatePlayerFX(int64_t playerId) {
+    if (playerId == PlayerData::id()) {
+        if (FlowMgr::GetCurrUIIdx() == Scene::ForceShield && UI_SV_ForceShield::instance) {
+            UI_SV_ForceShield::instance->StateUpdate();
+        }
+        if (MyHome::instance) MyHome::instance->ProcDamageFX();
+    }
+    if (GalaxyMain::instance) GalaxyMain::instance->UpdatePlayerObjectFX(playerId);
+}
+
+void LinkSystem::OnRepPushListCallback(int count, const int* values) {
+    if (instance && values && count > 0) instance->m_PlayerPrefsMgr->SetPushListFromServer({values, values + count});
+}
+
+void LinkSystem::ShowEarlyWarningEffect(EarlyWarnigCamp camp) {
+    WarState->Child("Enmity")->SetActive(camp == EarlyWarnigCamp::Enmity);
+    WarState->Child("Friendly")->SetActive(camp == EarlyWarnigCamp::Friendly);
+    WarState->SetActive(camp != EarlyWarnigCamp::None);
+    Extension::ReTween(WarState);
+}
+
+void LinkSystem::SwitchTutorialWarAlter(bool on) {
+    ShowEarlyWarningEffect(on ? EarlyWarnigCamp::Enmity : EarlyWarnigCamp::None);
+    if (on && MainUIMgr::instance) MainUIMgr::instance->PlayWarningRedEff_Tutorial();
+}

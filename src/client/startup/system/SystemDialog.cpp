@@ -1,0 +1,33 @@
+#include "client/startup/system/SystemDialog.h"
+
+#include "client/core_bridge/SysPlugin.h"
+#include "client/startup/system/LinkSystem.h"
+#include "client/ui/foundation/PopWindowManager.h"
+#include "platform/base/Log.h"
+
+namespace {
+
+constexpr TextId kNoticeTitle{100005001};
+constexpr TextId kOk{100004001};
+
+void ShowOk(PopWindowType type, const std::string& text, Action<> onOk) {
+    if (!PopWindowManager::instance) return engine::Log::Warning("{}", text);
+    PopWindowManager::instance->ShowCheckWindow(type, SysPlugin::GetLocalTextData(kNoticeTitle), {text}, onOk, nullptr,
+                                                SysPlugin::GetLocalTextData(kOk));
+}
+
+}  // namespace
+
+void SystemDialog::Notice(const std::string& text) {
+    ShowOk(PopWindowType::OKCheck, text, nullptr);
+}
+
+void SystemDialog::Fatal(const std::string& text) {
+    ShowOk(PopWindowType::OKCheck_NO_CloseBtn, text, &SysPlugin::Quit);
+    // Closing it any other way would leave a game that can do nothing.
+    LinkSystem::instance->RegisterOnClickBackCallback(&SysPlugin::Quit);
+}
+
+void SystemDialog::AskToQuit() {
+    PopWindowManager::instance->ShowCheckWindow(PopWindowType::DoubleCheck, "離開遊戲", {"是否要離開遊戲!!"}, &SysPlugin::Quit);
+}
