@@ -1,0 +1,100 @@
+#include "client/publisher_sdk/VYXGameSDK.h"
+
+#include "client/content/PersistentInstance.h"
+#include "client/core_bridge/Debuger.h"
+#include "client/core_bridge/Msg.h"
+#include "client/core_bridge/SysPlugin.h"
+#include "client/core_bridge/SysPluginNet.h"
+#include "client/core_bridge/facades/SysPluginResource.h"
+#include "client/publisher_sdk/VYXSDKResponse.h"
+#include "client/publisher_sdk/wrappers/VYXAppConfig.h"
+#include "client/publisher_sdk/wrappers/VYXLogin.h"
+#include "client/publisher_sdk/wrappers/VYXSDK.h"
+#include "client/publisher_sdk/wrappers/VYXSDKUtils.h"
+#include "client/tutorial/TutorialFlowMgr.h"
+#include "client/ui/foundation/PopWindowManager.h"
+#include "platform/base/RecordJson.h"
+
+Ref<VYXGameSDK> VYXGameSDK::Create() {
+    PersistentInstance(instance, "VYXGameSDK")->GetOrAddComponent<VYXSDKResponse>();
+    return instance;
+}
+
+void VYXGameSDK::Login() {
+    m_State = State::LoggingIn;
+    VYXSDK::shareInstance()->setCharID(1);
+    VYXSDKUtils::shareInstance().SetToastListener([](const std::string& text) { Msg::Show(text); });
+    VYXLogin::shareInstance().AutoLogin({this, &VYXGameSDK::OnSession});
+}
+
+void VYXGameSDK::DoRelogin() {
+    if (SysPlugin::instance) SysPlugin::instance->Resource->LastItemID10_Nums = 0;
+    Login();
+}
+
+void VYXGameSDK::OnSession(VYXException error, VYXSession session) {
+    if (error.isOccurred() || !session.isValid()) {
+        m_LoginError = error.getCode();
+        m_State = State::SignedOut;
+        return;
+    }
+    m_LoginType = session.getLoginType();
+    VYXAppConfig::Load("server_config", {this, &VYXGameSDK::OnServerConfig});
+}
+
+void VYXGameSDK::OnServerConfig(VYXException error, std::string json) {
+    m_ServerConfig = {};
+    try {
+        if (error.isNone()) m_ServerConfig = engine::ParseJsonAs<VYXServerConfig>(json, "server_config");
+    } catch (const engine::ParseError& problem) {
+        Debuger::LogWarning(fmt::format("[VYXGameSDK] Using the default configuration: {}", problem.what()));
+    }
+    VYXAgreementSigning::requestStatus({this, &VYXGameSDK::OnAgreementStatus});
+}
+
+void VYXGameSDK::OnAgreementStatus(VYXException, VYXSigningFile file) {
+    m_SigningFile = std::move(file);
+    if (SysPlugin::instance) SysPluginNet::SetAccessKey(VYXSession::currentSession().getAccesskey());
+    m_State = State::Finished;
+}
+
+bool VYXGameSDK::CheckAgreement(bool force) {
+    if (m_AgreementConfirmed || m_SigningFile.getAgreementsToSign().empty()) return false;
+    if (!(force || m_SigningFile.shouldRenew()) || !TutorialFlowMgr::Instance().IsClearTutorialStep1()) return false;
+    PopWindowManager::instance->SetPrivacyWindow(m_SigningFile.getLocalizedTitle(), m_SigningFile.getLocalizedCaption(),
+                                                 m_SigningFile.getLocalizedActionSign(),
+                                                 {this, &VYXGameSDK::AgreementConfirm}, !force);
+    return true;
+}
+
+void VYXGameSDK::AgreementConfirm() {
+    VYXAgreementSigning::sign({this, &VYXGameSDK::OnAgreementSigned});
+}
+
+void VYXGameSDK::OnAgreementSigned(VYXException error, VYXSigningFile file) {
+    m_AgreementConfirmed = true;
+    if (error.isNone()) {
+        PopWindowManager::instance->ClosePrivacyWindow();
+        for (const VYXAgreement& agreement : file.getAgreements()) {
+            SysPlugin::SaveReadContractVersion(agreement.getId(), agreement.getVersion());
+        }
+    }
+    TutorialFlowMgr::Instance().ShowSvActivityWindow();
+}
+
+std::string VYXGameSDK::GetPriavcyValue(PriavcyValueKind kind, int index, bool allAgreements) const {
+    const bool wantsUrl = kind == PriavcyValueKind::URL;
+    Debuger::Log(fmt::format("GetPriavcyValue aKind = {0}, Idx = {1}", wantsUrl ? "URL" : "LocalizedName", index));
+    const auto agreements = allAgreements ? m_SigningFile.getAgreements() : m_SigningFile.getAgreementsToSign();
+    if (index < 0 || index >= std::ssize(agreements) || agreements[index].isSubscriptionTerms()) return {};
+    return wantsUrl ? agreements[index].getUrl() : agreements[index].getLocalizedName();
+}
+
+void VYXGameSDK::ShowSdkPopWindowMsg(PopWindowType aKind, std::string aTitle, std::string aContent, Action<> onYes,
+                                     Action<> onNo, bool bCloseEqualYes) {
+    constexpr float kDelay = 0.2f;
+    CallAfter(kDelay, Action<>(this, [=] {
+        PopWindowManager::instance->ShowCheckWindow(aKind, aTitle, {aContent}, onYes, onNo);
+        if (bCloseEqualYes) PopWindowManager::instance->RegisterOnClickClose(onYes);
+    }));
+}
