@@ -60,7 +60,8 @@ Publisher ReadPublisher() {
 /// An object whose getters give fixed values.
 DeviceObject Record(std::string className, std::initializer_list<std::pair<const char*, DeviceValue>> getters) {
     DeviceObject record(std::move(className));
-    for (const auto& [getter, value] : getters) record.Define(getter, [value](DeviceObject&, const DeviceArgs&) { return value; });
+    for (const auto& [getter, value] : getters)
+        record.Define(getter, [value](DeviceObject&, const DeviceArgs&) { return value; });
     return record;
 }
 
@@ -80,15 +81,18 @@ DeviceArgs SignInAsGuest(const DeviceArgs&) {
     if (!publisher.refuseSignIn.empty()) return {Error(publisher.refuseSignIn), nullptr};
     std::random_device random;
     const std::string accessKey = fmt::format("{:08x}{:08x}{:08x}{:08x}", random(), random(), random(), random());
-    const DeviceObject session = Record("VYXSession", {{"isValid", true}, {"getLoginType", kGuest},
-                                                       {"getVYXId", publisher.guestId}, {"getAccesskey", accessKey}});
+    const DeviceObject session = Record(
+        "VYXSession",
+        {{"isValid", true}, {"getLoginType", kGuest}, {"getVYXId", publisher.guestId}, {"getAccesskey", accessKey}});
     DeviceBridge::DefineClass("com.vyx.sdk.account.VYXSession").SetField("currentSession", session);
     return {nullptr, session};
 }
 
 DeviceObject GuestProfile() {
-    const DeviceObject binding = Record("VYXUserBindingProfile", {{"getType", kGuest}, {"isHasBound", true}, {"getDisplayName", "Guest"}});
-    return Record("VYXUserProfile", {{"getVYXID", ReadPublisher().guestId}, {"getLoginType", kGuest},
+    const DeviceObject binding =
+        Record("VYXUserBindingProfile", {{"getType", kGuest}, {"isHasBound", true}, {"getDisplayName", "Guest"}});
+    return Record("VYXUserProfile", {{"getVYXID", ReadPublisher().guestId},
+                                     {"getLoginType", kGuest},
                                      {"getDeviceBindState", kBoundToThisDevice},
                                      {"getBindingProfiles", DeviceValue::List({binding})}});
 }
@@ -117,9 +121,11 @@ DeviceArgs AgreementStatus(const DeviceArgs&) {
     DeviceArgs toSign;
     bool shouldRenew = false;
     for (const Agreement& agreement : ReadPublisher().agreements) {
-        all.push_back(Record("VYXAgreement", {{"getId", agreement.id}, {"getVersion", agreement.version},
+        all.push_back(Record("VYXAgreement", {{"getId", agreement.id},
+                                              {"getVersion", agreement.version},
                                               {"isSubscriptionTerms", agreement.isSubscriptionTerms},
-                                              {"getLocalizedName", agreement.name}, {"getUrl", agreement.url}}));
+                                              {"getLocalizedName", agreement.name},
+                                              {"getUrl", agreement.url}}));
         if (agreement.signedVersion >= agreement.version) continue;
         toSign.push_back(all.back());
         shouldRenew |= agreement.signedVersion > 0;
@@ -140,11 +146,13 @@ DeviceArgs SignAgreements(const DeviceArgs& args) {
 }
 
 void DefineServices() {
-    DefineRequest(DeviceBridge::DefineClass("com.vyx.sdk.VYXAppConfig"), "load", [](const DeviceArgs& args) -> DeviceArgs {
-        const engine::Json config = ReadPublisher().server_config;
-        if (args.at(0).AsString() != "server_config" || config.IsNull()) return {Error("NO_SUCH_CONFIGURATION"), nullptr};
-        return {nullptr, engine::WriteJson(config)};
-    });
+    DefineRequest(DeviceBridge::DefineClass("com.vyx.sdk.VYXAppConfig"), "load",
+                  [](const DeviceArgs& args) -> DeviceArgs {
+                      const engine::Json config = ReadPublisher().server_config;
+                      if (args.at(0).AsString() != "server_config" || config.IsNull())
+                          return {Error("NO_SUCH_CONFIGURATION"), nullptr};
+                      return {nullptr, engine::WriteJson(config)};
+                  });
     const DeviceObject signing = DeviceBridge::DefineClass("com.vyx.sdk.VYXAgreementSigning");
     DefineRequest(signing, "requestStatus", &AgreementStatus);
     DefineRequest(signing, "sign", &SignAgreements);
@@ -154,11 +162,13 @@ void DefineDevice() {
     DeviceBridge::DefineClass("com.vyx.sdk.VYXSDK")
         .Define("getGameId", [](DeviceObject&, const DeviceArgs&) { return "farhold"; })
         .Define("getDataCenter", [](DeviceObject&, const DeviceArgs&) { return Record("VYXIDC", {{"ordinal", 0}}); })
-        .Define("setCharID", [](DeviceObject& self, const DeviceArgs& args) { return self.SetField("charID", args.at(0)); });
+        .Define("setCharID",
+                [](DeviceObject& self, const DeviceArgs& args) { return self.SetField("charID", args.at(0)); });
 
     DeviceBridge::DefineClass("com.vyx.sdk.VYXSDKUtils")
         .Define("isGooglePlayServicesAvailable", [](DeviceObject&, const DeviceArgs&) { return false; })
-        .Define("openBrowser", [](DeviceObject&, const DeviceArgs& args) { return engine::Device::OpenUrl(args.at(0).AsString()); })
+        .Define("openBrowser",
+                [](DeviceObject&, const DeviceArgs& args) { return engine::Device::OpenUrl(args.at(0).AsString()); })
         .Define("showToast", [](DeviceObject&, const DeviceArgs& args) {
             engine::Log::Info("{}", args.at(0).AsString());
             return nullptr;
@@ -171,14 +181,18 @@ void DefineDevice() {
     });
     DeviceBridge::DefineClass("com.kestrel.player.KestrelPlayer").SetField("currentActivity", activity);
 
-    DeviceBridge::DefineClass("java.util.ArrayList").Define(DeviceBridge::kConstructor, [](DeviceObject&, const DeviceArgs&) {
-        return DeviceObject("java.util.ArrayList").Define("add", [](DeviceObject& self, const DeviceArgs& args) {
-            DeviceArgs items = self.Field("items").AsList();
-            items.push_back(args.at(0));
-            self.SetField("items", DeviceValue::List(std::move(items)));
-            return true;
-        }).SetField("items", nullptr);
-    });
+    DeviceBridge::DefineClass("java.util.ArrayList")
+        .Define(DeviceBridge::kConstructor, [](DeviceObject&, const DeviceArgs&) {
+            return DeviceObject("java.util.ArrayList")
+                .Define("add",
+                        [](DeviceObject& self, const DeviceArgs& args) {
+                            DeviceArgs items = self.Field("items").AsList();
+                            items.push_back(args.at(0));
+                            self.SetField("items", DeviceValue::List(std::move(items)));
+                            return true;
+                        })
+                .SetField("items", nullptr);
+        });
 }
 
 }  // namespace

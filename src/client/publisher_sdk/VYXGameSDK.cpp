@@ -94,7 +94,7 @@ void VYXGameSDK::ShowSdkPopWindowMsg(PopWindowType aKind, std::string aTitle, st
                                      Action<> onNo, bool bCloseEqualYes) {
     constexpr float kDelay = 0.2f;
     CallAfter(kDelay, Action<>(this, [=] {
-        PopWindowManager::instance->ShowCheckWindow(aKind, aTitle, {aContent}, onYes, onNo);
-        if (bCloseEqualYes) PopWindowManager::instance->RegisterOnClickClose(onYes);
-    }));
+                  PopWindowManager::instance->ShowCheckWindow(aKind, aTitle, {aContent}, onYes, onNo);
+                  if (bCloseEqualYes) PopWindowManager::instance->RegisterOnClickClose(onYes);
+              }));
 }

@@ -72,8 +72,8 @@ public:
     Action<> m_TranslateAfterAct;
 
     /// Shows the confirm dialog a moment later.
-    void ShowSdkPopWindowMsg(PopWindowType aKind, std::string aTitle, std::string aContent, Action<> onYes, Action<> onNo,
-                             bool bCloseEqualYes);
+    void ShowSdkPopWindowMsg(PopWindowType aKind, std::string aTitle, std::string aContent, Action<> onYes,
+                             Action<> onNo, bool bCloseEqualYes);
     static void ShowTutorialEndEffect();
 
 private:

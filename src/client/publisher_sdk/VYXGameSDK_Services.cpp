@@ -92,14 +92,15 @@ void VYXGameSDK::Translator(const std::vector<Ref<ui::Label>>& labels) {
     std::vector<std::string> texts;
     for (const Ref<ui::Label>& label : wanted) texts.push_back(label->Text());
     m_IsTranslating = true;
-    VYXTranslator::Translate(texts, SysPlugin::Sys_GetLanguage(), {this, [=, this](const std::vector<std::string>& translations) {
-        m_IsTranslating = false;
-        if (translations.size() != wanted.size()) return;
-        for (size_t i = 0; i < wanted.size(); ++i) {
-            if (wanted[i]) wanted[i]->SetText(translations[i]);
-        }
-        m_TranslateAfterAct.CallOnce();
-    }});
+    VYXTranslator::Translate(texts, SysPlugin::Sys_GetLanguage(),
+                             {this, [=, this](const std::vector<std::string>& translations) {
+                                  m_IsTranslating = false;
+                                  if (translations.size() != wanted.size()) return;
+                                  for (size_t i = 0; i < wanted.size(); ++i) {
+                                      if (wanted[i]) wanted[i]->SetText(translations[i]);
+                                  }
+                                  m_TranslateAfterAct.CallOnce();
+                              }});
 }
 
 void VYXGameSDK::ShowTutorialEndEffect() {

@@ -9,7 +9,8 @@ namespace {
 
 std::vector<int> VersionNumbers(std::string_view version) {
     std::vector<int> numbers;
-    for (const std::string& part : engine::Split(version, '.')) numbers.push_back(engine::TryParse<int>(part).value_or(0));
+    for (const std::string& part : engine::Split(version, '.'))
+        numbers.push_back(engine::TryParse<int>(part).value_or(0));
     while (!numbers.empty() && numbers.back() == 0) numbers.pop_back();
     return numbers;
 }

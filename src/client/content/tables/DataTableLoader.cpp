@@ -61,7 +61,8 @@ void DataTableLoader::LoadSingleDataTable(EnumDataTables dataTables, bool isAsse
                                           Maybe<XmlConfig> localDataConfig, Maybe<XmlConfig> cacheDataConfig) {
     if (!localDataConfig) localDataConfig = ReadConfig(false);
     if (!cacheDataConfig) cacheDataConfig = ReadConfig(true);
-    m_LoadJsonName = fmt::format("TestData/json/{}.json", CommonFunction::RetrieveEnum<EnumClassValue>(dataTables)->FileName());
+    m_LoadJsonName =
+        fmt::format("TestData/json/{}.json", CommonFunction::RetrieveEnum<EnumClassValue>(dataTables)->FileName());
     const std::string& path = m_LoadJsonName;
 
     bool fromCache = isAssetBundleMode && VersionIn(cacheDataConfig, path) > VersionIn(localDataConfig, path);

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/base/Maybe.h"
 #include "platform/base/Delegate.h"
+#include "platform/base/Maybe.h"
 
 /// Purchases through the device's store.
 class VYXPayment {

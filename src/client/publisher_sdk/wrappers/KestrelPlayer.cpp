@@ -28,6 +28,7 @@ void KestrelPlayer::requestPermissions(const std::vector<std::string>& permissio
     currentActivity().Call("requestPermissions", {names, kRequestCode, MakeListener(&OnPermissions)});
 }
 
-bool KestrelPlayer::IsPermissionsGranted(int requestCode, const std::vector<std::string>&, const std::vector<int>& grantResults) {
+bool KestrelPlayer::IsPermissionsGranted(int requestCode, const std::vector<std::string>&,
+                                         const std::vector<int>& grantResults) {
     return requestCode == kRequestCode && std::ranges::all_of(grantResults, [](int result) { return result == 0; });
 }

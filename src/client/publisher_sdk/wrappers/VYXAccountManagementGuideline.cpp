@@ -11,7 +11,8 @@ std::string VYXUserBindingProfile::ToString() const {
 std::vector<VYXUserBindingProfile> VYXUserProfile::getBindingProfiles() const {
     std::vector<VYXUserBindingProfile> bindings;
     if (!mObject) return bindings;
-    for (const engine::DeviceValue& binding : mObject.Call("getBindingProfiles").AsList()) bindings.emplace_back(binding.AsObject());
+    for (const engine::DeviceValue& binding : mObject.Call("getBindingProfiles").AsList())
+        bindings.emplace_back(binding.AsObject());
     return bindings;
 }
 
@@ -23,14 +24,17 @@ Maybe<VYXUserBindingProfile> VYXUserProfile::getBindingProfile(VYXLoginType type
 }
 
 VYXAccountManagementGuideline& VYXAccountManagementGuideline::shareInstance() {
-    static VYXAccountManagementGuideline instance(engine::DeviceBridge::Class("com.vyx.sdk.account.VYXAccountManagementGuideline"));
+    static VYXAccountManagementGuideline instance(
+        engine::DeviceBridge::Class("com.vyx.sdk.account.VYXAccountManagementGuideline"));
     return instance;
 }
 
-void VYXAccountManagementGuideline::loadUserFromServerOrCache(VYXAccountManagementGuidelineListener::Listener listener) const {
+void VYXAccountManagementGuideline::loadUserFromServerOrCache(
+    VYXAccountManagementGuidelineListener::Listener listener) const {
     const VYXUserProfile cached = getUserProfile();
     const VYXSession session = VYXSession::currentSession();
-    const bool isCurrent = cached.getVYXID() == session.getVYXId() && cached.getLoginTypeEnum() == session.getLoginType();
+    const bool isCurrent =
+        cached.getVYXID() == session.getVYXId() && cached.getLoginTypeEnum() == session.getLoginType();
     if (isCurrent && !cached.getBindingProfiles().empty()) return listener({}, cached);
     mObject.Call("loadUser", {Answering<VYXUserProfile>(listener)});
 }

@@ -40,7 +40,9 @@ class VYXAgreementSigning : private VYXObject {
 public:
     using Listener = Action<VYXException, VYXSigningFile>;
 
-    static void requestStatus(Listener listener) { Service().Call("requestStatus", {Answering<VYXSigningFile>(listener)}); }
+    static void requestStatus(Listener listener) {
+        Service().Call("requestStatus", {Answering<VYXSigningFile>(listener)});
+    }
     static void sign(Listener listener) { Service().Call("sign", {Answering<VYXSigningFile>(listener)}); }
 
 private:

@@ -20,7 +20,8 @@ void VYXLogin::SwitchTo(VYXLoginType type, VYXLoginListener::Listener listener) 
         if (!box) return signIn(true);
         box(answer.at(1).AsString(), answer.at(2).AsBool() ? ChangeAccount : CreateAccount, type, signIn);
     };
-    mObject.Call("findAccount", {static_cast<int>(type), MakeListener(Action<const engine::DeviceArgs&>::Ownerless(onFound))});
+    mObject.Call("findAccount",
+                 {static_cast<int>(type), MakeListener(Action<const engine::DeviceArgs&>::Ownerless(onFound))});
 }
 
 void VYXLogin::BindTo(VYXLoginType type, VYXLoginListener::Listener2 listener) const {

@@ -4,8 +4,21 @@
 struct VYXSDKConstant {
     enum class VYXIDC { SND, TW, SG, EU };
     enum class VYXLoginType {
-        NONE, GUEST, GOOGLE_PLAY, VYX, Email, FACEBOOK, PHONE_NO, WECHAT, AMAZON, VK, TWITTER, LINE, INSTAGRAM,
-        VYX_PASSPORT, GAMECENTER,
+        NONE,
+        GUEST,
+        GOOGLE_PLAY,
+        VYX,
+        Email,
+        FACEBOOK,
+        PHONE_NO,
+        WECHAT,
+        AMAZON,
+        VK,
+        TWITTER,
+        LINE,
+        INSTAGRAM,
+        VYX_PASSPORT,
+        GAMECENTER,
     };
     /// Whether an account belongs to a platform already (`ChangeAccount`) or would be created for it.
     enum class AccountState { CreateAccount, ChangeAccount };

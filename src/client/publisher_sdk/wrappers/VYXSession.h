@@ -9,7 +9,8 @@ public:
     using VYXObject::VYXObject;
 
     static VYXSession currentSession() {
-        return VYXSession(engine::DeviceBridge::Class("com.vyx.sdk.account.VYXSession").Field("currentSession").AsObject());
+        return VYXSession(
+            engine::DeviceBridge::Class("com.vyx.sdk.account.VYXSession").Field("currentSession").AsObject());
     }
 
     bool isValid() const { return mObject && mObject.Call("isValid").AsBool(); }

@@ -32,7 +32,8 @@ constexpr const char* kUnknownScene = "[LoadScene] sceneNameHolder is null";
 /// False when the scene's "UI Root" has no animator.
 bool TriggerRootAnimator(Ref<engine::Scene> scene, std::string_view trigger) {
     for (const Ref<Node>& root : scene->Roots()) {
-        const Ref<engine::Animator> animator = root->Name() == "UI Root" ? root->GetComponent<engine::Animator>() : nullptr;
+        const Ref<engine::Animator> animator =
+            root->Name() == "UI Root" ? root->GetComponent<engine::Animator>() : nullptr;
         if (!animator) continue;
         animator->SetTrigger(trigger);
         return true;
@@ -102,10 +103,12 @@ void FlowMgr::LoadScene(int sceneIndex, Action<float> progress, SceneCallback lo
     const auto mode = entry->kind == Kind::Main ? engine::LoadMode::Alone : engine::LoadMode::Additive;
     progress(0);
     entry->scene = engine::Scene::Load(std::string(entry->path), mode, {this, [=, this](Ref<engine::Scene> scene) {
-        progress(1);
-        FinishLoad(sceneIndex, scene, loaded);
-        if (RedPointMgr::instance) RedPointMgr::instance->OnSceneChange(sceneIndex, param1);
-    }});
+                                                                            progress(1);
+                                                                            FinishLoad(sceneIndex, scene, loaded);
+                                                                            if (RedPointMgr::instance)
+                                                                                RedPointMgr::instance->OnSceneChange(
+                                                                                    sceneIndex, param1);
+                                                                        }});
     if (entry->kind == Kind::Lasting) entry->scene->MakePersistent();
 }
 
@@ -157,8 +160,8 @@ void FlowMgr::UnLoadScene(int sceneIndex) {
     const Ref<engine::Scene> scene = entry->scene;
     if (!scene || !TriggerRootAnimator(scene, "Out")) return UnloadSceneAsync(sceneIndex);
     CallAfter(kOutAnimationSeconds, Action<>(this, [=, this] {
-        if (scene) UnloadSceneAsync(sceneIndex);
-    }));
+                  if (scene) UnloadSceneAsync(sceneIndex);
+              }));
 }
 
 void FlowMgr::UnloadSceneAsync(int sceneIndex) {

@@ -28,9 +28,9 @@ struct Page {
 };
 
 constexpr Page kPages[] = {
-    {1, Scene::Factory},   {2, Scene::FactoryRepair}, {3, Scene::HeroInfo},   {4, Scene::Lottery},
-    {5, Scene::Inventory}, {6, Scene::PveList},       {7, Scene::Vip},        {8, Scene::Defence},
-    {9, Scene::Quest},     {10, Scene::Mail_Main},    {11, Scene::LordInfo},  {12, Scene::GuildMain},
+    {1, Scene::Factory},    {2, Scene::FactoryRepair}, {3, Scene::HeroInfo},  {4, Scene::Lottery},
+    {5, Scene::Inventory},  {6, Scene::PveList},       {7, Scene::Vip},       {8, Scene::Defence},
+    {9, Scene::Quest},      {10, Scene::Mail_Main},    {11, Scene::LordInfo}, {12, Scene::GuildMain},
     {13, Scene::GuildMain},
 };
 
@@ -171,5 +171,6 @@ void FlowMgr::OnRespSummonObjStep02(std::vector<int64_t> values) {
     if (!galaxy || values.size() < kSummonValueCount) return;
     galaxy->ClearResourceSearch();
     if (values[kSummonX] < 0 || values[kSummonY] < 0) return Msg::Show(kNoRoomToSummon);
-    galaxy->ShowFoundTarget(static_cast<int>(values[kSummonX]), static_cast<int>(values[kSummonY]), values[kSummonedId]);
+    galaxy->ShowFoundTarget(static_cast<int>(values[kSummonX]), static_cast<int>(values[kSummonY]),
+                            values[kSummonedId]);
 }

@@ -23,6 +23,7 @@
 #include "client/shop/PopSpeedup.h"
 #include "client/shop/UIShopInfoMain.h"
 #include "client/startup/flow/FlowMgr.h"
+#include "core_api/records/GuildRecords.h"
 
 namespace {
 
@@ -73,10 +74,10 @@ void FlowMgr::ShowCommerceScene() {
 
 void FlowMgr::ShowFormation(Shared<FreeGoInfo> order, Action<Ref<UIFormatInfoMain>> then) {
     ShowScene<UIFormatInfoMain>(Scene::FormatInfo, {this, [=](Ref<UIFormatInfoMain> window) {
-        window->SetFreeGoInfo(order);
-        window->SetUp();
-        then(window);
-    }});
+                                                        window->SetFreeGoInfo(order);
+                                                        window->SetUp();
+                                                        then(window);
+                                                    }});
 }
 
 void FlowMgr::ShowFormatInfoScene(Shared<FreeGoInfo> order) {
@@ -97,11 +98,11 @@ void FlowMgr::ShowFormatInfoScene(Shared<FreeGoInfo> order, Shared<ReinforceInfo
 
 void FlowMgr::ShowHeroInfoScene() {
     ShowScene<UIHeroInfoMain>(Scene::HeroInfo, {this, [this](Ref<UIHeroInfoMain> window) {
-        ShowBlackTexture();
-        RefreshDepth(window->GetNode()->Root());
-        engine::Scene::SetActive(window->GetNode()->GetScene());
-        window->SetUp();
-    }});
+                                                    ShowBlackTexture();
+                                                    RefreshDepth(window->GetNode()->Root());
+                                                    engine::Scene::SetActive(window->GetNode()->GetScene());
+                                                    window->SetUp();
+                                                }});
 }
 
 void FlowMgr::ShowHeroInfoScene(int targetID, Action<> onClose) {
@@ -126,16 +127,17 @@ void FlowMgr::ShowInformationBoard() {
 
 void FlowMgr::ShowRallyInfoScene(Action<> onClose) {
     ShowScene<UIRallyInfoMain>(Scene::RallyInfo, {this, [=](Ref<UIRallyInfoMain> window) {
-        window->OnClickCloseBtn = onClose;
-        window->SetUp();
-        ClearTheMap();
-    }});
+                                                      window->OnClickCloseBtn = onClose;
+                                                      window->SetUp();
+                                                      ClearTheMap();
+                                                  }});
 }
 
 void FlowMgr::ShowReinforceInfoScene() {
     ShowScene<UIReinforceInfoMain>(Scene::ReinforceInfo, [](Ref<UIReinforceInfoMain> window) {
         window->SetUp();
-        ReinforceInfoMgr::Instance().RegisterOnShowReinforcePage({window, &UIReinforceInfoMain::SetManageReinforceInfo});
+        ReinforceInfoMgr::Instance().RegisterOnShowReinforcePage(
+            {window, &UIReinforceInfoMain::SetManageReinforceInfo});
         ReinforceInfoMgr::Instance().DetectShowManageReinforceScene();
         ClearTheMap();
     });
@@ -143,17 +145,17 @@ void FlowMgr::ShowReinforceInfoScene() {
 
 void FlowMgr::ShowReinforceInfoScene(Shared<ReinforceInfo> reinforcement) {
     ShowScene<UIReinforceInfoMain>(Scene::ReinforceInfo, {this, [=](Ref<UIReinforceInfoMain> window) {
-        window->SetUp();
-        window->SetNormalReinforceInfo(reinforcement);
-        ClearTheMap();
-    }});
+                                                              window->SetUp();
+                                                              window->SetNormalReinforceInfo(reinforcement);
+                                                              ClearTheMap();
+                                                          }});
 }
 
 void FlowMgr::ShowResourceUseWindow(int index, Action<> onLoaded) {
     ShowScene<PopSpeedup>(Scene::UseSpeedUP, {this, [=](Ref<PopSpeedup> window) {
-        window->ShowResourceUsePage(index);
-        onLoaded();
-    }});
+                                                  window->ShowResourceUsePage(index);
+                                                  onLoaded();
+                                              }});
 }
 
 void FlowMgr::ShowShopInfoScene() {
@@ -162,15 +164,16 @@ void FlowMgr::ShowShopInfoScene() {
 
 void FlowMgr::ShowShopInfoScene(int assignSellType, Action<> onLoaded) {
     ShowScene<UIShopInfoMain>(Scene::ShopInfo, {this, [=](Ref<UIShopInfoMain> window) {
-        onLoaded();
-        window->SetUp(assignSellType);
-    }});
+                                                    onLoaded();
+                                                    window->SetUp(assignSellType);
+                                                }});
 }
 
 bool FlowMgr::CheckActionPointObject(const Maybe<ObjectData>& object, Ref<Node> window) {
     if (!object || std::ranges::count(kActionPointTypes, object->m_Type) == 0) return false;
     const Maybe<LevelData> level = SysPluginData::GetLevelData(object->m_Variable[0]);
     if (!level || level->m_ActivePowerCost <= PlayerData::GetActionPoint()) return false;
-    ShowScene<PopSpeedup>(Scene::UseSpeedUP, {this, [=](Ref<PopSpeedup> popUp) { popUp->ShowActionPointPage(window); }});
+    ShowScene<PopSpeedup>(Scene::UseSpeedUP,
+                          {this, [=](Ref<PopSpeedup> popUp) { popUp->ShowActionPointPage(window); }});
     return true;
 }

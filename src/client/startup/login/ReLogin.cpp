@@ -13,7 +13,8 @@ REGISTER_COMPONENT(ReLogin);
 namespace {
 
 bool SurvivesRestart(Ref<Node> root) {
-    return root->GetComponent<VYXSDK>() || root->GetComponent<VYXGameSDK>() || root->FindInChildren<PopWindowManager>(true);
+    return root->GetComponent<VYXSDK>() || root->GetComponent<VYXGameSDK>() ||
+           root->FindInChildren<PopWindowManager>(true);
 }
 
 }  // namespace

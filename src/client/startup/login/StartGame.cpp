@@ -120,14 +120,16 @@ bool StartGame::PassServerGate() {
 Task StartGame::PassContentGate() {
     if (LinkSystem::instance->IsResourcesVersion()) co_return;
     m_View->SetStep(kCheckingContent);
-    FlowMgr::instance->ShowScene<DownloadUI>(Scene::Download, {this, [this](Ref<DownloadUI> screen) {
-        screen->SetUp();
-        screen->RegisterOnDownloadFinished({this, [this] { m_ContentIsCurrent = true; }});
-        screen->DownloadFrontWork();
-    }});
+    FlowMgr::instance->ShowScene<DownloadUI>(
+        Scene::Download, {this, [this](Ref<DownloadUI> screen) {
+                              screen->SetUp();
+                              screen->RegisterOnDownloadFinished({this, [this] { m_ContentIsCurrent = true; }});
+                              screen->DownloadFrontWork();
+                          }});
     while (!m_ContentIsCurrent) co_await Wait::Frame();
     m_View->SetVersion(fmt::format("{} (AB{}_Xml{})", engine::kApplicationVersion,
-                                   LinkSystem::instance->AssetBundleUsingVersion, LinkSystem::instance->XmlUsingVersion));
+                                   LinkSystem::instance->AssetBundleUsingVersion,
+                                   LinkSystem::instance->XmlUsingVersion));
 }
 
 Task StartGame::AfterStart() {

@@ -60,7 +60,8 @@ Ref<engine::SoundPlayer> AudioManager::TakePlayer() {
 }
 
 bool AudioManager::HasExistAudio(std::string_view groupTag) const {
-    return std::ranges::any_of(m_Playing, [&](const Playing& sound) { return sound.group == groupTag && sound.player->IsPlaying(); });
+    return std::ranges::any_of(
+        m_Playing, [&](const Playing& sound) { return sound.group == groupTag && sound.player->IsPlaying(); });
 }
 
 void AudioManager::SetMute(std::string_view groupTag, bool mute) {

@@ -22,28 +22,19 @@ struct SoundFile {
 };
 
 constexpr SoundFile kSounds[] = {
-    {SoundMgr::Victory, "Audio/UI/Victory"},
-    {SoundMgr::Defeat, "Audio/UI/Defeat"},
-    {SoundMgr::ConfirmBtnClick, "Audio/UI/Confirm"},
-    {SoundMgr::CancelBtnClick, "Audio/UI/Cancel"},
-    {SoundMgr::BackBtnClick, "Audio/UI/Cancel"},
-    {SoundMgr::CloseBtnClick, "Audio/UI/Close"},
-    {SoundMgr::BGClick, "Audio/UI/Click"},
-    {SoundMgr::DarkGrayBtnClick, "Audio/UI/Click"},
-    {SoundMgr::Reward, "Audio/UI/Reward"},
-    {SoundMgr::Gain, "Audio/UI/Gain"},
-    {SoundMgr::ReactorCharge, "Audio/UI/Warp"},
-    {SoundMgr::LotteryStart, "Audio/UI/Open"},
-    {SoundMgr::LotteryShip, "Audio/UI/Warp"},
-    {SoundMgr::LotteryItemInto, "Audio/UI/Open"},
-    {SoundMgr::LotteryItemShow, "Audio/UI/Reward"},
-    {SoundMgr::LotteryItemShows, "Audio/UI/Gain"},
-    {SoundMgr::LotteryHeroShow, "Audio/UI/Victory"},
-    {SoundMgr::LotterySpecialReward, "Audio/UI/Victory"},
+    {SoundMgr::Victory, "Audio/UI/Victory"},         {SoundMgr::Defeat, "Audio/UI/Defeat"},
+    {SoundMgr::ConfirmBtnClick, "Audio/UI/Confirm"}, {SoundMgr::CancelBtnClick, "Audio/UI/Cancel"},
+    {SoundMgr::BackBtnClick, "Audio/UI/Cancel"},     {SoundMgr::CloseBtnClick, "Audio/UI/Close"},
+    {SoundMgr::BGClick, "Audio/UI/Click"},           {SoundMgr::DarkGrayBtnClick, "Audio/UI/Click"},
+    {SoundMgr::Reward, "Audio/UI/Reward"},           {SoundMgr::Gain, "Audio/UI/Gain"},
+    {SoundMgr::ReactorCharge, "Audio/UI/Warp"},      {SoundMgr::LotteryStart, "Audio/UI/Open"},
+    {SoundMgr::LotteryShip, "Audio/UI/Warp"},        {SoundMgr::LotteryItemInto, "Audio/UI/Open"},
+    {SoundMgr::LotteryItemShow, "Audio/UI/Reward"},  {SoundMgr::LotteryItemShows, "Audio/UI/Gain"},
+    {SoundMgr::LotteryHeroShow, "Audio/UI/Victory"}, {SoundMgr::LotterySpecialReward, "Audio/UI/Victory"},
 };
 
 constexpr SoundFile kMusic[] = {
-    {SoundMgr::Galaxy, "Audio/Music/Galaxy"}, {SoundMgr::Pve, "Audio/Music/Battle"},
+    {SoundMgr::Galaxy, "Audio/Music/Galaxy"},  {SoundMgr::Pve, "Audio/Music/Battle"},
     {SoundMgr::Monster, "Audio/Music/Battle"}, {SoundMgr::Home, "Audio/Music/Home"},
     {SoundMgr::Boss, "Audio/Music/Battle"},
 };
@@ -79,7 +70,8 @@ private:
 void SoundMgr::SoundPlay(int soundId, Ref<engine::SoundPlayer> player) {
     if (!instance) return;
     if (MainUIMgr::instance) MainUIMgr::instance->SetPlayerInfo();
-    if (const Ref<engine::Sound> sound = Load(PathOf(kSounds, soundId))) (player ? player : instance->m_Effects)->PlayOnce(sound);
+    if (const Ref<engine::Sound> sound = Load(PathOf(kSounds, soundId)))
+        (player ? player : instance->m_Effects)->PlayOnce(sound);
 }
 
 void SoundMgr::ButtonSoundPlay(Ref<Node> button, int soundId, Ref<engine::SoundPlayer> player) {

@@ -29,5 +29,6 @@ void SystemDialog::Fatal(const std::string& text) {
 }
 
 void SystemDialog::AskToQuit() {
-    PopWindowManager::instance->ShowCheckWindow(PopWindowType::DoubleCheck, "離開遊戲", {"是否要離開遊戲!!"}, &SysPlugin::Quit);
+    PopWindowManager::instance->ShowCheckWindow(PopWindowType::DoubleCheck, "離開遊戲", {"是否要離開遊戲!!"},
+                                                &SysPlugin::Quit);
 }

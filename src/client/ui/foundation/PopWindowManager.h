@@ -13,10 +13,13 @@ public:
 
     void CloseAllPop();
     void SetUp();
-    void ShowCheckWindow(PopWindowType type, const std::string& title, const std::vector<std::string>& contents, Action<> YesClick = nullptr, Action<> NoClick = nullptr, const std::string& YesBtnText = {}, const std::string& NoBtnText = {});
+    void ShowCheckWindow(PopWindowType type, const std::string& title, const std::vector<std::string>& contents,
+                         Action<> YesClick = nullptr, Action<> NoClick = nullptr, const std::string& YesBtnText = {},
+                         const std::string& NoBtnText = {});
     void RegisterOnClickClose(Action<> action);
     bool IsCheckWindowShown() const;
-    void SetPrivacyWindow(const std::string& TitleStr, const std::string& ContentStr, const std::string& AgreeBtnStr, Action<> ConfirmAct, bool bDelayPlus);
+    void SetPrivacyWindow(const std::string& TitleStr, const std::string& ContentStr, const std::string& AgreeBtnStr,
+                          Action<> ConfirmAct, bool bDelayPlus);
     bool IsPrivacyWindowShown() const;
     void ClosePrivacyWindow();
     void CloseResearchWindow();

@@ -9,7 +9,8 @@ void PopWindowManager::SetUp() {
     NotBuilt("PopWindowManager::SetUp");
 }
 
-void PopWindowManager::ShowCheckWindow(PopWindowType, const std::string&, const std::vector<std::string>&, Action<>, Action<>, const std::string&, const std::string&) {
+void PopWindowManager::ShowCheckWindow(PopWindowType, const std::string&, const std::vector<std::string>&, Action<>,
+                                       Action<>, const std::string&, const std::string&) {
     NotBuilt("PopWindowManager::ShowCheckWindow");
 }
 
