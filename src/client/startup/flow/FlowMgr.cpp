@@ -14,7 +14,6 @@
 #include "client/startup/system/MessageBoard.h"
 #include "client/ui/foundation/PopWindowManager.h"
 #include "client/ui/foundation/UIManager.h"
-#include "platform/animation/Animator.h"
 #include "platform/base/NotBuilt.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/ComponentType.h"
@@ -30,14 +29,7 @@ constexpr float kOutAnimationSeconds = 0.15f;
 constexpr const char* kUnknownScene = "[LoadScene] sceneNameHolder is null";
 
 /// False when the scene's "UI Root" has no animator.
-bool TriggerRootAnimator(Ref<engine::Scene> scene, std::string_view trigger) {
-    for (const Ref<Node>& root : scene->Roots()) {
-        const Ref<engine::Animator> animator =
-            root->Name() == "UI Root" ? root->GetComponent<engine::Animator>() : nullptr;
-        if (!animator) continue;
-        animator->SetTrigger(trigger);
-        return true;
-    }
+bool TriggerRootAnimator(Ref<engine::Scene>, std::string_view) {
     return false;
 }
 

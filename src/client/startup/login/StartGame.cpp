@@ -9,8 +9,6 @@
 #include "client/core_bridge/Debuger.h"
 #include "client/core_bridge/LoadData.h"
 #include "client/core_bridge/SysPluginNet.h"
-#include "client/core_bridge/facades/SysPluginGalaxy.h"
-#include "client/core_bridge/facades/SysPluginHunter.h"
 #include "client/hud/MainUIMgr.h"
 #include "client/publisher_sdk/VYXGameSDK.h"
 #include "client/publisher_sdk/wrappers/VYXSession.h"
@@ -21,6 +19,7 @@
 #include "client/ui/foundation/PopWindowManager.h"
 #include "client/ui/foundation/UIManager.h"
 #include "platform/base/Format.h"
+#include "platform/base/NotBuilt.h"
 #include "platform/device/Device.h"
 #include "platform/device/Preferences.h"
 #include "platform/scene/ComponentType.h"
@@ -140,7 +139,7 @@ Task StartGame::AfterStart() {
     if (!hub->LoadXML->bLoadXMLFinish) co_return;
     if (!DataTableManager::Instance().AllLoaded()) co_return Fail(kTableUnreadable, FirstUnreadTable());
     DataTableManager::Instance().InitDataTable();
-    hub->Galaxy->InitWorldMapArea();
+    NotBuilt("SysPluginGalaxy::InitWorldMapArea");
 
     m_View->SetStep(kConnecting);
     const std::string account = VYXSession::currentSession().getVYXId();
@@ -213,9 +212,5 @@ void StartGame::FirstSceneFinish(Ref<engine::Scene>) {
 }
 
 void StartGame::OfferHunterReturn() {
-    const Ref<SysPluginHunter> hunter = SysPlugin::instance->Hunter;
-    if (hunter->GetPlayerHunterMapId() <= 0) return;
-    PopWindowManager::instance->ShowCheckWindow(PopWindowType::DoubleCheck, "", {"是否返回大逃殺(暫)"},
-                                                {hunter, [=] { hunter->CheckPlayerHunterMapStatus(); }},
-                                                {hunter, [=] { hunter->CancelHunter(); }}, "YES", "NO");
+    NotBuilt("SysPluginHunter::GetPlayerHunterMapId");
 }
