@@ -1,0 +1,85 @@
+#include <gmock/gmock.h>
+
+#include "client/content/tables/DataTableLoader.h"
+#include "client/content/tables/TableLoading.h"
+#include "core_api/records/MapRecords.h"
+#include "harness/ExpectedError.h"
+#include "harness/Frames.h"
+#include "support/CoreSession.h"
+
+namespace {
+
+using testing::ElementsAre;
+
+void Load(EnumDataTables table, std::string_view json) {
+    DataTableManager::Instance().LoadIntoTable(table, json);
+}
+
+TEST(DataTables, EveryTableOfTheContentLoadsOneAFrame) {
+    const CoreSession session;
+    const Ref<DataTableLoader> loader = DataTableLoader::Instance();
+    loader->LoadTable();
+    RunFrames(10);
+    EXPECT_EQ(loader->LoadedJsonCount(), 10);
+    RunFrames(46);
+    EXPECT_FALSE(loader->IsLoading());
+    EXPECT_TRUE(DataTableManager::Instance().AllLoaded());
+    EXPECT_EQ(loader->LoadJsonName(), "TestData/json/SoundData.json");
+    EXPECT_EQ(DataTableManager::GetSoundData(1005).FileName, "Click");
+}
+
+TEST(DataTables, TheFirstRowOfAKeyWinsAndAMissingKeyGivesADefault) {
+    Load(EnumDataTables::CashData, R"([{"ID":7,"Diamond":1}, null, {"ID":7,"Diamond":2}])");
+    EXPECT_EQ(DataTableManager::GetCashData(7).Diamond, 1);
+    EXPECT_EQ(DataTableManager::GetCashData(8).ID, 0);
+
+    const auto byProduct = DataTableManager::LoadData<int, Designer_CashData>("CashID", R"([{"ID":1,"CashID":40}])");
+    EXPECT_EQ(byProduct->at(40).ID, 1);
+}
+
+TEST(DataTables, AFaultyFileLeavesItsTableEmptyAndUnloaded) {
+    for (const char* json : {R"([{"ID":7},{"Id":8}])", R"([{"ID":"7"}])", R"([{"ID":7,"Diamond":0.5}])",
+                             R"([{"ID":7,"Diamond":null}])", R"([{"ID":7})"}) {
+        EXPECT_ANY_THROW(Load(EnumDataTables::CashData, json)) << json;
+        EXPECT_EQ(DataTableManager::GetCashData(7).ID, 0);
+    }
+    EXPECT_EQ(DataTableManager::Instance().RestUnloadTable(), kDataTableCount);
+
+    const ExpectedError error("JSON FILE EMPTY!");
+    Load(EnumDataTables::CashData, "");
+    EXPECT_EQ(DataTableManager::Instance().RestUnloadTable(), kDataTableCount - 1);
+}
+
+TEST(DataTables, CyclesWrapRoundInFileOrder) {
+    Load(EnumDataTables::CycleData, R"([{"ID":1,"CycleGroup":5,"CycleGradation":1}, {"ID":2,"CycleGroup":5,"CycleGradation":2},
+                                        {"ID":3,"CycleGroup":4,"CycleGradation":1}])");
+    EXPECT_EQ(DataTableManager::GetCycleDataNextGradation(5, 2), 3);
+    EXPECT_EQ(DataTableManager::GetCycleDataNextGradation(4, 1), 1);
+    EXPECT_EQ(DataTableManager::GetCycleDataNextGroup(5), 3);
+    EXPECT_EQ(DataTableManager::GetCycleDataNextGroup(4), 1);
+    EXPECT_EQ(DataTableManager::GetCycleDataDayCount(5), 2);
+    EXPECT_FALSE(DataTableManager::GetCycleData(9, 1));
+}
+
+TEST(DataTables, DerivesPushGroupsAndStarCircles) {
+    Load(EnumDataTables::NotificationData, R"([{"ID":9,"Type":3},{"ID":2,"Type":1},{"ID":4,"Type":3}])");
+    Load(EnumDataTables::NewObjectArrayData, R"([{"ID":1,"Group":1,"CoordinateGroup":6},{"ID":2,"Group":2},{"ID":500,"Group":1}])");
+    Load(EnumDataTables::CoordinateGroupData, R"([{"ID":6,"PointX1":30,"PointY1":40}])");
+    DataTableManager& tables = DataTableManager::Instance();
+    tables.InitDataTable();
+    EXPECT_THAT(tables.m_NotificationType.begin()->second, ElementsAre(9, 4));
+    ASSERT_EQ(tables.StarCicleGroup01.size(), 1u);
+    EXPECT_EQ(tables.StarCicleGroup01.at(1), Vec2(30, 40));
+}
+
+TEST(DataTables, AnObjectRowBecomesTheCoresRecord) {
+    Designer_ObjectData row{.ID = 3, .IconName = "mine", .Variable11 = 8, .RefreshTime = "600", .ObjRotation = 90, .PrefabScale4 = 1.5f};
+    const ObjectData object = row.ToObjectData();
+    EXPECT_EQ(std::tuple(object.m_ID, object.m_IconName.str(), object.m_Variable[10], object.m_RefreshTime,
+                         object.m_ObjRotation, object.m_PrefabScale4),
+              std::tuple(3, "mine", 8, 600, 90.0f, 1.5f));
+    row.RefreshTime = "soon";
+    EXPECT_ANY_THROW(row.ToObjectData());
+}
+
+}  // namespace

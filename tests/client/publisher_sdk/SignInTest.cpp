@@ -1,0 +1,97 @@
+#include <gmock/gmock.h>
+
+#include "client/publisher_sdk/VYXGameSDK.h"
+#include "client/publisher_sdk/wrappers/KestrelPlayer.h"
+#include "client/publisher_sdk/wrappers/VYXAccountManagementGuideline.h"
+#include "client/publisher_sdk/wrappers/VYXLogin.h"
+#include "harness/Frames.h"
+#include "offline_sdk/OfflineSdk.h"
+#include "platform/base/Files.h"
+#include "platform/device/Device.h"
+#include "support/CoreSession.h"
+
+namespace {
+
+class SignIn : public testing::Test {
+protected:
+    Ref<VYXGameSDK> Login(std::string_view publisherFile = "{}") {
+        engine::WriteFile(engine::DataFolder() / "publisher.json", publisherFile);
+        offline::InstallSdk();
+        const Ref<VYXGameSDK> sdk = VYXGameSDK::Create();
+        sdk->Login();
+        RunFrames(5);
+        return sdk;
+    }
+
+    CoreSession m_Session;
+    engine::Object m_Owner;
+};
+
+TEST_F(SignIn, GivesASessionTheConfigurationAndTheAgreements) {
+    const auto sdk = Login(R"({"server_config": {"pageLink": {"event": "https://example.org/{0}?k={1}"}},
+                               "agreements": [{"id":1, "name":"Privacy", "signedVersion":1}, {"id":2, "name":"Terms"}]})");
+    ASSERT_TRUE(sdk->IsLoginFinished());
+    EXPECT_EQ(sdk->LoginType(), VYXLoginType::GUEST);
+    EXPECT_EQ(sdk->GetPriavcyValue(VYXGameSDK::PriavcyValueKind::LocalizedName, 0, true), "Privacy");
+    EXPECT_EQ(sdk->GetPriavcyValue(VYXGameSDK::PriavcyValueKind::LocalizedName, 0, false), "Terms");
+    EXPECT_EQ(sdk->GetPriavcyValue(VYXGameSDK::PriavcyValueKind::LocalizedName, 1, false), "");
+
+    std::string opened;
+    engine::Device::UrlOpened() += {&m_Owner, [&](std::string url) { opened = url; }};
+    sdk->OpenPageLink(sdk->ServerConfig().pageLink.event);
+    EXPECT_EQ(opened, "https://example.org/farhold?k=" + VYXSession::currentSession().getAccesskey());
+}
+
+TEST_F(SignIn, ARefusalEndsWithItsCodeAndAFaultyConfigurationWithTheDefault) {
+    const auto sdk = Login(R"({"refuseSignIn": "BANNED"})");
+    EXPECT_FALSE(sdk->IsLoggingIn() || sdk->IsLoginFinished());
+    EXPECT_EQ(sdk->LoginError(), "BANNED");
+
+    Login(R"({"server_config": {"loginBox": {"starRate": 5}}})");
+    EXPECT_TRUE(sdk->IsLoginFinished());
+    EXPECT_EQ(sdk->ServerConfig().loginBox.starRate, "0");
+}
+
+TEST_F(SignIn, ASwitchAsksFirstAndOtherPlatformsNeedTheService) {
+    Login();
+    std::vector<std::string> answers;
+    const VYXLogin::VYXLoginListener::Listener listener{
+        &m_Owner, [&](VYXException error, VYXSession session) { answers.push_back(error.getCode() + session.getVYXId()); }};
+    VYXLogin& login = VYXLogin::shareInstance();
+    for (const bool agree : {false, true}) {
+        login.setCheckStateBox({&m_Owner, [=](auto, auto, auto, VYXLogin::CheckStateReturn reply) { reply(agree); }});
+        login.GuestLogin(listener);
+        RunFrames(3);
+    }
+    login.SwitchToFacebook(listener);
+    RunFrames(3);
+    EXPECT_THAT(answers, testing::ElementsAre("100001", "NEEDS_ONLINE_SERVICE"));
+
+    const VYXUserProfile profile = VYXAccountManagementGuideline::shareInstance().getUserProfile();
+    EXPECT_TRUE(profile.getBindingProfile(VYXLoginType::GUEST)->isHasBound());
+    EXPECT_FALSE(profile.getBindingProfile(VYXLoginType::FACEBOOK));
+}
+
+TEST_F(SignIn, AnswersReachTheGameOneAFrame) {
+    Login();
+    int granted = 0;
+    for (int i = 0; i < 2; ++i) {
+        KestrelPlayer::requestPermissions({"camera"}, {&m_Owner, [&](int code, const auto& names, const auto& results) {
+            granted += KestrelPlayer::IsPermissionsGranted(code, names, results);
+        }});
+    }
+    for (const int expected : {0, 1, 2}) {
+        EXPECT_EQ(granted, expected);
+        RunFrames();
+    }
+}
+
+TEST(ServerConfig, GatesByMaintenanceAndVersion) {
+    const VYXServerConfig config{.whitelist = {"7"}, .loginBox = {.forceVersion = "1.10"}, .maintenance = {.start = 100, .end = 200}};
+    EXPECT_TRUE(config.IsUnderMaintenance(150, "8"));
+    EXPECT_FALSE(config.IsUnderMaintenance(150, "7") || config.IsUnderMaintenance(200, "8"));
+    EXPECT_TRUE(config.RequiresUpdate("1.9.5"));
+    EXPECT_FALSE(config.RequiresUpdate("1.10.0") || VYXServerConfig().RequiresUpdate("0.1"));
+}
+
+}  // namespace
