@@ -4,6 +4,7 @@
 #include <thread>
 
 #include "app/GameWindow.h"
+#include "client/content/patching/AssetBundlePath.h"
 #include "client/core_bridge/CoreLibrary.h"
 #include "offline_sdk/OfflineSdk.h"
 #include "platform/audio/Audio.h"
@@ -22,6 +23,7 @@ constexpr int kMinimisedFrameRate = 10;
 Game::Game(const GameOptions& options) {
     if (!options.dataDir.empty()) engine::SetDataFolder(options.dataDir);
     if (!options.core.empty()) CoreLibrary::SetPath(options.core);
+    AssetBundlePath::SetContentHost(options.contentUrl);
     offline::InstallSdk();
     engine::Screen::SetSize(options.width, options.height);
     if (options.window) {

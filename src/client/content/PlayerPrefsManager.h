@@ -36,7 +36,6 @@ public:
     static uint32_t ReMap(uint32_t id);
 
 private:
-    static void OnPushList(int count, const int* switches);
     void ResetTodayNoShowTime();
     void ClearPushList();
 

@@ -51,7 +51,8 @@ TEST(DataTables, AFaultyFileLeavesItsTableEmptyAndUnloaded) {
 }
 
 TEST(DataTables, CyclesWrapRoundInFileOrder) {
-    Load(EnumDataTables::CycleData, R"([{"ID":1,"CycleGroup":5,"CycleGradation":1}, {"ID":2,"CycleGroup":5,"CycleGradation":2},
+    Load(EnumDataTables::CycleData,
+         R"([{"ID":1,"CycleGroup":5,"CycleGradation":1}, {"ID":2,"CycleGroup":5,"CycleGradation":2},
                                         {"ID":3,"CycleGroup":4,"CycleGradation":1}])");
     EXPECT_EQ(DataTableManager::GetCycleDataNextGradation(5, 2), 3);
     EXPECT_EQ(DataTableManager::GetCycleDataNextGradation(4, 1), 1);
@@ -63,7 +64,8 @@ TEST(DataTables, CyclesWrapRoundInFileOrder) {
 
 TEST(DataTables, DerivesPushGroupsAndStarCircles) {
     Load(EnumDataTables::NotificationData, R"([{"ID":9,"Type":3},{"ID":2,"Type":1},{"ID":4,"Type":3}])");
-    Load(EnumDataTables::NewObjectArrayData, R"([{"ID":1,"Group":1,"CoordinateGroup":6},{"ID":2,"Group":2},{"ID":500,"Group":1}])");
+    Load(EnumDataTables::NewObjectArrayData,
+         R"([{"ID":1,"Group":1,"CoordinateGroup":6},{"ID":2,"Group":2},{"ID":500,"Group":1}])");
     Load(EnumDataTables::CoordinateGroupData, R"([{"ID":6,"PointX1":30,"PointY1":40}])");
     DataTableManager& tables = DataTableManager::Instance();
     tables.InitDataTable();
@@ -73,7 +75,8 @@ TEST(DataTables, DerivesPushGroupsAndStarCircles) {
 }
 
 TEST(DataTables, AnObjectRowBecomesTheCoresRecord) {
-    Designer_ObjectData row{.ID = 3, .IconName = "mine", .Variable11 = 8, .RefreshTime = "600", .ObjRotation = 90, .PrefabScale4 = 1.5f};
+    Designer_ObjectData row{
+        .ID = 3, .IconName = "mine", .Variable11 = 8, .RefreshTime = "600", .ObjRotation = 90, .PrefabScale4 = 1.5f};
     const ObjectData object = row.ToObjectData();
     EXPECT_EQ(std::tuple(object.m_ID, object.m_IconName.str(), object.m_Variable[10], object.m_RefreshTime,
                          object.m_ObjRotation, object.m_PrefabScale4),

@@ -55,8 +55,9 @@ TEST_F(SignIn, ARefusalEndsWithItsCodeAndAFaultyConfigurationWithTheDefault) {
 TEST_F(SignIn, ASwitchAsksFirstAndOtherPlatformsNeedTheService) {
     Login();
     std::vector<std::string> answers;
-    const VYXLogin::VYXLoginListener::Listener listener{
-        &m_Owner, [&](VYXException error, VYXSession session) { answers.push_back(error.getCode() + session.getVYXId()); }};
+    const VYXLogin::VYXLoginListener::Listener listener{&m_Owner, [&](VYXException error, VYXSession session) {
+                                                            answers.push_back(error.getCode() + session.getVYXId());
+                                                        }};
     VYXLogin& login = VYXLogin::shareInstance();
     for (const bool agree : {false, true}) {
         login.setCheckStateBox({&m_Owner, [=](auto, auto, auto, VYXLogin::CheckStateReturn reply) { reply(agree); }});
@@ -77,8 +78,9 @@ TEST_F(SignIn, AnswersReachTheGameOneAFrame) {
     int granted = 0;
     for (int i = 0; i < 2; ++i) {
         KestrelPlayer::requestPermissions({"camera"}, {&m_Owner, [&](int code, const auto& names, const auto& results) {
-            granted += KestrelPlayer::IsPermissionsGranted(code, names, results);
-        }});
+                                                           granted += KestrelPlayer::IsPermissionsGranted(code, names,
+                                                                                                          results);
+                                                       }});
     }
     for (const int expected : {0, 1, 2}) {
         EXPECT_EQ(granted, expected);
@@ -87,7 +89,8 @@ TEST_F(SignIn, AnswersReachTheGameOneAFrame) {
 }
 
 TEST(ServerConfig, GatesByMaintenanceAndVersion) {
-    const VYXServerConfig config{.whitelist = {"7"}, .loginBox = {.forceVersion = "1.10"}, .maintenance = {.start = 100, .end = 200}};
+    const VYXServerConfig config{
+        .whitelist = {"7"}, .loginBox = {.forceVersion = "1.10"}, .maintenance = {.start = 100, .end = 200}};
     EXPECT_TRUE(config.IsUnderMaintenance(150, "8"));
     EXPECT_FALSE(config.IsUnderMaintenance(150, "7") || config.IsUnderMaintenance(200, "8"));
     EXPECT_TRUE(config.RequiresUpdate("1.9.5"));

@@ -1,5 +1,7 @@
 #include "client/startup/login/StartGame.h"
 
+#include "client/content/PlayerPrefsManager.h"
+#include "client/content/loading/AssetBundleManager.h"
 #include "client/content/patching/DownloadUI.h"
 #include "client/content/patching/FileReader.h"
 #include "client/content/tables/DataTableLoader.h"
@@ -133,6 +135,7 @@ Task StartGame::PassContentGate() {
 
 Task StartGame::AfterStart() {
     const Ref<SysPlugin> hub = SysPlugin::instance;
+    AssetBundleManager::Instance()->SetUp();
     UIManager::Instance().Initialize();
     hub->Net->SetLoginServer(VYXGameSDK::instance->ServerConfig().loginServer);
     co_await LoadTables();
@@ -142,6 +145,7 @@ Task StartGame::AfterStart() {
     NotBuilt("SysPluginGalaxy::InitWorldMapArea");
 
     m_View->SetStep(kConnecting);
+    LinkSystem::instance->m_PlayerPrefsMgr->InitPushList();
     const std::string account = VYXSession::currentSession().getVYXId();
     engine::Preferences::SetString("Account", account);
     hub->RegistGameStateChange({this, &StartGame::OnGameState});
