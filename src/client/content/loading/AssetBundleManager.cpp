@@ -9,6 +9,7 @@
 #include "platform/assets/Bundle.h"
 #include "platform/assets/BundleCache.h"
 #include "platform/base/Log.h"
+#include "platform/base/ParseError.h"
 
 namespace {
 

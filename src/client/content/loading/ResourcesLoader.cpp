@@ -21,12 +21,6 @@ std::string KeyOf(std::string_view assetName) {
     return std::string(assetName.substr(0, assetName.find('.')));
 }
 
-void DestroyAsset(Ref<Object> asset) {
-    if (const auto component = asset.As<engine::Component>()) asset = component->GetNode();
-    if (const auto node = asset.As<Node>()) return node->DestroyNow();
-    if (const auto file = asset.As<engine::Asset>()) file->Destroy();
-}
-
 }  // namespace
 
 Ref<ResourcesLoader> ResourcesLoader::Instance() {
@@ -157,7 +151,7 @@ void ResourcesLoader::ClearAssetBundleCacheObject() {
     if (before == 0) return;
     std::erase_if(_AssetDict, [this](const auto& entry) {
         if (IsDontDestoryKey(entry.first)) return false;
-        DestroyAsset(entry.second);
+        engine::DestroyAsset(entry.second);
         return true;
     });
     Log::Debug("[ResourcesLoader] Clear Resources/AssetBundle cache object complete... ( Count : {} -> {} )", before,
