@@ -11,6 +11,8 @@
 #include "client/core_bridge/Debuger.h"
 #include "client/core_bridge/LoadData.h"
 #include "client/core_bridge/SysPluginNet.h"
+#include "client/core_bridge/facades/SysPluginGalaxy.h"
+#include "client/core_bridge/facades/SysPluginHunter.h"
 #include "client/hud/MainUIMgr.h"
 #include "client/publisher_sdk/VYXGameSDK.h"
 #include "client/publisher_sdk/wrappers/VYXSession.h"
@@ -21,7 +23,6 @@
 #include "client/ui/foundation/PopWindowManager.h"
 #include "client/ui/foundation/UIManager.h"
 #include "platform/base/Format.h"
-#include "platform/base/NotBuilt.h"
 #include "platform/device/Device.h"
 #include "platform/device/Preferences.h"
 #include "platform/scene/ComponentType.h"
@@ -142,7 +143,7 @@ Task StartGame::AfterStart() {
     if (!hub->LoadXML->bLoadXMLFinish) co_return;
     if (!DataTableManager::Instance().AllLoaded()) co_return Fail(kTableUnreadable, FirstUnreadTable());
     DataTableManager::Instance().InitDataTable();
-    NotBuilt("SysPluginGalaxy::InitWorldMapArea");
+    hub->Galaxy->InitWorldMapArea();
 
     m_View->SetStep(kConnecting);
     LinkSystem::instance->m_PlayerPrefsMgr->InitPushList();
@@ -216,5 +217,9 @@ void StartGame::FirstSceneFinish(Ref<engine::Scene>) {
 }
 
 void StartGame::OfferHunterReturn() {
-    NotBuilt("SysPluginHunter::GetPlayerHunterMapId");
+    const Ref<SysPluginHunter> hunter = SysPlugin::instance->Hunter;
+    if (hunter->GetPlayerHunterMapId() <= 0) return;
+    PopWindowManager::instance->ShowCheckWindow(PopWindowType::DoubleCheck, "", {"是否返回大逃殺(暫)"},
+                                                {hunter, [=] { hunter->CheckPlayerHunterMapStatus(); }},
+                                                {hunter, [=] { hunter->CancelHunter(); }}, "YES", "NO");
 }
