@@ -80,6 +80,9 @@ GameWindow::GameWindow(int width, int height) : m_Window(engine::gpu::Context::O
     SDL_SetWindowMinimumSize(m_Window, kSmallestWidth, kSmallestHeight);
     SDL_StopTextInput();
     FollowSize();
+    // The window lasts as long as the process.
+    engine::Screen::SizeRequested().Set(Action<int, int>::Ownerless(
+        [window = m_Window](int newWidth, int newHeight) { SDL_SetWindowSize(window, newWidth, newHeight); }));
 }
 
 void GameWindow::ReadEvents() {

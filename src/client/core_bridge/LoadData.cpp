@@ -1,5 +1,6 @@
 #include "client/core_bridge/LoadData.h"
 
+#include "client/content/patching/DataFileCopies.h"
 #include "client/core_bridge/SysPlugin.h"
 #include "platform/base/Files.h"
 
@@ -20,8 +21,8 @@ std::vector<std::string> ListCoreFiles() {
 }
 
 /// Throws with the reason when the file cannot be read, by the client or by the core.
-void Feed(const std::string& file) {
-    const std::string xml = engine::ReadTextFile(engine::StreamingFolder() / file);
+void Feed(const std::string& file, const DataFileCopies& copies) {
+    const std::string xml = copies.Read(file).text;
     const char* problem = file == kConfigFile ? core_api::GameConfig_Load(xml.c_str())
                                               : core_api::GameData_LoadTable(file.c_str(), xml.c_str());
     if (problem) throw std::runtime_error(problem);
@@ -39,10 +40,11 @@ void LoadData::Init() {
 }
 
 Task LoadData::FeedAll() {
+    const DataFileCopies copies = DataFileCopies::Current();
     for (; m_Loaded < TotalCount(); ++m_Loaded) {
         co_await Wait::Frame();
         try {
-            Feed(m_Files[m_Loaded]);
+            Feed(m_Files[m_Loaded], copies);
         } catch (const std::runtime_error& error) {
             m_Failed = true;
             SysPlugin::instance->ShowServerError(fmt::format("Unable to read {}: {}", m_Files[m_Loaded], error.what()));

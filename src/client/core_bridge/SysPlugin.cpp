@@ -6,6 +6,7 @@
 #include "client/core_bridge/Debuger.h"
 #include "client/core_bridge/Msg.h"
 #include "client/core_bridge/SysPluginNet.h"
+#include "client/publisher_sdk/services/VYXPushNotification.h"
 #include "client/ui/foundation/UIManager.h"
 #include "core_api/Player.h"
 #include "core_api/Sequence.h"
@@ -147,11 +148,10 @@ void SysPlugin::RemoveGameStateChange(const Action<int>& listener) {
 void SysPlugin::OnApplicationPause(bool paused) {
     if (paused) {
         if (!m_DataComplete) return;
-        NotBuilt("VYXGameSDK: schedule the local notifications");
+        VYXPushNotification::ScheduleLocalNotifications();
         if (m_ClientState == ClienGameState::NONE) Net->MarkReConnectInGame();
     } else {
-        NotBuilt("VYXGameSDK: cancel the local notifications");
-        if (m_ClientState == ClienGameState::IN_MAINTAIN_UI) NotBuilt("StartGame: refresh the maintenance window");
+        VYXPushNotification::CancelLocalNotifications();
     }
 }
 

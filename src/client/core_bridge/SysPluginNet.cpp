@@ -4,10 +4,10 @@
 #include "client/core_bridge/Debuger.h"
 #include "client/core_bridge/Msg.h"
 #include "client/core_bridge/SysPlugin.h"
+#include "client/startup/flow/TimeoutManager.h"
 #include "client/ui/foundation/PopWindowManager.h"
 #include "client/ui/foundation/UIManager.h"
 #include "core_api/Session.h"
-#include "platform/base/NotBuilt.h"
 
 REGISTER_FACADE(SysPluginNet, Net);
 
@@ -91,7 +91,7 @@ void SysPluginNet::SetReConnectInGame() {
     m_Reconnecting = true;
     // The answers that these wait for are lost with the connection.
     StopWaitCmd();
-    NotBuilt("TimeoutManager::CancelTimeout");
+    TimeoutManager::Instance().CancelTimeout(true);
 
     UIManager::Instance().Release();
     SysPlugin::instance->Sys_GameState_ChangeState(GameStateType::EXIT);

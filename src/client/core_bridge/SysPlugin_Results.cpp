@@ -2,6 +2,7 @@
 
 #include "client/core_bridge/Msg.h"
 #include "client/core_bridge/SysPlugin.h"
+#include "client/startup/flow/TimeoutManager.h"
 #include "platform/base/Log.h"
 #include "platform/base/NotBuilt.h"
 
@@ -31,7 +32,7 @@ bool TellGuild(int code) {
 }  // namespace
 
 void SysPlugin::ShowResultCode(int result, const std::string& msg) {
-    NotBuilt("TimeoutManager::CancelTimeout");
+    TimeoutManager::Instance().CancelTimeout(true);
     if (!instance || IsSilent(result) || TellGuild(result)) return;
 
     if (std::ranges::count(kFatalCodes, result)) {

@@ -4,7 +4,6 @@
 #include "client/core_bridge/SysPluginNet.h"
 #include "core_api/Session.h"
 #include "platform/base/Checked.h"
-#include "platform/base/NotBuilt.h"
 #include "platform/device/Preferences.h"
 #include "platform/render/Screen.h"
 
@@ -52,7 +51,7 @@ void SysPlugin::SetFPS(int framesPerSecond) {
 void SysPlugin::SetResolution(int height) {
     const int width = engine::Divide(Screen::Width() * height, Screen::Height());
     Debuger::Log(fmt::format("SetResolution {} {}", width, height));
-    NotBuilt("Screen: drawing at another resolution than the window has");
+    Screen::SizeRequested()(width, height);
 }
 
 bool SysPlugin::IsGraphLow() {

@@ -2,7 +2,6 @@
 #include "client/content/tables/LoadLocalData.h"
 #include "client/core_bridge/SysPlugin.h"
 #include "platform/base/Log.h"
-#include "platform/base/NotBuilt.h"
 
 namespace {
 
@@ -25,7 +24,7 @@ bool SysPlugin::HasText(TextId id) {
 }
 
 std::string SysPlugin::GetLocalTextData(TextId id) {
-    if (instance && instance->LoadLocalXML->IsLoad()) NotBuilt("LoadLocalData::GetLocalTextData");
-    const std::string& text = TextOf(id);
+    std::string text = instance ? instance->LoadLocalXML->GetLocalTextData(id) : "";
+    if (text.empty()) text = TextOf(id);
     return text.empty() ? "NOT LOAD" : text;
 }

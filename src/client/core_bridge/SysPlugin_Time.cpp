@@ -1,8 +1,9 @@
+#include "client/content/PlayerPrefsManager.h"
 #include "client/core_bridge/CoreCalls.h"
 #include "client/core_bridge/SysPlugin.h"
+#include "client/startup/system/LinkSystem.h"
 #include "core_api/Session.h"
 #include "platform/base/Format.h"
-#include "platform/base/NotBuilt.h"
 
 namespace {
 
@@ -11,7 +12,7 @@ constexpr TextId kResetsAt{100000012};
 void OnServerUtcTime(uint32_t seconds) {
     SysPlugin::serverDateTime = engine::DateTime::FromUnixSeconds(seconds);
     SysPlugin::disTime = Time::Real();
-    NotBuilt("PlayerPrefsManager::RefreshTodayNoShowTime");
+    if (LinkSystem::instance) LinkSystem::instance->m_PlayerPrefsMgr->RefreshTodayNoShowTime();
 }
 
 }  // namespace

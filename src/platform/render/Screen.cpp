@@ -50,6 +50,11 @@ void Screen::SetFrameRateLimit(int limit) {
     frameRateLimit = limit;
 }
 
+Event<int, int>& Screen::SizeRequested() {
+    static Event<int, int> requested;
+    return requested;
+}
+
 Event<>& Screen::Resized() {
     static Event<> resized;
     return resized;

@@ -28,6 +28,8 @@ public:
 
     /// Fires after the size or the safe area has changed.
     static Event<>& Resized();
+    /// Fire it with a width and a height to ask the window, if there is one, for another size.
+    static Event<int, int>& SizeRequested();
 };
 
 }  // namespace engine

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "client/content/patching/ContentConfigs.h"
+#include "client/content/patching/DataFileCopies.h"
 #include "client/content/tables/EnumDataTables.h"
 #include "platform/scene/Component.h"
 
@@ -27,6 +27,7 @@ public:
 
 private:
     Task LoadAll();
+    void LoadFrom(const DataFileCopies& copies, EnumDataTables table);
 
     static inline Ref<DataTableLoader> _instance;
 
