@@ -22,12 +22,18 @@ using OnRespNotifyCallBack_UInt = core_api::Callback<uint32_t>;
 using OnRespNotifyCallBack_UInt2 = core_api::Callback<int, uint32_t>;
 using OnRespNotifyCallBack_Int64 = core_api::Callback<int64_t>;
 using OnRespNotifyCallBack_2Int64 = core_api::Callback<int64_t, int64_t>;
+using OnRespNotifyCallBack_3Int64 = core_api::Callback<int64_t, int64_t, int64_t>;
+using OnRespNotifyCallBack_4Int64 = core_api::Callback<int64_t, int64_t, int64_t, int64_t>;
 using OnRespNotifyCallBack_2Int64_Uint = core_api::Callback<int64_t, int64_t, uint32_t>;
 using OnRespNotifyCallBack_Int64_2Int = core_api::Callback<int64_t, int, int>;
 using OnRespNotifyCallBack_String = core_api::Callback<const char*>;
+using OnRespNotifyCallBack_Int64_String = core_api::Callback<int64_t, const char*>;
+/// The guild, non-zero for its inner declaration, and the text.
+using OnRespNotifyCallBack_Declaration = core_api::Callback<uint32_t, int, const char*>;
 
 using OnRespNotifyCallBack_Array = core_api::Callback<int, const int*>;
 using OnRespNotifyCallBack_IntArray = core_api::Callback<int, const int*>;
+using OnRespNotifyCallBack_Int64Array = core_api::Callback<int, const int64_t*>;
 using OnRespNotifyCallBack_2IntArray = core_api::Callback<int, int, const int*>;
 using OnRespNotifyCallBack_4IntArray = core_api::Callback<int, int, int, int, const int*>;
 using OnRespNotifyCallBack_Int64_IntArray = core_api::Callback<int64_t, int, const int*>;

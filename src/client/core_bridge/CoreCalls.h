@@ -57,6 +57,11 @@ inline int CountOf(const auto& list) {
     return static_cast<int>(std::size(list));
 }
 
+/// A caller's count of the values in some lists, cut down so that the core reads past the end of none.
+int CountWithin(int count, const auto&... lists) {
+    return std::min({count, CountOf(lists)...});
+}
+
 /// A buffer for the core to fill.
 template <class T = int>
 class OutList {

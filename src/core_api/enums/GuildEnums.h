@@ -27,3 +27,9 @@ enum GuildBuildingFlag : unsigned {
 };
 }  // namespace core_api::guild_building_flag
 using core_api::guild_building_flag::GuildBuildingFlag;
+
+namespace core_api::guild_tech_donate_type {
+/// What a donation to a technology is paid with.
+enum eGuildTechDonateType : int { STAR = 0, CREDIT = 1, RESOURCE = 2 };
+}  // namespace core_api::guild_tech_donate_type
+using core_api::guild_tech_donate_type::eGuildTechDonateType;

@@ -212,7 +212,7 @@ struct GuildUseResourceInfo {
 struct RallyInfo {
     int rally_id = 0;
     uint32_t create_time = 0;
-    uint16_t time_limit = 0;  ///< Minutes.
+    uint16_t time_limit = 0;  ///< Seconds from `create_time` for which it can be joined.
     int64_t creator_id = 0;
     int16_t map_id = 0;
     int16_t map_x = 0;
