@@ -1,6 +1,7 @@
 #include "Figure.h"
 #include "core_api/Session.h"
 #include "support/CoreSession.h"
+#include "platform/scene/Time.h"
 
 // The cheapest entry there is, so that the figure is the call's own cost.
 FIGURE(BridgeCall, "bridge.call_ns") {
@@ -11,4 +12,10 @@ FIGURE(BridgeCall, "bridge.call_ns") {
 FIGURE_ONCE(BridgeBoot, "bridge.boot_ms", 1) {
     CoreSession session;
     for (auto _ : state) session.Boot();
+}
+
+FIGURE_ONCE(CorePump, "core.pump_us", 100'000) {
+    CoreSession session;
+    session.Boot();
+    for (auto _ : state) core_api::GameCenter_Update(Time::kVirtualFrame);
 }

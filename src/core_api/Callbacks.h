@@ -35,6 +35,7 @@ using OnRespNotifyCallBack_Array = core_api::Callback<int, const int*>;
 using OnRespNotifyCallBack_IntArray = core_api::Callback<int, const int*>;
 using OnRespNotifyCallBack_Int64Array = core_api::Callback<int, const int64_t*>;
 using OnRespNotifyCallBack_2IntArray = core_api::Callback<int, int, const int*>;
+using OnRespNotifyCallBack_3IntArray = core_api::Callback<int, int, int, const int*>;
 using OnRespNotifyCallBack_4IntArray = core_api::Callback<int, int, int, int, const int*>;
 using OnRespNotifyCallBack_Int64_IntArray = core_api::Callback<int64_t, int, const int*>;
 using OnResultCallBack_Intpoint = core_api::Callback<int, const int*>;

@@ -43,20 +43,9 @@ Maybe<engine::SourceFile> ReadTemplate(std::string_view path) {
 
 }  // namespace
 
-ScratchFolder::ScratchFolder() {
-    std::string name = std::filesystem::temp_directory_path() / "farhold-XXXXXX";
-    if (!mkdtemp(name.data())) throw JourneyFailure("cannot make the folder " + name);
-    m_Path = name;
-}
-
-ScratchFolder::~ScratchFolder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(m_Path, ignored);
-}
-
 Driver::Driver(GameOptions options)
     : m_Listener([this](engine::LogLevel level, std::string_view line) { return Hear(level, line); }) {
-    if (options.dataDir.empty()) options.dataDir = (m_Scratch = std::make_unique<ScratchFolder>())->Path();
+    if (options.dataDir.empty()) options.dataDir = (m_Scratch = std::make_unique<TemporaryDataFolder>())->Path();
     if (!Time::IsVirtual()) Time::UseVirtual(kStartTime);
     engine::Random::Global() = engine::Random(1);
     m_Game = std::make_unique<Game>(options);

@@ -12,22 +12,9 @@
 #include "driver/Journey.h"
 #include "platform/base/Log.h"
 #include "platform/scene/Node.h"
+#include "harness/TemporaryDataFolder.h"
 
 class Game;
-
-/// A new, empty folder that goes with this object.
-class ScratchFolder {
-public:
-    ScratchFolder();
-    ~ScratchFolder();
-    ScratchFolder(const ScratchFolder&) = delete;
-    ScratchFolder& operator=(const ScratchFolder&) = delete;
-
-    const std::filesystem::path& Path() const { return m_Path; }
-
-private:
-    std::filesystem::path m_Path;
-};
 
 /// Boots the game off-screen on the virtual clock and plays it as a person would; docs/journeys.md describes targets
 /// and what each step does. Whatever goes wrong, a logged error included, throws JourneyFailure. One to a process.
@@ -103,7 +90,7 @@ private:
     std::vector<std::string> m_Errors;
     int m_ErrorCount = engine::Log::ErrorCount();
     engine::LogListener m_Listener;
-    std::unique_ptr<ScratchFolder> m_Scratch;
+    std::unique_ptr<TemporaryDataFolder> m_Scratch;
     std::unique_ptr<Game> m_Game;
     std::vector<Ref<Node>> m_Shown;
 };

@@ -83,7 +83,7 @@ bool PlayJourney(const Steps& steps, const std::string& name) {
     void* shared = mmap(nullptr, sizeof(Progress), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
     if (shared == MAP_FAILED) throw JourneyFailure("out of memory");
     Progress& progress = *new (shared) Progress;
-    const ScratchFolder data;
+    const TemporaryDataFolder data;
     GameOptions options = IsGallery(steps) ? Driver::Bare() : GameOptions{};
     options.dataDir = data.Path();
 

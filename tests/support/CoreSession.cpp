@@ -1,6 +1,5 @@
 #include "support/CoreSession.h"
 
-#include <cstdlib>
 #include <stdexcept>
 
 #include "client/content/tables/DataTableManager.h"
@@ -11,27 +10,18 @@
 
 namespace {
 
-std::filesystem::path MakeTemporaryFolder() {
-    std::string name = std::filesystem::temp_directory_path() / "farhold-test-XXXXXX";
-    if (!mkdtemp(name.data())) throw std::runtime_error("Cannot make " + name);
-    return name;
-}
-
 auto AppendTo(std::vector<std::string>& texts) {
     return [&texts](const std::string& text, auto...) { texts.push_back(text); };
 }
 
 }  // namespace
 
-CoreSession::CoreSession() : m_DataFolder(MakeTemporaryFolder()) {
-    engine::SetDataFolder(m_DataFolder);
+CoreSession::CoreSession() {
     Time::UseVirtual(kStartTime);
 }
 
 CoreSession::~CoreSession() {
     engine::World::ShutDown();
-    std::error_code ignored;
-    std::filesystem::remove_all(m_DataFolder, ignored);
 }
 
 void CoreSession::Boot() {

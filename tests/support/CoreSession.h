@@ -1,12 +1,12 @@
 #pragma once
 
 #include <cstdint>
-#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "client/core_bridge/SysPlugin.h"
+#include "harness/TemporaryDataFolder.h"
 
 /// The real hub and the real core, with no interface, on a virtual clock and in a data folder of their own.
 class CoreSession {
@@ -42,5 +42,5 @@ public:
     std::vector<std::string> serverErrors;
 
 private:
-    std::filesystem::path m_DataFolder;
+    TemporaryDataFolder m_DataFolder;
 };

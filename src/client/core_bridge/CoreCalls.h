@@ -62,6 +62,40 @@ int CountWithin(int count, const auto&... lists) {
     return std::min({count, CountOf(lists)...});
 }
 
+/// The length of two parallel lists.
+inline int CountOfPairs(const auto& first, const auto& second) {
+    return std::min(CountOf(first), CountOf(second));
+}
+
+/// Copies as much as fits, and leaves the rest of the target.
+template <class From, class To, size_t FromExtent, size_t ToExtent>
+void CopyInto(std::span<From, FromExtent> source, std::span<To, ToExtent> target) {
+    std::copy_n(source.begin(), std::min(source.size(), target.size()), target.begin());
+}
+
+/// When the values that the core wrote into a pair of buffers reach the caller's lists.
+enum class CopyBack {
+    /// The whole buffers, if the core answers true.
+    AllOnSuccess,
+    /// As many as it counted, if it answers true.
+    CountedOnSuccess,
+    CountedAlways,
+};
+
+/// For an entry that ends in a capacity, a count and two parallel out-lists, which `query` is handed.
+template <class Query>
+bool QueryPairs(CopyBack rule, int& count, std::span<int> first, std::span<int> second, Query query) {
+    const int capacity = CountOfPairs(first, second);
+    std::vector<int> firstBuffer(capacity);
+    std::vector<int> secondBuffer(capacity);
+    const bool answered = query(capacity, &count, firstBuffer.data(), secondBuffer.data());
+    if (!answered && rule != CopyBack::CountedAlways) return false;
+    const int copied = rule == CopyBack::AllOnSuccess ? capacity : std::clamp(count, 0, capacity);
+    std::copy_n(firstBuffer.begin(), copied, first.begin());
+    std::copy_n(secondBuffer.begin(), copied, second.begin());
+    return answered;
+}
+
 /// A buffer for the core to fill.
 template <class T = int>
 class OutList {

@@ -6,6 +6,8 @@
 #include "client/core_bridge/Debuger.h"
 #include "client/core_bridge/Msg.h"
 #include "client/core_bridge/SysPluginNet.h"
+#include "client/core_bridge/facades/SysPluginBuff.h"
+#include "client/core_bridge/facades/SysPluginHome.h"
 #include "client/publisher_sdk/services/VYXPushNotification.h"
 #include "client/ui/foundation/UIManager.h"
 #include "core_api/Player.h"
@@ -128,8 +130,8 @@ void SysPlugin::GameState_Change(int state) {
 }
 
 void SysPlugin::OnPlayerDataArrived() {
-    NotBuilt("SysPluginHome::Init");
-    NotBuilt("SysPluginBuff::BuffSequenceDataInit");
+    Home->Init();
+    SysPluginBuff::BuffSequenceDataInit();
     NotBuilt("SysPluginPVE::PVESequenceDataInit");
     m_DataComplete = true;
     GetServerUTCTime();

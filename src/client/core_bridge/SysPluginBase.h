@@ -1,5 +1,6 @@
 #pragma once
 
+#include "client/core_bridge/SysPlugin.h"
 #include "platform/scene/Component.h"
 
 /// A facade over one domain of the game core, and a component of the hub's node. See `REGISTER_FACADE`.
@@ -12,3 +13,11 @@ public:
     /// Runs when the hub shuts down.
     virtual void Release() {}
 };
+
+/// The hub's facade or, while there is none, one that belongs to no node.
+template <class Facade>
+Ref<Facade> FacadeOrDetached(Ref<Facade> Facades::* field) {
+    if (SysPlugin::instance && (*SysPlugin::instance).*field) return (*SysPlugin::instance).*field;
+    static Facade detached;
+    return &detached;
+}

@@ -15,6 +15,9 @@ using OnSequenceCompleteCallBack = Action<std::span<const int>>;
 /// The player's queues: their jobs, ways to finish them early, and news of them. A type is a `SequenceType::Type`.
 class SysPluginSequence : public SysPluginBase {
 public:
+    /// Lets the opening tutorial go on when a building it waits for is finished.
+    static void CheckTutorial(const BuildData& finished);
+
     /// The hub's, or a detached one while there is no hub.
     static Ref<SysPluginSequence> Instance();
 
@@ -42,7 +45,6 @@ public:
     static void OnRecvSeqCompleteNotify(std::span<const int> triples);
     static void OnRecvShipFixCompleteNotify(int id, int total);
     /// Moves the tutorial on when it was waiting for this building.
-    static void CheckTutorial(const BuildData& finished);
 
 private:
     Event<int, int> m_Changed;

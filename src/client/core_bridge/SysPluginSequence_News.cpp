@@ -4,6 +4,13 @@
 #include "client/core_bridge/PlayerData.h"
 #include "client/core_bridge/SysPlugin.h"
 #include "client/core_bridge/SysPluginSequence.h"
+#include "client/core_bridge/facades/SysPluginCaptain.h"
+#include "client/core_bridge/facades/SysPluginHome.h"
+#include "client/core_bridge/facades/SysPluginTech.h"
+#include "client/home/panels/UI_Home_BuildingInfo.h"
+#include "client/research/TechnologyManager.h"
+#include "client/startup/flow/Scenes.h"
+#include "client/tutorial/TutorialFlowMgr.h"
 #include "platform/base/Format.h"
 #include "platform/base/NotBuilt.h"
 
@@ -12,19 +19,49 @@ namespace {
 constexpr TextId kShipsRepaired{203170008};
 constexpr TextId kCaptainRankedUp{900349};
 constexpr TextId kAdventureOver{900716};
-constexpr int kRepairScene = 1009;
+constexpr TextId kBuildingDone{203060011};
+constexpr TextId kResearchDone{203030008};
+constexpr TextId kStationResearchDone{900748};
 
-void OnJobDone(int type) {
+void RefreshHome() {
+    SysPlugin::instance->Home->OnRefreshCallBack();
+}
+
+void OnBuildingDone(int jobId) {
+    int type = 0, area = 0, slot = 0;
+    SysPluginSequence::GetBuildAreaIDandSlotIndex(jobId, type, area, slot);
+    const Maybe<BuildSlotInfo> standing = SysPluginHome::GetBuildSlotInfo(area, slot);
+    const Maybe<BuildData> building = standing ? SysPluginHome::GetBuildData(standing->data_id) : std::nullopt;
+    if (!building) return;
+    Msg::Show(engine::Compose(SysPlugin::Sys_GetTextData(kBuildingDone), SysPlugin::Sys_GetTextData(building->m_NameID),
+                              building->m_BuildLV));
+    if (UI_Home_BuildingInfo::instance) UI_Home_BuildingInfo::instance->RefreshBuildingInfo(building->m_ID);
+    SysPluginSequence::CheckTutorial(*building);
+}
+
+void OnResearchDone(int techId, TextId message) {
+    TechnologyManager::Instance().RefreshMyTech();
+    if (const Maybe<TechData> tech = SysPluginTech::GetTechDataByID(techId)) {
+        Msg::Show(engine::Compose(SysPlugin::Sys_GetTextData(message), SysPlugin::Sys_GetTextData(tech->m_NameID)));
+    }
+    RefreshHome();
+}
+
+void OnJobDone(int type, int id, std::span<const int> allJobs) {
     switch (type) {
         case SequenceType::BUILD:
-        case SequenceType::BUILD2: NotBuilt("SysPluginHome::GetBuildSlotInfo"); break;
+        case SequenceType::BUILD2: OnBuildingDone(id); break;
         case SequenceType::SHIP_BODY_BUILD_FRIGATE:
         case SequenceType::SHIP_BODY_BUILD_CRUISER:
         case SequenceType::SHIP_BODY_BUILD_ANNIHILATOR:
         case SequenceType::SHIP_BODY_BUILD_BATTLESHIP: NotBuilt("Factory_Mgr::ShowCompleteMsg"); break;
-        case SequenceType::TECH:
-        case SequenceType::STATION_TECH: NotBuilt("TechnologyManager::RefreshMyTech"); break;
-        case SequenceType::CAPTAIN_RANKUP: Msg::Show(kCaptainRankedUp); break;
+        case SequenceType::TECH: OnResearchDone(id, kResearchDone); break;
+        case SequenceType::STATION_TECH: OnResearchDone(id, kStationResearchDone); break;
+        case SequenceType::CAPTAIN_RANKUP:
+            Msg::Show(kCaptainRankedUp);
+            SysPlugin::instance->Captain->_OnRankUpCompleteCallBack(allJobs);
+            RefreshHome();
+            break;
         case SequenceType::PVE:
             Msg::Show(kAdventureOver);
             NotBuilt("SyspluginQuest::TriggerMissionStateChangeNotify");
@@ -47,7 +84,7 @@ void SysPluginSequence::OnRecvSeqChangeNotify(int type, int id) {
 
 void SysPluginSequence::OnRecvSeqCompleteNotify(std::span<const int> triples) {
     for (size_t i = 0; i + 2 < triples.size(); i += 3) {
-        engine::Guard("a finished job", nullptr, [&] { OnJobDone(triples[i]); });
+        engine::Guard("a finished job", nullptr, [&] { OnJobDone(triples[i], triples[i + 1], triples); });
     }
     Instance()->m_Completed(triples);
 }
@@ -55,9 +92,9 @@ void SysPluginSequence::OnRecvSeqCompleteNotify(std::span<const int> triples) {
 void SysPluginSequence::OnRecvShipFixCompleteNotify(int id, int total) {
     if (id != 0 || total < 1) return;
     Msg::Show(engine::Compose(SysPlugin::Sys_GetTextData(kShipsRepaired), total));
-    if (PlayerData::GetCurrUIIdx() == kRepairScene) NotBuilt("Factory_Repair::CloseUI");
+    if (PlayerData::GetCurrUIIdx() == Scene::FactoryRepair) NotBuilt("Factory_Repair::CloseUI");
 }
 
 void SysPluginSequence::CheckTutorial(const BuildData&) {
-    NotBuilt("TutorialFlowMgr: in section FIRST at step 34 or 54, SendServerFinishTutorial and LoadTutorialScene");
+    TutorialFlowMgr::Instance().OnBuildingFinished();
 }

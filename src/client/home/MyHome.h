@@ -13,4 +13,5 @@ public:
     void onAutoEnter_ByBuildingPos(int BuildingPos, int enter);
     bool IsBuildingUnderUpgrade_ByBuildType(int buildType, int& area, int& slot);
     bool IsBuildingUnderUpgrade_ByBuildPos(int buildPos, int& area, int& slot);
+    static void BuildPosToArea(int position, int& area, int& slot);
 };

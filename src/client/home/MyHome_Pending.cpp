@@ -30,3 +30,7 @@ bool MyHome::IsBuildingUnderUpgrade_ByBuildPos(int, int&, int&) {
     NotBuilt("MyHome::IsBuildingUnderUpgrade_ByBuildPos");
     return {};
 }
+
+void MyHome::BuildPosToArea(int, int&, int&) {
+    NotBuilt("MyHome::BuildPosToArea");
+}

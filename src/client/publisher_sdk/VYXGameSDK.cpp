@@ -5,6 +5,7 @@
 #include "client/core_bridge/Msg.h"
 #include "client/core_bridge/SysPlugin.h"
 #include "client/core_bridge/SysPluginNet.h"
+#include "client/core_bridge/facades/SysPluginResource.h"
 #include "client/publisher_sdk/VYXSDKResponse.h"
 #include "client/publisher_sdk/wrappers/VYXAppConfig.h"
 #include "client/publisher_sdk/wrappers/VYXLogin.h"
@@ -12,7 +13,6 @@
 #include "client/publisher_sdk/wrappers/VYXSDKUtils.h"
 #include "client/tutorial/TutorialFlowMgr.h"
 #include "client/ui/foundation/PopWindowManager.h"
-#include "platform/base/NotBuilt.h"
 #include "platform/base/RecordJson.h"
 
 Ref<VYXGameSDK> VYXGameSDK::Create() {
@@ -28,7 +28,7 @@ void VYXGameSDK::Login() {
 }
 
 void VYXGameSDK::DoRelogin() {
-    NotBuilt("SysPluginResource::LastItemID10_Nums");
+    SysPluginResource::Instance()->LastItemID10_Nums = 0;
     Login();
 }
 

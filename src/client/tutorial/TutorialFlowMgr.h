@@ -13,6 +13,7 @@ public:
     bool HasTriggerTutorial();
     void LoadTutorialScene(int stepID, bool bIsLogin);
     void ShowSvActivityWindow();
+    void OnBuildingFinished();
 
 private:
     bool m_IsInStartTutorial = false;

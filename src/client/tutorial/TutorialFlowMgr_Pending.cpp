@@ -32,3 +32,7 @@ void TutorialFlowMgr::LoadTutorialScene(int, bool) {
 void TutorialFlowMgr::ShowSvActivityWindow() {
     NotBuilt("TutorialFlowMgr::ShowSvActivityWindow");
 }
+
+void TutorialFlowMgr::OnBuildingFinished() {
+    NotBuilt("TutorialFlowMgr::OnBuildingFinished");
+}

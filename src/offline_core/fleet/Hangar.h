@@ -2,6 +2,7 @@
 
 #include "offline_core/economy/Wallet.h"
 #include "offline_core/fleet/ShipValues.h"
+#include "offline_core/frame/Pump.h"
 
 #include <vector>
 
@@ -20,6 +21,10 @@ struct ShipCount {
 
 /// Pairs up the two lists of an entry, leaving out counts of 0.
 std::vector<ShipCount> ShipCountsOf(const std::vector<int>& instances, const std::vector<int>& counts);
+/// The same from an entry's arguments.
+inline std::vector<ShipCount> ShipsIn(int size, const int* instances, const int* counts) {
+    return ShipCountsOf(CopyIn(size, instances), CopyIn(size, counts));
+}
 
 /// Whether a list from the client names each instance once, with a count of 1 or more.
 bool AreDistinctAndPositive(const std::vector<ShipCount>& ships);

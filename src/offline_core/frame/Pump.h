@@ -49,6 +49,14 @@ void CallWithList(Callback callback, std::vector<int> values) {
     Call(callback, static_cast<int>(values.size()), values.data());
 }
 
+/// Answers a check of preconditions with what is missing, and returns whether nothing is.
+template <class Callback>
+bool ReportMissing(Callback callback, std::vector<int> missing) {
+    const bool complete = missing.empty();
+    CallWithList(callback, std::move(missing));
+    return complete;
+}
+
 /// One standing callback of the client. Registering again replaces it, so a reconnect doubles nothing.
 /// It must outlive the pump, as the members of a domain do.
 template <class Callback>

@@ -12,7 +12,7 @@
 
 namespace engine {
 
-/// What to do with a member that the record has no field for.
+/// What to do with a member that the record has no field for. Refuse also refuses a null for a number.
 enum class UnknownMembers { Ignore, Refuse };
 
 namespace record {
@@ -174,6 +174,7 @@ void FromJson(const Json& json, T& value, UnknownMembers unknown) {
         value = json;
     } else if (json.IsNull()) {
         if constexpr (record::Optional<T>) value = T();
+        if (std::is_arithmetic_v<T> && unknown == UnknownMembers::Refuse) throw ParseError("null is not a number");
     } else if constexpr (record::Scalar<T>) {
         record::ReadScalar(json, value);
     } else if constexpr (record::OtherText<T>) {

@@ -3,6 +3,7 @@
 #include "client/content/PlayerPrefsManager.h"
 #include "client/core_bridge/PlayerData.h"
 #include "client/core_bridge/SysPluginNet.h"
+#include "client/core_bridge/facades/SysPluginHome.h"
 #include "client/galaxy/GalaxyMain.h"
 #include "client/home/MyHome.h"
 #include "client/home/defence/UI_SV_ForceShield.h"
@@ -14,7 +15,6 @@
 #include "client/startup/system/SystemDialog.h"
 #include "client/tutorial/TutorialFlowMgr.h"
 #include "client/ui/foundation/PopWindowManager.h"
-#include "platform/base/NotBuilt.h"
 #include "platform/input/Input.h"
 #include "platform/scene/ComponentType.h"
 #include "platform/ui/Panel.h"
@@ -86,7 +86,7 @@ void LinkSystem::GameState_Change(int state) {
 
 void LinkSystem::NotifyWar(int64_t, int64_t, int64_t type) {
     if (std::ranges::count(kSecurityWarTypes, type) == 0 || FlowMgr::GetCurrUIIdx() != Scene::SecurityCenter) return;
-    NotBuilt("SysPluginHome::SecurityUpdate");
+    if (SysPlugin::instance) SysPlugin::instance->Home->SecurityUpdate();
 }
 
 void LinkSystem::UpdatePlayerFX(int64_t playerId) {

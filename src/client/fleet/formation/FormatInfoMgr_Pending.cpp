@@ -1,0 +1,11 @@
+#include "client/fleet/formation/FormatInfoMgr.h"
+#include "platform/base/NotBuilt.h"
+
+FormatInfoMgr& FormatInfoMgr::Instance() {
+    static FormatInfoMgr inert;
+    return inert;
+}
+
+void FormatInfoMgr::SetUp() {
+    NotBuilt("FormatInfoMgr::SetUp");
+}

@@ -1,0 +1,6 @@
+#include "client/publisher_sdk/services/VYXAdvertisementSDK.h"
+#include "platform/base/NotBuilt.h"
+
+void VYXAdvertisementSDK::SendEvent(const std::string&, const std::string&) {
+    NotBuilt("VYXAdvertisementSDK::SendEvent");
+}

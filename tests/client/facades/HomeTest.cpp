@@ -1,0 +1,75 @@
+#include "client/core_bridge/SysPluginSequence.h"
+#include "client/core_bridge/facades/SysPluginHome.h"
+#include "client/core_bridge/facades/SysPluginResource.h"
+#include "client/core_bridge/facades/SysPluginShip.h"
+#include "support/CoreTest.h"
+#include "client/core_bridge/SysPluginNet.h"
+
+namespace {
+
+constexpr int kIron = 2;
+constexpr int kFirstDesign = 1001;
+
+class Home : public CoreTest {
+protected:
+    static int UpgradeCentre() {
+        return Answer([](auto answer) { SysPluginHome::Home_Upgrade(1, 1, false, answer); });
+    }
+    static int CentreLevel() { return SysPluginHome::GetBuildData(SysPluginHome::GetBuildSlotInfo(1, 1)->data_id)->m_BuildLV; }
+    static int64_t Iron() { return Hub().Resource->GetResourceValue(kIron); }
+
+    static int OrderShips(int count) {
+        static std::optional<int> result;
+        result.reset();
+        Hub().Ship->ReplyCall = [](int code) { result = code; };
+        EXPECT_TRUE(SysPluginShip::BuildShip(kFirstDesign, count, false));
+        StepUntil([] { return result.has_value(); });
+        return *result;
+    }
+};
+
+TEST_F(Home, ARequestIsAnsweredOnlyInALaterPump) {
+    ASSERT_TRUE(SysPluginHome::Home_Upgrade(1, 1, false, Calls<int>::Callback()));
+    EXPECT_TRUE(Calls<int>::all.empty());
+    Step(2);
+    EXPECT_THAT(Calls<int>::all, testing::ElementsAre(std::tuple(kResultSuccess)));
+}
+
+TEST_F(Home, AnUpgradeIsRefusedWhenShortAndElseChargesQueuesAndCompletes) {
+    const int level = CentreLevel();
+    const int64_t iron = Iron();
+    Offline("SetAmount", kIron, 0);
+    EXPECT_NE(UpgradeCentre(), kResultSuccess);
+    EXPECT_FALSE(SysPluginSequence::GetSequenceData(SequenceType::BUILD));
+
+    Offline("SetAmount", kIron, iron);
+    ASSERT_EQ(UpgradeCentre(), kResultSuccess);
+    EXPECT_LT(Iron(), iron);
+    EXPECT_EQ(CentreLevel(), level);
+
+    Skip(SysPluginSequence::GetSequenceData(SequenceType::BUILD)->total_time + 1);
+    EXPECT_EQ(CentreLevel(), level + 1);
+    Restart();
+    EXPECT_EQ(CentreLevel(), level + 1);
+}
+
+TEST_F(Home, AFactoryTakesOneOrderAtATimeAndDeliversIt) {
+    const int ships = SysPluginShip::GetShipInstanceAllCount(kFirstDesign);
+    const int seconds = SysPluginShip::GetBuildShipTime(kFirstDesign, 5);
+    ASSERT_EQ(OrderShips(5), kResultSuccess);
+    const int64_t iron = Iron();
+    EXPECT_NE(OrderShips(1), kResultSuccess);
+    EXPECT_EQ(Iron(), iron);
+
+    Skip(seconds + 1);
+    EXPECT_EQ(SysPluginShip::GetShipInstanceAllCount(kFirstDesign), ships + 5);
+}
+
+TEST_F(Home, AShipOrderThatWasNotSentLeavesNoWaitRunning) {
+    Offline("DropConnection");
+    EXPECT_FALSE(SysPluginShip::BuildShip(kFirstDesign, 1, false));
+    EXPECT_FALSE(SysPluginShip::CancelBuildShip(kFirstDesign, 1));
+    EXPECT_TRUE(Hub().Net->Sys_StartWaitCmd());
+}
+
+}  // namespace
