@@ -1,7 +1,7 @@
 #include "Figure.h"
 #include "core_api/Session.h"
-#include "support/CoreSession.h"
 #include "platform/scene/Time.h"
+#include "support/CoreSession.h"
 
 // The cheapest entry there is, so that the figure is the call's own cost.
 FIGURE(BridgeCall, "bridge.call_ns") {

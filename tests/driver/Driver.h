@@ -10,9 +10,9 @@
 
 #include "app/GameOptions.h"
 #include "driver/Journey.h"
+#include "harness/TemporaryDataFolder.h"
 #include "platform/base/Log.h"
 #include "platform/scene/Node.h"
-#include "harness/TemporaryDataFolder.h"
 
 class Game;
 

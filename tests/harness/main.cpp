@@ -1,8 +1,8 @@
 #include <gmock/gmock.h>
 
+#include "harness/TemporaryDataFolder.h"
 #include "platform/base/Log.h"
 #include "platform/scene/Time.h"
-#include "harness/TemporaryDataFolder.h"
 
 int main(int argc, char** argv) {
     testing::InitGoogleMock(&argc, argv);

@@ -1,9 +1,9 @@
+#include "client/core_bridge/SysPluginNet.h"
 #include "client/core_bridge/SysPluginSequence.h"
 #include "client/core_bridge/facades/SysPluginHome.h"
 #include "client/core_bridge/facades/SysPluginResource.h"
 #include "client/core_bridge/facades/SysPluginShip.h"
 #include "support/CoreTest.h"
-#include "client/core_bridge/SysPluginNet.h"
 
 namespace {
 
@@ -15,13 +15,16 @@ protected:
     static int UpgradeCentre() {
         return Answer([](auto answer) { SysPluginHome::Home_Upgrade(1, 1, false, answer); });
     }
-    static int CentreLevel() { return SysPluginHome::GetBuildData(SysPluginHome::GetBuildSlotInfo(1, 1)->data_id)->m_BuildLV; }
+    static int CentreLevel() {
+        return SysPluginHome::GetBuildData(SysPluginHome::GetBuildSlotInfo(1, 1)->data_id)->m_BuildLV;
+    }
     static int64_t Iron() { return Hub().Resource->GetResourceValue(kIron); }
 
     static int OrderShips(int count) {
         static std::optional<int> result;
         result.reset();
-        Hub().Ship->ReplyCall = [](int code) { result = code; };
+        Hub().Ship->ReplyCall.Clear();
+        Hub().Ship->ReplyCall += +[](int code) { result = code; };
         EXPECT_TRUE(SysPluginShip::BuildShip(kFirstDesign, count, false));
         StepUntil([] { return result.has_value(); });
         return *result;
