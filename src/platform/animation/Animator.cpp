@@ -25,8 +25,12 @@ float Animator::LengthOf(std::string_view state) const {
     return clip ? clip->length : 0;
 }
 
-void Animator::SetTrigger(std::string name) { m_Triggers.insert(std::move(name)); }
-void Animator::ResetTrigger(const std::string& name) { m_Triggers.erase(name); }
+void Animator::SetTrigger(std::string name) {
+    m_Triggers.insert(std::move(name));
+}
+void Animator::ResetTrigger(const std::string& name) {
+    m_Triggers.erase(name);
+}
 
 void Animator::SetFlag(std::string name, bool value) {
     const bool changed = value ? m_Flags.insert(name).second : m_Flags.erase(name) > 0;

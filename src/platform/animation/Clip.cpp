@@ -52,9 +52,11 @@ std::vector<ClipTrack::Key> ReadKeys(std::string_view text, const ClipProperty& 
     for (const std::string_view item : SplitItems(text, false)) {
         const size_t colon = item.find(':');
         if (colon == item.npos) ThrowNotA(item, "key like \"TIME: VALUE\"");
-        keys.push_back({ParseAs<float>(Trim(item.substr(0, colon))), ReadValue(Trim(item.substr(colon + 1)), property)});
+        keys.push_back(
+            {ParseAs<float>(Trim(item.substr(0, colon))), ReadValue(Trim(item.substr(colon + 1)), property)});
     }
-    if (keys.empty() || !std::ranges::is_sorted(keys, {}, &ClipTrack::Key::time)) ThrowNotA(text, "row of keys in time order");
+    if (keys.empty() || !std::ranges::is_sorted(keys, {}, &ClipTrack::Key::time))
+        ThrowNotA(text, "row of keys in time order");
     return keys;
 }
 

@@ -31,7 +31,8 @@ constexpr auto kTurret = R"(
 TEST(Curve, EveryEaseRunsFromZeroToOneWithoutAJump) {
     for (int ease = 0; ease <= static_cast<int>(Ease::InOutBounce); ++ease) {
         const Curve curve = static_cast<Ease>(ease);
-        for (int step = 0; step < 1000; ++step) ASSERT_NEAR(curve(step / 1000.0f), curve((step + 1) / 1000.0f), 0.05f) << ease;
+        for (int step = 0; step < 1000; ++step)
+            ASSERT_NEAR(curve(step / 1000.0f), curve((step + 1) / 1000.0f), 0.05f) << ease;
     }
     EXPECT_EQ(EaseNamed("in-out-back"), Ease::InOutBack);
     EXPECT_EQ(EaseNamed("out"), Ease::OutSine);

@@ -19,8 +19,14 @@ protected:
 };
 
 TEST_F(TweenTest, ASequencePlaysItsStepsInOrderFromWhereTheLastEnded) {
-    const Tween tween = Tween::Sequence().Call(Note('a')).Then(Tween::MoveLocal(node, {10, 0, 0}, 1)).Call(Note('b')).Wait(1)
-        .Then(Tween::MoveLocal(node, {20, 0, 0}, 1).Eased(Ease::Linear)).With(Tween::Scale(node, {}, 1)).OnComplete(Note('c'));
+    const Tween tween = Tween::Sequence()
+                            .Call(Note('a'))
+                            .Then(Tween::MoveLocal(node, {10, 0, 0}, 1))
+                            .Call(Note('b'))
+                            .Wait(1)
+                            .Then(Tween::MoveLocal(node, {20, 0, 0}, 1).Eased(Ease::Linear))
+                            .With(Tween::Scale(node, {}, 1))
+                            .OnComplete(Note('c'));
     EXPECT_EQ(notes, "");
     RunSeconds(0.5);
     EXPECT_NEAR(X(), 7.5f, 1e-3);

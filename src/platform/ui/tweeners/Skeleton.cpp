@@ -9,7 +9,8 @@ REGISTER_COMPONENT(Skeleton);
 
 void Skeleton::SetTint(Color tint) {
     if (m_Slots.empty()) {
-        for (const Ref<Widget>& widget : GetNode()->FindAllInChildren<Widget>(true)) m_Slots.push_back({widget, widget->GetColor()});
+        for (const Ref<Widget>& widget : GetNode()->FindAllInChildren<Widget>(true))
+            m_Slots.push_back({widget, widget->GetColor()});
     }
     m_Tint = tint;
     for (const Slot& slot : m_Slots) {
