@@ -21,6 +21,9 @@ constexpr int kMinimisedFrameRate = 10;
 }  // namespace
 
 Game::Game(const GameOptions& options) {
+    if (!options.scene.empty() && !engine::Scene::Exists(options.scene)) {
+        throw std::runtime_error("There is no scene " + options.scene + ".");
+    }
     if (!options.dataDir.empty()) engine::SetDataFolder(options.dataDir);
     if (!options.core.empty()) CoreLibrary::SetPath(options.core);
     AssetBundlePath::SetContentHost(options.contentUrl);

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include "platform/input/InputFeed.h"
+#include "platform/render/Graphics.h"
 #include "platform/render/Screen.h"
 #include "platform/render/gpu/Context.h"
 #include "platform/scene/World.h"
@@ -79,6 +80,7 @@ GameWindow::GameWindow(int width, int height) : m_Window(engine::gpu::Context::O
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetWindowMinimumSize(m_Window, kSmallestWidth, kSmallestHeight);
     SDL_StopTextInput();
+    engine::Graphics::Quality().smoothEdges = !engine::gpu::Context::IsSoftware();
     FollowSize();
     // The window lasts as long as the process.
     engine::Screen::SizeRequested().Set(Action<int, int>::Ownerless(

@@ -6,6 +6,7 @@
 int main(int argc, char** argv) {
     GameOptions options;
     options.window = true;
+    int frames = 0;
 
     CLI::App commandLine("Farhold, a space strategy game.", "./run");
     commandLine.add_option("--data-dir", options.dataDir, "Where the saved game, the settings and downloads are kept");
@@ -14,10 +15,14 @@ int main(int argc, char** argv) {
     commandLine.add_option("--scene", options.scene, "Show one scene in place of the game");
     commandLine.add_option("--width", options.width, "The window's width")->check(CLI::Range(320, 8192));
     commandLine.add_option("--height", options.height, "The window's height")->check(CLI::Range(240, 8192));
+    commandLine.add_flag_callback("--empty", [&] { options.startUp = false; }, "Open the window on an empty world");
+    commandLine.add_option("--frames", frames, "Quit after this many frames")->check(CLI::PositiveNumber);
     CLI11_PARSE(commandLine, argc, argv);
 
     try {
-        Game(options).Run();
+        Game game(options);
+        for (int frame = 0; frame < frames; ++frame) game.Step();
+        if (frames == 0) game.Run();
     } catch (const std::exception& error) {
         std::fprintf(stderr, "%s\n", error.what());
         return 1;

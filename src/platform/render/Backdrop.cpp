@@ -26,7 +26,8 @@ Color NebulaAt(const Sky& sky, Vec3 direction) {
     const Vec3 point = direction * 2.4f + Vec3(swirl, hue - 0.5f, -swirl) * 1.3f;
     const float thickness = std::max(0.0f, (CloudNoise(point, 6, seed + 20) - 0.6f + sky.density * 0.45f) * 3.1f);
     const float dust = math::InverseLerp(0.5f, 0.72f, CloudNoise(point * 2.3f, 4, seed + 30));
-    const float body = thickness * (1 - 0.7f * dust);
+    // Levelled off, so that no cloud is bright enough to bloom.
+    const float body = std::tanh(thickness * 1.15f) * (1 - 0.7f * dust);
     const Color tint = Color::Lerp(sky.cloud, sky.veil, math::InverseLerp(0.42f, 0.64f, hue));
     return sky.space + tint * (0.1f + body * (0.35f + 0.55f * body)) + sky.core * (body * body * body * body * 0.4f);
 }
@@ -134,7 +135,7 @@ PaintedSky& Painted(const Sky& sky) {
 
 }  // namespace
 
-REGISTER_COMPONENT(Backdrop);
+REGISTER_COMPONENT_AS("Sky", Backdrop);
 
 void Backdrop::Submit(const Camera& camera, DrawQueue& queue) {
     const Backdrop* chosen = nullptr;

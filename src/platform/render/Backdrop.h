@@ -31,7 +31,7 @@ public:
     /// Adds the camera's backdrop to a queue whose viewpoint is at the origin.
     static void Submit(const Camera& camera, DrawQueue& queue);
 
-    /// The attributes of `<Backdrop>` are the fields of Sky.
+    /// In templates it is `<Sky>`, whose attributes are the fields of Sky.
     bool ReadAttribute(std::string_view name, std::string_view value) override;
 
     Sky sky;

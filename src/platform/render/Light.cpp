@@ -25,7 +25,7 @@ LightRig LightRig::For(const Viewpoint& view, LayerMask layers) {
     const Vec3 key = view.right * -0.7f + view.up * 0.65f - view.forward * 0.35f;
     const Vec3 fill = view.right * 0.9f - view.up * 0.1f - view.forward * 0.2f;
     LightRig rig{{Vec4(key, 0), Vec4(fill, 0), Vec4(Vec3::Up(), 0)},
-                 {Color(0.86f, 0.77f, 0.63f, 0), Color(0.13f, 0.2f, 0.38f, 0), Color::Clear()},
+                 {Color(0.76f, 0.69f, 0.58f, 0), Color(0.13f, 0.2f, 0.38f, 0), Color::Clear()},
                  {Ambient::Current().ground, Ambient::Current().sky}};
     size_t directional = 0;
     float nearest = math::kInfinity;

@@ -32,7 +32,7 @@ Material::Material(const Shader& shader, Blend blend)
     : shader(&shader), blend(blend), twoSided(blend != Blend::Opaque) {
     SetColor("_Color", Color::White());
     SetFloat("_Alpha", 1);
-    SetFloat("_Gloss", 0.3f);
+    SetFloat("_Gloss", 0.2f);
     SetColor("_Rim", {0.2f, 0.36f, 0.58f});
 }
 

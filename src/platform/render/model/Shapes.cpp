@@ -274,7 +274,7 @@ std::optional<Geometry> MakeShape(std::string_view name, const ShapeSource& sour
 Geometry MakeFlame(float radius, float length, const Color& color) {
     const Outline circle = Circle(5);
     Geometry flame = Loft{.rings = {RingAt(circle, -length, {}, {}), RingAt(circle, 0, {}, {radius, radius})}}.Skin();
-    const Pixel root = Pixel::From(Color::Lerp(color, Color::White(), 0.25f)), tip = Pixel::From(color.WithAlpha(0));
+    const Pixel root = Pixel::From(color.WithAlpha(0.3f)), tip = Pixel::From(color.WithAlpha(0));
     for (Vertex& vertex : flame.vertices) vertex.color = vertex.position.y < 0 ? tip : root;
     return Transformed(flame, AlongZ());
 }

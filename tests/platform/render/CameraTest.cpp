@@ -1,0 +1,67 @@
+#include "platform/render/Camera.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/render/Billboard.h"
+#include "platform/render/Graphics.h"
+#include "platform/render/Screen.h"
+
+namespace engine {
+namespace {
+
+Ref<Camera> MakeCamera() {
+    return Node::Create("Camera")->AddComponent<Camera>();
+}
+
+TEST(Camera, ProjectsKnownPoints) {
+    Screen::SetSize(200, 100);
+    const Ref<Camera> camera = MakeCamera();
+    camera->fieldOfView = 90;
+    EXPECT_TRUE(Vec3::Near(camera->WorldToScreen({10, 5, 10}), {150, 75, 10}, 1e-3f));
+    EXPECT_LT(camera->WorldToScreen({0, 0, -4}).z, 0);
+
+    camera->orthographic = true;
+    camera->viewport = {0.5f, 0, 0.5f, 1};
+    EXPECT_TRUE(Vec3::Near(camera->WorldToScreen({-5, 5, 77}), {100, 100, 77}, 1e-3f));
+}
+
+TEST(Camera, PointsRaysAndMatricesAgree) {
+    const Ref<Camera> camera = MakeCamera();
+    camera->GetNode()->SetPosition({3, 80, 70});
+    camera->GetNode()->SetEuler({45, 180, 10});
+    camera->GetNode()->SetLocalScale(7);
+    camera->viewport = {0.1f, 0.2f, 0.6f, 0.7f};
+    const Vec3 world{5, 2, -4};
+    for (const bool orthographic : {false, true}) {
+        camera->orthographic = orthographic;
+        const Vec3 screen = camera->WorldToScreen(world);
+        EXPECT_TRUE(Vec3::Near(camera->ScreenToWorld(screen), world, 1e-3f));
+        const Ray ray = camera->ScreenRay(screen.XY());
+        EXPECT_TRUE(Vec3::Near(ray.PointAt(Vec3::Distance(ray.origin, world)), world, 1e-2f));
+        const Vec2 drawn = camera->View().viewProjection.ProjectPoint(world).XY();
+        EXPECT_TRUE(Vec2::Near((drawn + Vec2::One()) / 2, camera->WorldToViewport(world).XY(), 1e-4f));
+    }
+}
+
+TEST(Camera, KnowsWhatItSeesWithoutGl) {
+    const Ref<Camera> camera = MakeCamera();
+    const Ref<Node> node = Node::Create("Thing");
+    const Ref<Billboard> thing = node->AddComponent<Billboard>();
+    const std::pair<Vec3, bool> places[] = {
+        {{0, 0, 9}, true}, {{0, 0, -9}, false}, {{99, 0, 9}, false}, {{0, 0, 2000}, false}};
+    for (const auto& [position, seen] : places) {
+        node->SetPosition(position);
+        EXPECT_EQ(thing->IsSeen(), seen) << position.x << " " << position.z;
+    }
+    node->SetPosition({0, 0, 9});
+    camera->layerMask = MaskOf(kUiLayer);
+    EXPECT_FALSE(thing->IsSeen());
+
+    RenderTexture picture(4, 4);
+    camera->RenderInto(&picture);
+    EXPECT_EQ(picture.Read().At(0, 0), Pixel());
+    EXPECT_FALSE(Graphics::IsStarted());
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,115 @@
+#include <gtest/gtest.h>
+
+#include "harness/ExpectedError.h"
+#include "platform/render/Bloom.h"
+#include "platform/render/Camera.h"
+#include "platform/render/DrawList.h"
+#include "platform/render/Graphics.h"
+#include "platform/render/Screen.h"
+#include "platform/scene/Templates.h"
+
+namespace engine {
+namespace {
+
+constexpr Pixel kBlack{0, 0, 0, 255}, kRed{255, 0, 0, 255}, kGreen{0, 255, 0, 255}, kBlue{0, 0, 255, 255};
+
+/// A screen of 100 x 100 pixels that shows the world from (-50, -50) to (50, 50).
+class Pixels : public testing::Test, public DrawListSource {
+protected:
+    static Ref<Node> Stage(const std::string& things) {
+        Screen::SetSize(100, 100);
+        return Templates::Build({"Test.xml", R"(<Node><Camera name="Camera" position="0 0 -100" orthographic="true"
+            orthographicSize="50" clear="color" background="000000"/>)" +
+                                                 things + "</Node>"})
+            ->Clone();
+    }
+
+    static Pixel At(int x, int y) { return Graphics::Capture().At(50 + x, 49 - y); }
+
+    void Cover(const Paint& paint) {
+        m_List.Clear();
+        m_List.Add(paint, std::array{Corner(0, 0), Corner(0, 1), Corner(1, 1), Corner(1, 0)});
+    }
+
+    DrawList m_List;
+
+private:
+    static Vertex2D Corner(float u, float v) { return {{u * 100 - 50, v * 100 - 50, 0}, {u, v}, kWhitePixel, {u, v}}; }
+    void Collect(const Camera&, std::vector<const DrawList*>& lists) override { lists.push_back(&m_List); }
+};
+
+TEST_F(Pixels, ListsShowTexturesUprightAndFollowChanges) {
+    Stage("");
+    Texture texture(Image(2, 2, kRed), {.smooth = false});
+    Cover({.texture = &texture});
+    EXPECT_EQ(At(-30, 30), kRed);
+    texture.Paste(Image(1, 1, kGreen), 0, 0);
+    EXPECT_EQ(At(-30, 30), kGreen);
+    EXPECT_EQ(At(-30, -30), kRed);
+
+    Texture mask(Image(1, 1, {255, 255, 255, 128}));
+    Cover({.texture = &texture, .mask = &mask, .grey = true});
+    EXPECT_NEAR(At(-30, -30).b, 255 * 0.299 / 2, 2);
+}
+
+TEST_F(Pixels, ClipsWithASoftEdge) {
+    Stage("");
+    Cover({});
+    m_List.clip = Rect(0, 0, 40, 40);
+    m_List.clipSoftness = {0, 10};
+    EXPECT_EQ(At(-1, 20), kBlack);
+    EXPECT_EQ(At(0, 20), kWhitePixel);
+    EXPECT_NEAR(At(20, 5).r, 140, 3);
+}
+
+TEST_F(Pixels, NearHidesFarAndOrderBeatsDistance) {
+    Stage(R"(<Billboard size="20" position="0 0 -9" color="FF0000"/><Billboard size="40" color="00FF00"/>
+             <Billboard size="6" position="8 8 9" color="0000FF" order="1"/>
+             <Mesh scale="6" position="-8 -8 -20" color="FFFFFF" blend="opaque"/>)");
+    EXPECT_EQ(At(0, 0), kRed);
+    EXPECT_EQ(At(15, 15), kGreen);
+    EXPECT_EQ(At(8, 8), kBlue);
+    EXPECT_EQ(At(-8, -8), kWhitePixel);
+}
+
+TEST_F(Pixels, CullsAndBatches) {
+    Stage(R"(<Repeat count="30"><Billboard position="$i 0 $i"/><Billboard position="500 $i 0"/></Repeat>)");
+    Graphics::Capture();
+    EXPECT_EQ(Graphics::LastFrame().triangles, 60);
+    EXPECT_EQ(Graphics::LastFrame().drawCalls, 1);
+}
+
+TEST_F(Pixels, OutlineLinesAndBloomLandWhereTheyShould) {
+    const Ref<Node> stage =
+        Stage(R"(<Mesh scale="20" color="FF0000" blend="opaque"><With type="Outline" color="00FF00" width="4"/></Mesh>
+        <Line points="-40 30 0; 40 30 0" width="6" pattern="solid" color="0000FF"/>
+        <VectorLine points="-40 -30 0; 40 -30 0" width="4" color="0000FF"/>)");
+    EXPECT_EQ(At(8, 0), kRed);
+    EXPECT_EQ(At(11, 0), kGreen);
+    EXPECT_EQ(At(0, 32), kBlue);
+    EXPECT_EQ(At(0, -30), kBlue);
+    EXPECT_EQ(At(0, 34), kBlack);
+    stage->Child("Camera")->AddComponent<Bloom>();
+    EXPECT_GT(At(0, 33).b, 20);
+}
+
+TEST_F(Pixels, ACameraWithATargetDrawsThereOnly) {
+    const Ref<Node> stage = Stage(R"(<Billboard size="50" position="-25 25 0" color="FF0000"/>)");
+    RenderTexture picture(10, 10);
+    stage->Child<Camera>("Camera")->target = &picture;
+    EXPECT_EQ(At(-25, 25), kBlack);
+    EXPECT_EQ(picture.Read().At(1, 1), kRed);
+    EXPECT_EQ(picture.Read().At(1, 8), kBlack);
+}
+
+TEST_F(Pixels, ShadersReadNamedPropertiesAndABrokenOneIsReported) {
+    Stage(
+        R"(<Mesh scale="20"><Material _Ink="#0000FF">uniform vec4 _Ink; vec4 Shade() { return _Ink; }</Material></Mesh>
+             <Mesh scale="20" position="30 0 0"><Material>nonsense</Material></Mesh>)");
+    const ExpectedError reported("A shader");
+    EXPECT_EQ(At(0, 0), kBlue);
+    EXPECT_EQ(At(30, 0), (Pixel{255, 0, 255, 255}));
+}
+
+}  // namespace
+}  // namespace engine

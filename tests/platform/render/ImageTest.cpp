@@ -1,0 +1,52 @@
+#include "platform/render/Image.h"
+
+#include <gmock/gmock.h>
+
+#include "platform/render/Texture.h"
+
+namespace engine {
+namespace {
+
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+TEST(Image, ReadsEachFormat) {
+    Image image(16, 8, {200, 40, 40, 255});
+    EXPECT_NEAR(Image::Decode(image.EncodeJpeg(), "a.jpg").At(3, 3).r, 200, 4);
+    image.At(2, 1) = {1, 2, 3, 4};
+    EXPECT_TRUE(std::ranges::equal(Image::Decode(image.EncodePng(), "a.png").Pixels(), image.Pixels()));
+
+    const Image drawn =
+        Image::Decode(R"(<svg viewBox="0 0 20 10"><rect width="10" height="10" fill="red"/></svg>)", "a.svg");
+    ASSERT_EQ(drawn.Width(), 20);
+    EXPECT_EQ(drawn.At(4, 4), (Pixel{255, 0, 0, 255}));
+    EXPECT_EQ(drawn.At(15, 4).a, 0);
+}
+
+TEST(Image, RefusesBadFilesByName) {
+    const std::string png = Image(64, 64, kWhitePixel).EncodePng(), jpeg = Image(8, 8).EncodeJpeg();
+    const std::pair<std::string, const char*> cases[] = {
+        {"", "not a PNG"},
+        {"<html>Not found</html>", "not a PNG"},
+        {png.substr(0, 10), "bad: "},
+        {png.substr(0, png.size() / 2), "bad: "},
+        {std::string(png).replace(16, 2, "\x7F\xFF"), "not allowed"},
+        {jpeg.substr(0, 12), "no frame header"},
+        {std::string(jpeg).replace(jpeg.find("\xFF\xC0") + 5, 2, "\xFF\xF0"), "not allowed"},
+        {R"(<svg width="1e9" height="1e9"/>)", "not allowed"},
+        {"<svg", "no size"},
+    };
+    for (const auto& [bytes, message] : cases) {
+        EXPECT_THAT([&] { Image::Decode(bytes, "bad"); }, ThrowsMessage<ImageError>(HasSubstr(message)));
+        EXPECT_FALSE(Texture::Decode(bytes, "download"));
+    }
+}
+
+TEST(Image, PasteDropsWhatFallsOutside) {
+    Image image(4, 4);
+    for (const int at : {-2, 3, 9, -9}) image.Paste(Image(3, 3, kWhitePixel), at, at);
+    EXPECT_EQ(std::ranges::count(image.Pixels(), kWhitePixel), 2);
+}
+
+}  // namespace
+}  // namespace engine
