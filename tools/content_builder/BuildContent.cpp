@@ -28,7 +28,8 @@ int BuildContent(const BuildOptions& options) {
     const std::string toolVersion = ToolVersion();
     const fs::path stampFile = work / "stamp.txt";
     const std::string stamp = toolVersion + " " + sources.Fingerprint();
-    if (fs::exists(out) && fs::exists(stampFile) && ReadFile(stampFile) == stamp) return 0;
+    const bool upToDate = fs::exists(out) && fs::exists(stampFile) && ReadFile(stampFile) == stamp;
+    if (upToDate && options.newerThan.empty()) return 0;
     fs::remove(stampFile);
 
     Workshop workshop(work, toolVersion);
@@ -37,8 +38,8 @@ int BuildContent(const BuildOptions& options) {
     OrderSounds(sources, workshop);
     OrderPictures(sources, workshop);
     workshop.Finish();
-    Publish(workshop, out);
-    WriteIfChanged(stampFile, stamp);
+    Publish(sources, workshop, out, options.newerThan);
+    if (options.newerThan.empty()) WriteIfChanged(stampFile, stamp);
     return workshop.MadeCount();
 }
 

@@ -8,6 +8,8 @@ struct BuildOptions {
     std::filesystem::path assets;
     /// Belongs to the builder: files in it that the sources do not account for are deleted.
     std::filesystem::path out;
+    /// An earlier content folder. With it, "<out>/Server" becomes the update for the games that have that one.
+    std::filesystem::path newerThan{};
 };
 
 /// Brings the content folder up to date and returns how many products had to be made. Intermediate products are kept

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -87,11 +88,13 @@ private:
 
     Task DownloadProcessCoroutine();
     Task DownloadFile(AssetBundleData data, int slotIndex);
+    /// Reports progress until the request ends or stalls.
     Task WatchDownload(engine::WebRequest* request, int slotIndex, std::string url);
     Task CacheBundle(AssetBundleData data, int slotIndex);
     void StoreDataFile(const AssetBundleData& data, int slotIndex, const std::string& bytes);
     void ProcessDownloadProgress(int index, float progress);
     void FinishSlot(int slotIndex);
+    void FailSlot(int slotIndex, const std::string& error, const std::string& url, bool timedOut);
     void RemoveDownloadDataFromList();
     void DownloadDone();
     void DownloadFailed(DownloadFailedType failedType);
