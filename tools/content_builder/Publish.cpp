@@ -36,7 +36,8 @@ void PackListedBundles(const Sources& sources, Files& assets, Release& release) 
             const Files packed = TakeAssets(assets, row.Require("path"));
             const std::vector<std::string> needs = engine::Split(row.Get("needs"), ' ', engine::EmptyParts::Drop);
             for (const std::string& need : needs) {
-                if (!names.contains(need)) throw SourceError(row.place, "no bundle " + need + " is listed before this one");
+                if (!names.contains(need))
+                    throw SourceError(row.place, "no bundle " + need + " is listed before this one");
             }
             if (packed.empty()) throw SourceError(row.place, "no asset is left at " + row.Get("path"));
             if (!engine::IsSafeRelativePath(name) || !names.insert(name).second) {
@@ -71,10 +72,12 @@ void Mirror(const Files& files, const fs::path& folder) {
 
 void Publish(const Sources& sources, const Workshop& workshop, const fs::path& out, const fs::path& newerThan) {
     Files assets;
-    for (const std::string& name : workshop.Products("assets")) assets[name] = ReadFile(workshop.FileOf("assets/" + name));
+    for (const std::string& name : workshop.Products("assets"))
+        assets[name] = ReadFile(workshop.FileOf("assets/" + name));
 
     Release release(newerThan.empty() ? newerThan : newerThan / "Streaming");
-    for (const std::string& name : workshop.Products("files")) release.AddFile(name, ReadFile(workshop.FileOf("files/" + name)));
+    for (const std::string& name : workshop.Products("files"))
+        release.AddFile(name, ReadFile(workshop.FileOf("files/" + name)));
     PackListedBundles(sources, assets, release);
     if (!newerThan.empty()) PackChangedResources(newerThan / "Resources", assets, release);
 

@@ -9,7 +9,8 @@ int main(int argc, char** argv) {
     CLI::App app("Makes the game's content from its sources.");
     app.add_option("--assets", options.assets, "The folder of sources")->required()->check(CLI::ExistingDirectory);
     app.add_option("--out", options.out, "The content folder to bring up to date")->required();
-    app.add_option("--newer-than", options.newerThan, "Make <out>/Server the update for this content folder")->check(CLI::ExistingDirectory);
+    app.add_option("--newer-than", options.newerThan, "Make <out>/Server the update for this content folder")
+        ->check(CLI::ExistingDirectory);
     CLI11_PARSE(app, argc, argv);
 
     try {

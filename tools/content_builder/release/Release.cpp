@@ -20,7 +20,8 @@ constexpr const char* kDataConfig = "TestData/QRN_XmlConfig.json";
 
 Release::Listing::Listing(const std::filesystem::path& earlier, const char* file, const char* key)
     : m_Key(key),
-      m_Earlier(earlier.empty() ? Json() : engine::ParseJson(engine::ReadFile(earlier / file), (earlier / file).string())),
+      m_Earlier(earlier.empty() ? Json()
+                                : engine::ParseJson(engine::ReadFile(earlier / file), (earlier / file).string())),
       m_NextVersion(earlier.empty() ? kFirstVersion : m_Earlier.At("Version").AsInt64() + 1) {}
 
 Json& Release::Listing::Add(const std::string& name, const std::string& bytes) {
@@ -30,7 +31,8 @@ Json& Release::Listing::Add(const std::string& name, const std::string& bytes) {
         const Json& old = m_Earlier[m_Key].At(i);
         if (old["Name"] == name && old["FileHash"] == hash) version = old["Version"];
     }
-    return m_Entries.emplace_back(Json::Object{{"Name", name}, {"Version", version}, {"BundleLength", bytes.size()}, {"FileHash", hash}});
+    return m_Entries.emplace_back(
+        Json::Object{{"Name", name}, {"Version", version}, {"BundleLength", bytes.size()}, {"FileHash", hash}});
 }
 
 Json Release::Listing::ToConfig() const {
@@ -42,7 +44,8 @@ Release::Release(const std::filesystem::path& earlier)
     : m_Bundles(earlier, kBundleConfig, "AssetBundleDataArray"), m_DataFiles(earlier, kDataConfig, "XmlDataArray") {}
 
 void Release::AddBundle(const std::string& name, const engine::ZipEntries& assets, std::vector<std::string> needs) {
-    for (const auto& [file, bytes] : assets) m_BundleOfPath[engine::AssetKey(file.substr(0, file.find('.')))] = m_Bundles.Size();
+    for (const auto& [file, bytes] : assets)
+        m_BundleOfPath[engine::AssetKey(file.substr(0, file.find('.')))] = m_Bundles.Size();
     const std::string& archive = m_Files[kBundleFolder + name] = engine::Bundle::Pack(assets);
     const std::string hash = engine::Hash128::Of(archive).ToString();
     Json& entry = m_Bundles.Add(name, archive);

@@ -23,8 +23,12 @@ Config ParseServerConfig(const std::string& bytes, std::string_view fileName) {
     return config;
 }
 
-const std::vector<AssetBundleData>& EntriesOf(const AssetBundleConfig& config) { return config.AssetBundleDataArray; }
-const std::vector<DownloadData>& EntriesOf(const XmlConfig& config) { return config.XmlDataArray; }
+const std::vector<AssetBundleData>& EntriesOf(const AssetBundleConfig& config) {
+    return config.AssetBundleDataArray;
+}
+const std::vector<DownloadData>& EntriesOf(const XmlConfig& config) {
+    return config.XmlDataArray;
+}
 
 template <class Config>
 uint32_t VersionOf(const Maybe<Config>& config) {
@@ -87,7 +91,9 @@ void FileDownloader::ResetDownloadList() {
     _DownloadCurTotalSize = 0;
 }
 
-void FileDownloader::DownloadFrontWork() { Start(DownloadFrontWorkCoroutine()); }
+void FileDownloader::DownloadFrontWork() {
+    Start(DownloadFrontWorkCoroutine());
+}
 
 Task FileDownloader::DownloadFrontWorkCoroutine() {
     Debuger::Log("[FileDownloader] (1) DownloadFrontWorkCoroutine Start ...");
@@ -99,7 +105,8 @@ Task FileDownloader::DownloadFrontWorkCoroutine() {
     Debuger::Log(engine::Concat("[FileDownloader] (2) Download AssetBundleConfigJson Done ... ", _IsDownloadFailed));
     LogVersions("AB", m_BundleConfigs);
     if (!_IsDownloadFailed) co_await DownloadAssetBundleManifest();
-    Debuger::Log(engine::Concat("[FileDownloader] (3) Download AssetBundleManifest Done ... DownloadFailed = ", _IsDownloadFailed));
+    Debuger::Log(engine::Concat("[FileDownloader] (3) Download AssetBundleManifest Done ... DownloadFailed = ",
+                                _IsDownloadFailed));
     if (_IsDownloadFailed) co_return Log::Error("[FileDownloader] Download config or manifest failed.");
     ChooseBundles();
     Debuger::Log("[FileDownloader] (4) Process AssetBundleManifest Done ...");
@@ -127,7 +134,8 @@ Task FileDownloader::DownloadFrontWorkCoroutine() {
 }
 
 Task FileDownloader::DownloadAssetBundleManifest() {
-    return DownloadOther(std::string(AssetBundlePath::ASSET_BUNDLE_MANIFEST), {this, &FileDownloader::OnManifestDownloadDone});
+    return DownloadOther(std::string(AssetBundlePath::ASSET_BUNDLE_MANIFEST),
+                         {this, &FileDownloader::OnManifestDownloadDone});
 }
 
 Task FileDownloader::DownloadAssetBundleConfigJson() {
@@ -198,7 +206,9 @@ void FileDownloader::ChooseBundles() {
     }
 }
 
-void FileDownloader::ChooseDataFiles() { ChooseNewerFiles(m_XmlConfigs); }
+void FileDownloader::ChooseDataFiles() {
+    ChooseNewerFiles(m_XmlConfigs);
+}
 
 Task FileDownloader::LogDownloadList() {
     Debuger::Log("[FileDownloader] Total Download size : " + GetDownloadTotalSizeString());
@@ -206,7 +216,8 @@ Task FileDownloader::LogDownloadList() {
     Debuger::Log("[FileDownloader] ============== Download List ==============");
     for (size_t i = 0; i < _DownloadDataList.size(); ++i) {
         const DownloadData& file = _DownloadDataList[i];
-        Log::Debug("[FileDownloader] Download Name : {0} / Size : {1}", file.Name, GetFileSizeString(file.BundleLength));
+        Log::Debug("[FileDownloader] Download Name : {0} / Size : {1}", file.Name,
+                   GetFileSizeString(file.BundleLength));
         if ((i + 1) % kListLinesPerFrame == 0) co_await Wait::Frame();
     }
     Debuger::Log("[FileDownloader] ===========================================");

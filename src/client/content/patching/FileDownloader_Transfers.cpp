@@ -69,7 +69,9 @@ float FileDownloader::GetProgressValue() const {
     return _DownloadTotalSize > 0 ? static_cast<float>(GetCurSize()) / static_cast<float>(_DownloadTotalSize) : 0;
 }
 
-void FileDownloader::DownloadFromServer() { Start(DownloadProcessCoroutine()); }
+void FileDownloader::DownloadFromServer() {
+    Start(DownloadProcessCoroutine());
+}
 
 Task FileDownloader::DownloadProcessCoroutine() {
     Debuger::Log("[FileDownloader] (8) DownloadProcessCoroutine Start ...");
@@ -139,7 +141,8 @@ Task FileDownloader::CacheBundle(AssetBundleData data, int slotIndex) {
 }
 
 void FileDownloader::StoreDataFile(const AssetBundleData& data, int slotIndex, const std::string& bytes) {
-    if (!SaveFile(bytes, FileReader::GetFilePath(data.Name, true))) return DownloadFailed(DownloadFailedType::DOWNLOAD_ERROR);
+    if (!SaveFile(bytes, FileReader::GetFilePath(data.Name, true)))
+        return DownloadFailed(DownloadFailedType::DOWNLOAD_ERROR);
     FinishSlot(slotIndex);
 }
 

@@ -30,7 +30,8 @@ Maybe<XmlLoadSystem::Columns> XmlLoadSystem::LoadXmlTable(std::string_view pathN
         for (const auto& [name, value] : row.attributes) {
             if (name == tableKeyName) key = engine::Parse<int>(value);
             if (auto* column = columns.Find(name); column && !column->try_emplace(key, value).second) {
-                engine::Log::Error("[XmlLoaderSystem] Same keyValue ?? AttrName = {} | Key = {} | Value = {}", name, key, value);
+                engine::Log::Error("[XmlLoaderSystem] Same keyValue ?? AttrName = {} | Key = {} | Value = {}", name,
+                                   key, value);
             }
         }
     }
