@@ -162,6 +162,7 @@ struct State {
     Vec2 pointer;
     float wheel = 0, nextWheel = 0;
     bool wheelClaimed = false;
+    bool typing = false;
 } g;
 
 const PhaseWork kLatch{Phase::Input, &InputFeed::BeginFrame};
@@ -209,6 +210,9 @@ bool Input::Pressed(Key key) {
 }
 bool Input::Released(Key key) {
     return g.keys.Released(key);
+}
+bool Input::BackPressed() {
+    return Pressed(Key::Escape) && !g.typing;
 }
 float Input::Wheel() {
     return g.wheel;
@@ -315,6 +319,7 @@ void InputFeed::BeginFrame() {
     g.keystrokes.clear();
     g.keystrokes.swap(g.nextKeystrokes);
     g.composition = g.nextComposition;
+    g.typing = g.textArea.has_value();
 }
 
 }  // namespace engine

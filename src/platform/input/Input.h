@@ -48,7 +48,8 @@ public:
     static bool Held(Key key);
     static bool Pressed(Key key);
     static bool Released(Key key);
-    static bool BackPressed() { return Pressed(Key::Escape); }
+    /// Not while text is being typed: Escape then only ends that.
+    static bool BackPressed();
 
     /// Notches turned in this frame, positive away from the player.
     static float Wheel();

@@ -73,6 +73,11 @@ TEST(Input, KeysAndTextKeepTheirOrder) {
     InputFeed::KeyDown(Key::Escape);
     RunFrames();
     EXPECT_FALSE(Input::BackPressed()) << "an auto-repeat is no new press";
+    Input::BeginTextEntry({});
+    InputFeed::KeyUp(Key::Escape);
+    InputFeed::KeyDown(Key::Escape);
+    RunFrames();
+    EXPECT_FALSE(Input::BackPressed()) << "it only ends the typing";
     EXPECT_EQ(KeyNamed("F12"), Key::F12);
     EXPECT_EQ(KeyNamed("f13"), std::nullopt);
 }

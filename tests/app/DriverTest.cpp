@@ -1,0 +1,66 @@
+#include "driver/Driver.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest-spi.h>
+
+#include "driver/ScreenReport.h"
+#include "platform/scene/Time.h"
+
+using testing::HasSubstr;
+
+class DriverTest : public testing::Test {
+protected:
+    void SetUp() override { driver.Show("tests/journeys/driver.xml"); }
+
+    std::string FailureOf(std::string_view script) {
+        try {
+            driver.Play(script);
+        } catch (const JourneyFailure& failure) {
+            return failure.what();
+        }
+        return "it passed";
+    }
+
+    Driver driver{Driver::Bare()};
+};
+
+TEST_F(DriverTest, SaysWhyAStepFails) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"tap Buried", "covered by UI Root/Lid"},
+        {"tap FarCrate", "off the screen"},
+        {"tap \"Mine 20\"", "nothing of that name or text shows"},
+        {"tap Cramped", "nothing there takes touches"},
+        {"\nexpect Row#2 Wrong", ":2: expect Row#2 Wrong"},
+        {"expect \"Row#2 > Label\" Wrong", "reads \"Mine 2\""},
+        {"absent Lid", "UI Root/Lid still shows"},
+        {"expect Nothing", "\"Your name\""},
+        {"type x", "no input has the focus"},
+        {"wait soon", "not a number"},
+        {"drag List", "usage: drag TARGET"},
+        {"tap \"open", "quote is not closed"},
+        {"include nowhere.steps", "there is no file"},
+        {"core NoSuchThing", "no test entry"},
+        {"core Skip", "Offline_Skip refused"},
+    };
+    for (const auto& [script, reason] : cases) EXPECT_THAT(FailureOf(script), HasSubstr(reason)) << script;
+}
+
+TEST_F(DriverTest, ALoggedErrorFailsUnlessAllowed) {
+    driver.Allow("harmless");
+    engine::Log::Error("harmless");
+    EXPECT_EQ(FailureOf("wait 0"), "it passed");
+    EXPECT_NONFATAL_FAILURE(engine::Log::Error("grave"), "grave");
+    EXPECT_THAT(FailureOf("wait 0"), HasSubstr("logged an error: grave"));
+}
+
+TEST_F(DriverTest, AnHourTakesFewFrames) {
+    const double start = Time::Real();
+    const int frame = Time::FrameCount();
+    driver.Play("wait 1h");
+    EXPECT_NEAR(Time::Real() - start, 3600, 0.1);
+    EXPECT_LT(Time::FrameCount() - frame, 500);
+}
+
+TEST_F(DriverTest, ReportsOnlyTheTextThatIsWrong) {
+    EXPECT_THAT(FindTextProblems(), testing::ElementsAre(HasSubstr("overflows its box: UI Root/Cramped")));
+}

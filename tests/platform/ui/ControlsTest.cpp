@@ -1,0 +1,304 @@
+#include "Screens.h"
+#include "harness/Frames.h"
+#include "platform/device/Device.h"
+#include "platform/input/InputFeed.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Listener.h"
+#include "platform/ui/controls/Button.h"
+#include "platform/ui/controls/ScrollBar.h"
+#include "platform/ui/controls/TextInput.h"
+#include "platform/ui/controls/TextList.h"
+#include "platform/ui/controls/Toggle.h"
+#include "platform/ui/layout/Grid.h"
+#include "platform/ui/scrolling/CenterOnChild.h"
+#include "platform/ui/scrolling/ScrollView.h"
+#include "platform/ui/scrolling/WrapList.h"
+#include "platform/ui/tweeners/PlayTween.h"
+#include "platform/ui/tweeners/Skeleton.h"
+#include "platform/ui/tweeners/Tweeners.h"
+
+using engine::InputFeed;
+using engine::Key;
+
+class Controls : public testing::Test {
+protected:
+    static constexpr Vec2 kMiddle{568, 320};
+
+    void Show(const std::string& elements) {
+        root = ShowScreen(elements);
+        RunFrames(2);
+    }
+    /// A view 200 x 200 in the middle of the screen, over rows 50 high.
+    Ref<ui::ScrollView> ShowList(int rows) {
+        Show(R"(<Panel name="List" size="200" clip="true" with="ScrollView" verticalBar="../Bar">
+                  <Grid anchor="top" cell="200 50" arrangement="vertical">
+                    <Repeat count=")" +
+             std::to_string(rows) + R"("><Widget name="Row$i" size="200 50" with="Button"/></Repeat>
+                  </Grid></Panel>
+                <Widget name="Bar" size="10 200" offset="200 0" with="ScrollBar" bar="Handle"><Widget name="Handle" fill="0"/></Widget>)");
+        return root->Child<ui::ScrollView>("List");
+    }
+    Rect At(std::string_view path) const { return ScreenRectOf(root, path); }
+    void Stroke(Vec2 from, Vec2 by, int frames, int restFrames = 0) {
+        InputFeed::FingerDown(0, from);
+        for (int step = 0; step <= frames; ++step) {
+            InputFeed::FingerMove(0, from + by * step / frames);
+            RunFrames();
+        }
+        RunFrames(restFrames);
+        InputFeed::FingerUp(0, from + by);
+        RunFrames();
+    }
+    void Tap(std::string_view path) {
+        Stroke(At(path).Center(), {}, 1);
+        RunSeconds(0.5);
+    }
+    void Type(std::string text) {
+        InputFeed::Text(std::move(text));
+        RunFrames();
+    }
+    void Press(std::initializer_list<Key> keys) {
+        std::ranges::for_each(keys, &InputFeed::KeyDown);
+        std::ranges::for_each(keys, &InputFeed::KeyUp);
+        RunFrames();
+    }
+    Action<> Count() {
+        return {root, [this] { ++calls; }};
+    }
+
+    Ref<Node> root;
+    int calls = 0;
+};
+
+TEST_F(Controls, AGridWrapsSortsSkipsHiddenAndWaitsForTheDestroyed) {
+    Show(R"(<Grid anchor="top-left" cell="100 50" perLine="2" sort="name">
+              <Repeat each="d c b a"><Widget name="$i" size="100 50"/></Repeat><Widget name="aa" active="false"/></Grid>)");
+    EXPECT_TRUE(IsNear(At("Grid/a"), {0, 590, 100, 50}));
+    EXPECT_TRUE(IsNear(At("Grid/d"), {100, 540, 100, 50}));
+    root->Child("Grid/a")->Destroy();
+    root->Child<ui::Grid>("Grid")->RepositionLater();
+    RunFrames();
+    EXPECT_TRUE(IsNear(At("Grid/d"), {0, 540, 100, 50}));
+}
+
+TEST_F(Controls, ATablePacksUnequalChildrenAndFollowsATweener) {
+    Show(R"(<Table anchor="top-left" columns="1" gap="10">
+              <Widget name="A" size="80 30"><With type="TweenHeight" from="30" to="100" updateTable="true" enabled="false"/></Widget>
+              <Widget name="B" size="40 20" pivot="bottom-right"/></Table>)");
+    EXPECT_TRUE(IsNear(At("Table/B"), {0, 580, 40, 20}));
+    ui::Tweener::PlayGroup(root->Child("Table/A"));
+    RunSeconds(1.1);
+    EXPECT_TRUE(IsNear(At("Table/B"), {0, 510, 40, 20}));
+}
+
+TEST_F(Controls, AListFollowsADragAndGlidesAfterAFling) {
+    const auto view = ShowList(12);
+    root->Child<ui::Button>("List/Grid/Row3")->onClick += Count();
+    Stroke(kMiddle - Vec2{0, 20}, {0, 100}, 10, 20);
+    RunSeconds(1);
+    EXPECT_NEAR(view->GetNode()->LocalPosition().y, 100, 2);
+    EXPECT_EQ(calls, 0);
+    EXPECT_TRUE(IsNear(At("List"), {468, 220, 200, 200}));
+
+    view->onStopped += Count();
+    Stroke(kMiddle, {0, 120}, 4);
+    EXPECT_GT(view->Momentum().y, 0);
+    RunSeconds(3);
+    EXPECT_NEAR(At("List/Grid/Row12").y, 220, 0.5);
+    EXPECT_NEAR(At("Bar/Handle").y, 220, 0.5);
+    EXPECT_NEAR(At("Bar/Handle").height, 200 / 3.0, 0.5);
+    EXPECT_EQ(calls, 1);
+}
+
+TEST_F(Controls, AListPulledPastItsTopSaysSoAndComesBack) {
+    const auto view = ShowList(2);
+    float pulled = 0;
+    view->onDragFinished += {root, [&] { pulled = view->OffsetToFit().y; }};
+    Stroke(kMiddle, {0, -150}, 10, 10);
+    EXPECT_GT(pulled, 30);
+    EXPECT_LT(pulled, 100);
+    RunSeconds(1);
+    EXPECT_NEAR(At("List/Grid/Row1").YMax(), 420, 0.5);
+    EXPECT_EQ(root->Child<ui::Widget>("Bar")->Alpha(), 0);
+}
+
+TEST_F(Controls, AListObeysTheWheelItsBarAndItsSpring) {
+    const auto view = ShowList(12);
+    InputFeed::MouseMove(kMiddle);
+    InputFeed::Wheel(-1);
+    RunSeconds(1);
+    EXPECT_NEAR(view->GetNode()->LocalPosition().y, 90, 2);
+    Stroke(At("Bar/Handle").Center(), {0, -300}, 5);
+    EXPECT_EQ(view->Fraction().y, 1);
+    view->SpringTo({0, 150}, 10, Count());
+    RunSeconds(1.5);
+    EXPECT_NEAR(At("List/Grid/Row4").YMax(), 420, 0.01);
+    EXPECT_EQ(calls, 1);
+    view->ResetPosition();
+    EXPECT_NEAR(At("List/Grid/Row1").YMax(), 420, 0.01);
+}
+
+TEST_F(Controls, AFlickTurnsOnePage) {
+    Show(R"(<Panel name="Book" size="400 200" clip="true" with="ScrollView" movement="horizontal">
+              <Grid anchor="left" cell="400 200" with="CenterOnChild">
+                <Repeat count="3"><Widget name="Page$i" size="400 200"/></Repeat></Grid></Panel>)");
+    Stroke(kMiddle, {-60, 0}, 4);
+    RunSeconds(2);
+    EXPECT_EQ(root->Child<ui::CenterOnChild>("Book/Grid")->Centered()->Name(), "Page2");
+    EXPECT_TRUE(IsNear(At("Book/Grid/Page2"), At("Book")));
+}
+
+TEST_F(Controls, AWrapListReachesItsLastEntryWithAFewRows) {
+    Show(R"(<Panel name="List" size="200" clip="true" with="ScrollView">
+              <WrapList anchor="top" offset="0 -25" itemSize="50" minIndex="-29">
+                <Repeat count="7"><Widget size="200 50"/></Repeat></WrapList></Panel>)");
+    Ref<Node> last;
+    root->Child<ui::WrapList>("List/WrapList")->onFill = {root, [&](Ref<Node> row, int, int entry) {
+                                                              if (entry == -29) last = row;
+                                                          }};
+    for (int i = 0; i < 12; ++i) Stroke(kMiddle, {0, 150}, 10, 10);
+    RunSeconds(2);
+    EXPECT_NEAR(last->GetComponent<ui::Widget>()->ScreenRect().y, 220, 0.5);
+}
+
+TEST_F(Controls, AButtonShowsItsPressAndADisabledOneHearsNoClick) {
+    Show(R"(<Widget name="Ok" size="100 50" anchor="top-left" color="8080FF" with="Button"/>)");
+    const auto button = root->Child<ui::Button>("Ok");
+    const auto face = root->Child<ui::Widget>("Ok");
+    const Rect rest = At("Ok");
+    const Color color = face->GetColor();
+    button->onClick += Count();
+    ui::Listen(button->GetNode()).click = {root, [this] { ++calls; }};
+    InputFeed::FingerDown(0, rest.Center());
+    RunFrames();
+    EXPECT_LT(face->GetColor().b, color.b);
+    EXPECT_TRUE(IsNear(At("Ok"), {2, 591, 96, 48}));
+    InputFeed::FingerUp(0, rest.Center());
+    RunSeconds(1);
+    EXPECT_EQ(At("Ok"), rest);
+    EXPECT_EQ(calls, 2);
+
+    button->SetInteractable(false);
+    Tap("Ok");
+    EXPECT_EQ(calls, 2);
+    button->SetInteractable(true);
+    EXPECT_EQ(face->GetColor(), color);
+    EXPECT_FALSE(face->IsGrey());
+}
+
+TEST_F(Controls, OneToggleOfAGroupIsOn) {
+    Show(R"(<Node name="Tabs" layout="row"><Repeat each="A B">
+              <Widget name="$i" size="50" with="Toggle" group="1" whenOn="Mark"><Node name="Mark"/></Widget></Repeat></Node>
+            <Widget name="Elsewhere" size="9" anchor="top" with="Toggle" group="1" on="true"/>)");
+    root->Child<ui::Toggle>("Tabs/A")->onChange += {root, [this] { ++calls; }};
+    for (const char* tab : {"Tabs/A", "Tabs/A", "Tabs/B"}) Tap(tab);
+    EXPECT_EQ(calls, 2);
+    EXPECT_FALSE(root->Child("Tabs/A/Mark")->IsActive());
+    EXPECT_TRUE(root->Child("Tabs/B/Mark")->IsActive());
+    EXPECT_TRUE(root->Child<ui::Toggle>("Elsewhere")->IsOn());
+}
+
+TEST_F(Controls, ASliderStepsAndReportsOnlyChanges) {
+    Show(R"(<Widget name="S" size="200 40" with="Slider" bar="Fill" thumb="Thumb" steps="5">
+              <Widget name="Fill" fill="0"/><Widget name="Thumb" size="20"/></Widget>)");
+    const auto slider = root->Child<ui::Slider>("S");
+    slider->onChange += {root, [this] { ++calls; }};
+    Stroke(kMiddle, {55, 0}, 11);
+    EXPECT_EQ(slider->Value(), 0.75f);
+    EXPECT_EQ(calls, 2);
+    EXPECT_TRUE(IsNear(At("S/Fill"), {468, 300, 150, 40}));
+    EXPECT_NEAR(At("S/Thumb").Center().x, 618, 0.01);
+    slider->SetValue(NAN);
+    const auto copy = slider->GetNode()->Clone(root)->GetComponent<ui::Slider>();
+    copy->SetValue(1);
+    EXPECT_EQ(copy->bar->Width(), 200);
+    EXPECT_EQ(slider->bar->Width(), 0);
+}
+
+TEST_F(Controls, AnInputEditsPastesComposesAndSubmits) {
+    Show(
+        R"(<Widget name="In" size="300 40" with="TextInput" limit="8"><Label name="L" text="Name" fill="4" align="left"/></Widget>)");
+    const auto input = root->Child<ui::TextInput>("In");
+    const auto label = root->Child<ui::Label>("In/L");
+    input->onSubmit += Count();
+    Tap("In");
+    Type("[b]x");
+    Press({Key::Left});
+    Press({Key::Backspace});
+    InputFeed::Composition("xing");
+    RunFrames();
+    EXPECT_EQ(label->Text(), "[bxingx");
+    Type("星");
+    EXPECT_EQ(input->Value(), "[b星x");
+
+    engine::Device::SetClipboard("one\ntwo three");
+    Press({Key::LeftControl, Key::A});
+    Press({Key::LeftControl, Key::V});
+    EXPECT_EQ(input->Value(), "one two ");
+    Press({Key::Enter});
+    EXPECT_EQ(calls, 1);
+    EXPECT_FALSE(input->IsFocused());
+    EXPECT_FALSE(InputFeed::TextEntryArea());
+    input->SetValue("");
+    EXPECT_EQ(label->Text(), "Name");
+}
+
+TEST_F(Controls, AnInputValidatesAndKeepsItsCaretInView) {
+    Show(
+        R"(<Widget name="In" size="100 30" with="TextInput" validation="decimal"><Label name="L" fill="0" align="left"/></Widget>)");
+    const auto input = root->Child<ui::TextInput>("In");
+    Tap("In");
+    Type("-1a-.5.0" + std::string(40, '7') + "9");
+    EXPECT_TRUE(input->Value().starts_with("-1.507"));
+    EXPECT_TRUE(root->Child<ui::Label>("In/L")->Text().ends_with("79"));
+    EXPECT_LE(At("In/L/Caret").x, At("In").XMax());
+    Press({Key::Home});
+    EXPECT_TRUE(root->Child<ui::Label>("In/L")->Text().starts_with("-1."));
+}
+
+TEST_F(Controls, ATextListDropsItsOldestParagraph) {
+    Show(R"(<Label name="Log" with="TextList" maxParagraphs="2"/>)");
+    for (const char* line : {"a", "b", "c"}) root->Child<ui::TextList>("Log")->Add(line);
+    EXPECT_EQ(root->Child<ui::Label>("Log")->Text(), "b\nc");
+}
+
+TEST_F(Controls, ATweenerWaitsTurnsRoundMidwayAndFinishesOnce) {
+    Show(R"(<Widget name="W"><With type="TweenAlpha" from="0" to="1" delay="0.5" enabled="false"/></Widget>)");
+    const auto fade = root->Child<ui::TweenAlpha>("W");
+    fade->onFinished += Count();
+    fade->Replay();
+    RunSeconds(1);
+    EXPECT_NEAR(fade->Value(), 0.5f, 0.02f);
+    fade->PlayReverse();
+    RunSeconds(1);
+    EXPECT_EQ(fade->Value(), 0);
+    EXPECT_EQ(calls, 1);
+
+    ui::TweenTo<ui::TweenAlpha>(root->Child("W"), 1, 1)->repeat = ui::Tweener::Repeat::PingPong;
+    RunSeconds(1.75);
+    EXPECT_NEAR(fade->Value(), 0.25f, 0.02f);
+}
+
+TEST_F(Controls, PlayTweenShowsItsTargetAndHidesItAfterTheWayBack) {
+    Show(
+        R"(<Widget name="Tab" size="50" hit="true" with="PlayTween" target="../Menu" direction="toggle" hide="after-reverse"/>
+            <Widget name="Menu" size="10" offset="100 0" active="false">
+              <With type="TweenPosition" to="0 50" relative="true" duration="0.2" enabled="false"/>
+              <With type="TweenScale" to="2" duration="0.3" enabled="false"/></Widget>)");
+    root->Child<ui::PlayTween>("Tab")->onFinished += Count();
+    Tap("Tab");
+    EXPECT_TRUE(Vec3::Near(root->Child("Menu")->LocalPosition(), {100, 50, 0}, 0.01f));
+    EXPECT_EQ(calls, 1);
+    Tap("Tab");
+    EXPECT_FALSE(root->Child("Menu")->IsActive());
+}
+
+TEST_F(Controls, ASkeletonBendsItsBonesAndTintsItsSlots) {
+    Show(
+        R"(<Skeleton start="wave"><Clip name="wave"><Track path="Arm" turn="0: 0; 1: 90"/><Track path="Arm/Hand" alpha="0: 0; 1: 1"/></Clip>
+              <Node name="Arm" position="0 0"><Widget name="Hand" size="10" position="100 0" color="FF8000"/></Node></Skeleton>)");
+    RunSeconds(1);
+    EXPECT_TRUE(Vec2::Near(At("Skeleton/Arm/Hand").Center(), kMiddle + Vec2{0, 100}, 0.1f));
+    for (int i = 0; i < 2; ++i) root->Child<ui::Skeleton>("Skeleton")->SetTint(Color::Gray());
+    EXPECT_EQ(root->Child<ui::Widget>("Skeleton/Arm/Hand")->GetColor().r, 0.5f);
+}
