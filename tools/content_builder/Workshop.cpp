@@ -8,7 +8,7 @@
 #include <utility>
 
 #include "content_builder/sources/Sources.h"
-#include "content_builder/sources/Words.h"
+#include "platform/base/Strings.h"
 
 namespace builder {
 
@@ -38,7 +38,7 @@ Workshop::Workshop(fs::path folder, std::string toolVersion)
 
 void Workshop::Order(const std::string& product, const Place& place, std::string_view ingredients, Recipe recipe) {
     if (product.find("..") != std::string::npos) throw SourceError(place, "\"..\" in the name " + product);
-    if (const auto [first, isNew] = m_PlacesByLowerName.emplace(LowerCase(product), place); !isNew) {
+    if (const auto [first, isNew] = m_PlacesByLowerName.emplace(engine::ToLower(product), place); !isNew) {
         throw SourceError(place, fmt::format("{} is already made at {}", product, first->second.ToString()));
     }
     const std::string version = fmt::format("{}-{:x}", m_ToolVersion, std::hash<std::string_view>{}(ingredients));

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "content_builder/sources/Words.h"
+#include "platform/base/Strings.h"
 
 namespace builder {
 namespace {
@@ -80,13 +81,13 @@ public:
 
     double Whole() {
         const double value = Expression(0);
-        if (!Trimmed(m_Rest).empty()) throw std::invalid_argument(fmt::format("unexpected \"{}\"", m_Rest));
+        if (!engine::Trim(m_Rest).empty()) throw std::invalid_argument(fmt::format("unexpected \"{}\"", m_Rest));
         return value;
     }
 
 private:
     bool Next(std::string_view symbol) {
-        m_Rest = Trimmed(m_Rest);
+        m_Rest = engine::Trim(m_Rest);
         return m_Rest.starts_with(symbol);
     }
 
@@ -159,7 +160,7 @@ std::string ValueText(std::string_view inside, const NameLookup& lookup) {
     const size_t colon = inside.rfind(':');
     const double value = Evaluate(inside.substr(0, colon), lookup);
     if (colon == std::string_view::npos) return std::to_string(std::llround(value));
-    const auto decimals = ToNumber(Trimmed(inside.substr(colon + 1)));
+    const auto decimals = ToNumber(engine::Trim(inside.substr(colon + 1)));
     if (!decimals || *decimals < 0 || *decimals > 9) throw std::invalid_argument("0 to 9 decimals must follow \":\"");
     return fmt::format("{:.{}f}", value, static_cast<int>(*decimals));
 }
@@ -179,7 +180,7 @@ std::string ExpandFormulas(std::string_view text, const NameLookup& lookup) {
         if (close == std::string_view::npos) throw std::invalid_argument("\"}\" is missing");
         const std::string_view inside = text.substr(open + 1, close - open - 1);
         expanded += text.substr(0, open);
-        expanded += IsPlaceholder(inside) ? fmt::format("{{{}}}", inside) : ValueText(Trimmed(inside), lookup);
+        expanded += IsPlaceholder(inside) ? fmt::format("{{{}}}", inside) : ValueText(engine::Trim(inside), lookup);
         text.remove_prefix(close + 1);
     }
     return expanded += text;

@@ -8,6 +8,7 @@
 
 #include "content_builder/sources/Formula.h"
 #include "content_builder/sources/Words.h"
+#include "platform/base/Strings.h"
 
 namespace builder {
 namespace {
@@ -39,7 +40,7 @@ std::string TakeQuoted(std::string_view& line) {
         if (!line.starts_with('"')) break;
         cell += '"';
     }
-    line = Trimmed(line);
+    line = engine::Trim(line);
     if (!line.empty() && line.front() != ',') throw std::invalid_argument("a comma must follow a quoted cell");
     return cell;
 }
@@ -49,7 +50,7 @@ std::string TakePlain(std::string_view& line) {
     for (bool inFormula = false; end < line.size() && (inFormula || line[end] != ','); ++end) {
         if (line[end] == '{' || line[end] == '}') inFormula = line[end] == '{';
     }
-    const std::string_view cell = Trimmed(line.substr(0, end));
+    const std::string_view cell = engine::Trim(line.substr(0, end));
     line.remove_prefix(end);
     return std::string(cell);
 }
@@ -57,7 +58,7 @@ std::string TakePlain(std::string_view& line) {
 std::vector<std::string> SplitCells(std::string_view line) {
     std::vector<std::string> cells;
     while (true) {
-        line = Trimmed(line);
+        line = engine::Trim(line);
         cells.push_back(line.starts_with('"') ? TakeQuoted(line) : TakePlain(line));
         if (line.empty()) return cells;
         line.remove_prefix(1);
@@ -121,12 +122,12 @@ private:
 
     void ReadDirective(std::string_view line) {
         const std::string name = Words(line).front();
-        const std::string_view rest = Trimmed(line.substr(name.size()));
+        const std::string_view rest = engine::Trim(line.substr(name.size()));
         if (name == "@each") {
             m_Loops.clear();
             std::ranges::transform(Words(rest), std::back_inserter(m_Loops), ParseLoop);
         } else if (const size_t equals = rest.find('='); name == "@set" && equals != std::string_view::npos) {
-            SetCell(m_Defaults, Trimmed(rest.substr(0, equals)), Trimmed(rest.substr(equals + 1)));
+            SetCell(m_Defaults, engine::Trim(rest.substr(0, equals)), engine::Trim(rest.substr(equals + 1)));
         } else if (name == "@columns") {
             m_Loops.clear();
             m_Defaults.clear();
@@ -223,7 +224,7 @@ std::vector<Row> ParseSheet(std::string_view text, const std::string& fileName) 
         const std::string_view line = text.substr(0, text.find('\n'));
         text.remove_prefix(std::min(text.size(), line.size() + 1));
         try {
-            reader.ReadLine(Trimmed(line), place);
+            reader.ReadLine(engine::Trim(line), place);
         } catch (const std::invalid_argument& problem) {
             throw SourceError(place, problem.what());
         }

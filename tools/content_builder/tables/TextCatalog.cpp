@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "content_builder/sources/Words.h"
+#include "platform/base/Strings.h"
 #include "content_builder/tables/TableWriters.h"
 
 namespace builder {
@@ -48,10 +49,10 @@ void TextCatalog::AdoptInlineTexts(Row& row) {
         const size_t colon = cell.text.find(':');
         if (!cell.text.starts_with(kInlineMark) || colon == std::string::npos) continue;
         const std::string_view whole = cell.text;
-        std::string id(Trimmed(whole.substr(kInlineMark.size(), colon - kInlineMark.size())));
+        std::string id(engine::Trim(whole.substr(kInlineMark.size(), colon - kInlineMark.size())));
         if (!id.empty() && !ToNumber(id)) continue;
 
-        const std::string wording(Trimmed(whole.substr(colon + 1)));
+        const std::string wording(engine::Trim(whole.substr(colon + 1)));
         if (id.empty()) id = std::to_string(DerivedId(wording));
         Add({row.place, {{"ID", id}, {"EN", wording}}}, false);
         cell.text = id;
