@@ -29,6 +29,7 @@ constexpr Kind kKinds[] = {
     {"object", PaintObject, "72", "art/objects"},
     {"portrait", PaintPortrait, "128"},
     {"figure", PaintFigure, "300 400"},
+    {"model", PaintModel, "128", "models"},
     {"nebula", PaintNebula, "1136 640", {}, 1.25f},
 };
 

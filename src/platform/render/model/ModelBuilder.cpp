@@ -1,6 +1,5 @@
 #include "platform/render/model/ModelBuilder.h"
 
-#include "platform/assets/Resources.h"
 #include "platform/base/Maybe.h"
 #include "platform/render/Noise.h"
 #include "platform/render/model/Shapes.h"
@@ -98,6 +97,8 @@ void Darken(Geometry& geometry, float shade) {
 
 class Builder {
 public:
+    explicit Builder(const ModelReader& read) : m_Read(read) {}
+
     void AddFile(const XmlElement& root, Scope scope) {
         Palette palette = *scope.palette;
         scope.root = &root;
@@ -211,7 +212,7 @@ private:
         scope.palette = &palette;
         if (attributes.Has("model")) {
             const std::string fileName = std::string(attributes.Text("model")) + ".model";
-            const std::optional<std::string> text = ReadAssetFile(fileName);
+            const std::optional<std::string> text = m_Read(fileName);
             if (!text) throw ParseError("there is no " + fileName);
             scope.fileName = fileName;
             return AddFile(ParseXml(*text, fileName), scope);
@@ -244,6 +245,7 @@ private:
         (scope.light ? piece.light : piece.solid).Append(*shape, scope.transform);
     }
 
+    const ModelReader& m_Read;
     std::vector<Piece> m_Pieces = std::vector<Piece>(1);
     size_t m_Elements = 0;
     size_t m_Vertices = 0;
@@ -251,10 +253,10 @@ private:
 
 }  // namespace
 
-ModelShape BuildModel(const XmlElement& root, std::string_view fileName, std::string_view colors) {
+ModelShape BuildModel(const XmlElement& root, std::string_view fileName, std::string_view colors, const ModelReader& read) {
     Palette palette;
     palette.Override(colors);
-    Builder builder;
+    Builder builder(read);
     builder.AddFile(root, {.fileName = fileName, .palette = &palette});
     return builder.Finish();
 }
