@@ -4,7 +4,6 @@
 
 #include <utility>
 
-#include "platform/assets/Resources.h"
 #include "platform/base/Files.h"
 #include "platform/base/Json.h"
 #include "platform/base/Strings.h"
@@ -20,7 +19,6 @@ ReferenceCheck::ReferenceCheck() {
 std::string_view ReferenceCheck::MissingKind(std::string_view attribute, const std::string& value) const {
     if (value.empty()) return {};
     if (attribute == "sprite" && !ui::Atlas::FindAnywhere(value)) return "sprite";
-    if (attribute == "texture" && !engine::HasBuiltIn(value)) return "texture";
     if (engine::ToLower(attribute).ends_with("textid") && value != "0" && !m_TextIds.contains(value)) return "text";
     return {};
 }

@@ -8,7 +8,7 @@ namespace engine {
 struct BuiltNode;
 }
 
-/// Finds the sprites, textures and text ids that templates name and the content lacks. The loader leaves these to be
+/// Finds the sprites and text ids that templates name and the content lacks. The loader leaves these to be
 /// looked up when they are first shown.
 class ReferenceCheck {
 public:

@@ -34,7 +34,7 @@ void PaintSolid(Canvas& canvas, const Mask& face, Color color, float reach) {
 
 void PaintBadge(Canvas& canvas, const std::string& icon) {
     if (icon.empty()) return;
-    constexpr Vec2 kCentre{29, 29};
+    constexpr Vec2 kCentre{-29, 29};  // The bottom right corner is left to counts.
     canvas.Paint(canvas.Fill(Path::Circle(kCentre, 19.5f)), kInk.WithAlpha(0.9f));
     canvas.Paint(canvas.Fill(Path::Circle(kCentre, 17.5f)), {Color::Rgb(0xffe9a8), Color::Rgb(0xc77d14), 12, 46});
     canvas.Paint(canvas.Fill(Path::Circle(kCentre, 15.5f)), {Color::Rgb(0x27406b), Color::Rgb(0x0d1830), 12, 46});

@@ -104,7 +104,9 @@ private:
                 if (position.z >= DepthAt(x, y)) continue;
                 const Color color = a.color.ToColor() * wa + b.color.ToColor() * wb + c.color.ToColor() * wc;
                 const Vec3 normal = (a.normal * wa + b.normal * wb + c.normal * wc).Normalized();
-                (this->*plot)(x, y, {.position = position, .normal = normal, .color = engine::Pixel::From(color), .glow = a.glow});
+                (this->*plot)(
+                    x, y,
+                    {.position = position, .normal = normal, .color = engine::Pixel::From(color), .glow = a.glow});
             }
         }
     }
@@ -114,12 +116,17 @@ private:
     void PlotSolid(int x, int y, const Vertex& point) {
         const Color color = point.color.ToColor();
         DepthAt(x, y) = point.position.z;
-        m_Surfaces.At(x, y) = engine::Pixel::From(Color::Lerp(Shaded(color, point.normal), color, point.glow).WithAlpha(1));
+        m_Surfaces.At(x, y) =
+            engine::Pixel::From(Color::Lerp(Shaded(color, point.normal), color, point.glow).WithAlpha(1));
         m_Lights.At(x, y) = engine::Pixel::From(color.WithAlpha(point.glow));
     }
 
     void PlotLight(int x, int y, const Vertex& point) {
-        if (point.color.a > m_Lights.At(x, y).a) m_Lights.At(x, y) = point.color;
+        // Flames reach beyond the frame, so they die away before its edge.
+        const Vec2 toEdge = Vec2::Min(Vec2(x, y), m_Size - Vec2(x, y)) / m_Size;
+        engine::Pixel light = point.color;
+        light.a = static_cast<uint8_t>(light.a * Clamp01(std::min(toEdge.x, toEdge.y) / (1 - kCoverage)));
+        if (light.a > m_Lights.At(x, y).a) m_Lights.At(x, y) = light;
     }
 
     Mat4 m_Turn;
@@ -133,8 +140,9 @@ private:
 
 /// Adds the halo of a picture's visible pixels, in their own colours.
 void AddBloom(Canvas& canvas, const Image& lights) {
-    constexpr std::pair<uint8_t engine::Pixel::*, Color> kChannels[] = {
-        {&engine::Pixel::r, {3, 0, 0, 0.33f}}, {&engine::Pixel::g, {0, 3, 0, 0.33f}}, {&engine::Pixel::b, {0, 0, 3, 0.33f}}};
+    constexpr std::pair<uint8_t engine::Pixel::*, Color> kChannels[] = {{&engine::Pixel::r, {3, 0, 0, 0.33f}},
+                                                                        {&engine::Pixel::g, {0, 3, 0, 0.33f}},
+                                                                        {&engine::Pixel::b, {0, 0, 3, 0.33f}}};
     for (const auto& [channel, color] : kChannels) {
         Image strength = lights;
         for (engine::Pixel& pixel : strength.Pixels()) pixel.a = pixel.a * (pixel.*channel) / 255;
@@ -150,9 +158,12 @@ Image PaintModel(const Motif& motif) {
     std::string colors;
     for (const std::string& word : motif.subject) colors += angles.Mentions(word) ? "" : word + " ";
 
-    const auto read = [&](std::string_view fileName) { return engine::TryReadFile(motif.assets / "models" / fileName); };
+    const auto read = [&](std::string_view fileName) {
+        return engine::TryReadFile(motif.assets / "models" / fileName);
+    };
     const engine::Path file = motif.assets / "models" / (motif.subject.front() + ".model");
-    const ModelShape shape = engine::BuildModel(engine::ParseXml(engine::ReadFile(file), file.string()), file.string(), colors, read);
+    const ModelShape shape =
+        engine::BuildModel(engine::ParseXml(engine::ReadFile(file), file.string()), file.string(), colors, read);
     const Shot shot(shape, motif, angles.Number(1, kDefaultYaw), angles.Number(2, kDefaultPitch));
     const Image surfaces = shot.Surfaces();
     const Image lights = shot.Lights();

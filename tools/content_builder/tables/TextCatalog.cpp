@@ -5,8 +5,8 @@
 #include <cmath>
 
 #include "content_builder/sources/Words.h"
-#include "platform/base/Strings.h"
 #include "content_builder/tables/TableWriters.h"
+#include "platform/base/Strings.h"
 
 namespace builder {
 namespace {

@@ -253,7 +253,8 @@ private:
 
 }  // namespace
 
-ModelShape BuildModel(const XmlElement& root, std::string_view fileName, std::string_view colors, const ModelReader& read) {
+ModelShape BuildModel(const XmlElement& root, std::string_view fileName, std::string_view colors,
+                      const ModelReader& read) {
     Palette palette;
     palette.Override(colors);
     Builder builder(read);

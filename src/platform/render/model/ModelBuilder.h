@@ -11,6 +11,7 @@ namespace engine {
 using ModelReader = std::function<std::optional<std::string>(std::string_view fileName)>;
 
 /// Turns a `<Model>` element into triangles. Throws ParseError with file and line.
-ModelShape BuildModel(const XmlElement& root, std::string_view fileName, std::string_view colors, const ModelReader& read = ReadAssetFile);
+ModelShape BuildModel(const XmlElement& root, std::string_view fileName, std::string_view colors,
+                      const ModelReader& read = ReadAssetFile);
 
 }  // namespace engine
