@@ -68,8 +68,8 @@ void TimeFleet(benchmark::State& state, GraphicsQuality quality) {
 }  // namespace
 
 FIGURE_ONCE(FloorStart, "floor.start_ms", 10) {
-    const std::string command =
-        fmt::format("SDL_VIDEODRIVER=offscreen '{}' --empty --frames 1", (ExecutableFolder() / "farhold").string());
+    const std::string command = fmt::format("SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy '{}' --empty --frames 1",
+                                            (ExecutableFolder() / "farhold").string());
     for (auto _ : state) {
         if (std::system(command.c_str()) != 0) throw std::runtime_error("The game does not start.");
     }
