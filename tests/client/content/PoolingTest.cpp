@@ -1,0 +1,81 @@
+#include <gmock/gmock.h>
+
+#include "client/content/pooling/ObjectPoolBase.h"
+#include "client/content/pooling/ObjectPoolManager.h"
+#include "harness/ExpectedError.h"
+#include "harness/Frames.h"
+#include "platform/base/Files.h"
+#include "platform/scene/ComponentType.h"
+
+namespace {
+
+struct Spark : ObjectPoolBase {
+    void SetUp() override { ++setUps; }
+    void Release() override { ++releases; }
+    using ObjectPoolBase::OnRecoveryObject;
+
+    int setUps = 0;
+    int releases = 0;
+};
+REGISTER_COMPONENT(Spark);
+
+struct Ticker : OverridableSceneBehaviour {
+    void OnUpdate() override {
+        calls += GetNode()->Name();
+        once.CallOnce();
+    }
+
+    static inline std::string calls;
+    Action<> once;
+};
+
+Ref<Ticker> AddTicker(const char* name) { return Node::Create(name)->AddComponent<Ticker>(); }
+
+std::string CallsOfAFrame() {
+    RunFrames();
+    return std::exchange(Ticker::calls, {});
+}
+
+TEST(ObjectPool, ReusesEachInstanceForOneTakerAtATime) {
+    engine::SetContentRoot(engine::DataFolder());
+    engine::WriteFile(engine::ResourcesFolder() / "Spark.xml", "<Spark name='Spark' layer='7'/>");
+    const Ref<ObjectPoolManager> pool = ObjectPoolManager::Instance();
+    const Ref<Node> target = Node::Create("Target");
+    target->SetPosition({1, 2, 3});
+
+    const Ref<Node> first = pool->GetSceneNodeFromPool("Spark", target, true);
+    EXPECT_EQ(first->Parent(), target);
+    EXPECT_EQ(first->Position(), target->Position());
+    const Ref<Spark> spark = first->GetComponent<Spark>();
+    first->SetLayer(2);
+    spark->OnRecoveryObject();
+    EXPECT_EQ(first->Parent()->Name(), "ObjectPoolBaseParent");
+    pool->RecoveryObject(first, "Spark");
+
+    EXPECT_EQ(pool->GetSceneNodeFromPool("Spark"), first);
+    EXPECT_TRUE(first->IsActiveInHierarchy() && first->Layer() == 7 && spark->setUps == 1 && spark->releases == 1);
+    const Ref<Node> second = pool->GetSceneNodeFromPool("Spark");
+    EXPECT_NE(second, first);
+
+    pool->ClearObjectPoolForAllScene(false);
+    RunFrames();
+    EXPECT_FALSE(first || second);
+    const ExpectedError missing("Not found asset object! Path = None");
+    EXPECT_FALSE(pool->GetSceneNodeFromPool("None"));
+}
+
+TEST(UpdateManager, CallsInOrderOfCreationWhileTheListChanges) {
+    Node::Create("No hooks")->AddComponent<Spark>();
+    const Ref<Ticker> a = AddTicker("a");
+    const Ref<Ticker> b = AddTicker("b");
+    b->once = [] { AddTicker("c"); };
+    EXPECT_EQ(CallsOfAFrame(), "abc");
+    a->SetEnabled(false);
+    EXPECT_EQ(CallsOfAFrame(), "bc");
+    a->SetEnabled(true);
+    b->once = {a, [a] { a->GetNode()->DestroyNow(); }};
+    EXPECT_EQ(CallsOfAFrame(), "ab");
+    EXPECT_EQ(CallsOfAFrame(), "bc");
+}
+
+}  // namespace

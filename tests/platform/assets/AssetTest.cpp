@@ -1,0 +1,79 @@
+#include <gmock/gmock.h>
+
+#include "harness/ExpectedError.h"
+#include "platform/assets/BundleCache.h"
+#include "platform/assets/BundleManifest.h"
+#include "platform/audio/SoundPlayer.h"
+#include "platform/base/ParseError.h"
+#include "platform/net/Url.h"
+
+namespace engine {
+namespace {
+
+void UseResources(const ZipEntries& files) {
+    SetContentRoot(DataFolder() / "content");
+    for (const auto& [name, bytes] : files) WriteFile(ResourcesFolder() / name, bytes, Durability::Unsynced);
+}
+
+TEST(Resources, APathIgnoresSpellingAndATypePicksTheFile) {
+    UseResources({{"UI/Row.txt", "notes"}, {"UI/Row.xml", "<SoundPlayer name='Row'/>"}, {"Bad.xml", "\n<Node"}});
+    const Ref<Node> row = LoadBuiltIn<Node>("ui\\ROW");
+    EXPECT_FALSE(row->IsActiveInHierarchy());
+    EXPECT_EQ(LoadBuiltIn<SoundPlayer>("UI/Row.prefab")->GetNode(), row);
+    EXPECT_EQ(LoadBuiltIn<TextAsset>("UI/Row")->Text(), "notes");
+    EXPECT_EQ(LoadAllBuiltIn("UI").size(), 2u);
+    EXPECT_FALSE(LoadBuiltIn("UI/None"));
+    const ExpectedError malformed("Bad.xml:2");
+    EXPECT_FALSE(LoadBuiltIn("Bad"));
+}
+
+TEST(Bundle, OverridesBuiltInFilesOnlyWhileOpen) {
+    UseResources({{"Note.txt", "old"}});
+    const Ref<Bundle> bundle = Bundle::Open("b", Bundle::Pack({{"Note.txt", "new"}}));
+    const Ref<TextAsset> note = LoadAsset<TextAsset>("note");
+    bundle->Close(LoadedAssets::Keep);
+    EXPECT_EQ(note->Text(), "new");
+    EXPECT_EQ(LoadAsset<TextAsset>("note")->Text(), "old");
+}
+
+TEST(Bundle, DamageIsAnErrorOrHarmlessButNeverWrongData) {
+    const ZipEntries files{{"a.txt", "some text, some text, some text"}};
+    const std::string archive = PackZip(files);
+    for (size_t at = 0; at < archive.size(); ++at) {
+        EXPECT_THROW(UnpackZip(archive.substr(0, at), "b"), ParseError) << at;
+        std::string damaged = archive;
+        damaged[at] ^= 0x55;
+        try {
+            for (const auto& [name, bytes] : UnpackZip(damaged, "b")) EXPECT_EQ(bytes, files.at("a.txt")) << at;
+        } catch (const ParseError&) {
+        }
+    }
+}
+
+TEST(BundleCache, ServesWithoutTheServerAndKeepsOnlyWhatWasChecked) {
+    const std::string archive = Bundle::Pack({{"a.txt", "a"}});
+    const Path served = DataFolder() / "served";
+    WriteFile(served, archive);
+    const auto fetch = [&](uint32_t crc) {
+        BundleFetch request(FileUrl(served), {"b", Hash128::Of(archive), crc});
+        request.Block();
+        return request.Result();
+    };
+    EXPECT_FALSE(fetch(1));
+    EXPECT_FALSE(BundleCache::Has("b", Hash128::Of(archive)));
+    EXPECT_TRUE(fetch(Crc32(archive)));
+    RemoveFile(served);
+    EXPECT_TRUE(fetch(Crc32(archive)));
+    EXPECT_FALSE(BundleCache::Clear());
+    Bundle::CloseAll(LoadedAssets::Destroy);
+    EXPECT_TRUE(BundleCache::Clear());
+    EXPECT_FALSE(fetch(Crc32(archive)));
+}
+
+TEST(BundleManifest, DependenciesComeDeepestFirstEvenInACycle) {
+    const BundleManifest manifest{{{"a", {"", {"b", "c"}}}, {"b", {"", {"c", "a"}}}}};
+    EXPECT_THAT(BundleManifest::Unpack(manifest.Pack(), "m").AllDependencies("a"), testing::ElementsAre("c", "b"));
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,86 @@
+#include <gmock/gmock.h>
+
+#include "platform/base/Files.h"
+#include "platform/base/OrderedMap.h"
+#include "platform/base/RecordJson.h"
+
+namespace engine {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+struct Cargo {
+    uint8_t kind = 0;
+    float weight = 0;
+    FIELDS(kind, weight);
+};
+
+struct Hold {
+    std::string name = "unnamed";
+    uint64_t serial = 0;
+    std::vector<Cargo> cargo;
+    OrderedMap<int, bool> doors;
+    Maybe<Vec2> place;
+    FIELDS(name, serial, cargo, doors, place);
+};
+
+TEST(Json, ARecordSurvivesTheRoundTripInOrder) {
+    const std::string text = R"({"name":"a\"\n星","serial":18446744073709551615,"cargo":[{"kind":7,"weight":0.1}],)"
+                             R"("doors":{"9":true,"2":false},"place":null})";
+    EXPECT_EQ(WriteJson(ToJson(ParseJsonAs<Hold>(text))), text);
+    EXPECT_EQ(ParseJsonAs<Hold>(R"({"other":1,"place":{"y":2},"name":null})").name, "unnamed");
+    EXPECT_EQ(ParseJson(WriteJson(0.1 + 0.2)).AsDouble(), 0.1 + 0.2);
+}
+
+TEST(Json, ErrorsSayWhere) {
+    const std::pair<std::string, const char*> cases[] = {
+        {"{\n \"name\": oops}", "f.json:2:10"}, {"", "f.json:1:1"}, {"{} x", "after the value"},
+        {std::string(100000, '['), "invalid JSON"}, {R"({"cargo":[{},{"kind":256}]})", "cargo: [1]: kind: 256"},
+        {R"({"name":5})", "name: expected a string"}, {R"({"extra":5})", "unknown member \"extra\""},
+    };
+    for (const auto& [text, message] : cases) {
+        EXPECT_THAT([&] { ParseJsonAs<Hold>(text, "f.json", UnknownMembers::Refuse); }, ThrowsMessage<ParseError>(HasSubstr(message)));
+    }
+}
+
+TEST(Xml, KeepsLinesAndEscapes) {
+    const XmlElement root = ParseXml("<a>\n<b x='&lt;&quot;'>t</b></a>");
+    EXPECT_EQ(root.children.at(0).line, 2);
+    EXPECT_EQ(ParseXml(WriteXml(root)).children.at(0).Attribute("x"), "<\"");
+    for (const char* text : {"\n<a><b></a>", "\n<a x='1' x='2'/>", "<a/>\n<b/>"}) {
+        EXPECT_THAT([&] { ParseXml(text, "f.xml"); }, ThrowsMessage<ParseError>(HasSubstr("f.xml:2"))) << text;
+    }
+}
+
+TEST(OrderedMap, ACopyKeepsTheOrderAndIsItsOwn) {
+    OrderedMap<int, int> map{{3, 0}, {1, 0}, {2, 0}};
+    OrderedMap<int, int> copy = map;
+    copy.erase(3);
+    copy[3] = 5;
+    EXPECT_THAT(copy.Keys(), ElementsAre(1, 2, 3));
+    EXPECT_THAT(map.Values(), ElementsAre(0, 0, 0));
+}
+
+TEST(Files, AFailedWriteLeavesNothingBehind) {
+    WriteFile(DataFolder() / "taken/inner", "kept");
+    EXPECT_THROW(WriteFile(DataFolder() / "taken", "lost"), FileError);
+    EXPECT_THAT(ListFiles(DataFolder()), ElementsAre("taken/inner"));
+    EXPECT_THROW(ReadFile(DataFolder() / "taken"), FileError);
+}
+
+TEST(Files, ALockHasOneHolder) {
+    std::optional<FileLock> lock = FileLock::TryAcquire(DataFolder() / "lock");
+    EXPECT_FALSE(FileLock::TryAcquire(DataFolder() / "lock"));
+    lock.reset();
+    EXPECT_TRUE(FileLock::TryAcquire(DataFolder() / "lock"));
+}
+
+TEST(Files, NamesThatLeaveAFolderAreUnsafe) {
+    for (const char* name : {"", "/etc", "..", "a/../../b", "a\\..\\b", "C:x"}) EXPECT_FALSE(IsSafeRelativePath(name)) << name;
+    EXPECT_TRUE(IsSafeRelativePath("a..b/c.json"));
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,96 @@
+#include <gmock/gmock.h>
+
+#include "platform/base/Csv.h"
+#include "platform/base/Format.h"
+#include "platform/base/Hash.h"
+#include "platform/base/Strings.h"
+#include "platform/base/Utf8.h"
+
+namespace engine {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+TEST(Format, NumbersFollowTheirSpecifier) {
+    const struct {
+        FormatArg value;
+        const char* specifier;
+        const char* text;
+    } cases[] = {
+        {-5, "D3", "-005"}, {INT64_MIN, "", "-9223372036854775808"}, {-1, "X", "FFFFFFFF"}, {171, "x4", "00ab"},
+        {1234567, "N0", "1,234,567"}, {2.5, "F0", "3"}, {-2.5, "F0", "-3"}, {1.005f, "F2", "1.01"},
+        {9.999, "F2", "10.00"}, {-0.001, "F1", "0.0"}, {0.04, "0", "0"}, {0.1f, "", "0.1"}, {1e7f, "", "1E+07"},
+        {100.0f, "", "100"}, {0.256, "P1", "25.6 %"}, {0.5, "#.##", ".5"}, {3, "0.##", "3"}, {0, "#,#", ""},
+        {0, "#,0", "0"}, {-1234567.891, "#,##0.00", "-1,234,567.89"}, {7, "00", "07"}, {59.5, "0.", "60"},
+        {0.125, "0.#%", "12.5%"}, {1500000, "0.0,,M", "1500000.0M"}, {1500000, "0,,.0M", "1.5M"},
+        {4, "+0;-0;none", "+4"}, {-4, "+0;(0);none", "(4)"}, {0, "+0;-0;'none'", "none"}, {"7", "D3", "7"},
+    };
+    for (const auto& [value, specifier, text] : cases) EXPECT_EQ(ToText(value, specifier), text) << specifier;
+}
+
+TEST(Format, ComposesAndRefusesMalformedPatterns) {
+    EXPECT_EQ(Compose("{{{1,3}|{0,-3}|{2}}}", "é", 7, true), "{  7|é  |True}");
+    for (const char* pattern : {"{1}", "{0", "}", "{}", "{a}", "{0,x}", "{0,99999999}", "{0:Q}"}) {
+        EXPECT_THROW(Compose(pattern, 1), ParseError) << pattern;
+    }
+}
+
+TEST(Format, ParsesOnlyWholeTextsThatFit) {
+    EXPECT_EQ(TryParse<int>(" +42 "), 42);
+    EXPECT_EQ(TryParse<float>("-1.5e2"), -150);
+    EXPECT_EQ(TryParse<bool>("TRUE"), true);
+    for (const char* text : {"", "4x", "1.0", "+-1", "2147483648"}) EXPECT_FALSE(TryParse<int>(text)) << text;
+    EXPECT_FALSE(TryParse<float>("nan"));
+}
+
+TEST(DateTime, ReadsComputesAndWrites) {
+    const DateTime date = *DateTime::TryParse("2024-01-31T23:05:09.25-01:30");
+    EXPECT_EQ(date.ToString("ddd d MMM yyyy, hh:mm:ss.fff tt"), "Thu 1 Feb 2024, 12:35:09.250 AM");
+    EXPECT_EQ(DateTime(2024, 1, 31).AddMonths(1), DateTime(2024, 2, 29));
+    EXPECT_EQ(DateTime::FromUnixSeconds(-1).ToString(), "12/31/1969 23:59:59");
+    EXPECT_EQ(date.AddDays(1e300).Year(), 9999);
+    EXPECT_EQ((-TimeSpan(1, 2, 3, 4)).ToString(), "-1.02:03:04");
+    for (const char* text : {"", "2023-02-29", "2024-13-01", "2024-01-01 25:00", "2024-01-01x"}) {
+        EXPECT_FALSE(DateTime::TryParse(text)) << text;
+    }
+    FixUtcOffset(TimeSpan(8, 0, 0));
+    EXPECT_EQ(date.ToLocal().Hour(), 8);
+    EXPECT_EQ(date.ToLocal().ToUtc(), date);
+}
+
+TEST(Utf8, CountsUtf16UnitsAndSurvivesBadBytes) {
+    const std::string text = "a星🚀b";
+    EXPECT_EQ(utf8::Length(text), 5);
+    EXPECT_EQ(utf8::Substring(text, 1, 2), "星");
+    EXPECT_EQ(utf8::Substring(text, 2), "🚀b");
+    EXPECT_EQ(utf8::FromUtf16(utf8::ToUtf16(text)), text);
+    for (const char* bad : {"\xE6\x98", "\xC0\x80", "\xED\xA0\x80", "\xFF"}) EXPECT_FALSE(utf8::IsValid(bad));
+}
+
+TEST(Strings, SplitKeepsOrDropsEmptyParts) {
+    EXPECT_THAT(Split(",a,", ','), ElementsAre("", "a", ""));
+    EXPECT_THAT(Split("a--b--", "--", EmptyParts::Drop), ElementsAre("a", "b"));
+    EXPECT_EQ(Replace("aXXbXX", "XX", "X"), "aXbX");
+}
+
+TEST(Hash, MatchesKnownValues) {
+    EXPECT_EQ(Crc32("123456789"), 0xCBF43926);
+    EXPECT_EQ(ToBase64("\xFFgame"), "/2dhbWU=");
+    EXPECT_EQ(FromBase64("/2dhbWU="), "\xFFgame");
+    EXPECT_EQ(Hash128::Parse(Hash128::Of("x").ToString()), Hash128::Of("x"));
+}
+
+TEST(Csv, ReadsQuotesAndPointsAtMistakes) {
+    const CsvTable table = ParseCsv("# note\nid, text\r\n1, \"a,\n\"\"b\"\"\"\n\n2\n");
+    EXPECT_THAT(table.rows.at(0).cells, ElementsAre("1", "a,\n\"b\""));
+    EXPECT_THAT(table.rows.at(1).cells, ElementsAre("2", ""));
+    EXPECT_EQ(table.rows.at(1).line, 6);
+    for (const char* text : {"a\n1,2", "a\n\"open", "a\n\"x\"y"}) {
+        EXPECT_THAT([&] { ParseCsv(text, "t.csv"); }, ThrowsMessage<ParseError>(HasSubstr("t.csv:2:"))) << text;
+    }
+}
+
+}  // namespace
+}  // namespace engine
