@@ -9,7 +9,9 @@ FIGURE(PoolCycle, "pool.cycle_ns") {
     constexpr const char* kPath = "Prefabs/Home/BuildLabel";
     const Ref<ObjectPoolManager> pool = ObjectPoolManager::Instance();
     const Ref<Node> target = Node::Create("Target");
-    const auto cycle = [&] { pool->RecoveryObject(pool->GetSceneNodeFromPool(kPath, target, true, true), kPath, true); };
+    const auto cycle = [&] {
+        pool->RecoveryObject(pool->GetSceneNodeFromPool(kPath, target, true, true), kPath, true);
+    };
     cycle();
     size_t allocations = 0;
     for (auto _ : state) {
@@ -22,10 +24,11 @@ FIGURE(PoolCycle, "pool.cycle_ns") {
 
 FIGURE(TableLoad, "tables.load_ms") {
     std::vector<Designer_ItemData> rows(10000);
-    for (int id = 1000000; Designer_ItemData& row : rows) row.ID = ++id;
+    for (int id = 1000000; Designer_ItemData & row : rows) row.ID = ++id;
     const std::string json = engine::WriteJson(engine::ToJson(rows));
     for (auto _ : state) DataTableManager::Instance().LoadIntoTable(EnumDataTables::ItemData, json);
-    state.counters["tables.mb_per_s"] = {static_cast<double>(json.size()) / 1e6, benchmark::Counter::kIsIterationInvariantRate};
+    state.counters["tables.mb_per_s"] = {static_cast<double>(json.size()) / 1e6,
+                                         benchmark::Counter::kIsIterationInvariantRate};
 }
 
 }  // namespace

@@ -24,11 +24,12 @@ public:
 
     /// Promises the whole body and sends half. Then it hangs up, or with `stall` goes quiet until it is stopped.
     void SendHalf(httplib::Response& response, const std::string& body, bool stall) {
-        response.set_content_provider(body.size(), "text/plain", [=, this](size_t offset, size_t, httplib::DataSink& sink) {
-            if (offset == 0) return sink.write(body.data(), body.size() / 2);
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-            return stall && is_running();
-        });
+        response.set_content_provider(body.size(), "text/plain",
+                                      [=, this](size_t offset, size_t, httplib::DataSink& sink) {
+                                          if (offset == 0) return sink.write(body.data(), body.size() / 2);
+                                          std::this_thread::sleep_for(std::chrono::milliseconds(5));
+                                          return stall && is_running();
+                                      });
     }
 
 private:

@@ -44,7 +44,8 @@ TEST(TableFiles, WhatIsSavedLoadsWithTheFirstRowOfAKey) {
 
     XmlCreateSystem::CreateXML(engine::DataFolder() / "t.xml", "Row", rows);
     const ExpectedError repeated("Same keyValue ?? AttrName = m_Name | Key = 2 | Value = again");
-    EXPECT_THAT(XmlLoadSystem::LoadXmlTable("t.xml", LoadPathType::PERSISTENT_DATA, "m_ID")->at("m_Name").Values(), ElementsAre("a<b"));
+    EXPECT_THAT(XmlLoadSystem::LoadXmlTable("t.xml", LoadPathType::PERSISTENT_DATA, "m_ID")->at("m_Name").Values(),
+                ElementsAre("a<b"));
     const ExpectedError missing("Not found xml. PathName : none | PathType : PERSISTENT_DATA");
     EXPECT_FALSE(XmlLoadSystem::LoadXML("none", LoadPathType::PERSISTENT_DATA));
 
@@ -70,7 +71,8 @@ TEST(PlayerPrefs, NoShowFlagsLastUntilTheServersDateChanges) {
 }
 
 TEST(PlayerPrefs, PushSwitchesComeFromTheServerOrElseTheTable) {
-    DataTableManager::Instance().LoadIntoTable(EnumDataTables::NotificationData, R"([{"ID":1002},{"ID":2003,"IniStatus":1}])");
+    DataTableManager::Instance().LoadIntoTable(EnumDataTables::NotificationData,
+                                               R"([{"ID":1002},{"ID":2003,"IniStatus":1}])");
     DataTableManager::Instance().InitDataTable();
     PlayerPrefsManager prefs;
     prefs.SetPushListFromServer({0, 1});

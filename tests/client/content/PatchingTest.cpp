@@ -33,7 +33,8 @@ protected:
         engine::SetDataFolder(m_Root / "data");
         Source("tables/designer.txt", "Ship: ID Speed");
         Source("bundles/all.csv", "bundle,path,needs\nshared,Shared\nnotes,Notes,shared\nextra,Extra");
-        for (const std::string name : {"Shared/A", "Notes/A", "Notes/B", "Extra", "BuiltIn"}) Source("templates/" + name + ".txt", name);
+        for (const std::string name : {"Shared/A", "Notes/A", "Notes/B", "Extra", "BuiltIn"})
+            Source("templates/" + name + ".txt", name);
         Source("tables/Ship.csv", "m_ID,m_Speed\n1,100");
         Release();
         engine::SetContentRoot(m_Latest);
@@ -54,8 +55,9 @@ protected:
         const std::scoped_lock lock(m_Mutex);
         const std::string earlier = m_Latest.empty() ? "" : " --newer-than '" + m_Latest.string() + "'";
         m_Latest = m_Root / std::to_string(++m_Releases);
-        const std::string command = fmt::format("'{}/content_builder' --assets '{}/assets' --out '{}'{} >/dev/null",
-                                                engine::ExecutableFolder().string(), m_Root.string(), m_Latest.string(), earlier);
+        const std::string command =
+            fmt::format("'{}/content_builder' --assets '{}/assets' --out '{}'{} >/dev/null",
+                        engine::ExecutableFolder().string(), m_Root.string(), m_Latest.string(), earlier);
         ASSERT_EQ(std::system(command.c_str()), 0);
     }
 
@@ -84,10 +86,12 @@ protected:
         m_Downloader = Node::Create("Downloader")->AddComponent<FileDownloader>();
         m_Downloader->RegisterOnFrontWorkFinishedNeedDownload({m_Downloader, [this] { Report(Outcome::Asked); }});
         m_Downloader->RegisterOnDownloadFinished({m_Downloader, [this] { Report(Outcome::Finished); }});
-        m_Downloader->RegisterOnDownloadFailed({m_Downloader, [this](DownloadFailedType type) {
-            Report(type == DownloadFailedType::TIME_OUT ? Outcome::TimeOut : Outcome::DownloadError);
-        }});
-        m_Downloader->RegisterOnDownloadTotalProgress({m_Downloader, [this](float part) { m_Progress.push_back(part); }});
+        m_Downloader->RegisterOnDownloadFailed(
+            {m_Downloader, [this](DownloadFailedType type) {
+                 Report(type == DownloadFailedType::TIME_OUT ? Outcome::TimeOut : Outcome::DownloadError);
+             }});
+        m_Downloader->RegisterOnDownloadTotalProgress(
+            {m_Downloader, [this](float part) { m_Progress.push_back(part); }});
         m_Downloader->DownloadFrontWork();
         return Await();
     }
@@ -120,7 +124,9 @@ protected:
     }
 
     static std::string Table() {
-        return DataFileCopies{true, DataFileCopies::ReadConfig(false), DataFileCopies::ReadConfig(true)}.Read(kTable).text;
+        return DataFileCopies{true, DataFileCopies::ReadConfig(false), DataFileCopies::ReadConfig(true)}
+            .Read(kTable)
+            .text;
     }
 
     const engine::Path m_Root = DataFolder();
@@ -249,7 +255,9 @@ TEST_F(PatchingTest, EveryBackgroundLoadIsAnswered) {
     const ExpectedError missing("GetAssetObjectAsyncFromResources failed !! None");
     std::vector<std::string> answers;
     for (const char* path : {"Notes/A", "Notes/A", "Notes/B", "BuiltIn", "None"}) {
-        loader->GetAssetObjectAsync(path, {loader, [&](Ref<engine::Object> asset) { answers.push_back(asset ? asset.As<TextAsset>()->Text() : ""); }});
+        loader->GetAssetObjectAsync(path, {loader, [&](Ref<engine::Object> asset) {
+                                               answers.push_back(asset ? asset.As<TextAsset>()->Text() : "");
+                                           }});
     }
     loader->AddPreloadAysncQueue("Extra");
     RunFrames(20);
@@ -259,7 +267,9 @@ TEST_F(PatchingTest, EveryBackgroundLoadIsAnswered) {
 }
 
 TEST(FileSizes, StepBy1024) {
-    const std::pair<int64_t, const char*> cases[] = {{1023, "1023B"}, {1024, "1.00KB"}, {(1 << 20) - 1, "1024.00KB"}, {1 << 20, "1.00MB"}, {1 << 30, "1.00GB"}, {1ll << 50, "1024.00TB"}};
+    const std::pair<int64_t, const char*> cases[] = {
+        {1023, "1023B"},     {1024, "1.00KB"},    {(1 << 20) - 1, "1024.00KB"},
+        {1 << 20, "1.00MB"}, {1 << 30, "1.00GB"}, {1ll << 50, "1024.00TB"}};
     for (const auto& [size, text] : cases) EXPECT_EQ(FileDownloader::GetFileSizeString(size), text);
 }
 

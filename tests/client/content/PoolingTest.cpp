@@ -29,7 +29,9 @@ struct Ticker : OverridableSceneBehaviour {
     Action<> once;
 };
 
-Ref<Ticker> AddTicker(const char* name) { return Node::Create(name)->AddComponent<Ticker>(); }
+Ref<Ticker> AddTicker(const char* name) {
+    return Node::Create(name)->AddComponent<Ticker>();
+}
 
 std::string CallsOfAFrame() {
     RunFrames();

@@ -15,7 +15,8 @@ protected:
         setenv("SDL_AUDIODRIVER", "dummy", 1);
         if (GetParam()) ASSERT_TRUE(Audio::Open());
         // One second of 8-bit mono at 8,000 Hz.
-        constexpr char kHeader[] = "RIFF\x64\x1F\0\0WAVEfmt \x10\0\0\0\1\0\1\0\x40\x1F\0\0\x40\x1F\0\0\1\0\x08\0data\x40\x1F\0\0";
+        constexpr char kHeader[] =
+            "RIFF\x64\x1F\0\0WAVEfmt \x10\0\0\0\1\0\1\0\x40\x1F\0\0\x40\x1F\0\0\1\0\x08\0data\x40\x1F\0\0";
         m_Player->SetSound(CreateAsset<Sound>(std::string(kHeader, sizeof(kHeader) - 1) + std::string(8000, '\x80')));
     }
     void TearDown() override { Audio::Close(); }

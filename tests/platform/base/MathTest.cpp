@@ -8,7 +8,9 @@
 namespace engine {
 namespace {
 
-MATCHER_P(IsNear, expected, "") { return Vec3::Near(arg, expected, 1e-2f); }
+MATCHER_P(IsNear, expected, "") {
+    return Vec3::Near(arg, expected, 1e-2f);
+}
 
 TEST(Math, RotationsAreLeftHandedAndAppliedZXY) {
     EXPECT_THAT(Quat::Euler(0, 90, 0) * Vec3::Forward(), IsNear(Vec3::Right()));

@@ -36,12 +36,17 @@ TEST(Json, ARecordSurvivesTheRoundTripInOrder) {
 
 TEST(Json, ErrorsSayWhere) {
     const std::pair<std::string, const char*> cases[] = {
-        {"{\n \"name\": oops}", "f.json:2:10"}, {"", "f.json:1:1"}, {"{} x", "after the value"},
-        {std::string(100000, '['), "invalid JSON"}, {R"({"cargo":[{},{"kind":256}]})", "cargo: [1]: kind: 256"},
-        {R"({"name":5})", "name: expected a string"}, {R"({"extra":5})", "unknown member \"extra\""},
+        {"{\n \"name\": oops}", "f.json:2:10"},
+        {"", "f.json:1:1"},
+        {"{} x", "after the value"},
+        {std::string(100000, '['), "invalid JSON"},
+        {R"({"cargo":[{},{"kind":256}]})", "cargo: [1]: kind: 256"},
+        {R"({"name":5})", "name: expected a string"},
+        {R"({"extra":5})", "unknown member \"extra\""},
     };
     for (const auto& [text, message] : cases) {
-        EXPECT_THAT([&] { ParseJsonAs<Hold>(text, "f.json", UnknownMembers::Refuse); }, ThrowsMessage<ParseError>(HasSubstr(message)));
+        EXPECT_THAT([&] { ParseJsonAs<Hold>(text, "f.json", UnknownMembers::Refuse); },
+                    ThrowsMessage<ParseError>(HasSubstr(message)));
     }
 }
 
@@ -78,7 +83,8 @@ TEST(Files, ALockHasOneHolder) {
 }
 
 TEST(Files, NamesThatLeaveAFolderAreUnsafe) {
-    for (const char* name : {"", "/etc", "..", "a/../../b", "a\\..\\b", "C:x"}) EXPECT_FALSE(IsSafeRelativePath(name)) << name;
+    for (const char* name : {"", "/etc", "..", "a/../../b", "a\\..\\b", "C:x"})
+        EXPECT_FALSE(IsSafeRelativePath(name)) << name;
     EXPECT_TRUE(IsSafeRelativePath("a..b/c.json"));
 }
 

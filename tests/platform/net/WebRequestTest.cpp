@@ -22,7 +22,8 @@ TEST(WebRequest, TellsNetworkErrorsFromErrorStatuses) {
 
     const WebRequest missing = Finish(WebRequest::Get(server.Url() + "/none"));
     EXPECT_TRUE(missing.IsHttpError() && !missing.IsNetworkError());
-    for (const char* path : {"/cut", "/local"}) EXPECT_TRUE(Finish(WebRequest::Get(server.Url() + path)).IsNetworkError()) << path;
+    for (const char* path : {"/cut", "/local"})
+        EXPECT_TRUE(Finish(WebRequest::Get(server.Url() + path)).IsNetworkError()) << path;
     EXPECT_EQ(Finish(WebRequest::Get(server.Url() + "/stall", {.stallSeconds = 0.2})).Error(), "Request timeout");
     server.Stop();
     EXPECT_TRUE(Finish(WebRequest::Get(server.Url())).IsNetworkError());
@@ -32,7 +33,8 @@ TEST(WebRequest, PostsBothKindsOfForm) {
     LoopbackServer server;
     server.Post("/", [](const httplib::Request& request, auto& response) {
         response.set_content(request.get_param_value("a b") + "|" + request.get_file_value("a b").content + "|" +
-                                 request.get_file_value("picture").content, "text/plain");
+                                 request.get_file_value("picture").content,
+                             "text/plain");
     });
     WebForm form;
     form.AddField("a b", "1&2=星");

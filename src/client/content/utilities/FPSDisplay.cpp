@@ -29,13 +29,15 @@ void ShowLine(ui::Label& label, float leftPixels, const std::string& text) {
 
 void FPSDisplay::OnStarted() {
     instance = this;
-    const Ref<Node> overlay = ResourcesLoader::Instance()->GetAssetObject<Node>("Prefabs/System/FPSOverlay")->Clone(GetNode());
+    const Ref<Node> overlay =
+        ResourcesLoader::Instance()->GetAssetObject<Node>("Prefabs/System/FPSOverlay")->Clone(GetNode());
     m_FrameLabel = overlay->Child<ui::Label>("Frame");
     m_ServerLabel = overlay->Child<ui::Label>("Server");
 }
 
 void FPSDisplay::OnFrame() {
     deltaTime += (Time::Delta() - deltaTime) * kSmoothing;
-    ShowLine(*m_FrameLabel, 0, bShowFPS ? engine::Compose("{0:0.0} ms ({1:0.} fps)", deltaTime * 1000, 1 / deltaTime) : "");
+    ShowLine(*m_FrameLabel, 0,
+             bShowFPS ? engine::Compose("{0:0.0} ms ({1:0.} fps)", deltaTime * 1000, 1 / deltaTime) : "");
     ShowLine(*m_ServerLabel, kServerLeftPixels, bShowServerIP ? SysPlugin::Sys_GameConfig_GetLoginSrvIP() : "");
 }

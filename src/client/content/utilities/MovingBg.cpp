@@ -14,4 +14,6 @@ void MovingBg::AddForce(Vec2 v) {
     Turn(v * Cam_Speed * kForceFactor);
 }
 
-void MovingBg::Turn(Vec2 degrees) { GetNode()->Rotate({std::fmod(degrees.y, 360.0f), std::fmod(degrees.x, 360.0f), 0}); }
+void MovingBg::Turn(Vec2 degrees) {
+    GetNode()->Rotate({std::fmod(degrees.y, 360.0f), std::fmod(degrees.x, 360.0f), 0});
+}

@@ -39,4 +39,6 @@ void NeedTime::CheckTime() {
     BuildingRender->GetComponent<engine::Collider>()->SetEnabled(true);
 }
 
-void NeedTime::UseShader(const std::string& name) { BuildingRender->OwnMaterial()->shader = &engine::Shader::Named(name); }
+void NeedTime::UseShader(const std::string& name) {
+    BuildingRender->OwnMaterial()->shader = &engine::Shader::Named(name);
+}
