@@ -125,11 +125,14 @@ void Node::SetActive(bool active) {
 
 // The whole branch has its new activity before the first hook runs.
 void Node::RefreshActivity() {
-    std::vector<Ref<Component>> affected;
+    // One stack for all calls, which nest through the hooks, so that showing and hiding allocate nothing.
+    static auto& affected = *new std::vector<Ref<Component>>;
+    const size_t first = affected.size();
     SpreadActivity(m_Parent ? m_Parent->m_ActiveInHierarchy : m_Scene != nullptr, affected);
-    for (const Ref<Component>& component : affected) {
-        if (component) component->FollowActivity();
+    for (size_t i = first; i < affected.size(); ++i) {
+        if (Component* component = affected[i].Get()) component->FollowActivity();
     }
+    affected.resize(first);
 }
 
 void Node::SpreadActivity(bool parentActive, std::vector<Ref<Component>>& affected) {
