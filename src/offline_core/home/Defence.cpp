@@ -9,6 +9,7 @@
 #include "offline_core/frame/TestEntry.h"
 #include "offline_core/home/Buildings.h"
 #include "offline_core/player/Player.h"
+#include "offline_core/tables/Constants.h"
 
 namespace offline {
 namespace {
@@ -17,7 +18,8 @@ constexpr int kBaseDesignIds = 5000;
 constexpr int kBurnPerSecond = 1;
 constexpr int kRepairCoolDown = 30 * kMinute;
 constexpr int kPointsPerCredit = 100;
-constexpr Stack kPutOutFirePrice{kCredits, 50};
+constexpr int kFirePriceResource = 225;
+constexpr int kFirePriceAmount = 226;
 
 }  // namespace
 
@@ -71,7 +73,8 @@ Result Defence::RepairFully(Part part) {
 
 Result Defence::PutOutFire(Part part) {
     if (Of(part).burnsUntil == 0) return kFail;
-    if (!The<Wallet>().Charge({kPutOutFirePrice})) return kNotEnoughResources;
+    const Stack price{WholeConstant(kFirePriceResource), WholeConstant(kFirePriceAmount)};
+    if (!The<Wallet>().Charge({price})) return kNotEnoughResources;
     Mutable(part).burnsUntil = 0;
     Changed(part);
     return kSuccess;
