@@ -12,7 +12,7 @@ FIGURE(PoolCycle, "pool.cycle_ns") {
     const auto cycle = [&] {
         pool->RecoveryObject(pool->GetSceneNodeFromPool(kPath, target, true, true), kPath, true);
     };
-    cycle();
+    for (int i = 0; i < 3; ++i) cycle();  // Lets the lists reach their size.
     size_t allocations = 0;
     for (auto _ : state) {
         const size_t before = AllocationCount();
