@@ -2,6 +2,7 @@
 #include "client/content/pooling/ObjectPoolManager.h"
 #include "client/content/tables/DataTableManager.h"
 #include "platform/base/RecordJson.h"
+#include "platform/scene/World.h"
 
 namespace {
 
@@ -12,7 +13,10 @@ FIGURE(PoolCycle, "pool.cycle_ns") {
     const auto cycle = [&] {
         pool->RecoveryObject(pool->GetSceneNodeFromPool(kPath, target, true, true), kPath, true);
     };
-    for (int i = 0; i < 3; ++i) cycle();  // Lets the lists reach their size.
+    // As in play, the instance has been shown for a frame before it is reused.
+    const Ref<Node> instance = pool->GetSceneNodeFromPool(kPath, target, true, true);
+    engine::World::Step();
+    pool->RecoveryObject(instance, kPath, true);
     size_t allocations = 0;
     for (auto _ : state) {
         const size_t before = AllocationCount();
