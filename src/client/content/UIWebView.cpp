@@ -29,9 +29,13 @@ void UIWebView::OnCreated() {
     _instance = this;
 }
 
-void UIWebView::OnEnabled() { UIManager::Instance().AddUI(GetNode(), {this, &UIWebView::CloseWebView}); }
+void UIWebView::OnEnabled() {
+    UIManager::Instance().AddUI(GetNode(), {this, &UIWebView::CloseWebView});
+}
 
-void UIWebView::StartURL(std::string newUrl) { Start(OpenWebView(std::move(newUrl))); }
+void UIWebView::StartURL(std::string newUrl) {
+    Start(OpenWebView(std::move(newUrl)));
+}
 
 Task UIWebView::OpenWebView(std::string newUrl) {
     Url = std::move(newUrl);
@@ -55,7 +59,8 @@ void UIWebView::LoadLocalPage() {
     try {
         for (const std::string& name : {stem + ".jpg", stem + ".js", Url}) {
             const engine::Path source = engine::StreamingFolder() / name;
-            if (name == Url || engine::FileExists(source)) engine::WriteFile(engine::DataFolder() / name, engine::ReadFile(source));
+            if (name == Url || engine::FileExists(source))
+                engine::WriteFile(engine::DataFolder() / name, engine::ReadFile(source));
         }
     } catch (const engine::FileError& error) {
         return OnPageError(error.what());
@@ -70,7 +75,9 @@ void UIWebView::CloseWebView() {
     OnCloseAction.CallOnce();
 }
 
-void UIWebView::OpenInBrowser() { engine::Device::OpenUrl(webViewObject->Url()); }
+void UIWebView::OpenInBrowser() {
+    engine::Device::OpenUrl(webViewObject->Url());
+}
 
 // Addresses are logged without their query, which may hold the player's access key.
 void UIWebView::OnPageStarted(const std::string& address) {

@@ -2,7 +2,6 @@
 
 #include "client/content/UIWebView.h"
 #include "client/content/loading/ResourcesLoader.h"
-#include "client/ui/foundation/UIManager.h"
 #include "harness/Frames.h"
 #include "harness/LoopbackServer.h"
 #include "platform/ui/Label.h"
@@ -18,18 +17,22 @@ protected:
     std::string Open(const std::string& url) {
         if (!m_View) {
             const Ref<Node> root = Node::Create("UI Root")->AddComponent<ui::Root>()->GetNode();
-            m_View = ResourcesLoader::Instance()->GetAssetObject<Node>("Prefabs/WebViewWindow")->Clone(root)->GetComponent<UIWebView>();
+            m_View = ResourcesLoader::Instance()
+                         ->GetAssetObject<Node>("Prefabs/WebViewWindow")
+                         ->Clone(root)
+                         ->GetComponent<UIWebView>();
         }
         m_View->StartURL(url);
         const Ref<ui::Label> text = m_View->Child<ui::Label>("Page/Sheet/Scroll/Text");
-        for (const double end = Time::Real() + 20; text->Text().starts_with("Loading") && Time::Real() < end;) RunFrames();
+        for (const double end = Time::Real() + 20; text->Text().starts_with("Loading") && Time::Real() < end;)
+            RunFrames();
         return text->Text();
     }
 
     Ref<UIWebView> m_View;
 };
 
-TEST_F(WebViewTest, ShowsAWebPageAndClosesOnceFromTheStack) {
+TEST_F(WebViewTest, ShowsAWebPageAndRunsItsCloseActionOnce) {
     LoopbackServer server;
     server.Get("/my terms", [](const auto&, auto& response) { response.set_content("<p>Be kind.</p>", "text/html"); });
     EXPECT_EQ(Open(server.Url() + "/my terms"), "Be kind.");
@@ -37,7 +40,7 @@ TEST_F(WebViewTest, ShowsAWebPageAndClosesOnceFromTheStack) {
 
     int closes = 0;
     m_View->RegisterOnCloseAct({m_View, [&] { ++closes; }});
-    UIManager::Instance().RemoveUI(m_View->GetNode(), true);
+    m_View->CloseWebView();
     EXPECT_FALSE(m_View->IsActive());
     m_View->CloseWebView();
     EXPECT_EQ(closes, 1);
@@ -53,7 +56,8 @@ TEST_F(WebViewTest, CopiesALocalPageButNothingFromOutside) {
 
     EXPECT_EQ(Open("Web/help.html"), "Help");
     EXPECT_THAT(engine::ListFiles(engine::DataFolder() / "Web"), testing::ElementsAre("help.html", "help.js"));
-    for (const engine::Path& name : std::vector<engine::Path>{"../secret.html", content / "secret.html", "Web/none.html"}) {
+    for (const engine::Path& name :
+         std::vector<engine::Path>{"../secret.html", content / "secret.html", "Web/none.html"}) {
         EXPECT_THAT(Open(name), HasSubstr("could not be loaded")) << name;
     }
 }

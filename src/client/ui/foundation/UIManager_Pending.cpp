@@ -18,3 +18,12 @@ int UIManager::Count() {
     NotBuilt("UIManager::Count");
     return {};
 }
+
+int UIManager::AddUI(Ref<Node>, Action<>, bool) {
+    NotBuilt("UIManager::AddUI");
+    return 0;
+}
+
+void UIManager::RemoveUI(Ref<Node>, bool) {
+    NotBuilt("UIManager::RemoveUI");
+}
