@@ -25,7 +25,7 @@ CORE_ENTRY(void, GamePlayer_RegistUpdateGuildTheInfo, OnRespNotifyCallBack_Int2 
 // Founding, joining and leaving
 CORE_ENTRY(Bool, GamePlayer_CreateAlliance, const char* guild_name, const char* guild_short_name,
            uint16_t icon_array_size, const uint16_t* icon_array, const char* guild_announcement, int lang,
-           Bool isFreeJoin, OnRespNotifyCallBack_Int callback);
+           Bool needsApplication, OnRespNotifyCallBack_Int callback);
 CORE_ENTRY(Bool, GamePlayer_IsCreateGuildResourceOk, int* result);
 CORE_ENTRY(Bool, GamePlayer_GuildJoin, uint32_t guild_id, const char* desc, OnRespNotifyCallBack_Int callback);
 CORE_ENTRY(Bool, GamePlayer_GuildAcceptJoin, int64_t player_id, Bool isAccept, int army_group,

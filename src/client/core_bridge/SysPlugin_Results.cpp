@@ -2,9 +2,9 @@
 
 #include "client/core_bridge/Msg.h"
 #include "client/core_bridge/SysPlugin.h"
+#include "client/guild/GuildManager.h"
 #include "client/startup/flow/TimeoutManager.h"
 #include "platform/base/Log.h"
-#include "platform/base/NotBuilt.h"
 
 namespace {
 
@@ -22,9 +22,9 @@ bool IsSilent(int code) {
 /// True when the code is news about joining a guild, which the guild's windows show.
 bool TellGuild(int code) {
     switch (code) {
-        case GameResult::CHECK_SUCCESS: NotBuilt("GuildManager::TriggerJoinGuildIsFull"); return true;
-        case GameResult::GUILD_INVITE_CANCELLED: NotBuilt("GuildManager::TriggerJoinGuildIsCancelInvite"); return true;
-        case GameResult::GUILD_DISMISSED: NotBuilt("GuildManager::TriggerJoinGuildIsDismiss"); return true;
+        case GameResult::CHECK_SUCCESS: GuildManager::Instance().TriggerJoinGuildIsFull(); return true;
+        case GameResult::GUILD_INVITE_CANCELLED: GuildManager::Instance().TriggerJoinGuildIsCancelInvite(); return true;
+        case GameResult::GUILD_DISMISSED: GuildManager::Instance().TriggerJoinGuildIsDismiss(); return true;
         default: return false;
     }
 }

@@ -21,9 +21,14 @@ Core& Core::Instance() {
     return core;
 }
 
+void Core::Connect() {
+    m_Connected = true;
+    for (const DomainEntry& entry : Domains()) entry.get().Greet();
+}
+
 SignIn Core::SignInAs(std::int64_t userId) {
     if (m_SignedIn && userId == m_UserId) {
-        m_Connected = true;
+        Connect();
         return SignIn::Loaded;
     }
     if (!HasTables()) return SignIn::NoTables;
@@ -44,7 +49,7 @@ SignIn Core::SignInAs(std::int64_t userId) {
         CatchUp();
         m_LastSaved = Snapshot();
         m_SaveFile->Write(m_LastSaved);
-        m_Connected = true;
+        Connect();
         return outcome;
     } catch (...) {
         m_SignedIn = false;

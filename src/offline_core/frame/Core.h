@@ -79,6 +79,7 @@ private:
         bool needsConnection = true;
     };
 
+    void Connect();
     SignIn LoadOrCreate();
     void StartNewPlayer();
     void CatchUp();

@@ -24,6 +24,8 @@ public:
     virtual void StartNewPlayer() {}
     /// After every domain has been started or loaded: the place to rebuild what is derived from the state.
     virtual void Resume() {}
+    /// The client has connected, for the first time or again: the place to post what it must hear of unasked.
+    virtual void Greet() {}
     /// `Now()` has moved on, by one second as a rule, by more while the world catches up on a long gap.
     virtual void Tick() {}
 

@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <span>
+#include <string>
 #include <vector>
 
 namespace offline {
@@ -88,6 +89,11 @@ private:
 template <class T>
 std::vector<int> CopyIn(int count, const T* values) {
     return values && count > 0 ? std::vector<int>(values, values + count) : std::vector<int>{};
+}
+
+/// The same for a text.
+inline std::string CopyIn(const char* text) {
+    return text ? text : "";
 }
 
 /// Writes a by-reference result, unless the pointer is null.

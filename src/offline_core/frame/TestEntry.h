@@ -3,7 +3,10 @@
 #include <cstddef>
 #include <cstdint>
 #include <span>
+#include <string>
 #include <string_view>
+
+#include "offline_core/frame/Result.h"
 
 namespace offline {
 
@@ -24,6 +27,10 @@ private:
 
 /// Fails the running test entry with `problem` unless `condition` holds.
 void Require(bool condition, std::string_view problem);
+/// The same for a result code.
+inline void RequireSuccess(Result result) {
+    Require(result == kSuccess, "refused with code " + std::to_string(result));
+}
 
 /// Runs a test entry's body. Returns null when it went well, else what was wrong.
 const char* RunTestEntry(void (*body)(const TestArguments&), int count, const char* const* values) noexcept;

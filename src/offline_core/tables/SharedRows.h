@@ -6,6 +6,7 @@
 #include "core_api/records/LordRecords.h"
 #include "core_api/records/MailRecords.h"
 #include "core_api/records/ShipRecords.h"
+#include "core_api/records/TradeRecords.h"
 #include "offline_core/frame/Table.h"
 
 // The designer tables that no one domain owns.
@@ -15,6 +16,7 @@ namespace offline {
 inline Table<ResTypeData> resourceTypeTable{"ResourceType"};
 inline Table<SourceData> sourceTable{"SourceData"};
 inline Table<TableStoreData> storeTable{"StoreData"};
+inline Table<TradeData> tradeTable{"TradeData"};
 inline Table<ShipTypeData> shipTypeTable{"ShipType"};
 inline Table<ModuleTypeData> moduleTypeTable{"ModuleType"};
 inline Table<ModuleSlot> moduleSlotTable{"ModuleSlot"};

@@ -40,6 +40,7 @@ public:
     static void RegistOnUpdateGuildInfo(OnRespNotifyCallBack_Int2 callback);
 
     // Founding, joining and leaving
+    /// Despite its name, `isFreeJoin` is true when joining needs an approved application.
     static bool CreateGuild(const std::string& guild_name, const std::string& guild_short_name,
                             uint16_t icon_array_size, std::span<const uint16_t> icon_array,
                             const std::string& guild_announcement, int lang, bool isFreeJoin,

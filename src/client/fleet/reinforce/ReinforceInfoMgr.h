@@ -8,4 +8,5 @@ public:
     static ReinforceInfoMgr& Instance();
     void RegisterOnShowReinforcePage(Action<> listener);
     void DetectShowManageReinforceScene();
+    void SetUp();
 };

@@ -13,3 +13,7 @@ void ReinforceInfoMgr::RegisterOnShowReinforcePage(Action<>) {
 void ReinforceInfoMgr::DetectShowManageReinforceScene() {
     NotBuilt("ReinforceInfoMgr::DetectShowManageReinforceScene");
 }
+
+void ReinforceInfoMgr::SetUp() {
+    NotBuilt("ReinforceInfoMgr::SetUp");
+}

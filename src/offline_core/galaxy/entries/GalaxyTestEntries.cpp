@@ -21,10 +21,6 @@ Cell PlaceAt(const TestArguments& arguments, std::size_t index) {
     return The<Neighbours>().Home().PlusTiles(arguments.Int(index), arguments.Int(index + 1));
 }
 
-void RequireSuccess(Result result) {
-    Require(result == kSuccess, "refused with code " + std::to_string(result));
-}
-
 /// An attack on a fleet is aimed at the one that is nearest to the place.
 Order OrderFor(int state, Cell place, PlayerId sender) {
     if (state != FreeGoState::GO_BARBARIAN && state != FreeGoState::GO_PLAYER) return Order::To(state, place);

@@ -145,6 +145,13 @@ March& Marches::Station(March march, const Order& order) {
     return added;
 }
 
+Result Marches::Preview(const March& march, const Order& order, int& seconds) {
+    Plan plan;
+    if (const Result planned = MakePlan(march, order, plan); planned != kSuccess) return planned;
+    seconds = TravelSeconds(plan.path, march.fleet.pace, march.IsOwn() ? SpeedBonusFor(order.state) : 0);
+    return kSuccess;
+}
+
 Result Marches::Give(March& march, const Order& order) {
     if (order.state == FreeGoState::GO_HOME) {
         SendHome(march);

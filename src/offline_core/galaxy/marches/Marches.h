@@ -55,6 +55,8 @@ public:
     /// Puts a fleet on the map without a journey; its order's `arrive` runs at once.
     March& Station(March march, const Order& order);
 
+    /// Whether the fleet could be given the order, and how long it would fly. Changes nothing.
+    Result Preview(const March& march, const Order& order, int& seconds);
     /// Gives a fleet that is out another order.
     Result Give(March& march, const Order& order);
     /// Has a fleet that was held up carry on with its order, free of charge, or else go home.

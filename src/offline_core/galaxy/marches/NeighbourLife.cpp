@@ -49,16 +49,28 @@ std::optional<Order> FindField(const Base& base) {
 
 }  // namespace
 
-Result LaunchNeighbour(PlayerId neighbour, const Order& order, ObjectId* id) {
+std::optional<March> NeighbourMarch(PlayerId neighbour, int mostShips) {
     const std::optional<Base> base = The<Neighbours>().Find(neighbour);
-    if (!base || IsSelf(neighbour)) return kInvalid;
+    if (!base || IsSelf(neighbour)) return std::nullopt;
     March march;
     march.owner = neighbour;
     march.troop = 1;
     while (The<Marches>().FindTroop(neighbour, march.troop)) ++march.troop;
-    if (march.troop >= kTroopIdsPerKind) return kFail;
-    if (order.state != FreeGoState::GO_SCOUT) march.fleet = NeighbourFleet(base->level);
-    return The<Marches>().Launch(std::move(march), order, id);
+    if (march.troop >= kTroopIdsPerKind) return std::nullopt;
+    march.fleet = NeighbourFleet(base->level);
+    for (Squadron& squadron : march.fleet.ships) {
+        squadron.launched = squadron.count = std::clamp(mostShips, 0, squadron.count);
+        mostShips -= squadron.count;
+    }
+    std::erase_if(march.fleet.ships, [](const Squadron& squadron) { return squadron.count == 0; });
+    return march;
+}
+
+Result LaunchNeighbour(PlayerId neighbour, const Order& order, ObjectId* id) {
+    std::optional<March> march = NeighbourMarch(neighbour);
+    if (!march) return kFail;
+    if (order.state == FreeGoState::GO_SCOUT) march->fleet = {};
+    return The<Marches>().Launch(std::move(*march), order, id);
 }
 
 void NeighbourLife::SendErrands(int map, const Box& box, int atMost) {

@@ -1,10 +1,14 @@
 #pragma once
 
+#include <limits>
+
 #include "offline_core/galaxy/map/Neighbours.h"
 #include "offline_core/galaxy/marches/March.h"
 
 namespace offline {
 
+/// A fleet of a neighbour's that has not set out yet; none when the neighbour has no troop left.
+std::optional<March> NeighbourMarch(PlayerId neighbour, int mostShips = std::numeric_limits<int>::max());
 /// Sends a fleet of a neighbour's out. `id` becomes the march's.
 Result LaunchNeighbour(PlayerId neighbour, const Order& order, ObjectId* id = nullptr);
 
@@ -12,6 +16,7 @@ Result LaunchNeighbour(PlayerId neighbour, const Order& order, ObjectId* id = nu
 /// while the map is being looked at, so nothing happens behind the back of a player who stays at home.
 class NeighbourLife : public Domain {
 public:
+    bool IsEnabled() const { return m_Enabled; }
     void SetEnabled(bool enabled) { m_Enabled = enabled; }
 
     void Connect() override;

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "platform/base/Delegate.h"
+
+/// The model behind the details of a rally or a reinforcement.
+class TroopDetailsMgr {
+public:
+    static TroopDetailsMgr& Instance();
+    void SetUp();
+};

@@ -1,0 +1,11 @@
+#include "client/fleet/troops/TroopDetailsMgr.h"
+#include "platform/base/NotBuilt.h"
+
+TroopDetailsMgr& TroopDetailsMgr::Instance() {
+    static TroopDetailsMgr inert;
+    return inert;
+}
+
+void TroopDetailsMgr::SetUp() {
+    NotBuilt("TroopDetailsMgr::SetUp");
+}

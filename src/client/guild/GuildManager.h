@@ -1,0 +1,13 @@
+#pragma once
+
+#include "platform/base/Delegate.h"
+
+/// The state of the player's guild, and the events that its windows listen to.
+class GuildManager {
+public:
+    static GuildManager& Instance();
+    void SetUp();
+    void TriggerJoinGuildIsFull();
+    void TriggerJoinGuildIsCancelInvite();
+    void TriggerJoinGuildIsDismiss();
+};

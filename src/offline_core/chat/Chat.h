@@ -1,0 +1,62 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "core_api/Chat.h"
+#include "offline_core/frame/Domain.h"
+#include "offline_core/frame/Pump.h"
+#include "offline_core/galaxy/map/Geometry.h"
+
+namespace offline {
+
+/// One conversation.
+struct Room {
+    /// The room that the player means by a channel and, for diplomacy, another guild.
+    static Room Of(int channel, GuildId other = 0);
+    static Room OfOwnLanguage();
+
+    int channel = ChatChannel::kWorld;
+    GuildId guild = 0;  ///< Whose it is; 0 for a room that is open to all.
+    GuildId other = 0;
+    bool operator==(const Room&) const = default;
+    FIELDS(channel, guild, other);
+};
+
+struct ChatLine {
+    Room room;
+    int id = 0;
+    core_api::ChatInfo info;
+    FIELDS(room, id, info);
+};
+
+struct ChatState {
+    std::vector<ChatLine> lines;  ///< The oldest first.
+    int lastId = 0;
+    Time mutedUntil = 0;  ///< Negative for ever.
+    FIELDS(lines, lastId, mutedUntil);
+};
+
+/// The latest lines of every room. A guild's log is a room too.
+class Chat : public SavedDomain<ChatState> {
+public:
+    /// In place of a player, for what the game itself says.
+    static constexpr PlayerId kHerald = -2;
+    static constexpr int kSecondsBetweenLines = 2;
+    static constexpr int kMostRows = 4;
+    static constexpr int kDiplomacyLevel = 1;
+
+    void Say(Room room, PlayerId speaker, std::string_view message, Time time = Now());
+    /// A line of the player's.
+    Result Send(Room room, std::string_view message);
+    void Mute(Time until);
+
+    const core_api::ChatInfo* Find(Room room, int id) const;
+    /// Calls back with each line of the page before `lastId`, the newest first, and then with the end marker.
+    void ReadPage(Room room, int lastId, OnRespNotifyCallBack_Int3 reader) const;
+
+    Notification<OnRespNotifyCallBack_Int3> said;
+    Notification<OnRespNotifyCallBack_Int64> muted;
+};
+
+}  // namespace offline

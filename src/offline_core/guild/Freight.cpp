@@ -1,0 +1,62 @@
+#include "offline_core/guild/Freight.h"
+
+#include "offline_core/economy/Bonuses.h"
+#include "offline_core/galaxy/marches/Marches.h"
+#include "offline_core/guild/Guilds.h"
+
+namespace offline {
+
+OFFLINE_DOMAIN(Freight, Stage::Progress);
+
+namespace {
+
+constexpr int kFullTariff = 30;
+
+std::int64_t AfterTariff(std::int64_t amount) {
+    return amount * (100 - Freight::Tariff()) / 100;
+}
+
+bool IsReceiver(const March& march, const Target& target) {
+    return target.type == ObjectType::PLAYER_BASE && target.owner != march.owner && The<Neighbours>().AreAllies(march.owner, target.owner);
+}
+
+Result Check(const March& march, const Target& target) {
+    if (!IsReceiver(march, target)) return kNotAMember;
+    // A fleet that is already out has nothing aboard that was meant for this.
+    if (march.id != 0 && march.order.state != FreeGoState::GO_TRANSPORT) return kInvalid;
+    std::int64_t weight = 0;
+    for (const Stack& stack : march.load) {
+        if (stack.id < kHelium || stack.id > kDarkMatter || stack.amount < 1) return kInvalid;
+        weight += stack.amount;
+    }
+    if (weight == 0) return kInvalid;
+    return !march.IsOwn() || AfterTariff(weight) <= Freight::Capacity() ? kSuccess : kCargoTooHeavy;
+}
+
+void Deliver(March& march) {
+    const PlayerId receiver = march.target.owner;
+    if (IsReceiver(march, march.target)) {
+        for (const Stack& stack : std::exchange(march.load, {})) {
+            if (IsSelf(receiver)) The<Wallet>().Grant({{stack.id, static_cast<int>(AfterTariff(stack.amount))}});
+        }
+        if (march.IsOwn() || IsSelf(receiver)) guildNews.freightArrived.Post(march.owner, receiver);
+    }
+    The<Marches>().SendHome(march);
+}
+
+}  // namespace
+
+int Freight::Capacity() {
+    return PlayerBonuses().Whole(Bonus::TransportLoad);
+}
+
+int Freight::Tariff() {
+    return std::clamp(kFullTariff - PlayerBonuses().Whole(Bonus::TradeTax), 0, kFullTariff);
+}
+
+void Freight::Connect() {
+    const auto cost = [](const March& march, const Target&) { return march.id == 0 ? march.load : Goods{}; };
+    The<Marches>().SetRules(FreeGoState::GO_TRANSPORT, {.check = Check, .cost = cost, .arrive = Deliver});
+}
+
+}  // namespace offline

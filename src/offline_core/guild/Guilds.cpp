@@ -1,0 +1,238 @@
+#include "offline_core/guild/Guilds.h"
+
+#include "offline_core/chat/Chat.h"
+#include "offline_core/galaxy/map/Charts.h"
+#include "offline_core/player/Player.h"
+#include "offline_core/tables/Constants.h"
+#include "platform/base/Strings.h"
+#include "platform/base/Utf8.h"
+
+namespace offline {
+
+OFFLINE_DOMAIN(Guilds, Stage::Progress);
+
+namespace {
+
+constexpr int kMostOfficers = 642;
+constexpr int kPostCoolDown = kHour;
+constexpr int kBookmarkTypes = 3;
+constexpr int kBookmarksPerType = 5;
+constexpr Stock kStartingStock{200'000, 200'000, 80'000, 20'000, 20'000};
+
+bool IsConsultant(int job) {
+    return job >= eGuildJob::Consultant_0 && job <= eGuildJob::Consultant_3;
+}
+
+bool Grants(const GuildAuthorityData& row, const Member& member) {
+    const int byRank[] = {row.m_Authority1, row.m_Authority2, row.m_Authority3, row.m_Authority4, row.m_Authority5};
+    return (IsConsultant(member.job) ? row.m_AuthoritySP : byRank[member.Rank() - 1]) > 0;
+}
+
+/// Brackets and commas would be read as markup, or as the fields of a log line.
+bool IsFitName(const std::string& text, int shortest, std::size_t mostBytes) {
+    const auto isBarred = [](unsigned char c) { return c < ' ' || c == '[' || c == ']' || c == ','; };
+    return engine::utf8::IsValid(text) && engine::utf8::Length(text) >= shortest && text.size() <= mostBytes &&
+           engine::Trim(text) == text && std::ranges::none_of(text, isBarred);
+}
+
+/// The strongest leads, the next three are officers, and the others rank by their level.
+std::vector<Member> StartingMembers(GuildId guild) {
+    std::vector<Base> bases;
+    for (const Base& base : The<Neighbours>().All()) {
+        if (base.guild == guild && !IsSelf(base.id)) bases.push_back(base);
+    }
+    std::ranges::stable_sort(bases, std::greater{}, &Base::level);
+    std::vector<Member> members;
+    for (const Base& base : bases) {
+        const int rank = members.size() <= 3 ? Member::kOfficerRank : std::min(1 + base.level / 4, 3);
+        members.push_back({base.id, members.empty() ? eGuildJob::R5 : JobOfRank(rank), base.level * 140});
+    }
+    if (guild == OwnGuild()) members.push_back({The<Player>().Id(), eGuildJob::R4});
+    return members;
+}
+
+}  // namespace
+
+std::string NameOf(PlayerId player) {
+    return The<Neighbours>().Find(player).value_or(Base{}).name;
+}
+
+bool IsFellow(PlayerId player) {
+    return OwnGuild() != 0 && The<Neighbours>().GuildOf(player) == OwnGuild();
+}
+
+std::int64_t PowerOf(const Guild& guild) {
+    std::int64_t power = 0;
+    for (const Member& member : guild.members) power += The<Neighbours>().Find(member.id).value().power;
+    return power;
+}
+
+Member* Guilds::FindMember(PlayerId player) {
+    Guild* guild = Find(The<Neighbours>().GuildOf(player));
+    return guild ? FindBy(guild->members, &Member::id, player) : nullptr;
+}
+
+Member* Guilds::FindFellow(PlayerId player) {
+    return IsFellow(player) ? FindMember(player) : nullptr;
+}
+
+Result Guilds::Permit(Authority authority) {
+    const Member* self = FindMember(The<Player>().Id());
+    if (!self) return kNotInGuild;
+    return Grants(authorityTable.Get(static_cast<int>(authority)), *self) ? kSuccess : kNoAuthority;
+}
+
+void Guilds::Log(GuildId guild, LogEntry entry, std::string subject) {
+    std::ranges::replace(subject, ',', ' ');
+    const std::string line = std::to_string(static_cast<int>(entry)) + "," + subject;
+    The<Chat>().Say({ChatChannel::kLeagueLog, guild}, Chat::kHerald, line);
+}
+
+Result Guilds::SetJob(PlayerId player, int job) {
+    const bool post = IsConsultant(job);
+    if (!post && (job < eGuildJob::R1 || job > eGuildJob::R4)) return kInvalid;
+    if (const Result may = Permit(post ? Authority::NameConsultant : Authority::Rank); may != kSuccess) return may;
+    const Member* member = FindFellow(player);
+    if (!member) return kNotAMember;
+    const int rank = Member{player, job}.Rank();
+    if (std::max(member->Rank(), rank) >= FindMember(The<Player>().Id())->Rank()) return kNoAuthority;
+    const bool newOfficer = rank == Member::kOfficerRank && member->Rank() != rank;
+    if (newOfficer && std::ranges::count(Own()->members, rank, &Member::Rank) >= WholeConstant(kMostOfficers)) {
+        return kRankIsFull;
+    }
+    if (PostCoolDown(job) > 0) return kPostOnCoolDown;
+    if (post) Own()->postsGiven[job - eGuildJob::Consultant_0] = Now();
+    Appoint(*Own(), player, job);
+    return kSuccess;
+}
+
+Result Guilds::HandOver(PlayerId player) {
+    if (!Own()) return kNotInGuild;
+    if (!IsSelf(Own()->Leader())) return kNoAuthority;
+    if (!FindFellow(player) || IsSelf(player)) return kNotAMember;
+    Appoint(*Own(), player, eGuildJob::R5);
+    Log(OwnGuild(), LogEntry::NewLeader, NameOf(player));
+    return kSuccess;
+}
+
+Result Guilds::ReplaceOfficer(PlayerId officer, PlayerId successor) {
+    const Member* from = FindFellow(officer);
+    const Member* to = FindFellow(successor);
+    if (!from || !to) return kNotAMember;
+    if (!IsSelf(officer) && !IsSelf(Own()->Leader())) return kNoAuthority;
+    if (from->job != eGuildJob::R4 || to->Rank() >= Member::kOfficerRank) return kInvalid;
+    Appoint(*Own(), officer, to->job);
+    Appoint(*Own(), successor, eGuildJob::R4);
+    return kSuccess;
+}
+
+int Guilds::PostCoolDown(int job) {
+    if (!Own() || !IsConsultant(job)) return 0;
+    return std::max<Time>(Own()->postsGiven[job - eGuildJob::Consultant_0] + kPostCoolDown - Now(), 0);
+}
+
+void Guilds::Appoint(Guild& guild, PlayerId player, int job) {
+    const bool heldAlone = job == eGuildJob::R5 || IsConsultant(job);
+    for (Member& member : guild.members) {
+        if (member.id != player && !(heldAlone && member.job == job)) continue;
+        member.job = member.id == player ? job : eGuildJob::R4;
+        if (guild.id == OwnGuild()) guildNews.memberChanged.Post(member.id, 0);
+    }
+    if (job == eGuildJob::R5 && guild.id == OwnGuild()) guildNews.guildChanged.Post(guild.id, 0);
+}
+
+Result Guilds::CheckBanner(const Banner& banner) const {
+    if (!IsFitName(banner.name, 3, 20)) return kBadGuildName;
+    if (!IsFitName(banner.tag, 1, 4)) return kBadGuildTag;
+    if (!std::ranges::all_of(banner.badge, [](int part) { return badgeTable.At(part); })) return kInvalid;
+    for (const Banner& other : The<Neighbours>().Banners()) {
+        if (other.guild == banner.guild) continue;
+        if (engine::ToLower(other.name) == engine::ToLower(banner.name)) return kGuildNameTaken;
+        if (engine::ToLower(other.tag) == engine::ToLower(banner.tag)) return kGuildTagTaken;
+    }
+    return kSuccess;
+}
+
+Result Guilds::ChangeBanner(int price, const std::function<void(Banner&)>& change) {
+    if (const Result may = Permit(Authority::Settings); may != kSuccess) return may;
+    Banner banner = *The<Neighbours>().FindBanner(OwnGuild());
+    change(banner);
+    if (const Result fit = CheckBanner(banner); fit != kSuccess) return fit;
+    if (!The<Wallet>().Charge({{kCredits, WholeConstant(price)}})) return kNotEnoughResources;
+    The<Neighbours>().SetBanner(std::move(banner));
+    guildNews.guildChanged.Post(OwnGuild(), 0);
+    return kSuccess;
+}
+
+Result Guilds::ChangeSettings(const std::function<void(Guild&)>& change) {
+    if (const Result may = Permit(Authority::Settings); may != kSuccess) return may;
+    change(*Own());
+    guildNews.guildChanged.Post(OwnGuild(), 0);
+    return kSuccess;
+}
+
+Result Guilds::AddBookmark(const BookMarkInfo& mark) {
+    if (const Result may = Permit(Authority::Mark); may != kSuccess) return may;
+    const Cell cell{mark.map_id, mark.map_x, mark.map_y};
+    if (mark.type >= kBookmarkTypes) return kInvalid;
+    if (!The<Charts>().Contains(cell)) return kBadPosition;
+    std::vector<BookMarkInfo> marks = Own()->bookmarks;
+    std::erase_if(marks, [&](const BookMarkInfo& old) { return Cell{old.map_id, old.map_x, old.map_y} == cell; });
+    if (std::ranges::count(marks, mark.type, &BookMarkInfo::type) >= kBookmarksPerType) return kTooManyBookmarks;
+    int id = 1;
+    while (FindBy(marks, &BookMarkInfo::id, id)) ++id;
+    marks.emplace_back(mark).id = id;
+    Own()->bookmarks = std::move(marks);
+    guildNews.bookmarkChanged.Post(mark.type, cell.map, cell.x, cell.y);
+    guildNews.bookmarksListed.Post(kSuccess);
+    return kSuccess;
+}
+
+Result Guilds::RemoveBookmark(Cell cell) {
+    if (const Result may = Permit(Authority::Mark); may != kSuccess) return may;
+    const auto cellOf = [](const BookMarkInfo& mark) { return Cell{mark.map_id, mark.map_x, mark.map_y}; };
+    const auto found = std::ranges::find(Own()->bookmarks, cell, cellOf);
+    if (found == Own()->bookmarks.end()) return kInvalid;
+    guildNews.bookmarkChanged.Post(found->type, cell.map, cell.x, cell.y);
+    guildNews.bookmarksListed.Post(kSuccess);
+    Own()->bookmarks.erase(found);
+    return kSuccess;
+}
+
+Result Guilds::ClearBookmarks() {
+    // The client also asks for this on leaving a guild, when there is nothing left to clear.
+    if (const Result may = Permit(Authority::Mark); may == kNoAuthority) return may;
+    if (Own()) Own()->bookmarks.clear();
+    guildNews.bookmarksListed.Post(kSuccess);
+    return kSuccess;
+}
+
+void Guilds::StartNewPlayer() {
+    for (const Banner& banner : The<Neighbours>().Banners()) {
+        Guild& guild = m_State.guilds.emplace_back();
+        guild.id = m_State.lastId = banner.guild;
+        guild.language = banner.guild % 3 == 0 ? 0 : 1;
+        guild.needsApplication = banner.guild % 2 == 0;
+        guild.innerDeclaration = "Help each other, donate every day, and keep your shield up while you are away.";
+        guild.outerDeclaration = banner.name + " welcomes active commanders. We gather together and we fight together.";
+        guild.members = StartingMembers(banner.guild);
+        guild.depository = kStartingStock;
+        Log(guild.id, LogEntry::Founded, NameOf(guild.Leader()));
+    }
+    Log(OwnGuild(), LogEntry::Joined, NameOf(The<Player>().Id()));
+}
+
+void Guilds::Greet() {
+    guildNews.storeOpened.Post(1, 0);
+    if (!Own()) return;
+    guildNews.guildChanged.Post(OwnGuild(), 0);
+    guildNews.bookmarksListed.Post(kSuccess);
+}
+
+void Guilds::Tick() {
+    for (Guild& guild : m_State.guilds) AnswerForNeighbours(guild);
+    const auto isOver = [](const Guild& guild) { return guild.ends != 0 && guild.ends <= Now(); };
+    if (const Guild* over = FindBy(m_State.guilds, isOver, true)) Dissolve(over->id);
+}
+
+}  // namespace offline

@@ -1,0 +1,108 @@
+#include "offline_core/frame/TestEntry.h"
+#include "offline_core/galaxy/marches/Marches.h"
+#include "offline_core/galaxy/marches/NeighbourLife.h"
+#include "offline_core/guild/Help.h"
+#include "offline_core/guild/Rallies.h"
+#include "offline_core/guild/Reactor.h"
+#include "offline_core/guild/Territories.h"
+#include "offline_core/guild/entries/Entries.h"
+
+using namespace offline;
+
+// Places are given in tiles from the player's base, and neighbours by their number from 0; -1 is the player.
+
+namespace {
+
+PlayerId PlayerAt(const TestArguments& arguments, std::size_t index) {
+    const PlayerId player = arguments.Int(index) < 0 ? The<Player>().Id() : kFirstNeighbour + arguments.Int(index);
+    Require(The<Neighbours>().Find(player).has_value(), "there is no such neighbour");
+    return player;
+}
+
+PlayerId FellowAt(const TestArguments& arguments, std::size_t index) {
+    Require(IsFellow(PlayerAt(arguments, index)), "that is no member of the player's guild");
+    return PlayerAt(arguments, index);
+}
+
+Guild& GuildAt(const TestArguments& arguments, std::size_t index) {
+    Guild* guild = The<Guilds>().Find(arguments.Int(index));
+    Require(guild != nullptr, "there is no such guild");
+    return *guild;
+}
+
+}  // namespace
+
+/// GuildJob player job: gives a member of the player's guild that `eGuildJob`.
+OFFLINE_TEST_ENTRY(GuildJob) {
+    const PlayerId member = FellowAt(arguments, 0);
+    const int job = arguments.Int(1);
+    const bool ranked = job >= eGuildJob::R1 && job <= eGuildJob::R4;
+    const bool post = job >= eGuildJob::Consultant_0 && job <= eGuildJob::Consultant_3;
+    Require(job == eGuildJob::R5 || ranked || post, "there is no such job");
+    Require(member != OwnOrBlank().Leader(), "name another leader first");
+    The<Guilds>().Appoint(*The<Guilds>().Own(), member, job);
+}
+
+/// LeaveGuild player: takes a member out of the player's guild.
+OFFLINE_TEST_ENTRY(LeaveGuild) {
+    Require(FellowAt(arguments, 0) != OwnOrBlank().Leader(), "name another leader first");
+    The<Guilds>().Remove(FellowAt(arguments, 0), LogEntry::Left);
+}
+
+/// Applicant [note]: the next neighbour without a guild applies to the player's, which from then on takes applications.
+OFFLINE_TEST_ENTRY(Applicant) {
+    Guild* guild = The<Guilds>().Own();
+    Require(guild != nullptr, "the player has no guild");
+    guild->needsApplication = true;
+    const std::string note(arguments.Count() > 0 ? arguments.Text(0) : "May I join?");
+    const auto applies = [&](const Base& base) { return The<Guilds>().Apply(base.id, guild->id, note) == kSuccess; };
+    Require(std::ranges::any_of(The<Neighbours>().All(), applies), "nobody can apply");
+}
+
+/// Invitation guild: that guild invites the player.
+OFFLINE_TEST_ENTRY(Invitation) {
+    The<Guilds>().InvitePlayer(GuildAt(arguments, 0));
+}
+
+/// HelpRequest neighbour [queue type]
+OFFLINE_TEST_ENTRY(HelpRequest) {
+    The<Help>().AskAsNeighbour(FellowAt(arguments, 0), arguments.IntOr(1, 1));
+}
+
+/// GuildGift neighbour [item]: that member's deed gives the player a core.
+OFFLINE_TEST_ENTRY(GuildGift) {
+    The<Reactor>().GiveCore(FellowAt(arguments, 0), Reactor::kPiratesBeaten, arguments.IntOr(1, Reactor::kCommonCore));
+}
+
+/// GuildBuilding guild row dx dy: puts up a finished building.
+OFFLINE_TEST_ENTRY(GuildBuilding) {
+    const Cell cell = The<Neighbours>().Home().PlusTiles(arguments.Int(2), arguments.Int(3));
+    Require(!The<Territories>().Find(cell.Key()), "a building stands there");
+    The<Territories>().Grant(GuildAt(arguments, 0).id, arguments.Int(1), cell);
+}
+
+/// NeighbourRally neighbour dx dy seconds: opens a rally against what stands there. The rival 1 against (-6, -5)
+/// is an enemy's rally on a member of the player's guild.
+OFFLINE_TEST_ENTRY(NeighbourRally) {
+    const Cell cell = The<Neighbours>().Home().PlusTiles(arguments.Int(1), arguments.Int(2));
+    RequireSuccess(The<Rallies>().OpenAsNeighbour(PlayerAt(arguments, 0), Rallies::AttackOn(cell.Key()), arguments.Int(3)));
+}
+
+/// JoinRally neighbour: joins the latest rally of the neighbour's guild.
+OFFLINE_TEST_ENTRY(JoinRally) {
+    const PlayerId neighbour = PlayerAt(arguments, 0);
+    std::optional<Rally> latest;
+    for (const Rally& rally : The<Rallies>().All()) {
+        if (The<Neighbours>().AreAllies(rally.creator, neighbour)) latest = rally;
+    }
+    Require(latest.has_value(), "that guild has no rally");
+    RequireSuccess(The<Rallies>().JoinAsNeighbour(neighbour, *latest));
+}
+
+/// NeighbourFreight neighbour resource amount: ships it to the player.
+OFFLINE_TEST_ENTRY(NeighbourFreight) {
+    std::optional<March> march = NeighbourMarch(FellowAt(arguments, 0), 0);
+    Require(march.has_value(), "that neighbour has no troop left");
+    march->load = {{arguments.Int(1), arguments.Int(2)}};
+    RequireSuccess(The<Marches>().Launch(*march, Order::To(FreeGoState::GO_TRANSPORT, The<Neighbours>().Home())));
+}

@@ -1,0 +1,67 @@
+#include "client/core_bridge/facades/SyspluginChat.h"
+#include "client/facades/GalaxyTest.h"
+
+using testing::ElementsAre;
+
+namespace {
+
+using Chat = GalaxyTest;
+
+TEST_F(Chat, ALineWithCoordinatesReturnsAsALink) {
+    static std::vector<int> heard;
+    Hub().Chat->RegisterChatCallback([](int channel) { heard.push_back(channel); });
+    SyspluginChat::Chat_Send(ChatChannel::kGuild, "meet at (3:120:45) or (1:2:3)");
+    SyspluginChat::SendShareReport(ChatChannel::kWorld, 77, "Title");
+    Step(2);
+    EXPECT_THAT(heard, ElementsAre(ChatChannel::kGuild, ChatChannel::kWorld));
+    const auto line = Hub().Chat->GetChatLog(ChatChannel::kGuild).at(0);
+    EXPECT_EQ(line.chatInfo.message, "meet at [B3FF3B][u](3:120:45)[/u][-] or (1:2:3)");
+    EXPECT_EQ(*line.coord, UserMapInfo(3, 120, 45));
+    EXPECT_EQ(line.chatInfo.playerID, kUserId);
+    const auto report = Hub().Chat->GetChatLog(ChatChannel::kWorld).at(0);
+    EXPECT_EQ(report.chatInfo.message, "[B3FF3B][u]測測試試[/u][-] 戰報:Title");
+    EXPECT_EQ(report.battleMailD, 77);
+}
+
+TEST(ChatTags, MalformedOnesStayPlainText) {
+    for (const std::string& text : {std::string("(1:2)"), std::string("(1::3)"), std::string("(1:2:3"), std::string("(1:99999:3) {0}"),
+                                    "(btml:" + std::string(5000, '9') + ")", std::string("(btml:)"), std::string(5000, '(')}) {
+        std::string message = text;
+        EXPECT_FALSE(SyspluginChat::CheckStrContainsCoord(message));
+        EXPECT_EQ(SyspluginChat::CheckStrContainsBattleMail(message), 0);
+        EXPECT_EQ(message, text);
+    }
+}
+
+TEST_F(Chat, HistoryIsPagedBackwardsWithoutDoubles) {
+    for (int i = 0; i < 30; ++i) Offline("ChatLine", kRival, ChatChannel::kWorld, i);
+    Restart();
+    const auto& log = Hub().Chat->GetChatLog(ChatChannel::kWorld);
+    Hub().Chat->GetAllMapHistoryChat();
+    SyspluginChat::GetMapHistoryChat(kNoChatLine);
+    Step(2);
+    ASSERT_EQ(log.size(), 20u);
+    EXPECT_EQ(log.front().chatInfo.message, "10");
+    EXPECT_EQ(log.back().chatInfo.message, "29");
+    SyspluginChat::GetMapHistoryChat(Hub().Chat->GetLastChatData(ChatChannel::kWorld)->chatID);
+    Step(2);
+    EXPECT_GE(log.size(), 30u);
+    EXPECT_TRUE(std::ranges::is_sorted(log, {}, &SyspluginChat::ChatData::chatID));
+}
+
+TEST_F(Chat, NothingIsSentWhileMutedOrToAGuildThatWasLeft) {
+    SyspluginChat::RegisterMuteMsgResp(Calls<int64_t>::Callback());
+    Offline("Mute", 60);
+    SyspluginChat::Chat_Send(ChatChannel::kWorld, "Hello");
+    Step(2);
+    EXPECT_EQ(Calls<int64_t>::all.size(), 2u);
+    Skip(61);
+    Offline("LeaveGuild", -1);
+    SyspluginChat::Chat_Send(ChatChannel::kGuild, "Hello");
+    SyspluginChat::GetGuildChat(kNoChatLine);
+    Step(2);
+    EXPECT_TRUE(Hub().Chat->GetChatLog(ChatChannel::kWorld).empty());
+    EXPECT_TRUE(Hub().Chat->GetChatLog(ChatChannel::kGuild).empty());
+}
+
+}  // namespace
