@@ -73,8 +73,10 @@ Result Donations::Donate(int type, int techId, bool& levelled) {
     if (inKind && Left() == 0) return kNoDonationsLeft;
     if (!The<Wallet>().Charge({PriceOf(type, *row)})) return kNotEnoughResources;
 
-    if (inKind) m_State.refilled = std::max(m_State.refilled, Now()) + kRefillSeconds;
-    else ++m_State.bought;
+    if (inKind)
+        m_State.refilled = std::max(m_State.refilled, Now()) + kRefillSeconds;
+    else
+        ++m_State.bought;
     The<Wallet>().Grant({{ResourceType::GUILD_CREDITS, kReward}});
     The<Guilds>().FindMember(The<Player>().Id())->contribution += kContribution;
     guild->depository[Guild::kCreditsSlot] += kReward;

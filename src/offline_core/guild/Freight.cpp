@@ -17,7 +17,8 @@ std::int64_t AfterTariff(std::int64_t amount) {
 }
 
 bool IsReceiver(const March& march, const Target& target) {
-    return target.type == ObjectType::PLAYER_BASE && target.owner != march.owner && The<Neighbours>().AreAllies(march.owner, target.owner);
+    return target.type == ObjectType::PLAYER_BASE && target.owner != march.owner &&
+           The<Neighbours>().AreAllies(march.owner, target.owner);
 }
 
 Result Check(const March& march, const Target& target) {

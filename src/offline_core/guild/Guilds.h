@@ -16,7 +16,20 @@ inline Table<BadgeData> badgeTable{"BadgeData"};
 inline Table<LeagueLogData> leagueLogTable{"LeagueLogData"};
 
 /// The rows of `GuildAuthority` that the rules ask for.
-enum class Authority { Invite = 5, Admit, Rank, NameConsultant, Expel, Mark, Build, Repair, Garrison, Settings, Quit, Dismiss };
+enum class Authority {
+    Invite = 5,
+    Admit,
+    Rank,
+    NameConsultant,
+    Expel,
+    Mark,
+    Build,
+    Repair,
+    Garrison,
+    Settings,
+    Quit,
+    Dismiss
+};
 
 /// The rows of `LeagueLogData`.
 enum class LogEntry { Founded = 1, Joined, Left, Expelled, NewLeader, Researched, Built, BuildingLost, RallyOpened };
@@ -58,7 +71,7 @@ public:
     Result Dismiss();
     Result CancelDismissal();
     /// The guilds in one of whose lists the player waits.
-    std::vector<int> WaitingAt(std::vector<Petition> Guild::*list) const;
+    std::vector<int> WaitingAt(std::vector<Petition> Guild::* list) const;
     /// These two ask nobody's leave.
     void Admit(Guild& guild, PlayerId player, int job);
     void Remove(PlayerId player, LogEntry why);

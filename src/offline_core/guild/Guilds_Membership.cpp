@@ -21,21 +21,25 @@ void ListInvitees(const Guild& guild) {
 /// Both return whether the player was on the list.
 bool DropApplicant(Guild& guild, PlayerId player) {
     if (!EraseBy(guild.applicants, &Petition::player, player)) return false;
-    if (IsSelf(player)) guildNews.applicationGone.Post(guild.id);
-    else if (guild.id == OwnGuild()) guildNews.applicantGone.Post(player);
+    if (IsSelf(player))
+        guildNews.applicationGone.Post(guild.id);
+    else if (guild.id == OwnGuild())
+        guildNews.applicantGone.Post(player);
     return true;
 }
 
 bool DropInvitee(Guild& guild, PlayerId player) {
     if (!EraseBy(guild.invitees, &Petition::player, player)) return false;
-    if (IsSelf(player)) guildNews.invitations.PostList(The<Guilds>().WaitingAt(&Guild::invitees));
-    else if (guild.id == OwnGuild()) guildNews.inviteeGone.Post(player);
+    if (IsSelf(player))
+        guildNews.invitations.PostList(The<Guilds>().WaitingAt(&Guild::invitees));
+    else if (guild.id == OwnGuild())
+        guildNews.inviteeGone.Post(player);
     return true;
 }
 
 }  // namespace
 
-std::vector<int> Guilds::WaitingAt(std::vector<Petition> Guild::*list) const {
+std::vector<int> Guilds::WaitingAt(std::vector<Petition> Guild::* list) const {
     std::vector<int> ids;
     for (const Guild& guild : All()) {
         if (FindBy(guild.*list, &Petition::player, The<Player>().Id())) ids.push_back(static_cast<int>(guild.id));

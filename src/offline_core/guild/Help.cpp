@@ -12,7 +12,8 @@ OFFLINE_DOMAIN(Help, Stage::Progress);
 
 namespace {
 
-constexpr int kHelpedQueues[] = {kBuildQueue, kSecondBuildQueue, kResearchQueue, kRepairQueue, kShipBlueprintQueue, kModuleBlueprintQueue};
+constexpr int kHelpedQueues[] = {kBuildQueue,  kSecondBuildQueue,   kResearchQueue,
+                                 kRepairQueue, kShipBlueprintQueue, kModuleBlueprintQueue};
 constexpr int kLeastHelps = 3;
 constexpr int kSecondsBetweenHelps = 8;
 constexpr int kCreditPerHelp = 50;
@@ -76,14 +77,17 @@ Result Help::Give(PlayerId player, int queue, int job) {
     if (!request || IsSelf(player)) return kRequestGone;
     EraseBy(m_State.requests, &HelpRequest::id, int{request->id});
     const int credit = std::min(kCreditPerHelp, kDailyCredit - The<Wallet>().Amount(ResourceType::GUILD_HELP_CREDIT));
-    if (credit > 0) The<Wallet>().Grant({{ResourceType::GUILD_CREDITS, credit}, {ResourceType::GUILD_HELP_CREDIT, credit}});
+    if (credit > 0)
+        The<Wallet>().Grant({{ResourceType::GUILD_CREDITS, credit}, {ResourceType::GUILD_HELP_CREDIT, credit}});
     guildNews.helped.Post(The<Player>().Id(), player, queue);
     guildNews.helpGone.Post(kSuccess);
     return kSuccess;
 }
 
 void Help::HelpPlayer(HelpRequest& request) {
-    const auto isFree = [&](const Member& it) { return !IsSelf(it.id) && std::ranges::count(request.helpers, it.id) == 0; };
+    const auto isFree = [&](const Member& it) {
+        return !IsSelf(it.id) && std::ranges::count(request.helpers, it.id) == 0;
+    };
     const Member* helper = FindBy(The<Guilds>().Own()->members, isFree, true);
     if (!helper) return;
     request.helpers.push_back(helper->id);
@@ -105,7 +109,8 @@ void Help::Connect() {
 void Help::Tick() {
     if (Now() >= m_State.creditResets) {
         m_State.creditResets = NextDailyReset();
-        if (The<Wallet>().Amount(ResourceType::GUILD_HELP_CREDIT) > 0) The<Wallet>().Set(ResourceType::GUILD_HELP_CREDIT, 0);
+        if (The<Wallet>().Amount(ResourceType::GUILD_HELP_CREDIT) > 0)
+            The<Wallet>().Set(ResourceType::GUILD_HELP_CREDIT, 0);
     }
     if (std::erase_if(m_State.requests, IsOver) > 0) guildNews.helpGone.Post(kSuccess);
     for (HelpRequest& request : m_State.requests) {

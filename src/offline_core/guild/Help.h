@@ -41,7 +41,6 @@ private:
     const HelpRequest* Find(PlayerId player, int queue, int job) const;
     void Add(PlayerId player, int queue, int job, int limit, Time ends);
     void HelpPlayer(HelpRequest& request);
-
 };
 
 }  // namespace offline

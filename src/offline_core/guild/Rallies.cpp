@@ -101,9 +101,15 @@ Result Rallies::Start(March leader, const Order& attack, int wait, int capacity)
     const GuildId guild = The<Neighbours>().GuildOf(leader.owner);
     if (guild == 0) return kNotInGuild;
     if (attack.state == 0) return kTargetGone;
-    Rally rally{.creator = leader.owner, .attack = attack, .target = The<Marches>().Resolve(attack), .opened = Now(), .wait = wait, .capacity = capacity};
+    Rally rally{.creator = leader.owner,
+                .attack = attack,
+                .target = The<Marches>().Resolve(attack),
+                .opened = Now(),
+                .wait = wait,
+                .capacity = capacity};
     for (const Rally& other : All()) {
-        const bool rivalled = other.target.id == rally.target.id && The<Neighbours>().AreAllies(other.creator, rally.creator);
+        const bool rivalled =
+            other.target.id == rally.target.id && The<Neighbours>().AreAllies(other.creator, rally.creator);
         if (rivalled || other.creator == rally.creator) return kAlreadyRallying;
     }
     const Cell home = The<Neighbours>().HomeOf(leader.owner);
@@ -146,7 +152,9 @@ Result Rallies::CheckJoin(const March& march, const Target& target) {
                                                {The<Neighbours>().GuildOf(march.owner)}, StandOff(target.type, 0));
     if (!path) return kNoWayThere;
     const int bonus = march.IsOwn() ? SpeedBonusFor(FreeGoState::GO_RALLY_JOIN) : 0;
-    return !rally->marching && Now() + TravelSeconds(*path, march.fleet.pace, bonus) <= rally->Departure() ? kSuccess : kRallyTooLate;
+    return !rally->marching && Now() + TravelSeconds(*path, march.fleet.pace, bonus) <= rally->Departure()
+               ? kSuccess
+               : kRallyTooLate;
 }
 
 void Rallies::Arrive(March& march) {
@@ -171,8 +179,10 @@ void Rallies::SetOut(Rally& rally) {
     for (March* member : MembersOf(rally)) {
         // One who is due this very second has not been asked yet.
         if (member->moving && member->until <= rally.Departure()) Arrive(*member);
-        if (member != &leader && member->inside != leader.id) The<Marches>().SendHome(*member);
-        else leader.fleet.pace = std::max(leader.fleet.pace, member->fleet.pace);
+        if (member != &leader && member->inside != leader.id)
+            The<Marches>().SendHome(*member);
+        else
+            leader.fleet.pace = std::max(leader.fleet.pace, member->fleet.pace);
     }
     rally.marching = true;
     if (The<Marches>().Give(leader, rally.attack) != kSuccess) return Disband(rally.id, kOver);
@@ -248,7 +258,9 @@ void Rallies::Connect() {
         const Rally* rally = march.rally != 0 ? Find(march.rally) : nullptr;
         if (!rally || march.id != rally->leader) return;
         const Order& expected = rally->marching ? rally->attack : JoinOrder(*rally);
-        if (march.order.state == expected.state && march.order.spot == expected.spot && march.order.march == expected.march) return;
+        if (march.order.state == expected.state && march.order.spot == expected.spot &&
+            march.order.march == expected.march)
+            return;
         for (March* member : Close(rally->id, kOver)) {
             if (member != &march) The<Marches>().SendHome(*member);
         }
@@ -260,7 +272,8 @@ void Rallies::Connect() {
         if (Find(outcome.attacker.rally)) Close(outcome.attacker.rally, kOver);
     });
     The<Guilds>().OnLeft([this](PlayerId player) {
-        for (March* march : The<Marches>().Where([&](const March& it) { return it.owner == player && it.rally != 0; })) {
+        for (March* march :
+             The<Marches>().Where([&](const March& it) { return it.owner == player && it.rally != 0; })) {
             // Now that its creator is a stranger, the guild would not hear of the end.
             if (Find(march->rally)->leader == march->id) guildNews.rallyEnded.Post(march->rally, kOver);
             The<Marches>().SendHome(*march);

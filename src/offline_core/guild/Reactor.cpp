@@ -29,7 +29,8 @@ std::vector<int> Award(const Goods& goods) {
 }  // namespace
 
 const ReactorLevel& Reactor::LevelAt(std::int64_t experience) {
-    const ReactorLevel* level = reactorTable.FindIf([&](const ReactorLevel& row) { return experience < row.m_TotalExp; });
+    const ReactorLevel* level =
+        reactorTable.FindIf([&](const ReactorLevel& row) { return experience < row.m_TotalExp; });
     return level ? *level : reactorTable.Get(reactorTable.Count());
 }
 
@@ -49,7 +50,8 @@ int Reactor::EnergyPerFill() {
 void Reactor::GiveCore(PlayerId from, Deed deed, int item) {
     if (!IsFellow(from) || std::ssize(m_State.cores) >= MostCores()) return;
     m_State.lastCore = m_State.lastCore % kHighestCoreId + 1;
-    m_State.cores.push_back({static_cast<uint16_t>(m_State.lastCore), static_cast<uint32_t>(item), static_cast<uint32_t>(Now() + kDay), kDay});
+    m_State.cores.push_back({static_cast<uint16_t>(m_State.lastCore), static_cast<uint32_t>(item),
+                             static_cast<uint32_t>(Now() + kDay), kDay});
     guildNews.giftGiven.Post(from, deed, item);
     guildNews.coreAdded.Post(m_State.lastCore, 1);
 }

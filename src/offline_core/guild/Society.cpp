@@ -116,12 +116,15 @@ void Society::DoSomething() {
 
 void Society::StartNewPlayer() {
     m_Dice = Dice(1);
-    for (int left = kOpeningLines; left > 0; --left) Talk(ChatChannel::kWorld, Pick(left - 1), Now() - left * 7 * kMinute);
+    for (int left = kOpeningLines; left > 0; --left)
+        Talk(ChatChannel::kWorld, Pick(left - 1), Now() - left * 7 * kMinute);
     Talk(Room::OfOwnLanguage().channel, Pick(0), Now() - kHour);
     const Guild* guild = The<Guilds>().Own();
     if (!guild) return;
-    for (int left = kOpeningLines; left > 0; --left) Talk(ChatChannel::kGuild, Pick(guild->id), Now() - left * 9 * kMinute);
-    The<Chat>().Say(Room::Of(ChatChannel::kGuild), guild->Leader(), "Welcome, Commander! Ask for help whenever you build or research.");
+    for (int left = kOpeningLines; left > 0; --left)
+        Talk(ChatChannel::kGuild, Pick(guild->id), Now() - left * 9 * kMinute);
+    The<Chat>().Say(Room::Of(ChatChannel::kGuild), guild->Leader(),
+                    "Welcome, Commander! Ask for help whenever you build or research.");
 }
 
 void Society::Tick() {

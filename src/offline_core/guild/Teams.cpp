@@ -145,8 +145,10 @@ void Teams::Connect() {
     };
     rules.arrive = [this](March& march) {
         if (!IsWelcome(march, march.target)) return The<Marches>().SendHome(march);
-        if (const Outpost* planet = MineAt(march.target.id)) StartMining(march, *planet);
-        else The<Marches>().Stay(march, FreeGoState::IN_SUPPORT, 0, march.target.id);
+        if (const Outpost* planet = MineAt(march.target.id))
+            StartMining(march, *planet);
+        else
+            The<Marches>().Stay(march, FreeGoState::IN_SUPPORT, 0, march.target.id);
         Tell(guildNews.teamChanged, march);
     };
     rules.leave = [this](March& march) {

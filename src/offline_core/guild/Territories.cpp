@@ -135,20 +135,25 @@ Result Territories::CheckPlace(const Outpost& outpost) const {
     for (const Guild& other : The<Guilds>().All()) {
         if (other.id != outpost.guild && Touches(other.id, map, ground)) return kForeignTerritory;
     }
-    if (outpost.type == ObjectType::LEAGUE_PLANET) return Touches(outpost.guild, map, ground) ? kSuccess : kNotOwnTerritory;
+    if (outpost.type == ObjectType::LEAGUE_PLANET)
+        return Touches(outpost.guild, map, ground) ? kSuccess : kNotOwnTerritory;
     if (!outpost.Square().Grown(1).Contains(outpost.cell)) return kBadPosition;
-    return outpost.type == ObjectType::LEAGUE_BASE || Touches(outpost.guild, map, outpost.Square().Grown(1)) ? kSuccess : kNotConnected;
+    return outpost.type == ObjectType::LEAGUE_BASE || Touches(outpost.guild, map, outpost.Square().Grown(1))
+               ? kSuccess
+               : kNotConnected;
 }
 
 Result Territories::CheckLimits(const Outpost& outpost) const {
     const std::vector<Outpost> alike = Of(outpost.guild, outpost.type);
     const int most = outpost.type == ObjectType::LEAGUE_PLANET ? MostPlanets(outpost.guild) : kMostSatellites;
-    if (outpost.type == ObjectType::LEAGUE_BASE && FindBy(alike, &Outpost::dataId, outpost.dataId)) return kBuildingLimit;
+    if (outpost.type == ObjectType::LEAGUE_BASE && FindBy(alike, &Outpost::dataId, outpost.dataId))
+        return kBuildingLimit;
     if (std::ssize(alike) >= most) return kBuildingLimit;
 
     const Guild& guild = *The<Guilds>().Find(outpost.guild);
     const auto& needs = objectTable.Get(outpost.dataId).m_Variable;
-    const bool grown = std::ssize(guild.members) >= needs[kMembersVariable] && PowerOf(guild) >= needs[kPowerVariable] &&
+    const bool grown = std::ssize(guild.members) >= needs[kMembersVariable] &&
+                       PowerOf(guild) >= needs[kPowerVariable] &&
                        std::ssize(Of(guild.id, ObjectType::LEAGUE_SATELLITE)) >= needs[kSatellitesVariable];
     return grown ? kSuccess : kGuildTooSmall;
 }
@@ -159,7 +164,8 @@ Stock Territories::CostOf(const Outpost& outpost) const {
         constant = kFirstPlanetCost + objectTable.Get(outpost.dataId).m_Variable[kResourceVariable] - kHelium;
     } else if (outpost.type == ObjectType::LEAGUE_SATELLITE) {
         const auto owned = std::ssize(Of(outpost.guild, outpost.type));
-        constant = kFirstSatelliteCost + std::ranges::count_if(ListConstant(kSatelliteCostSteps), [&](int step) { return step <= owned; });
+        constant = kFirstSatelliteCost +
+                   std::ranges::count_if(ListConstant(kSatelliteCostSteps), [&](int step) { return step <= owned; });
     }
     Stock cost{};
     const std::vector<int> listed = ListConstant(constant);
@@ -239,7 +245,8 @@ Result Territories::Repair(ObjectId key, bool withCredits) {
 
 Result Territories::CollectEarnings() {
     if (OwnGuild() == 0) return kNotInGuild;
-    for (int resource = kHelium; resource <= kDarkMatter; ++resource) The<Wallet>().Grant({{resource, Earned(resource)}});
+    for (int resource = kHelium; resource <= kDarkMatter; ++resource)
+        The<Wallet>().Grant({{resource, Earned(resource)}});
     m_State.collected = Now();
     return kSuccess;
 }
@@ -253,7 +260,8 @@ void Territories::Reconnect() {
     for (Outpost& it : m_State.outposts) it.flags &= ~FLAG_CONNECTED;
     const auto canConnect = [this](const Outpost& it) {
         const Box reach = it.type == ObjectType::LEAGUE_PLANET ? Box::Footprint(it.cell, 0) : it.Square().Grown(1);
-        return it.IsFinished() && !it.Has(FLAG_CONNECTED) && (it.type == ObjectType::LEAGUE_BASE || Touches(it.guild, it.cell.map, reach));
+        return it.IsFinished() && !it.Has(FLAG_CONNECTED) &&
+               (it.type == ObjectType::LEAGUE_BASE || Touches(it.guild, it.cell.map, reach));
     };
     while (Outpost* next = FindBy(m_State.outposts, canConnect, true)) next->flags |= FLAG_CONNECTED;
     for (std::size_t i = 0; i < before.size(); ++i) {
@@ -262,7 +270,8 @@ void Territories::Reconnect() {
 }
 
 void Territories::Advance(Outpost& outpost, int seconds) {
-    const int harmful = outpost.Has(FLAG_ON_FIRE) ? std::min<Time>(seconds, outpost.burnsUntil - (Now() - seconds)) : seconds;
+    const int harmful =
+        outpost.Has(FLAG_ON_FIRE) ? std::min<Time>(seconds, outpost.burnsUntil - (Now() - seconds)) : seconds;
     outpost.hitPoints = std::min(outpost.hitPoints + outpost.HitPointsPerSecond() * harmful, outpost.MostHitPoints());
     if (outpost.Has(FLAG_ON_FIRE) && Now() >= outpost.burnsUntil) {
         outpost.flags &= ~FLAG_ON_FIRE;
@@ -301,9 +310,11 @@ void Territories::Connect() {
 void Territories::StartNewPlayer() {
     m_State.counted = m_State.collected = Now();
     Dice dice(kMainBase);
-    const std::pair<GuildId, Cell> seats[] = {{kStartGuild, kStartCell.PlusTiles(-12, -14)}, {kRivalGuild, kStartCell.PlusTiles(24, -10)}};
+    const std::pair<GuildId, Cell> seats[] = {{kStartGuild, kStartCell.PlusTiles(-12, -14)},
+                                              {kRivalGuild, kStartCell.PlusTiles(24, -10)}};
     for (const auto& [guild, seat] : seats) {
-        if (const auto cell = The<MapObjects>().FreeCellNear(seat, 0, 5 * kCellsPerTile, SizeOfObject(kMainBase), dice)) {
+        if (const auto cell =
+                The<MapObjects>().FreeCellNear(seat, 0, 5 * kCellsPerTile, SizeOfObject(kMainBase), dice)) {
             Grant(guild, kMainBase, *cell);
         }
     }
@@ -316,7 +327,8 @@ void Territories::Tick() {
     if (const int hours = Now() / kHour - last / kHour; hours > 0) FillDepositories(hours);
 
     const auto isLost = [](const Outpost& it) {
-        return it.hitPoints <= 0 || !The<Guilds>().Find(it.guild) || (it.type == ObjectType::LEAGUE_PLANET && it.reserves == 0);
+        return it.hitPoints <= 0 || !The<Guilds>().Find(it.guild) ||
+               (it.type == ObjectType::LEAGUE_PLANET && it.reserves == 0);
     };
     while (const Outpost* lost = FindBy(m_State.outposts, isLost, true)) {
         const Cell at = lost->cell;

@@ -29,7 +29,8 @@ struct Outpost {
     int reserves = 0;
     Time burnsUntil = 0;
     Time repaired = 0;
-    FIELDS(cell, dataId, type, guild, serial, scope, flags, started, secondsSaved, hitPoints, reserves, burnsUntil, repaired);
+    FIELDS(cell, dataId, type, guild, serial, scope, flags, started, secondsSaved, hitPoints, reserves, burnsUntil,
+           repaired);
 };
 
 struct TerritoriesState {

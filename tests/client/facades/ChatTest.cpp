@@ -24,8 +24,9 @@ TEST_F(Chat, ALineWithCoordinatesReturnsAsALink) {
 }
 
 TEST(ChatTags, MalformedOnesStayPlainText) {
-    for (const std::string& text : {std::string("(1:2)"), std::string("(1::3)"), std::string("(1:2:3"), std::string("(1:99999:3) {0}"),
-                                    "(btml:" + std::string(5000, '9') + ")", std::string("(btml:)"), std::string(5000, '(')}) {
+    for (const std::string& text :
+         {std::string("(1:2)"), std::string("(1::3)"), std::string("(1:2:3"), std::string("(1:99999:3) {0}"),
+          "(btml:" + std::string(5000, '9') + ")", std::string("(btml:)"), std::string(5000, '(')}) {
         std::string message = text;
         EXPECT_FALSE(SyspluginChat::CheckStrContainsCoord(message));
         EXPECT_EQ(SyspluginChat::CheckStrContainsBattleMail(message), 0);

@@ -58,7 +58,7 @@ TEST_F(Guilds, ThePlayerLeavesFoundsAGuildAndAcceptsAnApplicant) {
     EXPECT_TRUE(Guild::IsGuildMaster());
     Offline("RequireAmount", ResourceType::CREDIT, 50);
 
-    Offline("Applicant", "Take me");
+    CallOffline("Applicant", {"Take me"});
     const GuildApplicantInfo applicant = *Guild::GetGuildApplicantDataByIndex(0);
     EXPECT_EQ(applicant.desc.str(), "Take me");
     Guild::GuildAcceptJoin(applicant.player_id, true, 2, nullptr);
@@ -82,7 +82,8 @@ TEST_F(Guilds, AnOfficerCommandsOnlyThoseBelow) {
     Guild::SetGuildMemberType(junior, eGuildJob::R4);
     Guild::SetGuildMemberType(junior, eGuildJob::R3);
     Step(2);
-    EXPECT_THAT((Calls<int64_t, int64_t>::all), ElementsAre(std::tuple(0, kNoAuthority), std::tuple(junior, +eGuildJob::R3)));
+    EXPECT_THAT((Calls<int64_t, int64_t>::all),
+                ElementsAre(std::tuple(0, kNoAuthority), std::tuple(junior, +eGuildJob::R3)));
     EXPECT_EQ(kick(junior), kResultSuccess);
     EXPECT_FALSE(Guild::GetIsGuildMember(junior));
 }
@@ -139,7 +140,8 @@ TEST_F(Guilds, DonationsRaiseATechnologyAndRunOut) {
 }
 
 TEST_F(Guilds, BookmarksAreNumberedWithinTheirType) {
-    for (const auto& [x, type] : {std::pair{100, 2}, {110, 0}, {120, 2}}) Guild::AddGuildBookmark(10, 1, x, 50, type, "Here");
+    for (const auto& [x, type] : {std::pair{100, 2}, {110, 0}, {120, 2}})
+        Guild::AddGuildBookmark(10, 1, x, 50, type, "Here");
     Step(2);
     int index = -7;
     EXPECT_FALSE(Guild::GetGuildBookMarkInfo(1, 130, 50, index));
@@ -222,7 +224,9 @@ TEST_F(Guilds, TheCreatorKicksAnAllyAndCallsTheRallyOff) {
     const int ships[] = {1};
     const int counts[] = {10};
     const auto open = [&](int64_t target) {
-        return Answer([&](auto answer) { Guild::CreateRally(target, 0, 0, 1, ships, counts, 1, captain, 562, ObjectType::PLAYER_BASE, answer); });
+        return Answer([&](auto answer) {
+            Guild::CreateRally(target, 0, 0, 1, ships, counts, 1, captain, 562, ObjectType::PLAYER_BASE, answer);
+        });
     };
     EXPECT_EQ(open(kLeader), 542);
     ASSERT_EQ(open(kEnemy), kResultSuccess);
@@ -274,7 +278,8 @@ TEST_F(Guilds, NeighboursTalkAndJoinRalliesByThemselves) {
     Offline("NeighbourRally", kAlly, 7, 6, 900);
     for (int i = 0; i < 14; ++i) Skip(60);
     EXPECT_GT(Guild::GetRallyMemberCount(Guild::GetRallyInfoByIndex(0)->rally_id), 2);
-    EXPECT_GT(Hub().Chat->GetChatLog(ChatChannel::kWorld).size() + Hub().Chat->GetChatLog(ChatChannel::kGuild).size(), 0u);
+    EXPECT_GT(Hub().Chat->GetChatLog(ChatChannel::kWorld).size() + Hub().Chat->GetChatLog(ChatChannel::kGuild).size(),
+              0u);
 }
 
 }  // namespace

@@ -85,7 +85,8 @@ OFFLINE_TEST_ENTRY(GuildBuilding) {
 /// is an enemy's rally on a member of the player's guild.
 OFFLINE_TEST_ENTRY(NeighbourRally) {
     const Cell cell = The<Neighbours>().Home().PlusTiles(arguments.Int(1), arguments.Int(2));
-    RequireSuccess(The<Rallies>().OpenAsNeighbour(PlayerAt(arguments, 0), Rallies::AttackOn(cell.Key()), arguments.Int(3)));
+    RequireSuccess(
+        The<Rallies>().OpenAsNeighbour(PlayerAt(arguments, 0), Rallies::AttackOn(cell.Key()), arguments.Int(3)));
 }
 
 /// JoinRally neighbour: joins the latest rally of the neighbour's guild.
