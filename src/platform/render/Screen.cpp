@@ -12,6 +12,7 @@ struct State {
 } screen;
 
 int frameRateLimit = Screen::kDefaultFrameRate;
+Orientation heldAs = Orientation::LandscapeLeft;
 
 }  // namespace
 
@@ -40,6 +41,14 @@ void Screen::SetSize(int width, int height) {
 void Screen::SetSafeArea(const Rect& area) {
     screen.safeArea = area;
     Resized()();
+}
+
+Orientation Screen::GetOrientation() {
+    return heldAs;
+}
+
+void Screen::SetOrientation(Orientation orientation) {
+    heldAs = orientation;
 }
 
 int Screen::FrameRateLimit() {

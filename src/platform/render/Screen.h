@@ -5,6 +5,9 @@
 
 namespace engine {
 
+/// Which way the device is held.
+enum class Orientation { Portrait = 1, PortraitUpsideDown, LandscapeLeft, LandscapeRight };
+
 /// The surface that the game is shown on, in pixels with the origin at the bottom left.
 class Screen {
 public:
@@ -17,6 +20,9 @@ public:
     static Vec2 Size();
     /// The part that no notch or rounded corner hides; the whole screen unless one was set.
     static Rect SafeArea();
+
+    static Orientation GetOrientation();
+    static void SetOrientation(Orientation orientation);
 
     /// Called by the window, or by a test in its place. Forgets the safe area.
     static void SetSize(int width, int height);

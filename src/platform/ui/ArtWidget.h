@@ -27,6 +27,8 @@ public:
     /// A texture, stretched over the widget, whose alpha cuts its shape; empty for none.
     void SetMask(const Ref<engine::Texture>& mask) { Change(m_Mask, mask); }
 
+    /// Where its art lies in the texture, for a material that draws over the art.
+    Rect ArtUv() const { return Region().uv; }
     Vec2 NaturalSize() const override { return Region().size; }
 
 protected:

@@ -15,6 +15,11 @@ public:
     virtual T Value() const = 0;
     virtual void SetValue(T value) = 0;
 
+    void SetStartToCurrentValue() { from = Value(); }
+    void SetEndToCurrentValue() { to = Value(); }
+    void SetCurrentValueToStart() { SetValue(from); }
+    void SetCurrentValueToEnd() { SetValue(to); }
+
 protected:
     void OnUpdate(float factor, bool) override { SetValue(from * (1 - factor) + to * factor); }
 

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <string_view>
+
+#include "client/content/loading/ResourcesLoader.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/Node.h"
+#include "platform/ui/Element.h"
+
+// For the parts that a widget's template may leave out.
+
+inline void ShowIfPresent(const Ref<Node>& part, bool shown) {
+    if (part) part->SetActive(shown);
+}
+
+inline void ShowIfPresent(const Ref<engine::Component>& part, bool shown) {
+    if (part) part->SetActive(shown);
+}
+
+/// Gives the parts that are there consecutive depths.
+inline void StackFrom(int depth, std::initializer_list<Ref<ui::Element>> parts) {
+    for (const Ref<ui::Element>& part : parts) {
+        if (part) part->SetDepth(depth++);
+    }
+}
+
+/// Moves a node under a parent, if one is given, to local position zero and an even scale.
+inline void PlaceUnder(const Ref<Node>& node, const Ref<Node>& parent, float scale = 1) {
+    if (parent) node->SetParent(parent, engine::Keep::Local);
+    node->SetLocalPosition({});
+    node->SetLocalScale(scale);
+}
+
+/// An asset from the loader; empty when there is none.
+template <class T = Node>
+Ref<T> LoadPart(std::string_view path) {
+    return ResourcesLoader::Instance()->GetAssetObject<T>(path);
+}
+
+/// Takes a node out of its list at once, and destroys it at the end of the frame: its own handler may be running.
+inline void Discard(const Ref<Node>& node) {
+    node->SetActive(false);
+    node->SetParent(nullptr, engine::Keep::Local);
+    node->Destroy();
+}
