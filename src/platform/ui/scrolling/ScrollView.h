@@ -1,11 +1,11 @@
 #pragma once
 
 #include "platform/ui/Control.h"
+#include "platform/ui/Panel.h"
 #include "platform/ui/Pivot.h"
 
 namespace ui {
 
-class Panel;
 class ScrollBar;
 class ScrollSpring;
 

@@ -29,7 +29,8 @@ void UI_Calculator::InitObjs() {
     if (showLabel) return;
     objSelected = Find("Calculator/Content/Button/Grid/Selected");
     for (int digit = 0; digit <= 9; ++digit) {
-        AddKey(engine::Compose("Number{0:00}", digit), "Label", COLOR_UNSELECTED_BTN, {this, [this, digit] { OnClickValue(digit); }});
+        AddKey(engine::Compose("Number{0:00}", digit), "Label", COLOR_UNSELECTED_BTN,
+               {this, [this, digit] { OnClickValue(digit); }});
     }
     AddKey("Cancel", "Icon", COLOR_UNSELECTED_CANCEL, {this, &UI_Calculator::OnClickCancel});
     AddKey("Confirm", "Label", COLOR_UNSELECTED_ENTER, {this, &UI_Calculator::OnClickOK});
@@ -88,7 +89,7 @@ void UI_Calculator::OnClickOK() {
 
 void UI_Calculator::OnClickCloseView() {
     SoundMgr::SoundPlay(SoundMgr::CloseBtnClick);
-    FlowMgr::instance->UnLoadScene(Scenes::Calculator);
+    FlowMgr::instance->UnLoadScene(Scene::Calculator);
 }
 
 void UI_Calculator::SetSelected(int numIndex) {

@@ -44,7 +44,8 @@ void UI_Slider_Count::_Update() {
     if (!m_Hold) return;
     Hold& hold = *m_Hold;
     hold.total += Time::Delta();
-    const int level = std::upper_bound(_PressLevelTime.begin(), _PressLevelTime.end() - 1, hold.total) - _PressLevelTime.begin();
+    const int level =
+        std::upper_bound(_PressLevelTime.begin(), _PressLevelTime.end() - 1, hold.total) - _PressLevelTime.begin();
     if (std::exchange(hold.level, level) != level) return;
     hold.sinceStep += Time::Delta();
     if (hold.sinceStep < _PressLevelValue.at(level)) return;
@@ -86,5 +87,7 @@ void UI_Slider_Count::CalSliderValue() {
 }
 
 void UI_Slider_Count::SetCountText() {
-    _Label_Count->SetText(CLT == Cur_Max ? engine::Concat(_Count, "/", _CountMax) : CLT == Cur ? engine::ToText(_Count) : "");
+    _Label_Count->SetText(CLT == Cur_Max ? engine::Concat(_Count, "/", _CountMax)
+                          : CLT == Cur   ? engine::ToText(_Count)
+                                         : "");
 }

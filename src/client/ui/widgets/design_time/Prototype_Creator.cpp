@@ -42,10 +42,14 @@ void Prototype_Creator::Create() {
 
 void Prototype_Creator::CheckTypeAndCreate(const UI_prototype& entry) {
     using Self = Prototype_Creator;
-    static constexpr std::array kCreatorsByType{
-        &Self::CreateScrollView, &Self::CreateButton, &Self::CreateImage, &Self::CreateText,
-        &Self::CreateButtonwithImageText, &Self::CreateEmptywithImageText, &Self::CreateHorizontalTab,
-        &Self::CreateDeveloping_Tip};
+    static constexpr std::array kCreatorsByType{&Self::CreateScrollView,
+                                                &Self::CreateButton,
+                                                &Self::CreateImage,
+                                                &Self::CreateText,
+                                                &Self::CreateButtonwithImageText,
+                                                &Self::CreateEmptywithImageText,
+                                                &Self::CreateHorizontalTab,
+                                                &Self::CreateDeveloping_Tip};
     const auto type = static_cast<size_t>(entry._type);
     if (type >= kCreatorsByType.size()) return;
     for (int i = 0; i < entry.amount; ++i) (this->*kCreatorsByType[type])(entry, root);

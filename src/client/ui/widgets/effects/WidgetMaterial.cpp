@@ -70,13 +70,12 @@ vec4 Shade() { return MainTexture() + vec4(texture(_HSBCTex, vUv).rgb, 0.0); })"
 
 Ref<Material> MakeMaterial(std::string_view shaderName) {
     static const std::map<std::string_view, std::string_view> kSources{
-        {"Unlit/Transparent Gray", kGray},
-        {"Unlit/Transparent Colored Mask", kColoredMask},
-        {"Unlit/Transparent FlowLight", kFlowLight},
-        {"Unlit/HSBC_Mask_ImageEffect", kColorGrade},
+        {"Unlit/Transparent Gray", kGray},           {"Unlit/Transparent Colored Mask", kColoredMask},
+        {"Unlit/Transparent FlowLight", kFlowLight}, {"Unlit/HSBC_Mask_ImageEffect", kColorGrade},
         {"Unlit/NewUnlitShader", kAddLayer},
     };
-    return engine::CreateAsset<Material>(engine::Shader::FromSource(std::string(kPrelude).append(kSources.at(shaderName))));
+    return engine::CreateAsset<Material>(
+        engine::Shader::FromSource(std::string(kPrelude).append(kSources.at(shaderName))));
 }
 
 }  // namespace

@@ -13,7 +13,8 @@ Ref<ui::Atlas> LoadAtlas(const std::string& path) {
     if (const Ref<ui::Atlas> atlas = LoadPart<ui::Atlas>(path)) return atlas;
     const Ref<AtlasLink> link = LoadPart<AtlasLink>(path);
     if (link && link->GetTargetAtlas()) return link->GetTargetAtlas();
-    engine::Log::Error("GetTechIconAtlas failed !! {0}{1}", path, link ? " targetAtlas is null !!" : " prefab is null !!");
+    engine::Log::Error("GetTechIconAtlas failed !! {0}{1}", path,
+                       link ? " targetAtlas is null !!" : " prefab is null !!");
     return nullptr;
 }
 

@@ -2,9 +2,9 @@
 
 #include <array>
 
+#include "platform/render/Screen.h"
 #include "platform/scene/Component.h"
 #include "platform/ui/Anchors.h"
-#include "platform/render/Screen.h"
 
 /// Pulls the live anchors of its node's widget in from the screen's edges, clear of a notch or rounded corners.
 class SafeAreaAdaptor : public engine::Component {

@@ -115,7 +115,8 @@ bool InfiniteScrollView::CheckOverLastData(int lastCount) const {
 }
 
 void InfiniteScrollView::CountRows() {
-    maxItemCollectionDataCount_ = engine::Divide(GetDataListDataCount() + itemCollectionColumn - 1, itemCollectionColumn);
+    maxItemCollectionDataCount_ =
+        engine::Divide(GetDataListDataCount() + itemCollectionColumn - 1, itemCollectionColumn);
 }
 
 void InfiniteScrollView::CheckScrollViewPosition_(bool toStart) {

@@ -80,7 +80,9 @@ private:
     void OnDragStarted_();
     void OnDragFinished_();
     void DetectEdge_();
-    void OnClick_(Shared<InfiniteDataManager> data, int index, Ref<InfiniteItem> cell) { OnItemClick_(data, index, cell); }
+    void OnClick_(Shared<InfiniteDataManager> data, int index, Ref<InfiniteItem> cell) {
+        OnItemClick_(data, index, cell);
+    }
 
     ScrollRest m_Rest;
     /// The rows in the order they were made, and from top to bottom.

@@ -1,6 +1,7 @@
 #include "client/ui/widgets/lists/InfiniteScrollView2.h"
 
 #include <algorithm>
+#include "platform/ui/scrolling/ScrollSpring.h"
 
 #include "client/ui/widgets/Parts.h"
 #include "platform/base/Checked.h"
@@ -142,7 +143,8 @@ void InfiniteScrollView2::OnDragFinished() {
     m_ScrollView->keepInside = !IsItemFits();
     if (m_ScrollView->keepInside) return m_ScrollView->Spring()->SetEnabled(false);
     const Item front = m_DataTracker.front();
-    m_ScrollView->SpringTo(m_Rest.Position() - front->GetNode()->LocalPosition().XY() + m_Growth * (GetItemSize(front) / 2));
+    m_ScrollView->SpringTo(m_Rest.Position() - front->GetNode()->LocalPosition().XY() +
+                           m_Growth * (GetItemSize(front) / 2));
 }
 
 InfiniteScrollView2::Item InfiniteScrollView2::GetItemFromPool_(int poolID) {

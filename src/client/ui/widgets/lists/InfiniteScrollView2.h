@@ -26,9 +26,15 @@ public:
     int RegistPrefabPool(Ref<Node> prefabObj);
     void ClearPrefabObjs() { m_PrefabInfoList.clear(); }
 
-    void RegisterOnRequestDataChange(InfiniteEntryCallback callback) { m_ItemObserver->RegisterOnRequestDataChange(callback); }
-    void RegisterOnRequestAllDataChange(InfiniteEntryCallback callback) { m_ItemObserver->RegisterOnRequestAllDataChange(callback); }
-    void RegisterOnRequestDataRemove(InfiniteEntryCallback callback) { m_ItemObserver->RegisterOnRequestDataRemove(callback); }
+    void RegisterOnRequestDataChange(InfiniteEntryCallback callback) {
+        m_ItemObserver->RegisterOnRequestDataChange(callback);
+    }
+    void RegisterOnRequestAllDataChange(InfiniteEntryCallback callback) {
+        m_ItemObserver->RegisterOnRequestAllDataChange(callback);
+    }
+    void RegisterOnRequestDataRemove(InfiniteEntryCallback callback) {
+        m_ItemObserver->RegisterOnRequestDataRemove(callback);
+    }
     /// At most one of these four is called in a drag, when the list is pulled past that end of its entries.
     void RegisterOnScrollTop(Action<> callback) { m_OnScrollTop = callback; }
     void RegisterOnScrollBottom(Action<> callback) { m_OnScrollBottom = callback; }

@@ -16,7 +16,8 @@ void My_List::OnCreated() {
     for (int i = 0; i < kSlots; ++i) {
         const Ref<Node> object = ListObj[i] = grid->ChildAt(i);
         ListObj_info[i] = {i, object->LocalPosition(), object->LocalScale()};
-        for (size_t k = 0; k < kLayers.size(); ++k) ListObj_info[i].depths[k] = object->Child<ui::Widget>(kLayers[k])->Depth();
+        for (size_t k = 0; k < kLayers.size(); ++k)
+            ListObj_info[i].depths[k] = object->Child<ui::Widget>(kLayers[k])->Depth();
     }
 }
 

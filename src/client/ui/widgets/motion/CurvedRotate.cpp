@@ -21,6 +21,7 @@ Task CurvedRotate::Bend() {
         const float fromMiddle = position.y + ViewPositionY;
         position.x = kApexX - radius * (1 - std::cos(std::atan2(std::abs(fromMiddle), radius)));
         row->SetLocalPosition(position);
-        if (bRotateZ && Size.y > 0) row->SetLocalEuler({0, 0, std::clamp(fromMiddle / (Size.y / 2), -1.0f, 1.0f) * AngleZ_Max});
+        if (bRotateZ && Size.y > 0)
+            row->SetLocalEuler({0, 0, std::clamp(fromMiddle / (Size.y / 2), -1.0f, 1.0f) * AngleZ_Max});
     }
 }

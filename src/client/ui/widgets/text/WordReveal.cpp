@@ -17,7 +17,8 @@ void WordReveal::AdoptOwnLabel() {
     Restart(label, label->Text());
     // The first to come measures for both, as the other will find the label emptied.
     for (const Ref<WordReveal>& reveal : GetNode()->GetComponents<WordReveal>()) {
-        if (reveal->ObjectSize == Vec2{}) reveal->ObjectSize = {std::trunc(label->Width()), std::trunc(label->Height())};
+        if (reveal->ObjectSize == Vec2{})
+            reveal->ObjectSize = {std::trunc(label->Width()), std::trunc(label->Height())};
     }
     if (LoopTest) Start(LoopTest_Fun());
     const Ref<Node> parent = GetNode()->Parent();

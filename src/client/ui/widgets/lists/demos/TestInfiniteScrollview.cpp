@@ -42,8 +42,12 @@ void TestExpandItem::Flip() {
 
 void TestSubItem::SetUp() {
     RegisterOnDataChange({this, &TestSubItem::Show});
-    Child<ButtonEvent>("YesButton")->RegisterOnClickBtn({this, [this] { engine::Log::Debug("Yes Btn DataIndex: {0}", dataIndex); }});
-    Child<ButtonEvent>("NoButton")->RegisterOnClickBtn({this, [this] { itemObserver->RequestRequestDataRemove(data, dataIndex); }});
+    Child<ButtonEvent>("YesButton")->RegisterOnClickBtn({this, [this] {
+                                                             engine::Log::Debug("Yes Btn DataIndex: {0}", dataIndex);
+                                                         }});
+    Child<ButtonEvent>("NoButton")->RegisterOnClickBtn({this, [this] {
+                                                            itemObserver->RequestRequestDataRemove(data, dataIndex);
+                                                        }});
 }
 
 void TestSubItem::Show() {
@@ -54,7 +58,8 @@ void TestSubItem::Show() {
 }
 
 void TestSubItem2::SetUp() {
-    RegisterOnDataChange({this, [this] { Child<ui::Label>("Label")->SetText(std::any_cast<const Data&>(data).m_LabelText); }});
+    RegisterOnDataChange(
+        {this, [this] { Child<ui::Label>("Label")->SetText(std::any_cast<const Data&>(data).m_LabelText); }});
 }
 
 void TestInfiniteScrollview::OnStarted() {
@@ -83,7 +88,8 @@ void TestInfiniteScrollview::LoadRows() {
 void TestInfiniteScrollview::LoadLongRows() {
     std::vector<std::any> entries;
     for (int i = 0; i < kRowCount; ++i) {
-        entries.emplace_back(TestSubItem2::Data{engine::Concat(i, " | ", std::string(Random::Global().Range(1, 100), 'G'))});
+        entries.emplace_back(
+            TestSubItem2::Data{engine::Concat(i, " | ", std::string(Random::Global().Range(1, 100), 'G'))});
     }
     m_InfiniteScrollview->InitDataList(std::move(entries), 0, std::vector(kRowCount, m_Sub2Pool));
 }
@@ -92,7 +98,8 @@ void TestInfiniteScrollview::LoadGroups() {
     std::vector<std::any> entries;
     std::vector<int> pools;
     for (int group = 0; group < kRowCount / 2; ++group) {
-        entries.emplace_back(MakeShared<TestExpandItem::Data>(TestExpandItem::Data{false, engine::ToText(group, "00")}));
+        entries.emplace_back(
+            MakeShared<TestExpandItem::Data>(TestExpandItem::Data{false, engine::ToText(group, "00")}));
         pools.push_back(m_ExpandPool);
         for (int row = 0, rows = Random::Global().Range(1, 5); row < rows; ++row) {
             entries.emplace_back(TestSubItem::Data{engine::Concat(group, "-", row)});
