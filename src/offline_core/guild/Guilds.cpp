@@ -207,6 +207,12 @@ Result Guilds::ClearBookmarks() {
     return kSuccess;
 }
 
+void Guilds::Connect() {
+    The<Neighbours>().OnMoved([](PlayerId player) {
+        if (IsFellow(player)) guildNews.memberMoved.Post(player);
+    });
+}
+
 void Guilds::StartNewPlayer() {
     for (const Banner& banner : The<Neighbours>().Banners()) {
         Guild& guild = m_State.guilds.emplace_back();

@@ -92,6 +92,7 @@ public:
     Result RemoveBookmark(Cell cell);
     Result ClearBookmarks();
 
+    void Connect() override;
     void StartNewPlayer() override;
     void Greet() override;
     void Tick() override;

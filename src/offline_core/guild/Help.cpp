@@ -26,7 +26,7 @@ bool IsFull(const HelpRequest& request) {
 bool IsOver(const HelpRequest& request) {
     if (!IsFellow(request.player)) return true;
     if (!IsSelf(request.player)) return request.info.expiredTime <= Now();
-    // A job's id is used again, but a later job cannot have begun before the request was made.
+    // Job ids are used again. A job only ever gets shorter, so one that ends later is another.
     const Job* job = The<Queues>().Find(request.info.seqType, request.info.seqID);
     return !job || job->end > request.info.expiredTime;
 }

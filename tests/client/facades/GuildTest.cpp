@@ -1,4 +1,6 @@
+#include "client/core_bridge/SysPluginSequence.h"
 #include "client/core_bridge/facades/SysPluginGuild.h"
+#include "client/core_bridge/facades/SysPluginHome.h"
 #include "client/core_bridge/facades/SyspluginChat.h"
 #include "client/facades/GalaxyTest.h"
 #include "core_api/enums/ResourceType.h"
@@ -116,6 +118,18 @@ TEST_F(Guilds, HelpEarnsCreditsThatTheStoreTakes) {
     Step(2);
     EXPECT_THAT(toasts, ElementsAre(HasSubstr("more today"), HasSubstr("enough")));
     Offline("RequireAmount", 3101, 1);
+}
+
+TEST_F(Guilds, AlliesShortenAJobThatThePlayerAsksHelpFor) {
+    constexpr int kBuildQueue = 1;
+    Offline("BuildAll", 12);
+    for (const int resource : {1, 2, 3, 4}) Offline("SetAmount", resource, 100'000'000);
+    ASSERT_EQ(Answer([](auto answer) { SysPluginHome::Home_Upgrade(1, 1, false, answer); }), kResultSuccess);
+    const SequenceData job = *SysPluginSequence::GetSequenceData(kBuildQueue);
+    ASSERT_EQ(Answer([&](auto answer) { Guild::AddHelp(kBuildQueue, job.id, answer); }), kResultSuccess);
+    Skip(20);
+    EXPECT_LE(SysPluginSequence::GetSequenceData(kBuildQueue)->time, job.time - 120);
+    EXPECT_FALSE(Guild::CanAddHelp(kBuildQueue, job.id));
 }
 
 TEST_F(Guilds, CoresFillTheReactorUntilItGivesATreasure) {
@@ -258,6 +272,15 @@ TEST_F(Guilds, ThePlayerReinforcesAnAllyWhomAnEnemyRalliesOn) {
     EXPECT_EQ(OwnMarch()->free_go_state, FreeGoState::GO_HOME);
 }
 
+TEST_F(Guilds, ReinforcementsGoHomeWhenTheirHostMovesAway) {
+    Offline("March", FreeGoState::GO_SUPPORT, -6, -5, 30);
+    AwaitState(FreeGoState::IN_SUPPORT);
+    Guild::RegisterOnGuildMemberChangeStateResp(Calls<int64_t>::Callback());
+    Offline("MoveNeighbour", kAlly, 0, 9);
+    AwaitState(FreeGoState::GO_HOME);
+    EXPECT_THAT(Calls<int64_t>::all, ElementsAre(std::tuple(kLeader)));
+}
+
 TEST_F(Guilds, FreightLosesItsTariffAndKeepsToTheLimit) {
     Offline("SetAmount", ResourceType::IRON, 0);
     Offline("NeighbourFreight", kAlly, ResourceType::IRON, 1000);
@@ -270,7 +293,13 @@ TEST_F(Guilds, FreightLosesItsTariffAndKeepsToTheLimit) {
     EXPECT_EQ(send(kEnemy, 100), 610);
     EXPECT_EQ(send(kLeader, -100), GameResult::BASIC_INVALID);
     EXPECT_EQ(send(kLeader, 2 * Guild::GetTransportTotal() + 100), 630);
-    Offline("RequireAmount", ResourceType::IRON, 700);
+
+    Offline("SetBuilding", 111, 1);
+    Guild::Regist_TransportResDone(Calls<int64_t, int64_t>::Callback());
+    ASSERT_EQ(send(kLeader, 500), kResultSuccess);
+    AwaitState(FreeGoState::IN_HOME);
+    EXPECT_THAT((Calls<int64_t, int64_t>::all), ElementsAre(std::tuple(kUserId, kLeader)));
+    Offline("RequireAmount", ResourceType::IRON, 200);
 }
 
 TEST_F(Guilds, NeighboursTalkAndJoinRalliesByThemselves) {

@@ -123,6 +123,7 @@ void Neighbours::Move(PlayerId id, Cell cell) {
     Base& base = Mutable(id);
     const Cell from = std::exchange(base.cell, cell);
     The<View>().BaseMoved(base, from);
+    for (const auto& listener : m_MoveListeners) listener(id);
 }
 
 void Neighbours::SetGuild(PlayerId id, GuildId guild) {

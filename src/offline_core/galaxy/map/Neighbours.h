@@ -4,6 +4,7 @@
 #include "offline_core/galaxy/map/Geometry.h"
 
 #include <array>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -80,6 +81,8 @@ public:
     Base& Edit(PlayerId id);
     void Move(PlayerId id, Cell cell);
     void SetGuild(PlayerId id, GuildId guild);
+    /// Tells of each base that has moved; called from a domain's `Connect`.
+    void OnMoved(std::function<void(PlayerId)> listener) { m_MoveListeners.push_back(std::move(listener)); }
 
     const std::vector<Banner>& Banners() const { return m_State.banners; }
     const Banner* FindBanner(GuildId guild) const;
@@ -94,6 +97,8 @@ public:
 private:
     const Base* Stored(PlayerId id) const;
     Base& Mutable(PlayerId id);
+
+    std::vector<std::function<void(PlayerId)>> m_MoveListeners;
 };
 
 /// Whether this is the player who is signed in.
