@@ -1,0 +1,58 @@
+#pragma once
+
+#include <map>
+#include <string_view>
+
+#include "core_api/records/HomeRecords.h"
+#include "platform/render/Camera.h"
+#include "platform/scene/Component.h"
+
+namespace engine {
+class Camera;
+}
+class UIBubble;
+
+/// Decides which bubble floats over each place of the home base, and what a tap on it does.
+class BubbleManager : public engine::Component {
+public:
+    static constexpr std::string_view BUILDING_BUBBLES_REF_PATH = "EnvironmentHome/Prefeb/BUILDING_BUBBLES_REF_02";
+    static constexpr std::string_view BUBBLE_PREFAB_PATH = "EnvironmentHome/Prefeb/Bubble/Bubble";
+
+    /// Makes a hidden bubble for each anchor, facing the camera.
+    void SetUp(Ref<engine::Camera> camera);
+    void RefreshAllBubble();
+
+    Ref<UIBubble> GetBubbleByAreaAndSlot(int area, int slot) const;
+    /// 0 for a name that is not an anchor's.
+    static int BubbleRefNameToSlot(std::string_view name);
+
+    // The kinds of bubble, most urgent first. Each tells whether it applies, and dresses the place's bubble if so.
+    bool ShowStationGatherBubble(int area, int slot);
+    bool ShowGuildHelpBubble(int area, int slot);
+    bool ShowHeroFreeLotteryBubble(int area, int slot);
+    bool ShowShipWaitFixBubble(int area, int slot);
+    bool ShowRallyBubble(int area, int slot);
+    bool ShowCommerceBubble(int area, int slot);
+    /// This one leaves the bubble's look and action as they are.
+    bool ShowDailyRewardBubble(int area, int slot);
+
+    static bool IsCanAddHelp(int seqType, int seqId);
+    static bool IsCanSliveHeroFreeLottery();
+    static bool IsCanGoldHeroFreeLottery();
+
+    // Taps
+    static void OnClickGatherBubble(int area, int slot);
+    static void OnClickGuildHelpBubble(const Maybe<SequenceData>& build, const Maybe<SequenceData>& research,
+                                       const Maybe<SequenceData>& repair);
+    static void OnClickHeroFreeLotteryBubble();
+    static void OnClickShipWaitFixBubble();
+    static void OnClickGuildRallyBubble();
+
+    static void OnAddHelpComplet(int result, int64_t targetPlayerId);
+
+private:
+    void AddBubble(int area, Ref<Node> anchor, Ref<engine::Camera> camera);
+    void Dress(int area, int slot, std::string_view material, Action<> onTap) const;
+
+    std::map<std::pair<int, int>, Ref<UIBubble>> m_BuildingBubbleCsMap;
+};

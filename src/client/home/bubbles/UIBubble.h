@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "platform/render/Drawable.h"
+#include "platform/scene/Component.h"
+
+namespace engine {
+class Drawable;
+}
+
+/// A marker that floats over a building and calls the player to act there.
+class UIBubble : public engine::Component {
+public:
+    static constexpr std::string_view BUBBLE_MATERIAL_DIR_PATH = "EnvironmentHome/Materials/3D_UI/";
+
+    void SetUp();
+    void SetClickEvent(Action<> clickEvent) { m_ClickEvent = std::move(clickEvent); }
+    void SetMaterial(std::string_view matName);
+    const std::string& MaterialName() const { return m_CurrMatName; }
+    void OnClickBubble();
+
+private:
+    Ref<engine::Drawable> m_MeshRender;
+    Action<> m_ClickEvent;
+    std::string m_CurrMatName;
+};

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "platform/scene/Component.h"
+
+class BuildingData;
+
+/// A widget of the HUD that belongs to a building, and grows as the home camera zooms in.
+class BuildingOverlay : public engine::Component {
+public:
+    /// Centres the widget over a node of the home scene.
+    void SetAnchor(Ref<Node> anchorObj);
+
+    /// The place's component in the home scene; empty when the scene or the place is missing.
+    static Ref<BuildingData> BuildingAt(int area, int slot);
+
+protected:
+    BuildingOverlay(float scaleMin, float scaleMax) : m_ScaleMin(scaleMin), m_ScaleMax(scaleMax) {}
+
+    /// False, with nothing changed, while there is no home scene.
+    bool FollowZoom();
+
+    Ref<BuildingData> m_BuildingData;
+
+private:
+    float m_ScaleMin = 1;
+    float m_ScaleMax = 1;
+};
