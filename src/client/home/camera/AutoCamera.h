@@ -1,0 +1,61 @@
+#pragma once
+
+#include <map>
+#include <vector>
+
+#include "platform/scene/Component.h"
+#include "platform/tween/Tween.h"
+
+/// Flies the home camera to the viewpoint of a building or of a tutorial step, and back to where the player had it.
+class AutoCamera : public engine::Component {
+public:
+    enum class AlignType { Center, InfoPos, AutoInfoPos, WorkstationSlot, NewInfoPos, Max };
+
+    static inline Ref<AutoCamera> instance;
+
+    /// Reads the viewpoints that MyHome holds.
+    void SetUp();
+    /// Remembers the camera's pose, unless one is remembered already.
+    bool SetOrgCamInfo();
+
+    /// Only NewInfoPos moves the camera.
+    void GoBuilding(AlignType type, int AreaNum, int SlotNum);
+    /// Slides sideways to `CustomTarget`, or else to `target`.
+    void GoBuilding(Ref<Node> obj, AlignType type, Ref<Node> CustomTarget);
+    void GoBuildingNew(AlignType type, int AreaNum, int SlotNum);
+    void GoBuildingNew_Step2(AlignType type, Ref<Node> Trans, int Fov);
+    void GoBuildingNew_Tutorial(int index);
+    /// Back from a building to the remembered pose; the home scene is refreshed on arrival.
+    void RevertTweenNew();
+    void EndTutorialTween();
+    bool IsInBuild() const { return m_IsInBuild; }
+
+    /// The point of the building that was last upgraded or cancelled.
+    Ref<Node> target;
+    float TweenTime = 0.5f;
+
+private:
+    struct Pose {
+        Vec3 position;
+        Vec3 angles;
+        float fov = 0;
+    };
+    struct Viewpoint {
+        Ref<Node> node;
+        int fov = 0;
+    };
+
+    Pose CurrentPose() const;
+    void SetTweenData(float time, const Pose& from, const Pose& to);
+    void SetupOnFinishedEvent();
+    void TweenFinish();
+
+    /// By area and slot.
+    std::map<std::pair<int, int>, Viewpoint> m_TargetList;
+    std::vector<Viewpoint> m_TutorialTargetList;
+    Maybe<Pose> m_OrgCam;
+    engine::Tween m_Move;
+    bool m_IsInBuild = false;
+
+    FIELDS(TweenTime);
+};
