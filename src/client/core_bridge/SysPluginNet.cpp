@@ -5,6 +5,7 @@
 #include "client/core_bridge/Msg.h"
 #include "client/core_bridge/SysPlugin.h"
 #include "client/startup/flow/TimeoutManager.h"
+#include "client/tutorial/TutorialFlowMgr.h"
 #include "client/ui/foundation/PopWindowManager.h"
 #include "client/ui/foundation/UIManager.h"
 #include "core_api/Session.h"
@@ -89,6 +90,7 @@ void SysPluginNet::SetReConnect() {
 
 void SysPluginNet::SetReConnectInGame() {
     m_Reconnecting = true;
+    TutorialFlowMgr::Instance().OnReconnecting();
     // The answers that these wait for are lost with the connection.
     StopWaitCmd();
     TimeoutManager::Instance().CancelTimeout(true);

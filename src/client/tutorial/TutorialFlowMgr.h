@@ -1,20 +1,115 @@
 #pragma once
 
-#include "platform/base/Delegate.h"
+#include <vector>
 
-/// Owns the player's progress through the tutorial.
+#include "client/tutorial/TutorialFlowEnums.h"
+#include "core_api/records/TutorialRecords.h"
+#include "platform/base/Maybe.h"
+#include "platform/base/Task.h"
+#include "platform/scene/Scene.h"
+
+class UI_TutorialFlow_Main;
+
+/// Owns the player's progress through the tutorial: the opening one, which starts or resumes at login, and six short
+/// ones that windows trigger. It keeps no position of its own; the core records the finished step groups.
 class TutorialFlowMgr {
 public:
+    using Section = TutorialFlowEnums::Section;
+
     static TutorialFlowMgr& Instance();
-    void AskServerForTutorial();
-    bool BlocksBackKey() const;
-    bool IsInStartTutorial() const { return m_IsInStartTutorial; }
-    bool IsClearTutorialStep1() const;
+
+    bool IsInAnyTutorial() const { return IsInStartTutorial() || IsInTriggerTutorial(); }
+    bool IsInStartTutorial() const { return currTutorialSection == Section::FIRST; }
+    bool IsInTriggerTutorial() const;
+    /// The opening steps before the first battle.
+    bool IsNoneBattleTutorInStep1() const;
+    /// The steps at which the galaxy's bases and buildings get no models.
+    bool IsInTutorialDontShowBaseObj() const;
+    static bool IsPassOpeningCG();
+    /// Whether the opening tutorial is finished.
+    static bool IsClearTutorialStep1();
     bool HasTriggerTutorial();
-    void LoadTutorialScene(int stepID, bool bIsLogin);
-    void ShowSvActivityWindow();
+    /// None until a tutorial has started.
+    static Maybe<std::vector<TutorialTextData>> GetTutorialTextByGroupID(int groupID);
+
+    // Starting
+
+    /// Asks the core for the player's tutorial state; the answer is OnServerTutorialCB.
+    static void AskServerForTutorial();
+    /// Starts or resumes the opening tutorial, or loads the game without it.
+    static void OnServerTutorialCB(int result, int flag);
+    /// Whether that trigger tutorial is still to be played. Unless `bOnlyCheck`, it then starts.
+    bool CheckTriggerTutorial(Section aSection, bool bOnlyCheck);
+    bool CheckTriggerTutorial(int aSection, bool bOnlyCheck) {
+        return CheckTriggerTutorial(static_cast<Section>(aSection), bOnlyCheck);
+    }
+    void PlayGameStartCG();
+    /// Whether the base already has something that the opening tutorial would build.
+    static bool CheckOldAC();
+    static void UpdateCurrTutorialSection(int groupID);
+    static void InitTutorialTextData_();
+
+    // Steps
+
+    /// Shows a step, loading the overlay first if need be. Step 0 only preloads the overlay.
+    void LoadTutorialScene(int _tempID, bool bIsLogin);
+    /// Finishes the current step and shows the next.
+    void LoadTutorialScene_ShowHome();
+    /// Moves the opening tutorial on when it is waiting for a building.
     void OnBuildingFinished();
+    void StartTutorial(int _tempID);
+    /// After a login: fades the overlay in, unless `LoginType` is negative, and puts the camera where the step needs
+    /// it.
+    void CheckLogin(int _tempID, bool bIsLogin, int LoginType);
+    static void SendServerStartTutorial(int _tempID);
+    /// Whether a next step exists; if not, the tutorial ends. The core hears only of a group's last step.
+    static bool SendServerFinishTutorial(int _tempID);
+    /// Sends the step's analytics event, if it has one, once for each device.
+    static void SendTutorialFireBaseEventName(int Idx);
+
+    static void OnStartTutorialCB(int result);
+    static void OnFinishTutorialCB(int /*result*/, int /*reward*/) {}
+    /// Shows the contents of a drop group as a reward.
+    static void OnGetTutorialRewardCB(int result);
+
+    // Ending and reconnecting
+
+    void EndTutorial(bool bIsImmediately);
+    /// Skips the rest. The opening tutorial's remaining groups are reported finished.
+    void EndTutorial_Immediately();
+    void ShowSvActivityWindow();
+    /// The opening tutorial waits to be resumed; a trigger tutorial ends.
+    void OnReconnecting();
+    void ReConnetWork();
+    void RemoveTutorialMyTroop();
+
+    int MONSTER_WAR_STEP = 112;
+    Section currTutorialSection = Section::NULL_;
+    int currID = 0;
+    int currGroup = 0;
+    int currSection = 0;
+    /// The step being shown was reached through a login.
+    bool m_IsInRelogin = false;
+    /// From a reconnect until the next step is finished.
+    bool m_InReConnet = false;
+    /// Where the confirm dialog keeps the running panel depth while it is above the overlay.
+    bool m_HasRecordCurrMaxDepth = false;
+    int m_TempCurrMaxDepth = 0;
+    bool m_LoadingHeroClubSceneFinish = false;
+    /// Has the galaxy scene check for its trigger tutorial.
+    bool m_CheckTriggerTutorialInGalaxyMain = false;
+
+    static inline Maybe<std::vector<TutorialTextData>> ttdList;
+    /// The overlay and its scene's root; empty while that is not loaded.
+    static inline Ref<UI_TutorialFlow_Main> tutorialFlowMain;
+    static inline Ref<Node> rootObj;
 
 private:
-    bool m_IsInStartTutorial = false;
+    void EnterWithoutTutorial();
+    void BeginGroup(int groupID, int firstStep);
+    static void OnVideoSceneLoaded(Ref<engine::Scene> scene);
+    void LoadOverlay(int stepID, bool isLogin);
+    void OnOverlayLoaded(Ref<engine::Scene> scene, int stepID, bool isLogin);
+    void ShowStep(int stepID, bool isLogin);
+    static Task ShowStepAfterLogin(int stepID);
 };

@@ -6,4 +6,5 @@
 class TouchBase : public engine::Component {
 public:
     static void SwitchZoomAndCamMove(bool bValue);
+    static inline bool m_EnableZoom = true;
 };

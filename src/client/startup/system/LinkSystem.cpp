@@ -45,7 +45,7 @@ void LinkSystem::OnFrame() {
 
 void LinkSystem::OnBackKey() {
     const Ref<PopWindowManager> popUps = PopWindowManager::instance;
-    if (SysPlugin::instance->IsShutdown() || TutorialFlowMgr::Instance().BlocksBackKey()) return;
+    if (SysPlugin::instance->IsShutdown() || TutorialFlowMgr::Instance().IsInAnyTutorial()) return;
     if (popUps && popUps->IsPrivacyWindowShown()) return;
     if (m_OnBack) return m_OnBack();
     if (!popUps) return;

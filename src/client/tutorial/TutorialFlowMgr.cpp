@@ -1,0 +1,410 @@
+#include "client/tutorial/TutorialFlowMgr.h"
+
+#include <algorithm>
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "client/core_bridge/Debuger.h"
+#include "client/core_bridge/SysPlugin.h"
+#include "client/core_bridge/SysPluginData.h"
+#include "client/core_bridge/facades/SysPluginHome.h"
+#include "client/core_bridge/facades/SysPluginTutorialFlow.h"
+#include "client/home/MyHome.h"
+#include "client/hud/touch/TouchBase.h"
+#include "client/publisher_sdk/VYXGameSDK.h"
+#include "client/publisher_sdk/services/VYXAdvertisementSDK.h"
+#include "client/startup/flow/FlowMgr.h"
+#include "client/startup/flow/Scenes.h"
+#include "client/startup/login/StartGame.h"
+#include "client/startup/system/LinkSystem.h"
+#include "client/tutorial/UI_TutorialFlow_Main.h"
+#include "client/tutorial/UI_VideoPlayer.h"
+#include "core_api/enums/GameStateType.h"
+#include "core_api/records/HomeRecords.h"
+#include "platform/base/NotBuilt.h"
+#include "platform/device/Preferences.h"
+
+namespace {
+
+using Section = TutorialFlowEnums::Section;
+
+constexpr int kFirstStep = 1;
+constexpr int kFirstBattleStep = 39;
+constexpr int kLastOpeningStep = 59;
+constexpr int kLastOpeningGroup = 17;
+constexpr int kDialogueIdLimit = 1000;
+constexpr int kOpeningVideoSwitch = 2313;
+constexpr int kOpeningVideo = 1;
+constexpr int kOverlayDepth = 10000;
+
+// The overlay's alpha codes.
+constexpr int kOpaque = 1;
+constexpr int kNearlyInvisible = 2;
+
+constexpr int kAppAnalyticsChannel = 4;
+constexpr int kAllChannels = 0xFFFFFF;
+constexpr int kOpeningEventIndex = 0;
+constexpr std::array kReportedSteps{4, 5, 14, 15, 25, 31, 40, 52};
+
+struct TriggerTutorial {
+    Section section;
+    int group;
+    int lastStep;
+};
+
+constexpr std::array<TriggerTutorial, 6> kTriggerTutorials{{
+    {Section::SECOND, 18, 102},
+    {Section::THIRD, 19, 111},
+    {Section::FOURTH, 20, 123},
+    {Section::FIFTH, 21, 131},
+    {Section::SIXTH, 23, 145},
+    {Section::SEVENTH, 24, 152},
+}};
+
+constexpr std::array<std::string_view, 8> kSectionNames{"NULL",   "FIRST", "SECOND", "THIRD",
+                                                        "FOURTH", "FIFTH", "SIXTH",  "SEVENTH"};
+
+Section SectionOfGroup(int group) {
+    if (group >= 1 && group <= kLastOpeningGroup) return Section::FIRST;
+    const auto trigger = std::ranges::find(kTriggerTutorials, group, &TriggerTutorial::group);
+    return trigger == kTriggerTutorials.end() ? Section::NULL_ : trigger->section;
+}
+
+/// The home camera's tutorial target for a step that a login resumes at.
+Maybe<int> ResumeCameraTarget(int step) {
+    switch (step) {
+        case 11:
+        case 12: return 2;
+        case 35:
+        case 38: return 6;
+        case 55:
+        case 58: return 7;
+        default: return std::nullopt;
+    }
+}
+
+Maybe<BuildSlotInfo> SlotAt(int position) {
+    int area = 0;
+    int slot = 0;
+    MyHome::BuildPosToArea(position, area, slot);
+    return SysPluginHome::GetBuildSlotInfo(area, slot);
+}
+
+bool IsStillFirstLevel(int position) {
+    const Maybe<BuildSlotInfo> slot = SlotAt(position);
+    const Maybe<BuildData> building = slot ? SysPluginHome::GetBuildData(slot->data_id) : std::nullopt;
+    return building && building->m_BuildLV <= 1;
+}
+
+void SendAnalytics(const std::string& name, int channel) {
+    VYXAdvertisementSDK::SendEvent(name, "true", channel);
+}
+
+Action<float> LoadingProgress() {
+    return {StartGame::instance, &StartGame::LoadProgass};
+}
+
+}  // namespace
+
+TutorialFlowMgr& TutorialFlowMgr::Instance() {
+    static TutorialFlowMgr instance_;
+    return instance_;
+}
+
+bool TutorialFlowMgr::IsInTriggerTutorial() const {
+    return currTutorialSection >= Section::SECOND && currTutorialSection <= Section::SEVENTH;
+}
+
+bool TutorialFlowMgr::IsNoneBattleTutorInStep1() const {
+    return IsInStartTutorial() && currID < kFirstBattleStep;
+}
+
+bool TutorialFlowMgr::IsInTutorialDontShowBaseObj() const {
+    return IsInStartTutorial() && (currID == 3 || currID == 13);
+}
+
+bool TutorialFlowMgr::IsPassOpeningCG() {
+    return SysPluginData::GetModulusValue(kOpeningVideoSwitch, 0) < 1;
+}
+
+bool TutorialFlowMgr::IsClearTutorialStep1() {
+    return SysPluginTutorialFlow::CheckTutorialFnish(kLastOpeningStep);
+}
+
+bool TutorialFlowMgr::HasTriggerTutorial() {
+    return std::ranges::any_of(kTriggerTutorials, [this](const TriggerTutorial& trigger) {
+        return CheckTriggerTutorial(trigger.section, true);
+    });
+}
+
+Maybe<std::vector<TutorialTextData>> TutorialFlowMgr::GetTutorialTextByGroupID(int groupID) {
+    if (!ttdList) return std::nullopt;
+    std::vector<TutorialTextData> lines;
+    std::ranges::copy_if(*ttdList, std::back_inserter(lines),
+                         [=](const TutorialTextData& line) { return line.m_TextGroupID == groupID; });
+    return lines;
+}
+
+void TutorialFlowMgr::AskServerForTutorial() {
+    SysPluginTutorialFlow::CheckTutorialFlag(CoreCallback<&OnServerTutorialCB>, 1);
+}
+
+void TutorialFlowMgr::OnServerTutorialCB(int, int) {
+    TutorialFlowMgr& flow = Instance();
+    if (LinkSystem::instance->IsUIReady()) VYXGameSDK::instance->CheckAgreement(false);
+    if (IsClearTutorialStep1()) {
+        Debuger::Log("OnServerTutorialCB 01");
+        return flow.EnterWithoutTutorial();
+    }
+    const int group = SysPluginTutorialFlow::GetCurrentTutorial();
+    if (group <= 0) {
+        Debuger::Log("OnServerTutorialCB 02");
+        return flow.EnterWithoutTutorial();
+    }
+    const int step = SysPluginTutorialFlow::GetFirstIDByGroupID(group);
+    Debuger::Log(fmt::format("OnServerTutorialCB 03 = {}", step));
+    // A group without steps must not keep the player on the login screen.
+    if (step <= 0) return flow.EnterWithoutTutorial();
+
+    TouchBase::m_EnableZoom = false;
+    flow.BeginGroup(group, step);
+    if (step == kFirstStep && !IsPassOpeningCG()) return flow.PlayGameStartCG();
+    if (step > kFirstStep) StartGame::instance->LoadScene_NoTutorial();
+    flow.LoadTutorialScene(step, true);
+}
+
+void TutorialFlowMgr::EnterWithoutTutorial() {
+    currTutorialSection = Section::DONE;
+    StartGame::instance->LoadScene_NoTutorial();
+}
+
+void TutorialFlowMgr::BeginGroup(int groupID, int firstStep) {
+    SysPlugin::instance->Sys_GameState_ChangeState(GameStateType::TUTORIAL);
+    UpdateCurrTutorialSection(groupID);
+    Debuger::Log(fmt::format("OnServerTutorialCB:groupID = {}, currID = {}", groupID, firstStep));
+    InitTutorialTextData_();
+    SendServerStartTutorial(firstStep);
+}
+
+bool TutorialFlowMgr::CheckTriggerTutorial(Section aSection, bool bOnlyCheck) {
+    const auto trigger = std::ranges::find(kTriggerTutorials, aSection, &TriggerTutorial::section);
+    if (IsInStartTutorial() || trigger == kTriggerTutorials.end()) return false;
+    const int step = SysPluginTutorialFlow::GetFirstIDByGroupID(trigger->group);
+    if (step <= 0 || !SysPluginTutorialFlow::GetTutorData(step)) return false;
+    if (SysPluginTutorialFlow::CheckTutorialFnish(trigger->lastStep)) return false;
+    if (bOnlyCheck) return true;
+
+    BeginGroup(trigger->group, step);
+    LoadTutorialScene(step, false);
+    return true;
+}
+
+void TutorialFlowMgr::PlayGameStartCG() {
+    FlowMgr::instance->BigLoadingStart();
+    StartGame::instance->LoadMainUIAndPopWin();
+    FlowMgr::instance->LoadScene(Scene::VideoPlayer, LoadingProgress(), &OnVideoSceneLoaded);
+}
+
+void TutorialFlowMgr::OnVideoSceneLoaded(Ref<engine::Scene> scene) {
+    FlowMgr::instance->BigLoadingEnd();
+    SendTutorialFireBaseEventName(kOpeningEventIndex);
+    const Action<> showFirstStep = [] { Instance().LoadTutorialScene(kFirstStep, false); };
+    if (const Ref<UI_VideoPlayer> player = scene->FindComponent<UI_VideoPlayer>())
+        return player->PlayVideo(kOpeningVideo, showFirstStep);
+    FlowMgr::instance->UnLoadScene(Scene::VideoPlayer);
+    showFirstStep();
+}
+
+bool TutorialFlowMgr::CheckOldAC() {
+    return SlotAt(31) || SlotAt(22) || SlotAt(12) || !IsStillFirstLevel(1) || !IsStillFirstLevel(3);
+}
+
+void TutorialFlowMgr::UpdateCurrTutorialSection(int groupID) {
+    const Section section = SectionOfGroup(groupID);
+    Instance().currTutorialSection = section;
+    Debuger::Log(fmt::format("CurTutorialSec:{}", kSectionNames.at(static_cast<size_t>(section))));
+}
+
+void TutorialFlowMgr::InitTutorialTextData_() {
+    std::vector<TutorialTextData>& lines = ttdList.Emplace();
+    for (int id = 0; id < kDialogueIdLimit; ++id) {
+        if (const Maybe<TutorialTextData> line = SysPluginTutorialFlow::GetTutorTextData(id)) lines.push_back(*line);
+    }
+}
+
+void TutorialFlowMgr::LoadTutorialScene(int _tempID, bool bIsLogin) {
+    if (_tempID <= kFirstStep && IsInStartTutorial()) SendAnalytics("battle 1", kAllChannels);
+    SendTutorialFireBaseEventName(_tempID);
+    m_IsInRelogin = bIsLogin;
+    if (!tutorialFlowMain) return LoadOverlay(_tempID, bIsLogin);
+    if (_tempID <= 0) return;
+    if (bIsLogin) {
+        tutorialFlowMain->Start(ShowStepAfterLogin(_tempID));
+    } else {
+        ShowStep(_tempID, false);
+    }
+}
+
+void TutorialFlowMgr::LoadOverlay(int stepID, bool isLogin) {
+    const Ref<FlowMgr> scenes = FlowMgr::instance;
+    currID = kFirstStep;
+    Action<float> progress;
+    if (stepID == kFirstStep) {
+        progress = LoadingProgress();
+        scenes->BigLoadingStart();
+        if (IsPassOpeningCG()) StartGame::instance->LoadMainUIAndPopWin();
+        scenes->LoadScene(Scene::Home, progress, {StartGame::instance, &StartGame::FirstSceneFinish});
+    }
+    scenes->LoadScene(Scene::TutorialFlow, progress, SceneCallback::Ownerless([=](Ref<engine::Scene> scene) {
+                          Instance().OnOverlayLoaded(scene, stepID, isLogin);
+                      }));
+}
+
+void TutorialFlowMgr::OnOverlayLoaded(Ref<engine::Scene> scene, int stepID, bool isLogin) {
+    for (const Ref<Node>& root : scene->Roots()) {
+        if (tutorialFlowMain || root->Name() != "UI Root") continue;
+        rootObj = root;
+        tutorialFlowMain = root->FindInChildren<UI_TutorialFlow_Main>(true);
+    }
+    if (!tutorialFlowMain) return FlowMgr::instance->UnLoadScene(Scene::TutorialFlow);
+    rootObj->SetActive(true);
+    tutorialFlowMain->InitBgCollider(rootObj);
+    tutorialFlowMain->LoadMaskWindow(rootObj);
+
+    if (stepID == kFirstStep && CheckOldAC()) return EndTutorial_Immediately();
+    StartTutorial(stepID);
+    CheckLogin(stepID, isLogin, stepID == kFirstStep ? -1 : 0);
+}
+
+Task TutorialFlowMgr::ShowStepAfterLogin(int stepID) {
+    co_await Wait::Seconds(IsPassOpeningCG() ? 4 : 2);
+    Instance().ShowStep(stepID, true);
+}
+
+void TutorialFlowMgr::ShowStep(int stepID, bool isLogin) {
+    StartTutorial(stepID);
+    const int reloginType = stepID == kFirstStep ? 2 : 1;
+    CheckLogin(stepID, isLogin, m_IsInRelogin ? reloginType : 0);
+}
+
+void TutorialFlowMgr::LoadTutorialScene_ShowHome() {
+    SendServerFinishTutorial(currID);
+    LoadTutorialScene(currID + 1, false);
+}
+
+void TutorialFlowMgr::OnBuildingFinished() {
+    if (IsInStartTutorial() && (currID == 34 || currID == 54)) LoadTutorialScene_ShowHome();
+}
+
+void TutorialFlowMgr::StartTutorial(int _tempID) {
+    Debuger::Log(fmt::format("==========StartTutorial:ID = {}==========", _tempID));
+    currID = _tempID;
+    const Maybe<TutorialData> row = SysPluginTutorialFlow::GetTutorData(_tempID);
+    if (!row) return;
+    tutorialFlowMain->SetPanelAlpha(kOpaque);
+    currSection = row->m_Section;
+    currGroup = row->m_EventGroupID;
+    UpdateCurrTutorialSection(currGroup);
+    tutorialFlowMain->ShowMaskWindow(*row);
+    NotBuilt(fmt::format("Format::SortPanelsByDepth {}", kOverlayDepth));
+}
+
+void TutorialFlowMgr::CheckLogin(int _tempID, bool bIsLogin, int LoginType) {
+    if (!bIsLogin) return;
+    if (LoginType >= 0) tutorialFlowMain->DoLogintTweenAlpha(LoginType);
+    if (ResumeCameraTarget(_tempID)) NotBuilt("AutoCamera::GoBuildingNew_Tutorial");
+}
+
+void TutorialFlowMgr::SendServerStartTutorial(int _tempID) {
+    Debuger::Log(fmt::format("---------------------------- start {}", _tempID));
+    SysPluginTutorialFlow::StartTutorial(_tempID, CoreCallback<&OnStartTutorialCB>);
+}
+
+bool TutorialFlowMgr::SendServerFinishTutorial(int _tempID) {
+    TutorialFlowMgr& flow = Instance();
+    Debuger::Log(fmt::format("============================ Finish {} to detect next step", _tempID));
+    if (flow.currTutorialSection == Section::NULL_) return false;
+    flow.m_InReConnet = false;
+
+    const Maybe<TutorialData> next = SysPluginTutorialFlow::GetTutorData(_tempID + 1);
+    if (!next) {
+        Debuger::Log("finish : next tutorialData : null");
+        SysPluginTutorialFlow::FinishTutorial(_tempID, CoreCallback<&OnFinishTutorialCB>);
+        SysPlugin::instance->Sys_GameState_ChangeState(GameStateType::GAMEING);
+        flow.EndTutorial(false);
+        return false;
+    }
+    if (next->m_EventGroupID > flow.currGroup) {
+        Debuger::Log(fmt::format("finish : next tutorialData : {}", next->m_ID));
+        SysPluginTutorialFlow::FinishTutorial(_tempID, CoreCallback<&OnFinishTutorialCB>);
+    }
+    Debuger::Log(fmt::format("next groupID : {}  currGroup : {}", next->m_EventGroupID, flow.currGroup));
+    return true;
+}
+
+void TutorialFlowMgr::SendTutorialFireBaseEventName(int Idx) {
+    if (Idx != kOpeningEventIndex && std::ranges::count(kReportedSteps, Idx) == 0) return;
+    const std::string name = Idx == kOpeningEventIndex ? "PLAY_OPENING" : fmt::format("TUTORIAL_STEP{:02}", Idx);
+    if (engine::Preferences::Has(name)) return;
+    engine::Preferences::SetString(name, "1");
+    engine::Preferences::Save();
+    SendAnalytics(name, kAppAnalyticsChannel);
+}
+
+void TutorialFlowMgr::OnStartTutorialCB(int result) {
+    Debuger::Log(fmt::format("StartTutorialCB : {}", result));
+}
+
+void TutorialFlowMgr::OnGetTutorialRewardCB(int result) {
+    std::vector<int> items, counts, equipment, equipmentCounts;
+    SysPluginData::GetDropListArrayByDropGroupID(result, items, counts, equipment, equipmentCounts);
+    counts.resize(items.size());
+    NotBuilt("UI_GetReward::ShowPage");
+}
+
+void TutorialFlowMgr::EndTutorial(bool bIsImmediately) {
+    const bool wasOpening = IsInStartTutorial();
+    currTutorialSection = bIsImmediately ? Section::INTO_ENDING_IMMEDIATELY : Section::INTO_ENDING;
+    FlowMgr::instance->UnLoadScene(Scene::TutorialFlow);
+    if (tutorialFlowMain) tutorialFlowMain->CloseTutorialFlow();
+    if (!wasOpening) {
+        currTutorialSection = Section::DONE;
+        return;
+    }
+    TouchBase::m_EnableZoom = true;
+    NotBuilt("AutoCamera::EndTutorialTween");
+    if (!VYXGameSDK::instance->CheckAgreement(true)) ShowSvActivityWindow();
+    SendAnalytics("Completed Tutorial", kAllChannels);
+}
+
+void TutorialFlowMgr::EndTutorial_Immediately() {
+    if (IsInStartTutorial()) {
+        for (int step = kFirstStep; step <= kLastOpeningStep; ++step) SendServerFinishTutorial(step);
+        LinkSystem::instance->SwitchTutorialWarAlter(false);
+    }
+    EndTutorial(true);
+}
+
+void TutorialFlowMgr::ShowSvActivityWindow() {
+    NotBuilt("SvActivityWindow");
+}
+
+void TutorialFlowMgr::OnReconnecting() {
+    IsInTriggerTutorial() ? EndTutorial_Immediately() : ReConnetWork();
+}
+
+void TutorialFlowMgr::ReConnetWork() {
+    if (!IsInStartTutorial()) return;
+    m_InReConnet = true;
+    if (tutorialFlowMain) {
+        tutorialFlowMain->m_IsInStep27To29 = false;
+        tutorialFlowMain->SetPanelAlpha(kNearlyInvisible);
+    }
+    RemoveTutorialMyTroop();
+}
+
+void TutorialFlowMgr::RemoveTutorialMyTroop() {
+    if (!IsInStartTutorial() || currID < 46 || currID > 51) return;
+    NotBuilt("Format_Manager::RemoveTroop");
+}

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "platform/scene/Component.h"
+
+struct TutorialData;
+
+/// The overlay that shows one tutorial step at a time.
+class UI_TutorialFlow_Main : public engine::Component {
+public:
+    void InitBgCollider(Ref<Node> rootObj);
+    void LoadMaskWindow(Ref<Node> rootObj);
+    void ShowMaskWindow(const TutorialData& row);
+    void CloseTutorialFlow();
+    void SetPanelAlpha(int code);
+    void DoLogintTweenAlpha(int LoginType);
+    void ShowMask27To29_Step2();
+    bool m_IsInStep27To29 = false;
+    static inline Ref<UI_TutorialFlow_Main> instance;
+};

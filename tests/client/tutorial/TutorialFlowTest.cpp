@@ -1,0 +1,63 @@
+#include "client/core_bridge/facades/SysPluginTutorialFlow.h"
+#include "client/tutorial/TutorialFlowEnums.h"
+#include "client/tutorial/TutorialFlowMgr.h"
+#include "core_api/Session.h"
+#include "platform/device/Preferences.h"
+#include "support/CoreTest.h"
+
+namespace {
+
+using Section = TutorialFlowEnums::Section;
+
+class TutorialFlow : public CoreTest {
+protected:
+    /// Two opening groups, and the tutorial of section FOURTH.
+    static void FeedSteps() {
+        ASSERT_EQ(core_api::GameData_LoadTable("TutorialFlow", R"(<Rows>
+            <Row m_ID="56" m_Section="1" m_EventGroupID="16"/> <Row m_ID="57" m_Section="1" m_EventGroupID="16"/>
+            <Row m_ID="58" m_Section="1" m_EventGroupID="17"/> <Row m_ID="59" m_Section="1" m_EventGroupID="17"/>
+            <Row m_ID="122" m_Section="4" m_EventGroupID="20"/> <Row m_ID="123" m_Section="4" m_EventGroupID="20"/>
+            </Rows>)"),
+                  nullptr);
+    }
+
+    TutorialFlowMgr& flow = TutorialFlowMgr::Instance();
+};
+
+TEST_F(TutorialFlow, TheCoreHearsOnlyOfTheLastStepOfAGroup) {
+    FeedSteps();
+    EXPECT_FALSE(TutorialFlowMgr::IsClearTutorialStep1());
+    EXPECT_FALSE(TutorialFlowMgr::SendServerFinishTutorial(57)) << "no tutorial is running";
+
+    TutorialFlowMgr::UpdateCurrTutorialSection(flow.currGroup = 16);
+    EXPECT_TRUE(TutorialFlowMgr::SendServerFinishTutorial(56));
+    Step(5);
+    EXPECT_EQ(SysPluginTutorialFlow::GetCurrentTutorial(), 16);
+    EXPECT_TRUE(TutorialFlowMgr::SendServerFinishTutorial(57));
+    Step(5);
+    EXPECT_EQ(SysPluginTutorialFlow::GetCurrentTutorial(), 17);
+}
+
+TEST_F(TutorialFlow, ATriggerTutorialIsPendingUntilFinishedAndNeverDuringTheOpening) {
+    FeedSteps();
+    EXPECT_TRUE(flow.CheckTriggerTutorial(Section::FOURTH, true));
+    EXPECT_FALSE(flow.IsInAnyTutorial());
+    EXPECT_FALSE(flow.CheckTriggerTutorial(Section::SECOND, true)) << "it has no steps";
+
+    TutorialFlowMgr::UpdateCurrTutorialSection(3);
+    EXPECT_FALSE(flow.HasTriggerTutorial());
+    TutorialFlowMgr::UpdateCurrTutorialSection(22);
+    EXPECT_TRUE(flow.HasTriggerTutorial());
+
+    Answer([](auto answer) { SysPluginTutorialFlow::FinishTutorial(123, answer); });
+    EXPECT_FALSE(flow.HasTriggerTutorial());
+}
+
+TEST_F(TutorialFlow, OnlySomeStepsHaveAnAnalyticsEvent) {
+    for (const int step : {0, 3, 4}) TutorialFlowMgr::SendTutorialFireBaseEventName(step);
+    EXPECT_TRUE(engine::Preferences::Has("PLAY_OPENING"));
+    EXPECT_FALSE(engine::Preferences::Has("TUTORIAL_STEP03"));
+    EXPECT_TRUE(engine::Preferences::Has("TUTORIAL_STEP04"));
+}
+
+}  // namespace
