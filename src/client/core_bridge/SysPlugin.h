@@ -73,7 +73,7 @@ public:
     // Texts and language
 
     /// In the player's language, else in English. An id with no row gives the empty text and, above 0, an error.
-    static std::string Sys_GetTextData(TextId id);
+    static const std::string& Sys_GetTextData(TextId id);
     static bool HasText(TextId id);
     /// From the start-up texts while those are loaded.
     static std::string GetLocalTextData(TextId id);
@@ -82,6 +82,7 @@ public:
     /// One of the codes of `GlobalConst`.
     static std::string Sys_GetLanguage();
     static void Sys_SetLanguage(const std::string& code);
+    static inline Event<> LanguageChanged;
     static int Sys_GetLanguage_EnumVersion();
     /// A `GlobalConst::LanguageChannel`.
     static int Sys_GetLanguage_Channel();

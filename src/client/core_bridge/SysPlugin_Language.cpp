@@ -85,6 +85,7 @@ void SysPlugin::Sys_SetLanguage(const std::string& code) {
     Preferences::SetString(GlobalConst::PLAYERPREFS_LANGUAGE, code);
     Preferences::Save();
     core_api::GameCenter_SetLanguage(code.c_str());
+    LanguageChanged();
 }
 
 int SysPlugin::Sys_GetLanguage_EnumVersion() {

@@ -5,18 +5,17 @@
 
 namespace {
 
-/// Empty for an id that has no row.
-const std::string& TextOf(TextId id) {
-    const Designer_TextData& row = DataTableManager::GetTextData(id);
+const std::string& TextOf(const Designer_TextData& row) {
     const std::string* cell = row.Cell(SysPlugin::Sys_GetLanguage());
     return cell && !cell->empty() ? *cell : row.EN;
 }
 
 }  // namespace
 
-std::string SysPlugin::Sys_GetTextData(TextId id) {
-    if (id > 0 && !HasText(id)) engine::Log::Error("{} null DataPtr", id);
-    return TextOf(id);
+const std::string& SysPlugin::Sys_GetTextData(TextId id) {
+    const Designer_TextData& row = DataTableManager::GetTextData(id);
+    if (id > 0 && row.ID == 0) engine::Log::Error("{} null DataPtr", id);
+    return TextOf(row);
 }
 
 bool SysPlugin::HasText(TextId id) {
@@ -25,6 +24,6 @@ bool SysPlugin::HasText(TextId id) {
 
 std::string SysPlugin::GetLocalTextData(TextId id) {
     std::string text = instance ? instance->LoadLocalXML->GetLocalTextData(id) : "";
-    if (text.empty()) text = TextOf(id);
+    if (text.empty()) text = TextOf(DataTableManager::GetTextData(id));
     return text.empty() ? "NOT LOAD" : text;
 }

@@ -8,4 +8,5 @@ public:
     static ActivityMgr& Instance();
     bool HasNoviceCheckIn() const;
     bool IsActivityStarted(int activityId) const;
+    int svActivityCount = 0;
 };

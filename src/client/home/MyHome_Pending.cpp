@@ -34,3 +34,11 @@ bool MyHome::IsBuildingUnderUpgrade_ByBuildPos(int, int&, int&) {
 void MyHome::BuildPosToArea(int, int&, int&) {
     NotBuilt("MyHome::BuildPosToArea");
 }
+
+void MyHome::CloseBuildingMenu() {
+    NotBuilt("MyHome::CloseBuildingMenu");
+}
+
+void MyHome::ClearSelSlot() {
+    NotBuilt("MyHome::ClearSelSlot");
+}

@@ -16,6 +16,7 @@ struct SceneList {
     Ref<Scene> active;
     Ref<Scene> persistent;
     Event<Ref<Scene>, LoadMode> loaded;
+    Event<> unloaded;
 };
 
 SceneList& List() {
@@ -102,6 +103,7 @@ void Scene::Close() {
         if (root) root->Unlink();
     }
     Retire(std::unique_ptr<Object>(this));
+    Unloaded()();
 }
 
 void Scene::CloseAll() {
@@ -145,6 +147,10 @@ std::vector<Ref<Scene>> Scene::All() {
 
 Event<Ref<Scene>, LoadMode>& Scene::Loaded() {
     return List().loaded;
+}
+
+Event<>& Scene::Unloaded() {
+    return List().unloaded;
 }
 
 std::string Scene::Name() const {

@@ -38,6 +38,8 @@ public:
     /// Every loaded scene, oldest first; the persistent one among them.
     static std::vector<Ref<Scene>> All();
     static Event<Ref<Scene>, LoadMode>& Loaded();
+    /// Fires once the nodes of a scene are gone.
+    static Event<>& Unloaded();
 
     const std::string& Path() const { return m_Path; }
     /// The last step of its path.

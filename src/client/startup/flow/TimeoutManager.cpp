@@ -4,7 +4,7 @@
 
 #include "client/content/PersistentInstance.h"
 #include "client/ui/foundation/PopWindowManager.h"
-#include "client/ui/foundation/TimeoutWindow.h"
+#include "client/ui/foundation/dialogs/TimeoutWindow.h"
 #include "platform/ui/PanelOrder.h"
 
 namespace {

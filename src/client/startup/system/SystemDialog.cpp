@@ -12,7 +12,7 @@ constexpr TextId kOk{100004001};
 
 void ShowOk(PopWindowType type, const std::string& text, Action<> onOk) {
     if (!PopWindowManager::instance) return engine::Log::Warning("{}", text);
-    PopWindowManager::instance->ShowCheckWindow(type, SysPlugin::GetLocalTextData(kNoticeTitle), {text}, onOk, nullptr,
+    PopWindowManager::instance->ShowCheckWindowHideClose(type, SysPlugin::GetLocalTextData(kNoticeTitle), {text}, onOk, nullptr,
                                                 SysPlugin::GetLocalTextData(kOk));
 }
 

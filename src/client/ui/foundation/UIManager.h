@@ -1,17 +1,56 @@
 #pragma once
 
-#include "platform/base/Delegate.h"
-#include "platform/scene/Node.h"
+#include <vector>
 
-/// The stack of open pop-ups, which the back key closes from the top.
+#include "platform/base/Delegate.h"
+#include "platform/scene/Scene.h"
+
+/// The stack of open pop-ups and pages, which the back key closes from the top. While it holds any, the home base
+/// takes no touches. An entry whose node is hidden or destroyed drops out silently.
 class UIManager {
 public:
+    /// Why AddUI refused.
+    enum Refusal { kNoObject = -1, kHidden = -2, kNeverStacked = -3 };
+
     static UIManager& Instance();
 
+    /// Takes the back key, for one sign-in.
     void Initialize();
+    /// Closes every entry, top first, and gives the back key up.
     void Release();
+
+    /// Puts a node on top, or moves it there with the new callback. Gives the number of entries, or a Refusal.
     int AddUI(Ref<Node> uiGamoObj, Action<> CloseCallback, bool includeUnActive = false);
     void RemoveUI(Ref<Node> uiGamoObj, bool invokeCallback);
+    /// Runs its callback.
+    void RemoveUI(int index);
+
+    /// Drops hidden entries first, as GetUI does.
     int Count();
+    int CallbackCount() const { return static_cast<int>(m_CloseCallbackList.size()); }
+    /// From the bottom; empty when there is no such entry.
+    Ref<Node> GetUI(int index);
+    Action<> GetCallback(int index) const;
+
+    void ShowUI(Ref<Node> node, Vec3 pos) const { node->SetLocalPosition(pos); }
+    /// Parks it off the screen.
+    void HideUI(Ref<Node> node) const { node->SetLocalPosition(m_HideUIPos); }
+
     bool EnableEscape = true;
+
+private:
+    static void OnBackButtonDown();
+    static void OnSceneLoaded(Ref<engine::Scene>, engine::LoadMode) { Instance().CheckTouchEnable(); }
+    static void OnSceneUnLoaded() { Instance().CheckTouchEnable(); }
+    static void ShowExitGameWindow();
+
+    /// Takes it out of both lists, and gives its callback.
+    Action<> TakeAt(int index);
+    int IndexOf(Ref<Node> node) const;
+    bool RemoveTopUI();
+    bool CheckTouchEnable();
+
+    std::vector<Ref<Node>> m_UIObjList;
+    std::vector<Action<>> m_CloseCallbackList;
+    Vec3 m_HideUIPos{-12000, -12000, 0};
 };

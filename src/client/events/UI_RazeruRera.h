@@ -1,0 +1,10 @@
+#pragma once
+
+#include "platform/scene/Component.h"
+
+/// The season-pass window.
+class UI_RazeruRera : public engine::Component {
+public:
+    static inline Ref<UI_RazeruRera> instance;
+    std::vector<std::string> m_GP_GetRewardIconStrList{};
+};

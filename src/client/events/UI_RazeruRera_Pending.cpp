@@ -1,0 +1,2 @@
+#include "client/events/UI_RazeruRera.h"
+#include "platform/base/NotBuilt.h"

@@ -1,0 +1,10 @@
+#include "client/guild/GuildArmyManageWindow.h"
+#include "platform/base/NotBuilt.h"
+
+void GuildArmyManageWindow::SetUp() {
+    NotBuilt("GuildArmyManageWindow::SetUp");
+}
+
+void GuildArmyManageWindow::OnClose() {
+    NotBuilt("GuildArmyManageWindow::OnClose");
+}

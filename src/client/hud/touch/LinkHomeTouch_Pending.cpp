@@ -1,0 +1,2 @@
+#include "client/hud/touch/LinkHomeTouch.h"
+#include "platform/base/NotBuilt.h"

@@ -1,0 +1,4 @@
+#pragma once
+
+/// Which of the lord's names is being changed.
+enum class LordInfoChangeItem { NAME, NICKNAME };

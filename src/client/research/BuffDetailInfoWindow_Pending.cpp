@@ -1,0 +1,10 @@
+#include "client/research/BuffDetailInfoWindow.h"
+#include "platform/base/NotBuilt.h"
+
+void BuffDetailInfoWindow::SetUp() {
+    NotBuilt("BuffDetailInfoWindow::SetUp");
+}
+
+void BuffDetailInfoWindow::OnClose() {
+    NotBuilt("BuffDetailInfoWindow::OnClose");
+}

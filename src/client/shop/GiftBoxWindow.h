@@ -1,0 +1,10 @@
+#pragma once
+
+#include "platform/scene/Component.h"
+
+/// The contents of a gift box.
+class GiftBoxWindow : public engine::Component {
+public:
+    void SetUp();
+    void OnClose();
+};

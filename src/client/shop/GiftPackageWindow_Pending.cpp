@@ -1,0 +1,10 @@
+#include "client/shop/GiftPackageWindow.h"
+#include "platform/base/NotBuilt.h"
+
+void GiftPackageWindow::SetUp() {
+    NotBuilt("GiftPackageWindow::SetUp");
+}
+
+void GiftPackageWindow::OnClose() {
+    NotBuilt("GiftPackageWindow::OnClose");
+}

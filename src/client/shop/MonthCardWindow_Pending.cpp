@@ -1,0 +1,10 @@
+#include "client/shop/MonthCardWindow.h"
+#include "platform/base/NotBuilt.h"
+
+void MonthCardWindow::SetUp() {
+    NotBuilt("MonthCardWindow::SetUp");
+}
+
+void MonthCardWindow::OnClose() {
+    NotBuilt("MonthCardWindow::OnClose");
+}

@@ -1,0 +1,18 @@
+#include "client/shop/UIShopInfoItemDetailsWindow.h"
+#include "platform/base/NotBuilt.h"
+
+void UIShopInfoItemDetailsWindow::SetUp() {
+    NotBuilt("UIShopInfoItemDetailsWindow::SetUp");
+}
+
+void UIShopInfoItemDetailsWindow::Close() {
+    NotBuilt("UIShopInfoItemDetailsWindow::Close");
+}
+
+void UIShopInfoItemDetailsWindow::SetMallCashPackData(const MallCashPackData&) {
+    NotBuilt("UIShopInfoItemDetailsWindow::SetMallCashPackData");
+}
+
+void UIShopInfoItemDetailsWindow::Show() {
+    NotBuilt("UIShopInfoItemDetailsWindow::Show");
+}

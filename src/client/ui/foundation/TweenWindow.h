@@ -1,0 +1,54 @@
+#pragma once
+
+#include "platform/base/Event.h"
+#include "platform/scene/Component.h"
+
+namespace ui {
+class TweenAlpha;
+class TweenScale;
+}  // namespace ui
+
+/// The base of pop-ups: a dimmed background that fades in, a body that scales in, and a place on the window stack.
+///
+/// Set it up once. To show it, activate its node and call PlayTweenWindow. Override OnClose, which the back key runs,
+/// to call this class's and then hide the node.
+class TweenWindow : public engine::Component {
+public:
+    virtual void SetUp();
+    /// Only leaves the window stack.
+    virtual void OnClose();
+
+    /// Restarts both tweens and puts the window on top of the stack.
+    void PlayTweenWindow();
+    /// Show the end or the start of the fade, and of the scale.
+    void SetAlpha(bool isFinished);
+    void SetScale(bool isFinished);
+
+    /// SetUp forgets these listeners, so add them after it.
+    void AddClickBackgroundEvent(Action<> action) { _ClickBackgroundEvent += std::move(action); }
+    void AddDragBackgroundEvent(Action<> action) { _DragBackgroundEvent += std::move(action); }
+    void AddStartDragBackgroundEvent(Action<> action) { _StartDragBackgroundEvent += std::move(action); }
+
+    /// Named by the template; either may be left out.
+    Ref<Node> BaseTweenBackground;
+    Ref<Node> BaseTweenContent;
+
+protected:
+    void OnDisabled() override;
+
+private:
+    void SetUpFade();
+    void SetUpScale();
+    void SetUpBackgroundInput();
+    void PushOnStack();
+    void OnClickBackground();
+    void OnStartDragBackground();
+    void OnDragBackground() { _DragBackgroundEvent(); }
+
+    Ref<ui::TweenAlpha> _TweenAlpha;
+    Ref<ui::TweenScale> _TweenScale;
+    Event<> _ClickBackgroundEvent;
+    Event<> _StartDragBackgroundEvent;
+    Event<> _DragBackgroundEvent;
+    FIELDS(BaseTweenBackground, BaseTweenContent);
+};

@@ -1,0 +1,119 @@
+#include "client/ui/foundation/UIManager.h"
+
+#include "client/core_bridge/SysPlugin.h"
+#include "client/hud/touch/LinkHomeTouch.h"
+#include "client/startup/system/LinkSystem.h"
+#include "client/ui/foundation/PopWindowManager.h"
+#include "client/ui/foundation/dialogs/DialogText.h"
+#include "client/ui/foundation/dialogs/TimeoutWindow.h"
+#include "platform/ui/Events.h"
+
+namespace {
+
+constexpr TextId kQuitQuestion{102008001};
+constexpr int kMostCloses = 100;
+
+bool IsWaitingForServer() {
+    const Ref<PopWindowManager> host = PopWindowManager::instance;
+    return host && host->timeoutWindow && host->timeoutWindow->BlocksBackKey();
+}
+
+}  // namespace
+
+UIManager& UIManager::Instance() {
+    static UIManager instance;
+    return instance;
+}
+
+void UIManager::Initialize() {
+    if (LinkSystem::instance) LinkSystem::instance->RegisterOnClickBackCallback(&OnBackButtonDown);
+    engine::Scene::Loaded() += &OnSceneLoaded;
+    engine::Scene::Unloaded() += &OnSceneUnLoaded;
+}
+
+void UIManager::Release() {
+    // A page that only goes up a level stacks itself again, and one that never runs out of levels must not hang this.
+    for (int closes = 0; closes < kMostCloses && RemoveTopUI(); ++closes) {}
+    m_UIObjList.clear();
+    m_CloseCallbackList.clear();
+    if (LinkSystem::instance) LinkSystem::instance->UnRegisterOnClickBackCallback();
+    engine::Scene::Loaded() -= &OnSceneLoaded;
+    engine::Scene::Unloaded() -= &OnSceneUnLoaded;
+    CheckTouchEnable();
+}
+
+int UIManager::AddUI(Ref<Node> uiGamoObj, Action<> CloseCallback, bool includeUnActive) {
+    if (!uiGamoObj) return kNoObject;
+    if (!includeUnActive && !uiGamoObj->IsActive()) return kHidden;
+    if (uiGamoObj->Name() == "Timeout" || uiGamoObj->Name() == "Pop_Search") return kNeverStacked;
+
+    if (const int index = IndexOf(uiGamoObj); index >= 0) TakeAt(index);
+    m_UIObjList.push_back(uiGamoObj);
+    m_CloseCallbackList.push_back(std::move(CloseCallback));
+    CheckTouchEnable();
+    return CallbackCount();
+}
+
+void UIManager::RemoveUI(Ref<Node> uiGamoObj, bool invokeCallback) {
+    if (const int index = IndexOf(uiGamoObj); index >= 0) {
+        const Action<> close = TakeAt(index);
+        if (invokeCallback) close();
+        ui::Events::ForgetHovered();
+    }
+    CheckTouchEnable();
+}
+
+void UIManager::RemoveUI(int index) {
+    if (index >= 0 && index < CallbackCount()) RemoveUI(m_UIObjList[index], true);
+}
+
+int UIManager::Count() {
+    for (int index = CallbackCount() - 1; index >= 0; --index) {
+        if (!m_UIObjList[index] || !m_UIObjList[index]->IsActiveInHierarchy()) TakeAt(index);
+    }
+    return CallbackCount();
+}
+
+Ref<Node> UIManager::GetUI(int index) {
+    return index >= 0 && index < Count() ? m_UIObjList[index] : nullptr;
+}
+
+Action<> UIManager::GetCallback(int index) const {
+    return index >= 0 && index < CallbackCount() ? m_CloseCallbackList[index] : nullptr;
+}
+
+Action<> UIManager::TakeAt(int index) {
+    Action<> close = m_CloseCallbackList[index];
+    m_UIObjList.erase(m_UIObjList.begin() + index);
+    m_CloseCallbackList.erase(m_CloseCallbackList.begin() + index);
+    return close;
+}
+
+int UIManager::IndexOf(Ref<Node> node) const {
+    const auto found = std::ranges::find(m_UIObjList, node);
+    return found == m_UIObjList.end() ? -1 : static_cast<int>(found - m_UIObjList.begin());
+}
+
+bool UIManager::RemoveTopUI() {
+    if (m_UIObjList.empty()) return false;
+    RemoveUI(m_UIObjList.back(), true);
+    return true;
+}
+
+bool UIManager::CheckTouchEnable() {
+    const bool anyOpen = Count() > 0;
+    if (LinkHomeTouch::instance) LinkHomeTouch::instance->Pause = anyOpen;
+    return anyOpen;
+}
+
+void UIManager::OnBackButtonDown() {
+    if (IsWaitingForServer() || !Instance().EnableEscape) return;
+    ui::Events::ForgetHovered();
+    if (!Instance().RemoveTopUI()) ShowExitGameWindow();
+}
+
+// The back key is live while the tables still load, so these two are start-up texts.
+void UIManager::ShowExitGameWindow() {
+    PopWindowManager::instance->ShowCheckWindow(PopWindowType::DoubleCheck, SysPlugin::GetLocalTextData(DialogText::kConfirmTitle),
+                                                {SysPlugin::GetLocalTextData(kQuitQuestion)}, &SysPlugin::Quit);
+}

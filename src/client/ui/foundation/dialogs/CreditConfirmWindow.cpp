@@ -1,0 +1,144 @@
+#include "client/ui/foundation/dialogs/CreditConfirmWindow.h"
+
+#include "client/content/PlayerPrefsManager.h"
+#include "client/core_bridge/SysPlugin.h"
+#include "client/core_bridge/facades/SysPluginResource.h"
+#include "client/home/MyHome.h"
+#include "client/home/camera/AutoCamera.h"
+#include "client/startup/flow/FlowMgr.h"
+#include "client/startup/flow/TimeoutManager.h"
+#include "client/startup/sound/AudioManager.h"
+#include "client/startup/system/LinkSystem.h"
+#include "client/ui/foundation/PopWindowManager.h"
+#include "client/ui/foundation/UISound.h"
+#include "client/ui/foundation/dialogs/DialogText.h"
+#include "client/ui/foundation/text/Format.h"
+#include "client/ui/widgets/buttons/UniversalButton.h"
+#include "core_api/enums/ResourceType.h"
+#include "platform/device/Preferences.h"
+#include "platform/scene/ComponentType.h"
+#include "platform/ui/Listener.h"
+#include "platform/ui/controls/Toggle.h"
+#include "platform/ui/layout/Table.h"
+
+namespace {
+
+constexpr TextId kPayTitle{102000001};
+constexpr TextId kGetMore{102000002};
+constexpr TextId kStars{1092};
+constexpr TextId kGems{504000005};
+constexpr int kGemStore = 4;
+
+}  // namespace
+
+REGISTER_COMPONENT(CreditConfirmWindow);
+
+void CreditConfirmWindow::ShowWindow(int resType, int needCnt, Action<int> call, TextId hintEnoughCode,
+                                     TextId hintNeedCode) {
+    const auto ask = [=](Ref<CreditConfirmWindow> window) {
+        window->InitObj();
+        window->Fill(resType, needCnt, call, hintEnoughCode, hintNeedCode);
+        window->AskOrConfirm();
+    };
+    FlowMgr::instance->ShowScene(Scene::CreditConfirm, Action<Ref<CreditConfirmWindow>>::Ownerless(ask));
+}
+
+void CreditConfirmWindow::OnCreated() {
+    instance_ = this;
+    SetActive(false);
+}
+
+void CreditConfirmWindow::InitObj() {
+    TweenWindow::SetUp();
+    AddClickBackgroundEvent({this, &CreditConfirmWindow::CloseUI});
+
+    const Ref<Node> frame = Child("Window/WindowFrame");
+    ui::Listen(frame->Child("CloseButton")).click = {this, &CreditConfirmWindow::OnClickCloseButton};
+    titleLabel_ = frame->Child<ui::Label>("TitleLabel");
+    descriptionLabel_ = frame->Child<ui::Label>("DescriptionLabel");
+    sourceTable = frame->Child<ui::Table>("Table");
+    hintLabel_ = frame->Child<ui::Label>("Table/HintLabel");
+    hintLabel_->SetText("(" + Format::GetTextData(DialogText::kYouHave));
+    countLabel_ = frame->Child<ui::Label>("Table/CountLabel");
+    creditIconObj_ = frame->Child("Table/CreditIcon");
+    starIconObj_ = frame->Child("Table/StarIcon");
+    Obj_TNS_CheckBox = frame->Find("Obj_TNS_CheckBox");
+    if (Obj_TNS_CheckBox) Toggle_TNS_CheckBox = Obj_TNS_CheckBox->FindInChildren<ui::Toggle>(true);
+
+    m_YesBtn = frame->Child<UniversalButton>("YesButton/UniversalButton");
+    m_YesBtn->SetUp(ButtonEnum::GREEN, {this, &CreditConfirmWindow::OnClick_Button_Confirm});
+    m_NoBtn = frame->Child<UniversalButton>("NoButton/UniversalButton");
+    m_NoBtn->SetUp(ButtonEnum::RED, {this, &CreditConfirmWindow::OnClose});
+    m_NoBtn->ShowText(Format::GetTextData(DialogText::kNo));
+}
+
+void CreditConfirmWindow::Fill(int resType, int needCnt, Action<int> call, TextId hintEnoughCode, TextId hintNeedCode) {
+    const int balance = SysPlugin::instance->Resource->GetResourceValue(resType);
+    const bool enough = balance >= needCnt;
+    const std::string color = Format::GetResTypeColorCode(resType);
+    const std::string amount = enough ? color + Format::ValueFormat(needCnt)
+                                      : Format::GetResRedColorCode() + Format::ValueFormat(needCnt - balance);
+
+    titleLabel_->SetText(Format::GetTextData(enough ? kPayTitle : kGetMore));
+    descriptionLabel_->SetText(
+        Format::Text(enough ? hintEnoughCode : hintNeedCode, amount + "[-]", ShowCurrency(resType)));
+    countLabel_->SetText(color + Format::ValueFormat(balance) + " [FFFFFF])");
+    m_YesBtn->ShowText(Format::GetTextData(enough ? DialogText::kYes : kGetMore));
+    eventCall = enough ? call : Action<int>([](int) { GoToGemStroe(); });
+}
+
+std::string CreditConfirmWindow::ShowCurrency(int resType) {
+    if (resType != ResourceType::STAR && resType != ResourceType::CREDIT) return "";
+    const bool stars = resType == ResourceType::STAR;
+    starIconObj_->SetActive(stars);
+    creditIconObj_->SetActive(!stars);
+    return Format::GetTextData(stars ? kStars : kGems);
+}
+
+// The scene has the box ticked, so that confirming unseen keeps the reminder off.
+void CreditConfirmWindow::AskOrConfirm() {
+    if (!LinkSystem::instance->m_PlayerPrefsMgr->CreditPayHintStatus()) return OnClick_Button_Confirm();
+    if (Toggle_TNS_CheckBox) Toggle_TNS_CheckBox->SetOn(false);
+    SetActive(true);
+    sourceTable->Reposition();
+    PlayTweenWindow();
+}
+
+void CreditConfirmWindow::OnClick_Button_Confirm() {
+    if (Toggle_TNS_CheckBox && Obj_TNS_CheckBox->IsActive()) {
+        engine::Preferences::SetInt(PlayerPrefsManager::kCreditPayHintKey, Toggle_TNS_CheckBox->IsOn() ? 0 : 1);
+        engine::Preferences::Save();
+    }
+    eventCall.CallOnce(0);
+    OnClose();
+}
+
+void CreditConfirmWindow::OnClickCloseButton() {
+    AudioManager::Instance().PlayAudio(UISound::kClose);
+    OnClose();
+}
+
+void CreditConfirmWindow::OnClose() {
+    TweenWindow::OnClose();
+    m_OnClose.CallOnce();
+    CloseUI();
+}
+
+void CreditConfirmWindow::CloseUI() {
+    TimeoutManager::Instance().CancelTimeout(true);
+    FlowMgr::instance->UnLoadScene(Scene::CreditConfirm);
+}
+
+void CreditConfirmWindow::GoToGemStroe() {
+    const Ref<FlowMgr> flow = FlowMgr::instance;
+    if (!flow->CheckScene(Scene::ShopInfo)) return;
+    flow->SaveScreen();
+    PopWindowManager::instance->CloseAllPop();
+    flow->CloseAllUI(false);
+    flow->ShowShopInfoScene(kGemStore);
+    if (const Ref<MyHome> home = MyHome::instance) {
+        if (AutoCamera::instance) AutoCamera::instance->RevertTweenNew();
+        home->CloseBuildingMenu();
+        home->ClearSelSlot();
+    }
+}

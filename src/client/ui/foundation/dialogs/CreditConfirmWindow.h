@@ -1,0 +1,53 @@
+#pragma once
+
+#include "client/core_bridge/TextId.h"
+#include "client/ui/foundation/TweenWindow.h"
+
+namespace ui {
+class Label;
+class Table;
+class Toggle;
+}  // namespace ui
+class UniversalButton;
+
+/// Asks before gems or stars are spent, and offers the gem store when they do not suffice. It has a scene of its own.
+class CreditConfirmWindow : public TweenWindow {
+public:
+    /// The usual texts for a payment. Each takes the amount and the currency's name.
+    static constexpr TextId kSpend{102000003};
+    static constexpr TextId kShortBy{102000005};
+
+    /// `call` runs, with 0, when the player agrees; without asking when they chose not to be reminded.
+    static void ShowWindow(int resType, int needCnt, Action<int> call, TextId hintEnoughCode = kSpend,
+                           TextId hintNeedCode = kShortBy);
+    /// Closes everything and opens the shop at the gems.
+    static void GoToGemStroe();
+    /// Empty while its scene is not loaded.
+    static Ref<CreditConfirmWindow> Instance() { return instance_; }
+
+    void OnClick_Button_Confirm();
+    void OnClose() override;
+    /// Lifts the network-wait veil and unloads the scene.
+    void CloseUI();
+
+    /// Set before ShowWindow. Runs once when the window closes in any way but by a tap outside.
+    static inline Action<> m_OnClose;
+
+private:
+    void OnCreated() override;
+    void InitObj();
+    void Fill(int resType, int needCnt, Action<int> call, TextId hintEnoughCode, TextId hintNeedCode);
+    /// Gives the currency's name.
+    std::string ShowCurrency(int resType);
+    void AskOrConfirm();
+    void OnClickCloseButton();
+
+    static inline Ref<CreditConfirmWindow> instance_;
+    Ref<ui::Label> titleLabel_, descriptionLabel_, hintLabel_, countLabel_;
+    Ref<ui::Table> sourceTable;
+    Ref<UniversalButton> m_YesBtn, m_NoBtn;
+    Ref<Node> creditIconObj_, starIconObj_;
+    Ref<Node> Obj_TNS_CheckBox;
+    Ref<ui::Toggle> Toggle_TNS_CheckBox;
+    Action<int> eventCall;
+};

@@ -1,0 +1,40 @@
+#include "client/ui/foundation/dialogs/PopInfoWindw.h"
+
+#include "client/core_bridge/SysPlugin.h"
+#include "client/startup/flow/FlowMgr.h"
+#include "client/startup/sound/SoundMgr.h"
+#include "client/ui/foundation/WindowFrame.h"
+#include "platform/scene/ComponentType.h"
+#include "platform/ui/Label.h"
+
+namespace {
+
+constexpr TextId kInformation{158};
+
+}  // namespace
+
+REGISTER_COMPONENT(PopInfoWindw);
+
+void PopInfoWindw::SetUp() {
+    TweenWindow::SetUp();
+    AddClickBackgroundEvent({this, &PopInfoWindw::OnClose});
+    _frame = Child<WindowFrame>("Panel/Content/WindowFrame");
+    _frame->RegisterOnClickCloseBtn({this, &PopInfoWindw::OnClose});
+    _frame->SetUp();
+    _frame->SetTitle(SysPlugin::GetLocalTextData(kInformation));
+    _content = Child<ui::Label>("Panel/Content/Label");
+}
+
+void PopInfoWindw::PopInfoWindow(std::string_view title, std::string_view Content) {
+    FlowMgr::RefreshDepth(GetNode());
+    SetActive(true);
+    _frame->SetTitle(title);
+    _content->SetText(Content);
+    PlayTweenWindow();
+}
+
+void PopInfoWindw::OnClose() {
+    TweenWindow::OnClose();
+    if (IsActive()) SoundMgr::SoundPlay(SoundMgr::CloseBtnClick);
+    SetActive(false);
+}

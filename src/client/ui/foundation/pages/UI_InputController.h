@@ -1,0 +1,51 @@
+#pragma once
+
+#include "platform/scene/Component.h"
+#include "platform/ui/controls/TextInput.h"
+
+namespace ui {
+class Label;
+}  // namespace ui
+
+/// A name input with a title, a length counter and a mark that says whether the text will do.
+class UI_InputController : public engine::Component {
+public:
+    /// With `_bSetUpInputField` every change is checked by CheckInputChange.
+    void SetUp(bool _bSetUpInputField);
+    /// Empties the input and hides the marks.
+    void Init();
+    void SetInputCharacterLimit(int length, int minLimit);
+    void SetInputDefultText(std::string text) { inputField_->SetPlaceholder(std::move(text)); }
+    void SetTitleText(std::string_view text);
+    void SetInputValidation(ui::TextInput::Validation _validation) { inputField_->validation = _validation; }
+    /// Typing it shows the reject mark, though IsReject stays false.
+    void SetOrignalName(std::string _name) { orignalText_ = std::move(_name); }
+
+    void CheckInputChange();
+    /// Also rejects spaces and signs, but knows no minimum length. Gives IsReject.
+    bool CheckInputChangeWithoutIllegalChar();
+    bool IsReject() const { return isReject_; }
+    const std::string& GetInputText() const { return inputField_->Value(); }
+    /// The number of CJK ideographs.
+    static int isChinese(std::string_view strChinese);
+
+    /// The text must fill the limit exactly or, with a minimum, reach that.
+    bool isEqualCharacterLimit = false;
+    bool m_UpdateIcon = true;
+
+private:
+    int Length() const;
+    void ShowVerdict(bool reject);
+    void UpdateLength_();
+    void ShowIcons(bool check, bool reject);
+
+    Color errorColor = Color::Red();
+    Color normalColor = Color::White();
+    Ref<ui::TextInput> inputField_;
+    Ref<ui::Label> titleField_, lengthField_;
+    Ref<Node> checkIcon_, rejectIcon_;
+    bool isReject_ = false;
+    std::string orignalText_;
+    int minLimitNums = 0;
+    FIELDS(isEqualCharacterLimit, m_UpdateIcon, errorColor, normalColor);
+};

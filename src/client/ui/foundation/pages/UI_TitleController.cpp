@@ -1,0 +1,143 @@
+#include "client/ui/foundation/pages/UI_TitleController.h"
+
+#include "client/startup/sound/AudioManager.h"
+#include "client/ui/foundation/UIManager.h"
+#include "client/ui/foundation/UISound.h"
+#include "client/ui/widgets/buttons/ButtonEvent.h"
+#include "client/ui/widgets/text/RandomWords.h"
+#include "client/ui/widgets/layout/SafeAreaAdaptor.h"
+#include "platform/scene/ComponentType.h"
+#include "platform/ui/Anchors.h"
+#include "platform/ui/HitBox.h"
+#include "platform/ui/Listener.h"
+#include "platform/ui/Panel.h"
+#include "platform/ui/Widget.h"
+#include "platform/ui/tweeners/Tweeners.h"
+
+namespace {
+
+constexpr float kBarHeight = 52;
+constexpr int kNotchDecoGrowth = 121;
+
+void RunWithSound(const Action<>& action, int sound) {
+    if (action) AudioManager::Instance().PlayAudio(sound);
+    action();
+}
+
+}  // namespace
+
+REGISTER_COMPONENT(UI_TitleController);
+
+void UI_TitleController::OnStarted() {
+    Init_();
+    ResetPos_();
+}
+
+void UI_TitleController::Init_() {
+    if (backBtn) return;
+    titleField_ = Find<RandomWords>("Title/Label_Title");
+    backBtn = Child("Back/Btn");
+    backBtnIcon = backBtn->Child("Img");
+    closeBtn = Child("Close/Btn");
+    promitBtn = Child("Title/Description/Btn");
+    resInfoObj_ = Find<ui::Widget>("Title/Deco_L/ResourceInfo");
+    resInfoCreditAddBtn_ = Find<ButtonEvent>("Title/Deco_L/ResourceInfo/Credit/AddBtn");
+    if (resInfoObj_) resInfoObj_->SetActive(false);
+    FitSafeArea();
+}
+
+void UI_TitleController::FitSafeArea() {
+    closeBtn->Parent()->GetOrAddComponent<SafeAreaAdaptor>()->UpdateAdapts();
+    const Ref<SafeAreaAdaptor> adaptor = backBtn->Parent()->GetOrAddComponent<SafeAreaAdaptor>();
+    adaptor->UpdateAdapts();
+    const Ref<ui::Widget> deco = Find<ui::Widget>("Title/Deco_L");
+    if (deco && adaptor->UI_OFFSET_X > 0) {
+        deco->SetWidth(deco->Width() + static_cast<float>(kNotchDecoGrowth - adaptor->UI_OFFSET_X));
+    }
+}
+
+void UI_TitleController::ResetPos_() {
+    const Ref<ui::Panel> panel = GetNode()->FindInParents<ui::Panel>();
+    const Ref<ui::Widget> bar = GetComponent<ui::Widget>();
+    if (!panel || !bar) return;
+    const Ref<ui::Anchors> anchors = bar->Anchors();
+    anchors->Set(ui::Edge::Left, panel->GetNode(), 0, 0);
+    anchors->Set(ui::Edge::Right, panel->GetNode(), 1, 0);
+    anchors->Set(ui::Edge::Top, panel->GetNode(), 1, 0);
+    anchors->Set(ui::Edge::Bottom, panel->GetNode(), 1, -kBarHeight);
+    anchors->Update();
+    for (const char* path : {"Title/Deco_L", "Title/Deco_R", "Back", "Close"}) {
+        if (const auto part = Find<ui::Widget>(path)) part->UpdateAnchors();
+    }
+}
+
+void UI_TitleController::SetUp(bool showRes) {
+    SetResInfo(showRes);
+    if (titleField_) titleField_->SetUp();
+    ui::Listen(backBtn).click = {this, &UI_TitleController::OnBackClick_};
+    ui::Listen(closeBtn).click = {this, &UI_TitleController::OnCloseClick_};
+    ui::Listen(promitBtn).click = {this, &UI_TitleController::OnPromitClick_};
+}
+
+void UI_TitleController::SetTitleText(std::string_view text) {
+    Init_();
+    if (titleField_) titleField_->SetString(titleField_->GetNode(), text);
+}
+
+void UI_TitleController::PlayTween() {
+    const Ref<ui::Tweener> tweens[] = {Find<ui::TweenPosition>("Title"), Find<ui::TweenAlpha>("Back"), Find<ui::TweenAlpha>("Close")};
+    if (std::ranges::any_of(tweens, std::logical_not())) return;
+    for (const Ref<ui::Tweener>& tween : tweens) tween->Replay();
+}
+
+void UI_TitleController::RegisterOnBack(Action<> OnBack) {
+    OnBack_ = std::move(OnBack);
+    SetBackButtonEnable(static_cast<bool>(OnBack_));
+}
+
+void UI_TitleController::RegisterOnPromit(Action<> OnPromit) {
+    Init_();
+    OnPromit_ = std::move(OnPromit);
+    promitBtn->SetActive(static_cast<bool>(OnPromit_));
+}
+
+void UI_TitleController::SetBackButtonEnable(bool bEnable) {
+    Init_();
+    backBtnIcon->SetActive(bEnable);
+    backBtn->GetComponent<ui::HitBox>()->SetEnabled(bEnable);
+}
+
+void UI_TitleController::SetResInfo(bool showRes) {
+    Init_();
+    if (resInfoCreditAddBtn_) resInfoCreditAddBtn_->RegisterOnClickBtn({this, &UI_TitleController::clickResInfoCreditAddBtn_});
+    if (!resInfoObj_) return;
+    resInfoObj_->UpdateAnchors();
+    resInfoObj_->SetActive(showRes);
+}
+
+void UI_TitleController::PushOnStack() {
+    UIManager::Instance().AddUI(GetNode(), {this, &UI_TitleController::OnClose});
+}
+
+void UI_TitleController::OnClose() {
+    if (!OnBack_ || !backBtnIcon->IsActive()) return OnCloseClick_();
+    OnBackClick_();
+    PushOnStack();
+}
+
+void UI_TitleController::OnBackClick_() {
+    RunWithSound(OnBack_, UISound::kBack);
+}
+
+void UI_TitleController::OnCloseClick_() {
+    OnAfterClose_();
+    RunWithSound(OnClose_, UISound::kClose);
+}
+
+void UI_TitleController::OnPromitClick_() {
+    RunWithSound(OnPromit_, UISound::kConfirm);
+}
+
+void UI_TitleController::clickResInfoCreditAddBtn_() {
+    RunWithSound(OnClickResInfoCreditAddBtn_, UISound::kConfirm);
+}

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "platform/scene/Component.h"
+
+namespace ui {
+class Widget;
+}  // namespace ui
+class ButtonEvent;
+class RandomWords;
+
+/// The title bar of a page (template "UI/Common/Top03"). While it shows it is on the window stack, so the back key
+/// goes up a level when the page has one, and else closes the page. Callbacks may be registered before SetUp.
+class UI_TitleController : public engine::Component {
+public:
+    void SetUp(bool showRes);
+    void SetTitleText(std::string_view text);
+    void PlayTween();
+
+    /// An empty callback hides the button.
+    void RegisterOnBack(Action<> OnBack);
+    void RegisterOnPromit(Action<> OnPromit);
+    void RegisterOnClose(Action<> OnClose) { OnClose_ = std::move(OnClose); }
+    /// Despite its name it runs just before the close callback.
+    void RegisterOnAfterClose_(Action<> OnAfterClose) { OnAfterClose_ = std::move(OnAfterClose); }
+    void RegisterOnClickResInfoCreditAddBtn(Action<> callback) { OnClickResInfoCreditAddBtn_ = std::move(callback); }
+
+    void SetBackButtonEnable(bool bEnable);
+    /// Shows or hides the resource box, whose labels are the page's to fill.
+    void SetResInfo(bool showRes);
+    void RefreshResInfo() {}
+
+private:
+    void OnStarted() override;
+    void OnEnabled() override { PushOnStack(); }
+    void Init_();
+    void FitSafeArea();
+    void ResetPos_();
+    void PushOnStack();
+    void OnClose();
+    void OnBackClick_();
+    void OnCloseClick_();
+    void OnPromitClick_();
+    void clickResInfoCreditAddBtn_();
+
+    Ref<RandomWords> titleField_;
+    Ref<Node> backBtn, backBtnIcon, closeBtn, promitBtn;
+    Ref<ui::Widget> resInfoObj_;
+    Ref<ButtonEvent> resInfoCreditAddBtn_;
+    Action<> OnBack_, OnClose_, OnPromit_, OnAfterClose_, OnClickResInfoCreditAddBtn_;
+};

@@ -1,0 +1,145 @@
+#include "client/ui/foundation/text/Format.h"
+
+#include "client/content/tables/LoadLocalData.h"
+#include "client/core_bridge/SysPlugin.h"
+#include "platform/base/Checked.h"
+#include "platform/base/Log.h"
+#include "platform/base/Strings.h"
+#include "platform/base/Utf8.h"
+
+using engine::ToText;
+
+namespace {
+
+constexpr std::string_view kNothing = "--";
+constexpr char32_t kNoBreakSpace = 0xA0;
+constexpr char32_t kIdeographicSpace = 0x3000;
+
+/// Counting from 1; empty outside the list.
+std::string Nth(std::span<const std::string_view> names, int number) {
+    return number >= 1 && number <= engine::Count(names) ? std::string(names[number - 1]) : "";
+}
+
+bool IsSpaceOrSign(char32_t c) {
+    return (c >= ' ' && c <= '/') || (c >= ':' && c <= '@') || (c >= '[' && c <= '`') || (c >= '{' && c <= '~') ||
+           c == kNoBreakSpace || c == kIdeographicSpace;
+}
+
+}  // namespace
+
+const std::string& Format::GetTextData(TextId id) {
+    if (SysPlugin::instance) return SysPlugin::Sys_GetTextData(id);
+    static const std::string noHub = "SysPlugin is NULL";
+    return noHub;
+}
+
+std::string Format::GetLocalTextData(TextId id) {
+    const Ref<SysPlugin> hub = SysPlugin::instance;
+    return hub && hub->LoadLocalXML && hub->LoadLocalXML->IsLoad() ? hub->LoadLocalXML->GetLocalTextData(id) : "NULL";
+}
+
+std::string Format::FillList(std::string_view pattern, std::span<const engine::FormatArg> args) {
+    try {
+        return engine::ComposeList(pattern, args);
+    } catch (const engine::ParseError& error) {
+        engine::Log::Error("The text \"{}\" cannot be filled: {}", pattern, error.what());
+        return std::string(pattern);
+    }
+}
+
+bool Format::IsLegalName(std::string_view name) {
+    return std::ranges::none_of(engine::utf8::Decode(name), IsSpaceOrSign);
+}
+
+std::string Format::FormatStringToHalf(std::string_view formatString) {
+    constexpr char32_t kFullWidthShift = 0xFEE0;
+    std::u32string text = engine::utf8::Decode(formatString);
+    for (char32_t& c : text) {
+        if (c == kIdeographicSpace) c = ' ';
+        if (c >= '!' + kFullWidthShift && c <= '~' + kFullWidthShift) c -= kFullWidthShift;
+    }
+    return engine::utf8::Encode(text);
+}
+
+std::string Format::GetByteTextToString(std::string_view byteText) {
+    std::string bytes;
+    for (size_t at = 0; at < byteText.size(); at += 2) {
+        const std::string_view pair = byteText.substr(at, 2);
+        const std::optional<uint64_t> byte = engine::TryParseHex(pair);
+        if (!byte || pair.size() != 2) throw engine::ParseError(fmt::format("\"{}\" is not a hexadecimal pair", pair));
+        if (*byte != 0) bytes += static_cast<char>(*byte);
+    }
+    return engine::utf8::Encode(engine::utf8::Decode(bytes));
+}
+
+std::string Format::GetMonthString(int month) {
+    static constexpr std::string_view kMonths[] = {"JAN", "FEB", "MAR", "APR", "MAY", "JUN",
+                                                   "JUL", "AUG", "SEP", "OCT", "NOV", "DEC"};
+    return Nth(kMonths, month);
+}
+
+std::string Format::ValueFormat(int value) {
+    return value > 999 ? ToText(value, "#,0") : std::to_string(value);
+}
+
+std::string Format::ValueFormat(float value, int zeroNum) {
+    if (zeroNum == 0) return ValueFormat(engine::ToInt(value));
+    if (zeroNum != 1 && zeroNum != 2) return "";
+    return ToText(value, (value > 0 ? "N" : "F") + std::to_string(zeroNum));
+}
+
+std::string Format::UIntValueFormat(uint32_t value) {
+    return LongValueFormat(value);
+}
+
+std::string Format::LongValueFormat(int64_t value) {
+    return ToText(value, "#,#");
+}
+
+float Format::floatFormat(float value, int zeroNum) {
+    if (zeroNum < 1) return 0;
+    const double unit = std::pow(10.0, zeroNum);
+    return static_cast<float>(std::round(value * unit) / unit);
+}
+
+std::string Format::ValueToSIPrefix(int64_t value) {
+    static constexpr std::pair<int64_t, const char*> kUnits[] = {{1'000'000'000, "G"}, {1'000'000, "M"}, {1000, "K"}};
+    for (const auto& [divisor, suffix] : kUnits) {
+        if (value < divisor) continue;
+        const float tenths = std::floor(static_cast<float>(value) / static_cast<float>(divisor) * 10);
+        return ToText(tenths / 10, "#0.0") + suffix;
+    }
+    return std::to_string(value);
+}
+
+std::string Format::ValueToApostrophe(int64_t value) {
+    std::string text = std::to_string(value);
+    const size_t end = text.size();
+    const size_t digits = end - (value < 0);
+    if (digits > 3) text.insert(end - 3, ",");
+    if (digits > 6) text.insert(end - 6, ",");
+    return text;
+}
+
+std::string Format::ValueToRomanLetters(int value) {
+    static constexpr std::string_view kNumerals[] = {"I", "II", "III", "IV", "V", "VI", "VII", "VIII", "IX", "X"};
+    return Nth(kNumerals, value);
+}
+
+std::string Format::GetRomanNumber(int _num) {
+    return _num <= 5 ? ValueToRomanLetters(_num) : "";
+}
+
+std::string Format::ValueToString(int value, bool zeroShow) {
+    return value >= 1 ? ValueFormat(value) : std::string(zeroShow ? "0" : kNothing);
+}
+
+std::string Format::ValueToString(float value) {
+    return value > 0 ? ToText(value, ".00") : std::string(kNothing);
+}
+
+int64_t Format::FormatStringToValue(std::string_view formatString) {
+    int64_t value = 0;
+    for (const std::string& piece : engine::Split(formatString, ',')) value = value * 1000 + engine::Parse<int64_t>(piece);
+    return value;
+}

@@ -1,0 +1,79 @@
+#include "client/content/PlayerPrefsManager.h"
+#include "client/startup/system/LinkSystem.h"
+#include "client/ui_foundation/WindowTest.h"
+#include "core_api/enums/ResourceType.h"
+
+using testing::ElementsAre;
+using enum PopWindowType;
+
+namespace {
+
+using ConfirmDialog = WindowTest;
+
+TEST_F(ConfirmDialog, EachLayoutShowsItsOwnButtons) {
+    const std::string message = "Recall the Second Fleet? It will drop the cargo that it has gathered so far.";
+    const struct {
+        PopWindowType type;
+        const char* shot;
+        bool yes, no;
+    } layouts[] = {{MsgInfo, "info", false, false}, {DoubleCheck, "question", true, true}, {OKCheck, "ok", true, false}};
+    for (const auto& layout : layouts) {
+        Host().ShowCheckWindow(layout.type, "Recall", {message}, ui::Align::Center);
+        driver.Play(fmt::format("wait 0.5\n shot confirm-{}", layout.shot));
+        EXPECT_TRUE(driver.Sees(message));
+        EXPECT_EQ(driver.Sees("OK"), layout.yes) << layout.shot;
+        EXPECT_EQ(driver.Sees("Cancel"), layout.no) << layout.shot;
+    }
+    Host().ShowResTypeCheckWindow("Finish Now", {"Spend 40 gems?", "1,250 )"}, ResourceType::CREDIT, ui::Align::Center);
+    driver.Play("wait 0.5\n shot confirm-cost\n expect \"( You have\"\n absent Content/MsgLabel");
+
+    Host().ShowCheckWindowHideClose(OKCheck_NO_CloseBtn, "Notice", {message});
+    driver.Play("expect OK\n absent DoubleCheckWindow/Panel/Content/WindowFrame/CloseButton");
+}
+
+TEST_F(ConfirmDialog, EveryAnswerMayOpenTheNextQuestion) {
+    for (const char* answer : {"OK", "Cancel", "WindowFrame/CloseButton"}) {
+        const auto askAgain = Action<>::Ownerless(
+            [next = Note(answer)] { Host().ShowCheckWindow(DoubleCheck, "Second", {"Sure?"}, next); });
+        Host().ShowCheckWindow(DoubleCheck, "First", {"Go?"}, askAgain, askAgain);
+        Host().RegisterOnClickClose(askAgain);
+        driver.Tap(answer);
+        driver.Play("expect Second\n wait 0.5\n tap OK\n absent Second\n wait 0.5");
+    }
+    EXPECT_THAT(ran, ElementsAre("OK", "Cancel", "WindowFrame/CloseButton"));
+}
+
+TEST_F(ConfirmDialog, ATapOutsideCountsAfterAMomentAndLeavesItAnswerable) {
+    Host().ShowCheckWindow(DoubleCheck, "Title", {"Go?"}, Note("yes"), Note("no"), {}, {}, Note("outside"));
+    driver.Play("wait 0.1\n tap @30,30\n wait 0.6\n tap @30,30\n tap OK");
+    EXPECT_THAT(ran, ElementsAre("outside", "yes"));
+}
+
+TEST_F(ConfirmDialog, NotTodayHoldsUntilTheServersDateChanges) {
+    PlayerPrefsManager& prefs = *LinkSystem::instance->m_PlayerPrefsMgr;
+    ASSERT_FALSE(prefs.IsTodayNoShow(2));
+    Host().ShowCheckWindow(DoubleCheck, "Title", {"Go?"}, ui::Align::Center);
+    driver.Play("tap Wid_TNS_CheckBox\n tap OK\n wait 1h");
+    EXPECT_TRUE(prefs.IsTodayNoShow(2));
+    EXPECT_FALSE(prefs.IsTodayNoShow(1));
+
+    driver.Play("wait 1d");
+    SysPlugin::GetServerUTCTime();
+    driver.Wait(1);
+    EXPECT_FALSE(prefs.IsTodayNoShow(2));
+}
+
+TEST_F(ConfirmDialog, ACountdownClosesItWithNoAnswer) {
+    Host().ShowCheckWindow(OKCheck, "Title", {""}, Note("yes"));
+    Host().ShowCountDownString("Closes in ", static_cast<int>(SysPlugin::GetServerTime()) + 5);
+    driver.Play("expect \"Closes in 00:04\"\n wait 5\n absent Title");
+    EXPECT_THAT(ran, ElementsAre());
+    EXPECT_EQ(UIManager::Instance().Count(), 0);
+}
+
+TEST_F(ConfirmDialog, AnotherLanguageShowsItsOwnCellsAndEnglishInTheGaps) {
+    SysPlugin::Sys_SetLanguage("DE");
+    driver.Play("back\n expect \"Bitte bestätigen\"\n expect Abbrechen\n expect OK");
+}
+
+}  // namespace

@@ -1,0 +1,104 @@
+#include "client/ui/foundation/text/Format.h"
+
+#include "client/ui/foundation/text/FontLoader.h"
+#include "client/ui/foundation/text/TableValueFormat.h"
+#include "client/ui_foundation/WindowTest.h"
+#include "core_api/records/MapRecords.h"
+#include "harness/ExpectedError.h"
+
+namespace {
+
+using Cases = std::initializer_list<std::pair<std::string, std::string>>;
+
+void ExpectAll(Cases cases) {
+    for (const auto& [actual, expected] : cases) EXPECT_EQ(actual, expected);
+}
+
+TEST(Format, Numbers) {
+    ExpectAll({
+        {Format::ValueFormat(999), "999"},
+        {Format::ValueFormat(1234567), "1,234,567"},
+        {Format::ValueFormat(-5000), "-5000"},
+        {Format::LongValueFormat(0), ""},
+        {Format::ValueFormat(9.96f, 1), "10.0"},
+        {Format::ValueFormat(1234.5f, 2), "1,234.50"},
+        {Format::ValueFormat(2.7f, 0), "2"},
+        {Format::ValueFormat(2.7f, 3), ""},
+        {Format::ValueToSIPrefix(1999), "1.9K"},
+        {Format::ValueToSIPrefix(2'500'000'000), "2.5G"},
+        {Format::ValueToSIPrefix(-5000), "-5000"},
+        {Format::ValueToApostrophe(-123), "-123"},
+        {Format::ValueToApostrophe(-123456), "-123,456"},
+        {Format::ValueToApostrophe(1234567890), "1234,567,890"},
+        {Format::ValueToString(0.5f), ".50"},
+        {TableValueFormat::CovertValue(3600, 1), "60"},
+        {TableValueFormat::CovertValue(9999, 2), "9,999"},
+        {TableValueFormat::CovertValue(12500, 2), "12.5K"},
+        {TableValueFormat::CovertValue(1550, 3), "15.50%"},
+        {TableValueFormat::CovertValue(12.5f, 0), "12.50"},
+    });
+    EXPECT_EQ(Format::FormatStringToValue("1,5"), 1005);
+    EXPECT_THROW(Format::FormatStringToValue("1,x"), engine::ParseError);
+    EXPECT_EQ(Format::GetMapBigPoint(-3, 250, 100, 200, 10, 10), Point(0, 20));
+    EXPECT_EQ(Format::GetMapDetailPoint(12, 3, 100, 200, 10, 10), Point(100, 30));
+}
+
+TEST(Format, TextsWithoutAHub) {
+    ExpectAll({
+        {Format::GetTextData(20), "SysPlugin is NULL"},
+        {Format::SecondsFormat_WithString(90061), "01:01:01:01"},
+        {Format::SecondsPassFormat_WithString(7200), "2 hrs ago"},
+        {Format::SecondsFormat2(360000), "100:00:00"},
+        {Format::FormatStringToHalf("Ａ１\u3000b"), "A1 b"},
+        {Format::GetByteTextToString("48006900"), "Hi"},
+    });
+    EXPECT_THROW(Format::GetByteTextToString("486"), engine::ParseError);
+}
+
+TEST(Format, NamesAreJudgedByCharacterNotByByte) {
+    // The second byte of "à" is that of the no-break space.
+    for (const char* name : {"", "Nova7", "voilà", "星"}) EXPECT_TRUE(Format::IsLegalName(name)) << name;
+    for (const char* name : {"a b", "a_b", "a.", "a\u00A0", "a\u3000"}) EXPECT_FALSE(Format::IsLegalName(name)) << name;
+}
+
+TEST(Format, AFaultyPatternIsShownAsItIs) {
+    const ExpectedError error("cannot be filled");
+    ExpectAll({{Format::Fill("{0} of {1}", 3), "{0} of {1}"}, {Format::Fill("{0", 3), "{0"}});
+}
+
+using TableTexts = WindowTest;
+
+TEST_F(TableTexts, DurationsChangeUnitAtTheirBounds) {
+    const int now = static_cast<int>(SysPlugin::GetServerTime());
+    ExpectAll({
+        {Format::SecondsFormat1(59), "59sec(s)"},
+        {Format::SecondsFormat1(7199), "119m"},
+        {Format::SecondsFormat1(172799), "47h"},
+        {Format::SecondsFormat1(172800), "2d"},
+        {Format::SecondsFormat3(5400), "90:00"},
+        {Format::SecondsFormat3(7200), "2h"},
+        {Format::SecondsFormat_WithString(3725), "01:02:05"},
+        {Format::SecondsFormat_WithString(90061), "1d 01:01:01"},
+        {Format::SecondsPassFormat_WithString(120), "2 min ago"},
+        {Format::ToRemainTimeString(now - 5), "00:00"},
+        {Format::ToRemainTimeString(now + 65), "01:05"},
+    });
+}
+
+TEST_F(TableTexts, AnItemIsNamedAfterItsBuff) {
+    EXPECT_THAT(TableValueFormat::_TableValueFormat_ItemData_Name(1101), testing::ContainsRegex("[0-9]"));
+    EXPECT_THAT(TableValueFormat::_TableValueFormat_ItemData_Name(1101), testing::Not(testing::HasSubstr("{")));
+    EXPECT_EQ(TableValueFormat::_TableValueFormat_ItemData_Name(987654), "");
+}
+
+TEST_F(TableTexts, AMissingFontFallsBackOnTheDefault) {
+    const FontLoader fonts("EN=GOTHIC,HEADING\r\nDE=HEADING,Lost\nFR=HEADING");
+    const auto regular = fonts.GetRegularFont("EN");
+    ASSERT_TRUE(regular);
+    EXPECT_NE(fonts.GetRegularFont("DE"), regular);
+    EXPECT_EQ(fonts.GetBoldFont("DE"), regular);
+    EXPECT_EQ(fonts.GetRegularFont("FR"), regular);
+    EXPECT_TRUE(FontLoader::Instance().GetBoldFont());
+}
+
+}  // namespace

@@ -1,0 +1,184 @@
+#include "client/core_bridge/SysPluginData.h"
+#include "client/startup/flow/FlowMgr.h"
+#include "client/startup/flow/TimeoutManager.h"
+#include "client/ui/foundation/dialogs/CreditConfirmWindow.h"
+#include "client/ui/foundation/dialogs/PopDetailInfoWindow.h"
+#include "client/ui/foundation/dialogs/PopInfoWindw.h"
+#include "client/ui/foundation/dialogs/TimeoutWindow.h"
+#include "client/ui/foundation/dialogs/TimerWindow.h"
+#include "client/ui/foundation/dialogs/UI_Message.h"
+#include "client/ui/foundation/hints/HintController.h"
+#include "client/ui/foundation/hints/HintWindow.h"
+#include "client/ui/foundation/hints/UI_Hint.h"
+#include "client/ui/foundation/pages/UI_InputController.h"
+#include "client/ui/foundation/pages/UI_RightPageController.h"
+#include "client/ui/foundation/pages/UI_TitleController.h"
+#include "client/ui/foundation/rewards/UI_GetReward.h"
+#include "client/ui/widgets/icons/UIItemIcon.h"
+#include "client/ui_foundation/WindowTest.h"
+#include "platform/ui/Listener.h"
+
+using testing::ElementsAre;
+
+namespace {
+
+class PopUps : public WindowTest {
+protected:
+    /// Shows a template over the game and gives its first T.
+    template <class T>
+    Ref<T> Show(std::string_view path) {
+        driver.Show(path);
+        const Ref<T> found = engine::FindComponentInWorld<T>();
+        FlowMgr::RefreshDepth(found->GetNode()->Root());
+        return found;
+    }
+    Ref<UI_TitleController> ShowPage() { return Show<UI_TitleController>("tests/client/ui_foundation/Page.xml"); }
+};
+
+TEST_F(PopUps, TheBackKeyClosesThePopUpThenLeavesThePageThenAsksToQuit) {
+    const Ref<UI_TitleController> bar = ShowPage();
+    bar->RegisterOnBack({bar, [bar, up = Note("up")] {
+                             up();
+                             bar->SetBackButtonEnable(false);
+                         }});
+    bar->RegisterOnClose({bar, [bar] { bar->GetNode()->Root()->SetActive(false); }});
+    bar->SetUp(false);
+    bar->SetTitleText("Shipyard");
+    Host().infoWindow->PopInfoWindow("Hull Plating", "Thicker plates let every ship take more hits.");
+    driver.Play("wait 1\n shot page-with-pop-up\n back\n absent \"Hull Plating\"\n back\n expect Shipyard");
+    EXPECT_THAT(ran, ElementsAre("up"));
+    driver.Play("back\n absent Shipyard\n back\n expect \"Please Confirm\"");
+}
+
+TEST_F(PopUps, ACloseCallbackFindsTheStackInStep) {
+    UIManager& stack = UIManager::Instance();
+    const Ref<Node> a = Node::Create("A"), b = Node::Create("B"), c = Node::Create("C");
+    stack.AddUI(a, Note("old a"));
+    stack.AddUI(b, {b, [c, close = Note("c")] { UIManager::Instance().AddUI(c, close); }});
+    EXPECT_EQ(stack.AddUI(a, Note("a")), 2);
+    EXPECT_EQ(stack.AddUI(Node::Create("Timeout"), nullptr), UIManager::kNeverStacked);
+    stack.RemoveUI(b, true);
+    stack.Release();
+    EXPECT_THAT(ran, ElementsAre("c", "a"));
+}
+
+TEST_F(PopUps, TheVeilRisesForASlowRequestAndNeverLingersUnseen) {
+    TimeoutManager::Instance().StartTimeout(true);
+    TimeoutManager::Instance().CancelTimeout();
+    EXPECT_FALSE(Host().timeoutWindow->IsActive());
+
+    TimeoutManager::Instance().StartTimeout(true);
+    driver.Wait(0.3);
+    EXPECT_FALSE(driver.Sees("LoadingAnimation_s"));
+    driver.Play("expect LoadingAnimation_s\n back\n absent \"Please Confirm\"");
+    EXPECT_TRUE(Host().timeoutWindow->IsActive());
+    TimeoutManager::Instance().CancelTimeout();
+    driver.Wait(0.3);
+    EXPECT_FALSE(Host().timeoutWindow->IsActive());
+}
+
+TEST_F(PopUps, AGemPaymentAsksFirstUnlessToldNotTo) {
+    const auto pay = [this](int cost) {
+        CreditConfirmWindow::ShowWindow(ResourceType::CREDIT, cost, Action<int>::Ownerless(Note("paid")));
+    };
+    driver.Core("SetAmount", {"10", "120"});
+    driver.Wait(0.5);
+    pay(190);
+    driver.Play("expect \"You need 70 more Gems.\"\n tap Cancel\n absent \"Get More\"");
+    pay(100);
+    driver.Play("expect \"Spend 100 Gems?\"\n tap Obj_TNS_CheckBox\n shot gem-payment");
+    EXPECT_THAT(ran, ElementsAre());
+    driver.Play("tap OK\n absent \"Confirm Payment\"");
+    for (int i = 0; i < 2; ++i) {
+        pay(1);
+        driver.Wait(0.5);
+    }
+    EXPECT_THAT(ran, ElementsAre("paid", "paid", "paid"));
+}
+
+TEST_F(PopUps, RewardsFlyInOneByOneAndAnUnknownOneStaysHidden) {
+    const auto shownCounts = [] {
+        std::vector<int> counts;
+        for (const auto& icon : Host().ui_GetReward->GetNode()->FindAllInChildren<UIItemIcon>()) {
+            counts.push_back(icon->GetItemCount());
+        }
+        return counts;
+    };
+    Host().ui_GetReward->GetReWard({1101, 1202, 1101, 1303, 2, 3101, 10}, {1, 2, 3, 5, 12000, 1, 50}, true, Note("done"));
+    driver.Frames(2);
+    EXPECT_THAT(shownCounts(), ElementsAre(4));
+    driver.Play("wait 0.9\n shot rewards");
+    EXPECT_THAT(shownCounts(), ElementsAre(4, 2, 5, 12000, 1, 50));
+
+    Host().ui_GetReward->GetReWard({1101, 987654, 1202}, {7, 8, 9});
+    driver.Wait(1.5);
+    EXPECT_THAT(shownCounts(), ElementsAre(7, 9));
+    driver.Wait(1);
+    EXPECT_FALSE(Host().ui_GetReward->IsActive());
+    EXPECT_THAT(ran, ElementsAre("done"));
+}
+
+TEST_F(PopUps, AHintAtTheEdgeFlipsItsSide) {
+    driver.Show("UI/Common/Hint/TestHintPage");
+    const Ref<HintController> hint = Host().hintWindow->GetNode()->FindInChildren<HintController>(true);
+    using enum HintController::HintPivot;
+    for (const auto& [button, side] : {std::pair{6, BOTTOM}, {2, TOP}, {4, TOP_RIGHT}, {9, BOTTOM_LEFT}}) {
+        driver.Play(fmt::format("tap TestBtn{0}\n wait 0.4\n shot hint-{0}", button));
+        EXPECT_EQ(hint->Side(), side) << button;
+        driver.Play("tap 1_Bubble\n absent \"Sample hint\"");
+    }
+}
+
+TEST_F(PopUps, APressedHintGoesWithTheNextTouch) {
+    const Ref<Node> icon = ShowPage()->Child("../Icon");
+    ui::Listen(icon).press = {icon, [icon] {
+                                  UI_Hint::Instance()->ShowDesc("Frigates are fast, and strong against cruisers.",
+                                                                HintWindowDirection::HORIZONTAL_1, icon);
+                              }};
+    driver.Play("press Page/Icon 0.3\n wait 0.3\n shot pressed-hint\n expect \"Frigates*\"\n tap @600,600\n"
+                "absent \"Frigates*\"");
+}
+
+TEST_F(PopUps, TheTimerRunsItsActionOnceAndTheInfoListReusesItsBlocks) {
+    Host().timerWindow->RegisterOnTimesUp(Note("up"));
+    Host().timerWindow->SetTitle("Disband Guild");
+    Host().timerWindow->PopUp("The guild {is} disbanded in", 3);
+    driver.Play("wait 0.5\n expect \"*00:02\"\n shot timer\n wait 4");
+    EXPECT_THAT(ran, ElementsAre("up"));
+
+    Host().detailInfoWindow->PopUp("Rankings", {"Power", "Kills", "Season"}, {"All that you have built.", "Ships destroyed."});
+    driver.Play("wait 0.5\n expect InfoCloner_3/Title Season\n shot detail-info");
+    Host().detailInfoWindow->PopUp("Rankings", {"Power"}, {});
+    driver.Play("absent Kills\n absent \"All that you have built.\"");
+    Host().CloseAllPop();
+    EXPECT_EQ(UIManager::Instance().Count(), 0);
+}
+
+TEST_F(PopUps, ThereIsOneMessageAtATime) {
+    UI_Message::SetMessage(Host().GetNode(), "First", UI_Message::MSG_TYPE_1);
+    UI_Message::SetMessage(Host().GetNode(), "Second", UI_Message::MSG_TYPE_4, 25, 20);
+    driver.Play("absent First\n wait 2\n shot message\n tap Yes\n absent Second");
+}
+
+TEST_F(PopUps, TabsReportBeforeTheyChangeAndNamesAreChecked) {
+    const Ref<Node> page = ShowPage()->GetNode()->Parent();
+    const auto tabs = page->FindInChildren<UI_RightPageController>();
+    tabs->SetUp({"Mail", "Chat", "Guild"}, {"icon_mail", "icon_chat"}, 0);
+    tabs->RegisterOnClickPage({tabs, [this, tabs](int index) { ran.push_back(fmt::format("{}>{}", tabs->GetCurrentIndex(), index)); }});
+    tabs->SetHint(2, true);
+
+    const auto name = page->FindInChildren<UI_InputController>();
+    name->SetUp(true);
+    name->SetInputCharacterLimit(15, 0);
+    name->SetTitleText("Your name");
+    name->Init();
+    driver.Play("tap Normal/icon#2\n tap Input\n type \"ab cd\"\n expect 5/15\n expect CheckIcon\n shot tabs-and-input");
+    EXPECT_THAT(ran, ElementsAre("0>1"));
+    EXPECT_TRUE(name->CheckInputChangeWithoutIllegalChar());
+    for (const auto& [text, rejected] : {std::pair{"一二三四五", false}, {"一二三四五六", true}, {"", true}}) {
+        name->Child<ui::TextInput>("Input")->SetValue(text);
+        EXPECT_EQ(name->IsReject(), rejected) << text;
+    }
+}
+
+}  // namespace

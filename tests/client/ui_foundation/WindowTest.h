@@ -1,0 +1,26 @@
+#pragma once
+
+#include <gmock/gmock.h>
+
+#include "client/core_bridge/SysPlugin.h"
+#include "client/ui/foundation/PopWindowManager.h"
+#include "client/ui/foundation/UIManager.h"
+#include "driver/Driver.h"
+
+/// The whole game, signed in, with nothing open.
+class WindowTest : public testing::Test {
+protected:
+    void SetUp() override {
+        driver.WaitFor("the sign-in", [] { return SysPlugin::instance && SysPlugin::instance->IsDataComplete(); });
+        driver.Wait(2);
+    }
+
+    static PopWindowManager& Host() { return *PopWindowManager::instance; }
+    /// An action that notes its name in `ran`.
+    Action<> Note(std::string name) {
+        return Action<>::Ownerless([log = &ran, name] { log->push_back(name); });
+    }
+
+    std::vector<std::string> ran;
+    Driver driver;
+};
