@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/base/Maybe.h"
 #include "client/captains/HeroInfoHeroSkillHintData.h"
 #include "platform/base/Delegate.h"
+#include "platform/base/Maybe.h"
 
 struct CaptainTypeData;
 
@@ -13,5 +13,7 @@ public:
     void SetUp();
     int GetExpNumsByItemID(int ItemID);
     void GetAllSkillDataBySelectHero(int heroID, std::vector<int>& skillIDArr, std::vector<int>& skillLvArr);
-    Maybe<HeroInfoHeroSkillHintData> DetectHeroSkillHintBySkillIndex(const CaptainTypeData& captainTypeData, int skillIndex, int skillId, int skillLv, bool isAwake);
+    Maybe<HeroInfoHeroSkillHintData> DetectHeroSkillHintBySkillIndex(const CaptainTypeData& captainTypeData,
+                                                                     int skillIndex, int skillId, int skillLv,
+                                                                     bool isAwake);
 };

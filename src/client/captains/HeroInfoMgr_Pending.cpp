@@ -19,7 +19,8 @@ void HeroInfoMgr::GetAllSkillDataBySelectHero(int, std::vector<int>&, std::vecto
     NotBuilt("HeroInfoMgr::GetAllSkillDataBySelectHero");
 }
 
-Maybe<HeroInfoHeroSkillHintData> HeroInfoMgr::DetectHeroSkillHintBySkillIndex(const CaptainTypeData&, int, int, int, bool) {
+Maybe<HeroInfoHeroSkillHintData> HeroInfoMgr::DetectHeroSkillHintBySkillIndex(const CaptainTypeData&, int, int, int,
+                                                                              bool) {
     NotBuilt("HeroInfoMgr::DetectHeroSkillHintBySkillIndex");
     return {};
 }

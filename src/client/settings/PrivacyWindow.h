@@ -7,5 +7,6 @@ class PrivacyWindow : public engine::Component {
 public:
     void SetUp();
     void OnClose();
-    void OpenUI(const std::string& TitleStr, const std::string& ContentStr, const std::string& AgreeBtnStr, Action<> ConfirmAct, bool bDelayPlus);
+    void OpenUI(const std::string& TitleStr, const std::string& ContentStr, const std::string& AgreeBtnStr,
+                Action<> ConfirmAct, bool bDelayPlus);
 };

@@ -12,8 +12,8 @@ constexpr TextId kOk{100004001};
 
 void ShowOk(PopWindowType type, const std::string& text, Action<> onOk) {
     if (!PopWindowManager::instance) return engine::Log::Warning("{}", text);
-    PopWindowManager::instance->ShowCheckWindowHideClose(type, SysPlugin::GetLocalTextData(kNoticeTitle), {text}, onOk, nullptr,
-                                                SysPlugin::GetLocalTextData(kOk));
+    PopWindowManager::instance->ShowCheckWindowHideClose(type, SysPlugin::GetLocalTextData(kNoticeTitle), {text}, onOk,
+                                                         nullptr, SysPlugin::GetLocalTextData(kOk));
 }
 
 }  // namespace

@@ -85,9 +85,12 @@ void PopWindowManager::SetUp() {
     Host(echoWindow, "EchoWindow", &DoubleCheckWindow::OnClose, &DoubleCheckWindow::SetUp);
     Host(ui_GetReward, "GetReward", &UI_GetReward::OnClose, &UI_GetReward::SetUp);
     Host(researchWindow, "ResearchWindow", &ResearchWindow::OnClose, &ResearchWindow::SetUp);
-    Host(guildMemberManageWindow, "GuildMemberManageWindow", &GuildMemberManageWindow::OnClose, &GuildMemberManageWindow::SetUp);
-    Host(guildArmyManageWindow, "GuildArmyManageWindow", &GuildArmyManageWindow::OnClose, &GuildArmyManageWindow::SetUp);
-    Host(guildChangeArmyWindow, "GuildChangeArmyWindow", &GuildChangeArmyWindow::OnClose, &GuildChangeArmyWindow::SetUp);
+    Host(guildMemberManageWindow, "GuildMemberManageWindow", &GuildMemberManageWindow::OnClose,
+         &GuildMemberManageWindow::SetUp);
+    Host(guildArmyManageWindow, "GuildArmyManageWindow", &GuildArmyManageWindow::OnClose,
+         &GuildArmyManageWindow::SetUp);
+    Host(guildChangeArmyWindow, "GuildChangeArmyWindow", &GuildChangeArmyWindow::OnClose,
+         &GuildChangeArmyWindow::SetUp);
     Host(guildAuthorityWindow, "GuildAuthorityWindow", &GuildAuthorityWindow::OnClose, &GuildAuthorityWindow::SetUp);
     Host(timeoutWindow, "Timeout", nullptr, &TimeoutWindow::SetUp);
     Host(infoWindow, "Info_Window", &PopInfoWindw::OnClose, &PopInfoWindw::SetUp);
@@ -98,18 +101,23 @@ void PopWindowManager::SetUp() {
     Host(guildIconWindow, "GuildIconWindow", &UI_IconWindow::Close, &UI_IconWindow::SetUp);
     Host(timerWindow, "TimerWindow", &TimerWindow::Close, &TimerWindow::SetUp);
     Host(buffDetailInfoWindow, "BuffDetailInfoWindow", &BuffDetailInfoWindow::OnClose, &BuffDetailInfoWindow::SetUp);
-    Host(settingNameWindow, "SettingNameWindow", &UI_LordInfo_SettingNameWindow::Close, &UI_LordInfo_SettingNameWindow::InitObj);
-    Host(activityIntegralScoreWindow, "ActivityIntegralScoreWindow", &UI_ActivityIntegralScoreWindow::OnClose, &UI_ActivityIntegralScoreWindow::InitObj);
+    Host(settingNameWindow, "SettingNameWindow", &UI_LordInfo_SettingNameWindow::Close,
+         &UI_LordInfo_SettingNameWindow::InitObj);
+    Host(activityIntegralScoreWindow, "ActivityIntegralScoreWindow", &UI_ActivityIntegralScoreWindow::OnClose,
+         &UI_ActivityIntegralScoreWindow::InitObj);
     Host(detailInfoWindow, "PopDetailInfoWindow", &PopDetailInfoWindow::Close, &PopDetailInfoWindow::SetUp);
     Host(vipInfoWindow, "VipInfoWindow", &VipInfoWindow::Close, &VipInfoWindow::SetUp);
     Host(hintWindow, "HintWindow", &HintWindow::Close, &HintWindow::SetUp);
-    Host(heroMedalExchangeWindow, "HeroMedalExchangeWindow", &UIHeroMedalExchangeWindow::OnClose, &UIHeroMedalExchangeWindow::SetUp);
-    Host(heroPowUpItemSourceWindow, "HeroPowUpItemSourceWindow", &UIHeroPowUpItemSourceWindow::Close, &UIHeroPowUpItemSourceWindow::SetUp);
+    Host(heroMedalExchangeWindow, "HeroMedalExchangeWindow", &UIHeroMedalExchangeWindow::OnClose,
+         &UIHeroMedalExchangeWindow::SetUp);
+    Host(heroPowUpItemSourceWindow, "HeroPowUpItemSourceWindow", &UIHeroPowUpItemSourceWindow::Close,
+         &UIHeroPowUpItemSourceWindow::SetUp);
     Host(privacyWindow, "PrivacyWindow", &PrivacyWindow::OnClose, &PrivacyWindow::SetUp);
     Host(shopMonthCardWindow, "ShopMonthCardWindow", &UIShopMonthCardWindow::OnClose, &UIShopMonthCardWindow::SetUp);
     Host(triggeredBoxWindow, "TriggeredBoxWindow", &UITriggeredBoxWindow::Close, &UITriggeredBoxWindow::SetUp);
     Host(StellarListWindow, "StellarListWindow", &GalaxyUIStellarList::OnClose, &GalaxyUIStellarList::SetUp);
-    Host(shopInfoItemDetailsWindow, "ItemDetailsWindow", &UIShopInfoItemDetailsWindow::Close, &UIShopInfoItemDetailsWindow::SetUp);
+    Host(shopInfoItemDetailsWindow, "ItemDetailsWindow", &UIShopInfoItemDetailsWindow::Close,
+         &UIShopInfoItemDetailsWindow::SetUp);
     Host(accountBindWindow, "AccountBindWindow", &AccountBindWindow::OnClose, &AccountBindWindow::SetUp);
     Host(allianceInfoWindow, "AllianceInfoWindow", &AllianceInfoWindow::OnClose, &AllianceInfoWindow::SetUp);
     Host(svActivityWindow, "NoviceRewards", nullptr, &SvActivityWindow::SetUp);

@@ -41,8 +41,8 @@ Maybe<Hint> SkillHintOf(int heroId, int skillIndex) {
     if (!captain) return {};
     std::vector<int> ids(kSkillSlots), levels(kSkillSlots);
     HeroInfoMgr::Instance().GetAllSkillDataBySelectHero(heroId, ids, levels);
-    return HeroInfoMgr::Instance().DetectHeroSkillHintBySkillIndex(*captain, skillIndex, ids.at(skillIndex),
-                                                                   levels.at(skillIndex), levels.at(kAwakeningSlot) > 0);
+    return HeroInfoMgr::Instance().DetectHeroSkillHintBySkillIndex(
+        *captain, skillIndex, ids.at(skillIndex), levels.at(skillIndex), levels.at(kAwakeningSlot) > 0);
 }
 
 Ref<Node> MakeLine(Ref<Node> source, const SkillLine& line, const std::string& text) {

@@ -33,7 +33,8 @@ void UIManager::Initialize() {
 
 void UIManager::Release() {
     // A page that only goes up a level stacks itself again, and one that never runs out of levels must not hang this.
-    for (int closes = 0; closes < kMostCloses && RemoveTopUI(); ++closes) {}
+    for (int closes = 0; closes < kMostCloses && RemoveTopUI(); ++closes) {
+    }
     m_UIObjList.clear();
     m_CloseCallbackList.clear();
     if (LinkSystem::instance) LinkSystem::instance->UnRegisterOnClickBackCallback();
@@ -114,6 +115,7 @@ void UIManager::OnBackButtonDown() {
 
 // The back key is live while the tables still load, so these two are start-up texts.
 void UIManager::ShowExitGameWindow() {
-    PopWindowManager::instance->ShowCheckWindow(PopWindowType::DoubleCheck, SysPlugin::GetLocalTextData(DialogText::kConfirmTitle),
+    PopWindowManager::instance->ShowCheckWindow(PopWindowType::DoubleCheck,
+                                                SysPlugin::GetLocalTextData(DialogText::kConfirmTitle),
                                                 {SysPlugin::GetLocalTextData(kQuitQuestion)}, &SysPlugin::Quit);
 }

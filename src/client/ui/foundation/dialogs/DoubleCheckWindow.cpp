@@ -76,7 +76,8 @@ void DoubleCheckWindow::SetUp() {
     SetActive(false);
 }
 
-Ref<UniversalButton> DoubleCheckWindow::SetUpButton(std::string_view path, ButtonEnum::eStatus status, Action<> onClick) {
+Ref<UniversalButton> DoubleCheckWindow::SetUpButton(std::string_view path, ButtonEnum::eStatus status,
+                                                    Action<> onClick) {
     const auto button = Find<UniversalButton>(fmt::format("Panel/Content/{}/UniversalButton", path));
     if (button) button->SetUp(status, std::move(onClick));
     return button;

@@ -23,12 +23,12 @@ struct SideLayout {
 
 /// By HintPivot.
 constexpr SideLayout kSides[] = {
-    {ui::Pivot::Bottom, 0, {0, -1}, {-1, 0}},       {ui::Pivot::BottomLeft, 0, {-1, -1}, {-1, 0}},
-    {ui::Pivot::BottomRight, 0, {1, -1}, {-1, 0}},  {ui::Pivot::Top, 180, {0, 0}, {-1, -1}},
-    {ui::Pivot::TopLeft, 180, {-1, 0}, {-1, -1}},   {ui::Pivot::TopRight, 180, {1, 0}, {-1, -1}},
-    {ui::Pivot::Left, -90, {0, 0}, {1, 1}},         {ui::Pivot::TopLeft, -90, {0, 1}, {1, 1}},
-    {ui::Pivot::BottomLeft, -90, {0, -1}, {1, 1}},  {ui::Pivot::TopRight, 90, {1, 1}, {0, 1}},
-    {ui::Pivot::BottomRight, 90, {1, -1}, {0, 1}},  {ui::Pivot::Right, 90, {1, 0}, {0, 1}},
+    {ui::Pivot::Bottom, 0, {0, -1}, {-1, 0}},      {ui::Pivot::BottomLeft, 0, {-1, -1}, {-1, 0}},
+    {ui::Pivot::BottomRight, 0, {1, -1}, {-1, 0}}, {ui::Pivot::Top, 180, {0, 0}, {-1, -1}},
+    {ui::Pivot::TopLeft, 180, {-1, 0}, {-1, -1}},  {ui::Pivot::TopRight, 180, {1, 0}, {-1, -1}},
+    {ui::Pivot::Left, -90, {0, 0}, {1, 1}},        {ui::Pivot::TopLeft, -90, {0, 1}, {1, 1}},
+    {ui::Pivot::BottomLeft, -90, {0, -1}, {1, 1}}, {ui::Pivot::TopRight, 90, {1, 1}, {0, 1}},
+    {ui::Pivot::BottomRight, 90, {1, -1}, {0, 1}}, {ui::Pivot::Right, 90, {1, 0}, {0, 1}},
 };
 
 constexpr float kWholeScreen = 2000;
@@ -85,7 +85,8 @@ void HintController::CalculateHintPivot() {
         m_HintPivot = static_cast<HintPivot>(side);
         const Vec2 low = BubbleOn(m_HintPivot).Min();
         const Vec2 high = BubbleOn(m_HintPivot).Max();
-        if (low.x > m_PanelLeftEdge && high.x < m_PanelRightEdge && high.y < m_PanelTopEdge && low.y > m_PanelBottomEdge) {
+        if (low.x > m_PanelLeftEdge && high.x < m_PanelRightEdge && high.y < m_PanelTopEdge &&
+            low.y > m_PanelBottomEdge) {
             m_Offset = {};
             return;
         }

@@ -12,7 +12,21 @@ class Table;
 class HintController : public engine::Component {
 public:
     /// Where on the bubble the arrow is: BOTTOM puts the bubble above the point.
-    enum HintPivot { BOTTOM, BOTTOM_LEFT, BOTTOM_RIGHT, TOP, TOP_LEFT, TOP_RIGHT, LEFT, LEFT_TOP, LEFT_BOTTOM, RIGHT_TOP, RIGHT_BOTTOM, RIGHT, MAX };
+    enum HintPivot {
+        BOTTOM,
+        BOTTOM_LEFT,
+        BOTTOM_RIGHT,
+        TOP,
+        TOP_LEFT,
+        TOP_RIGHT,
+        LEFT,
+        LEFT_TOP,
+        LEFT_BOTTOM,
+        RIGHT_TOP,
+        RIGHT_BOTTOM,
+        RIGHT,
+        MAX
+    };
 
     void SetUp();
     void RegisterOnClickBg(Action<> callback) { m_OnClickBg = std::move(callback); }

@@ -27,6 +27,7 @@ void HintIconFormat::ItemHint(const ItemData& item, Ref<Node> obj, ui::Pivot piv
 void HintIconFormat::HeroHint(int id, Ref<Node> obj) {
     const Maybe<CaptainTypeData> captain = SysPluginData::GetCaptainTypeData(id);
     if (!captain) return;
-    const auto lines = TitleAndText(Format::GetTextData(captain->m_NameID), Format::GetTextData(captain->m_DescriptionID), kCaptainWidth);
+    const auto lines = TitleAndText(Format::GetTextData(captain->m_NameID),
+                                    Format::GetTextData(captain->m_DescriptionID), kCaptainWidth);
     PopWindowManager::instance->hintWindow->PopUp(obj->Position(), lines, ui::Pivot::Left, false);
 }

@@ -9,6 +9,7 @@ struct ItemData;
 class HintIconFormat {
 public:
     /// The title is bold in any case.
-    static void ItemHint(const ItemData& item, Ref<Node> obj, ui::Pivot pivot, bool colliderFull, bool titleBold = true);
+    static void ItemHint(const ItemData& item, Ref<Node> obj, ui::Pivot pivot, bool colliderFull,
+                         bool titleBold = true);
     static void HeroHint(int id, Ref<Node> obj);
 };

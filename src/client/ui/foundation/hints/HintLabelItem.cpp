@@ -7,7 +7,8 @@
 REGISTER_COMPONENT(HintLabelItem);
 
 Ref<HintLabelItem> HintLabelItem::Create(std::string_view text, float width, bool bold) {
-    const auto item = ResourcesLoader::Instance()->GetAssetObject<Node>(kTemplatePath)->Clone()->GetComponent<HintLabelItem>();
+    const auto item =
+        ResourcesLoader::Instance()->GetAssetObject<Node>(kTemplatePath)->Clone()->GetComponent<HintLabelItem>();
     item->SetUp();
     item->m_Label->SetWidth(std::trunc(width / item->m_Label->GetNode()->LocalScale().x));
     item->m_Label->SetBold(bold);

@@ -19,10 +19,12 @@ void TestHintPage::SetUp() {
 void TestHintPage::ShowSampleAt(Ref<Node> button) {
     constexpr float kWidth = 260;
     const auto title = HintLabelItem::Create("Sample hint", kWidth, true);
-    const auto text = HintLabelItem::Create("A bubble opens on the first side of its point where all of it fits.", kWidth);
+    const auto text =
+        HintLabelItem::Create("A bubble opens on the first side of its point where all of it fits.", kWidth);
     text->SetFontSize(18);
     text->Label()->SetLineSpacing(10);
-    PopWindowManager::instance->hintWindow->PopUp(button->Position(), {title->GetNode(), text->GetNode()}, ui::Pivot::Left, false);
+    PopWindowManager::instance->hintWindow->PopUp(button->Position(), {title->GetNode(), text->GetNode()},
+                                                  ui::Pivot::Left, false);
 }
 
 void TestHintPage::CloseHint() {

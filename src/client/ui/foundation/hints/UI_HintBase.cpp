@@ -14,7 +14,8 @@ namespace {
 
 Vec3 Beside(Ref<Node> item, HintWindowDirection direction, Vec2 frame) {
     if (!item) return {};
-    const Ref<ui::Widget> widget = item->Find("Icon") ? item->Find<ui::Widget>("Icon") : item->GetComponent<ui::Widget>();
+    const Ref<ui::Widget> widget =
+        item->Find("Icon") ? item->Find<ui::Widget>("Icon") : item->GetComponent<ui::Widget>();
     const auto [bottomLeft, topLeft, topRight, bottomRight] = widget ? widget->WorldCorners() : std::array<Vec3, 4>{};
     const Vec3 width{frame.x, 0, 0};
     const Vec3 height{0, frame.y, 0};
@@ -57,12 +58,14 @@ void UI_HintBase::SetObjPos(HintWindowDirection _direction, Ref<Node> _itemObj) 
 }
 
 Vec2 UI_HintBase::MeasureFrame() const {
-    return (ui::Root::ScreenToWorld(frameWidget->Size() * ui::Root::PixelsPerUnit()) - ui::Root::ScreenToWorld({})).XY();
+    return (ui::Root::ScreenToWorld(frameWidget->Size() * ui::Root::PixelsPerUnit()) - ui::Root::ScreenToWorld({}))
+        .XY();
 }
 
 Vec3 UI_HintBase::AtPointer(Vec2 frame) const {
     const Vec2 screen = engine::Screen::Size();
-    const Vec3 wanted = ui::Root::ScreenToWorld(engine::Input::Pointer() + screen * Vec2{Offset_X_PERCENT, -Offset_Y_PERCENT});
+    const Vec3 wanted =
+        ui::Root::ScreenToWorld(engine::Input::Pointer() + screen * Vec2{Offset_X_PERCENT, -Offset_Y_PERCENT});
     const Vec3 corner = ui::Root::ScreenToWorld({screen.x, 0});
     return {std::min(wanted.x, corner.x - frame.x), std::max(wanted.y, corner.y + frame.y), 0};
 }

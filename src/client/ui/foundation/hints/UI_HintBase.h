@@ -8,7 +8,18 @@ class Widget;
 }  // namespace ui
 
 /// The first three choose a side by where the finger is; `NULL_` follows the finger.
-enum class HintWindowDirection { HORIZONTAL_1, HORIZONTAL_2, VERTICAL, RIGHT_TO_RIGHT, LEFT_TO_LEFT, TOP_LEFT_TO_RIGHT, TOP_RIGHT_TO_LEFT, BOTTOM_LEFT_TO_RIGHT, BOTTOM_RIGHT_TO_LEFT, NULL_ };
+enum class HintWindowDirection {
+    HORIZONTAL_1,
+    HORIZONTAL_2,
+    VERTICAL,
+    RIGHT_TO_RIGHT,
+    LEFT_TO_LEFT,
+    TOP_LEFT_TO_RIGHT,
+    TOP_RIGHT_TO_LEFT,
+    BOTTOM_LEFT_TO_RIGHT,
+    BOTTOM_RIGHT_TO_LEFT,
+    NULL_
+};
 
 /// A framed text beside what the player is pressing, which goes with the next touch. Its node is the frame's top left
 /// corner.

@@ -54,7 +54,8 @@ Ref<Node> UI_RightPageController::TabAt(int index) const {
     return index >= 0 && index < engine::Count(iconList) ? iconList[index] : nullptr;
 }
 
-void UI_RightPageController::SetUp(const std::vector<std::string>& listTitleName, const std::vector<std::string>& listSpriteName, int startIndex) {
+void UI_RightPageController::SetUp(const std::vector<std::string>& listTitleName,
+                                   const std::vector<std::string>& listSpriteName, int startIndex) {
     Init_();
     for (const Ref<Node>& tab : iconList) tab->SetActive(false);
     for (int i = 0; i < engine::Count(listTitleName); ++i) {
@@ -126,7 +127,8 @@ void UI_RightPageController::ChangeSelectedColor(int changedIndex, bool bSelecte
     changedIndex == 0 ? ShowPart(deco_Top, ".", !bSelected) : ShowPart(TabAt(changedIndex - 1), "line", !bSelected);
     ShowPart(tab, "Btn/Normal/Label", bSelected);
     for (const Ref<ui::Sprite>& sprite : tab->FindAllInChildren<ui::Sprite>()) {
-        if (engine::Contains(sprite->GetNode()->Name(), "con")) sprite->SetColor(bSelected ? COLOR_ICON_SELECTED : COLOR_ICON_UNSELECTED);
+        if (engine::Contains(sprite->GetNode()->Name(), "con"))
+            sprite->SetColor(bSelected ? COLOR_ICON_SELECTED : COLOR_ICON_UNSELECTED);
     }
 }
 

@@ -11,7 +11,8 @@ class TweenPosition;
 class UI_RightPageController : public engine::Component {
 public:
     /// A tab for each title; those beyond the sprites keep the template's icon.
-    void SetUp(const std::vector<std::string>& listTitleName, const std::vector<std::string>& listSpriteName, int startIndex);
+    void SetUp(const std::vector<std::string>& listTitleName, const std::vector<std::string>& listSpriteName,
+               int startIndex);
     /// A tab from each template.
     void SetUp(const std::vector<Ref<Node>>& listPrefab, int startIndex);
     /// It runs before the selection changes.

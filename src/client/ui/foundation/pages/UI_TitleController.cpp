@@ -4,8 +4,8 @@
 #include "client/ui/foundation/UIManager.h"
 #include "client/ui/foundation/UISound.h"
 #include "client/ui/widgets/buttons/ButtonEvent.h"
-#include "client/ui/widgets/text/RandomWords.h"
 #include "client/ui/widgets/layout/SafeAreaAdaptor.h"
+#include "client/ui/widgets/text/RandomWords.h"
 #include "platform/scene/ComponentType.h"
 #include "platform/ui/Anchors.h"
 #include "platform/ui/HitBox.h"
@@ -85,7 +85,8 @@ void UI_TitleController::SetTitleText(std::string_view text) {
 }
 
 void UI_TitleController::PlayTween() {
-    const Ref<ui::Tweener> tweens[] = {Find<ui::TweenPosition>("Title"), Find<ui::TweenAlpha>("Back"), Find<ui::TweenAlpha>("Close")};
+    const Ref<ui::Tweener> tweens[] = {Find<ui::TweenPosition>("Title"), Find<ui::TweenAlpha>("Back"),
+                                       Find<ui::TweenAlpha>("Close")};
     if (std::ranges::any_of(tweens, std::logical_not())) return;
     for (const Ref<ui::Tweener>& tween : tweens) tween->Replay();
 }
@@ -109,7 +110,8 @@ void UI_TitleController::SetBackButtonEnable(bool bEnable) {
 
 void UI_TitleController::SetResInfo(bool showRes) {
     Init_();
-    if (resInfoCreditAddBtn_) resInfoCreditAddBtn_->RegisterOnClickBtn({this, &UI_TitleController::clickResInfoCreditAddBtn_});
+    if (resInfoCreditAddBtn_)
+        resInfoCreditAddBtn_->RegisterOnClickBtn({this, &UI_TitleController::clickResInfoCreditAddBtn_});
     if (!resInfoObj_) return;
     resInfoObj_->UpdateAnchors();
     resInfoObj_->SetActive(showRes);

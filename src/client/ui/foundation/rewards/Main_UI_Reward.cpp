@@ -27,7 +27,8 @@ constexpr float kArcHeight = 100;
 constexpr float kFlyingScale = 0.7f;
 
 template <class Tween>
-Ref<Tween> Animate(Ref<Node> slot, int index, decltype(Tween::to) from, decltype(Tween::to) to, float duration, float delay) {
+Ref<Tween> Animate(Ref<Node> slot, int index, decltype(Tween::to) from, decltype(Tween::to) to, float duration,
+                   float delay) {
     const Ref<Tween> tween = ui::Tweener::Begin<Tween>(slot, duration);
     tween->from = from;
     tween->to = to;
@@ -65,7 +66,8 @@ void Main_UI_Reward::_Init() {
     _Effect = _GameObj->Child("Reward_Single/Effect");
 
     const Ref<Node> icon = ResourcesLoader::Instance()->GetAssetObject<Node>(UIItemIcon::kSmallTemplate);
-    for (int i = 0; i < kSlots; ++i) ui::AddChild(GetItemListChild(i)->Child("UI_Fx_Item_born_01/Item_Motion_Point"), icon);
+    for (int i = 0; i < kSlots; ++i)
+        ui::AddChild(GetItemListChild(i)->Child("UI_Fx_Item_born_01/Item_Motion_Point"), icon);
 }
 
 Ref<Node> Main_UI_Reward::SlotOf(Ref<ui::Grid> grid, int index) {
@@ -201,8 +203,9 @@ void Main_UI_Reward::_SetMotion_1() {
     for (int i = 0; i < cnt; ++i) {
         const Ref<Node> slot = GetItemListChild(i);
         Animate<ui::TweenAlpha>(slot, i, kUnseen, 1, Motion_1_Alpha_Duration, Motion_1_Alpha_StartDelay);
-        const auto move = Animate<ui::TweenPosition>(slot, i, PlaceIn(_Show_Position_From, i), PlaceIn(_Show_Position_To, i),
-                                                     Motion_1_Position_Duration, Motion_1_Position_StartDelay);
+        const auto move =
+            Animate<ui::TweenPosition>(slot, i, PlaceIn(_Show_Position_From, i), PlaceIn(_Show_Position_To, i),
+                                       Motion_1_Position_Duration, Motion_1_Position_StartDelay);
         if (i == cnt - 1) move->onFinished.Set({this, &Main_UI_Reward::_PlaySparkle});
     }
 }
@@ -237,8 +240,10 @@ void Main_UI_Reward::_SetMotion_2() {
     for (int i = 0; i < cnt; ++i) {
         const Ref<Node> slot = GetItemListChild(i);
         Animate<ui::TweenAlpha>(slot, i, 1, kUnseen, Motion_2_Alpha_Duration, Motion_2_Alpha_StartDelay);
-        Animate<ui::TweenScale>(slot, i, {kFlyingScale, kFlyingScale, 1}, {0.2f, 0.2f, 0.2f}, Motion_2_Scale_Duration, Motion_2_Scale_StartDelay);
-        const auto move = Animate<ui::TweenPosition>(slot, i, slot->LocalPosition(), EndPointOf(slot), Motion_2_Position_Duration, Motion_2_Position_StartDelay);
+        Animate<ui::TweenScale>(slot, i, {kFlyingScale, kFlyingScale, 1}, {0.2f, 0.2f, 0.2f}, Motion_2_Scale_Duration,
+                                Motion_2_Scale_StartDelay);
+        const auto move = Animate<ui::TweenPosition>(slot, i, slot->LocalPosition(), EndPointOf(slot),
+                                                     Motion_2_Position_Duration, Motion_2_Position_StartDelay);
         if (i == cnt - 1) move->onFinished.Set({this, [this] { CallOnceAfter(0.5f, &Main_UI_Reward::_End_All); }});
     }
 }

@@ -76,7 +76,8 @@ void UI_GetReward::GetReWard(const std::vector<int>& listItem, const std::vector
 
 void UI_GetReward::AddIcon() {
     const Ref<Node> first = grid->Child("ItemIcon");
-    listIcon.push_back((listIcon.empty() ? first : ui::AddChild(grid->GetNode(), first))->GetOrAddComponent<UI_ItemIcon_Old>());
+    listIcon.push_back(
+        (listIcon.empty() ? first : ui::AddChild(grid->GetNode(), first))->GetOrAddComponent<UI_ItemIcon_Old>());
     listIcon.back()->SetUp(HintWindowDirection::HORIZONTAL_1);
 }
 

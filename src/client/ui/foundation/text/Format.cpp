@@ -140,6 +140,7 @@ std::string Format::ValueToString(float value) {
 
 int64_t Format::FormatStringToValue(std::string_view formatString) {
     int64_t value = 0;
-    for (const std::string& piece : engine::Split(formatString, ',')) value = value * 1000 + engine::Parse<int64_t>(piece);
+    for (const std::string& piece : engine::Split(formatString, ','))
+        value = value * 1000 + engine::Parse<int64_t>(piece);
     return value;
 }

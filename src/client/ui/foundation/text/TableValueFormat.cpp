@@ -56,7 +56,8 @@ std::string TableValueFormat::_TableValueFormat_BuffData(int BuffID, TextId form
     if (!buff) return Format::GetTextData(formatTextID);
     const std::array<int, 4>& rules = buff->m_ConversionType;
     return Format::Text(formatTextID, CovertValue(buff->m_ContinueValue, rules[0]),
-                        CovertValue(buff->m_ResultTypeValue1, rules[1]), CovertValue(buff->m_ResultTypeValue2, rules[2]),
+                        CovertValue(buff->m_ResultTypeValue1, rules[1]),
+                        CovertValue(buff->m_ResultTypeValue2, rules[2]),
                         CovertValue(static_cast<float>(buff->m_Probability), rules[3]));
 }
 
@@ -88,7 +89,8 @@ std::string TableValueFormat::GetTimeSplit(int timeSeconds, int type) {
 std::string TableValueFormat::CovertValue(float value, int type) {
     switch (type) {
         case kDuration: return GetTimeSplit(ToInt(value), 0);
-        case kLargeNumber: return value >= 10000 ? Format::ValueToSIPrefix(ToInt<int64_t>(value)) : WholeOr(".00", value);
+        case kLargeNumber:
+            return value >= 10000 ? Format::ValueToSIPrefix(ToInt<int64_t>(value)) : WholeOr(".00", value);
         case kPercentage: return Format::ValueFormat(Format::floatFormat(value / 100, 2), 2) + "%";
         default: return WholeOr("0.00", value);
     }

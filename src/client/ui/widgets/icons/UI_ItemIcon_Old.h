@@ -10,6 +10,7 @@ struct ItemData;
 class UI_ItemIcon_Old : public engine::Component {
 public:
     void SetUp(HintWindowDirection _dirction);
-    void SetItemData(const ItemData& itemData, int showNum, float iconSize, bool IsTouchDetail, bool showBoxContent, bool bShowResNum);
+    void SetItemData(const ItemData& itemData, int showNum, float iconSize, bool IsTouchDetail, bool showBoxContent,
+                     bool bShowResNum);
     int GetResourceType() const;
 };
