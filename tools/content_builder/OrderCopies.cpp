@@ -10,7 +10,7 @@ struct CopiedFolder {
 
 constexpr CopiedFolder kCopiedFolders[] = {
     {"templates", "assets/"}, {"models", "assets/"}, {"scenes", "assets/Scenes/"},
-    {"kit", "assets/Kit/"},   {"files", "files/"},
+    {"kit", "assets/Kit/"},   {"files", "files/"},   {"fonts", "assets/Font/"},
 };
 
 }  // namespace

@@ -16,7 +16,8 @@ TEST_F(ConfirmDialog, EachLayoutShowsItsOwnButtons) {
         PopWindowType type;
         const char* shot;
         bool yes, no;
-    } layouts[] = {{MsgInfo, "info", false, false}, {DoubleCheck, "question", true, true}, {OKCheck, "ok", true, false}};
+    } layouts[] = {
+        {MsgInfo, "info", false, false}, {DoubleCheck, "question", true, true}, {OKCheck, "ok", true, false}};
     for (const auto& layout : layouts) {
         Host().ShowCheckWindow(layout.type, "Recall", {message}, ui::Align::Center);
         driver.Play(fmt::format("wait 0.5\n shot confirm-{}", layout.shot));

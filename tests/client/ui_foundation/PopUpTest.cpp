@@ -104,7 +104,8 @@ TEST_F(PopUps, RewardsFlyInOneByOneAndAnUnknownOneStaysHidden) {
         }
         return counts;
     };
-    Host().ui_GetReward->GetReWard({1101, 1202, 1101, 1303, 2, 3101, 10}, {1, 2, 3, 5, 12000, 1, 50}, true, Note("done"));
+    Host().ui_GetReward->GetReWard({1101, 1202, 1101, 1303, 2, 3101, 10}, {1, 2, 3, 5, 12000, 1, 50}, true,
+                                   Note("done"));
     driver.Frames(2);
     EXPECT_THAT(shownCounts(), ElementsAre(4));
     driver.Play("wait 0.9\n shot rewards");
@@ -135,8 +136,9 @@ TEST_F(PopUps, APressedHintGoesWithTheNextTouch) {
                                   UI_Hint::Instance()->ShowDesc("Frigates are fast, and strong against cruisers.",
                                                                 HintWindowDirection::HORIZONTAL_1, icon);
                               }};
-    driver.Play("press Page/Icon 0.3\n wait 0.3\n shot pressed-hint\n expect \"Frigates*\"\n tap @600,600\n"
-                "absent \"Frigates*\"");
+    driver.Play(
+        "press Page/Icon 0.3\n wait 0.3\n shot pressed-hint\n expect \"Frigates*\"\n tap @600,600\n"
+        "absent \"Frigates*\"");
 }
 
 TEST_F(PopUps, TheTimerRunsItsActionOnceAndTheInfoListReusesItsBlocks) {
@@ -146,7 +148,8 @@ TEST_F(PopUps, TheTimerRunsItsActionOnceAndTheInfoListReusesItsBlocks) {
     driver.Play("wait 0.5\n expect \"*00:02\"\n shot timer\n wait 4");
     EXPECT_THAT(ran, ElementsAre("up"));
 
-    Host().detailInfoWindow->PopUp("Rankings", {"Power", "Kills", "Season"}, {"All that you have built.", "Ships destroyed."});
+    Host().detailInfoWindow->PopUp("Rankings", {"Power", "Kills", "Season"},
+                                   {"All that you have built.", "Ships destroyed."});
     driver.Play("wait 0.5\n expect InfoCloner_3/Title Season\n shot detail-info");
     Host().detailInfoWindow->PopUp("Rankings", {"Power"}, {});
     driver.Play("absent Kills\n absent \"All that you have built.\"");
@@ -164,7 +167,8 @@ TEST_F(PopUps, TabsReportBeforeTheyChangeAndNamesAreChecked) {
     const Ref<Node> page = ShowPage()->GetNode()->Parent();
     const auto tabs = page->FindInChildren<UI_RightPageController>();
     tabs->SetUp({"Mail", "Chat", "Guild"}, {"icon_mail", "icon_chat"}, 0);
-    tabs->RegisterOnClickPage({tabs, [this, tabs](int index) { ran.push_back(fmt::format("{}>{}", tabs->GetCurrentIndex(), index)); }});
+    tabs->RegisterOnClickPage(
+        {tabs, [this, tabs](int index) { ran.push_back(fmt::format("{}>{}", tabs->GetCurrentIndex(), index)); }});
     tabs->SetHint(2, true);
 
     const auto name = page->FindInChildren<UI_InputController>();
@@ -172,7 +176,8 @@ TEST_F(PopUps, TabsReportBeforeTheyChangeAndNamesAreChecked) {
     name->SetInputCharacterLimit(15, 0);
     name->SetTitleText("Your name");
     name->Init();
-    driver.Play("tap Normal/icon#2\n tap Input\n type \"ab cd\"\n expect 5/15\n expect CheckIcon\n shot tabs-and-input");
+    driver.Play(
+        "tap Normal/icon#2\n tap Input\n type \"ab cd\"\n expect 5/15\n expect CheckIcon\n shot tabs-and-input");
     EXPECT_THAT(ran, ElementsAre("0>1"));
     EXPECT_TRUE(name->CheckInputChangeWithoutIllegalChar());
     for (const auto& [text, rejected] : {std::pair{"一二三四五", false}, {"一二三四五六", true}, {"", true}}) {

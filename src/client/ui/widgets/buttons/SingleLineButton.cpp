@@ -124,6 +124,7 @@ void SingleLineButton::SetIconAtlas(Ref<ui::Atlas> newAtlas) {
 
 void SingleLineButton::OnClickBtn_() {
     static constexpr std::array kSoundByStatus{1008, 1005, 1004, 1010, 1004, 1007, 1005, 1005, 1008};
-    if (status >= 0 && status < engine::Count(kSoundByStatus)) AudioManager::Instance().PlayAudio(kSoundByStatus[status]);
+    if (status >= 0 && status < engine::Count(kSoundByStatus))
+        AudioManager::Instance().PlayAudio(kSoundByStatus[status]);
     OnClickBtn();
 }
