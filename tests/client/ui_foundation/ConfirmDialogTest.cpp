@@ -65,9 +65,9 @@ TEST_F(ConfirmDialog, NotTodayHoldsUntilTheServersDateChanges) {
 }
 
 TEST_F(ConfirmDialog, ACountdownClosesItWithNoAnswer) {
-    Host().ShowCheckWindow(OKCheck, "Title", {""}, Note("yes"));
+    Host().ShowCheckWindow(OKCheck, "Maintenance", {""}, Note("yes"));
     Host().ShowCountDownString("Closes in ", static_cast<int>(SysPlugin::GetServerTime()) + 5);
-    driver.Play("expect \"Closes in 00:04\"\n wait 5\n absent Title");
+    driver.Play("expect \"Closes in 00:04\"\n wait 5\n absent Maintenance");
     EXPECT_THAT(ran, ElementsAre());
     EXPECT_EQ(UIManager::Instance().Count(), 0);
 }

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "client/core_bridge/SysPlugin.h"
+#include "client/startup/flow/FlowMgr.h"
 #include "client/ui/foundation/PopWindowManager.h"
 #include "client/ui/foundation/UIManager.h"
 #include "driver/Driver.h"
@@ -13,6 +14,8 @@ protected:
     void SetUp() override {
         driver.WaitFor("the sign-in", [] { return SysPlugin::instance && SysPlugin::instance->IsDataComplete(); });
         driver.Wait(2);
+        FlowMgr::instance->BigLoadingEnd();
+        driver.Wait(0.5);
     }
 
     static PopWindowManager& Host() { return *PopWindowManager::instance; }

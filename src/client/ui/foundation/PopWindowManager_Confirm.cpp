@@ -8,6 +8,7 @@
 namespace {
 
 constexpr int kAboveTutorialDepth = 10010;
+constexpr int kAboveLoadingDepth = 25000;
 
 struct Question {
     PopWindowType type;
@@ -31,6 +32,10 @@ void Ask(DoubleCheckWindow& dialog, const Question& question) {
     dialog.SetNoBtnText(question.noText);
     dialog.RegisterOnClickBlock(question.block);
     dialog.Pop();
+    // A failure during a load must not be reported behind the loading screen.
+    if (FlowMgr::instance && !FlowMgr::instance->IsBigLoadingComplete()) {
+        Format::SortPanelsByDepth(dialog.GetNode(), kAboveLoadingDepth);
+    }
 }
 
 }  // namespace
