@@ -109,11 +109,13 @@ void Driver::Wait(double seconds) {
     Frames(FramesIn(kPlayedAtEnd));
 }
 
+// By the clock and not by frames, which race while the clock waits for a web request.
 bool Driver::RunUntil(const std::function<bool()>& condition, double seconds) {
     // Looking costs more than a frame.
     constexpr int kFramesPerLook = 3;
-    for (int frames = FramesIn(seconds); !condition(); frames -= kFramesPerLook) {
-        if (frames <= 0) return false;
+    const double deadline = Time::Real() + seconds;
+    while (!condition()) {
+        if (Time::Real() >= deadline) return false;
         Frames(kFramesPerLook);
     }
     return true;

@@ -42,7 +42,7 @@ TEST_F(PopUps, TheBackKeyClosesThePopUpThenLeavesThePageThenAsksToQuit) {
                              bar->SetBackButtonEnable(false);
                          }});
     bar->RegisterOnClose({bar, [bar] { bar->GetNode()->Root()->SetActive(false); }});
-    bar->SetUp(false);
+    bar->SetUp(true);
     bar->SetTitleText("Shipyard");
     Host().infoWindow->PopInfoWindow("Hull Plating", "Thicker plates let every ship take more hits.");
     driver.Play("wait 1\n shot page-with-pop-up\n back\n absent \"Hull Plating\"\n back\n expect Shipyard");
