@@ -24,4 +24,6 @@ public:
 
     /// The cell at the centre of the view.
     Maybe<UserMapInfo> currViewPos;
+    Vec3 GetTroopScreenPos(int64_t objID);
+    Ref<engine::Component> GetMapObjectInfo(int64_t objID);
 };

@@ -54,3 +54,13 @@ Maybe<MarchObjectData> GalaxyMain::GetTutorialMOD(int64_t) {
     NotBuilt("GalaxyMain::GetTutorialMOD");
     return {};
 }
+
+Vec3 GalaxyMain::GetTroopScreenPos(int64_t) {
+    NotBuilt("GalaxyMain::GetTroopScreenPos");
+    return {};
+}
+
+Ref<engine::Component> GalaxyMain::GetMapObjectInfo(int64_t) {
+    NotBuilt("GalaxyMain::GetMapObjectInfo");
+    return {};
+}

@@ -6,6 +6,8 @@
 class MainUIMgr : public engine::Component {
 public:
     static inline Ref<MainUIMgr> instance;
+    /// A tester's switch: items show their ids.
+    bool OpenItemID = false;
     void SetPlayerInfo();
     void ShowMainUI(bool bShow, bool bGradient);
     void SceneMainUISet(int SceneFlow);

@@ -8,3 +8,7 @@ void GiftBoxWindow::SetUp() {
 void GiftBoxWindow::OnClose() {
     NotBuilt("GiftBoxWindow::OnClose");
 }
+
+void GiftBoxWindow::Show(const ItemData&) {
+    NotBuilt("GiftBoxWindow::Show");
+}

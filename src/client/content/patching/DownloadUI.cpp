@@ -5,7 +5,7 @@
 #include "client/startup/system/LinkSystem.h"
 #include "client/ui/foundation/dialogs/DialogText.h"
 #include "client/ui/foundation/text/Format.h"
-#include "client/ui/widgets/labels/UILoadingBarInfo.h"
+#include "client/ui/widgets/text/UILoadingBarInfo.h"
 #include "platform/base/Checked.h"
 #include "platform/scene/ComponentType.h"
 #include "platform/scene/Time.h"

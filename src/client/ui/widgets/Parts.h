@@ -43,3 +43,11 @@ inline void Discard(const Ref<Node>& node) {
     node->SetParent(nullptr, engine::Keep::Local);
     node->Destroy();
 }
+
+/// A copy of the template at a path, placed as by PlaceUnder; gives its root, or a component of that.
+template <class T = Node>
+Ref<T> AddPart(const Ref<Node>& parent, std::string_view path, float scale = 1) {
+    const Ref<Node> part = LoadPart(path)->Clone(parent);
+    PlaceUnder(part, nullptr, scale);
+    return part->Child<T>(".");
+}

@@ -251,7 +251,7 @@ void Main_UI_Reward::_SetMotion_2() {
 Vec3 Main_UI_Reward::EndPointOf(Ref<Node> slot) const {
     int number = 0;
     if (const auto icon = slot->GetComponent<UI_ItemIcon_Old>()) {
-        const Maybe<ResTypeData> type = SysPluginData::GetResourceTypeData(icon->GetResourceType());
+        const Maybe<ResTypeData> type = SysPluginData::GetResourceTypeData(icon->GetItemData().Or({}).m_ResourceType);
         number = type ? type->m_Position : engine::Random::Global().Range(0, kEndPoints);
     }
     return _Item_List->Child(fmt::format("End_Position/{}", number))->LocalPosition();

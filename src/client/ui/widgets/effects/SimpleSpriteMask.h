@@ -7,7 +7,7 @@
 #include "platform/scene/Component.h"
 #include "platform/ui/Sprite.h"
 
-/// Paints its sprite in two colours that a mask chooses between, with a detail on top: the field of a guild's emblem.
+/// Paints its sprite in two colours, cut to a mask and with a detail on top: the field of a guild's emblem.
 /// Changes show in the next picture.
 class SimpleSpriteMask : public engine::Component {
 public:

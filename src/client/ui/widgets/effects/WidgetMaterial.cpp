@@ -23,15 +23,15 @@ vec4 Shade() {
     return vec4(vec3(Luminance(color.rgb)), color.a);
 })";
 
-// The sprite gives the shape, the mask's brightness chooses between two colours, and the detail lies on top.
+// The mask gives the shape, the sprite chooses between two colours, and the detail lies on top.
 constexpr std::string_view kColoredMask = R"(
 uniform sampler2D _MaskTex, _DetailTex;
 uniform vec4 _MaskColor1, _MaskColor2;
 uniform float _HasDetail;
 vec4 Shade() {
-    vec3 paint = mix(_MaskColor2.rgb, _MaskColor1.rgb, Luminance(texture(_MaskTex, ArtUv()).rgb));
+    vec3 paint = mix(_MaskColor1.rgb, _MaskColor2.rgb, Luminance(MainTexture().rgb));
     vec4 detail = texture(_DetailTex, ArtUv()) * _HasDetail;
-    return MainTexture() * vec4(paint * (1.0 - detail.a) + detail.rgb, 1.0) * vColor;
+    return vec4(paint * (1.0 - detail.a) + detail.rgb, 1.0) * texture(_MaskTex, ArtUv()).a * vColor;
 })";
 
 constexpr std::string_view kFlowLight = R"(

@@ -1,4 +1,4 @@
-#include "client/ui/widgets/labels/UILoadingBarInfo.h"
+#include "client/ui/widgets/text/UILoadingBarInfo.h"
 
 #include "platform/scene/ComponentType.h"
 #include "platform/ui/Label.h"
