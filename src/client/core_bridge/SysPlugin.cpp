@@ -7,6 +7,7 @@
 #include "client/core_bridge/Msg.h"
 #include "client/core_bridge/SysPluginNet.h"
 #include "client/core_bridge/facades/SysPluginBuff.h"
+#include "client/core_bridge/facades/SysPluginCaptain.h"
 #include "client/core_bridge/facades/SysPluginHome.h"
 #include "client/publisher_sdk/services/VYXPushNotification.h"
 #include "client/ui/foundation/UIManager.h"
@@ -132,6 +133,7 @@ void SysPlugin::GameState_Change(int state) {
 void SysPlugin::OnPlayerDataArrived() {
     Home->Init();
     SysPluginBuff::BuffSequenceDataInit();
+    Captain->InitGamePlayer();  // Its catalogue was built before there were tables or captains.
     NotBuilt("SysPluginPVE::PVESequenceDataInit");
     m_DataComplete = true;
     GetServerUTCTime();

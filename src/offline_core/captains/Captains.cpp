@@ -29,7 +29,7 @@ int SkillPrice(const Captain& captain) {
     for (int slot = 0; slot < kAwakeningSlot; ++slot) bought += std::max(captain.skillLevels.at(slot) - 1, 0);
     const int group = QualityOf(captain.id).m_SkillUpgradeGroup;
     const SkillUpgrade* row =
-        skillUpgradeTable.FindIf([&](const SkillUpgrade& r) { return r.m_Quality == group && r.m_LevelSum == bought; });
+        skillUpgradeTable.FindIf([&](const SkillUpgrade& r) { return r.m_Quality == group && bought < r.m_LevelSum; });
     return row ? row->m_ItemValue : 0;
 }
 

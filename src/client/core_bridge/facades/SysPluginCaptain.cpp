@@ -9,17 +9,6 @@ namespace {
 
 enum CaptainGrade { kBlue = 3, kPurple, kOrange };
 
-/// The total experience at which a captain of that quality has that level.
-Maybe<int> TotalExp(int quality, int level) {
-    const auto totalOf = [](const auto& row) { return row ? Maybe<int>(row->m_TotalEXP) : std::nullopt; };
-    switch (quality) {
-        case kBlue: return totalOf(SysPluginCaptain::GetCaptainBlueLV(level));
-        case kPurple: return totalOf(SysPluginCaptain::GetCaptainPurpleLV(level));
-        case kOrange: return totalOf(SysPluginCaptain::GetCaptainOrangeLV(level));
-        default: return {};
-    }
-}
-
 }  // namespace
 
 void SysPluginCaptain::InitGamePlayer() {
@@ -32,18 +21,27 @@ void SysPluginCaptain::GetIdleCaptains(int& out_size, std::vector<int>& out_id_a
     out_id_array = ids.TakeAll();
 }
 
+Maybe<CaptainLevel> SysPluginCaptain::GetCaptainLevel(int quality, int lv) {
+    switch (quality) {
+        case kBlue: return GetCaptainBlueLV(lv);
+        case kPurple: return GetCaptainPurpleLV(lv);
+        case kOrange: return GetCaptainOrangeLV(lv);
+        default: return {};
+    }
+}
+
 void SysPluginCaptain::GetCaptainExpDetail(int CaptainID, int Lv, int& FromExp, int& ToExp) {
     const int quality = DataTableManager::GetCaptainTypeData(CaptainID).Quality;
-    FromExp = TotalExp(quality, Lv).Or(0);
-    ToExp = TotalExp(quality, Lv + 1).Or(0);
+    FromExp = GetCaptainLevel(quality, Lv).Or({}).m_TotalEXP;
+    ToExp = GetCaptainLevel(quality, Lv + 1).Or({}).m_TotalEXP;
 }
 
 int SysPluginCaptain::CalculateCaptainLevel(int captainId, int quality, int exp) {
     const int highest = GetCaptainTableMaxLV(captainId);
     if (quality < kBlue || quality > kOrange || highest < 1) return 1;
     for (int level = 1; level <= highest; ++level) {
-        const Maybe<int> needed = TotalExp(quality, level);
-        if (!needed || exp < *needed) return level - 1;
+        const Maybe<CaptainLevel> row = GetCaptainLevel(quality, level);
+        if (!row || exp < row->m_TotalEXP) return level - 1;
     }
     return highest;
 }

@@ -51,6 +51,8 @@ public:
     static Maybe<CaptainOrangeLV> GetCaptainOrangeLV(int lv) {
         return CopyRecord(core_api::GameData_GetCaptainOrangeLV(lv));
     }
+    /// The row of whichever of the three tables the quality has.
+    static Maybe<CaptainLevel> GetCaptainLevel(int quality, int lv);
     static int GetCaptainMaxLV(int captainID) { return core_api::GamePlayer_GetCaptainMaxLV(captainID); }
     static int GetCaptainTableMaxLV(int captainID) { return core_api::GamePlayer_GetCaptainTableMaxLV(captainID); }
     static int GetCaptainCombatPoint(int captainID) { return core_api::GamePlayer_GetCaptainCombatPoint(captainID); }

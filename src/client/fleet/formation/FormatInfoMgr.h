@@ -7,4 +7,6 @@ class FormatInfoMgr {
 public:
     static FormatInfoMgr& Instance();
     void SetUp();
+    /// The ships that these captains may lead, with all bonuses. An id below 1 is no captain.
+    static int GetHeroShipCountViaBuff(int heroID1, int heroID2);
 };

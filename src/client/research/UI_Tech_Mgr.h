@@ -1,0 +1,11 @@
+#pragma once
+
+#include "platform/scene/Component.h"
+
+/// The window of the technology trees.
+class UI_Tech_Mgr : public engine::Component {
+public:
+    static inline Ref<UI_Tech_Mgr> instance;
+    void SetFrontBuildList(std::vector<int> buildings);
+    void SetFrontTechList(std::vector<int> technologies);
+};

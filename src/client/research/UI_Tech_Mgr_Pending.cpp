@@ -1,0 +1,10 @@
+#include "client/research/UI_Tech_Mgr.h"
+#include "platform/base/NotBuilt.h"
+
+void UI_Tech_Mgr::SetFrontBuildList(std::vector<int>) {
+    NotBuilt("UI_Tech_Mgr::SetFrontBuildList");
+}
+
+void UI_Tech_Mgr::SetFrontTechList(std::vector<int>) {
+    NotBuilt("UI_Tech_Mgr::SetFrontTechList");
+}

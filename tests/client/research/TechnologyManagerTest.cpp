@@ -1,0 +1,81 @@
+#include <algorithm>
+#include <vector>
+
+#include "client/research/TechnologyManager.h"
+#include "core_api/records/TechRecords.h"
+#include "support/CoreTest.h"
+
+namespace {
+
+using testing::ElementsAre;
+
+class Technology : public CoreTest {
+protected:
+    void SetUp() override {
+        CoreTest::SetUp();
+        Offline("BuildAll", 10);
+        Offline("Give", 1, 1'000'000, 2, 1'000'000, 3, 1'000'000, 4, 1'000'000);
+        Step();
+        first = *TechnologyManager::GetTechDataByIndex(0);
+        toasts.clear();
+    }
+
+    TechnologyManager& tech = TechnologyManager::Instance();
+    TechData first;
+    static inline std::vector<int> heard;
+};
+
+TEST_F(Technology, LevelsAreASnapshot) {
+    const auto levels = tech.GetDataListByGroup(first.m_Group);
+    ASSERT_GT(levels.size(), 1u);
+    Offline("SetTech", first.m_Group, levels.back().m_LV);
+    EXPECT_EQ(tech.SelfLevelByGroup(first.m_Group), 0);
+    tech.RefreshMyTech();
+    EXPECT_EQ(tech.SelfDataByGroup(first.m_Group)->m_ID, levels.back().m_ID);
+    EXPECT_TRUE(tech.CheckMaxLV(first.m_Group));
+    EXPECT_FALSE(tech.GetNextLevelData(levels.back()));
+}
+
+TEST_F(Technology, PagesAreEmptyUntilTheGroupsAreLoaded) {
+    EXPECT_TRUE(tech.GetTechListByGather(first.m_Gather).empty());
+    tech.GetAllGroupID();
+    EXPECT_THAT(tech.GetTechListByGather(first.m_Gather), testing::Contains(first.m_ID));
+    EXPECT_EQ(std::ranges::count(tech.GetSubGatherList(first.m_Gather), first.m_SubGather), 1);
+}
+
+TEST_F(Technology, AResearchIsReportedWhenItStartsAndWhenItEnds) {
+    tech.RegisterTechResearchcb([](int id, int) { heard.push_back(id); });
+    tech.RegisterUIseqcb([](int id) { heard.push_back(-id); });
+    tech.RegisterSeqCompleteNotifyResp();
+    tech.RegisterSeqCompleteNotifyResp();
+    ASSERT_TRUE(tech.ResourceCheck(first));
+    ASSERT_TRUE(tech.TechResearch(first.m_ID));
+    StepUntil([] { return !heard.empty(); });
+    EXPECT_TRUE(tech.isResearching());
+    EXPECT_EQ(TechnologyManager::ResearchingID, first.m_ID);
+
+    Skip(24 * 3600);
+    EXPECT_THAT(heard, ElementsAre(first.m_ID, -first.m_ID));
+    EXPECT_EQ(tech.SelfLevelByGroup(first.m_Group), 1);
+    EXPECT_FALSE(tech.isResearching());
+}
+
+TEST_F(Technology, ARefusalIsShownAndRunsNoCallback) {
+    tech.RegisterTechResearchcb([](int id, int) { heard.push_back(id); });
+    for (const int code : {52, 7}) {
+        Offline("RefuseNext", code);
+        tech.TechResearch(first.m_ID);
+        Step(5);
+    }
+    EXPECT_THAT(toasts, ElementsAre("BASIC_FAIL", "7"));
+    EXPECT_TRUE(heard.empty());
+}
+
+TEST_F(Technology, ThePageDecidesTheQueue) {
+    for (const auto& [page, queue] : {std::pair{6, 6}, {31, 18}, {35, 18}, {101, 6}, {102, 6}, {103, 30}, {21, 30}}) {
+        first.m_Gather = page;
+        EXPECT_EQ(tech.GetSeqTypeByTechData(first), queue) << page;
+    }
+}
+
+}  // namespace
