@@ -7,4 +7,9 @@ class PopSpeedup : public engine::Component {
 public:
     void ShowResourceUsePage(int index);
     void ShowActionPointPage(Ref<Node> opener);
+    static inline std::vector<int> NeedTypeArray;
+    static inline std::vector<int> NeedValueArray;
+    void ShowNormalSpeedUpPage(int type, int id, bool showBack);
+    void ShowResourceUsePage(std::vector<int> types, std::vector<int> needs, int defaultIndex, bool showBack);
+    void SetBackCallback(Action<> callback);
 };

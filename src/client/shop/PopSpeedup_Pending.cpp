@@ -8,3 +8,15 @@ void PopSpeedup::ShowResourceUsePage(int) {
 void PopSpeedup::ShowActionPointPage(Ref<Node>) {
     NotBuilt("PopSpeedup::ShowActionPointPage");
 }
+
+void PopSpeedup::ShowNormalSpeedUpPage(int, int, bool) {
+    NotBuilt("PopSpeedup::ShowNormalSpeedUpPage");
+}
+
+void PopSpeedup::ShowResourceUsePage(std::vector<int>, std::vector<int>, int, bool) {
+    NotBuilt("PopSpeedup::ShowResourceUsePage");
+}
+
+void PopSpeedup::SetBackCallback(Action<>) {
+    NotBuilt("PopSpeedup::SetBackCallback");
+}

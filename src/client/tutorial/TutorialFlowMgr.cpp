@@ -19,6 +19,10 @@
 #include "client/startup/login/StartGame.h"
 #include "client/startup/system/LinkSystem.h"
 #include "client/tutorial/UI_TutorialFlow_Main.h"
+#include "client/home/camera/AutoCamera.h"
+#include "client/ui/foundation/PopWindowManager.h"
+#include "client/ui/foundation/rewards/UI_GetReward.h"
+#include "client/ui/foundation/text/Format.h"
 #include "client/tutorial/UI_VideoPlayer.h"
 #include "core_api/enums/GameStateType.h"
 #include "core_api/records/HomeRecords.h"
@@ -37,6 +41,9 @@ constexpr int kDialogueIdLimit = 1000;
 constexpr int kOpeningVideoSwitch = 2313;
 constexpr int kOpeningVideo = 1;
 constexpr int kOverlayDepth = 10000;
+
+constexpr TextId kRewardTitle{900120};
+constexpr TextId kRewardLine{900186};
 
 // The overlay's alpha codes.
 constexpr int kOpaque = 1;
@@ -307,13 +314,14 @@ void TutorialFlowMgr::StartTutorial(int _tempID) {
     currGroup = row->m_EventGroupID;
     UpdateCurrTutorialSection(currGroup);
     tutorialFlowMain->ShowMaskWindow(*row);
-    NotBuilt(fmt::format("Format::SortPanelsByDepth {}", kOverlayDepth));
+    Format::SortPanelsByDepth(rootObj, kOverlayDepth);
 }
 
 void TutorialFlowMgr::CheckLogin(int _tempID, bool bIsLogin, int LoginType) {
     if (!bIsLogin) return;
     if (LoginType >= 0) tutorialFlowMain->DoLogintTweenAlpha(LoginType);
-    if (ResumeCameraTarget(_tempID)) NotBuilt("AutoCamera::GoBuildingNew_Tutorial");
+    const Maybe<int> target = ResumeCameraTarget(_tempID);
+    if (target && AutoCamera::instance) AutoCamera::instance->GoBuildingNew_Tutorial(*target);
 }
 
 void TutorialFlowMgr::SendServerStartTutorial(int _tempID) {
@@ -360,7 +368,7 @@ void TutorialFlowMgr::OnGetTutorialRewardCB(int result) {
     std::vector<int> items, counts, equipment, equipmentCounts;
     SysPluginData::GetDropListArrayByDropGroupID(result, items, counts, equipment, equipmentCounts);
     counts.resize(items.size());
-    NotBuilt("UI_GetReward::ShowPage");
+    PopWindowManager::instance->ui_GetReward->ShowPage(items, counts, Format::GetTextData(kRewardTitle), false, "", kRewardLine);
 }
 
 void TutorialFlowMgr::EndTutorial(bool bIsImmediately) {
@@ -373,7 +381,7 @@ void TutorialFlowMgr::EndTutorial(bool bIsImmediately) {
         return;
     }
     TouchBase::m_EnableZoom = true;
-    NotBuilt("AutoCamera::EndTutorialTween");
+    if (AutoCamera::instance) AutoCamera::instance->EndTutorialTween();
     if (!VYXGameSDK::instance->CheckAgreement(true)) ShowSvActivityWindow();
     SendAnalytics("Completed Tutorial", kAllChannels);
 }

@@ -41,7 +41,7 @@ TEST_F(Catalogue, MedalsMoveACaptainFromLockedToReadyToOwned) {
     EXPECT_EQ(RefreshedType(kEpic), ListType::OPEN_PREPARE);
     EXPECT_EQ(heroes.GetHeroStarCountByHeroID(kEpic), 0);
     EXPECT_EQ(heroes.GetHeroStarCountBySelectHero(), 1);
-    EXPECT_EQ(heroes.GetHeroItemInfoByType(ListType::OPEN_PREPARE).at(0).m_Type1, 5);
+    EXPECT_EQ(heroes.GetHeroItemInfoByType(ListType::OPEN_PREPARE).back().m_DataID, kEpic);
 
     Offline("GiveCaptain", kEpic);
     heroes.InitAllHeroList();
@@ -115,12 +115,13 @@ TEST_F(Catalogue, OnlyTheSelectedFormWaitsForTheAwakening) {
 TEST_F(Catalogue, StarItemsAreListedOnceAndMedalsInReverse) {
     EXPECT_FALSE(heroes.GetStarMedalItemDataListByQuality(4));
     heroes.DetectAllStarMaterialAndMedalItemData();
-    const auto materials = *heroes.GetStarMaterialItemDataListByQuality(4);
+    const size_t listed = heroes.GetStarMedalItemDataListByQuality(4)->size();
+    ASSERT_GT(listed, 0u);
     heroes.DetectAllStarMaterialAndMedalItemData();
+    HeroInfoMgr::OnRespGetStarMedalItemList4(std::array{7301, -1, 7302});
     const auto medals = *heroes.GetStarMedalItemDataListByQuality(4);
-    ASSERT_GT(materials.size(), 1u);
-    ASSERT_EQ(medals.size(), materials.size());
-    EXPECT_EQ(medals.back().m_ID, materials.front().m_ID);
+    ASSERT_EQ(medals.size(), listed + 2);
+    EXPECT_EQ(medals.back().m_ID, 7301);
 }
 
 }  // namespace

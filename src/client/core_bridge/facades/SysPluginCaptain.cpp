@@ -1,7 +1,7 @@
 #include "client/core_bridge/facades/SysPluginCaptain.h"
 
 #include "client/captains/HeroInfoMgr.h"
-#include "client/content/tables/DataTableManager.h"
+#include "client/core_bridge/SysPluginData.h"
 
 REGISTER_FACADE(SysPluginCaptain, Captain);
 
@@ -31,7 +31,7 @@ Maybe<CaptainLevel> SysPluginCaptain::GetCaptainLevel(int quality, int lv) {
 }
 
 void SysPluginCaptain::GetCaptainExpDetail(int CaptainID, int Lv, int& FromExp, int& ToExp) {
-    const int quality = DataTableManager::GetCaptainTypeData(CaptainID).Quality;
+    const int quality = SysPluginData::GetCaptainTypeData(CaptainID).Or({}).m_Quality;
     FromExp = GetCaptainLevel(quality, Lv).Or({}).m_TotalEXP;
     ToExp = GetCaptainLevel(quality, Lv + 1).Or({}).m_TotalEXP;
 }

@@ -1,0 +1,24 @@
+#include "client/research/conditions/Condition_Module_HomeBuilding.h"
+#include "platform/ui/Sprite.h"
+
+#include "client/core_bridge/facades/SysPluginHome.h"
+#include "client/startup/flow/FlowMgr.h"
+
+void Condition_Module_HomeBuilding::SetBuildingID(int buildingID) {
+    currBuildingID = buildingID;
+    Init();
+    Icon->SetSprite("icon_con_building");
+    RefreshCondition();
+}
+
+void Condition_Module_HomeBuilding::RefreshCondition() {
+    if (currBuildingID < 1) return;
+    currBuildingData = SysPluginHome::GetBuildData(currBuildingID);
+    if (!currBuildingData) return;
+    const BuildData& needed = *currBuildingData;
+    ShowCondition(NameAndLevel(needed.m_NameID, needed.m_BuildLV), SysPluginHome::GetBuildingLV(needed.m_BuildType) >= needed.m_BuildLV);
+}
+
+void Condition_Module_HomeBuilding::OnClickGO() {
+    if (currBuildingData && FlowMgr::instance) FlowMgr::instance->QuestGotoFunc(FlowMgr::GotoBuildingPage, currBuildingData->m_BuildType);
+}
