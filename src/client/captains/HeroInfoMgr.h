@@ -64,7 +64,8 @@ public:
     int GetHeroStarCountBySelectHero(bool isAutoDetectStarExp = true, int starExp = 0);
     bool GetIsHeroFullStarCountByHeroID(int heroID);
     bool GetHeroStarExpAndRatioBySelectHero(int& starCount, int& moreStarExp, float& moreRatio);
-    bool GetHeroStarExpAndRatioAddBommExpBySelectHero(int boomMoreStarExp, int& starCount, int& moreStarExp, float& moreRatio);
+    bool GetHeroStarExpAndRatioAddBommExpBySelectHero(int boomMoreStarExp, int& starCount, int& moreStarExp,
+                                                      float& moreRatio);
     /// Whether the captain has reached the level cap of the present star.
     bool DetectHeroLvIsTouchStarLimitHeroLvByHeroID(int heroID, int& currStarCount, int& currHeroLv, int& starLimitLv);
     bool DetectHeroLvIsTouchStarLimitHeroLvBySelectHero(int& currStarCount, int& currHeroLv, int& starLimitLv);
@@ -120,7 +121,9 @@ public:
     bool IsAwakeingByHeroID(int heroID) const;
     static bool CheckIsAwakeningSkillWakeUp(const Slots& skillIDArr, const Slots& skillLvArr);
     bool CheckHasAwakeningSkillByHeroID(int heroID) const;
-    Maybe<HeroInfoHeroSkillHintData> DetectHeroSkillHintBySkillIndex(const CaptainTypeData& captainTypeData, int skillIndex, int skillId, int skillLv, bool isAwake);
+    Maybe<HeroInfoHeroSkillHintData> DetectHeroSkillHintBySkillIndex(const CaptainTypeData& captainTypeData,
+                                                                     int skillIndex, int skillId, int skillLv,
+                                                                     bool isAwake);
 
     // Medals, and the common item that is traded for them
 

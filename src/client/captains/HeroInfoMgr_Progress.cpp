@@ -88,7 +88,8 @@ int HeroInfoMgr::GetStarTotalExperienceByStarLv(int starLv) const {
     return m_AllStarExperienceList.at(starLv - 1).m_TotalExp;
 }
 
-bool HeroInfoMgr::DetectHeroStarCountAndExpAndRatio(int totalStarExp, int& starCount, int& moreStarExp, float& moreRatio) {
+bool HeroInfoMgr::DetectHeroStarCountAndExpAndRatio(int totalStarExp, int& starCount, int& moreStarExp,
+                                                    float& moreRatio) {
     starCount = 0;
     moreStarExp = totalStarExp;
     for (int star = 1; star <= engine::Count(StarTable()); ++star) {
@@ -132,7 +133,8 @@ bool HeroInfoMgr::GetHeroStarExpAndRatioBySelectHero(int& starCount, int& moreSt
     return GetHeroStarExpAndRatioAddBommExpBySelectHero(0, starCount, moreStarExp, moreRatio);
 }
 
-bool HeroInfoMgr::GetHeroStarExpAndRatioAddBommExpBySelectHero(int boomMoreStarExp, int& starCount, int& moreStarExp, float& moreRatio) {
+bool HeroInfoMgr::GetHeroStarExpAndRatioAddBommExpBySelectHero(int boomMoreStarExp, int& starCount, int& moreStarExp,
+                                                               float& moreRatio) {
     if (boomMoreStarExp < 0 || !m_SelectHeroData || !m_SelectHeroData->m_CaptainInstance) return false;
     const int total = m_SelectHeroData->m_CaptainInstance->m_StarExp + boomMoreStarExp;
     return DetectHeroStarCountAndExpAndRatio(total, starCount, moreStarExp, moreRatio);
@@ -145,13 +147,15 @@ bool HeroInfoMgr::IsAtStarLimit(int heroID, int starCount, int& heroLv, int& sta
     return star && heroLv >= starLimitLv;
 }
 
-bool HeroInfoMgr::DetectHeroLvIsTouchStarLimitHeroLvByHeroID(int heroID, int& currStarCount, int& currHeroLv, int& starLimitLv) {
+bool HeroInfoMgr::DetectHeroLvIsTouchStarLimitHeroLvByHeroID(int heroID, int& currStarCount, int& currHeroLv,
+                                                             int& starLimitLv) {
     if (!GetHeroInfoHeroDataByID(heroID)) return false;
     currStarCount = GetHeroStarCountByHeroID(heroID);
     return IsAtStarLimit(heroID, currStarCount, currHeroLv, starLimitLv);
 }
 
-bool HeroInfoMgr::DetectHeroLvIsTouchStarLimitHeroLvBySelectHero(int& currStarCount, int& currHeroLv, int& starLimitLv) {
+bool HeroInfoMgr::DetectHeroLvIsTouchStarLimitHeroLvBySelectHero(int& currStarCount, int& currHeroLv,
+                                                                 int& starLimitLv) {
     currStarCount = currHeroLv = starLimitLv = 0;
     if (!m_SelectHeroData) return false;
     currStarCount = GetHeroStarCountBySelectHero();
@@ -268,14 +272,17 @@ int HeroInfoMgr::GetHeroPowerBySelectHero() const {
     return m_SelectHeroData ? GetHeroPowerByHeroID(m_SelectHeroID) : 0;
 }
 
-void HeroInfoMgr::GetHeroBasicPowerByHeroID(int heroID, int& basicPower, int& basicLvPower, int& basicSkillPower) const {
+void HeroInfoMgr::GetHeroBasicPowerByHeroID(int heroID, int& basicPower, int& basicLvPower,
+                                            int& basicSkillPower) const {
     basicPower = basicLvPower = basicSkillPower = 0;
     const auto hero = GetHeroInfoHeroDataByID(heroID);
     if (!hero) return;
     const int quality = hero->m_CaptainTypeData.m_Quality;
-    const float grade = HasLevelTable(quality) ? SysPluginData::GetModulusValue(kBlueFactor + quality - Hero::kBlue) : 0;
+    const float grade =
+        HasLevelTable(quality) ? SysPluginData::GetModulusValue(kBlueFactor + quality - Hero::kBlue) : 0;
     const auto powerOf = [grade](int factor, int levels) {
-        return engine::ToInt(std::ceil(SysPluginData::GetModulusValue(factor) * (static_cast<float>(std::max(levels, 1)) * grade)));
+        return engine::ToInt(
+            std::ceil(SysPluginData::GetModulusValue(factor) * (static_cast<float>(std::max(levels, 1)) * grade)));
     };
     basicPower = hero->m_CaptainTypeData.m_CombatPoint;
     basicLvPower = powerOf(kLevelFactor, GetHeroLvByHeroID(heroID));

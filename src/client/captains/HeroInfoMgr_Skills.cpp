@@ -19,7 +19,8 @@ using Slots = HeroInfoMgr::Slots;
 
 bool AreOpenSlotsFull(const Hero& hero, int stars) {
     for (int slot = 0; slot < std::min(stars, Hero::kSkillSlots); ++slot) {
-        if (!HeroInfoMgr::CheckHeroSkillIsFull(slot, hero.m_HeroSkillIDArr.at(slot), hero.m_HeroSkillLvArr.at(slot))) return false;
+        if (!HeroInfoMgr::CheckHeroSkillIsFull(slot, hero.m_HeroSkillIDArr.at(slot), hero.m_HeroSkillLvArr.at(slot)))
+            return false;
     }
     return true;
 }
@@ -34,7 +35,8 @@ bool AnySkillLevel(const Slots& ids, const Slots& levels, bool (*matches)(int le
 }
 
 bool MayAwaken(const Hero& hero, int stars) {
-    return stars == Hero::kFullStars && hero.m_CaptainTypeData.m_AwakeningSkill > 0 && hero.m_HeroSkillIDArr.at(Hero::kAwakeningSlot) >= 1;
+    return stars == Hero::kFullStars && hero.m_CaptainTypeData.m_AwakeningSkill > 0 &&
+           hero.m_HeroSkillIDArr.at(Hero::kAwakeningSlot) >= 1;
 }
 
 /// The first level of an ordinary skill comes with its slot.
@@ -101,7 +103,8 @@ void HeroInfoMgr::GetAllSkillDataBySelectHero(int heroID, Slots& skillIDArr, Slo
     skillLvArr.clear();
     if (!hero) return;
     if (hero->m_HeroListType != HeroListType::OPEN) {
-        for (int slot = 0; slot < Hero::kSkillSlots; ++slot) skillIDArr.push_back(std::max(hero->m_CaptainTypeData.GetSkillIdByIndex(slot), 0));
+        for (int slot = 0; slot < Hero::kSkillSlots; ++slot)
+            skillIDArr.push_back(std::max(hero->m_CaptainTypeData.GetSkillIdByIndex(slot), 0));
         skillLvArr.resize(Hero::kSkillSlots);
     } else if (const Maybe<CaptainInstance>& captain = hero->m_CaptainInstance) {
         skillIDArr.assign(captain->m_SkillGroup.begin(), captain->m_SkillGroup.end());
@@ -122,7 +125,8 @@ bool HeroInfoMgr::CheckAllHeroSkillIsFullBySelectHero() {
     if (!m_SelectHeroData || !m_SelectHeroData->HasSkills()) return true;
     const Hero& hero = *m_SelectHeroData;
     const int stars = GetHeroStarCountBySelectHero();
-    return AreOpenSlotsFull(hero, stars) && (!MayAwaken(hero, stars) || hero.m_HeroSkillLvArr.at(Hero::kAwakeningSlot) == Hero::kTopSkillLevel);
+    return AreOpenSlotsFull(hero, stars) &&
+           (!MayAwaken(hero, stars) || hero.m_HeroSkillLvArr.at(Hero::kAwakeningSlot) == Hero::kTopSkillLevel);
 }
 
 bool HeroInfoMgr::CheckHeroAllSkillIsHighLevel(const Slots& skillIDArr, const Slots& skillLvArr) {
@@ -148,11 +152,13 @@ bool HeroInfoMgr::CheckIsWakeupHeroAwakeningSkillByHeroID(int heroID) {
 bool HeroInfoMgr::IsAwakeingByHeroID(int heroID) const {
     constexpr int kSlot = Hero::kAwakeningSlot;
     const auto hero = GetHeroInfoHeroDataByID(heroID);
-    return hero && hero->HasSkills() && CheckHeroSkillIsFull(kSlot, hero->m_HeroSkillIDArr.at(kSlot), hero->m_HeroSkillLvArr.at(kSlot));
+    return hero && hero->HasSkills() &&
+           CheckHeroSkillIsFull(kSlot, hero->m_HeroSkillIDArr.at(kSlot), hero->m_HeroSkillLvArr.at(kSlot));
 }
 
 bool HeroInfoMgr::CheckIsAwakeningSkillWakeUp(const Slots& skillIDArr, const Slots& skillLvArr) {
-    return std::min(skillIDArr.size(), skillLvArr.size()) > Hero::kAwakeningSlot && skillLvArr[Hero::kAwakeningSlot] > 0;
+    return std::min(skillIDArr.size(), skillLvArr.size()) > Hero::kAwakeningSlot &&
+           skillLvArr[Hero::kAwakeningSlot] > 0;
 }
 
 bool HeroInfoMgr::CheckHasAwakeningSkillByHeroID(int heroID) const {
@@ -160,7 +166,8 @@ bool HeroInfoMgr::CheckHasAwakeningSkillByHeroID(int heroID) const {
 }
 
 Maybe<ItemData> HeroInfoMgr::GetHeroMedalItemDataBySelectHero() const {
-    return m_SelectHeroData ? SysPluginData::GetItemData(m_SelectHeroData->m_CaptainTypeData.m_MedalItem) : std::nullopt;
+    return m_SelectHeroData ? SysPluginData::GetItemData(m_SelectHeroData->m_CaptainTypeData.m_MedalItem)
+                            : std::nullopt;
 }
 
 Maybe<ItemData> HeroInfoMgr::GetExchangeCommonItemDataBySelectHero() const {
@@ -210,7 +217,8 @@ void HeroInfoMgr::GetAllCaptainQualityTableData() {
 void HeroInfoMgr::DetectAllStarMaterialAndMedalItemData() {
     GetAllCaptainQualityTableData();
     if (m_SelectStarMaterialItemDataList3) return;
-    const auto request = [this](int quality, ItemList& materials, OnRespNotifyCallBack_Array onMaterials, ItemList& medals, OnRespNotifyCallBack_Array onMedals) {
+    const auto request = [this](int quality, ItemList& materials, OnRespNotifyCallBack_Array onMaterials,
+                                ItemList& medals, OnRespNotifyCallBack_Array onMedals) {
         materials.Emplace();
         medals.Emplace();
         const CaptainQuality* row = m_AllCaptainQualityMap.Find(quality);
@@ -218,9 +226,12 @@ void HeroInfoMgr::DetectAllStarMaterialAndMedalItemData() {
         SysPluginData::GetItemListByResType(row->m_StarMaterialType, onMaterials);
         SysPluginData::GetItemListByResType(row->m_StarMedalsType, onMedals);
     };
-    request(Hero::kBlue, m_SelectStarMaterialItemDataList3, CoreCallback<&OnRespGetStarMaterialItemList3>, m_SelectStarMedalItemDataList3, CoreCallback<&OnRespGetStarMedalItemList3>);
-    request(Hero::kPurple, m_SelectStarMaterialItemDataList4, CoreCallback<&OnRespGetStarMaterialItemList4>, m_SelectStarMedalItemDataList4, CoreCallback<&OnRespGetStarMedalItemList4>);
-    request(Hero::kOrange, m_SelectStarMaterialItemDataList5, CoreCallback<&OnRespGetStarMaterialItemList5>, m_SelectStarMedalItemDataList5, CoreCallback<&OnRespGetStarMedalItemList5>);
+    request(Hero::kBlue, m_SelectStarMaterialItemDataList3, CoreCallback<&OnRespGetStarMaterialItemList3>,
+            m_SelectStarMedalItemDataList3, CoreCallback<&OnRespGetStarMedalItemList3>);
+    request(Hero::kPurple, m_SelectStarMaterialItemDataList4, CoreCallback<&OnRespGetStarMaterialItemList4>,
+            m_SelectStarMedalItemDataList4, CoreCallback<&OnRespGetStarMedalItemList4>);
+    request(Hero::kOrange, m_SelectStarMaterialItemDataList5, CoreCallback<&OnRespGetStarMaterialItemList5>,
+            m_SelectStarMedalItemDataList5, CoreCallback<&OnRespGetStarMedalItemList5>);
 }
 
 HeroInfoMgr::ItemList HeroInfoMgr::GetStarMaterialItemDataListByQuality(int quality) const {

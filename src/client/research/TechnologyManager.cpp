@@ -124,7 +124,8 @@ std::vector<int> TechnologyManager::GetTechListByGather(int gather) {
 SequenceType::Type TechnologyManager::GetSeqTypeByTechData(const TechData& techData) {
     const int page = techData.m_Gather;
     if (page >= kFirstStationPage && page <= kLastStationPage) return SequenceType::STATION_TECH;
-    const bool isOwnTree = page >= static_cast<int>(TechGather::Economic) && page <= static_cast<int>(TechGather::Talent);
+    const bool isOwnTree =
+        page >= static_cast<int>(TechGather::Economic) && page <= static_cast<int>(TechGather::Talent);
     return isOwnTree || page == kFirstHomeTab || page == kSecondHomeTab ? SequenceType::TECH : SequenceType::MAX;
 }
 
@@ -160,17 +161,20 @@ bool TechnologyManager::IsCanResearchByTech(int TechID) {
 }
 
 void TechnologyManager::CheckFrontByBuild(std::span<const int> missing) {
-    if (!missing.empty() && UI_Tech_Mgr::instance) UI_Tech_Mgr::instance->SetFrontBuildList({missing.begin(), missing.end()});
+    if (!missing.empty() && UI_Tech_Mgr::instance)
+        UI_Tech_Mgr::instance->SetFrontBuildList({missing.begin(), missing.end()});
 }
 
 void TechnologyManager::CheckFrontByTech(std::span<const int> missing) {
-    if (!missing.empty() && UI_Tech_Mgr::instance) UI_Tech_Mgr::instance->SetFrontTechList({missing.begin(), missing.end()});
+    if (!missing.empty() && UI_Tech_Mgr::instance)
+        UI_Tech_Mgr::instance->SetFrontTechList({missing.begin(), missing.end()});
 }
 
 bool TechnologyManager::ResourceCheck(const TechData& _data) {
     for (size_t slot = 0; slot < _data.m_TechCostType.size(); ++slot) {
         const int type = _data.m_TechCostType[slot];
-        if (type != 0 && SysPlugin::instance->Resource->GetResourceValue(type) < _data.m_TechCostValue[slot]) return false;
+        if (type != 0 && SysPlugin::instance->Resource->GetResourceValue(type) < _data.m_TechCostValue[slot])
+            return false;
     }
     return true;
 }
@@ -240,7 +244,8 @@ void TechnologyManager::ShowQuickResearchResult(int tech_id, int result) {
 void TechnologyManager::ShowFreeResearchResult(int tech_id, int result) {
     if (!CheckSuccess(result)) return;
     if (const Maybe<TechData> tech = GetTechDataByID(tech_id)) {
-        Msg::Show(engine::Compose(SysPlugin::Sys_GetTextData(kResearchComplete), SysPlugin::Sys_GetTextData(tech->m_NameID)));
+        Msg::Show(
+            engine::Compose(SysPlugin::Sys_GetTextData(kResearchComplete), SysPlugin::Sys_GetTextData(tech->m_NameID)));
     }
     QuickResearchcb(tech_id, result);
 }

@@ -79,7 +79,9 @@ public:
 
     // Each of these holds one callback.
 
-    void RegisterOnGetAllGroupIDComplete(Action<const std::vector<int>&> callback) { OnGetAllGroupIDComplete = std::move(callback); }
+    void RegisterOnGetAllGroupIDComplete(Action<const std::vector<int>&> callback) {
+        OnGetAllGroupIDComplete = std::move(callback);
+    }
     /// The technology and the result of a quick or a free finish.
     void RegisterQuickResearchcb(Action<int, int> Quickcb) { QuickResearchcb = std::move(Quickcb); }
     void UnRegisterQuickResearchcb() { QuickResearchcb = nullptr; }

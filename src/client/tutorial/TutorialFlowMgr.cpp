@@ -11,6 +11,7 @@
 #include "client/core_bridge/facades/SysPluginHome.h"
 #include "client/core_bridge/facades/SysPluginTutorialFlow.h"
 #include "client/home/MyHome.h"
+#include "client/home/camera/AutoCamera.h"
 #include "client/hud/touch/TouchBase.h"
 #include "client/publisher_sdk/VYXGameSDK.h"
 #include "client/publisher_sdk/services/VYXAdvertisementSDK.h"
@@ -19,11 +20,10 @@
 #include "client/startup/login/StartGame.h"
 #include "client/startup/system/LinkSystem.h"
 #include "client/tutorial/UI_TutorialFlow_Main.h"
-#include "client/home/camera/AutoCamera.h"
+#include "client/tutorial/UI_VideoPlayer.h"
 #include "client/ui/foundation/PopWindowManager.h"
 #include "client/ui/foundation/rewards/UI_GetReward.h"
 #include "client/ui/foundation/text/Format.h"
-#include "client/tutorial/UI_VideoPlayer.h"
 #include "core_api/enums/GameStateType.h"
 #include "core_api/records/HomeRecords.h"
 #include "platform/base/NotBuilt.h"
@@ -368,7 +368,8 @@ void TutorialFlowMgr::OnGetTutorialRewardCB(int result) {
     std::vector<int> items, counts, equipment, equipmentCounts;
     SysPluginData::GetDropListArrayByDropGroupID(result, items, counts, equipment, equipmentCounts);
     counts.resize(items.size());
-    PopWindowManager::instance->ui_GetReward->ShowPage(items, counts, Format::GetTextData(kRewardTitle), false, "", kRewardLine);
+    PopWindowManager::instance->ui_GetReward->ShowPage(items, counts, Format::GetTextData(kRewardTitle), false, "",
+                                                       kRewardLine);
 }
 
 void TutorialFlowMgr::EndTutorial(bool bIsImmediately) {

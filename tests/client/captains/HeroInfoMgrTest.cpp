@@ -76,7 +76,8 @@ TEST_F(Catalogue, StarExperienceGivesStarsAndProgress) {
 TEST_F(Catalogue, ExperienceOverflowsOnlyBeyondTheStarsCap) {
     Offline("GiveCaptain", kEpic, 7);
     heroes.RefreshHeroDataByHeroID(kEpic);
-    const int room = SysPluginCaptain::GetCaptainPurpleLV(10)->m_TotalEXP - SysPluginCaptain::GetCaptainPurpleLV(7)->m_TotalEXP;
+    const int room =
+        SysPluginCaptain::GetCaptainPurpleLV(10)->m_TotalEXP - SysPluginCaptain::GetCaptainPurpleLV(7)->m_TotalEXP;
     int lost = 0;
     EXPECT_EQ(heroes.GetRemainExpToMaxLv(), room);
     EXPECT_FALSE(heroes.CheckHeroAddExpOverflow(room, lost));
@@ -94,7 +95,8 @@ TEST_F(Catalogue, TheQuotedSkillPriceIsWhatTheCoreCharges) {
         Offline("SetAmount", kEpicMedal, price);
         Step();
         EXPECT_TRUE(heroes.CheckIsEnoughMedalBySelectHero());
-        ASSERT_EQ(Answer([=](auto answer) { SysPluginCaptain::CaptainSkillLvUp(kEpic, kEpicMedal, price, answer); }), kResultSuccess);
+        ASSERT_EQ(Answer([=](auto answer) { SysPluginCaptain::CaptainSkillLvUp(kEpic, kEpicMedal, price, answer); }),
+                  kResultSuccess);
         Step();
         EXPECT_EQ(heroes.GetCurrHeroMedalItemCountBySelectHero(), 0);
     }

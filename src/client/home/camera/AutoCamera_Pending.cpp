@@ -4,3 +4,11 @@
 void AutoCamera::RevertTweenNew() {
     NotBuilt("AutoCamera::RevertTweenNew");
 }
+
+void AutoCamera::GoBuildingNew_Tutorial(int) {
+    NotBuilt("AutoCamera::GoBuildingNew_Tutorial");
+}
+
+void AutoCamera::EndTutorialTween() {
+    NotBuilt("AutoCamera::EndTutorialTween");
+}

@@ -14,5 +14,7 @@ struct ConditionLook {
         goButton->SetActive(!met);
     }
 
-    static void CaptionGoButton(const Ref<Node>& goButton) { goButton->Child<ui::Label>("Label")->SetText(Format::GetTextData(kGo)); }
+    static void CaptionGoButton(const Ref<Node>& goButton) {
+        goButton->Child<ui::Label>("Label")->SetText(Format::GetTextData(kGo));
+    }
 };

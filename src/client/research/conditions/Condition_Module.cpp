@@ -18,8 +18,10 @@ REGISTER_COMPONENT(Condition_Module);
 
 void Condition_Module::Init() {
     ConditionLook::CaptionGoButton(Go_btn);
-    if (const auto icon = Icon->GetComponent<ButtonEvent>()) icon->RegisterOnClickBtn({this, &Condition_Module::OnClickIconBtn});
-    if (const auto go = Go_btn->GetComponent<ButtonEvent>()) go->RegisterOnClickBtn({this, &Condition_Module::OnClickGoBtn});
+    if (const auto icon = Icon->GetComponent<ButtonEvent>())
+        icon->RegisterOnClickBtn({this, &Condition_Module::OnClickIconBtn});
+    if (const auto go = Go_btn->GetComponent<ButtonEvent>())
+        go->RegisterOnClickBtn({this, &Condition_Module::OnClickGoBtn});
     m_HintLabelItemPrefab = LoadPart(HintLabelItem::kTemplatePath);
 }
 

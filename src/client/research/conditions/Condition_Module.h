@@ -10,7 +10,7 @@
 namespace ui {
 class Label;
 class Sprite;
-}
+}  // namespace ui
 class HintLabelItem;
 
 enum class TechCondition { Build, Tech, Resource };

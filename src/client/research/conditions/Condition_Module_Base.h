@@ -11,7 +11,7 @@
 namespace ui {
 class Label;
 class Sprite;
-}
+}  // namespace ui
 
 /// A requirement row that checks its own condition once a second. It is added to a node with the children "Icon",
 /// "Condition_Name" and "GO_btn".

@@ -24,7 +24,8 @@ void Condition_Module_Building::RefreshCondition() {
     currBuildingData = SysPluginHome::GetBuildData(currBuildingID);
     if (!currBuildingData) return;
     const BuildData& needed = *currBuildingData;
-    ShowCondition(fmt::format("{} LV{}", Format::GetTextData(needed.m_NameID), needed.m_BuildLV), SysPluginHome::GetBuildingLV(needed.m_BuildType) >= needed.m_BuildLV);
+    ShowCondition(fmt::format("{} LV{}", Format::GetTextData(needed.m_NameID), needed.m_BuildLV),
+                  SysPluginHome::GetBuildingLV(needed.m_BuildType) >= needed.m_BuildLV);
 }
 
 void Condition_Module_Building::OnClickGO() {
@@ -44,6 +45,9 @@ bool Condition_Module_Building::OfferSpeedUp() const {
     MyHome::BuildPosToArea(currBuildingData->m_BuildPosition, area, slot);
     const Maybe<SequenceData> job = SysPluginSequence::GetBuildSequenceData(area, slot, queue);
     if (!job) return false;
-    FlowMgr::instance->ShowScene(Scene::UseSpeedUP, Action<Ref<PopSpeedup>>::Ownerless([queue, id = job->id](Ref<PopSpeedup> popUp) { popUp->ShowNormalSpeedUpPage(queue, id, true); }));
+    FlowMgr::instance->ShowScene(Scene::UseSpeedUP,
+                                 Action<Ref<PopSpeedup>>::Ownerless([queue, id = job->id](Ref<PopSpeedup> popUp) {
+                                     popUp->ShowNormalSpeedUpPage(queue, id, true);
+                                 }));
     return true;
 }

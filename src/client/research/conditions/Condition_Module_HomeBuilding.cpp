@@ -16,9 +16,11 @@ void Condition_Module_HomeBuilding::RefreshCondition() {
     currBuildingData = SysPluginHome::GetBuildData(currBuildingID);
     if (!currBuildingData) return;
     const BuildData& needed = *currBuildingData;
-    ShowCondition(NameAndLevel(needed.m_NameID, needed.m_BuildLV), SysPluginHome::GetBuildingLV(needed.m_BuildType) >= needed.m_BuildLV);
+    ShowCondition(NameAndLevel(needed.m_NameID, needed.m_BuildLV),
+                  SysPluginHome::GetBuildingLV(needed.m_BuildType) >= needed.m_BuildLV);
 }
 
 void Condition_Module_HomeBuilding::OnClickGO() {
-    if (currBuildingData && FlowMgr::instance) FlowMgr::instance->QuestGotoFunc(FlowMgr::GotoBuildingPage, currBuildingData->m_BuildType);
+    if (currBuildingData && FlowMgr::instance)
+        FlowMgr::instance->QuestGotoFunc(FlowMgr::GotoBuildingPage, currBuildingData->m_BuildType);
 }

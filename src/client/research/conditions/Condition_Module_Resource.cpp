@@ -29,7 +29,8 @@ void Condition_Module_Resource::RefreshCondition() {
     if (currNeedValue < 0) return;
     currHaveValue = GetCurrHaveValue();
     const bool met = currHaveValue >= currNeedValue;
-    ShowCondition(Format::Text(kHeldOfNeeded, Format::ValueFormat(currHaveValue), Format::ValueFormat(currNeedValue)), met);
+    ShowCondition(Format::Text(kHeldOfNeeded, Format::ValueFormat(currHaveValue), Format::ValueFormat(currNeedValue)),
+                  met);
     if (!met) ListShortfall();
 }
 
@@ -48,8 +49,10 @@ int Condition_Module_Resource::ListShortfall() const {
 void Condition_Module_Resource::OnClickGO() {
     Taps::PlayConfirm();
     FlowMgr::instance->ShowScene<PopSpeedup>(Scene::UseSpeedUP, {this, [this](Ref<PopSpeedup> popUp) {
-        const int tab = ListShortfall();
-        popUp->ShowResourceUsePage(PopSpeedup::NeedTypeArray, PopSpeedup::NeedValueArray, tab, true);
-        popUp->SetBackCallback(_OnClosePopSpeedup);
-    }});
+                                                                     const int tab = ListShortfall();
+                                                                     popUp->ShowResourceUsePage(
+                                                                         PopSpeedup::NeedTypeArray,
+                                                                         PopSpeedup::NeedValueArray, tab, true);
+                                                                     popUp->SetBackCallback(_OnClosePopSpeedup);
+                                                                 }});
 }

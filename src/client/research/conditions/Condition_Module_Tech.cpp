@@ -20,7 +20,8 @@ void Condition_Module_Tech::RefreshCondition() {
     if (!currTechData) return;
     TechnologyManager& research = TechnologyManager::Instance();
     research.RefreshMyTech();
-    ShowCondition(NameAndLevel(currTechData->m_NameID, currTechData->m_LV), research.SelfLevelByGroup(currTechData->m_Group) >= currTechData->m_LV);
+    ShowCondition(NameAndLevel(currTechData->m_NameID, currTechData->m_LV),
+                  research.SelfLevelByGroup(currTechData->m_Group) >= currTechData->m_LV);
 }
 
 void Condition_Module_Tech::OnClickGO() {
