@@ -16,7 +16,7 @@ protected:
         Offline("BuildAll", 10);
         Offline("Give", 1, 1'000'000, 2, 1'000'000, 3, 1'000'000, 4, 1'000'000);
         Step();
-        first = *TechnologyManager::GetTechDataByIndex(0);
+        first = *TechnologyManager::GetTechFirstLvDataByGroup(1);
         toasts.clear();
     }
 

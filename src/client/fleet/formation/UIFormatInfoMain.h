@@ -18,4 +18,6 @@ public:
     void SetRallyInfo(int64_t targetID, RallyTimeType rallyTimeType);
     void SetRallyInfo(const RallyInfo& rally);
     void SetReinforceInfo(Shared<ReinforceInfo> reinforcement);
+    static inline Ref<UIFormatInfoMain> Instance;
+    bool g_IsCurrShowHint = false;
 };

@@ -1,0 +1,60 @@
+#include "client/fleet/units/TabMotion_A.h"
+
+#include "platform/scene/ComponentType.h"
+#include "platform/ui/Panel.h"
+#include "platform/ui/scrolling/ScrollView.h"
+#include "platform/ui/tweeners/Tweeners.h"
+
+REGISTER_COMPONENT(TabMotion_A);
+
+namespace {
+
+constexpr Vec3 kFrom{};
+constexpr Vec3 kTo{-43, 0, 0};
+constexpr float kSeconds = 0.2f;
+constexpr float kFadedAlpha = 0.25f;
+constexpr float kWipePerStep = 5;
+
+}  // namespace
+
+template <class T>
+Ref<T> TabMotion_A::AddTween(const Ref<Node>& target, decltype(T::to) to) {
+    const Ref<T> tween = target->AddComponent<T>();
+    tween->SetEnabled(false);
+    tween->duration = kSeconds;
+    tween->SetStartToCurrentValue();
+    tween->to = to;
+    _TweenerList.push_back(tween);
+    return tween;
+}
+
+void TabMotion_A::SetUp() {
+    if (!_TweenerList.empty() || !_Target_1) return;
+    const auto slide = AddTween<ui::TweenPosition>(_Target_1, kTo);
+    slide->from = kFrom;
+    AddTween<ui::TweenAlpha>(_Target_1, 1);
+    if (_Target_2) {
+        AddTween<ui::TweenAlpha>(_Target_3, kFadedAlpha);
+        AddTween<ui::TweenColor>(_Target_3, Color::Gray());
+        AddTween<ui::TweenColor>(_Target_1, Color::Black());
+    }
+    slide->PlayReverse();
+}
+
+void TabMotion_A::PlayMotion(bool forward) {
+    if (_cpn2) _cpn2->SetEnabled(true);
+    for (const Ref<ui::Tweener>& tween : _TweenerList) tween->Play(forward);
+    _mode = forward;
+}
+
+void TabMotion_A::PlayMotion_Back() {
+    for (const Ref<ui::Tweener>& tween : _TweenerList) tween->PlayReverse();
+}
+
+void TabMotion_A::OnFixedStep() {
+    if (!_ScrollView) return;
+    const Ref<ui::Panel> caption = _ScrollView->GetPanel();
+    const float x = caption->ClipOffset().x;
+    if (_mode && x > 0) caption->SetClipOffset({x - kWipePerStep, 0});
+    if (!_mode && x < caption->ViewSize().x) caption->SetClipOffset({x + kWipePerStep, 0});
+}

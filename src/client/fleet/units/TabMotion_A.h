@@ -1,0 +1,44 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/scene/Component.h"
+#include "platform/ui/scrolling/ScrollView.h"
+#include "platform/ui/tweeners/Tweener.h"
+
+namespace ui {
+class ScrollView;
+class Tweener;
+}
+
+/// Animates a side tab between its two looks: the face slides out and turns opaque, and the caption wipes in.
+class TabMotion_A : public engine::Component {
+public:
+    /// Only the first call does anything.
+    void SetUp();
+    /// Forward is selected.
+    void PlayMotion(bool forward);
+    /// Leaves the caption as it is.
+    void PlayMotion_Back();
+
+private:
+    void OnCreated() override { SetUp(); }
+    void OnFixedStep() override;
+
+    template <class T>
+    Ref<T> AddTween(const Ref<Node>& target, decltype(T::to) to);
+
+    /// The face.
+    Ref<Node> _Target_1;
+    /// When this is set, the face also turns black and `_Target_3` fades and turns grey.
+    Ref<Node> _Target_2;
+    Ref<Node> _Target_3;
+    /// A fade of the template's own, started by every PlayMotion.
+    Ref<ui::Tweener> _cpn2;
+    /// The caption's panel.
+    Ref<ui::ScrollView> _ScrollView;
+    std::vector<Ref<ui::Tweener>> _TweenerList;
+    bool _mode = false;
+
+    FIELDS(_Target_1, _Target_2, _Target_3, _cpn2, _ScrollView);
+};
