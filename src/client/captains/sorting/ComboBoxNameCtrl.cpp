@@ -38,7 +38,9 @@ void ComboBoxNameCtrl::InitComboBoxNameCtrl() {
     m_NameLabel = GetComponent<ui::Label>();
     const int window = FlowMgr::GetCurrUIIdx();
     if (window == Scene::HeroInfo || window == Scene::FormatInfo) {
-        m_SortKey = window == Scene::HeroInfo ? engine::Preferences::GetInt(HEROINFO_HERO_LIST_DEFAULT_SORT_KEY, kByPower) : kRecommended;
+        m_SortKey = window == Scene::HeroInfo
+                        ? engine::Preferences::GetInt(HEROINFO_HERO_LIST_DEFAULT_SORT_KEY, kByPower)
+                        : kRecommended;
         m_NameLabel->SetText(Format::GetTextData(m_SortKey));
     }
     DetectSelectComboBoxItem(std::string(m_NameLabel->Text()));

@@ -18,7 +18,9 @@ public:
     static constexpr std::string_view HEROINFO_HERO_LIST_DEFAULT_SORT_KEY = "HeroInfoHeroListDefaultSortKey";
     static constexpr std::string_view FORMATINFO_HERO_LIST_DEFAULT_SORT_KEY = "FormatInfoHeroListDefaultSortKey";
 
-    void RegisterOnDetectHeroListCallback(Action<HeroInfoEnums::HeroListSortType> callback) { OnDetectHeroListCallback = std::move(callback); }
+    void RegisterOnDetectHeroListCallback(Action<HeroInfoEnums::HeroListSortType> callback) {
+        OnDetectHeroListCallback = std::move(callback);
+    }
     /// Shows and applies the entry that the open window starts with. Register the callback first.
     void InitComboBoxNameCtrl();
     /// `text` is an entry's name, or its text id in digits.

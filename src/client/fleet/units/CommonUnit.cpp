@@ -244,7 +244,10 @@ void CommonUnit::PlaySelection(int type, bool selected) {
     const float filled = selected ? 1 : 0;
     SelectedTop->direction = type == 0 ? ui::ProgressBar::Direction::Right : ui::ProgressBar::Direction::Left;
     m_Selection.Kill();
-    m_Selection = Tween::Sequence()
-        .Then(Tween::Value(1 - filled, filled, AnimDuration, {SelectedTop, &ui::ProgressBar::SetValue}).Eased(_ease))
-        .With(Tween::MoveLocalAxis(SelectedBot, kAxisY, selected ? SelectedBotPos : OriginBotPos, AnimDuration).Eased(_ease));
+    m_Selection =
+        Tween::Sequence()
+            .Then(
+                Tween::Value(1 - filled, filled, AnimDuration, {SelectedTop, &ui::ProgressBar::SetValue}).Eased(_ease))
+            .With(Tween::MoveLocalAxis(SelectedBot, kAxisY, selected ? SelectedBotPos : OriginBotPos, AnimDuration)
+                      .Eased(_ease));
 }

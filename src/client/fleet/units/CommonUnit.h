@@ -18,7 +18,7 @@ class DragRelay;
 class Label;
 class ProgressBar;
 class Sprite;
-}
+}  // namespace ui
 struct CaptainInstance;
 struct ShipInstancePlugin;
 

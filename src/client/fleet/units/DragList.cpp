@@ -61,7 +61,8 @@ void DragList::_InitSlots() {
         const Ref<Node> slot = _ItemSlot[i];
         if (const Ref<Node> button = slot->Find("Btn")) {
             ui::Listen(button).click = {this, [this, i] { _OnClick_ItemSlot(i); }};
-            ui::Listen(button).press = {this, [this, i](Ref<Node>, bool down) { down ? _OnPress_ItemSlot(i) : _OnRelease_ItemSlot(); }};
+            ui::Listen(button).press = {
+                this, [this, i](Ref<Node>, bool down) { down ? _OnPress_ItemSlot(i) : _OnRelease_ItemSlot(); }};
         }
         _Bounds_ItemSlot.push_back(ScreenRectAround(slot, SlotSize(slot)));
         AddHoverTween(slot);
@@ -73,7 +74,8 @@ void DragList::_InitList() {
     MeasureRows();
     for (int i = 0; i < engine::Count(_ItemList); ++i) {
         if (const Ref<Node> button = _ItemList[i]->Find("Btn")) {
-            ui::Listen(button).press = {this, [this, i](Ref<Node>, bool down) { down ? _OnPress_ItemList(i) : _OnRelease_ItemList(); }};
+            ui::Listen(button).press = {
+                this, [this, i](Ref<Node>, bool down) { down ? _OnPress_ItemList(i) : _OnRelease_ItemList(); }};
         }
     }
 }
@@ -138,7 +140,8 @@ void DragList::_OnRelease_ItemList() {
     const int index = std::exchange(_Press_ItemList, -1);
     if (index < 0) return;
     const Ref<Node> row = index < engine::Count(_ItemList) ? _ItemList[index] : nullptr;
-    const auto hit = std::ranges::find_if(_Bounds_ItemSlot, [](Rect slot) { return slot.Contains(engine::Input::Pointer()); });
+    const auto hit =
+        std::ranges::find_if(_Bounds_ItemSlot, [](Rect slot) { return slot.Contains(engine::Input::Pointer()); });
     if (_Item_Clone && _Item_Clone->IsActive() && hit != _Bounds_ItemSlot.end()) {
         const auto slot = static_cast<int>(hit - _Bounds_ItemSlot.begin());
         OnDropped(_ItemSlot[slot], row);

@@ -9,7 +9,7 @@
 namespace ui {
 class ScrollView;
 class Tweener;
-}
+}  // namespace ui
 
 /// Animates a side tab between its two looks: the face slides out and turns opaque, and the caption wipes in.
 class TabMotion_A : public engine::Component {

@@ -28,9 +28,9 @@ void DropDown::Open() {
         line->SetActive(true);
         line->FindInChildren<Label>()->SetText(item);
         Listen(line).click = {this, [this, item] {
-            Close();
-            onChosen(item);
-        }};
+                                  Close();
+                                  onChosen(item);
+                              }};
     }
     menu->SetActive(true);
     row->FindInParents<Grid>()->Reposition();
