@@ -8,4 +8,6 @@ public:
     void SetUp();
     void SetPageInfo();
     void SetPageInfo(int activityIdx);
+    static inline bool IsTutorailFirstDone = false;
+    void RegisterOnCloseUIAction(Action<> action);
 };

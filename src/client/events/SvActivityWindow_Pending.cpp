@@ -12,3 +12,7 @@ void SvActivityWindow::SetPageInfo() {
 void SvActivityWindow::SetPageInfo(int) {
     NotBuilt("SvActivityWindow::SetPageInfo");
 }
+
+void SvActivityWindow::RegisterOnCloseUIAction(Action<>) {
+    NotBuilt("SvActivityWindow::RegisterOnCloseUIAction");
+}

@@ -26,4 +26,5 @@ public:
     Maybe<UserMapInfo> currViewPos;
     Vec3 GetTroopScreenPos(int64_t objID);
     Ref<engine::Component> GetMapObjectInfo(int64_t objID);
+    Ref<Node> m_TutorialHeroObj;
 };

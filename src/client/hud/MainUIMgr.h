@@ -19,4 +19,6 @@ public:
     void BtnClick_Galaxy(Ref<Node> btn);
     void PlayWarningRedEff_Tutorial();
     Ref<Node> MissionDoneAnchor();
+    int currentFlow = -1;
+    void ShowTroopInfoQueueList(bool bShow);
 };

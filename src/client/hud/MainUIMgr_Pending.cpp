@@ -45,3 +45,7 @@ Ref<Node> MainUIMgr::MissionDoneAnchor() {
     NotBuilt("MainUIMgr::MissionDoneAnchor");
     return {};
 }
+
+void MainUIMgr::ShowTroopInfoQueueList(bool) {
+    NotBuilt("MainUIMgr::ShowTroopInfoQueueList");
+}

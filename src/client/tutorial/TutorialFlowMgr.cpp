@@ -10,8 +10,13 @@
 #include "client/core_bridge/SysPluginData.h"
 #include "client/core_bridge/facades/SysPluginHome.h"
 #include "client/core_bridge/facades/SysPluginTutorialFlow.h"
+#include "client/events/SvActivityWindow.h"
+#include "client/fleet/formation/Format_Manager.h"
+#include "client/fleet/troops/UITroopInfoMain.h"
+#include "client/galaxy/GalaxyMain.h"
 #include "client/home/MyHome.h"
 #include "client/home/camera/AutoCamera.h"
+#include "client/hud/MainUIMgr.h"
 #include "client/hud/touch/TouchBase.h"
 #include "client/publisher_sdk/VYXGameSDK.h"
 #include "client/publisher_sdk/services/VYXAdvertisementSDK.h"
@@ -26,7 +31,6 @@
 #include "client/ui/foundation/text/Format.h"
 #include "core_api/enums/GameStateType.h"
 #include "core_api/records/HomeRecords.h"
-#include "platform/base/NotBuilt.h"
 #include "platform/device/Preferences.h"
 
 namespace {
@@ -41,6 +45,13 @@ constexpr int kDialogueIdLimit = 1000;
 constexpr int kOpeningVideoSwitch = 2313;
 constexpr int kOpeningVideo = 1;
 constexpr int kOverlayDepth = 10000;
+constexpr int kHomeLayout = 1;
+
+// The troop that the opening tutorial sends out. The troop panel drops its icon only at a step that has no row.
+constexpr int kTutorialTroop = 1;
+constexpr int kFirstTroopStep = 46;
+constexpr int kLastTroopStep = 51;
+constexpr int kCleanTroopListStep = 100;
 
 constexpr TextId kRewardTitle{900120};
 constexpr TextId kRewardLine{900186};
@@ -396,7 +407,13 @@ void TutorialFlowMgr::EndTutorial_Immediately() {
 }
 
 void TutorialFlowMgr::ShowSvActivityWindow() {
-    NotBuilt("SvActivityWindow");
+    if (!MainUIMgr::instance || MainUIMgr::instance->currentFlow != kHomeLayout) {
+        SvActivityWindow::IsTutorailFirstDone = true;
+    } else if (PopWindowManager::instance->ShowSvActivityWindow(0, true)) {
+        PopWindowManager::instance->svActivityWindow->RegisterOnCloseUIAction(&VYXGameSDK::ShowTutorialEndEffect);
+    } else {
+        VYXGameSDK::ShowTutorialEndEffect();
+    }
 }
 
 void TutorialFlowMgr::OnReconnecting() {
@@ -414,6 +431,12 @@ void TutorialFlowMgr::ReConnetWork() {
 }
 
 void TutorialFlowMgr::RemoveTutorialMyTroop() {
-    if (!IsInStartTutorial() || currID < 46 || currID > 51) return;
-    NotBuilt("Format_Manager::RemoveTroop");
+    if (!IsInStartTutorial() || currID < kFirstTroopStep || currID > kLastTroopStep) return;
+    if (!GalaxyMain::instance || !GalaxyMain::instance->m_TutorialHeroObj) return;
+    Format_Manager::Instance().RemoveTroop(kTutorialTroop);
+    const int step = std::exchange(currID, kCleanTroopListStep);
+    MainUIMgr::instance->ShowTroopInfoQueueList(true);
+    MainUIMgr::instance->ShowTroopInfoQueueList(false);
+    if (UITroopInfoMain::instance) UITroopInfoMain::instance->Tutorial_ForceCleanTroopList();
+    currID = step;
 }

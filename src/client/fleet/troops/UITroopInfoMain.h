@@ -7,4 +7,5 @@ class UITroopInfoMain : public engine::Component {
 public:
     static inline Ref<UITroopInfoMain> instance;
     void ShowTroopInfoMain(bool show);
+    void Tutorial_ForceCleanTroopList();
 };

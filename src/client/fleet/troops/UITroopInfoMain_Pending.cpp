@@ -4,3 +4,7 @@
 void UITroopInfoMain::ShowTroopInfoMain(bool) {
     NotBuilt("UITroopInfoMain::ShowTroopInfoMain");
 }
+
+void UITroopInfoMain::Tutorial_ForceCleanTroopList() {
+    NotBuilt("UITroopInfoMain::Tutorial_ForceCleanTroopList");
+}

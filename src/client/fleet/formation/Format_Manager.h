@@ -1,0 +1,10 @@
+#pragma once
+
+#include "platform/base/Delegate.h"
+
+/// Keeps the player's troops for the troop-editing pages.
+class Format_Manager {
+public:
+    static Format_Manager& Instance();
+    void RemoveTroop(int troop_id);
+};

@@ -1,0 +1,11 @@
+#include "client/fleet/formation/Format_Manager.h"
+#include "platform/base/NotBuilt.h"
+
+Format_Manager& Format_Manager::Instance() {
+    static Format_Manager inert;
+    return inert;
+}
+
+void Format_Manager::RemoveTroop(int) {
+    NotBuilt("Format_Manager::RemoveTroop");
+}
