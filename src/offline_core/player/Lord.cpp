@@ -1,0 +1,149 @@
+#include "offline_core/player/Lord.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "core_api/enums/GameResult.h"
+#include "offline_core/galaxy/map/Neighbours.h"
+#include "offline_core/player/Account.h"
+#include "offline_core/player/Player.h"
+#include "offline_core/tables/SharedRows.h"
+
+namespace offline {
+
+OFFLINE_DOMAIN(Lord, Stage::Progress);
+
+namespace {
+
+constexpr int kExperiencePerDeed = 10;
+constexpr std::size_t kLongestName = 31;
+constexpr int kNameCard = 6101;
+constexpr int kNickNameCard = 6201;
+constexpr int kRenameCredits = 200;
+
+bool IsWellFormed(const std::string& name) {
+    const auto isForbidden = [](unsigned char c) { return c < ' ' || c == '[' || c == ']'; };
+    return name.find_first_not_of(' ') != std::string::npos && name.size() <= kLongestName &&
+           std::ranges::none_of(name, isForbidden);
+}
+
+}  // namespace
+
+int Lord::ExperienceOf(int level) {
+    const LordLvData* row = lordLevelTable.Find(level);
+    return row ? row->m_EXP : 0;
+}
+
+int Lord::Experience() const {
+    return ExperienceOf(The<Player>().Profile().level - 1) + m_State.earned;
+}
+
+Result Lord::Wear(int lordId) {
+    if (!portraitTable.Find(lordId)) return kInvalid;
+    if (!The<Account>().HasPortrait(lordId)) return kFail;
+    The<Player>().Profile().portrait = lordId;
+    return kSuccess;
+}
+
+Result Lord::Unlock(int lordId) {
+    const CommanderData* row = portraitTable.Find(lordId);
+    if (!row) return kInvalid;
+    if (The<Account>().HasPortrait(lordId) || row->m_UnlockCondition == CommanderData::BY_ACTIVITY) return kFail;
+    const Stack price = row->m_UnlockCondition == CommanderData::BY_CREDITE
+                            ? Stack{kCredits, row->m_UnlockValue1}
+                            : Stack{row->m_UnlockValue1, row->m_UnlockValue2};
+    if (!The<Wallet>().Charge({price})) return kNotEnoughResources;
+    The<Account>().UnlockPortrait(lordId);
+    return kSuccess;
+}
+
+Result Lord::CheckName(const std::string& name) const {
+    if (!IsWellFormed(name)) return kInvalid;
+    if (name == The<Player>().Profile().name) return GameResult::LORD_NAME_SAME;
+    const auto bearsIt = [&](const Base& base) { return !IsSelf(base.id) && base.name == name; };
+    return std::ranges::any_of(The<Neighbours>().All(), bearsIt) ? GameResult::LORD_NAME_EXIST : kSuccess;
+}
+
+Result Lord::Rename(int type, const std::string& name, bool withCredits) {
+    if ((type != kName && type != kNickName) || !IsWellFormed(name)) return kInvalid;
+    PlayerState& profile = The<Player>().Profile();
+    std::string& current = type == kName ? profile.name : profile.nickName;
+    if (name == current) return GameResult::LORD_NAME_SAME;
+    if (const Result result = type == kName ? CheckName(name) : kSuccess; result != kSuccess) return result;
+
+    const Stack card{type == kName ? kNameCard : kNickNameCard, 1};
+    if (!The<Wallet>().Charge({withCredits ? Stack{kCredits, kRenameCredits} : card})) return kNotEnoughResources;
+    current = name;
+    return kSuccess;
+}
+
+std::optional<QueryLordDetailInfo> Lord::DetailOf(std::int64_t playerId) const {
+    const std::optional<Base> base = The<Neighbours>().Find(playerId);
+    if (!base) return {};
+    QueryLordDetailInfo detail;
+    detail.UserId = playerId;
+    detail.PlayerName = base->name;
+    detail.KillCount = static_cast<uint32_t>(base->kills);
+    detail.CombatPower = static_cast<uint32_t>(base->power);
+    detail.VipLv = static_cast<uint8_t>(IsSelf(playerId) ? The<Player>().Profile().vipLevel : 0);
+    detail.Lv = static_cast<uint8_t>(base->level);
+    detail.LoadId = static_cast<uint16_t>(base->portrait);
+    detail.GuildId = base->guild;
+    return detail;
+}
+
+std::optional<QueryLordStatistics> Lord::StatisticsOf(std::int64_t playerId) const {
+    const std::optional<Base> base = The<Neighbours>().Find(playerId);
+    if (!base) return {};
+    const bool self = IsSelf(playerId);
+    // A neighbour's power is one figure, which is shown in four equal parts.
+    const auto power = [&](Power kind) {
+        return static_cast<uint32_t>(self ? The<Player>().CombatPower(kind) : base->power / 4);
+    };
+    QueryLordStatistics figures = self ? m_State.record : QueryLordStatistics{};
+    figures.kill = static_cast<uint32_t>(base->kills);
+    figures.shipTroopPow = power(Power::Ships);
+    figures.captainPow = power(Power::Captains);
+    figures.buildingPow = power(Power::Buildings);
+    figures.myTechPow = power(Power::Research);
+    figures.historyTopPow = std::max(figures.historyTopPow, static_cast<uint32_t>(base->power));
+    return figures;
+}
+
+void Lord::Connect() {
+    OnDeed([this](const Deed& deed) { Hear(deed); });
+}
+
+void Lord::Tick() {
+    const std::int64_t power = The<Player>().CombatPower();
+    m_State.record.historyTopPow = std::max(m_State.record.historyTopPow, static_cast<uint32_t>(power));
+    if (std::exchange(m_ToldPower, power) != power) powerChanged.Post(static_cast<int>(power));
+}
+
+void Lord::Hear(const Deed& deed) {
+    QueryLordStatistics& record = m_State.record;
+    switch (deed.kind) {
+        case DeedKind::PlayerLevelled: {
+            const int level = static_cast<int>(deed.amount);
+            const int rest = ExperienceOf(level - 1) - ExperienceOf(level - 2) - std::exchange(m_State.earned, 0);
+            experienceGained.Post(std::max(rest, 0), 1);
+            break;
+        }
+        case DeedKind::BuildingUpgraded:
+        case DeedKind::TechResearched: Earn(kExperiencePerDeed); break;
+        case DeedKind::PirateBeaten: ++record.win; break;
+        case DeedKind::BaseAttacked: ++(deed.subject ? record.win : record.lose); break;
+        case DeedKind::Scouted: ++record.scout; break;
+        case DeedKind::ResourceGathered: record.totalgatherRes += static_cast<uint32_t>(deed.amount); break;
+        default: break;
+    }
+}
+
+void Lord::Earn(int experience) {
+    const int gain = std::min(experience, ExperienceOf(The<Player>().Profile().level) - 1 - Experience());
+    if (gain <= 0) return;
+    m_State.earned += gain;
+    experienceGained.Post(gain, 0);
+}
+
+}  // namespace offline
