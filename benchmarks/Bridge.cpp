@@ -1,5 +1,6 @@
 #include "Figure.h"
 #include "core_api/Session.h"
+#include "driver/Driver.h"
 #include "platform/scene/Time.h"
 #include "support/CoreSession.h"
 
@@ -12,6 +13,14 @@ FIGURE(BridgeCall, "bridge.call_ns") {
 FIGURE_ONCE(BridgeBoot, "bridge.boot_ms", 1) {
     CoreSession session;
     for (auto _ : state) session.Boot();
+}
+
+FIGURE_ONCE(GameBoot, "test.boot_ms", 1) {
+    std::optional<Driver> driver;
+    for (auto _ : state) {
+        driver.emplace().WaitFor("the sign-in",
+                                 [] { return SysPlugin::instance && SysPlugin::instance->IsDataComplete(); });
+    }
 }
 
 FIGURE_ONCE(CorePump, "core.pump_us", 100'000) {

@@ -54,7 +54,8 @@ void Game::Run() {
     using Clock = std::chrono::steady_clock;
     for (Clock::time_point due = Clock::now(); !HasQuit();) {
         Step();
-        const int rate = m_Window && m_Window->IsMinimised() ? kMinimisedFrameRate : engine::Screen::FrameRateLimit();
+        const int usual = engine::Screen::IsUncapped() ? 0 : engine::Screen::FrameRateLimit();
+        const int rate = m_Window && m_Window->IsMinimised() ? kMinimisedFrameRate : usual;
         const auto frame = std::chrono::nanoseconds(rate > 0 ? std::nano::den / rate : 0);
         due = std::max(due + frame, Clock::now());
         std::this_thread::sleep_until(due);

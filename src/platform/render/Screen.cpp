@@ -12,6 +12,7 @@ struct State {
 } screen;
 
 int frameRateLimit = Screen::kDefaultFrameRate;
+int uncappedCount = 0;
 Orientation heldAs = Orientation::LandscapeLeft;
 
 }  // namespace
@@ -49,6 +50,18 @@ Orientation Screen::GetOrientation() {
 
 void Screen::SetOrientation(Orientation orientation) {
     heldAs = orientation;
+}
+
+Screen::Uncapped::Uncapped() {
+    ++uncappedCount;
+}
+
+Screen::Uncapped::~Uncapped() {
+    --uncappedCount;
+}
+
+bool Screen::IsUncapped() {
+    return uncappedCount > 0;
 }
 
 int Screen::FrameRateLimit() {

@@ -28,9 +28,18 @@ public:
     static void SetSize(int width, int height);
     static void SetSafeArea(const Rect& area);
 
-    /// Frames a second; 0 lifts the limit, as behind a loading screen.
+    /// Frames a second; 0 is no limit.
     static int FrameRateLimit();
     static void SetFrameRateLimit(int limit);
+
+    /// Lifts the limit for as long as it lives, for loading that advances frame by frame.
+    class Uncapped {
+    public:
+        Uncapped();
+        Uncapped(const Uncapped&) = delete;
+        ~Uncapped();
+    };
+    static bool IsUncapped();
 
     /// Fires after the size or the safe area has changed.
     static Event<>& Resized();

@@ -1,10 +1,33 @@
 #pragma once
 
-#include "platform/scene/Component.h"
+#include <string_view>
 
-/// Feeds touches to the home base.
+#include "client/hud/touch/CameraSetting.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/Layers.h"
+
+/// Runs the home base's touch controller, while no window is open.
 class LinkHomeTouch : public engine::Component {
 public:
+    /// The one that is enabled.
     static inline Ref<LinkHomeTouch> instance;
+
+    /// The layers that a finger picks; `hitLayers` in a template names them.
+    engine::LayerMask HitLayerMask = 0;
+    Shared<GameTouch::GameTouchHome> m_GameTouchHome;
     bool Pause = false;
+    /// Shows the controller's state on the screen.
+    bool m_Debug = false;
+
+    bool ReadAttribute(std::string_view name, std::string_view value) override;
+
+private:
+    void OnCreated() override;
+    void OnEnabled() override;
+    void OnDisabled() override;
+    void OnFrame() override;
+    void ShowDebugOverlay();
+
+    Ref<Node> m_Overlay;
+    FIELDS(HitLayerMask);
 };

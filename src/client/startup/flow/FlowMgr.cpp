@@ -14,6 +14,7 @@
 #include "client/startup/system/MessageBoard.h"
 #include "client/ui/foundation/PopWindowManager.h"
 #include "client/ui/foundation/UIManager.h"
+#include "platform/animation/Animator.h"
 #include "platform/base/NotBuilt.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/ComponentType.h"
@@ -29,7 +30,13 @@ constexpr float kOutAnimationSeconds = 0.15f;
 constexpr const char* kUnknownScene = "[LoadScene] sceneNameHolder is null";
 
 /// False when the scene's "UI Root" has no animator.
-bool TriggerRootAnimator(Ref<engine::Scene>, std::string_view) {
+bool TriggerRootAnimator(Ref<engine::Scene> scene, const char* trigger) {
+    for (const Ref<Node>& root : scene->Roots()) {
+        const Ref<engine::Animator> animator = root->GetComponent<engine::Animator>();
+        if (!animator || root->Name() != "UI Root") continue;
+        animator->SetTrigger(trigger);
+        return true;
+    }
     return false;
 }
 
@@ -212,11 +219,13 @@ void FlowMgr::RefreshDepth(Ref<Node> rootObj) {
 
 void FlowMgr::BigLoadingStart() {
     m_BigLoadingComplete = false;
+    m_Uncapped.emplace();
     m_Covers->ShowBigLoading();
 }
 
 void FlowMgr::BigLoadingEnd() {
     m_Covers->HideBigLoading();
+    m_Uncapped.reset();
     m_BigLoadingComplete = true;
     if (MainUIMgr::instance) MainUIMgr::instance->InitBuffBar();
 }

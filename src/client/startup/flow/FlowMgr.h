@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "client/startup/flow/Scenes.h"
+#include "platform/render/Screen.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Scene.h"
 
@@ -198,6 +199,7 @@ private:
     int m_CurrMaxDepth = kBaseDepth;
     int m_PendingLoads = 0;
     bool m_BigLoadingComplete = false;
+    std::optional<engine::Screen::Uncapped> m_Uncapped;
     int HomeJumpBuildType = 0;
     int HomeJumpBuildingPos = 0;
     Ref<LoadingCovers> m_Covers;

@@ -89,7 +89,6 @@ Task StartGame::Run() {
 
 Task StartGame::LoadPopUps() {
     if (!PopWindowManager::instance) {
-        if (!FlowMgr::instance->HasScene(Scene::PopWindow)) co_return;
         FlowMgr::instance->LoadScene(Scene::PopWindow);
         while (!PopWindowManager::instance) co_await Wait::Frame();
     }
@@ -160,6 +159,7 @@ Task StartGame::LoadTables() {
         m_View->SetProgress(engine::math::Lerp(kTablesFrom, kTablesTo, share));
     };
 
+    const engine::Screen::Uncapped uncapped;
     m_View->SetStep(kReadingTables);
     feed->Init();
     while (!feed->bLoadXMLFinish) {

@@ -3,6 +3,7 @@
 #include "client/tools/MemoryShower.h"
 #include "platform/audio/Audio.h"
 #include "platform/device/Preferences.h"
+#include "platform/render/Graphics.h"
 
 namespace {
 
@@ -54,6 +55,7 @@ QualityType LinkSystem::GetSysSettingQuality() {
 
 void LinkSystem::SetQuality(QualityType quality) {
     currQualityType = quality;
+    engine::Graphics::Quality().imageEffects = quality == QualityType::HIGH;
     Preferences::SetInt(kQualityKey, static_cast<int>(quality));
     Preferences::Save();
 }

@@ -28,6 +28,7 @@ void InfiniteScrollView::SetUp(bool bReverse) {
     itemCollectionPool_.clear();
     for (int i = 0; i < poolSize; ++i) {
         const Ref<Node> node = ui::AddChild(ui_Table->GetNode(), itemCollectionPrefab);
+        node->SetActive(true);
         node->SetName(engine::Compose("itemCollection{0:D3}", i));
         const Row row = itemCollectionPool_.emplace_back(node->Child<InfiniteItemCollection>("."));
         row->RegisterOnClick({this, &InfiniteScrollView::OnClick_});

@@ -7,7 +7,7 @@
 /// A NormalScrollView on the child "ScrollViewPanel" that can also size itself and scroll to a row.
 class SimpleScrollView : public NormalScrollView {
 public:
-    // What ApplyLayoutSettings applies.
+    // What ApplyLayoutSettings applies. A template gives the first two to the widget instead.
     Vec2 size{1, 1};
     int depth = 0;
     bool autoTable = false;
@@ -28,5 +28,5 @@ private:
     std::string_view ViewPath() const override { return "ScrollViewPanel"; }
     Task SetNewPosition(int curIdx, int height);
 
-    FIELDS(size, depth, autoTable, tableOffset_Y, tableOffset_X);
+    FIELDS(autoTable, tableOffset_Y, tableOffset_X);
 };

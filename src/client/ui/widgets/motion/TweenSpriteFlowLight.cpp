@@ -3,6 +3,7 @@
 #include "platform/scene/ComponentType.h"
 #include "platform/ui/Sprite.h"
 
+REGISTER_COMPONENT_AS("Vec2Tweener", ui::ValueTweener<Vec2>);
 REGISTER_COMPONENT(TweenSpriteFlowLight);
 
 void TweenSpriteFlowLight::SetValue(Vec2 value) {

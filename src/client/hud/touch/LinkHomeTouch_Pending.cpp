@@ -1,2 +1,0 @@
-#include "client/hud/touch/LinkHomeTouch.h"
-#include "platform/base/NotBuilt.h"

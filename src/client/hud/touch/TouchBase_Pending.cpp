@@ -1,6 +1,0 @@
-#include "client/hud/touch/TouchBase.h"
-#include "platform/base/NotBuilt.h"
-
-void TouchBase::SwitchZoomAndCamMove(bool) {
-    NotBuilt("TouchBase::SwitchZoomAndCamMove");
-}

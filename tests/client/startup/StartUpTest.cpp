@@ -1,0 +1,41 @@
+#include "app/GameOptions.h"
+#include "client/core_bridge/SysPlugin.h"
+#include "client/startup/system/LinkSystem.h"
+#include "client/ui_foundation/WindowTest.h"
+#include "driver/Driver.h"
+#include "harness/ExpectedError.h"
+#include "platform/base/Files.h"
+#include "platform/scene/World.h"
+
+namespace {
+
+using StartUp = WindowTest;
+
+TEST_F(StartUp, AFullReLoginWorksTwiceRunningAndLeavesTheBackKeyWorking) {
+    for (int round = 0; round < 2; ++round) {
+        const Ref<SysPlugin> before = SysPlugin::instance;
+        LinkSystem::instance->ReStartApp();
+        driver.WaitFor("the old hub to go", [&] { return !before; });
+        SetUp();
+    }
+    driver.Play("back\n expect \"Do you want to leave the game?\"");
+}
+
+TEST_F(StartUp, AfterAReconnectTheBackKeyStillClosesWindows) {
+    driver.Core("DropConnection");
+    driver.Wait(5);
+    EXPECT_TRUE(SysPlugin::instance->IsDataComplete());
+    driver.Play("back\n expect \"Please Confirm\"\n back\n absent \"Please Confirm\"");
+}
+
+TEST(SignInGate, ARefusalEndsInAMessageThatQuits) {
+    GameOptions options;
+    options.dataDir = engine::DataFolder();
+    engine::WriteFile(options.dataDir / "publisher.json", R"({"refuseSignIn": "BANNED"})");
+    Driver driver(options);
+    const ExpectedError logged("BANNED");
+    driver.Play("until \"You could not be signed in (BANNED).\"\n wait 0.5\n shot startup-refused\n tap OK");
+    EXPECT_TRUE(engine::World::IsQuitting());
+}
+
+}  // namespace
