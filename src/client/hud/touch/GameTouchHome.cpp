@@ -93,7 +93,7 @@ void GameTouchHome::CameraMove(Vec3 offset, Vec3 movePos) {
     if (bBlockForceMoveStep2) return;
     movePos = ClampFlick(movePos, kStrongestFlick);
     OnTouchDown(movePos);
-    if (MovingBg::instance) MovingBg::instance->MovingBG(offset);
+    if (MovingBg::instance) MovingBg::instance->AddForce(offset.XY());
     m_Rigidbody->Push(-movePos);
 }
 

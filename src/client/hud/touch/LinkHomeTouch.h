@@ -1,5 +1,7 @@
 #pragma once
 
+#include "client/hud/touch/GameTouchHome.h"
+
 #include <string_view>
 
 #include "client/hud/touch/CameraSetting.h"
