@@ -1,12 +1,14 @@
 #include "client/core_bridge/facades/SysPluginLord.h"
 
 #include "client/core_bridge/SysPlugin.h"
+#include "client/ui/widgets/portraits/UI_UserHeadMgr.h"
 
 REGISTER_FACADE(SysPluginLord, Lord);
 
 void SysPluginLord::InitGamePlayer() {
     core_api::GamePlayer_RegistLordAddExp(CoreCallback<&UpdateLordExp>);
     core_api::GamePlayer_RegistCombatPointChange(CoreCallback<&_CallBack_UpdatePlayerInfo>);
+    UI_UserHeadMgr::Instance().SetUp();
 }
 
 void SysPluginLord::UpdateLordExp(int addValue, int status) {

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "platform/base/Delegate.h"
+#include "platform/base/Format.h"
+#include "platform/base/Shared.h"
+#include "platform/base/Task.h"
+#include "platform/render/Texture.h"
+
+/// Fetches the pictures that players have uploaded in place of a portrait.
+class HeadImages {
+public:
+    /// A picture goes when the last who holds it does.
+    using Picture = Shared<engine::Texture>;
+
+    /// The publisher's file server, with no path. While it is empty, nothing is fetched from it.
+    static inline std::string storageHost;
+
+    /// On the file server or, when Lord_Head::gUsingURL is off, at AvatarUrl. Empty when that is not set up.
+    static std::string UrlOf(int64_t playerId);
+    /// At the address in the core's configuration.
+    static std::string AvatarUrl(int64_t playerId);
+    /// Behind the network-wait veil. When no picture comes, the player is shown `failure` and `done` is not called.
+    static Task Download(std::string url, std::string failure, Action<Picture> done);
+    static Task Download(int64_t playerId, Action<Picture> done);
+    /// Empty, with a warning logged, for what is no picture or an enormous one.
+    static Picture Decode(std::string_view bytes, std::string_view name);
+    static std::string PortraitPath(std::string_view iconName) {
+        return engine::Compose("Icons/Portrait/{0}.png", iconName);
+    }
+};
