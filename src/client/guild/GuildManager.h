@@ -10,4 +10,6 @@ public:
     void TriggerJoinGuildIsFull();
     void TriggerJoinGuildIsCancelInvite();
     void TriggerJoinGuildIsDismiss();
+    static bool CheckAddHelpAndVipFree(int sequenceType, int sequenceID, int areaID, int slotNumber);
+    static bool IsSelfGuildInfoExist();
 };

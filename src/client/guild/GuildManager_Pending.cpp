@@ -21,3 +21,13 @@ void GuildManager::TriggerJoinGuildIsCancelInvite() {
 void GuildManager::TriggerJoinGuildIsDismiss() {
     NotBuilt("GuildManager::TriggerJoinGuildIsDismiss");
 }
+
+bool GuildManager::CheckAddHelpAndVipFree(int, int, int, int) {
+    NotBuilt("GuildManager::CheckAddHelpAndVipFree");
+    return {};
+}
+
+bool GuildManager::IsSelfGuildInfoExist() {
+    NotBuilt("GuildManager::IsSelfGuildInfoExist");
+    return {};
+}

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "client/home/HomePlace.h"
 #include "core_api/records/HomeRecords.h"
 #include "platform/physics/Physics.h"
 #include "platform/render/Camera.h"
@@ -106,7 +107,7 @@ public:
     /// Shows the new level of a slot whose job was finished early.
     void BuildLvUp(int CustomArea, int CustomSlot, bool PlayEffect);
     void ComingSoon();
-    static void GetAllBuildDataIDRes(std::span<const int> ids);
+    static void GetAllBuildDataIDRes(std::span<const int> /*ids*/) {}
     void OnRefresh();
     void RemoveHomeProgressBySeqID(int seqID);
 
@@ -245,11 +246,10 @@ public:
     int AreaBuilding_Upgrade_BuildID = 0;
 
 private:
-    /// An area and a slot; none by default.
-    struct Place {
-        int area = -1;
-        int slot = -1;
-        bool operator==(const Place&) const = default;
+    /// A request that waits for its answer.
+    struct Request {
+        HomePlace place;
+        bool instant = false;
     };
 
     void OnCreated() override;
@@ -272,6 +272,8 @@ private:
     void CollectDamageFX();
     Task ILoadAirShipView();
 
+    /// The components of a place: one, or the two towers of the force field.
+    std::vector<Ref<BuildingData>> BuildingsAt(HomePlace place);
     static std::vector<int> PositionsUnderWork();
     static Maybe<BuildData> StandingRow(int area, int slot);
 
@@ -280,35 +282,37 @@ private:
     static void AreaBuilding_UpgradeRes(int result);
     static void AreaBuilding_CancelRes(int result);
     static void AreaBuilding_RemoveResp(int result);
-    void SelectIfGiven(int area, int slot);
-    void FinishRequest(int result, Place place);
-    void RestoreSlot(Place place);
-    void RenewNameLabel(Place place);
+    HomePlace SelectIfGiven(int area, int slot);
+    static Maybe<Request> TakeAnswered(std::deque<Request> MyHome::* pending, int result, std::string_view handler);
+    void PlayLevelUp(HomePlace place, bool playEffect);
+    void EndWorkLooks(HomePlace place);
+    void RestoreSlot(HomePlace place);
+    void RenewNameLabel(HomePlace place);
     void SeqChangeNotifyResp(int sequence_type, int sequence_id);
     void SeqCompleteNotifyResp(std::span<const int> triples);
-    bool FinishBuildJob(int jobId);
+    void FinishBuildJob(int jobId);
     void OnRespSequenceChange(int64_t marchID);
 
-    static void _GetDefData_Callback(int size, const int* data);
+    static SequenceData WithSecondsLeft(SequenceData job);
+    static void _GetDefData_Callback(std::span<const int> assignments);
     void RefreshBuildQueue(int type, int area);
     void RefreshCenterArea();
-    void RefreshMilitaryArea();
-    void RefreshFactoryEffects();
+    void RefreshFactories();
+    void RefreshRepairDocks();
     void AddProgress(int type, const SequenceData& job, int area, int slot);
     Ref<BuildingWorkState> WorkStateAt(int area, int slot);
 
-    Maybe<BuildData> PlaceBuilding(int area, int slot, bool showEffect);
-    void ShowOnTwinTower(int area, int slot);
+    Maybe<BuildData> PlaceBuilding(int area, int slot);
 
     void OnTouchUpInTutorial();
     void ToggleMenu();
     void ClearEmptySlotChoice();
 
-    Place PlaceOfType(int buildType);
-    Ref<BuildingData> SelectPlace(Place place);
-    void onAutoEnter_Step2(int enter);
+    HomePlace PlaceOfType(int buildType);
+    Ref<BuildingData> SelectPlace(HomePlace place);
+    void onAutoEnter_Step2(Ref<BuildingData> building, int enter);
     void RestartInfoRoutine();
-    Maybe<BuildData> FirstRowOfSelection() const;
+    static Maybe<BuildData> FirstRowAt(HomePlace place);
 
     void ReplayTap(std::string_view colliderName);
     void PressUpgradeButton(int buildPos);
@@ -337,11 +341,11 @@ private:
     int SaveAutoEnterParam = 1;
     TaskHandle stepAutoEnter;
 
-    // The places of requests that wait for their answers, which come in order.
-    std::deque<Place> m_PendingBuilds;
-    std::deque<Place> m_PendingUpgrades;
-    std::deque<Place> m_PendingRemovals;
-    Place m_Cancelled;
+    // Answers come in the order of their requests.
+    std::deque<Request> m_PendingBuilds;
+    std::deque<Request> m_PendingUpgrades;
+    std::deque<Request> m_PendingRemovals;
+    HomePlace m_Cancelled;
 
     bool m_IsAlreadyEvaluation = false;
     float m_LastCheckEvaluationTime = 1.5f;

@@ -1,6 +1,13 @@
 #pragma once
 
+#include "platform/scene/Scene.h"
 #include "platform/scene/Component.h"
+
+class BuildingProgressManager;
+
+class BuildingNameManager;
+
+class BuildingMenu;
 
 /// The HUD that the home base and the galaxy map share.
 class MainUIMgr : public engine::Component {
@@ -21,4 +28,19 @@ public:
     Ref<Node> MissionDoneAnchor();
     int currentFlow = -1;
     void ShowTroopInfoQueueList(bool bShow);
+    Ref<BuildingMenu> GetBuildingMenu();
+    Ref<BuildingProgressManager> GetBuildingProgressMgr();
+    Ref<BuildingNameManager> GetBuildingNameMgr();
+    void UpdatePlayerInfo();
+    void SetVIPRewardActive(bool active);
+    bool IsLeft_QueueListActive();
+    void SceneFinish(Ref<engine::Scene> scene);
+    void HideMainUI(Ref<engine::Scene> scene);
+    void TechSceneCB(Ref<engine::Scene> scene);
+    void BtnClick_Factory_Ship_New(int listType);
+    void BtnClick_MeritLotteryStore(Ref<Node> btn);
+    void BtnClick_Store(Ref<Node> btn);
+    void BtnClick_VIP_Store(Ref<Node> btn);
+    void BtnClick_Guild(Ref<Node> btn);
+    void ShowDailyReward(Ref<Node> btn);
 };

@@ -49,3 +49,67 @@ Ref<Node> MainUIMgr::MissionDoneAnchor() {
 void MainUIMgr::ShowTroopInfoQueueList(bool) {
     NotBuilt("MainUIMgr::ShowTroopInfoQueueList");
 }
+
+Ref<BuildingMenu> MainUIMgr::GetBuildingMenu() {
+    NotBuilt("MainUIMgr::GetBuildingMenu");
+    return {};
+}
+
+Ref<BuildingProgressManager> MainUIMgr::GetBuildingProgressMgr() {
+    NotBuilt("MainUIMgr::GetBuildingProgressMgr");
+    return {};
+}
+
+Ref<BuildingNameManager> MainUIMgr::GetBuildingNameMgr() {
+    NotBuilt("MainUIMgr::GetBuildingNameMgr");
+    return {};
+}
+
+void MainUIMgr::UpdatePlayerInfo() {
+    NotBuilt("MainUIMgr::UpdatePlayerInfo");
+}
+
+void MainUIMgr::SetVIPRewardActive(bool) {
+    NotBuilt("MainUIMgr::SetVIPRewardActive");
+}
+
+bool MainUIMgr::IsLeft_QueueListActive() {
+    NotBuilt("MainUIMgr::IsLeft_QueueListActive");
+    return {};
+}
+
+void MainUIMgr::SceneFinish(Ref<engine::Scene>) {
+    NotBuilt("MainUIMgr::SceneFinish");
+}
+
+void MainUIMgr::HideMainUI(Ref<engine::Scene>) {
+    NotBuilt("MainUIMgr::HideMainUI");
+}
+
+void MainUIMgr::TechSceneCB(Ref<engine::Scene>) {
+    NotBuilt("MainUIMgr::TechSceneCB");
+}
+
+void MainUIMgr::BtnClick_Factory_Ship_New(int) {
+    NotBuilt("MainUIMgr::BtnClick_Factory_Ship_New");
+}
+
+void MainUIMgr::BtnClick_MeritLotteryStore(Ref<Node>) {
+    NotBuilt("MainUIMgr::BtnClick_MeritLotteryStore");
+}
+
+void MainUIMgr::BtnClick_Store(Ref<Node>) {
+    NotBuilt("MainUIMgr::BtnClick_Store");
+}
+
+void MainUIMgr::BtnClick_VIP_Store(Ref<Node>) {
+    NotBuilt("MainUIMgr::BtnClick_VIP_Store");
+}
+
+void MainUIMgr::BtnClick_Guild(Ref<Node>) {
+    NotBuilt("MainUIMgr::BtnClick_Guild");
+}
+
+void MainUIMgr::ShowDailyReward(Ref<Node>) {
+    NotBuilt("MainUIMgr::ShowDailyReward");
+}

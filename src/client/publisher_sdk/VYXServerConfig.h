@@ -33,8 +33,10 @@ struct VYXServerConfig {
         std::string suggestion;
         std::string event;
         std::string guide;
+        /// The game's page in the store; a plain address.
+        std::string rating;
 
-        FIELDS(suggestion, event, guide);
+        FIELDS(suggestion, event, guide, rating);
     };
 
     /// A community's page for one language; an empty language is for all others.

@@ -12,4 +12,8 @@ public:
     void ShowNormalSpeedUpPage(int type, int id, bool showBack);
     void ShowResourceUsePage(std::vector<int> types, std::vector<int> needs, int defaultIndex, bool showBack);
     void SetBackCallback(Action<> callback);
+    void SetCloseCallback(Action<> callback);
+    void SetGemUsedSpeedUpCallback(Action<> callback);
+    void SetItemUsedCallback(Action<> callback);
+    void SetTitleText(const std::string& title);
 };

@@ -20,3 +20,19 @@ void PopSpeedup::ShowResourceUsePage(std::vector<int>, std::vector<int>, int, bo
 void PopSpeedup::SetBackCallback(Action<>) {
     NotBuilt("PopSpeedup::SetBackCallback");
 }
+
+void PopSpeedup::SetCloseCallback(Action<>) {
+    NotBuilt("PopSpeedup::SetCloseCallback");
+}
+
+void PopSpeedup::SetGemUsedSpeedUpCallback(Action<>) {
+    NotBuilt("PopSpeedup::SetGemUsedSpeedUpCallback");
+}
+
+void PopSpeedup::SetItemUsedCallback(Action<>) {
+    NotBuilt("PopSpeedup::SetItemUsedCallback");
+}
+
+void PopSpeedup::SetTitleText(const std::string&) {
+    NotBuilt("PopSpeedup::SetTitleText");
+}

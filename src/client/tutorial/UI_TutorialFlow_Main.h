@@ -2,6 +2,8 @@
 
 #include "platform/scene/Component.h"
 
+class UIBuildingUpgrade;
+
 struct TutorialData;
 
 /// The overlay that shows one tutorial step at a time.
@@ -16,4 +18,5 @@ public:
     void ShowMask27To29_Step2();
     bool m_IsInStep27To29 = false;
     static inline Ref<UI_TutorialFlow_Main> instance;
+    Ref<UIBuildingUpgrade> TutorialBU_Scripts;
 };

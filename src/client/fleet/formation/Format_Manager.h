@@ -7,4 +7,5 @@ class Format_Manager {
 public:
     static Format_Manager& Instance();
     void RemoveTroop(int troop_id);
+    void RefreshSimpleMarchIdForList(int64_t marchID);
 };

@@ -9,3 +9,7 @@ Format_Manager& Format_Manager::Instance() {
 void Format_Manager::RemoveTroop(int) {
     NotBuilt("Format_Manager::RemoveTroop");
 }
+
+void Format_Manager::RefreshSimpleMarchIdForList(int64_t) {
+    NotBuilt("Format_Manager::RefreshSimpleMarchIdForList");
+}

@@ -8,4 +8,5 @@ public:
     static inline Ref<UITroopInfoMain> instance;
     void ShowTroopInfoMain(bool show);
     void Tutorial_ForceCleanTroopList();
+    void ShowTroopInfoList(int iconTroopType);
 };

@@ -8,3 +8,7 @@ void UITroopInfoMain::ShowTroopInfoMain(bool) {
 void UITroopInfoMain::Tutorial_ForceCleanTroopList() {
     NotBuilt("UITroopInfoMain::Tutorial_ForceCleanTroopList");
 }
+
+void UITroopInfoMain::ShowTroopInfoList(int) {
+    NotBuilt("UITroopInfoMain::ShowTroopInfoList");
+}

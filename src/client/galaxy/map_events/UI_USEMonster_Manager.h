@@ -7,4 +7,5 @@ class UI_USEMonster_Manager {
 public:
     static UI_USEMonster_Manager& Instance();
     void OpenUSEUI();
+    void SetUp(bool isHome);
 };

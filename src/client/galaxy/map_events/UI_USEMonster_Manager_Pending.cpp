@@ -9,3 +9,7 @@ UI_USEMonster_Manager& UI_USEMonster_Manager::Instance() {
 void UI_USEMonster_Manager::OpenUSEUI() {
     NotBuilt("UI_USEMonster_Manager::OpenUSEUI");
 }
+
+void UI_USEMonster_Manager::SetUp(bool) {
+    NotBuilt("UI_USEMonster_Manager::SetUp");
+}

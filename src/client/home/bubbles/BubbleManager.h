@@ -52,6 +52,7 @@ public:
 
 private:
     void AddBubble(int area, Ref<Node> anchor, Ref<engine::Camera> camera);
+    bool HasReasonToShow(int area, int slot);
     void Dress(int area, int slot, std::string_view material, Action<> onTap) const;
 
     std::map<std::pair<int, int>, Ref<UIBubble>> m_BuildingBubbleCsMap;

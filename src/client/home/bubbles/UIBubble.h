@@ -7,8 +7,9 @@
 #include "platform/scene/Component.h"
 
 namespace engine {
+class Camera;
 class Drawable;
-}
+}  // namespace engine
 
 /// A marker that floats over a building and calls the player to act there.
 class UIBubble : public engine::Component {
@@ -16,12 +17,16 @@ public:
     static constexpr std::string_view BUBBLE_MATERIAL_DIR_PATH = "EnvironmentHome/Materials/3D_UI/";
 
     void SetUp();
+    void Face(Ref<engine::Camera> camera) { m_Camera = camera; }
     void SetClickEvent(Action<> clickEvent) { m_ClickEvent = std::move(clickEvent); }
     void SetMaterial(std::string_view matName);
     const std::string& MaterialName() const { return m_CurrMatName; }
     void OnClickBubble();
 
 private:
+    void OnLateFrame() override;
+
+    Ref<engine::Camera> m_Camera;
     Ref<engine::Drawable> m_MeshRender;
     Action<> m_ClickEvent;
     std::string m_CurrMatName;

@@ -35,7 +35,6 @@ public:
     Ref<UI_HomeBuffer> m_CB;
 
 private:
-    void OnCreated() override;
     void InitPlayerBuff(std::span<const BuffInfo> buffs);
     bool ReplaceInGroup(const BuffInfo& info, int group);
     void AddIcon(const BuffInfo& info);

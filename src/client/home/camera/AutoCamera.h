@@ -47,6 +47,7 @@ private:
 
     Pose CurrentPose() const;
     void SetTweenData(float time, const Pose& from, const Pose& to);
+    void ReturnTo(const Pose& pose);
     void SetupOnFinishedEvent();
     void TweenFinish();
 
@@ -54,6 +55,8 @@ private:
     std::map<std::pair<int, int>, Viewpoint> m_TargetList;
     std::vector<Viewpoint> m_TutorialTargetList;
     Maybe<Pose> m_OrgCam;
+    /// Where the running move leads, when it is a way back.
+    Maybe<Pose> m_Returning;
     engine::Tween m_Move;
     bool m_IsInBuild = false;
 

@@ -10,8 +10,8 @@ public:
     /// Centres the widget over a node of the home scene.
     void SetAnchor(Ref<Node> anchorObj);
 
-    /// The place's component in the home scene; empty when the scene or the place is missing.
-    static Ref<BuildingData> BuildingAt(int area, int slot);
+    /// The point of the HUD that lies over a point of the home scene.
+    static Vec3 HudPointOver(Vec3 world);
 
 protected:
     BuildingOverlay(float scaleMin, float scaleMax) : m_ScaleMin(scaleMin), m_ScaleMax(scaleMax) {}

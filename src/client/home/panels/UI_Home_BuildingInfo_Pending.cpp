@@ -4,3 +4,11 @@
 void UI_Home_BuildingInfo::RefreshBuildingInfo(int) {
     NotBuilt("UI_Home_BuildingInfo::RefreshBuildingInfo");
 }
+
+void UI_Home_BuildingInfo::SetBuildingData(Ref<BuildingData>) {
+    NotBuilt("UI_Home_BuildingInfo::SetBuildingData");
+}
+
+void UI_Home_BuildingInfo::ShowBuildingInfo(const Maybe<BuildData>&, Ref<Node>, int, int, InfoType) {
+    NotBuilt("UI_Home_BuildingInfo::ShowBuildingInfo");
+}

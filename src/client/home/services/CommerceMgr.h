@@ -10,4 +10,5 @@ public:
     static CommerceMgr& Instance();
     bool IsMerchantPresent() const;
     Ref<UICommerceMain> mUIMain;
+    void SetUp();
 };

@@ -10,3 +10,7 @@ bool CommerceMgr::IsMerchantPresent() const {
     NotBuilt("CommerceMgr::IsMerchantPresent");
     return {};
 }
+
+void CommerceMgr::SetUp() {
+    NotBuilt("CommerceMgr::SetUp");
+}

@@ -33,6 +33,8 @@ public:
     Ref<Node> CurrentModel() const;
     /// Removes the model and the looks on it. They leave the node at once, so that the next model is its first child.
     void ClearModel();
+    /// Replaces the model by a look's; false when its template is missing.
+    bool ShowBuilding(const BuildData& row, const BuildEffectData& look);
     /// Forgets the building, and shows the marker of an empty place.
     void ShowEmpty();
 
@@ -68,6 +70,8 @@ public:
 private:
     void FillRows(int area, int slot);
     void ClearUpgradeEff();
+    /// False when the model was already as asked.
+    static bool SetOverlay(const Ref<Node>& model, bool shown);
 
     static inline Ref<Node> SelectEffectObj;
     static inline Ref<engine::ModelView> SelectBuildingObj;
@@ -78,7 +82,6 @@ private:
     Ref<Node> m_Placeholder;
     /// The see-through model of a building being raised.
     Ref<Node> m_Scaffold;
-    Ref<Node> m_Overlay;
     int SequenceTimerID = 0;
     int thisArea = -1;
     int thisSlot = -1;

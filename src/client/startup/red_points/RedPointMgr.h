@@ -8,4 +8,5 @@ public:
     static inline Ref<RedPointMgr> instance;
     void Sync();
     void OnSceneChange(int sceneIndex, int parameter);
+    void CheckAllTech();
 };

@@ -11,3 +11,7 @@ void RedPointMgr::Sync() {
 void RedPointMgr::OnSceneChange(int, int) {
     NotBuilt("RedPointMgr::OnSceneChange");
 }
+
+void RedPointMgr::CheckAllTech() {
+    NotBuilt("RedPointMgr::CheckAllTech");
+}

@@ -1,0 +1,2 @@
+#include "client/fleet/factory/Factory_Ship_New_Panel_Static.h"
+#include "platform/base/NotBuilt.h"

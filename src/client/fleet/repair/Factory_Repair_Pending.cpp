@@ -1,0 +1,6 @@
+#include "client/fleet/repair/Factory_Repair.h"
+#include "platform/base/NotBuilt.h"
+
+void Factory_Repair::RegistereEventToSpeedUpUI(Ref<PopSpeedup>) {
+    NotBuilt("Factory_Repair::RegistereEventToSpeedUpUI");
+}

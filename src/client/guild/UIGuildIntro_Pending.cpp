@@ -1,0 +1,6 @@
+#include "client/guild/UIGuildIntro.h"
+#include "platform/base/NotBuilt.h"
+
+void UIGuildIntro::SetUp() {
+    NotBuilt("UIGuildIntro::SetUp");
+}

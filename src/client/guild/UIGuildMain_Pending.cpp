@@ -1,0 +1,2 @@
+#include "client/guild/UIGuildMain.h"
+#include "platform/base/NotBuilt.h"

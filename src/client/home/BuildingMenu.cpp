@@ -1,0 +1,151 @@
+#include "client/home/BuildingMenu.h"
+
+#include <algorithm>
+
+#include "client/content/loading/ResourcesLoader.h"
+#include "client/content/tables/DataTableManager.h"
+#include "client/core_bridge/Msg.h"
+#include "client/core_bridge/SysPluginData.h"
+#include "client/core_bridge/SysPluginSequence.h"
+#include "client/core_bridge/TextId.h"
+#include "client/core_bridge/facades/SysPluginHome.h"
+#include "client/home/BuildingMenu.h"
+#include "client/home/MyHome.h"
+#include "client/home/camera/HomeCamSetting.h"
+#include "client/home/services/DailyRewardMgr.h"
+#include "client/tutorial/TutorialFlowMgr.h"
+#include "client/ui/foundation/PopWindowManager.h"
+#include "client/ui/foundation/text/Format.h"
+#include "client/ui/widgets/buttons/MenuBtn.h"
+#include "client/ui/widgets/buttons/MenuBtnInfo.h"
+#include "core_api/records/HomeRecords.h"
+#include "platform/scene/ComponentType.h"
+#include "platform/ui/Anchors.h"
+#include "platform/ui/Widget.h"
+
+REGISTER_COMPONENT(BuildingMenu);
+
+namespace {
+
+constexpr TextId kComingSoon{199000099};
+constexpr TextId kLevel{100006009};
+constexpr TextId kRewardsUsedUp{203140001};
+constexpr int kDailyResetConstant = 100;
+
+constexpr int kMerchantPosition = 10;
+constexpr int kDailyRewardPosition = 15;
+constexpr float kCloseSeconds = 0.3f;
+constexpr float kCentreSeconds = 0.3f;
+
+bool HasNoMenu(int position) {
+    if (position == kMerchantPosition) return !DataTableManager::GetLevelFlagData(LevelFlagENUM::USECommerce);
+    return position == 7 || position == 9 || position == 21;
+}
+
+void HideRewardDescription() {
+    if (PopWindowManager::instance) PopWindowManager::instance->HideRewardDescription();
+}
+
+}  // namespace
+
+void BuildingMenu::SetUp() {
+    instance = this;
+    m_HomeMenuActionMap = MenuFiles::Read(m_HomeMenuBtnStyle->Text(), m_HomeMenuBtnList->Text(), [this](std::string_view name) { return FindOperation(name); });
+    m_Animator = GetComponent<engine::Animator>();
+    m_TitleTable = Child<ui::Table>("Title/Table");
+    m_TitleLabel = Child<ui::Label>("Title/Table/TitleLabel");
+    m_LevelLabel = Child<ui::Label>("Title/Table/LvLabel");
+
+    const Ref<Node> holder = Child("MenuBtnInfo");
+    holder->DestroyChildren();
+    m_MenuBtnInfo = ResourcesLoader::Instance()->GetAssetObject<Node>(MENU_BTN_INFO_PREFAB_PATH)->Clone(holder)->GetComponent<MenuBtnInfo>();
+    m_MenuBtnInfo->SetUp();
+    OnClosed();
+}
+
+void BuildingMenu::SetAnchor(Ref<Node> anchorObj) {
+    m_SelectBuildingObj = anchorObj;
+    GetComponent<ui::Widget>()->Anchors()->Follow(anchorObj);
+}
+
+void BuildingMenu::ShowMenu(int buildDataId, int selectBuildPos, const std::vector<int>& buildingUpgradePos, bool isFirstShield) {
+    m_IsFirstShield = isFirstShield;
+    if (HasNoMenu(selectBuildPos)) return Msg::Show(kComingSoon);
+    m_SelectBuildDataId = buildDataId;
+    m_SelectBuildPos = selectBuildPos;
+    MyHome::BuildPosToArea(selectBuildPos, m_SelectBuildArea, m_SelectBuildSlot);
+
+    if (selectBuildPos == kDailyRewardPosition) {
+        TapDailyReward();
+    } else {
+        ShowButtons(std::ranges::count(buildingUpgradePos, selectBuildPos) > 0);
+        const TutorialFlowMgr& tutorial = TutorialFlowMgr::Instance();
+        if (tutorial.IsInStartTutorial() && IsTutorialMenuStep(tutorial.currID)) return;
+        m_IsShowMenu = true;
+    }
+    CentreCamera();
+}
+
+void BuildingMenu::ShowButtons(bool hasJob) {
+    HideRewardDescription();
+    const BuildData row = *SysPluginHome::GetBuildData(m_SelectBuildDataId);
+    m_TitleLabel->SetText(Format::GetTextData(row.m_NameID));
+    m_LevelLabel->SetText(Format::Text(kLevel, row.m_BuildLV));
+    m_LevelLabel->SetActive(row.m_BuildLV != 1 || SysPluginHome::GetBuildData(row.m_ID + 1));
+
+    const int queue = MenuFiles::OwnQueue(m_SelectBuildPos);
+    const bool isProducing = queue != 0 && SysPluginSequence::GetSequenceData(queue);
+    m_MenuBtnInfo->SetMenuBtnDatas(m_HomeMenuActionMap.at(MenuFiles::ChooseAction(m_SelectBuildPos, hasJob, isProducing)));
+
+    m_MenuSequence.Kill();
+    SetActive(true);
+    m_TitleTable->RepositionLater();
+    m_Animator->SetFlag("Out", false);
+    m_Animator->SetFlag("In", true);
+}
+
+void BuildingMenu::TapDailyReward() {
+    if (!DailyRewardMgr::isOpen()) return Msg::Show(kComingSoon);
+    DailyRewardMgr& reward = DailyRewardMgr::Instance();
+    reward.RefreshDailyReward();
+    if (reward.isEndOfReward()) {
+        const int resetTime = engine::math::FloorToInt(SysPluginData::GetModulusValue(kDailyResetConstant));
+        Msg::Show(Format::Text(kRewardsUsedUp, Format::ConvertToTimeFormat(resetTime)));
+    } else if (reward.seconds <= 0) {
+        reward.RewardDaily();
+    } else {
+        PopWindowManager::instance->ShowRewardDescription();
+    }
+}
+
+void BuildingMenu::CentreCamera() const {
+    if (!MyHome::instance || !m_SelectBuildingObj) return;
+    const Ref<Node> camera = MyHome::instance->GetMainCamera()->GetNode();
+    const Vec3 building = m_SelectBuildingObj->Position();
+    const Vec3 forward = camera->Forward();
+    const float distance = (building.y - camera->Position().y) / forward.y;
+    engine::Tween::Move(camera, building - forward * distance, kCentreSeconds);
+}
+
+void BuildingMenu::OnFrame() {
+    if (!MyHome::instance || !HomeCamSetting::instance) return;
+    const float fov = MyHome::instance->GetMainCamera()->fieldOfView;
+    GetNode()->SetLocalScale(HomeCamSetting::instance->ZoomScale(fov, m_ScaleMin, m_ScaleMax));
+}
+
+void BuildingMenu::CloseMenu() {
+    HideRewardDescription();
+    if (m_MenuSequence || !IsActive()) return;
+    m_Animator->SetFlag("In", false);
+    m_Animator->SetFlag("Out", true);
+    m_MenuSequence = engine::Tween::After(kCloseSeconds, {this, &BuildingMenu::OnClosed});
+}
+
+void BuildingMenu::OnClosed() {
+    SetActive(false);
+    m_IsShowMenu = false;
+}
+
+Ref<Node> BuildingMenu::GetTutorialStep_Btn(int aMenuInfoID, int aBtnID) const {
+    return m_MenuBtnInfo->Child(fmt::format("{}/Btn{:02}", aMenuInfoID, aBtnID))->FindInChildren<MenuBtn>(true)->GetNode();
+}

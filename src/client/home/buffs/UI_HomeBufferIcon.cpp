@@ -1,0 +1,43 @@
+#include "client/home/buffs/UI_HomeBufferIcon.h"
+
+#include "client/content/loading/ResourcesLoader.h"
+#include "client/core_bridge/facades/SysPluginBuff.h"
+#include "client/home/buffs/BuffMgr.h"
+#include "core_api/records/BuffRecords.h"
+#include "platform/scene/ComponentType.h"
+#include "platform/ui/Sprite.h"
+#include "platform/ui/Widget.h"
+
+REGISTER_COMPONENT(UI_HomeBufferIcon);
+
+Ref<UI_HomeBufferIcon> UI_HomeBufferIcon::Create(Ref<Node> parent, int buffId) {
+    const Ref<Node> source = ResourcesLoader::Instance()->GetAssetObject<Node>(BuffMgr::BUFF_PREFAB_PATH);
+    if (!source) return nullptr;
+    const auto icon = ui::AddChild(parent, source)->GetComponent<UI_HomeBufferIcon>();
+    icon->Init();
+    icon->SetBuffID(buffId);
+    return icon;
+}
+
+void UI_HomeBufferIcon::Init() {
+    m_Img = Child<ui::Sprite>("Icon");
+    m_BuffID = 0;
+}
+
+void UI_HomeBufferIcon::SetBuffID(int ID) {
+    m_BuffID = ID;
+    if (const Maybe<BuffData> row = SysPluginBuff::FuncGameData_GetBuffData(ID)) SetImg(row->m_IconName);
+}
+
+void UI_HomeBufferIcon::SetImg(std::string_view _spriteName) {
+    m_Img->SetSprite(_spriteName);
+}
+
+void UI_HomeBufferIcon::SetNormalBuff() {
+    m_Img->SetActive(false);
+}
+
+bool UI_HomeBufferIcon::CheckPermanent() const {
+    const Maybe<BuffData> row = SysPluginBuff::FuncGameData_GetBuffData(m_BuffID);
+    return row && row->m_ContinueType == 0;
+}

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "platform/scene/Component.h"
+
+/// The window that tells what a building does at each level.
+class Building_Info : public engine::Component {
+public:
+    static inline int BuildingInfo_ID = 0;
+    void SetUp();
+    void SetPanelDepth(int depth);
+};
