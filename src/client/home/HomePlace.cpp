@@ -2,6 +2,7 @@
 
 #include "client/core_bridge/SysPluginSequence.h"
 #include "client/core_bridge/facades/SysPluginHome.h"
+#include "client/home/HomePlace.h"
 #include "client/home/MyHome.h"
 
 HomePlace HomePlace::OfJob(int jobId) {

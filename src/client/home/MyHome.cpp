@@ -1,7 +1,4 @@
 #include "client/home/MyHome.h"
-#include "client/home/overlays/BuildingNameManager.h"
-#include "client/home/overlays/BuildingProgressManager.h"
-#include "client/home/BuildingMenu.h"
 
 #include <utility>
 
@@ -14,9 +11,12 @@
 #include "client/galaxy/FireworkManager.h"
 #include "client/galaxy/map_events/UI_USEMonster_Manager.h"
 #include "client/guild/territory/GuildTerritoryUIManager.h"
+#include "client/home/BuildingMenu.h"
 #include "client/home/MyHome.h"
 #include "client/home/bubbles/BubbleManager.h"
 #include "client/home/camera/AutoCamera.h"
+#include "client/home/overlays/BuildingNameManager.h"
+#include "client/home/overlays/BuildingProgressManager.h"
 #include "client/home/props/GoldenManMgr.h"
 #include "client/home/services/CommerceMgr.h"
 #include "client/hud/MainUIMgr.h"

@@ -1,10 +1,10 @@
 #include <array>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
 #include "client/core_bridge/PlayerData.h"
-#include "client/home/overlays/BuildingProgressManager.h"
 #include "client/core_bridge/SysPlugin.h"
 #include "client/core_bridge/SysPluginSequence.h"
 #include "client/core_bridge/facades/SysPluginGalaxy.h"
@@ -12,6 +12,7 @@
 #include "client/core_bridge/facades/SysPluginShip.h"
 #include "client/home/HomePlace.h"
 #include "client/home/MyHome.h"
+#include "client/home/overlays/BuildingProgressManager.h"
 #include "client/home/props/BuildingWorkState.h"
 #include "client/home/props/GoldenManMgr.h"
 #include "client/home/slots/BuildingData.h"

@@ -4,9 +4,6 @@
 #include <utility>
 
 #include "client/content/utilities/MovingBg.h"
-#include "client/tutorial/UI_TutorialFlow_Main.h"
-#include "client/home/overlays/BuildingNameManager.h"
-#include "client/home/overlays/BuildingProgressManager.h"
 #include "client/core_bridge/Debuger.h"
 #include "client/core_bridge/PlayerData.h"
 #include "client/core_bridge/ShipType.h"
@@ -16,6 +13,8 @@
 #include "client/home/MyHome.h"
 #include "client/home/camera/AutoCamera.h"
 #include "client/home/camera/HomeCamSetting.h"
+#include "client/home/overlays/BuildingNameManager.h"
+#include "client/home/overlays/BuildingProgressManager.h"
 #include "client/home/slots/BuildingData.h"
 #include "client/home/upgrade/UIBuildingUpgrade.h"
 #include "client/hud/MainUIMgr.h"
@@ -24,6 +23,7 @@
 #include "client/startup/flow/Scenes.h"
 #include "client/startup/sound/AudioManager.h"
 #include "client/tutorial/TutorialFlowMgr.h"
+#include "client/tutorial/UI_TutorialFlow_Main.h"
 #include "core_api/records/HomeRecords.h"
 #include "platform/physics/Physics.h"
 #include "platform/render/Outline.h"

@@ -1,7 +1,7 @@
 #include <string_view>
 
-#include "client/home/HomePlace.h"
 #include "client/home/BuildingMenu.h"
+#include "client/home/HomePlace.h"
 #include "client/home/MyHome.h"
 #include "client/home/camera/AutoCamera.h"
 #include "platform/ui/Events.h"

@@ -2,6 +2,7 @@
 
 #include "client/core_bridge/facades/SysPluginHome.h"
 #include "client/home/MyHome.h"
+#include "client/home/SlotLevels.h"
 
 SlotLevels SlotLevels::At(HomePlace place) {
     SlotLevels levels;

@@ -20,6 +20,7 @@
 #include "client/guild/GuildManager.h"
 #include "client/home/HomePlace.h"
 #include "client/home/MyHome.h"
+#include "client/home/bubbles/BubbleManager.h"
 #include "client/home/bubbles/UIBubble.h"
 #include "client/home/services/CommerceMgr.h"
 #include "client/home/services/DailyRewardMgr.h"

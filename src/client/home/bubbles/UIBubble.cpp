@@ -1,6 +1,7 @@
 #include "client/home/bubbles/UIBubble.h"
 
 #include "client/content/loading/ResourcesLoader.h"
+#include "client/home/bubbles/UIBubble.h"
 #include "client/startup/sound/SoundMgr.h"
 #include "platform/base/Format.h"
 #include "platform/render/Camera.h"

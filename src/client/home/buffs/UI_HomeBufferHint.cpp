@@ -4,9 +4,11 @@
 
 #include "client/core_bridge/TextId.h"
 #include "client/core_bridge/facades/SysPluginBuff.h"
+#include "client/home/buffs/UI_HomeBufferHint.h"
 #include "client/home/buffs/UI_HomeBufferIcon.h"
 #include "client/hud/MainUIMgr.h"
 #include "client/startup/flow/FlowMgr.h"
+#include "client/ui/foundation/text/Format.h"
 #include "client/ui/foundation/text/TableValueFormat.h"
 #include "platform/scene/ComponentType.h"
 #include "platform/ui/Listener.h"

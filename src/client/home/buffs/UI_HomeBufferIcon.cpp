@@ -3,6 +3,7 @@
 #include "client/content/loading/ResourcesLoader.h"
 #include "client/core_bridge/facades/SysPluginBuff.h"
 #include "client/home/buffs/BuffMgr.h"
+#include "client/home/buffs/UI_HomeBufferIcon.h"
 #include "core_api/records/BuffRecords.h"
 #include "platform/scene/ComponentType.h"
 #include "platform/ui/Sprite.h"

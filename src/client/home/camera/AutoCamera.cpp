@@ -1,5 +1,4 @@
 #include "client/home/camera/AutoCamera.h"
-#include "client/tutorial/TutorialFlowMgr.h"
 
 #include <string_view>
 #include <utility>
@@ -11,6 +10,7 @@
 #include "client/home/camera/HomeCamSetting.h"
 #include "client/hud/touch/GameTouchHome.h"
 #include "client/hud/touch/LinkHomeTouch.h"
+#include "client/tutorial/TutorialFlowMgr.h"
 #include "platform/animation/Ease.h"
 #include "platform/base/Format.h"
 #include "platform/render/Camera.h"

@@ -9,7 +9,7 @@ REGISTER_COMPONENT(HomeCamSetting);
 
 void HomeCamSetting::OnStarted() {
     instance = this;
-    data = Shared<GameTouch::CameraSetting>::Make();
+    data = MakeShared<GameTouch::CameraSetting>();
     Set();
     if (LinkHomeTouch::instance) LinkHomeTouch::instance->m_GameTouchHome->ResetCameraZoomDir(data);
 }

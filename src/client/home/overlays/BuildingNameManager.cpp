@@ -7,6 +7,7 @@
 #include "client/home/HomePlace.h"
 #include "client/home/MyHome.h"
 #include "client/home/overlays/BuildingName.h"
+#include "client/home/overlays/BuildingNameManager.h"
 #include "client/home/slots/BuildingData.h"
 #include "core_api/records/HomeRecords.h"
 #include "platform/scene/ComponentType.h"

@@ -1,6 +1,8 @@
 #include "client/home/overlays/BuildingOverlay.h"
 
 #include "client/home/MyHome.h"
+#include "client/home/camera/HomeCamSetting.h"
+#include "client/home/overlays/BuildingOverlay.h"
 #include "client/hud/MainUIMgr.h"
 
 namespace {

@@ -1,6 +1,7 @@
 #include "client/home/overlays/BuildingProgressList.h"
 
 #include "client/home/overlays/BuildingProgress.h"
+#include "client/home/overlays/BuildingProgressList.h"
 #include "platform/scene/ComponentType.h"
 
 REGISTER_COMPONENT(BuildingProgressList);

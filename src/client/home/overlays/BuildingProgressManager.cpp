@@ -4,6 +4,7 @@
 
 #include "client/home/overlays/BuildingProgress.h"
 #include "client/home/overlays/BuildingProgressList.h"
+#include "client/home/overlays/BuildingProgressManager.h"
 #include "client/home/overlays/DailyRewardProgress.h"
 #include "client/home/services/DailyRewardMgr.h"
 #include "client/home/slots/BuildingData.h"

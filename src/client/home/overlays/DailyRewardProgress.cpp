@@ -3,8 +3,10 @@
 #include "client/home/HomePlace.h"
 #include "client/home/MyHome.h"
 #include "client/home/overlays/BuildingProgress.h"
+#include "client/home/overlays/DailyRewardProgress.h"
 #include "client/home/services/DailyRewardMgr.h"
 #include "client/home/slots/BuildingData.h"
+#include "client/ui/foundation/text/Format.h"
 
 DailyRewardProgress::DailyRewardProgress()
     : BuildingOverlay(BuildingProgress::kScaleMin, BuildingProgress::kScaleMax) {}

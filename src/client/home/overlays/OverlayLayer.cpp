@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "client/content/loading/ResourcesLoader.h"
+#include "client/home/overlays/OverlayLayer.h"
 #include "platform/scene/ComponentType.h"
 #include "platform/ui/Widget.h"
 

@@ -5,6 +5,7 @@
 
 #include "client/content/loading/ResourcesLoader.h"
 #include "client/core_bridge/Debuger.h"
+#include "client/home/props/BuildingWorkState.h"
 #include "platform/base/Strings.h"
 #include "platform/render/Material.h"
 #include "platform/render/ModelView.h"

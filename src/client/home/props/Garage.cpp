@@ -1,5 +1,6 @@
 #include "client/home/props/Garage.h"
 
+#include "client/home/props/Garage.h"
 #include "platform/base/Checked.h"
 #include "platform/base/Random.h"
 #include "platform/input/Input.h"

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "client/core_bridge/facades/SysPluginGuild.h"
+#include "client/home/props/GoldenManMgr.h"
 #include "client/home/services/DailyRewardMgr.h"
 #include "client/startup/flow/LinkScenePrefabSystem.h"
 #include "platform/base/Format.h"

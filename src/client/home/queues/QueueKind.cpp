@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "client/home/queues/QueueKind.h"
 #include "core_api/enums/BuildType.h"
 
 namespace {

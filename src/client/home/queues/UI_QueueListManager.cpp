@@ -7,7 +7,9 @@
 #include "client/core_bridge/SysPluginSequence.h"
 #include "client/core_bridge/facades/SysPluginHome.h"
 #include "client/home/queues/QueueKind.h"
+#include "client/home/queues/UI_QueueListManager.h"
 #include "client/startup/sound/AudioManager.h"
+#include "client/ui/foundation/UISound.h"
 #include "core_api/enums/SequenceType.h"
 #include "platform/base/Format.h"
 

@@ -5,9 +5,11 @@
 #include <utility>
 
 #include "client/home/queues/QueueKind.h"
+#include "client/home/queues/UI_QueueList_RowData.h"
 #include "client/ui/foundation/PopWindowManager.h"
 #include "client/ui/foundation/hints/HintLabelItem.h"
 #include "client/ui/foundation/hints/HintWindow.h"
+#include "client/ui/foundation/text/Format.h"
 #include "platform/scene/ComponentType.h"
 #include "platform/ui/Listener.h"
 #include "platform/ui/Pivot.h"

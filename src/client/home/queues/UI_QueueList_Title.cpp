@@ -4,6 +4,8 @@
 #include <string_view>
 
 #include "client/core_bridge/TextId.h"
+#include "client/home/queues/UI_QueueList_Title.h"
+#include "client/ui/foundation/text/Format.h"
 #include "platform/scene/ComponentType.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"

@@ -13,6 +13,7 @@
 #include "client/home/MyHome.h"
 #include "client/home/overlays/BuildingOverlay.h"
 #include "client/home/slots/BuildingData.h"
+#include "client/home/stations/WorkstationManager.h"
 #include "client/hud/MainUIMgr.h"
 #include "client/startup/sound/SoundMgr.h"
 #include "platform/base/Checked.h"

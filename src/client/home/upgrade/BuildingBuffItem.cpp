@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "client/home/upgrade/BuildingBuffItem.h"
+#include "client/ui/foundation/text/Format.h"
 #include "core_api/records/BuffRecords.h"
 #include "platform/base/Format.h"
 #include "platform/scene/ComponentType.h"

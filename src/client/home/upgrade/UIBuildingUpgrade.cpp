@@ -13,6 +13,7 @@
 #include "client/home/MyHome.h"
 #include "client/home/SlotLevels.h"
 #include "client/home/camera/AutoCamera.h"
+#include "client/home/upgrade/UIBuildingUpgrade.h"
 #include "client/hud/MainUIMgr.h"
 #include "client/startup/flow/FlowMgr.h"
 #include "client/startup/sound/SoundMgr.h"
