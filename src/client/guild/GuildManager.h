@@ -12,4 +12,6 @@ public:
     void TriggerJoinGuildIsDismiss();
     static bool CheckAddHelpAndVipFree(int sequenceType, int sequenceID, int areaID, int slotNumber);
     static bool IsSelfGuildInfoExist();
+    static void AddHelp(int sequenceType, int sequenceID);
+    void RegisterOnAddHelpComplet(Action<int, int64_t> listener);
 };

@@ -31,3 +31,11 @@ bool GuildManager::IsSelfGuildInfoExist() {
     NotBuilt("GuildManager::IsSelfGuildInfoExist");
     return {};
 }
+
+void GuildManager::AddHelp(int, int) {
+    NotBuilt("GuildManager::AddHelp");
+}
+
+void GuildManager::RegisterOnAddHelpComplet(Action<int, int64_t>) {
+    NotBuilt("GuildManager::RegisterOnAddHelpComplet");
+}

@@ -202,7 +202,7 @@ void BuildingMenu::OpenGuildService(Action<> open) {
 
 void BuildingMenu::OpenFactory(int listType) {
     ClearSelection();
-    MainUIMgr::instance->BtnClick_Factory_Ship_New(listType);
+    MainUIMgr::instance->BtnClick_Factory_Ship_New(nullptr, listType);
 }
 
 void BuildingMenu::Collect() {

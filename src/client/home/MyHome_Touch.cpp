@@ -228,7 +228,7 @@ void MyHome::OpenFactoryRepairScene() {
 
 void MyHome::OpenFrigateFactoryScene() {
     ClearSelSlot();
-    MainUIMgr::instance->BtnClick_Factory_Ship_New(static_cast<int>(ShipType::UI_Ship_Type::FRIGATE));
+    MainUIMgr::instance->BtnClick_Factory_Ship_New(nullptr, static_cast<int>(ShipType::UI_Ship_Type::FRIGATE));
 }
 
 void MyHome::OpenHeroClubScene() {

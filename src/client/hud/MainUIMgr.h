@@ -1,7 +1,10 @@
 #pragma once
 
+#include "platform/render/Camera.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/Component.h"
+
+class UI_AddResEffectCtrl;
 
 class BuildingProgressManager;
 
@@ -37,10 +40,14 @@ public:
     void SceneFinish(Ref<engine::Scene> scene);
     void HideMainUI(Ref<engine::Scene> scene);
     void TechSceneCB(Ref<engine::Scene> scene);
-    void BtnClick_Factory_Ship_New(int listType);
+    void BtnClick_Factory_Ship_New(Ref<Node> btn, int listType);
     void BtnClick_MeritLotteryStore(Ref<Node> btn);
     void BtnClick_Store(Ref<Node> btn);
     void BtnClick_VIP_Store(Ref<Node> btn);
     void BtnClick_Guild(Ref<Node> btn);
     void ShowDailyReward(Ref<Node> btn);
+    Ref<Node> m_BuffHint;
+    void BtnClick_HomeBuff(Ref<Node> btn);
+    Ref<engine::Camera> GetMainUICamera();
+    Ref<UI_AddResEffectCtrl> GetAddResEffectCtrl();
 };

@@ -90,7 +90,7 @@ void MainUIMgr::TechSceneCB(Ref<engine::Scene>) {
     NotBuilt("MainUIMgr::TechSceneCB");
 }
 
-void MainUIMgr::BtnClick_Factory_Ship_New(int) {
+void MainUIMgr::BtnClick_Factory_Ship_New(Ref<Node>, int) {
     NotBuilt("MainUIMgr::BtnClick_Factory_Ship_New");
 }
 
@@ -112,4 +112,18 @@ void MainUIMgr::BtnClick_Guild(Ref<Node>) {
 
 void MainUIMgr::ShowDailyReward(Ref<Node>) {
     NotBuilt("MainUIMgr::ShowDailyReward");
+}
+
+void MainUIMgr::BtnClick_HomeBuff(Ref<Node>) {
+    NotBuilt("MainUIMgr::BtnClick_HomeBuff");
+}
+
+Ref<engine::Camera> MainUIMgr::GetMainUICamera() {
+    NotBuilt("MainUIMgr::GetMainUICamera");
+    return {};
+}
+
+Ref<UI_AddResEffectCtrl> MainUIMgr::GetAddResEffectCtrl() {
+    NotBuilt("MainUIMgr::GetAddResEffectCtrl");
+    return {};
 }

@@ -7,4 +7,5 @@ class RallyInfoMgr {
 public:
     static RallyInfoMgr& Instance();
     void SetUp();
+    bool CheckHaveReadAllRallyInfo() const;
 };

@@ -9,3 +9,8 @@ RallyInfoMgr& RallyInfoMgr::Instance() {
 void RallyInfoMgr::SetUp() {
     NotBuilt("RallyInfoMgr::SetUp");
 }
+
+bool RallyInfoMgr::CheckHaveReadAllRallyInfo() const {
+    NotBuilt("RallyInfoMgr::CheckHaveReadAllRallyInfo");
+    return true;
+}

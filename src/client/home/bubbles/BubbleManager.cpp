@@ -1,4 +1,5 @@
 #include "client/home/bubbles/BubbleManager.h"
+#include "client/core_bridge/facades/SysPluginStore.h"
 
 #include <algorithm>
 #include <array>

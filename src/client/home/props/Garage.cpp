@@ -55,8 +55,8 @@ void Garage::OnStarted() {
 
 void Garage::OnFrame() {
     if (engine::Input::Pressed(engine::Key::Space)) return GoOut(1);
-    if (engine::Input::Pressed(engine::Key::KeypadPlus)) return UpgradeShow();
-    if (engine::Input::Pressed(engine::Key::KeypadMinus)) UpgradeClose();
+    if (engine::Input::Pressed(engine::Key::PadPlus)) return UpgradeShow();
+    if (engine::Input::Pressed(engine::Key::PadMinus)) UpgradeClose();
 }
 
 Ref<Node> Garage::BayAt(Row row, int index) const {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/base/Event.h"
 #include "core_api/records/HomeRecords.h"
 #include "platform/base/Maybe.h"
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "client/content/tables/DataTableManager.h"
+#include "client/core_bridge/facades/SysPluginShop.h"
 #include "client/content/tables/rows/EconomyRows.h"
 #include "client/core_bridge/Msg.h"
 #include "client/core_bridge/ShipType.h"

@@ -1,4 +1,5 @@
 #include "client/home/stations/WorkstationManager.h"
+#include "client/hud/UI_AddResEffectCtrl.h"
 
 #include <string>
 #include <string_view>
