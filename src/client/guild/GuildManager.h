@@ -13,5 +13,5 @@ public:
     static bool CheckAddHelpAndVipFree(int sequenceType, int sequenceID, int areaID, int slotNumber);
     static bool IsSelfGuildInfoExist();
     static void AddHelp(int sequenceType, int sequenceID);
-    void RegisterOnAddHelpComplet(Action<int, int64_t> listener);
+    void RegisterOnAddHelpComplet(Action<int64_t, int64_t> listener);
 };

@@ -36,6 +36,6 @@ void GuildManager::AddHelp(int, int) {
     NotBuilt("GuildManager::AddHelp");
 }
 
-void GuildManager::RegisterOnAddHelpComplet(Action<int, int64_t>) {
+void GuildManager::RegisterOnAddHelpComplet(Action<int64_t, int64_t>) {
     NotBuilt("GuildManager::RegisterOnAddHelpComplet");
 }

@@ -50,7 +50,8 @@ void HideRewardDescription() {
 
 void BuildingMenu::SetUp() {
     instance = this;
-    m_HomeMenuActionMap = MenuFiles::Read(m_HomeMenuBtnStyle->Text(), m_HomeMenuBtnList->Text(), [this](std::string_view name) { return FindOperation(name); });
+    m_HomeMenuActionMap = MenuFiles::Read(m_HomeMenuBtnStyle->Text(), m_HomeMenuBtnList->Text(),
+                                          [this](std::string_view name) { return FindOperation(name); });
     m_Animator = GetComponent<engine::Animator>();
     m_TitleTable = Child<ui::Table>("Title/Table");
     m_TitleLabel = Child<ui::Label>("Title/Table/TitleLabel");
@@ -58,7 +59,10 @@ void BuildingMenu::SetUp() {
 
     const Ref<Node> holder = Child("MenuBtnInfo");
     holder->DestroyChildren();
-    m_MenuBtnInfo = ResourcesLoader::Instance()->GetAssetObject<Node>(MENU_BTN_INFO_PREFAB_PATH)->Clone(holder)->GetComponent<MenuBtnInfo>();
+    m_MenuBtnInfo = ResourcesLoader::Instance()
+                        ->GetAssetObject<Node>(MENU_BTN_INFO_PREFAB_PATH)
+                        ->Clone(holder)
+                        ->GetComponent<MenuBtnInfo>();
     m_MenuBtnInfo->SetUp();
     OnClosed();
 }
@@ -68,7 +72,8 @@ void BuildingMenu::SetAnchor(Ref<Node> anchorObj) {
     GetComponent<ui::Widget>()->Anchors()->Follow(anchorObj);
 }
 
-void BuildingMenu::ShowMenu(int buildDataId, int selectBuildPos, const std::vector<int>& buildingUpgradePos, bool isFirstShield) {
+void BuildingMenu::ShowMenu(int buildDataId, int selectBuildPos, const std::vector<int>& buildingUpgradePos,
+                            bool isFirstShield) {
     m_IsFirstShield = isFirstShield;
     if (HasNoMenu(selectBuildPos)) return Msg::Show(kComingSoon);
     m_SelectBuildDataId = buildDataId;
@@ -95,7 +100,8 @@ void BuildingMenu::ShowButtons(bool hasJob) {
 
     const int queue = MenuFiles::OwnQueue(m_SelectBuildPos);
     const bool isProducing = queue != 0 && SysPluginSequence::GetSequenceData(queue);
-    m_MenuBtnInfo->SetMenuBtnDatas(m_HomeMenuActionMap.at(MenuFiles::ChooseAction(m_SelectBuildPos, hasJob, isProducing)));
+    m_MenuBtnInfo->SetMenuBtnDatas(
+        m_HomeMenuActionMap.at(MenuFiles::ChooseAction(m_SelectBuildPos, hasJob, isProducing)));
 
     m_MenuSequence.Kill();
     SetActive(true);
@@ -147,5 +153,7 @@ void BuildingMenu::OnClosed() {
 }
 
 Ref<Node> BuildingMenu::GetTutorialStep_Btn(int aMenuInfoID, int aBtnID) const {
-    return m_MenuBtnInfo->Child(fmt::format("{}/Btn{:02}", aMenuInfoID, aBtnID))->FindInChildren<MenuBtn>(true)->GetNode();
+    return m_MenuBtnInfo->Child(fmt::format("{}/Btn{:02}", aMenuInfoID, aBtnID))
+        ->FindInChildren<MenuBtn>(true)
+        ->GetNode();
 }

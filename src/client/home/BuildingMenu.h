@@ -17,11 +17,11 @@ class PopSpeedup;
 namespace engine {
 class Animator;
 class TextAsset;
-}
+}  // namespace engine
 namespace ui {
 class Label;
 class Table;
-}
+}  // namespace ui
 
 /// The title and the ring of actions over the tapped building. It is part of the HUD; the home scene drives it.
 class BuildingMenu : public engine::Component {

@@ -55,7 +55,9 @@ void OnClickSupplyCenter() {
 
 Action<> BuildingMenu::FindOperation(std::string_view name) {
     using enum SequenceType::Type;
-    const auto factory = [this](ShipType::UI_Ship_Type type) { return Action<>(this, [this, type] { OpenFactory(static_cast<int>(type)); }); };
+    const auto factory = [this](ShipType::UI_Ship_Type type) {
+        return Action<>(this, [this, type] { OpenFactory(static_cast<int>(type)); });
+    };
     const auto speedUp = [this](int queue) { return Action<>(this, [this, queue] { SpeedUpShips(queue); }); };
     const auto inGuild = [this](Action<> open) { return Action<>(this, [this, open] { OpenGuildService(open); }); };
     const Action<> collect{this, &BuildingMenu::Collect};
@@ -100,7 +102,8 @@ Action<> BuildingMenu::FindOperation(std::string_view name) {
 }
 
 void BuildingMenu::TurnCameraTo(int slot) const {
-    if (AutoCamera::instance && m_SelectBuildingObj) AutoCamera::instance->GoBuilding(AutoCamera::AlignType::NewInfoPos, m_SelectBuildArea, slot);
+    if (AutoCamera::instance && m_SelectBuildingObj)
+        AutoCamera::instance->GoBuilding(AutoCamera::AlignType::NewInfoPos, m_SelectBuildArea, slot);
 }
 
 void BuildingMenu::OnClickBuildInfo() {
@@ -132,7 +135,8 @@ void BuildingMenu::GoToBuilding_SpeedUpUI(int aArea, int aSlot) {
 
 void BuildingMenu::OnClickFastUpgrade() {
     int queue = 0;
-    const Maybe<SequenceData> job = SysPluginSequence::GetBuildSequenceData(m_SelectBuildArea, m_SelectBuildSlot, queue);
+    const Maybe<SequenceData> job =
+        SysPluginSequence::GetBuildSequenceData(m_SelectBuildArea, m_SelectBuildSlot, queue);
     if (!job || !HideHudFor(Scene::UseSpeedUP)) return;
     ShowSpeedUp(queue, job->id, true);
     ClearSelection();
@@ -143,13 +147,15 @@ void BuildingMenu::ShowSpeedUp(int queue, int jobId, bool withBackButton) {
         popUp->ShowNormalSpeedUpPage(queue, jobId, withBackButton);
         popUp->SetCloseCallback({this, &BuildingMenu::CloseMenu});
         popUp->SetGemUsedSpeedUpCallback({this, &BuildingMenu::CloseMenu});
-        if (queue == SequenceType::SHIP_FIX && Factory_Repair::instance) Factory_Repair::instance->RegistereEventToSpeedUpUI(popUp);
+        if (queue == SequenceType::SHIP_FIX && Factory_Repair::instance)
+            Factory_Repair::instance->RegistereEventToSpeedUpUI(popUp);
     };
     FlowMgr::instance->ShowScene<PopSpeedup>(Scene::UseSpeedUP, {this, fill});
 }
 
 void BuildingMenu::OnClickTechSpeedUp() {
-    if (const Maybe<SequenceData> job = SysPluginSequence::GetSequenceData(SequenceType::TECH)) ShowSpeedUp(SequenceType::TECH, job->id, false);
+    if (const Maybe<SequenceData> job = SysPluginSequence::GetSequenceData(SequenceType::TECH))
+        ShowSpeedUp(SequenceType::TECH, job->id, false);
 }
 
 void BuildingMenu::SpeedUpShips(int queue) {
@@ -195,7 +201,8 @@ void BuildingMenu::OpenGuildService(Action<> open) {
     if (GuildManager::IsSelfGuildInfoExist()) {
         open();
     } else if (HideHudFor(Scene::GuildIntro)) {
-        FlowMgr::instance->ShowScene<UIGuildIntro>(Scene::GuildIntro, [](Ref<UIGuildIntro> window) { window->SetUp(); });
+        FlowMgr::instance->ShowScene<UIGuildIntro>(Scene::GuildIntro,
+                                                   [](Ref<UIGuildIntro> window) { window->SetUp(); });
     }
     ClearSelection();
 }

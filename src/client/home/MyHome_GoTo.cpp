@@ -113,7 +113,8 @@ void MyHome::onAutoEnter_ByBuildingPos(int BuildingPos, int enter) {
 }
 
 void MyHome::onAutoEnterByID(int BuildTableID, int enter) {
-    if (!SysPluginHome::GetBuildData(BuildTableID)) return Debuger::LogError(fmt::format("onAutoEnter fail {}", BuildTableID));
+    if (!SysPluginHome::GetBuildData(BuildTableID))
+        return Debuger::LogError(fmt::format("onAutoEnter fail {}", BuildTableID));
     onAutoEnterNew(BuildTableID, enter);
 }
 
@@ -150,7 +151,9 @@ void MyHome::onAutoEnter_Step2(Ref<BuildingData> building, int enter) {
 
 void MyHome::SceneFinish(Ref<engine::Scene>) {
     if (SaveAutoEnterParam != FlowMgr::EnterInfo || !UI_Home_BuildingInfo::instance) return;
-    UI_Home_BuildingInfo::instance->ShowBuildingInfo(SysPluginHome::GetBuildData(SelBuildingData->BuildTableID), SelBuildingData->BuildingObj, SelArea, SelSlotNum, InfoType::Upgrade);
+    UI_Home_BuildingInfo::instance->ShowBuildingInfo(SysPluginHome::GetBuildData(SelBuildingData->BuildTableID),
+                                                     SelBuildingData->BuildingObj, SelArea, SelSlotNum,
+                                                     InfoType::Upgrade);
 }
 
 void MyHome::RestartInfoRoutine() {
@@ -168,7 +171,8 @@ Task MyHome::BuildingGotoSCFinish_NoAutoCam() {
     const Maybe<BuildData> row = exists ? SysPluginHome::GetBuildData(building->BuildTableID) : FirstRowAt(place);
     int queue = 0;
     if (SysPluginSequence::GetBuildSequenceData(place.area, place.slot, queue)) building->bBuild = true;
-    const InfoType type = building->bBuild ? (exists ? InfoType::Upgrading : InfoType::Building) : (exists ? InfoType::Upgrade : InfoType::Build);
+    const InfoType type = building->bBuild ? (exists ? InfoType::Upgrading : InfoType::Building)
+                                           : (exists ? InfoType::Upgrade : InfoType::Build);
 
     while (!UI_Home_BuildingInfo::instance) co_await Wait::Frame();
     UI_Home_BuildingInfo::instance->SetBuildingData(building);
@@ -184,7 +188,8 @@ void MyHome::BuildingGotoSCFinish(Ref<engine::Scene>) {
 
 void MyHome::BuildingSelectResSCFinish(Ref<engine::Scene> scene) {
     SlideCameraTo(BuildSelPoint);
-    if (UI_Home_BuildingSelect::instance) UI_Home_BuildingSelect::instance->SceneFinish(scene, false, BuildSelArea, BuildSelSlotNum);
+    if (UI_Home_BuildingSelect::instance)
+        UI_Home_BuildingSelect::instance->SceneFinish(scene, false, BuildSelArea, BuildSelSlotNum);
     if (MainUIMgr::instance) MainUIMgr::instance->HideMainUI(scene);
     ClearEmptySlotChoice();
 }
@@ -198,7 +203,8 @@ void MyHome::BuildingSelectSingleSCFinish_NoAutoCam(Ref<engine::Scene> scene) {
     const Ref<BuildingData> building = BuildingAt(SelArea, SelSlotNum);
     if (const Ref<UI_Home_BuildingInfo> window = UI_Home_BuildingInfo::instance; window && building) {
         window->SetBuildingData(building);
-        window->ShowBuildingInfo(FirstRowAt({SelArea, SelSlotNum}), BuildSelPoint, SelArea, SelSlotNum, building->bBuild ? InfoType::Building : InfoType::Build);
+        window->ShowBuildingInfo(FirstRowAt({SelArea, SelSlotNum}), BuildSelPoint, SelArea, SelSlotNum,
+                                 building->bBuild ? InfoType::Building : InfoType::Build);
     }
     if (MainUIMgr::instance) MainUIMgr::instance->HideMainUI(scene);
     ClearEmptySlotChoice();

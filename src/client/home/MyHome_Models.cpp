@@ -39,7 +39,8 @@ std::nullopt_t Fail(std::string_view message) {
 
 Maybe<BuildData> MyHome::LoadBuildingObj(int area, int slot, bool, bool bShowEff) {
     Maybe<BuildData> row;
-    engine::Guard(fmt::format("loading the building {},{}", area, slot), this, [&] { row = PlaceBuilding(area, slot); });
+    engine::Guard(fmt::format("loading the building {},{}", area, slot), this,
+                  [&] { row = PlaceBuilding(area, slot); });
     const Ref<Node> point = GetPointObj(area, slot);
     if (bShowEff && point) Start(BuildingUpgradeEffect(point, area, slot));
     return row;
@@ -81,7 +82,8 @@ Ref<Node> MyHome::ShowBuildingObj(int Area, int Slot, const BuildData& BuildTabl
     const BuildEffectData look = *SysPluginHome::GetBuildEffectData(BuildTable.m_BuildEffectID);
     const Ref<Node> preview = BuildingData::MakeModel(look, point);
     if (!preview) {
-        Debuger::LogError(fmt::format("Load Building Prefab Fail!!{},{},{}", BuildTable.m_ID, std::string(look.m_IdlePrefab), GetBuildingPointName(Area, Slot, false)));
+        Debuger::LogError(fmt::format("Load Building Prefab Fail!!{},{},{}", BuildTable.m_ID,
+                                      std::string(look.m_IdlePrefab), GetBuildingPointName(Area, Slot, false)));
     }
     return preview;
 }

@@ -56,7 +56,8 @@ std::string RootPointName(HomePlace place) {
     if (const SlotRow* row = FindSlot(place)) return std::string(row->point);
     if (!IsPlant(place)) return fmt::format("{}{}", kPointPrefixes[place.area - 1], place.slot);
     const int index = place.slot - 1;
-    return fmt::format("{}_build_res{}_0{}", kPlantPositions + place.slot, index / kPlantsOfAKind + 1, index % kPlantsOfAKind + 1);
+    return fmt::format("{}_build_res{}_0{}", kPlantPositions + place.slot, index / kPlantsOfAKind + 1,
+                       index % kPlantsOfAKind + 1);
 }
 
 }  // namespace
@@ -121,7 +122,8 @@ Ref<Node> MyHome::GetBlockSceneRootObj(int Area) {
 std::string MyHome::GetBuildingPointName(int Area, int Slot, bool OnlyRoot) const {
     if (Area < 1 || Area > DefAreaMax) return {};
     HomePlace place{Area, Slot};
-    if (m_IsFirstShield && (place == kShield || place == kOtherShield)) place = place == kShield ? kOtherShield : kShield;
+    if (m_IsFirstShield && (place == kShield || place == kOtherShield))
+        place = place == kShield ? kOtherShield : kShield;
     return RootPointName(place) + (OnlyRoot ? "" : "/BuildingPoint");
 }
 

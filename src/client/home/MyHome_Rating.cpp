@@ -45,7 +45,8 @@ void OpenFeedbackPage() {
 }  // namespace
 
 void MyHome::CheckEvaluation() {
-    if (m_IsAlreadyEvaluation || !VYXGameSDK::instance || VYXGameSDK::instance->ServerConfig().loginBox.starRate == "0") return;
+    if (m_IsAlreadyEvaluation || !VYXGameSDK::instance || VYXGameSDK::instance->ServerConfig().loginBox.starRate == "0")
+        return;
     if (MainUIMgr::instance->IsLeft_QueueListActive()) {
         m_LastCheckEvaluationTime = kCheckInterval;
         return;
@@ -58,10 +59,11 @@ void MyHome::CheckEvaluation() {
     const Maybe<BuildData> centre = StandingRow(kCommandCentre.area, kCommandCentre.slot);
     if (!centre || static_cast<float>(centre->m_BuildLV) < SysPluginData::GetModulusValue(kRatingLevelConstant)) return;
 
-    PopWindowManager::instance->ShowCheckWindow(
-        PopWindowType::DoubleCheck, Format::GetTextData(kRatingTitle), {Format::GetTextData(kDoYouLikeIt)},
-        {this, [this] { Start(SetupEvaluationWindowStep2(true)); }},
-        {this, [this] { Start(SetupEvaluationWindowStep2(false)); }}, Format::GetTextData(kYes), Format::GetTextData(kNo));
+    PopWindowManager::instance->ShowCheckWindow(PopWindowType::DoubleCheck, Format::GetTextData(kRatingTitle),
+                                                {Format::GetTextData(kDoYouLikeIt)},
+                                                {this, [this] { Start(SetupEvaluationWindowStep2(true)); }},
+                                                {this, [this] { Start(SetupEvaluationWindowStep2(false)); }},
+                                                Format::GetTextData(kYes), Format::GetTextData(kNo));
     for (const int platform : {1, 2}) SysPlugin::SaveStarRating(platform);
     m_IsAlreadyEvaluation = true;
 }
@@ -69,7 +71,8 @@ void MyHome::CheckEvaluation() {
 Task MyHome::SetupEvaluationWindowStep2(bool likesGame) {
     // The first dialog is still closing.
     co_await Wait::FixedStep();
-    PopWindowManager::instance->ShowCheckWindow(
-        PopWindowType::OKCheck, Format::GetTextData(kRatingTitle), {Format::GetTextData(likesGame ? kPleaseRate : kPleaseTellUs)},
-        Action<>(likesGame ? &OpenStorePage : &OpenFeedbackPage), nullptr, Format::GetTextData(likesGame ? kRate : kSendFeedback));
+    PopWindowManager::instance->ShowCheckWindow(PopWindowType::OKCheck, Format::GetTextData(kRatingTitle),
+                                                {Format::GetTextData(likesGame ? kPleaseRate : kPleaseTellUs)},
+                                                Action<>(likesGame ? &OpenStorePage : &OpenFeedbackPage), nullptr,
+                                                Format::GetTextData(likesGame ? kRate : kSendFeedback));
 }

@@ -60,7 +60,8 @@ HomePlace MyHome::SelectIfGiven(int area, int slot) {
 }
 
 /// Gives the request that succeeded. A refusal is shown, and its slot is put back as the core has it.
-Maybe<MyHome::Request> MyHome::TakeAnswered(std::deque<Request> MyHome::* pending, int result, std::string_view handler) {
+Maybe<MyHome::Request> MyHome::TakeAnswered(std::deque<Request> MyHome::* pending, int result,
+                                            std::string_view handler) {
     Debuger::Log(fmt::format("{}:{}", handler, result));
     const bool succeeded = result == GameResult::BASIC_SUCCESS;
     if (!succeeded) Msg::ShowResult(result);
@@ -133,7 +134,9 @@ void MyHome::AreaBuilding_CreditBuildRes(int result) {
 void MyHome::AreaBuilding_Upgrade(int upgradeBuildID, int CustomArea, int CustomSlot, bool CreditFinish, bool isfree) {
     const HomePlace place = SelectIfGiven(CustomArea, CustomSlot);
     ClearSelArea();
-    if (!SysPluginHome::Home_Upgrade(place.area, place.slot, CreditFinish, CoreCallback<&MyHome::AreaBuilding_UpgradeRes>)) return;
+    if (!SysPluginHome::Home_Upgrade(place.area, place.slot, CreditFinish,
+                                     CoreCallback<&MyHome::AreaBuilding_UpgradeRes>))
+        return;
     const bool instant = CreditFinish || isfree;
     m_PendingUpgrades.push_back({place, instant});
     Announce(kWorkStarted, SysPluginHome::GetBuildData(upgradeBuildID));

@@ -152,11 +152,14 @@ void MyHome::RemoveHomeProgressBySeqID(int seqID) {
     }
 }
 
-int MyHome::BuildingStateIconSet(int Area, int Slot, BuildingState State, int area, int, const Maybe<SequenceData>&, int64_t type) {
+int MyHome::BuildingStateIconSet(int Area, int Slot, BuildingState State, int area, int, const Maybe<SequenceData>&,
+                                 int64_t type) {
     const Ref<Node> root = GetBlockSceneRootObj(area);
-    const Ref<BuildingData> building = root ? root->Find<BuildingData>(GetBuildingPointName(Area, Slot, false)) : nullptr;
+    const Ref<BuildingData> building =
+        root ? root->Find<BuildingData>(GetBuildingPointName(Area, Slot, false)) : nullptr;
     if (!building) return 0;
-    if (State == BuildingState::Building && (type == SequenceType::BUILD || type == SequenceType::BUILD2)) building->bBuild = true;
+    if (State == BuildingState::Building && (type == SequenceType::BUILD || type == SequenceType::BUILD2))
+        building->bBuild = true;
     return 1;
 }
 
@@ -199,7 +202,8 @@ void MyHome::_GetDefData_Callback(std::span<const int> assignments) {
 }
 
 void MyHome::CheckDefHPFix() {
-    const bool canRepair = PlayerData::GetDefCenterHP() < PlayerData::GetDefCenterMaxHp() && PlayerData::GetDefCenterFixTimeout() == 0;
+    const bool canRepair =
+        PlayerData::GetDefCenterHP() < PlayerData::GetDefCenterMaxHp() && PlayerData::GetDefCenterFixTimeout() == 0;
     BuildingStateEffect(kForceField.area, kForceField.slot, std::nullopt, canRepair);
 }
 
@@ -219,7 +223,8 @@ void MyHome::PlayDamageFX(int mode) {
     effects.at(engine::Random::Global().Range(0, static_cast<int>(effects.size())))->SetActive(true);
 
     const int64_t player = PlayerData::id();
-    const int seconds = mode == kFire ? SysPluginGalaxy::GetPlayerBurnLeftTime(player) : SysPluginGalaxy::GetPlayerSmokeLeftTime(player);
+    const int seconds = mode == kFire ? SysPluginGalaxy::GetPlayerBurnLeftTime(player)
+                                      : SysPluginGalaxy::GetPlayerSmokeLeftTime(player);
     CallAfter(static_cast<float>(seconds), &MyHome::StopDamageFX);
 }
 

@@ -18,7 +18,6 @@
 #include "client/home/slots/BuildingData.h"
 #include "client/home/upgrade/UIBuildingUpgrade.h"
 #include "client/hud/MainUIMgr.h"
-#include "client/hud/touch/TouchBase.h"
 #include "client/startup/flow/FlowMgr.h"
 #include "client/startup/flow/Scenes.h"
 #include "client/startup/sound/AudioManager.h"
@@ -106,7 +105,8 @@ void MyHome::OnTouchUp() {
     }
     if (TutorialFlowMgr::Instance().IsInStartTutorial()) return OnTouchUpInTutorial();
 
-    if (GameTouch::TouchBase::BlocksTouch(ui::Events::Selected())) return;
+    const Ref<Node> pressed = ui::Events::Selected();
+    if (pressed && pressed->Tag() == "BlockTouch") return;
     if (m_BuildingMenu && m_BuildingMenu->IsShowMenu()) return ClearSelSlot();
     if (IsOpen(Scene::BuildingSelect)) return;
     if (BuildSelArea != -1 && SelArea != -1) return OnTouchUp_ShowBuildingUrage();
@@ -170,7 +170,8 @@ void MyHome::ToggleMenu() {
     }
     if (!GetBlockSceneRootObj(SelArea)) return;
     const Ref<Node> point = GetPointObj(SelArea, SelSlotNum);
-    if (!point) return Debuger::LogError("ClickArea PointObj Fail!!" + GetBuildingPointName(SelArea, SelSlotNum, false));
+    if (!point)
+        return Debuger::LogError("ClickArea PointObj Fail!!" + GetBuildingPointName(SelArea, SelSlotNum, false));
 
     if (m_BuildingMenu) {
         if (m_BuildingMenu->IsShowMenu()) return m_BuildingMenu->CloseMenu();
@@ -187,7 +188,8 @@ void MyHome::BuildingBtnSet(int, int BuildDataID) {
     InitBuildingMenu();
     Debuger::Log("[MyHome.BuildingBtnSet] : ShowMenu");
     if (!m_BuildingMenu) return;
-    m_BuildingMenu->ShowMenu(SelBuildDataID, AreaToBuildPos(SelArea, SelSlotNum), PositionsUnderWork(), m_IsFirstShield);
+    m_BuildingMenu->ShowMenu(SelBuildDataID, AreaToBuildPos(SelArea, SelSlotNum), PositionsUnderWork(),
+                             m_IsFirstShield);
 }
 
 void MyHome::CloseBuildingMenu() {

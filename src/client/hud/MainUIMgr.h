@@ -1,8 +1,8 @@
 #pragma once
 
 #include "platform/render/Camera.h"
-#include "platform/scene/Scene.h"
 #include "platform/scene/Component.h"
+#include "platform/scene/Scene.h"
 
 class UI_AddResEffectCtrl;
 
@@ -50,4 +50,7 @@ public:
     void BtnClick_HomeBuff(Ref<Node> btn);
     Ref<engine::Camera> GetMainUICamera();
     Ref<UI_AddResEffectCtrl> GetAddResEffectCtrl();
+
+private:
+    void OnCreated() override { instance = this; }
 };

@@ -1,4 +1,8 @@
 #include "client/hud/MainUIMgr.h"
+
+#include "client/home/BuildingMenu.h"
+#include "client/home/overlays/BuildingNameManager.h"
+#include "client/home/overlays/BuildingProgressManager.h"
 #include "platform/base/NotBuilt.h"
 
 void MainUIMgr::SetPlayerInfo() {
@@ -51,18 +55,15 @@ void MainUIMgr::ShowTroopInfoQueueList(bool) {
 }
 
 Ref<BuildingMenu> MainUIMgr::GetBuildingMenu() {
-    NotBuilt("MainUIMgr::GetBuildingMenu");
-    return {};
+    return Find<BuildingMenu>("Main/BuildingMenu");
 }
 
 Ref<BuildingProgressManager> MainUIMgr::GetBuildingProgressMgr() {
-    NotBuilt("MainUIMgr::GetBuildingProgressMgr");
-    return {};
+    return Find<BuildingProgressManager>("Main/BuildingProgressManager");
 }
 
 Ref<BuildingNameManager> MainUIMgr::GetBuildingNameMgr() {
-    NotBuilt("MainUIMgr::GetBuildingNameMgr");
-    return {};
+    return Find<BuildingNameManager>("Main/BuildingNameManager");
 }
 
 void MainUIMgr::UpdatePlayerInfo() {
@@ -119,8 +120,7 @@ void MainUIMgr::BtnClick_HomeBuff(Ref<Node>) {
 }
 
 Ref<engine::Camera> MainUIMgr::GetMainUICamera() {
-    NotBuilt("MainUIMgr::GetMainUICamera");
-    return {};
+    return engine::Camera::ForLayer(engine::kUiLayer);
 }
 
 Ref<UI_AddResEffectCtrl> MainUIMgr::GetAddResEffectCtrl() {

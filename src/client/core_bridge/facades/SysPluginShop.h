@@ -6,5 +6,5 @@
 /// The item stores.
 class SysPluginShop : public engine::Component {
 public:
-    static bool Store_Trade(int group, int id, int count, int currency, OnRespNotifyCallBack_Int callback);
+    static bool Store_Trade(int group, int id, int count, int currency, OnRespNotifyCallBack_Int3 callback);
 };

@@ -149,7 +149,8 @@ void BubbleManager::SetUp(Ref<engine::Camera> camera) {
 void BubbleManager::AddBubble(int area, Ref<Node> anchor, Ref<engine::Camera> camera) {
     Ref<UIBubble>& bubble = m_BuildingBubbleCsMap[{area, BubbleRefNameToSlot(anchor->Name())}];
     if (bubble) return;
-    bubble = ResourcesLoader::Instance()->GetAssetObject<Node>(BUBBLE_PREFAB_PATH)->Clone(anchor)->GetComponent<UIBubble>();
+    bubble =
+        ResourcesLoader::Instance()->GetAssetObject<Node>(BUBBLE_PREFAB_PATH)->Clone(anchor)->GetComponent<UIBubble>();
     bubble->SetActive(false);
     bubble->SetUp();
     bubble->Face(camera);
@@ -298,6 +299,6 @@ void BubbleManager::OnClickGuildRallyBubble() {
     if (MyHome::instance && FlowMgr::instance) FlowMgr::instance->ShowRallyInfoScene();
 }
 
-void BubbleManager::OnAddHelpComplet(int result, int64_t targetPlayerId) {
+void BubbleManager::OnAddHelpComplet(int64_t result, int64_t targetPlayerId) {
     if (result == kResultSuccess && targetPlayerId == SysPluginPlayer::GetUserID()) Msg::Show(kHelpAsked);
 }

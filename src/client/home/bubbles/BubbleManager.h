@@ -48,7 +48,7 @@ public:
     static void OnClickShipWaitFixBubble();
     static void OnClickGuildRallyBubble();
 
-    static void OnAddHelpComplet(int result, int64_t targetPlayerId);
+    static void OnAddHelpComplet(int64_t result, int64_t targetPlayerId);
 
 private:
     void AddBubble(int area, Ref<Node> anchor, Ref<engine::Camera> camera);

@@ -37,7 +37,8 @@ void AutoCamera::SetUp() {
         const std::string_view name = node->Name();
         if (name == kUnusedViewpoint) continue;
         const HomePlace place = HomePlace::OfPosition(engine::Parse<int>(name.substr(0, 2)));
-        m_TargetList[{place.area, place.slot}] = {node, engine::Parse<int>(name.substr(name.find(kFovMark) + kFovMark.size()))};
+        m_TargetList[{place.area, place.slot}] = {
+            node, engine::Parse<int>(name.substr(name.find(kFovMark) + kFovMark.size()))};
     }
     for (const int fov : kTutorialFovs) {
         const int index = static_cast<int>(m_TutorialTargetList.size());
@@ -83,7 +84,9 @@ void AutoCamera::GoBuilding(Ref<Node>, AlignType type, Ref<Node> CustomTarget) {
     const Vec3 focus = focusNode->Position();
     const bool showsInfo = type == AlignType::InfoPos || type == AlignType::AutoInfoPos;
     Pose to = *m_OrgCam;
-    to.position = showsInfo || type == AlignType::WorkstationSlot ? Vec3{focus.x - 24.27f, to.position.y, focus.z + 43.23f} : Vec3{focus.x - 10.5f, 67, focus.z + 19.93f};
+    to.position = showsInfo || type == AlignType::WorkstationSlot
+                      ? Vec3{focus.x - 24.27f, to.position.y, focus.z + 43.23f}
+                      : Vec3{focus.x - 10.5f, 67, focus.z + 19.93f};
     if (showsInfo) {
         to.angles.x = HomeCamSetting::instance->Angle_Max;
         to.fov = kInfoFov;

@@ -23,7 +23,8 @@ constexpr size_t kMostButtons = 4;
 
 std::vector<Record> ReadRecords(std::string_view text) {
     std::vector<Record> records;
-    for (const std::string& line : engine::SplitAny(text, "\r\n", engine::EmptyParts::Drop)) records.push_back(engine::Split(line, ','));
+    for (const std::string& line : engine::SplitAny(text, "\r\n", engine::EmptyParts::Drop))
+        records.push_back(engine::Split(line, ','));
     return records;
 }
 
@@ -35,7 +36,8 @@ std::map<std::string, MenuBtnData> ReadStyles(std::string_view text, const MenuF
         const Action<> operation = findOperation(record[4]);
         if (!color) Reject(record, "has no colour");
         if (!operation) Reject(record, "names no operation");
-        if (!styles.emplace(record[0], MenuBtnData{record[1], record[2], *color, operation, {}}).second) Reject(record, "repeats a name");
+        if (!styles.emplace(record[0], MenuBtnData{record[1], record[2], *color, operation, {}}).second)
+            Reject(record, "repeats a name");
     }
     return styles;
 }
@@ -46,7 +48,8 @@ bool IsOneOf(int position, std::initializer_list<int> positions) {
 
 }  // namespace
 
-MenuFiles::ActionMap MenuFiles::Read(std::string_view styles, std::string_view lists, const OperationFinder& findOperation) {
+MenuFiles::ActionMap MenuFiles::Read(std::string_view styles, std::string_view lists,
+                                     const OperationFinder& findOperation) {
     const std::map<std::string, MenuBtnData> styleMap = ReadStyles(styles, findOperation);
     ActionMap actions;
     for (const Record& record : ReadRecords(lists)) {

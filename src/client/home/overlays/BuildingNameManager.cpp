@@ -30,7 +30,9 @@ void BuildingNameManager::SetUp() {
 }
 
 void BuildingNameManager::GenerateBuildingNameByAreaAndSlot(int area, int slot) {
-    const auto isHere = [=](const Ref<BuildingName>& name) { return name->GetArea() == area && name->GetSlot() == slot; };
+    const auto isHere = [=](const Ref<BuildingName>& name) {
+        return name->GetArea() == area && name->GetSlot() == slot;
+    };
     if (!MyHome::instance || std::ranges::any_of(m_BuildingNameList, isHere)) return;
     engine::Guard("a building's name", this, [&] { AddLabel(area, slot); });
 }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/scene/Scene.h"
 #include "platform/scene/Component.h"
+#include "platform/scene/Scene.h"
 
 /// The window that offers the buildings for an empty slot.
 class UI_Home_BuildingSelect : public engine::Component {

@@ -151,7 +151,8 @@ void Garage::GoOut(int number) {
     if (!pattern || !bay) return;
     const auto slide = pattern->GetComponent<ui::TweenPosition>();
     const Vec3 place = bay->LocalPosition();
-    const auto motion = ui::TweenTo<ui::TweenPosition>(bay, {slide->to.x, place.y, place.z}, slide->duration, slide->curve);
+    const auto motion =
+        ui::TweenTo<ui::TweenPosition>(bay, {slide->to.x, place.y, place.z}, slide->duration, slide->curve);
     motion->from = {slide->from.x, place.y, place.z};
 }
 

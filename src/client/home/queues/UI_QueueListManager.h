@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/base/Event.h"
 #include "core_api/records/HomeRecords.h"
+#include "platform/base/Event.h"
 #include "platform/base/Maybe.h"
 
 /// The player's production queues as the HUD lists them: their states, their jobs, and what their buttons do.

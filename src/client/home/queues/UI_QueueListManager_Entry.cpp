@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "client/content/tables/DataTableManager.h"
-#include "client/core_bridge/facades/SysPluginShop.h"
 #include "client/content/tables/rows/EconomyRows.h"
 #include "client/core_bridge/Msg.h"
 #include "client/core_bridge/ShipType.h"
@@ -15,6 +14,7 @@
 #include "client/core_bridge/facades/SysPluginHome.h"
 #include "client/core_bridge/facades/SysPluginResource.h"
 #include "client/core_bridge/facades/SysPluginShip.h"
+#include "client/core_bridge/facades/SysPluginShop.h"
 #include "client/core_bridge/records/ShipInstancePlugin.h"
 #include "client/fleet/factory/Factory_Ship_New_Panel_Static.h"
 #include "client/guild/GuildManager.h"
@@ -194,8 +194,8 @@ void Entry::JumpWhenIdle() const {
         FlowMgr::instance->QuestGotoFunc(FlowMgr::GotoTechUI, 0);
     } else if (const QueueKind* kind = QueueKind::Find(m_Type, m_SubOrder)) {
         const auto list = static_cast<ShipType::UI_Ship_Type>(kind->factoryList);
-        Factory_Ship_New_Panel_Static::ListType = list;
-        MainUIMgr::instance->BtnClick_Factory_Ship_New(nullptr, list);
+        Factory_Ship_New_Panel_Static::ListType = static_cast<int>(list);
+        MainUIMgr::instance->BtnClick_Factory_Ship_New(nullptr, static_cast<int>(list));
     }
 }
 

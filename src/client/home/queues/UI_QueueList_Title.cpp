@@ -10,6 +10,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
 
+REGISTER_COMPONENT(IUI_QueueList_Item);
 REGISTER_COMPONENT(UI_QueueList_Title);
 
 namespace {

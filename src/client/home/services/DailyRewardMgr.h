@@ -1,6 +1,7 @@
 #pragma once
 
 #include "client/home/HomePlace.h"
+#include "platform/base/Event.h"
 
 /// The state of the timed daily reward, as of the last refresh.
 class DailyRewardMgr {

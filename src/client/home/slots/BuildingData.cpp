@@ -181,7 +181,8 @@ void BuildingData::SelectShow(Ref<Node> obj, int area, int slot) {
 
 void BuildingData::SelectHide() {
     if (_State == State::SELECT && SelectEffectObj) SelectEffectObj->DestroyNow();
-    if (_State == State::SELECT_ChangeShader && SelectBuildingObj) std::exchange(SelectBuildingObj, nullptr)->color = Color::White();
+    if (_State == State::SELECT_ChangeShader && SelectBuildingObj)
+        std::exchange(SelectBuildingObj, nullptr)->color = Color::White();
     _State = State::IDLE;
 }
 

@@ -203,7 +203,8 @@ void UIBuildingUpgrade::SeqCompleteNotifyResp(std::span<const int> triples) {
 void UIBuildingUpgrade::SeqChangeNotifyResp(int, int sequence_id) {
     RefreshHud();
     int queue = 0;
-    const Maybe<SequenceData> job = SysPluginSequence::GetBuildSequenceData(m_SelectBuildArea, m_SelectBuildSlot, queue);
+    const Maybe<SequenceData> job =
+        SysPluginSequence::GetBuildSequenceData(m_SelectBuildArea, m_SelectBuildSlot, queue);
     if (job && job->id == sequence_id) RefreshBuildingUpgrade();
 }
 

@@ -26,20 +26,23 @@ constexpr int kStoreItemsTab = 3;
 }  // namespace
 
 void UIBuildingUpgrade::HandOverToPopUp(Action<Ref<PopSpeedup>> showPage) {
-    FlowMgr::instance->ShowScene<PopSpeedup>(Scene::UseSpeedUP, {this, [this, showPage](Ref<PopSpeedup> popUp) {
-        popUp->SetBackCallback({this, &UIBuildingUpgrade::RefreshBuildingUpgrade});
-        popUp->SetCloseCallback({this, &UIBuildingUpgrade::CloseUI});
-        showPage(popUp);
-        SetActive(false);
-    }});
+    FlowMgr::instance->ShowScene<PopSpeedup>(
+        Scene::UseSpeedUP, {this, [this, showPage](Ref<PopSpeedup> popUp) {
+                                popUp->SetBackCallback({this, &UIBuildingUpgrade::RefreshBuildingUpgrade});
+                                popUp->SetCloseCallback({this, &UIBuildingUpgrade::CloseUI});
+                                showPage(popUp);
+                                SetActive(false);
+                            }});
 }
 
 void UIBuildingUpgrade::OnClickGotoSequenceBuildingBtn() {
     OnCloseHint();
-    const int queue = SysPluginSequence::GetSequenceData(SequenceType::BUILD) ? SequenceType::BUILD : SequenceType::BUILD2;
+    const int queue =
+        SysPluginSequence::GetSequenceData(SequenceType::BUILD) ? SequenceType::BUILD : SequenceType::BUILD2;
     const Maybe<SequenceData> job = SysPluginSequence::GetSequenceData(queue);
     if (!job) return;
-    HandOverToPopUp({this, [queue, id = job->id](Ref<PopSpeedup> popUp) { popUp->ShowNormalSpeedUpPage(queue, id, true); }});
+    HandOverToPopUp(
+        {this, [queue, id = job->id](Ref<PopSpeedup> popUp) { popUp->ShowNormalSpeedUpPage(queue, id, true); }});
 }
 
 void UIBuildingUpgrade::OnClickGotoFrontBuildingBtn(int buildID, int) {
@@ -59,7 +62,8 @@ void UIBuildingUpgrade::OnClickGotoFrontBuildingBtn(int buildID, int) {
 
 void UIBuildingUpgrade::GotoResource(int resType) {
     const std::vector<int>& types = PopSpeedup::NeedTypeArray;
-    OnClickAddResource(types, PopSpeedup::NeedValueArray, static_cast<int>(std::ranges::find(types, resType) - types.begin()));
+    OnClickAddResource(types, PopSpeedup::NeedValueArray,
+                       static_cast<int>(std::ranges::find(types, resType) - types.begin()));
 }
 
 void UIBuildingUpgrade::OnClickAddResource(std::vector<int> resType, std::vector<int> needValue, int idx) {
