@@ -4,6 +4,10 @@
 #include "core_api/records/MarchRecords.h"
 #include "platform/scene/Component.h"
 
+namespace engine {
+class Camera;
+}
+
 /// The controller of the galaxy scene.
 class GalaxyMain : public engine::Component {
 public:
@@ -27,4 +31,6 @@ public:
     Vec3 GetTroopScreenPos(int64_t objID);
     Ref<engine::Component> GetMapObjectInfo(int64_t objID);
     Ref<Node> m_TutorialHeroObj;
+    Ref<engine::Camera> GetGalaxyCamera();
+    Vec2 PosToCoord(int mapID, Vec2 ground);
 };

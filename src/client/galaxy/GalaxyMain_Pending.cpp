@@ -64,3 +64,13 @@ Ref<engine::Component> GalaxyMain::GetMapObjectInfo(int64_t) {
     NotBuilt("GalaxyMain::GetMapObjectInfo");
     return {};
 }
+
+Ref<engine::Camera> GalaxyMain::GetGalaxyCamera() {
+    NotBuilt("GalaxyMain::GetGalaxyCamera");
+    return {};
+}
+
+Vec2 GalaxyMain::PosToCoord(int, Vec2) {
+    NotBuilt("GalaxyMain::PosToCoord");
+    return {};
+}

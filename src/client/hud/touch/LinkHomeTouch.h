@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "client/hud/touch/CameraSetting.h"
+#include "client/hud/touch/TouchSupport.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Layers.h"
 
@@ -30,6 +31,6 @@ private:
     void OnFrame() override;
     void ShowDebugOverlay();
 
-    Ref<Node> m_Overlay;
+    GameTouch::DebugOverlay m_Overlay;
     FIELDS(HitLayerMask);
 };

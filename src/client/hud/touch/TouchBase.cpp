@@ -1,9 +1,8 @@
 #include "client/hud/touch/TouchBase.h"
 
-#include <algorithm>
-
 #include "client/core_bridge/Debuger.h"
 #include "client/home/bubbles/UIBubble.h"
+#include "client/hud/touch/TouchSupport.h"
 #include "platform/base/Format.h"
 #include "platform/input/Input.h"
 #include "platform/ui/Events.h"
@@ -101,8 +100,7 @@ void TouchBase::Flick() {
 }
 
 Vec3 TouchBase::ClampFlick(Vec3 flick, float limit) const {
-    for (float* along : {&flick.x, bRotateFloor ? &flick.z : &flick.y}) *along = std::clamp(*along, -limit, limit);
-    return flick;
+    return ClampAlongGround(flick, limit, bRotateFloor);
 }
 
 void TouchBase::PlaceBody(Vec3 target) {
@@ -112,9 +110,7 @@ void TouchBase::PlaceBody(Vec3 target) {
 }
 
 Vec3 TouchBase::ScreenPointToPlanePoint(Vec2 screenPoint) const {
-    const engine::Ray ray = m_Camera->ScreenRay(screenPoint);
-    return ray.origin -
-           ray.direction * (bRotateFloor ? ray.origin.y / ray.direction.y : ray.origin.z / ray.direction.z);
+    return GroundPoint(m_Camera->ScreenRay(screenPoint), bRotateFloor);
 }
 
 std::string TouchBase::DescribeState() const {

@@ -1,6 +1,0 @@
-#include "client/hud/touch/GalaxyTouch.h"
-#include "platform/base/NotBuilt.h"
-
-void GalaxyTouch::OpenDragableObjPopupUI() {
-    NotBuilt("GalaxyTouch::OpenDragableObjPopupUI");
-}
