@@ -11,7 +11,7 @@ TEST(KeepOutGeometry, TheBorderIsWalkedClockwiseFromStraightUp) {
         Vec2 direction;
         float angle;
         Vec2 border;
-    } cases[] = {{{0, 1}, 0, {0, 50}},    {{1, 1}, 45, {100, 50}},   {{1, 0}, 90, {100, 0}},
+    } cases[] = {{{0, 1}, 0, {0, 50}},     {{1, 1}, 45, {100, 50}},   {{1, 0}, 90, {100, 0}},
                  {{0, -1}, 180, {0, -50}}, {{-1, 0}, 270, {-100, 0}}, {{-1, 1}, 315, {-100, 50}}};
     for (const auto& [direction, angle, border] : cases) {
         EXPECT_NEAR(Geometry::GetAngle360({0, 1}, direction), angle, 0.01) << angle;

@@ -19,7 +19,8 @@ REGISTER_COMPONENT(UIMiniMap);
 
 namespace {
 
-constexpr std::array kTypeNames{"PLAYER", "LEADER", "MEMBER", "FLAG", "Camera", "STAR_CICLE", "LEAGUE_GATE", "GUILD_BOOKMARK"};
+constexpr std::array kTypeNames{"PLAYER", "LEADER",     "MEMBER",      "FLAG",
+                                "Camera", "STAR_CICLE", "LEAGUE_GATE", "GUILD_BOOKMARK"};
 constexpr float kMarkerScale = 0.25f;
 constexpr int kMarkerDepth = 3, kLeaderDepth = 4, kPlayerDepth = 5;
 
@@ -133,7 +134,8 @@ void UIMiniMap::UpdateCameraViewport() {
 
     std::array<Vec2, 4> corners{{{0, 0}, {0, 1}, {1, 1}, {1, 0}}};
     for (Vec2& corner : corners) {
-        const Maybe<engine::RayHit> hit = engine::CastRay(camera->ViewportRay(corner), engine::kAllLayers, camera->farClip);
+        const Maybe<engine::RayHit> hit =
+            engine::CastRay(camera->ViewportRay(corner), engine::kAllLayers, camera->farClip);
         if (!hit) return;
         corner = galaxy->PosToCoord(kMapId, {hit->point.x, hit->point.z});
     }

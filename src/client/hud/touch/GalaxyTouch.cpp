@@ -141,7 +141,8 @@ int GalaxyTouch::ZoomLevelCheck(float dis) {
 
 void GalaxyTouch::SyncBGZoom(float ratio) {
     if (!BGCamObj) return;
-    BGCamObj->SetLocalPosition({0, 0, static_cast<float>(Bg_max) - static_cast<float>(std::abs(Bg_min - Bg_max)) * ratio});
+    BGCamObj->SetLocalPosition(
+        {0, 0, static_cast<float>(Bg_max) - static_cast<float>(std::abs(Bg_min - Bg_max)) * ratio});
 }
 
 void GalaxyTouch::BackgroundZoom(float degree) {

@@ -160,7 +160,8 @@ Vec3 MainTouch::ScreenPointToPlanePoint(Vec2 screenPoint) const {
 void MainTouch::CamElevation(float degree, float CustomZoomDef) {
     const Vec3 angles = CamObj->GetNode()->Euler();
     const float pitch = angles.x - degree;
-    Debuger::Log(engine::Concat(degree, ",", pitch, ",", m_CameraAngleRestrict.x, ",", m_CameraAngleRestrict.y, ",", angles.x, ",", angles.y, ",", angles.z));
+    Debuger::Log(engine::Concat(degree, ",", pitch, ",", m_CameraAngleRestrict.x, ",", m_CameraAngleRestrict.y, ",",
+                                angles.x, ",", angles.y, ",", angles.z));
     if (pitch - 90 < m_CameraAngleRestrict.y || pitch - 90 > m_CameraAngleRestrict.x) return;
     CamObj->GetNode()->SetEuler({pitch, angles.y, angles.z});
 
