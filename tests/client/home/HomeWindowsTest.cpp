@@ -1,0 +1,212 @@
+#include <gtest/gtest.h>
+#include <vector>
+
+#include "client/content/loading/ResourcesLoader.h"
+#include "client/core_bridge/SysPluginSequence.h"
+#include "client/core_bridge/facades/SysPluginHome.h"
+#include "client/core_bridge/facades/SysPluginResource.h"
+#include "client/home/HomePlace.h"
+#include "client/home/MyHome.h"
+#include "client/home/bubbles/BubbleManager.h"
+#include "client/home/bubbles/UIBubble.h"
+#include "client/home/buffs/BuffMgr.h"
+#include "client/home/overlays/BuildingProgressManager.h"
+#include "client/home/props/BuildingWorkState.h"
+#include "client/home/props/Garage.h"
+#include "client/home/queues/UI_QueueListManager.h"
+#include "client/home/slots/BuildingData.h"
+#include "client/shop/PopSpeedup.h"
+#include "client/ui/foundation/text/Format.h"
+#include "client/ui/widgets/buttons/UniversalButton.h"
+#include "core_api/enums/BuildType.h"
+#include "core_api/enums/ResourceType.h"
+#include "core_api/enums/SequenceType.h"
+#include "core_api/records/BuffRecords.h"
+#include "core_api/records/HomeRecords.h"
+#include "driver/Driver.h"
+#include "platform/render/ModelView.h"
+
+namespace {
+
+using Type = UI_QueueListManager::Type;
+using Status = UI_QueueListManager::Status;
+
+constexpr HomePlace kCommandCentre{1, 1};
+constexpr HomePlace kDefenceCentre{1, 7};
+constexpr HomePlace kFirstPlant{7, 1};
+constexpr HomePlace kEmptyPlot{7, 2};
+
+/// A new player's base, on screen.
+class HomeWindows : public testing::Test {
+protected:
+    void SetUp() override { driver.Play("until BtnQueue\n wait 3"); }
+
+    void Open(HomePlace place) {
+        MyHome::OpenUpgradeWindow(place.area, place.slot);
+        driver.Play("until InfoPage\n wait 0.5");
+    }
+
+    void Order(HomePlace place) {
+        Open(place);
+        driver.Play("tap UpgradeBtn/UniversalButton\n absent InfoPage\n wait 1");
+    }
+
+    static UI_QueueListManager& Queues() {
+        UI_QueueListManager::Instance().CheckAllQueueStatus();
+        return UI_QueueListManager::Instance();
+    }
+
+    Driver driver;
+};
+
+TEST_F(HomeWindows, AFirstBuildIsListedUnderItsOwnName) {
+    const int idle = Queues().SyncDataAndGetIdleQueueNum();
+    Order(kCommandCentre);
+    EXPECT_EQ(Queues().GetQueueStatus(Type::Build, 1), Status::Working);
+    EXPECT_EQ(Queues().GetQueueJobValue(Type::Build, 1), 2);
+    EXPECT_EQ(Queues().SyncDataAndGetIdleQueueNum(), idle - 1);
+    driver.Wait(600);
+
+    Order(kEmptyPlot);
+    const BuildData plant = *SysPluginHome::GetBuildDataByType(BuildType::HE3_PLANT);
+    EXPECT_EQ(Queues().GetQueueJobName(Type::Build, 1), Format::GetTextData(plant.m_NameID));
+    EXPECT_EQ(Queues().GetQueueJobValue(Type::Build, 1), 1);
+}
+
+TEST_F(HomeWindows, EachShipQueueIsUnlockedByItsOwnYard) {
+    driver.Core("SetBuilding", {"204", "1"});
+    driver.Wait(1);
+    EXPECT_EQ(Queues().GetQueueStatus(Type::Ship, 3), Status::Idle);
+    EXPECT_EQ(Queues().GetQueueData(Type::Ship, 3)->GetSeqTypeIndex(), SequenceType::SHIP_BODY_BUILD_BATTLESHIP);
+    EXPECT_EQ(Queues().GetQueueStatus(Type::Ship, 4), Status::Locked);
+    driver.Play("tap BtnQueue\n tap Ship4/Btn\n expect \"Build the * first.\"\n expect Ship4");
+}
+
+TEST_F(HomeWindows, AContractOpensTheSecondQueue) {
+    driver.Core("Give", {"210", "1"});
+    driver.Play("tap BtnQueue\n tap Build2/Btn\n expect \"Use a Builder Contract*\"\n tap OK\n wait 1");
+    EXPECT_EQ(Queues().GetQueueStatus(Type::Build, 2), Status::Idle);
+    EXPECT_TRUE(Queues().GetQueueAvailable(Type::Build, 2));
+
+    Order(kCommandCentre);
+    Order(kEmptyPlot);
+    EXPECT_EQ(Queues().GetQueueStatus(Type::Build, 2), Status::Working);
+}
+
+TEST_F(HomeWindows, TheWindowRefusesWhileTheQueueIsBusyAndFollowsItsEnd) {
+    Order(kCommandCentre);
+    Open(kEmptyPlot);
+    driver.Play(R"(expect Con_Name "The build queue is busy *"
+                   tap UpgradeBtn/UniversalButton
+                   expect "The build queue is busy"
+                   wait 10m
+                   absent "The build queue is busy *"
+                   tap UpgradeBtn/UniversalButton
+                   absent InfoPage)");
+}
+
+TEST_F(HomeWindows, UnmetConditionsSendNothing) {
+    driver.Core("SetAmount", {"2", "5"});
+    driver.Wait(1);
+    Open(kDefenceCentre);
+    EXPECT_EQ(PopSpeedup::NeedTypeArray, std::vector<int>{ResourceType::IRON});
+    driver.Play(R"(expect "* LV2"
+                   expect "5/*"
+                   tap UpgradeBtn/UniversalButton
+                   expect "The requirements are not met."
+                   wait 1)");
+    EXPECT_FALSE(SysPluginSequence::GetSequenceData(SequenceType::BUILD));
+    EXPECT_TRUE(driver.Shot("home-upgrade-unmet").empty());
+}
+
+TEST_F(HomeWindows, TheHighestLevelOffersNoButtons) {
+    driver.Core("SetBuilding", {"101", "25"});
+    driver.Wait(1);
+    Open(kCommandCentre);
+    driver.Play("expect InfoPage/TitleLabel \"* (Max level)\"\n absent UniversalButton\n absent Con_Name");
+}
+
+TEST_F(HomeWindows, TwoBarsOfOneBuildingTakeTurns) {
+    const Ref<BuildingProgressManager> bars = MyHome::instance->m_BuildingProgressMgr;
+    const Ref<BuildingData> building = MyHome::instance->BuildingAt(kCommandCentre.area, kCommandCentre.slot);
+    bars->TryAddProgress(SequenceType::BUILD, {.id = 1, .time = 630, .total_time = 900}, building, 1, 1);
+    bars->TryAddProgress(SequenceType::TECH, {.id = 2, .time = 1230, .total_time = 0}, building, 1, 1);
+    driver.Play(R"(expect "10:*"
+                   absent "20:*"
+                   wait 3.5
+                   expect "20:*"
+                   absent "10:*" 0.1)");
+
+    bars->RemoveProgressBySeqId(2);
+    bars->UpdateProgressSeqData({.id = 1, .time = 330, .total_time = 900});
+    driver.Play("expect \"05:*\"\n absent \"20:*\"");
+}
+
+TEST_F(HomeWindows, TheWorkingShimmerIsAddedOnce) {
+    const Ref<Node> researchCentre = MyHome::instance->BuildingAt(1, 8)->GetNode()->Parent();
+    const auto state = researchCentre->FindInChildren<BuildingWorkState>();
+    const auto model = state->GetCurrBuildingObj()->FindInChildren<engine::ModelView>();
+    state->ShowWorkingEff();
+    state->ShowWorkingEff();
+    EXPECT_EQ(model->MaterialCount(), 2);
+    driver.Shot("home-working");
+    state->ShowIdleEff();
+    EXPECT_EQ(model->MaterialCount(), 1);
+}
+
+TEST_F(HomeWindows, AFullPlantsBubbleCollects) {
+    const Ref<UIBubble> bubble =
+        MyHome::instance->m_BubbleMgr->GetBubbleByAreaAndSlot(kFirstPlant.area, kFirstPlant.slot);
+    driver.Play("wait 2h\n wait 1");
+    ASSERT_TRUE(bubble->IsActive());
+    EXPECT_EQ(bubble->MaterialName(), "mat_MissionBubbles_Resource01_Full");
+
+    const int before = SysPluginResource::Instance()->GetResourceValue(ResourceType::HE3);
+    bubble->OnClickBubble();
+    driver.Wait(1);
+    EXPECT_GT(SysPluginResource::Instance()->GetResourceValue(ResourceType::HE3), before);
+    EXPECT_FALSE(bubble->IsActive());
+}
+
+TEST_F(HomeWindows, TheBuffRowKeepsOneIconForEachGroup) {
+    const auto bar = ResourcesLoader::Instance()->GetAssetObject<Node>("UI/Buffer/BuffBar")->Clone()->GetComponent<BuffMgr>();
+    bar->Init();
+    const auto shown = [&] {
+        std::vector<int> ids;
+        for (const BuffInfo& buff : bar->m_CurrentBuff) ids.push_back(buff.ID);
+        return ids;
+    };
+    constexpr int kShortBoost = 4101, kLongBoost = 4102, kOtherBoost = 4201, kBuildingBonus = 105051, kUnknown = 7;
+    for (const int id : {kShortBoost, kUnknown, kOtherBoost, kBuildingBonus, kLongBoost}) {
+        BuffInfo buff;
+        buff.ID = id;
+        bar->AddBuff(buff);
+    }
+    EXPECT_EQ(shown(), (std::vector{kLongBoost, kUnknown, kOtherBoost}));
+
+    bar->RemoveBuff(kLongBoost);
+    bar->RemoveBuff(kUnknown);
+    EXPECT_EQ(shown(), std::vector{kOtherBoost});
+    EXPECT_EQ(bar->Child("Scroll View/Grid")->ChildCount(), 1);
+}
+
+TEST_F(HomeWindows, AGarageBayOpensAndCloses) {
+    const auto garage = ResourcesLoader::Instance()->GetAssetObject<Node>("EnvironmentHome/Prefeb/Garage")->Clone()->GetComponent<Garage>();
+    driver.Frames(2);
+    EXPECT_EQ(garage->GarageObjA.at(4)->LocalPosition().x, 0);
+    EXPECT_EQ(garage->GarageObjB.at(0)->LocalPosition().x, -0.7f);
+
+    // The random animation leaves the fifth bay alone.
+    const Ref<Node> ship = garage->GarageObjA.at(4)->FindDescendant("Ship");
+    garage->AddOpenTween(Garage::GarageType::Atk, 4);
+    EXPECT_EQ(garage->ObjPlayingA.at(4), Garage::PlayeringState::Going);
+    driver.Wait(2);
+    EXPECT_EQ(garage->ObjPlayingA.at(4), Garage::PlayeringState::GoEnd);
+    EXPECT_GT(ship->LocalPosition().x, 1);
+    garage->AddCloseTween(Garage::GarageType::Atk, 4);
+    driver.Wait(2);
+    EXPECT_EQ(garage->ObjPlayingA.at(4), Garage::PlayeringState::None);
+    EXPECT_FLOAT_EQ(ship->LocalPosition().x, 0);
+}
+
+}  // namespace
