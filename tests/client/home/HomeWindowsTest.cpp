@@ -169,7 +169,8 @@ TEST_F(HomeWindows, AFullPlantsBubbleCollects) {
 }
 
 TEST_F(HomeWindows, TheBuffRowKeepsOneIconForEachGroup) {
-    const auto bar = ResourcesLoader::Instance()->GetAssetObject<Node>("UI/Buffer/BuffBar")->Clone()->GetComponent<BuffMgr>();
+    const auto bar =
+        ResourcesLoader::Instance()->GetAssetObject<Node>("UI/Buffer/BuffBar")->Clone()->GetComponent<BuffMgr>();
     bar->Init();
     const auto shown = [&] {
         std::vector<int> ids;
@@ -191,7 +192,10 @@ TEST_F(HomeWindows, TheBuffRowKeepsOneIconForEachGroup) {
 }
 
 TEST_F(HomeWindows, AGarageBayOpensAndCloses) {
-    const auto garage = ResourcesLoader::Instance()->GetAssetObject<Node>("EnvironmentHome/Prefeb/Garage")->Clone()->GetComponent<Garage>();
+    const auto garage = ResourcesLoader::Instance()
+                            ->GetAssetObject<Node>("EnvironmentHome/Prefeb/Garage")
+                            ->Clone()
+                            ->GetComponent<Garage>();
     driver.Frames(2);
     EXPECT_EQ(garage->GarageObjA.at(4)->LocalPosition().x, 0);
     EXPECT_EQ(garage->GarageObjB.at(0)->LocalPosition().x, -0.7f);
