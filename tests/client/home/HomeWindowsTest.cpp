@@ -10,6 +10,7 @@
 #include "client/home/bubbles/BubbleManager.h"
 #include "client/home/bubbles/UIBubble.h"
 #include "client/home/buffs/BuffMgr.h"
+#include "client/home/overlays/BuildingNameManager.h"
 #include "client/home/overlays/BuildingProgressManager.h"
 #include "client/home/props/BuildingWorkState.h"
 #include "client/home/props/Garage.h"
@@ -142,6 +143,21 @@ TEST_F(HomeWindows, TwoBarsOfOneBuildingTakeTurns) {
     driver.Play("expect \"05:*\"\n absent \"20:*\"");
 }
 
+TEST_F(HomeWindows, NamesMarkWhatCanBeRaised) {
+    const Ref<BuildingNameManager> names = MyHome::instance->m_BuildingNameMgr;
+    const int count = names->GetNode()->ChildCount();
+    names->GenerateBuildingNameByAreaAndSlot(kCommandCentre.area, kCommandCentre.slot);
+    names->GenerateBuildingNameByAreaAndSlot(kEmptyPlot.area, kEmptyPlot.slot);
+    EXPECT_EQ(names->GetNode()->ChildCount(), count);
+
+    driver.Absent("Command Centre");
+    names->FadeIn();
+    driver.Wait(0.5);
+    EXPECT_TRUE(driver.Expect("Command Centre")->Child("../Upgrade")->IsActive());
+    EXPECT_FALSE(driver.Expect("Defence Centre")->Child("../Upgrade")->IsActive());
+    driver.Shot("home-names");
+}
+
 TEST_F(HomeWindows, TheWorkingShimmerIsAddedOnce) {
     const Ref<Node> researchCentre = MyHome::instance->BuildingAt(1, 8)->GetNode()->Parent();
     const auto state = researchCentre->FindInChildren<BuildingWorkState>();
@@ -149,7 +165,6 @@ TEST_F(HomeWindows, TheWorkingShimmerIsAddedOnce) {
     state->ShowWorkingEff();
     state->ShowWorkingEff();
     EXPECT_EQ(model->MaterialCount(), 2);
-    driver.Shot("home-working");
     state->ShowIdleEff();
     EXPECT_EQ(model->MaterialCount(), 1);
 }
