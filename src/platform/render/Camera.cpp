@@ -13,6 +13,9 @@ Ref<Camera> Camera::Main() {
     for (Camera* camera : Roster<Camera>::All()) {
         if (camera->GetNode()->Tag() == "MainCamera") return camera;
     }
+    for (Camera* camera : Roster<Camera>::All()) {
+        if (!camera->target && camera->Sees(kDefaultLayer)) return camera;
+    }
     return nullptr;
 }
 

@@ -20,7 +20,7 @@ ENUM_NAMES(ClearMode, Backdrop, Color, Depth, Nothing)
 /// the camera.
 class Camera : public Component {
 public:
-    /// The enabled camera tagged "MainCamera"; empty when there is none.
+    /// The enabled camera tagged "MainCamera", or else the first that draws the default layer to the screen.
     static Ref<Camera> Main();
     /// The enabled cameras, by rising depth.
     static std::vector<Ref<Camera>> All();

@@ -1,0 +1,49 @@
+#include "Figure.h"
+#include "client/home/MyHome.h"
+#include "driver/Driver.h"
+#include "platform/render/Graphics.h"
+#include "platform/render/Screen.h"
+#include "platform/render/Texture.h"
+#include "platform/scene/World.h"
+
+namespace {
+
+constexpr int kFrames = 300;
+
+void ShowFullBase(Driver& driver) {
+    driver.Play("until HeliumPlant\n wait 2\n core BuildAll 10");
+    MyHome::instance->UpdateFromSequence();
+    driver.Wait(5);
+}
+
+void TimeFrames(benchmark::State& state, bool imageEffects) {
+    Driver driver;
+    ShowFullBase(driver);
+    engine::Graphics::Start();
+    engine::Graphics::Quality() = {.smoothEdges = false, .imageEffects = imageEffects};
+    engine::RenderTexture screen(engine::Screen::Width(), engine::Screen::Height());
+    const auto frame = [&] {
+        engine::World::Step();
+        engine::Graphics::DrawFrame(&screen);
+        engine::Graphics::Finish();
+    };
+    // The first frames compile the shaders and paint the sky.
+    for (int i = 0; i < 5; ++i) frame();
+    for (auto _ : state) frame();
+}
+
+}  // namespace
+
+FIGURE_ONCE(HomeLogic, "home.logic_ms", 3000) {
+    Driver driver;
+    ShowFullBase(driver);
+    for (auto _ : state) engine::World::Step();
+}
+
+FIGURE_ONCE(HomeFrame, "home.frame_ms", kFrames) {
+    TimeFrames(state, false);
+}
+
+FIGURE_ONCE(HomeBloomFrame, "home.bloom_frame_ms", kFrames) {
+    TimeFrames(state, true);
+}

@@ -1,0 +1,171 @@
+#include <gmock/gmock.h>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "client/home/BuildingMenu.h"
+#include "client/home/HomePlace.h"
+#include "client/home/MyHome.h"
+#include "client/home/camera/AutoCamera.h"
+#include "client/home/menu/MenuFiles.h"
+#include "client/home/slots/BuildingData.h"
+#include "client/startup/flow/FlowMgr.h"
+#include "client/startup/flow/Scenes.h"
+#include "core_api/enums/GameResult.h"
+#include "driver/Driver.h"
+#include "harness/ExpectedError.h"
+#include "platform/base/ParseError.h"
+#include "platform/physics/Collider.h"
+#include "platform/render/ModelView.h"
+
+namespace {
+
+constexpr int kCommandCentreLevel1 = 5051;
+constexpr int kHeliumPlantLevel1 = 15051;
+
+/// A new player's base, fully loaded.
+class HomeScene : public testing::Test {
+protected:
+    void SetUp() override { driver.Play("until HeliumPlant\n wait 2"); }
+
+    static MyHome& Home() { return *MyHome::instance; }
+    static std::string ModelAt(int area, int slot) {
+        const Ref<Node> model = Home().BuildingAt(area, slot)->CurrentModel();
+        return model ? model->Name() : "";
+    }
+    void UpgradeCommandCentre(bool instant) {
+        Home().AreaBuilding_Upgrade(kCommandCentreLevel1 + 1, 1, 1, instant, false);
+        driver.Wait(0.5);
+    }
+    void ExpectBar(bool shown) { driver.Play(std::string(shown ? "expect" : "absent") + " \"BuildingProgressManager > *00:*\""); }
+
+    Driver driver;
+};
+
+TEST(HomePlaces, PositionsSlotsAndTypesConvertBothWays) {
+    const int slotsOfPositions[] = {1, 7, 13, 8, 12, 4, 6, 11, 10, 9, 2, 5, 3, 15, 14, 0, 0, 0, 0, 0, 6, 1, 5, 4, 2, 3, 7, 8, 9, 0};
+    for (int position = 0; position <= 47; ++position) {
+        const int slot = position >= 31 && position <= 46 ? position - 30 : position >= 1 && position <= 30 ? slotsOfPositions[position - 1] : 0;
+        const HomePlace expected = slot == 0 ? HomePlace{} : HomePlace{position < 21 ? 1 : position < 31 ? 2 : 7, slot};
+        EXPECT_EQ(HomePlace::OfPosition(position), expected) << position;
+        if (slot != 0) EXPECT_EQ(MyHome::AreaToBuildPos(expected.area, slot), position);
+    }
+    EXPECT_EQ(MyHome::AreaToBuildPos(1, 16), 3);
+    EXPECT_EQ(MyHome::AreaToBuildPos(2, 10), 0);
+    for (const auto& [type, expected] : {std::pair{205, HomePlace{2, 2}}, {303, {7, 9}}, {116, {}}}) {
+        HomePlace place;
+        MyHome::BuildTypeToArea(type, place.area, place.slot);
+        EXPECT_EQ(place, expected) << type;
+    }
+}
+
+TEST(MenuFilesTest, TheActionFollowsTheJobAndTheOwnQueue) {
+    EXPECT_EQ(MenuFiles::ChooseAction(2, true, false), "ACTION_2_UPGRADE");
+    EXPECT_EQ(MenuFiles::ChooseAction(8, true, false), "ACTION_8_NORMAL");
+    EXPECT_EQ(MenuFiles::ChooseAction(4, false, true), "ACTION_4_UPGRADE_TECH");
+    EXPECT_EQ(MenuFiles::ChooseAction(4, true, true), "ACTION_4_UPGRADE_BUILD_AND_TECH");
+    EXPECT_EQ(MenuFiles::ChooseAction(24, false, true), "ACTION_24_MAKING_SHIP");
+    EXPECT_EQ(MenuFiles::ChooseAction(28, true, true), "ACTION_28_UPGRADE_BUILD_AND_REPAIR_SHIP");
+    EXPECT_EQ(MenuFiles::ChooseAction(30, true, false), "ACTION_1_NORMAL");
+}
+
+TEST(MenuFilesTest, MalformedFilesAreRejected) {
+    const auto find = [](std::string_view name) { return name == "Go" ? Action<>([] {}) : nullptr; };
+    const std::string style = "A,icon,bg,FF0000,Go";
+    EXPECT_EQ(MenuFiles::Read(style, "X,A,A\r\nY,A", find).at("X").size(), 2u);
+    for (const auto& [styles, lists] : std::vector<std::pair<std::string, std::string>>{
+             {"A,icon,bg", "X,A"}, {"A,icon,bg,red,Go", "X,A"}, {"A,icon,bg,FF0000,Stop", "X,A"}, {style + "\n" + style, "X,A"},
+             {style, "X,B"}, {style, "X"}, {style, "X,A,A,A,A,A"}, {style, "X,A\nX,A"}}) {
+        EXPECT_THROW(MenuFiles::Read(styles, lists, find), engine::ParseError) << styles << " / " << lists;
+    }
+}
+
+TEST_F(HomeScene, EveryColliderSelectsItsOwnSlotAndEveryTypeHasItsOwnModelAndMenu) {
+    driver.Core("BuildAll", {"2"});
+    Home().UpdateFromSequence();
+    std::set<std::string> models;
+    for (int position = 1; position <= 46; ++position) {
+        const HomePlace place = HomePlace::OfPosition(position);
+        if (place == HomePlace{}) continue;
+        const Ref<Node> slot = Home().GetPointObj(place.area, place.slot, true);
+        Home().OnTouchBegin_Step2(slot->FindInChildren<engine::Collider>()->GetNode()->Name());
+        EXPECT_EQ(MyHome::AreaToBuildPos(Home().SelArea, Home().SelSlotNum), position);
+        models.insert(ModelAt(place.area, place.slot));
+        for (const std::vector<int>& jobs : {std::vector<int>{}, {position}}) {
+            Home().m_BuildingMenu->ShowMenu(Home().SelBuildingData->BuildTableID, position, jobs, false);
+        }
+    }
+    EXPECT_EQ(models.size(), 25u);
+    EXPECT_EQ(ModelAt(1, 16), ModelAt(1, 13)) << "the force field has two towers";
+}
+
+TEST_F(HomeScene, CancellingTakesTheBarAndTheLookAwayUnlessItIsRefused) {
+    UpgradeCommandCentre(false);
+    const Ref<BuildingData> centre = Home().BuildingAt(1, 1);
+    for (const bool refused : {true, false}) {
+        if (refused) driver.Core("RefuseNext");
+        Home().AreaBuilding_Cancel(1, 1);
+        driver.Wait(0.5);
+        ExpectBar(refused);
+        EXPECT_EQ(centre->CurrentModel()->GetComponent<engine::ModelView>()->MaterialCount(), refused ? 2 : 1);
+        EXPECT_EQ(Home().ScanRobot->IsActive(), refused);
+    }
+}
+
+TEST_F(HomeScene, ACancelledFirstBuildLeavesAnEmptyPlot) {
+    Home().AreaBuilding_Build(7, 2, kHeliumPlantLevel1, false, false);
+    driver.Play("wait 0.5\n expect \"32_build_res1_02/UpgradeEff/HeliumPlant\"");
+    Home().AreaBuilding_Cancel(7, 2);
+    driver.Play("wait 0.5\n absent \"32_build_res1_02 > HeliumPlant\"");
+    EXPECT_EQ(ModelAt(7, 2), "EmptyPlot(Clone)");
+}
+
+TEST_F(HomeScene, RefusedRequestsAreNotShownAsDone) {
+    for (const bool instant : {false, true}) {
+        driver.Core("RefuseNext");
+        Home().AreaBuilding_Build(7, 2, kHeliumPlantLevel1, instant, false);
+        driver.Wait(0.5);
+        EXPECT_EQ(ModelAt(7, 2), "EmptyPlot(Clone)");
+        EXPECT_FALSE(Home().BuildingAt(7, 2)->bBuild);
+    }
+    driver.Core("RefuseNext");
+    UpgradeCommandCentre(true);
+    EXPECT_EQ(Home().BuildingAt(1, 1)->BuildTableID, kCommandCentreLevel1);
+    driver.Play("absent UpgradeFX 0.1\n absent \"* has reached level *\" 0.1");
+
+    driver.Core("RefuseNext");
+    Home().AreaBuilding_Remove(7, 1, true);
+    driver.Wait(0.5);
+    EXPECT_EQ(ModelAt(7, 1), "HeliumPlant(Clone)");
+
+    UpgradeCommandCentre(true);
+    EXPECT_EQ(Home().BuildingAt(1, 1)->BuildTableID, kCommandCentreLevel1 + 1);
+    driver.Play("expect UpgradeFX\n expect \"* has reached level *\"");
+}
+
+TEST_F(HomeScene, ComingHomeToABuildingThatIsBeingUpgradedEndsTheLoadingScreen) {
+    UpgradeCommandCentre(false);
+    const Ref<MyHome> before = MyHome::instance;
+    FlowMgr::instance->LoadScene(Scene::Empty);
+    driver.WaitFor("the base to go", [&] { return !before; });
+    FlowMgr::instance->GoHomeGotoBuilding(0, 1);
+    driver.Play("until HeliumPlant\n wait 2");
+    EXPECT_TRUE(FlowMgr::instance->IsBigLoadingComplete());
+    EXPECT_EQ(FlowMgr::instance->GetHomeJumpBuildingPos(), 0);
+}
+
+TEST_F(HomeScene, TheCameraReturnsToThePoseBeforeItsFirstMove) {
+    const Ref<Node> camera = Home().GetMainCamera()->GetNode();
+    const Vec3 start = camera->Position();
+    for (const int slot : {1, 8}) {
+        AutoCamera::instance->GoBuilding(AutoCamera::AlignType::NewInfoPos, 1, slot);
+        driver.Wait(1);
+        EXPECT_GT((camera->Position() - start).Length(), 10);
+    }
+    AutoCamera::instance->RevertTweenNew();
+    driver.Wait(1);
+    EXPECT_LT((camera->Position() - start).Length(), 0.01f);
+}
+
+}  // namespace
