@@ -38,15 +38,20 @@ protected:
         Home().AreaBuilding_Upgrade(kCommandCentreLevel1 + 1, 1, 1, instant, false);
         driver.Wait(0.5);
     }
-    void ExpectBar(bool shown) { driver.Play(std::string(shown ? "expect" : "absent") + " \"BuildingProgressManager > *00:*\""); }
+    void ExpectBar(bool shown) {
+        driver.Play(std::string(shown ? "expect" : "absent") + " \"BuildingProgressManager > *00:*\"");
+    }
 
     Driver driver;
 };
 
 TEST(HomePlaces, PositionsSlotsAndTypesConvertBothWays) {
-    const int slotsOfPositions[] = {1, 7, 13, 8, 12, 4, 6, 11, 10, 9, 2, 5, 3, 15, 14, 0, 0, 0, 0, 0, 6, 1, 5, 4, 2, 3, 7, 8, 9, 0};
+    const int slotsOfPositions[] = {1, 7, 13, 8, 12, 4, 6, 11, 10, 9, 2, 5, 3, 15, 14,
+                                    0, 0, 0,  0, 0,  6, 1, 5,  4,  2, 3, 7, 8, 9,  0};
     for (int position = 0; position <= 47; ++position) {
-        const int slot = position >= 31 && position <= 46 ? position - 30 : position >= 1 && position <= 30 ? slotsOfPositions[position - 1] : 0;
+        const int slot = position >= 31 && position <= 46  ? position - 30
+                         : position >= 1 && position <= 30 ? slotsOfPositions[position - 1]
+                                                           : 0;
         const HomePlace expected = slot == 0 ? HomePlace{} : HomePlace{position < 21 ? 1 : position < 31 ? 2 : 7, slot};
         EXPECT_EQ(HomePlace::OfPosition(position), expected) << position;
         if (slot != 0) EXPECT_EQ(MyHome::AreaToBuildPos(expected.area, slot), position);
@@ -74,9 +79,15 @@ TEST(MenuFilesTest, MalformedFilesAreRejected) {
     const auto find = [](std::string_view name) { return name == "Go" ? Action<>([] {}) : nullptr; };
     const std::string style = "A,icon,bg,FF0000,Go";
     EXPECT_EQ(MenuFiles::Read(style, "X,A,A\r\nY,A", find).at("X").size(), 2u);
-    for (const auto& [styles, lists] : std::vector<std::pair<std::string, std::string>>{
-             {"A,icon,bg", "X,A"}, {"A,icon,bg,red,Go", "X,A"}, {"A,icon,bg,FF0000,Stop", "X,A"}, {style + "\n" + style, "X,A"},
-             {style, "X,B"}, {style, "X"}, {style, "X,A,A,A,A,A"}, {style, "X,A\nX,A"}}) {
+    for (const auto& [styles, lists] :
+         std::vector<std::pair<std::string, std::string>>{{"A,icon,bg", "X,A"},
+                                                          {"A,icon,bg,red,Go", "X,A"},
+                                                          {"A,icon,bg,FF0000,Stop", "X,A"},
+                                                          {style + "\n" + style, "X,A"},
+                                                          {style, "X,B"},
+                                                          {style, "X"},
+                                                          {style, "X,A,A,A,A,A"},
+                                                          {style, "X,A\nX,A"}}) {
         EXPECT_THROW(MenuFiles::Read(styles, lists, find), engine::ParseError) << styles << " / " << lists;
     }
 }
