@@ -1,56 +1,198 @@
 #pragma once
 
-#include "platform/render/Camera.h"
+#include <array>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+#include "client/core_bridge/TextId.h"
 #include "platform/scene/Component.h"
-#include "platform/scene/Scene.h"
 
-class UI_AddResEffectCtrl;
-
-class BuildingProgressManager;
-
-class BuildingNameManager;
-
+namespace engine {
+class Camera;
+}
+namespace ui {
+class Label;
+class Panel;
+class Table;
+}  // namespace ui
+class BuffMgr;
 class BuildingMenu;
+class BuildingNameManager;
+class BuildingProgressManager;
+class Lord_Head;
+class UI_AddResEffect;
+class UI_AddResEffectCtrl;
+class UI_MainChat;
 
-/// The HUD that the home base and the galaxy map share.
+/// The HUD: the one overlay over the home base and the galaxy map, on the root of a scene that outlives both.
+///
+/// MainUIMgr.cpp binds it and keeps the player's figures up to date, _Layouts.cpp chooses what shows in which scene,
+/// and _Buttons.cpp opens the windows. Other screens call the button handlers too.
 class MainUIMgr : public engine::Component {
 public:
+    /// The layouts. Any other number hides everything.
+    enum Flow { kHomeFlow = 1, kGalaxyFlow = 2, kMiniMapFlow = 3, kTutorialFlow = 12, kPlacementFlow = 3004 };
+
+    enum ButtonNumber {
+        Event, Buff, Univers, Help, Caption, Guild, Inventory, Expedition, SysSetting, Mail,
+        TriggeredBox10, TriggeredBox1 = 19, TriggeredBoxSet, HunterInfo, RazeruRera, MonthCard, ShopInfo, Activity,
+        EarlyWarning, SvActivity1, SvActivity5 = 31, Max,
+    };
+
+    /// One of the HUD's entries; any part may be missing.
+    struct _ButtonGroup {
+        Ref<Node> RootObj, ButtonObj;
+        /// Its red point or count.
+        Ref<Node> NumberRoot;
+        Ref<ui::Label> NumberLabel;
+    };
+
     static inline Ref<MainUIMgr> instance;
-    /// A tester's switch: items show their ids.
-    bool OpenItemID = false;
+
+    // The player's figures
+
+    void Init();
+    void RegistCallBack();
     void SetPlayerInfo();
-    void ShowMainUI(bool bShow, bool bGradient);
+    void UpdatePlayerInfo() { SetPlayerInfo(); }
+    void UpdateActPoint();
+    /// Loads the portrait, if NeedUpdateHead says so.
+    void InitHeadTexture();
+    void InitBuffBar();
+    /// The toasts for a shield and for war fever.
+    void SetShieldUpdating(int id);
+    void SetWarFever();
+    /// Shows a channel's last lines on the chat strip.
+    void OnChat(int channel, bool needTween);
+    void CheckVIPRP();
+    void SetVIPRewardActive(bool active);
+    void SetBtnNumber(ButtonNumber group, int number);
+    void SetActivityRedPoint(int number) { SetBtnNumber(Activity, number); }
+    void HideAllBtnNumber();
+    void RefreshRedPoint();
+    /// Shows the help button while other members ask for help, whatever the argument.
+    void TurnHelpBtn(bool = false);
+    void PlayWarningRedEff_Tutorial();
+
+    // Its parts
+
+    Ref<engine::Camera> GetMainUICamera() const { return MainUICamera; }
+    Ref<BuildingMenu> GetBuildingMenu() const;
+    Ref<BuildingProgressManager> GetBuildingProgressMgr() const;
+    Ref<BuildingNameManager> GetBuildingNameMgr() const;
+    /// Empty for a resource that has no slot.
+    Ref<UI_AddResEffect> GetAddResEffect(int resType) const;
+    Ref<UI_AddResEffectCtrl> GetAddResEffectCtrl() const { return Obj_AddResEffectCtrl; }
+    bool IsLeft_QueueListActive() const;
+    Ref<Node> MissionDoneAnchor() const { return Find("Main/Left/Quest_Done/Sprite_Base"); }
+    Ref<Node> ObjBottomHome() const { return Child("Main/Bottom/Home"); }
+    Ref<Node> Tutorial_ResearchBtn() const { return Child("Main/Left/Search"); }
+    Ref<Node> Tutorial_Step122Btn() const { return Child("Main/Player/All/Avatar/Btn"); }
+
+    // Layouts and visibility
+
     void SceneMainUISet(int SceneFlow);
-    void BlockMainUITouch(bool flag);
+    void SetMainUIView(bool bShow, int scene) { SceneMainUISet(bShow ? kGalaxyFlow : scene); }
+    void ShowMainUI(bool bShow, bool bGradient);
+    void ShowTroopInfoQueueList(bool isShow);
+    /// Blocks the two buttons that change the scene.
+    void BlockMainUITouch(bool flag) { bBlockMainUITouch = flag; }
+    void ShowMainChat(bool _isShow);
+    void ShowHomeBtn(bool _isShow) { ObjBottomHome()->SetActive(_isShow); }
+    /// A short flash over the whole screen.
+    void ShowChangeEff();
+    void RefreshHunterInfo();
     void Galaxy_SetSpacePopUp(bool bOpen);
     void SetMiniMapCameraViewport();
-    void InitBuffBar();
-    void ShowActivity(Ref<Node> btn);
+
+    // Changing the main scene, and what follows a load
+
     void BtnClick_Galaxy(Ref<Node> btn);
-    void PlayWarningRedEff_Tutorial();
-    Ref<Node> MissionDoneAnchor();
+    void BtnClick_Home(Ref<Node> btn);
+    void EnterGalaxy(int initMapID, int initMapX, int initMapY, bool isShowMainUI);
+    void ShowGalaxy(Ref<engine::Scene> = nullptr);
+    void ShowGalaxyWithoutMainUI(Ref<engine::Scene> = nullptr);
+    void ShowHome(Ref<engine::Scene> = nullptr);
+    void ShowHome2(Ref<engine::Scene> = nullptr);
+    void HideMainUI(Ref<engine::Scene> = nullptr);
+    void SceneFinish(Ref<engine::Scene> = nullptr);
+    void TechSceneCB(Ref<engine::Scene> = nullptr);
+
+    // Buttons. Each takes the node that was tapped, or nothing when code calls it.
+
+    void BtnClick_BackPack(Ref<Node> btn = nullptr);
+    void BtnClick_VIP(Ref<Node> btn = nullptr);
+    void BtnClick_VIP_Store(Ref<Node> btn = nullptr);
+    void BtnClick_HomeBuff(Ref<Node> btn = nullptr);
+    void BtnClick_Menu(Ref<Node> btn = nullptr);
+    void BtnClick_Guild(Ref<Node> btn = nullptr);
+    void BtnClick_HeroInfo(Ref<Node> btn = nullptr);
+    void BtnClick_Inventory(Ref<Node> btn = nullptr);
+    void BtnClick_Store(Ref<Node> btn = nullptr);
+    void BtnClick_Mail(Ref<Node> btn = nullptr);
+    void BtnClick_SysSetting(Ref<Node> btn = nullptr);
+    void BtnClick_Expedition(Ref<Node> btn = nullptr);
+    void BtnClick_MeritLotteryStore(Ref<Node> btn = nullptr);
+    /// The list type, 1 to 4, chooses the factory.
+    void BtnClick_Factory_Ship_New(int listType);
+    void BtnClick_Chat();
+    /// World, guild, the player's language, and world again.
+    void BtnClick_ChangeChannel();
+    void ShowChatPage(int pageIdx, const std::string& defaultStr);
+    void ShowShopCreditPage(Ref<Node> btn = nullptr);
+    void ShowShopInfo(Ref<Node> btn = nullptr);
+    void ShowActivity(Ref<Node> btn = nullptr);
+    void ShowHunterInfo(Ref<Node> btn = nullptr);
+    void ShowHelp(Ref<Node> btn = nullptr);
+    void ShowDailyReward(Ref<Node> btn = nullptr);
+    void JoinGuild();
+
+    /// The last layout.
     int currentFlow = -1;
-    void ShowTroopInfoQueueList(bool bShow);
-    Ref<BuildingMenu> GetBuildingMenu();
-    Ref<BuildingProgressManager> GetBuildingProgressMgr();
-    Ref<BuildingNameManager> GetBuildingNameMgr();
-    void UpdatePlayerInfo();
-    void SetVIPRewardActive(bool active);
-    bool IsLeft_QueueListActive();
-    void SceneFinish(Ref<engine::Scene> scene);
-    void HideMainUI(Ref<engine::Scene> scene);
-    void TechSceneCB(Ref<engine::Scene> scene);
-    void BtnClick_Factory_Ship_New(Ref<Node> btn, int listType);
-    void BtnClick_MeritLotteryStore(Ref<Node> btn);
-    void BtnClick_Store(Ref<Node> btn);
-    void BtnClick_VIP_Store(Ref<Node> btn);
-    void BtnClick_Guild(Ref<Node> btn);
-    void ShowDailyReward(Ref<Node> btn);
+    /// The channel that the chat strip's buttons act on.
+    int currentChannel = 0;
+    /// A tester's switch: items show their ids.
+    bool OpenItemID = false;
+    bool NeedUpdateHead = true;
     Ref<Node> m_BuffHint;
-    void BtnClick_HomeBuff(Ref<Node> btn);
-    Ref<engine::Camera> GetMainUICamera();
-    Ref<UI_AddResEffectCtrl> GetAddResEffectCtrl();
 
 private:
-    void OnCreated() override { instance = this; }
+    using SceneAction = Action<Ref<engine::Scene>>;
+    enum class Backdrop { Live, Frozen };
+
+    void OnCreated() override;
+    void OnFrame() override;
+    void BindPlayerBlock();
+    void BindResourceBar();
+    void BindEntries();
+    void BindEntry(ButtonNumber number, std::string_view path, TextId caption = 0);
+    void InitBtn();
+
+    void HideEveryGroup();
+    void ShowGroups(std::initializer_list<std::string_view> paths);
+    void ShowEntries(std::initializer_list<ButtonNumber> numbers);
+    void ShowSharedGroups();
+    Task MainUIbGradient(bool bShow);
+    void MainUIbGradientFinished(bool bShow);
+
+    /// Tells the player, and changes nothing, when the scene is missing.
+    static bool Open(int scene, Backdrop backdrop, SceneAction loaded = nullptr, int param = 0);
+    /// Freezes the main scene's picture for a window that is about to open; false when that window is missing.
+    static bool FreezeFor(int scene);
+
+    bool bInit = false;
+    bool bBlockMainUITouch = false;
+    Ref<ui::Panel> Panel_Root;
+    Ref<engine::Camera> MainUICamera;
+    Ref<Lord_Head> m_PlayerHeadTx;
+    Ref<UI_MainChat> Obj_Chat;
+    Ref<UI_AddResEffectCtrl> Obj_AddResEffectCtrl;
+    Ref<BuffMgr> m_BuffMgr;
+    Ref<ui::Table> m_RightTable;
+    Ref<ui::Label> m_UTCTimeLabel;
+    /// The server's minute that the clock shows.
+    uint32_t m_ClockMinute = 0;
+    std::array<_ButtonGroup, Max> ButtonGroup;
+    TaskHandle _CMainUIbGradient;
 };

@@ -1,0 +1,242 @@
+#include "client/hud/MainUIMgr.h"
+
+#include <algorithm>
+#include <utility>
+#include <vector>
+
+#include "client/content/PlayerPrefsManager.h"
+#include "client/content/loading/ResourcesLoader.h"
+#include "client/core_bridge/Msg.h"
+#include "client/core_bridge/PlayerData.h"
+#include "client/core_bridge/SysPlugin.h"
+#include "client/core_bridge/SysPluginPlayer.h"
+#include "client/core_bridge/facades/SysPluginBuff.h"
+#include "client/core_bridge/facades/SysPluginGuild.h"
+#include "client/core_bridge/facades/SysPluginLord.h"
+#include "client/galaxy/GalaxyMain.h"
+#include "client/home/queues/UI_QueueList_Main.h"
+#include "client/research/TechnologyManager.h"
+#include "client/startup/flow/FlowMgr.h"
+#include "client/startup/system/LinkSystem.h"
+#include "client/ui/foundation/text/Format.h"
+#include "client/ui/foundation/text/TableValueFormat.h"
+#include "client/ui/widgets/Parts.h"
+#include "client/ui/widgets/Taps.h"
+#include "client/ui/widgets/portraits/IconLordCreater.h"
+#include "client/ui/widgets/portraits/Lord_Head.h"
+#include "core_api/enums/ResourceType.h"
+#include "core_api/records/BuffRecords.h"
+#include "platform/base/Format.h"
+#include "platform/base/NotBuilt.h"
+#include "platform/scene/ComponentType.h"
+#include "platform/ui/Listener.h"
+#include "client/home/BuildingMenu.h"
+#include "client/home/buffs/BuffMgr.h"
+#include "client/home/overlays/BuildingNameManager.h"
+#include "client/home/overlays/BuildingProgressManager.h"
+#include "client/hud/UI_MainChat.h"
+#include "client/hud/gains/UI_AddResEffect.h"
+#include "client/hud/gains/UI_AddResEffectCtrl.h"
+#include "platform/render/Camera.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Panel.h"
+#include "platform/ui/layout/Table.h"
+#include "client/core_bridge/facades/SysPluginResource.h"
+#include "client/core_bridge/facades/SyspluginChat.h"
+#include "platform/ui/controls/ProgressBar.h"
+
+REGISTER_COMPONENT(MainUIMgr);
+
+namespace {
+
+constexpr TextId kItemUsed = 199000018, kWarFever = 201000015;
+constexpr int kShieldBuffGroup = 964, kWarFeverBuffGroup = 1001;
+constexpr int kDiplomaticChannel = 2, kGuildLogChannel = 3;
+
+constexpr std::array kBarResources{ResourceType::HE3, ResourceType::IRON, ResourceType::GOLD, ResourceType::DARMATTER};
+
+std::string SlotPath(int resType) {
+    return engine::Compose("Main/Resources/Grid/{0:00}", resType + 1);
+}
+
+std::string AmountText(int resType) {
+    return Format::ValueToSIPrefix(SysPlugin::instance->Resource->GetResourceValue(resType));
+}
+
+}  // namespace
+
+void MainUIMgr::OnCreated() {
+    instance = this;
+    RegistCallBack();
+    Init();
+    SysPlugin::GetServerUTCTime();
+}
+
+void MainUIMgr::RegistCallBack() {
+    const Ref<SysPlugin> hub = SysPlugin::instance;
+    hub->Lord->RegistLordAddExp({this, &MainUIMgr::SetPlayerInfo});
+    hub->Lord->RegistCombatPointChange({this, &MainUIMgr::SetPlayerInfo});
+    hub->Resource->RegistResourceChangeNotify({this, &MainUIMgr::UpdatePlayerInfo});
+    hub->Buff->Add_Buff_UpdateCallByGroup(kShieldBuffGroup, {this, &MainUIMgr::SetShieldUpdating});
+    hub->Buff->Add_Buff_UpdateCallByGroup(kWarFeverBuffGroup, {this, &MainUIMgr::SetWarFever});
+    hub->Chat->OnChat.Set({this, [this](int channel) { OnChat(channel, true); }});
+}
+
+void MainUIMgr::Init() {
+    if (bInit) return;
+    Panel_Root = Child<ui::Panel>(".");
+    MainUICamera = Child<engine::Camera>("Camera");
+    m_UTCTimeLabel = Child<ui::Label>("Main/Label_UTCTime");
+    m_RightTable = Child<ui::Table>("Main/Right/Table");
+    Obj_Chat = Child<UI_MainChat>("Main/Bottom/Galaxy/Chat");
+    Obj_Chat->SetUp();
+    BindPlayerBlock();
+    BindResourceBar();
+    BindEntries();
+    InitBtn();
+
+    OnChat(SysPlugin::instance->Chat->currentChannel(), false);
+    TechnologyManager::Instance().RefreshMyTech();
+    HideAllBtnNumber();
+    SceneMainUISet(kHomeFlow);
+    SetPlayerInfo();
+    InitHeadTexture();
+    bInit = true;
+}
+
+void MainUIMgr::BindPlayerBlock() {
+    ResourcesLoader::Instance()->AddDontDestoryKey(IconLordCreater::ICON_LORD_PREFAB_PATH);
+    m_PlayerHeadTx = IconLordCreater::Create(PlayerData::id(), Child("Main/Player/All/Avatar/Btn/LordHead"));
+    m_BuffHint = Find("Main/Player/All/Fortress");
+    m_BuffMgr = Find<BuffMgr>("Main/Player/All/Buff");
+}
+
+void MainUIMgr::BindResourceBar() {
+    Obj_AddResEffectCtrl = Child<UI_AddResEffectCtrl>("Main/AddResEffect");
+    for (const int resource : kBarResources) {
+        GetAddResEffect(resource)->SetUp();
+        ui::Listen(Child(SlotPath(resource) + "/Btn")).click = {this, [resource] {
+            Taps::PlayClick();
+            FlowMgr::instance->ShowResourceUseWindow(resource - ResourceType::HE3);
+        }};
+    }
+}
+
+void MainUIMgr::BindEntries() {
+    BindEntry(Caption, "Main/Bottom/Menu/TableHome/Grid/Captain", 200000001);
+    BindEntry(Guild, "Main/Bottom/Menu/TableHome/Grid/Guild", 200000002);
+    BindEntry(Inventory, "Main/Bottom/Menu/TableHome/Grid/Inventory", 200000003);
+    BindEntry(Expedition, "Main/Bottom/Menu/TableHome/Grid/Expedition", 200000004);
+    BindEntry(Mail, "Main/Bottom/Menu/TableHome/Grid/Mail", 204000016);
+    BindEntry(HunterInfo, "Main/Right/Table/HunterInfo");
+    BindEntry(ShopInfo, "Main/Right/Table/ShopInfo");
+    BindEntry(Activity, "Main/Right/Table/Activity");
+}
+
+void MainUIMgr::BindEntry(ButtonNumber number, std::string_view path, TextId caption) {
+    const Ref<Node> root = Child(path);
+    ButtonGroup.at(number) = {root, root->Child("Btn"), root->Find("Redpoint"), root->Find<ui::Label>("Redpoint/Label")};
+    if (caption != 0) root->Child<ui::Label>("Btn/Label")->SetText(Format::GetTextData(caption));
+}
+
+void MainUIMgr::OnFrame() {
+    if (!bInit || !SysPlugin::instance) return;
+    if (const uint32_t minute = SysPlugin::GetServerTime() / 60; std::exchange(m_ClockMinute, minute) != minute) {
+        m_UTCTimeLabel->SetText("UTC " + SysPlugin::CurServerDateTime().ToString("MM/dd H:mm"));
+        if (LinkSystem::instance) LinkSystem::instance->m_PlayerPrefsMgr->CheckResetTodayNoShow();
+    }
+    RefreshRedPoint();
+}
+
+void MainUIMgr::SetPlayerInfo() {
+    if (!Panel_Root || !SysPlugin::instance || !SysPlugin::instance->IsDataComplete()) return;
+    const int64_t power = PlayerData::CombatPoint();
+    Child<ui::Label>("Main/Player/All/Might/Btn/Label")->SetText(power == 0 ? "0" : Format::LongValueFormat(power));
+    Child<ui::Label>("Main/Player/All/Vip/Btn/Number_Tens/Img_No2")->SetText(std::to_string(PlayerData::viplv()));
+    Child<ui::Label>("Main/Resources/Grid/Gem/Btn/Label")->SetText(AmountText(ResourceType::CREDIT));
+    for (const int resource : kBarResources) Child<ui::Label>(SlotPath(resource) + "/Btn/Label")->SetText(AmountText(resource));
+    UpdateActPoint();
+}
+
+void MainUIMgr::UpdateActPoint() {
+    const int most = SysPluginPlayer::GetMaxActionPoint();
+    Child<ui::ProgressBar>("Main/Player/All/Anergy")->SetValue(most > 0 ? static_cast<float>(PlayerData::GetActionPoint()) / most : 0);
+}
+
+void MainUIMgr::InitHeadTexture() {
+    if (!IsActive() || !std::exchange(NeedUpdateHead, false)) return;
+    m_PlayerHeadTx->SetImgHead(PlayerData::id(), SysPluginLord::GetLordID(), false);
+}
+
+void MainUIMgr::InitBuffBar() {
+    if (m_BuffMgr) m_BuffMgr->Init();
+}
+
+void MainUIMgr::SetShieldUpdating(int id) {
+    const Maybe<BuffData> buff = SysPluginBuff::FuncGameData_GetBuffData(id);
+    if (buff) Msg::Show(Format::Text(kItemUsed, TableValueFormat::_TableValueFormat_BuffData(buff->m_ID, buff->m_NameID)));
+}
+
+void MainUIMgr::SetWarFever() {
+    if (GalaxyMain::instance) NotBuilt("GalaxyMain::IsShiled");
+    if (!LinkSystem::instance->IsInWarState()) Msg::Show(kWarFever);
+}
+
+void MainUIMgr::OnChat(int channel, bool needTween) {
+    if (!Obj_Chat || channel == kDiplomaticChannel || channel == kGuildLogChannel) return;
+    Obj_Chat->SetChannel(channel);
+    Obj_Chat->SetChatList(SysPlugin::instance->Chat->GetChatLog(channel), needTween);
+}
+
+void MainUIMgr::CheckVIPRP() {
+    NotBuilt("SysPluginVip::IsCanVIPReward");
+}
+
+void MainUIMgr::SetVIPRewardActive(bool active) {
+    Child("Main/Player/All/Vip/FX_UI_VIP_1")->SetActive(active);
+}
+
+void MainUIMgr::SetBtnNumber(ButtonNumber group, int number) {
+    const _ButtonGroup& entry = ButtonGroup.at(group);
+    if (!entry.NumberRoot || !entry.NumberLabel) return;
+    entry.NumberRoot->SetActive(number > 0);
+    entry.NumberLabel->SetText(std::to_string(number));
+}
+
+void MainUIMgr::HideAllBtnNumber() {
+    for (const _ButtonGroup& entry : ButtonGroup) ShowIfPresent(entry.NumberRoot, false);
+}
+
+void MainUIMgr::RefreshRedPoint() {
+    //REDPOINT
+}
+
+void MainUIMgr::TurnHelpBtn(bool) {
+    const std::vector<int64_t> asking = SysPluginGuild::GetHelpList(SysPluginGuild::GetHelpCount()).userIDs;
+    Child("Main/Right/Help/Btn")->SetActive(std::ranges::any_of(asking, [](int64_t user) { return user != PlayerData::id(); }));
+}
+
+void MainUIMgr::PlayWarningRedEff_Tutorial() {
+    NotBuilt("MainUIMgr::PlayWarningRedEff_Tutorial");
+}
+
+Ref<BuildingMenu> MainUIMgr::GetBuildingMenu() const {
+    return Find<BuildingMenu>("Main/Building_Menu_New");
+}
+
+Ref<BuildingProgressManager> MainUIMgr::GetBuildingProgressMgr() const {
+    return Find<BuildingProgressManager>("Main/BuildingProgressManager");
+}
+
+Ref<BuildingNameManager> MainUIMgr::GetBuildingNameMgr() const {
+    return Find<BuildingNameManager>("Main/BuildingNameManager");
+}
+
+Ref<UI_AddResEffect> MainUIMgr::GetAddResEffect(int resType) const {
+    return Find<UI_AddResEffect>(SlotPath(resType) + "/AddEffect");
+}
+
+bool MainUIMgr::IsLeft_QueueListActive() const {
+    const Ref<UI_QueueList_Main> queues = Find<UI_QueueList_Main>("Main/Left/QueueManagement");
+    return queues && queues->IsVisable();
+}
