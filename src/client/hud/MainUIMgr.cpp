@@ -208,7 +208,7 @@ void MainUIMgr::HideAllBtnNumber() {
 }
 
 void MainUIMgr::RefreshRedPoint() {
-    //REDPOINT
+    NotBuilt("MainUIMgr::RefreshRedPoint");
 }
 
 void MainUIMgr::TurnHelpBtn(bool) {

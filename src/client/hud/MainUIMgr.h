@@ -135,7 +135,7 @@ public:
     void BtnClick_Expedition(Ref<Node> btn = nullptr);
     void BtnClick_MeritLotteryStore(Ref<Node> btn = nullptr);
     /// The list type, 1 to 4, chooses the factory.
-    void BtnClick_Factory_Ship_New(int listType);
+    void BtnClick_Factory_Ship_New(Ref<Node> btn, int listType);
     void BtnClick_Chat();
     /// World, guild, the player's language, and world again.
     void BtnClick_ChangeChannel();

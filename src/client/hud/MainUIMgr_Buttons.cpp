@@ -153,7 +153,7 @@ void MainUIMgr::BtnClick_MeritLotteryStore(Ref<Node>) {
     Open(FlowMgr::MeritLotteryuseNew ? Scene::HeroClub : Scene::Lottery, Backdrop::Frozen, {this, &MainUIMgr::HideMainUI});
 }
 
-void MainUIMgr::BtnClick_Factory_Ship_New(int listType) {
+void MainUIMgr::BtnClick_Factory_Ship_New(Ref<Node>, int listType) {
     struct Factory {
         int slot;
         TextId name;

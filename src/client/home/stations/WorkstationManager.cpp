@@ -1,5 +1,5 @@
 #include "client/home/stations/WorkstationManager.h"
-#include "client/hud/UI_AddResEffectCtrl.h"
+#include "client/hud/gains/UI_AddResEffectCtrl.h"
 
 #include <string>
 #include <string_view>
@@ -107,7 +107,7 @@ void WorkstationManager::ShowResGatherEffect(int area, int slot, int resType) {
     if (!hud->GetMainUICamera()) return ReportMissing("MainUIMgr.instance.GetMainUICamera");
 
     effects->SetUp();
-    effects->ShowEffect(burst, point->Position(), resType);
+    effects->ShowEffect(point, burst, point->Position(), resType);
     effects->ShowTrail(trail, BuildingOverlay::HudPointOver(point->Position()), resType);
 }
 
