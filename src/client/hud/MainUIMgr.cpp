@@ -221,7 +221,7 @@ void MainUIMgr::PlayWarningRedEff_Tutorial() {
 }
 
 Ref<BuildingMenu> MainUIMgr::GetBuildingMenu() const {
-    return Find<BuildingMenu>("Main/Building_Menu_New");
+    return Find<BuildingMenu>("Main/BuildingMenu");
 }
 
 Ref<BuildingProgressManager> MainUIMgr::GetBuildingProgressMgr() const {

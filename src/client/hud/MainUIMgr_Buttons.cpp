@@ -205,7 +205,7 @@ void MainUIMgr::ShowHunterInfo(Ref<Node>) {
 void MainUIMgr::ShowHelp(Ref<Node>) {
     constexpr int kHelpAudio = 1011;
     AudioManager::Instance().PlayAudio(kHelpAudio);
-    GuildManager::Instance().HelpAll();
+    SysPluginGuild::HelpAll(nullptr);
     TurnHelpBtn();
 }
 
