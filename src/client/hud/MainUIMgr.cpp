@@ -13,8 +13,17 @@
 #include "client/core_bridge/facades/SysPluginBuff.h"
 #include "client/core_bridge/facades/SysPluginGuild.h"
 #include "client/core_bridge/facades/SysPluginLord.h"
+#include "client/core_bridge/facades/SysPluginResource.h"
+#include "client/core_bridge/facades/SyspluginChat.h"
 #include "client/galaxy/GalaxyMain.h"
+#include "client/home/BuildingMenu.h"
+#include "client/home/buffs/BuffMgr.h"
+#include "client/home/overlays/BuildingNameManager.h"
+#include "client/home/overlays/BuildingProgressManager.h"
 #include "client/home/queues/UI_QueueList_Main.h"
+#include "client/hud/UI_MainChat.h"
+#include "client/hud/gains/UI_AddResEffect.h"
+#include "client/hud/gains/UI_AddResEffectCtrl.h"
 #include "client/research/TechnologyManager.h"
 #include "client/startup/flow/FlowMgr.h"
 #include "client/startup/system/LinkSystem.h"
@@ -28,22 +37,13 @@
 #include "core_api/records/BuffRecords.h"
 #include "platform/base/Format.h"
 #include "platform/base/NotBuilt.h"
-#include "platform/scene/ComponentType.h"
-#include "platform/ui/Listener.h"
-#include "client/home/BuildingMenu.h"
-#include "client/home/buffs/BuffMgr.h"
-#include "client/home/overlays/BuildingNameManager.h"
-#include "client/home/overlays/BuildingProgressManager.h"
-#include "client/hud/UI_MainChat.h"
-#include "client/hud/gains/UI_AddResEffect.h"
-#include "client/hud/gains/UI_AddResEffectCtrl.h"
 #include "platform/render/Camera.h"
+#include "platform/scene/ComponentType.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/Listener.h"
 #include "platform/ui/Panel.h"
-#include "platform/ui/layout/Table.h"
-#include "client/core_bridge/facades/SysPluginResource.h"
-#include "client/core_bridge/facades/SyspluginChat.h"
 #include "platform/ui/controls/ProgressBar.h"
+#include "platform/ui/layout/Table.h"
 
 REGISTER_COMPONENT(MainUIMgr);
 
@@ -115,10 +115,11 @@ void MainUIMgr::BindResourceBar() {
     Obj_AddResEffectCtrl = Child<UI_AddResEffectCtrl>("Main/AddResEffect");
     for (const int resource : kBarResources) {
         GetAddResEffect(resource)->SetUp();
-        ui::Listen(Child(SlotPath(resource) + "/Btn")).click = {this, [resource] {
-            Taps::PlayClick();
-            FlowMgr::instance->ShowResourceUseWindow(resource - ResourceType::HE3);
-        }};
+        ui::Listen(Child(SlotPath(resource) + "/Btn")).click = {
+            this, [resource] {
+                Taps::PlayClick();
+                FlowMgr::instance->ShowResourceUseWindow(resource - ResourceType::HE3);
+            }};
     }
 }
 
@@ -135,7 +136,8 @@ void MainUIMgr::BindEntries() {
 
 void MainUIMgr::BindEntry(ButtonNumber number, std::string_view path, TextId caption) {
     const Ref<Node> root = Child(path);
-    ButtonGroup.at(number) = {root, root->Child("Btn"), root->Find("Redpoint"), root->Find<ui::Label>("Redpoint/Label")};
+    ButtonGroup.at(number) = {root, root->Child("Btn"), root->Find("Redpoint"),
+                              root->Find<ui::Label>("Redpoint/Label")};
     if (caption != 0) root->Child<ui::Label>("Btn/Label")->SetText(Format::GetTextData(caption));
 }
 
@@ -154,13 +156,15 @@ void MainUIMgr::SetPlayerInfo() {
     Child<ui::Label>("Main/Player/All/Might/Btn/Label")->SetText(power == 0 ? "0" : Format::LongValueFormat(power));
     Child<ui::Label>("Main/Player/All/Vip/Btn/Number_Tens/Img_No2")->SetText(std::to_string(PlayerData::viplv()));
     Child<ui::Label>("Main/Resources/Grid/Gem/Btn/Label")->SetText(AmountText(ResourceType::CREDIT));
-    for (const int resource : kBarResources) Child<ui::Label>(SlotPath(resource) + "/Btn/Label")->SetText(AmountText(resource));
+    for (const int resource : kBarResources)
+        Child<ui::Label>(SlotPath(resource) + "/Btn/Label")->SetText(AmountText(resource));
     UpdateActPoint();
 }
 
 void MainUIMgr::UpdateActPoint() {
     const int most = SysPluginPlayer::GetMaxActionPoint();
-    Child<ui::ProgressBar>("Main/Player/All/Anergy")->SetValue(most > 0 ? static_cast<float>(PlayerData::GetActionPoint()) / most : 0);
+    Child<ui::ProgressBar>("Main/Player/All/Anergy")
+        ->SetValue(most > 0 ? static_cast<float>(PlayerData::GetActionPoint()) / most : 0);
 }
 
 void MainUIMgr::InitHeadTexture() {
@@ -174,7 +178,8 @@ void MainUIMgr::InitBuffBar() {
 
 void MainUIMgr::SetShieldUpdating(int id) {
     const Maybe<BuffData> buff = SysPluginBuff::FuncGameData_GetBuffData(id);
-    if (buff) Msg::Show(Format::Text(kItemUsed, TableValueFormat::_TableValueFormat_BuffData(buff->m_ID, buff->m_NameID)));
+    if (buff)
+        Msg::Show(Format::Text(kItemUsed, TableValueFormat::_TableValueFormat_BuffData(buff->m_ID, buff->m_NameID)));
 }
 
 void MainUIMgr::SetWarFever() {
@@ -213,7 +218,9 @@ void MainUIMgr::RefreshRedPoint() {
 
 void MainUIMgr::TurnHelpBtn(bool) {
     const std::vector<int64_t> asking = SysPluginGuild::GetHelpList(SysPluginGuild::GetHelpCount()).userIDs;
-    Child("Main/Right/Help/Btn")->SetActive(std::ranges::any_of(asking, [](int64_t user) { return user != PlayerData::id(); }));
+    Child("Main/Right/Help/Btn")->SetActive(std::ranges::any_of(asking, [](int64_t user) {
+        return user != PlayerData::id();
+    }));
 }
 
 void MainUIMgr::PlayWarningRedEff_Tutorial() {

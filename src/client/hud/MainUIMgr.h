@@ -35,9 +35,28 @@ public:
     enum Flow { kHomeFlow = 1, kGalaxyFlow = 2, kMiniMapFlow = 3, kTutorialFlow = 12, kPlacementFlow = 3004 };
 
     enum ButtonNumber {
-        Event, Buff, Univers, Help, Caption, Guild, Inventory, Expedition, SysSetting, Mail,
-        TriggeredBox10, TriggeredBox1 = 19, TriggeredBoxSet, HunterInfo, RazeruRera, MonthCard, ShopInfo, Activity,
-        EarlyWarning, SvActivity1, SvActivity5 = 31, Max,
+        Event,
+        Buff,
+        Univers,
+        Help,
+        Caption,
+        Guild,
+        Inventory,
+        Expedition,
+        SysSetting,
+        Mail,
+        TriggeredBox10,
+        TriggeredBox1 = 19,
+        TriggeredBoxSet,
+        HunterInfo,
+        RazeruRera,
+        MonthCard,
+        ShopInfo,
+        Activity,
+        EarlyWarning,
+        SvActivity1,
+        SvActivity5 = 31,
+        Max,
     };
 
     /// One of the HUD's entries; any part may be missing.

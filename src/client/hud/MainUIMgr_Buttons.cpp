@@ -9,7 +9,9 @@
 #include "client/core_bridge/facades/SysPluginGuild.h"
 #include "client/core_bridge/facades/SysPluginHome.h"
 #include "client/guild/GuildManager.h"
+#include "client/home/buffs/BuffMgr.h"
 #include "client/hud/MainUIMgr.h"
+#include "client/hud/UI_MainChat.h"
 #include "client/startup/flow/FlowMgr.h"
 #include "client/startup/flow/Scenes.h"
 #include "client/startup/sound/AudioManager.h"
@@ -22,8 +24,6 @@
 #include "platform/scene/Scene.h"
 #include "platform/ui/Listener.h"
 #include "platform/ui/tweeners/Tweener.h"
-#include "client/home/buffs/BuffMgr.h"
-#include "client/hud/UI_MainChat.h"
 #include "platform/ui/tweeners/Tweeners.h"
 
 namespace {
@@ -112,7 +112,8 @@ void MainUIMgr::BtnClick_Guild(Ref<Node>) {
 }
 
 void MainUIMgr::JoinGuild() {
-    Open(SysPluginGuild::HasGuild() ? Scene::GuildMain : Scene::GuildIntro, Backdrop::Frozen, {this, [this] { SceneMainUISet(Scene::GuildMain); }});
+    Open(SysPluginGuild::HasGuild() ? Scene::GuildMain : Scene::GuildIntro, Backdrop::Frozen,
+         {this, [this] { SceneMainUISet(Scene::GuildMain); }});
 }
 
 void MainUIMgr::BtnClick_HeroInfo(Ref<Node>) {
@@ -148,9 +149,11 @@ void MainUIMgr::BtnClick_MeritLotteryStore(Ref<Node>) {
     constexpr int kBeforeCaptainClubStep = 56;
     Taps::PlayConfirm();
     TutorialFlowMgr& tutorial = TutorialFlowMgr::Instance();
-    if (tutorial.IsInStartTutorial() && tutorial.currID == kBeforeCaptainClubStep) tutorial.m_LoadingHeroClubSceneFinish = false;
+    if (tutorial.IsInStartTutorial() && tutorial.currID == kBeforeCaptainClubStep)
+        tutorial.m_LoadingHeroClubSceneFinish = false;
     FlowMgr::MeritLotteryuseNew = DataTableManager::GetLevelFlagData(LevelFlagENUM::NewMeritLottery);
-    Open(FlowMgr::MeritLotteryuseNew ? Scene::HeroClub : Scene::Lottery, Backdrop::Frozen, {this, &MainUIMgr::HideMainUI});
+    Open(FlowMgr::MeritLotteryuseNew ? Scene::HeroClub : Scene::Lottery, Backdrop::Frozen,
+         {this, &MainUIMgr::HideMainUI});
 }
 
 void MainUIMgr::BtnClick_Factory_Ship_New(Ref<Node>, int listType) {
@@ -158,10 +161,12 @@ void MainUIMgr::BtnClick_Factory_Ship_New(Ref<Node>, int listType) {
         int slot;
         TextId name;
     };
-    static constexpr std::array<Factory, 4> kByListType{{{1, 501000017}, {5, 501000018}, {2, 501000020}, {4, 501000019}}};
+    static constexpr std::array<Factory, 4> kByListType{
+        {{1, 501000017}, {5, 501000018}, {2, 501000020}, {4, 501000019}}};
     constexpr int kMilitaryArea = 2;
     const Factory factory = kByListType.at(listType - 1);
-    if (!SysPluginHome::GetBuildSlotInfo(kMilitaryArea, factory.slot)) return Msg::Show(Format::Text(kNotBuiltYet, Format::GetTextData(factory.name)));
+    if (!SysPluginHome::GetBuildSlotInfo(kMilitaryArea, factory.slot))
+        return Msg::Show(Format::Text(kNotBuiltYet, Format::GetTextData(factory.name)));
     Open(Scene::Factory, Backdrop::Live, {this, &MainUIMgr::SceneFinish}, listType);
 }
 
@@ -177,7 +182,9 @@ void MainUIMgr::BtnClick_Chat() {
 
 void MainUIMgr::BtnClick_ChangeChannel() {
     Taps::PlayClick();
-    currentChannel = currentChannel == kWorldChannel ? kGuildChannel : currentChannel == kGuildChannel ? SysPlugin::Sys_GetLanguage_Channel() : kWorldChannel;
+    currentChannel = currentChannel == kWorldChannel   ? kGuildChannel
+                     : currentChannel == kGuildChannel ? SysPlugin::Sys_GetLanguage_Channel()
+                                                       : kWorldChannel;
     OnChat(currentChannel, false);
 }
 
@@ -187,7 +194,8 @@ void MainUIMgr::ShowChatPage(int, const std::string&) {
 
 void MainUIMgr::ShowShopCreditPage(Ref<Node>) {
     constexpr int kGemStore = 4;
-    if (!TutorialFlowMgr::Instance().IsInAnyTutorial() && FreezeFor(Scene::ShopInfo)) FlowMgr::instance->ShowShopInfoScene(kGemStore);
+    if (!TutorialFlowMgr::Instance().IsInAnyTutorial() && FreezeFor(Scene::ShopInfo))
+        FlowMgr::instance->ShowShopInfoScene(kGemStore);
 }
 
 void MainUIMgr::ShowShopInfo(Ref<Node>) {
@@ -215,6 +223,7 @@ void MainUIMgr::ShowDailyReward(Ref<Node>) {
         Open(Scene::DailyReward, Backdrop::Live, Unwritten("UI_DailyRewardMgr::ReflashDailyReward"));
         return;
     }
-    PopWindowManager::instance->ShowCheckWindow(PopWindowType::OKCheck, Format::GetTextData(kTitle), {Format::GetTextData(kNeedsGuild)},
-                                                {this, &MainUIMgr::JoinGuild}, nullptr, Format::GetTextData(kJoin));
+    PopWindowManager::instance->ShowCheckWindow(PopWindowType::OKCheck, Format::GetTextData(kTitle),
+                                                {Format::GetTextData(kNeedsGuild)}, {this, &MainUIMgr::JoinGuild},
+                                                nullptr, Format::GetTextData(kJoin));
 }

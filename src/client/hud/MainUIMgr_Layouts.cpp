@@ -3,10 +3,12 @@
 #include "client/content/tables/DataTableManager.h"
 #include "client/core_bridge/Debuger.h"
 #include "client/core_bridge/SysPlugin.h"
+#include "client/core_bridge/facades/SysPluginGalaxy.h"
 #include "client/fleet/troops/UITroopInfoMain.h"
 #include "client/home/MyHome.h"
 #include "client/home/queues/UI_QueueList_Main.h"
 #include "client/hud/MainUIMgr.h"
+#include "client/hud/UI_MainChat.h"
 #include "client/startup/flow/FlowMgr.h"
 #include "client/startup/flow/Scenes.h"
 #include "client/startup/sound/AudioManager.h"
@@ -18,8 +20,6 @@
 #include "platform/ui/Panel.h"
 #include "platform/ui/layout/Grid.h"
 #include "platform/ui/layout/Table.h"
-#include "client/hud/UI_MainChat.h"
-#include "client/core_bridge/facades/SysPluginGalaxy.h"
 #include "platform/ui/tweeners/Tweener.h"
 
 namespace {
@@ -48,8 +48,8 @@ void MainUIMgr::SceneMainUISet(int SceneFlow) {
             ShowGroups({"Main/Bottom/Home", "Main/Left/Search", "Galaxy"});
             break;
         case kMiniMapFlow:
-            ShowGroups({"Main/Player", "Main/Bottom", "Main/Bottom/Home", "Main/Bottom/Menu", "Main/Bottom/Galaxy", "Main/Right",
-                        "Main/Right/System", "Main/Left", "Main/Left/Search", "Galaxy"});
+            ShowGroups({"Main/Player", "Main/Bottom", "Main/Bottom/Home", "Main/Bottom/Menu", "Main/Bottom/Galaxy",
+                        "Main/Right", "Main/Right/System", "Main/Left", "Main/Left/Search", "Galaxy"});
             ShowEntries({Caption, Guild, Inventory, Mail});
             break;
         case kTutorialFlow: ShowGroups({"Main/Player", "Main/Resources", "Main/Bottom"}); break;
@@ -57,7 +57,8 @@ void MainUIMgr::SceneMainUISet(int SceneFlow) {
     }
     Child("Main/Player/All/BufManager")->SetActive(SceneFlow != kTutorialFlow);
     ShowIfPresent(Find("Main/Player/All/Buff"), DataTableManager::GetLevelFlagData(LevelFlagENUM::M7_HomeBuff));
-    if (const auto queues = Find<UI_QueueList_Main>("Main/Left/QueueManagement"); queues && queues->IsActiveInHierarchy()) {
+    if (const auto queues = Find<UI_QueueList_Main>("Main/Left/QueueManagement");
+        queues && queues->IsActiveInHierarchy()) {
         queues->CloseUIImmediately();
     }
     m_RightTable->RepositionLater();
@@ -77,8 +78,9 @@ void MainUIMgr::HideEveryGroup() {
 }
 
 void MainUIMgr::ShowSharedGroups() {
-    ShowGroups({"Main/Player", "Main/Resources", "Main/Label_UTCTime", "Main/Bottom", "Main/Bottom/Galaxy", "Main/Bottom/Menu",
-                "Main/Right", "Main/Right/Table", "Main/Right/System", "Main/Left", "Main/Left/QueueManagement"});
+    ShowGroups({"Main/Player", "Main/Resources", "Main/Label_UTCTime", "Main/Bottom", "Main/Bottom/Galaxy",
+                "Main/Bottom/Menu", "Main/Right", "Main/Right/Table", "Main/Right/System", "Main/Left",
+                "Main/Left/QueueManagement"});
     ShowEntries({Caption, Guild, Inventory, Mail, Activity, ShopInfo});
     RefreshHunterInfo();
     NotBuilt("MainUIMgr: the offers, the season pass, the month card, the early warning and the mission tips");
@@ -168,7 +170,8 @@ void MainUIMgr::BtnClick_Home(Ref<Node> btn) {
 
 void MainUIMgr::EnterGalaxy(int, int, int, bool isShowMainUI) {
     NotBuilt("GalaxyMain::SetInitViewPos");
-    Open(Scene::Galaxy, Backdrop::Live, {this, isShowMainUI ? &MainUIMgr::ShowGalaxy : &MainUIMgr::ShowGalaxyWithoutMainUI});
+    Open(Scene::Galaxy, Backdrop::Live,
+         {this, isShowMainUI ? &MainUIMgr::ShowGalaxy : &MainUIMgr::ShowGalaxyWithoutMainUI});
 }
 
 void MainUIMgr::ShowGalaxy(Ref<engine::Scene>) {
@@ -198,7 +201,8 @@ void MainUIMgr::HideMainUI(Ref<engine::Scene>) {
     constexpr int kCaptainClubStep = 57;
     ShowMainUI(false, true);
     TutorialFlowMgr& tutorial = TutorialFlowMgr::Instance();
-    if (tutorial.IsInStartTutorial() && tutorial.currID == kCaptainClubStep) tutorial.m_LoadingHeroClubSceneFinish = true;
+    if (tutorial.IsInStartTutorial() && tutorial.currID == kCaptainClubStep)
+        tutorial.m_LoadingHeroClubSceneFinish = true;
 }
 
 void MainUIMgr::SceneFinish(Ref<engine::Scene>) {

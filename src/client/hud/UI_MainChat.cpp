@@ -50,7 +50,8 @@ void Relay(const Action<>& callback) {
 }  // namespace
 
 void UI_MainChat::SetUp() {
-    for (size_t i = 0; i < m_Lines.size(); ++i) m_Lines[i] = Child<ui::Label>(engine::Compose("Table/Label{0:00}", i + 1));
+    for (size_t i = 0; i < m_Lines.size(); ++i)
+        m_Lines[i] = Child<ui::Label>(engine::Compose("Table/Label{0:00}", i + 1));
     Child<ButtonEvent>("OpenChatBtn")->RegisterOnClickBtn({this, [this] { Relay(OnClickOpenChatBtn_); }});
     Child<ButtonEvent>("ChangeChannelBtn")->RegisterOnClickBtn({this, [this] { Relay(OnClickChangeChannelBtn_); }});
 }
@@ -63,7 +64,8 @@ void UI_MainChat::SetChannel(int channel) {
 
 void UI_MainChat::SetChatList(const SyspluginChat::ChatLog& chatList, bool) {
     ClearMsg_();
-    if (MainUIMgr::instance->currentChannel == kGuildChannel && !SysPluginGuild::HasGuild()) return m_Lines[0]->SetText(Format::GetTextData(kNoGuild));
+    if (MainUIMgr::instance->currentChannel == kGuildChannel && !SysPluginGuild::HasGuild())
+        return m_Lines[0]->SetText(Format::GetTextData(kNoGuild));
     const auto latest = std::span(chatList).last(std::min(chatList.size(), m_Lines.size()));
     for (size_t i = 0; i < latest.size(); ++i) {
         const std::string line = GetMsg_(latest[i]);
@@ -82,7 +84,8 @@ void UI_MainChat::ClearMsg_() {
 std::string UI_MainChat::GetMsg_(const SyspluginChat::ChatData& chatData) {
     const ChatInfo& line = chatData.chatInfo;
     if (line.playerID == kNoticeSender) return engine::Compose(GAME_MSG_CONST, "", ReadNotice(line.message));
-    if (line.playerID == -2 || line.playerID == -3) return engine::Compose(GAME_MSG_CONST, Format::GetTextData(kSystemPrefix), line.message);
+    if (line.playerID == -2 || line.playerID == -3)
+        return engine::Compose(GAME_MSG_CONST, Format::GetTextData(kSystemPrefix), line.message);
     return engine::Compose(CHAT_MSG_CONST, line.name, line.message);
 }
 
