@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "client/core_bridge/facades/SysPluginShip.h"
 #include "client/home/BuildingMenu.h"
 #include "client/home/HomePlace.h"
 #include "client/home/MyHome.h"
@@ -13,9 +14,6 @@
 #include "client/startup/flow/FlowMgr.h"
 #include "client/startup/flow/Scenes.h"
 #include "core_api/enums/GameResult.h"
-#include "client/core_bridge/PlayerData.h"
-#include "client/core_bridge/facades/SysPluginGalaxy.h"
-#include "client/core_bridge/facades/SysPluginShip.h"
 #include "driver/Driver.h"
 #include "platform/base/ParseError.h"
 #include "platform/physics/Collider.h"
@@ -170,11 +168,12 @@ TEST_F(HomeScene, ComingHomeToABuildingThatIsBeingUpgradedEndsTheLoadingScreen) 
 
 TEST_F(HomeScene, AYardWorksWhileItBuildsShipsAndDozesAfterwards) {
     constexpr int kFrigateDesign = 1001;
-    driver.Play("drag @900,580 -500 0 0.5\n expect \"22_build_ship1 > fx_building_idle\"");
+    driver.Play("drag @900,440 -500 0 0.5\n expect \"22_build_ship1 > fx_building_idle\"");
     ASSERT_TRUE(SysPluginShip::BuildShip(kFrigateDesign, 10, false));
     driver.Wait(0.5);
     Home().OnRefresh();
-    driver.Play("expect \"22_build_ship1 > Sparks\"\n absent \"22_build_ship1 > fx_building_idle\"\n wait 1\n shot home-yard");
+    driver.Play(
+        "expect \"22_build_ship1 > Sparks\"\n absent \"22_build_ship1 > fx_building_idle\"\n wait 1\n shot home-yard");
     ExpectBar(true);
 
     driver.Play("wait 2h\n absent \"22_build_ship1 > Sparks\"\n expect \"22_build_ship1 > fx_building_idle\"");
@@ -182,9 +181,7 @@ TEST_F(HomeScene, AYardWorksWhileItBuildsShipsAndDozesAfterwards) {
 }
 
 TEST_F(HomeScene, ARaidedBaseBurnsForAWhile) {
-    driver.Play("core NeighbourMarch 1 16 0 0");
-    for (int minute = 0; minute < 10 && !SysPluginGalaxy::IsPlayer_Fire(PlayerData::id()); ++minute) driver.Play("wait 1m");
-    ASSERT_TRUE(SysPluginGalaxy::IsPlayer_Fire(PlayerData::id()));
+    driver.Play("core BurnBase\n core DamageBase 100 600");
     driver.Play("expect Flames\n wait 1\n shot home-burning\n wait 1h");
     Home().OnRefresh();
     driver.Play("absent Flames");

@@ -13,7 +13,8 @@ REGISTER_COMPONENT(MpegPlay);
 void MpegPlay::OnFrame() {
     if (!engine::Input::Pressed(engine::MouseButton::Left)) return;
     const Ref<engine::Camera> camera = engine::Camera::Main();
-    const Maybe<engine::RayHit> hit = camera ? engine::CastRay(camera->ScreenRay(engine::Input::Pointer())) : std::nullopt;
+    const Maybe<engine::RayHit> hit =
+        camera ? engine::CastRay(camera->ScreenRay(engine::Input::Pointer())) : std::nullopt;
     if (!hit || hit->node != GetNode()) return;
 
     Debuger::Log("ump replay");

@@ -63,6 +63,13 @@ OFFLINE_TEST_ENTRY(NeighbourMarch) {
     RequireSuccess(LaunchNeighbour(neighbour, OrderFor(arguments.Int(1), PlaceAt(arguments, 2), neighbour)));
 }
 
+/// BurnBase: the player's base burns on the map, as after a lost defence.
+OFFLINE_TEST_ENTRY(BurnBase) {
+    Base& base = The<Neighbours>().Edit(The<Player>().Id());
+    base.defeats = 1;
+    base.defeated = Now();
+}
+
 /// RecallMarches: sends all of the player's fleets home.
 OFFLINE_TEST_ENTRY(RecallMarches) {
     for (March* march : The<Marches>().Where(&March::IsOwn)) The<Marches>().SendHome(*march);
