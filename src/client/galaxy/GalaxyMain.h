@@ -33,4 +33,7 @@ public:
     Ref<Node> m_TutorialHeroObj;
     Ref<engine::Camera> GetGalaxyCamera();
     Vec2 PosToCoord(int mapID, Vec2 ground);
+    void ReturnViewToHome();
+    void PosSearch();
+    void PopBookmark(bool refreshTab, int selectedType);
 };

@@ -74,3 +74,15 @@ Vec2 GalaxyMain::PosToCoord(int, Vec2) {
     NotBuilt("GalaxyMain::PosToCoord");
     return {};
 }
+
+void GalaxyMain::ReturnViewToHome() {
+    NotBuilt("GalaxyMain::ReturnViewToHome");
+}
+
+void GalaxyMain::PosSearch() {
+    NotBuilt("GalaxyMain::PosSearch");
+}
+
+void GalaxyMain::PopBookmark(bool, int) {
+    NotBuilt("GalaxyMain::PopBookmark");
+}

@@ -93,6 +93,7 @@ void MainUIMgr::Init() {
     BindPlayerBlock();
     BindResourceBar();
     BindEntries();
+    BindGalaxyParts();
     InitBtn();
 
     OnChat(SysPlugin::instance->Chat->currentChannel(), false);

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "client/core_bridge/TextId.h"
+#include "client/hud/galaxy/KeepOutGeometry.h"
 #include "platform/scene/Component.h"
 
 namespace engine {
@@ -20,15 +21,19 @@ class BuffMgr;
 class BuildingMenu;
 class BuildingNameManager;
 class BuildingProgressManager;
+class GalaxyUISpacePopUp;
 class Lord_Head;
+class UILiteModeController;
+class UIMiniMap;
 class UI_AddResEffect;
 class UI_AddResEffectCtrl;
 class UI_MainChat;
+struct QueryUserDetailInfo;
 
 /// The HUD: the one overlay over the home base and the galaxy map, on the root of a scene that outlives both.
 ///
 /// MainUIMgr.cpp binds it and keeps the player's figures up to date, _Layouts.cpp chooses what shows in which scene,
-/// and _Buttons.cpp opens the windows. Other screens call the button handlers too.
+/// _Galaxy.cpp serves the map, and _Buttons.cpp opens the windows. Other screens call the button handlers too.
 class MainUIMgr : public engine::Component {
 public:
     /// The layouts. Any other number hides everything.
@@ -122,8 +127,43 @@ public:
     /// A short flash over the whole screen.
     void ShowChangeEff();
     void RefreshHunterInfo();
-    void Galaxy_SetSpacePopUp(bool bOpen);
+
+    // The galaxy map's parts
+
+    static constexpr int MINIMAP_POINT_SIZE = 18;
+
+    /// Shows and turns the arrow that points to the base, or fades it out. Ignored while a window is open.
+    void Galaxy_SetHomePosArrow(Vec3 direction, int distance, bool bOpen);
+    /// Measures the HUD's visible parts, for keeping a marker clear of them.
+    void RefreshHomePosCollisionArea();
+    const std::vector<KeepOutGeometry::Area>& CollisionAreas() const { return m_CollisionAreaList; }
+    void Galaxy_SetSearchPos(int mapID, int x, int y, bool bDiffGalaxy);
+    Ref<UILiteModeController> Galaxy_GetLiteModeController() const { return Obj_Galaxy_LiteMode; }
+
+    /// Opens or closes the menu of a tap on the map.
+    Ref<GalaxyUISpacePopUp> Galaxy_SetSpacePopUp(bool bOpen);
+    bool Galaxy_GetSpacePopUpState() const;
+    void Galaxy_RefreshPopObjData();
+    void Galaxy_RefreshPopObjPlayerRes(const QueryUserDetailInfo& data);
+    void Galaxy_RefreshPopObjPlayer(int64_t playerID, const std::string& playerName);
+    /// The answer refreshes the menu, if that is still open.
+    void Galaxy_StellarQueryInfo(int mapID, int mapX, int mapY);
+
+    bool MiniMapEnable() const;
+    void SetMiniMapEnable(bool enable);
+    /// Removes the markers.
+    void CleanMiniMap();
+    /// Markers added while the mini-map is hidden are dropped.
+    void MiniMapAddPlayer(Vec2 coordinate);
+    void MiniMapAddLeader(Vec2 coordinate);
+    void MiniMapAddMember(Vec2 coordinate);
+    void MiniMapAddStarCicle(Vec2 coordinate);
+    void MiniMapAddGuildBookMark(Vec2 coordinate);
+    /// Redraws the camera's outline once the view has moved far enough.
+    void UpdateMiniMapCamreaViewport(Vec2 coord);
     void SetMiniMapCameraViewport();
+    /// Removes the camera's outline.
+    void ResetMiniMap();
 
     // Changing the main scene, and what follows a load
 
@@ -155,6 +195,9 @@ public:
     void BtnClick_MeritLotteryStore(Ref<Node> btn = nullptr);
     /// The list type, 1 to 4, chooses the factory.
     void BtnClick_Factory_Ship_New(Ref<Node> btn, int listType);
+    void BtnClick_HomePos(Ref<Node> btn = nullptr);
+    void BtnClick_PosSearch(Ref<Node> btn = nullptr);
+    void BtnClick_PosBkm(Ref<Node> btn = nullptr);
     void BtnClick_Chat();
     /// World, guild, the player's language, and world again.
     void BtnClick_ChangeChannel();
@@ -186,7 +229,9 @@ private:
     void BindResourceBar();
     void BindEntries();
     void BindEntry(ButtonNumber number, std::string_view path, TextId caption = 0);
+    void BindGalaxyParts();
     void InitBtn();
+    static void OnRespStellarQueryInfo();
 
     void HideEveryGroup();
     void ShowGroups(std::initializer_list<std::string_view> paths);
@@ -214,4 +259,13 @@ private:
     uint32_t m_ClockMinute = 0;
     std::array<_ButtonGroup, Max> ButtonGroup;
     TaskHandle _CMainUIbGradient;
+
+    Ref<GalaxyUISpacePopUp> Obj_GalaxyMenu;
+    Ref<UILiteModeController> Obj_Galaxy_LiteMode;
+    Ref<Node> Obj_HomePos;
+    Ref<ui::Label> Obj_SearchLabel;
+    Ref<UIMiniMap> m_uiMiniMap;
+    /// Where the view was when its outline was last drawn.
+    Vec2 m_lastCoord;
+    std::vector<KeepOutGeometry::Area> m_CollisionAreaList;
 };

@@ -55,6 +55,9 @@ void MainUIMgr::SceneMainUISet(int SceneFlow) {
         case kTutorialFlow: ShowGroups({"Main/Player", "Main/Resources", "Main/Bottom"}); break;
         case kPlacementFlow: ShowGroups({"Galaxy"}); break;
     }
+    const bool isOnMap = SceneFlow == kGalaxyFlow || SceneFlow == kMiniMapFlow;
+    if (!isOnMap) Obj_HomePos->SetActive(false);
+    Child("Main/Player/LocationSearch")->SetActive(isOnMap && (SceneFlow == kMiniMapFlow || !TutorialFlowMgr::Instance().IsInStartTutorial()));
     Child("Main/Player/All/BufManager")->SetActive(SceneFlow != kTutorialFlow);
     ShowIfPresent(Find("Main/Player/All/Buff"), DataTableManager::GetLevelFlagData(LevelFlagENUM::M7_HomeBuff));
     if (const auto queues = Find<UI_QueueList_Main>("Main/Left/QueueManagement");
@@ -69,6 +72,7 @@ void MainUIMgr::SceneMainUISet(int SceneFlow) {
 
 void MainUIMgr::HideEveryGroup() {
     Child("Galaxy")->SetActive(false);
+    Child("Galaxy/Home_Menu02")->SetActive(false);
     HideChildren(Child("Main/Left"));
     HideChildren(Child("Main/Right"), "Help");
     HideChildren(Child("Main/Bottom"));
@@ -143,14 +147,6 @@ void MainUIMgr::ShowChangeEff() {
     flash->Replay();
 }
 
-void MainUIMgr::Galaxy_SetSpacePopUp(bool bOpen) {
-    if (bOpen) NotBuilt("GalaxyUISpacePopUp");
-}
-
-void MainUIMgr::SetMiniMapCameraViewport() {
-    NotBuilt("UIMiniMap");
-}
-
 void MainUIMgr::BtnClick_Galaxy(Ref<Node> btn) {
     if (bBlockMainUITouch) return;
     if (btn) AudioManager::Instance().PlayAudio(kWarpAudio);
@@ -166,6 +162,7 @@ void MainUIMgr::BtnClick_Home(Ref<Node> btn) {
     if (btn) AudioManager::Instance().PlayAudio(kWarpAudio);
     Open(Scene::Home, Backdrop::Frozen, {this, &MainUIMgr::ShowHome2});
     SysPlugin::instance->Galaxy->ReqQueryPlayerPos();
+    SetMiniMapEnable(false);
 }
 
 void MainUIMgr::EnterGalaxy(int, int, int, bool isShowMainUI) {
@@ -177,11 +174,13 @@ void MainUIMgr::EnterGalaxy(int, int, int, bool isShowMainUI) {
 void MainUIMgr::ShowGalaxy(Ref<engine::Scene>) {
     SceneMainUISet(TutorialFlowMgr::Instance().IsNoneBattleTutorInStep1() ? kTutorialFlow : kGalaxyFlow);
     ShowMainUI(true, true);
+    ResetMiniMap();
 }
 
 void MainUIMgr::ShowGalaxyWithoutMainUI(Ref<engine::Scene>) {
     SceneMainUISet(Scene::ReinforceInfo);
     ShowMainUI(true, true);
+    ResetMiniMap();
 }
 
 void MainUIMgr::ShowHome(Ref<engine::Scene>) {

@@ -1,0 +1,207 @@
+#include <cmath>
+
+#include "client/core_bridge/CoreCalls.h"
+#include "client/core_bridge/Debuger.h"
+#include "client/core_bridge/SysPlugin.h"
+#include "client/core_bridge/facades/SysPluginGalaxy.h"
+#include "client/galaxy/GalaxyMain.h"
+#include "client/galaxy/menu/GalaxyUISpacePopUp.h"
+#include "client/hud/MainUIMgr.h"
+#include "client/hud/galaxy/UILiteModeController.h"
+#include "client/hud/galaxy/UIMiniMap.h"
+#include "client/startup/flow/FlowMgr.h"
+#include "client/startup/flow/Scenes.h"
+#include "client/ui/foundation/PopWindowManager.h"
+#include "client/ui/foundation/hints/HintWindow.h"
+#include "client/ui/foundation/text/Format.h"
+#include "client/ui/widgets/Parts.h"
+#include "client/ui/widgets/Taps.h"
+#include "platform/base/Format.h"
+#include "platform/ui/Events.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Listener.h"
+#include "platform/ui/tweeners/Tweeners.h"
+
+namespace {
+
+constexpr TextId kMapPosition = 100001002;
+constexpr int kStarCircleSize = 10;
+
+void FadeTo(const Ref<ui::TweenAlpha>& fade, float alpha) {
+    fade->onFinished.Clear();
+    fade->from = fade->Value();
+    fade->to = alpha;
+    fade->Replay();
+}
+
+void AddIfVisible(const Ref<UIMiniMap>& map, UIMiniMap::MiniMapType type, Vec2 coordinate, int size = MainUIMgr::MINIMAP_POINT_SIZE) {
+    if (map->Visible()) map->AddPoint(type, coordinate, size);
+}
+
+}  // namespace
+
+void MainUIMgr::BindGalaxyParts() {
+    Obj_GalaxyMenu = Child("Galaxy/Home_Menu02")->GetOrAddComponent<GalaxyUISpacePopUp>();
+    Obj_GalaxyMenu->SetActive(false);
+    Obj_Galaxy_LiteMode = Child<UILiteModeController>("Galaxy/LiteMode");
+    Obj_Galaxy_LiteMode->SetUp();
+    Obj_HomePos = Child("Galaxy/HomePos");
+    Obj_HomePos->SetActive(false);
+    Obj_SearchLabel = Child<ui::Label>("Main/Player/LocationSearch/Label_Location");
+    ui::Listen(Obj_HomePos->Child("Btn")).click = {this, &MainUIMgr::BtnClick_HomePos};
+    ui::Listen(Child("Main/Player/LocationSearch/SearchBtn")).click = {this, &MainUIMgr::BtnClick_PosSearch};
+    ui::Listen(Child("Main/Player/LocationSearch/IconMark")).click = {this, &MainUIMgr::BtnClick_PosBkm};
+
+    m_uiMiniMap = AddPart<UIMiniMap>(Child("Galaxy/Corner"), "UIMiniMap/Prefabs/MiniMap");
+    m_uiMiniMap->GetNode()->SetName("MiniMap");
+    m_uiMiniMap->SetUp(12000, 12000);
+    m_uiMiniMap->SetSize({204, 134});
+    SetMiniMapEnable(false);
+}
+
+void MainUIMgr::BtnClick_HomePos(Ref<Node> btn) {
+    if (btn) Taps::PlayClick();
+    if (GalaxyMain::instance) GalaxyMain::instance->ReturnViewToHome();
+}
+
+void MainUIMgr::BtnClick_PosSearch(Ref<Node> btn) {
+    if (btn) Taps::PlayClick();
+    if (GalaxyMain::instance) GalaxyMain::instance->PosSearch();
+}
+
+void MainUIMgr::BtnClick_PosBkm(Ref<Node> btn) {
+    if (btn) Taps::PlayClick();
+    if (GalaxyMain::instance) GalaxyMain::instance->PopBookmark(true, 0);
+}
+
+void MainUIMgr::Galaxy_SetHomePosArrow(Vec3 direction, int distance, bool bOpen) {
+    const int window = FlowMgr::GetCurrUIIdx();
+    if (!bInit || (window > 0 && window != Scene::GalaxyTools)) return;
+    const auto fade = Obj_HomePos->GetComponent<ui::TweenAlpha>();
+    const bool isShown = Obj_HomePos->IsActiveInHierarchy();
+    // The map asks in every frame, so a fade that is already on its way is left to run.
+    if (!bOpen) {
+        if (!isShown || fade->to == 0) return;
+        FadeTo(fade, 0);
+        fade->onFinished.Set({this, [this] { Obj_HomePos->SetActive(false); }});
+        return;
+    }
+
+    if (!isShown || fade->to == 0) {
+        Obj_HomePos->SetActive(true);
+        FadeTo(fade, 1);
+        RefreshHomePosCollisionArea();
+        Format::SortPanelsByDepth(Obj_HomePos, 1);
+    }
+    Obj_HomePos->Child<ui::Label>("Btn/Label_Number")->SetText(std::to_string(distance));
+    const float degrees = std::atan2(direction.y, direction.x) * engine::math::kRadToDeg;
+    Obj_HomePos->Child("Btn/Circle")->SetLocalEuler({0, 0, degrees - 90});
+}
+
+void MainUIMgr::RefreshHomePosCollisionArea() {
+    m_CollisionAreaList.clear();
+    const auto measure = [this](const Ref<Node>& part) {
+        if (const auto area = KeepOutGeometry::MeasureArea(part)) m_CollisionAreaList.push_back(*area);
+    };
+    for (const char* path : {"Main/Right/Table", "Main/Player/All", "Main/Player/LocationSearch"}) measure(Find(path));
+    for (const Ref<Node>& part : Child("Main/Left")->Children()) measure(part);
+    for (const char* path : {"Main/Resources", "Main/Bottom", "Galaxy/Corner/MiniMap"}) measure(Find(path));
+}
+
+void MainUIMgr::Galaxy_SetSearchPos(int mapID, int x, int y, bool /*bDiffGalaxy*/) {
+    if (Obj_SearchLabel) Obj_SearchLabel->SetText(engine::Compose(Format::GetTextData(kMapPosition), mapID, x, y));
+}
+
+bool MainUIMgr::Galaxy_GetSpacePopUpState() const {
+    return Obj_GalaxyMenu->GetNode()->IsActive();
+}
+
+void MainUIMgr::Galaxy_RefreshPopObjData() {
+    Obj_GalaxyMenu->RefreshPopObjData();
+}
+
+void MainUIMgr::Galaxy_RefreshPopObjPlayerRes(const QueryUserDetailInfo& data) {
+    Obj_GalaxyMenu->RefreshPopObjPlayerRes(data);
+}
+
+void MainUIMgr::Galaxy_RefreshPopObjPlayer(int64_t playerID, const std::string& playerName) {
+    Obj_GalaxyMenu->RefreshPopObjPlayer(playerID, playerName);
+}
+
+Ref<GalaxyUISpacePopUp> MainUIMgr::Galaxy_SetSpacePopUp(bool bOpen) {
+    if (!bOpen) ui::Events::ForgetHovered();
+    if (!Obj_GalaxyMenu) return nullptr;
+    const Ref<Node> menu = Obj_GalaxyMenu->GetNode();
+    if (menu->IsActiveInHierarchy() != bOpen) {
+        Debuger::LogWarning(engine::Concat("[MainUIMgr] Galaxy_SetSpacePopUp : ", bOpen));
+        menu->SetActive(bOpen);
+    }
+    Obj_GalaxyMenu->CheckIsInFirstTutorial();
+
+    if (bOpen) {
+        const std::vector<Ref<ui::Tweener>> tweeners = menu->FindAllInChildren<ui::Tweener>();
+        Obj_GalaxyMenu->setUP();
+        for (const Ref<ui::Tweener>& tweener : tweeners) tweener->Replay();
+        Format::SortPanelsByDepth(menu, 1);
+    } else if (const Ref<PopWindowManager> host = PopWindowManager::instance; host && host->hintWindow) {
+        host->hintWindow->Close();
+    }
+    return Obj_GalaxyMenu;
+}
+
+void MainUIMgr::Galaxy_StellarQueryInfo(int mapID, int mapX, int mapY) {
+    SysPluginGalaxy::StellarQueryInfo(mapID, mapX, mapY, CoreCallback<&MainUIMgr::OnRespStellarQueryInfo>);
+}
+
+void MainUIMgr::OnRespStellarQueryInfo() {
+    const Ref<GalaxyUISpacePopUp> menu = instance ? instance->Obj_GalaxyMenu : nullptr;
+    if (menu && menu->GetNode()->IsActiveInHierarchy()) menu->RefreshStellarInfo();
+}
+
+bool MainUIMgr::MiniMapEnable() const {
+    return m_uiMiniMap && m_uiMiniMap->Visible();
+}
+
+void MainUIMgr::SetMiniMapEnable(bool enable) {
+    m_uiMiniMap->SetVisible(enable);
+    Format::SortPanelsByDepth(m_uiMiniMap->GetNode(), 1);
+}
+
+void MainUIMgr::CleanMiniMap() {
+    m_uiMiniMap->Reset();
+}
+
+void MainUIMgr::MiniMapAddPlayer(Vec2 coordinate) {
+    AddIfVisible(m_uiMiniMap, UIMiniMap::PLAYER, coordinate);
+}
+
+void MainUIMgr::MiniMapAddLeader(Vec2 coordinate) {
+    AddIfVisible(m_uiMiniMap, UIMiniMap::LEADER, coordinate);
+}
+
+void MainUIMgr::MiniMapAddMember(Vec2 coordinate) {
+    AddIfVisible(m_uiMiniMap, UIMiniMap::MEMBER, coordinate);
+}
+
+void MainUIMgr::MiniMapAddStarCicle(Vec2 coordinate) {
+    AddIfVisible(m_uiMiniMap, UIMiniMap::STAR_CICLE, coordinate, kStarCircleSize);
+}
+
+void MainUIMgr::MiniMapAddGuildBookMark(Vec2 coordinate) {
+    AddIfVisible(m_uiMiniMap, UIMiniMap::GUILD_BOOKMARK, coordinate);
+}
+
+void MainUIMgr::UpdateMiniMapCamreaViewport(Vec2 coord) {
+    constexpr float kLeastMoveSquared = 1000;
+    if (!MiniMapEnable() || (coord - m_lastCoord).LengthSquared() <= kLeastMoveSquared) return;
+    m_lastCoord = coord;
+    SetMiniMapCameraViewport();
+}
+
+void MainUIMgr::SetMiniMapCameraViewport() {
+    m_uiMiniMap->UpdateCameraViewport();
+}
+
+void MainUIMgr::ResetMiniMap() {
+    m_uiMiniMap->ClearLine();
+}
