@@ -34,7 +34,8 @@ void FadeTo(const Ref<ui::TweenAlpha>& fade, float alpha) {
     fade->Replay();
 }
 
-void AddIfVisible(const Ref<UIMiniMap>& map, UIMiniMap::MiniMapType type, Vec2 coordinate, int size = MainUIMgr::MINIMAP_POINT_SIZE) {
+void AddIfVisible(const Ref<UIMiniMap>& map, UIMiniMap::MiniMapType type, Vec2 coordinate,
+                  int size = MainUIMgr::MINIMAP_POINT_SIZE) {
     if (map->Visible()) map->AddPoint(type, coordinate, size);
 }
 

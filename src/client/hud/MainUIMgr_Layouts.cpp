@@ -57,7 +57,8 @@ void MainUIMgr::SceneMainUISet(int SceneFlow) {
     }
     const bool isOnMap = SceneFlow == kGalaxyFlow || SceneFlow == kMiniMapFlow;
     if (!isOnMap) Obj_HomePos->SetActive(false);
-    Child("Main/Player/LocationSearch")->SetActive(isOnMap && (SceneFlow == kMiniMapFlow || !TutorialFlowMgr::Instance().IsInStartTutorial()));
+    Child("Main/Player/LocationSearch")
+        ->SetActive(isOnMap && (SceneFlow == kMiniMapFlow || !TutorialFlowMgr::Instance().IsInStartTutorial()));
     Child("Main/Player/All/BufManager")->SetActive(SceneFlow != kTutorialFlow);
     ShowIfPresent(Find("Main/Player/All/Buff"), DataTableManager::GetLevelFlagData(LevelFlagENUM::M7_HomeBuff));
     if (const auto queues = Find<UI_QueueList_Main>("Main/Left/QueueManagement");
