@@ -17,6 +17,7 @@
 #include "client/ui/widgets/icons/UIItemIcon.h"
 #include "client/ui_foundation/WindowTest.h"
 #include "platform/ui/Listener.h"
+#include "client/hud/MainUIMgr.h"
 
 using testing::ElementsAre;
 
@@ -120,6 +121,7 @@ TEST_F(PopUps, RewardsFlyInOneByOneAndAnUnknownOneStaysHidden) {
 }
 
 TEST_F(PopUps, AHintAtTheEdgeFlipsItsSide) {
+    MainUIMgr::instance->ShowMainUI(false, false);
     driver.Show("UI/Common/Hint/TestHintPage");
     const Ref<HintController> hint = Host().hintWindow->GetNode()->FindInChildren<HintController>(true);
     using enum HintController::HintPivot;

@@ -1,0 +1,79 @@
+#include <atomic>
+#include <set>
+
+#include "client/core_bridge/PlayerData.h"
+#include "client/ui/widgets/portraits/HeadTextureMgr.h"
+#include "client/ui/widgets/portraits/IconLordCreater.h"
+#include "client/widgets/WidgetTest.h"
+#include "harness/LoopbackServer.h"
+#include "platform/render/Image.h"
+
+namespace {
+
+class Portraits : public WidgetTest {
+protected:
+    void SetUp() override {
+        WidgetTest::SetUp();
+        Open("Portraits");
+        const std::string picture = engine::Image(32, 32).EncodePng();
+        server.Get(".*/player7.jpg", [this, picture](const httplib::Request&, httplib::Response& response) {
+            ++fetches;
+            response.set_content(picture, "image/png");
+        });
+        server.Get(".*/player8.jpg", [](const httplib::Request&, httplib::Response& response) {
+            response.set_content("no picture", "image/jpeg");
+        });
+        HeadImages::storageHost = server.Url();
+    }
+
+    Ref<Lord_Head> Add(int place, int commander) {
+        const Ref<Lord_Head> head = IconLordCreater::Create(0, Part("."));
+        head->GetNode()->SetLocalPosition({-300.f + 150 * place, 0, 0});
+        head->SetImgHead(PlayerData::id() + 1, commander);
+        return head;
+    }
+    static const engine::Texture* Shown(const Ref<Lord_Head>& head) {
+        return head->Child<ui::Picture>("ImgPanel/ImgTexture")->GetTexture().Get();
+    }
+
+    HeadTextureMgr& pool = HeadTextureMgr::Instance();
+    std::atomic<int> fetches = 0;
+    LoopbackServer server;
+};
+
+TEST_F(Portraits, EachCommanderHasAPictureOfItsOwn) {
+    std::set<const engine::Texture*> pictures;
+    for (int commander = 0; commander < 5; ++commander) pictures.insert(Shown(Add(commander, commander)));
+    EXPECT_EQ(pictures.size(), 5u);
+    EXPECT_FALSE(pictures.contains(nullptr));
+    Shot("widgets-portraits");
+}
+
+TEST_F(Portraits, APictureFillsAllThatWaitThenIsSharedThenExpires) {
+    const Ref<Lord_Head> first = Add(0, 1), second = Add(1, 2), later = Add(2, 3);
+    pool.GetHeadTextureFromPool(7, first->GetNode());
+    pool.GetHeadTextureFromPool(7, second->GetNode());
+    driver.WaitFor("the picture", [&] { return pool.GetHeadDataPool().contains(7) && fetches == 2; });
+    EXPECT_EQ(Shown(first), pool.GetTexture(7).Get());
+    EXPECT_EQ(Shown(second), Shown(first));
+
+    pool.GetHeadTextureFromPool(7, later->GetNode());
+    driver.Wait(1);
+    EXPECT_EQ(Shown(later), Shown(first));
+    EXPECT_EQ(fetches, 2);
+
+    driver.Play("wait 10m\n wait 30\n wait 30\n wait 1");
+    EXPECT_FALSE(pool.GetHeadDataPool().contains(7));
+}
+
+TEST_F(Portraits, APictureThatIsBadOrMissingLeavesThePortrait) {
+    const Ref<Lord_Head> head = Add(0, 1);
+    const engine::Texture* before = Shown(head);
+    for (const int player : {8, 9}) {
+        pool.GetHeadTextureFromPool(player, head->GetNode());
+        driver.Play(fmt::format("until \"Lord_Head {0} request.error\"", player));
+        EXPECT_EQ(Shown(head), before);
+    }
+}
+
+}  // namespace
