@@ -5,7 +5,6 @@
 #include "client/startup/flow/TimeoutManager.h"
 #include "client/ui/widgets/portraits/Lord_Head.h"
 #include "platform/base/Log.h"
-#include "platform/base/ParseError.h"
 #include "platform/net/WebRequest.h"
 #include "platform/render/Image.h"
 
@@ -55,7 +54,7 @@ Task HeadImages::Download(std::string url, std::string failure, Action<Picture> 
 HeadImages::Picture HeadImages::Decode(std::string_view bytes, std::string_view name) {
     try {
         return MakeShared<engine::Texture>(engine::Image::Decode(bytes, name));
-    } catch (const engine::ParseError& error) {
+    } catch (const engine::ImageError& error) {
         engine::Log::Warning("{0}", error.what());
         return nullptr;
     }
