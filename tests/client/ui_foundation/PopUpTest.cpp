@@ -1,4 +1,5 @@
 #include "client/core_bridge/SysPluginData.h"
+#include "client/hud/MainUIMgr.h"
 #include "client/startup/flow/FlowMgr.h"
 #include "client/startup/flow/TimeoutManager.h"
 #include "client/ui/foundation/dialogs/CreditConfirmWindow.h"
@@ -17,7 +18,6 @@
 #include "client/ui/widgets/icons/UIItemIcon.h"
 #include "client/ui_foundation/WindowTest.h"
 #include "platform/ui/Listener.h"
-#include "client/hud/MainUIMgr.h"
 
 using testing::ElementsAre;
 
