@@ -4,7 +4,6 @@
 #include "client/core_bridge/Facades.h"
 #include "core_api/Galaxy.h"
 #include "core_api/Player.h"
-#include "platform/base/NotBuilt.h"
 
 REGISTER_FACADE(SysPluginPlayer, Player);
 

@@ -122,3 +122,4 @@ struct WarUnit {
 
     FIELDS(ID, ShipType, Power, HP);
 };
+static_assert(sizeof(WarUnit) == 16);

@@ -55,6 +55,7 @@ public:
 
     /// Adds both results of a buff row; an id with no row adds nothing.
     void Add(int buffId);
+    void Add(Share share) { m_Shares.push_back(share); }
     float Total(Bonus type) const;
     int Whole(Bonus type) const { return static_cast<int>(Total(type)); }
     /// 1 plus the percentage.

@@ -11,6 +11,8 @@ namespace {
 
 constexpr float kMostDefence = 80;
 
+}  // namespace
+
 void AddModule(ShipValues& values, const NewModuleData& module, float strength) {
     values.hull += module.m_Durable * strength;
     values.hullRecovery += module.m_DurableRecovery * strength;
@@ -29,11 +31,12 @@ void AddModule(ShipValues& values, const NewModuleData& module, float strength) 
     }
 }
 
-}  // namespace
-
 float ModuleStrength(int moduleId) {
+    return ModuleStrength(moduleId, The<Blueprints>().ModuleQuality(moduleId));
+}
+
+float ModuleStrength(int moduleId, int quality) {
     const NewModuleData* module = moduleTable.Find(moduleId);
-    const int quality = The<Blueprints>().ModuleQuality(moduleId);
     const NewModuleQuality* row = moduleQualityTable.FindIf(
         [&](const NewModuleQuality& r) { return module && r.m_Group == module->m_Group && r.m_Quality == quality; });
     return row ? row->m_CombatFix / 100.0f : 1;

@@ -3,6 +3,8 @@
 #include <array>
 #include <span>
 
+struct NewModuleData;
+
 namespace offline {
 
 class Bonuses;
@@ -34,6 +36,9 @@ ShipValues ValuesOfDesign(int designId, std::span<const int> modules = {});
 
 /// What the quality of the player's blueprint multiplies a fitted module's values by.
 float ModuleStrength(int moduleId);
+/// The same for a module of a given quality.
+float ModuleStrength(int moduleId, int quality);
+void AddModule(ShipValues& values, const NewModuleData& module, float strength);
 
 /// `values` raised by the percentages among `bonuses`.
 ShipValues WithBonuses(ShipValues values, const Bonuses& bonuses);

@@ -3,6 +3,7 @@
 #include <source_location>
 #include <type_traits>
 #include <utility>
+#include <vector>
 
 #include "platform/base/Fault.h"
 
@@ -28,6 +29,19 @@ const Record* Lend(Record record) {
     static Record lent;
     lent = std::move(record);
     return &lent;
+}
+
+/// The element at an index that came from the client, or null.
+template <class List>
+auto* ElementAt(const List& list, int index) {
+    return index >= 0 && index < std::ssize(list) ? &list[index] : nullptr;
+}
+
+/// The same, with a blank element in place of null.
+template <class T>
+const T& ElementOrBlank(const std::vector<T>& list, int index) {
+    static const T kBlank{};
+    return ElementAt(list, index) ? list[index] : kBlank;
 }
 
 }  // namespace offline

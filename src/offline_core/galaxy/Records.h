@@ -35,19 +35,6 @@ int CopyLoad(const March& march, auto& types, auto& amounts) {
     return static_cast<int>(count);
 }
 
-/// The element at an index that came from the client, or null.
-template <class List>
-auto* ElementAt(const List& list, int index) {
-    return index >= 0 && index < std::ssize(list) ? &list[index] : nullptr;
-}
-
-/// The same, with a blank element in place of null.
-template <class T>
-const T& ElementOrBlank(const std::vector<T>& list, int index) {
-    static const T kBlank{};
-    return ElementAt(list, index) ? list[index] : kBlank;
-}
-
 template <class Record>
 const Record* LendIfAny(const std::optional<Record>& record) {
     return record ? Lend(*record) : nullptr;

@@ -1,5 +1,6 @@
 #include "client/content/table_files/TableDataUtil.h"
 #include "core_api/records/ShipRecords.h"
+#include "core_api/records/SimulatorRecords.h"
 
 std::string ShipData::ToString() const {
     return TableDataUtil::GetDataDetailStr(*this);
@@ -10,5 +11,9 @@ std::string NpcData::ToString() const {
 }
 
 std::string ModuleData::ToString() const {
+    return TableDataUtil::GetDataDetailStr(*this);
+}
+
+std::string SingleBattleRecord::ToString() const {
     return TableDataUtil::GetDataDetailStr(*this);
 }
