@@ -157,6 +157,33 @@ TEST_F(Simulators, NextSegmentTakesTheUnitsAgainAndCountsAnew) {
     EXPECT_TRUE(Stepped::IsEnd());
 }
 
+TEST_F(Simulators, SegmentStopsWithItsKeyFleet) {
+    SetUpStepped(500);
+    Stepped::SetTroopDeadStop(true);
+    Stepped::SetTroopDeadStopKeyFleetId(kDefenders);
+    Stepped::UpdateBattle(500);
+    EXPECT_TRUE(Stepped::IsEnd());
+    EXPECT_EQ(Stepped::FuncBattle_GetTotalAward(), 3 * Stepped::FuncBattle_GetUnitPower(3));
+    EXPECT_LT(Stepped::GetRound(), std::get<1>(FightStepped(1).back()));
+}
+
+TEST_F(Simulators, PlayerBuffsReachOnlyThatPlayersUnits) {
+    constexpr int kHullBuff = 103;
+    Stepped::Init(false, 0, 30);
+    Stepped::SetBuffByUsingType(7, true, kHullBuff, 100);
+    const auto hullUnder = [](int player) {
+        const int unit = AddShip(kAttackers, kFrigate, player, 0, 0);
+        Stepped::SetUnitPlayerID(unit, player);
+        int hull = 0, shield = 0;
+        Stepped::GetUnitInitHpShield(unit, hull, shield);
+        return hull;
+    };
+    const int plain = hullUnder(8);
+    EXPECT_EQ(hullUnder(7), 2 * plain);
+    Stepped::ResetPlayerBuff();
+    EXPECT_EQ(hullUnder(7), plain);
+}
+
 TEST_F(Simulators, SteppedListQueries) {
     SetUpStepped(30);
     std::vector<int> first{9}, second{9};
