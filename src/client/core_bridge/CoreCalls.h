@@ -41,6 +41,16 @@ Maybe<ClientRecord> CopyRecordAs(const Record* record) {
     return record ? Maybe<ClientRecord>(ClientRecord{*record}) : Maybe<ClientRecord>();
 }
 
+/// The records that `get(leading..., index)` has for the indexes below `count`.
+template <class Get, class... Leading>
+auto CopyByIndex(int count, Get get, Leading... leading) {
+    std::vector<typename std::invoke_result_t<Get, Leading..., int>::value_type> records;
+    for (int index = 0; index < count; ++index) {
+        if (auto record = get(leading..., index)) records.push_back(std::move(*record));
+    }
+    return records;
+}
+
 /// The core's text; empty for a null pointer.
 inline std::string CopyText(const char* text) {
     return text ? text : "";

@@ -36,4 +36,10 @@ public:
     void ReturnViewToHome();
     void PosSearch();
     void PopBookmark(bool refreshTab, int selectedType);
+    void RefreshMiniMap();
+    void RefreshPlayerMarchObject(int64_t playerID);
+    void RefreshBookMark(int type, int mapID, int x, int y);
+    void ShowPopUpTool(bool show);
+    bool HasExistMapObject(int mapID, int mapX, int mapY);
+    Maybe<UserMapInfo> currPlayerPos;
 };

@@ -86,3 +86,24 @@ void GalaxyMain::PosSearch() {
 void GalaxyMain::PopBookmark(bool, int) {
     NotBuilt("GalaxyMain::PopBookmark");
 }
+
+void GalaxyMain::RefreshMiniMap() {
+    NotBuilt("GalaxyMain::RefreshMiniMap");
+}
+
+void GalaxyMain::RefreshPlayerMarchObject(int64_t) {
+    NotBuilt("GalaxyMain::RefreshPlayerMarchObject");
+}
+
+void GalaxyMain::RefreshBookMark(int, int, int, int) {
+    NotBuilt("GalaxyMain::RefreshBookMark");
+}
+
+void GalaxyMain::ShowPopUpTool(bool) {
+    NotBuilt("GalaxyMain::ShowPopUpTool");
+}
+
+bool GalaxyMain::HasExistMapObject(int, int, int) {
+    NotBuilt("GalaxyMain::HasExistMapObject");
+    return {};
+}

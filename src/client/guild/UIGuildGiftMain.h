@@ -6,4 +6,6 @@
 class UIGuildGiftMain : public engine::Component {
 public:
     void SetUp();
+    static inline Ref<UIGuildGiftMain> instance;
+    void RefreshMainPage();
 };

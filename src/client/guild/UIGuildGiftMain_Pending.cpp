@@ -4,3 +4,7 @@
 void UIGuildGiftMain::SetUp() {
     NotBuilt("UIGuildGiftMain::SetUp");
 }
+
+void UIGuildGiftMain::RefreshMainPage() {
+    NotBuilt("UIGuildGiftMain::RefreshMainPage");
+}

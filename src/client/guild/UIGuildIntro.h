@@ -6,4 +6,5 @@
 class UIGuildIntro : public engine::Component {
 public:
     void SetUp();
+    void RefreshPlayerGuildInviteList();
 };

@@ -4,3 +4,7 @@
 void UIGuildIntro::SetUp() {
     NotBuilt("UIGuildIntro::SetUp");
 }
+
+void UIGuildIntro::RefreshPlayerGuildInviteList() {
+    NotBuilt("UIGuildIntro::RefreshPlayerGuildInviteList");
+}

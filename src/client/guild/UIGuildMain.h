@@ -6,4 +6,5 @@
 class UIGuildMain : public engine::Component {
 public:
     static inline int ShowPage = 0;
+    void SetUp();
 };

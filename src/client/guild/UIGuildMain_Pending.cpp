@@ -1,2 +1,6 @@
 #include "client/guild/UIGuildMain.h"
 #include "platform/base/NotBuilt.h"
+
+void UIGuildMain::SetUp() {
+    NotBuilt("UIGuildMain::SetUp");
+}

@@ -38,7 +38,6 @@ constexpr TextId kWorkStarted{203060010};
 constexpr TextId kLevelReached{203060011};
 constexpr TextId kWorkCancelled{102003004};
 constexpr int kLevelUpSound = 2004;
-constexpr int kQueuedTroops = 1;
 
 /// Shows a message that names a building and its level.
 void Announce(TextId message, const Maybe<BuildData>& row) {
@@ -257,5 +256,5 @@ void MyHome::OnRespSequenceChange(int64_t marchID) {
     const Maybe<MarchObjectData> march = SysPluginGalaxy::GetMarchObjectData(marchID);
     if ((march && march->obj_type != ObjectType::TROOP) || !UITroopInfoMain::instance) return;
     Format_Manager::Instance().RefreshSimpleMarchIdForList(marchID);
-    UITroopInfoMain::instance->ShowTroopInfoList(kQueuedTroops);
+    UITroopInfoMain::instance->ShowTroopInfoList(TroopInfoEnums::IconTroopType::QUEUE);
 }

@@ -6,9 +6,11 @@
 #include <string_view>
 
 #include "client/core_bridge/TextId.h"
+#include "client/fleet/troops/TroopInfoEnums.h"
 #include "client/hud/galaxy/KeepOutGeometry.h"
 #include "platform/scene/Component.h"
 
+struct FreeGoInfo;
 namespace engine {
 class Camera;
 }
@@ -117,6 +119,8 @@ public:
     // Layouts and visibility
 
     void SceneMainUISet(int SceneFlow);
+    void EnterGalaxy(Shared<FreeGoInfo> freeGoInfo, bool isShowTroopInfo);
+    void ShowTroopInfoUI(TroopInfoEnums::TroopListEvent troopListEvent);
     void SetMainUIView(bool bShow, int scene) { SceneMainUISet(bShow ? kGalaxyFlow : scene); }
     void ShowMainUI(bool bShow, bool bGradient);
     void ShowTroopInfoQueueList(bool isShow);

@@ -8,4 +8,5 @@ public:
     static inline Ref<UI_Tech_Mgr> instance;
     void SetFrontBuildList(std::vector<int> buildings);
     void SetFrontTechList(std::vector<int> technologies);
+    void ResearchWindowFree();
 };

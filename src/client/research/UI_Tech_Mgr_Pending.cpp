@@ -8,3 +8,7 @@ void UI_Tech_Mgr::SetFrontBuildList(std::vector<int>) {
 void UI_Tech_Mgr::SetFrontTechList(std::vector<int>) {
     NotBuilt("UI_Tech_Mgr::SetFrontTechList");
 }
+
+void UI_Tech_Mgr::ResearchWindowFree() {
+    NotBuilt("UI_Tech_Mgr::ResearchWindowFree");
+}

@@ -170,6 +170,7 @@ Stock Territories::CostOf(const Outpost& outpost) const {
     Stock cost{};
     const std::vector<int> listed = ListConstant(constant);
     std::copy_n(listed.begin(), std::min(listed.size(), cost.size()), cost.begin());
+    std::ranges::rotate(cost, cost.begin() + 1);  // A price names the guild credits first, a stock last.
     return cost;
 }
 

@@ -8,4 +8,5 @@ public:
     static Format_Manager& Instance();
     void RemoveTroop(int troop_id);
     void RefreshSimpleMarchIdForList(int64_t marchID);
+    static int GetShipWeightByDataID(int dataID);
 };

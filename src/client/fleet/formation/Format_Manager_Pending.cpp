@@ -13,3 +13,8 @@ void Format_Manager::RemoveTroop(int) {
 void Format_Manager::RefreshSimpleMarchIdForList(int64_t) {
     NotBuilt("Format_Manager::RefreshSimpleMarchIdForList");
 }
+
+int Format_Manager::GetShipWeightByDataID(int) {
+    NotBuilt("Format_Manager::GetShipWeightByDataID");
+    return {};
+}

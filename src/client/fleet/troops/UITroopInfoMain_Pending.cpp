@@ -9,6 +9,14 @@ void UITroopInfoMain::Tutorial_ForceCleanTroopList() {
     NotBuilt("UITroopInfoMain::Tutorial_ForceCleanTroopList");
 }
 
-void UITroopInfoMain::ShowTroopInfoList(int) {
+void UITroopInfoMain::ShowTroopInfoList(TroopInfoEnums::IconTroopType) {
     NotBuilt("UITroopInfoMain::ShowTroopInfoList");
+}
+
+void UITroopInfoMain::SetFreeGoInfo(Shared<FreeGoInfo>) {
+    NotBuilt("UITroopInfoMain::SetFreeGoInfo");
+}
+
+void UITroopInfoMain::SetCurrIconTroopType(TroopInfoEnums::IconTroopType) {
+    NotBuilt("UITroopInfoMain::SetCurrIconTroopType");
 }

@@ -8,4 +8,5 @@ public:
     static UI_USEMonster_Manager& Instance();
     void OpenUSEUI();
     void SetUp(bool isHome);
+    int GetUSEMonsterObjectDataID(int64_t iID);
 };

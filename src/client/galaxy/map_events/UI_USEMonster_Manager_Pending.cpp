@@ -13,3 +13,8 @@ void UI_USEMonster_Manager::OpenUSEUI() {
 void UI_USEMonster_Manager::SetUp(bool) {
     NotBuilt("UI_USEMonster_Manager::SetUp");
 }
+
+int UI_USEMonster_Manager::GetUSEMonsterObjectDataID(int64_t) {
+    NotBuilt("UI_USEMonster_Manager::GetUSEMonsterObjectDataID");
+    return {};
+}

@@ -9,4 +9,5 @@ public:
     void Sync();
     void OnSceneChange(int sceneIndex, int parameter);
     void CheckAllTech();
+    void Clear(int type, int64_t id, int subID);
 };

@@ -15,3 +15,7 @@ void RedPointMgr::OnSceneChange(int, int) {
 void RedPointMgr::CheckAllTech() {
     NotBuilt("RedPointMgr::CheckAllTech");
 }
+
+void RedPointMgr::Clear(int, int64_t, int) {
+    NotBuilt("RedPointMgr::Clear");
+}

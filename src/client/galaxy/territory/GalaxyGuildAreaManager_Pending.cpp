@@ -1,0 +1,21 @@
+#include "client/galaxy/territory/GalaxyGuildAreaManager.h"
+#include "platform/base/NotBuilt.h"
+
+GalaxyGuildAreaManager& GalaxyGuildAreaManager::Instance() {
+    static GalaxyGuildAreaManager inert;
+    return inert;
+}
+
+uint32_t GalaxyGuildAreaManager::CheckPositionInGuildTerritory(int, int, bool) {
+    NotBuilt("GalaxyGuildAreaManager::CheckPositionInGuildTerritory");
+    return {};
+}
+
+bool GalaxyGuildAreaManager::CheckGuildPermission(TextId&) {
+    NotBuilt("GalaxyGuildAreaManager::CheckGuildPermission");
+    return {};
+}
+
+void GalaxyGuildAreaManager::DestroyGuildBuilding(int, int) {
+    NotBuilt("GalaxyGuildAreaManager::DestroyGuildBuilding");
+}

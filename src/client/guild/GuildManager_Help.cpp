@@ -1,0 +1,126 @@
+#include <string>
+
+#include "client/core_bridge/CoreCalls.h"
+#include "client/core_bridge/Msg.h"
+#include "client/core_bridge/SysPlugin.h"
+#include "client/core_bridge/SysPluginSequence.h"
+#include "client/core_bridge/TextId.h"
+#include "client/core_bridge/facades/SysPluginGuild.h"
+#include "client/guild/GuildManager.h"
+#include "client/hud/MainUIMgr.h"
+#include "client/research/UI_Tech_Mgr.h"
+#include "client/ui/foundation/text/Format.h"
+#include "core_api/enums/SequenceType.h"
+#include "core_api/records/GuildRecords.h"
+#include "core_api/records/HomeRecords.h"
+#include "platform/base/Log.h"
+#include "platform/base/NotBuilt.h"
+
+namespace {
+
+constexpr TextId kHelpSent{208050011};
+constexpr TextId kHelpedEveryone{208050012};
+constexpr TextId kHelpReceived{208050013};
+constexpr TextId kConstruction{208050015};
+constexpr TextId kResearch{208050016};
+constexpr TextId kRepairs{208050017};
+
+std::string QueueName(int64_t sequenceType) {
+    switch (sequenceType) {
+        case SequenceType::BUILD:
+        case SequenceType::BUILD2: return Format::GetTextData(kConstruction);
+        case SequenceType::TECH: return Format::GetTextData(kResearch);
+        case SequenceType::SHIP_FIX: return Format::GetTextData(kRepairs);
+        default: return {};
+    }
+}
+
+void ShowHelpListChange(int result) {
+    SysPlugin::ShowResultCode(result);
+    GuildManager::RefreshGuildRedPoint();
+    if (MainUIMgr::instance) MainUIMgr::instance->TurnHelpBtn(true);
+}
+
+bool BuildsAt(int jobID, int areaID, int slotNumber) {
+    int type = 0, area = 0, slot = 0;
+    SysPluginSequence::GetBuildAreaIDandSlotIndex(jobID, type, area, slot);
+    return area == areaID && slot + 1 == slotNumber;
+}
+
+bool IsFreeToFinish(int /*sequenceType*/, int /*jobID*/) {
+    NotBuilt("SysPluginVip::GetVIPFreeLastWaitingTime");
+    return false;
+}
+
+}  // namespace
+
+void GuildManager::ListenToHelp() {
+    SysPluginGuild::RegisterOnHelpOne(CoreCallback<&HelpOneResp_>);
+    SysPluginGuild::RegisterOnHelpDelete(CoreCallback<&HelpDeleteResp_>);
+    SysPluginGuild::RegisterOnAddHelp(CoreCallback<&AddHelpResp_>);
+    SysPluginGuild::RegisterOnAHelpB(CoreCallback<&AHelpBResp_>);
+}
+
+void GuildManager::AddHelp(int sequenceType, int sequenceID) {
+    SysPluginGuild::AddHelp(sequenceType, sequenceID, CoreCallback<&OnAddHelpResp_>);
+}
+
+void GuildManager::OnAddHelpResp_(int64_t result, int64_t playerID) {
+    ShowResultMsg(static_cast<int>(result));
+    OnAddHelpComplet_(result, playerID);
+}
+
+void GuildManager::HelpOne(int64_t playerID, int sequenceType, int sequenceID) {
+    SysPluginGuild::HelpOne(playerID, sequenceType, sequenceID);
+}
+
+void GuildManager::HelpAll() {
+    SysPluginGuild::HelpAll(CoreCallback<&OnHelpAllResp_>);
+}
+
+void GuildManager::OnHelpAllResp_(int result, int hasHelped) {
+    ShowResultMsg(result);
+    if (hasHelped == 1) Msg::Show(kHelpedEveryone);
+    OnHelpAllComplet_(result);
+}
+
+void GuildManager::AddHelpResp_(int value) {
+    ShowHelpListChange(value);
+    OnRecvAddHelp_(value);
+}
+
+void GuildManager::HelpDeleteResp_(int value) {
+    ShowHelpListChange(value);
+    OnRecvHelpDelete_(value);
+}
+
+void GuildManager::AHelpBResp_(int64_t helperID, int64_t helpedID, int64_t sequenceType) {
+    if (helpedID == GetSelfPlayerID()) {
+        const Maybe<GuildMemberInfo> helper = GetGuildMemberInfo(helperID);
+        if (!helper)
+            return engine::Log::Warning("Help with queue {} came from {}, who is no member", sequenceType, helperID);
+        Msg::Show(Format::Text(kHelpReceived, std::string(helper->name), QueueName(sequenceType)));
+    } else if (helperID == GetSelfPlayerID()) {
+        Msg::Show(kHelpSent);
+    }
+    OnRecvAHelpB_(helperID, helpedID);
+}
+
+bool GuildManager::CheckAddHelpAndVipFree(int sequenceType, int sequenceID, int areaID, int slotNumber) {
+    const Maybe<SequenceData> job = SysPluginSequence::GetSequenceData(sequenceType);
+    if (!job) return false;
+    const bool isBuilding = sequenceType == SequenceType::BUILD || sequenceType == SequenceType::BUILD2;
+    const bool isNamed = isBuilding ? BuildsAt(job->id, areaID, slotNumber) : sequenceID == -1 || sequenceID == job->id;
+    if (!isNamed) return false;
+
+    if (IsSelfGuildInfoExist() && SysPluginGuild::CanAddHelp(sequenceType, job->id)) {
+        AddHelp(sequenceType, job->id);
+    } else if (IsFreeToFinish(sequenceType, job->id)) {
+        SysPluginSequence::SequenceFreeDone(sequenceType, CoreCallback<&SequenceFreeDoneCallback>);
+    }
+    return true;
+}
+
+void GuildManager::SequenceFreeDoneCallback() {
+    if (UI_Tech_Mgr::instance) UI_Tech_Mgr::instance->ResearchWindowFree();
+}

@@ -1,0 +1,205 @@
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "client/core_bridge/CoreCalls.h"
+#include "client/core_bridge/Msg.h"
+#include "client/core_bridge/TextId.h"
+#include "client/core_bridge/facades/SysPluginGuild.h"
+#include "client/events/RankMgr.h"
+#include "client/guild/GuildManager.h"
+#include "client/guild/UIGuildIntro.h"
+#include "client/startup/flow/FlowMgr.h"
+#include "client/startup/flow/Scenes.h"
+#include "core_api/enums/GameResult.h"
+#include "core_api/records/GuildRecords.h"
+#include "platform/base/Log.h"
+
+namespace {
+
+constexpr TextId kAlreadyInvited{208112010};
+
+bool Lists(const auto& list, auto field, auto id) {
+    return std::ranges::find(list, id, field) != list.end();
+}
+
+}  // namespace
+
+void GuildManager::ListenToRecruiting() {
+    SysPluginGuild::RegisterOnApplicationGuildInfoResp(CoreCallback<&ApplicationGuildInfoResp_>);
+    SysPluginGuild::RegisterOnInvitationGuildInfoResp(CoreCallback<&InvitationGuildInfoResp_>);
+    SysPluginGuild::RegisterOnGuildInviteInfoResp(CoreCallback<&OnGuildInviteInfoResp_>);
+    SysPluginGuild::RegisterOnDelGuildInviteResp(CoreCallback<&OnDelGuildInviteResp_>);
+    SysPluginGuild::RegisterOnGuildApplicantResp(CoreCallback<&GuildApplicantResp_>);
+    SysPluginGuild::RegisterOnGuildDelApplicationGuildInfoResp(CoreCallback<&OnGuildDelApplicationGuildInfoResp_>);
+    SysPluginGuild::RegisterOnDelApplicationGuildInfoResp(CoreCallback<&OnDelApplicationGuildInfoResp_>);
+    SysPluginGuild::RegisterOnSetNeedApplicationResp(CoreCallback<&OnSetNeedApplicationCallback>);
+}
+
+void GuildManager::JoinGuild(uint32_t guildID, const std::string& description) {
+    StartWaiting();
+    SysPluginGuild::GuildJoin(guildID, description, CoreCallback<&OnGuildJoinCallBack_>);
+}
+
+void GuildManager::OnGuildJoinCallBack_(int result) {
+    // The reason for a refusal reaches the player through the core's error notice.
+    if (result != GameResult::BASIC_SUCCESS)
+        return engine::Log::Warning("[OnGuildJoinCallBack_] - result_id : {}", result);
+    OnJoinGuildApplication();
+    RankMgr::Instance().CleanGuildCacheRankInfo();
+}
+
+void GuildManager::RecvPlayerApplyGuildList() {
+    SysPluginGuild::UpdateGuildApplcationOrInvitation(true);
+    data.playerApplyGuildList =
+        CopyByIndex(SysPluginGuild::GetApplicationGuildCount(), SysPluginGuild::GetApplicationGuildInfoByIndex);
+}
+
+void GuildManager::ApplicationGuildInfoResp_(int count, const int* guildIDs) {
+    if (guildIDs) OnRecvApplicationGuildInfo_(CopyList<int>(count, guildIDs));
+}
+
+bool GuildManager::IsPlayerApplyGuild(uint32_t guildID) {
+    return Lists(data.playerApplyGuildList, &GuildInfo::guild_id, guildID);
+}
+
+bool GuildManager::RemoveApplicationGuildInfo(const GuildInfo& guild) {
+    return SysPluginGuild::RemoveApplicationGuildInfo(guild);
+}
+
+void GuildManager::RecvApplicationInfoList() {
+    data.guildApplyInfoList =
+        CopyByIndex(SysPluginGuild::GetGuildApplicantInfoCount(), SysPluginGuild::GetGuildApplicantDataByIndex);
+}
+
+bool GuildManager::IsGuildApplicationInfoExist(int64_t playerID) {
+    return Lists(data.guildApplyInfoList, &GuildApplicantInfo::player_id, playerID);
+}
+
+void GuildManager::GuildAcceptJoin(int64_t playerID, bool isAccept, int armyGroup) {
+    StartWaiting();
+    SysPluginGuild::GuildAcceptJoin(playerID, isAccept, armyGroup, CoreCallback<&GuildAcceptJoinResp_>);
+}
+
+void GuildManager::GuildAcceptJoinResp_(int64_t playerID, int64_t result) {
+    OnGuildAcceptJoinResp_(playerID, result);
+    StopWaiting();
+}
+
+bool GuildManager::SetNeedApplication(bool isNeed) {
+    StartWaiting();
+    return SysPluginGuild::SetNeedApplication(isNeed);
+}
+
+void GuildManager::OnSetNeedApplicationCallback(int) {
+    StopWaiting();
+}
+
+void GuildManager::RecvInviteInfoList() {
+    data.guildInviteInfoList =
+        CopyByIndex(SysPluginGuild::GetGuildInviteInfoCount(), SysPluginGuild::GetGuildInviteInfoByIndex);
+}
+
+bool GuildManager::GuildInvite(int64_t playerID) {
+    RecvInviteInfoList();
+    if (Lists(data.guildInviteInfoList, &GuildInvitationInfo::player_id, playerID)) {
+        Msg::Show(kAlreadyInvited);
+        return false;
+    }
+    StartWaiting();
+    return SysPluginGuild::GuildInvite(playerID);
+}
+
+void GuildManager::OnGuildInviteInfoResp_(int count, const int64_t* playerIDs) {
+    StopWaiting();
+    if (playerIDs) OnRecvGuildInviteInfo_(CopyList<int64_t>(count, playerIDs));
+}
+
+bool GuildManager::GuildRemoveInvite(int64_t playerID) {
+    return SysPluginGuild::GuildRemoveInvite(playerID);
+}
+
+void GuildManager::RecvPlayerGuildInviteList() {
+    StartWaiting();
+    SysPluginGuild::UpdateGuildApplcationOrInvitation(false);
+}
+
+void GuildManager::InvitationGuildInfoResp_(int count, const int* guildIDs) {
+    StopWaiting();
+    data.playerGuildInviteList =
+        CopyByIndex(SysPluginGuild::GetInvitationGuildCount(), SysPluginGuild::GetInvitationGuildInfoByIndex);
+    OnRecvInvitationGuildInfo_(CopyList<int>(count, guildIDs));
+    const Ref<UIGuildIntro> intro = Instance().m_UIGuildIntro;
+    if (intro && FlowMgr::GetCurrUIIdx() == Scene::GuildIntro) intro->RefreshPlayerGuildInviteList();
+}
+
+bool GuildManager::IsPlayerGuildInviteExist(uint32_t guildID) {
+    return Lists(data.playerGuildInviteList, &GuildInfo::guild_id, guildID);
+}
+
+bool GuildManager::AceptInvitation(uint32_t guildID, bool isAccept) {
+    StartWaiting();
+    data.playerGuildInviteList.clear();
+    return SysPluginGuild::AceptInvitation(guildID, isAccept, CoreCallback<&OnAceptInvitationCallback_>);
+}
+
+void GuildManager::OnAceptInvitationCallback_(int isAccept, int guildID, int result) {
+    StopWaiting();
+    OnAceptInvitation_(isAccept, guildID, result);
+}
+
+void GuildManager::NewSearchGuilds(const std::string& name, int language) {
+    SysPluginGuild::SearchMoreGuild(name, language, true, CoreCallback<&RecvSearchGuilds_>);
+}
+
+void GuildManager::ContinueSearchGuilds(const std::string& name, int language) {
+    SysPluginGuild::SearchMoreGuild(name, language, false, CoreCallback<&RecvSearchGuilds_>);
+}
+
+void GuildManager::RecvSearchGuilds_(int count, const int* guildIDs) {
+    if (count == 0) return OnRecvSearchGuilds_({});
+    if (guildIDs) OnRecvSearchGuilds_(CopyList<int>(count, guildIDs));
+}
+
+void GuildManager::SearchUserInfo(const std::string& name) {
+    StartWaiting();
+    SysPluginGuild::SearchUserInfo(name, CoreCallback<&OnSearchUserInfoResp_>);
+}
+
+void GuildManager::SearchInviteUserInfo() {
+    StartWaiting();
+    SysPluginGuild::GetInviteUserCount(CoreCallback<&OnSearchUserInfoResp_>);
+}
+
+void GuildManager::OnSearchUserInfoResp_(int result) {
+    StopWaiting();
+    OnSearchUserInfoComplet_(result);
+}
+
+std::vector<::SearchUserInfo> GuildManager::RecvSearchUserInfoList() {
+    return CopyByIndex(SysPluginGuild::GetSearchUserInfoCount(), SysPluginGuild::GetSearchUserInfoByIndex);
+}
+
+void GuildManager::QueryGuildInfo(int guildID) {
+    SysPluginGuild::QueryGuildInfo(guildID, CoreCallback<&RecvQueryGuildInfo_>);
+}
+
+void GuildManager::RecvQueryGuildInfo_(int guildID) {
+    const Maybe<GuildInfo> guild = SysPluginGuild::GetSearchGuildData(guildID);
+    if (!guild) {
+        engine::Log::Warning("RecvQueryGuildInfo_ : GuildInfo = null");
+        return OnRecvQueryGuildInfoInValid_(guildID);
+    }
+    OnRecvQueryGuildInfo_(*guild);
+    StopWaiting();
+}
+
+void GuildManager::QueryGuildLeaderID(uint32_t guildID) {
+    StartWaiting();
+    SysPluginGuild::GetGuildLeaderID(guildID, CoreCallback<&RecvQueryGuildLeaderID_>);
+}
+
+void GuildManager::RecvQueryGuildLeaderID_(int64_t leaderID, int guildID, int) {
+    StopWaiting();
+    OnRecvQueryGuildLeaderID_(leaderID, guildID);
+}
