@@ -7,6 +7,7 @@
 #include "client/widgets/WidgetTest.h"
 #include "harness/LoopbackServer.h"
 #include "platform/render/Image.h"
+#include "client/ui/widgets/portraits/PlayerInfo.h"
 
 namespace {
 
@@ -74,6 +75,21 @@ TEST_F(Portraits, APictureThatIsBadOrMissingLeavesThePortrait) {
         driver.Play(fmt::format("until \"Lord_Head {0} request.error\"", player));
         EXPECT_EQ(Shown(head), before);
     }
+}
+
+TEST_F(Portraits, APlayersLineMarksOfficersOnlyAndReportsATapOnTheName) {
+    const Ref<PlayerInfo> line = Part<PlayerInfo>("Player");
+    int64_t tapped = 0;
+    line->SetUp();
+    line->RegisterOnClickPlayerName({line, [&](int64_t player) { tapped = player; }});
+    for (const auto& [job, isMarked] : {std::pair{eGuildJob::R1, false}, {eGuildJob::R4, true}}) {
+        line->SetData(job, "(FHP)", 42, "Lyra Reyes", "Ace");
+        line->ShowInfo(true, true, true, true, true, true);
+        EXPECT_EQ(line->Child("Table/CadreIcon")->IsActive(), isMarked);
+    }
+    driver.Play("tap \"Lyra Reyes\"");
+    EXPECT_EQ(tapped, 42);
+    Shot("widgets-player");
 }
 
 }  // namespace
