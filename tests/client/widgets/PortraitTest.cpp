@@ -4,10 +4,10 @@
 #include "client/core_bridge/PlayerData.h"
 #include "client/ui/widgets/portraits/HeadTextureMgr.h"
 #include "client/ui/widgets/portraits/IconLordCreater.h"
+#include "client/ui/widgets/portraits/PlayerInfo.h"
 #include "client/widgets/WidgetTest.h"
 #include "harness/LoopbackServer.h"
 #include "platform/render/Image.h"
-#include "client/ui/widgets/portraits/PlayerInfo.h"
 
 namespace {
 

@@ -18,8 +18,8 @@ void PlayerInfo::SetUp() {
     playerNameCollider_ = playerNameLabel_->GetComponent<ui::HitBox>();
 }
 
-void PlayerInfo::SetData(eGuildJob guildJob, std::string_view guildShortName, int64_t playerID, std::string_view playerName,
-                         std::string_view playerNickName) {
+void PlayerInfo::SetData(eGuildJob guildJob, std::string_view guildShortName, int64_t playerID,
+                         std::string_view playerName, std::string_view playerNickName) {
     SetGuildJob(guildJob);
     guildShortNameLabel_->SetText(guildShortName);
     playerID_ = playerID;
@@ -28,8 +28,8 @@ void PlayerInfo::SetData(eGuildJob guildJob, std::string_view guildShortName, in
     playerNickNameLabel_->SetText(engine::Concat(" ", playerNickName, " "));
 }
 
-void PlayerInfo::ShowInfo(bool guildJob, bool guildShortName, bool playerName, bool playerNameCollider, bool playerNickName,
-                          bool hotFriend) {
+void PlayerInfo::ShowInfo(bool guildJob, bool guildShortName, bool playerName, bool playerNameCollider,
+                          bool playerNickName, bool hotFriend) {
     cadreIcon_->SetActive(guildJob && !isMember_);
     guildShortNameLabel_->SetActive(guildShortName);
     playerNameLabel_->SetActive(playerName);
@@ -42,7 +42,8 @@ void PlayerInfo::ShowInfo(bool guildJob, bool guildShortName, bool playerName, b
 
 void PlayerInfo::SetDepth(int spriteDepth, int labelDepth) {
     for (const Ref<ui::Sprite>& sprite : {cadreIcon_, hotFriendIcon_}) sprite->SetDepth(spriteDepth);
-    for (const Ref<ui::Label>& label : {guildShortNameLabel_, playerNameLabel_, playerNickNameLabel_}) label->SetDepth(labelDepth);
+    for (const Ref<ui::Label>& label : {guildShortNameLabel_, playerNameLabel_, playerNickNameLabel_})
+        label->SetDepth(labelDepth);
 }
 
 void PlayerInfo::SetGuildJob(eGuildJob job) {
