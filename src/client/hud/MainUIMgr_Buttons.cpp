@@ -213,7 +213,7 @@ void MainUIMgr::ShowHunterInfo(Ref<Node>) {
 void MainUIMgr::ShowHelp(Ref<Node>) {
     constexpr int kHelpAudio = 1011;
     AudioManager::Instance().PlayAudio(kHelpAudio);
-    SysPluginGuild::HelpAll(nullptr);
+    GuildManager::HelpAll();
     TurnHelpBtn();
 }
 

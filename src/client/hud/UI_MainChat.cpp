@@ -7,12 +7,12 @@
 #include "client/core_bridge/TextId.h"
 #include "client/core_bridge/facades/SysPluginGuild.h"
 #include "client/core_bridge/records/ChatInfo.h"
+#include "client/guild/GuildConsultant.h"
 #include "client/hud/MainUIMgr.h"
 #include "client/ui/foundation/text/Format.h"
 #include "client/ui/widgets/Taps.h"
 #include "client/ui/widgets/buttons/ButtonEvent.h"
 #include "platform/base/Format.h"
-#include "platform/base/NotBuilt.h"
 #include "platform/base/ParseError.h"
 #include "platform/base/Strings.h"
 #include "platform/scene/ComponentType.h"
@@ -32,7 +32,7 @@ std::string ReadNotice(const std::string& message) {
     try {
         std::string second;
         if (fields.size() == 4 && fields[0] == "4") {
-            NotBuilt("GuildConsultant::GetJobString");
+            second = GuildConsultant::GetJobString(engine::Parse<int>(fields[3]));
         } else if (fields.size() == 4) {
             second = Format::GetByteTextToString(fields[3]);
         }
