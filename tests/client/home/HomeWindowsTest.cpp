@@ -37,7 +37,7 @@ constexpr HomePlace kDefenceCentre{1, 7};
 constexpr HomePlace kFirstPlant{7, 1};
 constexpr HomePlace kEmptyPlot{7, 2};
 
-/// A new player's base, on screen.
+/// The base of a new player, who is in a guild and so may ask for help with every building job.
 class HomeWindows : public testing::Test {
 protected:
     void SetUp() override { driver.Play("until BtnQueue\n wait 3"); }
@@ -63,7 +63,7 @@ protected:
 TEST_F(HomeWindows, AFirstBuildIsListedUnderItsOwnName) {
     const int idle = Queues().SyncDataAndGetIdleQueueNum();
     Order(kCommandCentre);
-    EXPECT_EQ(Queues().GetQueueStatus(Type::Build, 1), Status::Working);
+    EXPECT_EQ(Queues().GetQueueStatus(Type::Build, 1), Status::NeedHelp);
     EXPECT_EQ(Queues().GetQueueJobValue(Type::Build, 1), 2);
     EXPECT_EQ(Queues().SyncDataAndGetIdleQueueNum(), idle - 1);
     driver.Wait(600);
@@ -91,7 +91,7 @@ TEST_F(HomeWindows, AContractOpensTheSecondQueue) {
 
     Order(kCommandCentre);
     Order(kEmptyPlot);
-    EXPECT_EQ(Queues().GetQueueStatus(Type::Build, 2), Status::Working);
+    EXPECT_EQ(Queues().GetQueueStatus(Type::Build, 2), Status::NeedHelp);
 }
 
 TEST_F(HomeWindows, TheWindowRefusesWhileTheQueueIsBusyAndFollowsItsEnd) {
