@@ -6,6 +6,6 @@ find_package(benchmark REQUIRED)
 find_package(Boost 1.81 REQUIRED COMPONENTS json)
 
 pkg_check_modules(Data REQUIRED IMPORTED_TARGET pugixml zlib libxxhash)
-pkg_check_modules(Media REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_mixer glesv2 freetype2 harfbuzz libunibreak)
+pkg_check_modules(Media REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_mixer x11 glesv2 freetype2 harfbuzz libunibreak)
 pkg_check_modules(Transfer REQUIRED IMPORTED_TARGET libcurl libzip)
 pkg_check_modules(HttpServer REQUIRED IMPORTED_TARGET cpp-httplib)

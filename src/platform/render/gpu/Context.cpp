@@ -2,9 +2,11 @@
 
 #include <GLES3/gl3.h>
 #include <SDL.h>
+#include <X11/Xlib.h>
 
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 #include "platform/base/Strings.h"
 
@@ -17,6 +19,15 @@ SDL_Window* window = nullptr;
     throw std::runtime_error(std::string("Cannot draw: OpenGL ES 3.0 is not available (") + SDL_GetError() + ").");
 }
 
+/// With no display to reach, SDL settles for a driver whose windows nobody sees. That will do only when asked for.
+void RequireDisplay() {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail();
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    if ((driver == "offscreen" || driver == "dummy") && !SDL_GetHint(SDL_HINT_VIDEODRIVER)) {
+        throw std::runtime_error("Cannot open a window: there is no display (check DISPLAY or WAYLAND_DISPLAY).");
+    }
+}
+
 void Create(const char* title, int width, int height, Uint32 flags) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail();
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
@@ -26,9 +37,13 @@ void Create(const char* title, int width, int height, Uint32 flags) {
         SDL_GL_SetAttribute(channel, 8);
     }
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    // Left to itself, Xlib ends the process when the server refuses a context, before SDL can say why.
+    const XErrorHandler usualHandler = XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
     SDL_Window* created = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                                            SDL_WINDOW_OPENGL | flags);
-    if (!created || !SDL_GL_CreateContext(created)) Fail();
+    const bool canDraw = created && SDL_GL_CreateContext(created);
+    XSetErrorHandler(usualHandler);
+    if (!canDraw) Fail();
     window = created;
     glDisable(GL_DITHER);
     glFrontFace(GL_CW);
@@ -42,7 +57,9 @@ bool Context::Exists() {
 }
 
 SDL_Window* Context::OpenWindow(const char* title, int width, int height) {
-    if (!window) Create(title, width, height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (window) return window;
+    RequireDisplay();
+    Create(title, width, height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     return window;
 }
 
