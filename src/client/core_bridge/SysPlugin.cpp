@@ -6,6 +6,7 @@
 #include "client/core_bridge/Debuger.h"
 #include "client/core_bridge/Msg.h"
 #include "client/core_bridge/SysPluginNet.h"
+#include "client/core_bridge/facades/SysPluginPVE.h"
 #include "client/core_bridge/facades/SysPluginBuff.h"
 #include "client/core_bridge/facades/SysPluginCaptain.h"
 #include "client/core_bridge/facades/SysPluginHome.h"
@@ -15,7 +16,6 @@
 #include "core_api/Sequence.h"
 #include "core_api/Session.h"
 #include "platform/base/Files.h"
-#include "platform/base/NotBuilt.h"
 #include "platform/scene/World.h"
 
 namespace {
@@ -134,7 +134,7 @@ void SysPlugin::OnPlayerDataArrived() {
     Home->Init();
     SysPluginBuff::BuffSequenceDataInit();
     Captain->InitGamePlayer();  // Its catalogue was built before there were tables or captains.
-    NotBuilt("SysPluginPVE::PVESequenceDataInit");
+    SysPluginPVE::PVESequenceDataInit();
     m_DataComplete = true;
     GetServerUTCTime();
 }

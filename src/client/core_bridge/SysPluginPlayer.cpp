@@ -113,6 +113,10 @@ void SysPluginPlayer::SendReqHaveSawNewCommanderHead() {
     core_api::GamePlayer_ReqHaveSawNewCommanderHead();
 }
 
+void SysPluginPlayer::RegistCommanderHeadUnlockNotify(OnRespNotifyCallBack_Int callback) {
+    core_api::GamePlayer_RegistCommanderHeadUnlockNotify(callback);
+}
+
 void SysPluginPlayer::GetAllLanguages(int& count, std::vector<int>& ids) {
     OutList list(GetLanguageCount());
     core_api::GamePlayer_GetAllLanguages(list.Capacity(), &count, list.Data());

@@ -44,6 +44,7 @@ public:
     /// Owned, and not yet seen.
     static bool IsNewCommanderHead(int portraitId);
     static void SendReqHaveSawNewCommanderHead();
+    static void RegistCommanderHeadUnlockNotify(OnRespNotifyCallBack_Int callback);
 
     static int GetLanguageCount();
     /// `ids` has `GetLanguageCount()` entries, of which the core says it filled `count`.

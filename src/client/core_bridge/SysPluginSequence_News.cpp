@@ -4,6 +4,8 @@
 #include "client/core_bridge/PlayerData.h"
 #include "client/core_bridge/SysPlugin.h"
 #include "client/core_bridge/SysPluginSequence.h"
+#include "client/core_bridge/facades/SysPluginPVE.h"
+#include "client/core_bridge/facades/SyspluginQuest.h"
 #include "client/core_bridge/facades/SysPluginCaptain.h"
 #include "client/core_bridge/facades/SysPluginHome.h"
 #include "client/core_bridge/facades/SysPluginTech.h"
@@ -64,9 +66,9 @@ void OnJobDone(int type, int id, std::span<const int> allJobs) {
             break;
         case SequenceType::PVE:
             Msg::Show(kAdventureOver);
-            NotBuilt("SyspluginQuest::TriggerMissionStateChangeNotify");
+            SysPlugin::instance->Quest->TriggerMissionStateChangeNotify();
             break;
-        case SequenceType::PVE_RACE: NotBuilt("SysPluginPVE::_OnRaceStateChange"); break;
+        case SequenceType::PVE_RACE: SysPlugin::instance->PVE->TriggerRaceStateChangeNotify(); break;
         default: break;
     }
 }
@@ -75,10 +77,10 @@ void OnJobDone(int type, int id, std::span<const int> allJobs) {
 
 void SysPluginSequence::OnRecvSeqChangeNotify(int type, int id) {
     if (type == SequenceType::PVE) {
-        NotBuilt("SysPluginPVE::PVESequenceDataInit");
-        NotBuilt("SyspluginQuest::TriggerMissionStateChangeNotify");
+        SysPluginPVE::PVESequenceDataInit();
+        SysPlugin::instance->Quest->TriggerMissionStateChangeNotify();
     }
-    if (type == SequenceType::PVE_RACE) NotBuilt("SysPluginPVE::_OnRaceStateChange");
+    if (type == SequenceType::PVE_RACE) SysPlugin::instance->PVE->TriggerRaceStateChangeNotify();
     Instance()->m_Changed(type, id);
 }
 

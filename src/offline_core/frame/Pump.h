@@ -107,4 +107,10 @@ void Store(T* target, Value value) {
 /// Fills an out-list with at most `capacity` values and returns how many it wrote.
 int CopyOut(std::span<const int> values, int capacity, int* buffer);
 
+/// The same for an entry that reports the whole length, so that the client can ask again with more room.
+inline void CopyOutCounting(std::span<const int> values, int capacity, int* count, int* buffer) {
+    CopyOut(values, capacity, buffer);
+    Store(count, values.size());
+}
+
 }  // namespace offline

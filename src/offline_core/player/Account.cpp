@@ -21,6 +21,7 @@ void Account::UnlockPortrait(int id) {
     if (HasPortrait(id)) return;
     m_State.portraits.push_back(id);
     m_State.unseenPortraits.push_back(id);
+    portraitUnlocked.Post(id);
 }
 
 int Account::ContractVersion(int id) const {

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "offline_core/frame/Domain.h"
+#include "offline_core/frame/Pump.h"
 
 namespace offline {
 
@@ -41,6 +42,8 @@ public:
 
     void StartNewPlayer() override { m_State.pushSwitches.assign(kPushSwitches, 1); }
     void Resume() override { m_PushDraft = m_State.pushSwitches; }
+
+    Notification<void (*)(int portrait)> portraitUnlocked;
 
 private:
     std::vector<int> m_PushDraft;

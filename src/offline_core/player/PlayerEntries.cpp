@@ -145,6 +145,10 @@ void core_api::GamePlayer_ReqHaveSawNewCommanderHead() {
     Change([] { The<Account>().SeePortraits(); });
 }
 
+void core_api::GamePlayer_RegistCommanderHeadUnlockNotify(OnRespNotifyCallBack_Int notify) {
+    The<Account>().portraitUnlocked.Register(notify);
+}
+
 int core_api::GamePlayer_GetLanguageCount() {
     return languageTable.Count();
 }

@@ -1,0 +1,136 @@
+#include "offline_core/quests/Adventures.h"
+
+#include <optional>
+#include <vector>
+
+#include "core_api/enums/SequenceType.h"
+#include "core_api/records/ActivityRecords.h"
+#include "offline_core/galaxy/GalaxyTables.h"
+#include "offline_core/galaxy/map/Neighbours.h"
+#include "offline_core/galaxy/marches/Fleet.h"
+#include "offline_core/tables/Constants.h"
+
+namespace offline {
+
+OFFLINE_DOMAIN(Adventures, Stage::Progress);
+
+namespace {
+
+constexpr int kBattleSeconds = 30;
+constexpr int kFirstFavourConstant = 483;
+constexpr int kFavourLevels = 5;
+
+int QueueOf(const PveStageData& stage) {
+    return stage.m_Type == PveStageData::TYPE_PVE ? SequenceType::PVE : SequenceType::PVE_RACE;
+}
+
+void EndBattle(const Job& job) {
+    if (job.data.at(0) != 0) {
+        The<Quests>().CountBattleWon(job.value);
+    } else if (job.type == SequenceType::PVE) {
+        The<Quests>().Abandon(job.value);
+    }
+}
+
+}  // namespace
+
+const PveStageData* StageOfQuest(int questId) {
+    return stageTable.FindIf([=](const PveStageData& row) { return row.m_QuestID == questId; });
+}
+
+const PveStageData* StageAt(int zone, int group, PveStageData::Type type) {
+    return stageTable.FindIf([=](const PveStageData& row) { return row.m_ZoneID == zone && row.m_GroupID == group && row.m_Type == type; });
+}
+
+const ObjectData* EnemyOf(const PveStageData& stage) {
+    const QuestData* quest = questTable.Find(stage.m_QuestID);
+    return quest ? objectTable.Find(quest->m_LinkData) : nullptr;
+}
+
+Cell PlaceOf(const PveStageData& stage) {
+    return The<Neighbours>().Home().PlusTiles(2 * stage.m_GroupID, 10 + 2 * stage.m_ZoneID);
+}
+
+const PveStageData* Adventures::Active(PveStageData::Type type) const {
+    return stageTable.FindIf([=](const PveStageData& row) {
+        return row.m_Type == type && The<Quests>().Info(row.m_QuestID) && !The<Quests>().IsClaimed(row.m_QuestID);
+    });
+}
+
+const PveStageData* Adventures::NextAdventure() const {
+    return stageTable.FindIf([](const PveStageData& row) { return row.m_Type == PveStageData::TYPE_PVE && !The<Quests>().IsClaimed(row.m_QuestID); });
+}
+
+int Adventures::TroopId() const {
+    const std::vector<const Troop*> troops = The<Troops>().OfKind(TroopKind::Pve);
+    return troops.empty() ? 0 : troops.front()->id;
+}
+
+int Adventures::FavourLevel(int force) const {
+    int favour = 0;
+    for (const PveStageData& row : stageTable) {
+        if (row.m_Affiliation == force && The<Quests>().IsClaimed(row.m_QuestID)) favour += row.m_Favorability;
+    }
+    int level = 0;
+    while (level < kFavourLevels && favour >= WholeConstant(kFirstFavourConstant + level)) ++level;
+    return level;
+}
+
+Result Adventures::StartAdventure(int questId) {
+    const PveStageData* stage = StageOfQuest(questId);
+    if (!stage) return kInvalid;
+    if (stage != NextAdventure() || Active(PveStageData::TYPE_PVE)) return kFail;
+    const Result result = Fight(*stage);
+    if (result == kSuccess) The<Quests>().Begin(questId);
+    return result;
+}
+
+Result Adventures::StartRace(int questId) {
+    const PveStageData* stage = StageOfQuest(questId);
+    if (!stage || stage->m_Type != PveStageData::TYPE_FORCE) return kInvalid;
+    Quests& quests = The<Quests>();
+    const bool open = quests.IsClaimed(questTable.Get(questId).m_Prequest) && !quests.IsClaimed(questId);
+    if (!open || Active(PveStageData::TYPE_FORCE)) return kFail;
+    quests.Begin(questId);
+    return kSuccess;
+}
+
+Result Adventures::FightRace() {
+    const PveStageData* stage = Active(PveStageData::TYPE_FORCE);
+    return stage && !The<Quests>().IsFinished(stage->m_QuestID) ? Fight(*stage) : kFail;
+}
+
+Result Adventures::Fight(const PveStageData& stage) {
+    const ObjectData* enemy = EnemyOf(stage);
+    if (!enemy) return kInvalid;
+    const Troop* troop = The<Troops>().Find(TroopId());
+    const Fleet fleet = troop ? FleetOf(*troop) : HomeFleet();
+    if (fleet.Ships() == 0 || The<Queues>().First(QueueOf(stage))) return kFail;
+
+    const bool won = fleet.Power() >= FleetOfObject(enemy->m_ID).Power();
+    const Goods cost{{kActionPoints, stage.m_AdventurePoint}};
+    if (!The<Wallet>().Charge(cost)) return kNotEnoughResources;
+    The<Queues>().Start({.type = QueueOf(stage), .id = stage.m_QuestID, .value = stage.m_QuestID, .end = 0, .duration = kBattleSeconds, .paid = {}, .data = {won}});
+    m_State = {m_State.battles + 1, won};
+    return kSuccess;
+}
+
+Result Adventures::Abort(int questId) {
+    const PveStageData* stage = StageOfQuest(questId);
+    const std::optional<QuestInfo> quest = The<Quests>().Info(questId);
+    if (!stage || !quest || quest->m_State != QuestInfo::STATE_COUNTING) return kFail;
+    if (The<Queues>().Find(QueueOf(*stage), questId)) The<Queues>().Remove(QueueOf(*stage), questId);
+    The<Quests>().Abandon(questId);
+    return kSuccess;
+}
+
+void Adventures::Connect() {
+    for (int queue : {SequenceType::PVE, SequenceType::PVE_RACE}) {
+        const auto callOff = [](const Job& job) {
+            if (job.type == SequenceType::PVE) The<Quests>().Abandon(job.value);
+        };
+        The<Queues>().SetRules(queue, {.finish = &EndBattle, .cancel = callOff});
+    }
+}
+
+}  // namespace offline

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "core_api/records/BattleRecords.h"
+#include "core_api/records/MapRecords.h"
+#include "offline_core/galaxy/map/Geometry.h"
+#include "offline_core/player/Queues.h"
+#include "offline_core/quests/Quests.h"
+
+namespace offline {
+
+inline Table<PveStageData> stageTable{"PveStageData"};
+inline Table<ForceTypeData> forceTable{"ForceType"};
+
+const PveStageData* StageOfQuest(int questId);
+const PveStageData* StageAt(int zone, int group, PveStageData::Type type);
+/// The map object whose fleet defends a stage.
+const ObjectData* EnemyOf(const PveStageData& stage);
+Cell PlaceOf(const PveStageData& stage);
+
+struct AdventuresState {
+    int battles = 0;
+    bool wonLast = false;
+    FIELDS(battles, wonLast);
+};
+
+/// The stages of the alien forces. A battle costs action points and time, and goes to the stronger fleet without
+/// losses. An adventure is one battle; its race opens after it and takes several.
+class Adventures : public SavedDomain<AdventuresState> {
+public:
+    /// The stage whose quest has been started and not yet claimed.
+    const PveStageData* Active(PveStageData::Type type) const;
+    const PveStageData* NextAdventure() const;
+    /// The troop set aside for stages; without one the ships at home fight.
+    int TroopId() const;
+    bool HasFought() const { return m_State.battles > 0; }
+    bool WonLast() const { return m_State.wonLast; }
+    /// 0 to 5, from the favour of the stages completed.
+    int FavourLevel(int force) const;
+
+    Result StartAdventure(int questId);
+    Result StartRace(int questId);
+    Result FightRace();
+    Result Abort(int questId);
+
+    void Connect() override;
+
+private:
+    Result Fight(const PveStageData& stage);
+};
+
+}  // namespace offline

@@ -1,0 +1,114 @@
+#include "client/core_bridge/SysPlugin.h"
+#include "client/core_bridge/facades/SysPluginDailyReward.h"
+#include "client/core_bridge/facades/SysPluginLord.h"
+#include "client/core_bridge/facades/SysPluginPVE.h"
+#include "client/core_bridge/facades/SysPluginRedPoint.h"
+#include "client/core_bridge/facades/SysPluginResource.h"
+#include "client/core_bridge/facades/SyspluginQuest.h"
+#include "core_api/enums/GameResult.h"
+#include "support/CoreTest.h"
+
+namespace {
+
+constexpr int kHelium = 1;
+constexpr int kCredits = 10;
+constexpr int kDay = 24 * 3600;
+
+class Progress : public CoreTest {
+protected:
+    int Amount(int id) { return Hub().Resource->GetResourceValue(id); }
+    static int StateOf(int quest) { return SyspluginQuest::GetQuestInfo(quest)->GetState(); }
+
+    /// How many values the answer carried.
+    int Claim(int quest) {
+        static int size;
+        size = -1;
+        Hub().Quest->QuestReward(quest, +[](int, std::span<const int> gained) { size = CountOf(gained); });
+        StepUntil([] { return size >= 0; });
+        return size;
+    }
+};
+
+TEST_F(Progress, AQuestFinishesShowsItsRedPointAndPaysOnce) {
+    EXPECT_EQ(Claim(1), 0);
+    EXPECT_FALSE(SyspluginQuest::GetQuestInfo(2));
+    Offline("SetBuilding", 101, 2);
+    Skip(1);
+    EXPECT_EQ(StateOf(1), QuestInfo::STATE_REWARD);
+    EXPECT_THAT(toasts, testing::Contains("Quest complete: Upgrade the Command Centre to level 2"));
+    EXPECT_EQ(SysPluginRedPoint::GetRedpointCount(RedpointType::MISSION_NEW_HISTORY), 1);
+
+    const int before = Amount(kHelium);
+    EXPECT_GT(Claim(1), 0);
+    EXPECT_EQ(Claim(1), 0);
+    EXPECT_EQ(Amount(kHelium), before + 1500);
+    EXPECT_EQ(SysPluginRedPoint::GetRedpointCount(RedpointType::MISSION_NEW_HISTORY), 0);
+    EXPECT_EQ(StateOf(2), QuestInfo::STATE_COUNTING);
+}
+
+TEST_F(Progress, DailyQuestsScoreAndStartOver) {
+    constexpr int kPirateQuest = 205, kPirateBeaten = 18;
+    Offline("Deed", kPirateBeaten, 1, 2);
+    EXPECT_GT(Claim(kPirateQuest), 0);
+    EXPECT_TRUE(SyspluginQuest::IsDailyTargetDone(1));
+    EXPECT_FALSE(SyspluginQuest::IsDailyTargetDone(2));
+    Skip(kDay);
+    EXPECT_EQ(SyspluginQuest::GetDailyTargetScore(), 0);
+    EXPECT_EQ(SyspluginQuest::GetQuestInfo(kPirateQuest)->m_Count, 0);
+}
+
+TEST_F(Progress, ANewItemHasARedPointUntilItIsCleared) {
+    Offline("Give", 3105, 1);
+    int size = 0;
+    std::vector<int> keys, types;
+    SysPluginRedPoint::GetRedpointByType(RedpointType::NEWITEM, size, keys, types);
+    EXPECT_THAT(keys, testing::ElementsAre(2, 3105));
+    SysPluginRedPoint::ClearRedpointByIndex(RedpointType::NEWITEM, 2, -1);
+    EXPECT_EQ(SysPluginRedPoint::GetRedpointCount(RedpointType::NEWITEM), 0);
+}
+
+TEST_F(Progress, ADeliveryPaysOnceAndTheNextTakesTime) {
+    const auto claim = [](auto answer) { return SysPluginDailyReward::RewardDaily(0, answer); };
+    const int before = Amount(kHelium);
+    EXPECT_EQ(Answer(claim), kResultSuccess);
+    EXPECT_NE(Answer(claim), kResultSuccess);
+    EXPECT_EQ(Amount(kHelium), before + 3000);
+    bool ended = true;
+    EXPECT_GT(SysPluginDailyReward::GetDailyRewardCountdownsec(ended), 0u);
+    EXPECT_FALSE(ended);
+}
+
+TEST_F(Progress, StagesAreWonInOrder) {
+    const auto start = [](int quest) { return Answer([=](auto answer) { return SysPluginPVE::StartPveQuest(quest, answer); }); };
+    EXPECT_NE(start(302), kResultSuccess);
+    EXPECT_EQ(start(301), kResultSuccess);
+    EXPECT_GT(SysPluginPVE::GetPveRemainTime(), 0);
+    Skip(60);
+    EXPECT_GT(Claim(301), 0);
+    EXPECT_EQ(SysPluginPVE::GetNextPveQuestStageData()->m_QuestID, 302);
+}
+
+TEST_F(Progress, FavourIsAStepAndAFraction) {
+    for (auto [value, step, fraction] : {std::tuple{99, 0, 0.f}, {200, 1, .5f}, {300, 2, 0.f}, {9000, 5, 0.f}}) {
+        int actualStep = -1;
+        float actualFraction = -1;
+        Hub().PVE->GetFavorabilityLevel(value, actualStep, actualFraction);
+        EXPECT_EQ(std::pair(actualStep, actualFraction), std::pair(step, fraction)) << value;
+    }
+}
+
+TEST_F(Progress, NamesAndPortraitsArePaidFor) {
+    const auto rename = [](bool credits) { return Answer([=](auto answer) { return SysPluginLord::SetName(0, "Vega", answer, credits); }); };
+    Offline("SetAmount", kCredits, 700);
+    EXPECT_NE(rename(false), kResultSuccess);
+    EXPECT_EQ(rename(true), kResultSuccess);
+    EXPECT_EQ(rename(true), GameResult::LORD_NAME_SAME);
+
+    const auto wear = [](auto answer) { return SysPluginLord::SetLord(9, answer); };
+    EXPECT_NE(Answer(wear), kResultSuccess);
+    EXPECT_EQ(Answer([](auto answer) { return SysPluginLord::LordUnlock(9, answer); }), kResultSuccess);
+    EXPECT_EQ(Answer(wear), kResultSuccess);
+    EXPECT_EQ(Amount(kCredits), 0);
+}
+
+}  // namespace
