@@ -25,12 +25,14 @@ struct DailyRewardData {
     int m_Switch = 0;
     int m_ScheduleID = 0;
 
-    FIELDS(m_ID, m_Order, m_GroupID, m_TimeValue, m_RewardType, m_Value1, m_Value2, m_Value3, m_Value4, m_Switch, m_ScheduleID);
+    FIELDS(m_ID, m_Order, m_GroupID, m_TimeValue, m_RewardType, m_Value1, m_Value2, m_Value3, m_Value4, m_Switch,
+           m_ScheduleID);
 };
 static_assert(sizeof(DailyRewardData) == 44);
 
 CORE_ENTRY(uint32_t, GamePlayer_GetDailyRewardCountdownsec, Bool* hasEnded);
-CORE_ENTRY(void, GamePlayer_GetDailyRewardInfo, int* order, int* direct, int* vip, int* force, OnRespNotifyCallBack_Int2 notify);
+CORE_ENTRY(void, GamePlayer_GetDailyRewardInfo, int* order, int* direct, int* vip, int* force,
+           OnRespNotifyCallBack_Int2 notify);
 CORE_ENTRY(Bool, GamePlayer_GetDailyRewardCondition, int order, int* vipLevel, int* force, int* favourLevel);
 CORE_ENTRY(const DailyRewardData*, GamePlayer_GetDailyRewardTableData, int action, int order);
 CORE_ENTRY(Bool, GamePlayer_RewardDaily, int action, OnRespNotifyCallBack_Int3 answer);

@@ -26,6 +26,8 @@
 #include "client/hud/gains/UI_AddResEffectCtrl.h"
 #include "client/research/TechnologyManager.h"
 #include "client/startup/flow/FlowMgr.h"
+#include "client/startup/red_points/RedPointManager.h"
+#include "client/startup/red_points/RedPointMgr.h"
 #include "client/startup/system/LinkSystem.h"
 #include "client/ui/foundation/text/Format.h"
 #include "client/ui/foundation/text/TableValueFormat.h"
@@ -103,6 +105,7 @@ void MainUIMgr::Init() {
     SetPlayerInfo();
     InitHeadTexture();
     bInit = true;
+    if (RedPointMgr::instance) RedPointMgr::instance->SetUp();
 }
 
 void MainUIMgr::BindPlayerBlock() {
@@ -214,7 +217,10 @@ void MainUIMgr::HideAllBtnNumber() {
 }
 
 void MainUIMgr::RefreshRedPoint() {
-    NotBuilt("MainUIMgr::RefreshRedPoint");
+    const auto isDue = [](RedPointType type) { return RedPointManager::Instance().GetRedPointData(type).m_IsShow; };
+    ShowIfPresent(ButtonGroup[Guild].NumberRoot, isDue(RedPointType::MAIN_UI_GUILD));
+    ShowIfPresent(ButtonGroup[Caption].NumberRoot, isDue(RedPointType::MAIN_UI_CAPTAIN));
+    ShowIfPresent(Find("Main/Player/All/Avatar/Redpoint"), isDue(RedPointType::MAIN_UI_COMMANDER_HEAD));
 }
 
 void MainUIMgr::TurnHelpBtn(bool) {

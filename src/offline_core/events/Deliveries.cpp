@@ -43,7 +43,8 @@ Result Deliveries::Claim(int action, int& rowId) {
     m_State.taken.push_back(action);
 
     const auto isClaimable = [this](int other) { return StateOf(other) == Reward::kClaimable; };
-    if (std::ranges::none_of(std::array{Reward::kDirect, Reward::kVip, Reward::kForce}, isClaimable)) SendFor(m_State.order + 1);
+    if (std::ranges::none_of(std::array{Reward::kDirect, Reward::kVip, Reward::kForce}, isClaimable))
+        SendFor(m_State.order + 1);
     return kSuccess;
 }
 

@@ -11,7 +11,8 @@ uint32_t core_api::GamePlayer_GetDailyRewardCountdownsec(Bool* hasEnded) {
     return The<Deliveries>().SecondsLeft();
 }
 
-void core_api::GamePlayer_GetDailyRewardInfo(int* order, int* direct, int* vip, int* force, OnRespNotifyCallBack_Int2 notify) {
+void core_api::GamePlayer_GetDailyRewardInfo(int* order, int* direct, int* vip, int* force,
+                                             OnRespNotifyCallBack_Int2 notify) {
     Guard([=] {
         Deliveries& deliveries = The<Deliveries>();
         Store(order, deliveries.Order());
@@ -31,7 +32,9 @@ core_api::Bool core_api::GamePlayer_GetDailyRewardCondition(int order, int* vipL
     return true;
 }
 
-const core_api::DailyRewardData* core_api::GamePlayer_GetDailyRewardTableData(int action, int order) { return DailyRewardOf(action, order); }
+const core_api::DailyRewardData* core_api::GamePlayer_GetDailyRewardTableData(int action, int order) {
+    return DailyRewardOf(action, order);
+}
 
 core_api::Bool core_api::GamePlayer_RewardDaily(int action, OnRespNotifyCallBack_Int3 answer) {
     return RequestWith<int>([=](int& row) { return The<Deliveries>().Claim(action, row); },

@@ -42,28 +42,46 @@ bool IsComplete(const PveStageData* stage) {
 
 }  // namespace
 
-int core_api::GameData_GetForceTypeDataCount() { return forceTable.Count(); }
+int core_api::GameData_GetForceTypeDataCount() {
+    return forceTable.Count();
+}
 
-const ForceTypeData* core_api::GameData_GetForceTypeData(int id) { return forceTable.Find(id); }
+const ForceTypeData* core_api::GameData_GetForceTypeData(int id) {
+    return forceTable.Find(id);
+}
 
-const ForceTypeData* core_api::GameData_GetForceTypeDataByIndex(int index) { return forceTable.At(index); }
+const ForceTypeData* core_api::GameData_GetForceTypeDataByIndex(int index) {
+    return forceTable.At(index);
+}
 
-int core_api::GameData_GetPveStageDataCount() { return stageTable.Count(); }
+int core_api::GameData_GetPveStageDataCount() {
+    return stageTable.Count();
+}
 
-const PveStageData* core_api::GameData_GetPPveStageData(int id) { return stageTable.Find(id); }
+const PveStageData* core_api::GameData_GetPPveStageData(int id) {
+    return stageTable.Find(id);
+}
 
-const PveStageData* core_api::GameData_PveStageDataByIndex(int index) { return stageTable.At(index); }
+const PveStageData* core_api::GameData_PveStageDataByIndex(int index) {
+    return stageTable.At(index);
+}
 
-void core_api::GameData_GetStageDataByZone(int zone, int capacity, int* count, int* ids) { ListStages(&PveStageData::m_ZoneID, zone, capacity, count, ids); }
+void core_api::GameData_GetStageDataByZone(int zone, int capacity, int* count, int* ids) {
+    ListStages(&PveStageData::m_ZoneID, zone, capacity, count, ids);
+}
 
-void core_api::GameData_GetStageDataByGroup(int group, int capacity, int* count, int* ids) { ListStages(&PveStageData::m_GroupID, group, capacity, count, ids); }
+void core_api::GameData_GetStageDataByGroup(int group, int capacity, int* count, int* ids) {
+    ListStages(&PveStageData::m_GroupID, group, capacity, count, ids);
+}
 
 int core_api::GameData_GetStageDataByZoneAndGroup(int zone, int group) {
     const PveStageData* stage = StageAt(zone, group, kAdventure);
     return stage ? stage->m_ID : -1;
 }
 
-const PveStageData* core_api::GameData_GetStageDataByQuestId(int questId) { return StageOfQuest(questId); }
+const PveStageData* core_api::GameData_GetStageDataByQuestId(int questId) {
+    return StageOfQuest(questId);
+}
 
 const ObjectData* core_api::GameData_GetObjectDataByZoneAndGroup(int zone, int group) {
     const PveStageData* stage = StageAt(zone, group, kAdventure);
@@ -71,14 +89,21 @@ const ObjectData* core_api::GameData_GetObjectDataByZoneAndGroup(int zone, int g
 }
 
 core_api::Bool core_api::GamePlayer_StartPveQuest(int questId, OnRespNotifyCallBack_Int2 answer) {
-    return Request([=] { return The<Adventures>().StartAdventure(questId); }, [=](Result result) { Call(answer, result, questId); });
+    return Request([=] { return The<Adventures>().StartAdventure(questId); },
+                   [=](Result result) { Call(answer, result, questId); });
 }
 
-const QuestInfo* core_api::GamePlayer_GetActivePveQuest() { return ActiveQuest(kAdventure); }
+const QuestInfo* core_api::GamePlayer_GetActivePveQuest() {
+    return ActiveQuest(kAdventure);
+}
 
-core_api::Bool core_api::GamePlayer_IsPveQuestCompleteByZoneAndGroup(int zone, int group) { return IsComplete(StageAt(zone, group, kAdventure)); }
+core_api::Bool core_api::GamePlayer_IsPveQuestCompleteByZoneAndGroup(int zone, int group) {
+    return IsComplete(StageAt(zone, group, kAdventure));
+}
 
-const PveStageData* core_api::GamePlayer_GetNextPveQuestStageData() { return The<Adventures>().NextAdventure(); }
+const PveStageData* core_api::GamePlayer_GetNextPveQuestStageData() {
+    return The<Adventures>().NextAdventure();
+}
 
 void core_api::GamePlayer_GetObjectPosByQuestDataID(int questId, int* x, int* y) {
     const PveStageData* stage = StageOfQuest(questId);
@@ -88,12 +113,13 @@ void core_api::GamePlayer_GetObjectPosByQuestDataID(int questId, int* x, int* y)
     Store(y, place.y);
 }
 
-int core_api::GamePlayer_GetPveTroopId() { return Guard([] { return The<Adventures>().TroopId(); }); }
+int core_api::GamePlayer_GetPveTroopId() {
+    return Guard([] { return The<Adventures>().TroopId(); });
+}
 
 void core_api::GamePlayer_GetMapPVEObjectInfo(int objectId, int* affiliation, int* isDoingRace, int* isComplete) {
-    const PveStageData* race = stageTable.FindIf([=](const PveStageData& row) {
-        return row.m_Type == kRace && EnemyOf(row) && EnemyOf(row)->m_ID == objectId;
-    });
+    const PveStageData* race = stageTable.FindIf(
+        [=](const PveStageData& row) { return row.m_Type == kRace && EnemyOf(row) && EnemyOf(row)->m_ID == objectId; });
     Store(affiliation, race ? race->m_Affiliation : 0);
     Store(isDoingRace, race && race == ActiveStage(kRace));
     Store(isComplete, IsComplete(race));
@@ -109,12 +135,17 @@ const PveStageData* core_api::GamePlayer_GetRaceQuestStageData(int pveQuestId) {
     return stage ? StageAt(stage->m_ZoneID, stage->m_GroupID, kRace) : nullptr;
 }
 
-core_api::Bool core_api::GamePlayer_GetStageHasRaceQuest(int pveQuestId) { return GamePlayer_GetRaceQuestStageData(pveQuestId) != nullptr; }
+core_api::Bool core_api::GamePlayer_GetStageHasRaceQuest(int pveQuestId) {
+    return GamePlayer_GetRaceQuestStageData(pveQuestId) != nullptr;
+}
 
-const QuestInfo* core_api::GamePlayer_GetActivePveRaceQuest() { return ActiveQuest(kRace); }
+const QuestInfo* core_api::GamePlayer_GetActivePveRaceQuest() {
+    return ActiveQuest(kRace);
+}
 
 core_api::Bool core_api::GamePlayer_StartPveRaceQuest(int questId, OnRespNotifyCallBack_Int2 answer) {
-    return Request([=] { return The<Adventures>().StartRace(questId); }, [=](Result result) { Call(answer, result, questId); });
+    return Request([=] { return The<Adventures>().StartRace(questId); },
+                   [=](Result result) { Call(answer, result, questId); });
 }
 
 core_api::Bool core_api::GamePlayer_DoPveRaceQuest(OnRespNotifyCallBack_Int answer) {

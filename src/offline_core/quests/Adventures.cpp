@@ -39,7 +39,8 @@ const PveStageData* StageOfQuest(int questId) {
 }
 
 const PveStageData* StageAt(int zone, int group, PveStageData::Type type) {
-    return stageTable.FindIf([=](const PveStageData& row) { return row.m_ZoneID == zone && row.m_GroupID == group && row.m_Type == type; });
+    return stageTable.FindIf(
+        [=](const PveStageData& row) { return row.m_ZoneID == zone && row.m_GroupID == group && row.m_Type == type; });
 }
 
 const ObjectData* EnemyOf(const PveStageData& stage) {
@@ -58,7 +59,9 @@ const PveStageData* Adventures::Active(PveStageData::Type type) const {
 }
 
 const PveStageData* Adventures::NextAdventure() const {
-    return stageTable.FindIf([](const PveStageData& row) { return row.m_Type == PveStageData::TYPE_PVE && !The<Quests>().IsClaimed(row.m_QuestID); });
+    return stageTable.FindIf([](const PveStageData& row) {
+        return row.m_Type == PveStageData::TYPE_PVE && !The<Quests>().IsClaimed(row.m_QuestID);
+    });
 }
 
 int Adventures::TroopId() const {
@@ -110,7 +113,13 @@ Result Adventures::Fight(const PveStageData& stage) {
     const bool won = fleet.Power() >= FleetOfObject(enemy->m_ID).Power();
     const Goods cost{{kActionPoints, stage.m_AdventurePoint}};
     if (!The<Wallet>().Charge(cost)) return kNotEnoughResources;
-    The<Queues>().Start({.type = QueueOf(stage), .id = stage.m_QuestID, .value = stage.m_QuestID, .end = 0, .duration = kBattleSeconds, .paid = {}, .data = {won}});
+    The<Queues>().Start({.type = QueueOf(stage),
+                         .id = stage.m_QuestID,
+                         .value = stage.m_QuestID,
+                         .end = 0,
+                         .duration = kBattleSeconds,
+                         .paid = {},
+                         .data = {won}});
     m_State = {m_State.battles + 1, won};
     return kSuccess;
 }

@@ -56,11 +56,17 @@ bool RequestReward(Result (Quests::*claim)(int, Goods&), int key, OnRespNotifyCa
 
 }  // namespace
 
-int core_api::GameData_GetQuestDataCount() { return questTable.Count(); }
+int core_api::GameData_GetQuestDataCount() {
+    return questTable.Count();
+}
 
-const QuestData* core_api::GameData_GetQuestData(int id) { return questTable.Find(id); }
+const QuestData* core_api::GameData_GetQuestData(int id) {
+    return questTable.Find(id);
+}
 
-const QuestData* core_api::GameData_GetQuestDataByIndex(int index) { return questTable.At(index); }
+const QuestData* core_api::GameData_GetQuestDataByIndex(int index) {
+    return questTable.At(index);
+}
 
 const QuestInfo* core_api::GamePlayer_GetQuestInfo(int id) {
     return Guard([=] {
@@ -87,19 +93,33 @@ core_api::Bool core_api::GamePlayer_IsShowBubbleNewChallenge() {
     return Guard([] { return !The<Quests>().Bubbles(QuestType::QUEST_DAILY).empty(); });
 }
 
-void core_api::GamePlayer_GetAchievement(int capacity, int* count, int* ids) { ListType(kAchievementQuest, capacity, count, ids); }
+void core_api::GamePlayer_GetAchievement(int capacity, int* count, int* ids) {
+    ListType(kAchievementQuest, capacity, count, ids);
+}
 
-void core_api::GamePlayer_GetHistory(int capacity, int* count, int* ids) { ListType(QuestType::QUEST_MAIN_AND_SUB, capacity, count, ids); }
+void core_api::GamePlayer_GetHistory(int capacity, int* count, int* ids) {
+    ListType(QuestType::QUEST_MAIN_AND_SUB, capacity, count, ids);
+}
 
-void core_api::GamePlayer_GetNewHistory(int capacity, int* count, int* ids) { GamePlayer_GetHistory(capacity, count, ids); }
+void core_api::GamePlayer_GetNewHistory(int capacity, int* count, int* ids) {
+    GamePlayer_GetHistory(capacity, count, ids);
+}
 
-void core_api::GamePlayer_GetChallenge(int capacity, int* count, int* ids) { ListType(QuestType::QUEST_DAILY, capacity, count, ids); }
+void core_api::GamePlayer_GetChallenge(int capacity, int* count, int* ids) {
+    ListType(QuestType::QUEST_DAILY, capacity, count, ids);
+}
 
-void core_api::GamePlayer_GetNewChallenge(int capacity, int* count, int* ids) { GamePlayer_GetChallenge(capacity, count, ids); }
+void core_api::GamePlayer_GetNewChallenge(int capacity, int* count, int* ids) {
+    GamePlayer_GetChallenge(capacity, count, ids);
+}
 
-void core_api::GamePlayer_GetRace(int capacity, int* count, int* ids) { ListType(kRaceQuest, capacity, count, ids); }
+void core_api::GamePlayer_GetRace(int capacity, int* count, int* ids) {
+    ListType(kRaceQuest, capacity, count, ids);
+}
 
-void core_api::GamePlayer_GetAdventure(int capacity, int* count, int* ids) { ListType(QuestType::QUEST_AD, capacity, count, ids); }
+void core_api::GamePlayer_GetAdventure(int capacity, int* count, int* ids) {
+    ListType(QuestType::QUEST_AD, capacity, count, ids);
+}
 
 void core_api::GamePlayer_GetRazeruReraQuest(int capacity, int* count, int* ids) {
     Guard([=] {
@@ -111,13 +131,21 @@ void core_api::GamePlayer_GetRazeruReraQuest(int capacity, int* count, int* ids)
     });
 }
 
-void core_api::GamePlayer_GetBubble_NewChallenge(int capacity, int* count, int* ids) { ListBubbles(QuestType::QUEST_DAILY, capacity, count, ids); }
+void core_api::GamePlayer_GetBubble_NewChallenge(int capacity, int* count, int* ids) {
+    ListBubbles(QuestType::QUEST_DAILY, capacity, count, ids);
+}
 
-void core_api::GamePlayer_GetBubble_NewHistory(int capacity, int* count, int* ids) { ListBubbles(QuestType::QUEST_MAIN_AND_SUB, capacity, count, ids); }
+void core_api::GamePlayer_GetBubble_NewHistory(int capacity, int* count, int* ids) {
+    ListBubbles(QuestType::QUEST_MAIN_AND_SUB, capacity, count, ids);
+}
 
-core_api::Bool core_api::GamePlayer_QuestReward(int id, OnRespNotifyCallBack_2IntArray answer) { return RequestReward(&Quests::Claim, id, answer); }
+core_api::Bool core_api::GamePlayer_QuestReward(int id, OnRespNotifyCallBack_2IntArray answer) {
+    return RequestReward(&Quests::Claim, id, answer);
+}
 
-core_api::Bool core_api::GamePlayer_QuestAllRewards(int type, OnRespNotifyCallBack_2IntArray answer) { return RequestReward(&Quests::ClaimAll, type, answer); }
+core_api::Bool core_api::GamePlayer_QuestAllRewards(int type, OnRespNotifyCallBack_2IntArray answer) {
+    return RequestReward(&Quests::ClaimAll, type, answer);
+}
 
 core_api::Bool core_api::GamePlayer_NextQuest(int id, Bool useGem, OnRespNotifyCallBack_Int answer) {
     return Request(answer, [=] { return useGem ? The<Quests>().BuyOff(id) : The<Quests>().Drop(id); });
@@ -131,39 +159,64 @@ core_api::Bool core_api::GamePlayer_TakeBubble(int id, OnRespNotifyCallBack_Int 
     return Request(answer, [=] { return The<Quests>().TakeBubble(id); });
 }
 
-int core_api::GamePlayer_GetDailyTargetScore() { return Guard([] { return The<Quests>().DailyScore(); }); }
-
-core_api::Bool core_api::GamePlayer_IsDailyTargetReward(int8_t step) { return The<Quests>().IsTargetTaken(step); }
-
-void core_api::GamePlayer_DailyTargetReward(int8_t step) {
-    Request([=] { return The<Quests>().ClaimTarget(step); },
-            [=](Result result) { result == kSuccess ? The<Quests>().targetClaimed.CallNow(step) : ReportRefusal(result); });
+int core_api::GamePlayer_GetDailyTargetScore() {
+    return Guard([] { return The<Quests>().DailyScore(); });
 }
 
-void core_api::GamePlayer_RegistDailyTargetReward(OnRespNotifyCallBack_Int notify) { The<Quests>().targetClaimed.Register(notify); }
+core_api::Bool core_api::GamePlayer_IsDailyTargetReward(int8_t step) {
+    return The<Quests>().IsTargetTaken(step);
+}
 
-void core_api::GamePlayer_RegistDailyTargetUpdate(OnRespNotifyCallBack_Void notify) { The<Quests>().targetsReset.Register(notify); }
+void core_api::GamePlayer_DailyTargetReward(int8_t step) {
+    Request(
+        [=] { return The<Quests>().ClaimTarget(step); },
+        [=](Result result) { result == kSuccess ? The<Quests>().targetClaimed.CallNow(step) : ReportRefusal(result); });
+}
 
-void core_api::GamePlayer_RegistHistoryFinish(OnRespNotifyCallBack_Int notify) { The<Quests>().FinishNews(QuestType::QUEST_MAIN_AND_SUB).Register(notify); }
+void core_api::GamePlayer_RegistDailyTargetReward(OnRespNotifyCallBack_Int notify) {
+    The<Quests>().targetClaimed.Register(notify);
+}
 
-void core_api::GamePlayer_RegistEventFinish(OnRespNotifyCallBack_Int notify) { The<Quests>().FinishNews(kEventQuest).Register(notify); }
+void core_api::GamePlayer_RegistDailyTargetUpdate(OnRespNotifyCallBack_Void notify) {
+    The<Quests>().targetsReset.Register(notify);
+}
 
-void core_api::GamePlayer_RegistAchievementFinish(OnRespNotifyCallBack_Int notify) { The<Quests>().FinishNews(kAchievementQuest).Register(notify); }
+void core_api::GamePlayer_RegistHistoryFinish(OnRespNotifyCallBack_Int notify) {
+    The<Quests>().FinishNews(QuestType::QUEST_MAIN_AND_SUB).Register(notify);
+}
 
-void core_api::GamePlayer_RegistChallengeFinish(OnRespNotifyCallBack_Int notify) { The<Quests>().FinishNews(QuestType::QUEST_DAILY).Register(notify); }
+void core_api::GamePlayer_RegistEventFinish(OnRespNotifyCallBack_Int notify) {
+    The<Quests>().FinishNews(kEventQuest).Register(notify);
+}
 
-void core_api::GamePlayer_RegistAdventureFinish(OnRespNotifyCallBack_Int notify) { The<Quests>().FinishNews(QuestType::QUEST_AD).Register(notify); }
+void core_api::GamePlayer_RegistAchievementFinish(OnRespNotifyCallBack_Int notify) {
+    The<Quests>().FinishNews(kAchievementQuest).Register(notify);
+}
 
-void core_api::GamePlayer_RegistRaceFinish(OnRespNotifyCallBack_Int notify) { The<Quests>().FinishNews(kRaceQuest).Register(notify); }
+void core_api::GamePlayer_RegistChallengeFinish(OnRespNotifyCallBack_Int notify) {
+    The<Quests>().FinishNews(QuestType::QUEST_DAILY).Register(notify);
+}
+
+void core_api::GamePlayer_RegistAdventureFinish(OnRespNotifyCallBack_Int notify) {
+    The<Quests>().FinishNews(QuestType::QUEST_AD).Register(notify);
+}
+
+void core_api::GamePlayer_RegistRaceFinish(OnRespNotifyCallBack_Int notify) {
+    The<Quests>().FinishNews(kRaceQuest).Register(notify);
+}
 
 core_api::Bool core_api::GamePlayer_RegistRazeruReraQuestFinish(OnRespNotifyCallBack_Int notify) {
     The<Quests>().FinishNews(QuestType::QUEST_GP_MAIN).Register(notify);
     return true;
 }
 
-void core_api::GamePlayer_RegistNewChallengeResetNotify(OnRespNotifyCallBack_UInt2 notify) { The<Quests>().dayReset.Register(notify); }
+void core_api::GamePlayer_RegistNewChallengeResetNotify(OnRespNotifyCallBack_UInt2 notify) {
+    The<Quests>().dayReset.Register(notify);
+}
 
-void core_api::GamePlayer_RegistCounterChange(OnRespNotifyCallBack_Int2 notify) { The<Quests>().counted.Register(notify); }
+void core_api::GamePlayer_RegistCounterChange(OnRespNotifyCallBack_Int2 notify) {
+    The<Quests>().counted.Register(notify);
+}
 
 /// Deed condition subject amount
 OFFLINE_TEST_ENTRY(Deed) {

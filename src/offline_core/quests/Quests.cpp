@@ -38,7 +38,8 @@ bool ReachesLevel(DeedKind kind) {
 }
 
 auto FindTally(auto& tallies, int condition, int subject) {
-    return std::ranges::find_if(tallies, [=](const Tally& t) { return t.condition == condition && t.subject == subject; });
+    return std::ranges::find_if(tallies,
+                                [=](const Tally& t) { return t.condition == condition && t.subject == subject; });
 }
 
 int& CountIn(std::vector<Tally>& tallies, int condition, int subject) {
@@ -93,7 +94,9 @@ std::optional<QuestInfo> Quests::Info(int id) const {
     const QuestData* row = questTable.Find(id);
     if (!row || !IsOpen(*row)) return {};
     QuestInfo info{id, row->m_Type, row->m_Prequest, row->m_ConditionID, row->m_GroupType, row->m_ConditionValue2};
-    info.m_State = IsClaimed(id) ? QuestInfo::STATE_COMPLETE : IsFinished(id) ? QuestInfo::STATE_REWARD : QuestInfo::STATE_COUNTING;
+    info.m_State = IsClaimed(id)    ? QuestInfo::STATE_COMPLETE
+                   : IsFinished(id) ? QuestInfo::STATE_REWARD
+                                    : QuestInfo::STATE_COUNTING;
     info.m_Count = info.m_State == QuestInfo::STATE_COUNTING ? std::min(Progress(*row), info.m_Goal) : info.m_Goal;
     return info;
 }

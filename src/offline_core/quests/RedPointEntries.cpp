@@ -52,7 +52,8 @@ int core_api::GamePlayer_GetRedpointByTypeCount(int type) {
 
 int core_api::GamePlayer_GetMailRedpointCount() {
     int count = 0;
-    for (int type = RedpointType::MAIL_PERSONAL; type <= RedpointType::MAIL_BACKSTAGE; ++type) count += CountOfType(type);
+    for (int type = RedpointType::MAIL_PERSONAL; type <= RedpointType::MAIL_BACKSTAGE; ++type)
+        count += CountOfType(type);
     return count;
 }
 

@@ -79,7 +79,9 @@ TEST_F(Progress, ADeliveryPaysOnceAndTheNextTakesTime) {
 }
 
 TEST_F(Progress, StagesAreWonInOrder) {
-    const auto start = [](int quest) { return Answer([=](auto answer) { return SysPluginPVE::StartPveQuest(quest, answer); }); };
+    const auto start = [](int quest) {
+        return Answer([=](auto answer) { return SysPluginPVE::StartPveQuest(quest, answer); });
+    };
     EXPECT_NE(start(302), kResultSuccess);
     EXPECT_EQ(start(301), kResultSuccess);
     EXPECT_GT(SysPluginPVE::GetPveRemainTime(), 0);
@@ -98,7 +100,9 @@ TEST_F(Progress, FavourIsAStepAndAFraction) {
 }
 
 TEST_F(Progress, NamesAndPortraitsArePaidFor) {
-    const auto rename = [](bool credits) { return Answer([=](auto answer) { return SysPluginLord::SetName(0, "Vega", answer, credits); }); };
+    const auto rename = [](bool credits) {
+        return Answer([=](auto answer) { return SysPluginLord::SetName(0, "Vega", answer, credits); });
+    };
     Offline("SetAmount", kCredits, 700);
     EXPECT_NE(rename(false), kResultSuccess);
     EXPECT_EQ(rename(true), kResultSuccess);

@@ -23,32 +23,60 @@ public:
 
     // Forces
     static int GetForceTypeDataCount() { return core_api::GameData_GetForceTypeDataCount(); }
-    static Maybe<ForceTypeData> GetForceTypeData(int data_id) { return CopyRecord(core_api::GameData_GetForceTypeData(data_id)); }
-    static Maybe<ForceTypeData> GetForceTypeDataByIndex(int index) { return CopyRecord(core_api::GameData_GetForceTypeDataByIndex(index)); }
+    static Maybe<ForceTypeData> GetForceTypeData(int data_id) {
+        return CopyRecord(core_api::GameData_GetForceTypeData(data_id));
+    }
+    static Maybe<ForceTypeData> GetForceTypeDataByIndex(int index) {
+        return CopyRecord(core_api::GameData_GetForceTypeDataByIndex(index));
+    }
 
     // Stage quests
     /// Answers with the result and the quest.
-    static bool StartPveQuest(int quest_id, OnRespNotifyCallBack_Int2 callback) { return core_api::GamePlayer_StartPveQuest(quest_id, callback); }
+    static bool StartPveQuest(int quest_id, OnRespNotifyCallBack_Int2 callback) {
+        return core_api::GamePlayer_StartPveQuest(quest_id, callback);
+    }
     static Maybe<QuestInfo> GetActivePveQuest() { return CopyRecord(core_api::GamePlayer_GetActivePveQuest()); }
-    static bool IsPveQuestCompleteByZoneAndGroup(int zoneID, int groupID) { return core_api::GamePlayer_IsPveQuestCompleteByZoneAndGroup(zoneID, groupID); }
-    static Maybe<PveStageData> GetNextPveQuestStageData() { return CopyRecord(core_api::GamePlayer_GetNextPveQuestStageData()); }
+    static bool IsPveQuestCompleteByZoneAndGroup(int zoneID, int groupID) {
+        return core_api::GamePlayer_IsPveQuestCompleteByZoneAndGroup(zoneID, groupID);
+    }
+    static Maybe<PveStageData> GetNextPveQuestStageData() {
+        return CopyRecord(core_api::GamePlayer_GetNextPveQuestStageData());
+    }
     /// Leaves the cell alone for a quest without a target.
-    static void GetObjectPosByQuestDataID(int questDataID, int& posX, int& posY) { core_api::GamePlayer_GetObjectPosByQuestDataID(questDataID, &posX, &posY); }
+    static void GetObjectPosByQuestDataID(int questDataID, int& posX, int& posY) {
+        core_api::GamePlayer_GetObjectPosByQuestDataID(questDataID, &posX, &posY);
+    }
     static int GetPveTroopId() { return core_api::GamePlayer_GetPveTroopId(); }
-    static void GetMapPVEObjectInfo(int objID, int& Affiliation, int& IsDoingRace, int& IsComplete) { core_api::GamePlayer_GetMapPVEObjectInfo(objID, &Affiliation, &IsDoingRace, &IsComplete); }
+    static void GetMapPVEObjectInfo(int objID, int& Affiliation, int& IsDoingRace, int& IsComplete) {
+        core_api::GamePlayer_GetMapPVEObjectInfo(objID, &Affiliation, &IsDoingRace, &IsComplete);
+    }
     static bool GetPveBattleResult(bool& IsWin) { return core_api::GamePlayer_GetPveBattleResult(BoolRef(IsWin)); }
 
     // Race quests
-    static Maybe<PveStageData> GetRaceQuestStageData(int pveQuestID) { return CopyRecord(core_api::GamePlayer_GetRaceQuestStageData(pveQuestID)); }
+    static Maybe<PveStageData> GetRaceQuestStageData(int pveQuestID) {
+        return CopyRecord(core_api::GamePlayer_GetRaceQuestStageData(pveQuestID));
+    }
     static bool GetStageHasRaceQuest(int pveQuestID) { return core_api::GamePlayer_GetStageHasRaceQuest(pveQuestID); }
     static Maybe<QuestInfo> GetActivePveRaceQuest() { return CopyRecord(core_api::GamePlayer_GetActivePveRaceQuest()); }
     /// Answers with the result and the quest.
-    static bool StartPveRaceQuest(int quest_id, OnRespNotifyCallBack_Int2 callback) { return core_api::GamePlayer_StartPveRaceQuest(quest_id, callback); }
-    static bool DoPveRaceQuest(OnRespNotifyCallBack_Int callback) { return core_api::GamePlayer_DoPveRaceQuest(callback); }
-    static bool AbortPveRaceQuest(OnRespNotifyCallBack_Int callback) { return core_api::GamePlayer_AbortPveRaceQuest(callback); }
-    static int GetPveRaceQuestObjArrayDataId(int& objDataID, int& mapX, int& mapY) { return core_api::GamePlayer_GetPveRaceQuestObjArrayDataId(&objDataID, &mapX, &mapY); }
-    static bool GetPveRaceQuestProgress(int& Count, int& MaxCount, int16_t& IsDone, int& Result) { return core_api::GamePlayer_GetPveRaceQuestProgress(&Count, &MaxCount, &IsDone, &Result); }
-    static void GetForceRaceStageProgress(int forceID, int& out_complete, int& out_total) { core_api::GamePlayer_GetForceRaceStageProgress(forceID, &out_complete, &out_total); }
+    static bool StartPveRaceQuest(int quest_id, OnRespNotifyCallBack_Int2 callback) {
+        return core_api::GamePlayer_StartPveRaceQuest(quest_id, callback);
+    }
+    static bool DoPveRaceQuest(OnRespNotifyCallBack_Int callback) {
+        return core_api::GamePlayer_DoPveRaceQuest(callback);
+    }
+    static bool AbortPveRaceQuest(OnRespNotifyCallBack_Int callback) {
+        return core_api::GamePlayer_AbortPveRaceQuest(callback);
+    }
+    static int GetPveRaceQuestObjArrayDataId(int& objDataID, int& mapX, int& mapY) {
+        return core_api::GamePlayer_GetPveRaceQuestObjArrayDataId(&objDataID, &mapX, &mapY);
+    }
+    static bool GetPveRaceQuestProgress(int& Count, int& MaxCount, int16_t& IsDone, int& Result) {
+        return core_api::GamePlayer_GetPveRaceQuestProgress(&Count, &MaxCount, &IsDone, &Result);
+    }
+    static void GetForceRaceStageProgress(int forceID, int& out_complete, int& out_total) {
+        core_api::GamePlayer_GetForceRaceStageProgress(forceID, &out_complete, &out_total);
+    }
 
     // Favour with a force
     /// The five thresholds, read once.

@@ -11,7 +11,6 @@
 #include "client/core_bridge/SysPluginData.h"
 #include "client/core_bridge/TextId.h"
 #include "client/hud/MainUIMgr.h"
-#include "platform/base/NotBuilt.h"
 #include "client/publisher_sdk/services/VYXAdvertisementSDK.h"
 #include "client/startup/red_points/RedPointMgr.h"
 #include "client/startup/sound/SoundMgr.h"
@@ -20,6 +19,7 @@
 #include "client/ui/foundation/rewards/UI_GetReward.h"
 #include "core_api/enums/QuestType.h"
 #include "platform/base/Format.h"
+#include "platform/base/NotBuilt.h"
 
 REGISTER_FACADE(SyspluginQuest, Quest);
 
@@ -92,8 +92,8 @@ void SyspluginQuest::ShowQuestCompleteMsg(int questID) {
 
     const QuestData row = DataTableManager::GetQuestData(questID).ToQuestData();
     if (RedPointMgr::instance) RedPointMgr::instance->Sync();
-    const std::string name =
-        engine::Compose(SysPlugin::Sys_GetTextData(TextId{row.m_NameID}), 0, row.m_ConditionValue1, row.m_ConditionValue2);
+    const std::string name = engine::Compose(SysPlugin::Sys_GetTextData(TextId{row.m_NameID}), 0, row.m_ConditionValue1,
+                                             row.m_ConditionValue2);
     Msg::Show(engine::Compose(SysPlugin::Sys_GetTextData(kQuestComplete), name));
 }
 

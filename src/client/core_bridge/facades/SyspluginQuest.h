@@ -29,13 +29,21 @@ public:
     /// One listener only.
     void RegistNewChallengeResetNotify(Action<int, uint32_t> callback) { _OnNewChallengeReset = std::move(callback); }
     void TriggerNewChallengeResetNotify(int bOnTime, uint32_t resetTime);
-    static void RegistCounterChange(OnRespNotifyCallBack_Int2 callback) { core_api::GamePlayer_RegistCounterChange(callback); }
-    static bool RegistRazeruReraQuestFinish(OnRespNotifyCallBack_Int callback) { return core_api::GamePlayer_RegistRazeruReraQuestFinish(callback); }
+    static void RegistCounterChange(OnRespNotifyCallBack_Int2 callback) {
+        core_api::GamePlayer_RegistCounterChange(callback);
+    }
+    static bool RegistRazeruReraQuestFinish(OnRespNotifyCallBack_Int callback) {
+        return core_api::GamePlayer_RegistRazeruReraQuestFinish(callback);
+    }
 
     // State
     static Maybe<QuestInfo> GetQuestInfo(int data_id) { return CopyRecord(core_api::GamePlayer_GetQuestInfo(data_id)); }
-    static void GetMissionDoneStatus(int& out_done, int& out_total, int& out_QuestID) { core_api::GamePlayer_GetMissionDoneStatus(&out_done, &out_total, &out_QuestID); }
-    static void GetNewChallengeDoneStatus(int& out_done, int& out_total, int& out_QuestID) { core_api::GamePlayer_GetNewChallengeDoneStatus(&out_done, &out_total, &out_QuestID); }
+    static void GetMissionDoneStatus(int& out_done, int& out_total, int& out_QuestID) {
+        core_api::GamePlayer_GetMissionDoneStatus(&out_done, &out_total, &out_QuestID);
+    }
+    static void GetNewChallengeDoneStatus(int& out_done, int& out_total, int& out_QuestID) {
+        core_api::GamePlayer_GetNewChallengeDoneStatus(&out_done, &out_total, &out_QuestID);
+    }
     static bool IsBubbleFull_NewChallenge() { return core_api::GamePlayer_IsBubbleFull_NewChallenge(); }
     static bool IsShowBubbleNewChallenge() { return core_api::GamePlayer_IsShowBubbleNewChallenge(); }
 
@@ -61,7 +69,9 @@ public:
     /// The usual callbacks of the two requests above: they report the quests and show what was gained.
     void OnRespQuestReward(int id, std::span<const int> gained);
     void OnRespQuestAllReward(int id, std::span<const int> gained);
-    static bool NextQuest(int questID, bool bUseGem, OnRespNotifyCallBack_Int callback) { return core_api::GamePlayer_NextQuest(questID, bUseGem, callback); }
+    static bool NextQuest(int questID, bool bUseGem, OnRespNotifyCallBack_Int callback) {
+        return core_api::GamePlayer_NextQuest(questID, bUseGem, callback);
+    }
     static bool DeleteQuest(int questID);
     bool TakeBubble(int questID, Action<int> callback);
 
@@ -73,23 +83,39 @@ public:
 
     // Daily targets, whose steps count from 1
     static int GetDailyTargetScore() { return core_api::GamePlayer_GetDailyTargetScore(); }
-    static bool IsDailyTargetReward(int8_t nRewardIndex) { return core_api::GamePlayer_IsDailyTargetReward(nRewardIndex); }
+    static bool IsDailyTargetReward(int8_t nRewardIndex) {
+        return core_api::GamePlayer_IsDailyTargetReward(nRewardIndex);
+    }
     static bool IsDailyTargetDone(int Idx);
     /// Answered through `RegistDailyTargetReward`, with the step.
     static void DailyTargetReward(int8_t nRewardIndex) { core_api::GamePlayer_DailyTargetReward(nRewardIndex); }
-    static void RegistDailyTargetReward(OnRespNotifyCallBack_Int callback) { core_api::GamePlayer_RegistDailyTargetReward(callback); }
-    static void RegistDailyTargetUpdate(OnRespNotifyCallBack_Void callback) { core_api::GamePlayer_RegistDailyTargetUpdate(callback); }
+    static void RegistDailyTargetReward(OnRespNotifyCallBack_Int callback) {
+        core_api::GamePlayer_RegistDailyTargetReward(callback);
+    }
+    static void RegistDailyTargetUpdate(OnRespNotifyCallBack_Void callback) {
+        core_api::GamePlayer_RegistDailyTargetUpdate(callback);
+    }
 
     // Designer rows
     static int GetQuestDataCount() { return core_api::GameData_GetQuestDataCount(); }
     static Maybe<QuestData> GetQuestData(int data_id) { return CopyRecord(core_api::GameData_GetQuestData(data_id)); }
-    static Maybe<QuestData> GetQuestDataByIndex(int index) { return CopyRecord(core_api::GameData_GetQuestDataByIndex(index)); }
+    static Maybe<QuestData> GetQuestDataByIndex(int index) {
+        return CopyRecord(core_api::GameData_GetQuestDataByIndex(index));
+    }
     static int GetPveStageDataCount() { return core_api::GameData_GetPveStageDataCount(); }
-    static Maybe<PveStageData> GetPveStageData(int data_id) { return CopyRecord(core_api::GameData_GetPPveStageData(data_id)); }
-    static Maybe<PveStageData> GetPveStageDataByIndex(int index) { return CopyRecord(core_api::GameData_PveStageDataByIndex(index)); }
+    static Maybe<PveStageData> GetPveStageData(int data_id) {
+        return CopyRecord(core_api::GameData_GetPPveStageData(data_id));
+    }
+    static Maybe<PveStageData> GetPveStageDataByIndex(int index) {
+        return CopyRecord(core_api::GameData_PveStageDataByIndex(index));
+    }
     static Maybe<PveStageData> GetStageDataByZoneAndGroup(int zoneID, int groupID);
-    static Maybe<PveStageData> GetStageDataByQuestId(int questID) { return CopyRecord(core_api::GameData_GetStageDataByQuestId(questID)); }
-    static Maybe<ObjectData> GetObjectDataByZoneAndGroup(int zoneID, int groupID) { return CopyRecord(core_api::GameData_GetObjectDataByZoneAndGroup(zoneID, groupID)); }
+    static Maybe<PveStageData> GetStageDataByQuestId(int questID) {
+        return CopyRecord(core_api::GameData_GetStageDataByQuestId(questID));
+    }
+    static Maybe<ObjectData> GetObjectDataByZoneAndGroup(int zoneID, int groupID) {
+        return CopyRecord(core_api::GameData_GetObjectDataByZoneAndGroup(zoneID, groupID));
+    }
 
 private:
     static void OnNotifyHistoryFinish(int questID);

@@ -18,7 +18,8 @@ constexpr int kDonationChances = 130;
 constexpr int kSecondsBetweenTerritoryChecks = 10;
 
 using enum RedPointType;
-constexpr std::array kGuildPages{GUILD_MAIN_UI_WAR, GUILD_MAIN_UI_TERRITORY, GUILD_MAIN_UI_HELP, GUILD_MAIN_UI_GIFT, GUILD_MAIN_UI_TECH};
+constexpr std::array kGuildPages{GUILD_MAIN_UI_WAR, GUILD_MAIN_UI_TERRITORY, GUILD_MAIN_UI_HELP, GUILD_MAIN_UI_GIFT,
+                                 GUILD_MAIN_UI_TECH};
 
 int HelpRequestsOfOthers() {
     const std::vector<int64_t> askers = SysPluginGuild::GetHelpList(SysPluginGuild::GetHelpCount()).userIDs;

@@ -18,7 +18,8 @@ void Light(const std::string& menuPath, int count) {
     const Ref<Node> dot = MainUIMgr::instance->Find("Main/Bottom/Menu/TableHome/Grid/" + menuPath);
     if (!dot) return;
     dot->SetActive(count > 0);
-    if (const Ref<UIRedPoint> badge = dot->GetComponent<UIRedPoint>(); badge && count > 0) badge->ShowRedPointAndCount(count);
+    if (const Ref<UIRedPoint> badge = dot->GetComponent<UIRedPoint>(); badge && count > 0)
+        badge->ShowRedPointAndCount(count);
 }
 
 }  // namespace
@@ -43,7 +44,7 @@ void RedPointMgr::Sync() {
 
     if (!MainUIMgr::instance) return;
     Light("Mail/Redpoint", SysPluginRedPoint::GetMailRedpointCount());
-    Light("Inventory/Redpoint (1)", Count(RedpointType::NEWITEM));
+    Light("Inventory/Redpoint", Count(RedpointType::NEWITEM));
     Light("Expedition/Redpoint", Count(RedpointType::PVE_PRESTIGE));
 }
 
