@@ -12,7 +12,12 @@ using LiveReportHandle = const void*;
 /// Told the id of each new report.
 CORE_ENTRY(void, GamePlayer_RegistResBattleReport, OnRespNotifyCallBack_Int notify);
 CORE_ENTRY(LiveReportHandle, GamePlayer_GetBaseWarBattleReportNew, uint32_t reportId);
+/// A step of the tutorial's scripted fight, from 0.
+CORE_ENTRY(LiveReportHandle, GamePlayer_GetTutorialBattleReport, uint32_t index);
 
+CORE_ENTRY(uint32_t, Repo_NewReportID, LiveReportHandle report);
+CORE_ENTRY(uint32_t, Repo_NewReportTime, LiveReportHandle report);
+CORE_ENTRY(uint16_t, Repo_NewReportType, LiveReportHandle report);
 CORE_ENTRY(uint64_t, Repo_NewBaseWarBattleReportTroopCnt, LiveReportHandle report);
 CORE_ENTRY(int64_t, Repo_NewBaseWarBattleReportObjID, LiveReportHandle report, int troop);
 CORE_ENTRY(int64_t, Repo_NewBaseWarBattleReportTargetObjID, LiveReportHandle report, int troop);

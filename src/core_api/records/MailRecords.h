@@ -20,6 +20,25 @@ struct SystemMailData {
     FIELDS(m_ID, m_SenderID, m_MailTitleID, m_TextID, m_Icon, m_Banner);
 };
 
+/// A ship entry of a battle report. Its modules end at the first 0.
+struct BattleReport_ShipTypeInfo {
+    uint16_t DataID = 0;
+    uint16_t CaptainId = 0;
+    std::array<uint16_t, 7> ModuleDataId{};
+    std::array<uint16_t, 7> ModuleDataNum{};
+    uint8_t Quality = 0;
+    std::array<uint8_t, 7> ModuleQuality{};
+};
+
+/// A rally's member in a battle report.
+struct ReportRallyMemberInfo {
+    int64_t PlayerID = 0;
+    FixedText<32> PlayerName;
+    BattleReport_ShipTypeInfo ShipInfo;
+};
+
+static_assert(sizeof(BattleReport_ShipTypeInfo) == 40 && sizeof(ReportRallyMemberInfo) == 80);
+
 namespace core_api {
 
 /// A line of chat.

@@ -1,4 +1,5 @@
 #include "core_api/LiveBattle.h"
+#include "core_api/enums/MailEnums.h"
 #include "offline_core/galaxy/Records.h"
 #include "offline_core/galaxy/marches/Battles.h"
 
@@ -29,6 +30,23 @@ void core_api::GamePlayer_RegistResBattleReport(OnRespNotifyCallBack_Int notify)
 
 core_api::LiveReportHandle core_api::GamePlayer_GetBaseWarBattleReportNew(uint32_t reportId) {
     return The<Battles>().FindReport(reportId) ? reinterpret_cast<LiveReportHandle>(std::intptr_t{reportId}) : nullptr;
+}
+
+// The offline world has no scripted fight.
+core_api::LiveReportHandle core_api::GamePlayer_GetTutorialBattleReport(uint32_t) {
+    return nullptr;
+}
+
+uint32_t core_api::Repo_NewReportID(LiveReportHandle report) {
+    return Read(report).id;
+}
+
+uint32_t core_api::Repo_NewReportTime(LiveReportHandle report) {
+    return static_cast<uint32_t>(Read(report).time);
+}
+
+uint16_t core_api::Repo_NewReportType(LiveReportHandle) {
+    return static_cast<uint16_t>(ReportType::BATTLE);
 }
 
 uint64_t core_api::Repo_NewBaseWarBattleReportTroopCnt(LiveReportHandle report) {

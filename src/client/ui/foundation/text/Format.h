@@ -47,6 +47,7 @@ public:
         const std::array<engine::FormatArg, sizeof...(Args)> list{engine::FormatArg(args)...};
         return FillList(pattern, list);
     }
+    static std::string FillList(std::string_view pattern, std::span<const engine::FormatArg> args);
     /// The text of an id, filled: `Format::Text(kLevelOf, name, level)`.
     template <class... Args>
     static std::string Text(TextId id, const Args&... args) {
@@ -193,7 +194,4 @@ public:
     static std::string CovertSpeedUpValue(const ItemData& item);
     static std::string ConvertBattleBuffValue(const ItemData& item);
     static std::string GetCashValue(int cashDataID);
-
-private:
-    static std::string FillList(std::string_view pattern, std::span<const engine::FormatArg> args);
 };

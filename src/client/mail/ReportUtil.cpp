@@ -1,0 +1,63 @@
+#include "client/mail/ReportUtil.h"
+
+#include "client/core_bridge/SysPlugin.h"
+#include "client/core_bridge/TextId.h"
+#include "client/mail/reports/ReportBase.h"
+#include "client/ui/foundation/text/Format.h"
+#include "core_api/records/MapRecords.h"
+#include "platform/base/DateTime.h"
+
+namespace {
+
+constexpr TextId kDaysKept{327};
+constexpr TextId kDayAndTime{100000016};
+constexpr TextId kDay{100000017};
+constexpr TextId kDateAndMinute{100000018};
+constexpr TextId kCoordinates{100001001};
+constexpr int64_t kSecondsInDay = 86'400;
+constexpr int64_t kLifetime = 30 * kSecondsInDay;
+
+engine::DateTime Local(uint32_t time) {
+    return SysPlugin::Int2DateTime(static_cast<int>(time));
+}
+
+int64_t SecondsLeft(int64_t time) {
+    return time + kLifetime - SysPlugin::GetServerTime();
+}
+
+}  // namespace
+
+std::string ReportUtil::GetDateStr(uint32_t Time) {
+    return Format::Text(kDay, Local(Time).Month(), Local(Time).Day());
+}
+
+std::string ReportUtil::GetDateTimeStr(uint32_t Time, bool b2Lines) {
+    return Local(Time).ToString(b2Lines ? "yyyy/MM/dd\nHH:mm:ss" : "yyyy/MM/dd HH:mm:ss");
+}
+
+std::string ReportUtil::GetDateTimeStr2(uint32_t Time) {
+    const engine::DateTime at = Local(Time);
+    return Format::Text(kDayAndTime, at.Month(), at.Day(), at.Hour(), at.Minute(), at.Second());
+}
+
+std::string ReportUtil::GetDateTimeStr3(uint32_t Time) {
+    const engine::DateTime at = Local(Time);
+    return Format::Text(kDateAndMinute, at.Year(), at.Month(), at.Day(), at.Hour(), at.Minute());
+}
+
+std::string ReportUtil::GetDeadlineStr(int Time) {
+    return Format::Text(kDaysKept, SecondsLeft(Time) / kSecondsInDay + 1);
+}
+
+bool ReportUtil::IsExpire(const ReportBase& report) {
+    return SecondsLeft(report.Time()) < 0;
+}
+
+std::string ReportUtil::GetPosStr(int Galaxy, int X, int Y) {
+    return Format::Fill("G:{0} X:{1} Y:{2}", Galaxy, X, Y);
+}
+
+std::string ReportUtil::GetMapCoordStr(int mapId, int X, int Y) {
+    const auto [x, y] = Format::GetMapBigPoint(mapId, X, Y);
+    return Format::Text(kCoordinates, x, y);
+}

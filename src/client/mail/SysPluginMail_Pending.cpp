@@ -1,0 +1,61 @@
+#include "client/mail/SysPluginMail.h"
+#include "core_api/Mail.h"
+#include "platform/base/NotBuilt.h"
+
+// Each getter moves to SysPluginMail.cpp when its proxy is written.
+
+Shared<TransportReport> SysPluginMail::GetTransportReport(uint32_t mail_id) {
+    if (core_api::GamePlayer_GetTransportReport(mail_id)) NotBuilt("TransportReport");
+    return {};
+}
+
+Shared<DetectReport> SysPluginMail::GetDetectReport(uint32_t mail_id) {
+    if (core_api::GamePlayer_GetDetectReport(mail_id)) NotBuilt("DetectReport");
+    return {};
+}
+
+Shared<MiningReport> SysPluginMail::GetMiningReport(uint32_t mail_id) {
+    if (core_api::GamePlayer_GetMiningReport(mail_id)) NotBuilt("MiningReport");
+    return {};
+}
+
+Shared<SystemMailInfo> SysPluginMail::GetSystemMailInfo(uint32_t mail_id) {
+    if (core_api::GamePlayer_GetSystemReport(mail_id)) NotBuilt("SystemMailInfo");
+    return {};
+}
+
+Shared<BackStageMailInfo> SysPluginMail::GetBackStageMailInfo(uint32_t mail_id) {
+    if (core_api::GamePlayer_GetBackStageReport(mail_id)) NotBuilt("BackStageMailInfo");
+    return {};
+}
+
+Shared<GuildMailInfo> SysPluginMail::GetGuildMailInfo(uint32_t mail_id) {
+    if (core_api::GamePlayer_GetGuildReport(mail_id)) NotBuilt("GuildMailInfo");
+    return {};
+}
+
+Shared<PersionalMailInfo> SysPluginMail::GetPersionalMailInfo(uint32_t mail_id) {
+    if (core_api::GamePlayer_GetPersonalMail(mail_id)) NotBuilt("PersionalMailInfo");
+    return {};
+}
+
+Shared<BaseWarBattleReportReport> SysPluginMail::GetBaseWarBattleRReport(uint32_t mail_id) {
+    if (core_api::GamePlayer_GetBaseWarBattleReportReport(mail_id)) NotBuilt("BaseWarBattleReportReport");
+    return {};
+}
+
+Shared<BaseWarBattleReportPlayerMail> SysPluginMail::GetBaseWarBattleReportPlayerMail(uint32_t mail_id) {
+    if (core_api::GamePlayer_GetBaseWarBattleReportPlayerMail(mail_id)) NotBuilt("BaseWarBattleReportPlayerMail");
+    return {};
+}
+
+Shared<BaseWarBattleReportPlayerMailMember> SysPluginMail::GetBaseWarBattleReportPlayerMailMember(uint32_t mail_id) {
+    if (core_api::GamePlayer_GetBaseWarBattleReportPlayerMailMember(mail_id))
+        NotBuilt("BaseWarBattleReportPlayerMailMember");
+    return {};
+}
+
+Shared<BaseWarBattleReportPlayerList> SysPluginMail::GetBaseWarBattleReportPlayerList(uint32_t mail_id) {
+    if (core_api::GamePlayer_GetBaseWarBattleReportPlayerList(mail_id)) NotBuilt("BaseWarBattleReportPlayerList");
+    return {};
+}

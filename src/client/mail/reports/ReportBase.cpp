@@ -1,0 +1,62 @@
+#include "client/mail/reports/ReportBase.h"
+
+#include <vector>
+
+#include "client/core_bridge/SysPluginData.h"
+#include "client/core_bridge/TextId.h"
+#include "client/ui/foundation/text/Format.h"
+#include "platform/base/Format.h"
+
+namespace {
+
+std::string Filled(TextId id, ReportBase::Args args) {
+    if (id <= 0) return {};
+    const std::string& text = Format::GetTextData(id);
+    return args.empty() ? text : Format::FillList(text, std::vector<engine::FormatArg>(args.begin(), args.end()));
+}
+
+}  // namespace
+
+ReportBase::ReportBase(core_api::ReportHandle record) : IsSetted(record != nullptr), _handle(record) {
+    if (IsSetted) m_SysMailData = SysPluginData::GetSystemMailData(static_cast<int>(MailDataID()));
+}
+
+uint32_t ReportBase::ID() const {
+    return IsSetted ? core_api::Repo_ReportID(_handle) : 0;
+}
+
+uint32_t ReportBase::Time() const {
+    return IsSetted ? core_api::Repo_ReportTime(_handle) : 0;
+}
+
+uint16_t ReportBase::Type() const {
+    return IsSetted ? core_api::Repo_Type(_handle) : CustomizeType;
+}
+
+uint32_t ReportBase::MailDataID() const {
+    return IsSetted ? core_api::Repo_MailDataID(_handle) : TestMailDataId;
+}
+
+void ReportBase::SetMailDataID(uint32_t id) {
+    if (IsSetted) core_api::Repo_SetMailDataID(_handle, id);
+}
+
+std::string ReportBase::GetMailDataSerder(Args args) const {
+    return Filled(m_SysMailData.Or({}).m_SenderID, args);
+}
+
+std::string ReportBase::GetMailDataTitle(Args args) const {
+    return Filled(m_SysMailData.Or({}).m_MailTitleID, args);
+}
+
+std::string ReportBase::GetMailDataContent(Args args) const {
+    return Filled(m_SysMailData.Or({}).m_TextID, args);
+}
+
+std::string ReportBase::GetIconSpriteName() const {
+    return m_SysMailData.Or({}).m_Icon;
+}
+
+std::string ReportBase::GetBannerSpriteName() const {
+    return m_SysMailData.Or({}).m_Banner;
+}

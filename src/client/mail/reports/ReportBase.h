@@ -1,0 +1,51 @@
+#pragma once
+
+#include <span>
+#include <string>
+
+#include "core_api/Mail.h"
+#include "core_api/records/MailRecords.h"
+#include "platform/base/Maybe.h"
+
+/// The base of every proxy over a mail's record, which stays in the core and is read at each call.
+class ReportBase {
+public:
+    using Args = std::span<const std::string>;
+
+    virtual ~ReportBase() = default;
+
+    uint32_t ID() const;
+    /// In server seconds.
+    uint32_t Time() const;
+    /// A `ReportType`.
+    uint16_t Type() const;
+    uint32_t MailDataID() const;
+    /// Does not look the designer row up again.
+    void SetMailDataID(uint32_t id);
+
+    // From the designer row; empty without one. With no arguments a text is given unformatted.
+    virtual std::string GetMailDataSerder(Args args) const;
+    virtual std::string GetMailDataTitle(Args args) const;
+    virtual std::string GetMailDataContent(Args args) const;
+    std::string GetIconSpriteName() const;
+    std::string GetBannerSpriteName() const;
+
+    /// For debugging.
+    virtual std::string GetDetailContent() const { return {}; }
+    virtual std::string GetListTitle() const = 0;
+    virtual std::string GetListDescription() const = 0;
+    virtual std::string GetDate() const = 0;
+    virtual std::string GetDeadline() const = 0;
+    virtual std::string GetPos() const = 0;
+
+    /// Whether it has a record. If not, the next two stand in for its type and its row's id.
+    bool IsSetted = false;
+    uint16_t CustomizeType = 0;
+    uint32_t TestMailDataId = 0;
+
+protected:
+    explicit ReportBase(core_api::ReportHandle record = nullptr);
+
+    core_api::ReportHandle _handle = nullptr;
+    Maybe<SystemMailData> m_SysMailData;
+};

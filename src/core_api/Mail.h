@@ -1,0 +1,104 @@
+#pragma once
+
+#include "core_api/Callbacks.h"
+#include "core_api/Entry.h"
+#include "core_api/records/MailRecords.h"
+
+namespace core_api {
+
+/// A mail's record. One whose mail is gone reads as zero.
+using ReportHandle = const void*;
+
+// Lists and loading. A request returns whether it was sent.
+
+CORE_ENTRY(int, GamePlayer_GetMailCount, int mail_type);
+/// Answers with pairs of id and read flag, from `StartIdx` up to `EndIdx`.
+CORE_ENTRY(void, GamePlayer_GetMailList, int mail_type, int StartIdx, int EndIdx, OnRespNotifyCallBack_Array callback);
+/// These two end in the mail-info-end notice.
+CORE_ENTRY(Bool, GamePlayer_GetMail, int mail_type, int array_size, const uint32_t* id_array,
+           OnRespNotifyCallBack_2IntArray callback);
+CORE_ENTRY(Bool, GamePlayer_GetSubBattleReportMail, int mail_type, int array_size, const uint32_t* id_array,
+           OnRespNotifyCallBack_Array callback);
+/// Answers with the box, then its ids.
+CORE_ENTRY(Bool, GamePlayer_GetTotalMail, int mail_type, OnRespNotifyCallBack_2IntArray callback);
+CORE_ENTRY(Bool, GamePlayer_GetOtherBattleReport, int array_size, const uint32_t* id_array,
+           OnRespNotifyCallBack_2IntArray callback);
+/// Has no answer: poll the next two.
+CORE_ENTRY(Bool, GamePlayer_GetMailRequest, int mail_type, int array_size, const uint32_t* id_array);
+CORE_ENTRY(Bool, GamePlayer_IsHasMailID, int mailID);
+CORE_ENTRY(Bool, GamePlayer_IsHasMailInfo, int mailType, int mailID);
+
+// Changes
+
+CORE_ENTRY(Bool, GamePlayer_RemoveMail, int mail_type, int array_size, const uint32_t* id_array,
+           OnRespNotifyCallBack_Array callback);
+CORE_ENTRY(Bool, GamePlayer_RemoveAllMail, int mail_type, OnRespNotifyCallBack_Void callback);
+CORE_ENTRY(Bool, GamePlayer_ReadAllMail, int mail_type, OnRespNotifyCallBack_Void callback);
+CORE_ENTRY(Bool, GamePlayer_RemoveAllReadMail, int mail_type, OnRespNotifyCallBack_Void callback);
+CORE_ENTRY(Bool, GamePlayer_MarkMail, int mail_type, int array_size, const uint32_t* id_array,
+           OnRespNotifyCallBack_Void callback);
+CORE_ENTRY(Bool, GamePlayer_AddFavoriteMail, int mail_type, uint32_t mail_id, OnRespNotifyCallBack_UInt2 callback);
+/// 1 for all transport reports, 2 for all mining reports.
+CORE_ENTRY(void, GamePlayer_DeleteBattleMailType, uint8_t Type, OnRespNotifyCallBack_Array callback);
+CORE_ENTRY(Bool, GamePlayer_SendPersonalMail, int64_t target_id, const char* title, const char* msg,
+           OnRespNotifyCallBack_Void callback);
+CORE_ENTRY(Bool, GamePlayer_SendGuildMail, const char* title, const char* msg, OnRespNotifyCallBack_Void callback);
+
+// Notifications
+
+CORE_ENTRY(void, GamePlayer_RegistGetMailInfoEnd, OnRespNotifyCallBack_Void callback);
+CORE_ENTRY(void, GamePlayer_RegistMailAddNotify, OnMailChangeCallBack notify);
+CORE_ENTRY(void, GamePlayer_RegistMailRemoveNotify, OnMailChangeCallBack notify);
+
+/// For a replay that the player leaves.
+CORE_ENTRY(void, GamePlayer_PlayerBaseWarCancelWatch);
+
+// Battle reports. Rally members fight on the attacker's side.
+
+CORE_ENTRY(int, GamePlayer_GetBattleReportAtkShipCount, uint32_t MailID);
+CORE_ENTRY(const BattleReport_ShipTypeInfo*, GamePlayer_GetBattleReportAtkShipInfo, uint32_t MailID, int Index);
+CORE_ENTRY(int, GamePlayer_GetBattleReportDefShipCount, uint32_t MailID);
+CORE_ENTRY(const BattleReport_ShipTypeInfo*, GamePlayer_GetBattleReportDefShipInfo, uint32_t MailID, int Index);
+CORE_ENTRY(int, GamePlayer_GetBattleReportSupportDefShipCount, uint32_t MailID);
+CORE_ENTRY(const BattleReport_ShipTypeInfo*, GamePlayer_GetBattleReportSupportDefShipInfo, uint32_t MailID, int Index);
+CORE_ENTRY(int, GamePlayer_GetBattleReportRallyMemberCount, uint32_t MailID);
+CORE_ENTRY(const BattleReport_ShipTypeInfo*, GamePlayer_GetBattleReportRallyMemberShipInfo, uint32_t MailID, int Index);
+CORE_ENTRY(int, GamePlayer_GetBattleReportBuffInfoCount, Bool is_atk, uint32_t mail_id);
+CORE_ENTRY(Bool, GamePlayer_GetBattleReportGetBuffInfo, Bool is_atk, uint32_t mail_id, int index, int* out_buff_type,
+           int* out_buff_value);
+CORE_ENTRY(int, GamePlayer_GetBattleReportCaptainCount, Bool is_atk, uint32_t mail_id);
+CORE_ENTRY(int, GamePlayer_GetBattleReportCaptain, Bool is_atk, uint32_t mail_id, int index);
+
+// Stellar-war reports. The texts are the players' names.
+
+CORE_ENTRY(int, GamePlayer_GetStellarWarShipInfoCount, Bool is_atk, uint32_t mail_id);
+CORE_ENTRY(Bool, GamePlayer_GetStellarWarShipInfo, Bool is_atk, uint32_t mail_id, int index, uint16_t* out_ship_data_id,
+           uint32_t* out_ship_power);
+CORE_ENTRY(int, GamePlayer_GetStellarWarScoreInfoCount, Bool is_atk, uint32_t mail_id);
+CORE_ENTRY(const char*, GamePlayer_GetStellarWarScoreInfo, Bool is_atk, uint32_t mail_id, int index,
+           uint32_t* out_score);
+CORE_ENTRY(int, GamePlayer_GetStellarWarKillInfoCount, Bool is_atk, uint32_t mail_id);
+CORE_ENTRY(const char*, GamePlayer_GetStellarWarKillInfo, Bool is_atk, uint32_t mail_id, int index,
+           uint32_t* out_kill_num);
+
+// The record of a mail, or null when it is of another kind.
+
+CORE_ENTRY(ReportHandle, GamePlayer_GetTransportReport, uint32_t mail_id);
+CORE_ENTRY(ReportHandle, GamePlayer_GetDetectReport, uint32_t mail_id);
+CORE_ENTRY(ReportHandle, GamePlayer_GetMiningReport, uint32_t mail_id);
+CORE_ENTRY(ReportHandle, GamePlayer_GetSystemReport, uint32_t mail_id);
+CORE_ENTRY(ReportHandle, GamePlayer_GetBackStageReport, uint32_t mail_id);
+CORE_ENTRY(ReportHandle, GamePlayer_GetGuildReport, uint32_t mail_id);
+CORE_ENTRY(ReportHandle, GamePlayer_GetPersonalMail, uint32_t mail_id);
+CORE_ENTRY(ReportHandle, GamePlayer_GetBaseWarBattleReportReport, uint32_t mail_id);
+CORE_ENTRY(ReportHandle, GamePlayer_GetBaseWarBattleReportPlayerMail, uint32_t mail_id);
+CORE_ENTRY(ReportHandle, GamePlayer_GetBaseWarBattleReportPlayerMailMember, uint32_t mail_id);
+CORE_ENTRY(ReportHandle, GamePlayer_GetBaseWarBattleReportPlayerList, uint32_t mail_id);
+
+CORE_ENTRY(uint32_t, Repo_ReportID, ReportHandle report);
+CORE_ENTRY(uint32_t, Repo_ReportTime, ReportHandle report);
+CORE_ENTRY(uint16_t, Repo_Type, ReportHandle report);
+CORE_ENTRY(uint32_t, Repo_MailDataID, ReportHandle report);
+CORE_ENTRY(void, Repo_SetMailDataID, ReportHandle report, uint32_t mailDataID);
+
+}  // namespace core_api

@@ -1,0 +1,242 @@
+#include <algorithm>
+#include <vector>
+
+#include "core_api/Callbacks.h"
+#include "core_api/Mail.h"
+#include "core_api/enums/MailEnums.h"
+#include "offline_core/frame/TestEntry.h"
+#include "offline_core/guild/Guilds.h"
+#include "offline_core/mail/Mailbox.h"
+#include "offline_core/session/Notices.h"
+
+using namespace offline;
+using core_api::MailType;
+using core_api::ReportHandle;
+using core_api::ReportType;
+
+namespace {
+
+constexpr Result kNoSuchMail = 701;
+constexpr Result kNoAddressee = 702;
+
+Mailbox& Mails() {
+    return The<Mailbox>();
+}
+
+/// A handle is the mail's id.
+Mail* Read(ReportHandle handle) {
+    return Mails().Find(reinterpret_cast<std::intptr_t>(handle));
+}
+
+template <class Value>
+Value FieldOf(ReportHandle handle, Value Mail::* field) {
+    const Mail* mail = Read(handle);
+    return mail ? mail->*field : Value{};
+}
+
+ReportHandle HandleOf(uint32_t id, ReportType kind) {
+    const Mail* mail = Mails().Find(id);
+    return mail && mail->kind == static_cast<int>(kind) ? reinterpret_cast<ReportHandle>(std::intptr_t{id}) : nullptr;
+}
+
+/// For an answer that has no room for a result code: a refusal goes to the error notice instead.
+bool Attempt(std::function<Result()> work, std::function<void()> answer) {
+    return Request(std::move(work), [answer](Result result) { result == kSuccess ? answer() : ReportRefusal(result); });
+}
+
+bool Change(OnRespNotifyCallBack_Void callback, std::function<void()> change) {
+    const auto work = [change] {
+        change();
+        return kSuccess;
+    };
+    return Attempt(work, [callback] { Call(callback); });
+}
+
+/// Every mail is at hand already, so loading some only has to be answered.
+bool Load(std::function<void()> answer) {
+    return Attempt([] { return kSuccess; },
+                   [answer] {
+                       answer();
+                       Mails().loaded.CallNow();
+                   });
+}
+
+void CallWithBox(OnRespNotifyCallBack_2IntArray callback, int box, std::vector<int> ids) {
+    std::erase_if(ids, [](int id) { return !Mails().Find(id); });
+    Call(callback, box, static_cast<int>(ids.size()), ids.data());
+}
+
+std::vector<int> IdsIn(int box, auto matches) {
+    std::vector<int> ids = Mails().IdsIn(box);
+    std::erase_if(ids, [&](int id) { return !matches(*Mails().Find(id)); });
+    return ids;
+}
+
+bool Remove(int box, std::vector<int> ids, OnRespNotifyCallBack_Array callback) {
+    const auto work = [=] {
+        Mails().Remove(box, ids);
+        return kSuccess;
+    };
+    return Attempt(work, [=] { CallWithList(callback, ids); });
+}
+
+Mail Letter(int64_t addressee, const char* title, const char* text) {
+    return {.isRead = true, .correspondent = addressee, .title = CopyIn(title), .text = CopyIn(text)};
+}
+
+}  // namespace
+
+int core_api::GamePlayer_GetMailCount(int box) {
+    return static_cast<int>(Mails().IdsIn(box).size());
+}
+
+void core_api::GamePlayer_GetMailList(int box, int start, int end, OnRespNotifyCallBack_Array callback) {
+    const std::vector<int> ids = Mails().IdsIn(box);
+    std::vector<int> pairs;
+    for (int i = std::max(start, 0); i < end && i < std::ssize(ids); ++i)
+        pairs.insert(pairs.end(), {ids[i], Mails().Find(ids[i])->isRead});
+    CallWithList(callback, std::move(pairs));
+}
+
+core_api::Bool core_api::GamePlayer_GetMail(int box, int count, const uint32_t* ids,
+                                            OnRespNotifyCallBack_2IntArray callback) {
+    return Load([=, wanted = CopyIn(count, ids)] { CallWithBox(callback, box, wanted); });
+}
+
+core_api::Bool core_api::GamePlayer_GetSubBattleReportMail(int, int, const uint32_t*,
+                                                           OnRespNotifyCallBack_Array callback) {
+    return Load([=] { CallWithList(callback, {}); });
+}
+
+core_api::Bool core_api::GamePlayer_GetTotalMail(int box, OnRespNotifyCallBack_2IntArray callback) {
+    return Attempt([] { return kSuccess; }, [=] { CallWithBox(callback, box, Mails().IdsIn(box)); });
+}
+
+core_api::Bool core_api::GamePlayer_GetOtherBattleReport(int count, const uint32_t* ids,
+                                                         OnRespNotifyCallBack_2IntArray callback) {
+    return GamePlayer_GetMail(static_cast<int>(MailType::BATTLE_REPORT), count, ids, callback);
+}
+
+core_api::Bool core_api::GamePlayer_GetMailRequest(int, int, const uint32_t*) {
+    return Request(nullptr, [] { return kSuccess; });
+}
+
+core_api::Bool core_api::GamePlayer_IsHasMailID(int id) {
+    return Mails().Find(id) != nullptr;
+}
+
+core_api::Bool core_api::GamePlayer_IsHasMailInfo(int box, int id) {
+    return Mails().Find(id) && Mails().Find(id)->box == box;
+}
+
+core_api::Bool core_api::GamePlayer_RemoveMail(int box, int count, const uint32_t* ids,
+                                               OnRespNotifyCallBack_Array callback) {
+    return Remove(box, CopyIn(count, ids), callback);
+}
+
+core_api::Bool core_api::GamePlayer_RemoveAllMail(int box, OnRespNotifyCallBack_Void callback) {
+    return Change(callback, [=] { Mails().Remove(box, Mails().IdsIn(box)); });
+}
+
+core_api::Bool core_api::GamePlayer_ReadAllMail(int box, OnRespNotifyCallBack_Void callback) {
+    return Change(callback, [=] { Mails().MarkRead(box, Mails().IdsIn(box)); });
+}
+
+core_api::Bool core_api::GamePlayer_RemoveAllReadMail(int box, OnRespNotifyCallBack_Void callback) {
+    return Change(callback, [=] { Mails().Remove(box, IdsIn(box, [](const Mail& mail) { return mail.isRead; })); });
+}
+
+core_api::Bool core_api::GamePlayer_MarkMail(int box, int count, const uint32_t* ids,
+                                             OnRespNotifyCallBack_Void callback) {
+    return Change(callback, [box, listed = CopyIn(count, ids)] { Mails().MarkRead(box, listed); });
+}
+
+core_api::Bool core_api::GamePlayer_AddFavoriteMail(int box, uint32_t id, OnRespNotifyCallBack_UInt2 callback) {
+    const auto work = [=] {
+        Mail* mail = Mails().Find(id);
+        if (!mail || mail->box != box) return kNoSuchMail;
+        Mails().MoveToFavourites(*mail);
+        return kSuccess;
+    };
+    return Attempt(work, [=] { Call(callback, box, id); });
+}
+
+void core_api::GamePlayer_DeleteBattleMailType(uint8_t type, OnRespNotifyCallBack_Array callback) {
+    const int box = static_cast<int>(MailType::BATTLE_REPORT);
+    const ReportType kind = type == 1 ? ReportType::TRANSPORT : type == 2 ? ReportType::MINING : ReportType::MAX;
+    Remove(box, IdsIn(box, [kind](const Mail& mail) { return mail.kind == static_cast<int>(kind); }), callback);
+}
+
+core_api::Bool core_api::GamePlayer_SendPersonalMail(int64_t target, const char* title, const char* text,
+                                                     OnRespNotifyCallBack_Void callback) {
+    const auto work = [letter = Letter(target, title, text)] {
+        if (!The<Neighbours>().Find(letter.correspondent)) return kNoAddressee;
+        Mails().Deliver(MailType::PERSONAL_MAIL, ReportType::PERSONAL, letter);
+        return kSuccess;
+    };
+    return Attempt(work, [=] { Call(callback); });
+}
+
+core_api::Bool core_api::GamePlayer_SendGuildMail(const char* title, const char* text,
+                                                  OnRespNotifyCallBack_Void callback) {
+    const auto work = [letter = Letter(0, title, text)] {
+        if (!The<Guilds>().Own()) return kNoAddressee;
+        Mails().Deliver(MailType::GUILD_MAIL, ReportType::GUILD, letter);
+        return kSuccess;
+    };
+    return Attempt(work, [=] { Call(callback); });
+}
+
+void core_api::GamePlayer_RegistGetMailInfoEnd(OnRespNotifyCallBack_Void callback) {
+    Mails().loaded.Register(callback);
+}
+
+void core_api::GamePlayer_RegistMailAddNotify(OnMailChangeCallBack notify) {
+    Mails().added.Register(notify);
+}
+
+void core_api::GamePlayer_RegistMailRemoveNotify(OnMailChangeCallBack notify) {
+    Mails().removed.Register(notify);
+}
+
+// Nothing is streamed to a replay here, so there is nothing to stop.
+void core_api::GamePlayer_PlayerBaseWarCancelWatch() {}
+
+ReportHandle core_api::GamePlayer_GetSystemReport(uint32_t id) {
+    return HandleOf(id, ReportType::SYSTEM);
+}
+
+ReportHandle core_api::GamePlayer_GetGuildReport(uint32_t id) {
+    return HandleOf(id, ReportType::GUILD);
+}
+
+ReportHandle core_api::GamePlayer_GetPersonalMail(uint32_t id) {
+    return HandleOf(id, ReportType::PERSONAL);
+}
+
+uint32_t core_api::Repo_ReportID(ReportHandle report) {
+    return FieldOf(report, &Mail::id);
+}
+
+uint32_t core_api::Repo_ReportTime(ReportHandle report) {
+    return static_cast<uint32_t>(FieldOf(report, &Mail::time));
+}
+
+uint16_t core_api::Repo_Type(ReportHandle report) {
+    return static_cast<uint16_t>(FieldOf(report, &Mail::kind));
+}
+
+uint32_t core_api::Repo_MailDataID(ReportHandle report) {
+    return FieldOf(report, &Mail::dataId);
+}
+
+void core_api::Repo_SetMailDataID(ReportHandle report, uint32_t mailDataID) {
+    if (Mail* mail = Read(report)) mail->dataId = mailDataID;
+}
+
+/// SystemMail row: the game sends the player that mail.
+OFFLINE_TEST_ENTRY(SystemMail) {
+    Mail mail;
+    mail.dataId = arguments.Int(0);
+    Mails().Deliver(MailType::SYSTEM_MAIL, ReportType::SYSTEM, mail);
+}

@@ -1,0 +1,50 @@
+#include "offline_core/mail/Mailbox.h"
+
+#include <algorithm>
+
+namespace offline {
+
+OFFLINE_DOMAIN(Mailbox, Stage::Progress);
+
+void Mailbox::Deliver(core_api::MailType box, core_api::ReportType kind, Mail mail) {
+    mail.id = ++m_State.lastId;
+    mail.box = static_cast<int>(box);
+    mail.kind = static_cast<int>(kind);
+    mail.time = Now();
+    added.Post(mail.box, mail.id);
+    m_State.mails.insert(m_State.mails.begin(), std::move(mail));
+}
+
+Mail* Mailbox::Find(int64_t id) {
+    const auto found = std::ranges::find(m_State.mails, id, &Mail::id);
+    return found == m_State.mails.end() ? nullptr : &*found;
+}
+
+std::vector<int> Mailbox::IdsIn(int box) const {
+    std::vector<int> ids;
+    for (const Mail& mail : m_State.mails) {
+        if (mail.box == box) ids.push_back(mail.id);
+    }
+    return ids;
+}
+
+void Mailbox::MarkRead(int box, const std::vector<int>& ids) {
+    for (const int id : ids) {
+        if (Mail* mail = Find(id); mail && mail->box == box) mail->isRead = true;
+    }
+}
+
+void Mailbox::Remove(int box, const std::vector<int>& ids) {
+    for (const int id : ids) {
+        const auto isListed = [=](const Mail& mail) { return mail.id == id && mail.box == box; };
+        if (std::erase_if(m_State.mails, isListed) > 0) removed.Post(box, id);
+    }
+}
+
+void Mailbox::MoveToFavourites(Mail& mail) {
+    removed.Post(mail.box, mail.id);
+    mail.box = static_cast<int>(core_api::MailType::FAVORITE_MAIL);
+    added.Post(mail.box, mail.id);
+}
+
+}  // namespace offline

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "core_api/Callbacks.h"
+#include "core_api/enums/MailEnums.h"
+#include "offline_core/frame/Domain.h"
+#include "offline_core/frame/Pump.h"
+
+namespace offline {
+
+struct Mail {
+    int id = 0;
+    int box = 0;   ///< A `MailType`.
+    int kind = 0;  ///< A `ReportType`.
+    uint32_t dataId = 0;
+    Time time = 0;
+    bool isRead = false;
+    int64_t correspondent = 0;
+    std::string title;
+    std::string text;
+
+    FIELDS(id, box, kind, dataId, time, isRead, correspondent, title, text);
+};
+
+struct MailboxState {
+    std::vector<Mail> mails;  ///< The newest first.
+    int lastId = 0;
+
+    FIELDS(mails, lastId);
+};
+
+/// The player's mails. What the player writes is kept as a copy that has been read.
+class Mailbox : public SavedDomain<MailboxState> {
+public:
+    void Deliver(core_api::MailType box, core_api::ReportType kind, Mail mail);
+    Mail* Find(int64_t id);
+    std::vector<int> IdsIn(int box) const;
+    /// These two pass over a mail that is not in that box.
+    void MarkRead(int box, const std::vector<int>& ids);
+    void Remove(int box, const std::vector<int>& ids);
+    void MoveToFavourites(Mail& mail);
+
+    Notification<OnMailChangeCallBack> added;
+    Notification<OnMailChangeCallBack> removed;
+    Notification<OnRespNotifyCallBack_Void> loaded;
+};
+
+}  // namespace offline
