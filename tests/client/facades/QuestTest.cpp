@@ -1,3 +1,6 @@
+#include <fstream>
+
+#include "client/content/tables/DataTableManager.h"
 #include "client/core_bridge/SysPlugin.h"
 #include "client/core_bridge/facades/SysPluginDailyReward.h"
 #include "client/core_bridge/facades/SysPluginLord.h"
@@ -6,6 +9,7 @@
 #include "client/core_bridge/facades/SysPluginResource.h"
 #include "client/core_bridge/facades/SyspluginQuest.h"
 #include "core_api/enums/GameResult.h"
+#include "platform/base/Files.h"
 #include "support/CoreTest.h"
 
 namespace {
@@ -30,6 +34,10 @@ protected:
 };
 
 TEST_F(Progress, AQuestFinishesShowsItsRedPointAndPaysOnce) {
+    std::ifstream rows(engine::StreamingFolder() / "TestData/json/QuestData.json");
+    DataTableManager::Instance().LoadIntoTable(EnumDataTables::QuestData,
+                                               std::string(std::istreambuf_iterator(rows), {}));
+    EXPECT_EQ(DataTableManager::GetQuestData(1).type, QuestType::QUEST_MAIN_AND_SUB);
     EXPECT_EQ(Claim(1), 0);
     EXPECT_FALSE(SyspluginQuest::GetQuestInfo(2));
     Offline("SetBuilding", 101, 2);

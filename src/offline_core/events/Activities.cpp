@@ -1,0 +1,189 @@
+#include "offline_core/events/Activities.h"
+
+#include <algorithm>
+
+#include "core_api/enums/ActivityType.h"
+#include "offline_core/economy/Items.h"
+#include "offline_core/galaxy/map/Neighbours.h"
+#include "offline_core/player/Player.h"
+#include "offline_core/quests/Quests.h"
+#include "offline_core/session/Calendar.h"
+#include "offline_core/shops/Schedules.h"
+
+namespace offline {
+
+OFFLINE_DOMAIN(Activities, Stage::Progress);
+
+namespace {
+
+constexpr int kNeighbourScorePerLevel = 60;
+
+bool Lists(const Activity& activity, int id) {
+    return std::ranges::count(activity.m_ConditionType, id) > 0;
+}
+
+void AddToGuild(std::vector<RankingData>& rows, const Base& member, std::uint32_t value) {
+    const Banner* banner = The<Neighbours>().FindBanner(member.guild);
+    if (!banner) return;
+    const auto found = std::ranges::find(rows, std::uint64_t{member.guild}, &RankingData::id);
+    RankingData& row = found != rows.end() ? *found : rows.emplace_back();
+    row.id = member.guild;
+    row.name = banner->name;
+    row.GShortName = banner->tag;
+    row.GuildColor = static_cast<std::uint8_t>(banner->Colour());
+    for (int part = 0; part < 4; ++part) row.LordIDorGuildIcon |= (banner->badge[part] & 0xFFu) << (8 * part);
+    row.mapID = static_cast<std::uint16_t>(member.cell.map);
+    row.value += value;
+}
+
+RankingData RowOf(const Base& base, std::uint32_t value) {
+    RankingData row;
+    row.id = base.id;
+    row.name = base.name;
+    row.value = value;
+    row.LordIDorGuildIcon = base.portrait;
+    row.mapID = static_cast<std::uint16_t>(base.cell.map);
+    if (const Banner* banner = The<Neighbours>().FindBanner(base.guild)) row.GShortName = banner->tag;
+    return row;
+}
+
+}  // namespace
+
+const DailyCheckInData* CheckInDay(const Activity& activity, int day) {
+    return checkInTable.FindIf([&](const DailyCheckInData& row) {
+        return row.m_CheckInGroup == activity.m_CheckInGroup && row.m_Days == day;
+    });
+}
+
+std::vector<int> QuestsOf(const Activity& activity) {
+    std::vector<int> ids;
+    if (activity.m_ActivityType != ActivityType::DESIGNATE) return ids;
+    std::ranges::copy_if(activity.m_ConditionType, std::back_inserter(ids), [](int id) { return id != 0; });
+    return ids;
+}
+
+Participation Activities::PartIn(int id) const {
+    const auto found = std::ranges::find(m_State.parts, id, &Participation::id);
+    return found == m_State.parts.end() ? Participation{} : *found;
+}
+
+Participation& Activities::Edit(int id) {
+    const auto found = std::ranges::find(m_State.parts, id, &Participation::id);
+    return found != m_State.parts.end() ? *found : m_State.parts.emplace_back(Participation{.id = id});
+}
+
+bool Activities::IsRunning(int id) const {
+    const Activity* activity = activityTable.Find(id);
+    return activity && IsScheduled(activity->m_ScheduleDataID);
+}
+
+int Activities::Score(const Activity& activity) const {
+    const auto isClaimed = [](int quest) { return The<Quests>().IsClaimed(quest); };
+    return PartIn(activity.m_ID).score + static_cast<int>(std::ranges::count_if(QuestsOf(activity), isClaimed));
+}
+
+bool Activities::CanTakeStep(const Activity& activity, int step) const {
+    if (step < 0 || step >= std::ssize(activity.m_Integral) || !IsRunning(activity.m_ID)) return false;
+    const int threshold = activity.m_Integral[step];
+    return threshold > 0 && threshold <= Score(activity) && (PartIn(activity.m_ID).takenSteps & (1 << step)) == 0;
+}
+
+bool Activities::CanCheckIn(const Activity& activity, int day) const {
+    const Participation part = PartIn(activity.m_ID);
+    return IsRunning(activity.m_ID) && CheckInDay(activity, day) && day == part.lastDay + 1 &&
+           Now() >= part.nextCheckIn;
+}
+
+Result Activities::Claim(int id, int position, int& drop) {
+    const Activity* activity = activityTable.Find(id);
+    if (!activity) return kInvalid;
+    if (activity->m_ActivityType == ActivityType::DAILY_CHECK_IN) {
+        if (!CanCheckIn(*activity, position)) return kFail;
+        drop = CheckInDay(*activity, position)->m_DropGroupData;
+        Edit(id).lastDay = position;
+        Edit(id).nextCheckIn = NextDailyReset();
+    } else {
+        if (!CanTakeStep(*activity, position)) return kFail;
+        drop = activity->m_DropGroupID[position];
+        Edit(id).takenSteps |= 1 << position;
+    }
+    The<Wallet>().Grant(Draw(drop));
+    rewardsChanged.Post(kSuccess);
+    return kSuccess;
+}
+
+Result Activities::ClaimPrize(int id, bool guild, int& drop) {
+    if (!CanTakePrize(id, guild)) return kFail;
+    drop = PartIn(id).prizes[guild];
+    Edit(id).prizesTaken[guild] = 1;
+    The<Wallet>().Grant(Draw(drop));
+    return kSuccess;
+}
+
+std::vector<RankingData> Activities::Ranking(int sortType, bool guilds) const {
+    const Activity* activity = activityTable.Find(sortType - kScoreSorts);
+    std::vector<RankingData> rows;
+    for (const Base& stored : The<Neighbours>().All()) {
+        const Base base = The<Neighbours>().Find(stored.id).value();
+        auto value = static_cast<std::uint32_t>(base.power);
+        if (activity) value = IsSelf(base.id) ? Score(*activity) : base.level * kNeighbourScorePerLevel;
+        if (guilds) {
+            AddToGuild(rows, base, value);
+        } else if (value > 0) {
+            rows.push_back(RowOf(base, value));
+        }
+    }
+    std::ranges::stable_sort(rows, std::greater{}, &RankingData::value);
+    for (std::size_t index = 0; index < rows.size(); ++index) rows[index].rank = static_cast<std::uint16_t>(index + 1);
+    return rows;
+}
+
+int Activities::OwnRank(int sortType, bool guilds) const {
+    const std::vector<RankingData> rows = Ranking(sortType, guilds);
+    const std::uint64_t own = guilds ? std::int64_t{OwnGuild()} : The<Player>().Id();
+    const auto found = std::ranges::find(rows, own, &RankingData::id);
+    return found == rows.end() ? 0 : found->rank;
+}
+
+int Activities::PrizeOf(const Activity& activity, bool guild) const {
+    if (PartIn(activity.m_ID).score == 0) return 0;
+    const int rank = OwnRank(kScoreSorts + activity.m_ID, guild);
+    const int group = guild ? activity.m_RankRewardID2 : activity.m_RankRewardID1;
+    const RankingReward* prize = prizeTable.FindIf([=](const RankingReward& row) {
+        return row.m_RankGroup == group && row.m_RankBegin <= rank && rank <= row.m_RankEnd;
+    });
+    return prize ? prize->m_DropGroupDataID : 0;
+}
+
+void Activities::Connect() {
+    OnDeed([this](const Deed& deed) { Hear(deed); });
+}
+
+void Activities::StartNewPlayer() {
+    m_State = {};  // What the other domains handed out at the start scores nothing.
+    Tick();
+}
+
+void Activities::Tick() {
+    for (const Activity& activity : activityTable) {
+        const Schedule* schedule = scheduleTable.Find(activity.m_ScheduleDataID);
+        const Time round = schedule ? schedule->Round().beginTime : 0;
+        if (round == PartIn(activity.m_ID).round) continue;
+        const std::array prizes{PrizeOf(activity, false), PrizeOf(activity, true)};
+        Edit(activity.m_ID) = {.id = activity.m_ID, .round = round, .prizes = prizes};
+        rewardsChanged.Post(kSuccess);
+    }
+}
+
+void Activities::Hear(const Deed& deed) {
+    for (const ScoresData& row : scoreTable) {
+        if (row.m_ConditionType != ConditionOf(deed.kind)) continue;
+        for (const Activity& activity : activityTable) {
+            if (!QuestsOf(activity).empty() || !Lists(activity, row.m_GroupID) || !IsRunning(activity.m_ID)) continue;
+            Edit(activity.m_ID).score += WorthOf(deed) * row.m_Value1;
+            rewardsChanged.Post(kSuccess);
+        }
+    }
+}
+
+}  // namespace offline

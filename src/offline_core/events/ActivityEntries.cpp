@@ -1,0 +1,233 @@
+#include <algorithm>
+
+#include "core_api/Activity.h"
+#include "offline_core/events/Activities.h"
+#include "offline_core/frame/Guard.h"
+#include "offline_core/quests/Quests.h"
+
+using namespace offline;
+
+namespace {
+
+enum Status { kNoState = -1, kAnnounced, kRunning };
+constexpr int kPlacesAround = 2;
+
+void ListIds(const auto& table, int capacity, int* count, int* buffer) {
+    std::vector<int> ids;
+    for (const auto& row : table) ids.push_back(row.m_ID);
+    Store(count, CopyOut(ids, capacity, buffer));
+}
+
+std::vector<RankingData> Top(int sortType, int guilds) {
+    return Guard([=] { return The<Activities>().Ranking(sortType, guilds); });
+}
+
+std::vector<RankingData> Around(int sortType, int guilds) {
+    const int own = core_api::GamePlayer_QueryRanking(sortType, guilds, 0);
+    std::vector<RankingData> rows = Top(sortType, guilds);
+    std::erase_if(rows, [own](const RankingData& row) { return own == 0 || std::abs(row.rank - own) > kPlacesAround; });
+    return rows;
+}
+
+int SizeOf(const auto& list) {
+    return static_cast<int>(list.size());
+}
+
+const RankingData* RowAt(const std::vector<RankingData>& rows, int index) {
+    return index >= 0 && index < SizeOf(rows) ? Lend(rows[index]) : nullptr;
+}
+
+}  // namespace
+
+// The list is always at hand, so there is nothing to fetch.
+core_api::Bool core_api::GamePlayer_GetActivity(OnRespNotifyCallBack_Int answer) {
+    return Request(answer, [] { return kSuccess; });
+}
+
+int core_api::GamePlayer_GetActivityCount() {
+    return activityTable.Count();
+}
+
+void core_api::GamePlayer_GetActivityList(int capacity, int* count, int* ids) {
+    ListIds(activityTable, capacity, count, ids);
+}
+
+const core_api::ActivityData* core_api::GamePlayer_GetActivityData(int id) {
+    return activityTable.Find(id);
+}
+
+core_api::Bool core_api::GamePlayer_IsActivityStart(int id) {
+    return The<Activities>().IsRunning(id);
+}
+
+core_api::Bool core_api::GamePlayer_IsActivityRunning(int id) {
+    return The<Activities>().IsRunning(id);
+}
+
+int core_api::GamePlayer_GetActivityRunningStatus(int id) {
+    if (!activityTable.Find(id)) return kNoState;
+    return The<Activities>().IsRunning(id) ? kRunning : kAnnounced;
+}
+
+void core_api::GamePlayer_RegistActivityRedPoint(OnRespNotifyCallBack_Int notify) {
+    The<Activities>().rewardsChanged.Register(notify);
+}
+
+void core_api::GamePlayer_RegistActivityDrop(OnRespNotifyCallBack_Int2 notify) {
+    The<Activities>().itemDropped.Register(notify);
+}
+
+core_api::Bool core_api::GamePlayer_GetActivityCheckinStatus(int id, int* days, int* lastDay) {
+    const Activity* activity = activityTable.Find(id);
+    if (!activity || !CheckInDay(*activity, 1)) return false;
+    Store(days, std::ranges::count(checkInTable, activity->m_CheckInGroup, &DailyCheckInData::m_CheckInGroup));
+    Store(lastDay, The<Activities>().PartIn(id).lastDay);
+    return true;
+}
+
+core_api::Bool core_api::GamePlayer_GetActivityCheckinDayStatus(int id, int day, int* dropId, int* vipLevel) {
+    const Activity* activity = activityTable.Find(id);
+    const DailyCheckInData* row = activity ? CheckInDay(*activity, day) : nullptr;
+    if (!row) return false;
+    Store(dropId, row->m_DropGroupData);
+    Store(vipLevel, row->m_VipLv);
+    return The<Activities>().CanCheckIn(*activity, day);
+}
+
+const DailyCheckInData* core_api::GameData_GetDailyCheckInData(int id) {
+    return checkInTable.Find(id);
+}
+
+int core_api::GameData_GetDailyCheckInDataCount() {
+    return checkInTable.Count();
+}
+
+const DailyCheckInData* core_api::GameData_GetDailyCheckInDataByIndex(int index) {
+    return checkInTable.At(index);
+}
+
+core_api::Bool core_api::GamePlayer_GetActivityScoreStatus(int id, int* score, int* takenSteps) {
+    const Activity* activity = activityTable.Find(id);
+    if (!activity) return false;
+    Store(score, The<Activities>().Score(*activity));
+    Store(takenSteps, The<Activities>().PartIn(id).takenSteps);
+    return true;
+}
+
+core_api::Bool core_api::GamePlayer_RewardActivity(int id, int position, OnRespNotifyCallBack_Int2 answer) {
+    return RequestWith<int>([=](int& drop) { return The<Activities>().Claim(id, position, drop); },
+                            [=](Result result, int& drop) { Call(answer, result, drop); });
+}
+
+const ScoresData* core_api::GamePlayer_GetScoreData(int id) {
+    return scoreTable.Find(id);
+}
+
+int core_api::GamePlayer_GetScoreDataCount() {
+    return scoreTable.Count();
+}
+
+void core_api::GamePlayer_GetScoreDataList(int capacity, int* count, int* ids) {
+    ListIds(scoreTable, capacity, count, ids);
+}
+
+const ScoresData* core_api::GamePlayer_GetScoreDataByIndex(int index) {
+    return scoreTable.At(index);
+}
+
+int core_api::GamePlayer_GetScoreActivitySortType(int id) {
+    return Activities::kScoreSorts + id;
+}
+
+// A ranking is short enough to be one page, and covers every map.
+core_api::Bool core_api::GamePlayer_ReqRanking(int map, int sortType, int userOrGuild, int,
+                                               OnRespNotifyCallBack_IntArray answer) {
+    return Request([] { return kSuccess; },
+                   [=](Result result) {
+                       const int top = result == kSuccess ? SizeOf(Top(sortType, userOrGuild)) : 0;
+                       const int around = result == kSuccess ? SizeOf(Around(sortType, userOrGuild)) : 0;
+                       CallWithList(answer, {top, around, userOrGuild, map, sortType, top});
+                   });
+}
+
+int core_api::GamePlayer_QueryRanking(int sortType, int userOrGuild, int) {
+    return Guard([=] { return The<Activities>().OwnRank(sortType, userOrGuild); });
+}
+
+int core_api::GamePlayer_GetTopRankingCount(int, int sortType, int userOrGuild) {
+    return SizeOf(Top(sortType, userOrGuild));
+}
+
+const RankingData* core_api::GamePlayer_GetTopRankingByIndex(int, int sortType, int userOrGuild, int index) {
+    return RowAt(Top(sortType, userOrGuild), index);
+}
+
+int core_api::GamePlayer_GetAroundRankingCount(int, int sortType, int userOrGuild, int) {
+    return SizeOf(Around(sortType, userOrGuild));
+}
+
+const RankingData* core_api::GamePlayer_GetAroundRankingByIndex(int, int sortType, int userOrGuild, int index) {
+    return RowAt(Around(sortType, userOrGuild), index);
+}
+
+core_api::Bool core_api::GamePlayer_RewardRankingScore(int id, int userOrGuild, OnRespNotifyCallBack_Int3 answer) {
+    return RequestWith<int>([=](int& drop) { return The<Activities>().ClaimPrize(id, userOrGuild, drop); },
+                            [=](Result result, int& drop) { Call(answer, result, id, drop); });
+}
+
+core_api::Bool core_api::GamePlayer_HadRewardRankingScore(int id, int userOrGuild) {
+    return The<Activities>().HasTakenPrize(id, userOrGuild);
+}
+
+core_api::Bool core_api::GamePlayer_CanRewardRankingScore(int id, int userOrGuild) {
+    return The<Activities>().CanTakePrize(id, userOrGuild);
+}
+
+const RankingReward* core_api::GameData_GetRankingReward(int id) {
+    return prizeTable.Find(id);
+}
+
+int core_api::GameData_GetRankingRewardCount() {
+    return prizeTable.Count();
+}
+
+const RankingReward* core_api::GameData_GetRankingRewardByIndex(int index) {
+    return prizeTable.At(index);
+}
+
+int core_api::GamePlayer_GetGroupActivityCompleteCount(int id) {
+    const Activity* activity = activityTable.Find(id);
+    return activity && !QuestsOf(*activity).empty() ? The<Activities>().Score(*activity) : 0;
+}
+
+int core_api::GamePlayer_GetGroupActivityTotalCount(int id) {
+    const Activity* activity = activityTable.Find(id);
+    return activity ? SizeOf(QuestsOf(*activity)) : 0;
+}
+
+// All quests of an event are on its first day and tab.
+const GroupActivityRewardRedPoint* core_api::GamePlayer_GetGroupActivityRedPoint(int id) {
+    const Activity* activity = activityTable.Find(id);
+    if (!activity || QuestsOf(*activity).empty()) return nullptr;
+    GroupActivityRewardRedPoint waiting;
+    for (int quest : QuestsOf(*activity)) waiting.QuestRewardCount[0] += The<Quests>().IsFinished(quest);
+    for (int step = 0; step < SizeOf(activity->m_Integral); ++step)
+        waiting.TresureCount += The<Activities>().CanTakeStep(*activity, step);
+    waiting.DayRewardCount[0] = waiting.QuestRewardCount[0];
+    waiting.TotalRewardCount = waiting.DayRewardCount[0] + waiting.TresureCount;
+    return Lend(waiting);
+}
+
+void core_api::GamePlayer_RegistGetKillTheMonsterReward(OnRespNotifyCallBack_Int3 notify) {
+    The<Activities>().huntRewarded.Register(notify);
+}
+
+void core_api::GamePlayer_GetKillTheMonsterReward(int id, int index) {
+    RequestWith<int>([=](int& drop) { return The<Activities>().Claim(id, index, drop); },
+                     [=](Result result, int&) { The<Activities>().huntRewarded.CallNow(id, result, index); });
+}
+
+core_api::Bool core_api::GamePlayer_IsKillTheMonsterRewardGot(int id, int index) {
+    return index >= 0 && index < SizeOf(Activity{}.m_Integral) &&
+           (The<Activities>().PartIn(id).takenSteps & (1 << index)) != 0;
+}
