@@ -80,13 +80,15 @@ RallyInfo InfoOf(const Rally& rally) {
 }
 
 GuildAttackByInfo ThreatOf(const Rally& rally) {
+    constexpr uint8_t kGathering = 1;
+    constexpr uint8_t kMarching = 2;
     const March& leader = *The<Marches>().Find(rally.leader);
     const Cell place = rally.target.GetCell();
     GuildAttackByInfo info;
     info.player_id = rally.creator;
     info.player_name = NameOf(rally.creator);
     info.target_member_id = rally.target.owner;
-    info.state = leader.state;
+    info.state = rally.marching ? kMarching : kGathering;
     info.troop_id = leader.troop;
     info.create_time = rally.opened;
     info.time_limit = rally.wait;
