@@ -1,5 +1,3 @@
-#include <fstream>
-
 #include "client/content/tables/DataTableManager.h"
 #include "client/core_bridge/SysPlugin.h"
 #include "client/core_bridge/facades/SysPluginDailyReward.h"
@@ -34,9 +32,8 @@ protected:
 };
 
 TEST_F(Progress, AQuestFinishesShowsItsRedPointAndPaysOnce) {
-    std::ifstream rows(engine::StreamingFolder() / "TestData/json/QuestData.json");
-    DataTableManager::Instance().LoadIntoTable(EnumDataTables::QuestData,
-                                               std::string(std::istreambuf_iterator(rows), {}));
+    const std::string rows = engine::ReadTextFile(engine::StreamingFolder() / "TestData/json/QuestData.json");
+    DataTableManager::Instance().LoadIntoTable(EnumDataTables::QuestData, rows);
     EXPECT_EQ(DataTableManager::GetQuestData(1).type, QuestType::QUEST_MAIN_AND_SUB);
     EXPECT_EQ(Claim(1), 0);
     EXPECT_FALSE(SyspluginQuest::GetQuestInfo(2));
