@@ -4,6 +4,7 @@
 #include "client/core_bridge/facades/SyspluginChat.h"
 #include "client/facades/GalaxyTest.h"
 #include "core_api/enums/ResourceType.h"
+#include "client/guild/GuildManager.h"
 
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -113,6 +114,7 @@ TEST_F(Guilds, HelpEarnsCreditsThatTheStoreTakes) {
     EXPECT_EQ(Guild::GetHelpCount(), 0);
     EXPECT_EQ(Guild::GetGuildCredit(), 100u);
 
+    toasts.clear();
     Offline("SetAmount", 3101, 0);
     for (const int count : {21, 2, 1}) Guild::GamePlayerGuidStoreBuy(101001, count);
     Step(2);
@@ -211,10 +213,11 @@ TEST_F(Guilds, AnAllysRallyIsJoinedMarchesFightsAndReturns) {
     EXPECT_EQ(Guild::GetRallyMemberInfoByIndex(id, 1)->PlayerID(), kUserId);
     EXPECT_EQ(Answer([&](auto answer) { Guild::KickRallyMember(id, kLeader, answer); }), kNoAuthority);
 
-    Guild::RegisterOnCreateRallyResp(Calls<int>::Callback());
+    // A rally that is under way is announced again at sign-in.
+    GuildManager::data.rallyInfoList.clear();
     Restart();
     Step(2);
-    EXPECT_THAT(Calls<int>::all, ElementsAre(std::tuple(id)));
+    EXPECT_TRUE(GuildManager::IsRallyInfoExist(rally));
     Guild::RegisterOnRallyTimeOutResp(TaggedCalls<1, int, int>::Callback());
     Guild::RegisterOnDismissRallyResp(TaggedCalls<2, int, int>::Callback());
     AwaitState(FreeGoState::GO_HOME);
