@@ -3,8 +3,8 @@
 #include "client/core_bridge/facades/SysPluginHome.h"
 #include "client/core_bridge/facades/SyspluginChat.h"
 #include "client/facades/GalaxyTest.h"
-#include "core_api/enums/ResourceType.h"
 #include "client/guild/GuildManager.h"
+#include "core_api/enums/ResourceType.h"
 
 using testing::ElementsAre;
 using testing::HasSubstr;
