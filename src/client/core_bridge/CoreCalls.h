@@ -120,6 +120,11 @@ public:
         m_Values.resize(std::clamp(count, 0, Capacity()));
         return TakeAll();
     }
+    /// As many values as the buffer holds, with zeros after the first `count`.
+    std::vector<T> TakePadded(int count) {
+        std::fill(m_Values.begin() + std::clamp(count, 0, Capacity()), m_Values.end(), T{});
+        return TakeAll();
+    }
     std::vector<T> TakeAll() { return std::move(m_Values); }
 
 private:

@@ -7,4 +7,7 @@ class UI_RazeruRera : public engine::Component {
 public:
     static inline Ref<UI_RazeruRera> instance;
     std::vector<std::string> m_GP_GetRewardIconStrList{};
+    void SetUpWindowTitleCode();
+    int WindowTitleCode() const;
+    void DoGetReward(int aLv, bool bRazeruRera, bool bBigPrize);
 };

@@ -1,2 +1,15 @@
 #include "client/events/UI_RazeruRera.h"
 #include "platform/base/NotBuilt.h"
+
+void UI_RazeruRera::SetUpWindowTitleCode() {
+    NotBuilt("UI_RazeruRera::SetUpWindowTitleCode");
+}
+
+int UI_RazeruRera::WindowTitleCode() const {
+    NotBuilt("UI_RazeruRera::WindowTitleCode");
+    return {};
+}
+
+void UI_RazeruRera::DoGetReward(int, bool, bool) {
+    NotBuilt("UI_RazeruRera::DoGetReward");
+}

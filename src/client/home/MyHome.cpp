@@ -8,6 +8,7 @@
 #include "client/core_bridge/SysPluginData.h"
 #include "client/core_bridge/SysPluginSequence.h"
 #include "client/core_bridge/facades/SysPluginHome.h"
+#include "client/core_bridge/facades/SysPluginVip.h"
 #include "client/galaxy/FireworkManager.h"
 #include "client/galaxy/map_events/UI_USEMonster_Manager.h"
 #include "client/guild/territory/GuildTerritoryUIManager.h"
@@ -28,7 +29,6 @@
 #include "client/startup/red_points/RedPointManager.h"
 #include "client/startup/red_points/RedPointMgr.h"
 #include "platform/audio/SoundPlayer.h"
-#include "platform/base/NotBuilt.h"
 #include "platform/scene/ComponentType.h"
 #include "platform/scene/Time.h"
 
@@ -62,11 +62,6 @@ constexpr int leftSlotPriority[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 1
 
 constexpr int kBannerNameConstant = 351;
 constexpr float kBubbleInterval = 0.5f;
-
-bool CanCollectVipReward() {
-    NotBuilt("SysPluginVip::IsCanVIPReward");
-    return false;
-}
 
 /// A copy under the template's own name; a missing template is an error and gives nothing.
 Ref<Node> CopyAsset(std::string_view path, Ref<Node> parent = nullptr) {
@@ -172,7 +167,7 @@ void MyHome::OnFrame() {
     FireworkManager::Instance().OnUpdate();
     RedPointManager::Instance().OnUpdate();
     if (!MainUIMgr::instance) return;
-    MainUIMgr::instance->SetVIPRewardActive(CanCollectVipReward());
+    MainUIMgr::instance->SetVIPRewardActive(SysPluginVip::IsCanVIPReward());
     CheckEvaluation();
 }
 

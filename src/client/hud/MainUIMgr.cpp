@@ -14,6 +14,7 @@
 #include "client/core_bridge/facades/SysPluginGuild.h"
 #include "client/core_bridge/facades/SysPluginLord.h"
 #include "client/core_bridge/facades/SysPluginResource.h"
+#include "client/core_bridge/facades/SysPluginVip.h"
 #include "client/core_bridge/facades/SyspluginChat.h"
 #include "client/galaxy/GalaxyMain.h"
 #include "client/home/BuildingMenu.h"
@@ -198,7 +199,11 @@ void MainUIMgr::OnChat(int channel, bool needTween) {
 }
 
 void MainUIMgr::CheckVIPRP() {
-    NotBuilt("SysPluginVip::IsCanVIPReward");
+    SetVIPRewardActive(SysPluginVip::HasFreePoints() || SysPluginVip::IsCanVIPReward());
+}
+
+void MainUIMgr::ShowGP_ChangeSeasonEffect(int) {
+    NotBuilt("MainUIMgr::ShowGP_ChangeSeasonEffect");
 }
 
 void MainUIMgr::SetVIPRewardActive(bool active) {

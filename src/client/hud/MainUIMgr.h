@@ -91,6 +91,7 @@ public:
     void SetWarFever();
     /// Shows a channel's last lines on the chat strip.
     void OnChat(int channel, bool needTween);
+    void ShowGP_ChangeSeasonEffect(int aTitleCode);
     void CheckVIPRP();
     void SetVIPRewardActive(bool active);
     void SetBtnNumber(ButtonNumber group, int number);

@@ -8,6 +8,7 @@
 #include "client/core_bridge/TextId.h"
 #include "client/core_bridge/facades/SysPluginGuild.h"
 #include "client/core_bridge/facades/SysPluginHome.h"
+#include "client/core_bridge/facades/SysPluginShop.h"
 #include "client/guild/GuildManager.h"
 #include "client/home/buffs/BuffMgr.h"
 #include "client/hud/MainUIMgr.h"
@@ -92,7 +93,8 @@ void MainUIMgr::BtnClick_VIP(Ref<Node> btn) {
 
 void MainUIMgr::BtnClick_VIP_Store(Ref<Node>) {
     Taps::PlayConfirm();
-    Open(Scene::SV_Crest_VIP_Store, Backdrop::Frozen, Unwritten("MainUIMgr: the check that the VIP store is open"));
+    if (SysPlugin::instance->Shop->GetStoreStatus_VIP() == 0) return Msg::Show(SysPluginShop::kVipStoreClosed);
+    Open(Scene::SV_Crest_VIP_Store, Backdrop::Frozen, {});
 }
 
 void MainUIMgr::BtnClick_HomeBuff(Ref<Node>) {

@@ -100,6 +100,8 @@ struct GameResult {
     enum Store : int {
         STORE_RESOURCE_AMOUNT_INVALID = 802,
         STORE_TRADE_ITEM_SPACE_INVALID = 803,
+        STORE_SOLD_OUT = 810,
+        STORE_VIP_LEVEL_TOO_LOW = 811,
     };
 
     enum Captain : int {

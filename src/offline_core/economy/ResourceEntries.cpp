@@ -7,16 +7,6 @@
 
 using namespace offline;
 
-namespace {
-
-std::vector<int> PairsOf(const Goods& goods) {
-    std::vector<int> pairs;
-    for (const Stack& stack : goods) pairs.insert(pairs.end(), {stack.id, stack.amount});
-    return pairs;
-}
-
-}  // namespace
-
 int core_api::GamePlayer_GetResourceValue(int id) {
     return Guard([&] { return The<Wallet>().Amount(id); });
 }

@@ -28,6 +28,12 @@ Goods GoodsOf(std::span<const int> ids, std::span<const int> amounts) {
     return goods;
 }
 
+std::vector<int> PairsOf(const Goods& goods) {
+    std::vector<int> pairs;
+    for (const Stack& stack : goods) pairs.insert(pairs.end(), {stack.id, stack.amount});
+    return pairs;
+}
+
 void Add(Goods& goods, Stack stack) {
     if (stack.id <= 0 || stack.amount <= 0) return;
     const auto same = std::ranges::find(goods, stack.id, &Stack::id);

@@ -28,6 +28,8 @@ using Goods = std::vector<Stack>;
 
 /// The goods of a row's paired lists, without the empty entries.
 Goods GoodsOf(std::span<const int> ids, std::span<const int> amounts);
+/// Id and amount by turns, as the callbacks take them.
+std::vector<int> PairsOf(const Goods& goods);
 /// Adds a stack, merging it with one of the same id.
 void Add(Goods& goods, Stack stack);
 /// Every amount multiplied and rounded up, at most to the largest int.

@@ -21,9 +21,7 @@ constexpr int kHighestCoreId = 32767;
 /// Gives the goods to the player, and returns them as pairs of item and count.
 std::vector<int> Award(const Goods& goods) {
     The<Wallet>().Grant(goods);
-    std::vector<int> pairs;
-    for (const Stack& stack : goods) pairs.insert(pairs.end(), {stack.id, stack.amount});
-    return pairs;
+    return PairsOf(goods);
 }
 
 }  // namespace

@@ -24,6 +24,19 @@ Time NextDailyReset(Time time) {
     return today > time ? today : today + kDay;
 }
 
+Time NextWeeklyReset() {
+    constexpr int kFirstMonday = 4;  // of 1970, in days
+    Time reset = NextDailyReset();
+    while (reset / kDay % 7 != kFirstMonday) reset += kDay;
+    return reset;
+}
+
+Time NextMonthlyReset() {
+    Time reset = NextDailyReset();
+    while (engine::DateTime::FromUnixMilliseconds(reset * 1000).Day() != 1) reset += kDay;
+    return reset;
+}
+
 }  // namespace offline
 
 using namespace offline;

@@ -1,9 +1,43 @@
 #pragma once
 
-#include "platform/scene/Component.h"
+#include <vector>
+
+#include "client/core_bridge/CoreCalls.h"
+#include "client/core_bridge/SysPluginBase.h"
+#include "core_api/Callbacks.h"
+#include "core_api/Stores.h"
+#include "core_api/records/ItemRecords.h"
 
 /// The merit lottery and the travelling merchant.
-class SysPluginStore : public engine::Component {
+class SysPluginStore : public SysPluginBase {
 public:
-    static bool GamePlayerIsOpenMerchant();
+    void InitGamePlayer() override;
+
+    // The merit lottery
+    static bool GetMeritLotteryStore(OnRespNotifyCallBack_Int callback) {
+        return core_api::GamePlayer_GetMeritLotteryStore(callback);
+    }
+    static int GetMeritLotteryStoreCount() { return core_api::GamePlayer_GetMeritLotteryStoreCount(); }
+    /// `storeCount` values: the pools, and 0 for each that there is not.
+    static std::vector<int> GetMeritLotteryStoreGoodsList(int storeCount);
+    static Maybe<MeritLotteryData> GetMeritLotteryData(int goodsID) {
+        return CopyRecord(core_api::GamePlayer_GetMeritLotteryData(goodsID));
+    }
+    /// The answer is pairs of item and count; empty when refused.
+    static bool UseMeritLottery(uint16_t data_id, uint16_t meritNum, uint8_t lotteryNum,
+                                OnRespNotifyCallBack_IntArray callback) {
+        return core_api::GamePlayer_UseMeritLottery(data_id, meritNum, lotteryNum, callback);
+    }
+
+    // The travelling merchant
+    /// The news is what happened (0 bought, 1 refreshed, 2 opened or closed, 3 arrived) and the store row bought.
+    static bool RegistMerchantReigistResp(OnRespNotifyCallBack_Int2 callback) {
+        return core_api::GamePlayer_MerchantRegist(callback);
+    }
+    static bool GamePlayerIsOpenMerchant() { return core_api::GamePlayer_IsOpenMerchant(); }
+    static void GamePlayerMerchantBuy(int goodsID) { core_api::GamePlayer_MerchantBuy(goodsID); }
+    static void GamePlayerMerchantRefresh() { core_api::GamePlayer_MerchantRefresh(); }
+    /// 1 whether he is here, 2 refreshes used, 3 when he leaves; from 10, 30, 50 and 70 on, the store row, currency,
+    /// discount and count of each offer.
+    static int GamePlayerGetMerchantRecord(int id) { return core_api::GamePlayer_GetMerchantRecord(id); }
 };

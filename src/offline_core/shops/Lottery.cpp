@@ -1,0 +1,76 @@
+#include "offline_core/shops/Lottery.h"
+
+#include "core_api/enums/ResourceType.h"
+#include "offline_core/captains/Captains.h"
+#include "offline_core/economy/Bonuses.h"
+#include "offline_core/economy/Items.h"
+#include "offline_core/session/Calendar.h"
+#include "offline_core/shops/Schedules.h"
+#include "offline_core/tables/Constants.h"
+
+namespace offline {
+namespace {
+
+constexpr int kDailyFreeDrawsConstant = 262;
+
+/// The wallet's counters of one pool's free draws.
+struct FreeDraws {
+    int pool;
+    int left;
+    int due;
+    int wait;
+};
+
+constexpr FreeDraws kSilver{1, ResourceType::MERITLOTTERY_FREE, ResourceType::MERITLOTTERY_FREE_CD, 5 * kMinute};
+constexpr FreeDraws kGolden{2, ResourceType::MERITLOTTERY_GOLD_FREE, ResourceType::MERITLOTTERY_GOLD_FREE_RESET,
+                            2 * kDay};
+
+bool TakeFreeDraw(int pool) {
+    Wallet& wallet = The<Wallet>();
+    for (const FreeDraws& free : {kSilver, kGolden}) {
+        if (free.pool != pool || wallet.Amount(free.left) == 0 || Now() < wallet.Amount(free.due)) continue;
+        wallet.Set(free.left, wallet.Amount(free.left) - 1);
+        wallet.Set(free.due, static_cast<int>(Now() + free.wait));
+        return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+OFFLINE_DOMAIN(Lottery, Stage::Progress);
+
+std::vector<int> Lottery::Pools() {
+    std::vector<int> ids;
+    for (const MeritLotteryData& pool : lotteryTable) {
+        if (IsScheduled(pool.m_ScheduleDataID)) ids.push_back(pool.m_ID);
+    }
+    return ids;
+}
+
+Result Lottery::Play(int poolId, int draws, Goods& drawn) {
+    const MeritLotteryData* pool = lotteryTable.Find(poolId);
+    if (!pool || !IsScheduled(pool->m_ScheduleDataID) || draws < 1) return kInvalid;
+    const bool free = draws == 1 && TakeFreeDraw(poolId);
+    if (!free && !The<Wallet>().Charge({{pool->m_CostResourceType, pool->m_Cost * draws}})) return kNotEnoughResources;
+    for (int draw = 0; draw < draws; ++draw) {
+        for (const Stack& prize : Draw(pool->m_DropGroupID)) {
+            if (prize.id == ResourceType::HERO_DROP_TYPE) {
+                The<Captains>().Recruit(prize.amount);
+            } else {
+                The<Wallet>().Grant({prize});
+            }
+            drawn.push_back(prize);
+        }
+    }
+    return kSuccess;
+}
+
+void Lottery::Tick() {
+    if (Now() < m_State.refills) return;
+    m_State.refills = NextDailyReset();
+    The<Wallet>().Set(kSilver.left, WholeConstant(kDailyFreeDrawsConstant) + PlayerBonuses().Whole(Bonus::FreeDraws));
+    The<Wallet>().Set(kGolden.left, 1);
+}
+
+}  // namespace offline

@@ -1,0 +1,107 @@
+#include "offline_core/shops/SeasonPass.h"
+
+#include <algorithm>
+
+#include "offline_core/economy/Items.h"
+#include "offline_core/frame/Feed.h"
+#include "offline_core/shops/Schedules.h"
+
+namespace offline {
+namespace {
+
+constexpr int kSchedule = 2;
+constexpr int kPointsPerDeed = 10;
+constexpr int kBankPercent = 10;
+
+enum Update { kNewSeason = 1, kPassBought };
+
+/// A season has one big prize, whatever level and track it is asked for by.
+SeasonReward Normalised(SeasonReward reward) {
+    return reward.kind == SeasonReward::kBigPrize ? SeasonReward{0, true, reward.kind} : reward;
+}
+
+bool EarnsPoints(DeedKind kind) {
+    return kind == DeedKind::BuildingUpgraded || kind == DeedKind::TechResearched || kind == DeedKind::PirateBeaten;
+}
+
+/// The seasons of the table take turns.
+int PeriodAfter(int period) {
+    return seasonTable.FindIf([=](const SeasonRow& row) { return row.m_Period == period + 1; }) ? period + 1 : 1;
+}
+
+}  // namespace
+
+OFFLINE_DOMAIN(SeasonPass, Stage::Progress);
+
+int SeasonPass::Level() const {
+    const int points = The<Wallet>().Amount(kPoints);
+    int level = 0;
+    for (const SeasonRow& row : seasonTable) {
+        if (row.m_Period == m_State.period && row.m_Type != 0 && points >= row.m_TargetScore) level = row.m_Level;
+    }
+    return level;
+}
+
+int SeasonPass::Banked(int resource) const {
+    const auto stack = std::ranges::find(m_State.bank, resource, &Stack::id);
+    return stack == m_State.bank.end() ? 0 : stack->amount;
+}
+
+bool SeasonPass::IsCollected(SeasonReward reward) const {
+    return std::ranges::count(m_State.collected, Normalised(reward)) > 0;
+}
+
+int SeasonPass::Waiting(SeasonReward reward) const {
+    reward = Normalised(reward);
+    const SeasonRow* found = seasonTable.FindIf([&](const SeasonRow& row) {
+        if (row.m_Period != m_State.period || row.m_Type != reward.kind) return false;
+        return reward.kind == SeasonReward::kBigPrize || row.m_Level == reward.level;
+    });
+    if (!found || found->m_Level > Level() || (reward.paid && !m_State.paid) || IsCollected(reward)) return 0;
+    return reward.paid ? found->m_Reward_1 : found->m_Reward_2;
+}
+
+int SeasonPass::RewardsWaiting() const {
+    int count = Waiting({.kind = SeasonReward::kBigPrize}) != 0;
+    for (int level = Level(); level > 0; --level)
+        count += (Waiting({level, false}) != 0) + (Waiting({level, true}) != 0);
+    return count;
+}
+
+Result SeasonPass::Collect(SeasonReward reward) {
+    const int group = Waiting(reward);
+    if (group == 0) return kFail;
+    m_State.collected.push_back(Normalised(reward));
+    The<Wallet>().Grant(Draw(group));
+    return kSuccess;
+}
+
+void SeasonPass::GrantPaidTrack() {
+    m_State.paid = true;
+    updated.Post(kPassBought);
+}
+
+void SeasonPass::Connect() {
+    OnDeed([this](const Deed& deed) {
+        if (m_State.period == 0) return;
+        if (EarnsPoints(deed.kind)) The<Wallet>().Grant({{kPoints, kPointsPerDeed}});
+        if (deed.kind != DeedKind::StationCollected) return;
+        const std::int64_t room = kBankLimit - Banked(deed.subject);
+        Add(m_State.bank, {deed.subject, static_cast<int>(std::min(deed.amount * kBankPercent / 100, room))});
+    });
+}
+
+void SeasonPass::Tick() {
+    const Schedule* seasons = scheduleTable.Find(kSchedule);
+    if (Now() < m_State.ends || !seasons) return;
+    The<Wallet>().Grant(m_State.bank);
+    The<Wallet>().Set(kPoints, 0);
+    const int period = PeriodAfter(m_State.period);
+    m_State = {};
+    m_State.period = period;
+    m_State.begins = seasons->Round().beginTime;
+    m_State.ends = seasons->Round().endTime;
+    updated.Post(kNewSeason);
+}
+
+}  // namespace offline

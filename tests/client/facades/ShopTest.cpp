@@ -1,0 +1,271 @@
+#include <vector>
+
+#include "client/core_bridge/SysPlugin.h"
+#include "client/core_bridge/SysPluginSequence.h"
+#include "client/core_bridge/facades/SysPluginExchangeData.h"
+#include "client/core_bridge/facades/SysPluginHome.h"
+#include "client/core_bridge/facades/SysPluginMall.h"
+#include "client/core_bridge/facades/SysPluginShop.h"
+#include "client/core_bridge/facades/SysPluginStore.h"
+#include "client/core_bridge/facades/SysPluginVip.h"
+#include "client/core_bridge/facades/SyspluginRazeruRera.h"
+#include "core_api/Data.h"
+#include "core_api/Resource.h"
+#include "core_api/enums/GameResult.h"
+#include "core_api/enums/ResourceType.h"
+#include "core_api/enums/SequenceType.h"
+#include "core_api/enums/StoreType.h"
+#include "core_api/records/HomeRecords.h"
+#include "core_api/records/ItemRecords.h"
+#include "core_api/records/TradeRecords.h"
+#include "support/CoreTest.h"
+
+namespace {
+
+using testing::ElementsAre;
+using testing::FieldsAre;
+using testing::IsEmpty;
+
+constexpr int kDay = 86400;
+constexpr int kCredits = ResourceType::CREDIT;
+constexpr int kShort = GameResult::STORE_RESOURCE_AMOUNT_INVALID;
+constexpr int kSoldOut = GameResult::STORE_SOLD_OUT;
+
+struct VipInfo {
+    VipInfo() { SysPluginVip::GetVipInfo(level, needed, points, days, freePoints, hasFreePoints, countDown); }
+
+    uint16_t level = 0;
+    uint32_t needed = 0, points = 0, days = 0, freePoints = 0, countDown = 0;
+    bool hasFreePoints = false;
+};
+
+class Shops : public CoreTest {
+protected:
+    static int Held(int id) { return core_api::GamePlayer_GetResourceValue(id); }
+    static int Trade(int store, int row, int count, int currency = 0) {
+        return Answer([=](auto answer) { SysPluginShop::Store_Trade(store, row, count, currency, answer); });
+    }
+    static int Exchange(int goods, int count) {
+        return Answer([=](auto answer) { SysPluginExchangeData::Exchange(goods, count, answer); });
+    }
+    static int Buy(int pack) {
+        return Answer([=](auto answer) { core_api::GamePlayer_Buy(pack, answer); });
+    }
+    static void PayFor(int pack) {
+        ASSERT_EQ(Answer([=](auto answer) { core_api::GamePlayer_BuySDK(pack, answer); }), kResultSuccess);
+        Offline("PayOrder");
+        Step(2);
+    }
+    /// How many numbers the answer held.
+    static int DrawLots(int pool, int draws) {
+        return Answer([=](auto answer) { SysPluginStore::UseMeritLottery(pool, 1, draws, answer); });
+    }
+    static void CollectSeasonReward(int level, bool paid) {
+        SyspluginRazeruRera::RequestRewardRazeruRera(level, paid, SyspluginRazeruRera::kLevelReward);
+        Step(2);
+    }
+};
+
+TEST_F(Shops, VipPointItemsRaiseTheLevelAndItsBonuses) {
+    constexpr int kHundredPoints = 1702;
+    const int freeTime = SysPluginHome::GetBuildFreeTime();
+    SysPluginVip::RegistVipLvUpNotify(Calls<>::Callback());
+    Offline("Give", kHundredPoints, 3);
+    for (const int count : {4, 3}) SysPluginVip::VIPAddExp(kHundredPoints, count, Calls<int, int, int>::Callback());
+    Step(2);
+
+    EXPECT_THAT((Calls<int, int, int>::all),
+                ElementsAre(FieldsAre(0, 0, kHundredPoints), FieldsAre(300, 1, kHundredPoints)));
+    EXPECT_EQ(Calls<>::all.size(), 1u);
+    EXPECT_EQ(Held(kHundredPoints), 0);
+    EXPECT_EQ(VipInfo().level, 1);
+    EXPECT_EQ(VipInfo().points, 100u);
+    EXPECT_EQ(SysPluginHome::GetBuildFreeTime(), freeTime + 60);
+    EXPECT_TRUE(SysPluginVip::GetVIPTableData(3)->IsNewBuff("4"));
+}
+
+TEST_F(Shops, VipDailyPointsAndGiftComeOnceADayAndAMissedDayEndsTheStreak) {
+    const auto takePoints = [] { return Answer([](auto answer) { SysPluginVip::GetVIPDailyExp(answer); }); };
+    const auto takeGift = [] { return Answer([](auto answer) { SysPluginVip::VIPReward(answer); }); };
+    EXPECT_EQ(takePoints(), 40);
+    EXPECT_EQ(takePoints(), 0);
+    EXPECT_EQ(takeGift(), SysPluginVip::GetVIPTableData(0)->m_DailyGift);
+    EXPECT_EQ(takeGift(), 0);
+    EXPECT_EQ(Held(ResourceType::STAR), 10);
+
+    Skip(kDay);
+    EXPECT_EQ(VipInfo().days, 2u);
+    EXPECT_EQ(takePoints(), 60);
+
+    Offline("DropConnection");
+    Offline("Skip", 3 * kDay);
+    SignIn();
+    EXPECT_EQ(VipInfo().days, 1u);
+}
+
+TEST_F(Shops, AJobIsFreeOnceItsRestFitsTheAllowance) {
+    ASSERT_EQ(Answer([](auto answer) { SysPluginHome::Home_Upgrade(1, 1, false, answer); }), kResultSuccess);
+    const SequenceData job = *SysPluginSequence::GetSequenceDataByIndex(SequenceType::BUILD, 0);
+    const int left = static_cast<int>(job.time) - SysPlugin::CurrentTime();
+    EXPECT_EQ(SysPluginVip::GetVIPFreeLastWaitingTime(SequenceType::BUILD, job.id),
+              left - SysPluginHome::GetBuildFreeTime());
+    EXPECT_EQ(SysPluginVip::GetVIPFreeLastWaitingTime(SequenceType::TECH, job.id), 1);
+    EXPECT_EQ(SysPluginVip::GetVIPFreeLastWaitingTime(SequenceType::SHIP_FIX, job.id), 1);
+}
+
+TEST_F(Shops, AStoreChargesTheChosenCurrencyAndRefusesWhatItShould) {
+    EXPECT_NE(Hub().Shop->GetStoreStatus_VIP(), 0);
+    const int row = QueryList(SysPluginShop::GetStoreItemList, StoreType::BUILD_SPEED).at(0);
+    const TableStoreData offer = *SysPluginShop::GetStoreData(row);
+    Offline("SetAmount", kCredits, 3 * offer.m_TradeItemValue, ResourceType::STAR, offer.m_TradeItemValue2);
+
+    EXPECT_EQ(Trade(offer.m_SellGroup, row, 4), kShort);
+    EXPECT_EQ(Trade(offer.m_SellGroup, row, -1), GameResult::BASIC_INVALID);
+    EXPECT_EQ(Trade(offer.m_SellGroup, row, 1, ResourceType::IRON), GameResult::BASIC_INVALID);
+    EXPECT_EQ(Trade(StoreType::HE3_ADD, row, 1), GameResult::BASIC_INVALID);
+    EXPECT_EQ(Trade(offer.m_SellGroup, row, 3), kResultSuccess);
+    EXPECT_EQ(Trade(offer.m_SellGroup, row, 1, ResourceType::STAR), kResultSuccess);
+    EXPECT_EQ(Held(offer.m_SellItemID), 4);
+    EXPECT_EQ(Held(kCredits) + Held(ResourceType::STAR), 0);
+}
+
+TEST_F(Shops, EveryOfferNamesAnItem) {
+    for (int index = 0; index < SysPluginShop::GetStoreDataSize(); ++index) {
+        const TableStoreData offer = *SysPluginShop::GetStoreDataByIndex(index);
+        EXPECT_TRUE(core_api::GameData_GetItemData(offer.m_SellItemID)) << offer.m_ID;
+    }
+    for (int index = 0; index < SysPluginShop::GetTradeDataCount(); ++index) {
+        const TradeData goods = *SysPluginShop::GetTradeDataByIndex(index);
+        EXPECT_TRUE(core_api::GameData_GetItemData(goods.m_ItemID)) << goods.m_ID;
+        EXPECT_TRUE(SysPluginShop::GetStoreTypeData(goods.m_TradeGroup)) << goods.m_ID;
+    }
+}
+
+TEST_F(Shops, TokenGoodsAreRationedUntilTheirReset) {
+    constexpr int kWeeklyGoods = 102101;
+    constexpr int kVipGoods = 102102;
+    constexpr int kGuildGoods = 101001;
+    EXPECT_EQ(Exchange(kVipGoods, 1), GameResult::STORE_VIP_LEVEL_TOO_LOW);
+    EXPECT_EQ(Exchange(kGuildGoods, 1), GameResult::BASIC_INVALID);
+    EXPECT_EQ(Exchange(kWeeklyGoods, 20), kResultSuccess);
+    EXPECT_EQ(Held(kCredits), 500 - 20 * 8);
+    Answer([](auto answer) { SysPluginExchangeData::GetTokenStore(answer); });
+    EXPECT_FALSE(SysPluginExchangeData::IsTokenSotreNeedRefresh());
+
+    Skip(6 * kDay);
+    EXPECT_TRUE(SysPluginExchangeData::IsTokenSotreNeedRefresh());
+    EXPECT_EQ(Exchange(kWeeklyGoods, 1), kSoldOut);
+    Skip(kDay);
+    EXPECT_EQ(SysPluginExchangeData::GetExchangeCount(kWeeklyGoods), 0);
+}
+
+TEST_F(Shops, TheLotteryGivesAFreeDrawAndThenTakesKeys) {
+    EXPECT_THAT(SysPluginStore::GetMeritLotteryStoreGoodsList(3), ElementsAre(1, 2, 0));
+    EXPECT_EQ(DrawLots(2, 1), 2);
+    EXPECT_EQ(DrawLots(2, 1), 0);
+    Offline("Give", ResourceType::GOLD_HERO_KEY, 40);
+    EXPECT_EQ(DrawLots(2, 40), 80);
+    EXPECT_EQ(Held(ResourceType::GOLD_HERO_KEY), 0);
+    EXPECT_EQ(Held(ResourceType::HERO_DROP_TYPE), 0);
+}
+
+TEST_F(Shops, TheMerchantSellsEachOfferOnceAndLeaves) {
+    const auto record = &SysPluginStore::GamePlayerGetMerchantRecord;
+    EXPECT_FALSE(SysPluginStore::GamePlayerIsOpenMerchant());
+    Offline("BuildAll", 3);
+    Skip(2);
+    ASSERT_EQ(record(1), 1);
+
+    const TableStoreData offer = *SysPluginShop::GetStoreData(record(25));
+    const int currency = record(45);
+    const int each = currency == kCredits ? offer.m_TradeItemValue : offer.m_TradeItemValue2;
+    const int price = each * record(85) * (100 - record(65)) / 100;
+    const int held = Held(offer.m_SellItemID);
+    Offline("SetAmount", currency, 2 * price);
+    SysPluginStore::RegistMerchantReigistResp(Calls<int, int>::Callback());
+    SysPluginStore::GamePlayerMerchantBuy(offer.m_ID);
+    SysPluginStore::GamePlayerMerchantBuy(offer.m_ID);
+    Step(2);
+    EXPECT_THAT((Calls<int, int>::all), ElementsAre(FieldsAre(0, offer.m_ID)));
+    EXPECT_EQ(Held(currency), price);
+    EXPECT_EQ(Held(offer.m_SellItemID), held + record(85));
+    EXPECT_EQ(SysPluginMall::GetBuyedNumber(1, offer.m_ID), 1);
+
+    Offline("SetAmount", kCredits, 25);
+    for (int tries = 0; tries < 3; ++tries) SysPluginStore::GamePlayerMerchantRefresh();
+    Step(2);
+    EXPECT_EQ(record(2), 2);
+    Skip(record(3) - SysPlugin::CurrentTime() + 1);
+    EXPECT_EQ(record(1), 0);
+}
+
+TEST_F(Shops, BothMallAnswersReachTheLaterCaller) {
+    constexpr int kDailyPack = 8002;
+    std::vector<int> results;
+    Hub().Mall->Mall_Buy(kDailyPack, [](int, int, int) { ADD_FAILURE(); });
+    Hub().Mall->Mall_Buy(kDailyPack, [&](int result, int, int) { results.push_back(result); });
+    Step(2);
+    EXPECT_THAT(results, ElementsAre(kResultSuccess, kSoldOut));
+    EXPECT_EQ(Held(kCredits), 400);
+    Skip(kDay);
+    EXPECT_FALSE(SysPluginMall::GetIsSoldOut(kDailyPack));
+}
+
+TEST_F(Shops, AMonthCardTakesMoneyAndPaysEachDayUntilItEnds) {
+    constexpr int kCard = 8005;
+    const auto claim = [] { return Answer([](auto answer) { SysPluginMall::MonthReward(kCard, answer); }); };
+    EXPECT_EQ(Buy(kCard), GameResult::BASIC_INVALID);
+    EXPECT_EQ(claim(), GameResult::BASIC_FAIL);
+    EXPECT_FALSE(SysPluginMall::IsGotFirstBuyReward());
+
+    SysPluginMall::Buy_SDK_CB(Calls<int, int, int>::Callback());
+    PayFor(kCard);
+    EXPECT_THAT((Calls<int, int, int>::all), ElementsAre(FieldsAre(kResultSuccess, kCard, 72005)));
+    EXPECT_TRUE(SysPluginMall::IsGotFirstBuyReward());
+    EXPECT_EQ(claim(), kResultSuccess);
+    EXPECT_EQ(claim(), GameResult::BASIC_FAIL);
+    EXPECT_EQ(Held(kCredits), 500 + 1000 + 150);
+
+    Skip(29 * kDay);
+    EXPECT_EQ(claim(), kResultSuccess);
+    Skip(kDay);
+    EXPECT_EQ(SysPluginMall::GetMonthRewardCount(), 0);
+}
+
+TEST_F(Shops, ATriggeredBoxIsSoldOnlyWhileItIsOffered) {
+    constexpr int kChest = 8007;
+    int count = 0;
+    std::vector<int> boxes;
+    EXPECT_EQ(Buy(kChest), GameResult::BASIC_FAIL);
+    Offline("BuildAll", 5);
+    SysPluginMall::GetTriggeredBoxList(100, count, boxes);
+    EXPECT_THAT(boxes, ElementsAre(1));
+    EXPECT_EQ(Buy(kChest), kResultSuccess);
+    SysPluginMall::GetTriggeredBoxList(100, count, boxes);
+    EXPECT_THAT(boxes, IsEmpty());
+}
+
+TEST_F(Shops, SeasonRewardsNeedTheirLevelAndTrackAndEndWithTheSeason) {
+    constexpr int kSeasonPoints = 240;
+    constexpr int kPass = 8006;
+    constexpr int kFreeReward = 3102;
+    const int held = Held(kFreeReward);
+    CollectSeasonReward(1, false);
+    EXPECT_EQ(Held(kFreeReward), held);
+
+    Offline("Give", kSeasonPoints, 50);
+    for (const bool paid : {false, false, true}) CollectSeasonReward(1, paid);
+    EXPECT_EQ(Held(kFreeReward), held + 1);
+    EXPECT_EQ(SyspluginRazeruRera::GetRazeruReraRewardCount(), 0);
+    PayFor(kPass);
+    EXPECT_EQ(SyspluginRazeruRera::GetRazeruReraRewardCount(), 1);
+
+    Skip(28 * kDay);
+    uint32_t expiry = 0;
+    EXPECT_FALSE(SyspluginRazeruRera::GetRazeruReraValidInfo(expiry));
+    EXPECT_FALSE(SyspluginRazeruRera::IsRazeruReraReward(1, false, SyspluginRazeruRera::kLevelReward));
+    EXPECT_FALSE(SysPluginMall::GetIsSoldOut(kPass));
+    EXPECT_EQ(Held(kSeasonPoints), 0);
+}
+
+}  // namespace
