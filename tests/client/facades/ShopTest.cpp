@@ -99,13 +99,15 @@ TEST_F(Shops, VipDailyPointsAndGiftComeOnceADayAndAMissedDayEndsTheStreak) {
 
     Offline("DropConnection");
     Offline("Skip", 3 * kDay);
+    EXPECT_EQ(VipInfo().days, 2u);
     SignIn();
+    Step(5);
     EXPECT_EQ(VipInfo().days, 1u);
 }
 
 TEST_F(Shops, AJobIsFreeOnceItsRestFitsTheAllowance) {
     ASSERT_EQ(Answer([](auto answer) { SysPluginHome::Home_Upgrade(1, 1, false, answer); }), kResultSuccess);
-    const SequenceData job = *SysPluginSequence::GetSequenceDataByIndex(SequenceType::BUILD, 0);
+    const SequenceData job = *SysPluginSequence::GetSequenceData(SequenceType::BUILD);
     const int left = static_cast<int>(job.time) - SysPlugin::CurrentTime();
     EXPECT_EQ(SysPluginVip::GetVIPFreeLastWaitingTime(SequenceType::BUILD, job.id),
               left - SysPluginHome::GetBuildFreeTime());
@@ -203,7 +205,8 @@ TEST_F(Shops, BothMallAnswersReachTheLaterCaller) {
     constexpr int kDailyPack = 8002;
     std::vector<int> results;
     Hub().Mall->Mall_Buy(kDailyPack, [](int, int, int) { ADD_FAILURE(); });
-    Hub().Mall->Mall_Buy(kDailyPack, [&](int result, int, int) { results.push_back(result); });
+    Hub().Mall->Mall_Buy(kDailyPack,
+                         Action<int, int, int>::Ownerless([&](int result, int, int) { results.push_back(result); }));
     Step(2);
     EXPECT_THAT(results, ElementsAre(kResultSuccess, kSoldOut));
     EXPECT_EQ(Held(kCredits), 400);

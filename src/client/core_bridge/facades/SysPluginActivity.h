@@ -7,6 +7,7 @@
 #include "client/core_bridge/records/ActivityData.h"
 #include "core_api/Activity.h"
 #include "core_api/Callbacks.h"
+#include "core_api/Stores.h"
 #include "core_api/records/ActivityRecords.h"
 
 /// Events, their schedules and rewards, and the rankings. `userOrGuild` is 0 for players and 1 for guilds.
@@ -34,6 +35,15 @@ public:
     /// Hears an item and its count.
     static void RegistActivityDrop(OnRespNotifyCallBack_Int2 callback) {
         core_api::GamePlayer_RegistActivityDrop(callback);
+    }
+
+    // Schedules
+    static int GetActiveScheduleCount() { return core_api::GamePlayer_GetActiveScheduleCount(); }
+    static Maybe<ActiveTimeRange> GetActiveSchedule(int scheduleID) {
+        return CopyRecord(core_api::GamePlayer_GetActiveSchedule(scheduleID));
+    }
+    static Maybe<ScheduleUnit> GetAllSchedule(int scheduleID) {
+        return CopyRecord(core_api::GamePlayer_GetAllSchedule(scheduleID));
     }
 
     // Checking in; days count from 1
