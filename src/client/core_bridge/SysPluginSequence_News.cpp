@@ -9,12 +9,13 @@
 #include "client/core_bridge/facades/SysPluginPVE.h"
 #include "client/core_bridge/facades/SysPluginTech.h"
 #include "client/core_bridge/facades/SyspluginQuest.h"
+#include "client/fleet/factory/Factory_Mgr.h"
+#include "client/fleet/repair/Factory_Repair.h"
 #include "client/home/panels/UI_Home_BuildingInfo.h"
 #include "client/research/TechnologyManager.h"
 #include "client/startup/flow/Scenes.h"
 #include "client/tutorial/TutorialFlowMgr.h"
 #include "platform/base/Format.h"
-#include "platform/base/NotBuilt.h"
 
 namespace {
 
@@ -49,14 +50,14 @@ void OnResearchDone(int techId, TextId message) {
     RefreshHome();
 }
 
-void OnJobDone(int type, int id, std::span<const int> allJobs) {
+void OnJobDone(int type, int id, int count, std::span<const int> allJobs) {
     switch (type) {
         case SequenceType::BUILD:
         case SequenceType::BUILD2: OnBuildingDone(id); break;
         case SequenceType::SHIP_BODY_BUILD_FRIGATE:
         case SequenceType::SHIP_BODY_BUILD_CRUISER:
         case SequenceType::SHIP_BODY_BUILD_ANNIHILATOR:
-        case SequenceType::SHIP_BODY_BUILD_BATTLESHIP: NotBuilt("Factory_Mgr::ShowCompleteMsg"); break;
+        case SequenceType::SHIP_BODY_BUILD_BATTLESHIP: Factory_Mgr::ShowCompleteMsg(type - 1, id, count); break;
         case SequenceType::TECH: OnResearchDone(id, kResearchDone); break;
         case SequenceType::STATION_TECH: OnResearchDone(id, kStationResearchDone); break;
         case SequenceType::CAPTAIN_RANKUP:
@@ -86,7 +87,8 @@ void SysPluginSequence::OnRecvSeqChangeNotify(int type, int id) {
 
 void SysPluginSequence::OnRecvSeqCompleteNotify(std::span<const int> triples) {
     for (size_t i = 0; i + 2 < triples.size(); i += 3) {
-        engine::Guard("a finished job", nullptr, [&] { OnJobDone(triples[i], triples[i + 1], triples); });
+        engine::Guard("a finished job", nullptr,
+                      [&] { OnJobDone(triples[i], triples[i + 1], triples[i + 2], triples); });
     }
     Instance()->m_Completed(triples);
 }
@@ -94,7 +96,8 @@ void SysPluginSequence::OnRecvSeqCompleteNotify(std::span<const int> triples) {
 void SysPluginSequence::OnRecvShipFixCompleteNotify(int id, int total) {
     if (id != 0 || total < 1) return;
     Msg::Show(engine::Compose(SysPlugin::Sys_GetTextData(kShipsRepaired), total));
-    if (PlayerData::GetCurrUIIdx() == Scene::FactoryRepair) NotBuilt("Factory_Repair::CloseUI");
+    if (PlayerData::GetCurrUIIdx() == Scene::FactoryRepair && Factory_Repair::instance)
+        Factory_Repair::instance->CloseUI();
 }
 
 void SysPluginSequence::CheckTutorial(const BuildData&) {

@@ -6,6 +6,7 @@
 #include "client/core_bridge/SysPluginSequence.h"
 #include "client/core_bridge/TextId.h"
 #include "client/core_bridge/facades/SysPluginGuild.h"
+#include "client/core_bridge/facades/SysPluginVip.h"
 #include "client/guild/GuildManager.h"
 #include "client/hud/MainUIMgr.h"
 #include "client/research/UI_Tech_Mgr.h"
@@ -14,7 +15,6 @@
 #include "core_api/records/GuildRecords.h"
 #include "core_api/records/HomeRecords.h"
 #include "platform/base/Log.h"
-#include "platform/base/NotBuilt.h"
 
 namespace {
 
@@ -45,11 +45,6 @@ bool BuildsAt(int jobID, int areaID, int slotNumber) {
     int type = 0, area = 0, slot = 0;
     SysPluginSequence::GetBuildAreaIDandSlotIndex(jobID, type, area, slot);
     return area == areaID && slot + 1 == slotNumber;
-}
-
-bool IsFreeToFinish(int /*sequenceType*/, int /*jobID*/) {
-    NotBuilt("SysPluginVip::GetVIPFreeLastWaitingTime");
-    return false;
 }
 
 }  // namespace
@@ -115,7 +110,7 @@ bool GuildManager::CheckAddHelpAndVipFree(int sequenceType, int sequenceID, int 
 
     if (IsSelfGuildInfoExist() && SysPluginGuild::CanAddHelp(sequenceType, job->id)) {
         AddHelp(sequenceType, job->id);
-    } else if (IsFreeToFinish(sequenceType, job->id)) {
+    } else if (SysPluginVip::GetVIPFreeLastWaitingTime(sequenceType, job->id) < 1) {
         SysPluginSequence::SequenceFreeDone(sequenceType, CoreCallback<&SequenceFreeDoneCallback>);
     }
     return true;

@@ -132,6 +132,8 @@ public:
     /// A short flash over the whole screen.
     void ShowChangeEff();
     void RefreshHunterInfo();
+    /// The season pass's entry.
+    void RefreshRazeruRera(bool bForce);
 
     // The galaxy map's parts
 

@@ -8,3 +8,7 @@ void MainUIMgr::EnterGalaxy(Shared<FreeGoInfo>, bool) {
 void MainUIMgr::ShowTroopInfoUI(TroopInfoEnums::TroopListEvent) {
     NotBuilt("MainUIMgr::ShowTroopInfoUI");
 }
+
+void MainUIMgr::RefreshRazeruRera(bool) {
+    NotBuilt("MainUIMgr::RefreshRazeruRera");
+}

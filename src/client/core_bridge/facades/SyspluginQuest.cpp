@@ -19,7 +19,6 @@
 #include "client/ui/foundation/rewards/UI_GetReward.h"
 #include "core_api/enums/QuestType.h"
 #include "platform/base/Format.h"
-#include "platform/base/NotBuilt.h"
 
 REGISTER_FACADE(SyspluginQuest, Quest);
 
@@ -87,7 +86,7 @@ void SyspluginQuest::OnNotifyHistoryFinish(int questID) {
 void SyspluginQuest::ShowQuestCompleteMsg(int questID) {
     const Maybe<QuestInfo> quest = GetQuestInfo(questID);
     if (!quest) return;
-    if (IsPassQuest(quest->m_Type) && MainUIMgr::instance) NotBuilt("MainUIMgr::RefreshRazeruRera");
+    if (IsPassQuest(quest->m_Type) && MainUIMgr::instance) MainUIMgr::instance->RefreshRazeruRera(true);
     if (quest->m_Type != QuestType::QUEST_MAIN_AND_SUB || quest->GetState() != QuestInfo::STATE_REWARD) return;
 
     const QuestData row = DataTableManager::GetQuestData(questID).ToQuestData();

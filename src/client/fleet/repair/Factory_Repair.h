@@ -9,4 +9,5 @@ class Factory_Repair : public engine::Component {
 public:
     static inline Ref<Factory_Repair> instance;
     void RegistereEventToSpeedUpUI(Ref<PopSpeedup> popSpeedup);
+    void CloseUI();
 };

@@ -4,3 +4,7 @@
 void Factory_Repair::RegistereEventToSpeedUpUI(Ref<PopSpeedup>) {
     NotBuilt("Factory_Repair::RegistereEventToSpeedUpUI");
 }
+
+void Factory_Repair::CloseUI() {
+    NotBuilt("Factory_Repair::CloseUI");
+}
