@@ -1,6 +1,5 @@
 #pragma once
 
-#include "client/core_bridge/records/ActivityData.h"
 #include "core_api/Callbacks.h"
 #include "core_api/Entry.h"
 #include "core_api/records/ActivityRecords.h"

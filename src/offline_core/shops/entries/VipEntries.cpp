@@ -1,7 +1,6 @@
 #include <algorithm>
 #include <vector>
 
-#include "client/core_bridge/records/VIPData.h"
 #include "core_api/Callbacks.h"
 #include "core_api/Entry.h"
 #include "core_api/Vip.h"
