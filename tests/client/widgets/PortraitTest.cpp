@@ -19,6 +19,7 @@ protected:
         const std::string picture = engine::Image(32, 32).EncodePng();
         server.Get(".*/player7.jpg", [this, picture](const httplib::Request&, httplib::Response& response) {
             ++fetches;
+            mayAnswer.wait(false);
             response.set_content(picture, "image/png");
         });
         server.Get(".*/player8.jpg", [](const httplib::Request&, httplib::Response& response) {
@@ -39,6 +40,8 @@ protected:
 
     HeadTextureMgr& pool = HeadTextureMgr::Instance();
     std::atomic<int> fetches = 0;
+    /// Holds the picture back, so that portraits really wait for it.
+    std::atomic<bool> mayAnswer = false;
     LoopbackServer server;
 };
 
@@ -54,6 +57,8 @@ TEST_F(Portraits, APictureFillsAllThatWaitThenIsSharedThenExpires) {
     const Ref<Lord_Head> first = Add(0, 1), second = Add(1, 2), later = Add(2, 3);
     pool.GetHeadTextureFromPool(7, first->GetNode());
     pool.GetHeadTextureFromPool(7, second->GetNode());
+    mayAnswer = true;
+    mayAnswer.notify_all();
     driver.WaitFor("the picture", [&] { return pool.GetHeadDataPool().contains(7) && fetches == 2; });
     EXPECT_EQ(Shown(first), pool.GetTexture(7).Get());
     EXPECT_EQ(Shown(second), Shown(first));
