@@ -107,3 +107,76 @@ bool GalaxyMain::HasExistMapObject(int, int, int) {
     NotBuilt("GalaxyMain::HasExistMapObject");
     return {};
 }
+
+PrefabInfo GalaxyMain::GetPrefabInfo(const Maybe<ObjectData>&, int) {
+    NotBuilt("GalaxyMain::GetPrefabInfo");
+    return {};
+}
+
+int GalaxyMain::GetMaxZoomLevel() const {
+    NotBuilt("GalaxyMain::GetMaxZoomLevel");
+    return 4;
+}
+
+int GalaxyMain::GetCurrZoomLevel() const {
+    NotBuilt("GalaxyMain::GetCurrZoomLevel");
+    return 1;
+}
+
+float GalaxyMain::GetMapObjZoomValue(float nearValue, float, int, int) {
+    NotBuilt("GalaxyMain::GetMapObjZoomValue");
+    return nearValue;
+}
+
+Ref<engine::Camera> GalaxyMain::GetGalaxyUICamera() {
+    NotBuilt("GalaxyMain::GetGalaxyUICamera");
+    return {};
+}
+
+bool GalaxyMain::CheckPosShowInScreen(Vec3, float, float, float, float) {
+    NotBuilt("GalaxyMain::CheckPosShowInScreen");
+    return true;
+}
+
+int64_t GalaxyMain::GetCurrentMapObjectKey(int, int) const {
+    NotBuilt("GalaxyMain::GetCurrentMapObjectKey");
+    return 0;
+}
+
+Ref<GalaxyUnitBeh> GalaxyMain::GetMapObject(int64_t) {
+    NotBuilt("GalaxyMain::GetMapObject");
+    return {};
+}
+
+Ref<GalaxyMarchController> GalaxyMain::GetMapMarchController(int64_t) {
+    NotBuilt("GalaxyMain::GetMapMarchController");
+    return {};
+}
+
+bool GalaxyMain::IsGuildPlayerMapObject(int64_t, int) const {
+    NotBuilt("GalaxyMain::IsGuildPlayerMapObject");
+    return false;
+}
+
+GalaxyMarchTeamTag GalaxyMain::GetGalaxyMarchTeamTag(const MarchObjectData&) {
+    NotBuilt("GalaxyMain::GetGalaxyMarchTeamTag");
+    return GalaxyMarchTeamTag::OTHER_PLAYER;
+}
+
+void GalaxyMain::GroundClick(Vec3) {
+    NotBuilt("GalaxyMain::GroundClick");
+}
+
+Vec3 GalaxyMain::GetClickedPos() {
+    NotBuilt("GalaxyMain::GetClickedPos");
+    return {};
+}
+
+void GalaxyMain::OnMouseDrag() {
+    NotBuilt("GalaxyMain::OnMouseDrag");
+}
+
+bool GalaxyMain::ShowMapObjectInfo(int, int, int) {
+    NotBuilt("GalaxyMain::ShowMapObjectInfo");
+    return false;
+}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core_api/records/MarchRecords.h"
 #include "platform/base/Delegate.h"
 
 /// Keeps the player's troops for the troop-editing pages.
@@ -9,4 +10,6 @@ public:
     void RemoveTroop(int troop_id);
     void RefreshSimpleMarchIdForList(int64_t marchID);
     static int GetShipWeightByDataID(int dataID);
+    /// No ship of the march is left.
+    static bool CheckMarchDead(const MarchObjectData& march);
 };

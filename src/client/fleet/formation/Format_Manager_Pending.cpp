@@ -18,3 +18,8 @@ int Format_Manager::GetShipWeightByDataID(int) {
     NotBuilt("Format_Manager::GetShipWeightByDataID");
     return {};
 }
+
+bool Format_Manager::CheckMarchDead(const MarchObjectData&) {
+    NotBuilt("Format_Manager::CheckMarchDead");
+    return false;
+}

@@ -6,5 +6,6 @@
 class LiteModeManager {
 public:
     static LiteModeManager& Instance();
+    static bool IsLiteModeActive();
     void SynchronizeSysSettingLiteMode(bool enable);
 };

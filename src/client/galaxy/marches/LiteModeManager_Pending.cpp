@@ -9,3 +9,8 @@ LiteModeManager& LiteModeManager::Instance() {
 void LiteModeManager::SynchronizeSysSettingLiteMode(bool) {
     NotBuilt("LiteModeManager::SynchronizeSysSettingLiteMode");
 }
+
+bool LiteModeManager::IsLiteModeActive() {
+    NotBuilt("LiteModeManager::IsLiteModeActive");
+    return false;
+}

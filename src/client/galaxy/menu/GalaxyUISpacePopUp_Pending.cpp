@@ -24,3 +24,11 @@ void GalaxyUISpacePopUp::RefreshPopObjPlayerRes(const QueryUserDetailInfo&) {
 void GalaxyUISpacePopUp::RefreshStellarInfo() {
     NotBuilt("GalaxyUISpacePopUp::RefreshStellarInfo");
 }
+
+void GalaxyUISpacePopUp::ShowAttackPirate(Ref<GalaxyMarchController>) {
+    NotBuilt("GalaxyUISpacePopUp::ShowAttackPirate");
+}
+
+void GalaxyUISpacePopUp::ShowAttackUSEMonster(Ref<GalaxyMarchController>) {
+    NotBuilt("GalaxyUISpacePopUp::ShowAttackUSEMonster");
+}

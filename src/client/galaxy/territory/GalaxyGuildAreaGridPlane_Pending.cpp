@@ -5,3 +5,13 @@ Maybe<GuildInfo> GalaxyGuildAreaGridPlane::GetGuildInfo(uint32_t) {
     NotBuilt("GalaxyGuildAreaGridPlane::GetGuildInfo");
     return {};
 }
+
+int GalaxyGuildAreaGridPlane::GetGuildIconValue(uint32_t) {
+    NotBuilt("GalaxyGuildAreaGridPlane::GetGuildIconValue");
+    return -1;
+}
+
+bool GalaxyGuildAreaGridPlane::CheckIfPosInTerritory(int, int) {
+    NotBuilt("GalaxyGuildAreaGridPlane::CheckIfPosInTerritory");
+    return false;
+}

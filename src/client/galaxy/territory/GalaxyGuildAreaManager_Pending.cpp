@@ -19,3 +19,18 @@ bool GalaxyGuildAreaManager::CheckGuildPermission(TextId&) {
 void GalaxyGuildAreaManager::DestroyGuildBuilding(int, int) {
     NotBuilt("GalaxyGuildAreaManager::DestroyGuildBuilding");
 }
+
+uint32_t GalaxyGuildAreaManager::FindGridGuildID(int64_t) {
+    NotBuilt("GalaxyGuildAreaManager::FindGridGuildID");
+    return 0;
+}
+
+bool GalaxyGuildAreaManager::CheckBuildingUnderConstruction(int64_t, uint32_t&) {
+    NotBuilt("GalaxyGuildAreaManager::CheckBuildingUnderConstruction");
+    return false;
+}
+
+Maybe<GuildBuildingObjInfo> GalaxyGuildAreaManager::FindGuildBuildingObjInfo(int64_t) {
+    NotBuilt("GalaxyGuildAreaManager::FindGuildBuildingObjInfo");
+    return {};
+}
