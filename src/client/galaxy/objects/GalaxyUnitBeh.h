@@ -1,10 +1,140 @@
 #pragma once
 
-#include "platform/scene/Component.h"
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
 
-/// The pooled view of one map object or base.
-class GalaxyUnitBeh : public engine::Component {
+#include "client/content/pooling/ObjectPoolBase.h"
+#include "client/core_bridge/records/MapObjectData.h"
+#include "client/galaxy/PlayerSet.h"
+#include "core_api/records/GuildRecords.h"
+#include "core_api/records/MapRecords.h"
+#include "platform/base/Maybe.h"
+
+class GalaxyCollider;
+class GalaxyEffectController;
+class GalaxyMain;
+class GalaxyUIObjectInfo;
+class TimeManager;
+
+/// The view of one static map object (a field, a pirate den, a star, a guild building) or of one player base. It
+/// holds a model for each zoom level, sharing one between levels that name the same, the status effects drawn on the
+/// object (shield, smoke, fire, a looping glow), the guild bookmark marker, the effects of a live battle against it,
+/// and the collider that turns a tap into the map's menu. It reads only its record and the core's flags.
+///
+/// Pooled: the map-object creator sets a record, `MapID` and `ObjDataID`, calls `Load`, and steps it once a frame.
+class GalaxyUnitBeh : public ObjectPoolBase {
 public:
+    static constexpr std::string_view PREFAB_PATH = "Prefabs/NewGalaxy/GalaxyUnitBeh";
+    static constexpr std::string_view MODEL_PATH = "bigmap/Prefabs/Resource_map/{0}";
+    static constexpr std::string_view EFFECT_FOLDER_PATH = "Effect/Prefabs/";
+    /// The tap radius of a model that brings no sphere of its own.
+    static constexpr float DEFAULT_COLLIDER_RADIUS = 2.45f;
+
+    enum GalaxyUnitShowEffect { SHIELD = 0, SMOKE = 1, FIRE = 2, OBJ_LOOPEFFECT = 3, COUNT = 4 };
+
+    void SetUp() override;
+
+    /// Setting one record clears the other.
+    const Maybe<::MapObjectData>& BuildingData() const { return m_BuildingData; }
+    void SetBuildingData(const Maybe<::MapObjectData>& data);
+    const Maybe<MapPlayerData>& PlayerData() const { return m_PlayerData; }
+    void SetPlayerData(const Maybe<MapPlayerData>& data);
+    void ClearCacheData();
+
+    /// Loads the models of every zoom level and the first on-screen state.
+    void Load();
+    /// The step: shows or hides the view as it crosses the widened screen, and keeps a live battle's effects going.
+    void ForceUpdate();
+    void RefreshModel(int zoomLevel);
+    void SetText(const std::string& text) { m_BuildingName = text; }
+    const std::string& GetMapObjectName() const { return m_BuildingName; }
+    void SetGatheringOwner(int64_t playerID, uint8_t troopID, const std::string& playerName);
+    void ClearGatheringOwner() { m_GatheringPlayerSet.Reset(); }
+    /// -1 when nobody gathers here.
+    int64_t GetGatheringOwnerID() const { return m_GatheringPlayerSet ? m_GatheringPlayerSet->playerID : -1; }
+    void RefreshBattleStatusView();
+    bool IsShowingEffect(GalaxyUnitShowEffect slot) const { return static_cast<bool>(m_UnitShowEffectArray.at(slot)); }
+    const std::string& ShowingEffectPath(GalaxyUnitShowEffect slot) const { return m_UnitShowEffectPathArray.at(slot); }
+
+    void ShowGuildBookMarkEffect();
+    void RefreshGuildBookMarkEffectZoomLevel(int zoomLevel);
+    /// Where the guild bookmark hint points, or none without a marker.
+    Ref<Node> FindGuildBookMarkBindTarget() const;
+    Ref<Node> GuildBookMarkEffect() const { return m_GuildBookMarkEffect; }
+
+    void RefreshUIObjectBattleInfo(uint32_t currentEnergy, uint32_t currentShield, uint32_t currentArmor,
+                                   uint32_t originalArmor, const std::vector<uint32_t>& captainDataIDs);
+    void RecoveryUIObjectBattleInfo();
+    void PlayNormalAtk(Vec3 targetPos);
+    void PlayNormalHit(Vec3 targetPos);
+    void PlaySelfNormalHit();
+    void StopGameEffect();
+    void PlaySkillEffect(uint32_t skillID, Vec3 targetPos, bool firstCaptain, bool showUISkillEffect);
+    void PlayBuffEffect(uint32_t buffID, Vec3 targetPos);
+    void PlayEffect(int effectID, Vec3 targetPos);
+    void SetSatelliteColor(const GuildMapInfo& guildMapInfo);
+
+    Ref<GalaxyCollider> GetClickCollider() const { return m_ClickCollider; }
+    Ref<Node> GetModelUnitTransform() const { return m_ModelUnit; }
+    /// The model shown at a zoom level, or none.
+    Ref<Node> ModelAt(int zoomLevel) const;
+    void SetHeight(float height);
+    void SetEulerAngle(float angle);
+    void SetColliderRadius(float radius);
+
     void Clear();
     void OnRecovery();
+    void ClearSimpleModel(int index);
+
+    void OnClickDownGalaxyCollider() {}
+    void OnClickUpGalaxyCollider();
+
+    /// Map (world) id of the object; -1 after clearing.
+    int MapID = -1;
+    /// Designer id of the object; a base's is its level.
+    int ObjDataID = -1;
+    /// The placement mode drags the one view that it sets this on.
+    bool m_IsDragable = false;
+
+private:
+    Maybe<ObjectData> GetObjData() const;
+    bool ComputeShownInScreen() const;
+    int ZoomLevel() const;
+    std::string EffectPathFor(GalaxyUnitShowEffect slot) const;
+    bool EffectConditionFor(GalaxyUnitShowEffect slot) const;
+    void ShowEffect(GalaxyUnitShowEffect slot);
+    void ClearEffect(GalaxyUnitShowEffect slot);
+    void ClearFireEffect() { ClearEffect(FIRE); }
+    void ClearSmokeEffect() { ClearEffect(SMOKE); }
+    void DestroyGuildBookMarkEffect();
+    Ref<GalaxyEffectController> TakeEffect(const std::string& path, Vec3 position);
+    static bool Running(const Ref<GalaxyEffectController>& effect);
+
+    Ref<TimeManager> m_TimeManager;
+    Ref<GalaxyMain> m_GalaxyMain;
+    Ref<Node> m_ModelUnit;
+    Ref<Node> m_ModelHeightLine;
+    Ref<Node> m_UnitShowEffectParent;
+    Ref<GalaxyCollider> m_ClickCollider;
+    std::vector<Ref<Node>> m_ModelZoomArray;
+    std::vector<std::string> m_ModelZoomPathArray;
+    std::vector<float> m_ModelHeightArray;
+    std::vector<float> m_ModelRotationArray;
+    std::vector<float> m_ModelColliderRadiusArray;
+    std::string m_BuildingName;
+    Maybe<PlayerSet> m_GatheringPlayerSet;
+    bool m_PrevbShownInScreen = false;
+    bool m_CurrbShownInScreen = false;
+    std::array<Ref<Node>, COUNT> m_UnitShowEffectArray;
+    std::array<std::string, COUNT> m_UnitShowEffectPathArray;
+    Maybe<::MapObjectData> m_BuildingData;
+    Maybe<MapPlayerData> m_PlayerData;
+    int64_t m_ObjID = 0;
+    Ref<GalaxyUIObjectInfo> m_UIObjectInfo;
+    Ref<GalaxyEffectController> m_NormalAtkCtrl, m_NormalHitCtrl, m_SelfNormalHitCtrl;
+    Ref<Node> m_GuildBookMarkEffect;
+    int m_GuildBookMarkType = -1;
+    int m_GuildBookMarkIndex = -1;
 };
