@@ -13,7 +13,7 @@ void GalaxyUISpacePopUp::SetType(int) {
     NotBuilt("GalaxyUISpacePopUp::SetType");
 }
 
-BtnList& GalaxyUISpacePopUp::AddShowBtn(const BtnList*) {
+GalaxyUISpacePopUp::BtnList& GalaxyUISpacePopUp::AddShowBtn(const BtnList*) {
     NotBuilt("GalaxyUISpacePopUp::AddShowBtn");
     return tempShowPopType;
 }
@@ -63,7 +63,8 @@ void GalaxyUISpacePopUp::SetTeleportVariable(Ref<Node>, ActionRef, Action<>) {
     NotBuilt("GalaxyUISpacePopUp::SetTeleportVariable");
 }
 
-int GalaxyUISpacePopUp::SetTeleportItemInfo(int, const Ref<Node>&, const Ref<ui::Label>&, const Ref<ui::Label>&, const Ref<ui::Label>&) {
+int GalaxyUISpacePopUp::SetTeleportItemInfo(int, const Ref<Node>&, const Ref<ui::Label>&, const Ref<ui::Label>&,
+                                            const Ref<ui::Label>&) {
     NotBuilt("GalaxyUISpacePopUp::SetTeleportItemInfo");
     return {};
 }
@@ -285,4 +286,3 @@ int GalaxyUISpacePopUp::CalCostValue(int, int) {
 void GalaxyUISpacePopUp::CheckScoutNotAllowedBuff(int, int) {
     NotBuilt("GalaxyUISpacePopUp::CheckScoutNotAllowedBuff");
 }
-
