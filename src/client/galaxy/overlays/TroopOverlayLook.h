@@ -9,7 +9,7 @@
 
 /// What the parts of a march overlay share: side colours, frames, names and the hidden ship count.
 struct TroopOverlayLook {
-    static constexpr TextId ID_STR_OTHER_HUNTERNAME = 199000099;
+    static constexpr TextId ID_STR_OTHER_HUNTERNAME = 199000199;
 
     /// The scene's tag of the march, or one worked out from the owner outside the scene.
     static GalaxyMarchTeamTag TeamTag(const MarchObjectData& march);
