@@ -1,12 +1,10 @@
 #include "client/galaxy/GalaxyMain.h"
 #include "platform/base/NotBuilt.h"
+#include "platform/render/Camera.h"
 
-void GalaxyMain::SetGalaxyCameraShow(bool) {
-    NotBuilt("GalaxyMain::SetGalaxyCameraShow");
-}
-
-void GalaxyMain::SetGalaxyUIRootShow(bool) {
-    NotBuilt("GalaxyMain::SetGalaxyUIRootShow");
+bool GalaxyMain::IsZooming() const {
+    NotBuilt("GalaxyMain::IsZooming");
+    return {};
 }
 
 void GalaxyMain::RefreshScene() {
@@ -17,24 +15,55 @@ void GalaxyMain::KeepViewAsStartPosition() {
     NotBuilt("GalaxyMain::KeepViewAsStartPosition");
 }
 
-void GalaxyMain::UpdatePlayerObjectFX(int64_t) {
-    NotBuilt("GalaxyMain::UpdatePlayerObjectFX");
+void GalaxyMain::BackToMainScene() {
+    NotBuilt("GalaxyMain::BackToMainScene");
+}
+
+PrefabInfo GalaxyMain::GetPrefabInfo(const Maybe<ObjectData>&, int) {
+    NotBuilt("GalaxyMain::GetPrefabInfo");
+    return {};
+}
+
+void GalaxyMain::SetGalaxyCameraShow(bool) {
+    NotBuilt("GalaxyMain::SetGalaxyCameraShow");
+}
+
+void GalaxyMain::SetBuildingInfosShow(bool) {
+    NotBuilt("GalaxyMain::SetBuildingInfosShow");
+}
+
+void GalaxyMain::SetPlayerInfoShow(bool) {
+    NotBuilt("GalaxyMain::SetPlayerInfoShow");
+}
+
+void GalaxyMain::SetTroopInfoShow(bool) {
+    NotBuilt("GalaxyMain::SetTroopInfoShow");
+}
+
+void GalaxyMain::SetMarkInfosShow(bool) {
+    NotBuilt("GalaxyMain::SetMarkInfosShow");
+}
+
+void GalaxyMain::SetGalaxyUIRootShow(bool) {
+    NotBuilt("GalaxyMain::SetGalaxyUIRootShow");
+}
+
+void GalaxyMain::SetTroopInfoListShow(bool) {
+    NotBuilt("GalaxyMain::SetTroopInfoListShow");
 }
 
 void GalaxyMain::FollowQuestJump() {
     NotBuilt("GalaxyMain::FollowQuestJump");
 }
 
-void GalaxyMain::ClearResourceSearch() {
-    NotBuilt("GalaxyMain::ClearResourceSearch");
+Vec3 GalaxyMain::CoordToPos(int, int, float, float) const {
+    NotBuilt("GalaxyMain::CoordToPos");
+    return {};
 }
 
-void GalaxyMain::ShowFoundTarget(int, int, int64_t) {
-    NotBuilt("GalaxyMain::ShowFoundTarget");
-}
-
-void GalaxyMain::ChangeView(UserMapInfo, bool) {
-    NotBuilt("GalaxyMain::ChangeView");
+Vec3 GalaxyMain::CoordToPos(const MapSettingData&, float, float) const {
+    NotBuilt("GalaxyMain::CoordToPos");
+    return {};
 }
 
 Vec3 GalaxyMain::CoordToPos(int, float, float) {
@@ -42,31 +71,13 @@ Vec3 GalaxyMain::CoordToPos(int, float, float) {
     return {};
 }
 
-void GalaxyMain::RefreshBookMark() {
-    NotBuilt("GalaxyMain::RefreshBookMark");
-}
-
-void GalaxyMain::CheckCreateTutorialObj() {
-    NotBuilt("GalaxyMain::CheckCreateTutorialObj");
-}
-
-Maybe<MarchObjectData> GalaxyMain::GetTutorialMOD(int64_t) {
-    NotBuilt("GalaxyMain::GetTutorialMOD");
+Vec2 GalaxyMain::PosToCoord(int, int, Vec2) const {
+    NotBuilt("GalaxyMain::PosToCoord");
     return {};
 }
 
-Vec3 GalaxyMain::GetTroopScreenPos(int64_t) {
-    NotBuilt("GalaxyMain::GetTroopScreenPos");
-    return {};
-}
-
-Ref<engine::Component> GalaxyMain::GetMapObjectInfo(int64_t) {
-    NotBuilt("GalaxyMain::GetMapObjectInfo");
-    return {};
-}
-
-Ref<engine::Camera> GalaxyMain::GetGalaxyCamera() {
-    NotBuilt("GalaxyMain::GetGalaxyCamera");
+Vec2 GalaxyMain::PosToCoord(const MapSettingData&, Vec2) const {
+    NotBuilt("GalaxyMain::PosToCoord");
     return {};
 }
 
@@ -75,57 +86,132 @@ Vec2 GalaxyMain::PosToCoord(int, Vec2) {
     return {};
 }
 
+UserMapInfo GalaxyMain::PosToCoord(Vec2) {
+    NotBuilt("GalaxyMain::PosToCoord");
+    return {};
+}
+
+Vec2 GalaxyMain::PosToCoordWithoutMapSetting(Vec2) const {
+    NotBuilt("GalaxyMain::PosToCoordWithoutMapSetting");
+    return {};
+}
+
+Vec2 GalaxyMain::PosToCoordWithoutMapSetting_Float(Vec2) const {
+    NotBuilt("GalaxyMain::PosToCoordWithoutMapSetting_Float");
+    return {};
+}
+
+Vec3 GalaxyMain::WorldPointToCameraPos(Vec3) const {
+    NotBuilt("GalaxyMain::WorldPointToCameraPos");
+    return {};
+}
+
+Vec3 GalaxyMain::WorldPointToCameraPos(const Node&, Vec3) {
+    NotBuilt("GalaxyMain::WorldPointToCameraPos");
+    return {};
+}
+
+Vec3 GalaxyMain::ViewPointToCameraPos(const Node&) {
+    NotBuilt("GalaxyMain::ViewPointToCameraPos");
+    return {};
+}
+
+void GalaxyMain::SetMapScale(float, float) {
+    NotBuilt("GalaxyMain::SetMapScale");
+}
+
+void GalaxyMain::InitGalaxyZoom() {
+    NotBuilt("GalaxyMain::InitGalaxyZoom");
+}
+
+void GalaxyMain::SetZoomData() {
+    NotBuilt("GalaxyMain::SetZoomData");
+}
+
+const ZoomData& GalaxyMain::GetZoomData(int) const {
+    NotBuilt("GalaxyMain::GetZoomData");
+    static const ZoomData kRow;
+    return kRow;
+}
+
+const ZoomData& GalaxyMain::GetZoomDataFormDistance(int) const {
+    NotBuilt("GalaxyMain::GetZoomDataFormDistance");
+    static const ZoomData kRow;
+    return kRow;
+}
+
+void GalaxyMain::ShowZoomLevel(int) {
+    NotBuilt("GalaxyMain::ShowZoomLevel");
+}
+
+float GalaxyMain::GetMapObjZoomValue(float, float, int, int) {
+    NotBuilt("GalaxyMain::GetMapObjZoomValue");
+    return {};
+}
+
+void GalaxyMain::ChangeView(UserMapInfo, bool) {
+    NotBuilt("GalaxyMain::ChangeView");
+}
+
+void GalaxyMain::ChangeView(Vec3, bool) {
+    NotBuilt("GalaxyMain::ChangeView");
+}
+
+void GalaxyMain::MoveView(UserMapInfo) {
+    NotBuilt("GalaxyMain::MoveView");
+}
+
 void GalaxyMain::ReturnViewToHome() {
     NotBuilt("GalaxyMain::ReturnViewToHome");
 }
 
-void GalaxyMain::PosSearch() {
-    NotBuilt("GalaxyMain::PosSearch");
+void GalaxyMain::ChangeCameraPos(UserMapInfo, bool) {
+    NotBuilt("GalaxyMain::ChangeCameraPos");
 }
 
-void GalaxyMain::PopBookmark(bool, int) {
-    NotBuilt("GalaxyMain::PopBookmark");
+void GalaxyMain::ChangeCameraPos(Vec3, bool) {
+    NotBuilt("GalaxyMain::ChangeCameraPos");
 }
 
-void GalaxyMain::RefreshMiniMap() {
-    NotBuilt("GalaxyMain::RefreshMiniMap");
+void GalaxyMain::ChangeCamBound(int) {
+    NotBuilt("GalaxyMain::ChangeCamBound");
 }
 
-void GalaxyMain::RefreshPlayerMarchObject(int64_t) {
-    NotBuilt("GalaxyMain::RefreshPlayerMarchObject");
+void GalaxyMain::SetCamMoveAndZoomTween(UserMapInfo, int) {
+    NotBuilt("GalaxyMain::SetCamMoveAndZoomTween");
 }
 
-void GalaxyMain::RefreshBookMark(int, int, int, int) {
-    NotBuilt("GalaxyMain::RefreshBookMark");
-}
-
-void GalaxyMain::ShowPopUpTool(bool) {
-    NotBuilt("GalaxyMain::ShowPopUpTool");
-}
-
-bool GalaxyMain::HasExistMapObject(int, int, int) {
-    NotBuilt("GalaxyMain::HasExistMapObject");
+TaskHandle GalaxyMain::SetCamToLerpMove(UserMapInfo) {
+    NotBuilt("GalaxyMain::SetCamToLerpMove");
     return {};
 }
 
-PrefabInfo GalaxyMain::GetPrefabInfo(const Maybe<ObjectData>&, int) {
-    NotBuilt("GalaxyMain::GetPrefabInfo");
+float GalaxyMain::GetCamToMoveTotalTime(UserMapInfo, UserMapInfo) {
+    NotBuilt("GalaxyMain::GetCamToMoveTotalTime");
     return {};
 }
 
-int GalaxyMain::GetMaxZoomLevel() const {
-    NotBuilt("GalaxyMain::GetMaxZoomLevel");
-    return 4;
+TaskHandle GalaxyMain::SetCamToZoomDist(int) {
+    NotBuilt("GalaxyMain::SetCamToZoomDist");
+    return {};
 }
 
-int GalaxyMain::GetCurrZoomLevel() const {
-    NotBuilt("GalaxyMain::GetCurrZoomLevel");
-    return 1;
+float GalaxyMain::GetCamToZoomTotalTime(float, float) {
+    NotBuilt("GalaxyMain::GetCamToZoomTotalTime");
+    return {};
 }
 
-float GalaxyMain::GetMapObjZoomValue(float nearValue, float, int, int) {
-    NotBuilt("GalaxyMain::GetMapObjZoomValue");
-    return nearValue;
+void GalaxyMain::SetCamToZoomLevel(int) {
+    NotBuilt("GalaxyMain::SetCamToZoomLevel");
+}
+
+void GalaxyMain::SetCamStartToZoomTweenDist(int) {
+    NotBuilt("GalaxyMain::SetCamStartToZoomTweenDist");
+}
+
+Ref<engine::Camera> GalaxyMain::GetGalaxyCamera() {
+    NotBuilt("GalaxyMain::GetGalaxyCamera");
+    return {};
 }
 
 Ref<engine::Camera> GalaxyMain::GetGalaxyUICamera() {
@@ -135,16 +221,136 @@ Ref<engine::Camera> GalaxyMain::GetGalaxyUICamera() {
 
 bool GalaxyMain::CheckPosShowInScreen(Vec3, float, float, float, float) {
     NotBuilt("GalaxyMain::CheckPosShowInScreen");
-    return true;
+    return {};
+}
+
+bool GalaxyMain::CheckPosShowInScreen(Vec3, float) {
+    NotBuilt("GalaxyMain::CheckPosShowInScreen");
+    return {};
+}
+
+bool GalaxyMain::CheckPosShowInScreen(Vec3, float, float) {
+    NotBuilt("GalaxyMain::CheckPosShowInScreen");
+    return {};
+}
+
+Vec3 GalaxyMain::GetTroopScreenPos(int64_t) {
+    NotBuilt("GalaxyMain::GetTroopScreenPos");
+    return {};
+}
+
+void GalaxyMain::UpdateMapView() {
+    NotBuilt("GalaxyMain::UpdateMapView");
+}
+
+void GalaxyMain::OnCameraStop() {
+    NotBuilt("GalaxyMain::OnCameraStop");
+}
+
+void GalaxyMain::RefreshLocalObj(UserMapInfo, bool) {
+    NotBuilt("GalaxyMain::RefreshLocalObj");
+}
+
+bool GalaxyMain::CheckPosInLoadRange(int, int) {
+    NotBuilt("GalaxyMain::CheckPosInLoadRange");
+    return {};
+}
+
+bool GalaxyMain::CheckPosInLoadRange(Vec3) {
+    NotBuilt("GalaxyMain::CheckPosInLoadRange");
+    return {};
+}
+
+int GalaxyMain::GetGenerateMapObjDistance() const {
+    NotBuilt("GalaxyMain::GetGenerateMapObjDistance");
+    return {};
+}
+
+void GalaxyMain::OnRespQueryObjInfo(int, int, int) {
+    NotBuilt("GalaxyMain::OnRespQueryObjInfo");
+}
+
+void GalaxyMain::OnRespSetMapInfo(int, int, int) {
+    NotBuilt("GalaxyMain::OnRespSetMapInfo");
+}
+
+void GalaxyMain::OnNotifyMoveMapPlayer(int, int, int) {
+    NotBuilt("GalaxyMain::OnNotifyMoveMapPlayer");
+}
+
+void GalaxyMain::OnNotifyPlayerMove(int64_t, int, int) {
+    NotBuilt("GalaxyMain::OnNotifyPlayerMove");
+}
+
+void GalaxyMain::OnNotifyUpdatePlayer(int64_t) {
+    NotBuilt("GalaxyMain::OnNotifyUpdatePlayer");
+}
+
+void GalaxyMain::OnNotifyUpdateMapObjInfo(int, int, int) {
+    NotBuilt("GalaxyMain::OnNotifyUpdateMapObjInfo");
+}
+
+void GalaxyMain::OnNotifyGuildChange(int64_t) {
+    NotBuilt("GalaxyMain::OnNotifyGuildChange");
+}
+
+int64_t GalaxyMain::GetMapObjectKey(int, int, int) {
+    NotBuilt("GalaxyMain::GetMapObjectKey");
+    return {};
 }
 
 int64_t GalaxyMain::GetCurrentMapObjectKey(int, int) const {
     NotBuilt("GalaxyMain::GetCurrentMapObjectKey");
-    return 0;
+    return {};
+}
+
+UserMapInfo GalaxyMain::GetMapObjectPoint(int64_t) {
+    NotBuilt("GalaxyMain::GetMapObjectPoint");
+    return {};
+}
+
+bool GalaxyMain::HasExistMapObject(int, int, int) {
+    NotBuilt("GalaxyMain::HasExistMapObject");
+    return {};
+}
+
+bool GalaxyMain::HasExistMapObject(int64_t) {
+    NotBuilt("GalaxyMain::HasExistMapObject");
+    return {};
+}
+
+Ref<GalaxyUnitBeh> GalaxyMain::GetExistGalaxyUnitBeh(int, int, int) {
+    NotBuilt("GalaxyMain::GetExistGalaxyUnitBeh");
+    return {};
+}
+
+Ref<GalaxyUnitBeh> GalaxyMain::GetExistGalaxyUnitBeh(int64_t) {
+    NotBuilt("GalaxyMain::GetExistGalaxyUnitBeh");
+    return {};
 }
 
 Ref<GalaxyUnitBeh> GalaxyMain::GetMapObject(int64_t) {
     NotBuilt("GalaxyMain::GetMapObject");
+    return {};
+}
+
+Maybe<::MapObjectData> GalaxyMain::GetExistMapObjectData(int, int, int) {
+    NotBuilt("GalaxyMain::GetExistMapObjectData");
+    return {};
+}
+
+Maybe<::MapObjectData> GalaxyMain::GetExistMapObjectData(int64_t) {
+    NotBuilt("GalaxyMain::GetExistMapObjectData");
+    return {};
+}
+
+Ref<GalaxyUnitBeh> GalaxyMain::FindMapObjectByPlayerID(int64_t) {
+    NotBuilt("GalaxyMain::FindMapObjectByPlayerID");
+    return {};
+}
+
+Ref<engine::Component> GalaxyMain::GetMapObjectInfo(int64_t) {
+    NotBuilt("GalaxyMain::GetMapObjectInfo");
     return {};
 }
 
@@ -153,14 +359,146 @@ Ref<GalaxyMarchController> GalaxyMain::GetMapMarchController(int64_t) {
     return {};
 }
 
+Maybe<Shared<StellarBuilding>> GalaxyMain::GetStellarBuilding(int64_t) {
+    NotBuilt("GalaxyMain::GetStellarBuilding");
+    return {};
+}
+
+int GalaxyMain::GetMapObjectCount() {
+    NotBuilt("GalaxyMain::GetMapObjectCount");
+    return {};
+}
+
+int GalaxyMain::GetMarchObjectCount() {
+    NotBuilt("GalaxyMain::GetMarchObjectCount");
+    return {};
+}
+
+int GalaxyMain::GetShipCount() {
+    NotBuilt("GalaxyMain::GetShipCount");
+    return {};
+}
+
+void GalaxyMain::RefreshMapObjectInfoUI() {
+    NotBuilt("GalaxyMain::RefreshMapObjectInfoUI");
+}
+
+void GalaxyMain::UpdatePlayerObjectFX(int64_t) {
+    NotBuilt("GalaxyMain::UpdatePlayerObjectFX");
+}
+
+void GalaxyMain::CreateNewMarchAndRemoveLeaveMarch() {
+    NotBuilt("GalaxyMain::CreateNewMarchAndRemoveLeaveMarch");
+}
+
+bool GalaxyMain::HasMarchObject(int64_t) {
+    NotBuilt("GalaxyMain::HasMarchObject");
+    return {};
+}
+
+Maybe<MarchObjectData> GalaxyMain::GetMapMarchObjectData(int64_t) {
+    NotBuilt("GalaxyMain::GetMapMarchObjectData");
+    return {};
+}
+
+void GalaxyMain::RefreshAllMarchObject(bool) {
+    NotBuilt("GalaxyMain::RefreshAllMarchObject");
+}
+
+void GalaxyMain::RefreshMarchObjects(const std::vector<int64_t>&, bool) {
+    NotBuilt("GalaxyMain::RefreshMarchObjects");
+}
+
+void GalaxyMain::RefreshPlayerMarchObject(int64_t) {
+    NotBuilt("GalaxyMain::RefreshPlayerMarchObject");
+}
+
+bool GalaxyMain::IsSelfPlayerMapObject(int64_t, int) const {
+    NotBuilt("GalaxyMain::IsSelfPlayerMapObject");
+    return {};
+}
+
 bool GalaxyMain::IsGuildPlayerMapObject(int64_t, int) const {
     NotBuilt("GalaxyMain::IsGuildPlayerMapObject");
-    return false;
+    return {};
+}
+
+bool GalaxyMain::IsEnemyPlayerMarch(const MarchObjectData&) {
+    NotBuilt("GalaxyMain::IsEnemyPlayerMarch");
+    return {};
 }
 
 GalaxyMarchTeamTag GalaxyMain::GetGalaxyMarchTeamTag(const MarchObjectData&) {
     NotBuilt("GalaxyMain::GetGalaxyMarchTeamTag");
-    return GalaxyMarchTeamTag::OTHER_PLAYER;
+    return {};
+}
+
+float GalaxyMain::GetGalaxyMarchLineOffsetY(GalaxyMarchTeamTag) {
+    NotBuilt("GalaxyMain::GetGalaxyMarchLineOffsetY");
+    return {};
+}
+
+bool GalaxyMain::IsNoMoveBattle(int) {
+    NotBuilt("GalaxyMain::IsNoMoveBattle");
+    return {};
+}
+
+bool GalaxyMain::IsNoMoveBattle(int, uint32_t) {
+    NotBuilt("GalaxyMain::IsNoMoveBattle");
+    return {};
+}
+
+bool GalaxyMain::IsHidingState(int) {
+    NotBuilt("GalaxyMain::IsHidingState");
+    return {};
+}
+
+bool GalaxyMain::IsChangePath(const Maybe<MarchObjectData>&) {
+    NotBuilt("GalaxyMain::IsChangePath");
+    return {};
+}
+
+bool GalaxyMain::CheckMarchPosInLoadRange(const Maybe<MarchObjectData>&) {
+    NotBuilt("GalaxyMain::CheckMarchPosInLoadRange");
+    return {};
+}
+
+Maybe<MarchObjectData> GalaxyMain::GetRallyCreatorMarchObjData(int) {
+    NotBuilt("GalaxyMain::GetRallyCreatorMarchObjData");
+    return {};
+}
+
+int64_t GalaxyMain::GetRallyCreatorMarchObjID(int) {
+    NotBuilt("GalaxyMain::GetRallyCreatorMarchObjID");
+    return {};
+}
+
+void GalaxyMain::OnRespSequenceChange(int64_t) {
+    NotBuilt("GalaxyMain::OnRespSequenceChange");
+}
+
+void GalaxyMain::OnRespSequenceRemove(int64_t) {
+    NotBuilt("GalaxyMain::OnRespSequenceRemove");
+}
+
+void GalaxyMain::OnRespSequenceRemoveDone(int64_t) {
+    NotBuilt("GalaxyMain::OnRespSequenceRemoveDone");
+}
+
+void GalaxyMain::OnRecvBattleReport(const Shared<BaseWarBattleReportNew>&) {
+    NotBuilt("GalaxyMain::OnRecvBattleReport");
+}
+
+void GalaxyMain::ReGenerateAllMarchObject() {
+    NotBuilt("GalaxyMain::ReGenerateAllMarchObject");
+}
+
+void GalaxyMain::StopAllMapObjectEffect() {
+    NotBuilt("GalaxyMain::StopAllMapObjectEffect");
+}
+
+void GalaxyMain::RemoveMarch(int64_t) {
+    NotBuilt("GalaxyMain::RemoveMarch");
 }
 
 void GalaxyMain::GroundClick(Vec3) {
@@ -178,5 +516,306 @@ void GalaxyMain::OnMouseDrag() {
 
 bool GalaxyMain::ShowMapObjectInfo(int, int, int) {
     NotBuilt("GalaxyMain::ShowMapObjectInfo");
-    return false;
+    return {};
+}
+
+Ref<GalaxyUISpacePopUp> GalaxyMain::ShowPopUpTool(bool, Ref<Node>) {
+    NotBuilt("GalaxyMain::ShowPopUpTool");
+    return {};
+}
+
+bool GalaxyMain::ShowMiniTroop(int64_t, bool) {
+    NotBuilt("GalaxyMain::ShowMiniTroop");
+    return {};
+}
+
+void GalaxyMain::ShowMiniTroop(bool, Ref<Node>, const Maybe<MarchObjectData>&) {
+    NotBuilt("GalaxyMain::ShowMiniTroop");
+}
+
+void GalaxyMain::HideBattleInfo(int64_t) {
+    NotBuilt("GalaxyMain::HideBattleInfo");
+}
+
+void GalaxyMain::ShowMiniTroop_FromFocus(uint8_t) {
+    NotBuilt("GalaxyMain::ShowMiniTroop_FromFocus");
+}
+
+bool GalaxyMain::CheckCameraFollowObj(const Ref<Node>&) const {
+    NotBuilt("GalaxyMain::CheckCameraFollowObj");
+    return {};
+}
+
+void GalaxyMain::LoadGalaxyUI(Action<>) {
+    NotBuilt("GalaxyMain::LoadGalaxyUI");
+}
+
+void GalaxyMain::ResSearch(bool) {
+    NotBuilt("GalaxyMain::ResSearch");
+}
+
+void GalaxyMain::PosSearch() {
+    NotBuilt("GalaxyMain::PosSearch");
+}
+
+void GalaxyMain::PopBookmark(bool, int) {
+    NotBuilt("GalaxyMain::PopBookmark");
+}
+
+void GalaxyMain::PopEditBookmark(UserMapInfo, int, const std::string&, bool, int) {
+    NotBuilt("GalaxyMain::PopEditBookmark");
+}
+
+void GalaxyMain::PopBuildSpace(UserMapInfo) {
+    NotBuilt("GalaxyMain::PopBuildSpace");
+}
+
+void GalaxyMain::PopBuildSpaceConfirm(UserMapInfo, const ObjectData&, int) {
+    NotBuilt("GalaxyMain::PopBuildSpaceConfirm");
+}
+
+void GalaxyMain::CloseGalaxyUITool() {
+    NotBuilt("GalaxyMain::CloseGalaxyUITool");
+}
+
+void GalaxyMain::PopAttackPlayer(int64_t, const std::string&, int, int, int, const Maybe<ObjectData>&) {
+    NotBuilt("GalaxyMain::PopAttackPlayer");
+}
+
+void GalaxyMain::QueryUserDetail(int64_t) {
+    NotBuilt("GalaxyMain::QueryUserDetail");
+}
+
+void GalaxyMain::OnRespQueryUserDetail() {
+    NotBuilt("GalaxyMain::OnRespQueryUserDetail");
+}
+
+void GalaxyMain::AskRemoveShield(Action<>) {
+    NotBuilt("GalaxyMain::AskRemoveShield");
+}
+
+void GalaxyMain::RefreshBookMark() {
+    NotBuilt("GalaxyMain::RefreshBookMark");
+}
+
+void GalaxyMain::RefreshBookMark(int, int, int, int) {
+    NotBuilt("GalaxyMain::RefreshBookMark");
+}
+
+void GalaxyMain::ClearResourceSearch() {
+    NotBuilt("GalaxyMain::ClearResourceSearch");
+}
+
+void GalaxyMain::ShowFoundTarget(int, int, int64_t) {
+    NotBuilt("GalaxyMain::ShowFoundTarget");
+}
+
+void GalaxyMain::SetFreeGo(const FreeGoInfo&) {
+    NotBuilt("GalaxyMain::SetFreeGo");
+}
+
+void GalaxyMain::SetFreeGoInCamp(const MarchObjectData&, float, float) {
+    NotBuilt("GalaxyMain::SetFreeGoInCamp");
+}
+
+void GalaxyMain::SetFreeGoInHome(int64_t) {
+    NotBuilt("GalaxyMain::SetFreeGoInHome");
+}
+
+void GalaxyMain::SetFreeGoInHome(const MarchObjectData&) {
+    NotBuilt("GalaxyMain::SetFreeGoInHome");
+}
+
+Ref<GalaxyUITroopInfo> GalaxyMain::GenerateTroopInfo() {
+    NotBuilt("GalaxyMain::GenerateTroopInfo");
+    return {};
+}
+
+void GalaxyMain::OnClickTroopInfoCampBtn(Ref<GalaxyMarchController>) {
+    NotBuilt("GalaxyMain::OnClickTroopInfoCampBtn");
+}
+
+void GalaxyMain::OnClickTroopInfoAttackBtn(Ref<GalaxyMarchController>) {
+    NotBuilt("GalaxyMain::OnClickTroopInfoAttackBtn");
+}
+
+void GalaxyMain::OnClickTroopInfoBackBtn(Ref<GalaxyMarchController>) {
+    NotBuilt("GalaxyMain::OnClickTroopInfoBackBtn");
+}
+
+void GalaxyMain::OnClickTroopInfoDetectBtn(Ref<GalaxyMarchController>) {
+    NotBuilt("GalaxyMain::OnClickTroopInfoDetectBtn");
+}
+
+void GalaxyMain::OnClickTroopInfoRallyBtn(Ref<GalaxyMarchController>) {
+    NotBuilt("GalaxyMain::OnClickTroopInfoRallyBtn");
+}
+
+void GalaxyMain::OnClickTroopInfoReinforceBtn(Ref<GalaxyMarchController>) {
+    NotBuilt("GalaxyMain::OnClickTroopInfoReinforceBtn");
+}
+
+void GalaxyMain::CancelAllTroopInfoClick() {
+    NotBuilt("GalaxyMain::CancelAllTroopInfoClick");
+}
+
+bool GalaxyMain::CancelTroopInfoMain() {
+    NotBuilt("GalaxyMain::CancelTroopInfoMain");
+    return {};
+}
+
+void GalaxyMain::ClearAllTroopInfo() {
+    NotBuilt("GalaxyMain::ClearAllTroopInfo");
+}
+
+void GalaxyMain::CreateTroopFreeGoLineCtrl() {
+    NotBuilt("GalaxyMain::CreateTroopFreeGoLineCtrl");
+}
+
+void GalaxyMain::ShowTroopFreeGoLine(const std::vector<Vec3>&, bool) {
+    NotBuilt("GalaxyMain::ShowTroopFreeGoLine");
+}
+
+void GalaxyMain::CancelTroopFreeGoLine() {
+    NotBuilt("GalaxyMain::CancelTroopFreeGoLine");
+}
+
+bool GalaxyMain::CheckResourceAvalable(const Maybe<::MapObjectData>&) {
+    NotBuilt("GalaxyMain::CheckResourceAvalable");
+    return {};
+}
+
+bool GalaxyMain::CheckActionPointObject(const Maybe<ObjectData>&, Ref<Node>) {
+    NotBuilt("GalaxyMain::CheckActionPointObject");
+    return {};
+}
+
+bool GalaxyMain::CheckActionPoint(const Maybe<ObjectData>&) {
+    NotBuilt("GalaxyMain::CheckActionPoint");
+    return {};
+}
+
+void GalaxyMain::LoadSpeedUpScene(Ref<Node>) {
+    NotBuilt("GalaxyMain::LoadSpeedUpScene");
+}
+
+void GalaxyMain::WaitMapDataToReinforce(int64_t) {
+    NotBuilt("GalaxyMain::WaitMapDataToReinforce");
+}
+
+Ref<Node> GalaxyMain::GenerateRaceTarget(int&, int&) {
+    NotBuilt("GalaxyMain::GenerateRaceTarget");
+    return {};
+}
+
+int64_t GalaxyMain::GetMarchBattleTargetID(int64_t) {
+    NotBuilt("GalaxyMain::GetMarchBattleTargetID");
+    return {};
+}
+
+void GalaxyMain::UpdateMarchBattleState() {
+    NotBuilt("GalaxyMain::UpdateMarchBattleState");
+}
+
+std::vector<Vec2> GalaxyMain::GetMarchNodePosArray(const MarchObjectData&) {
+    NotBuilt("GalaxyMain::GetMarchNodePosArray");
+    return {};
+}
+
+std::vector<float> GalaxyMain::CalculateAllArrivalTimeByNode(float, const std::vector<Vec2>&) {
+    NotBuilt("GalaxyMain::CalculateAllArrivalTimeByNode");
+    return {};
+}
+
+std::vector<Vec3> GalaxyMain::CalculateMarchNodePosArray(int, const std::vector<Vec2>&) {
+    NotBuilt("GalaxyMain::CalculateMarchNodePosArray");
+    return {};
+}
+
+int GalaxyMain::GetNowIndexByArrivalTime(float, const std::vector<float>&) {
+    NotBuilt("GalaxyMain::GetNowIndexByArrivalTime");
+    return {};
+}
+
+Vec3 GalaxyMain::CalculateFormationPosition(const std::vector<float>&, const std::vector<Vec3>&, float) {
+    NotBuilt("GalaxyMain::CalculateFormationPosition");
+    return {};
+}
+
+void GalaxyMain::RefreshMiniMap() {
+    NotBuilt("GalaxyMain::RefreshMiniMap");
+}
+
+void GalaxyMain::InitGalaxyMapBound() {
+    NotBuilt("GalaxyMain::InitGalaxyMapBound");
+}
+
+void GalaxyMain::InitStellarData(int) {
+    NotBuilt("GalaxyMain::InitStellarData");
+}
+
+void GalaxyMain::RefreshMapStellarList() {
+    NotBuilt("GalaxyMain::RefreshMapStellarList");
+}
+
+void GalaxyMain::RefreshSingleMapStellar(int64_t) {
+    NotBuilt("GalaxyMain::RefreshSingleMapStellar");
+}
+
+std::vector<int64_t> GalaxyMain::GetStallarKeyList() {
+    NotBuilt("GalaxyMain::GetStallarKeyList");
+    return {};
+}
+
+int GalaxyMain::GetStallarObjDataID(int64_t) {
+    NotBuilt("GalaxyMain::GetStallarObjDataID");
+    return {};
+}
+
+Ref<GalaxyUnitBeh> GalaxyMain::SetGuildAreaBuilding(int, const GuildBuildingObjInfo&) {
+    NotBuilt("GalaxyMain::SetGuildAreaBuilding");
+    return {};
+}
+
+void GalaxyMain::SetGuildResourcePlanet(UserMapInfo, int) {
+    NotBuilt("GalaxyMain::SetGuildResourcePlanet");
+}
+
+std::vector<Ref<GalaxyUnitBeh>> GalaxyMain::GetCurrentGuildBuildingInfo() {
+    NotBuilt("GalaxyMain::GetCurrentGuildBuildingInfo");
+    return {};
+}
+
+void GalaxyMain::OnCreateStaticObjectOverlapArea(int64_t) {
+    NotBuilt("GalaxyMain::OnCreateStaticObjectOverlapArea");
+}
+
+void GalaxyMain::CheckCreateTutorialObj() {
+    NotBuilt("GalaxyMain::CheckCreateTutorialObj");
+}
+
+bool GalaxyMain::CheckTutorialObjType(int) {
+    NotBuilt("GalaxyMain::CheckTutorialObjType");
+    return {};
+}
+
+void GalaxyMain::CheckTriggerTutorial() {
+    NotBuilt("GalaxyMain::CheckTriggerTutorial");
+}
+
+void GalaxyMain::RefreshGridPlane(bool) {
+    NotBuilt("GalaxyMain::RefreshGridPlane");
+}
+
+void GalaxyMain::OnTutorialCreatePlayer(int64_t) {
+    NotBuilt("GalaxyMain::OnTutorialCreatePlayer");
+}
+
+Maybe<MarchObjectData> GalaxyMain::GetTutorialMOD(int64_t) {
+    NotBuilt("GalaxyMain::GetTutorialMOD");
+    return {};
+}
+
+void GalaxyMain::OnRespSummonObjStep02(const std::vector<int64_t>&) {
+    NotBuilt("GalaxyMain::OnRespSummonObjStep02");
 }
