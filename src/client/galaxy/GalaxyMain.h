@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "client/content/pooling/OverridableSceneBehaviour.h"
 #include "client/core_bridge/records/MapObjectData.h"
 #include "client/core_bridge/records/MapSettingData.h"
 #include "client/galaxy/StellarBuilding.h"
@@ -17,7 +18,6 @@
 #include "platform/base/Delegate.h"
 #include "platform/base/Maybe.h"
 #include "platform/base/Shared.h"
-#include "client/content/pooling/OverridableSceneBehaviour.h"
 
 class BaseWarBattleReportNew;
 class GalaxyMapArtObjectCreater;
@@ -186,8 +186,7 @@ public:
     void SetCameraFollowObj(Ref<Node> go) { CamFollowObj = go; }
     Ref<engine::Camera> GetGalaxyCamera();
     Ref<engine::Camera> GetGalaxyUICamera();
-    bool CheckPosShowInScreen(Vec3 targetPos, float rightOffset, float leftOffset, float topOffset,
-                              float bottomOffset);
+    bool CheckPosShowInScreen(Vec3 targetPos, float rightOffset, float leftOffset, float topOffset, float bottomOffset);
     bool CheckPosShowInScreen(Vec3 targetPos, float rangeOffset);
     bool CheckPosShowInScreen(Vec3 targetPos, float rangeOffsetX, float rangeOffsetY);
     /// The march's place in the overlay's world, or zero when the map does not show it.
