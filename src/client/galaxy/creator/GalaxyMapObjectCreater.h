@@ -1,0 +1,177 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "client/content/pooling/OverridableSceneBehaviour.h"
+#include "client/content/tables/rows/MapRows.h"
+#include "client/core_bridge/records/MapObjectData.h"
+#include "client/galaxy/StellarBuilding.h"
+#include "core_api/records/MapRecords.h"
+#include "core_api/records/MarchRecords.h"
+#include "platform/base/Event.h"
+#include "platform/base/Maybe.h"
+#include "platform/base/OrderedMap.h"
+
+class GalaxyMain;
+class GalaxyUnitBeh;
+class GalaxyUIObjectInfo;
+class GalaxyMarchController;
+class ObjectPoolManager;
+
+/// What a creation queue holds. `ALL` has no queue; `ClearMapObjects` takes it as every static view.
+enum class MapObjectType { MAP_OBJECT = 0, MAP_PLAYER = 1, STELLAR = 2, MARCH = 3, ALL = 4 };
+
+/// Turns the ids of static objects, stellar objects, player bases, marches and guild bookmarks into pooled views on
+/// the galaxy map and back. The galaxy scene queues the ids of each map answer; the creator builds the queued views a
+/// few at a time, on a budget of frame time, and culls static views that leave the load range.
+///
+/// Static keys are negative and name whatever stands on their cell; march ids are positive. Views belong to the pool
+/// manager: the creator takes them by template path and gives them back with their own `OnRecovery`. Records are the
+/// last copies it was given.
+class GalaxyMapObjectCreater : public OverridableSceneBehaviour {
+public:
+    /// Strictly more than this much frame time must have gathered before the queues are drained again.
+    static constexpr float MAP_OBJECT_UPDATE_TIME = 0.05f;
+    static constexpr int MAP_OBJECT_UPDATE_COUNT = 5;
+    /// Passes that one star circle costs.
+    static constexpr int STELLAR_UPDATE_WEIGHTS_COUNT = 5;
+
+    static constexpr const char* UNIT_BEH_PATH = "Prefabs/NewGalaxy/GalaxyUnitBeh";
+    static constexpr const char* UI_OBJECT_INFO_PATH = "prefabs/NewGalaxy/GalaxyUIObjectInfo";
+    static constexpr const char* MARCH_CONTROLLER_PATH = "Prefabs/NewGalaxy/GalaxyMarchController";
+
+    using MapCoord = UserMapInfo;
+
+    GalaxyMapObjectCreater();
+
+    void SetUp();
+    /// Does nothing: the views go with the galaxy scene.
+    void Release() {}
+
+    // Creation queues, filled by the galaxy scene after each map query. `ALL` is ignored.
+    void AddMapObjectQueue(MapObjectType type, int64_t objID);
+    void RemoveMapObjectQueue(MapObjectType type, int64_t objID);
+    bool CheckMapObjectQueue(MapObjectType type, int64_t objID) const;
+
+    // Static objects, stellar objects and player bases.
+    void CreateMapObject(int64_t objID);
+    void CreateMapObject(int mapID, int mapX, int mapY);
+    /// Exactly one of the two records is given.
+    void CreateMapObject(MapCoord mapCoord, const Maybe<::MapObjectData>& mapObjData,
+                         const Maybe<MapPlayerData>& mapPlayerData);
+    void CreateMapPlayer(int mapID, const Maybe<MapPlayerData>& mapPlayerData);
+    void CreateMapPlayer(int mapID, int64_t playerID);
+    void CreateStellar(const StellarBuilding& stellar);
+    void RefreshMapObject(int64_t objID, MapCoord mapCoord, const Maybe<::MapObjectData>& mapObjData,
+                          const Maybe<MapPlayerData>& mapPlayerData, bool isTween);
+    void RefreshMapObject(int mapID, const Maybe<::MapObjectData>& mapObjData,
+                          const Maybe<MapPlayerData>& mapPlayerData, bool isTween);
+    /// Remembers the stellar object and refreshes its view; makes none of its own.
+    void RefreshStellar(const StellarBuilding& stellar);
+    /// Raises `OnRemoveMapObjectEvent` also for an id that was only queued, or not known at all.
+    void RemoveMapObject(int64_t objID);
+    void RemoveMapPlayer(int64_t playerID);
+    /// `STELLAR` removes every remembered stellar object, `ALL` every static view; marches and markers stay.
+    void ClearMapObjects(MapObjectType type);
+
+    // Marches.
+    void CreateMarchObject(const Maybe<MarchObjectData>& marchObjData, bool checkCondition);
+    void CreateMarchObject(int64_t objID, bool checkCondition);
+    /// With `isLocalRefresh` the view takes the new record but runs on with its own clock.
+    void RefreshMarchObject(int64_t objID, bool isLocalRefresh);
+    void RefreshMarchObject(const Maybe<MarchObjectData>& newMarchObjData, bool isLocalRefresh);
+    void RemoveMarchObject(int64_t objID);
+    /// Puts the view into its hide, battle or normal setting for the state.
+    void SetMarchObjectState(Ref<GalaxyMarchController> marchCtrl, const MarchObjectData& marchObjData, int freeGoState,
+                             bool localRefresh, bool needSetPosRightNow);
+
+    // Guild bookmarks. Type 1 shows or refreshes the marker of a cell, type 0 removes it.
+    void RefreshBookMark();
+    void RefreshBookMark(int type, int mapid, int x, int y);
+
+    // Lookups: null, 0 or false when the id is not shown.
+    Ref<GalaxyUnitBeh> GetMapObject(int64_t objID) const;
+    bool HasMapObject(int64_t objID) const;
+    Ref<GalaxyUIObjectInfo> GetMapUIObjectInfo(int64_t objID) const;
+    bool HasMapUIObjectInfo(int64_t objID) const;
+    Ref<GalaxyMarchController> GetMarchObject(int64_t objID) const;
+    bool HasMarchObject(int64_t objID) const;
+    Maybe<MarchObjectData> GetMarchObjectData(int64_t objID) const;
+    int64_t GetMapObjFormPlayerId(int64_t playerID) const;
+    Ref<GalaxyUnitBeh> GetPlayerObject(int64_t playerID) const;
+
+    // The live containers themselves, not copies.
+    using UnitDict = OrderedMap<int64_t, Ref<GalaxyUnitBeh>>;
+    using UIObjectInfoDict = OrderedMap<int64_t, Ref<GalaxyUIObjectInfo>>;
+    using MarchDataDict = OrderedMap<int64_t, Maybe<MarchObjectData>>;
+    using MarchCtrlDict = OrderedMap<int64_t, Ref<GalaxyMarchController>>;
+    UnitDict& GetMapObjectDict() { return m_MapObjectDict; }
+    UIObjectInfoDict& GetMapUIObjectInfoDict() { return m_MapUIObjectInfoDict; }
+    MarchDataDict& GetMarchObjectDataDict() { return m_MarchObjectDataDict; }
+    MarchCtrlDict& GetMarchObjectDict() { return m_MarchCtrlDict; }
+    std::vector<int64_t>& GetMarchObjectIdList() { return m_MarchObjIdList; }
+
+    /// Cached; empty when the tables have no such row.
+    const Maybe<Designer_ObjectData>& GetObjectDataFromPool(int dataID);
+    const std::string& GetMapObjectNameFromPool(int nameID);
+
+    /// The value for the key, or the type's default when there is none.
+    template <class Dict>
+    static typename Dict::mapped_type GetDictionaryValue(const Dict* dictionary, const typename Dict::key_type& key) {
+        if (!dictionary) return {};
+        const auto found = dictionary->find(key);
+        return found == dictionary->end() ? typename Dict::mapped_type{} : found->second;
+    }
+
+    // Pool helpers. A pooled object is active, under the parent, at its place and at unit scale.
+    Ref<GalaxyUnitBeh> CreateNewGalaxyUnitBeh(int64_t objID, Ref<Node> parent);
+    Ref<GalaxyUIObjectInfo> CreateNewGalaxyUIObjectInfo(int64_t objID, Ref<Node> parent);
+    Ref<GalaxyMarchController> CreateNewMarchController(int64_t objID, Ref<Node> parent);
+
+    /// A static, stellar or player-base view was made, before its first refresh.
+    Event<int64_t> OnCreateMapObjectEvent;
+    Event<int64_t> OnRefreshMapObjectEvent;
+    Event<int64_t> OnRemoveMapObjectEvent;
+
+private:
+    void OnUpdate() override;
+    void CullMapObjects();
+    void DrainQueues();
+    /// Whether the view of this key leaves the load range.
+    bool IsOutOfLoadRange(Ref<GalaxyUnitBeh> view) const;
+    std::vector<int64_t>& Queue(MapObjectType type);
+    const std::vector<int64_t>* FindQueue(MapObjectType type) const;
+    int CurrZoomLevel() const;
+    /// Takes the first id off a queue; false when it is empty.
+    bool PopFront(MapObjectType type, int64_t& objID);
+
+    Ref<GalaxyMain> m_GalaxyMain;
+    Ref<ObjectPoolManager> m_ObjPoolManager;
+
+    Ref<Node> m_MapObjectParent;
+    Ref<Node> m_MapPlayerParent;
+    Ref<Node> m_MineMarchObjectParent;
+    Ref<Node> m_OthersMarchObjectParent;
+    Ref<Node> m_MapObjectUIPanel;
+    Ref<Node> m_MapPlayerUIPanel;
+    Ref<Node> m_MarchObjectUIPanel;
+
+    std::unordered_map<int, std::string> m_MapObjectNamePool;
+    std::unordered_map<int, Maybe<Designer_ObjectData>> m_ObjectDataPool;
+    UIObjectInfoDict m_MapUIObjectInfoDict;
+    UnitDict m_MapObjectDict;
+    std::unordered_map<int64_t, int64_t> m_MapPlayerObjIdDict;
+    OrderedMap<int64_t, Maybe<StellarBuilding>> m_StellarDict;
+    MarchDataDict m_MarchObjectDataDict;
+    MarchCtrlDict m_MarchCtrlDict;
+    std::vector<int64_t> m_MarchObjIdList;
+    std::array<std::vector<int64_t>, 4> m_GenerateObjIdQueues;
+    std::vector<int64_t> m_TempRemoveMapObjList;
+    float m_MapObjectUpdateTimer = 0;
+
+    UnitDict m_BookMarkObjectDict;
+    UIObjectInfoDict m_BookMarkInfoDict;
+};
