@@ -35,6 +35,7 @@ struct GuildBuildingObjInfo;
 struct QueryUserDetailInfo;
 namespace engine {
 class Camera;
+class VectorLine;
 class Material;
 class Scene;
 }  // namespace engine
@@ -333,9 +334,26 @@ public:
     static Vec3 CalculateFormationPosition(const std::vector<float>& arrivalTimes, const std::vector<Vec3>& worldNodes,
                                            float elapsed);
 
-    // Mini-map, bounds, stellar objects, guild buildings and the tutorial.
+    // Mini-map, grid lines, the universe list and guild placement checks (GalaxyMain_MiniMap.cpp).
 
+    /// Shows or hides the mini-map as the current zoom row says.
     void RefreshMiniMap();
+    /// Nothing without the main overlay.
+    void RefreshMiniMap(bool isShow);
+    /// The markers show only on the player's own map, or on the hunter map during the hunt.
+    void SetMiniMap();
+    /// A grid of lines every ten cells over the first map, for finding one's way while debugging.
+    void DrawGridLine();
+    void ClearGridLine();
+    /// Each call adds a listener that answers that call's callback once, then drops it.
+    static void LoadUniverseMapInfo(Action<const std::vector<Maybe<UniverseMapInfo>>&> callback);
+    /// None for a count of 0.
+    static Maybe<std::vector<Maybe<UniverseMapInfo>>> GetUniverseMapInfoList(int size);
+    /// False when a loaded object lies in the same block of ten by ten cells.
+    bool CheckPositionOverlapOtherObject(Vec2 inPosition);
+
+    // Bounds, stellar objects, guild buildings and the tutorial.
+
     void InitGalaxyMapBound();
     void InitStellarData(int mapID);
     void RefreshMapStellarList();
@@ -489,6 +507,10 @@ private:
     int m_CurrentReGenerateMarchCtrlIndex = 0;
     bool m_UsingMarchPath = true;
     Maybe<MapPlayerData> m_CacheMapData;
+    Ref<engine::VectorLine> m_GridLine;
+    /// The callbacks of universe-list requests that wait for the core's answer.
+    static inline std::vector<Action<const std::vector<Maybe<UniverseMapInfo>>&>> s_UniverseMapInfoCallbacks;
+    static void OnUniverseMapInfo(int count);
 
     TaskHandle m_MainInitTask;
     TaskHandle m_AfterInitTask;

@@ -742,10 +742,6 @@ Vec3 GalaxyMain::CalculateFormationPosition(const std::vector<float>&, const std
     return {};
 }
 
-void GalaxyMain::RefreshMiniMap() {
-    NotBuilt("GalaxyMain::RefreshMiniMap");
-}
-
 void GalaxyMain::InitGalaxyMapBound() {
     NotBuilt("GalaxyMain::InitGalaxyMapBound");
 }
@@ -818,4 +814,9 @@ Maybe<MarchObjectData> GalaxyMain::GetTutorialMOD(int64_t) {
 
 void GalaxyMain::OnRespSummonObjStep02(const std::vector<int64_t>&) {
     NotBuilt("GalaxyMain::OnRespSummonObjStep02");
+}
+
+bool GalaxyMain::CheckPositionOverlapOtherObject(Vec2) {
+    NotBuilt("GalaxyMain::CheckPositionOverlapOtherObject");
+    return true;
 }

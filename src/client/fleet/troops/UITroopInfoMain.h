@@ -20,4 +20,6 @@ public:
     void ShowTroopInfoList(TroopInfoEnums::IconTroopType type);
     void SetFreeGoInfo(Shared<FreeGoInfo> order);
     void SetCurrIconTroopType(TroopInfoEnums::IconTroopType type);
+    /// While the panel shows its troop list.
+    bool GetIsShowTroopInfo() const;
 };

@@ -20,3 +20,8 @@ void UITroopInfoMain::SetFreeGoInfo(Shared<FreeGoInfo>) {
 void UITroopInfoMain::SetCurrIconTroopType(TroopInfoEnums::IconTroopType) {
     NotBuilt("UITroopInfoMain::SetCurrIconTroopType");
 }
+
+bool UITroopInfoMain::GetIsShowTroopInfo() const {
+    NotBuilt("UITroopInfoMain::GetIsShowTroopInfo");
+    return false;
+}
