@@ -19,6 +19,7 @@ public:
     void Tutorial_ForceCleanTroopList();
     void ShowTroopInfoList(TroopInfoEnums::IconTroopType type);
     void SetFreeGoInfo(Shared<FreeGoInfo> order);
+    void SetTroopListEvent(TroopInfoEnums::TroopListEvent troopListEvent);
     void SetCurrIconTroopType(TroopInfoEnums::IconTroopType type);
     /// While the panel shows its troop list.
     bool GetIsShowTroopInfo() const;

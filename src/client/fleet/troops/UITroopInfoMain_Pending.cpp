@@ -25,3 +25,7 @@ bool UITroopInfoMain::GetIsShowTroopInfo() const {
     NotBuilt("UITroopInfoMain::GetIsShowTroopInfo");
     return false;
 }
+
+void UITroopInfoMain::SetTroopListEvent(TroopInfoEnums::TroopListEvent) {
+    NotBuilt("UITroopInfoMain::SetTroopListEvent");
+}

@@ -462,4 +462,43 @@ public:
 
 private:
     static inline Ref<GalaxyUISpacePopUp> m_instance;
+
+    void OnCreated() override;
+    void OnEnabled() override;
+    void OnDisabled() override;
+    void OnFrame() override;
+
+    // Start-up.
+    void FindInfoPanel();
+    void FindBottomButtons();
+    void FindLayouts();
+    void BindClicks();
+    void ShowFrame(int type);
+
+    // The pages' shared steps.
+    bool ComputeSameGalaxy() const;
+    void SetPositionLine();
+    void HideLevel();
+    void SetStellarLook();
+    void SetIllustration(const Maybe<ObjectData>& row);
+    void ShowDropList(int dropGroup);
+    bool FillBuffLines(const std::vector<Ref<ui::Label>>& lines);
+
+    // Resource fields.
+    void _UpdatePlayer(int64_t playerID, const std::string& playerName);
+    void _UpdatePerSec();
+    void _UpdateBtnAndType(const MapObjectData& data);
+    void _UpdateText();
+    void QueryOccupant(int64_t occupantID);
+
+    // Universe objects.
+    void RepeatToGetUniverseInfo();
+    void SetUniverse_Regular(const Maybe<StellarInfo>& info);
+    bool SetUniverse_NoneBeenOccupied();
+    void UpdateUniverseState();
+    void SetStateObj(const StellarInfo& info, const Ref<Node>& row);
+    bool SetQuasarState(const StellarInfo& info, const Ref<Node>& row);
+    bool SetDoorState(const StellarInfo& info, const Ref<Node>& row);
+    void UpdateNextStateStartTime();
+    void WriteStateCountdown();
 };

@@ -1,0 +1,725 @@
+#include "client/galaxy/menu/GalaxyUISpacePopUp.h"
+
+#include "client/core_bridge/Debuger.h"
+#include "client/core_bridge/SysPlugin.h"
+#include "client/core_bridge/TimeManager.h"
+#include "client/core_bridge/facades/SysPluginGalaxy.h"
+#include "client/core_bridge/facades/SysPluginGuild.h"
+#include "client/galaxy/GalaxyMain.h"
+#include "client/galaxy/marches/GalaxyMarchController.h"
+#include "client/galaxy/overlays/GalaxyUITroopMenuBtnInfo.h"
+#include "client/guild/GuildManager.h"
+#include "client/guild/territory/GuildBuildingUIManager.h"
+#include "client/ui/foundation/PopWindowManager.h"
+#include "client/ui/foundation/hints/HintWindow.h"
+#include "client/ui/foundation/text/Format.h"
+#include "client/ui/widgets/buttons/UniversalButton.h"
+#include "client/ui/widgets/icons/UIItemIcon.h"
+#include "client/ui/widgets/portraits/Lord_Head.h"
+#include "client/content/loading/ResourcesLoader.h"
+#include "platform/base/Format.h"
+#include "platform/scene/ComponentType.h"
+#include "platform/ui/HitBox.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Listener.h"
+#include "platform/ui/Picture.h"
+#include "platform/ui/Root.h"
+#include "platform/ui/Sprite.h"
+#include "platform/ui/controls/ProgressBar.h"
+#include "platform/ui/layout/Grid.h"
+#include "platform/ui/layout/Table.h"
+#include "platform/ui/tweeners/PlayTween.h"
+#include "platform/ui/tweeners/Tweener.h"
+
+REGISTER_COMPONENT(GalaxyUISpacePopUp);
+
+namespace {
+
+constexpr TextId kMapLocation = 100001001;
+constexpr TextId kMapPosition = 100001002;
+constexpr TextId kTimeLeft = 202003001;
+constexpr TextId kOnFire = 202002003;
+constexpr TextId kSmoke = 202002002;
+constexpr TextId kMonsterTime = 101000027;
+constexpr TextId kActionPoints = 375;
+constexpr int kItemIcons = 6;
+constexpr float kItemIconScale = 0.75f;
+
+template <class T>
+void Take(Ref<T>& field, const Ref<Node>& under, std::string_view path) {
+    if (!field && under) field = under->Find<T>(path);
+}
+
+void SetTextIfAny(const Ref<Node>& under, std::string_view path, TextId text) {
+    if (!under) return;
+    if (const auto label = under->Find<ui::Label>(path)) label->SetText(Format::GetTextData(text));
+}
+
+void Activate(const Ref<Node>& node, bool active) {
+    if (node) node->SetActive(active);
+}
+
+template <class T>
+void Activate(const Ref<T>& component, bool active) {
+    if (component) component->GetNode()->SetActive(active);
+}
+
+void Relayout(const Ref<Node>& node) {
+    if (!node) return;
+    if (const auto table = node->GetComponent<ui::Table>()) table->Reposition();
+    if (const auto grid = node->GetComponent<ui::Grid>()) grid->Reposition();
+}
+
+}  // namespace
+
+// Start-up
+
+void GalaxyUISpacePopUp::OnCreated() {
+    if (!m_instance) m_instance = this;
+    m_TimeManager = TimeManager::Instance();
+    if (!objBuildingInfo) objBuildingInfo = GetNode();
+
+    if (const Ref<Node> closeArea = objBuildingInfo->Find("Bg/Img")) {
+        ui::Listener& listener = ui::Listen(closeArea);
+        listener.click = {this, &GalaxyUISpacePopUp::OnClickBG};
+        listener.dragStart = {this, &GalaxyUISpacePopUp::OnClickBG};
+        if (const auto box = closeArea->GetComponent<ui::HitBox>()) box->SetSize(ui::Root::ScreenSize());
+    }
+    FindInfoPanel();
+    FindBottomButtons();
+    if (!closeBtn) {
+        closeBtn = Find("closeBtn");
+        if (closeBtn) ui::Listen(closeBtn).click = {this, &GalaxyUISpacePopUp::OnClickBG};
+    }
+    FindLayouts();
+    BindClicks();
+}
+
+void GalaxyUISpacePopUp::FindInfoPanel() {
+    const Ref<Node> self = GetNode();
+    const Ref<Node> info = objBuildingInfo;
+    Take(IllusBG, info, "Content/Bg/Illustration/BG");
+    Take(infoTable, self, "Content/Common/Info");
+    Take(textName, self, "Content/Common/Info/NameLabel");
+    Take(textLV, self, "Content/Common/Info/LvLabel");
+    if (!VipSprite) VipSprite = Find<ui::Sprite>("Content/Common/Info/VipSprite");
+    Activate(VipSprite, false);
+    Take(btnBookmark, self, "Content/Common/Coordinate/Bkm/Btn");
+    Take(btnSharePos, self, "Content/Common/Coordinate/share/Btn");
+    Take(textPos, btnBookmark, "Label");
+    Take(battleInfoSprite_, self, "Content/Common/BattleInfo/Bg");
+    Take(battleInfoLabel_, self, "Content/Common/BattleInfo/Label");
+    Take(battleInfoLabelOutLine_, self, "Content/Common/BattleInfo/Labeloutline");
+    Take(battleInfoLabelWin_, self, "Content/Common/BattleInfo/Labelwin");
+    Take(battleInfoObj_, self, "Content/Common/BattleInfo");
+    Activate(battleInfoObj_, false);
+    Take(textType, self, "Content/Common/Title/Label");
+    Take(spriteType, self, "Content/Common/Title/Icon");
+    Take(spriteEnemy, self, "Content/Common/Title/IconBeast");
+    Take(objHotFriend, info, "Content/Right/Table/02Occupy/Hot");
+
+    listMonster.clear();
+    listPlayerRes.clear();
+    listStellar.clear();
+    listPVE.clear();
+    objEnergy_textList.clear();
+    objONFire_spriteList.clear();
+
+    if (const Ref<Node> right = info->Find("Content/Right")) {
+        listPlayerRes.push_back(right);
+        Take(objCcupy, right, "Table/02Occupy");
+        Take(textCcupy, objCcupy, "Label");
+        Take(objTime, right, "Table/03Time");
+        SetTextIfAny(objTime, "Name/Label", kTimeLeft);
+        Take(objRssValue, objTime, "Number");
+        Take(objProgress, objTime, "Progress");
+        Take(textRssValue, objRssValue, "Label_Number");
+        Take(objPower, right, "Table/04Power");
+        Take(textPower, objPower, "Label");
+        Take(objInfo, right, "Table/05Info");
+        Take(objInfo_KillNumText, objInfo, "KillNum/Bkm/Btn/Label");
+        Take(objInfo_CombatPowerText, objInfo, "CombatPower/Label");
+        Take(objEnergy, right, "Table/06Energy");
+        Take(objEnergy_one, objEnergy, "one/Label");
+        Take(objEnergy_two, objEnergy, "two/Label");
+        Take(objEnergy_three, objEnergy, "three/Label");
+        objEnergy_textList = {objEnergy_one, objEnergy_two, objEnergy_three};
+    }
+    Take(objONFire, info, "Content/Common/ONFire");
+    Take(objONFire_NameText, objONFire, "Label");
+    if (objONFire_NameText) objONFire_NameText->SetText(Format::GetTextData(kOnFire));
+    Take(objONFire_Sp1, objONFire, "Sp1");
+    Take(objONFire_Sp2, objONFire, "Sp2");
+    Take(objONFire_Sp3, objONFire, "Sp3");
+    objONFire_spriteList = {objONFire_Sp1, objONFire_Sp2, objONFire_Sp3};
+    Take(objSmoke, info, "Content/Common/Smoke");
+    Take(objSmoke_NameText, objSmoke, "Label");
+    if (objSmoke_NameText) objSmoke_NameText->SetText(Format::GetTextData(kSmoke));
+
+    if (const Ref<Node> pve = info->Find("Content/PVERight")) {
+        listPVE.push_back(pve);
+        Take(PVE_Nationality, pve, "Table/Nationality");
+        Take(PVE_Nationality_Label1Text, PVE_Nationality, "Label1");
+        Take(PVE_Nationality_Label2Text, PVE_Nationality, "Label2");
+        Take(PVE_Nationality_Sprite, PVE_Nationality, "Sprite");
+        Take(PVE_AdventurousPoint, pve, "Table/AdventurousPoint");
+        Take(PVE_AdventurousPoint_NameText, PVE_AdventurousPoint, "Name/Label");
+        Take(PVE_AdventurousPoint_NumberText, PVE_AdventurousPoint, "Number/Label_Number");
+        Take(PVE_AdventurousPoint_MaxNumberText, PVE_AdventurousPoint, "Number/Label_MaxNumber");
+    }
+    if (const Ref<Node> monster = info->Find("Content/MonsterRight")) {
+        listMonster.push_back(monster);
+        Take(Monster_objTime, monster, "Table/02Time");
+        SetTextIfAny(Monster_objTime, "Name/Label", kMonsterTime);
+        Take(Monster_objValue, Monster_objTime, "Number");
+        Take(Monster_textValue, Monster_objValue, "Label_Number");
+        Take(Monster_objProgress, Monster_objTime, "Progress");
+        Take(Monster_objActivePower, monster, "Table/ActivePower");
+        SetTextIfAny(Monster_objActivePower, "Name/Label", kActionPoints);
+        Take(Monster_textActivePowerValue, Monster_objActivePower, "Number/Label_Number");
+        Take(Monster_textActivePowerMaxValue, Monster_objActivePower, "Number/Label_MaxNumber");
+    }
+    if (const Ref<Node> stellar = info->Find("Content/StellarRight")) {
+        listStellar.push_back(stellar);
+        Take(Stellar_textRoundTime, stellar, "Table/03Time/Number/Label_Number");
+    }
+}
+
+void GalaxyUISpacePopUp::FindBottomButtons() {
+    listObjBtn.clear();
+    const Ref<Node> bottom = Find("Content/Bottom");
+    if (!bottom) return;
+    for (const Ref<Node>& child : bottom->Children()) {
+        if (child->Name().find("Btn") == std::string::npos) continue;
+        GalaxyPopupBtn button;
+        button.btn = child;
+        button.titleBtn = child->Find<ui::Label>("Normal01/Title/Label");
+        button.objCommonIcon = child->Find("Normal01/CommonIcon");
+        button.objMonsterIcon = child->Find("Normal01/MonsterIcon");
+        button.spriteCommonIcon = child->Find<ui::Sprite>("Normal01/CommonIcon/Icon");
+        button.spriteMonsterIcon = child->Find<ui::Sprite>("Normal01/MonsterIcon/Icon");
+        button.textMonsterCost = child->Find<ui::Label>("Normal01/MonsterIcon/Label_Cost");
+        button.btntween = child->GetComponent<ui::PlayTween>();
+        if (button.btntween) {
+            button.btntween->hide = ui::PlayTween::Hide::Never;
+            button.btntween->rewind = true;
+        }
+        listObjBtn.push_back(std::move(button));
+    }
+}
+
+void GalaxyUISpacePopUp::FindLayouts() {
+    const auto universalButtons = [](const Ref<Node>& layout, std::vector<Ref<UniversalButton>>& list,
+                                     std::array<Ref<Node>*, 3> buttons) {
+        for (int i = 0; i < 3; ++i) {
+            *buttons.at(i) = layout->Find(engine::Concat("Btns/Btn", i + 1));
+            if (*buttons.at(i)) {
+                if (const auto button = (*buttons.at(i))->FindInChildren<UniversalButton>(true)) list.push_back(button);
+            }
+        }
+    };
+
+    if ((m_Type1Obj = Find("BigMapObject/Type1"))) {
+        const Ref<Node>& root = m_Type1Obj;
+        Take(m_Type1BG, root, "Bg");
+        Take(m_Type1Frame01Obj, root, "Content/Frame01");
+        Take(m_Type1Frame01Info01Obj, m_Type1Frame01Obj, "Info01");
+        Take(m_Type1Frame01Info02Obj, m_Type1Frame01Obj, "Info02");
+        Take(m_Type1Frame01Info03Obj, m_Type1Frame01Obj, "Info03");
+        Take(m_Type1Frame01ObjObj, m_Type1Frame01Obj, "Obj");
+        Take(m_Type1Frame01ObjSpriteObj, m_Type1Frame01ObjObj, "Icon_Obj");
+        Take(m_Type1Frame1SubTitleLabel1, m_Type1Frame01Obj, "Label_Subtitle01");
+        Take(m_Type1Frame1SubInfoLabel, m_Type1Frame01Obj, "Label_Sub01Info");
+        Take(m_Type1Frame1SubTitleLabel2, m_Type1Frame01Obj, "Label_Subtitle02");
+        Take(m_Type1Frame1Info2Buf1Label, m_Type1Frame01Info02Obj, "Label_Buff01");
+        Take(m_Type1Frame1Info2Buf2Label, m_Type1Frame01Info02Obj, "Label_Buff02");
+        Take(m_Type1Frame1DetailBtn, m_Type1Frame01Obj, "Btn_Detail");
+        Take(m_Type1MutiLineBtn, root, "BtnMultiLine");
+        Take(m_Type1MutiLineBtn2, root, "BtnMultiLine2");
+        Take(m_Type1MutiLineBtn3, root, "BtnMultiLine3");
+        Take(m_Type1Frame02Obj, root, "Content/Frame02");
+        Take(m_Type1Frame02Info01Obj, m_Type1Frame02Obj, "Info01");
+        Take(m_Type1Frame02Info02Obj, m_Type1Frame02Obj, "Info02");
+        Take(m_Type1Frame02Info03Obj, m_Type1Frame02Obj, "Info03");
+        Take(m_Type1Frame02Info04Obj, m_Type1Frame02Obj, "Info04");
+        Take(m_Type1Frame02Info05Obj, m_Type1Frame02Obj, "Info05");
+        Take(m_Type1Frame02ObjObj, m_Type1Frame02Obj, "Obj");
+        Take(m_Type1Frame02ObjState, m_Type1Frame02ObjObj, "State");
+        if (m_Type1Frame02ObjObj) {
+            m_Type1Frame02StatusAry = {m_Type1Frame02ObjObj->Find("State/Table/Icon_State/Icon_Attack"),
+                                       m_Type1Frame02ObjObj->Find("State/Table/Icon_State/Icon_Protect"),
+                                       m_Type1Frame02ObjObj->Find("State/Table/Icon_State/Icon_Time")};
+        }
+        Take(m_Type1Frame02StatusLabelObj, m_Type1Frame02ObjObj, "State/Table/Icon_State/Label_1");
+        Take(m_Type1ResSpriteObj, m_Type1Frame02ObjObj, "Icon_Obj");
+        Take(headParent, m_Type1Frame02Obj, "Icon_Lord");
+        if (headParent && !m_Type1PlayerPicObj) {
+            if (const auto source = ResourcesLoader::Instance()->GetAssetObject<Node>("UI/IconLord/IconLord")) {
+                const Ref<Node> portrait = source->Clone(headParent);
+                m_Type1PlayerPicObj = portrait->FindInChildren<Lord_Head>(true);
+                if (m_Type1PlayerPicObj) m_Type1PlayerPicObj->SetUp();
+            }
+        }
+        Take(m_Type1Frame02ObjProgress, m_Type1Frame02Obj, "Progress");
+        Take(m_Type1Frame02ObjItem, m_Type1Frame02Obj, "Item");
+        Take(m_Type1Frame2Info1SubLabel1, m_Type1Frame02Info01Obj, "Label_Subtitle01");
+        Take(m_Type1Frame2Info1SubLabel2, m_Type1Frame02Info01Obj, "Label_Subtitle02");
+        Take(m_Type1Frame2Info1SubLabel3, m_Type1Frame02Info01Obj, "Label_Subtitle03");
+        Take(m_Type1Frame2Info1AmoLabel1, m_Type1Frame02Info01Obj, "Label_Amount01");
+        Take(m_Type1Frame2Info1AmoLabel2, m_Type1Frame02Info01Obj, "Label_Amount02");
+        Take(m_Type1Frame2Info1AmoLabel3, m_Type1Frame02Info01Obj, "Label_Amount03");
+        Take(m_Type1BtnGridObj, root, "Btns");
+        universalButtons(root, m_Type1ListObjBtns, {&m_Type1Btn1Obj, &m_Type1Btn2Obj, &m_Type1Btn3Obj});
+        Take(m_Type1BtnMarkObj, root, "Basic/Btn_Mark");
+        Take(m_Type1BtnShareObj, root, "Basic/Btn_Share");
+        Take(m_Type1BtnRemoveObj, root, "Basic/Btn_Remove");
+        Take(m_Type1BtnInfoObj, root, "Basic/Btn_Info");
+        Take(m_Type1TitleLabelObj, root, "Basic/Label_Title");
+        Take(m_Type1LocationLabelObj, root, "Basic/Label_Location");
+    }
+    if ((m_Type2Obj = Find("BigMapObject/Type2"))) {
+        const Ref<Node>& root = m_Type2Obj;
+        Take(m_Type2BG, root, "Bg");
+        Take(m_Type2Frame01Obj, root, "Content/Frame01");
+        Take(m_Type2Frame01Info01Obj, m_Type2Frame01Obj, "Info01");
+        Take(m_Type2Frame01Info02Obj, m_Type2Frame01Obj, "Info02");
+        Take(m_Type2Frame01ObjObj, m_Type2Frame01Obj, "Obj");
+        Take(m_Type2Frame01ObjSpriteObj, m_Type2Frame01ObjObj, "Icon_Obj");
+        Take(m_Type2Frame01ObjGridObj, m_Type2Frame01Info01Obj, "Panel_Item/Grid");
+        Take(m_Type2Frame1Info02SubTitleLabel1, m_Type2Frame01Info02Obj, "Label_Subtitle01");
+        Take(m_Type2Frame1Info02TypeLabel, m_Type2Frame01Info02Obj, "Label_Type");
+        Take(m_Type2Frame01InfoLabelObj, m_Type2Frame01Info02Obj, "Label_Info");
+        Take(m_Type2Frame01InfoTitleLabelObj, m_Type2Frame01Info01Obj, "Label_Subtitle01");
+        Take(m_Type2Frame01HintLabelObj, m_Type2Frame01Obj, "Label_Hint");
+        Take(m_Type2BuffObj, m_Type2Frame01Obj, "Buff");
+        if (m_Type2Frame01ObjObj) {
+            m_Type2Frame01StatusAry = {m_Type2Frame01ObjObj->Find("State/Table/Icon_State/Icon_Attack"),
+                                       m_Type2Frame01ObjObj->Find("State/Table/Icon_State/Icon_Protect"),
+                                       m_Type2Frame01ObjObj->Find("State/Table/Icon_State/Icon_Time")};
+        }
+        Take(m_Type2Frame01StatusLabelObj, m_Type2Frame01ObjObj, "State/Table/Icon_State/Label_1");
+        Take(m_Type2Frame02Obj, root, "Content/Frame02");
+        Take(m_Type2Frame02Info01Obj, m_Type2Frame02Obj, "Info01");
+        Take(m_Type2Frame02Info02Obj, m_Type2Frame02Obj, "Info02");
+        Take(m_Type2Frame02Info03Obj, m_Type2Frame02Obj, "Info03");
+        Take(m_Type2BtnGridObj, root, "Btns");
+        universalButtons(root, m_Type2ListObjBtns, {&m_Type2Btn1Obj, &m_Type2Btn2Obj, &m_Type2Btn3Obj});
+        Take(m_Type2BtnMarkObj, root, "Basic/Btn_Mark");
+        Take(m_Type2BtnShareObj, root, "Basic/Btn_Share");
+        Take(m_Type2BtnInfoObj, root, "Basic/Btn_Info");
+        Take(m_Type2TitleLabelObj, root, "Basic/Label_Title");
+        Take(m_Type2LocationLabelObj, root, "Basic/Label_Location");
+
+        if (m_Type2Frame01ObjGridObj && m_Type2Frame01ObjTableObjAry.empty()) {
+            const auto source = ResourcesLoader::Instance()->GetAssetObject<Node>("prefabs/Common/ItemIcon/ItemIconSmall");
+            for (int i = 0; source && i < kItemIcons; ++i) {
+                const Ref<Node> icon = source->Clone(m_Type2Frame01ObjGridObj->GetNode());
+                icon->SetLocalScale(kItemIconScale);
+                icon->SetName(std::to_string(i));
+                icon->SetActive(false);
+                m_Type2Frame01ObjTableObjAry.push_back(icon->FindInChildren<UIItemIcon>(true));
+            }
+        }
+    }
+    if ((m_Type3Obj = Find("BigMapObject/Type3"))) {
+        const Ref<Node>& root = m_Type3Obj;
+        Take(m_Type3BG, root, "Bg");
+        Take(m_Type3Info01Obj, root, "Content/Info01");
+        Take(m_Type3Info02Obj, root, "Content/Info02");
+        Take(m_Type3Info03Obj, root, "Content/Info03");
+        Take(m_Type3ObjObj, root, "Content/Obj");
+        Take(m_Type3BtnMarkObj, root, "Basic/Btn_Mark");
+        Take(m_Type3BtnShareObj, root, "Basic/Btn_Share");
+        Take(m_Type3BtnInfoObj, root, "Basic/Btn_Info");
+        Take(m_Type3TitleLabelObj, root, "Basic/Label_Title");
+        Take(m_Type3LocationLabelObj, root, "Basic/Label_Location");
+    }
+    if ((m_Type4Obj = Find("BigMapObject/Type4"))) {
+        const Ref<Node>& root = m_Type4Obj;
+        Take(m_Type4BG, root, "Bg");
+        Take(m_Type4BtnObj, root, "Btn");
+        Take(m_Type4Label, root, "Content/Panel_Info/Label_Info");
+        Take(m_Type4RequireLabel, root, "Content/Label");
+        Take(m_Type4Res1Label, root, "Content/Res/Res01/Label_Amount");
+        Take(m_Type4Res2Label, root, "Content/Res/Res02/Label_Amount");
+        Take(m_Type4Res3Label, root, "Content/Res/Res03/Label_Amount");
+        Take(m_Type4Res4Label, root, "Content/Res/Res04/Label_Amount");
+        Take(m_Type4Res5Label, root, "Content/Res/Res05/Label_Amount");
+        if (m_Type4BtnObj && m_Type4BtnObj->Find("SingleLineButton")) {
+            if (const auto button = m_Type4BtnObj->FindInChildren<UniversalButton>(true)) {
+                m_Type4ListObjBtns.push_back(button);
+            }
+        }
+    }
+    Take(m_BGImgObj, GetNode(), "Bg/Img");
+    if ((m_Type5Obj = Find("BigMapObject/Type5"))) {
+        const Ref<Node>& root = m_Type5Obj;
+        Take(m_Type5BG, root, "Bg");
+        Take(m_Type5Info01Obj, root, "Content/Info01");
+        Take(m_Type5ObjObj, root, "Content/Obj");
+        Take(m_Type5ResSpriteObj, m_Type5ObjObj, "Icon_Obj");
+        Take(m_Type5BtnMarkObj, root, "Basic/Btn_Mark");
+        Take(m_Type5BtnShareObj, root, "Basic/Btn_Share");
+        Take(m_Type5BtnInfoObj, root, "Basic/Btn_Info");
+        Take(m_Type5TitleLabelObj, root, "Basic/Label_Title");
+        Take(m_Type5LocationLabelObj, root, "Basic/Label_Location");
+    }
+}
+
+void GalaxyUISpacePopUp::BindClicks() {
+    const auto bind = [this](const Ref<Node>& button, void (GalaxyUISpacePopUp::*handler)()) {
+        if (button) ui::Listen(button).click = {this, handler};
+    };
+    for (const Ref<Node>& button : {btnBookmark, m_Type1BtnMarkObj, m_Type2BtnMarkObj, m_Type3BtnMarkObj, m_Type5BtnMarkObj})
+        bind(button, &GalaxyUISpacePopUp::OnClickBookmark);
+    for (const Ref<Node>& button :
+         {btnSharePos, m_Type1BtnShareObj, m_Type2BtnShareObj, m_Type3BtnShareObj, m_Type5BtnShareObj})
+        bind(button, &GalaxyUISpacePopUp::OnClickSharePos);
+    for (const Ref<Node>& button : {m_Type1BtnInfoObj, m_Type2BtnInfoObj, m_Type3BtnInfoObj, m_Type5BtnInfoObj})
+        bind(button, &GalaxyUISpacePopUp::OnClickInfo);
+    bind(headParent, &GalaxyUISpacePopUp::OnClick_LordInfo);
+    if (m_Type1BtnRemoveObj) {
+        ui::Listen(m_Type1BtnRemoveObj).click = &GuildBuildingUIManager::ClickRemoveGuildBuildingBtn;
+    }
+}
+
+// Enabling and disabling
+
+void GalaxyUISpacePopUp::OnEnabled() {
+    GuildManager::RegisterOnRecvGuildInviteInfo({this, &GalaxyUISpacePopUp::OnRecvGuildInviteInfo_});
+    PressDownObj = nullptr;
+}
+
+void GalaxyUISpacePopUp::OnDisabled() {
+    CancelCall(&GalaxyUISpacePopUp::RepeatToGetUniverseInfo);
+    CancelCall(&GalaxyUISpacePopUp::UpdateNextStateStartTime);
+    Activate(m_BGImgObj, true);
+    GuildManager::RegisterOnRecvGuildInviteInfo(nullptr);
+    if (IllusBG) IllusBG->SetTexture(nullptr);
+    isOpen = false;
+    GetNode()->SetPosition({});
+    CancelAllCalls();
+    m_RefreshTime = false;
+    m_bTypeChanged = false;
+    m_IsShowUSEMonster = false;
+    // STATIC_AREA_HIDE
+    OnDisableEvent();
+}
+
+void GalaxyUISpacePopUp::OnFrame() {
+    if (m_FollowTMInfo) {
+        GetNode()->SetPosition(m_FollowTMInfo->GetNode()->Position());
+        UpdateInfo();
+    }
+    if (m_RefreshTime) UpdateTime();
+}
+
+void GalaxyUISpacePopUp::setUP() {
+    CancelAllCalls();
+    Activate(objSmoke, false);
+    Activate(objONFire, false);
+    Activate(spriteEnemy, false);
+    Activate(objPower, false);
+    Activate(textType, true);
+    Activate(spriteType, true);
+}
+
+void GalaxyUISpacePopUp::Show() {
+    Activate(battleInfoObj_, false);
+    for (const Ref<ui::Tweener>& tweener : GetNode()->GetComponents<ui::Tweener>()) {
+        tweener->PlayForward();
+        tweener->Rewind();
+    }
+}
+
+// Layouts
+
+void GalaxyUISpacePopUp::SetType(int newType) {
+    m_IsShowUSEMonster = false;
+    if (newType != m_CurrentPopupType) m_bTypeChanged = true;
+    m_CurrentPopupType = newType;
+    CloseNewUIAll();
+    if (newType > Type5 || newType < 0) return;
+
+    const auto location = [this](const Ref<ui::Label>& label) {
+        if (!label) return;
+        const Point shown = Format::GetMapBigPoint(SelCoord.map_id, SelCoord.map_x, SelCoord.map_y);
+        label->SetText(Format::Text(kMapLocation, shown.x, shown.y));
+    };
+    const auto stopFollowing = [this] {
+        m_FollowTMInfo = nullptr;
+        m_RefreshTime = false;
+    };
+
+    if (newType <= Type1_12) {
+        Activate(m_Type1Obj, true);
+        m_CurrentBG = m_Type1BG;
+        Activate(m_Type1BtnMarkObj, true);
+        Activate(m_Type1BtnShareObj, true);
+        SetMarkIcon(m_Type1BtnMarkObj);
+        Activate(m_Type1BtnGridObj, true);
+        m_NewListObjBtns = m_Type1ListObjBtns;
+        location(m_Type1LocationLabelObj);
+        stopFollowing();
+    } else if (newType <= Type2_6) {
+        Activate(m_Type2Obj, true);
+        m_CurrentBG = m_Type2BG;
+        Activate(m_Type2BtnMarkObj, true);
+        Activate(m_Type2BtnShareObj, true);
+        Activate(m_Type2BtnGridObj, true);
+        m_NewListObjBtns = m_Type2ListObjBtns;
+        SetMarkIcon(m_Type2BtnMarkObj);
+        location(m_Type2LocationLabelObj);
+    } else if (newType <= Type3_3) {
+        Activate(m_Type3Obj, true);
+        m_CurrentBG = m_Type3BG;
+        Activate(m_Type3BtnMarkObj, true);
+        Activate(m_Type3BtnShareObj, true);
+        SetMarkIcon(m_Type3BtnMarkObj);
+        m_NewListObjBtns.clear();
+        location(m_Type3LocationLabelObj);
+        stopFollowing();
+    } else if (newType == Type4) {
+        m_CurrentBG = m_Type4BG;
+        m_NewListObjBtns = m_Type4ListObjBtns;
+        Activate(m_Type4Obj, true);
+        Activate(m_Type4BtnObj, true);
+        stopFollowing();
+        return;
+    } else {
+        m_CurrentBG = m_Type5BG;
+        Activate(m_Type5Obj, true);
+        stopFollowing();
+        Activate(m_Type5BtnMarkObj, true);
+        SetMarkIcon(m_Type5BtnMarkObj);
+        return;
+    }
+    ShowFrame(newType);
+}
+
+void GalaxyUISpacePopUp::ShowFrame(int type) {
+    struct Frame {
+        Ref<Node> frame;
+        std::vector<Ref<Node>> parts;
+        bool bookmark = true;
+        bool share = true;
+        bool markIcon = true;
+    };
+    const auto show = [this](const Frame& frame, const Ref<Node>& mark, const Ref<Node>& share) {
+        Activate(frame.frame, true);
+        for (const Ref<Node>& part : frame.parts) Activate(part, true);
+        Activate(mark, frame.bookmark);
+        Activate(share, frame.share);
+        if (frame.markIcon) SetMarkIcon(mark);
+    };
+    // The state row's second line is only for universe objects, which fill it themselves.
+    const auto hideStateLine = [](const Ref<Node>& obj) {
+        if (!obj) return;
+        Activate(obj->Find("State/Table/Label_2"), false);
+        Relayout(obj->Find("State/Table"));
+    };
+
+    const Ref<Node>& f1 = m_Type1Frame01Obj;
+    const Ref<Node>& f2 = m_Type1Frame02Obj;
+    switch (type) {
+        case Type1_1: show({f1, {m_Type1Frame01Info01Obj}}, m_Type1BtnMarkObj, m_Type1BtnShareObj); break;
+        case Type1_2:
+            show({f1, {m_Type1Frame01Info02Obj, m_Type1Frame01ObjObj}}, m_Type1BtnMarkObj, m_Type1BtnShareObj);
+            hideStateLine(m_Type1Frame01ObjObj);
+            break;
+        case Type1_3: show({f1, {m_Type1Frame01Info03Obj}}, m_Type1BtnMarkObj, m_Type1BtnShareObj); break;
+        case Type1_4:
+            show({f2, {m_Type1Frame02Info01Obj, headParent, m_Type1PlayerPicObj ? m_Type1PlayerPicObj->GetNode() : nullptr}},
+                 m_Type1BtnMarkObj, m_Type1BtnShareObj);
+            Activate(m_Type1BtnInfoObj, false);
+            break;
+        case Type1_5:
+            show({f2, {m_Type1Frame02Info02Obj, m_Type1Frame02ObjObj}}, m_Type1BtnMarkObj, m_Type1BtnShareObj);
+            break;
+        case Type1_6:
+            show({f2, {m_Type1Frame02Info03Obj, m_Type1Frame02ObjObj, m_Type1Frame02ObjProgress}}, m_Type1BtnMarkObj,
+                 m_Type1BtnShareObj);
+            break;
+        case Type1_7:
+        case Type1_10:
+        case Type1_11:
+            show({f2, {m_Type1Frame02Info03Obj, m_Type1Frame02ObjObj}}, m_Type1BtnMarkObj, m_Type1BtnShareObj);
+            break;
+        case Type1_8:
+            show({f2, {m_Type1Frame02Info01Obj, m_Type1Frame02ObjObj}}, m_Type1BtnMarkObj, m_Type1BtnShareObj);
+            break;
+        case Type1_9:
+            show({f2, {m_Type1Frame02Info04Obj, m_Type1Frame02ObjObj}}, m_Type1BtnMarkObj, m_Type1BtnShareObj);
+            break;
+        case Type1_12:
+            show({f2, {m_Type1Frame02Info05Obj, m_Type1Frame02ObjObj}, false, false}, m_Type1BtnMarkObj,
+                 m_Type1BtnShareObj);
+            break;
+        case Type2_1:
+            show({m_Type2Frame01Obj, {m_Type2Frame01Info01Obj, m_Type2Frame01ObjObj}, m_Type2_1}, m_Type2BtnMarkObj,
+                 m_Type2BtnShareObj);
+            hideStateLine(m_Type2Frame01ObjObj);
+            break;
+        case Type2_2: show({m_Type2Frame01Obj, {m_Type2Frame01Info02Obj}}, m_Type2BtnMarkObj, m_Type2BtnShareObj); break;
+        case Type2_3: show({m_Type2Frame02Obj, {m_Type2Frame02Info01Obj}}, m_Type2BtnMarkObj, m_Type2BtnShareObj); break;
+        case Type2_4: show({m_Type2Frame02Obj, {m_Type2Frame02Info02Obj}}, m_Type2BtnMarkObj, m_Type2BtnShareObj); break;
+        case Type2_5:
+            show({m_Type2Frame02Obj, {m_Type2Frame02Info03Obj}, false, false, false}, m_Type2BtnMarkObj,
+                 m_Type2BtnShareObj);
+            break;
+        case Type2_6:
+            show({m_Type2Frame01Obj, {m_Type2Frame01ObjObj, m_Type2Frame01Info02Obj}, false, true, false},
+                 m_Type2BtnMarkObj, m_Type2BtnShareObj);
+            Activate(m_Type2Frame01Info01Obj, false);
+            break;
+        case Type3_1:
+            show({nullptr, {m_Type3Info01Obj, m_Type3ObjObj}}, m_Type3BtnMarkObj, m_Type3BtnShareObj);
+            break;
+        case Type3_2: show({nullptr, {m_Type3Info03Obj}}, m_Type3BtnMarkObj, m_Type3BtnShareObj); break;
+        case Type3_3:
+            show({nullptr, {m_Type3Info02Obj, m_Type3ObjObj}}, m_Type3BtnMarkObj, m_Type3BtnShareObj);
+            break;
+        default: break;
+    }
+}
+
+GalaxyUISpacePopUp::BtnList& GalaxyUISpacePopUp::AddShowBtn(const BtnList* addArray) {
+    tempShowPopType.clear();
+    const Ref<GalaxyMain> galaxy = GalaxyMain::instance;
+    const Maybe<UserMapInfo> home = SysPluginGalaxy::GetUserMapInfo();
+    const int viewMap = galaxy && galaxy->currViewPos ? galaxy->currViewPos->map_id : 0;
+    const int homeMap = home ? home->map_id : 0;
+    if (viewMap != homeMap) {
+        ShowDifferentMapMsg(true);
+        return tempShowPopType;
+    }
+    ShowDifferentMapMsg(false);
+    if (addArray) tempShowPopType.insert(tempShowPopType.end(), addArray->begin(), addArray->end());
+    return tempShowPopType;
+}
+
+void GalaxyUISpacePopUp::ShowDifferentMapMsg(bool isDifferent) {
+    const auto notice = [isDifferent](const Ref<Node>& under, std::string_view path) {
+        if (!under) return;
+        const auto label = under->Find<ui::Label>(path);
+        if (!label) return;
+        label->SetText(Format::GetTextData(STR_ID_DIFF_MAP_CANT_USE_BTN));
+        label->GetNode()->SetActive(isDifferent);
+    };
+    notice(m_Type1Frame01Obj, "Label");
+    notice(m_Type1Frame02Obj, "Label");
+    notice(m_Type2Frame01Obj, "Label");
+    notice(m_Type2Frame02Obj, "Label");
+    notice(m_Type4Obj, "Content/Label");
+}
+
+void GalaxyUISpacePopUp::RefreshPopUp(const BtnList* listType) {
+    if (!listType) return;
+    // The list may be tempShowPopType itself, which the binding below must not see change.
+    const BtnList shown = *listType;
+    const int count = static_cast<int>(shown.size());
+    for (int i = 0; i < static_cast<int>(listObjBtn.size()); ++i) {
+        Activate(listObjBtn.at(i).btn, i < count);
+    }
+    for (const Ref<UniversalButton>& button : m_NewListObjBtns) Activate(button->GetNode()->Parent(), true);
+
+    const int bound = std::min(count, static_cast<int>(m_NewListObjBtns.size()));
+    for (int i = 0; i < static_cast<int>(m_NewListObjBtns.size()); ++i) {
+        const Ref<Node> parent = m_NewListObjBtns.at(i)->GetNode()->Parent();
+        Activate(parent, true);
+        if (i >= bound) {
+            Activate(parent, false);
+            continue;
+        }
+        if (i < static_cast<int>(listObjBtn.size())) {
+            GalaxyPopupBtn& bottom = listObjBtn.at(i);
+            SetBtn(bottom, shown.at(i));
+            if (bottom.btntween) {
+                bottom.btntween->StopAllTasks();
+                Activate(bottom.btn->Find("Selected"), false);
+            }
+        }
+        SetNewBtn(m_NewListObjBtns.at(i), shown.at(i));
+    }
+    Relayout(m_Type1BtnGridObj ? m_Type1BtnGridObj->GetNode() : nullptr);
+    Relayout(m_Type2BtnGridObj ? m_Type2BtnGridObj->GetNode() : nullptr);
+}
+
+bool GalaxyUISpacePopUp::CheckInBookmark(const UserMapInfo& map) const {
+    const int count = SysPluginGalaxy::GetGetBookMarkCount();
+    for (int i = 0; i < count; ++i) {
+        const Maybe<BookMarkInfo> mark = SysPluginGalaxy::GetBookMarkInfo(i);
+        if (mark && mark->map_id == map.map_id && mark->map_x == map.map_x && mark->map_y == map.map_y) return true;
+    }
+    return false;
+}
+
+// Following and counting down
+
+void GalaxyUISpacePopUp::UpdateInfo() {
+    const Ref<GalaxyMain> galaxy = GalaxyMain::instance;
+    if (m_GalaxyMarchCtrl && galaxy) {
+        const int mapID = m_GalaxyMarchCtrl->GetMarchObjectData().map_id;
+        const Vec3 position = m_GalaxyMarchCtrl->GetMarchPosition();
+        const Vec2 coord = galaxy->PosToCoord(mapID, {position.x, position.z});
+        SelCoord = UserMapInfo(mapID, static_cast<int16_t>(coord.x), static_cast<int16_t>(coord.y));
+        if (textPos) {
+            const Point shown = Format::GetMapBigPoint(SelCoord.map_id, SelCoord.map_x, SelCoord.map_y);
+            textPos->SetText(Format::Text(kMapPosition, SelCoord.map_id, shown.x, shown.y));
+        }
+    }
+    UpdateTime();
+}
+
+void GalaxyUISpacePopUp::UpdateTime() {
+    if (m_IsShowUSEMonster || !m_Type2Frame01StatusLabelObj) return;
+    const engine::TimeSpan left = m_LeftTime - SysPlugin::CurServerDateTime();
+    m_Type2Frame01StatusLabelObj->SetText(
+        engine::Compose("{0:D2}:{1:D2}:{2:D2}", left.Hours(), left.Minutes(), left.Seconds()));
+}
+
+// The guild answer that the base and universe pages wait for
+
+void GalaxyUISpacePopUp::OnRecvQueryGuildInfo(int guildID) {
+    const Maybe<::GuildInfo> guild = SysPluginGuild::GetSearchGuildData(guildID);
+    if (!guild) {
+        Debuger::LogError("RecvQueryGuildInfo_ : GuildInfo = null");
+        return;
+    }
+    const Ref<GalaxyUISpacePopUp> menu = Instance();
+    if (!menu) return;
+    const std::string shortName = guild->short_name;
+    if (guildID != 0 && menu->m_Type1Frame2Info1AmoLabel3) {
+        menu->m_Type1Frame2Info1AmoLabel3->SetText(engine::Concat("[", shortName, "]", std::string(guild->name)));
+    }
+    if (menu->m_Type1Frame1SubInfoLabel) menu->m_Type1Frame1SubInfoLabel->SetText(engine::Concat("[", shortName, "]"));
+}
+
+void GalaxyUISpacePopUp::CloseNewUIAll() {
+    if (const Ref<PopWindowManager> popups = PopWindowManager::instance; popups && popups->hintWindow) {
+        popups->hintWindow->Close();
+    }
+    const std::vector<Ref<Node>> parts{
+        m_Type1Obj, m_Type2Obj, m_Type3Obj, m_Type4Obj, m_Type5Obj,
+        m_Type1Frame01Obj, m_Type1Frame01Info01Obj, m_Type1Frame01Info02Obj, m_Type1Frame01Info03Obj,
+        m_Type1Frame01ObjObj, m_Type1Frame02Obj, m_Type1Frame02Info01Obj, m_Type1Frame02Info02Obj,
+        m_Type1Frame02Info03Obj, m_Type1Frame02Info04Obj, m_Type1Frame02Info05Obj, m_Type1Frame02ObjObj,
+        m_Type1Frame02ObjProgress, m_Type1Frame02ObjItem, m_Type1Frame02ObjState, m_Type1Btn1Obj, m_Type1Btn2Obj,
+        m_Type1Btn3Obj, m_Type1BtnMarkObj, m_Type1BtnShareObj, m_Type1BtnRemoveObj, m_Type1MutiLineBtn,
+        m_Type1MutiLineBtn2, m_Type1MutiLineBtn3, headParent,
+        m_Type2Frame01Obj, m_Type2Frame01Info01Obj, m_Type2Frame01Info02Obj, m_Type2Frame01ObjObj, m_Type2Frame02Obj,
+        m_Type2Frame02Info01Obj, m_Type2Frame02Info02Obj, m_Type2Frame02Info03Obj, m_Type2Btn1Obj, m_Type2Btn2Obj,
+        m_Type2Btn3Obj, m_Type2BtnMarkObj, m_Type2BtnShareObj, m_Type2BuffObj,
+        m_Type3Info01Obj, m_Type3Info02Obj, m_Type3Info03Obj, m_Type3ObjObj, m_Type3BtnMarkObj, m_Type3BtnShareObj,
+        m_Type4BtnObj};
+    for (const Ref<Node>& part : parts) Activate(part, false);
+    if (m_Type1PlayerPicObj) Activate(m_Type1PlayerPicObj->GetNode(), false);
+}
+
+void GalaxyUISpacePopUp::SetMarkIcon(const Ref<Node>& go) {
+    if (!go) return;
+    const Maybe<GuildAuthorityData> authority = GuildManager::GetSelfGuildAuthority();
+    const bool guildMark = authority && authority->m_AuthoritySP == 1;
+    Activate(go->Find("Icon02"), guildMark);
+    Activate(go->Find("Icon"), !guildMark);
+}

@@ -1,0 +1,774 @@
+// The pages of resource fields, universe objects, pirate bases, cores and empty space.
+
+#include "client/content/loading/ResourcesLoader.h"
+#include "client/content/tables/DataTableManager.h"
+#include "client/core_bridge/CoreCalls.h"
+#include "client/core_bridge/SysPlugin.h"
+#include "client/core_bridge/SysPluginData.h"
+#include "client/core_bridge/SysPluginPlayer.h"
+#include "client/core_bridge/facades/SysPluginBuff.h"
+#include "client/core_bridge/facades/SysPluginGalaxy.h"
+#include "client/core_bridge/facades/SysPluginGuild.h"
+#include "client/core_bridge/facades/SysPluginMap.h"
+#include "client/galaxy/GalaxyMain.h"
+#include "client/galaxy/menu/GalaxyUISpacePopUp.h"
+#include "client/galaxy/territory/GalaxyGuildAreaGridPlane.h"
+#include "client/galaxy/territory/GalaxyGuildAreaManager.h"
+#include "client/guild/GuildManager.h"
+#include "client/hud/MainUIMgr.h"
+#include "client/tutorial/TutorialFlowMgr.h"
+#include "client/ui/foundation/text/Format.h"
+#include "client/ui/foundation/text/TableValueFormat.h"
+#include "client/ui/widgets/icons/UIItemIcon.h"
+#include "platform/base/Format.h"
+#include "platform/render/Camera.h"
+#include "platform/scene/Time.h"
+#include "platform/render/Texture.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Listener.h"
+#include "platform/ui/Picture.h"
+#include "platform/ui/Sprite.h"
+#include "platform/ui/controls/ProgressBar.h"
+#include "platform/ui/layout/Grid.h"
+#include "platform/ui/layout/Table.h"
+
+namespace {
+
+constexpr TextId kMapPosition = 100001002;
+constexpr TextId kStellar = 202002;
+constexpr TextId kNobody = 503000004;
+constexpr TextId kGatherTime = 202003004;
+constexpr TextId kHoursMinutesSeconds = 100000004;
+constexpr TextId kGathered = 202003008;
+constexpr TextId kResTitle1 = 202003001;
+constexpr TextId kResTitle2 = 202003003;
+constexpr TextId kResTitle3 = 202003002;
+constexpr TextId kUniverseTitle1 = 208030001;
+constexpr TextId kUniverseTitle2 = 208030003;
+constexpr TextId kVirgin1 = 208030006;
+constexpr TextId kVirgin2 = 208030007;
+constexpr TextId kQuiet = 208030004;
+constexpr TextId kAttackState = 208030005;
+constexpr TextId kRewards = 100006017;
+constexpr TextId kPirateHint = 202003009;
+constexpr TextId kCoreBuffTitle = 101000035;
+constexpr TextId kCoreValue = 202003015;
+constexpr TextId kEmptySpace = 201001;
+constexpr int kGateSetting = 588;
+constexpr int kQuasarSetting = 587;
+constexpr int kBuffItem = 195;
+constexpr int kUniverseScoutFlag = 7;
+constexpr float kUniversePoll = 0.1f;
+constexpr std::array<int, 5> kStateGroups{5, 7, 8, 9, 10};
+
+void SetText(const Ref<ui::Label>& label, std::string_view text) {
+    if (label) label->SetText(text);
+}
+
+void Activate(const Ref<Node>& node, bool active) {
+    if (node) node->SetActive(active);
+}
+
+template <class T>
+void Activate(const Ref<T>& component, bool active) {
+    if (component) component->GetNode()->SetActive(active);
+}
+
+Ref<ui::Label> LabelAt(const Ref<Node>& under, std::string_view path) {
+    return under ? under->Find<ui::Label>(path) : nullptr;
+}
+
+void Relayout(const Ref<Node>& node) {
+    if (!node) return;
+    if (const auto table = node->GetComponent<ui::Table>()) table->Reposition();
+}
+
+bool HasStateRow(const Maybe<ObjectData>& row) {
+    return row && std::ranges::find(kStateGroups, row->m_Group) != kStateGroups.end();
+}
+
+std::string TwoDigits(uint32_t value) {
+    return engine::Compose("{0:D2}", value);
+}
+
+std::string Replace(std::string text, std::string_view key, std::string_view value) {
+    for (size_t at = text.find(key); at != std::string::npos; at = text.find(key, at + value.size())) {
+        text.replace(at, key.size(), value);
+    }
+    return text;
+}
+
+}  // namespace
+
+// Shared steps
+
+bool GalaxyUISpacePopUp::ComputeSameGalaxy() const {
+    const Ref<GalaxyMain> galaxy = GalaxyMain::instance;
+    return galaxy && galaxy->currPlayerPos && galaxy->currPlayerPos->map_id == SelCoord.map_id;
+}
+
+void GalaxyUISpacePopUp::SetPositionLine() {
+    if (!textPos) return;
+    const Point shown = Format::GetMapBigPoint(SelCoord.map_id, SelCoord.map_x, SelCoord.map_y);
+    textPos->SetText(Format::Text(kMapPosition, SelCoord.map_id, shown.x, shown.y));
+}
+
+void GalaxyUISpacePopUp::HideLevel() {
+    Activate(textLV, false);
+    Activate(VipSprite, false);
+    if (infoTable) infoTable->Reposition();
+}
+
+void GalaxyUISpacePopUp::SetStellarLook() {
+    SetText(textType, Format::GetTextData(kStellar));
+    if (spriteType) {
+        spriteType->SetSprite("icon_stellar");
+        spriteType->SetColor(Color::Bytes(206, 254, 255, 255));
+    }
+}
+
+void GalaxyUISpacePopUp::SetIllustration(const Maybe<ObjectData>& row) {
+    if (!IllusBG) return;
+    const Ref<ResourcesLoader> loader = ResourcesLoader::Instance();
+    IllusBG->SetTexture(row && loader ? loader->GetAssetObject<engine::Texture>(row->GetIconName()) : nullptr);
+}
+
+void GalaxyUISpacePopUp::ShowDropList(int dropGroup) {
+    std::vector<int> ids, counts, equipment, equipmentCounts;
+    SysPluginData::GetDropListArrayByDropGroupID(dropGroup, ids, counts, equipment, equipmentCounts);
+    for (const Ref<UIItemIcon>& icon : m_Type2Frame01ObjTableObjAry) Activate(icon, false);
+    for (size_t j = 0; j < m_Type2Frame01ObjTableObjAry.size() && j < ids.size(); ++j) {
+        const Maybe<ItemData> item = SysPluginData::GetItemData(ids.at(j));
+        const Ref<UIItemIcon>& icon = m_Type2Frame01ObjTableObjAry.at(j);
+        if (!item || !icon) continue;
+        icon->GetNode()->SetActive(true);
+        icon->SetUp();
+        icon->SetItemData(item);
+        icon->SetCount(j < counts.size() ? counts.at(j) : 0);
+        const ItemData row = *item;
+        icon->SetClickEvent({this, [this, row, icon] { OnClickItemIconShowHint(row, icon); }});
+    }
+    if (m_Type2Frame01ObjGridObj) m_Type2Frame01ObjGridObj->Reposition();
+}
+
+bool GalaxyUISpacePopUp::FillBuffLines(const std::vector<Ref<ui::Label>>& lines) {
+    if (!SelObjTableData) return false;
+    size_t line = 0;
+    bool wrote = false;
+    for (const int buffID : {SelObjTableData->m_Variable.at(2), SelObjTableData->m_Variable.at(3),
+                             SelObjTableData->m_Variable.at(4)}) {
+        if (line < 2 && line < lines.size()) SetText(lines.at(line), "");
+        const Maybe<BuffData> buff = SysPluginBuff::FuncGameData_GetBuffData(buffID);
+        if (buff && line < 2 && line < lines.size()) {
+            SetText(lines.at(line), TableValueFormat::_TableValueFormat_BuffData(buffID, buff->m_DescriptionID));
+            ++line;
+            wrote = true;
+        }
+    }
+    return wrote;
+}
+
+void GalaxyUISpacePopUp::SwitchIconStatus(const std::vector<Ref<Node>>& icons, int state) {
+    if (icons.size() != 3 || state < 0 || state > 3) return;
+    for (int i = 0; i < 3; ++i) Activate(icons.at(i), state == i + 1);
+}
+
+void GalaxyUISpacePopUp::SetObjPos(Vec3 worldPos) {
+    const Ref<GalaxyMain> galaxy = GalaxyMain::instance;
+    const Ref<MainUIMgr> hud = MainUIMgr::instance;
+    if (!galaxy || !hud) return;
+    const Ref<engine::Camera> mapCamera = galaxy->GetGalaxyCamera();
+    const Ref<engine::Camera> uiCamera = hud->GetMainUICamera();
+    if (!mapCamera || !uiCamera) return;
+    Vec3 at = uiCamera->ViewportToWorld(mapCamera->WorldToViewport(worldPos));
+    at.z = 0;
+    GetNode()->SetPosition(at);
+}
+
+void GalaxyUISpacePopUp::CheckIsInFirstTutorial() {
+    if (!m_Type2Frame01ObjObj) return;
+    if (TutorialFlowMgr::Instance().IsInStartTutorial()) Activate(m_Type2Frame01ObjObj->Find("State"), false);
+}
+
+void GalaxyUISpacePopUp::RefreshStellarInfo() {
+    const Maybe<StellarQueryInfoBase> info = SysPluginGalaxy::GetStellarQueryInfo();
+    if (!info || !Stellar_textRoundTime) return;
+    Stellar_textRoundTime->SetText(Format::SecondsFormat_WithString(static_cast<int>(info->next_battle_time)));
+}
+
+// Resource field
+
+void GalaxyUISpacePopUp::ShowRes(int mapID, const MapObjectData& rssData, const std::string& resName,
+                                 const PlayerSet& player) {
+    m_SelectObjFreeGoInfo = FreeGoInfo();
+    m_SelectObjFreeGoInfo.m_TargetObjectType = static_cast<ObjectType>(rssData.type);
+    m_SelectObjFreeGoInfo.m_TargetMapInfo = UserMapInfo(static_cast<int16_t>(mapID), rssData.map_x, rssData.map_y);
+    SelCoord = m_SelectObjFreeGoInfo.m_TargetMapInfo;
+    SelPlayerMapData = {};
+    SelObjMapData = rssData;
+    SelObjTableData = SysPluginGalaxy::GetObjectData(static_cast<int>(rssData.id));
+    m_barTimer = 0;
+    currPlayer = player;
+    currTargetName = resName;
+    m_currOwnerID = rssData.occupant_id;
+
+    if (m_Type1ResSpriteObj) {
+        Activate(m_Type1ResSpriteObj, true);
+        if (SelObjTableData) m_Type1ResSpriteObj->SetSprite(std::string(SelObjTableData->m_IconName));
+    }
+    SetText(m_Type1TitleLabelObj, resName);
+    SetPositionLine();
+    Activate(m_Type1BtnInfoObj, false);
+    if (rssData.occupant_id < 1) {
+        _UpdatePlayer(-1, "");
+    } else {
+        QueryOccupant(rssData.occupant_id);
+    }
+    _UpdatePerSec();
+    CallRepeating(1, 1, &GalaxyUISpacePopUp::_UpdatePerSec);
+}
+
+void GalaxyUISpacePopUp::QueryOccupant(int64_t occupantID) {
+    const int64_t owner = SysPluginGalaxy::GetMarchDataOwnerID(occupantID);
+    if (const Ref<GalaxyMain> galaxy = GalaxyMain::instance) galaxy->QueryUserDetail(owner);
+}
+
+void GalaxyUISpacePopUp::_UpdatePlayer(int64_t playerID, const std::string& playerName) {
+    if (currPlayer) {
+        currPlayer->playerID = playerID;
+        currPlayer->playerName = playerName;
+    }
+    if (!textCcupy) return;
+    Activate(objCcupy, true);
+    textCcupy->SetText(playerID < 1 ? Format::Fill("[A1B4B6FF]{0:S}[-]", Format::GetTextData(kNobody))
+                                    : Format::GetColoredPlayerName(playerName, playerID));
+}
+
+void GalaxyUISpacePopUp::_UpdatePerSec() {
+    if (m_barTimer > 5) m_barTimer = 0;
+    const Maybe<MapObjectData> field = SysPluginGalaxy::GetMapObjectData(SelCoord.map_x, SelCoord.map_y);
+    if (!field) return;
+    SelObjMapData = *field;
+    m_currOwnerID = field->occupant_id;
+    _UpdateBtnAndType(*field);
+    _UpdateText();
+    if (m_bTypeChanged) {
+        if (field->occupant_id >= 1) QueryOccupant(field->occupant_id);
+        m_bTypeChanged = false;
+    }
+
+    const Ref<Node> frame = m_CurrentPopupType == Type1_8 ? m_Type1Frame02Info01Obj : m_Type1Frame02Info03Obj;
+    const Ref<ui::Label> amount = LabelAt(frame, "Label_Amount01");
+    const Maybe<MarchObjectData> march = SysPluginGalaxy::GetMarchObjectData(field->occupant_id);
+    if (march && field->occupant_id >= 1) {
+        uint32_t restSecs = 0, totalSecs = 0, restUnit = 0, totalUnit = 0, restPoint = 0, totalPoint = 0, limit = 0,
+                 limitAll = 0;
+        SysPluginMap::GetMiningInfo(field->occupant_id, restSecs, totalSecs, restUnit, totalUnit, restPoint, totalPoint,
+                                    limit, limitAll);
+        SetText(amount, std::to_string(restPoint));
+        if (m_CurrentPopupType == Type1_6 && m_Type1Frame02ObjProgress) {
+            if (const auto bar = m_Type1Frame02ObjProgress->GetComponent<ui::ProgressBar>(); bar && totalSecs > 0) {
+                bar->SetValue(static_cast<float>(totalSecs - restSecs) / static_cast<float>(totalSecs));
+            }
+            std::string line;
+            if (m_barTimer < 3) {
+                line = engine::Concat(Format::GetTextData(kGatherTime), ":", Format::GetTextData(kHoursMinutesSeconds));
+                line = Replace(Replace(Replace(line, "{0}", TwoDigits(restSecs / 3600)), "{1}",
+                                       TwoDigits(restSecs % 3600 / 60)),
+                               "{2}", TwoDigits(restSecs % 60));
+            } else {
+                line = Replace(Replace(Format::GetTextData(kGathered), "{0}", std::to_string(totalUnit - restUnit)), "{1}",
+                               std::to_string(totalUnit));
+            }
+            SetText(LabelAt(m_Type1Frame02ObjProgress, "Label_Progress"), line);
+        }
+    } else {
+        SetText(amount, std::to_string(field->value));
+    }
+    ++m_barTimer;
+}
+
+void GalaxyUISpacePopUp::_UpdateBtnAndType(const MapObjectData& data) {
+    const int64_t owner = SysPluginGalaxy::GetMarchDataOwnerID(data.occupant_id);
+    isSelfGuildExist = GuildManager::IsSelfGuildInfoExist();
+    isSelfPlayerID = GalaxyMain::instance && owner == SysPluginPlayer::GetUserID();
+    isSameGuild = isSelfPlayerID || (isSelfGuildExist && GuildManager::IsSameGuild(owner));
+    isSameGalaxy = ComputeSameGalaxy();
+
+    const bool free = data.occupant_id < 1;
+    if (!isSameGalaxy) {
+        SetType(free ? Type1_8 : Type1_7);
+        RefreshPopUp(AddShowBtn(nullptr));
+    } else if (free) {
+        SetType(Type1_8);
+        RefreshPopUp(AddShowBtn(PopUpType_SameServer_CanCollectRss));
+    } else if (isSelfPlayerID) {
+        SetType(Type1_6);
+        RefreshPopUp(AddShowBtn(PopUpType_SameServer_MeOwnRss));
+    } else if (isSameGuild) {
+        SetType(Type1_7);
+        RefreshPopUp(AddShowBtn(PopUpType_SameServer_AllyOwnRss));
+    } else {
+        SetType(Type1_7);
+        RefreshPopUp(AddShowBtn(PopUpType_SameServer_EnemyOwnRss));
+    }
+    SelObjMapData = data;
+    if (m_CurrentPopupType != Type1_8 && m_Type1Frame02Info03Obj) {
+        if (const Ref<Node> detail = m_Type1Frame02Info03Obj->Find("Btn_Detail")) {
+            ui::Listen(detail).click = {this, &GalaxyUISpacePopUp::OnClickOwnerInfo};
+        }
+    }
+}
+
+void GalaxyUISpacePopUp::_UpdateText() {
+    Ref<Node> frame;
+    if (m_CurrentPopupType == Type1_6 || m_CurrentPopupType == Type1_7) frame = m_Type1Frame02Info03Obj;
+    if (m_CurrentPopupType == Type1_8) frame = m_Type1Frame02Info01Obj;
+    if (!frame) return;
+    SetText(LabelAt(frame, "Label_Subtitle01"), Format::GetTextData(kResTitle1));
+    SetText(LabelAt(frame, "Label_Subtitle02"), Format::GetTextData(kResTitle2));
+    SetText(LabelAt(frame, "Label_Subtitle03"), Format::GetTextData(kResTitle3));
+    SetText(LabelAt(frame, "Label_Amount02"),
+            m_CurrentPopupType == Type1_8 || !currPlayer ? std::string("-") : currPlayer->playerName);
+    std::string guildLine = "-";
+    const uint32_t guildID = GalaxyGuildAreaManager::Instance().CheckPositionInGuildTerritory(SelCoord.map_x, SelCoord.map_y, false);
+    if (guildID != 0) {
+        if (const Maybe<::GuildInfo> guild = GalaxyGuildAreaGridPlane::GetGuildInfo(guildID)) {
+            guildLine = engine::Concat("[", std::string(guild->short_name), "]", std::string(guild->name));
+        }
+    }
+    SetText(LabelAt(frame, "Label_Amount03"), guildLine);
+}
+
+void GalaxyUISpacePopUp::RefreshPopObjData() {
+    if (!SelObjMapData && !SelPlayerMapData) return;
+    const Maybe<MapObjectData> field = SysPluginGalaxy::GetMapObjectData(SelCoord.map_x, SelCoord.map_y);
+    if (!field) {
+        if (const Ref<GalaxyMain> galaxy = GalaxyMain::instance) galaxy->ShowPopUpTool(false);
+        return;
+    }
+    SetText(textPower, field->battle_power == 0 ? Format::GetTextData(kNobody) : std::to_string(field->battle_power));
+    _UpdateBtnAndType(*field);
+    if (field->occupant_id < 1) {
+        _UpdatePlayer(-1, "");
+    } else {
+        QueryOccupant(field->occupant_id);
+    }
+    _UpdateText();
+}
+
+void GalaxyUISpacePopUp::RefreshPopObjPlayerRes(const QueryUserDetailInfo& data) {
+    // The panel has three labels; further resources are not shown.
+    for (size_t i = 0; i < data.res_value.size() && i < objEnergy_textList.size(); ++i) {
+        SetText(objEnergy_textList.at(i), Format::ValueToSIPrefix(data.res_value.at(i)));
+    }
+    SetText(objInfo_KillNumText, std::to_string(data.KillCount));
+    SetText(objInfo_CombatPowerText, std::to_string(data.CombatPower));
+}
+
+void GalaxyUISpacePopUp::RefreshPopObjPlayerRes() {
+    for (const Ref<ui::Label>& label : objEnergy_textList) SetText(label, "");
+    SetText(objInfo_KillNumText, "");
+    SetText(objInfo_CombatPowerText, "");
+}
+
+void GalaxyUISpacePopUp::RefreshPopObjPlayer(int64_t playerID, const std::string& playerName) {
+    if (!SelObjMapData || playerID != SysPluginGalaxy::GetMarchDataOwnerID(SelObjMapData->occupant_id)) return;
+    _UpdatePlayer(playerID, playerName);
+    _UpdateText();
+}
+
+// Universe objects
+
+void GalaxyUISpacePopUp::ShowUniverse(int mapID, const MapObjectData& universeData, const std::string& resName) {
+    PressDownObj = nullptr;
+    SelCoord = UserMapInfo(static_cast<int16_t>(mapID), universeData.map_x, universeData.map_y);
+    SelObjMapData = universeData;
+    SelObjTableData = SysPluginGalaxy::GetObjectData(static_cast<int>(universeData.id));
+    SelPlayerMapData = {};
+    if (SelObjTableData && (SelObjTableData->m_Type == static_cast<int>(ObjectType::STAR_CICLE) ||
+                            SelObjTableData->m_Type == static_cast<int>(ObjectType::LEAGUE_GATE))) {
+        // STATIC_AREA_SHOW
+    }
+    SetIllustration(SelObjTableData);
+    const std::string icon = SelObjTableData ? std::string(SelObjTableData->m_IconName) : std::string();
+    if (m_Type2Frame01ObjSpriteObj) m_Type2Frame01ObjSpriteObj->SetSprite(icon);
+    if (m_Type1Frame01ObjSpriteObj) m_Type1Frame01ObjSpriteObj->SetSprite(icon);
+    if (m_Type1Frame01ObjObj) Activate(m_Type1Frame01ObjObj->Find("State"), false);
+    if (m_Type2Frame01ObjObj) Activate(m_Type2Frame01ObjObj->Find("State"), false);
+    NextStateStartTime_ = 0;
+    LabelState_ = nullptr;
+    LabelNextStartTime_ = nullptr;
+    Activate(objBuildingInfo, true);
+    Activate(objHotFriend, false);
+    Activate(objCcupy, false);
+    Activate(objTime, false);
+    tempShowPopType.clear();
+    currPlayer = {};
+    currTargetName = resName;
+    isSameGuild = false;
+    isSelfPlayerID = false;
+    isSelfGuildExist = GuildManager::IsSelfGuildInfoExist();
+    isSameGalaxy = ComputeSameGalaxy();
+    RefreshPopUp(tempShowPopType);
+    if (!IsCallPending(&GalaxyUISpacePopUp::RepeatToGetUniverseInfo)) {
+        CallRepeating(kUniversePoll, kUniversePoll, &GalaxyUISpacePopUp::RepeatToGetUniverseInfo);
+    }
+}
+
+void GalaxyUISpacePopUp::RepeatToGetUniverseInfo() {
+    const int64_t key = SysPluginGalaxy::MakeStaticMapObjId(SelCoord.map_id, SelCoord.map_x, SelCoord.map_y);
+    const Maybe<StellarInfo> info = SysPluginGalaxy::GetStellarInfoByKey(key);
+    if (!info) return;
+    NextStateStartTime_ = 0;
+    if (info->NextStateStartTime != 0) {
+        CancelCall(&GalaxyUISpacePopUp::RepeatToGetUniverseInfo);
+        NextStateStartTime_ = info->NextStateStartTime;
+    } else {
+        SysPluginGalaxy::ReqQueryObjInfo(info->MapId, info->MapX, info->MapY, 0);
+    }
+    Show();
+
+    const bool virgin = info->IsVirgin == 1;
+    bool wroteBuff = false;
+    if (virgin) {
+        wroteBuff = SetUniverse_NoneBeenOccupied();
+    } else {
+        SetUniverse_Regular(info);
+    }
+    SetStellarLook();
+    SetPositionLine();
+    SetText(textName, "");
+    HideLevel();
+
+    BtnList shown;
+    if (isSameGalaxy) {
+        if (info->OwnerId != 0 || info->OccupyId != 0 || DataTableManager::GetLevelFlagData(kUniverseScoutFlag)) {
+            shown.push_back(ScoutUniverse);
+        }
+        shown.push_back(Rally);
+        shown.push_back(AttackUniverse);
+        const Maybe<::GuildInfo> mine = SysPluginGuild::GetSelfGuildData();
+        if (mine && mine->guild_id != 0 && static_cast<uint32_t>(mine->guild_id) == info->OccupyId) shown = {Reinforce};
+    } else {
+        shown = PopUpType_DiffServer_EnemyPlayer;
+    }
+    SetType(virgin ? Type2_1 : Type1_2);
+    RefreshPopUp(AddShowBtn(shown));
+
+    if (info->TableStatus == 0) {
+        CancelCall(&GalaxyUISpacePopUp::RepeatToGetUniverseInfo);
+        RefreshPopUp(AddShowBtn(nullptr));
+    }
+    if (wroteBuff) Activate(m_Type2BuffObj, true);
+    UpdateUniverseState();
+}
+
+void GalaxyUISpacePopUp::SetUniverse_Regular(const Maybe<StellarInfo>& info) {
+    if (!SelObjTableData) return;
+    SetText(m_Type1TitleLabelObj, Format::GetTextData(SelObjTableData->m_NameID));
+    SetText(m_Type1Frame1SubTitleLabel1, Format::GetTextData(kUniverseTitle1));
+    SetText(m_Type1Frame1SubTitleLabel2, Format::GetTextData(kUniverseTitle2));
+    SetText(m_Type1Frame1Info2Buf1Label, "");
+    SetText(m_Type1Frame1Info2Buf2Label, "");
+    FillBuffLines({m_Type1Frame1Info2Buf1Label, m_Type1Frame1Info2Buf2Label});
+    if (info && info->OccupyId != 0) {
+        const int guildID = static_cast<int>(info->OccupyId);
+        if (const Maybe<::GuildInfo> guild = SysPluginGuild::GetSearchGuildData(guildID)) {
+            SetText(m_Type1Frame1SubInfoLabel, engine::Concat("[", std::string(guild->short_name), "]"));
+        } else {
+            SysPluginGuild::QueryGuildInfo(guildID, CoreCallback<&GalaxyUISpacePopUp::OnRecvQueryGuildInfo>);
+        }
+        if (m_Type1Frame1DetailBtn) {
+            m_Type1Frame1DetailBtn->SetActive(true);
+            ui::Listen(m_Type1Frame1DetailBtn).click = {this, &GalaxyUISpacePopUp::OnClickGuildDetail};
+        }
+    } else {
+        SetText(m_Type1Frame1SubInfoLabel, "");
+        Activate(m_Type1Frame1DetailBtn, false);
+    }
+}
+
+bool GalaxyUISpacePopUp::SetUniverse_NoneBeenOccupied() {
+    if (!SelObjTableData) return false;
+    SetText(m_Type2TitleLabelObj, Format::GetTextData(SelObjTableData->m_NameID));
+    SetText(m_Type2Frame01HintLabelObj, "");
+    std::vector<Ref<ui::Label>> lines;
+    if (m_Type2BuffObj) {
+        for (int i = 0; i < std::min(2, m_Type2BuffObj->ChildCount()); ++i) {
+            lines.push_back(m_Type2BuffObj->ChildAt(i)->GetComponent<ui::Label>());
+        }
+    }
+    const bool wrote = FillBuffLines(lines);
+    SetText(m_Type2Frame01InfoTitleLabelObj,
+            engine::Concat(Format::GetTextData(kVirgin1), "\n", Format::GetTextData(kVirgin2)));
+    if (SelObjTableData->m_Variable.at(5) > 0) ShowDropList(SelObjTableData->m_Variable.at(5));
+    return wrote;
+}
+
+void GalaxyUISpacePopUp::UpdateUniverseState() {
+    const int64_t key = SysPluginGalaxy::MakeStaticMapObjId(SelCoord.map_id, SelCoord.map_x, SelCoord.map_y);
+    const Maybe<StellarInfo> info = SysPluginGalaxy::GetStellarInfoByKey(key);
+    if (!info) return;
+    if (info->TableStatus == 1 || info->TableStatus == 2) {
+        if (m_CurrentPopupType == Type2_1 && m_Type2Frame01ObjObj) SetStateObj(*info, m_Type2Frame01ObjObj->Find("State"));
+        if (m_CurrentPopupType == Type1_2 && m_Type1Frame01ObjObj) SetStateObj(*info, m_Type1Frame01ObjObj->Find("State"));
+    } else if (info->TableStatus == 0 && m_Type2Frame01ObjObj) {
+        SetStateObj(*info, m_Type2Frame01ObjObj->Find("State"));
+    }
+}
+
+void GalaxyUISpacePopUp::SetStateObj(const StellarInfo& info, const Ref<Node>& row) {
+    if (!row) return;
+    row->SetActive(true);
+    if (const Ref<Node> icons = row->Find("Table/Icon_State")) {
+        for (const Ref<Node>& child : icons->Children()) child->SetActive(false);
+        icons->SetActive(false);
+    }
+    LabelState_ = row->Find<ui::Label>("Table/Icon_State/Label_1");
+    SetText(LabelState_, Format::GetTextData(kQuiet));
+    LabelNextStartTime_ = row->Find<ui::Label>("Table/Label_2");
+    SetText(LabelNextStartTime_, "");
+
+    const Maybe<ObjectData> dataRow = SysPluginGalaxy::GetObjectData(info.DataId);
+    const int type = dataRow ? dataRow->m_Type : 0;
+    int setting = 0;
+    bool timed = false;
+    if (type == static_cast<int>(ObjectType::LEAGUE_GATE)) {
+        setting = kGateSetting;
+        timed = SetDoorState(info, row);
+    } else if (type == static_cast<int>(ObjectType::STAR_CICLE)) {
+        setting = kQuasarSetting;
+        timed = SetQuasarState(info, row);
+    }
+    if (!timed) return;
+    if (!IsCallPending(&GalaxyUISpacePopUp::UpdateNextStateStartTime)) {
+        CallRepeating(1, 1, &GalaxyUISpacePopUp::UpdateNextStateStartTime);
+    }
+    const uint32_t now = SysPlugin::GetServerTime();
+    if (NextStateStartTime_ > now) {
+        WriteStateCountdown();
+    } else if (NextStateStartTime_ != 0) {
+        SysPluginGalaxy::ReqQueryObjInfo(info.MapId, info.MapX, info.MapY, 0);
+        RefreshPopUp(AddShowBtn(nullptr));
+        SetText(LabelNextStartTime_, "");
+        if (!IsCallPending(&GalaxyUISpacePopUp::RepeatToGetUniverseInfo)) {
+            CallRepeating(kUniversePoll, kUniversePoll, &GalaxyUISpacePopUp::RepeatToGetUniverseInfo);
+        }
+    }
+    const int level = SelObjTableData ? SelObjTableData->m_LV : 0;
+    Activate(LabelNextStartTime_, level >= 1 && SysPluginData::GetModulusValue(setting, level - 1) > 0);
+    Relayout(row->Find("Table"));
+}
+
+bool GalaxyUISpacePopUp::SetQuasarState(const StellarInfo& info, const Ref<Node>& row) {
+    LabelState_ = row->Find<ui::Label>("Table/Icon_State/Label_1");
+    LabelNextStartTime_ = row->Find<ui::Label>("Table/Label_2");
+    if (!SelObjMapData || !HasStateRow(SelObjTableData)) return false;
+    const Ref<Node> icons = row->Find("Table/Icon_State");
+    bool result = false;
+    if (info.TableStatus == 2) {
+        Activate(row->Find("Table/Icon_State/Icon_Time"), true);
+        Activate(icons, true);
+        Activate(LabelState_, true);
+        LabelNextStartTime_ = LabelState_;
+        result = true;
+    } else if (info.TableStatus == 1) {
+        Activate(row->Find("Table/Icon_State/Icon_Attack"), true);
+        Activate(icons, true);
+        SetText(LabelState_, Format::GetTextData(kAttackState));
+        Activate(LabelState_, true);
+        LabelNextStartTime_ = LabelState_;
+        result = true;
+    } else if (info.TableStatus == 0) {
+        Activate(icons, true);
+        SetText(LabelState_, Format::GetTextData(kQuiet));
+        Activate(LabelState_, true);
+        const int level = SelObjTableData ? SelObjTableData->m_LV : 0;
+        result = level >= 1 && SysPluginData::GetModulusValue(kQuasarSetting, level - 1) > 0 && NextStateStartTime_ != 0;
+    }
+    Relayout(row->Find("Table"));
+    return result;
+}
+
+bool GalaxyUISpacePopUp::SetDoorState(const StellarInfo& info, const Ref<Node>& row) {
+    LabelState_ = row->Find<ui::Label>("Table/Icon_State/Label_1");
+    LabelNextStartTime_ = row->Find<ui::Label>("Table/Label_2");
+    if (!SelObjMapData || !HasStateRow(SelObjTableData)) return false;
+    const Ref<Node> icons = row->Find("Table/Icon_State");
+    bool result = false;
+    if (info.TableStatus == 1) {
+        Activate(row->Find("Table/Icon_State/Icon_Attack"), true);
+        Activate(icons, true);
+        SetText(LabelState_, Format::GetTextData(kAttackState));
+        Activate(LabelState_, true);
+    } else if (info.TableStatus == 0) {
+        Activate(icons, true);
+        SetText(LabelState_, Format::GetTextData(kQuiet));
+        Activate(LabelState_, true);
+        const int level = SelObjTableData ? SelObjTableData->m_LV : 0;
+        result = level >= 1 && SysPluginData::GetModulusValue(kGateSetting, level - 1) > 0 && NextStateStartTime_ != 0;
+    }
+    Relayout(row->Find("Table"));
+    return result;
+}
+
+void GalaxyUISpacePopUp::WriteStateCountdown() {
+    const uint32_t now = SysPlugin::GetServerTime();
+    SetText(LabelNextStartTime_, Format::SecondsFormat_WithString(static_cast<int>(NextStateStartTime_ - now)));
+}
+
+void GalaxyUISpacePopUp::UpdateNextStateStartTime() {
+    if (NextStateStartTime_ < SysPlugin::GetServerTime()) {
+        CancelCall(&GalaxyUISpacePopUp::UpdateNextStateStartTime);
+        if (m_Type1Frame01ObjObj) Activate(m_Type1Frame01ObjObj->Find("State"), false);
+        if (m_Type2Frame01ObjObj) Activate(m_Type2Frame01ObjObj->Find("State"), false);
+        UpdateUniverseState();
+        return;
+    }
+    WriteStateCountdown();
+}
+
+void GalaxyUISpacePopUp::CallRefreshUniverseInfo(int64_t key) {
+    if (NextStateStartTime_ == 0) return;
+    if (key != SysPluginGalaxy::MakeStaticMapObjId(SelCoord.map_id, SelCoord.map_x, SelCoord.map_y)) return;
+    SysPluginGalaxy::ReqQueryObjInfo(SelCoord.map_id, SelCoord.map_x, SelCoord.map_y, 0);
+    RefreshPopUp(AddShowBtn(nullptr));
+    SetText(LabelState_, "");
+    SetText(LabelNextStartTime_, "");
+    if (!IsCallPending(&GalaxyUISpacePopUp::RepeatToGetUniverseInfo)) {
+        CallRepeating(kUniversePoll, kUniversePoll, &GalaxyUISpacePopUp::RepeatToGetUniverseInfo);
+    }
+}
+
+// Pirate bases and cores
+
+void GalaxyUISpacePopUp::ShowPirateBuilding(int mapID, const MapObjectData& data, const std::string& mapObjName) {
+    PressDownObj = nullptr;
+    SelCoord = UserMapInfo(static_cast<int16_t>(mapID), data.map_x, data.map_y);
+    SelObjMapData = data;
+    SelObjTableData = SysPluginGalaxy::GetObjectData(static_cast<int>(data.id));
+    SelPlayerMapData = {};
+    SetIllustration(SelObjTableData);
+    SwitchIconStatus(m_Type2Frame01StatusAry, 3);
+    currPlayer = {};
+    currTargetName = mapObjName;
+    SetText(m_Type2Frame01InfoTitleLabelObj, Format::GetTextData(kRewards));
+    if (const Ref<MainUIMgr> hud = MainUIMgr::instance) hud->Galaxy_StellarQueryInfo(mapID, data.map_x, data.map_y);
+    if (m_Type2Frame01ObjSpriteObj && SelObjTableData) {
+        m_Type2Frame01ObjSpriteObj->SetSprite(std::string(SelObjTableData->m_IconName));
+    }
+    SetStellarLook();
+    SetPositionLine();
+    SetText(textName, "");
+    if (SelObjTableData) {
+        currTargetName = Format::Text(SelObjTableData->m_NameID, SelObjTableData->m_LV);
+        SetText(m_Type2TitleLabelObj, currTargetName);
+        SetText(m_Type2Frame01HintLabelObj, Format::Text(kPirateHint, SelObjTableData->m_Variable.at(2),
+                                                         SelObjTableData->m_Variable.at(3)));
+    }
+    HideLevel();
+
+    m_LeftTime = engine::DateTime::FromUnixSeconds(static_cast<double>(data.occupant_id));
+    if (m_Type2Frame01StatusLabelObj) {
+        const engine::TimeSpan left = m_LeftTime - engine::DateTime::FromUnixMilliseconds(Time::UnixMilliseconds());
+        m_Type2Frame01StatusLabelObj->SetText(
+            engine::Compose("{0:D2}:{1:D2}:{2:D2}", left.Hours(), left.Minutes(), left.Seconds()));
+    }
+    m_RefreshTime = true;
+    isSameGalaxy = ComputeSameGalaxy();
+    m_Type2_1 = true;
+    SetType(Type2_1);
+    RefreshPopUp(AddShowBtn(isSameGalaxy ? PopUpType_SameServer_PirateBase : PopUpType_DiffServer_PirateBase));
+    if (SelObjTableData) {
+        const Maybe<LevelData> level = SysPluginData::GetLevelData(SelObjTableData->m_Variable.at(0));
+        if (level && level->m_DropSuccess > 0) ShowDropList(level->m_DropSuccess);
+    }
+}
+
+void GalaxyUISpacePopUp::ShowCoreObj(int mapID, const MapObjectData& data, const std::string& mapObjName) {
+    PressDownObj = nullptr;
+    SelCoord = UserMapInfo(static_cast<int16_t>(mapID), data.map_x, data.map_y);
+    SelObjMapData = data;
+    SelObjTableData = SysPluginGalaxy::GetObjectData(static_cast<int>(data.id));
+    SelPlayerMapData = {};
+    SetIllustration(SelObjTableData);
+    SwitchIconStatus(m_Type2Frame01StatusAry, 3);
+    currPlayer = {};
+    currTargetName = mapObjName;
+    SetText(m_Type2Frame01InfoTitleLabelObj, Format::GetTextData(kRewards));
+    if (const Ref<MainUIMgr> hud = MainUIMgr::instance) hud->Galaxy_StellarQueryInfo(mapID, data.map_x, data.map_y);
+    if (m_Type2Frame01ObjSpriteObj && SelObjTableData) {
+        m_Type2Frame01ObjSpriteObj->SetSprite(std::string(SelObjTableData->m_IconName));
+    }
+    SetStellarLook();
+    SetPositionLine();
+    SetText(textName, "");
+    if (SelObjTableData) {
+        currTargetName = Format::Text(SelObjTableData->m_NameID, SelObjTableData->m_LV);
+        SetText(m_Type2TitleLabelObj, currTargetName);
+    }
+    SetText(m_Type2Frame01HintLabelObj, "");
+    HideLevel();
+
+    m_LeftTime = engine::DateTime::FromUnixSeconds(static_cast<double>(data.occupant_id));
+    m_RefreshTime = true;
+    UpdateTime();
+    isSameGalaxy = ComputeSameGalaxy();
+    SetType(Type2_6);
+    RefreshPopUp(AddShowBtn(isSameGalaxy ? PopUpType_SameServer_Core : PopUpType_DiffServer_Core));
+    SetText(m_Type2Frame1Info02SubTitleLabel1, Format::GetTextData(kCoreBuffTitle));
+    if (SelObjTableData) {
+        std::vector<int> ids, counts, equipment, equipmentCounts;
+        SysPluginData::GetDropListArrayByDropGroupID(SelObjTableData->m_Variable.at(0), ids, counts, equipment,
+                                                     equipmentCounts);
+        if (!ids.empty()) {
+            const int buffID = ids.front() == kBuffItem && !counts.empty() ? counts.front() : ids.front();
+            if (const Maybe<BuffData> buff = SysPluginBuff::FuncGameData_GetBuffData(buffID)) {
+                SetText(m_Type2Frame1Info02TypeLabel,
+                        TableValueFormat::_TableValueFormat_BuffData(buffID, buff->m_DescriptionID));
+            }
+        }
+    }
+    SetText(m_Type2Frame01InfoLabelObj, data.value < 1 ? std::string() : Format::Text(kCoreValue, data.value));
+}
+
+// Empty space
+
+void GalaxyUISpacePopUp::ShowSpace(const UserMapInfo& coord, Vec3 /*showPos*/) {
+    for (const auto* list : {&listMonster, &listStellar, &listPVE}) {
+        for (const Ref<Node>& panel : *list) Activate(panel, false);
+    }
+    for (const Ref<Node>& panel : listPlayerRes) Activate(panel, true);
+    if (IllusBG) {
+        ObjectData blank;
+        blank.m_IconName = "pic_map_031";
+        const Ref<ResourcesLoader> loader = ResourcesLoader::Instance();
+        IllusBG->SetTexture(loader ? loader->GetAssetObject<engine::Texture>(blank.GetIconName()) : nullptr);
+    }
+    Activate(objBuildingInfo, true);
+    for (const Ref<Node>& part : {objHotFriend, objCcupy, objTime, objPower, objEnergy, objInfo}) Activate(part, false);
+    tempShowPopType.clear();
+    Show();
+    SelCoord = coord;
+    SelPlayerMapData = {};
+    currPlayer = {};
+    SelObjMapData = {};
+    currTargetName = Format::GetTextData(kEmptySpace);
+    isSameGalaxy = ComputeSameGalaxy();
+    HideLevel();
+    SetText(textType, currTargetName);
+    SetText(textName, currTargetName);
+    if (spriteType) spriteType->SetSprite("icon_space");
+    SetPositionLine();
+    if (infoTable) infoTable->Reposition();
+    SetText(m_Type1TitleLabelObj, currTargetName);
+    SetType(Type1_4);
+    if (isSameGalaxy) {
+        tempShowPopType = AddShowBtn(GuildManager::IsSelfGuildInfoExist() ? PopUpType_SameServer_EmptySpace_GuildManage
+                                                                           : PopUpType_SameServer_EmptySpace);
+        RefreshPopUp(tempShowPopType);
+    } else {
+        RefreshPopUp(AddShowBtn(PopUpType_DiffServer_EmptySpace));
+    }
+}

@@ -1,0 +1,199 @@
+#include "client/core_bridge/SysPluginPlayer.h"
+#include "client/core_bridge/facades/SysPluginGalaxy.h"
+#include "client/core_bridge/facades/SysPluginLord.h"
+#include "client/core_bridge/facades/SysPluginMap.h"
+#include "client/galaxy/GalaxyMain.h"
+#include "client/galaxy/menu/GalaxyUISpacePopUp.h"
+#include "client/hud/MainUIMgr.h"
+#include "client/ui/widgets/buttons/UniversalButton.h"
+#include "client/ui_foundation/WindowTest.h"
+#include "platform/ui/Label.h"
+
+namespace {
+
+using Menu = GalaxyUISpacePopUp;
+
+/// The action menu of the HUD, over a map whose view is on the player's own map.
+class ActionMenu : public WindowTest {
+protected:
+    void SetUp() override {
+        WindowTest::SetUp();
+        driver.Core("NeighbourLife", {"0"});
+        home = *SysPluginGalaxy::GetUserMapInfo();
+        galaxy = Node::Create("Galaxy")->AddComponent<GalaxyMain>();
+        GalaxyMain::instance = galaxy;
+        galaxy->currViewPos = home;
+        galaxy->currPlayerPos = home;
+        // The galaxy layout of the HUD shows the menu's group.
+        MainUIMgr::instance->Child("Galaxy")->SetActive(true);
+        menu = MainUIMgr::instance->Galaxy_SetSpacePopUp(true);
+        ASSERT_TRUE(menu);
+    }
+
+    void TearDown() override { GalaxyMain::instance = nullptr; }
+
+    UserMapInfo Near(int dx, int dy) const {
+        return UserMapInfo(home.map_id, static_cast<int16_t>(home.map_x + dx * SysPluginMap::GetMapScaleX()),
+                           static_cast<int16_t>(home.map_y + dy * SysPluginMap::GetMapScaleY()));
+    }
+
+    void LookAt(UserMapInfo cell) {
+        SysPluginGalaxy::ReqQueryObjInfo(cell.map_id, cell.map_x, cell.map_y, 0);
+        driver.Wait(1);
+    }
+
+    /// How many of the shown layout's universal buttons are shown.
+    int ShownButtons() const {
+        int shown = 0;
+        for (const Ref<UniversalButton>& button : menu->m_NewListObjBtns) {
+            if (button->GetNode()->Parent()->IsActive()) ++shown;
+        }
+        return shown;
+    }
+
+    int ShownBottomButtons() const {
+        int shown = 0;
+        for (const Menu::GalaxyPopupBtn& button : menu->listObjBtn) shown += button.btn->IsActive() ? 1 : 0;
+        return shown;
+    }
+
+    static bool Shows(const Ref<ui::Label>& label) { return label && label->GetNode()->IsActive(); }
+
+    UserMapInfo home;
+    Ref<GalaxyMain> galaxy;
+    Ref<Menu> menu;
+};
+
+TEST_F(ActionMenu, AListLongerThanTheLayoutShowsAllBottomButtonsButBindsOnlyThree) {
+    MapPlayerData own = *SysPluginGalaxy::GetMapPlayerDataByID(SysPluginPlayer::GetUserID());
+    menu->SelCoord = home;
+    menu->SetType(Menu::Type1_4);
+    menu->RefreshPopUp(menu->AddShowBtn(menu->PopUpType_SameServer_MePlayerOnFire));
+    EXPECT_EQ(menu->tempShowPopType, menu->PopUpType_SameServer_MePlayerOnFire);
+    EXPECT_EQ(ShownBottomButtons(), 4);
+    EXPECT_EQ(ShownButtons(), 3);
+
+    menu->RefreshPopUp(menu->AddShowBtn(nullptr));
+    EXPECT_EQ(ShownBottomButtons(), 0);
+    EXPECT_EQ(ShownButtons(), 0);
+
+    menu->ShowPlayer(home.map_id, own);
+    EXPECT_EQ(menu->m_CurrentPopupType, Menu::Type1_4);
+    EXPECT_EQ(menu->tempShowPopType, menu->PopUpType_SameServer_MePlayer);
+    EXPECT_EQ(ShownButtons(), 1);
+    EXPECT_EQ(menu->m_Type1TitleLabelObj->Text(), std::string(own.player_name));
+    EXPECT_EQ(menu->m_SelectObjFreeGoInfo.m_TargetMapInfo.map_x, own.map_x);
+}
+
+TEST_F(ActionMenu, BasesOfOthersOfferScoutRallyAndAttack) {
+    const UserMapInfo rival = Near(8, 0);
+    LookAt(rival);
+    const Maybe<MapPlayerData> base = SysPluginGalaxy::GetMapPlayerData(rival.map_x, rival.map_y);
+    ASSERT_TRUE(base);
+    menu->ShowPlayer(rival.map_id, *base);
+    EXPECT_FALSE(menu->isSelfPlayerID);
+    const Menu::BtnList expected =
+        base->guild_id != 0 ? menu->PopUpType_SameServer_EnemyPlayer : menu->PopUpType_SameServer_NoGuildPlayer;
+    // An officer may also invite a player who has no guild.
+    Menu::BtnList withInvite = expected;
+    if (base->guild_id == 0 && menu->isSelfJob) withInvite.push_back(Menu::Invite);
+    EXPECT_EQ(menu->tempShowPopType, withInvite);
+    EXPECT_EQ(ShownButtons(), 3);
+
+    const UserMapInfo ally = Near(-6, -5);
+    LookAt(ally);
+    const Maybe<MapPlayerData> friendBase = SysPluginGalaxy::GetMapPlayerData(ally.map_x, ally.map_y);
+    ASSERT_TRUE(friendBase);
+    menu->ShowPlayer(ally.map_id, *friendBase);
+    EXPECT_TRUE(menu->isSameGuild);
+    EXPECT_EQ(menu->tempShowPopType, menu->PopUpType_SameServer_AllyPlayer);
+}
+
+TEST_F(ActionMenu, AnotherMapShowsTheNoticeAndNoButtons) {
+    MapPlayerData own = *SysPluginGalaxy::GetMapPlayerDataByID(SysPluginPlayer::GetUserID());
+    galaxy->currViewPos = UserMapInfo(static_cast<int16_t>(home.map_id + 1), 10, 10);
+    menu->ShowPlayer(home.map_id, own);
+    EXPECT_TRUE(menu->tempShowPopType.empty());
+    EXPECT_EQ(ShownButtons(), 0);
+    const auto notice = menu->m_Type1Frame02Obj->Child<ui::Label>("Label");
+    EXPECT_TRUE(Shows(notice));
+    EXPECT_EQ(notice->Text(), Format::GetTextData(Menu::STR_ID_DIFF_MAP_CANT_USE_BTN));
+
+    galaxy->currViewPos = home;
+    menu->ShowPlayer(home.map_id, own);
+    EXPECT_FALSE(Shows(notice));
+    EXPECT_EQ(ShownButtons(), 1);
+}
+
+TEST_F(ActionMenu, TheTypeChangeIsNotedOnlyWhenTheTypeDiffers) {
+    menu->SelCoord = home;
+    menu->SetType(Menu::Type1_8);
+    menu->m_bTypeChanged = false;
+    menu->SetType(Menu::Type1_8);
+    EXPECT_FALSE(menu->m_bTypeChanged);
+    menu->SetType(Menu::Type1_6);
+    EXPECT_TRUE(menu->m_bTypeChanged);
+    menu->SetType(Menu::Type1_6);
+    EXPECT_TRUE(menu->m_bTypeChanged);
+
+    struct Case {
+        int type;
+        bool bookmark;
+        bool share;
+    };
+    for (const Case& c : {Case{Menu::Type1_12, false, false}, Case{Menu::Type2_5, false, false},
+                          Case{Menu::Type1_4, true, true}, Case{Menu::Type2_6, false, true}}) {
+        menu->SetType(c.type);
+        const bool layout1 = c.type <= Menu::Type1_12;
+        EXPECT_EQ((layout1 ? menu->m_Type1BtnMarkObj : menu->m_Type2BtnMarkObj)->IsActive(), c.bookmark) << c.type;
+        EXPECT_EQ((layout1 ? menu->m_Type1BtnShareObj : menu->m_Type2BtnShareObj)->IsActive(), c.share) << c.type;
+    }
+    menu->m_Type2_1 = false;
+    menu->SetType(Menu::Type2_1);
+    EXPECT_FALSE(menu->m_Type2BtnMarkObj->IsActive());
+    menu->m_Type2_1 = true;
+    menu->SetType(Menu::Type2_1);
+    EXPECT_TRUE(menu->m_Type2BtnMarkObj->IsActive());
+    EXPECT_FALSE(menu->m_Type1Obj->IsActive());
+
+    menu->SetType(Menu::Type5 + 1);
+    for (const Ref<Node>& layout : {menu->m_Type1Obj, menu->m_Type2Obj, menu->m_Type3Obj, menu->m_Type4Obj,
+                                    menu->m_Type5Obj}) {
+        EXPECT_FALSE(layout->IsActive());
+    }
+}
+
+TEST_F(ActionMenu, TheCountdownShowsHoursMinutesAndSecondsWithoutDays) {
+    menu->SelCoord = home;
+    menu->SetType(Menu::Type2_1);
+    const engine::DateTime now = SysPlugin::CurServerDateTime();
+    menu->m_LeftTime = now + engine::TimeSpan::FromSeconds(26 * 3600 + 5 * 60 + 7.5);
+    menu->UpdateTime();
+    EXPECT_EQ(menu->m_Type2Frame01StatusLabelObj->Text(), "02:05:07");
+    menu->m_LeftTime = now - engine::TimeSpan::FromSeconds(65.5);
+    menu->UpdateTime();
+    EXPECT_EQ(menu->m_Type2Frame01StatusLabelObj->Text(), "00:-01:-05");
+}
+
+TEST_F(ActionMenu, ALordAnswerAfterTheMenuClosedLeavesItClosed) {
+    MapPlayerData own = *SysPluginGalaxy::GetMapPlayerDataByID(SysPluginPlayer::GetUserID());
+    menu->ShowPlayer(home.map_id, own);
+    MainUIMgr::instance->Galaxy_SetSpacePopUp(false);
+    driver.Wait(1);
+    EXPECT_FALSE(menu->GetNode()->IsActive());
+}
+
+TEST_F(ActionMenu, AFreeFieldOffersCollectAndItsAmount) {
+    const UserMapInfo helium = Near(3, 1);
+    LookAt(helium);
+    const Maybe<MapObjectData> field = SysPluginGalaxy::GetMapObjectData(helium.map_x, helium.map_y);
+    ASSERT_TRUE(field);
+    menu->ShowRes(helium.map_id, *field, "Helium field", PlayerSet(-1, 0, ""));
+    EXPECT_EQ(menu->m_CurrentPopupType, Menu::Type1_8);
+    EXPECT_EQ(menu->tempShowPopType, menu->PopUpType_SameServer_CanCollectRss);
+    EXPECT_EQ(menu->m_Type1Frame02Info01Obj->Child<ui::Label>("Label_Amount01")->Text(), std::to_string(field->value));
+    EXPECT_EQ(menu->m_Type1Frame02Info01Obj->Child<ui::Label>("Label_Amount02")->Text(), "-");
+}
+
+
+}  // namespace
