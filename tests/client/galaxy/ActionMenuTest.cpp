@@ -157,8 +157,8 @@ TEST_F(ActionMenu, TheTypeChangeIsNotedOnlyWhenTheTypeDiffers) {
     EXPECT_FALSE(menu->m_Type1Obj->IsActive());
 
     menu->SetType(Menu::Type5 + 1);
-    for (const Ref<Node>& layout : {menu->m_Type1Obj, menu->m_Type2Obj, menu->m_Type3Obj, menu->m_Type4Obj,
-                                    menu->m_Type5Obj}) {
+    for (const Ref<Node>& layout :
+         {menu->m_Type1Obj, menu->m_Type2Obj, menu->m_Type3Obj, menu->m_Type4Obj, menu->m_Type5Obj}) {
         EXPECT_FALSE(layout->IsActive());
     }
 }
@@ -194,6 +194,5 @@ TEST_F(ActionMenu, AFreeFieldOffersCollectAndItsAmount) {
     EXPECT_EQ(menu->m_Type1Frame02Info01Obj->Child<ui::Label>("Label_Amount01")->Text(), std::to_string(field->value));
     EXPECT_EQ(menu->m_Type1Frame02Info01Obj->Child<ui::Label>("Label_Amount02")->Text(), "-");
 }
-
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "client/galaxy/menu/GalaxyUISpacePopUp.h"
 
+#include "client/content/loading/ResourcesLoader.h"
 #include "client/core_bridge/Debuger.h"
 #include "client/core_bridge/SysPlugin.h"
 #include "client/core_bridge/TimeManager.h"
@@ -16,7 +17,6 @@
 #include "client/ui/widgets/buttons/UniversalButton.h"
 #include "client/ui/widgets/icons/UIItemIcon.h"
 #include "client/ui/widgets/portraits/Lord_Head.h"
-#include "client/content/loading/ResourcesLoader.h"
 #include "platform/base/Format.h"
 #include "platform/scene/ComponentType.h"
 #include "platform/ui/HitBox.h"
@@ -311,7 +311,8 @@ void GalaxyUISpacePopUp::FindLayouts() {
         Take(m_Type2LocationLabelObj, root, "Basic/Label_Location");
 
         if (m_Type2Frame01ObjGridObj && m_Type2Frame01ObjTableObjAry.empty()) {
-            const auto source = ResourcesLoader::Instance()->GetAssetObject<Node>("prefabs/Common/ItemIcon/ItemIconSmall");
+            const auto source =
+                ResourcesLoader::Instance()->GetAssetObject<Node>("prefabs/Common/ItemIcon/ItemIconSmall");
             for (int i = 0; source && i < kItemIcons; ++i) {
                 const Ref<Node> icon = source->Clone(m_Type2Frame01ObjGridObj->GetNode());
                 icon->SetLocalScale(kItemIconScale);
@@ -370,7 +371,8 @@ void GalaxyUISpacePopUp::BindClicks() {
     const auto bind = [this](const Ref<Node>& button, void (GalaxyUISpacePopUp::*handler)()) {
         if (button) ui::Listen(button).click = {this, handler};
     };
-    for (const Ref<Node>& button : {btnBookmark, m_Type1BtnMarkObj, m_Type2BtnMarkObj, m_Type3BtnMarkObj, m_Type5BtnMarkObj})
+    for (const Ref<Node>& button :
+         {btnBookmark, m_Type1BtnMarkObj, m_Type2BtnMarkObj, m_Type3BtnMarkObj, m_Type5BtnMarkObj})
         bind(button, &GalaxyUISpacePopUp::OnClickBookmark);
     for (const Ref<Node>& button :
          {btnSharePos, m_Type1BtnShareObj, m_Type2BtnShareObj, m_Type3BtnShareObj, m_Type5BtnShareObj})
@@ -529,8 +531,10 @@ void GalaxyUISpacePopUp::ShowFrame(int type) {
             break;
         case Type1_3: show({f1, {m_Type1Frame01Info03Obj}}, m_Type1BtnMarkObj, m_Type1BtnShareObj); break;
         case Type1_4:
-            show({f2, {m_Type1Frame02Info01Obj, headParent, m_Type1PlayerPicObj ? m_Type1PlayerPicObj->GetNode() : nullptr}},
-                 m_Type1BtnMarkObj, m_Type1BtnShareObj);
+            show(
+                {f2,
+                 {m_Type1Frame02Info01Obj, headParent, m_Type1PlayerPicObj ? m_Type1PlayerPicObj->GetNode() : nullptr}},
+                m_Type1BtnMarkObj, m_Type1BtnShareObj);
             Activate(m_Type1BtnInfoObj, false);
             break;
         case Type1_5:
@@ -560,9 +564,15 @@ void GalaxyUISpacePopUp::ShowFrame(int type) {
                  m_Type2BtnShareObj);
             hideStateLine(m_Type2Frame01ObjObj);
             break;
-        case Type2_2: show({m_Type2Frame01Obj, {m_Type2Frame01Info02Obj}}, m_Type2BtnMarkObj, m_Type2BtnShareObj); break;
-        case Type2_3: show({m_Type2Frame02Obj, {m_Type2Frame02Info01Obj}}, m_Type2BtnMarkObj, m_Type2BtnShareObj); break;
-        case Type2_4: show({m_Type2Frame02Obj, {m_Type2Frame02Info02Obj}}, m_Type2BtnMarkObj, m_Type2BtnShareObj); break;
+        case Type2_2:
+            show({m_Type2Frame01Obj, {m_Type2Frame01Info02Obj}}, m_Type2BtnMarkObj, m_Type2BtnShareObj);
+            break;
+        case Type2_3:
+            show({m_Type2Frame02Obj, {m_Type2Frame02Info01Obj}}, m_Type2BtnMarkObj, m_Type2BtnShareObj);
+            break;
+        case Type2_4:
+            show({m_Type2Frame02Obj, {m_Type2Frame02Info02Obj}}, m_Type2BtnMarkObj, m_Type2BtnShareObj);
+            break;
         case Type2_5:
             show({m_Type2Frame02Obj, {m_Type2Frame02Info03Obj}, false, false, false}, m_Type2BtnMarkObj,
                  m_Type2BtnShareObj);
@@ -572,13 +582,9 @@ void GalaxyUISpacePopUp::ShowFrame(int type) {
                  m_Type2BtnMarkObj, m_Type2BtnShareObj);
             Activate(m_Type2Frame01Info01Obj, false);
             break;
-        case Type3_1:
-            show({nullptr, {m_Type3Info01Obj, m_Type3ObjObj}}, m_Type3BtnMarkObj, m_Type3BtnShareObj);
-            break;
+        case Type3_1: show({nullptr, {m_Type3Info01Obj, m_Type3ObjObj}}, m_Type3BtnMarkObj, m_Type3BtnShareObj); break;
         case Type3_2: show({nullptr, {m_Type3Info03Obj}}, m_Type3BtnMarkObj, m_Type3BtnShareObj); break;
-        case Type3_3:
-            show({nullptr, {m_Type3Info02Obj, m_Type3ObjObj}}, m_Type3BtnMarkObj, m_Type3BtnShareObj);
-            break;
+        case Type3_3: show({nullptr, {m_Type3Info02Obj, m_Type3ObjObj}}, m_Type3BtnMarkObj, m_Type3BtnShareObj); break;
         default: break;
     }
 }
@@ -699,19 +705,57 @@ void GalaxyUISpacePopUp::CloseNewUIAll() {
     if (const Ref<PopWindowManager> popups = PopWindowManager::instance; popups && popups->hintWindow) {
         popups->hintWindow->Close();
     }
-    const std::vector<Ref<Node>> parts{
-        m_Type1Obj, m_Type2Obj, m_Type3Obj, m_Type4Obj, m_Type5Obj,
-        m_Type1Frame01Obj, m_Type1Frame01Info01Obj, m_Type1Frame01Info02Obj, m_Type1Frame01Info03Obj,
-        m_Type1Frame01ObjObj, m_Type1Frame02Obj, m_Type1Frame02Info01Obj, m_Type1Frame02Info02Obj,
-        m_Type1Frame02Info03Obj, m_Type1Frame02Info04Obj, m_Type1Frame02Info05Obj, m_Type1Frame02ObjObj,
-        m_Type1Frame02ObjProgress, m_Type1Frame02ObjItem, m_Type1Frame02ObjState, m_Type1Btn1Obj, m_Type1Btn2Obj,
-        m_Type1Btn3Obj, m_Type1BtnMarkObj, m_Type1BtnShareObj, m_Type1BtnRemoveObj, m_Type1MutiLineBtn,
-        m_Type1MutiLineBtn2, m_Type1MutiLineBtn3, headParent,
-        m_Type2Frame01Obj, m_Type2Frame01Info01Obj, m_Type2Frame01Info02Obj, m_Type2Frame01ObjObj, m_Type2Frame02Obj,
-        m_Type2Frame02Info01Obj, m_Type2Frame02Info02Obj, m_Type2Frame02Info03Obj, m_Type2Btn1Obj, m_Type2Btn2Obj,
-        m_Type2Btn3Obj, m_Type2BtnMarkObj, m_Type2BtnShareObj, m_Type2BuffObj,
-        m_Type3Info01Obj, m_Type3Info02Obj, m_Type3Info03Obj, m_Type3ObjObj, m_Type3BtnMarkObj, m_Type3BtnShareObj,
-        m_Type4BtnObj};
+    const std::vector<Ref<Node>> parts{m_Type1Obj,
+                                       m_Type2Obj,
+                                       m_Type3Obj,
+                                       m_Type4Obj,
+                                       m_Type5Obj,
+                                       m_Type1Frame01Obj,
+                                       m_Type1Frame01Info01Obj,
+                                       m_Type1Frame01Info02Obj,
+                                       m_Type1Frame01Info03Obj,
+                                       m_Type1Frame01ObjObj,
+                                       m_Type1Frame02Obj,
+                                       m_Type1Frame02Info01Obj,
+                                       m_Type1Frame02Info02Obj,
+                                       m_Type1Frame02Info03Obj,
+                                       m_Type1Frame02Info04Obj,
+                                       m_Type1Frame02Info05Obj,
+                                       m_Type1Frame02ObjObj,
+                                       m_Type1Frame02ObjProgress,
+                                       m_Type1Frame02ObjItem,
+                                       m_Type1Frame02ObjState,
+                                       m_Type1Btn1Obj,
+                                       m_Type1Btn2Obj,
+                                       m_Type1Btn3Obj,
+                                       m_Type1BtnMarkObj,
+                                       m_Type1BtnShareObj,
+                                       m_Type1BtnRemoveObj,
+                                       m_Type1MutiLineBtn,
+                                       m_Type1MutiLineBtn2,
+                                       m_Type1MutiLineBtn3,
+                                       headParent,
+                                       m_Type2Frame01Obj,
+                                       m_Type2Frame01Info01Obj,
+                                       m_Type2Frame01Info02Obj,
+                                       m_Type2Frame01ObjObj,
+                                       m_Type2Frame02Obj,
+                                       m_Type2Frame02Info01Obj,
+                                       m_Type2Frame02Info02Obj,
+                                       m_Type2Frame02Info03Obj,
+                                       m_Type2Btn1Obj,
+                                       m_Type2Btn2Obj,
+                                       m_Type2Btn3Obj,
+                                       m_Type2BtnMarkObj,
+                                       m_Type2BtnShareObj,
+                                       m_Type2BuffObj,
+                                       m_Type3Info01Obj,
+                                       m_Type3Info02Obj,
+                                       m_Type3Info03Obj,
+                                       m_Type3ObjObj,
+                                       m_Type3BtnMarkObj,
+                                       m_Type3BtnShareObj,
+                                       m_Type4BtnObj};
     for (const Ref<Node>& part : parts) Activate(part, false);
     if (m_Type1PlayerPicObj) Activate(m_Type1PlayerPicObj->GetNode(), false);
 }

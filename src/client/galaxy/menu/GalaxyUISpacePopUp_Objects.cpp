@@ -22,8 +22,8 @@
 #include "client/ui/widgets/icons/UIItemIcon.h"
 #include "platform/base/Format.h"
 #include "platform/render/Camera.h"
-#include "platform/scene/Time.h"
 #include "platform/render/Texture.h"
+#include "platform/scene/Time.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Listener.h"
 #include "platform/ui/Picture.h"
@@ -155,8 +155,8 @@ bool GalaxyUISpacePopUp::FillBuffLines(const std::vector<Ref<ui::Label>>& lines)
     if (!SelObjTableData) return false;
     size_t line = 0;
     bool wrote = false;
-    for (const int buffID : {SelObjTableData->m_Variable.at(2), SelObjTableData->m_Variable.at(3),
-                             SelObjTableData->m_Variable.at(4)}) {
+    for (const int buffID :
+         {SelObjTableData->m_Variable.at(2), SelObjTableData->m_Variable.at(3), SelObjTableData->m_Variable.at(4)}) {
         if (line < 2 && line < lines.size()) SetText(lines.at(line), "");
         const Maybe<BuffData> buff = SysPluginBuff::FuncGameData_GetBuffData(buffID);
         if (buff && line < 2 && line < lines.size()) {
@@ -273,12 +273,12 @@ void GalaxyUISpacePopUp::_UpdatePerSec() {
             std::string line;
             if (m_barTimer < 3) {
                 line = engine::Concat(Format::GetTextData(kGatherTime), ":", Format::GetTextData(kHoursMinutesSeconds));
-                line = Replace(Replace(Replace(line, "{0}", TwoDigits(restSecs / 3600)), "{1}",
-                                       TwoDigits(restSecs % 3600 / 60)),
-                               "{2}", TwoDigits(restSecs % 60));
+                line = Replace(
+                    Replace(Replace(line, "{0}", TwoDigits(restSecs / 3600)), "{1}", TwoDigits(restSecs % 3600 / 60)),
+                    "{2}", TwoDigits(restSecs % 60));
             } else {
-                line = Replace(Replace(Format::GetTextData(kGathered), "{0}", std::to_string(totalUnit - restUnit)), "{1}",
-                               std::to_string(totalUnit));
+                line = Replace(Replace(Format::GetTextData(kGathered), "{0}", std::to_string(totalUnit - restUnit)),
+                               "{1}", std::to_string(totalUnit));
             }
             SetText(LabelAt(m_Type1Frame02ObjProgress, "Label_Progress"), line);
         }
@@ -331,7 +331,8 @@ void GalaxyUISpacePopUp::_UpdateText() {
     SetText(LabelAt(frame, "Label_Amount02"),
             m_CurrentPopupType == Type1_8 || !currPlayer ? std::string("-") : currPlayer->playerName);
     std::string guildLine = "-";
-    const uint32_t guildID = GalaxyGuildAreaManager::Instance().CheckPositionInGuildTerritory(SelCoord.map_x, SelCoord.map_y, false);
+    const uint32_t guildID =
+        GalaxyGuildAreaManager::Instance().CheckPositionInGuildTerritory(SelCoord.map_x, SelCoord.map_y, false);
     if (guildID != 0) {
         if (const Maybe<::GuildInfo> guild = GalaxyGuildAreaGridPlane::GetGuildInfo(guildID)) {
             guildLine = engine::Concat("[", std::string(guild->short_name), "]", std::string(guild->name));
@@ -511,8 +512,10 @@ void GalaxyUISpacePopUp::UpdateUniverseState() {
     const Maybe<StellarInfo> info = SysPluginGalaxy::GetStellarInfoByKey(key);
     if (!info) return;
     if (info->TableStatus == 1 || info->TableStatus == 2) {
-        if (m_CurrentPopupType == Type2_1 && m_Type2Frame01ObjObj) SetStateObj(*info, m_Type2Frame01ObjObj->Find("State"));
-        if (m_CurrentPopupType == Type1_2 && m_Type1Frame01ObjObj) SetStateObj(*info, m_Type1Frame01ObjObj->Find("State"));
+        if (m_CurrentPopupType == Type2_1 && m_Type2Frame01ObjObj)
+            SetStateObj(*info, m_Type2Frame01ObjObj->Find("State"));
+        if (m_CurrentPopupType == Type1_2 && m_Type1Frame01ObjObj)
+            SetStateObj(*info, m_Type1Frame01ObjObj->Find("State"));
     } else if (info->TableStatus == 0 && m_Type2Frame01ObjObj) {
         SetStateObj(*info, m_Type2Frame01ObjObj->Find("State"));
     }
@@ -585,7 +588,8 @@ bool GalaxyUISpacePopUp::SetQuasarState(const StellarInfo& info, const Ref<Node>
         SetText(LabelState_, Format::GetTextData(kQuiet));
         Activate(LabelState_, true);
         const int level = SelObjTableData ? SelObjTableData->m_LV : 0;
-        result = level >= 1 && SysPluginData::GetModulusValue(kQuasarSetting, level - 1) > 0 && NextStateStartTime_ != 0;
+        result =
+            level >= 1 && SysPluginData::GetModulusValue(kQuasarSetting, level - 1) > 0 && NextStateStartTime_ != 0;
     }
     Relayout(row->Find("Table"));
     return result;
@@ -664,8 +668,8 @@ void GalaxyUISpacePopUp::ShowPirateBuilding(int mapID, const MapObjectData& data
     if (SelObjTableData) {
         currTargetName = Format::Text(SelObjTableData->m_NameID, SelObjTableData->m_LV);
         SetText(m_Type2TitleLabelObj, currTargetName);
-        SetText(m_Type2Frame01HintLabelObj, Format::Text(kPirateHint, SelObjTableData->m_Variable.at(2),
-                                                         SelObjTableData->m_Variable.at(3)));
+        SetText(m_Type2Frame01HintLabelObj,
+                Format::Text(kPirateHint, SelObjTableData->m_Variable.at(2), SelObjTableData->m_Variable.at(3)));
     }
     HideLevel();
 
@@ -766,7 +770,7 @@ void GalaxyUISpacePopUp::ShowSpace(const UserMapInfo& coord, Vec3 /*showPos*/) {
     SetType(Type1_4);
     if (isSameGalaxy) {
         tempShowPopType = AddShowBtn(GuildManager::IsSelfGuildInfoExist() ? PopUpType_SameServer_EmptySpace_GuildManage
-                                                                           : PopUpType_SameServer_EmptySpace);
+                                                                          : PopUpType_SameServer_EmptySpace);
         RefreshPopUp(tempShowPopType);
     } else {
         RefreshPopUp(AddShowBtn(PopUpType_DiffServer_EmptySpace));

@@ -105,4 +105,3 @@ int GalaxyUISpacePopUp::CalCostValue(int, int) {
 void GalaxyUISpacePopUp::CheckScoutNotAllowedBuff(int, int) {
     NotBuilt("GalaxyUISpacePopUp::CheckScoutNotAllowedBuff");
 }
-

@@ -20,8 +20,8 @@
 #include "client/galaxy/menu/GalaxyUISpacePopUp.h"
 #include "client/galaxy/territory/GalaxyGuildAreaManager.h"
 #include "client/guild/GuildManager.h"
-#include "client/hud/touch/GalaxyTouch.h"
 #include "client/guild/territory/GuildTerritoryUIManager.h"
+#include "client/hud/touch/GalaxyTouch.h"
 #include "client/lord/LordInfoNewMgr.h"
 #include "client/startup/system/LinkSystem.h"
 #include "client/ui/foundation/PopWindowManager.h"
@@ -121,7 +121,8 @@ TextId GalaxyUISpacePopUp::WarFeverQuestion() {
     const int needed = engine::ToInt(SysPluginData::GetModulusValue(kWarFeverLevel));
     const bool fever = SysPluginBuff::HasBuffByBuffUG(kBuffFever);
     const Ref<LinkSystem> system = LinkSystem::instance;
-    const bool dayFlag = system && system->m_PlayerPrefsMgr && system->m_PlayerPrefsMgr->IsTodayNoShow(kWarFeverDayFlag);
+    const bool dayFlag =
+        system && system->m_PlayerPrefsMgr && system->m_PlayerPrefsMgr->IsTodayNoShow(kWarFeverDayFlag);
     const bool quiet = dayFlag || level < needed || SysPluginBuff::HasBuffByBuffUG(kBuffNoFever);
     if (quiet) return level < needed && fever ? kFeverQuietLowLevel : 0;
     return fever ? kFeverBuff : kFeverNoBuff;
@@ -169,7 +170,8 @@ void GalaxyUISpacePopUp::ShowPlayer(int mapID, const MapPlayerData& playerData) 
     SetText(m_Type1Frame2Info1AmoLabel1, std::to_string(playerData.combat_point));
     SetText(m_Type1Frame2Info1AmoLabel2, std::to_string(playerData.kill_count));
     if (playerData.guild_id != 0) {
-        if (const Maybe<::GuildInfo> guild = SysPluginGuild::GetSearchGuildData(static_cast<int>(playerData.guild_id))) {
+        if (const Maybe<::GuildInfo> guild =
+                SysPluginGuild::GetSearchGuildData(static_cast<int>(playerData.guild_id))) {
             SetText(m_Type1Frame2Info1AmoLabel3,
                     engine::Concat("[", std::string(guild->short_name), "]", std::string(guild->name)));
         } else {
@@ -201,12 +203,14 @@ void GalaxyUISpacePopUp::ShowPlayer(int mapID, const MapPlayerData& playerData) 
         SetType(Type1_4);
         RefreshPopUp(AddShowBtn(inBattle ? PopUpType_SameServer_AllyPlayerOnFire : PopUpType_SameServer_AllyPlayer));
     } else if (playerData.guild_id != 0) {
-        tempShowPopType = AddShowBtn(inBattle ? PopUpType_SameServer_EnemyPlayerOnFire : PopUpType_SameServer_EnemyPlayer);
+        tempShowPopType =
+            AddShowBtn(inBattle ? PopUpType_SameServer_EnemyPlayerOnFire : PopUpType_SameServer_EnemyPlayer);
         SetType(Type1_4);
         RefreshPopUp(tempShowPopType);
     } else {
         SetText(m_Type1Frame2Info1AmoLabel3, "-");
-        BtnList& shown = AddShowBtn(inBattle ? PopUpType_SameServer_NoGuildPlayerOnFire : PopUpType_SameServer_NoGuildPlayer);
+        BtnList& shown =
+            AddShowBtn(inBattle ? PopUpType_SameServer_NoGuildPlayerOnFire : PopUpType_SameServer_NoGuildPlayer);
         if (isSelfGuildExist && isSelfJob && !shown.empty()) shown.push_back(Invite);
         SetType(Type1_4);
         RefreshPopUp(tempShowPopType);
@@ -268,7 +272,8 @@ void GalaxyUISpacePopUp::OnStarObjectCheckTerrory(int result) {
         cost = menu->CalCostValue(menu->SelObjMapData->type, 0);
     } else if (menu->SelPlayerMapData) {
         const int level = static_cast<uint8_t>(SysPluginHome::GetBuildingLV(kHomeBuilding));
-        cost = menu->CalCostValue(static_cast<int>(ObjectType::PLAYER_BASE), level - menu->SelPlayerMapData->space_base_lv);
+        cost = menu->CalCostValue(static_cast<int>(ObjectType::PLAYER_BASE),
+                                  level - menu->SelPlayerMapData->space_base_lv);
     }
     menu->CheckScoutNotAllowedBuff(kHe3, cost);
 }
@@ -393,8 +398,8 @@ void GalaxyUISpacePopUp::ShowFixedPointTeleport(Ref<Node> editModeBuilding, int 
     if (!galaxy || !galaxy->currViewPos) return;
     SetTeleportVariable(std::move(editModeBuilding), std::move(conditionAction), std::move(clickAction));
     SetType(Type1_12);
-    const auto description = m_Type1Frame02Info05Obj ? m_Type1Frame02Info05Obj->Find<ui::Label>("Label_BuffDetail")
-                                                      : nullptr;
+    const auto description =
+        m_Type1Frame02Info05Obj ? m_Type1Frame02Info05Obj->Find<ui::Label>("Label_BuffDetail") : nullptr;
     const auto count = m_Type1Frame02ObjItem ? m_Type1Frame02ObjItem->Find<ui::Label>("LabelNum") : nullptr;
     Activate(m_BGImgObj, false);
     Activate(m_Type1Frame02ObjObj, false);
@@ -443,24 +448,25 @@ void GalaxyUISpacePopUp::ShowTerritoryTeleport(Ref<Node> editModeBuilding, int r
             const GuildTerritoryBase at = base->second;
             if (button) {
                 ui::Listen(button).click = {this, [select, i, at] {
-                    select(i);
-                    const Maybe<UserMapInfo> home = SysPluginGalaxy::GetUserMapInfo();
-                    if (const Ref<GalaxyMain> map = GalaxyMain::instance; map && home) {
-                        map->ChangeView(UserMapInfo(home->map_id, at.X, at.Y), false);
-                    }
-                    if (const Ref<SysPlugin> hub = SysPlugin::instance; hub && hub->Teleport) {
-                        hub->Teleport->DelayOpenTeleportPopupUI();
-                    }
-                }};
+                                                select(i);
+                                                const Maybe<UserMapInfo> home = SysPluginGalaxy::GetUserMapInfo();
+                                                if (const Ref<GalaxyMain> map = GalaxyMain::instance; map && home) {
+                                                    map->ChangeView(UserMapInfo(home->map_id, at.X, at.Y), false);
+                                                }
+                                                if (const Ref<SysPlugin> hub = SysPlugin::instance;
+                                                    hub && hub->Teleport) {
+                                                    hub->Teleport->DelayOpenTeleportPopupUI();
+                                                }
+                                            }};
             }
         } else {
             SetText(row->Find<ui::Label>("Label_Location"), engine::Compose("X:{0} Y:{1}", "-", "-"));
             if (look) look->SetSprite("btn_gray");
             if (button) {
                 ui::Listen(button).click = {this, [select, i] {
-                    select(i);
-                    Msg::Show(kNoGuildBase);
-                }};
+                                                select(i);
+                                                Msg::Show(kNoGuildBase);
+                                            }};
             }
         }
     }
@@ -533,7 +539,8 @@ void GalaxyUISpacePopUp::ShowMonster(int mapID, const MapObjectData& monsterData
     SetText(Monster_textValue, Format::Text(kPercent, engine::Compose("{0:F2}", health / 100.0f)));
     if (Monster_objProgress) Monster_objProgress->SetValue(health / 10000.0f);
     SetText(Monster_textActivePowerValue, Format::ValueFormat(SysPluginPlayer::GetActionPoint()));
-    SetText(Monster_textActivePowerMaxValue, Format::Text(kOfMax, "", Format::ValueFormat(SysPluginPlayer::GetMaxActionPoint())));
+    SetText(Monster_textActivePowerMaxValue,
+            Format::Text(kOfMax, "", Format::ValueFormat(SysPluginPlayer::GetMaxActionPoint())));
     if (Monster_objActivePower) {
         if (const auto numbers = Monster_objActivePower->Find<ui::Table>("Number")) numbers->Reposition();
     }
