@@ -9,6 +9,7 @@
 #include "client/galaxy/GalaxyMain.h"
 #include "client/galaxy/marches/GalaxyMarchController.h"
 #include "client/galaxy/overlays/GalaxyUITroopMenuBtnInfo.h"
+#include "client/galaxy/territory/DragObjModeManager.h"
 #include "client/guild/GuildManager.h"
 #include "client/guild/territory/GuildBuildingUIManager.h"
 #include "client/ui/foundation/PopWindowManager.h"
@@ -404,7 +405,7 @@ void GalaxyUISpacePopUp::OnDisabled() {
     m_RefreshTime = false;
     m_bTypeChanged = false;
     m_IsShowUSEMonster = false;
-    // STATIC_AREA_HIDE
+    DragObjModeManager::Instance().DestroyStaticGuildArea();
     OnDisableEvent();
 }
 

@@ -12,6 +12,7 @@
 #include "client/core_bridge/facades/SysPluginMap.h"
 #include "client/galaxy/GalaxyMain.h"
 #include "client/galaxy/menu/GalaxyUISpacePopUp.h"
+#include "client/galaxy/territory/DragObjModeManager.h"
 #include "client/galaxy/territory/GalaxyGuildAreaGridPlane.h"
 #include "client/galaxy/territory/GalaxyGuildAreaManager.h"
 #include "client/guild/GuildManager.h"
@@ -389,7 +390,7 @@ void GalaxyUISpacePopUp::ShowUniverse(int mapID, const MapObjectData& universeDa
     SelPlayerMapData = {};
     if (SelObjTableData && (SelObjTableData->m_Type == static_cast<int>(ObjectType::STAR_CICLE) ||
                             SelObjTableData->m_Type == static_cast<int>(ObjectType::LEAGUE_GATE))) {
-        // STATIC_AREA_SHOW
+        DragObjModeManager::Instance().CreateStaticGuildArea(static_cast<int>(universeData.id), SelCoord);
     }
     SetIllustration(SelObjTableData);
     const std::string icon = SelObjTableData ? std::string(SelObjTableData->m_IconName) : std::string();

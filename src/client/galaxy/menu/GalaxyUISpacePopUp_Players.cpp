@@ -18,6 +18,7 @@
 #include "client/fleet/troops/UITroopInfoMain.h"
 #include "client/galaxy/GalaxyMain.h"
 #include "client/galaxy/menu/GalaxyUISpacePopUp.h"
+#include "client/galaxy/territory/DragObjModeManager.h"
 #include "client/galaxy/territory/GalaxyGuildAreaManager.h"
 #include "client/guild/GuildManager.h"
 #include "client/guild/territory/GuildTerritoryUIManager.h"
@@ -290,7 +291,10 @@ void GalaxyUISpacePopUp::ShowCreateGuildBuilding(int objectType, Ref<Node> editM
     const Ref<Node> buttonObj = m_Type4BtnObj->Find("UniversalButton");
     if (!buttonObj) return;
 
-    m_BtnEnable = true;  // PLACEMENT_CHECKS
+    m_BtnEnable = DragObjModeManager::Instance().CheckCanClickBtn(m_ErrorCode);
+    // The tap checks the reach again and shows its reason.
+    TextId unreachable = 0;
+    if (!GalaxyGuildAreaManager::Instance().CheckPathFindingFromHome(unreachable, SelCoord)) m_BtnEnable = false;
 
     const Maybe<ObjectData> row = SysPluginGalaxy::GetObjectData(objectType);
     if (m_Type4Label && row && row->m_Variable.size() >= 9) {
