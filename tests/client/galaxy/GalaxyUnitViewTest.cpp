@@ -1,0 +1,69 @@
+#include "client/content/pooling/ObjectPoolManager.h"
+#include "client/core_bridge/PlayerData.h"
+#include "client/core_bridge/facades/SysPluginGalaxy.h"
+#include "client/galaxy/objects/GalaxyUnitBeh.h"
+#include "client/ui_foundation/WindowTest.h"
+#include "support/OfflineCore.h"
+
+namespace {
+
+class GalaxyUnitView : public WindowTest {
+protected:
+    void SetUp() override {
+        WindowTest::SetUp();
+        driver.Show("tests/client/galaxy/Plates.xml");
+        view = ObjectPoolManager::Instance()
+                   ->GetSceneNodeFromPool(GalaxyUnitBeh::PREFAB_PATH, Node::FindInWorld("PlateGallery"), true)
+                   ->GetComponent<GalaxyUnitBeh>();
+    }
+
+    static MapPlayerData OwnBase() { return *SysPluginGalaxy::GetMapPlayerDataByID(PlayerData::id()); }
+
+    Ref<GalaxyUnitBeh> view;
+};
+
+TEST_F(GalaxyUnitView, AViewWithoutARecordStaysAsItIs) {
+    view->ForceUpdate();
+    view->RefreshBattleStatusView();
+    EXPECT_TRUE(view->IsActive());
+    for (int slot = 0; slot < GalaxyUnitBeh::COUNT; ++slot) {
+        EXPECT_FALSE(view->IsShowingEffect(static_cast<GalaxyUnitBeh::GalaxyUnitShowEffect>(slot)));
+    }
+}
+
+TEST_F(GalaxyUnitView, ABurningBaseFlamesBySizeUntilItsBurnTimeRunsOut) {
+    Offline("BurnBase");
+    const MapPlayerData own = OwnBase();
+    const int burning = SysPluginGalaxy::GetPlayerBurnLeftTime(own.player_id);
+    ASSERT_GT(burning, 0);
+
+    const std::pair<int, std::string_view> sizes[] = {
+        {6, "bigmap/Prefabs/fx_home_flame_1"},
+        {7, "bigmap/Prefabs/fx_home_flame_2"},
+        {30, "bigmap/Prefabs/fx_home_flame_5"},
+        {31, "bigmap/Prefabs/fx_home_flame_1"},
+    };
+    for (const auto& [level, path] : sizes) {
+        MapPlayerData base = own;
+        base.space_base_lv = static_cast<uint8_t>(level);
+        view->Clear();
+        view->SetPlayerData(base);
+        view->RefreshBattleStatusView();
+        EXPECT_EQ(view->ShowingEffectPath(GalaxyUnitBeh::FIRE), path) << "level " << level;
+    }
+
+    // Close to the end of the burn, a fresh look lasts just as long as the core says, with no refresh.
+    driver.Wait(burning - 20);
+    const int left = SysPluginGalaxy::GetPlayerBurnLeftTime(own.player_id);
+    ASSERT_GT(left, 2);
+    view->Clear();
+    view->SetPlayerData(own);
+    view->RefreshBattleStatusView();
+    ASSERT_TRUE(view->IsShowingEffect(GalaxyUnitBeh::FIRE));
+    driver.Wait(left - 1);
+    EXPECT_TRUE(view->IsShowingEffect(GalaxyUnitBeh::FIRE));
+    driver.Wait(1.5);
+    EXPECT_FALSE(view->IsShowingEffect(GalaxyUnitBeh::FIRE));
+}
+
+}  // namespace
