@@ -18,3 +18,8 @@ int UI_USEMonster_Manager::GetUSEMonsterObjectDataID(int64_t) {
     NotBuilt("UI_USEMonster_Manager::GetUSEMonsterObjectDataID");
     return {};
 }
+
+uint32_t UI_USEMonster_Manager::GetUSEMonsterSurvivalTime(int64_t) {
+    NotBuilt("UI_USEMonster_Manager::GetUSEMonsterSurvivalTime");
+    return 0;
+}

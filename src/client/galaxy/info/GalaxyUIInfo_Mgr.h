@@ -1,0 +1,51 @@
+#pragma once
+
+#include <vector>
+
+#include "client/core_bridge/records/MapObjectData.h"
+#include "client/galaxy/PlayerSet.h"
+#include "client/ui/foundation/hints/UI_HintBase.h"
+#include "platform/scene/Component.h"
+
+class GalaxyUIInfo_Res01;
+class GalaxyUIInfo_Hunt;
+class UI_ItemIcon_Old;
+namespace ui {
+class Grid;
+}  // namespace ui
+
+/// The map's info window (its own scene): one page for a resource field or trigger point, one for a hunting point.
+/// It exists while its scene is loaded; closing unloads the scene, and the next opening loads it again.
+class GalaxyUIInfo_Mgr : public engine::Component {
+public:
+    static Ref<GalaxyUIInfo_Mgr> Instance() { return instance; }
+
+    /// The player's own gathering at the field.
+    void OpenResource01UI(const MapObjectData& data, const PlayerSet& player);
+    /// Anybody else's gathering, or nobody's.
+    void OpenResource02UI(const MapObjectData& data, const PlayerSet& player);
+    void OpenHuntUI(const MapObjectData& data, int16_t sequenceID);
+    void CloseUI(Ref<Node> tapped = nullptr);
+
+    /// The galaxy scene reports every changed or removed march here.
+    void OnArmySequenceChange(const std::string& playerName, int troopID);
+    void OnArmySequenceRemove(const std::string& playerName, int troopID);
+
+    /// Fills a page's drop icons from a drop group, growing the pool from `iconTemplate`, which lies in the page's
+    /// scroll view; returns the pool's size. Only the items that have a row are shown.
+    static int ShowDrops(int dropGroup, Ref<Node> iconTemplate, Ref<ui::Grid> grid, HintWindowDirection direction,
+                         std::vector<Ref<UI_ItemIcon_Old>>& pool);
+
+private:
+    static inline Ref<GalaxyUIInfo_Mgr> instance;
+
+    void OnCreated() override;
+    void OnStarted() override;
+    void OnDestroyed() override;
+    void FindPages();
+    void ShowPage(Ref<Node> page);
+
+    Ref<GalaxyUIInfo_Res01> Resource;
+    Ref<GalaxyUIInfo_Hunt> Hunt;
+    Ref<Node> bg;
+};

@@ -1,0 +1,152 @@
+#include "client/galaxy/info/GalaxyUIInfo_Res01.h"
+
+#include <algorithm>
+
+#include "client/core_bridge/SysPlugin.h"
+#include "client/core_bridge/SysPluginPlayer.h"
+#include "client/core_bridge/TextId.h"
+#include "client/core_bridge/facades/SysPluginGalaxy.h"
+#include "client/galaxy/info/GalaxyUIInfo_Mgr.h"
+#include "client/ui/foundation/text/Format.h"
+#include "client/ui/widgets/icons/UI_ItemIcon_Old.h"
+#include "core_api/enums/ResourceType.h"
+#include "platform/scene/ComponentType.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Listener.h"
+#include "platform/ui/Sprite.h"
+#include "platform/ui/layout/Grid.h"
+#include "platform/ui/layout/Table.h"
+#include "platform/ui/scrolling/ScrollView.h"
+
+REGISTER_COMPONENT(GalaxyUIInfo_Res01);
+
+namespace {
+
+constexpr TextId kPageTitle{781};
+constexpr TextId kLevel{782};
+constexpr TextId kNobody{503000004};
+
+struct RowSpec {
+    std::string_view path;
+    TextId title;
+};
+constexpr RowSpec kRowSpecs[] = {
+    {"Scrollview/Table/01Name", TextId{27}},       {"Scrollview/Table/02Remainder", TextId{783}},
+    {"Scrollview/Table/03Owner", TextId{785}},     {"Scrollview/Table/04Amount", TextId{789}},
+    {"Scrollview/Table/05Collected", TextId{787}}, {"Scrollview/Table/06Time", TextId{790}},
+    {"Scrollview/Table/08Reward", TextId{784}},
+};
+
+/// The variable of a field's row that names its drop group.
+constexpr int kDropVariable = 3;
+
+}  // namespace
+
+void GalaxyUIInfo_Res01::FindParts() {
+    if (m_Found) return;
+    m_Found = true;
+    for (int row = 0; row < kRows; ++row) {
+        listObj.at(row) = Find(kRowSpecs[row].path);
+        if (!listObj.at(row)) continue;
+        if (const Ref<ui::Label> title = listObj.at(row)->Find<ui::Label>("Name/Label")) {
+            title->SetText(SysPlugin::Sys_GetTextData(kRowSpecs[row].title));
+        }
+        if (row < kRows - 1) listLabel_Value.at(row) = listObj.at(row)->Find<ui::Label>("Number/Label");
+    }
+    Child<ui::Label>("Title/LabelTitle")->SetText(SysPlugin::Sys_GetTextData(kPageTitle));
+    ui::Listen(Child("Title/Close/Btn")).click = [](Ref<Node> tapped) {
+        if (GalaxyUIInfo_Mgr::Instance()) GalaxyUIInfo_Mgr::Instance()->CloseUI(tapped);
+    };
+    timeEmptyStr = SysPlugin::Sys_GetTextData(kNobody);
+    m_ResIcon = Child<ui::Sprite>("Scrollview/Table/01Name/Number/Icon");
+    m_Scroll = Child<ui::ScrollView>("Scrollview");
+    m_Table = Child<ui::Table>("Scrollview/Table");
+    m_DropGrid = Child<ui::Grid>("Scrollview/Table/08Reward/Item_Menu/Grid");
+    m_DropTemplate = Child("Scrollview/Table/08Reward/Item_Menu/res/ItemIcon");
+    const Vec3 origin = m_Scroll->GetNode()->LocalPosition();
+    m_ScrollOrigin = {origin.x, origin.y};
+    m_Scroll->onDragFinished.Set({this, &GalaxyUIInfo_Res01::OnDragFinished});
+}
+
+void GalaxyUIInfo_Res01::ShowPage(const MapObjectData& resData) {
+    FindParts();
+    currMapData = resData;
+    currObjData = SysPluginGalaxy::GetObjectData(static_cast<int>(resData.id));
+    if (!currObjData) return;
+    m_ResIcon->SetSprite(ResourceType::GetSpriteName(currObjData->m_Variable.at(0)));
+    m_Scroll->ResetPosition();
+}
+
+void GalaxyUIInfo_Res01::ShowRows(std::initializer_list<int> shown) {
+    for (int row = 0; row < kRows; ++row) {
+        if (!listObj.at(row)) continue;
+        listObj.at(row)->SetActive(std::find(shown.begin(), shown.end(), row) != shown.end());
+    }
+}
+
+void GalaxyUIInfo_Res01::ShowMeCollect(const MapObjectData& resData, const PlayerSet& player) {
+    ShowPage(resData);
+    currSequenceID = player.troopID;
+    currPlayerName = player.playerName;
+    currPlayer = {};
+    if (!currObjData) return ShowRows({});
+    ShowRows({0, 1, 2, 4, 5, 6});
+    SetName();
+    SetRemainder();
+    SetOwner(player.playerName, SysPluginPlayer::GetUserID());
+    SetDrop();
+    m_Table->Reposition();
+}
+
+void GalaxyUIInfo_Res01::ShowOthersCollect(const MapObjectData& resData, const PlayerSet& player) {
+    ShowPage(resData);
+    currSequenceID = -1;
+    currPlayer = player;
+    if (!currObjData) return ShowRows({});
+    ShowRows({0, 1, 2, 6});
+    SetName();
+    SetRemainder();
+    SetOwner(currPlayer.playerName, currPlayer.playerID);
+    SetDrop();
+    m_Table->Reposition();
+}
+
+void GalaxyUIInfo_Res01::SetName() {
+    if (!currObjData || !listLabel_Value.at(0)) return;
+    listLabel_Value.at(0)->SetText(Format::Fill("{0} {1}", SysPlugin::Sys_GetTextData(TextId{currObjData->m_NameID}),
+                                                Format::Text(kLevel, currObjData->m_LV)));
+}
+
+void GalaxyUIInfo_Res01::SetRemainder() {
+    if (listLabel_Value.at(1)) listLabel_Value.at(1)->SetText(Format::ValueFormat(currMapData.value));
+}
+
+void GalaxyUIInfo_Res01::SetOwner(const std::string& name, int64_t id) {
+    if (!listLabel_Value.at(2)) return;
+    listLabel_Value.at(2)->SetText(id < 1 ? timeEmptyStr : Format::GetColoredPlayerName(name, id));
+}
+
+void GalaxyUIInfo_Res01::SetDrop() {
+    if (!currObjData) return;
+    GalaxyUIInfo_Mgr::ShowDrops(currObjData->m_Variable.at(kDropVariable), m_DropTemplate, m_DropGrid,
+                                HintWindowDirection::HORIZONTAL_1, listDropObj);
+}
+
+void GalaxyUIInfo_Res01::OnDragFinished() {
+    if (m_Scroll->CanScroll()) {
+        m_Scroll->keepInside = true;
+        return;
+    }
+    m_Scroll->keepInside = false;
+    m_Scroll->SpringTo(m_ScrollOrigin);
+}
+
+void GalaxyUIInfo_Res01::OnArmySequenceChange(const std::string& playerName, int troopID) {
+    if (playerName != currPlayerName || troopID != currSequenceID) return;
+    currSequenceID = -1;
+    if (GalaxyUIInfo_Mgr::Instance()) GalaxyUIInfo_Mgr::Instance()->CloseUI();
+}
+
+void GalaxyUIInfo_Res01::OnArmySequenceRemove(const std::string& playerName, int troopID) {
+    OnArmySequenceChange(playerName, troopID);
+}

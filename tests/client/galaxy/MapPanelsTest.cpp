@@ -1,0 +1,106 @@
+#include <gtest/gtest.h>
+
+#include "client/core_bridge/SysPluginPlayer.h"
+#include "client/core_bridge/facades/SysPluginGalaxy.h"
+#include "client/galaxy/info/GalaxyUIInfo_Hunt.h"
+#include "client/galaxy/info/GalaxyUIInfo_Mgr.h"
+#include "client/galaxy/info/GalaxyUIInfo_Res01.h"
+#include "client/galaxy/starmap/GalaxyUIStarMap.h"
+#include "client/startup/flow/FlowMgr.h"
+#include "client/startup/flow/Scenes.h"
+#include "core_api/enums/ObjectType.h"
+#include "driver/Driver.h"
+#include "platform/scene/Scene.h"
+
+namespace {
+
+/// A helium field of level 1.
+constexpr int kHeliumField = 1001;
+
+class MapPanels : public testing::Test {
+protected:
+    void SetUp() override { driver.Play("until \"MainUI Root\"\n wait 1"); }
+
+    void OpenInfo() {
+        FlowMgr::instance->LoadScene(Scene::GalaxyInfo);
+        driver.WaitFor("the info window", [] { return static_cast<bool>(GalaxyUIInfo_Mgr::Instance()); });
+        driver.Wait(0.2);
+    }
+
+    Driver driver;
+};
+
+TEST(StarMapPoints, APointOfThePictureIsAMapCellAndTheEdgesAreInside) {
+    MapSettingData setting;
+    setting.m_MapSizeX = 12000;
+    setting.m_MapSizeY = 11999;
+    struct Case {
+        float u, v;
+        Maybe<std::pair<int, int>> cell;
+    };
+    const Case cases[] = {{0.5f, 0.5f, std::pair{6000, 5999}},
+                          {0, 0, std::pair{0, 0}},
+                          {1, 1, std::pair{12000, 11999}},
+                          {1.01f, 0.5f, {}},
+                          {0.5f, -0.01f, {}}};
+    for (const Case& c : cases) EXPECT_EQ(GalaxyUIStarMap::MapPointAt(c.u, c.v, setting), c.cell) << c.u << "," << c.v;
+}
+
+TEST_F(MapPanels, AFieldThatAMateGathersShowsItsAmountAndTheMateAndStaysThroughOtherMarches) {
+    const Maybe<ObjectData> field = SysPluginGalaxy::GetObjectData(kHeliumField);
+    ASSERT_TRUE(field && field->m_Type == ObjectType::RESOURCE_POINT);
+    OpenInfo();
+    MapObjectData data;
+    data.id = field->m_ID;
+    data.type = ObjectType::RESOURCE_POINT;
+    data.value = 12345;
+    GalaxyUIInfo_Mgr::Instance()->OpenResource02UI(data, {77, 3, "Vega"});
+    driver.Play(
+        "expect \"Resource > 02Remainder/Number/Label\" 12,345\n"
+        "expect \"Resource > 03Owner/Number/Label\" *Vega*\n"
+        "absent \"Resource > 05Collected\"");
+    GalaxyUIInfo_Mgr::Instance()->OnArmySequenceChange("Vega", 3);
+    driver.Wait(0.3);
+    EXPECT_TRUE(GalaxyUIInfo_Mgr::Instance());
+}
+
+TEST_F(MapPanels, TheOwnGatheringClosesWhenItsMarchChangesAndNobodyShowsForNoGatherer) {
+    const Maybe<ObjectData> field = SysPluginGalaxy::GetObjectData(kHeliumField);
+    ASSERT_TRUE(field && field->m_Type == ObjectType::RESOURCE_POINT);
+    OpenInfo();
+    MapObjectData data;
+    data.id = field->m_ID;
+    data.type = ObjectType::RESOURCE_POINT;
+    GalaxyUIInfo_Mgr::Instance()->OpenResource02UI(data, {0, 0, ""});
+    driver.Play("expect \"Resource > 03Owner/Number/Label\" None");
+    GalaxyUIInfo_Mgr::Instance()->OpenResource01UI(data, {SysPluginPlayer::GetUserID(), 5, "Me"});
+    driver.Play("expect \"Resource > 05Collected\"");
+    GalaxyUIInfo_Mgr::Instance()->OnArmySequenceChange("Me", 4);
+    driver.Wait(0.2);
+    ASSERT_TRUE(GalaxyUIInfo_Mgr::Instance());
+    GalaxyUIInfo_Mgr::Instance()->OnArmySequenceRemove("Me", 5);
+    driver.WaitFor("the window to close", [] { return !GalaxyUIInfo_Mgr::Instance(); });
+}
+
+TEST_F(MapPanels, HitPointsAreTheLeftPartOfTheFullValue) {
+    EXPECT_EQ(GalaxyUIInfo_Hunt::HitPointsText(5000, 12345), "6,172 / 12,345");
+    EXPECT_EQ(GalaxyUIInfo_Hunt::HitPointsText(10000, 800), "800 / 800");
+    EXPECT_EQ(GalaxyUIInfo_Hunt::HitPointsText(0, 800), "0 / 800");
+}
+
+TEST_F(MapPanels, TheStarMapWithoutTheGalaxyShowsMapOneWithoutBaseOrView) {
+    FlowMgr::instance->LoadScene(Scene::StarMap);
+    driver.WaitFor("the star map", [] { return engine::Scene::Find("starmap") != nullptr; });
+    driver.Wait(0.3);
+    Ref<GalaxyUIStarMap> map;
+    for (const Ref<Node>& root : engine::Scene::Find("starmap")->Roots()) {
+        if (!map) map = root->FindInChildren<GalaxyUIStarMap>(true);
+    }
+    ASSERT_TRUE(map);
+    map->ShowPage();
+    driver.Wait(0.2);
+    EXPECT_EQ(map->ShownMapID(), 1);
+    driver.Play("absent \"Area/View\"\n expect \"Main/Top03\"");
+}
+
+}  // namespace
