@@ -9,3 +9,8 @@ FormatInfoMgr& FormatInfoMgr::Instance() {
 void FormatInfoMgr::SetUp() {
     NotBuilt("FormatInfoMgr::SetUp");
 }
+
+bool FormatInfoMgr::IsFullTroop() {
+    NotBuilt("FormatInfoMgr::IsFullTroop");
+    return false;
+}

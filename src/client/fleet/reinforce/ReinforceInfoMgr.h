@@ -1,5 +1,8 @@
 #pragma once
 
+#include "client/core_bridge/records/MapObjectData.h"
+#include "client/fleet/reinforce/ReinforceInfo.h"
+#include "client/galaxy/marches/FreeGoInfo.h"
 #include "platform/base/Delegate.h"
 
 /// Keeps the reinforcements sent and received.
@@ -9,4 +12,11 @@ public:
     void RegisterOnShowReinforcePage(Action<> listener);
     void DetectShowManageReinforceScene();
     void SetUp();
+    /// Each keeps one callback, the last registered.
+    void RegisterOnCloseReinforceInfoScene(Action<> callback);
+    void RegisterOnShowReinforceInfoSceneCallback(Action<Shared<ReinforceInfo>> callback);
+    /// Asks the core which guild team holds the target; the answer calls the show callback.
+    void DetectShowNormalReinforceScene(const FreeGoInfo& order, const MapPlayerData& base);
+    void DetectShowNormalReinforceScene(const FreeGoInfo& order, const MapObjectData& object);
+    void QueryConstructionWorkers(int64_t guildBuildingGuid);
 };

@@ -17,3 +17,23 @@ void ReinforceInfoMgr::DetectShowManageReinforceScene() {
 void ReinforceInfoMgr::SetUp() {
     NotBuilt("ReinforceInfoMgr::SetUp");
 }
+
+void ReinforceInfoMgr::RegisterOnCloseReinforceInfoScene(Action<>) {
+    NotBuilt("ReinforceInfoMgr::RegisterOnCloseReinforceInfoScene");
+}
+
+void ReinforceInfoMgr::RegisterOnShowReinforceInfoSceneCallback(Action<Shared<ReinforceInfo>>) {
+    NotBuilt("ReinforceInfoMgr::RegisterOnShowReinforceInfoSceneCallback");
+}
+
+void ReinforceInfoMgr::DetectShowNormalReinforceScene(const FreeGoInfo&, const MapPlayerData&) {
+    NotBuilt("ReinforceInfoMgr::DetectShowNormalReinforceScene");
+}
+
+void ReinforceInfoMgr::DetectShowNormalReinforceScene(const FreeGoInfo&, const MapObjectData&) {
+    NotBuilt("ReinforceInfoMgr::DetectShowNormalReinforceScene");
+}
+
+void ReinforceInfoMgr::QueryConstructionWorkers(int64_t) {
+    NotBuilt("ReinforceInfoMgr::QueryConstructionWorkers");
+}

@@ -1,0 +1,6 @@
+#include "client/battle/PlayerBattleMain.h"
+#include "platform/base/NotBuilt.h"
+
+void PlayerBattleMain::AddNextTroopByReport(const Maybe<int64_t>&) {
+    NotBuilt("PlayerBattleMain::AddNextTroopByReport");
+}

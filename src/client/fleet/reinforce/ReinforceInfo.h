@@ -1,0 +1,14 @@
+#pragma once
+
+#include <cstdint>
+
+struct ReinforceInfoEnums {
+    /// How the reinforcement window presents a reinforcement.
+    enum class ReinforceShow { NULL_, NORMAL, MANAGE, BE_RALLY, CONSTRUCT, MINING };
+};
+
+/// A reinforcement that the player may join.
+struct ReinforceInfo {
+    uint32_t m_ReinforceID = 0;
+    ReinforceInfoEnums::ReinforceShow m_ReinforceShow = ReinforceInfoEnums::ReinforceShow::NULL_;
+};
