@@ -1,4 +1,4 @@
-// The mini-map's markers, the debug grid, the universe list and the overlap check of placement.
+// The mini-map's markers, the debug grid, the universe list, and the views of guild buildings for placement.
 #include "client/content/tables/DataTableManager.h"
 #include "client/core_bridge/PlayerData.h"
 #include "client/core_bridge/SysPlugin.h"
@@ -8,9 +8,15 @@
 #include "client/core_bridge/facades/SysPluginHunter.h"
 #include "client/fleet/troops/UITroopInfoMain.h"
 #include "client/galaxy/GalaxyMain.h"
+#include "client/galaxy/creator/GalaxyMapObjectCreater.h"
+#include "client/galaxy/objects/GalaxyUnitBeh.h"
+#include "client/galaxy/territory/DragObjModeManager.h"
+#include "client/galaxy/territory/GalaxyGuildAreaManager.h"
 #include "client/guild/GuildManager.h"
 #include "client/hud/MainUIMgr.h"
+#include "platform/base/Checked.h"
 #include "platform/base/Log.h"
+#include "platform/render/Drawable.h"
 #include "platform/render/VectorLine.h"
 
 namespace {
@@ -21,6 +27,8 @@ constexpr int kGridStep = 10;
 constexpr int kGridLines = kGridEnd / kGridStep + 1;
 constexpr float kStarCirclePointScale = 10;
 constexpr uint16_t kMemberAway = 1;
+/// Placement keeps one static object to each block of ten by ten cells.
+constexpr int kOverlapBlock = 10;
 
 }  // namespace
 
@@ -134,4 +142,76 @@ Maybe<std::vector<Maybe<UniverseMapInfo>>> GalaxyMain::GetUniverseMapInfoList(in
     for (int i = 0; i < size; ++i) maps.push_back(SysPluginGalaxy::GetUniverseMapInfoByIndex(i));
     engine::Log::Info("GetUniverseMapInfoList : count = {}", maps.size());
     return maps;
+}
+
+// Guild buildings and placement.
+
+Ref<GalaxyUnitBeh> GalaxyMain::SetGuildAreaBuilding(int mapID, const GuildBuildingObjInfo& info) {
+    const Maybe<ObjectData> row = SysPluginGalaxy::GetObjectData(info.DataId);
+    if (!row || !m_MapObjCreater) return {};
+    ::MapObjectData data;
+    data.id = info.DataId;
+    data.map_x = info.MapX;
+    data.map_y = info.MapY;
+    data.value = static_cast<int>(info.GuildId);
+    data.type = static_cast<uint8_t>(row->m_Type);
+    m_MapObjCreater->CreateMapObject(UserMapInfo(mapID, info.MapX, info.MapY), data, {});
+    const Ref<GalaxyUnitBeh> view = m_MapObjCreater->GetMapObject(GetMapObjectKey(mapID, info.MapX, info.MapY));
+    if (!view) return {};
+    for (const Ref<engine::Drawable>& drawable : view->GetNode()->FindAllInChildren<engine::Drawable>(true)) {
+        drawable->GetNode()->SetLayer(0);
+    }
+    return view;
+}
+
+void GalaxyMain::SetGuildResourcePlanet(UserMapInfo pos, int objDataID) {
+    const Maybe<ObjectData> row = SysPluginGalaxy::GetObjectData(objDataID);
+    if (!row || !m_MapObjCreater) return;
+    ::MapObjectData data;
+    data.id = objDataID;
+    data.map_x = pos.map_x;
+    data.map_y = pos.map_y;
+    data.type = static_cast<uint8_t>(row->m_Type);
+    m_MapObjCreater->CreateMapObject(pos, data, {});
+}
+
+std::vector<Ref<GalaxyUnitBeh>> GalaxyMain::GetCurrentGuildBuildingInfo() {
+    std::vector<Ref<GalaxyUnitBeh>> views;
+    if (!m_MapObjCreater) return views;
+    constexpr int kGuildBuildings[] = {
+        GalaxyGuildAreaManager::OBJID_GUILD_BASE_ID, GalaxyGuildAreaManager::OBJID_GUILD_BASE_ID_1,
+        GalaxyGuildAreaManager::OBJID_GUILD_BASE_ID_2, GalaxyGuildAreaManager::OBJID_GUILD_SATELLITE_ID};
+    for (const auto& [key, view] : m_MapObjCreater->GetMapObjectDict()) {
+        if (!view || !view->BuildingData()) continue;
+        const auto id = static_cast<int>(view->BuildingData()->id);
+        if (std::ranges::find(kGuildBuildings, id) != std::end(kGuildBuildings)) views.push_back(view);
+    }
+    return views;
+}
+
+bool GalaxyMain::CheckPositionOverlapOtherObject(Vec2 inPosition) {
+    if (!m_MapObjCreater) return true;
+    const int blockX = engine::ToInt(inPosition.x) / kOverlapBlock;
+    const int blockY = engine::ToInt(inPosition.y) / kOverlapBlock;
+    for (const auto& [key, view] : m_MapObjCreater->GetMapObjectDict()) {
+        if (!view || !view->BuildingData()) continue;
+        const ::MapObjectData& data = *view->BuildingData();
+        if (data.map_x / kOverlapBlock == blockX && data.map_y / kOverlapBlock == blockY) return false;
+    }
+    return true;
+}
+
+void GalaxyMain::OnCreateStaticObjectOverlapArea(int64_t key) {
+    if (!m_MapObjCreater) return;
+    const Ref<GalaxyUnitBeh> view = m_MapObjCreater->GetMapObject(key);
+    if (!view) return;
+    GridPoint cell;
+    if (view->BuildingData()) {
+        cell = {view->BuildingData()->map_x, view->BuildingData()->map_y};
+    } else if (view->PlayerData()) {
+        cell = {view->PlayerData()->map_x, view->PlayerData()->map_y};
+    } else {
+        return;
+    }
+    DragObjModeManager::Instance().CreateStaticObjectOverlapArea(view->GetNode(), view->ObjDataID, view->MapID, cell);
 }

@@ -768,24 +768,6 @@ int GalaxyMain::GetStallarObjDataID(int64_t) {
     return {};
 }
 
-Ref<GalaxyUnitBeh> GalaxyMain::SetGuildAreaBuilding(int, const GuildBuildingObjInfo&) {
-    NotBuilt("GalaxyMain::SetGuildAreaBuilding");
-    return {};
-}
-
-void GalaxyMain::SetGuildResourcePlanet(UserMapInfo, int) {
-    NotBuilt("GalaxyMain::SetGuildResourcePlanet");
-}
-
-std::vector<Ref<GalaxyUnitBeh>> GalaxyMain::GetCurrentGuildBuildingInfo() {
-    NotBuilt("GalaxyMain::GetCurrentGuildBuildingInfo");
-    return {};
-}
-
-void GalaxyMain::OnCreateStaticObjectOverlapArea(int64_t) {
-    NotBuilt("GalaxyMain::OnCreateStaticObjectOverlapArea");
-}
-
 void GalaxyMain::CheckCreateTutorialObj() {
     NotBuilt("GalaxyMain::CheckCreateTutorialObj");
 }
@@ -814,9 +796,4 @@ Maybe<MarchObjectData> GalaxyMain::GetTutorialMOD(int64_t) {
 
 void GalaxyMain::OnRespSummonObjStep02(const std::vector<int64_t>&) {
     NotBuilt("GalaxyMain::OnRespSummonObjStep02");
-}
-
-bool GalaxyMain::CheckPositionOverlapOtherObject(Vec2) {
-    NotBuilt("GalaxyMain::CheckPositionOverlapOtherObject");
-    return true;
 }
