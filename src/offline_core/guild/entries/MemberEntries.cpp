@@ -1,4 +1,5 @@
 #include "core_api/Guild.h"
+#include "offline_core/frame/TestEntry.h"
 #include "offline_core/guild/Reactor.h"
 #include "offline_core/guild/Territories.h"
 #include "offline_core/guild/entries/Entries.h"
@@ -88,7 +89,21 @@ const GuildMemberInfo* LendMember(const Member* member) {
 
 }  // namespace
 
+namespace {
+
+/// Set by a test: the player stays a member, but the guild's record has not come yet.
+bool withholdGuildRecord = false;
+
+}  // namespace
+
+/// WithholdGuildRecord on: 1 keeps the guild's record back from the player, as while it is still on its way; 0 gives
+/// it.
+OFFLINE_TEST_ENTRY(WithholdGuildRecord) {
+    withholdGuildRecord = arguments.Int(0) != 0;
+}
+
 const GuildInfo* core_api::GamePlayer_GetGuildBaseInfo() {
+    if (withholdGuildRecord) return nullptr;
     return The<Guilds>().Own() ? Lend(RecordOf(*The<Guilds>().Own())) : nullptr;
 }
 
