@@ -1,28 +1,374 @@
 #include "client/galaxy/GalaxyMain.h"
 
+#include "client/content/pooling/ObjectPoolManager.h"
+#include "client/core_bridge/SysPlugin.h"
+#include "client/core_bridge/SysPluginData.h"
+#include "client/core_bridge/SysPluginPlayer.h"
+#include "client/core_bridge/TimeManager.h"
+#include "client/core_bridge/facades/SysPluginGalaxy.h"
+#include "client/core_bridge/facades/SysPluginMap.h"
+#include "client/fleet/troops/UITroopInfoMain.h"
+#include "client/galaxy/creator/GalaxyMapObjectCreater.h"
+#include "client/hud/MainUIMgr.h"
+#include "client/hud/touch/GalaxyTouch.h"
+#include "client/hud/touch/LinkGalaxyTouch.h"
+#include "client/startup/flow/FlowMgr.h"
+#include "client/startup/flow/Scenes.h"
+#include "client/tutorial/TutorialFlowMgr.h"
+#include "client/ui/widgets/layout/UI_TargetPoint.h"
+#include "platform/assets/Resources.h"
+#include "platform/base/Log.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Material.h"
+#include "platform/render/MeshView.h"
 #include "platform/scene/ComponentType.h"
 
 REGISTER_COMPONENT(GalaxyMain);
 
+namespace {
+
+constexpr int kGridDistanceConstant = 465;
+constexpr int kReinforceInfoScene = 1087;
+constexpr int kMapBoundKeys = 9;
+
+// Templates that outlive the pool's clearing when the scene goes, so that the next entry need not load them again.
+constexpr const char* kKeptTemplates[] = {
+    "Prefabs/NewGalaxy/GalaxyMarchController",
+    "prefabs/NewGalaxy/GalaxyUIObjectInfo",
+    "prefabs/NewGalaxy/GalaxyUITroopInfo",
+    "Prefabs/NewGalaxy/GalaxyUnitBeh",
+};
+
+bool IsValidStartPos(const UserMapInfo& pos) {
+    return pos.map_id >= 1 && pos.map_x >= 0 && pos.map_y >= 0;
+}
+
+bool InStartTutorial() {
+    return TutorialFlowMgr::Instance().IsInStartTutorial();
+}
+
+}  // namespace
+
+// Life
+
 void GalaxyMain::OnAwakeMe() {
+    m_MainInitTask = Start(IMainInit());
+}
+
+Task GalaxyMain::IMainInit() {
     instance = this;
+    m_TimeManager = TimeManager::Instance();
     m_IsInit = false;
+    co_await Wait::Frame();
+
+    if (!SysPlugin::instance) co_return;
+    AddObjectPoolIgnoreList();
+    InitGalaxyMainObj();
+    InitGalaxyZoom();
+    InitGalaxyMapBound();
+    co_await Wait::Frame();
+
+    InitGalaxyMainOtherSystem();
+    co_await Wait::Frame();
+
+    m_AfterInitTask = Start(IAfterInit());
+    co_await m_AfterInitTask;
+    m_IsInit = true;
+}
+
+void GalaxyMain::AddObjectPoolIgnoreList() {
+    const Ref<ObjectPoolManager> pool = ObjectPoolManager::Instance();
+    for (const char* path : kKeptTemplates) pool->AddIgnoreName(path);
+}
+
+void GalaxyMain::InitGalaxyMainObj() {
+    oriGridWidth = hexWidth;
+    oriGridHeight = hexHeight;
+    SetMapScale(static_cast<float>(SysPluginMap::GetMapScaleX()), static_cast<float>(SysPluginMap::GetMapScaleY()));
+
+    if (m_GalaxyUIRoot) {
+        m_PlayerInfoPanelObj = m_GalaxyUIRoot->Child("PlayerInfoPanel");
+        m_BuildingInfoPanelObj = m_GalaxyUIRoot->Child("BuildingInfoPanel");
+        m_TroopInfoPanelObj = m_GalaxyUIRoot->Child("TroopInfoPanel");
+        m_TroopInfoPanelObj->SetActive(true);
+        m_BattleInfoPanelObj = m_GalaxyUIRoot->Child("BattleInfoPanel");
+        m_BattleInfoPanelObj->SetActive(true);
+        m_TargetPointPanelObj = m_GalaxyUIRoot->Child("TargetPointPanel");
+        m_MarkInfoPanelObj = m_GalaxyUIRoot->Child("MarkInfoPanel");
+    }
+
+    if (const Ref<Node> arrow = engine::LoadAsset<Node>("UI/Common/BigMapArrow"); arrow && m_TargetPointPanelObj) {
+        TargetPoint = arrow->Clone(m_TargetPointPanelObj)->GetComponent<UI_TargetPoint>();
+        if (TargetPoint) TargetPoint->SetUp();
+    }
+
+    m_MineMarchParent = Node::FindInWorld("MovingObjs/Mine");
+    m_OthersMarchParent = Node::FindInWorld("MovingObjs/Others");
+    galaxyCamera = Node::FindInWorld("Galaxy_Camera");
+    if (InStartTutorial() && m_BlockingOrig) m_BlockingOrig->SetActive(false);
+
+    CamObj = galaxyCamera ? galaxyCamera->Child<engine::Camera>("CameraObj") : nullptr;
+    if (InStartTutorial() && TutorialFlowMgr::Instance().currID > kTutorialLateStep) {
+        O_DefaultZoom = DefaultZoom;
+        DefaultZoom = kTutorialDefaultZoom;
+    } else if (O_DefaultZoom != -1) {
+        DefaultZoom = O_DefaultZoom;
+        O_DefaultZoom = -1;
+    }
+    mainUICam = MainUIMgr::instance ? MainUIMgr::instance->GetMainUICamera() : nullptr;
+    bMaintouchReady = false;
+    BGCamObj = galaxyCamera ? galaxyCamera->Find("BGCameraObj") : nullptr;
+
+    m_GroundObj = Node::FindInWorld("Galaxy_ground");
+    if (m_GroundObj) {
+        m_GridPlaneObj = m_GroundObj->Find("grid/planeHex");
+        if (m_GridPlaneObj)
+            if (const Ref<engine::MeshView> plane = m_GridPlaneObj->GetComponent<engine::MeshView>())
+                plane->SharedMaterial()->SetColor("_color", GridPlaneOriginColor);
+    }
+    RegisterPluginCallback();
+}
+
+void GalaxyMain::RegisterPluginCallback() {
+    SysPluginGalaxy& galaxy = *SysPlugin::instance->Galaxy;
+    galaxy.QueryObjInfoEndCallback({this, &GalaxyMain::OnRespQueryObjInfo});
+    galaxy.PlayerMoveCallback({this, &GalaxyMain::OnNotifyPlayerMove});
+    galaxy.MoveMapPlayerCallback(&GalaxyMain::OnNotifyMoveMapPlayer);
+    galaxy.UpdatePlayerCallback({this, &GalaxyMain::OnNotifyUpdatePlayer});
+    galaxy.UpdateMapObjInfoCallback({this, &GalaxyMain::OnNotifyUpdateMapObjInfo});
+    galaxy.NotifyGuildChangeCallback({this, &GalaxyMain::OnNotifyGuildChange});
+    galaxy.SetMapInfoCallback({this, &GalaxyMain::OnRespSetMapInfo});
+    SysPlugin& hub = *SysPlugin::instance;
+    hub.SequenceChangeCallback({this, &GalaxyMain::OnRespSequenceChange});
+    hub.SequenceRemoveCallback({this, &GalaxyMain::OnRespSequenceRemove});
+    hub.SequenceRemoveDoneCallback({this, &GalaxyMain::OnRespSequenceRemoveDone});
+}
+
+void GalaxyMain::ClearPluginCallback() {
+    SysPluginGalaxy& galaxy = *SysPlugin::instance->Galaxy;
+    galaxy.RemoveQueryObjInfoEndCallback({this, &GalaxyMain::OnRespQueryObjInfo});
+    galaxy.RemovePlayerMoveCallback({this, &GalaxyMain::OnNotifyPlayerMove});
+    galaxy.RemoveMoveMapPlayerCallback(&GalaxyMain::OnNotifyMoveMapPlayer);
+    galaxy.RemoveUpdatePlayerCallback({this, &GalaxyMain::OnNotifyUpdatePlayer});
+    galaxy.RemoveUpdateMapObjInfoCallback({this, &GalaxyMain::OnNotifyUpdateMapObjInfo});
+    galaxy.RemoveNotifyGuildChangeCallback({this, &GalaxyMain::OnNotifyGuildChange});
+    galaxy.RemoveSetMapInfoCallback({this, &GalaxyMain::OnRespSetMapInfo});
+    SysPlugin& hub = *SysPlugin::instance;
+    hub.RemoveSequenceChangeCallback({this, &GalaxyMain::OnRespSequenceChange});
+    hub.RemoveSequenceRemoveCallback({this, &GalaxyMain::OnRespSequenceRemove});
+    hub.RemoveSequenceRemoveDoneCallback({this, &GalaxyMain::OnRespSequenceRemoveDone});
+}
+
+void GalaxyMain::InitGalaxyMainOtherSystem() {
+    const Ref<Node> artNode = Node::Create("MapArtCreater", GetNode());
+    m_MapArtNode = artNode;
+
+    const Ref<Node> creatorNode = Node::Create("MapObjCreater", GetNode());
+    m_MapObjCreater = creatorNode->AddComponent<GalaxyMapObjectCreater>();
+    m_MapObjCreater->SetUp();
+    m_MapObjCreater->OnCreateMapObjectEvent += Action<int64_t>{this, &GalaxyMain::OnCreateStaticObjectOverlapArea};
+    m_MapObjCreater->OnCreateMapObjectEvent += Action<int64_t>{this, &GalaxyMain::OnTutorialCreatePlayer};
+
+    CreateTroopFreeGoLineCtrl();
+    CancelTroopFreeGoLine();
+}
+
+Task GalaxyMain::IAfterInit() {
+    co_await Wait::Frame();
+    while (!MainUIMgr::instance || !LinkGalaxyTouch::instance) co_await Wait::FixedStep();
+
+    if (InStartTutorial()) LinkGalaxyTouch::instance->SetEnabled(false);
+    SelfPlayerID = SysPluginPlayer::GetUserID();
+    m_GridDistance = SysPluginData::GetModulusValue(kGridDistanceConstant);
+    CamFollowObj = nullptr;
+    currPlayerPos = SysPluginGalaxy::GetUserMapInfo();
+    currViewPos = IsValidStartPos(INIT_GALAXY_VIEW_POS) || !currPlayerPos ? INIT_GALAXY_VIEW_POS : *currPlayerPos;
+
+    if (InStartTutorial()) {
+        if (m_MapArtNode) m_MapArtNode->SetActive(false);
+    } else if (currPlayerPos && currViewPos->map_id == currPlayerPos->map_id) {
+        const Maybe<MapPlayerData> base = SysPluginGalaxy::GetMapPlayerData(currPlayerPos->map_x, currPlayerPos->map_y);
+        if (base && m_MapObjCreater) {
+            m_PrevUpdateDataCoord = *currPlayerPos;
+            m_MapObjCreater->CreateMapPlayer(currPlayerPos->map_id, base);
+        }
+    }
+    co_await Wait::Frame();
+
+    const UserMapInfo view = *currViewPos;
+    RefreshLocalObj(view, true);
+    ChangeView(view, true);
+    MainUIMgr::instance->Galaxy_SetSearchPos(view.map_id, view.map_x, view.map_y, false);
+    co_await Wait::Frame();
+
+    SetCamStartToZoomTweenDist(DefaultZoom);
+    if (INIT_GALAXY_VIEW_MARCH_ID != 0)
+        co_await Start(
+            WaitStartObject(INIT_GALAXY_VIEW_MARCH_ID, INIT_GALAXY_VIEW_FREE_GO_STATE, INIT_GALAXY_VIEW_POS));
+
+    if (INIT_GALAXY_VIEW_IS_SHOW_TROOPINFO) {
+        if (const Ref<UITroopInfoMain> panel = UITroopInfoMain::instance) {
+            panel->ShowTroopInfoMain(true);
+            panel->SetTroopListEvent(TroopInfoEnums::TroopListEvent::MARCH_LOAD);
+            panel->ShowTroopInfoList(TroopInfoEnums::IconTroopType::TROOP);
+            panel->SetActive(MainUIMgr::instance->IsActive());
+        }
+        INIT_GALAXY_VIEW_IS_SHOW_TROOPINFO = false;
+    }
+    DetectHomeToGalaxyAndOpenUIScene();
+    FollowQuestJump();
+    co_await Start(MakeMapBound());
+}
+
+Task GalaxyMain::WaitStartObject(int64_t marchID, FreeGoState state, UserMapInfo pos) {
+    constexpr float kLongestWait = 3;
+    const float since = static_cast<float>(Time::Real());
+    const bool waitsForObject = state == FreeGoState::IN_HOME || state == FreeGoState::IN_MINING ||
+                                state == FreeGoState::IN_RALLY_JOIN || state == FreeGoState::IN_SUPPORT;
+    while (static_cast<float>(Time::Real()) - since < kLongestWait) {
+        if (waitsForObject ? HasExistMapObject(pos.map_id, pos.map_x, pos.map_y) : HasMarchObject(marchID)) break;
+        co_await Wait::Frame();
+    }
+    if (waitsForObject) {
+        ShowMapObjectInfo(pos.map_id, pos.map_x, pos.map_y);
+    } else {
+        ShowMiniTroop(marchID, true);
+    }
+}
+
+Task GalaxyMain::MakeMapBound() {
+    // A second run (after a reconnect) replaces the bounds of the first, so that they are not drawn twice.
+    for (const Ref<Node>& bound : m_MapBoundNodes)
+        if (bound) bound->Destroy();
+    m_MapBoundNodes.clear();
+    for (int key = 0; key < kMapBoundKeys; ++key) {
+        CreateMapBound(key);
+        co_await Wait::Frame();
+    }
+    RefreshBookMark();
+    if (FlowMgr::instance) FlowMgr::instance->BigLoadingEnd();
+}
+
+void GalaxyMain::DetectHomeToGalaxyAndOpenUIScene() {
+    if (INIT_OPEN_UI_SCENE_ID != kReinforceInfoScene) return;
+    if (!INIT_GALAXY_VIEW_MAP_OBJECT_DATA && !INIT_GALAXY_VIEW_MAP_PLAYER_DATA) return;
+    if (!INIT_GALAXY_VIEW_FREE_GO_INFO) return;
+    OpenReinforceInfoForStart();
+    INIT_OPEN_UI_SCENE_ID = 0;
+    INIT_GALAXY_VIEW_MAP_OBJECT_DATA = std::nullopt;
+    INIT_GALAXY_VIEW_MAP_PLAYER_DATA = std::nullopt;
+    INIT_GALAXY_VIEW_FREE_GO_INFO = std::nullopt;
+}
+
+void GalaxyMain::RefreshScene() {
+    // A glide or zoom cut short would leave the flag set, which stops taps and queries for good.
+    StopAllTasks();
+    m_Zooming = false;
+    m_AfterInitTask = Start(IAfterInit());
+}
+
+void GalaxyMain::KeepViewAsStartPosition() {
+    if (currViewPos) SetInitViewPos(currViewPos->map_id, currViewPos->map_x, currViewPos->map_y);
+}
+
+void GalaxyMain::BackToMainScene() {
+    if (MainUIMgr::instance) MainUIMgr::instance->BtnClick_Home(nullptr);
 }
 
 void GalaxyMain::OnDestroyMe() {
+    if (!SysPlugin::instance) return;
+    if (m_GalaxyUIPlayerTool && FlowMgr::instance) FlowMgr::instance->UnLoadScene(Scene::GalaxyTools);
+    m_GalaxyUIPlayerTool = nullptr;
     if (instance.Get() == this) instance = nullptr;
+    ClearPluginCallback();
+    ReleaseManagers();
+    if (GalaxyTouch::instance) GalaxyTouch::instance->Zoomevent.Clear();
     INIT_GALAXY_VIEW_POS = {0, 0, 0};
     INIT_GALAXY_VIEW_MARCH_ID = 0;
+    ObjectPoolManager::Instance()->ClearObjectPoolForAllScene(false);
 }
 
 void GalaxyMain::OnDisabled() {
     StopAllTasks();
+    m_Zooming = false;
 }
 
-void GalaxyMain::OnUpdate() {
-    if (!m_IsInit) return;
+// Models
+
+PrefabInfo GalaxyMain::GetPrefabInfo(const Maybe<ObjectData>& objData, int zoomLevel) {
+    PrefabInfo info;
+    if (!objData) return info;
+    const ObjectData& row = *objData;
+    const auto take = [&info](const std::string& name, int mode, float scale, float height, float uiHeight) {
+        info.m_PrefabName = name;
+        info.m_Is2D = mode == 1;
+        info.m_Scale = {scale, scale, scale};
+        info.m_ModelHeight = height;
+        info.m_UIHeight = uiHeight;
+    };
+    switch (zoomLevel) {
+        case 1:
+            take(row.m_PrefabName1, row.m_PrefabMode1, row.m_PrefabScale1, row.m_PrefabHeight1, row.m_UIHeight1);
+            break;
+        case 2:
+            take(row.m_PrefabName2, row.m_PrefabMode2, row.m_PrefabScale2, row.m_PrefabHeight2, row.m_UIHeight2);
+            break;
+        case 3:
+            take(row.m_PrefabName3, row.m_PrefabMode3, row.m_PrefabScale3, row.m_PrefabHeight3, row.m_UIHeight3);
+            break;
+        case 4:
+            take(row.m_PrefabName4, row.m_PrefabMode4, row.m_PrefabScale4, row.m_PrefabHeight4, row.m_UIHeight4);
+            break;
+        default:
+            engine::Log::Error("[GalaxyMain] Not found more zoomLevel {0} prefab. ObjectDataID = {1}", zoomLevel,
+                               row.m_ID);
+            break;
+    }
+    return info;
 }
 
-void GalaxyMain::OnFixedUpdate() {
-    if (!m_IsInit) return;
+// Panels
+
+bool GalaxyMain::IsZooming() const {
+    return m_Zooming || GalaxyTouch::Zooming;
+}
+
+namespace {
+
+void ShowIfThere(const Ref<Node>& node, bool show) {
+    if (node) node->SetActive(show);
+}
+
+}  // namespace
+
+void GalaxyMain::SetGalaxyCameraShow(bool bShow) {
+    ShowIfThere(galaxyCamera, bShow);
+    SetBuildingInfosShow(bShow);
+    SetPlayerInfoShow(bShow);
+    SetTroopInfoShow(bShow);
+    SetMarkInfosShow(bShow);
+}
+
+void GalaxyMain::SetBuildingInfosShow(bool bShow) {
+    ShowIfThere(m_BuildingInfoPanelObj, bShow);
+}
+
+void GalaxyMain::SetPlayerInfoShow(bool bShow) {
+    ShowIfThere(m_PlayerInfoPanelObj, bShow);
+}
+
+void GalaxyMain::SetTroopInfoShow(bool bShow) {
+    ShowIfThere(m_TroopInfoPanelObj, bShow);
+}
+
+void GalaxyMain::SetMarkInfosShow(bool bShow) {
+    ShowIfThere(m_MarkInfoPanelObj, bShow);
+}
+
+void GalaxyMain::SetGalaxyUIRootShow(bool bShow) {
+    ShowIfThere(m_GalaxyUIRoot, bShow);
+}
+
+void GalaxyMain::SetTroopInfoListShow(bool bShow) {
+    if (UITroopInfoMain::instance) UITroopInfoMain::instance->ShowTroopInfoMain(bShow);
 }

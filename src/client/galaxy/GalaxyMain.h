@@ -390,7 +390,7 @@ public:
     /// Load range in cells by zoom level 1 to 4.
     std::array<int, 4> GenerateMapObjDistances{120, 200, 300, 500};
     Ref<UI_TargetPoint> TargetPoint;
-    std::array<float, 4> GridPlaneOriginColor{0.3f, 0.8f, 1.0f, 0.25f};
+    Color GridPlaneOriginColor{0.3f, 0.8f, 1.0f, 0.16f};
     int m_ParticleCount = 0;
     float MapScaleX = 1;
     float MapScaleY = 1;
@@ -425,8 +425,17 @@ private:
     void OnUpdate() override;
     void OnFixedUpdate() override;
 
+    static constexpr int kTutorialLateStep = 38;
+    static constexpr int kTutorialDefaultZoom = -40;
+
     // Start-up (GalaxyMain.cpp).
     Task IMainInit();
+    void OpenReinforceInfoForStart();
+    void ReleaseManagers();
+    /// One of the nine pieces of the map's no-entry frame; 4 is the map itself and makes none.
+    void CreateMapBound(int positionKey);
+    void RefreshMapArtView(int groundGroup, float x, float z);
+    void PlayTeleportParticle(Vec3 position, bool bGo);
     Task IAfterInit();
     void AddObjectPoolIgnoreList();
     void InitGalaxyMainObj();
@@ -441,11 +450,15 @@ private:
     void UpdateViewStep();
     void UpdateMarchObjects();
     void UpdateStellarCountDown();
+    void TickManagers(float deltaTime);
+    void FixedTickManagers();
+    void StopBattleSoundsAndFireworks();
 
     // Camera tasks (GalaxyMain_Camera.cpp).
     Task SetCamMoveAndZoomStep(UserMapInfo target, int zoomDist);
     Task SetCamToLerpMoveStep(UserMapInfo target, float total);
     Task SetCamToZoomStep(int zoomDist, float total);
+    Task StartZoomTween(int zoomDist);
     void StopCameraTasks();
 
     // Taps and orders.
@@ -517,10 +530,16 @@ private:
     TaskHandle m_CamMoveAndZoomTask;
     TaskHandle m_CamLerpMoveTask;
     TaskHandle m_CamZoomTask;
+    TaskHandle m_CamStartZoomTask;
+    /// Seconds of the opening zoom from `StartZoom` to `DefaultZoom`.
+    float StartZoomTweenTime = 1.2f;
+    /// The holder of the background art.
+    Ref<Node> m_MapArtNode;
     TaskHandle m_ReGenerateTask;
     /// Map bounds made by the last after-start sequence; a second run replaces them.
     std::vector<Ref<Node>> m_MapBoundNodes;
 
-    FIELDS(m_ZoomDataArray, StartZoom, DefaultZoom, BGZoomspeed, BG_Min, BG_Max, GridPlaneOriginColor, hexWidth,
-           hexHeight);
+    FIELDS(m_GalaxyUIRoot, m_SoundCtrlRoot, m_ZoomDataArray, StartZoom, DefaultZoom, StartZoomTweenTime, BGZoomspeed,
+           BG_Min, BG_Max, GridPlaneOriginColor, hexWidth, hexHeight, m_BlockingOrig, m_MapBoundaryParent,
+           m_MapBlockingParent);
 };

@@ -2,389 +2,8 @@
 #include "platform/base/NotBuilt.h"
 #include "platform/render/Camera.h"
 
-bool GalaxyMain::IsZooming() const {
-    NotBuilt("GalaxyMain::IsZooming");
-    return {};
-}
-
-void GalaxyMain::RefreshScene() {
-    NotBuilt("GalaxyMain::RefreshScene");
-}
-
-void GalaxyMain::KeepViewAsStartPosition() {
-    NotBuilt("GalaxyMain::KeepViewAsStartPosition");
-}
-
-void GalaxyMain::BackToMainScene() {
-    NotBuilt("GalaxyMain::BackToMainScene");
-}
-
-PrefabInfo GalaxyMain::GetPrefabInfo(const Maybe<ObjectData>&, int) {
-    NotBuilt("GalaxyMain::GetPrefabInfo");
-    return {};
-}
-
-void GalaxyMain::SetGalaxyCameraShow(bool) {
-    NotBuilt("GalaxyMain::SetGalaxyCameraShow");
-}
-
-void GalaxyMain::SetBuildingInfosShow(bool) {
-    NotBuilt("GalaxyMain::SetBuildingInfosShow");
-}
-
-void GalaxyMain::SetPlayerInfoShow(bool) {
-    NotBuilt("GalaxyMain::SetPlayerInfoShow");
-}
-
-void GalaxyMain::SetTroopInfoShow(bool) {
-    NotBuilt("GalaxyMain::SetTroopInfoShow");
-}
-
-void GalaxyMain::SetMarkInfosShow(bool) {
-    NotBuilt("GalaxyMain::SetMarkInfosShow");
-}
-
-void GalaxyMain::SetGalaxyUIRootShow(bool) {
-    NotBuilt("GalaxyMain::SetGalaxyUIRootShow");
-}
-
-void GalaxyMain::SetTroopInfoListShow(bool) {
-    NotBuilt("GalaxyMain::SetTroopInfoListShow");
-}
-
 void GalaxyMain::FollowQuestJump() {
     NotBuilt("GalaxyMain::FollowQuestJump");
-}
-
-Vec3 GalaxyMain::CoordToPos(int, int, float, float) const {
-    NotBuilt("GalaxyMain::CoordToPos");
-    return {};
-}
-
-Vec3 GalaxyMain::CoordToPos(const MapSettingData&, float, float) const {
-    NotBuilt("GalaxyMain::CoordToPos");
-    return {};
-}
-
-Vec3 GalaxyMain::CoordToPos(int, float, float) {
-    NotBuilt("GalaxyMain::CoordToPos");
-    return {};
-}
-
-Vec2 GalaxyMain::PosToCoord(int, int, Vec2) const {
-    NotBuilt("GalaxyMain::PosToCoord");
-    return {};
-}
-
-Vec2 GalaxyMain::PosToCoord(const MapSettingData&, Vec2) const {
-    NotBuilt("GalaxyMain::PosToCoord");
-    return {};
-}
-
-Vec2 GalaxyMain::PosToCoord(int, Vec2) {
-    NotBuilt("GalaxyMain::PosToCoord");
-    return {};
-}
-
-UserMapInfo GalaxyMain::PosToCoord(Vec2) {
-    NotBuilt("GalaxyMain::PosToCoord");
-    return {};
-}
-
-Vec2 GalaxyMain::PosToCoordWithoutMapSetting(Vec2) const {
-    NotBuilt("GalaxyMain::PosToCoordWithoutMapSetting");
-    return {};
-}
-
-Vec2 GalaxyMain::PosToCoordWithoutMapSetting_Float(Vec2) const {
-    NotBuilt("GalaxyMain::PosToCoordWithoutMapSetting_Float");
-    return {};
-}
-
-Vec3 GalaxyMain::WorldPointToCameraPos(Vec3) const {
-    NotBuilt("GalaxyMain::WorldPointToCameraPos");
-    return {};
-}
-
-Vec3 GalaxyMain::WorldPointToCameraPos(const Node&, Vec3) {
-    NotBuilt("GalaxyMain::WorldPointToCameraPos");
-    return {};
-}
-
-Vec3 GalaxyMain::ViewPointToCameraPos(const Node&) {
-    NotBuilt("GalaxyMain::ViewPointToCameraPos");
-    return {};
-}
-
-void GalaxyMain::SetMapScale(float, float) {
-    NotBuilt("GalaxyMain::SetMapScale");
-}
-
-void GalaxyMain::InitGalaxyZoom() {
-    NotBuilt("GalaxyMain::InitGalaxyZoom");
-}
-
-void GalaxyMain::SetZoomData() {
-    NotBuilt("GalaxyMain::SetZoomData");
-}
-
-const ZoomData& GalaxyMain::GetZoomData(int) const {
-    NotBuilt("GalaxyMain::GetZoomData");
-    static const ZoomData kRow;
-    return kRow;
-}
-
-const ZoomData& GalaxyMain::GetZoomDataFormDistance(int) const {
-    NotBuilt("GalaxyMain::GetZoomDataFormDistance");
-    static const ZoomData kRow;
-    return kRow;
-}
-
-void GalaxyMain::ShowZoomLevel(int) {
-    NotBuilt("GalaxyMain::ShowZoomLevel");
-}
-
-float GalaxyMain::GetMapObjZoomValue(float, float, int, int) {
-    NotBuilt("GalaxyMain::GetMapObjZoomValue");
-    return {};
-}
-
-void GalaxyMain::ChangeView(UserMapInfo, bool) {
-    NotBuilt("GalaxyMain::ChangeView");
-}
-
-void GalaxyMain::ChangeView(Vec3, bool) {
-    NotBuilt("GalaxyMain::ChangeView");
-}
-
-void GalaxyMain::MoveView(UserMapInfo) {
-    NotBuilt("GalaxyMain::MoveView");
-}
-
-void GalaxyMain::ReturnViewToHome() {
-    NotBuilt("GalaxyMain::ReturnViewToHome");
-}
-
-void GalaxyMain::ChangeCameraPos(UserMapInfo, bool) {
-    NotBuilt("GalaxyMain::ChangeCameraPos");
-}
-
-void GalaxyMain::ChangeCameraPos(Vec3, bool) {
-    NotBuilt("GalaxyMain::ChangeCameraPos");
-}
-
-void GalaxyMain::ChangeCamBound(int) {
-    NotBuilt("GalaxyMain::ChangeCamBound");
-}
-
-void GalaxyMain::SetCamMoveAndZoomTween(UserMapInfo, int) {
-    NotBuilt("GalaxyMain::SetCamMoveAndZoomTween");
-}
-
-TaskHandle GalaxyMain::SetCamToLerpMove(UserMapInfo) {
-    NotBuilt("GalaxyMain::SetCamToLerpMove");
-    return {};
-}
-
-float GalaxyMain::GetCamToMoveTotalTime(UserMapInfo, UserMapInfo) {
-    NotBuilt("GalaxyMain::GetCamToMoveTotalTime");
-    return {};
-}
-
-TaskHandle GalaxyMain::SetCamToZoomDist(int) {
-    NotBuilt("GalaxyMain::SetCamToZoomDist");
-    return {};
-}
-
-float GalaxyMain::GetCamToZoomTotalTime(float, float) {
-    NotBuilt("GalaxyMain::GetCamToZoomTotalTime");
-    return {};
-}
-
-void GalaxyMain::SetCamToZoomLevel(int) {
-    NotBuilt("GalaxyMain::SetCamToZoomLevel");
-}
-
-void GalaxyMain::SetCamStartToZoomTweenDist(int) {
-    NotBuilt("GalaxyMain::SetCamStartToZoomTweenDist");
-}
-
-Ref<engine::Camera> GalaxyMain::GetGalaxyCamera() {
-    NotBuilt("GalaxyMain::GetGalaxyCamera");
-    return {};
-}
-
-Ref<engine::Camera> GalaxyMain::GetGalaxyUICamera() {
-    NotBuilt("GalaxyMain::GetGalaxyUICamera");
-    return {};
-}
-
-bool GalaxyMain::CheckPosShowInScreen(Vec3, float, float, float, float) {
-    NotBuilt("GalaxyMain::CheckPosShowInScreen");
-    return {};
-}
-
-bool GalaxyMain::CheckPosShowInScreen(Vec3, float) {
-    NotBuilt("GalaxyMain::CheckPosShowInScreen");
-    return {};
-}
-
-bool GalaxyMain::CheckPosShowInScreen(Vec3, float, float) {
-    NotBuilt("GalaxyMain::CheckPosShowInScreen");
-    return {};
-}
-
-Vec3 GalaxyMain::GetTroopScreenPos(int64_t) {
-    NotBuilt("GalaxyMain::GetTroopScreenPos");
-    return {};
-}
-
-void GalaxyMain::UpdateMapView() {
-    NotBuilt("GalaxyMain::UpdateMapView");
-}
-
-void GalaxyMain::OnCameraStop() {
-    NotBuilt("GalaxyMain::OnCameraStop");
-}
-
-void GalaxyMain::RefreshLocalObj(UserMapInfo, bool) {
-    NotBuilt("GalaxyMain::RefreshLocalObj");
-}
-
-bool GalaxyMain::CheckPosInLoadRange(int, int) {
-    NotBuilt("GalaxyMain::CheckPosInLoadRange");
-    return {};
-}
-
-bool GalaxyMain::CheckPosInLoadRange(Vec3) {
-    NotBuilt("GalaxyMain::CheckPosInLoadRange");
-    return {};
-}
-
-int GalaxyMain::GetGenerateMapObjDistance() const {
-    NotBuilt("GalaxyMain::GetGenerateMapObjDistance");
-    return {};
-}
-
-void GalaxyMain::OnRespQueryObjInfo(int, int, int) {
-    NotBuilt("GalaxyMain::OnRespQueryObjInfo");
-}
-
-void GalaxyMain::OnRespSetMapInfo(int, int, int) {
-    NotBuilt("GalaxyMain::OnRespSetMapInfo");
-}
-
-void GalaxyMain::OnNotifyMoveMapPlayer(int, int, int) {
-    NotBuilt("GalaxyMain::OnNotifyMoveMapPlayer");
-}
-
-void GalaxyMain::OnNotifyPlayerMove(int64_t, int, int) {
-    NotBuilt("GalaxyMain::OnNotifyPlayerMove");
-}
-
-void GalaxyMain::OnNotifyUpdatePlayer(int64_t) {
-    NotBuilt("GalaxyMain::OnNotifyUpdatePlayer");
-}
-
-void GalaxyMain::OnNotifyUpdateMapObjInfo(int, int, int) {
-    NotBuilt("GalaxyMain::OnNotifyUpdateMapObjInfo");
-}
-
-void GalaxyMain::OnNotifyGuildChange(int64_t) {
-    NotBuilt("GalaxyMain::OnNotifyGuildChange");
-}
-
-int64_t GalaxyMain::GetMapObjectKey(int, int, int) {
-    NotBuilt("GalaxyMain::GetMapObjectKey");
-    return {};
-}
-
-int64_t GalaxyMain::GetCurrentMapObjectKey(int, int) const {
-    NotBuilt("GalaxyMain::GetCurrentMapObjectKey");
-    return {};
-}
-
-UserMapInfo GalaxyMain::GetMapObjectPoint(int64_t) {
-    NotBuilt("GalaxyMain::GetMapObjectPoint");
-    return {};
-}
-
-bool GalaxyMain::HasExistMapObject(int, int, int) {
-    NotBuilt("GalaxyMain::HasExistMapObject");
-    return {};
-}
-
-bool GalaxyMain::HasExistMapObject(int64_t) {
-    NotBuilt("GalaxyMain::HasExistMapObject");
-    return {};
-}
-
-Ref<GalaxyUnitBeh> GalaxyMain::GetExistGalaxyUnitBeh(int, int, int) {
-    NotBuilt("GalaxyMain::GetExistGalaxyUnitBeh");
-    return {};
-}
-
-Ref<GalaxyUnitBeh> GalaxyMain::GetExistGalaxyUnitBeh(int64_t) {
-    NotBuilt("GalaxyMain::GetExistGalaxyUnitBeh");
-    return {};
-}
-
-Ref<GalaxyUnitBeh> GalaxyMain::GetMapObject(int64_t) {
-    NotBuilt("GalaxyMain::GetMapObject");
-    return {};
-}
-
-Maybe<::MapObjectData> GalaxyMain::GetExistMapObjectData(int, int, int) {
-    NotBuilt("GalaxyMain::GetExistMapObjectData");
-    return {};
-}
-
-Maybe<::MapObjectData> GalaxyMain::GetExistMapObjectData(int64_t) {
-    NotBuilt("GalaxyMain::GetExistMapObjectData");
-    return {};
-}
-
-Ref<GalaxyUnitBeh> GalaxyMain::FindMapObjectByPlayerID(int64_t) {
-    NotBuilt("GalaxyMain::FindMapObjectByPlayerID");
-    return {};
-}
-
-Ref<engine::Component> GalaxyMain::GetMapObjectInfo(int64_t) {
-    NotBuilt("GalaxyMain::GetMapObjectInfo");
-    return {};
-}
-
-Ref<GalaxyMarchController> GalaxyMain::GetMapMarchController(int64_t) {
-    NotBuilt("GalaxyMain::GetMapMarchController");
-    return {};
-}
-
-Maybe<Shared<StellarBuilding>> GalaxyMain::GetStellarBuilding(int64_t) {
-    NotBuilt("GalaxyMain::GetStellarBuilding");
-    return {};
-}
-
-int GalaxyMain::GetMapObjectCount() {
-    NotBuilt("GalaxyMain::GetMapObjectCount");
-    return {};
-}
-
-int GalaxyMain::GetMarchObjectCount() {
-    NotBuilt("GalaxyMain::GetMarchObjectCount");
-    return {};
-}
-
-int GalaxyMain::GetShipCount() {
-    NotBuilt("GalaxyMain::GetShipCount");
-    return {};
-}
-
-void GalaxyMain::RefreshMapObjectInfoUI() {
-    NotBuilt("GalaxyMain::RefreshMapObjectInfoUI");
-}
-
-void GalaxyMain::UpdatePlayerObjectFX(int64_t) {
-    NotBuilt("GalaxyMain::UpdatePlayerObjectFX");
 }
 
 void GalaxyMain::CreateNewMarchAndRemoveLeaveMarch() {
@@ -796,4 +415,40 @@ Maybe<MarchObjectData> GalaxyMain::GetTutorialMOD(int64_t) {
 
 void GalaxyMain::OnRespSummonObjStep02(const std::vector<int64_t>&) {
     NotBuilt("GalaxyMain::OnRespSummonObjStep02");
+}
+
+void GalaxyMain::OpenReinforceInfoForStart() {
+    NotBuilt("GalaxyMain::OpenReinforceInfoForStart");
+}
+
+void GalaxyMain::ReleaseManagers() {
+    NotBuilt("GalaxyMain::ReleaseManagers");
+}
+
+void GalaxyMain::CreateMapBound(int) {
+    NotBuilt("GalaxyMain::CreateMapBound");
+}
+
+void GalaxyMain::RefreshMapArtView(int, float, float) {
+    NotBuilt("GalaxyMain::RefreshMapArtView");
+}
+
+void GalaxyMain::TickManagers(float) {
+    NotBuilt("GalaxyMain::TickManagers");
+}
+
+void GalaxyMain::FixedTickManagers() {
+    NotBuilt("GalaxyMain::FixedTickManagers");
+}
+
+void GalaxyMain::StopBattleSoundsAndFireworks() {
+    NotBuilt("GalaxyMain::StopBattleSoundsAndFireworks");
+}
+
+void GalaxyMain::OpenTroopPanel(const Shared<FreeGoInfo>&, int) {
+    NotBuilt("GalaxyMain::OpenTroopPanel");
+}
+
+void GalaxyMain::OpenAttackPanelAfterWarFever(const Shared<FreeGoInfo>&, int) {
+    NotBuilt("GalaxyMain::OpenAttackPanelAfterWarFever");
 }

@@ -23,3 +23,8 @@ bool Format_Manager::CheckMarchDead(const MarchObjectData&) {
     NotBuilt("Format_Manager::CheckMarchDead");
     return false;
 }
+
+std::vector<MarchObjectData> Format_Manager::GetSelfMarchObjDataArray() {
+    NotBuilt("Format_Manager::GetSelfMarchObjDataArray");
+    return {};
+}

@@ -23,4 +23,5 @@ public:
     void SetCurrIconTroopType(TroopInfoEnums::IconTroopType type);
     /// While the panel shows its troop list.
     bool GetIsShowTroopInfo() const;
+    void OnClickCloseTroopInfoMain();
 };

@@ -29,3 +29,7 @@ bool UITroopInfoMain::GetIsShowTroopInfo() const {
 void UITroopInfoMain::SetTroopListEvent(TroopInfoEnums::TroopListEvent) {
     NotBuilt("UITroopInfoMain::SetTroopListEvent");
 }
+
+void UITroopInfoMain::OnClickCloseTroopInfoMain() {
+    NotBuilt("UITroopInfoMain::OnClickCloseTroopInfoMain");
+}

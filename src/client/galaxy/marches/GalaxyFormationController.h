@@ -3,4 +3,8 @@
 #include "platform/scene/Component.h"
 
 /// The ships of one march in their formation; its node stands where the march is.
-class GalaxyFormationController : public engine::Component {};
+class GalaxyFormationController : public engine::Component {
+public:
+    int GetUnitCount() const;
+    void StopGameEffect();
+};

@@ -11,4 +11,13 @@ public:
     const MarchObjectData& GetMarchObjectData() const;
     Vec3 GetMarchPosition() const;
     Ref<GalaxyFormationController> GetFormationCtrl() const;
+    Vec3 GetMarchPositionAddOffset() const;
+    /// The node at the fleet's centre, for the camera to follow.
+    Ref<Node> GetMarchCenterTarget() const;
+    bool IsSelected() const;
+    void SetIsSelected(bool selected);
+    void UpdateMarchView();
+    void SetMarchLod(int zoomLevel);
+    void RefreshUITroopInfo();
+    void UpdateFormationNow();
 };

@@ -1,0 +1,422 @@
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+#include "client/core_bridge/Msg.h"
+#include "client/core_bridge/SysPlugin.h"
+#include "client/core_bridge/SysPluginPlayer.h"
+#include "client/core_bridge/facades/SysPluginGalaxy.h"
+#include "client/core_bridge/facades/SysPluginTeleport.h"
+#include "client/fleet/formation/Format_Manager.h"
+#include "client/galaxy/GalaxyMain.h"
+#include "client/galaxy/creator/GalaxyMapObjectCreater.h"
+#include "client/galaxy/marches/GalaxyFormationController.h"
+#include "client/galaxy/marches/GalaxyMarchController.h"
+#include "client/galaxy/objects/GalaxyUIObjectInfo.h"
+#include "client/galaxy/objects/GalaxyUnitBeh.h"
+#include "client/galaxy/territory/GalaxyGuildAreaManager.h"
+#include "client/galaxy/tools/GalaxyUIPlayerTools.h"
+#include "client/hud/MainUIMgr.h"
+#include "client/tutorial/TutorialFlowMgr.h"
+#include "core_api/enums/ObjectType.h"
+#include "platform/base/Log.h"
+
+namespace {
+
+constexpr int kMissingMapSize = 12000;
+constexpr int kFarQueryLevel = 3;
+constexpr int kMoveRefusedBusy = 509;
+constexpr int kMoveRefusedPlace = 510;
+constexpr TextId kMoveBusyText{130017};
+constexpr TextId kMovePlaceText{900920};
+
+bool InStartTutorial() {
+    return TutorialFlowMgr::Instance().IsInStartTutorial();
+}
+
+SysPluginGalaxy* Facade() {
+    return SysPlugin::instance && SysPlugin::instance->Galaxy ? SysPlugin::instance->Galaxy.Get() : nullptr;
+}
+
+float DistanceFrom(const UserMapInfo& view, float x, float y) {
+    return std::hypot(x - static_cast<float>(view.map_x), y - static_cast<float>(view.map_y));
+}
+
+}  // namespace
+
+// Queries
+
+void GalaxyMain::UpdateMapView() {
+    if (!galaxyCamera || !currViewPos) return;
+    RefreshGridPlane(false);
+    const UserMapInfo view = *currViewPos;
+    SysPluginGalaxy* facade = Facade();
+    const Maybe<MapSettingData> map = facade ? facade->GetMapSettingData(view.map_id) : std::nullopt;
+    if (map && m_MapArtNode && m_MapArtNode->IsActive()) {
+        const Vec3 at = CoordToPos(*map, view.map_x, view.map_y);
+        RefreshMapArtView(map->m_GroundGroup, at.x, at.z);
+    }
+    m_PrevUpdateDataPos = galaxyCamera->Position();
+
+    const int sizeX = map ? map->m_MapSizeX : kMissingMapSize;
+    const int sizeY = map ? map->m_MapSizeY : kMissingMapSize;
+    if (view.map_x < 0 || view.map_x >= sizeX || view.map_y < 0 || view.map_y >= sizeY) return;
+    if (view.map_id != m_PrevUpdateDataCoord.map_id && m_MapObjCreater)
+        m_MapObjCreater->ClearMapObjects(MapObjectType::ALL);
+    m_PrevUpdateDataCoord = view;
+    SysPluginGalaxy::ReqQueryObjInfo(view.map_id, view.map_x, view.map_y, m_CurrZoomLevel >= 4 ? kFarQueryLevel : 0);
+}
+
+void GalaxyMain::OnCameraStop() {
+    if (!galaxyCamera || !galaxyCamera->IsActiveInHierarchy() || !currViewPos) return;
+    int widths = 0;
+    switch (m_CurrZoomLevel) {
+        case 1: widths = 50; break;
+        case 2:
+        case 3: widths = 30; break;
+        case 4: widths = 20; break;
+        default: break;
+    }
+    const float moved = Vec3::Distance(galaxyCamera->Position(), m_PrevUpdateDataPos);
+    const auto now = static_cast<float>(Time::Real());
+    if (moved > static_cast<float>(widths) * hexWidth && now - m_PrevQueryRealtime >= UPDATE_QUERY_MAP_CD) {
+        m_PrevQueryRealtime = now;
+        UpdateMapView();
+    }
+}
+
+void GalaxyMain::RefreshLocalObj(UserMapInfo newPos, bool bForceUpdate) {
+    ShowPopUpTool(false, {});
+    CancelAllTroopInfoClick();
+    if (currViewPos && currViewPos->map_id == newPos.map_id && !bForceUpdate) return;
+    ChangeCamBound(newPos.map_id);
+    InitStellarData(newPos.map_id);
+    GalaxyGuildAreaManager::Instance().ClearData();
+    if (MainUIMgr::instance && currPlayerPos)
+        MainUIMgr::instance->Galaxy_SetSearchPos(newPos.map_id, newPos.map_x, newPos.map_y,
+                                                 newPos.map_id != currPlayerPos->map_id);
+}
+
+int GalaxyMain::GetGenerateMapObjDistance() const {
+    const int level = std::clamp(m_CurrZoomLevel, 1, 4);
+    return GenerateMapObjDistances.at(static_cast<size_t>(level - 1));
+}
+
+bool GalaxyMain::CheckPosInLoadRange(int mapX, int mapY) {
+    if (!currViewPos) {
+        engine::Log::Warning("[GalaxyMain] CheckPosInLoadRange {},{} currViewPos == null.", mapX, mapY);
+        return false;
+    }
+    const int range = GetGenerateMapObjDistance();
+    return std::abs(mapX - currViewPos->map_x) <= range && std::abs(mapY - currViewPos->map_y) <= range;
+}
+
+bool GalaxyMain::CheckPosInLoadRange(Vec3 targetPos) {
+    // World cells less the view map's global point, so that a march passing through a map that is not at the
+    // world's origin is measured in that map's cells like everything else.
+    int offsetX = 0, offsetY = 0;
+    if (currViewPos)
+        if (SysPluginGalaxy* facade = Facade())
+            if (const Maybe<MapSettingData> map = facade->GetMapSettingData(currViewPos->map_id)) {
+                offsetX = map->m_GlobalPointX;
+                offsetY = map->m_GlobalPointY;
+            }
+    const auto x = static_cast<int>(-targetPos.x / hexWidth) - offsetX;
+    const auto y = static_cast<int>(-targetPos.z / hexHeight) - offsetY;
+    return CheckPosInLoadRange(x, y);
+}
+
+// Answers and pushes
+
+void GalaxyMain::OnRespQueryObjInfo(int mapID, int mapX, int mapY) {
+    if (!instance) {
+        engine::Log::Warning("OnRespQueryObjInfo::_instance is null !!");
+        return;
+    }
+    if (InStartTutorial() || !currViewPos) return;
+    const UserMapInfo answer{mapID, mapX, mapY};
+    if (answer == m_PrevRespDataCoord) return;
+    m_PrevRespDataCoord = answer;
+    if (!m_MapObjCreater) return;
+    const UserMapInfo view = *currViewPos;
+
+    std::vector<MapPlayerData> bases;
+    for (int i = 0, n = SysPluginGalaxy::GetMapPlayerDataCount(); i < n; ++i)
+        if (Maybe<MapPlayerData> base = SysPluginGalaxy::GetMapPlayerDataByIndex(i))
+            if (CheckPosInLoadRange(base->map_x, base->map_y)) bases.push_back(*base);
+    std::sort(bases.begin(), bases.end(), [&view](const MapPlayerData& a, const MapPlayerData& b) {
+        return DistanceFrom(view, a.map_x, a.map_y) < DistanceFrom(view, b.map_x, b.map_y);
+    });
+    for (const MapPlayerData& base : bases) {
+        const int64_t key = GetMapObjectKey(view.map_id, base.map_x, base.map_y);
+        if (m_MapObjCreater->HasMapObject(key)) {
+            m_MapObjCreater->RefreshMapObject(view.map_id, std::nullopt, base, false);
+        } else {
+            m_MapObjCreater->AddMapObjectQueue(MapObjectType::MAP_PLAYER, key);
+        }
+    }
+
+    std::vector<::MapObjectData> objects;
+    for (int i = 0, n = SysPluginGalaxy::GetMapObjectDataCount(); i < n; ++i)
+        if (Maybe<::MapObjectData> object = SysPluginGalaxy::GetMapObjectDataByIndex(i))
+            if (!SysPluginGalaxy::IsStellarObjectType(object->type) &&
+                CheckPosInLoadRange(object->map_x, object->map_y))
+                objects.push_back(*object);
+    std::sort(objects.begin(), objects.end(), [&view](const ::MapObjectData& a, const ::MapObjectData& b) {
+        return DistanceFrom(view, a.map_x, a.map_y) < DistanceFrom(view, b.map_x, b.map_y);
+    });
+    for (const ::MapObjectData& object : objects) {
+        const int64_t key = GetMapObjectKey(view.map_id, object.map_x, object.map_y);
+        if (m_MapObjCreater->HasMapObject(key)) {
+            m_MapObjCreater->RefreshMapObject(view.map_id, object, std::nullopt, false);
+        } else {
+            m_MapObjCreater->AddMapObjectQueue(MapObjectType::MAP_OBJECT, key);
+        }
+    }
+
+    if (!InStartTutorial()) CreateNewMarchAndRemoveLeaveMarch();
+    RefreshMapStellarList();
+}
+
+void GalaxyMain::OnRespSetMapInfo(int map_id, int map_x, int map_y) {
+    if (!instance) {
+        engine::Log::Warning("OnRespSetMapInfo::_instance is null !!");
+        return;
+    }
+    currPlayerPos = UserMapInfo{map_id, map_x, map_y};
+}
+
+void GalaxyMain::OnNotifyMoveMapPlayer(int map_id, int map_x, int map_y) {
+    const Ref<GalaxyMain> galaxy = instance;
+    if (!galaxy) {
+        engine::Log::Warning("OnNotifyMoveMapPlayer::_instance is null !!");
+        return;
+    }
+    (void)map_y;
+    if (map_id < 0) {
+        if (map_x == kMoveRefusedBusy) Msg::Show(kMoveBusyText);
+        if (map_x == kMoveRefusedPlace) Msg::Show(kMovePlaceText);
+        return;
+    }
+    if (galaxy->m_MapObjCreater) galaxy->m_MapObjCreater->RemoveMapPlayer(SysPluginPlayer::GetUserID());
+    galaxy->currPlayerPos = SysPluginGalaxy::GetUserMapInfo();
+    if (MainUIMgr::instance) MainUIMgr::instance->SetPlayerInfo();
+    galaxy->ReturnViewToHome();
+    galaxy->RefreshMiniMap();
+}
+
+void GalaxyMain::OnNotifyPlayerMove(int64_t playerID, int mapx, int mapy) {
+    if (!m_MapObjCreater || !currViewPos) return;
+    if (const Ref<GalaxyUnitBeh> base = m_MapObjCreater->GetPlayerObject(playerID))
+        PlayTeleportParticle(base->GetNode()->Position(), true);
+    m_MapObjCreater->RemoveMapPlayer(playerID);
+
+    if (playerID == SysPluginPlayer::GetUserID()) {
+        for (const MarchObjectData& march : Format_Manager::Instance().GetSelfMarchObjDataArray()) {
+            const auto state = static_cast<FreeGoState>(march.free_go_state);
+            if (march.target_owner_id == playerID &&
+                (state == FreeGoState::IN_SUPPORT || state == FreeGoState::IN_RALLY_JOIN))
+                m_MapObjCreater->RefreshMarchObject(march.ID, false);
+        }
+    }
+    for (int i = 0, n = SysPluginGalaxy::GetMapPlayerDataCount(); i < n; ++i) {
+        const Maybe<MapPlayerData> base = SysPluginGalaxy::GetMapPlayerDataByIndex(i);
+        if (!base || base->player_id != playerID) continue;
+        m_MapObjCreater->CreateMapPlayer(currViewPos->map_id, base);
+        break;
+    }
+    PlayTeleportParticle(CoordToPos(currViewPos->map_id, static_cast<float>(mapx), static_cast<float>(mapy)), false);
+    RefreshMiniMap();
+    RefreshBookMark();
+}
+
+void GalaxyMain::OnNotifyUpdatePlayer(int64_t playerID) {
+    if (!m_MapObjCreater || !currViewPos) return;
+    const Maybe<MapPlayerData> record = SysPluginGalaxy::GetMapPlayerDataByID(playerID);
+    if (!record) return;
+    const int64_t key = GetMapObjectKey(currViewPos->map_id, record->map_x, record->map_y);
+    const Ref<GalaxyUnitBeh> view = m_MapObjCreater->GetMapObject(key);
+    if (view && view->PlayerData()) {
+        if (view->PlayerData()->space_base_lv == record->space_base_lv) {
+            m_MapObjCreater->RefreshMapObject(currViewPos->map_id, std::nullopt, record, false);
+        } else {
+            m_MapObjCreater->RemoveMapPlayer(playerID);
+            m_MapObjCreater->CreateMapPlayer(currViewPos->map_id, record);
+        }
+    }
+    if (m_GalaxyUIPlayerTool) m_GalaxyUIPlayerTool->OnMapPlayerRefresh(currViewPos->map_id, *record);
+    RefreshMiniMap();
+}
+
+void GalaxyMain::OnNotifyUpdateMapObjInfo(int type, int x, int y) {
+    if (!m_MapObjCreater || !currViewPos) return;
+    const int64_t key = GetCurrentMapObjectKey(x, y);
+    if (type == static_cast<int>(ObjectType::PLAYER_BASE)) {
+        if (const Maybe<MapPlayerData> base = SysPluginGalaxy::GetMapPlayerData(x, y)) {
+            OnNotifyUpdatePlayer(base->player_id);
+        } else {
+            m_MapObjCreater->RemoveMapObject(key);
+        }
+    } else if (const Maybe<::MapObjectData> object = SysPluginGalaxy::GetMapObjectData(x, y)) {
+        if (m_MapObjCreater->HasMapObject(key)) {
+            m_MapObjCreater->RefreshMapObject(currViewPos->map_id, object, std::nullopt, false);
+        } else {
+            m_MapObjCreater->AddMapObjectQueue(MapObjectType::MAP_OBJECT, key);
+        }
+        if (m_GalaxyUIPlayerTool) m_GalaxyUIPlayerTool->OnMapObjectRefresh(currViewPos->map_id, *object);
+    } else {
+        m_MapObjCreater->RemoveMapObject(key);
+    }
+    RefreshMiniMap();
+}
+
+void GalaxyMain::OnNotifyGuildChange(int64_t playerID) {
+    if (!m_MapObjCreater || !currViewPos) return;
+    const bool own = playerID == SysPluginPlayer::GetUserID();
+    const int mapID = currViewPos->map_id;
+
+    std::vector<int64_t> keys;
+    for (const auto& [key, view] : m_MapObjCreater->GetMapObjectDict()) keys.push_back(key);
+    for (const int64_t key : keys) {
+        const Ref<GalaxyUnitBeh> view = m_MapObjCreater->GetMapObject(key);
+        if (!view) continue;
+        if (const Maybe<MapPlayerData>& player = view->PlayerData()) {
+            const Maybe<MapPlayerData> fresh = SysPluginGalaxy::GetMapPlayerDataByID(player->player_id);
+            if (fresh && (own || player->player_id == playerID))
+                m_MapObjCreater->RefreshMapObject(mapID, std::nullopt, fresh, false);
+            continue;
+        }
+        const Maybe<::MapObjectData>& object = view->BuildingData();
+        if (!object) continue;
+        const int type = object->type;
+        if (type == static_cast<int>(ObjectType::LEAGUE_BASE) ||
+            type == static_cast<int>(ObjectType::LEAGUE_SATELLITE)) {
+            m_MapObjCreater->RefreshMapObject(mapID, object, std::nullopt, false);
+        } else if (type == static_cast<int>(ObjectType::PLAYER_BASE)) {
+            continue;
+        } else if (SysPluginGalaxy::IsStellarObjectType(type)) {
+            RefreshSingleMapStellar(key);
+        } else {
+            const int64_t owner = SysPluginGalaxy::GetMarchDataOwnerID(object->occupant_id);
+            if (owner <= 0) continue;
+            const Maybe<::MapObjectData> fresh = SysPluginGalaxy::GetMapObjectData(object->map_x, object->map_y);
+            if (fresh && (own || owner == playerID))
+                m_MapObjCreater->RefreshMapObject(mapID, fresh, std::nullopt, false);
+        }
+    }
+
+    const std::vector<int64_t> marches = m_MapObjCreater->GetMarchObjectIdList();
+    for (const int64_t marchID : marches) {
+        const Maybe<MarchObjectData> stored = m_MapObjCreater->GetMarchObjectData(marchID);
+        if (!m_MapObjCreater->HasMarchObject(marchID) || !stored) continue;
+        if (stored->obj_type != static_cast<int>(ObjectType::TROOP)) continue;
+        if (own || stored->owner_id == playerID) m_MapObjCreater->RefreshMarchObject(marchID, true);
+    }
+    RefreshMiniMap();
+}
+
+// The registry
+
+int64_t GalaxyMain::GetMapObjectKey(int mapID, int mapX, int mapY) {
+    return SysPluginGalaxy::MakeStaticMapObjId(static_cast<int16_t>(mapID), static_cast<int16_t>(mapX),
+                                               static_cast<int16_t>(mapY));
+}
+
+int64_t GalaxyMain::GetCurrentMapObjectKey(int mapX, int mapY) const {
+    return GetMapObjectKey(currViewPos ? currViewPos->map_id : 0, static_cast<int16_t>(mapX),
+                           static_cast<int16_t>(mapY));
+}
+
+UserMapInfo GalaxyMain::GetMapObjectPoint(int64_t objID) {
+    return SysPluginGalaxy::GetStaticMapObjPos(objID);
+}
+
+bool GalaxyMain::HasExistMapObject(int mapID, int mapX, int mapY) {
+    return HasExistMapObject(GetMapObjectKey(mapID, mapX, mapY));
+}
+
+bool GalaxyMain::HasExistMapObject(int64_t key) {
+    return m_MapObjCreater && m_MapObjCreater->HasMapObject(key);
+}
+
+Ref<GalaxyUnitBeh> GalaxyMain::GetExistGalaxyUnitBeh(int mapID, int mapX, int mapY) {
+    return GetExistGalaxyUnitBeh(GetMapObjectKey(mapID, mapX, mapY));
+}
+
+Ref<GalaxyUnitBeh> GalaxyMain::GetExistGalaxyUnitBeh(int64_t objID) {
+    return m_MapObjCreater ? m_MapObjCreater->GetMapObject(objID) : nullptr;
+}
+
+Ref<GalaxyUnitBeh> GalaxyMain::GetMapObject(int64_t key) {
+    return GetExistGalaxyUnitBeh(key);
+}
+
+Maybe<::MapObjectData> GalaxyMain::GetExistMapObjectData(int mapID, int mapX, int mapY) {
+    return GetExistMapObjectData(GetMapObjectKey(mapID, mapX, mapY));
+}
+
+Maybe<::MapObjectData> GalaxyMain::GetExistMapObjectData(int64_t objID) {
+    const Ref<GalaxyUnitBeh> view = GetExistGalaxyUnitBeh(objID);
+    if (!view || view->PlayerData()) return std::nullopt;
+    return view->BuildingData();
+}
+
+Ref<GalaxyUnitBeh> GalaxyMain::FindMapObjectByPlayerID(int64_t playerID) {
+    return m_MapObjCreater ? m_MapObjCreater->GetPlayerObject(playerID) : nullptr;
+}
+
+Ref<engine::Component> GalaxyMain::GetMapObjectInfo(int64_t objID) {
+    return m_MapObjCreater ? m_MapObjCreater->GetMapUIObjectInfo(objID) : nullptr;
+}
+
+Ref<GalaxyMarchController> GalaxyMain::GetMapMarchController(int64_t marchID) {
+    return m_MapObjCreater ? m_MapObjCreater->GetMarchObject(marchID) : nullptr;
+}
+
+Maybe<Shared<StellarBuilding>> GalaxyMain::GetStellarBuilding(int64_t objID) {
+    if (!m_StellarDict) return std::nullopt;
+    const auto found = m_StellarDict->find(objID);
+    if (found == m_StellarDict->end()) return std::nullopt;
+    return found->second;
+}
+
+int GalaxyMain::GetMapObjectCount() {
+    return m_MapObjCreater ? static_cast<int>(m_MapObjCreater->GetMapObjectDict().size()) : 0;
+}
+
+int GalaxyMain::GetMarchObjectCount() {
+    return m_MapObjCreater ? static_cast<int>(m_MapObjCreater->GetMarchObjectIdList().size()) : 0;
+}
+
+int GalaxyMain::GetShipCount() {
+    if (!m_MapObjCreater) return 0;
+    int ships = 0;
+    for (const auto& [id, march] : m_MapObjCreater->GetMarchObjectDict())
+        if (march && march->GetFormationCtrl()) ships += march->GetFormationCtrl()->GetUnitCount();
+    return ships;
+}
+
+void GalaxyMain::RefreshMapObjectInfoUI() {
+    if (!m_MapObjCreater) return;
+    std::vector<Ref<GalaxyUIObjectInfo>> plates;
+    for (const auto& [key, plate] : m_MapObjCreater->GetMapUIObjectInfoDict()) plates.push_back(plate);
+    for (const Ref<GalaxyUIObjectInfo>& plate : plates)
+        if (plate) plate->Refresh(m_CurrZoomLevel, true);
+    std::vector<Ref<GalaxyUnitBeh>> views;
+    for (const auto& [key, view] : m_MapObjCreater->GetMapObjectDict()) views.push_back(view);
+    for (const Ref<GalaxyUnitBeh>& view : views)
+        if (view) view->RefreshModel(m_CurrZoomLevel);
+}
+
+void GalaxyMain::UpdatePlayerObjectFX(int64_t playerID) {
+    if (!currViewPos) return;
+    const Maybe<MapPlayerData> record = SysPluginGalaxy::GetMapPlayerDataByID(playerID);
+    if (!record) return;
+    if (const Ref<GalaxyUnitBeh> view = GetExistGalaxyUnitBeh(currViewPos->map_id, record->map_x, record->map_y))
+        view->RefreshBattleStatusView();
+}
+
+void GalaxyMain::PlayTeleportParticle(Vec3 position, bool bGo) {
+    if (SysPlugin::instance && SysPlugin::instance->Teleport)
+        SysPlugin::instance->Teleport->PlayTeleportParticle(bGo, position);
+}
