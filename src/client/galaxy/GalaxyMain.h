@@ -362,8 +362,8 @@ public:
     /// 0 for a stellar object that the scene does not hold.
     int GetStallarObjDataID(int64_t stellarID);
     /// Shows a guild building on the map, and gives the view that then stands there.
-    Ref<GalaxyUnitBeh> SetGuildAreaBuilding(int mapID, const GuildBuildingObjInfo& info);
-    void SetGuildResourcePlanet(UserMapInfo pos, int objDataID);
+    Ref<GalaxyUnitBeh> SetGuildAreaBuilding(int mapID, const GuildBuildingObjInfo& guildObjInfo);
+    void SetGuildResourcePlanet(UserMapInfo i_MapInfo, int i_ObjID);
     /// The views of guild bases and satellites.
     std::vector<Ref<GalaxyUnitBeh>> GetCurrentGuildBuildingInfo();
     void OnCreateStaticObjectOverlapArea(int64_t key);

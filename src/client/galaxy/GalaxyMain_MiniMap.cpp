@@ -146,17 +146,18 @@ Maybe<std::vector<Maybe<UniverseMapInfo>>> GalaxyMain::GetUniverseMapInfoList(in
 
 // Guild buildings and placement.
 
-Ref<GalaxyUnitBeh> GalaxyMain::SetGuildAreaBuilding(int mapID, const GuildBuildingObjInfo& info) {
-    const Maybe<ObjectData> row = SysPluginGalaxy::GetObjectData(info.DataId);
+Ref<GalaxyUnitBeh> GalaxyMain::SetGuildAreaBuilding(int mapID, const GuildBuildingObjInfo& guildObjInfo) {
+    const Maybe<ObjectData> row = SysPluginGalaxy::GetObjectData(guildObjInfo.DataId);
     if (!row || !m_MapObjCreater) return {};
     ::MapObjectData data;
-    data.id = info.DataId;
-    data.map_x = info.MapX;
-    data.map_y = info.MapY;
-    data.value = static_cast<int>(info.GuildId);
+    data.id = guildObjInfo.DataId;
+    data.map_x = guildObjInfo.MapX;
+    data.map_y = guildObjInfo.MapY;
+    data.value = static_cast<int>(guildObjInfo.GuildId);
     data.type = static_cast<uint8_t>(row->m_Type);
-    m_MapObjCreater->CreateMapObject(UserMapInfo(mapID, info.MapX, info.MapY), data, {});
-    const Ref<GalaxyUnitBeh> view = m_MapObjCreater->GetMapObject(GetMapObjectKey(mapID, info.MapX, info.MapY));
+    m_MapObjCreater->CreateMapObject(UserMapInfo(mapID, guildObjInfo.MapX, guildObjInfo.MapY), data, {});
+    const Ref<GalaxyUnitBeh> view =
+        m_MapObjCreater->GetMapObject(GetMapObjectKey(mapID, guildObjInfo.MapX, guildObjInfo.MapY));
     if (!view) return {};
     for (const Ref<engine::Drawable>& drawable : view->GetNode()->FindAllInChildren<engine::Drawable>(true)) {
         drawable->GetNode()->SetLayer(0);
@@ -164,15 +165,15 @@ Ref<GalaxyUnitBeh> GalaxyMain::SetGuildAreaBuilding(int mapID, const GuildBuildi
     return view;
 }
 
-void GalaxyMain::SetGuildResourcePlanet(UserMapInfo pos, int objDataID) {
-    const Maybe<ObjectData> row = SysPluginGalaxy::GetObjectData(objDataID);
+void GalaxyMain::SetGuildResourcePlanet(UserMapInfo i_MapInfo, int i_ObjID) {
+    const Maybe<ObjectData> row = SysPluginGalaxy::GetObjectData(i_ObjID);
     if (!row || !m_MapObjCreater) return;
     ::MapObjectData data;
-    data.id = objDataID;
-    data.map_x = pos.map_x;
-    data.map_y = pos.map_y;
+    data.id = i_ObjID;
+    data.map_x = i_MapInfo.map_x;
+    data.map_y = i_MapInfo.map_y;
     data.type = static_cast<uint8_t>(row->m_Type);
-    m_MapObjCreater->CreateMapObject(pos, data, {});
+    m_MapObjCreater->CreateMapObject(i_MapInfo, data, {});
 }
 
 std::vector<Ref<GalaxyUnitBeh>> GalaxyMain::GetCurrentGuildBuildingInfo() {

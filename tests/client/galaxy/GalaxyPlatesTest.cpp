@@ -5,8 +5,10 @@
 #include "client/core_bridge/facades/SysPluginGuild.h"
 #include "client/galaxy/objects/GalaxyUIObjectInfo.h"
 #include "client/galaxy/plates/GalaxyUIColor.h"
+#include "client/galaxy/plates/GalaxyUITextInfo.h"
 #include "client/ui_foundation/WindowTest.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/Sprite.h"
 #include "platform/ui/tweeners/Tweeners.h"
 #include "support/OfflineCore.h"
 
@@ -158,6 +160,45 @@ TEST_F(GalaxyPlates, AStellarOccupationCountsDownAndARecycledPlateForgetsIt) {
     driver.Wait(1.5);
     EXPECT_FALSE(again->HeldStellarInfo());
     EXPECT_FALSE(bar->IsActive());
+}
+
+TEST_F(GalaxyPlates, TheBattleBlockTintsTheHullAndShowsAShieldOnlyWhileThereIsOne) {
+    const Ref<GalaxyUIObjectInfo> plate = TakePlate();
+    plate->SetData(OwnBase());
+    plate->Refresh(1, false);
+    const Ref<ui::Sprite> hull = plate->Child<ui::Sprite>("Info/Battle/HPInfo/Bar");
+    const std::pair<uint32_t, Color> cases[] = {
+        {51, Color::Bytes(225, 252, 255, 255)},
+        {50, Color::Bytes(235, 194, 0, 255)},
+        {30, Color::Bytes(235, 194, 0, 255)},
+        {20, Color::Bytes(169, 16, 16, 255)},
+    };
+    for (const auto& [armour, colour] : cases) {
+        plate->RefreshBattle(500, 0, armour, 100, {});
+        EXPECT_EQ(hull->GetColor(), colour) << armour;
+    }
+    EXPECT_TRUE(plate->Child<Node>("Info/Battle")->IsActive());
+    EXPECT_FALSE(plate->Child<Node>("Info/Battle/ShieldInfo")->IsActive());
+    plate->RefreshBattle(500, 40, 80, 100, {});
+    EXPECT_TRUE(plate->Child<Node>("Info/Battle/ShieldInfo")->IsActive());
+    EXPECT_FLOAT_EQ(plate->Child<ui::Sprite>("Info/Battle/ShieldInfo/Bar")->FillAmount(), 0.4f);
+
+    plate->StopBattle();
+    driver.Wait(1);
+    EXPECT_FALSE(plate->Child<Node>("Info/Battle")->IsActive());
+}
+
+TEST_F(GalaxyPlates, AFloatingNumberGoesBackToItsPoolAfterItsTime) {
+    const Ref<GalaxyUITextInfo> text =
+        ObjectPoolManager::Instance()
+            ->GetSceneNodeFromPool(GalaxyUITextInfo::NORMAL_DAMAGE_INFO_PATH, holder, true, true)
+            ->GetComponent<GalaxyUITextInfo>();
+    text->SetText("-120");
+    text->Show(false);
+    driver.Wait(text->m_Duration - 0.2);
+    EXPECT_TRUE(text->IsActive());
+    driver.Wait(0.5);
+    EXPECT_FALSE(text->IsActive());
 }
 
 }  // namespace

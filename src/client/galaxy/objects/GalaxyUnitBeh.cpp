@@ -285,8 +285,9 @@ std::string GalaxyUnitBeh::EffectPathFor(GalaxyUnitShowEffect slot) const {
             const Maybe<ObjectData> row = SysPluginGalaxy::GetObjectData(static_cast<int>(m_BuildingData->id));
             if (!row || row->m_LoopEffect <= 0) return {};
             const Maybe<NewEffect> effect = SysPluginData::GetNewEffect(row->m_LoopEffect);
-            return effect && !effect->m_MainEffectName.empty() ? "bigmap/Prefabs/" + effect->m_MainEffectName.str()
-                                                               : std::string();
+            return effect && !effect->m_MainEffectName.empty()
+                       ? Format::Fill(STATUS_EFFECT_PATH, effect->m_MainEffectName.str())
+                       : std::string();
         }
         default: return {};
     }

@@ -29,6 +29,8 @@ public:
     static constexpr std::string_view PREFAB_PATH = "Prefabs/NewGalaxy/GalaxyUnitBeh";
     static constexpr std::string_view MODEL_PATH = "bigmap/Prefabs/Resource_map/{0}";
     static constexpr std::string_view EFFECT_FOLDER_PATH = "Effect/Prefabs/";
+    /// The status effects and the core's looping glow.
+    static constexpr std::string_view STATUS_EFFECT_PATH = "bigmap/Prefabs/{0}";
     /// The tap radius of a model that brings no sphere of its own.
     static constexpr float DEFAULT_COLLIDER_RADIUS = 2.45f;
 

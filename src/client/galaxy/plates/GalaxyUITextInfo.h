@@ -15,6 +15,13 @@ class Tweener;
 /// after a short random wait so that several do not rise together, and goes back to its pool after `m_Duration`.
 class GalaxyUITextInfo : public ObjectPoolBase {
 public:
+    /// Its templates: damage to the hull and to the shield, a skill's value, a buff gained and a buff lost.
+    static constexpr std::string_view NORMAL_DAMAGE_INFO_PATH = "prefabs/NewGalaxy/NormalDamageInfo";
+    static constexpr std::string_view SHIELD_DAMAGE_INFO_PATH = "prefabs/NewGalaxy/ShieldDamageInfo";
+    static constexpr std::string_view SKILL_VALUE_INFO_PATH = "prefabs/NewGalaxy/SkillValueInfo";
+    static constexpr std::string_view BUFF_UP_INFO_PATH = "prefabs/NewGalaxy/BuffUpInfo";
+    static constexpr std::string_view BUFF_DOWN_INFO_PATH = "prefabs/NewGalaxy/BuffDownInfo";
+
     /// Seconds it stays once its tweens start; set on the template.
     float m_Duration = 1;
 
