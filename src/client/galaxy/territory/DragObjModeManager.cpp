@@ -315,7 +315,7 @@ void DragObjModeManager::ClearPlane(int64_t mapObjID) {
     int reach = std::max(GRID_MAX_SIZE, INT_MAX_OBJ_SIZE);
     if (const auto footprint = m_MapObjectList.find(key); footprint != m_MapObjectList.end() && footprint->second) {
         if (const auto unit = footprint->second->GetComponent<GalaxyObjectOverlapUnit>())
-            reach = std::max(reach, static_cast<int>(unit->gridSize()) / 2);
+            reach = std::max(reach, unit->GridSize() / 2);
     }
     const int cx = at.map_x / kCell, cy = at.map_y / kCell;
     for (int i = cx - reach; i <= cx + reach; ++i) {
@@ -459,7 +459,7 @@ bool DragObjModeManager::CheckPosCloseToOtherObj(GridPoint pos, int size, std::v
         if (!unit) continue;
         // The footprint stands on its object's cell.
         const UserMapInfo at = SysPluginGalaxy::GetStaticMapObjPos(key);
-        const int side = static_cast<int>(unit->gridSize());
+        const int side = unit->GridSize();
         const bool tight = size == 0 || side == 1;
         const int margin = tight ? 0 : 2;
         const int limit = (tight ? 0 : 4) + (ghostSide + side) * kCell / 2;
@@ -509,8 +509,8 @@ bool DragObjModeManager::CheckPositionForMode(DragObjModeType mode, GridPoint po
             m_ErrorCode = kCannotPlace;
             return false;
         }
-        if (GalaxyGuildAreaManager::Instance().CheckConnectWithSelfGuildTerritory(
-                area->GuildID(), area->ScopeCoord(), static_cast<int>(area->gridSize()), pos))
+        if (GalaxyGuildAreaManager::Instance().CheckConnectWithSelfGuildTerritory(area->GuildID(), area->ScopeCoord(),
+                                                                                  area->GridSize(), pos))
             return true;
         m_ErrorCode = kSatelliteNotConnected;
         return false;

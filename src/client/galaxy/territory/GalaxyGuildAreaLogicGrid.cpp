@@ -11,11 +11,11 @@
 
 namespace {
 
-// Designer constants: the side in cells of each kind of holder's square.
-constexpr int kStarCircleRange = 2402;
-constexpr int kGateRange = 2403;
-constexpr int kGuildBaseRange = 2404;
-constexpr int kSatelliteRange = 2405;
+// Designer constants, named by object type: the side in cells of each kind of holder's square.
+constexpr int TERRIOTYRANGE_111 = 2402;
+constexpr int TERRIOTYRANGE_112 = 2403;
+constexpr int TERRIOTYRANGE_133 = 2404;
+constexpr int TERRIOTYRANGE_134 = 2405;
 
 }  // namespace
 
@@ -112,10 +112,10 @@ bool GalaxyGuildAreaLogicGrid::CheckIsGuildBase() const {
 int GalaxyGuildAreaLogicGrid::GetGuildBuildingObjRangeByType(int type) {
     int constant = 0;
     switch (type) {
-        case ObjectType::STAR_CICLE: constant = kStarCircleRange; break;
-        case ObjectType::LEAGUE_GATE: constant = kGateRange; break;
-        case ObjectType::LEAGUE_BASE: constant = kGuildBaseRange; break;
-        case ObjectType::LEAGUE_SATELLITE: constant = kSatelliteRange; break;
+        case ObjectType::STAR_CICLE: constant = TERRIOTYRANGE_111; break;
+        case ObjectType::LEAGUE_GATE: constant = TERRIOTYRANGE_112; break;
+        case ObjectType::LEAGUE_BASE: constant = TERRIOTYRANGE_133; break;
+        case ObjectType::LEAGUE_SATELLITE: constant = TERRIOTYRANGE_134; break;
         default: return 0;
     }
     return engine::ToInt(SysPluginData::GetModulusValue(constant));

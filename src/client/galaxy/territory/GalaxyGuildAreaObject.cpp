@@ -12,7 +12,7 @@ REGISTER_COMPONENT(GalaxyGuildAreaObject);
 
 namespace {
 
-constexpr int kAdjustAreaSize = 2401;
+constexpr int LB_ADJESTAREASIZE = 2401;
 constexpr float kDefaultWidth = 4;
 constexpr float kCornerStep = 4.5f;
 
@@ -39,7 +39,7 @@ void GalaxyGuildAreaObject::SetUp() {
     }
     LineRendererObjectBase::SetUp();
     m_currentLineWidth = kDefaultWidth;
-    m_adjustAreaSize = engine::ToInt(SysPluginData::GetModulusValue(kAdjustAreaSize));
+    m_adjustAreaSize = engine::ToInt(SysPluginData::GetModulusValue(LB_ADJESTAREASIZE));
     SetMask(lineMask01);
 }
 

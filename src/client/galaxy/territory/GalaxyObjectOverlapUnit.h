@@ -29,6 +29,8 @@ public:
     static int GetGridSizeByType(int objectType);
 
     Type LineRendererType() const { return m_Type; }
+    /// The side of the square in cells.
+    int GridSize() const { return static_cast<int>(m_gridSize); }
     /// The left edge and top edge of the square drawn.
     GridPoint ScopeCoord() const { return m_ScopeCoord; }
     int ObjectTypeID() const { return m_objectTypeID; }
