@@ -325,6 +325,8 @@ public:
     // March battle state and path geometry. Arrival times are seconds from the start, one for each node.
 
     int64_t GetMarchBattleTargetID(int64_t marchID);
+    /// The marches in battle and the map objects with a live battle entry that are on screen.
+    const std::vector<ObjectData>& GetInScreenBattleObjDataList();
     void UpdateMarchBattleState();
     /// The march's route in cells of its map, from its start to its end.
     std::vector<Vec2> GetMarchNodePosArray(const MarchObjectData& marchObjData);

@@ -452,3 +452,8 @@ void GalaxyMain::OpenTroopPanel(const Shared<FreeGoInfo>&, int) {
 void GalaxyMain::OpenAttackPanelAfterWarFever(const Shared<FreeGoInfo>&, int) {
     NotBuilt("GalaxyMain::OpenAttackPanelAfterWarFever");
 }
+
+const std::vector<ObjectData>& GalaxyMain::GetInScreenBattleObjDataList() {
+    NotBuilt("GalaxyMain::GetInScreenBattleObjDataList");
+    return m_CurrInScreenBattleObjDataList;
+}

@@ -1,10 +1,157 @@
 #pragma once
 
-#include "platform/scene/Component.h"
+#include <array>
+#include <cstdint>
+#include <map>
+#include <span>
+#include <unordered_map>
+#include <vector>
 
-/// The ships of one march in their formation; its node stands where the march is.
-class GalaxyFormationController : public engine::Component {
+#include "client/content/pooling/OverridableSceneBehaviour.h"
+#include "core_api/records/MarchRecords.h"
+#include "platform/base/Math.h"
+#include "platform/base/Maybe.h"
+#include "platform/scene/TaskHandle.h"
+
+class FormationScriptableObject;
+class GalaxyGameEffectUnit;
+class GalaxyShipUnitController;
+class TimeManager;
+
+/// Draws a march's fleet as ship models on the numbered slots of a designer layout. The slot count follows the
+/// fleet's size; slots are shared among the ship rows by size class, S, M, L and XL. Every frame each unit closes in
+/// on its slot as the march view moves and turns the formation. Transports, scouts, event monsters, beaten fleets and
+/// fleets in lite mode are one special model instead. In battle it plays attack, hit, skill and buff effects through
+/// its effect unit, shakes its ships when hit, and loses ships, with explosions, as the battle reports come in.
+class GalaxyFormationController : public OverridableSceneBehaviour {
 public:
-    int GetUnitCount() const;
+    /// A slot of the layout. Every placement uses group 0.
+    struct FormationPosIndex {
+        int m_GroupIndex = 0;
+        int m_SlotIndex = 0;
+        bool operator==(const FormationPosIndex&) const = default;
+    };
+
+    static constexpr const char* SHIP_PATH = "DiyShip/Impostor/Ship_{0}/{1}_Impostor";
+    static constexpr const char* MONSTER_PATH = "monster/{0}/bigmapLOD/{1}_LOD1";
+    static constexpr const char* GAME_EFFECT_UNIT_PATH = "Prefabs/NewGalaxy/GalaxyGameEffectUnit";
+    static constexpr const char* EXPLOSION_01 = "Effect/Prefabs/fx_explosion_dead_01";
+    static constexpr const char* EXPLOSION_02 = "Effect/Prefabs/fx_explosion_dead_02";
+    static constexpr const char* DEAD_SHIP_PATH = "DiyShip/3D/Ship_1000/1000_dead";
+    static constexpr const char* LITE_DEAD_SHIP_PATH = "DiyShip/3D/Simple/ship_dead";
+    static constexpr const char* LITE_TRANSPORT_SHIP_PATH = "DiyShip/3D/Simple/ship_transport";
+    static constexpr const char* LITE_DETECT_SHIP_PATH = "DiyShip/3D/Simple/ship_detect";
+    static constexpr const char* LITE_NPC_SHIP_PATH = "DiyShip/3D/Simple/ship_npc";
+    static constexpr const char* LITE_COMMON_SHIP_PATH = "DiyShip/3D/Simple/ship_common";
+    static constexpr const char* SELF_HIT_EFFECT = "fx_attack_001_01";
+    static constexpr int DEAD_SHIP_ID = 60001;
+    static constexpr int TRANSPORT_SHIP_ID = 50001;
+    static constexpr int DETECT_SHIP_ID = 50101;
+    static constexpr int PLAYER_TROOP_EFFECT_OBJECT_ID = 6008;
+
+    void SetUp();
+    /// The transform under which units are placed.
+    void SetUnitParent(Ref<Node> parent) { m_UnitParent = parent; }
+    void SetMarchObjectData(const MarchObjectData& marchObjectData);
+    void SetFormationMovingType(int movingType) { m_MovingType = movingType; }
+    void GenerateFormation();
+    /// The next frame's step starts from zero.
+    void ResetTime();
+    void SetFormationPositionAndRotation(Vec3 position, Quat rotation);
+
+    // Battle.
+    void PlayNormalAtkEffect(const Maybe<MarchObjectData>& marchObjectData, Vec3 targetPos);
+    void PlaySkillAtkEffect(uint32_t skillID, Vec3 targetPos);
+    void PlayBuffEffect(uint32_t buffID, Vec3 targetPos);
+    void AddHitForceBySkill(uint32_t skillID);
+    void AddHitForceByDead(Ref<GalaxyShipUnitController> deadUnitCtrl);
     void StopGameEffect();
+    /// The ships left in the troop after a battle report.
+    void UpdateFormation(std::span<const uint16_t> shipDataIDs, std::span<const int> shipNums);
+    void ShowDeadShip();
+
+    bool IsFormationClear() const;
+    void OnRecovery();
+    bool IsRecovered() const { return m_IsRecovered; }
+    int GetUnitCount() const { return static_cast<int>(m_UnitList.size()); }
+    const std::vector<Ref<GalaxyShipUnitController>>& GetUnitList() const { return m_UnitList; }
+    /// The special models: wreck, transport, detect, lite mode and monster.
+    Ref<GalaxyShipUnitController> GetDeadShip() const { return m_DeadShip; }
+    Ref<GalaxyShipUnitController> GetTransportShip() const { return m_TransportShip; }
+    Ref<GalaxyShipUnitController> GetDetectShip() const { return m_DeceteShip; }
+    Ref<GalaxyShipUnitController> GetLiteModeShip() const { return m_LiteModeShip; }
+    Ref<GalaxyShipUnitController> GetMonster() const { return m_Monster; }
+    Ref<GalaxyGameEffectUnit> GetGameEffectUnit() const { return m_GameEffectUnit; }
+    bool IsAtk() const { return m_IsAtk; }
+    int GetTotalSlot() const { return m_TotalSlot; }
+    const std::array<int, 4>& GetPrevShipTypeSlotCount() const { return m_PrevShipTypeSlotCount; }
+    Maybe<FormationPosIndex> GetUnitPosIndex(const Ref<GalaxyShipUnitController>& unit) const;
+
+    int GetTotalSlotByTotalArmor(int totalArmor) const;
+    /// Picks the layout; whether its slot count changed.
+    bool RefreshFormationData(int totalSlot);
+    static Vec3 GetSlotPosByPosIndex(FormationPosIndex posIndex, const Ref<FormationScriptableObject>& formationData);
+    /// Slots per class for a fleet: the floors of the shares, and the slots lost to rounding one each from S on.
+    static std::array<int, 4> ShareSlots(const std::array<int, 4>& classTotals, int fleetTotal, int totalSlot);
+
+private:
+    using ShipNumMap = std::map<uint16_t, int>;
+    using ClassEntries = std::vector<std::pair<uint16_t, int>>;
+
+    void OnUpdate() override;
+    void GenerateGameEffectUnit();
+    void RecalculateUnitPosIndexMap();
+    void GenerateFormationByTroopType(int troopType, std::span<const uint16_t> shipIDs, std::span<const int> shipNums);
+    /// Recounts the class maps and totals; returns the fleet total.
+    int CountShips(std::span<const uint16_t> shipIDs, std::span<const int> shipNums);
+    std::array<ClassEntries, 4> SortedClassEntries() const;
+    Ref<GalaxyShipUnitController> GenerateUnit(int shipDataID, int shipPrefabName);
+    Ref<GalaxyShipUnitController> TakeModel(std::string_view path);
+    void ShowTransportOrDetect(int shipRowID, std::string_view litePath, Ref<GalaxyShipUnitController>& field);
+    void ShowLiteModeShip();
+    void ShowMonster();
+    void ShowWreck();
+    void PlayExplosionAt(const Ref<GalaxyShipUnitController>& unit);
+    void RemoveUnit(const Ref<GalaxyShipUnitController>& unit);
+    void RecoverModel(Ref<GalaxyShipUnitController>& model);
+    void ClearUnits();
+    bool IsMonsterMarch() const;
+    bool IsPirateMarch() const;
+    static int TypeIndex(int shipType);
+
+    float m_CorrectedSpeed = 1;
+    std::vector<Ref<GalaxyShipUnitController>> m_UnitList;
+    std::vector<std::pair<Ref<GalaxyShipUnitController>, FormationPosIndex>> m_UnitPosIndexMap;
+    std::array<ShipNumMap, 4> m_ShipNumMaps;
+    std::array<int, 4> m_ShipTypeTotalArmor{};
+    std::array<int, 4> m_PrevShipTypeSlotCount{};
+    std::array<int, 4> m_CurrShipTypeSlotCount{};
+    Ref<TimeManager> m_TimeManager;
+    Ref<Node> m_UnitParent;
+    Ref<Node> m_CacheTransform;
+    Vec3 m_PrevCenterPos;
+    Vec3 m_CurrCenterPos;
+    float m_CenterSpeed = 0;
+    Vec3 m_TargetPos;
+    Vec3 m_MoveTowardsPos;
+    bool m_IsRally = false;
+    bool m_IsAtk = false;
+    bool m_IsRecovered = false;
+    int m_TotalSlot = 0;
+    Ref<FormationScriptableObject> m_FormationData;
+    int m_MovingType = 0;
+    float m_CacheRealtime = 0;
+    float m_MoveDeltaTime = 0;
+    Ref<Node> m_GameEffectUnitObj;
+    Ref<GalaxyGameEffectUnit> m_GameEffectUnit;
+    Maybe<MarchObjectData> m_MarchObjectData;
+    Ref<GalaxyShipUnitController> m_DeadShip;
+    Ref<GalaxyShipUnitController> m_TransportShip;
+    Ref<GalaxyShipUnitController> m_DeceteShip;
+    Ref<GalaxyShipUnitController> m_LiteModeShip;
+    Ref<GalaxyShipUnitController> m_Monster;
+    bool m_MonsterAlreadyDead = false;
+    engine::TaskHandle m_SkillHitForceSequence;
+
+    FIELDS(m_CorrectedSpeed);
 };

@@ -1,0 +1,623 @@
+#include "client/galaxy/creator/GalaxyMapObjectCreater.h"
+
+#include <algorithm>
+
+#include "client/content/pooling/ObjectPoolManager.h"
+#include "client/content/tables/DataTableManager.h"
+#include "client/core_bridge/SysPlugin.h"
+#include "client/core_bridge/TimeManager.h"
+#include "client/core_bridge/facades/SysPluginGalaxy.h"
+#include "client/core_bridge/facades/SysPluginGuild.h"
+#include "client/galaxy/GalaxyMain.h"
+#include "client/galaxy/marches/GalaxyMarchController.h"
+#include "client/galaxy/menu/GalaxyUISpacePopUp.h"
+#include "client/galaxy/objects/GalaxyUIObjectInfo.h"
+#include "client/galaxy/objects/GalaxyUITroopInfo.h"
+#include "client/galaxy/objects/GalaxyUnitBeh.h"
+#include "core_api/enums/ObjectType.h"
+#include "platform/base/Log.h"
+#include "platform/scene/ComponentType.h"
+
+namespace {
+
+constexpr int kStarCircle = ObjectType::STAR_CICLE;
+
+int Index(MapObjectType type) {
+    return static_cast<int>(type);
+}
+
+bool HasQueue(MapObjectType type) {
+    return type != MapObjectType::ALL;
+}
+
+/// A pooled object of that template, active under the parent at its place.
+Ref<Node> TakeFromPool(std::string_view path, Ref<Node> parent, bool isUIObject) {
+    const Ref<ObjectPoolManager> pool = ObjectPoolManager::Instance();
+    if (!pool) return nullptr;
+    const Ref<Node> node = pool->GetSceneNodeFromPool(path, parent, true, isUIObject);
+    if (node) node->SetLocalScale(1);
+    return node;
+}
+
+}  // namespace
+
+GalaxyMapObjectCreater::GalaxyMapObjectCreater() = default;
+
+void GalaxyMapObjectCreater::SetUp() {
+    m_GalaxyMain = GalaxyMain::instance;
+    m_ObjPoolManager = ObjectPoolManager::Instance();
+    m_MapObjectParent = Node::Create("MapObjectParnet", GetNode());
+    m_MapPlayerParent = Node::Create("MapPlayerParent", GetNode());
+    m_MineMarchObjectParent = Node::Create("MineMarchObjectParent", GetNode());
+    m_OthersMarchObjectParent = Node::Create("OthersMarchObjectParent", GetNode());
+    if (m_GalaxyMain) {
+        m_MapObjectUIPanel = m_GalaxyMain->BuildingInfoPanelObj();
+        m_MapPlayerUIPanel = m_GalaxyMain->PlayerInfoPanelObj();
+        m_MarchObjectUIPanel = m_GalaxyMain->TroopInfoPanelObj();
+    }
+    m_MapObjectNamePool.clear();
+    m_ObjectDataPool.clear();
+    m_MapUIObjectInfoDict.clear();
+    m_MapObjectDict.clear();
+    m_MapPlayerObjIdDict.clear();
+    m_StellarDict.clear();
+    m_MarchObjectDataDict.clear();
+    m_MarchCtrlDict.clear();
+    m_MarchObjIdList.clear();
+    for (std::vector<int64_t>& queue : m_GenerateObjIdQueues) queue.clear();
+    m_TempRemoveMapObjList.clear();
+    m_MapObjectUpdateTimer = 0;
+}
+
+int GalaxyMapObjectCreater::CurrZoomLevel() const {
+    return m_GalaxyMain ? m_GalaxyMain->GetCurrZoomLevel() : 1;
+}
+
+// Queues.
+
+std::vector<int64_t>& GalaxyMapObjectCreater::Queue(MapObjectType type) {
+    return m_GenerateObjIdQueues.at(Index(type));
+}
+
+const std::vector<int64_t>* GalaxyMapObjectCreater::FindQueue(MapObjectType type) const {
+    return HasQueue(type) ? &m_GenerateObjIdQueues.at(Index(type)) : nullptr;
+}
+
+void GalaxyMapObjectCreater::AddMapObjectQueue(MapObjectType type, int64_t objID) {
+    if (!HasQueue(type) || CheckMapObjectQueue(type, objID)) return;
+    Queue(type).push_back(objID);
+}
+
+void GalaxyMapObjectCreater::RemoveMapObjectQueue(MapObjectType type, int64_t objID) {
+    if (HasQueue(type)) std::erase(Queue(type), objID);
+}
+
+bool GalaxyMapObjectCreater::CheckMapObjectQueue(MapObjectType type, int64_t objID) const {
+    const std::vector<int64_t>* queue = FindQueue(type);
+    return queue && std::ranges::find(*queue, objID) != queue->end();
+}
+
+bool GalaxyMapObjectCreater::PopFront(MapObjectType type, int64_t& objID) {
+    std::vector<int64_t>& queue = Queue(type);
+    if (queue.empty()) return false;
+    objID = queue.front();
+    queue.erase(queue.begin());
+    return true;
+}
+
+// The frame.
+
+void GalaxyMapObjectCreater::OnUpdate() {
+    CullMapObjects();
+    for (const auto& [key, marker] : m_BookMarkObjectDict) {
+        if (marker) marker->ForceUpdate();
+    }
+    DrainQueues();
+}
+
+bool GalaxyMapObjectCreater::IsOutOfLoadRange(Ref<GalaxyUnitBeh> view) const {
+    int x = 0;
+    int y = 0;
+    if (const Maybe<::MapObjectData>& building = view->BuildingData()) {
+        if (building->type == kStarCircle) return false;
+        x = building->map_x;
+        y = building->map_y;
+    } else {
+        const Maybe<MapPlayerData>& player = view->PlayerData();
+        if (!player || player->player_id < 1) return false;
+        if (m_GalaxyMain && m_GalaxyMain->IsSelfPlayerMapObject(player->player_id, ObjectType::PLAYER_BASE)) {
+            return false;
+        }
+        x = player->map_x;
+        y = player->map_y;
+    }
+    if (x == -1 || y == -1) return false;
+    return !m_GalaxyMain || !m_GalaxyMain->CheckPosInLoadRange(x, y);
+}
+
+void GalaxyMapObjectCreater::CullMapObjects() {
+    m_TempRemoveMapObjList.clear();
+    for (const auto& [key, view] : m_MapObjectDict) {
+        if (!view) continue;
+        view->ForceUpdate();
+        if (IsOutOfLoadRange(view)) m_TempRemoveMapObjList.push_back(key);
+    }
+    for (const int64_t key : m_TempRemoveMapObjList) RemoveMapObject(key);
+}
+
+void GalaxyMapObjectCreater::DrainQueues() {
+    if (m_MapObjectUpdateTimer <= MAP_OBJECT_UPDATE_TIME) {
+        if (const Ref<TimeManager> time = TimeManager::Instance()) m_MapObjectUpdateTimer += time->DeltaTime;
+        return;
+    }
+    m_MapObjectUpdateTimer = 0;
+    for (int pass = 0; pass < MAP_OBJECT_UPDATE_COUNT; ++pass) {
+        int64_t objID = 0;
+        if (PopFront(MapObjectType::STELLAR, objID) && !HasMapObject(objID) && m_GalaxyMain) {
+            if (const Maybe<Shared<StellarBuilding>> found = m_GalaxyMain->GetStellarBuilding(objID); found && *found) {
+                const StellarBuilding& stellar = **found;
+                CreateStellar(stellar);
+                // A star circle is the heaviest object: it takes the whole drain.
+                if (stellar.ObjData && stellar.ObjData->m_Type == kStarCircle) return;
+            }
+        }
+        if (PopFront(MapObjectType::MAP_PLAYER, objID)) {
+            if (!HasMapObject(objID)) {
+                const UserMapInfo cell = GalaxyMain::GetMapObjectPoint(objID);
+                CreateMapPlayer(cell.map_id, SysPluginGalaxy::GetMapPlayerData(cell.map_x, cell.map_y));
+            }
+            continue;
+        }
+        std::vector<int64_t>& marches = Queue(MapObjectType::MARCH);
+        if (!marches.empty()) {
+            const int64_t marchID = marches.front();
+            if (!HasMarchObject(marchID)) {
+                if (const Maybe<MarchObjectData> record = SysPluginGalaxy::GetMarchObjectData(marchID)) {
+                    CreateMarchObject(record, true);
+                }
+            }
+            std::erase(marches, marchID);
+        }
+        if (PopFront(MapObjectType::MAP_OBJECT, objID) && !HasMapObject(objID)) CreateMapObject(objID);
+    }
+}
+
+// Static objects, stellar objects and bases.
+
+void GalaxyMapObjectCreater::CreateMapObject(int64_t objID) {
+    const UserMapInfo cell = GalaxyMain::GetMapObjectPoint(objID);
+    if (cell.map_id != 0) CreateMapObject(cell.map_id, cell.map_x, cell.map_y);
+}
+
+void GalaxyMapObjectCreater::CreateMapObject(int mapID, int mapX, int mapY) {
+    const Maybe<::MapObjectData> record = SysPluginGalaxy::GetMapObjectData(mapX, mapY);
+    if (!record) return;
+    CreateMapObject(MapCoord{static_cast<int16_t>(mapID), record->map_x, record->map_y}, record, {});
+}
+
+void GalaxyMapObjectCreater::CreateMapObject(MapCoord mapCoord, const Maybe<::MapObjectData>& mapObjData,
+                                             const Maybe<MapPlayerData>& mapPlayerData) {
+    if (!m_GalaxyMain || !m_GalaxyMain->CheckPosInLoadRange(mapCoord.map_x, mapCoord.map_y)) return;
+    if (!mapObjData && !mapPlayerData) return;
+    const int64_t key = GalaxyMain::GetMapObjectKey(mapCoord.map_id, mapCoord.map_x, mapCoord.map_y);
+    if (HasMapObject(key)) return;
+    const bool isObject = static_cast<bool>(mapObjData);
+    const Ref<GalaxyUnitBeh> view = CreateNewGalaxyUnitBeh(key, isObject ? m_MapObjectParent : m_MapPlayerParent);
+    if (!view) return;
+    Vec3 position = m_GalaxyMain->CoordToPos(mapCoord.map_id, mapCoord.map_x, mapCoord.map_y);
+    if (isObject && SysPluginGalaxy::IsStellarObjectType(mapObjData->type)) {
+        position += Vec3(-m_GalaxyMain->TrueHexGridWidth(), 0, -m_GalaxyMain->TrueHexGridHeight());
+    }
+    view->GetNode()->SetLocalPosition(position);
+
+    view->SetBuildingData(mapObjData);
+    view->SetPlayerData(mapPlayerData);
+    view->MapID = mapCoord.map_id;
+    if (isObject) {
+        view->ObjDataID = static_cast<int>(mapObjData->id);
+        view->Load();
+        if (mapObjData->occupant_id > 0) {
+            if (const Maybe<MarchObjectData> occupant = SysPluginGalaxy::GetMarchObjectData(mapObjData->occupant_id)) {
+                view->SetGatheringOwner(occupant->owner_id, occupant->troop_id, occupant->player_name.str());
+            }
+        }
+    } else {
+        view->ObjDataID = mapPlayerData->space_base_lv;
+        view->Load();
+    }
+
+    const Ref<GalaxyUIObjectInfo> label =
+        CreateNewGalaxyUIObjectInfo(key, isObject ? m_MapObjectUIPanel : m_MapPlayerUIPanel);
+    if (label) {
+        label->SetAnchor(view->GetNode());
+        label->MapId = mapCoord.map_id;
+        label->m_GalaxyUnitBeh = view;
+        label->m_MarkHintParent = m_GalaxyMain->MarkInfoPanelObj();
+        isObject ? label->SetData(*mapObjData) : label->SetData(*mapPlayerData);
+        m_MapUIObjectInfoDict[key] = label;
+    }
+    m_MapObjectDict[key] = view;
+    if (!isObject) m_MapPlayerObjIdDict.try_emplace(mapPlayerData->player_id, key);
+
+    OnCreateMapObjectEvent(key);
+    RefreshMapObject(key, mapCoord, mapObjData, mapPlayerData, true);
+}
+
+void GalaxyMapObjectCreater::CreateMapPlayer(int mapID, const Maybe<MapPlayerData>& mapPlayerData) {
+    if (!mapPlayerData) return;
+    CreateMapObject(MapCoord{static_cast<int16_t>(mapID), mapPlayerData->map_x, mapPlayerData->map_y}, {},
+                    mapPlayerData);
+}
+
+void GalaxyMapObjectCreater::CreateMapPlayer(int mapID, int64_t playerID) {
+    if (playerID == 0) return;
+    CreateMapPlayer(mapID, SysPluginGalaxy::GetMapPlayerDataByID(playerID));
+}
+
+void GalaxyMapObjectCreater::RefreshMapObject(int64_t objID, MapCoord mapCoord,
+                                              const Maybe<::MapObjectData>& mapObjData,
+                                              const Maybe<MapPlayerData>& mapPlayerData, bool isTween) {
+    const bool inRange = m_GalaxyMain && m_GalaxyMain->CheckPosInLoadRange(mapCoord.map_x, mapCoord.map_y);
+    if (!inRange || (!mapObjData && !mapPlayerData)) {
+        RemoveMapObject(objID);
+        return;
+    }
+    const Ref<GalaxyUnitBeh> view = GetMapObject(objID);
+    const Ref<GalaxyUIObjectInfo> label = GetMapUIObjectInfo(objID);
+    if (!view || !label) return;
+    const int dataID = mapObjData ? static_cast<int>(mapObjData->id) : mapPlayerData->space_base_lv;
+    const Maybe<Designer_ObjectData>& row = GetObjectDataFromPool(dataID);
+    if (!row) return;
+
+    view->SetBuildingData(mapObjData);
+    view->SetPlayerData(mapPlayerData);
+    view->MapID = mapCoord.map_id;
+    view->SetText(mapPlayerData ? mapPlayerData->player_name.str() : GetMapObjectNameFromPool(row->NameID));
+    view->RefreshModel(CurrZoomLevel());
+    view->RefreshBattleStatusView();
+
+    mapObjData ? label->SetData(*mapObjData) : label->SetData(*mapPlayerData);
+    label->Refresh(CurrZoomLevel(), isTween);
+    OnRefreshMapObjectEvent(objID);
+}
+
+void GalaxyMapObjectCreater::RefreshMapObject(int mapID, const Maybe<::MapObjectData>& mapObjData,
+                                              const Maybe<MapPlayerData>& mapPlayerData, bool isTween) {
+    if (!mapObjData && !mapPlayerData) {
+        engine::Log::Error(
+            "[GalaxyMapObjectCreater] RefreshMapObject() error !! MapObjectData & MapPlayerData = null.");
+        return;
+    }
+    const int16_t x = mapObjData ? mapObjData->map_x : mapPlayerData->map_x;
+    const int16_t y = mapObjData ? mapObjData->map_y : mapPlayerData->map_y;
+    RefreshMapObject(GalaxyMain::GetMapObjectKey(mapID, x, y), MapCoord{static_cast<int16_t>(mapID), x, y}, mapObjData,
+                     mapPlayerData, isTween);
+}
+
+namespace {
+
+/// Seconds until it is occupied, or -1 while nobody is occupying it.
+void ReadServerStellarInfo(StellarBuilding& stellar) {
+    stellar.ServerStellarInfo = SysPluginGalaxy::GetStellarInfoByKey(stellar.ObjID);
+    if (stellar.ServerStellarInfo) {
+        const uint32_t occupy = stellar.ServerStellarInfo->Occupy_time;
+        stellar.OccupyTimer = occupy == 0 ? -1.0f : static_cast<float>(occupy);
+    }
+}
+
+void RefreshOpenMenu(int64_t objID) {
+    const Ref<GalaxyUISpacePopUp> menu = GalaxyUISpacePopUp::Instance();
+    if (menu && menu->GetNode()->IsActiveInHierarchy()) menu->CallRefreshUniverseInfo(objID);
+}
+
+}  // namespace
+
+void GalaxyMapObjectCreater::CreateStellar(const StellarBuilding& source) {
+    if (!m_GalaxyMain) return;
+    const int type = source.MapObjectData ? source.MapObjectData->type : 0;
+    if (!m_GalaxyMain->CheckTutorialObjType(type) || !m_GalaxyMain->CheckPosInLoadRange(source.MapX, source.MapY)) {
+        return;
+    }
+    StellarBuilding stellar = source;
+    ReadServerStellarInfo(stellar);
+    CreateMapObject(MapCoord{static_cast<int16_t>(stellar.MapID), static_cast<int16_t>(stellar.MapX),
+                             static_cast<int16_t>(stellar.MapY)},
+                    stellar.MapObjectData, {});
+    RefreshOpenMenu(stellar.ObjID);
+}
+
+void GalaxyMapObjectCreater::RefreshStellar(const StellarBuilding& source) {
+    StellarBuilding stellar = source;
+    ReadServerStellarInfo(stellar);
+    m_StellarDict[stellar.ObjID] = stellar;
+    RefreshMapObject(stellar.ObjID,
+                     MapCoord{static_cast<int16_t>(stellar.MapID), static_cast<int16_t>(stellar.MapX),
+                              static_cast<int16_t>(stellar.MapY)},
+                     stellar.MapObjectData, {}, false);
+    RefreshOpenMenu(stellar.ObjID);
+}
+
+void GalaxyMapObjectCreater::RemoveMapObject(int64_t objID) {
+    m_StellarDict.erase(objID);
+    if (const Ref<GalaxyUnitBeh> view = GetDictionaryValue(&m_MapObjectDict, objID)) {
+        view->OnRecovery();
+    }
+    if (m_MapObjectDict.erase(objID) == 0) {
+        RemoveMapObjectQueue(MapObjectType::MAP_OBJECT, objID);
+        RemoveMapObjectQueue(MapObjectType::MAP_PLAYER, objID);
+        RemoveMapObjectQueue(MapObjectType::STELLAR, objID);
+    }
+    // A base that moves leaves its old key behind: forget the player's entry with it, so that a later removal of
+    // that player does not reach for a cell that now holds something else.
+    std::erase_if(m_MapPlayerObjIdDict, [&](const auto& entry) { return entry.second == objID; });
+    if (const Ref<GalaxyUIObjectInfo> label = GetDictionaryValue(&m_MapUIObjectInfoDict, objID)) label->OnRecovery();
+    m_MapUIObjectInfoDict.erase(objID);
+    OnRemoveMapObjectEvent(objID);
+}
+
+void GalaxyMapObjectCreater::RemoveMapPlayer(int64_t playerID) {
+    if (playerID <= 0) return;
+    const auto found = m_MapPlayerObjIdDict.find(playerID);
+    if (found == m_MapPlayerObjIdDict.end()) return;
+    const int64_t key = found->second;
+    m_MapPlayerObjIdDict.erase(found);
+    if (HasMapObject(key)) RemoveMapObject(key);
+}
+
+void GalaxyMapObjectCreater::ClearMapObjects(MapObjectType type) {
+    std::vector<int64_t> keys;
+    if (type == MapObjectType::STELLAR) keys = m_StellarDict.Keys();
+    if (type == MapObjectType::ALL) keys = m_MapObjectDict.Keys();
+    for (const int64_t key : keys) RemoveMapObject(key);
+}
+
+// Marches.
+
+void GalaxyMapObjectCreater::CreateMarchObject(const Maybe<MarchObjectData>& record, bool checkCondition) {
+    if (!record || HasMarchObject(record->ID) || record->free_go_state == 0 || !m_GalaxyMain) return;
+    const bool own = m_GalaxyMain->IsSelfPlayerMapObject(record->owner_id, record->obj_type);
+    if (!own && checkCondition) {
+        const bool far = CurrZoomLevel() == 4 || !m_GalaxyMain->CheckMarchPosInLoadRange(record);
+        const Maybe<MarchObjectData> leader = record->rally_id >= 1
+                                                  ? m_GalaxyMain->GetRallyCreatorMarchObjData(record->rally_id)
+                                                  : Maybe<MarchObjectData>{};
+        // A rally leader's march shows however far it is and at every zoom level.
+        if (far && !(leader && leader->ID == record->ID)) return;
+    }
+    const Ref<GalaxyMarchController> view =
+        CreateNewMarchController(record->ID, own ? m_MineMarchObjectParent : m_OthersMarchObjectParent);
+    if (!view) return;
+    view->CacheUITroopInfo(m_GalaxyMain->GenerateTroopInfo());
+    SetMarchObjectState(view, *record, record->free_go_state, false, true);
+
+    if (const Ref<GalaxyUIObjectInfo> label = CreateNewGalaxyUIObjectInfo(record->ID, m_MarchObjectUIPanel)) {
+        label->SetData(*record);
+        label->SetAnchor(view->GetMarchCenterTarget());
+        label->Refresh(CurrZoomLevel(), true);
+        m_MapUIObjectInfoDict[record->ID] = label;
+    }
+    m_MarchObjectDataDict[record->ID] = record;
+    m_MarchCtrlDict[record->ID] = view;
+    m_MarchObjIdList.push_back(record->ID);
+}
+
+void GalaxyMapObjectCreater::CreateMarchObject(int64_t objID, bool checkCondition) {
+    if (HasMarchObject(objID)) return;
+    CreateMarchObject(SysPluginGalaxy::GetMarchObjectData(objID), checkCondition);
+}
+
+void GalaxyMapObjectCreater::SetMarchObjectState(Ref<GalaxyMarchController> marchCtrl, const MarchObjectData& record,
+                                                 int freeGoState, bool localRefresh, bool needSetPosRightNow) {
+    if (!marchCtrl) return;
+    const bool battleTarget = m_GalaxyMain && m_GalaxyMain->GetMarchBattleTargetID(record.ID) != 0;
+    if (GalaxyMain::IsHidingState(freeGoState)) {
+        marchCtrl->SetHide(record);
+    } else if (GalaxyMain::IsNoMoveBattle(freeGoState, record.report_id) ||
+               (freeGoState == FreeGoState::IN_CAMP && battleTarget)) {
+        marchCtrl->SetBattle(record, true);
+    } else if (localRefresh) {
+        marchCtrl->Set(record, -1, -1, needSetPosRightNow);
+    } else {
+        // Differences of unsigned server times, read as signed: a march past its arrival has negative time left.
+        const uint32_t now = SysPlugin::GetServerTime();
+        const auto totalTime = static_cast<int32_t>(record.arrive_move_time - record.start_move_time);
+        const auto currTime = static_cast<int32_t>(record.arrive_move_time - now);
+        marchCtrl->Set(record, static_cast<float>(totalTime), static_cast<float>(currTime), needSetPosRightNow);
+    }
+    marchCtrl->UpdateMarchView();
+    marchCtrl->SetMarchLod(CurrZoomLevel());
+    marchCtrl->RefreshUITroopInfo();
+}
+
+void GalaxyMapObjectCreater::RefreshMarchObject(int64_t objID, bool isLocalRefresh) {
+    if (!HasMarchObject(objID)) return;
+    if (const Maybe<MarchObjectData> record = SysPluginGalaxy::GetMarchObjectData(objID)) {
+        RefreshMarchObject(record, isLocalRefresh);
+    }
+}
+
+void GalaxyMapObjectCreater::RefreshMarchObject(const Maybe<MarchObjectData>& record, bool isLocalRefresh) {
+    if (!record) return;
+    const Ref<GalaxyMarchController> view = GetMarchObject(record->ID);
+    if (!view) return;
+    const bool own = m_GalaxyMain && m_GalaxyMain->IsSelfPlayerMapObject(record->owner_id, record->obj_type);
+    if (CurrZoomLevel() == 4 && !own) {
+        RemoveMarchObject(record->ID);
+        return;
+    }
+    m_MarchObjectDataDict[record->ID] = record;
+    SetMarchObjectState(view, *record, record->free_go_state, isLocalRefresh, false);
+    if (const Ref<GalaxyUIObjectInfo> label = GetMapUIObjectInfo(record->ID)) {
+        label->SetData(*record);
+        label->Refresh(CurrZoomLevel(), true);
+    }
+}
+
+void GalaxyMapObjectCreater::RemoveMarchObject(int64_t objID) {
+    m_MarchObjectDataDict.erase(objID);
+    std::erase(m_MarchObjIdList, objID);
+    if (const Ref<GalaxyMarchController> view = GetDictionaryValue(&m_MarchCtrlDict, objID)) {
+        if (m_GalaxyMain && m_GalaxyMain->CheckCameraFollowObj(view->GetMarchCenterTarget())) {
+            m_GalaxyMain->ShowMiniTroop(false, nullptr, {});
+        }
+        view->OnRecovery();
+    }
+    m_MarchCtrlDict.erase(objID);
+    if (const Ref<GalaxyUIObjectInfo> label = GetDictionaryValue(&m_MapUIObjectInfoDict, objID)) label->OnRecovery();
+    m_MapUIObjectInfoDict.erase(objID);
+}
+
+// Guild bookmarks.
+
+void GalaxyMapObjectCreater::RefreshBookMark() {
+    std::vector<int64_t> stale = m_BookMarkInfoDict.Keys();
+    for (int i = 0; i < SysPluginGuild::GetGuildbookmarkCount(); ++i) {
+        const Maybe<BookMarkInfo> mark = SysPluginGuild::GetGuildBookMarkInfo(i);
+        if (!mark) continue;
+        const int64_t key = GalaxyMain::GetMapObjectKey(mark->map_id, mark->map_x, mark->map_y);
+        if (key >= 0) continue;
+        std::erase(stale, key);
+        RefreshBookMark(1, mark->map_id, mark->map_x, mark->map_y);
+    }
+    for (const int64_t key : stale) {
+        const Ref<GalaxyUnitBeh> marker = GetDictionaryValue(&m_BookMarkObjectDict, key);
+        if (!marker) continue;
+        const Maybe<::MapObjectData>& place = marker->BuildingData();
+        RefreshBookMark(0, marker->MapID, place ? place->map_x : 0, place ? place->map_y : 0);
+    }
+}
+
+void GalaxyMapObjectCreater::RefreshBookMark(int type, int mapid, int x, int y) {
+    const int64_t key = GalaxyMain::GetMapObjectKey(mapid, x, y);
+    Ref<GalaxyUnitBeh> marker = GetDictionaryValue(&m_BookMarkObjectDict, key);
+    Ref<GalaxyUIObjectInfo> label = GetDictionaryValue(&m_BookMarkInfoDict, key);
+    if (type == 0) {
+        if (!marker) return;
+        marker->OnRecovery();
+        if (label) label->OnRecovery();
+        m_BookMarkObjectDict.erase(key);
+        m_BookMarkInfoDict.erase(key);
+        return;
+    }
+    if (type != 1 || !m_GalaxyMain) return;
+    if (!marker) {
+        if (CheckMapObjectQueue(MapObjectType::MAP_OBJECT, key) ||
+            CheckMapObjectQueue(MapObjectType::MAP_PLAYER, key)) {
+            return;
+        }
+        ::MapObjectData place;
+        place.id = 0;
+        place.map_x = static_cast<int16_t>(x);
+        place.map_y = static_cast<int16_t>(y);
+        place.type = 0;
+        const Ref<Node> node = TakeFromPool(UNIT_BEH_PATH, m_MapObjectParent, false);
+        marker = node ? node->GetComponent<GalaxyUnitBeh>() : nullptr;
+        if (!marker) return;
+        node->SetLocalPosition(m_GalaxyMain->CoordToPos(mapid, static_cast<float>(x), static_cast<float>(y)));
+        marker->SetBuildingData(place);
+        marker->SetPlayerData({});
+        marker->MapID = mapid;
+        marker->ObjDataID = 0;
+        marker->Load();
+        m_BookMarkObjectDict[key] = marker;
+        const Ref<Node> labelNode = TakeFromPool(UI_OBJECT_INFO_PATH, m_MapObjectUIPanel, true);
+        label = labelNode ? labelNode->GetComponent<GalaxyUIObjectInfo>() : nullptr;
+        if (label) {
+            label->SetAnchor(marker->GetNode());
+            label->MapId = mapid;
+            label->m_GalaxyUnitBeh = marker;
+            label->m_MarkHintParent = m_GalaxyMain->MarkInfoPanelObj();
+            label->SetData(place);
+            m_BookMarkInfoDict[key] = label;
+        }
+    }
+    const int zoom = CurrZoomLevel();
+    marker->RefreshModel(zoom);
+    marker->ShowGuildBookMarkEffect();
+    if (label) {
+        label->Refresh(zoom, true);
+        label->ShowGuildBookMarkInfo(zoom);
+        label->ShowIndividualBookMarkInfo(zoom);
+    }
+}
+
+// Lookups.
+
+Ref<GalaxyUnitBeh> GalaxyMapObjectCreater::GetMapObject(int64_t objID) const {
+    return GetDictionaryValue(&m_MapObjectDict, objID);
+}
+
+bool GalaxyMapObjectCreater::HasMapObject(int64_t objID) const {
+    return m_MapObjectDict.contains(objID);
+}
+
+Ref<GalaxyUIObjectInfo> GalaxyMapObjectCreater::GetMapUIObjectInfo(int64_t objID) const {
+    return GetDictionaryValue(&m_MapUIObjectInfoDict, objID);
+}
+
+bool GalaxyMapObjectCreater::HasMapUIObjectInfo(int64_t objID) const {
+    return m_MapUIObjectInfoDict.contains(objID);
+}
+
+Ref<GalaxyMarchController> GalaxyMapObjectCreater::GetMarchObject(int64_t objID) const {
+    return GetDictionaryValue(&m_MarchCtrlDict, objID);
+}
+
+bool GalaxyMapObjectCreater::HasMarchObject(int64_t objID) const {
+    return m_MarchCtrlDict.contains(objID);
+}
+
+Maybe<MarchObjectData> GalaxyMapObjectCreater::GetMarchObjectData(int64_t objID) const {
+    return GetDictionaryValue(&m_MarchObjectDataDict, objID);
+}
+
+int64_t GalaxyMapObjectCreater::GetMapObjFormPlayerId(int64_t playerID) const {
+    const auto found = m_MapPlayerObjIdDict.find(playerID);
+    return found == m_MapPlayerObjIdDict.end() ? 0 : found->second;
+}
+
+Ref<GalaxyUnitBeh> GalaxyMapObjectCreater::GetPlayerObject(int64_t playerID) const {
+    if (playerID < 1) return nullptr;
+    const int64_t key = GetMapObjFormPlayerId(playerID);
+    return key == 0 ? nullptr : GetMapObject(key);
+}
+
+const Maybe<Designer_ObjectData>& GalaxyMapObjectCreater::GetObjectDataFromPool(int dataID) {
+    const auto [entry, added] = m_ObjectDataPool.try_emplace(dataID);
+    if (added) {
+        const Designer_ObjectData& row = DataTableManager::GetObjectData(static_cast<uint32_t>(dataID));
+        if (row.ID != 0) entry->second = row;
+    }
+    return entry->second;
+}
+
+const std::string& GalaxyMapObjectCreater::GetMapObjectNameFromPool(int nameID) {
+    const auto [entry, added] = m_MapObjectNamePool.try_emplace(nameID);
+    if (added) entry->second = SysPlugin::Sys_GetTextData(nameID);
+    return entry->second;
+}
+
+// Pool helpers.
+
+Ref<GalaxyUnitBeh> GalaxyMapObjectCreater::CreateNewGalaxyUnitBeh(int64_t objID, Ref<Node> parent) {
+    if (const Ref<GalaxyUnitBeh> existing = GetMapObject(objID)) {
+        existing->Clear();
+        return existing;
+    }
+    const Ref<Node> node = TakeFromPool(UNIT_BEH_PATH, parent, false);
+    return node ? node->GetComponent<GalaxyUnitBeh>() : nullptr;
+}
+
+Ref<GalaxyUIObjectInfo> GalaxyMapObjectCreater::CreateNewGalaxyUIObjectInfo(int64_t objID, Ref<Node> parent) {
+    if (const Ref<GalaxyUIObjectInfo> existing = GetMapUIObjectInfo(objID)) return existing;
+    const Ref<Node> node = TakeFromPool(UI_OBJECT_INFO_PATH, parent, true);
+    return node ? node->GetComponent<GalaxyUIObjectInfo>() : nullptr;
+}
+
+Ref<GalaxyMarchController> GalaxyMapObjectCreater::CreateNewMarchController(int64_t objID, Ref<Node> parent) {
+    if (const Ref<GalaxyMarchController> existing = GetMarchObject(objID)) return existing;
+    const Ref<Node> node = TakeFromPool(MARCH_CONTROLLER_PATH, parent, false);
+    return node ? node->GetComponent<GalaxyMarchController>() : nullptr;
+}
+
+REGISTER_COMPONENT(GalaxyMapObjectCreater);

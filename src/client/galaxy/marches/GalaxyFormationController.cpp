@@ -1,0 +1,624 @@
+#include "client/galaxy/marches/GalaxyFormationController.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <numeric>
+
+#include "client/content/loading/ResourcesLoader.h"
+#include "client/content/pooling/ObjectPoolManager.h"
+#include "client/core_bridge/SysPluginData.h"
+#include "client/core_bridge/SysPluginPlayer.h"
+#include "client/core_bridge/TimeManager.h"
+#include "client/core_bridge/facades/SysPluginBuff.h"
+#include "client/core_bridge/facades/SysPluginGalaxy.h"
+#include "client/core_bridge/facades/SysPluginShip.h"
+#include "client/galaxy/GalaxyMain.h"
+#include "client/galaxy/battle/GalaxyBattleSoundManager.h"
+#include "client/galaxy/battle/GalaxyFormationEffectManager.h"
+#include "client/galaxy/battle/GalaxyGameEffectBase.h"
+#include "client/galaxy/battle/GalaxyGameEffectUnit.h"
+#include "client/galaxy/marches/FormationScriptableObject.h"
+#include "client/galaxy/marches/GalaxyFormationDataManager.h"
+#include "client/galaxy/marches/GalaxyShipUnitController.h"
+#include "client/galaxy/marches/LiteModeManager.h"
+#include "client/galaxy/touch/GalaxyUSEMonsterController.h"
+#include "core_api/enums/FreeGoState.h"
+#include "core_api/enums/ObjectType.h"
+#include "platform/base/Checked.h"
+#include "platform/base/Format.h"
+#include "platform/base/Log.h"
+#include "platform/render/Camera.h"
+#include "platform/scene/ComponentType.h"
+
+namespace {
+
+constexpr int kSlotCurveScale = 550;
+constexpr int kSlotCurvePower = 551;
+constexpr int kMostFleetSlots = 12;
+constexpr int kMostRallySlots = 24;
+constexpr float kLossJoltReach = 1.0f;
+constexpr float kDefaultSpeedFactor = 1.0f / 300;
+constexpr float kUnitMoveFactor = 500;
+constexpr int kLiteModeSpeed = 300;
+
+/// The model number of a ship row, written with four digits.
+int ModelNumber(const NewShipData& row) {
+    return std::atoi(row.m_PrefabResPathHigh.str().c_str());
+}
+
+std::string ShipPath(int modelNumber) {
+    const std::string digits = engine::Compose("{0:0000}", modelNumber);
+    return engine::Compose(GalaxyFormationController::SHIP_PATH, digits, digits);
+}
+
+Ref<engine::Camera> GalaxyCamera() {
+    const Ref<GalaxyMain> galaxy = GalaxyMain::instance;
+    return galaxy ? galaxy->GetGalaxyCamera() : nullptr;
+}
+
+Ref<Node> GalaxyCameraNode() {
+    const Ref<engine::Camera> camera = GalaxyCamera();
+    return camera ? camera->GetNode() : nullptr;
+}
+
+}  // namespace
+
+void GalaxyFormationController::SetUp() {
+    m_TimeManager = TimeManager::Instance();
+    m_CacheTransform = GetNode();
+    m_UnitList.clear();
+    m_UnitPosIndexMap.clear();
+    for (ShipNumMap& map : m_ShipNumMaps) map.clear();
+    GenerateGameEffectUnit();
+}
+
+void GalaxyFormationController::GenerateGameEffectUnit() {
+    if (!m_GameEffectUnit) {
+        const Ref<Node> source = ResourcesLoader::Instance()->GetAssetObject<Node>(GAME_EFFECT_UNIT_PATH);
+        if (!source) return;
+        m_GameEffectUnitObj = source->Clone(m_CacheTransform);
+        m_GameEffectUnit = m_GameEffectUnitObj->GetComponent<GalaxyGameEffectUnit>();
+        if (!m_GameEffectUnit) return;
+    }
+    m_GameEffectUnit->SetTargetPos(m_MoveTowardsPos);
+    m_GameEffectUnit->SetCameraTransform(GalaxyCameraNode());
+    m_GameEffectUnit->SetUp();
+}
+
+bool GalaxyFormationController::IsMonsterMarch() const {
+    return m_MarchObjectData && m_MarchObjectData->obj_type == ObjectType::USE_MONSTER;
+}
+
+bool GalaxyFormationController::IsPirateMarch() const {
+    return m_MarchObjectData && m_MarchObjectData->obj_type == ObjectType::BARBARIAN;
+}
+
+int GalaxyFormationController::TypeIndex(int shipType) {
+    return shipType >= 1 && shipType <= 4 ? shipType - 1 : -1;
+}
+
+void GalaxyFormationController::SetMarchObjectData(const MarchObjectData& marchObjectData) {
+    m_MarchObjectData = marchObjectData;
+    m_IsRally = marchObjectData.rally_id != 0;
+    const int total = std::accumulate(marchObjectData.ship_num_array.begin(), marchObjectData.ship_num_array.end(), 0);
+    m_TotalSlot = GetTotalSlotByTotalArmor(total);
+    if (RefreshFormationData(m_TotalSlot)) RecalculateUnitPosIndexMap();
+}
+
+int GalaxyFormationController::GetTotalSlotByTotalArmor(int totalArmor) const {
+    const float scale = SysPluginData::GetModulusValue(kSlotCurveScale);
+    const float power = SysPluginData::GetModulusValue(kSlotCurvePower);
+    const int most = m_IsRally ? kMostRallySlots : kMostFleetSlots;
+    // Constants of 0 would divide by zero; a fleet of no ships has no slots.
+    if (scale <= 0 || power <= 0 || totalArmor <= 0) return 0;
+    const double slots = std::ceil(std::pow(static_cast<double>(totalArmor) / scale, 1.0 / power));
+    return std::clamp(engine::ToInt(slots), 0, most);
+}
+
+bool GalaxyFormationController::RefreshFormationData(int totalSlot) {
+    const int oldCount = m_FormationData ? m_FormationData->FirstGroupSlotCount() : 0;
+    const GalaxyFormationDataManager& layouts = GalaxyFormationDataManager::Instance();
+    if (IsPirateMarch()) {
+        m_FormationData = m_IsAtk ? layouts.GetPirateAttackData(totalSlot) : layouts.GetPirateMoveData(totalSlot);
+    } else if (m_IsRally) {
+        m_FormationData = m_IsAtk ? layouts.GetRallyAttackData(totalSlot) : layouts.GetRallyMoveData(totalSlot);
+    } else {
+        m_FormationData = m_IsAtk ? layouts.GetPlayerAttackData(totalSlot) : layouts.GetPlayerMoveData(totalSlot);
+    }
+    const int newCount = m_FormationData ? m_FormationData->FirstGroupSlotCount() : 0;
+    return oldCount != newCount;
+}
+
+Vec3 GalaxyFormationController::GetSlotPosByPosIndex(FormationPosIndex posIndex,
+                                                     const Ref<FormationScriptableObject>& formationData) {
+    if (!formationData || posIndex.m_GroupIndex < 0 ||
+        posIndex.m_GroupIndex >= static_cast<int>(formationData->m_SerializableGroupDataList.size())) {
+        return {};
+    }
+    const SerializableFormationGroupData& group =
+        formationData->m_SerializableGroupDataList.at(static_cast<size_t>(posIndex.m_GroupIndex));
+    if (posIndex.m_SlotIndex < 0 || posIndex.m_SlotIndex >= static_cast<int>(group.m_SerializableSlotDataList.size())) {
+        return {};
+    }
+    const SerializableFormationSlotData& slot =
+        group.m_SerializableSlotDataList.at(static_cast<size_t>(posIndex.m_SlotIndex));
+    // A formation on the map spreads twice as wide as its layout.
+    return (group.m_GroupLocalPos + slot.m_SlotLocalPos) * 2;
+}
+
+Maybe<GalaxyFormationController::FormationPosIndex> GalaxyFormationController::GetUnitPosIndex(
+    const Ref<GalaxyShipUnitController>& unit) const {
+    for (const auto& [placed, index] : m_UnitPosIndexMap) {
+        if (placed == unit) return index;
+    }
+    return {};
+}
+
+void GalaxyFormationController::RecalculateUnitPosIndexMap() {
+    m_UnitPosIndexMap.clear();
+    if (!m_FormationData) return;
+    const int slots = m_FormationData->FirstGroupSlotCount();
+    std::vector<Ref<GalaxyShipUnitController>> units = m_UnitList;
+    std::ranges::stable_sort(units, {}, [](const Ref<GalaxyShipUnitController>& unit) { return unit->ShipDataID(); });
+    for (int i = 0; i < static_cast<int>(units.size()); ++i) {
+        if (i < slots) {
+            m_UnitPosIndexMap.emplace_back(units[static_cast<size_t>(i)], FormationPosIndex{0, i});
+        } else {
+            engine::Log::Error("[RecalculateUnitPosIndexMap] 船艦模型數量 超出 陣型的Slot數量.");
+        }
+    }
+}
+
+std::array<int, 4> GalaxyFormationController::ShareSlots(const std::array<int, 4>& classTotals, int fleetTotal,
+                                                         int totalSlot) {
+    std::array<int, 4> slots{};
+    if (fleetTotal <= 0 || totalSlot <= 0) return slots;
+    int handed = 0;
+    for (size_t c = 0; c < 4; ++c) {
+        slots[c] = engine::ToInt(std::floor(static_cast<double>(classTotals[c]) / fleetTotal * totalSlot));
+        handed += slots[c];
+    }
+    // The slots lost to rounding go one each to S, M, L and XL in turn; with ships of no class there may be more
+    // than four, and those stay empty.
+    for (size_t c = 0; c < 4 && handed < totalSlot; ++c, ++handed) ++slots[c];
+    return slots;
+}
+
+int GalaxyFormationController::CountShips(std::span<const uint16_t> shipIDs, std::span<const int> shipNums) {
+    for (ShipNumMap& map : m_ShipNumMaps) map.clear();
+    m_ShipTypeTotalArmor = {};
+    int total = 0;
+    for (size_t i = 0; i < shipIDs.size() && i < shipNums.size(); ++i) {
+        const Maybe<NewShipData> row = SysPluginData::GetNewShipData(shipIDs[i]);
+        if (!row) continue;
+        const int count = shipNums[i];
+        if (const int c = TypeIndex(row->m_ShipType); c >= 0) {
+            m_ShipTypeTotalArmor[static_cast<size_t>(c)] += count;
+            // A row that comes twice counts once more in its class.
+            m_ShipNumMaps[static_cast<size_t>(c)][shipIDs[i]] += count;
+        }
+        total += count;
+    }
+    return total;
+}
+
+std::array<GalaxyFormationController::ClassEntries, 4> GalaxyFormationController::SortedClassEntries() const {
+    std::array<ClassEntries, 4> lists;
+    for (size_t c = 0; c < 4; ++c) {
+        lists[c].assign(m_ShipNumMaps[c].begin(), m_ShipNumMaps[c].end());
+        std::ranges::stable_sort(lists[c], std::greater<>{}, [](const auto& entry) { return entry.second; });
+    }
+    return lists;
+}
+
+void GalaxyFormationController::ClearUnits() {
+    for (const Ref<GalaxyShipUnitController>& unit : std::exchange(m_UnitList, {})) {
+        if (unit) unit->RecoveryObject();
+    }
+    m_UnitPosIndexMap.clear();
+    for (Ref<GalaxyShipUnitController>* model :
+         {&m_DeadShip, &m_TransportShip, &m_DeceteShip, &m_LiteModeShip, &m_Monster}) {
+        RecoverModel(*model);
+    }
+}
+
+void GalaxyFormationController::RecoverModel(Ref<GalaxyShipUnitController>& model) {
+    if (model) model->RecoveryObject();
+    model = nullptr;
+}
+
+void GalaxyFormationController::GenerateFormation() {
+    if (!m_MarchObjectData) return;
+    ClearUnits();
+    const MarchObjectData& record = *m_MarchObjectData;
+    const int troopType = record.owner_id == SysPluginPlayer::GetUserID()
+                              ? SysPluginShip::GetTroopTypeByTroopID(record.troop_id)
+                              : SysPluginShip::GetTroopType(record.troop_id);
+    GenerateFormationByTroopType(troopType, record.ship_data_id_array, record.ship_num_array);
+    m_IsRecovered = false;
+}
+
+void GalaxyFormationController::GenerateFormationByTroopType(int troopType, std::span<const uint16_t> shipIDs,
+                                                             std::span<const int> shipNums) {
+    const bool lite = LiteModeManager::IsLiteModeActive();
+    if (troopType == TroopType::TRANSPORT)
+        return ShowTransportOrDetect(TRANSPORT_SHIP_ID, LITE_TRANSPORT_SHIP_PATH, m_TransportShip);
+    if (troopType == TroopType::SCOUT)
+        return ShowTransportOrDetect(DETECT_SHIP_ID, LITE_DETECT_SHIP_PATH, m_DeceteShip);
+    const int counted = std::accumulate(shipNums.begin(), shipNums.end(), 0);
+    if (counted == 0) return ShowDeadShip();
+    if (IsMonsterMarch()) return ShowMonster();
+    if (lite) return ShowLiteModeShip();
+
+    const int fleetTotal = CountShips(shipIDs, shipNums);
+    m_TotalSlot = GetTotalSlotByTotalArmor(fleetTotal);
+    m_PrevShipTypeSlotCount = ShareSlots(m_ShipTypeTotalArmor, fleetTotal, m_TotalSlot);
+    const std::array<ClassEntries, 4> lists = SortedClassEntries();
+    RefreshFormationData(m_TotalSlot);
+
+    int slot = 0;
+    for (size_t c = 0; c < 4; ++c) {
+        const int classTotal = m_ShipTypeTotalArmor[c];
+        for (const auto& [shipID, count] : lists[c]) {
+            const int share =
+                classTotal > 0
+                    ? engine::ToInt(std::floor(static_cast<double>(count) / classTotal * m_PrevShipTypeSlotCount[c]))
+                    : 0;
+            const Maybe<NewShipData> row = SysPluginData::GetNewShipData(shipID);
+            for (int n = std::max(1, share); n > 0 && slot < m_TotalSlot && row; --n) {
+                const Ref<GalaxyShipUnitController> unit = GenerateUnit(row->m_ID, ModelNumber(*row));
+                if (!unit) continue;
+                unit->GetNode()->SetLocalScale(row->m_PrefabHighSize / 100);
+                m_UnitPosIndexMap.emplace_back(unit, FormationPosIndex{0, slot});
+                ++slot;
+            }
+        }
+    }
+}
+
+Ref<GalaxyShipUnitController> GalaxyFormationController::TakeModel(std::string_view path) {
+    if (!m_UnitParent) return nullptr;
+    const Ref<Node> node = ObjectPoolManager::Instance()->GetSceneNodeFromPool(path, m_UnitParent, true);
+    if (!node) return nullptr;
+    const Ref<GalaxyShipUnitController> unit = node->GetComponent<GalaxyShipUnitController>();
+    if (!unit) {
+        ObjectPoolManager::Instance()->RecoveryObject(node, path);
+        return nullptr;
+    }
+    node->SetPosition(m_CacheTransform->Position());
+    node->SetRotation(m_CacheTransform->Rotation());
+    return unit;
+}
+
+Ref<GalaxyShipUnitController> GalaxyFormationController::GenerateUnit(int shipDataID, int shipPrefabName) {
+    const Ref<GalaxyShipUnitController> unit = TakeModel(ShipPath(shipPrefabName));
+    if (!unit) return nullptr;
+    const Maybe<NewShipData> row = SysPluginData::GetNewShipData(shipDataID);
+    unit->SetData(shipDataID, shipPrefabName, row ? row->m_MapMoveSpeed : 0, true);
+    m_UnitList.push_back(unit);
+    return unit;
+}
+
+void GalaxyFormationController::ShowTransportOrDetect(int shipRowID, std::string_view litePath,
+                                                      Ref<GalaxyShipUnitController>& field) {
+    if (field) return;
+    const Maybe<NewShipData> row = SysPluginData::GetNewShipData(shipRowID);
+    if (!row) return;
+    const int model = ModelNumber(*row);
+    field = TakeModel(LiteModeManager::IsLiteModeActive() ? std::string(litePath) : ShipPath(model));
+    if (!field) return;
+    field->GetNode()->SetLocalScale(row->m_PrefabHighSize / 100);
+    field->SetData(0, model, row->m_MapMoveSpeed, true);
+}
+
+void GalaxyFormationController::ShowLiteModeShip() {
+    if (m_LiteModeShip) return;
+    m_LiteModeShip = TakeModel(IsPirateMarch() ? LITE_NPC_SHIP_PATH : LITE_COMMON_SHIP_PATH);
+    if (!m_LiteModeShip) return;
+    m_LiteModeShip->GetNode()->SetLocalScale(1);
+    m_LiteModeShip->SetData(0, 0, kLiteModeSpeed, true);
+}
+
+void GalaxyFormationController::ShowMonster() {
+    if (m_Monster || m_MonsterAlreadyDead || !m_MarchObjectData) return;
+    const Maybe<ObjectData> object = SysPluginGalaxy::GetObjectData(static_cast<int>(m_MarchObjectData->owner_id));
+    if (!object) return;
+    const Maybe<LevelData> level = SysPluginData::GetLevelData(object->m_Variable[0]);
+    if (!level) return;
+    const Maybe<NewShipData> row = SysPluginData::GetNewShipData(level->m_NpcDataID[0]);
+    if (!row) return;
+    const int model = ModelNumber(*row);
+    const std::string digits = engine::Compose("{0:0000}", model);
+    m_Monster = TakeModel(engine::Compose(MONSTER_PATH, digits, digits));
+    if (!m_Monster) return;
+    m_Monster->GetNode()->SetLocalScale(row->m_PrefabHighSize / 10000);
+    m_Monster->SetData(0, model, row->m_MapMoveSpeed, true);
+    if (const Ref<GalaxyUSEMonsterController> monster =
+            m_Monster->GetNode()->FindInChildren<GalaxyUSEMonsterController>()) {
+        monster->PlayStartAnim();
+    }
+}
+
+void GalaxyFormationController::ShowWreck() {
+    if (m_DeadShip) return;
+    const Maybe<NewShipData> row = SysPluginData::GetNewShipData(DEAD_SHIP_ID);
+    if (!row) return;
+    m_DeadShip = TakeModel(LiteModeManager::IsLiteModeActive() ? LITE_DEAD_SHIP_PATH : DEAD_SHIP_PATH);
+    if (!m_DeadShip) return;
+    m_DeadShip->GetNode()->SetLocalScale(row->m_PrefabHighSize / 100);
+    m_DeadShip->SetData(0, ModelNumber(*row), row->m_MapMoveSpeed, false);
+}
+
+void GalaxyFormationController::PlayExplosionAt(const Ref<GalaxyShipUnitController>& unit) {
+    const Maybe<NewShipData> row = SysPluginData::GetNewShipData(unit->ShipDataID());
+    if (!row) return;
+    const char* path = row->m_ShipType > 2 ? EXPLOSION_02 : EXPLOSION_01;
+    const Ref<Node> explosion = ObjectPoolManager::Instance()->GetSceneNodeFromPool(path);
+    if (!explosion) return;
+    explosion->SetPosition(unit->GetNode()->Position());
+    if (const Ref<GalaxyGameEffectBase> effect = explosion->GetComponent<GalaxyGameEffectBase>()) {
+        effect->Set(unit->GetNode()->Position(), GalaxyCameraNode(), nullptr, nullptr, 0);
+    }
+}
+
+void GalaxyFormationController::RemoveUnit(const Ref<GalaxyShipUnitController>& unit) {
+    std::erase_if(m_UnitPosIndexMap, [&](const auto& entry) { return entry.first == unit; });
+    std::erase(m_UnitList, unit);
+    unit->RecoveryObject();
+}
+
+void GalaxyFormationController::ShowDeadShip() {
+    if (m_DeadShip) return;
+    if (IsMonsterMarch()) {
+        const Ref<GalaxyMain> galaxy = GalaxyMain::instance;
+        if (m_MonsterAlreadyDead || !galaxy || !m_Monster) return;
+        // The monster outlives its formation while it dies; its death clip returns it to the pool.
+        m_Monster->GetNode()->SetParent(galaxy->GetNode());
+        if (const Ref<GalaxyUSEMonsterController> monster =
+                m_Monster->GetNode()->FindInChildren<GalaxyUSEMonsterController>()) {
+            monster->Die();
+        }
+        m_Monster = nullptr;
+        m_MonsterAlreadyDead = true;
+        return;
+    }
+    while (!m_UnitList.empty()) {
+        const Ref<GalaxyShipUnitController> unit = m_UnitList.back();
+        if (unit) PlayExplosionAt(unit);
+        std::erase_if(m_UnitPosIndexMap, [&](const auto& entry) { return entry.first == unit; });
+        m_UnitList.pop_back();
+        if (unit) unit->RecoveryObject();
+    }
+    RecoverModel(m_LiteModeShip);
+    if (!IsPirateMarch()) ShowWreck();
+}
+
+void GalaxyFormationController::UpdateFormation(std::span<const uint16_t> shipDataIDs, std::span<const int> shipNums) {
+    if (IsMonsterMarch()) return;
+    if (std::accumulate(shipNums.begin(), shipNums.end(), 0) == 0) return ShowDeadShip();
+    const int fleetTotal = CountShips(shipDataIDs, shipNums);
+    const int slots = GetTotalSlotByTotalArmor(fleetTotal);
+    m_CurrShipTypeSlotCount = ShareSlots(m_ShipTypeTotalArmor, fleetTotal, slots);
+    std::array<ClassEntries, 4> lists = SortedClassEntries();
+
+    std::vector<Ref<GalaxyShipUnitController>> placed;
+    for (const auto& [unit, index] : m_UnitPosIndexMap) placed.push_back(unit);
+    for (size_t c = 0; c < 4; ++c) {
+        for (int lost = m_PrevShipTypeSlotCount[c] - m_CurrShipTypeSlotCount[c]; lost > 0; --lost) {
+            // The row with the fewest ships loses its model first.
+            uint16_t shipID = 0;
+            if (!lists[c].empty()) {
+                shipID = lists[c].back().first;
+                lists[c].pop_back();
+            }
+            const auto found = std::ranges::find_if(placed, [&](const Ref<GalaxyShipUnitController>& unit) {
+                return unit && unit->ShipDataID() == shipID;
+            });
+            if (found == placed.end()) continue;
+            const Ref<GalaxyShipUnitController> unit = *found;
+            placed.erase(found);
+            PlayExplosionAt(unit);
+            AddHitForceByDead(unit);
+            RemoveUnit(unit);
+        }
+    }
+    m_PrevShipTypeSlotCount = m_CurrShipTypeSlotCount;
+}
+
+void GalaxyFormationController::ResetTime() {
+    m_CacheRealtime = m_TimeManager ? m_TimeManager->RealtimeSinceStartup : 0;
+}
+
+void GalaxyFormationController::SetFormationPositionAndRotation(Vec3 position, Quat rotation) {
+    m_CacheTransform->SetPosition(position);
+    m_CacheTransform->SetRotation(rotation);
+    m_PrevCenterPos = m_CurrCenterPos;
+    m_CurrCenterPos = position;
+    m_CenterSpeed = Vec3::Distance(m_PrevCenterPos, m_CurrCenterPos);
+}
+
+void GalaxyFormationController::OnUpdate() {
+    const float now = m_TimeManager ? m_TimeManager->RealtimeSinceStartup : 0;
+    m_MoveDeltaTime = now - m_CacheRealtime;
+    m_CacheRealtime = now;
+    const Vec3 position = m_CacheTransform->Position();
+    const Quat rotation = m_CacheTransform->Rotation();
+    for (const Ref<GalaxyShipUnitController>& model :
+         {m_DeadShip, m_TransportShip, m_DeceteShip, m_LiteModeShip, m_Monster}) {
+        if (!model) continue;
+        model->GetNode()->SetPosition(position);
+        model->GetNode()->SetRotation(rotation);
+    }
+    if (m_TotalSlot == 0 || m_UnitList.empty()) return;
+    if (RefreshFormationData(m_TotalSlot)) RecalculateUnitPosIndexMap();
+    if (!m_FormationData) {
+        engine::Log::Error("m_FormationData is null.");
+        return;
+    }
+    const std::vector<Ref<GalaxyShipUnitController>> units = m_UnitList;
+    for (const Ref<GalaxyShipUnitController>& unit : units) {
+        if (!unit) continue;
+        const Maybe<FormationPosIndex> index = GetUnitPosIndex(unit);
+        if (!index) {
+            GenerateFormation();
+            return;
+        }
+        const Vec3 offset = unit->UnitID() != 0 ? GetSlotPosByPosIndex(*index, m_FormationData) : Vec3{};
+        const Vec3 target = position + rotation * (offset * m_CacheTransform->WorldScale());
+        const float factor =
+            unit->ShipSpeed() != 0 ? 1.0f / static_cast<float>(unit->ShipSpeed()) : kDefaultSpeedFactor;
+        const float limit =
+            m_CenterSpeed != 0 ? factor * kUnitMoveFactor + m_CenterSpeed : factor * m_MoveDeltaTime * m_CorrectedSpeed;
+        unit->RefreshPosAndRot(m_MovingType, target, limit, rotation);
+        unit->RefreshShipMeshRandomSmoothDamp();
+    }
+}
+
+bool GalaxyFormationController::IsFormationClear() const {
+    return m_UnitList.empty() && !m_DeadShip && !m_TransportShip && !m_DeceteShip && !m_LiteModeShip && !m_Monster;
+}
+
+void GalaxyFormationController::OnRecovery() {
+    for (const Ref<GalaxyShipUnitController>& unit : std::exchange(m_UnitList, {})) {
+        if (unit) unit->RecoveryObject();
+    }
+    for (Ref<GalaxyShipUnitController>* model :
+         {&m_DeadShip, &m_TransportShip, &m_DeceteShip, &m_LiteModeShip, &m_Monster}) {
+        RecoverModel(*model);
+    }
+    StopGameEffect();
+    m_IsRecovered = true;
+    m_MonsterAlreadyDead = false;
+}
+
+// Battle.
+
+namespace {
+
+Ref<GalaxyUSEMonsterController> MonsterOf(const Ref<GalaxyShipUnitController>& model) {
+    return model ? model->GetNode()->FindInChildren<GalaxyUSEMonsterController>() : nullptr;
+}
+
+}  // namespace
+
+void GalaxyFormationController::PlayNormalAtkEffect(const Maybe<MarchObjectData>& record, Vec3 targetPos) {
+    if (IsMonsterMarch()) {
+        if (const Ref<GalaxyUSEMonsterController> monster = MonsterOf(m_Monster)) monster->Attack();
+    }
+    if (LiteModeManager::IsLiteModeActive()) return;
+    m_IsAtk = true;
+    if (!m_GameEffectUnit) return;
+    if (!record) {
+        engine::Log::Error("marchObjectData is null.");
+        return;
+    }
+    int objectID = 0;
+    const int type = record->obj_type;
+    if (type == ObjectType::BARBARIAN || type == ObjectType::USE_MONSTER || type == ObjectType::CORE) {
+        objectID = static_cast<int32_t>(record->owner_id);
+    } else if (type == ObjectType::TROOP) {
+        objectID = PLAYER_TROOP_EFFECT_OBJECT_ID;
+    }
+    const Maybe<ObjectData> object = SysPluginGalaxy::GetObjectData(objectID);
+    if (!object) {
+        engine::Log::Error("objData is null.");
+        return;
+    }
+    const Maybe<NewEffect> effect = SysPluginData::GetNewEffect(object->m_Variable[9]);
+    if (!effect) {
+        engine::Log::Error("{} : effectData is null.", object->m_Variable[9]);
+        return;
+    }
+    GalaxyFormationEffectManager& budget = GalaxyFormationEffectManager::Instance();
+    if (!budget.IsAttackEffectReachMaximum()) m_GameEffectUnit->PlayNormalAtk(effect->m_MainEffectName.view());
+    if (budget.IsHitEffectReachMaximum()) return;
+    if (type == ObjectType::USE_MONSTER)
+        m_GameEffectUnit->PlayTargetNormalHit(targetPos, effect->m_HitedEffectName.view());
+    m_GameEffectUnit->PlaySelfNormalHit(m_CacheTransform->Position(), SELF_HIT_EFFECT);
+}
+
+void GalaxyFormationController::PlaySkillAtkEffect(uint32_t skillID, Vec3 targetPos) {
+    if (IsMonsterMarch()) {
+        if (const Ref<GalaxyUSEMonsterController> monster = MonsterOf(m_Monster)) monster->Attack();
+    }
+    if (LiteModeManager::IsLiteModeActive() || !m_GameEffectUnit) return;
+    const Maybe<SkillData> skill = SysPluginData::GetSkillData(static_cast<int>(skillID));
+    if (!skill) {
+        engine::Log::Error("{} : skillData is null.", skillID);
+        return;
+    }
+    const Maybe<NewEffect> effect = SysPluginData::GetNewEffect(skill->m_NewEffectID);
+    if (!effect) {
+        engine::Log::Error("{} : effectData is null.", skill->m_NewEffectID);
+        return;
+    }
+    if (GalaxyFormationEffectManager::Instance().IsMainEffectReachMaximum()) return;
+    m_GameEffectUnit->PlaySkill(m_CacheTransform->Position(), effect->m_MainEffectName.view());
+    GalaxyBattleSoundManager::PlayBattleSkillSound(effect->m_MainEffectSound.str());
+    m_GameEffectUnit->PlaySkill(targetPos, effect->m_HitedEffectName.view());
+    GalaxyBattleSoundManager::PlayBattleSkillSound(effect->m_HitedEffectSound.str());
+}
+
+void GalaxyFormationController::PlayBuffEffect(uint32_t buffID, Vec3 targetPos) {
+    if (LiteModeManager::IsLiteModeActive() || !m_GameEffectUnit) return;
+    const Maybe<BuffData> buff = SysPluginBuff::FuncGameData_GetBuffData(static_cast<int>(buffID));
+    if (!buff) {
+        engine::Log::Error("{} : buffData is null.", buffID);
+        return;
+    }
+    const Maybe<NewEffect> effect = SysPluginData::GetNewEffect(buff->m_NewEffectID);
+    if (!effect) {
+        engine::Log::Error("{} : effectData is null.", buff->m_NewEffectID);
+        return;
+    }
+    if (GalaxyFormationEffectManager::Instance().IsMainEffectReachMaximum()) return;
+    m_GameEffectUnit->PlaySkill(m_CacheTransform->Position(), effect->m_MainEffectName.view());
+    GalaxyBattleSoundManager::PlayBattleSkillSound(effect->m_MainEffectSound.str());
+    m_GameEffectUnit->PlaySkill(targetPos, effect->m_HitedEffectName.view());
+    GalaxyBattleSoundManager::PlayBattleSkillSound(effect->m_HitedEffectSound.str());
+}
+
+void GalaxyFormationController::StopGameEffect() {
+    m_IsAtk = false;
+    if (IsMonsterMarch()) {
+        if (const Ref<GalaxyUSEMonsterController> monster = MonsterOf(m_Monster)) monster->Idle();
+    }
+    if (m_GameEffectUnit) m_GameEffectUnit->StopGameEffect();
+}
+
+namespace {
+
+/// Waits the skill's delay, then jolts every ship of the formation.
+Task JoltAfter(Ref<GalaxyFormationController> formation, float delay) {
+    co_await Wait::Seconds(delay);
+    if (!formation) co_return;
+    for (const Ref<GalaxyShipUnitController>& unit : formation->GetUnitList()) {
+        if (unit) unit->AddHitForce(formation->GetNode());
+    }
+}
+
+}  // namespace
+
+void GalaxyFormationController::AddHitForceBySkill(uint32_t skillID) {
+    const Maybe<SkillData> skill = SysPluginData::GetSkillData(static_cast<int>(skillID));
+    if (!skill) {
+        engine::Log::Error("{} : skillData is null.", skillID);
+        return;
+    }
+    if (skill->m_HitForceDelay == -1) return;
+    m_SkillHitForceSequence.Stop();
+    m_SkillHitForceSequence = Start(JoltAfter(this, skill->m_HitForceDelay));
+}
+
+void GalaxyFormationController::AddHitForceByDead(Ref<GalaxyShipUnitController> deadUnitCtrl) {
+    if (!deadUnitCtrl) return;
+    const Vec3 at = deadUnitCtrl->GetNode()->Position();
+    for (const Ref<GalaxyShipUnitController>& unit : m_UnitList) {
+        if (unit && Vec3::Distance(unit->GetNode()->Position(), at) <= kLossJoltReach) {
+            unit->AddHitForce(deadUnitCtrl->GetNode());
+        }
+    }
+}
+
+REGISTER_COMPONENT(GalaxyFormationController);

@@ -1,0 +1,121 @@
+#include "client/galaxy/marches/GalaxyShipUnitController.h"
+
+#include <algorithm>
+
+#include "client/core_bridge/SysPluginData.h"
+#include "client/galaxy/marches/GalaxyMarchType.h"
+#include "platform/base/Random.h"
+#include "platform/scene/ComponentType.h"
+#include "platform/scene/Time.h"
+
+namespace {
+
+constexpr int kMoveSpeedModulus = 2562;
+constexpr int kRotateSpeedModulus = 2563;
+constexpr float kMostRandomTurn = 0.1f;
+constexpr float kStopSpeedFactor = 0.1f;
+constexpr float kShortestBooster = 0.2f;
+constexpr float kLongestBooster = 0.8f;
+constexpr float kJoltOutTime = 0.1f;
+constexpr float kJoltBackTime = 0.4f;
+constexpr float kJoltReached = 0.1f;
+constexpr float kJoltSide = 0.2f;
+constexpr float kJoltBack = -0.2f;
+
+}  // namespace
+
+float GalaxyShipUnitController::FrameTime() {
+    return Time::Delta();
+}
+
+void GalaxyShipUnitController::SetUp() {
+    m_RandomSpeed = engine::Random::Global().Range(0.0f, kMostRandomTurn);
+    m_TableShipMoveSpeed = SysPluginData::GetModulusValue(kMoveSpeedModulus);
+    m_TableShipRotateSpeed = SysPluginData::GetModulusValue(kRotateSpeedModulus);
+    if (m_WanderAnim) m_MeshObj = GetNode()->Find<Node>("mesh");
+    if (m_BoosterAvailable && m_MeshObj) {
+        m_BoosterObj = m_MeshObj->Find<Node>("booster");
+        if (m_BoosterObj) m_BoosterScale = m_BoosterObj->LocalScale();
+    }
+}
+
+void GalaxyShipUnitController::SetData(int shipDataID, int shipUnitID, int shipSpeed, bool scaleBooster) {
+    m_ShipDataID = shipDataID;
+    m_UnitID = shipUnitID;
+    m_ShipSpeed = shipSpeed;
+    m_ScaleBooster = scaleBooster;
+    m_RandomSpeed = engine::Random::Global().Range(0.0f, kMostRandomTurn);
+}
+
+void GalaxyShipUnitController::RefreshPosAndRot(int movingType, Vec3 targetPos, float moveSpeed, Quat troopRot) {
+    const Ref<Node> node = GetNode();
+    const float dt = FrameTime();
+    const float distance = std::clamp(Vec3::Distance(node->Position(), targetPos), 0.0f, std::max(moveSpeed, 0.0f));
+    const float turn = dt * m_TableShipRotateSpeed + m_RandomSpeed;
+    if (movingType == GalaxyMarchType::MOVING) {
+        // Along its own nose, so that a turning fleet sweeps along arcs.
+        node->SetPosition(node->Position() + node->Forward() * (dt * distance * m_TableShipMoveSpeed));
+        const Vec3 look = targetPos - node->Position();
+        if (look.LengthSquared() > 0) node->SetRotation(Quat::Slerp(node->Rotation(), Quat::LookRotation(look), turn));
+    } else {
+        const float step = dt * distance * m_TableShipMoveSpeed * kStopSpeedFactor;
+        node->SetPosition(Vec3::MoveTowards(node->Position(), targetPos, step));
+        node->SetRotation(Quat::Slerp(node->Rotation(), troopRot, turn));
+    }
+    RefreshBooster(targetPos);
+}
+
+void GalaxyShipUnitController::RefreshBooster(Vec3 targetPos) {
+    if (!m_BoosterObj || !m_ScaleBooster) return;
+    const float length =
+        std::clamp(Vec3::Distance(GetNode()->Position(), targetPos), kShortestBooster, kLongestBooster);
+    m_BoosterObj->SetLocalScale({m_BoosterScale.x, m_BoosterScale.y, length});
+}
+
+float GalaxyShipUnitController::SmoothMeshTowards(Vec3 goal, float smoothTime) {
+    Vec3 velocity;
+    const Vec3 at =
+        Vec3::SmoothDamp(m_MeshObj->LocalPosition(), goal, velocity, smoothTime, engine::math::kInfinity, FrameTime());
+    m_MeshObj->SetLocalPosition(at);
+    return Vec3::Distance(at, goal);
+}
+
+void GalaxyShipUnitController::RefreshShipMeshRandomSmoothDamp() {
+    if (!m_WanderAnim || !m_MeshObj) return;
+    if (m_IsPlayHitMovement) {
+        if (SmoothMeshTowards(m_TargetLocalPos, kJoltOutTime) < kJoltReached) {
+            m_IsPlayHitMovement = false;
+            m_IsPlayBackMovement = true;
+        }
+    } else if (m_IsPlayBackMovement) {
+        if (SmoothMeshTowards(m_FromeLocalPos, kJoltBackTime) < kJoltReached) {
+            m_IsPlayBackMovement = false;
+            PickDriftTarget();
+        }
+    } else if (SmoothMeshTowards(m_TargetLocalPos, m_SmoothTime) <= m_ArrivalRange) {
+        PickDriftTarget();
+    }
+}
+
+void GalaxyShipUnitController::PickDriftTarget() {
+    m_TargetLocalPos = engine::Random::Global().InsideSphere() * m_RandomTargetRange;
+}
+
+void GalaxyShipUnitController::AddHitForce(Ref<Node> refCenterTransform) {
+    if (!refCenterTransform || !m_MeshObj) return;
+    m_IsPlayHitMovement = true;
+    m_IsPlayBackMovement = false;
+    m_FromeLocalPos = m_MeshObj->LocalPosition();
+    const float dx = (refCenterTransform->Position() - GetNode()->Position()).x;
+    const float yaw = refCenterTransform->Euler().y;
+    const float sign = yaw > -90 && yaw < 90 ? -1.0f : 1.0f;
+    m_TargetLocalPos = m_FromeLocalPos + Vec3(dx * sign * kJoltSide, 0, kJoltBack);
+}
+
+void GalaxyShipUnitController::RecoveryObject() {
+    m_IsPlayHitMovement = false;
+    m_IsPlayBackMovement = false;
+    OnRecoveryObject();
+}
+
+REGISTER_COMPONENT(GalaxyShipUnitController);

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "client/content/pooling/ObjectPoolBase.h"
+#include "platform/base/Math.h"
+
+/// The behaviour on every ship model of a march formation. The formation tells it each frame where its slot is; the
+/// ship closes in at its own pace (faster the further behind it is), turns, stretches its booster flame with the way
+/// still to go, lets its visible mesh drift about its anchor, and jolts sideways and back when hit.
+///
+/// A model with drifting on has a child "mesh"; its booster is the child "booster" of that.
+class GalaxyShipUnitController : public ObjectPoolBase {
+public:
+    void SetUp() override;
+    /// Each time the formation takes it from the pool; also picks a new turning rate.
+    void SetData(int shipDataID, int shipUnitID, int shipSpeed, bool scaleBooster);
+    void RefreshPosAndRot(int movingType, Vec3 targetPos, float moveSpeed, Quat troopRot);
+    void RefreshBooster(Vec3 targetPos);
+    void RefreshShipMeshRandomSmoothDamp();
+    /// A jolt away from or towards the reference.
+    void AddHitForce(Ref<Node> refCenterTransform);
+    /// Clears the jolt and goes back to the pool.
+    void RecoveryObject();
+
+    int ShipDataID() const { return m_ShipDataID; }
+    int UnitID() const { return m_UnitID; }
+    int ShipSpeed() const { return m_ShipSpeed; }
+    Vec3 TargetLocalPos() const { return m_TargetLocalPos; }
+    bool IsPlayHitMovement() const { return m_IsPlayHitMovement; }
+    bool IsPlayBackMovement() const { return m_IsPlayBackMovement; }
+    Ref<Node> MeshObj() const { return m_MeshObj; }
+    Ref<Node> BoosterObj() const { return m_BoosterObj; }
+
+private:
+    void PickDriftTarget();
+    /// One smoothing step of the mesh towards the goal; the distance left afterwards.
+    float SmoothMeshTowards(Vec3 goal, float smoothTime);
+    static float FrameTime();
+
+    int m_ShipDataID = 0;
+    int m_UnitID = 0;
+    int m_ShipSpeed = 0;
+    bool m_BoosterAvailable = true;
+    bool m_WanderAnim = true;
+    float m_RandomSpeed = 0;
+    float m_TableShipMoveSpeed = 0;
+    float m_TableShipRotateSpeed = 0;
+    Vec3 m_FromeLocalPos;
+    Vec3 m_TargetLocalPos;
+    float m_SmoothTime = 0.5f;
+    float m_ArrivalRange = 0.02f;
+    float m_RandomTargetRange = 0.6f;
+    bool m_IsPlayHitMovement = false;
+    bool m_IsPlayBackMovement = false;
+    Ref<Node> m_MeshObj;
+    Ref<Node> m_BoosterObj;
+    Vec3 m_BoosterScale;
+    bool m_ScaleBooster = false;
+
+    FIELDS(m_BoosterAvailable, m_WanderAnim, m_SmoothTime, m_ArrivalRange, m_RandomTargetRange);
+};
