@@ -37,6 +37,7 @@ int BuildContent(const BuildOptions& options) {
     OrderCopies(sources, workshop);
     OrderSounds(sources, workshop);
     OrderPictures(sources, workshop);
+    OrderFormations(sources, workshop);
     workshop.Finish();
     Publish(sources, workshop, out, options.newerThan);
     if (options.newerThan.empty()) WriteIfChanged(stampFile, stamp);

@@ -18,6 +18,9 @@ void OrderPictures(const Sources& sources, Workshop& workshop);
 
 void OrderSounds(const Sources& sources, Workshop& workshop);
 
+/// Orders the formation layouts of the galaxy map's fleets, every slot count of every kind.
+void OrderFormations(const Sources& sources, Workshop& workshop);
+
 /// Lays the finished products out in `out` as the application's content, with its bundles, manifest and
 /// configurations; or, given the content folder `newerThan`, as the version that follows that one.
 void Publish(const Sources& sources, const Workshop& workshop, const std::filesystem::path& out,
