@@ -2,6 +2,7 @@
 #include "client/core_bridge/facades/SysPluginGuild.h"
 #include "client/galaxy/territory/GalaxyGuildAreaManager.h"
 #include "client/galaxy/territory/TerritoryFixture.h"
+#include "platform/scene/Node.h"
 
 using testing::ElementsAre;
 using testing::SizeIs;
@@ -112,6 +113,19 @@ TEST_F(TerritoryManager, ABuildingTornDownWhileBuiltLosesItsDottedSquare) {
     EXPECT_FALSE(Manager().HasDottedOutline(key));
     uint32_t builder = 0;
     EXPECT_FALSE(Manager().CheckBuildingUnderConstruction(key, builder));
+}
+
+TEST_F(TerritoryManager, ADottedSquareShowsOnlyAtTheClosestZoom) {
+    const int64_t key = BuildSatelliteBeside(Citadel());
+    ASSERT_TRUE(Manager().HasDottedOutline(key));
+    // Without a galaxy scene the square stands at the world's root.
+    const Ref<Node> square = Node::FindInWorld("ObjectOverlapUnit(Clone)");
+    ASSERT_TRUE(square);
+    EXPECT_TRUE(square->IsActiveInHierarchy());
+    Manager().CheckZoomLevel(2);
+    EXPECT_FALSE(square->IsActiveInHierarchy());
+    Manager().CheckZoomLevel(1);
+    EXPECT_TRUE(square->IsActiveInHierarchy());
 }
 
 TEST_F(TerritoryManager, PermissionIsLostWithTheGuild) {
