@@ -19,4 +19,8 @@ public:
     void DetectShowNormalReinforceScene(const FreeGoInfo& order, const MapPlayerData& base);
     void DetectShowNormalReinforceScene(const FreeGoInfo& order, const MapObjectData& object);
     void QueryConstructionWorkers(int64_t guildBuildingGuid);
+    /// Asks how many ships are in the reinforcement's battle already, and keeps the answer.
+    int QueryReinforceShipCountInBattle(int reinforceID);
+    /// The reinforcement's ships now and the most it may hold.
+    void GetReinforcePowerLimit(uint32_t reinforceID, uint32_t& currPower, uint32_t& powerLimit);
 };

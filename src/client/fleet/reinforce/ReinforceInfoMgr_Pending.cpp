@@ -37,3 +37,13 @@ void ReinforceInfoMgr::DetectShowNormalReinforceScene(const FreeGoInfo&, const M
 void ReinforceInfoMgr::QueryConstructionWorkers(int64_t) {
     NotBuilt("ReinforceInfoMgr::QueryConstructionWorkers");
 }
+
+int ReinforceInfoMgr::QueryReinforceShipCountInBattle(int) {
+    NotBuilt("ReinforceInfoMgr::QueryReinforceShipCountInBattle");
+    return 0;
+}
+
+void ReinforceInfoMgr::GetReinforcePowerLimit(uint32_t, uint32_t& currPower, uint32_t& powerLimit) {
+    NotBuilt("ReinforceInfoMgr::GetReinforcePowerLimit");
+    currPower = powerLimit = 0;
+}

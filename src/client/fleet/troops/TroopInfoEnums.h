@@ -17,4 +17,6 @@ struct TroopInfoEnums {
         TRANSPORT,
         SCOUT
     };
+    /// How the troop's power compares with the target's, from far weaker to far stronger.
+    enum class FormatPowerHintType { NULL_, TYPE_1, TYPE_2, TYPE_3, TYPE_4, TYPE_5 };
 };

@@ -21,6 +21,8 @@ public:
     void SetFreeGoInfo(Shared<FreeGoInfo> order);
     void SetTroopListEvent(TroopInfoEnums::TroopListEvent troopListEvent);
     void SetCurrIconTroopType(TroopInfoEnums::IconTroopType type);
+    /// One of the captain's voice lines, never the one played last.
+    void PlayHeroSound(int heroID);
     /// While the panel shows its troop list.
     bool GetIsShowTroopInfo() const;
     void OnClickCloseTroopInfoMain();

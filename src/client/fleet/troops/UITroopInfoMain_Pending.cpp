@@ -33,3 +33,7 @@ void UITroopInfoMain::SetTroopListEvent(TroopInfoEnums::TroopListEvent) {
 void UITroopInfoMain::OnClickCloseTroopInfoMain() {
     NotBuilt("UITroopInfoMain::OnClickCloseTroopInfoMain");
 }
+
+void UITroopInfoMain::PlayHeroSound(int) {
+    NotBuilt("UITroopInfoMain::PlayHeroSound");
+}

@@ -8,4 +8,7 @@ public:
     static Shared<HunterManager> Instance();
 
     void SetUp();
+    /// Sends the match request for the troop chosen in the formation window.
+    void SignHunter();
+    void CancelHunter();
 };

@@ -9,3 +9,11 @@ Shared<HunterManager> HunterManager::Instance() {
 void HunterManager::SetUp() {
     NotBuilt("HunterManager::SetUp");
 }
+
+void HunterManager::SignHunter() {
+    NotBuilt("HunterManager::SignHunter");
+}
+
+void HunterManager::CancelHunter() {
+    NotBuilt("HunterManager::CancelHunter");
+}

@@ -1,0 +1,57 @@
+#include "client/fleet/formation/UIFormatInfoHunterPage.h"
+
+#include "client/core_bridge/Msg.h"
+#include "client/galaxy/events/HunterManager.h"
+#include "client/startup/sound/SoundMgr.h"
+#include "client/ui/widgets/buttons/UniversalButton.h"
+#include "platform/scene/ComponentType.h"
+#include "platform/ui/Label.h"
+
+REGISTER_COMPONENT(UIFormatInfoHunterPage);
+
+namespace {
+
+constexpr std::string_view kMatching = "配對中";
+constexpr std::string_view kCancel = "取消";
+constexpr std::string_view kCancelled = "取消大逃殺配對";
+constexpr float kMatchDelay = 1;
+
+}  // namespace
+
+void UIFormatInfoHunterPage::SetUp() {
+    InitHunterPage();
+    InitBtns();
+}
+
+void UIFormatInfoHunterPage::InitHunterPage() {
+    m_LoadingObj = Find("LoadingAnimation_s");
+    if ((m_LoadingLabel = Find<ui::Label>("LoadingAnimation_s/Animation/Label"))) m_LoadingLabel->SetText(kMatching);
+}
+
+void UIFormatInfoHunterPage::InitBtns() {
+    m_CancelBtnObj = Find("Btns/CancelBtn");
+    if (!m_CancelBtnObj || m_CancelBtnUB) return;
+    m_CancelBtnUB = m_CancelBtnObj->Find<UniversalButton>("UniversalButton");
+    if (!m_CancelBtnUB) return;
+    m_CancelBtnUB->SetUp(ButtonEnum::GREEN, {this, &UIFormatInfoHunterPage::OnClickCancelBtn});
+    m_CancelBtnUB->ShowText(kCancel);
+    m_CancelBtnUB->GetNode()->SetActive(true);
+}
+
+void UIFormatInfoHunterPage::MatchHunter() {
+    CancelCall(&UIFormatInfoHunterPage::SignHunter);
+    CallAfter(kMatchDelay, &UIFormatInfoHunterPage::SignHunter);
+}
+
+void UIFormatInfoHunterPage::SignHunter() {
+    HunterManager::Instance()->SignHunter();
+}
+
+void UIFormatInfoHunterPage::OnClickCancelBtn() {
+    SoundMgr::SoundPlay(SoundMgr::ConfirmBtnClick);
+    // A cancel within the first second must not let the match request go out after it.
+    CancelCall(&UIFormatInfoHunterPage::SignHunter);
+    Msg::Show(std::string(kCancelled));
+    HunterManager::Instance()->CancelHunter();
+    OnToggleFormatInfoPageCallback(FormatInfoEnums::FormatInfoPage::FORMAT_PAGE);
+}

@@ -1,0 +1,10 @@
+#include "client/fleet/troops/UI_Format_Mgr.h"
+#include "platform/base/NotBuilt.h"
+
+void UI_Format_Mgr::RefreshListPage() {
+    NotBuilt("UI_Format_Mgr::RefreshListPage");
+}
+
+void UI_Format_Mgr::ShipUpdateCB(int) {
+    NotBuilt("UI_Format_Mgr::ShipUpdateCB");
+}
