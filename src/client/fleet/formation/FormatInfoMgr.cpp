@@ -13,12 +13,12 @@
 #include "client/core_bridge/TextId.h"
 #include "client/core_bridge/facades/SysPluginBuff.h"
 #include "client/core_bridge/facades/SysPluginCaptain.h"
+#include "client/core_bridge/facades/SysPluginFormat.h"
 #include "client/core_bridge/facades/SysPluginGalaxy.h"
 #include "client/core_bridge/facades/SysPluginHome.h"
 #include "client/core_bridge/facades/SysPluginMap.h"
 #include "client/core_bridge/facades/SysPluginShip.h"
 #include "client/fleet/formation/Format_Manager.h"
-#include "client/core_bridge/facades/SysPluginFormat.h"
 #include "client/galaxy/GalaxyMain.h"
 #include "client/galaxy/marches/FreeGoInfo.h"
 #include "client/galaxy/marches/GalaxyMarchController.h"
@@ -458,9 +458,8 @@ bool FormatInfoMgr::IsFullTroop() {
 int FormatInfoMgr::GetTroopCountInExistTroopsWithoutRally() {
     const auto marches = Format_Manager::Instance().GetSelfMarchObjDataArray();
     if (!marches) return 0;
-    return static_cast<int>(std::ranges::count_if(*marches, [](const Maybe<MarchObjectData>& march) {
-        return march && march->rally_id == 0;
-    }));
+    return static_cast<int>(std::ranges::count_if(
+        *marches, [](const Maybe<MarchObjectData>& march) { return march && march->rally_id == 0; }));
 }
 
 // The captains last sent on each kind of order
@@ -506,7 +505,8 @@ std::vector<Maybe<FormatInfoSaveSlotInfo>>& FormatInfoMgr::GetMyAllSaveSlotInfo(
 Maybe<FormatInfoSaveSlotInfo> FormatInfoMgr::GetRecordFormatTroopSaveSlot(int index) {
     if (index < 1 || index > kSaveSlotCount) return {};
     const std::string key = SlotKey(index);
-    const std::string stored = engine::Preferences::Has(key) ? engine::Preferences::GetString(key) : EmptySlotValue(index);
+    const std::string stored =
+        engine::Preferences::Has(key) ? engine::Preferences::GetString(key) : EmptySlotValue(index);
     Maybe<std::vector<int>> parts = ParseNumbers(stored);
     // A value that this window never writes stands for an empty slot.
     if (!parts || parts->size() < 4) parts = ParseNumbers(EmptySlotValue(index));
@@ -551,9 +551,9 @@ void FormatInfoMgr::SetRecordFormatTroopSaveSlot(int index, const Maybe<FormatIn
 
 bool FormatInfoMgr::CheckIsSaveSlotIdleHeroOK(const Maybe<FormatInfoSaveSlotInfo>& saveSlotInfo) const {
     if (!saveSlotInfo || saveSlotInfo->m_FirstHeroID < 1) return false;
-    const bool idle = saveSlotInfo->m_SecondHeroID >= 1
-                          ? CheckIsIdleHero(saveSlotInfo->m_FirstHeroID) && CheckIsIdleHero(saveSlotInfo->m_SecondHeroID)
-                          : CheckIsIdleHero(saveSlotInfo->m_FirstHeroID);
+    const bool idle = saveSlotInfo->m_SecondHeroID >= 1 ? CheckIsIdleHero(saveSlotInfo->m_FirstHeroID) &&
+                                                              CheckIsIdleHero(saveSlotInfo->m_SecondHeroID)
+                                                        : CheckIsIdleHero(saveSlotInfo->m_FirstHeroID);
     if (!idle) Msg::Show(kCaptainBusy);
     return idle;
 }

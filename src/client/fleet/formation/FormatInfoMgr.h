@@ -107,7 +107,6 @@ public:
     int g_SelectMiningLord = 0;
 
 private:
-
     Maybe<std::map<int, Shared<HeroInfoHeroData>>> m_HeroInfoHeroDataMap;
     Maybe<std::vector<FormatInfoShipItemInfo>> m_ShipItemInfoList;
     std::vector<Maybe<FormatInfoSaveSlotInfo>> m_SaveSlotInfoList;

@@ -61,8 +61,7 @@ Maybe<TroopInfo> Format_Manager::RefreshTroopDataByID(int troopid) {
 }
 
 bool Format_Manager::isMaxTroop(int type) const {
-    return type == TroopType::ATTACK &&
-           std::ssize(attack_list) == SysPluginFormat::GetAtkTroopMaxCount();
+    return type == TroopType::ATTACK && std::ssize(attack_list) == SysPluginFormat::GetAtkTroopMaxCount();
 }
 
 TroopInfo Format_Manager::GetTroopInfoByID(int troopid) {
@@ -148,13 +147,15 @@ Maybe<CaptainData> Format_Manager::GetCaptainDataByInsID(int ins_id) {
 
 std::string Format_Manager::GetCaptainNameByInsID(int ins_id) {
     const Maybe<CaptainData> captain = GetCaptainDataByInsID(ins_id);
-    const Maybe<CaptainTypeData> type = captain ? SysPluginData::GetCaptainTypeData(captain->m_CaptainType) : Maybe<CaptainTypeData>{};
+    const Maybe<CaptainTypeData> type =
+        captain ? SysPluginData::GetCaptainTypeData(captain->m_CaptainType) : Maybe<CaptainTypeData>{};
     return type ? SysPlugin::Sys_GetTextData(TextId{type->m_NameID}) : std::string{};
 }
 
 int Format_Manager::GetForceTypeByCaptainInstance(const CaptainInstance& ins) {
     const Maybe<CaptainData> captain = GetCaptainDataByDataID(ins.m_DataID);
-    const Maybe<CaptainTypeData> type = captain ? SysPluginData::GetCaptainTypeData(captain->m_CaptainType) : Maybe<CaptainTypeData>{};
+    const Maybe<CaptainTypeData> type =
+        captain ? SysPluginData::GetCaptainTypeData(captain->m_CaptainType) : Maybe<CaptainTypeData>{};
     return type ? type->m_Type1 : 0;
 }
 
@@ -193,8 +194,7 @@ bool Format_Manager::IsNoDeadMarch(const MarchObjectData& march) {
     }
     const int type = march.owner_id == PlayerData::id() ? SysPluginShip::GetTroopTypeByTroopID(march.troop_id)
                                                         : SysPluginShip::GetTroopType(march.troop_id);
-    return type == TroopType::TRANSPORT || type == TroopType::DETECT ||
-           type == TroopType::SCOUT;
+    return type == TroopType::TRANSPORT || type == TroopType::DETECT || type == TroopType::SCOUT;
 }
 
 bool Format_Manager::CheckMarchDead(const MarchObjectData& march) {

@@ -88,10 +88,10 @@ void UIFormatInfoFormatPage::Slide(const char* set, const char* reset) {
 void UIFormatInfoFormatPage::SetFormatPage(ShowStatus currShowStatus, HeroOrderType heroOrderType,
                                            bool isSetDefaultHeroID, bool isSetHeroCache) {
     switch (currShowStatus) {
-    case ShowStatus::NORMAL: ShowNormal(heroOrderType, isSetDefaultHeroID, isSetHeroCache); break;
-    case ShowStatus::SWITCH_HERO: ShowSwitchHero(heroOrderType); break;
-    case ShowStatus::SAVE: ShowSave(); break;
-    default: break;
+        case ShowStatus::NORMAL: ShowNormal(heroOrderType, isSetDefaultHeroID, isSetHeroCache); break;
+        case ShowStatus::SWITCH_HERO: ShowSwitchHero(heroOrderType); break;
+        case ShowStatus::SAVE: ShowSave(); break;
+        default: break;
     }
     m_PrevShowStatus = m_PrevShowStatus != ShowStatus::NORMAL ? ShowStatus::NORMAL : currShowStatus;
 }
@@ -131,14 +131,17 @@ void UIFormatInfoFormatPage::SetUpShipList() {
             {m_ShipList, &UIFormatInfoShipList::RefreshAllShipListInfo});
     }
     if (m_HeroStage) {
-        m_ShipList->RegisterOnRefreshIsCurrShowHintCallback({m_HeroStage, &UIFormatInfoHeroStage::RefreshIsCurrShowHint});
+        m_ShipList->RegisterOnRefreshIsCurrShowHintCallback(
+            {m_HeroStage, &UIFormatInfoHeroStage::RefreshIsCurrShowHint});
     }
 }
 
 void UIFormatInfoFormatPage::WireSaveListToShipList() {
     if (!m_ShipList || !m_SaveList) return;
-    m_ShipList->RegisterOnSetAllSaveSlotItmeStatusCallback({m_SaveList, &UIFormatInfoSaveList::SetAllSaveSlotItemStatus});
-    m_ShipList->RegisterOnSetShipIDArrOrCountArrCallback({m_SaveList, &UIFormatInfoSaveList::SetSelectShipIDArrOrCountArr});
+    m_ShipList->RegisterOnSetAllSaveSlotItmeStatusCallback(
+        {m_SaveList, &UIFormatInfoSaveList::SetAllSaveSlotItemStatus});
+    m_ShipList->RegisterOnSetShipIDArrOrCountArrCallback(
+        {m_SaveList, &UIFormatInfoSaveList::SetSelectShipIDArrOrCountArr});
 }
 
 void UIFormatInfoFormatPage::ShowSaveList(bool show) {
@@ -238,7 +241,8 @@ void UIFormatInfoFormatPage::ShowSave() {
         {this, &UIFormatInfoFormatPage::SetRecordHeroIDBySaveRecord});
     if (!m_ShipList) return;
     WireSaveListToShipList();
-    m_SaveList->RegisterOnChangeSaveIndexBtnSelectCallback({m_ShipList, &UIFormatInfoShipList::ChangeSaveIndexBtnSelect});
+    m_SaveList->RegisterOnChangeSaveIndexBtnSelectCallback(
+        {m_ShipList, &UIFormatInfoShipList::ChangeSaveIndexBtnSelect});
     m_SaveList->RegisterOnChangeSaveOrLoadTroopBtnSelectCallback(
         {m_ShipList, &UIFormatInfoShipList::ChangeSaveOrLoadTroopBtnSelect});
     m_SaveList->RegisterOnSetRecordShipIDArrOrShipCountArrCallBack(

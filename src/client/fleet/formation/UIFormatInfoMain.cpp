@@ -84,5 +84,6 @@ void UIFormatInfoMain::ToggleFormatInfoPage(FormatInfoPage formatInfoPage) {
 void UIFormatInfoMain::OnFixedStep() {
     if (m_CheckTutorialTime <= 0) return;
     m_CheckTutorialTime -= engine::Time::kFixedStep;
-    if (m_CheckTutorialTime <= 0) TutorialFlowMgr::Instance().CheckTriggerTutorial(TutorialFlowMgr::Section::SIXTH, false);
+    if (m_CheckTutorialTime <= 0)
+        TutorialFlowMgr::Instance().CheckTriggerTutorial(TutorialFlowMgr::Section::SIXTH, false);
 }

@@ -25,7 +25,8 @@ void UIFormatInfoHeroItem::InitHeroItem() {
     m_StarBg = Find<ui::Sprite>("StarBg");
     m_StarIconList.clear();
     for (int k = 1; k <= STAR_MAX_COUNT; ++k) {
-        if (const Ref<ui::Sprite> star = Find<ui::Sprite>("StarIcon" + std::to_string(k))) m_StarIconList.push_back(star);
+        if (const Ref<ui::Sprite> star = Find<ui::Sprite>("StarIcon" + std::to_string(k)))
+            m_StarIconList.push_back(star);
     }
     m_UpArrowObj = Find("UpArrow");
     m_SummonObj = Find("Summon");
@@ -88,8 +89,8 @@ void UIFormatInfoHeroItem::SetMedalNum(int currNum, int maxNum) {
 
 void UIFormatInfoHeroItem::DetectSummonOrMedalEnough(const FormatInfoHeroItemInfo& heroItemInfo) {
     using ListType = HeroInfoEnums::HeroListType;
-    const bool locked = heroItemInfo.m_HeroListType == ListType::OPEN_PREPARE ||
-                        heroItemInfo.m_HeroListType == ListType::CLOSE;
+    const bool locked =
+        heroItemInfo.m_HeroListType == ListType::OPEN_PREPARE || heroItemInfo.m_HeroListType == ListType::CLOSE;
     ShowMedalObj(locked);
     ShowSummonObj(locked && heroItemInfo.m_CurrMedalCount >= heroItemInfo.m_MaxMedalCount);
     if (locked) SetMedalNum(heroItemInfo.m_CurrMedalCount, heroItemInfo.m_MaxMedalCount);

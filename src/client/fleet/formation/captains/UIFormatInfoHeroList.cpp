@@ -164,10 +164,10 @@ void UIFormatInfoHeroList::DetectHeroListSort(SortType heroListSortType) {
     const auto score = [&](const FormatInfoHeroItemInfo& r) -> int64_t {
         const int64_t P = rank(r), Q = r.m_HeroQuality, S = r.m_StarCount, L = r.m_HeroLevel, D = r.m_DataID;
         switch (heroListSortType) {
-        case SortType::Quality: return Q * 10000000 + S * 1000000 + L * 10000 + P * 100 + D;
-        case SortType::STAR_LEVEL: return S * 10000000 + Q * 1000000 + L * 10000 + P * 100 + D;
-        case SortType::LEVEL: return L * 1000000 + Q * 100000 + S * 10000 + P * 100 + D;
-        default: return P * 1000000 + Q * 100000 + S * 10000 + L * 100 + D;
+            case SortType::Quality: return Q * 10000000 + S * 1000000 + L * 10000 + P * 100 + D;
+            case SortType::STAR_LEVEL: return S * 10000000 + Q * 1000000 + L * 10000 + P * 100 + D;
+            case SortType::LEVEL: return L * 1000000 + Q * 100000 + S * 10000 + P * 100 + D;
+            default: return P * 1000000 + Q * 100000 + S * 10000 + L * 100 + D;
         }
     };
     if (heroListSortType != SortType::POWER) {
@@ -193,29 +193,29 @@ Maybe<UIFormatInfoHeroList::Preference> UIFormatInfoHeroList::PreferenceFor() co
         return {};
     };
     switch (order.m_FreeGoState) {
-    case FreeGoState::GO_MINING: return m_ExcelMining;
-    case FreeGoState::GO_BARBARIAN:
-    case FreeGoState::GO_BAR_BASE: return m_ExcelAttackMob;
-    case FreeGoState::GO_PLAYER: return m_ExcelAttackTroop;
-    case FreeGoState::GO_PLAYERHOME:
-    case FreeGoState::GO_STAR:
-    case FreeGoState::GO_LEAGUE_BASE:
-    case FreeGoState::GO_LEAGUE_SATEL:
-    case FreeGoState::GO_GATE: return m_ExcelAttackBase;
-    case FreeGoState::GO_RALLY_JOIN:
-        if (type != ObjectType::PLAYER_BASE) return rallyTable(type, false);
-        if (order.m_TargetID >= 1) return m_ExcelAttackBase;
-        if (order.m_RallyID >= 1) {
-            if (const Maybe<RallyInfo> rally = SysPluginGuild::GetRallyInfo(order.m_RallyID)) {
-                return rallyTable(rally->target_type, true);
+        case FreeGoState::GO_MINING: return m_ExcelMining;
+        case FreeGoState::GO_BARBARIAN:
+        case FreeGoState::GO_BAR_BASE: return m_ExcelAttackMob;
+        case FreeGoState::GO_PLAYER: return m_ExcelAttackTroop;
+        case FreeGoState::GO_PLAYERHOME:
+        case FreeGoState::GO_STAR:
+        case FreeGoState::GO_LEAGUE_BASE:
+        case FreeGoState::GO_LEAGUE_SATEL:
+        case FreeGoState::GO_GATE: return m_ExcelAttackBase;
+        case FreeGoState::GO_RALLY_JOIN:
+            if (type != ObjectType::PLAYER_BASE) return rallyTable(type, false);
+            if (order.m_TargetID >= 1) return m_ExcelAttackBase;
+            if (order.m_RallyID >= 1) {
+                if (const Maybe<RallyInfo> rally = SysPluginGuild::GetRallyInfo(order.m_RallyID)) {
+                    return rallyTable(rally->target_type, true);
+                }
             }
-        }
-        return {};
-    case FreeGoState::GO_SUPPORT:
-        if (type != ObjectType::LEAGUE_PLANET) return m_ExcelAttackTroop;
-        return GuildBuildingUIManager::Instance().CheckIsGuildBuildingUnderConstruct() ? m_ExcelRallyBuild
-                                                                                        : m_ExcelMining;
-    default: return {};
+            return {};
+        case FreeGoState::GO_SUPPORT:
+            if (type != ObjectType::LEAGUE_PLANET) return m_ExcelAttackTroop;
+            return GuildBuildingUIManager::Instance().CheckIsGuildBuildingUnderConstruct() ? m_ExcelRallyBuild
+                                                                                           : m_ExcelMining;
+        default: return {};
     }
 }
 
@@ -247,32 +247,32 @@ void UIFormatInfoHeroList::SetSelectHero(FormatInfoHeroItemInfo heroItemInfo) {
     const FormatInfoHeroItemInfo record = *found;
     const int id = record.m_DataID;
     switch (m_SelectHeroOrderType) {
-    case HeroOrderType::TWO_HERO_SECOND:
-        m_SecondHeroID = id;
-        PlayVoice(id);
-        break;
-    case HeroOrderType::TWO_HERO_FIRST:
-        m_FirstHeroID = id;
-        if (m_FirstHeroID == m_SecondHeroID) {
+        case HeroOrderType::TWO_HERO_SECOND:
+            m_SecondHeroID = id;
+            PlayVoice(id);
+            break;
+        case HeroOrderType::TWO_HERO_FIRST:
+            m_FirstHeroID = id;
+            if (m_FirstHeroID == m_SecondHeroID) {
+                m_SecondHeroID = 0;
+                OnSetHeroTextureCallback(HeroOrderType::TWO_HERO_SECOND, std::string(), 0);
+                OnSetHeroNameCallback(HeroOrderType::TWO_HERO_SECOND, 0);
+            }
+            if (record.m_StarCount <= 2) m_SecondHeroID = 0;
+            PlayVoice(id);
+            break;
+        case HeroOrderType::ONE_HERO_ZERO:
+            m_FirstHeroID = id;
             m_SecondHeroID = 0;
-            OnSetHeroTextureCallback(HeroOrderType::TWO_HERO_SECOND, std::string(), 0);
-            OnSetHeroNameCallback(HeroOrderType::TWO_HERO_SECOND, 0);
-        }
-        if (record.m_StarCount <= 2) m_SecondHeroID = 0;
-        PlayVoice(id);
-        break;
-    case HeroOrderType::ONE_HERO_ZERO:
-        m_FirstHeroID = id;
-        m_SecondHeroID = 0;
-        if (record.m_StarCount >= MARCH_HERO_LIMIT_STAR_COUNT) {
-            OnSetHeroTextureCallback(HeroOrderType::ONE_HERO_ZERO, std::string(), 0);
-        } else {
-            OnSetHeroTextureCallback(HeroOrderType::ONE_HERO_ZERO, record.m_IconName, id);
-        }
-        OnSetHeroNameCallback(HeroOrderType::ONE_HERO_ZERO, 0);
-        PlayVoice(id);
-        break;
-    default: break;
+            if (record.m_StarCount >= MARCH_HERO_LIMIT_STAR_COUNT) {
+                OnSetHeroTextureCallback(HeroOrderType::ONE_HERO_ZERO, std::string(), 0);
+            } else {
+                OnSetHeroTextureCallback(HeroOrderType::ONE_HERO_ZERO, record.m_IconName, id);
+            }
+            OnSetHeroNameCallback(HeroOrderType::ONE_HERO_ZERO, 0);
+            PlayVoice(id);
+            break;
+        default: break;
     }
     const HeroOrderType place = m_SelectHeroOrderType;
     OnSetSelectHeroCallback(place, record);

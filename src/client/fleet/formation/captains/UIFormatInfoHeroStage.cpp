@@ -50,10 +50,10 @@ void PlayClick() {
 
 int SlotOf(HeroOrderType place) {
     switch (place) {
-    case HeroOrderType::ONE_HERO_ZERO: return 1;
-    case HeroOrderType::TWO_HERO_FIRST: return 2;
-    case HeroOrderType::TWO_HERO_SECOND: return 3;
-    default: return 0;
+        case HeroOrderType::ONE_HERO_ZERO: return 1;
+        case HeroOrderType::TWO_HERO_FIRST: return 2;
+        case HeroOrderType::TWO_HERO_SECOND: return 3;
+        default: return 0;
     }
 }
 
@@ -82,7 +82,8 @@ void UIFormatInfoHeroStage::InitHintLabelItem() {
 }
 
 void UIFormatInfoHeroStage::InitStatic() {
-    if ((m_BgBtnObj = Find("Static/BgBtn"))) ui::Listen(m_BgBtnObj).click = {this, &UIFormatInfoHeroStage::OnClickBgBtn};
+    if ((m_BgBtnObj = Find("Static/BgBtn")))
+        ui::Listen(m_BgBtnObj).click = {this, &UIFormatInfoHeroStage::OnClickBgBtn};
 }
 
 void UIFormatInfoHeroStage::InitHeroStage() {
@@ -130,8 +131,10 @@ void UIFormatInfoHeroStage::InitHeroIconSkills(int listNumber) {
     if (!icons.empty() || !m_HeroIconSkillPrefabObj || !table) return;
     for (int i = 0; i < kSkillIcons; ++i) {
         const std::string name = std::to_string(listNumber * 10 + i + 1);
-        const Ref<Node> holder = table->GetNode()->Find(name);
+        Ref<Node> holder = table->GetNode()->Find(name);
         if (!holder) continue;
+        // The holder may scale the icon down to the table's cells.
+        if (const Ref<Node> inner = holder->Find("Scale")) holder = inner;
         const Ref<Node> node = m_HeroIconSkillPrefabObj->Clone(holder);
         node->SetActive(false);
         node->SetName(name);
@@ -216,13 +219,13 @@ void UIFormatInfoHeroStage::SetHeroName(HeroOrderType heroOrderType, int heroNam
     if (!m_HeroNameLabel) return;
     const std::string name = heroNameID < 1 ? std::string() : Format::GetTextData(TextId{heroNameID});
     switch (heroOrderType) {
-    case HeroOrderType::ONE_HERO_ZERO:
-        m_Hero1Name = name;
-        m_Hero2Name.clear();
-        break;
-    case HeroOrderType::TWO_HERO_FIRST: m_Hero1Name = name; break;
-    case HeroOrderType::TWO_HERO_SECOND: m_Hero2Name = name; break;
-    default: break;
+        case HeroOrderType::ONE_HERO_ZERO:
+            m_Hero1Name = name;
+            m_Hero2Name.clear();
+            break;
+        case HeroOrderType::TWO_HERO_FIRST: m_Hero1Name = name; break;
+        case HeroOrderType::TWO_HERO_SECOND: m_Hero2Name = name; break;
+        default: break;
     }
     if (!m_Hero1Name.empty() && m_Hero2Name.empty()) {
         if (heroOrderType == HeroOrderType::ONE_HERO_ZERO) {
@@ -422,9 +425,9 @@ void UIFormatInfoHeroStage::OnClickHeroSkillDescription(Ref<Node> icon) {
     HeroInfoMgr& heroes = HeroInfoMgr::Instance();
     const Shared<HeroInfoHeroData> data = heroes.GetHeroInfoHeroDataByID(heroID);
     if (!data || !data->HasSkills()) return;
-    const Maybe<HeroInfoHeroSkillHintData> hint = heroes.DetectHeroSkillHintBySkillIndex(
-        data->m_CaptainTypeData, slot, data->m_HeroSkillIDArr.at(slot), data->m_HeroSkillLvArr.at(slot),
-        heroes.IsAwakeingByHeroID(heroID));
+    const Maybe<HeroInfoHeroSkillHintData> hint =
+        heroes.DetectHeroSkillHintBySkillIndex(data->m_CaptainTypeData, slot, data->m_HeroSkillIDArr.at(slot),
+                                               data->m_HeroSkillLvArr.at(slot), heroes.IsAwakeingByHeroID(heroID));
     if (!hint) return;
     struct Line {
         const std::string& field;

@@ -60,7 +60,9 @@ public:
     void RegisterOnSetFormatPageCallBack(Action<ShowStatus, HeroOrderType, bool, bool> callback) {
         m_OnSetFormatPageCallBack = std::move(callback);
     }
-    void RegisterOnSetHeroIDCallBack(Action<HeroOrderType, int> callback) { m_OnSetHeroIDCallBack = std::move(callback); }
+    void RegisterOnSetHeroIDCallBack(Action<HeroOrderType, int> callback) {
+        m_OnSetHeroIDCallBack = std::move(callback);
+    }
     void RegisterOnReflashHeroIDCallBack(Action<int, int> callback) { OnReflashHeroIDCallBack = std::move(callback); }
     void RegisterOnRefreshAllShipListInfoCallback(Action<bool> callback) {
         OnRefreshAllShipListInfoCallback = std::move(callback);

@@ -87,7 +87,8 @@ void UIFormatInfoSaveSlotItem::SetFormatInfoSaveSlotInfo(int index, const Maybe<
     ShowHeros(saveSlotInfo->m_FirstHeroID, saveSlotInfo->m_SecondHeroID);
     const std::vector<int> none;
     const std::vector<int>& counts = saveSlotInfo->m_ShipCountArr ? *saveSlotInfo->m_ShipCountArr : none;
-    if (m_ShipCountLabel) m_ShipCountLabel->SetText(Format::ValueFormat(std::accumulate(counts.begin(), counts.end(), 0)));
+    if (m_ShipCountLabel)
+        m_ShipCountLabel->SetText(Format::ValueFormat(std::accumulate(counts.begin(), counts.end(), 0)));
 }
 
 void UIFormatInfoSaveSlotItem::ShowHeros(int firstHeroID, int secondHeroID) {
@@ -152,7 +153,8 @@ void UIFormatInfoSaveSlotItem::LoadRecord() {
     if (m_SelectSaveSlotInfo->m_FirstHeroID < 1) return Msg::Show(kEmptySlot);
     FormatInfoMgr& model = FormatInfoMgr::Instance();
     if (!model.CheckIsSaveSlotIdleHeroOK(m_SelectSaveSlotInfo)) return;
-    const Maybe<FormatInfoSaveSlotInfo> preset = FormatInfoMgr::GetRecordFormatTroopSaveSlot(m_SelectSaveSlotInfo->m_Index);
+    const Maybe<FormatInfoSaveSlotInfo> preset =
+        FormatInfoMgr::GetRecordFormatTroopSaveSlot(m_SelectSaveSlotInfo->m_Index);
     if (!preset) return;
     SetFormatInfoSaveSlotInfo(preset->m_Index, preset);
     OnSetRecordSaveSlotItemCallback(preset->m_Index);

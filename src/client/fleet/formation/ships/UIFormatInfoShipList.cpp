@@ -4,7 +4,11 @@
 #include <cmath>
 #include <limits>
 
+#include "client/captains/HeroInfoMgr.h"
 #include "client/content/loading/ResourcesLoader.h"
+#include "client/content/tables/DataTableManager.h"
+#include "client/core_bridge/Msg.h"
+#include "client/core_bridge/SysPlugin.h"
 #include "client/core_bridge/TextId.h"
 #include "client/core_bridge/facades/SysPluginGalaxy.h"
 #include "client/core_bridge/facades/SysPluginGuild.h"
@@ -20,12 +24,9 @@
 #include "client/startup/flow/FlowMgr.h"
 #include "client/startup/flow/Scenes.h"
 #include "client/tutorial/TutorialFlowMgr.h"
-#include "client/core_bridge/Msg.h"
-#include "client/core_bridge/SysPlugin.h"
 #include "client/ui/foundation/text/Format.h"
 #include "client/ui/widgets/buttons/UniversalButton.h"
 #include "client/ui/widgets/counts/Digit_UIInput.h"
-#include "client/content/tables/DataTableManager.h"
 #include "platform/base/Checked.h"
 #include "platform/scene/ComponentType.h"
 #include "platform/ui/Label.h"
@@ -101,8 +102,7 @@ void UIFormatInfoShipList::SetUp() {
     MakeButtons();
     SysPluginShip::GetShipBuffData();
     FormatInfoMgr::Instance().DetectShipItemUnitLoadCountMap(m_FirstHeroID, m_SecondHeroID);
-    if (m_TotalPowerLabel) m_TotalPowerLabel->SetText(Format::GetTextData(kTotalPower) + Format::ValueFormat(m_TotalPower));
-    if (m_HeroPowerLabel) m_HeroPowerLabel->SetText(Format::GetTextData(kHeroPower) + std::to_string(m_HeroPower));
+    ShowPower();
     if (m_NotEnoughLabel) {
         m_NotEnoughLabel->SetText(Format::GetTextData(kNoShips));
         m_NotEnoughLabel->GetNode()->SetActive(false);
@@ -249,7 +249,9 @@ void UIFormatInfoShipList::SortAllShipItemInfo(Records& records) const {
         const int power = row.ID == 0 ? 4
                                       : (FormatInfoMgr::GetShipPower(row.BaseModuleSlot1) +
                                          FormatInfoMgr::GetShipPower(row.BaseModuleSlot2) +
-                                         FormatInfoMgr::GetShipPower(row.BaseModuleSlot3)) * 10 + 4;
+                                         FormatInfoMgr::GetShipPower(row.BaseModuleSlot3)) *
+                                                10 +
+                                            4;
         return power + record->m_Quality * 1000 - record->m_ShipType;
     };
     std::ranges::sort(records, [&](const auto& a, const auto& b) { return key(a) > key(b); });
@@ -332,13 +334,14 @@ void UIFormatInfoShipList::DetectNormalShipCount(bool isFirstDetect) {
     FormatInfoMgr& model = FormatInfoMgr::Instance();
     m_NormalSelectShipCount = 0;
     m_NormalOwnAllShipCount = 0;
-    if (m_RecommendShipCount == 0) m_RecommendShipCount = model.GetNormalMaxShipCount(m_FirstHeroID, m_SecondHeroID, m_ShipCountByPlugin);
+    if (m_RecommendShipCount == 0)
+        m_RecommendShipCount = model.GetNormalMaxShipCount(m_FirstHeroID, m_SecondHeroID, m_ShipCountByPlugin);
 
     const int state = State();
     if (state == FreeGoState::GO_SUPPORT || state == FreeGoState::GO_RALLY_JOIN) {
         const bool rally = state == FreeGoState::GO_RALLY_JOIN;
-        int room = rally ? m_RallyMaxShipCount - m_RallyStartShipCount
-                         : m_ReinforceMaxShipCount - m_ReinforceStartShipCount;
+        int room =
+            rally ? m_RallyMaxShipCount - m_RallyStartShipCount : m_ReinforceMaxShipCount - m_ReinforceStartShipCount;
         if (rally && room >= 2 && m_SelectFreeGoInfo->m_RallyID == 0) --room;
         m_NormalMaxShipCount = room < 0 ? 0 : std::min(room, m_RecommendShipCount);
     } else {
@@ -449,41 +452,41 @@ void UIFormatInfoShipList::DetectSummaryGrid(bool isFirstDetect) {
     ShowLine(m_RallyShipCountObj, state == FreeGoState::GO_RALLY_JOIN);
     ShowLine(m_ReinforceShipCountObj, state == FreeGoState::GO_SUPPORT);
     switch (state) {
-    case FreeGoState::GO_MINING:
-    case FreeGoState::GO_PLAYER:
-    case FreeGoState::GO_PLAYERHOME:
-        DetectNormalShipCount(state == FreeGoState::GO_MINING && isFirstDetect);
-        ShowLine(m_APCostObj, false);
-        ShowLine(m_LoadCountObj, true);
-        DetectLoadCount();
-        break;
-    case FreeGoState::GO_BARBARIAN:
-        DetectNormalShipCount(false);
-        ShowLine(m_APCostObj, true);
-        ShowLine(m_LoadCountObj, false);
-        SetAPCostLabel(FormatInfoMgr::GetTroopAPCount(m_SelectFreeGoInfo.Get()));
-        break;
-    case FreeGoState::GO_RALLY_JOIN:
-        DetectRallyShipCount();
-        DetectNormalShipCount(false);
-        DetectRallySetAPCostOrLoadCount();
-        DetectRallyShipCount();
-        SetRallyShipCount();
-        break;
-    case FreeGoState::GO_SUPPORT:
-        DetectReinforceShipCount();
-        DetectNormalShipCount(false);
-        ShowLine(m_APCostObj, false);
-        ShowLine(m_LoadCountObj, true);
-        DetectLoadCount();
-        DetectReinforceShipCount();
-        SetReinforceShipCount();
-        break;
-    default:
-        DetectNormalShipCount(false);
-        ShowLine(m_APCostObj, false);
-        ShowLine(m_LoadCountObj, false);
-        break;
+        case FreeGoState::GO_MINING:
+        case FreeGoState::GO_PLAYER:
+        case FreeGoState::GO_PLAYERHOME:
+            DetectNormalShipCount(state == FreeGoState::GO_MINING && isFirstDetect);
+            ShowLine(m_APCostObj, false);
+            ShowLine(m_LoadCountObj, true);
+            DetectLoadCount();
+            break;
+        case FreeGoState::GO_BARBARIAN:
+            DetectNormalShipCount(false);
+            ShowLine(m_APCostObj, true);
+            ShowLine(m_LoadCountObj, false);
+            SetAPCostLabel(FormatInfoMgr::GetTroopAPCount(m_SelectFreeGoInfo.Get()));
+            break;
+        case FreeGoState::GO_RALLY_JOIN:
+            DetectRallyShipCount();
+            DetectNormalShipCount(false);
+            DetectRallySetAPCostOrLoadCount();
+            DetectRallyShipCount();
+            SetRallyShipCount();
+            break;
+        case FreeGoState::GO_SUPPORT:
+            DetectReinforceShipCount();
+            DetectNormalShipCount(false);
+            ShowLine(m_APCostObj, false);
+            ShowLine(m_LoadCountObj, true);
+            DetectLoadCount();
+            DetectReinforceShipCount();
+            SetReinforceShipCount();
+            break;
+        default:
+            DetectNormalShipCount(false);
+            ShowLine(m_APCostObj, false);
+            ShowLine(m_LoadCountObj, false);
+            break;
     }
     ShowLine(m_NormalShipCountObj, true);
     SetNormalShipCount();
@@ -530,7 +533,7 @@ void UIFormatInfoShipList::DetectRallySetAPCostOrLoadCount() {
             ShowLine(m_LoadCountObj, true);
             if (SysPlugin::instance) {
                 SysPlugin::instance->Galaxy->QuerySingleObjInfo(m_SelectFreeGoInfo->m_TargetID,
-                                                               &UIFormatInfoShipList::OnRallyTargetFound);
+                                                                &UIFormatInfoShipList::OnRallyTargetFound);
             }
         } else {
             showLoad();
@@ -585,8 +588,8 @@ void UIFormatInfoShipList::DetectLoadCount() {
 
 void UIFormatInfoShipList::SetNormalShipCount() {
     if (!m_NormalShipCountLabel) return;
-    const bool inRange = m_NormalSelectShipCount >= 0 && m_NormalSelectShipCount <= m_NormalMaxShipCount &&
-                         m_NormalMaxShipCount >= 1;
+    const bool inRange =
+        m_NormalSelectShipCount >= 0 && m_NormalSelectShipCount <= m_NormalMaxShipCount && m_NormalMaxShipCount >= 1;
     m_NormalShipCountLabel->SetText(
         inRange ? Format::Text(kShipCountLine, Format::Text(kOfMax, Format::ValueFormat(m_NormalSelectShipCount),
                                                             Format::ValueFormat(m_NormalMaxShipCount)))
@@ -612,8 +615,8 @@ void UIFormatInfoShipList::SetRallyShipCount() {
 void UIFormatInfoShipList::SetReinforceShipCount() {
     if (!m_ReinforceShipCountLabel) return;
     std::string text;
-    const bool mining = m_SelectReinforceInfo &&
-                        m_SelectReinforceInfo->m_ReinforceShow == ReinforceInfoEnums::ReinforceShow::MINING;
+    const bool mining =
+        m_SelectReinforceInfo && m_SelectReinforceInfo->m_ReinforceShow == ReinforceInfoEnums::ReinforceShow::MINING;
     if (m_ReinforceStartShipCount >= 0 && m_ReinforceTotalShipCount >= 0 && m_ReinforceMaxShipCount > 0 &&
         m_ReinforceTotalShipCount <= m_ReinforceMaxShipCount && !mining) {
         text = Format::GetTextData(kReinforceShips) +
@@ -631,6 +634,18 @@ void UIFormatInfoShipList::DetectPower() {
     const bool pirate = TargetType() == ObjectType::BARBARIAN && m_SelectFreeGoInfo->m_TargetMarchObjData.ID != 0;
     m_TargetShipPower = pirate ? FormatInfoMgr::GetTargetTotalShipPower(m_SelectFreeGoInfo->m_TargetMarchObjData) : 1;
     SetFormatPowerHint();
+    // The top lines show the power of the chosen ships and that of the captains who lead them.
+    const HeroInfoMgr& heroes = HeroInfoMgr::Instance();
+    m_TotalPower = m_MyAllShipPower;
+    m_HeroPower = (m_FirstHeroID >= 1 ? heroes.GetHeroPowerByHeroID(m_FirstHeroID) : 0) +
+                  (m_SecondHeroID >= 1 ? heroes.GetHeroPowerByHeroID(m_SecondHeroID) : 0);
+    ShowPower();
+}
+
+void UIFormatInfoShipList::ShowPower() {
+    if (m_TotalPowerLabel)
+        m_TotalPowerLabel->SetText(Format::GetTextData(kTotalPower) + Format::ValueFormat(m_TotalPower));
+    if (m_HeroPowerLabel) m_HeroPowerLabel->SetText(Format::GetTextData(kHeroPower) + Format::ValueFormat(m_HeroPower));
 }
 
 void UIFormatInfoShipList::SetFormatPowerHint() {
@@ -651,8 +666,7 @@ void UIFormatInfoShipList::DetectMarchBtnTroopTotalTime() {
     RefreshAllHeroListInfo();
     static const std::vector<int> kNone;
     m_TroopTime = FormatInfoMgr::DetectMarchTime(m_SelectFreeGoInfo.Get(), m_ShipCount, m_ShipIDArr.Or(kNone),
-                                                 m_ShipCountArr.Or(kNone), m_HeroCount,
-                                                 m_HeroIDArr.Or(kNone));
+                                                 m_ShipCountArr.Or(kNone), m_HeroCount, m_HeroIDArr.Or(kNone));
     m_TroopTimeText = Format::ConvertToTimeFormat(m_TroopTime);
     m_MarchBtn->ShowIconTextTime(Format::GetTextData(kMarch), m_TroopTimeText);
 }

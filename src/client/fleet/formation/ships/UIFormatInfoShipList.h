@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "client/core_bridge/records/MapObjectData.h"
 #include "client/fleet/formation/FormatInfoEnums.h"
 #include "client/fleet/formation/FormatInfoRecords.h"
 #include "client/fleet/rally/RallyInfoEnums.h"
-#include "client/core_bridge/records/MapObjectData.h"
 #include "core_api/records/GuildRecords.h"
 #include "platform/base/Maybe.h"
 #include "platform/base/Shared.h"
@@ -136,6 +136,7 @@ private:
     void SetReinforceShipCount();
     void SetFormatPowerHint();
     void DetectPower();
+    void ShowPower();
     void DetectMarchBtnTroopTotalTime();
     void DetectShipCountMarchBtnCtrl();
     void DetectShipCountNotEnoughLabel();

@@ -55,14 +55,14 @@ void UIFormatInfoShipList::OnClickMarchBtn() {
     if (FormatInfoMgr::GetMyIdleHeroCount() < 1) return Msg::Show(kSendFailed);
     if (!m_SelectFreeGoInfo) return;
     switch (State()) {
-    case FreeGoState::GO_SUPPORT:
-        if (m_SelectReinforceInfo) {
-            ReinforceInfoMgr::Instance().QueryReinforceShipCountInBattle(m_SelectReinforceInfo->m_ReinforceID);
-        }
-        MakeTroop();
-        break;
-    case FreeGoState::GO_RALLY_JOIN: m_SelectRallyInfo ? JoinRallyCreateTroop() : CreateRally(); break;
-    default: MakeTroop(); break;
+        case FreeGoState::GO_SUPPORT:
+            if (m_SelectReinforceInfo) {
+                ReinforceInfoMgr::Instance().QueryReinforceShipCountInBattle(m_SelectReinforceInfo->m_ReinforceID);
+            }
+            MakeTroop();
+            break;
+        case FreeGoState::GO_RALLY_JOIN: m_SelectRallyInfo ? JoinRallyCreateTroop() : CreateRally(); break;
+        default: MakeTroop(); break;
     }
 }
 
@@ -99,18 +99,18 @@ bool UIFormatInfoShipList::MakeTroop() {
 void UIFormatInfoShipList::MakeTroopCallBack(int troopID, int result) {
     engine::Log::Debug("UIFormatInfoShipList > MakeTroopCallBack() : troopID = {}  result = {}", troopID, result);
     switch (result) {
-    case GameResult::BASIC_SUCCESS: {
-        const TutorialFlowMgr& tutorial = TutorialFlowMgr::Instance();
-        if (tutorial.currTutorialSection == TutorialFlowMgr::Section::FIRST && tutorial.currID == kTutorialWaitStep &&
-            GalaxyMain::instance) {
-            GalaxyMain::instance->m_TutorialWaitingInitObj = true;
+        case GameResult::BASIC_SUCCESS: {
+            const TutorialFlowMgr& tutorial = TutorialFlowMgr::Instance();
+            if (tutorial.currTutorialSection == TutorialFlowMgr::Section::FIRST &&
+                tutorial.currID == kTutorialWaitStep && GalaxyMain::instance) {
+                GalaxyMain::instance->m_TutorialWaitingInitObj = true;
+            }
+            if (Instance) Instance->MarchTroop(troopID);
+            break;
         }
-        if (Instance) Instance->MarchTroop(troopID);
-        break;
-    }
-    case GameResult::FREEGO_MAP_TARGET_TEAM_LIMIT: Msg::Show(kTargetTeamLimit); break;
-    case GameResult::SHIP_TROOP_CAPTAIN_STAR_LEVEL: Msg::Show(kCaptainStars); break;
-    default: Msg::Show(kSendFailed); break;
+        case GameResult::FREEGO_MAP_TARGET_TEAM_LIMIT: Msg::Show(kTargetTeamLimit); break;
+        case GameResult::SHIP_TROOP_CAPTAIN_STAR_LEVEL: Msg::Show(kCaptainStars); break;
+        default: Msg::Show(kSendFailed); break;
     }
 }
 
@@ -139,7 +139,8 @@ bool UIFormatInfoShipList::CreateRally() {
         m_TargetDataID = 0;
     }
     m_TroopID = m_SelectFreeGoInfo ? m_SelectFreeGoInfo->m_TroopID : 0;
-    GuildManager::RegisterOnRecvRallyCreate({this, static_cast<void (UIFormatInfoShipList::*)(int)>(&UIFormatInfoShipList::CreateRally)});
+    GuildManager::RegisterOnRecvRallyCreate(
+        {this, static_cast<void (UIFormatInfoShipList::*)(int)>(&UIFormatInfoShipList::CreateRally)});
     RecordHeroCache();
     const std::vector<int>& ids = m_ShipIDArr ? *m_ShipIDArr : kNone;
     const std::vector<int>& counts = m_ShipCountArr ? *m_ShipCountArr : kNone;

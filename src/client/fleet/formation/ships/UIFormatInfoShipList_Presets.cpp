@@ -112,7 +112,8 @@ void UIFormatInfoShipList::DetectSaveIndexBtn() {
     if (ids.empty() || ids.size() != counts.size()) return;
     for (std::size_t i = 0; i < ids.size(); ++i) {
         if (ids[i] <= 0) continue;
-        const auto found = std::ranges::find_if(m_ShipItemInfoList, [&](const auto& r) { return r && r->m_ID == ids[i]; });
+        const auto found =
+            std::ranges::find_if(m_ShipItemInfoList, [&](const auto& r) { return r && r->m_ID == ids[i]; });
         if (found == m_ShipItemInfoList.end() || (*found)->m_SelectNum != counts[i]) ChangeSaveIndexBtnSelect(0);
     }
     for (const auto& record : m_ShipItemInfoList) {
@@ -167,7 +168,8 @@ void UIFormatInfoShipList::RefreshRecordAllShipListInfo(int saveIndex, Maybe<std
                 complete = false;
             }
             record->m_SelectNum = count;
-            if (j < m_ShipItemInfoList.size() && m_ShipItemInfoList.at(j)) m_ShipItemInfoList.at(j)->m_SelectNum = count;
+            if (j < m_ShipItemInfoList.size() && m_ShipItemInfoList.at(j))
+                m_ShipItemInfoList.at(j)->m_SelectNum = count;
             if (const Ref<Digit_UIInput> input = row->DInput_Count()) input->UpdateUIInputValue(true, count);
             row->SetSelectShipCount(count);
             row->SetRatio(static_cast<float>(count) / static_cast<float>(record->m_CurrNum));
@@ -206,7 +208,8 @@ void UIFormatInfoShipList::OnClickShipQandABtn() {
     };
     const std::vector<Line> lines{
         {"[000000]" + Format::Text(kShipLimit, Format::ValueFormat(m_ShipCountByPlugin)) + "[-] \n", true, false},
-        {"[000000]" + Format::Text(kBuildingBase, building_name, level) + " : " + Format::ValueFormat(first.base) + "[-]",
+        {"[000000]" + Format::Text(kBuildingBase, building_name, level) + " : " + Format::ValueFormat(first.base) +
+             "[-]",
          true, false},
         {"[000000]" + Format::Fill(Format::GetTextData(kExtra) + " : +{0}", Format::ValueFormat(extra)), extra >= 1,
          false},
