@@ -644,8 +644,9 @@ void UIFormatInfoShipList::DetectPower() {
 
 void UIFormatInfoShipList::ShowPower() {
     if (m_TotalPowerLabel)
-        m_TotalPowerLabel->SetText(Format::GetTextData(kTotalPower) + Format::ValueFormat(m_TotalPower));
-    if (m_HeroPowerLabel) m_HeroPowerLabel->SetText(Format::GetTextData(kHeroPower) + Format::ValueFormat(m_HeroPower));
+        m_TotalPowerLabel->SetText(Format::GetTextData(kTotalPower) + ": " + Format::ValueFormat(m_TotalPower));
+    if (m_HeroPowerLabel)
+        m_HeroPowerLabel->SetText(Format::GetTextData(kHeroPower) + ": " + Format::ValueFormat(m_HeroPower));
 }
 
 void UIFormatInfoShipList::SetFormatPowerHint() {
