@@ -212,7 +212,10 @@ void GalaxyMain::OnNotifyPlayerMove(int64_t playerID, int mapx, int mapy) {
     m_MapObjCreater->RemoveMapPlayer(playerID);
 
     if (playerID == SysPluginPlayer::GetUserID()) {
-        for (const MarchObjectData& march : Format_Manager::Instance().GetSelfMarchObjDataArray()) {
+        const auto marches = Format_Manager::Instance().GetSelfMarchObjDataArray();
+        for (const Maybe<MarchObjectData>& entry : marches ? *marches : std::vector<Maybe<MarchObjectData>>{}) {
+            if (!entry) continue;
+            const MarchObjectData& march = *entry;
             const auto state = static_cast<FreeGoState>(march.free_go_state);
             if (march.target_owner_id == playerID &&
                 (state == FreeGoState::IN_SUPPORT || state == FreeGoState::IN_RALLY_JOIN))
