@@ -8,6 +8,7 @@
 #include "client/core_bridge/TextId.h"
 #include "client/fleet/troops/TroopInfoEnums.h"
 #include "client/hud/galaxy/KeepOutGeometry.h"
+#include "core_api/records/MapRecords.h"
 #include "platform/scene/Component.h"
 
 struct FreeGoInfo;
@@ -209,6 +210,12 @@ public:
     /// World, guild, the player's language, and world again.
     void BtnClick_ChangeChannel();
     void ShowChatPage(int pageIdx, const std::string& defaultStr);
+    /// Opens the chat on a channel with a link to a place typed in.
+    void ShowChatPage(const std::string& targetName, const UserMapInfo& place, int channel);
+    void BtnClick_MilitaryInfo(Ref<Node> btn = nullptr);
+    void BtnClick_DefCenter(Ref<Node> btn = nullptr);
+    void ShowPVEStagePage(int zone, int group);
+    void ShowPVERaceStage(int zone, int group);
     void ShowShopCreditPage(Ref<Node> btn = nullptr);
     void ShowShopInfo(Ref<Node> btn = nullptr);
     void ShowActivity(Ref<Node> btn = nullptr);

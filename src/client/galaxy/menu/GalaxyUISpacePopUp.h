@@ -31,6 +31,7 @@ class PlayTween;
 }  // namespace ui
 
 class GalaxyMarchController;
+struct ReinforceInfo;
 class GalaxyUITroopMenuBtnInfo;
 class Lord_Head;
 class TimeManager;
@@ -246,6 +247,97 @@ public:
     void GO_ScoutOtherTroop();
     int CalCostValue(int objType, int levelDifference);
     void CheckScoutNotAllowedBuff(int resType, int cost);
+
+    /// The sides beside an object on which the menu can sit, tried in this order.
+    enum HintPivot { BOTTOM, TOP, LEFT, RIGHT, BOTTOM_LEFT, BOTTOM_RIGHT, TOP_LEFT, TOP_RIGHT, MAX };
+    static constexpr int kHintPivotMax = MAX;
+    /// Where a menu of size `menu` sits beside the object at `pos` on a screen of size `screen`, all centred on the
+    /// screen's middle; none when the point is off the screen or no side fits.
+    static Maybe<Vec2> PlaceBeside(Vec2 pos, float width, float height, Vec2 screen, Vec2 menu);
+    /// Hides the menu and lets the camera go.
+    void CloseMenu();
+
+    // Attack-type orders; `go` is the pressed button, handed on to the continuation.
+
+    void OnClickAttack(Ref<Node> go);
+    void AttackDelegate(Ref<Node> go);
+    void OnClickHunt();
+    void OnClickAttackPlayer(Ref<Node> go);
+    void ClickAttackPlayerDelegate(Ref<Node> go);
+    void OnClickAttackPirate();
+    void OnClickRally(Ref<Node> go);
+    void RALLYDelegate(Ref<Node> go);
+    void OnClickCollect();
+    void OnClickMiningCore();
+    void OnClickReturnBase();
+    /// Plays the click, closes the menu and runs `_act(go)` once the war-fever question, if any, is answered yes.
+    void ConfirmWarFever(WarFeverDelegate _act, Ref<Node> go);
+    /// Whether the star object at `SelCoord` may be acted on now; says why not.
+    bool StellarCheckAction();
+    bool HeadingTo_STAR_CICLE(TroopInfoEnums::TroopListEvent troopEvent);
+
+    // Scouting, paid in helium.
+
+    void OnClickScout();
+    void OnClickScoutUniverse();
+    void OnClickInvestigation();
+    void ProcClickScout();
+    /// Scouts a moving troop, whose owner the core describes first.
+    void CallSpacePopUpScout(const FreeGoInfo& selectFreeGoInfo);
+    void ScoutResourceLack(int costType, int costValue, TextId strID);
+    bool CheckAllowScout();
+    bool MakeScoutTroop();
+    /// Sends the player's own scout troop, chosen in the troop panel.
+    void GO_Scout(int troopID);
+    /// The warning shown with the scouting cost; 0 for none.
+    static TextId ScoutWarning(bool hasWarFever, bool hasShieldBuff, bool atWarFeverLevel);
+
+    // The other commands.
+
+    void OnClickObjInfo();
+    void OnClickTriggerObjInfo();
+    void OnClickPlayerInfo();
+    void OnClickGuildInfo();
+    void OnClickFunctionInfo();
+    void OnClickSpeedUp();
+    void OnClickDismiss();
+    void OnClickComingSoon();
+    void OnClickComingSoon(Ref<Node>) { OnClickComingSoon(); }
+    void OnClickEnterSpace();
+    void OnClickEnterSecurityCenter();
+    void OnClickEnterDefCenter();
+    void OnClickInvite();
+    void OnClickBuildSpaceBase();
+    void OnClickEnterAdventure();
+    void OnClickEnterRace();
+    void OnClickNoEnterRace();
+    void OnClickWatchWar();
+    void OnClickWatchMonsterWar();
+    /// Loads the map info window when it is not open, then opens the page of the selected object.
+    void LoadInfoUI();
+    void CheckAndOpenInfoPage();
+    /// Read by the troop panel for the scout cost, and by the troop scene when it is left.
+    Maybe<ObjectData> GetSelObjTableData_() const;
+    Maybe<MapPlayerData> GetSelPlayerMapData_() const;
+    static bool IsCanActivateRss(int type);
+    static bool IsActivatingRss(int type);
+
+    // Roaming targets.
+
+    void SetUSEMonsterSurvivalTime();
+    static Maybe<ObjectData> GetTutorialOData();
+    /// "hh:mm:ss" until the end, the hours within the day; "00:00:00" and `ended` once it has passed.
+    static std::string SurvivalText(int64_t nowSeconds, uint32_t endSeconds, bool& ended);
+
+    // Support orders.
+
+    void OnClickConstruct();
+    void OnClickGuildResCollect();
+    void OnCloseReinforceInfoScene();
+    void OnShowReinforceInfoScene(Shared<ReinforceInfo> reinforceInfo);
+    void OnShowReinforceInfoSceneForConstruct(Shared<ReinforceInfo> reinforceInfo);
+    void OnShowReinforceInfoSceneForGuildResCollect(Shared<ReinforceInfo> reinforceInfo);
+    void OnClickfreight();
 
     // The button lists, one for each situation. "SameServer": the selection lies on the map of the player's base.
 
@@ -501,4 +593,23 @@ private:
     bool SetDoorState(const StellarInfo& info, const Ref<Node>& row);
     void UpdateNextStateStartTime();
     void WriteStateCountdown();
+
+    // Buttons.
+    /// A press waits this many frames at most for its button's fade before it runs.
+    static constexpr int kMaxTweenWaits = 90;
+    bool IsShowingHunt() const;
+    int HuntCost() const;
+    bool IsAdventureLocked() const;
+    Action<> HandlerOf(GalaxyPopUpBtnType type, Ref<Node> btn);
+    Task WaitTweenFinish(GalaxyPopupBtn PopupBtn);
+
+    // Orders.
+    void CheckTerritory(bool rally);
+    void AimFreshOrder(int objectType, FreeGoState state);
+    bool IsSelectedBaseShielded() const;
+    void OnScoutConfirmed(int costType, int costValue);
+    void AimAtMarch(const Ref<GalaxyMarchController>& galaxyMC);
+    void ShowRoamingRewards();
+    enum class SupportKind { Reinforce, Construct, GuildResCollect };
+    void StartReinforcement(SupportKind kind);
 };

@@ -1,0 +1,140 @@
+#include "client/content/loading/ResourcesLoader.h"
+#include "client/core_bridge/SysPlugin.h"
+#include "client/core_bridge/SysPluginData.h"
+#include "client/core_bridge/facades/SysPluginGalaxy.h"
+#include "client/galaxy/GalaxyMain.h"
+#include "client/galaxy/map_events/UI_USEMonster_Manager.h"
+#include "client/galaxy/marches/GalaxyMarchController.h"
+#include "client/galaxy/menu/GalaxyUISpacePopUp.h"
+#include "client/tutorial/TutorialFlowMgr.h"
+#include "client/ui/foundation/text/Format.h"
+#include "client/ui/widgets/icons/UIItemIcon.h"
+#include "platform/base/Checked.h"
+#include "platform/base/DateTime.h"
+#include "platform/base/Log.h"
+#include "platform/render/Texture.h"
+#include "platform/scene/Time.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Picture.h"
+#include "platform/ui/Sprite.h"
+#include "platform/ui/layout/Grid.h"
+#include "platform/ui/layout/Table.h"
+
+namespace {
+
+constexpr TextId kInfoTitle{100006017};
+constexpr TextId kPirateHint{202003009};
+constexpr TextId kSurvival{202050009};
+constexpr int kTutorialPirateEarly = 19499;
+constexpr int kTutorialPirateLate = 19500;
+constexpr int kTutorialLateStep = 48;
+
+void SetText(const Ref<ui::Label>& label, const std::string& text) {
+    if (label) label->SetText(text);
+}
+
+}  // namespace
+
+std::string GalaxyUISpacePopUp::SurvivalText(int64_t nowSeconds, uint32_t endSeconds, bool& ended) {
+    const int64_t left = int64_t{endSeconds} - nowSeconds;
+    ended = left <= 0;
+    if (ended) return "00:00:00";
+    const engine::TimeSpan span = engine::TimeSpan::FromMilliseconds(left * 1000);
+    return Format::Fill("{0:D2}:{1:D2}:{2:D2}", span.Hours(), span.Minutes(), span.Seconds());
+}
+
+Maybe<ObjectData> GalaxyUISpacePopUp::GetTutorialOData() {
+    const int id = TutorialFlowMgr::Instance().currID >= kTutorialLateStep ? kTutorialPirateLate : kTutorialPirateEarly;
+    return SysPluginGalaxy::GetObjectData(id);
+}
+
+void GalaxyUISpacePopUp::AimAtMarch(const Ref<GalaxyMarchController>& galaxyMC) {
+    const Vec3 position = galaxyMC->GetMarchPosition();
+    const MarchObjectData& march = galaxyMC->GetMarchObjectData();
+    Vec2 cell;
+    if (GalaxyMain::instance) cell = GalaxyMain::instance->PosToCoord(march.map_id, {position.x, position.z});
+    SelCoord.map_id = march.map_id;
+    SelCoord.map_x = static_cast<decltype(SelCoord.map_x)>(engine::ToInt(cell.x));
+    SelCoord.map_y = static_cast<decltype(SelCoord.map_y)>(engine::ToInt(cell.y));
+    SelPlayerMapData = {};
+    SelObjMapData = {};
+}
+
+void GalaxyUISpacePopUp::ShowRoamingRewards() {
+    const Maybe<LevelData> level =
+        SelObjTableData ? SysPluginData::GetLevelData(SelObjTableData->m_Variable.at(0)) : Maybe<LevelData>{};
+    ShowDropList(level && level->m_DropSuccess > 0 ? level->m_DropSuccess : 0);
+}
+
+void GalaxyUISpacePopUp::ShowAttackPirate(Ref<GalaxyMarchController> galaxyMC) {
+    m_GalaxyMarchCtrl = galaxyMC;
+    PressDownObj = nullptr;
+    if (!galaxyMC) return;
+    const MarchObjectData& march = galaxyMC->GetMarchObjectData();
+    SelObjTableData = TutorialFlowMgr::Instance().IsInStartTutorial()
+                          ? GetTutorialOData()
+                          : SysPluginGalaxy::GetObjectData(static_cast<int>(march.owner_id));
+    if (!SelObjTableData) return engine::Log::Error("NO DATA");
+    const ObjectData row = *SelObjTableData;
+    AimAtMarch(galaxyMC);
+    SetIllustration(row);
+    SwitchIconStatus(m_Type2Frame01StatusAry, 3);
+    // A roaming pirate's record carries its end time in the guild field.
+    m_LeftTime = engine::DateTime::FromUnixSeconds(static_cast<double>(march.guild_id));
+    const engine::DateTime now = engine::DateTime::FromUnixMilliseconds(engine::Time::UnixMilliseconds());
+    SetText(m_Type2Frame01StatusLabelObj, (m_LeftTime - now).ToString());
+    currPlayer = {};
+    SetText(m_Type2Frame01InfoTitleLabelObj, Format::GetTextData(kInfoTitle));
+    if (m_Type2Frame01ObjSpriteObj) m_Type2Frame01ObjSpriteObj->SetSprite(std::string(row.m_IconName));
+    SetStellarLook();
+    SetPositionLine();
+    SetText(textName, "");
+    currTargetName = Format::Text(TextId{row.m_NameID}, row.m_LV);
+    SetText(m_Type2TitleLabelObj, currTargetName);
+    SetText(m_Type2Frame01HintLabelObj, Format::Text(kPirateHint, row.m_Variable.at(2), row.m_Variable.at(3)));
+    HideLevel();
+    isSameGalaxy = ComputeSameGalaxy();
+    m_Type2_1 = false;
+    SetType(Type2_1);
+    RefreshPopUp(AddShowBtn(PopUpType_AttackPirate));
+    ShowRoamingRewards();
+}
+
+void GalaxyUISpacePopUp::ShowAttackUSEMonster(Ref<GalaxyMarchController> galaxyMC) {
+    m_GalaxyMarchCtrl = galaxyMC;
+    PressDownObj = nullptr;
+    if (!galaxyMC) return;
+    const MarchObjectData& march = galaxyMC->GetMarchObjectData();
+    SelObjTableData = SysPluginGalaxy::GetObjectData(static_cast<int>(march.owner_id));
+    if (!SelObjTableData) return engine::Log::Error("NO DATA");
+    const ObjectData row = *SelObjTableData;
+    AimAtMarch(galaxyMC);
+    SwitchIconStatus(m_Type2Frame01StatusAry, 0);
+    SetText(m_Type2Frame01StatusLabelObj, "");
+    currPlayer = {};
+    SetText(m_Type2Frame01InfoTitleLabelObj, Format::GetTextData(kInfoTitle));
+    if (m_Type2Frame01ObjSpriteObj) m_Type2Frame01ObjSpriteObj->SetSprite(std::string(row.m_IconName));
+    SetPositionLine();
+    SetText(m_Type2TitleLabelObj, Format::GetTextData(TextId{row.m_NameID}));
+    currTargetName = Format::Text(TextId{row.m_NameID}, row.m_LV);
+    m_USEMonsterSurvivalTime = UI_USEMonster_Manager::Instance().GetUSEMonsterSurvivalTime(march.ID);
+    SetUSEMonsterSurvivalTime();
+    isSameGalaxy = ComputeSameGalaxy();
+    m_Type2_1 = false;
+    SetType(Type2_1);
+    RefreshPopUp(AddShowBtn(PopUpType_AttackUSEMonster));
+    m_IsShowUSEMonster = true;
+    ShowRoamingRewards();
+    CancelCall(&GalaxyUISpacePopUp::SetUSEMonsterSurvivalTime);
+    CallRepeating(1, 1, &GalaxyUISpacePopUp::SetUSEMonsterSurvivalTime);
+}
+
+void GalaxyUISpacePopUp::SetUSEMonsterSurvivalTime() {
+    if (!m_Type2Frame01HintLabelObj) return;
+    m_Type2Frame01HintLabelObj->SetText(Format::GetTextData(kSurvival));
+    bool ended = false;
+    const std::string left =
+        SurvivalText(SysPlugin::CurServerDateTime().UnixSeconds(), m_USEMonsterSurvivalTime, ended);
+    if (ended) CloseMenu();
+    m_Type2Frame01HintLabelObj->SetText(Format::Fill("{0}{1}", Format::GetTextData(kSurvival), left));
+}
