@@ -3,6 +3,7 @@
 #include "client/core_bridge/facades/SysPluginGalaxy.h"
 #include "client/galaxy/objects/GalaxyUnitBeh.h"
 #include "client/ui_foundation/WindowTest.h"
+#include "core_api/enums/ObjectType.h"
 #include "support/OfflineCore.h"
 
 namespace {
@@ -64,6 +65,33 @@ TEST_F(GalaxyUnitView, ABurningBaseFlamesBySizeUntilItsBurnTimeRunsOut) {
     EXPECT_TRUE(view->IsShowingEffect(GalaxyUnitBeh::FIRE));
     driver.Wait(1.5);
     EXPECT_FALSE(view->IsShowingEffect(GalaxyUnitBeh::FIRE));
+}
+
+TEST_F(GalaxyUnitView, LevelsThatNameOneModelShareItAndGiveItBackOnce) {
+    ::MapObjectData field;
+    field.id = 1201;  // iron asteroids: one model for the three near levels, an icon at the farthest
+    field.type = core_api::object_type::ObjectType::RESOURCE_POINT;
+    view->SetBuildingData(field);
+    view->MapID = 1;
+    view->ObjDataID = 1201;
+    view->Load();
+
+    view->RefreshModel(1);
+    const Ref<Node> model = view->ModelAt(1);
+    ASSERT_TRUE(model);
+    view->RefreshModel(2);
+    EXPECT_EQ(view->ModelAt(2), model);
+    view->RefreshModel(4);
+    EXPECT_FALSE(view->ModelAt(4));
+    EXPECT_FALSE(model->IsActive());
+    EXPECT_FALSE(view->Child<Node>("UnitShowEffectParent")->IsActive()) << "no status effects over an icon";
+
+    view->Clear();
+    const std::string path = "bigmap/Prefabs/Resource_map/map_field_iron";
+    const Ref<Node> first = ObjectPoolManager::Instance()->GetSceneNodeFromPool(path);
+    const Ref<Node> second = ObjectPoolManager::Instance()->GetSceneNodeFromPool(path);
+    EXPECT_EQ(first, model);
+    EXPECT_NE(second, model);
 }
 
 }  // namespace

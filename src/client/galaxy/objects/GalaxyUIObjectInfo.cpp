@@ -257,7 +257,7 @@ void GalaxyUIObjectInfo::Refresh(int zoomLevel, bool isTween) {
         if (m_MapObjectData) {
             const uint32_t guildID = GetMapObjectGuildID(m_MapObjectData);
             Maybe<GuildInfo> guild = GalaxyGuildAreaGridPlane::GetGuildInfo(guildID);
-            if (!guild) guild = SysPluginGuild::GetSearchGuildData(static_cast<int>(guildID));
+            if (!guild && guildID != 0) guild = SysPluginGuild::GetSearchGuildData(static_cast<int>(guildID));
             if (guild) RefreshNameFlag(std::span<const uint16_t>(guild->icon));
         }
     } else {
@@ -284,6 +284,12 @@ void GalaxyUIObjectInfo::Refresh(int zoomLevel, bool isTween) {
     }
     if (showType) {
         HideHeroIcon();
+        if (!IsShowIndividualBookMark(zoomLevel)) {
+            // A bookmark mark hides the badge and its symbol; without one they come back.
+            m_TypeBgSprite->SetActive(true);
+            m_TypeIconSprite->SetActive(true);
+            if (const Ref<Node> mark = m_TypeObj->Find<Node>("Mark")) mark->SetActive(false);
+        }
         SetType(zoomLevel);
     }
 
