@@ -57,6 +57,8 @@ TEST_F(GalaxyTroopOverlay, AnOwnMarchGoingHomeShowsItsShipsTimeAndOnlyACampButto
     const Ref<ui::Sprite> hull = overlay->Child<ui::Sprite>("DetailInfo/HPInfo/Bar");
     EXPECT_EQ(hull->GetColor(), Color::Bytes(235, 194, 0, 255)) << "three of ten";
     EXPECT_EQ(Text("TimeInfo/Label"), "01:02:05");
+    driver.Wait(0.5);
+    EXPECT_THAT(driver.Shot("galaxy-troop-selected"), testing::IsEmpty());
 
     const auto& ring = *overlay->Child<GalaxyUITroopMenuBtnInfo>("MenuBtnInfo");
     EXPECT_THAT(ring.ShownKeys(), ElementsAre("CampBtn"));
@@ -85,6 +87,25 @@ TEST_F(GalaxyTroopOverlay, StrangersHideTheirShipCountAndOfferScoutAttackAndRall
     EXPECT_FALSE(Shown("DetailInfo"));
     EXPECT_FALSE(Shown("MenuBtnInfo"));
     EXPECT_EQ(Text("SimpleInfo/PlayerName"), "Vega");
+}
+
+TEST_F(GalaxyTroopOverlay, ABattleReportSetsTheBarsAndARefillLeavesThemForASecondAndAHalf) {
+    const MarchObjectData march = Fleet(PlayerData::id(), FreeGoState::GO_PLAYER);
+    overlay->RefreshUI(march, true, true, nullptr);
+    ASSERT_TRUE(Shown("FightingInfo"));
+    EXPECT_FALSE(Shown("DetailInfo"));
+    overlay->RefreshUIByBattleReport(600, 40, 8, 10, nullptr);
+    const std::string count = "FightingInfo/Center/IconInfoCenter/PlayerInfo/ArmyPower";
+    EXPECT_EQ(Text(count), "8");
+    overlay->RefreshUI(march, true, true, nullptr);
+    EXPECT_EQ(Text(count), "8") << "the report's bars stand";
+    EXPECT_TRUE(Shown("FightingInfo/Center/IconInfoCenter/ShieldInfo"));
+    driver.Wait(0.5);
+    EXPECT_THAT(driver.Shot("galaxy-troop-fighting"), testing::IsEmpty());
+    driver.Wait(1.2);
+    overlay->RefreshUI(march, true, true, nullptr);
+    EXPECT_EQ(Text(count), "3");
+    EXPECT_FALSE(Shown("FightingInfo/Center/IconInfoCenter/ShieldInfo"));
 }
 
 TEST_F(GalaxyTroopOverlay, ItShowsOnlyNearbyAndTheTutorialCanHideIt) {
