@@ -9,6 +9,7 @@
 #include "client/fleet/formation/FormatInfoHeroItemInfo.h"
 #include "core_api/records/CaptainRecords.h"
 #include "core_api/records/ItemRecords.h"
+#include "platform/base/Delegate.h"
 #include "platform/base/OrderedMap.h"
 #include "platform/base/Shared.h"
 
@@ -121,6 +122,8 @@ public:
     bool IsAwakeingByHeroID(int heroID) const;
     static bool CheckIsAwakeningSkillWakeUp(const Slots& skillIDArr, const Slots& skillLvArr);
     bool CheckHasAwakeningSkillByHeroID(int heroID) const;
+    /// Stops any captain's voice and plays line `index`, 1 to 3, of this one.
+    void PlayHeroSound(int index, int heroID, Action<> onPlayDoneCallback);
     Maybe<HeroInfoHeroSkillHintData> DetectHeroSkillHintBySkillIndex(const CaptainTypeData& captainTypeData,
                                                                      int skillIndex, int skillId, int skillLv,
                                                                      bool isAwake);

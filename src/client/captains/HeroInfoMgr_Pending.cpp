@@ -6,3 +6,7 @@ Maybe<HeroInfoHeroSkillHintData> HeroInfoMgr::DetectHeroSkillHintBySkillIndex(co
     NotBuilt("HeroInfoMgr::DetectHeroSkillHintBySkillIndex");
     return {};
 }
+
+void HeroInfoMgr::PlayHeroSound(int, int, Action<>) {
+    NotBuilt("HeroInfoMgr::PlayHeroSound");
+}

@@ -73,6 +73,7 @@ void MainUIMgr::OnCreated() {
     RegistCallBack();
     Init();
     SysPlugin::GetServerUTCTime();
+    LoadTroopPanel();
 }
 
 void MainUIMgr::RegistCallBack() {

@@ -8,6 +8,7 @@
 #include "client/core_bridge/TextId.h"
 #include "client/fleet/troops/TroopInfoEnums.h"
 #include "client/hud/galaxy/KeepOutGeometry.h"
+#include "core_api/enums/FreeGoState.h"
 #include "core_api/records/MapRecords.h"
 #include "platform/scene/Component.h"
 
@@ -122,6 +123,9 @@ public:
 
     void SceneMainUISet(int SceneFlow);
     void EnterGalaxy(Shared<FreeGoInfo> freeGoInfo, bool isShowTroopInfo);
+    /// Nothing for march 0. The march's own state and place win over the given state when the core knows it.
+    void EnterGalaxy(int64_t marchID, FreeGoState state);
+    /// The galaxy's layout, with the troop panel's list open for that action.
     void ShowTroopInfoUI(TroopInfoEnums::TroopListEvent troopListEvent);
     void SetMainUIView(bool bShow, int scene) { SceneMainUISet(bShow ? kGalaxyFlow : scene); }
     void ShowMainUI(bool bShow, bool bGradient);
@@ -239,6 +243,9 @@ private:
 
     void OnCreated() override;
     void OnFrame() override;
+    /// The troop panel lives in a lasting scene of its own, loaded with the HUD.
+    void LoadTroopPanel();
+    void SetUpTroopPanel(Ref<engine::Scene> scene);
     void BindPlayerBlock();
     void BindResourceBar();
     void BindEntries();

@@ -137,6 +137,28 @@ void MainUIMgr::ShowTroopInfoQueueList(bool isShow) {
     if (UITroopInfoMain::instance) UITroopInfoMain::instance->ShowTroopInfoMain(isShow);
 }
 
+void MainUIMgr::LoadTroopPanel() {
+    if (FlowMgr::instance) FlowMgr::instance->LoadScene(Scene::TroopInfo, nullptr, {this, &MainUIMgr::SetUpTroopPanel});
+}
+
+void MainUIMgr::SetUpTroopPanel(Ref<engine::Scene> scene) {
+    const Ref<UITroopInfoMain> panel = scene ? scene->FindComponent<UITroopInfoMain>() : nullptr;
+    if (!panel) return;
+    panel->SetUp();
+    panel->ShowTroopInfoMain(true);
+    panel->ShowTroopInfoList(TroopInfoEnums::IconTroopType::QUEUE);
+}
+
+void MainUIMgr::ShowTroopInfoUI(TroopInfoEnums::TroopListEvent troopListEvent) {
+    SceneMainUISet(kGalaxyFlow);
+    ShowMainUI(true, false);
+    const Ref<UITroopInfoMain> panel = UITroopInfoMain::instance;
+    if (!panel) return;
+    panel->ShowTroopInfoMain(true);
+    panel->SetTroopListEvent(troopListEvent);
+    panel->ShowTroopInfoList(TroopInfoEnums::IconTroopType::TROOP);
+}
+
 void MainUIMgr::ShowMainChat(bool _isShow) {
     Obj_Chat->ShowMainChat(_isShow);
 }

@@ -5,8 +5,8 @@ void MainUIMgr::EnterGalaxy(Shared<FreeGoInfo>, bool) {
     NotBuilt("MainUIMgr::EnterGalaxy");
 }
 
-void MainUIMgr::ShowTroopInfoUI(TroopInfoEnums::TroopListEvent) {
-    NotBuilt("MainUIMgr::ShowTroopInfoUI");
+void MainUIMgr::EnterGalaxy(int64_t, FreeGoState) {
+    NotBuilt("MainUIMgr::EnterGalaxy");
 }
 
 void MainUIMgr::RefreshRazeruRera(bool) {

@@ -4,6 +4,7 @@
 #include "client/fleet/reinforce/ReinforceInfo.h"
 #include "client/galaxy/marches/FreeGoInfo.h"
 #include "platform/base/Delegate.h"
+#include "platform/base/Shared.h"
 
 /// Keeps the reinforcements sent and received.
 class ReinforceInfoMgr {
@@ -23,4 +24,12 @@ public:
     int QueryReinforceShipCountInBattle(int reinforceID);
     /// The reinforcement's ships now and the most it may hold.
     void GetReinforcePowerLimit(uint32_t reinforceID, uint32_t& currPower, uint32_t& powerLimit);
+    /// The player's own troop stays in that team at a guild building.
+    bool IsMineJoinBuildReinforceToCheckMovObjID(int reinforceID, int troopID);
+    void RegisterOnRefreshSelectTroopItemFreeGoInfoToDescriptionCallback(Action<> callback);
+    bool IsReinforceFullAfterAddShip(const FreeGoInfo& order, const Shared<ReinforceInfo>& reinforce, int addedShips);
+    bool IsFullReinforce(int reinforceID);
+
+    /// The team's ships as last counted.
+    int g_QueryReinforceShipCount = 0;
 };

@@ -47,3 +47,22 @@ void ReinforceInfoMgr::GetReinforcePowerLimit(uint32_t, uint32_t& currPower, uin
     NotBuilt("ReinforceInfoMgr::GetReinforcePowerLimit");
     currPower = powerLimit = 0;
 }
+
+bool ReinforceInfoMgr::IsMineJoinBuildReinforceToCheckMovObjID(int, int) {
+    NotBuilt("ReinforceInfoMgr::IsMineJoinBuildReinforceToCheckMovObjID");
+    return {};
+}
+
+void ReinforceInfoMgr::RegisterOnRefreshSelectTroopItemFreeGoInfoToDescriptionCallback(Action<>) {
+    NotBuilt("ReinforceInfoMgr::RegisterOnRefreshSelectTroopItemFreeGoInfoToDescriptionCallback");
+}
+
+bool ReinforceInfoMgr::IsReinforceFullAfterAddShip(const FreeGoInfo&, const Shared<ReinforceInfo>&, int) {
+    NotBuilt("ReinforceInfoMgr::IsReinforceFullAfterAddShip");
+    return {};
+}
+
+bool ReinforceInfoMgr::IsFullReinforce(int) {
+    NotBuilt("ReinforceInfoMgr::IsFullReinforce");
+    return {};
+}

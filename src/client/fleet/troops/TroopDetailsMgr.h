@@ -7,4 +7,8 @@ class TroopDetailsMgr {
 public:
     static TroopDetailsMgr& Instance();
     void SetUp();
+    /// Gathers that rally's members.
+    void GetRallyInfoTroopDetailsGroupMap(int rallyID);
+    /// The player has a troop in that rally.
+    bool IsMineJoinRally(int rallyID);
 };

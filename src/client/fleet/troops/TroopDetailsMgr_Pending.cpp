@@ -9,3 +9,12 @@ TroopDetailsMgr& TroopDetailsMgr::Instance() {
 void TroopDetailsMgr::SetUp() {
     NotBuilt("TroopDetailsMgr::SetUp");
 }
+
+void TroopDetailsMgr::GetRallyInfoTroopDetailsGroupMap(int) {
+    NotBuilt("TroopDetailsMgr::GetRallyInfoTroopDetailsGroupMap");
+}
+
+bool TroopDetailsMgr::IsMineJoinRally(int) {
+    NotBuilt("TroopDetailsMgr::IsMineJoinRally");
+    return {};
+}

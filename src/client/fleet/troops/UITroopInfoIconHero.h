@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "client/core_bridge/Quality.h"
@@ -20,10 +21,13 @@ public:
     /// Also gives it its colours back.
     void SetUp();
     void ShowIconHeroGrayScale(bool isShow) { Child<ui::Widget>(".")->SetGrey(isShow); }
+    /// Consecutive depths for the parts that are there.
     void SetDepth(int depth);
-    /// These two keep the sprite for a type that has none.
+    /// These two keep the sprite, and forget its name, for a type that has none.
     void SetBgSpirte(int bgType);
     void SetFrameSprite(int frameType);
+    const std::string& GetBgName() const { return m_BgName; }
+    const std::string& GetFrameName() const { return m_FrameName; }
     /// A name that has no picture clears it.
     void SetIcon(std::string_view heroIconName);
     void SetIconObjPos(Vec3 pos) { m_IconTexture->GetNode()->SetLocalPosition(pos); }
@@ -34,4 +38,7 @@ public:
 private:
     Ref<ui::Sprite> m_BgSprite, m_FrameSprite;
     Ref<ui::Picture> m_IconTexture;
+    std::string m_BgName;
+    std::string m_FrameName;
+    Ref<Node> m_AwakeFrameObj, m_AwakeFrameQuality4Obj, m_AwakeFrameQuality5Obj;
 };
