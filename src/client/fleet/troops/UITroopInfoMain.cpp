@@ -214,8 +214,8 @@ void UITroopInfoMain::RefreshTroopInfoLine(int troopID) {
         speed = SysPluginShip::GetDeployTime(static_cast<uint8_t>(troopID));
     }
     const Maybe<PathFindData> path = SysPluginGalaxy::GetPathFind(
-        mapID, engine::ToInt(from.x), engine::ToInt(from.y), mapID, engine::ToInt(to.x),
-        engine::ToInt(to.y), speed, speedReduction, g_TroopTotalTime, static_cast<uint8_t>(objType), objID);
+        mapID, engine::ToInt(from.x), engine::ToInt(from.y), mapID, engine::ToInt(to.x), engine::ToInt(to.y), speed,
+        speedReduction, g_TroopTotalTime, static_cast<uint8_t>(objType), objID);
 
     std::vector<Vec3> nodes{start};
     if (path && path->m_PointCount > 0) {
@@ -250,6 +250,7 @@ void UITroopInfoMain::PlayHeroSound(int heroID) {
 
 void UITroopInfoMain::Tutorial_ForceCleanTroopList() {
     const TutorialFlowMgr& tutorial = TutorialFlowMgr::Instance();
-    if (tutorial.currTutorialSection != TutorialFlowMgr::Section::FIRST || tutorial.currID != kCleanTutorialStep) return;
+    if (tutorial.currTutorialSection != TutorialFlowMgr::Section::FIRST || tutorial.currID != kCleanTutorialStep)
+        return;
     if (const Ref<Node> icon = Find(kTutorialEmptySlotIcon)) icon->Destroy();
 }

@@ -4,13 +4,13 @@
 
 #include "client/core_bridge/CoreCalls.h"
 #include "client/core_bridge/Msg.h"
+#include "client/core_bridge/SysPlugin.h"
 #include "client/core_bridge/SysPluginData.h"
 #include "client/core_bridge/TextId.h"
 #include "client/core_bridge/facades/SysPluginGalaxy.h"
 #include "client/core_bridge/facades/SysPluginGuild.h"
 #include "client/core_bridge/facades/SysPluginHome.h"
 #include "client/core_bridge/facades/SysPluginResource.h"
-#include "client/core_bridge/SysPlugin.h"
 #include "client/fleet/formation/FormatInfoMgr.h"
 #include "client/fleet/formation/Format_Manager.h"
 #include "client/fleet/rally/RallyInfoMgr.h"
@@ -107,9 +107,9 @@ void PlayConfirm() {
 }
 
 std::string_view Name(Desc type) {
-    static constexpr std::array kNames{"NULL",         "MSG_CRASH",        "MSG_STATION", "MSG_TRANSPORT",
-                                       "MSG_RALLY",    "MAKE_TROOP",       "TROOP_MARCH_AP", "TROOP_MARCH_LOAD",
-                                       "RALLY",        "EXPLORATION",      "EXPLORATION_STANDBY", "EXPLORATION_FOG",
+    static constexpr std::array kNames{"NULL",      "MSG_CRASH",   "MSG_STATION",         "MSG_TRANSPORT",
+                                       "MSG_RALLY", "MAKE_TROOP",  "TROOP_MARCH_AP",      "TROOP_MARCH_LOAD",
+                                       "RALLY",     "EXPLORATION", "EXPLORATION_STANDBY", "EXPLORATION_FOG",
                                        "MSG_SCOUT"};
     const auto index = static_cast<size_t>(type);
     return index < kNames.size() ? kNames[index] : "";
@@ -236,7 +236,8 @@ void UITroopInfoDescription::InitSize3() {
         if (const Ref<Node> star = Find(engine::Concat(page2, "StarGrid/StarIcon", n))) m_StarIcons.push_back(star);
     }
     for (int n = 1; n <= SKILL_MAX_COUNT; ++n) {
-        if (const Ref<Node> skill = Find(engine::Concat(page2, "SkillTable/SkillIcon1", n))) m_SkillIcons.push_back(skill);
+        if (const Ref<Node> skill = Find(engine::Concat(page2, "SkillTable/SkillIcon1", n)))
+            m_SkillIcons.push_back(skill);
     }
 }
 
@@ -340,7 +341,8 @@ void UITroopInfoDescription::RefreshSize3() {
             load = formation.GetTroopCurrLoadCount(troop);
             most = m_TroopInfoPlugin ? formation.GetTroopTotalLoadCount(*m_TroopInfoPlugin) : 0;
         }
-        SetIfPresent(m_LoadCountLabel, Format::Text(kCountOfMost, Format::ValueFormat(load), Format::ValueFormat(most)));
+        SetIfPresent(m_LoadCountLabel,
+                     Format::Text(kCountOfMost, Format::ValueFormat(load), Format::ValueFormat(most)));
     }
     ShowIfPresent(m_MarchHintRow, false);
     DetectSize3Btn();
@@ -507,10 +509,9 @@ void UITroopInfoDescription::SetUniversalButtonIconText(const Ref<Node>& anchor,
     button->OnClickBtn = std::move(onClick);
 }
 
-void UITroopInfoDescription::SetUniversalButtonIconTextTime(const Ref<Node>& anchor,
-                                                            const Ref<UniversalButton>& button, std::string_view text,
-                                                            std::string_view time, ButtonEnum::eStatus status,
-                                                            Action<> onClick) {
+void UITroopInfoDescription::SetUniversalButtonIconTextTime(const Ref<Node>& anchor, const Ref<UniversalButton>& button,
+                                                            std::string_view text, std::string_view time,
+                                                            ButtonEnum::eStatus status, Action<> onClick) {
     ShowIfPresent(anchor, false);
     if (!button) return;
     button->SetUp();
@@ -656,7 +657,8 @@ void UITroopInfoDescription::DetectTargetObjectDataID() {
     if (cell.map_id == 0) return;
     const Maybe<MapObjectData> object = SysPluginGalaxy::GetMapObjectData(cell.map_x, cell.map_y);
     if (!object) return;
-    if (const Maybe<ObjectData> row = SysPluginGalaxy::GetObjectData(static_cast<int>(object->id))) m_TargetDataID = row->m_ID;
+    if (const Maybe<ObjectData> row = SysPluginGalaxy::GetObjectData(static_cast<int>(object->id)))
+        m_TargetDataID = row->m_ID;
 }
 
 void UITroopInfoDescription::JoinRallyCallBack(int rallyID, int result) {

@@ -65,9 +65,8 @@ public:
 
     void SetUniversalButtonText(const Ref<Node>& anchor, const Ref<UniversalButton>& button, std::string_view text,
                                 ButtonEnum::eStatus status, Action<> onClick);
-    void SetUniversalButtonIconText(const Ref<Node>& anchor, const Ref<UniversalButton>& button,
-                                    std::string_view icon, std::string_view text, ButtonEnum::eStatus status,
-                                    Action<> onClick);
+    void SetUniversalButtonIconText(const Ref<Node>& anchor, const Ref<UniversalButton>& button, std::string_view icon,
+                                    std::string_view text, ButtonEnum::eStatus status, Action<> onClick);
     void SetUniversalButtonIconTextTime(const Ref<Node>& anchor, const Ref<UniversalButton>& button,
                                         std::string_view text, std::string_view time, ButtonEnum::eStatus status,
                                         Action<> onClick);

@@ -160,7 +160,8 @@ void UITroopInfoIconTroop::RefreshIconHero(const Maybe<TroopInfoPlugin>& troopIn
     const int heroID = troopInfo ? formation.GetTroopFirstHeroID(*troopInfo) : 0;
     ShowLevel(HeroInfoMgr::Instance().GetHeroCurLv(heroID), isShowLv);
     if (m_TroopCountNumLabel) {
-        m_TroopCountNumLabel->SetText(Format::ValueFormat(troopInfo ? formation.GetTroopTotalShipCount(*troopInfo) : 0));
+        m_TroopCountNumLabel->SetText(
+            Format::ValueFormat(troopInfo ? formation.GetTroopTotalShipCount(*troopInfo) : 0));
         m_TroopCountNumLabel->SetActive(isShowShipCount);
         ShowTroopCountObj(isShowShipCount);
     }
@@ -183,7 +184,8 @@ void UITroopInfoIconTroop::ShowLevel(int heroLv, bool isShowLv) {
 }
 
 Ref<Node> UITroopInfoIconTroop::MakePortrait() {
-    if (!m_IconHeroObj && m_IconHeroPrefabObj && m_HeroRootObj) m_IconHeroObj = m_IconHeroPrefabObj->Clone(m_HeroRootObj);
+    if (!m_IconHeroObj && m_IconHeroPrefabObj && m_HeroRootObj)
+        m_IconHeroObj = m_IconHeroPrefabObj->Clone(m_HeroRootObj);
     return m_IconHeroObj;
 }
 

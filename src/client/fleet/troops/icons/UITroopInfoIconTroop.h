@@ -64,9 +64,7 @@ public:
     void DetectData(const Ref<Node>& rootObj, IconTroopType iconTroopType, IconTroopObj iconTroopObj);
     Ref<Node> GetDataTransByStyle(IconTroopType iconTroopType, IconTroopObj iconTroopObj) const;
     Ref<Node> GetLvDataByStyle(IconTroopType type) const { return GetDataTransByStyle(type, IconTroopObj::LV); }
-    Ref<Node> GetStatusDataByStyle(IconTroopType type) const {
-        return GetDataTransByStyle(type, IconTroopObj::STATUS);
-    }
+    Ref<Node> GetStatusDataByStyle(IconTroopType type) const { return GetDataTransByStyle(type, IconTroopObj::STATUS); }
     Ref<Node> GetPickDataByStyle(IconTroopType type) const { return GetDataTransByStyle(type, IconTroopObj::PICK); }
     Ref<UITroopInfoIconHero> GetIconHero() const { return m_IconHero; }
     const Maybe<TroopInfoPlugin>& GetTroopInfo() const { return m_SelectTroopInfo; }

@@ -138,7 +138,7 @@ void UITroopInfoTroopItem::DetectJoinBuildReinforce(TroopListEvent troopListEven
                                                     const Maybe<TroopInfoPlugin>& troopInfo) {
     if (troopListEvent != ListEvent::REINFORCE || !m_SelectReinforceInfo || !troopInfo) return;
     if (ReinforceInfoMgr::Instance().IsMineJoinBuildReinforceToCheckMovObjID(m_SelectReinforceInfo->m_ReinforceID,
-                                                                              troopInfo->troop_id)) {
+                                                                             troopInfo->troop_id)) {
         m_DescriptionType = Desc::MSG_STATION;
     }
 }
@@ -194,8 +194,7 @@ void UITroopInfoTroopItem::LoadIconTroop(const Maybe<TroopInfoPlugin>& troopInfo
     RefreshIconTroopTypeSprite(troopInfo);
 }
 
-void UITroopInfoTroopItem::RefreshIconTroop(const Maybe<TroopInfoPlugin>& troopInfo,
-                                            DescriptionType descriptionType) {
+void UITroopInfoTroopItem::RefreshIconTroop(const Maybe<TroopInfoPlugin>& troopInfo, DescriptionType descriptionType) {
     if (!m_IconTroop) return;
     m_IconTroop->InitIconTroop();
     m_IconTroop->SetIconTroopType(TroopInfoEnums::IconTroopType::TROOP);
@@ -207,8 +206,8 @@ void UITroopInfoTroopItem::RefreshIconTroop(const Maybe<TroopInfoPlugin>& troopI
     BindIconTroopTap();
 }
 
-void UITroopInfoTroopItem::LoadIconDescription(DescriptionType descriptionType,
-                                               const Maybe<TroopInfoPlugin>& troopInfo, int index) {
+void UITroopInfoTroopItem::LoadIconDescription(DescriptionType descriptionType, const Maybe<TroopInfoPlugin>& troopInfo,
+                                               int index) {
     if (!m_TroopDescriptionPrefab) return;
     const Ref<Node> pane = m_TroopDescriptionPrefab->Clone(GetNode());
     m_TroopDescription = pane->GetComponent<UITroopInfoDescription>();

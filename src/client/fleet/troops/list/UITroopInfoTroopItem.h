@@ -15,7 +15,8 @@ class UITroopInfoIconEmpty;
 class UITroopInfoIconTroop;
 
 /// One entry of the troop list: a troop's icon or the empty slot's, and the pane that is shown while it is chosen and
-/// holds the button that confirms the march. Grey entries cannot carry the order; a rally's own troops also ignore taps.
+/// holds the button that confirms the march. Grey entries cannot carry the order; a rally's own troops also ignore
+/// taps.
 class UITroopInfoTroopItem : public engine::Component {
 public:
     using TroopListItemType = TroopInfoEnums::TroopListItemType;

@@ -126,8 +126,8 @@ void UITroopInfoTroopList::DetectTroopCount() {
         m_TroopCountLabel->SetText(Format::GetTextData(kTroopsOut) +
                                    Format::Text(kCountOfMost, m_CurrMarchCount, m_MaxMarchCount));
     }
-    ShowIfPresent(m_SelectTroopsIconObj, m_MaxMarchCount >= 1 && m_MaxMarchCount <= kMostSlotsWithHint &&
-                                             m_CurrMarchCount == m_MaxMarchCount);
+    ShowIfPresent(m_SelectTroopsIconObj,
+                  m_MaxMarchCount >= 1 && m_MaxMarchCount <= kMostSlotsWithHint && m_CurrMarchCount == m_MaxMarchCount);
 }
 
 ListEvent UITroopInfoTroopList::DetectChangeCurrTroopListEvent(const Maybe<TroopInfoPlugin>& troop) const {

@@ -129,10 +129,10 @@ void UITroopInfoQueueItem::DtetectTroopInfoQueueInGalaxyGoToShowData(const March
                 galaxy->ShowMiniTroop(leader->ID, true);
                 return;
             }
-            galaxy->ChangeView(UserMapInfo(leader->to_map_id, static_cast<int>(leader->to_x),
-                                           static_cast<int>(leader->to_y)),
-                               true);
-            galaxy->ShowMapObjectInfo(leader->to_map_id, static_cast<int>(leader->to_x), static_cast<int>(leader->to_y));
+            galaxy->ChangeView(
+                UserMapInfo(leader->to_map_id, static_cast<int>(leader->to_x), static_cast<int>(leader->to_y)), true);
+            galaxy->ShowMapObjectInfo(leader->to_map_id, static_cast<int>(leader->to_x),
+                                      static_cast<int>(leader->to_y));
             return;
         }
         default: galaxy->ShowMiniTroop(march.ID, true); return;
@@ -145,9 +145,8 @@ void UITroopInfoQueueItem::ChangeViewToShowMapObjectInfo(const MarchObjectData& 
     if (cell.map_id == 0 || !galaxy) return;
     const Maybe<MapSettingData> setting = SysPlugin::instance->Galaxy->GetMapSettingData(cell.map_id);
     if (!setting || setting->m_ID == 0) {
-        engine::Log::Warning("Vector3 erroe !! {}",
-                           engine::Compose("info.map_id{0} info.map_x{1} info.map_y{2}", cell.map_id, cell.map_x,
-                                           cell.map_y));
+        engine::Log::Warning("Vector3 erroe !! {}", engine::Compose("info.map_id{0} info.map_x{1} info.map_y{2}",
+                                                                    cell.map_id, cell.map_x, cell.map_y));
         if (march.free_go_state != FreeGoState::IN_MINING) return;
         cell = SysPluginGalaxy::GetStaticMapObjPos(march.InStateObjId);
         if (cell.map_id == 0) return;

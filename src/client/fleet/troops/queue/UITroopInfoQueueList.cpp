@@ -133,7 +133,8 @@ void UITroopInfoQueueList::AddEntry(Kind type, const MarchObjectData& march, int
     entry.m_QueueListItemType = type;
     entry.m_MarchObjectData = march;
     SysPluginShip::GetTroopByID(march.troop_id, entry.m_TroopInfoPlugin);
-    if (withRally && m_SelectFreeGoInfo) entry.m_RallyInfo = SysPluginGuild::GetRallyInfo(m_SelectFreeGoInfo->m_RallyID);
+    if (withRally && m_SelectFreeGoInfo)
+        entry.m_RallyInfo = SysPluginGuild::GetRallyInfo(m_SelectFreeGoInfo->m_RallyID);
     entry.m_ItemIndexInType = rank;
     if (SysPluginShip::GetTroopTypeByTroopID(march.troop_id) == TroopType::TRANSPORT) {
         m_TroopInfoQueueItemInfoList.insert(m_TroopInfoQueueItemInfoList.begin(), std::move(entry));
