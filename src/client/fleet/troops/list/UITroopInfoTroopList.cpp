@@ -103,7 +103,7 @@ void UITroopInfoTroopList::DetectTroopCount() {
         GalaxyMain::instance) {
         m_MarchObjectDataArr = {GalaxyMain::instance->GetTutorialMOD(kTutorialMarch)};
     } else {
-        m_MarchObjectDataArr = Format_Manager::Instance().GetSelfMarchObjDataArray();
+        m_MarchObjectDataArr = Format_Manager::Instance().GetSelfMarchObjDataArray().Or({});
     }
     const ListEvent action = PanelEvent();
     const bool forScouts = action == ListEvent::SCOUT;

@@ -96,7 +96,7 @@ void UITroopInfoQueueList::DetectIconTroopCount() {
         m_MarchObjectDataArr.clear();
         return;
     } else {
-        m_MarchObjectDataArr = Format_Manager::Instance().GetSelfMarchObjDataArray();
+        m_MarchObjectDataArr = Format_Manager::Instance().GetSelfMarchObjDataArray().Or({});
     }
     if (m_MarchObjectDataArr.empty()) return;
     m_MarchIndexOfMarchObjectDataArrList.clear();
