@@ -1,6 +1,6 @@
 #include "client/fleet/troops/UITroopInfoIconHero.h"
+#include "client/fleet/troops/UITroopInfoIconTroop.h"
 #include "client/fleet/troops/UpdateStatusString.h"
-#include "client/fleet/troops/icons/UITroopInfoIconTroop.h"
 #include "client/ui_foundation/WindowTest.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/Widget.h"

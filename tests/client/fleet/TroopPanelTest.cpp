@@ -55,7 +55,7 @@ TEST_F(TroopPanel, RestsOnTheQueueAndOpensTheTroopListWithTheEmptySlotChosen) {
     EXPECT_EQ(slot->GetDescriptionType(), Desc::MAKE_TROOP);
     EXPECT_TRUE(slot->GetIsSelectTroopItem());
     EXPECT_EQ(slot->GetDescription()->GetFreeGoInfo(), order) << "the empty slot sends the caller's own order";
-    driver.Expect("TroopInfoDescription/Size2 > New Troop");
+    driver.Expect("TroopInfoDescription/Size2 > Fleet Formation");
     EXPECT_THAT(driver.Shot("troops-empty-slot"), testing::IsEmpty());
 
     panel->ShowTroopInfoList(IconTroopType::QUEUE);

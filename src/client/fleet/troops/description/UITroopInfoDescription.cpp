@@ -318,14 +318,11 @@ void UITroopInfoDescription::SetDescription() {
 }
 
 void UITroopInfoDescription::RefreshSize3() {
-    FormatInfoMgr& formation = FormatInfoMgr::Instance();
     ShowIfPresent(m_ShipCountRow, true);
-    SetIfPresent(m_ShipCountLabel,
-                 Format::ValueFormat(m_TroopInfoPlugin ? formation.GetTroopTotalShipCount(*m_TroopInfoPlugin) : 0));
+    SetIfPresent(m_ShipCountLabel, Format::ValueFormat(FormatInfoMgr::GetTroopTotalShipCount(m_TroopInfoPlugin)));
     if (m_CurrDescriptionType == Desc::TROOP_MARCH_AP) {
         ShowIfPresent(m_APCostRow, true);
-        SetIfPresent(m_APCostLabel,
-                     Format::ValueFormat(m_SelectFreeGoInfo ? formation.GetTroopAPCount(*m_SelectFreeGoInfo) : 0));
+        SetIfPresent(m_APCostLabel, Format::ValueFormat(FormatInfoMgr::GetTroopAPCount(m_SelectFreeGoInfo.Get())));
         ShowIfPresent(m_LoadCountRow, false);
     } else {
         ShowIfPresent(m_APCostRow, false);
@@ -335,11 +332,11 @@ void UITroopInfoDescription::RefreshSize3() {
         int load = 0;
         int most = 0;
         if (m_MarchObjData) {
-            load = formation.GetTroopCurrLoadCount(m_MarchObjData->ID);
-            most = formation.GetTroopTotalLoadCount(m_MarchObjData->ID);
+            load = FormatInfoMgr::GetTroopCurrLoadCount(m_MarchObjData->ID);
+            most = FormatInfoMgr::GetTroopTotalLoadCount(m_MarchObjData->ID);
         } else {
-            load = formation.GetTroopCurrLoadCount(troop);
-            most = m_TroopInfoPlugin ? formation.GetTroopTotalLoadCount(*m_TroopInfoPlugin) : 0;
+            load = FormatInfoMgr::GetTroopCurrLoadCount(troop);
+            most = FormatInfoMgr::GetTroopTotalLoadCount(m_TroopInfoPlugin);
         }
         SetIfPresent(m_LoadCountLabel,
                      Format::Text(kCountOfMost, Format::ValueFormat(load), Format::ValueFormat(most)));
@@ -444,9 +441,8 @@ void UITroopInfoDescription::DetectSize3MarchPowerHint() {
     if (!m_SelectFreeGoInfo || !m_TroopInfoPlugin) return;
     const FreeGoInfo& order = *m_SelectFreeGoInfo;
     if (order.m_TargetObjectType != ObjectType::BARBARIAN || order.m_TargetMarchObjData.ID == 0) return;
-    FormatInfoMgr& formation = FormatInfoMgr::Instance();
-    m_MyAllShipPower = formation.GetTroopTotalShipPower(*m_TroopInfoPlugin);
-    m_TargetShipPower = formation.GetTargetTotalShipPower(order.m_TargetMarchObjData);
+    m_MyAllShipPower = FormatInfoMgr::GetTroopTotalShipPower(m_TroopInfoPlugin);
+    m_TargetShipPower = FormatInfoMgr::GetTargetTotalShipPower(order.m_TargetMarchObjData);
 }
 
 void UITroopInfoDescription::SetSize3MarchPowerHint() {
@@ -454,7 +450,7 @@ void UITroopInfoDescription::SetSize3MarchPowerHint() {
                                m_SelectFreeGoInfo->m_TargetObjectType == ObjectType::BARBARIAN &&
                                m_SelectFreeGoInfo->m_TargetMarchObjData.ID != 0;
     if (!againstPirate) return SetIfPresent(m_MarchHintLabel, "");
-    m_PowerHintType = FormatInfoMgr::Instance().DetectFormatPowerHintType(m_MyAllShipPower, m_TargetShipPower);
+    m_PowerHintType = FormatInfoMgr::DetectFormatPowerHintType(m_MyAllShipPower, m_TargetShipPower);
     const TutorialFlowMgr& tutorial = TutorialFlowMgr::Instance();
     if (tutorial.IsInStartTutorial() && tutorial.currID == kStrongestHintStep) m_PowerHintType = PowerHint::TYPE_5;
     const int type = static_cast<int>(m_PowerHintType);
@@ -541,7 +537,7 @@ void UITroopInfoDescription::OnFrame() {
 }
 
 bool UITroopInfoDescription::HasIdleCaptain() {
-    if (FormatInfoMgr::Instance().GetMyIdleHeroCount() >= 1) return true;
+    if (FormatInfoMgr::GetMyIdleHeroCount() >= 1) return true;
     Msg::Show(kNoIdleCaptain);
     return false;
 }

@@ -8,7 +8,7 @@
 #include "client/core_bridge/facades/SysPluginShip.h"
 #include "client/fleet/formation/Format_Manager.h"
 #include "client/fleet/rally/RallyInfoMgr.h"
-#include "client/fleet/troops/icons/UITroopInfoIconTroop.h"
+#include "client/fleet/troops/UITroopInfoIconTroop.h"
 #include "client/galaxy/GalaxyMain.h"
 #include "client/hud/MainUIMgr.h"
 #include "client/startup/flow/FlowMgr.h"

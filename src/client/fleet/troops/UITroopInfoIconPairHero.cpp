@@ -1,4 +1,4 @@
-#include "client/fleet/troops/icons/UITroopInfoIconPairHero.h"
+#include "client/fleet/troops/UITroopInfoIconPairHero.h"
 
 #include "client/fleet/troops/UITroopInfoIconHero.h"
 #include "client/ui/widgets/Parts.h"

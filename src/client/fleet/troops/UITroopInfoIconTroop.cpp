@@ -1,4 +1,4 @@
-#include "client/fleet/troops/icons/UITroopInfoIconTroop.h"
+#include "client/fleet/troops/UITroopInfoIconTroop.h"
 
 #include <array>
 
@@ -145,27 +145,24 @@ void UITroopInfoIconTroop::DetectData(const Ref<Node>& rootObj, IconTroopType ic
 void UITroopInfoIconTroop::LoadIconHero(const Maybe<TroopInfoPlugin>& troopInfo, bool isShowLv, bool isShowShipCount) {
     if (!troopInfo || !m_HeroObj) return;
     m_SelectTroopInfo = troopInfo;
-    FormatInfoMgr& formation = FormatInfoMgr::Instance();
     const int standIn = StandInCaptain(troopInfo);
-    const int heroID = standIn != 0 ? standIn : formation.GetTroopFirstHeroID(*troopInfo);
+    const int heroID = standIn != 0 ? standIn : FormatInfoMgr::GetTroopFirstHeroID(troopInfo);
     LoadIconHero_Step2(heroID, isShowLv, HeroInfoMgr::Instance().GetHeroCurLv(heroID), isShowShipCount,
-                       formation.GetTroopTotalShipCount(*troopInfo), true);
+                       FormatInfoMgr::GetTroopTotalShipCount(troopInfo), true);
 }
 
 void UITroopInfoIconTroop::RefreshIconHero(const Maybe<TroopInfoPlugin>& troopInfo, bool isShowLv,
                                            bool isShowShipCount) {
     if (!m_IconHeroObj) return;
     m_SelectTroopInfo = troopInfo;
-    FormatInfoMgr& formation = FormatInfoMgr::Instance();
-    const int heroID = troopInfo ? formation.GetTroopFirstHeroID(*troopInfo) : 0;
+    const int heroID = FormatInfoMgr::GetTroopFirstHeroID(troopInfo);
     ShowLevel(HeroInfoMgr::Instance().GetHeroCurLv(heroID), isShowLv);
     if (m_TroopCountNumLabel) {
-        m_TroopCountNumLabel->SetText(
-            Format::ValueFormat(troopInfo ? formation.GetTroopTotalShipCount(*troopInfo) : 0));
+        m_TroopCountNumLabel->SetText(Format::ValueFormat(FormatInfoMgr::GetTroopTotalShipCount(troopInfo)));
         m_TroopCountNumLabel->SetActive(isShowShipCount);
         ShowTroopCountObj(isShowShipCount);
     }
-    const Maybe<CaptainTypeData> row = formation.GetHeroTypeData(heroID);
+    const Maybe<CaptainTypeData> row = FormatInfoMgr::GetHeroTypeData(heroID);
     if (!row) return SetNoneHeroTroop();
     SetUpIconHero(m_IconHero, row);
     SetUpIconHeroAwake(m_IconHero, HeroInfoMgr::Instance().IsAwakeingByHeroID(heroID), row->m_Quality);
@@ -191,7 +188,7 @@ Ref<Node> UITroopInfoIconTroop::MakePortrait() {
 
 void UITroopInfoIconTroop::LoadIconHero_Step2(int heroID, bool isShowLv, int heroLv, bool isShowShipCount,
                                               int totalShipCount, bool isShowAwakeFrame) {
-    const Maybe<CaptainTypeData> row = FormatInfoMgr::Instance().GetHeroTypeData(heroID);
+    const Maybe<CaptainTypeData> row = FormatInfoMgr::GetHeroTypeData(heroID);
     if (!row) return SetNoneHeroTroop();
     ShowLevel(heroLv, isShowLv);
     if (m_TroopCountNumLabel) {
@@ -243,16 +240,16 @@ void UITroopInfoIconTroop::SetNoneHeroTroop() {
     m_IconHero->SetFrameSprite(static_cast<int>(UITroopInfoIconHero::FrameType::YELLOW));
 }
 
-void UITroopInfoIconTroop::LoadIconHero(const Maybe<FormatInfoHeroItemInfo>& heroItemInfo) {
-    if (!heroItemInfo || !m_HeroObj) return;
+void UITroopInfoIconTroop::LoadIconHero(const FormatInfoHeroItemInfo& heroItemInfo) {
+    if (!m_HeroObj) return;
     m_SelectHeroItemInfo = heroItemInfo;
-    const int level = HeroInfoMgr::Instance().GetHeroCurLv(heroItemInfo->m_DataID);
+    const int level = HeroInfoMgr::Instance().GetHeroCurLv(heroItemInfo.m_DataID);
     if (m_LvNumLabel) {
         m_LvNumLabel->SetText(std::to_string(level));
         m_LvNumLabel->SetActive(true);
     }
-    ShowLvObj(level >= 1 || heroItemInfo->m_HeroListType == HeroInfoEnums::HeroListType::OPEN);
-    const Maybe<CaptainTypeData> row = FormatInfoMgr::Instance().GetHeroTypeData(heroItemInfo->m_DataID);
+    ShowLvObj(level >= 1 || heroItemInfo.m_HeroListType == HeroInfoEnums::HeroListType::OPEN);
+    const Maybe<CaptainTypeData> row = FormatInfoMgr::GetHeroTypeData(heroItemInfo.m_DataID);
     if (!row) return;
     const Ref<Node> portrait = MakePortrait();
     if (!portrait) return;
@@ -263,24 +260,24 @@ void UITroopInfoIconTroop::LoadIconHero(const Maybe<FormatInfoHeroItemInfo>& her
     RefreshIconHero(heroItemInfo);
 }
 
-void UITroopInfoIconTroop::RefreshIconHero(const Maybe<FormatInfoHeroItemInfo>& heroItemInfo) {
-    if (!heroItemInfo || !m_IconHeroObj || !m_IconHero) return;
+void UITroopInfoIconTroop::RefreshIconHero(const FormatInfoHeroItemInfo& heroItemInfo) {
+    if (!m_IconHeroObj || !m_IconHero) return;
     m_SelectHeroItemInfo = heroItemInfo;
-    const int level = HeroInfoMgr::Instance().GetHeroCurLv(heroItemInfo->m_DataID);
+    const int level = HeroInfoMgr::Instance().GetHeroCurLv(heroItemInfo.m_DataID);
     if (m_LvNumLabel) {
         m_LvNumLabel->SetText(std::to_string(level));
         m_LvNumLabel->SetActive(true);
     }
-    ShowLvObj(level >= 1 || heroItemInfo->m_HeroListType == HeroInfoEnums::HeroListType::OPEN);
-    const Maybe<CaptainTypeData> row = FormatInfoMgr::Instance().GetHeroTypeData(heroItemInfo->m_DataID);
+    ShowLvObj(level >= 1 || heroItemInfo.m_HeroListType == HeroInfoEnums::HeroListType::OPEN);
+    const Maybe<CaptainTypeData> row = FormatInfoMgr::GetHeroTypeData(heroItemInfo.m_DataID);
     if (!row) return;
     m_IconHero->SetUp();
-    m_IconHero->SetBgSpirte(heroItemInfo->m_BgType);
-    m_IconHero->SetFrameSprite(heroItemInfo->m_FrameType);
+    m_IconHero->SetBgSpirte(heroItemInfo.m_BgType);
+    m_IconHero->SetFrameSprite(heroItemInfo.m_FrameType);
     m_IconHero->SetIcon(row->m_Portrait);
     m_IconHeroObj->SetActive(true);
-    m_IconHero->DetectAwakeFrame(HeroInfoMgr::Instance().IsAwakeingByHeroID(heroItemInfo->m_DataID), row->m_Quality);
-    m_IconHero->ShowIconHeroGrayScale(heroItemInfo->m_HeroListType > HeroInfoEnums::HeroListType::OPEN_PREPARE);
+    m_IconHero->DetectAwakeFrame(HeroInfoMgr::Instance().IsAwakeingByHeroID(heroItemInfo.m_DataID), row->m_Quality);
+    m_IconHero->ShowIconHeroGrayScale(heroItemInfo.m_HeroListType > HeroInfoEnums::HeroListType::OPEN_PREPARE);
 }
 
 void UITroopInfoIconTroop::ShowIconHeroGrayScale(bool isShow) {

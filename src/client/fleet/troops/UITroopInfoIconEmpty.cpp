@@ -1,4 +1,4 @@
-#include "client/fleet/troops/icons/UITroopInfoIconEmpty.h"
+#include "client/fleet/troops/UITroopInfoIconEmpty.h"
 
 #include "client/ui/widgets/Parts.h"
 #include "platform/scene/ComponentType.h"
