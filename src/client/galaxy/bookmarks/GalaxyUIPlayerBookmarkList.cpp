@@ -123,7 +123,8 @@ void GalaxyUIPlayerBookmarkListContent::OnContentClickDelete() {
 // The list
 
 bool GalaxyUIPlayerBookmarkList::IsGuildAuthority() {
-    return GuildManager::IsSelfGuildInfoExist() && GuildManager::CheckJobAuthority(kTagAuthority, GuildManager::GetSelfJob());
+    return GuildManager::IsSelfGuildInfoExist() &&
+           GuildManager::CheckJobAuthority(kTagAuthority, GuildManager::GetSelfJob());
 }
 
 void GalaxyUIPlayerBookmarkList::OnCreated() {

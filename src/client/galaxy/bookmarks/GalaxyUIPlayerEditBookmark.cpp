@@ -79,19 +79,20 @@ void GalaxyUIPlayerEditBookmark::Build() {
     m_LabelTitle = Find<ui::Label>("Content/Title/Label");
     m_ButtonIndividual = Child("Content/Tab/BtnAll/TabButton_02");
     m_ButtonGuild = Child("Content/Tab/BtnGuild/TabButton_02");
-    if (const auto label = m_ButtonIndividual->Find<ui::Label>("Label")) label->SetText(Format::GetTextData(kPersonalTab));
+    if (const auto label = m_ButtonIndividual->Find<ui::Label>("Label"))
+        label->SetText(Format::GetTextData(kPersonalTab));
     if (const auto label = m_ButtonGuild->Find<ui::Label>("Label")) label->SetText(Format::GetTextData(kGuildTab));
     ui::Listen(m_ButtonIndividual).click = {this, [this] {
-        m_CurrentBookmarkType = BookmarkType::Individual;
-        ChangeSelectButton();
-    }};
+                                                m_CurrentBookmarkType = BookmarkType::Individual;
+                                                ChangeSelectButton();
+                                            }};
     ui::Listen(m_ButtonGuild).click = {this, [this] {
-        m_CurrentBookmarkType = BookmarkType::Guild;
-        ChangeSelectButton();
-    }};
-    const std::array<void (GalaxyUIPlayerEditBookmark::*)(), 3> picks{&GalaxyUIPlayerEditBookmark::OnClickSelectFavorite,
-                                                                      &GalaxyUIPlayerEditBookmark::OnClickSelectFriend,
-                                                                      &GalaxyUIPlayerEditBookmark::OnClickSelectEnemy};
+                                           m_CurrentBookmarkType = BookmarkType::Guild;
+                                           ChangeSelectButton();
+                                       }};
+    const std::array<void (GalaxyUIPlayerEditBookmark::*)(), 3> picks{
+        &GalaxyUIPlayerEditBookmark::OnClickSelectFavorite, &GalaxyUIPlayerEditBookmark::OnClickSelectFriend,
+        &GalaxyUIPlayerEditBookmark::OnClickSelectEnemy};
     for (size_t i = 0; i < kinds.size(); ++i) {
         const Ref<Node> button = Child(kKindPaths.at(i));
         KindButton& kind = kinds.at(i);
@@ -207,7 +208,8 @@ Maybe<BookMarkInfo> GalaxyUIPlayerEditBookmark::FindAtPoint() const {
     const bool guild = m_CurrentBookmarkType == BookmarkType::Guild;
     const int count = guild ? SysPluginGuild::GetGuildbookmarkCount() : SysPluginGalaxy::GetGetBookMarkCount();
     for (int i = 0; i < count; ++i) {
-        const Maybe<BookMarkInfo> mark = guild ? SysPluginGuild::GetGuildBookMarkInfo(i) : SysPluginGalaxy::GetBookMarkInfo(i);
+        const Maybe<BookMarkInfo> mark =
+            guild ? SysPluginGuild::GetGuildBookMarkInfo(i) : SysPluginGalaxy::GetBookMarkInfo(i);
         if (mark && mark->map_id == currPos.map_id && mark->map_x == currPos.map_x && mark->map_y == currPos.map_y) {
             return mark;
         }
@@ -251,9 +253,9 @@ void GalaxyUIPlayerEditBookmark::OnClickOK() {
     }
     if (bShowDuplicateNotice) {
         const std::string where = Format::Text(kMapPosition, found->map_id, found->map_x / 10, found->map_y / 10);
-        const std::string message = engine::Concat(Format::GetTextData(kReplaceLine1), "\r\n",
-                                                   Format::Text(kReplaceLine2, where), "\r\n",
-                                                   Format::GetTextData(kReplaceLine3));
+        const std::string message =
+            engine::Concat(Format::GetTextData(kReplaceLine1), "\r\n", Format::Text(kReplaceLine2, where), "\r\n",
+                           Format::GetTextData(kReplaceLine3));
         const BookMarkInfo old = *found;
         const UserMapInfo point = currPos;
         const Action<> replace = Action<>::Ownerless([guild, old, point, kind, text] {

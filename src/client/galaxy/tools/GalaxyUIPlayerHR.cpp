@@ -112,9 +112,10 @@ void GalaxyUIPlayerHR::FindParts() {
         okBtn = Child<UniversalButton>("Selected_Info/Animation/OK/UniversalButton");
         okBtn->SetUp(ButtonEnum::BLUE, {this, &GalaxyUIPlayerHR::OnClickOK});
         okBtn->ShowText(Format::GetTextData(kSearch));
-        ui::Listen(Child("Selected_Info/Animation/SelectNum/BtnPlus/BtnPlus")).click = {this, &GalaxyUIPlayerHR::OnClickAdd};
-        ui::Listen(Child("Selected_Info/Animation/SelectNum/BtnMinus/BtnMinus")).click = {this,
-                                                                                          &GalaxyUIPlayerHR::OnClickSub};
+        ui::Listen(Child("Selected_Info/Animation/SelectNum/BtnPlus/BtnPlus")).click = {this,
+                                                                                        &GalaxyUIPlayerHR::OnClickAdd};
+        ui::Listen(Child("Selected_Info/Animation/SelectNum/BtnMinus/BtnMinus")).click = {
+            this, &GalaxyUIPlayerHR::OnClickSub};
         for (int i = 0; i < static_cast<int>(kIcons.size()); ++i) {
             const Ref<Node> icon = Child(engine::Concat("Content/Animation/Grid/", kIcons.at(i)));
             listTypeIcon.at(i) = icon->FindInChildren<ui::Sprite>(true);
@@ -290,7 +291,8 @@ void GalaxyUIPlayerHR::CalSlider() {
 void GalaxyUIPlayerHR::OnClickOK() {
     SetSearchTargetPoint(0, 0, 0, 0);
     PlayConfirm();
-    if (!TchCheck(currTypeIndex, true) || !GalaxyMain::instance || !SysPlugin::instance || !SysPlugin::instance->Galaxy) {
+    if (!TchCheck(currTypeIndex, true) || !GalaxyMain::instance || !SysPlugin::instance ||
+        !SysPlugin::instance->Galaxy) {
         OnClickCloseView();
         return;
     }
@@ -319,7 +321,8 @@ void GalaxyUIPlayerHR::OnRespSearchObj(std::span<const int> hits) {
     const Maybe<UserMapInfo> home = SysPluginGalaxy::GetUserMapInfo();
     const int mapID = home ? home->map_id : 0;
     SetSearchTargetPoint(type, mapID, static_cast<int>(x), static_cast<int>(y));
-    galaxy->ChangeView(UserMapInfo(static_cast<int16_t>(mapID), static_cast<int16_t>(x), static_cast<int16_t>(y)), false);
+    galaxy->ChangeView(UserMapInfo(static_cast<int16_t>(mapID), static_cast<int16_t>(x), static_cast<int16_t>(y)),
+                       false);
     galaxy->SetCamToZoomDist(galaxy->DefaultZoom);
     if (galaxy->TargetPoint) {
         galaxy->TargetPoint->Show(type == kPirates ? UI_TargetPoint::TARGET_MODE_ARMY : UI_TargetPoint::TARGET_MODE_RES,

@@ -105,8 +105,8 @@ void GalaxyUIPlayerPosSearch::OnChangeMap() {
     }
     const Maybe<int> number = Number(typed);
     const Ref<SysPlugin> hub = SysPlugin::instance;
-    const Maybe<MapSettingData> row = number && hub && hub->Galaxy ? hub->Galaxy->GetMapSettingData(*number)
-                                                                   : Maybe<MapSettingData>();
+    const Maybe<MapSettingData> row =
+        number && hub && hub->Galaxy ? hub->Galaxy->GetMapSettingData(*number) : Maybe<MapSettingData>();
     if (row) {
         MapX_Max = row->m_MapSizeX / MapScale;
         MapY_Max = row->m_MapSizeY / MapScale;
@@ -152,9 +152,8 @@ void GalaxyUIPlayerPosSearch::OnClickGo() {
     const int y = Number(UIInputPosY->Value()).Or(0);
     const Point cell = Format::GetMapDetailPoint(*map, x, y);
     if (galaxy) {
-        galaxy->ChangeView(UserMapInfo(static_cast<int16_t>(*map), static_cast<int16_t>(cell.x),
-                                       static_cast<int16_t>(cell.y)),
-                           true);
+        galaxy->ChangeView(
+            UserMapInfo(static_cast<int16_t>(*map), static_cast<int16_t>(cell.x), static_cast<int16_t>(cell.y)), true);
     }
 }
 

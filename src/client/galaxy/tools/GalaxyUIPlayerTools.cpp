@@ -37,8 +37,8 @@ void GalaxyUIPlayerTools::OnCreated() {
 
 void GalaxyUIPlayerTools::ShowOnly(const Ref<engine::Component>& keep, bool cameraOn) {
     if (uiCamera) uiCamera->SetActive(cameraOn);
-    for (const Ref<engine::Component>& popUp : std::initializer_list<Ref<engine::Component>>{
-             posSearch, bookmarkList, editBookmark, playerHR}) {
+    for (const Ref<engine::Component>& popUp :
+         std::initializer_list<Ref<engine::Component>>{posSearch, bookmarkList, editBookmark, playerHR}) {
         if (popUp != keep) Switch(popUp, false);
     }
     Switch(keep, true);
@@ -69,8 +69,8 @@ void GalaxyUIPlayerTools::ShowBookmarkList(bool bRefreshTab, int currSelectedTyp
 }
 
 void GalaxyUIPlayerTools::HideAllUI() {
-    for (const Ref<engine::Component>& popUp : std::initializer_list<Ref<engine::Component>>{
-             posSearch, bookmarkList, editBookmark, playerHR}) {
+    for (const Ref<engine::Component>& popUp :
+         std::initializer_list<Ref<engine::Component>>{posSearch, bookmarkList, editBookmark, playerHR}) {
         Switch(popUp, false);
     }
 }

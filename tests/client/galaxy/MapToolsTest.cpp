@@ -1,0 +1,174 @@
+#include "client/core_bridge/SysPlugin.h"
+#include "client/core_bridge/facades/SysPluginGalaxy.h"
+#include "client/core_bridge/facades/SysPluginGuild.h"
+#include "client/galaxy/GalaxyMain.h"
+#include "client/galaxy/bookmarks/GalaxyUIPlayerBookmarkList.h"
+#include "client/galaxy/bookmarks/GalaxyUIPlayerEditBookmark.h"
+#include "client/galaxy/tools/GalaxyUIPlayerHR.h"
+#include "client/galaxy/tools/GalaxyUIPlayerPosSearch.h"
+#include "client/galaxy/tools/GalaxyUIPlayerTools.h"
+#include "client/ui_foundation/WindowTest.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/controls/Slider.h"
+#include "platform/ui/controls/TextInput.h"
+
+namespace {
+
+/// The map's tool scene, over a view of the player's own map.
+class MapTools : public WindowTest {
+protected:
+    void SetUp() override {
+        WindowTest::SetUp();
+        driver.Core("NeighbourLife", {"0"});
+        home = *SysPluginGalaxy::GetUserMapInfo();
+        driver.Show("UI/Scenes/Galaxy/GalaxyTools");
+        tools = Node::FindInWorld("GalaxyTools")->GetComponent<GalaxyUIPlayerTools>();
+        ASSERT_TRUE(tools);
+    }
+
+    UserMapInfo home;
+    Ref<GalaxyUIPlayerTools> tools;
+};
+
+TEST_F(MapTools, OnePopUpShowsAtATime) {
+    tools->ShowPosSearch(home);
+    EXPECT_TRUE(tools->posSearch->IsActive());
+    EXPECT_FALSE(tools->uiCamera->IsActive());
+
+    tools->ShowBookmarkList(false, 0);
+    EXPECT_FALSE(tools->bookmarkList->IsActive()) << "a list that is off stays off";
+    EXPECT_TRUE(tools->posSearch->IsActive());
+
+    tools->ShowBookmarkList(true, 0);
+    EXPECT_TRUE(tools->bookmarkList->IsActive());
+    EXPECT_FALSE(tools->posSearch->IsActive());
+
+    tools->ShowPopSpaceBase();
+    EXPECT_TRUE(tools->uiCamera->IsActive());
+    tools->ShowHR(false);
+    EXPECT_TRUE(tools->uiCamera->IsActive()) << "hiding leaves the camera as it was";
+    for (const Ref<engine::Component>& popUp : std::initializer_list<Ref<engine::Component>>{
+             tools->posSearch, tools->bookmarkList, tools->editBookmark, tools->playerHR}) {
+        EXPECT_FALSE(popUp->IsActive());
+    }
+}
+
+TEST_F(MapTools, TypedCoordinatesAreHeldInsideTheMap) {
+    tools->ShowPosSearch(home);
+    const Ref<GalaxyUIPlayerPosSearch> search = tools->posSearch;
+    EXPECT_EQ(search->UIInputPosMap->Value(), std::to_string(home.map_id));
+
+    struct Case {
+        std::string typed;
+        std::string kept;
+    };
+    for (const Case& c : {Case{"12a", "1200"}, Case{"99999", "1200"}, Case{"1300", "1200"}, Case{"0", "0"},
+                          Case{"", ""}, Case{"600", "600"}}) {
+        search->UIInputPosX->SetValueQuietly(c.typed);
+        search->CheckInput();
+        EXPECT_EQ(search->UIInputPosX->Value(), c.kept) << c.typed;
+    }
+
+    search->UIInputPosMap->SetValueQuietly("abc");
+    search->OnChangeMap();
+    EXPECT_EQ(search->UIInputPosMap->Value(), std::to_string(home.map_id)) << "the view's map, with no view known";
+    search->UIInputPosMap->SetValueQuietly("99999999999");
+    search->OnChangeMap();
+    EXPECT_EQ(search->UIInputPosMap->Value(), std::to_string(search->Max_MapID));
+}
+
+TEST_F(MapTools, GoingNeedsBothCoordinatesAndAKnownMap) {
+    tools->ShowPosSearch(home);
+    const Ref<GalaxyUIPlayerPosSearch> search = tools->posSearch;
+    search->UIInputPosX->SetValueQuietly("12");
+    search->UIInputPosY->SetValueQuietly("");
+    search->OnClickGo();
+    driver.Expect(Format::GetTextData(199000019));
+
+    search->UIInputPosY->SetValueQuietly("34");
+    search->UIInputPosMap->SetValueQuietly("777");
+    search->OnClickGo();
+    driver.Expect(Format::GetTextData(199000003));
+}
+
+TEST_F(MapTools, TheBookmarkListRemembersItsTabAndCountsAgainstItsCapacity) {
+    SysPluginGalaxy::AddBookMark(1, home.map_id, home.map_x, home.map_y, "Home");
+    driver.Wait(1);
+    tools->ShowBookmarkList(true, 2);
+    const Ref<GalaxyUIPlayerBookmarkList> list = tools->bookmarkList;
+    EXPECT_EQ(list->currSelected_Tab, 2);
+    EXPECT_FALSE(list->objListEmpty->IsActive());
+    EXPECT_EQ(list->labelCnt->Text(), Format::GetTextData(202020006) + " 1 / 100");
+
+    tools->ShowBookmarkList(true, 3);
+    EXPECT_EQ(list->currSelected_Tab, 2) << "a later request keeps the tab last used";
+    list->ChangeTab(GalaxyUIPlayerBookmarkList::Enemy);
+    EXPECT_TRUE(list->objListEmpty->IsActive());
+    EXPECT_EQ(list->objListEmpty->Child<ui::Label>("Label")->Text(), Format::GetTextData(202020007));
+    list->ChangeTab(7);
+    EXPECT_EQ(list->currSelected_Tab, GalaxyUIPlayerBookmarkList::Enemy);
+}
+
+TEST_F(MapTools, AnExistingPointIsEditedWithoutTheNoticeAndAskedAboutWithIt) {
+    SysPluginGalaxy::AddBookMark(0, home.map_id, home.map_x, home.map_y, "Home");
+    driver.Wait(1);
+    tools->ShowEditBookmark(home, 1, "Renamed", false, 0);
+    const Ref<GalaxyUIPlayerEditBookmark> editor = tools->editBookmark;
+    editor->OnClickOK();
+    driver.Wait(1);
+    ASSERT_EQ(SysPluginGalaxy::GetGetBookMarkCount(), 1);
+    EXPECT_EQ(std::string(SysPluginGalaxy::GetBookMarkInfo(0)->desc), "Renamed");
+    EXPECT_EQ(SysPluginGalaxy::GetBookMarkInfo(0)->page, 1);
+
+    tools->ShowEditBookmark(home, 2, "Again", true, 0);
+    editor->OnClickOK();
+    driver.Expect("DoubleCheckWindow");
+    EXPECT_EQ(SysPluginGalaxy::GetGetBookMarkCount(), 1) << "nothing changes before the answer";
+}
+
+TEST_F(MapTools, GuildBookmarksNeedTheAuthority) {
+    driver.Core("GuildJob", {"-1", "3"});
+    driver.Wait(1);
+    ASSERT_FALSE(GalaxyUIPlayerBookmarkList::IsGuildAuthority());
+    tools->ShowEditBookmark(home, 0, "Rally here", false, 1);
+    const Ref<GalaxyUIPlayerEditBookmark> editor = tools->editBookmark;
+    EXPECT_FALSE(editor->m_ButtonGuild->Parent()->IsActive());
+    const int before = SysPluginGuild::GetGuildbookmarkCount();
+    editor->OnClickOK();
+    driver.Expect(Format::GetTextData(199000005));
+    driver.Wait(1);
+    EXPECT_EQ(SysPluginGuild::GetGuildbookmarkCount(), before);
+}
+
+TEST_F(MapTools, OnlyThePushOfItsOwnRequestClosesTheEditor) {
+    driver.Core("GuildJob", {"-1", "6"});
+    driver.Wait(1);
+    tools->ShowEditBookmark(home, 0, "Ours", false, 1);
+    const Ref<GalaxyUIPlayerEditBookmark> editor = tools->editBookmark;
+    GalaxyUIPlayerEditBookmark::OnGuildBookmarkUpdateCallback(0, home.map_id, home.map_x, home.map_y);
+    EXPECT_TRUE(editor->IsActive()) << "a push before it has sent anything";
+    ASSERT_TRUE(GalaxyUIPlayerBookmarkList::IsGuildAuthority());
+    editor->OnClickOK();
+    GalaxyUIPlayerEditBookmark::OnGuildBookmarkUpdateCallback(0, home.map_id, home.map_x + 10, home.map_y);
+    EXPECT_TRUE(editor->IsActive()) << "another member's bookmark elsewhere";
+    driver.Wait(1);
+    EXPECT_EQ(SysPluginGuild::GetGuildbookmarkCount(), 1);
+}
+
+TEST_F(MapTools, TheSearchKeepsItsLevelInsideTheType) {
+    tools->ShowHR(true);
+    driver.Wait(1.5);
+    const Ref<GalaxyUIPlayerHR> search = tools->playerHR;
+    search->OnClickType(1);
+    const int levels = search->GetCurrMaxCnt();
+    ASSERT_GT(levels, 1);
+    search->SetAmount(levels + 5);
+    EXPECT_EQ(search->currLV, levels - 1);
+    EXPECT_FLOAT_EQ(search->currSlider->Value(), 1);
+    search->SetAmount(0);
+    search->OnClickSub();
+    EXPECT_EQ(search->currLV, 0);
+    EXPECT_EQ(GalaxyUIPlayerHR::StaticGetSearchType(9), 101);
+}
+
+}  // namespace
