@@ -1,0 +1,144 @@
+#include <gmock/gmock.h>
+
+#include "client/core_bridge/SysPluginPlayer.h"
+#include "client/core_bridge/facades/SysPluginGalaxy.h"
+#include "client/galaxy/GalaxyMain.h"
+#include "client/galaxy/creator/GalaxyMapObjectCreater.h"
+#include "client/galaxy/objects/GalaxyUnitBeh.h"
+#include "client/ui_foundation/WindowTest.h"
+#include "core_api/enums/ObjectType.h"
+
+namespace {
+
+/// The galaxy map around the player's base, entered from the HUD.
+class MapObjectCreator : public WindowTest {
+protected:
+    void SetUp() override {
+        WindowTest::SetUp();
+        driver.Core("NeighbourLife", {"0"});
+        driver.Tap("Bottom/Galaxy/Btn");
+        driver.WaitFor("the galaxy map", [] { return GalaxyMain::instance && GalaxyMain::instance->currViewPos; });
+        driver.Wait(3);
+        galaxy = GalaxyMain::instance;
+        creator = galaxy->GetMapObjCreater();
+        removed.clear();
+        creator->OnRemoveMapObjectEvent += Action<int64_t>::Ownerless([](int64_t key) { removed.push_back(key); });
+    }
+
+    /// A neighbour whose base the map shows.
+    int64_t ShownNeighbour() const {
+        for (const auto& [key, view] : creator->GetMapObjectDict()) {
+            const Maybe<MapPlayerData>& player = view->PlayerData();
+            if (player && player->player_id != SysPluginPlayer::GetUserID()) return player->player_id;
+        }
+        return 0;
+    }
+
+    /// The keys of fields in the load range, nearest first as the core lists them.
+    std::vector<int64_t> FieldKeys() const {
+        std::vector<int64_t> keys;
+        for (int i = 0; i < SysPluginGalaxy::GetMapObjectDataCount(); ++i) {
+            const Maybe<MapObjectData> object = SysPluginGalaxy::GetMapObjectDataByIndex(i);
+            if (!object || object->type != ObjectType::RESOURCE_POINT) continue;
+            if (!galaxy->CheckPosInLoadRange(object->map_x, object->map_y)) continue;
+            keys.push_back(GalaxyMain::GetMapObjectKey(galaxy->currViewPos->map_id, object->map_x, object->map_y));
+        }
+        return keys;
+    }
+
+    Ref<GalaxyMain> galaxy;
+    Ref<GalaxyMapObjectCreater> creator;
+    static inline std::vector<int64_t> removed;
+};
+
+TEST_F(MapObjectCreator, RemovingABaseForgetsItsPlayerSoThatTheCellsNextObjectStays) {
+    const int64_t neighbour = ShownNeighbour();
+    ASSERT_NE(neighbour, 0);
+    const int64_t key = creator->GetMapObjFormPlayerId(neighbour);
+    ASSERT_TRUE(creator->GetPlayerObject(neighbour));
+    const UserMapInfo cell = GalaxyMain::GetMapObjectPoint(key);
+
+    creator->RemoveMapObject(key);
+    EXPECT_FALSE(creator->HasMapObject(key));
+    EXPECT_EQ(creator->GetMapObjFormPlayerId(neighbour), 0);
+    EXPECT_FALSE(creator->GetPlayerObject(neighbour));
+    EXPECT_THAT(removed, testing::ElementsAre(key));
+
+    // The base has gone and a field takes its cell; the player's later removal leaves the field alone.
+    MapObjectData field;
+    field.id = 1001;
+    field.map_x = cell.map_x;
+    field.map_y = cell.map_y;
+    field.type = ObjectType::RESOURCE_POINT;
+    creator->CreateMapObject(cell, field, {});
+    ASSERT_TRUE(creator->HasMapObject(key));
+    creator->RemoveMapPlayer(neighbour);
+    EXPECT_TRUE(creator->HasMapObject(key));
+}
+
+TEST_F(MapObjectCreator, QueuesHoldAnIdOnceIgnoreAllAndRemovalTakesQueuedStaticIdsOnly) {
+    constexpr int64_t kKey = -987654;
+    constexpr int64_t kMarch = 987654;
+    creator->AddMapObjectQueue(MapObjectType::MAP_OBJECT, kKey);
+    creator->AddMapObjectQueue(MapObjectType::MAP_OBJECT, kKey);
+    creator->AddMapObjectQueue(MapObjectType::STELLAR, kKey);
+    creator->AddMapObjectQueue(MapObjectType::ALL, kKey);
+    creator->AddMapObjectQueue(MapObjectType::MARCH, kMarch);
+    EXPECT_FALSE(creator->CheckMapObjectQueue(MapObjectType::ALL, kKey));
+    creator->RemoveMapObjectQueue(MapObjectType::MAP_OBJECT, kKey);
+    EXPECT_FALSE(creator->CheckMapObjectQueue(MapObjectType::MAP_OBJECT, kKey)) << "it was there once";
+
+    creator->AddMapObjectQueue(MapObjectType::MAP_OBJECT, kKey);
+    creator->RemoveMapObject(kKey);
+    creator->RemoveMapObject(kMarch);
+    EXPECT_FALSE(creator->CheckMapObjectQueue(MapObjectType::MAP_OBJECT, kKey));
+    EXPECT_FALSE(creator->CheckMapObjectQueue(MapObjectType::STELLAR, kKey));
+    EXPECT_TRUE(creator->CheckMapObjectQueue(MapObjectType::MARCH, kMarch));
+    EXPECT_THAT(removed, testing::ElementsAre(kKey, kMarch));
+    creator->RemoveMapObjectQueue(MapObjectType::MARCH, kMarch);
+}
+
+TEST_F(MapObjectCreator, ADrainWaitsForItsTimeAndGivesBasesTheirOwnPasses) {
+    const int64_t neighbour = ShownNeighbour();
+    ASSERT_NE(neighbour, 0);
+    const int64_t baseKey = creator->GetMapObjFormPlayerId(neighbour);
+    const std::vector<int64_t> fields = FieldKeys();
+    ASSERT_GE(fields.size(), 6u);
+
+    const Ref<GalaxyMapObjectCreater> fresh = Node::Create("FreshCreator")->AddComponent<GalaxyMapObjectCreater>();
+    fresh->SetUp();
+    fresh->AddMapObjectQueue(MapObjectType::MAP_PLAYER, baseKey);
+    for (size_t i = 0; i < 6; ++i) fresh->AddMapObjectQueue(MapObjectType::MAP_OBJECT, fields[i]);
+    const auto made = [&] { return static_cast<int>(fresh->GetMapObjectDict().size()); };
+
+    driver.Frames(3);
+    EXPECT_EQ(made(), 0) << "three frames gather no more than 0.05 s";
+    int frames = 3;
+    while (made() == 0 && frames < 10) {
+        driver.Frames(1);
+        ++frames;
+    }
+    // The base takes a pass of its own; the other four passes make one field each.
+    EXPECT_TRUE(fresh->HasMapObject(baseKey));
+    EXPECT_EQ(made(), 5);
+    EXPECT_TRUE(fresh->CheckMapObjectQueue(MapObjectType::MAP_OBJECT, fields[5]));
+    driver.Frames(3);
+    EXPECT_EQ(made(), 5) << "the timer starts again after a drain";
+    driver.Wait(0.2);
+    EXPECT_EQ(made(), 7);
+}
+
+TEST_F(MapObjectCreator, ARefreshOutsideTheLoadRangeRemovesTheKeyThoughItWasNeverShown) {
+    const UserMapInfo view = *galaxy->currViewPos;
+    const UserMapInfo far(view.map_id, static_cast<int16_t>(view.map_x + 4000), view.map_y);
+    MapObjectData field;
+    field.id = 1001;
+    field.map_x = far.map_x;
+    field.map_y = far.map_y;
+    const int64_t key = GalaxyMain::GetMapObjectKey(far.map_id, far.map_x, far.map_y);
+    creator->RefreshMapObject(key, far, field, {}, false);
+    EXPECT_THAT(removed, testing::ElementsAre(key));
+    EXPECT_FALSE(creator->HasMapObject(key));
+}
+
+}  // namespace
