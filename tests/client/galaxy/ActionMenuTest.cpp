@@ -7,6 +7,7 @@
 #include "client/hud/MainUIMgr.h"
 #include "client/ui/widgets/buttons/UniversalButton.h"
 #include "client/ui_foundation/WindowTest.h"
+#include "platform/base/Format.h"
 #include "platform/ui/Label.h"
 
 namespace {
@@ -193,6 +194,28 @@ TEST_F(ActionMenu, AFreeFieldOffersCollectAndItsAmount) {
     EXPECT_EQ(menu->tempShowPopType, menu->PopUpType_SameServer_CanCollectRss);
     EXPECT_EQ(menu->m_Type1Frame02Info01Obj->Child<ui::Label>("Label_Amount01")->Text(), std::to_string(field->value));
     EXPECT_EQ(menu->m_Type1Frame02Info01Obj->Child<ui::Label>("Label_Amount02")->Text(), "-");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ActionMenu, PagesLookRightOnBothScreens) {
+    const UserMapInfo rival = Near(8, 0);
+    const UserMapInfo helium = Near(3, 1);
+    LookAt(rival);
+    const Maybe<MapPlayerData> base = SysPluginGalaxy::GetMapPlayerData(rival.map_x, rival.map_y);
+    const Maybe<MapObjectData> field = SysPluginGalaxy::GetMapObjectData(helium.map_x, helium.map_y);
+    ASSERT_TRUE(base && field);
+    for (const auto& [width, height] : {std::pair{1136, 640}, std::pair{2400, 1080}}) {
+        driver.Size(width, height);
+        menu->ShowPlayer(rival.map_id, *base);
+        driver.Wait(0.5);
+        EXPECT_THAT(driver.Shot(engine::Concat("menu-base-", width)), testing::IsEmpty());
+        menu->ShowRes(helium.map_id, *field, "Helium field", PlayerSet(-1, 0, ""));
+        driver.Wait(0.5);
+        EXPECT_THAT(driver.Shot(engine::Concat("menu-field-", width)), testing::IsEmpty());
+    }
 }
 
 }  // namespace
