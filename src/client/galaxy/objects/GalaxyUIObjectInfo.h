@@ -21,6 +21,7 @@ class UI_3DAnchor;
 namespace ui {
 class Atlas;
 class Label;
+class Picture;
 class ProgressBar;
 class Sprite;
 class TweenAlpha;
@@ -107,6 +108,7 @@ public:
     void SetOccupatBarValue(float value, const std::string& label);
     void SetOccupatBarColor(Color color);
     void RefreshGuildTerritoryObj(const Maybe<::MapObjectData>& data, const Maybe<ObjectData>& row, int zoomLevel);
+    /// `spriteName` is an item icon.
     void SetGuildTerritoryInfo(const std::string& text, const std::string& spriteName);
     void TweenGuildTerritory(const Ref<Node>& popUp);
     Maybe<BookMarkInfo> GetIndividualBookMarkInfo() const;
@@ -181,7 +183,8 @@ private:
     Ref<ui::TweenAlpha> m_GuildTerritoryAlphaTween;
     Ref<ui::TweenPosition> m_GuildTerritoryPosTween;
     Ref<ui::Label> m_GuildTerritoryLabel;
-    Ref<ui::Sprite> m_GuildTerritorySprite;
+    /// The item that the star yields.
+    Ref<ui::Picture> m_GuildTerritorySprite;
     float m_GuildTerritoryTime = 0;
     float m_GuildTerritoryRealtime = 0;
     Ref<GuildFlag> m_NameGuildFlag;

@@ -23,6 +23,7 @@
 #include "client/ui/widgets/buttons/ButtonEvent.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/Picture.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/controls/ProgressBar.h"
 #include "platform/ui/tweeners/Tweeners.h"
@@ -188,7 +189,7 @@ void GalaxyUIObjectInfo::RefreshGuildTerritoryObj(const Maybe<::MapObjectData>& 
                                                                                    m_GuildTerritoryParent, true, true);
         if (!m_GuildTerritoryInfo) return;
         m_GuildTerritoryLabel = m_GuildTerritoryInfo->Child<ui::Label>("Label");
-        m_GuildTerritorySprite = m_GuildTerritoryInfo->Child<ui::Sprite>("Icon");
+        m_GuildTerritorySprite = m_GuildTerritoryInfo->Child<ui::Picture>("Icon");
         m_GuildTerritoryAlphaTween = m_GuildTerritoryInfo->GetOrAddComponent<ui::TweenAlpha>();
         m_GuildTerritoryPosTween = m_GuildTerritoryInfo->GetOrAddComponent<ui::TweenPosition>();
         m_GuildTerritoryInfo->SetActive(false);
@@ -222,7 +223,7 @@ void GalaxyUIObjectInfo::GuildTerritoryUpdate() {
 
 void GalaxyUIObjectInfo::SetGuildTerritoryInfo(const std::string& text, const std::string& spriteName) {
     if (m_GuildTerritoryLabel) m_GuildTerritoryLabel->SetText(text);
-    if (m_GuildTerritorySprite) m_GuildTerritorySprite->SetSprite(spriteName);
+    if (m_GuildTerritorySprite && !spriteName.empty()) m_GuildTerritorySprite->LoadTexture("Icons/Item/" + spriteName);
 }
 
 void GalaxyUIObjectInfo::TweenGuildTerritory(const Ref<Node>& popUp) {
