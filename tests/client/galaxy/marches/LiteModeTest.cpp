@@ -1,0 +1,101 @@
+#include <gmock/gmock.h>
+
+#include "client/content/loading/ResourcesLoader.h"
+#include "client/galaxy/GalaxyMain.h"
+#include "client/galaxy/battle/GalaxyGameEffectUnit.h"
+#include "client/galaxy/marches/GalaxyFormationController.h"
+#include "client/galaxy/marches/GalaxyFormationDataManager.h"
+#include "client/galaxy/marches/LiteModeManager.h"
+#include "client/hud/MainUIMgr.h"
+#include "client/hud/galaxy/UILiteModeController.h"
+#include "client/startup/system/LinkSystem.h"
+#include "client/ui_foundation/WindowTest.h"
+
+namespace {
+
+/// Lite mode on the galaxy map, which the test ticks as the map would.
+class LiteMode : public WindowTest {
+protected:
+    void SetUp() override {
+        WindowTest::SetUp();
+        driver.Core("NeighbourLife", {"0"});
+        driver.Tap("Bottom/Galaxy/Btn");
+        driver.WaitFor("the galaxy map", [] { return GalaxyMain::instance && GalaxyMain::instance->currViewPos; });
+        control = MainUIMgr::instance->Galaxy_GetLiteModeController();
+    }
+
+    void Tick(int frames) {
+        for (int i = 0; i < frames; ++i) {
+            driver.Frames(1);
+            LiteModeManager::Instance().OnUpdate();
+        }
+    }
+
+    bool Offers() const { return control->IsActive() && control->Child("ConfirmWindow")->IsActive(); }
+    bool ShowsToggle() const { return control->IsActive() && control->Child("ConfirmToggle")->IsActive(); }
+    bool Ticked() const { return control->Child("ConfirmToggle/Toggle/CheckIcon")->IsActive(); }
+
+    Ref<UILiteModeController> control;
+};
+
+TEST_F(LiteMode, ALongLowFrameRateOffersItOnceAndAfterTheAnswerOnlyTheToggleShows) {
+    LinkSystem::SetSysSettingLiteMode(false);
+    LiteModeManager& lite = LiteModeManager::Instance();
+    lite.SetUp();
+    Tick(60);
+    EXPECT_FALSE(lite.IsLowFps());
+    EXPECT_FALSE(control->IsActive());
+
+    // A wait this long is one frame of the whole length.
+    driver.Wait(45);
+    lite.OnUpdate();
+    EXPECT_TRUE(lite.IsLowFps());
+    EXPECT_TRUE(Offers());
+
+    lite.OnClickLiteModeToggle(false);
+    driver.Wait(45);
+    lite.OnUpdate();
+    EXPECT_FALSE(LiteModeManager::IsLiteModeActive());
+    EXPECT_FALSE(LinkSystem::GetSysSettingLiteMode());
+    EXPECT_TRUE(ShowsToggle());
+    EXPECT_FALSE(Ticked());
+    // One good frame starts the wait again.
+    Tick(2);
+    EXPECT_FALSE(lite.IsLowFps());
+}
+
+TEST_F(LiteMode, SavedAsOnTheMapShowsTheTickedToggleAndFleetsAreOnePlainModel) {
+    LinkSystem::SetSysSettingLiteMode(true);
+    LiteModeManager& lite = LiteModeManager::Instance();
+    lite.SetUp();
+    EXPECT_TRUE(LiteModeManager::IsLiteModeActive());
+    EXPECT_TRUE(ShowsToggle());
+    EXPECT_TRUE(Ticked());
+    driver.Wait(45);
+    lite.OnUpdate();
+    EXPECT_FALSE(Offers());
+
+    GalaxyFormationDataManager::Instance().SetUp();
+    const Ref<Node> node = ResourcesLoader::Instance()
+                               ->GetAssetObject<Node>("Prefabs/NewGalaxy/GalaxyFormationController")
+                               ->Clone(Node::Create("Fleet"));
+    const Ref<GalaxyFormationController> formation = node->GetComponent<GalaxyFormationController>();
+    formation->SetUp();
+    formation->SetUnitParent(node->Parent());
+    MarchObjectData march;
+    march.ID = 7;
+    march.owner_id = 987654;
+    march.obj_type = 100;
+    march.ship_data_id_array[0] = 1001;
+    march.ship_num_array[0] = 500;
+    formation->SetMarchObjectData(march);
+    formation->GenerateFormation();
+    EXPECT_EQ(formation->GetUnitCount(), 0);
+    EXPECT_TRUE(formation->GetLiteModeShip());
+
+    formation->PlayNormalAtkEffect(march, {10, 0, 0});
+    EXPECT_FALSE(formation->IsAtk()) << "nor does it take its attack layout";
+    EXPECT_FALSE(formation->GetGameEffectUnit()->NormalAtk());
+}
+
+}  // namespace
