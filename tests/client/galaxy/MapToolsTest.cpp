@@ -8,6 +8,7 @@
 #include "client/galaxy/tools/GalaxyUIPlayerPosSearch.h"
 #include "client/galaxy/tools/GalaxyUIPlayerTools.h"
 #include "client/ui_foundation/WindowTest.h"
+#include "platform/base/Format.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/controls/Slider.h"
 #include "platform/ui/controls/TextInput.h"
@@ -169,6 +170,26 @@ TEST_F(MapTools, TheSearchKeepsItsLevelInsideTheType) {
     search->OnClickSub();
     EXPECT_EQ(search->currLV, 0);
     EXPECT_EQ(GalaxyUIPlayerHR::StaticGetSearchType(9), 101);
+}
+
+TEST_F(MapTools, PopUpsLookRightOnBothScreens) {
+    SysPluginGalaxy::AddBookMark(0, home.map_id, home.map_x, home.map_y, "Home");
+    driver.Wait(1);
+    for (const auto& [width, height] : {std::pair{1136, 640}, std::pair{2400, 1080}}) {
+        driver.Size(width, height);
+        tools->ShowPosSearch(home);
+        driver.Wait(0.6);
+        EXPECT_THAT(driver.Shot(engine::Concat("tools-search-", width)), testing::IsEmpty());
+        tools->ShowBookmarkList(true, 0);
+        driver.Wait(0.6);
+        EXPECT_THAT(driver.Shot(engine::Concat("tools-bookmarks-", width)), testing::IsEmpty());
+        tools->ShowEditBookmark(home, 0, "Home", true, 0);
+        driver.Wait(0.6);
+        EXPECT_THAT(driver.Shot(engine::Concat("tools-edit-", width)), testing::IsEmpty());
+        tools->ShowHR(true);
+        driver.Wait(1.5);
+        EXPECT_THAT(driver.Shot(engine::Concat("tools-search-res-", width)), testing::IsEmpty());
+    }
 }
 
 }  // namespace
