@@ -8,7 +8,7 @@
 #include "client/events/SvActivityWindow.h"
 #include "client/events/UI_ActivityIntegralScoreWindow.h"
 #include "client/events/UI_DailyRewardDescription.h"
-#include "client/galaxy/GalaxyUIStellarList.h"
+#include "client/galaxy/stellar/GalaxyUIStellarList.h"
 #include "client/guild/AllianceInfoWindow.h"
 #include "client/guild/GuildArmyManageWindow.h"
 #include "client/guild/GuildAuthorityWindow.h"

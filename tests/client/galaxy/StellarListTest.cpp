@@ -1,0 +1,42 @@
+#include "client/core_bridge/facades/SysPluginGalaxy.h"
+#include "client/galaxy/stellar/GalaxyUIStellarList.h"
+#include "client/ui_foundation/WindowTest.h"
+
+namespace {
+
+using List = GalaxyUIStellarList;
+
+class StellarList : public WindowTest {
+protected:
+    void Open() {
+        Host().ShowStellarListWindow();
+        driver.Wait(2);
+    }
+};
+
+TEST_F(StellarList, AGuildWithoutStarsShowsTheNotice) {
+    Open();
+    driver.Play("expect \"Your guild holds no stars yet.\"\n absent \"StellarListWindow > Scrollview\"");
+}
+
+TEST_F(StellarList, AnOccupationByTheOwnGuildCountsDownInItsColourAndTheCoordinatesAreShownInTiles) {
+    const UserMapInfo home = *SysPluginGalaxy::GetUserMapInfo();
+    const int x = home.map_x / 10 * 10 + 200, y = home.map_y / 10 * 10 + 180;
+    driver.Core("OccupyStellar", {std::to_string(x), std::to_string(y), "1"});
+    driver.Wait(1);
+    Open();
+    ASSERT_EQ(SysPluginGalaxy::GetGuildStellarListCount(), 1);
+    driver.Play("absent \"Your guild holds no stars yet.\"\n expect \"*X:" + std::to_string(x / 10) +
+                " Y:" + std::to_string(y / 10) + "*\"");
+    const auto& occupations = Host().StellarListWindow->Occupations();
+    ASSERT_EQ(occupations.size(), 1u);
+    const int left = occupations[0].time;
+    driver.Wait(2);
+    EXPECT_LT(Host().StellarListWindow->Occupations()[0].time, left);
+    // A dwarf star's group keeps its occupation time in its constant; a group without one has none.
+    EXPECT_EQ(occupations[0].timeDuration, 300);
+    EXPECT_EQ(List::ReadModulusTime(7).occupyTime, 600);
+    EXPECT_EQ(List::ReadModulusTime(6).occupyTime, 0);
+}
+
+}  // namespace
