@@ -1,11 +1,12 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
+#include <initializer_list>
 #include <map>
 #include <string>
 #include <unordered_map>
-#include <unordered_set>
 #include <vector>
 
 #include "client/galaxy/territory/GalaxyGuildAreaLogicGrid.h"
@@ -29,8 +30,42 @@ public:
 
     /// The four cells round a cell corner: above right, above left, below left, below right; 1 for a held cell.
     using CornerPattern = std::array<int, 4>;
-    /// The grids whose cells count as held.
-    using GridIdSet = std::unordered_set<int64_t>;
+    /// The grids whose cells count as held. Neighbouring cells mostly name the same grid, so it remembers its last
+    /// answer; a free cell is never held.
+    class GridIdSet {
+    public:
+        GridIdSet() = default;
+        GridIdSet(std::initializer_list<int64_t> ids) : GridIdSet(ids.begin(), ids.end()) {}
+        template <class Iterator>
+        GridIdSet(Iterator first, Iterator last) : m_Ids(first, last) {
+            Sort();
+        }
+        void insert(int64_t id) {
+            m_Ids.push_back(id);
+            Sort();
+        }
+        bool contains(int64_t id) const {
+            if (id == 0) return false;
+            if (id != m_LastAsked) {
+                m_LastAsked = id;
+                m_LastAnswer = std::ranges::binary_search(m_Ids, id);
+            }
+            return m_LastAnswer;
+        }
+        auto begin() const { return m_Ids.begin(); }
+        auto end() const { return m_Ids.end(); }
+
+    private:
+        void Sort() {
+            std::ranges::sort(m_Ids);
+            m_Ids.erase(std::ranges::unique(m_Ids).begin(), m_Ids.end());
+            m_LastAsked = 0;
+        }
+
+        std::vector<int64_t> m_Ids;
+        mutable int64_t m_LastAsked = 0;
+        mutable bool m_LastAnswer = false;
+    };
 
     enum class EScanDirection { None = 0, Right = 1, Left = 2, Up = 3, Down = 4 };
 

@@ -4,6 +4,7 @@
 #include <deque>
 #include <set>
 #include <stdexcept>
+#include <unordered_set>
 
 #include "client/content/pooling/ObjectPoolManager.h"
 #include "client/galaxy/GalaxyMain.h"
@@ -48,9 +49,9 @@ bool GalaxyGuildAreaLogicGridList::SingleList::ContainsGrid(int64_t id) const {
 std::vector<GridPoint> GalaxyGuildAreaLogicGridList::SingleList::GetAllValidPointToScan(bool outside) const {
     const GalaxyGuildAreaGridPlane::GridIdSet held(m_grids.begin(), m_grids.end());
     std::vector<GridPoint> points;
-    PointSet seen;
+    std::unordered_set<int64_t> seen;
     const auto add = [&](GridPoint point) {
-        if (seen.insert(point).second) points.push_back(point);
+        if (seen.insert(int64_t{point.x} << 32 | static_cast<uint32_t>(point.y)).second) points.push_back(point);
     };
     for (const int64_t id : m_grids) {
         const GalaxyGuildAreaLogicGrid* grid = Plane().FindGrid(id);
