@@ -37,10 +37,11 @@ void GalaxyGameEffectBase::OnRecovery() {
     if (GetNode()->IsActive()) OnRecoveryObject();
 }
 
-Ref<Node> GalaxyGameEffectBase::TakePart(const Ref<Node>& prefab, const Ref<Node>& root) {
+Ref<Node> GalaxyGameEffectBase::TakePart(const std::string& pathPattern, const Ref<Node>& prefab,
+                                         const Ref<Node>& root) {
     if (!prefab) return nullptr;
-    const Ref<Node> node = ObjectPoolManager::Instance()->GetSceneNodeFromPool(
-        engine::Compose(BIG_MAP_EFFECT_PATH, prefab->Name()), root, true);
+    const Ref<Node> node =
+        ObjectPoolManager::Instance()->GetSceneNodeFromPool(engine::Compose(pathPattern, prefab->Name()), root, true);
     if (node) node->SetActive(true);
     return node;
 }
@@ -101,7 +102,7 @@ void GalaxyGameEffectMissileCtrl::OnUpdate() {
 void GalaxyGameEffectMissileCtrl::Spawn() {
     if (m_CurrCount >= m_EmissionCount || !m_BulletPrefabObj) return;
     if (!m_RootTransform || !m_StartTransform) return Despawn();
-    const Ref<Node> bullet = TakePart(m_BulletPrefabObj, m_RootTransform);
+    const Ref<Node> bullet = TakePart(Bullet_PATH, m_BulletPrefabObj, m_RootTransform);
     if (!bullet) return;
     if (const Ref<GalaxyGameEffectBase> family = bullet->GetComponent<GalaxyGameEffectBase>()) {
         family->Set(m_TargetPos, m_CameraTransform, m_RootTransform, GetNode(), m_Duration);
@@ -177,7 +178,7 @@ void GalaxyGameEffectMissileBullet::OnUpdate() {
 void GalaxyGameEffectMissileBullet::OnHit() {
     if (!m_HitPrefabObj) return;
     m_IsHit = true;
-    const Ref<Node> hit = TakePart(m_HitPrefabObj, m_RootTransform);
+    const Ref<Node> hit = TakePart(Hit_PATH, m_HitPrefabObj, m_RootTransform);
     if (!hit) return;
     m_EffectBase = hit->GetComponent<GalaxyGameEffectBase>();
     if (m_EffectBase) {
@@ -224,7 +225,7 @@ void GalaxyGameEffectLaserCtrl::Spawn() {
     if (m_CurrCount >= m_EmissionCount || !m_RootTransform || !m_StartTransform || !m_BulletPrefabObj) {
         return Despawn();
     }
-    const Ref<Node> beam = TakePart(m_BulletPrefabObj, m_RootTransform);
+    const Ref<Node> beam = TakePart(Bullet_PATH, m_BulletPrefabObj, m_RootTransform);
     if (!beam) return;
     m_TestTargetTransform->SetPosition(m_TargetPos);
     if (const Ref<GalaxyGameEffectBase> family = beam->GetComponent<GalaxyGameEffectBase>()) {
@@ -265,7 +266,7 @@ void GalaxyGameEffectLaserBullet::SetOffset(Vec3 startPosOffset, Vec3 targetPosO
 
 void GalaxyGameEffectLaserBullet::OnHit() {
     if (!m_RootTransform || !m_HitPrefabObj) return;
-    const Ref<Node> hit = TakePart(m_HitPrefabObj, m_RootTransform);
+    const Ref<Node> hit = TakePart(Hit_PATH, m_HitPrefabObj, m_RootTransform);
     if (!hit) return;
     HitPos = m_OffsetTargetPos;
     hit->SetPosition(HitPos);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "client/content/pooling/ObjectPoolBase.h"
@@ -39,8 +40,8 @@ public:
     void OnRecovery();
 
 protected:
-    /// A pooled part by its template's name, under the root, shown.
-    static Ref<Node> TakePart(const Ref<Node>& prefab, const Ref<Node>& root);
+    /// A pooled part by its template's name put into `pathPattern`, under the root, shown.
+    static Ref<Node> TakePart(const std::string& pathPattern, const Ref<Node>& prefab, const Ref<Node>& root);
     static std::vector<Ref<ui::Tweener>> RestartTweens(const Ref<Node>& node, std::vector<Ref<ui::Tweener>>& cache);
 };
 
@@ -63,6 +64,7 @@ public:
     std::vector<Vec3> m_FallingPoints;
     Vec3 m_EmissionDirection = Vec3::One();
     float m_GizmosLength = 1000;
+    std::string Bullet_PATH = BIG_MAP_EFFECT_PATH;
     Ref<Node> m_BulletPrefabObj;
 
     int FiredCount() const { return m_CurrCount; }
@@ -85,7 +87,7 @@ private:
 
     FIELDS(m_EmissionCount, m_EmissionFrequency, m_DelayTime, m_IsRandomEmissionPoint, m_RandomEmissionRange,
            m_EmissionPoints, m_IsRandomFallingPoint, m_RandomFallingRange, m_FallingPoints, m_EmissionDirection,
-           m_GizmosLength, m_BulletPrefabObj);
+           m_GizmosLength, Bullet_PATH, m_BulletPrefabObj);
 };
 
 /// A missile that flies an arc from its launch point to the landing point and then shows its hit.
@@ -102,6 +104,7 @@ public:
     float m_BezierWeight = 0.5f;
     float m_BezierHeight = 50;
     float m_DespawnDelay = 1;
+    std::string Hit_PATH = BIG_MAP_EFFECT_PATH;
     Ref<Node> m_HitPrefabObj;
 
     bool IsHit() const { return m_IsHit; }
@@ -126,7 +129,7 @@ private:
     std::vector<Ref<ui::Tweener>> m_TweenerArr;
     Ref<GalaxyGameEffectBase> m_EffectBase;
 
-    FIELDS(m_BezierWeight, m_BezierHeight, m_DespawnDelay, m_HitPrefabObj);
+    FIELDS(m_BezierWeight, m_BezierHeight, m_DespawnDelay, Hit_PATH, m_HitPrefabObj);
 };
 
 /// Fires beams at a target: one at once and one more every period, until its count is reached.
@@ -142,6 +145,7 @@ public:
     float m_EmissionFrequency = 1;
     std::vector<Vec3> m_EmissionPoints;
     std::vector<Vec3> m_FallingPoints;
+    std::string Bullet_PATH = BIG_MAP_EFFECT_PATH;
     Ref<Node> m_BulletPrefabObj;
 
     int FiredCount() const { return m_CurrCount; }
@@ -159,7 +163,7 @@ private:
     float m_CurrEmissionTime = 0;
     int m_CurrCount = 0;
 
-    FIELDS(m_EmissionCount, m_EmissionFrequency, m_EmissionPoints, m_FallingPoints, m_BulletPrefabObj);
+    FIELDS(m_EmissionCount, m_EmissionFrequency, m_EmissionPoints, m_FallingPoints, Bullet_PATH, m_BulletPrefabObj);
 };
 
 /// A beam from its launcher to the landing point, which strikes at once and thins away over its duration.
@@ -174,6 +178,7 @@ public:
     Ref<engine::Line> g_LineRenderer;
     float m_Width = 1;
     float m_Duration = 0.5f;
+    std::string Hit_PATH = BIG_MAP_EFFECT_PATH;
     Ref<Node> m_HitPrefabObj;
 
 private:
@@ -192,7 +197,7 @@ private:
     bool m_IsPlay = false;
     float m_CurrDuration = 0;
 
-    FIELDS(g_LineRenderer, m_Width, m_Duration, m_HitPrefabObj);
+    FIELDS(g_LineRenderer, m_Width, m_Duration, Hit_PATH, m_HitPrefabObj);
 };
 
 /// A hit effect held where it struck for its duration.

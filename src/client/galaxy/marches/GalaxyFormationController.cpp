@@ -69,7 +69,7 @@ void GalaxyFormationController::SetUp() {
     m_CacheTransform = GetNode();
     m_UnitList.clear();
     m_UnitPosIndexMap.clear();
-    for (ShipNumMap& map : m_ShipNumMaps) map.clear();
+    for (size_t c = 0; c < 4; ++c) ClassMap(c).clear();
     GenerateGameEffectUnit();
 }
 
@@ -92,6 +92,19 @@ bool GalaxyFormationController::IsMonsterMarch() const {
 
 bool GalaxyFormationController::IsPirateMarch() const {
     return m_MarchObjectData && m_MarchObjectData->obj_type == ObjectType::BARBARIAN;
+}
+
+GalaxyFormationController::ShipNumMap& GalaxyFormationController::ClassMap(size_t c) {
+    return const_cast<ShipNumMap&>(std::as_const(*this).ClassMap(c));
+}
+
+const GalaxyFormationController::ShipNumMap& GalaxyFormationController::ClassMap(size_t c) const {
+    switch (c) {
+        case 0: return m_S_Type_ShipNumMap;
+        case 1: return m_M_Type_ShipNumMap;
+        case 2: return m_L_Type_ShipNumMap;
+        default: return m_XL_Type_ShipNumMap;
+    }
 }
 
 int GalaxyFormationController::TypeIndex(int shipType) {
@@ -186,7 +199,7 @@ std::array<int, 4> GalaxyFormationController::ShareSlots(const std::array<int, 4
 }
 
 int GalaxyFormationController::CountShips(std::span<const uint16_t> shipIDs, std::span<const int> shipNums) {
-    for (ShipNumMap& map : m_ShipNumMaps) map.clear();
+    for (size_t c = 0; c < 4; ++c) ClassMap(c).clear();
     m_ShipTypeTotalArmor = {};
     int total = 0;
     for (size_t i = 0; i < shipIDs.size() && i < shipNums.size(); ++i) {
@@ -196,7 +209,7 @@ int GalaxyFormationController::CountShips(std::span<const uint16_t> shipIDs, std
         if (const int c = TypeIndex(row->m_ShipType); c >= 0) {
             m_ShipTypeTotalArmor[static_cast<size_t>(c)] += count;
             // A row that comes twice counts once more in its class.
-            m_ShipNumMaps[static_cast<size_t>(c)][shipIDs[i]] += count;
+            ClassMap(static_cast<size_t>(c))[shipIDs[i]] += count;
         }
         total += count;
     }
@@ -206,7 +219,7 @@ int GalaxyFormationController::CountShips(std::span<const uint16_t> shipIDs, std
 std::array<GalaxyFormationController::ClassEntries, 4> GalaxyFormationController::SortedClassEntries() const {
     std::array<ClassEntries, 4> lists;
     for (size_t c = 0; c < 4; ++c) {
-        lists[c].assign(m_ShipNumMaps[c].begin(), m_ShipNumMaps[c].end());
+        lists[c].assign(ClassMap(c).begin(), ClassMap(c).end());
         std::ranges::stable_sort(lists[c], std::greater<>{}, [](const auto& entry) { return entry.second; });
     }
     return lists;
@@ -270,7 +283,12 @@ void GalaxyFormationController::GenerateFormationByTroopType(int troopType, std:
                 const Ref<GalaxyShipUnitController> unit = GenerateUnit(row->m_ID, ModelNumber(*row));
                 if (!unit) continue;
                 unit->GetNode()->SetLocalScale(row->m_PrefabHighSize / 100);
-                m_UnitPosIndexMap.emplace_back(unit, FormationPosIndex{0, slot});
+                if (GetUnitPosIndex(unit)) {
+                    engine::Log::Error("GenerateUnit already exists [{} / {}]", row->m_ID,
+                                       row->m_PrefabResPathHigh.view());
+                } else {
+                    m_UnitPosIndexMap.emplace_back(unit, FormationPosIndex{0, slot});
+                }
                 ++slot;
             }
         }

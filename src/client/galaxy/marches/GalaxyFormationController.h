@@ -118,11 +118,17 @@ private:
     bool IsMonsterMarch() const;
     bool IsPirateMarch() const;
     static int TypeIndex(int shipType);
+    /// The class map of S, M, L or XL by its index 0 to 3.
+    ShipNumMap& ClassMap(size_t c);
+    const ShipNumMap& ClassMap(size_t c) const;
 
     float m_CorrectedSpeed = 1;
     std::vector<Ref<GalaxyShipUnitController>> m_UnitList;
     std::vector<std::pair<Ref<GalaxyShipUnitController>, FormationPosIndex>> m_UnitPosIndexMap;
-    std::array<ShipNumMap, 4> m_ShipNumMaps;
+    ShipNumMap m_S_Type_ShipNumMap;
+    ShipNumMap m_M_Type_ShipNumMap;
+    ShipNumMap m_L_Type_ShipNumMap;
+    ShipNumMap m_XL_Type_ShipNumMap;
     std::array<int, 4> m_ShipTypeTotalArmor{};
     std::array<int, 4> m_PrevShipTypeSlotCount{};
     std::array<int, 4> m_CurrShipTypeSlotCount{};

@@ -50,9 +50,8 @@ void GalaxyMarchController::SetUp() {
     m_GalaxyMain = GalaxyMain::instance;
 
     m_CenterTarget = Node::Create("CenterTarget", GetNode());
-    m_NormalMarkline = LoadMarkLine(NORMAL_MARKLINE_PATH);
-    m_RallyMarkline = LoadMarkLine(RALLY_MARKLINE_PATH);
-    m_NormalMarklineObj = m_NormalMarkline.obj;
+    LoadMarkLine(NORMAL_MARKLINE_PATH, m_NormalMarklineObj, m_NormalMarklineLineRenderer, m_NormalMarklineVertexColor);
+    LoadMarkLine(RALLY_MARKLINE_PATH, m_RallyMarklineObj, m_RallyMarklineLineRenderer, m_RallyMarklineVertexColor);
 
     const Ref<Node> colliderNode = Node::Create("GalaxyCollider", m_CenterTarget);
     colliderNode->SetLocalPosition(MARCH_OFFSET);
@@ -61,7 +60,7 @@ void GalaxyMarchController::SetUp() {
     m_MarchCollider->RegisterOnClickUpCallback({this, &GalaxyMarchController::OnClickGalaxyCollider});
     if (m_GalaxyMain) m_MarchCollider->RegisterOnDragEndCallback({m_GalaxyMain, &GalaxyMain::OnMouseDrag});
 
-    m_FormationParent = Node::Create("FormationParent", GetNode());
+    m_FormationParent = m_FormationParentObj = Node::Create("FormationParent", GetNode());
 
     const Ref<Node> formation = ResourcesLoader::Instance()->GetAssetObject<Node>(FORMATION_PATH)->Clone(GetNode());
     m_FormationCtrl = formation->Child<GalaxyFormationController>(".");
@@ -73,21 +72,20 @@ void GalaxyMarchController::SetUp() {
     m_MarchLineCtrl->SetUp();
 }
 
-GalaxyMarchController::MarkLine GalaxyMarchController::LoadMarkLine(const char* path) {
-    MarkLine markLine;
+void GalaxyMarchController::LoadMarkLine(const char* path, Ref<Node>& obj, Ref<engine::Line>& lineRenderer,
+                                         Ref<VertexColor>& vertexColor) {
     const Ref<Node> source = ResourcesLoader::Instance()->GetAssetObject<Node>(path);
-    if (!source) return markLine;
-    markLine.obj = source->Clone(m_CenterTarget);
-    markLine.obj->SetLocalPosition({});
-    markLine.obj->SetActive(false);
-    markLine.lineRenderer = markLine.obj->FindInChildren<engine::Line>(true);
-    markLine.vertexColor = markLine.obj->FindInChildren<VertexColor>(true);
-    if (markLine.vertexColor) markLine.vertexColor->SetUp();
-    return markLine;
+    if (!source) return;
+    obj = source->Clone(m_CenterTarget);
+    obj->SetLocalPosition({});
+    obj->SetActive(false);
+    lineRenderer = obj->FindInChildren<engine::Line>(true);
+    vertexColor = obj->FindInChildren<VertexColor>(true);
+    if (vertexColor) vertexColor->SetUp();
 }
 
-void GalaxyMarchController::SetMarkLineActive(const MarkLine& markLine, bool active) {
-    if (markLine.obj && markLine.obj->IsActive() != active) markLine.obj->SetActive(active);
+void GalaxyMarchController::SetMarkLineActive(const Ref<Node>& markLine, bool active) {
+    if (markLine && markLine->IsActive() != active) markLine->SetActive(active);
 }
 
 int GalaxyMarchController::CurrZoomLevel() const {
@@ -153,7 +151,7 @@ void GalaxyMarchController::Set(const MarchObjectData& marchObjData, float total
             UpdateFormation();
         }
     } else {
-        if (IsShowMarkLine()) SetMarkLineActive(m_NormalMarkline, false);
+        if (IsShowMarkLine()) SetMarkLineActive(m_NormalMarklineObj, false);
         SetMarchLine(totalTime, currTime, marchObjData.from_map_id, nodes);
         m_FormationCtrl->SetFormationMovingType(GalaxyMarchType::MOVING);
         UpdateCenterPosAndRon();
@@ -194,8 +192,8 @@ void GalaxyMarchController::SetHide(const MarchObjectData& marchObjData) {
         if (leader != 0 && leader != marchObjData.ID) m_HidingFollowMarchId = leader;
     }
     m_MarchLineCtrl->Hide();
-    SetMarkLineActive(m_NormalMarkline, false);
-    SetMarkLineActive(m_RallyMarkline, false);
+    SetMarkLineActive(m_NormalMarklineObj, false);
+    SetMarkLineActive(m_RallyMarklineObj, false);
     ToggleFormation(false);
     m_IsSelected = false;
 }
@@ -383,7 +381,7 @@ void GalaxyMarchController::UpdateMarchView() {
     } else if (!m_FormationCtrl->IsFormationClear()) {
         m_FormationCtrl->OnRecovery();
     }
-    SetMarkLineActive(m_NormalMarkline, IsShowMarkLine() || IsSelfMarchHideInMapObject());
+    SetMarkLineActive(m_NormalMarklineObj, IsShowMarkLine() || IsSelfMarchHideInMapObject());
 }
 
 void GalaxyMarchController::SetMarchLod(int zoomLevel) {
@@ -395,7 +393,7 @@ void GalaxyMarchController::SetMarchLod(int zoomLevel) {
     }
     if (zoomLevel < 2 || zoomLevel > 4) return;
     const bool show = IsShowMarkLine() || IsSelfMarchHideInMapObject();
-    SetMarkLineActive(m_NormalMarkline, show);
+    SetMarkLineActive(m_NormalMarklineObj, show);
     const GalaxyMarchTeamTag tag = TeamTag();
     if (m_SimpleFormationObj && m_TempTeamTag == static_cast<int>(tag)) {
         if (m_SimpleFormationObj->IsActive() != show) m_SimpleFormationObj->SetActive(show);
@@ -442,9 +440,11 @@ void GalaxyMarchController::RefreshMarchLine(bool showTween) {
 
 void GalaxyMarchController::SetMarchMarkline(GalaxyMarchTeamTag marchTeamTag) {
     const Color color = Format::GetMarchTeamTagColor(marchTeamTag);
-    for (const MarkLine* markLine : {&m_NormalMarkline, &m_RallyMarkline}) {
-        if (markLine->lineRenderer) markLine->lineRenderer->SetColors(color);
-        if (markLine->vertexColor) markLine->vertexColor->SetColor(color);
+    for (const Ref<engine::Line>& line : {m_NormalMarklineLineRenderer, m_RallyMarklineLineRenderer}) {
+        if (line) line->SetColors(color);
+    }
+    for (const Ref<VertexColor>& mesh : {m_NormalMarklineVertexColor, m_RallyMarklineVertexColor}) {
+        if (mesh) mesh->SetColor(color);
     }
 }
 

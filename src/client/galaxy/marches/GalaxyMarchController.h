@@ -130,15 +130,10 @@ public:
     bool DebugMode = false;
 
 private:
-    struct MarkLine {
-        Ref<Node> obj;
-        Ref<engine::Line> lineRenderer;
-        Ref<VertexColor> vertexColor;
-    };
-
     void OnUpdate() override;
-    MarkLine LoadMarkLine(const char* path);
-    void SetMarkLineActive(const MarkLine& markLine, bool active);
+    /// A mark line under the anchor, switched off; none when its template is missing.
+    void LoadMarkLine(const char* path, Ref<Node>& obj, Ref<engine::Line>& lineRenderer, Ref<VertexColor>& vertexColor);
+    static void SetMarkLineActive(const Ref<Node>& markLine, bool active);
     void StartSmoothing();
     int CurrZoomLevel() const;
     GalaxyMarchTeamTag TeamTag() const;
@@ -154,9 +149,13 @@ private:
     Ref<Node> m_CenterTarget;
     Ref<GalaxyCollider> m_MarchCollider;
     Ref<Node> m_FormationParent;
-    MarkLine m_NormalMarkline;
-    MarkLine m_RallyMarkline;
+    Ref<Node> m_FormationParentObj;
     Ref<Node> m_NormalMarklineObj;
+    Ref<engine::Line> m_NormalMarklineLineRenderer;
+    Ref<VertexColor> m_NormalMarklineVertexColor;
+    Ref<Node> m_RallyMarklineObj;
+    Ref<engine::Line> m_RallyMarklineLineRenderer;
+    Ref<VertexColor> m_RallyMarklineVertexColor;
     MarchSettingType m_CurrMarchSettingType = MarchSettingType::NORMAL;
     MarchObjectData m_MarchObjectData;
     std::vector<float> m_CurrArrivalTimeArray;

@@ -5,6 +5,7 @@
 #include "client/galaxy/marches/FormationScriptableObject.h"
 #include "client/galaxy/marches/GalaxyFormationController.h"
 #include "client/galaxy/marches/GalaxyFormationDataManager.h"
+#include "client/galaxy/marches/GalaxyFormationPointInfo.h"
 #include "client/galaxy/marches/GalaxyShipUnitController.h"
 #include "client/ui_foundation/WindowTest.h"
 #include "harness/ExpectedError.h"
@@ -42,6 +43,16 @@ TEST(FormationLayouts, ASlotStandsAtTwiceItsGroupAndSlotPositionAndOneBeyondTheG
     EXPECT_EQ(GalaxyFormationController::GetSlotPosByPosIndex(Index{0, 3}, layout), Vec3(3, 0, 2));
     EXPECT_EQ(GalaxyFormationController::GetSlotPosByPosIndex(Index{0, 5}, layout), Vec3());
     EXPECT_EQ(GalaxyFormationController::GetSlotPosByPosIndex(Index{0, 0}, nullptr), Vec3());
+}
+
+TEST(FormationLayouts, TheOlderPointLayoutCountsThreePointsAGroup) {
+    GalaxyFormationPointInfo points;
+    points.m_Group_XL = {{1, 0, 0}, {2, 0, 0}, {3, 0, 0}, {4, 0, 0}};
+    points.m_Group_L = {{5, 0, 0}};
+    points.m_Group_S_Right = {{7, 0, 0}, {8, 0, 0}, {9, 0, 0}};
+    const std::pair<int, Vec3> cases[] = {{0, {1, 0, 0}},  {2, {3, 0, 0}}, {3, {5, 0, 0}}, {4, {}},
+                                          {17, {9, 0, 0}}, {18, {}},       {-1, {}}};
+    for (const auto& [index, point] : cases) EXPECT_EQ(points.GetPoint(index), point) << index;
 }
 
 TEST(FormationSlots, EachClassTakesTheFloorOfItsShareAndTheRestGoesOneEachFromS) {
