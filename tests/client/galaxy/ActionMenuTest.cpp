@@ -219,3 +219,28 @@ TEST_F(ActionMenu, PagesLookRightOnBothScreens) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ActionMenu, GuildBasesOfferManagementToMembersAndAttackToOthers) {
+    struct Case {
+        std::string guild;
+        int dx;
+        const Menu::BtnList Menu::* expected;
+    };
+    for (const Case& c : {Case{"2", -3, &Menu::PopUpType_SameServer_EnemyOwnBase},
+                          Case{"1", 3, &Menu::PopUpType_SameServer_AllyOwnBase_Manage}}) {
+        driver.Core("GuildBuilding", {c.guild, "20202", std::to_string(c.dx), "-3"});
+        const UserMapInfo cell = Near(c.dx, -3);
+        LookAt(cell);
+        const Maybe<MapObjectData> building = SysPluginGalaxy::GetMapObjectData(cell.map_x, cell.map_y);
+        ASSERT_TRUE(building) << c.guild;
+        menu->ShowGuildBuilding(cell.map_id, *building);
+        EXPECT_EQ(menu->m_CurrentPopupType, Menu::Type1_9);
+        driver.Wait(1.5);
+        EXPECT_EQ(menu->tempShowPopType, (*menu).*c.expected) << c.guild;
+        EXPECT_FALSE(menu->m_Type1Frame02Info04Obj->Child<ui::Label>("Label_Subtitle01")->Text().empty());
+    }
+}
+
+}  // namespace

@@ -612,4 +612,23 @@ private:
     void ShowRoamingRewards();
     enum class SupportKind { Reinforce, Construct, GuildResCollect };
     void StartReinforcement(SupportKind kind);
+
+    // Guild buildings.
+    void BeginGuildPage(int mapID, const MapObjectData& data);
+    /// False when the layout has no lines for a guild building.
+    bool ClearGuildLines();
+    void OpenBuildingGuild();
+    void FillGuildLines(const Ref<Node>& frame);
+    void OnGuildBuildingData();
+    void OnGuildPlanetData();
+    void OnGuildStarData();
+    void ShowGuildBuilding_RepeatPerSec();
+    void ShowGuildBuilding_SetBtn(bool bOnFired);
+    void ShowGuildBuilding_SetBtn_InFire();
+    void ShowGuildResourcePlanet_RepeatPerSec();
+    void ShowGuildResourcePlanet_SetBtn();
+    void QueryGuildResource();
+    bool RefreshGuildOutFire();
+    void OnClickGuildOutFire();
+    void GuildResCompleteEvent_Callback();
 };
