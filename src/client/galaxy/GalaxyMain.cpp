@@ -9,6 +9,8 @@
 #include "client/core_bridge/facades/SysPluginMap.h"
 #include "client/fleet/troops/UITroopInfoMain.h"
 #include "client/galaxy/creator/GalaxyMapObjectCreater.h"
+#include "client/galaxy/objects/GalaxyUnitBeh.h"
+#include "client/galaxy/touch/GalaxyCollider.h"
 #include "client/hud/MainUIMgr.h"
 #include "client/hud/touch/GalaxyTouch.h"
 #include "client/hud/touch/LinkGalaxyTouch.h"
@@ -30,6 +32,7 @@ namespace {
 constexpr int kGridDistanceConstant = 465;
 constexpr int kReinforceInfoScene = 1087;
 constexpr int kMapBoundKeys = 9;
+constexpr float kGroundTapSize = 80000;
 
 // Templates that outlive the pool's clearing when the scene goes, so that the next entry need not load them again.
 constexpr const char* kKeptTemplates[] = {
@@ -120,6 +123,13 @@ void GalaxyMain::InitGalaxyMainObj() {
     BGCamObj = galaxyCamera ? galaxyCamera->Find("BGCameraObj") : nullptr;
 
     m_GroundObj = Node::FindInWorld("Galaxy_ground");
+    if (const Ref<Node> grid = m_GroundObj ? m_GroundObj->Find("grid") : nullptr) {
+        // The ground answers taps anywhere on the map.
+        const Ref<GalaxyUnitBeh> ground = grid->GetOrAddComponent<GalaxyUnitBeh>();
+        ground->SetUp();
+        if (const Ref<GalaxyCollider> collider = ground->GetClickCollider())
+            collider->SetBoxCollider({}, {kGroundTapSize, 0, kGroundTapSize});
+    }
     if (m_GroundObj) {
         m_GridPlaneObj = m_GroundObj->Find("grid/planeHex");
         if (m_GridPlaneObj)
@@ -171,6 +181,7 @@ void GalaxyMain::InitGalaxyMainOtherSystem() {
 
     CreateTroopFreeGoLineCtrl();
     CancelTroopFreeGoLine();
+    SetUpManagers();
 }
 
 Task GalaxyMain::IAfterInit() {

@@ -452,6 +452,7 @@ private:
     void UpdateViewStep();
     void UpdateMarchObjects();
     void UpdateStellarCountDown();
+    void SetUpManagers();
     void TickManagers(float deltaTime);
     void FixedTickManagers();
     void StopBattleSoundsAndFireworks();
@@ -466,8 +467,13 @@ private:
     // Taps and orders.
     Task ShowMiniTroopStep(uint8_t troop_id);
     Task WaitMapDataStep(int64_t inKey);
-    void OpenTroopPanel(const Shared<FreeGoInfo>& order, int listEvent);
-    void OpenAttackPanelAfterWarFever(const Shared<FreeGoInfo>& order, int listEvent);
+    /// Calls the tool panel's page now, or once its scene has loaded; then closes the tap menu.
+    void WithTools(Action<> page, bool loadWhenMissing);
+    /// The march's target again from the core, after its gathering owner is cleared or set.
+    void RefreshTargetOf(const MarchObjectData& march, bool clearGathering, bool setGathering);
+    void RefreshPlayerBattlePage();
+    void ProcessBattleReport(const Shared<BaseWarBattleReportNew>& battleReport);
+    Task ReGenerateStep();
 
     Ref<Node> m_GalaxyUIRoot;
     Ref<Node> m_SoundCtrlRoot;

@@ -211,15 +211,13 @@ void GalaxyMain::OnNotifyPlayerMove(int64_t playerID, int mapx, int mapy) {
         PlayTeleportParticle(base->GetNode()->Position(), true);
     m_MapObjCreater->RemoveMapPlayer(playerID);
 
-    if (playerID == SysPluginPlayer::GetUserID()) {
-        const auto marches = Format_Manager::Instance().GetSelfMarchObjDataArray();
-        for (const Maybe<MarchObjectData>& entry : marches ? *marches : std::vector<Maybe<MarchObjectData>>{}) {
-            if (!entry) continue;
-            const MarchObjectData& march = *entry;
-            const auto state = static_cast<FreeGoState>(march.free_go_state);
-            if (march.target_owner_id == playerID &&
-                (state == FreeGoState::IN_SUPPORT || state == FreeGoState::IN_RALLY_JOIN))
-                m_MapObjCreater->RefreshMarchObject(march.ID, false);
+    // Own fleets that sit in the moved base, supporting it or joined to its rally, move with it.
+    if (const auto marches = Format_Manager::Instance().GetSelfMarchObjDataArray()) {
+        for (const Maybe<MarchObjectData>& march : *marches) {
+            if (!march || march->target_owner_id != playerID) continue;
+            const auto state = static_cast<FreeGoState>(march->free_go_state);
+            if (state == FreeGoState::IN_SUPPORT || state == FreeGoState::IN_RALLY_JOIN)
+                m_MapObjCreater->RefreshMarchObject(march->ID, false);
         }
     }
     for (int i = 0, n = SysPluginGalaxy::GetMapPlayerDataCount(); i < n; ++i) {

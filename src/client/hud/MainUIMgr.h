@@ -123,8 +123,10 @@ public:
 
     void SceneMainUISet(int SceneFlow);
     void EnterGalaxy(Shared<FreeGoInfo> freeGoInfo, bool isShowTroopInfo);
-    /// Nothing for march 0. The march's own state and place win over the given state when the core knows it.
-    void EnterGalaxy(int64_t marchID, FreeGoState state);
+    /// Opens the galaxy map and, once it is up, the scene `uiSceneID` for the order.
+    void EnterGalaxy(Shared<FreeGoInfo> freeGoInfo, int uiSceneID);
+    /// Shows the march, or the object that it has become part of; nothing for an id the map knows neither way.
+    void EnterGalaxy(int64_t marchID, FreeGoState freeGoState);
     /// The galaxy's layout, with the troop panel's list open for that action.
     void ShowTroopInfoUI(TroopInfoEnums::TroopListEvent troopListEvent);
     void SetMainUIView(bool bShow, int scene) { SceneMainUISet(bShow ? kGalaxyFlow : scene); }

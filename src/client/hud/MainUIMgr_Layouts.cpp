@@ -188,12 +188,6 @@ void MainUIMgr::BtnClick_Home(Ref<Node> btn) {
     SetMiniMapEnable(false);
 }
 
-void MainUIMgr::EnterGalaxy(int, int, int, bool isShowMainUI) {
-    NotBuilt("GalaxyMain::SetInitViewPos");
-    Open(Scene::Galaxy, Backdrop::Live,
-         {this, isShowMainUI ? &MainUIMgr::ShowGalaxy : &MainUIMgr::ShowGalaxyWithoutMainUI});
-}
-
 void MainUIMgr::ShowGalaxy(Ref<engine::Scene>) {
     SceneMainUISet(TutorialFlowMgr::Instance().IsNoneBattleTutorInStep1() ? kTutorialFlow : kGalaxyFlow);
     ShowMainUI(true, true);

@@ -1,14 +1,6 @@
 #include "client/hud/MainUIMgr.h"
 #include "platform/base/NotBuilt.h"
 
-void MainUIMgr::EnterGalaxy(Shared<FreeGoInfo>, bool) {
-    NotBuilt("MainUIMgr::EnterGalaxy");
-}
-
-void MainUIMgr::EnterGalaxy(int64_t, FreeGoState) {
-    NotBuilt("MainUIMgr::EnterGalaxy");
-}
-
 void MainUIMgr::RefreshRazeruRera(bool) {
     NotBuilt("MainUIMgr::RefreshRazeruRera");
 }

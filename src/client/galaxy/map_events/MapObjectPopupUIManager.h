@@ -1,5 +1,6 @@
 #pragma once
 
+#include "client/core_bridge/records/MapObjectData.h"
 #include "platform/base/Ref.h"
 
 class GalaxyMarchController;
@@ -8,4 +9,7 @@ class GalaxyMarchController;
 class MapObjectPopupUIManager {
 public:
     static void OpenPopupUI(Ref<GalaxyMarchController> marchCtrl);
+    /// False when the object has no pop-up of its own.
+    static bool OpenPopupUI(const MapObjectData& data);
+    static void ClosePopupUI();
 };

@@ -4,3 +4,12 @@
 void MapObjectPopupUIManager::OpenPopupUI(Ref<GalaxyMarchController>) {
     NotBuilt("MapObjectPopupUIManager::OpenPopupUI");
 }
+
+bool MapObjectPopupUIManager::OpenPopupUI(const MapObjectData&) {
+    NotBuilt("MapObjectPopupUIManager::OpenPopupUI");
+    return false;
+}
+
+void MapObjectPopupUIManager::ClosePopupUI() {
+    NotBuilt("MapObjectPopupUIManager::ClosePopupUI");
+}

@@ -166,6 +166,8 @@ public:
 
     // Pages of bases, placement, teleports and monsters.
 
+    /// The construct action for the guild building under the key.
+    void ClickConstruct(int64_t key);
     void ShowPlayer(int mapID, const MapPlayerData& playerData);
     void ShowCreateGuildBuilding(int objectType, Ref<Node> editModeBuilding);
     void ShowFixedPointTeleport(Ref<Node> editModeBuilding, int resultCode, ActionRef conditionAction,

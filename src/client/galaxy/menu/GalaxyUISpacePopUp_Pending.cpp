@@ -8,3 +8,7 @@ void GalaxyUISpacePopUp::OnClickBuyItemAndTeleport() {
 void GalaxyUISpacePopUp::OnClickCreateGuildBuilding() {
     NotBuilt("GalaxyUISpacePopUp::OnClickCreateGuildBuilding");
 }
+
+void GalaxyUISpacePopUp::ClickConstruct(int64_t) {
+    NotBuilt("GalaxyUISpacePopUp::ClickConstruct");
+}

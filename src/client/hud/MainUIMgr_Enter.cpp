@@ -1,0 +1,59 @@
+#include "client/core_bridge/facades/SysPluginGalaxy.h"
+#include "client/galaxy/GalaxyMain.h"
+#include "client/home/MyHome.h"
+#include "client/hud/MainUIMgr.h"
+#include "client/startup/flow/FlowMgr.h"
+#include "client/startup/flow/Scenes.h"
+
+// Entering the galaxy map at a place, for a march or for an order.
+
+namespace {
+
+void HideHomeCamera() {
+    if (MyHome::instance) MyHome::instance->ShowHomeCamera(false);
+}
+
+}  // namespace
+
+void MainUIMgr::EnterGalaxy(int initMapID, int initMapX, int initMapY, bool isShowMainUI) {
+    GalaxyMain::SetInitViewPos(initMapID, initMapX, initMapY);
+    Open(Scene::Galaxy, Backdrop::Live,
+         {this, isShowMainUI ? &MainUIMgr::ShowGalaxy : &MainUIMgr::ShowGalaxyWithoutMainUI});
+}
+
+void MainUIMgr::EnterGalaxy(int64_t marchID, FreeGoState freeGoState) {
+    if (marchID == 0) return;
+    const Maybe<MarchObjectData> march = SysPluginGalaxy::GetMarchObjectData(marchID);
+    const UserMapInfo still = SysPluginGalaxy::GetStaticMapObjPos(marchID);
+    // Nothing to show: the screen and the home camera stay as they are, and no scene is loaded.
+    const bool hasStill = still.map_id >= 1;
+    if (!march && !hasStill) return;
+    if (!FreezeFor(Scene::Galaxy)) return;
+    HideHomeCamera();
+    GalaxyMain::SetInitViewMarchObject(marchID);
+    if (march) {
+        GalaxyMain::SetInitGalaxyViewFreeGoState(static_cast<FreeGoState>(march->free_go_state));
+        EnterGalaxy(march->map_id, static_cast<int>(march->pos_x), static_cast<int>(march->pos_y), true);
+    } else {
+        GalaxyMain::SetInitGalaxyViewFreeGoState(freeGoState);
+        EnterGalaxy(still.map_id, still.map_x, still.map_y, true);
+    }
+}
+
+void MainUIMgr::EnterGalaxy(Shared<FreeGoInfo> freeGoInfo, bool isShowTroopInfo) {
+    if (!freeGoInfo || !FreezeFor(Scene::Galaxy)) return;
+    HideHomeCamera();
+    GalaxyMain::SetInitViewIsShowTroopInfo(isShowTroopInfo);
+    const UserMapInfo& target = freeGoInfo->m_TargetMapInfo;
+    EnterGalaxy(target.map_id, target.map_x, target.map_y, false);
+}
+
+void MainUIMgr::EnterGalaxy(Shared<FreeGoInfo> freeGoInfo, int uiSceneID) {
+    if (!freeGoInfo || !FreezeFor(Scene::Galaxy)) return;
+    HideHomeCamera();
+    GalaxyMain::SetInitOpenUiSceneID(uiSceneID);
+    GalaxyMain::SetInitGalaxyViewFreeGoInfo(freeGoInfo);
+    GalaxyMain::SetInitViewIsShowTroopInfo(false);
+    const UserMapInfo& target = freeGoInfo->m_TargetMapInfo;
+    EnterGalaxy(target.map_id, target.map_x, target.map_y, false);
+}

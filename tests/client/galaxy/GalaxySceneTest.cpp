@@ -1,0 +1,187 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "client/core_bridge/SysPlugin.h"
+#include "client/core_bridge/facades/SysPluginGalaxy.h"
+#include "client/galaxy/GalaxyMain.h"
+#include "client/home/MyHome.h"
+#include "client/hud/MainUIMgr.h"
+#include "client/hud/touch/GalaxyTouch.h"
+#include "client/startup/flow/FlowMgr.h"
+#include "client/startup/flow/Scenes.h"
+#include "driver/Driver.h"
+#include "platform/render/Camera.h"
+#include "platform/scene/Scene.h"
+
+namespace {
+
+constexpr int kFirstMap = 1;
+constexpr int kSecondMap = 2;
+
+int CountNodes(const Ref<Node>& node) {
+    int count = 1;
+    for (const Ref<Node>& child : node->Children()) count += CountNodes(child);
+    return count;
+}
+
+int NodesInAllScenes() {
+    int count = 0;
+    for (const Ref<engine::Scene>& scene : engine::Scene::All())
+        for (const Ref<Node>& root : scene->Roots()) count += CountNodes(root);
+    return count;
+}
+
+/// The whole game, signed in, on the galaxy map.
+class GalaxyScene : public testing::Test {
+protected:
+    void SetUp() override {
+        driver.Play("until HeliumPlant\n wait 2");
+        Enter();
+    }
+
+    void Enter() {
+        MainUIMgr::instance->BtnClick_Galaxy(nullptr);
+        driver.WaitFor("the galaxy map", [] { return GalaxyMain::instance && GalaxyMain::instance->IsInit(); });
+        driver.Wait(1.5);
+        galaxy = GalaxyMain::instance;
+    }
+
+    void Leave() {
+        MainUIMgr::instance->BtnClick_Home(nullptr);
+        driver.WaitFor("the home base", [] { return MyHome::instance && !GalaxyMain::instance; });
+        driver.Wait(1);
+    }
+
+    void ZoomTo(int level) {
+        galaxy->SetCamToZoomLevel(level);
+        driver.Wait(1);
+    }
+
+    Driver driver;
+    Ref<GalaxyMain> galaxy;
+};
+
+TEST_F(GalaxyScene, CellsAndPositionsConvertBothWaysWithTheMapsOffset) {
+    // At a map scale of 1 a cell is 4 units; cells grow towards -x and -z.
+    galaxy->SetMapScale(1, 1);
+    const Vec3 world = galaxy->CoordToPos(100, 200, 3, 4);
+    EXPECT_EQ(world, (Vec3{-412, 0, -816}));
+    EXPECT_EQ(galaxy->PosToCoord(100, 200, Vec2{-412, -816}), (Vec2{3, 4}));
+    // Halves go to the even neighbour.
+    EXPECT_EQ(galaxy->PosToCoordWithoutMapSetting({-10, -14}), (Vec2{2, 4}));
+    EXPECT_EQ(galaxy->PosToCoordWithoutMapSetting_Float({-10, -14}), (Vec2{2.5f, 3.5f}));
+
+    const Maybe<MapSettingData> second = SysPlugin::instance->Galaxy->GetMapSettingData(kSecondMap);
+    ASSERT_TRUE(second);
+    const Vec3 onSecond = galaxy->CoordToPos(kSecondMap, 7, 9);
+    EXPECT_EQ(galaxy->PosToCoord(Vec2{onSecond.x, onSecond.z}), (UserMapInfo{kSecondMap, 7, 9}));
+    EXPECT_EQ(galaxy->PosToCoord(Vec2{40, 40}), (UserMapInfo{0, 0, 0})) << "outside every map";
+
+    driver.Allow("does not exist");
+    EXPECT_EQ(galaxy->CoordToPos(99, 1, 1), (Vec3{-999999, -999999, -999999}));
+    EXPECT_EQ(galaxy->PosToCoord(99, Vec2{}), (Vec2{-999999, -999999}));
+}
+
+TEST_F(GalaxyScene, EveryZoomRowLandsTheCameraOnItsOwnLevel) {
+    EXPECT_EQ(galaxy->GetMaxZoomLevel(), 4);
+    for (int level = 1; level <= 4; ++level) {
+        EXPECT_EQ(GalaxyTouch::ZoomLevelCheck(static_cast<float>(galaxy->GetZoomData(level).m_ZoomDistance)), level);
+        ZoomTo(level);
+        EXPECT_EQ(galaxy->GetCurrZoomLevel(), level);
+        EXPECT_FALSE(galaxy->IsZooming());
+    }
+    EXPECT_FLOAT_EQ(galaxy->GetMapObjZoomValue(1, 3, 1, 4), 3);
+    ZoomTo(1);
+    EXPECT_FLOAT_EQ(galaxy->GetMapObjZoomValue(1, 3, 1, 4), 1);
+
+    // Beyond the distance list nothing moves.
+    const float z = galaxy->GetGalaxyCamera()->GetNode()->LocalPosition().z;
+    ZoomTo(5);
+    EXPECT_EQ(galaxy->GetGalaxyCamera()->GetNode()->LocalPosition().z, z);
+}
+
+TEST(GalaxyCamera, AGlideTakesLongerTheFartherItGoes) {
+    struct Case {
+        int cells;
+        float seconds;
+    };
+    for (const Case c : {Case{0, 0.1f}, Case{50, 0.3f}, Case{100, 0.5f}, Case{400, 0.5f}})
+        EXPECT_FLOAT_EQ(GalaxyMain::GetCamToMoveTotalTime({1, 10, 10}, {1, 10 + c.cells, 10}), c.seconds) << c.cells;
+    EXPECT_FLOAT_EQ(GalaxyMain::GetCamToZoomTotalTime(-60, -60), 0.5f);
+}
+
+TEST_F(GalaxyScene, ChangeViewJumpsToTheSecondMapAndBoundsTheCameraThere) {
+    ZoomTo(3);
+    galaxy->ChangeView(UserMapInfo{kSecondMap, 600, 700}, true);
+    EXPECT_EQ(*galaxy->currViewPos, (UserMapInfo{kSecondMap, 600, 700}));
+    const Vec3 rig = galaxy->galaxyCamera->Position();
+    const Vec3 wanted = galaxy->WorldPointToCameraPos(galaxy->CoordToPos(kSecondMap, 600, 700));
+    EXPECT_NEAR(rig.x, wanted.x, 1e-2);
+    EXPECT_NEAR(rig.z, wanted.z, 1e-2);
+    const GameTouch::GalaxyCameraSetting& limits = GalaxyTouch::instance->GetCamSettingData();
+    EXPECT_NEAR(limits.X_Max, galaxy->WorldPointToCameraPos(galaxy->CoordToPos(kSecondMap, 0, 0)).x, 1e-2);
+    driver.Wait(1);
+    EXPECT_EQ(galaxy->GetCurrZoomLevel(), 2) << "a jump from afar comes in to level 2";
+    driver.ExpectText("Label_Location", "#2*");
+
+    // The view stays on the second map while it settles, and the way home is one call.
+    driver.Wait(1);
+    EXPECT_EQ(galaxy->currViewPos->map_id, kSecondMap);
+    galaxy->ReturnViewToHome();
+    EXPECT_EQ(galaxy->currViewPos->map_id, kFirstMap);
+}
+
+TEST_F(GalaxyScene, TheLoadRangeIsCountedInTheCellsOfTheViewedMap) {
+    // The second map lies 13000 cells along the world's x, so world cells are far from its own.
+    ZoomTo(1);
+    galaxy->ChangeView(UserMapInfo{kSecondMap, 600, 600}, false);
+    const int range = galaxy->GenerateMapObjDistances.at(0);
+    EXPECT_TRUE(galaxy->CheckPosInLoadRange(galaxy->CoordToPos(kSecondMap, 600 + range, 600)));
+    EXPECT_FALSE(galaxy->CheckPosInLoadRange(galaxy->CoordToPos(kSecondMap, 601 + range, 600)));
+    EXPECT_TRUE(galaxy->CheckPosInLoadRange(600, 600 - range));
+    EXPECT_FALSE(galaxy->CheckPosInLoadRange(600, 599 - range));
+}
+
+TEST_F(GalaxyScene, ARefreshDuringAGlideLeavesTheMapFreeForTaps) {
+    galaxy->SetCamToLerpMove(UserMapInfo{kFirstMap, 900, 900});
+    driver.Frames(2);
+    ASSERT_TRUE(galaxy->IsZooming());
+    galaxy->KeepViewAsStartPosition();
+    galaxy->RefreshScene();
+    EXPECT_FALSE(galaxy->IsZooming());
+    driver.Wait(2);
+    EXPECT_FALSE(galaxy->IsZooming());
+    EXPECT_TRUE(galaxy->IsInit());
+}
+
+TEST_F(GalaxyScene, LeavingAndEnteringTenTimesLeavesNoListenerOrNodeBehind) {
+    Leave();
+    Enter();
+    const int nodes = NodesInAllScenes();
+    for (int round = 0; round < 10; ++round) {
+        Leave();
+        EXPECT_FALSE(GalaxyMain::instance);
+        EXPECT_EQ(GalaxyMain::INIT_GALAXY_VIEW_MARCH_ID, 0);
+        Enter();
+    }
+    EXPECT_EQ(NodesInAllScenes(), nodes);
+    EXPECT_EQ(GalaxyTouch::instance->Zoomevent.Count(), 1);
+    // A zoom reaches the one live scene once.
+    ZoomTo(3);
+    EXPECT_EQ(galaxy->GetCurrZoomLevel(), 3);
+}
+
+TEST_F(GalaxyScene, EnteringForAMarchTheMapDoesNotKnowChangesNothing) {
+    Leave();
+    const Ref<engine::Camera> home = MyHome::instance->GetMainCamera();
+    ASSERT_TRUE(home->IsActiveInHierarchy());
+    MainUIMgr::instance->EnterGalaxy(int64_t{987654321}, FreeGoState::IN_CAMP);
+    driver.Wait(1);
+    EXPECT_EQ(FlowMgr::GetCurrSceneIdx(), Scene::Home);
+    EXPECT_TRUE(home->IsActiveInHierarchy());
+    EXPECT_FALSE(FlowMgr::instance->LoadingRT()) << "the screen was not frozen";
+    EXPECT_EQ(GalaxyMain::INIT_GALAXY_VIEW_MARCH_ID, 0);
+}
+
+}  // namespace
