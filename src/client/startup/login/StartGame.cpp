@@ -13,6 +13,7 @@
 #include "client/core_bridge/SysPluginNet.h"
 #include "client/core_bridge/facades/SysPluginGalaxy.h"
 #include "client/core_bridge/facades/SysPluginHunter.h"
+#include "client/galaxy/marches/GalaxyFormationDataManager.h"
 #include "client/hud/MainUIMgr.h"
 #include "client/publisher_sdk/VYXGameSDK.h"
 #include "client/publisher_sdk/wrappers/VYXSession.h"
@@ -212,6 +213,7 @@ void StartGame::UIProgassFinish(Ref<engine::Scene> scene) {
 void StartGame::FirstSceneFinish(Ref<engine::Scene>) {
     SysPlugin::instance->Sys_GameState_ChangeState(GameStateType::GAMEING);
     VYXGameSDK::instance->CheckAgreement(false);
+    GalaxyFormationDataManager::Instance().SetUp();
     Preloading()();
     OfferHunterReturn();
 }
