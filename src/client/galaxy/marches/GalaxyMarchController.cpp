@@ -554,6 +554,7 @@ void GalaxyMarchController::DebugClonePathLine() {
 }
 
 void GalaxyMarchController::OnRecovery() {
+    if (!GetNode()->IsActive()) return;
     m_IsSelected = false;
     m_OverProgressTimer = 0;
     m_CenterPosSmoothTimer = 0;

@@ -113,6 +113,8 @@ void GalaxyShipUnitController::AddHitForce(Ref<Node> refCenterTransform) {
 }
 
 void GalaxyShipUnitController::RecoveryObject() {
+    // A parked ship is already back; it goes only once.
+    if (!GetNode()->IsActive()) return;
     m_IsPlayHitMovement = false;
     m_IsPlayBackMovement = false;
     OnRecoveryObject();
