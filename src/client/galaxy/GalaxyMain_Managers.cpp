@@ -1,7 +1,12 @@
 #include "client/galaxy/FireworkManager.h"
 #include "client/galaxy/GalaxyMain.h"
+#include "client/galaxy/battle/GalaxyBattleManager.h"
+#include "client/galaxy/battle/GalaxyBattleSoundManager.h"
+#include "client/galaxy/battle/GalaxyFormationEffectManager.h"
 #include "client/galaxy/creator/GalaxyMapObjectCreater.h"
 #include "client/galaxy/map_events/UI_USEMonster_Manager.h"
+#include "client/galaxy/marches/LiteModeManager.h"
+#include "client/galaxy/menu/GalaxyUIPlayerBattleMain.h"
 #include "client/galaxy/territory/DragObjModeManager.h"
 #include "client/galaxy/territory/GalaxyGuildAreaManager.h"
 
@@ -12,6 +17,17 @@ void GalaxyMain::SetUpManagers() {
         DragObjModeManager::Instance().OnDestroyObjectOverlapArea(key);
         GalaxyGuildAreaManager::Instance().RemoveGrid(key);
     });
+
+    GalaxyBattleManager& battles = GalaxyBattleManager::Instance();
+    battles.SetUp();
+    battles.SetUIParent(m_BattleInfoPanelObj);
+    GalaxyBattleManager::RegisterOnRecvBattleReport({this, &GalaxyMain::OnRecvBattleReport});
+    GalaxyBattleManager::RegisterOnRefreshMarchObjects({this, [this](std::span<const int64_t> marchIDs) {
+                                                            OnRefreshMarchObject({marchIDs.begin(), marchIDs.end()});
+                                                        }});
+
+    GalaxyFormationEffectManager::Instance().SetUp();
+    GalaxyBattleSoundManager::Instance().SetUp();
     GalaxyGuildAreaManager& territory = GalaxyGuildAreaManager::Instance();
     territory.SetUp();
     territory.AddZoomEventListener();
@@ -19,11 +35,15 @@ void GalaxyMain::SetUpManagers() {
     placement.SetUp();
     placement.AddZoomEventListener();
     placement.RegisterTouchAction();
+    LiteModeManager::Instance().SetUp();
     FireworkManager::Instance().SetUp();
     UI_USEMonster_Manager::Instance().SetUp(true);
 }
 
-void GalaxyMain::TickManagers(float) {
+void GalaxyMain::TickManagers(float deltaTime) {
+    GalaxyBattleManager::Instance().OnUpdate(deltaTime);
+    GalaxyBattleSoundManager::Instance().OnUpdate(deltaTime);
+    LiteModeManager::Instance().OnUpdate();
     FireworkManager::Instance().OnUpdate();
 }
 
@@ -32,8 +52,24 @@ void GalaxyMain::FixedTickManagers() {
 }
 
 void GalaxyMain::ReleaseManagers() {
+    GalaxyBattleManager::Instance().Release();
+    GalaxyBattleSoundManager::Instance().Release();
     GalaxyGuildAreaManager::Instance().Release();
     DragObjModeManager& placement = DragObjModeManager::Instance();
     placement.Release();
     placement.UnRegisterTouchAction();
+}
+
+void GalaxyMain::StopBattleSoundsAndFireworks() {
+    GalaxyBattleSoundManager::Instance().StopAllBattleSound(false);
+}
+
+void GalaxyMain::ProcessBattleReport(const Shared<BaseWarBattleReportNew>& battleReport) {
+    if (!m_MapObjCreater) return;
+    GalaxyBattleManager::Instance().ProcessAllMarchObjBattle(&m_MapObjCreater->GetMapObjectDict(),
+                                                             &m_MapObjCreater->GetMarchObjectDict(), battleReport);
+}
+
+void GalaxyMain::RefreshPlayerBattlePage() {
+    if (const Ref<GalaxyUIPlayerBattleMain> page = GalaxyUIPlayerBattleMain::instance) page->RefreshPage();
 }

@@ -19,6 +19,12 @@ int64_t GalaxyMain::GetMarchBattleTargetID(int64_t) {
     return {};
 }
 
+const std::vector<ObjectData>& GalaxyMain::GetInScreenBattleObjDataList() {
+    NotBuilt("GalaxyMain::GetInScreenBattleObjDataList");
+    static const std::vector<ObjectData> kNone;
+    return kNone;
+}
+
 void GalaxyMain::UpdateMarchBattleState() {
     NotBuilt("GalaxyMain::UpdateMarchBattleState");
 }
@@ -114,21 +120,4 @@ void GalaxyMain::CreateMapBound(int) {
 
 void GalaxyMain::RefreshMapArtView(int, float, float) {
     NotBuilt("GalaxyMain::RefreshMapArtView");
-}
-
-void GalaxyMain::StopBattleSoundsAndFireworks() {
-    NotBuilt("GalaxyMain::StopBattleSoundsAndFireworks");
-}
-
-void GalaxyMain::RefreshPlayerBattlePage() {
-    NotBuilt("GalaxyMain::RefreshPlayerBattlePage");
-}
-
-void GalaxyMain::ProcessBattleReport(const Shared<BaseWarBattleReportNew>&) {
-    NotBuilt("GalaxyMain::ProcessBattleReport");
-}
-
-const std::vector<ObjectData>& GalaxyMain::GetInScreenBattleObjDataList() {
-    NotBuilt("GalaxyMain::GetInScreenBattleObjDataList");
-    return m_CurrInScreenBattleObjDataList;
 }
