@@ -32,6 +32,7 @@ class UIMiniMap;
 class UI_AddResEffect;
 class UI_AddResEffectCtrl;
 class UI_MainChat;
+class UI_PVEMissionTip;
 struct QueryUserDetailInfo;
 
 /// The HUD: the one overlay over the home base and the galaxy map, on the root of a scene that outlives both.
@@ -222,6 +223,7 @@ public:
     void BtnClick_DefCenter(Ref<Node> btn = nullptr);
     void ShowPVEStagePage(int zone, int group);
     void ShowPVERaceStage(int zone, int group);
+    Ref<UI_PVEMissionTip> GetPVEMissionTip();
     void ShowShopCreditPage(Ref<Node> btn = nullptr);
     void ShowShopInfo(Ref<Node> btn = nullptr);
     void ShowActivity(Ref<Node> btn = nullptr);

@@ -24,3 +24,8 @@ void MainUIMgr::ShowPVEStagePage(int, int) {
 void MainUIMgr::ShowPVERaceStage(int, int) {
     NotBuilt("MainUIMgr::ShowPVERaceStage");
 }
+
+Ref<UI_PVEMissionTip> MainUIMgr::GetPVEMissionTip() {
+    NotBuilt("MainUIMgr::GetPVEMissionTip");
+    return {};
+}

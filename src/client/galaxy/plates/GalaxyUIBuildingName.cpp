@@ -1,0 +1,403 @@
+#include "client/galaxy/plates/GalaxyUIBuildingName.h"
+
+#include <cstdlib>
+
+#include "client/battle/PlayerBattleMain.h"
+#include "client/core_bridge/SysPlugin.h"
+#include "client/core_bridge/SysPluginSequence.h"
+#include "client/core_bridge/TextId.h"
+#include "client/core_bridge/facades/SysPluginGalaxy.h"
+#include "client/galaxy/GalaxyMain.h"
+#include "client/galaxy/tools/GalaxyUIPlayerHR.h"
+#include "client/hud/MainUIMgr.h"
+#include "client/hud/pve/UI_PVEMissionTip.h"
+#include "client/ui/foundation/text/Format.h"
+#include "core_api/enums/ResourceType.h"
+#include "platform/scene/ComponentType.h"
+#include "platform/scene/Time.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Listener.h"
+#include "platform/ui/Sprite.h"
+#include "platform/ui/controls/ProgressBar.h"
+#include "platform/ui/tweeners/Tweener.h"
+
+REGISTER_COMPONENT(GalaxyUIBuildingName, {"HideSearchTargetPoint", &GalaxyUIBuildingName::HideSearchTargetPoint});
+
+namespace {
+
+constexpr TextId kCondition{900744};
+constexpr TextId kWin{900734};
+constexpr TextId kLoss{900735};
+constexpr TextId kHitPoints{100002002};
+constexpr float kSearchMarkSeconds = 5;
+constexpr int kPveQueue = 15;
+
+template <class T>
+void FindPart(const Ref<Node>& root, Ref<T>& part, std::string_view path) {
+    if (!part) part = root->Find<T>(path);
+}
+
+void FindPart(const Ref<Node>& root, Ref<Node>& part, std::string_view path) {
+    if (!part) part = root->Find(path);
+}
+
+void SetText(const Ref<ui::Label>& label, const std::string& text) {
+    if (label) label->SetText(text);
+}
+
+void SetColor(const Ref<ui::Widget>& widget, Color color) {
+    if (widget) widget->SetColor(color);
+}
+
+void SetSprite(const Ref<ui::Sprite>& sprite, std::string_view name) {
+    if (sprite) sprite->SetSprite(name);
+}
+
+void Activate(const Ref<Node>& node, bool active) {
+    if (node && node->IsActive() != active) node->SetActive(active);
+}
+
+}  // namespace
+
+void GalaxyUIBuildingName::OnCreated() {
+    FindParts();
+}
+
+void GalaxyUIBuildingName::FindParts() {
+    const Ref<Node> root = GetNode();
+    FindPart(root, largeObjRoot, "ObjectInfoUI01");
+    FindPart(root, littleObjRoot, "ObjectInfoUI02");
+    if (!largeObjRootWidget && largeObjRoot) largeObjRootWidget = largeObjRoot->GetComponent<ui::Widget>();
+    if (!littleObjRootWidget && littleObjRoot) littleObjRootWidget = littleObjRoot->GetComponent<ui::Widget>();
+    FindPart(root, largeLabelLV, "ObjectInfoUI01/Lv/Label");
+    FindPart(root, largeBGLV, "ObjectInfoUI01/Lv/Img");
+    FindPart(root, largeLabelName, "ObjectInfoUI01/Name/Label");
+    FindPart(root, largeLabelHP, "ObjectInfoUI01/HP/Label");
+    FindPart(root, largeProgressHP, "ObjectInfoUI01/HP");
+    if (!largeBattleInfoObj) {
+        FindPart(root, largeBattleInfoObj, "ObjectInfoUI01/BattleInfo");
+        if (largeBattleInfoObj) {
+            largeBattleInfoObj->SetActive(false);
+            for (const Ref<ui::Tweener>& tween : largeBattleInfoObj->FindAllInChildren<ui::Tweener>(true)) {
+                tween->Rewind();
+                tween->SetEnabled(false);
+                largeBattleInfoTweeners.push_back(tween);
+            }
+        }
+    }
+    FindPart(root, largeBattleInfoSprite, "ObjectInfoUI01/BattleInfo/Bg");
+    FindPart(root, largeLabelBattleInfo, "ObjectInfoUI01/BattleInfo/Label");
+    FindPart(root, largeLabelOutlineBattleInfo, "ObjectInfoUI01/BattleInfo/Labeloutline");
+    FindPart(root, largeLabelwinBattleInfo, "ObjectInfoUI01/BattleInfo/Labelwin");
+    FindPart(root, largeConditionBattleInfo, "ObjectInfoUI01/BattleInfo/Condition");
+    FindPart(root, largeConditionBattleLabel, "ObjectInfoUI01/BattleInfo/Condition/BG/LabelBattle");
+    if (!largeBtnBattleInfo) {
+        FindPart(root, largeBtnBattleInfo, "ObjectInfoUI01/BattleInfo/Btn");
+        if (largeBtnBattleInfo) ui::Listen(largeBtnBattleInfo).click = {this, &GalaxyUIBuildingName::OnClickBattle};
+    }
+    if (!largeBattleInfoObj_PVE) {
+        FindPart(root, largeBattleInfoObj_PVE, "ObjectInfoUI01/BattleInfo_PVE");
+        if (largeBattleInfoObj_PVE) {
+            largeBattleInfoObj_PVE->SetActive(false);
+            largeBattleInfoTweeners_PVE = largeBattleInfoObj_PVE->FindAllInChildren<ui::Tweener>(true);
+        }
+    }
+    if (largeBattleInfoObj_PVE) {
+        FindPart(root, largeBattleInfoSprite_PVE, "ObjectInfoUI01/BattleInfo_PVE/Bg");
+        FindPart(root, largeConditionBattleInfo_PVE, "ObjectInfoUI01/BattleInfo_PVE/Condition");
+        FindPart(root, largeConditionBattleLabel_PVE, "ObjectInfoUI01/BattleInfo_PVE/Condition/BG/LabelBattle");
+        if (!largeBtnBattleInfo_PVE) {
+            FindPart(root, largeBtnBattleInfo_PVE, "ObjectInfoUI01/BattleInfo_PVE/Btn");
+            if (largeBtnBattleInfo_PVE) {
+                ui::Listen(largeBtnBattleInfo_PVE).click = {this, &GalaxyUIBuildingName::OnClickBattlePVE};
+            }
+        }
+    }
+    FindPart(root, largeTargetPoint, "ObjectInfoUI01/TargetPoint/");
+    FindPart(root, littleIcon, "ObjectInfoUI02/Icon");
+    FindPart(root, littleBGLV, "ObjectInfoUI02/Lv/Img");
+    FindPart(root, littleLabelLV, "ObjectInfoUI02/Lv/Label");
+    FindPart(root, littleIconGathering, "ObjectInfoUI02/CollectingAnim");
+    const std::string condition = SysPlugin::instance ? SysPlugin::Sys_GetTextData(kCondition) : std::string();
+    Activate(largeConditionBattleInfo, true);
+    SetText(largeConditionBattleLabel, condition);
+    Activate(largeConditionBattleInfo_PVE, static_cast<bool>(largeConditionBattleInfo_PVE));
+    SetText(largeConditionBattleLabel_PVE, condition);
+}
+
+void GalaxyUIBuildingName::SetForms(bool large, Maybe<bool> hp, bool level) {
+    FindParts();
+    Activate(largeObjRoot, large);
+    Activate(littleObjRoot, !large);
+    if (hp && largeProgressHP) Activate(largeProgressHP->GetNode(), *hp);
+    const Ref<ui::Sprite> levelBg = large ? largeBGLV : littleBGLV;
+    if (levelBg && levelBg->GetNode()->Parent()) Activate(levelBg->GetNode()->Parent(), level);
+}
+
+void GalaxyUIBuildingName::SetLargeRes() {
+    SetForms(true, false, true);
+}
+void GalaxyUIBuildingName::SetLargePlayer() {
+    SetForms(true, false, true);
+}
+void GalaxyUIBuildingName::SetLargeMonster() {
+    SetForms(true, true, true);
+}
+void GalaxyUIBuildingName::SetLargePVE() {
+    SetForms(true, false, false);
+}
+void GalaxyUIBuildingName::SetLittleRes() {
+    SetForms(false, {}, true);
+}
+void GalaxyUIBuildingName::SetLittlePlayer() {
+    SetForms(false, {}, true);
+}
+void GalaxyUIBuildingName::SetLittleMonster() {
+    SetForms(false, {}, true);
+}
+void GalaxyUIBuildingName::SetLittlePVE() {
+    SetForms(false, {}, false);
+}
+
+void GalaxyUIBuildingName::SetRes(const std::string& name, int lv, int resType, bool bGathering, bool bPlayerMe,
+                                  bool bPlayerAlly) {
+    FindParts();
+    currMonsterData = {};
+    mobRemainTime = -1;
+    if (littleIconGathering) {
+        Activate(littleIconGathering->GetNode(), bGathering);
+        SetSprite(littleIconGathering, bPlayerMe     ? SPRITENAME_COLLECTING_ME
+                                       : bPlayerAlly ? SPRITENAME_COLLECTING_ALLY
+                                                     : SPRITENAME_COLLECTING_ENEMY);
+    }
+    if (largeBGLV && largeBGLV->GetNode()->Parent()) largeBGLV->GetNode()->Parent()->SetLocalPosition(POS_LV_DEFAULT);
+    SetText(largeLabelLV, std::to_string(lv));
+    SetText(littleLabelLV, std::to_string(lv));
+    SetText(largeLabelName, name);
+    struct Look {
+        Color largeBg;
+        std::string_view icon;
+        Color littleBg, littleLabel;
+    };
+    Maybe<Look> look;
+    switch (resType) {
+        case ResourceType::IRON:
+            look = Look{COLOR_LARGE_LV_BG_RES_IRON, SPRITENAME_LITTLE_RES_IRON, COLOR_LITTLE_BG_RES_IRON,
+                        COLOR_LITTLE_LABEL_LV_RES_IRON};
+            break;
+        case ResourceType::GOLD:
+            look = Look{COLOR_LARGE_LV_BG_RES_GOLD, SPRITENAME_LITTLE_RES_GOLD, COLOR_LITTLE_BG_RES_GOLD,
+                        COLOR_LITTLE_LABEL_LV_RES_GOLD};
+            break;
+        case ResourceType::DARMATTER:
+            look = Look{COLOR_LARGE_LV_BG_RES_DARK, SPRITENAME_LITTLE_RES_DARK, COLOR_LITTLE_BG_RES_DARK,
+                        COLOR_LITTLE_LABEL_LV_RES_DARK};
+            break;
+        default: return;
+    }
+    SetColor(largeLabelLV, COLOR_LARGE_LV_LABEL_RES);
+    SetColor(largeLabelName, COLOR_LARGE_NAME_RES);
+    SetColor(largeBGLV, look->largeBg);
+    SetSprite(littleIcon, look->icon);
+    SetColor(littleBGLV, look->littleBg);
+    SetColor(littleLabelLV, look->littleLabel);
+}
+
+void GalaxyUIBuildingName::SetPlayer(const MapPlayerData& playerData, const std::string& name, bool bPlayerMe,
+                                     bool bPlayerAlly) {
+    FindParts();
+    currMonsterData = {};
+    mobRemainTime = -1;
+    playerData_ = playerData;
+    if (largeBGLV && largeBGLV->GetNode()->Parent()) largeBGLV->GetNode()->Parent()->SetLocalPosition(POS_LV_DEFAULT);
+    if (bPlayerMe) {
+        SetColor(largeBGLV, COLOR_LARGE_LV_BG_PLAYER_SELF);
+        SetColor(largeLabelLV, COLOR_LARGE_LV_LABEL_PLAYER_SELF);
+        SetColor(largeLabelName, COLOR_LARGE_NAME_PLAYER_SELF);
+        SetColor(littleBGLV, COLOR_LITTLE_BG_PLAYER_SELF);
+        SetColor(littleLabelLV, COLOR_LITTLE_LABEL_LV_PLAYER_SELF);
+    } else {
+        SetColor(largeBGLV, bPlayerAlly ? COLOR_LARGE_LV_BG_PLAYER_ALLY : COLOR_LARGE_LV_BG_PLAYER_ENEMY);
+        SetColor(largeLabelLV, bPlayerAlly ? COLOR_LARGE_LV_LABEL_PLAYER_ALLY : COLOR_LARGE_LV_LABEL_PLAYER_ENEMY);
+        SetColor(largeLabelName, COLOR_LARGE_NAME_PLAYER_OTHER);
+        SetColor(littleBGLV, bPlayerAlly ? COLOR_LITTLE_BG_PLAYER_ALLY : COLOR_LITTLE_BG_PLAYER_ENEMY);
+        SetColor(littleLabelLV, bPlayerAlly ? COLOR_LITTLE_LABEL_LV_PLAYER_ALLY : COLOR_LITTLE_LABEL_LV_PLAYER_ENEMY);
+    }
+    SetText(largeLabelLV, std::to_string(playerData.space_base_lv));
+    SetText(littleLabelLV, std::to_string(playerData.space_base_lv));
+    SetText(largeLabelName, name);
+    SetSprite(littleIcon, SPRITENAME_LITTLE_PLAYER);
+}
+
+void GalaxyUIBuildingName::SetMonster(const std::string& name, const MapObjectData& monsterData) {
+    FindParts();
+    if (largeBGLV && largeBGLV->GetNode()->Parent()) largeBGLV->GetNode()->Parent()->SetLocalPosition(POS_LV_MONSTER);
+    int hp = 0;
+    monsterData.GetMonsterValue(mobRemainTime, hp);
+    const Maybe<ObjectData> row = SysPluginGalaxy::GetObjectData(static_cast<int>(monsterData.id & 0xFFFFFFFF));
+    const std::string level = row ? std::to_string(row->m_LV) : std::string();
+    timeCnt = 0;
+    if (largeLabelHP) largeLabelHP->SetAlpha(0);
+    strHPPercent = Format::Fill(SysPlugin::Sys_GetTextData(kHitPoints), Format::Fill("{0:F2}", hp / 100.0));
+    SetText(largeLabelHP, strHPPercent);
+    currMonsterData = monsterData;
+    if (largeProgressHP) largeProgressHP->SetValue(static_cast<float>(hp) / 10000.0f);
+    SetColor(largeBGLV, COLOR_LARGE_LV_BG_MONSTER);
+    SetColor(largeLabelLV, COLOR_LARGE_LV_LABEL_MONSTER);
+    SetColor(largeLabelName, COLOR_LARGE_NAME_MONSTER);
+    SetColor(littleBGLV, COLOR_LITTLE_BG_MONSTER);
+    SetColor(littleLabelLV, COLOR_LITTLE_LABEL_LV_MONSTER);
+    SetSprite(littleIcon, SPRITENAME_LITTLE_MONSTER);
+    SetText(largeLabelLV, level);
+    SetText(littleLabelLV, level);
+    SetText(largeLabelName, name);
+}
+
+void GalaxyUIBuildingName::SetPVE(const std::string& name, int Affiliation, bool bComplete) {
+    FindParts();
+    currMonsterData = {};
+    mobRemainTime = -1;
+    if (largeBGLV && largeBGLV->GetNode()->Parent()) largeBGLV->GetNode()->Parent()->SetLocalPosition(POS_LV_DEFAULT);
+    SetText(largeLabelName, name);
+    if (!bComplete) return SetSprite(littleIcon, SPRITENAME_PVE_NORM);
+    if (Affiliation >= 1 && Affiliation <= 5) SetSprite(littleIcon, Format::Fill("bigmap_Asset_PVE_0{0}", Affiliation));
+}
+
+void GalaxyUIBuildingName::Clear() {
+    Activate(largeObjRoot, false);
+    Activate(littleObjRoot, false);
+    currMonsterData = {};
+}
+
+void GalaxyUIBuildingName::Show(bool bShow) {
+    FindParts();
+    GetNode()->SetActive(bShow);
+}
+
+float GalaxyUIBuildingName::LargeAlpha() const {
+    return largeObjRootWidget ? largeObjRootWidget->Alpha() : 0;
+}
+
+void GalaxyUIBuildingName::SetLargeAlpha(float alpha) {
+    if (largeObjRootWidget) largeObjRootWidget->SetAlpha(alpha);
+}
+
+float GalaxyUIBuildingName::LittleAlpha() const {
+    return littleObjRootWidget ? littleObjRootWidget->Alpha() : 0;
+}
+
+void GalaxyUIBuildingName::SetLittleAlpha(float alpha) {
+    if (littleObjRootWidget) littleObjRootWidget->SetAlpha(alpha);
+}
+
+void GalaxyUIBuildingName::OnFrame() {
+    Advance(Time::Delta());
+    RefreshBattleBadge();
+}
+
+void GalaxyUIBuildingName::Advance(float seconds) {
+    if (!currMonsterData || !largeLabelHP) return;
+    if (timeCnt <= TIME_STR1_KEEP) {
+        largeLabelHP->SetText(strHPPercent);
+        if (timeCnt <= TIME_STR1_FADEIN) largeLabelHP->SetAlpha(timeCnt / TIME_STR1_FADEIN);
+        if (timeCnt >= TIME_STR1_FADEOUT)
+            largeLabelHP->SetAlpha((TIME_STR1_KEEP - timeCnt) / (TIME_STR1_KEEP - TIME_STR1_FADEOUT));
+    } else if (timeCnt <= TIME_STR2_KEEP) {
+        currMonsterData->GetMonsterTime(mobRemainTime);
+        largeLabelHP->SetText(Format::ConvertToTimeFormat(mobRemainTime));
+        if (timeCnt <= TIME_STR2_FADEIN) {
+            largeLabelHP->SetAlpha((timeCnt - TIME_STR1_KEEP) / (TIME_STR2_FADEIN - TIME_STR1_KEEP));
+        }
+        if (timeCnt >= TIME_STR2_FADEOUT)
+            largeLabelHP->SetAlpha((TIME_STR2_KEEP - timeCnt) / (TIME_STR2_KEEP - TIME_STR2_FADEOUT));
+    } else {
+        timeCnt = 0;
+    }
+    timeCnt += seconds;
+}
+
+void GalaxyUIBuildingName::RefreshBattleBadge() {
+    if (!playerData_ || !largeBattleInfoObj) return;
+    const int16_t winLose = playerData_->win_lose;
+    Activate(largeBattleInfoObj, winLose != 0);
+    if (winLose == 0) return;
+    const bool battle = SysPluginGalaxy::IsPlayer_Battle(playerData_->home_flag);
+    const bool win = SysPluginGalaxy::IsPlayer_BattlePhaseWin(winLose);
+    const int phase = SysPluginGalaxy::GetPlayerBattlePhaseLevel(winLose);
+    if (winLose != winLose_) {
+        const std::string count = std::to_string(std::abs(winLose));
+        SetText(largeLabelBattleInfo, count);
+        SetText(largeLabelOutlineBattleInfo, count);
+        SetText(largeLabelwinBattleInfo, SysPlugin::Sys_GetTextData(win ? kWin : kLoss));
+        SetSprite(largeBattleInfoSprite, Format::Fill("{0}{1:D2}_bg", win ? "Win" : "Lose", phase));
+        const std::array<Color, 3> colors = Format::GetBattleInfoPhaseLevelColors(win, phase);
+        for (const auto& [label, color] :
+             {std::pair{largeLabelBattleInfo, colors[0]}, std::pair{largeLabelOutlineBattleInfo, colors[1]},
+              std::pair{largeLabelwinBattleInfo, colors[2]}}) {
+            if (!label) continue;
+            label->SetColor(color);
+            label->SetEffectColor(color);
+        }
+    }
+    Activate(largeBtnBattleInfo, battle);
+    if (battle != isBattle_) PlayTweens(largeBattleInfoTweeners, battle);
+    isBattle_ = battle;
+    winLose_ = winLose;
+}
+
+void GalaxyUIBuildingName::PlayTweens(const std::vector<Ref<ui::Tweener>>& tweens, bool forward) {
+    for (const Ref<ui::Tweener>& tween : tweens) {
+        if (!tween) continue;
+        tween->Rewind();
+        tween->Play(forward);
+    }
+}
+
+void GalaxyUIBuildingName::OnClickBattle() {
+    if (!playerData_) return;
+    if (GalaxyMain::instance) GalaxyMain::instance->ShowPopUpTool(false);
+    if (SysPlugin::instance) PlayerBattleMain::AddNextTroopByReport({});
+}
+
+void GalaxyUIBuildingName::OnClickBattlePVE() {
+    if (GalaxyMain::instance) GalaxyMain::instance->ShowPopUpTool(false);
+    if (!SysPluginSequence::GetSequenceData(kPveQueue) || !MainUIMgr::instance) return;
+    if (const Ref<UI_PVEMissionTip> tip = MainUIMgr::instance->GetPVEMissionTip()) tip->PlayBattle();
+}
+
+void GalaxyUIBuildingName::SetBattleInfoObj_PVE(bool active) {
+    if (!largeBattleInfoObj_PVE || largeBattleInfoObj_PVE->IsActive() == active) return;
+    if (active) {
+        largeBattleInfoObj_PVE->SetActive(true);
+        PlayTweens(largeBattleInfoTweeners_PVE, true);
+        if (!largeBattleInfoTweeners_PVE.empty()) largeBattleInfoTweeners_PVE.front()->onFinished.Set(nullptr);
+        return;
+    }
+    PlayTweens(largeBattleInfoTweeners_PVE, false);
+    if (largeBattleInfoTweeners_PVE.empty()) return largeBattleInfoObj_PVE->SetActive(false);
+    largeBattleInfoTweeners_PVE.front()->onFinished.Set({this, &GalaxyUIBuildingName::EndOfPlayReverse_PVE});
+}
+
+void GalaxyUIBuildingName::EndOfPlayReverse_PVE() {
+    Activate(largeBattleInfoObj_PVE, false);
+}
+
+void GalaxyUIBuildingName::SetSearchTargetPoint(int mapid, const Maybe<MapObjectData>& mapdata) {
+    FindParts();
+    HideSearchTargetPoint();
+    if (!mapdata) return;
+    const GalaxyUIPlayerHR::TargetPoint& target = GalaxyUIPlayerHR::SearchTargetPoint;
+    if (target.objType == 0 || target.mapID != mapid || target.mapX != mapdata->map_x ||
+        target.mapY != mapdata->map_y) {
+        return;
+    }
+    Activate(largeTargetPoint, true);
+    GalaxyUIPlayerHR::SetSearchTargetPoint(0, 0, 0, 0);
+    if (!IsCallPending(&GalaxyUIBuildingName::HideSearchTargetPoint)) {
+        CallAfter(kSearchMarkSeconds, &GalaxyUIBuildingName::HideSearchTargetPoint);
+    }
+}
+
+void GalaxyUIBuildingName::HideSearchTargetPoint() {
+    Activate(largeTargetPoint, false);
+}
