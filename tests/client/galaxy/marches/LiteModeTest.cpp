@@ -10,10 +10,11 @@
 #include "client/hud/galaxy/UILiteModeController.h"
 #include "client/startup/system/LinkSystem.h"
 #include "client/ui_foundation/WindowTest.h"
+#include "platform/scene/Time.h"
 
 namespace {
 
-/// Lite mode on the galaxy map, which the test ticks as the map would.
+/// Lite mode on the galaxy map, which the map ticks once a frame.
 class LiteMode : public WindowTest {
 protected:
     void SetUp() override {
@@ -24,10 +25,12 @@ protected:
         control = MainUIMgr::instance->Galaxy_GetLiteModeController();
     }
 
-    void Tick(int frames) {
-        for (int i = 0; i < frames; ++i) {
+    void Tick(int frames) { driver.Frames(frames); }
+    /// Frames of a few seconds each, for longer than the manager waits before it offers lite mode.
+    void Crawl() {
+        for (int i = 0; i < 12; ++i) {
+            engine::Time::Skip(4);
             driver.Frames(1);
-            LiteModeManager::Instance().OnUpdate();
         }
     }
 
@@ -46,15 +49,12 @@ TEST_F(LiteMode, ALongLowFrameRateOffersItOnceAndAfterTheAnswerOnlyTheToggleShow
     EXPECT_FALSE(lite.IsLowFps());
     EXPECT_FALSE(control->IsActive());
 
-    // A wait this long is one frame of the whole length.
-    driver.Wait(45);
-    lite.OnUpdate();
+    Crawl();
     EXPECT_TRUE(lite.IsLowFps());
     EXPECT_TRUE(Offers());
 
     lite.OnClickLiteModeToggle(false);
-    driver.Wait(45);
-    lite.OnUpdate();
+    Crawl();
     EXPECT_FALSE(LiteModeManager::IsLiteModeActive());
     EXPECT_FALSE(LinkSystem::GetSysSettingLiteMode());
     EXPECT_TRUE(ShowsToggle());
@@ -72,7 +72,7 @@ TEST_F(LiteMode, SavedAsOnTheMapShowsTheTickedToggleAndFleetsAreOnePlainModel) {
     EXPECT_TRUE(ShowsToggle());
     EXPECT_TRUE(Ticked());
     driver.Wait(45);
-    lite.OnUpdate();
+    driver.Frames(1);
     EXPECT_FALSE(Offers());
 
     GalaxyFormationDataManager::Instance().SetUp();
