@@ -14,46 +14,6 @@ void GalaxyMain::ShowFoundTarget(int, int, int64_t) {
     NotBuilt("GalaxyMain::ShowFoundTarget");
 }
 
-int64_t GalaxyMain::GetMarchBattleTargetID(int64_t) {
-    NotBuilt("GalaxyMain::GetMarchBattleTargetID");
-    return {};
-}
-
-const std::vector<ObjectData>& GalaxyMain::GetInScreenBattleObjDataList() {
-    NotBuilt("GalaxyMain::GetInScreenBattleObjDataList");
-    static const std::vector<ObjectData> kNone;
-    return kNone;
-}
-
-void GalaxyMain::UpdateMarchBattleState() {
-    NotBuilt("GalaxyMain::UpdateMarchBattleState");
-}
-
-std::vector<Vec2> GalaxyMain::GetMarchNodePosArray(const MarchObjectData&) {
-    NotBuilt("GalaxyMain::GetMarchNodePosArray");
-    return {};
-}
-
-std::vector<float> GalaxyMain::CalculateAllArrivalTimeByNode(float, const std::vector<Vec2>&) {
-    NotBuilt("GalaxyMain::CalculateAllArrivalTimeByNode");
-    return {};
-}
-
-std::vector<Vec3> GalaxyMain::CalculateMarchNodePosArray(int, const std::vector<Vec2>&) {
-    NotBuilt("GalaxyMain::CalculateMarchNodePosArray");
-    return {};
-}
-
-int GalaxyMain::GetNowIndexByArrivalTime(float, const std::vector<float>&) {
-    NotBuilt("GalaxyMain::GetNowIndexByArrivalTime");
-    return {};
-}
-
-Vec3 GalaxyMain::CalculateFormationPosition(const std::vector<float>&, const std::vector<Vec3>&, float) {
-    NotBuilt("GalaxyMain::CalculateFormationPosition");
-    return {};
-}
-
 void GalaxyMain::InitGalaxyMapBound() {
     NotBuilt("GalaxyMain::InitGalaxyMapBound");
 }

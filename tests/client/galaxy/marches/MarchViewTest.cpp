@@ -1,0 +1,98 @@
+#include <gmock/gmock.h>
+
+#include "client/core_bridge/SysPlugin.h"
+#include "client/core_bridge/SysPluginPlayer.h"
+#include "client/core_bridge/facades/SysPluginGalaxy.h"
+#include "client/galaxy/GalaxyMain.h"
+#include "client/galaxy/battle/GalaxyBattleManager.h"
+#include "client/galaxy/battle/GalaxyGameEffectUnit.h"
+#include "client/galaxy/creator/GalaxyMapObjectCreater.h"
+#include "client/galaxy/marches/GalaxyFormationController.h"
+#include "client/galaxy/marches/GalaxyMarchController.h"
+#include "client/galaxy/marches/GalaxyMarchLineController.h"
+#include "client/galaxy/marches/GalaxyShipUnitController.h"
+#include "client/ui_foundation/WindowTest.h"
+#include "core_api/enums/FreeGoState.h"
+#include "core_api/enums/ObjectType.h"
+
+namespace {
+
+/// The player's marches on the galaxy map, entered from the HUD.
+class MarchView : public WindowTest {
+protected:
+    void SetUp() override {
+        WindowTest::SetUp();
+        driver.Core("NeighbourLife", {"0"});
+        driver.Tap("Bottom/Galaxy/Btn");
+        driver.WaitFor("the galaxy map", [] { return GalaxyMain::instance && GalaxyMain::instance->currViewPos; });
+        driver.Wait(2);
+        galaxy = GalaxyMain::instance;
+        creator = galaxy->GetMapObjCreater();
+    }
+
+    static Maybe<MarchObjectData> OwnTroop() {
+        for (const Maybe<MarchObjectData>& march : SysPluginGalaxy::GetMarchObjectDataList()) {
+            if (march && march->obj_type == ObjectType::TROOP && march->owner_id == SysPluginPlayer::GetUserID()) {
+                return march;
+            }
+        }
+        return {};
+    }
+
+    /// Sends a troop and waits for its view.
+    Ref<GalaxyMarchController> Send(int state, int dx, int dy) {
+        driver.Core("March", {std::to_string(state), std::to_string(dx), std::to_string(dy)});
+        driver.WaitFor("the march's view", [&] { return OwnTroop() && creator->HasMarchObject(OwnTroop()->ID); });
+        return creator->GetMarchObject(OwnTroop()->ID);
+    }
+
+    Vec3 Destination(const MarchObjectData& march) const {
+        return galaxy->CoordToPos(march.to_map_id, march.to_x, march.to_y);
+    }
+
+    Ref<GalaxyMain> galaxy;
+    Ref<GalaxyMapObjectCreater> creator;
+};
+
+TEST_F(MarchView, AMarchFadesItsLineInFliesAlongItAndStandsAtItsDestinationOnTime) {
+    const Ref<GalaxyMarchController> view = Send(FreeGoState::IN_CAMP, 4, 3);
+    const MarchObjectData march = view->GetMarchObjectData();
+    const Ref<GalaxyMarchLineController> line = view->GetMarchLineCtrl();
+    EXPECT_TRUE(line->IsLineEnabled());
+    EXPECT_EQ(line->UsingNodeCount(), 2);
+    const float total = static_cast<float>(static_cast<int32_t>(march.arrive_move_time - march.start_move_time));
+    ASSERT_GT(total, 2);
+    EXPECT_NEAR(view->GetTotalTime(), total, 0.01);
+
+    const float startDistance = Vec3::Distance(view->GetMarchPosition(), Destination(march));
+    driver.Wait(total / 2);
+    const float halfway = Vec3::Distance(view->GetMarchPosition(), Destination(march));
+    EXPECT_LT(halfway, startDistance * 0.75f);
+    EXPECT_GT(halfway, startDistance * 0.25f);
+    EXPECT_GT(view->GetFormationCtrl()->GetUnitCount(), 0) << "the own march is drawn in full at zoom 1";
+
+    driver.Wait(total / 2 + 3);
+    EXPECT_LT(Vec3::Distance(view->GetMarchPosition(), Destination(march)), 0.5f);
+    EXPECT_EQ(OwnTroop()->free_go_state, FreeGoState::IN_CAMP);
+    EXPECT_FALSE(line->IsLineEnabled()) << "a camp has no line";
+    // The ships settle on their slots round the fleet's centre.
+    driver.Wait(5);
+    for (const Ref<GalaxyShipUnitController>& ship : view->GetFormationCtrl()->GetUnitList()) {
+        EXPECT_LT(Vec3::Distance(ship->GetNode()->Position(), view->GetMarchPositionAddOffset()), 12.0f);
+    }
+}
+
+TEST_F(MarchView, ZoomedOutTheFleetIsOneModelAndZoomedInItsShipsAgain) {
+    const Ref<GalaxyMarchController> view = Send(FreeGoState::IN_CAMP, 4, 3);
+    driver.Wait(1);
+    ASSERT_GT(view->GetFormationCtrl()->GetUnitCount(), 0);
+    view->SetMarchLod(2);
+    ASSERT_TRUE(view->GetSimpleFormationObj());
+    EXPECT_EQ(view->GetSimpleFormationObj()->Name(), "map_troop_PlayerArmy(Clone)");
+    EXPECT_TRUE(view->GetFormationCtrl()->IsFormationClear());
+    view->SetMarchLod(1);
+    EXPECT_FALSE(view->GetSimpleFormationObj());
+    EXPECT_GT(view->GetFormationCtrl()->GetUnitCount(), 0);
+}
+
+}  // namespace
