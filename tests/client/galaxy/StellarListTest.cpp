@@ -1,6 +1,8 @@
 #include "client/core_bridge/facades/SysPluginGalaxy.h"
 #include "client/galaxy/stellar/GalaxyUIStellarList.h"
+#include "client/startup/flow/Scenes.h"
 #include "client/ui_foundation/WindowTest.h"
+#include "platform/scene/Scene.h"
 
 namespace {
 
@@ -37,6 +39,12 @@ TEST_F(StellarList, AnOccupationByTheOwnGuildCountsDownInItsColourAndTheCoordina
     EXPECT_EQ(occupations[0].timeDuration, 300);
     EXPECT_EQ(List::ReadModulusTime(7).occupyTime, 600);
     EXPECT_EQ(List::ReadModulusTime(6).occupyTime, 0);
+}
+
+TEST_F(StellarList, TheBattlefieldPageShowsBothSidesAndJoiningClosesIt) {
+    FlowMgr::instance->LoadScene(Scene::StellarInfo);
+    driver.Play("expect \"戰場資訊(缺)\"\n expect Attackers\n expect Defenders\n tap BtnJoinAttack");
+    driver.WaitFor("the page to close", [] { return engine::Scene::Find("StellarInfoUI") == nullptr; });
 }
 
 }  // namespace

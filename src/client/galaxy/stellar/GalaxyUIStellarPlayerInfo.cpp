@@ -1,0 +1,77 @@
+#include "client/galaxy/stellar/GalaxyUIStellarPlayerInfo.h"
+
+#include <any>
+#include <vector>
+
+#include "client/core_bridge/facades/SysPluginGalaxy.h"
+#include "client/startup/flow/FlowMgr.h"
+#include "client/startup/flow/Scenes.h"
+#include "client/ui/foundation/pages/UI_TitleController.h"
+#include "client/ui/widgets/lists/InfiniteScrollView.h"
+#include "platform/base/Format.h"
+#include "platform/scene/ComponentType.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Listener.h"
+
+REGISTER_COMPONENT(GalaxyUIStellarPlayerInfo);
+REGISTER_COMPONENT(GalaxyUIStellarPlayerInfoContent);
+
+namespace {
+
+constexpr std::string_view kTitle = "戰場資訊(缺)";
+constexpr std::string_view kPower = "戰力(缺):";
+constexpr int kRows = 10;
+
+std::vector<std::any> Side(bool attackers) {
+    std::vector<std::any> players;
+    for (int i = 0, count = SysPluginGalaxy::GetStellarPlayerInfoCount(attackers); i < count; ++i) {
+        if (const Maybe<StellarPlayerInfo> info = SysPluginGalaxy::GetStellarPlayerInfo(i, attackers)) {
+            players.emplace_back(*info);
+        }
+    }
+    return players;
+}
+
+}  // namespace
+
+void GalaxyUIStellarPlayerInfo::FindParts() {
+    if (!scrollViewAtk) scrollViewAtk = Child<InfiniteScrollView>("Panel/List_Attack");
+    if (!scrollViewDef) scrollViewDef = Child<InfiniteScrollView>("Panel/List_Def");
+    if (!titleObj) {
+        titleObj = Child<UI_TitleController>("Panel/Top03");
+        titleObj->RegisterOnBack({});
+        titleObj->RegisterOnClose({this, &GalaxyUIStellarPlayerInfo::CloseUI});
+        titleObj->SetUp(false);
+        titleObj->SetTitleText(kTitle);
+        ui::Listen(Child("Panel/BtnJoinAttack")).click = {this, &GalaxyUIStellarPlayerInfo::OnClickJoinBattle};
+    }
+}
+
+void GalaxyUIStellarPlayerInfo::OnEnabled() {
+    FindParts();
+    for (const auto& [list, attackers] : {std::pair{scrollViewAtk, true}, std::pair{scrollViewDef, false}}) {
+        list->poolSize = kRows;
+        list->SetUp(false);
+        list->GenerateDataList(Side(attackers), {}, false);
+    }
+}
+
+void GalaxyUIStellarPlayerInfo::CloseUI() {
+    if (FlowMgr::instance) FlowMgr::instance->UnLoadScene(Scene::StellarInfo);
+}
+
+void GalaxyUIStellarPlayerInfo::OnClickJoinBattle() {
+    CloseUI();
+}
+
+void GalaxyUIStellarPlayerInfoContent::SetUp(Shared<InfiniteDataManager> infDataMgr, int dataListIndex) {
+    InfiniteItem::SetUp(infDataMgr, dataListIndex);
+    const StellarPlayerInfo& player = GetEntry<StellarPlayerInfo>();
+    Child<ui::Label>("Player_Desc/Label_PlayerName")->SetText(std::string(player.player_name));
+    Child<ui::Label>("Player_Desc/Label_PlayerPower")->SetText(engine::Concat(kPower, player.battle_power));
+    const std::string_view kinds[] = {"ShipLittle", "ShipMedium", "ShipLarge"};
+    for (size_t i = 0; i < std::size(kinds); ++i) {
+        Child<ui::Label>(engine::Concat("Player_Desc/", kinds[i], "/Label_ShipCnt"))
+            ->SetText(std::to_string(player.ship_info.at(i)));
+    }
+}
