@@ -3,6 +3,7 @@
 #include "client/fleet/troops/description/UITroopInfoDescriptionRallyTimerItem.h"
 #include "client/fleet/troops/list/UITroopInfoTroopItem.h"
 #include "client/fleet/troops/list/UITroopInfoTroopList.h"
+#include "client/fleet/troops/queue/UITroopInfoQueueList.h"
 #include "client/galaxy/marches/FreeGoInfo.h"
 #include "client/hud/MainUIMgr.h"
 #include "client/startup/flow/Scenes.h"
@@ -67,6 +68,43 @@ TEST_F(TroopPanel, RestsOnTheQueueAndOpensTheTroopListWithTheEmptySlotChosen) {
     EXPECT_EQ(MainUIMgr::instance->currentFlow, MainUIMgr::kGalaxyFlow);
     driver.Absent("TroopInfoTroopList");
     EXPECT_EQ(panel->GetFreeGoInfo(), order) << "the order stays";
+}
+
+TEST_F(TroopPanel, QueuesTheTroopsOutAndListsThemForAnOrder) {
+    driver.Play("core March 14 2 -3");
+    driver.WaitFor("the queue", [this] { return panel->GetQueueListUI()->GetCurrMarchCount() == 1; });
+    driver.ExpectText("TroopInfoQueueList/TroopCountLabel", "1 / 2");
+    driver.Expect("TroopInfoQueueList > IconTroop(Clone)");
+    EXPECT_THAT(driver.Shot("troops-queue"), testing::IsEmpty());
+
+    Open(ListEvent::MARCH_AP);
+    ASSERT_EQ(panel->GetTroopListUI()->ToopItemListCount(), 2);
+    EXPECT_EQ(Entry(0)->GetItemType(), TroopInfoEnums::TroopListItemType::EMPTY);
+    const Ref<UITroopInfoTroopItem> troop = Entry(1);
+    EXPECT_EQ(troop->GetDescriptionType(), Desc::TROOP_MARCH_AP);
+    EXPECT_NE(troop->GetFreeGoInfo(), order) << "a troop sends its own copy of the order";
+    driver.ExpectText("TroopInfoTroopList/TroopCountLabel", "Troops out: 1 / 2");
+    driver.Absent("SelectTroops/Icon");
+
+    driver.Tap("TroopInfoTroopList > IconTroop(Clone)");
+    EXPECT_TRUE(troop->GetIsSelectTroopItem());
+    EXPECT_FALSE(Entry(0)->GetIsSelectTroopItem());
+    EXPECT_EQ(panel->GetTroopListUI()->GetSelectTroopItemTroopID(), troop->GetTroopInfo()->troop_id);
+    EXPECT_NE(panel->GetTroopListUI()->GetSelectTroopItemMarchID(), 0);
+    EXPECT_EQ(troop->GetDescription()->GetSize3BtnStatus(), TroopInfoEnums::DescriptionSize3BtnStatus::MARCH_AP);
+    driver.Expect("TroopInfoDescription/Size3 > ShipCountLabel");
+    EXPECT_THAT(driver.Shot("troops-troop-chosen"), testing::IsEmpty());
+}
+
+TEST_F(TroopPanel, HasNoEmptySlotOnceEverySlotIsTaken) {
+    driver.Play("core March 14 2 -3\n core March 14 -5 5");
+    driver.WaitFor("both marches", [this] { return panel->GetQueueListUI()->GetCurrMarchCount() == 2; });
+    Open(ListEvent::MARCH_AP);
+    ASSERT_EQ(panel->GetTroopListUI()->ToopItemListCount(), 2);
+    EXPECT_EQ(Entry(0)->GetItemType(), TroopInfoEnums::TroopListItemType::TROOP);
+    EXPECT_EQ(Entry(1)->GetItemType(), TroopInfoEnums::TroopListItemType::TROOP);
+    EXPECT_TRUE(Entry(0)->GetIsSelectTroopItem()) << "the first troop is chosen";
+    driver.Expect("SelectTroops/Icon");
 }
 
 TEST_F(TroopPanel, SwitchesPagesOnlyWhileItShows) {

@@ -169,7 +169,7 @@ void UITroopInfoQueueList::RefreshQueueItem() {
         if (shown) row->GenerateQueueItem(m_TroopInfoQueueItemInfoList[k]);
         row->SetActive(shown);
     }
-    if (m_QueueTable) m_QueueTable->RepositionLater();
+    RefreshQueueGrid();
 }
 
 void UITroopInfoQueueList::RefreshQueueGrid() {
