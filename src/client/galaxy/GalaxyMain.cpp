@@ -7,6 +7,8 @@
 #include "client/core_bridge/TimeManager.h"
 #include "client/core_bridge/facades/SysPluginGalaxy.h"
 #include "client/core_bridge/facades/SysPluginMap.h"
+#include "client/fleet/reinforce/ReinforceInfo.h"
+#include "client/fleet/reinforce/ReinforceInfoMgr.h"
 #include "client/fleet/troops/UITroopInfoMain.h"
 #include "client/galaxy/creator/GalaxyMapObjectCreater.h"
 #include "client/galaxy/objects/GalaxyUnitBeh.h"
@@ -269,6 +271,31 @@ void GalaxyMain::DetectHomeToGalaxyAndOpenUIScene() {
     INIT_GALAXY_VIEW_MAP_OBJECT_DATA = std::nullopt;
     INIT_GALAXY_VIEW_MAP_PLAYER_DATA = std::nullopt;
     INIT_GALAXY_VIEW_FREE_GO_INFO = std::nullopt;
+}
+
+void GalaxyMain::OpenReinforceInfoForStart() {
+    using Show = ReinforceInfoEnums::ReinforceShow;
+    ReinforceInfoMgr& reinforcements = ReinforceInfoMgr::Instance();
+    // Runs after the start records are cleared, so it decides by the records given at that time.
+    static const Action<Shared<ReinforceInfo>> kOpenScene =
+        Action<Shared<ReinforceInfo>>::Ownerless([](Shared<ReinforceInfo> reinforcement) {
+            if (INIT_GALAXY_VIEW_MAP_OBJECT_DATA) reinforcement->m_ReinforceShow = Show::CONSTRUCT;
+            if (INIT_GALAXY_VIEW_MAP_PLAYER_DATA) reinforcement->m_ReinforceShow = Show::NORMAL;
+            if (FlowMgr::instance) FlowMgr::instance->ShowReinforceInfoScene(reinforcement);
+        });
+    reinforcements.RegisterOnShowReinforceInfoSceneCallback(kOpenScene);
+    if (const Ref<UITroopInfoMain> panel = UITroopInfoMain::instance) {
+        panel->ShowTroopInfoMain(false);
+        panel->SetCurrIconTroopType(TroopInfoEnums::IconTroopType::NULL_);
+    }
+    if (MainUIMgr::instance) MainUIMgr::instance->SetMainUIView(false, kReinforceInfoScene);
+    const FreeGoInfo& order = **INIT_GALAXY_VIEW_FREE_GO_INFO;
+    if (order.m_TargetObjectType == ObjectType::PLAYER_BASE && order.m_TargetID > 0 &&
+        INIT_GALAXY_VIEW_MAP_PLAYER_DATA) {
+        reinforcements.DetectShowNormalReinforceScene(order, *INIT_GALAXY_VIEW_MAP_PLAYER_DATA);
+    } else if (INIT_GALAXY_VIEW_MAP_OBJECT_DATA) {
+        reinforcements.DetectShowNormalReinforceScene(order, *INIT_GALAXY_VIEW_MAP_OBJECT_DATA);
+    }
 }
 
 void GalaxyMain::RefreshScene() {

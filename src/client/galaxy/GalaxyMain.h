@@ -543,7 +543,7 @@ private:
     float StartZoomTweenTime = 1.2f;
     /// The holder of the background art.
     Ref<Node> m_MapArtNode;
-    TaskHandle m_ReGenerateTask;
+    TaskHandle m_LiteModeReGenerateSequence;
     /// Map bounds made by the last after-start sequence; a second run replaces them.
     std::vector<Ref<Node>> m_MapBoundNodes;
 

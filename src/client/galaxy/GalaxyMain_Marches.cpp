@@ -295,13 +295,13 @@ void GalaxyMain::OnRecvBattleReport(const Shared<BaseWarBattleReportNew>& battle
 }
 
 void GalaxyMain::ReGenerateAllMarchObject() {
-    m_ReGenerateTask.Stop();
+    m_LiteModeReGenerateSequence.Stop();
     if (!m_MapObjCreater) return;
     m_CurrentReGenerateMarchCtrlIndex = 0;
     m_WaitReGenerateMarchCtrlList.clear();
     for (const auto& [marchID, view] : m_MapObjCreater->GetMarchObjectDict())
         m_WaitReGenerateMarchCtrlList.push_back(view);
-    m_ReGenerateTask = Start(ReGenerateStep());
+    m_LiteModeReGenerateSequence = Start(ReGenerateStep());
 }
 
 Task GalaxyMain::ReGenerateStep() {

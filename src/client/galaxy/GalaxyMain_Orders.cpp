@@ -328,7 +328,8 @@ Ref<Node> GalaxyMain::GenerateRaceTarget(int& posX, int& posY) {
     SysPluginPVE::GetPveRaceQuestObjArrayDataId(objDataID, posX, posY);
     const Maybe<ObjectData> row = SysPluginGalaxy::GetObjectData(objDataID);
     if (!row) return nullptr;
-    const Ref<Node> source = engine::LoadAsset<Node>("bigmap/Prefabs/" + row->m_PrefabResPathLow);
+    const Ref<Node> source =
+        engine::LoadAsset<Node>(engine::Compose("{0}\\{1}", "bigmap\\Prefabs", row->m_PrefabResPathLow.str()));
     if (!source) return nullptr;
     const Ref<Node> target = source->Clone();
     for (const Ref<engine::Collider>& collider : target->GetComponents<engine::Collider>())

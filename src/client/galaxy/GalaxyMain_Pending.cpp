@@ -70,10 +70,6 @@ void GalaxyMain::OnRespSummonObjStep02(const std::vector<int64_t>&) {
     NotBuilt("GalaxyMain::OnRespSummonObjStep02");
 }
 
-void GalaxyMain::OpenReinforceInfoForStart() {
-    NotBuilt("GalaxyMain::OpenReinforceInfoForStart");
-}
-
 void GalaxyMain::CreateMapBound(int) {
     NotBuilt("GalaxyMain::CreateMapBound");
 }
