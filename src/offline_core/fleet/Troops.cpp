@@ -30,6 +30,14 @@ TroopOrder Tidied(TroopOrder order) {
     return order;
 }
 
+int Saturated(double value);
+
+int CountShips(const std::vector<ShipCount>& ships) {
+    double count = 0;
+    for (const auto& entry : ships) count += entry.count;
+    return Saturated(count);
+}
+
 int Saturated(double value) {
     return static_cast<int>(std::clamp<double>(value, 0, std::numeric_limits<int>::max()));
 }
@@ -83,7 +91,7 @@ int Troops::Limit(TroopKind kind) const {
     return std::clamp(PlayerBonuses().Whole(scouting ? Bonus::ScoutCount : Bonus::TroopCount), 1, kTroopIdsPerKind - 1);
 }
 
-Result Troops::Check(const TroopOrder& order, const Troop* replaced) const {
+Result Troops::Check(const TroopOrder& order, const Troop* replaced, Load load) const {
     if (order.kind < 0 || order.kind >= static_cast<int>(TroopKind::Count)) return kInvalid;
     const auto kind = static_cast<TroopKind>(order.kind);
     if (!replaced && std::ssize(OfKind(kind)) >= Limit(kind)) return GameResult::SHIP_TROOP_LIMIT;
@@ -100,12 +108,13 @@ Result Troops::Check(const TroopOrder& order, const Troop* replaced) const {
             return GameResult::SHIP_TROOP_CAPTAIN_ERROR;
         }
     }
-    return Tonnage(order.ships) <= Capacity(order.captains) ? kSuccess : GameResult::SHIP_TROOP_OVER_CAPACITY;
+    const int carried = load == Load::Ships ? CountShips(order.ships) : Tonnage(order.ships);
+    return carried <= Capacity(order.captains) ? kSuccess : GameResult::SHIP_TROOP_OVER_CAPACITY;
 }
 
 Result Troops::Form(const TroopOrder& untidy, int& troopId) {
     const TroopOrder order = Tidied(untidy);
-    if (const Result result = Check(order, nullptr); result != kSuccess) return result;
+    if (const Result result = Check(order, nullptr, Load::Ships); result != kSuccess) return result;
     Troop troop;
     troop.id = order.kind * kTroopIdsPerKind + 1;
     while (Find(troop.id)) ++troop.id;
@@ -152,7 +161,7 @@ Result Troops::Edit(int troopId, TroopOrder order, const std::vector<int>& posit
     order.kind = static_cast<int>(KindOfTroop(troopId));
     order.ships = ShareOut(Tidied(order), positions, troop);
     order = Tidied(std::move(order));
-    if (const Result result = Check(order, troop); result != kSuccess) return result;
+    if (const Result result = Check(order, troop, Load::Tonnage); result != kSuccess) return result;
     troop->ships = troop->wanted = order.ships;
     troop->captains = order.captains;
     troop->policy = order.policy;

@@ -64,9 +64,10 @@ public:
     int ShipsInTroops(int instanceId) const;
     int Limit(TroopKind kind) const;
 
-    /// Takes idle ships and captains into a new troop at home. Scouts and transports need neither.
+    /// Takes idle ships and captains into a new troop at home. Scouts and transports need neither. Such a troop holds
+    /// at most as many ships as its captains lead, the limit that the formation window shows.
     Result Form(const TroopOrder& order, int& troopId);
-    /// Forms a saved troop, sharing its capacity among the ship instances at `positions`.
+    /// Forms a saved troop, sharing its capacity among the ship instances at `positions` by their tonnage.
     Result Create(TroopOrder order, const std::vector<int>& positions, int& troopId);
     Result Edit(int troopId, TroopOrder order, const std::vector<int>& positions);
     Result Disband(int troopId);
@@ -84,7 +85,7 @@ public:
     /// The fighting values of one ship of a stack under these captains, with modules and bonuses.
     ShipValues ValuesUnder(int instanceId, const std::vector<int>& captains) const;
     int Tonnage(const std::vector<ShipCount>& ships) const;
-    /// The tonnage that these captains can lead.
+    /// What these captains can lead: ships on a march, tonnage in a saved troop.
     int Capacity(const std::vector<int>& captains) const;
     int CombatPower(const Troop& troop) const;
     /// The resources that the troop can carry.
@@ -100,7 +101,9 @@ public:
 
 private:
     Troop* Mutable(int troopId);
-    Result Check(const TroopOrder& order, const Troop* replaced) const;
+    /// A march counts its ships against the captains' capacity, a saved troop its tonnage.
+    enum class Load { Ships, Tonnage };
+    Result Check(const TroopOrder& order, const Troop* replaced, Load load) const;
     std::vector<ShipCount> ShareOut(const TroopOrder& order, const std::vector<int>& positions, const Troop* own) const;
     int Available(int instanceId, const Troop* own) const;
     void Reload(Troop& troop);

@@ -1,45 +1,181 @@
 #include <gmock/gmock.h>
 
+#include "client/captains/HeroInfoMgr.h"
+#include "client/core_bridge/SysPluginPlayer.h"
+#include "client/core_bridge/facades/SysPluginCaptain.h"
+#include "client/core_bridge/facades/SysPluginShip.h"
 #include "client/fleet/formation/FormatInfoMgr.h"
 #include "client/fleet/formation/UIFormatInfoFormatPage.h"
+#include "client/fleet/formation/UIFormatInfoHunterPage.h"
 #include "client/fleet/formation/UIFormatInfoMain.h"
+#include "client/fleet/formation/captains/UIFormatInfoHeroList.h"
 #include "client/fleet/formation/captains/UIFormatInfoHeroStage.h"
+#include "client/fleet/formation/ships/UIFormatInfoShipItem.h"
 #include "client/fleet/formation/ships/UIFormatInfoShipList.h"
+#include "client/fleet/rally/RallyInfoMgr.h"
 #include "client/galaxy/marches/FreeGoInfo.h"
 #include "client/startup/flow/FlowMgr.h"
+#include "client/startup/flow/Scenes.h"
+#include "core_api/enums/GameResult.h"
 #include "driver/Driver.h"
+#include "platform/device/Preferences.h"
+
+using testing::ElementsAre;
 
 namespace {
 
 constexpr int kFieldX = 2635;
 constexpr int kFieldY = 3015;
+constexpr int kCruiserLoad = 24;
+constexpr int kFrigate = 1001;
 
-Shared<FreeGoInfo> GatheringOrder() {
+Shared<FreeGoInfo> Order(FreeGoState state, ObjectType target = ObjectType::RESOURCE_POINT) {
     Shared<FreeGoInfo> order = MakeShared<FreeGoInfo>();
-    order->m_TargetObjectType = ObjectType::RESOURCE_POINT;
-    order->m_FreeGoState = FreeGoState::GO_MINING;
+    order->m_TargetObjectType = target;
+    order->m_FreeGoState = state;
     order->m_TargetMapInfo = UserMapInfo(1, kFieldX, kFieldY);
     return order;
 }
 
 class FormationWindow : public testing::Test {
 protected:
-    void Open(Shared<FreeGoInfo> order, int stock) {
+    void SetUp() override { driver.Play("until HeliumPlant\nwait 3"); }
+
+    void Open(Shared<FreeGoInfo> order, int stock = 0) {
         FormatInfoMgr::Instance().g_SelectMiningLord = stock;
         FlowMgr::instance->ShowFormatInfoScene(std::move(order));
-        driver.Play("until FormatPage/ShipList\nwait 0.5");
+        driver.Play("until FormatPage/ShipList\nwait 1");
     }
-    Ref<UIFormatInfoShipList> Ships() const { return UIFormatInfoShipList::Instance; }
+    static Ref<UIFormatInfoShipList> Ships() { return UIFormatInfoShipList::Instance; }
+    static Ref<UIFormatInfoFormatPage> Page() { return UIFormatInfoFormatPage::Instance; }
+    static std::vector<int> Chosen() {
+        std::vector<int> counts;
+        for (const auto& record : Ships()->ShipItemInfoList()) counts.push_back(record->m_SelectNum);
+        return counts;
+    }
+    static int Owned() {
+        int ships = 0;
+        for (const auto& record : Ships()->ShipItemInfoList()) ships += record->m_CurrNum;
+        return ships;
+    }
 
     Driver driver;
 };
 
-TEST_F(FormationWindow, OpensForAGatheringOrderWithCaptainsAndJustEnoughShips) {
-    driver.Play("until HeliumPlant\nwait 3");
-    Open(GatheringOrder(), 1000);
-    driver.Play("wait 1\nshot formation-open");
-    ASSERT_TRUE(Ships());
-    EXPECT_GT(Ships()->NormalSelectShipCount(), 0);
+TEST_F(FormationWindow, AGatheringOrderGetsAMiningCaptainAndJustEnoughShips) {
+    Open(Order(FreeGoState::GO_MINING), 1000);
+    driver.Play("shot formation-open");
+    // The cruisers carry the most, so they go first, and 42 of them are the fewest that hold the 1,000 left.
+    EXPECT_THAT(Chosen(), ElementsAre(42, 0));
+    EXPECT_GE(Ships()->TotalLoadCount(), 1000);
+    EXPECT_LT(Ships()->TotalLoadCount() - kCruiserLoad, 1000);
+    const Maybe<CaptainTypeData> leader = FormatInfoMgr::GetHeroTypeData(Ships()->FirstHeroID());
+    ASSERT_TRUE(leader);
+    EXPECT_EQ(leader->m_Type1, static_cast<int>(HeroInfoEnums::HeroExcelType::TYPE1))
+        << "the gatherers' speciality comes first";
+    driver.Play("expect NormalShipCountLabel \"Ships: 42 / *\"\nexpect LoadCountLabel \"Cargo：1,008\"");
+}
+
+TEST_F(FormationWindow, FillClearAndASliderChangeTheCountsAndTheCapHolds) {
+    driver.Core("GiveShips", {std::to_string(kFrigate), "300"});
+    Open(Order(FreeGoState::GO_FOG));
+    const int cap = Ships()->NormalMaxShipCount();
+    ASSERT_LT(cap, Owned());
+    EXPECT_EQ(Ships()->NormalSelectShipCount(), cap) << "new rows fill up to the cap";
+    const std::vector<int> full = Chosen();
+    EXPECT_EQ(full.front(), Ships()->ShipItemInfoList().front()->m_CurrNum);
+
+    driver.Play("tap CleanBtn/UniversalButton\nwait 0.5\nexpect \"MarchBtn > Choose ships\"");
+    EXPECT_THAT(Chosen(), ElementsAre(0, 0));
+    driver.Play("tap MaxBtn/UniversalButton\nwait 0.5");
+    EXPECT_EQ(Chosen(), full);
+
+    driver.Play("tap CleanBtn/UniversalButton\nwait 0.5");
+    Ships()->ShipItems().at(1)->ForceUpdateSlider(100);
+    driver.Play("wait 0.5\nexpect NormalShipCountLabel \"Ships: 100 / *\"");
+    EXPECT_THAT(Chosen(), ElementsAre(0, 100));
+    Ships()->ShipItems().at(0)->SetMaxShipCount();
+    Ships()->ShipItems().at(1)->SetMaxShipCount();
+    driver.Play("wait 0.5");
+    EXPECT_EQ(Ships()->NormalSelectShipCount(), cap) << "raising every row still stops at the cap";
+}
+
+TEST_F(FormationWindow, AFirstCaptainOfTwoStarsLosesTheSecondPlace) {
+    driver.Core("GiveCaptain", {"1", "21"});
+    driver.Core("GiveCaptain", {"2", "15"});
+    HeroInfoMgr::Instance().InitAllHeroList();
+    ASSERT_EQ(HeroInfoMgr::Instance().GetHeroStarCountByHeroID(1), 3);
+    ASSERT_EQ(HeroInfoMgr::Instance().GetHeroStarCountByHeroID(2), 2);
+    Open(Order(FreeGoState::GO_FOG));
+    Page()->SetRecordHeroIDBySaveRecord(1, 2);
+    Page()->SetFormatPage(FormatInfoEnums::FormatPageShowStatus::NORMAL, FormatInfoEnums::HeroOrderType::NULL_, false,
+                          false);
+    EXPECT_EQ(Page()->HeroStage()->SecondHeroID(), 2);
+    driver.Play("wait 0.5\nshot formation-two-captains");
+
+    // Choose the two-star captain for the first place.
+    driver.Play("tap HeroStage/Btns/Hero1SwitchBtn\nwait 0.5\nshot formation-captains");
+    const auto& records = *Page()->HeroList()->Records();
+    const auto found = std::ranges::find(records, 2, &FormatInfoHeroItemInfo::m_DataID);
+    ASSERT_NE(found, records.end());
+    driver.Play("tap FormatInfoHeroItem#" + std::to_string(found - records.begin() + 1) + "\nwait 0.5");
+    EXPECT_EQ(Page()->HeroStage()->FirstHeroID(), 2);
+    EXPECT_EQ(Page()->HeroStage()->SecondHeroID(), 0);
+    EXPECT_EQ(Ships()->SecondHeroID(), 0);
+    EXPECT_EQ(Page()->g_SecondHeroID(), 0);
+}
+
+TEST_F(FormationWindow, APresetIsStoredAndLoadedBackIntoTheRows) {
+    Open(Order(FreeGoState::GO_FOG));
+    driver.Play("tap CleanBtn/UniversalButton\nwait 0.5");
+    Ships()->ShipItems().at(0)->ForceUpdateSlider(20);
+    driver.Play("wait 0.5\ntap SaveTroopBtn\nwait 0.5\nshot formation-presets\ntap \"FormatInfoSaveSlotItem > Empty\"");
+    driver.Play("expect \"Formation 1 saved.\"\nwait 1");
+    const std::string key = "FormatTroopSaveSlot_" + std::to_string(SysPluginPlayer::GetUserID()) + "_1";
+    EXPECT_THAT(engine::Preferences::GetString(key),
+                testing::StartsWith("1," + std::to_string(Ships()->FirstHeroID())));
+
+    driver.Play("tap MaxBtn/UniversalButton\nwait 0.5\ntap SaveIndexTable/1\nwait 0.5\nexpect \"Formation 1 loaded.\"");
+    EXPECT_THAT(Chosen(), ElementsAre(20, 0));
+}
+
+TEST_F(FormationWindow, MarchingClosesTheWindowAndLeavesShipsAndCaptainBusy) {
+    driver.Play("tap Bottom/Galaxy/Btn\nuntil Galaxy_Camera\nwait 3");
+    Open(Order(FreeGoState::GO_MINING), 1000);
+    const int leader = Ships()->FirstHeroID();
+    const int cruisers = Ships()->ShipItemInfoList().front()->m_ID;
+    const int idle = SysPluginShip::GetIdleShipCount(cruisers);
+    driver.Play("tap MarchBtn/UniversalButton\nabsent FormatPage 3");
+    EXPECT_EQ(SysPluginShip::GetIdleShipCount(cruisers), idle - 42);
+    int troop = 0;
+    EXPECT_NE(SysPluginCaptain::GetCaptainState(0, leader, troop), 0);
+    EXPECT_GT(troop, 0);
+}
+
+TEST_F(FormationWindow, CancellingTheHuntWithinASecondSendsNoMatch) {
+    Open(Order(FreeGoState::IN_CAMP, ObjectType::TROOP));
+    driver.Play("tap HunterBtn/UniversalButton\nexpect \"HunterPage > 配對中\"");
+    const Ref<UIFormatInfoHunterPage> hunt = UIFormatInfoMain::Instance->HunterPage();
+    EXPECT_TRUE(hunt->IsMatchPending());
+    driver.Play("wait 0.3\ntap \"CancelBtn > 取消\"\nabsent HunterPage");
+    EXPECT_FALSE(hunt->IsMatchPending());
+    driver.Play("expect FormatPage/ShipList");
+}
+
+TEST_F(FormationWindow, ARallyTriedAgainAfterARefusalKeepsItsTarget) {
+    constexpr int64_t kTarget = -123456;
+    constexpr int kTargetData = 7007;
+    Shared<FreeGoInfo> order = Order(FreeGoState::GO_RALLY_JOIN, ObjectType::BARBARIAN_BASE);
+    order->m_TargetID = kTarget;
+    RallyInfoMgr::Instance().SetRallyTargetIDToObjectDataID(kTarget, kTargetData);
+    FormatInfoMgr::Instance().g_SelectMiningLord = 0;
+    FlowMgr::instance->ShowFormatInfoScene(order, kTarget, RallyTimeType::RallyTimeType3);
+    driver.Play("until FormatPage/ShipList\nwait 1");
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        driver.Core("RefuseNext", {});
+        driver.Play("tap MarchBtn/UniversalButton\nwait 0.5");
+        EXPECT_EQ(Ships()->TargetDataID(), kTargetData) << "attempt " << attempt;
+    }
 }
 
 }  // namespace

@@ -155,7 +155,14 @@ void UIFormatInfoShipItem::OnFrame() {
     m_SelectShipCount = std::min(m_SelectShipCount, m_MaxShipCount);
     if (m_SelectShipCount == m_ShipItemInfo->m_SelectNum) return;
     m_ShipItemInfo->m_SelectNum = m_SelectShipCount;
+    // A count taken from the slider shows in the input too, which the slider does not move while it is quiet.
+    if (m_DInput_Count) m_DInput_Count->UpdateUIInputValue(true, m_SelectShipCount);
     OnRefreshAllShipListInfo(true);
+}
+
+void UIFormatInfoShipItem::SetSelectShipCount(int count) {
+    m_SelectShipCount = count;
+    if (m_DInput_Count) m_DInput_Count->UpdateUIInputValue(true, count);
 }
 
 void UIFormatInfoShipItem::OnUpdateValueCallback(int inputShipCount) {

@@ -46,7 +46,8 @@ public:
     void SetNormalMaxShipCount(int count) { m_NormalMaxShipCount = count; }
     void SetTotalMaxShipCount(int count) { m_TotalMaxShipCount = count; }
     int SelectShipCount() const { return m_SelectShipCount; }
-    void SetSelectShipCount(int count) { m_SelectShipCount = count; }
+    /// The page's own cut; the input shows it at once.
+    void SetSelectShipCount(int count);
 
     void RegisterOnRefreshAllShipListInfo(Action<bool> callback) { OnRefreshAllShipListInfo = std::move(callback); }
     void RegisterOnUpdateShipItemInfoCallback(Action<Shared<FormatInfoShipItemInfo>> callback) {

@@ -115,6 +115,10 @@ public:
     float TotalLoadCount() const { return m_TotalLoadCount; }
     int TroopTime() const { return m_TroopTime; }
     bool IsFull() const { return m_IsFull; }
+    int FirstHeroID() const { return m_FirstHeroID; }
+    int SecondHeroID() const { return m_SecondHeroID; }
+    /// The designer object of the rally target that the last rally request named.
+    uint32_t TargetDataID() const { return m_TargetDataID; }
 
 private:
     void OnDisabled() override;
