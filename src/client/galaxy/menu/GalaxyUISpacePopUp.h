@@ -340,6 +340,8 @@ public:
     void OnShowReinforceInfoSceneForConstruct(Shared<ReinforceInfo> reinforceInfo);
     void OnShowReinforceInfoSceneForGuildResCollect(Shared<ReinforceInfo> reinforceInfo);
     void OnClickfreight();
+    /// The first guild building reported after a creation ends the wait; only the player's own goes on to be built.
+    void OnClickCreateGuildBuilding_CallBack(int64_t key, int64_t playerID);
 
     // The button lists, one for each situation. "SameServer": the selection lies on the map of the player's base.
 
