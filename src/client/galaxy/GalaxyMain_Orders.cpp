@@ -115,7 +115,7 @@ Ref<GalaxyUITroopInfo> GalaxyMain::GenerateTroopInfo() {
 void GalaxyMain::OnClickTroopInfoCampBtn(Ref<GalaxyMarchController> marchCtrl) {
     if (marchCtrl) {
         const MarchObjectData& record = marchCtrl->GetMarchObjectData();
-        const Vec3 at = marchCtrl->GetNode()->Position();
+        const Vec3 at = marchCtrl->GetMarchPosition();
         const Vec2 cell = PosToCoord(record.map_id, Vec2{at.x, at.z});
         SetFreeGoInCamp(record, cell.x, cell.y);
     }

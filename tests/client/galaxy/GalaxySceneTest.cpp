@@ -5,6 +5,7 @@
 #include "client/core_bridge/SysPlugin.h"
 #include "client/core_bridge/facades/SysPluginGalaxy.h"
 #include "client/galaxy/GalaxyMain.h"
+#include "client/galaxy/marches/GalaxyMarchController.h"
 #include "client/home/MyHome.h"
 #include "client/hud/MainUIMgr.h"
 #include "client/hud/touch/GalaxyTouch.h"
@@ -183,6 +184,52 @@ TEST_F(GalaxyScene, EnteringForAMarchTheMapDoesNotKnowChangesNothing) {
     EXPECT_EQ(FlowMgr::GetCurrSceneIdx(), Scene::Home);
     EXPECT_TRUE(home->IsActiveInHierarchy());
     EXPECT_EQ(GalaxyMain::INIT_GALAXY_VIEW_MARCH_ID, 0);
+}
+
+}  // namespace
+
+namespace {
+
+/// The first of the player's own marches that the map shows.
+Maybe<MarchObjectData> OwnMarchOnTheMap(const Ref<GalaxyMain>& galaxy) {
+    for (const Maybe<MarchObjectData>& march : SysPluginGalaxy::GetMarchObjectDataList())
+        if (march && galaxy->IsSelfPlayerMapObject(march->owner_id, march->obj_type) &&
+            galaxy->HasMarchObject(march->ID))
+            return march;
+    return std::nullopt;
+}
+
+TEST_F(GalaxyScene, ASelectedMarchIsFollowedAndCampsWhereItIsThenGoesHome) {
+    driver.Core("NeighbourLife", {"0"});
+    driver.Core("PlaceObject", {"1001", "12", "0"});
+    driver.Core("March", {"13", "12", "0"});
+    driver.WaitFor("the fleet on the map", [&] { return static_cast<bool>(OwnMarchOnTheMap(galaxy)); });
+    driver.Wait(1);
+    const MarchObjectData march = *OwnMarchOnTheMap(galaxy);
+    EXPECT_EQ(galaxy->GetGalaxyMarchTeamTag(march), GalaxyMarchTeamTag::SELF);
+
+    ASSERT_TRUE(galaxy->ShowMiniTroop(march.ID, true));
+    const Ref<GalaxyMarchController> view = galaxy->GetMapMarchController(march.ID);
+    ASSERT_TRUE(view);
+    EXPECT_TRUE(view->IsSelected());
+    EXPECT_TRUE(galaxy->CheckCameraFollowObj(view->GetMarchCenterTarget()));
+    const Vec3 before = galaxy->galaxyCamera->Position();
+    driver.Wait(1);
+    EXPECT_GT(Vec3::Distance(galaxy->galaxyCamera->Position(), before), 0.01f) << "the camera goes with the fleet";
+
+    galaxy->OnClickTroopInfoCampBtn(view);
+    EXPECT_FALSE(view->IsSelected());
+    EXPECT_FALSE(galaxy->CheckCameraFollowObj(view->GetMarchCenterTarget()));
+    driver.WaitFor("the camp", [&] {
+        const Maybe<MarchObjectData> now = SysPluginGalaxy::GetMarchObjectData(march.ID);
+        return now && now->free_go_state == static_cast<int>(FreeGoState::IN_CAMP);
+    });
+
+    galaxy->OnClickTroopInfoBackBtn(galaxy->GetMapMarchController(march.ID));
+    driver.WaitFor("the way home", [&] {
+        const Maybe<MarchObjectData> now = SysPluginGalaxy::GetMarchObjectData(march.ID);
+        return now && now->free_go_state == static_cast<int>(FreeGoState::GO_HOME);
+    });
 }
 
 }  // namespace
