@@ -243,11 +243,16 @@ bool FormatInfoMgr::CheckIsUpdateUnitLoadCountMap(int firstHeroID, int secondHer
 }
 
 void FormatInfoMgr::DetectFactoryBuildLv(int firstHeroID, int secondHeroID) {
+    const std::array<std::pair<int*, int*>, 4> levels{{{&m_CurrBuild1Lv, &m_PrevBuild1Lv},
+                                                       {&m_CurrBuild2Lv, &m_PrevBuild2Lv},
+                                                       {&m_CurrBuild3Lv, &m_PrevBuild3Lv},
+                                                       {&m_CurrBuild4Lv, &m_PrevBuild4Lv}}};
     bool changed = false;
-    for (std::size_t i = 0; i < std::size(kFactoryTypes); ++i) {
-        m_CurrBuildLv.at(i) = SysPluginHome::GetBuildingLV(kFactoryTypes[i]);
-        if (m_CurrBuildLv.at(i) == m_PrevBuildLv.at(i)) continue;
-        m_PrevBuildLv.at(i) = m_CurrBuildLv.at(i);
+    for (std::size_t i = 0; i < levels.size(); ++i) {
+        auto [current, previous] = levels.at(i);
+        *current = SysPluginHome::GetBuildingLV(kFactoryTypes[i]);
+        if (*current == *previous) continue;
+        *previous = *current;
         changed = true;
     }
     if (changed) DetectShipItemUnitLoadCountMap(firstHeroID, secondHeroID);

@@ -116,7 +116,8 @@ private:
     int m_ShipCountByBuffOrHero = 0;
     int m_FirstHeroIDbyShipCount = -1;
     int m_SecondHeroIDbyShipCount = -1;
-    std::array<int, 4> m_CurrBuildLv{};
-    std::array<int, 4> m_PrevBuildLv{};
+    /// The levels of the four ship factories now, and when the loads were last worked out for them.
+    int m_CurrBuild1Lv = 0, m_CurrBuild2Lv = 0, m_CurrBuild3Lv = 0, m_CurrBuild4Lv = 0;
+    int m_PrevBuild1Lv = 0, m_PrevBuild2Lv = 0, m_PrevBuild3Lv = 0, m_PrevBuild4Lv = 0;
     Maybe<std::vector<FormatInfoHeroCache>> m_FormatInfoHeroCacheList;
 };

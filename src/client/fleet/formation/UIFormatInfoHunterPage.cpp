@@ -33,9 +33,10 @@ void UIFormatInfoHunterPage::InitBtns() {
     if (!m_CancelBtnObj || m_CancelBtnUB) return;
     m_CancelBtnUB = m_CancelBtnObj->Find<UniversalButton>("UniversalButton");
     if (!m_CancelBtnUB) return;
+    m_CancelBtnUBObj = m_CancelBtnUB->GetNode();
     m_CancelBtnUB->SetUp(ButtonEnum::GREEN, {this, &UIFormatInfoHunterPage::OnClickCancelBtn});
     m_CancelBtnUB->ShowText(kCancel);
-    m_CancelBtnUB->GetNode()->SetActive(true);
+    m_CancelBtnUBObj->SetActive(true);
 }
 
 void UIFormatInfoHunterPage::MatchHunter() {

@@ -30,6 +30,7 @@ private:
     Ref<Node> m_LoadingObj;
     Ref<ui::Label> m_LoadingLabel;
     Ref<Node> m_CancelBtnObj;
+    Ref<Node> m_CancelBtnUBObj;
     Ref<UniversalButton> m_CancelBtnUB;
     Action<FormatInfoEnums::FormatInfoPage> OnToggleFormatInfoPageCallback;
 };

@@ -116,18 +116,18 @@ void UIFormatInfoHeroStage::InitHeroStage() {
     }
     for (int n = 1; n <= 2; ++n) {
         const std::string list = "Skills/SkillList" + std::to_string(n);
-        m_SkillListObj.at(n - 1) = Find(list);
-        m_SkillListTable.at(n - 1) = Find<ui::Table>(list + "/Table");
-        if ((m_SkillListTitle.at(n - 1) = Find<ui::Label>(list + "/SkillLabel"))) {
-            m_SkillListTitle.at(n - 1)->SetText(Format::GetTextData(n == 1 ? kFirstSkills : kSecondSkills));
+        SkillListObj(n) = Find(list);
+        SkillListTable(n) = Find<ui::Table>(list + "/Table");
+        if ((SkillListTitle(n) = Find<ui::Label>(list + "/SkillLabel"))) {
+            SkillListTitle(n)->SetText(Format::GetTextData(n == 1 ? kFirstSkills : kSecondSkills));
         }
         InitHeroIconSkills(n);
     }
 }
 
 void UIFormatInfoHeroStage::InitHeroIconSkills(int listNumber) {
-    std::vector<Ref<UIIconSkill>>& icons = m_IconSkillList.at(listNumber - 1);
-    const Ref<ui::Table> table = m_SkillListTable.at(listNumber - 1);
+    std::vector<Ref<UIIconSkill>>& icons = IconSkillList(listNumber);
+    const Ref<ui::Table> table = SkillListTable(listNumber);
     if (!icons.empty() || !m_HeroIconSkillPrefabObj || !table) return;
     for (int i = 0; i < kSkillIcons; ++i) {
         const std::string name = std::to_string(listNumber * 10 + i + 1);
@@ -149,6 +149,7 @@ void UIFormatInfoHeroStage::InitHeroIconSkills(int listNumber) {
             node->SetLocalScale({1, 1, 1});
         }
         ui::Listen(node).click = {this, &UIFormatInfoHeroStage::OnClickHeroSkillDescription};
+        SkillObjArr(listNumber).at(i) = node;
         icons.push_back(icon);
     }
 }
@@ -162,9 +163,9 @@ void UIFormatInfoHeroStage::DetectHero2RemoveAndSwitchBtn() {
 }
 
 void UIFormatInfoHeroStage::DetectShowSkillList() {
-    if (!m_SkillListObj.at(0) || !m_SkillListObj.at(1)) return;
-    m_SkillListObj.at(0)->SetActive(m_FirstHeroID > 0);
-    m_SkillListObj.at(1)->SetActive(m_SecondHeroID > 0);
+    if (!m_SkillList1Obj || !m_SkillList2Obj) return;
+    m_SkillList1Obj->SetActive(m_FirstHeroID > 0);
+    m_SkillList2Obj->SetActive(m_SecondHeroID > 0);
 }
 
 void UIFormatInfoHeroStage::SetSelectHeroID(int firstHeroID, int secondHeroID) {
@@ -183,8 +184,8 @@ void UIFormatInfoHeroStage::SetSelectHeroID(int firstHeroID, int secondHeroID) {
         InitHero(HeroOrderType::TWO_HERO_FIRST, -1);
         InitHero(HeroOrderType::TWO_HERO_SECOND, -1);
     }
-    if (m_SkillListObj.at(0)) {
-        m_SkillListObj.at(0)->SetLocalPosition(two ? SKILL_LIST_1_TWO_HERO_POS : SKILL_LIST_1_ONE_HERO_POS);
+    if (m_SkillList1Obj) {
+        m_SkillList1Obj->SetLocalPosition(two ? SKILL_LIST_1_TWO_HERO_POS : SKILL_LIST_1_ONE_HERO_POS);
     }
     if (m_Hero2SkillListBtnObj) m_Hero2SkillListBtnObj->SetActive(!two);
     if (m_Hero2SwitchBtn) m_Hero2SwitchBtn->SetActive(two);
@@ -305,7 +306,7 @@ void UIFormatInfoHeroStage::DetectHeroSkill(HeroOrderType heroOrderType, int her
     if (heroOrderType == HeroOrderType::TWO_HERO_SECOND) list = 2;
     if (list < 0) return;
     InitHeroIconSkills(list);
-    std::vector<Ref<UIIconSkill>>& icons = m_IconSkillList.at(list - 1);
+    std::vector<Ref<UIIconSkill>>& icons = IconSkillList(list);
     for (int i = 0; i < std::ssize(icons); ++i) {
         if (!icons.at(i)) continue;
         const int skill = data->m_HeroSkillIDArr.at(i);
@@ -315,7 +316,7 @@ void UIFormatInfoHeroStage::DetectHeroSkill(HeroOrderType heroOrderType, int her
             icons.at(i)->GetNode()->SetActive(false);
         }
     }
-    if (m_SkillListTable.at(list - 1)) m_SkillListTable.at(list - 1)->Reposition();
+    if (SkillListTable(list)) SkillListTable(list)->Reposition();
 }
 
 void UIFormatInfoHeroStage::SetHeroIconSkill(std::vector<Ref<UIIconSkill>>& list, int index, int skillID, int level,
@@ -372,10 +373,11 @@ void UIFormatInfoHeroStage::OnClickHero2RemoveBtn() {
     m_Hero2RemoveBtn->SetActive(false);
     if (m_Hero2SwitchBtnFrame) m_Hero2SwitchBtnFrame->GetNode()->SetActive(false);
     if (m_Hero2SwitchBtnIcon) m_Hero2SwitchBtnIcon->GetNode()->SetActive(false);
-    if (m_SkillListObj.at(1)) m_SkillListObj.at(1)->SetActive(false);
+    if (m_SkillList2Obj) m_SkillList2Obj->SetActive(false);
 }
 
 void UIFormatInfoHeroStage::PopHint(Vec3 position, std::vector<Ref<Node>> lines) {
+    m_HintObjArr = lines;
     if (UIFormatInfoMain::Instance) UIFormatInfoMain::Instance->g_IsCurrShowHint = true;
     const Ref<PopWindowManager> pop = PopWindowManager::instance;
     if (pop && pop->hintWindow) pop->hintWindow->PopUp(position, lines, ui::Pivot::Left, false);

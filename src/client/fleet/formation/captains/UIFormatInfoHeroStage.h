@@ -101,10 +101,20 @@ private:
     Ref<SingleLineButton> m_MoreBtnSLB;
     Ref<Node> m_Hero2SkillListBtnObj;
     Ref<ui::Label> m_Hero2SkillListTitle;
-    std::array<Ref<Node>, 2> m_SkillListObj;
-    std::array<Ref<ui::Table>, 2> m_SkillListTable;
-    std::array<Ref<ui::Label>, 2> m_SkillListTitle;
-    std::array<std::vector<Ref<UIIconSkill>>, 2> m_IconSkillList;
+    /// The parts of skill list 1 or 2.
+    Ref<Node>& SkillListObj(int n) { return n == 1 ? m_SkillList1Obj : m_SkillList2Obj; }
+    Ref<ui::Table>& SkillListTable(int n) { return n == 1 ? m_SkillList1Table : m_SkillList2Table; }
+    Ref<ui::Label>& SkillListTitle(int n) { return n == 1 ? m_SkillList1Title : m_SkillList2Title; }
+    std::vector<Ref<UIIconSkill>>& IconSkillList(int n) { return n == 1 ? m_IconSkillList1 : m_IconSkillList2; }
+    std::array<Ref<Node>, kSkillIcons>& SkillObjArr(int n) { return n == 1 ? m_SkillObjArr1 : m_SkillObjArr2; }
+
+    Ref<Node> m_SkillList1Obj, m_SkillList2Obj;
+    Ref<ui::Table> m_SkillList1Table, m_SkillList2Table;
+    Ref<ui::Label> m_SkillList1Title, m_SkillList2Title;
+    std::vector<Ref<UIIconSkill>> m_IconSkillList1, m_IconSkillList2;
+    std::array<Ref<Node>, kSkillIcons> m_SkillObjArr1{}, m_SkillObjArr2{};
+    /// The lines of the hint last opened.
+    std::vector<Ref<Node>> m_HintObjArr;
     int m_FirstHeroID = 0;
     int m_SecondHeroID = 0;
     std::string m_Hero1Name, m_Hero2Name;

@@ -228,6 +228,8 @@ private:
     Ref<ui::Table> m_SaveIndexTable;
     std::vector<Ref<Node>> m_SaveIndexBtnObjList;
     std::vector<Ref<ui::Sprite>> m_SaveIndexBtnBgList;
+    /// The lines of the open help.
+    std::vector<Ref<Node>> m_HintObjArr;
 
     Action<> OnRefreshIsCurrShowHintCallback;
     Action<ShowStatus, HeroOrderType, bool, bool> m_OnSetFormatPageCallBack;

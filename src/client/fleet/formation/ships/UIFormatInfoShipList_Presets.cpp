@@ -229,6 +229,7 @@ void UIFormatInfoShipList::OnClickShipQandABtn() {
         item->GetNode()->SetActive(line.shown);
         items.push_back(item->GetNode());
     }
+    m_HintObjArr = items;
     if (UIFormatInfoMain::Instance) UIFormatInfoMain::Instance->g_IsCurrShowHint = true;
     const Ref<PopWindowManager> pop = PopWindowManager::instance;
     if (!pop || !pop->hintWindow || !m_ShipQandABtn) return;
