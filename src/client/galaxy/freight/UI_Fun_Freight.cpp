@@ -65,6 +65,9 @@ constexpr int kMarchSpeed = 100;
 constexpr uint8_t kPlayerBase = 1;
 
 constexpr std::string_view kMember = "Info/Right/Content/Main/Player/Name/";
+constexpr std::array<std::string_view, 4> kOwnStockLabels = {
+    "Info/Res/Resource1001/Resource1001/Btn/Label", "Info/Res/Resource1002/Resource1002/Btn/Label",
+    "Info/Res/Resource1003/Resource1003/Btn/Label", "Info/Res/Resource1004/Resource1004/Btn/Label"};
 
 int RowOf(int type) {
     return type - 1;
@@ -115,12 +118,12 @@ void UI_Fun_Freight::FindParts() {
         const Ref<Node> line = menu->ChildAt(row);
         RowParts& parts = m_Rows.at(row);
         parts.max = line->Child<ui::Label>("Number01/Label");
-        parts.input = line->Child<ui::TextInput>("Number02");
-        parts.count = line->Child<ui::Label>("Number02/Label");
-        parts.slider = line->Child<ui::Slider>("Slider");
+        ResInput.at(row) = line->Child<ui::TextInput>("Number02");
+        ResCount.at(row) = line->Child<ui::Label>("Number02/Label");
+        ResSlider.at(row) = line->Child<ui::Slider>("Slider");
         parts.add = line->Child("Add/Btn");
         parts.sub = line->Child("Sub/Btn");
-        Label_Res.at(row) = Child<ui::Label>(Format::Fill("Info/Res/Resource100{0}/Resource100{0}/Btn/Label", row + 1));
+        Label_Res.at(row) = Child<ui::Label>(kOwnStockLabels.at(row));
     }
     Label_SquenceCnt = Child<ui::Label>("Info/Left/Squence/Label");
     transportBtn = Child<UniversalButton>("Info/TransportButton/UniversalButton");
@@ -174,21 +177,21 @@ void UI_Fun_Freight::SetUpRows() {
     for (int row = 0; row < FreightTypeCnt; ++row) {
         RowParts& parts = m_Rows.at(row);
         const int type = row + 1;
-        parts.count->SetText("0");
-        parts.input->validation = ui::TextInput::Validation::Integer;
-        parts.input->limit = 10;
-        parts.slider->SetValueQuietly(0);
+        ResCount.at(row)->SetText("0");
+        ResInput.at(row)->validation = ui::TextInput::Validation::Integer;
+        ResInput.at(row)->limit = 10;
+        ResSlider.at(row)->SetValueQuietly(0);
         ui::Listen(parts.add).click = {this, [this, type] { OnClickAdd(type); }};
         ui::Listen(parts.sub).click = {this, [this, type] { OnClickSub(type); }};
         ui::Listen(parts.add).press = {
             this, [this, type](Ref<Node>, bool pressed) { pressed ? OnPressBtnAdd(type, true) : OnReleaseBtn(); }};
         ui::Listen(parts.sub).press = {
             this, [this, type](Ref<Node>, bool pressed) { pressed ? OnPressBtnSub(type, false) : OnReleaseBtn(); }};
-        ui::Listen(parts.slider).press = {this, [this, type](Ref<Node>, bool pressed) {
-                                              if (!pressed) return UnDragSilderThumb();
-                                              OnPressSlider(type);
-                                              DragSilderThumb();
-                                          }};
+        ui::Listen(ResSlider.at(row)).press = {this, [this, type](Ref<Node>, bool pressed) {
+                                                   if (!pressed) return UnDragSilderThumb();
+                                                   OnPressSlider(type);
+                                                   DragSilderThumb();
+                                               }};
     }
     ListenToInputs(true);
 }
@@ -196,7 +199,7 @@ void UI_Fun_Freight::SetUpRows() {
 void UI_Fun_Freight::ListenToInputs(bool listen) {
     m_Listening = listen;
     for (int row = 0; row < FreightTypeCnt; ++row) {
-        const Ref<ui::TextInput> input = m_Rows.at(row).input;
+        const Ref<ui::TextInput> input = ResInput.at(row);
         if (listen) {
             input->onSubmit.Set({this, [this, row] { OnInputChanged(row); }});
             input->onChange.Set({this, [this, row] { OnInputChanged(row); }});
@@ -227,12 +230,12 @@ void UI_Fun_Freight::SetPlayer() {
         SelectMaxCnt.at(row) = std::max(std::min(own, _limit_with_Tax), 0);
         SelectResCnt.at(row) = 0;
         parts.max->SetText(" / " + Format::ValueFormat(SelectMaxCnt.at(row)));
-        parts.slider->SetValueQuietly(0);
-        parts.count->SetText("0");
-        parts.input->SetValueQuietly("0");
+        ResSlider.at(row)->SetValueQuietly(0);
+        ResCount.at(row)->SetText("0");
+        ResInput.at(row)->SetValueQuietly("0");
         const bool open = SelectMaxCnt.at(row) > 0;
-        if (const Ref<ui::HitBox> hit = parts.slider->GetComponent<ui::HitBox>()) hit->SetEnabled(open);
-        parts.input->SetEnabled(open);
+        if (const Ref<ui::HitBox> hit = ResSlider.at(row)->GetComponent<ui::HitBox>()) hit->SetEnabled(open);
+        ResInput.at(row)->SetEnabled(open);
     }
     _AllCnt = _Tax = _SendCnt = 0;
     transportBtn->SetStatus(ButtonEnum::GRAY);
@@ -287,7 +290,7 @@ bool UI_Fun_Freight::OverCheck(int type, int& add, std::vector<int>& list) {
     const int own = RowOf(type);
     if (own < 0 || own >= FreightTypeCnt) return false;
     for (int row = 0; row < FreightTypeCnt; ++row) {
-        m_Rows.at(row).count->SetText(Format::ValueFormat(SelectResCnt.at(row)));
+        ResCount.at(row)->SetText(Format::ValueFormat(SelectResCnt.at(row)));
     }
     const int64_t sum = std::accumulate(SelectResCnt.begin(), SelectResCnt.end(), int64_t{0});
     if (int64_t{_limit_with_Tax} >= sum + add) return true;
@@ -387,10 +390,9 @@ void UI_Fun_Freight::PressingCount() {
 void UI_Fun_Freight::CalSlider() {
     const int row = RowOf(SelectedType);
     if (row < 0 || row >= FreightTypeCnt) return;
-    const int chosen =
-        engine::ToInt(std::floor(static_cast<float>(SelectMaxCnt.at(row)) * m_Rows.at(row).slider->Value()));
+    const int chosen = engine::ToInt(std::floor(static_cast<float>(SelectMaxCnt.at(row)) * ResSlider.at(row)->Value()));
     SelectResCnt.at(row) = chosen;
-    m_Rows.at(row).count->SetText(Format::ValueFormat(chosen));
+    ResCount.at(row)->SetText(Format::ValueFormat(chosen));
     int others = 0;
     for (int other = 0; other < FreightTypeCnt; ++other) {
         if (other != row) others += SelectResCnt.at(other);
@@ -415,7 +417,7 @@ void UI_Fun_Freight::CalSlider() {
 void UI_Fun_Freight::CheckInput(int type) {
     const int row = RowOf(type);
     if (row < 0 || row >= FreightTypeCnt) return;
-    const Ref<ui::TextInput> input = m_Rows.at(row).input;
+    const Ref<ui::TextInput> input = ResInput.at(row);
     Maybe<int> typed = ParseAmount(input->Value());
     if (!typed) {
         // Digits past what an int holds are as good as the most the row can take.
@@ -432,7 +434,7 @@ void UI_Fun_Freight::CheckInput(int type) {
     }
     SelectedType = type;
     GetFromCalculor(value);
-    m_Rows.at(row).count->SetText(Format::ValueFormat(SelectResCnt.at(row)));
+    ResCount.at(row)->SetText(Format::ValueFormat(SelectResCnt.at(row)));
 }
 
 void UI_Fun_Freight::GetFromCalculor(int value) {
@@ -469,12 +471,11 @@ void UI_Fun_Freight::GetFromCalculor(int value) {
 
 void UI_Fun_Freight::SetCount() {
     for (int row = 0; row < FreightTypeCnt; ++row) {
-        RowParts& parts = m_Rows.at(row);
         if (SelectMaxCnt.at(row) > 0) {
-            parts.slider->SetValueQuietly(static_cast<float>(SelectResCnt.at(row)) / SelectMaxCnt.at(row));
+            ResSlider.at(row)->SetValueQuietly(static_cast<float>(SelectResCnt.at(row)) / SelectMaxCnt.at(row));
         }
-        parts.count->SetText(Format::ValueFormat(SelectResCnt.at(row)));
-        if (bDrag) parts.input->SetValueQuietly(parts.count->Text());
+        ResCount.at(row)->SetText(Format::ValueFormat(SelectResCnt.at(row)));
+        if (bDrag) ResInput.at(row)->SetValueQuietly(ResCount.at(row)->Text());
     }
     GetValue(std::accumulate(SelectResCnt.begin(), SelectResCnt.end(), 0));
 }
@@ -495,11 +496,10 @@ void UI_Fun_Freight::AllowCheck(int tmp) {
 
 void UI_Fun_Freight::EndOfKeyIn() {
     for (int row = 0; row < FreightTypeCnt; ++row) {
-        RowParts& parts = m_Rows.at(row);
-        if (parts.input->IsFocused()) continue;
+        if (ResInput.at(row)->IsFocused()) continue;
         const std::string shown = Format::ValueFormat(SelectResCnt.at(row));
-        parts.count->SetText(shown);
-        if (parts.input->Value() != shown) parts.input->SetValueQuietly(shown);
+        ResCount.at(row)->SetText(shown);
+        if (ResInput.at(row)->Value() != shown) ResInput.at(row)->SetValueQuietly(shown);
     }
 }
 

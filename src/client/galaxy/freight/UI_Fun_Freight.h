@@ -63,10 +63,9 @@ public:
     UI_Mode GetMode() const { return Mode; }
 
 private:
+    /// A row's maximum label and its + and - buttons.
     struct RowParts {
-        Ref<ui::Label> max, count;
-        Ref<ui::TextInput> input;
-        Ref<ui::Slider> slider;
+        Ref<ui::Label> max;
         Ref<Node> add, sub;
     };
 
@@ -105,6 +104,9 @@ private:
     int SelectedType = 0;
     std::array<int, FreightTypeCnt> SelectResCnt{};
     std::array<int, FreightTypeCnt> SelectMaxCnt{};
+    std::array<Ref<ui::Label>, FreightTypeCnt> ResCount{};
+    std::array<Ref<ui::Slider>, FreightTypeCnt> ResSlider{};
+    std::array<Ref<ui::TextInput>, FreightTypeCnt> ResInput{};
     std::array<RowParts, FreightTypeCnt> m_Rows{};
     Ref<Node> CameraObj;
     Ref<Node> _InfoPage;

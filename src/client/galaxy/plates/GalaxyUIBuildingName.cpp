@@ -375,10 +375,11 @@ void GalaxyUIBuildingName::SetBattleInfoObj_PVE(bool active) {
     }
     PlayTweens(largeBattleInfoTweeners_PVE, false);
     if (largeBattleInfoTweeners_PVE.empty()) return largeBattleInfoObj_PVE->SetActive(false);
-    largeBattleInfoTweeners_PVE.front()->onFinished.Set({this, &GalaxyUIBuildingName::EndOfPlayReverse_PVE});
+    largeBattleInfoTweeners_PVE.front()->onFinished.Set(
+        {this, &GalaxyUIBuildingName::End_Of_PlayReverse_largeBattleInfoObj_PVE});
 }
 
-void GalaxyUIBuildingName::EndOfPlayReverse_PVE() {
+void GalaxyUIBuildingName::End_Of_PlayReverse_largeBattleInfoObj_PVE() {
     Activate(largeBattleInfoObj_PVE, false);
 }
 

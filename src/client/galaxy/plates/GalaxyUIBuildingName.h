@@ -105,7 +105,7 @@ private:
     void RefreshBattleBadge();
     void OnClickBattle();
     void OnClickBattlePVE();
-    void EndOfPlayReverse_PVE();
+    void End_Of_PlayReverse_largeBattleInfoObj_PVE();
     static void PlayTweens(const std::vector<Ref<ui::Tweener>>& tweens, bool forward);
 
     Ref<Node> largeObjRoot, littleObjRoot;
