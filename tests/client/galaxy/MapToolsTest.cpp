@@ -130,7 +130,7 @@ TEST_F(MapTools, AnExistingPointIsEditedWithoutTheNoticeAndAskedAboutWithIt) {
 TEST_F(MapTools, GuildBookmarksNeedTheAuthority) {
     driver.Core("GuildJob", {"-1", "3"});
     driver.Wait(1);
-    ASSERT_FALSE(GalaxyUIPlayerBookmarkList::IsGuildAuthority());
+    ASSERT_FALSE(GalaxyUIPlayerBookmarkList::isGuildAuthority());
     tools->ShowEditBookmark(home, 0, "Rally here", false, 1);
     const Ref<GalaxyUIPlayerEditBookmark> editor = tools->editBookmark;
     EXPECT_FALSE(editor->m_ButtonGuild->Parent()->IsActive());
@@ -148,7 +148,7 @@ TEST_F(MapTools, OnlyThePushOfItsOwnRequestClosesTheEditor) {
     const Ref<GalaxyUIPlayerEditBookmark> editor = tools->editBookmark;
     GalaxyUIPlayerEditBookmark::OnGuildBookmarkUpdateCallback(0, home.map_id, home.map_x, home.map_y);
     EXPECT_TRUE(editor->IsActive()) << "a push before it has sent anything";
-    ASSERT_TRUE(GalaxyUIPlayerBookmarkList::IsGuildAuthority());
+    ASSERT_TRUE(GalaxyUIPlayerBookmarkList::isGuildAuthority());
     editor->OnClickOK();
     GalaxyUIPlayerEditBookmark::OnGuildBookmarkUpdateCallback(0, home.map_id, home.map_x + 10, home.map_y);
     EXPECT_TRUE(editor->IsActive()) << "another member's bookmark elsewhere";

@@ -43,8 +43,10 @@ constexpr int kAllWithGuildCapacity = 120;
 constexpr int kGuildCapacity = 20;
 
 /// The icons of the personal pages 0 to 3, and of the guild's kinds 0 to 2.
-constexpr std::array<std::string_view, 4> kPageIcons{"icon_bookmark", "icon_people", "icon_warning", "icon_lock"};
-constexpr std::array<std::string_view, 3> kGuildIcons{"icon_warning", "icon_lock", "icon_bookmark"};
+constexpr std::array<std::string_view, 4> kPageIcons{"Icon_BookMark_Mark", "Icon_BookMark_Ally", "Icon_BookMark_Enemy",
+                                                     "Icon_BookMark_Defensey"};
+constexpr std::array<std::string_view, 3> kGuildIcons{"Icon_BookMark_Attack", "Icon_BookMark_Defensey",
+                                                      "Icon_BookMark_Mark"};
 
 std::string PositionLine(const UserMapInfo& at) {
     const Point shown = Format::GetMapBigPoint(at.map_id, at.map_x, at.map_y);
@@ -88,7 +90,7 @@ void GalaxyUIPlayerBookmarkListContent::Set(const BookMarkInfo& info, const User
     parent = std::move(list);
     bookInfo = info;
     currCoord = coord;
-    const bool guild = info.page == GalaxyUIPlayerBookmarkList::kGuildPage;
+    const bool guild = info.page == GalaxyUIPlayerEditBookmark::GuildPage;
     if (labelNumber) labelNumber->GetNode()->SetActive(guild);
     if (bgNumber) bgNumber->SetActive(guild);
     if (guild) {
@@ -122,7 +124,7 @@ void GalaxyUIPlayerBookmarkListContent::OnContentClickDelete() {
 
 // The list
 
-bool GalaxyUIPlayerBookmarkList::IsGuildAuthority() {
+bool GalaxyUIPlayerBookmarkList::isGuildAuthority() {
     return GuildManager::IsSelfGuildInfoExist() &&
            GuildManager::CheckJobAuthority(kTagAuthority, GuildManager::GetSelfJob());
 }
@@ -278,8 +280,8 @@ void GalaxyUIPlayerBookmarkList::OnContentShare(const std::string& name, const U
 }
 
 void GalaxyUIPlayerBookmarkList::OnContentEdit(const BookMarkInfo& info, bool bShowDuplicateNotice) {
-    const bool guild = info.page == kGuildPage;
-    if (guild && !IsGuildAuthority()) {
+    const bool guild = info.page == GalaxyUIPlayerEditBookmark::GuildPage;
+    if (guild && !isGuildAuthority()) {
         Msg::Show(kNoAuthority);
         return;
     }
@@ -291,8 +293,8 @@ void GalaxyUIPlayerBookmarkList::OnContentEdit(const BookMarkInfo& info, bool bS
 }
 
 void GalaxyUIPlayerBookmarkList::OnContentDelete(const BookMarkInfo& info) {
-    if (info.page == kGuildPage) {
-        if (!IsGuildAuthority()) {
+    if (info.page == GalaxyUIPlayerEditBookmark::GuildPage) {
+        if (!isGuildAuthority()) {
             Msg::Show(kNoAuthority);
             return;
         }

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "client/galaxy/bookmarks/GalaxyUIPlayerEditBookmark.h"
 #include "client/ui/foundation/TweenWindow.h"
 #include "core_api/records/MapRecords.h"
 
@@ -43,7 +44,6 @@ private:
 class GalaxyUIPlayerBookmarkList : public TweenWindow {
 public:
     enum Tab { All, Favorite, Friend, Enemy, Guild };
-    static constexpr int kGuildPage = 10;
 
     void Show(bool bRefreshTab, int tab);
     void RefreshListData();
@@ -61,7 +61,7 @@ public:
     static void OnGuildBookmarkListCallback(int value);
     static void OnGuildBookmarkUpdateCallback(int type, int mapID, int x, int y);
     /// Whether the player may write guild bookmarks.
-    static bool IsGuildAuthority();
+    static bool isGuildAuthority();
 
     Ref<Node> contentOrig;
     Ref<ui::Grid> listGrid;

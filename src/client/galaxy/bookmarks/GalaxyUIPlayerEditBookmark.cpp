@@ -134,7 +134,7 @@ void GalaxyUIPlayerEditBookmark::OnDestroyed() {
 void GalaxyUIPlayerEditBookmark::Show(const UserMapInfo& point, int page, const std::string& name,
                                       bool showDuplicateNotice, int bookmarkType) {
     Build();
-    m_ButtonGuild->Parent()->SetActive(GalaxyUIPlayerBookmarkList::IsGuildAuthority());
+    m_ButtonGuild->Parent()->SetActive(GalaxyUIPlayerBookmarkList::isGuildAuthority());
     SetSelected(0);
     currPos = point;
     currSelectedType = page;
@@ -219,14 +219,14 @@ Maybe<BookMarkInfo> GalaxyUIPlayerEditBookmark::FindAtPoint() const {
 
 void GalaxyUIPlayerEditBookmark::AddGuildBookmark() {
     m_AwaitingGuildPush = true;
-    SysPluginGuild::AddGuildBookmark(GalaxyUIPlayerBookmarkList::kGuildPage, currPos.map_id, currPos.map_x,
+    SysPluginGuild::AddGuildBookmark(GalaxyUIPlayerEditBookmark::GuildPage, currPos.map_id, currPos.map_x,
                                      currPos.map_y, static_cast<uint8_t>(currSelectedType), inputDesc->Value());
 }
 
 void GalaxyUIPlayerEditBookmark::OnClickOK() {
     const bool guild = m_CurrentBookmarkType == BookmarkType::Guild;
     // Only members whose job holds the bookmark authority write the guild's bookmarks.
-    if (guild && !GalaxyUIPlayerBookmarkList::IsGuildAuthority()) {
+    if (guild && !GalaxyUIPlayerBookmarkList::isGuildAuthority()) {
         Msg::Show(kNoAuthority);
         return;
     }
@@ -261,7 +261,7 @@ void GalaxyUIPlayerEditBookmark::OnClickOK() {
         const Action<> replace = Action<>::Ownerless([guild, old, point, kind, text] {
             if (guild) {
                 if (s_Open) s_Open->m_AwaitingGuildPush = true;
-                SysPluginGuild::AddGuildBookmark(GalaxyUIPlayerBookmarkList::kGuildPage, point.map_id, point.map_x,
+                SysPluginGuild::AddGuildBookmark(GalaxyUIPlayerEditBookmark::GuildPage, point.map_id, point.map_x,
                                                  point.map_y, static_cast<uint8_t>(kind), text);
             } else {
                 SysPluginGalaxy::DelBookMark(old.id, nullptr);

@@ -18,6 +18,8 @@ class UniversalButton;
 class GalaxyUIPlayerEditBookmark : public TweenWindow {
 public:
     enum class BookmarkType { Individual, Guild };
+    /// The page of every guild bookmark.
+    static constexpr int GuildPage = 10;
 
     void Show(const UserMapInfo& point, int page, const std::string& name, bool bShowDuplicateNotice, int bookmarkType);
     void SetSelected(int kind);

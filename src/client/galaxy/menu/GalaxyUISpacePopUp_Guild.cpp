@@ -32,9 +32,9 @@ constexpr TextId kReinforce = 202001004;
 constexpr TextId kPutOut = 202001006;
 constexpr TextId kCooldown = 208040033;
 constexpr TextId kMinutesSeconds = 100000024;
-constexpr int kCreditCost = 635;
-constexpr int kCrystalCost = 636;
-constexpr int kOutFireAuthority = 12;
+constexpr int LeagueExtinguish_CreditCost = 635;
+constexpr int LeagueExtinguish_CrystalCost = 636;
+constexpr int OUTFIRE = 12;
 constexpr int kGuildCredits = 4;
 constexpr std::array<int, 4> kOutlinedKinds{20201, 20202, 20203, 20301};
 
@@ -205,7 +205,7 @@ void GalaxyUISpacePopUp::ShowGuildBuilding_SetBtn_InFire() {
     QueryGuildResource();
 
     if (const Ref<UniversalButton> ownCurrency = ButtonIn(m_Type1MutiLineBtn2)) {
-        const int cost = static_cast<int>(SysPluginData::GetModulusValue(kCrystalCost));
+        const int cost = static_cast<int>(SysPluginData::GetModulusValue(LeagueExtinguish_CrystalCost));
         const Ref<SysPlugin> hub = SysPlugin::instance;
         const int held = hub && hub->Resource ? hub->Resource->GetResourceValue(ResourceType::CREDIT) : 0;
         ownCurrency->SetUp();
@@ -235,8 +235,8 @@ bool GalaxyUISpacePopUp::RefreshGuildOutFire() {
     const bool open = DataTableManager::GetLevelFlagData(LevelFlagENUM::USEGUildMember_OutFire);
     Activate(m_Type1MutiLineBtn, open);
     if (!open || !button) return false;
-    const bool authority = GuildManager::CheckJobAuthority(kOutFireAuthority, GuildManager::GetSelfJob());
-    const int cost = static_cast<int>(SysPluginData::GetModulusValue(kCreditCost));
+    const bool authority = GuildManager::CheckJobAuthority(OUTFIRE, GuildManager::GetSelfJob());
+    const int cost = static_cast<int>(SysPluginData::GetModulusValue(LeagueExtinguish_CreditCost));
     const bool enough = GuildManager::GetResourceValue(kGuildCredits) >= cost;
     button->SetUp();
     button->ShowIconTextValue(ResourceType::GUILD_CREDITS_PUBLIC, Format::GetTextData(kPutOut), std::to_string(cost));
