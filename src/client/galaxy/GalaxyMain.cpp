@@ -12,6 +12,7 @@
 #include "client/fleet/troops/UITroopInfoMain.h"
 #include "client/galaxy/creator/GalaxyMapObjectCreater.h"
 #include "client/galaxy/objects/GalaxyUnitBeh.h"
+#include "client/galaxy/territory/DragObjModeManager.h"
 #include "client/galaxy/touch/GalaxyCollider.h"
 #include "client/hud/MainUIMgr.h"
 #include "client/hud/touch/GalaxyTouch.h"
@@ -296,6 +297,28 @@ void GalaxyMain::OpenReinforceInfoForStart() {
     } else if (INIT_GALAXY_VIEW_MAP_OBJECT_DATA) {
         reinforcements.DetectShowNormalReinforceScene(order, *INIT_GALAXY_VIEW_MAP_OBJECT_DATA);
     }
+}
+
+void GalaxyMain::FollowQuestJump() {
+    const Ref<FlowMgr> flow = FlowMgr::instance;
+    if (!flow) return;
+    switch (FlowMgr::QuestGotoType) {
+        case FlowMgr::None: break;
+        case FlowMgr::GotoGalaxySearch:
+        case FlowMgr::GotoGalaxySearch_Pirate: ResSearch(true); break;
+        case FlowMgr::GotoGalaxyAndDoSomething: flow->DoSomethingInGalaxy(FlowMgr::QuestGotoRef); break;
+        case FlowMgr::GotoGalaxy_SummonItem: {
+            std::vector<int64_t> summoned = std::move(flow->m_SummonItemData_Array);
+            flow->m_SummonItemData_Size = 0;
+            flow->m_SummonItemData_Array.clear();
+            flow->OnRespSummonObjStep02(std::move(summoned));
+            FlowMgr::ClearGoToPara();
+            break;
+        }
+        default: FlowMgr::ClearGoToPara(); break;
+    }
+    DragObjModeManager& placement = DragObjModeManager::Instance();
+    if (placement.CheckToEnterObjectMode()) placement.ShowUIAndCreateEditModeBuilding();
 }
 
 void GalaxyMain::RefreshScene() {

@@ -2,10 +2,6 @@
 #include "platform/base/NotBuilt.h"
 #include "platform/render/Camera.h"
 
-void GalaxyMain::FollowQuestJump() {
-    NotBuilt("GalaxyMain::FollowQuestJump");
-}
-
 void GalaxyMain::ClearResourceSearch() {
     NotBuilt("GalaxyMain::ClearResourceSearch");
 }
