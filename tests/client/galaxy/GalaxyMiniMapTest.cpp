@@ -43,3 +43,29 @@ TEST_F(GalaxyMiniMap, MarkersShowOnlyWhileTheViewIsOnTheOwnMap) {
 }
 
 }  // namespace
+
+namespace {
+
+using UniverseTest = WindowTest;
+
+TEST_F(UniverseTest, EachUniverseRequestIsAnsweredOnceAndAnEmptyListIsNone) {
+    EXPECT_FALSE(GalaxyMain::GetUniverseMapInfoList(0));
+    static std::vector<std::string> answers;
+    answers.clear();
+    const auto note = [](std::string who) {
+        return Action<const std::vector<Maybe<UniverseMapInfo>>&>::Ownerless(
+            [who](const std::vector<Maybe<UniverseMapInfo>>& maps) {
+                answers.push_back(who + ":" + std::to_string(maps.size()));
+            });
+    };
+    GalaxyMain::LoadUniverseMapInfo(note("first"));
+    driver.Wait(1);
+    ASSERT_EQ(answers.size(), 1u);
+    EXPECT_NE(answers[0], "first:0") << "the offline universe has maps";
+    GalaxyMain::LoadUniverseMapInfo(note("second"));
+    driver.Wait(1);
+    ASSERT_EQ(answers.size(), 2u);
+    EXPECT_TRUE(answers[1].starts_with("second:"));
+}
+
+}  // namespace
