@@ -4,6 +4,7 @@
 #include "client/core_bridge/facades/SysPluginMap.h"
 #include "client/galaxy/GalaxyMain.h"
 #include "client/galaxy/menu/GalaxyUISpacePopUp.h"
+#include "client/guild/GuildManager.h"
 #include "client/hud/MainUIMgr.h"
 #include "client/ui/widgets/buttons/UniversalButton.h"
 #include "client/ui_foundation/WindowTest.h"
@@ -241,6 +242,29 @@ TEST_F(ActionMenu, GuildBasesOfferManagementToMembersAndAttackToOthers) {
         EXPECT_EQ(menu->tempShowPopType, (*menu).*c.expected) << c.guild;
         EXPECT_FALSE(menu->m_Type1Frame02Info04Obj->Child<ui::Label>("Label_Subtitle01")->Text().empty());
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ActionMenu, EmptySpaceAndMonstersShowTheirOwnPages) {
+    menu->ShowSpace(Near(1, 1));
+    EXPECT_EQ(menu->m_CurrentPopupType, Menu::Type1_4);
+    EXPECT_EQ(menu->currTargetName, Format::GetTextData(201001));
+    const Menu::BtnList expected = GuildManager::IsSelfGuildInfoExist()
+                                       ? menu->PopUpType_SameServer_EmptySpace_GuildManage
+                                       : menu->PopUpType_SameServer_EmptySpace;
+    EXPECT_EQ(menu->tempShowPopType, expected);
+
+    MapObjectData monster;
+    monster.map_x = Near(2, 2).map_x;
+    monster.map_y = Near(2, 2).map_y;
+    monster.value = 8765;
+    menu->ShowMonster(home.map_id, monster, "Void Leviathan", PlayerSet(0, 0, ""));
+    EXPECT_EQ(menu->m_CurrentPopupType, Menu::Type2_1);
+    EXPECT_EQ(menu->Monster_textValue->Text(), Format::Text(100002002, "87.65"));
+    EXPECT_EQ(menu->tempShowPopType, menu->PopUpType_SameServer_Monster);
 }
 
 }  // namespace
