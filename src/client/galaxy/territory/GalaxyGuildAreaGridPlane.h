@@ -7,6 +7,7 @@
 #include <map>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "client/galaxy/territory/GalaxyGuildAreaLogicGrid.h"
@@ -46,11 +47,11 @@ public:
         }
         bool contains(int64_t id) const {
             if (id == 0) return false;
-            if (id != m_LastAsked) {
-                m_LastAsked = id;
-                m_LastAnswer = std::ranges::binary_search(m_Ids, id);
-            }
-            return m_LastAnswer;
+            if (id == m_Asked[0]) return m_Answers[0];
+            if (id == m_Asked[1]) return m_Answers[1];
+            m_Asked[1] = std::exchange(m_Asked[0], id);
+            m_Answers[1] = std::exchange(m_Answers[0], std::ranges::binary_search(m_Ids, id));
+            return m_Answers[0];
         }
         auto begin() const { return m_Ids.begin(); }
         auto end() const { return m_Ids.end(); }
@@ -59,12 +60,14 @@ public:
         void Sort() {
             std::ranges::sort(m_Ids);
             m_Ids.erase(std::ranges::unique(m_Ids).begin(), m_Ids.end());
-            m_LastAsked = 0;
+            m_Asked = {};
+            m_Answers = {};
         }
 
         std::vector<int64_t> m_Ids;
-        mutable int64_t m_LastAsked = 0;
-        mutable bool m_LastAnswer = false;
+        /// The last two answers, newest first; 0 is never asked.
+        mutable std::array<int64_t, 2> m_Asked{};
+        mutable std::array<bool, 2> m_Answers{};
     };
 
     enum class EScanDirection { None = 0, Right = 1, Left = 2, Up = 3, Down = 4 };
@@ -135,6 +138,9 @@ public:
     std::vector<GridPoint> GenerateOutlinePointListByPlane(GridPoint start, const GridIdSet& held, bool outside) const;
     /// The vertices of the grid's square that begin an outline, in map units.
     std::vector<GridPoint> GenerateStartScanePoint(int64_t id, const GridIdSet& held, bool outside) const;
+    /// Both kinds of start at once, appended, for one look at each vertex.
+    void GenerateStartScanePoints(int64_t id, const GridIdSet& held, std::vector<GridPoint>& outside,
+                                  std::vector<GridPoint>& inside) const;
 
     /// Whether a square (top left corner and centre in map units, side in cells) reaches a cell of the listed grids
     /// from which a walk to the centre crosses no foreign cell.

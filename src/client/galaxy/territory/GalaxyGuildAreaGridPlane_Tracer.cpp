@@ -134,9 +134,16 @@ std::vector<GridPoint> GalaxyGuildAreaGridPlane::GenerateOutlinePointListByPlane
 
 std::vector<GridPoint> GalaxyGuildAreaGridPlane::GenerateStartScanePoint(int64_t id, const GridIdSet& held,
                                                                          bool outside) const {
-    std::vector<GridPoint> starts;
+    std::vector<GridPoint> outer, inner;
+    GenerateStartScanePoints(id, held, outer, inner);
+    return outside ? outer : inner;
+}
+
+void GalaxyGuildAreaGridPlane::GenerateStartScanePoints(int64_t id, const GridIdSet& held,
+                                                        std::vector<GridPoint>& outside,
+                                                        std::vector<GridPoint>& inside) const {
     const auto found = m_Grids.find(id);
-    if (found == m_Grids.end()) return starts;
+    if (found == m_Grids.end()) return;
     const auto [left, right] = found->second.BoundX();
     const auto [bottom, top] = found->second.BoundY();
     for (int x = left / GRID_REAL_SIZE; x <= right / GRID_REAL_SIZE; ++x) {
@@ -148,10 +155,9 @@ std::vector<GridPoint> GalaxyGuildAreaGridPlane::GenerateStartScanePoint(int64_t
                     continue;
             }
             const CornerPattern pattern = ScanOnePlanePoint({x, y}, held);
-            const EScanDirection direction =
-                outside ? CheckStartScanOutsideDirection(pattern) : CheckStartScanInsideDirection(pattern);
-            if (direction != EScanDirection::None) starts.push_back({x * GRID_REAL_SIZE, y * GRID_REAL_SIZE});
+            const GridPoint point{x * GRID_REAL_SIZE, y * GRID_REAL_SIZE};
+            if (CheckStartScanOutsideDirection(pattern) != EScanDirection::None) outside.push_back(point);
+            if (CheckStartScanInsideDirection(pattern) != EScanDirection::None) inside.push_back(point);
         }
     }
-    return starts;
 }

@@ -47,17 +47,31 @@ bool GalaxyGuildAreaLogicGridList::SingleList::ContainsGrid(int64_t id) const {
 }
 
 std::vector<GridPoint> GalaxyGuildAreaLogicGridList::SingleList::GetAllValidPointToScan(bool outside) const {
+    const auto [outer, inner] = AllStartPoints();
+    return outside ? outer : inner;
+}
+
+std::pair<std::vector<GridPoint>, std::vector<GridPoint>> GalaxyGuildAreaLogicGridList::SingleList::AllStartPoints()
+    const {
     const GalaxyGuildAreaGridPlane::GridIdSet held(m_grids.begin(), m_grids.end());
-    std::vector<GridPoint> points;
-    std::unordered_set<int64_t> seen;
-    const auto add = [&](GridPoint point) {
-        if (seen.insert(int64_t{point.x} << 32 | static_cast<uint32_t>(point.y)).second) points.push_back(point);
+    std::pair<std::vector<GridPoint>, std::vector<GridPoint>> points;
+    std::unordered_set<int64_t> seenOuter, seenInner;
+    const auto add = [](std::vector<GridPoint>& list, std::unordered_set<int64_t>& seen, GridPoint point) {
+        if (seen.insert(int64_t{point.x} << 32 | static_cast<uint32_t>(point.y)).second) list.push_back(point);
     };
+    std::vector<GridPoint> outer, inner;
     for (const int64_t id : m_grids) {
         const GalaxyGuildAreaLogicGrid* grid = Plane().FindGrid(id);
         if (!grid) continue;
-        for (const GridPoint corner : grid->OutPoints()) add(corner);
-        for (const GridPoint start : Plane().GenerateStartScanePoint(id, held, outside)) add(start);
+        for (const GridPoint corner : grid->OutPoints()) {
+            add(points.first, seenOuter, corner);
+            add(points.second, seenInner, corner);
+        }
+        outer.clear();
+        inner.clear();
+        Plane().GenerateStartScanePoints(id, held, outer, inner);
+        for (const GridPoint start : outer) add(points.first, seenOuter, start);
+        for (const GridPoint start : inner) add(points.second, seenInner, start);
     }
     return points;
 }
@@ -67,9 +81,10 @@ void GalaxyGuildAreaLogicGridList::SingleList::RefreshDataOnChanged() {
     Release();
     const GalaxyGuildAreaGridPlane::GridIdSet held(m_grids.begin(), m_grids.end());
 
+    const auto [outerStarts, innerStarts] = AllStartPoints();
     std::vector<PointSet> outlines;
     PointSet outerPoints;
-    for (const GridPoint start : GetAllValidPointToScan(true)) {
+    for (const GridPoint start : outerStarts) {
         std::vector<GridPoint> trace = Plane().GenerateOutlinePointListByPlane(start, held, true);
         if (trace.empty()) continue;
         PointSet points(trace.begin(), trace.end());
@@ -80,7 +95,7 @@ void GalaxyGuildAreaLogicGridList::SingleList::RefreshDataOnChanged() {
     }
 
     PointSet innerPoints;
-    for (const GridPoint start : GetAllValidPointToScan(false)) {
+    for (const GridPoint start : innerStarts) {
         std::vector<GridPoint> trace = Plane().GenerateOutlinePointListByPlane(start, held, false);
         if (trace.empty()) continue;
         const PointSet points(trace.begin(), trace.end());

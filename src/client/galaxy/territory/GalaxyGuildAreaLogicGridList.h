@@ -42,6 +42,8 @@ public:
         void RefreshDataOnChanged();
         /// The points that outlines may begin at, in the order found.
         std::vector<GridPoint> GetAllValidPointToScan(bool outside) const;
+        /// The outer starts and the inner starts, found in one look at each vertex.
+        std::pair<std::vector<GridPoint>, std::vector<GridPoint>> AllStartPoints() const;
         void DrawArea();
         /// Colours the piece by the guild's colour index, and marks its star circles and gates connected or not.
         void CheckValidAndSetColor(int colorIndex);
