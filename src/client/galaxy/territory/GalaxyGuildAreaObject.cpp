@@ -2,6 +2,7 @@
 
 #include "client/core_bridge/SysPluginData.h"
 #include "client/galaxy/GalaxyMain.h"
+#include "client/galaxy/territory/MapLineWidth.h"
 #include "platform/base/Checked.h"
 #include "platform/render/Line.h"
 #include "platform/render/Material.h"
@@ -65,7 +66,7 @@ void GalaxyGuildAreaObject::SetLineWidthByZoomLevel() {
         if (m_lineRenderer) m_lineRenderer->cornerVertices = look.cornerVertices;
         SetMask(this->*look.mask);
     }
-    SetWidth(m_currentLineWidth);
+    SetWidth(MapLineWidth(m_currentLineWidth));
 }
 
 void GalaxyGuildAreaObject::SetLineColor(Color color) {
@@ -75,7 +76,7 @@ void GalaxyGuildAreaObject::SetLineColor(Color color) {
 
 void GalaxyGuildAreaObject::DrawGridArea(int mapID, GridPoint cell, int gridNum) {
     DrawGridAreaFromLeftUp(mapID, cell, gridNum, Color::White());
-    SetWidth(1);
+    SetWidth(MapLineWidth(1));
 }
 
 Vec2 GalaxyGuildAreaObject::GetNewPointStep1(Vec2 point, Vec2 other) {

@@ -5,6 +5,7 @@
 #include "client/galaxy/GalaxyMain.h"
 #include "client/galaxy/territory/GalaxyGuildAreaGridPlane.h"
 #include "client/galaxy/territory/GalaxyGuildAreaManager.h"
+#include "client/galaxy/territory/MapLineWidth.h"
 #include "platform/base/Checked.h"
 #include "platform/render/Line.h"
 #include "platform/render/Material.h"
@@ -37,7 +38,7 @@ void GalaxyObjectOverlapUnit::SetUp() {
     m_IsMovable = false;
     m_adjustAreaSize = 1;
     m_ScopeCoord = {};
-    SetWidth(1);
+    SetWidth(MapLineWidth(1));
     UseLineTexture(solidLineTex, false);
 }
 
@@ -116,7 +117,7 @@ void GalaxyObjectOverlapUnit::EnableGuildAreaStatic(int mapID, GridPoint pos, in
     m_guildID = OwnGuild();
     m_Color = Color::White();
     m_currentColor = Color::White();
-    SetWidth(4);
+    SetWidth(MapLineWidth(4));
     m_IsMovable = false;
 }
 

@@ -1,0 +1,144 @@
+#include <gtest/gtest.h>
+
+#include "client/core_bridge/facades/SysPluginGalaxy.h"
+#include "client/core_bridge/facades/SysPluginGuild.h"
+#include "client/core_bridge/facades/SysPluginHome.h"
+#include "client/galaxy/GalaxyMain.h"
+#include "client/galaxy/territory/DragObjModeManager.h"
+#include "client/galaxy/territory/GalaxyGuildAreaManager.h"
+#include "client/galaxy/territory/GalaxyObjectOverlapUnit.h"
+#include "client/hud/touch/GalaxyTouch.h"
+#include "core_api/enums/FreeGoState.h"
+#include "driver/Driver.h"
+#include "platform/scene/Node.h"
+
+namespace {
+
+using Galaxy = SysPluginGalaxy;
+using Mode = DragObjModeManager::DragObjModeType;
+
+constexpr int kSatellite = 20301;
+constexpr TextId kTroopsOutside = 210000002;
+
+/// The galaxy map around the player's base, at the closest zoom.
+class TerritoryOnTheMap : public testing::Test {
+protected:
+    void SetUp() override {
+        driver.Play("until HeliumPlant\nwait 3\ntap Bottom/Galaxy/Btn\nuntil Galaxy_Camera\nwait 3");
+        driver.WaitFor("the guild's territory", [] { return !Area().Territories().empty(); });
+    }
+
+    static GalaxyGuildAreaManager& Area() { return GalaxyGuildAreaManager::Instance(); }
+    static DragObjModeManager& Drag() { return DragObjModeManager::Instance(); }
+    static Ref<Node> Ghost() { return GalaxyTouch::instance ? GalaxyTouch::instance->GetDragingObj() : nullptr; }
+    /// Brings the view there and moves the ghost there, as a finger would, and lets the fixed steps check it.
+    void MoveGhost(int x, int y) {
+        const UserMapInfo home = *Galaxy::GetUserMapInfo();
+        GalaxyMain::instance->ChangeView(UserMapInfo{home.map_id, x, y}, false);
+        driver.Wait(1);
+        Ghost()->SetPosition(
+            GalaxyMain::instance->CoordToPos(home.map_id, static_cast<float>(x), static_cast<float>(y)));
+        driver.Wait(0.2);
+    }
+    static std::vector<Ref<GalaxyObjectOverlapUnit>> GhostSquares() {
+        return Ghost()->FindAllInChildren<GalaxyObjectOverlapUnit>(true);
+    }
+    static Ref<GalaxyObjectOverlapUnit> GhostSquare(GalaxyObjectOverlapUnit::Type type) {
+        for (const auto& unit : GhostSquares()) {
+            if (unit->LineRendererType() == type) return unit;
+        }
+        return nullptr;
+    }
+    static GuildBuildingObjInfo Citadel() {
+        for (const auto& [id, record] : Area().KeptRecords()) {
+            if (record && record->DataId == GalaxyGuildAreaManager::OBJID_GUILD_BASE_ID &&
+                record->GuildId == SysPluginGuild::GetSelfGuildData()->guild_id)
+                return *record;
+        }
+        throw std::runtime_error("no citadel of the player's guild in view");
+    }
+
+    Driver driver;
+};
+
+TEST_F(TerritoryOnTheMap, ASatelliteIsPlacedRedOnABarrierGreenBesideTheCitadelThenDottedThenOutlined) {
+    const GuildBuildingObjInfo citadel = Citadel();
+    Area().BackupGuildID();
+    Drag().EnterDragObjMode(Mode::GuildBuilding, kSatellite);
+    driver.WaitFor("the ghost", [] { return static_cast<bool>(Ghost()); });
+
+    // A dust cloud west of the base.
+    MoveGhost(2395, 3005);
+    EXPECT_EQ(GhostSquare(GalaxyObjectOverlapUnit::Type::Dragable)->CurrentColor(), Color::Red());
+    driver.Play("shot territory-barrier");
+
+    // Its square must touch the citadel's: the left neighbour of the citadel's square.
+    MoveGhost(citadel.ScopeX - 45, citadel.MapY);
+    TextId refusal = 0;
+    EXPECT_TRUE(Drag().CheckCanClickBtn(refusal)) << refusal;
+    EXPECT_EQ(GhostSquare(GalaxyObjectOverlapUnit::Type::Dragable)->CurrentColor(), Color::Green());
+    driver.Play("shot territory-placing");
+
+    // What the placement page's button does.
+    const Ref<GalaxyObjectOverlapUnit> area = GhostSquare(GalaxyObjectOverlapUnit::Type::GuildAreaDragable);
+    ASSERT_TRUE(area);
+    const GridPoint scope = area->ScopeCoord();
+    const GridPoint at = Drag().GhostPosition(Ghost());
+    GalaxyTouch::instance->DestroyDragableObj();
+    Area().CreateGuildBuilding(kSatellite, at, scope);
+    driver.WaitFor("the dotted square", [] {
+        for (const auto& [id, record] : Area().KeptRecords()) {
+            if (Area().HasDottedOutline(id)) return true;
+        }
+        return false;
+    });
+    driver.Play("shot territory-building");
+
+    driver.Core("Skip", {"610"});
+    driver.WaitFor("the satellite in the citadel's outline", [] {
+        const auto& own = Area().Territories().at(SysPluginGuild::GetSelfGuildData()->guild_id);
+        return own.m_MainLists.size() == 1 && own.m_MainLists.front().m_grids.size() == 2;
+    });
+    driver.Play("shot territory-joined");
+}
+
+TEST_F(TerritoryOnTheMap, TheBaseMovesOnlyOnceItsTroopsAreHome) {
+    // The map's notice of a march that turned home has no English yet.
+    driver.Allow("199000013");
+    driver.Core("Give", {std::to_string(DragObjModeManager::ID_ITEM_TELEPORT), "1"});
+    driver.Core("March", {std::to_string(FreeGoState::GO_BARBARIAN), "2", "-3"});
+    driver.Wait(1);
+    Drag().EnterDragObjMode(Mode::Teleport, SysPluginHome::GetBuildingLV(101));
+    driver.WaitFor("the ghost", [] { return static_cast<bool>(Ghost()); });
+    // Some open ground near the base, where only the fleet outside stands in the way.
+    const UserMapInfo home = *Galaxy::GetUserMapInfo();
+    GridPoint open{};
+    for (int step = 1; step < 40 && open.x == 0; ++step) {
+        const GridPoint candidate{home.map_x + 10 * (step % 7 - 3) * 3, home.map_y + 10 * (step / 7 + 2) * 3};
+        std::vector<int64_t> hits;
+        Drag().CheckPositionForMode(Mode::Teleport, candidate, SysPluginHome::GetBuildingLV(101), Ghost(), hits);
+        if (Drag().ErrorCode() == kTroopsOutside) open = candidate;
+    }
+    ASSERT_NE(open.x, 0) << "no open ground near the base";
+    MoveGhost(open.x, open.y);
+    TextId refusal = 0;
+    EXPECT_FALSE(Drag().CheckCanClickBtn(refusal));
+    EXPECT_EQ(refusal, kTroopsOutside);
+
+    // The fleet beats the pirates and flies home in a few minutes.
+    driver.Wait(600);
+    driver.WaitFor("the troop to come home", [] {
+        const int answer = Galaxy::IsChangeMapInfo();
+        return answer == 0 || answer == 54;
+    });
+    MoveGhost(open.x, open.y);
+    EXPECT_TRUE(Drag().CheckCanClickBtn(refusal)) << refusal;
+    const GridPoint target = Drag().GhostPosition(Ghost());
+    Drag().ConfirmTeleport(Mode::Teleport, Ghost());
+    driver.WaitFor("the base to move", [target] {
+        const Maybe<UserMapInfo> moved = Galaxy::GetUserMapInfo();
+        return moved && moved->map_x / 10 == target.x / 10 && moved->map_y / 10 == target.y / 10;
+    });
+}
+
+}  // namespace
