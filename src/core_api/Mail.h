@@ -101,4 +101,17 @@ CORE_ENTRY(uint16_t, Repo_Type, ReportHandle report);
 CORE_ENTRY(uint32_t, Repo_MailDataID, ReportHandle report);
 CORE_ENTRY(void, Repo_SetMailDataID, ReportHandle report, uint32_t mailDataID);
 
+// A transport report. Its resources fill slots 0 to 3; an empty slot reads as type 0 and amount 0.
+
+CORE_ENTRY(int64_t, Repo_TransPlayerID, ReportHandle report);
+CORE_ENTRY(const char*, Repo_TransPlayerName, ReportHandle report);
+CORE_ENTRY(int64_t, Repo_TransTargetPlayerID, ReportHandle report);
+CORE_ENTRY(const char*, Repo_TransTargetPlayerName, ReportHandle report);
+/// Writes nothing for a report that is gone.
+CORE_ENTRY(void, Repo_TransMap, ReportHandle report, int16_t* map_id, int16_t* map_x, int16_t* map_y);
+/// 0 when it arrived.
+CORE_ENTRY(uint8_t, Repo_TransSuccess, ReportHandle report);
+CORE_ENTRY(uint16_t, Repo_TransResType, ReportHandle report, int Index);
+CORE_ENTRY(uint32_t, Repo_TransResValue, ReportHandle report, int Index);
+
 }  // namespace core_api

@@ -3,6 +3,7 @@
 #include "client/core_bridge/CoreCalls.h"
 #include "client/mail/MailManager.h"
 #include "client/mail/reports/BaseWarBattleReportNew.h"
+#include "client/mail/reports/TransportReport.h"
 #include "core_api/Mail.h"
 #include "platform/base/NotBuilt.h"
 
@@ -10,8 +11,10 @@ REGISTER_FACADE(SysPluginMail, Mail);
 
 namespace {
 
-Shared<BaseWarBattleReportNew> LiveReport(core_api::LiveReportHandle record) {
-    return record ? MakeShared<BaseWarBattleReportNew>(record) : Shared<BaseWarBattleReportNew>();
+/// None over no record.
+template <class Proxy, class Handle>
+Shared<Proxy> Over(Handle record) {
+    return record ? MakeShared<Proxy>(record) : Shared<Proxy>();
 }
 
 }  // namespace
@@ -207,12 +210,16 @@ void SysPluginMail::RegistResBattleReport(OnRespNotifyCallBack_Int callback) {
     core_api::GamePlayer_RegistResBattleReport(callback);
 }
 
+Shared<TransportReport> SysPluginMail::GetTransportReport(uint32_t mail_id) {
+    return Over<TransportReport>(core_api::GamePlayer_GetTransportReport(mail_id));
+}
+
 Shared<BaseWarBattleReportNew> SysPluginMail::GetBaseWarBattleReportNew(uint32_t report_id) {
-    return LiveReport(core_api::GamePlayer_GetBaseWarBattleReportNew(report_id));
+    return Over<BaseWarBattleReportNew>(core_api::GamePlayer_GetBaseWarBattleReportNew(report_id));
 }
 
 Shared<BaseWarBattleReportNew> SysPluginMail::GetTutorialBattleReport(uint32_t index) {
-    return LiveReport(core_api::GamePlayer_GetTutorialBattleReport(index));
+    return Over<BaseWarBattleReportNew>(core_api::GamePlayer_GetTutorialBattleReport(index));
 }
 
 void SysPluginMail::HuntingPointWarWatch(uint16_t, uint16_t, uint16_t) {

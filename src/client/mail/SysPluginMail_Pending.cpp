@@ -4,11 +4,6 @@
 
 // Each getter moves to SysPluginMail.cpp when its proxy is written.
 
-Shared<TransportReport> SysPluginMail::GetTransportReport(uint32_t mail_id) {
-    if (core_api::GamePlayer_GetTransportReport(mail_id)) NotBuilt("TransportReport");
-    return {};
-}
-
 Shared<DetectReport> SysPluginMail::GetDetectReport(uint32_t mail_id) {
     if (core_api::GamePlayer_GetDetectReport(mail_id)) NotBuilt("DetectReport");
     return {};

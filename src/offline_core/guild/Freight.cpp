@@ -3,6 +3,7 @@
 #include "offline_core/economy/Bonuses.h"
 #include "offline_core/galaxy/marches/Marches.h"
 #include "offline_core/guild/Guilds.h"
+#include "offline_core/mail/Mailbox.h"
 
 namespace offline {
 
@@ -34,8 +35,33 @@ Result Check(const March& march, const Target& target) {
     return !march.IsOwn() || AfterTariff(weight) <= Freight::Capacity() ? kSuccess : kCargoTooHeavy;
 }
 
+/// Both ends of a transport hear how it went.
+void FileReport(const March& march, bool arrived) {
+    const PlayerId receiver = march.target.owner;
+    if (!march.IsOwn() && !IsSelf(receiver)) return;
+    const Cell cell = march.target.GetCell();
+    Mail mail;
+    mail.dataId = static_cast<uint32_t>(arrived ? core_api::EMailID::GUILD_TRANSPORT_SUCCESS
+                                                : core_api::EMailID::GUILD_TRANSPORT_FAIED);
+    Freightage& freightage = mail.freightage;
+    freightage = {.senderId = march.owner,
+                  .senderName = NameOf(march.owner),
+                  .receiverId = receiver,
+                  .receiverName = NameOf(receiver),
+                  .map = cell.map,
+                  .x = cell.x,
+                  .y = cell.y};
+    if (!arrived) freightage.outcome = static_cast<int>(core_api::FailReportType::TRANSPORT_FAIL_NOT_SAME_GUILD);
+    for (const Stack& stack : march.load) {
+        freightage.types.push_back(stack.id);
+        freightage.amounts.push_back(static_cast<int>(arrived ? AfterTariff(stack.amount) : stack.amount));
+    }
+    The<Mailbox>().Deliver(core_api::MailType::BATTLE_REPORT, core_api::ReportType::TRANSPORT, std::move(mail));
+}
+
 void Deliver(March& march) {
     const PlayerId receiver = march.target.owner;
+    FileReport(march, IsReceiver(march, march.target));
     if (IsReceiver(march, march.target)) {
         for (const Stack& stack : std::exchange(march.load, {})) {
             if (IsSelf(receiver)) The<Wallet>().Grant({{stack.id, static_cast<int>(AfterTariff(stack.amount))}});

@@ -23,20 +23,10 @@ Mailbox& Mails() {
     return The<Mailbox>();
 }
 
-/// A handle is the mail's id.
-Mail* Read(ReportHandle handle) {
-    return Mails().Find(reinterpret_cast<std::intptr_t>(handle));
-}
-
 template <class Value>
 Value FieldOf(ReportHandle handle, Value Mail::* field) {
-    const Mail* mail = Read(handle);
+    const Mail* mail = MailOf(handle);
     return mail ? mail->*field : Value{};
-}
-
-ReportHandle HandleOf(uint32_t id, ReportType kind) {
-    const Mail* mail = Mails().Find(id);
-    return mail && mail->kind == static_cast<int>(kind) ? reinterpret_cast<ReportHandle>(std::intptr_t{id}) : nullptr;
 }
 
 /// For an answer that has no room for a result code: a refusal goes to the error notice instead.
@@ -231,7 +221,7 @@ uint32_t core_api::Repo_MailDataID(ReportHandle report) {
 }
 
 void core_api::Repo_SetMailDataID(ReportHandle report, uint32_t mailDataID) {
-    if (Mail* mail = Read(report)) mail->dataId = mailDataID;
+    if (Mail* mail = MailOf(report)) mail->dataId = mailDataID;
 }
 
 /// SystemMail row: the game sends the player that mail.

@@ -47,4 +47,14 @@ void Mailbox::MoveToFavourites(Mail& mail) {
     added.Post(mail.box, mail.id);
 }
 
+Mail* MailOf(core_api::ReportHandle handle) {
+    return The<Mailbox>().Find(reinterpret_cast<std::intptr_t>(handle));
+}
+
+core_api::ReportHandle HandleOf(uint32_t id, core_api::ReportType kind) {
+    const Mail* mail = The<Mailbox>().Find(id);
+    return mail && mail->kind == static_cast<int>(kind) ? reinterpret_cast<core_api::ReportHandle>(std::intptr_t{id})
+                                                        : nullptr;
+}
+
 }  // namespace offline

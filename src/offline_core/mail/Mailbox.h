@@ -4,11 +4,28 @@
 #include <vector>
 
 #include "core_api/Callbacks.h"
+#include "core_api/Mail.h"
 #include "core_api/enums/MailEnums.h"
 #include "offline_core/frame/Domain.h"
 #include "offline_core/frame/Pump.h"
 
 namespace offline {
+
+/// What a transport report tells: who sent which resources to whom, and where.
+struct Freightage {
+    int64_t senderId = 0;
+    std::string senderName;
+    int64_t receiverId = 0;
+    std::string receiverName;
+    int map = 0;
+    int x = 0;
+    int y = 0;
+    int outcome = 0;  ///< 0 when it arrived.
+    std::vector<int> types;
+    std::vector<int> amounts;
+
+    FIELDS(senderId, senderName, receiverId, receiverName, map, x, y, outcome, types, amounts);
+};
 
 struct Mail {
     int id = 0;
@@ -20,8 +37,9 @@ struct Mail {
     int64_t correspondent = 0;
     std::string title;
     std::string text;
+    Freightage freightage;  ///< Of a transport report.
 
-    FIELDS(id, box, kind, dataId, time, isRead, correspondent, title, text);
+    FIELDS(id, box, kind, dataId, time, isRead, correspondent, title, text, freightage);
 };
 
 struct MailboxState {
@@ -46,5 +64,10 @@ public:
     Notification<OnMailChangeCallBack> removed;
     Notification<OnRespNotifyCallBack_Void> loaded;
 };
+
+/// A report's handle is its mail's id; it finds nothing once the mail is gone.
+Mail* MailOf(core_api::ReportHandle handle);
+/// Null unless that mail is of that kind.
+core_api::ReportHandle HandleOf(uint32_t id, core_api::ReportType kind);
 
 }  // namespace offline

@@ -48,4 +48,6 @@ protected:
 
     core_api::ReportHandle _handle = nullptr;
     Maybe<SystemMailData> m_SysMailData;
+    /// Scratch for the debug texts of every kind; each empties it first.
+    static inline std::string StrBuilder;
 };

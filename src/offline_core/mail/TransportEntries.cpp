@@ -1,0 +1,75 @@
+#include "core_api/Mail.h"
+#include "core_api/enums/MailEnums.h"
+#include "offline_core/mail/Mailbox.h"
+
+using namespace offline;
+using core_api::ReportHandle;
+
+namespace {
+
+constexpr int kSlots = 4;
+
+const Freightage* FreightageOf(ReportHandle report) {
+    const Mail* mail = MailOf(report);
+    return mail && mail->kind == static_cast<int>(core_api::ReportType::TRANSPORT) ? &mail->freightage : nullptr;
+}
+
+template <class Value>
+Value FieldOf(ReportHandle report, Value Freightage::* field) {
+    const Freightage* freightage = FreightageOf(report);
+    return freightage ? freightage->*field : Value{};
+}
+
+const char* TextOf(ReportHandle report, std::string Freightage::* field) {
+    const Freightage* freightage = FreightageOf(report);
+    return freightage ? (freightage->*field).c_str() : nullptr;
+}
+
+int SlotOf(ReportHandle report, std::vector<int> Freightage::* slots, int index) {
+    const Freightage* freightage = FreightageOf(report);
+    if (!freightage || index < 0 || index >= kSlots) return 0;
+    const std::vector<int>& list = freightage->*slots;
+    return index < static_cast<int>(list.size()) ? list[index] : 0;
+}
+
+}  // namespace
+
+ReportHandle core_api::GamePlayer_GetTransportReport(uint32_t mail_id) {
+    return HandleOf(mail_id, ReportType::TRANSPORT);
+}
+
+int64_t core_api::Repo_TransPlayerID(ReportHandle report) {
+    return FieldOf(report, &Freightage::senderId);
+}
+
+const char* core_api::Repo_TransPlayerName(ReportHandle report) {
+    return TextOf(report, &Freightage::senderName);
+}
+
+int64_t core_api::Repo_TransTargetPlayerID(ReportHandle report) {
+    return FieldOf(report, &Freightage::receiverId);
+}
+
+const char* core_api::Repo_TransTargetPlayerName(ReportHandle report) {
+    return TextOf(report, &Freightage::receiverName);
+}
+
+void core_api::Repo_TransMap(ReportHandle report, int16_t* map_id, int16_t* map_x, int16_t* map_y) {
+    const Freightage* freightage = FreightageOf(report);
+    if (!freightage) return;
+    if (map_id) *map_id = static_cast<int16_t>(freightage->map);
+    if (map_x) *map_x = static_cast<int16_t>(freightage->x);
+    if (map_y) *map_y = static_cast<int16_t>(freightage->y);
+}
+
+uint8_t core_api::Repo_TransSuccess(ReportHandle report) {
+    return static_cast<uint8_t>(FieldOf(report, &Freightage::outcome));
+}
+
+uint16_t core_api::Repo_TransResType(ReportHandle report, int Index) {
+    return static_cast<uint16_t>(SlotOf(report, &Freightage::types, Index));
+}
+
+uint32_t core_api::Repo_TransResValue(ReportHandle report, int Index) {
+    return static_cast<uint32_t>(SlotOf(report, &Freightage::amounts, Index));
+}

@@ -1,0 +1,87 @@
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "client/core_bridge/SysPlugin.h"
+#include "client/core_bridge/facades/SysPluginGuild.h"
+#include "client/facades/GalaxyTest.h"
+#include "client/mail/ReportUtil.h"
+#include "client/mail/SysPluginMail.h"
+#include "client/mail/reports/TransportReport.h"
+#include "core_api/enums/FreeGoState.h"
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Pair;
+
+namespace {
+
+using MailType = SysPluginMail::MailType;
+
+constexpr int64_t kLeader = 900'000'001;
+
+class ReportProxy : public GalaxyTest {
+protected:
+    /// The newest mail of that box.
+    static uint32_t Newest(MailType box) {
+        const std::vector<int> list = QueryList(&SysPluginMail::GetMailList, box, 0, 1);
+        return list.empty() ? 0 : static_cast<uint32_t>(list.at(0));
+    }
+};
+
+TEST_F(ReportProxy, ATransportReportTellsBothEndsAndIsEmptyOnceGone) {
+    Offline("SetBuilding", 111, 1);
+    Offline("SetAmount", ResourceType::IRON, 1000);
+    Offline("NeighbourFreight", kAlly, ResourceType::IRON, 1000);
+    Skip(300);
+    const uint32_t received = Newest(MailType::BATTLE_REPORT);
+    const int cargo[] = {ResourceType::IRON, 500};
+    ASSERT_EQ(Answer([&](auto answer) { SysPluginGuild::FreightToAlly(kLeader, 2, cargo, answer); }), kResultSuccess);
+    AwaitState(FreeGoState::IN_HOME);
+    const uint32_t sent = Newest(MailType::BATTLE_REPORT);
+    ASSERT_NE(sent, received);
+
+    const UserMapInfo home = *Galaxy::GetUserMapInfo();
+    const Shared<TransportReport> in = SysPluginMail::GetTransportReport(received);
+    const Shared<TransportReport> out = SysPluginMail::GetTransportReport(sent);
+    ASSERT_TRUE(in && out);
+    struct Row {
+        const TransportReport& report;
+        int64_t from;
+        int64_t to;
+        uint32_t iron;
+        const char* title;
+    };
+    for (const auto& [report, from, to, iron, title] : {Row{*in, kLeader, kUserId, 700, "Resources received from "},
+                                                        Row{*out, kUserId, kLeader, 350, "Resources sent to "}}) {
+        SCOPED_TRACE(title);
+        EXPECT_EQ(report.PlayerID(), from);
+        EXPECT_EQ(report.TargetPlayerID(), to);
+        EXPECT_FALSE(report.PlayerName().empty());
+        EXPECT_TRUE(report.IsSuccess());
+        EXPECT_EQ(report.GetResType(0), ResourceType::IRON);
+        EXPECT_EQ(report.GetResValue(0), iron);
+        EXPECT_EQ(report.GetResType(1), 0);
+        EXPECT_THAT(report.GetResList(), ElementsAre(Pair(4, 0u), Pair(3, 0u), Pair(2, iron), Pair(1, 0u)));
+        EXPECT_THAT(report.GetListTitle2(), testing::StartsWith(title));
+        EXPECT_EQ(report.GetListTitle(), "Transport report");
+        EXPECT_EQ(report.GetDeadline(), ReportUtil::GetDeadlineStr(static_cast<int>(report.Time())));
+        EXPECT_THAT(report.GetDetailContent(), HasSubstr("TargetPlayerID:" + std::to_string(to) + "\n"));
+    }
+    EXPECT_EQ(in->TargetPlayerName(), SysPluginPlayer::GetUserName());
+    EXPECT_EQ(in->PlayerName(), out->TargetPlayerName());
+    EXPECT_EQ(in->GetPos(), ReportUtil::GetPosStr(home.map_id, home.map_x, home.map_y));
+    EXPECT_THAT(in->GetListTitle2(), testing::Not(HasSubstr("[u]")));
+    EXPECT_THAT(out->GetListTitle2(), testing::EndsWith(")[-]"));
+    EXPECT_THAT(in->GetDetailContent(), HasSubstr("IsSuccess:True\n===========\nIron : 700\n"));
+    EXPECT_FALSE(SysPluginMail::GetPersionalMailInfo(received));
+
+    SysPluginMail::RemoveAllMail(MailType::BATTLE_REPORT, nullptr);
+    Step(2);
+    EXPECT_FALSE(SysPluginMail::GetTransportReport(received));
+    EXPECT_EQ(in->PlayerName(), "");
+    EXPECT_EQ(in->GetResValue(0), 0u);
+    EXPECT_EQ(in->GetPos(), "G:0 X:0 Y:0");
+}
+
+}  // namespace
