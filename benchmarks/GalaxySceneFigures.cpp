@@ -16,9 +16,10 @@ namespace {
 constexpr int kFrames = 300;
 constexpr int kLevel2 = 2;
 
-/// The galaxy map at zoom level 2 over a crowded neighbourhood: 2,000 objects and 300 marches within its load range.
+/// The galaxy map at zoom level 2 over a crowded neighbourhood: 2,000 more objects and 300 marches around the base, as
+/// many as fit one to a tile near its load range.
 Ref<GalaxyMain> ShowCrowdedMap(Driver& driver) {
-    driver.Play("until HeliumPlant\n wait 2\n core NeighbourLife 0\n core Crowd 2000 300 18");
+    driver.Play("until HeliumPlant\n wait 2\n core NeighbourLife 0\n core Crowd 2000 300 26");
     MainUIMgr::instance->BtnClick_Galaxy(nullptr);
     driver.WaitFor("the galaxy map", [] { return GalaxyMain::instance && GalaxyMain::instance->IsInit(); });
     const Ref<GalaxyMain> galaxy = GalaxyMain::instance;
