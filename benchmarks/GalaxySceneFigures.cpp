@@ -1,9 +1,13 @@
 #include <algorithm>
 #include <chrono>
+#include <functional>
+#include <set>
+#include <string>
 #include <vector>
 
 #include "Figure.h"
 #include "client/galaxy/GalaxyMain.h"
+#include "client/galaxy/battle/GalaxyBattleManager.h"
 #include "client/hud/MainUIMgr.h"
 #include "driver/Driver.h"
 #include "platform/render/Graphics.h"
@@ -44,6 +48,38 @@ double Percentile(std::vector<double> samples, double share) {
     return samples.at(at);
 }
 
+/// Times whole frames of the map, logic and drawing, after some that compile the shaders and paint the sky. The
+/// 99th percentile of the frame times is reported under the name `p99`.
+void TimeMapFrames(benchmark::State& state, const std::string& p99, const std::function<void()>& logic) {
+    engine::Graphics::Start();
+    engine::Graphics::Quality() = {.smoothEdges = false, .imageEffects = false};
+    engine::RenderTexture screen(engine::Screen::Width(), engine::Screen::Height());
+    const auto step = [&] {
+        logic();
+        engine::World::Step();
+        engine::Graphics::DrawFrame(&screen);
+        engine::Graphics::Finish();
+    };
+    for (int i = 0; i < 5; ++i) step();
+    std::vector<double> samples;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        step();
+        samples.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    }
+    state.counters[p99] = Percentile(samples, 0.99);
+}
+
+/// The fights that the map's battle manager has had a report of within its last two seconds, each pair of foes once.
+int LiveFights() {
+    GalaxyBattleManager& manager = GalaxyBattleManager::Instance();
+    std::set<std::pair<int64_t, int64_t>> fights;
+    for (const auto& [fighter, foe] : manager.GetGalaxyBattleTargetMap()) {
+        if (manager.IsAtk(fighter)) fights.insert(std::minmax(fighter, foe));
+    }
+    return static_cast<int>(fights.size());
+}
+
 }  // namespace
 
 FIGURE_ONCE(GalaxyLogic, "galaxy.logic_ms", 2000) {
@@ -61,23 +97,26 @@ FIGURE_ONCE(GalaxyLogic, "galaxy.logic_ms", 2000) {
 FIGURE_ONCE(GalaxyFrame, "galaxy.frame_ms", kFrames) {
     Driver driver;
     const Ref<GalaxyMain> galaxy = ShowCrowdedMap(driver);
-    engine::Graphics::Start();
-    engine::Graphics::Quality() = {.smoothEdges = false, .imageEffects = false};
-    engine::RenderTexture screen(engine::Screen::Width(), engine::Screen::Height());
     int frame = 0;
-    const auto step = [&] {
-        Pan(galaxy, frame++);
-        engine::World::Step();
-        engine::Graphics::DrawFrame(&screen);
-        engine::Graphics::Finish();
-    };
-    // The first frames compile the shaders and paint the sky.
-    for (int i = 0; i < 5; ++i) step();
-    std::vector<double> samples;
-    for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        step();
-        samples.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
-    }
-    state.counters["galaxy.p99_ms"] = Percentile(samples, 0.99);
+    TimeMapFrames(state, "galaxy.p99_ms", [&] { Pan(galaxy, frame++); });
+}
+
+// The map at zoom level 1 over ten fights of neighbours' fleets with pirates, in two rows just below the base. Each is
+// a fight of the offline core's, which sends a report of every round on its own clock; the map shows their fire,
+// numbers, bars and explosions. The fights last longer than the frames that are timed.
+FIGURE_ONCE(BattleFrame, "battle.frame_ms", kFrames) {
+    constexpr int kFights = 10;
+    Driver driver;
+    driver.Play("until HeliumPlant\n wait 2\n core NeighbourLife 0");
+    MainUIMgr::instance->BtnClick_Galaxy(nullptr);
+    driver.WaitFor("the galaxy map", [] { return GalaxyMain::instance && GalaxyMain::instance->IsInit(); });
+    const Ref<GalaxyMain> galaxy = GalaxyMain::instance;
+    galaxy->SetCamToZoomLevel(1);
+    driver.Wait(2);
+    driver.Core("Fights", {std::to_string(kFights), "0", "-3"});
+    driver.WaitFor("ten fights", [] { return LiveFights() == kFights; }, 30);
+    int fewest = kFights;
+    TimeMapFrames(state, "battle.p99_ms", [&] { fewest = std::min(fewest, LiveFights()); });
+    state.counters["battle.fights"] = fewest;
+    state.counters["battle.zoom"] = galaxy->GetCurrZoomLevel();
 }

@@ -137,3 +137,22 @@ OFFLINE_TEST_ENTRY(Crowd) {
         The<Marches>().Give(out, Order::To(FreeGoState::IN_CAMP, to));
     }
 }
+
+/// Fights count dx dy [level]: that many pirates of the level, in rows of five two tiles apart round the place, each
+/// beside a neighbour's fleet that attacks it at once. Every fight then goes on a round a second, as any other.
+OFFLINE_TEST_ENTRY(Fights) {
+    constexpr int kPerRow = 5;
+    constexpr int kSpacing = 2;
+    const ObjectData* row = FindObjectRow(ObjectType::BARBARIAN, arguments.IntOr(3, 1));
+    Require(row != nullptr, "there are no pirates of that level");
+    const Cell centre = PlaceAt(arguments, 1);
+    for (int i = 0; i < arguments.Int(0); ++i) {
+        const Cell lair = centre.PlusTiles((i % kPerRow - kPerRow / 2) * kSpacing, i / kPerRow * kSpacing);
+        const ObjectId pirate = The<Pirates>().Spawn(row->m_ID, lair, kDay).id;
+        std::optional<March> hunter = NeighbourMarch(kFirstNeighbour + i);
+        Require(hunter.has_value(), "the neighbour has no fleet to spare");
+        March& out = The<Marches>().Station(std::move(*hunter),
+                                            Order::To(FreeGoState::IN_CAMP, {lair.map, lair.x + 2, lair.y + 2}));
+        RequireSuccess(The<Marches>().Give(out, Order::Against(FreeGoState::GO_BARBARIAN, pirate)));
+    }
+}

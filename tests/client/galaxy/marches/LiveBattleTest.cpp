@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <set>
+
 #include "client/core_bridge/SysPlugin.h"
 #include "client/core_bridge/SysPluginPlayer.h"
 #include "client/core_bridge/facades/SysPluginGalaxy.h"
@@ -82,6 +84,25 @@ TEST_F(LiveBattle, FightersCountAsFightingWithTheirTargetsUntilTwoSecondsAfterTh
     EXPECT_FALSE(manager.IsAtk(pirates));
     EXPECT_EQ(manager.GetGalaxyBattleTarget(troop.ID), 0);
     EXPECT_EQ(std::ranges::count(expired, troop.ID), 1);
+}
+
+TEST_F(LiveBattle, FightsStagedAtOnceAllReportEachRound) {
+    GalaxyBattleManager& manager = GalaxyBattleManager::Instance();
+    // The core reports only the fights of the map that is being looked at.
+    const UserMapInfo home = *SysPluginGalaxy::GetUserMapInfo();
+    SysPluginGalaxy::ReqQueryObjInfo(home.map_id, home.map_x, home.map_y, 1);
+    driver.Core("Fights", {"3", "0", "-3"});
+    std::set<std::pair<int64_t, int64_t>> fights;
+    TickUntil("three fights", [&] {
+        for (const auto& [fighter, foe] : manager.GetGalaxyBattleTargetMap()) {
+            if (manager.IsAtk(fighter)) fights.insert(std::minmax(fighter, foe));
+        }
+        return fights.size() == 3;
+    });
+    const int before = reports;
+    driver.Wait(1.5);
+    EXPECT_GE(reports - before, 3);
+    for (const auto& [fighter, foe] : fights) EXPECT_TRUE(manager.IsAtk(fighter) && manager.IsAtk(foe));
 }
 
 TEST_F(LiveBattle, AReportTheCoreDoesNotHaveChangesNothing) {
