@@ -41,6 +41,8 @@ FIGURE_ONCE(FormationOpen, "formation.open", 20) {
     using Clock = std::chrono::steady_clock;
     Driver driver;
     driver.Play("until HeliumPlant\nwait 3");
+    // The added captains are the core's only: the client's own table has no picture for them.
+    driver.Allow("captainType is null");
     core_api::GameData_LoadTable("CaptainType", CaptainTable(kCaptains).c_str());
     for (int id = 1; id <= kCaptains; ++id) driver.Core("GiveCaptain", {std::to_string(id)});
     for (int c = 1; c <= 4; ++c) {
