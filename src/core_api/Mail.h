@@ -101,6 +101,15 @@ CORE_ENTRY(uint16_t, Repo_Type, ReportHandle report);
 CORE_ENTRY(uint32_t, Repo_MailDataID, ReportHandle report);
 CORE_ENTRY(void, Repo_SetMailDataID, ReportHandle report, uint32_t mailDataID);
 
+// A personal mail. The sender is the player for a copy of one that the player wrote.
+
+CORE_ENTRY(int64_t, Repo_PersionalSenderID, ReportHandle report);
+/// The sender's portrait.
+CORE_ENTRY(int16_t, Repo_PersionalLordID, ReportHandle report);
+CORE_ENTRY(const char*, Repo_PersionalSenderPlayerName, ReportHandle report);
+CORE_ENTRY(const char*, Repo_PersionalTitle, ReportHandle report);
+CORE_ENTRY(const char*, Repo_PersionalMessage, ReportHandle report);
+
 // A transport report. Its resources fill slots 0 to 3; an empty slot reads as type 0 and amount 0.
 
 CORE_ENTRY(int64_t, Repo_TransPlayerID, ReportHandle report);

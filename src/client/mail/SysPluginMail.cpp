@@ -3,6 +3,7 @@
 #include "client/core_bridge/CoreCalls.h"
 #include "client/mail/MailManager.h"
 #include "client/mail/reports/BaseWarBattleReportNew.h"
+#include "client/mail/reports/PersionalMailInfo.h"
 #include "client/mail/reports/TransportReport.h"
 #include "core_api/Mail.h"
 #include "platform/base/NotBuilt.h"
@@ -212,6 +213,10 @@ void SysPluginMail::RegistResBattleReport(OnRespNotifyCallBack_Int callback) {
 
 Shared<TransportReport> SysPluginMail::GetTransportReport(uint32_t mail_id) {
     return Over<TransportReport>(core_api::GamePlayer_GetTransportReport(mail_id));
+}
+
+Shared<PersionalMailInfo> SysPluginMail::GetPersionalMailInfo(uint32_t mail_id) {
+    return Over<PersionalMailInfo>(core_api::GamePlayer_GetPersonalMail(mail_id));
 }
 
 Shared<BaseWarBattleReportNew> SysPluginMail::GetBaseWarBattleReportNew(uint32_t report_id) {

@@ -29,11 +29,6 @@ Shared<GuildMailInfo> SysPluginMail::GetGuildMailInfo(uint32_t mail_id) {
     return {};
 }
 
-Shared<PersionalMailInfo> SysPluginMail::GetPersionalMailInfo(uint32_t mail_id) {
-    if (core_api::GamePlayer_GetPersonalMail(mail_id)) NotBuilt("PersionalMailInfo");
-    return {};
-}
-
 Shared<BaseWarBattleReportReport> SysPluginMail::GetBaseWarBattleRReport(uint32_t mail_id) {
     if (core_api::GamePlayer_GetBaseWarBattleReportReport(mail_id)) NotBuilt("BaseWarBattleReportReport");
     return {};

@@ -5,8 +5,10 @@
 #include "core_api/Mail.h"
 #include "core_api/enums/MailEnums.h"
 #include "offline_core/frame/TestEntry.h"
+#include "offline_core/galaxy/map/Neighbours.h"
 #include "offline_core/guild/Guilds.h"
 #include "offline_core/mail/Mailbox.h"
+#include "offline_core/player/Player.h"
 #include "offline_core/session/Notices.h"
 
 using namespace offline;
@@ -72,6 +74,27 @@ bool Remove(int box, std::vector<int> ids, OnRespNotifyCallBack_Array callback) 
 
 Mail Letter(int64_t addressee, const char* title, const char* text) {
     return {.isRead = true, .correspondent = addressee, .title = CopyIn(title), .text = CopyIn(text)};
+}
+
+Signature SignatureOf(PlayerId player) {
+    const Base base = The<Neighbours>().Find(player).value_or(Base{});
+    return {.id = player, .name = base.name, .portrait = base.portrait};
+}
+
+/// What the player writes, signed.
+void Post(core_api::MailType box, core_api::ReportType kind, Mail letter) {
+    letter.writer = SignatureOf(The<Player>().Id());
+    Mails().Deliver(box, kind, std::move(letter));
+}
+
+const Signature* SignatureOf(ReportHandle report) {
+    const Mail* mail = MailOf(report);
+    return mail && mail->kind == static_cast<int>(ReportType::PERSONAL) ? &mail->writer : nullptr;
+}
+
+const char* TextOf(ReportHandle report, std::string Mail::* field) {
+    const Mail* mail = MailOf(report);
+    return mail && mail->kind == static_cast<int>(ReportType::PERSONAL) ? (mail->*field).c_str() : nullptr;
 }
 
 }  // namespace
@@ -161,7 +184,7 @@ core_api::Bool core_api::GamePlayer_SendPersonalMail(int64_t target, const char*
                                                      OnRespNotifyCallBack_Void callback) {
     const auto work = [letter = Letter(target, title, text)] {
         if (!The<Neighbours>().Find(letter.correspondent)) return kNoAddressee;
-        Mails().Deliver(MailType::PERSONAL_MAIL, ReportType::PERSONAL, letter);
+        Post(MailType::PERSONAL_MAIL, ReportType::PERSONAL, letter);
         return kSuccess;
     };
     return Attempt(work, [=] { Call(callback); });
@@ -171,7 +194,7 @@ core_api::Bool core_api::GamePlayer_SendGuildMail(const char* title, const char*
                                                   OnRespNotifyCallBack_Void callback) {
     const auto work = [letter = Letter(0, title, text)] {
         if (!The<Guilds>().Own()) return kNoAddressee;
-        Mails().Deliver(MailType::GUILD_MAIL, ReportType::GUILD, letter);
+        Post(MailType::GUILD_MAIL, ReportType::GUILD, letter);
         return kSuccess;
     };
     return Attempt(work, [=] { Call(callback); });
@@ -222,6 +245,40 @@ uint32_t core_api::Repo_MailDataID(ReportHandle report) {
 
 void core_api::Repo_SetMailDataID(ReportHandle report, uint32_t mailDataID) {
     if (Mail* mail = MailOf(report)) mail->dataId = mailDataID;
+}
+
+int64_t core_api::Repo_PersionalSenderID(ReportHandle report) {
+    const Signature* writer = SignatureOf(report);
+    return writer ? writer->id : 0;
+}
+
+int16_t core_api::Repo_PersionalLordID(ReportHandle report) {
+    const Signature* writer = SignatureOf(report);
+    return writer ? static_cast<int16_t>(writer->portrait) : 0;
+}
+
+const char* core_api::Repo_PersionalSenderPlayerName(ReportHandle report) {
+    const Signature* writer = SignatureOf(report);
+    return writer ? writer->name.c_str() : nullptr;
+}
+
+const char* core_api::Repo_PersionalTitle(ReportHandle report) {
+    return TextOf(report, &Mail::title);
+}
+
+const char* core_api::Repo_PersionalMessage(ReportHandle report) {
+    return TextOf(report, &Mail::text);
+}
+
+/// NeighbourLetter neighbour title text: that neighbour writes to the player.
+OFFLINE_TEST_ENTRY(NeighbourLetter) {
+    const PlayerId writer = kFirstNeighbour + arguments.Int(0);
+    Require(The<Neighbours>().Find(writer).has_value(), "there is no such neighbour");
+    Mail letter{.correspondent = writer,
+                .title = std::string(arguments.Text(1)),
+                .text = std::string(arguments.Text(2)),
+                .writer = SignatureOf(writer)};
+    Mails().Deliver(MailType::PERSONAL_MAIL, ReportType::PERSONAL, std::move(letter));
 }
 
 /// SystemMail row: the game sends the player that mail.

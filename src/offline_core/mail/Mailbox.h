@@ -27,6 +27,15 @@ struct Freightage {
     FIELDS(senderId, senderName, receiverId, receiverName, map, x, y, outcome, types, amounts);
 };
 
+/// Who wrote a letter, as they were when they wrote it.
+struct Signature {
+    int64_t id = 0;
+    std::string name;
+    int portrait = 0;
+
+    FIELDS(id, name, portrait);
+};
+
 struct Mail {
     int id = 0;
     int box = 0;   ///< A `MailType`.
@@ -37,9 +46,10 @@ struct Mail {
     int64_t correspondent = 0;
     std::string title;
     std::string text;
+    Signature writer;       ///< Of a letter.
     Freightage freightage;  ///< Of a transport report.
 
-    FIELDS(id, box, kind, dataId, time, isRead, correspondent, title, text, freightage);
+    FIELDS(id, box, kind, dataId, time, isRead, correspondent, title, text, writer, freightage);
 };
 
 struct MailboxState {

@@ -7,6 +7,7 @@
 #include "client/facades/GalaxyTest.h"
 #include "client/mail/ReportUtil.h"
 #include "client/mail/SysPluginMail.h"
+#include "client/mail/reports/PersionalMailInfo.h"
 #include "client/mail/reports/TransportReport.h"
 #include "core_api/enums/FreeGoState.h"
 
@@ -82,6 +83,52 @@ TEST_F(ReportProxy, ATransportReportTellsBothEndsAndIsEmptyOnceGone) {
     EXPECT_EQ(in->PlayerName(), "");
     EXPECT_EQ(in->GetResValue(0), 0u);
     EXPECT_EQ(in->GetPos(), "G:0 X:0 Y:0");
+}
+
+TEST_F(ReportProxy, ALetterNamesItsWriterAndAnUntitledOneListsNoTitle) {
+    CallOffline("NeighbourLetter", {"0", "Truce?", "Shall we stop?"});
+    const uint32_t theirs = Newest(MailType::PERSONAL_MAIL);
+    ASSERT_TRUE(SysPluginMail::SendPersonalMail(kLeader, "", "We shall.", nullptr));
+    Step(2);
+    const uint32_t ours = Newest(MailType::PERSONAL_MAIL);
+    ASSERT_NE(ours, theirs);
+
+    const Maybe<GuildMemberInfo> leader = SysPluginGuild::GetGuildMemberData(kLeader);
+    ASSERT_TRUE(leader);
+    struct Row {
+        uint32_t id;
+        int64_t sender;
+        std::string name;
+        std::string title;
+        std::string message;
+    };
+    for (const auto& [id, sender, name, title, message] :
+         {Row{theirs, kLeader, leader->name.str(), "Truce?", "Shall we stop?"},
+          Row{ours, kUserId, SysPluginPlayer::GetUserName(), "", "We shall."}}) {
+        SCOPED_TRACE(message);
+        const Shared<PersionalMailInfo> letter = SysPluginMail::GetPersionalMailInfo(id);
+        ASSERT_TRUE(letter);
+        EXPECT_EQ(letter->SenderID(), sender);
+        EXPECT_EQ(letter->SenderPlayerName(), name);
+        EXPECT_EQ(letter->GetListDescription(), name);
+        EXPECT_EQ(letter->Title(), title);
+        EXPECT_EQ(letter->GetListTitle(), title);
+        EXPECT_EQ(letter->Message(), message);
+        EXPECT_EQ(letter->GetPos(), "");
+        EXPECT_EQ(letter->GetDate2(), ReportUtil::GetDateTimeStr3(letter->Time()));
+        EXPECT_EQ(letter->GetDetailContent(),
+                  "PersionalMail SenderID : " + std::to_string(sender) + "\nPersionalMail SenderPlayerName : " + name +
+                      "\nPersionalMail Title : " + title + "\nPersionalMail Message : " + message + "\n");
+    }
+    EXPECT_EQ(SysPluginMail::GetPersionalMailInfo(theirs)->LordID(), leader->LordID);
+    EXPECT_FALSE(SysPluginMail::GetTransportReport(theirs));
+
+    const Shared<PersionalMailInfo> kept = SysPluginMail::GetPersionalMailInfo(theirs);
+    SysPluginMail::RemoveAllMail(MailType::PERSONAL_MAIL, nullptr);
+    Step(2);
+    EXPECT_FALSE(SysPluginMail::GetPersionalMailInfo(theirs));
+    EXPECT_EQ(kept->SenderID(), 0);
+    EXPECT_EQ(kept->Message(), "");
 }
 
 }  // namespace

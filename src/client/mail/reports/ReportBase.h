@@ -48,6 +48,8 @@ protected:
 
     core_api::ReportHandle _handle = nullptr;
     Maybe<SystemMailData> m_SysMailData;
+    /// A text of the record, which the core keeps; none reads as empty.
+    static std::string Copied(const char* text) { return text ? text : ""; }
     /// Scratch for the debug texts of every kind; each empties it first.
     static inline std::string StrBuilder;
 };

@@ -14,10 +14,6 @@ constexpr TextId kReceivedFrom = 901292;
 constexpr TextId kMapCell = 100001002;
 constexpr const char* kRule = "===========";
 
-std::string Copied(const char* text) {
-    return text ? text : "";
-}
-
 }  // namespace
 
 int64_t TransportReport::PlayerID() const {
