@@ -119,4 +119,6 @@ FIGURE_ONCE(BattleFrame, "battle.frame_ms", kFrames) {
     TimeMapFrames(state, "battle.p99_ms", [&] { fewest = std::min(fewest, LiveFights()); });
     state.counters["battle.fights"] = fewest;
     state.counters["battle.zoom"] = galaxy->GetCurrZoomLevel();
+    state.counters["battle.draw_calls"] = engine::Graphics::LastFrame().drawCalls;
+    state.counters["battle.triangles"] = engine::Graphics::LastFrame().triangles;
 }
