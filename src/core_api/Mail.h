@@ -110,6 +110,21 @@ CORE_ENTRY(const char*, Repo_PersionalSenderPlayerName, ReportHandle report);
 CORE_ENTRY(const char*, Repo_PersionalTitle, ReportHandle report);
 CORE_ENTRY(const char*, Repo_PersionalMessage, ReportHandle report);
 
+// A mining report. Its resources fill slots 0 to 3 and its items slots 0 to 9; an empty slot reads as 0.
+
+/// Writes nothing for a report that is gone.
+CORE_ENTRY(void, Repo_MiningMap, ReportHandle report, int16_t* map_id, int16_t* map_x, int16_t* map_y);
+/// The field's row of the map objects.
+CORE_ENTRY(int16_t, Repo_MiningObjID, ReportHandle report);
+/// 0 when it gathered.
+CORE_ENTRY(uint8_t, Repo_MiningSuccessCode, ReportHandle report);
+CORE_ENTRY(uint16_t, Repo_MiningResType, ReportHandle report, int Index);
+CORE_ENTRY(uint32_t, Repo_MiningResValue, ReportHandle report, int Index);
+/// What buffs added to the slot's amount.
+CORE_ENTRY(uint32_t, Repo_MiningBuffResValue, ReportHandle report, int Index);
+CORE_ENTRY(uint16_t, Repo_MiningItemType, ReportHandle report, int Index);
+CORE_ENTRY(uint32_t, Repo_MiningItemValue, ReportHandle report, int Index);
+
 // A transport report. Its resources fill slots 0 to 3; an empty slot reads as type 0 and amount 0.
 
 CORE_ENTRY(int64_t, Repo_TransPlayerID, ReportHandle report);

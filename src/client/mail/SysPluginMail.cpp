@@ -3,6 +3,7 @@
 #include "client/core_bridge/CoreCalls.h"
 #include "client/mail/MailManager.h"
 #include "client/mail/reports/BaseWarBattleReportNew.h"
+#include "client/mail/reports/MiningReport.h"
 #include "client/mail/reports/PersionalMailInfo.h"
 #include "client/mail/reports/TransportReport.h"
 #include "core_api/Mail.h"
@@ -213,6 +214,10 @@ void SysPluginMail::RegistResBattleReport(OnRespNotifyCallBack_Int callback) {
 
 Shared<TransportReport> SysPluginMail::GetTransportReport(uint32_t mail_id) {
     return Over<TransportReport>(core_api::GamePlayer_GetTransportReport(mail_id));
+}
+
+Shared<MiningReport> SysPluginMail::GetMiningReport(uint32_t mail_id) {
+    return Over<MiningReport>(core_api::GamePlayer_GetMiningReport(mail_id));
 }
 
 Shared<PersionalMailInfo> SysPluginMail::GetPersionalMailInfo(uint32_t mail_id) {

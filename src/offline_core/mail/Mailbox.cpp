@@ -51,6 +51,16 @@ Mail* MailOf(core_api::ReportHandle handle) {
     return The<Mailbox>().Find(reinterpret_cast<std::intptr_t>(handle));
 }
 
+int SlotOf(const std::vector<int>& list, int index, int slots) {
+    return index >= 0 && index < slots && index < static_cast<int>(list.size()) ? list[index] : 0;
+}
+
+void WriteCell(int map, int x, int y, int16_t* map_id, int16_t* map_x, int16_t* map_y) {
+    if (map_id) *map_id = static_cast<int16_t>(map);
+    if (map_x) *map_x = static_cast<int16_t>(x);
+    if (map_y) *map_y = static_cast<int16_t>(y);
+}
+
 core_api::ReportHandle HandleOf(uint32_t id, core_api::ReportType kind) {
     const Mail* mail = The<Mailbox>().Find(id);
     return mail && mail->kind == static_cast<int>(kind) ? reinterpret_cast<core_api::ReportHandle>(std::intptr_t{id})

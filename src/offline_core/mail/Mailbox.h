@@ -27,6 +27,22 @@ struct Freightage {
     FIELDS(senderId, senderName, receiverId, receiverName, map, x, y, outcome, types, amounts);
 };
 
+/// What a mining report tells: what a fleet took from a field, and where.
+struct Haul {
+    int map = 0;
+    int x = 0;
+    int y = 0;
+    int objectId = 0;  ///< The field's row of `ObjectData`.
+    int outcome = 0;   ///< 0 when it gathered.
+    std::vector<int> types;
+    std::vector<int> amounts;
+    std::vector<int> bonuses;  ///< What buffs added to each amount.
+    std::vector<int> items;
+    std::vector<int> counts;
+
+    FIELDS(map, x, y, objectId, outcome, types, amounts, bonuses, items, counts);
+};
+
 /// Who wrote a letter, as they were when they wrote it.
 struct Signature {
     int64_t id = 0;
@@ -48,8 +64,9 @@ struct Mail {
     std::string text;
     Signature writer;       ///< Of a letter.
     Freightage freightage;  ///< Of a transport report.
+    Haul haul;              ///< Of a mining report.
 
-    FIELDS(id, box, kind, dataId, time, isRead, correspondent, title, text, writer, freightage);
+    FIELDS(id, box, kind, dataId, time, isRead, correspondent, title, text, writer, freightage, haul);
 };
 
 struct MailboxState {
@@ -77,6 +94,16 @@ public:
 
 /// A report's handle is its mail's id; it finds nothing once the mail is gone.
 Mail* MailOf(core_api::ReportHandle handle);
+/// The part of a report's record that its kind fills in, or null once the mail is gone or of another kind.
+template <class Part>
+const Part* PartOf(core_api::ReportHandle handle, core_api::ReportType kind, Part Mail::* part) {
+    const Mail* mail = MailOf(handle);
+    return mail && mail->kind == static_cast<int>(kind) ? &(mail->*part) : nullptr;
+}
+/// One of a report's first `slots` entries; 0 past its end.
+int SlotOf(const std::vector<int>& list, int index, int slots);
+/// Writes a cell out to the places given.
+void WriteCell(int map, int x, int y, int16_t* map_id, int16_t* map_x, int16_t* map_y);
 /// Null unless that mail is of that kind.
 core_api::ReportHandle HandleOf(uint32_t id, core_api::ReportType kind);
 

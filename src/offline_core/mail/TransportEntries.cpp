@@ -10,8 +10,7 @@ namespace {
 constexpr int kSlots = 4;
 
 const Freightage* FreightageOf(ReportHandle report) {
-    const Mail* mail = MailOf(report);
-    return mail && mail->kind == static_cast<int>(core_api::ReportType::TRANSPORT) ? &mail->freightage : nullptr;
+    return PartOf(report, core_api::ReportType::TRANSPORT, &Mail::freightage);
 }
 
 template <class Value>
@@ -27,9 +26,7 @@ const char* TextOf(ReportHandle report, std::string Freightage::* field) {
 
 int SlotOf(ReportHandle report, std::vector<int> Freightage::* slots, int index) {
     const Freightage* freightage = FreightageOf(report);
-    if (!freightage || index < 0 || index >= kSlots) return 0;
-    const std::vector<int>& list = freightage->*slots;
-    return index < static_cast<int>(list.size()) ? list[index] : 0;
+    return freightage ? offline::SlotOf(freightage->*slots, index, kSlots) : 0;
 }
 
 }  // namespace
@@ -56,10 +53,7 @@ const char* core_api::Repo_TransTargetPlayerName(ReportHandle report) {
 
 void core_api::Repo_TransMap(ReportHandle report, int16_t* map_id, int16_t* map_x, int16_t* map_y) {
     const Freightage* freightage = FreightageOf(report);
-    if (!freightage) return;
-    if (map_id) *map_id = static_cast<int16_t>(freightage->map);
-    if (map_x) *map_x = static_cast<int16_t>(freightage->x);
-    if (map_y) *map_y = static_cast<int16_t>(freightage->y);
+    if (freightage) WriteCell(freightage->map, freightage->x, freightage->y, map_id, map_x, map_y);
 }
 
 uint8_t core_api::Repo_TransSuccess(ReportHandle report) {

@@ -7,8 +7,10 @@
 #include "client/facades/GalaxyTest.h"
 #include "client/mail/ReportUtil.h"
 #include "client/mail/SysPluginMail.h"
+#include "client/mail/reports/MiningReport.h"
 #include "client/mail/reports/PersionalMailInfo.h"
 #include "client/mail/reports/TransportReport.h"
+#include "client/ui/foundation/text/Format.h"
 #include "core_api/enums/FreeGoState.h"
 
 using testing::ElementsAre;
@@ -83,6 +85,43 @@ TEST_F(ReportProxy, ATransportReportTellsBothEndsAndIsEmptyOnceGone) {
     EXPECT_EQ(in->PlayerName(), "");
     EXPECT_EQ(in->GetResValue(0), 0u);
     EXPECT_EQ(in->GetPos(), "G:0 X:0 Y:0");
+}
+
+TEST_F(ReportProxy, AMiningReportListsWhatTheFieldGaveAndIsEmptyOnceGone) {
+    const UserMapInfo field = Near(3, 1);
+    const int fieldRow = static_cast<int>(Galaxy::GetMapObjectData(field.map_x, field.map_y)->id & 0xFFFFFFFF);
+    Offline("March", FreeGoState::GO_MINING, 3, 1, 20);
+    AwaitState(FreeGoState::IN_MINING);
+    const auto load = static_cast<uint32_t>(OwnMarch()->gatherLimitTonOri);
+    Skip(3600);
+    const uint32_t id = Newest(MailType::BATTLE_REPORT);
+    const Shared<MiningReport> report = SysPluginMail::GetMiningReport(id);
+    ASSERT_TRUE(report);
+    ASSERT_GT(load, 0u);
+
+    const std::string name = Format::GetTextData(SysPluginGalaxy::GetObjectData(fieldRow)->m_NameID);
+    ASSERT_FALSE(name.empty());
+    EXPECT_EQ(report->ObjID(), fieldRow);
+    EXPECT_TRUE(report->IsSuccess());
+    EXPECT_EQ(report->GetResType(0), ResourceType::HE3);
+    EXPECT_EQ(report->GetResValue(0), load);
+    EXPECT_THAT(report->GetResList(), ElementsAre(Pair(4, 0u), Pair(3, 0u), Pair(2, 0u), Pair(1, load), Pair(0, 0u)));
+    EXPECT_THAT(report->GetBuffResList(), ElementsAre(Pair(4, 0u), Pair(3, 0u), Pair(2, 0u), Pair(1, 0u), Pair(0, 0u)));
+    EXPECT_TRUE(report->GetItemList().empty());
+    EXPECT_EQ(report->GetListTitle(), name);
+    EXPECT_EQ(report->GetListDescription(), name + ": resources gathered");
+    EXPECT_EQ(report->GetListTitle2(), "Gathered at " + name);
+    EXPECT_EQ(report->GetPos(), ReportUtil::GetPosStr(field.map_id, field.map_x, field.map_y));
+    EXPECT_THAT(report->GetDetailContent(),
+                testing::StartsWith(Format::Fill("MapID:{0}m_MapX:{1}m_MapY:{2}\nIsSuccess:True\n===========\n",
+                                                 field.map_id, field.map_x, field.map_y)));
+    EXPECT_FALSE(SysPluginMail::GetTransportReport(id));
+
+    SysPluginMail::DeleteBattleMailType(2, nullptr);
+    Step(2);
+    EXPECT_FALSE(SysPluginMail::GetMiningReport(id));
+    EXPECT_EQ(report->GetResValue(0), 0u);
+    EXPECT_EQ(report->GetPos(), "G:0 X:0 Y:0");
 }
 
 TEST_F(ReportProxy, ALetterNamesItsWriterAndAnUntitledOneListsNoTitle) {

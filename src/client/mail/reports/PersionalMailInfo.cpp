@@ -37,9 +37,9 @@ std::string PersionalMailInfo::GetDetailContent() const {
 }
 
 std::string PersionalMailInfo::GetDate() const {
-    return Format::SecodsFormat_Mail(Time());
+    return MailDate();
 }
 
 std::string PersionalMailInfo::GetDeadline() const {
-    return ReportUtil::GetDeadlineStr(static_cast<int>(Time()));
+    return KeptFor();
 }

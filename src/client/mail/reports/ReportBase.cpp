@@ -4,6 +4,7 @@
 
 #include "client/core_bridge/SysPluginData.h"
 #include "client/core_bridge/TextId.h"
+#include "client/mail/ReportUtil.h"
 #include "client/ui/foundation/text/Format.h"
 #include "platform/base/Format.h"
 
@@ -59,4 +60,20 @@ std::string ReportBase::GetIconSpriteName() const {
 
 std::string ReportBase::GetBannerSpriteName() const {
     return m_SysMailData.Or({}).m_Banner;
+}
+
+std::string ReportBase::MailDate() const {
+    return Format::SecodsFormat_Mail(Time());
+}
+
+std::string ReportBase::KeptFor() const {
+    return ReportUtil::GetDeadlineStr(static_cast<int>(Time()));
+}
+
+std::string ReportBase::PosOf(CellEntry& entry) const {
+    int16_t map = 0;
+    int16_t x = 0;
+    int16_t y = 0;
+    entry(_handle, &map, &x, &y);
+    return ReportUtil::GetPosStr(map, x, y);
 }

@@ -48,6 +48,12 @@ protected:
 
     core_api::ReportHandle _handle = nullptr;
     Maybe<SystemMailData> m_SysMailData;
+    /// The list's date and lifetime texts of the report.
+    std::string MailDate() const;
+    std::string KeptFor() const;
+    /// The position text of a cell that a record entry writes out; of cell 0, 0, 0 once the report is gone.
+    using CellEntry = core_api::Entry<void(core_api::ReportHandle, int16_t*, int16_t*, int16_t*)>;
+    std::string PosOf(CellEntry& entry) const;
     /// A text of the record, which the core keeps; none reads as empty.
     static std::string Copied(const char* text) { return text ? text : ""; }
     /// Scratch for the debug texts of every kind; each empties it first.

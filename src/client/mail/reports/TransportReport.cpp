@@ -100,17 +100,13 @@ std::string TransportReport::GetListDescription() const {
 }
 
 std::string TransportReport::GetDate() const {
-    return Format::SecodsFormat_Mail(Time());
+    return MailDate();
 }
 
 std::string TransportReport::GetDeadline() const {
-    return ReportUtil::GetDeadlineStr(static_cast<int>(Time()));
+    return KeptFor();
 }
 
 std::string TransportReport::GetPos() const {
-    int16_t map = 0;
-    int16_t x = 0;
-    int16_t y = 0;
-    GetMap(map, x, y);
-    return ReportUtil::GetPosStr(map, x, y);
+    return PosOf(core_api::Repo_TransMap);
 }

@@ -9,6 +9,7 @@
 #include "offline_core/galaxy/GalaxyTables.h"
 #include "offline_core/galaxy/map/MapObjects.h"
 #include "offline_core/galaxy/marches/Marches.h"
+#include "offline_core/mail/Mailbox.h"
 #include "platform/base/Checked.h"
 
 namespace offline {
@@ -58,6 +59,20 @@ void DrawFromCore(March& march) {
     The<Marches>().SendHome(march);
 }
 
+/// The player hears what each of their fleets took from a field.
+void FileReport(const Cell& cell, int field, Stack taken) {
+    Mail mail;
+    mail.dataId = static_cast<uint32_t>(core_api::EMailID::REPORT_MINING);
+    mail.haul = {.map = cell.map,
+                 .x = cell.x,
+                 .y = cell.y,
+                 .objectId = field,
+                 .types = {taken.id},
+                 .amounts = {taken.amount},
+                 .bonuses = {0}};
+    The<Mailbox>().Deliver(core_api::MailType::BATTLE_REPORT, core_api::ReportType::MINING, std::move(mail));
+}
+
 }  // namespace
 
 int GatherSeconds(const ObjectData& field, int units, bool forPlayer) {
@@ -87,6 +102,7 @@ void Gathering::LeaveField(March& march) const {
     if (!found || found->occupant != march.id) return;
     const Harvest harvest = HarvestOf(march);
     MapObject& field = The<MapObjects>().Edit(cell);
+    const int fieldRow = field.dataId;
     field.occupant = 0;
     field.value -= harvest.gathered;
     if (field.value <= 0) The<MapObjects>().Remove(cell);
@@ -94,7 +110,10 @@ void Gathering::LeaveField(March& march) const {
 
     const Stack taken{harvest.resource, harvest.gathered};
     Add(march.load, taken);
-    if (march.IsOwn()) Announce({DeedKind::ResourceGathered, taken.id, taken.amount});
+    if (march.IsOwn()) {
+        Announce({DeedKind::ResourceGathered, taken.id, taken.amount});
+        FileReport(cell, fieldRow, taken);
+    }
     for (const Listener& listener : m_Listeners) listener(march, taken);
 }
 
