@@ -110,6 +110,14 @@ CORE_ENTRY(const char*, Repo_PersionalSenderPlayerName, ReportHandle report);
 CORE_ENTRY(const char*, Repo_PersionalTitle, ReportHandle report);
 CORE_ENTRY(const char*, Repo_PersionalMessage, ReportHandle report);
 
+// A mail from the game's operators.
+
+CORE_ENTRY(const char*, Repo_BackStageContent, ReportHandle report);
+CORE_ENTRY(const char*, Repo_BackStageTitle, ReportHandle report);
+/// False past the last attached item, and then writes nothing.
+CORE_ENTRY(Bool, Repo_BackStageGetItem, ReportHandle report, int Idx, int* ItemDataID, int* ItemCount);
+CORE_ENTRY(Bool, Repo_BackStageHasItem, ReportHandle report);
+
 // A mining report. Its resources fill slots 0 to 3 and its items slots 0 to 9; an empty slot reads as 0.
 
 /// Writes nothing for a report that is gone.

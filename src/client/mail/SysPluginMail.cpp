@@ -2,6 +2,7 @@
 
 #include "client/core_bridge/CoreCalls.h"
 #include "client/mail/MailManager.h"
+#include "client/mail/reports/BackStageMailInfo.h"
 #include "client/mail/reports/BaseWarBattleReportNew.h"
 #include "client/mail/reports/MiningReport.h"
 #include "client/mail/reports/PersionalMailInfo.h"
@@ -214,6 +215,10 @@ void SysPluginMail::RegistResBattleReport(OnRespNotifyCallBack_Int callback) {
 
 Shared<TransportReport> SysPluginMail::GetTransportReport(uint32_t mail_id) {
     return Over<TransportReport>(core_api::GamePlayer_GetTransportReport(mail_id));
+}
+
+Shared<BackStageMailInfo> SysPluginMail::GetBackStageMailInfo(uint32_t mail_id) {
+    return Over<BackStageMailInfo>(core_api::GamePlayer_GetBackStageReport(mail_id));
 }
 
 Shared<MiningReport> SysPluginMail::GetMiningReport(uint32_t mail_id) {

@@ -14,11 +14,6 @@ Shared<SystemMailInfo> SysPluginMail::GetSystemMailInfo(uint32_t mail_id) {
     return {};
 }
 
-Shared<BackStageMailInfo> SysPluginMail::GetBackStageMailInfo(uint32_t mail_id) {
-    if (core_api::GamePlayer_GetBackStageReport(mail_id)) NotBuilt("BackStageMailInfo");
-    return {};
-}
-
 Shared<GuildMailInfo> SysPluginMail::GetGuildMailInfo(uint32_t mail_id) {
     if (core_api::GamePlayer_GetGuildReport(mail_id)) NotBuilt("GuildMailInfo");
     return {};

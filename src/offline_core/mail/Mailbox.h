@@ -43,6 +43,14 @@ struct Haul {
     FIELDS(map, x, y, objectId, outcome, types, amounts, bonuses, items, counts);
 };
 
+/// An item that comes with a mail.
+struct Attachment {
+    int item = 0;
+    int count = 0;
+
+    FIELDS(item, count);
+};
+
 /// Who wrote a letter, as they were when they wrote it.
 struct Signature {
     int64_t id = 0;
@@ -65,8 +73,9 @@ struct Mail {
     Signature writer;       ///< Of a letter.
     Freightage freightage;  ///< Of a transport report.
     Haul haul;              ///< Of a mining report.
+    std::vector<Attachment> attachments;
 
-    FIELDS(id, box, kind, dataId, time, isRead, correspondent, title, text, writer, freightage, haul);
+    FIELDS(id, box, kind, dataId, time, isRead, correspondent, title, text, writer, freightage, haul, attachments);
 };
 
 struct MailboxState {

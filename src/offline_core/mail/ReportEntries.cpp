@@ -80,10 +80,6 @@ core_api::ReportHandle core_api::GamePlayer_GetDetectReport(uint32_t) {
     return nullptr;
 }
 
-core_api::ReportHandle core_api::GamePlayer_GetBackStageReport(uint32_t) {
-    return nullptr;
-}
-
 core_api::ReportHandle core_api::GamePlayer_GetBaseWarBattleReportReport(uint32_t) {
     return nullptr;
 }

@@ -7,6 +7,7 @@
 #include "client/facades/GalaxyTest.h"
 #include "client/mail/ReportUtil.h"
 #include "client/mail/SysPluginMail.h"
+#include "client/mail/reports/BackStageMailInfo.h"
 #include "client/mail/reports/MiningReport.h"
 #include "client/mail/reports/PersionalMailInfo.h"
 #include "client/mail/reports/TransportReport.h"
@@ -122,6 +123,49 @@ TEST_F(ReportProxy, AMiningReportListsWhatTheFieldGaveAndIsEmptyOnceGone) {
     EXPECT_FALSE(SysPluginMail::GetMiningReport(id));
     EXPECT_EQ(report->GetResValue(0), 0u);
     EXPECT_EQ(report->GetPos(), "G:0 X:0 Y:0");
+}
+
+TEST_F(ReportProxy, AnOperatorsMailListsItsItemsAndNamesNoSenderWithoutARow) {
+    CallOffline("BackStageMail", {"1", "Maintenance", "Sorry for the wait.", "2001", "3", "2002", "1"});
+    const uint32_t gifted = Newest(MailType::BACKSTAGE_MAIL);
+    CallOffline("BackStageMail", {"1", "", "No gift."});
+    const uint32_t plain = Newest(MailType::BACKSTAGE_MAIL);
+    struct Row {
+        uint32_t id;
+        std::string title;
+        std::string text;
+        std::vector<std::pair<int, int>> items;
+    };
+    for (const auto& [id, title, text, items] :
+         {Row{gifted, "Maintenance", "Sorry for the wait.", {{2001, 3}, {2002, 1}}}, Row{plain, "", "No gift.", {}}}) {
+        SCOPED_TRACE(text);
+        const Shared<BackStageMailInfo> mail = SysPluginMail::GetBackStageMailInfo(id);
+        ASSERT_TRUE(mail);
+        EXPECT_EQ(mail->GetMailTitle(), title);
+        EXPECT_EQ(mail->GetListDescription(), title);
+        EXPECT_EQ(mail->GetMailContent(), text);
+        EXPECT_EQ(mail->HasItem(), !items.empty());
+        std::vector<std::pair<int, int>> read;
+        int item = -1;
+        int count = -1;
+        for (int i = 0; i < 10 && mail->GetItem(i, item, count); ++i) read.emplace_back(item, count);
+        EXPECT_EQ(read, items);
+        EXPECT_EQ(mail->GetSender(), "未知信件");
+        EXPECT_EQ(mail->GetListTitle(), "未知信件");
+        EXPECT_EQ(mail->GetPos(), "");
+        EXPECT_EQ(mail->Type(), static_cast<uint16_t>(SysPluginMail::ReportType::BACKSTAGE));
+    }
+    EXPECT_FALSE(SysPluginMail::GetPersionalMailInfo(plain));
+
+    const Shared<BackStageMailInfo> kept = SysPluginMail::GetBackStageMailInfo(gifted);
+    SysPluginMail::RemoveAllMail(MailType::BACKSTAGE_MAIL, nullptr);
+    Step(2);
+    EXPECT_FALSE(SysPluginMail::GetBackStageMailInfo(gifted));
+    int item = 7;
+    int count = 7;
+    EXPECT_FALSE(kept->GetItem(0, item, count));
+    EXPECT_EQ(item, 7);
+    EXPECT_EQ(kept->GetMailContent(), "");
 }
 
 TEST_F(ReportProxy, ALetterNamesItsWriterAndAnUntitledOneListsNoTitle) {

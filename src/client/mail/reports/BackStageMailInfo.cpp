@@ -1,0 +1,29 @@
+#include "client/mail/reports/BackStageMailInfo.h"
+
+#include "client/core_bridge/SysPlugin.h"
+
+namespace {
+
+constexpr const char* kUnknownMail = "未知信件";
+
+}  // namespace
+
+std::string BackStageMailInfo::GetSender() const {
+    return m_SysMailData ? SysPlugin::Sys_GetTextData(m_SysMailData->m_SenderID) : kUnknownMail;
+}
+
+std::string BackStageMailInfo::GetMailTitle() const {
+    return Copied(core_api::Repo_BackStageTitle(_handle));
+}
+
+std::string BackStageMailInfo::GetMailContent() const {
+    return Copied(core_api::Repo_BackStageContent(_handle));
+}
+
+bool BackStageMailInfo::HasItem() const {
+    return core_api::Repo_BackStageHasItem(_handle);
+}
+
+bool BackStageMailInfo::GetItem(int Idx, int& ItemDataID, int& ItemCount) const {
+    return core_api::Repo_BackStageGetItem(_handle, Idx, &ItemDataID, &ItemCount);
+}
