@@ -103,8 +103,6 @@ TEST_F(TerritoryOnTheMap, ASatelliteIsPlacedRedOnABarrierGreenBesideTheCitadelTh
 }
 
 TEST_F(TerritoryOnTheMap, TheBaseMovesOnlyOnceItsTroopsAreHome) {
-    // The map's notice of a march that turned home has no English yet.
-    driver.Allow("199000013");
     driver.Core("Give", {std::to_string(DragObjModeManager::ID_ITEM_TELEPORT), "1"});
     driver.Core("March", {std::to_string(FreeGoState::GO_BARBARIAN), "2", "-3"});
     driver.Wait(1);
