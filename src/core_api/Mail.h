@@ -110,6 +110,19 @@ CORE_ENTRY(const char*, Repo_PersionalSenderPlayerName, ReportHandle report);
 CORE_ENTRY(const char*, Repo_PersionalTitle, ReportHandle report);
 CORE_ENTRY(const char*, Repo_PersionalMessage, ReportHandle report);
 
+// A system mail: its designer row's texts take the values of its parameter text, parted by "|".
+
+/// The parameters as they read to the player, cut to fit `Size` with its ending zero; false without any.
+CORE_ENTRY(Bool, Repo_SysParam, ReportHandle report, char* Dest, int Size);
+/// False past the last attached item, and then writes nothing.
+CORE_ENTRY(Bool, Repo_SysGetItem, ReportHandle report, int Idx, int* ItemDataID, int* ItemCount);
+/// False when the mail points to no place.
+CORE_ENTRY(Bool, Repo_SysGetMap, ReportHandle report, int16_t* MapID, int16_t* PosX, int16_t* PosY);
+CORE_ENTRY(Bool, Repo_SysHasItem, ReportHandle report);
+/// The cash pack that a purchase mail is about.
+CORE_ENTRY(int, Repo_SysCashItemID, ReportHandle report);
+CORE_ENTRY(const char*, Repo_SysParamRaw, ReportHandle report);
+
 // A mail from the game's operators.
 
 CORE_ENTRY(const char*, Repo_BackStageContent, ReportHandle report);

@@ -6,6 +6,7 @@
 #include "client/mail/reports/BaseWarBattleReportNew.h"
 #include "client/mail/reports/MiningReport.h"
 #include "client/mail/reports/PersionalMailInfo.h"
+#include "client/mail/reports/SystemMailInfo.h"
 #include "client/mail/reports/TransportReport.h"
 #include "core_api/Mail.h"
 #include "platform/base/NotBuilt.h"
@@ -219,6 +220,10 @@ Shared<TransportReport> SysPluginMail::GetTransportReport(uint32_t mail_id) {
 
 Shared<BackStageMailInfo> SysPluginMail::GetBackStageMailInfo(uint32_t mail_id) {
     return Over<BackStageMailInfo>(core_api::GamePlayer_GetBackStageReport(mail_id));
+}
+
+Shared<SystemMailInfo> SysPluginMail::GetSystemMailInfo(uint32_t mail_id) {
+    return Over<SystemMailInfo>(core_api::GamePlayer_GetSystemReport(mail_id));
 }
 
 Shared<MiningReport> SysPluginMail::GetMiningReport(uint32_t mail_id) {

@@ -9,11 +9,6 @@ Shared<DetectReport> SysPluginMail::GetDetectReport(uint32_t mail_id) {
     return {};
 }
 
-Shared<SystemMailInfo> SysPluginMail::GetSystemMailInfo(uint32_t mail_id) {
-    if (core_api::GamePlayer_GetSystemReport(mail_id)) NotBuilt("SystemMailInfo");
-    return {};
-}
-
 Shared<GuildMailInfo> SysPluginMail::GetGuildMailInfo(uint32_t mail_id) {
     if (core_api::GamePlayer_GetGuildReport(mail_id)) NotBuilt("GuildMailInfo");
     return {};

@@ -11,8 +11,7 @@ using core_api::ReportHandle;
 namespace {
 
 const Mail* BackStageMail(ReportHandle report) {
-    const Mail* mail = MailOf(report);
-    return mail && mail->kind == static_cast<int>(core_api::ReportType::BACKSTAGE) ? mail : nullptr;
+    return MailOf(report, core_api::ReportType::BACKSTAGE);
 }
 
 }  // namespace
@@ -32,11 +31,7 @@ const char* core_api::Repo_BackStageTitle(ReportHandle report) {
 }
 
 core_api::Bool core_api::Repo_BackStageGetItem(ReportHandle report, int Idx, int* ItemDataID, int* ItemCount) {
-    const Mail* mail = BackStageMail(report);
-    if (!mail || Idx < 0 || Idx >= static_cast<int>(mail->attachments.size())) return false;
-    if (ItemDataID) *ItemDataID = mail->attachments[Idx].item;
-    if (ItemCount) *ItemCount = mail->attachments[Idx].count;
-    return true;
+    return ReadAttachment(BackStageMail(report), Idx, ItemDataID, ItemCount);
 }
 
 core_api::Bool core_api::Repo_BackStageHasItem(ReportHandle report) {

@@ -281,9 +281,13 @@ OFFLINE_TEST_ENTRY(NeighbourLetter) {
     Mails().Deliver(MailType::PERSONAL_MAIL, ReportType::PERSONAL, std::move(letter));
 }
 
-/// SystemMail row: the game sends the player that mail.
+/// SystemMail row [values [item count]...]: the game sends the player that mail, the values parted by "|".
 OFFLINE_TEST_ENTRY(SystemMail) {
     Mail mail;
     mail.dataId = arguments.Int(0);
+    if (arguments.Count() > 1) mail.params = std::string(arguments.Text(1));
+    for (std::size_t i = 2; i + 1 < arguments.Count(); i += 2) {
+        mail.attachments.push_back({arguments.Int(i), arguments.Int(i + 1)});
+    }
     Mails().Deliver(MailType::SYSTEM_MAIL, ReportType::SYSTEM, mail);
 }

@@ -51,8 +51,20 @@ Mail* MailOf(core_api::ReportHandle handle) {
     return The<Mailbox>().Find(reinterpret_cast<std::intptr_t>(handle));
 }
 
+const Mail* MailOf(core_api::ReportHandle handle, core_api::ReportType kind) {
+    const Mail* mail = MailOf(handle);
+    return mail && mail->kind == static_cast<int>(kind) ? mail : nullptr;
+}
+
 int SlotOf(const std::vector<int>& list, int index, int slots) {
     return index >= 0 && index < slots && index < static_cast<int>(list.size()) ? list[index] : 0;
+}
+
+bool ReadAttachment(const Mail* mail, int index, int* item, int* count) {
+    if (!mail || index < 0 || index >= static_cast<int>(mail->attachments.size())) return false;
+    if (item) *item = mail->attachments[index].item;
+    if (count) *count = mail->attachments[index].count;
+    return true;
 }
 
 void WriteCell(int map, int x, int y, int16_t* map_id, int16_t* map_x, int16_t* map_y) {

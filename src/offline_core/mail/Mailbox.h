@@ -74,8 +74,10 @@ struct Mail {
     Freightage freightage;  ///< Of a transport report.
     Haul haul;              ///< Of a mining report.
     std::vector<Attachment> attachments;
+    std::string params;  ///< Of a system mail: the values that its designer row's texts take, each ended by "|".
 
-    FIELDS(id, box, kind, dataId, time, isRead, correspondent, title, text, writer, freightage, haul, attachments);
+    FIELDS(id, box, kind, dataId, time, isRead, correspondent, title, text, writer, freightage, haul, attachments,
+           params);
 };
 
 struct MailboxState {
@@ -103,6 +105,8 @@ public:
 
 /// A report's handle is its mail's id; it finds nothing once the mail is gone.
 Mail* MailOf(core_api::ReportHandle handle);
+/// The mail of a report of that kind, or null once it is gone or of another kind.
+const Mail* MailOf(core_api::ReportHandle handle, core_api::ReportType kind);
 /// The part of a report's record that its kind fills in, or null once the mail is gone or of another kind.
 template <class Part>
 const Part* PartOf(core_api::ReportHandle handle, core_api::ReportType kind, Part Mail::* part) {
@@ -111,6 +115,8 @@ const Part* PartOf(core_api::ReportHandle handle, core_api::ReportType kind, Par
 }
 /// One of a report's first `slots` entries; 0 past its end.
 int SlotOf(const std::vector<int>& list, int index, int slots);
+/// Writes attached item `index` of a mail out to the places given; false past the last, or without a mail.
+bool ReadAttachment(const Mail* mail, int index, int* item, int* count);
 /// Writes a cell out to the places given.
 void WriteCell(int map, int x, int y, int16_t* map_id, int16_t* map_x, int16_t* map_y);
 /// Null unless that mail is of that kind.

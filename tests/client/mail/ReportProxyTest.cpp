@@ -2,6 +2,7 @@
 #include <utility>
 #include <vector>
 
+#include "client/content/tables/DataTableManager.h"
 #include "client/core_bridge/SysPlugin.h"
 #include "client/core_bridge/facades/SysPluginGuild.h"
 #include "client/facades/GalaxyTest.h"
@@ -10,9 +11,12 @@
 #include "client/mail/reports/BackStageMailInfo.h"
 #include "client/mail/reports/MiningReport.h"
 #include "client/mail/reports/PersionalMailInfo.h"
+#include "client/mail/reports/SystemMailInfo.h"
 #include "client/mail/reports/TransportReport.h"
 #include "client/ui/foundation/text/Format.h"
 #include "core_api/enums/FreeGoState.h"
+#include "platform/assets/Resources.h"
+#include "platform/base/Files.h"
 
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -166,6 +170,61 @@ TEST_F(ReportProxy, AnOperatorsMailListsItsItemsAndNamesNoSenderWithoutARow) {
     EXPECT_FALSE(kept->GetItem(0, item, count));
     EXPECT_EQ(item, 7);
     EXPECT_EQ(kept->GetMailContent(), "");
+}
+
+TEST_F(ReportProxy, ASystemMailTakesItsTargetPlaceAndNumbersFromItsParameters) {
+    struct Row {
+        const char* row;
+        std::string params;
+        std::vector<std::string> pieces;
+        std::string target;
+        std::string pos;
+        std::string content;
+    };
+    const auto maps = engine::StreamingFolder() / "TestData/json/MapSetting.json";
+    DataTableManager::Instance().LoadIntoTable(EnumDataTables::MapSettingData, engine::ReadTextFile(maps));
+    const int map = Galaxy::GetUserMapInfo()->map_id;
+    const std::string m = std::to_string(map);
+    const std::string at1 = ReportUtil::GetMapCoordStr(map, 10, 20);
+    const std::string at2 = ReportUtil::GetMapCoordStr(map, 5, 6);
+    for (const Row& row : {
+             Row{"521", "Kara|" + m + "|10|20", {"Kara", m, "10", "20"}, "Kara", at1, ""},
+             Row{"521", "Kara|" + m + "|10", {"Kara", m, "10"}, "Kara", "", ""},
+             Row{"233", m + "|5|6|Vex", {m, "5", "6", "Vex"}, "Vex", at2, ""},
+             Row{"102", "5000", {"5000"}, "", "", "5,000"},
+             Row{"103", "12345", {"12345"}, "12345", "", "12,345"},
+             Row{"104", "Ann|Bob", {"Ann", "Bob"}, "", "", ""},
+             Row{"38", "x||y", {"x", "", "y"}, "", "", "x  y"},
+             Row{"7", "", {""}, "", "", ""},
+         }) {
+        SCOPED_TRACE(row.row + (" " + row.params));
+        CallOffline("SystemMail", {row.row, row.params});
+        const Shared<SystemMailInfo> mail = SysPluginMail::GetSystemMailInfo(Newest(MailType::SYSTEM_MAIL));
+        ASSERT_TRUE(mail);
+        EXPECT_EQ(mail->Param(), row.params);
+        ASSERT_EQ(mail->ParamsLen(), static_cast<int>(row.pieces.size()));
+        for (int i = 0; i < mail->ParamsLen(); ++i) EXPECT_EQ(mail->GetParamByIndex(i), row.pieces[i]);
+        EXPECT_EQ(mail->GetParamByIndex(mail->ParamsLen()), "");
+        EXPECT_EQ(mail->GetTargetName(), row.target);
+        EXPECT_EQ(mail->GetPos(), row.pos);
+        EXPECT_EQ(mail->GetMailContent(), row.content);
+        EXPECT_EQ(mail->GetListDescription(), row.content);
+        // This world's designer tables have no rows for these mails.
+        EXPECT_EQ(mail->GetSender(), "未知信件");
+        EXPECT_EQ(mail->GetListTitle(), "未知信件");
+    }
+
+    CallOffline("SystemMail", {"4", "", "2001", "3", "2002", "1"});
+    const uint32_t id = Newest(MailType::SYSTEM_MAIL);
+    const Shared<SystemMailInfo> gift = SysPluginMail::GetSystemMailInfo(id);
+    EXPECT_TRUE(gift->HasItem());
+    EXPECT_EQ(gift->GetParam(), "");
+    EXPECT_EQ(gift->GetDetailContent(), "MailDataID : 4\nparam : \nItem1:2001,3\nItem2:2002,1\nParam : \nGetParam : ");
+    SysPluginMail::RemoveAllMail(MailType::SYSTEM_MAIL, nullptr);
+    Step(2);
+    EXPECT_FALSE(SysPluginMail::GetSystemMailInfo(id));
+    EXPECT_FALSE(gift->HasItem());
+    EXPECT_EQ(gift->Param(), "");
 }
 
 TEST_F(ReportProxy, ALetterNamesItsWriterAndAnUntitledOneListsNoTitle) {
