@@ -36,6 +36,8 @@ constexpr uint32_t kBuildingOnFire = 4;
 constexpr int kGuildSatelliteColourBase = 2481;
 constexpr int kTapSound = 1005;
 constexpr int kZoomLevels = 4;
+/// The column of an object's designer row that names its attack and hit effects.
+constexpr size_t kBattleEffectColumn = 9;
 
 /// The smoke and flame sizes grow with the base: levels 7 to 30 in steps of six, anything else the smallest.
 int GetPlayerEffectNumber(int baseLevel) {
@@ -425,22 +427,25 @@ Ref<GalaxyEffectController> GalaxyUnitBeh::TakeEffect(const std::string& path, V
     return effect;
 }
 
+Maybe<NewEffect> GalaxyUnitBeh::GetBattleEffect() const {
+    const Maybe<ObjectData> row = GetObjData();
+    if (!row) {
+        engine::Log::Info("objData is null.");
+        return {};
+    }
+    const int effectID = row->m_Variable.at(kBattleEffectColumn);
+    Maybe<NewEffect> effect = SysPluginData::GetNewEffect(effectID);
+    if (!effect) engine::Log::Info("{} : effectData is null.", effectID);
+    return effect;
+}
+
 void GalaxyUnitBeh::PlayNormalAtk(Vec3 targetPos) {
     if (Running(m_NormalAtkCtrl)) {
         m_NormalAtkCtrl->GetNode()->LookAt(targetPos);
         return;
     }
-    const Maybe<ObjectData> row = GetObjData();
-    if (!row) {
-        engine::Log::Info("objData is null.");
-        return;
-    }
-    const int effectID = row->m_Variable.at(9);
-    const Maybe<NewEffect> effect = SysPluginData::GetNewEffect(effectID);
-    if (!effect) {
-        engine::Log::Info("{} : effectData is null.", effectID);
-        return;
-    }
+    const Maybe<NewEffect> effect = GetBattleEffect();
+    if (!effect) return;
     GalaxyFormationEffectManager& effects = GalaxyFormationEffectManager::Instance();
     if (effect->m_MainEffectName.empty() || effects.IsAttackEffectReachMaximum()) return;
     m_NormalAtkCtrl =
@@ -457,17 +462,8 @@ void GalaxyUnitBeh::PlayNormalHit(Vec3 targetPos) {
         m_NormalHitCtrl->GetNode()->SetPosition(targetPos);
         return;
     }
-    const Maybe<ObjectData> row = GetObjData();
-    if (!row) {
-        engine::Log::Info("objData is null.");
-        return;
-    }
-    const int effectID = row->m_Variable.at(9);
-    const Maybe<NewEffect> effect = SysPluginData::GetNewEffect(effectID);
-    if (!effect) {
-        engine::Log::Info("{} : effectData is null.", effectID);
-        return;
-    }
+    const Maybe<NewEffect> effect = GetBattleEffect();
+    if (!effect) return;
     GalaxyFormationEffectManager& effects = GalaxyFormationEffectManager::Instance();
     if (effect->m_HitedEffectName.empty() || effects.IsHitEffectReachMaximum()) return;
     m_NormalHitCtrl = TakeEffect(std::string(EFFECT_FOLDER_PATH) + effect->m_HitedEffectName.str(), targetPos);

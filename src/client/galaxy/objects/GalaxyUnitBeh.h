@@ -12,6 +12,7 @@
 #include "core_api/records/MapRecords.h"
 #include "platform/base/Maybe.h"
 
+struct NewEffect;
 class GalaxyCollider;
 class GalaxyEffectController;
 class GalaxyMain;
@@ -102,6 +103,8 @@ public:
 
 private:
     Maybe<ObjectData> GetObjData() const;
+    /// The attack and hit effects of the object's row, or nothing, which is logged.
+    Maybe<NewEffect> GetBattleEffect() const;
     bool ComputeShownInScreen() const;
     int ZoomLevel() const;
     std::string EffectPathFor(GalaxyUnitShowEffect slot) const;

@@ -17,49 +17,25 @@
 
 namespace {
 
-constexpr std::string_view kPlaceholderPortrait = "icon_cmd_1002";
-
 void Replay(const std::vector<Ref<ui::Tweener>>& tweens) {
     for (const Ref<ui::Tweener>& tween : tweens) UIUtility::Instance().PlayTween(tween, true);
 }
 
 }  // namespace
 
-Ref<UITroopInfoIconHero> GalaxyUITroopFightingInfo::MakePortrait(const Ref<Node>& holder, Ref<ui::Tweener>& tween) {
-    tween = holder->GetComponent<ui::Tweener>();
-    if (tween) UIUtility::Instance().StopTween(tween);
-    const Ref<Node> source = ResourcesLoader::Instance()->GetAssetObject<Node>(ICON_HERO_PATH);
-    if (!source) return {};
-    const Ref<UITroopInfoIconHero> portrait = source->Clone(holder)->GetComponent<UITroopInfoIconHero>();
-    portrait->SetUp();
-    portrait->SetBgSpirte(static_cast<int>(UITroopInfoIconHero::BgType::GRAY));
-    portrait->SetFrameSprite(static_cast<int>(UITroopInfoIconHero::FrameType::WHITE));
-    portrait->SetIcon(kPlaceholderPortrait);
-    portrait->SetActive(true);
-    return portrait;
-}
-
-Ref<Node> GalaxyUITroopFightingInfo::MakeFlash(const Ref<Node>& holder, std::vector<Ref<ui::Tweener>>& tweens) {
-    const Ref<Node> source = ResourcesLoader::Instance()->GetAssetObject<Node>(ICON_HERO_EFFECT_PATH);
-    if (!source) return {};
-    const Ref<Node> flash = source->Clone(holder);
-    tweens = ui::Tweener::Group(flash, 0, true);
-    for (const Ref<ui::Tweener>& tween : tweens) UIUtility::Instance().StopTween(tween);
-    flash->SetActive(false);
-    return flash;
-}
-
 void GalaxyUITroopFightingInfo::SetUp() {
     m_TimeManager = TimeManager::Instance();
     m_IconInfoCenterTweener = Child<Node>("Center/IconInfoCenter")->GetComponent<ui::Tweener>();
-    m_FirstIconHero = MakePortrait(Child<Node>("Center/IconInfoCenter/FirstIconInfo/Hero"), m_FirstIconHeroTweener);
-    m_SecondIconHero = MakePortrait(Child<Node>("Center/IconInfoCenter/SecondIconInfo/Hero"), m_SecondIconHeroTweener);
+    m_FirstIconHero = GalaxyUIObjectBattleInfo::MakePortrait(Child<Node>("Center/IconInfoCenter/FirstIconInfo/Hero"),
+                                                             ICON_HERO_PATH, m_FirstIconHeroTweener);
+    m_SecondIconHero = GalaxyUIObjectBattleInfo::MakePortrait(Child<Node>("Center/IconInfoCenter/SecondIconInfo/Hero"),
+                                                              ICON_HERO_PATH, m_SecondIconHeroTweener);
     m_SecondIconInfoObj = Child<Node>("Center/IconInfoCenter/SecondIconInfo");
     m_SecondIconInfoTweener = ui::Tweener::Group(m_SecondIconInfoObj, 0, false);
-    m_FirstSkillEffectObj =
-        MakeFlash(Child<Node>("Center/IconInfoCenter/FirstIconInfo/Effect"), m_FirstSkillEffectTweeners);
-    m_SecondSkillEffectObj =
-        MakeFlash(Child<Node>("Center/IconInfoCenter/SecondIconInfo/Effect"), m_SecondSkillEffectTweeners);
+    m_FirstSkillEffectObj = GalaxyUIObjectBattleInfo::MakeEffect(
+        Child<Node>("Center/IconInfoCenter/FirstIconInfo/Effect"), ICON_HERO_EFFECT_PATH, m_FirstSkillEffectTweeners);
+    m_SecondSkillEffectObj = GalaxyUIObjectBattleInfo::MakeEffect(
+        Child<Node>("Center/IconInfoCenter/SecondIconInfo/Effect"), ICON_HERO_EFFECT_PATH, m_SecondSkillEffectTweeners);
     m_SelectedPlayerInfoObj = Child<Node>("Center/IconInfoCenter/PlayerInfo");
     m_PlayerNameLabel = Child<ui::Label>("Center/PlayerName");
     m_SelectedPlayerNameLabel = Child<ui::Label>("Center/IconInfoCenter/PlayerInfo/PlayerName");

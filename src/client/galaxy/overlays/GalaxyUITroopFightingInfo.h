@@ -47,8 +47,6 @@ public:
 
 private:
     void OnUpdate() override;
-    Ref<UITroopInfoIconHero> MakePortrait(const Ref<Node>& holder, Ref<ui::Tweener>& tween);
-    Ref<Node> MakeFlash(const Ref<Node>& holder, std::vector<Ref<ui::Tweener>>& tweens);
 
     Ref<TimeManager> m_TimeManager;
     Ref<ui::Tweener> m_IconInfoCenterTweener;

@@ -25,10 +25,11 @@ Color GalaxyUIObjectBattleInfo::HullColor(float fill) {
     return Color::Bytes(169, 16, 16, 255);
 }
 
-Ref<UITroopInfoIconHero> GalaxyUIObjectBattleInfo::MakePortrait(const Ref<Node>& holder, Ref<ui::Tweener>& tween) {
+Ref<UITroopInfoIconHero> GalaxyUIObjectBattleInfo::MakePortrait(const Ref<Node>& holder, std::string_view path,
+                                                                Ref<ui::Tweener>& tween) {
     tween = holder->GetComponent<ui::Tweener>();
     if (tween) UIUtility::Instance().StopTween(tween);
-    const Ref<Node> source = ResourcesLoader::Instance()->GetAssetObject<Node>(ICON_HERO_PATH);
+    const Ref<Node> source = ResourcesLoader::Instance()->GetAssetObject<Node>(path);
     if (!source) return {};
     const Ref<UITroopInfoIconHero> portrait = source->Clone(holder)->GetComponent<UITroopInfoIconHero>();
     portrait->SetUp();
@@ -39,8 +40,9 @@ Ref<UITroopInfoIconHero> GalaxyUIObjectBattleInfo::MakePortrait(const Ref<Node>&
     return portrait;
 }
 
-Ref<Node> GalaxyUIObjectBattleInfo::MakeEffect(const Ref<Node>& holder, std::vector<Ref<ui::Tweener>>& tweens) {
-    const Ref<Node> source = ResourcesLoader::Instance()->GetAssetObject<Node>(ICON_HERO_EFFECT_PATH);
+Ref<Node> GalaxyUIObjectBattleInfo::MakeEffect(const Ref<Node>& holder, std::string_view path,
+                                               std::vector<Ref<ui::Tweener>>& tweens) {
+    const Ref<Node> source = ResourcesLoader::Instance()->GetAssetObject<Node>(path);
     if (!source) return {};
     const Ref<Node> effect = source->Clone(holder);
     tweens = ui::Tweener::Group(effect, 0, true);
@@ -50,12 +52,14 @@ Ref<Node> GalaxyUIObjectBattleInfo::MakeEffect(const Ref<Node>& holder, std::vec
 }
 
 void GalaxyUIObjectBattleInfo::SetUp() {
-    m_FirstIconHero = MakePortrait(Child<Node>("FirstIconInfo/Hero"), m_FirstIconHeroTweener);
-    m_SecondIconHero = MakePortrait(Child<Node>("SecondIconInfo/Hero"), m_SecondIconHeroTweener);
+    m_FirstIconHero = MakePortrait(Child<Node>("FirstIconInfo/Hero"), ICON_HERO_PATH, m_FirstIconHeroTweener);
+    m_SecondIconHero = MakePortrait(Child<Node>("SecondIconInfo/Hero"), ICON_HERO_PATH, m_SecondIconHeroTweener);
     m_SecondIconInfoObj = Child<Node>("SecondIconInfo");
     m_SecondIconInfoTweener = ui::Tweener::Group(m_SecondIconInfoObj, 0, false);
-    m_FirstSkillEffectObj = MakeEffect(Child<Node>("FirstIconInfo/Effect"), m_FirstSkillEffectTweeners);
-    m_SecondSkillEffectObj = MakeEffect(Child<Node>("SecondIconInfo/Effect"), m_SecondSkillEffectTweeners);
+    m_FirstSkillEffectObj =
+        MakeEffect(Child<Node>("FirstIconInfo/Effect"), ICON_HERO_EFFECT_PATH, m_FirstSkillEffectTweeners);
+    m_SecondSkillEffectObj =
+        MakeEffect(Child<Node>("SecondIconInfo/Effect"), ICON_HERO_EFFECT_PATH, m_SecondSkillEffectTweeners);
     m_EnergyBar = Child<ui::Sprite>("EnergyInfo/Bar");
     m_HpBar = Child<ui::Sprite>("HPInfo/Bar");
     m_ShieldInfoObj = Child<Node>("ShieldInfo");

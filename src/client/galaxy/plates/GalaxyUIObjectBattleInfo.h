@@ -28,10 +28,14 @@ public:
     /// The hull's colour at this share of it.
     static Color HullColor(float fill);
 
+    /// A grey captain's portrait from `path`, cloned into `holder`; the holder's pop tween comes back stopped.
+    static Ref<UITroopInfoIconHero> MakePortrait(const Ref<Node>& holder, std::string_view path,
+                                                 Ref<ui::Tweener>& tween);
+    /// A hidden skill flash from `path`, cloned into `holder`, with its tweens stopped.
+    static Ref<Node> MakeEffect(const Ref<Node>& holder, std::string_view path, std::vector<Ref<ui::Tweener>>& tweens);
+
 private:
     void OnFrame() override;
-    Ref<UITroopInfoIconHero> MakePortrait(const Ref<Node>& holder, Ref<ui::Tweener>& tween);
-    Ref<Node> MakeEffect(const Ref<Node>& holder, std::vector<Ref<ui::Tweener>>& tweens);
 
     Ref<UITroopInfoIconHero> m_FirstIconHero;
     Ref<ui::Tweener> m_FirstIconHeroTweener;
