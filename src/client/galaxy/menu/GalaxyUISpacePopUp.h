@@ -557,6 +557,8 @@ public:
     std::vector<Ref<UniversalButton>> m_NewListObjBtns;
 
 private:
+    /// Selects a pirate base or core for the second layout: its record, row, picture, title and rewards heading.
+    void SelectStellarTarget(int mapID, const MapObjectData& data, const std::string& mapObjName);
     static inline Ref<GalaxyUISpacePopUp> m_instance;
 
     void OnCreated() override;

@@ -648,7 +648,7 @@ void GalaxyUISpacePopUp::CallRefreshUniverseInfo(int64_t key) {
 
 // Pirate bases and cores
 
-void GalaxyUISpacePopUp::ShowPirateBuilding(int mapID, const MapObjectData& data, const std::string& mapObjName) {
+void GalaxyUISpacePopUp::SelectStellarTarget(int mapID, const MapObjectData& data, const std::string& mapObjName) {
     PressDownObj = nullptr;
     SelCoord = UserMapInfo(static_cast<int16_t>(mapID), data.map_x, data.map_y);
     SelObjMapData = data;
@@ -669,6 +669,12 @@ void GalaxyUISpacePopUp::ShowPirateBuilding(int mapID, const MapObjectData& data
     if (SelObjTableData) {
         currTargetName = Format::Text(SelObjTableData->m_NameID, SelObjTableData->m_LV);
         SetText(m_Type2TitleLabelObj, currTargetName);
+    }
+}
+
+void GalaxyUISpacePopUp::ShowPirateBuilding(int mapID, const MapObjectData& data, const std::string& mapObjName) {
+    SelectStellarTarget(mapID, data, mapObjName);
+    if (SelObjTableData) {
         SetText(m_Type2Frame01HintLabelObj,
                 Format::Text(kPirateHint, SelObjTableData->m_Variable.at(2), SelObjTableData->m_Variable.at(3)));
     }
@@ -692,27 +698,7 @@ void GalaxyUISpacePopUp::ShowPirateBuilding(int mapID, const MapObjectData& data
 }
 
 void GalaxyUISpacePopUp::ShowCoreObj(int mapID, const MapObjectData& data, const std::string& mapObjName) {
-    PressDownObj = nullptr;
-    SelCoord = UserMapInfo(static_cast<int16_t>(mapID), data.map_x, data.map_y);
-    SelObjMapData = data;
-    SelObjTableData = SysPluginGalaxy::GetObjectData(static_cast<int>(data.id));
-    SelPlayerMapData = {};
-    SetIllustration(SelObjTableData);
-    SwitchIconStatus(m_Type2Frame01StatusAry, 3);
-    currPlayer = {};
-    currTargetName = mapObjName;
-    SetText(m_Type2Frame01InfoTitleLabelObj, Format::GetTextData(kRewards));
-    if (const Ref<MainUIMgr> hud = MainUIMgr::instance) hud->Galaxy_StellarQueryInfo(mapID, data.map_x, data.map_y);
-    if (m_Type2Frame01ObjSpriteObj && SelObjTableData) {
-        m_Type2Frame01ObjSpriteObj->SetSprite(std::string(SelObjTableData->m_IconName));
-    }
-    SetStellarLook();
-    SetPositionLine();
-    SetText(textName, "");
-    if (SelObjTableData) {
-        currTargetName = Format::Text(SelObjTableData->m_NameID, SelObjTableData->m_LV);
-        SetText(m_Type2TitleLabelObj, currTargetName);
-    }
+    SelectStellarTarget(mapID, data, mapObjName);
     SetText(m_Type2Frame01HintLabelObj, "");
     HideLevel();
 
