@@ -159,4 +159,50 @@ CORE_ENTRY(uint8_t, Repo_TransSuccess, ReportHandle report);
 CORE_ENTRY(uint16_t, Repo_TransResType, ReportHandle report, int Index);
 CORE_ENTRY(uint32_t, Repo_TransResValue, ReportHandle report, int Index);
 
+// A scouting report. Ships and captains are of the target's own troop, of a rally in it and of those that support it;
+// resources fill slots 0 to 3, and an empty slot reads as type 0.
+
+CORE_ENTRY(int64_t, Repo_DetectTargetPlayerID, ReportHandle report);
+CORE_ENTRY(const char*, Repo_DetectTargetPlayerName, ReportHandle report);
+CORE_ENTRY(const char*, Repo_DetectGuildShortName, ReportHandle report);
+/// Five bytes, the parts of the guild's badge; null without a guild.
+CORE_ENTRY(const uint8_t*, Repo_DetectGuildIconName, ReportHandle report);
+CORE_ENTRY(uint32_t, Repo_DetectTargetGuildID, ReportHandle report);
+/// Writes nothing for a report that is gone.
+CORE_ENTRY(void, Repo_DetectMap, ReportHandle report, int16_t* map_id, int16_t* map_x, int16_t* map_y);
+/// The target's portrait.
+CORE_ENTRY(uint16_t, Repo_DetectTargetLordID, ReportHandle report);
+CORE_ENTRY(uint32_t, Repo_DetectForceFieldHp, ReportHandle report);
+CORE_ENTRY(uint32_t, Repo_DetectForceFieldMaxHp, ReportHandle report);
+CORE_ENTRY(uint32_t, Repo_DetectDefCenterHp, ReportHandle report);
+CORE_ENTRY(uint8_t, Repo_DetectDefCenterLv, ReportHandle report);
+/// The scouting player's skill levels, 0 to 5.
+CORE_ENTRY(uint8_t, Repo_DetectCommonScoutSkillLv, ReportHandle report);
+CORE_ENTRY(uint8_t, Repo_DetectAdvancedScoutSkillLv, ReportHandle report);
+CORE_ENTRY(uint8_t, Repo_DetectShipCount, ReportHandle report);
+/// Writes nothing past the last entry.
+CORE_ENTRY(void, Repo_DetectShipInfo, ReportHandle report, int Index, uint16_t* ship_id, uint32_t* ship_num);
+CORE_ENTRY(uint32_t, Repo_DetectTotalShipCount, ReportHandle report);
+CORE_ENTRY(uint8_t, Repo_DetectRallyShipCount, ReportHandle report);
+CORE_ENTRY(void, Repo_DetectRallyShipInfo, ReportHandle report, int Index, uint16_t* ship_id, uint32_t* ship_num);
+CORE_ENTRY(uint32_t, Repo_DetectTotalRallyShipCount, ReportHandle report);
+CORE_ENTRY(uint8_t, Repo_DetectSupportShipCount, ReportHandle report);
+CORE_ENTRY(void, Repo_DetectSupportShipInfo, ReportHandle report, int Index, uint16_t* ship_id, uint32_t* ship_num);
+CORE_ENTRY(uint32_t, Repo_DetectTotalSupportShipCount, ReportHandle report);
+CORE_ENTRY(int, Repo_DetectCaptainCounts, ReportHandle report);
+CORE_ENTRY(void, Repo_DetectGetCaptainInfo, ReportHandle report, int Index, uint16_t* captainId, uint32_t* captainExp,
+           uint32_t* captainStar);
+CORE_ENTRY(int, Repo_DetectGetCaptainSkillCounts, ReportHandle report, int captain_index);
+CORE_ENTRY(int, Repo_DetectGetCaptainSkillID, ReportHandle report, int captain_index, int skill_index);
+CORE_ENTRY(Bool, Repo_DetectResAvailable, ReportHandle report);
+CORE_ENTRY(uint32_t, Repo_DetectResValue, ReportHandle report, int Index);
+CORE_ENTRY(uint16_t, Repo_DetectResType, ReportHandle report, int Index);
+/// An `ObjectType`.
+CORE_ENTRY(uint8_t, Repo_DetectReportObjType, ReportHandle report);
+CORE_ENTRY(int, Repo_DetectRallyCaptainCounts, ReportHandle report);
+CORE_ENTRY(void, Repo_DetectGetRallyCaptainInfo, ReportHandle report, int Index, uint16_t* captainId,
+           uint32_t* captainExp, uint32_t* captainStar);
+CORE_ENTRY(int, Repo_DetectGetRallyCaptainSkillCounts, ReportHandle report, int captain_index);
+CORE_ENTRY(int, Repo_DetectGetRallyCaptainSkillID, ReportHandle report, int captain_index, int skill_index);
+
 }  // namespace core_api

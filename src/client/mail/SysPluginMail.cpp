@@ -4,6 +4,7 @@
 #include "client/mail/MailManager.h"
 #include "client/mail/reports/BackStageMailInfo.h"
 #include "client/mail/reports/BaseWarBattleReportNew.h"
+#include "client/mail/reports/DetectReport.h"
 #include "client/mail/reports/MiningReport.h"
 #include "client/mail/reports/PersionalMailInfo.h"
 #include "client/mail/reports/SystemMailInfo.h"
@@ -216,6 +217,10 @@ void SysPluginMail::RegistResBattleReport(OnRespNotifyCallBack_Int callback) {
 
 Shared<TransportReport> SysPluginMail::GetTransportReport(uint32_t mail_id) {
     return Over<TransportReport>(core_api::GamePlayer_GetTransportReport(mail_id));
+}
+
+Shared<DetectReport> SysPluginMail::GetDetectReport(uint32_t mail_id) {
+    return Over<DetectReport>(core_api::GamePlayer_GetDetectReport(mail_id));
 }
 
 Shared<BackStageMailInfo> SysPluginMail::GetBackStageMailInfo(uint32_t mail_id) {

@@ -4,11 +4,6 @@
 
 // Each getter moves to SysPluginMail.cpp when its proxy is written.
 
-Shared<DetectReport> SysPluginMail::GetDetectReport(uint32_t mail_id) {
-    if (core_api::GamePlayer_GetDetectReport(mail_id)) NotBuilt("DetectReport");
-    return {};
-}
-
 Shared<GuildMailInfo> SysPluginMail::GetGuildMailInfo(uint32_t mail_id) {
     if (core_api::GamePlayer_GetGuildReport(mail_id)) NotBuilt("GuildMailInfo");
     return {};

@@ -43,6 +43,58 @@ struct Haul {
     FIELDS(map, x, y, objectId, outcome, types, amounts, bonuses, items, counts);
 };
 
+/// Ships of one design in a report.
+struct ShipLine {
+    int design = 0;
+    int count = 0;
+
+    FIELDS(design, count);
+};
+
+/// A captain as a scout saw it.
+struct SeenCaptain {
+    int id = 0;
+    int experience = 0;
+    int stars = 0;
+    std::vector<int> skills;
+
+    FIELDS(id, experience, stars, skills);
+};
+
+/// What a scouting report tells: whose the target was, where, and what defended it.
+struct Sighting {
+    int objectType = 0;
+    /// The owner; for a target that nobody owns, its row of `ObjectData`.
+    int64_t playerId = 0;
+    std::string playerName;
+    std::string guildTag;
+    std::vector<int> guildBadge;
+    int guildId = 0;
+    int map = 0;
+    int x = 0;
+    int y = 0;
+    int portrait = 0;
+    /// For a building that a guild can hold, its row of `ObjectData`, which the record carries in this place.
+    int forceFieldHp = 0;
+    int forceFieldMaxHp = 0;
+    int defenceHp = 0;
+    int defenceLevel = 0;
+    int commonSkill = 0;
+    int advancedSkill = 0;
+    std::vector<ShipLine> ships;
+    std::vector<ShipLine> rallyShips;
+    std::vector<ShipLine> supportShips;
+    std::vector<SeenCaptain> captains;
+    std::vector<SeenCaptain> rallyCaptains;
+    bool resourcesSeen = false;
+    std::vector<int> types;
+    std::vector<int> amounts;
+
+    FIELDS(objectType, playerId, playerName, guildTag, guildBadge, guildId, map, x, y, portrait, forceFieldHp,
+           forceFieldMaxHp, defenceHp, defenceLevel, commonSkill, advancedSkill, ships, rallyShips, supportShips,
+           captains, rallyCaptains, resourcesSeen, types, amounts);
+};
+
 /// An item that comes with a mail.
 struct Attachment {
     int item = 0;
@@ -73,11 +125,12 @@ struct Mail {
     Signature writer;       ///< Of a letter.
     Freightage freightage;  ///< Of a transport report.
     Haul haul;              ///< Of a mining report.
+    Sighting sighting;      ///< Of a scouting report.
     std::vector<Attachment> attachments;
     std::string params;  ///< Of a system mail: the values that its designer row's texts take, each ended by "|".
 
-    FIELDS(id, box, kind, dataId, time, isRead, correspondent, title, text, writer, freightage, haul, attachments,
-           params);
+    FIELDS(id, box, kind, dataId, time, isRead, correspondent, title, text, writer, freightage, haul, sighting,
+           attachments, params);
 };
 
 struct MailboxState {

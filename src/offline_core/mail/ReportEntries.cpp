@@ -2,7 +2,7 @@
 #include "core_api/Mail.h"
 #include "core_api/records/MailRecords.h"
 
-// The offline world files no reports of battles, or scouting, so no mail has any of these records.
+// The offline world files no reports of battles, so no mail has any of these records.
 
 int core_api::GamePlayer_GetBattleReportAtkShipCount(uint32_t) {
     return 0;
@@ -73,10 +73,6 @@ int core_api::GamePlayer_GetStellarWarKillInfoCount(Bool, uint32_t) {
 }
 
 const char* core_api::GamePlayer_GetStellarWarKillInfo(Bool, uint32_t, int, uint32_t*) {
-    return nullptr;
-}
-
-core_api::ReportHandle core_api::GamePlayer_GetDetectReport(uint32_t) {
     return nullptr;
 }
 

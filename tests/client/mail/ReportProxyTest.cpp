@@ -9,6 +9,7 @@
 #include "client/mail/ReportUtil.h"
 #include "client/mail/SysPluginMail.h"
 #include "client/mail/reports/BackStageMailInfo.h"
+#include "client/mail/reports/DetectReport.h"
 #include "client/mail/reports/MiningReport.h"
 #include "client/mail/reports/PersionalMailInfo.h"
 #include "client/mail/reports/SystemMailInfo.h"
@@ -27,6 +28,7 @@ namespace {
 using MailType = SysPluginMail::MailType;
 
 constexpr int64_t kLeader = 900'000'001;
+constexpr int64_t kRivalId = 900'000'002;
 
 class ReportProxy : public GalaxyTest {
 protected:
@@ -271,6 +273,110 @@ TEST_F(ReportProxy, ALetterNamesItsWriterAndAnUntitledOneListsNoTitle) {
     EXPECT_FALSE(SysPluginMail::GetPersionalMailInfo(theirs));
     EXPECT_EQ(kept->SenderID(), 0);
     EXPECT_EQ(kept->Message(), "");
+}
+
+TEST_F(ReportProxy, AScoutedBaseReadsAsItsOwnersWithTheirShipsAndStoresAndIsEmptyOnceGone) {
+    Offline("MoveNeighbour", kRival, 3, 0);
+    const UserMapInfo cell = Near(3, 0);
+    Offline("March", FreeGoState::GO_SCOUT, 3, 0);
+    AwaitState(FreeGoState::IN_SCOUT);
+    AwaitState(FreeGoState::IN_HOME);
+    const uint32_t id = Newest(MailType::BATTLE_REPORT);
+    const Shared<DetectReport> report = SysPluginMail::GetDetectReport(id);
+    ASSERT_TRUE(report);
+    const Maybe<MapPlayerData> rival = Galaxy::GetMapPlayerDataByID(kRivalId);
+    ASSERT_TRUE(rival);
+
+    EXPECT_EQ(report->ObjType(), ObjectType::PLAYER_BASE);
+    EXPECT_EQ(report->MailDataID(), 503u);
+    EXPECT_EQ(SysPluginMail::GetDetectReport(id)->MailDataID(), 503u);
+    EXPECT_EQ(report->PlayerID(), kRivalId);
+    EXPECT_EQ(report->TargetPlayerName(), rival->player_name.str());
+    EXPECT_EQ(report->GuildID(), rival->guild_id);
+    EXPECT_THAT(report->GuildShortName(), testing::MatchesRegex("\\[.+\\]"));
+    EXPECT_EQ(report->DetectTroopLevel(), DetectReport::EDetectTroopLevel::EXACT);
+    EXPECT_EQ(report->GetDetectRallyLevel(), DetectReport::EDetectTroopLevel::ABOUT);
+    EXPECT_TRUE(report->ResDetectAvailable());
+    EXPECT_EQ(report->ObjectDataID(), -1);
+    EXPECT_EQ(report->ObjectName(), "");
+    EXPECT_EQ(report->GetPos(), ReportUtil::GetPosStr(cell.map_id, cell.map_x, cell.map_y));
+    EXPECT_GT(report->DetectDefCenterLv(), 0);
+    EXPECT_GT(report->GetDefCenterHp(), 0u);
+    EXPECT_NE(report->GetDefCenterMaxHp(), "41,000");
+    EXPECT_FALSE(report->IsRally());
+    EXPECT_FALSE(report->IsSupport());
+    ASSERT_GT(report->ShipNum(), 0);
+    uint32_t ships = 0;
+    for (int i = 0; i < report->ShipNum(); ++i) {
+        uint16_t design = 0;
+        uint32_t count = 0;
+        report->GetShipInfo(i, design, count);
+        EXPECT_GT(design, 0);
+        ships += count;
+    }
+    EXPECT_EQ(report->TotalShipCount(), ships);
+    EXPECT_TRUE(report->IsResAvailable());
+    EXPECT_EQ(report->GetResType(0), ResourceType::HE3);
+    EXPECT_GT(report->GetResValue(0), 0u);
+    EXPECT_THAT(report->GetDetailContent(),
+                HasSubstr("TargetPlayerID:" + std::to_string(kRivalId) + "\nTargetPlayerName:" + report->PlayerName() +
+                          "\nIsSuccess:True\n===========\nObjType:1\nObjectDataID:-1\nObjectName:\n"));
+    EXPECT_THAT(report->GetDetailContent(), HasSubstr("\n===========\nHelium-3 : "));
+
+    SysPluginMail::RemoveAllMail(MailType::BATTLE_REPORT, nullptr);
+    Step(2);
+    EXPECT_FALSE(SysPluginMail::GetDetectReport(id));
+    EXPECT_EQ(report->PlayerName(), "");
+    EXPECT_EQ(report->ShipNum(), 0);
+    EXPECT_EQ(report->GuildIconArr(), (std::array<uint16_t, 5>{}));
+    EXPECT_EQ(report->GetPos(), "G:1 X:0 Y:0");
+}
+
+TEST_F(ReportProxy, AScoutingReportChoosesItsMailByWhatWasScoutedAndHowWell) {
+    const std::string pirate = "1001";
+    const Maybe<ObjectData> row = SysPluginGalaxy::GetObjectData(1001);
+    ASSERT_TRUE(row);
+    struct Row {
+        std::vector<std::string> record;
+        uint32_t mail;
+        int dataId;
+        DetectReport::EDetectTroopLevel troop;
+        DetectReport::EDetectTroopLevel rally;
+        int shipsWithoutDefence;
+    };
+    using L = DetectReport::EDetectTroopLevel;
+    for (const Row& row : {
+             Row{{"100", "0", "0", "5", "6", "0"}, 501, -1, L::EXACT, L::ABOUT, 0},
+             Row{{"100", "0", "0", "3", "0", "2"}, 502, -1, L::ABOUT, L::NONE, 0},
+             Row{{"1", "0", "9", "0", "5", "0", "0", "3", "1", "3", "4999", "2", "5000", "1"},
+                 503,
+                 -1,
+                 L::NONE,
+                 L::EXACT,
+                 2},
+             Row{{"133", "7001", "0", "5", "5", "0"}, 505, 7001, L::EXACT, L::EXACT, 0},
+             Row{{"133", "7001", "4", "5", "5", "0"}, 504, 7001, L::EXACT, L::EXACT, 0},
+             Row{{"112", "7002", "4", "5", "5", "0"}, 504, 7002, L::EXACT, L::EXACT, 0},
+             Row{{"50", pirate, "0", "1", "1", "0"}, 0, 1001, L::ABOUT, L::ABOUT, 0},
+         }) {
+        SCOPED_TRACE(row.record.at(0) + " " + std::to_string(row.mail));
+        CallOffline("DetectReport", row.record);
+        const Shared<DetectReport> report = SysPluginMail::GetDetectReport(Newest(MailType::BATTLE_REPORT));
+        ASSERT_TRUE(report);
+        EXPECT_EQ(report->MailDataID(), row.mail);
+        EXPECT_EQ(report->ObjectDataID(), row.dataId);
+        EXPECT_EQ(report->DetectTroopLevel(), row.troop);
+        EXPECT_EQ(report->GetDetectRallyLevel(), row.rally);
+        EXPECT_EQ(report->ResDetectAvailable(), row.troop != L::NONE);
+        EXPECT_EQ(report->ShipNumWithoutDefCenter(), row.shipsWithoutDefence);
+        EXPECT_EQ(report->GuildShortName(), "");
+        EXPECT_EQ(report->GetDefCenterMaxHp(), "41,000");
+        EXPECT_THAT(report->GetDetailContent(), HasSubstr("Res not available.\nDefCenterHp:0\n"));
+    }
+    const Shared<DetectReport> last = SysPluginMail::GetDetectReport(Newest(MailType::BATTLE_REPORT));
+    EXPECT_EQ(last->ObjectName(), Format::Text(row->m_NameID, row->m_LV));
+    EXPECT_EQ(last->ShipNum(), 0);
+    EXPECT_FALSE(SysPluginMail::GetTransportReport(Newest(MailType::BATTLE_REPORT)));
 }
 
 }  // namespace

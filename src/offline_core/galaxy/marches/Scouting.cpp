@@ -2,12 +2,14 @@
 
 #include <algorithm>
 
+#include "offline_core/Rows.h"
 #include "offline_core/economy/Buffs.h"
 #include "offline_core/frame/Feed.h"
 #include "offline_core/galaxy/GalaxyResults.h"
 #include "offline_core/galaxy/map/Neighbours.h"
 #include "offline_core/galaxy/marches/Battles.h"
 #include "offline_core/galaxy/marches/Marches.h"
+#include "offline_core/mail/Mailbox.h"
 #include "offline_core/player/Player.h"
 #include "offline_core/tables/Constants.h"
 #include "platform/base/Format.h"
@@ -21,6 +23,81 @@ namespace {
 constexpr int kPlayerPrice = 2602;
 constexpr int kLandmarkPrice = 2603;
 constexpr int kLookSeconds = 2;
+/// The player's scouting skills: how much of a troop, and of those in a rally or supporting it, a scout makes out.
+constexpr int kScoutSkills = 2604;
+constexpr int kHighestDefenceLevel = 25;
+constexpr int kDefenceCentreRows = 102 * 50;
+
+bool IsGuildBuilding(int type) {
+    return type == ObjectType::STAR_CICLE || type == ObjectType::LEAGUE_GATE || type == ObjectType::LEAGUE_BASE ||
+           type == ObjectType::LEAGUE_SATELLITE;
+}
+
+std::vector<ShipLine> LinesOf(const Fleet& fleet) {
+    std::vector<ShipLine> lines;
+    for (const Squadron& squadron : fleet.ships) {
+        if (squadron.count > 0) lines.push_back({squadron.design, squadron.count});
+    }
+    return lines;
+}
+
+std::vector<SeenCaptain> CaptainsOf(const Fleet& fleet) {
+    std::vector<SeenCaptain> captains;
+    for (const Officer& officer : fleet.captains) {
+        SeenCaptain seen{.id = officer.id, .experience = officer.experience};
+        if (officer.skill != 0) seen.skills.push_back(officer.skill);
+        captains.push_back(std::move(seen));
+    }
+    return captains;
+}
+
+/// The hit points of a full defence centre of that level.
+int DefencePoints(int level) {
+    const BuildData* row = buildTable.Find(kDefenceCentreRows + level);
+    Bonuses bonuses;
+    if (row) bonuses.Add(row->m_BuildBuffType[0]);
+    return bonuses.Whole(Bonus::BaseDefence);
+}
+
+void SetOwner(Sighting& sighting, const Base& base) {
+    sighting.playerId = base.id;
+    sighting.playerName = base.name;
+    sighting.portrait = base.portrait;
+    sighting.guildId = static_cast<int>(base.guild);
+    if (const Banner* banner = The<Neighbours>().FindBanner(base.guild)) {
+        sighting.guildTag = banner->tag;
+        sighting.guildBadge.assign(banner->badge.begin(), banner->badge.end());
+    }
+}
+
+/// The player hears what their scout saw.
+void FileReport(const ScoutReport& report) {
+    const Target& target = report.scout.target;
+    const Cell cell = target.GetCell();
+    Sighting sighting{.objectType = target.type, .map = cell.map, .x = cell.x, .y = cell.y};
+    const std::string& skills = ConstantText(kScoutSkills);
+    sighting.commonSkill = WholeConstant(kScoutSkills);
+    sighting.advancedSkill = engine::TryParse<int>(skills.substr(skills.find(',') + 1)).value_or(0);
+    if (const std::optional<Base> owner = The<Neighbours>().Find(target.owner)) {
+        SetOwner(sighting, *owner);
+    } else {
+        sighting.playerId = target.dataId;
+    }
+    if (IsGuildBuilding(target.type)) sighting.forceFieldHp = target.dataId;
+    if (target.type == ObjectType::PLAYER_BASE) {
+        sighting.defenceLevel = std::clamp(The<Neighbours>().Find(target.owner)->level, 1, kHighestDefenceLevel);
+        sighting.defenceHp = DefencePoints(sighting.defenceLevel);
+    }
+    sighting.ships = LinesOf(report.defenders);
+    sighting.captains = CaptainsOf(report.defenders);
+    sighting.resourcesSeen = sighting.commonSkill > 0 && target.type == ObjectType::PLAYER_BASE;
+    for (const Stack& stack : report.plunderable) {
+        sighting.types.push_back(stack.id);
+        sighting.amounts.push_back(stack.amount);
+    }
+    Mail mail{.sighting = std::move(sighting)};
+    The<Mailbox>().Deliver(core_api::MailType::BATTLE_REPORT, core_api::ReportType::DETECT, std::move(mail));
+}
 
 Result Check(const March& scout, const Target& target) {
     if (target.id == 0) return kTargetGone;
@@ -56,7 +133,10 @@ void Scouting::Report(March& scout) const {
     const bool base = target.type == ObjectType::PLAYER_BASE;
     const ScoutReport report{scout, The<Battles>().DefendersOf(target),
                              base ? The<Neighbours>().Plunderable(target.owner) : Goods{}};
-    if (scout.IsOwn()) Announce({DeedKind::Scouted, target.type});
+    if (scout.IsOwn()) {
+        Announce({DeedKind::Scouted, target.type});
+        FileReport(report);
+    }
     for (const auto& listener : m_Listeners) listener(report);
     The<Marches>().SendHome(scout);
 }
