@@ -10,6 +10,7 @@
 #include "client/core_bridge/facades/SysPluginGuild.h"
 #include "client/core_bridge/facades/SysPluginLord.h"
 #include "client/guild/GuildManager.h"
+#include "core_api/enums/GameResult.h"
 #include "platform/base/Log.h"
 
 namespace {
@@ -359,5 +360,9 @@ void RallyInfoMgr::KickRallyMember(int rallyID, int64_t playerID) {
 }
 
 void RallyInfoMgr::OnKickRallyMember(int result) {
+    if (result == kResultSuccess) return;
     SysPlugin::ShowResultCode(result);
+    // The row that asked waits for the member's quit notice, which will not come now; another member's must not
+    // be taken for it.
+    GuildManager::RegisterOnRecvRallyMemberQuit(nullptr);
 }

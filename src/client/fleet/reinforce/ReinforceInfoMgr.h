@@ -3,6 +3,7 @@
 #include "client/core_bridge/records/MapObjectData.h"
 #include "client/fleet/reinforce/ReinforceInfo.h"
 #include "client/galaxy/marches/FreeGoInfo.h"
+#include "core_api/records/GuildRecords.h"
 #include "platform/base/Delegate.h"
 #include "platform/base/Shared.h"
 
@@ -29,6 +30,13 @@ public:
     void RegisterOnRefreshSelectTroopItemFreeGoInfoToDescriptionCallback(Action<> callback);
     bool IsReinforceFullAfterAddShip(const FreeGoInfo& order, const Shared<ReinforceInfo>& reinforce, int addedShips);
     bool IsFullReinforce(int reinforceID);
+    /// The player has a troop in that team, which defends that target.
+    bool IsMineJoinReinforce(int reinforceID, bool buildOwnRow, int64_t targetID, uint8_t targetType,
+                             int64_t leaderMovObjID);
+    /// The order that sends a troop to join the team.
+    Shared<FreeGoInfo> DetectFreeGoInfo(const ReinforceInfo& reinforcement);
+    /// The order that sends a troop to defend the member whom that attack is aimed at.
+    Shared<FreeGoInfo> DetectFreeGoInfo(const GuildAttackByInfo& attack, int reinforceID);
 
     /// The team's ships as last counted.
     int g_QueryReinforceShipCount = 0;

@@ -66,3 +66,18 @@ bool ReinforceInfoMgr::IsFullReinforce(int) {
     NotBuilt("ReinforceInfoMgr::IsFullReinforce");
     return {};
 }
+
+bool ReinforceInfoMgr::IsMineJoinReinforce(int, bool, int64_t, uint8_t, int64_t) {
+    NotBuilt("ReinforceInfoMgr::IsMineJoinReinforce");
+    return {};
+}
+
+Shared<FreeGoInfo> ReinforceInfoMgr::DetectFreeGoInfo(const ReinforceInfo&) {
+    NotBuilt("ReinforceInfoMgr::DetectFreeGoInfo");
+    return {};
+}
+
+Shared<FreeGoInfo> ReinforceInfoMgr::DetectFreeGoInfo(const GuildAttackByInfo&, int) {
+    NotBuilt("ReinforceInfoMgr::DetectFreeGoInfo");
+    return {};
+}

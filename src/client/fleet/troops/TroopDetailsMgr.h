@@ -11,4 +11,6 @@ public:
     void GetRallyInfoTroopDetailsGroupMap(int rallyID);
     /// The player has a troop in that rally.
     bool IsMineJoinRally(int rallyID);
+    /// The player is one of that rally's members.
+    bool IsMineRallyJoiner(int rallyID);
 };

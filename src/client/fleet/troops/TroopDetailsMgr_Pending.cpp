@@ -18,3 +18,8 @@ bool TroopDetailsMgr::IsMineJoinRally(int) {
     NotBuilt("TroopDetailsMgr::IsMineJoinRally");
     return {};
 }
+
+bool TroopDetailsMgr::IsMineRallyJoiner(int) {
+    NotBuilt("TroopDetailsMgr::IsMineRallyJoiner");
+    return {};
+}
