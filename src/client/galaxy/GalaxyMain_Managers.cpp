@@ -62,6 +62,7 @@ void GalaxyMain::ReleaseManagers() {
 
 void GalaxyMain::StopBattleSoundsAndFireworks() {
     GalaxyBattleSoundManager::Instance().StopAllBattleSound(false);
+    FireworkManager::Instance().RecoveryAll3DFirework();
 }
 
 void GalaxyMain::ProcessBattleReport(const Shared<BaseWarBattleReportNew>& battleReport) {

@@ -97,7 +97,7 @@ Maybe<ObjectData> GalaxyUnitBeh::GetObjData() const {
 }
 
 void GalaxyUnitBeh::SetGatheringOwner(int64_t playerID, uint8_t troopID, const std::string& playerName) {
-    m_GatheringPlayerSet = PlayerSet(playerID, static_cast<int16_t>(troopID), playerName);
+    m_GatheringPlayerSet = PlayerSet(playerID, troopID, playerName);
 }
 
 int GalaxyUnitBeh::ZoomLevel() const {

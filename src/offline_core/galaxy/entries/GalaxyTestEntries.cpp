@@ -95,10 +95,12 @@ OFFLINE_TEST_ENTRY(PlaceObject) {
     }
 }
 
-/// Firework item [neighbour]: sets one off over the player's base, or that neighbour's.
+/// Firework item [neighbour [count]]: sets off one, or that many, over the player's base, or a neighbour's; a
+/// neighbour of -1 is the player.
 OFFLINE_TEST_ENTRY(Firework) {
-    const PlayerId player = arguments.Count() > 1 ? kFirstNeighbour + arguments.Int(1) : The<Player>().Id();
-    notices.effectItemUsed.Post(player, arguments.Int(0), 1);
+    const int neighbour = arguments.Count() > 1 ? arguments.Int(1) : -1;
+    const PlayerId player = neighbour >= 0 ? kFirstNeighbour + neighbour : The<Player>().Id();
+    notices.effectItemUsed.Post(player, arguments.Int(0), arguments.Count() > 2 ? arguments.Int(2) : 1);
 }
 
 /// OccupyStellar x y guild: the guild begins to occupy the stellar object at that cell of the player's map.
