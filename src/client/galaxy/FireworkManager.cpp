@@ -187,9 +187,8 @@ const std::vector<Ref<FireworkController>>& FireworkManager::Running3D() {
 }
 
 void FireworkManager::Record(std::vector<FireworkData>& queue, int64_t playerID, int itemID, int amount) {
-    const auto entry = std::ranges::find_if(queue, [&](const FireworkData& data) {
-        return data.m_ItemID == itemID && data.m_PlayerID == playerID;
-    });
+    const auto entry = std::ranges::find_if(
+        queue, [&](const FireworkData& data) { return data.m_ItemID == itemID && data.m_PlayerID == playerID; });
     if (entry != queue.end()) {
         entry->m_QueueAmount += amount;
     } else {
@@ -198,9 +197,8 @@ void FireworkManager::Record(std::vector<FireworkData>& queue, int64_t playerID,
 }
 
 void FireworkManager::TakeOne(std::vector<FireworkData>& queue, int64_t playerID, int itemID) {
-    const auto entry = std::ranges::find_if(queue, [&](const FireworkData& data) {
-        return data.m_ItemID == itemID && data.m_PlayerID == playerID;
-    });
+    const auto entry = std::ranges::find_if(
+        queue, [&](const FireworkData& data) { return data.m_ItemID == itemID && data.m_PlayerID == playerID; });
     if (entry == queue.end()) return;
     if (--entry->m_QueueAmount <= 0) queue.erase(entry);
 }

@@ -98,8 +98,7 @@ TEST_F(CustomLines, AFullLineSpansItsEndsWithItsTextureRepeatedByItsLength) {
     // Twice as long: the texture repeats twice as often.
     const auto maxV = [&] {
         float v = 0;
-        for (const engine::Vertex& vertex :
-             main->FindInChildren<engine::MeshView>(true)->SharedMesh()->Vertices())
+        for (const engine::Vertex& vertex : main->FindInChildren<engine::MeshView>(true)->SharedMesh()->Vertices())
             v = std::max(v, vertex.uv.y);
         return v;
     };

@@ -32,8 +32,7 @@ bool GalaxyBattleEventManager::HasBattleEvent(int16_t mapID, int16_t x, int16_t 
 }
 
 bool GalaxyBattleEventManager::HasBeAttack(int16_t mapID, int16_t x, int16_t y) const {
-    return std::ranges::any_of(listBattleEvent,
-                               [&](const BattleEventSet& event) { return IsAt(event, mapID, x, y); });
+    return std::ranges::any_of(listBattleEvent, [&](const BattleEventSet& event) { return IsAt(event, mapID, x, y); });
 }
 
 bool GalaxyBattleEventManager::HasAttacking(int64_t attackerID, uint16_t attackerTroopID) const {
