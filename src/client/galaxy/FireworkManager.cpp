@@ -58,16 +58,8 @@ void FireworkManager::OnUpdate() {
 }
 
 void FireworkManager::ShowUIFirework(int64_t playerID, int itemID, int amount, bool recordInQueue) {
-    const Maybe<ItemData> item = SysPluginData::GetItemData(itemID);
-    if (!item) {
-        engine::Log::Error("[ShowUIFirework] itemData is null : ID = {}", itemID);
-        return;
-    }
-    const Maybe<NewEffect> effect = SysPluginData::GetNewEffect(item->m_Value3);
-    if (!effect) {
-        engine::Log::Error("[ShowUIFirework] NewEffect is null : ID = {}", item->m_Value3);
-        return;
-    }
+    const Maybe<NewEffect> effect = FindEffect("[ShowUIFirework]", itemID, &ItemData::m_Value3);
+    if (!effect) return;
     m_UIFireworkPrefab =
         ResourcesLoader::Instance()->GetAssetObject<Node>(UI_FIREWORK_DIR_PATH + effect->m_MainEffectName.str());
     if (!m_UIFireworkPrefab) {
@@ -94,16 +86,8 @@ void FireworkManager::ShowUIFirework(int64_t playerID, int itemID, int amount, b
 }
 
 void FireworkManager::Show3DFirework(int64_t playerID, int itemID, int amount, bool recordInQueue) {
-    const Maybe<ItemData> item = SysPluginData::GetItemData(itemID);
-    if (!item) {
-        engine::Log::Error("[Show3DFirework] itemData is null : ID = {}", itemID);
-        return;
-    }
-    const Maybe<NewEffect> effect = SysPluginData::GetNewEffect(item->m_Value2);
-    if (!effect) {
-        engine::Log::Error("[Show3DFirework] NewEffect is null : ID = {}", item->m_Value2);
-        return;
-    }
+    const Maybe<NewEffect> effect = FindEffect("[Show3DFirework]", itemID, &ItemData::m_Value2);
+    if (!effect) return;
     m_3DFireworkPrefab =
         ResourcesLoader::Instance()->GetAssetObject<Node>(GALAXY_FIREWORK_DIR_PATH + effect->m_MainEffectName.str());
     if (!m_3DFireworkPrefab) {
@@ -184,6 +168,18 @@ const std::vector<Ref<FireworkController>>& FireworkManager::RunningUI() {
 const std::vector<Ref<FireworkController>>& FireworkManager::Running3D() {
     Running(m_3DFireworkCtrlList, 0);
     return m_3DFireworkCtrlList;
+}
+
+Maybe<NewEffect> FireworkManager::FindEffect(std::string_view caller, int itemID, int ItemData::* effectColumn) {
+    const Maybe<ItemData> item = SysPluginData::GetItemData(itemID);
+    if (!item) {
+        engine::Log::Error("{} itemData is null : ID = {}", caller, itemID);
+        return {};
+    }
+    const int effectID = (*item).*effectColumn;
+    Maybe<NewEffect> effect = SysPluginData::GetNewEffect(effectID);
+    if (!effect) engine::Log::Error("{} NewEffect is null : ID = {}", caller, effectID);
+    return effect;
 }
 
 void FireworkManager::Record(std::vector<FireworkData>& queue, int64_t playerID, int itemID, int amount) {

@@ -7,8 +7,11 @@
 
 #include "client/content/pooling/OverridableSceneBehaviour.h"
 #include "platform/base/Delegate.h"
+#include "platform/base/Maybe.h"
 
 class FireworkController;
+struct ItemData;
+struct NewEffect;
 
 /// Shows the fireworks that players set off with firework items: one over the player's base on the galaxy map, seen at
 /// the nearest zoom level while the base is on screen, and, for the user's own while the item store is open, one over
@@ -56,6 +59,8 @@ public:
     const std::vector<Ref<FireworkController>>& Running3D();
 
 private:
+    /// The item's effect row in the given column, or none, with the reason logged.
+    static Maybe<NewEffect> FindEffect(std::string_view caller, int itemID, int ItemData::* effectColumn);
     static void Record(std::vector<FireworkData>& queue, int64_t playerID, int itemID, int amount);
     static void TakeOne(std::vector<FireworkData>& queue, int64_t playerID, int itemID);
     static void PlaySound(const std::string& soundID, std::string_view group);
