@@ -205,4 +205,18 @@ CORE_ENTRY(void, Repo_DetectGetRallyCaptainInfo, ReportHandle report, int Index,
 CORE_ENTRY(int, Repo_DetectGetRallyCaptainSkillCounts, ReportHandle report, int captain_index);
 CORE_ENTRY(int, Repo_DetectGetRallyCaptainSkillID, ReportHandle report, int captain_index, int skill_index);
 
+// A guild's notice, or a transport to the player through the guild. Its designer row's texts take the values of its
+// parameter text, parted by "|"; a transport's items are its resources, and its parameter text names the sender.
+
+/// The parameters as they read to the player, cut to fit `Size` with its ending zero; false without any.
+CORE_ENTRY(Bool, Repo_GuildParam, ReportHandle report, char* Dest, int Size);
+/// False without a title.
+CORE_ENTRY(Bool, Repo_GuildMailTitle, ReportHandle report, char* Dest, int Size);
+/// False past the last attached item, and then writes nothing.
+CORE_ENTRY(Bool, Repo_GuildGetItem, ReportHandle report, int Idx, int* ItemDataID, int* ItemCount);
+CORE_ENTRY(Bool, Repo_GuildHasItem, ReportHandle report);
+/// False when the mail points to no place.
+CORE_ENTRY(Bool, Repo_GuildGetMap, ReportHandle report, int16_t* MapID, int16_t* PosX, int16_t* PosY);
+CORE_ENTRY(const char*, Repo_GuildParamRaw, ReportHandle report);
+
 }  // namespace core_api

@@ -5,6 +5,7 @@
 #include "client/mail/reports/BackStageMailInfo.h"
 #include "client/mail/reports/BaseWarBattleReportNew.h"
 #include "client/mail/reports/DetectReport.h"
+#include "client/mail/reports/GuildMailInfo.h"
 #include "client/mail/reports/MiningReport.h"
 #include "client/mail/reports/PersionalMailInfo.h"
 #include "client/mail/reports/SystemMailInfo.h"
@@ -221,6 +222,10 @@ Shared<TransportReport> SysPluginMail::GetTransportReport(uint32_t mail_id) {
 
 Shared<DetectReport> SysPluginMail::GetDetectReport(uint32_t mail_id) {
     return Over<DetectReport>(core_api::GamePlayer_GetDetectReport(mail_id));
+}
+
+Shared<GuildMailInfo> SysPluginMail::GetGuildMailInfo(uint32_t mail_id) {
+    return Over<GuildMailInfo>(core_api::GamePlayer_GetGuildReport(mail_id));
 }
 
 Shared<BackStageMailInfo> SysPluginMail::GetBackStageMailInfo(uint32_t mail_id) {

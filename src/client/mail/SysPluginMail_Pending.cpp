@@ -4,11 +4,6 @@
 
 // Each getter moves to SysPluginMail.cpp when its proxy is written.
 
-Shared<GuildMailInfo> SysPluginMail::GetGuildMailInfo(uint32_t mail_id) {
-    if (core_api::GamePlayer_GetGuildReport(mail_id)) NotBuilt("GuildMailInfo");
-    return {};
-}
-
 Shared<BaseWarBattleReportReport> SysPluginMail::GetBaseWarBattleRReport(uint32_t mail_id) {
     if (core_api::GamePlayer_GetBaseWarBattleReportReport(mail_id)) NotBuilt("BaseWarBattleReportReport");
     return {};

@@ -2,6 +2,7 @@
 
 #include "offline_core/chat/Chat.h"
 #include "offline_core/galaxy/map/Charts.h"
+#include "offline_core/mail/Mailbox.h"
 #include "offline_core/player/Player.h"
 #include "offline_core/tables/Constants.h"
 #include "platform/base/Strings.h"
@@ -51,7 +52,18 @@ std::vector<Member> StartingMembers(GuildId guild) {
     return members;
 }
 
+/// The player hears of their own new rank by mail.
+void TellOfNewJob(const Guild& guild, int job) {
+    if (job == eGuildJob::R5) return SendGuildNotice(core_api::EMailID::GUILD_BECOME_LEADER, {BannerName(guild.id)});
+    SendGuildNotice(core_api::EMailID::GUILD_MEMBER_LEVEL, {std::to_string(job)});
+}
+
 }  // namespace
+
+std::string BannerName(GuildId guild) {
+    const Banner* banner = The<Neighbours>().FindBanner(guild);
+    return banner ? banner->name : std::string();
+}
 
 std::string NameOf(PlayerId player) {
     return The<Neighbours>().Find(player).value_or(Base{}).name;
@@ -135,8 +147,9 @@ void Guilds::Appoint(Guild& guild, PlayerId player, int job) {
     const bool heldAlone = job == eGuildJob::R5 || IsConsultant(job);
     for (Member& member : guild.members) {
         if (member.id != player && !(heldAlone && member.job == job)) continue;
-        member.job = member.id == player ? job : eGuildJob::R4;
+        const int was = std::exchange(member.job, member.id == player ? job : eGuildJob::R4);
         if (guild.id == OwnGuild()) guildNews.memberChanged.Post(member.id, 0);
+        if (IsSelf(member.id) && member.job != was) TellOfNewJob(guild, member.job);
     }
     if (job == eGuildJob::R5 && guild.id == OwnGuild()) guildNews.guildChanged.Post(guild.id, 0);
 }

@@ -112,6 +112,8 @@ constexpr int kBadgePrice = 633;
 
 /// Empty for an unknown player.
 std::string NameOf(PlayerId player);
+/// The name on a guild's banner; empty for one that has none.
+std::string BannerName(GuildId guild);
 /// Whether the player is in the guild of the one who is signed in.
 bool IsFellow(PlayerId player);
 std::int64_t PowerOf(const Guild& guild);

@@ -1,5 +1,6 @@
 #include "offline_core/chat/Chat.h"
 #include "offline_core/guild/Guilds.h"
+#include "offline_core/mail/Mailbox.h"
 #include "offline_core/player/Player.h"
 #include "offline_core/tables/Constants.h"
 
@@ -71,6 +72,9 @@ void Guilds::Remove(PlayerId player, LogEntry why) {
     EraseBy(guild.members, &Member::id, player);
     The<Neighbours>().SetGuild(player, 0);
     Log(guild.id, why, NameOf(player));
+    if (IsSelf(player) && why == LogEntry::Expelled) {
+        SendGuildNotice(core_api::EMailID::GUILD_KICKED, {BannerName(guild.id)});
+    }
     if (IsSelf(player)) guildNews.bookmarksListed.Post(kSuccess);
     for (const auto& listener : m_LeaveListeners) listener(player);
 }
@@ -173,7 +177,10 @@ Result Guilds::CancelDismissal() {
 
 void Guilds::Dissolve(GuildId id) {
     // The player goes first, and so is spared the news of everybody else's going.
-    if (id == OwnGuild()) Remove(The<Player>().Id(), LogEntry::Left);
+    if (id == OwnGuild()) {
+        SendGuildNotice(core_api::EMailID::GUILD_DISMISS, {BannerName(id)});
+        Remove(The<Player>().Id(), LogEntry::Left);
+    }
     while (!Find(id)->members.empty()) Remove(Find(id)->members.back().id, LogEntry::Left);
     EraseBy(m_State.guilds, &Guild::id, id);
     The<Neighbours>().RemoveBanner(id);

@@ -219,10 +219,6 @@ ReportHandle core_api::GamePlayer_GetSystemReport(uint32_t id) {
     return HandleOf(id, ReportType::SYSTEM);
 }
 
-ReportHandle core_api::GamePlayer_GetGuildReport(uint32_t id) {
-    return HandleOf(id, ReportType::GUILD);
-}
-
 ReportHandle core_api::GamePlayer_GetPersonalMail(uint32_t id) {
     return HandleOf(id, ReportType::PERSONAL);
 }

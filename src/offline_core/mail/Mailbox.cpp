@@ -1,6 +1,7 @@
 #include "offline_core/mail/Mailbox.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace offline {
 
@@ -65,6 +66,23 @@ bool ReadAttachment(const Mail* mail, int index, int* item, int* count) {
     if (item) *item = mail->attachments[index].item;
     if (count) *count = mail->attachments[index].count;
     return true;
+}
+
+bool WriteParams(const Mail* mail, char* dest, int size) {
+    if (!mail || mail->params.empty() || !dest || size < 1) return false;
+    // The values read as a list, one after the other.
+    std::string shown = mail->params;
+    std::ranges::replace(shown, '|', ' ');
+    const std::size_t length = std::min(shown.size(), static_cast<std::size_t>(size - 1));
+    std::memcpy(dest, shown.data(), length);
+    dest[length] = '\0';
+    return true;
+}
+
+void SendGuildNotice(core_api::EMailID row, std::vector<std::string> values) {
+    Mail mail{.dataId = static_cast<uint32_t>(row)};
+    for (std::size_t i = 0; i < values.size(); ++i) mail.params += (i > 0 ? "|" : "") + values[i];
+    The<Mailbox>().Deliver(core_api::MailType::GUILD_MAIL, core_api::ReportType::GUILD, std::move(mail));
 }
 
 void WriteCell(int map, int x, int y, int16_t* map_id, int16_t* map_x, int16_t* map_y) {

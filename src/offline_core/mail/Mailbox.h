@@ -127,7 +127,7 @@ struct Mail {
     Haul haul;              ///< Of a mining report.
     Sighting sighting;      ///< Of a scouting report.
     std::vector<Attachment> attachments;
-    std::string params;  ///< Of a system mail: the values that its designer row's texts take, each ended by "|".
+    std::string params;  ///< Of a system or guild mail: the values that its designer row's texts take, parted by "|".
 
     FIELDS(id, box, kind, dataId, time, isRead, correspondent, title, text, writer, freightage, haul, sighting,
            attachments, params);
@@ -170,6 +170,11 @@ const Part* PartOf(core_api::ReportHandle handle, core_api::ReportType kind, Par
 int SlotOf(const std::vector<int>& list, int index, int slots);
 /// Writes attached item `index` of a mail out to the places given; false past the last, or without a mail.
 bool ReadAttachment(const Mail* mail, int index, int* item, int* count);
+/// Writes a mail's parameters as they read to the player, one after the other, cut to fit `size` with its ending
+/// zero; false when it has none.
+bool WriteParams(const Mail* mail, char* dest, int size);
+/// Files a guild's notice to the player: a row of the mail table and the values that its texts take.
+void SendGuildNotice(core_api::EMailID row, std::vector<std::string> values);
 /// Writes a cell out to the places given.
 void WriteCell(int map, int x, int y, int16_t* map_id, int16_t* map_x, int16_t* map_y);
 /// Null unless that mail is of that kind.

@@ -1,7 +1,3 @@
-#include <algorithm>
-#include <cstring>
-#include <string>
-
 #include "core_api/Mail.h"
 #include "core_api/enums/MailEnums.h"
 #include "offline_core/mail/Mailbox.h"
@@ -18,15 +14,7 @@ const Mail* SystemMail(ReportHandle report) {
 }  // namespace
 
 core_api::Bool core_api::Repo_SysParam(ReportHandle report, char* Dest, int Size) {
-    const Mail* mail = SystemMail(report);
-    if (!mail || mail->params.empty() || !Dest || Size < 1) return false;
-    // The values read as a list, one after the other.
-    std::string shown = mail->params;
-    std::ranges::replace(shown, '|', ' ');
-    const std::size_t length = std::min(shown.size(), static_cast<std::size_t>(Size - 1));
-    std::memcpy(Dest, shown.data(), length);
-    Dest[length] = '\0';
-    return true;
+    return WriteParams(SystemMail(report), Dest, Size);
 }
 
 core_api::Bool core_api::Repo_SysGetItem(ReportHandle report, int Idx, int* ItemDataID, int* ItemCount) {

@@ -31,8 +31,11 @@ int SlotOf(ReportHandle report, std::vector<int> Freightage::* slots, int index)
 
 }  // namespace
 
+// A transport that came through the guild is the guild's mail, and has no record of this kind.
 ReportHandle core_api::GamePlayer_GetTransportReport(uint32_t mail_id) {
-    return HandleOf(mail_id, ReportType::TRANSPORT);
+    const Mail* mail = The<Mailbox>().Find(mail_id);
+    return mail && mail->box == static_cast<int>(MailType::GUILD_MAIL) ? nullptr
+                                                                       : HandleOf(mail_id, ReportType::TRANSPORT);
 }
 
 int64_t core_api::Repo_TransPlayerID(ReportHandle report) {

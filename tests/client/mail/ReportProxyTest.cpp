@@ -10,14 +10,17 @@
 #include "client/mail/SysPluginMail.h"
 #include "client/mail/reports/BackStageMailInfo.h"
 #include "client/mail/reports/DetectReport.h"
+#include "client/mail/reports/GuildMailInfo.h"
 #include "client/mail/reports/MiningReport.h"
 #include "client/mail/reports/PersionalMailInfo.h"
 #include "client/mail/reports/SystemMailInfo.h"
 #include "client/mail/reports/TransportReport.h"
 #include "client/ui/foundation/text/Format.h"
 #include "core_api/enums/FreeGoState.h"
+#include "core_api/enums/GuildEnums.h"
 #include "platform/assets/Resources.h"
 #include "platform/base/Files.h"
+#include "platform/base/Strings.h"
 
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -131,19 +134,21 @@ TEST_F(ReportProxy, AMiningReportListsWhatTheFieldGaveAndIsEmptyOnceGone) {
     EXPECT_EQ(report->GetPos(), "G:0 X:0 Y:0");
 }
 
-TEST_F(ReportProxy, AnOperatorsMailListsItsItemsAndNamesNoSenderWithoutARow) {
+TEST_F(ReportProxy, AnOperatorsMailListsItsItemsAndNamesItsSenderByItsRow) {
     CallOffline("BackStageMail", {"1", "Maintenance", "Sorry for the wait.", "2001", "3", "2002", "1"});
     const uint32_t gifted = Newest(MailType::BACKSTAGE_MAIL);
-    CallOffline("BackStageMail", {"1", "", "No gift."});
+    CallOffline("BackStageMail", {"7", "", "No gift."});
     const uint32_t plain = Newest(MailType::BACKSTAGE_MAIL);
     struct Row {
         uint32_t id;
+        std::string sender;
         std::string title;
         std::string text;
         std::vector<std::pair<int, int>> items;
     };
-    for (const auto& [id, title, text, items] :
-         {Row{gifted, "Maintenance", "Sorry for the wait.", {{2001, 3}, {2002, 1}}}, Row{plain, "", "No gift.", {}}}) {
+    for (const auto& [id, sender, title, text, items] :
+         {Row{gifted, "Fleet Operations", "Maintenance", "Sorry for the wait.", {{2001, 3}, {2002, 1}}},
+          Row{plain, "未知信件", "", "No gift.", {}}}) {
         SCOPED_TRACE(text);
         const Shared<BackStageMailInfo> mail = SysPluginMail::GetBackStageMailInfo(id);
         ASSERT_TRUE(mail);
@@ -156,8 +161,8 @@ TEST_F(ReportProxy, AnOperatorsMailListsItsItemsAndNamesNoSenderWithoutARow) {
         int count = -1;
         for (int i = 0; i < 10 && mail->GetItem(i, item, count); ++i) read.emplace_back(item, count);
         EXPECT_EQ(read, items);
-        EXPECT_EQ(mail->GetSender(), "未知信件");
-        EXPECT_EQ(mail->GetListTitle(), "未知信件");
+        EXPECT_EQ(mail->GetSender(), sender);
+        EXPECT_EQ(mail->GetListTitle(), sender);
         EXPECT_EQ(mail->GetPos(), "");
         EXPECT_EQ(mail->Type(), static_cast<uint16_t>(SysPluginMail::ReportType::BACKSTAGE));
     }
@@ -182,6 +187,8 @@ TEST_F(ReportProxy, ASystemMailTakesItsTargetPlaceAndNumbersFromItsParameters) {
         std::string target;
         std::string pos;
         std::string content;
+        std::string sender;
+        std::string title;
     };
     const auto maps = engine::StreamingFolder() / "TestData/json/MapSetting.json";
     DataTableManager::Instance().LoadIntoTable(EnumDataTables::MapSettingData, engine::ReadTextFile(maps));
@@ -189,15 +196,45 @@ TEST_F(ReportProxy, ASystemMailTakesItsTargetPlaceAndNumbersFromItsParameters) {
     const std::string m = std::to_string(map);
     const std::string at1 = ReportUtil::GetMapCoordStr(map, 10, 20);
     const std::string at2 = ReportUtil::GetMapCoordStr(map, 5, 6);
+    const std::string warning = "Early warning";
+    const std::string unknown = "未知信件";
     for (const Row& row : {
-             Row{"521", "Kara|" + m + "|10|20", {"Kara", m, "10", "20"}, "Kara", at1, ""},
-             Row{"521", "Kara|" + m + "|10", {"Kara", m, "10"}, "Kara", "", ""},
-             Row{"233", m + "|5|6|Vex", {m, "5", "6", "Vex"}, "Vex", at2, ""},
-             Row{"102", "5000", {"5000"}, "", "", "5,000"},
-             Row{"103", "12345", {"12345"}, "12345", "", "12,345"},
-             Row{"104", "Ann|Bob", {"Ann", "Bob"}, "", "", ""},
-             Row{"38", "x||y", {"x", "", "y"}, "", "", "x  y"},
-             Row{"7", "", {""}, "", "", ""},
+             Row{"521",
+                 "Kara|" + m + "|10|20",
+                 {"Kara", m, "10", "20"},
+                 "Kara",
+                 at1,
+                 "Kara scouted your base at " + at1 + ".",
+                 warning,
+                 "{0} scouted your base"},
+             Row{"521",
+                 "Kara|" + m + "|10",
+                 {"Kara", m, "10"},
+                 "Kara",
+                 "",
+                 "{1} scouted your base at {0}.",
+                 warning,
+                 "{0} scouted your base"},
+             Row{"233",
+                 m + "|5|6|Vex",
+                 {m, "5", "6", "Vex"},
+                 "Vex",
+                 at2,
+                 "Raiders from {1} plundered your base at {0}.",
+                 "Fleet Command",
+                 "Your base was plundered"},
+             Row{"102", "5000", {"5000"}, "", "", "5,000", "Dockyard", "Repairs are done"},
+             Row{"103", "12345", {"12345"}, "12345", "", "12,345", "Fleet Command", "Action points returned"},
+             Row{"104",
+                 "Ann|Bob",
+                 {"Ann", "Bob"},
+                 "",
+                 "",
+                 "Your VIP level Ann|Bob reward is attached.",
+                 "VIP Club",
+                 "Your VIP reward"},
+             Row{"38", "x||y", {"x", "", "y"}, "", "", "x  y", "Store", "Purchase: {0}"},
+             Row{"7", "", {""}, "", "", "", unknown, unknown},
          }) {
         SCOPED_TRACE(row.row + (" " + row.params));
         CallOffline("SystemMail", {row.row, row.params});
@@ -211,9 +248,8 @@ TEST_F(ReportProxy, ASystemMailTakesItsTargetPlaceAndNumbersFromItsParameters) {
         EXPECT_EQ(mail->GetPos(), row.pos);
         EXPECT_EQ(mail->GetMailContent(), row.content);
         EXPECT_EQ(mail->GetListDescription(), row.content);
-        // This world's designer tables have no rows for these mails.
-        EXPECT_EQ(mail->GetSender(), "未知信件");
-        EXPECT_EQ(mail->GetListTitle(), "未知信件");
+        EXPECT_EQ(mail->GetSender(), row.sender);
+        EXPECT_EQ(mail->GetListTitle(), row.title);
     }
 
     CallOffline("SystemMail", {"4", "", "2001", "3", "2002", "1"});
@@ -221,7 +257,10 @@ TEST_F(ReportProxy, ASystemMailTakesItsTargetPlaceAndNumbersFromItsParameters) {
     const Shared<SystemMailInfo> gift = SysPluginMail::GetSystemMailInfo(id);
     EXPECT_TRUE(gift->HasItem());
     EXPECT_EQ(gift->GetParam(), "");
-    EXPECT_EQ(gift->GetDetailContent(), "MailDataID : 4\nparam : \nItem1:2001,3\nItem2:2002,1\nParam : \nGetParam : ");
+    EXPECT_THAT(gift->GetDetailContent(), testing::StartsWith("Time : " + std::to_string(gift->Time()) + "\n"));
+    EXPECT_THAT(
+        gift->GetDetailContent(),
+        testing::EndsWith("attached.\n\nMailDataID : 4\nparam : \nItem1:2001,3\nItem2:2002,1\nParam : \nGetParam : "));
     SysPluginMail::RemoveAllMail(MailType::SYSTEM_MAIL, nullptr);
     Step(2);
     EXPECT_FALSE(SysPluginMail::GetSystemMailInfo(id));
@@ -377,6 +416,85 @@ TEST_F(ReportProxy, AScoutingReportChoosesItsMailByWhatWasScoutedAndHowWell) {
     EXPECT_EQ(last->ObjectName(), Format::Text(row->m_NameID, row->m_LV));
     EXPECT_EQ(last->ShipNum(), 0);
     EXPECT_FALSE(SysPluginMail::GetTransportReport(Newest(MailType::BATTLE_REPORT)));
+}
+
+TEST_F(ReportProxy, TheGuildWritesToAPlayerWhoseRankChangesAndTheTitleNamesTheRank) {
+    Offline("GuildJob", -1, eGuildJob::R3);
+    const uint32_t id = Newest(MailType::GUILD_MAIL);
+    const std::string rank = Format::GetTextData(208101005);
+    const Shared<GuildMailInfo> fresh = SysPluginMail::GetGuildMailInfo(id);
+    ASSERT_TRUE(fresh);
+    EXPECT_EQ(fresh->MailDataID(), 403u);
+    EXPECT_EQ(fresh->Type(), static_cast<uint16_t>(SysPluginMail::ReportType::GUILD));
+    EXPECT_EQ(fresh->GetMailDataContent({}), "Your rank in the guild is now 5.");
+    EXPECT_EQ(fresh->GetListTitle(), "Guild Office");
+    EXPECT_EQ(fresh->GetListDescription(), "Your rank is now " + rank);
+    EXPECT_EQ(fresh->GetMailDataContent({}), "Your rank in the guild is now " + rank + ".");
+    EXPECT_EQ(fresh->GetPos(), "");
+    EXPECT_FALSE(SysPluginMail::GetSystemMailInfo(id));
+
+    SysPluginMail::RemoveAllMail(MailType::GUILD_MAIL, nullptr);
+    Step(2);
+    EXPECT_FALSE(SysPluginMail::GetGuildMailInfo(id));
+    EXPECT_EQ(fresh->Param(), "");
+    EXPECT_EQ(fresh->GetParam(), "");
+}
+
+TEST_F(ReportProxy, AGuildMailPutsItsParametersIntoItsRowsTexts) {
+    const std::string field = Format::GetTextData(SysPluginGalaxy::GetObjectData(1001)->m_NameID);
+    const std::string warlord = Format::GetTextData(208109021);
+    ASSERT_FALSE(field.empty());
+    struct Row {
+        std::string row;
+        std::string params;
+        std::string sender;
+        std::string title;
+        std::string body;
+    };
+    for (const Row& row : {
+             Row{"403", "2", "Guild Office", "Your rank is now 2", "Your rank in the guild is now 2."},
+             Row{"403", "10", "Guild Office", "Your rank is now " + Format::GetTextData(208101006),
+                 "Your rank in the guild is now " + Format::GetTextData(208101006) + "."},
+             Row{"404", "Ann|681", "Guild Office", "Ann has been named " + warlord,
+                 "Ann has been named " + warlord + " of the guild."},
+             Row{"406", "Ann|172799|Bob", "Guild Office", "Bob leads the guild",
+                 "Ann was away for 1 days, so Bob now leads the guild."},
+             Row{"411", "1001|Vex", "Your guild's " + field + " is under attack.", field + " attacked by Vex",
+                 "Your guild's " + field + " is under attack."},
+             Row{"414", "1001|Vex", "Guild Office", "Vex failed to take " + field + ".",
+                 "Vex failed to take " + field + "."},
+             Row{"413", "999999", "Guild Office", " taken", "Your guild has taken ."},
+             Row{"27", "Stars", "Guild Office", "Guild disbanded", "Stars has been disbanded."},
+             Row{"406", "Ann", "Guild Office", "{0} leads the guild",
+                 "{0} was away for {1} days, so {2} now leads the guild."},
+             Row{"407", "Ann|9", "Guild Office", "Your leader has been away for 9 days",
+                 "Ann, the leader of your guild, has been away for 9 days."},
+             Row{"7", "Ann", "", "", ""},
+         }) {
+        SCOPED_TRACE(row.row + " " + row.params);
+        CallOffline("GuildMail", {"7", row.row, row.params});
+        const Shared<GuildMailInfo> mail = SysPluginMail::GetGuildMailInfo(Newest(MailType::GUILD_MAIL));
+        ASSERT_TRUE(mail);
+        EXPECT_EQ(mail->GetListTitle(), row.sender);
+        EXPECT_EQ(mail->GetMailDataSerder({}), row.sender);
+        EXPECT_EQ(mail->GetListDescription(), row.title);
+        EXPECT_EQ(mail->GetMailDataContent({}), row.body);
+        EXPECT_EQ(mail->GetParam(), engine::Replace(row.params, "|", " "));
+    }
+
+    CallOffline("GuildMail", {"1", "421", "Kara", "1", "500", "2", "300"});
+    const Shared<GuildMailInfo> freight = SysPluginMail::GetGuildMailInfo(Newest(MailType::GUILD_MAIL));
+    ASSERT_TRUE(freight);
+    EXPECT_EQ(freight->Type(), static_cast<uint16_t>(SysPluginMail::ReportType::TRANSPORT));
+    EXPECT_EQ(freight->GetSenderName(), "Kara");
+    EXPECT_EQ(freight->GetListDescription(), "Resources from Kara");
+    EXPECT_TRUE(freight->HasItem());
+    EXPECT_THAT(freight->GetResList(),
+                ElementsAre(Pair(0, 0u), Pair(1, 500u), Pair(2, 300u), Pair(3, 0u), Pair(4, 0u)));
+    EXPECT_THAT(
+        freight->GetDetailContent(),
+        testing::EndsWith("MailDataID : 421\nparam : Kara\nItem1:1,500\nItem2:2,300\nParam : Kara\nGetParam : Kara"));
+    EXPECT_FALSE(SysPluginMail::GetTransportReport(Newest(MailType::GUILD_MAIL)));
 }
 
 }  // namespace

@@ -77,3 +77,24 @@ std::string ReportBase::PosOf(CellEntry& entry) const {
     entry(_handle, &map, &x, &y);
     return ReportUtil::GetPosStr(map, x, y);
 }
+
+void ReportBase::AppendParamDetail(const std::string& shown, const std::string& raw, const ItemReader& item) const {
+    constexpr int kItemSlots = 10;
+    if (m_SysMailData) {
+        StrBuilder += "MailDatam_SenderID : " + std::to_string(m_SysMailData->m_SenderID) + "\n";
+        StrBuilder += ReportBase::GetMailDataSerder({}) + "\n";
+        StrBuilder += "MailDatam_m_MailTitleID : " + std::to_string(m_SysMailData->m_MailTitleID) + "\n";
+        StrBuilder += ReportBase::GetMailDataTitle({}) + "\n";
+        StrBuilder += "MailDatam_m_TextID : " + std::to_string(m_SysMailData->m_TextID) + "\n";
+        StrBuilder += ReportBase::GetMailDataContent({}) + "\n\n";
+    }
+    StrBuilder += "MailDataID : " + std::to_string(MailDataID()) + "\n";
+    StrBuilder += "param : " + shown + "\n";
+    int id = 0;
+    int count = 0;
+    for (int i = 0; i < kItemSlots && item(i, id, count); ++i) {
+        StrBuilder += "Item" + std::to_string(i + 1) + ":" + std::to_string(id) + "," + std::to_string(count) + "\n";
+    }
+    StrBuilder += "Param : " + raw + "\n";
+    StrBuilder += "GetParam : " + shown;
+}

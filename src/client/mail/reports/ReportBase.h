@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <span>
 #include <string>
 
@@ -54,6 +55,10 @@ protected:
     /// The position text of a cell that a record entry writes out; of cell 0, 0, 0 once the report is gone.
     using CellEntry = core_api::Entry<void(core_api::ReportHandle, int16_t*, int16_t*, int16_t*)>;
     std::string PosOf(CellEntry& entry) const;
+    /// The debug lines of a mail whose row's texts take its parameters: the row's ids and texts as they stand, when it
+    /// has a row, then its row's id, its parameters both ways and its items.
+    using ItemReader = std::function<bool(int index, int& item, int& count)>;
+    void AppendParamDetail(const std::string& shown, const std::string& raw, const ItemReader& item) const;
     /// A text of the record, which the core keeps; none reads as empty.
     static std::string Copied(const char* text) { return text ? text : ""; }
     /// Scratch for the debug texts of every kind; each empties it first.

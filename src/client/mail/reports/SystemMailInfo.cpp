@@ -18,7 +18,6 @@ using Id = core_api::EMailID;
 constexpr const char* kUnknownMail = "未知信件";
 constexpr TextId kMapPoint = 100001001;
 constexpr int kParamCapacity = 256;
-constexpr int kItemSlots = 10;
 
 constexpr uint32_t Of(Id id) {
     return static_cast<uint32_t>(id);
@@ -208,23 +207,8 @@ std::string SystemMailInfo::GetMailContent() const {
 
 std::string SystemMailInfo::GetDetailContent() const {
     StrBuilder.clear();
-    if (m_SysMailData) {
-        StrBuilder += "Time : " + std::to_string(Time()) + "\n";
-        StrBuilder += "MailDatam_SenderID : " + std::to_string(m_SysMailData->m_SenderID) + "\n";
-        StrBuilder += GetMailDataSerder({}) + "\n";
-        StrBuilder += "MailDatam_m_MailTitleID : " + std::to_string(m_SysMailData->m_MailTitleID) + "\n";
-        StrBuilder += GetMailDataTitle({}) + "\n";
-        StrBuilder += "MailDatam_m_TextID : " + std::to_string(m_SysMailData->m_TextID) + "\n";
-        StrBuilder += GetMailDataContent({}) + "\n\n";
-    }
-    StrBuilder += "MailDataID : " + std::to_string(MailDataID()) + "\n";
-    StrBuilder += "param : " + GetParam() + "\n";
-    int item = 0;
-    int count = 0;
-    for (int i = 0; i < kItemSlots && GetItem(i, item, count); ++i) {
-        StrBuilder += "Item" + std::to_string(i + 1) + ":" + std::to_string(item) + "," + std::to_string(count) + "\n";
-    }
-    StrBuilder += "Param : " + Param() + "\n";
-    StrBuilder += "GetParam : " + GetParam();
+    if (m_SysMailData) StrBuilder += "Time : " + std::to_string(Time()) + "\n";
+    AppendParamDetail(GetParam(), Param(),
+                      [this](int index, int& item, int& count) { return GetItem(index, item, count); });
     return StrBuilder;
 }
