@@ -79,18 +79,9 @@ void UIRallyInfoWarDetailsPage::SetSelectRallyInfoWarItemInfo(Item item) {
         GuildManager::QueryRallyMemberShipInfo(m_RallyInfoWarItemInfo->m_RallyInfo->rally_id);
         return;
     }
-    if (!m_RallyInfoWarItemInfo->m_GuildAttackByInfo) return;
-    const int64_t memberID = m_RallyInfoWarItemInfo->m_GuildAttackByInfo->target_member_id;
-    const GuildMemberInfo member = SysPluginGuild::GetGuildMemberData(memberID).Or({});
-    FreeGoInfo order;
-    order.m_TargetMapInfo = {member.map_id, member.map_x, member.map_y};
-    MapPlayerData base;
-    base.player_id = memberID;
-    base.player_name = member.name;
-    ReinforceInfoMgr& reinforcements = ReinforceInfoMgr::Instance();
-    reinforcements.RegisterOnShowReinforceInfoSceneCallback(
-        {this, [this](Shared<ReinforceInfo> team) { DetectWarDetailsPage(std::move(team)); }});
-    reinforcements.DetectShowNormalReinforceScene(order, base);
+    if (m_RallyInfoWarItemInfo->m_GuildAttackByInfo)
+        UIRallyInfoWarItem::FindDefenders(*m_RallyInfoWarItemInfo->m_GuildAttackByInfo,
+                                          {this, [this](Shared<ReinforceInfo> team) { DetectWarDetailsPage(team); }});
 }
 
 void UIRallyInfoWarDetailsPage::DetectWarDetailsPage(int) {

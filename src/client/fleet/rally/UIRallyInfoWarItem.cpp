@@ -518,16 +518,19 @@ void UIRallyInfoWarItem::DetectIsBeRally() {
 }
 
 void UIRallyInfoWarItem::SetBeRally(const Item& item) {
-    if (!item || !item->m_GuildAttackByInfo) return;
-    const int64_t memberID = item->m_GuildAttackByInfo->target_member_id;
-    const GuildMemberInfo member = SysPluginGuild::GetGuildMemberData(memberID).Or({});
+    if (item && item->m_GuildAttackByInfo)
+        FindDefenders(*item->m_GuildAttackByInfo, {this, &UIRallyInfoWarItem::SetBeRallyReinforceInfo});
+}
+
+void UIRallyInfoWarItem::FindDefenders(const GuildAttackByInfo& attack, Action<Shared<ReinforceInfo>> found) {
+    const GuildMemberInfo member = SysPluginGuild::GetGuildMemberData(attack.target_member_id).Or({});
     FreeGoInfo order;
     order.m_TargetMapInfo = {member.map_id, member.map_x, member.map_y};
     MapPlayerData base;
-    base.player_id = memberID;
+    base.player_id = attack.target_member_id;
     base.player_name = member.name;
     ReinforceInfoMgr& reinforcements = ReinforceInfoMgr::Instance();
-    reinforcements.RegisterOnShowReinforceInfoSceneCallback({this, &UIRallyInfoWarItem::SetBeRallyReinforceInfo});
+    reinforcements.RegisterOnShowReinforceInfoSceneCallback(std::move(found));
     reinforcements.DetectShowNormalReinforceScene(order, base);
 }
 

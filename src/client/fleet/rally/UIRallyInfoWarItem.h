@@ -85,6 +85,9 @@ public:
     /// Keeps the portrait of whoever a lord-detail answer is about.
     static void OnRespQueryLordDetail();
 
+    /// Asks which team defends the member whom the attack is aimed at. The reinforcement manager has one listener
+    /// for the answer, so only the last to ask hears it.
+    static void FindDefenders(const GuildAttackByInfo& attack, Action<Shared<ReinforceInfo>> found);
     /// Closes the windows and opens the troop panel on the map with an order to join a defending team.
     static void SendTroopsToDefend(const Shared<FreeGoInfo>& order, const Shared<ReinforceInfo>& team);
 
