@@ -184,6 +184,8 @@ public:
 
     void BtnClick_Galaxy(Ref<Node> btn);
     void BtnClick_Home(Ref<Node> btn);
+    /// The practice map, without the overlay.
+    void BtnClick_PlayerBattle(Ref<Node> btn = nullptr);
     void EnterGalaxy(int initMapID, int initMapX, int initMapY, bool isShowMainUI);
     void ShowGalaxy(Ref<engine::Scene> = nullptr);
     void ShowGalaxyWithoutMainUI(Ref<engine::Scene> = nullptr);

@@ -188,6 +188,11 @@ void MainUIMgr::BtnClick_Home(Ref<Node> btn) {
     SetMiniMapEnable(false);
 }
 
+void MainUIMgr::BtnClick_PlayerBattle(Ref<Node>) {
+    if (bBlockMainUITouch) return;
+    Open(Scene::Sandbox, Backdrop::Frozen, {this, &MainUIMgr::HideMainUI});
+}
+
 void MainUIMgr::ShowGalaxy(Ref<engine::Scene>) {
     SceneMainUISet(TutorialFlowMgr::Instance().IsNoneBattleTutorInStep1() ? kTutorialFlow : kGalaxyFlow);
     ShowMainUI(true, true);
