@@ -255,8 +255,14 @@ Task GalaxyMain::MakeMapBound() {
     for (const Ref<Node>& bound : m_MapBoundNodes)
         if (bound) bound->Destroy();
     m_MapBoundNodes.clear();
+    SysPluginGalaxy* facade = SysPlugin::instance ? SysPlugin::instance->Galaxy.Get() : nullptr;
+    const Maybe<MapSettingData> map =
+        facade && currViewPos ? facade->GetMapSettingData(currViewPos->map_id) : std::nullopt;
+    if (m_MapBoundMaterial) m_MapBoundMaterial->Destroy();
+    m_MapBoundMaterial = GetCloneBarrierMaterial(m_GridMatBound);
     for (int key = 0; key < kMapBoundKeys; ++key) {
-        CreateMapBound(key);
+        if (const Ref<Node> bound = CreateMapBound(key, map, m_MapBoundaryParent, m_MapBoundMaterial))
+            m_MapBoundNodes.push_back(bound);
         co_await Wait::Frame();
     }
     RefreshBookMark();
@@ -343,6 +349,8 @@ void GalaxyMain::OnDestroyMe() {
     if (instance.Get() == this) instance = nullptr;
     ClearPluginCallback();
     ReleaseManagers();
+    for (const Ref<engine::Material>& copy : {m_MapBoundMaterial, m_BarrierMaterial})
+        if (copy) copy->Destroy();
     if (GalaxyTouch::instance) GalaxyTouch::instance->Zoomevent.Clear();
     INIT_GALAXY_VIEW_POS = {0, 0, 0};
     INIT_GALAXY_VIEW_MARCH_ID = 0;

@@ -37,6 +37,7 @@ namespace engine {
 class Camera;
 class VectorLine;
 class Material;
+class MeshView;
 class Scene;
 }  // namespace engine
 
@@ -258,7 +259,7 @@ public:
     void OnRefreshMarchObject(const std::vector<int64_t>& marchIDs) { RefreshMarchObjects(marchIDs, true); }
     void ReGenerateAllMarchObject();
     void StopAllMapObjectEffect();
-    /// Drops a march's battle entries and its view, unless the start tutorial keeps it.
+    /// Drops a march's battle entries and its view, unless the start tutorial keeps it (CheckRemoveObj).
     void RemoveMarch(int64_t marchID);
 
     // Taps, object info and tool pages (GalaxyMain_Taps.cpp).
@@ -354,29 +355,101 @@ public:
     /// False when a loaded object lies in the same block of ten by ten cells.
     bool CheckPositionOverlapOtherObject(Vec2 inPosition);
 
-    // Bounds, stellar objects, guild buildings and the tutorial.
+    // Map bounds, barriers and their edge models (GalaxyMain_Bounds.cpp). Corners are cells; the meshes lie flat on
+    // the ground, each texture coordinate being the vertex's world (x, z).
 
+    /// Finds the holders of the bounds and barriers and the no-entry material; hides them in the start tutorial.
     void InitGalaxyMapBound();
+    /// The no-entry quad of one of the eight map-sized areas round the map; key 4 (the map itself), a key outside 0
+    /// to 8 or a missing setting gives none.
+    Ref<Node> CreateMapBound(int posKey, const Maybe<MapSettingData>& mapSetting, Ref<Node> targetParent,
+                             Ref<engine::Material> mat);
+    /// A new material like the given one, its "_mask" drawn a quarter as large.
+    static Ref<engine::Material> GetCloneBarrierMaterial(const Ref<engine::Material>& targetMat);
+    /// Lays the barrier areas of the ground-set table on the view map, once.
+    void SetBarrier();
+    void CleanBarrier();
+    void EnableBarrier(bool enable);
+    bool IsEnableBarrier() const;
+    const std::vector<Ref<Node>>& GetBarrierList() const { return m_BarrierList; }
+    Ref<Node> CreateMapBarriarMesh(const NewGroundSetData& gsData, int mapID, Ref<engine::Material> mat);
+    Ref<Node> CreateMapBarriarMesh(const NewGroundSetData& gsData, const MapSettingData& mapSettingData,
+                                   Ref<engine::Material> mat);
+    /// A quad of |x2 - x1| by |y2 - y1| cells centred on the object.
+    Ref<Node> CreateMapBarriarMesh(int ID, const MapSettingData& mapSettingData, int pointX1, int pointY1, int pointX2,
+                                   int pointY2, Ref<engine::Material> mat);
+    static Vec2 GetBarriarMeshCenterPoint(float pointX1, float pointY1, float pointX2, float pointY2);
+    Vec3 GetBarriarMeshCenterPos(int mapID, float pointX1, float pointY1, float pointX2, float pointY2);
+    Vec3 GetBarriarMeshCenterPos(const MapSettingData& mapSettingData, float pointX1, float pointY1, float pointX2,
+                                 float pointY2) const;
+    Vec3 GetBarriarMeshCenterPos(int globalPointX, int globalPointY, float pointX1, float pointY1, float pointX2,
+                                 float pointY2) const;
+    /// Picks the side that an edge model turned by `angle` degrees starts from.
+    static Vec3 GetBarriarRotatePos(float angle, Vec3 topPos, Vec3 bottomPos, Vec3 rightPos, Vec3 leftPos);
+    /// Windows with lighting of their own switch the map's light off while they show.
+    void EanbleGalaxyLight(bool enable);
+
+    // Stellar objects (GalaxyMain_Stellar.cpp). The dictionary is the galaxy facade's cache of the view map.
+
     void InitStellarData(int mapID);
+    /// Loads the stellar objects nearer than twice the load range, drops those farther, redraws the changed ones.
     void RefreshMapStellarList();
+    /// Whether the core's record differs in state from the one the scene last stored for that key.
+    bool CheckStellarStateChange(const Maybe<StellarInfo>& newInfo) const;
     void RefreshSingleMapStellar(int64_t mapObjID);
     std::vector<int64_t> GetStallarKeyList();
     /// 0 for a stellar object that the scene does not hold.
     int GetStallarObjDataID(int64_t stellarID);
+    void ClearStellarMapObject();
+
+    // Guild buildings and the tutorial.
+
     /// Shows a guild building on the map, and gives the view that then stands there.
     Ref<GalaxyUnitBeh> SetGuildAreaBuilding(int mapID, const GuildBuildingObjInfo& guildObjInfo);
     void SetGuildResourcePlanet(UserMapInfo i_MapInfo, int i_ObjID);
     /// The views of guild bases and satellites.
     std::vector<Ref<GalaxyUnitBeh>> GetCurrentGuildBuildingInfo();
     void OnCreateStaticObjectOverlapArea(int64_t key);
+    // The opening tutorial's scene on the map (GalaxyMain_Tutorial.cpp): the player's base, two pirate fleets and
+    // the hero fleet that fights them, played from the tutorial's battle reports while the core sends no marches.
+    // Scripted march ids: 1 the hero, 2 and 3 the pirates. The step number is the tutorial flow's `currID`; the
+    // battle part is step 39 on. The tutorial overlay's step routines call the public members below.
+
+    static constexpr int64_t kTutorialHeroID = 1;
+    static constexpr int64_t kTutorialPirateID = 2;
+    static constexpr int64_t kTutorialSecondPirateID = 3;
+
+    /// Once, in the battle part: the base and the pirates.
     void CheckCreateTutorialObj();
-    bool CheckTutorialObjType(int objType);
-    void CheckTriggerTutorial();
-    void RefreshGridPlane(bool force);
-    void OnTutorialCreatePlayer(int64_t key);
+    void CreateTutorialMyHomeObj();
+    void SetupTutorialPirate();
+    void InitTutorialPData();
+    /// Only during the tutorial: at step 46 the view is the hero's, at any other step a pirate's.
+    void CreateTutorialMarchObject(const MarchObjectData& marchObjData);
+    /// Steps 46, 49 and 50 set the hero out, on, and home.
+    void SetupTutorialHeroTeam();
+    void InitTutorialHeroData(int Idx);
+    /// Presses the attack button of pirate 0 or 1, when the map shows it.
+    void AttackTutorialPirate(int Idx);
     Maybe<MarchObjectData> GetTutorialMOD(int64_t ID);
-    void OnRespSummonObjStep02(const std::vector<int64_t>& values);
-    /// Set while the opening tutorial waits for its first march to appear.
+    /// The resource search's OK button, which a tutorial step points at; none while the tool panel is not loaded.
+    Ref<Node> TutorialStep42Btn() const;
+    /// Once per physics step, from the tutorial overlay.
+    void Update_TutorialFunction();
+    void Update_TutorialWaitingInitObj();
+    void Update_TutorialHeroMoveTime();
+    void Update_TutorialBattleReport();
+    void Update_TutorialGridPlane();
+    /// Whether a march may be removed: in the tutorial only the scripted ones that are done with.
+    bool CheckRemoveObj(int64_t marchID);
+    /// Moves the ground to the coarse cell of the view, so that its grid lines up with the coarse cells.
+    void RefreshGridPlane(bool useCamera);
+    /// In the tutorial only pirates are shown, and only in its battle part.
+    bool CheckTutorialObjType(int objType);
+    /// Starts the trigger tutorial that the HUD asked for, half a second of physics time after it did.
+    void CheckTriggerTutorial();
+    void OnTutorialCreatePlayer(int64_t key);
+    /// Set by the formation window when the hero's troop is made at step 46.
     bool m_TutorialWaitingInitObj = false;
 
     /// Own user id, read at start-up.
@@ -434,9 +507,10 @@ private:
     Task IMainInit();
     void OpenReinforceInfoForStart();
     void ReleaseManagers();
-    /// One of the nine pieces of the map's no-entry frame; 4 is the map itself and makes none.
-    void CreateMapBound(int positionKey);
     void RefreshMapArtView(int groundGroup, float x, float z);
+    /// A flat quad through four world corners, under `parent`, at the world origin.
+    static Ref<Node> CreateFlatQuad(std::string name, Ref<Node> parent, const std::array<Vec3, 4>& corners,
+                                    Ref<engine::Material> mat);
     void PlayTeleportParticle(Vec3 position, bool bGo);
     Task IAfterInit();
     void AddObjectPoolIgnoreList();
@@ -546,8 +620,35 @@ private:
     TaskHandle m_LiteModeReGenerateSequence;
     /// Map bounds made by the last after-start sequence; a second run replaces them.
     std::vector<Ref<Node>> m_MapBoundNodes;
+    /// Copies of the no-entry material, which go with the scene.
+    Ref<engine::Material> m_MapBoundMaterial;
+    Ref<engine::Material> m_BarrierMaterial;
+    std::vector<Ref<Node>> m_BarrierList;
+
+    // The opening tutorial's script.
+    float m_LastUpdateTutorialReportTime = 0;
+    bool m_StartUpdateTutorialReport = false;
+    bool m_RemoveTutorialPirate = false;
+    int m_Tutorial_UpdateAnchorStatus = 1;
+    float m_Tutorial_UpdateAnchorStatusTime = 0.1f;
+    float m_TutorialWaitingInitObjTime = 0.5f;
+    float m_CheckTriggerTutorialTime = 0.5f;
+    bool m_StartUpdateTutotialHeroMove = false;
+    float m_TutorialHeroMoveTime = 0;
+    uint32_t m_TutorialReportIdx = 1;
+    bool m_CreatTutorialPirate = false;
+    std::array<Maybe<MarchObjectData>, 2> m_TutorialPirateData;
+    std::array<Ref<Node>, 2> m_TutorialPirateObj;
+    Maybe<MarchObjectData> m_TutorialHeroData;
+    Ref<GalaxyUITroopInfo> m_TutorialHeroObj_GUIInfo;
+    Vec3 m_PrevTutorialGridPlanePos;
+    void ShowTutorialTroopQueue();
+    void EndTutorialBattle(int64_t pirateID, bool resetHero);
+    void StartTutorialBattle(int64_t pirateID);
+    void ApplyTutorialBattleReport(uint32_t index);
+    void FinishTutorialStep();
+    std::vector<Ref<engine::MeshView>> m_BarrierMeshList;
 
     FIELDS(m_GalaxyUIRoot, m_SoundCtrlRoot, m_ZoomDataArray, StartZoom, DefaultZoom, StartZoomTweenTime, BGZoomspeed,
-           BG_Min, BG_Max, GridPlaneOriginColor, hexWidth, hexHeight, m_BlockingOrig, m_MapBoundaryParent,
-           m_MapBlockingParent);
+           BG_Min, BG_Max, GridPlaneOriginColor, hexWidth, hexHeight, m_GalaxyLight);
 };

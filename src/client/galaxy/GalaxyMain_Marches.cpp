@@ -324,11 +324,3 @@ void GalaxyMain::StopAllMapObjectEffect() {
     for (const Ref<GalaxyUnitBeh>& view : views)
         if (view) view->StopGameEffect();
 }
-
-void GalaxyMain::RemoveMarch(int64_t marchID) {
-    // The opening tutorial plays its own marches, which no answer of the core lists.
-    if (TutorialFlowMgr::Instance().IsInStartTutorial() && GetTutorialMOD(marchID)) return;
-    m_MarchBattleTargetMap.erase(marchID);
-    m_MarchBattleOldFlagMap.erase(marchID);
-    if (m_MapObjCreater) m_MapObjCreater->RemoveMarchObject(marchID);
-}

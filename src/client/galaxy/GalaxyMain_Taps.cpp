@@ -11,6 +11,7 @@
 #include "client/galaxy/menu/GalaxyUIPlayerBattleMain.h"
 #include "client/galaxy/menu/GalaxyUISpacePopUp.h"
 #include "client/galaxy/objects/GalaxyUnitBeh.h"
+#include "client/galaxy/tools/GalaxyUIPlayerHR.h"
 #include "client/galaxy/tools/GalaxyUIPlayerTools.h"
 #include "client/hud/MainUIMgr.h"
 #include "client/hud/touch/GalaxyTouch.h"
@@ -19,6 +20,7 @@
 #include "client/tutorial/TutorialFlowMgr.h"
 #include "client/ui/foundation/PopWindowManager.h"
 #include "client/ui/foundation/text/Format.h"
+#include "client/ui/widgets/layout/UI_TargetPoint.h"
 #include "core_api/enums/ObjectType.h"
 #include "platform/input/Input.h"
 #include "platform/physics/Physics.h"
@@ -209,6 +211,18 @@ void GalaxyMain::ResSearch(bool bShow) {
                    if (instance && instance->m_GalaxyUIPlayerTool) instance->m_GalaxyUIPlayerTool->ShowHR(bShow);
                }},
               bShow);
+}
+
+void GalaxyMain::ClearResourceSearch() {
+    GalaxyUIPlayerHR::SetSearchTargetPoint(0, 0, 0, 0);
+    if (m_GalaxyUIPlayerTool) m_GalaxyUIPlayerTool->ShowHR(false);
+}
+
+void GalaxyMain::ShowFoundTarget(int x, int y, int64_t targetID) {
+    const int mapID = currPlayerPos ? currPlayerPos->map_id : 1;
+    ChangeView(UserMapInfo(static_cast<int16_t>(mapID), static_cast<int16_t>(x), static_cast<int16_t>(y)), false);
+    SetCamToZoomDist(DefaultZoom);
+    if (TargetPoint) TargetPoint->Show(UI_TargetPoint::TARGET_MODE_ARMY, targetID);
 }
 
 void GalaxyMain::PosSearch() {

@@ -19,4 +19,6 @@ public:
     bool m_IsInStep27To29 = false;
     static inline Ref<UI_TutorialFlow_Main> instance;
     Ref<UIBuildingUpgrade> TutorialBU_Scripts;
+    /// The base that the step-14 scene shows, round which the galaxy map stages the tutorial before its battles.
+    Ref<Node> m_Step14_MyHome;
 };

@@ -155,7 +155,7 @@ void GalaxyMapObjectCreater::DrainQueues() {
         int64_t objID = 0;
         if (PopFront(MapObjectType::STELLAR, objID) && !HasMapObject(objID) && m_GalaxyMain) {
             if (const Maybe<Shared<StellarBuilding>> found = m_GalaxyMain->GetStellarBuilding(objID); found && *found) {
-                const StellarBuilding& stellar = **found;
+                StellarBuilding& stellar = **found;
                 CreateStellar(stellar);
                 // A star circle is the heaviest object: it takes the whole drain.
                 if (stellar.ObjData && stellar.ObjData->m_Type == kStarCircle) return;
@@ -296,12 +296,13 @@ void GalaxyMapObjectCreater::RefreshMapObject(int mapID, const Maybe<::MapObject
 
 namespace {
 
-/// Seconds until it is occupied, or -1 while nobody is occupying it.
+/// Seconds until it is occupied, or -1 while nobody is occupying it. The count-down starts now.
 void ReadServerStellarInfo(StellarBuilding& stellar) {
     stellar.ServerStellarInfo = SysPluginGalaxy::GetStellarInfoByKey(stellar.ObjID);
     if (stellar.ServerStellarInfo) {
         const uint32_t occupy = stellar.ServerStellarInfo->Occupy_time;
         stellar.OccupyTimer = occupy == 0 ? -1.0f : static_cast<float>(occupy);
+        stellar.TempPrevOccupyRealtime = static_cast<float>(Time::Real());
     }
 }
 
@@ -312,22 +313,21 @@ void RefreshOpenMenu(int64_t objID) {
 
 }  // namespace
 
-void GalaxyMapObjectCreater::CreateStellar(const StellarBuilding& source) {
+void GalaxyMapObjectCreater::CreateStellar(StellarBuilding& stellar) {
     if (!m_GalaxyMain) return;
-    const int type = source.MapObjectData ? source.MapObjectData->type : 0;
-    if (!m_GalaxyMain->CheckTutorialObjType(type) || !m_GalaxyMain->CheckPosInLoadRange(source.MapX, source.MapY)) {
+    const int type = stellar.MapObjectData ? stellar.MapObjectData->type : 0;
+    if (!m_GalaxyMain->CheckTutorialObjType(type) || !m_GalaxyMain->CheckPosInLoadRange(stellar.MapX, stellar.MapY)) {
         return;
     }
-    StellarBuilding stellar = source;
     ReadServerStellarInfo(stellar);
     CreateMapObject(MapCoord{static_cast<int16_t>(stellar.MapID), static_cast<int16_t>(stellar.MapX),
                              static_cast<int16_t>(stellar.MapY)},
                     stellar.MapObjectData, {});
+    if (HasMapObject(stellar.ObjID)) m_StellarDict[stellar.ObjID] = stellar;
     RefreshOpenMenu(stellar.ObjID);
 }
 
-void GalaxyMapObjectCreater::RefreshStellar(const StellarBuilding& source) {
-    StellarBuilding stellar = source;
+void GalaxyMapObjectCreater::RefreshStellar(StellarBuilding& stellar) {
     ReadServerStellarInfo(stellar);
     m_StellarDict[stellar.ObjID] = stellar;
     RefreshMapObject(stellar.ObjID,

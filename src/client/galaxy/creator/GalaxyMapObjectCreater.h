@@ -64,13 +64,15 @@ public:
                          const Maybe<MapPlayerData>& mapPlayerData);
     void CreateMapPlayer(int mapID, const Maybe<MapPlayerData>& mapPlayerData);
     void CreateMapPlayer(int mapID, int64_t playerID);
-    void CreateStellar(const StellarBuilding& stellar);
+    /// Stores the core's current record in the scene's own copy of the stellar object, which the facade shares.
+    void CreateStellar(StellarBuilding& stellar);
     void RefreshMapObject(int64_t objID, MapCoord mapCoord, const Maybe<::MapObjectData>& mapObjData,
                           const Maybe<MapPlayerData>& mapPlayerData, bool isTween);
     void RefreshMapObject(int mapID, const Maybe<::MapObjectData>& mapObjData,
                           const Maybe<MapPlayerData>& mapPlayerData, bool isTween);
-    /// Remembers the stellar object and refreshes its view; makes none of its own.
-    void RefreshStellar(const StellarBuilding& stellar);
+    /// Stores the core's current record in the stellar object, remembers it and refreshes its view; makes none of
+    /// its own.
+    void RefreshStellar(StellarBuilding& stellar);
     /// Raises `OnRemoveMapObjectEvent` also for an id that was only queued, or not known at all.
     void RemoveMapObject(int64_t objID);
     void RemoveMapPlayer(int64_t playerID);

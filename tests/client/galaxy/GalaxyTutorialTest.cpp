@@ -1,0 +1,97 @@
+#include <gtest/gtest.h>
+
+#include "client/core_bridge/facades/SysPluginGalaxy.h"
+#include "client/galaxy/GalaxySceneFixture.h"
+#include "client/galaxy/creator/GalaxyMapObjectCreater.h"
+#include "client/galaxy/marches/GalaxyMarchController.h"
+#include "client/tutorial/TutorialFlowMgr.h"
+#include "core_api/enums/ObjectType.h"
+
+namespace {
+
+using Section = TutorialFlowMgr::Section;
+
+/// The galaxy map with the opening tutorial at a step.
+class GalaxyTutorial : public GalaxyScene {
+protected:
+    void AtStep(int step) {
+        TutorialFlowMgr& flow = TutorialFlowMgr::Instance();
+        flow.currTutorialSection = Section::FIRST;
+        flow.currID = step;
+    }
+
+    void TearDown() override { TutorialFlowMgr::Instance().currTutorialSection = Section::DONE; }
+
+    /// Physics steps of the tutorial overlay, `seconds` long.
+    void Steps(float seconds) {
+        for (float t = 0; t < seconds; t += Time::kFixedStep) galaxy->Update_TutorialFunction();
+    }
+};
+
+TEST_F(GalaxyTutorial, OnlyTheScriptedMarchesThatAreDoneWithMayBeRemoved) {
+    for (const int64_t id : {1, 2, 3, 77}) EXPECT_TRUE(galaxy->CheckRemoveObj(id)) << "outside the tutorial " << id;
+    AtStep(46);
+    for (const int64_t id : {1, 2, 3}) EXPECT_FALSE(galaxy->CheckRemoveObj(id)) << "not allowed yet " << id;
+}
+
+TEST_F(GalaxyTutorial, BeforeTheBattlesNothingIsStagedAndOnlyPiratesShowAfter) {
+    constexpr int kStarCircle = 201;
+    EXPECT_TRUE(galaxy->CheckTutorialObjType(kStarCircle)) << "outside the tutorial everything shows";
+    AtStep(38);
+    for (const int type : {101, 100, kStarCircle}) EXPECT_FALSE(galaxy->CheckTutorialObjType(type)) << type;
+    galaxy->CheckCreateTutorialObj();
+    EXPECT_FALSE(galaxy->GetMapObjCreater()->HasMarchObject(GalaxyMain::kTutorialPirateID));
+    AtStep(39);
+    EXPECT_TRUE(galaxy->CheckTutorialObjType(101));
+    EXPECT_FALSE(galaxy->CheckTutorialObjType(kStarCircle));
+}
+
+TEST_F(GalaxyTutorial, TheHeroFleetMarchesHalfwayToTheFirstPirateAndWaitsForTheReports) {
+    AtStep(39);
+    galaxy->CheckCreateTutorialObj();
+    const Ref<GalaxyMapObjectCreater> creator = galaxy->GetMapObjCreater();
+    const UserMapInfo base = *SysPluginGalaxy::GetUserMapInfo();
+    const Maybe<MarchObjectData> first = galaxy->GetTutorialMOD(GalaxyMain::kTutorialPirateID);
+    const Maybe<MarchObjectData> second = galaxy->GetTutorialMOD(GalaxyMain::kTutorialSecondPirateID);
+    ASSERT_TRUE(first && second);
+    EXPECT_EQ((Vec2{first->pos_x, first->pos_y}), (Vec2{base.map_x + 20.0f, base.map_y + 15.0f}));
+    EXPECT_EQ((Vec2{second->pos_x, second->pos_y}), (Vec2{base.map_x + 40.0f, base.map_y + 10.0f}));
+    EXPECT_EQ(first->owner_id, 19499);
+    EXPECT_EQ(creator->GetMarchObject(GalaxyMain::kTutorialPirateID)->GetNode()->Name(), "TutorialPirate");
+    galaxy->CheckCreateTutorialObj();
+    EXPECT_EQ(creator->GetMarchObjectIdList().size(), 2u) << "made once";
+    galaxy->AttackTutorialPirate(-1);
+    galaxy->AttackTutorialPirate(2);
+
+    // The formation window made the troop: half a second later the hero sets out.
+    AtStep(46);
+    galaxy->m_TutorialWaitingInitObj = true;
+    Steps(0.4f);
+    EXPECT_FALSE(galaxy->GetTutorialMOD(GalaxyMain::kTutorialHeroID));
+    Steps(0.2f);
+    const Maybe<MarchObjectData> hero = galaxy->GetTutorialMOD(GalaxyMain::kTutorialHeroID);
+    ASSERT_TRUE(hero);
+    EXPECT_FALSE(galaxy->m_TutorialWaitingInitObj);
+    EXPECT_EQ(hero->to_x, base.map_x + 10.0f);
+    EXPECT_EQ(hero->to_y, base.map_y + 7.5f);
+    EXPECT_EQ(hero->free_go_state, static_cast<int>(FreeGoState::GO_BARBARIAN));
+    EXPECT_EQ(hero->target_owner_id, 19499);
+    EXPECT_EQ(hero->total_ship_num, 1000);
+    EXPECT_EQ(creator->GetMarchObject(GalaxyMain::kTutorialHeroID)->GetNode()->Name(), "TutorialHero");
+    EXPECT_TRUE(galaxy->m_TutorialHeroObj);
+
+    // 2.5 s later it is there and fights; the first report does not exist offline, so the script waits for it.
+    Steps(2.6f);
+    const Maybe<MarchObjectData> arrived = galaxy->GetTutorialMOD(GalaxyMain::kTutorialHeroID);
+    EXPECT_EQ(arrived->free_go_state, static_cast<int>(FreeGoState::IN_BARBARIAN));
+    EXPECT_EQ((Vec2{arrived->pos_x, arrived->pos_y}), (Vec2{arrived->to_x, arrived->to_y}));
+    Steps(3);
+    EXPECT_EQ(galaxy->GetTutorialMOD(GalaxyMain::kTutorialHeroID)->target_obj_id, GalaxyMain::kTutorialPirateID);
+    EXPECT_EQ(galaxy->GetTutorialMOD(GalaxyMain::kTutorialPirateID)->free_go_state,
+              static_cast<int>(FreeGoState::IN_BARBARIAN_ATTACK));
+    // While the tutorial runs the march reconciliation leaves the scripted marches alone.
+    galaxy->RemoveMarch(GalaxyMain::kTutorialPirateID);
+    EXPECT_TRUE(creator->HasMarchObject(GalaxyMain::kTutorialPirateID));
+}
+
+}  // namespace
