@@ -10,6 +10,7 @@
 #include "client/fleet/reinforce/ReinforceInfo.h"
 #include "client/fleet/reinforce/ReinforceInfoMgr.h"
 #include "client/fleet/troops/UITroopInfoMain.h"
+#include "client/galaxy/art/GalaxyMapArtObjectCreater.h"
 #include "client/galaxy/creator/GalaxyMapObjectCreater.h"
 #include "client/galaxy/objects/GalaxyUnitBeh.h"
 #include "client/galaxy/territory/DragObjModeManager.h"
@@ -175,6 +176,8 @@ void GalaxyMain::ClearPluginCallback() {
 void GalaxyMain::InitGalaxyMainOtherSystem() {
     const Ref<Node> artNode = Node::Create("MapArtCreater", GetNode());
     m_MapArtNode = artNode;
+    m_MapArtCreater = artNode->AddComponent<GalaxyMapArtObjectCreater>();
+    m_MapArtCreater->SetUp();
 
     const Ref<Node> creatorNode = Node::Create("MapObjCreater", GetNode());
     m_MapObjCreater = creatorNode->AddComponent<GalaxyMapObjectCreater>();

@@ -8,6 +8,7 @@
 #include "client/core_bridge/facades/SysPluginGalaxy.h"
 #include "client/core_bridge/facades/SysPluginMap.h"
 #include "client/galaxy/GalaxyMain.h"
+#include "client/galaxy/art/GalaxyMapArtObjectCreater.h"
 #include "client/tutorial/TutorialFlowMgr.h"
 #include "platform/assets/Resources.h"
 #include "platform/base/Log.h"
@@ -181,6 +182,10 @@ Vec3 GalaxyMain::GetBarriarRotatePos(float angle, Vec3 topPos, Vec3 bottomPos, V
     if (angle > 135 && angle <= 225) return rightPos;
     if (angle > 225 && angle <= 315) return topPos;
     return leftPos;
+}
+
+void GalaxyMain::RefreshMapArtView(int groundGroup, float x, float z) {
+    if (m_MapArtCreater) m_MapArtCreater->RefreshViewPos(groundGroup, x, z);
 }
 
 void GalaxyMain::EanbleGalaxyLight(bool enable) {
