@@ -1,5 +1,7 @@
 #include "client/fleet/rally/UIRallyInfoWarPage.h"
 
+#include <algorithm>
+
 #include "client/core_bridge/SysPluginPlayer.h"
 #include "client/core_bridge/TextId.h"
 #include "client/core_bridge/facades/SysPluginGuild.h"
@@ -172,6 +174,11 @@ void UIRallyInfoWarPage::ToggleRallyInfoPage(RallyInfoEnums::RallyPage page) {
 // The guild's news
 
 void UIRallyInfoWarPage::RefreshRallyCreate(int rallyID) {
+    // The news may come after the window was opened with the rally already in it.
+    const auto isShown = [rallyID](const Ref<UIRallyInfoWarItem>& view) {
+        return view && IsRallyOf(view->GetCurrRallyInfoWarItemInfo(), rallyID);
+    };
+    if (std::ranges::any_of(m_RallyItemList, isShown)) return;
     const Item item = RallyInfoMgr::GetRallyInfoRallyItemInfo(RallyInfoMgr::GetRallyInfo(rallyID));
     const Ref<UIRallyInfoWarItem> view = GenerateRallyInfoWarItem(item);
     if (!view) return;
