@@ -8,6 +8,6 @@ struct ReinforceInfo;
 class UIReinforceInfoMain : public engine::Component {
 public:
     void SetUp();
-    void SetManageReinforceInfo();
+    void SetManageReinforceInfo(Shared<ReinforceInfo> reinforcement);
     void SetNormalReinforceInfo(Shared<ReinforceInfo> reinforcement);
 };

@@ -5,7 +5,7 @@ void UIReinforceInfoMain::SetUp() {
     NotBuilt("UIReinforceInfoMain::SetUp");
 }
 
-void UIReinforceInfoMain::SetManageReinforceInfo() {
+void UIReinforceInfoMain::SetManageReinforceInfo(Shared<ReinforceInfo>) {
     NotBuilt("UIReinforceInfoMain::SetManageReinforceInfo");
 }
 

@@ -1,4 +1,5 @@
 #include "core_api/GuildFleets.h"
+#include "offline_core/frame/TestEntry.h"
 #include "offline_core/galaxy/marches/Marches.h"
 #include "offline_core/guild/Freight.h"
 #include "offline_core/guild/Teams.h"
@@ -10,6 +11,9 @@ namespace {
 
 /// The marches that the client last asked about.
 std::vector<ObjectId> askedMarches;
+
+/// Set by a test: the record of this march has not come yet.
+ObjectId withheldMarch = 0;
 
 std::vector<March*> MembersOf(int64_t id) {
     const Team* team = The<Teams>().Find(id);
@@ -99,7 +103,17 @@ int core_api::GamePlayer_GetMapMoveObjArrayInfoCount() {
     return std::ssize(askedMarches);
 }
 
+/// WithholdMarchRecord team index: the record of that member's march is kept back, as while it is still on its way;
+/// an index below 0 gives them all again.
+OFFLINE_TEST_ENTRY(WithholdMarchRecord) {
+    const std::vector<March*> members = MembersOf(arguments.Int(0));
+    const int index = arguments.Int(1);
+    Require(index < std::ssize(members), "the team has no such member");
+    withheldMarch = index < 0 ? 0 : members.at(index)->id;
+}
+
 core_api::MoveObjHandle core_api::GamePlayer_GetMapMoveObjArrayInfoByMovObjId(int64_t movObjID) {
+    if (movObjID != 0 && movObjID == withheldMarch) return nullptr;
     const March* march = The<Marches>().Find(movObjID);
     return march ? MoveObjHandleOf(*march) : nullptr;
 }

@@ -385,10 +385,10 @@ void UITroopInfoDescription::DetectSize3Btn() {
         m_CurrDescriptionSize3BtnStatus = marchStatus;
     }
     ReinforceInfoMgr& reinforcements = ReinforceInfoMgr::Instance();
-    engine::Log::Debug("before count = {}", reinforcements.g_QueryReinforceShipCount);
+    engine::Log::Debug("before count = {}", reinforcements.g_QueryReinforceShipCount());
     const bool isFull = reinforcements.IsReinforceFullAfterAddShip(*m_SelectFreeGoInfo, m_SelectReinforceInfo, ships);
     engine::Log::Debug("m_CurrDescriptionType = {}  after count = {}", Name(m_CurrDescriptionType),
-                       reinforcements.g_QueryReinforceShipCount);
+                       reinforcements.g_QueryReinforceShipCount());
     if (isFull) {
         m_CurrDescriptionSize3BtnStatus = BtnStatus::REINFORCE_OVER;
     } else if (m_CurrDescriptionType == Desc::TROOP_MARCH_LOAD || m_CurrDescriptionType == Desc::TROOP_MARCH_AP) {
