@@ -112,6 +112,13 @@ TEST_F(GalaxyScene, BarriersAreLaidOnceWhereTheTableSaysAndCanBeHidden) {
     EXPECT_NEAR(extent.maxZ, first.z, 1e-2);
     EXPECT_NEAR(extent.minZ, last.z, 1e-2);
 
+    // A dust cloud lies beside the start.
+    galaxy->ChangeView(UserMapInfo{kFirstMap, 2420, 3000}, false);
+    driver.Wait(2);
+    EXPECT_TRUE(
+        Node::FindInWorld("Blocking/MapBlockingParent/GroundSet_19")->GetComponent<engine::MeshView>()->IsSeen());
+    driver.Shot("galaxy-barrier");
+
     EXPECT_TRUE(galaxy->IsEnableBarrier());
     galaxy->EnableBarrier(false);
     EXPECT_FALSE(galaxy->IsEnableBarrier());
