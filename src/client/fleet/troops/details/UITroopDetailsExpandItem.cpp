@@ -80,7 +80,7 @@ bool IsSelf(int64_t playerID) {
 }
 
 std::string CaptainText(int id, int level, const std::string& name) {
-    return id >= 1 ? Format::GetTextData(kLevelPrefix) + std::to_string(level) + " " + name : std::string();
+    return id >= 1 ? Format::GetTextData(kLevelPrefix) + " " + std::to_string(level) + " " + name : std::string();
 }
 
 std::string StayText(uint32_t seconds) {

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "client/fleet/reinforce/ReinforceInfo.h"
+#include "client/fleet/troops/details/TroopDetailsGroup.h"
+#include "client/galaxy/marches/FreeGoInfo.h"
+#include "platform/base/Maybe.h"
+#include "platform/scene/Component.h"
+
+namespace ui {
+class Table;
+}
+class UITroopDetailsExpandItem;
+class UITroopDetailsMsgItem;
+class UITroopDetailsSubItem;
+class UITroopDetailsTapToJoinItem;
+
+/// The player's own place in a team at a base: a row to tap to join, or the own troop with its ships and a button
+/// to call it home, or word that the team is full. While it shows, it asks the core every second to bring the
+/// members' ships up to date.
+class UIReinforceInfoTroopMine : public engine::Component {
+public:
+    static constexpr const char* kSyncID = "Sequence2";
+
+    void SetUp() { InitTroopMine(); }
+    void InitTroopMine();
+    void SetReinforceInfo(const Shared<ReinforceInfo>& reinforce) { m_ReinforceInfo = reinforce; }
+    void RegisterOnClickJoinReinforceCallback(Action<> callback) { OnClickJoinReinforceCallback = callback; }
+    void SetFreeGoInfo(const Shared<FreeGoInfo>& order) { m_SelectFreeGoInfo = order; }
+    void DetectReinforceTroopMine(int reinforceID);
+    bool IsReinforceJoiner() const { return m_IsReinforceJoiner; }
+
+private:
+    void OnDisabled() override;
+    void JoinedReinforceItem(TroopDetailsGroup group);
+    void ShowSubItem(bool shown);
+    /// Calls the own troop home.
+    void GoHome(int64_t marchID, int reinforceID);
+    Ref<Node> MakeRow(Ref<Node>& made, const Ref<Node>& prefab);
+    void Relayout();
+
+    Ref<Node> m_TapToJoinItemPrefab, m_MsgItemPrefab, m_ExpandItemPrefab;
+    Ref<Node> m_SubItemPrefabs[5];
+    Ref<Node> m_TapToJoinItemObj, m_MsgItemObj, m_ExpandItemObj, m_SubItemObj;
+    Ref<UITroopDetailsTapToJoinItem> m_TapToJoinItem;
+    Ref<UITroopDetailsMsgItem> m_MsgItem;
+    Ref<UITroopDetailsExpandItem> m_ExpandItem;
+    Ref<UITroopDetailsSubItem> m_SubItem;
+    Ref<ui::Table> m_ReinforceTable;
+    Shared<ReinforceInfo> m_ReinforceInfo;
+    bool m_IsReinforceJoiner = false;
+    Shared<FreeGoInfo> m_SelectFreeGoInfo;
+    Maybe<TroopDetailsGroup> m_TroopDetailsGroup;
+    Action<> OnClickJoinReinforceCallback;
+};
