@@ -164,8 +164,7 @@ void UIReinforceInfoReinforcePage::DetectReinforcePage() {
             if (type != ObjectType::LEAGUE_PLANET) return;
             ShowItem(m_GuildBuildCapacityItemPrefab, m_GuildBuildCapacityItemObj, m_GuildBuildCapacityItem);
             return SetTroopDetails(show);
-        default:
-            return;
+        default: return;
     }
 }
 
@@ -175,7 +174,8 @@ void UIReinforceInfoReinforcePage::SetTroopDetails(ReinforceShow show) {
     m_ReinforceID = reinforce.m_ReinforceID;
     m_TroopDetailsMain->SetUp();
     m_TroopDetailsMain->SetTroopDetailsScene(TroopDetailsEnums::TroopDetailsScene::REINFORCE);
-    m_TroopDetailsMain->RegisterOnClickJoinReinforceCallback({this, &UIReinforceInfoReinforcePage::OnClickJoinReinforceItem});
+    m_TroopDetailsMain->RegisterOnClickJoinReinforceCallback(
+        {this, &UIReinforceInfoReinforcePage::OnClickJoinReinforceItem});
     m_TroopDetailsMain->RegisterSetUpReinforceInfoTroopDetails();
     m_TroopDetailsMain->DetectReinforceInfo(m_ReinforceID, show, KeyOf(reinforce), reinforce.m_TargetObjType,
                                             reinforce.m_LeaderMovObjID);

@@ -49,9 +49,9 @@ void UIReinforceInfoTroopMine::DetectReinforceTroopMine(int reinforceID) {
     if (!OnClickJoinReinforceCallback || !m_ReinforceInfo) return;
     ReinforceInfoMgr& reinforcements = ReinforceInfoMgr::Instance();
     std::vector<int64_t> marches;
-    m_IsReinforceJoiner =
-        reinforcements.IsMineJoinReinforce(reinforceID, true, m_ReinforceInfo->m_TargetID,
-                                           m_ReinforceInfo->m_TargetObjType, m_ReinforceInfo->m_LeaderMovObjID, marches);
+    m_IsReinforceJoiner = reinforcements.IsMineJoinReinforce(reinforceID, true, m_ReinforceInfo->m_TargetID,
+                                                             m_ReinforceInfo->m_TargetObjType,
+                                                             m_ReinforceInfo->m_LeaderMovObjID, marches);
     TroopDetailsMgr& details = TroopDetailsMgr::Instance();
     details.SetCurrIsRallyOrReinforce(TroopDetailsEnums::TroopDetailsScene::REINFORCE);
     details.RegistRallyAndSupportMemberShip();
@@ -109,7 +109,8 @@ void UIReinforceInfoTroopMine::JoinedReinforceItem(TroopDetailsGroup group) {
 
 void UIReinforceInfoTroopMine::ShowSubItem(bool shown) {
     if (m_SubItemObj) m_SubItemObj->SetActive(shown);
-    if (shown && m_SubItem && m_TroopDetailsGroup) m_SubItem->SetTroopDetailsUnit(m_TroopDetailsGroup->m_TroopDetailsUnit);
+    if (shown && m_SubItem && m_TroopDetailsGroup)
+        m_SubItem->SetTroopDetailsUnit(m_TroopDetailsGroup->m_TroopDetailsUnit);
     Relayout();
 }
 

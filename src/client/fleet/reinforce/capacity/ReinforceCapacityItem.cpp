@@ -31,7 +31,8 @@ void ReinforceCapacityItem::FindCommonParts() {
 
 void ReinforceCapacityItem::StartRecount(const char* id) {
     if (m_Recount) return;
-    m_Recount = engine::Tween::Every(1, {this, [this] {
+    m_Recount = engine::Tween::Every(1, {this,
+                                         [this] {
                                              if (!m_ReinforceInfo) return;
                                              m_ReinforceInfo->m_CurrCount = CountNow();
                                              DrawCount();

@@ -57,8 +57,8 @@ void UIReinforceInfoGuildBuildCapacityItem::SetReinforceInfo(const Shared<Reinfo
 
 void UIReinforceInfoGuildBuildCapacityItem::OnBuildingRead(const Maybe<MapObjectData>& object) {
     if (!m_TitleLabel) return;
-    const Maybe<ObjectData> row = object ? SysPluginGalaxy::GetObjectData(static_cast<int>(object->id & 0xFFFFFFFF))
-                                         : Maybe<ObjectData>();
+    const Maybe<ObjectData> row =
+        object ? SysPluginGalaxy::GetObjectData(static_cast<int>(object->id & 0xFFFFFFFF)) : Maybe<ObjectData>();
     m_TitleLabel->SetText(row ? Format::Text(row->m_NameID, row->m_LV) : std::string());
 }
 

@@ -56,12 +56,9 @@ void UIReinforceInfoNormalCapacityItem::DetectHead() {
         case ObjectType::STAR_CICLE:
         case ObjectType::LEAGUE_GATE:
         case ObjectType::LEAGUE_BASE:
-        case ObjectType::LEAGUE_SATELLITE:
-            return MakeArmyIcon(m_ReinforceInfo->m_TargetID);
-        case ObjectType::PLAYER_BASE:
-            return SetLordHead();
-        default:
-            return;
+        case ObjectType::LEAGUE_SATELLITE: return MakeArmyIcon(m_ReinforceInfo->m_TargetID);
+        case ObjectType::PLAYER_BASE: return SetLordHead();
+        default: return;
     }
 }
 

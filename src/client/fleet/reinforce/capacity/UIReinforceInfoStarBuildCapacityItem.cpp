@@ -1,8 +1,8 @@
 #include "client/fleet/reinforce/capacity/UIReinforceInfoStarBuildCapacityItem.h"
 
 #include "client/fleet/troops/TroopDetailsMgr.h"
-#include "core_api/enums/ObjectType.h"
 #include "client/ui/foundation/text/Format.h"
+#include "core_api/enums/ObjectType.h"
 #include "platform/scene/ComponentType.h"
 #include "platform/ui/Label.h"
 
@@ -24,7 +24,8 @@ void UIReinforceInfoStarBuildCapacityItem::SetReinforceInfo(const Shared<Reinfor
     m_ReinforceInfo = reinforce;
     if (!reinforce) return;
     MakeArmyIcon(reinforce->m_TargetID);
-    TroopDetailsMgr::RegisterOnRefreshProgressCallback({this, &UIReinforceInfoStarBuildCapacityItem::OnRefreshProgress});
+    TroopDetailsMgr::RegisterOnRefreshProgressCallback(
+        {this, &UIReinforceInfoStarBuildCapacityItem::OnRefreshProgress});
     if (reinforce->m_CurrCount == 0) DrawCount();
 }
 
