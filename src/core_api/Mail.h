@@ -219,4 +219,83 @@ CORE_ENTRY(Bool, Repo_GuildHasItem, ReportHandle report);
 CORE_ENTRY(Bool, Repo_GuildGetMap, ReportHandle report, int16_t* MapID, int16_t* PosX, int16_t* PosY);
 CORE_ENTRY(const char*, Repo_GuildParamRaw, ReportHandle report);
 
+// The report of a base battle, the accounts of its sides, the troops of a side and the players of a side. The report
+// and the account hold the mail ids of the others, which are read through this same interface.
+
+CORE_ENTRY(uint32_t, Repo_BaseWarRReportReportIdCnt, ReportHandle report);
+CORE_ENTRY(uint32_t, Repo_BaseWarRReportReportId, ReportHandle report, uint32_t Idx);
+/// The report that goes on with this one's accounts; 0 for the last.
+CORE_ENTRY(uint32_t, Repo_BaseWarRReportNextMailId, ReportHandle report);
+CORE_ENTRY(uint32_t, Repo_BaseWarRReportMailType, ReportHandle report);
+/// The target's `ObjectType`.
+CORE_ENTRY(uint8_t, Repo_BaseWarRReportObjType, ReportHandle report);
+/// For the player: 1 lost, 2 won.
+CORE_ENTRY(uint8_t, Repo_BaseWarRReportWinOrLose, ReportHandle report);
+CORE_ENTRY(Bool, Repo_BaseWarRReportIsAttack, ReportHandle report);
+CORE_ENTRY(uint32_t, Repo_BaseWarRReportObjDataId, ReportHandle report);
+/// Whom the player fought.
+CORE_ENTRY(const char*, Repo_BaseWarRReportTargetName, ReportHandle report);
+
+CORE_ENTRY(uint8_t, Repo_BaseWarPlayerMailBattleKey, ReportHandle report);
+CORE_ENTRY(uint32_t, Repo_BaseWarPlayerMailPlayeId, ReportHandle report);
+CORE_ENTRY(const char*, Repo_BaseWarPlayerMailPlayeName, ReportHandle report);
+/// Where the player's object was; writes nothing for a report that is gone.
+CORE_ENTRY(void, Repo_BaseWarPlayerMailMap, ReportHandle report, int16_t* map_id, int16_t* map_x, int16_t* map_y);
+/// Where the battle was; writes nothing for a report that is gone.
+CORE_ENTRY(void, Repo_BaseWarPlayerMailEvtMap, ReportHandle report, int16_t* map_id, int16_t* map_x, int16_t* map_y);
+/// 1 lost, 2 won.
+CORE_ENTRY(uint8_t, Repo_BaseWarPlayerMailWinOrLose, ReportHandle report);
+CORE_ENTRY(uint32_t, Repo_BaseWarPlayerMailNumShip, ReportHandle report);
+/// How many of a design set out, came back hit lightly or badly, and were lost; writes nothing past the last.
+CORE_ENTRY(void, Repo_BaseWarPlayerMailShipInfo, ReportHandle report, int index, uint16_t* shipId, uint32_t* shipOri,
+           uint32_t* shipDamage, uint32_t* shipBroken, uint32_t* shipCrash);
+/// Writes nothing past the last captain.
+CORE_ENTRY(void, Repo_BaseWarPlayerMailGetCaptainInfo, ReportHandle report, int index, uint16_t* captainId,
+           uint32_t* captainExp, uint32_t* captainStar);
+CORE_ENTRY(int, Repo_BaseWarPlayerMailGetCaptainSkillCounts, ReportHandle report, int captain_index);
+CORE_ENTRY(uint16_t, Repo_baseWarPlayerMailGetCaptainSkillID, ReportHandle report, int captain_index, int skill_index);
+CORE_ENTRY(uint16_t, Repo_BaseWarPlayerMailGetBuffValue, ReportHandle report, int buff_index);
+CORE_ENTRY(uint16_t, Repo_BaseWarPlayerMailObjType, ReportHandle report);
+CORE_ENTRY(uint16_t, Repo_BaseWarPlayerMailObjDataId, ReportHandle report);
+CORE_ENTRY(uint32_t, Repo_BaseWarPlayerMailPowerDamage, ReportHandle report);
+/// In hundredths of a percent.
+CORE_ENTRY(uint32_t, Repo_BaseWarPlayerMailDamageRate, ReportHandle report);
+CORE_ENTRY(uint32_t, Repo_BaseWarPlayerMailLordId, ReportHandle report);
+CORE_ENTRY(uint32_t, Repo_BaseWarPlayerMailGuildId, ReportHandle report);
+CORE_ENTRY(uint32_t, Repo_BaseWarPlayerMailAddCaptinExp, ReportHandle report);
+CORE_ENTRY(int, Repo_BaseWarPlayerMailTroopNum, ReportHandle report);
+/// The mail id of a record of troops.
+CORE_ENTRY(uint32_t, Repo_BaseWarPlayerMailTroopID, ReportHandle report, int index);
+/// Slots 1 to 3: iron, gold and dark matter.
+CORE_ENTRY(uint32_t, Repo_BaseWarPlayerMailPlunderRes, ReportHandle report, int Idx);
+CORE_ENTRY(uint32_t, Repo_BaseWarPlayerMailKillShips, ReportHandle report, int Idx);
+/// The mail id of the report that the account belongs to.
+CORE_ENTRY(uint32_t, Repo_BaseWarPlayerMailRReportId, ReportHandle report);
+/// The mail id of the list of the players of the attacking side, or of the defending side.
+CORE_ENTRY(uint32_t, Repo_BaseWarPlayerMailPlayerListId, ReportHandle report, Bool IsAtk);
+
+CORE_ENTRY(int64_t, Repo_BaseWarPlayerMailMemberLeaderID, ReportHandle report);
+CORE_ENTRY(int, Repo_BaseWarPlayerMailMemberTroopNum, ReportHandle report);
+CORE_ENTRY(const char*, Repo_BaseWarPlayerMailMemberTroopPlayerName, ReportHandle report, int TroopIndex);
+CORE_ENTRY(Bool, Repo_BaseWarPlayerMailMemberIsLeader, ReportHandle report, int TroopIndex);
+CORE_ENTRY(int, Repo_BaseWarPlayerMailMemberTroopShipNum, ReportHandle report, int TroopIndex);
+/// 0 for none.
+CORE_ENTRY(int, Repo_BaseWarPlayerMailMemberTroopCaptainID, ReportHandle report, int TroopIndex, int CaptainIndex);
+/// Writes nothing past the last.
+CORE_ENTRY(void, Repo_BaseWarPlayerMailMemberTroopShipInfo, ReportHandle report, int TroopIndex, int ShipIndex,
+           uint16_t* ship_id, uint32_t* ship_ori, uint32_t* ship_damage, uint32_t* ship_broken, uint32_t* ship_crash);
+/// Writes nothing past the last.
+CORE_ENTRY(void, Repo_BaseWarPlayerMailMemberTroopTotalShipInfo, ReportHandle report, int TroopIndex,
+           uint32_t* ship_ori, uint32_t* ship_damage, uint32_t* ship_broken, uint32_t* ship_crash);
+
+/// The list that goes on with this one; 0 for none.
+CORE_ENTRY(uint32_t, Repo_BaseWarReportPlayerListNextMailId, ReportHandle report);
+CORE_ENTRY(uint32_t, Repo_BaseWarReportPlayerListCnt, ReportHandle report);
+CORE_ENTRY(uint32_t, Repo_BaseWarReportPlayerListInfoLv, ReportHandle report, uint32_t Idx);
+CORE_ENTRY(uint32_t, Repo_BaseWarReportPlayerListInfoVipLv, ReportHandle report, uint32_t Idx);
+CORE_ENTRY(uint32_t, Repo_BaseWarReportPlayerListInfoMapId, ReportHandle report, uint32_t Idx);
+CORE_ENTRY(uint32_t, Repo_BaseWarReportPlayerListInfoMapX, ReportHandle report, uint32_t Idx);
+CORE_ENTRY(uint32_t, Repo_BaseWarReportPlayerListInfoMapY, ReportHandle report, uint32_t Idx);
+CORE_ENTRY(const char*, Repo_BaseWarReportPlayerListInfoName, ReportHandle report, uint32_t Idx);
+
 }  // namespace core_api

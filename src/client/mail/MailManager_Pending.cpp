@@ -1,11 +1,6 @@
 #include "client/mail/MailManager.h"
 #include "platform/base/NotBuilt.h"
 
-MailManager& MailManager::Instance() {
-    static MailManager inert;
-    return inert;
-}
-
-void MailManager::SetUp() {
-    NotBuilt("MailManager::SetUp");
+void MailManager::ListenToMailChanges() {
+    NotBuilt("MailManager::ReportAddNotify");
 }

@@ -4,6 +4,10 @@
 #include "client/mail/MailManager.h"
 #include "client/mail/reports/BackStageMailInfo.h"
 #include "client/mail/reports/BaseWarBattleReportNew.h"
+#include "client/mail/reports/BaseWarBattleReportPlayerList.h"
+#include "client/mail/reports/BaseWarBattleReportPlayerMail.h"
+#include "client/mail/reports/BaseWarBattleReportPlayerMailMember.h"
+#include "client/mail/reports/BaseWarBattleReportReport.h"
 #include "client/mail/reports/DetectReport.h"
 #include "client/mail/reports/GuildMailInfo.h"
 #include "client/mail/reports/MiningReport.h"
@@ -242,6 +246,23 @@ Shared<MiningReport> SysPluginMail::GetMiningReport(uint32_t mail_id) {
 
 Shared<PersionalMailInfo> SysPluginMail::GetPersionalMailInfo(uint32_t mail_id) {
     return Over<PersionalMailInfo>(core_api::GamePlayer_GetPersonalMail(mail_id));
+}
+
+Shared<BaseWarBattleReportReport> SysPluginMail::GetBaseWarBattleRReport(uint32_t mail_id) {
+    return Over<BaseWarBattleReportReport>(core_api::GamePlayer_GetBaseWarBattleReportReport(mail_id));
+}
+
+Shared<BaseWarBattleReportPlayerMail> SysPluginMail::GetBaseWarBattleReportPlayerMail(uint32_t mail_id) {
+    return Over<BaseWarBattleReportPlayerMail>(core_api::GamePlayer_GetBaseWarBattleReportPlayerMail(mail_id));
+}
+
+Shared<BaseWarBattleReportPlayerMailMember> SysPluginMail::GetBaseWarBattleReportPlayerMailMember(uint32_t mail_id) {
+    return Over<BaseWarBattleReportPlayerMailMember>(
+        core_api::GamePlayer_GetBaseWarBattleReportPlayerMailMember(mail_id));
+}
+
+Shared<BaseWarBattleReportPlayerList> SysPluginMail::GetBaseWarBattleReportPlayerList(uint32_t mail_id) {
+    return Over<BaseWarBattleReportPlayerList>(core_api::GamePlayer_GetBaseWarBattleReportPlayerList(mail_id));
 }
 
 Shared<BaseWarBattleReportNew> SysPluginMail::GetBaseWarBattleReportNew(uint32_t report_id) {

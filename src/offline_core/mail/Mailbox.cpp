@@ -7,13 +7,24 @@ namespace offline {
 
 OFFLINE_DOMAIN(Mailbox, Stage::Progress);
 
-void Mailbox::Deliver(core_api::MailType box, core_api::ReportType kind, Mail mail) {
+int Mailbox::Deliver(core_api::MailType box, core_api::ReportType kind, Mail mail) {
     mail.id = ++m_State.lastId;
     mail.box = static_cast<int>(box);
     mail.kind = static_cast<int>(kind);
     mail.time = Now();
     added.Post(mail.box, mail.id);
     m_State.mails.insert(m_State.mails.begin(), std::move(mail));
+    return m_State.mails.front().id;
+}
+
+int Mailbox::Attach(int parent, core_api::ReportType kind, Mail part) {
+    part.id = ++m_State.lastId;
+    part.box = static_cast<int>(core_api::MailType::MAX);
+    part.kind = static_cast<int>(kind);
+    part.time = Now();
+    part.parent = parent;
+    m_State.mails.push_back(std::move(part));
+    return m_State.mails.back().id;
 }
 
 Mail* Mailbox::Find(int64_t id) {
@@ -38,7 +49,9 @@ void Mailbox::MarkRead(int box, const std::vector<int>& ids) {
 void Mailbox::Remove(int box, const std::vector<int>& ids) {
     for (const int id : ids) {
         const auto isListed = [=](const Mail& mail) { return mail.id == id && mail.box == box; };
-        if (std::erase_if(m_State.mails, isListed) > 0) removed.Post(box, id);
+        if (std::erase_if(m_State.mails, isListed) == 0) continue;
+        removed.Post(box, id);
+        std::erase_if(m_State.mails, [=](const Mail& mail) { return mail.parent == id; });
     }
 }
 

@@ -95,6 +95,101 @@ struct Sighting {
            captains, rallyCaptains, resourcesSeen, types, amounts);
 };
 
+/// Ships of one design in a battle: how many set out, how many came back hit lightly or badly, and how many were lost.
+struct WarLine {
+    int design = 0;
+    int before = 0;
+    int light = 0;
+    int heavy = 0;
+    int lost = 0;
+
+    FIELDS(design, before, light, heavy, lost);
+};
+
+/// What the report of a base battle tells: the accounts of both sides, and whom the player fought.
+struct WarSummary {
+    std::vector<int> accounts;  ///< Mail ids of the sides' accounts, the attacker's first.
+    int next = 0;               ///< The report that goes on with this battle's accounts; 0 for none.
+    int objectType = 0;
+    int objectDataId = 0;
+    int outcome = 0;  ///< For the player: 1 lost, 2 won.
+    bool attacked = false;
+    std::string foe;
+
+    FIELDS(accounts, next, objectType, objectDataId, outcome, attacked, foe);
+};
+
+/// One player's account of a base battle.
+struct WarAccount {
+    int key = 0;
+    int64_t playerId = 0;
+    std::string playerName;
+    int map = 0;
+    int x = 0;
+    int y = 0;
+    int fightMap = 0;
+    int fightX = 0;
+    int fightY = 0;
+    int outcome = 0;  ///< 1 lost, 2 won.
+    std::vector<WarLine> ships;
+    std::vector<SeenCaptain> captains;
+    std::vector<int> buffs;
+    int objectType = 0;
+    int objectDataId = 0;
+    int powerLost = 0;
+    int damageRate = 0;  ///< Of what set out, in hundredths of a percent.
+    int portrait = 0;
+    int guildId = 0;
+    int captainExperience = 0;
+    std::vector<int> troops;   ///< Mail ids of the records of the troops that fought on this side.
+    std::vector<int> plunder;  ///< By resource type, from helium.
+    std::vector<int> kills;    ///< The foe's ships destroyed.
+    int attackers = 0;         ///< Mail id of the list of the attacking side's players.
+    int defenders = 0;         ///< Mail id of the list of the defending side's players.
+
+    FIELDS(key, playerId, playerName, map, x, y, fightMap, fightX, fightY, outcome, ships, captains, buffs, objectType,
+           objectDataId, powerLost, damageRate, portrait, guildId, captainExperience, troops, plunder, kills, attackers,
+           defenders);
+};
+
+/// A troop of a side in a base battle.
+struct WarTroop {
+    std::string playerName;
+    bool leader = false;
+    std::vector<int> captains;
+    std::vector<WarLine> ships;
+
+    FIELDS(playerName, leader, captains, ships);
+};
+
+/// The troops that fought on one side of a base battle, under one leader.
+struct WarMembers {
+    int64_t leader = 0;
+    std::vector<WarTroop> troops;
+
+    FIELDS(leader, troops);
+};
+
+/// A player on one side of a base battle.
+struct WarPlayer {
+    std::string name;
+    int level = 0;
+    int vip = 0;
+    int map = 0;
+    int x = 0;
+    int y = 0;
+
+    FIELDS(name, level, vip, map, x, y);
+};
+
+/// The players of one side of a base battle.
+struct WarRoster {
+    int next = 0;  ///< The list that goes on with this one; 0 for none.
+    std::vector<WarPlayer> players;
+
+    FIELDS(next, players);
+};
+
 /// An item that comes with a mail.
 struct Attachment {
     int item = 0;
@@ -126,11 +221,17 @@ struct Mail {
     Freightage freightage;  ///< Of a transport report.
     Haul haul;              ///< Of a mining report.
     Sighting sighting;      ///< Of a scouting report.
+    WarSummary summary;     ///< Of the report of a base battle.
+    WarAccount account;     ///< Of a side's account of it.
+    WarMembers members;     ///< Of the troops of a side.
+    WarRoster roster;       ///< Of the players of a side.
+    /// The report that a part of a report belongs to, and goes with; 0 for a mail of its own.
+    int parent = 0;
     std::vector<Attachment> attachments;
     std::string params;  ///< Of a system or guild mail: the values that its designer row's texts take, parted by "|".
 
-    FIELDS(id, box, kind, dataId, time, isRead, correspondent, title, text, writer, freightage, haul, sighting,
-           attachments, params);
+    FIELDS(id, box, kind, dataId, time, isRead, correspondent, title, text, writer, freightage, haul, sighting, summary,
+           account, members, roster, parent, attachments, params);
 };
 
 struct MailboxState {
@@ -143,7 +244,10 @@ struct MailboxState {
 /// The player's mails. What the player writes is kept as a copy that has been read.
 class Mailbox : public SavedDomain<MailboxState> {
 public:
-    void Deliver(core_api::MailType box, core_api::ReportType kind, Mail mail);
+    /// Returns the mail's id.
+    int Deliver(core_api::MailType box, core_api::ReportType kind, Mail mail);
+    /// Files a part of a report, which shows in no box and goes when its report goes. Returns its id.
+    int Attach(int parent, core_api::ReportType kind, Mail part);
     Mail* Find(int64_t id);
     std::vector<int> IdsIn(int box) const;
     /// These two pass over a mail that is not in that box.

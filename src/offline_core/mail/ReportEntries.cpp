@@ -2,7 +2,8 @@
 #include "core_api/Mail.h"
 #include "core_api/records/MailRecords.h"
 
-// The offline world files no reports of battles, so no mail has any of these records.
+// The offline world reports a battle only at a base, through the base battle's own records, so no mail has any of
+// these.
 
 int core_api::GamePlayer_GetBattleReportAtkShipCount(uint32_t) {
     return 0;
@@ -73,21 +74,5 @@ int core_api::GamePlayer_GetStellarWarKillInfoCount(Bool, uint32_t) {
 }
 
 const char* core_api::GamePlayer_GetStellarWarKillInfo(Bool, uint32_t, int, uint32_t*) {
-    return nullptr;
-}
-
-core_api::ReportHandle core_api::GamePlayer_GetBaseWarBattleReportReport(uint32_t) {
-    return nullptr;
-}
-
-core_api::ReportHandle core_api::GamePlayer_GetBaseWarBattleReportPlayerMail(uint32_t) {
-    return nullptr;
-}
-
-core_api::ReportHandle core_api::GamePlayer_GetBaseWarBattleReportPlayerMailMember(uint32_t) {
-    return nullptr;
-}
-
-core_api::ReportHandle core_api::GamePlayer_GetBaseWarBattleReportPlayerList(uint32_t) {
     return nullptr;
 }

@@ -9,6 +9,10 @@
 #include "client/mail/ReportUtil.h"
 #include "client/mail/SysPluginMail.h"
 #include "client/mail/reports/BackStageMailInfo.h"
+#include "client/mail/reports/BaseWarBattleReportPlayerList.h"
+#include "client/mail/reports/BaseWarBattleReportPlayerMail.h"
+#include "client/mail/reports/BaseWarBattleReportPlayerMailMember.h"
+#include "client/mail/reports/BaseWarBattleReportReport.h"
 #include "client/mail/reports/DetectReport.h"
 #include "client/mail/reports/GuildMailInfo.h"
 #include "client/mail/reports/MiningReport.h"
@@ -495,6 +499,187 @@ TEST_F(ReportProxy, AGuildMailPutsItsParametersIntoItsRowsTexts) {
         freight->GetDetailContent(),
         testing::EndsWith("MailDataID : 421\nparam : Kara\nItem1:1,500\nItem2:2,300\nParam : Kara\nGetParam : Kara"));
     EXPECT_FALSE(SysPluginMail::GetTransportReport(Newest(MailType::GUILD_MAIL)));
+}
+
+/// The player raids the rival's base, which files a report of the battle.
+class BaseWarReport : public ReportProxy {
+protected:
+    void SetUp() override {
+        ReportProxy::SetUp();
+        Offline("MoveNeighbour", kRival, 3, 0);
+        Offline("March", FreeGoState::GO_PLAYERHOME, 3, 0);
+        AwaitState(FreeGoState::IN_PLAYERHOME);
+        AwaitState(FreeGoState::IN_HOME);
+        m_Id = Newest(MailType::BATTLE_REPORT);
+        m_Report = SysPluginMail::GetBaseWarBattleRReport(m_Id);
+        ASSERT_TRUE(m_Report);
+    }
+
+    uint32_t m_Id = 0;
+    Shared<BaseWarBattleReportReport> m_Report;
+};
+
+TEST_F(BaseWarReport, ItTellsBothSidesAccountsTroopsAndPlayersAndGoesWithItsReport) {
+    const Maybe<MapPlayerData> rival = Galaxy::GetMapPlayerDataByID(kRivalId);
+    const UserMapInfo cell = Near(3, 0);
+    const BaseWarBattleReportReport& report = *m_Report;
+    EXPECT_EQ(report.Type(), static_cast<uint16_t>(SysPluginMail::ReportType::PLAYER_BASE_WAR_REPORT_REPORT));
+    EXPECT_EQ(report.MailDataID(), 201u);
+    EXPECT_EQ(report.MailType(), static_cast<uint32_t>(MailType::BATTLE_REPORT));
+    EXPECT_EQ(report.ObjType(), ObjectType::PLAYER_BASE);
+    EXPECT_TRUE(report.IsAttack());
+    EXPECT_EQ(report.TargetName(), rival->player_name.str());
+    EXPECT_EQ(report.NextMailID(), 0u);
+    EXPECT_EQ(report.GetListDescription(), "Battle with " + report.TargetName());
+    EXPECT_EQ(report.GetListTitle(), Format::GetTextData(report.WinOrLose() == 2 ? 204002001 : 204002002));
+    ASSERT_EQ(report.ReportIdCnt(), 2u);
+    EXPECT_TRUE(report.HasReportId(report.GetReportId(1)));
+    EXPECT_FALSE(report.HasReportId(m_Id));
+    EXPECT_EQ(report.GetDetailContent(),
+              "ReportIdCnt:2\n===========\nReportId:" + std::to_string(report.GetReportId(0)) +
+                  "\nReportId:" + std::to_string(report.GetReportId(1)) + "\n");
+    EXPECT_FALSE(SysPluginMail::GetBaseWarBattleReportPlayerMail(m_Id));
+
+    struct Side {
+        int64_t player;
+        ObjectType type;
+        UserMapInfo at;
+        bool won;
+    };
+    const bool won = report.WinOrLose() == 2;
+    const Side sides[] = {{kUserId, ObjectType::TROOP, cell, won}, {kRivalId, ObjectType::PLAYER_BASE, cell, !won}};
+    for (uint32_t i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i);
+        const Shared<BaseWarBattleReportPlayerMail> account =
+            SysPluginMail::GetBaseWarBattleReportPlayerMail(report.GetReportId(i));
+        ASSERT_TRUE(account);
+        EXPECT_EQ(account->BattleKey(), static_cast<int>(i) + 1);
+        EXPECT_EQ(account->GetPlayerId(), sides[i].player);
+        EXPECT_FALSE(account->PlayerName().empty());
+        EXPECT_EQ(account->GetObjType(), sides[i].type);
+        EXPECT_EQ(account->IsBattleWin(), sides[i].won);
+        EXPECT_EQ(account->IsBattleLose(), !sides[i].won);
+        int16_t map = 0;
+        int16_t x = 0;
+        int16_t y = 0;
+        account->GetEvnMap(map, x, y);
+        EXPECT_EQ(ReportUtil::GetPosStr(map, x, y), ReportUtil::GetPosStr(cell.map_id, cell.map_x, cell.map_y));
+        account->GetMap(map, x, y);
+        EXPECT_EQ(ReportUtil::GetPosStr(map, x, y),
+                  ReportUtil::GetPosStr(sides[i].at.map_id, sides[i].at.map_x, sides[i].at.map_y));
+        EXPECT_EQ(account->GuildShortName(), "");
+        EXPECT_THAT(account->GetResList(), ElementsAre(Pair(2, testing::_), Pair(3, testing::_), Pair(4, testing::_)));
+        EXPECT_EQ(account->GetListTitle(), "戰鬥戰報  #" + std::to_string(report.GetReportId(i)));
+        EXPECT_THAT(account->GetDetailContent(),
+                    testing::EndsWith("ObjType:" + std::string(i == 0 ? "TROOP" : "PLAYER_BASE") + "\n===========\n"));
+        ASSERT_GT(account->GetNumShip(), 0u);
+        uint32_t before = 0;
+        uint32_t lost = 0;
+        for (uint32_t s = 0; s < account->GetNumShip(); ++s) {
+            uint16_t design = 0;
+            uint32_t ori = 0;
+            uint32_t light = 9;
+            uint32_t heavy = 9;
+            uint32_t crash = 0;
+            account->GetShipInfo(static_cast<int>(s), design, ori, light, heavy, crash);
+            EXPECT_GT(design, 0);
+            EXPECT_EQ(light + heavy, 0u);
+            EXPECT_LE(crash, ori);
+            before += ori;
+            lost += crash;
+        }
+        EXPECT_EQ(account->GetDamageRate(), before > 0 ? lost * 10000 / before : 0);
+        ASSERT_EQ(account->TroopNum(), 1);
+        const Shared<BaseWarBattleReportPlayerMailMember> troops =
+            SysPluginMail::GetBaseWarBattleReportPlayerMailMember(account->GetTroopID(0));
+        ASSERT_TRUE(troops);
+        EXPECT_EQ(troops->LeaderID(), static_cast<uint32_t>(sides[i].player));
+        ASSERT_GE(troops->TroopNum(), 1);
+        EXPECT_TRUE(troops->IsLeader(0));
+        EXPECT_EQ(troops->GetPlayerName(0), account->PlayerName());
+        uint32_t total = 0;
+        uint32_t ignored = 0;
+        uint32_t crashed = 0;
+        troops->GetTotalShipInfo(0, total, ignored, ignored, crashed);
+        EXPECT_EQ(total, before);
+        EXPECT_EQ(crashed, lost);
+        EXPECT_EQ(troops->GetListTitle(), "");
+    }
+    const Shared<BaseWarBattleReportPlayerMail> own =
+        SysPluginMail::GetBaseWarBattleReportPlayerMail(report.GetReportId(0));
+    uint16_t captain = 7;
+    uint32_t experience = 7;
+    uint32_t stars = 7;
+    own->GetCaptaionInfo(99, captain, experience, stars);
+    EXPECT_EQ(captain + experience + stars, 0u);
+    own->GetCaptaionInfo(0, captain, experience, stars);
+    EXPECT_GT(captain, 0);
+
+    SysPluginMail::RemoveAllMail(MailType::BATTLE_REPORT, nullptr);
+    Step(2);
+    EXPECT_FALSE(SysPluginMail::GetBaseWarBattleRReport(m_Id));
+    EXPECT_FALSE(SysPluginMail::GetBaseWarBattleReportPlayerMail(report.GetReportId(0)));
+    EXPECT_EQ(own->GetNumShip(), 0u);
+    EXPECT_EQ(own->PlayerName(), "");
+    EXPECT_EQ(report.ReportIdCnt(), 0u);
+    EXPECT_EQ(report.TargetName(), "");
+}
+
+TEST_F(BaseWarReport, ItsRequestsAnswerOnceWithWhatTheCoreHas) {
+    int calls = 0;
+    int filled = 0;
+    const auto count = [&](const Shared<ReportBase>& record) {
+        ++calls;
+        filled += record ? 1 : 0;
+    };
+    m_Report->GetSubBaseReport(m_Report->ReportIdCnt(),
+                               BaseWarBattleReportReport::GetBaseReportCallback::Ownerless(count));
+    EXPECT_EQ(calls, 1);
+    // Accounts are not whole battle records, so the answer is none, once, for the later of two requests.
+    m_Report->GetSubBaseReport(0,
+                               BaseWarBattleReportReport::GetBaseReportCallback::Ownerless([&](auto) { calls += 10; }));
+    m_Report->GetSubBaseReport(1, BaseWarBattleReportReport::GetBaseReportCallback::Ownerless(count));
+    Step(3);
+    EXPECT_EQ(calls, 2);
+    EXPECT_EQ(filled, 0);
+
+    const Shared<BaseWarBattleReportPlayerMail> account =
+        SysPluginMail::GetBaseWarBattleReportPlayerMail(m_Report->GetReportId(1));
+    std::vector<std::string> names;
+    for (const bool attackers : {true, false}) {
+        account->GetBaseReportList(BaseWarBattleReportPlayerMail::GetBaseReportListCallback::Ownerless(
+                                       [&](const Shared<BaseWarBattleReportPlayerList>& list) {
+                                           for (uint32_t i = 0; list && i < list->Cnt(); ++i) {
+                                               names.push_back(list->GetName(i));
+                                               EXPECT_GT(list->GetLv(i), 0u);
+                                           }
+                                       }),
+                                   attackers);
+        Step(3);
+    }
+    EXPECT_EQ(names, (std::vector<std::string>{SysPluginPlayer::GetUserName(), m_Report->TargetName()}));
+
+    uint32_t found = 0;
+    account->GetBaseRReport(BaseWarBattleReportPlayerMail::GetBaseRReportCallback::Ownerless(
+        [&](const Shared<BaseWarBattleReportReport>& report) { found = report ? report->ID() : 99; }));
+    Step(3);
+    EXPECT_EQ(found, m_Id);
+}
+
+TEST_F(ReportProxy, ALandmarkOfABaseBattleIsFoundAtTheMiddleOfItsTilesAndAnUnknownOneAtTheStart) {
+    struct Row {
+        uint16_t dataId;
+        int16_t map;
+        int16_t x;
+        int16_t y;
+    };
+    for (const Row& row : {Row{101, 1, 280, 318}, Row{9999, 1, 0, 0}}) {
+        int16_t map = -1;
+        int16_t x = -1;
+        int16_t y = -1;
+        BaseWarBattleReportPlayerMail::FindMapCroodFromData(row.dataId, map, x, y);
+        EXPECT_EQ(std::tuple(map, x, y), std::tuple(row.map, row.x, row.y)) << row.dataId;
+    }
 }
 
 }  // namespace

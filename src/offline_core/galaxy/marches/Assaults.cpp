@@ -10,6 +10,7 @@
 #include "offline_core/galaxy/marches/Battles.h"
 #include "offline_core/galaxy/marches/Marches.h"
 #include "offline_core/home/Defence.h"
+#include "offline_core/mail/WarReports.h"
 
 namespace offline {
 
@@ -109,7 +110,11 @@ public:
         battles.AddAssault(FreeGoState::GO_BARBARIAN, {FreeGoState::IN_BARBARIAN, CheckPirate, RewardHunters});
         battles.AddAssault(FreeGoState::GO_BAR_BASE, {FreeGoState::IN_BAR_BASE, CheckPirateBase, RazePirateBase});
         battles.AddAssault(FreeGoState::GO_PLAYER, {FreeGoState::IN_PLAYER, CheckFleet});
-        battles.AddAssault(FreeGoState::GO_PLAYERHOME, {FreeGoState::IN_PLAYERHOME, CheckBase, FinishRaid});
+        battles.AddAssault(FreeGoState::GO_PLAYERHOME,
+                           {FreeGoState::IN_PLAYERHOME, CheckBase, [](March& raider, BattleOutcome& outcome) {
+                                FinishRaid(raider, outcome);
+                                FileBaseWarReport(raider, outcome);
+                            }});
     }
 };
 

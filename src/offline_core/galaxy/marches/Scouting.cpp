@@ -10,6 +10,7 @@
 #include "offline_core/galaxy/marches/Battles.h"
 #include "offline_core/galaxy/marches/Marches.h"
 #include "offline_core/mail/Mailbox.h"
+#include "offline_core/mail/WarReports.h"
 #include "offline_core/player/Player.h"
 #include "offline_core/tables/Constants.h"
 #include "platform/base/Format.h"
@@ -39,16 +40,6 @@ std::vector<ShipLine> LinesOf(const Fleet& fleet) {
         if (squadron.count > 0) lines.push_back({squadron.design, squadron.count});
     }
     return lines;
-}
-
-std::vector<SeenCaptain> CaptainsOf(const Fleet& fleet) {
-    std::vector<SeenCaptain> captains;
-    for (const Officer& officer : fleet.captains) {
-        SeenCaptain seen{.id = officer.id, .experience = officer.experience};
-        if (officer.skill != 0) seen.skills.push_back(officer.skill);
-        captains.push_back(std::move(seen));
-    }
-    return captains;
 }
 
 /// The hit points of a full defence centre of that level.
@@ -89,7 +80,7 @@ void FileReport(const ScoutReport& report) {
         sighting.defenceHp = DefencePoints(sighting.defenceLevel);
     }
     sighting.ships = LinesOf(report.defenders);
-    sighting.captains = CaptainsOf(report.defenders);
+    sighting.captains = CaptainsSeenIn(report.defenders);
     sighting.resourcesSeen = sighting.commonSkill > 0 && target.type == ObjectType::PLAYER_BASE;
     for (const Stack& stack : report.plunderable) {
         sighting.types.push_back(stack.id);

@@ -1,0 +1,188 @@
+#include "offline_core/mail/WarReports.h"
+
+#include <cmath>
+
+#include "core_api/enums/MailEnums.h"
+#include "offline_core/economy/Bonuses.h"
+#include "offline_core/galaxy/map/Neighbours.h"
+#include "offline_core/galaxy/marches/Marches.h"
+#include "offline_core/guild/Guilds.h"
+#include "offline_core/mail/Mailbox.h"
+#include "offline_core/player/Player.h"
+
+namespace offline {
+namespace {
+
+using core_api::ReportType;
+
+constexpr int kBuffSlots = 12;
+constexpr int kWholeRate = 10'000;
+constexpr int kResourceKinds = 4;
+
+/// One side of the battle: its leader, and the fleets that fought for it.
+struct Side {
+    PlayerId player = 0;
+    int objectType = 0;
+    int objectDataId = 0;
+    Cell at{};
+    bool won = false;
+    std::vector<std::pair<PlayerId, Fleet>> troops;  ///< The leader's first.
+};
+
+WarLine LineOf(const Squadron& squadron) {
+    return {.design = squadron.design, .before = squadron.launched, .lost = squadron.launched - squadron.count};
+}
+
+std::vector<WarLine> LinesOf(const Fleet& fleet) {
+    std::vector<WarLine> lines;
+    for (const Squadron& squadron : fleet.ships) {
+        if (squadron.launched > 0) lines.push_back(LineOf(squadron));
+    }
+    return lines;
+}
+
+int PowerLost(const Fleet& fleet) {
+    float power = 0;
+    for (const Squadron& squadron : fleet.ships) power += squadron.power * (squadron.launched - squadron.count);
+    return static_cast<int>(std::lround(power));
+}
+
+int DamageRate(const Fleet& fleet) {
+    const int launched = fleet.Launched();
+    return launched > 0 ? static_cast<int>(int64_t{launched - fleet.Ships()} * kWholeRate / launched) : 0;
+}
+
+/// The attack, defence, hull, shield, precision and dodge that the player's buffs add; nobody else's are known.
+std::vector<int> BuffsOf(PlayerId player) {
+    std::vector<int> buffs(kBuffSlots, 0);
+    if (!IsSelf(player)) return buffs;
+    const Bonuses bonuses = PlayerBonuses();
+    for (int i = 0; i <= static_cast<int>(Bonus::Dodge) - static_cast<int>(Bonus::Attack); ++i) {
+        buffs[i] = bonuses.Whole(Bonus::Attack + i);
+    }
+    return buffs;
+}
+
+int AttachMembers(int report, const Side& side) {
+    WarMembers members{.leader = side.player};
+    for (const auto& [player, fleet] : side.troops) {
+        WarTroop troop{.playerName = NameOf(player), .leader = player == side.player, .ships = LinesOf(fleet)};
+        for (const Officer& officer : fleet.captains) troop.captains.push_back(officer.id);
+        members.troops.push_back(std::move(troop));
+    }
+    return The<Mailbox>().Attach(report, ReportType::PLAYER_BASE_WAR_REPORT_PLAYER_MAIL_MEMBER, {.members = members});
+}
+
+int AttachRoster(int report, const Side& side) {
+    WarRoster roster;
+    for (const auto& [player, fleet] : side.troops) {
+        const Base base = The<Neighbours>().Find(player).value_or(Base{});
+        const int vip = IsSelf(player) ? The<Player>().Profile().vipLevel : 0;
+        roster.players.push_back({.name = base.name,
+                                  .level = base.level,
+                                  .vip = vip,
+                                  .map = base.cell.map,
+                                  .x = base.cell.x,
+                                  .y = base.cell.y});
+    }
+    return The<Mailbox>().Attach(report, ReportType::PLAYER_BASE_WAR_PLAYER_MAIL_LIST, {.roster = roster});
+}
+
+WarAccount AccountOf(const Side& side, const Side& foe, Cell battle, int key) {
+    const Fleet& fleet = side.troops.front().second;
+    const Base base = The<Neighbours>().Find(side.player).value_or(Base{});
+    WarAccount account{.key = key,
+                       .playerId = side.player,
+                       .playerName = base.name,
+                       .map = side.at.map,
+                       .x = side.at.x,
+                       .y = side.at.y,
+                       .fightMap = battle.map,
+                       .fightX = battle.x,
+                       .fightY = battle.y,
+                       .outcome = side.won ? 2 : 1,
+                       .ships = LinesOf(fleet),
+                       .captains = CaptainsSeenIn(fleet),
+                       .buffs = BuffsOf(side.player),
+                       .objectType = side.objectType,
+                       .objectDataId = side.objectDataId,
+                       .powerLost = PowerLost(fleet),
+                       .damageRate = DamageRate(fleet),
+                       .portrait = base.portrait,
+                       .guildId = static_cast<int>(base.guild)};
+    int killed = 0;
+    for (const auto& [player, troop] : foe.troops) killed += troop.Launched() - troop.Ships();
+    account.kills = {killed};
+    return account;
+}
+
+Side Attackers(const March& raider, bool won) {
+    Side side{.player = raider.owner, .objectType = ObjectType::TROOP, .at = raider.target.GetCell(), .won = won};
+    side.troops.emplace_back(raider.owner, raider.fleet);
+    for (March* helper : The<Marches>().Inside(raider.id)) side.troops.emplace_back(helper->owner, helper->fleet);
+    return side;
+}
+
+Side Defenders(const March& raider, const BattleOutcome& outcome) {
+    const Target& target = raider.target;
+    const Base base = The<Neighbours>().Find(target.owner).value_or(Base{});
+    Side side{.player = target.owner,
+              .objectType = ObjectType::PLAYER_BASE,
+              .objectDataId = base.level,
+              .at = target.GetCell(),
+              .won = !outcome.won};
+    side.troops.emplace_back(target.owner, outcome.defenders);
+    for (March* helper : The<Marches>().Inside(target.id)) side.troops.emplace_back(helper->owner, helper->fleet);
+    return side;
+}
+
+}  // namespace
+
+std::vector<SeenCaptain> CaptainsSeenIn(const Fleet& fleet) {
+    std::vector<SeenCaptain> captains;
+    for (const Officer& officer : fleet.captains) {
+        SeenCaptain captain{.id = officer.id, .experience = officer.experience};
+        if (officer.skill != 0) captain.skills.push_back(officer.skill);
+        captains.push_back(std::move(captain));
+    }
+    return captains;
+}
+
+void FileBaseWarReport(const March& raider, const BattleOutcome& outcome) {
+    const bool attacked = IsSelf(raider.owner);
+    if (!attacked && !IsSelf(raider.target.owner)) return;
+    const Side attackers = Attackers(raider, outcome.won);
+    const Side defenders = Defenders(raider, outcome);
+    const Side& own = attacked ? attackers : defenders;
+    const Side& foe = attacked ? defenders : attackers;
+
+    Mail report{.dataId = static_cast<uint32_t>(attacked ? core_api::EMailID::REPORT_TROOP_FIGHT
+                                                         : core_api::EMailID::REPORT_BE_ATTACKED)};
+    report.summary = {.objectType = ObjectType::PLAYER_BASE,
+                      .objectDataId = defenders.objectDataId,
+                      .outcome = own.won ? 2 : 1,
+                      .attacked = attacked,
+                      .foe = NameOf(foe.player)};
+    const int id = The<Mailbox>().Deliver(core_api::MailType::BATTLE_REPORT, ReportType::PLAYER_BASE_WAR_REPORT_REPORT,
+                                          std::move(report));
+    const int attackList = AttachRoster(id, attackers);
+    const int defenceList = AttachRoster(id, defenders);
+    std::vector<int> plunder(kResourceKinds, 0);
+    for (const Stack& stack : outcome.gained) {
+        if (stack.id >= 1 && stack.id <= kResourceKinds) plunder[stack.id - 1] += stack.amount;
+    }
+    std::vector<int> accounts;
+    int key = 0;
+    for (const auto& [side, other] : {std::pair{&attackers, &defenders}, std::pair{&defenders, &attackers}}) {
+        WarAccount account = AccountOf(*side, *other, raider.target.GetCell(), ++key);
+        account.troops = {AttachMembers(id, *side)};
+        account.plunder = plunder;
+        account.attackers = attackList;
+        account.defenders = defenceList;
+        accounts.push_back(
+            The<Mailbox>().Attach(id, ReportType::PLAYER_BASE_WAR_REPORT_PLAYER_MAIL, {.account = std::move(account)}));
+    }
+    The<Mailbox>().Find(id)->summary.accounts = std::move(accounts);
+}
+
+}  // namespace offline
