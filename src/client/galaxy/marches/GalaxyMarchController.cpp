@@ -10,6 +10,7 @@
 #include "client/core_bridge/TimeManager.h"
 #include "client/core_bridge/facades/SysPluginGalaxy.h"
 #include "client/galaxy/GalaxyMain.h"
+#include "client/galaxy/animations/GalaxyTroopAnim.h"
 #include "client/galaxy/marches/GalaxyFormationController.h"
 #include "client/galaxy/marches/GalaxyMarchLineController.h"
 #include "client/galaxy/marches/GalaxyMarchType.h"
@@ -128,6 +129,8 @@ void GalaxyMarchController::Set(const MarchObjectData& marchObjData, float total
                                     marchObjData.to_y));
     }
     const MarchSettingType previous = m_CurrMarchSettingType;
+    const int64_t previousID = m_MarchObjectData.ID;
+    const int previousState = m_MarchObjectData.free_go_state;
     currTime = std::min(totalTime, currTime);
     if (totalTime == -1 && currTime == -1) {
         totalTime = m_OverProgressTimeInUpdate;
@@ -142,6 +145,7 @@ void GalaxyMarchController::Set(const MarchObjectData& marchObjData, float total
         m_GalaxyMain ? m_GalaxyMain->GetMarchNodePosArray(marchObjData) : std::vector<Vec2>{};
     const int state = marchObjData.free_go_state;
     if (IsNeedLookatTarget(state)) {
+        ShowLegAnimation(false);
         m_FormationCtrl->SetFormationMovingType(GalaxyMarchType::STOP);
         m_CurrCenterPos = Coord(m_GalaxyMain, marchObjData.map_id, marchObjData.pos_x, marchObjData.pos_y);
         if (needSetPosRightNow) m_CurrLookatPos = AtAnchorHeight(GetMarchDirection(marchObjData));
@@ -157,6 +161,7 @@ void GalaxyMarchController::Set(const MarchObjectData& marchObjData, float total
         UpdateCenterPosAndRon();
         if (previous != MarchSettingType::HIDE && !needSetPosRightNow) StartSmoothing();
         UpdateFormation();
+        PlayLegAnimation(previousID, previousState, totalTime, currTime);
     }
     const bool samePoint = nodes.empty() || nodes.front() == nodes.back();
     if (samePoint || IsNeedHideLine(state)) m_MarchLineCtrl->Hide();
@@ -164,8 +169,51 @@ void GalaxyMarchController::Set(const MarchObjectData& marchObjData, float total
     ToggleFormation(true);
 }
 
+void GalaxyMarchController::PlayLegAnimation(int64_t previousID, int previousState, float totalTime,
+                                             float remainingTime) {
+    // A leg younger than this is seen to begin; an older one comes into view with its ring open.
+    constexpr float kFreshLeg = 1.5f;
+    const int state = m_MarchObjectData.free_go_state;
+    // The states of a march on its way: 12 to 22, then every even one to 38.
+    const bool onItsWay = (state >= FreeGoState::GO_HOME && state <= FreeGoState::GO_BAR_BASE) ||
+                          (state >= FreeGoState::GO_STAR && state <= FreeGoState::GO_CORE && state % 2 == 0);
+    if (TeamTag() != GalaxyMarchTeamTag::SELF || !onItsWay || IsNeedHideLine(state)) return ShowLegAnimation(false);
+    const bool sameLeg = m_TroopAnim && m_TroopAnim->GetNode()->IsActive() && previousID == m_MarchObjectData.ID &&
+                         previousState == state;
+    if (sameLeg) return;
+    if (!m_TroopAnim) {
+        const Ref<Node> source = ResourcesLoader::Instance()->GetAssetObject<Node>(TROOP_ANIM_PATH);
+        if (!source) return;
+        m_TroopAnim = source->Clone(m_CenterTarget)->GetComponent<GalaxyTroopAnim>();
+        if (!m_TroopAnim) return;
+    }
+    ShowLegAnimation(true);
+    const bool back = state == FreeGoState::GO_HOME;
+    const float remaining = std::max(0.0f, remainingTime);
+    if (totalTime - remaining < kFreshLeg) {
+        m_TroopAnim->PlayTroopGOStart();
+    } else if (back) {
+        m_TroopAnim->SetStateToBackStart();
+    } else {
+        m_TroopAnim->SetStateToGoFin();
+    }
+    if (back) {
+        m_TroopAnim->PlayTroopBackEnd(remaining);
+    } else {
+        m_TroopAnim->PlayTroopGoEnd(remaining);
+    }
+}
+
+void GalaxyMarchController::ShowLegAnimation(bool show) {
+    if (!m_TroopAnim) return;
+    const Ref<Node> ring = m_TroopAnim->GetNode();
+    ring->SetLocalPosition({});
+    if (ring->IsActive() != show) ring->SetActive(show);
+}
+
 void GalaxyMarchController::SetBattle(const MarchObjectData& marchObjData, bool needSetPosRightNow) {
     SetMarchData(MarchSettingType::BATTLE, marchObjData);
+    ShowLegAnimation(false);
     m_FormationCtrl->SetFormationMovingType(GalaxyMarchType::STOP);
     m_CurrCenterPos = Coord(m_GalaxyMain, marchObjData.map_id, marchObjData.pos_x, marchObjData.pos_y);
     if (needSetPosRightNow) {
@@ -183,6 +231,7 @@ void GalaxyMarchController::SetBattle(const MarchObjectData& marchObjData, bool 
 
 void GalaxyMarchController::SetHide(const MarchObjectData& marchObjData) {
     SetMarchData(MarchSettingType::HIDE, marchObjData);
+    ShowLegAnimation(false);
     m_FormationCtrl->SetFormationMovingType(GalaxyMarchType::STOP);
     m_CurrCenterPos = m_UpdateCenterPos = GetHidePosition(marchObjData);
     m_CurrLookatPos = AtAnchorHeight(GetTargetCenterPos(marchObjData));
@@ -559,6 +608,7 @@ void GalaxyMarchController::OnRecovery() {
     m_OverProgressTimer = 0;
     m_CenterPosSmoothTimer = 0;
     m_FormationCtrl->OnRecovery();
+    ShowLegAnimation(false);
     if (m_UITroopInfo) m_UITroopInfo->OnRecovery();
     m_UITroopInfo = nullptr;
     OnRecoveryObject();

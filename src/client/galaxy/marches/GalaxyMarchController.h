@@ -17,6 +17,7 @@ class GalaxyMain;
 class GalaxyCollider;
 class GalaxyFormationController;
 class GalaxyMarchLineController;
+class GalaxyTroopAnim;
 class GalaxyUITroopInfo;
 class TimeManager;
 class VertexColor;
@@ -38,6 +39,8 @@ public:
     static constexpr const char* NORMAL_MARKLINE_PATH = "bigmap/Prefabs/march_move_single";
     static constexpr const char* RALLY_MARKLINE_PATH = "bigmap/Prefabs/march_move_mass";
     static constexpr const char* SIMPLE_MODEL_PATH = "bigmap/Prefabs/Resource_map/{0}";
+    /// The warp ring under the player's own fleets, which opens as a leg begins and closes as it ends.
+    static constexpr const char* TROOP_ANIM_PATH = "bigmap/Prefabs/fx_march_warp";
     static constexpr float TOUCH_RADIUS = 2.45f;
 
     GalaxyMarchController();
@@ -79,6 +82,8 @@ public:
     Ref<GalaxyFormationController> GetFormationCtrl() const { return m_FormationCtrl; }
     Ref<GalaxyUITroopInfo> GetUITroopInfo() const { return m_UITroopInfo; }
     Ref<GalaxyMarchLineController> GetMarchLineCtrl() const { return m_MarchLineCtrl; }
+    /// Empty until the view first shows one of the player's own legs.
+    Ref<GalaxyTroopAnim> GetTroopAnim() const { return m_TroopAnim; }
     Ref<Node> GetSimpleFormationObj() const { return m_SimpleFormationObj; }
     Ref<GalaxyCollider> GetMarchCollider() const { return m_MarchCollider; }
     Ref<Node> GetNormalMarklineObj() const { return m_NormalMarklineObj; }
@@ -138,6 +143,9 @@ private:
     int CurrZoomLevel() const;
     GalaxyMarchTeamTag TeamTag() const;
     Vec3 AtAnchorHeight(Vec3 point) const;
+    /// Opens the warp ring of a new leg of the player's own, or of one that came into view, and times its closing.
+    void PlayLegAnimation(int64_t previousID, int previousState, float totalTime, float remainingTime);
+    void ShowLegAnimation(bool show);
 
     Ref<TimeManager> m_TimeManager;
     Ref<GalaxyMain> m_GalaxyMain;
@@ -175,6 +183,7 @@ private:
     int m_TempTargetNodeIndex = 0;
     int m_TempTeamTag = -1;
     Ref<Node> m_DebugClonePathLine;
+    Ref<GalaxyTroopAnim> m_TroopAnim;
 
     FIELDS(DebugMode);
 };

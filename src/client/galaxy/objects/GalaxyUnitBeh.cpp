@@ -9,6 +9,7 @@
 #include "client/core_bridge/facades/SysPluginGalaxy.h"
 #include "client/core_bridge/facades/SysPluginGuild.h"
 #include "client/galaxy/GalaxyMain.h"
+#include "client/galaxy/animations/GalaxyTroopCollectingAnim.h"
 #include "client/galaxy/battle/GalaxyBattleManager.h"
 #include "client/galaxy/battle/GalaxyBattleSoundManager.h"
 #include "client/galaxy/battle/GalaxyEffectController.h"
@@ -98,6 +99,30 @@ Maybe<ObjectData> GalaxyUnitBeh::GetObjData() const {
 
 void GalaxyUnitBeh::SetGatheringOwner(int64_t playerID, uint8_t troopID, const std::string& playerName) {
     m_GatheringPlayerSet = PlayerSet(playerID, troopID, playerName);
+    ShowCollectingAnim(true);
+}
+
+void GalaxyUnitBeh::ClearGatheringOwner() {
+    m_GatheringPlayerSet.Reset();
+    ShowCollectingAnim(false);
+}
+
+void GalaxyUnitBeh::ShowCollectingAnim(bool show) {
+    if (!show) {
+        if (m_CollectingAnim) m_CollectingAnim->GetNode()->SetActive(false);
+        return;
+    }
+    if (!m_CollectingAnim) {
+        const Ref<Node> source = ResourcesLoader::Instance()->GetAssetObject<Node>(COLLECTING_ANIM_PATH);
+        if (!source) return;
+        m_CollectingAnim = source->Clone(GetNode())->GetComponent<GalaxyTroopCollectingAnim>();
+        if (!m_CollectingAnim) return;
+    }
+    const Ref<Node> drones = m_CollectingAnim->GetNode();
+    drones->SetLocalPosition({});
+    if (drones->IsActive()) return;
+    drones->SetActive(true);
+    m_CollectingAnim->Play();
 }
 
 int GalaxyUnitBeh::ZoomLevel() const {
@@ -629,7 +654,7 @@ void GalaxyUnitBeh::Clear() {
     m_ObjID = 0;
     ClearCacheData();
     m_BuildingName.clear();
-    m_GatheringPlayerSet.Reset();
+    ClearGatheringOwner();
     for (size_t k = 0; k < m_ModelZoomArray.size(); ++k) {
         const Ref<Node> model = m_ModelZoomArray[k];
         if (!model) continue;

@@ -15,6 +15,7 @@
 struct NewEffect;
 class GalaxyCollider;
 class GalaxyEffectController;
+class GalaxyTroopCollectingAnim;
 class GalaxyMain;
 class GalaxyUIObjectInfo;
 class TimeManager;
@@ -32,6 +33,8 @@ public:
     static constexpr std::string_view EFFECT_FOLDER_PATH = "Effect/Prefabs/";
     /// The status effects and the core's looping glow.
     static constexpr std::string_view STATUS_EFFECT_PATH = "bigmap/Prefabs/{0}";
+    /// The drones at work over a field that a fleet gathers at.
+    static constexpr std::string_view COLLECTING_ANIM_PATH = "bigmap/Prefabs/fx_collecting";
     /// The tap radius of a model that brings no sphere of its own.
     static constexpr float DEFAULT_COLLIDER_RADIUS = 2.45f;
 
@@ -54,9 +57,12 @@ public:
     void SetText(const std::string& text) { m_BuildingName = text; }
     const std::string& GetMapObjectName() const { return m_BuildingName; }
     void SetGatheringOwner(int64_t playerID, uint8_t troopID, const std::string& playerName);
-    void ClearGatheringOwner() { m_GatheringPlayerSet.Reset(); }
+    /// A fleet gathering here also shows its drones at work.
+    void ClearGatheringOwner();
     /// -1 when nobody gathers here.
     int64_t GetGatheringOwnerID() const { return m_GatheringPlayerSet ? m_GatheringPlayerSet->playerID : -1; }
+    /// Empty until somebody first gathers here.
+    Ref<GalaxyTroopCollectingAnim> GetCollectingAnim() const { return m_CollectingAnim; }
     void RefreshBattleStatusView();
     bool IsShowingEffect(GalaxyUnitShowEffect slot) const { return static_cast<bool>(m_UnitShowEffectArray.at(slot)); }
     const std::string& ShowingEffectPath(GalaxyUnitShowEffect slot) const { return m_UnitShowEffectPathArray.at(slot); }
@@ -116,6 +122,7 @@ private:
     void DestroyGuildBookMarkEffect();
     Ref<GalaxyEffectController> TakeEffect(const std::string& path, Vec3 position);
     static bool Running(const Ref<GalaxyEffectController>& effect);
+    void ShowCollectingAnim(bool show);
 
     Ref<TimeManager> m_TimeManager;
     Ref<GalaxyMain> m_GalaxyMain;
@@ -130,6 +137,7 @@ private:
     std::vector<float> m_ModelColliderRadiusArray;
     std::string m_BuildingName;
     Maybe<PlayerSet> m_GatheringPlayerSet;
+    Ref<GalaxyTroopCollectingAnim> m_CollectingAnim;
     bool m_PrevbShownInScreen = false;
     bool m_CurrbShownInScreen = false;
     std::array<Ref<Node>, COUNT> m_UnitShowEffectArray;

@@ -1,0 +1,5 @@
+#include "client/galaxy/animations/GalaxyPlayerAttackAnim.h"
+
+#include "platform/scene/ComponentType.h"
+
+REGISTER_COMPONENT(GalaxyPlayerAttackAnim);
