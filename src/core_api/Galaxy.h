@@ -73,6 +73,10 @@ CORE_ENTRY(Bool, GamePlayer_Qrn_ReqSpaceBaseEnterPoint, uint8_t troopId, int map
            OnRespNotifyCallBack_Void answer);
 CORE_ENTRY(Bool, GamePlayer_StellarEnterPoint, uint16_t troopId, int mapId, int x, int y,
            OnRespNotifyCallBack_Void answer);
+/// Sends several troops against a base or a hunting point, each to fight in its section, 0 to 2. The answer is
+/// the result code.
+CORE_ENTRY(Bool, GamePlayer_MultiEnterPoint, int mapId, int x, int y, int count, const uint8_t* troopIds,
+           const int* sections, OnRespNotifyCallBack_Int answer);
 /// The answer holds six **64-bit** values: x, y, map id, object type, object data id and the key or march id.
 CORE_ENTRY(Bool, GamePlayer_SearchObj, int objType, int resType, int level, OnRespNotifyCallBack_IntArray answer);
 CORE_ENTRY(int, GamePlayer_GetDetectIdleTroopID);

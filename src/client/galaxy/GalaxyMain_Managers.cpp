@@ -6,9 +6,9 @@
 #include "client/galaxy/creator/GalaxyMapObjectCreater.h"
 #include "client/galaxy/map_events/UI_USEMonster_Manager.h"
 #include "client/galaxy/marches/LiteModeManager.h"
-#include "client/galaxy/menu/GalaxyUIPlayerBattleMain.h"
 #include "client/galaxy/territory/DragObjModeManager.h"
 #include "client/galaxy/territory/GalaxyGuildAreaManager.h"
+#include "client/galaxy/tools/GalaxyUIPlayerBattleMain.h"
 
 // The map's managers live as long as the program; the scene sets them up on entry and lets them go on leaving.
 
@@ -72,5 +72,5 @@ void GalaxyMain::ProcessBattleReport(const Shared<BaseWarBattleReportNew>& battl
 }
 
 void GalaxyMain::RefreshPlayerBattlePage() {
-    if (const Ref<GalaxyUIPlayerBattleMain> page = GalaxyUIPlayerBattleMain::instance) page->RefreshPage();
+    if (const Ref<GalaxyUIPlayerBattleMain> page = GalaxyUIPlayerBattleMain::Instance()) page->RefreshPage();
 }

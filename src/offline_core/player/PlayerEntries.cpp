@@ -127,12 +127,6 @@ int core_api::GamePlayer_GetDefCenterHpTime() {
     return static_cast<int>(Now());
 }
 
-// An attack on a base is decided on arrival, so no base war ever lasts and no troop holds a section of one.
-uint8_t core_api::GamePlayer_GetTroopSectionInfo(uint8_t, int, int, int) {
-    constexpr uint8_t kNoSection = 3;
-    return kNoSection;
-}
-
 core_api::Bool core_api::GamePlayer_IsCommanderHeadUnLock(int portraitId) {
     return The<Account>().HasPortrait(portraitId);
 }

@@ -149,6 +149,9 @@ public:
                                     OnRespNotifyCallBack_Void callback);
     static bool StellarEnterPoint(uint16_t troop_id, int map_id, int map_x, int map_y,
                                   OnRespNotifyCallBack_Void callback);
+    /// Places several troops in sections of a base or a hunting point; the two lists go in step.
+    static bool GamePlayer_MultiEnterPoint(int map_id, int map_x, int map_y, std::span<const uint8_t> troops,
+                                           std::span<const int> sections, OnRespNotifyCallBack_Int callback);
     /// Read the answer with `CopyList<int64_t>`: x and y, negative when nothing was found, and at 5 the object's id.
     static bool SearchObj(int obj_type, int res_type, int level, OnRespNotifyCallBack_IntArray callback);
     static int GetDetectIdleTroopID();

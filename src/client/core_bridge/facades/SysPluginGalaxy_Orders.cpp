@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "client/core_bridge/CoreCalls.h"
 #include "client/core_bridge/Msg.h"
 #include "client/core_bridge/facades/SysPluginGalaxy.h"
@@ -34,6 +36,12 @@ bool SysPluginGalaxy::SpaceBaseEnterPoint(uint8_t troop_id, int map_id, int map_
 bool SysPluginGalaxy::StellarEnterPoint(uint16_t troop_id, int map_id, int map_x, int map_y,
                                         OnRespNotifyCallBack_Void callback) {
     return core_api::GamePlayer_StellarEnterPoint(troop_id, map_id, map_x, map_y, callback);
+}
+
+bool SysPluginGalaxy::GamePlayer_MultiEnterPoint(int map_id, int map_x, int map_y, std::span<const uint8_t> troops,
+                                                 std::span<const int> sections, OnRespNotifyCallBack_Int callback) {
+    const int count = static_cast<int>(std::min(troops.size(), sections.size()));
+    return core_api::GamePlayer_MultiEnterPoint(map_id, map_x, map_y, count, troops.data(), sections.data(), callback);
 }
 
 bool SysPluginGalaxy::SearchObj(int obj_type, int res_type, int level, OnRespNotifyCallBack_IntArray callback) {

@@ -57,6 +57,13 @@ OFFLINE_TEST_ENTRY(March) {
         The<Marches>().FormAndOrder(troop, OrderFor(state, PlaceAt(arguments, 1), The<Player>().Id()), {}, troopId));
 }
 
+/// Troop [ships]: forms a troop of the player's that stays at home, ready for the troop panels.
+OFFLINE_TEST_ENTRY(Troop) {
+    const TroopOrder troop = HandyTroop(arguments.IntOr(0, 100));
+    int troopId = 0;
+    RequireSuccess(The<Troops>().Create(troop, {troop.ships.at(0).instance}, troopId));
+}
+
 /// NeighbourMarch neighbour state dx dy: the same for a neighbour.
 OFFLINE_TEST_ENTRY(NeighbourMarch) {
     const PlayerId neighbour = kFirstNeighbour + arguments.Int(0);

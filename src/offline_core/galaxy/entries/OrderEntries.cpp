@@ -8,6 +8,7 @@
 #include "offline_core/galaxy/marches/Marches.h"
 #include "offline_core/galaxy/marches/Pirates.h"
 #include "offline_core/galaxy/marches/Routes.h"
+#include "offline_core/galaxy/marches/Sections.h"
 #include "offline_core/player/Player.h"
 
 using namespace offline;
@@ -114,6 +115,13 @@ core_api::Bool core_api::GamePlayer_StellarEnterPoint(uint16_t troopId, int mapI
                                                       OnRespNotifyCallBack_Void answer) {
     return Command([=] { return The<Marches>().OrderTroop(troopId, Order::To(FreeGoState::GO_STAR, {mapId, x, y})); },
                    [=] { Call(answer); });
+}
+
+core_api::Bool core_api::GamePlayer_MultiEnterPoint(int mapId, int x, int y, int count, const uint8_t* troopIds,
+                                                    const int* sections, OnRespNotifyCallBack_Int answer) {
+    std::vector<std::pair<int, int>> troops;
+    for (int i = 0; troopIds && sections && i < count; ++i) troops.emplace_back(troopIds[i], sections[i]);
+    return Request(answer, [=] { return The<Sections>().Enter({mapId, x, y}, troops); });
 }
 
 core_api::Bool core_api::GamePlayer_SearchObj(int objType, int resType, int level,

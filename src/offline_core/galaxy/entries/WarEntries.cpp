@@ -5,12 +5,13 @@
 #include "offline_core/galaxy/events/Warnings.h"
 #include "offline_core/galaxy/marches/Battles.h"
 #include "offline_core/galaxy/marches/Marches.h"
+#include "offline_core/galaxy/marches/Sections.h"
 
 using namespace offline;
 
 namespace {
 
-/// Three sections of six values, then three of the war's progress. All fighting is in the first section.
+/// Three sections of six values, then three of the war's progress.
 constexpr std::size_t kWarInfoSize = 21;
 constexpr int kTonnagePerLevel = 2000;
 
@@ -30,14 +31,25 @@ int PowerOf(const std::vector<March*>& marches) {
     return power;
 }
 
+/// The attackers fight in the sections that they were sent to; the defenders hold all three.
 std::vector<int> WarInfoAt(Cell cell) {
     const Target target = The<Marches>().Resolve(Order::To(0, cell));
     std::vector<int> info;
     if (target.id != 0) {
-        const std::vector<March*> attackers = The<Battles>().AttackersOf(target.id);
         const std::vector<March*> helpers = The<Marches>().Inside(target.id);
-        info = {PowerOf(attackers), The<Battles>().DefendersOf(target).Power(), 0,
-                PowerOf(helpers),   static_cast<int>(attackers.size()),         static_cast<int>(helpers.size()) + 1};
+        const int defence = The<Battles>().DefendersOf(target).Power();
+        std::vector<March*> attackers[Sections::kCount];
+        for (March* march : The<Battles>().AttackersOf(target.id))
+            attackers[The<Sections>().OfMarch(*march)].push_back(march);
+        for (const std::vector<March*>& section : attackers) {
+            const int values[] = {PowerOf(section),
+                                  defence,
+                                  0,
+                                  PowerOf(helpers),
+                                  static_cast<int>(section.size()),
+                                  static_cast<int>(helpers.size()) + 1};
+            info.insert(info.end(), std::begin(values), std::end(values));
+        }
     }
     info.resize(kWarInfoSize);
     return info;
@@ -208,4 +220,8 @@ core_api::Bool core_api::GamePlayer_QueryUserDetail(int64_t userId, OnRespNotify
 
 const QueryUserDetailInfo* core_api::GamePlayer_GetQueryUserDetailInfo() {
     return LendIfAny(answers.user);
+}
+
+uint8_t core_api::GamePlayer_GetTroopSectionInfo(uint8_t troopId, int mapId, int x, int y) {
+    return Guard([&] { return static_cast<uint8_t>(The<Sections>().Of(troopId, {mapId, x, y})); });
 }
