@@ -15,3 +15,15 @@ bool ActivityMgr::IsActivityStarted(int) const {
     NotBuilt("ActivityMgr::IsActivityStarted");
     return {};
 }
+
+void ActivityMgr::LoadSV_ActivityScene() {
+    NotBuilt("ActivityMgr::LoadSV_ActivityScene");
+}
+
+void ActivityMgr::GetActivityAllRedPoint() {
+    NotBuilt("ActivityMgr::GetActivityAllRedPoint");
+}
+
+void ActivityMgr::RegisterOnRefreshActivityRedPointRewardCount(Action<int>) {
+    NotBuilt("ActivityMgr::RegisterOnRefreshActivityRedPointRewardCount");
+}

@@ -16,3 +16,13 @@ void SvActivityWindow::SetPageInfo(int) {
 void SvActivityWindow::RegisterOnCloseUIAction(Action<>) {
     NotBuilt("SvActivityWindow::RegisterOnCloseUIAction");
 }
+
+int SvActivityWindow::ActivityID() {
+    NotBuilt("SvActivityWindow::ActivityID");
+    return 0;
+}
+
+bool SvActivityWindow::IsNewDay() {
+    NotBuilt("SvActivityWindow::IsNewDay");
+    return false;
+}

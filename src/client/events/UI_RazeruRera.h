@@ -7,6 +7,9 @@ class UI_RazeruRera : public engine::Component {
 public:
     static inline Ref<UI_RazeruRera> instance;
     std::vector<std::string> m_GP_GetRewardIconStrList{};
+    void ShowPage();
+    /// Leaves the window stack and closes every window.
+    void CloseUI();
     void SetUpWindowTitleCode();
     int WindowTitleCode() const;
     void DoGetReward(int aLv, bool bRazeruRera, bool bBigPrize);

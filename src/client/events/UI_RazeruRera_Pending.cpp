@@ -13,3 +13,11 @@ int UI_RazeruRera::WindowTitleCode() const {
 void UI_RazeruRera::DoGetReward(int, bool, bool) {
     NotBuilt("UI_RazeruRera::DoGetReward");
 }
+
+void UI_RazeruRera::ShowPage() {
+    NotBuilt("UI_RazeruRera::ShowPage");
+}
+
+void UI_RazeruRera::CloseUI() {
+    NotBuilt("UI_RazeruRera::CloseUI");
+}

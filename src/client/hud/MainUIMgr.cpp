@@ -6,10 +6,12 @@
 
 #include "client/content/PlayerPrefsManager.h"
 #include "client/content/loading/ResourcesLoader.h"
+#include "client/core_bridge/CoreCalls.h"
 #include "client/core_bridge/Msg.h"
 #include "client/core_bridge/PlayerData.h"
 #include "client/core_bridge/SysPlugin.h"
 #include "client/core_bridge/SysPluginPlayer.h"
+#include "client/core_bridge/facades/SysPluginActivity.h"
 #include "client/core_bridge/facades/SysPluginBuff.h"
 #include "client/core_bridge/facades/SysPluginGuild.h"
 #include "client/core_bridge/facades/SysPluginLord.h"
@@ -26,10 +28,12 @@
 #include "client/hud/gains/UI_AddResEffect.h"
 #include "client/hud/gains/UI_AddResEffectCtrl.h"
 #include "client/research/TechnologyManager.h"
+#include "client/shop/TriggeredBoxMgr.h"
 #include "client/startup/flow/FlowMgr.h"
 #include "client/startup/red_points/RedPointManager.h"
 #include "client/startup/red_points/RedPointMgr.h"
 #include "client/startup/system/LinkSystem.h"
+#include "client/ui/foundation/PopWindowManager.h"
 #include "client/ui/foundation/text/Format.h"
 #include "client/ui/foundation/text/TableValueFormat.h"
 #include "client/ui/widgets/Parts.h"
@@ -97,7 +101,18 @@ void MainUIMgr::Init() {
     BindPlayerBlock();
     BindResourceBar();
     BindEntries();
+    BindRightColumn();
     BindGalaxyParts();
+    BindNotices();
+    BindSpecialMenu();
+    if (PopWindowManager::instance) {
+        TriggeredBoxMgr::Instance().RegisterOnShowTriggeredBoxWindowCallback(
+            {PopWindowManager::instance, &PopWindowManager::SetTriggeredBoxWindow});
+    }
+    InitTriggeredBoxSet();
+    InitTriggeredBoxUnitList();
+    InitTriggeredBoxList();
+    RefreshSvActivityBtns();
     InitBtn();
 
     OnChat(SysPlugin::instance->Chat->currentChannel(), false);
@@ -105,6 +120,8 @@ void MainUIMgr::Init() {
     HideAllBtnNumber();
     SceneMainUISet(kHomeFlow);
     SetPlayerInfo();
+    ShowActivityRedPoint();
+    SysPluginActivity::RegistActivityRedPoint(CoreCallback<&MainUIMgr::OnRespRegistActivityRedPoint>);
     InitHeadTexture();
     bInit = true;
     if (RedPointMgr::instance) RedPointMgr::instance->SetUp();
@@ -119,32 +136,40 @@ void MainUIMgr::BindPlayerBlock() {
 
 void MainUIMgr::BindResourceBar() {
     Obj_AddResEffectCtrl = Child<UI_AddResEffectCtrl>("Main/AddResEffect");
-    for (const int resource : kBarResources) {
-        GetAddResEffect(resource)->SetUp();
-        ui::Listen(Child(SlotPath(resource) + "/Btn")).click = {
-            this, [resource] {
-                Taps::PlayClick();
-                FlowMgr::instance->ShowResourceUseWindow(resource - ResourceType::HE3);
-            }};
+    using Handler = void (MainUIMgr::*)(Ref<Node>);
+    constexpr std::array<Handler, kBarResources.size()> kHandlers{
+        &MainUIMgr::BtnClick_HE3, &MainUIMgr::BtnClick_IRON, &MainUIMgr::BtnClick_GOLD, &MainUIMgr::BtnClick_DARMATTER};
+    for (size_t slot = 0; slot < kBarResources.size(); ++slot) {
+        GetAddResEffect(kBarResources[slot])->SetUp();
+        ui::Listen(Child(SlotPath(kBarResources[slot]) + "/Btn")).click = {this, kHandlers[slot]};
     }
 }
 
 void MainUIMgr::BindEntries() {
-    BindEntry(Caption, "Main/Bottom/Menu/TableHome/Grid/Captain", 200000001);
-    BindEntry(Guild, "Main/Bottom/Menu/TableHome/Grid/Guild", 200000002);
-    BindEntry(Inventory, "Main/Bottom/Menu/TableHome/Grid/Inventory", 200000003);
-    BindEntry(Expedition, "Main/Bottom/Menu/TableHome/Grid/Expedition", 200000004);
-    BindEntry(Mail, "Main/Bottom/Menu/TableHome/Grid/Mail", 204000016);
-    BindEntry(HunterInfo, "Main/Right/Table/HunterInfo");
-    BindEntry(ShopInfo, "Main/Right/Table/ShopInfo");
-    BindEntry(Activity, "Main/Right/Table/Activity");
+    BindEntry(Caption, "Main/Bottom/Menu/TableHome/Grid/Captain", CAPTIONBTNNAMESTR);
+    BindEntry(Guild, "Main/Bottom/Menu/TableHome/Grid/Guild", GUILDBTNNAMESTR);
+    BindEntry(Inventory, "Main/Bottom/Menu/TableHome/Grid/Inventory", INVENTORYBTNNAMESTR);
+    BindEntry(Expedition, "Main/Bottom/Menu/TableHome/Grid/Expedition", EXPEDITIONBTNNAMESTR);
+    BindEntry(Mail, "Main/Bottom/Menu/TableHome/Grid/Mail", MAILBTNNAMESTR);
+    if (const Ref<Node> starMap = Find("Galaxy/Function/QuickTools/Table/Map"))
+        ButtonGroup[Univers] = _ButtonGroup::Of(starMap, starMap->Child("Btn"));
+    if (const Ref<Node> buffs = Find("Main/Right/Buff"))
+        ButtonGroup[Buff] = _ButtonGroup::Of(buffs, buffs->Child("Btn"));
 }
 
 void MainUIMgr::BindEntry(ButtonNumber number, std::string_view path, TextId caption) {
     const Ref<Node> root = Child(path);
-    ButtonGroup.at(number) = {root, root->Child("Btn"), root->Find("Redpoint"),
-                              root->Find<ui::Label>("Redpoint/Label")};
+    ButtonGroup.at(number) = _ButtonGroup::Of(root, root->Child("Btn"));
     if (caption != 0) root->Child<ui::Label>("Btn/Label")->SetText(Format::GetTextData(caption));
+}
+
+MainUIMgr::_ButtonGroup MainUIMgr::_ButtonGroup::Of(const Ref<Node>& root, const Ref<Node>& button) {
+    _ButtonGroup entry;
+    entry.RootObj = root;
+    entry.ButtonObj = button;
+    entry.NumberRoot = root->Find("Redpoint");
+    entry.NumberLabel = root->Find<ui::Label>("Redpoint/Label");
+    return entry;
 }
 
 void MainUIMgr::OnFrame() {
@@ -153,7 +178,12 @@ void MainUIMgr::OnFrame() {
         m_UTCTimeLabel->SetText("UTC " + SysPlugin::CurServerDateTime().ToString("MM/dd H:mm"));
         if (LinkSystem::instance) LinkSystem::instance->m_PlayerPrefsMgr->CheckResetTodayNoShow();
     }
+    CheckGP_ChgSeasonEffect();
+    CheckTriggerTutorial_Monster();
+    RefreshRazeruRera(false);
     RefreshRedPoint();
+    CheckSvActivityDailyShow();
+    RunRepositionBurst();
 }
 
 void MainUIMgr::SetPlayerInfo() {
@@ -188,9 +218,10 @@ void MainUIMgr::SetShieldUpdating(int id) {
         Msg::Show(Format::Text(kItemUsed, TableValueFormat::_TableValueFormat_BuffData(buff->m_ID, buff->m_NameID)));
 }
 
-void MainUIMgr::SetWarFever() {
-    if (GalaxyMain::instance) NotBuilt("GalaxyMain::IsShiled");
-    if (!LinkSystem::instance->IsInWarState()) Msg::Show(kWarFever);
+void MainUIMgr::SetWarFever(int) {
+    constexpr TextId kShieldedWarFever = 201000016;
+    if (GalaxyMain::instance && GalaxyMain::instance->IsShiled) return Msg::Show(kShieldedWarFever);
+    if (!LinkSystem::instance || !LinkSystem::instance->IsInWarState()) Msg::Show(kWarFever);
 }
 
 void MainUIMgr::OnChat(int channel, bool needTween) {
@@ -203,30 +234,8 @@ void MainUIMgr::CheckVIPRP() {
     SetVIPRewardActive(SysPluginVip::HasFreePoints() || SysPluginVip::IsCanVIPReward());
 }
 
-void MainUIMgr::ShowGP_ChangeSeasonEffect(int) {
-    NotBuilt("MainUIMgr::ShowGP_ChangeSeasonEffect");
-}
-
 void MainUIMgr::SetVIPRewardActive(bool active) {
     Child("Main/Player/All/Vip/FX_UI_VIP_1")->SetActive(active);
-}
-
-void MainUIMgr::SetBtnNumber(ButtonNumber group, int number) {
-    const _ButtonGroup& entry = ButtonGroup.at(group);
-    if (!entry.NumberRoot || !entry.NumberLabel) return;
-    entry.NumberRoot->SetActive(number > 0);
-    entry.NumberLabel->SetText(std::to_string(number));
-}
-
-void MainUIMgr::HideAllBtnNumber() {
-    for (const _ButtonGroup& entry : ButtonGroup) ShowIfPresent(entry.NumberRoot, false);
-}
-
-void MainUIMgr::RefreshRedPoint() {
-    const auto isDue = [](RedPointType type) { return RedPointManager::Instance().GetRedPointData(type).m_IsShow; };
-    ShowIfPresent(ButtonGroup[Guild].NumberRoot, isDue(RedPointType::MAIN_UI_GUILD));
-    ShowIfPresent(ButtonGroup[Caption].NumberRoot, isDue(RedPointType::MAIN_UI_CAPTAIN));
-    ShowIfPresent(Find("Main/Player/All/Avatar/Redpoint"), isDue(RedPointType::MAIN_UI_COMMANDER_HEAD));
 }
 
 void MainUIMgr::TurnHelpBtn(bool) {
@@ -234,10 +243,6 @@ void MainUIMgr::TurnHelpBtn(bool) {
     Child("Main/Right/Help/Btn")->SetActive(std::ranges::any_of(asking, [](int64_t user) {
         return user != PlayerData::id();
     }));
-}
-
-void MainUIMgr::PlayWarningRedEff_Tutorial() {
-    NotBuilt("MainUIMgr::PlayWarningRedEff_Tutorial");
 }
 
 Ref<BuildingMenu> MainUIMgr::GetBuildingMenu() const {

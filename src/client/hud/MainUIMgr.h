@@ -10,9 +10,11 @@
 #include "client/hud/galaxy/KeepOutGeometry.h"
 #include "core_api/enums/FreeGoState.h"
 #include "core_api/records/MapRecords.h"
+#include "platform/base/Maybe.h"
 #include "platform/scene/Component.h"
 
 struct FreeGoInfo;
+struct GuildInfo;
 namespace engine {
 class Camera;
 }
@@ -20,6 +22,8 @@ namespace ui {
 class Label;
 class Panel;
 class Table;
+class Toggle;
+class TweenPosition;
 }  // namespace ui
 class BuffMgr;
 class BuildingMenu;
@@ -32,8 +36,18 @@ class UIMiniMap;
 class UI_AddResEffect;
 class UI_AddResEffectCtrl;
 class UI_MainChat;
+class UI_MissionDoneTip;
 class UI_PVEMissionTip;
+class UI_RaceMissionTip;
+class UITriggeredBoxList;
+class UITriggeredBoxSet;
+class UITriggeredBoxUnit;
+namespace ui {
+class Sprite;
+}  // namespace ui
+enum class EarlyWarnigCamp;
 struct QueryUserDetailInfo;
+struct MapObjectData;
 
 /// The HUD: the one overlay over the home base and the galaxy map, on the root of a scene that outlives both.
 ///
@@ -56,7 +70,15 @@ public:
         SysSetting,
         Mail,
         TriggeredBox10,
-        TriggeredBox1 = 19,
+        TriggeredBox9,
+        TriggeredBox8,
+        TriggeredBox7,
+        TriggeredBox6,
+        TriggeredBox5,
+        TriggeredBox4,
+        TriggeredBox3,
+        TriggeredBox2,
+        TriggeredBox1,
         TriggeredBoxSet,
         HunterInfo,
         RazeruRera,
@@ -65,7 +87,10 @@ public:
         Activity,
         EarlyWarning,
         SvActivity1,
-        SvActivity5 = 31,
+        SvActivity2,
+        SvActivity3,
+        SvActivity4,
+        SvActivity5,
         Max,
     };
 
@@ -75,7 +100,15 @@ public:
         /// Its red point or count.
         Ref<Node> NumberRoot;
         Ref<ui::Label> NumberLabel;
+        /// The two looks of an entry that can be lit.
+        Ref<Node> OnObj, OffObj;
+
+        /// An entry with its badge, "Redpoint" and "Redpoint/Label", where the root has them.
+        static _ButtonGroup Of(const Ref<Node>& root, const Ref<Node>& button);
     };
+
+    static constexpr TextId CAPTIONBTNNAMESTR = 200000001, GUILDBTNNAMESTR = 200000002, INVENTORYBTNNAMESTR = 200000003,
+                            EXPEDITIONBTNNAMESTR = 200000004, SETTINGBTNNAMESTR = 200000005, MAILBTNNAMESTR = 204000016;
 
     static inline Ref<MainUIMgr> instance;
 
@@ -91,19 +124,87 @@ public:
     void InitBuffBar();
     /// The toasts for a shield and for war fever.
     void SetShieldUpdating(int id);
-    void SetWarFever();
+    void SetWarFever(int = 0);
     /// Shows a channel's last lines on the chat strip.
     void OnChat(int channel, bool needTween);
-    void ShowGP_ChangeSeasonEffect(int aTitleCode);
     void CheckVIPRP();
     void SetVIPRewardActive(bool active);
+    /// Shows the help button while other members ask for help, whatever the argument.
+    void TurnHelpBtn(bool = false);
+    void UpdateSafeArea();
+    void UpdateTabFitSafeArea() {}
+
+    // The right column: events, shop, month card, season pass, special events and offers
+
+    void RefreshActivity();
+    void RefreshShopInfo();
+    void RefreshMonthCardIcon();
+    /// The season pass's entry; unless forced, about once a second.
+    void RefreshRazeruRera(bool bForce);
+    /// Closes the season-pass window for a moment's banner of the new season.
+    void ShowGP_ChangeSeasonEffect(int aTitleCode);
+    void CheckGP_ChgSeasonEffect();
+    /// One entry for each special event, up to five.
+    void RefreshSvActivityBtns();
+    /// Whether the event's next day of checking in can be claimed.
+    static bool CheckSvActivityShowRedPoint(int activityId);
+    void UpdateSvActivityRedPoint();
+    void HideSvActivityBtns(int activityIdx);
+    /// Opens the special events by themselves once on a new day.
+    void CheckSvActivityDailyShow();
     void SetBtnNumber(ButtonNumber group, int number);
     void SetActivityRedPoint(int number) { SetBtnNumber(Activity, number); }
     void HideAllBtnNumber();
-    void RefreshRedPoint();
-    /// Shows the help button while other members ask for help, whatever the argument.
-    void TurnHelpBtn(bool = false);
+    /// A countdown on an entry's badge; none hides it.
+    void SetBtnTimer(ButtonNumber group, const Maybe<std::string>& timestr);
+    void InitTriggeredBoxSet();
+    void InitTriggeredBoxUnitList();
+    void InitTriggeredBoxList();
+    /// Of the fixed entries from the hunter to the first special event.
+    int GetTableRightActiveIconCount() const;
+    /// Each offer on an icon of its own when they fit beside the fixed entries, else the one entry for all.
+    void RefreshTriggeredBoxUnitList();
+    /// Offers first, newest on top, then the offer set and the fixed entries.
+    void ChangeRightTableChildObjOrder();
+    /// Puts the offer list under the offer set and fills it.
+    void RefreshTriggeredBoxList();
+    void GenerateTriggeredBoxItemList() {}
+    /// The designer's number of offer icons, within the column's ten slots.
+    static int TriggeredBoxIconLimit(std::string_view designerValue);
+
+    // Notices: tips, another map, early warning, red points
+
+    void MissionDone_RefreshCurrent();
+    void MissionDone_RePos();
+    void RaceMission_RePos();
+    void RaceMission_Show(bool bShow);
+    void PVEMission_Show(bool bShow);
+    void PVEMission_RefreshCurrent();
+    int PVEMission_GetCurrent();
+    void RaceMission_RefreshCurrent() {}
+    int RaceMission_GetCurrent();
+    bool RaceCheckDoMission(int clickMapID, int clickMapX, int clickMapY);
+    Vec3 GetQuestBasePos();
+    /// True, and the notice filled, when the map looked at is not the one of the player's base.
+    bool CheckInDiffMap();
+    void ShowDiffMapMsg(int newPosMapID);
+    void SetDiffPosMsg(int mapID);
+    void RefreshEarlyWarning();
+    void OnEalyWarningStatusChanged();
+    /// Every 3 s while warnings are on: the glow in the colour of one side, alternating when both have some.
+    void SwitchWarningEffect();
+    void OnEarlyWarningClick(Ref<Node> go = nullptr);
     void PlayWarningRedEff_Tutorial();
+    /// The side whose glow shows next.
+    static EarlyWarnigCamp NextWarningCamp(int friendly, int enemy, EarlyWarnigCamp last);
+    void RefreshGuildBtnRedPoint();
+    void RefreshCaptainBtnRedPoint();
+    void RefreshCommanderHeadRedPoint();
+    void RefreshRedPoint();
+    void ShowActivityRedPoint();
+    static void OnRespRegistActivityRedPoint(int result);
+    void CheckTriggerTutorial_Monster();
+    void ShowTriggerTutorial_Monster_Effect();
 
     // Its parts
 
@@ -135,13 +236,16 @@ public:
     void ShowTroopInfoQueueList(bool isShow);
     /// Blocks the two buttons that change the scene.
     void BlockMainUITouch(bool flag) { bBlockMainUITouch = flag; }
+    void SetbBlockMainUITouch(bool _isBlock) { bBlockMainUITouch = _isBlock; }
+    /// Only a node that is there and not yet in that state itself.
+    static void SetActiveSceneObject(const Ref<Node>& targetObj, bool active);
+    /// The same for each direct child, but those named `ignoreObjName` when that is not empty.
+    static void SetActiveChildSceneObject(const Ref<Node>& targetObj, bool active, std::string_view ignoreObjName = {});
     void ShowMainChat(bool _isShow);
     void ShowHomeBtn(bool _isShow) { ObjBottomHome()->SetActive(_isShow); }
     /// A short flash over the whole screen.
     void ShowChangeEff();
     void RefreshHunterInfo();
-    /// The season pass's entry.
-    void RefreshRazeruRera(bool bForce);
 
     // The galaxy map's parts
 
@@ -191,7 +295,21 @@ public:
     void ShowGalaxyWithoutMainUI(Ref<engine::Scene> = nullptr);
     void ShowHome(Ref<engine::Scene> = nullptr);
     void ShowHome2(Ref<engine::Scene> = nullptr);
+    /// Home, then asks the core where the player's tutorial stands.
+    void ShowHome3(Ref<engine::Scene> = nullptr);
     void HideMainUI(Ref<engine::Scene> = nullptr);
+    /// The regional battle, which returns to the scene it was opened from.
+    void ShowMainBattle(Ref<Node> btn = nullptr);
+    void ShowMainBattleMonster(Ref<Node> btn = nullptr);
+    void ShowTutorialMonsterBattle();
+    /// The universe browser.
+    void ShowGalaxyMap(Ref<Node> btn = nullptr);
+    void EnterGalaxyMap();
+    void ShowGalaxyMapLoaded(Ref<engine::Scene> scene);
+    /// The galaxy of the opening tutorial, loaded without freezing the screen.
+    void ShowTutorialGalaxyWithoutSaveScreen(Ref<Node> btn = nullptr);
+    void EnterGalaxyTutorial(int initMapID = 0, int initMapX = 0, int initMapY = 0);
+    void ShowTutorialGalaxy(Ref<engine::Scene> = nullptr);
     void SceneFinish(Ref<engine::Scene> = nullptr);
     void TechSceneCB(Ref<engine::Scene> = nullptr);
 
@@ -233,6 +351,79 @@ public:
     void ShowHelp(Ref<Node> btn = nullptr);
     void ShowDailyReward(Ref<Node> btn = nullptr);
     void JoinGuild();
+    void BtnClick_Block(Ref<Node> = nullptr) {}
+    void BtnClick_Universe(Ref<Node> btn = nullptr);
+    /// The four resources of the bar open the resource-use window on their tab.
+    void BtnClick_HE3(Ref<Node> btn = nullptr);
+    void BtnClick_IRON(Ref<Node> btn = nullptr);
+    void BtnClick_GOLD(Ref<Node> btn = nullptr);
+    void BtnClick_DARMATTER(Ref<Node> btn = nullptr);
+    void BtnClick_MERIT(Ref<Node> btn = nullptr);
+    void BtnClick_PVEList(Ref<Node> btn = nullptr);
+    void BtnClick_ResSearch(Ref<Node> btn = nullptr);
+    void BtnClick_ForceShield(Ref<Node> btn = nullptr);
+    void BtnClick_PrePare(Ref<Node> btn = nullptr);
+    void BtnClick_StellarWar(Ref<Node> btn = nullptr);
+    void BtnClick_Battle(Ref<Node> btn = nullptr);
+    void BtnClick_Empty(Ref<Node> btn = nullptr);
+    void ShowHeroChat();
+    /// Opens the map at the order's target, and the reinforcement window there.
+    void ShowReinforceInfo(Shared<FreeGoInfo> freeGoInfo, const MapObjectData& mapObjectData);
+    void ShowReinforceInfo(Shared<FreeGoInfo> freeGoInfo, const MapPlayerData& mapPlayerData);
+    void ShowMonthCard(Ref<Node> btn = nullptr);
+    void ShowRazeruRera(Ref<Node> btn = nullptr);
+    void ShowSvActivity(Ref<Node> btn);
+    void OnClickTriggeredBoxUnit(Ref<Node> btn);
+    void OnClickTriggeredBoxSet(Ref<Node> btn = nullptr);
+
+    // The special menu, which folds out of its tab
+
+    void BtnClick_Special(Ref<Node> btn = nullptr);
+    /// Folds the menu away before an entry's own handler runs.
+    void ClickMenuItem();
+    void BtnClick_Quest(Ref<Node> btn = nullptr);
+    void BtnClick_Force(Ref<Node> btn = nullptr);
+    void BtnClick_Factory_Upgrade(Ref<Node> btn = nullptr);
+    /// The page, 1 or 2, of the upgrade window.
+    void BtnClick_Factory_Upgrade_New(Ref<Node> btn, int param);
+    void BtnClick_DIY(Ref<Node> btn = nullptr);
+    void BtnClick_FactoryRepair(Ref<Node> btn = nullptr);
+    void BtnClick_Tech(Ref<Node> btn = nullptr);
+    void BtnClick_Caption_Test(Ref<Node> btn = nullptr);
+    void BtnClick_EmptyFunction(Ref<Node> btn = nullptr);
+    void BtnClick_DefCenter_Weapon(Ref<Node> = nullptr) {}
+    void BtnClick_TransferToHelpScene(Ref<Node> btn = nullptr);
+    void BtnClick_ExchangeHouse(Ref<Node> btn = nullptr);
+    void BtnClick_DailyReward(Ref<Node> btn = nullptr);
+    void BtnClick_RankInfo(Ref<Node> btn = nullptr);
+
+    // The testers' entries of that menu, there only with the system's debug switch
+
+    void BtnClick_QA_Test(Ref<Node> btn = nullptr);
+    void BtnClick_WorkStation_Test(Ref<Node> btn = nullptr);
+    void BtnClick_CreateGuild_Test(Ref<Node> btn = nullptr);
+    void BtnClick_ReactorCore_Test(Ref<Node> btn = nullptr);
+    void BtnClick_AddLordExp_Test(Ref<Node> btn = nullptr);
+    void BtnClick_TutorEnable_Test(Ref<Node> btn = nullptr);
+    void BtnClick_TutorDeleteJSON_Test(Ref<Node> btn = nullptr);
+    void BtnClick_GetLogPath(Ref<Node> btn = nullptr);
+    void BtnClick_GetItemID(Ref<Node> btn = nullptr);
+    void BtnClick_CreateGuildByPlayerID(Ref<Node> btn = nullptr);
+    void BtnClick_ShowGalaxyBarrier(Ref<Node> btn = nullptr);
+    /// The guild that the quick creation makes for a player.
+    static GuildInfo QuickGuild(int64_t userID);
+
+    // What follows the loading of a window
+
+    void FormatSceneCB(Ref<engine::Scene> = nullptr);
+    void HeroSceneCB(Ref<engine::Scene> = nullptr);
+    void BufferSceneCB(Ref<engine::Scene> = nullptr);
+    void SceneAssemblyFinish(Ref<engine::Scene> scene);
+    void GuildSceneFinish(Ref<engine::Scene> = nullptr) { SceneMainUISet(1013); }
+    void BattleAssignDone(Ref<engine::Scene> = nullptr) {}
+    void OnLoadHelpSceneFinish_(Ref<engine::Scene> scene);
+    /// When the quests are missing after all, the camera moves again.
+    void OnQuestSceneLoaded(Ref<engine::Scene> scene);
 
     /// The last layout.
     int currentFlow = -1;
@@ -258,12 +449,26 @@ private:
     void BindEntry(ButtonNumber number, std::string_view path, TextId caption = 0);
     void BindGalaxyParts();
     void InitBtn();
+    void SetMenuClick();
+    /// A menu entry's tap folds the menu away and then runs the handler.
+    void SetItemEvent(const Ref<Node>& item, void (MainUIMgr::*handler)(Ref<Node>));
+    void SetItemEvent(const Ref<Node>& item, void (MainUIMgr::*handler)(Ref<Node>, int), int param);
+    void BindRightColumn();
+    void BindNotices();
+    void BindSpecialMenu();
+    /// Lays the right column out again in each of the next frames, and places the offer list too when asked.
+    void RepositionBurst(int rounds, bool andList);
+    void RunRepositionBurst();
     static void OnRespStellarQueryInfo();
 
-    void HideEveryGroup();
-    void ShowGroups(std::initializer_list<std::string_view> paths);
+    void HideEveryGroup(bool keepArrow);
+    void ShowGroups(std::initializer_list<std::string_view> paths, bool shown = true);
     void ShowEntries(std::initializer_list<ButtonNumber> numbers);
-    void ShowSharedGroups();
+    /// The entries of the right column, fixed ones first, so that the offers know how much room is left.
+    void RefreshRightColumn();
+    /// The special events' window, once after the opening tutorial.
+    void OpenSpecialEventsOnce();
+    void PlaceBuffRow();
     Task MainUIbGradient(bool bShow);
     void MainUIbGradientFinished(bool bShow);
 
@@ -295,4 +500,26 @@ private:
     /// Where the view was when its outline was last drawn.
     Vec2 m_lastCoord;
     std::vector<KeepOutGeometry::Area> m_CollisionAreaList;
+
+    // The right column and the notices
+    Ref<UITriggeredBoxSet> m_TriggeredBoxSet;
+    std::vector<Ref<UITriggeredBoxUnit>> m_TriggeredBoxUnitList;
+    Ref<UITriggeredBoxList> m_TriggeredBoxList;
+    Ref<UI_RaceMissionTip> Obj_Left_RaceMissionTip;
+    Ref<UI_PVEMissionTip> Obj_Left_PVEMissionTip;
+    Ref<UI_MissionDoneTip> Obj_Left_MissionDoneTip;
+    /// The galaxy's troop panel, which shows and hides with the HUD.
+    Ref<ui::Panel> m_TroopInfoUIRootPanel;
+    Ref<ui::Label> Label_DiffMapMsgText;
+    float LastCheckGP_EffectTime = 0, LastCheckTriggerTutirialEffectTime = 0, LastRefreshTimeGPTime = 0;
+    Ref<Node> GP_ChgSeasonEff, TriggerTutorial_Eff;
+    EarlyWarnigCamp m_EarlyWarningEffectShowing{};
+    Ref<ui::Sprite> m_EarlyWarningIconEffect, m_EarlyWarningIcon;
+    /// Rounds left of laying the right column out again, and of placing the offer list too.
+    int m_RepositionRounds = 0, m_ListRounds = 0;
+    /// The special menu: its tab is on while the menu is folded away.
+    Ref<ui::Toggle> toggle_Menu;
+    Ref<ui::TweenPosition> Anim_Special;
+    /// Where the template puts the buff row.
+    Maybe<Vec3> m_BuffRowPlace;
 };

@@ -9,19 +9,38 @@
 #include "client/core_bridge/facades/SysPluginGuild.h"
 #include "client/core_bridge/facades/SysPluginHome.h"
 #include "client/core_bridge/facades/SysPluginShop.h"
+#include "client/galaxy/GalaxyMain.h"
+#include "client/galaxy/map_events/UI_Universe_Page.h"
+#include "client/galaxy/menu/GalaxyUISpacePopUp.h"
+#include "client/galaxy/starmap/GalaxyUIStarMap.h"
 #include "client/guild/GuildManager.h"
+#include "client/home/MyHome.h"
 #include "client/home/buffs/BuffMgr.h"
+#include "client/home/buffs/UI_HomeBuffer.h"
+#include "client/home/warnings/EarlyWarningMgr.h"
+#include "client/hud/HudWindows.h"
 #include "client/hud/MainUIMgr.h"
 #include "client/hud/UI_MainChat.h"
+#include "client/lord/LordInfoNewMgr.h"
+#include "client/mail/UI_ChatMgr.h"
+#include "client/pve/UI_PVEList.h"
+#include "client/pve/UI_PVERace.h"
+#include "client/pve/UI_PVEStage.h"
+#include "client/shop/SV_Crest_Store.h"
 #include "client/startup/flow/FlowMgr.h"
 #include "client/startup/flow/Scenes.h"
+#include "client/startup/flow/TimeoutManager.h"
 #include "client/startup/sound/AudioManager.h"
 #include "client/tutorial/TutorialFlowMgr.h"
+#include "client/tutorial/UI_HeroChat.h"
 #include "client/ui/foundation/PopWindowManager.h"
 #include "client/ui/foundation/dialogs/DoubleCheckWindow.h"
 #include "client/ui/foundation/text/Format.h"
 #include "client/ui/widgets/Taps.h"
+#include "core_api/enums/ResourceType.h"
+#include "platform/base/Format.h"
 #include "platform/base/NotBuilt.h"
+#include "platform/render/Camera.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Listener.h"
 #include "platform/ui/tweeners/Tweener.h"
@@ -41,33 +60,55 @@ Action<Ref<engine::Scene>> Unwritten(const char* member) {
 
 void MainUIMgr::InitBtn() {
     using Handler = void (MainUIMgr::*)(Ref<Node>);
-    const auto bind = [this](const Ref<Node>& button, Handler handler) { ui::Listen(button).click = {this, handler}; };
+    const auto bind = [this](const Ref<Node>& button, Handler handler) {
+        if (button) ui::Listen(button).click = {this, handler};
+    };
     const auto bindWithClick = [&](const Ref<Node>& button, Handler handler) {
+        if (!button) return;
         bind(button, handler);
         ui::Listen(button).click += [](Ref<Node>) { Taps::PlayClick(); };
     };
 
     bindWithClick(Child("Main/Player/All/Avatar/Btn"), &MainUIMgr::BtnClick_BackPack);
     bind(Child("Main/Player/All/Vip/Btn"), &MainUIMgr::BtnClick_VIP);
+    bind(Find("Main/Player/All/Vip/SceneObject"), &MainUIMgr::BtnClick_Block);
     bind(Child("Main/Player/All/BufManager"), &MainUIMgr::BtnClick_HomeBuff);
     bindWithClick(Child("Main/Resources/Grid/Gem/Btn"), &MainUIMgr::ShowShopCreditPage);
     bindWithClick(Child("Main/Resources/Grid/Gem/Plus/Btn"), &MainUIMgr::ShowShopCreditPage);
-    bindWithClick(Child("Main/Right/System"), &MainUIMgr::BtnClick_SysSetting);
-    bind(Child("Main/Right/Help/Btn"), &MainUIMgr::ShowHelp);
+    for (const auto& [entry, handler] : {std::pair<ButtonNumber, Handler>{Activity, &MainUIMgr::ShowActivity},
+                                         {ShopInfo, &MainUIMgr::ShowShopInfo},
+                                         {MonthCard, &MainUIMgr::ShowMonthCard},
+                                         {RazeruRera, &MainUIMgr::ShowRazeruRera},
+                                         {HunterInfo, &MainUIMgr::ShowHunterInfo}}) {
+        bindWithClick(ButtonGroup[entry].ButtonObj, handler);
+    }
+    Obj_Chat->RegisterOnClickOpenChatBtn({this, &MainUIMgr::BtnClick_Chat});
+    Obj_Chat->RegisterOnClickChangeChannelBtn({this, &MainUIMgr::BtnClick_ChangeChannel});
     bind(Child("Main/Bottom/Galaxy/Btn"), &MainUIMgr::BtnClick_Galaxy);
     bind(Child("Main/Bottom/Home/Btn"), &MainUIMgr::BtnClick_Home);
     bindWithClick(Child("Main/Bottom/Menu/Btn"), &MainUIMgr::BtnClick_Menu);
-    for (const auto& [entry, handler] : {std::pair<ButtonNumber, Handler>{Activity, &MainUIMgr::ShowActivity},
-                                         {ShopInfo, &MainUIMgr::ShowShopInfo},
-                                         {HunterInfo, &MainUIMgr::ShowHunterInfo},
-                                         {Guild, &MainUIMgr::BtnClick_Guild},
+    for (const auto& [entry, handler] : {std::pair<ButtonNumber, Handler>{Guild, &MainUIMgr::BtnClick_Guild},
                                          {Caption, &MainUIMgr::BtnClick_HeroInfo},
                                          {Inventory, &MainUIMgr::BtnClick_Inventory},
                                          {Mail, &MainUIMgr::BtnClick_Mail}}) {
         bindWithClick(ButtonGroup[entry].ButtonObj, handler);
     }
-    Obj_Chat->RegisterOnClickOpenChatBtn({this, &MainUIMgr::BtnClick_Chat});
-    Obj_Chat->RegisterOnClickChangeChannelBtn({this, &MainUIMgr::BtnClick_ChangeChannel});
+    bindWithClick(Find("Main/Right/Mail"), &MainUIMgr::BtnClick_Mail);
+    bindWithClick(Child("Main/Right/System"), &MainUIMgr::BtnClick_SysSetting);
+    bind(Child("Main/Right/Help/Btn"), &MainUIMgr::ShowHelp);
+    bindWithClick(ButtonGroup[EarlyWarning].ButtonObj, &MainUIMgr::OnEarlyWarningClick);
+
+    EarlyWarningMgr& warnings = *EarlyWarningMgr::Instance();
+    warnings.onEarlyWarningChanged -= {this, &MainUIMgr::RefreshEarlyWarning};
+    warnings.onEarlyWarningChanged += {this, &MainUIMgr::RefreshEarlyWarning};
+    warnings.onEarlyWarningStatusChanged -= {this, &MainUIMgr::OnEalyWarningStatusChanged};
+    warnings.onEarlyWarningStatusChanged += {this, &MainUIMgr::OnEalyWarningStatusChanged};
+    SetMenuClick();
+    bindWithClick(ButtonGroup[Univers].ButtonObj, &MainUIMgr::BtnClick_Universe);
+    bindWithClick(ButtonGroup[Buff].ButtonObj, &MainUIMgr::BtnClick_HomeBuff);
+
+    bind(Find("Galaxy/Function/QuickTools/Table/PVE/Btn"), &MainUIMgr::BtnClick_PVEList);
+    bind(Child("Main/Left/Search"), &MainUIMgr::BtnClick_ResSearch);
 }
 
 bool MainUIMgr::FreezeFor(int scene) {
@@ -83,7 +124,8 @@ bool MainUIMgr::Open(int scene, Backdrop backdrop, SceneAction loaded, int param
 }
 
 void MainUIMgr::BtnClick_BackPack(Ref<Node>) {
-    Open(Scene::LordInfo, Backdrop::Live, Unwritten("LordInfoNewMgr::PlayerID"));
+    LordInfoNewMgr::PlayerID = 0;
+    Open(Scene::LordInfo, Backdrop::Live);
 }
 
 void MainUIMgr::BtnClick_VIP(Ref<Node> btn) {
@@ -99,7 +141,7 @@ void MainUIMgr::BtnClick_VIP_Store(Ref<Node>) {
 
 void MainUIMgr::BtnClick_HomeBuff(Ref<Node>) {
     Taps::PlayClick();
-    Open(Scene::Buffs, Backdrop::Frozen, Unwritten("UI_HomeBuffer::Init"));
+    Open(Scene::Buffs, Backdrop::Frozen, {this, &MainUIMgr::BufferSceneCB});
     if (m_BuffMgr) m_BuffMgr->CloseUI();
 }
 
@@ -126,12 +168,15 @@ void MainUIMgr::BtnClick_HeroInfo(Ref<Node>) {
 
 void MainUIMgr::BtnClick_Inventory(Ref<Node>) {
     Taps::PlayConfirm();
-    Open(Scene::ItemStore, Backdrop::Frozen, Unwritten("SV_Crest_Store::KIND_ITEMPACKAGE"));
+    OpenWindow<SV_Crest_Store>(Scene::ItemStore, true, [](Ref<SV_Crest_Store> store) {
+        store->CurStoreKind = SV_Crest_Store::KIND_ITEMPACKAGE;
+    });
 }
 
 void MainUIMgr::BtnClick_Store(Ref<Node>) {
     Taps::PlayConfirm();
-    Open(Scene::ItemStore, Backdrop::Frozen, Unwritten("SV_Crest_Store::KIND_SHOP"));
+    OpenWindow<SV_Crest_Store>(Scene::ItemStore, true,
+                               [](Ref<SV_Crest_Store> store) { store->CurStoreKind = SV_Crest_Store::KIND_SHOP; });
 }
 
 void MainUIMgr::BtnClick_Mail(Ref<Node>) {
@@ -190,26 +235,20 @@ void MainUIMgr::BtnClick_ChangeChannel() {
     OnChat(currentChannel, false);
 }
 
-void MainUIMgr::ShowChatPage(int, const std::string&) {
-    Open(Scene::Chat, Backdrop::Frozen, Unwritten("UI_ChatMgr::ShowPage"));
+void MainUIMgr::ShowChatPage(int pageIdx, const std::string& defaultStr) {
+    OpenWindow<UI_ChatMgr>(Scene::Chat, true,
+                           [defaultStr, pageIdx](Ref<UI_ChatMgr> chat) { chat->ShowPage(defaultStr, pageIdx); });
+}
+
+void MainUIMgr::ShowChatPage(const std::string& targetName, const UserMapInfo& place, int channel) {
+    const Point point = Format::GetMapBigPoint(place.map_id, place.map_x, place.map_y);
+    ShowChatPage(channel, engine::Compose("{0} ({1}:{2}:{3})", targetName, place.map_id, point.x, point.y));
 }
 
 void MainUIMgr::ShowShopCreditPage(Ref<Node>) {
     constexpr int kGemStore = 4;
     if (!TutorialFlowMgr::Instance().IsInAnyTutorial() && FreezeFor(Scene::ShopInfo))
         FlowMgr::instance->ShowShopInfoScene(kGemStore);
-}
-
-void MainUIMgr::ShowShopInfo(Ref<Node>) {
-    if (FreezeFor(Scene::ShopInfo)) FlowMgr::instance->ShowShopInfoScene();
-}
-
-void MainUIMgr::ShowActivity(Ref<Node>) {
-    Open(Scene::SvActivity, Backdrop::Live, Unwritten("ActivityMgr::LoadSV_ActivityScene"));
-}
-
-void MainUIMgr::ShowHunterInfo(Ref<Node>) {
-    if (FreezeFor(Scene::HunterInfo)) FlowMgr::instance->ShowHunterInfoScene();
 }
 
 void MainUIMgr::ShowHelp(Ref<Node>) {
@@ -228,4 +267,122 @@ void MainUIMgr::ShowDailyReward(Ref<Node>) {
     PopWindowManager::instance->ShowCheckWindow(PopWindowType::OKCheck, Format::GetTextData(kTitle),
                                                 {Format::GetTextData(kNeedsGuild)}, {this, &MainUIMgr::JoinGuild},
                                                 nullptr, Format::GetTextData(kJoin));
+}
+
+void MainUIMgr::BtnClick_Universe(Ref<Node>) {
+    if (GalaxyMain::instance) GalaxyMain::instance->ResSearch(false);
+    OpenWindow<GalaxyUIStarMap>(Scene::StarMap, true, [](Ref<GalaxyUIStarMap> map) { map->ShowPage(); });
+}
+
+void MainUIMgr::BtnClick_HE3(Ref<Node>) {
+    Taps::PlayClick();
+    FlowMgr::instance->ShowResourceUseWindow(ResourceType::HE3 - ResourceType::HE3);
+}
+
+void MainUIMgr::BtnClick_IRON(Ref<Node>) {
+    Taps::PlayClick();
+    FlowMgr::instance->ShowResourceUseWindow(ResourceType::IRON - ResourceType::HE3);
+}
+
+void MainUIMgr::BtnClick_GOLD(Ref<Node>) {
+    Taps::PlayClick();
+    FlowMgr::instance->ShowResourceUseWindow(ResourceType::GOLD - ResourceType::HE3);
+}
+
+void MainUIMgr::BtnClick_DARMATTER(Ref<Node>) {
+    Taps::PlayClick();
+    FlowMgr::instance->ShowResourceUseWindow(ResourceType::DARMATTER - ResourceType::HE3);
+}
+
+void MainUIMgr::BtnClick_MERIT(Ref<Node>) {
+    Taps::PlayClick();
+    FlowMgr::MeritLotteryuseNew = DataTableManager::GetLevelFlagData(LevelFlagENUM::NewMeritLottery);
+    Open(FlowMgr::MeritLotteryuseNew ? Scene::HeroClub : Scene::Lottery, Backdrop::Live,
+         {this, &MainUIMgr::HideMainUI});
+}
+
+void MainUIMgr::BtnClick_PVEList(Ref<Node>) {
+    Taps::PlayClick();
+    OpenWindow<UI_PVEList>(Scene::PveList, true, [](Ref<UI_PVEList> list) { list->ShowPage(); });
+}
+
+void MainUIMgr::BtnClick_ResSearch(Ref<Node> btn) {
+    if (btn) Taps::PlayClick();
+    if (GalaxyMain::instance) GalaxyMain::instance->ResSearch(true);
+}
+
+void MainUIMgr::BtnClick_ForceShield(Ref<Node>) {
+    if (!Obj_GalaxyMenu || !Obj_GalaxyMenu->GetNode()->IsActiveInHierarchy()) Taps::PlayConfirm();
+    if (!FreezeFor(Scene::ForceShield)) return;
+    if (MyHome::instance) MyHome::instance->ClearSelSlot();
+    FlowMgr::instance->LoadScene(Scene::ForceShield, nullptr, {this, &MainUIMgr::HideMainUI});
+}
+
+void MainUIMgr::BtnClick_PrePare(Ref<Node>) {
+    Open(Scene::GalaxyTools, Backdrop::Frozen, {this, &MainUIMgr::BattleAssignDone});
+}
+
+void MainUIMgr::BtnClick_StellarWar(Ref<Node>) {
+    Open(Scene::StarWar, Backdrop::Frozen, {this, &MainUIMgr::HideMainUI});
+}
+
+void MainUIMgr::BtnClick_Battle(Ref<Node>) {
+    Open(Scene::BattleReplay, Backdrop::Frozen, {this, &MainUIMgr::HideMainUI});
+}
+
+void MainUIMgr::BtnClick_Empty(Ref<Node>) {
+    Debuger::Log("BtnClick_Empty");
+}
+
+void MainUIMgr::ShowPVEStagePage(int zone, int group) {
+    OpenWindow<UI_PVEStage>(Scene::PveStage, true, [zone, group](Ref<UI_PVEStage> stage) {
+        stage->ShowPage(zone, group);
+        TimeoutManager::Instance().CancelTimeout(true);
+    });
+}
+
+void MainUIMgr::ShowPVERaceStage(int zone, int group) {
+    OpenWindow<UI_PVERace>(Scene::PveRace, true, [zone, group](Ref<UI_PVERace> race) { race->ShowPage(zone, group); });
+}
+
+void MainUIMgr::ShowHeroChat() {
+    if (!FlowMgr::instance || !FlowMgr::instance->CheckScene(Scene::HeroChat)) return;
+    UI_HeroChat::SaveScreen();
+    OpenWindow<UI_HeroChat>(Scene::HeroChat, false, [](Ref<UI_HeroChat>) {});
+}
+
+void MainUIMgr::ShowReinforceInfo(Shared<FreeGoInfo> freeGoInfo, const MapObjectData& mapObjectData) {
+    GalaxyMain::SetInitGalaxyViewMapObjectData(mapObjectData);
+    EnterGalaxy(freeGoInfo, Scene::ReinforceInfo);
+}
+
+void MainUIMgr::ShowReinforceInfo(Shared<FreeGoInfo> freeGoInfo, const MapPlayerData& mapPlayerData) {
+    GalaxyMain::SetInitGalaxyViewMapPlayerData(mapPlayerData);
+    EnterGalaxy(freeGoInfo, Scene::ReinforceInfo);
+}
+
+void MainUIMgr::FormatSceneCB(Ref<engine::Scene>) {
+    NotBuilt("UI_Format_Mgr::Init");
+}
+
+void MainUIMgr::BufferSceneCB(Ref<engine::Scene> scene) {
+    if (const Ref<UI_HomeBuffer> buffs = scene ? scene->FindComponent<UI_HomeBuffer>() : nullptr) buffs->Init();
+}
+
+void MainUIMgr::HeroSceneCB(Ref<engine::Scene>) {
+    FlowMgr::instance->ShowHeroInfoScene(-1, nullptr);
+}
+
+void MainUIMgr::SceneAssemblyFinish(Ref<engine::Scene> scene) {
+    if (!scene) return;
+    for (const Ref<Node>& root : scene->Roots()) {
+        if (root->Name() == "UI Root") {
+            if (const auto camera = root->Find<engine::Camera>("Camera")) camera->depth = 1;
+        }
+        if (root->Name() == "Main Camera") root->SetActive(false);
+    }
+}
+
+void MainUIMgr::OnLoadHelpSceneFinish_(Ref<engine::Scene>) {
+    NotBuilt("UI_Guild_HelpMgr::SetUp");
 }

@@ -1,22 +1,33 @@
 #include <string_view>
 
+#include "client/battle/regional/MainBattle.h"
 #include "client/content/tables/DataTableManager.h"
+#include "client/core_bridge/CoreCalls.h"
 #include "client/core_bridge/Debuger.h"
 #include "client/core_bridge/SysPlugin.h"
 #include "client/core_bridge/facades/SysPluginGalaxy.h"
+#include "client/core_bridge/facades/SysPluginTutorialFlow.h"
+#include "client/events/SvActivityWindow.h"
 #include "client/fleet/troops/UITroopInfoMain.h"
+#include "client/galaxy/map_events/UI_Universe_Page.h"
+#include "client/galaxy/menu/GalaxyUISpacePopUp.h"
 #include "client/home/MyHome.h"
 #include "client/home/queues/UI_QueueList_Main.h"
 #include "client/hud/MainUIMgr.h"
 #include "client/hud/UI_MainChat.h"
+#include "client/publisher_sdk/VYXGameSDK.h"
 #include "client/startup/flow/FlowMgr.h"
 #include "client/startup/flow/Scenes.h"
+#include "client/startup/login/StartGame.h"
 #include "client/startup/sound/AudioManager.h"
 #include "client/tutorial/TutorialFlowMgr.h"
+#include "client/ui/foundation/PopWindowManager.h"
 #include "client/ui/widgets/Parts.h"
+#include "client/ui/widgets/Taps.h"
 #include "platform/base/Format.h"
 #include "platform/base/NotBuilt.h"
 #include "platform/scene/Scene.h"
+#include "platform/ui/Element.h"
 #include "platform/ui/Panel.h"
 #include "platform/ui/layout/Grid.h"
 #include "platform/ui/layout/Table.h"
@@ -26,81 +37,150 @@ namespace {
 
 constexpr int kWarpAudio = 1013;
 
+constexpr int kColumnRounds = 100;
+constexpr float kBuffRowGap = 8;
+
 void HideChildren(const Ref<Node>& parent, std::string_view except = {}) {
-    for (const Ref<Node>& child : parent->Children()) {
-        if (child->Name() != except) child->SetActive(false);
-    }
+    MainUIMgr::SetActiveChildSceneObject(parent, false, except);
 }
 
 }  // namespace
 
 void MainUIMgr::SceneMainUISet(int SceneFlow) {
     Debuger::Log(engine::Concat("SceneMainUISet:", SceneFlow));
-    HideEveryGroup();
+    HideEveryGroup(SceneFlow == kGalaxyFlow || SceneFlow == kMiniMapFlow);
     TurnHelpBtn();
+    const bool withMenu = !StartGame::instance || !StartGame::instance->AutoLogin;
     switch (SceneFlow) {
         case kHomeFlow:
-            ShowSharedGroups();
-            ShowGroups({"Main/Bottom/Galaxy/Btn", "Main/BuildingProgressManager", "Main/BuildingNameManager"});
+            ShowGroups({"Main/Player", "Main/Resources", "Main/Label_UTCTime", "Main/Bottom", "Main/Bottom/Galaxy",
+                        "Main/Bottom/Galaxy/Btn", "Main/Bottom/Menu"});
+            ShowEntries({Caption, Guild, Inventory, Mail});
+            ShowGroups({"Main/Bottom/Galaxy/Chat", "Main/Right", "Main/Right/Table"});
+            ShowEntries({Activity, ShopInfo});
+            RefreshRightColumn();
+            OpenSpecialEventsOnce();
+            RepositionBurst(kColumnRounds, true);
+            ShowGroups({"Main/Right/System", "Main/Left", "Main/Left/QueueManagement"});
+            MissionDone_RefreshCurrent();
+            ShowGroups({"Main/BuildingProgressManager", "Main/BuildingNameManager"});
+            RaceMission_Show(false);
+            PVEMission_Show(false);
+            if (withMenu) ShowEntries({Event});
             break;
         case kGalaxyFlow:
-            ShowSharedGroups();
-            ShowGroups({"Main/Bottom/Home", "Main/Left/Search", "Galaxy"});
+            ShowGroups({"Main/Player", "Main/Resources", "Main/Label_UTCTime", "Main/Bottom", "Main/Bottom/Home",
+                        "Main/Bottom/Menu", "Main/Bottom/Galaxy", "Galaxy", "Galaxy/Function"});
+            if (!TutorialFlowMgr::Instance().IsInStartTutorial()) ShowGroups({"Main/Player/LocationSearch"});
+            ShowEntries({Univers, Caption, Guild, Inventory, Mail});
+            ShowGroups({"Main/Bottom/Galaxy/Chat", "Main/Left/Search", "Main/Right", "Main/Right/Table"});
+            ShowEntries({Activity, ShopInfo});
+            RefreshRightColumn();
+            RepositionBurst(kColumnRounds, true);
+            ShowGroups({"Main/Right/System", "Main/Left", "Main/Left/QueueManagement"});
+            if (DataTableManager::GetLevelFlagData(LevelFlagENUM::USEMonster))
+                ShowGroups({"Main/Left/Pop_HeterogeneousRaging"});
+            MissionDone_RefreshCurrent();
+            if (withMenu) ShowEntries({Event});
+            if (CheckInDiffMap()) ShowGroups({"Main/ViewGalaxy"});
+            ShowIfPresent(m_TroopInfoUIRootPanel, true);
             break;
         case kMiniMapFlow:
             ShowGroups({"Main/Player", "Main/Bottom", "Main/Bottom/Home", "Main/Bottom/Menu", "Main/Bottom/Galaxy",
-                        "Main/Right", "Main/Right/System", "Main/Left", "Main/Left/Search", "Galaxy"});
-            ShowEntries({Caption, Guild, Inventory, Mail});
+                        "Galaxy", "Galaxy/Function", "Main/Player/LocationSearch"});
+            ShowEntries({Univers, Caption, Guild, Inventory, Mail});
+            ShowGroups({"Main/Bottom/Galaxy/Chat", "Main/Left/Search", "Main/Right"});
+            RepositionBurst(kColumnRounds, true);
+            ShowGroups({"Main/Right/System", "Main/Left"});
+            if (withMenu) ShowEntries({Event});
             break;
-        case kTutorialFlow: ShowGroups({"Main/Player", "Main/Resources", "Main/Bottom"}); break;
-        case kPlacementFlow: ShowGroups({"Galaxy"}); break;
+        case kTutorialFlow:
+            ShowGroups({"Main/Player", "Main/Resources", "Main/Bottom", "Galaxy/Function"});
+            ShowEntries({Univers});
+            ShowGroups({"Main/Bottom/Galaxy/Chat", "Main/Left/Search"});
+            if (withMenu) ShowEntries({Event});
+            break;
+        case kPlacementFlow:
+            ShowGroups({"Galaxy"});
+            ShowIfPresent(m_TroopInfoUIRootPanel, false);
+            break;
     }
-    const bool isOnMap = SceneFlow == kGalaxyFlow || SceneFlow == kMiniMapFlow;
-    if (!isOnMap) Obj_HomePos->SetActive(false);
-    Child("Main/Player/LocationSearch")
-        ->SetActive(isOnMap && (SceneFlow == kMiniMapFlow || !TutorialFlowMgr::Instance().IsInStartTutorial()));
+    ShowIfPresent(Find("Main/Special/SceneObject"), SceneFlow != kTutorialFlow);
     Child("Main/Player/All/BufManager")->SetActive(SceneFlow != kTutorialFlow);
     ShowIfPresent(Find("Main/Player/All/Buff"), DataTableManager::GetLevelFlagData(LevelFlagENUM::M7_HomeBuff));
+    PlaceBuffRow();
     if (const auto queues = Find<UI_QueueList_Main>("Main/Left/QueueManagement");
         queues && queues->IsActiveInHierarchy()) {
         queues->CloseUIImmediately();
     }
+    RepositionBurst(kColumnRounds, true);
     m_RightTable->RepositionLater();
     Child<ui::Grid>("Main/Bottom/Menu/TableHome/Grid")->RepositionLater();
     CheckVIPRP();
     currentFlow = SceneFlow;
 }
 
-void MainUIMgr::HideEveryGroup() {
-    Child("Galaxy")->SetActive(false);
-    Child("Galaxy/Home_Menu02")->SetActive(false);
+// On the map the location bar takes the buff row's place under the figures, so the row moves below it; its scroll
+// view would otherwise lie over the bar's search button and take its taps.
+void MainUIMgr::PlaceBuffRow() {
+    const Ref<Node> row = Find("Main/Player/All/Buff");
+    const Ref<ui::Element> bar = Find<ui::Element>("Main/Player/LocationSearch");
+    if (!row || !bar) return;
+    if (!m_BuffRowPlace) m_BuffRowPlace = row->LocalPosition();
+    const float below = bar->IsActive() ? bar->Height() + kBuffRowGap : 0;
+    row->SetLocalPosition(*m_BuffRowPlace - Vec3{0, below, 0});
+}
+
+void MainUIMgr::RefreshRightColumn() {
+    RefreshSvActivityBtns();
+    RefreshActivity();
+    RefreshShopInfo();
+    RefreshMonthCardIcon();
+    RefreshRazeruRera(true);
+    RefreshHunterInfo();
+    RefreshTriggeredBoxUnitList();
+    RefreshEarlyWarning();
+}
+
+void MainUIMgr::OpenSpecialEventsOnce() {
+    if (!VYXGameSDK::instance || !VYXGameSDK::instance->IsAleadyAgreementConfirm() ||
+        !SvActivityWindow::IsTutorailFirstDone)
+        return;
+    SvActivityWindow::IsTutorailFirstDone = false;
+    PopWindowManager::instance->ShowSvActivityWindow(0, true);
+    SvActivityWindow::HaveAutoPopUpToday = true;
+}
+
+void MainUIMgr::HideEveryGroup(bool keepArrow) {
+    Obj_GalaxyMenu->SetActive(false);
+    ShowGroups({"Galaxy/Function", "Galaxy", "Main/Player/LocationSearch"}, false);
+    if (!keepArrow) Obj_HomePos->SetActive(false);
     HideChildren(Child("Main/Left"));
     HideChildren(Child("Main/Right"), "Help");
+    m_RightTable->SetActive(false);
     HideChildren(Child("Main/Bottom"));
-    HideChildren(Child("Main"));
     Child("Main/Bottom/Galaxy/Btn")->SetActive(false);
     for (const _ButtonGroup& entry : ButtonGroup) ShowIfPresent(entry.RootObj, false);
+    HideChildren(Child("Main"));
 }
 
-void MainUIMgr::ShowSharedGroups() {
-    ShowGroups({"Main/Player", "Main/Resources", "Main/Label_UTCTime", "Main/Bottom", "Main/Bottom/Galaxy",
-                "Main/Bottom/Menu", "Main/Right", "Main/Right/Table", "Main/Right/System", "Main/Left",
-                "Main/Left/QueueManagement"});
-    ShowEntries({Caption, Guild, Inventory, Mail, Activity, ShopInfo});
-    RefreshHunterInfo();
-    NotBuilt("MainUIMgr: the offers, the season pass, the month card, the early warning and the mission tips");
-}
-
-void MainUIMgr::ShowGroups(std::initializer_list<std::string_view> paths) {
-    for (const std::string_view path : paths) ShowIfPresent(Find(path), true);
+void MainUIMgr::ShowGroups(std::initializer_list<std::string_view> paths, bool shown) {
+    for (const std::string_view path : paths) SetActiveSceneObject(Find(path), shown);
 }
 
 void MainUIMgr::ShowEntries(std::initializer_list<ButtonNumber> numbers) {
-    for (const ButtonNumber number : numbers) ShowIfPresent(ButtonGroup.at(number).RootObj, true);
+    for (const ButtonNumber number : numbers) SetActiveSceneObject(ButtonGroup.at(number).RootObj, true);
 }
 
-void MainUIMgr::RefreshHunterInfo() {
-    ButtonGroup[HunterInfo].RootObj->SetActive(DataTableManager::GetLevelFlagData(LevelFlagENUM::M7_Hunter));
+void MainUIMgr::SetActiveSceneObject(const Ref<Node>& targetObj, bool active) {
+    if (targetObj && targetObj->IsActive() != active) targetObj->SetActive(active);
+}
+
+void MainUIMgr::SetActiveChildSceneObject(const Ref<Node>& targetObj, bool active, std::string_view ignoreObjName) {
+    if (!targetObj) return;
+    for (const Ref<Node>& child : targetObj->Children()) {
+        if (ignoreObjName.empty() || child->Name() != ignoreObjName) SetActiveSceneObject(child, active);
+    }
 }
 
 void MainUIMgr::ShowMainUI(bool bShow, bool bGradient) {
@@ -134,7 +214,11 @@ void MainUIMgr::MainUIbGradientFinished(bool bShow) {
 }
 
 void MainUIMgr::ShowTroopInfoQueueList(bool isShow) {
-    if (UITroopInfoMain::instance) UITroopInfoMain::instance->ShowTroopInfoMain(isShow);
+    ShowIfPresent(m_TroopInfoUIRootPanel, isShow);
+    const Ref<UITroopInfoMain> panel = UITroopInfoMain::instance;
+    if (!panel) return;
+    panel->ShowTroopInfoMain(isShow);
+    if (isShow) panel->ShowTroopInfoList(TroopInfoEnums::IconTroopType::QUEUE);
 }
 
 void MainUIMgr::LoadTroopPanel() {
@@ -142,8 +226,15 @@ void MainUIMgr::LoadTroopPanel() {
 }
 
 void MainUIMgr::SetUpTroopPanel(Ref<engine::Scene> scene) {
-    const Ref<UITroopInfoMain> panel = scene ? scene->FindComponent<UITroopInfoMain>() : nullptr;
-    if (!panel) return;
+    if (!scene) return;
+    for (const Ref<Node>& root : scene->Roots()) {
+        if (root->Name() == "TroopInfoUI Root") {
+            m_TroopInfoUIRootPanel = root->GetComponent<ui::Panel>();
+            break;
+        }
+    }
+    const Ref<UITroopInfoMain> panel = scene->FindComponent<UITroopInfoMain>();
+    if (!m_TroopInfoUIRootPanel || !panel) return;
     panel->SetUp();
     panel->ShowTroopInfoMain(true);
     panel->ShowTroopInfoList(TroopInfoEnums::IconTroopType::QUEUE);
@@ -200,6 +291,8 @@ void MainUIMgr::ShowGalaxy(Ref<engine::Scene>) {
 }
 
 void MainUIMgr::ShowGalaxyWithoutMainUI(Ref<engine::Scene>) {
+    const bool inFirstSection = TutorialFlowMgr::Instance().currTutorialSection == TutorialFlowMgr::Section::FIRST;
+    SceneMainUISet(inFirstSection ? kTutorialFlow : kGalaxyFlow);
     SceneMainUISet(Scene::ReinforceInfo);
     ShowMainUI(true, true);
     ResetMiniMap();
@@ -216,6 +309,80 @@ void MainUIMgr::ShowHome2(Ref<engine::Scene>) {
     if (MyHome::instance) MyHome::instance->HomeLightingSetActive(true);
     TutorialFlowMgr& tutorial = TutorialFlowMgr::Instance();
     if (tutorial.IsInStartTutorial() && !tutorial.m_IsInRelogin) tutorial.LoadTutorialScene_ShowHome();
+}
+
+void MainUIMgr::ShowHome3(Ref<engine::Scene> scene) {
+    constexpr int kFirstFlag = 1;
+    ShowHome(scene);
+    if (MyHome::instance) MyHome::instance->HomeLightingSetActive(true);
+    SysPluginTutorialFlow::CheckTutorialFlag(CoreCallback<&TutorialFlowMgr::OnServerTutorialCB>, kFirstFlag);
+}
+
+void MainUIMgr::ShowMainBattle(Ref<Node>) {
+    if (!FlowMgr::instance) return;
+    Taps::PlayConfirm();
+    if (!FreezeFor(Scene::RegionalBattle)) return;
+    FlowMgr::instance->BigLoadingStart();
+    MainBattle::m_lastMainScenesIndex = FlowMgr::GetCurrSceneIdx() == Scene::Galaxy ? Scene::Galaxy : Scene::Home;
+    FlowMgr::instance->LoadScene(Scene::RegionalBattle, nullptr, {this, &MainUIMgr::HideMainUI});
+}
+
+void MainUIMgr::ShowMainBattleMonster(Ref<Node>) {
+    if (!FlowMgr::instance) return;
+    Taps::PlayConfirm();
+    if (!FreezeFor(Scene::RegionalBattle)) return;
+    MainBattle::m_lastMainScenesIndex = FlowMgr::GetCurrSceneIdx() == Scene::Galaxy ? Scene::Galaxy : Scene::Home;
+    FlowMgr::instance->LoadScene(Scene::RegionalBattle, nullptr, SceneAction::Ownerless([](Ref<engine::Scene>) {
+                                     if (instance) instance->HideMainUI();
+                                     if (MainBattle::instance) MainBattle::instance->isMonster = true;
+                                 }));
+}
+
+void MainUIMgr::ShowTutorialMonsterBattle() {
+    Taps::PlayConfirm();
+    if (!FlowMgr::instance || !FreezeFor(Scene::RegionalBattle)) return;
+    FlowMgr::instance->BigLoadingStart();
+    MainBattle::m_lastMainScenesIndex = Scene::TutorialGalaxy;
+    BattleInterface::m_bTutorialMonsterBattle = true;
+    FlowMgr::instance->LoadScene(Scene::RegionalBattle, nullptr, SceneAction::Ownerless([](Ref<engine::Scene>) {
+                                     if (instance) instance->HideMainUI();
+                                 }));
+}
+
+void MainUIMgr::ShowGalaxyMap(Ref<Node>) {
+    Taps::PlayConfirm();
+    if (!FreezeFor(Scene::Universe)) return;
+    if (MyHome::instance) MyHome::instance->ShowHomeCamera(false);
+    EnterGalaxyMap();
+}
+
+void MainUIMgr::EnterGalaxyMap() {
+    Open(Scene::Universe, Backdrop::Live, {this, &MainUIMgr::ShowGalaxyMapLoaded});
+}
+
+void MainUIMgr::ShowGalaxyMapLoaded(Ref<engine::Scene> scene) {
+    const Ref<UI_Universe_Page> page = scene ? scene->FindComponent<UI_Universe_Page>() : nullptr;
+    if (!page) return;
+    page->RegisterOpenCam(Action<>::Ownerless([] {}));
+    page->Init(true);
+}
+
+void MainUIMgr::ShowTutorialGalaxyWithoutSaveScreen(Ref<Node>) {
+    Taps::PlayConfirm();
+    if (MyHome::instance) MyHome::instance->ShowHomeCamera(false);
+    EnterGalaxyTutorial();
+}
+
+void MainUIMgr::EnterGalaxyTutorial(int, int, int) {
+    Open(Scene::TutorialGalaxy, Backdrop::Live, {this, &MainUIMgr::ShowTutorialGalaxy});
+}
+
+void MainUIMgr::ShowTutorialGalaxy(Ref<engine::Scene>) {
+    SceneMainUISet(kTutorialFlow);
+    ShowMainUI(true, true);
+    ShowIfPresent(m_TroopInfoUIRootPanel, true);
+    // Asked so that the core has the answer at hand later; nothing here waits for it.
+    SysPluginTutorialFlow::CheckTutorialFnish(TutorialFlowMgr::Instance().MONSTER_WAR_STEP);
 }
 
 void MainUIMgr::HideMainUI(Ref<engine::Scene>) {

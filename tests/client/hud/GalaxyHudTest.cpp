@@ -2,6 +2,7 @@
 #include "client/hud/galaxy/UILiteModeController.h"
 #include "client/ui_foundation/WindowTest.h"
 #include "platform/render/Screen.h"
+#include "platform/ui/Element.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
 
@@ -49,6 +50,21 @@ TEST_F(GalaxyHud, TheArrowPointsHomeAndFadesWhenTheBaseIsInView) {
     AskForTheArrowEveryFrame(true);
     hud->SceneMainUISet(MainUIMgr::kHomeFlow);
     EXPECT_FALSE(arrow->IsActive());
+}
+
+// On the map the buff row moves below the location bar, so that its scroll view does not take the search's taps.
+TEST_F(GalaxyHud, TheBuffRowKeepsClearOfTheLocationBar) {
+    const Ref<ui::Element> row = hud->Child<ui::Element>("Main/Player/All/Buff");
+    const Ref<ui::Element> bar = hud->Child<ui::Element>("Main/Player/LocationSearch");
+    driver.Frames(2);
+    ASSERT_TRUE(row->IsActiveInHierarchy() && bar->IsActiveInHierarchy());
+    EXPECT_FALSE(row->ScreenRect().Overlaps(bar->ScreenRect()));
+    const float onTheMap = row->GetNode()->LocalPosition().y;
+
+    hud->SceneMainUISet(MainUIMgr::kHomeFlow);
+    EXPECT_GT(row->GetNode()->LocalPosition().y, onTheMap) << "back under the figures at home";
+    hud->SceneMainUISet(MainUIMgr::kGalaxyFlow);
+    EXPECT_FLOAT_EQ(row->GetNode()->LocalPosition().y, onTheMap);
 }
 
 TEST_F(GalaxyHud, TheMiniMapTakesMarkersOnlyWhileItShows) {

@@ -1,0 +1,398 @@
+#include <array>
+#include <random>
+#include <string>
+
+#include "client/battle/regional/BattleLog.h"
+#include "client/core_bridge/Msg.h"
+#include "client/core_bridge/PlayerData.h"
+#include "client/core_bridge/facades/SysPluginGuild.h"
+#include "client/core_bridge/facades/SysPluginHome.h"
+#include "client/core_bridge/facades/SyspluginChat.h"
+#include "client/fleet/factory/Factory_Upgrade_Main.h"
+#include "client/galaxy/GalaxyMain.h"
+#include "client/guild/GuildManager.h"
+#include "client/home/MyHome.h"
+#include "client/hud/HudWindows.h"
+#include "client/hud/MainUIMgr.h"
+#include "client/hud/touch/TouchBase.h"
+#include "client/pve/UI_ForceList.h"
+#include "client/pve/UI_QuestMgr.h"
+#include "client/startup/flow/FlowMgr.h"
+#include "client/startup/flow/Scenes.h"
+#include "client/startup/system/LinkSystem.h"
+#include "client/tools/UI_QA_Tool.h"
+#include "client/tutorial/TutorDataMgr.h"
+#include "client/tutorial/TutorialFlowMgr.h"
+#include "client/ui/foundation/text/Format.h"
+#include "client/ui/widgets/Parts.h"
+#include "client/ui/widgets/Taps.h"
+#include "core_api/records/GuildRecords.h"
+#include "platform/base/Files.h"
+#include "platform/base/Format.h"
+#include "platform/ui/Anchors.h"
+#include "platform/ui/Listener.h"
+#include "platform/ui/Sprite.h"
+#include "platform/ui/controls/Toggle.h"
+#include "platform/ui/tweeners/PlayTween.h"
+#include "platform/ui/tweeners/Tweeners.h"
+
+// The special menu that folds out of its tab on the right, with its six tables of entries and the testers' ones.
+
+namespace {
+
+using Plain = void (MainUIMgr::*)(Ref<Node>);
+using WithParam = void (MainUIMgr::*)(Ref<Node>, int);
+
+constexpr std::string_view kMenuTables = "Main/Special/SceneObject/Anim/Content/Menu/Scrollview/Table_Home/";
+constexpr float kMenuWidth = 317;
+constexpr TextId kNotBuiltYet = 199000020, kFormationInTutorial = 901422, kNeedsGuild = 531;
+constexpr TextId kUpgradeBuilding = 30573, kRepairBuilding = 30603;
+constexpr int kResearchArea = 1, kResearchSlot = 8, kResearchType = 104;
+constexpr int kMilitaryArea = 2, kUpgradeSlot = 1, kRepairSlot = 2;
+
+struct MenuEntry {
+    std::string_view path;
+    Plain plain = nullptr;
+    WithParam withParam = nullptr;
+    int param = 0;
+    /// 0: the entry keeps its icon.
+    int icon = 0;
+};
+
+const std::array kMenu{
+    MenuEntry{"Table_Basic/Item", &MainUIMgr::BtnClick_Quest, nullptr, 0, 900406},
+    MenuEntry{"Table_Basic/Item (1)", &MainUIMgr::BtnClick_Inventory, nullptr, 0, 900407},
+    MenuEntry{"Table_Basic/Item (2)", &MainUIMgr::BtnClick_Mail, nullptr, 0, 900408},
+    MenuEntry{"Table_Basic/Item (3)", &MainUIMgr::BtnClick_Force, nullptr, 0, 900409},
+    MenuEntry{"Table_Basic/Item (4)", &MainUIMgr::BtnClick_Store},
+    MenuEntry{"Table_DIY/Item", nullptr, &MainUIMgr::BtnClick_Factory_Ship_New, 1, 900410},
+    MenuEntry{"Table_DIY/Item (1)", nullptr, &MainUIMgr::BtnClick_Factory_Ship_New, 2, 900411},
+    MenuEntry{"Table_DIY/Item (2)", nullptr, &MainUIMgr::BtnClick_Factory_Ship_New, 3, 900412},
+    MenuEntry{"Table_DIY/Item (3)", nullptr, &MainUIMgr::BtnClick_Factory_Upgrade_New, 1, 900422},
+    MenuEntry{"Table_DIY/Item (4)", nullptr, &MainUIMgr::BtnClick_Factory_Upgrade_New, 2, 900423},
+    MenuEntry{"Table_DIY/Item (5)", &MainUIMgr::BtnClick_DIY, nullptr, 0, 900413},
+    MenuEntry{"Table_DIY/Item (6)", &MainUIMgr::BtnClick_FactoryRepair, nullptr, 0, 900414},
+    MenuEntry{"Table_Upgrade/Item", &MainUIMgr::BtnClick_Tech, nullptr, 0, 900416},
+    MenuEntry{"Table_Upgrade/Item (1)", &MainUIMgr::BtnClick_Caption_Test, nullptr, 0, 900417},
+    MenuEntry{"Table_Upgrade/Item (2)", &MainUIMgr::BtnClick_HomeBuff, nullptr, 0, 900418},
+    MenuEntry{"Table_War/Item", &MainUIMgr::BtnClick_MilitaryInfo, nullptr, 0, 900421},
+    MenuEntry{"Table_War/Item (1)", &MainUIMgr::BtnClick_DefCenter, nullptr, 0, 900424},
+    MenuEntry{"Table_War/Item (2)", &MainUIMgr::BtnClick_DefCenter_Weapon, nullptr, 0, 900425},
+    MenuEntry{"Table_Trade/Item", &MainUIMgr::BtnClick_TransferToHelpScene, nullptr, 0, 900429},
+    MenuEntry{"Table_Trade/Item (1)", &MainUIMgr::BtnClick_ExchangeHouse, nullptr, 0, 900436},
+    MenuEntry{"Table_Trade/Item (2)", &MainUIMgr::BtnClick_MeritLotteryStore, nullptr, 0, 900430},
+    MenuEntry{"Table_ETC/Item", &MainUIMgr::BtnClick_SysSetting, nullptr, 0, 900432},
+    MenuEntry{"Table_ETC/Item (1)", &MainUIMgr::BtnClick_DailyReward, nullptr, 0, 900435},
+    MenuEntry{"Table_ETC/Item (2)", &MainUIMgr::BtnClick_RankInfo, nullptr, 0, 900437},
+};
+
+/// Entries that the menu keeps hidden.
+constexpr std::array<std::string_view, 3> kHiddenEntries{"Table_Upgrade/Item (4)", "Table_Upgrade/Item (5)",
+                                                         "Table_ETC/Item (3)"};
+
+const std::array<std::pair<std::string_view, Plain>, 12> kTestersEntries{{
+    {"Table_ETC/Test_Item_QA", &MainUIMgr::BtnClick_QA_Test},
+    {"Table_ETC/Test_Item_1", &MainUIMgr::BtnClick_WorkStation_Test},
+    {"Table_ETC/Test_Item_2", &MainUIMgr::BtnClick_Caption_Test},
+    {"Table_ETC/Test_Item_3", &MainUIMgr::BtnClick_CreateGuild_Test},
+    {"Table_ETC/Test_Item_4", &MainUIMgr::BtnClick_ReactorCore_Test},
+    {"Table_ETC/Test_Item_5", &MainUIMgr::BtnClick_AddLordExp_Test},
+    {"Table_ETC/Test_Item_6", &MainUIMgr::BtnClick_TutorEnable_Test},
+    {"Table_ETC/Test_Item_7", &MainUIMgr::BtnClick_TutorDeleteJSON_Test},
+    {"Table_ETC/Test_Item_8", &MainUIMgr::BtnClick_GetLogPath},
+    {"Table_ETC/Test_Item_9", &MainUIMgr::BtnClick_GetItemID},
+    {"Table_ETC/Test_Item_10", &MainUIMgr::BtnClick_CreateGuildByPlayerID},
+    {"Table_ETC/Test_Item_11", &MainUIMgr::BtnClick_ShowGalaxyBarrier},
+}};
+
+std::string MenuPath(std::string_view entry) {
+    return engine::Concat(kMenuTables, entry);
+}
+
+void ClearHomeSelection() {
+    if (MyHome::instance) MyHome::instance->ClearSelSlot();
+}
+
+bool IsBuilt(int area, int slot) {
+    return static_cast<bool>(SysPluginHome::GetBuildSlotInfo(area, slot));
+}
+
+void SayNotBuilt(TextId buildingName) {
+    Msg::Show(Format::Text(kNotBuiltYet, Format::GetTextData(buildingName)));
+}
+
+void SendCommand(const std::string& command) {
+    SyspluginChat::Chat_Send(0, command);
+}
+
+/// The testers' toasts end in "on" or "off".
+std::string OnOff(bool on) {
+    return on ? "開" : "關";
+}
+
+}  // namespace
+
+void MainUIMgr::BindSpecialMenu() {
+    const Ref<Node> tab = Find("Main/Special/SceneObject/Tab/Btn");
+    if (!tab) return;
+    ButtonGroup[Event] = _ButtonGroup::Of(Child("Main/Special"), tab);
+    tab->SetLocalPosition({-200, -70, 0});
+    toggle_Menu = tab->GetComponent<ui::Toggle>();
+    if (toggle_Menu) toggle_Menu->SetEnabled(false);
+    if (const auto trigger = tab->GetComponent<ui::PlayTween>()) trigger->SetEnabled(false);
+    ui::Listen(tab).click = {this, &MainUIMgr::BtnClick_Special};
+    if (const Ref<Node> twin = tab->Find("Off/Mask/Btn")) ui::Listen(twin).click = {this, &MainUIMgr::BtnClick_Special};
+    Anim_Special = Find<ui::TweenPosition>("Main/Special/SceneObject/Anim");
+    UpdateSafeArea();
+}
+
+void MainUIMgr::UpdateSafeArea() {
+    const Ref<ui::Anchors> anchor = Find<ui::Anchors>("Main/Special/SceneObject");
+    if (!anchor || !Anim_Special || !toggle_Menu) return;
+    const float inset = std::abs(static_cast<float>(static_cast<int>(anchor->At(ui::Edge::Right).absolute)));
+    Anim_Special->from = {kMenuWidth - inset, 0, 0};
+    Anim_Special->to = {inset, 0, 0};
+    toggle_Menu->SetOn(true);
+    Anim_Special->Play(false);
+}
+
+void MainUIMgr::SetMenuClick() {
+    for (const MenuEntry& entry : kMenu) {
+        const Ref<Node> item = Find(MenuPath(entry.path));
+        if (!item) continue;
+        entry.plain ? SetItemEvent(item->Child("Btn"), entry.plain)
+                    : SetItemEvent(item->Child("Btn"), entry.withParam, entry.param);
+        if (entry.icon == 0) continue;
+        if (const auto icon = item->Find<ui::Sprite>("Btn/Icon"))
+            icon->SetSprite(engine::Compose("icon_{0}", entry.icon));
+    }
+    for (const std::string_view hidden : kHiddenEntries) ShowIfPresent(Find(MenuPath(hidden)), false);
+    const bool forTesters = LinkSystem::GetSystemDebug();
+    for (const auto& [path, handler] : kTestersEntries) {
+        const Ref<Node> item = Find(MenuPath(path));
+        if (!item) continue;
+        item->SetActive(forTesters);
+        if (forTesters) SetItemEvent(item->Child("Btn"), handler);
+    }
+}
+
+void MainUIMgr::SetItemEvent(const Ref<Node>& item, Plain handler) {
+    if (!item) return;
+    ui::Listen(item).click = {this, [this, handler](Ref<Node> tapped) {
+                                  ClickMenuItem();
+                                  (this->*handler)(tapped->Parent());
+                              }};
+}
+
+void MainUIMgr::SetItemEvent(const Ref<Node>& item, WithParam handler, int param) {
+    if (!item) return;
+    ui::Listen(item).click = {this, [this, handler, param](Ref<Node> tapped) {
+                                  ClickMenuItem();
+                                  (this->*handler)(tapped->Parent(), param);
+                              }};
+}
+
+void MainUIMgr::BtnClick_Special(Ref<Node>) {
+    Taps::PlayConfirm();
+    if (!toggle_Menu || !Anim_Special) return;
+    const bool folded = toggle_Menu->IsOn();
+    toggle_Menu->SetOn(!folded);
+    Anim_Special->Play(folded);
+}
+
+void MainUIMgr::ClickMenuItem() {
+    ClearHomeSelection();
+    if (toggle_Menu) toggle_Menu->SetOn(true);
+    if (Anim_Special) Anim_Special->Play(false);
+}
+
+// The entries
+
+void MainUIMgr::BtnClick_Quest(Ref<Node>) {
+    Taps::PlayConfirm();
+    // The camera stands still under the quests, and moves again only when they close; so it stops only for a
+    // window that will open.
+    if (!FlowMgr::instance->CheckScene(Scene::Quest)) return;
+    TouchBase::SwitchZoomAndCamMove(false);
+    FlowMgr::instance->LoadScene(Scene::Quest, nullptr, {this, &MainUIMgr::OnQuestSceneLoaded});
+}
+
+void MainUIMgr::OnQuestSceneLoaded(Ref<engine::Scene> scene) {
+    const Ref<UI_QuestMgr> quests = scene ? scene->FindComponent<UI_QuestMgr>() : nullptr;
+    if (!quests) {
+        TouchBase::SwitchZoomAndCamMove(true);
+        if (FlowMgr::instance) FlowMgr::instance->UnLoadScene(Scene::Quest);
+        return;
+    }
+    quests->ShowPage();
+    ShowMainUI(false, true);
+}
+
+void MainUIMgr::BtnClick_Force(Ref<Node>) {
+    Taps::PlayConfirm();
+    OpenWindow<UI_ForceList>(Scene::ForceList, true, [](Ref<UI_ForceList> list) { list->ShowPage(-1); });
+}
+
+void MainUIMgr::BtnClick_Factory_Upgrade(Ref<Node>) {
+    Taps::PlayConfirm();
+    Open(Scene::FactoryUpgrade, Backdrop::Frozen, {this, &MainUIMgr::SceneFinish});
+}
+
+void MainUIMgr::BtnClick_Factory_Upgrade_New(Ref<Node>, int param) {
+    Taps::PlayConfirm();
+    Factory_Upgrade_Main::_Type = param;
+    if (!IsBuilt(kMilitaryArea, kUpgradeSlot)) return SayNotBuilt(kUpgradeBuilding);
+    Open(Scene::FactoryUpgrade, Backdrop::Frozen, {this, &MainUIMgr::SceneFinish}, param);
+}
+
+void MainUIMgr::BtnClick_DIY(Ref<Node>) {
+    Taps::PlayConfirm();
+    const TutorialFlowMgr& tutorial = TutorialFlowMgr::Instance();
+    using Section = TutorialFlowMgr::Section;
+    if (tutorial.currTutorialSection == Section::FIRST || tutorial.currTutorialSection == Section::SECOND)
+        return Msg::Show(kFormationInTutorial);
+    Open(Scene::TroopEdit, Backdrop::Frozen, {this, &MainUIMgr::FormatSceneCB});
+}
+
+void MainUIMgr::BtnClick_FactoryRepair(Ref<Node>) {
+    Taps::PlayConfirm();
+    if (!IsBuilt(kMilitaryArea, kRepairSlot)) return SayNotBuilt(kRepairBuilding);
+    Open(Scene::FactoryRepair, Backdrop::Frozen, {this, &MainUIMgr::SceneFinish});
+}
+
+void MainUIMgr::BtnClick_Tech(Ref<Node>) {
+    if (!IsBuilt(kResearchArea, kResearchSlot)) {
+        const Maybe<BuildData> research = SysPluginHome::GetBuildDataByType(kResearchType);
+        return SayNotBuilt(research ? research->m_NameID : 0);
+    }
+    Open(Scene::Tech, Backdrop::Frozen, {this, &MainUIMgr::TechSceneCB});
+}
+
+void MainUIMgr::BtnClick_Caption_Test(Ref<Node>) {
+    Taps::PlayConfirm();
+    ClearHomeSelection();
+    Open(Scene::Hero, Backdrop::Frozen, {this, &MainUIMgr::HeroSceneCB});
+}
+
+void MainUIMgr::BtnClick_EmptyFunction(Ref<Node>) {
+    Taps::PlayConfirm();
+    Msg::Show(std::string("coming soon"));
+}
+
+void MainUIMgr::BtnClick_MilitaryInfo(Ref<Node>) {
+    Open(Scene::SecurityCenter, Backdrop::Frozen, {this, &MainUIMgr::SceneAssemblyFinish});
+}
+
+void MainUIMgr::BtnClick_DefCenter(Ref<Node>) {
+    Open(Scene::Defence, Backdrop::Live, {this, &MainUIMgr::HideMainUI});
+    ClearHomeSelection();
+}
+
+void MainUIMgr::BtnClick_TransferToHelpScene(Ref<Node>) {
+    Taps::PlayConfirm();
+    if (!SysPluginGuild::HasGuild()) return Msg::Show(kNeedsGuild);
+    Open(Scene::GuildHelp, Backdrop::Frozen, {this, &MainUIMgr::OnLoadHelpSceneFinish_});
+}
+
+void MainUIMgr::BtnClick_ExchangeHouse(Ref<Node>) {
+    Taps::PlayConfirm();
+    Open(Scene::ExchangeHouse, Backdrop::Frozen, {this, &MainUIMgr::SceneFinish});
+}
+
+void MainUIMgr::BtnClick_DailyReward(Ref<Node>) {
+    Taps::PlayConfirm();
+    ShowDailyReward();
+}
+
+void MainUIMgr::BtnClick_RankInfo(Ref<Node>) {
+    Taps::PlayConfirm();
+    if (FlowMgr::instance && FlowMgr::instance->CheckScene(Scene::RankInfo)) FlowMgr::instance->ShowRankInfoScene();
+}
+
+// The testers' entries. Their commands go to the server as chat lines, which it reads.
+
+void MainUIMgr::BtnClick_QA_Test(Ref<Node>) {
+    UI_QA_Tool::Instance().Show();
+}
+
+void MainUIMgr::BtnClick_WorkStation_Test(Ref<Node>) {
+    Taps::PlayConfirm();
+    const auto items = [](int first, int last) {
+        std::string command = "!res";
+        for (int id = first; id <= last; ++id) command += engine::Concat(",", id, ",10");
+        return command;
+    };
+    SendCommand(items(20006, 20020));
+    SendCommand(items(20401, 20405));
+}
+
+void MainUIMgr::BtnClick_CreateGuild_Test(Ref<Node>) {
+    Taps::PlayConfirm();
+    SendCommand("!upbuild,1,0,10");
+    SendCommand("!res,2,1000000,3,1000000,4,1000000");
+}
+
+void MainUIMgr::BtnClick_ReactorCore_Test(Ref<Node>) {
+    Taps::PlayConfirm();
+    SendCommand("!res,11101,10,11102,10,11103,10,11104,10,11105,10");
+    SendCommand("!res,11106,10,11107,10,11108,10,11109,10,11110,10");
+}
+
+void MainUIMgr::BtnClick_AddLordExp_Test(Ref<Node>) {
+    Taps::PlayConfirm();
+    SendCommand("!addlordexp,9999999");
+}
+
+void MainUIMgr::BtnClick_TutorEnable_Test(Ref<Node>) {
+    Taps::PlayConfirm();
+    const Ref<TutorDataMgr> tutor = TutorDataMgr::instance;
+    if (!tutor) return;
+    tutor->bMgrDisable = !tutor->bMgrDisable;
+    Msg::Show(std::string(tutor->bMgrDisable ? "測試模式 : 關閉新手引導" : "測試模式 : 開啟新手引導"));
+}
+
+void MainUIMgr::BtnClick_TutorDeleteJSON_Test(Ref<Node>) {
+    Taps::PlayConfirm();
+    const Ref<TutorDataMgr> tutor = TutorDataMgr::instance;
+    if (!tutor) return;
+    tutor->ClearTutorPages();
+    TutorDataMgr::DeleteTutorJSON();
+    Msg::Show(std::string("測試模式 : 已初始 已刪除 本帳號新手引導 JSON"));
+}
+
+void MainUIMgr::BtnClick_GetLogPath(Ref<Node>) {
+    const bool wasOn = std::exchange(BattleLog::SAVELOG, !BattleLog::SAVELOG);
+    Msg::Show("戰鬥紀錄:" + OnOff(!wasOn));
+    Msg::Show("存檔路徑:" + engine::DataFolder().string());
+}
+
+void MainUIMgr::BtnClick_GetItemID(Ref<Node>) {
+    const bool wasOn = std::exchange(OpenItemID, !OpenItemID);
+    Msg::Show("道具ID:" + OnOff(!wasOn));
+}
+
+GuildInfo MainUIMgr::QuickGuild(int64_t userID) {
+    static std::mt19937 dice{std::random_device{}()};
+    GuildInfo guild;
+    const std::string name = std::to_string(userID);
+    guild.name = name;
+    guild.short_name = name.size() > 3 ? name.substr(name.size() - 3) : name;
+    guild.language = 0;
+    guild.inner_declaration = name + " 快速創建";
+    std::uniform_int_distribution<int> badge(0, 15);
+    for (uint16_t& part : guild.icon) part = static_cast<uint16_t>(badge(dice));
+    return guild;
+}
+
+void MainUIMgr::BtnClick_CreateGuildByPlayerID(Ref<Node>) {
+    GuildManager::CreateGuild(QuickGuild(PlayerData::id()));
+}
+
+void MainUIMgr::BtnClick_ShowGalaxyBarrier(Ref<Node>) {
+    const Ref<GalaxyMain> galaxy = GalaxyMain::instance;
+    if (!galaxy) return Msg::Show(std::string("不在 Galaxy 大地圖上，無法使用"));
+    const bool shown = galaxy->IsEnableBarrier();
+    galaxy->SetBarrier();
+    galaxy->EnableBarrier(!shown);
+    Msg::Show(std::string(shown ? "關閉" : "顯示") + "地塊顯示範圍");
+}

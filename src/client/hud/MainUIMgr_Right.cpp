@@ -1,0 +1,452 @@
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <string>
+
+#include "client/content/loading/ResourcesLoader.h"
+#include "client/content/tables/DataTableManager.h"
+#include "client/core_bridge/Debuger.h"
+#include "client/core_bridge/SysPluginData.h"
+#include "client/core_bridge/TimeManager.h"
+#include "client/core_bridge/facades/SysPluginActivity.h"
+#include "client/core_bridge/facades/SysPluginMall.h"
+#include "client/core_bridge/facades/SyspluginRazeruRera.h"
+#include "client/events/ActivityMgr.h"
+#include "client/events/SvActivityWindow.h"
+#include "client/events/UI_RazeruRera.h"
+#include "client/hud/MainUIMgr.h"
+#include "client/shop/TriggeredBoxMgr.h"
+#include "client/shop/UITriggeredBoxList.h"
+#include "client/shop/UITriggeredBoxUnit.h"
+#include "client/startup/flow/FlowMgr.h"
+#include "client/startup/flow/Scenes.h"
+#include "client/tutorial/TutorialFlowMgr.h"
+#include "client/tutorial/UI_MaskWindow.h"
+#include "client/ui/foundation/PopWindowManager.h"
+#include "client/ui/foundation/text/Format.h"
+#include "client/ui/widgets/Parts.h"
+#include "client/ui/widgets/Taps.h"
+#include "platform/assets/Resources.h"
+#include "platform/base/Format.h"
+#include "platform/scene/Scene.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Listener.h"
+#include "platform/ui/Sprite.h"
+#include "platform/ui/layout/Table.h"
+#include "platform/ui/tweeners/Tweener.h"
+
+// The right column: which entries show, with which badge, in which order, and what their taps open.
+
+namespace {
+
+constexpr int kIconLimitConstant = 2115;
+constexpr int kUnitSlots = MainUIMgr::TriggeredBox1 - MainUIMgr::TriggeredBox10 + 1;
+constexpr int kSvActivitySlots = MainUIMgr::SvActivity5 - MainUIMgr::SvActivity1 + 1;
+constexpr int kListRounds = 100, kOrderRounds = 20;
+constexpr TextId kManyRewards = 100004012, kNewSeason = 211010009;
+constexpr Color kPassValid = Color::Bytes(255, 175, 0), kPassPlain = Color::Bytes(220, 241, 255);
+constexpr float kSeasonPassPeriod = 1, kSeasonBannerTime = 3;
+
+const char* const kOfferSetTemplate = "UI/TriggeredBox/TriggeredBoxSet";
+const char* const kOfferUnitTemplate = "UI/TriggeredBox/TriggeredBoxUnit";
+const char* const kOfferListTemplate = "UI/TriggeredBox/TriggeredBoxList";
+
+/// The offer templates come with the shop; a HUD without them shows no offers.
+Ref<Node> LoadOptionalPart(const char* path) {
+    return engine::HasBuiltIn(path) ? LoadPart(path) : nullptr;
+}
+
+bool IsShown(const Ref<Node>& node) {
+    return node && node->IsActive();
+}
+
+int IconLimit() {
+    return MainUIMgr::TriggeredBoxIconLimit(SysPluginData::GetModulusData(kIconLimitConstant));
+}
+
+}  // namespace
+
+int MainUIMgr::TriggeredBoxIconLimit(std::string_view designerValue) {
+    float value = 0;
+    const char* const end = designerValue.data() + designerValue.size();
+    const char* begin = designerValue.data();
+    while (begin != end && *begin == ' ') ++begin;
+    if (std::from_chars(begin, end, value).ec != std::errc{} || !std::isfinite(value)) return 0;
+    // The column has ten offer slots; a larger designer value must not reach into the entries before them.
+    return std::clamp(static_cast<int>(std::clamp(value, 0.0f, static_cast<float>(kUnitSlots))), 0, kUnitSlots);
+}
+
+void MainUIMgr::BindRightColumn() {
+    const auto bind = [this](ButtonNumber number, std::string_view path) {
+        const Ref<Node> root = Find(path);
+        if (!root) return;
+        ButtonGroup.at(number) = _ButtonGroup::Of(root, root->Find("Btn"));
+    };
+    bind(HunterInfo, "Main/Right/Table/HunterInfo");
+    bind(RazeruRera, "Main/Right/Table/RazeruRera");
+    bind(MonthCard, "Main/Right/Table/MonthCard");
+    bind(ShopInfo, "Main/Right/Table/ShopInfo");
+    bind(Activity, "Main/Right/Table/Activity");
+    bind(SvActivity1, "Main/Right/Table/SvActivity");
+    ShowIfPresent(ButtonGroup[RazeruRera].RootObj, false);
+    ShowIfPresent(ButtonGroup[SvActivity1].RootObj, false);
+    if (const Ref<Node> card = ButtonGroup[MonthCard].RootObj) {
+        card->SetActive(false);
+        ButtonGroup[MonthCard].OnObj = card->Find("Btn/On");
+        ButtonGroup[MonthCard].OffObj = card->Find("Btn/Off");
+    }
+    if (const Ref<Node> warning = Find("Main/Right/IconEarlyWarning")) {
+        warning->SetActive(false);
+        ButtonGroup[EarlyWarning] = _ButtonGroup::Of(warning, warning);
+    }
+}
+
+void MainUIMgr::RepositionBurst(int rounds, bool andList) {
+    m_RepositionRounds = std::max(m_RepositionRounds, rounds);
+    if (andList) m_ListRounds = std::max(m_ListRounds, rounds);
+}
+
+// Entries appear and vanish while their data arrives, so the column is laid out again for a while after each
+// change. Overlapping bursts share their rounds: one layout a frame is all that any of them can want.
+void MainUIMgr::RunRepositionBurst() {
+    if (m_RepositionRounds > 0) {
+        --m_RepositionRounds;
+        if (m_RightTable) m_RightTable->Reposition();
+    }
+    if (m_ListRounds > 0) {
+        --m_ListRounds;
+        RefreshTriggeredBoxList();
+    }
+}
+
+void MainUIMgr::RefreshActivity() {
+    ShowIfPresent(ButtonGroup[Activity].RootObj, true);
+}
+
+void MainUIMgr::RefreshShopInfo() {
+    ShowIfPresent(ButtonGroup[ShopInfo].RootObj, true);
+}
+
+void MainUIMgr::RefreshHunterInfo() {
+    ShowIfPresent(ButtonGroup[HunterInfo].RootObj, DataTableManager::GetLevelFlagData(LevelFlagENUM::M7_Hunter));
+}
+
+void MainUIMgr::ShowActivity(Ref<Node>) {
+    if (FlowMgr::instance && FlowMgr::instance->CheckScene(Scene::SvActivity))
+        ActivityMgr::Instance().LoadSV_ActivityScene();
+    RepositionBurst(kListRounds, false);
+}
+
+void MainUIMgr::ShowShopInfo(Ref<Node>) {
+    if (FreezeFor(Scene::ShopInfo)) FlowMgr::instance->ShowShopInfoScene();
+    RepositionBurst(kListRounds, true);
+}
+
+void MainUIMgr::ShowMonthCard(Ref<Node>) {
+    PopWindowManager::instance->SetShopMonthCardWindow();
+    RepositionBurst(kListRounds, false);
+}
+
+void MainUIMgr::ShowHunterInfo(Ref<Node>) {
+    if (FreezeFor(Scene::HunterInfo)) FlowMgr::instance->ShowHunterInfoScene();
+    RepositionBurst(kListRounds, true);
+}
+
+void MainUIMgr::ShowRazeruRera(Ref<Node>) {
+    Open(Scene::SeasonPass, Backdrop::Live, {this, [this](Ref<engine::Scene> scene) {
+                                                 const auto window =
+                                                     scene ? scene->FindComponent<UI_RazeruRera>() : nullptr;
+                                                 if (!window) return FlowMgr::instance->UnLoadScene(Scene::SeasonPass);
+                                                 window->ShowPage();
+                                                 ShowMainUI(false, true);
+                                             }});
+}
+
+void MainUIMgr::RefreshMonthCardIcon() {
+    const _ButtonGroup& card = ButtonGroup[MonthCard];
+    const int count = SysPluginMall::GetMonthRewardCount();
+    ShowIfPresent(card.RootObj, count > 0);
+    if (count < 1) return;
+    int filled = 0;
+    std::vector<int> ids, states;
+    SysPluginMall::GetMonthRewardStatus(count, filled, ids, states);
+    for (const int id : ids) {
+        if (SysPluginMall::GetMonthRewardItemListCount(id) <= 0) continue;
+        const auto firstStates = std::span(states).first(std::min<size_t>(std::max(filled, 0), states.size()));
+        const bool lit = std::ranges::find(firstStates, 1) != firstStates.end();
+        ShowIfPresent(card.OnObj, lit);
+        ShowIfPresent(card.OffObj, !lit);
+        ShowIfPresent(card.RootObj, lit);
+        // The card's slot is free for an offer once nothing waits on it.
+        if (!lit) RefreshTriggeredBoxUnitList();
+        RepositionBurst(kListRounds, true);
+        return;
+    }
+}
+
+void MainUIMgr::RefreshRazeruRera(bool bForce) {
+    if (UI_RazeruRera::instance) return;
+    if (!bForce) {
+        if (LastRefreshTimeGPTime < 0) LastRefreshTimeGPTime = kSeasonPassPeriod;
+        LastRefreshTimeGPTime -= TimeManager::Instance()->FixedDeltaTime;
+        if (LastRefreshTimeGPTime > 0) return;
+    }
+    const _ButtonGroup& pass = ButtonGroup[RazeruRera];
+    if (!pass.RootObj) return;
+    const int period = SyspluginRazeruRera::GetRazeruReraCurrentPeriod();
+    const auto rows = period > 0 ? DataTableManager::GetRazeruReraDataList() : std::vector<Designer_RazeruReraData>{};
+    const bool hasSeason = std::ranges::any_of(
+        rows, [period](const Designer_RazeruReraData& row) { return row.Type == 0 && row.Period == period; });
+    pass.RootObj->SetActive(hasSeason);
+    if (!hasSeason) return;
+
+    const int rewards = SyspluginRazeruRera::GetRazeruReraRewardCount();
+    ShowIfPresent(pass.NumberRoot, rewards >= 1);
+    if (rewards >= 1 && pass.NumberLabel)
+        pass.NumberLabel->SetText(rewards > 99 ? Format::GetTextData(kManyRewards) : std::to_string(rewards));
+    uint32_t expiry = 0;
+    const bool valid = SyspluginRazeruRera::GetRazeruReraValidInfo(expiry);
+    ShowIfPresent(pass.RootObj->Find("Btn/FxLine"), valid);
+    for (const char* path : {"Btn/Icon", "Btn/Sh"}) {
+        if (const auto sprite = pass.RootObj->Find<ui::Sprite>(path)) sprite->SetColor(valid ? kPassValid : kPassPlain);
+    }
+}
+
+void MainUIMgr::ShowGP_ChangeSeasonEffect(int aTitleCode) {
+    if (GP_ChgSeasonEff || !UI_RazeruRera::instance) return;
+    UI_RazeruRera::instance->CloseUI();
+    GP_ChgSeasonEff = AddPart(Child("Main"), "UI/Effect/Prefab/UIFxRazeruReraStart");
+    if (const auto label = GP_ChgSeasonEff->FindInChildren<ui::Label>())
+        label->SetText(Format::Text(kNewSeason, Format::GetTextData(aTitleCode)));
+    LastCheckGP_EffectTime = kSeasonBannerTime;
+}
+
+void MainUIMgr::CheckGP_ChgSeasonEffect() {
+    constexpr int kBannerTutorialStep = 151;
+    if (LastCheckGP_EffectTime <= 0) return;
+    LastCheckGP_EffectTime -= TimeManager::Instance()->FixedDeltaTime;
+    if (LastCheckGP_EffectTime > 0) return;
+    if (GP_ChgSeasonEff) GP_ChgSeasonEff->Destroy();
+    GP_ChgSeasonEff = nullptr;
+    const TutorialFlowMgr& tutorial = TutorialFlowMgr::Instance();
+    if (tutorial.IsInTriggerTutorial() && tutorial.currID == kBannerTutorialStep) UI_MaskWindow::ShowMask151_Step02();
+}
+
+void MainUIMgr::SetBtnNumber(ButtonNumber group, int number) {
+    const _ButtonGroup& entry = ButtonGroup.at(group);
+    if (!entry.NumberRoot || !entry.NumberLabel) return;
+    entry.NumberRoot->SetActive(number > 0);
+    entry.NumberLabel->SetText(std::to_string(number));
+}
+
+void MainUIMgr::HideAllBtnNumber() {
+    for (const _ButtonGroup& entry : ButtonGroup) ShowIfPresent(entry.NumberRoot, false);
+}
+
+void MainUIMgr::SetBtnTimer(ButtonNumber group, const Maybe<std::string>& timestr) {
+    const _ButtonGroup& entry = ButtonGroup.at(group);
+    if (!entry.NumberLabel) return;
+    const Ref<ui::Tweener> pulse = entry.ButtonObj ? entry.ButtonObj->FindInChildren<ui::Tweener>() : nullptr;
+    if (timestr) entry.NumberLabel->SetText(*timestr);
+    ShowIfPresent(entry.NumberRoot, static_cast<bool>(timestr));
+    if (pulse) pulse->SetEnabled(static_cast<bool>(timestr));
+}
+
+// Special events
+
+void MainUIMgr::RefreshSvActivityBtns() {
+    const ActivityMgr& activities = ActivityMgr::Instance();
+    // The column has room for five; more are left to their window.
+    const int count =
+        std::clamp<int>(std::min<size_t>(std::max(activities.svActivityCount, 0), activities.svActivityDataList.size()),
+                        0, kSvActivitySlots);
+    const Ref<Node> model = ButtonGroup[SvActivity1].RootObj;
+    for (int i = 0; i < count && model; ++i) {
+        _ButtonGroup& entry = ButtonGroup.at(SvActivity1 + i);
+        if (!entry.RootObj) {
+            const Ref<Node> copy = model->Clone(model->Parent());
+            entry = _ButtonGroup::Of(copy, copy->Find("Btn"));
+        }
+        entry.RootObj->SetActive(true);
+        entry.RootObj->SetName(std::to_string(i));
+        const ActivityData& activity = activities.svActivityDataList.at(i);
+        if (!entry.ButtonObj) continue;
+        if (const auto icon = entry.ButtonObj->Find<ui::Sprite>("Icon"); icon && !activity.m_ActIcon.empty())
+            icon->SetSprite(activity.m_ActIcon);
+        ui::Listen(entry.ButtonObj).click = {this, &MainUIMgr::ShowSvActivity};
+        ShowIfPresent(entry.NumberRoot, CheckSvActivityShowRedPoint(activity.m_ID));
+        if (entry.NumberLabel) entry.NumberLabel->SetActive(false);
+    }
+    for (int number = SvActivity1 + std::max(count, 1); number <= SvActivity5; ++number)
+        ShowIfPresent(ButtonGroup.at(number).RootObj, false);
+    if (m_RightTable) m_RightTable->Reposition();
+}
+
+bool MainUIMgr::CheckSvActivityShowRedPoint(int activityId) {
+    int maxDays = 0, lastDay = 0, dropID = 0, vipLV = 0;
+    SysPluginActivity::GetActivityCheckinStatus(activityId, maxDays, lastDay);
+    return SysPluginActivity::GetActivityCheckinDayStatus(activityId, lastDay + 1, dropID, vipLV);
+}
+
+void MainUIMgr::UpdateSvActivityRedPoint() {
+    const ActivityMgr& activities = ActivityMgr::Instance();
+    const int shown = SvActivityWindow::ActivityID();
+    const size_t count = std::min<size_t>(activities.svActivityDataList.size(), kSvActivitySlots);
+    for (size_t i = 0; i < count; ++i) {
+        const int id = activities.svActivityDataList[i].m_ID;
+        if (id == shown) ShowIfPresent(ButtonGroup.at(SvActivity1 + i).NumberRoot, CheckSvActivityShowRedPoint(id));
+    }
+}
+
+void MainUIMgr::ShowSvActivity(Ref<Node> btn) {
+    Taps::PlayClick();
+    int position = 0;
+    const std::string name = btn && btn->Parent() ? btn->Parent()->Name() : "";
+    std::from_chars(name.data(), name.data() + name.size(), position);
+    PopWindowManager::instance->ShowSvActivityWindow(position, false);
+}
+
+void MainUIMgr::HideSvActivityBtns(int activityIdx) {
+    if (activityIdx < 0 || activityIdx >= kSvActivitySlots) return;
+    ShowIfPresent(ButtonGroup.at(SvActivity1 + activityIdx).RootObj, false);
+    if (m_RightTable) m_RightTable->Reposition();
+}
+
+void MainUIMgr::CheckSvActivityDailyShow() {
+    if (SvActivityWindow::HaveAutoPopUpToday || !FlowMgr::instance || !FlowMgr::instance->IsBigLoadingComplete() ||
+        TutorialFlowMgr::Instance().IsInStartTutorial() || !SvActivityWindow::IsNewDay()) {
+        return;
+    }
+    PopWindowManager::instance->ShowSvActivityWindow(0, true);
+    SvActivityWindow::HaveAutoPopUpToday = true;
+}
+
+// Offers
+
+void MainUIMgr::InitTriggeredBoxSet() {
+    if (!m_TriggeredBoxSet && m_RightTable) {
+        if (const Ref<Node> model = LoadOptionalPart(kOfferSetTemplate))
+            m_TriggeredBoxSet = model->Clone(m_RightTable->GetNode())->GetComponent<UITriggeredBoxSet>();
+    }
+    if (!m_TriggeredBoxSet) return;
+    const Ref<Node> set = m_TriggeredBoxSet->GetNode();
+    ButtonGroup[TriggeredBoxSet] = _ButtonGroup::Of(set, set->Find("Btn"));
+    if (ButtonGroup[TriggeredBoxSet].ButtonObj)
+        ui::Listen(ButtonGroup[TriggeredBoxSet].ButtonObj).click = {this, &MainUIMgr::OnClickTriggeredBoxSet};
+}
+
+void MainUIMgr::InitTriggeredBoxUnitList() {
+    const int limit = IconLimit();
+    if (std::ssize(m_TriggeredBoxUnitList) >= limit || !m_RightTable) return;
+    const Ref<Node> model = LoadOptionalPart(kOfferUnitTemplate);
+    if (!model) return;
+    for (int i = 0; i < limit; ++i) {
+        const auto unit = model->Clone(m_RightTable->GetNode())->GetComponent<UITriggeredBoxUnit>();
+        if (!unit) continue;
+        unit->SetUp();
+        unit->SetActive(false);
+        unit->RegisterOnRefreshTriggeredBoxUnitListCallback({this, &MainUIMgr::RefreshTriggeredBoxUnitList});
+        m_TriggeredBoxUnitList.push_back(unit);
+        _ButtonGroup& entry = ButtonGroup.at(TriggeredBox1 - i);
+        entry = _ButtonGroup::Of(unit->GetNode(), unit->GetNode()->Find("Btn"));
+        if (entry.ButtonObj) ui::Listen(entry.ButtonObj).click = {this, &MainUIMgr::OnClickTriggeredBoxUnit};
+    }
+}
+
+void MainUIMgr::InitTriggeredBoxList() {
+    if (m_TriggeredBoxList) return;
+    if (const Ref<Node> model = LoadOptionalPart(kOfferListTemplate))
+        m_TriggeredBoxList = model->Clone(Child("Main/Right"))->GetComponent<UITriggeredBoxList>();
+}
+
+int MainUIMgr::GetTableRightActiveIconCount() const {
+    return static_cast<int>(std::count_if(ButtonGroup.begin() + HunterInfo, ButtonGroup.begin() + SvActivity2,
+                                          [](const _ButtonGroup& entry) { return IsShown(entry.RootObj); }));
+}
+
+void MainUIMgr::RefreshTriggeredBoxUnitList() {
+    if (m_TriggeredBoxUnitList.empty()) return;
+    TriggeredBoxMgr& offers = TriggeredBoxMgr::Instance();
+    Debuger::Log("MainUIMgr > RefreshTriggeredBoxUnitList() > start TriggeredBoxMgr.Instance.DetectTriggeredBoxList()");
+    offers.DetectTriggeredBoxList();
+    const int active = GetTableRightActiveIconCount();
+    const int limit = IconLimit();
+    Debuger::Log(engine::Concat("MainUIMgr > RefreshTriggeredBoxUnitList() > limitIconCount = ", limit));
+    const int count = offers.GetTriggeredBoxCount();
+    if (count <= 0) {
+        for (int number = TriggeredBoxSet; number >= TriggeredBoxSet - limit; --number)
+            ShowIfPresent(ButtonGroup.at(number).RootObj, false);
+        return;
+    }
+    const bool fits = limit - active >= count;
+    int shown = 0;
+    if (fits) {
+        for (const auto& [id, info] : offers.GetTriggeredBoxInfoMap()) {
+            const Designer_TriggeredBoxData& row = DataTableManager::GetTriggeredBoxData(id);
+            if (row.ID == 0 || shown >= std::ssize(m_TriggeredBoxUnitList)) continue;
+            const Ref<UITriggeredBoxUnit> unit = m_TriggeredBoxUnitList.at(shown);
+            if (!unit) continue;
+            unit->SetIcon(row.IconName);
+            unit->SetSelectTriggeredBoxInfo(info);
+            unit->SetName(std::to_string(info.m_TriggerID));
+            unit->SetTimer(info.m_ExpiredTime);
+            unit->ShowTriggeredBoxUnit(true);
+            unit->SetActive(true);
+            ++shown;
+        }
+    }
+    for (int i = shown; i < std::ssize(m_TriggeredBoxUnitList); ++i)
+        ShowIfPresent(ButtonGroup.at(TriggeredBox1 - i).RootObj, false);
+    ShowIfPresent(ButtonGroup[TriggeredBoxSet].RootObj, !fits);
+    ChangeRightTableChildObjOrder();
+    RepositionBurst(kListRounds, true);
+}
+
+void MainUIMgr::ChangeRightTableChildObjOrder() {
+    const int limit = IconLimit();
+    if (m_TriggeredBoxUnitList.empty() || !m_TriggeredBoxSet) return;
+    for (int j = 0; j < std::min<int>(limit, std::ssize(m_TriggeredBoxUnitList)); ++j) {
+        if (const Ref<UITriggeredBoxUnit> unit = m_TriggeredBoxUnitList[j])
+            unit->GetNode()->SetSiblingIndex(limit - 1 - j);
+    }
+    m_TriggeredBoxSet->GetNode()->SetSiblingIndex(limit);
+    if (!m_RightTable) return;
+    m_RightTable->Reposition();
+    int place = limit;
+    for (int number = HunterInfo; number <= SvActivity1; ++number) {
+        if (const Ref<Node> root = ButtonGroup.at(number).RootObj) root->SetSiblingIndex(++place);
+    }
+    RepositionBurst(kOrderRounds, false);
+}
+
+void MainUIMgr::RefreshTriggeredBoxList() {
+    const Ref<Node> set = ButtonGroup[TriggeredBoxSet].RootObj;
+    if (!m_TriggeredBoxList || !set) return;
+    m_TriggeredBoxList->GetNode()->SetPosition(set->Position() - Vec3{0, 0.1f, 0});
+    m_TriggeredBoxList->SetUp();
+    m_TriggeredBoxList->SetTriggerBoxList(TriggeredBoxMgr::Instance().GetTriggeredBoxInfoMap());
+    m_TriggeredBoxList->DetectBg();
+    RepositionBurst(kListRounds, false);
+    if (FlowMgr::instance) FlowMgr::RefreshDepth(m_TriggeredBoxList->GetNode());
+}
+
+void MainUIMgr::OnClickTriggeredBoxUnit(Ref<Node> btn) {
+    Taps::PlayClick();
+    const Ref<UITriggeredBoxItem> item = btn ? btn->FindInChildren<UITriggeredBoxItem>() : nullptr;
+    if (!item) return;
+    int id = 0;
+    const std::string name = item->GetNode()->Name();
+    std::from_chars(name.data(), name.data() + name.size(), id);
+    const Maybe<TriggeredBoxInfo> offer = TriggeredBoxMgr::Instance().GetTriggeredBoxInfoByTriggerID(id);
+    if (!offer) return;
+    PopWindowManager::instance->SetTriggeredBoxWindow(*offer);
+    RepositionBurst(kListRounds, true);
+}
+
+void MainUIMgr::OnClickTriggeredBoxSet(Ref<Node>) {
+    Taps::PlayClick();
+    if (!m_TriggeredBoxList) return;
+    const Ref<Node> list = m_TriggeredBoxList->GetNode();
+    list->SetActive(!list->IsActive());
+    if (list->IsActive()) RefreshTriggeredBoxList();
+}

@@ -1,0 +1,10 @@
+#include "client/tutorial/TutorDataMgr.h"
+#include "platform/base/NotBuilt.h"
+
+void TutorDataMgr::ClearTutorPages() {
+    NotBuilt("TutorDataMgr::ClearTutorPages");
+}
+
+void TutorDataMgr::DeleteTutorJSON() {
+    NotBuilt("TutorDataMgr::DeleteTutorJSON");
+}

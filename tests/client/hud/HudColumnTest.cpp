@@ -1,0 +1,177 @@
+#include "client/content/tables/DataTableManager.h"
+#include "client/events/ActivityMgr.h"
+#include "client/hud/MainUIMgr.h"
+#include "client/hud/gains/UI_TrailEffect.h"
+#include "client/hud/touch/TouchBase.h"
+#include "client/startup/system/LinkSystem.h"
+#include "client/ui/foundation/text/Format.h"
+#include "client/ui_foundation/WindowTest.h"
+#include "core_api/records/GuildRecords.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Sprite.h"
+#include "platform/ui/controls/Toggle.h"
+
+namespace {
+
+/// The HUD over the home base.
+class Hud : public WindowTest {
+protected:
+    void SetUp() override {
+        WindowTest::SetUp();
+        driver.WaitFor("the HUD", [] { return static_cast<bool>(MainUIMgr::instance); });
+        hud = MainUIMgr::instance;
+        hud->SceneMainUISet(MainUIMgr::kHomeFlow);
+    }
+
+    Ref<MainUIMgr> hud;
+};
+
+TEST(HudIconLimit, TheDesignerValueIsTruncatedAndKeptWithinTheTenOfferSlots) {
+    const struct {
+        std::string_view designer;
+        int limit;
+    } cases[] = {{"6", 6}, {" 6.9", 6}, {"10", 10}, {"14", 10}, {"1e9", 10}, {"-3", 0}, {"", 0}, {"six", 0}};
+    for (const auto& [designer, limit] : cases)
+        EXPECT_EQ(MainUIMgr::TriggeredBoxIconLimit(designer), limit) << designer;
+}
+
+TEST(HudEarlyWarning, TheGlowShowsTheSideThatHasWarningsAndAlternatesWhenBothHave) {
+    using enum EarlyWarnigCamp;
+    const struct {
+        int friendly, enemy;
+        EarlyWarnigCamp last, next;
+    } cases[] = {
+        {0, 0, None, Friendly}, {2, 0, Enmity, Friendly}, {0, 1, Friendly, Enmity},
+        {1, 1, None, Enmity},   {1, 1, Enmity, Friendly}, {1, 3, Friendly, Enmity},
+    };
+    for (const auto& [friendly, enemy, last, next] : cases)
+        EXPECT_EQ(MainUIMgr::NextWarningCamp(friendly, enemy, last), next) << friendly << " " << enemy;
+}
+
+TEST(HudQuickGuild, ItIsNamedAfterThePlayerWithTheLastThreeDigitsAsShortName) {
+    const GuildInfo guild = MainUIMgr::QuickGuild(123456789);
+    EXPECT_EQ(std::string(guild.name), "123456789");
+    EXPECT_EQ(std::string(guild.short_name), "789");
+    EXPECT_EQ(std::string(guild.inner_declaration), "123456789 快速創建");
+    EXPECT_EQ(std::string(MainUIMgr::QuickGuild(42).short_name), "42");
+    for (const uint16_t part : guild.icon) EXPECT_LE(part, 15);
+}
+
+// A trail whose step is longer than the way left lands on its target, and is not carried past it for ever.
+TEST(HudTrail, ALongStepEndsOnTheTarget) {
+    Driver driver{Driver::Bare()};
+    const struct {
+        float speed;
+        Vec3 start;
+    } cases[] = {{50, {0, 0, 0}}, {3, {0, 0, 0}}, {0.7f, {-2, 1, 0}}};
+    for (const auto& [speed, start] : cases) {
+        const Ref<UI_TrailEffect> trail = Node::Create("Trail")->AddComponent<UI_TrailEffect>();
+        trail->speed = speed;
+        trail->targetRange = 0.001f;
+        trail->delayTime = 2;
+        bool finished = false;
+        trail->Init(start, {10, 0, 0}, Action<>::Ownerless([&finished] { finished = true; }));
+        driver.Frames(30);
+        EXPECT_NEAR(Vec3::Distance(trail->GetNode()->Position(), {10, 0, 0}), 0, 1e-4) << speed;
+        EXPECT_FALSE(finished);
+        driver.Wait(2.1);
+        EXPECT_TRUE(finished) << speed;
+        EXPECT_FALSE(trail) << "gone once it has stayed its while";
+    }
+}
+
+// The column has five places for special events; more running events stay in their window.
+TEST_F(Hud, SpecialEventsBeyondFiveGetNoEntry) {
+    ActivityMgr& activities = ActivityMgr::Instance();
+    activities.svActivityDataList.resize(7);
+    for (int i = 0; i < 7; ++i) activities.svActivityDataList[i].m_ID = 700 + i;
+    activities.svActivityCount = 7;
+    const Ref<Node> table = hud->Child("Main/Right/Table");
+    const int before = table->ChildCount();
+
+    hud->RefreshSvActivityBtns();
+    EXPECT_EQ(table->ChildCount(), before + 4);
+    for (int i = 0; i < 5; ++i) EXPECT_TRUE(table->Child(std::to_string(i))->IsActive()) << i;
+    EXPECT_FALSE(table->Find("5"));
+
+    activities.svActivityCount = 2;
+    hud->RefreshSvActivityBtns();
+    EXPECT_TRUE(table->Child("1")->IsActive());
+    for (const char* hidden : {"2", "3", "4"}) EXPECT_FALSE(table->Child(hidden)->IsActive()) << hidden;
+    activities.svActivityCount = 0;
+    activities.svActivityDataList.clear();
+}
+
+TEST_F(Hud, ABadgeShowsOnlyACountAboveZero) {
+    const Ref<Node> badge = hud->Child("Main/Right/Table/Activity/Redpoint");
+    hud->SetBtnNumber(MainUIMgr::Activity, 3);
+    EXPECT_TRUE(badge->IsActive());
+    EXPECT_EQ(badge->Child<ui::Label>("Label")->Text(), "3");
+    hud->SetBtnNumber(MainUIMgr::Activity, 0);
+    EXPECT_FALSE(badge->IsActive());
+    EXPECT_EQ(badge->Child<ui::Label>("Label")->Text(), "0");
+}
+
+// Quests switch the camera off while they are up; when they do not come, it must move again.
+TEST_F(Hud, TheCameraMovesAgainWhenTheQuestsDoNotOpen) {
+    TouchBase::SwitchZoomAndCamMove(true);
+    hud->BtnClick_Quest();
+    EXPECT_TRUE(TouchBase::m_EnableZoom && TouchBase::m_EnableCameraMove) << "the quests have no window yet";
+
+    TouchBase::SwitchZoomAndCamMove(false);
+    hud->OnQuestSceneLoaded(nullptr);
+    EXPECT_TRUE(TouchBase::m_EnableZoom && TouchBase::m_EnableCameraMove);
+}
+
+TEST_F(Hud, TheLeftTipsStackFromTheTop) {
+    const Ref<Node> pve = hud->Child("Main/Left/Mode_Galaxy/PVE");
+    const Ref<Node> race = hud->Child("Main/Left/Mode_Galaxy/Quest_Doing");
+    const Ref<Node> done = hud->Child("Main/Left/Quest_Done");
+    hud->RaceMission_Show(false);
+    EXPECT_FLOAT_EQ(race->LocalPosition().y, 9.8f);
+    EXPECT_FLOAT_EQ(done->LocalPosition().y, 9.8f);
+
+    hud->RaceMission_Show(true);
+    EXPECT_FLOAT_EQ(race->LocalPosition().y, 9.8f);
+    EXPECT_FLOAT_EQ(done->LocalPosition().y, -65.5f);
+
+    pve->SetActive(true);
+    hud->RaceMission_Show(true);
+    EXPECT_FLOAT_EQ(race->LocalPosition().y, -65.5f);
+    EXPECT_FLOAT_EQ(done->LocalPosition().y, -140.8f);
+
+    hud->Child("Main/Left")->SetActive(false);
+    hud->MissionDone_RePos();
+    EXPECT_FLOAT_EQ(done->LocalPosition().y, 9.8f);
+    EXPECT_FLOAT_EQ(done->LocalPosition().x, 0);
+}
+
+TEST_F(Hud, TheNoticeOfAnotherMapNamesIt) {
+    hud->SetDiffPosMsg(3);
+    const Designer_AreaData& area = DataTableManager::GetAreaData(21);
+    EXPECT_EQ(hud->Child<ui::Label>("Main/ViewGalaxy/Label")->Text(),
+              Format::Text(202010011, 3, Format::GetTextData(area.MapNameID)));
+}
+
+TEST_F(Hud, TheTestersMenuIsForTestersOnly) {
+    EXPECT_FALSE(hud->Child("Main/Special")->IsActive());
+    const std::string etc = "Main/Special/SceneObject/Anim/Content/Menu/Scrollview/Table_Home/Table_ETC/";
+    for (const char* entry : {"Test_Item_QA", "Test_Item_5", "Test_Item_11", "Item (3)"})
+        EXPECT_FALSE(hud->Child(etc + entry)->IsActive()) << entry;
+    EXPECT_TRUE(hud->Child(etc + "Item (2)")->IsActive());
+
+    const Ref<ui::Toggle> tab = hud->Child<ui::Toggle>("Main/Special/SceneObject/Tab/Btn");
+    EXPECT_TRUE(tab->IsOn()) << "folded away";
+    hud->BtnClick_Special();
+    EXPECT_FALSE(tab->IsOn());
+    hud->ClickMenuItem();
+    EXPECT_TRUE(tab->IsOn());
+
+    const bool shown = hud->OpenItemID;
+    hud->BtnClick_GetItemID();
+    EXPECT_NE(hud->OpenItemID, shown);
+    hud->BtnClick_GetItemID();
+    EXPECT_EQ(hud->OpenItemID, shown);
+}
+
+}  // namespace
