@@ -8,6 +8,9 @@
 /// to every handler that waits for one.
 class MailManager {
 public:
+    /// The mail window shows all mining reports as one row, and all transport reports as another.
+    static inline bool bMailCombine = true;
+
     static MailManager& Instance();
     void SetUp();
 

@@ -32,7 +32,10 @@ std::string ReportUtil::GetDateStr(uint32_t Time) {
 }
 
 std::string ReportUtil::GetDateTimeStr(uint32_t Time, bool b2Lines) {
-    return Local(Time).ToString(b2Lines ? "yyyy/MM/dd\nHH:mm:ss" : "yyyy/MM/dd HH:mm:ss");
+    const engine::DateTime at = Local(Time);
+    return Format::Fill(
+        b2Lines ? "{0:00}/{1:00}/{2:00}\n{3:00}:{4:00}:{5:00}" : "{0:00}/{1:00}/{2:00} {3:00}:{4:00}:{5:00}", at.Year(),
+        at.Month(), at.Day(), at.Hour(), at.Minute(), at.Second());
 }
 
 std::string ReportUtil::GetDateTimeStr2(uint32_t Time) {

@@ -31,6 +31,7 @@
 #include "client/ui/foundation/text/Format.h"
 #include "core_api/enums/GameStateType.h"
 #include "core_api/records/HomeRecords.h"
+#include "platform/base/Format.h"
 #include "platform/device/Preferences.h"
 
 namespace {
@@ -181,7 +182,7 @@ void TutorialFlowMgr::OnServerTutorialCB(int, int) {
         return flow.EnterWithoutTutorial();
     }
     const int step = SysPluginTutorialFlow::GetFirstIDByGroupID(group);
-    Debuger::Log(fmt::format("OnServerTutorialCB 03 = {}", step));
+    Debuger::Log(engine::Compose("OnServerTutorialCB 03 = {0}", step));
     // A group without steps must not keep the player on the login screen.
     if (step <= 0) return flow.EnterWithoutTutorial();
 
@@ -200,7 +201,7 @@ void TutorialFlowMgr::EnterWithoutTutorial() {
 void TutorialFlowMgr::BeginGroup(int groupID, int firstStep) {
     SysPlugin::instance->Sys_GameState_ChangeState(GameStateType::TUTORIAL);
     UpdateCurrTutorialSection(groupID);
-    Debuger::Log(fmt::format("OnServerTutorialCB:groupID = {}, currID = {}", groupID, firstStep));
+    Debuger::Log(engine::Compose("OnServerTutorialCB:groupID = {0}, currID = {1}", groupID, firstStep));
     InitTutorialTextData_();
     SendServerStartTutorial(firstStep);
 }
@@ -241,7 +242,7 @@ bool TutorialFlowMgr::CheckOldAC() {
 void TutorialFlowMgr::UpdateCurrTutorialSection(int groupID) {
     const Section section = SectionOfGroup(groupID);
     Instance().currTutorialSection = section;
-    Debuger::Log(fmt::format("CurTutorialSec:{}", kSectionNames.at(static_cast<size_t>(section))));
+    Debuger::Log(engine::Compose("CurTutorialSec:{0}", kSectionNames.at(static_cast<size_t>(section))));
 }
 
 void TutorialFlowMgr::InitTutorialTextData_() {
@@ -316,7 +317,7 @@ void TutorialFlowMgr::OnBuildingFinished() {
 }
 
 void TutorialFlowMgr::StartTutorial(int _tempID) {
-    Debuger::Log(fmt::format("==========StartTutorial:ID = {}==========", _tempID));
+    Debuger::Log(engine::Compose("==========StartTutorial:ID = {0}==========", _tempID));
     currID = _tempID;
     const Maybe<TutorialData> row = SysPluginTutorialFlow::GetTutorData(_tempID);
     if (!row) return;
@@ -364,7 +365,7 @@ bool TutorialFlowMgr::SendServerFinishTutorial(int _tempID) {
 
 void TutorialFlowMgr::SendTutorialFireBaseEventName(int Idx) {
     if (Idx != kOpeningEventIndex && std::ranges::count(kReportedSteps, Idx) == 0) return;
-    const std::string name = Idx == kOpeningEventIndex ? "PLAY_OPENING" : fmt::format("TUTORIAL_STEP{:02}", Idx);
+    const std::string name = Idx == kOpeningEventIndex ? "PLAY_OPENING" : engine::Compose("TUTORIAL_STEP{0:00}", Idx);
     if (engine::Preferences::Has(name)) return;
     engine::Preferences::SetString(name, "1");
     engine::Preferences::Save();

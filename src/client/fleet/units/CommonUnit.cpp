@@ -32,6 +32,7 @@ constexpr std::string_view white_col = "#FFFFFF";
 constexpr std::string_view icon_lock_col = "#4d4d4d";
 constexpr std::string_view icon_select_col = "#acffa3";
 constexpr std::string_view icon_battle_col = "#ff5b5b";
+constexpr std::string_view kAmountColor = "#ffffff";
 constexpr std::string_view kNoneLeftColor = "#ff5f2e";
 
 /// The level's colour and the name's, by title type.
@@ -55,9 +56,11 @@ void CommonUnit::Init() {
     SelectedTop = Child<ui::ProgressBar>("Selected/SelectedTopBar");
     SelectedBot = Child("Selected/SelectedBot");
     outline = Child("outline");
+    Btn_Unit = Child("Btn");
     Drag_ScrollView = Find<ui::DragRelay>("Btn");
     Status = Child("Status");
     Status_Used = Child("Status/Used");
+    Status_Label = Child<ui::Label>("Status/Used/Label");
     Status_Icon = Child<ui::Sprite>("Status/CenterIcon");
     Rank_bg = Child<ui::Sprite>("Rank/Rank_bg");
     Rank_img = Child<ui::Sprite>("Rank/Rank_img");
@@ -66,9 +69,9 @@ void CommonUnit::Init() {
     Dominance_Count = Child<ui::Label>("ShipPage/Dominance_Count");
 
     New->SetActive(false);
-    Child<ui::Label>("Status/Used/Label")->SetText(Format::GetTextData(kInUse));
+    Status_Label->SetText(Format::GetTextData(kInUse));
     ui::Listen(Child("btn_info")).click = {this, &CommonUnit::InfoClick};
-    ui::Listen(Child("Btn")).click = {this, &CommonUnit::UnitClick};
+    ui::Listen(Btn_Unit).click = {this, &CommonUnit::UnitClick};
 }
 
 void CommonUnit::InfoClick() {
@@ -121,8 +124,8 @@ void CommonUnit::SetName(std::string_view name) {
 
 void CommonUnit::SetAmount(int n) {
     m_Amount = n;
-    Amount->SetText(fmt::format("x{}", n));
-    SetLabelColorByHtml(Amount, n == 0 ? kNoneLeftColor : white_col);
+    Amount->SetText(Format::Fill("x{0}", n));
+    SetLabelColorByHtml(Amount, n == 0 ? kNoneLeftColor : kAmountColor);
 }
 
 void CommonUnit::SetUnShowAmount() {
@@ -130,7 +133,7 @@ void CommonUnit::SetUnShowAmount() {
 }
 
 void CommonUnit::SetLevel(int lv) {
-    Level->SetText(lv % kLevelsPerRank == 0 ? "LV.MAX" : fmt::format("LV.{}", lv));
+    Level->SetText(lv % kLevelsPerRank == 0 ? "LV.MAX" : Format::Fill("LV.{0}", lv));
 }
 
 void CommonUnit::SetDominance(int tonnage) {
@@ -139,8 +142,9 @@ void CommonUnit::SetDominance(int tonnage) {
 
 void CommonUnit::SetRankSprite(UnitType type, int rank) {
     if (type == UnitType::Ship) {
-        Rank_bg->SetSprite(fmt::format("rank{:02}_bg", rank));
-        Rank_img->SetSprite(fmt::format("rank{:02}", rank));
+        const std::string number = Format::Fill("{0:00}", rank);
+        Rank_bg->SetSprite(Format::Fill("rank{0}_bg", number));
+        Rank_img->SetSprite(Format::Fill("rank{0}", number));
     } else {
         Rank_bg->SetSprite("rank_bg_gray");
         Rank_img->SetSprite(SysPluginCaptain::GetRankData(rank).Or({}).m_IconName);

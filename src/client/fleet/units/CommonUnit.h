@@ -91,9 +91,9 @@ private:
     void InfoClick();
     void UnitClick();
 
-    Ref<ui::Label> UnitName, Level, Amount, Dominance_Count;
+    Ref<ui::Label> UnitName, Level, Amount, Dominance_Count, Status_Label;
     Ref<ui::Sprite> Img, Status_Icon, Rank_bg, Rank_img;
-    Ref<Node> New, outline, Status, Status_Used, Ship_Page, SelectedBot;
+    Ref<Node> Btn_Unit, New, outline, Status, Status_Used, Ship_Page, SelectedBot;
     Ref<ui::ProgressBar> SelectedTop;
     Ref<ui::DragRelay> Drag_ScrollView;
     Ref<ui::Atlas> ShipAtlas, CaptainAtlas, ModuleAtlas;

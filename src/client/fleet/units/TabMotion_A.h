@@ -28,6 +28,9 @@ private:
     template <class T>
     Ref<T> AddTween(const Ref<Node>& target, decltype(T::to) to);
 
+    /// Where the face slides from and to.
+    Vec2 _From;
+    Vec2 _To;
     /// The face.
     Ref<Node> _Target_1;
     /// When this is set, the face also turns black and `_Target_3` fades and turns grey.

@@ -4,44 +4,44 @@ uint64_t BaseWarBattleReportNew::GetTroopCount() const {
     return core_api::Repo_NewBaseWarBattleReportTroopCnt(m_HandleRef);
 }
 
-int64_t BaseWarBattleReportNew::GetObjIDByTroopIndex(int troop) const {
-    return core_api::Repo_NewBaseWarBattleReportObjID(m_HandleRef, troop);
+int64_t BaseWarBattleReportNew::GetObjIDByTroopIndex(int TroopIndex) const {
+    return core_api::Repo_NewBaseWarBattleReportObjID(m_HandleRef, TroopIndex);
 }
 
-int64_t BaseWarBattleReportNew::GetTargetObjIDByTroopIndex(int troop) const {
-    return core_api::Repo_NewBaseWarBattleReportTargetObjID(m_HandleRef, troop);
+int64_t BaseWarBattleReportNew::GetTargetObjIDByTroopIndex(int TroopIndex) const {
+    return core_api::Repo_NewBaseWarBattleReportTargetObjID(m_HandleRef, TroopIndex);
 }
 
-uint32_t BaseWarBattleReportNew::GetTroopNumByTroopIndex(int troop) const {
-    return core_api::Repo_NewBaseWarBattleReportTroopNum(m_HandleRef, troop);
+uint32_t BaseWarBattleReportNew::GetTroopNumByTroopIndex(int TroopIndex) const {
+    return core_api::Repo_NewBaseWarBattleReportTroopNum(m_HandleRef, TroopIndex);
 }
 
-uint16_t BaseWarBattleReportNew::GetFuryValueByTroopIndex(int troop) const {
-    return core_api::Repo_NewBaseWarBattleReportFuryValue(m_HandleRef, troop);
+uint16_t BaseWarBattleReportNew::GetFuryValueByTroopIndex(int TroopIndex) const {
+    return core_api::Repo_NewBaseWarBattleReportFuryValue(m_HandleRef, TroopIndex);
 }
 
-uint32_t BaseWarBattleReportNew::GetImmunitryValueByTroopIndex(int troop) const {
-    return core_api::Repo_NewBaseWarBattleReportImmunitryValue(m_HandleRef, troop);
+uint32_t BaseWarBattleReportNew::GetImmunitryValueByTroopIndex(int TroopIndex) const {
+    return core_api::Repo_NewBaseWarBattleReportImmunitryValue(m_HandleRef, TroopIndex);
 }
 
-uint64_t BaseWarBattleReportNew::GetShipCntByTroopIndex(int troop) const {
-    return core_api::Repo_NewBaseWarBattleReportShipCnt(m_HandleRef, troop);
+uint64_t BaseWarBattleReportNew::GetShipCntByTroopIndex(int TroopIndex) const {
+    return core_api::Repo_NewBaseWarBattleReportShipCnt(m_HandleRef, TroopIndex);
 }
 
-uint32_t BaseWarBattleReportNew::GetShipDataIDByTroopAndShipIndex(int troop, int ship) const {
-    return core_api::Repo_NewBaseWarBattleReportShipDataID(m_HandleRef, troop, ship);
+uint32_t BaseWarBattleReportNew::GetShipDataIDByTroopAndShipIndex(int TroopIndex, int ShipIndex) const {
+    return core_api::Repo_NewBaseWarBattleReportShipDataID(m_HandleRef, TroopIndex, ShipIndex);
 }
 
-uint32_t BaseWarBattleReportNew::GetShipNumByTroopAndShipIndex(int troop, int ship) const {
-    return core_api::Repo_NewBaseWarBattleReportShipNum(m_HandleRef, troop, ship);
+uint32_t BaseWarBattleReportNew::GetShipNumByTroopAndShipIndex(int TroopIndex, int ShipIndex) const {
+    return core_api::Repo_NewBaseWarBattleReportShipNum(m_HandleRef, TroopIndex, ShipIndex);
 }
 
-uint64_t BaseWarBattleReportNew::GetCaptainCntByTroopIndex(int troop) const {
-    return core_api::Repo_NewBaseWarBattleReportTroopCaptainCnt(m_HandleRef, troop);
+uint64_t BaseWarBattleReportNew::GetCaptainCntByTroopIndex(int TroopIndex) const {
+    return core_api::Repo_NewBaseWarBattleReportTroopCaptainCnt(m_HandleRef, TroopIndex);
 }
 
-uint32_t BaseWarBattleReportNew::GetCaptainDataIDByTroopAndCaptainIndex(int troop, int captain) const {
-    return core_api::Repo_NewBaseWarBattleReportTroopCaptainDataID(m_HandleRef, troop, captain);
+uint32_t BaseWarBattleReportNew::GetCaptainDataIDByTroopAndCaptainIndex(int TroopIndex, int CaptainIndex) const {
+    return core_api::Repo_NewBaseWarBattleReportTroopCaptainDataID(m_HandleRef, TroopIndex, CaptainIndex);
 }
 
 uint8_t BaseWarBattleReportNew::GetBattleResult() const {
@@ -52,26 +52,26 @@ uint64_t BaseWarBattleReportNew::GetDamageDataCount() const {
     return core_api::Repo_NewBaseWarBattleReportDamageDataCnt(m_HandleRef);
 }
 
-int64_t BaseWarBattleReportNew::GetObjIDByDamageDataIndex(int damage) const {
-    return core_api::Repo_NewBaseWarBattleReportDamageDataObjID(m_HandleRef, damage);
+int64_t BaseWarBattleReportNew::GetObjIDByDamageDataIndex(int DamageDataIndex) const {
+    return core_api::Repo_NewBaseWarBattleReportDamageDataObjID(m_HandleRef, DamageDataIndex);
 }
 
-int64_t BaseWarBattleReportNew::GetTargetObjIDByDamageDataIndex(int damage) const {
-    return core_api::Repo_NewBaseWarBattleReportDamageDataTargetObjID(m_HandleRef, damage);
+int64_t BaseWarBattleReportNew::GetTargetObjIDByDamageDataIndex(int DamageDataIndex) const {
+    return core_api::Repo_NewBaseWarBattleReportDamageDataTargetObjID(m_HandleRef, DamageDataIndex);
 }
 
-uint8_t BaseWarBattleReportNew::GetAtkTypeByDamageDataIndex(int damage) const {
-    return core_api::Repo_NewBaseWarBattleReportDamageDataAtkType(m_HandleRef, damage);
+uint8_t BaseWarBattleReportNew::GetAtkTypeByDamageDataIndex(int DamageDataIndex) const {
+    return core_api::Repo_NewBaseWarBattleReportDamageDataAtkType(m_HandleRef, DamageDataIndex);
 }
 
-uint32_t BaseWarBattleReportNew::GetSkillIDByDamageDataIndex(int damage) const {
-    return core_api::Repo_NewBaseWarBattleReportDamageDataSkillID(m_HandleRef, damage);
+uint32_t BaseWarBattleReportNew::GetSkillIDByDamageDataIndex(int DamageDataIndex) const {
+    return core_api::Repo_NewBaseWarBattleReportDamageDataSkillID(m_HandleRef, DamageDataIndex);
 }
 
-uint32_t BaseWarBattleReportNew::GetValueByDamageDataIndex(int damage) const {
-    return core_api::Repo_NewBaseWarBattleReportDamageDataValue(m_HandleRef, damage);
+uint32_t BaseWarBattleReportNew::GetValueByDamageDataIndex(int DamageDataIndex) const {
+    return core_api::Repo_NewBaseWarBattleReportDamageDataValue(m_HandleRef, DamageDataIndex);
 }
 
-uint32_t BaseWarBattleReportNew::GetParamByDamageDataIndex(int damage) const {
-    return core_api::Repo_NewBaseWarBattleReportDamageDataParam(m_HandleRef, damage);
+uint32_t BaseWarBattleReportNew::GetParamByDamageDataIndex(int DamageDataIndex) const {
+    return core_api::Repo_NewBaseWarBattleReportDamageDataParam(m_HandleRef, DamageDataIndex);
 }

@@ -10,26 +10,26 @@ public:
     explicit BaseWarBattleReportNew(core_api::LiveReportHandle record) : NewReportBase(record) {}
 
     uint64_t GetTroopCount() const;
-    int64_t GetObjIDByTroopIndex(int troop) const;
-    int64_t GetTargetObjIDByTroopIndex(int troop) const;
+    int64_t GetObjIDByTroopIndex(int TroopIndex) const;
+    int64_t GetTargetObjIDByTroopIndex(int TroopIndex) const;
     /// Its full strength; the present one is the sum of its ship entries.
-    uint32_t GetTroopNumByTroopIndex(int troop) const;
-    uint16_t GetFuryValueByTroopIndex(int troop) const;
+    uint32_t GetTroopNumByTroopIndex(int TroopIndex) const;
+    uint16_t GetFuryValueByTroopIndex(int TroopIndex) const;
     /// Its shield.
-    uint32_t GetImmunitryValueByTroopIndex(int troop) const;
-    uint64_t GetShipCntByTroopIndex(int troop) const;
-    uint32_t GetShipDataIDByTroopAndShipIndex(int troop, int ship) const;
-    uint32_t GetShipNumByTroopAndShipIndex(int troop, int ship) const;
-    uint64_t GetCaptainCntByTroopIndex(int troop) const;
-    uint32_t GetCaptainDataIDByTroopAndCaptainIndex(int troop, int captain) const;
+    uint32_t GetImmunitryValueByTroopIndex(int TroopIndex) const;
+    uint64_t GetShipCntByTroopIndex(int TroopIndex) const;
+    uint32_t GetShipDataIDByTroopAndShipIndex(int TroopIndex, int ShipIndex) const;
+    uint32_t GetShipNumByTroopAndShipIndex(int TroopIndex, int ShipIndex) const;
+    uint64_t GetCaptainCntByTroopIndex(int TroopIndex) const;
+    uint32_t GetCaptainDataIDByTroopAndCaptainIndex(int TroopIndex, int CaptainIndex) const;
     uint8_t GetBattleResult() const;
     uint64_t GetDamageDataCount() const;
-    int64_t GetObjIDByDamageDataIndex(int damage) const;
-    int64_t GetTargetObjIDByDamageDataIndex(int damage) const;
+    int64_t GetObjIDByDamageDataIndex(int DamageDataIndex) const;
+    int64_t GetTargetObjIDByDamageDataIndex(int DamageDataIndex) const;
     /// An `AttackType`.
-    uint8_t GetAtkTypeByDamageDataIndex(int damage) const;
-    uint32_t GetSkillIDByDamageDataIndex(int damage) const;
-    uint32_t GetValueByDamageDataIndex(int damage) const;
+    uint8_t GetAtkTypeByDamageDataIndex(int DamageDataIndex) const;
+    uint32_t GetSkillIDByDamageDataIndex(int DamageDataIndex) const;
+    uint32_t GetValueByDamageDataIndex(int DamageDataIndex) const;
     /// The damage struck back, the skill's captain or the buff's rounds.
-    uint32_t GetParamByDamageDataIndex(int damage) const;
+    uint32_t GetParamByDamageDataIndex(int DamageDataIndex) const;
 };

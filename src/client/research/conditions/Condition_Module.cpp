@@ -22,7 +22,7 @@ void Condition_Module::Init() {
         icon->RegisterOnClickBtn({this, &Condition_Module::OnClickIconBtn});
     if (const auto go = Go_btn->GetComponent<ButtonEvent>())
         go->RegisterOnClickBtn({this, &Condition_Module::OnClickGoBtn});
-    m_HintLabelItemPrefab = LoadPart(HintLabelItem::kTemplatePath);
+    m_HintLabelItemPrefab = LoadPart(HINT_LABEL_ITEM_PATH);
 }
 
 void Condition_Module::SetIcon(std::string_view sprite) {

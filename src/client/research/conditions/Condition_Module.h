@@ -40,6 +40,8 @@ private:
     void OnClickIconBtn();
     void OnClickGoBtn();
 
+    static constexpr std::string_view HINT_LABEL_ITEM_PATH = "UI/Common/Hint/Item/HintLabelItem";
+
     Ref<Node> m_HintLabelItemPrefab;
     std::vector<Ref<Node>> m_HintItemObjs;
     Ref<HintLabelItem> m_HintLabelItemCs;

@@ -24,8 +24,9 @@ void Condition_Module_Building::RefreshCondition() {
     currBuildingData = SysPluginHome::GetBuildData(currBuildingID);
     if (!currBuildingData) return;
     const BuildData& needed = *currBuildingData;
-    ShowCondition(fmt::format("{} LV{}", Format::GetTextData(needed.m_NameID), needed.m_BuildLV),
-                  SysPluginHome::GetBuildingLV(needed.m_BuildType) >= needed.m_BuildLV);
+    ShowCondition(
+        Format::Fill("{0} {1}", Format::GetTextData(needed.m_NameID), Format::Fill("LV{0}", needed.m_BuildLV)),
+        SysPluginHome::GetBuildingLV(needed.m_BuildType) >= needed.m_BuildLV);
 }
 
 void Condition_Module_Building::OnClickGO() {

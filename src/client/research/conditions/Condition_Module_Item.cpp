@@ -20,7 +20,7 @@ void Condition_Module_Item::RefreshCondition() {
     currItemData = SysPluginData::GetItemData(currItemID);
     if (!currItemData) return;
     currHaveValue = SysPlugin::instance->Resource->GetResourceValue(currItemID);
-    ShowCondition(fmt::format("{}   {}", TableValueFormat::_TableValueFormat_ItemData_Name(currItemID),
-                              Format::Text(kHeldOfNeeded, currHaveValue, currNeedValue)),
+    ShowCondition(Format::Fill("{0}   {1}", TableValueFormat::_TableValueFormat_ItemData_Name(currItemID),
+                               Format::Text(kHeldOfNeeded, currHaveValue, currNeedValue)),
                   currHaveValue >= currNeedValue);
 }
