@@ -55,13 +55,10 @@ void UIReinforceInfoTroopMine::DetectReinforceTroopMine(int reinforceID) {
     TroopDetailsMgr& details = TroopDetailsMgr::Instance();
     details.SetCurrIsRallyOrReinforce(TroopDetailsEnums::TroopDetailsScene::REINFORCE);
     details.RegistRallyAndSupportMemberShip();
+    m_ReinforceID = reinforceID;
+    m_MovObjIDs = marches;
     Tweens::Kill(kSyncID);
-    if (!marches.empty()) {
-        Tween::Every(1, Action<>::Ownerless([reinforceID, marches] {
-                         TroopDetailsMgr::SynSupportMemberShip(reinforceID, static_cast<int>(marches.size()), marches);
-                     }))
-            .Id(kSyncID);
-    }
+    Tween::Every(1, {this, &UIReinforceInfoTroopMine::SyncTeam}).Id(kSyncID);
     if (m_IsReinforceJoiner) {
         ReinforceInfoMgr::RegisterOnShowJoinedReinforceItem({this, &UIReinforceInfoTroopMine::JoinedReinforceItem});
         return;
@@ -78,6 +75,17 @@ void UIReinforceInfoTroopMine::DetectReinforceTroopMine(int reinforceID) {
         m_MsgItem->SetMsgLabel(full ? kTeamFull : kJoinOrLeave);
     }
     Relayout();
+}
+
+void UIReinforceInfoTroopMine::SyncTeam() {
+    // The player's troop has left the team, by recall, defeat or the host's order: its row has nothing to show.
+    if (m_IsReinforceJoiner && !ReinforceInfoMgr::Instance().IsMineJoinReinforce(
+                                   m_ReinforceID, m_ReinforceInfo->m_TargetID, m_ReinforceInfo->m_TargetObjType)) {
+        Tweens::Kill(kSyncID);
+        return TroopDetailsMgr::UnloadReinforceScene();
+    }
+    if (!m_MovObjIDs.empty())
+        TroopDetailsMgr::SynSupportMemberShip(m_ReinforceID, static_cast<int>(m_MovObjIDs.size()), m_MovObjIDs);
 }
 
 void UIReinforceInfoTroopMine::JoinedReinforceItem(TroopDetailsGroup group) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "client/fleet/reinforce/ReinforceInfo.h"
 #include "client/fleet/troops/details/TroopDetailsGroup.h"
 #include "client/galaxy/marches/FreeGoInfo.h"
@@ -31,6 +33,8 @@ public:
 
 private:
     void OnDisabled() override;
+    /// Once a second while the section shows.
+    void SyncTeam();
     void JoinedReinforceItem(TroopDetailsGroup group);
     void ShowSubItem(bool shown);
     /// Calls the own troop home.
@@ -48,6 +52,8 @@ private:
     Ref<ui::Table> m_ReinforceTable;
     Shared<ReinforceInfo> m_ReinforceInfo;
     bool m_IsReinforceJoiner = false;
+    int m_ReinforceID = 0;
+    std::vector<int64_t> m_MovObjIDs;
     Shared<FreeGoInfo> m_SelectFreeGoInfo;
     Maybe<TroopDetailsGroup> m_TroopDetailsGroup;
     Action<> OnClickJoinReinforceCallback;

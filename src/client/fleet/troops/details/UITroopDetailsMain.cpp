@@ -119,17 +119,26 @@ void UITroopDetailsMain::DetectReinforceInfo(int reinforceID, ReinforceShow rein
     m_LeaderMovObjID = leaderMovObjID;
     m_ReinforceID = reinforceID;
     m_ReinforceShow = reinforceShow;
+    LoadTeam();
+    Tweens::Kill(kReinforceSyncID);
+    Tween::Every(1, {this, &UITroopDetailsMain::SyncTeam}).Id(kReinforceSyncID);
+}
+
+void UITroopDetailsMain::LoadTeam() {
     TroopDetailsMgr& details = TroopDetailsMgr::Instance();
-    details.DetectReinforceInfoMemberData(reinforceID, reinforceShow, objID, objType, leaderMovObjID, m_MovObjIDs);
+    m_LoadedMemberCount = details.DetectReinforceInfoMemberData(m_ReinforceID, m_ReinforceShow, m_TargetObjID,
+                                                                m_TargetObjType, m_LeaderMovObjID, m_MovObjIDs);
     details.SetCurrIsRallyOrReinforce(Scene_::REINFORCE);
     details.RegistRallyAndSupportMemberShip();
-    Tweens::Kill(kReinforceSyncID);
-    // A team without members has no marches to bring up to date.
-    if (m_MovObjIDs.empty()) return;
-    Tween::Every(1, Action<>::Ownerless([reinforceID, marches = m_MovObjIDs] {
-                     TroopDetailsMgr::SynSupportMemberShip(reinforceID, static_cast<int>(marches.size()), marches);
-                 }))
-        .Id(kReinforceSyncID);
+}
+
+void UITroopDetailsMain::SyncTeam() {
+    // A member who has come or gone since the load changes the rows, not just their ships: load the team again.
+    uint32_t members = 0;
+    SysPluginGuild::GetGuildTeamMemberCount(m_ReinforceID, members);
+    if (static_cast<int>(members) != m_LoadedMemberCount) return LoadTeam();
+    if (!m_MovObjIDs.empty())
+        TroopDetailsMgr::SynSupportMemberShip(m_ReinforceID, static_cast<int>(m_MovObjIDs.size()), m_MovObjIDs);
 }
 
 void UITroopDetailsMain::SetUpReinforceInfoTroopDetails(int reinforceID, ReinforceShow reinforceShow) {

@@ -63,6 +63,9 @@ private:
     void AddBeRallyHeadRows();
     void ShowInList(int startIndex);
     void RecheckRally();
+    void LoadTeam();
+    /// Once a second while a team shows.
+    void SyncTeam();
     void OnRequestAllDataChange(std::any data, int dataIndex);
     void QueryLordDetails();
 
@@ -91,6 +94,8 @@ private:
     Maybe<RallyInfo> m_SelectRallyInfo;
     bool m_IsRallyCreator = false, m_IsRallyJoiner = false, m_IsRallyFull = false, m_IsRallyInWaitTime = false;
     int m_ReinforceID = 0, m_ReinforceMemberCount = 0;
+    /// The members at the last load.
+    int m_LoadedMemberCount = 0;
     bool m_IsReinforceJoiner = false, m_IsReinforceJoinMoreTimes = false, m_IsBeRallyPlayer = false;
     bool m_IsShowReinforceMsg = false;
     std::vector<int64_t> m_MovObjIDs;
