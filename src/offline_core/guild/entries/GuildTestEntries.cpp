@@ -89,6 +89,28 @@ OFFLINE_TEST_ENTRY(NeighbourRally) {
         The<Rallies>().OpenAsNeighbour(PlayerAt(arguments, 0), Rallies::AttackOn(cell.Key()), arguments.Int(3)));
 }
 
+/// RallyCrowd count: neighbours open rallies until the player's guild has that many rallies and attacks on its
+/// members in all: its members against strangers' bases, then strangers against its members.
+OFFLINE_TEST_ENTRY(RallyCrowd) {
+    const int wanted = arguments.Int(0);
+    const auto count = [] { return std::ssize(The<Rallies>().Friendly()) + std::ssize(The<Rallies>().Hostile()); };
+    const std::vector<Base> bases = The<Neighbours>().All();
+    const auto open = [&](bool byMember) {
+        for (const Base& leader : bases) {
+            if (IsSelf(leader.id) || IsFellow(leader.id) != byMember) continue;
+            for (const Base& target : bases) {
+                if (count() >= wanted) return;
+                if (target.id == leader.id || IsFellow(target.id) == byMember || IsSelf(target.id)) continue;
+                if (The<Rallies>().OpenAsNeighbour(leader.id, Rallies::AttackOn(target.cell.Key()), 3600) == kSuccess)
+                    break;
+            }
+        }
+    };
+    open(true);
+    open(false);
+    Require(count() >= wanted, "the neighbours cannot open that many rallies");
+}
+
 /// JoinRally neighbour: joins the latest rally of the neighbour's guild.
 OFFLINE_TEST_ENTRY(JoinRally) {
     const PlayerId neighbour = PlayerAt(arguments, 0);

@@ -61,6 +61,9 @@ RallyInfo InfoOf(const Rally& rally) {
     info.create_time = rally.opened;
     info.time_limit = rally.wait;
     info.move_time = rally.marchSeconds;
+    // A rally sets out as soon as its time to gather is over; with no wait after it, the client's count-down and its
+    // test of a rally's wait (which read this field in different ways) both see none.
+    info.wait_time = 0;
     info.creator_id = rally.creator;
     info.map_id = home.map;
     info.map_x = home.x;

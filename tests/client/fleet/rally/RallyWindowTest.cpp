@@ -8,6 +8,7 @@
 #include "client/fleet/rally/UIRallyInfoWarPage.h"
 #include "client/startup/flow/FlowMgr.h"
 #include "driver/Driver.h"
+#include "platform/ui/Label.h"
 #include "platform/ui/controls/ProgressBar.h"
 
 namespace {
@@ -79,6 +80,29 @@ TEST_F(RallyWindow, AnAttackOnAMemberPointsLeftAndOffersNoButtons) {
     driver.Play("expect \"Left > NameLabel\" \"[FHP]Ada Vale\"\nexpect \"Right > NameLabel\" \"Borin Thorne\"");
     driver.Play("wait 1\nabsent Join\nabsent Cancle");
     EXPECT_EQ(line->GetCurrFullRallyStatus(), Status::PREPARE);
+}
+
+TEST_F(RallyWindow, ALineRefilledWithAnotherKindKeepsOneIconASideAndEmptiesWhatIsGone) {
+    driver.Core("NeighbourRally", {"0", "8", "0", "300"});
+    driver.Core("NeighbourRally", {"1", "-6", "-5", "300"});
+    Open();
+    ASSERT_EQ(Lines().size(), 2u);
+    const Ref<UIRallyInfoWarItem> line = Lines()[0];
+    const auto rally = line->GetCurrRallyInfoWarItemInfo();
+    const auto attack = Lines()[1]->GetCurrRallyInfoWarItemInfo();
+    for (int refill = 0; refill < 3; ++refill) {
+        line->SetUp();
+        line->SetRallyInfoWarItem(attack);
+        line->SetRallyInfoWarItem(rally);
+    }
+    EXPECT_EQ(Part(line, "Left/Head")->ChildCount(), 1);
+    EXPECT_EQ(Part(line, "Right/Head")->ChildCount(), 1);
+
+    // A rally that the core no longer holds has no ships to show.
+    const auto gone = MakeShared<RallyInfoWarItemInfo>(*rally);
+    gone->m_RallyInfo->rally_id = 999;
+    line->SetRallyInfoWarItem(gone);
+    EXPECT_EQ(line->GetNode()->Child<ui::Label>("ShipCountLabel")->Text(), "");
 }
 
 }  // namespace
