@@ -384,6 +384,11 @@ public:
                                  float pointY2) const;
     Vec3 GetBarriarMeshCenterPos(int globalPointX, int globalPointY, float pointX1, float pointY1, float pointX2,
                                  float pointY2) const;
+    /// The row's decorative edge model, fitted along the area; none without a name or a template of that name.
+    Ref<Node> LoadMapBarriarArtPrefab(const NewGroundSetData& gsData, const MapSettingData& mapSettingData,
+                                      Ref<Node> targetParent);
+    /// Lays the model's skin points from the side its turn faces to the opposite side of the area.
+    void SetGroundSetPrefabViewer(Ref<Node> obj, const MapSettingData& mapSettingData, const NewGroundSetData& gsData);
     /// Picks the side that an edge model turned by `angle` degrees starts from.
     static Vec3 GetBarriarRotatePos(float angle, Vec3 topPos, Vec3 bottomPos, Vec3 rightPos, Vec3 leftPos);
     /// Windows with lighting of their own switch the map's light off while they show.

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -9,6 +10,7 @@
 #include "client/core_bridge/facades/SysPluginMap.h"
 #include "client/galaxy/GalaxyMain.h"
 #include "client/galaxy/art/GalaxyMapArtObjectCreater.h"
+#include "client/galaxy/art/GroundSetPrefabViewer.h"
 #include "client/tutorial/TutorialFlowMgr.h"
 #include "platform/assets/Resources.h"
 #include "platform/base/Log.h"
@@ -174,6 +176,45 @@ Vec3 GalaxyMain::GetBarriarMeshCenterPos(int globalPointX, int globalPointY, flo
                                          float pointX2, float pointY2) const {
     const Vec2 centre = GetBarriarMeshCenterPoint(pointX1, pointY1, pointX2, pointY2);
     return CoordToPos(globalPointX, globalPointY, centre.x, centre.y);
+}
+
+Ref<Node> GalaxyMain::LoadMapBarriarArtPrefab(const NewGroundSetData& gsData, const MapSettingData& mapSettingData,
+                                              Ref<Node> targetParent) {
+    const std::string name = gsData.m_PrefabName.str();
+    if (name.empty()) return nullptr;
+    const Ref<Node> model = engine::LoadAsset<Node>(fmt::format("bigmap/Prefabs/Obstacle/{0}", name));
+    if (!model) return nullptr;
+    const Ref<Node> edge = model->Clone(targetParent);
+    edge->SetLocalPosition({});
+    edge->SetLocalEuler({0, gsData.m_PrefabRotation, 0});
+    const bool scaled = gsData.m_ScaleX != 0 && gsData.m_ScaleY != 0 && gsData.m_ScaleZ != 0;
+    edge->SetLocalScale(scaled ? Vec3{gsData.m_ScaleX, gsData.m_ScaleY, gsData.m_ScaleZ} : Vec3::One());
+    SetGroundSetPrefabViewer(edge, mapSettingData, gsData);
+    return edge;
+}
+
+void GalaxyMain::SetGroundSetPrefabViewer(Ref<Node> obj, const MapSettingData& /*mapSettingData*/,
+                                          const NewGroundSetData& gsData) {
+    const Ref<GroundSetPrefabViewer> viewer = obj ? obj->GetComponent<GroundSetPrefabViewer>() : nullptr;
+    if (!viewer) return;
+    const float halfA = static_cast<float>(std::abs(gsData.m_PointX2 - gsData.m_PointX1)) / 2;
+    const float halfB = static_cast<float>(std::abs(gsData.m_PointY2 - gsData.m_PointY1)) / 2;
+    // Offsets from the model, which already stands at the area with the map's global point.
+    const Vec3 at = obj->Position();
+    const Vec3 top = at + CoordToPos(0, 0, 0, halfB);
+    const Vec3 bottom = at + CoordToPos(0, 0, 0, -halfB);
+    const Vec3 right = at + CoordToPos(0, 0, halfA, 0);
+    const Vec3 left = at + CoordToPos(0, 0, -halfA, 0);
+    const Vec3 start = GetBarriarRotatePos(gsData.m_PrefabRotation, top, bottom, right, left);
+    const Vec3 end = GetBarriarRotatePos(gsData.m_PrefabRotation - 180, top, bottom, right, left);
+    const size_t count = viewer->m_SkinPoints.size();
+    std::vector<Vec3> points(count);
+    for (size_t i = 0; i < count; ++i) {
+        const float t = count > 1 ? static_cast<float>(i) / static_cast<float>(count - 1) : 0;
+        points[i] = Vec3::Lerp(start, end, std::clamp(t, 0.0f, 1.0f));
+    }
+    viewer->SetSkinPos(points);
+    viewer->UpdateSkinnedMeshOffscreen();
 }
 
 Vec3 GalaxyMain::GetBarriarRotatePos(float angle, Vec3 topPos, Vec3 bottomPos, Vec3 rightPos, Vec3 leftPos) {
