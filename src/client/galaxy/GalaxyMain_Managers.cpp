@@ -5,6 +5,7 @@
 #include "client/galaxy/battle/GalaxyFormationEffectManager.h"
 #include "client/galaxy/creator/GalaxyMapObjectCreater.h"
 #include "client/galaxy/map_events/UI_USEMonster_Manager.h"
+#include "client/galaxy/map_events/UI_UniverseManager.h"
 #include "client/galaxy/marches/LiteModeManager.h"
 #include "client/galaxy/territory/DragObjModeManager.h"
 #include "client/galaxy/territory/GalaxyGuildAreaManager.h"
@@ -38,6 +39,7 @@ void GalaxyMain::SetUpManagers() {
     LiteModeManager::Instance().SetUp();
     FireworkManager::Instance().SetUp();
     UI_USEMonster_Manager::Instance().SetUp(true);
+    UI_UniverseManager::Instance().QueryData();
 }
 
 void GalaxyMain::TickManagers(float deltaTime) {

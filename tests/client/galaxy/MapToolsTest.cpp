@@ -4,6 +4,7 @@
 #include "client/galaxy/GalaxyMain.h"
 #include "client/galaxy/bookmarks/GalaxyUIPlayerBookmarkList.h"
 #include "client/galaxy/bookmarks/GalaxyUIPlayerEditBookmark.h"
+#include "client/galaxy/map_events/UI_UniverseManager.h"
 #include "client/galaxy/tools/GalaxyUIPlayerHR.h"
 #include "client/galaxy/tools/GalaxyUIPlayerPosSearch.h"
 #include "client/galaxy/tools/GalaxyUIPlayerTools.h"
@@ -90,6 +91,24 @@ TEST_F(MapTools, GoingNeedsBothCoordinatesAndAKnownMap) {
     search->UIInputPosMap->SetValueQuietly("777");
     search->OnClickGo();
     driver.Expect(Format::GetTextData(199000003));
+}
+
+TEST_F(MapTools, AMapIsKnownOnceTheListOfOpenMapsHasArrived) {
+    UI_UniverseManager& universe = UI_UniverseManager::Instance();
+    int refills = 0;
+    universe.QueueDataCompleteEvent += Action<>::Ownerless([&refills] { ++refills; });
+    EXPECT_FALSE(universe.CheckMapIDValid(home.map_id));
+    universe.QueryData();
+    driver.Frames(2);
+    EXPECT_EQ(refills, 1);
+    EXPECT_TRUE(universe.CheckMapIDValid(home.map_id));
+    EXPECT_FALSE(universe.CheckMapIDValid(777));
+
+    const int16_t unknown[] = {777};
+    universe.SaveMapList(unknown);
+    EXPECT_EQ(refills, 2);
+    EXPECT_FALSE(universe.CheckMapIDValid(home.map_id));
+    EXPECT_FALSE(universe.CheckMapIDValid(777));
 }
 
 TEST_F(MapTools, TheBookmarkListRemembersItsTabAndCountsAgainstItsCapacity) {
