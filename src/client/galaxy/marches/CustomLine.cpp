@@ -67,7 +67,7 @@ void CustomLine::SetPosition(Vec3 from, Vec3 to, std::span<const Color> colors, 
     if (!lineObj) Init();
     if (!lineObj) return;
 
-    GetNode()->SetName(fmt::format("({},{}) - ({},{})", from.x, from.z, to.x, to.z));
+    GetNode()->SetName(fmt::format("({0},{1}) - ({2},{3})", from.x, from.z, to.x, to.z));
     const Vec3 v = from - to;
     const float length = v.Length();
     if (lineEndPointObj) lineEndPointObj->SetLocalPosition(to);

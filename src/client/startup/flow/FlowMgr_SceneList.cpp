@@ -14,7 +14,8 @@ std::vector<FlowMgr::SceneNameHolder> FlowMgr::MakeSceneList() {
         {Scene::BaseWar, "Scenes/battle20180226", Main},
         {Scene::RegionalBattle, "Scenes/regional_battle", Main},
         {Scene::Sandbox, "Scenes/FakeGalaxyForBattle", Main},
-        {Scene::TutorialGalaxy, "Scenes/tutorial_galaxy", Main, kKeepsHud, SoundMgr::Galaxy},
+        // The opening tutorial plays on the galaxy map itself, which stages its own story while the tutorial runs.
+        {Scene::TutorialGalaxy, "Scenes/galaxy", Main, kKeepsHud, SoundMgr::Galaxy},
         {Scene::NewbieIntro, "Scenes/newbie_intro", Main},
 
         {Scene::MainUI, "UI/Scenes/Main/MainUI", Lasting},
