@@ -36,16 +36,16 @@ void GalaxyMapArtObjectCreater::RefreshViewPos(int groundGroupID, float viewPosX
         return;
     }
     if (groundGroupID == m_GroundGroupID) return RefreshViewArtObject();
-    engine::Log::Debug(" Loading the map's art ... GroundGroupID = {}", groundGroupID);
+    engine::Log::Debug(" 讀取新地圖美術資源 ... GroundGroupID = {}", groundGroupID);
     m_IsLoading = true;
     m_GroundGroupID = groundGroupID;
     ResourcesLoader::Instance()->GetAssetObjectAsync(
-        fmt::format("MapArtObjectGroup/MapArtObjectGroup_{}", groundGroupID),
+        fmt::format("MapArtObjectGroup/MapArtObjectGroup_{0}", groundGroupID),
         {this, &GalaxyMapArtObjectCreater::OnLoadAssetDataDone});
 }
 
 void GalaxyMapArtObjectCreater::OnLoadAssetDataDone(Ref<engine::Object> obj) {
-    engine::Log::Debug(" Loading the map's art ... done ... GroundGroupID = {}", m_GroundGroupID);
+    engine::Log::Debug(" 讀取新地圖美術資源... 完畢 ... GroundGroupID = {}", m_GroundGroupID);
     m_IsLoading = false;
     if (!obj) {
         engine::Log::Error("[GalaxyMapArtObjectCreater] Load 'MapArtObjectGroup_{}' failed.", m_GroundGroupID);
