@@ -4,6 +4,7 @@
 #include "client/galaxy/GalaxySceneFixture.h"
 #include "client/galaxy/creator/GalaxyMapObjectCreater.h"
 #include "client/galaxy/marches/GalaxyMarchController.h"
+#include "client/galaxy/objects/GalaxyUnitBeh.h"
 #include "client/tutorial/TutorialFlowMgr.h"
 #include "core_api/enums/ObjectType.h"
 
@@ -47,10 +48,15 @@ TEST_F(GalaxyTutorial, BeforeTheBattlesNothingIsStagedAndOnlyPiratesShowAfter) {
 }
 
 TEST_F(GalaxyTutorial, TheHeroFleetMarchesHalfwayToTheFirstPirateAndWaitsForTheReports) {
-    AtStep(39);
-    galaxy->CheckCreateTutorialObj();
     const Ref<GalaxyMapObjectCreater> creator = galaxy->GetMapObjCreater();
     const UserMapInfo base = *SysPluginGalaxy::GetUserMapInfo();
+    // The tutorial makes the player's base anew, under the tutorial's name.
+    const int64_t baseKey = GalaxyMain::GetMapObjectKey(base.map_id, base.map_x, base.map_y);
+    creator->RemoveMapObject(baseKey);
+    AtStep(39);
+    galaxy->CheckCreateTutorialObj();
+    ASSERT_TRUE(creator->GetMapObject(baseKey));
+    EXPECT_EQ(creator->GetMapObject(baseKey)->PlayerData()->player_name.str(), "Your Base");
     const Maybe<MarchObjectData> first = galaxy->GetTutorialMOD(GalaxyMain::kTutorialPirateID);
     const Maybe<MarchObjectData> second = galaxy->GetTutorialMOD(GalaxyMain::kTutorialSecondPirateID);
     ASSERT_TRUE(first && second);
