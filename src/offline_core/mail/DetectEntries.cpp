@@ -101,7 +101,7 @@ const char* core_api::Repo_DetectGuildShortName(ReportHandle report) {
 }
 
 const uint8_t* core_api::Repo_DetectGuildIconName(ReportHandle report) {
-    // The bytes live as long as the mail; each call writes them afresh from the record.
+    // The client copies the bytes at once; each call writes them afresh from the record.
     static uint8_t badge[kBadgeParts] = {};
     const Sighting* sighting = SightingOf(report);
     if (!sighting || sighting->guildId == 0) return nullptr;

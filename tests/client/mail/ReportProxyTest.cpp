@@ -422,7 +422,7 @@ TEST_F(ReportProxy, AScoutingReportChoosesItsMailByWhatWasScoutedAndHowWell) {
     EXPECT_FALSE(SysPluginMail::GetTransportReport(Newest(MailType::BATTLE_REPORT)));
 }
 
-TEST_F(ReportProxy, TheGuildWritesToAPlayerWhoseRankChangesAndTheTitleNamesTheRank) {
+TEST_F(ReportProxy, TheGuildWritesToAPlayerWhoseRankOrGuildChangesAndTheTitleNamesTheRank) {
     Offline("GuildJob", -1, eGuildJob::R3);
     const uint32_t id = Newest(MailType::GUILD_MAIL);
     const std::string rank = Format::GetTextData(208101005);
@@ -436,6 +436,18 @@ TEST_F(ReportProxy, TheGuildWritesToAPlayerWhoseRankChangesAndTheTitleNamesTheRa
     EXPECT_EQ(fresh->GetMailDataContent({}), "Your rank in the guild is now " + rank + ".");
     EXPECT_EQ(fresh->GetPos(), "");
     EXPECT_FALSE(SysPluginMail::GetSystemMailInfo(id));
+
+    const std::string guild = SysPluginGuild::GetSelfGuildData()->name.str();
+    ASSERT_FALSE(guild.empty());
+    Offline("GuildJob", -1, eGuildJob::R5);
+    EXPECT_EQ(SysPluginMail::GetGuildMailInfo(Newest(MailType::GUILD_MAIL))->GetListDescription(), "You lead " + guild);
+    ASSERT_TRUE(SysPluginGuild::DismissGuild());
+    Step(2);
+    Skip(10);
+    ASSERT_FALSE(SysPluginGuild::GetSelfGuildData());
+    const Shared<GuildMailInfo> farewell = SysPluginMail::GetGuildMailInfo(Newest(MailType::GUILD_MAIL));
+    EXPECT_EQ(farewell->MailDataID(), 27u);
+    EXPECT_EQ(farewell->GetMailDataContent({}), guild + " has been disbanded.");
 
     SysPluginMail::RemoveAllMail(MailType::GUILD_MAIL, nullptr);
     Step(2);
