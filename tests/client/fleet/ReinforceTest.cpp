@@ -83,6 +83,24 @@ TEST_F(Reinforcements, TheCountedShipsDecideWhetherATroopStillFits) {
     EXPECT_FALSE(ReinforceInfoMgr::IsFullReinforce(team));
 }
 
+TEST_F(Reinforcements, TheCoreSendsNoTroopThatWouldOverfillATeam) {
+    Offline("NeighbourLevel", kAlly, 1);
+    Offline("NeighbourMarch", 5, FreeGoState::GO_SUPPORT, -6, -5);
+    Offline("NeighbourMarch", kFellow1, FreeGoState::GO_SUPPORT, -6, -5);
+    const int team = TeamOfLeader();
+    uint32_t ships = 0, limit = 0;
+    Guild::GetGuildTeamPowerInfo(team, ships, limit);
+    ASSERT_EQ(limit, 750u);
+    ASSERT_GT(ships + 60, limit);
+    EXPECT_THAT([] { Offline("March", FreeGoState::GO_SUPPORT, -6, -5, 60); },
+                testing::ThrowsMessage<std::exception>(testing::HasSubstr("627")));
+    Offline("March", FreeGoState::GO_SUPPORT, -6, -5, limit - ships);
+    Guild::GetGuildTeamPowerInfo(team, ships, limit);
+    EXPECT_EQ(ships, limit) << "a troop that just fits is sent";
+    Count(team);
+    EXPECT_TRUE(ReinforceInfoMgr::IsFullReinforce(team));
+}
+
 TEST_F(Reinforcements, ThePlayersOwnRowComesFromTheOwnMarch) {
     const int team = TeamOfLeader();
     std::vector<int64_t> marches{42};

@@ -70,6 +70,12 @@ OFFLINE_TEST_ENTRY(NeighbourMarch) {
     RequireSuccess(LaunchNeighbour(neighbour, OrderFor(arguments.Int(1), PlaceAt(arguments, 2), neighbour)));
 }
 
+/// NeighbourLevel neighbour level: that base is of another level, and so is the room it has for reinforcements.
+OFFLINE_TEST_ENTRY(NeighbourLevel) {
+    Require(arguments.Int(1) >= 1, "a base has a level of 1 or more");
+    The<Neighbours>().Edit(kFirstNeighbour + arguments.Int(0)).level = arguments.Int(1);
+}
+
 /// BurnBase: the player's base burns on the map, as after a lost defence.
 OFFLINE_TEST_ENTRY(BurnBase) {
     Base& base = The<Neighbours>().Edit(The<Player>().Id());

@@ -45,8 +45,8 @@ Ref<SingleLineButton> MakeButton(const Ref<Node>& place, Ref<Node>& made, Button
 void HintChangeLeaderItem::InitHintChangeLeaderItem() {
     if (const Ref<ButtonEvent> background = Find<ButtonEvent>("."))
         background->RegisterOnClickBtn({this, &HintChangeLeaderItem::OnClickCancelBtn});
-    if (const Ref<ui::Label> question = Find<ui::Label>("AskChangeLeaderLabel"))
-        question->SetText(Format::GetTextData(kAskChangeLeader));
+    m_AskChangeLeaderLabel = Find<ui::Label>("AskChangeLeaderLabel");
+    if (m_AskChangeLeaderLabel) m_AskChangeLeaderLabel->SetText(Format::GetTextData(kAskChangeLeader));
     m_OkBtnObj = Find("Btns/OkBtn");
     m_CancelBtnObj = Find("Btns/CancelBtn");
     m_OkBtnSLB =

@@ -150,21 +150,28 @@ void UITroopDetailsExpandItem::InitExpandItem() {
 void UITroopDetailsExpandItem::OnDataChange() {
     if (!data.has_value()) return;
     m_PrevData = m_Data;
-    m_Data = std::any_cast<Shared<Data>>(data);
-    m_ExpandItemUseIn = m_Data->m_ExpandItemUseIn;
-    DetectExpandItemBtns();
+    ObjectToData(std::any_cast<Shared<Data>>(data));
     SetExpandItem(m_Data);
+}
+
+void UITroopDetailsExpandItem::ObjectToData(const Shared<Data>& entry) {
+    m_Data = entry;
+    m_ExpandItemUseIn = entry->m_ExpandItemUseIn;
+    DetectExpandItemBtns();
+}
+
+Shared<UITroopDetailsExpandItem::Data> UITroopDetailsExpandItem::ChangeTroopDetailsGroupToData(
+    const TroopDetailsGroup& group) {
+    Shared<Data> entry = TroopDetailsMgr::GetTroopDetailsExpandItemData(group, false);
+    entry->m_RefreshTroopDetailsGroupMapCallback = nullptr;
+    return entry;
 }
 
 void UITroopDetailsExpandItem::SetTroopDetailsGroup(const TroopDetailsGroup& group) {
     m_TroopDetailsGroup = group;
     SysPluginLord::QueryLordDetail(group.m_PlayerID, CoreCallback<&UITroopDetailsExpandItem::OnRespQueryLordDetail>);
-    Shared<Data> entry = TroopDetailsMgr::GetTroopDetailsExpandItemData(group, false);
-    entry->m_RefreshTroopDetailsGroupMapCallback = nullptr;
     m_PrevData = m_Data;
-    m_Data = entry;
-    m_ExpandItemUseIn = group.m_ExpandItemUseIn;
-    DetectExpandItemBtns();
+    ObjectToData(ChangeTroopDetailsGroupToData(group));
     SetExpandItem(m_Data);
 }
 

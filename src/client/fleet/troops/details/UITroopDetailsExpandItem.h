@@ -87,6 +87,10 @@ public:
 
 private:
     void OnDataChange();
+    /// Takes the data to show, with its kind of row and the buttons' actions.
+    void ObjectToData(const Shared<Data>& entry);
+    /// The own troop's group as row data, with no list to refresh.
+    static Shared<Data> ChangeTroopDetailsGroupToData(const TroopDetailsGroup& group);
     void OnFrame() override;
     void OnDisabled() override;
 

@@ -50,12 +50,26 @@ void UITroopDetailsMain::SetUp() {
     InitRegister();
 }
 
+std::array<Ref<Node>*, UITroopDetailsMain::POOL_COUNT> UITroopDetailsMain::Prefabs() {
+    return {&m_TroopDetailsTapToJoinItemPrefabObj, &m_TroopDetailsMsgItem1PrefabObj, &m_TroopDetailsMsgItem2PrefabObj,
+            &m_TroopDetailsExpandItemPrefabObj,    &m_TroopDetailsSubItem1PrefabObj, &m_TroopDetailsSubItem2PrefabObj,
+            &m_TroopDetailsSubItem3PrefabObj,      &m_TroopDetailsSubItem4PrefabObj, &m_TroopDetailsSubItem5PrefabObj};
+}
+
+std::array<int*, UITroopDetailsMain::POOL_COUNT> UITroopDetailsMain::PoolIDs() {
+    return {&m_TapToJoinItemPoolID, &m_MsgItem1PoolID, &m_MsgItem2PoolID, &m_ExpandItemPoolID, &m_SubItem1PoolID,
+            &m_SubItem2PoolID,      &m_SubItem3PoolID, &m_SubItem4PoolID, &m_SubItem5PoolID};
+}
+
+int UITroopDetailsMain::PoolID(int pool) {
+    return *PoolIDs().at(pool);
+}
+
 void UITroopDetailsMain::InitTroopDetails() {
     m_DataList.clear();
     m_PoolIDList.clear();
     m_ExpandStatusMap.clear();
-    m_Prefabs.clear();
-    for (const std::string_view path : kRowPaths) m_Prefabs.push_back(LoadPart(path));
+    for (int pool = 0; pool < POOL_COUNT; ++pool) *Prefabs().at(pool) = LoadPart(kRowPaths[pool]);
     if (Find("Hint")) {
         m_HintObj = Find("Hint");
         m_HintLabel = Find<ui::Label>("Hint/HintLabel");
@@ -69,8 +83,8 @@ void UITroopDetailsMain::InitInfiniteScrollView() {
     m_InfiniteScrollView->SetUp();
     m_InfiniteScrollView->poolRange = kPoolRange;
     m_InfiniteScrollView->ClearPrefabObjs();
-    m_PoolIDs.clear();
-    for (const Ref<Node>& prefab : m_Prefabs) m_PoolIDs.push_back(m_InfiniteScrollView->RegistPrefabPool(prefab));
+    for (int pool = 0; pool < POOL_COUNT; ++pool)
+        *PoolIDs().at(pool) = m_InfiniteScrollView->RegistPrefabPool(*Prefabs().at(pool));
 }
 
 void UITroopDetailsMain::InitRegister() {
@@ -165,7 +179,14 @@ void UITroopDetailsMain::Clear() {
 
 void UITroopDetailsMain::Add(std::any data, int pool) {
     m_DataList.push_back(std::move(data));
-    m_PoolIDList.push_back(m_PoolIDs.empty() ? pool : m_PoolIDs.at(pool));
+    m_PoolIDList.push_back(PoolID(pool));
+}
+
+void UITroopDetailsMain::RemoveTapToJoinItem(const std::any&) {
+    const auto first = std::ranges::find(m_PoolIDList, PoolID(TAP_TO_JOIN));
+    if (first == m_PoolIDList.end()) return;
+    m_DataList.erase(m_DataList.begin() + (first - m_PoolIDList.begin()));
+    m_PoolIDList.erase(first);
 }
 
 void UITroopDetailsMain::AddTapToJoinItem(std::any data) {
@@ -308,7 +329,7 @@ void UITroopDetailsMain::AddBeRallyHeadRows() {
 }
 
 void UITroopDetailsMain::OnRequestAllDataChange(std::any data, int dataIndex) {
-    if (dataIndex >= 0 && dataIndex < std::ssize(m_PoolIDList) && m_PoolIDList.at(dataIndex) == m_PoolIDs.at(EXPAND)) {
+    if (dataIndex >= 0 && dataIndex < std::ssize(m_PoolIDList) && m_PoolIDList.at(dataIndex) == PoolID(EXPAND)) {
         const auto row = std::any_cast<Shared<UITroopDetailsExpandItem::Data>>(data);
         m_ExpandStatusMap[row->m_GroupIndex] = row->m_IsExpand;
         // The row changed its own record; the groups keep what the list shows.

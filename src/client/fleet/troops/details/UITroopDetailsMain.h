@@ -1,6 +1,7 @@
 #pragma once
 
 #include <any>
+#include <array>
 #include <map>
 #include <vector>
 
@@ -74,10 +75,20 @@ private:
     void AddExpandItem(std::any data);
     void AddSubItem(std::any data, TroopDetailsEnums::TroopDetailsSubItemHeight height);
     void Add(std::any data, int pool);
+    /// The tap-to-join row is always the first.
+    void RemoveTapToJoinItem(const std::any& data);
+
+    /// The row templates and their pools, in the order of `Pool`.
+    std::array<Ref<Node>*, POOL_COUNT> Prefabs();
+    std::array<int*, POOL_COUNT> PoolIDs();
+    int PoolID(int pool);
 
     Ref<InfiniteScrollView2> m_InfiniteScrollView;
-    std::vector<Ref<Node>> m_Prefabs;
-    std::vector<int> m_PoolIDs;
+    Ref<Node> m_TroopDetailsTapToJoinItemPrefabObj, m_TroopDetailsMsgItem1PrefabObj, m_TroopDetailsMsgItem2PrefabObj,
+        m_TroopDetailsExpandItemPrefabObj, m_TroopDetailsSubItem1PrefabObj, m_TroopDetailsSubItem2PrefabObj,
+        m_TroopDetailsSubItem3PrefabObj, m_TroopDetailsSubItem4PrefabObj, m_TroopDetailsSubItem5PrefabObj;
+    int m_TapToJoinItemPoolID = 0, m_MsgItem1PoolID = 0, m_MsgItem2PoolID = 0, m_ExpandItemPoolID = 0,
+        m_SubItem1PoolID = 0, m_SubItem2PoolID = 0, m_SubItem3PoolID = 0, m_SubItem4PoolID = 0, m_SubItem5PoolID = 0;
     Ref<Node> m_HintObj;
     Ref<ui::Label> m_HintLabel;
     std::vector<std::any> m_DataList;
@@ -92,6 +103,8 @@ private:
     int64_t m_LeaderMovObjID = 0;
     int m_RallyID = 0, m_RallyMemberCount = 0;
     Maybe<RallyInfo> m_SelectRallyInfo;
+    /// Kept for the rally's ships; the rows read them from the groups.
+    std::vector<RallyMemberShipInfo> m_RallyMemberShipInfoList;
     bool m_IsRallyCreator = false, m_IsRallyJoiner = false, m_IsRallyFull = false, m_IsRallyInWaitTime = false;
     int m_ReinforceID = 0, m_ReinforceMemberCount = 0;
     /// The members at the last load.
