@@ -47,7 +47,7 @@ TEST_F(GalaxyTutorial, BeforeTheBattlesNothingIsStagedAndOnlyPiratesShowAfter) {
     EXPECT_FALSE(galaxy->CheckTutorialObjType(kStarCircle));
 }
 
-TEST_F(GalaxyTutorial, TheHeroFleetMarchesHalfwayToTheFirstPirateAndWaitsForTheReports) {
+TEST_F(GalaxyTutorial, TheHeroFleetMarchesOnEachPirateInTurnAndFightsItFromTheReports) {
     const Ref<GalaxyMapObjectCreater> creator = galaxy->GetMapObjCreater();
     const UserMapInfo base = *SysPluginGalaxy::GetUserMapInfo();
     // The tutorial makes the player's base anew, under the tutorial's name.
@@ -86,7 +86,7 @@ TEST_F(GalaxyTutorial, TheHeroFleetMarchesHalfwayToTheFirstPirateAndWaitsForTheR
     EXPECT_EQ(creator->GetMarchObject(GalaxyMain::kTutorialHeroID)->GetNode()->Name(), "TutorialHero");
     EXPECT_TRUE(galaxy->m_TutorialHeroObj);
 
-    // 2.5 s later it is there and fights; the first report does not exist offline, so the script waits for it.
+    // 2.5 s later it is there and fights, a report a second.
     Steps(2.6f);
     const Maybe<MarchObjectData> arrived = galaxy->GetTutorialMOD(GalaxyMain::kTutorialHeroID);
     EXPECT_EQ(arrived->free_go_state, static_cast<int>(FreeGoState::IN_BARBARIAN));
@@ -98,6 +98,35 @@ TEST_F(GalaxyTutorial, TheHeroFleetMarchesHalfwayToTheFirstPirateAndWaitsForTheR
     // While the tutorial runs the march reconciliation leaves the scripted marches alone.
     galaxy->RemoveMarch(GalaxyMain::kTutorialPirateID);
     EXPECT_TRUE(creator->HasMarchObject(GalaxyMain::kTutorialPirateID));
+    EXPECT_LT(galaxy->GetTutorialMOD(GalaxyMain::kTutorialHeroID)->ship_num_array.at(0), 1000)
+        << "the reports bring the fleets' losses";
+
+    // The eighth report ends the first fight: the pirate goes and the hero camps.
+    Steps(7);
+    EXPECT_FALSE(creator->HasMarchObject(GalaxyMain::kTutorialPirateID));
+    EXPECT_TRUE(creator->HasMarchObject(GalaxyMain::kTutorialSecondPirateID));
+    const Maybe<MarchObjectData> camped = galaxy->GetTutorialMOD(GalaxyMain::kTutorialHeroID);
+    EXPECT_EQ(camped->free_go_state, static_cast<int>(FreeGoState::IN_CAMP));
+    EXPECT_EQ(camped->target_obj_id, 0);
+
+    // At step 49 the hero goes on to 60 % of the way to the second pirate, fights its ten reports and camps again.
+    AtStep(49);
+    galaxy->SetupTutorialHeroTeam();
+    const Maybe<MarchObjectData> onward = galaxy->GetTutorialMOD(GalaxyMain::kTutorialHeroID);
+    EXPECT_EQ((Vec2{onward->from_x, onward->from_y}), (Vec2{camped->to_x, camped->to_y}));
+    EXPECT_FLOAT_EQ(onward->to_x, camped->to_x + (second->pos_x - camped->to_x) * 0.6f);
+    EXPECT_EQ(onward->target_owner_id, 19500);
+    Steps(5);
+    const Maybe<MarchObjectData> fighting = galaxy->GetTutorialMOD(GalaxyMain::kTutorialSecondPirateID);
+    EXPECT_EQ(fighting->free_go_state, static_cast<int>(FreeGoState::IN_BARBARIAN_ATTACK));
+    // The second fight's reports name this pirate as the first; the offline ones count its ships in forties.
+    EXPECT_NE(fighting->ship_num_array.at(0), second->ship_num_array.at(0));
+    EXPECT_EQ(fighting->ship_num_array.at(0) % 40, 0);
+    Steps(9);
+    EXPECT_FALSE(creator->HasMarchObject(GalaxyMain::kTutorialSecondPirateID));
+    EXPECT_EQ(galaxy->GetTutorialMOD(GalaxyMain::kTutorialHeroID)->free_go_state,
+              static_cast<int>(FreeGoState::IN_CAMP));
+    EXPECT_TRUE(creator->HasMarchObject(GalaxyMain::kTutorialHeroID)) << "the hero stays";
 }
 
 }  // namespace

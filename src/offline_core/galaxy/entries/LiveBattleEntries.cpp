@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <vector>
+
 #include "core_api/LiveBattle.h"
 #include "core_api/enums/MailEnums.h"
 #include "offline_core/galaxy/Records.h"
@@ -7,10 +10,47 @@ using namespace offline;
 
 namespace {
 
-/// A handle is the report's id.
+/// Handles from here on are the opening tutorial's scripted reports, by their index.
+constexpr std::intptr_t kTutorialHandles = std::intptr_t{1} << 30;
+constexpr int kTutorialReports = 18;
+/// The galaxy map's scripted marches: the hero, and the pirate that each fight names.
+constexpr ObjectId kTutorialHero = 1;
+constexpr ObjectId kTutorialPirate = 2;
+
+/// The two fights of the opening tutorial, a round a report: the hero's thousand ships against the first pirate in
+/// reports 1 to 8 and against the second in 9 to 18. Both pirates are object 2 to the report.
+const LiveReport& TutorialReport(int index) {
+    static const std::vector<LiveReport> kReports = [] {
+        std::vector<LiveReport> reports;
+        for (int index = 1; index <= kTutorialReports; ++index) {
+            const int round = index <= 8 ? index : index - 8;
+            const int rounds = index <= 8 ? 8 : 10;
+            LiveReport& report = reports.emplace_back();
+            report.id = index;
+            report.standing = round == rounds ? LiveReport::kAttackerWon : LiveReport::kUndecided;
+            const auto fighter = [&](ObjectId id, ObjectId foe, int design, int ships) {
+                LiveReport::Fighter& side = report.fighters.emplace_back();
+                side.id = id;
+                side.foe = foe;
+                side.fleet.ships.push_back({.design = design, .count = ships, .launched = ships});
+            };
+            fighter(kTutorialHero, kTutorialPirate, 1001, 1000 - 12 * index);
+            fighter(kTutorialPirate, kTutorialHero, index <= 8 ? 51 : 52, std::max(0, 40 * (rounds - round)));
+            report.blows.push_back({kTutorialHero, kTutorialPirate, LiveReport::Blow::kShots, 0, 400, 0});
+            report.blows.push_back({kTutorialPirate, kTutorialHero, LiveReport::Blow::kShots, 0, 120, 0});
+        }
+        return reports;
+    }();
+    return kReports.at(static_cast<std::size_t>(index - 1));
+}
+
+/// A handle is the report's id, or a tutorial report's index past `kTutorialHandles`.
 const LiveReport& Read(core_api::LiveReportHandle handle) {
     static const LiveReport kBlank;
-    const LiveReport* report = The<Battles>().FindReport(static_cast<int>(reinterpret_cast<std::intptr_t>(handle)));
+    const auto id = reinterpret_cast<std::intptr_t>(handle);
+    if (id > kTutorialHandles && id <= kTutorialHandles + kTutorialReports)
+        return TutorialReport(static_cast<int>(id - kTutorialHandles));
+    const LiveReport* report = The<Battles>().FindReport(static_cast<int>(id));
     return report ? *report : kBlank;
 }
 
@@ -32,9 +72,9 @@ core_api::LiveReportHandle core_api::GamePlayer_GetBaseWarBattleReportNew(uint32
     return The<Battles>().FindReport(reportId) ? reinterpret_cast<LiveReportHandle>(std::intptr_t{reportId}) : nullptr;
 }
 
-// The offline world has no scripted fight.
-core_api::LiveReportHandle core_api::GamePlayer_GetTutorialBattleReport(uint32_t) {
-    return nullptr;
+core_api::LiveReportHandle core_api::GamePlayer_GetTutorialBattleReport(uint32_t index) {
+    if (index < 1 || index > kTutorialReports) return nullptr;
+    return reinterpret_cast<LiveReportHandle>(kTutorialHandles + static_cast<std::intptr_t>(index));
 }
 
 uint32_t core_api::Repo_NewReportID(LiveReportHandle report) {
