@@ -469,6 +469,7 @@ TEST_F(ReportProxy, AGuildMailPutsItsParametersIntoItsRowsTexts) {
     };
     for (const Row& row : {
              Row{"403", "2", "Guild Office", "Your rank is now 2", "Your rank in the guild is now 2."},
+             Row{"403", "1", "Guild Office", "Your rank is now Leader", "Your rank in the guild is now Leader."},
              Row{"403", "10", "Guild Office", "Your rank is now " + Format::GetTextData(208101006),
                  "Your rank in the guild is now " + Format::GetTextData(208101006) + "."},
              Row{"404", "Ann|681", "Guild Office", "Ann has been named " + warlord,
