@@ -431,8 +431,8 @@ void UIRallyInfoWarItem::DetectRightDistance() {
 
 void UIRallyInfoWarItem::DetectShipCount() {
     if (!m_RallyInfoWarItemInfo || !m_ShipCountLabel) return;
-    int64_t current = 0;
-    int64_t most = 0;
+    int current = 0;
+    int most = 0;
     if (IsRally()) {
         m_RallyInfoWarItemInfo->m_CurrShipCount =
             RallyInfoMgr::GetRallyMemeberShipTotalCount(m_RallyInfoWarItemInfo->m_RallyInfo);
@@ -444,12 +444,11 @@ void UIRallyInfoWarItem::DetectShipCount() {
         uint32_t power = 0;
         uint32_t limit = 0;
         ReinforceInfoMgr::Instance().GetReinforcePowerLimit(static_cast<uint32_t>(m_ReinforceID), power, limit);
-        current = power;
-        most = limit;
+        current = static_cast<int>(power);
+        most = static_cast<int>(limit);
     }
     m_ShipCountLabel->SetText(
-        most < 1 ? std::string()
-                 : Format::Text(kShipsOfMost, Format::LongValueFormat(current), Format::LongValueFormat(most)));
+        most < 1 ? std::string() : Format::Text(kShipsOfMost, Format::ValueFormat(current), Format::ValueFormat(most)));
 }
 
 void UIRallyInfoWarItem::DetectProgress() {
