@@ -13,6 +13,7 @@
 #include "client/galaxy/map_events/UI_Universe_Page.h"
 #include "client/galaxy/menu/GalaxyUISpacePopUp.h"
 #include "client/galaxy/starmap/GalaxyUIStarMap.h"
+#include "client/fleet/troop_scene/UI_Format_Mgr.h"
 #include "client/guild/GuildManager.h"
 #include "client/home/MyHome.h"
 #include "client/home/buffs/BuffMgr.h"
@@ -361,8 +362,8 @@ void MainUIMgr::ShowReinforceInfo(Shared<FreeGoInfo> freeGoInfo, const MapPlayer
     EnterGalaxy(freeGoInfo, Scene::ReinforceInfo);
 }
 
-void MainUIMgr::FormatSceneCB(Ref<engine::Scene>) {
-    NotBuilt("UI_Format_Mgr::Init");
+void MainUIMgr::FormatSceneCB(Ref<engine::Scene> scene) {
+    if (const Ref<UI_Format_Mgr> troops = scene ? scene->FindComponent<UI_Format_Mgr>() : nullptr) troops->Init();
 }
 
 void MainUIMgr::BufferSceneCB(Ref<engine::Scene> scene) {

@@ -57,14 +57,8 @@ int core_api::GamePlayer_GetMaxTroopCaptain() {
 }
 
 core_api::Bool core_api::GamePlayer_IsRemoveTroopCaptainValid(int troopId, int captainsSize, const int* captains) {
-    return Guard([&]() -> Bool {
-        const Troops& troops = The<Troops>();
-        const Troop* troop = troops.Find(troopId);
-        if (!troop || troop->state != 0) return false;
-        std::vector<int> staying = troop->captains;
-        for (const int leaving : CopyIn(captainsSize, captains)) std::erase(staying, leaving);
-        return troops.Tonnage(troop->ships) <= troops.Capacity(staying);
-    });
+    return Guard(
+        [&]() -> Bool { return The<Troops>().IsRemoveCaptainsValid(troopId, CopyIn(captainsSize, captains)); });
 }
 
 void core_api::GamePlayer_RegistReloadShip(OnRespNotifyCallBack_Int2 callback) {

@@ -37,9 +37,17 @@ void Fill(core_api::TroopInfoPlugin* record, const Troop* troop) {
     static std::vector<int> counts;
     ships.clear();
     counts.clear();
-    for (const auto [instance, count] : troop->ships) {
-        ships.push_back(static_cast<uint16_t>(instance));
-        counts.push_back(count);
+    if (troop->saved) {
+        // A saved troop holds one ship at each of its places, and lists them one by one.
+        for (const int instance : Troops::ShipList(*troop)) {
+            ships.push_back(static_cast<uint16_t>(instance));
+            counts.push_back(1);
+        }
+    } else {
+        for (const auto [instance, count] : troop->ships) {
+            ships.push_back(static_cast<uint16_t>(instance));
+            counts.push_back(count);
+        }
     }
     captains.assign(troop->captains.begin(), troop->captains.end());
     captains.resize(kMaxTroopCaptains);

@@ -103,18 +103,43 @@ Result Troops::Check(const TroopOrder& order, const Troop* replaced, Load load) 
     if (std::ssize(order.captains) > kMaxTroopCaptains) return GameResult::SHIP_TROOP_CAPTAIN_ERROR;
     for (const int captain : order.captains) {
         const Troop* serving = WithCaptain(captain);
-        if (!The<Captains>().Find(captain) || (serving && serving != replaced) ||
-            std::ranges::count(order.captains, captain) > 1) {
+        const bool leavesOther = serving && serving != replaced && !CanLeave(*serving, order.captains);
+        if (!The<Captains>().Find(captain) || leavesOther || std::ranges::count(order.captains, captain) > 1) {
             return GameResult::SHIP_TROOP_CAPTAIN_ERROR;
         }
     }
-    const int carried = load == Load::Ships ? CountShips(order.ships) : Tonnage(order.ships);
-    return carried <= Capacity(order.captains) ? kSuccess : GameResult::SHIP_TROOP_OVER_CAPACITY;
+    if (load == Load::Ships) {
+        return CountShips(order.ships) <= Capacity(order.captains) ? kSuccess : GameResult::SHIP_TROOP_OVER_CAPACITY;
+    }
+    return Tonnage(order.ships) <= TonnageLimit(order.captains) ? kSuccess : GameResult::SHIP_TROOP_OVER_CAPACITY;
 }
 
-Result Troops::Form(const TroopOrder& untidy, int& troopId) {
+bool Troops::IsRemoveCaptainsValid(int troopId, const std::vector<int>& leaving) const {
+    const Troop* troop = Find(troopId);
+    if (!troop || troop->state != 0) return false;
+    if (troop->saved) return CanLeave(*troop, leaving);
+    std::vector<int> staying = troop->captains;
+    for (const int captain : leaving) std::erase(staying, captain);
+    return Tonnage(troop->ships) <= Capacity(staying);
+}
+
+bool Troops::CanLeave(const Troop& troop, const std::vector<int>& leaving) const {
+    if (troop.state != 0 || !troop.saved) return false;
+    std::vector<int> staying = troop.captains;
+    for (const int captain : leaving) std::erase(staying, captain);
+    return Tonnage(troop.ships) <= TonnageLimit(staying);
+}
+
+void Troops::TakeCaptainsFrom(int keeper, const std::vector<int>& captains) {
+    for (Troop& troop : m_State.troops) {
+        if (troop.id == keeper) continue;
+        for (const int captain : captains) std::erase(troop.captains, captain);
+    }
+}
+
+Result Troops::Form(const TroopOrder& untidy, int& troopId, Load load) {
     const TroopOrder order = Tidied(untidy);
-    if (const Result result = Check(order, nullptr, Load::Ships); result != kSuccess) return result;
+    if (const Result result = Check(order, nullptr, load); result != kSuccess) return result;
     Troop troop;
     troop.id = order.kind * kTroopIdsPerKind + 1;
     while (Find(troop.id)) ++troop.id;
@@ -123,33 +148,44 @@ Result Troops::Form(const TroopOrder& untidy, int& troopId) {
     troop.captains = order.captains;
     for (const ShipCount& entry : order.ships) troop.positions.push_back(entry.instance);
     troopId = troop.id;
+    TakeCaptainsFrom(troopId, order.captains);
     m_State.troops.insert(std::ranges::lower_bound(m_State.troops, troopId, {}, &Troop::id), std::move(troop));
     The<Hangar>().updated.Post(kSuccess);
     Announce({DeedKind::TroopFormed, order.kind, 1});
     return kSuccess;
 }
 
-std::vector<ShipCount> Troops::ShareOut(const TroopOrder& order, const std::vector<int>& positions,
-                                        const Troop* own) const {
+std::vector<ShipCount> Troops::ShipsAt(const std::vector<int>& positions) {
     std::vector<ShipCount> ships;
     for (const int instance : positions) {
-        const bool listed = std::ranges::count(ships, instance, &ShipCount::instance) > 0;
-        if (!listed && The<Hangar>().Find(instance)) ships.push_back({instance, 0});
-    }
-    int room = Capacity(order.captains);
-    auto sharers = static_cast<int>(ships.size());
-    for (ShipCount& entry : ships) {
-        const int tonnage = std::max(The<Hangar>().Tonnage(entry.instance), 1);
-        entry.count = std::min(Available(entry.instance, own), room / sharers-- / tonnage);
-        room -= entry.count * tonnage;
+        if (instance == 0) continue;
+        const auto listed = std::ranges::find(ships, instance, &ShipCount::instance);
+        if (listed == ships.end()) {
+            ships.push_back({instance, 1});
+        } else {
+            ++listed->count;
+        }
     }
     return ships;
 }
 
+std::vector<int> Troops::ShipList(const Troop& troop) {
+    // One entry for each ship still in its place, in the order of the places.
+    std::vector<ShipCount> left = troop.ships;
+    std::vector<int> list;
+    for (const int instance : troop.positions) {
+        const auto found = std::ranges::find(left, instance, &ShipCount::instance);
+        if (instance == 0 || found == left.end() || found->count <= 0) continue;
+        --found->count;
+        list.push_back(instance);
+    }
+    return list;
+}
+
 Result Troops::Create(TroopOrder order, const std::vector<int>& positions, int& troopId) {
     order = Tidied(std::move(order));
-    order.ships = ShareOut(order, positions, nullptr);
-    if (const Result result = Form(order, troopId); result != kSuccess) return result;
+    order.ships = ShipsAt(positions);
+    if (const Result result = Form(order, troopId, Load::Tonnage); result != kSuccess) return result;
     Mutable(troopId)->saved = true;
     Mutable(troopId)->positions = positions;
     return kSuccess;
@@ -159,9 +195,10 @@ Result Troops::Edit(int troopId, TroopOrder order, const std::vector<int>& posit
     Troop* troop = Mutable(troopId);
     if (const Result result = CheckAtHome(troop); result != kSuccess) return result;
     order.kind = static_cast<int>(KindOfTroop(troopId));
-    order.ships = ShareOut(Tidied(order), positions, troop);
     order = Tidied(std::move(order));
+    order.ships = ShipsAt(positions);
     if (const Result result = Check(order, troop, Load::Tonnage); result != kSuccess) return result;
+    TakeCaptainsFrom(troopId, order.captains);
     troop->ships = troop->wanted = order.ships;
     troop->captains = order.captains;
     troop->policy = order.policy;
@@ -262,6 +299,12 @@ int Troops::Tonnage(const std::vector<ShipCount>& ships) const {
 int Troops::Capacity(const std::vector<int>& captains) const {
     const int led = captains.empty() ? 0 : The<Captains>().Capacity(captains.front());
     return led + The<Captains>().BonusesUnder(captains).Whole(Bonus::TroopCapacity);
+}
+
+int Troops::TonnageLimit(const std::vector<int>& captains) const {
+    double limit = 0;
+    for (const int captain : captains) limit += The<Captains>().Capacity(captain);
+    return Saturated(limit);
 }
 
 int Troops::CombatPower(const Troop& troop) const {

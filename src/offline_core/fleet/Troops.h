@@ -61,13 +61,19 @@ public:
     std::vector<const Troop*> OfKind(TroopKind kind) const;
     const Troop* Find(int troopId) const;
     const Troop* WithCaptain(int captainId) const;
+    /// The removal check of a captain transfer: whether the troop keeps within what the others lead.
+    bool IsRemoveCaptainsValid(int troopId, const std::vector<int>& leaving) const;
     int ShipsInTroops(int instanceId) const;
     int Limit(TroopKind kind) const;
 
+    /// A march counts its ships against the captains' capacity, a saved troop its tonnage.
+    enum class Load { Ships, Tonnage };
+
     /// Takes idle ships and captains into a new troop at home. Scouts and transports need neither. Such a troop holds
     /// at most as many ships as its captains lead, the limit that the formation window shows.
-    Result Form(const TroopOrder& order, int& troopId);
-    /// Forms a saved troop, sharing its capacity among the ship instances at `positions` by their tonnage.
+    Result Form(const TroopOrder& order, int& troopId, Load load = Load::Ships);
+    /// Forms a saved troop of one ship at each of its places: `positions` names the ship instance of each, 0 for an
+    /// empty place. Its tonnage may not pass what its captains lead together.
     Result Create(TroopOrder order, const std::vector<int>& positions, int& troopId);
     Result Edit(int troopId, TroopOrder order, const std::vector<int>& positions);
     Result Disband(int troopId);
@@ -85,8 +91,12 @@ public:
     /// The fighting values of one ship of a stack under these captains, with modules and bonuses.
     ShipValues ValuesUnder(int instanceId, const std::vector<int>& captains) const;
     int Tonnage(const std::vector<ShipCount>& ships) const;
-    /// What these captains can lead: ships on a march, tonnage in a saved troop.
+    /// The ships that these captains can lead on a march.
     int Capacity(const std::vector<int>& captains) const;
+    /// The tonnage that these captains can lead in a saved troop: the sum of what each leads.
+    int TonnageLimit(const std::vector<int>& captains) const;
+    /// A saved troop's ships, one entry for each ship still in its place, in the order of the places.
+    static std::vector<int> ShipList(const Troop& troop);
     int CombatPower(const Troop& troop) const;
     /// The resources that the troop can carry.
     int Cargo(const Troop& troop) const;
@@ -101,10 +111,13 @@ public:
 
 private:
     Troop* Mutable(int troopId);
-    /// A march counts its ships against the captains' capacity, a saved troop its tonnage.
-    enum class Load { Ships, Tonnage };
     Result Check(const TroopOrder& order, const Troop* replaced, Load load) const;
-    std::vector<ShipCount> ShareOut(const TroopOrder& order, const std::vector<int>& positions, const Troop* own) const;
+    /// Whether a saved troop at home keeps within what its other captains lead when these leave it.
+    bool CanLeave(const Troop& troop, const std::vector<int>& leaving) const;
+    /// A captain joins one troop by leaving any other.
+    void TakeCaptainsFrom(int keeper, const std::vector<int>& captains);
+    /// One ship for each place that names an instance.
+    static std::vector<ShipCount> ShipsAt(const std::vector<int>& positions);
     int Available(int instanceId, const Troop* own) const;
     void Reload(Troop& troop);
 };

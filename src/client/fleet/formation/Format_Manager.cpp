@@ -11,7 +11,7 @@
 #include "client/core_bridge/facades/SysPluginFormat.h"
 #include "client/core_bridge/facades/SysPluginGalaxy.h"
 #include "client/core_bridge/facades/SysPluginShip.h"
-#include "client/fleet/troops/UI_Format_Mgr.h"
+#include "client/fleet/troop_scene/UI_Format_Mgr.h"
 #include "core_api/enums/FreeGoState.h"
 #include "core_api/enums/GameResult.h"
 
@@ -150,6 +150,15 @@ std::string Format_Manager::GetCaptainNameByInsID(int ins_id) {
     const Maybe<CaptainTypeData> type =
         captain ? SysPluginData::GetCaptainTypeData(captain->m_CaptainType) : Maybe<CaptainTypeData>{};
     return type ? SysPlugin::Sys_GetTextData(TextId{type->m_NameID}) : std::string{};
+}
+
+int Format_Manager::GetDominanceLimit(const std::vector<int>& captains) {
+    int limit = 0;
+    for (const int captain : captains) {
+        if (captain == 0) continue;
+        if (const Maybe<CaptainData> row = GetCaptainDataByInsID(captain)) limit += row->m_Tonnage;
+    }
+    return limit;
 }
 
 int Format_Manager::GetForceTypeByCaptainInstance(const CaptainInstance& ins) {

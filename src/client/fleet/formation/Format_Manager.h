@@ -49,6 +49,8 @@ public:
     /// Its `m_Tonnage` is the tonnage that the captain leads.
     static Maybe<CaptainData> GetCaptainDataByInsID(int ins_id);
     static std::string GetCaptainNameByInsID(int ins_id);
+    /// The command cost that a troop with these captains may carry: the sum of their tonnage.
+    static int GetDominanceLimit(const std::vector<int>& captains);
     static int GetForceTypeByCaptainInstance(const CaptainInstance& ins);
     /// The troop that the captain serves in, 0 for none.
     static int GetNormalTroopIDByCaptainInsID(int ins_id);

@@ -7,7 +7,7 @@
 #include "client/core_bridge/records/ShipInstancePlugin.h"
 #include "client/core_bridge/records/TroopInfo.h"
 #include "client/fleet/troops/TroopPolicy.h"
-#include "client/fleet/troops/UI_Format_Mgr.h"
+#include "client/fleet/troop_scene/UI_Format_Mgr.h"
 #include "client/hud/MainUIMgr.h"
 #include "client/startup/flow/FlowMgr.h"
 #include "client/startup/flow/Scenes.h"

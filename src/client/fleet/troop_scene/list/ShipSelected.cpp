@@ -1,0 +1,74 @@
+#include "client/fleet/troop_scene/list/ShipSelected.h"
+
+#include <string>
+
+#include "client/core_bridge/SysPluginData.h"
+#include "client/core_bridge/facades/SysPluginShip.h"
+#include "client/startup/sound/SoundMgr.h"
+#include "platform/scene/ComponentType.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Listener.h"
+#include "platform/ui/Sprite.h"
+
+REGISTER_COMPONENT(ShipSelected);
+
+void ShipSelected::Init() {
+    btn_ship = Child("Btn");
+    Base = Child("Base");
+    Ship_Img = Child<ui::Sprite>("Icon_Item");
+    Dominance = Child<ui::Label>("dominance");
+    Dominance_Icon = Child("dominance_icon");
+    ShipInsID = 0;
+}
+
+void ShipSelected::SetLayoutByInsID(int _shipID) {
+    ShipInstancePlugin ship;
+    SysPluginShip::GetShipInstance(_shipID, ship);
+    SetLayoutByShipInstancePlugin(ship);
+}
+
+void ShipSelected::SetLayoutByShipInstancePlugin(const ShipInstancePlugin& _ins) {
+    if (const Maybe<ShipData> row = SysPluginData::GetShipData(_ins.m_DataID)) SetLayoutByShipData(*row);
+    ShipInsID = _ins.m_ID;
+}
+
+void ShipSelected::SetLayoutByShipData(const ShipData& ship_data) {
+    Dominance->SetText(std::to_string(ship_data.m_Tonnage));
+    Dominance->SetActive(true);
+    Dominance_Icon->SetActive(true);
+    GetNode()->SetActive(true);
+}
+
+void ShipSelected::CloseShip() {
+    Dominance_Icon->SetActive(false);
+    Dominance->SetActive(false);
+    Ship_Img->SetActive(false);
+    Base->SetActive(false);
+}
+
+void ShipSelected::Release() {
+    ShipInsID = 0;
+    CloseShip();
+    SetNormal();
+    Dominance_Icon->SetActive(false);
+    Dominance->SetActive(false);
+}
+
+void ShipSelected::SetNormal() {
+    Dominance_Icon->SetActive(true);
+    Dominance->SetActive(true);
+    Ship_Img->SetColor(Color::White());
+    is_damage = false;
+}
+
+void ShipSelected::SetDamaged() {
+    Dominance_Icon->SetActive(false);
+    Dominance->SetActive(false);
+    Ship_Img->SetColor(Color::Red());
+    is_damage = true;
+}
+
+void ShipSelected::SetShipClick(Action<Ref<Node>> click) {
+    ui::Listen(btn_ship).click = std::move(click);
+    if (SoundMgr::instance) SoundMgr::SoundPlay(SoundMgr::ConfirmBtnClick);
+}

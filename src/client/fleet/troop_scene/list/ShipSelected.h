@@ -1,0 +1,40 @@
+#pragma once
+
+#include "platform/scene/Component.h"
+
+namespace ui {
+class Label;
+class Sprite;
+}  // namespace ui
+struct ShipData;
+struct ShipInstancePlugin;
+
+/// One ship place of a troop on the troop pages: the ship stack's tonnage, and red when its ship is lost. A lost
+/// ship carries no tonnage.
+class ShipSelected : public engine::Component {
+public:
+    void Init();
+    /// Takes a ship instance id.
+    void SetLayoutByInsID(int _shipID);
+    void SetLayoutByShipInstancePlugin(const ShipInstancePlugin& _ins);
+    /// Leaves the picture and the base as they are.
+    void SetLayoutByShipData(const ShipData& ship_data);
+    void CloseShip();
+    void Release();
+    void SetNormal();
+    void SetDamaged();
+    bool isDamage() const { return is_damage; }
+    int GetInsID() const { return ShipInsID; }
+    /// The confirm sound plays as the tap is bound, not on the tap.
+    void SetShipClick(Action<Ref<Node>> click);
+
+    Ref<ui::Label> DominanceLabel() const { return Dominance; }
+
+private:
+    Ref<Node> btn_ship, Base;
+    Ref<ui::Sprite> Ship_Img;
+    Ref<ui::Label> Dominance;
+    Ref<Node> Dominance_Icon;
+    int ShipInsID = 0;
+    bool is_damage = false;
+};
