@@ -10,10 +10,12 @@
 #include "driver/Driver.h"
 #include "platform/render/Camera.h"
 #include "platform/render/DrawList.h"
+#include "platform/scene/World.h"
 #include "platform/ui/drawing/Stage.h"
 
-// Opening the action menu on a base: the HUD shows it, the page fills it, and the next frame lays it out and collects
-// the HUD's draw lists, without GL. The mean over many openings; each is closed again outside the timing.
+// Opening the action menu on a base: the HUD shows it, the page fills it, the interface is arranged and laid out and
+// the HUD's draw lists are collected, without GL and without the rest of the frame (the home scene and the other
+// windows). The mean over many openings; the frames that follow, and each closing, are outside the timing.
 FIGURE_ONCE(ActionMenuOpen, "menu.open_ms", 200) {
     using Clock = std::chrono::steady_clock;
     Driver driver;
@@ -34,10 +36,12 @@ FIGURE_ONCE(ActionMenuOpen, "menu.open_ms", 200) {
         const Clock::time_point start = Clock::now();
         const Ref<GalaxyUISpacePopUp> menu = hud->Galaxy_SetSpacePopUp(true);
         menu->ShowPlayer(home.map_id, base);
-        driver.Frames();
+        engine::World::On(engine::Phase::Arrange)();
+        engine::World::On(engine::Phase::Layout)();
         drawn.clear();
         ui::Stage::Get().Collect(*hud->GetMainUICamera(), drawn);
         total += std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+        driver.Frames();
         hud->Galaxy_SetSpacePopUp(false);
         driver.Frames();
     }

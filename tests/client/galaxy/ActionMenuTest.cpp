@@ -2,6 +2,7 @@
 #include "client/core_bridge/facades/SysPluginGalaxy.h"
 #include "client/core_bridge/facades/SysPluginLord.h"
 #include "client/core_bridge/facades/SysPluginMap.h"
+#include "client/fleet/formation/FormatInfoMgr.h"
 #include "client/galaxy/GalaxyMain.h"
 #include "client/galaxy/menu/GalaxyUISpacePopUp.h"
 #include "client/guild/GuildManager.h"
@@ -10,6 +11,7 @@
 #include "client/ui_foundation/WindowTest.h"
 #include "platform/base/Format.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/Sprite.h"
 
 namespace {
 
@@ -195,6 +197,9 @@ TEST_F(ActionMenu, AFreeFieldOffersCollectAndItsAmount) {
     EXPECT_EQ(menu->tempShowPopType, menu->PopUpType_SameServer_CanCollectRss);
     EXPECT_EQ(menu->m_Type1Frame02Info01Obj->Child<ui::Label>("Label_Amount01")->Text(), std::to_string(field->value));
     EXPECT_EQ(menu->m_Type1Frame02Info01Obj->Child<ui::Label>("Label_Amount02")->Text(), "-");
+    FormatInfoMgr::Instance().g_SelectMiningLord = 0;
+    driver.Wait(1.1);
+    EXPECT_EQ(FormatInfoMgr::Instance().g_SelectMiningLord, field->value) << "what a gathering march may plan for";
 }
 
 }  // namespace
@@ -247,6 +252,29 @@ TEST_F(ActionMenu, GuildBasesOfferManagementToMembersAndAttackToOthers) {
 }  // namespace
 
 namespace {
+
+TEST_F(ActionMenu, AResourceStarShowsWhoHoldsItItsYieldAndTheBuffOfItsHolders) {
+    driver.Core("GuildBuilding", {"1", "20202", "4", "-4"});
+    const UserMapInfo cell = Near(4, -4);
+    LookAt(cell);
+    Maybe<MapObjectData> star = SysPluginGalaxy::GetMapObjectData(cell.map_x, cell.map_y);
+    ASSERT_TRUE(star);
+    star->id = 20011;  // the iron star's row, standing where the building is
+    for (int shown = 0; shown < 2; ++shown) {
+        menu->ShowGuildResourceStar(cell.map_id, *star);
+        driver.Wait(0.2);
+        EXPECT_EQ(menu->m_CurrentPopupType, Menu::Type5);
+        const Ref<Node> grid = menu->m_Type5Info01Obj->Child("Panel_Res/Grid");
+        ASSERT_EQ(grid->ChildCount(), 2) << "the rows are made once";
+        EXPECT_EQ(grid->ChildAt(0)->Child<ui::Label>("Label_Amount")->Text(), Format::Text(100002005, 6000));
+        EXPECT_EQ(grid->ChildAt(0)->Child<ui::Sprite>("Icon_Res")->SpriteName(), "res_icon_1002");
+        EXPECT_FALSE(grid->ChildAt(1)->Child("Icon_Res")->IsActive());
+        EXPECT_EQ(grid->ChildAt(1)->Child<ui::Label>("Label_Buff")->Text(),
+                  "Members of the holding guild: +10% of this resource from their plants");
+        EXPECT_FALSE(menu->m_Type5Info01Obj->Child("Panel_Res/Res01")->IsActive());
+    }
+    driver.Play("expect \"Type5 > Label_Subtitle01\" \"*:\"\n shot actions-resource-star");
+}
 
 TEST_F(ActionMenu, EmptySpaceAndMonstersShowTheirOwnPages) {
     menu->ShowSpace(Near(1, 1));

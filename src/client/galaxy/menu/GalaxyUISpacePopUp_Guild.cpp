@@ -21,6 +21,7 @@
 #include "platform/ui/Listener.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/controls/ProgressBar.h"
+#include "platform/ui/layout/Arranger.h"
 
 namespace {
 
@@ -36,6 +37,8 @@ constexpr int LeagueExtinguish_CreditCost = 635;
 constexpr int LeagueExtinguish_CrystalCost = 636;
 constexpr int OUTFIRE = 12;
 constexpr int kGuildCredits = 4;
+/// The entry of a resource star's variables that names the buff its holders get.
+constexpr std::size_t kStarBuffVariable = 5;
 constexpr std::array<int, 4> kOutlinedKinds{20201, 20202, 20203, 20301};
 
 void SetText(const Ref<ui::Label>& label, std::string_view text) {
@@ -69,6 +72,10 @@ void ShowNotReady(Ref<Node> /*button*/) {
 
 void ShowBuildingGuild(Ref<Node> /*button*/) {
     GuildBuildingUIManager::Instance().ShowGuildInfoPopWindow(false);
+}
+
+void ShowStarGuild(Ref<Node> /*button*/) {
+    GuildBuildingUIManager::Instance().ShowGuildInfoPopWindow(true);
 }
 
 void ShowNoAuthority() {
@@ -358,5 +365,38 @@ void GalaxyUISpacePopUp::ShowGuildResourceStar(int mapID, const MapObjectData& d
 }
 
 void GalaxyUISpacePopUp::OnGuildStarData() {
-    FillGuildLines(m_Type5Info01Obj);
+    const Ref<Node> frame = m_Type5Info01Obj;
+    if (!frame) return;
+    GuildBuildingUIManager& manager = GuildBuildingUIManager::Instance();
+    const Ref<ui::Arranger> grid = frame->Find<ui::Arranger>("Panel_Res/Grid");
+    const Ref<Node> row = frame->Find("Panel_Res/Res01");
+    if (!grid || !row) return;
+    if (grid->GetNode()->ChildCount() == 0) {
+        for (int i = 0; i < 2; ++i) row->Clone(grid->GetNode())->SetActive(true);
+        grid->Reposition();
+    }
+    row->SetActive(false);
+
+    std::string firstTitle, firstValue, secondTitle, secondValue;
+    manager.GetFirstLineString(firstTitle, firstValue);
+    manager.GetSecondLineString(secondTitle, secondValue);
+    SetText(LabelAt(frame, "Label_Subtitle01"), firstTitle + ":");
+    SetText(LabelAt(frame, "Label_Amount01"), firstValue);
+    SetText(LabelAt(frame, "Label_Subtitle02"), secondTitle + ":");
+    if (const Ref<Node> detail = frame->Find("Btn_Detail")) ui::Listen(detail).click = &ShowStarGuild;
+
+    const Ref<Node> benefit = grid->GetNode()->ChildAt(0);
+    SetText(LabelAt(benefit, "Label_Amount"), manager.GetStarBenefit());
+    if (const Ref<ui::Sprite> icon = benefit->Find<ui::Sprite>("Icon_Res")) icon->SetSprite(manager.GetResIconName());
+
+    const Ref<Node> buff = grid->GetNode()->ChildAt(1);
+    Activate(buff->Find("Label_Amount"), false);
+    Activate(buff->Find("Icon_Res"), false);
+    Activate(buff->Find("Label_Buff"), true);
+    const int buffID = SelObjTableData ? SelObjTableData->m_Variable.at(kStarBuffVariable) : 0;
+    const Designer_BuffData& row5 = DataTableManager::GetBuffData(static_cast<uint32_t>(buffID));
+    if (buffID != 0 && row5.ID == buffID) {
+        SetText(LabelAt(buff, "Label_Buff"),
+                Format::Text(TextId{row5.DescriptionID}, "", Format::ValueFormat(row5.ResultTypeValue1, 0)));
+    }
 }

@@ -10,6 +10,7 @@
 #include "client/core_bridge/facades/SysPluginGalaxy.h"
 #include "client/core_bridge/facades/SysPluginGuild.h"
 #include "client/core_bridge/facades/SysPluginMap.h"
+#include "client/fleet/formation/FormatInfoMgr.h"
 #include "client/galaxy/GalaxyMain.h"
 #include "client/galaxy/menu/GalaxyUISpacePopUp.h"
 #include "client/galaxy/territory/DragObjModeManager.h"
@@ -285,6 +286,8 @@ void GalaxyUISpacePopUp::_UpdatePerSec() {
         }
     } else {
         SetText(amount, std::to_string(field->value));
+        // What a gathering march that the player forms next may carry away.
+        FormatInfoMgr::Instance().g_SelectMiningLord = field->value;
     }
     ++m_barTimer;
 }

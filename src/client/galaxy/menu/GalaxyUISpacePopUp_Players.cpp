@@ -455,7 +455,7 @@ void GalaxyUISpacePopUp::ShowTerritoryTeleport(Ref<Node> editModeBuilding, int r
                                                 select(i);
                                                 const Maybe<UserMapInfo> home = SysPluginGalaxy::GetUserMapInfo();
                                                 if (const Ref<GalaxyMain> map = GalaxyMain::instance; map && home) {
-                                                    map->ChangeView(UserMapInfo(home->map_id, at.X, at.Y), false);
+                                                    map->ChangeView(UserMapInfo(home->map_id, at.X, at.Y), true);
                                                 }
                                                 if (const Ref<SysPlugin> hub = SysPlugin::instance;
                                                     hub && hub->Teleport) {
