@@ -656,6 +656,17 @@ TEST_F(BaseWarReport, ItsRequestsAnswerOnceWithWhatTheCoreHas) {
     EXPECT_EQ(calls, 2);
     EXPECT_EQ(filled, 0);
 
+    // A callback that asks for the next account is answered too.
+    const Shared<BaseWarBattleReportReport> report = m_Report;
+    report->GetSubBaseReport(0, BaseWarBattleReportReport::GetBaseReportCallback::Ownerless([&, report](auto) {
+                                 ++calls;
+                                 report->GetSubBaseReport(
+                                     1, BaseWarBattleReportReport::GetBaseReportCallback::Ownerless(count));
+                             }));
+    Step(3);
+    Step(3);
+    EXPECT_EQ(calls, 4);
+
     const Shared<BaseWarBattleReportPlayerMail> account =
         SysPluginMail::GetBaseWarBattleReportPlayerMail(m_Report->GetReportId(1));
     std::vector<std::string> names;
