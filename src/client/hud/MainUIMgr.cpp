@@ -7,6 +7,7 @@
 #include "client/content/PlayerPrefsManager.h"
 #include "client/content/loading/ResourcesLoader.h"
 #include "client/core_bridge/CoreCalls.h"
+#include "client/core_bridge/Debuger.h"
 #include "client/core_bridge/Msg.h"
 #include "client/core_bridge/PlayerData.h"
 #include "client/core_bridge/SysPlugin.h"
@@ -82,12 +83,24 @@ void MainUIMgr::OnCreated() {
 
 void MainUIMgr::RegistCallBack() {
     const Ref<SysPlugin> hub = SysPlugin::instance;
-    hub->Lord->RegistLordAddExp({this, &MainUIMgr::SetPlayerInfo});
-    hub->Lord->RegistCombatPointChange({this, &MainUIMgr::SetPlayerInfo});
+    RegistLordExp();
+    RegistUpdateShield();
+    RegistWarFever();
     hub->Resource->RegistResourceChangeNotify({this, &MainUIMgr::UpdatePlayerInfo});
-    hub->Buff->Add_Buff_UpdateCallByGroup(kShieldBuffGroup, {this, &MainUIMgr::SetShieldUpdating});
-    hub->Buff->Add_Buff_UpdateCallByGroup(kWarFeverBuffGroup, {this, &MainUIMgr::SetWarFever});
+    hub->Lord->RegistCombatPointChange({this, &MainUIMgr::_CallBack_UpdatePlayerInfo});
     hub->Chat->OnChat.Set({this, [this](int channel) { OnChat(channel, true); }});
+}
+
+void MainUIMgr::RegistLordExp() {
+    SysPlugin::instance->Lord->RegistLordAddExp({this, &MainUIMgr::SetPlayerInfo});
+}
+
+void MainUIMgr::RegistUpdateShield() {
+    SysPlugin::instance->Buff->Add_Buff_UpdateCallByGroup(kShieldBuffGroup, {this, &MainUIMgr::SetShieldUpdating});
+}
+
+void MainUIMgr::RegistWarFever() {
+    SysPlugin::instance->Buff->Add_Buff_UpdateCallByGroup(kWarFeverBuffGroup, {this, &MainUIMgr::SetWarFever});
 }
 
 void MainUIMgr::Init() {
@@ -231,7 +244,11 @@ void MainUIMgr::OnChat(int channel, bool needTween) {
 }
 
 void MainUIMgr::CheckVIPRP() {
-    SetVIPRewardActive(SysPluginVip::HasFreePoints() || SysPluginVip::IsCanVIPReward());
+    const bool due = SysPluginVip::HasFreePoints() || SysPluginVip::IsCanVIPReward();
+    const Ref<Node> glow = Find("Main/Player/All/Vip/FX_UI_VIP_1");
+    if (!glow) Debuger::LogWarning("The HUD has no VIP glow");
+    MainUIMgr::SetActiveSceneObject(glow, due);
+    MainUIMgr::SetActiveSceneObject(Find("Main/Player/All/Vip/RedPoint"), due);
 }
 
 void MainUIMgr::SetVIPRewardActive(bool active) {

@@ -116,6 +116,13 @@ public:
 
     void Init();
     void RegistCallBack();
+    void RegistLordExp();
+    void RegistUpdateShield();
+    void RegistWarFever();
+    void _CallBack_UpdatePlayerInfo(int) { SetPlayerInfo(); }
+    static void UpdateLordExp(int, int) {
+        if (instance) instance->SetPlayerInfo();
+    }
     void SetPlayerInfo();
     void UpdatePlayerInfo() { SetPlayerInfo(); }
     void UpdateActPoint();
@@ -217,6 +224,15 @@ public:
     Ref<UI_AddResEffectCtrl> GetAddResEffectCtrl() const { return Obj_AddResEffectCtrl; }
     bool IsLeft_QueueListActive() const;
     Ref<Node> MissionDoneAnchor() const { return Find("Main/Left/Quest_Done/Sprite_Base"); }
+    Ref<Node> Trans_Left_MissionDone() const { return MissionDoneAnchor(); }
+    /// The monster event's entry, for the tutorial's hand.
+    Ref<Node> Tutorial_Step151Btn() const { return Find("Main/Left/Pop_HeterogeneousRaging"); }
+    /// The first action of the menu of a tap on the map.
+    Ref<Node> GetTutorial_Step44_Btn() const {
+        return Find("Galaxy/Home_Menu02/BigMapObject/Type2/Btns/Btn1/UniversalButton");
+    }
+    int CompleteDQ_Nums() const;
+    int CompleteQuestNums() const;
     Ref<Node> ObjBottomHome() const { return Child("Main/Bottom/Home"); }
     Ref<Node> Tutorial_ResearchBtn() const { return Child("Main/Left/Search"); }
     Ref<Node> Tutorial_Step122Btn() const { return Child("Main/Player/All/Avatar/Btn"); }

@@ -44,6 +44,7 @@ void AddIfVisible(const Ref<UIMiniMap>& map, UIMiniMap::MiniMapType type, Vec2 c
 void MainUIMgr::BindGalaxyParts() {
     Obj_GalaxyMenu = Child("Galaxy/Home_Menu02")->GetOrAddComponent<GalaxyUISpacePopUp>();
     Obj_GalaxyMenu->SetActive(false);
+    ShowIfPresent(Find("Galaxy/Home_Menu02_Tutorial"), false);
     Obj_Galaxy_LiteMode = Child<UILiteModeController>("Galaxy/LiteMode");
     Obj_Galaxy_LiteMode->SetUp();
     Obj_HomePos = Child("Galaxy/HomePos");
@@ -134,7 +135,7 @@ Ref<GalaxyUISpacePopUp> MainUIMgr::Galaxy_SetSpacePopUp(bool bOpen) {
     if (!Obj_GalaxyMenu) return nullptr;
     const Ref<Node> menu = Obj_GalaxyMenu->GetNode();
     if (menu->IsActiveInHierarchy() != bOpen) {
-        Debuger::LogWarning(engine::Concat("[MainUIMgr] Galaxy_SetSpacePopUp : ", bOpen));
+        Debuger::Log(engine::Concat("[MainUIMgr] Galaxy_SetSpacePopUp : ", bOpen));
         menu->SetActive(bOpen);
     }
     Obj_GalaxyMenu->CheckIsInFirstTutorial();

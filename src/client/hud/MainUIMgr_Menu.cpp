@@ -26,6 +26,7 @@
 #include "client/ui/foundation/text/Format.h"
 #include "client/ui/widgets/Parts.h"
 #include "client/ui/widgets/Taps.h"
+#include "client/ui/widgets/layout/SafeAreaAdaptor.h"
 #include "core_api/records/GuildRecords.h"
 #include "platform/base/Files.h"
 #include "platform/base/Format.h"
@@ -143,6 +144,8 @@ void MainUIMgr::BindSpecialMenu() {
     ui::Listen(tab).click = {this, &MainUIMgr::BtnClick_Special};
     if (const Ref<Node> twin = tab->Find("Off/Mask/Btn")) ui::Listen(twin).click = {this, &MainUIMgr::BtnClick_Special};
     Anim_Special = Find<ui::TweenPosition>("Main/Special/SceneObject/Anim");
+    if (const auto adaptor = Find<SafeAreaAdaptor>("Main/Special/SceneObject"))
+        adaptor->RegistOnRotation({this, &MainUIMgr::UpdateSafeArea});
     UpdateSafeArea();
 }
 

@@ -120,6 +120,14 @@ bool MainUIMgr::RaceCheckDoMission(int clickMapID, int clickMapX, int clickMapY)
     return Obj_Left_RaceMissionTip && Obj_Left_RaceMissionTip->CheckDoMission(clickMapID, clickMapX, clickMapY);
 }
 
+int MainUIMgr::CompleteDQ_Nums() const {
+    return Obj_Left_MissionDoneTip ? Obj_Left_MissionDoneTip->CompleteDQ_Nums() : 0;
+}
+
+int MainUIMgr::CompleteQuestNums() const {
+    return Obj_Left_MissionDoneTip ? Obj_Left_MissionDoneTip->CompleteQuestNums() : 0;
+}
+
 Vec3 MainUIMgr::GetQuestBasePos() {
     return Obj_Left_MissionDoneTip ? Obj_Left_MissionDoneTip->GetQuestBasePos() : Vec3{};
 }

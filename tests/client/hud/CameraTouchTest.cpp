@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "client/hud/touch/GalaxyTouch.h"
+#include "client/hud/touch/HomeTouch_CameraPath.h"
 #include "client/hud/touch/LinkGalaxyTouch.h"
 #include "client/hud/touch/MainTouch.h"
 #include "driver/Driver.h"
@@ -97,6 +98,39 @@ TEST_F(CameraRig, TheOneComponentControllerDragsCapsFlicksAndKeepsItsPitchWindow
     EXPECT_NEAR(rig->Child("CameraObj")->Euler().x, 45, 0.01);
     touch->CamElevation(15, 0);
     EXPECT_NEAR(rig->Child("CameraObj")->Euler().x, 30, 0.01);
+}
+
+// The path camera is made by nothing in the game; a rig holds it to its track and its boundaries.
+TEST_F(CameraRig, ThePathCameraTiltsAlongItsTrackAndIsPushedBackInside) {
+    GameTouch::HomeTouch_CameraPath path;
+    const Ref<Node> camera = rig->Child("CameraObj");
+    const struct {
+        float degree, pitch, y, z;
+    } cases[] = {{0, 30, 57, -20}, {-5, 35, 72.5f, -25}, {-100, 60, 150, -50}, {100, 10, -5, 0}};
+    for (const auto& [degree, pitch, y, z] : cases) {
+        camera->SetLocalEuler({30, 0, 0});
+        path.CamElevationV2(degree);
+        EXPECT_NEAR(camera->LocalEuler().x, pitch, 1e-3) << degree;
+        EXPECT_NEAR(camera->LocalPosition().y, y, 1e-3) << degree;
+        EXPECT_NEAR(camera->LocalPosition().z, z, 1e-3) << degree;
+    }
+
+    const Ref<Node> left = Node::Create("Left"), right = Node::Create("Right");
+    left->SetPosition({-10, 0, 0});
+    right->SetPosition({10, 0, 0});
+    path.BoundaryLeft = left;
+    path.BoundaryRight = right;
+    rig->SetPosition({-20, 0, 0});
+    path.CheckBoundary();
+    EXPECT_FLOAT_EQ(path.GetMoveBack().x, -10);
+    const Ref<engine::Body> body = rig->GetComponent<engine::Body>();
+    body->velocity = {};
+    path.BackMove();
+    EXPECT_FLOAT_EQ(body->velocity.x, 7.5f);
+
+    rig->SetPosition({0, 0, 0});
+    path.CheckBoundary();
+    EXPECT_EQ(path.GetMoveBack(), Vec3{});
 }
 
 }  // namespace
