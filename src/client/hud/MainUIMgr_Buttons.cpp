@@ -88,6 +88,7 @@ void MainUIMgr::InitBtn() {
     bind(Child("Main/Bottom/Galaxy/Btn"), &MainUIMgr::BtnClick_Galaxy);
     bind(Child("Main/Bottom/Home/Btn"), &MainUIMgr::BtnClick_Home);
     bindWithClick(Child("Main/Bottom/Menu/Btn"), &MainUIMgr::BtnClick_Menu);
+    bind(Child("Main/Bottom/Menu/TableHome/Grid/Troops/Btn"), &MainUIMgr::BtnClick_DIY);
     for (const auto& [entry, handler] : {std::pair<ButtonNumber, Handler>{Guild, &MainUIMgr::BtnClick_Guild},
                                          {Caption, &MainUIMgr::BtnClick_HeroInfo},
                                          {Inventory, &MainUIMgr::BtnClick_Inventory},

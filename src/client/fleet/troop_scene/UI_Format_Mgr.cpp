@@ -206,6 +206,7 @@ void UI_Format_Mgr::CloseBlock() {
 void UI_Format_Mgr::EnableFormat3DTexture(bool yes) {
     if (bg_common_texture->IsEnabled() == yes) bg_common_texture->SetEnabled(!yes);
     if (bg_format_3D_texture->IsEnabled() != yes) bg_format_3D_texture->SetEnabled(yes);
+    if (const Ref<Node> sky = Find("BG_Format_3D_Void")) sky->SetActive(yes);
 }
 
 void UI_Format_Mgr::SetPageBackground() {

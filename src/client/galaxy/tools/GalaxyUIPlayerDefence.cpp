@@ -1,6 +1,6 @@
 #include "client/galaxy/tools/GalaxyUIPlayerDefence.h"
 
-#include "client/fleet/formation/UI_Format_Select_Page.h"
+#include "client/fleet/troop_select/UI_Format_Select_Page.h"
 #include "client/galaxy/GalaxyMain.h"
 #include "client/guild/GuildManager.h"
 #include "client/startup/flow/FlowMgr.h"

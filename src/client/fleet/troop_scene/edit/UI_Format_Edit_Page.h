@@ -7,6 +7,7 @@
 
 #include "client/core_bridge/records/ShipInstancePlugin.h"
 #include "client/core_bridge/records/TroopInfo.h"
+#include "client/fleet/troop_scene/Format_Enter_Type.h"
 #include "core_api/records/CaptainRecords.h"
 #include "platform/scene/Component.h"
 
@@ -26,9 +27,6 @@ class SingleLineButton;
 class UI_Format_Edit_TroopInfo;
 class UI_Format_Edit_TroopPolicy;
 class UI_TitleController;
-
-/// How the troop edit page was entered.
-enum class Format_Enter_Type { None, Create, Type_Select, Format_List, Guild_Rally, Guild_Defnece, Map_Defence, PVE };
 
 /// The captains taken from one other troop during an edit.
 struct TransferData {

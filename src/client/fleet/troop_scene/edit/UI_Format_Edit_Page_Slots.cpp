@@ -28,7 +28,21 @@ constexpr std::string_view kNotIdle = "Captain Not Idle or Already Choosed!";
 constexpr std::string_view kZeroShip = "shipinsid is zero";
 constexpr std::string_view kCostBelowZero = "dominance_error!";
 constexpr std::string_view kOverLimit = "[FF806F]{0}[-]/{1}";
+constexpr TextId kUnnamed{93};
 constexpr int kIdle = 0, kInTroop = 1;
+
+/// The name that the troop list shows: an unnamed troop goes by its number in the list.
+std::string TroopNameOf(int troopId) {
+    const TroopInfo troop = Format_Manager::GetTroopInfoByID(troopId);
+    if (troop.troopinfo_plugin && !troop.troopinfo_plugin->name.empty()) return troop.troopinfo_plugin->name;
+    Format_Manager::Instance().RefreshTroopData();
+    const std::vector<TroopInfo>& troops = Format_Manager::Instance().attack_list;
+    for (int index = 0; index < std::ssize(troops); ++index) {
+        if (troops[index].troopinfo_plugin && troops[index].troopinfo_plugin->troop_id == troopId)
+            return Format::Fill("{0}#{1}", Format::GetTextData(kUnnamed), index + 1);
+    }
+    return {};
+}
 
 template <class T>
 int IndexIn(const std::vector<Ref<T>>& list, const Ref<Node>& node) {
@@ -156,8 +170,7 @@ void UI_Format_Edit_Page::ChangeCaptainToSlot(int slot, int newInsID) {
 
 void UI_Format_Edit_Page::ConfirmTransfer(int captain, int slot, int replacedSlot) {
     if (!PopWindowManager::instance) return;
-    const TroopInfo from = Format_Manager::GetTroopInfoByID(Format_Manager::GetNormalTroopIDByCaptainInsID(captain));
-    const std::string troopName = from.troopinfo_plugin ? from.troopinfo_plugin->name : std::string{};
+    const std::string troopName = TroopNameOf(Format_Manager::GetNormalTroopIDByCaptainInsID(captain));
     const Action<> yes{this, [this, captain, slot, replacedSlot] {
                            if (replacedSlot >= 0) {
                                RemoveCaptainSlot(captaincontainer_list.at(replacedSlot));

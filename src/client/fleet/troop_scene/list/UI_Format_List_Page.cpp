@@ -176,7 +176,8 @@ void UI_Format_List_Page::BuildRows(const std::vector<TroopInfo>& troops, std::v
 void UI_Format_List_Page::RefreshLeftList() {
     Format_Manager& troops = Format_Manager::Instance();
     troops.RefreshTroopData();
-    Formatlist_grid->GetNode()->DestroyChildren();
+    // The rows go at once, so that the grid lays out only the new ones.
+    for (const Ref<Node>& row : Formatlist_grid->GetNode()->Children()) row->DestroyNow();
     Trooplimit->SetText(Format::Fill("{0}/{1}", troops.attack_list.size(), SysPluginFormat::GetAtkTroopMaxCount()));
     if (troops.attack_list.empty()) {
         empty_list_module->Clone(Formatlist_grid->GetNode())->SetActive(true);
