@@ -29,6 +29,9 @@ protected:
     void StopRecount();
     /// Reads the count into the record and redraws.
     virtual int CountNow() const = 0;
+    virtual const char* RecountID() const = 0;
+    /// The manager's word that the team's ships were counted.
+    virtual void OnRefreshProgress(int) { StartRecount(RecountID()); }
     virtual void DrawCount();
     void DrawBar();
     void MakeArmyIcon(int64_t targetID);

@@ -46,7 +46,7 @@ void UIReinforceInfoGuildBuildCapacityItem::SetReinforceInfo(const Shared<Reinfo
         if (SysPlugin::instance && SysPlugin::instance->Galaxy)
             SysPlugin::instance->Galaxy->QuerySingleObjInfo(
                 KeyOf(*reinforce), {this, &UIReinforceInfoGuildBuildCapacityItem::OnBuildingRead});
-        StartRecount(kRecountID);
+        StartRecount(RecountID());
         TimeoutManager::Instance().StartTimeout(true);
         GuildBuildingUIManager::Instance().SetUp(
             UserMapInfo{reinforce->m_TargetMapID, reinforce->m_TargetMapX, reinforce->m_TargetMapY},

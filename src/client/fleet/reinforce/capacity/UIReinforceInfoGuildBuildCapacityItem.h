@@ -15,6 +15,7 @@ public:
 
 private:
     int CountNow() const override;
+    const char* RecountID() const override { return kRecountID; }
     void DrawCount() override;
     void OnDisabled() override;
     void OnBuildingRead(const Maybe<MapObjectData>& object);

@@ -28,10 +28,6 @@ void UIReinforceInfoManageCapacityItem::SetReinforceInfo(const Shared<ReinforceI
     if (reinforce->m_CurrCount == 0) DrawCount();
 }
 
-void UIReinforceInfoManageCapacityItem::OnRefreshProgress(int) {
-    StartRecount(kRecountID);
-}
-
 int UIReinforceInfoManageCapacityItem::CountNow() const {
     return TroopDetailsMgr::Instance().UpdateReinforceTotalShipCount();
 }

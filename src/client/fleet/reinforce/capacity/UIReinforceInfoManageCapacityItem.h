@@ -17,10 +17,10 @@ public:
 
 private:
     int CountNow() const override;
+    const char* RecountID() const override { return kRecountID; }
     void DrawCount() override;
     void OnDisabled() override;
     void OnClickInfoBtn();
-    void OnRefreshProgress(int reinforceID);
 
     Ref<ButtonEvent> m_InfoBtn;
     bool m_IsCurrShowHint = false;

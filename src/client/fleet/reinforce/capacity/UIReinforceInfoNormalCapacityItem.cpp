@@ -34,10 +34,6 @@ void UIReinforceInfoNormalCapacityItem::SetReinforceInfo(const Shared<ReinforceI
     DetectHead();
 }
 
-void UIReinforceInfoNormalCapacityItem::OnRefreshProgress(int) {
-    StartRecount(kRecountID);
-}
-
 int UIReinforceInfoNormalCapacityItem::CountNow() const {
     return ReinforceInfoMgr::Instance().GetReinforceTotalShipCount(m_ReinforceInfo->m_ReinforceID);
 }

@@ -18,12 +18,12 @@ public:
 
 private:
     int CountNow() const override;
+    const char* RecountID() const override { return kRecountID; }
     void DrawCount() override;
     void OnDisabled() override;
     void DetectHead();
     void SetLordHead();
     void OnClickInfoBtn();
-    void OnRefreshProgress(int reinforceID);
 
     Ref<ButtonEvent> m_InfoBtn;
     Ref<Node> m_IconLordObj;

@@ -31,7 +31,7 @@ void UIReinforceInfoStarBuildCapacityItem::SetReinforceInfo(const Shared<Reinfor
 
 void UIReinforceInfoStarBuildCapacityItem::OnRefreshProgress(int) {
     const uint8_t type = m_ReinforceInfo ? m_ReinforceInfo->m_TargetObjType : 0;
-    if (type == ObjectType::STAR_CICLE || type == ObjectType::LEAGUE_GATE) StartRecount(kRecountID);
+    if (type == ObjectType::STAR_CICLE || type == ObjectType::LEAGUE_GATE) StartRecount(RecountID());
 }
 
 int UIReinforceInfoStarBuildCapacityItem::CountNow() const {

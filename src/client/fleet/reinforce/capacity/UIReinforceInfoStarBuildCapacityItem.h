@@ -12,9 +12,10 @@ public:
 
 private:
     int CountNow() const override;
+    const char* RecountID() const override { return kRecountID; }
     void DrawCount() override;
     void OnDisabled() override;
-    void OnRefreshProgress(int reinforceID);
+    void OnRefreshProgress(int reinforceID) override;
 
     Ref<ui::Label> m_HintLabel;
 };

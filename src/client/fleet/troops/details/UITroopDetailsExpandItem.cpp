@@ -276,10 +276,14 @@ void UITroopDetailsExpandItem::DetectIconHero() {
 // Ship totals
 
 void UITroopDetailsExpandItem::StartShipCountPoll() {
+    // One poll a row: a row that is filled again drops the poll of what it showed before.
+    m_ShipCountPoll.Kill();
     if (m_Data->m_ReinforceInfoTimeCtrl) {
-        Tween::Every(1, {this, [this, started = m_Data] { PollReinforceShipCount(started); }}).Id(kReinforcePollID);
+        m_ShipCountPoll =
+            Tween::Every(1, {this, [this, started = m_Data] { PollReinforceShipCount(started); }}).Id(kReinforcePollID);
     } else if (m_Data->m_RallyTimeCtrl) {
-        Tween::Every(1, {this, [this, started = m_Data] { PollRallyShipCount(started); }}).Id(kRallyPollID);
+        m_ShipCountPoll =
+            Tween::Every(1, {this, [this, started = m_Data] { PollRallyShipCount(started); }}).Id(kRallyPollID);
     }
 }
 

@@ -8,6 +8,7 @@
 #include "client/ui/widgets/lists/InfiniteItem2.h"
 #include "core_api/records/GuildRecords.h"
 #include "platform/base/Maybe.h"
+#include "platform/tween/Tween.h"
 
 namespace ui {
 class Label;
@@ -163,4 +164,5 @@ private:
     Action<> OnClickBackBtnCallback;
     Action<bool> OnShowSubItemCallback;
     Action<int64_t, int> OnRefreshTroopMineCallback;
+    engine::Tween m_ShipCountPoll;
 };

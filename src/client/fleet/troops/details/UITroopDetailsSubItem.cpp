@@ -48,10 +48,12 @@ void UITroopDetailsSubItem::SetSubItem(const Shared<Data>& entry) {
     if (!entry) return;
     m_Data = entry;
     m_GroupIndex = entry->m_GroupIndex;
+    // One poll a row: a row that is filled again drops the poll of what it showed before.
+    m_Poll.Kill();
     if (entry->m_TroopDetailsScene == Scene_::RALLY || entry->m_TroopDetailsScene == Scene_::BE_RALLY) {
-        Tween::Every(1, {this, &UITroopDetailsSubItem::PollRally}).Id(kRallyPollID);
+        m_Poll = Tween::Every(1, {this, &UITroopDetailsSubItem::PollRally}).Id(kRallyPollID);
     } else if (entry->m_TroopDetailsScene == Scene_::REINFORCE) {
-        Tween::Every(1, {this, &UITroopDetailsSubItem::PollReinforce}).Id(kReinforcePollID);
+        m_Poll = Tween::Every(1, {this, &UITroopDetailsSubItem::PollReinforce}).Id(kReinforcePollID);
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include "client/fleet/troops/details/TroopDetailsGroup.h"
 #include "client/ui/widgets/lists/InfiniteItem2.h"
+#include "platform/tween/Tween.h"
 
 namespace ui {
 class Table;
@@ -48,4 +49,5 @@ private:
     Shared<TroopDetailsUnit> m_TroopDetailsUnit;
     Shared<Data> m_Data;
     int m_GroupIndex = 0;
+    engine::Tween m_Poll;
 };
