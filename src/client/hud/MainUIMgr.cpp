@@ -78,6 +78,7 @@ void MainUIMgr::OnCreated() {
     RegistCallBack();
     Init();
     SysPlugin::GetServerUTCTime();
+    if (RedPointMgr::instance) RedPointMgr::instance->SetUp();
     LoadTroopPanel();
 }
 
@@ -103,8 +104,18 @@ void MainUIMgr::RegistWarFever() {
     SysPlugin::instance->Buff->Add_Buff_UpdateCallByGroup(kWarFeverBuffGroup, {this, &MainUIMgr::SetWarFever});
 }
 
+// What is bound before a part is found missing stays bound; the HUD is then not ready.
 void MainUIMgr::Init() {
     if (bInit) return;
+    try {
+        Bind();
+        bInit = true;
+    } catch (const std::exception& error) {
+        Debuger::LogError(std::string("Init Error ") + error.what());
+    }
+}
+
+void MainUIMgr::Bind() {
     Panel_Root = Child<ui::Panel>(".");
     MainUICamera = Child<engine::Camera>("Camera");
     m_UTCTimeLabel = Child<ui::Label>("Main/Label_UTCTime");
@@ -136,8 +147,6 @@ void MainUIMgr::Init() {
     ShowActivityRedPoint();
     SysPluginActivity::RegistActivityRedPoint(CoreCallback<&MainUIMgr::OnRespRegistActivityRedPoint>);
     InitHeadTexture();
-    bInit = true;
-    if (RedPointMgr::instance) RedPointMgr::instance->SetUp();
 }
 
 void MainUIMgr::BindPlayerBlock() {

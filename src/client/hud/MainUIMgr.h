@@ -458,6 +458,9 @@ private:
     void OnFrame() override;
     /// The troop panel lives in a lasting scene of its own, loaded with the HUD.
     void LoadTroopPanel();
+    /// Init's work, which stops at the first required part that is missing.
+    void Bind();
+    void ApplyLayout(int SceneFlow);
     void SetUpTroopPanel(Ref<engine::Scene> scene);
     void BindPlayerBlock();
     void BindResourceBar();

@@ -54,10 +54,13 @@ void MainUIMgr::BindGalaxyParts() {
     ui::Listen(Child("Main/Player/LocationSearch/SearchBtn")).click = {this, &MainUIMgr::BtnClick_PosSearch};
     ui::Listen(Child("Main/Player/LocationSearch/IconMark")).click = {this, &MainUIMgr::BtnClick_PosBkm};
 
-    m_uiMiniMap = AddPart<UIMiniMap>(Child("Galaxy/Corner"), "UIMiniMap/Prefabs/MiniMap");
-    m_uiMiniMap->GetNode()->SetName("MiniMap");
-    m_uiMiniMap->SetUp(12000, 12000);
-    m_uiMiniMap->SetSize({204, 134});
+    // The HUD makes its own mini-map; a scene that brings one has it left alone, and the HUD is not ready.
+    if (const Ref<Node> corner = Child("Galaxy/Corner"); !corner->Find("MiniMap")) {
+        m_uiMiniMap = AddPart<UIMiniMap>(corner, "UIMiniMap/Prefabs/MiniMap");
+        m_uiMiniMap->GetNode()->SetName("MiniMap");
+        m_uiMiniMap->SetUp(12000, 12000);
+        m_uiMiniMap->SetSize({204, 134});
+    }
     SetMiniMapEnable(false);
 }
 

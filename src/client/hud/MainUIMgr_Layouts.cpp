@@ -48,6 +48,15 @@ void HideChildren(const Ref<Node>& parent, std::string_view except = {}) {
 
 void MainUIMgr::SceneMainUISet(int SceneFlow) {
     Debuger::Log(engine::Concat("SceneMainUISet:", SceneFlow));
+    try {
+        ApplyLayout(SceneFlow);
+        currentFlow = SceneFlow;
+    } catch (const std::exception& error) {
+        Debuger::LogError(std::string("SceneMainUISet Error ") + error.what());
+    }
+}
+
+void MainUIMgr::ApplyLayout(int SceneFlow) {
     HideEveryGroup(SceneFlow == kGalaxyFlow || SceneFlow == kMiniMapFlow);
     TurnHelpBtn();
     const bool withMenu = !StartGame::instance || !StartGame::instance->AutoLogin;
@@ -117,7 +126,6 @@ void MainUIMgr::SceneMainUISet(int SceneFlow) {
     m_RightTable->RepositionLater();
     Child<ui::Grid>("Main/Bottom/Menu/TableHome/Grid")->RepositionLater();
     CheckVIPRP();
-    currentFlow = SceneFlow;
 }
 
 // On the map the location bar takes the buff row's place under the figures, so the row moves below it; its scroll
