@@ -11,10 +11,15 @@
 #include "client/fleet/troop_scene/list/Format_List_Module.h"
 #include "client/fleet/troop_scene/list/ShipSelected.h"
 #include "client/fleet/troop_scene/list/UI_Format_List_Page.h"
+#include "client/fleet/troop_scene/popups/UI_Format_Edit_TroopInfo.h"
+#include "client/fleet/troop_scene/popups/UI_Format_Edit_TroopPolicy.h"
 #include "client/fleet/troop_scene/stage/Format_3D_Mgr.h"
 #include "client/fleet/troop_scene/stage/Format_3D_Ship_Group.h"
 #include "client/fleet/troop_scene/stage/Format_3D_Ship_Slot.h"
+#include "client/fleet/troop_select/Selected_Module.h"
+#include "client/fleet/troop_select/UI_Format_Select_Page.h"
 #include "core_api/enums/GameResult.h"
+#include "core_api/records/BuffRecords.h"
 #include "driver/Driver.h"
 #include "platform/ui/Label.h"
 
@@ -249,6 +254,111 @@ TEST(SavedTroops, HoldOneShipAtEachPlaceAndNeedShipsAndCaptains) {
     const TroopInfo troop = OnlyTroop();
     EXPECT_THAT(troop.m_ShipInsIDArray, ElementsAre(frigates, frigates, cruisers));
     EXPECT_THAT(troop.troopinfo_plugin->ShipByPosArray(), ElementsAre(frigates, 0, frigates, cruisers));
+}
+
+}  // namespace
+
+namespace {
+
+class TroopPicker : public testing::Test {
+protected:
+    void SetUp() override {
+        driver.Play("until HeliumPlant\nwait 2");
+        driver.Core("GiveShips", {std::to_string(kAnnihilator), "3"});
+        driver.Show("UI/Fleet/FormatSelectPage");
+        page = Node::FindInWorld("Format_Select_Page")->GetComponent<UI_Format_Select_Page>();
+        page->RegisterDone_CB({page, [this](const TroopInfo& troop) { chosen = troop; }});
+    }
+    int Free(int design) const {
+        for (const auto type : {UI_Format_Select_Page::ListType::Type1, UI_Format_Select_Page::ListType::Type2,
+                                UI_Format_Select_Page::ListType::Type3}) {
+            for (const ShipInstancePlugin& stack : page->Stacks(type)) {
+                if (stack.m_DataID == design) return stack.m_CurrNum;
+            }
+        }
+        return -1;
+    }
+
+    static constexpr int kAnnihilator = 3001;
+    Driver driver;
+    Ref<UI_Format_Select_Page> page;
+    Maybe<TroopInfo> chosen;
+};
+
+TEST_F(TroopPicker, ASlotTakesOneShipOfAStackAndGivesItBack) {
+    page->OpenSelectPageFromRally(3);
+    page->TypeClick(2);
+    ASSERT_EQ(page->ShipEntries().size(), 1u);
+    const int stack = StackOf(kAnnihilator);
+    for (int ship = 0; ship < 4; ++ship) page->ChooseShip(stack);
+    EXPECT_EQ(Free(kAnnihilator), 0) << "the fourth tap finds no free slot and takes nothing";
+    EXPECT_TRUE(page->ShipEntries().empty()) << "a stack with no ship left leaves the list";
+    EXPECT_EQ(page->WeightPower(), 9);
+
+    page->ChooseCaptain(kMara);
+    EXPECT_EQ(page->CaptainCount(), 1);
+    page->SlotShipClick(page->Slots().at(0)->GetNode()->Child("Btn_Ship"));
+    EXPECT_EQ(page->CaptainCount(), 0) << "the ship takes its captain with it";
+    EXPECT_EQ(page->Slots().at(0)->CaptainInsID, 0);
+    ASSERT_EQ(page->ShipEntries().size(), 1u) << "the stack is back, at the end of the list";
+    EXPECT_EQ(Free(kAnnihilator), 1);
+    EXPECT_EQ(page->WeightPower(), 6);
+
+    page->DoneClick(nullptr);
+    ASSERT_TRUE(chosen);
+    EXPECT_THAT(chosen->m_ShipInsIDArray, ElementsAre(stack, stack));
+    EXPECT_THAT(chosen->m_CaptainInsIDArray, ElementsAre(0, 0));
+    EXPECT_EQ(chosen->m_ArraySize, 2);
+}
+
+TEST_F(TroopPicker, AutoFillTakesTheTroopsMostAndDoneNeedsAShip) {
+    page->OpenSelectPageFromRally(12);
+    page->DoneClick(nullptr);
+    driver.Play("expect \"Please Select At Least One Ship\"");
+    EXPECT_FALSE(chosen);
+    page->AutoClick(nullptr);
+    const auto filled = std::ranges::count_if(page->Slots(), [](const auto& slot) { return slot->ShipInsID != 0; });
+    EXPECT_EQ(filled, Format_Manager::Instance().format_slot_max);
+    EXPECT_EQ(Free(kFrigate), 300 - 10) << "the first stack of the first class comes first";
+}
+
+TEST_F(TroopScene, ThePolicyWindowChoosesAndTheInfoWindowAddsBonusesByGroup) {
+    const Ref<UI_Format_Edit_TroopPolicy> policies = Edit()->PolicyWindow();
+    policies->PopUp(99);
+    EXPECT_EQ(policies->Selected().langIndex, 0) << "an unknown policy chooses the first";
+    policies->ClosePolicyWindow_();
+    EXPECT_EQ(Edit()->PolicyID(), 1) << "closing keeps the troop's policy";
+    policies->PopUp(Edit()->PolicyID());
+    EXPECT_EQ(policies->Selected().langIndex, 1);
+    policies->OnClickConfirm_();
+    EXPECT_EQ(Edit()->PolicyID(), 1) << "confirming without a tap keeps it too";
+    Edit()->TroopPolicyClick(nullptr);
+    driver.Play("until TroopPolicyPage/Content/WindowFrame\ntap \"Toughest first*\"\ntap ConfirmButton");
+    EXPECT_EQ(Edit()->PolicyID(), 2);
+
+    const Ref<UI_Format_Edit_TroopInfo> info = Edit()->TroopInfoWindow();
+    info->ShowTroopInfo(TroopInfo{});
+    EXPECT_EQ(info->LevelSupportText(), "The captains give no level bonus.");
+    EXPECT_EQ(info->RankSupportText(), "The captains give no rank bonus.");
+    info->ClearBuffList();
+    const auto buff = [](int id, int group, int effect, float value) {
+        BuffData row;
+        row.m_ID = id;
+        row.m_GroupID = group;
+        row.m_ResultTypeID1 = effect;
+        row.m_ResultTypeValue1 = value;
+        return row;
+    };
+    info->AddTroopInfoSlotData(buff(1, 101, 101, 3), CaptainData::MODULE);
+    info->AddTroopInfoSlotData(buff(2, 101, 101, 4), CaptainData::SUPPORT);
+    info->AddTroopInfoSlotData(buff(3, 354, 354, 9), CaptainData::MODULE);
+    info->AddTroopInfoSlotData(buff(4, 352, 352, 5), CaptainData::MASTERY2);
+    info->AddTroopInfoSlotData(buff(5, 353, 353, 5), CaptainData::SKILL3);
+    ASSERT_EQ(info->Rows().size(), 3u) << "effect 354 is not shown";
+    EXPECT_EQ(info->Rows().front().ResultTypeValue1, 7) << "one group, one line";
+    EXPECT_EQ(info->GetTroopInfoSlotDataList(UI_Format_Edit_TroopInfo::TroopInfoType::CAPTAIN_LV_SUP).size(), 1u);
+    EXPECT_EQ(info->GetTroopInfoSlotDataList(UI_Format_Edit_TroopInfo::TroopInfoType::CAPTAIN_RANK_SUP).size(), 1u)
+        << "a third skill is in neither section";
 }
 
 }  // namespace
