@@ -43,7 +43,8 @@ protected:
     static size_t OnScreen() { return FireworkManager::Instance().RunningUI().size(); }
 
     void OpenStore() {
-        const Ref<Node> node = Node::Create("Store");
+        // A window of the overlay, as the store is.
+        const Ref<Node> node = Node::Create("Store", Node::FindInWorld("MainUI Root"));
         store = node->AddComponent<SV_Crest_Store>();
         SV_Crest_Store::instance = store;
     }
@@ -118,6 +119,8 @@ TEST_F(Fireworks, TheScreenShowsOnlyTheUsersOwnWhileTheStoreIsOpen) {
     EXPECT_TRUE(manager.RunningUI().front()->GetNode()->IsWithin(store->GetNode()));
     EXPECT_TRUE(AudioManager::Instance().HasExistAudio(AudioTag::FIREWORK_2D));
     EXPECT_EQ(manager.UIQueue().size(), 1u);
+    driver.Wait(0.5);
+    driver.Shot("firework-over-the-store");
 
     // Closing the store ends them and forgets the rest.
     manager.RecoveryAllUIFirework();
