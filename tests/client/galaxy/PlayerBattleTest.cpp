@@ -77,6 +77,8 @@ TEST_F(PlayerBattle, TapsFillTheEmptiestAreaFirstAndAMarkTapTakesItsTroopOut) {
     EXPECT_EQ(Areas(), (std::vector<int>{1, 0, 2}));
     driver.Tap(Row(1));
     EXPECT_EQ(AreaOf(0), 1) << "a troop that has an area keeps it";
+    panel->RefreshPage();
+    EXPECT_EQ(Areas(), (std::vector<int>{1, 0, 2})) << "a march elsewhere on the map leaves the troops at home placed";
     driver.Play(
         "expect \"Icon_Drop/Label#3\" III\n shot battle-deploy\n size 2400 1080\n wait 0.5\n"
         "shot battle-deploy-wide\n size 1136 640\n wait 0.5");
