@@ -18,6 +18,7 @@
 #include "client/startup/flow/TimeoutManager.h"
 #include "client/ui/foundation/pages/UI_TitleController.h"
 #include "client/ui/foundation/text/Format.h"
+#include "platform/base/NotBuilt.h"
 #include "platform/scene/ComponentType.h"
 #include "platform/ui/Picture.h"
 
@@ -149,7 +150,8 @@ void UI_Format_Mgr::OpenTypePage() {
 }
 
 void UI_Format_Mgr::OpenShipInfoPageByInsID(int InsID) {
-    if (!Info_Page) return;
+    // The scene has no unit panel until that panel is written; the tap says so.
+    if (!Info_Page) return NotBuilt("Panel_InfoPage_New::_SetInfoShip");
     Info_Page->GetNode()->SetLocalScale(1);
     ShipInstancePlugin ship;
     SysPluginShip::GetShipInstance(InsID, ship);
