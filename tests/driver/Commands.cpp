@@ -28,8 +28,11 @@ constexpr Command kCommands[] = {
     {"type TEXT", [](Driver& d, Step s) { d.Type(s.arguments[0]); }},
     {"key KEY", [](Driver& d, Step s) { d.Key(s.arguments[0]); }},
     {"back", [](Driver& d, Step) { d.Back(); }},
-    {"monkey SEED COUNT",
-     [](Driver& d, Step s) { d.Monkey(engine::math::RoundToInt(s.Number(0)), engine::math::RoundToInt(s.Number(1))); }},
+    {"monkey SEED COUNT [faults]",
+     [](Driver& d, Step s) {
+         if (s.arguments.size() > 2 && s.arguments[2] != "faults") throw JourneyFailure("monkey takes only \"faults\"");
+         d.Monkey(engine::math::RoundToInt(s.Number(0)), engine::math::RoundToInt(s.Number(1)), s.arguments.size() > 2);
+     }},
 
     {"wait SECONDS", [](Driver& d, Step s) { d.Wait(s.Seconds(0)); }},
     {"until TARGET", [](Driver& d, Step s) { d.Expect(s.arguments[0], Driver::kUntilSeconds); }},

@@ -115,6 +115,8 @@ bool Driver::RunUntil(const std::function<bool()>& condition, double seconds) {
     constexpr int kFramesPerLook = 3;
     const double deadline = Time::Real() + seconds;
     while (!condition()) {
+        // Once the game has quit no frame plays and the clock stands still.
+        if (m_Game->HasQuit()) Fail("the game has quit");
         if (Time::Real() >= deadline) return false;
         Frames(kFramesPerLook);
     }

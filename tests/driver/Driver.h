@@ -12,6 +12,7 @@
 #include "driver/Journey.h"
 #include "harness/TemporaryDataFolder.h"
 #include "platform/base/Log.h"
+#include "platform/base/Random.h"
 #include "platform/scene/Node.h"
 
 class Game;
@@ -53,7 +54,10 @@ public:
     /// One key, or several held together: "ctrl+a".
     void Key(std::string_view keys);
     void Back() { Key("escape"); }
-    void Monkey(std::uint64_t seed, int count);
+    /// With `faults`, requests are also refused and delayed at random, and the connection now and then drops.
+    void Monkey(std::uint64_t seed, int count, bool faults = false);
+    /// Presses the back key until no window is stacked, and fails when it cannot get there.
+    void LeaveByBack();
 
     void Frames(int count = 1);
     void Wait(double seconds);
@@ -84,6 +88,8 @@ private:
     /// Waits for the target to stand still where a finger can reach it.
     Vec2 Reach(std::string_view target);
     void Stroke(Vec2 from, Vec2 to, double seconds, int restFrames);
+    /// Now and then has the core refuse or delay the next request, or drop the connection.
+    void DisturbLink(engine::Random& random);
     bool Hear(engine::LogLevel level, std::string_view line);
 
     std::vector<std::string> m_Allowed;

@@ -1,5 +1,6 @@
 #include <cmath>
 
+#include "client/ui/foundation/UIManager.h"
 #include "driver/Driver.h"
 #include "driver/Target.h"
 #include "platform/base/Random.h"
@@ -169,11 +170,14 @@ void Driver::Key(std::string_view keys) {
     Frames(kFramesAfterTouch);
 }
 
-void Driver::Monkey(std::uint64_t seed, int count) {
+void Driver::Monkey(std::uint64_t seed, int count, bool faults) {
     static const std::vector<std::string> kTexts = {"a",           "Nova Prime",    "0",    "-1",
                                                     "99999999999", "[FF0000]{0}%s", "星 é", " "};
+    // Every so often, and at the end, each window that the moves opened must close again with the back key.
+    constexpr int kMovesBetweenBackChecks = 250;
     engine::Random random(seed);
     for (int move = 1; move <= count; ++move) try {
+            if (faults) DisturbLink(random);
             const int roll = random.Range(0, 100);
             const Vec2 point = roll < 72 ? RandomControl(random) : RandomPoint(random);
             if (ui::TextInput::Focused() && random.Chance(0.6f)) {
@@ -185,12 +189,44 @@ void Driver::Monkey(std::uint64_t seed, int count) {
             } else if (roll < 91) {
                 Pinch(random.Range(-200.0f, 200.0f));
             } else if (roll < 97) {
-                Back();
+                // With no window open, the back key offers to quit, and a random tap may take it.
+                if (UIManager::Instance().Count() > 0) Back();
             } else {
                 Wait(3);
             }
             Frames(random.Range(0, 20));
+            if (move % kMovesBetweenBackChecks == 0 || move == count) LeaveByBack();
         } catch (const JourneyFailure& failure) {
             throw JourneyFailure(fmt::format("at move {}: {}", move, failure.what()));
         }
+}
+
+void Driver::DisturbLink(engine::Random& random) {
+    constexpr float kRefusals = 0.03f, kDelays = 0.03f, kDrops = 0.005f;
+    constexpr int kLongestDelay = 8;
+    const float roll = random.Value();
+    if (roll < kRefusals) {
+        Core("RefuseNext");
+    } else if (roll < kRefusals + kDelays) {
+        Core("DelayNext", {std::to_string(random.Range(1, kLongestDelay))});
+    } else if (roll < kRefusals + kDelays + kDrops) {
+        try {
+            Core("DropConnection");
+        } catch (const JourneyFailure&) {
+            // Already dropped, and not yet back.
+        }
+    }
+}
+
+void Driver::LeaveByBack() {
+    // A request under way holds the back key; its answer comes within a few seconds, even when it was delayed.
+    constexpr int kMostPresses = 40;
+    for (int press = 0; press < kMostPresses && UIManager::Instance().Count() > 0; ++press) {
+        Back();
+        Wait(0.5);
+    }
+    if (const int open = UIManager::Instance().Count(); open > 0) {
+        const Ref<Node> top = UIManager::Instance().GetUI(open - 1);
+        Fail(fmt::format("the back key does not leave {}", top ? top->Path() : std::string("a window that is gone")));
+    }
 }
