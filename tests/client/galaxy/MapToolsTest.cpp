@@ -77,6 +77,10 @@ TEST_F(MapTools, TypedCoordinatesAreHeldInsideTheMap) {
     search->UIInputPosMap->SetValueQuietly("99999999999");
     search->OnChangeMap();
     EXPECT_EQ(search->UIInputPosMap->Value(), std::to_string(search->Max_MapID));
+    // A map below the first is no error of the map table's, only typing.
+    search->UIInputPosMap->SetValueQuietly("0");
+    search->OnChangeMap();
+    EXPECT_EQ(search->UIInputPosMap->Value(), std::to_string(search->Min_MapID));
 }
 
 TEST_F(MapTools, GoingNeedsBothCoordinatesAndAKnownMap) {

@@ -105,8 +105,10 @@ void GalaxyUIPlayerPosSearch::OnChangeMap() {
     }
     const Maybe<int> number = Number(typed);
     const Ref<SysPlugin> hub = SysPlugin::instance;
+    // Only a map that can exist is looked up: the table reports a missing one as an error, and this is typing.
+    const bool possible = number && *number >= Min_MapID && *number <= Max_MapID;
     const Maybe<MapSettingData> row =
-        number && hub && hub->Galaxy ? hub->Galaxy->GetMapSettingData(*number) : Maybe<MapSettingData>();
+        possible && hub && hub->Galaxy ? hub->Galaxy->GetMapSettingData(*number) : Maybe<MapSettingData>();
     if (row) {
         MapX_Max = row->m_MapSizeX / MapScale;
         MapY_Max = row->m_MapSizeY / MapScale;
