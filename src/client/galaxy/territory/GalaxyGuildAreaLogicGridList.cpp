@@ -120,7 +120,11 @@ void GalaxyGuildAreaLogicGridList::SingleList::RefreshDataOnChanged() {
 void GalaxyGuildAreaLogicGridList::SingleList::DrawArea() {
     const Ref<GalaxyMain> galaxy = GalaxyMain::instance;
     const Ref<Node> parent = galaxy ? galaxy->GetNode() : nullptr;
-    const int mapID = galaxy && galaxy->currPlayerPos ? galaxy->currPlayerPos->map_id : 0;
+    // The outlines belong to the map in view, which is the player's own only until the view moves to another.
+    // A galaxy that knows no map yet, or none any more, has nowhere to put them.
+    const Maybe<UserMapInfo> place = !galaxy ? Maybe<UserMapInfo>() : galaxy->currViewPos ?: galaxy->currPlayerPos;
+    if (galaxy && !place) return;
+    const int mapID = place ? place->map_id : 0;
     for (auto* lines : {&m_OutsideLine, &m_InsideLine}) {
         for (LineGroup& group : *lines) {
             const Ref<Node> node =
