@@ -6,6 +6,8 @@
 #include "app/GameWindow.h"
 #include "client/content/patching/AssetBundlePath.h"
 #include "client/core_bridge/CoreLibrary.h"
+#include "client/home/MyHome.h"
+#include "client/startup/flow/FlowMgr.h"
 #include "offline_sdk/OfflineSdk.h"
 #include "platform/audio/Audio.h"
 #include "platform/base/Files.h"
@@ -50,9 +52,9 @@ void Game::Step() {
     if (draw) m_Window->Present();
 }
 
-void Game::Run() {
+void Game::Run(const std::function<bool()>& done) {
     using Clock = std::chrono::steady_clock;
-    for (Clock::time_point due = Clock::now(); !HasQuit();) {
+    for (Clock::time_point due = Clock::now(); !HasQuit() && !(done && done());) {
         Step();
         const int usual = engine::Screen::IsUncapped() ? 0 : engine::Screen::FrameRateLimit();
         const int rate = m_Window && m_Window->IsMinimised() ? kMinimisedFrameRate : usual;
@@ -64,6 +66,11 @@ void Game::Run() {
 
 bool Game::HasQuit() const {
     return engine::World::IsQuitting();
+}
+
+bool Game::HomeTakesTouches() {
+    return FlowMgr::instance && FlowMgr::instance->IsBigLoadingComplete() && MyHome::instance &&
+           MyHome::instance->IsRunning() && MyHome::instance->IsStanding();
 }
 
 engine::Image Game::Screenshot() {

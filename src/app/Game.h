@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "app/GameOptions.h"
@@ -18,9 +19,11 @@ public:
 
     /// Runs one frame; with a window, reads its events first and draws afterwards.
     void Step();
-    /// Steps at the pace of the wall clock until the game quits.
-    void Run();
+    /// Steps at the pace of the wall clock until the game quits, or until `done` returns true.
+    void Run(const std::function<bool()>& done = nullptr);
     bool HasQuit() const;
+    /// True once the loading screen has gone and the home base stands, so that a touch reaches it.
+    static bool HomeTakesTouches();
 
     /// What the screen shows now. Throws std::runtime_error when there is no GL.
     engine::Image Screenshot();

@@ -7,6 +7,7 @@ int main(int argc, char** argv) {
     GameOptions options;
     options.window = true;
     int frames = 0;
+    bool quitAtHome = false;
 
     CLI::App commandLine("Farhold, a space strategy game.", "./run");
     commandLine.add_option("--data-dir", options.dataDir, "Where the saved game, the settings and downloads are kept");
@@ -17,12 +18,19 @@ int main(int argc, char** argv) {
     commandLine.add_option("--height", options.height, "The window's height")->check(CLI::Range(240, 8192));
     commandLine.add_flag_callback("--empty", [&] { options.startUp = false; }, "Open the window on an empty world");
     commandLine.add_option("--frames", frames, "Quit after this many frames")->check(CLI::PositiveNumber);
+    commandLine.add_flag("--quit-at-home", quitAtHome, "Quit as soon as the home base takes touches, and say so");
     CLI11_PARSE(commandLine, argc, argv);
 
     try {
         Game game(options);
         for (int frame = 0; frame < frames; ++frame) game.Step();
-        if (frames == 0) game.Run();
+        if (quitAtHome) {
+            game.Run(&Game::HomeTakesTouches);
+            if (!game.HasQuit()) std::puts("The home base takes touches.");
+            std::fflush(stdout);
+        } else if (frames == 0) {
+            game.Run();
+        }
     } catch (const std::exception& error) {
         std::fprintf(stderr, "%s\n", error.what());
         return 1;

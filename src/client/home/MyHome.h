@@ -72,6 +72,8 @@ public:
 
     // The scene (MyHome.cpp)
     Ref<engine::Camera> GetMainCamera() const { return m_Camera; }
+    /// True once the centre's buildings stand, from when a tap on them opens their menu.
+    bool IsStanding() const { return bInit; }
     /// For every return to the scene: redraws it and lays the HUD out for it.
     void RefreshMyHomeInfo();
     void ShowHomeCamera(bool bShow);
