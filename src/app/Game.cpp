@@ -19,6 +19,8 @@ namespace {
 
 constexpr const char* kFirstScene = "Scenes/logo";
 constexpr int kMinimisedFrameRate = 10;
+// Behind a loading screen the world steps as fast as it can, and a few frames a second show that it moves.
+constexpr auto kLoadingFrameTime = std::chrono::milliseconds(50);
 
 }  // namespace
 
@@ -47,9 +49,13 @@ Game::~Game() {
 
 void Game::Step() {
     if (m_Window) m_Window->ReadEvents();
-    const bool draw = m_Window && !m_Window->IsMinimised();
+    const auto now = std::chrono::steady_clock::now();
+    const bool draw = m_Window && !m_Window->IsMinimised() &&
+                      (!engine::Screen::IsUncapped() || now - m_LastDrawn >= kLoadingFrameTime);
     engine::World::Step(draw);
-    if (draw) m_Window->Present();
+    if (!draw) return;
+    m_Window->Present();
+    m_LastDrawn = now;
 }
 
 void Game::Run(const std::function<bool()>& done) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <memory>
 
@@ -30,4 +31,5 @@ public:
 
 private:
     std::unique_ptr<GameWindow> m_Window;
+    std::chrono::steady_clock::time_point m_LastDrawn;
 };
