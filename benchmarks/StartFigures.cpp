@@ -27,7 +27,8 @@ std::vector<std::string> OffscreenEnvironment() {
     std::vector<std::string> variables;
     for (char** variable = environ; *variable; ++variable) {
         const std::string_view entry(*variable);
-        if (!entry.starts_with("SDL_VIDEODRIVER=") && !entry.starts_with("SDL_AUDIODRIVER=")) variables.emplace_back(entry);
+        if (!entry.starts_with("SDL_VIDEODRIVER=") && !entry.starts_with("SDL_AUDIODRIVER="))
+            variables.emplace_back(entry);
     }
     variables.emplace_back("SDL_VIDEODRIVER=offscreen");
     variables.emplace_back("SDL_AUDIODRIVER=dummy");
