@@ -28,6 +28,7 @@
 #include "client/hud/UI_MainChat.h"
 #include "client/hud/gains/UI_AddResEffect.h"
 #include "client/hud/gains/UI_AddResEffectCtrl.h"
+#include "client/mail/MailManager.h"
 #include "client/research/TechnologyManager.h"
 #include "client/shop/TriggeredBoxMgr.h"
 #include "client/startup/flow/FlowMgr.h"
@@ -36,6 +37,7 @@
 #include "client/startup/system/LinkSystem.h"
 #include "client/ui/foundation/PopWindowManager.h"
 #include "client/ui/foundation/text/Format.h"
+#include "client/ui/foundation/text/NumberToString.h"
 #include "client/ui/foundation/text/TableValueFormat.h"
 #include "client/ui/widgets/Parts.h"
 #include "client/ui/widgets/Taps.h"
@@ -76,6 +78,7 @@ std::string AmountText(int resType) {
 void MainUIMgr::OnCreated() {
     instance = this;
     RegistCallBack();
+    GetNode()->GetOrAddComponent<NumberToString>();
     Init();
     SysPlugin::GetServerUTCTime();
     if (RedPointMgr::instance) RedPointMgr::instance->SetUp();
@@ -118,6 +121,8 @@ void MainUIMgr::Init() {
 void MainUIMgr::Bind() {
     Panel_Root = Child<ui::Panel>(".");
     MainUICamera = Child<engine::Camera>("Camera");
+    MainUICamera->clear = engine::ClearMode::Depth;
+    MainUICamera->layerMask = engine::MaskOf({"UI", "SystemUI", "BuildingUI"});
     m_UTCTimeLabel = Child<ui::Label>("Main/Label_UTCTime");
     m_RightTable = Child<ui::Table>("Main/Right/Table");
     Obj_Chat = Child<UI_MainChat>("Main/Bottom/Galaxy/Chat");
@@ -206,6 +211,7 @@ void MainUIMgr::OnFrame() {
     RefreshRedPoint();
     CheckSvActivityDailyShow();
     RunRepositionBurst();
+    MailManager::Instance().DoUpdate();
 }
 
 void MainUIMgr::SetPlayerInfo() {

@@ -8,6 +8,7 @@
 #include "client/core_bridge/facades/SysPluginGalaxy.h"
 #include "client/core_bridge/facades/SysPluginTutorialFlow.h"
 #include "client/events/SvActivityWindow.h"
+#include "client/fleet/formation/Format_Manager.h"
 #include "client/fleet/troops/UITroopInfoMain.h"
 #include "client/galaxy/map_events/UI_Universe_Page.h"
 #include "client/galaxy/menu/GalaxyUISpacePopUp.h"
@@ -26,6 +27,8 @@
 #include "client/ui/widgets/Taps.h"
 #include "platform/base/Format.h"
 #include "platform/base/NotBuilt.h"
+#include "platform/render/Camera.h"
+#include "platform/scene/Layers.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Element.h"
 #include "platform/ui/Panel.h"
@@ -230,6 +233,7 @@ void MainUIMgr::ShowTroopInfoQueueList(bool isShow) {
 }
 
 void MainUIMgr::LoadTroopPanel() {
+    Format_Manager::Instance().RefreshSelfMarchIdList();
     if (FlowMgr::instance) FlowMgr::instance->LoadScene(Scene::TroopInfo, nullptr, {this, &MainUIMgr::SetUpTroopPanel});
 }
 
@@ -246,6 +250,12 @@ void MainUIMgr::SetUpTroopPanel(Ref<engine::Scene> scene) {
     panel->SetUp();
     panel->ShowTroopInfoMain(true);
     panel->ShowTroopInfoList(TroopInfoEnums::IconTroopType::QUEUE);
+    // The panel is drawn by the HUD's camera; a camera that the scene brings is set up to match and kept off.
+    if (const Ref<engine::Camera> camera = m_TroopInfoUIRootPanel->GetNode()->Find<engine::Camera>("Camera")) {
+        camera->clear = engine::ClearMode::Depth;
+        camera->layerMask = engine::MaskOf({"UI", "SystemUI"});
+        camera->GetNode()->SetActive(false);
+    }
 }
 
 void MainUIMgr::ShowTroopInfoUI(TroopInfoEnums::TroopListEvent troopListEvent) {
@@ -306,14 +316,18 @@ void MainUIMgr::ShowGalaxyWithoutMainUI(Ref<engine::Scene>) {
     ResetMiniMap();
 }
 
-void MainUIMgr::ShowHome(Ref<engine::Scene>) {
-    SceneMainUISet(kHomeFlow);
-    ShowMainUI(true, true);
+void MainUIMgr::ShowHome(Ref<engine::Scene> scene) {
+    // A home that is reached after the HUD went down brings the HUD back up on its own first root.
+    if (!instance && scene && !scene->Roots().empty()) scene->Roots().front()->AddComponent<MainUIMgr>();
+    MainUIMgr& hud = instance ? *instance : *this;
+    hud.SceneMainUISet(kHomeFlow);
+    hud.ShowMainUI(true, true);
     if (MyHome::instance) MyHome::instance->ShowHomeCamera(true);
+    ShowIfPresent(hud.m_TroopInfoUIRootPanel, true);
 }
 
-void MainUIMgr::ShowHome2(Ref<engine::Scene>) {
-    ShowHome();
+void MainUIMgr::ShowHome2(Ref<engine::Scene> scene) {
+    ShowHome(scene);
     if (MyHome::instance) MyHome::instance->HomeLightingSetActive(true);
     TutorialFlowMgr& tutorial = TutorialFlowMgr::Instance();
     if (tutorial.IsInStartTutorial() && !tutorial.m_IsInRelogin) tutorial.LoadTutorialScene_ShowHome();

@@ -13,6 +13,8 @@ public:
 
     static MailManager& Instance();
     void SetUp();
+    /// Runs once a frame while the HUD is up.
+    void DoUpdate();
 
     /// The core's notice that requested mails have arrived.
     static void GetMailInfoEnd();

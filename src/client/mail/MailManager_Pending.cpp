@@ -4,3 +4,7 @@
 void MailManager::ListenToMailChanges() {
     NotBuilt("MailManager::ReportAddNotify");
 }
+
+void MailManager::DoUpdate() {
+    NotBuilt("MailManager::DoUpdate");
+}

@@ -5,6 +5,7 @@
 #include "client/hud/touch/TouchBase.h"
 #include "client/startup/system/LinkSystem.h"
 #include "client/ui/foundation/text/Format.h"
+#include "client/ui/foundation/text/NumberToString.h"
 #include "client/ui_foundation/WindowTest.h"
 #include "core_api/records/GuildRecords.h"
 #include "platform/ui/Label.h"
@@ -172,6 +173,32 @@ TEST_F(Hud, TheTestersMenuIsForTestersOnly) {
     EXPECT_NE(hud->OpenItemID, shown);
     hud->BtnClick_GetItemID();
     EXPECT_EQ(hud->OpenItemID, shown);
+}
+
+// Going home lays out the home HUD again and brings back the troop panel that the galaxy or a window hid.
+TEST_F(Hud, GoingHomeShowsTheHomeGroupsAndTheTroopPanel) {
+    driver.WaitFor("the troop panel", [] { return static_cast<bool>(Node::FindInWorld("TroopInfoUI Root")); });
+    const Ref<Node> troops = Node::FindInWorld("TroopInfoUI Root");
+    hud->SceneMainUISet(MainUIMgr::kGalaxyFlow);
+    troops->SetActive(false);
+
+    hud->ShowHome();
+    EXPECT_TRUE(troops->IsActive());
+    EXPECT_EQ(MainUIMgr::instance, hud);
+    EXPECT_TRUE(hud->Child("Main/Resources")->IsActive());
+    EXPECT_FALSE(hud->Child("Main/Bottom/Home")->IsActive());
+    EXPECT_FALSE(hud->Child("Galaxy")->IsActive());
+}
+
+// Labels of the HUD written as text ids show the player's language.
+TEST_F(Hud, ItsLabelsOfTextIdsShowTheTexts) {
+    const Ref<NumberToString> texts = hud->GetNode()->GetComponent<NumberToString>();
+    ASSERT_TRUE(texts);
+    const Ref<ui::Label> label = Node::Create("Caption", hud->Child("Main"))->AddComponent<ui::Label>();
+    label->SetText("TEXT:204000016,200000003");
+    texts->ApplyTextIds();
+    EXPECT_EQ(label->Text(), Format::GetTextData(204000016) + " " + Format::GetTextData(200000003));
+    EXPECT_NE(label->Text().find_first_not_of(' '), std::string::npos);
 }
 
 }  // namespace
