@@ -3,8 +3,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest-spi.h>
 
+#include "client/ui/widgets/text/RandomWords.h"
 #include "driver/ScreenReport.h"
 #include "platform/scene/Time.h"
+#include "platform/ui/Label.h"
 
 using testing::HasSubstr;
 
@@ -59,6 +61,16 @@ TEST_F(DriverTest, AnHourTakesFewFrames) {
     driver.Play("wait 1h");
     EXPECT_NEAR(Time::Real() - start, 3600, 0.1);
     EXPECT_LT(Time::FrameCount() - frame, 500);
+}
+
+TEST_F(DriverTest, AShotWaitsForATitleToBeRevealed) {
+    const Ref<Node> node = driver.Expect("Revealed", 0);
+    node->GetComponent<RandomWords>()->SetString(node, "Reinforce");
+    driver.Play("wait 0.1");
+    const Ref<ui::Label> title = node->GetComponent<ui::Label>();
+    ASSERT_NE(title->Text(), "Reinforce");
+    driver.Shot("driver-revealed");
+    EXPECT_EQ(title->Text(), "Reinforce");
 }
 
 TEST_F(DriverTest, ReportsOnlyTheTextThatIsWrong) {

@@ -1,9 +1,11 @@
 #include "driver/Driver.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "app/Game.h"
 #include "client/core_bridge/CoreLibrary.h"
+#include "client/ui/widgets/text/WordReveal.h"
 #include "core_api/Entry.h"
 #include "driver/Commands.h"
 #include "driver/ScreenReport.h"
@@ -19,6 +21,15 @@
 namespace {
 
 const engine::Path kRepository = FARHOLD_SOURCE_DIR;
+
+/// A title that is still being revealed shows random letters in place of the rest.
+bool TextIsRevealing() {
+    return std::ranges::any_of(ActiveNodes(), [](const Ref<Node>& node) {
+        return std::ranges::any_of(node->GetComponents<WordReveal>(), [](const Ref<WordReveal>& reveal) {
+            return reveal->IsRunning() && reveal->IsRevealing();
+        });
+    });
+}
 
 int FramesIn(double seconds) {
     return static_cast<int>(std::lround(seconds / Time::kVirtualFrame));
@@ -150,6 +161,9 @@ void Driver::Absent(std::string_view target, double seconds) {
 std::vector<std::string> Driver::Shot(std::string_view name) {
     if (!engine::IsSafeRelativePath(name)) Fail("a shot's name must stay inside its folder");
     const engine::Path file = engine::Path("build/shots") / (std::string(name) + ".png");
+    // A picture waits for the texts that are being revealed, up to a limit: one may repeat for ever.
+    constexpr double kRevealWait = 3;
+    RunUntil([] { return !TextIsRevealing(); }, kRevealWait);
     Frames();
     engine::WriteFile(kRepository / file, m_Game->Screenshot().EncodePng(), engine::Durability::Unsynced);
     const std::vector<std::string> problems = FindTextProblems();

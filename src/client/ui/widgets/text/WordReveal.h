@@ -19,6 +19,8 @@ public:
 
     /// Empties the node's label and begins to reveal the text there.
     virtual void SetString(Ref<Node> LableObj, std::string_view strString);
+    /// Part of the text is still to come.
+    bool IsRevealing() const { return m_Label && strIndex < strShow.size(); }
 
 protected:
     /// Takes the text that its own label shows now.
@@ -26,7 +28,6 @@ protected:
     void Restart(Ref<ui::Label> label, std::string_view text);
     /// The seconds for each character that make it take TotalTime, or else `usual`.
     float PaceOr(float usual) const { return TotalTime > 0 && !strShow.empty() ? TotalTime / strShow.size() : usual; }
-    bool IsRevealing() const { return m_Label && strIndex < strShow.size(); }
     void ShowRevealed(std::string_view tail = {});
 
     Ref<ui::Label> m_Label;
