@@ -30,6 +30,20 @@ TEST(Label, ObeysKnownTagsAndShowsAnyOtherBracket) {
     EXPECT_EQ(colors, (std::vector<std::uint32_t>{0xFF0000FF, 0x00FF0080, 0xFF0000FF, 0}));
 }
 
+TEST(Label, ShowsAnEscapedTextAsItStands) {
+    for (const char* text :
+         {"[b]Bold", "[FF0000]Red[-]", "[url=x]link[/url]", "[[b]]", "[/]", "end[", "[-][", "plain"}) {
+        const std::string escaped = ui::EscapeMarkup(text);
+        EXPECT_EQ(ui::StripMarkup(escaped), text);
+        // Inside a colour, an escaped "[-]" neither ends it nor opens a link.
+        const ui::StyledText shown = ui::ParseMarkup("[00FF00]" + escaped + "[-]");
+        for (const auto span : shown.spanOf) {
+            EXPECT_EQ(shown.spans[span].color, 0x00FF00FFu) << text;
+            EXPECT_EQ(shown.spans[span].link, -1) << text;
+        }
+    }
+}
+
 TEST(Label, HasAGlyphForEveryLanguageInEveryFont) {
     for (const char* font : {"text", "title"}) {
         for (const bool bold : {false, true}) {

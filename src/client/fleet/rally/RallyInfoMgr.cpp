@@ -10,6 +10,7 @@
 #include "client/core_bridge/facades/SysPluginGuild.h"
 #include "client/core_bridge/facades/SysPluginLord.h"
 #include "client/guild/GuildManager.h"
+#include "client/ui/foundation/text/Format.h"
 #include "core_api/enums/GameResult.h"
 #include "platform/base/Log.h"
 
@@ -93,7 +94,7 @@ int RallyInfoMgr::GetRallyCreatorLordID(int64_t playerID) {
 std::string RallyInfoMgr::GetRallyMemberName(int64_t playerID) {
     const Maybe<GuildInfo> guild = SysPluginGuild::GetSelfGuildData();
     const Maybe<GuildMemberInfo> member = SysPluginGuild::GetGuildMemberData(playerID);
-    return guild && member ? "[" + std::string(guild->short_name) + "]" + std::string(member->name) : std::string();
+    return guild && member ? Format::GuildTaggedName(guild->short_name, member->name) : std::string();
 }
 
 int RallyInfoMgr::GetRallyMemberCount(int rallyID) {

@@ -22,6 +22,7 @@
 #include "platform/ui/Sprite.h"
 #include "platform/ui/layout/Grid.h"
 #include "platform/ui/scrolling/ScrollView.h"
+#include "platform/ui/text/Markup.h"
 
 REGISTER_COMPONENT(GalaxyUIPlayerBookmarkList);
 REGISTER_COMPONENT(GalaxyUIPlayerBookmarkListContent);
@@ -99,7 +100,7 @@ void GalaxyUIPlayerBookmarkListContent::Set(const BookMarkInfo& info, const User
     } else if (iconType && info.page < kPageIcons.size()) {
         iconType->SetSprite(kPageIcons.at(info.page));
     }
-    if (labelName) labelName->SetText(std::string(info.desc));
+    if (labelName) labelName->SetText(ui::EscapeMarkup(info.desc));
     if (labelLoc) labelLoc->SetText(PositionLine(coord));
 }
 

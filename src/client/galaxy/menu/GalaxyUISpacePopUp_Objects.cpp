@@ -339,7 +339,7 @@ void GalaxyUISpacePopUp::_UpdateText() {
         GalaxyGuildAreaManager::Instance().CheckPositionInGuildTerritory(SelCoord.map_x, SelCoord.map_y, false);
     if (guildID != 0) {
         if (const Maybe<::GuildInfo> guild = GalaxyGuildAreaGridPlane::GetGuildInfo(guildID)) {
-            guildLine = engine::Concat("[", std::string(guild->short_name), "]", std::string(guild->name));
+            guildLine = Format::GuildTaggedName(guild->short_name, guild->name);
         }
     }
     SetText(LabelAt(frame, "Label_Amount03"), guildLine);
@@ -480,7 +480,7 @@ void GalaxyUISpacePopUp::SetUniverse_Regular(const Maybe<StellarInfo>& info) {
     if (info && info->OccupyId != 0) {
         const int guildID = static_cast<int>(info->OccupyId);
         if (const Maybe<::GuildInfo> guild = SysPluginGuild::GetSearchGuildData(guildID)) {
-            SetText(m_Type1Frame1SubInfoLabel, engine::Concat("[", std::string(guild->short_name), "]"));
+            SetText(m_Type1Frame1SubInfoLabel, Format::GuildTaggedName(guild->short_name, ""));
         } else {
             SysPluginGuild::QueryGuildInfo(guildID, CoreCallback<&GalaxyUISpacePopUp::OnRecvQueryGuildInfo>);
         }

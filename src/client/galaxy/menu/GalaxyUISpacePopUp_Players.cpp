@@ -173,8 +173,7 @@ void GalaxyUISpacePopUp::ShowPlayer(int mapID, const MapPlayerData& playerData) 
     if (playerData.guild_id != 0) {
         if (const Maybe<::GuildInfo> guild =
                 SysPluginGuild::GetSearchGuildData(static_cast<int>(playerData.guild_id))) {
-            SetText(m_Type1Frame2Info1AmoLabel3,
-                    engine::Concat("[", std::string(guild->short_name), "]", std::string(guild->name)));
+            SetText(m_Type1Frame2Info1AmoLabel3, Format::GuildTaggedName(guild->short_name, guild->name));
         } else {
             SysPluginGuild::QueryGuildInfo(static_cast<int>(playerData.guild_id),
                                            CoreCallback<&GalaxyUISpacePopUp::OnRecvQueryGuildInfo>);

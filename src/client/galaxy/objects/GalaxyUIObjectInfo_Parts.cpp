@@ -26,6 +26,7 @@
 #include "platform/ui/Picture.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/controls/ProgressBar.h"
+#include "platform/ui/text/Markup.h"
 #include "platform/ui/tweeners/Tweeners.h"
 
 namespace {
@@ -305,7 +306,7 @@ void GalaxyUIObjectInfo::ShowGuildBookMarkInfo(int /*zoomLevel*/) {
             }));
     }
     m_MarkHint->SetActive(true);
-    m_MarkHint->Child<ui::Label>("Table/1_Container/Table/Label")->SetText(mark->desc.str());
+    m_MarkHint->Child<ui::Label>("Table/1_Container/Table/Label")->SetText(ui::EscapeMarkup(mark->desc.str()));
 }
 
 void GalaxyUIObjectInfo::OnLateUpdate() {

@@ -92,7 +92,7 @@ uint32_t GuildAt(int x, int y) {
 
 std::string OwnerText(uint32_t guildID) {
     const Maybe<GuildInfo> guild = GalaxyGuildAreaGridPlane::GetGuildInfo(guildID);
-    return guild ? "[" + std::string(guild->short_name) + "]" + std::string(guild->name) : "-";
+    return guild ? Format::GuildTaggedName(guild->short_name, guild->name) : "-";
 }
 
 /// How long an amount lasts at a rate; with no rate, a second for each unit.

@@ -45,6 +45,8 @@ private:
             m_Links.emplace_back(tag.substr(4));
         } else if (tag == "/url") {
             m_Span.link = -1;
+        } else if (tag == "/") {
+            // Does nothing: it keeps an escaped bracket from beginning a tag.
         } else if (tag == "-") {
             RestoreColor();
         } else if (const auto color = ParseColorTag(tag)) {
@@ -93,6 +95,17 @@ StyledText ParseMarkup(std::string_view source, bool obeyTags) {
 
 std::string StripMarkup(std::string_view source) {
     return engine::utf8::Encode(ParseMarkup(source).characters);
+}
+
+std::string EscapeMarkup(std::string_view text) {
+    // A bracket followed by another one is always shown, and the second begins a tag that does nothing.
+    std::string escaped;
+    escaped.reserve(text.size());
+    for (const char letter : text) {
+        escaped += letter;
+        if (letter == '[') escaped += "[/]";
+    }
+    return escaped;
 }
 
 }  // namespace ui

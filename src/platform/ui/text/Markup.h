@@ -32,4 +32,7 @@ StyledText ParseMarkup(std::string_view source, bool obeyTags = true);
 /// The text that a label would show for `source`.
 std::string StripMarkup(std::string_view source);
 
+/// Markup that shows `text` as it stands, whatever brackets it holds: for names and notes that players write.
+std::string EscapeMarkup(std::string_view text);
+
 }  // namespace ui

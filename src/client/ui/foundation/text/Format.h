@@ -156,6 +156,8 @@ public:
     static Color GetMarchTeamTagColor(GalaxyMarchTeamTag tag);
     /// In the colour of the player, a guild mate or a stranger.
     static std::string GetColoredPlayerName(std::string_view playerName, int64_t playerID);
+    /// "[TAG]Name", as a label's markup that shows the guild's tag and the name as they are written.
+    static std::string GuildTaggedName(std::string_view tag, std::string_view name);
     /// The number, its outline and the caption; all clear for a phase that has no badge.
     static std::array<Color, 3> GetBattleInfoPhaseLevelColors(bool isWin, int phaseLevel);
     /// From "RRGGBB"; white for any other length. Throws ParseError.

@@ -5,6 +5,8 @@
 #include "core_api/enums/ResourceType.h"
 #include "core_api/records/ItemRecords.h"
 #include "platform/base/Checked.h"
+#include "platform/base/Format.h"
+#include "platform/ui/text/Markup.h"
 
 namespace {
 
@@ -152,8 +154,12 @@ Color Format::GetMarchTeamTagColor(GalaxyMarchTeamTag tag) {
     return Pick(static_cast<int>(tag), {0x69E227, 0xFF4848, 0x00AEFF});
 }
 
+std::string Format::GuildTaggedName(std::string_view tag, std::string_view name) {
+    return ui::EscapeMarkup(engine::Concat("[", tag, "]", name));
+}
+
 std::string Format::GetColoredPlayerName(std::string_view playerName, int64_t playerID) {
-    return fmt::format("{}{}[-]", Markup(RelationColor(playerID)), playerName);
+    return fmt::format("{}{}[-]", Markup(RelationColor(playerID)), ui::EscapeMarkup(playerName));
 }
 
 std::array<Color, 3> Format::GetBattleInfoPhaseLevelColors(bool isWin, int phaseLevel) {

@@ -4,6 +4,7 @@
 #include "platform/base/Format.h"
 #include "platform/scene/ComponentType.h"
 #include "platform/ui/Listener.h"
+#include "platform/ui/text/Markup.h"
 
 REGISTER_COMPONENT(PlayerInfo);
 
@@ -55,5 +56,6 @@ void PlayerInfo::SetGuildJob(eGuildJob job) {
 }
 
 void PlayerInfo::ShowName() {
-    playerNameLabel_->SetText(playerNameCollider_->IsEnabled() ? "[u]" + playerName_ + "[-]" : playerName_);
+    const std::string name = ui::EscapeMarkup(playerName_);
+    playerNameLabel_->SetText(playerNameCollider_->IsEnabled() ? "[u]" + name + "[/u]" : name);
 }
