@@ -183,7 +183,11 @@ void GalaxyMain::ShowZoomLevel(int zoomLevel) {
     RefreshAllMarchObject(false);
     RefreshMapObjectInfoUI();
     RefreshBookMark();
-    if (zoomLevel < 4 && oldLevel == 4) UpdateMapView();
+    if (zoomLevel < 4 && oldLevel == 4) {
+        // The far view dropped the other fleets, so the answer for this place is new even where the view stayed.
+        m_PrevRespDataCoord = {0, 0, 0};
+        UpdateMapView();
+    }
     if (zoomLevel > 1) StopBattleSoundsAndFireworks();
 }
 

@@ -202,9 +202,19 @@ TEST_F(MapAnimations, ALaserTurnsAwayFromItsCentreAndReachesItsTarget) {
 TEST_F(MapAnimations, AnOwnFleetOpensItsRingAsItLeavesAndDronesWorkWhereItGathers) {
     driver.Core("PlaceObject", {"1001", "2", "1"});
     driver.Core("March", {"13", "2", "1"});
-    driver.WaitFor("the fleet", [&] { return !galaxy->GetMapObjCreater()->GetMarchObjectDict().empty(); });
+    // The pirates next door are on the map too: the player's own fleet is the one wanted.
+    const auto ownFleet = [&] {
+        Ref<GalaxyMarchController> own;
+        for (const auto& [id, view] : galaxy->GetMapObjCreater()->GetMarchObjectDict())
+            if (const Maybe<MarchObjectData> record = galaxy->GetMapMarchObjectData(id);
+                record && galaxy->IsSelfPlayerMapObject(record->owner_id, record->obj_type))
+                own = view;
+        return own;
+    };
+    driver.WaitFor("the fleet", [&] { return static_cast<bool>(ownFleet()); });
     driver.Wait(0.3);
-    const Ref<GalaxyMarchController> march = galaxy->GetMapObjCreater()->GetMarchObjectDict().begin()->second;
+    const Ref<GalaxyMarchController> march = ownFleet();
+    ASSERT_TRUE(march);
     const Ref<GalaxyTroopAnim> ring = march->GetTroopAnim();
     ASSERT_TRUE(ring);
     EXPECT_TRUE(ring->GetNode()->IsActiveInHierarchy());

@@ -12,6 +12,7 @@
 #include "client/hud/touch/GalaxyTouch.h"
 #include "client/startup/flow/FlowMgr.h"
 #include "client/startup/flow/Scenes.h"
+#include "core_api/enums/ObjectType.h"
 #include "driver/Driver.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/Scene.h"
@@ -129,8 +130,13 @@ TEST_F(GalaxyScene, ARefreshDuringAGlideLeavesTheMapFreeForTaps) {
 }
 
 TEST_F(GalaxyScene, LeavingAndEnteringTenTimesLeavesNoListenerOrNodeBehind) {
-    Leave();
-    Enter();
+    // The neighbours keep still, so that each entry finds the same fleets on the map; the first two rounds fill the
+    // pool with the views of the fleets that the map then takes back on leaving.
+    driver.Core("NeighbourLife", {"0"});
+    for (int round = 0; round < 2; ++round) {
+        Leave();
+        Enter();
+    }
     const int nodes = NodesInAllScenes();
     const int zoomListeners = GalaxyTouch::instance->Zoomevent.Count();
     for (int round = 0; round < 10; ++round) {
@@ -168,6 +174,24 @@ Maybe<MarchObjectData> OwnMarchOnTheMap(const Ref<GalaxyMain>& galaxy) {
             galaxy->HasMarchObject(march->ID))
             return march;
     return std::nullopt;
+}
+
+/// How many of the pirates that the core knows in view the map shows.
+int PiratesOnTheMap(const Ref<GalaxyMain>& galaxy) {
+    int shown = 0;
+    for (const Maybe<MarchObjectData>& march : SysPluginGalaxy::GetMarchObjectDataList())
+        if (march && march->obj_type == static_cast<int>(ObjectType::BARBARIAN) && galaxy->HasMarchObject(march->ID))
+            ++shown;
+    return shown;
+}
+
+TEST_F(GalaxyScene, ThePiratesNextDoorShowAfterTheOpeningZoomAndAfterAFarView) {
+    // The opening zoom passes through the far level, where the map drops every fleet but the player's own.
+    driver.WaitFor("the pirates next door", [&] { return PiratesOnTheMap(galaxy) >= 2; });
+    ZoomTo(4);
+    EXPECT_EQ(PiratesOnTheMap(galaxy), 0);
+    ZoomTo(1);
+    driver.WaitFor("the pirates again", [&] { return PiratesOnTheMap(galaxy) >= 2; });
 }
 
 TEST_F(GalaxyScene, ASelectedMarchIsFollowedAndCampsWhereItIsThenGoesHome) {

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "client/core_bridge/facades/SysPluginGalaxy.h"
 #include "client/galaxy/GalaxySceneFixture.h"
 #include "client/galaxy/creator/GalaxyMapObjectCreater.h"
@@ -65,7 +68,9 @@ TEST_F(GalaxyTutorial, TheHeroFleetMarchesOnEachPirateInTurnAndFightsItFromTheRe
     EXPECT_EQ(first->owner_id, 19499);
     EXPECT_EQ(creator->GetMarchObject(GalaxyMain::kTutorialPirateID)->GetNode()->Name(), "TutorialPirate");
     galaxy->CheckCreateTutorialObj();
-    EXPECT_EQ(creator->GetMarchObjectIdList().size(), 2u) << "made once";
+    const std::vector<int64_t> made = creator->GetMarchObjectIdList();
+    for (const int64_t id : {GalaxyMain::kTutorialPirateID, GalaxyMain::kTutorialSecondPirateID})
+        EXPECT_EQ(std::ranges::count(made, id), 1) << "made once: " << id;
     galaxy->AttackTutorialPirate(-1);
     galaxy->AttackTutorialPirate(2);
 
