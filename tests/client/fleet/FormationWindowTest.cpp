@@ -138,6 +138,10 @@ TEST_F(FormationWindow, APresetIsStoredAndLoadedBackIntoTheRows) {
 
     driver.Play("tap MaxBtn/UniversalButton\nwait 0.5\ntap SaveIndexTable/1\nwait 0.5\nexpect \"Formation 1 loaded.\"");
     EXPECT_THAT(Chosen(), ElementsAre(20, 0));
+
+    // Loaded over cleared rows, the preset's ships can be cleared again.
+    driver.Play("tap CleanBtn/UniversalButton\nwait 0.5\ntap SaveIndexTable/1\nwait 0.5\nexpect \"CleanBtn > Clear\"");
+    EXPECT_THAT(Chosen(), ElementsAre(20, 0));
 }
 
 TEST_F(FormationWindow, MarchingClosesTheWindowAndLeavesShipsAndCaptainBusy) {
@@ -151,6 +155,10 @@ TEST_F(FormationWindow, MarchingClosesTheWindowAndLeavesShipsAndCaptainBusy) {
     int troop = 0;
     EXPECT_NE(SysPluginCaptain::GetCaptainState(0, leader, troop), 0);
     EXPECT_GT(troop, 0);
+
+    // The next order offers only the ships that stayed at home.
+    Open(Order(FreeGoState::GO_MINING), 1000);
+    EXPECT_EQ(Ships()->ShipItemInfoList().front()->m_CurrNum, idle - 42);
 }
 
 TEST_F(FormationWindow, CancellingTheHuntWithinASecondSendsNoMatch) {

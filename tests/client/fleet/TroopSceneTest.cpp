@@ -235,6 +235,16 @@ TEST_F(TroopScene, ARenameAnswerRenamesTheTroopThatWasAskedFor) {
     driver.Play("expect Troop_Name \"Troop#2\"");
 }
 
+TEST_F(TroopScene, TheOfferedNameIsKeptWhileATypedSignIsRefused) {
+    MakeTroop(kMara, {StackOf(kFrigate)});
+    driver.Play("tap Btn_Edit_Name\nuntil Input_Field\nexpect Input_Field/Label \"Troop#1\"\ntap Content/Btn_Done");
+    driver.Play("absent Edit_Name_Window/Content/Input_Field\nabsent \"Names may not hold*\" 1");
+    driver.Play("expect Troop_Name \"Troop#1\"");
+
+    driver.Play("tap Btn_Edit_Name\nuntil Input_Field\ntap Input_Field\nkey ctrl+a\nkey backspace\ntype Troop#9");
+    driver.Play("tap Content/Btn_Done\nexpect \"Names may not hold spaces or punctuation.\"");
+}
+
 TEST(SavedTroops, HoldOneShipAtEachPlaceAndNeedShipsAndCaptains) {
     Driver driver;
     driver.Play("until HeliumPlant\nwait 2");

@@ -199,7 +199,8 @@ std::vector<FormatInfoShipItemInfo>& FormatInfoMgr::GetMyAllShipItemInfo() {
         FormatInfoShipItemInfo& item = list.emplace_back();
         item.m_ID = ship.m_ID;
         item.m_DataID = ship.m_DataID;
-        item.m_CurrNum = std::max(ship.m_CurrNum, 0);
+        // Ships out on a march or held by a troop are not there to be sent.
+        item.m_CurrNum = std::max(SysPluginShip::GetIdleShipCount(ship.m_ID), 0);
         item.m_NameID = row.NameID;
         item.m_IconName = row.UIStaticDisplay;
         item.m_Quality = row.Quality;

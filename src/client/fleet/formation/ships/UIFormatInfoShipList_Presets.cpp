@@ -179,6 +179,10 @@ void UIFormatInfoShipList::RefreshRecordAllShipListInfo(int saveIndex, Maybe<std
     Msg::Show(complete ? Format::Text(kLoaded, saveIndex) : Format::GetTextData(kShipsMissing));
     m_RecordSaveSlotInfo = FormatInfoMgr::GetRecordFormatTroopSaveSlot(m_RecordLoadIndex);
     RefreshAllShipListInfo(false);
+    // Loading over cleared rows must offer Clear again, and an empty preset Fill.
+    const bool anyChosen =
+        std::ranges::any_of(m_ShipItemInfoList, [](const auto& r) { return r && r->m_SelectNum > 0; });
+    SetLeftButtonsStatus(anyChosen ? ButtonStatus::CLEAN : ButtonStatus::MAX);
 }
 
 void UIFormatInfoShipList::OnClickShipQandABtn() {

@@ -481,6 +481,12 @@ void UI_Format_List_Page::TroopNameChange() {
 
 void UI_Format_List_Page::EditTroopNameClick(Ref<Node>) {
     PlayConfirm();
+    // Keeping the name offered changes nothing; the default one holds a '#', which a typed name may not.
+    if (selected_info.troopinfo_plugin && input->Value() == selected_info.troopinfo_plugin->name) {
+        Edit_name_window->OnClose();
+        Edit_name_window->SetActive(false);
+        return;
+    }
     if (!Format::IsLegalName(input->Value())) return Msg::Show(kIllegalName);
     if (input->Value().empty()) input->SetValue(Format::GetTextData(kUnnamed));
     m_RequestedName = WithoutSpaces(input->Value());
