@@ -46,7 +46,7 @@ TEST(StarMapPoints, APointOfThePictureIsAMapCellAndTheEdgesAreInside) {
     for (const Case& c : cases) EXPECT_EQ(GalaxyUIStarMap::MapPointAt(c.u, c.v, setting), c.cell) << c.u << "," << c.v;
 }
 
-TEST_F(MapPanels, AFieldThatAMateGathersShowsItsAmountAndTheMateAndStaysThroughOtherMarches) {
+TEST_F(MapPanels, AFieldThatAMateGathersShowsItsAmountAndTheMateLeavesOutNoFindsAndStaysThroughOtherMarches) {
     const Maybe<ObjectData> field = SysPluginGalaxy::GetObjectData(kHeliumField);
     ASSERT_TRUE(field && field->m_Type == ObjectType::RESOURCE_POINT);
     OpenInfo();
@@ -58,7 +58,8 @@ TEST_F(MapPanels, AFieldThatAMateGathersShowsItsAmountAndTheMateAndStaysThroughO
     driver.Play(
         "expect \"Resource > 02Remainder/Number/Label\" 12,345\n"
         "expect \"Resource > 03Owner/Number/Label\" *Vega*\n"
-        "absent \"Resource > 05Collected\"");
+        "absent \"Resource > 05Collected\"\n"
+        "absent \"Resource > 08Reward\"");
     GalaxyUIInfo_Mgr::Instance()->OnArmySequenceChange("Vega", 3);
     driver.Wait(0.3);
     EXPECT_TRUE(GalaxyUIInfo_Mgr::Instance());

@@ -32,7 +32,7 @@ namespace {
 constexpr TextId kMapPosition = 100001002;
 constexpr TextId kGo = 100004003;
 constexpr TextId kNoAuthority = 199000005;
-constexpr TextId kDone = 202020013;
+constexpr TextId kDeleted = 202020019;
 constexpr TextId kEmpty = 202020007;
 constexpr TextId kTitle = 202020001;
 constexpr TextId kCount = 202020006;
@@ -306,7 +306,7 @@ void GalaxyUIPlayerBookmarkList::OnContentDelete(const BookMarkInfo& info) {
 }
 
 void GalaxyUIPlayerBookmarkList::OnRespDelBookMark(int /*index*/) {
-    Msg::Show(kDone);
+    Msg::Show(kDeleted);
     if (const Ref<GalaxyMain> galaxy = GalaxyMain::instance) {
         galaxy->PopBookmark(false, 0);
         galaxy->RefreshBookMark();

@@ -39,6 +39,8 @@ constexpr RowSpec kRowSpecs[] = {
 
 /// The variable of a field's row that names its drop group.
 constexpr int kDropVariable = 3;
+/// The row that lists the possible finds.
+constexpr int kFindsRow = 6;
 
 }  // namespace
 
@@ -130,6 +132,10 @@ void GalaxyUIInfo_Res01::SetDrop() {
     if (!currObjData) return;
     GalaxyUIInfo_Mgr::ShowDrops(currObjData->m_Variable.at(kDropVariable), m_DropTemplate, m_DropGrid,
                                 HintWindowDirection::HORIZONTAL_1, listDropObj);
+    // A field that yields nothing more than its resource leaves out the empty list of finds.
+    const bool anyFind =
+        std::ranges::any_of(listDropObj, [](const Ref<UI_ItemIcon_Old>& icon) { return icon->IsActive(); });
+    if (listObj.at(kFindsRow)) listObj.at(kFindsRow)->SetActive(anyFind);
 }
 
 void GalaxyUIInfo_Res01::OnDragFinished() {
