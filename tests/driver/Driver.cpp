@@ -160,7 +160,7 @@ void Driver::Absent(std::string_view target, double seconds) {
 
 std::vector<std::string> Driver::Shot(std::string_view name) {
     if (!engine::IsSafeRelativePath(name)) Fail("a shot's name must stay inside its folder");
-    const engine::Path file = engine::Path("build/shots") / (std::string(name) + ".png");
+    const engine::Path file = m_ShotFolder / (std::string(name) + ".png");
     // A picture waits for the texts that are being revealed, up to a limit: one may repeat for ever.
     constexpr double kRevealWait = 3;
     RunUntil([] { return !TextIsRevealing(); }, kRevealWait);

@@ -71,8 +71,10 @@ public:
     /// Errors that contain the text no longer fail.
     void Allow(std::string text) { m_Allowed.push_back(std::move(text)); }
 
-    /// Writes build/shots/NAME.png; prints and gives what is wrong with its texts.
+    /// Writes NAME.png into the shot folder, build/shots/ unless told; prints and gives what is wrong with its texts.
     std::vector<std::string> Shot(std::string_view name);
+    /// A folder of the repository.
+    void ShootInto(engine::Path folder) { m_ShotFolder = std::move(folder); }
     /// Of the whole screen when there is no target.
     std::string Tree(std::string_view target = {});
     void Size(int width, int height);
@@ -92,6 +94,7 @@ private:
     void DisturbLink(engine::Random& random);
     bool Hear(engine::LogLevel level, std::string_view line);
 
+    engine::Path m_ShotFolder = "build/shots";
     std::vector<std::string> m_Allowed;
     std::vector<std::string> m_Errors;
     int m_ErrorCount = engine::Log::ErrorCount();

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <charconv>
 #include <csignal>
 #include <cstring>
 #include <iostream>
@@ -15,6 +16,7 @@
 #include "driver/Commands.h"
 #include "driver/Driver.h"
 #include "platform/base/Files.h"
+#include "platform/base/Maybe.h"
 #include "platform/scene/Time.h"
 
 namespace {
@@ -45,11 +47,54 @@ void TakeFailureShot(Driver& driver, const std::string& name) {
     }
 }
 
-bool PlayUntilRestart(const Steps& steps, const std::string& name, GameOptions options, Progress& progress) {
+/// What the command line asks of a journey.
+struct Request {
+    engine::Path file;
+    int width = engine::Screen::kDefaultWidth;
+    int height = engine::Screen::kDefaultHeight;
+    /// Shots of a window of another size go into a folder of their own, so that they sit beside those of the first.
+    engine::Path shotFolder = "build/shots";
+};
+
+constexpr std::string_view kUsage =
+    "usage: driver [--size WIDTHxHEIGHT] FILE (- reads standard input); see docs/journeys.md\n";
+
+/// A side of the window, in pixels.
+Maybe<int> ReadSide(std::string_view text) {
+    constexpr int kLargest = 8192;
+    int side = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), side);
+    if (error != std::errc() || end != text.data() + text.size() || side < 1 || side > kLargest) return {};
+    return side;
+}
+
+Maybe<Request> ReadCommandLine(int argc, char** argv) {
+    Request request;
+    std::vector<std::string_view> words(argv + 1, argv + argc);
+    if (words.size() == 3 && words[0] == "--size") {
+        const std::string_view size = words[1];
+        const size_t cross = size.find('x');
+        if (cross == size.npos) return {};
+        const Maybe<int> width = ReadSide(size.substr(0, cross));
+        const Maybe<int> height = ReadSide(size.substr(cross + 1));
+        if (!width || !height) return {};
+        request.width = *width;
+        request.height = *height;
+        request.shotFolder /= fmt::format("{}x{}", *width, *height);
+        words.erase(words.begin(), words.begin() + 2);
+    }
+    if (words.size() != 1) return {};
+    request.file = words[0] == "-" ? engine::Path(FARHOLD_SOURCE_DIR "/tests/journeys/input") : engine::Path(words[0]);
+    return request;
+}
+
+bool PlayUntilRestart(const Steps& steps, const Request& request, GameOptions options, Progress& progress) {
     Time::UseVirtual(progress.unixSeconds);
     options.width = progress.width;
     options.height = progress.height;
     Driver driver(options);
+    driver.ShootInto(request.shotFolder);
+    const std::string name = request.file.stem();
     try {
         for (; progress.step < steps.size() && steps[progress.step].command != "restart"; ++progress.step) {
             driver.Play(steps[progress.step]);
@@ -64,11 +109,11 @@ bool PlayUntilRestart(const Steps& steps, const std::string& name, GameOptions o
     return true;
 }
 
-[[noreturn]] void RunGame(const Steps& steps, const std::string& name, const GameOptions& options, Progress& progress) {
+[[noreturn]] void RunGame(const Steps& steps, const Request& request, const GameOptions& options, Progress& progress) {
     prctl(PR_SET_PDEATHSIG, SIGKILL);
     bool passed = false;
     try {
-        passed = PlayUntilRestart(steps, name, options, progress);
+        passed = PlayUntilRestart(steps, request, options, progress);
     } catch (const std::exception& failure) {
         fmt::print(stderr, "FAILED to start the game: {}\n", failure.what());
     }
@@ -79,17 +124,19 @@ bool PlayUntilRestart(const Steps& steps, const std::string& name, GameOptions o
     std::exit(passed ? EXIT_SUCCESS : EXIT_FAILURE);
 }
 
-bool PlayJourney(const Steps& steps, const std::string& name) {
+bool PlayJourney(const Steps& steps, const Request& request) {
     void* shared = mmap(nullptr, sizeof(Progress), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
     if (shared == MAP_FAILED) throw JourneyFailure("out of memory");
     Progress& progress = *new (shared) Progress;
+    progress.width = request.width;
+    progress.height = request.height;
     const TemporaryDataFolder data;
     GameOptions options = IsGallery(steps) ? Driver::Bare() : GameOptions{};
     options.dataDir = data.Path();
 
     while (true) {
         const pid_t game = fork();
-        if (game == 0) RunGame(steps, name, options, progress);
+        if (game == 0) RunGame(steps, request, options, progress);
         int status = 0;
         if (game < 0 || waitpid(game, &status, 0) < 0) throw JourneyFailure("cannot start a process for the game");
         if (WIFSIGNALED(status)) {
@@ -105,20 +152,20 @@ bool PlayJourney(const Steps& steps, const std::string& name) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        fmt::print(stderr, "usage: driver FILE (- reads standard input); see docs/journeys.md\n");
+    const Maybe<Request> request = ReadCommandLine(argc, argv);
+    if (!request) {
+        fmt::print(stderr, kUsage);
         return 2;
     }
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
     try {
-        const bool fromInput = argv[1] == std::string_view("-");
-        const engine::Path file = fromInput ? FARHOLD_SOURCE_DIR "/tests/journeys/input" : argv[1];
+        const bool fromInput = argv[argc - 1] == std::string_view("-");
         const std::string script =
-            fromInput ? std::string(std::istreambuf_iterator<char>(std::cin), {}) : engine::ReadTextFile(file);
-        const Steps steps = ParseJourney(script, file);
+            fromInput ? std::string(std::istreambuf_iterator<char>(std::cin), {}) : engine::ReadTextFile(request->file);
+        const Steps steps = ParseJourney(script, request->file);
         // A mistyped line fails now, not after minutes of play.
         for (const JourneyStep& step : steps) CommandFor(step);
-        if (!PlayJourney(steps, file.stem())) return EXIT_FAILURE;
+        if (!PlayJourney(steps, *request)) return EXIT_FAILURE;
         fmt::print("passed: {} steps\n", steps.size());
         return EXIT_SUCCESS;
     } catch (const std::exception& failure) {
