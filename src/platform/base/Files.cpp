@@ -1,6 +1,7 @@
 #include "platform/base/Files.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -11,6 +12,7 @@
 #include <cstdlib>
 #include <utility>
 
+#include "platform/base/Format.h"
 #include "platform/base/Strings.h"
 #include "platform/base/Utf8.h"
 
@@ -47,6 +49,25 @@ bool WriteAll(int descriptor, std::string_view bytes) {
         bytes.remove_prefix(written);
     }
     return true;
+}
+
+Path TemporaryFor(const Path& path, pid_t writer, unsigned serial) {
+    return path.string() + "." + std::to_string(writer) + "-" + std::to_string(serial) + ".tmp";
+}
+
+/// A writer that is killed leaves its temporary file beside the one it was writing. Those of writers that are gone are
+/// removed; those of one that still runs are its own business.
+void RemoveLeftTemporaries(const Path& path) {
+    const std::string prefix = path.filename().string() + ".";
+    std::error_code error;
+    for (const fs::directory_entry& entry : fs::directory_iterator(path.parent_path(), error)) {
+        const std::string name = entry.path().filename().string();
+        if (!name.starts_with(prefix) || !name.ends_with(".tmp")) continue;
+        const std::vector<std::string> parts = Split(name.substr(prefix.size(), name.size() - prefix.size() - 4), '-');
+        const std::optional<int> writer = parts.size() == 2 ? TryParse<int>(parts[0]) : std::nullopt;
+        if (!writer || *writer <= 0 || !TryParse<unsigned>(parts[1]) || *writer == getpid()) continue;
+        if (kill(*writer, 0) != 0 && errno == ESRCH) unlink(entry.path().c_str());
+    }
 }
 
 Path DefaultDataFolder() {
@@ -108,7 +129,8 @@ std::string ReadTextFile(const Path& path) {
 void WriteFile(const Path& path, std::string_view bytes, Durability durability) {
     static std::atomic<unsigned> serial;
     MakeFolderOf(path);
-    const Path temporary = path.string() + "." + std::to_string(getpid()) + "-" + std::to_string(++serial) + ".tmp";
+    RemoveLeftTemporaries(fs::absolute(path));
+    const Path temporary = TemporaryFor(path, getpid(), ++serial);
     const bool synced = durability == Durability::Synced;
     const OpenFile file(temporary, O_WRONLY | O_CREAT | O_TRUNC);
     if (file.descriptor < 0 || !WriteAll(file.descriptor, bytes) || (synced && fsync(file.descriptor) != 0) ||

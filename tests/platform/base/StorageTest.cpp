@@ -1,4 +1,6 @@
 #include <gmock/gmock.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "platform/base/Files.h"
 #include "platform/base/OrderedMap.h"
@@ -10,6 +12,7 @@ namespace {
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::ThrowsMessage;
+using testing::UnorderedElementsAre;
 
 struct Cargo {
     uint8_t kind = 0;
@@ -73,6 +76,20 @@ TEST(Files, AFailedWriteLeavesNothingBehind) {
     EXPECT_THROW(WriteFile(DataFolder() / "taken", "lost"), FileError);
     EXPECT_THAT(ListFiles(DataFolder()), ElementsAre("taken/inner"));
     EXPECT_THROW(ReadFile(DataFolder() / "taken"), FileError);
+}
+
+TEST(Files, AWriteRemovesTheTemporaryThatAKilledWriterLeftBesideItsFile) {
+    const pid_t gone = fork();
+    if (gone == 0) _exit(0);
+    waitpid(gone, nullptr, 0);
+    const std::string killed = fmt::format("save.{}-3.tmp", gone);
+    const std::string running = fmt::format("save.{}-1.tmp", getppid());
+    const std::string otherFile = fmt::format("save.next.{}-2.tmp", gone);
+    for (const std::string& name : {killed, running, otherFile, std::string("save.notes.tmp")}) {
+        WriteFile(DataFolder() / name, "part", Durability::Unsynced);
+    }
+    WriteFile(DataFolder() / "save", "whole");
+    EXPECT_THAT(ListFiles(DataFolder()), UnorderedElementsAre(running, otherFile, "save.notes.tmp", "save"));
 }
 
 TEST(Files, ALockHasOneHolder) {

@@ -1,0 +1,277 @@
+#include "kills/Plays.h"
+
+#include <unistd.h>
+
+#include <array>
+
+#include "client/content/PlayerPrefsManager.h"
+#include "client/content/loading/ResourcesLoader.h"
+#include "client/core_bridge/SysPluginData.h"
+#include "client/startup/system/LinkSystem.h"
+#include "client/ui/foundation/text/Format.h"
+#include "driver/Driver.h"
+#include "driver/Target.h"
+#include "kills/Facts.h"
+#include "platform/assets/Asset.h"
+#include "platform/base/Format.h"
+#include "platform/base/Strings.h"
+#include "platform/render/Screen.h"
+#include "platform/scene/Time.h"
+
+namespace {
+
+/// The building places of the home base, built or not.
+std::vector<std::string> AllTouches() {
+    std::vector<std::string> touches;
+    for (const auto& [kind, count] : {std::pair{"Admin", 16}, {"Military", 10}, {"Workstation", 15}}) {
+        for (int number = 1; number <= count; ++number) touches.push_back(fmt::format("{}_Touch{}", kind, number));
+    }
+    return touches;
+}
+constexpr const char* kHome = "HeliumPlant";
+constexpr const char* kLevelLabel = "BuildingMenu/Title/Table/LvLabel";
+constexpr const char* kNameLabel = "BuildingMenu/Title/Table/TitleLabel";
+constexpr const char* kAskToPay = "Spend * Gems?";
+constexpr const char* kUpdateQuestion = "Update Available";
+/// After this many attempts in a row that reach no new level, every building goes back to level 1.
+constexpr int kMostFruitlessAttempts = 60;
+
+/// What each release of the content sets; the runner writes the same ids into the sources of its releases.
+constexpr TextId kMarkerText{999000001};
+constexpr int kMarkerConstant = 999901;
+constexpr const char* kMarkerAsset = "Kills/Marker";
+
+class Reporter {
+public:
+    explicit Reporter(int descriptor) : m_Descriptor(descriptor) {}
+
+    /// One write, so that a kill lets the line through whole or not at all.
+    void operator()(const std::string& line) const {
+        const std::string text = line + "\n";
+        fmt::print("{}", text);
+        if (m_Descriptor >= 0 && write(m_Descriptor, text.data(), text.size()) != std::ssize(text)) std::abort();
+    }
+
+private:
+    int m_Descriptor;
+};
+
+GameOptions GameOptionsFor(const PlayOptions& options) {
+    Time::UseVirtual(options.unixSeconds);
+    GameOptions game;
+    game.dataDir = options.data;
+    game.contentUrl = options.contentUrl;
+    return game;
+}
+
+/// The last number in a text such as "Lv.3" or "Command Centre has reached level 3.".
+int LastNumberIn(std::string_view text) {
+    const size_t end = text.find_last_of("0123456789");
+    if (end == text.npos) return 0;
+    const size_t begin = text.find_last_not_of("0123456789", end) + 1;
+    return engine::TryParse<int>(text.substr(begin, end + 1 - begin)).value_or(0);
+}
+
+/// The view moves to a building that is touched, so the next may have gone off the screen or under the interface.
+void BringIntoView(Driver& driver, const std::string& touch) {
+    constexpr int kMostDrags = 4;
+    for (int drag = 0; drag < kMostDrags; ++drag) {
+        const std::vector<Ref<Node>> found = FindTargets(touch);
+        if (found.empty()) return;
+        const Aim aim = AimAt(found.front());
+        if (aim.obstacle.empty()) return;
+        const Vec2 centre{engine::Screen::Width() / 2.0f, engine::Screen::Height() / 2.0f};
+        const Vec2 by = centre - aim.point;
+        driver.Drag(fmt::format("@{},{}", engine::Screen::Width() / 2, engine::Screen::Height() / 2), {by.x, -by.y});
+        driver.Wait(0.5);
+    }
+}
+
+void CloseEverything(Driver& driver) {
+    driver.LeaveByBack();
+    if (driver.Sees(kLevelLabel)) {
+        driver.Tap("@800,100");
+        driver.Absent(kLevelLabel);
+    }
+}
+
+enum class Attempt { Upgraded, NotNow, NoBuilding };
+
+/// Opens a building's upgrade and finishes it at once.
+Attempt TryUpgrade(Driver& driver, engine::Random& random, const std::string& touch, const Reporter& report) {
+    const int errors = engine::Log::ErrorCount();
+    try {
+        BringIntoView(driver, touch);
+        driver.Tap(touch);
+        // An empty place offers a building instead.
+        if (!driver.Sees(kLevelLabel)) driver.Wait(1);
+        if (!driver.Sees(kLevelLabel) || !driver.Sees("BuildingMenu > Btn02")) {
+            CloseEverything(driver);
+            return Attempt::NoBuilding;
+        }
+        // The news of an earlier upgrade may still show, so the awaited one is named in full.
+        const int next = LastNumberIn(TextOf(FindTargets(kLevelLabel).front())) + 1;
+        const std::string reached =
+            fmt::format("{} has reached level {}.", TextOf(FindTargets(kNameLabel).front()), next);
+        driver.Tap("BuildingMenu > Btn02");
+        driver.Expect("InfoPage/TitleLabel");
+        // A requirement that is not met offers a way to it.
+        if (driver.Sees("InfoPage > Go") || !driver.Sees("InstantBtn")) {
+            CloseEverything(driver);
+            return Attempt::NotNow;
+        }
+        driver.Tap("InstantBtn");
+        driver.WaitFor("the payment question or the new level",
+                       [&] { return driver.Sees(kAskToPay) || driver.Sees(reached); });
+        bool remindOff = false;
+        if (driver.Sees(kAskToPay)) {
+            if ((remindOff = random.Chance(0.25f))) driver.Tap("Do not remind me again");
+            driver.Tap("OK");
+        }
+        driver.Expect(reached);
+        report(fmt::format("level {} {}", touch, next));
+        if (remindOff) report("remind off");
+        CloseEverything(driver);
+        return Attempt::Upgraded;
+    } catch (const JourneyFailure&) {
+        // What the game logged fails the run; a building that is busy or capped only ends this attempt.
+        if (engine::Log::ErrorCount() != errors) throw;
+        CloseEverything(driver);
+        return Attempt::NotNow;
+    }
+}
+
+[[noreturn]] void UpgradeUntilKilled(Driver& driver, std::uint64_t seed, const Reporter& report) {
+    driver.Core("Give", {"10", "100000000"});
+    engine::Random random(seed);
+    std::vector<std::string> touches = AllTouches();
+    for (int fruitless = 0;;) {
+        const std::string touch = random.Pick(touches);
+        const Attempt attempt = TryUpgrade(driver, random, touch, report);
+        if (attempt == Attempt::NoBuilding) std::erase(touches, touch);
+        fruitless = attempt == Attempt::Upgraded ? 0 : fruitless + 1;
+        if (fruitless < kMostFruitlessAttempts && !touches.empty()) continue;
+        // Told first, so that a kill in between finds the levels higher than the facts, never lower.
+        report("reset");
+        driver.Core("BuildAll", {"1"});
+        // Till the news of the last upgrades has gone.
+        driver.Wait(10);
+        touches = AllTouches();
+        fruitless = 0;
+    }
+}
+
+/// Accepts the update if one is offered, and waits for the home base. True when it was offered.
+bool PassUpdate(Driver& driver, const Reporter& report) {
+    driver.WaitFor(
+        "the update question or the home base", [&] { return driver.Sees(kUpdateQuestion) || driver.Sees(kHome); },
+        Driver::kUntilSeconds);
+    const bool offered = !driver.Sees(kHome);
+    if (offered) {
+        report("asked");
+        driver.Tap("OK");
+        driver.Expect(kHome, Driver::kUntilSeconds);
+    }
+    return offered;
+}
+
+/// The level in the building's menu; 0 when no menu opens.
+int ShownLevel(Driver& driver, const std::string& touch) {
+    // A touch can land on a bubble or a name that is passing over the building.
+    constexpr int kTries = 3;
+    for (int attempt = 0; attempt < kTries; ++attempt) {
+        BringIntoView(driver, touch);
+        driver.Tap(touch);
+        if (!driver.Sees(kLevelLabel)) driver.Wait(1);
+        if (driver.Sees(kLevelLabel)) {
+            const int shown = LastNumberIn(TextOf(FindTargets(kLevelLabel).front()));
+            CloseEverything(driver);
+            return shown;
+        }
+        CloseEverything(driver);
+    }
+    return 0;
+}
+
+struct Markers {
+    std::string text;
+    std::string asset;
+    int constant = 0;
+
+    static Markers Read() {
+        const Ref<engine::TextAsset> asset =
+            ResourcesLoader::Instance()->GetAssetObject<engine::TextAsset>(kMarkerAsset);
+        return {Format::GetTextData(kMarkerText), asset ? std::string(engine::Trim(asset->Text())) : "none",
+                static_cast<int>(SysPluginData::GetModulusValue(kMarkerConstant))};
+    }
+    std::string Describe() const {
+        return fmt::format("the text reads \"{}\", the asset \"{}\" and the constant {}", text, asset, constant);
+    }
+    bool AreOf(int release) const {
+        const std::string name = fmt::format("release {}", release);
+        return text == name && asset == name && constant == release;
+    }
+};
+
+/// What the game set aside as unreadable, and the temporary files of killed runs beside the save, which every start
+/// writes.
+std::vector<std::string> FindSpoiltFiles(const engine::Path& data) {
+    std::vector<std::string> problems;
+    for (const std::string& name : engine::ListFiles(data)) {
+        if (name.ends_with(".damaged")) problems.push_back(name + " was found damaged");
+        if (name.starts_with("saves/") && name.ends_with(".tmp")) problems.push_back(name + " was left behind");
+    }
+    return problems;
+}
+
+int Play(const PlayOptions& options, bool patching) {
+    const Reporter report(options.report);
+    Driver driver(GameOptionsFor(options));
+    if (patching) {
+        if (!PassUpdate(driver, report)) throw JourneyFailure("the update was not offered");
+        const Markers markers = Markers::Read();
+        if (!markers.AreOf(options.release)) throw JourneyFailure("after the update " + markers.Describe());
+        report(fmt::format("release {}", options.release));
+    } else {
+        driver.Expect(kHome, Driver::kUntilSeconds);
+    }
+    report("ready");
+    UpgradeUntilKilled(driver, options.seed, report);
+}
+
+}  // namespace
+
+int PlaySaving(const PlayOptions& options) {
+    return Play(options, false);
+}
+
+int PlayPatching(const PlayOptions& options) {
+    return Play(options, true);
+}
+
+int CheckStart(const PlayOptions& options) {
+    const Reporter report(options.report);
+    const Facts facts = Facts::Read(options.facts);
+    std::vector<std::string> problems;
+    Driver driver(GameOptionsFor(options));
+    if (PassUpdate(driver, report) && facts.release >= options.release && options.release > 0) {
+        problems.push_back(fmt::format("release {} was in use, and yet it was offered again", facts.release));
+    }
+    if (options.release > 0) {
+        if (const Markers markers = Markers::Read(); !markers.AreOf(options.release)) {
+            problems.push_back(fmt::format("after the update to release {} {}", options.release, markers.Describe()));
+        }
+    }
+    for (const auto& [touch, level] : facts.levels) {
+        const int shown = ShownLevel(driver, touch);
+        if (shown < level)
+            problems.push_back(fmt::format("{} had reached level {}, and is at {}", touch, level, shown));
+    }
+    if (facts.remindOff && LinkSystem::instance->m_PlayerPrefsMgr->CreditPayHintStatus()) {
+        problems.push_back("the payment dialog was told not to ask again, and asks");
+    }
+    std::ranges::copy(FindSpoiltFiles(options.data), std::back_inserter(problems));
+    driver.Frames();
+    for (const std::string& problem : problems) fmt::print(stderr, "LOST: {}\n", problem);
+    return problems.empty() ? EXIT_SUCCESS : EXIT_FAILURE;
+}

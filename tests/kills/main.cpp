@@ -1,0 +1,43 @@
+// Kills the game at random moments of saving and of patching, and checks every next start; CONTRIBUTING.md tells how
+// to run it. With --play it is one of the game's runs that the runner starts.
+
+#include <CLI/CLI.hpp>
+#include <random>
+
+#include "driver/Journey.h"
+#include "kills/KillRunner.h"
+#include "kills/Plays.h"
+
+int main(int argc, char** argv) {
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
+    KillOptions kills;
+    kills.seed = std::random_device()();
+    PlayOptions play;
+    std::string role;
+    CLI::App app("Kills the game while it saves and while it patches, and checks each next start.");
+    app.add_option("--saving", kills.saving, "Kills while the game saves");
+    app.add_option("--patching", kills.patching, "Kills while it takes in an update");
+    app.add_option("--seed", kills.seed, "Repeats the delays and moves of an earlier run");
+    app.add_option("--window", kills.savingWindow, "The longest delay of a kill after the home base shows, in seconds");
+    app.add_option("--work", kills.work, "A folder for the data, the releases and the logs, kept afterwards");
+    app.add_option("--play", role, "Be one run of the game: save, patch or check")
+        ->check(CLI::IsMember({"save", "patch", "check"}));
+    app.add_option("--data", play.data);
+    app.add_option("--facts", play.facts);
+    app.add_option("--time", play.unixSeconds);
+    app.add_option("--url", play.contentUrl);
+    app.add_option("--release", play.release);
+    app.add_option("--report", play.report);
+    CLI11_PARSE(app, argc, argv);
+
+    try {
+        if (role.empty()) return RunKills(kills);
+        play.seed = kills.seed;
+        if (role == "save") return PlaySaving(play);
+        if (role == "patch") return PlayPatching(play);
+        return CheckStart(play);
+    } catch (const std::exception& failure) {
+        fmt::print(stderr, "FAILED {}\n", failure.what());
+        return EXIT_FAILURE;
+    }
+}
