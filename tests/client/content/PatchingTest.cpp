@@ -205,6 +205,7 @@ TEST_F(PatchingTest, NoFailureSpoilsTheCacheAndTheNextRunRecovers) {
         {"notes", cut, Outcome::DownloadError},
         {"notes", stall, Outcome::TimeOut},
         {"Ship.json", shortened, Outcome::DownloadError},
+        {"Ship.json", edited("300", "301"), Outcome::DownloadError},
     };
     for (int number = 0; const auto& [file, tamper, outcome] : failures) {
         SCOPED_TRACE(fmt::format("failure {}, of {}", ++number, file));
@@ -221,6 +222,25 @@ TEST_F(PatchingTest, NoFailureSpoilsTheCacheAndTheNextRunRecovers) {
     EXPECT_EQ(Patch(), Outcome::Finished);
     EXPECT_EQ(Asset("Notes/A"), "300");
     EXPECT_EQ(engine::ListFiles(DataFolder() / "BundleCache").size(), 1u);
+}
+
+TEST_F(PatchingTest, ADamagedDownloadedTableGivesWayToTheBuiltInOneAndIsFetchedAgain) {
+    ReleaseUpdate(200);
+    ASSERT_EQ(Patch(), Outcome::Finished);
+    engine::WriteFile(DataFolder() / kTable, R"([{"ID":1,"Speed":666}])");
+    std::vector<std::string> warnings;
+    const engine::LogListener listener([&](engine::LogLevel level, std::string_view line) {
+        if (level == engine::LogLevel::Warning) warnings.emplace_back(line);
+        return false;
+    });
+
+    EXPECT_THAT(Table(), HasSubstr("100"));
+    ASSERT_EQ(Check(), Outcome::Asked);
+    EXPECT_EQ(m_Downloader->GetDownloadTotalSize(), std::ssize(engine::ReadFile(m_Latest / "Streaming" / kTable)));
+    ASSERT_EQ(Download(), Outcome::Finished);
+    EXPECT_THAT(Table(), HasSubstr("200"));
+    EXPECT_THAT(warnings, testing::ElementsAre(HasSubstr("is damaged; the application's copy is used"),
+                                               HasSubstr("is damaged or gone and is fetched again")));
 }
 
 TEST_F(PatchingTest, AFileThatCannotBeSavedOrAServerThatIsDownFails) {

@@ -25,6 +25,10 @@ Entry FindByName(const std::vector<Entry>& entries, std::string_view name) {
 
 }  // namespace
 
+bool DownloadData::IsContentOf(std::string_view bytes) const {
+    return FileHash.empty() || engine::Hash128::Of(bytes).ToString() == FileHash;
+}
+
 void AssetBundleConfig::CreateAssetBundleDataTable(AssetBundleTable& abNameTable,
                                                    AssetBundleTable& abResourcesPathTable) const {
     abNameTable.clear();

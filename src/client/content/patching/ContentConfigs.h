@@ -22,6 +22,9 @@ struct DownloadData {
     std::string FileHash;
     bool IsAssetBundleFile = false;
     FIELDS(Name, Version, BundleLength, FileHash, IsAssetBundleFile);
+
+    /// Whether these are the bytes that were listed; true when no hash was listed.
+    bool IsContentOf(std::string_view bytes) const;
 };
 
 struct AssetBundleData : DownloadData {

@@ -8,6 +8,7 @@
 #include "client/content/patching/FileReader.h"
 #include "client/core_bridge/Debuger.h"
 #include "platform/assets/BundleManifest.h"
+#include "platform/base/Files.h"
 #include "platform/base/RecordJson.h"
 
 namespace {
@@ -208,6 +209,26 @@ void FileDownloader::ChooseBundles() {
 
 void FileDownloader::ChooseDataFiles() {
     ChooseNewerFiles(m_XmlConfigs);
+    RefetchDamagedDataFiles();
+}
+
+// Such a table is read from the cache, where a damaged one would stop the start.
+void FileDownloader::RefetchDamagedDataFiles() {
+    const auto& [server, cache, app] = m_XmlConfigs;
+    if (!server || !cache) return;
+    const XmlConfig own = app.Or({});
+    for (const DownloadData& cached : cache->XmlDataArray) {
+        const DownloadData offered = server->GetData(cached.Name);
+        if (cached.Version <= own.GetData(cached.Name).Version || offered.Name.empty() ||
+            offered.FileHash != cached.FileHash ||
+            std::ranges::count(_DownloadDataList, cached.Name, &DownloadData::Name) > 0) {
+            continue;
+        }
+        const std::optional<std::string> bytes = engine::TryReadFile(FileReader::GetFilePath(cached.Name, true));
+        if (bytes && cached.IsContentOf(*bytes)) continue;
+        Log::Warning("[FileDownloader] The downloaded {} is damaged or gone and is fetched again", cached.Name);
+        AddDownloadList(AssetBundleData(offered));
+    }
 }
 
 Task FileDownloader::LogDownloadList() {

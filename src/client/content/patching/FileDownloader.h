@@ -82,6 +82,8 @@ private:
     void RefuseServerFile(const std::exception& error);
     void ChooseBundles();
     void ChooseDataFiles();
+    /// Fetches again a downloaded table that is in use and damaged or gone, while the server still lists it.
+    void RefetchDamagedDataFiles();
     template <class Config>
     void ChooseNewerFiles(const Copies<Config>& copies);
     Task LogDownloadList();

@@ -100,6 +100,9 @@ Task FileDownloader::DownloadFile(AssetBundleData data, int slotIndex) {
     }
     const int64_t size = std::ssize(request.Body());
     if (size < data.BundleLength) co_return FailSlot(slotIndex, "The file is cut short", url, false);
+    if (!data.IsAssetBundleFile && !data.IsContentOf(request.Body())) {
+        co_return FailSlot(slotIndex, "The file is not the one listed", url, false);
+    }
 
     Log::Debug("[FileDownloader] Download : Index = {} | {} ({})", slotIndex, data.Name, GetFileSizeString(size));
     if (data.IsAssetBundleFile) {
