@@ -57,6 +57,33 @@ TEST(Placing, FollowsTheWindowsShapeAndKeepsWhatCodeDid) {
     EXPECT_TRUE(IsNear(ScreenRectOf(ShowScreen(R"(<Widget name="A" fill="0"/>)"), "A"), {0, 0, 1136, 852}));
 }
 
+// Built in one window and shown in others, a corner's element stays in its corner at its size.
+TEST(Placing, APinToTheScreenKeepsTheLayoutsPlaceWhateverTheFirstShape) {
+    const Vec2 sizes[] = {{1136, 640}, {2400, 1080}, {1024, 768}, {1136, 640}};
+    const auto resize = [](Vec2 size) { engine::Screen::SetSize(static_cast<int>(size.x), static_cast<int>(size.y)); };
+    for (const Vec2 first : sizes) {
+        resize(first);
+        const Ref<Node> root = ShowScreen(R"(
+            <Widget name="Corner" size="300 120" anchor="top-left" pin="screen"/>
+            <Widget name="Bar" size="690 40" anchor="top-right" offset="-10 -6" pin="screen"/>
+            <Widget name="Side" size="84 *" anchor="right" pin="screen"/>)");
+        for (const Vec2 screen : sizes) {
+            resize(screen);
+            RunFrames();
+            const float unit = std::min(screen.x / 1136, screen.y / 640);
+            const std::string shapes =
+                fmt::format("built at {}x{}, shown at {}x{}", first.x, first.y, screen.x, screen.y);
+            EXPECT_TRUE(IsNear(ScreenRectOf(root, "Corner"), {0, screen.y - 120 * unit, 300 * unit, 120 * unit}))
+                << shapes;
+            EXPECT_TRUE(
+                IsNear(ScreenRectOf(root, "Bar"), {screen.x - 700 * unit, screen.y - 46 * unit, 690 * unit, 40 * unit}))
+                << shapes;
+            EXPECT_TRUE(IsNear(ScreenRectOf(root, "Side"), {screen.x - 84 * unit, 0, 84 * unit, screen.y})) << shapes;
+        }
+        root->DestroyNow();
+    }
+}
+
 TEST(Placing, PinsFollowAWidgetThatGrowsWhateverTheirOrder) {
     const Ref<Node> root = ShowScreen(R"(
         <Widget name="Icon" size="20" pin="left: ../Plate 1 4"/>

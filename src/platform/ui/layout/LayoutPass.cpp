@@ -1,6 +1,7 @@
 // Turns the placing attributes of a template (see docs/toolkit.md) into positions, sizes, hit boxes and anchors.
 
 #include <algorithm>
+#include <array>
 
 #include "platform/base/Strings.h"
 #include "platform/scene/ComponentType.h"
@@ -192,18 +193,39 @@ Ref<Node> PinTarget(const Ref<Node>& node, std::string_view path) {
     return root->GetNode();
 }
 
-/// Ties each edge to whichever of the target's edges and middle is nearest, at its present distance.
+/// How far each edge of an element moves, along its axis, for each unit by which the screen grows: its node's response
+/// and those of the nodes between it and the root. Left, right, bottom, top.
+std::array<float, 4> EdgeResponses(const Element& element) {
+    Vec2 moves, grows;
+    for (Ref<Node> node = element.GetNode(); node && !node->GetComponent<Root>(); node = node->Parent()) {
+        if (const Ref<ScreenFit> fit = node->GetComponent<ScreenFit>()) {
+            moves += {fit->ToWidth().position.x, fit->ToHeight().position.y};
+            if (node == element.GetNode()) grows = {fit->ToWidth().size.x, fit->ToHeight().size.y};
+        }
+    }
+    const Vec2 pivot = PivotFraction(element.Pivot());
+    const Vec2 low = moves - pivot * grows, high = moves + (Vec2{1, 1} - pivot) * grows;
+    return {low.x, high.x, low.y, high.y};
+}
+
+/// Ties each edge to the place on the target that it keeps as the layout fits the window: an element held by a corner
+/// stays there at its size, whatever the window's shape when it is built. Against another target, each edge goes to
+/// whichever of the target's edges and middle is nearest.
 void PinInPlace(Element& element, const Ref<Node>& target) {
     const Ref<Element> frame = target->GetComponent<Element>();
     if (!frame) throw std::invalid_argument(target->Path() + " is neither a widget nor a panel");
     const Ref<Node> parent = element.GetNode()->Parent();
     const Rect own = element.RectIn(parent);
     const Rect theirs = frame->RectIn(parent);
+    const bool toScreen = target->GetComponent<Root>() != nullptr;
+    const std::array<float, 4> responses = toScreen ? EdgeResponses(element) : std::array<float, 4>{};
     for (const Edge edge : {Edge::Left, Edge::Right, Edge::Bottom, Edge::Top}) {
         const int axis = static_cast<int>(edge) / 2;
         const float place = (edge == Edge::Left || edge == Edge::Bottom ? own.Min() : own.Max())[axis];
+        // The root's edges move by half of its growth each way.
         const float relative =
-            std::round(engine::math::InverseLerp(theirs.Min()[axis], theirs.Max()[axis], place) * 2) / 2;
+            toScreen ? 0.5f + responses.at(static_cast<size_t>(edge))
+                     : std::round(engine::math::InverseLerp(theirs.Min()[axis], theirs.Max()[axis], place) * 2) / 2;
         element.Anchors()->Set(edge, target, relative,
                                place - std::lerp(theirs.Min()[axis], theirs.Max()[axis], relative));
     }

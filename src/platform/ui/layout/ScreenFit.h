@@ -17,6 +17,8 @@ public:
     };
 
     void SetResponse(const Response& toWidth, const Response& toHeight);
+    const Response& ToWidth() const { return m_ToWidth; }
+    const Response& ToHeight() const { return m_ToHeight; }
     void Refit();
 
 protected:
