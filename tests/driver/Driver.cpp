@@ -184,6 +184,8 @@ std::string Driver::Tree(std::string_view target) {
 
 void Driver::Size(int width, int height) {
     if (width < 1 || height < 1) Fail("a window needs a size");
+    // The journey has taken charge of the window, and its points are in its pixels again.
+    CarryPointsFrom({});
     engine::Screen::SetSize(width, height);
     Frames(2);
 }

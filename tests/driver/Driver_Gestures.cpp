@@ -91,23 +91,27 @@ void Driver::Press(std::string_view target, double seconds) {
 
 void Driver::Drag(std::string_view target, Vec2 by, double seconds) {
     const Vec2 from = Reach(target);
-    Stroke(from, from + FlipY(by), seconds, kRestFrames);
+    Stroke(from, from + FlipY(CarriedDistance(by)), seconds, kRestFrames);
     Frames(kFramesAfterTouch);
 }
 
 void Driver::DragTo(std::string_view target, std::string_view destination) {
     const Vec2 from = Reach(target);
     const Maybe<Vec2> point = PointTarget(destination);
-    Drag(target, FlipY((point ? *point : AimAt(Expect(destination)).point) - from));
+    const Vec2 to = point ? *point : AimAt(Expect(destination)).point;
+    constexpr double kSeconds = 0.4;
+    Stroke(from, to, kSeconds, kRestFrames);
+    Frames(kFramesAfterTouch);
 }
 
 void Driver::Fling(std::string_view target, Vec2 by) {
     constexpr double kSeconds = 0.1;
     const Vec2 from = Reach(target);
-    Stroke(from, from + FlipY(by), kSeconds, 0);
+    Stroke(from, from + FlipY(CarriedDistance(by)), kSeconds, 0);
 }
 
 void Driver::Pinch(float pixels) {
+    pixels = CarriedDistance({pixels, 0}).x;
     constexpr float kStep = 16, kLeastGap = 80;
     const int steps = std::max(1, engine::math::CeilToInt(std::abs(pixels) / kStep));
     const Vec2 middle = engine::Screen::Size() / 2;

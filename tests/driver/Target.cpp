@@ -15,6 +15,12 @@
 
 namespace {
 
+/// The window whose pixels a journey's points are in, when it is not the screen.
+Maybe<Vec2>& PointWindow() {
+    static Maybe<Vec2> window;
+    return window;
+}
+
 using Nodes = std::vector<Ref<Node>>;
 
 constexpr float kFaintest = 0.02f;
@@ -159,7 +165,25 @@ std::vector<Ref<Node>> FindTargets(std::string_view target) {
 Maybe<Vec2> PointTarget(std::string_view target) {
     Vec2 point;
     if (std::sscanf(std::string(target).c_str(), "@%f,%f", &point.x, &point.y) != 2) return {};
+    if (const Maybe<Vec2> window = PointsCarriedFrom()) {
+        point = engine::Screen::Size() / 2 + CarriedDistance(point - *window / 2);
+    }
     return Vec2{point.x, engine::Screen::Height() - point.y};
+}
+
+void CarryPointsFrom(Maybe<Vec2> window) {
+    PointWindow() = window;
+}
+
+Maybe<Vec2> PointsCarriedFrom() {
+    return PointWindow();
+}
+
+Vec2 CarriedDistance(Vec2 distance) {
+    const Maybe<Vec2> window = PointWindow();
+    if (!window) return distance;
+    const Vec2 screen = engine::Screen::Size();
+    return distance * std::min(screen.x / window->x, screen.y / window->y);
 }
 
 bool IsShown(const Ref<Node>& node) {

@@ -20,6 +20,12 @@ std::vector<Ref<Node>> ActiveNodes();
 std::vector<Ref<Node>> FindTargets(std::string_view target);
 /// The window point of a target written "@X,Y".
 Maybe<Vec2> PointTarget(std::string_view target);
+/// Has the points and distances of a journey taken as those of a window of that size, carried over to the screen from
+/// its middle at the interface's scale; with none, they are the screen's own pixels.
+void CarryPointsFrom(Maybe<Vec2> window);
+Maybe<Vec2> PointsCarriedFrom();
+/// A distance of the journey, in the screen's pixels.
+Vec2 CarriedDistance(Vec2 distance);
 
 /// Active and, for a part of the interface, neither faded out nor clipped away nor off the screen.
 bool IsShown(const Ref<Node>& node);

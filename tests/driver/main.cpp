@@ -15,6 +15,7 @@
 
 #include "driver/Commands.h"
 #include "driver/Driver.h"
+#include "driver/Target.h"
 #include "platform/base/Files.h"
 #include "platform/base/Maybe.h"
 #include "platform/scene/Time.h"
@@ -29,6 +30,8 @@ struct Progress {
     std::int64_t unixSeconds = Driver::kStartTime;
     int width = engine::Screen::kDefaultWidth;
     int height = engine::Screen::kDefaultHeight;
+    /// Whether the journey's points are those of a window of the default size, until it resizes the window itself.
+    bool carriesPoints = false;
 };
 
 /// A gallery, which begins by showing a template, does without the client's start-up.
@@ -94,6 +97,8 @@ bool PlayUntilRestart(const Steps& steps, const Request& request, GameOptions op
     options.height = progress.height;
     Driver driver(options);
     driver.ShootInto(request.shotFolder);
+    const Vec2 journeyWindow{engine::Screen::kDefaultWidth, engine::Screen::kDefaultHeight};
+    CarryPointsFrom(progress.carriesPoints ? Maybe<Vec2>(journeyWindow) : Maybe<Vec2>());
     const std::string name = request.file.stem();
     try {
         for (; progress.step < steps.size() && steps[progress.step].command != "restart"; ++progress.step) {
@@ -105,7 +110,8 @@ bool PlayUntilRestart(const Steps& steps, const Request& request, GameOptions op
         TakeFailureShot(driver, name);
         return false;
     }
-    progress = {progress.step, Time::UnixMilliseconds() / 1000 + 1, engine::Screen::Width(), engine::Screen::Height()};
+    progress = {progress.step, Time::UnixMilliseconds() / 1000 + 1, engine::Screen::Width(), engine::Screen::Height(),
+                static_cast<bool>(PointsCarriedFrom())};
     return true;
 }
 
@@ -130,6 +136,8 @@ bool PlayJourney(const Steps& steps, const Request& request) {
     Progress& progress = *new (shared) Progress;
     progress.width = request.width;
     progress.height = request.height;
+    progress.carriesPoints =
+        request.width != engine::Screen::kDefaultWidth || request.height != engine::Screen::kDefaultHeight;
     const TemporaryDataFolder data;
     GameOptions options = IsGallery(steps) ? Driver::Bare() : GameOptions{};
     options.dataDir = data.Path();
