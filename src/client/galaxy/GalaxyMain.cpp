@@ -21,6 +21,7 @@
 #include "client/startup/flow/FlowMgr.h"
 #include "client/startup/flow/Scenes.h"
 #include "client/tutorial/TutorialFlowMgr.h"
+#include "client/ui/widgets/Parts.h"
 #include "client/ui/widgets/layout/UI_TargetPoint.h"
 #include "platform/assets/Resources.h"
 #include "platform/base/Log.h"
@@ -405,16 +406,8 @@ bool GalaxyMain::IsZooming() const {
     return m_Zooming || GalaxyTouch::Zooming;
 }
 
-namespace {
-
-void ShowIfThere(const Ref<Node>& node, bool show) {
-    if (node) node->SetActive(show);
-}
-
-}  // namespace
-
 void GalaxyMain::SetGalaxyCameraShow(bool bShow) {
-    ShowIfThere(galaxyCamera, bShow);
+    ShowIfPresent(galaxyCamera, bShow);
     SetBuildingInfosShow(bShow);
     SetPlayerInfoShow(bShow);
     SetTroopInfoShow(bShow);
@@ -422,23 +415,23 @@ void GalaxyMain::SetGalaxyCameraShow(bool bShow) {
 }
 
 void GalaxyMain::SetBuildingInfosShow(bool bShow) {
-    ShowIfThere(m_BuildingInfoPanelObj, bShow);
+    ShowIfPresent(m_BuildingInfoPanelObj, bShow);
 }
 
 void GalaxyMain::SetPlayerInfoShow(bool bShow) {
-    ShowIfThere(m_PlayerInfoPanelObj, bShow);
+    ShowIfPresent(m_PlayerInfoPanelObj, bShow);
 }
 
 void GalaxyMain::SetTroopInfoShow(bool bShow) {
-    ShowIfThere(m_TroopInfoPanelObj, bShow);
+    ShowIfPresent(m_TroopInfoPanelObj, bShow);
 }
 
 void GalaxyMain::SetMarkInfosShow(bool bShow) {
-    ShowIfThere(m_MarkInfoPanelObj, bShow);
+    ShowIfPresent(m_MarkInfoPanelObj, bShow);
 }
 
 void GalaxyMain::SetGalaxyUIRootShow(bool bShow) {
-    ShowIfThere(m_GalaxyUIRoot, bShow);
+    ShowIfPresent(m_GalaxyUIRoot, bShow);
 }
 
 void GalaxyMain::SetTroopInfoListShow(bool bShow) {

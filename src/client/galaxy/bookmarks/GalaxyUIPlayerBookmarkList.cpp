@@ -9,9 +9,9 @@
 #include "client/galaxy/GalaxyMain.h"
 #include "client/guild/GuildManager.h"
 #include "client/hud/MainUIMgr.h"
-#include "client/startup/sound/SoundMgr.h"
 #include "client/ui/foundation/pages/UITitleBgCtrl.h"
 #include "client/ui/foundation/text/Format.h"
+#include "client/ui/widgets/Taps.h"
 #include "client/ui/widgets/buttons/UniversalButton.h"
 #include "platform/base/Format.h"
 #include "platform/scene/ComponentType.h"
@@ -52,10 +52,6 @@ constexpr std::array<std::string_view, 3> kGuildIcons{"Icon_BookMark_Attack", "I
 std::string PositionLine(const UserMapInfo& at) {
     const Point shown = Format::GetMapBigPoint(at.map_id, at.map_x, at.map_y);
     return Format::Text(kMapPosition, at.map_id, shown.x, shown.y);
-}
-
-void PlayConfirm() {
-    if (SoundMgr::instance) SoundMgr::SoundPlay(SoundMgr::ConfirmBtnClick);
 }
 
 }  // namespace
@@ -109,17 +105,17 @@ void GalaxyUIPlayerBookmarkListContent::OnContentClickGo() {
 }
 
 void GalaxyUIPlayerBookmarkListContent::OnContentClickShare() {
-    PlayConfirm();
+    Taps::PlayConfirm();
     if (parent) parent->OnContentShare(std::string(bookInfo.desc), currCoord);
 }
 
 void GalaxyUIPlayerBookmarkListContent::OnContentClickEdit() {
-    PlayConfirm();
+    Taps::PlayConfirm();
     if (parent) parent->OnContentEdit(bookInfo, false);
 }
 
 void GalaxyUIPlayerBookmarkListContent::OnContentClickDelete() {
-    PlayConfirm();
+    Taps::PlayConfirm();
     if (parent) parent->OnContentDelete(bookInfo);
 }
 

@@ -13,6 +13,7 @@
 #include "client/startup/sound/SoundMgr.h"
 #include "client/ui/foundation/PopWindowManager.h"
 #include "client/ui/foundation/text/Format.h"
+#include "client/ui/widgets/Parts.h"
 #include "client/ui/widgets/buttons/UniversalButton.h"
 #include "platform/base/Format.h"
 #include "platform/scene/ComponentType.h"
@@ -59,10 +60,6 @@ int GuildLimit(int kind) {
     return static_cast<int>(SysPluginData::GetModulusValue(kGuildLimits.at(kind)));
 }
 
-void Activate(const Ref<Node>& node, bool active) {
-    if (node) node->SetActive(active);
-}
-
 }  // namespace
 
 void GalaxyUIPlayerEditBookmark::OnCreated() {
@@ -102,7 +99,7 @@ void GalaxyUIPlayerEditBookmark::Build() {
         kind.label = button->Find<ui::Label>("Label");
         kind.num = button->Find<ui::Label>("Num");
         kind.SelectedObj = button->Find("Selected");
-        Activate(kind.SelectedObj, false);
+        ShowIfPresent(kind.SelectedObj, false);
         ui::Listen(button).click = {this, picks.at(i)};
     }
     if (const auto box = GetComponent<ui::HitBox>()) box->SetSize(ui::Root::ScreenSize());
@@ -154,8 +151,8 @@ void GalaxyUIPlayerEditBookmark::Show(const UserMapInfo& point, int page, const 
 }
 
 void GalaxyUIPlayerEditBookmark::SelectButton(const Ref<Node>& tab, bool selected) {
-    Activate(tab->Find("TabSelected"), selected);
-    Activate(tab->Find("TabUnselected"), !selected);
+    ShowIfPresent(tab->Find("TabSelected"), selected);
+    ShowIfPresent(tab->Find("TabUnselected"), !selected);
 }
 
 void GalaxyUIPlayerEditBookmark::ChangeSelectButton() {
@@ -168,9 +165,9 @@ void GalaxyUIPlayerEditBookmark::OnBookmarkTypeChanged() {
     const bool guild = m_CurrentBookmarkType == BookmarkType::Guild;
     for (size_t i = 0; i < kinds.size(); ++i) {
         KindButton& kind = kinds.at(i);
-        Activate(kind.num ? kind.num->GetNode() : nullptr, guild);
-        Activate(kind.icon, guild);
-        Activate(kind.icon1, !guild);
+        ShowIfPresent(kind.num ? kind.num->GetNode() : nullptr, guild);
+        ShowIfPresent(kind.icon, guild);
+        ShowIfPresent(kind.icon1, !guild);
         if (kind.label) kind.label->SetText(Format::GetTextData(guild ? kGuildKinds.at(i) : kPersonalKinds.at(i)));
         if (guild && kind.num) {
             kind.num->SetText(Format::Text(kOfMax, SysPluginGuild::GetGuildbookmarkCountByType(static_cast<uint8_t>(i)),
@@ -183,7 +180,7 @@ void GalaxyUIPlayerEditBookmark::OnBookmarkTypeChanged() {
 
 void GalaxyUIPlayerEditBookmark::SetSelected(int kind) {
     for (int i = 0; i < static_cast<int>(kinds.size()); ++i) {
-        Activate(kinds.at(i).SelectedObj, i == kind);
+        ShowIfPresent(kinds.at(i).SelectedObj, i == kind);
         if (kinds.at(i).img) kinds.at(i).img->SetColor(i == kind ? kSelected : kUnselected);
     }
     currSelectedType = kind;

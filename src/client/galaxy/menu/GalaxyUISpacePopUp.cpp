@@ -15,6 +15,7 @@
 #include "client/ui/foundation/PopWindowManager.h"
 #include "client/ui/foundation/hints/HintWindow.h"
 #include "client/ui/foundation/text/Format.h"
+#include "client/ui/widgets/Parts.h"
 #include "client/ui/widgets/buttons/UniversalButton.h"
 #include "client/ui/widgets/icons/UIItemIcon.h"
 #include "client/ui/widgets/portraits/Lord_Head.h"
@@ -56,15 +57,6 @@ void SetTextIfAny(const Ref<Node>& under, std::string_view path, TextId text) {
     if (const auto label = under->Find<ui::Label>(path)) label->SetText(Format::GetTextData(text));
 }
 
-void Activate(const Ref<Node>& node, bool active) {
-    if (node) node->SetActive(active);
-}
-
-template <class T>
-void Activate(const Ref<T>& component, bool active) {
-    if (component) component->GetNode()->SetActive(active);
-}
-
 void Relayout(const Ref<Node>& node) {
     if (!node) return;
     if (const auto table = node->GetComponent<ui::Table>()) table->Reposition();
@@ -104,7 +96,7 @@ void GalaxyUISpacePopUp::FindInfoPanel() {
     Take(textName, self, "Content/Common/Info/NameLabel");
     Take(textLV, self, "Content/Common/Info/LvLabel");
     if (!VipSprite) VipSprite = Find<ui::Sprite>("Content/Common/Info/VipSprite");
-    Activate(VipSprite, false);
+    ShowIfPresent(VipSprite, false);
     Take(btnBookmark, self, "Content/Common/Coordinate/Bkm/Btn");
     Take(btnSharePos, self, "Content/Common/Coordinate/share/Btn");
     Take(textPos, btnBookmark, "Label");
@@ -113,7 +105,7 @@ void GalaxyUISpacePopUp::FindInfoPanel() {
     Take(battleInfoLabelOutLine_, self, "Content/Common/BattleInfo/Labeloutline");
     Take(battleInfoLabelWin_, self, "Content/Common/BattleInfo/Labelwin");
     Take(battleInfoObj_, self, "Content/Common/BattleInfo");
-    Activate(battleInfoObj_, false);
+    ShowIfPresent(battleInfoObj_, false);
     Take(textType, self, "Content/Common/Title/Label");
     Take(spriteType, self, "Content/Common/Title/Icon");
     Take(spriteEnemy, self, "Content/Common/Title/IconBeast");
@@ -396,7 +388,7 @@ void GalaxyUISpacePopUp::OnEnabled() {
 void GalaxyUISpacePopUp::OnDisabled() {
     CancelCall(&GalaxyUISpacePopUp::RepeatToGetUniverseInfo);
     CancelCall(&GalaxyUISpacePopUp::UpdateNextStateStartTime);
-    Activate(m_BGImgObj, true);
+    ShowIfPresent(m_BGImgObj, true);
     GuildManager::RegisterOnRecvGuildInviteInfo(nullptr);
     if (IllusBG) IllusBG->SetTexture(nullptr);
     isOpen = false;
@@ -419,16 +411,16 @@ void GalaxyUISpacePopUp::OnFrame() {
 
 void GalaxyUISpacePopUp::setUP() {
     CancelAllCalls();
-    Activate(objSmoke, false);
-    Activate(objONFire, false);
-    Activate(spriteEnemy, false);
-    Activate(objPower, false);
-    Activate(textType, true);
-    Activate(spriteType, true);
+    ShowIfPresent(objSmoke, false);
+    ShowIfPresent(objONFire, false);
+    ShowIfPresent(spriteEnemy, false);
+    ShowIfPresent(objPower, false);
+    ShowIfPresent(textType, true);
+    ShowIfPresent(spriteType, true);
 }
 
 void GalaxyUISpacePopUp::Show() {
-    Activate(battleInfoObj_, false);
+    ShowIfPresent(battleInfoObj_, false);
     for (const Ref<ui::Tweener>& tweener : GetNode()->GetComponents<ui::Tweener>()) {
         tweener->PlayForward();
         tweener->Rewind();
@@ -455,29 +447,29 @@ void GalaxyUISpacePopUp::SetType(int newType) {
     };
 
     if (newType <= Type1_12) {
-        Activate(m_Type1Obj, true);
+        ShowIfPresent(m_Type1Obj, true);
         m_CurrentBG = m_Type1BG;
-        Activate(m_Type1BtnMarkObj, true);
-        Activate(m_Type1BtnShareObj, true);
+        ShowIfPresent(m_Type1BtnMarkObj, true);
+        ShowIfPresent(m_Type1BtnShareObj, true);
         SetMarkIcon(m_Type1BtnMarkObj);
-        Activate(m_Type1BtnGridObj, true);
+        ShowIfPresent(m_Type1BtnGridObj, true);
         m_NewListObjBtns = m_Type1ListObjBtns;
         location(m_Type1LocationLabelObj);
         stopFollowing();
     } else if (newType <= Type2_6) {
-        Activate(m_Type2Obj, true);
+        ShowIfPresent(m_Type2Obj, true);
         m_CurrentBG = m_Type2BG;
-        Activate(m_Type2BtnMarkObj, true);
-        Activate(m_Type2BtnShareObj, true);
-        Activate(m_Type2BtnGridObj, true);
+        ShowIfPresent(m_Type2BtnMarkObj, true);
+        ShowIfPresent(m_Type2BtnShareObj, true);
+        ShowIfPresent(m_Type2BtnGridObj, true);
         m_NewListObjBtns = m_Type2ListObjBtns;
         SetMarkIcon(m_Type2BtnMarkObj);
         location(m_Type2LocationLabelObj);
     } else if (newType <= Type3_3) {
-        Activate(m_Type3Obj, true);
+        ShowIfPresent(m_Type3Obj, true);
         m_CurrentBG = m_Type3BG;
-        Activate(m_Type3BtnMarkObj, true);
-        Activate(m_Type3BtnShareObj, true);
+        ShowIfPresent(m_Type3BtnMarkObj, true);
+        ShowIfPresent(m_Type3BtnShareObj, true);
         SetMarkIcon(m_Type3BtnMarkObj);
         m_NewListObjBtns.clear();
         location(m_Type3LocationLabelObj);
@@ -485,15 +477,15 @@ void GalaxyUISpacePopUp::SetType(int newType) {
     } else if (newType == Type4) {
         m_CurrentBG = m_Type4BG;
         m_NewListObjBtns = m_Type4ListObjBtns;
-        Activate(m_Type4Obj, true);
-        Activate(m_Type4BtnObj, true);
+        ShowIfPresent(m_Type4Obj, true);
+        ShowIfPresent(m_Type4BtnObj, true);
         stopFollowing();
         return;
     } else {
         m_CurrentBG = m_Type5BG;
-        Activate(m_Type5Obj, true);
+        ShowIfPresent(m_Type5Obj, true);
         stopFollowing();
-        Activate(m_Type5BtnMarkObj, true);
+        ShowIfPresent(m_Type5BtnMarkObj, true);
         SetMarkIcon(m_Type5BtnMarkObj);
         return;
     }
@@ -509,16 +501,16 @@ void GalaxyUISpacePopUp::ShowFrame(int type) {
         bool markIcon = true;
     };
     const auto show = [this](const Frame& frame, const Ref<Node>& mark, const Ref<Node>& share) {
-        Activate(frame.frame, true);
-        for (const Ref<Node>& part : frame.parts) Activate(part, true);
-        Activate(mark, frame.bookmark);
-        Activate(share, frame.share);
+        ShowIfPresent(frame.frame, true);
+        for (const Ref<Node>& part : frame.parts) ShowIfPresent(part, true);
+        ShowIfPresent(mark, frame.bookmark);
+        ShowIfPresent(share, frame.share);
         if (frame.markIcon) SetMarkIcon(mark);
     };
     // The state row's second line is only for universe objects, which fill it themselves.
     const auto hideStateLine = [](const Ref<Node>& obj) {
         if (!obj) return;
-        Activate(obj->Find("State/Table/Label_2"), false);
+        ShowIfPresent(obj->Find("State/Table/Label_2"), false);
         Relayout(obj->Find("State/Table"));
     };
 
@@ -536,7 +528,7 @@ void GalaxyUISpacePopUp::ShowFrame(int type) {
                 {f2,
                  {m_Type1Frame02Info01Obj, headParent, m_Type1PlayerPicObj ? m_Type1PlayerPicObj->GetNode() : nullptr}},
                 m_Type1BtnMarkObj, m_Type1BtnShareObj);
-            Activate(m_Type1BtnInfoObj, false);
+            ShowIfPresent(m_Type1BtnInfoObj, false);
             break;
         case Type1_5:
             show({f2, {m_Type1Frame02Info02Obj, m_Type1Frame02ObjObj}}, m_Type1BtnMarkObj, m_Type1BtnShareObj);
@@ -581,7 +573,7 @@ void GalaxyUISpacePopUp::ShowFrame(int type) {
         case Type2_6:
             show({m_Type2Frame01Obj, {m_Type2Frame01ObjObj, m_Type2Frame01Info02Obj}, false, true, false},
                  m_Type2BtnMarkObj, m_Type2BtnShareObj);
-            Activate(m_Type2Frame01Info01Obj, false);
+            ShowIfPresent(m_Type2Frame01Info01Obj, false);
             break;
         case Type3_1: show({nullptr, {m_Type3Info01Obj, m_Type3ObjObj}}, m_Type3BtnMarkObj, m_Type3BtnShareObj); break;
         case Type3_2: show({nullptr, {m_Type3Info03Obj}}, m_Type3BtnMarkObj, m_Type3BtnShareObj); break;
@@ -626,16 +618,16 @@ void GalaxyUISpacePopUp::RefreshPopUp(const BtnList* listType) {
     const BtnList shown = *listType;
     const int count = static_cast<int>(shown.size());
     for (int i = 0; i < static_cast<int>(listObjBtn.size()); ++i) {
-        Activate(listObjBtn.at(i).btn, i < count);
+        ShowIfPresent(listObjBtn.at(i).btn, i < count);
     }
-    for (const Ref<UniversalButton>& button : m_NewListObjBtns) Activate(button->GetNode()->Parent(), true);
+    for (const Ref<UniversalButton>& button : m_NewListObjBtns) ShowIfPresent(button->GetNode()->Parent(), true);
 
     const int bound = std::min(count, static_cast<int>(m_NewListObjBtns.size()));
     for (int i = 0; i < static_cast<int>(m_NewListObjBtns.size()); ++i) {
         const Ref<Node> parent = m_NewListObjBtns.at(i)->GetNode()->Parent();
-        Activate(parent, true);
+        ShowIfPresent(parent, true);
         if (i >= bound) {
-            Activate(parent, false);
+            ShowIfPresent(parent, false);
             continue;
         }
         if (i < static_cast<int>(listObjBtn.size())) {
@@ -643,7 +635,7 @@ void GalaxyUISpacePopUp::RefreshPopUp(const BtnList* listType) {
             SetBtn(bottom, shown.at(i));
             if (bottom.btntween) {
                 bottom.btntween->StopAllTasks();
-                Activate(bottom.btn->Find("Selected"), false);
+                ShowIfPresent(bottom.btn->Find("Selected"), false);
             }
         }
         SetNewBtn(m_NewListObjBtns.at(i), shown.at(i));
@@ -757,14 +749,14 @@ void GalaxyUISpacePopUp::CloseNewUIAll() {
                                        m_Type3BtnMarkObj,
                                        m_Type3BtnShareObj,
                                        m_Type4BtnObj};
-    for (const Ref<Node>& part : parts) Activate(part, false);
-    if (m_Type1PlayerPicObj) Activate(m_Type1PlayerPicObj->GetNode(), false);
+    for (const Ref<Node>& part : parts) ShowIfPresent(part, false);
+    if (m_Type1PlayerPicObj) ShowIfPresent(m_Type1PlayerPicObj->GetNode(), false);
 }
 
 void GalaxyUISpacePopUp::SetMarkIcon(const Ref<Node>& go) {
     if (!go) return;
     const Maybe<GuildAuthorityData> authority = GuildManager::GetSelfGuildAuthority();
     const bool guildMark = authority && authority->m_AuthoritySP == 1;
-    Activate(go->Find("Icon02"), guildMark);
-    Activate(go->Find("Icon"), !guildMark);
+    ShowIfPresent(go->Find("Icon02"), guildMark);
+    ShowIfPresent(go->Find("Icon"), !guildMark);
 }

@@ -9,12 +9,12 @@
 #include "client/galaxy/GalaxyMain.h"
 #include "client/galaxy/menu/GalaxyUISpacePopUp.h"
 #include "client/guild/GuildManager.h"
-#include "client/startup/sound/AudioManager.h"
 #include "client/ui/foundation/PopWindowManager.h"
 #include "client/ui/foundation/hints/HintLabelItem.h"
 #include "client/ui/foundation/hints/HintWindow.h"
 #include "client/ui/foundation/text/Format.h"
 #include "client/ui/foundation/text/TableValueFormat.h"
+#include "client/ui/widgets/Taps.h"
 #include "client/ui/widgets/buttons/ButtonController.h"
 #include "client/ui/widgets/buttons/UniversalButton.h"
 #include "client/ui/widgets/icons/UIItemIcon.h"
@@ -35,7 +35,6 @@ using Type = GalaxyUISpacePopUp::GalaxyPopUpBtnType;
 using Handler = void (GalaxyUISpacePopUp::*)();
 using NodeHandler = void (GalaxyUISpacePopUp::*)(Ref<Node>);
 
-constexpr int kClickAudio = 1005;
 constexpr int kAttackSound = 1001;
 constexpr int kEnterSound = 1013;
 constexpr TextId kDefaultNewText{210000001};
@@ -271,7 +270,7 @@ void GalaxyUISpacePopUp::CaculateSize(Vec2 pos, float width, float height) {
 }
 
 void GalaxyUISpacePopUp::OnClickBG() {
-    AudioManager::Instance().PlayAudio(kClickAudio);
+    Taps::PlayClick();
     CloseMenu();
 }
 

@@ -18,16 +18,15 @@
 #include "client/mail/SysPluginMail.h"
 #include "client/startup/flow/FlowMgr.h"
 #include "client/startup/flow/Scenes.h"
-#include "client/startup/sound/AudioManager.h"
 #include "client/startup/sound/SoundMgr.h"
 #include "client/ui/foundation/PopWindowManager.h"
 #include "client/ui/foundation/text/Format.h"
+#include "client/ui/widgets/Taps.h"
 #include "core_api/enums/ObjectType.h"
 #include "platform/base/Log.h"
 
 namespace {
 
-constexpr int kClickAudio = 1005;
 constexpr TextId kGuildInfo{199000099};
 constexpr TextId kInvited{208112010};
 constexpr TextId kConfirmTitle{100005002};
@@ -179,7 +178,7 @@ void GalaxyUISpacePopUp::OnClickGuildDetail() {
 }
 
 void GalaxyUISpacePopUp::OnClickSharePos() {
-    AudioManager::Instance().PlayAudio(kClickAudio);
+    Taps::PlayClick();
     if (MainUIMgr::instance && SysPlugin::instance) {
         MainUIMgr::instance->ShowChatPage(currTargetName, SelCoord, SysPlugin::instance->Chat->currentChannel());
     }
@@ -187,7 +186,7 @@ void GalaxyUISpacePopUp::OnClickSharePos() {
 }
 
 void GalaxyUISpacePopUp::OnClickBookmark() {
-    AudioManager::Instance().PlayAudio(kClickAudio);
+    Taps::PlayClick();
     if (!GalaxyMain::instance) return;
     const Maybe<BookMarkInfo> own = SysPluginGalaxy::GetBookMark(SelCoord.map_id, SelCoord.map_x, SelCoord.map_y);
     int index = 0;

@@ -14,6 +14,7 @@
 #include "client/guild/territory/GuildBuildingUIManager.h"
 #include "client/guild/territory/GuildTerritoryUIManager.h"
 #include "client/ui/foundation/text/Format.h"
+#include "client/ui/widgets/Parts.h"
 #include "client/ui/widgets/buttons/UniversalButton.h"
 #include "core_api/enums/ResourceType.h"
 #include "platform/base/Format.h"
@@ -40,14 +41,6 @@ constexpr int kGuildCredits = 4;
 /// The entry of a resource star's variables that names the buff its holders get.
 constexpr std::size_t kStarBuffVariable = 5;
 constexpr std::array<int, 4> kOutlinedKinds{20201, 20202, 20203, 20301};
-
-void SetText(const Ref<ui::Label>& label, std::string_view text) {
-    if (label) label->SetText(text);
-}
-
-void Activate(const Ref<Node>& node, bool active) {
-    if (node) node->SetActive(active);
-}
 
 Ref<ui::Label> LabelAt(const Ref<Node>& under, std::string_view path) {
     return under ? under->Find<ui::Label>(path) : nullptr;
@@ -98,9 +91,9 @@ void GalaxyUISpacePopUp::FillGuildLines(const Ref<Node>& frame) {
     manager.GetSecondLineString(titles.at(1), values.at(1));
     manager.GetThirdLineString(titles.at(2), values.at(2));
     for (int i = 0; i < 3; ++i) {
-        SetText(LabelAt(frame, engine::Concat("Label_Subtitle0", i + 1)),
-                titles.at(i).empty() ? std::string() : titles.at(i) + ":");
-        SetText(LabelAt(frame, engine::Concat("Label_Amount0", i + 1)), values.at(i));
+        SetTextIfPresent(LabelAt(frame, engine::Concat("Label_Subtitle0", i + 1)),
+                         titles.at(i).empty() ? std::string() : titles.at(i) + ":");
+        SetTextIfPresent(LabelAt(frame, engine::Concat("Label_Amount0", i + 1)), values.at(i));
     }
 }
 
@@ -112,21 +105,21 @@ void GalaxyUISpacePopUp::BeginGuildPage(int mapID, const MapObjectData& data) {
     currTargetName = SelObjTableData ? Format::GetTextData(SelObjTableData->m_NameID) : std::string();
     if (m_Type1ResSpriteObj && SelObjTableData)
         m_Type1ResSpriteObj->SetSprite(std::string(SelObjTableData->m_IconName));
-    SetText(m_Type1TitleLabelObj, currTargetName);
+    SetTextIfPresent(m_Type1TitleLabelObj, currTargetName);
     SetPositionLine();
 }
 
 bool GalaxyUISpacePopUp::ClearGuildLines() {
     if (!m_Type1Frame02Info04Obj) return false;
     for (int i = 1; i <= 3; ++i) {
-        SetText(LabelAt(m_Type1Frame02Info04Obj, engine::Concat("Label_Subtitle0", i)), "");
-        SetText(LabelAt(m_Type1Frame02Info04Obj, engine::Concat("Label_Amount0", i)), "");
+        SetTextIfPresent(LabelAt(m_Type1Frame02Info04Obj, engine::Concat("Label_Subtitle0", i)), "");
+        SetTextIfPresent(LabelAt(m_Type1Frame02Info04Obj, engine::Concat("Label_Amount0", i)), "");
     }
     if (const Ref<Node> detail = m_Type1Frame02Info04Obj->Find("Btn_Detail")) {
         ui::Listen(detail).click = &ShowNotReady;
     }
     SetType(Type1_9);
-    Activate(m_Type1BtnInfoObj, false);
+    ShowIfPresent(m_Type1BtnInfoObj, false);
     return true;
 }
 
@@ -175,7 +168,7 @@ void GalaxyUISpacePopUp::ShowGuildBuilding_SetBtn(bool bOnFired) {
     if (mine && mine->guild_id != 0 && static_cast<uint32_t>(mine->guild_id) == guildID) {
         GalaxyGuildAreaManager::Instance().BackupGuildID();
         TextId refusal = 0;
-        if (GalaxyGuildAreaManager::Instance().CheckGuildPermission(refusal)) Activate(m_Type1BtnRemoveObj, true);
+        if (GalaxyGuildAreaManager::Instance().CheckGuildPermission(refusal)) ShowIfPresent(m_Type1BtnRemoveObj, true);
         if (bOnFired) {
             ShowGuildBuilding_SetBtn_InFire();
             return;
@@ -240,7 +233,7 @@ void GalaxyUISpacePopUp::QueryGuildResource() {
 bool GalaxyUISpacePopUp::RefreshGuildOutFire() {
     const Ref<UniversalButton> button = ButtonIn(m_Type1MutiLineBtn);
     const bool open = DataTableManager::GetLevelFlagData(LevelFlagENUM::USEGUildMember_OutFire);
-    Activate(m_Type1MutiLineBtn, open);
+    ShowIfPresent(m_Type1MutiLineBtn, open);
     if (!open || !button) return false;
     const bool authority = GuildManager::CheckJobAuthority(OUTFIRE, GuildManager::GetSelfJob());
     const int cost = static_cast<int>(SysPluginData::GetModulusValue(LeagueExtinguish_CreditCost));
@@ -291,8 +284,8 @@ void GalaxyUISpacePopUp::ShowGuildResourcePlanet(int mapID, const MapObjectData&
     BeginGuildPage(mapID, data);
     m_barTimer = 0;
     if (!ClearGuildLines()) return;
-    Activate(m_Type1Frame02ObjState, true);
-    for (const Ref<Node>& icon : m_Type1Frame02StatusAry) Activate(icon, true);
+    ShowIfPresent(m_Type1Frame02ObjState, true);
+    for (const Ref<Node>& icon : m_Type1Frame02StatusAry) ShowIfPresent(icon, true);
     if (m_Type1Frame02StatusLabelObj) m_Type1Frame02StatusLabelObj->GetNode()->SetActive(false);
     GuildBuildingUIManager::Instance().SetUp(SelCoord, static_cast<int64_t>(data.id),
                                              {this, &GalaxyUISpacePopUp::OnGuildPlanetData});
@@ -304,7 +297,7 @@ void GalaxyUISpacePopUp::OnGuildPlanetData() {
     ShowGuildResourcePlanet_SetBtn();
     const bool finished = !GuildBuildingUIManager::Instance().CheckIsGuildBuildingUnderConstruct();
     if (m_Type1Frame02StatusLabelObj) m_Type1Frame02StatusLabelObj->GetNode()->SetActive(finished);
-    if (m_Type1Frame02StatusAry.size() == 3) Activate(m_Type1Frame02StatusAry.at(2), finished);
+    if (m_Type1Frame02StatusAry.size() == 3) ShowIfPresent(m_Type1Frame02StatusAry.at(2), finished);
 }
 
 void GalaxyUISpacePopUp::ShowGuildResourcePlanet_SetBtn() {
@@ -320,7 +313,7 @@ void GalaxyUISpacePopUp::ShowGuildResourcePlanet_SetBtn() {
         static_cast<uint32_t>(mine->guild_id) == guildID) {
         GalaxyGuildAreaManager::Instance().BackupGuildID();
         TextId refusal = 0;
-        if (GalaxyGuildAreaManager::Instance().CheckGuildPermission(refusal)) Activate(m_Type1BtnRemoveObj, true);
+        if (GalaxyGuildAreaManager::Instance().CheckGuildPermission(refusal)) ShowIfPresent(m_Type1BtnRemoveObj, true);
         list = building ? &PopUpType_SameServer_AllyOwnSatellite_Create : &PopUpType_SameServer_CanCollectGuildRss;
     }
     tempShowPopType = AddShowBtn(list);
@@ -331,14 +324,14 @@ void GalaxyUISpacePopUp::ShowGuildResourcePlanet_RepeatPerSec() {
     if (m_barTimer > 5) m_barTimer = 0;
     FillGuildLines(m_Type1Frame02Info04Obj);
     GuildBuildingUIManager& manager = GuildBuildingUIManager::Instance();
-    SetText(m_Type1Frame02StatusLabelObj, manager.GetRemainderTime());
+    SetTextIfPresent(m_Type1Frame02StatusLabelObj, manager.GetRemainderTime());
     std::string amount, time;
     float ratio = 0;
     const bool mining = manager.CheckIfInGuildResMining(amount, time, ratio);
-    Activate(m_Type1Frame02ObjProgress, mining);
+    ShowIfPresent(m_Type1Frame02ObjProgress, mining);
     if (mining && m_Type1Frame02ObjProgress) {
         if (const auto bar = m_Type1Frame02ObjProgress->GetComponent<ui::ProgressBar>()) bar->SetValue(ratio);
-        SetText(LabelAt(m_Type1Frame02ObjProgress, "Label_Progress"), m_barTimer < 3 ? amount : time);
+        SetTextIfPresent(LabelAt(m_Type1Frame02ObjProgress, "Label_Progress"), m_barTimer < 3 ? amount : time);
     }
     ++m_barTimer;
 }
@@ -352,7 +345,7 @@ void GalaxyUISpacePopUp::ShowGuildResourceStar(int mapID, const MapObjectData& d
     SelObjTableData = SysPluginGalaxy::GetObjectData(static_cast<int>(data.id));
     SelPlayerMapData = {};
     currTargetName = SelObjTableData ? Format::GetTextData(SelObjTableData->m_NameID) : std::string();
-    SetText(m_Type5TitleLabelObj, currTargetName);
+    SetTextIfPresent(m_Type5TitleLabelObj, currTargetName);
     if (m_Type5ResSpriteObj && SelObjTableData)
         m_Type5ResSpriteObj->SetSprite(std::string(SelObjTableData->m_IconName));
     if (m_Type5LocationLabelObj) {
@@ -380,23 +373,23 @@ void GalaxyUISpacePopUp::OnGuildStarData() {
     std::string firstTitle, firstValue, secondTitle, secondValue;
     manager.GetFirstLineString(firstTitle, firstValue);
     manager.GetSecondLineString(secondTitle, secondValue);
-    SetText(LabelAt(frame, "Label_Subtitle01"), firstTitle + ":");
-    SetText(LabelAt(frame, "Label_Amount01"), firstValue);
-    SetText(LabelAt(frame, "Label_Subtitle02"), secondTitle + ":");
+    SetTextIfPresent(LabelAt(frame, "Label_Subtitle01"), firstTitle + ":");
+    SetTextIfPresent(LabelAt(frame, "Label_Amount01"), firstValue);
+    SetTextIfPresent(LabelAt(frame, "Label_Subtitle02"), secondTitle + ":");
     if (const Ref<Node> detail = frame->Find("Btn_Detail")) ui::Listen(detail).click = &ShowStarGuild;
 
     const Ref<Node> benefit = grid->GetNode()->ChildAt(0);
-    SetText(LabelAt(benefit, "Label_Amount"), manager.GetStarBenefit());
+    SetTextIfPresent(LabelAt(benefit, "Label_Amount"), manager.GetStarBenefit());
     if (const Ref<ui::Sprite> icon = benefit->Find<ui::Sprite>("Icon_Res")) icon->SetSprite(manager.GetResIconName());
 
     const Ref<Node> buff = grid->GetNode()->ChildAt(1);
-    Activate(buff->Find("Label_Amount"), false);
-    Activate(buff->Find("Icon_Res"), false);
-    Activate(buff->Find("Label_Buff"), true);
+    ShowIfPresent(buff->Find("Label_Amount"), false);
+    ShowIfPresent(buff->Find("Icon_Res"), false);
+    ShowIfPresent(buff->Find("Label_Buff"), true);
     const int buffID = SelObjTableData ? SelObjTableData->m_Variable.at(kStarBuffVariable) : 0;
     const Designer_BuffData& row5 = DataTableManager::GetBuffData(static_cast<uint32_t>(buffID));
     if (buffID != 0 && row5.ID == buffID) {
-        SetText(LabelAt(buff, "Label_Buff"),
-                Format::Text(TextId{row5.DescriptionID}, "", Format::ValueFormat(row5.ResultTypeValue1, 0)));
+        SetTextIfPresent(LabelAt(buff, "Label_Buff"),
+                         Format::Text(TextId{row5.DescriptionID}, "", Format::ValueFormat(row5.ResultTypeValue1, 0)));
     }
 }

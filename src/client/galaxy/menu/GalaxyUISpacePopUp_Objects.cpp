@@ -21,6 +21,7 @@
 #include "client/tutorial/TutorialFlowMgr.h"
 #include "client/ui/foundation/text/Format.h"
 #include "client/ui/foundation/text/TableValueFormat.h"
+#include "client/ui/widgets/Parts.h"
 #include "client/ui/widgets/icons/UIItemIcon.h"
 #include "platform/base/Format.h"
 #include "platform/render/Camera.h"
@@ -63,19 +64,6 @@ constexpr int kUniverseScoutFlag = 7;
 constexpr float kUniversePoll = 0.1f;
 constexpr std::array<int, 5> kStateGroups{5, 7, 8, 9, 10};
 
-void SetText(const Ref<ui::Label>& label, std::string_view text) {
-    if (label) label->SetText(text);
-}
-
-void Activate(const Ref<Node>& node, bool active) {
-    if (node) node->SetActive(active);
-}
-
-template <class T>
-void Activate(const Ref<T>& component, bool active) {
-    if (component) component->GetNode()->SetActive(active);
-}
-
 Ref<ui::Label> LabelAt(const Ref<Node>& under, std::string_view path) {
     return under ? under->Find<ui::Label>(path) : nullptr;
 }
@@ -116,13 +104,13 @@ void GalaxyUISpacePopUp::SetPositionLine() {
 }
 
 void GalaxyUISpacePopUp::HideLevel() {
-    Activate(textLV, false);
-    Activate(VipSprite, false);
+    ShowIfPresent(textLV, false);
+    ShowIfPresent(VipSprite, false);
     if (infoTable) infoTable->Reposition();
 }
 
 void GalaxyUISpacePopUp::SetStellarLook() {
-    SetText(textType, Format::GetTextData(kStellar));
+    SetTextIfPresent(textType, Format::GetTextData(kStellar));
     if (spriteType) {
         spriteType->SetSprite("icon_stellar");
         spriteType->SetColor(Color::Bytes(206, 254, 255, 255));
@@ -138,7 +126,7 @@ void GalaxyUISpacePopUp::SetIllustration(const Maybe<ObjectData>& row) {
 void GalaxyUISpacePopUp::ShowDropList(int dropGroup) {
     std::vector<int> ids, counts, equipment, equipmentCounts;
     SysPluginData::GetDropListArrayByDropGroupID(dropGroup, ids, counts, equipment, equipmentCounts);
-    for (const Ref<UIItemIcon>& icon : m_Type2Frame01ObjTableObjAry) Activate(icon, false);
+    for (const Ref<UIItemIcon>& icon : m_Type2Frame01ObjTableObjAry) ShowIfPresent(icon, false);
     for (size_t j = 0; j < m_Type2Frame01ObjTableObjAry.size() && j < ids.size(); ++j) {
         const Maybe<ItemData> item = SysPluginData::GetItemData(ids.at(j));
         const Ref<UIItemIcon>& icon = m_Type2Frame01ObjTableObjAry.at(j);
@@ -159,10 +147,11 @@ bool GalaxyUISpacePopUp::FillBuffLines(const std::vector<Ref<ui::Label>>& lines)
     bool wrote = false;
     for (const int buffID :
          {SelObjTableData->m_Variable.at(2), SelObjTableData->m_Variable.at(3), SelObjTableData->m_Variable.at(4)}) {
-        if (line < 2 && line < lines.size()) SetText(lines.at(line), "");
+        if (line < 2 && line < lines.size()) SetTextIfPresent(lines.at(line), "");
         const Maybe<BuffData> buff = SysPluginBuff::FuncGameData_GetBuffData(buffID);
         if (buff && line < 2 && line < lines.size()) {
-            SetText(lines.at(line), TableValueFormat::_TableValueFormat_BuffData(buffID, buff->m_DescriptionID));
+            SetTextIfPresent(lines.at(line),
+                             TableValueFormat::_TableValueFormat_BuffData(buffID, buff->m_DescriptionID));
             ++line;
             wrote = true;
         }
@@ -172,7 +161,7 @@ bool GalaxyUISpacePopUp::FillBuffLines(const std::vector<Ref<ui::Label>>& lines)
 
 void GalaxyUISpacePopUp::SwitchIconStatus(const std::vector<Ref<Node>>& icons, int state) {
     if (icons.size() != 3 || state < 0 || state > 3) return;
-    for (int i = 0; i < 3; ++i) Activate(icons.at(i), state == i + 1);
+    for (int i = 0; i < 3; ++i) ShowIfPresent(icons.at(i), state == i + 1);
 }
 
 void GalaxyUISpacePopUp::SetObjPos(Vec3 worldPos) {
@@ -189,7 +178,7 @@ void GalaxyUISpacePopUp::SetObjPos(Vec3 worldPos) {
 
 void GalaxyUISpacePopUp::CheckIsInFirstTutorial() {
     if (!m_Type2Frame01ObjObj) return;
-    if (TutorialFlowMgr::Instance().IsInStartTutorial()) Activate(m_Type2Frame01ObjObj->Find("State"), false);
+    if (TutorialFlowMgr::Instance().IsInStartTutorial()) ShowIfPresent(m_Type2Frame01ObjObj->Find("State"), false);
 }
 
 void GalaxyUISpacePopUp::RefreshStellarInfo() {
@@ -215,12 +204,12 @@ void GalaxyUISpacePopUp::ShowRes(int mapID, const MapObjectData& rssData, const 
     m_currOwnerID = rssData.occupant_id;
 
     if (m_Type1ResSpriteObj) {
-        Activate(m_Type1ResSpriteObj, true);
+        ShowIfPresent(m_Type1ResSpriteObj, true);
         if (SelObjTableData) m_Type1ResSpriteObj->SetSprite(std::string(SelObjTableData->m_IconName));
     }
-    SetText(m_Type1TitleLabelObj, resName);
+    SetTextIfPresent(m_Type1TitleLabelObj, resName);
     SetPositionLine();
-    Activate(m_Type1BtnInfoObj, false);
+    ShowIfPresent(m_Type1BtnInfoObj, false);
     if (rssData.occupant_id < 1) {
         _UpdatePlayer(-1, "");
     } else {
@@ -241,7 +230,7 @@ void GalaxyUISpacePopUp::_UpdatePlayer(int64_t playerID, const std::string& play
         currPlayer->playerName = playerName;
     }
     if (!textCcupy) return;
-    Activate(objCcupy, true);
+    ShowIfPresent(objCcupy, true);
     textCcupy->SetText(playerID < 1 ? Format::Fill("[A1B4B6FF]{0:S}[-]", Format::GetTextData(kNobody))
                                     : Format::GetColoredPlayerName(playerName, playerID));
 }
@@ -267,7 +256,7 @@ void GalaxyUISpacePopUp::_UpdatePerSec() {
                  limitAll = 0;
         SysPluginMap::GetMiningInfo(field->occupant_id, restSecs, totalSecs, restUnit, totalUnit, restPoint, totalPoint,
                                     limit, limitAll);
-        SetText(amount, std::to_string(restPoint));
+        SetTextIfPresent(amount, std::to_string(restPoint));
         if (m_CurrentPopupType == Type1_6 && m_Type1Frame02ObjProgress) {
             if (const auto bar = m_Type1Frame02ObjProgress->GetComponent<ui::ProgressBar>(); bar && totalSecs > 0) {
                 bar->SetValue(static_cast<float>(totalSecs - restSecs) / static_cast<float>(totalSecs));
@@ -282,10 +271,10 @@ void GalaxyUISpacePopUp::_UpdatePerSec() {
                 line = Replace(Replace(Format::GetTextData(kGathered), "{0}", std::to_string(totalUnit - restUnit)),
                                "{1}", std::to_string(totalUnit));
             }
-            SetText(LabelAt(m_Type1Frame02ObjProgress, "Label_Progress"), line);
+            SetTextIfPresent(LabelAt(m_Type1Frame02ObjProgress, "Label_Progress"), line);
         }
     } else {
-        SetText(amount, std::to_string(field->value));
+        SetTextIfPresent(amount, std::to_string(field->value));
         // What a gathering march that the player forms next may carry away.
         FormatInfoMgr::Instance().g_SelectMiningLord = field->value;
     }
@@ -329,11 +318,11 @@ void GalaxyUISpacePopUp::_UpdateText() {
     if (m_CurrentPopupType == Type1_6 || m_CurrentPopupType == Type1_7) frame = m_Type1Frame02Info03Obj;
     if (m_CurrentPopupType == Type1_8) frame = m_Type1Frame02Info01Obj;
     if (!frame) return;
-    SetText(LabelAt(frame, "Label_Subtitle01"), Format::GetTextData(kResTitle1));
-    SetText(LabelAt(frame, "Label_Subtitle02"), Format::GetTextData(kResTitle2));
-    SetText(LabelAt(frame, "Label_Subtitle03"), Format::GetTextData(kResTitle3));
-    SetText(LabelAt(frame, "Label_Amount02"),
-            m_CurrentPopupType == Type1_8 || !currPlayer ? std::string("-") : currPlayer->playerName);
+    SetTextIfPresent(LabelAt(frame, "Label_Subtitle01"), Format::GetTextData(kResTitle1));
+    SetTextIfPresent(LabelAt(frame, "Label_Subtitle02"), Format::GetTextData(kResTitle2));
+    SetTextIfPresent(LabelAt(frame, "Label_Subtitle03"), Format::GetTextData(kResTitle3));
+    SetTextIfPresent(LabelAt(frame, "Label_Amount02"),
+                     m_CurrentPopupType == Type1_8 || !currPlayer ? std::string("-") : currPlayer->playerName);
     std::string guildLine = "-";
     const uint32_t guildID =
         GalaxyGuildAreaManager::Instance().CheckPositionInGuildTerritory(SelCoord.map_x, SelCoord.map_y, false);
@@ -342,7 +331,7 @@ void GalaxyUISpacePopUp::_UpdateText() {
             guildLine = Format::GuildTaggedName(guild->short_name, guild->name);
         }
     }
-    SetText(LabelAt(frame, "Label_Amount03"), guildLine);
+    SetTextIfPresent(LabelAt(frame, "Label_Amount03"), guildLine);
 }
 
 void GalaxyUISpacePopUp::RefreshPopObjData() {
@@ -352,7 +341,8 @@ void GalaxyUISpacePopUp::RefreshPopObjData() {
         if (const Ref<GalaxyMain> galaxy = GalaxyMain::instance) galaxy->ShowPopUpTool(false);
         return;
     }
-    SetText(textPower, field->battle_power == 0 ? Format::GetTextData(kNobody) : std::to_string(field->battle_power));
+    SetTextIfPresent(textPower,
+                     field->battle_power == 0 ? Format::GetTextData(kNobody) : std::to_string(field->battle_power));
     _UpdateBtnAndType(*field);
     if (field->occupant_id < 1) {
         _UpdatePlayer(-1, "");
@@ -365,16 +355,16 @@ void GalaxyUISpacePopUp::RefreshPopObjData() {
 void GalaxyUISpacePopUp::RefreshPopObjPlayerRes(const QueryUserDetailInfo& data) {
     // The panel has three labels; further resources are not shown.
     for (size_t i = 0; i < data.res_value.size() && i < objEnergy_textList.size(); ++i) {
-        SetText(objEnergy_textList.at(i), Format::ValueToSIPrefix(data.res_value.at(i)));
+        SetTextIfPresent(objEnergy_textList.at(i), Format::ValueToSIPrefix(data.res_value.at(i)));
     }
-    SetText(objInfo_KillNumText, std::to_string(data.KillCount));
-    SetText(objInfo_CombatPowerText, std::to_string(data.CombatPower));
+    SetTextIfPresent(objInfo_KillNumText, std::to_string(data.KillCount));
+    SetTextIfPresent(objInfo_CombatPowerText, std::to_string(data.CombatPower));
 }
 
 void GalaxyUISpacePopUp::RefreshPopObjPlayerRes() {
-    for (const Ref<ui::Label>& label : objEnergy_textList) SetText(label, "");
-    SetText(objInfo_KillNumText, "");
-    SetText(objInfo_CombatPowerText, "");
+    for (const Ref<ui::Label>& label : objEnergy_textList) SetTextIfPresent(label, "");
+    SetTextIfPresent(objInfo_KillNumText, "");
+    SetTextIfPresent(objInfo_CombatPowerText, "");
 }
 
 void GalaxyUISpacePopUp::RefreshPopObjPlayer(int64_t playerID, const std::string& playerName) {
@@ -399,15 +389,15 @@ void GalaxyUISpacePopUp::ShowUniverse(int mapID, const MapObjectData& universeDa
     const std::string icon = SelObjTableData ? std::string(SelObjTableData->m_IconName) : std::string();
     if (m_Type2Frame01ObjSpriteObj) m_Type2Frame01ObjSpriteObj->SetSprite(icon);
     if (m_Type1Frame01ObjSpriteObj) m_Type1Frame01ObjSpriteObj->SetSprite(icon);
-    if (m_Type1Frame01ObjObj) Activate(m_Type1Frame01ObjObj->Find("State"), false);
-    if (m_Type2Frame01ObjObj) Activate(m_Type2Frame01ObjObj->Find("State"), false);
+    if (m_Type1Frame01ObjObj) ShowIfPresent(m_Type1Frame01ObjObj->Find("State"), false);
+    if (m_Type2Frame01ObjObj) ShowIfPresent(m_Type2Frame01ObjObj->Find("State"), false);
     NextStateStartTime_ = 0;
     LabelState_ = nullptr;
     LabelNextStartTime_ = nullptr;
-    Activate(objBuildingInfo, true);
-    Activate(objHotFriend, false);
-    Activate(objCcupy, false);
-    Activate(objTime, false);
+    ShowIfPresent(objBuildingInfo, true);
+    ShowIfPresent(objHotFriend, false);
+    ShowIfPresent(objCcupy, false);
+    ShowIfPresent(objTime, false);
     tempShowPopType.clear();
     currPlayer = {};
     currTargetName = resName;
@@ -443,7 +433,7 @@ void GalaxyUISpacePopUp::RepeatToGetUniverseInfo() {
     }
     SetStellarLook();
     SetPositionLine();
-    SetText(textName, "");
+    SetTextIfPresent(textName, "");
     HideLevel();
 
     BtnList shown;
@@ -465,22 +455,22 @@ void GalaxyUISpacePopUp::RepeatToGetUniverseInfo() {
         CancelCall(&GalaxyUISpacePopUp::RepeatToGetUniverseInfo);
         RefreshPopUp(AddShowBtn(nullptr));
     }
-    if (wroteBuff) Activate(m_Type2BuffObj, true);
+    if (wroteBuff) ShowIfPresent(m_Type2BuffObj, true);
     UpdateUniverseState();
 }
 
 void GalaxyUISpacePopUp::SetUniverse_Regular(const Maybe<StellarInfo>& info) {
     if (!SelObjTableData) return;
-    SetText(m_Type1TitleLabelObj, Format::GetTextData(SelObjTableData->m_NameID));
-    SetText(m_Type1Frame1SubTitleLabel1, Format::GetTextData(kUniverseTitle1));
-    SetText(m_Type1Frame1SubTitleLabel2, Format::GetTextData(kUniverseTitle2));
-    SetText(m_Type1Frame1Info2Buf1Label, "");
-    SetText(m_Type1Frame1Info2Buf2Label, "");
+    SetTextIfPresent(m_Type1TitleLabelObj, Format::GetTextData(SelObjTableData->m_NameID));
+    SetTextIfPresent(m_Type1Frame1SubTitleLabel1, Format::GetTextData(kUniverseTitle1));
+    SetTextIfPresent(m_Type1Frame1SubTitleLabel2, Format::GetTextData(kUniverseTitle2));
+    SetTextIfPresent(m_Type1Frame1Info2Buf1Label, "");
+    SetTextIfPresent(m_Type1Frame1Info2Buf2Label, "");
     FillBuffLines({m_Type1Frame1Info2Buf1Label, m_Type1Frame1Info2Buf2Label});
     if (info && info->OccupyId != 0) {
         const int guildID = static_cast<int>(info->OccupyId);
         if (const Maybe<::GuildInfo> guild = SysPluginGuild::GetSearchGuildData(guildID)) {
-            SetText(m_Type1Frame1SubInfoLabel, Format::GuildTaggedName(guild->short_name, ""));
+            SetTextIfPresent(m_Type1Frame1SubInfoLabel, Format::GuildTaggedName(guild->short_name, ""));
         } else {
             SysPluginGuild::QueryGuildInfo(guildID, CoreCallback<&GalaxyUISpacePopUp::OnRecvQueryGuildInfo>);
         }
@@ -489,15 +479,15 @@ void GalaxyUISpacePopUp::SetUniverse_Regular(const Maybe<StellarInfo>& info) {
             ui::Listen(m_Type1Frame1DetailBtn).click = {this, &GalaxyUISpacePopUp::OnClickGuildDetail};
         }
     } else {
-        SetText(m_Type1Frame1SubInfoLabel, "");
-        Activate(m_Type1Frame1DetailBtn, false);
+        SetTextIfPresent(m_Type1Frame1SubInfoLabel, "");
+        ShowIfPresent(m_Type1Frame1DetailBtn, false);
     }
 }
 
 bool GalaxyUISpacePopUp::SetUniverse_NoneBeenOccupied() {
     if (!SelObjTableData) return false;
-    SetText(m_Type2TitleLabelObj, Format::GetTextData(SelObjTableData->m_NameID));
-    SetText(m_Type2Frame01HintLabelObj, "");
+    SetTextIfPresent(m_Type2TitleLabelObj, Format::GetTextData(SelObjTableData->m_NameID));
+    SetTextIfPresent(m_Type2Frame01HintLabelObj, "");
     std::vector<Ref<ui::Label>> lines;
     if (m_Type2BuffObj) {
         for (int i = 0; i < std::min(2, m_Type2BuffObj->ChildCount()); ++i) {
@@ -505,8 +495,8 @@ bool GalaxyUISpacePopUp::SetUniverse_NoneBeenOccupied() {
         }
     }
     const bool wrote = FillBuffLines(lines);
-    SetText(m_Type2Frame01InfoTitleLabelObj,
-            engine::Concat(Format::GetTextData(kVirgin1), "\n", Format::GetTextData(kVirgin2)));
+    SetTextIfPresent(m_Type2Frame01InfoTitleLabelObj,
+                     engine::Concat(Format::GetTextData(kVirgin1), "\n", Format::GetTextData(kVirgin2)));
     if (SelObjTableData->m_Variable.at(5) > 0) ShowDropList(SelObjTableData->m_Variable.at(5));
     return wrote;
 }
@@ -533,9 +523,9 @@ void GalaxyUISpacePopUp::SetStateObj(const StellarInfo& info, const Ref<Node>& r
         icons->SetActive(false);
     }
     LabelState_ = row->Find<ui::Label>("Table/Icon_State/Label_1");
-    SetText(LabelState_, Format::GetTextData(kQuiet));
+    SetTextIfPresent(LabelState_, Format::GetTextData(kQuiet));
     LabelNextStartTime_ = row->Find<ui::Label>("Table/Label_2");
-    SetText(LabelNextStartTime_, "");
+    SetTextIfPresent(LabelNextStartTime_, "");
 
     const Maybe<ObjectData> dataRow = SysPluginGalaxy::GetObjectData(info.DataId);
     const int type = dataRow ? dataRow->m_Type : 0;
@@ -558,13 +548,13 @@ void GalaxyUISpacePopUp::SetStateObj(const StellarInfo& info, const Ref<Node>& r
     } else if (NextStateStartTime_ != 0) {
         SysPluginGalaxy::ReqQueryObjInfo(info.MapId, info.MapX, info.MapY, 0);
         RefreshPopUp(AddShowBtn(nullptr));
-        SetText(LabelNextStartTime_, "");
+        SetTextIfPresent(LabelNextStartTime_, "");
         if (!IsCallPending(&GalaxyUISpacePopUp::RepeatToGetUniverseInfo)) {
             CallRepeating(kUniversePoll, kUniversePoll, &GalaxyUISpacePopUp::RepeatToGetUniverseInfo);
         }
     }
     const int level = SelObjTableData ? SelObjTableData->m_LV : 0;
-    Activate(LabelNextStartTime_, level >= 1 && SysPluginData::GetModulusValue(setting, level - 1) > 0);
+    ShowIfPresent(LabelNextStartTime_, level >= 1 && SysPluginData::GetModulusValue(setting, level - 1) > 0);
     Relayout(row->Find("Table"));
 }
 
@@ -575,22 +565,22 @@ bool GalaxyUISpacePopUp::SetQuasarState(const StellarInfo& info, const Ref<Node>
     const Ref<Node> icons = row->Find("Table/Icon_State");
     bool result = false;
     if (info.TableStatus == 2) {
-        Activate(row->Find("Table/Icon_State/Icon_Time"), true);
-        Activate(icons, true);
-        Activate(LabelState_, true);
+        ShowIfPresent(row->Find("Table/Icon_State/Icon_Time"), true);
+        ShowIfPresent(icons, true);
+        ShowIfPresent(LabelState_, true);
         LabelNextStartTime_ = LabelState_;
         result = true;
     } else if (info.TableStatus == 1) {
-        Activate(row->Find("Table/Icon_State/Icon_Attack"), true);
-        Activate(icons, true);
-        SetText(LabelState_, Format::GetTextData(kAttackState));
-        Activate(LabelState_, true);
+        ShowIfPresent(row->Find("Table/Icon_State/Icon_Attack"), true);
+        ShowIfPresent(icons, true);
+        SetTextIfPresent(LabelState_, Format::GetTextData(kAttackState));
+        ShowIfPresent(LabelState_, true);
         LabelNextStartTime_ = LabelState_;
         result = true;
     } else if (info.TableStatus == 0) {
-        Activate(icons, true);
-        SetText(LabelState_, Format::GetTextData(kQuiet));
-        Activate(LabelState_, true);
+        ShowIfPresent(icons, true);
+        SetTextIfPresent(LabelState_, Format::GetTextData(kQuiet));
+        ShowIfPresent(LabelState_, true);
         const int level = SelObjTableData ? SelObjTableData->m_LV : 0;
         result =
             level >= 1 && SysPluginData::GetModulusValue(kQuasarSetting, level - 1) > 0 && NextStateStartTime_ != 0;
@@ -606,14 +596,14 @@ bool GalaxyUISpacePopUp::SetDoorState(const StellarInfo& info, const Ref<Node>& 
     const Ref<Node> icons = row->Find("Table/Icon_State");
     bool result = false;
     if (info.TableStatus == 1) {
-        Activate(row->Find("Table/Icon_State/Icon_Attack"), true);
-        Activate(icons, true);
-        SetText(LabelState_, Format::GetTextData(kAttackState));
-        Activate(LabelState_, true);
+        ShowIfPresent(row->Find("Table/Icon_State/Icon_Attack"), true);
+        ShowIfPresent(icons, true);
+        SetTextIfPresent(LabelState_, Format::GetTextData(kAttackState));
+        ShowIfPresent(LabelState_, true);
     } else if (info.TableStatus == 0) {
-        Activate(icons, true);
-        SetText(LabelState_, Format::GetTextData(kQuiet));
-        Activate(LabelState_, true);
+        ShowIfPresent(icons, true);
+        SetTextIfPresent(LabelState_, Format::GetTextData(kQuiet));
+        ShowIfPresent(LabelState_, true);
         const int level = SelObjTableData ? SelObjTableData->m_LV : 0;
         result = level >= 1 && SysPluginData::GetModulusValue(kGateSetting, level - 1) > 0 && NextStateStartTime_ != 0;
     }
@@ -623,14 +613,15 @@ bool GalaxyUISpacePopUp::SetDoorState(const StellarInfo& info, const Ref<Node>& 
 
 void GalaxyUISpacePopUp::WriteStateCountdown() {
     const uint32_t now = SysPlugin::GetServerTime();
-    SetText(LabelNextStartTime_, Format::SecondsFormat_WithString(static_cast<int>(NextStateStartTime_ - now)));
+    SetTextIfPresent(LabelNextStartTime_,
+                     Format::SecondsFormat_WithString(static_cast<int>(NextStateStartTime_ - now)));
 }
 
 void GalaxyUISpacePopUp::UpdateNextStateStartTime() {
     if (NextStateStartTime_ < SysPlugin::GetServerTime()) {
         CancelCall(&GalaxyUISpacePopUp::UpdateNextStateStartTime);
-        if (m_Type1Frame01ObjObj) Activate(m_Type1Frame01ObjObj->Find("State"), false);
-        if (m_Type2Frame01ObjObj) Activate(m_Type2Frame01ObjObj->Find("State"), false);
+        if (m_Type1Frame01ObjObj) ShowIfPresent(m_Type1Frame01ObjObj->Find("State"), false);
+        if (m_Type2Frame01ObjObj) ShowIfPresent(m_Type2Frame01ObjObj->Find("State"), false);
         UpdateUniverseState();
         return;
     }
@@ -642,8 +633,8 @@ void GalaxyUISpacePopUp::CallRefreshUniverseInfo(int64_t key) {
     if (key != SysPluginGalaxy::MakeStaticMapObjId(SelCoord.map_id, SelCoord.map_x, SelCoord.map_y)) return;
     SysPluginGalaxy::ReqQueryObjInfo(SelCoord.map_id, SelCoord.map_x, SelCoord.map_y, 0);
     RefreshPopUp(AddShowBtn(nullptr));
-    SetText(LabelState_, "");
-    SetText(LabelNextStartTime_, "");
+    SetTextIfPresent(LabelState_, "");
+    SetTextIfPresent(LabelNextStartTime_, "");
     if (!IsCallPending(&GalaxyUISpacePopUp::RepeatToGetUniverseInfo)) {
         CallRepeating(kUniversePoll, kUniversePoll, &GalaxyUISpacePopUp::RepeatToGetUniverseInfo);
     }
@@ -661,25 +652,25 @@ void GalaxyUISpacePopUp::SelectStellarTarget(int mapID, const MapObjectData& dat
     SwitchIconStatus(m_Type2Frame01StatusAry, 3);
     currPlayer = {};
     currTargetName = mapObjName;
-    SetText(m_Type2Frame01InfoTitleLabelObj, Format::GetTextData(kRewards));
+    SetTextIfPresent(m_Type2Frame01InfoTitleLabelObj, Format::GetTextData(kRewards));
     if (const Ref<MainUIMgr> hud = MainUIMgr::instance) hud->Galaxy_StellarQueryInfo(mapID, data.map_x, data.map_y);
     if (m_Type2Frame01ObjSpriteObj && SelObjTableData) {
         m_Type2Frame01ObjSpriteObj->SetSprite(std::string(SelObjTableData->m_IconName));
     }
     SetStellarLook();
     SetPositionLine();
-    SetText(textName, "");
+    SetTextIfPresent(textName, "");
     if (SelObjTableData) {
         currTargetName = Format::Text(SelObjTableData->m_NameID, SelObjTableData->m_LV);
-        SetText(m_Type2TitleLabelObj, currTargetName);
+        SetTextIfPresent(m_Type2TitleLabelObj, currTargetName);
     }
 }
 
 void GalaxyUISpacePopUp::ShowPirateBuilding(int mapID, const MapObjectData& data, const std::string& mapObjName) {
     SelectStellarTarget(mapID, data, mapObjName);
     if (SelObjTableData) {
-        SetText(m_Type2Frame01HintLabelObj,
-                Format::Text(kPirateHint, SelObjTableData->m_Variable.at(2), SelObjTableData->m_Variable.at(3)));
+        SetTextIfPresent(m_Type2Frame01HintLabelObj, Format::Text(kPirateHint, SelObjTableData->m_Variable.at(2),
+                                                                  SelObjTableData->m_Variable.at(3)));
     }
     HideLevel();
 
@@ -702,7 +693,7 @@ void GalaxyUISpacePopUp::ShowPirateBuilding(int mapID, const MapObjectData& data
 
 void GalaxyUISpacePopUp::ShowCoreObj(int mapID, const MapObjectData& data, const std::string& mapObjName) {
     SelectStellarTarget(mapID, data, mapObjName);
-    SetText(m_Type2Frame01HintLabelObj, "");
+    SetTextIfPresent(m_Type2Frame01HintLabelObj, "");
     HideLevel();
 
     m_LeftTime = engine::DateTime::FromUnixSeconds(static_cast<double>(data.occupant_id));
@@ -711,7 +702,7 @@ void GalaxyUISpacePopUp::ShowCoreObj(int mapID, const MapObjectData& data, const
     isSameGalaxy = ComputeSameGalaxy();
     SetType(Type2_6);
     RefreshPopUp(AddShowBtn(isSameGalaxy ? PopUpType_SameServer_Core : PopUpType_DiffServer_Core));
-    SetText(m_Type2Frame1Info02SubTitleLabel1, Format::GetTextData(kCoreBuffTitle));
+    SetTextIfPresent(m_Type2Frame1Info02SubTitleLabel1, Format::GetTextData(kCoreBuffTitle));
     if (SelObjTableData) {
         std::vector<int> ids, counts, equipment, equipmentCounts;
         SysPluginData::GetDropListArrayByDropGroupID(SelObjTableData->m_Variable.at(0), ids, counts, equipment,
@@ -719,29 +710,30 @@ void GalaxyUISpacePopUp::ShowCoreObj(int mapID, const MapObjectData& data, const
         if (!ids.empty()) {
             const int buffID = ids.front() == kBuffItem && !counts.empty() ? counts.front() : ids.front();
             if (const Maybe<BuffData> buff = SysPluginBuff::FuncGameData_GetBuffData(buffID)) {
-                SetText(m_Type2Frame1Info02TypeLabel,
-                        TableValueFormat::_TableValueFormat_BuffData(buffID, buff->m_DescriptionID));
+                SetTextIfPresent(m_Type2Frame1Info02TypeLabel,
+                                 TableValueFormat::_TableValueFormat_BuffData(buffID, buff->m_DescriptionID));
             }
         }
     }
-    SetText(m_Type2Frame01InfoLabelObj, data.value < 1 ? std::string() : Format::Text(kCoreValue, data.value));
+    SetTextIfPresent(m_Type2Frame01InfoLabelObj, data.value < 1 ? std::string() : Format::Text(kCoreValue, data.value));
 }
 
 // Empty space
 
 void GalaxyUISpacePopUp::ShowSpace(const UserMapInfo& coord, Vec3 /*showPos*/) {
     for (const auto* list : {&listMonster, &listStellar, &listPVE}) {
-        for (const Ref<Node>& panel : *list) Activate(panel, false);
+        for (const Ref<Node>& panel : *list) ShowIfPresent(panel, false);
     }
-    for (const Ref<Node>& panel : listPlayerRes) Activate(panel, true);
+    for (const Ref<Node>& panel : listPlayerRes) ShowIfPresent(panel, true);
     if (IllusBG) {
         ObjectData blank;
         blank.m_IconName = "pic_map_031";
         const Ref<ResourcesLoader> loader = ResourcesLoader::Instance();
         IllusBG->SetTexture(loader ? loader->GetAssetObject<engine::Texture>(blank.GetIconName()) : nullptr);
     }
-    Activate(objBuildingInfo, true);
-    for (const Ref<Node>& part : {objHotFriend, objCcupy, objTime, objPower, objEnergy, objInfo}) Activate(part, false);
+    ShowIfPresent(objBuildingInfo, true);
+    for (const Ref<Node>& part : {objHotFriend, objCcupy, objTime, objPower, objEnergy, objInfo})
+        ShowIfPresent(part, false);
     tempShowPopType.clear();
     Show();
     SelCoord = coord;
@@ -751,12 +743,12 @@ void GalaxyUISpacePopUp::ShowSpace(const UserMapInfo& coord, Vec3 /*showPos*/) {
     currTargetName = Format::GetTextData(kEmptySpace);
     isSameGalaxy = ComputeSameGalaxy();
     HideLevel();
-    SetText(textType, currTargetName);
-    SetText(textName, currTargetName);
+    SetTextIfPresent(textType, currTargetName);
+    SetTextIfPresent(textName, currTargetName);
     if (spriteType) spriteType->SetSprite("icon_space");
     SetPositionLine();
     if (infoTable) infoTable->Reposition();
-    SetText(m_Type1TitleLabelObj, currTargetName);
+    SetTextIfPresent(m_Type1TitleLabelObj, currTargetName);
     SetType(Type1_4);
     if (isSameGalaxy) {
         tempShowPopType = AddShowBtn(GuildManager::IsSelfGuildInfoExist() ? PopUpType_SameServer_EmptySpace_GuildManage

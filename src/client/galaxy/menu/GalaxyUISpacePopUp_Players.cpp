@@ -27,6 +27,7 @@
 #include "client/startup/system/LinkSystem.h"
 #include "client/ui/foundation/PopWindowManager.h"
 #include "client/ui/foundation/text/Format.h"
+#include "client/ui/widgets/Parts.h"
 #include "client/ui/widgets/buttons/UniversalButton.h"
 #include "client/ui/widgets/icons/UIItemIcon.h"
 #include "client/ui/widgets/portraits/Lord_Head.h"
@@ -77,14 +78,6 @@ constexpr TextId kOfMax = 100002003;
 
 constexpr std::array<int, 3> kGuildBaseKinds{20201, 20202, 20203};
 constexpr std::array<std::string_view, 3> kGuildBaseLooks{"btn_blue", "btn_green2", "btn_yellow2"};
-
-void SetText(const Ref<ui::Label>& label, std::string_view text) {
-    if (label) label->SetText(text);
-}
-
-void Activate(const Ref<Node>& node, bool active) {
-    if (node) node->SetActive(active);
-}
 
 std::string PositionLine(const UserMapInfo& at) {
     const Point shown = Format::GetMapBigPoint(at.map_id, at.map_x, at.map_y);
@@ -163,28 +156,28 @@ void GalaxyUISpacePopUp::ShowPlayer(int mapID, const MapPlayerData& playerData) 
     const std::string name = playerData.player_name;
     currPlayer = PlayerSet(playerData.player_id, 0, name);
     currTargetName = name;
-    SetText(m_Type1TitleLabelObj, name);
+    SetTextIfPresent(m_Type1TitleLabelObj, name);
 
-    SetText(m_Type1Frame2Info1SubLabel1, Format::GetTextData(kPower));
-    SetText(m_Type1Frame2Info1SubLabel2, Format::GetTextData(kKills));
-    SetText(m_Type1Frame2Info1SubLabel3, Format::GetTextData(kGuild));
-    SetText(m_Type1Frame2Info1AmoLabel1, std::to_string(playerData.combat_point));
-    SetText(m_Type1Frame2Info1AmoLabel2, std::to_string(playerData.kill_count));
+    SetTextIfPresent(m_Type1Frame2Info1SubLabel1, Format::GetTextData(kPower));
+    SetTextIfPresent(m_Type1Frame2Info1SubLabel2, Format::GetTextData(kKills));
+    SetTextIfPresent(m_Type1Frame2Info1SubLabel3, Format::GetTextData(kGuild));
+    SetTextIfPresent(m_Type1Frame2Info1AmoLabel1, std::to_string(playerData.combat_point));
+    SetTextIfPresent(m_Type1Frame2Info1AmoLabel2, std::to_string(playerData.kill_count));
     if (playerData.guild_id != 0) {
         if (const Maybe<::GuildInfo> guild =
                 SysPluginGuild::GetSearchGuildData(static_cast<int>(playerData.guild_id))) {
-            SetText(m_Type1Frame2Info1AmoLabel3, Format::GuildTaggedName(guild->short_name, guild->name));
+            SetTextIfPresent(m_Type1Frame2Info1AmoLabel3, Format::GuildTaggedName(guild->short_name, guild->name));
         } else {
             SysPluginGuild::QueryGuildInfo(static_cast<int>(playerData.guild_id),
                                            CoreCallback<&GalaxyUISpacePopUp::OnRecvQueryGuildInfo>);
         }
     } else {
-        SetText(m_Type1Frame2Info1AmoLabel3, "-");
+        SetTextIfPresent(m_Type1Frame2Info1AmoLabel3, "-");
     }
 
     const bool inBattle = SysPluginGalaxy::IsPlayer_Battle(playerData.home_flag);
-    SetText(textType, Format::GetTextData(kPlayerBase));
-    SetText(textPos, PositionLine(SelCoord));
+    SetTextIfPresent(textType, Format::GetTextData(kPlayerBase));
+    SetTextIfPresent(textPos, PositionLine(SelCoord));
     SysPluginLord::QueryLordDetail(playerData.player_id, CoreCallback<&GalaxyUISpacePopUp::OnRespQueryLoadDetail>);
 
     isSelfPlayerID = playerData.player_id == SysPluginPlayer::GetUserID();
@@ -208,7 +201,7 @@ void GalaxyUISpacePopUp::ShowPlayer(int mapID, const MapPlayerData& playerData) 
         SetType(Type1_4);
         RefreshPopUp(tempShowPopType);
     } else {
-        SetText(m_Type1Frame2Info1AmoLabel3, "-");
+        SetTextIfPresent(m_Type1Frame2Info1AmoLabel3, "-");
         BtnList& shown =
             AddShowBtn(inBattle ? PopUpType_SameServer_NoGuildPlayerOnFire : PopUpType_SameServer_NoGuildPlayer);
         if (isSelfGuildExist && isSelfJob && !shown.empty()) shown.push_back(Invite);
@@ -328,7 +321,7 @@ void GalaxyUISpacePopUp::ShowCreateGuildBuilding(int objectType, Ref<Node> editM
         button->OnClickBtn = {this, &GalaxyUISpacePopUp::OnClickCreateGuildBuilding};
         button->SetStatus(m_BtnEnable ? ButtonEnum::GREEN : ButtonEnum::GRAY);
     }
-    Activate(m_BGImgObj, false);
+    ShowIfPresent(m_BGImgObj, false);
 }
 
 // Teleports
@@ -357,7 +350,7 @@ int GalaxyUISpacePopUp::SetTeleportItemInfo(int teleItemID, const Ref<Node>& ico
             icon->SetItemData(item);
         }
     }
-    SetText(titleObj, currTargetName);
+    SetTextIfPresent(titleObj, currTargetName);
     if (labelDesciption && item) labelDesciption->SetText(Format::GetTextData(item->m_DescriptionID));
     const int count = ResourceAmount(teleItemID);
     if (labelCount) {
@@ -404,9 +397,9 @@ void GalaxyUISpacePopUp::ShowFixedPointTeleport(Ref<Node> editModeBuilding, int 
     const auto description =
         m_Type1Frame02Info05Obj ? m_Type1Frame02Info05Obj->Find<ui::Label>("Label_BuffDetail") : nullptr;
     const auto count = m_Type1Frame02ObjItem ? m_Type1Frame02ObjItem->Find<ui::Label>("LabelNum") : nullptr;
-    Activate(m_BGImgObj, false);
-    Activate(m_Type1Frame02ObjObj, false);
-    Activate(m_Type1Frame02ObjItem, true);
+    ShowIfPresent(m_BGImgObj, false);
+    ShowIfPresent(m_Type1Frame02ObjObj, false);
+    ShowIfPresent(m_Type1Frame02ObjItem, true);
     SetTeleportButton(resultCode, bUseCredit,
                       SetTeleportItemInfo(teleItemID, m_Type1Frame02ObjItem, m_Type1TitleLabelObj, description, count));
 }
@@ -431,7 +424,7 @@ void GalaxyUISpacePopUp::ShowTerritoryTeleport(Ref<Node> editModeBuilding, int r
     const auto select = [rows](int index) {
         m_SelectedIndex = index;
         for (int i = 0; i < 3; ++i) {
-            if (rows.at(i)) Activate(rows.at(i)->Find("Btn/Select"), i == index);
+            if (rows.at(i)) ShowIfPresent(rows.at(i)->Find("Btn/Select"), i == index);
         }
     };
     for (int i = 0; i < 3; ++i) {
@@ -439,14 +432,15 @@ void GalaxyUISpacePopUp::ShowTerritoryTeleport(Ref<Node> editModeBuilding, int r
         if (!row) continue;
         const int kind = kGuildBaseKinds.at(i);
         const Maybe<ObjectData> kindRow = SysPluginGalaxy::GetObjectData(kind);
-        SetText(row->Find<ui::Label>("Label_Name"), kindRow ? Format::GetTextData(kindRow->m_NameID) : std::string());
-        Activate(row->Find("Btn/Select"), i == m_SelectedIndex);
+        SetTextIfPresent(row->Find<ui::Label>("Label_Name"),
+                         kindRow ? Format::GetTextData(kindRow->m_NameID) : std::string());
+        ShowIfPresent(row->Find("Btn/Select"), i == m_SelectedIndex);
         const auto look = row->Find<ui::Sprite>("Btn/Bg");
         const Ref<Node> button = row->Find("Btn");
         const auto base = owned.find(kind);
         if (base != owned.end()) {
-            SetText(row->Find<ui::Label>("Label_Location"),
-                    engine::Compose("X:{0} Y:{1}", base->second.X / 10, base->second.Y / 10));
+            SetTextIfPresent(row->Find<ui::Label>("Label_Location"),
+                             engine::Compose("X:{0} Y:{1}", base->second.X / 10, base->second.Y / 10));
             if (look) look->SetSprite(kGuildBaseLooks.at(i));
             const GuildTerritoryBase at = base->second;
             if (button) {
@@ -463,7 +457,7 @@ void GalaxyUISpacePopUp::ShowTerritoryTeleport(Ref<Node> editModeBuilding, int r
                                             }};
             }
         } else {
-            SetText(row->Find<ui::Label>("Label_Location"), engine::Compose("X:{0} Y:{1}", "-", "-"));
+            SetTextIfPresent(row->Find<ui::Label>("Label_Location"), engine::Compose("X:{0} Y:{1}", "-", "-"));
             if (look) look->SetSprite("btn_gray");
             if (button) {
                 ui::Listen(button).click = {this, [select, i] {
@@ -473,7 +467,7 @@ void GalaxyUISpacePopUp::ShowTerritoryTeleport(Ref<Node> editModeBuilding, int r
             }
         }
     }
-    Activate(m_BGImgObj, false);
+    ShowIfPresent(m_BGImgObj, false);
     SetTeleportButton(resultCode, bUseCredit,
                       SetTeleportItemInfo(teleItemID, info, m_Type2TitleLabelObj, description, count));
 }
@@ -507,9 +501,9 @@ void GalaxyUISpacePopUp::ShowMonster(int mapID, const MapObjectData& monsterData
                                      const PlayerSet& player) {
     const bool own = GalaxyMain::instance && SysPluginPlayer::GetUserID() == player.playerID;
     PressDownObj = nullptr;
-    for (const Ref<Node>& panel : listMonster) Activate(panel, true);
+    for (const Ref<Node>& panel : listMonster) ShowIfPresent(panel, true);
     for (const auto* list : {&listPlayerRes, &listStellar, &listPVE}) {
-        for (const Ref<Node>& panel : *list) Activate(panel, false);
+        for (const Ref<Node>& panel : *list) ShowIfPresent(panel, false);
     }
     SelCoord = UserMapInfo(static_cast<int16_t>(mapID), monsterData.map_x, monsterData.map_y);
     SelPlayerMapData = {};
@@ -520,15 +514,15 @@ void GalaxyUISpacePopUp::ShowMonster(int mapID, const MapObjectData& monsterData
     currPlayer = player;
     currTargetName = resName;
 
-    SetText(textType, Format::GetTextData(kMonster));
+    SetTextIfPresent(textType, Format::GetTextData(kMonster));
     if (spriteType) {
         spriteType->SetSprite("icon_enemy");
         spriteType->SetColor(Color::Bytes(161, 180, 182, 255));
         spriteType->GetNode()->SetActive(false);
     }
-    Activate(spriteEnemy ? spriteEnemy->GetNode() : nullptr, true);
-    SetText(textName, resName);
-    SetText(textPos, PositionLine(SelCoord));
+    ShowIfPresent(spriteEnemy ? spriteEnemy->GetNode() : nullptr, true);
+    SetTextIfPresent(textName, resName);
+    SetTextIfPresent(textPos, PositionLine(SelCoord));
     if (textLV) {
         textLV->GetNode()->SetActive(true);
         textLV->SetText(Format::Text(kLevel, SelObjTableData ? SelObjTableData->m_LV : 0));
@@ -539,11 +533,11 @@ void GalaxyUISpacePopUp::ShowMonster(int mapID, const MapObjectData& monsterData
     int time = 0;
     int health = 0;
     monsterData.GetMonsterValue(time, health);
-    SetText(Monster_textValue, Format::Text(kPercent, engine::Compose("{0:F2}", health / 100.0f)));
+    SetTextIfPresent(Monster_textValue, Format::Text(kPercent, engine::Compose("{0:F2}", health / 100.0f)));
     if (Monster_objProgress) Monster_objProgress->SetValue(health / 10000.0f);
-    SetText(Monster_textActivePowerValue, Format::ValueFormat(SysPluginPlayer::GetActionPoint()));
-    SetText(Monster_textActivePowerMaxValue,
-            Format::Text(kOfMax, "", Format::ValueFormat(SysPluginPlayer::GetMaxActionPoint())));
+    SetTextIfPresent(Monster_textActivePowerValue, Format::ValueFormat(SysPluginPlayer::GetActionPoint()));
+    SetTextIfPresent(Monster_textActivePowerMaxValue,
+                     Format::Text(kOfMax, "", Format::ValueFormat(SysPluginPlayer::GetMaxActionPoint())));
     if (Monster_objActivePower) {
         if (const auto numbers = Monster_objActivePower->Find<ui::Table>("Number")) numbers->Reposition();
     }

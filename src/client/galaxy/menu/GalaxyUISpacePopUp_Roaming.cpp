@@ -8,6 +8,7 @@
 #include "client/galaxy/menu/GalaxyUISpacePopUp.h"
 #include "client/tutorial/TutorialFlowMgr.h"
 #include "client/ui/foundation/text/Format.h"
+#include "client/ui/widgets/Parts.h"
 #include "client/ui/widgets/icons/UIItemIcon.h"
 #include "platform/base/Checked.h"
 #include "platform/base/DateTime.h"
@@ -28,10 +29,6 @@ constexpr TextId kSurvival{202050009};
 constexpr int kTutorialPirateEarly = 19499;
 constexpr int kTutorialPirateLate = 19500;
 constexpr int kTutorialLateStep = 48;
-
-void SetText(const Ref<ui::Label>& label, const std::string& text) {
-    if (label) label->SetText(text);
-}
 
 }  // namespace
 
@@ -82,16 +79,16 @@ void GalaxyUISpacePopUp::ShowAttackPirate(Ref<GalaxyMarchController> galaxyMC) {
     // A roaming pirate's record carries its end time in the guild field.
     m_LeftTime = engine::DateTime::FromUnixSeconds(static_cast<double>(march.guild_id));
     const engine::DateTime now = engine::DateTime::FromUnixMilliseconds(engine::Time::UnixMilliseconds());
-    SetText(m_Type2Frame01StatusLabelObj, (m_LeftTime - now).ToString());
+    SetTextIfPresent(m_Type2Frame01StatusLabelObj, (m_LeftTime - now).ToString());
     currPlayer = {};
-    SetText(m_Type2Frame01InfoTitleLabelObj, Format::GetTextData(kInfoTitle));
+    SetTextIfPresent(m_Type2Frame01InfoTitleLabelObj, Format::GetTextData(kInfoTitle));
     if (m_Type2Frame01ObjSpriteObj) m_Type2Frame01ObjSpriteObj->SetSprite(std::string(row.m_IconName));
     SetStellarLook();
     SetPositionLine();
-    SetText(textName, "");
+    SetTextIfPresent(textName, "");
     currTargetName = Format::Text(TextId{row.m_NameID}, row.m_LV);
-    SetText(m_Type2TitleLabelObj, currTargetName);
-    SetText(m_Type2Frame01HintLabelObj, Format::Text(kPirateHint, row.m_Variable.at(2), row.m_Variable.at(3)));
+    SetTextIfPresent(m_Type2TitleLabelObj, currTargetName);
+    SetTextIfPresent(m_Type2Frame01HintLabelObj, Format::Text(kPirateHint, row.m_Variable.at(2), row.m_Variable.at(3)));
     HideLevel();
     isSameGalaxy = ComputeSameGalaxy();
     m_Type2_1 = false;
@@ -110,12 +107,12 @@ void GalaxyUISpacePopUp::ShowAttackUSEMonster(Ref<GalaxyMarchController> galaxyM
     const ObjectData row = *SelObjTableData;
     AimAtMarch(galaxyMC);
     SwitchIconStatus(m_Type2Frame01StatusAry, 0);
-    SetText(m_Type2Frame01StatusLabelObj, "");
+    SetTextIfPresent(m_Type2Frame01StatusLabelObj, "");
     currPlayer = {};
-    SetText(m_Type2Frame01InfoTitleLabelObj, Format::GetTextData(kInfoTitle));
+    SetTextIfPresent(m_Type2Frame01InfoTitleLabelObj, Format::GetTextData(kInfoTitle));
     if (m_Type2Frame01ObjSpriteObj) m_Type2Frame01ObjSpriteObj->SetSprite(std::string(row.m_IconName));
     SetPositionLine();
-    SetText(m_Type2TitleLabelObj, Format::GetTextData(TextId{row.m_NameID}));
+    SetTextIfPresent(m_Type2TitleLabelObj, Format::GetTextData(TextId{row.m_NameID}));
     currTargetName = Format::Text(TextId{row.m_NameID}, row.m_LV);
     m_USEMonsterSurvivalTime = UI_USEMonster_Manager::Instance().GetUSEMonsterSurvivalTime(march.ID);
     SetUSEMonsterSurvivalTime();

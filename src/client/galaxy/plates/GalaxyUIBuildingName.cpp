@@ -12,6 +12,7 @@
 #include "client/hud/MainUIMgr.h"
 #include "client/hud/pve/UI_PVEMissionTip.h"
 #include "client/ui/foundation/text/Format.h"
+#include "client/ui/widgets/Parts.h"
 #include "core_api/enums/ResourceType.h"
 #include "platform/scene/ComponentType.h"
 #include "platform/scene/Time.h"
@@ -41,20 +42,12 @@ void FindPart(const Ref<Node>& root, Ref<Node>& part, std::string_view path) {
     if (!part) part = root->Find(path);
 }
 
-void SetText(const Ref<ui::Label>& label, const std::string& text) {
-    if (label) label->SetText(text);
-}
-
 void SetColor(const Ref<ui::Widget>& widget, Color color) {
     if (widget) widget->SetColor(color);
 }
 
 void SetSprite(const Ref<ui::Sprite>& sprite, std::string_view name) {
     if (sprite) sprite->SetSprite(name);
-}
-
-void Activate(const Ref<Node>& node, bool active) {
-    if (node && node->IsActive() != active) node->SetActive(active);
 }
 
 }  // namespace
@@ -119,19 +112,19 @@ void GalaxyUIBuildingName::FindParts() {
     FindPart(root, littleLabelLV, "ObjectInfoUI02/Lv/Label");
     FindPart(root, littleIconGathering, "ObjectInfoUI02/CollectingAnim");
     const std::string condition = SysPlugin::instance ? SysPlugin::Sys_GetTextData(kCondition) : std::string();
-    Activate(largeConditionBattleInfo, true);
-    SetText(largeConditionBattleLabel, condition);
-    Activate(largeConditionBattleInfo_PVE, static_cast<bool>(largeConditionBattleInfo_PVE));
-    SetText(largeConditionBattleLabel_PVE, condition);
+    ShowIfPresent(largeConditionBattleInfo, true);
+    SetTextIfPresent(largeConditionBattleLabel, condition);
+    ShowIfPresent(largeConditionBattleInfo_PVE, static_cast<bool>(largeConditionBattleInfo_PVE));
+    SetTextIfPresent(largeConditionBattleLabel_PVE, condition);
 }
 
 void GalaxyUIBuildingName::SetForms(bool large, Maybe<bool> hp, bool level) {
     FindParts();
-    Activate(largeObjRoot, large);
-    Activate(littleObjRoot, !large);
-    if (hp && largeProgressHP) Activate(largeProgressHP->GetNode(), *hp);
+    ShowIfPresent(largeObjRoot, large);
+    ShowIfPresent(littleObjRoot, !large);
+    if (hp && largeProgressHP) ShowIfPresent(largeProgressHP->GetNode(), *hp);
     const Ref<ui::Sprite> levelBg = large ? largeBGLV : littleBGLV;
-    if (levelBg && levelBg->GetNode()->Parent()) Activate(levelBg->GetNode()->Parent(), level);
+    if (levelBg && levelBg->GetNode()->Parent()) ShowIfPresent(levelBg->GetNode()->Parent(), level);
 }
 
 void GalaxyUIBuildingName::SetLargeRes() {
@@ -165,15 +158,15 @@ void GalaxyUIBuildingName::SetRes(const std::string& name, int lv, int resType, 
     currMonsterData = {};
     mobRemainTime = -1;
     if (littleIconGathering) {
-        Activate(littleIconGathering->GetNode(), bGathering);
+        ShowIfPresent(littleIconGathering->GetNode(), bGathering);
         SetSprite(littleIconGathering, bPlayerMe     ? SPRITENAME_COLLECTING_ME
                                        : bPlayerAlly ? SPRITENAME_COLLECTING_ALLY
                                                      : SPRITENAME_COLLECTING_ENEMY);
     }
     if (largeBGLV && largeBGLV->GetNode()->Parent()) largeBGLV->GetNode()->Parent()->SetLocalPosition(POS_LV_DEFAULT);
-    SetText(largeLabelLV, std::to_string(lv));
-    SetText(littleLabelLV, std::to_string(lv));
-    SetText(largeLabelName, name);
+    SetTextIfPresent(largeLabelLV, std::to_string(lv));
+    SetTextIfPresent(littleLabelLV, std::to_string(lv));
+    SetTextIfPresent(largeLabelName, name);
     struct Look {
         Color largeBg;
         std::string_view icon;
@@ -223,9 +216,9 @@ void GalaxyUIBuildingName::SetPlayer(const MapPlayerData& playerData, const std:
         SetColor(littleBGLV, bPlayerAlly ? COLOR_LITTLE_BG_PLAYER_ALLY : COLOR_LITTLE_BG_PLAYER_ENEMY);
         SetColor(littleLabelLV, bPlayerAlly ? COLOR_LITTLE_LABEL_LV_PLAYER_ALLY : COLOR_LITTLE_LABEL_LV_PLAYER_ENEMY);
     }
-    SetText(largeLabelLV, std::to_string(playerData.space_base_lv));
-    SetText(littleLabelLV, std::to_string(playerData.space_base_lv));
-    SetText(largeLabelName, name);
+    SetTextIfPresent(largeLabelLV, std::to_string(playerData.space_base_lv));
+    SetTextIfPresent(littleLabelLV, std::to_string(playerData.space_base_lv));
+    SetTextIfPresent(largeLabelName, name);
     SetSprite(littleIcon, SPRITENAME_LITTLE_PLAYER);
 }
 
@@ -239,7 +232,7 @@ void GalaxyUIBuildingName::SetMonster(const std::string& name, const MapObjectDa
     timeCnt = 0;
     if (largeLabelHP) largeLabelHP->SetAlpha(0);
     strHPPercent = Format::Fill(SysPlugin::Sys_GetTextData(kHitPoints), Format::Fill("{0:F2}", hp / 100.0));
-    SetText(largeLabelHP, strHPPercent);
+    SetTextIfPresent(largeLabelHP, strHPPercent);
     currMonsterData = monsterData;
     if (largeProgressHP) largeProgressHP->SetValue(static_cast<float>(hp) / 10000.0f);
     SetColor(largeBGLV, COLOR_LARGE_LV_BG_MONSTER);
@@ -248,9 +241,9 @@ void GalaxyUIBuildingName::SetMonster(const std::string& name, const MapObjectDa
     SetColor(littleBGLV, COLOR_LITTLE_BG_MONSTER);
     SetColor(littleLabelLV, COLOR_LITTLE_LABEL_LV_MONSTER);
     SetSprite(littleIcon, SPRITENAME_LITTLE_MONSTER);
-    SetText(largeLabelLV, level);
-    SetText(littleLabelLV, level);
-    SetText(largeLabelName, name);
+    SetTextIfPresent(largeLabelLV, level);
+    SetTextIfPresent(littleLabelLV, level);
+    SetTextIfPresent(largeLabelName, name);
 }
 
 void GalaxyUIBuildingName::SetPVE(const std::string& name, int Affiliation, bool bComplete) {
@@ -258,14 +251,14 @@ void GalaxyUIBuildingName::SetPVE(const std::string& name, int Affiliation, bool
     currMonsterData = {};
     mobRemainTime = -1;
     if (largeBGLV && largeBGLV->GetNode()->Parent()) largeBGLV->GetNode()->Parent()->SetLocalPosition(POS_LV_DEFAULT);
-    SetText(largeLabelName, name);
+    SetTextIfPresent(largeLabelName, name);
     if (!bComplete) return SetSprite(littleIcon, SPRITENAME_PVE_NORM);
     if (Affiliation >= 1 && Affiliation <= 5) SetSprite(littleIcon, Format::Fill("bigmap_Asset_PVE_0{0}", Affiliation));
 }
 
 void GalaxyUIBuildingName::Clear() {
-    Activate(largeObjRoot, false);
-    Activate(littleObjRoot, false);
+    ShowIfPresent(largeObjRoot, false);
+    ShowIfPresent(littleObjRoot, false);
     currMonsterData = {};
 }
 
@@ -319,16 +312,16 @@ void GalaxyUIBuildingName::Advance(float seconds) {
 void GalaxyUIBuildingName::RefreshBattleBadge() {
     if (!playerData_ || !largeBattleInfoObj) return;
     const int16_t winLose = playerData_->win_lose;
-    Activate(largeBattleInfoObj, winLose != 0);
+    ShowIfPresent(largeBattleInfoObj, winLose != 0);
     if (winLose == 0) return;
     const bool battle = SysPluginGalaxy::IsPlayer_Battle(playerData_->home_flag);
     const bool win = SysPluginGalaxy::IsPlayer_BattlePhaseWin(winLose);
     const int phase = SysPluginGalaxy::GetPlayerBattlePhaseLevel(winLose);
     if (winLose != winLose_) {
         const std::string count = std::to_string(std::abs(winLose));
-        SetText(largeLabelBattleInfo, count);
-        SetText(largeLabelOutlineBattleInfo, count);
-        SetText(largeLabelwinBattleInfo, SysPlugin::Sys_GetTextData(win ? kWin : kLoss));
+        SetTextIfPresent(largeLabelBattleInfo, count);
+        SetTextIfPresent(largeLabelOutlineBattleInfo, count);
+        SetTextIfPresent(largeLabelwinBattleInfo, SysPlugin::Sys_GetTextData(win ? kWin : kLoss));
         SetSprite(largeBattleInfoSprite, Format::Fill("{0}{1:D2}_bg", win ? "Win" : "Lose", phase));
         const std::array<Color, 3> colors = Format::GetBattleInfoPhaseLevelColors(win, phase);
         for (const auto& [label, color] :
@@ -339,7 +332,7 @@ void GalaxyUIBuildingName::RefreshBattleBadge() {
             label->SetEffectColor(color);
         }
     }
-    Activate(largeBtnBattleInfo, battle);
+    ShowIfPresent(largeBtnBattleInfo, battle);
     if (battle != isBattle_) PlayTweens(largeBattleInfoTweeners, battle);
     isBattle_ = battle;
     winLose_ = winLose;
@@ -380,7 +373,7 @@ void GalaxyUIBuildingName::SetBattleInfoObj_PVE(bool active) {
 }
 
 void GalaxyUIBuildingName::End_Of_PlayReverse_largeBattleInfoObj_PVE() {
-    Activate(largeBattleInfoObj_PVE, false);
+    ShowIfPresent(largeBattleInfoObj_PVE, false);
 }
 
 void GalaxyUIBuildingName::SetSearchTargetPoint(int mapid, const Maybe<MapObjectData>& mapdata) {
@@ -392,7 +385,7 @@ void GalaxyUIBuildingName::SetSearchTargetPoint(int mapid, const Maybe<MapObject
         target.mapY != mapdata->map_y) {
         return;
     }
-    Activate(largeTargetPoint, true);
+    ShowIfPresent(largeTargetPoint, true);
     GalaxyUIPlayerHR::SetSearchTargetPoint(0, 0, 0, 0);
     if (!IsCallPending(&GalaxyUIBuildingName::HideSearchTargetPoint)) {
         CallAfter(kSearchMarkSeconds, &GalaxyUIBuildingName::HideSearchTargetPoint);
@@ -400,5 +393,5 @@ void GalaxyUIBuildingName::SetSearchTargetPoint(int mapid, const Maybe<MapObject
 }
 
 void GalaxyUIBuildingName::HideSearchTargetPoint() {
-    Activate(largeTargetPoint, false);
+    ShowIfPresent(largeTargetPoint, false);
 }

@@ -13,8 +13,8 @@
 #include "client/galaxy/GalaxyMain.h"
 #include "client/research/TechnologyManager.h"
 #include "client/startup/flow/FlowMgr.h"
-#include "client/startup/sound/SoundMgr.h"
 #include "client/ui/foundation/text/Format.h"
+#include "client/ui/widgets/Taps.h"
 #include "client/ui/widgets/buttons/UniversalButton.h"
 #include "client/ui/widgets/effects/SpriteGrayScale.h"
 #include "client/ui/widgets/layout/UI_TargetPoint.h"
@@ -43,10 +43,6 @@ constexpr int kPlayerBases = 5;
 constexpr int kHits = 6;
 constexpr float kFirstDelay = 0.5f;
 constexpr std::array<std::string_view, 5> kIcons{"Barbarian", "Iron", "Gold", "Dark", "He3"};
-
-void PlayConfirm() {
-    if (SoundMgr::instance) SoundMgr::SoundPlay(SoundMgr::ConfirmBtnClick);
-}
 
 std::string Replace(std::string text, std::string_view key, std::string_view value) {
     const size_t at = text.find(key);
@@ -225,7 +221,7 @@ void GalaxyUIPlayerHR::OnClickTypeAnim() {
 
 void GalaxyUIPlayerHR::OnClickType(int typeIdx) {
     if (typeIdx >= kPlayerBases || typeIdx < 0) return;
-    PlayConfirm();
+    Taps::PlayConfirm();
     if (typeIdx != currTypeIndex || !Selected_Info->IsActive()) OnClickTypeAnim();
     currTypeIndex = typeIdx;
     labelMaxlimit->SetText("");
@@ -266,12 +262,12 @@ void GalaxyUIPlayerHR::SetCount() {
 }
 
 void GalaxyUIPlayerHR::OnClickAdd() {
-    PlayConfirm();
+    Taps::PlayConfirm();
     SetAmount(currLV + 1);
 }
 
 void GalaxyUIPlayerHR::OnClickSub() {
-    PlayConfirm();
+    Taps::PlayConfirm();
     SetAmount(currLV - 1);
 }
 
@@ -290,7 +286,7 @@ void GalaxyUIPlayerHR::CalSlider() {
 
 void GalaxyUIPlayerHR::OnClickOK() {
     SetSearchTargetPoint(0, 0, 0, 0);
-    PlayConfirm();
+    Taps::PlayConfirm();
     if (!TchCheck(currTypeIndex, true) || !GalaxyMain::instance || !SysPlugin::instance ||
         !SysPlugin::instance->Galaxy) {
         OnClickCloseView();

@@ -8,8 +8,8 @@
 #include "client/core_bridge/facades/SysPluginGalaxy.h"
 #include "client/galaxy/GalaxyMain.h"
 #include "client/galaxy/map_events/UI_UniverseManager.h"
-#include "client/startup/sound/SoundMgr.h"
 #include "client/ui/foundation/text/Format.h"
+#include "client/ui/widgets/Taps.h"
 #include "platform/scene/ComponentType.h"
 #include "platform/ui/HitBox.h"
 #include "platform/ui/Label.h"
@@ -36,10 +36,6 @@ Maybe<int> Number(std::string_view text) {
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (error != std::errc() || end != text.data() + text.size()) return {};
     return value;
-}
-
-void PlayClick() {
-    if (SoundMgr::instance) SoundMgr::SoundPlay(SoundMgr::ConfirmBtnClick);
 }
 
 }  // namespace
@@ -137,7 +133,7 @@ void GalaxyUIPlayerPosSearch::CheckInput() {
 }
 
 void GalaxyUIPlayerPosSearch::OnClickGo() {
-    PlayClick();
+    Taps::PlayConfirm();
     const Ref<GalaxyMain> galaxy = GalaxyMain::instance;
     if (galaxy) galaxy->CloseGalaxyUITool();
     if (UIInputPosX->Value().empty() || UIInputPosY->Value().empty()) {
@@ -164,13 +160,13 @@ void GalaxyUIPlayerPosSearch::OnClickCloseView(Ref<Node> /*clicked*/) {
 }
 
 void GalaxyUIPlayerPosSearch::OnClickMapBtn(Ref<Node> /*clicked*/) {
-    PlayClick();
+    Taps::PlayConfirm();
 }
 
 void GalaxyUIPlayerPosSearch::OnClickXBtn(Ref<Node> /*clicked*/) {
-    PlayClick();
+    Taps::PlayConfirm();
 }
 
 void GalaxyUIPlayerPosSearch::OnClickYBtn(Ref<Node> /*clicked*/) {
-    PlayClick();
+    Taps::PlayConfirm();
 }

@@ -6,6 +6,7 @@
 #include "platform/scene/Component.h"
 #include "platform/scene/Node.h"
 #include "platform/ui/Element.h"
+#include "platform/ui/Label.h"
 
 // For the parts that a widget's template may leave out.
 
@@ -15,6 +16,10 @@ inline void ShowIfPresent(const Ref<Node>& part, bool shown) {
 
 inline void ShowIfPresent(const Ref<engine::Component>& part, bool shown) {
     if (part) part->SetActive(shown);
+}
+
+inline void SetTextIfPresent(const Ref<ui::Label>& label, std::string_view text) {
+    if (label) label->SetText(text);
 }
 
 /// Gives the parts that are there consecutive depths.

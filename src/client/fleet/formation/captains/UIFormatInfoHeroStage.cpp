@@ -12,11 +12,11 @@
 #include "client/fleet/formation/FormatInfoTextureHeroCtrl.h"
 #include "client/fleet/formation/UIFormatInfoFormatPage.h"
 #include "client/fleet/formation/UIFormatInfoMain.h"
-#include "client/startup/sound/SoundMgr.h"
 #include "client/ui/foundation/PopWindowManager.h"
 #include "client/ui/foundation/hints/HintLabelItem.h"
 #include "client/ui/foundation/hints/HintWindow.h"
 #include "client/ui/foundation/text/Format.h"
+#include "client/ui/widgets/Taps.h"
 #include "client/ui/widgets/buttons/SingleLineButton.h"
 #include "client/ui/widgets/icons/UIIconSkill.h"
 #include "platform/base/Log.h"
@@ -43,10 +43,6 @@ constexpr std::string_view kMoreInfo = "更多資訊 ";
 constexpr int kAwakeningSlot = 5;
 constexpr int kSkillDepth = 101;
 constexpr std::string_view kFigurePath = "Spine/Art/";
-
-void PlayClick() {
-    SoundMgr::SoundPlay(SoundMgr::ConfirmBtnClick);
-}
 
 int SlotOf(HeroOrderType place) {
     switch (place) {
@@ -337,7 +333,7 @@ void UIFormatInfoHeroStage::SetHeroIconSkill(std::vector<Ref<UIIconSkill>>& list
 // Taps
 
 void UIFormatInfoHeroStage::Toggle(bool& toggle, HeroOrderType place) {
-    PlayClick();
+    Taps::PlayConfirm();
     CheckIsCurrShowHint();
     const Ref<UIFormatInfoFormatPage> page = UIFormatInfoFormatPage::Instance;
     if (!page || !page->Animator()) return;
@@ -358,7 +354,7 @@ void UIFormatInfoHeroStage::OnClickHero2SwitchBtn() {
 }
 
 void UIFormatInfoHeroStage::OnClickHero2RemoveBtn() {
-    PlayClick();
+    Taps::PlayConfirm();
     CheckIsCurrShowHint();
     if (!m_Hero2RemoveBtn) return;
     m_SecondHeroID = 0;
@@ -384,7 +380,7 @@ void UIFormatInfoHeroStage::PopHint(Vec3 position, std::vector<Ref<Node>> lines)
 }
 
 void UIFormatInfoHeroStage::OnClickHeroQandABtn() {
-    PlayClick();
+    Taps::PlayConfirm();
     if (!m_HintLabelItemPrefabObj) return;
     CheckIsCurrShowHint();
     OnRefreshIsCurrShowHintCallback();
@@ -396,19 +392,19 @@ void UIFormatInfoHeroStage::OnClickHeroQandABtn() {
 }
 
 void UIFormatInfoHeroStage::OnClickMoreBtn() {
-    PlayClick();
+    Taps::PlayConfirm();
     CheckIsCurrShowHint();
     Msg::Show(std::string(kMoreInfo) + Format::GetTextData(kNotYet), 0);
 }
 
 void UIFormatInfoHeroStage::OnClickHero2SkillListBtn() {
-    PlayClick();
+    Taps::PlayConfirm();
     CheckIsCurrShowHint();
     Msg::Show(kNeedsStars);
 }
 
 void UIFormatInfoHeroStage::OnClickHeroSkillDescription(Ref<Node> icon) {
-    PlayClick();
+    Taps::PlayConfirm();
     if (!m_HintLabelItemPrefabObj) return;
     CheckIsCurrShowHint();
     int number = 0;

@@ -10,11 +10,11 @@
 #include "client/fleet/formation/UIFormatInfoMain.h"
 #include "client/fleet/formation/ships/UIFormatInfoShipItem.h"
 #include "client/fleet/formation/ships/UIFormatInfoShipList.h"
-#include "client/startup/sound/SoundMgr.h"
 #include "client/ui/foundation/PopWindowManager.h"
 #include "client/ui/foundation/hints/HintLabelItem.h"
 #include "client/ui/foundation/hints/HintWindow.h"
 #include "client/ui/foundation/text/Format.h"
+#include "client/ui/widgets/Taps.h"
 #include "client/ui/widgets/counts/Digit_UIInput.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
@@ -41,14 +41,10 @@ constexpr int kCommandCentre = 101;
 constexpr float kHintWidth = 1000;
 constexpr int kHintFontSize = 20;
 
-void PlayClick() {
-    if (SoundMgr::instance) SoundMgr::SoundPlay(SoundMgr::ConfirmBtnClick);
-}
-
 }  // namespace
 
 void UIFormatInfoShipList::OnClickSaveTroopBtn() {
-    PlayClick();
+    Taps::PlayConfirm();
     CheckIsCurrShowHint();
     m_OnSetFormatPageCallBack(ShowStatus::SAVE, HeroOrderType::NULL_, true, false);
     const Ref<UIFormatInfoFormatPage> page = UIFormatInfoFormatPage::Instance;
@@ -60,7 +56,7 @@ void UIFormatInfoShipList::OnClickSaveTroopBtn() {
 }
 
 void UIFormatInfoShipList::OnClickLoadTroopBtn() {
-    PlayClick();
+    Taps::PlayConfirm();
     CheckIsCurrShowHint();
     m_OnSetFormatPageCallBack(ShowStatus::SAVE, HeroOrderType::NULL_, true, false);
     const Ref<UIFormatInfoFormatPage> page = UIFormatInfoFormatPage::Instance;
@@ -123,7 +119,7 @@ void UIFormatInfoShipList::DetectSaveIndexBtn() {
 }
 
 void UIFormatInfoShipList::OnClickSaveIndexBtn(Ref<Node> btn) {
-    PlayClick();
+    Taps::PlayConfirm();
     CheckIsCurrShowHint();
     ChangeSaveOrLoadTroopBtnSelect(false, false);
     const Ref<UIFormatInfoFormatPage> page = UIFormatInfoFormatPage::Instance;
@@ -186,7 +182,7 @@ void UIFormatInfoShipList::RefreshRecordAllShipListInfo(int saveIndex, Maybe<std
 }
 
 void UIFormatInfoShipList::OnClickShipQandABtn() {
-    PlayClick();
+    Taps::PlayConfirm();
     CheckIsCurrShowHint();
     OnRefreshIsCurrShowHintCallback();
     const HeroInfoMgr& heroes = HeroInfoMgr::Instance();

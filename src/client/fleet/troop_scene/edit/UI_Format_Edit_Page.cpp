@@ -26,9 +26,9 @@
 #include "client/startup/flow/FlowMgr.h"
 #include "client/startup/flow/Scenes.h"
 #include "client/startup/red_points/RedPointMgr.h"
-#include "client/startup/sound/SoundMgr.h"
 #include "client/ui/foundation/pages/UI_TitleController.h"
 #include "client/ui/foundation/text/Format.h"
+#include "client/ui/widgets/Taps.h"
 #include "client/ui/widgets/buttons/SingleLineButton.h"
 #include "client/ui/widgets/lists/SimpleScrollView.h"
 #include "platform/base/Format.h"
@@ -53,10 +53,6 @@ constexpr std::string_view kNoShipInfo = "comming soon";
 constexpr std::string_view kComingSoon = "Coming soon!";
 constexpr std::string_view kCaptainsFull = "指揮官數目已達上限(缺)";
 constexpr int kShipBuildQueues[] = {2, 3, 4, 5};
-
-void PlayConfirm() {
-    if (SoundMgr::instance) SoundMgr::SoundPlay(SoundMgr::ConfirmBtnClick);
-}
 
 void Motion(const Ref<Node>& tab, bool selected) {
     if (const Ref<TabMotion_A> motion = tab->FindInChildren<TabMotion_A>(true)) {
@@ -432,12 +428,12 @@ void UI_Format_Edit_Page::OpenShipPage() {
 }
 
 void UI_Format_Edit_Page::Captaintab_Click(Ref<Node>) {
-    PlayConfirm();
+    Taps::PlayConfirm();
     OpenCaptainPage();
 }
 
 void UI_Format_Edit_Page::Shiptab_Click(Ref<Node>) {
-    PlayConfirm();
+    Taps::PlayConfirm();
     OpenShipPage();
 }
 
@@ -453,7 +449,7 @@ void UI_Format_Edit_Page::MoveTabPointer(const Ref<ui::TweenPosition>& pointer, 
 }
 
 void UI_Format_Edit_Page::ForceTypeClick(Ref<Node> go) {
-    PlayConfirm();
+    Taps::PlayConfirm();
     const int index = IndexOf(Btn_ForceType, TabOf(go));
     if (index < 0) return;
     MoveTabPointer(Cap_Imgpoint, Btn_ForceType, static_cast<int>(current_forcetype) - 1, index);
@@ -462,7 +458,7 @@ void UI_Format_Edit_Page::ForceTypeClick(Ref<Node> go) {
 }
 
 void UI_Format_Edit_Page::ShipTypeClick(Ref<Node> go) {
-    PlayConfirm();
+    Taps::PlayConfirm();
     const int index = IndexOf(Btn_ShipType, TabOf(go));
     if (index < 0) return;
     MoveTabPointer(Ship_Imgpoint, Btn_ShipType, static_cast<int>(current_listtype), index);
@@ -510,7 +506,7 @@ void UI_Format_Edit_Page::OnDisabled() {
 }
 
 void UI_Format_Edit_Page::UnitInfo_Click(int captainId) {
-    PlayConfirm();
+    Taps::PlayConfirm();
     FlowMgr::instance->LoadScene(Scene::Hero, nullptr, Action<Ref<engine::Scene>>::Ownerless([captainId] {
                                      if (Format_3D_Mgr::Instance) Format_3D_Mgr::Instance->Hide();
                                      if (UI_Format_Mgr::Instance) UI_Format_Mgr::Instance->Hide();
@@ -527,19 +523,19 @@ void UI_Format_Edit_Page::UnitInfo_Click(int captainId) {
 }
 
 void UI_Format_Edit_Page::ShipInfo_Click(int stackId) {
-    PlayConfirm();
+    Taps::PlayConfirm();
     if (!UI_Format_Mgr::Instance) return Msg::Show(std::string(kNoShipInfo));
     UI_Format_Mgr::Instance->OpenShipInfoPageByInsID(stackId);
 }
 
 void UI_Format_Edit_Page::InfoClick(Ref<Node>) {
-    PlayConfirm();
+    Taps::PlayConfirm();
     format_edit_troopinfo->SetActive(true);
     format_edit_troopinfo->ShowTroopInfo(GetTroopInfoFromPage());
 }
 
 void UI_Format_Edit_Page::TroopPolicyClick(Ref<Node>) {
-    PlayConfirm();
+    Taps::PlayConfirm();
     format_edit_troopPolicy->SetActive(true);
     format_edit_troopPolicy->PopUp(policy_id);
 }
@@ -573,7 +569,7 @@ void UI_Format_Edit_Page::ShipClick(int id) {
 }
 
 void UI_Format_Edit_Page::CheckWindowYesButtonClick() {
-    PlayConfirm();
+    Taps::PlayConfirm();
     Msg::Show(std::string(kComingSoon));
 }
 

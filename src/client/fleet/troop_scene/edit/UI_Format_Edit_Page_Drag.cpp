@@ -11,9 +11,9 @@
 #include "client/fleet/units/ItemDrag.h"
 #include "client/startup/flow/FlowMgr.h"
 #include "client/startup/flow/Scenes.h"
-#include "client/startup/sound/SoundMgr.h"
 #include "client/ui/foundation/PopWindowManager.h"
 #include "client/ui/foundation/text/Format.h"
+#include "client/ui/widgets/Taps.h"
 #include "platform/base/Format.h"
 #include "platform/ui/tweeners/Tweeners.h"
 
@@ -22,10 +22,6 @@ namespace {
 constexpr TextId kLockedSlot{900930}, kFactoryTitle{900090}, kFactoryQuestion{900091};
 constexpr TextId kYes{100004001}, kNo{100004002};
 constexpr int kInBattle = CommonUnit::kInBattle;
-
-void PlayConfirm() {
-    if (SoundMgr::instance) SoundMgr::SoundPlay(SoundMgr::ConfirmBtnClick);
-}
 
 Ref<CommonUnit> CellAt(const std::vector<Ref<CommonUnit>>& cells, int index) {
     return index >= 0 && index < std::ssize(cells) ? cells[index] : nullptr;
@@ -67,7 +63,7 @@ void UI_Format_Edit_Page::CaptainListPress(int listidx) {
 void UI_Format_Edit_Page::CaptainListDragStart(int index) {
     if (index != -1) {
         if (ShowDebug) Debuger::Log(engine::Compose("CaptainListDragStart{0}", index));
-        PlayConfirm();
+        Taps::PlayConfirm();
         const Ref<::CommonUnit> cell = CellAt(captain_mod_list, index);
         if (!cell) return;
         if (CaptainItemDrag->_OperateType == DragList::OperateType::_DragItem &&
@@ -117,7 +113,7 @@ void UI_Format_Edit_Page::ShipListPress(int listidx) {
 void UI_Format_Edit_Page::ShipListDragStart(int index) {
     if (index != -1) {
         if (ShowDebug) Debuger::Log(engine::Compose("ShipListDragStart{0}", index));
-        PlayConfirm();
+        Taps::PlayConfirm();
         const Ref<::CommonUnit> cell = CellAt(ship_mod_list, index);
         if (!cell) return;
         if (!IsPve() && cell->GetAmount() == 0) return ShipItemDrag->CloseItemClone();

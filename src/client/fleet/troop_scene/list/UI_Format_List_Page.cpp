@@ -20,6 +20,7 @@
 #include "client/ui/foundation/hints/UI_Hint.h"
 #include "client/ui/foundation/pages/UI_TitleController.h"
 #include "client/ui/foundation/text/Format.h"
+#include "client/ui/widgets/Taps.h"
 #include "client/ui/widgets/buttons/SingleLineButton.h"
 #include "platform/base/Format.h"
 #include "platform/base/Log.h"
@@ -46,10 +47,6 @@ constexpr std::string_view kAutoReloadFailed = "AutoReload Server Fail:";
 constexpr std::string_view kRenameFailed = "EditTroopName Server Fail:";
 constexpr float kBattlePoll = 0.25f, kGridDelay = 0.002f;
 constexpr int kInBattle = 2;
-
-void PlayConfirm() {
-    if (SoundMgr::instance) SoundMgr::SoundPlay(SoundMgr::ConfirmBtnClick);
-}
 
 std::string WithoutSpaces(std::string text) {
     std::erase(text, ' ');
@@ -312,7 +309,7 @@ void UI_Format_List_Page::Select(int troop_type, int index) {
 }
 
 void UI_Format_List_Page::AttackModule_Click(Ref<Node> go) {
-    PlayConfirm();
+    Taps::PlayConfirm();
     const auto found =
         std::ranges::find_if(attack_list, [&](const Ref<Format_List_Module>& row) { return row->GetNode() == go; });
     if (found == attack_list.end()) return;
@@ -325,7 +322,7 @@ void UI_Format_List_Page::AttackModule_Click(Ref<Node> go) {
 }
 
 void UI_Format_List_Page::DefModule_Click(Ref<Node> go) {
-    PlayConfirm();
+    Taps::PlayConfirm();
     const auto found =
         std::ranges::find_if(defense_list, [&](const Ref<Format_List_Module>& row) { return row->GetNode() == go; });
     if (found == defense_list.end()) return;
@@ -336,12 +333,12 @@ void UI_Format_List_Page::DefModule_Click(Ref<Node> go) {
 }
 
 void UI_Format_List_Page::EditClick() {
-    PlayConfirm();
+    Taps::PlayConfirm();
     if (UI_Format_Mgr::Instance) UI_Format_Mgr::Instance->OpenEditPageByTroopInfo(selected_info);
 }
 
 void UI_Format_List_Page::PlusClick(Ref<Node>) {
-    PlayConfirm();
+    Taps::PlayConfirm();
     if (const Ref<UI_Format_Mgr> scene = UI_Format_Mgr::Instance) {
         scene->SetEnterFromList();
         scene->OpenEditPageByCreate(0);
@@ -349,7 +346,7 @@ void UI_Format_List_Page::PlusClick(Ref<Node>) {
 }
 
 void UI_Format_List_Page::ShowHint(int textId, int direction, const Ref<Node>& area) {
-    PlayConfirm();
+    Taps::PlayConfirm();
     UI_Hint::Instance()->ShowDesc(Format::GetTextData(TextId{textId}), static_cast<HintWindowDirection>(direction),
                                   area);
 }
@@ -367,7 +364,7 @@ void UI_Format_List_Page::CaptainLimitClick(Ref<Node> go, bool pressed) {
 }
 
 void UI_Format_List_Page::AutoChargeClick(Ref<Node>) {
-    PlayConfirm();
+    Taps::PlayConfirm();
     if (autotweening) return engine::Log::Error("tweening");
     if (!selected_info.troopinfo_plugin) return;
     const int troop = selected_info.troopinfo_plugin->troop_id;
@@ -466,7 +463,7 @@ void UI_Format_List_Page::RefreshTroopByIDAndType(int troop_id, int) {
 }
 
 void UI_Format_List_Page::EditWindowOpenClick(Ref<Node>) {
-    PlayConfirm();
+    Taps::PlayConfirm();
     if (!selected_info.troopinfo_plugin) return;
     if (selected_info.troopinfo_plugin->state != 0) return Msg::Show(kBusyRename);
     input->SetValue(selected_info.troopinfo_plugin->name);
@@ -480,7 +477,7 @@ void UI_Format_List_Page::TroopNameChange() {
 }
 
 void UI_Format_List_Page::EditTroopNameClick(Ref<Node>) {
-    PlayConfirm();
+    Taps::PlayConfirm();
     // Keeping the name offered changes nothing; the default one holds a '#', which a typed name may not.
     if (selected_info.troopinfo_plugin && input->Value() == selected_info.troopinfo_plugin->name) {
         Edit_name_window->OnClose();

@@ -24,10 +24,10 @@
 #include "client/galaxy/menu/GalaxyUISpacePopUp.h"
 #include "client/hud/MainUIMgr.h"
 #include "client/startup/flow/FlowMgr.h"
-#include "client/startup/sound/SoundMgr.h"
 #include "client/tutorial/TutorialFlowMgr.h"
 #include "client/ui/foundation/text/Format.h"
 #include "client/ui/widgets/Parts.h"
+#include "client/ui/widgets/Taps.h"
 #include "client/ui/widgets/buttons/UniversalButton.h"
 #include "core_api/enums/FreeGoState.h"
 #include "core_api/enums/ObjectType.h"
@@ -94,16 +94,8 @@ struct WaitLabel {
 constexpr std::array kWaitLabels{WaitLabel{60, 1, kMinutes}, WaitLabel{300, 5, kMinutes}, WaitLabel{600, 10, kMinutes},
                                  WaitLabel{1800, 30, kMinutes}, WaitLabel{28800, 8, kHours}};
 
-void SetIfPresent(const Ref<ui::Label>& label, std::string_view text) {
-    if (label) label->SetText(text);
-}
-
 void OnTap(const Ref<Node>& node, Action<Ref<Node>> handler) {
     if (node) ui::Listen(node).click = std::move(handler);
-}
-
-void PlayConfirm() {
-    if (SoundMgr::instance) SoundMgr::SoundPlay(SoundMgr::ConfirmBtnClick);
 }
 
 std::string_view Name(Desc type) {
@@ -191,13 +183,13 @@ void UITroopInfoDescription::MakeButton(ButtonPlace& place, std::string_view anc
 void UITroopInfoDescription::InitSize1(std::string_view text) {
     m_Size1Root = Find("Size1");
     m_Size1DescriptionLabel = Find<ui::Label>("Size1/DescriptionLabel");
-    SetIfPresent(m_Size1DescriptionLabel, text);
+    SetTextIfPresent(m_Size1DescriptionLabel, text);
 }
 
 void UITroopInfoDescription::InitSize2(std::string_view text, bool showTimer) {
     m_Size2Root = Find("Size2");
     m_Size2DescriptionLabel = Find<ui::Label>("Size2/DescriptionLabel");
-    SetIfPresent(m_Size2DescriptionLabel, text);
+    SetTextIfPresent(m_Size2DescriptionLabel, text);
     m_Size2TimerLabel = Find<ui::Label>("Size2/TimerLabel");
     ShowIfPresent(Find("Size2/TimerLabel"), showTimer);
     MakeButton(m_Size2Button, "Size2/Btns/UniversalBtn");
@@ -214,9 +206,9 @@ void UITroopInfoDescription::InitSize3() {
     m_APCostRow = Find("Size3/Page1/APCost");
     m_LoadCountRow = Find("Size3/Page1/LoadCount");
     m_MarchHintRow = Find("Size3/Page1/MarchHint");
-    SetIfPresent(Find<ui::Label>("Size3/Page1/ShipCount/ShipCountHintLabel"), Format::GetTextData(kShipCountHint));
-    SetIfPresent(Find<ui::Label>("Size3/Page1/APCost/APCostHintLabel"), Format::GetTextData(kAPCostHint));
-    SetIfPresent(Find<ui::Label>("Size3/Page1/LoadCount/LoadCountHintLabel"), Format::GetTextData(kLoadHint));
+    SetTextIfPresent(Find<ui::Label>("Size3/Page1/ShipCount/ShipCountHintLabel"), Format::GetTextData(kShipCountHint));
+    SetTextIfPresent(Find<ui::Label>("Size3/Page1/APCost/APCostHintLabel"), Format::GetTextData(kAPCostHint));
+    SetTextIfPresent(Find<ui::Label>("Size3/Page1/LoadCount/LoadCountHintLabel"), Format::GetTextData(kLoadHint));
     m_ShipCountLabel = Find<ui::Label>("Size3/Page1/ShipCount/ShipCountLabel");
     m_APCostLabel = Find<ui::Label>("Size3/Page1/APCost/APCostLabel");
     m_LoadCountLabel = Find<ui::Label>("Size3/Page1/LoadCount/LoadCountLabel");
@@ -229,7 +221,7 @@ void UITroopInfoDescription::InitSize3() {
     m_Size3NameLabel = Find<ui::Label>(page2 + "NameLabel");
     m_Size3LevelLabel = Find<ui::Label>(page2 + "LevelLabel");
     m_TroopDetailLabel = Find<ui::Label>(page2 + "TroopDetailLabel");
-    SetIfPresent(m_TroopDetailLabel, kTroopDetail);
+    SetTextIfPresent(m_TroopDetailLabel, kTroopDetail);
     m_StarIcons.clear();
     m_SkillIcons.clear();
     for (int n = 1; n <= STAR_MAX_COUNT; ++n) {
@@ -243,8 +235,8 @@ void UITroopInfoDescription::InitSize3() {
 
 void UITroopInfoDescription::InitSize4() {
     m_Size4Root = Find("Size4");
-    SetIfPresent(Find<ui::Label>("Size4/TitleLabel"), Format::GetTextData(kRallyTitle));
-    SetIfPresent(Find<ui::Label>("Size4/DescriptionLabel"), Format::GetTextData(kRallyText));
+    SetTextIfPresent(Find<ui::Label>("Size4/TitleLabel"), Format::GetTextData(kRallyTitle));
+    SetTextIfPresent(Find<ui::Label>("Size4/DescriptionLabel"), Format::GetTextData(kRallyText));
     m_TimerTable = Find<ui::Table>("Size4/TimerTable");
     MakeButton(m_Size4Button, "Size4/Btns/UniversalBtn");
     if (m_RallyTimerItemList.size() < RALLY_TIMER_MAX_COUNT && m_TimerTable && m_RallyTimerPrefab) {
@@ -319,10 +311,10 @@ void UITroopInfoDescription::SetDescription() {
 
 void UITroopInfoDescription::RefreshSize3() {
     ShowIfPresent(m_ShipCountRow, true);
-    SetIfPresent(m_ShipCountLabel, Format::ValueFormat(FormatInfoMgr::GetTroopTotalShipCount(m_TroopInfoPlugin)));
+    SetTextIfPresent(m_ShipCountLabel, Format::ValueFormat(FormatInfoMgr::GetTroopTotalShipCount(m_TroopInfoPlugin)));
     if (m_CurrDescriptionType == Desc::TROOP_MARCH_AP) {
         ShowIfPresent(m_APCostRow, true);
-        SetIfPresent(m_APCostLabel, Format::ValueFormat(FormatInfoMgr::GetTroopAPCount(m_SelectFreeGoInfo.Get())));
+        SetTextIfPresent(m_APCostLabel, Format::ValueFormat(FormatInfoMgr::GetTroopAPCount(m_SelectFreeGoInfo.Get())));
         ShowIfPresent(m_LoadCountRow, false);
     } else {
         ShowIfPresent(m_APCostRow, false);
@@ -338,8 +330,8 @@ void UITroopInfoDescription::RefreshSize3() {
             load = FormatInfoMgr::GetTroopCurrLoadCount(troop);
             most = FormatInfoMgr::GetTroopTotalLoadCount(m_TroopInfoPlugin);
         }
-        SetIfPresent(m_LoadCountLabel,
-                     Format::Text(kCountOfMost, Format::ValueFormat(load), Format::ValueFormat(most)));
+        SetTextIfPresent(m_LoadCountLabel,
+                         Format::Text(kCountOfMost, Format::ValueFormat(load), Format::ValueFormat(most)));
     }
     ShowIfPresent(m_MarchHintRow, false);
     DetectSize3Btn();
@@ -449,12 +441,12 @@ void UITroopInfoDescription::SetSize3MarchPowerHint() {
     const bool againstPirate = m_SelectFreeGoInfo && m_TroopInfoPlugin &&
                                m_SelectFreeGoInfo->m_TargetObjectType == ObjectType::BARBARIAN &&
                                m_SelectFreeGoInfo->m_TargetMarchObjData.ID != 0;
-    if (!againstPirate) return SetIfPresent(m_MarchHintLabel, "");
+    if (!againstPirate) return SetTextIfPresent(m_MarchHintLabel, "");
     m_PowerHintType = FormatInfoMgr::DetectFormatPowerHintType(m_MyAllShipPower, m_TargetShipPower);
     const TutorialFlowMgr& tutorial = TutorialFlowMgr::Instance();
     if (tutorial.IsInStartTutorial() && tutorial.currID == kStrongestHintStep) m_PowerHintType = PowerHint::TYPE_5;
     const int type = static_cast<int>(m_PowerHintType);
-    SetIfPresent(m_MarchHintLabel, type >= 1 ? Format::GetTextData(kFirstPowerHint + (type - 1)) : "");
+    SetTextIfPresent(m_MarchHintLabel, type >= 1 ? Format::GetTextData(kFirstPowerHint + (type - 1)) : "");
     ShowIfPresent(m_MarchHintRow, true);
 }
 
@@ -476,11 +468,11 @@ std::string UITroopInfoDescription::CalSocutCostValue() {
 }
 
 void UITroopInfoDescription::SetSize3NameLabel(std::string_view name) {
-    SetIfPresent(m_Size3NameLabel, name);
+    SetTextIfPresent(m_Size3NameLabel, name);
 }
 
 void UITroopInfoDescription::SetSize3LevelLabel(int level) {
-    SetIfPresent(m_Size3LevelLabel, engine::Concat("Lv.", level, "(暫)"));
+    SetTextIfPresent(m_Size3LevelLabel, engine::Concat("Lv.", level, "(暫)"));
 }
 
 void UITroopInfoDescription::SetUniversalButtonText(const Ref<Node>& anchor, const Ref<UniversalButton>& button,
@@ -533,7 +525,7 @@ void UITroopInfoDescription::OnFrame() {
     if (m_CurrDescriptionType != Desc::MSG_SCOUT) return;
     m_TroopTime = UITroopInfoMain::instance ? UITroopInfoMain::instance->g_TroopTotalTime : 0;
     m_TroopTimeText = Format::ConvertToTimeFormat(m_TroopTime);
-    SetIfPresent(m_Size2TimerLabel, m_TroopTimeText);
+    SetTextIfPresent(m_Size2TimerLabel, m_TroopTimeText);
 }
 
 bool UITroopInfoDescription::HasIdleCaptain() {
@@ -613,12 +605,12 @@ void UITroopInfoDescription::March(bool backToQueue) {
 }
 
 void UITroopInfoDescription::OnClickSize3TroopMarchAPBtn() {
-    PlayConfirm();
+    Taps::PlayConfirm();
     March(false);
 }
 
 void UITroopInfoDescription::OnClickSize3TroopMarchLoadBtn() {
-    PlayConfirm();
+    Taps::PlayConfirm();
     March(true);
 }
 
@@ -635,15 +627,15 @@ void UITroopInfoDescription::OnClickSize4RallyBtn() {
 }
 
 void UITroopInfoDescription::OnClickSize3InfoBtn() {
-    PlayConfirm();
+    Taps::PlayConfirm();
 }
 
 void UITroopInfoDescription::OnClickSize3BackBtn() {
-    PlayConfirm();
+    Taps::PlayConfirm();
 }
 
 void UITroopInfoDescription::OnClickSize3APCostQABtn() {
-    PlayConfirm();
+    Taps::PlayConfirm();
 }
 
 void UITroopInfoDescription::DetectTargetObjectDataID() {
