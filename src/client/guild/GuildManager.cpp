@@ -70,6 +70,11 @@ Maybe<GuildInfo> GuildManager::GetSelfGuildInfo() {
     return SysPluginGuild::GetSelfGuildData();
 }
 
+uint32_t GuildManager::GetSelfGuildID() {
+    const Maybe<GuildInfo> guild = GetSelfGuildInfo();
+    return guild ? guild->guild_id : 0;
+}
+
 Maybe<GuildMemberInfo> GuildManager::GetSelfGuildMemberInfo() {
     return GetGuildMemberInfo(GetSelfPlayerID());
 }

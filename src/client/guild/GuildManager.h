@@ -40,6 +40,8 @@ public:
 
     static int64_t GetSelfPlayerID();
     static Maybe<GuildInfo> GetSelfGuildInfo();
+    /// 0 outside a guild.
+    static uint32_t GetSelfGuildID();
     static Maybe<GuildMemberInfo> GetSelfGuildMemberInfo();
     static Maybe<GuildMemberInfo> GetGuildMemberInfo(int64_t playerID);
     /// 0 outside a guild.

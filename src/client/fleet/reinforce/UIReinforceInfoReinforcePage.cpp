@@ -10,6 +10,7 @@
 #include "client/fleet/troops/UITroopInfoMain.h"
 #include "client/fleet/troops/details/UITroopDetailsMain.h"
 #include "client/galaxy/territory/GalaxyGuildAreaManager.h"
+#include "client/guild/territory/GuildObjectIds.h"
 #include "client/hud/touch/TouchBase.h"
 #include "client/startup/flow/FlowMgr.h"
 #include "client/startup/flow/Scenes.h"
@@ -30,10 +31,6 @@ constexpr TextId kReinforceTitle = 202001004;
 constexpr TextId kManageTitle = 201030001;
 constexpr TextId kConstructTitle = 202001007;
 constexpr TextId kMiningTitle = 202001005;
-
-bool IsGuildBuilding(int type) {
-    return type == ObjectType::LEAGUE_PLANET || type == ObjectType::LEAGUE_BASE || type == ObjectType::LEAGUE_SATELLITE;
-}
 
 bool IsStarBuilding(int type) {
     return type == ObjectType::STAR_CICLE || type == ObjectType::LEAGUE_GATE;
@@ -112,7 +109,7 @@ void UIReinforceInfoReinforcePage::ToggleReinforceShow(ReinforceShow show) {
     const int type = m_SelectReinforceInfo ? m_SelectReinforceInfo->m_TargetObjType : 0;
     switch (show) {
         case Show::NORMAL:
-            if (IsStarBuilding(type) || IsGuildBuilding(type)) return sections(false, kReinforceTitle);
+            if (IsStarBuilding(type) || guild_object::IsBuildingType(type)) return sections(false, kReinforceTitle);
             if (type == ObjectType::PLAYER_BASE) return sections(true, kReinforceTitle);
             return;
         case Show::MANAGE: return sections(false, kManageTitle);
@@ -143,7 +140,7 @@ void UIReinforceInfoReinforcePage::DetectReinforcePage() {
     const Show show = m_SelectReinforceInfo->m_ReinforceShow;
     switch (show) {
         case Show::NORMAL:
-            if (IsGuildBuilding(type)) {
+            if (guild_object::IsBuildingType(type)) {
                 ShowItem(m_GuildBuildCapacityItemPrefab, m_GuildBuildCapacityItemObj, m_GuildBuildCapacityItem);
                 return SetTroopDetails(show);
             }
@@ -157,7 +154,7 @@ void UIReinforceInfoReinforcePage::DetectReinforcePage() {
             ShowItem(m_ManageCapacityItemPrefab, m_ManageCapacityItemObj, m_ManageCapacityItem);
             return SetTroopDetails(show);
         case Show::CONSTRUCT:
-            if (!IsGuildBuilding(type)) return;
+            if (!guild_object::IsBuildingType(type)) return;
             ShowItem(m_GuildBuildCapacityItemPrefab, m_GuildBuildCapacityItemObj, m_GuildBuildCapacityItem);
             return SetTroopDetails(show);
         case Show::MINING:

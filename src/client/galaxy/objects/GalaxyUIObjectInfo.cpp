@@ -22,6 +22,7 @@
 #include "client/galaxy/territory/GalaxyGuildAreaManager.h"
 #include "client/guild/GuildFlag.h"
 #include "client/guild/GuildManager.h"
+#include "client/guild/territory/GuildObjectIds.h"
 #include "client/tutorial/TutorialFlowMgr.h"
 #include "client/ui/foundation/text/Format.h"
 #include "client/ui/widgets/icons/UIIconMarchStatus.h"
@@ -42,19 +43,10 @@ constexpr uint32_t kBuildingOnFire = 4;
 constexpr int kTransportHeroId = 4001;
 constexpr int kScoutHeroId = 4002;
 
-bool IsLeagueBuilding(int type) {
-    return type == ObjectType::LEAGUE_PLANET || type == ObjectType::LEAGUE_BASE || type == ObjectType::LEAGUE_SATELLITE;
-}
-
 int ParseInt(std::string_view text) {
     int value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     return error == std::errc{} ? value : 0;
-}
-
-uint32_t SelfGuildID() {
-    const Maybe<GuildInfo> guild = SysPluginGuild::GetSelfGuildData();
-    return guild ? guild->guild_id : 0;
 }
 
 }  // namespace
@@ -349,11 +341,11 @@ bool GalaxyUIObjectInfo::IsShowType(int zoomLevel) const {
     int y = 0;
     GetCell(x, y);
     const int64_t key = CurrentCellKey(x, y);
-    if (IsLeagueBuilding(type)) {
+    if (guild_object::IsBuildingType(type)) {
         const int farthest = type == ObjectType::LEAGUE_SATELLITE ? 3 : 4;
         if (zoomLevel < 2 || zoomLevel > farthest) return false;
         const Maybe<GuildBuildingObjInfo> building = GalaxyGuildAreaManager::Instance().FindGuildBuildingObjInfo(key);
-        return building && building->GuildId != 0 && building->GuildId == SelfGuildID() &&
+        return building && building->GuildId != 0 && building->GuildId == GuildManager::GetSelfGuildID() &&
                (building->Flag & (kBuildingConstructing | kBuildingOnFire)) != 0;
     }
     if (type == ObjectType::RESOURCE_POINT) {
@@ -512,7 +504,7 @@ void GalaxyUIObjectInfo::SetType(int zoomLevel) {
         gatherer = SysPluginGalaxy::GetMarchDataOwnerID(m_MapObjectData->occupant_id);
         march = SysPluginGalaxy::GetMarchObjectData(m_MapObjectData->occupant_id);
         const int64_t key = CurrentCellKey(m_MapObjectData->map_x, m_MapObjectData->map_y);
-        if (IsLeagueBuilding(type)) {
+        if (guild_object::IsBuildingType(type)) {
             if (const Maybe<GuildBuildingObjInfo> building =
                     GalaxyGuildAreaManager::Instance().FindGuildBuildingObjInfo(key)) {
                 if (building->Flag & kBuildingConstructing) {

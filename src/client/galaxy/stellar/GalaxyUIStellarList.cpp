@@ -62,11 +62,6 @@ int ModulusOf(int group) {
     }
 }
 
-uint32_t OwnGuild() {
-    const Maybe<GuildInfo> guild = SysPluginGuild::GetSelfGuildData();
-    return guild ? guild->guild_id : 0;
-}
-
 float Filled(int time, int duration) {
     return duration > 0 ? static_cast<float>(duration - time) / static_cast<float>(duration) : 0;
 }
@@ -237,7 +232,7 @@ void GalaxyUIStellarList::FillUnit(Ref<Node> unit, const StellarInfo& stellar, c
         const int duration = MapModulusTime[row.m_Group].occupyTime;
         const int time = static_cast<int>(stellar.Occupy_time);
         unit->Child<ui::Sprite>("Content/Variable/Progress/Progress")
-            ->SetColor(stellar.OccupyId == OwnGuild() ? Color_My_Occupy : Color_Enemy_Occupy);
+            ->SetColor(stellar.OccupyId == GuildManager::GetSelfGuildID() ? Color_My_Occupy : Color_Enemy_Occupy);
         bar->GetNode()->SetActive(true);
         bar->SetValue(Filled(time, duration));
         UpdateList.push_back({SysPluginGalaxy::MakeStaticMapObjId(stellar.MapId, stellar.MapX, stellar.MapY), unit,
@@ -320,7 +315,7 @@ void GalaxyUIStellarList::Tick() {
             ++i;
             continue;
         }
-        if (entry.OccupyID != OwnGuild()) {
+        if (entry.OccupyID != GuildManager::GetSelfGuildID()) {
             rebuild = true;
             ++i;
             continue;

@@ -55,11 +55,6 @@ bool IsBaseMode(int mode) {
            mode == DragObjModeManager::TeleportTerritory || mode == DragObjModeManager::TeleportMixed;
 }
 
-uint32_t OwnGuild() {
-    const Maybe<GuildInfo> guild = SysPluginGuild::GetSelfGuildData();
-    return guild ? guild->guild_id : 0;
-}
-
 Shared<GalaxyTouch> Touch() {
     return GalaxyTouch::instance;
 }
@@ -381,7 +376,8 @@ bool DragObjModeManager::CheckPosNotInInBarrier(GridPoint cell, int size) {
 }
 
 bool DragObjModeManager::CheckNotTheSameGuildID(uint32_t guildID) {
-    if (guildID == 0 || (GuildManager::IsSelfGuildInfoExist() && guildID == OwnGuild())) return true;
+    if (guildID == 0 || (GuildManager::IsSelfGuildInfoExist() && guildID == GuildManager::GetSelfGuildID()))
+        return true;
     m_ErrorCode = kOtherGuild;
     return false;
 }
@@ -409,7 +405,7 @@ bool DragObjModeManager::CheckPosNoOtherGuild(GridPoint pos, int size) {
 }
 
 bool DragObjModeManager::CheckPosInSelfGuild(GridPoint pos, int size, bool setErrorCode) {
-    const uint32_t own = OwnGuild();
+    const uint32_t own = GuildManager::GetSelfGuildID();
     bool inside = GuildManager::IsSelfGuildInfoExist() && own != 0;
     const GridPoint cell{pos.x / kCell, pos.y / kCell};
     GalaxyGuildAreaManager& territory = GalaxyGuildAreaManager::Instance();

@@ -6,6 +6,7 @@
 #include "client/galaxy/territory/GalaxyGuildAreaGridPlane.h"
 #include "client/galaxy/territory/GalaxyGuildAreaManager.h"
 #include "client/galaxy/territory/MapLineWidth.h"
+#include "client/guild/GuildManager.h"
 #include "platform/base/Checked.h"
 #include "platform/render/Line.h"
 #include "platform/render/Material.h"
@@ -21,11 +22,6 @@ constexpr int kCell = 10;
 
 GridPoint CellCorner(GridPoint pos) {
     return {pos.x / kCell * kCell, pos.y / kCell * kCell};
-}
-
-uint32_t OwnGuild() {
-    const Maybe<GuildInfo> guild = SysPluginGuild::GetSelfGuildData();
-    return guild ? guild->guild_id : 0;
 }
 
 }  // namespace
@@ -94,7 +90,7 @@ void GalaxyObjectOverlapUnit::EnableGuildAreaMovable(Ref<Node> parent, int mapID
     m_gridSize = static_cast<uint32_t>(std::max(side, 0));
     m_mapID = mapID;
     m_objectTypeID = objDataID;
-    m_guildID = OwnGuild();
+    m_guildID = GuildManager::GetSelfGuildID();
     m_IsMovable = true;
 }
 
@@ -114,7 +110,7 @@ void GalaxyObjectOverlapUnit::EnableGuildAreaStatic(int mapID, GridPoint pos, in
     m_gridSize = static_cast<uint32_t>(std::max(side, 0));
     m_mapID = mapID;
     m_objectTypeID = objDataID;
-    m_guildID = OwnGuild();
+    m_guildID = GuildManager::GetSelfGuildID();
     m_Color = Color::White();
     m_currentColor = Color::White();
     SetWidth(MapLineWidth(4));

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 
+#include "core_api/enums/ObjectType.h"
+
 /// The object rows of what a guild builds, and of what lies in its territory.
 namespace guild_object {
 
@@ -16,6 +18,11 @@ constexpr std::array kResourceStars{20001, 20011, 20021, 20031};
 
 constexpr bool IsBase(int64_t id) {
     return id >= kMainBase && id <= kSubBase2;
+}
+
+/// A planet, base or satellite that a guild has placed on the map, by its object type.
+constexpr bool IsBuildingType(int type) {
+    return type == ObjectType::LEAGUE_PLANET || type == ObjectType::LEAGUE_BASE || type == ObjectType::LEAGUE_SATELLITE;
 }
 
 /// The resource's place in its list, or -1.

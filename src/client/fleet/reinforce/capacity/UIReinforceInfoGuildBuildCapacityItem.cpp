@@ -4,6 +4,7 @@
 #include "client/core_bridge/facades/SysPluginGalaxy.h"
 #include "client/fleet/troops/TroopDetailsMgr.h"
 #include "client/guild/territory/GuildBuildingUIManager.h"
+#include "client/guild/territory/GuildObjectIds.h"
 #include "client/startup/flow/TimeoutManager.h"
 #include "client/ui/foundation/text/Format.h"
 #include "platform/scene/ComponentType.h"
@@ -19,10 +20,6 @@ constexpr TextId kCapacity = 201030002;
 constexpr TextId kReinforceHint = 201030010;
 constexpr TextId kConstructHint = 208040020;
 constexpr TextId kMiningHint = 208040019;
-
-bool IsGuildBuilding(uint8_t type) {
-    return type == ObjectType::LEAGUE_PLANET || type == ObjectType::LEAGUE_BASE || type == ObjectType::LEAGUE_SATELLITE;
-}
 
 int64_t KeyOf(const ReinforceInfo& reinforce) {
     return SysPluginGalaxy::MakeStaticMapObjId(reinforce.m_TargetMapID, reinforce.m_TargetMapX, reinforce.m_TargetMapY);
@@ -41,7 +38,7 @@ void UIReinforceInfoGuildBuildCapacityItem::SetUp() {
 void UIReinforceInfoGuildBuildCapacityItem::SetReinforceInfo(const Shared<ReinforceInfo>& reinforce) {
     m_ReinforceInfo = reinforce;
     if (!reinforce) return;
-    if (IsGuildBuilding(reinforce->m_TargetObjType)) {
+    if (guild_object::IsBuildingType(reinforce->m_TargetObjType)) {
         MakeArmyIcon(reinforce->m_TargetID);
         if (SysPlugin::instance && SysPlugin::instance->Galaxy)
             SysPlugin::instance->Galaxy->QuerySingleObjInfo(
