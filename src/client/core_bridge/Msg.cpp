@@ -1,6 +1,7 @@
 #include "client/core_bridge/Msg.h"
 
 #include "client/core_bridge/SysPlugin.h"
+#include "client/ui/foundation/text/Format.h"
 #include "platform/base/Format.h"
 #include "platform/base/Log.h"
 
@@ -24,7 +25,7 @@ void Msg::ShowResult(int result, int) {
     if (!SysPlugin::instance) return;
     if (SysPlugin::HasText(ResultTextId(result))) return Show(ResultTextId(result));
     engine::Log::Warning("Result code {} has no text", result);
-    Show(engine::Compose(SysPlugin::GetLocalTextData(kUnknownResult), result));
+    Show(Format::Fill(SysPlugin::GetLocalTextData(kUnknownResult), result));
 }
 
 TextId Msg::ResultTextId(int result) {

@@ -15,6 +15,7 @@
 #include "client/research/TechnologyManager.h"
 #include "client/startup/flow/Scenes.h"
 #include "client/tutorial/TutorialFlowMgr.h"
+#include "client/ui/foundation/text/Format.h"
 #include "platform/base/Format.h"
 
 namespace {
@@ -36,8 +37,8 @@ void OnBuildingDone(int jobId) {
     const Maybe<BuildSlotInfo> standing = SysPluginHome::GetBuildSlotInfo(area, slot);
     const Maybe<BuildData> building = standing ? SysPluginHome::GetBuildData(standing->data_id) : std::nullopt;
     if (!building) return;
-    Msg::Show(engine::Compose(SysPlugin::Sys_GetTextData(kBuildingDone), SysPlugin::Sys_GetTextData(building->m_NameID),
-                              building->m_BuildLV));
+    Msg::Show(Format::Fill(SysPlugin::Sys_GetTextData(kBuildingDone), SysPlugin::Sys_GetTextData(building->m_NameID),
+                           building->m_BuildLV));
     if (UI_Home_BuildingInfo::instance) UI_Home_BuildingInfo::instance->RefreshBuildingInfo(building->m_ID);
     SysPluginSequence::CheckTutorial(*building);
 }
@@ -45,7 +46,7 @@ void OnBuildingDone(int jobId) {
 void OnResearchDone(int techId, TextId message) {
     TechnologyManager::Instance().RefreshMyTech();
     if (const Maybe<TechData> tech = SysPluginTech::GetTechDataByID(techId)) {
-        Msg::Show(engine::Compose(SysPlugin::Sys_GetTextData(message), SysPlugin::Sys_GetTextData(tech->m_NameID)));
+        Msg::Show(Format::Fill(SysPlugin::Sys_GetTextData(message), SysPlugin::Sys_GetTextData(tech->m_NameID)));
     }
     RefreshHome();
 }
@@ -95,7 +96,7 @@ void SysPluginSequence::OnRecvSeqCompleteNotify(std::span<const int> triples) {
 
 void SysPluginSequence::OnRecvShipFixCompleteNotify(int id, int total) {
     if (id != 0 || total < 1) return;
-    Msg::Show(engine::Compose(SysPlugin::Sys_GetTextData(kShipsRepaired), total));
+    Msg::Show(Format::Fill(SysPlugin::Sys_GetTextData(kShipsRepaired), total));
     if (PlayerData::GetCurrUIIdx() == Scene::FactoryRepair && Factory_Repair::instance)
         Factory_Repair::instance->CloseUI();
 }

@@ -2,6 +2,7 @@
 #include "client/core_bridge/CoreCalls.h"
 #include "client/core_bridge/SysPlugin.h"
 #include "client/startup/system/LinkSystem.h"
+#include "client/ui/foundation/text/Format.h"
 #include "core_api/Session.h"
 #include "platform/base/Format.h"
 
@@ -50,7 +51,7 @@ std::string SysPlugin::GetResetTimeUI() {
     int hour = 0;
     int minute = 0;
     core_api::GamePlayer_GetResetTimeUI(&hour, &minute);
-    return engine::Compose(Sys_GetTextData(kResetsAt), engine::Compose("{0:00} : {1:00}", hour, minute));
+    return Format::Fill(Sys_GetTextData(kResetsAt), engine::Compose("{0:00} : {1:00}", hour, minute));
 }
 
 void SysPlugin::GetServerUTCTime() {

@@ -269,7 +269,7 @@ bool GalaxyMain::CheckResourceAvalable(const Maybe<::MapObjectData>& indata) {
     if (group == 0) return true;
     if (TechnologyManager::Instance().GetCurrentLevelTechDataByGroup(group)) return true;
     if (const Maybe<TechData> research = TechnologyManager::GetTechDataByID(group))
-        Msg::Show(engine::Compose(Format::GetTextData(kResearchMissing), Format::GetTextData(research->m_NameID)));
+        Msg::Show(Format::Text(kResearchMissing, Format::GetTextData(research->m_NameID)));
     return false;
 }
 

@@ -114,7 +114,7 @@ void MainUIMgr::RefreshHomePosCollisionArea() {
 }
 
 void MainUIMgr::Galaxy_SetSearchPos(int mapID, int x, int y, bool /*bDiffGalaxy*/) {
-    if (Obj_SearchLabel) Obj_SearchLabel->SetText(engine::Compose(Format::GetTextData(kMapPosition), mapID, x, y));
+    if (Obj_SearchLabel) Obj_SearchLabel->SetText(Format::Text(kMapPosition, mapID, x, y));
 }
 
 bool MainUIMgr::Galaxy_GetSpacePopUpState() const {

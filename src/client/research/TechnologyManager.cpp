@@ -12,6 +12,7 @@
 #include "client/research/UI_Tech_Mgr.h"
 #include "client/startup/flow/FlowMgr.h"
 #include "client/startup/flow/Scenes.h"
+#include "client/ui/foundation/text/Format.h"
 #include "core_api/enums/GameResult.h"
 #include "platform/base/Format.h"
 
@@ -245,7 +246,7 @@ void TechnologyManager::ShowFreeResearchResult(int tech_id, int result) {
     if (!CheckSuccess(result)) return;
     if (const Maybe<TechData> tech = GetTechDataByID(tech_id)) {
         Msg::Show(
-            engine::Compose(SysPlugin::Sys_GetTextData(kResearchComplete), SysPlugin::Sys_GetTextData(tech->m_NameID)));
+            Format::Fill(SysPlugin::Sys_GetTextData(kResearchComplete), SysPlugin::Sys_GetTextData(tech->m_NameID)));
     }
     QuickResearchcb(tech_id, result);
 }

@@ -2,6 +2,7 @@
 
 #include "client/core_bridge/Debuger.h"
 #include "client/core_bridge/SequenceTimer.h"
+#include "client/ui/foundation/text/Format.h"
 #include "core_api/enums/FreeGoState.h"
 #include "platform/base/Format.h"
 
@@ -58,8 +59,8 @@ Maybe<BuffInfo> SysPluginBuff::GetBuffInfoByBuffGroup(int TargetBuffGroup, bool 
 std::string SysPluginBuff::GetBuffDescriptionMergeValue(int buffID) {
     const Maybe<BuffData> row = buffID != 0 ? FuncGameData_GetBuffData(buffID) : std::nullopt;
     if (!row) return {};
-    return engine::Compose(SysPlugin::Sys_GetTextData(row->m_DescriptionID), row->m_ResultTypeValue1,
-                           row->m_ResultTypeValue2);
+    return Format::Fill(SysPlugin::Sys_GetTextData(row->m_DescriptionID), row->m_ResultTypeValue1,
+                        row->m_ResultTypeValue2);
 }
 
 int SysPluginBuff::GetMoveSpeedPro(int freeGoState) {

@@ -8,6 +8,7 @@
 #include "client/galaxy/GalaxyMain.h"
 #include "client/startup/flow/FlowMgr.h"
 #include "client/tutorial/TutorialFlowMgr.h"
+#include "client/ui/foundation/text/Format.h"
 #include "core_api/Galaxy.h"
 #include "platform/base/Format.h"
 
@@ -104,7 +105,7 @@ void SysPluginGalaxy::OnRespUniverseMapInfo(int size) {
 void SysPluginGalaxy::OnRespConquerNotify(std::span<const int> values) {
     if (values.size() < 2) return;
     const std::string itemName = SysPlugin::Sys_GetTextData(SysPluginData::GetItemData(values[0])->m_NameID);
-    Msg::Show(engine::Compose(SysPlugin::Sys_GetTextData(kConquestReward), values[1], itemName));
+    Msg::Show(Format::Fill(SysPlugin::Sys_GetTextData(kConquestReward), values[1], itemName));
 }
 
 void SysPluginGalaxy::QuerySingleObjInfo(int64_t ID, Action<const Maybe<MapObjectData>&> callback) {

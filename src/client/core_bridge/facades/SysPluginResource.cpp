@@ -3,6 +3,7 @@
 #include "client/core_bridge/Msg.h"
 #include "client/core_bridge/SysPluginData.h"
 #include "client/publisher_sdk/services/VYXAdvertisementSDK.h"
+#include "client/ui/foundation/text/Format.h"
 #include "core_api/enums/ResourceType.h"
 #include "platform/base/Format.h"
 
@@ -42,5 +43,5 @@ void SysPluginResource::UseItem_Result(int result, int itemid, int amount, std::
     if (result != GameResult::BASIC_SUCCESS && result != GameResult::CHECK_SUCCESS) return;
     const Maybe<ItemData> item = SysPluginData::GetItemData(itemid);
     if (!item || item->m_ResourceType == ResourceType::SHIELD) return;
-    Msg::Show(engine::Compose(SysPlugin::Sys_GetTextData(kItemUsed), SysPlugin::Sys_GetTextData(item->m_NameID)));
+    Msg::Show(Format::Fill(SysPlugin::Sys_GetTextData(kItemUsed), SysPlugin::Sys_GetTextData(item->m_NameID)));
 }

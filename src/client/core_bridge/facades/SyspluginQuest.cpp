@@ -17,6 +17,7 @@
 #include "client/tutorial/TutorialFlowMgr.h"
 #include "client/ui/foundation/PopWindowManager.h"
 #include "client/ui/foundation/rewards/UI_GetReward.h"
+#include "client/ui/foundation/text/Format.h"
 #include "core_api/enums/QuestType.h"
 #include "platform/base/Format.h"
 
@@ -91,9 +92,9 @@ void SyspluginQuest::ShowQuestCompleteMsg(int questID) {
 
     const QuestData row = DataTableManager::GetQuestData(questID).ToQuestData();
     if (RedPointMgr::instance) RedPointMgr::instance->Sync();
-    const std::string name = engine::Compose(SysPlugin::Sys_GetTextData(TextId{row.m_NameID}), 0, row.m_ConditionValue1,
-                                             row.m_ConditionValue2);
-    Msg::Show(engine::Compose(SysPlugin::Sys_GetTextData(kQuestComplete), name));
+    const std::string name =
+        Format::Fill(SysPlugin::Sys_GetTextData(TextId{row.m_NameID}), 0, row.m_ConditionValue1, row.m_ConditionValue2);
+    Msg::Show(Format::Fill(SysPlugin::Sys_GetTextData(kQuestComplete), name));
 }
 
 std::vector<int> SyspluginQuest::GetAchievement(int& actualSize, int tempSize) {

@@ -23,6 +23,7 @@
 #include "client/tutorial/TutorialFlowMgr.h"
 #include "client/ui/foundation/PopWindowManager.h"
 #include "client/ui/foundation/UIManager.h"
+#include "client/ui/foundation/text/Format.h"
 #include "platform/base/Format.h"
 #include "platform/device/Device.h"
 #include "platform/device/Preferences.h"
@@ -51,7 +52,7 @@ constexpr float kTablesFrom = 0.1f;
 constexpr float kTablesTo = 0.9f;
 
 void Fail(TextId text, const std::string& detail) {
-    SysPlugin::instance->ShowServerError(engine::Compose(SysPlugin::GetLocalTextData(text), detail));
+    SysPlugin::instance->ShowServerError(Format::Fill(SysPlugin::GetLocalTextData(text), detail));
 }
 
 std::string FirstUnreadTable() {
