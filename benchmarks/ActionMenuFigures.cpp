@@ -3,7 +3,7 @@
 
 #include "Figure.h"
 #include "client/core_bridge/SysPluginPlayer.h"
-#include "client/core_bridge/facades/SysPluginGalaxy.h"
+#include "client/core_bridge/facades/galaxy/SysPluginGalaxy.h"
 #include "client/galaxy/GalaxyMain.h"
 #include "client/galaxy/menu/GalaxyUISpacePopUp.h"
 #include "client/hud/MainUIMgr.h"

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "Figure.h"
-#include "client/core_bridge/facades/SysPluginCaptain.h"
-#include "client/core_bridge/facades/SysPluginShip.h"
+#include "client/core_bridge/facades/fleet/SysPluginCaptain.h"
+#include "client/core_bridge/facades/fleet/SysPluginShip.h"
 #include "client/fleet/formation/FormatInfoMgr.h"
 #include "client/fleet/formation/ships/UIFormatInfoShipList.h"
 #include "client/galaxy/marches/FreeGoInfo.h"

@@ -1,5 +1,5 @@
 #include "Figure.h"
-#include "client/core_bridge/facades/SysPluginGalaxy.h"
+#include "client/core_bridge/facades/galaxy/SysPluginGalaxy.h"
 #include "core_api/Session.h"
 #include "support/CoreSession.h"
 #include "support/OfflineCore.h"

@@ -1,8 +1,8 @@
 #include "client/captains/HeroInfoMgr.h"
 
 #include "client/core_bridge/SysPluginData.h"
-#include "client/core_bridge/facades/SysPluginCaptain.h"
-#include "client/core_bridge/facades/SysPluginResource.h"
+#include "client/core_bridge/facades/fleet/SysPluginCaptain.h"
+#include "client/core_bridge/facades/home/SysPluginResource.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "client/captains/HeroInfoMgr.h"
 #include "client/core_bridge/SysPlugin.h"
 #include "client/core_bridge/SysPluginData.h"
-#include "client/core_bridge/facades/SysPluginResource.h"
+#include "client/core_bridge/facades/home/SysPluginResource.h"
 #include "core_api/Callbacks.h"
 #include "core_api/records/CaptainRecords.h"
 #include "core_api/records/ItemRecords.h"

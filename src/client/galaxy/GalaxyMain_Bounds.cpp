@@ -6,8 +6,8 @@
 
 #include "client/content/tables/DataTableManager.h"
 #include "client/core_bridge/SysPlugin.h"
-#include "client/core_bridge/facades/SysPluginGalaxy.h"
-#include "client/core_bridge/facades/SysPluginMap.h"
+#include "client/core_bridge/facades/galaxy/SysPluginGalaxy.h"
+#include "client/core_bridge/facades/galaxy/SysPluginMap.h"
 #include "client/galaxy/GalaxyMain.h"
 #include "client/galaxy/art/GalaxyMapArtObjectCreater.h"
 #include "client/galaxy/art/GroundSetPrefabViewer.h"

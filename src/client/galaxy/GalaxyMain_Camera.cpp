@@ -2,7 +2,7 @@
 
 #include "client/core_bridge/SysPlugin.h"
 #include "client/core_bridge/TimeManager.h"
-#include "client/core_bridge/facades/SysPluginGalaxy.h"
+#include "client/core_bridge/facades/galaxy/SysPluginGalaxy.h"
 #include "client/galaxy/GalaxyMain.h"
 #include "client/galaxy/creator/GalaxyMapObjectCreater.h"
 #include "client/galaxy/marches/GalaxyMarchController.h"

@@ -2,8 +2,8 @@
 #include <cmath>
 
 #include "client/core_bridge/SysPlugin.h"
-#include "client/core_bridge/facades/SysPluginGalaxy.h"
-#include "client/core_bridge/facades/SysPluginMap.h"
+#include "client/core_bridge/facades/galaxy/SysPluginGalaxy.h"
+#include "client/core_bridge/facades/galaxy/SysPluginMap.h"
 #include "client/galaxy/GalaxyMain.h"
 #include "client/hud/MainUIMgr.h"
 #include "client/hud/touch/GalaxyTouch.h"

@@ -1,7 +1,7 @@
 #include <algorithm>
 
 #include "client/core_bridge/SysPlugin.h"
-#include "client/core_bridge/facades/SysPluginGalaxy.h"
+#include "client/core_bridge/facades/galaxy/SysPluginGalaxy.h"
 #include "client/galaxy/GalaxyMain.h"
 #include "client/galaxy/creator/GalaxyMapObjectCreater.h"
 #include "client/galaxy/objects/GalaxyUnitBeh.h"

@@ -4,7 +4,7 @@
 #include "client/core_bridge/SysPlugin.h"
 #include "client/core_bridge/SysPluginData.h"
 #include "client/core_bridge/TimeManager.h"
-#include "client/core_bridge/facades/SysPluginGalaxy.h"
+#include "client/core_bridge/facades/galaxy/SysPluginGalaxy.h"
 #include "client/galaxy/GalaxyMain.h"
 #include "client/galaxy/battle/GalaxyBattleManager.h"
 #include "client/galaxy/creator/GalaxyMapObjectCreater.h"

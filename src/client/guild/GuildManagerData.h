@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "client/core_bridge/facades/RallyMemberInfo.h"
+#include "client/core_bridge/facades/guild/RallyMemberInfo.h"
 #include "core_api/records/GuildRecords.h"
 #include "platform/base/Maybe.h"
 #include "platform/base/Ref.h"

@@ -5,7 +5,7 @@
 #include "client/core_bridge/CoreCalls.h"
 #include "client/core_bridge/Msg.h"
 #include "client/core_bridge/TextId.h"
-#include "client/core_bridge/facades/SysPluginGuild.h"
+#include "client/core_bridge/facades/guild/SysPluginGuild.h"
 #include "client/events/RankMgr.h"
 #include "client/guild/GuildManager.h"
 #include "client/guild/UIGuildIntro.h"

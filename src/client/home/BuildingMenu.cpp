@@ -8,7 +8,7 @@
 #include "client/core_bridge/SysPluginData.h"
 #include "client/core_bridge/SysPluginSequence.h"
 #include "client/core_bridge/TextId.h"
-#include "client/core_bridge/facades/SysPluginHome.h"
+#include "client/core_bridge/facades/home/SysPluginHome.h"
 #include "client/home/BuildingMenu.h"
 #include "client/home/MyHome.h"
 #include "client/home/camera/HomeCamSetting.h"

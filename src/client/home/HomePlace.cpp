@@ -1,7 +1,7 @@
 #include "client/home/HomePlace.h"
 
 #include "client/core_bridge/SysPluginSequence.h"
-#include "client/core_bridge/facades/SysPluginHome.h"
+#include "client/core_bridge/facades/home/SysPluginHome.h"
 #include "client/home/HomePlace.h"
 #include "client/home/MyHome.h"
 

@@ -2,7 +2,7 @@
 
 #include "client/core_bridge/Debuger.h"
 #include "client/core_bridge/SysPluginSequence.h"
-#include "client/core_bridge/facades/SysPluginHome.h"
+#include "client/core_bridge/facades/home/SysPluginHome.h"
 #include "client/home/HomePlace.h"
 #include "client/home/MyHome.h"
 #include "client/home/camera/AutoCamera.h"

@@ -5,7 +5,7 @@
 
 #include "client/content/loading/ResourcesLoader.h"
 #include "client/core_bridge/Debuger.h"
-#include "client/core_bridge/facades/SysPluginHome.h"
+#include "client/core_bridge/facades/home/SysPluginHome.h"
 #include "client/home/MyHome.h"
 #include "client/home/slots/BuildingData.h"
 #include "core_api/records/HomeRecords.h"

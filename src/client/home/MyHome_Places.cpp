@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "client/core_bridge/SysPluginSequence.h"
-#include "client/core_bridge/facades/SysPluginHome.h"
+#include "client/core_bridge/facades/home/SysPluginHome.h"
 #include "client/home/HomePlace.h"
 #include "client/home/MyHome.h"
 #include "client/home/slots/BuildingData.h"

@@ -1,6 +1,6 @@
 #include "client/home/SlotLevels.h"
 
-#include "client/core_bridge/facades/SysPluginHome.h"
+#include "client/core_bridge/facades/home/SysPluginHome.h"
 #include "client/home/MyHome.h"
 #include "client/home/SlotLevels.h"
 

@@ -1,4 +1,4 @@
-#include "client/core_bridge/facades/SysPluginGalaxy.h"
+#include "client/core_bridge/facades/galaxy/SysPluginGalaxy.h"
 #include "client/galaxy/GalaxyMain.h"
 #include "client/home/MyHome.h"
 #include "client/hud/MainUIMgr.h"

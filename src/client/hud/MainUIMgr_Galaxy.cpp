@@ -3,7 +3,7 @@
 #include "client/core_bridge/CoreCalls.h"
 #include "client/core_bridge/Debuger.h"
 #include "client/core_bridge/SysPlugin.h"
-#include "client/core_bridge/facades/SysPluginGalaxy.h"
+#include "client/core_bridge/facades/galaxy/SysPluginGalaxy.h"
 #include "client/galaxy/GalaxyMain.h"
 #include "client/galaxy/menu/GalaxyUISpacePopUp.h"
 #include "client/hud/MainUIMgr.h"

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "client/core_bridge/TextId.h"
-#include "client/core_bridge/facades/SysPluginGuild.h"
+#include "client/core_bridge/facades/guild/SysPluginGuild.h"
 #include "client/core_bridge/records/ChatInfo.h"
 #include "client/guild/GuildConsultant.h"
 #include "client/hud/MainUIMgr.h"

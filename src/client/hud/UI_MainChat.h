@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "client/core_bridge/facades/SyspluginChat.h"
+#include "client/core_bridge/facades/guild/SyspluginChat.h"
 #include "platform/scene/Component.h"
 #include "platform/ui/Label.h"
 

@@ -5,7 +5,7 @@
 #include "client/core_bridge/Msg.h"
 #include "client/core_bridge/SysPlugin.h"
 #include "client/core_bridge/SysPluginNet.h"
-#include "client/core_bridge/facades/SysPluginResource.h"
+#include "client/core_bridge/facades/home/SysPluginResource.h"
 #include "client/publisher_sdk/VYXSDKResponse.h"
 #include "client/publisher_sdk/wrappers/VYXAppConfig.h"
 #include "client/publisher_sdk/wrappers/VYXLogin.h"

@@ -1,6 +1,6 @@
 #include "client/captains/HeroInfoEnums.h"
 #include "client/captains/HeroInfoMgr.h"
-#include "client/core_bridge/facades/SysPluginCaptain.h"
+#include "client/core_bridge/facades/fleet/SysPluginCaptain.h"
 #include "core_api/Session.h"
 #include "support/CoreTest.h"
 

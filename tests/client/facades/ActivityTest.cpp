@@ -1,4 +1,4 @@
-#include "client/core_bridge/facades/SysPluginActivity.h"
+#include "client/core_bridge/facades/economy/SysPluginActivity.h"
 #include "core_api/enums/GameResult.h"
 #include "support/CoreTest.h"
 

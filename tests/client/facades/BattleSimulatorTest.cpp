@@ -1,9 +1,9 @@
 #include <map>
 #include <set>
 
-#include "client/core_bridge/facades/SysPluginBattleNew.h"
-#include "client/core_bridge/facades/SysPluginBattleSingle.h"
-#include "client/core_bridge/facades/SysPluginStellarWar.h"
+#include "client/core_bridge/facades/battle/SysPluginBattleNew.h"
+#include "client/core_bridge/facades/battle/SysPluginBattleSingle.h"
+#include "client/core_bridge/facades/battle/SysPluginStellarWar.h"
 #include "platform/base/Files.h"
 #include "support/CoreTest.h"
 

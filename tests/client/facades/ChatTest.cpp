@@ -1,4 +1,4 @@
-#include "client/core_bridge/facades/SyspluginChat.h"
+#include "client/core_bridge/facades/guild/SyspluginChat.h"
 #include "client/facades/GalaxyTest.h"
 
 using testing::ElementsAre;

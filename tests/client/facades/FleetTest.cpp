@@ -1,7 +1,7 @@
-#include "client/core_bridge/facades/SysPluginCaptain.h"
-#include "client/core_bridge/facades/SysPluginDrawingTech.h"
-#include "client/core_bridge/facades/SysPluginFormat.h"
-#include "client/core_bridge/facades/SysPluginShip.h"
+#include "client/core_bridge/facades/fleet/SysPluginCaptain.h"
+#include "client/core_bridge/facades/fleet/SysPluginDrawingTech.h"
+#include "client/core_bridge/facades/fleet/SysPluginFormat.h"
+#include "client/core_bridge/facades/fleet/SysPluginShip.h"
 #include "support/CoreTest.h"
 
 namespace {

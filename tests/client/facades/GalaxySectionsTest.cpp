@@ -1,5 +1,5 @@
 #include "client/core_bridge/SysPlugin.h"
-#include "client/core_bridge/facades/SysPluginShip.h"
+#include "client/core_bridge/facades/fleet/SysPluginShip.h"
 #include "client/core_bridge/records/TroopInfo.h"
 #include "client/facades/GalaxyTest.h"
 

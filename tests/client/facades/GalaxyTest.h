@@ -1,8 +1,8 @@
 #pragma once
 
 #include "client/core_bridge/SysPluginPlayer.h"
-#include "client/core_bridge/facades/SysPluginGalaxy.h"
-#include "client/core_bridge/facades/SysPluginMap.h"
+#include "client/core_bridge/facades/galaxy/SysPluginGalaxy.h"
+#include "client/core_bridge/facades/galaxy/SysPluginMap.h"
 #include "core_api/enums/ResourceType.h"
 #include "support/CoreTest.h"
 

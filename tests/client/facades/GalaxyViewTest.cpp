@@ -1,6 +1,6 @@
 #include "client/content/tables/DataTableManager.h"
-#include "client/core_bridge/facades/SysPluginHunter.h"
-#include "client/core_bridge/facades/SysPluginTeleport.h"
+#include "client/core_bridge/facades/galaxy/SysPluginHunter.h"
+#include "client/core_bridge/facades/galaxy/SysPluginTeleport.h"
 #include "client/facades/GalaxyTest.h"
 #include "platform/assets/Resources.h"
 #include "platform/base/Files.h"

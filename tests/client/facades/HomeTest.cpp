@@ -1,8 +1,8 @@
 #include "client/core_bridge/SysPluginNet.h"
 #include "client/core_bridge/SysPluginSequence.h"
-#include "client/core_bridge/facades/SysPluginHome.h"
-#include "client/core_bridge/facades/SysPluginResource.h"
-#include "client/core_bridge/facades/SysPluginShip.h"
+#include "client/core_bridge/facades/fleet/SysPluginShip.h"
+#include "client/core_bridge/facades/home/SysPluginHome.h"
+#include "client/core_bridge/facades/home/SysPluginResource.h"
 #include "support/CoreTest.h"
 
 namespace {

@@ -1,5 +1,5 @@
 #include "client/core_bridge/SysPluginData.h"
-#include "client/core_bridge/facades/SysPluginCaptain.h"
+#include "client/core_bridge/facades/fleet/SysPluginCaptain.h"
 #include "client/core_bridge/records/ShipInstancePlugin.h"
 #include "client/fleet/units/CommonUnit.h"
 #include "client/ui_foundation/WindowTest.h"

@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
-#include "client/core_bridge/facades/SysPluginCaptain.h"
-#include "client/core_bridge/facades/SysPluginFormat.h"
+#include "client/core_bridge/facades/fleet/SysPluginCaptain.h"
+#include "client/core_bridge/facades/fleet/SysPluginFormat.h"
 #include "client/fleet/formation/FormatInfoMgr.h"
 #include "client/fleet/formation/Format_Manager.h"
 #include "core_api/enums/FreeGoState.h"

@@ -2,8 +2,8 @@
 
 #include "client/captains/HeroInfoMgr.h"
 #include "client/core_bridge/SysPluginPlayer.h"
-#include "client/core_bridge/facades/SysPluginCaptain.h"
-#include "client/core_bridge/facades/SysPluginShip.h"
+#include "client/core_bridge/facades/fleet/SysPluginCaptain.h"
+#include "client/core_bridge/facades/fleet/SysPluginShip.h"
 #include "client/fleet/formation/FormatInfoMgr.h"
 #include "client/fleet/formation/UIFormatInfoFormatPage.h"
 #include "client/fleet/formation/UIFormatInfoHunterPage.h"

@@ -1,6 +1,6 @@
 #include <set>
 
-#include "client/core_bridge/facades/SysPluginGuild.h"
+#include "client/core_bridge/facades/guild/SysPluginGuild.h"
 #include "client/facades/GalaxyTest.h"
 #include "client/fleet/reinforce/ReinforceInfoMgr.h"
 #include "client/fleet/troops/TroopDetailsMgr.h"

@@ -1,9 +1,9 @@
 #include <gmock/gmock.h>
 
 #include "client/core_bridge/CoreCalls.h"
-#include "client/core_bridge/facades/SysPluginCaptain.h"
-#include "client/core_bridge/facades/SysPluginFormat.h"
-#include "client/core_bridge/facades/SysPluginShip.h"
+#include "client/core_bridge/facades/fleet/SysPluginCaptain.h"
+#include "client/core_bridge/facades/fleet/SysPluginFormat.h"
+#include "client/core_bridge/facades/fleet/SysPluginShip.h"
 #include "client/fleet/formation/Format_Manager.h"
 #include "client/fleet/troop_scene/UI_Format_Mgr.h"
 #include "client/fleet/troop_scene/edit/Format_CaptainContainer.h"

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "client/core_bridge/SysPluginPlayer.h"
-#include "client/core_bridge/facades/SysPluginGalaxy.h"
-#include "client/core_bridge/facades/SysPluginGuild.h"
-#include "client/core_bridge/facades/SysPluginResource.h"
+#include "client/core_bridge/facades/galaxy/SysPluginGalaxy.h"
+#include "client/core_bridge/facades/guild/SysPluginGuild.h"
+#include "client/core_bridge/facades/home/SysPluginResource.h"
 #include "client/galaxy/freight/UI_Fun_Freight.h"
 #include "client/guild/GuildManager.h"
 #include "client/startup/flow/FlowMgr.h"

@@ -2,7 +2,7 @@
 
 #include "client/content/pooling/ObjectPoolManager.h"
 #include "client/core_bridge/PlayerData.h"
-#include "client/core_bridge/facades/SysPluginGalaxy.h"
+#include "client/core_bridge/facades/galaxy/SysPluginGalaxy.h"
 #include "client/galaxy/objects/GalaxyUIObjectInfo.h"
 #include "client/galaxy/objects/GalaxyUnitBeh.h"
 #include "client/ui_foundation/WindowTest.h"

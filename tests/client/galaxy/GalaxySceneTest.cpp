@@ -3,7 +3,7 @@
 #include <functional>
 
 #include "client/core_bridge/SysPlugin.h"
-#include "client/core_bridge/facades/SysPluginGalaxy.h"
+#include "client/core_bridge/facades/galaxy/SysPluginGalaxy.h"
 #include "client/galaxy/GalaxyMain.h"
 #include "client/galaxy/GalaxySceneFixture.h"
 #include "client/galaxy/marches/GalaxyMarchController.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "client/core_bridge/facades/SysPluginGalaxy.h"
+#include "client/core_bridge/facades/galaxy/SysPluginGalaxy.h"
 #include "client/galaxy/GalaxySceneFixture.h"
 #include "client/galaxy/creator/GalaxyMapObjectCreater.h"
 #include "client/galaxy/marches/GalaxyMarchController.h"

@@ -1,6 +1,6 @@
 #include "client/content/pooling/ObjectPoolManager.h"
 #include "client/core_bridge/PlayerData.h"
-#include "client/core_bridge/facades/SysPluginGalaxy.h"
+#include "client/core_bridge/facades/galaxy/SysPluginGalaxy.h"
 #include "client/galaxy/objects/GalaxyUnitBeh.h"
 #include "client/ui_foundation/WindowTest.h"
 #include "core_api/enums/ObjectType.h"

@@ -2,8 +2,8 @@
 
 #include "client/content/tables/DataTableManager.h"
 #include "client/core_bridge/SysPlugin.h"
-#include "client/core_bridge/facades/SysPluginGalaxy.h"
-#include "client/core_bridge/facades/SysPluginMap.h"
+#include "client/core_bridge/facades/galaxy/SysPluginGalaxy.h"
+#include "client/core_bridge/facades/galaxy/SysPluginMap.h"
 #include "client/galaxy/GalaxySceneFixture.h"
 #include "client/galaxy/art/GroundSetPrefabViewer.h"
 #include "client/galaxy/art/GroundSetUtil.h"

@@ -6,7 +6,7 @@
 
 #include "client/content/tables/DataTableManager.h"
 #include "client/core_bridge/SysPlugin.h"
-#include "client/core_bridge/facades/SysPluginGalaxy.h"
+#include "client/core_bridge/facades/galaxy/SysPluginGalaxy.h"
 #include "client/galaxy/GalaxySceneFixture.h"
 #include "client/galaxy/creator/GalaxyMapObjectCreater.h"
 #include "client/hud/touch/GalaxyTouch.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "client/core_bridge/SysPluginPlayer.h"
-#include "client/core_bridge/facades/SysPluginGalaxy.h"
+#include "client/core_bridge/facades/galaxy/SysPluginGalaxy.h"
 #include "client/galaxy/info/GalaxyUIInfo_Hunt.h"
 #include "client/galaxy/info/GalaxyUIInfo_Mgr.h"
 #include "client/galaxy/info/GalaxyUIInfo_Res01.h"

@@ -1,6 +1,6 @@
 #include "client/core_bridge/SysPlugin.h"
-#include "client/core_bridge/facades/SysPluginGalaxy.h"
-#include "client/core_bridge/facades/SysPluginGuild.h"
+#include "client/core_bridge/facades/galaxy/SysPluginGalaxy.h"
+#include "client/core_bridge/facades/guild/SysPluginGuild.h"
 #include "client/galaxy/GalaxyMain.h"
 #include "client/galaxy/bookmarks/GalaxyUIPlayerBookmarkList.h"
 #include "client/galaxy/bookmarks/GalaxyUIPlayerEditBookmark.h"

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "client/core_bridge/SysPlugin.h"
-#include "client/core_bridge/facades/SysPluginGalaxy.h"
-#include "client/core_bridge/facades/SysPluginShip.h"
+#include "client/core_bridge/facades/fleet/SysPluginShip.h"
+#include "client/core_bridge/facades/galaxy/SysPluginGalaxy.h"
 #include "client/core_bridge/records/TroopInfo.h"
 #include "client/galaxy/GalaxyMain.h"
 #include "client/galaxy/tools/GalaxyUIPlayerBattleChart.h"

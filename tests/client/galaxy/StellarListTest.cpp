@@ -1,4 +1,4 @@
-#include "client/core_bridge/facades/SysPluginGalaxy.h"
+#include "client/core_bridge/facades/galaxy/SysPluginGalaxy.h"
 #include "client/galaxy/stellar/GalaxyUIStellarList.h"
 #include "client/startup/flow/Scenes.h"
 #include "client/ui_foundation/WindowTest.h"

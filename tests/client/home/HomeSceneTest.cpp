@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "client/core_bridge/facades/SysPluginShip.h"
+#include "client/core_bridge/facades/fleet/SysPluginShip.h"
 #include "client/home/BuildingMenu.h"
 #include "client/home/HomePlace.h"
 #include "client/home/MyHome.h"

@@ -3,8 +3,8 @@
 
 #include "client/content/loading/ResourcesLoader.h"
 #include "client/core_bridge/SysPluginSequence.h"
-#include "client/core_bridge/facades/SysPluginHome.h"
-#include "client/core_bridge/facades/SysPluginResource.h"
+#include "client/core_bridge/facades/home/SysPluginHome.h"
+#include "client/core_bridge/facades/home/SysPluginResource.h"
 #include "client/home/HomePlace.h"
 #include "client/home/MyHome.h"
 #include "client/home/bubbles/BubbleManager.h"

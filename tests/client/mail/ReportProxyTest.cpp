@@ -4,7 +4,7 @@
 
 #include "client/content/tables/DataTableManager.h"
 #include "client/core_bridge/SysPlugin.h"
-#include "client/core_bridge/facades/SysPluginGuild.h"
+#include "client/core_bridge/facades/guild/SysPluginGuild.h"
 #include "client/facades/GalaxyTest.h"
 #include "client/mail/ReportUtil.h"
 #include "client/mail/SysPluginMail.h"

@@ -1,6 +1,6 @@
 #include <string_view>
 
-#include "client/core_bridge/facades/SysPluginHome.h"
+#include "client/core_bridge/facades/home/SysPluginHome.h"
 #include "client/research/TechnologyManager.h"
 #include "client/research/conditions/Condition_Module.h"
 #include "client/research/conditions/Condition_Module_Building.h"

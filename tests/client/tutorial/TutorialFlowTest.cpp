@@ -1,4 +1,4 @@
-#include "client/core_bridge/facades/SysPluginTutorialFlow.h"
+#include "client/core_bridge/facades/player/SysPluginTutorialFlow.h"
 #include "client/tutorial/TutorialFlowEnums.h"
 #include "client/tutorial/TutorialFlowMgr.h"
 #include "core_api/Session.h"

@@ -1,7 +1,7 @@
 #include "client/fleet/rally/UIRallyInfoWarDetailsPage.h"
 
 #include "client/core_bridge/TextId.h"
-#include "client/core_bridge/facades/SysPluginGuild.h"
+#include "client/core_bridge/facades/guild/SysPluginGuild.h"
 #include "client/fleet/rally/RallyInfoMgr.h"
 #include "client/fleet/rally/UIRallyInfoWarItem.h"
 #include "client/fleet/reinforce/ReinforceInfoMgr.h"

@@ -2,8 +2,8 @@
 
 #include "client/core_bridge/CoreCalls.h"
 #include "client/core_bridge/SysPluginPlayer.h"
-#include "client/core_bridge/facades/SysPluginGalaxy.h"
-#include "client/core_bridge/facades/SysPluginGuild.h"
+#include "client/core_bridge/facades/galaxy/SysPluginGalaxy.h"
+#include "client/core_bridge/facades/guild/SysPluginGuild.h"
 #include "client/startup/flow/FlowMgr.h"
 #include "platform/base/Log.h"
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "client/core_bridge/facades/MoveObjInfo.h"
+#include "client/core_bridge/facades/fleet/MoveObjInfo.h"
 #include "client/core_bridge/records/MapObjectData.h"
 #include "client/fleet/reinforce/ReinforceInfo.h"
 #include "client/fleet/troops/details/TroopDetailsGroup.h"

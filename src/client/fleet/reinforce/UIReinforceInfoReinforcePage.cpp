@@ -1,6 +1,6 @@
 #include "client/fleet/reinforce/UIReinforceInfoReinforcePage.h"
 
-#include "client/core_bridge/facades/SysPluginGalaxy.h"
+#include "client/core_bridge/facades/galaxy/SysPluginGalaxy.h"
 #include "client/fleet/reinforce/ReinforceInfoMgr.h"
 #include "client/fleet/reinforce/UIReinforceInfoTroopMine.h"
 #include "client/fleet/reinforce/capacity/UIReinforceInfoGuildBuildCapacityItem.h"

@@ -2,7 +2,7 @@
 
 #include "client/core_bridge/Msg.h"
 #include "client/core_bridge/TextId.h"
-#include "client/core_bridge/facades/SysPluginShip.h"
+#include "client/core_bridge/facades/fleet/SysPluginShip.h"
 #include "client/fleet/factory/Factory_Ship_New_Panel_Static.h"
 #include "client/fleet/formation/Format_Manager.h"
 #include "client/fleet/troop_scene/UI_Format_Type_Page.h"

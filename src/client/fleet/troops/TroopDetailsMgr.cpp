@@ -6,7 +6,7 @@
 #include "client/core_bridge/CoreCalls.h"
 #include "client/core_bridge/SysPluginData.h"
 #include "client/core_bridge/SysPluginPlayer.h"
-#include "client/core_bridge/facades/SysPluginGuild.h"
+#include "client/core_bridge/facades/guild/SysPluginGuild.h"
 #include "client/fleet/rally/RallyInfoMgr.h"
 #include "client/fleet/rally/RallyInfoTimeCtrl.h"
 #include "client/fleet/reinforce/ReinforceInfoMgr.h"

@@ -4,7 +4,7 @@
 
 #include "client/captains/HeroInfoMgr.h"
 #include "client/core_bridge/SysPluginData.h"
-#include "client/core_bridge/facades/SysPluginShip.h"
+#include "client/core_bridge/facades/fleet/SysPluginShip.h"
 #include "client/fleet/formation/FormatInfoMgr.h"
 #include "client/fleet/troops/UITroopInfoIconHero.h"
 #include "client/ui/foundation/text/Format.h"

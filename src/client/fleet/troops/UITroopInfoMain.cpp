@@ -5,9 +5,9 @@
 
 #include "client/captains/HeroInfoMgr.h"
 #include "client/core_bridge/TimeManager.h"
-#include "client/core_bridge/facades/SysPluginBuff.h"
-#include "client/core_bridge/facades/SysPluginGalaxy.h"
-#include "client/core_bridge/facades/SysPluginShip.h"
+#include "client/core_bridge/facades/fleet/SysPluginShip.h"
+#include "client/core_bridge/facades/galaxy/SysPluginGalaxy.h"
+#include "client/core_bridge/facades/home/SysPluginBuff.h"
 #include "client/fleet/reinforce/ReinforceInfo.h"
 #include "client/fleet/troops/list/UITroopInfoTroopItem.h"
 #include "client/fleet/troops/list/UITroopInfoTroopList.h"

@@ -4,8 +4,8 @@
 
 #include "client/core_bridge/SysPluginData.h"
 #include "client/core_bridge/TextId.h"
-#include "client/core_bridge/facades/SysPluginCaptain.h"
-#include "client/core_bridge/facades/SysPluginShip.h"
+#include "client/core_bridge/facades/fleet/SysPluginCaptain.h"
+#include "client/core_bridge/facades/fleet/SysPluginShip.h"
 #include "client/core_bridge/records/ShipInstancePlugin.h"
 #include "client/ui/foundation/text/Format.h"
 #include "client/ui/widgets/Taps.h"

@@ -5,7 +5,7 @@
 #include "client/content/pooling/ObjectPoolManager.h"
 #include "client/core_bridge/CoreCalls.h"
 #include "client/core_bridge/SysPlugin.h"
-#include "client/core_bridge/facades/SysPluginBuff.h"
+#include "client/core_bridge/facades/home/SysPluginBuff.h"
 #include "client/galaxy/GalaxyMain.h"
 #include "client/galaxy/marches/GalaxyFormationController.h"
 #include "client/galaxy/marches/GalaxyMarchController.h"

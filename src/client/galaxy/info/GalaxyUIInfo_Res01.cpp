@@ -5,7 +5,7 @@
 #include "client/core_bridge/SysPlugin.h"
 #include "client/core_bridge/SysPluginPlayer.h"
 #include "client/core_bridge/TextId.h"
-#include "client/core_bridge/facades/SysPluginGalaxy.h"
+#include "client/core_bridge/facades/galaxy/SysPluginGalaxy.h"
 #include "client/galaxy/info/GalaxyUIInfo_Mgr.h"
 #include "client/ui/foundation/text/Format.h"
 #include "client/ui/widgets/icons/UI_ItemIcon_Old.h"

@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "client/core_bridge/SysPlugin.h"
-#include "client/core_bridge/facades/SysPluginGalaxy.h"
-#include "client/core_bridge/facades/SysPluginMap.h"
+#include "client/core_bridge/facades/galaxy/SysPluginGalaxy.h"
+#include "client/core_bridge/facades/galaxy/SysPluginMap.h"
 
 UI_UniverseManager& UI_UniverseManager::Instance() {
     static UI_UniverseManager manager;

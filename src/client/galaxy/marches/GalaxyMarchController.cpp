@@ -8,7 +8,7 @@
 #include "client/core_bridge/Facades.h"
 #include "client/core_bridge/SysPluginBase.h"
 #include "client/core_bridge/TimeManager.h"
-#include "client/core_bridge/facades/SysPluginGalaxy.h"
+#include "client/core_bridge/facades/galaxy/SysPluginGalaxy.h"
 #include "client/galaxy/GalaxyMain.h"
 #include "client/galaxy/animations/GalaxyTroopAnim.h"
 #include "client/galaxy/marches/GalaxyFormationController.h"

@@ -1,7 +1,7 @@
 #include "client/content/loading/ResourcesLoader.h"
 #include "client/core_bridge/SysPlugin.h"
 #include "client/core_bridge/SysPluginData.h"
-#include "client/core_bridge/facades/SysPluginGalaxy.h"
+#include "client/core_bridge/facades/galaxy/SysPluginGalaxy.h"
 #include "client/galaxy/GalaxyMain.h"
 #include "client/galaxy/map_events/UI_USEMonster_Manager.h"
 #include "client/galaxy/marches/GalaxyMarchController.h"

@@ -2,9 +2,9 @@
 
 #include "client/content/tables/DataTableManager.h"
 #include "client/core_bridge/TimeManager.h"
-#include "client/core_bridge/facades/SysPluginGalaxy.h"
-#include "client/core_bridge/facades/SysPluginGuild.h"
-#include "client/core_bridge/facades/SysPluginHunter.h"
+#include "client/core_bridge/facades/galaxy/SysPluginGalaxy.h"
+#include "client/core_bridge/facades/galaxy/SysPluginHunter.h"
+#include "client/core_bridge/facades/guild/SysPluginGuild.h"
 #include "client/galaxy/GalaxyMain.h"
 #include "client/galaxy/battle/GalaxyBattleManager.h"
 #include "client/galaxy/marches/GalaxyFormationController.h"

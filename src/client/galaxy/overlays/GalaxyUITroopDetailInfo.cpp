@@ -4,7 +4,7 @@
 
 #include "client/captains/HeroInfoMgr.h"
 #include "client/content/loading/ResourcesLoader.h"
-#include "client/core_bridge/facades/SysPluginShip.h"
+#include "client/core_bridge/facades/fleet/SysPluginShip.h"
 #include "client/galaxy/overlays/TroopOverlayLook.h"
 #include "client/galaxy/plates/GalaxyUIObjectBattleInfo.h"
 #include "platform/base/Checked.h"

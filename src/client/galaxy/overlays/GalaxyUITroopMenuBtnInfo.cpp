@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "client/content/loading/ResourcesLoader.h"
-#include "client/core_bridge/facades/SysPluginHunter.h"
+#include "client/core_bridge/facades/galaxy/SysPluginHunter.h"
 #include "client/galaxy/map_events/MapObjectPopupUIManager.h"
 #include "client/galaxy/marches/GalaxyMarchController.h"
 #include "client/galaxy/menu/GalaxyUISpacePopUp.h"

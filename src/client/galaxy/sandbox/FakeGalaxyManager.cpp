@@ -5,7 +5,7 @@
 #include "client/content/loading/ResourcesLoader.h"
 #include "client/core_bridge/Facades.h"
 #include "client/core_bridge/SysPlugin.h"
-#include "client/core_bridge/facades/SysPluginGalaxy.h"
+#include "client/core_bridge/facades/galaxy/SysPluginGalaxy.h"
 #include "client/galaxy/marches/CustomLine.h"
 #include "client/galaxy/sandbox/FakeGalaxyUnitBeh.h"
 #include "client/galaxy/tools/GalaxyUIMilitarySimulation.h"

@@ -2,7 +2,7 @@
 
 #include "client/core_bridge/SysPlugin.h"
 #include "client/core_bridge/TextId.h"
-#include "client/core_bridge/facades/SysPluginGalaxy.h"
+#include "client/core_bridge/facades/galaxy/SysPluginGalaxy.h"
 #include "client/galaxy/GalaxyMain.h"
 #include "client/galaxy/map_events/UI_Universe_Page.h"
 #include "client/startup/flow/FlowMgr.h"

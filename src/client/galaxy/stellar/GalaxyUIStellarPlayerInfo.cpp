@@ -3,7 +3,7 @@
 #include <any>
 #include <vector>
 
-#include "client/core_bridge/facades/SysPluginGalaxy.h"
+#include "client/core_bridge/facades/galaxy/SysPluginGalaxy.h"
 #include "client/startup/flow/FlowMgr.h"
 #include "client/startup/flow/Scenes.h"
 #include "client/ui/foundation/pages/UI_TitleController.h"

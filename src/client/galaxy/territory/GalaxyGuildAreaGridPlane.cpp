@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "client/core_bridge/CoreCalls.h"
-#include "client/core_bridge/facades/SysPluginMap.h"
+#include "client/core_bridge/facades/galaxy/SysPluginMap.h"
 #include "client/guild/GuildManager.h"
 #include "platform/base/Log.h"
 

@@ -4,7 +4,7 @@
 #include <cstdlib>
 
 #include "client/core_bridge/SysPluginData.h"
-#include "client/core_bridge/facades/SysPluginGalaxy.h"
+#include "client/core_bridge/facades/galaxy/SysPluginGalaxy.h"
 #include "client/galaxy/territory/GalaxyGuildAreaGridPlane.h"
 #include "core_api/enums/GuildEnums.h"
 #include "platform/base/Checked.h"

@@ -1,7 +1,7 @@
 #include "client/galaxy/territory/GalaxyObjectOverlapUnit.h"
 
-#include "client/core_bridge/facades/SysPluginGalaxy.h"
-#include "client/core_bridge/facades/SysPluginGuild.h"
+#include "client/core_bridge/facades/galaxy/SysPluginGalaxy.h"
+#include "client/core_bridge/facades/guild/SysPluginGuild.h"
 #include "client/galaxy/GalaxyMain.h"
 #include "client/galaxy/territory/GalaxyGuildAreaGridPlane.h"
 #include "client/galaxy/territory/GalaxyGuildAreaManager.h"

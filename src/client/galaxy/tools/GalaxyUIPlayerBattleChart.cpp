@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "client/content/loading/ResourcesLoader.h"
-#include "client/core_bridge/facades/SysPluginGalaxy.h"
+#include "client/core_bridge/facades/galaxy/SysPluginGalaxy.h"
 #include "client/guild/GuildManager.h"
 #include "client/startup/helpers/Extension.h"
 #include "client/startup/sound/SoundMgr.h"

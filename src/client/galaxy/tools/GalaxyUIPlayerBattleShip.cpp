@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "client/core_bridge/SysPlugin.h"
-#include "client/core_bridge/facades/SysPluginShip.h"
+#include "client/core_bridge/facades/fleet/SysPluginShip.h"
 #include "client/core_bridge/records/ShipInstancePlugin.h"
 #include "client/core_bridge/records/TroopInfo.h"
 #include "client/fleet/troop_scene/UI_Format_Mgr.h"

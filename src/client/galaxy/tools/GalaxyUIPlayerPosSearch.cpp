@@ -5,7 +5,7 @@
 
 #include "client/core_bridge/Msg.h"
 #include "client/core_bridge/SysPlugin.h"
-#include "client/core_bridge/facades/SysPluginGalaxy.h"
+#include "client/core_bridge/facades/galaxy/SysPluginGalaxy.h"
 #include "client/galaxy/GalaxyMain.h"
 #include "client/galaxy/map_events/UI_UniverseManager.h"
 #include "client/ui/foundation/text/Format.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string_view>
 
-#include "client/core_bridge/facades/SysPluginGuild.h"
+#include "client/core_bridge/facades/guild/SysPluginGuild.h"
 #include "client/ui/widgets/Parts.h"
 #include "core_api/records/GuildRecords.h"
 #include "platform/render/Texture.h"

@@ -6,8 +6,8 @@
 
 #include "client/core_bridge/CoreCalls.h"
 #include "client/core_bridge/SysPluginData.h"
-#include "client/core_bridge/facades/SysPluginBuff.h"
-#include "client/core_bridge/facades/SysPluginGuild.h"
+#include "client/core_bridge/facades/guild/SysPluginGuild.h"
+#include "client/core_bridge/facades/home/SysPluginBuff.h"
 #include "client/guild/GuildManager.h"
 #include "client/guild/territory/GuildObjectIds.h"
 #include "core_api/enums/GuildEnums.h"

@@ -1,5 +1,5 @@
 #include "client/home/bubbles/BubbleManager.h"
-#include "client/core_bridge/facades/SysPluginStore.h"
+#include "client/core_bridge/facades/economy/SysPluginStore.h"
 
 #include <algorithm>
 #include <array>
@@ -13,10 +13,10 @@
 #include "client/core_bridge/SysPluginPlayer.h"
 #include "client/core_bridge/SysPluginSequence.h"
 #include "client/core_bridge/TextId.h"
-#include "client/core_bridge/facades/SysPluginGuild.h"
-#include "client/core_bridge/facades/SysPluginResource.h"
-#include "client/core_bridge/facades/SysPluginShip.h"
-#include "client/core_bridge/facades/SysPluginStation.h"
+#include "client/core_bridge/facades/fleet/SysPluginShip.h"
+#include "client/core_bridge/facades/guild/SysPluginGuild.h"
+#include "client/core_bridge/facades/home/SysPluginResource.h"
+#include "client/core_bridge/facades/home/SysPluginStation.h"
 #include "client/fleet/rally/RallyInfoMgr.h"
 #include "client/guild/GuildManager.h"
 #include "client/home/HomePlace.h"

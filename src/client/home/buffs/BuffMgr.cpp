@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "client/core_bridge/facades/SysPluginBuff.h"
+#include "client/core_bridge/facades/home/SysPluginBuff.h"
 #include "client/home/buffs/BuffMgr.h"
 #include "client/home/buffs/UI_HomeBuffer.h"
 #include "client/home/buffs/UI_HomeBufferHint.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "client/core_bridge/TextId.h"
-#include "client/core_bridge/facades/SysPluginBuff.h"
+#include "client/core_bridge/facades/home/SysPluginBuff.h"
 #include "client/home/buffs/UI_HomeBufferHint.h"
 #include "client/home/buffs/UI_HomeBufferIcon.h"
 #include "client/hud/MainUIMgr.h"

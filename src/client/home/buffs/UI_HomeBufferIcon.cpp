@@ -1,7 +1,7 @@
 #include "client/home/buffs/UI_HomeBufferIcon.h"
 
 #include "client/content/loading/ResourcesLoader.h"
-#include "client/core_bridge/facades/SysPluginBuff.h"
+#include "client/core_bridge/facades/home/SysPluginBuff.h"
 #include "client/home/buffs/BuffMgr.h"
 #include "client/home/buffs/UI_HomeBufferIcon.h"
 #include "core_api/records/BuffRecords.h"

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "client/core_bridge/facades/SysPluginHome.h"
+#include "client/core_bridge/facades/home/SysPluginHome.h"
 #include "client/home/MyHome.h"
 #include "client/home/SlotLevels.h"
 #include "client/home/overlays/BuildingName.h"

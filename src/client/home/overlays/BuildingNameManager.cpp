@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "client/core_bridge/facades/SysPluginHome.h"
+#include "client/core_bridge/facades/home/SysPluginHome.h"
 #include "client/home/HomePlace.h"
 #include "client/home/MyHome.h"
 #include "client/home/overlays/BuildingName.h"

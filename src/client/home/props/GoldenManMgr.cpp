@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "client/core_bridge/facades/SysPluginGuild.h"
+#include "client/core_bridge/facades/guild/SysPluginGuild.h"
 #include "client/home/props/GoldenManMgr.h"
 #include "client/home/services/DailyRewardMgr.h"
 #include "client/startup/flow/LinkScenePrefabSystem.h"

@@ -5,7 +5,7 @@
 #include "client/core_bridge/Msg.h"
 #include "client/core_bridge/SysPluginData.h"
 #include "client/core_bridge/SysPluginSequence.h"
-#include "client/core_bridge/facades/SysPluginHome.h"
+#include "client/core_bridge/facades/home/SysPluginHome.h"
 #include "client/home/queues/QueueKind.h"
 #include "client/home/queues/UI_QueueListManager.h"
 #include "client/startup/sound/AudioManager.h"

@@ -4,7 +4,7 @@
 #include "client/core_bridge/CoreCalls.h"
 #include "client/core_bridge/Msg.h"
 #include "client/core_bridge/TextId.h"
-#include "client/core_bridge/facades/SysPluginHome.h"
+#include "client/core_bridge/facades/home/SysPluginHome.h"
 #include "client/galaxy/GalaxyMain.h"
 #include "client/home/MyHome.h"
 #include "client/home/queues/IUI_QueueList_Item.h"

@@ -7,7 +7,7 @@
 #include "client/content/tables/rows/EventRows.h"
 #include "client/core_bridge/CoreCalls.h"
 #include "client/core_bridge/Debuger.h"
-#include "client/core_bridge/facades/SysPluginDailyReward.h"
+#include "client/core_bridge/facades/home/SysPluginDailyReward.h"
 #include "client/ui/foundation/PopWindowManager.h"
 #include "client/ui/foundation/rewards/UI_GetReward.h"
 

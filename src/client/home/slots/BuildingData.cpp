@@ -8,7 +8,7 @@
 
 #include "client/content/loading/ResourcesLoader.h"
 #include "client/core_bridge/Debuger.h"
-#include "client/core_bridge/facades/SysPluginHome.h"
+#include "client/core_bridge/facades/home/SysPluginHome.h"
 #include "client/home/MyHome.h"
 #include "client/home/props/BuildingWorkState.h"
 #include "client/home/slots/BuildingData.h"

@@ -9,7 +9,7 @@
 #include "client/core_bridge/CoreCalls.h"
 #include "client/core_bridge/Debuger.h"
 #include "client/core_bridge/SysPlugin.h"
-#include "client/core_bridge/facades/SysPluginStation.h"
+#include "client/core_bridge/facades/home/SysPluginStation.h"
 #include "client/home/HomePlace.h"
 #include "client/home/MyHome.h"
 #include "client/home/overlays/BuildingOverlay.h"

@@ -5,7 +5,7 @@
 #include "client/core_bridge/Msg.h"
 #include "client/core_bridge/SysPluginSequence.h"
 #include "client/core_bridge/TextId.h"
-#include "client/core_bridge/facades/SysPluginHome.h"
+#include "client/core_bridge/facades/home/SysPluginHome.h"
 #include "client/home/HomePlace.h"
 #include "client/home/camera/AutoCamera.h"
 #include "client/home/upgrade/UIBuildingUpgrade.h"

@@ -1,6 +1,6 @@
 #include "client/mail/reports/BaseWarBattleReportPlayerMail.h"
 
-#include "client/core_bridge/facades/SysPluginMap.h"
+#include "client/core_bridge/facades/galaxy/SysPluginMap.h"
 #include "client/mail/MailManager.h"
 #include "client/mail/SysPluginMail.h"
 #include "client/mail/reports/BaseWarBattleReportPlayerList.h"

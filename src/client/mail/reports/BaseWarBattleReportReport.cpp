@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "client/core_bridge/SysPluginData.h"
-#include "client/core_bridge/facades/SysPluginGalaxy.h"
+#include "client/core_bridge/facades/galaxy/SysPluginGalaxy.h"
 #include "client/mail/MailManager.h"
 #include "client/mail/SysPluginMail.h"
 #include "client/ui/foundation/text/Format.h"

@@ -1,9 +1,9 @@
 #include "client/mail/reports/DetectReport.h"
 
 #include "client/core_bridge/SysPluginData.h"
-#include "client/core_bridge/facades/SysPluginBuff.h"
-#include "client/core_bridge/facades/SysPluginGalaxy.h"
-#include "client/core_bridge/facades/SysPluginHome.h"
+#include "client/core_bridge/facades/galaxy/SysPluginGalaxy.h"
+#include "client/core_bridge/facades/home/SysPluginBuff.h"
+#include "client/core_bridge/facades/home/SysPluginHome.h"
 #include "client/mail/ReportUtil.h"
 #include "client/ui/foundation/text/Format.h"
 #include "client/ui/foundation/text/TableValueFormat.h"

@@ -3,7 +3,7 @@
 #include <initializer_list>
 
 #include "client/core_bridge/SysPluginData.h"
-#include "client/core_bridge/facades/SysPluginGalaxy.h"
+#include "client/core_bridge/facades/galaxy/SysPluginGalaxy.h"
 #include "client/ui/foundation/text/Format.h"
 #include "core_api/enums/MailEnums.h"
 #include "platform/base/Format.h"

@@ -1,7 +1,7 @@
 #include "client/mail/reports/MiningReport.h"
 
 #include "client/core_bridge/SysPluginData.h"
-#include "client/core_bridge/facades/SysPluginGalaxy.h"
+#include "client/core_bridge/facades/galaxy/SysPluginGalaxy.h"
 #include "client/mail/ReportUtil.h"
 #include "client/ui/foundation/text/Format.h"
 #include "client/ui/foundation/text/TableValueFormat.h"

@@ -4,7 +4,7 @@
 #include <initializer_list>
 
 #include "client/content/tables/DataTableManager.h"
-#include "client/core_bridge/facades/SysPluginMall.h"
+#include "client/core_bridge/facades/economy/SysPluginMall.h"
 #include "client/mail/ReportUtil.h"
 #include "client/ui/foundation/text/Format.h"
 #include "core_api/enums/MailEnums.h"

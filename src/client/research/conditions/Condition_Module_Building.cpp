@@ -3,7 +3,7 @@
 #include "platform/ui/Sprite.h"
 
 #include "client/core_bridge/SysPluginSequence.h"
-#include "client/core_bridge/facades/SysPluginHome.h"
+#include "client/core_bridge/facades/home/SysPluginHome.h"
 #include "client/home/MyHome.h"
 #include "client/shop/PopSpeedup.h"
 #include "client/startup/flow/FlowMgr.h"

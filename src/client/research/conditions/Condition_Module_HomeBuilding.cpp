@@ -1,7 +1,7 @@
 #include "client/research/conditions/Condition_Module_HomeBuilding.h"
 #include "platform/ui/Sprite.h"
 
-#include "client/core_bridge/facades/SysPluginHome.h"
+#include "client/core_bridge/facades/home/SysPluginHome.h"
 #include "client/startup/flow/FlowMgr.h"
 
 void Condition_Module_HomeBuilding::SetBuildingID(int buildingID) {

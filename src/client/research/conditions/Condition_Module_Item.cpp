@@ -3,7 +3,7 @@
 
 #include "client/core_bridge/SysPlugin.h"
 #include "client/core_bridge/SysPluginData.h"
-#include "client/core_bridge/facades/SysPluginResource.h"
+#include "client/core_bridge/facades/home/SysPluginResource.h"
 #include "client/ui/foundation/text/Format.h"
 #include "client/ui/foundation/text/TableValueFormat.h"
 

@@ -5,10 +5,10 @@
 
 #include "client/core_bridge/SysPlugin.h"
 #include "client/core_bridge/SysPluginPlayer.h"
-#include "client/core_bridge/facades/SysPluginGuild.h"
-#include "client/core_bridge/facades/SysPluginLord.h"
-#include "client/core_bridge/facades/SysPluginRedPoint.h"
-#include "client/core_bridge/facades/SysPluginResource.h"
+#include "client/core_bridge/facades/economy/SysPluginRedPoint.h"
+#include "client/core_bridge/facades/guild/SysPluginGuild.h"
+#include "client/core_bridge/facades/home/SysPluginResource.h"
+#include "client/core_bridge/facades/player/SysPluginLord.h"
 #include "client/guild/territory/GuildTerritoryUIManager.h"
 #include "core_api/enums/RedpointType.h"
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "client/core_bridge/SysPlugin.h"
-#include "client/core_bridge/facades/SysPluginRedPoint.h"
+#include "client/core_bridge/facades/economy/SysPluginRedPoint.h"
 #include "client/hud/MainUIMgr.h"
 #include "client/startup/red_points/UIRedPoint.h"
 #include "core_api/enums/DrawingType.h"

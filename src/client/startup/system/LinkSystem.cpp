@@ -3,7 +3,7 @@
 #include "client/content/PlayerPrefsManager.h"
 #include "client/core_bridge/PlayerData.h"
 #include "client/core_bridge/SysPluginNet.h"
-#include "client/core_bridge/facades/SysPluginHome.h"
+#include "client/core_bridge/facades/home/SysPluginHome.h"
 #include "client/galaxy/GalaxyMain.h"
 #include "client/home/MyHome.h"
 #include "client/home/defence/UI_SV_ForceShield.h"

@@ -1,4 +1,4 @@
-#include "client/core_bridge/facades/SysPluginGuild.h"
+#include "client/core_bridge/facades/guild/SysPluginGuild.h"
 #include "client/facades/GalaxyTest.h"
 #include "client/fleet/rally/RallyInfoMgr.h"
 #include "client/fleet/rally/RallyInfoTimeCtrl.h"

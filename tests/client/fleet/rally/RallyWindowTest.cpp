@@ -1,6 +1,6 @@
 #include <gmock/gmock.h>
 
-#include "client/core_bridge/facades/SysPluginGuild.h"
+#include "client/core_bridge/facades/guild/SysPluginGuild.h"
 #include "client/fleet/rally/RallyInfoMgr.h"
 #include "client/fleet/rally/UIRallyInfoMain.h"
 #include "client/fleet/rally/UIRallyInfoWarDetailsPage.h"

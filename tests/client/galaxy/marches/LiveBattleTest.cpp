@@ -4,7 +4,7 @@
 
 #include "client/core_bridge/SysPlugin.h"
 #include "client/core_bridge/SysPluginPlayer.h"
-#include "client/core_bridge/facades/SysPluginGalaxy.h"
+#include "client/core_bridge/facades/galaxy/SysPluginGalaxy.h"
 #include "client/galaxy/battle/GalaxyBattleManager.h"
 #include "client/galaxy/battle/GalaxyBattleSoundManager.h"
 #include "client/mail/reports/BaseWarBattleReportNew.h"

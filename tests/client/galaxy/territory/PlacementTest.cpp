@@ -1,6 +1,6 @@
 #include "client/content/tables/DataTableLoader.h"
-#include "client/core_bridge/facades/SysPluginGalaxy.h"
-#include "client/core_bridge/facades/SysPluginGuild.h"
+#include "client/core_bridge/facades/galaxy/SysPluginGalaxy.h"
+#include "client/core_bridge/facades/guild/SysPluginGuild.h"
 #include "client/galaxy/territory/DragObjModeManager.h"
 #include "client/galaxy/territory/GalaxyGuildAreaManager.h"
 #include "client/galaxy/territory/TerritoryFixture.h"

@@ -1,5 +1,5 @@
-#include "client/core_bridge/facades/SysPluginGalaxy.h"
-#include "client/core_bridge/facades/SysPluginGuild.h"
+#include "client/core_bridge/facades/galaxy/SysPluginGalaxy.h"
+#include "client/core_bridge/facades/guild/SysPluginGuild.h"
 #include "client/galaxy/territory/GalaxyGuildAreaManager.h"
 #include "client/galaxy/territory/TerritoryFixture.h"
 #include "platform/scene/Node.h"

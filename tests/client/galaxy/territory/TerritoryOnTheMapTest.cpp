@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "client/core_bridge/facades/SysPluginGalaxy.h"
-#include "client/core_bridge/facades/SysPluginGuild.h"
-#include "client/core_bridge/facades/SysPluginHome.h"
+#include "client/core_bridge/facades/galaxy/SysPluginGalaxy.h"
+#include "client/core_bridge/facades/guild/SysPluginGuild.h"
+#include "client/core_bridge/facades/home/SysPluginHome.h"
 #include "client/galaxy/GalaxyMain.h"
 #include "client/galaxy/territory/DragObjModeManager.h"
 #include "client/galaxy/territory/GalaxyGuildAreaManager.h"

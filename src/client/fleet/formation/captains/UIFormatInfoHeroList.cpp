@@ -8,7 +8,7 @@
 #include "client/captains/sorting/ComboBoxNameCtrl.h"
 #include "client/content/loading/ResourcesLoader.h"
 #include "client/core_bridge/TextId.h"
-#include "client/core_bridge/facades/SysPluginGuild.h"
+#include "client/core_bridge/facades/guild/SysPluginGuild.h"
 #include "client/fleet/formation/FormatInfoMgr.h"
 #include "client/fleet/formation/UIFormatInfoMain.h"
 #include "client/fleet/formation/captains/UIFormatInfoHeroItem.h"

@@ -2,8 +2,8 @@
 
 #include "client/core_bridge/Msg.h"
 #include "client/core_bridge/TextId.h"
-#include "client/core_bridge/facades/SysPluginFormat.h"
-#include "client/core_bridge/facades/SysPluginGuild.h"
+#include "client/core_bridge/facades/fleet/SysPluginFormat.h"
+#include "client/core_bridge/facades/guild/SysPluginGuild.h"
 #include "client/fleet/formation/FormatInfoMgr.h"
 #include "client/fleet/formation/ships/UIFormatInfoShipList.h"
 #include "client/fleet/rally/RallyInfoMgr.h"

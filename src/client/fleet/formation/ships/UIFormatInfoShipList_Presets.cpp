@@ -4,7 +4,7 @@
 #include "client/captains/HeroInfoMgr.h"
 #include "client/core_bridge/Msg.h"
 #include "client/core_bridge/TextId.h"
-#include "client/core_bridge/facades/SysPluginHome.h"
+#include "client/core_bridge/facades/home/SysPluginHome.h"
 #include "client/fleet/formation/FormatInfoMgr.h"
 #include "client/fleet/formation/UIFormatInfoFormatPage.h"
 #include "client/fleet/formation/UIFormatInfoMain.h"

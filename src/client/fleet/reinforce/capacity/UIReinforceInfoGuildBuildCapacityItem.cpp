@@ -1,7 +1,7 @@
 #include "client/fleet/reinforce/capacity/UIReinforceInfoGuildBuildCapacityItem.h"
 
 #include "client/core_bridge/SysPlugin.h"
-#include "client/core_bridge/facades/SysPluginGalaxy.h"
+#include "client/core_bridge/facades/galaxy/SysPluginGalaxy.h"
 #include "client/fleet/troops/TroopDetailsMgr.h"
 #include "client/guild/territory/GuildBuildingUIManager.h"
 #include "client/guild/territory/GuildObjectIds.h"

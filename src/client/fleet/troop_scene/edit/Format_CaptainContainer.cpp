@@ -2,7 +2,7 @@
 
 #include "client/content/loading/ResourcesLoader.h"
 #include "client/core_bridge/SysPluginData.h"
-#include "client/core_bridge/facades/SysPluginCaptain.h"
+#include "client/core_bridge/facades/fleet/SysPluginCaptain.h"
 #include "platform/base/Format.h"
 #include "platform/render/Texture.h"
 #include "platform/scene/ComponentType.h"

@@ -2,7 +2,7 @@
 
 #include "client/core_bridge/SysPluginPlayer.h"
 #include "client/core_bridge/TextId.h"
-#include "client/core_bridge/facades/SysPluginShip.h"
+#include "client/core_bridge/facades/fleet/SysPluginShip.h"
 #include "client/fleet/formation/Format_Manager.h"
 #include "client/fleet/troops/TroopPolicy.h"
 #include "client/startup/sound/SoundMgr.h"

@@ -1,6 +1,6 @@
 #include "client/fleet/troop_scene/list/Hero_Box.h"
 
-#include "client/core_bridge/facades/SysPluginCaptain.h"
+#include "client/core_bridge/facades/fleet/SysPluginCaptain.h"
 #include "client/ui/widgets/icons/LoadIcon.h"
 #include "platform/scene/ComponentType.h"
 #include "platform/ui/Sprite.h"

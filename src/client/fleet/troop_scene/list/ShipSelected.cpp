@@ -3,7 +3,7 @@
 #include <string>
 
 #include "client/core_bridge/SysPluginData.h"
-#include "client/core_bridge/facades/SysPluginShip.h"
+#include "client/core_bridge/facades/fleet/SysPluginShip.h"
 #include "client/startup/sound/SoundMgr.h"
 #include "platform/scene/ComponentType.h"
 #include "platform/ui/Label.h"

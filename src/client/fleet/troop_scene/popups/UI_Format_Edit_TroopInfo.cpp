@@ -5,8 +5,8 @@
 
 #include "client/core_bridge/SysPluginData.h"
 #include "client/core_bridge/TextId.h"
-#include "client/core_bridge/facades/SysPluginBuff.h"
-#include "client/core_bridge/facades/SysPluginCaptain.h"
+#include "client/core_bridge/facades/fleet/SysPluginCaptain.h"
+#include "client/core_bridge/facades/home/SysPluginBuff.h"
 #include "client/startup/sound/SoundMgr.h"
 #include "client/ui/foundation/WindowFrame.h"
 #include "client/ui/foundation/text/Format.h"

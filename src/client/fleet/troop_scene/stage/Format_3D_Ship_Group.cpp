@@ -1,6 +1,6 @@
 #include "client/fleet/troop_scene/stage/Format_3D_Ship_Group.h"
 
-#include "client/core_bridge/facades/SysPluginShip.h"
+#include "client/core_bridge/facades/fleet/SysPluginShip.h"
 #include "client/fleet/troop_scene/stage/Format_3D_Ship_Slot.h"
 #include "platform/scene/ComponentType.h"
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "client/core_bridge/CoreCalls.h"
-#include "client/core_bridge/facades/SysPluginGuild.h"
-#include "client/core_bridge/facades/SysPluginLord.h"
+#include "client/core_bridge/facades/guild/SysPluginGuild.h"
+#include "client/core_bridge/facades/player/SysPluginLord.h"
 #include "client/fleet/rally/RallyInfoMgr.h"
 #include "client/fleet/reinforce/ReinforceInfoMgr.h"
 #include "client/fleet/troops/TroopDetailsMgr.h"

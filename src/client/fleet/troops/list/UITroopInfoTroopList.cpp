@@ -4,9 +4,9 @@
 
 #include "client/captains/HeroInfoMgr.h"
 #include "client/core_bridge/TextId.h"
-#include "client/core_bridge/facades/SysPluginFormat.h"
-#include "client/core_bridge/facades/SysPluginGalaxy.h"
-#include "client/core_bridge/facades/SysPluginShip.h"
+#include "client/core_bridge/facades/fleet/SysPluginFormat.h"
+#include "client/core_bridge/facades/fleet/SysPluginShip.h"
+#include "client/core_bridge/facades/galaxy/SysPluginGalaxy.h"
 #include "client/fleet/formation/Format_Manager.h"
 #include "client/fleet/reinforce/ReinforceInfo.h"
 #include "client/fleet/troops/TroopDetailsMgr.h"

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "client/core_bridge/SysPlugin.h"
-#include "client/core_bridge/facades/SysPluginGalaxy.h"
-#include "client/core_bridge/facades/SysPluginGuild.h"
-#include "client/core_bridge/facades/SysPluginShip.h"
+#include "client/core_bridge/facades/fleet/SysPluginShip.h"
+#include "client/core_bridge/facades/galaxy/SysPluginGalaxy.h"
+#include "client/core_bridge/facades/guild/SysPluginGuild.h"
 #include "client/fleet/formation/Format_Manager.h"
 #include "client/fleet/rally/RallyInfoMgr.h"
 #include "client/fleet/troops/UITroopInfoIconTroop.h"

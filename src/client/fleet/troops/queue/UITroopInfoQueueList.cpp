@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "client/core_bridge/TextId.h"
-#include "client/core_bridge/facades/SysPluginFormat.h"
-#include "client/core_bridge/facades/SysPluginGuild.h"
-#include "client/core_bridge/facades/SysPluginShip.h"
+#include "client/core_bridge/facades/fleet/SysPluginFormat.h"
+#include "client/core_bridge/facades/fleet/SysPluginShip.h"
+#include "client/core_bridge/facades/guild/SysPluginGuild.h"
 #include "client/fleet/formation/Format_Manager.h"
 #include "client/fleet/troops/queue/UITroopInfoQueueItem.h"
 #include "client/galaxy/GalaxyMain.h"

@@ -2,7 +2,7 @@
 
 #include "client/content/PlayerPrefsManager.h"
 #include "client/core_bridge/SysPlugin.h"
-#include "client/core_bridge/facades/SysPluginResource.h"
+#include "client/core_bridge/facades/home/SysPluginResource.h"
 #include "client/home/MyHome.h"
 #include "client/home/camera/AutoCamera.h"
 #include "client/startup/flow/FlowMgr.h"

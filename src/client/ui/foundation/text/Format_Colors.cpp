@@ -1,6 +1,6 @@
 #include "client/core_bridge/SysPlugin.h"
 #include "client/core_bridge/SysPluginPlayer.h"
-#include "client/core_bridge/facades/SysPluginGuild.h"
+#include "client/core_bridge/facades/guild/SysPluginGuild.h"
 #include "client/ui/foundation/text/Format.h"
 #include "core_api/enums/ResourceType.h"
 #include "core_api/records/ItemRecords.h"

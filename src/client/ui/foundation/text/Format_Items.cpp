@@ -1,5 +1,5 @@
 #include "client/content/tables/DataTableManager.h"
-#include "client/core_bridge/facades/SysPluginBuff.h"
+#include "client/core_bridge/facades/home/SysPluginBuff.h"
 #include "client/ui/foundation/text/Format.h"
 #include "core_api/records/ItemRecords.h"
 #include "platform/base/Checked.h"

@@ -1,6 +1,6 @@
 #include "client/core_bridge/SysPlugin.h"
-#include "client/core_bridge/facades/SysPluginGalaxy.h"
-#include "client/core_bridge/facades/SysPluginMap.h"
+#include "client/core_bridge/facades/galaxy/SysPluginGalaxy.h"
+#include "client/core_bridge/facades/galaxy/SysPluginMap.h"
 #include "client/ui/foundation/text/Format.h"
 #include "platform/base/Checked.h"
 #include "platform/scene/Scene.h"

@@ -2,7 +2,7 @@
 
 #include "client/captains/HeroInfoMgr.h"
 #include "client/core_bridge/SysPluginData.h"
-#include "client/core_bridge/facades/SysPluginBuff.h"
+#include "client/core_bridge/facades/home/SysPluginBuff.h"
 #include "client/ui/foundation/text/Format.h"
 #include "platform/base/Checked.h"
 #include "platform/base/Strings.h"

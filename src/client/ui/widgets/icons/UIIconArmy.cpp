@@ -1,6 +1,6 @@
 #include "client/ui/widgets/icons/UIIconArmy.h"
 
-#include "client/core_bridge/facades/SysPluginGalaxy.h"
+#include "client/core_bridge/facades/galaxy/SysPluginGalaxy.h"
 #include "client/ui/widgets/Parts.h"
 #include "platform/scene/ComponentType.h"
 

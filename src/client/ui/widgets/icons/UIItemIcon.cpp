@@ -3,7 +3,7 @@
 #include "client/content/loading/ResourcesLoader.h"
 #include "client/core_bridge/Debuger.h"
 #include "client/core_bridge/SysPluginData.h"
-#include "client/core_bridge/facades/SysPluginBuff.h"
+#include "client/core_bridge/facades/home/SysPluginBuff.h"
 #include "client/ui/foundation/text/Format.h"
 #include "client/ui/widgets/buttons/ButtonEvent.h"
 #include "platform/scene/ComponentType.h"

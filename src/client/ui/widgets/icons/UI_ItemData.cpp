@@ -1,7 +1,7 @@
 #include "client/ui/widgets/icons/UI_ItemData.h"
 
 #include "client/core_bridge/TextId.h"
-#include "client/core_bridge/facades/SysPluginBuff.h"
+#include "client/core_bridge/facades/home/SysPluginBuff.h"
 #include "client/ui/foundation/text/Format.h"
 #include "client/ui/foundation/text/TableValueFormat.h"
 #include "client/ui/widgets/Parts.h"

@@ -1,7 +1,7 @@
 #include "client/ui/widgets/icons/UI_SV_Item_Store.h"
 
 #include "client/core_bridge/SysPluginData.h"
-#include "client/core_bridge/facades/SysPluginBuff.h"
+#include "client/core_bridge/facades/home/SysPluginBuff.h"
 #include "client/ui/foundation/text/Format.h"
 #include "client/ui/widgets/Taps.h"
 #include "client/ui/widgets/icons/LoadIcon.h"

@@ -1,7 +1,7 @@
 #include "client/ui/widgets/portraits/Lord_Head.h"
 
 #include <utility>
-#include "client/core_bridge/facades/SysPluginLord.h"
+#include "client/core_bridge/facades/player/SysPluginLord.h"
 
 #include "client/core_bridge/PlayerData.h"
 #include "client/ui/widgets/Parts.h"

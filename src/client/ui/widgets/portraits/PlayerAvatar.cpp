@@ -1,7 +1,7 @@
 #include "client/ui/widgets/portraits/PlayerAvatar.h"
 
 #include <algorithm>
-#include "client/core_bridge/facades/SysPluginLord.h"
+#include "client/core_bridge/facades/player/SysPluginLord.h"
 
 #include "core_api/records/LordRecords.h"
 #include "platform/assets/Resources.h"

@@ -1,6 +1,6 @@
 #include "client/ui/widgets/portraits/UI_LordIcon.h"
 
-#include "client/core_bridge/facades/SysPluginLord.h"
+#include "client/core_bridge/facades/player/SysPluginLord.h"
 #include "client/ui/widgets/icons/LoadIcon.h"
 #include "core_api/records/LordRecords.h"
 #include "platform/scene/ComponentType.h"

@@ -1,7 +1,7 @@
 #include "client/ui/widgets/portraits/UI_UserHeadMgr.h"
 
 #include "client/core_bridge/CoreCalls.h"
-#include "client/core_bridge/facades/SysPluginLord.h"
+#include "client/core_bridge/facades/player/SysPluginLord.h"
 
 UI_UserHeadMgr& UI_UserHeadMgr::Instance() {
     static UI_UserHeadMgr instance;

@@ -1,7 +1,7 @@
 #include "client/ui/widgets/tabs/UITabActivityItem.h"
 
 #include <string_view>
-#include "client/core_bridge/facades/SysPluginActivity.h"
+#include "client/core_bridge/facades/economy/SysPluginActivity.h"
 
 #include "client/core_bridge/SysPlugin.h"
 #include "client/core_bridge/records/ActivityData.h"

@@ -1,9 +1,0 @@
-#include "client/core_bridge/facades/SysPluginStation.h"
-
-#include "client/home/stations/WorkstationManager.h"
-
-REGISTER_FACADE(SysPluginStation, Station);
-
-void SysPluginStation::InitGamePlayer() {
-    WorkstationManager::Instance().SetUp();
-}

@@ -1,0 +1,32 @@
+#include "client/core_bridge/facades/galaxy/SysPluginHunter.h"
+
+#include "client/core_bridge/CoreCalls.h"
+#include "client/core_bridge/SysPlugin.h"
+#include "client/galaxy/events/HunterManager.h"
+#include "core_api/MapEvents.h"
+
+REGISTER_FACADE(SysPluginHunter, Hunter);
+
+void SysPluginHunter::InitGamePlayer() {
+    HunterManager::Instance()->SetUp();
+}
+
+int16_t SysPluginHunter::GetPlayerHunterMapId() {
+    return core_api::GamePlayer_GetPlayerHunterMapId();
+}
+
+int16_t SysPluginHunter::GetHunterSysMapId() {
+    return core_api::GamePlayer_GetHunterSysMapId();
+}
+
+void SysPluginHunter::RegistResHunterMapId(OnRespNotifyCallBack_Int3 callback) {
+    core_api::GamePlayer_RegistResHunterMapId(callback);
+}
+
+void SysPluginHunter::CheckPlayerHunterMapStatus() {
+    core_api::GamePlayer_CheckPlayerHunterMapStatus();
+}
+
+bool SysPluginHunter::CancelHunter() {
+    return core_api::GamePlayer_CancelHunter();
+}

@@ -1,0 +1,262 @@
+#include "client/core_bridge/facades/guild/SyspluginChat.h"
+
+#include <charconv>
+
+#include "client/core_bridge/CoreCalls.h"
+#include "client/core_bridge/SysPlugin.h"
+#include "client/core_bridge/facades/home/SysPluginHome.h"
+#include "client/startup/flow/TimeoutManager.h"
+#include "client/startup/login/StartGame.h"
+#include "platform/base/Format.h"
+
+REGISTER_FACADE(SyspluginChat, Chat);
+
+namespace {
+
+/// An opening, runs of digits with colons between them, and a closing parenthesis.
+struct Tag {
+    size_t start = 0;
+    size_t length = 0;
+    std::vector<std::string_view> numbers;
+};
+
+Maybe<Tag> ReadTag(std::string_view text, size_t start, size_t firstDigit, int numbers) {
+    Tag tag{start, 0, {}};
+    for (size_t from = firstDigit; CountOf(tag.numbers) < numbers;) {
+        const size_t end = text.find_first_not_of("0123456789", from);
+        const char ending = CountOf(tag.numbers) + 1 < numbers ? ':' : ')';
+        if (end == from || end == text.npos || text[end] != ending) return {};
+        tag.numbers.push_back(text.substr(from, end - from));
+        from = end + 1;
+        tag.length = from - start;
+    }
+    return tag;
+}
+
+Maybe<Tag> FindTag(std::string_view text, std::string_view opening, int numbers) {
+    for (size_t at = text.find(opening); at != text.npos; at = text.find(opening, at + 1)) {
+        if (Maybe<Tag> tag = ReadTag(text, at, at + opening.size(), numbers)) return tag;
+    }
+    return {};
+}
+
+/// False for a number that does not fit.
+bool ReadNumber(std::string_view digits, auto& value) {
+    return std::from_chars(digits.data(), digits.data() + digits.size(), value).ec == std::errc{};
+}
+
+std::string Link(const std::string& text) {
+    return engine::Compose(SyspluginChat::COLOR_COORD, text);
+}
+
+Ref<SyspluginChat> FacadeFor(std::string_view handler) {
+    if (SysPlugin::instance && SysPlugin::instance->Chat) return SysPlugin::instance->Chat;
+    engine::Log::Error("{}::instance is null !!", handler);
+    return {};
+}
+
+}  // namespace
+
+void SyspluginChat::InitGamePlayer() {
+    RegistChatInfo();
+}
+
+void SyspluginChat::RegistChatInfo() {
+    for (ChatLog* log : {&WorldChat, &GuildChat, &DiplomaticChat, &LeagueLog, &LanguageChat}) log->clear();
+    core_api::GamePlayer_RegistChatInfo(CoreCallback<&_RegistChatInfo_RespCallback>);
+    RegisterMapHistoryChat();
+    RegisterGuildHistoryChat();
+    RegisteLangHistoryChat();
+}
+
+void SyspluginChat::RegisterMapHistoryChat() {
+    core_api::GamePlayer_RegisterMapHistoryChat(CoreCallback<&_NextHistory_RespCallback>);
+}
+
+void SyspluginChat::RegisterGuildHistoryChat() {
+    core_api::GamePlayer_RegisterGuildHistoryChat(CoreCallback<&_NextHistory_RespCallback>);
+}
+
+void SyspluginChat::RegisteLangHistoryChat() {
+    core_api::GamePlayer_RegisterLangHistoryChat(CoreCallback<&_NextHistory_RespCallback>);
+}
+
+void SyspluginChat::RegisterMuteMsgResp(OnRespNotifyCallBack_Int64 OnResp) {
+    core_api::GamePlayer_RegistMuteMsg(OnResp);
+}
+
+void SyspluginChat::SetCurrentChannel(int channel) {
+    if (std::exchange(_currentChannel, channel) != channel) OnChat(channel);
+}
+
+void SyspluginChat::Chat_Send(int channel, const std::string& msg) {
+    core_api::GamePlayer_Chat(channel, msg.c_str());
+    engine::Log::Info("Chat Send: Channel = {}. Msg = {}", channel, msg);
+}
+
+void SyspluginChat::DiplomaticChat_Send(uint32_t guildId, const std::string& msg) {
+    core_api::GamePlayer_DiplomaticChat(guildId, msg.c_str());
+}
+
+std::string SyspluginChat::FormatShareReportStr(int mailID, const std::string& mailTitle) {
+    return engine::Compose("({0}:{1}):{2}", BATTLE_MAIL_KEYWORD, mailID, mailTitle);
+}
+
+void SyspluginChat::SendShareReport(int channel, int mailID, const std::string& mailTitle) {
+    Chat_Send(channel, FormatShareReportStr(mailID, mailTitle));
+}
+
+int SyspluginChat::GetMsgInterval() {
+    return core_api::GamePlayer_Chat_GetMsgInterval();
+}
+
+int SyspluginChat::GetMsgMaxRows() {
+    return core_api::GamePlayer_Chat_GetMsgMaxRows();
+}
+
+int SyspluginChat::GetUtf8StrLen(const std::string& str) {
+    return core_api::GameData_GetUtf8StrLen(str.c_str());
+}
+
+bool SyspluginChat::DiplomaticChat_CheckLordLV() {
+    if (StartGame::instance && !StartGame::instance->AutoLogin) return true;
+    const Maybe<BuildSlotInfo> slot = SysPluginHome::GetBuildSlotInfo(1, 1);
+    const Maybe<BuildData> centre = slot ? SysPluginHome::GetBuildData(slot->data_id) : Maybe<BuildData>();
+    return centre && centre->m_BuildLV >= core_api::GamePlayer_DiplomaticChat_ALLOWLV();
+}
+
+int SyspluginChat::DiplomaticChat_GetNeedLordLV() {
+    return core_api::GamePlayer_DiplomaticChat_GetNeedLordLV();
+}
+
+void SyspluginChat::GetAllMapHistoryChat() {
+    TimeoutManager::Instance().StartTimeout(true);
+    WorldChat.clear();
+    core_api::GamePlayer_GetMapHistoryChat(kNoChatLine, CoreCallback<&_FirstHistory_RespCallback>);
+}
+
+void SyspluginChat::GetAllGuildChat() {
+    TimeoutManager::Instance().StartTimeout(true);
+    GuildChat.clear();
+    core_api::GamePlayer_GetGuildChat(kNoChatLine, CoreCallback<&_FirstHistory_RespCallback>);
+}
+
+void SyspluginChat::GetAllGuildDiplomatic(uint32_t guildID) {
+    DiplomaticChat.clear();
+    core_api::GamePlayer_GetGuildDiplomatic(guildID, kNoChatLine, CoreCallback<&_FirstHistory_RespCallback>);
+}
+
+void SyspluginChat::GetMapHistoryChat(int16_t lastChatID) {
+    core_api::GamePlayer_GetMapHistoryChat(lastChatID, CoreCallback<&_NextHistory_RespCallback>);
+}
+
+void SyspluginChat::GetGuildChat(int16_t lastChatID) {
+    core_api::GamePlayer_GetGuildChat(lastChatID, CoreCallback<&_NextHistory_RespCallback>);
+}
+
+void SyspluginChat::GetLangHistoryChat(int16_t lastChatID) {
+    core_api::GamePlayer_GetLangHistoryChat(lastChatID, CoreCallback<&_NextHistory_RespCallback>);
+}
+
+void SyspluginChat::GetGuildDiplomatic(uint32_t guildID, int16_t lastChatID) {
+    core_api::GamePlayer_GetGuildDiplomatic(guildID, lastChatID, CoreCallback<&_NextHistory_RespCallback>);
+}
+
+Maybe<ChatInfo> SyspluginChat::GetChatInfo(int channel, uint16_t chatID) {
+    Maybe<ChatInfo> line = CopyRecordAs<ChatInfo>(core_api::GamePlayer_GetChatInfo(channel, chatID));
+    if (line && line->message.empty()) line->message = "Invalid message!";
+    return line;
+}
+
+Maybe<ChatInfo> SyspluginChat::GetDiplomaticInfo(uint32_t guildId, uint16_t chatID) {
+    return CopyRecordAs<ChatInfo>(core_api::GamePlayer_GetDiplomaticInfo(guildId, chatID));
+}
+
+Maybe<ChatInfo> SyspluginChat::GetChatInfo_(int channel, int chatID, int guildID) {
+    return channel == ChatChannel::kDiplomatic ? GetDiplomaticInfo(guildID, chatID) : GetChatInfo(channel, chatID);
+}
+
+SyspluginChat::ChatLog& SyspluginChat::GetChatLog(int channel) {
+    switch (channel) {
+        case ChatChannel::kWorld: return WorldChat;
+        case ChatChannel::kGuild: return GuildChat;
+        case ChatChannel::kDiplomatic: return DiplomaticChat;
+        case ChatChannel::kLeagueLog: return LeagueLog;
+        default: return LanguageChat;
+    }
+}
+
+Maybe<SyspluginChat::ChatData> SyspluginChat::GetLastChatData(int channel) {
+    const ChatLog& log = GetChatLog(channel);
+    return log.empty() ? Maybe<ChatData>() : Maybe<ChatData>(log.front());
+}
+
+Maybe<UserMapInfo> SyspluginChat::CheckStrContainsCoord(std::string& message) {
+    const Maybe<Tag> tag = FindTag(message, "(", 3);
+    UserMapInfo cell;
+    if (!tag || !ReadNumber(tag->numbers[0], cell.map_id) || !ReadNumber(tag->numbers[1], cell.map_x) ||
+        !ReadNumber(tag->numbers[2], cell.map_y)) {
+        return {};
+    }
+    message.replace(tag->start, tag->length, Link(message.substr(tag->start, tag->length)));
+    return cell;
+}
+
+int SyspluginChat::CheckStrContainsBattleMail(std::string& message) {
+    const Maybe<Tag> tag = FindTag(message, std::string("(") + BATTLE_MAIL_KEYWORD + ":", 1);
+    int mailID = 0;
+    if (!tag || !ReadNumber(tag->numbers[0], mailID)) return 0;
+    message.replace(tag->start, tag->length, Link(FORMAT_BATTLE_TITLE) + " 戰報");
+    return mailID;
+}
+
+SyspluginChat::ChatData SyspluginChat::GetChatData_(int channel, int chatID, ChatInfo chatInfo) {
+    const Maybe<UserMapInfo> coord = CheckStrContainsCoord(chatInfo.message);
+    const int mailID = CheckStrContainsBattleMail(chatInfo.message);
+    return {channel, static_cast<int16_t>(chatID), std::move(chatInfo), coord, mailID};
+}
+
+bool SyspluginChat::HasChat(const ChatLog& list, const ChatData& chatData) {
+    return std::ranges::find(list, chatData.chatID, &ChatData::chatID) != list.end();
+}
+
+void SyspluginChat::RecordNormalChatData_(int channel, ChatData chatData) {
+    ChatLog& log = GetChatLog(channel);
+    if (&log != &LanguageChat || !HasChat(log, chatData)) log.push_back(std::move(chatData));
+}
+
+void SyspluginChat::RecordHistoryChatData_(int channel, ChatData chatData) {
+    ChatLog& log = GetChatLog(channel);
+    if (!HasChat(log, chatData)) log.insert(log.begin(), std::move(chatData));
+}
+
+bool SyspluginChat::FileHistoryLine(int channel, int chatID, int guildID) {
+    const Maybe<ChatInfo> line = GetChatInfo_(channel, chatID, guildID);
+    if (!line) return false;
+    RecordHistoryChatData_(channel, GetChatData_(channel, chatID, *line));
+    return true;
+}
+
+void SyspluginChat::_RegistChatInfo_RespCallback(int channel, int chatID, int guildID) {
+    const Ref<SyspluginChat> chat = FacadeFor("_RegistChatInfo_RespCallback");
+    const Maybe<ChatInfo> line = GetChatInfo_(channel, chatID, guildID);
+    if (!chat || !line) return;
+    chat->RecordNormalChatData_(channel, GetChatData_(channel, chatID, *line));
+    chat->OnChat(channel);
+    if (chat->OnChatChange) chat->OnChatChange(channel);
+}
+
+void SyspluginChat::_FirstHistory_RespCallback(int channel, int chatID, int guildID) {
+    const Ref<SyspluginChat> chat = FacadeFor("_History_RespCallback");
+    if (!chat || chatID == kNoChatLine) return;
+    TimeoutManager::Instance().CancelTimeout(true);
+    if (!chat->FileHistoryLine(channel, chatID, guildID)) return;
+    chat->OnChat(channel);
+    if (chat->OnFirstHistoryChatCallback_) chat->OnFirstHistoryChatCallback_(channel);
+}
+
+void SyspluginChat::_NextHistory_RespCallback(int channel, int chatID, int guildID) {
+    const Ref<SyspluginChat> chat = FacadeFor("_History_RespCallback");
+    if (!chat || chatID == kNoChatLine || !chat->FileHistoryLine(channel, chatID, guildID)) return;
+    if (chat->OnNextHistoryChatCallback_) chat->OnNextHistoryChatCallback_(channel);
+}

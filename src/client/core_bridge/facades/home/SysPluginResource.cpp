@@ -1,0 +1,47 @@
+#include "client/core_bridge/facades/home/SysPluginResource.h"
+
+#include "client/core_bridge/Msg.h"
+#include "client/core_bridge/SysPluginData.h"
+#include "client/publisher_sdk/services/VYXAdvertisementSDK.h"
+#include "client/ui/foundation/text/Format.h"
+#include "core_api/enums/ResourceType.h"
+#include "platform/base/Format.h"
+
+REGISTER_FACADE(SysPluginResource, Resource);
+
+namespace {
+
+constexpr TextId kItemUsed{199000018};
+constexpr int kCredits = 10;
+
+}  // namespace
+
+Ref<SysPluginResource> SysPluginResource::Instance() {
+    return FacadeOrDetached(&Facades::Resource);
+}
+
+void SysPluginResource::InitGamePlayer() {
+    core_api::GamePlayer_RegistUseItem(CoreCallback<&UseItem_Result>);
+    core_api::GamePlayer_RegistResourceChangeNotify(CoreCallback<&RegistResourceResult>);
+}
+
+int SysPluginResource::GetResourceValue(int id) {
+    const int amount = core_api::GamePlayer_GetResourceValue(id);
+    if (id != kCredits) return amount;
+    const int spent = std::exchange(LastItemID10_Nums, amount) - amount;
+    if (spent > 0) VYXAdvertisementSDK::SendEvent("SpendVirtualCurrency", std::to_string(spent));
+    return amount;
+}
+
+bool SysPluginResource::UseItem(int id, int amount, UseItemCallback callback, int param) {
+    _OnUseItem = std::move(callback);
+    return core_api::GamePlayer_UseItem(id, amount, CoreCallback<&UseItem_Result>, param);
+}
+
+void SysPluginResource::UseItem_Result(int result, int itemid, int amount, std::span<const int> gained) {
+    Instance()->_OnUseItem(result, itemid, amount, gained);
+    if (result != GameResult::BASIC_SUCCESS && result != GameResult::CHECK_SUCCESS) return;
+    const Maybe<ItemData> item = SysPluginData::GetItemData(itemid);
+    if (!item || item->m_ResourceType == ResourceType::SHIELD) return;
+    Msg::Show(Format::Fill(SysPlugin::Sys_GetTextData(kItemUsed), SysPlugin::Sys_GetTextData(item->m_NameID)));
+}
