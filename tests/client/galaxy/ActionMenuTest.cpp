@@ -3,12 +3,12 @@
 #include "client/core_bridge/facades/galaxy/SysPluginMap.h"
 #include "client/core_bridge/facades/player/SysPluginLord.h"
 #include "client/fleet/formation/FormatInfoMgr.h"
+#include "client/galaxy/ActionMenuFixture.h"
 #include "client/galaxy/GalaxyMain.h"
 #include "client/galaxy/menu/GalaxyUISpacePopUp.h"
 #include "client/guild/GuildManager.h"
 #include "client/hud/MainUIMgr.h"
 #include "client/ui/widgets/buttons/UniversalButton.h"
-#include "client/ui_foundation/WindowTest.h"
 #include "platform/base/Format.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
@@ -18,29 +18,8 @@ namespace {
 using Menu = GalaxyUISpacePopUp;
 
 /// The action menu of the HUD, over a map whose view is on the player's own map.
-class ActionMenu : public WindowTest {
+class ActionMenu : public ActionMenuFixture {
 protected:
-    void SetUp() override {
-        WindowTest::SetUp();
-        driver.Core("NeighbourLife", {"0"});
-        home = *SysPluginGalaxy::GetUserMapInfo();
-        galaxy = Node::Create("Galaxy")->AddComponent<GalaxyMain>();
-        GalaxyMain::instance = galaxy;
-        galaxy->currViewPos = home;
-        galaxy->currPlayerPos = home;
-        // The galaxy layout of the HUD shows the menu's group.
-        MainUIMgr::instance->Child("Galaxy")->SetActive(true);
-        menu = MainUIMgr::instance->Galaxy_SetSpacePopUp(true);
-        ASSERT_TRUE(menu);
-    }
-
-    void TearDown() override { GalaxyMain::instance = nullptr; }
-
-    UserMapInfo Near(int dx, int dy) const {
-        return UserMapInfo(home.map_id, static_cast<int16_t>(home.map_x + dx * SysPluginMap::GetMapScaleX()),
-                           static_cast<int16_t>(home.map_y + dy * SysPluginMap::GetMapScaleY()));
-    }
-
     void LookAt(UserMapInfo cell) {
         SysPluginGalaxy::ReqQueryObjInfo(cell.map_id, cell.map_x, cell.map_y, 0);
         driver.Wait(1);
@@ -62,10 +41,6 @@ protected:
     }
 
     static bool Shows(const Ref<ui::Label>& label) { return label && label->GetNode()->IsActive(); }
-
-    UserMapInfo home;
-    Ref<GalaxyMain> galaxy;
-    Ref<Menu> menu;
 };
 
 TEST_F(ActionMenu, AListLongerThanTheLayoutShowsAllBottomButtonsButBindsOnlyThree) {

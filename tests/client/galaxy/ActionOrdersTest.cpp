@@ -5,13 +5,13 @@
 #include "client/core_bridge/facades/guild/SysPluginGuild.h"
 #include "client/core_bridge/facades/home/SysPluginHome.h"
 #include "client/core_bridge/facades/home/SysPluginResource.h"
+#include "client/galaxy/ActionMenuFixture.h"
 #include "client/galaxy/GalaxyMain.h"
 #include "client/galaxy/freight/UI_Fun_Freight.h"
 #include "client/galaxy/menu/GalaxyUISpacePopUp.h"
 #include "client/guild/GuildManager.h"
 #include "client/hud/MainUIMgr.h"
 #include "client/ui/widgets/buttons/UniversalButton.h"
-#include "client/ui_foundation/WindowTest.h"
 #include "core_api/enums/FreeGoState.h"
 #include "core_api/enums/ObjectType.h"
 #include "core_api/enums/ResourceType.h"
@@ -66,28 +66,8 @@ TEST(Survival, TheCountdownShowsTheHoursOfTheDayAndEndsAtZero) {
 }
 
 /// The HUD's action menu, with a stand-in for the map scene whose view is on the player's own map.
-class ActionOrders : public WindowTest {
+class ActionOrders : public ActionMenuFixture {
 protected:
-    void SetUp() override {
-        WindowTest::SetUp();
-        driver.Core("NeighbourLife", {"0"});
-        home = *SysPluginGalaxy::GetUserMapInfo();
-        galaxy = Node::Create("Galaxy")->AddComponent<GalaxyMain>();
-        GalaxyMain::instance = galaxy;
-        galaxy->currViewPos = home;
-        galaxy->currPlayerPos = home;
-        MainUIMgr::instance->Child("Galaxy")->SetActive(true);
-        menu = MainUIMgr::instance->Galaxy_SetSpacePopUp(true);
-        ASSERT_TRUE(menu);
-    }
-
-    void TearDown() override { GalaxyMain::instance = nullptr; }
-
-    UserMapInfo Near(int dx, int dy) const {
-        return UserMapInfo(home.map_id, static_cast<int16_t>(home.map_x + dx * SysPluginMap::GetMapScaleX()),
-                           static_cast<int16_t>(home.map_y + dy * SysPluginMap::GetMapScaleY()));
-    }
-
     MapPlayerData BaseAt(int dx, int dy) {
         const UserMapInfo cell = Near(dx, dy);
         SysPluginGalaxy::ReqQueryObjInfo(cell.map_id, cell.map_x, cell.map_y, 0);
@@ -108,10 +88,6 @@ protected:
         }
         return count;
     }
-
-    UserMapInfo home;
-    Ref<GalaxyMain> galaxy;
-    Ref<Menu> menu;
 };
 
 TEST_F(ActionOrders, ScoutingARivalAsksWithTheCostThenChargesAndSendsAScout) {
