@@ -47,11 +47,6 @@ constexpr TextId kActionPoints = 375;
 constexpr int kItemIcons = 6;
 constexpr float kItemIconScale = 0.75f;
 
-template <class T>
-void Take(Ref<T>& field, const Ref<Node>& under, std::string_view path) {
-    if (!field && under) field = under->Find<T>(path);
-}
-
 void SetTextIfAny(const Ref<Node>& under, std::string_view path, TextId text) {
     if (!under) return;
     if (const auto label = under->Find<ui::Label>(path)) label->SetText(Format::GetTextData(text));
@@ -91,25 +86,25 @@ void GalaxyUISpacePopUp::OnCreated() {
 void GalaxyUISpacePopUp::FindInfoPanel() {
     const Ref<Node> self = GetNode();
     const Ref<Node> info = objBuildingInfo;
-    Take(IllusBG, info, "Content/Bg/Illustration/BG");
-    Take(infoTable, self, "Content/Common/Info");
-    Take(textName, self, "Content/Common/Info/NameLabel");
-    Take(textLV, self, "Content/Common/Info/LvLabel");
+    FindOnce(IllusBG, info, "Content/Bg/Illustration/BG");
+    FindOnce(infoTable, self, "Content/Common/Info");
+    FindOnce(textName, self, "Content/Common/Info/NameLabel");
+    FindOnce(textLV, self, "Content/Common/Info/LvLabel");
     if (!VipSprite) VipSprite = Find<ui::Sprite>("Content/Common/Info/VipSprite");
     ShowIfPresent(VipSprite, false);
-    Take(btnBookmark, self, "Content/Common/Coordinate/Bkm/Btn");
-    Take(btnSharePos, self, "Content/Common/Coordinate/share/Btn");
-    Take(textPos, btnBookmark, "Label");
-    Take(battleInfoSprite_, self, "Content/Common/BattleInfo/Bg");
-    Take(battleInfoLabel_, self, "Content/Common/BattleInfo/Label");
-    Take(battleInfoLabelOutLine_, self, "Content/Common/BattleInfo/Labeloutline");
-    Take(battleInfoLabelWin_, self, "Content/Common/BattleInfo/Labelwin");
-    Take(battleInfoObj_, self, "Content/Common/BattleInfo");
+    FindOnce(btnBookmark, self, "Content/Common/Coordinate/Bkm/Btn");
+    FindOnce(btnSharePos, self, "Content/Common/Coordinate/share/Btn");
+    FindOnce(textPos, btnBookmark, "Label");
+    FindOnce(battleInfoSprite_, self, "Content/Common/BattleInfo/Bg");
+    FindOnce(battleInfoLabel_, self, "Content/Common/BattleInfo/Label");
+    FindOnce(battleInfoLabelOutLine_, self, "Content/Common/BattleInfo/Labeloutline");
+    FindOnce(battleInfoLabelWin_, self, "Content/Common/BattleInfo/Labelwin");
+    FindOnce(battleInfoObj_, self, "Content/Common/BattleInfo");
     ShowIfPresent(battleInfoObj_, false);
-    Take(textType, self, "Content/Common/Title/Label");
-    Take(spriteType, self, "Content/Common/Title/Icon");
-    Take(spriteEnemy, self, "Content/Common/Title/IconBeast");
-    Take(objHotFriend, info, "Content/Right/Table/02Occupy/Hot");
+    FindOnce(textType, self, "Content/Common/Title/Label");
+    FindOnce(spriteType, self, "Content/Common/Title/Icon");
+    FindOnce(spriteEnemy, self, "Content/Common/Title/IconBeast");
+    FindOnce(objHotFriend, info, "Content/Right/Table/02Occupy/Hot");
 
     listMonster.clear();
     listPlayerRes.clear();
@@ -120,61 +115,61 @@ void GalaxyUISpacePopUp::FindInfoPanel() {
 
     if (const Ref<Node> right = info->Find("Content/Right")) {
         listPlayerRes.push_back(right);
-        Take(objCcupy, right, "Table/02Occupy");
-        Take(textCcupy, objCcupy, "Label");
-        Take(objTime, right, "Table/03Time");
+        FindOnce(objCcupy, right, "Table/02Occupy");
+        FindOnce(textCcupy, objCcupy, "Label");
+        FindOnce(objTime, right, "Table/03Time");
         SetTextIfAny(objTime, "Name/Label", kTimeLeft);
-        Take(objRssValue, objTime, "Number");
-        Take(objProgress, objTime, "Progress");
-        Take(textRssValue, objRssValue, "Label_Number");
-        Take(objPower, right, "Table/04Power");
-        Take(textPower, objPower, "Label");
-        Take(objInfo, right, "Table/05Info");
-        Take(objInfo_KillNumText, objInfo, "KillNum/Bkm/Btn/Label");
-        Take(objInfo_CombatPowerText, objInfo, "CombatPower/Label");
-        Take(objEnergy, right, "Table/06Energy");
-        Take(objEnergy_one, objEnergy, "one/Label");
-        Take(objEnergy_two, objEnergy, "two/Label");
-        Take(objEnergy_three, objEnergy, "three/Label");
+        FindOnce(objRssValue, objTime, "Number");
+        FindOnce(objProgress, objTime, "Progress");
+        FindOnce(textRssValue, objRssValue, "Label_Number");
+        FindOnce(objPower, right, "Table/04Power");
+        FindOnce(textPower, objPower, "Label");
+        FindOnce(objInfo, right, "Table/05Info");
+        FindOnce(objInfo_KillNumText, objInfo, "KillNum/Bkm/Btn/Label");
+        FindOnce(objInfo_CombatPowerText, objInfo, "CombatPower/Label");
+        FindOnce(objEnergy, right, "Table/06Energy");
+        FindOnce(objEnergy_one, objEnergy, "one/Label");
+        FindOnce(objEnergy_two, objEnergy, "two/Label");
+        FindOnce(objEnergy_three, objEnergy, "three/Label");
         objEnergy_textList = {objEnergy_one, objEnergy_two, objEnergy_three};
     }
-    Take(objONFire, info, "Content/Common/ONFire");
-    Take(objONFire_NameText, objONFire, "Label");
+    FindOnce(objONFire, info, "Content/Common/ONFire");
+    FindOnce(objONFire_NameText, objONFire, "Label");
     if (objONFire_NameText) objONFire_NameText->SetText(Format::GetTextData(kOnFire));
-    Take(objONFire_Sp1, objONFire, "Sp1");
-    Take(objONFire_Sp2, objONFire, "Sp2");
-    Take(objONFire_Sp3, objONFire, "Sp3");
+    FindOnce(objONFire_Sp1, objONFire, "Sp1");
+    FindOnce(objONFire_Sp2, objONFire, "Sp2");
+    FindOnce(objONFire_Sp3, objONFire, "Sp3");
     objONFire_spriteList = {objONFire_Sp1, objONFire_Sp2, objONFire_Sp3};
-    Take(objSmoke, info, "Content/Common/Smoke");
-    Take(objSmoke_NameText, objSmoke, "Label");
+    FindOnce(objSmoke, info, "Content/Common/Smoke");
+    FindOnce(objSmoke_NameText, objSmoke, "Label");
     if (objSmoke_NameText) objSmoke_NameText->SetText(Format::GetTextData(kSmoke));
 
     if (const Ref<Node> pve = info->Find("Content/PVERight")) {
         listPVE.push_back(pve);
-        Take(PVE_Nationality, pve, "Table/Nationality");
-        Take(PVE_Nationality_Label1Text, PVE_Nationality, "Label1");
-        Take(PVE_Nationality_Label2Text, PVE_Nationality, "Label2");
-        Take(PVE_Nationality_Sprite, PVE_Nationality, "Sprite");
-        Take(PVE_AdventurousPoint, pve, "Table/AdventurousPoint");
-        Take(PVE_AdventurousPoint_NameText, PVE_AdventurousPoint, "Name/Label");
-        Take(PVE_AdventurousPoint_NumberText, PVE_AdventurousPoint, "Number/Label_Number");
-        Take(PVE_AdventurousPoint_MaxNumberText, PVE_AdventurousPoint, "Number/Label_MaxNumber");
+        FindOnce(PVE_Nationality, pve, "Table/Nationality");
+        FindOnce(PVE_Nationality_Label1Text, PVE_Nationality, "Label1");
+        FindOnce(PVE_Nationality_Label2Text, PVE_Nationality, "Label2");
+        FindOnce(PVE_Nationality_Sprite, PVE_Nationality, "Sprite");
+        FindOnce(PVE_AdventurousPoint, pve, "Table/AdventurousPoint");
+        FindOnce(PVE_AdventurousPoint_NameText, PVE_AdventurousPoint, "Name/Label");
+        FindOnce(PVE_AdventurousPoint_NumberText, PVE_AdventurousPoint, "Number/Label_Number");
+        FindOnce(PVE_AdventurousPoint_MaxNumberText, PVE_AdventurousPoint, "Number/Label_MaxNumber");
     }
     if (const Ref<Node> monster = info->Find("Content/MonsterRight")) {
         listMonster.push_back(monster);
-        Take(Monster_objTime, monster, "Table/02Time");
+        FindOnce(Monster_objTime, monster, "Table/02Time");
         SetTextIfAny(Monster_objTime, "Name/Label", kMonsterTime);
-        Take(Monster_objValue, Monster_objTime, "Number");
-        Take(Monster_textValue, Monster_objValue, "Label_Number");
-        Take(Monster_objProgress, Monster_objTime, "Progress");
-        Take(Monster_objActivePower, monster, "Table/ActivePower");
+        FindOnce(Monster_objValue, Monster_objTime, "Number");
+        FindOnce(Monster_textValue, Monster_objValue, "Label_Number");
+        FindOnce(Monster_objProgress, Monster_objTime, "Progress");
+        FindOnce(Monster_objActivePower, monster, "Table/ActivePower");
         SetTextIfAny(Monster_objActivePower, "Name/Label", kActionPoints);
-        Take(Monster_textActivePowerValue, Monster_objActivePower, "Number/Label_Number");
-        Take(Monster_textActivePowerMaxValue, Monster_objActivePower, "Number/Label_MaxNumber");
+        FindOnce(Monster_textActivePowerValue, Monster_objActivePower, "Number/Label_Number");
+        FindOnce(Monster_textActivePowerMaxValue, Monster_objActivePower, "Number/Label_MaxNumber");
     }
     if (const Ref<Node> stellar = info->Find("Content/StellarRight")) {
         listStellar.push_back(stellar);
-        Take(Stellar_textRoundTime, stellar, "Table/03Time/Number/Label_Number");
+        FindOnce(Stellar_textRoundTime, stellar, "Table/03Time/Number/Label_Number");
     }
 }
 
@@ -214,38 +209,38 @@ void GalaxyUISpacePopUp::FindLayouts() {
 
     if ((m_Type1Obj = Find("BigMapObject/Type1"))) {
         const Ref<Node>& root = m_Type1Obj;
-        Take(m_Type1BG, root, "Bg");
-        Take(m_Type1Frame01Obj, root, "Content/Frame01");
-        Take(m_Type1Frame01Info01Obj, m_Type1Frame01Obj, "Info01");
-        Take(m_Type1Frame01Info02Obj, m_Type1Frame01Obj, "Info02");
-        Take(m_Type1Frame01Info03Obj, m_Type1Frame01Obj, "Info03");
-        Take(m_Type1Frame01ObjObj, m_Type1Frame01Obj, "Obj");
-        Take(m_Type1Frame01ObjSpriteObj, m_Type1Frame01ObjObj, "Icon_Obj");
-        Take(m_Type1Frame1SubTitleLabel1, m_Type1Frame01Obj, "Label_Subtitle01");
-        Take(m_Type1Frame1SubInfoLabel, m_Type1Frame01Obj, "Label_Sub01Info");
-        Take(m_Type1Frame1SubTitleLabel2, m_Type1Frame01Obj, "Label_Subtitle02");
-        Take(m_Type1Frame1Info2Buf1Label, m_Type1Frame01Info02Obj, "Label_Buff01");
-        Take(m_Type1Frame1Info2Buf2Label, m_Type1Frame01Info02Obj, "Label_Buff02");
-        Take(m_Type1Frame1DetailBtn, m_Type1Frame01Obj, "Btn_Detail");
-        Take(m_Type1MutiLineBtn, root, "BtnMultiLine");
-        Take(m_Type1MutiLineBtn2, root, "BtnMultiLine2");
-        Take(m_Type1MutiLineBtn3, root, "BtnMultiLine3");
-        Take(m_Type1Frame02Obj, root, "Content/Frame02");
-        Take(m_Type1Frame02Info01Obj, m_Type1Frame02Obj, "Info01");
-        Take(m_Type1Frame02Info02Obj, m_Type1Frame02Obj, "Info02");
-        Take(m_Type1Frame02Info03Obj, m_Type1Frame02Obj, "Info03");
-        Take(m_Type1Frame02Info04Obj, m_Type1Frame02Obj, "Info04");
-        Take(m_Type1Frame02Info05Obj, m_Type1Frame02Obj, "Info05");
-        Take(m_Type1Frame02ObjObj, m_Type1Frame02Obj, "Obj");
-        Take(m_Type1Frame02ObjState, m_Type1Frame02ObjObj, "State");
+        FindOnce(m_Type1BG, root, "Bg");
+        FindOnce(m_Type1Frame01Obj, root, "Content/Frame01");
+        FindOnce(m_Type1Frame01Info01Obj, m_Type1Frame01Obj, "Info01");
+        FindOnce(m_Type1Frame01Info02Obj, m_Type1Frame01Obj, "Info02");
+        FindOnce(m_Type1Frame01Info03Obj, m_Type1Frame01Obj, "Info03");
+        FindOnce(m_Type1Frame01ObjObj, m_Type1Frame01Obj, "Obj");
+        FindOnce(m_Type1Frame01ObjSpriteObj, m_Type1Frame01ObjObj, "Icon_Obj");
+        FindOnce(m_Type1Frame1SubTitleLabel1, m_Type1Frame01Obj, "Label_Subtitle01");
+        FindOnce(m_Type1Frame1SubInfoLabel, m_Type1Frame01Obj, "Label_Sub01Info");
+        FindOnce(m_Type1Frame1SubTitleLabel2, m_Type1Frame01Obj, "Label_Subtitle02");
+        FindOnce(m_Type1Frame1Info2Buf1Label, m_Type1Frame01Info02Obj, "Label_Buff01");
+        FindOnce(m_Type1Frame1Info2Buf2Label, m_Type1Frame01Info02Obj, "Label_Buff02");
+        FindOnce(m_Type1Frame1DetailBtn, m_Type1Frame01Obj, "Btn_Detail");
+        FindOnce(m_Type1MutiLineBtn, root, "BtnMultiLine");
+        FindOnce(m_Type1MutiLineBtn2, root, "BtnMultiLine2");
+        FindOnce(m_Type1MutiLineBtn3, root, "BtnMultiLine3");
+        FindOnce(m_Type1Frame02Obj, root, "Content/Frame02");
+        FindOnce(m_Type1Frame02Info01Obj, m_Type1Frame02Obj, "Info01");
+        FindOnce(m_Type1Frame02Info02Obj, m_Type1Frame02Obj, "Info02");
+        FindOnce(m_Type1Frame02Info03Obj, m_Type1Frame02Obj, "Info03");
+        FindOnce(m_Type1Frame02Info04Obj, m_Type1Frame02Obj, "Info04");
+        FindOnce(m_Type1Frame02Info05Obj, m_Type1Frame02Obj, "Info05");
+        FindOnce(m_Type1Frame02ObjObj, m_Type1Frame02Obj, "Obj");
+        FindOnce(m_Type1Frame02ObjState, m_Type1Frame02ObjObj, "State");
         if (m_Type1Frame02ObjObj) {
             m_Type1Frame02StatusAry = {m_Type1Frame02ObjObj->Find("State/Table/Icon_State/Icon_Attack"),
                                        m_Type1Frame02ObjObj->Find("State/Table/Icon_State/Icon_Protect"),
                                        m_Type1Frame02ObjObj->Find("State/Table/Icon_State/Icon_Time")};
         }
-        Take(m_Type1Frame02StatusLabelObj, m_Type1Frame02ObjObj, "State/Table/Icon_State/Label_1");
-        Take(m_Type1ResSpriteObj, m_Type1Frame02ObjObj, "Icon_Obj");
-        Take(headParent, m_Type1Frame02Obj, "Icon_Lord");
+        FindOnce(m_Type1Frame02StatusLabelObj, m_Type1Frame02ObjObj, "State/Table/Icon_State/Label_1");
+        FindOnce(m_Type1ResSpriteObj, m_Type1Frame02ObjObj, "Icon_Obj");
+        FindOnce(headParent, m_Type1Frame02Obj, "Icon_Lord");
         if (headParent && !m_Type1PlayerPicObj) {
             if (const auto source = ResourcesLoader::Instance()->GetAssetObject<Node>("UI/IconLord/IconLord")) {
                 const Ref<Node> portrait = source->Clone(headParent);
@@ -253,55 +248,55 @@ void GalaxyUISpacePopUp::FindLayouts() {
                 if (m_Type1PlayerPicObj) m_Type1PlayerPicObj->SetUp();
             }
         }
-        Take(m_Type1Frame02ObjProgress, m_Type1Frame02Obj, "Progress");
-        Take(m_Type1Frame02ObjItem, m_Type1Frame02Obj, "Item");
-        Take(m_Type1Frame2Info1SubLabel1, m_Type1Frame02Info01Obj, "Label_Subtitle01");
-        Take(m_Type1Frame2Info1SubLabel2, m_Type1Frame02Info01Obj, "Label_Subtitle02");
-        Take(m_Type1Frame2Info1SubLabel3, m_Type1Frame02Info01Obj, "Label_Subtitle03");
-        Take(m_Type1Frame2Info1AmoLabel1, m_Type1Frame02Info01Obj, "Label_Amount01");
-        Take(m_Type1Frame2Info1AmoLabel2, m_Type1Frame02Info01Obj, "Label_Amount02");
-        Take(m_Type1Frame2Info1AmoLabel3, m_Type1Frame02Info01Obj, "Label_Amount03");
-        Take(m_Type1BtnGridObj, root, "Btns");
+        FindOnce(m_Type1Frame02ObjProgress, m_Type1Frame02Obj, "Progress");
+        FindOnce(m_Type1Frame02ObjItem, m_Type1Frame02Obj, "Item");
+        FindOnce(m_Type1Frame2Info1SubLabel1, m_Type1Frame02Info01Obj, "Label_Subtitle01");
+        FindOnce(m_Type1Frame2Info1SubLabel2, m_Type1Frame02Info01Obj, "Label_Subtitle02");
+        FindOnce(m_Type1Frame2Info1SubLabel3, m_Type1Frame02Info01Obj, "Label_Subtitle03");
+        FindOnce(m_Type1Frame2Info1AmoLabel1, m_Type1Frame02Info01Obj, "Label_Amount01");
+        FindOnce(m_Type1Frame2Info1AmoLabel2, m_Type1Frame02Info01Obj, "Label_Amount02");
+        FindOnce(m_Type1Frame2Info1AmoLabel3, m_Type1Frame02Info01Obj, "Label_Amount03");
+        FindOnce(m_Type1BtnGridObj, root, "Btns");
         universalButtons(root, m_Type1ListObjBtns, {&m_Type1Btn1Obj, &m_Type1Btn2Obj, &m_Type1Btn3Obj});
-        Take(m_Type1BtnMarkObj, root, "Basic/Btn_Mark");
-        Take(m_Type1BtnShareObj, root, "Basic/Btn_Share");
-        Take(m_Type1BtnRemoveObj, root, "Basic/Btn_Remove");
-        Take(m_Type1BtnInfoObj, root, "Basic/Btn_Info");
-        Take(m_Type1TitleLabelObj, root, "Basic/Label_Title");
-        Take(m_Type1LocationLabelObj, root, "Basic/Label_Location");
+        FindOnce(m_Type1BtnMarkObj, root, "Basic/Btn_Mark");
+        FindOnce(m_Type1BtnShareObj, root, "Basic/Btn_Share");
+        FindOnce(m_Type1BtnRemoveObj, root, "Basic/Btn_Remove");
+        FindOnce(m_Type1BtnInfoObj, root, "Basic/Btn_Info");
+        FindOnce(m_Type1TitleLabelObj, root, "Basic/Label_Title");
+        FindOnce(m_Type1LocationLabelObj, root, "Basic/Label_Location");
     }
     if ((m_Type2Obj = Find("BigMapObject/Type2"))) {
         const Ref<Node>& root = m_Type2Obj;
-        Take(m_Type2BG, root, "Bg");
-        Take(m_Type2Frame01Obj, root, "Content/Frame01");
-        Take(m_Type2Frame01Info01Obj, m_Type2Frame01Obj, "Info01");
-        Take(m_Type2Frame01Info02Obj, m_Type2Frame01Obj, "Info02");
-        Take(m_Type2Frame01ObjObj, m_Type2Frame01Obj, "Obj");
-        Take(m_Type2Frame01ObjSpriteObj, m_Type2Frame01ObjObj, "Icon_Obj");
-        Take(m_Type2Frame01ObjGridObj, m_Type2Frame01Info01Obj, "Panel_Item/Grid");
-        Take(m_Type2Frame1Info02SubTitleLabel1, m_Type2Frame01Info02Obj, "Label_Subtitle01");
-        Take(m_Type2Frame1Info02TypeLabel, m_Type2Frame01Info02Obj, "Label_Type");
-        Take(m_Type2Frame01InfoLabelObj, m_Type2Frame01Info02Obj, "Label_Info");
-        Take(m_Type2Frame01InfoTitleLabelObj, m_Type2Frame01Info01Obj, "Label_Subtitle01");
-        Take(m_Type2Frame01HintLabelObj, m_Type2Frame01Obj, "Label_Hint");
-        Take(m_Type2BuffObj, m_Type2Frame01Obj, "Buff");
+        FindOnce(m_Type2BG, root, "Bg");
+        FindOnce(m_Type2Frame01Obj, root, "Content/Frame01");
+        FindOnce(m_Type2Frame01Info01Obj, m_Type2Frame01Obj, "Info01");
+        FindOnce(m_Type2Frame01Info02Obj, m_Type2Frame01Obj, "Info02");
+        FindOnce(m_Type2Frame01ObjObj, m_Type2Frame01Obj, "Obj");
+        FindOnce(m_Type2Frame01ObjSpriteObj, m_Type2Frame01ObjObj, "Icon_Obj");
+        FindOnce(m_Type2Frame01ObjGridObj, m_Type2Frame01Info01Obj, "Panel_Item/Grid");
+        FindOnce(m_Type2Frame1Info02SubTitleLabel1, m_Type2Frame01Info02Obj, "Label_Subtitle01");
+        FindOnce(m_Type2Frame1Info02TypeLabel, m_Type2Frame01Info02Obj, "Label_Type");
+        FindOnce(m_Type2Frame01InfoLabelObj, m_Type2Frame01Info02Obj, "Label_Info");
+        FindOnce(m_Type2Frame01InfoTitleLabelObj, m_Type2Frame01Info01Obj, "Label_Subtitle01");
+        FindOnce(m_Type2Frame01HintLabelObj, m_Type2Frame01Obj, "Label_Hint");
+        FindOnce(m_Type2BuffObj, m_Type2Frame01Obj, "Buff");
         if (m_Type2Frame01ObjObj) {
             m_Type2Frame01StatusAry = {m_Type2Frame01ObjObj->Find("State/Table/Icon_State/Icon_Attack"),
                                        m_Type2Frame01ObjObj->Find("State/Table/Icon_State/Icon_Protect"),
                                        m_Type2Frame01ObjObj->Find("State/Table/Icon_State/Icon_Time")};
         }
-        Take(m_Type2Frame01StatusLabelObj, m_Type2Frame01ObjObj, "State/Table/Icon_State/Label_1");
-        Take(m_Type2Frame02Obj, root, "Content/Frame02");
-        Take(m_Type2Frame02Info01Obj, m_Type2Frame02Obj, "Info01");
-        Take(m_Type2Frame02Info02Obj, m_Type2Frame02Obj, "Info02");
-        Take(m_Type2Frame02Info03Obj, m_Type2Frame02Obj, "Info03");
-        Take(m_Type2BtnGridObj, root, "Btns");
+        FindOnce(m_Type2Frame01StatusLabelObj, m_Type2Frame01ObjObj, "State/Table/Icon_State/Label_1");
+        FindOnce(m_Type2Frame02Obj, root, "Content/Frame02");
+        FindOnce(m_Type2Frame02Info01Obj, m_Type2Frame02Obj, "Info01");
+        FindOnce(m_Type2Frame02Info02Obj, m_Type2Frame02Obj, "Info02");
+        FindOnce(m_Type2Frame02Info03Obj, m_Type2Frame02Obj, "Info03");
+        FindOnce(m_Type2BtnGridObj, root, "Btns");
         universalButtons(root, m_Type2ListObjBtns, {&m_Type2Btn1Obj, &m_Type2Btn2Obj, &m_Type2Btn3Obj});
-        Take(m_Type2BtnMarkObj, root, "Basic/Btn_Mark");
-        Take(m_Type2BtnShareObj, root, "Basic/Btn_Share");
-        Take(m_Type2BtnInfoObj, root, "Basic/Btn_Info");
-        Take(m_Type2TitleLabelObj, root, "Basic/Label_Title");
-        Take(m_Type2LocationLabelObj, root, "Basic/Label_Location");
+        FindOnce(m_Type2BtnMarkObj, root, "Basic/Btn_Mark");
+        FindOnce(m_Type2BtnShareObj, root, "Basic/Btn_Share");
+        FindOnce(m_Type2BtnInfoObj, root, "Basic/Btn_Info");
+        FindOnce(m_Type2TitleLabelObj, root, "Basic/Label_Title");
+        FindOnce(m_Type2LocationLabelObj, root, "Basic/Label_Location");
 
         if (m_Type2Frame01ObjGridObj && m_Type2Frame01ObjTableObjAry.empty()) {
             const auto source =
@@ -317,46 +312,46 @@ void GalaxyUISpacePopUp::FindLayouts() {
     }
     if ((m_Type3Obj = Find("BigMapObject/Type3"))) {
         const Ref<Node>& root = m_Type3Obj;
-        Take(m_Type3BG, root, "Bg");
-        Take(m_Type3Info01Obj, root, "Content/Info01");
-        Take(m_Type3Info02Obj, root, "Content/Info02");
-        Take(m_Type3Info03Obj, root, "Content/Info03");
-        Take(m_Type3ObjObj, root, "Content/Obj");
-        Take(m_Type3BtnMarkObj, root, "Basic/Btn_Mark");
-        Take(m_Type3BtnShareObj, root, "Basic/Btn_Share");
-        Take(m_Type3BtnInfoObj, root, "Basic/Btn_Info");
-        Take(m_Type3TitleLabelObj, root, "Basic/Label_Title");
-        Take(m_Type3LocationLabelObj, root, "Basic/Label_Location");
+        FindOnce(m_Type3BG, root, "Bg");
+        FindOnce(m_Type3Info01Obj, root, "Content/Info01");
+        FindOnce(m_Type3Info02Obj, root, "Content/Info02");
+        FindOnce(m_Type3Info03Obj, root, "Content/Info03");
+        FindOnce(m_Type3ObjObj, root, "Content/Obj");
+        FindOnce(m_Type3BtnMarkObj, root, "Basic/Btn_Mark");
+        FindOnce(m_Type3BtnShareObj, root, "Basic/Btn_Share");
+        FindOnce(m_Type3BtnInfoObj, root, "Basic/Btn_Info");
+        FindOnce(m_Type3TitleLabelObj, root, "Basic/Label_Title");
+        FindOnce(m_Type3LocationLabelObj, root, "Basic/Label_Location");
     }
     if ((m_Type4Obj = Find("BigMapObject/Type4"))) {
         const Ref<Node>& root = m_Type4Obj;
-        Take(m_Type4BG, root, "Bg");
-        Take(m_Type4BtnObj, root, "Btn");
-        Take(m_Type4Label, root, "Content/Panel_Info/Label_Info");
-        Take(m_Type4RequireLabel, root, "Content/Label");
-        Take(m_Type4Res1Label, root, "Content/Res/Res01/Label_Amount");
-        Take(m_Type4Res2Label, root, "Content/Res/Res02/Label_Amount");
-        Take(m_Type4Res3Label, root, "Content/Res/Res03/Label_Amount");
-        Take(m_Type4Res4Label, root, "Content/Res/Res04/Label_Amount");
-        Take(m_Type4Res5Label, root, "Content/Res/Res05/Label_Amount");
+        FindOnce(m_Type4BG, root, "Bg");
+        FindOnce(m_Type4BtnObj, root, "Btn");
+        FindOnce(m_Type4Label, root, "Content/Panel_Info/Label_Info");
+        FindOnce(m_Type4RequireLabel, root, "Content/Label");
+        FindOnce(m_Type4Res1Label, root, "Content/Res/Res01/Label_Amount");
+        FindOnce(m_Type4Res2Label, root, "Content/Res/Res02/Label_Amount");
+        FindOnce(m_Type4Res3Label, root, "Content/Res/Res03/Label_Amount");
+        FindOnce(m_Type4Res4Label, root, "Content/Res/Res04/Label_Amount");
+        FindOnce(m_Type4Res5Label, root, "Content/Res/Res05/Label_Amount");
         if (m_Type4BtnObj && m_Type4BtnObj->Find("SingleLineButton")) {
             if (const auto button = m_Type4BtnObj->FindInChildren<UniversalButton>(true)) {
                 m_Type4ListObjBtns.push_back(button);
             }
         }
     }
-    Take(m_BGImgObj, GetNode(), "Bg/Img");
+    FindOnce(m_BGImgObj, GetNode(), "Bg/Img");
     if ((m_Type5Obj = Find("BigMapObject/Type5"))) {
         const Ref<Node>& root = m_Type5Obj;
-        Take(m_Type5BG, root, "Bg");
-        Take(m_Type5Info01Obj, root, "Content/Info01");
-        Take(m_Type5ObjObj, root, "Content/Obj");
-        Take(m_Type5ResSpriteObj, m_Type5ObjObj, "Icon_Obj");
-        Take(m_Type5BtnMarkObj, root, "Basic/Btn_Mark");
-        Take(m_Type5BtnShareObj, root, "Basic/Btn_Share");
-        Take(m_Type5BtnInfoObj, root, "Basic/Btn_Info");
-        Take(m_Type5TitleLabelObj, root, "Basic/Label_Title");
-        Take(m_Type5LocationLabelObj, root, "Basic/Label_Location");
+        FindOnce(m_Type5BG, root, "Bg");
+        FindOnce(m_Type5Info01Obj, root, "Content/Info01");
+        FindOnce(m_Type5ObjObj, root, "Content/Obj");
+        FindOnce(m_Type5ResSpriteObj, m_Type5ObjObj, "Icon_Obj");
+        FindOnce(m_Type5BtnMarkObj, root, "Basic/Btn_Mark");
+        FindOnce(m_Type5BtnShareObj, root, "Basic/Btn_Share");
+        FindOnce(m_Type5BtnInfoObj, root, "Basic/Btn_Info");
+        FindOnce(m_Type5TitleLabelObj, root, "Basic/Label_Title");
+        FindOnce(m_Type5LocationLabelObj, root, "Basic/Label_Location");
     }
 }
 

@@ -33,15 +33,6 @@ constexpr TextId kHitPoints{100002002};
 constexpr float kSearchMarkSeconds = 5;
 constexpr int kPveQueue = 15;
 
-template <class T>
-void FindPart(const Ref<Node>& root, Ref<T>& part, std::string_view path) {
-    if (!part) part = root->Find<T>(path);
-}
-
-void FindPart(const Ref<Node>& root, Ref<Node>& part, std::string_view path) {
-    if (!part) part = root->Find(path);
-}
-
 void SetColor(const Ref<ui::Widget>& widget, Color color) {
     if (widget) widget->SetColor(color);
 }
@@ -58,17 +49,17 @@ void GalaxyUIBuildingName::OnCreated() {
 
 void GalaxyUIBuildingName::FindParts() {
     const Ref<Node> root = GetNode();
-    FindPart(root, largeObjRoot, "ObjectInfoUI01");
-    FindPart(root, littleObjRoot, "ObjectInfoUI02");
+    FindOnce(largeObjRoot, root, "ObjectInfoUI01");
+    FindOnce(littleObjRoot, root, "ObjectInfoUI02");
     if (!largeObjRootWidget && largeObjRoot) largeObjRootWidget = largeObjRoot->GetComponent<ui::Widget>();
     if (!littleObjRootWidget && littleObjRoot) littleObjRootWidget = littleObjRoot->GetComponent<ui::Widget>();
-    FindPart(root, largeLabelLV, "ObjectInfoUI01/Lv/Label");
-    FindPart(root, largeBGLV, "ObjectInfoUI01/Lv/Img");
-    FindPart(root, largeLabelName, "ObjectInfoUI01/Name/Label");
-    FindPart(root, largeLabelHP, "ObjectInfoUI01/HP/Label");
-    FindPart(root, largeProgressHP, "ObjectInfoUI01/HP");
+    FindOnce(largeLabelLV, root, "ObjectInfoUI01/Lv/Label");
+    FindOnce(largeBGLV, root, "ObjectInfoUI01/Lv/Img");
+    FindOnce(largeLabelName, root, "ObjectInfoUI01/Name/Label");
+    FindOnce(largeLabelHP, root, "ObjectInfoUI01/HP/Label");
+    FindOnce(largeProgressHP, root, "ObjectInfoUI01/HP");
     if (!largeBattleInfoObj) {
-        FindPart(root, largeBattleInfoObj, "ObjectInfoUI01/BattleInfo");
+        FindOnce(largeBattleInfoObj, root, "ObjectInfoUI01/BattleInfo");
         if (largeBattleInfoObj) {
             largeBattleInfoObj->SetActive(false);
             for (const Ref<ui::Tweener>& tween : largeBattleInfoObj->FindAllInChildren<ui::Tweener>(true)) {
@@ -78,39 +69,39 @@ void GalaxyUIBuildingName::FindParts() {
             }
         }
     }
-    FindPart(root, largeBattleInfoSprite, "ObjectInfoUI01/BattleInfo/Bg");
-    FindPart(root, largeLabelBattleInfo, "ObjectInfoUI01/BattleInfo/Label");
-    FindPart(root, largeLabelOutlineBattleInfo, "ObjectInfoUI01/BattleInfo/Labeloutline");
-    FindPart(root, largeLabelwinBattleInfo, "ObjectInfoUI01/BattleInfo/Labelwin");
-    FindPart(root, largeConditionBattleInfo, "ObjectInfoUI01/BattleInfo/Condition");
-    FindPart(root, largeConditionBattleLabel, "ObjectInfoUI01/BattleInfo/Condition/BG/LabelBattle");
+    FindOnce(largeBattleInfoSprite, root, "ObjectInfoUI01/BattleInfo/Bg");
+    FindOnce(largeLabelBattleInfo, root, "ObjectInfoUI01/BattleInfo/Label");
+    FindOnce(largeLabelOutlineBattleInfo, root, "ObjectInfoUI01/BattleInfo/Labeloutline");
+    FindOnce(largeLabelwinBattleInfo, root, "ObjectInfoUI01/BattleInfo/Labelwin");
+    FindOnce(largeConditionBattleInfo, root, "ObjectInfoUI01/BattleInfo/Condition");
+    FindOnce(largeConditionBattleLabel, root, "ObjectInfoUI01/BattleInfo/Condition/BG/LabelBattle");
     if (!largeBtnBattleInfo) {
-        FindPart(root, largeBtnBattleInfo, "ObjectInfoUI01/BattleInfo/Btn");
+        FindOnce(largeBtnBattleInfo, root, "ObjectInfoUI01/BattleInfo/Btn");
         if (largeBtnBattleInfo) ui::Listen(largeBtnBattleInfo).click = {this, &GalaxyUIBuildingName::OnClickBattle};
     }
     if (!largeBattleInfoObj_PVE) {
-        FindPart(root, largeBattleInfoObj_PVE, "ObjectInfoUI01/BattleInfo_PVE");
+        FindOnce(largeBattleInfoObj_PVE, root, "ObjectInfoUI01/BattleInfo_PVE");
         if (largeBattleInfoObj_PVE) {
             largeBattleInfoObj_PVE->SetActive(false);
             largeBattleInfoTweeners_PVE = largeBattleInfoObj_PVE->FindAllInChildren<ui::Tweener>(true);
         }
     }
     if (largeBattleInfoObj_PVE) {
-        FindPart(root, largeBattleInfoSprite_PVE, "ObjectInfoUI01/BattleInfo_PVE/Bg");
-        FindPart(root, largeConditionBattleInfo_PVE, "ObjectInfoUI01/BattleInfo_PVE/Condition");
-        FindPart(root, largeConditionBattleLabel_PVE, "ObjectInfoUI01/BattleInfo_PVE/Condition/BG/LabelBattle");
+        FindOnce(largeBattleInfoSprite_PVE, root, "ObjectInfoUI01/BattleInfo_PVE/Bg");
+        FindOnce(largeConditionBattleInfo_PVE, root, "ObjectInfoUI01/BattleInfo_PVE/Condition");
+        FindOnce(largeConditionBattleLabel_PVE, root, "ObjectInfoUI01/BattleInfo_PVE/Condition/BG/LabelBattle");
         if (!largeBtnBattleInfo_PVE) {
-            FindPart(root, largeBtnBattleInfo_PVE, "ObjectInfoUI01/BattleInfo_PVE/Btn");
+            FindOnce(largeBtnBattleInfo_PVE, root, "ObjectInfoUI01/BattleInfo_PVE/Btn");
             if (largeBtnBattleInfo_PVE) {
                 ui::Listen(largeBtnBattleInfo_PVE).click = {this, &GalaxyUIBuildingName::OnClickBattlePVE};
             }
         }
     }
-    FindPart(root, largeTargetPoint, "ObjectInfoUI01/TargetPoint/");
-    FindPart(root, littleIcon, "ObjectInfoUI02/Icon");
-    FindPart(root, littleBGLV, "ObjectInfoUI02/Lv/Img");
-    FindPart(root, littleLabelLV, "ObjectInfoUI02/Lv/Label");
-    FindPart(root, littleIconGathering, "ObjectInfoUI02/CollectingAnim");
+    FindOnce(largeTargetPoint, root, "ObjectInfoUI01/TargetPoint/");
+    FindOnce(littleIcon, root, "ObjectInfoUI02/Icon");
+    FindOnce(littleBGLV, root, "ObjectInfoUI02/Lv/Img");
+    FindOnce(littleLabelLV, root, "ObjectInfoUI02/Lv/Label");
+    FindOnce(littleIconGathering, root, "ObjectInfoUI02/CollectingAnim");
     const std::string condition = SysPlugin::instance ? SysPlugin::Sys_GetTextData(kCondition) : std::string();
     ShowIfPresent(largeConditionBattleInfo, true);
     SetTextIfPresent(largeConditionBattleLabel, condition);

@@ -18,6 +18,12 @@ inline void ShowIfPresent(const Ref<engine::Component>& part, bool shown) {
     if (part) part->SetActive(shown);
 }
 
+/// Looks a part up the first time, and keeps it; stays empty while `under` or the part is missing.
+template <class T>
+void FindOnce(Ref<T>& part, const Ref<Node>& under, std::string_view path) {
+    if (!part && under) part = under->Find<T>(path);
+}
+
 inline void SetTextIfPresent(const Ref<ui::Label>& label, std::string_view text) {
     if (label) label->SetText(text);
 }
