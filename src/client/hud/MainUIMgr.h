@@ -271,6 +271,8 @@ public:
     void Galaxy_SetHomePosArrow(Vec3 direction, int distance, bool bOpen);
     /// Measures the HUD's visible parts, for keeping a marker clear of them.
     void RefreshHomePosCollisionArea();
+    /// The parts of the interface that stand over the galaxy map: its columns, bars and corners.
+    std::vector<Ref<Node>> GalaxyHudParts() const;
     const std::vector<KeepOutGeometry::Area>& CollisionAreas() const { return m_CollisionAreaList; }
     void Galaxy_SetSearchPos(int mapID, int x, int y, bool bDiffGalaxy);
     Ref<UILiteModeController> Galaxy_GetLiteModeController() const { return Obj_Galaxy_LiteMode; }

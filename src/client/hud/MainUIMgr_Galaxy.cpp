@@ -108,9 +108,20 @@ void MainUIMgr::RefreshHomePosCollisionArea() {
     const auto measure = [this](const Ref<Node>& part) {
         if (const auto area = KeepOutGeometry::MeasureArea(part)) m_CollisionAreaList.push_back(*area);
     };
-    for (const char* path : {"Main/Right/Table", "Main/Player/All", "Main/Player/LocationSearch"}) measure(Find(path));
-    for (const Ref<Node>& part : Child("Main/Left")->Children()) measure(part);
-    for (const char* path : {"Main/Resources", "Main/Bottom", "Galaxy/Corner/MiniMap"}) measure(Find(path));
+    for (const Ref<Node>& part : GalaxyHudParts()) measure(part);
+}
+
+std::vector<Ref<Node>> MainUIMgr::GalaxyHudParts() const {
+    std::vector<Ref<Node>> parts;
+    const auto add = [&parts](const Ref<Node>& part) {
+        if (part) parts.push_back(part);
+    };
+    for (const char* path : {"Main/Right/Table", "Main/Player/All", "Main/Player/LocationSearch"}) add(Find(path));
+    for (const Ref<Node>& part : Child("Main/Left")->Children()) add(part);
+    for (const char* path : {"Main/Resources", "Main/Bottom", "Galaxy/Corner/MiniMap", "Main/Label_UTCTime"}) {
+        add(Find(path));
+    }
+    return parts;
 }
 
 void MainUIMgr::Galaxy_SetSearchPos(int mapID, int x, int y, bool /*bDiffGalaxy*/) {

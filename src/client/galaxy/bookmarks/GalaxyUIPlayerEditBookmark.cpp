@@ -40,7 +40,7 @@ constexpr std::array<TextId, 3> kGuildKinds{202020010, 202020011, 202020003};
 constexpr std::array<int, 3> kGuildLimits{2661, 2662, 2663};
 constexpr TextId kOfMax = 100002003;
 constexpr TextId kFull = 202020018;
-constexpr TextId kDone = 202020013;
+constexpr TextId kSaved = 202020020;
 constexpr TextId kReplaced = 202020017;
 constexpr TextId kReplaceTitle = 100005001;
 constexpr TextId kReplaceLine1 = 202020014;
@@ -283,7 +283,7 @@ void GalaxyUIPlayerEditBookmark::OnClickOK() {
 }
 
 void GalaxyUIPlayerEditBookmark::OnRespEditBookMark(int /*index*/, int page) {
-    Msg::Show(kDone);
+    Msg::Show(kSaved);
     if (const Ref<GalaxyMain> galaxy = GalaxyMain::instance) {
         galaxy->PopBookmark(true, page + 1);
         galaxy->RefreshBookMark();
@@ -296,7 +296,7 @@ void GalaxyUIPlayerEditBookmark::OnGuildBookmarkUpdateCallback(int /*type*/, int
     if (!editor || !editor->IsActiveInHierarchy() || !editor->m_AwaitingGuildPush) return;
     if (mapID != editor->currPos.map_id || x != editor->currPos.map_x || y != editor->currPos.map_y) return;
     editor->m_AwaitingGuildPush = false;
-    Msg::Show(kDone);
+    Msg::Show(kSaved);
     editor->OnClickCloseView();
 }
 

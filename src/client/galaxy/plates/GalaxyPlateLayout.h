@@ -1,0 +1,44 @@
+#pragma once
+
+#include <span>
+#include <vector>
+
+#include "platform/base/Math.h"
+#include "platform/scene/Component.h"
+
+namespace ui {
+class Widget;
+}  // namespace ui
+
+/// Keeps the map's name plates readable. A plate that would lie under the interface, run off the screen or cover a
+/// plate that matters more is faded out until its place is clear again. Fights matter most, then the own base, other
+/// bases, marches and the rest; of equals, the one nearer the middle of the screen. It sits on the map's interface
+/// root and works on the plates of its panels after they have followed their objects.
+class GalaxyPlateLayout : public engine::Component {
+public:
+    /// A plate as the layout sees it: where its visible parts lie in window pixels, and its weight (lower first).
+    struct Place {
+        Rect rect;
+        int rank = 0;
+        float fromMiddle = 0;
+    };
+    /// A selected march's plate, with its buttons, always shows.
+    enum Rank : int { Selected, Fight, OwnBase, Base, March, Other };
+
+    /// Which plates may show, in their order: those clear of the interface, inside `screen`, and not on top of a
+    /// plate that ranks before them and shows.
+    static std::vector<bool> ChooseShown(std::span<const Place> plates, std::span<const Rect> interface, Rect screen);
+
+private:
+    struct Plate {
+        Ref<ui::Widget> root;
+        Place place;
+    };
+
+    void OnLateFrame() override;
+    void MeasureInterface();
+    void Collect(const Ref<Node>& panel, std::vector<Plate>& plates) const;
+
+    std::vector<Rect> m_Interface;
+    double m_MeasuredAt = -1;
+};
