@@ -26,17 +26,6 @@ const WarRoster* RosterOf(ReportHandle report) {
     return PartOf(report, ReportType::PLAYER_BASE_WAR_PLAYER_MAIL_LIST, &Mail::roster);
 }
 
-/// A field of a part, or its empty value once the mail is gone or of another kind.
-template <class Part, class Value>
-Value Read(const Part* part, Value Part::* field) {
-    return part ? part->*field : Value{};
-}
-
-template <class Part>
-const char* TextOf(const Part* part, std::string Part::* field) {
-    return part ? (part->*field).c_str() : nullptr;
-}
-
 template <class Item>
 const Item* At(const std::vector<Item>* list, int64_t index) {
     return list && index >= 0 && index < static_cast<int64_t>(list->size()) ? &(*list)[index] : nullptr;
@@ -93,7 +82,7 @@ ReportHandle core_api::GamePlayer_GetBaseWarBattleReportPlayerList(uint32_t mail
 // The report of a battle
 
 uint32_t core_api::Repo_BaseWarRReportReportIdCnt(ReportHandle report) {
-    return static_cast<uint32_t>(Read(SummaryOf(report), &WarSummary::accounts).size());
+    return static_cast<uint32_t>(FieldOf(SummaryOf(report), &WarSummary::accounts).size());
 }
 
 uint32_t core_api::Repo_BaseWarRReportReportId(ReportHandle report, uint32_t Idx) {
@@ -103,7 +92,7 @@ uint32_t core_api::Repo_BaseWarRReportReportId(ReportHandle report, uint32_t Idx
 }
 
 uint32_t core_api::Repo_BaseWarRReportNextMailId(ReportHandle report) {
-    return static_cast<uint32_t>(Read(SummaryOf(report), &WarSummary::next));
+    return static_cast<uint32_t>(FieldOf(SummaryOf(report), &WarSummary::next));
 }
 
 uint32_t core_api::Repo_BaseWarRReportMailType(ReportHandle report) {
@@ -112,19 +101,19 @@ uint32_t core_api::Repo_BaseWarRReportMailType(ReportHandle report) {
 }
 
 uint8_t core_api::Repo_BaseWarRReportObjType(ReportHandle report) {
-    return static_cast<uint8_t>(Read(SummaryOf(report), &WarSummary::objectType));
+    return static_cast<uint8_t>(FieldOf(SummaryOf(report), &WarSummary::objectType));
 }
 
 uint8_t core_api::Repo_BaseWarRReportWinOrLose(ReportHandle report) {
-    return static_cast<uint8_t>(Read(SummaryOf(report), &WarSummary::outcome));
+    return static_cast<uint8_t>(FieldOf(SummaryOf(report), &WarSummary::outcome));
 }
 
 core_api::Bool core_api::Repo_BaseWarRReportIsAttack(ReportHandle report) {
-    return Read(SummaryOf(report), &WarSummary::attacked);
+    return FieldOf(SummaryOf(report), &WarSummary::attacked);
 }
 
 uint32_t core_api::Repo_BaseWarRReportObjDataId(ReportHandle report) {
-    return static_cast<uint32_t>(Read(SummaryOf(report), &WarSummary::objectDataId));
+    return static_cast<uint32_t>(FieldOf(SummaryOf(report), &WarSummary::objectDataId));
 }
 
 const char* core_api::Repo_BaseWarRReportTargetName(ReportHandle report) {
@@ -134,11 +123,11 @@ const char* core_api::Repo_BaseWarRReportTargetName(ReportHandle report) {
 // A side's account
 
 uint8_t core_api::Repo_BaseWarPlayerMailBattleKey(ReportHandle report) {
-    return static_cast<uint8_t>(Read(AccountOf(report), &WarAccount::key));
+    return static_cast<uint8_t>(FieldOf(AccountOf(report), &WarAccount::key));
 }
 
 uint32_t core_api::Repo_BaseWarPlayerMailPlayeId(ReportHandle report) {
-    return static_cast<uint32_t>(Read(AccountOf(report), &WarAccount::playerId));
+    return static_cast<uint32_t>(FieldOf(AccountOf(report), &WarAccount::playerId));
 }
 
 const char* core_api::Repo_BaseWarPlayerMailPlayeName(ReportHandle report) {
@@ -158,11 +147,11 @@ void core_api::Repo_BaseWarPlayerMailEvtMap(ReportHandle report, int16_t* map_id
 }
 
 uint8_t core_api::Repo_BaseWarPlayerMailWinOrLose(ReportHandle report) {
-    return static_cast<uint8_t>(Read(AccountOf(report), &WarAccount::outcome));
+    return static_cast<uint8_t>(FieldOf(AccountOf(report), &WarAccount::outcome));
 }
 
 uint32_t core_api::Repo_BaseWarPlayerMailNumShip(ReportHandle report) {
-    return static_cast<uint32_t>(Read(AccountOf(report), &WarAccount::ships).size());
+    return static_cast<uint32_t>(FieldOf(AccountOf(report), &WarAccount::ships).size());
 }
 
 void core_api::Repo_BaseWarPlayerMailShipInfo(ReportHandle report, int index, uint16_t* shipId, uint32_t* shipOri,
@@ -198,35 +187,35 @@ uint16_t core_api::Repo_BaseWarPlayerMailGetBuffValue(ReportHandle report, int b
 }
 
 uint16_t core_api::Repo_BaseWarPlayerMailObjType(ReportHandle report) {
-    return static_cast<uint16_t>(Read(AccountOf(report), &WarAccount::objectType));
+    return static_cast<uint16_t>(FieldOf(AccountOf(report), &WarAccount::objectType));
 }
 
 uint16_t core_api::Repo_BaseWarPlayerMailObjDataId(ReportHandle report) {
-    return static_cast<uint16_t>(Read(AccountOf(report), &WarAccount::objectDataId));
+    return static_cast<uint16_t>(FieldOf(AccountOf(report), &WarAccount::objectDataId));
 }
 
 uint32_t core_api::Repo_BaseWarPlayerMailPowerDamage(ReportHandle report) {
-    return static_cast<uint32_t>(Read(AccountOf(report), &WarAccount::powerLost));
+    return static_cast<uint32_t>(FieldOf(AccountOf(report), &WarAccount::powerLost));
 }
 
 uint32_t core_api::Repo_BaseWarPlayerMailDamageRate(ReportHandle report) {
-    return static_cast<uint32_t>(Read(AccountOf(report), &WarAccount::damageRate));
+    return static_cast<uint32_t>(FieldOf(AccountOf(report), &WarAccount::damageRate));
 }
 
 uint32_t core_api::Repo_BaseWarPlayerMailLordId(ReportHandle report) {
-    return static_cast<uint32_t>(Read(AccountOf(report), &WarAccount::portrait));
+    return static_cast<uint32_t>(FieldOf(AccountOf(report), &WarAccount::portrait));
 }
 
 uint32_t core_api::Repo_BaseWarPlayerMailGuildId(ReportHandle report) {
-    return static_cast<uint32_t>(Read(AccountOf(report), &WarAccount::guildId));
+    return static_cast<uint32_t>(FieldOf(AccountOf(report), &WarAccount::guildId));
 }
 
 uint32_t core_api::Repo_BaseWarPlayerMailAddCaptinExp(ReportHandle report) {
-    return static_cast<uint32_t>(Read(AccountOf(report), &WarAccount::captainExperience));
+    return static_cast<uint32_t>(FieldOf(AccountOf(report), &WarAccount::captainExperience));
 }
 
 int core_api::Repo_BaseWarPlayerMailTroopNum(ReportHandle report) {
-    return static_cast<int>(Read(AccountOf(report), &WarAccount::troops).size());
+    return static_cast<int>(FieldOf(AccountOf(report), &WarAccount::troops).size());
 }
 
 uint32_t core_api::Repo_BaseWarPlayerMailTroopID(ReportHandle report, int index) {
@@ -259,11 +248,11 @@ uint32_t core_api::Repo_BaseWarPlayerMailPlayerListId(ReportHandle report, Bool 
 // The troops of a side
 
 int64_t core_api::Repo_BaseWarPlayerMailMemberLeaderID(ReportHandle report) {
-    return Read(MembersOf(report), &WarMembers::leader);
+    return FieldOf(MembersOf(report), &WarMembers::leader);
 }
 
 int core_api::Repo_BaseWarPlayerMailMemberTroopNum(ReportHandle report) {
-    return static_cast<int>(Read(MembersOf(report), &WarMembers::troops).size());
+    return static_cast<int>(FieldOf(MembersOf(report), &WarMembers::troops).size());
 }
 
 const char* core_api::Repo_BaseWarPlayerMailMemberTroopPlayerName(ReportHandle report, int TroopIndex) {
@@ -271,11 +260,11 @@ const char* core_api::Repo_BaseWarPlayerMailMemberTroopPlayerName(ReportHandle r
 }
 
 core_api::Bool core_api::Repo_BaseWarPlayerMailMemberIsLeader(ReportHandle report, int TroopIndex) {
-    return Read(TroopOf(report, TroopIndex), &WarTroop::leader);
+    return FieldOf(TroopOf(report, TroopIndex), &WarTroop::leader);
 }
 
 int core_api::Repo_BaseWarPlayerMailMemberTroopShipNum(ReportHandle report, int TroopIndex) {
-    return static_cast<int>(Read(TroopOf(report, TroopIndex), &WarTroop::ships).size());
+    return static_cast<int>(FieldOf(TroopOf(report, TroopIndex), &WarTroop::ships).size());
 }
 
 int core_api::Repo_BaseWarPlayerMailMemberTroopCaptainID(ReportHandle report, int TroopIndex, int CaptainIndex) {
@@ -309,11 +298,11 @@ void core_api::Repo_BaseWarPlayerMailMemberTroopTotalShipInfo(ReportHandle repor
 // The players of a side
 
 uint32_t core_api::Repo_BaseWarReportPlayerListNextMailId(ReportHandle report) {
-    return static_cast<uint32_t>(Read(RosterOf(report), &WarRoster::next));
+    return static_cast<uint32_t>(FieldOf(RosterOf(report), &WarRoster::next));
 }
 
 uint32_t core_api::Repo_BaseWarReportPlayerListCnt(ReportHandle report) {
-    return static_cast<uint32_t>(Read(RosterOf(report), &WarRoster::players).size());
+    return static_cast<uint32_t>(FieldOf(RosterOf(report), &WarRoster::players).size());
 }
 
 uint32_t core_api::Repo_BaseWarReportPlayerListInfoLv(ReportHandle report, uint32_t Idx) {

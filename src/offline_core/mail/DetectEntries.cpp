@@ -17,17 +17,6 @@ const Sighting* SightingOf(ReportHandle report) {
     return PartOf(report, core_api::ReportType::DETECT, &Mail::sighting);
 }
 
-template <class Value>
-Value FieldOf(ReportHandle report, Value Sighting::* field) {
-    const Sighting* sighting = SightingOf(report);
-    return sighting ? sighting->*field : Value{};
-}
-
-const char* TextOf(ReportHandle report, std::string Sighting::* field) {
-    const Sighting* sighting = SightingOf(report);
-    return sighting ? (sighting->*field).c_str() : nullptr;
-}
-
 const std::vector<ShipLine>* LinesOf(ReportHandle report, std::vector<ShipLine> Sighting::* lines) {
     const Sighting* sighting = SightingOf(report);
     return sighting ? &(sighting->*lines) : nullptr;
@@ -89,15 +78,15 @@ ReportHandle core_api::GamePlayer_GetDetectReport(uint32_t mail_id) {
 }
 
 int64_t core_api::Repo_DetectTargetPlayerID(ReportHandle report) {
-    return FieldOf(report, &Sighting::playerId);
+    return FieldOf(SightingOf(report), &Sighting::playerId);
 }
 
 const char* core_api::Repo_DetectTargetPlayerName(ReportHandle report) {
-    return TextOf(report, &Sighting::playerName);
+    return TextOf(SightingOf(report), &Sighting::playerName);
 }
 
 const char* core_api::Repo_DetectGuildShortName(ReportHandle report) {
-    return TextOf(report, &Sighting::guildTag);
+    return TextOf(SightingOf(report), &Sighting::guildTag);
 }
 
 const uint8_t* core_api::Repo_DetectGuildIconName(ReportHandle report) {
@@ -112,7 +101,7 @@ const uint8_t* core_api::Repo_DetectGuildIconName(ReportHandle report) {
 }
 
 uint32_t core_api::Repo_DetectTargetGuildID(ReportHandle report) {
-    return static_cast<uint32_t>(FieldOf(report, &Sighting::guildId));
+    return static_cast<uint32_t>(FieldOf(SightingOf(report), &Sighting::guildId));
 }
 
 void core_api::Repo_DetectMap(ReportHandle report, int16_t* map_id, int16_t* map_x, int16_t* map_y) {
@@ -121,31 +110,31 @@ void core_api::Repo_DetectMap(ReportHandle report, int16_t* map_id, int16_t* map
 }
 
 uint16_t core_api::Repo_DetectTargetLordID(ReportHandle report) {
-    return static_cast<uint16_t>(FieldOf(report, &Sighting::portrait));
+    return static_cast<uint16_t>(FieldOf(SightingOf(report), &Sighting::portrait));
 }
 
 uint32_t core_api::Repo_DetectForceFieldHp(ReportHandle report) {
-    return static_cast<uint32_t>(FieldOf(report, &Sighting::forceFieldHp));
+    return static_cast<uint32_t>(FieldOf(SightingOf(report), &Sighting::forceFieldHp));
 }
 
 uint32_t core_api::Repo_DetectForceFieldMaxHp(ReportHandle report) {
-    return static_cast<uint32_t>(FieldOf(report, &Sighting::forceFieldMaxHp));
+    return static_cast<uint32_t>(FieldOf(SightingOf(report), &Sighting::forceFieldMaxHp));
 }
 
 uint32_t core_api::Repo_DetectDefCenterHp(ReportHandle report) {
-    return static_cast<uint32_t>(FieldOf(report, &Sighting::defenceHp));
+    return static_cast<uint32_t>(FieldOf(SightingOf(report), &Sighting::defenceHp));
 }
 
 uint8_t core_api::Repo_DetectDefCenterLv(ReportHandle report) {
-    return static_cast<uint8_t>(FieldOf(report, &Sighting::defenceLevel));
+    return static_cast<uint8_t>(FieldOf(SightingOf(report), &Sighting::defenceLevel));
 }
 
 uint8_t core_api::Repo_DetectCommonScoutSkillLv(ReportHandle report) {
-    return static_cast<uint8_t>(FieldOf(report, &Sighting::commonSkill));
+    return static_cast<uint8_t>(FieldOf(SightingOf(report), &Sighting::commonSkill));
 }
 
 uint8_t core_api::Repo_DetectAdvancedScoutSkillLv(ReportHandle report) {
-    return static_cast<uint8_t>(FieldOf(report, &Sighting::advancedSkill));
+    return static_cast<uint8_t>(FieldOf(SightingOf(report), &Sighting::advancedSkill));
 }
 
 uint8_t core_api::Repo_DetectShipCount(ReportHandle report) {
@@ -202,7 +191,7 @@ int core_api::Repo_DetectGetCaptainSkillID(ReportHandle report, int captain_inde
 }
 
 core_api::Bool core_api::Repo_DetectResAvailable(ReportHandle report) {
-    return FieldOf(report, &Sighting::resourcesSeen);
+    return FieldOf(SightingOf(report), &Sighting::resourcesSeen);
 }
 
 uint32_t core_api::Repo_DetectResValue(ReportHandle report, int Index) {
@@ -216,7 +205,7 @@ uint16_t core_api::Repo_DetectResType(ReportHandle report, int Index) {
 }
 
 uint8_t core_api::Repo_DetectReportObjType(ReportHandle report) {
-    return static_cast<uint8_t>(FieldOf(report, &Sighting::objectType));
+    return static_cast<uint8_t>(FieldOf(SightingOf(report), &Sighting::objectType));
 }
 
 int core_api::Repo_DetectRallyCaptainCounts(ReportHandle report) {

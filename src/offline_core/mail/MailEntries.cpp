@@ -25,12 +25,6 @@ Mailbox& Mails() {
     return The<Mailbox>();
 }
 
-template <class Value>
-Value FieldOf(ReportHandle handle, Value Mail::* field) {
-    const Mail* mail = MailOf(handle);
-    return mail ? mail->*field : Value{};
-}
-
 /// For an answer that has no room for a result code: a refusal goes to the error notice instead.
 bool Attempt(std::function<Result()> work, std::function<void()> answer) {
     return Request(std::move(work), [answer](Result result) { result == kSuccess ? answer() : ReportRefusal(result); });
@@ -90,11 +84,6 @@ void Post(core_api::MailType box, core_api::ReportType kind, Mail letter) {
 const Signature* SignatureOf(ReportHandle report) {
     const Mail* mail = MailOf(report);
     return mail && mail->kind == static_cast<int>(ReportType::PERSONAL) ? &mail->writer : nullptr;
-}
-
-const char* TextOf(ReportHandle report, std::string Mail::* field) {
-    const Mail* mail = MailOf(report);
-    return mail && mail->kind == static_cast<int>(ReportType::PERSONAL) ? (mail->*field).c_str() : nullptr;
 }
 
 }  // namespace
@@ -224,19 +213,19 @@ ReportHandle core_api::GamePlayer_GetPersonalMail(uint32_t id) {
 }
 
 uint32_t core_api::Repo_ReportID(ReportHandle report) {
-    return FieldOf(report, &Mail::id);
+    return FieldOf(MailOf(report), &Mail::id);
 }
 
 uint32_t core_api::Repo_ReportTime(ReportHandle report) {
-    return static_cast<uint32_t>(FieldOf(report, &Mail::time));
+    return static_cast<uint32_t>(FieldOf(MailOf(report), &Mail::time));
 }
 
 uint16_t core_api::Repo_Type(ReportHandle report) {
-    return static_cast<uint16_t>(FieldOf(report, &Mail::kind));
+    return static_cast<uint16_t>(FieldOf(MailOf(report), &Mail::kind));
 }
 
 uint32_t core_api::Repo_MailDataID(ReportHandle report) {
-    return FieldOf(report, &Mail::dataId);
+    return FieldOf(MailOf(report), &Mail::dataId);
 }
 
 void core_api::Repo_SetMailDataID(ReportHandle report, uint32_t mailDataID) {
@@ -259,11 +248,11 @@ const char* core_api::Repo_PersionalSenderPlayerName(ReportHandle report) {
 }
 
 const char* core_api::Repo_PersionalTitle(ReportHandle report) {
-    return TextOf(report, &Mail::title);
+    return TextOf(MailOf(report, ReportType::PERSONAL), &Mail::title);
 }
 
 const char* core_api::Repo_PersionalMessage(ReportHandle report) {
-    return TextOf(report, &Mail::text);
+    return TextOf(MailOf(report, ReportType::PERSONAL), &Mail::text);
 }
 
 /// NeighbourLetter neighbour title text: that neighbour writes to the player.

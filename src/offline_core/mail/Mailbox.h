@@ -272,6 +272,21 @@ const Part* PartOf(core_api::ReportHandle handle, core_api::ReportType kind, Par
 }
 /// One of a report's first `slots` entries; 0 past its end.
 int SlotOf(const std::vector<int>& list, int index, int slots);
+/// A field of a report's part, or its empty value once the mail is gone or of another kind.
+template <class Part, class Value>
+Value FieldOf(const Part* part, Value Part::* field) {
+    return part ? part->*field : Value{};
+}
+/// A text of a report's part, or null once the mail is gone or of another kind.
+template <class Part>
+const char* TextOf(const Part* part, std::string Part::* field) {
+    return part ? (part->*field).c_str() : nullptr;
+}
+/// One of the first `slots` entries of a list in a report's part; 0 past its end, or without the part.
+template <class Part>
+int SlotOf(const Part* part, std::vector<int> Part::* list, int index, int slots) {
+    return part ? SlotOf(part->*list, index, slots) : 0;
+}
 /// Writes attached item `index` of a mail out to the places given; false past the last, or without a mail.
 bool ReadAttachment(const Mail* mail, int index, int* item, int* count);
 /// Writes a mail's parameters as they read to the player, one after the other, cut to fit `size` with its ending

@@ -14,11 +14,6 @@ const Haul* HaulOf(ReportHandle report) {
     return PartOf(report, core_api::ReportType::MINING, &Mail::haul);
 }
 
-int SlotOf(ReportHandle report, std::vector<int> Haul::* slots, int index, int count) {
-    const Haul* haul = HaulOf(report);
-    return haul ? offline::SlotOf(haul->*slots, index, count) : 0;
-}
-
 }  // namespace
 
 ReportHandle core_api::GamePlayer_GetMiningReport(uint32_t mail_id) {
@@ -41,21 +36,21 @@ uint8_t core_api::Repo_MiningSuccessCode(ReportHandle report) {
 }
 
 uint16_t core_api::Repo_MiningResType(ReportHandle report, int Index) {
-    return static_cast<uint16_t>(SlotOf(report, &Haul::types, Index, kResourceSlots));
+    return static_cast<uint16_t>(SlotOf(HaulOf(report), &Haul::types, Index, kResourceSlots));
 }
 
 uint32_t core_api::Repo_MiningResValue(ReportHandle report, int Index) {
-    return static_cast<uint32_t>(SlotOf(report, &Haul::amounts, Index, kResourceSlots));
+    return static_cast<uint32_t>(SlotOf(HaulOf(report), &Haul::amounts, Index, kResourceSlots));
 }
 
 uint32_t core_api::Repo_MiningBuffResValue(ReportHandle report, int Index) {
-    return static_cast<uint32_t>(SlotOf(report, &Haul::bonuses, Index, kResourceSlots));
+    return static_cast<uint32_t>(SlotOf(HaulOf(report), &Haul::bonuses, Index, kResourceSlots));
 }
 
 uint16_t core_api::Repo_MiningItemType(ReportHandle report, int Index) {
-    return static_cast<uint16_t>(SlotOf(report, &Haul::items, Index, kItemSlots));
+    return static_cast<uint16_t>(SlotOf(HaulOf(report), &Haul::items, Index, kItemSlots));
 }
 
 uint32_t core_api::Repo_MiningItemValue(ReportHandle report, int Index) {
-    return static_cast<uint32_t>(SlotOf(report, &Haul::counts, Index, kItemSlots));
+    return static_cast<uint32_t>(SlotOf(HaulOf(report), &Haul::counts, Index, kItemSlots));
 }

@@ -13,22 +13,6 @@ const Freightage* FreightageOf(ReportHandle report) {
     return PartOf(report, core_api::ReportType::TRANSPORT, &Mail::freightage);
 }
 
-template <class Value>
-Value FieldOf(ReportHandle report, Value Freightage::* field) {
-    const Freightage* freightage = FreightageOf(report);
-    return freightage ? freightage->*field : Value{};
-}
-
-const char* TextOf(ReportHandle report, std::string Freightage::* field) {
-    const Freightage* freightage = FreightageOf(report);
-    return freightage ? (freightage->*field).c_str() : nullptr;
-}
-
-int SlotOf(ReportHandle report, std::vector<int> Freightage::* slots, int index) {
-    const Freightage* freightage = FreightageOf(report);
-    return freightage ? offline::SlotOf(freightage->*slots, index, kSlots) : 0;
-}
-
 }  // namespace
 
 // A transport that came through the guild is the guild's mail, and has no record of this kind.
@@ -39,19 +23,19 @@ ReportHandle core_api::GamePlayer_GetTransportReport(uint32_t mail_id) {
 }
 
 int64_t core_api::Repo_TransPlayerID(ReportHandle report) {
-    return FieldOf(report, &Freightage::senderId);
+    return FieldOf(FreightageOf(report), &Freightage::senderId);
 }
 
 const char* core_api::Repo_TransPlayerName(ReportHandle report) {
-    return TextOf(report, &Freightage::senderName);
+    return TextOf(FreightageOf(report), &Freightage::senderName);
 }
 
 int64_t core_api::Repo_TransTargetPlayerID(ReportHandle report) {
-    return FieldOf(report, &Freightage::receiverId);
+    return FieldOf(FreightageOf(report), &Freightage::receiverId);
 }
 
 const char* core_api::Repo_TransTargetPlayerName(ReportHandle report) {
-    return TextOf(report, &Freightage::receiverName);
+    return TextOf(FreightageOf(report), &Freightage::receiverName);
 }
 
 void core_api::Repo_TransMap(ReportHandle report, int16_t* map_id, int16_t* map_x, int16_t* map_y) {
@@ -60,13 +44,13 @@ void core_api::Repo_TransMap(ReportHandle report, int16_t* map_id, int16_t* map_
 }
 
 uint8_t core_api::Repo_TransSuccess(ReportHandle report) {
-    return static_cast<uint8_t>(FieldOf(report, &Freightage::outcome));
+    return static_cast<uint8_t>(FieldOf(FreightageOf(report), &Freightage::outcome));
 }
 
 uint16_t core_api::Repo_TransResType(ReportHandle report, int Index) {
-    return static_cast<uint16_t>(SlotOf(report, &Freightage::types, Index));
+    return static_cast<uint16_t>(SlotOf(FreightageOf(report), &Freightage::types, Index, kSlots));
 }
 
 uint32_t core_api::Repo_TransResValue(ReportHandle report, int Index) {
-    return static_cast<uint32_t>(SlotOf(report, &Freightage::amounts, Index));
+    return static_cast<uint32_t>(SlotOf(FreightageOf(report), &Freightage::amounts, Index, kSlots));
 }
