@@ -15,14 +15,6 @@
 #include "platform/ui/Sprite.h"
 #include "platform/ui/tweeners/Tweener.h"
 
-namespace {
-
-void Replay(const std::vector<Ref<ui::Tweener>>& tweens) {
-    for (const Ref<ui::Tweener>& tween : tweens) UIUtility::Instance().PlayTween(tween, true);
-}
-
-}  // namespace
-
 void GalaxyUITroopFightingInfo::SetUp() {
     m_TimeManager = TimeManager::Instance();
     m_IconInfoCenterTweener = Child<Node>("Center/IconInfoCenter")->GetComponent<ui::Tweener>();
@@ -152,15 +144,15 @@ void GalaxyUITroopFightingInfo::ClearGuildFlag() {
 void GalaxyUITroopFightingInfo::PlayFirstSkillEffect() {
     if (m_FirstSkillEffectObj) m_FirstSkillEffectObj->SetActive(true);
     if (m_FirstIconHeroTweener) UIUtility::Instance().PlayTween(m_FirstIconHeroTweener, true);
-    Replay(m_FirstSkillEffectTweeners);
+    UIUtility::Instance().PlayTween(m_FirstSkillEffectTweeners, true);
 }
 
 void GalaxyUITroopFightingInfo::PlaySecondSkillEffect() {
     if (m_SecondSkillEffectObj) m_SecondSkillEffectObj->SetActive(true);
     m_SecondIconInfoObj->SetActive(true);
-    Replay(m_SecondIconInfoTweener);
+    UIUtility::Instance().PlayTween(m_SecondIconInfoTweener, true);
     if (m_SecondIconHeroTweener) UIUtility::Instance().PlayTween(m_SecondIconHeroTweener, true);
-    Replay(m_SecondSkillEffectTweeners);
+    UIUtility::Instance().PlayTween(m_SecondSkillEffectTweeners, true);
     m_IsPlaySecondSkillEffect = true;
     m_SecondSkillCurrentTime = 0;
 }

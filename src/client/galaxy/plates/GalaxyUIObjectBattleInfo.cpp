@@ -13,10 +13,6 @@ namespace {
 
 constexpr std::string_view kPlaceholderPortrait = "icon_cmd_1002";
 
-void Replay(const std::vector<Ref<ui::Tweener>>& tweens) {
-    for (const Ref<ui::Tweener>& tween : tweens) UIUtility::Instance().PlayTween(tween, true);
-}
-
 }  // namespace
 
 Color GalaxyUIObjectBattleInfo::HullColor(float fill) {
@@ -85,15 +81,15 @@ void GalaxyUIObjectBattleInfo::PlayFirstSkillEffect() {
     if (!m_FirstSkillEffectObj) return;
     m_FirstSkillEffectObj->SetActive(true);
     if (m_FirstIconHeroTweener) UIUtility::Instance().PlayTween(m_FirstIconHeroTweener, true);
-    Replay(m_FirstSkillEffectTweeners);
+    UIUtility::Instance().PlayTween(m_FirstSkillEffectTweeners, true);
 }
 
 void GalaxyUIObjectBattleInfo::PlaySecondSkillEffect() {
     if (m_SecondSkillEffectObj) m_SecondSkillEffectObj->SetActive(true);
     m_SecondIconInfoObj->SetActive(true);
-    Replay(m_SecondIconInfoTweener);
+    UIUtility::Instance().PlayTween(m_SecondIconInfoTweener, true);
     if (m_SecondIconHeroTweener) UIUtility::Instance().PlayTween(m_SecondIconHeroTweener, true);
-    Replay(m_SecondSkillEffectTweeners);
+    UIUtility::Instance().PlayTween(m_SecondSkillEffectTweeners, true);
     m_IsPlaySecondSkillEffect = true;
     m_CurrentTime = 0;
 }
