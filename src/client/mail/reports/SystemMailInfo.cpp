@@ -1,6 +1,5 @@
 #include "client/mail/reports/SystemMailInfo.h"
 
-#include <charconv>
 #include <initializer_list>
 
 #include "client/content/tables/DataTableManager.h"
@@ -9,6 +8,7 @@
 #include "client/ui/foundation/text/Format.h"
 #include "core_api/enums/MailEnums.h"
 #include "core_api/records/MapRecords.h"
+#include "platform/base/Format.h"
 #include "platform/base/Strings.h"
 
 namespace {
@@ -31,9 +31,7 @@ bool IsOneOf(uint32_t id, std::initializer_list<uint32_t> ids) {
 }
 
 int ParsedOr0(const std::string& text) {
-    int value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    return error == std::errc() && end == text.data() + text.size() ? value : 0;
+    return engine::TryParse<int>(text).value_or(0);
 }
 
 bool HasObjectRow(int id) {
