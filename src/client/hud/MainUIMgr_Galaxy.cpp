@@ -121,6 +121,7 @@ std::vector<Ref<Node>> MainUIMgr::GalaxyHudParts() const {
     for (const char* path : {"Main/Resources", "Main/Bottom", "Galaxy/Corner/MiniMap", "Main/Label_UTCTime"}) {
         add(Find(path));
     }
+    if (Obj_GalaxyMenu) add(Obj_GalaxyMenu->GetNode());
     return parts;
 }
 

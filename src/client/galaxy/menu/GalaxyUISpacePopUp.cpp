@@ -19,6 +19,7 @@
 #include "client/ui/widgets/buttons/UniversalButton.h"
 #include "client/ui/widgets/icons/UIItemIcon.h"
 #include "client/ui/widgets/portraits/Lord_Head.h"
+#include "platform/base/Checked.h"
 #include "platform/base/Format.h"
 #include "platform/scene/ComponentType.h"
 #include "platform/ui/HitBox.h"
@@ -392,6 +393,7 @@ void GalaxyUISpacePopUp::OnDisabled() {
     m_RefreshTime = false;
     m_bTypeChanged = false;
     m_IsShowUSEMonster = false;
+    m_FollowsMarch = false;
     DragObjModeManager::Instance().DestroyStaticGuildArea();
     OnDisableEvent();
 }
@@ -402,6 +404,21 @@ void GalaxyUISpacePopUp::OnFrame() {
         UpdateInfo();
     }
     if (m_RefreshTime) UpdateTime();
+    if (m_FollowsMarch) FollowMarchLocation();
+}
+
+void GalaxyUISpacePopUp::FollowMarchLocation() {
+    const Ref<GalaxyMain> galaxy = GalaxyMain::instance;
+    if (!m_GalaxyMarchCtrl || !galaxy) return;
+    const MarchObjectData& march = m_GalaxyMarchCtrl->GetMarchObjectData();
+    const Vec3 position = m_GalaxyMarchCtrl->GetMarchPosition();
+    const Vec2 cell = galaxy->PosToCoord(march.map_id, {position.x, position.z});
+    const auto x = static_cast<int16_t>(engine::ToInt(cell.x)), y = static_cast<int16_t>(engine::ToInt(cell.y));
+    if (SelCoord.map_id == march.map_id && SelCoord.map_x == x && SelCoord.map_y == y) return;
+    SelCoord = UserMapInfo(march.map_id, x, y);
+    const Point shown = Format::GetMapBigPoint(SelCoord.map_id, SelCoord.map_x, SelCoord.map_y);
+    if (m_Type2LocationLabelObj) m_Type2LocationLabelObj->SetText(Format::Text(kMapLocation, shown.x, shown.y));
+    if (textPos) textPos->SetText(Format::Text(kMapPosition, SelCoord.map_id, shown.x, shown.y));
 }
 
 void GalaxyUISpacePopUp::setUP() {
@@ -426,6 +443,7 @@ void GalaxyUISpacePopUp::Show() {
 
 void GalaxyUISpacePopUp::SetType(int newType) {
     m_IsShowUSEMonster = false;
+    m_FollowsMarch = false;
     if (newType != m_CurrentPopupType) m_bTypeChanged = true;
     m_CurrentPopupType = newType;
     CloseNewUIAll();

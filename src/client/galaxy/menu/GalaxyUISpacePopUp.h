@@ -432,6 +432,8 @@ public:
     /// The countdown's end, on the server's clock.
     engine::DateTime m_LeftTime;
     bool m_IsShowUSEMonster = false;
+    /// The menu is that of a roaming fleet, whose place its location line follows.
+    bool m_FollowsMarch = false;
     uint32_t m_USEMonsterSurvivalTime = 0;
     int m_barTimer = 0;
     uint32_t NextStateStartTime_ = 0;
@@ -615,6 +617,8 @@ private:
     bool IsSelectedBaseShielded() const;
     void OnScoutConfirmed(int costType, int costValue);
     void AimAtMarch(const Ref<GalaxyMarchController>& galaxyMC);
+    /// Takes the followed fleet's present cell into the location line, once it has moved on.
+    void FollowMarchLocation();
     void ShowRoamingRewards();
     enum class SupportKind { Reinforce, Construct, GuildResCollect };
     void StartReinforcement(SupportKind kind);

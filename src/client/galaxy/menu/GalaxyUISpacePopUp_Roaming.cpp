@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "client/content/loading/ResourcesLoader.h"
 #include "client/core_bridge/SysPlugin.h"
 #include "client/core_bridge/SysPluginData.h"
@@ -61,6 +63,10 @@ void GalaxyUISpacePopUp::ShowRoamingRewards() {
     const Maybe<LevelData> level =
         SelObjTableData ? SysPluginData::GetLevelData(SelObjTableData->m_Variable.at(0)) : Maybe<LevelData>{};
     ShowDropList(level && level->m_DropSuccess > 0 ? level->m_DropSuccess : 0);
+    // A fleet that drops nothing shows no heading over an empty row.
+    const bool any = std::ranges::any_of(
+        m_Type2Frame01ObjTableObjAry, [](const Ref<UIItemIcon>& icon) { return icon && icon->GetNode()->IsActive(); });
+    if (!any) SetTextIfPresent(m_Type2Frame01InfoTitleLabelObj, "");
 }
 
 void GalaxyUISpacePopUp::ShowAttackPirate(Ref<GalaxyMarchController> galaxyMC) {
@@ -93,6 +99,7 @@ void GalaxyUISpacePopUp::ShowAttackPirate(Ref<GalaxyMarchController> galaxyMC) {
     isSameGalaxy = ComputeSameGalaxy();
     m_Type2_1 = false;
     SetType(Type2_1);
+    m_FollowsMarch = true;
     RefreshPopUp(AddShowBtn(PopUpType_AttackPirate));
     ShowRoamingRewards();
 }
@@ -119,6 +126,7 @@ void GalaxyUISpacePopUp::ShowAttackUSEMonster(Ref<GalaxyMarchController> galaxyM
     isSameGalaxy = ComputeSameGalaxy();
     m_Type2_1 = false;
     SetType(Type2_1);
+    m_FollowsMarch = true;
     RefreshPopUp(AddShowBtn(PopUpType_AttackUSEMonster));
     m_IsShowUSEMonster = true;
     ShowRoamingRewards();
