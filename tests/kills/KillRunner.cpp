@@ -147,11 +147,17 @@ public:
         while (!Take().empty()) {
         }
     }
-    /// The path of the next file that is made or renamed into place; empty when none comes in time.
-    std::string Next(double seconds) {
+    /// The path of the next file below one of the folders that is made or renamed into place; empty when none comes in
+    /// time. No folders stand for all.
+    std::string Next(double seconds, const std::vector<engine::Path>& folders = {}) {
         const auto end = Clock::now() + std::chrono::duration<double>(seconds);
+        const auto wanted = [&](const std::string& name) {
+            return folders.empty() || std::ranges::any_of(folders, [&](const engine::Path& folder) {
+                       return name.starts_with(folder.string());
+                   });
+        };
         for (std::string name; Clock::now() < end;) {
-            if (!(name = Take()).empty()) return name;
+            if (!(name = Take()).empty() && wanted(name)) return name;
             pollfd wanted{m_Descriptor, POLLIN, 0};
             poll(&wanted, 1, 10);
         }
@@ -213,7 +219,7 @@ public:
             }
             response.set_content_provider(body->size(), "application/octet-stream",
                                           [body = *body](size_t offset, size_t length, httplib::DataSink& sink) {
-                                              constexpr size_t kChunk = 2048;
+                                              constexpr size_t kChunk = 1024;
                                               std::this_thread::sleep_for(std::chrono::milliseconds(10));
                                               return sink.write(body.data() + offset, std::min(length, kChunk));
                                           });
@@ -304,12 +310,12 @@ private:
         return true;
     }
 
-    /// Every other kill waits for a write: it lands up to 2 ms after the game next makes or renames a file, which cuts
-    /// into the steps of a save. Tells where it landed.
-    std::string KillAtAWrite(GameProcess& game, int number) {
+    /// Every other kill waits for a write: it lands up to 2 ms after the game next makes or renames a file in one of
+    /// the folders (any, when none are given), which cuts into the steps of a save. Tells where it landed.
+    std::string KillAtAWrite(GameProcess& game, int number, const std::vector<engine::Path>& folders = {}) {
         if (number % 2 == 0) return {};
         m_Writes.Drain();
-        const std::string file = m_Writes.Next(5);
+        const std::string file = m_Writes.Next(5, folders);
         const int microseconds = m_Random.Range(0, 2000);
         std::this_thread::sleep_for(std::chrono::microseconds(microseconds));
         game.Kill();
@@ -366,9 +372,18 @@ private:
         return out;
     }
 
+    /// Where updates are kept.
+    std::vector<engine::Path> ContentCache() const {
+        return {m_Data / "TestData", m_Data / "Bundles", m_Data / "BundleCache", m_Data / "Temporary"};
+    }
+
     /// What the updates leave in the data folder, so that release 1 is an update again.
     void ForgetUpdates() {
-        for (const char* folder : {"TestData", "Bundles", "BundleCache", "Temporary"}) fs::remove_all(m_Data / folder);
+        for (const engine::Path& folder : ContentCache()) fs::remove_all(folder);
+        // Made ahead, so that the first file in each is seen.
+        for (const char* folder : {"TestData/json", "Bundles/Android", "BundleCache"})
+            fs::create_directories(m_Data / folder);
+        m_Writes.Drain();
         m_Facts.release = 0;
         engine::WriteFile(m_Work / "facts.txt", m_Facts.Text(), engine::Durability::Unsynced);
     }
@@ -402,10 +417,12 @@ private:
             if (release == 1) ForgetUpdates();
             server.Serve(releases.at(release - 1));
             const std::string name = fmt::format("patching-{}", number);
-            const double delay = m_Random.Range(static_cast<float>(from), static_cast<float>(to));
+            // One that waits for a write of the update begins to wait before the last is made.
+            const double latest = number % 2 == 1 ? std::max(from, inUse - 0.2) : to;
+            const double delay = m_Random.Range(static_cast<float>(from), static_cast<float>(latest));
             GameProcess game(Arguments("patch", release, server.Url()), LogOf(name));
             game.Read(delay, [this](const std::string& line) { return TakeUntil(line, ""); });
-            const std::string where = KillAtAWrite(game, number);
+            const std::string where = KillAtAWrite(game, number, ContentCache());
             if (!Reap(game, name)) return false;
             fmt::print("kill {} while patching to release {}: {:.3f} s after the start{}{}{}\n", number, release, delay,
                        where, m_Facts.release == release ? ", with the update in use" : "", CutWrites());
