@@ -2,6 +2,8 @@
 
 #include <zip.h>
 
+#include <algorithm>
+#include <array>
 #include <memory>
 #include <stdexcept>
 
@@ -67,12 +69,21 @@ private:
     std::string ReadEntry(const zip_stat_t& status) const {
         const std::unique_ptr<zip_file_t, decltype(&zip_fclose)> file(zip_fopen_index(m_Zip.get(), status.index, 0),
                                                                       &zip_fclose);
-        std::string bytes(status.size, '\0');
+        const std::string damaged = std::string("damaged entry ") + status.name;
+        Require(file != nullptr, damaged);
+        // The size in the directory is only a claim: the bytes grow as they come, so a few bytes that claim a
+        // gigabyte cost no more than they hold.
+        std::string bytes;
+        std::array<char, 64 * 1024> chunk;
+        while (bytes.size() < status.size) {
+            const zip_int64_t read =
+                zip_fread(file.get(), chunk.data(), std::min<uint64_t>(chunk.size(), status.size - bytes.size()));
+            if (read <= 0) break;
+            bytes.append(chunk.data(), static_cast<size_t>(read));
+        }
         // The checksum is compared only on reading past the end.
         char beyond = 0;
-        Require(file && zip_fread(file.get(), bytes.data(), bytes.size()) == std::ssize(bytes) &&
-                    zip_fread(file.get(), &beyond, 1) == 0,
-                std::string("damaged entry ") + status.name);
+        Require(bytes.size() == status.size && zip_fread(file.get(), &beyond, 1) == 0, damaged);
         return bytes;
     }
 

@@ -1,4 +1,7 @@
 #include <gmock/gmock.h>
+#include <sys/resource.h>
+
+#include <cstring>
 
 #include "harness/ExpectedError.h"
 #include "platform/assets/BundleCache.h"
@@ -48,6 +51,24 @@ TEST(Bundle, DamageIsAnErrorOrHarmlessButNeverWrongData) {
         } catch (const ParseError&) {
         }
     }
+}
+
+/// The most memory that the process has held so far, in bytes.
+long PeakMemory() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss * 1024;
+}
+
+TEST(Bundle, ASizeThatTheEntryDoesNotHoldCostsNoMemory) {
+    std::string archive = PackZip({{"a.txt", "some text, some text, some text"}});
+    // The uncompressed size, just short of the limit, in the entry's own header and in the directory.
+    const uint32_t claimed = (1u << 30) - 1;
+    for (const auto& [signature, offset] : {std::pair{std::string("PK\3\4"), 22}, {std::string("PK\1\2"), 24}})
+        std::memcpy(archive.data() + archive.find(signature) + offset, &claimed, sizeof claimed);
+    const long before = PeakMemory();
+    EXPECT_THROW(UnpackZip(archive, "b"), ParseError);
+    EXPECT_LT(PeakMemory() - before, 64l << 20);
 }
 
 TEST(BundleCache, ServesWithoutTheServerAndKeepsOnlyWhatWasChecked) {
