@@ -1,3 +1,4 @@
+#include "client/chat/ChatTags.h"
 #include "client/core_bridge/facades/guild/SyspluginChat.h"
 #include "client/facades/GalaxyTest.h"
 
@@ -24,12 +25,12 @@ TEST_F(Chat, ALineWithCoordinatesReturnsAsALink) {
 }
 
 TEST(ChatTags, MalformedOnesStayPlainText) {
-    for (const std::string& text :
-         {std::string("(1:2)"), std::string("(1::3)"), std::string("(1:2:3"), std::string("(1:99999:3) {0}"),
-          "(btml:" + std::string(5000, '9') + ")", std::string("(btml:)"), std::string(5000, '(')}) {
+    for (const std::string& text : {std::string("(1:2)"), std::string("(1::3)"), std::string("(1:2:3"),
+                                    std::string("(1:99999:3) {0}"), "(btml:" + std::string(5000, '9') + ")",
+                                    std::string("(btml:)"), std::string("(btml:0)"), std::string(5000, '(')}) {
         std::string message = text;
-        EXPECT_FALSE(SyspluginChat::CheckStrContainsCoord(message));
-        EXPECT_EQ(SyspluginChat::CheckStrContainsBattleMail(message), 0);
+        EXPECT_FALSE(ChatTags::LinkCell(message));
+        EXPECT_EQ(ChatTags::LinkBattleReport(message), 0);
         EXPECT_EQ(message, text);
     }
 }

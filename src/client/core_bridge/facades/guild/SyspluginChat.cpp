@@ -1,53 +1,15 @@
 #include "client/core_bridge/facades/guild/SyspluginChat.h"
 
-#include <charconv>
-
+#include "client/chat/ChatTags.h"
 #include "client/core_bridge/CoreCalls.h"
 #include "client/core_bridge/SysPlugin.h"
 #include "client/core_bridge/facades/home/SysPluginHome.h"
 #include "client/startup/flow/TimeoutManager.h"
 #include "client/startup/login/StartGame.h"
-#include "platform/base/Format.h"
 
 REGISTER_FACADE(SyspluginChat, Chat);
 
 namespace {
-
-/// An opening, runs of digits with colons between them, and a closing parenthesis.
-struct Tag {
-    size_t start = 0;
-    size_t length = 0;
-    std::vector<std::string_view> numbers;
-};
-
-Maybe<Tag> ReadTag(std::string_view text, size_t start, size_t firstDigit, int numbers) {
-    Tag tag{start, 0, {}};
-    for (size_t from = firstDigit; CountOf(tag.numbers) < numbers;) {
-        const size_t end = text.find_first_not_of("0123456789", from);
-        const char ending = CountOf(tag.numbers) + 1 < numbers ? ':' : ')';
-        if (end == from || end == text.npos || text[end] != ending) return {};
-        tag.numbers.push_back(text.substr(from, end - from));
-        from = end + 1;
-        tag.length = from - start;
-    }
-    return tag;
-}
-
-Maybe<Tag> FindTag(std::string_view text, std::string_view opening, int numbers) {
-    for (size_t at = text.find(opening); at != text.npos; at = text.find(opening, at + 1)) {
-        if (Maybe<Tag> tag = ReadTag(text, at, at + opening.size(), numbers)) return tag;
-    }
-    return {};
-}
-
-/// False for a number that does not fit.
-bool ReadNumber(std::string_view digits, auto& value) {
-    return std::from_chars(digits.data(), digits.data() + digits.size(), value).ec == std::errc{};
-}
-
-std::string Link(const std::string& text) {
-    return engine::Compose(SyspluginChat::COLOR_COORD, text);
-}
 
 Ref<SyspluginChat> FacadeFor(std::string_view handler) {
     if (SysPlugin::instance && SysPlugin::instance->Chat) return SysPlugin::instance->Chat;
@@ -98,12 +60,8 @@ void SyspluginChat::DiplomaticChat_Send(uint32_t guildId, const std::string& msg
     core_api::GamePlayer_DiplomaticChat(guildId, msg.c_str());
 }
 
-std::string SyspluginChat::FormatShareReportStr(int mailID, const std::string& mailTitle) {
-    return engine::Compose("({0}:{1}):{2}", BATTLE_MAIL_KEYWORD, mailID, mailTitle);
-}
-
 void SyspluginChat::SendShareReport(int channel, int mailID, const std::string& mailTitle) {
-    Chat_Send(channel, FormatShareReportStr(mailID, mailTitle));
+    Chat_Send(channel, ChatTags::ShareBattleReport(mailID, mailTitle));
 }
 
 int SyspluginChat::GetMsgInterval() {
@@ -191,28 +149,9 @@ Maybe<SyspluginChat::ChatData> SyspluginChat::GetLastChatData(int channel) {
     return log.empty() ? Maybe<ChatData>() : Maybe<ChatData>(log.front());
 }
 
-Maybe<UserMapInfo> SyspluginChat::CheckStrContainsCoord(std::string& message) {
-    const Maybe<Tag> tag = FindTag(message, "(", 3);
-    UserMapInfo cell;
-    if (!tag || !ReadNumber(tag->numbers[0], cell.map_id) || !ReadNumber(tag->numbers[1], cell.map_x) ||
-        !ReadNumber(tag->numbers[2], cell.map_y)) {
-        return {};
-    }
-    message.replace(tag->start, tag->length, Link(message.substr(tag->start, tag->length)));
-    return cell;
-}
-
-int SyspluginChat::CheckStrContainsBattleMail(std::string& message) {
-    const Maybe<Tag> tag = FindTag(message, std::string("(") + BATTLE_MAIL_KEYWORD + ":", 1);
-    int mailID = 0;
-    if (!tag || !ReadNumber(tag->numbers[0], mailID)) return 0;
-    message.replace(tag->start, tag->length, Link(FORMAT_BATTLE_TITLE) + " 戰報");
-    return mailID;
-}
-
 SyspluginChat::ChatData SyspluginChat::GetChatData_(int channel, int chatID, ChatInfo chatInfo) {
-    const Maybe<UserMapInfo> coord = CheckStrContainsCoord(chatInfo.message);
-    const int mailID = CheckStrContainsBattleMail(chatInfo.message);
+    const Maybe<UserMapInfo> coord = ChatTags::LinkCell(chatInfo.message);
+    const int mailID = ChatTags::LinkBattleReport(chatInfo.message);
     return {channel, static_cast<int16_t>(chatID), std::move(chatInfo), coord, mailID};
 }
 

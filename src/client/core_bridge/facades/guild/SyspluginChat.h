@@ -23,10 +23,6 @@ public:
     /// The oldest line first.
     using ChatLog = std::vector<ChatData>;
 
-    static constexpr const char* COLOR_COORD = "[B3FF3B][u]{0}[/u][-]";
-    static constexpr const char* BATTLE_MAIL_KEYWORD = "btml";
-    static constexpr const char* FORMAT_BATTLE_TITLE = "測測試試";
-
     void InitGamePlayer() override;
     /// Forgets every line and listens to the core.
     void RegistChatInfo();
@@ -40,7 +36,6 @@ public:
     // A line that was sent comes back like everybody else's.
     static void Chat_Send(int channel, const std::string& msg);
     static void DiplomaticChat_Send(uint32_t guildId, const std::string& msg);
-    static std::string FormatShareReportStr(int mailID, const std::string& mailTitle);
     static void SendShareReport(int channel, int mailID, const std::string& mailTitle);
 
     /// The least seconds between two lines of the player's.
@@ -74,11 +69,6 @@ public:
     void RegisterOnNextHistoryChatCallback(Action<int> callback) { OnNextHistoryChatCallback_ = std::move(callback); }
     /// Hears the server time at which a mute ends; negative for never.
     static void RegisterMuteMsgResp(OnRespNotifyCallBack_Int64 OnResp);
-
-    /// Makes a link of the first "(map:x:y)" and gives its cell. A tag whose numbers do not fit stays plain text.
-    static Maybe<UserMapInfo> CheckStrContainsCoord(std::string& message);
-    /// The same for the first "(btml:id)"; gives the id, or 0.
-    static int CheckStrContainsBattleMail(std::string& message);
 
     /// The channel, when another is chosen, and after every live line and every line of a newest page.
     Event<int> OnChat;
