@@ -2,12 +2,12 @@
 
 #include "Figure.h"
 #include "platform/base/Files.h"
-#include "platform/render/Bloom.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Graphics.h"
-#include "platform/render/ModelView.h"
-#include "platform/render/Particles.h"
 #include "platform/render/Screen.h"
+#include "platform/render/effects/Bloom.h"
+#include "platform/render/effects/Particles.h"
+#include "platform/render/model/ModelView.h"
 #include "platform/scene/World.h"
 
 using namespace engine;

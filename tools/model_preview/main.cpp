@@ -4,7 +4,7 @@
 
 #include "platform/assets/Resources.h"
 #include "platform/base/Files.h"
-#include "platform/render/ModelPortrait.h"
+#include "platform/render/model/ModelPortrait.h"
 
 using namespace engine;
 

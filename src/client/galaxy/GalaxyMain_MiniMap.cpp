@@ -17,7 +17,7 @@
 #include "platform/base/Checked.h"
 #include "platform/base/Log.h"
 #include "platform/render/Drawable.h"
-#include "platform/render/VectorLine.h"
+#include "platform/render/effects/VectorLine.h"
 
 namespace {
 

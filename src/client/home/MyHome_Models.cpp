@@ -9,7 +9,7 @@
 #include "client/home/MyHome.h"
 #include "client/home/slots/BuildingData.h"
 #include "core_api/records/HomeRecords.h"
-#include "platform/render/Particles.h"
+#include "platform/render/effects/Particles.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/tweeners/Tweeners.h"
 

@@ -25,7 +25,7 @@
 #include "client/tutorial/UI_TutorialFlow_Main.h"
 #include "core_api/records/HomeRecords.h"
 #include "platform/physics/Physics.h"
-#include "platform/render/Outline.h"
+#include "platform/render/effects/Outline.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Events.h"
 

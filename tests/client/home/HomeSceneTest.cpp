@@ -17,7 +17,7 @@
 #include "driver/Driver.h"
 #include "platform/base/ParseError.h"
 #include "platform/physics/Collider.h"
-#include "platform/render/ModelView.h"
+#include "platform/render/model/ModelView.h"
 
 namespace {
 

@@ -25,7 +25,7 @@
 #include "core_api/records/BuffRecords.h"
 #include "core_api/records/HomeRecords.h"
 #include "driver/Driver.h"
-#include "platform/render/ModelView.h"
+#include "platform/render/model/ModelView.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include "client/hud/galaxy/UILiteModeController.h"
 #include "client/hud/galaxy/UIMiniMap.h"
 #include "client/ui_foundation/WindowTest.h"
-#include "platform/render/VectorLine.h"
+#include "platform/render/effects/VectorLine.h"
 #include "platform/ui/HitBox.h"
 #include "platform/ui/Widget.h"
 

@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/render/Billboard.h"
 #include "platform/render/Graphics.h"
 #include "platform/render/Screen.h"
+#include "platform/render/effects/Billboard.h"
 
 namespace engine {
 namespace {

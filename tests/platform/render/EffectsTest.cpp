@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "harness/Frames.h"
-#include "platform/render/Particles.h"
-#include "platform/render/Trail.h"
+#include "platform/render/effects/Particles.h"
+#include "platform/render/effects/Trail.h"
 #include "platform/scene/Templates.h"
 
 namespace engine {

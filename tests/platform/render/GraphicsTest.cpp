@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "harness/ExpectedError.h"
-#include "platform/render/Bloom.h"
 #include "platform/render/Camera.h"
 #include "platform/render/DrawList.h"
 #include "platform/render/Graphics.h"
 #include "platform/render/Screen.h"
+#include "platform/render/effects/Bloom.h"
 #include "platform/scene/Templates.h"
 
 namespace engine {

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "client/galaxy/animations/TweenLists.h"
-#include "platform/render/Particles.h"
+#include "platform/render/effects/Particles.h"
 #include "platform/scene/ComponentType.h"
 #include "platform/ui/tweeners/Tweeners.h"
 

@@ -4,7 +4,7 @@
 #include "client/galaxy/touch/GalaxyLookAtCtrl.h"
 #include "platform/base/Format.h"
 #include "platform/base/Random.h"
-#include "platform/render/Line.h"
+#include "platform/render/effects/Line.h"
 #include "platform/scene/ComponentType.h"
 #include "platform/scene/Time.h"
 #include "platform/ui/tweeners/Tweener.h"

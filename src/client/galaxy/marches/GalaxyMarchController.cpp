@@ -26,7 +26,7 @@
 #include "platform/input/Input.h"
 #include "platform/physics/Physics.h"
 #include "platform/render/Camera.h"
-#include "platform/render/Line.h"
+#include "platform/render/effects/Line.h"
 #include "platform/scene/ComponentType.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include "client/galaxy/marches/GalaxyMarchLineController.h"
 
 #include "client/core_bridge/TimeManager.h"
-#include "platform/render/Line.h"
+#include "platform/render/effects/Line.h"
 #include "platform/scene/ComponentType.h"
 
 namespace {

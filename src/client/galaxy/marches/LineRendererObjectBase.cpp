@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "client/galaxy/GalaxyMain.h"
-#include "platform/render/Line.h"
+#include "platform/render/effects/Line.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 #include "client/galaxy/GalaxyMain.h"
 #include "client/galaxy/territory/MapLineWidth.h"
 #include "platform/base/Checked.h"
-#include "platform/render/Line.h"
 #include "platform/render/Material.h"
 #include "platform/render/Pattern.h"
+#include "platform/render/effects/Line.h"
 #include "platform/scene/ComponentType.h"
 
 REGISTER_COMPONENT(GalaxyGuildAreaObject);

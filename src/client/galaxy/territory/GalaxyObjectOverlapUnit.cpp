@@ -8,9 +8,9 @@
 #include "client/galaxy/territory/MapLineWidth.h"
 #include "client/guild/GuildManager.h"
 #include "platform/base/Checked.h"
-#include "platform/render/Line.h"
 #include "platform/render/Material.h"
 #include "platform/render/Pattern.h"
+#include "platform/render/effects/Line.h"
 #include "platform/scene/ComponentType.h"
 #include "platform/scene/Node.h"
 

@@ -8,7 +8,7 @@
 #include "client/home/props/BuildingWorkState.h"
 #include "platform/base/Strings.h"
 #include "platform/render/Material.h"
-#include "platform/render/ModelView.h"
+#include "platform/render/model/ModelView.h"
 #include "platform/scene/ComponentType.h"
 
 REGISTER_COMPONENT(BuildingWorkState);

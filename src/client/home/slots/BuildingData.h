@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core_api/records/HomeRecords.h"
-#include "platform/render/ModelView.h"
+#include "platform/render/model/ModelView.h"
 #include "platform/scene/Component.h"
 
 namespace engine {

@@ -1,6 +1,6 @@
 #include "client/hud/gains/UI_TrailEffect.h"
 
-#include "platform/render/Trail.h"
+#include "platform/render/effects/Trail.h"
 #include "platform/scene/ComponentType.h"
 
 REGISTER_COMPONENT(UI_TrailEffect);

@@ -7,7 +7,7 @@
 #include "platform/base/Format.h"
 #include "platform/physics/Physics.h"
 #include "platform/render/Camera.h"
-#include "platform/render/VectorLine.h"
+#include "platform/render/effects/VectorLine.h"
 #include "platform/scene/ComponentType.h"
 #include "platform/ui/Events.h"
 #include "platform/ui/HitBox.h"

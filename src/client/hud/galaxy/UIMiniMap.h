@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/render/VectorLine.h"
+#include "platform/render/effects/VectorLine.h"
 #include "platform/scene/Component.h"
 #include "platform/ui/Panel.h"
 #include "platform/ui/Sprite.h"

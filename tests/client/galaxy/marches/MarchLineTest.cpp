@@ -3,7 +3,7 @@
 #include "client/content/loading/ResourcesLoader.h"
 #include "client/galaxy/marches/GalaxyMarchLineController.h"
 #include "client/ui_foundation/WindowTest.h"
-#include "platform/render/Line.h"
+#include "platform/render/effects/Line.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "client/fleet/troop_scene/stage/Format_3D_Mgr.h"
 #include "client/ui/widgets/layout/RenderSetting.h"
 #include "platform/base/Format.h"
-#include "platform/render/ModelView.h"
+#include "platform/render/model/ModelView.h"
 #include "platform/scene/ComponentType.h"
 #include "platform/ui/tweeners/Tweeners.h"
 

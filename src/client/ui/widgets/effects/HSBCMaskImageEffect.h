@@ -1,8 +1,8 @@
 #pragma once
 
 #include "client/ui/widgets/effects/WidgetMaterial.h"
-#include "platform/render/ImageEffect.h"
 #include "platform/render/Texture.h"
+#include "platform/render/effects/ImageEffect.h"
 
 /// Shifts the hue, saturation, brightness and contrast of a layer through a mask, and adds it to its camera's picture.
 class HSBCMaskImageEffect : public engine::ImageEffect {

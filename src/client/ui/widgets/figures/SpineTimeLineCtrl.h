@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "platform/animation/Timeline.h"
-#include "platform/render/Particles.h"
+#include "platform/render/effects/Particles.h"
 #include "platform/scene/Component.h"
 
 /// On the template of a lord's figure: the timelines of its entrance, its idling and its exit.

@@ -1,6 +1,6 @@
 #include "client/ui/widgets/layout/RenderSetting.h"
 
-#include "platform/render/Particles.h"
+#include "platform/render/effects/Particles.h"
 #include "platform/scene/Layers.h"
 
 void RenderSetting::ChangeLayers(Ref<Node> node, std::string_view layerName, bool excludeParticle) {

@@ -1,4 +1,4 @@
-#include "platform/render/Backdrop.h"
+#include "platform/render/effects/Backdrop.h"
 
 #include <list>
 

@@ -1,4 +1,4 @@
-#include "platform/render/Particles.h"
+#include "platform/render/effects/Particles.h"
 
 #include "platform/render/DrawQueue.h"
 #include "platform/scene/ComponentType.h"

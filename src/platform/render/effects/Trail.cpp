@@ -1,4 +1,4 @@
-#include "platform/render/Trail.h"
+#include "platform/render/effects/Trail.h"
 
 #include "platform/render/DrawQueue.h"
 #include "platform/scene/ComponentType.h"

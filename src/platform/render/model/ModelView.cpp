@@ -1,4 +1,4 @@
-#include "platform/render/ModelView.h"
+#include "platform/render/model/ModelView.h"
 
 #include "platform/render/DrawQueue.h"
 #include "platform/scene/ComponentType.h"

@@ -1,9 +1,9 @@
-#include "platform/render/ModelPortrait.h"
+#include "platform/render/model/ModelPortrait.h"
 
-#include "platform/render/Bloom.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Graphics.h"
-#include "platform/render/ModelView.h"
+#include "platform/render/effects/Bloom.h"
+#include "platform/render/model/ModelView.h"
 
 namespace engine {
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/render/VectorLine.h"
+#include "platform/render/effects/VectorLine.h"
 
 #include "platform/render/DrawQueue.h"
 #include "platform/scene/ComponentType.h"

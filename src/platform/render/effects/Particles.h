@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "platform/base/Random.h"
-#include "platform/render/Billboard.h"
+#include "platform/render/effects/Billboard.h"
 
 namespace engine {
 

@@ -1,4 +1,4 @@
-#include "platform/render/Line.h"
+#include "platform/render/effects/Line.h"
 
 #include "platform/render/DrawQueue.h"
 #include "platform/scene/ComponentType.h"

@@ -1,4 +1,4 @@
-#include "platform/render/Billboard.h"
+#include "platform/render/effects/Billboard.h"
 
 #include "platform/render/DrawQueue.h"
 #include "platform/scene/ComponentType.h"

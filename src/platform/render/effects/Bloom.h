@@ -3,8 +3,8 @@
 #include <array>
 #include <memory>
 
-#include "platform/render/ImageEffect.h"
 #include "platform/render/Material.h"
+#include "platform/render/effects/ImageEffect.h"
 
 namespace engine {
 

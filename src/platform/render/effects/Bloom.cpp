@@ -1,4 +1,4 @@
-#include "platform/render/Bloom.h"
+#include "platform/render/effects/Bloom.h"
 
 #include "platform/render/Graphics.h"
 #include "platform/scene/ComponentType.h"

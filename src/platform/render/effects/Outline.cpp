@@ -1,4 +1,4 @@
-#include "platform/render/Outline.h"
+#include "platform/render/effects/Outline.h"
 
 #include "platform/render/Roster.h"
 #include "platform/scene/ComponentType.h"
