@@ -9,7 +9,6 @@
 #include "client/startup/flow/FlowMgr.h"
 #include "client/startup/flow/Scenes.h"
 #include "client/ui/foundation/PopWindowManager.h"
-#include "client/ui/foundation/text/Format.h"
 #include "client/ui/widgets/Taps.h"
 
 void Condition_Module_Building::SetBuildingID(int buildingID) {
@@ -24,9 +23,8 @@ void Condition_Module_Building::RefreshCondition() {
     currBuildingData = SysPluginHome::GetBuildData(currBuildingID);
     if (!currBuildingData) return;
     const BuildData& needed = *currBuildingData;
-    ShowCondition(
-        Format::Fill("{0} {1}", Format::GetTextData(needed.m_NameID), Format::Fill("LV{0}", needed.m_BuildLV)),
-        SysPluginHome::GetBuildingLV(needed.m_BuildType) >= needed.m_BuildLV);
+    ShowCondition(NameAndLevel(needed.m_NameID, needed.m_BuildLV),
+                  SysPluginHome::GetBuildingLV(needed.m_BuildType) >= needed.m_BuildLV);
 }
 
 void Condition_Module_Building::OnClickGO() {
