@@ -425,7 +425,7 @@ TEST_F(ReportProxy, AScoutingReportChoosesItsMailByWhatWasScoutedAndHowWell) {
 TEST_F(ReportProxy, TheGuildWritesToAPlayerWhoseRankOrGuildChangesAndTheTitleNamesTheRank) {
     Offline("GuildJob", -1, eGuildJob::R3);
     const uint32_t id = Newest(MailType::GUILD_MAIL);
-    const std::string rank = Format::GetTextData(208101005);
+    const std::string rank = "Rank 3";
     const Shared<GuildMailInfo> fresh = SysPluginMail::GetGuildMailInfo(id);
     ASSERT_TRUE(fresh);
     EXPECT_EQ(fresh->MailDataID(), 403u);
@@ -470,8 +470,8 @@ TEST_F(ReportProxy, AGuildMailPutsItsParametersIntoItsRowsTexts) {
     for (const Row& row : {
              Row{"403", "2", "Guild Office", "Your rank is now 2", "Your rank in the guild is now 2."},
              Row{"403", "1", "Guild Office", "Your rank is now Leader", "Your rank in the guild is now Leader."},
-             Row{"403", "10", "Guild Office", "Your rank is now " + Format::GetTextData(208101006),
-                 "Your rank in the guild is now " + Format::GetTextData(208101006) + "."},
+             Row{"403", "3", "Guild Office", "Your rank is now Rank 1", "Your rank in the guild is now Rank 1."},
+             Row{"403", "10", "Guild Office", "Your rank is now Rank 4", "Your rank in the guild is now Rank 4."},
              Row{"404", "Ann|681", "Guild Office", "Ann has been named " + warlord,
                  "Ann has been named " + warlord + " of the guild."},
              Row{"406", "Ann|172799|Bob", "Guild Office", "Bob leads the guild",

@@ -1,9 +1,12 @@
 #include "client/mail/reports/GuildMailInfo.h"
 
 #include <initializer_list>
+#include <optional>
+#include <string>
 
 #include "client/core_bridge/SysPluginData.h"
 #include "client/core_bridge/facades/galaxy/SysPluginGalaxy.h"
+#include "client/guild/GuildManager.h"
 #include "client/ui/foundation/text/Format.h"
 #include "core_api/enums/MailEnums.h"
 #include "platform/base/Format.h"
@@ -32,19 +35,24 @@ int NumberOf(const std::string& text) {
     return engine::TryParse<int>(text).value_or(0);
 }
 
-/// The rank names of the member levels that have one.
-TextId RankName(int level) {
+constexpr TextId kLeader{208101001};
+/// The army group that R4 and the consultants form.
+constexpr int kLastRankGroup = 4;
+
+/// The rank name of a member level that has one. Ranks R1 to R3 each form an army group, and R4 and the consultants
+/// the fourth, whose title names the rank.
+std::optional<std::string> RankName(int level) {
     switch (level) {
-        case 1: return 208101001;
-        case 3: return 208101003;
-        case 4: return 208101004;
-        case 5: return 208101005;
+        case 1: return Format::GetTextData(kLeader);
+        case 3:
+        case 4:
+        case 5: return GuildManager::GetArmyNameByIndex(level - 2);
         case 6:
         case 10:
         case 11:
         case 12:
-        case 13: return 208101006;
-        default: return 0;
+        case 13: return GuildManager::GetArmyNameByIndex(kLastRankGroup);
+        default: return {};
     }
 }
 
@@ -91,7 +99,7 @@ OrderedMap<uint16_t, uint32_t> GuildMailInfo::GetResList() const {
 
 void GuildMailInfo::ConvertParamString_MEMBER_LEVEL() const {
     const std::optional<int> level = engine::TryParse<int>(m_Params.at(0));
-    if (level && RankName(*level) != 0) m_Params.at(0) = Format::GetTextData(RankName(*level));
+    if (const std::optional<std::string> rank = level ? RankName(*level) : std::nullopt) m_Params.at(0) = *rank;
 }
 
 std::string GuildMailInfo::BuildingName() const {
