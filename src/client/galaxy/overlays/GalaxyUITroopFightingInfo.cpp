@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "client/content/loading/ResourcesLoader.h"
 #include "client/core_bridge/SysPluginData.h"
 #include "client/core_bridge/TimeManager.h"
 #include "client/galaxy/overlays/TroopOverlayLook.h"
@@ -18,16 +17,7 @@
 void GalaxyUITroopFightingInfo::SetUp() {
     m_TimeManager = TimeManager::Instance();
     m_IconInfoCenterTweener = Child<Node>("Center/IconInfoCenter")->GetComponent<ui::Tweener>();
-    m_FirstIconHero = GalaxyUIObjectBattleInfo::MakePortrait(Child<Node>("Center/IconInfoCenter/FirstIconInfo/Hero"),
-                                                             ICON_HERO_PATH, m_FirstIconHeroTweener);
-    m_SecondIconHero = GalaxyUIObjectBattleInfo::MakePortrait(Child<Node>("Center/IconInfoCenter/SecondIconInfo/Hero"),
-                                                              ICON_HERO_PATH, m_SecondIconHeroTweener);
-    m_SecondIconInfoObj = Child<Node>("Center/IconInfoCenter/SecondIconInfo");
-    m_SecondIconInfoTweener = ui::Tweener::Group(m_SecondIconInfoObj, 0, false);
-    m_FirstSkillEffectObj = GalaxyUIObjectBattleInfo::MakeEffect(
-        Child<Node>("Center/IconInfoCenter/FirstIconInfo/Effect"), ICON_HERO_EFFECT_PATH, m_FirstSkillEffectTweeners);
-    m_SecondSkillEffectObj = GalaxyUIObjectBattleInfo::MakeEffect(
-        Child<Node>("Center/IconInfoCenter/SecondIconInfo/Effect"), ICON_HERO_EFFECT_PATH, m_SecondSkillEffectTweeners);
+    m_Captains.SetUp(Child("Center/IconInfoCenter"));
     m_SelectedPlayerInfoObj = Child<Node>("Center/IconInfoCenter/PlayerInfo");
     m_PlayerNameLabel = Child<ui::Label>("Center/PlayerName");
     m_SelectedPlayerNameLabel = Child<ui::Label>("Center/IconInfoCenter/PlayerInfo/PlayerName");
@@ -70,7 +60,7 @@ void GalaxyUITroopFightingInfo::SetIconHero(const MarchObjectData& march) {
         const int id = march.captain_data_id_array[i];
         const Maybe<CaptainTypeData> captain =
             id >= 1 ? SysPluginData::GetCaptainTypeData(id) : Maybe<CaptainTypeData>{};
-        const Ref<UITroopInfoIconHero>& portrait = i == 0 ? m_FirstIconHero : m_SecondIconHero;
+        const Ref<UITroopInfoIconHero>& portrait = m_Captains.Portrait(i);
         if (captain && portrait) portrait->SetIcon(captain->m_Portrait.str());
     }
 }
@@ -103,9 +93,8 @@ void GalaxyUITroopFightingInfo::UpdateBars(uint32_t currentEnergy, uint32_t curr
 void GalaxyUITroopFightingInfo::UpdateUIColor() {
     if (!m_CacheMarchObjectData) return;
     const Color colour = TroopOverlayLook::SideColor(*m_CacheMarchObjectData, m_IsInHunterMap);
-    if (m_FirstIconHero) {
-        m_FirstIconHero->SetFrameSprite(
-            static_cast<int>(TroopOverlayLook::Frame(*m_CacheMarchObjectData, m_IsInHunterMap)));
+    if (const Ref<UITroopInfoIconHero>& first = m_Captains.Portrait(0)) {
+        first->SetFrameSprite(static_cast<int>(TroopOverlayLook::Frame(*m_CacheMarchObjectData, m_IsInHunterMap)));
     }
     m_PlayerNameLabel->SetColor(colour);
     m_SelectedPlayerNameLabel->SetColor(colour);
@@ -142,19 +131,11 @@ void GalaxyUITroopFightingInfo::ClearGuildFlag() {
 }
 
 void GalaxyUITroopFightingInfo::PlayFirstSkillEffect() {
-    if (m_FirstSkillEffectObj) m_FirstSkillEffectObj->SetActive(true);
-    if (m_FirstIconHeroTweener) UIUtility::Instance().PlayTween(m_FirstIconHeroTweener, true);
-    UIUtility::Instance().PlayTween(m_FirstSkillEffectTweeners, true);
+    m_Captains.PlayFirst();
 }
 
 void GalaxyUITroopFightingInfo::PlaySecondSkillEffect() {
-    if (m_SecondSkillEffectObj) m_SecondSkillEffectObj->SetActive(true);
-    m_SecondIconInfoObj->SetActive(true);
-    UIUtility::Instance().PlayTween(m_SecondIconInfoTweener, true);
-    if (m_SecondIconHeroTweener) UIUtility::Instance().PlayTween(m_SecondIconHeroTweener, true);
-    UIUtility::Instance().PlayTween(m_SecondSkillEffectTweeners, true);
-    m_IsPlaySecondSkillEffect = true;
-    m_SecondSkillCurrentTime = 0;
+    m_Captains.PlaySecond();
 }
 
 void GalaxyUITroopFightingInfo::PlayHurtEffect() {
@@ -169,13 +150,7 @@ void GalaxyUITroopFightingInfo::OnUpdate() {
         m_CurrentTime = 0;
         m_IsWaitBattleReport = false;
     }
-    if (m_IsPlaySecondSkillEffect) {
-        m_SecondSkillCurrentTime += delta;
-        if (m_SecondSkillCurrentTime >= m_SecondSkillDurationTime) {
-            m_SecondIconInfoObj->SetActive(false);
-            m_IsPlaySecondSkillEffect = false;
-        }
-    }
+    m_Captains.Step(delta);
 }
 
 REGISTER_COMPONENT(GalaxyUITroopFightingInfo);

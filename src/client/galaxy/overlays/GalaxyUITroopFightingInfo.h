@@ -4,13 +4,13 @@
 
 #include "client/content/pooling/OverridableSceneBehaviour.h"
 #include "client/galaxy/overlays/GalaxyStates.h"
+#include "client/galaxy/plates/CaptainFlashes.h"
 #include "core_api/records/GuildRecords.h"
 #include "core_api/records/MarchRecords.h"
 #include "platform/base/Maybe.h"
 
 class GuildFlag;
 class TimeManager;
-class UITroopInfoIconHero;
 namespace ui {
 class Label;
 class Sprite;
@@ -22,8 +22,8 @@ class Widget;
 /// heading line and the rally's flag. Bars set by a live battle report are left alone by refills for 1.5 s.
 class GalaxyUITroopFightingInfo : public OverridableSceneBehaviour {
 public:
-    static constexpr std::string_view ICON_HERO_PATH = "UI/IconHero/IconHero";
-    static constexpr std::string_view ICON_HERO_EFFECT_PATH = "UI/IconHero/IconHeroEffect";
+    static constexpr std::string_view ICON_HERO_PATH = CaptainFlashes::kPortraitPath;
+    static constexpr std::string_view ICON_HERO_EFFECT_PATH = CaptainFlashes::kFlashPath;
 
     void SetUp();
     void Show(const MarchObjectData& march, uint32_t currentShipCount, Ref<Node> centerTarget,
@@ -50,16 +50,7 @@ private:
 
     Ref<TimeManager> m_TimeManager;
     Ref<ui::Tweener> m_IconInfoCenterTweener;
-    Ref<UITroopInfoIconHero> m_FirstIconHero;
-    Ref<ui::Tweener> m_FirstIconHeroTweener;
-    Ref<Node> m_SecondIconInfoObj;
-    std::vector<Ref<ui::Tweener>> m_SecondIconInfoTweener;
-    Ref<UITroopInfoIconHero> m_SecondIconHero;
-    Ref<ui::Tweener> m_SecondIconHeroTweener;
-    Ref<Node> m_FirstSkillEffectObj;
-    std::vector<Ref<ui::Tweener>> m_FirstSkillEffectTweeners;
-    Ref<Node> m_SecondSkillEffectObj;
-    std::vector<Ref<ui::Tweener>> m_SecondSkillEffectTweeners;
+    CaptainFlashes m_Captains;
     Ref<Node> m_SelectedPlayerInfoObj;
     Ref<ui::Label> m_PlayerNameLabel;
     Ref<ui::Label> m_SelectedPlayerNameLabel;
@@ -78,8 +69,5 @@ private:
     bool m_IsWaitBattleReport = false;
     GalaxyStates::ViewSide m_ViewSide = GalaxyStates::ViewSide::OTHER;
     Maybe<MarchObjectData> m_CacheMarchObjectData;
-    float m_SecondSkillCurrentTime = 0;
-    float m_SecondSkillDurationTime = 1;
-    bool m_IsPlaySecondSkillEffect = false;
     bool m_IsInHunterMap = false;
 };
