@@ -24,6 +24,7 @@
 #include "client/ui/widgets/Parts.h"
 #include "client/ui/widgets/icons/UIItemIcon.h"
 #include "platform/base/Format.h"
+#include "platform/base/Strings.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Texture.h"
 #include "platform/scene/Time.h"
@@ -79,13 +80,6 @@ bool HasStateRow(const Maybe<ObjectData>& row) {
 
 std::string TwoDigits(uint32_t value) {
     return engine::Compose("{0:D2}", value);
-}
-
-std::string Replace(std::string text, std::string_view key, std::string_view value) {
-    for (size_t at = text.find(key); at != std::string::npos; at = text.find(key, at + value.size())) {
-        text.replace(at, key.size(), value);
-    }
-    return text;
 }
 
 }  // namespace
@@ -264,12 +258,13 @@ void GalaxyUISpacePopUp::_UpdatePerSec() {
             std::string line;
             if (m_barTimer < 3) {
                 line = engine::Concat(Format::GetTextData(kGatherTime), ":", Format::GetTextData(kHoursMinutesSeconds));
-                line = Replace(
-                    Replace(Replace(line, "{0}", TwoDigits(restSecs / 3600)), "{1}", TwoDigits(restSecs % 3600 / 60)),
-                    "{2}", TwoDigits(restSecs % 60));
+                line = engine::Replace(engine::Replace(engine::Replace(line, "{0}", TwoDigits(restSecs / 3600)), "{1}",
+                                                       TwoDigits(restSecs % 3600 / 60)),
+                                       "{2}", TwoDigits(restSecs % 60));
             } else {
-                line = Replace(Replace(Format::GetTextData(kGathered), "{0}", std::to_string(totalUnit - restUnit)),
-                               "{1}", std::to_string(totalUnit));
+                line = engine::Replace(
+                    engine::Replace(Format::GetTextData(kGathered), "{0}", std::to_string(totalUnit - restUnit)), "{1}",
+                    std::to_string(totalUnit));
             }
             SetTextIfPresent(LabelAt(m_Type1Frame02ObjProgress, "Label_Progress"), line);
         }

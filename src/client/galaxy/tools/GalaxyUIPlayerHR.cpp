@@ -19,6 +19,7 @@
 #include "client/ui/widgets/effects/SpriteGrayScale.h"
 #include "client/ui/widgets/layout/UI_TargetPoint.h"
 #include "platform/base/Format.h"
+#include "platform/base/Strings.h"
 #include "platform/scene/ComponentType.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Listener.h"
@@ -44,12 +45,6 @@ constexpr int kHits = 6;
 constexpr float kFirstDelay = 0.5f;
 constexpr std::array<std::string_view, 5> kIcons{"Barbarian", "Iron", "Gold", "Dark", "He3"};
 
-std::string Replace(std::string text, std::string_view key, std::string_view value) {
-    const size_t at = text.find(key);
-    if (at != std::string::npos) text.replace(at, key.size(), value);
-    return text;
-}
-
 }  // namespace
 
 void GalaxyUIPlayerHR::SetSearchTargetPoint(int type, int mapid, int x, int y) {
@@ -65,7 +60,7 @@ bool GalaxyUIPlayerHR::PlayerTechCheck(int techDataID, bool msg) {
     if (TechnologyManager::Instance().GetCurrentLevelTechDataByGroup(techDataID)) return true;
     if (msg) {
         if (const Maybe<TechData> row = TechnologyManager::GetTechDataByID(techDataID)) {
-            Msg::Show(Replace(Format::GetTextData(kNeedResearch), "{0}", Format::GetTextData(row->m_NameID)));
+            Msg::Show(engine::Replace(Format::GetTextData(kNeedResearch), "{0}", Format::GetTextData(row->m_NameID)));
         }
     }
     return false;

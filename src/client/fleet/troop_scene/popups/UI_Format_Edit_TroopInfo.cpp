@@ -26,12 +26,6 @@ constexpr std::array kShownEffects{101, 102, 103, 104, 105, 106, 351, 352, 353, 
 /// A passive skill names the buff it gives its troop.
 constexpr int kSkillBuffBase = 500000;
 
-std::string Replaced(std::string text, std::string_view key, const std::string& value) {
-    for (std::size_t at = text.find(key); at != std::string::npos; at = text.find(key, at + value.size()))
-        text.replace(at, key.size(), value);
-    return text;
-}
-
 std::string FloatText(float value) {
     return engine::Compose("{0}", value);
 }
@@ -123,8 +117,8 @@ bool UI_Format_Edit_TroopInfo::CheckNeedShowInfo(int resultTypeID) {
 std::string UI_Format_Edit_TroopInfo::SectionText(TroopInfoType type) const {
     std::string text;
     for (const TroopInfoSlotData& row : GetTroopInfoSlotDataList(type)) {
-        std::string line = Replaced(GetBuffDescriptionText(row.BuffID), "{0}", FloatText(row.ResultTypeValue1));
-        if (row.ResultTypeID2 != 0) line = Replaced(line, "{1}", FloatText(row.ResultTypeValue2));
+        std::string line = engine::Replace(GetBuffDescriptionText(row.BuffID), "{0}", FloatText(row.ResultTypeValue1));
+        if (row.ResultTypeID2 != 0) line = engine::Replace(line, "{1}", FloatText(row.ResultTypeValue2));
         if (!text.empty()) text += '\n';
         text += line;
     }
