@@ -59,5 +59,5 @@ void TabMotion_A::OnFixedStep() {
     const Ref<ui::Panel> caption = _ScrollView->GetPanel();
     const float x = caption->ClipOffset().x;
     if (_mode && x > 0) caption->SetClipOffset({x - kWipePerStep, 0});
-    if (!_mode && x < caption->ViewSize().x) caption->SetClipOffset({x + kWipePerStep, 0});
+    if (!_mode && !_KeepCaption && x < caption->ViewSize().x) caption->SetClipOffset({x + kWipePerStep, 0});
 }

@@ -40,8 +40,10 @@ private:
     Ref<ui::Tweener> _cpn2;
     /// The caption's panel.
     Ref<ui::ScrollView> _ScrollView;
+    /// A row of tabs that only their captions tell apart keeps the captions of the unselected ones too.
+    bool _KeepCaption = false;
     std::vector<Ref<ui::Tweener>> _TweenerList;
     bool _mode = false;
 
-    FIELDS(_Target_1, _Target_2, _Target_3, _cpn2, _ScrollView);
+    FIELDS(_Target_1, _Target_2, _Target_3, _cpn2, _ScrollView, _KeepCaption);
 };

@@ -14,7 +14,9 @@
 #include "client/galaxy/objects/GalaxyUIObjectInfo.h"
 #include "client/galaxy/objects/GalaxyUITroopInfo.h"
 #include "client/galaxy/objects/GalaxyUnitBeh.h"
+#include "client/ui/foundation/text/Format.h"
 #include "core_api/enums/ObjectType.h"
+#include "platform/base/Format.h"
 #include "platform/base/Log.h"
 #include "platform/scene/ComponentType.h"
 
@@ -209,6 +211,9 @@ void GalaxyMapObjectCreater::CreateMapObject(MapCoord mapCoord, const Maybe<::Ma
         position += Vec3(-m_GalaxyMain->TrueHexGridWidth(), 0, -m_GalaxyMain->TrueHexGridHeight());
     }
     view->GetNode()->SetLocalPosition(position);
+    // Named after the place the player reads on the screen, so that scripts and tools can find it.
+    const Point shown = Format::GetMapBigPoint(mapCoord.map_id, mapCoord.map_x, mapCoord.map_y);
+    view->GetNode()->SetName(engine::Compose("Cell {0},{1}", shown.x, shown.y));
 
     view->SetBuildingData(mapObjData);
     view->SetPlayerData(mapPlayerData);

@@ -13,6 +13,7 @@
 #include "client/guild/GuildManager.h"
 #include "client/guild/territory/GuildBuildingUIManager.h"
 #include "client/ui/foundation/PopWindowManager.h"
+#include "client/ui/foundation/UIManager.h"
 #include "client/ui/foundation/hints/HintWindow.h"
 #include "client/ui/foundation/text/Format.h"
 #include "client/ui/widgets/Parts.h"
@@ -379,6 +380,7 @@ void GalaxyUISpacePopUp::BindClicks() {
 void GalaxyUISpacePopUp::OnEnabled() {
     GuildManager::RegisterOnRecvGuildInviteInfo({this, &GalaxyUISpacePopUp::OnRecvGuildInviteInfo_});
     PressDownObj = nullptr;
+    UIManager::Instance().SetLightPopUp(GetNode(), {this, &GalaxyUISpacePopUp::CloseMenu});
 }
 
 void GalaxyUISpacePopUp::OnDisabled() {

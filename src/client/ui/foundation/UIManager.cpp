@@ -1,5 +1,7 @@
 #include "client/ui/foundation/UIManager.h"
 
+#include <utility>
+
 #include "client/core_bridge/SysPlugin.h"
 #include "client/hud/touch/LinkHomeTouch.h"
 #include "client/startup/system/LinkSystem.h"
@@ -37,6 +39,7 @@ void UIManager::Release() {
     }
     m_UIObjList.clear();
     m_CloseCallbackList.clear();
+    SetLightPopUp(nullptr, nullptr);
     if (LinkSystem::instance) LinkSystem::instance->UnRegisterOnClickBackCallback();
     engine::Scene::Loaded() -= &OnSceneLoaded;
     engine::Scene::Unloaded() -= &OnSceneUnLoaded;
@@ -110,7 +113,19 @@ bool UIManager::CheckTouchEnable() {
 void UIManager::OnBackButtonDown() {
     if (IsWaitingForServer() || !Instance().EnableEscape) return;
     ui::Events::ForgetHovered();
-    if (!Instance().RemoveTopUI()) ShowExitGameWindow();
+    UIManager& self = Instance();
+    if (self.RemoveTopUI()) return;
+    if (self.m_LightPopUp && self.m_LightPopUp->IsActiveInHierarchy()) {
+        self.m_LightPopUp = nullptr;
+        std::exchange(self.m_CloseLightPopUp, nullptr)();
+        return;
+    }
+    ShowExitGameWindow();
+}
+
+void UIManager::SetLightPopUp(Ref<Node> node, Action<> close) {
+    m_LightPopUp = std::move(node);
+    m_CloseLightPopUp = std::move(close);
 }
 
 // The back key is live while the tables still load, so these two are start-up texts.

@@ -36,6 +36,10 @@ public:
     /// Parks it off the screen.
     void HideUI(Ref<Node> node) const { node->SetLocalPosition(m_HideUIPos); }
 
+    /// A light pop-up, such as the map's action menu, that the back key closes when nothing is stacked. It neither
+    /// counts as an entry nor blocks touches, and it is forgotten once its node is hidden or destroyed.
+    void SetLightPopUp(Ref<Node> node, Action<> close);
+
     bool EnableEscape = true;
 
 private:
@@ -52,5 +56,7 @@ private:
 
     std::vector<Ref<Node>> m_UIObjList;
     std::vector<Action<>> m_CloseCallbackList;
+    Ref<Node> m_LightPopUp;
+    Action<> m_CloseLightPopUp;
     Vec3 m_HideUIPos{-12000, -12000, 0};
 };
