@@ -403,8 +403,7 @@ void UIRallyInfoWarItem::SetRightLocation() {
     ShowLocation(m_RightLocationLabel, {static_cast<int>(m_RightToPos.x), static_cast<int>(m_RightToPos.y)});
 }
 
-void UIRallyInfoWarItem::ShowDistance(const Ref<Node>& distance, const Ref<ui::Label>& label, float value,
-                                      bool wordFirst) const {
+void UIRallyInfoWarItem::ShowDistance(const Ref<Node>& distance, const Ref<ui::Label>& label, float value) const {
     if (value < 1) {
         label->SetText("0");
         ShowIfPresent(distance, false);
@@ -412,19 +411,20 @@ void UIRallyInfoWarItem::ShowDistance(const Ref<Node>& distance, const Ref<ui::L
     }
     ShowIfPresent(distance, true);
     const std::string& word = Format::GetTextData(kDistance);
-    label->SetText(wordFirst ? word + Format::Fill(" {0:0}", value) : Format::Fill("{0:0} ", value) + word);
+    // Both sides read the same way, the number after its word, whichever edge the label keeps to.
+    label->SetText(word + Format::Fill(" {0:0}", value));
 }
 
 void UIRallyInfoWarItem::DetectLeftDistance() {
     if (!m_LeftDistanceLabel) return;
     m_LeftDistance = Vec2::Distance(m_LeftFromPos, m_MyPos);
-    ShowDistance(m_LeftDistanceObj, m_LeftDistanceLabel, m_LeftDistance, true);
+    ShowDistance(m_LeftDistanceObj, m_LeftDistanceLabel, m_LeftDistance);
 }
 
 void UIRallyInfoWarItem::DetectRightDistance() {
     if (!m_RightDistanceLabel) return;
     m_RightDistance = Vec2::Distance(m_RightToPos, m_MyPos);
-    ShowDistance(m_RightDistanceObj, m_RightDistanceLabel, m_RightDistance, false);
+    ShowDistance(m_RightDistanceObj, m_RightDistanceLabel, m_RightDistance);
 }
 
 // Ships and phase

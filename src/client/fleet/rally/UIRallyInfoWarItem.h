@@ -110,7 +110,7 @@ public:
 private:
     void OnFrame() override;
     void ShowLocation(const Ref<ui::Label>& label, Point point) const;
-    void ShowDistance(const Ref<Node>& distance, const Ref<ui::Label>& label, float value, bool wordFirst) const;
+    void ShowDistance(const Ref<Node>& distance, const Ref<ui::Label>& label, float value) const;
     void ShowIcon(const Ref<Lord_Head>& head, int64_t playerID);
     bool IsRally() const;
     bool IsBeRally() const;
