@@ -73,7 +73,7 @@ TEST_F(FormationWindow, AGatheringOrderGetsAMiningCaptainAndJustEnoughShips) {
     ASSERT_TRUE(leader);
     EXPECT_EQ(leader->m_Type1, static_cast<int>(HeroInfoEnums::HeroExcelType::TYPE1))
         << "the gatherers' speciality comes first";
-    driver.Play("expect NormalShipCountLabel \"Ships: 42 / *\"\nexpect LoadCountLabel \"Cargo：1,008\"");
+    driver.Play("expect NormalShipCountLabel \"Ships: 42 / *\"\nexpect LoadCountLabel \"Cargo: 1,008\"");
     driver.Play("size 2400 1080\nwait 1\nshot formation-wide");
 }
 

@@ -583,7 +583,7 @@ void UIFormatInfoShipList::DetectLoadCount() {
     for (const auto& record : m_ShipItemInfoList) plain.push_back(*record);
     m_TotalLoadCount = FormatInfoMgr::Instance().GetTroopTotalLoadCountByTroop(&plain, m_FirstHeroID, m_SecondHeroID);
     const int whole = engine::ToInt(std::round(m_TotalLoadCount));
-    m_LoadCountLabel->SetText(Format::GetTextData(kLoad) + "：" + Format::ValueFormat(whole));
+    m_LoadCountLabel->SetText(Format::GetTextData(kLoad) + ": " + Format::ValueFormat(whole));
 }
 
 void UIFormatInfoShipList::SetNormalShipCount() {
