@@ -111,7 +111,7 @@ TEST_F(HomeWindows, UnmetConditionsSendNothing) {
     driver.Wait(1);
     Open(kDefenceCentre);
     EXPECT_EQ(PopSpeedup::NeedTypeArray, std::vector<int>{ResourceType::IRON});
-    driver.Play(R"(expect "* Lv.2"
+    driver.Play(R"(expect Con_Name "* Lv.2"
                    expect "5/*"
                    tap UpgradeBtn/UniversalButton
                    expect "The requirements are not met."

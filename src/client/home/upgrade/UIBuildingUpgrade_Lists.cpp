@@ -28,6 +28,7 @@
 
 namespace {
 
+constexpr TextId kNameAndLevel{203000001};
 constexpr TextId kQueueBusy{203000002};
 constexpr std::string_view kBuildingIcon = "res_icon_building";
 
@@ -164,7 +165,7 @@ void UIBuildingUpgrade::GenerateBuildingCondition() {
         const auto unmet = std::ranges::find(m_UnpassFrontBuildList, required.m_BuildType, &BuildData::m_BuildType);
         const bool met = unmet == m_UnpassFrontBuildList.end();
         const auto row = AddConditionRow(met, kBuildingIcon, {this, &UIBuildingUpgrade::OnClickGotoFrontBuildingBtn});
-        row->SetConditionName(engine::Concat(Format::GetTextData(required.m_NameID), " LV", required.m_BuildLV));
+        row->SetConditionName(Format::Text(kNameAndLevel, Format::GetTextData(required.m_NameID), required.m_BuildLV));
         row->m_BuildID = met ? id : unmet->m_ID;
     }
 }
