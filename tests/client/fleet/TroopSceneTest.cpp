@@ -117,6 +117,15 @@ TEST_F(TroopScene, TheCommandLimitIsWhatThePlacedCaptainsLead) {
     EXPECT_EQ(OnlyTroop().troopinfo_plugin->policy, 2);
 }
 
+TEST_F(TroopScene, ACaptainBeyondTheOpenPlacesIsRefusedInWords) {
+    ASSERT_EQ(SysPluginFormat::GetMaxTroopCaptain(), 2);
+    Edit()->CaptainClick(kMara);
+    Edit()->CaptainClick(kTobin);
+    Edit()->CaptainClick(kAdrian);
+    EXPECT_THAT(CaptainsInPlace(), ElementsAre(kMara, kTobin, 0, 0));
+    driver.Play("expect \"This troop has as many captains as it can take.\"");
+}
+
 TEST_F(TroopScene, AutoFillPlacesCaptainsFirstAndMakesATroopOfOneShipAPlace) {
     Edit()->ClickAutoBtn();
     EXPECT_EQ(Edit()->GetSelectCaptainCount(), SysPluginFormat::GetMaxTroopCaptain());

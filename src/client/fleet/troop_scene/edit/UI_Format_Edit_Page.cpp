@@ -45,13 +45,13 @@ namespace {
 
 constexpr TextId kDesc{900049}, kCostTitle{101000033}, kCaptainBoxesTitle{328}, kDone{270}, kAuto{900025};
 constexpr TextId kTitle{4024};
+constexpr TextId kCaptainsFull{900704};
 constexpr std::array<TextId, 3> kShipTypeNames{31, 32, 33};
 constexpr std::array<std::string_view, 3> kShipTypeIcons{"icon_S_small", "icon_S_middle", "icon_S_middleLarge"};
 constexpr int kForces = 5, kShipTypes = 3;
 constexpr int kNewCaptainPoint = 24, kNewShipPoint = 25;
 constexpr std::string_view kNoShipInfo = "comming soon";
 constexpr std::string_view kComingSoon = "Coming soon!";
-constexpr std::string_view kCaptainsFull = "指揮官數目已達上限(缺)";
 constexpr int kShipBuildQueues[] = {2, 3, 4, 5};
 
 void Motion(const Ref<Node>& tab, bool selected) {
@@ -560,7 +560,7 @@ void UI_Format_Edit_Page::OnRespSeqCompleteNotify(std::span<const int> queues) {
 }
 
 void UI_Format_Edit_Page::CaptainClick(int id) {
-    if (GetSelectCaptainCount() >= SysPluginFormat::GetMaxTroopCaptain()) return Msg::Show(std::string(kCaptainsFull));
+    if (GetSelectCaptainCount() >= SysPluginFormat::GetMaxTroopCaptain()) return Msg::Show(kCaptainsFull);
     SetCaptainToSlot(id, -1);
 }
 
