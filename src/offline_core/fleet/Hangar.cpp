@@ -172,6 +172,12 @@ void Hangar::StartNewPlayer() {
     }
 }
 
+std::vector<int> ModulesOfPairs(const std::vector<int>& pairs) {
+    std::vector<int> modules;
+    for (std::size_t index = 0; index < pairs.size(); index += 2) modules.push_back(pairs[index]);
+    return modules;
+}
+
 /// GiveShips designId count [broken]
 OFFLINE_TEST_ENTRY(GiveShips) {
     Require(arguments.Int(1) >= 0 && arguments.IntOr(2, 0) >= 0, "a count cannot be negative");

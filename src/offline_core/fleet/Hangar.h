@@ -85,4 +85,7 @@ private:
     Result CheckFitting(int instanceId, const std::vector<int>& modules) const;
 };
 
+/// The modules of the (module, fitted) pairs in which callers hand a ship's or the base's fitting to the core.
+std::vector<int> ModulesOfPairs(const std::vector<int>& pairs);
+
 }  // namespace offline
