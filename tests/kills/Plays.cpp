@@ -2,8 +2,6 @@
 
 #include <unistd.h>
 
-#include <array>
-
 #include "client/content/PlayerPrefsManager.h"
 #include "client/content/loading/ResourcesLoader.h"
 #include "client/core_bridge/SysPluginData.h"
@@ -28,6 +26,7 @@ std::vector<std::string> AllTouches() {
     }
     return touches;
 }
+
 constexpr const char* kHome = "HeliumPlant";
 constexpr const char* kLevelLabel = "BuildingMenu/Title/Table/LvLabel";
 constexpr const char* kNameLabel = "BuildingMenu/Title/Table/TitleLabel";

@@ -20,14 +20,14 @@ int main(int argc, char** argv) {
     app.add_option("--seed", kills.seed, "Repeats the delays and moves of an earlier run");
     app.add_option("--window", kills.savingWindow, "The longest delay of a kill after the home base shows, in seconds");
     app.add_option("--work", kills.work, "A folder for the data, the releases and the logs, kept afterwards");
-    app.add_option("--play", role, "Be one run of the game: save, patch or check")
-        ->check(CLI::IsMember({"save", "patch", "check"}));
-    app.add_option("--data", play.data);
-    app.add_option("--facts", play.facts);
-    app.add_option("--time", play.unixSeconds);
-    app.add_option("--url", play.contentUrl);
-    app.add_option("--release", play.release);
-    app.add_option("--report", play.report);
+    // What the runner gives each run of the game that it starts; not for people.
+    app.add_option("--play", role)->check(CLI::IsMember({"save", "patch", "check"}))->group("");
+    app.add_option("--data", play.data)->group("");
+    app.add_option("--facts", play.facts)->group("");
+    app.add_option("--time", play.unixSeconds)->group("");
+    app.add_option("--url", play.contentUrl)->group("");
+    app.add_option("--release", play.release)->group("");
+    app.add_option("--report", play.report)->group("");
     CLI11_PARSE(app, argc, argv);
 
     try {
