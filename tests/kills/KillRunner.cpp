@@ -327,9 +327,18 @@ private:
     bool KillWhileSaving(int number) {
         const std::string name = fmt::format("saving-{}", number);
         GameProcess game(Arguments("save", 0, ""), LogOf(name));
+        // Every fifth kill lands in the start, which saves as it signs in.
+        if (number % 5 == 0 && m_ReadyAfter > 0) {
+            const double delay = m_Random.Range(0.0f, static_cast<float>(m_ReadyAfter));
+            game.Read(delay, [this](const std::string& line) { return TakeUntil(line, ""); });
+            if (!Reap(game, name)) return false;
+            fmt::print("kill {} while saving: {:.3f} s into the start{}\n", number, delay, CutWrites());
+            return Check(name, 0, "");
+        }
         if (!game.Read(kStartSeconds, [this](const std::string& line) { return TakeUntil(line, "ready"); })) {
             return Fail(name + ": the game did not reach the home base", game);
         }
+        m_ReadyAfter = game.Age();
         const double delay = m_Random.Range(0.0f, static_cast<float>(m_Options.savingWindow));
         const int before = m_Confirmed;
         game.Read(delay, [this](const std::string& line) { return TakeUntil(line, ""); });
@@ -442,6 +451,8 @@ private:
     std::set<std::string> m_SeenCut;
     /// Lines of facts taken in, for the account of each kill.
     int m_Confirmed = 0;
+    /// How long the last start took to reach the home base.
+    double m_ReadyAfter = 0;
 };
 
 }  // namespace
