@@ -117,7 +117,11 @@ std::vector<Ref<Node>> MainUIMgr::GalaxyHudParts() const {
         if (part) parts.push_back(part);
     };
     for (const char* path : {"Main/Right/Table", "Main/Player/All", "Main/Player/LocationSearch"}) add(Find(path));
-    for (const Ref<Node>& part : Child("Main/Left")->Children()) add(part);
+    for (const char* column : {"Main/Left", "Galaxy/Function/QuickTools/Table"}) {
+        if (const Ref<Node> parent = Find(column)) {
+            for (const Ref<Node>& part : parent->Children()) add(part);
+        }
+    }
     for (const char* path : {"Main/Resources", "Main/Bottom", "Galaxy/Corner/MiniMap", "Main/Label_UTCTime"}) {
         add(Find(path));
     }

@@ -26,6 +26,8 @@ constexpr double kMeasureEvery = 0.25;
 constexpr float kFadeSeconds = 0.15f;
 /// Parts fainter than this neither show nor take room.
 constexpr float kFaint = 0.02f;
+/// A picture over more of the screen than this is a backdrop.
+constexpr float kLargestPart = 0.3f;
 /// Room kept round the interface, in interface units.
 constexpr float kMargin = 4;
 
@@ -54,7 +56,11 @@ void MeasureShown(const Node& node, float alpha, bool isTop, Maybe<Rect>& bounds
     if (const Ref<ui::Label> label = node.GetComponent<ui::Label>()) {
         if (!label->Text().empty()) Include(bounds, ui::ToScreen(node, label->TextRect()));
     } else if (const Ref<ui::Sprite> sprite = node.GetComponent<ui::Sprite>(); sprite && !IsThin(*sprite)) {
-        Include(bounds, sprite->ScreenRect());
+        // A backdrop that catches taps round a pop-up is no part of what stands over the map.
+        const Rect rect = sprite->ScreenRect();
+        if (rect.width * rect.height < kLargestPart * engine::Screen::Width() * engine::Screen::Height()) {
+            Include(bounds, rect);
+        }
     }
     for (int i = 0; i < node.ChildCount(); ++i) MeasureShown(*node.ChildAt(i), alpha, false, bounds);
 }
