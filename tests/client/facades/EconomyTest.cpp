@@ -1,3 +1,4 @@
+#include "client/content/tables/DataTableManager.h"
 #include "client/core_bridge/SysPluginSequence.h"
 #include "client/core_bridge/facades/home/SysPluginBuff.h"
 #include "client/core_bridge/facades/home/SysPluginHome.h"
@@ -6,6 +7,7 @@
 #include "client/core_bridge/facades/home/SysPluginTech.h"
 #include "core_api/enums/BuildType.h"
 #include "core_api/enums/ResourceType.h"
+#include "harness/ExpectedError.h"
 #include "platform/base/Files.h"
 #include "platform/base/Log.h"
 #include "support/CoreTest.h"
@@ -172,6 +174,25 @@ TEST_F(Economy, WhatCannotBeSavedIsNeitherConfirmedNorKept) {
     EXPECT_EQ(Upgrade(1, 1), GameResult::BASIC_ERROR);
     EXPECT_EQ(Held(ResourceType::IRON), iron);
     EXPECT_FALSE(SysPluginSequence::GetSequenceData(SequenceType::BUILD));
+}
+
+TEST_F(Economy, AnItemTextWhosePatternIsFaultyIsStillShownAsItIs) {
+    // A table whose "used" text asks for a value that the toast does not have.
+    std::string texts = engine::ReadTextFile(engine::StreamingFolder() / "TestData/json/TextData.json");
+    const std::string used = R"({"ID":199000018,"EN":"Used {0}.")";
+    const size_t at = texts.find(used);
+    ASSERT_NE(at, std::string::npos);
+    texts.replace(at, used.size(), R"({"ID":199000018,"EN":"Used {0} of {1}.")");
+    DataTableManager::Instance().LoadIntoTable(EnumDataTables::TextData, texts);
+    toasts.clear();
+
+    const ExpectedError faulty("cannot be filled");
+    bool answered = false;
+    SysPluginResource::Instance()->UseItem(
+        kIronPack, 1,
+        SysPluginResource::UseItemCallback::Ownerless([&](int, int, int, std::span<const int>) { answered = true; }));
+    StepUntil([&] { return answered; });
+    EXPECT_THAT(toasts, testing::Contains("Used {0} of {1}."));
 }
 
 }  // namespace
