@@ -14,8 +14,11 @@ namespace engine {
 namespace {
 
 constexpr int kChannelCount = 32;
-constexpr int kSampleRate = 44100;
-constexpr int kBufferFrames = 1024;
+// The rate of every sound that the content builder makes, so that a sound needs no resampling when it is first
+// played: converting a minute of music to another rate held up the frame that started it.
+constexpr int kSampleRate = 22050;
+// About 23 ms at that rate.
+constexpr int kBufferFrames = 512;
 
 bool g_Open = false;
 std::array<int, kChannelCount> g_Serials{};

@@ -58,13 +58,13 @@ Stream Open(std::string_view bytes, std::string_view name) {
 
 Image FromSurface(SDL_Surface* decoded, std::string_view name) {
     const SurfacePointer owner(decoded);
-    const SurfacePointer rgba(decoded ? SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_RGBA32, 0) : nullptr);
+    // Pictures with alpha mostly decode to the image's own layout already and are copied as they are.
+    const bool isRgba = decoded && decoded->format->format == SDL_PIXELFORMAT_RGBA32 && !SDL_MUSTLOCK(decoded);
+    const SurfacePointer converted(decoded && !isRgba ? SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_RGBA32, 0)
+                                                      : nullptr);
+    const SDL_Surface* rgba = isRgba ? decoded : converted.get();
     if (!rgba) Fail(name, SDL_GetError());
-    Image image(rgba->w, rgba->h);
-    for (int y = 0; y < rgba->h; ++y) {
-        std::memcpy(&image.At(0, y), static_cast<const char*>(rgba->pixels) + y * rgba->pitch, rgba->w * sizeof(Pixel));
-    }
-    return image;
+    return Image::FromRows(rgba->w, rgba->h, rgba->pixels, rgba->pitch);
 }
 
 /// The size that the root element of an SVG document gives in its width and height, or else in its view box.
@@ -122,6 +122,21 @@ Color Pixel::ToColor() const {
 Image::Image(int width, int height, Pixel fill) : m_Width(width), m_Height(height) {
     CheckSize(width, height, "New picture");
     m_Pixels.assign(static_cast<size_t>(width) * height, fill);
+}
+
+static_assert(sizeof(Pixel) == 4, "pixels are copied as RGBA bytes");
+
+Image Image::FromRows(int width, int height, const void* rows, ptrdiff_t pitch) {
+    CheckSize(width, height, "New picture");
+    Image image;
+    image.m_Width = width;
+    image.m_Height = height;
+    image.m_Pixels.reserve(static_cast<size_t>(width) * height);
+    for (int y = 0; y < height; ++y) {
+        const auto* row = reinterpret_cast<const Pixel*>(static_cast<const char*>(rows) + y * pitch);
+        image.m_Pixels.insert(image.m_Pixels.end(), row, row + width);
+    }
+    return image;
 }
 
 Image Image::Decode(std::string_view bytes, std::string_view name) {

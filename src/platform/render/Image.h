@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <span>
@@ -39,6 +40,8 @@ public:
     /// Throws ImageError when a side is negative or above kMaxSide.
     Image(int width, int height, Pixel fill = {});
 
+    /// Copies `height` rows of `width` pixels, each row `pitch` bytes after the one before.
+    static Image FromRows(int width, int height, const void* rows, ptrdiff_t pitch);
     /// Reads PNG, JPEG or SVG. The size is checked before any pixel is decoded. `name` is for error messages.
     static Image Decode(std::string_view bytes, std::string_view name);
     /// Draws an SVG document at the given size.

@@ -64,6 +64,7 @@ void LiteModeManager::SetUp() {
     m_CheckTime = SysPluginData::GetModulusValue(kLowFpsSecondsModulus);
     // While lite mode is off, the map may make its offer once after each entry.
     m_ConfirmWindowHasClosed = m_IsLiteMode;
+    m_LoggedReason = {};
     m_LastStableFPSTime = RealNow();
     if (!TutorialFlowMgr::Instance().IsInStartTutorial() && m_IsLiteMode) m_LiteModeCtrl->ShowConfirmToggle(true);
 }
@@ -94,6 +95,10 @@ void LiteModeManager::OnUpdate() {
         m_LiteModeCtrl->ShowConfirmToggle(true);
     } else {
         m_LiteModeCtrl->ShowConfirmWindow();
+        // The offer stands for many frames; say why only when the reason changes.
+        const Reason reason{m_IsLowFps, m_IsOutOfMaximumTroop};
+        if (reason == m_LoggedReason) return;
+        m_LoggedReason = reason;
         engine::Log::Warning("FPS : {} | Low : {} / {} | Troop :{} / {}", engine::ToInt(m_FPS), m_IsLowFps,
                              engine::Compose("{0:0.00}", now - m_LastStableFPSTime), m_IsOutOfMaximumTroop,
                              m_CurrTroopCount);

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 
 #include "platform/base/Delegate.h"
 #include "platform/base/Ref.h"
@@ -39,6 +40,9 @@ public:
     bool m_LideModeDebug = false;
 
 private:
+    /// Why lite mode is offered: a low frame rate, too many marches.
+    using Reason = std::pair<bool, bool>;
+
     void TakeController(Ref<UILiteModeController> control);
 
     Ref<UILiteModeController> m_LiteModeCtrl;
@@ -53,4 +57,5 @@ private:
     bool m_IsOutOfMaximumTroop = false;
     bool m_ConfirmWindowHasClosed = false;
     int m_CurrTroopCount = 0;
+    Reason m_LoggedReason{false, false};
 };

@@ -1,6 +1,7 @@
 #include "platform/render/effects/Backdrop.h"
 
 #include <list>
+#include <thread>
 
 #include "platform/base/Random.h"
 #include "platform/render/Camera.h"
@@ -14,6 +15,7 @@ namespace engine {
 namespace {
 
 constexpr int kFaceSide = 224;
+constexpr unsigned kMostPainters = 4;
 constexpr size_t kKeptSkies = 4;
 constexpr int kMaxStars = 50'000;
 /// Star sizes are given for a picture of this height.
@@ -32,11 +34,9 @@ Color NebulaAt(const Sky& sky, Vec3 direction) {
     return sky.space + tint * (0.1f + body * (0.35f + 0.55f * body)) + sky.core * (body * body * body * body * 0.4f);
 }
 
-/// The outermost pixels lie exactly on the cube's edges, so neighbouring faces meet without a seam.
-Image PaintFace(const Sky& sky, Quat rotation) {
-    Image image(kFaceSide, kFaceSide);
+void PaintRows(const Sky& sky, Quat rotation, Image& image, int first, int end) {
     constexpr float kStep = 2.0f / (kFaceSide - 1);
-    for (int y = 0; y < kFaceSide; ++y) {
+    for (int y = first; y < end; ++y) {
         for (int x = 0; x < kFaceSide; ++x) {
             const Color color = NebulaAt(sky, rotation * Vec3(x * kStep - 1, 1 - y * kStep, 1).Normalized());
             // Half a step of noise keeps the dark gradients from banding.
@@ -44,6 +44,20 @@ Image PaintFace(const Sky& sky, Quat rotation) {
             image.At(x, y) = Pixel::From(color + Color(dither, dither, dither));
         }
     }
+}
+
+/// The outermost pixels lie exactly on the cube's edges, so neighbouring faces meet without a seam. The noise is the
+/// slowest part of the first frame with a sky, so bands of rows are painted on several cores at once; each pixel
+/// depends only on its place, so the picture is the same however it is shared out.
+Image PaintFace(const Sky& sky, Quat rotation) {
+    Image image(kFaceSide, kFaceSide);
+    const int bands = static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, kMostPainters));
+    std::vector<std::jthread> painters;
+    for (int band = 1; band < bands; ++band) {
+        painters.emplace_back(PaintRows, std::cref(sky), rotation, std::ref(image), kFaceSide * band / bands,
+                              kFaceSide * (band + 1) / bands);
+    }
+    PaintRows(sky, rotation, image, 0, kFaceSide / bands);
     return image;
 }
 

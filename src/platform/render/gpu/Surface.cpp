@@ -2,6 +2,9 @@
 
 #include <GLES3/gl3.h>
 
+#include <algorithm>
+#include <memory>
+
 namespace engine::gpu {
 namespace {
 
@@ -69,12 +72,20 @@ void Surface::SetSampling(Sampling sampling) {
 }
 
 void Surface::Upload(const Image& image, int firstRow, int endRow) {
-    Image rows = image.Cropped(0, firstRow, m_Width, endRow - firstRow);
-    rows.FlipVertically();
-    for (Pixel& pixel : rows.Pixels()) pixel = Premultiplied(pixel);
+    // In one pass over the pixels, as big pictures are uploaded while the player waits: premultiplied, and bottom row
+    // first as GL has it. What the picture lacks of the surface's size is left clear.
+    const int rows = endRow - firstRow, width = std::min(m_Width, image.Width());
+    const auto buffer = std::make_unique_for_overwrite<Pixel[]>(static_cast<size_t>(m_Width) * rows);
+    for (int row = 0; row < rows; ++row) {
+        Pixel* out = buffer.get() + static_cast<size_t>(row) * m_Width;
+        const int y = endRow - 1 - row;
+        const bool inside = y >= 0 && y < image.Height();
+        const int copied = inside ? width : 0;
+        for (int x = 0; x < copied; ++x) out[x] = Premultiplied(image.At(x, y));
+        std::fill(out + copied, out + m_Width, Pixel{});
+    }
     BindForReading(kUploadUnit);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, m_Height - endRow, m_Width, rows.Height(), GL_RGBA, GL_UNSIGNED_BYTE,
-                    rows.Pixels().data());
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, m_Height - endRow, m_Width, rows, GL_RGBA, GL_UNSIGNED_BYTE, buffer.get());
     if (m_Sampling.mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
 }
 

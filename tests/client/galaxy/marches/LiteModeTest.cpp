@@ -10,6 +10,7 @@
 #include "client/hud/galaxy/UILiteModeController.h"
 #include "client/startup/system/LinkSystem.h"
 #include "client/ui_foundation/WindowTest.h"
+#include "platform/base/Log.h"
 #include "platform/scene/Time.h"
 
 namespace {
@@ -49,9 +50,18 @@ TEST_F(LiteMode, ALongLowFrameRateOffersItOnceAndAfterTheAnswerOnlyTheToggleShow
     EXPECT_FALSE(lite.IsLowFps());
     EXPECT_FALSE(control->IsActive());
 
-    Crawl();
+    int reasons = 0;
+    {
+        const engine::LogListener count([&](engine::LogLevel, std::string_view line) {
+            reasons += line.starts_with("FPS : ");
+            return false;
+        });
+        Crawl();
+        Crawl();
+    }
     EXPECT_TRUE(lite.IsLowFps());
     EXPECT_TRUE(Offers());
+    EXPECT_EQ(reasons, 1) << "the reason is logged once while it stays the same, not every frame";
 
     lite.OnClickLiteModeToggle(false);
     Crawl();

@@ -119,12 +119,14 @@ void UIFormatInfoHeroList::SetScrollView() {
 
 void UIFormatInfoHeroList::DetectMyAllHeroItemInfo() {
     m_HeroItemInfoList = FormatInfoMgr::Instance().GetMyAllHeroItemInfo();
+    m_IsListingDeferred = true;
     if (m_ComboboxNameCtrl) {
         m_ComboboxNameCtrl->InitComboBoxNameCtrl();
     } else {
         // Without the drop-down the recommendation still orders the list.
         DetectHeroListSort(SortType::RECOMMEND);
     }
+    m_IsListingDeferred = false;
     InitDefaultHero();
 }
 
@@ -180,7 +182,7 @@ void UIFormatInfoHeroList::DetectHeroListSort(SortType heroListSortType) {
         }
         ApplyPreference();
     }
-    SetScrollView();
+    if (!m_IsListingDeferred) SetScrollView();
 }
 
 Maybe<UIFormatInfoHeroList::Preference> UIFormatInfoHeroList::PreferenceFor() const {

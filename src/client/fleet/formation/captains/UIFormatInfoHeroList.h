@@ -101,6 +101,8 @@ private:
     HeroOrderType m_SelectHeroOrderType = HeroOrderType::TWO_HERO_FIRST;
     Maybe<std::vector<FormatInfoHeroItemInfo>> m_HeroItemInfoList;
     bool m_IsInitDefaultHero = false;
+    /// While the records are first read and sorted: the caller lists them once, after choosing the default captains.
+    bool m_IsListingDeferred = false;
     std::map<int, int> m_HeroIDAndPowerSortMap;
     std::vector<int> m_SortPowerList;
     std::map<int, int> m_HeroIDAndRecommendSortMap;
