@@ -1,5 +1,6 @@
 #include "client/research/conditions/Condition_Module_Base.h"
 
+#include "client/core_bridge/facades/home/SysPluginHome.h"
 #include "client/research/conditions/ConditionLook.h"
 #include "client/ui/foundation/text/Format.h"
 #include "client/ui/widgets/buttons/ButtonEvent.h"
@@ -36,6 +37,14 @@ std::string Condition_Module_Base::NameAndLevel(TextId name, int level) {
 void Condition_Module_Base::ShowCondition(std::string_view text, bool met) {
     Con_Name->SetText(text);
     met ? SetStatusPass() : SetStatusUnPass();
+}
+
+Maybe<BuildData> Condition_Module_Base::ShowBuildingCondition(int buildingID) {
+    Maybe<BuildData> row = SysPluginHome::GetBuildData(buildingID);
+    if (row)
+        ShowCondition(NameAndLevel(row->m_NameID, row->m_BuildLV),
+                      SysPluginHome::GetBuildingLV(row->m_BuildType) >= row->m_BuildLV);
+    return row;
 }
 
 void Condition_Module_Base::OnFrame() {

@@ -4,6 +4,8 @@
 #include <string_view>
 
 #include "client/core_bridge/TextId.h"
+#include "core_api/records/HomeRecords.h"
+#include "platform/base/Maybe.h"
 #include "platform/scene/Component.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
@@ -36,6 +38,9 @@ protected:
     /// "Shipyard Lv.3".
     static std::string NameAndLevel(TextId name, int level);
     void ShowCondition(std::string_view text, bool met);
+    /// Shows whether a building's row's level is reached, and gives that row; empty, and nothing shown, for an id that
+    /// has none.
+    Maybe<BuildData> ShowBuildingCondition(int buildingID);
 
     Ref<ui::Sprite> Icon;
     Ref<ui::Label> Con_Name;

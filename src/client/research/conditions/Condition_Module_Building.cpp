@@ -3,7 +3,6 @@
 #include "platform/ui/Sprite.h"
 
 #include "client/core_bridge/SysPluginSequence.h"
-#include "client/core_bridge/facades/home/SysPluginHome.h"
 #include "client/home/MyHome.h"
 #include "client/shop/PopSpeedup.h"
 #include "client/startup/flow/FlowMgr.h"
@@ -19,12 +18,7 @@ void Condition_Module_Building::SetBuildingID(int buildingID) {
 }
 
 void Condition_Module_Building::RefreshCondition() {
-    if (currBuildingID < 1) return;
-    currBuildingData = SysPluginHome::GetBuildData(currBuildingID);
-    if (!currBuildingData) return;
-    const BuildData& needed = *currBuildingData;
-    ShowCondition(NameAndLevel(needed.m_NameID, needed.m_BuildLV),
-                  SysPluginHome::GetBuildingLV(needed.m_BuildType) >= needed.m_BuildLV);
+    if (currBuildingID >= 1) currBuildingData = ShowBuildingCondition(currBuildingID);
 }
 
 void Condition_Module_Building::OnClickGO() {

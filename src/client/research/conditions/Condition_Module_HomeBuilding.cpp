@@ -1,7 +1,6 @@
 #include "client/research/conditions/Condition_Module_HomeBuilding.h"
 #include "platform/ui/Sprite.h"
 
-#include "client/core_bridge/facades/home/SysPluginHome.h"
 #include "client/startup/flow/FlowMgr.h"
 
 void Condition_Module_HomeBuilding::SetBuildingID(int buildingID) {
@@ -12,12 +11,7 @@ void Condition_Module_HomeBuilding::SetBuildingID(int buildingID) {
 }
 
 void Condition_Module_HomeBuilding::RefreshCondition() {
-    if (currBuildingID < 1) return;
-    currBuildingData = SysPluginHome::GetBuildData(currBuildingID);
-    if (!currBuildingData) return;
-    const BuildData& needed = *currBuildingData;
-    ShowCondition(NameAndLevel(needed.m_NameID, needed.m_BuildLV),
-                  SysPluginHome::GetBuildingLV(needed.m_BuildType) >= needed.m_BuildLV);
+    if (currBuildingID >= 1) currBuildingData = ShowBuildingCondition(currBuildingID);
 }
 
 void Condition_Module_HomeBuilding::OnClickGO() {
