@@ -262,6 +262,11 @@ void Captains::Connect() {
     });
 }
 
+void Captains::Load(const engine::Json& saved) {
+    SavedDomain::Load(saved);
+    for (const Captain& captain : m_State.owned) RequireSavedRow(captainTable, captain.id);
+}
+
 void Captains::StartNewPlayer() {
     for (const StartingRow& row : startingTable) {
         if (row.m_Kind == StartingRow::kCaptain) RaiseTo(row.m_Subject, row.m_Amount);

@@ -64,6 +64,7 @@ public:
 
     void Connect() override;
     void StartNewPlayer() override;
+    void Load(const engine::Json& saved) override;
 
     /// Result, captain and star experience of a promotion.
     Notification<void (*)(int, int, int)> promoted;

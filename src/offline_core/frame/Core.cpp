@@ -13,6 +13,8 @@ namespace {
 
 /// A long absence is played through in this many steps at most.
 constexpr Time kMostCatchUpSteps = 1800;
+/// The end of the year 9999, where the calendar ends. A save from after it, or from before 1970, is damaged.
+constexpr Time kLatestTime = 253'402'300'799;
 
 }  // namespace
 
@@ -190,6 +192,7 @@ bool Core::Restore(const std::string& snapshot) {
     try {
         const engine::Json save = engine::ParseJson(snapshot);
         m_Simulated = save.At("time").AsInt64();
+        if (m_Simulated < 0 || m_Simulated > kLatestTime) throw engine::ParseError("its time is out of range");
         m_Dice = Dice(save.At("dice").AsUInt64());
         for (const DomainEntry& entry : Domains()) {
             entry.get().Reset();

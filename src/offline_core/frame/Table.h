@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/base/Fields.h"
+#include "platform/base/ParseError.h"
 #include "platform/base/Xml.h"
 
 #include <array>
@@ -136,5 +137,11 @@ private:
     std::vector<Row> m_Rows;
     std::unordered_map<int, std::size_t> m_Places;
 };
+
+/// For a row that a save refers to: throws ParseError, which sets the save aside, when the tables lack it.
+template <class Row>
+void RequireSavedRow(const Table<Row>& table, int id) {
+    if (!table.Find(id)) throw engine::ParseError(std::string(table.Name()) + " has no row " + std::to_string(id));
+}
 
 }  // namespace offline

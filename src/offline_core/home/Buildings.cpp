@@ -185,6 +185,11 @@ void Buildings::Connect() {
     });
 }
 
+void Buildings::Load(const engine::Json& saved) {
+    SavedDomain::Load(saved);
+    for (const Building& building : m_State.standing) RequireSavedRow(buildTable, building.row);
+}
+
 void Buildings::StartNewPlayer() {
     constexpr int kHeadStart = 10 * kMinute;
     for (const StartingRow& row : startingTable) {

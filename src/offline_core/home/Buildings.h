@@ -57,6 +57,7 @@ public:
 
     void Connect() override;
     void StartNewPlayer() override;
+    void Load(const engine::Json& saved) override;
 
     /// An item and its amount, given for hiring the second queue while it is still hired.
     Notification<void (*)(int item, int amount)> secondQueuePrize;

@@ -4,6 +4,8 @@
 #include "client/core_bridge/SysPluginNet.h"
 #include "harness/ExpectedError.h"
 #include "platform/base/Files.h"
+#include "platform/base/Hash.h"
+#include "platform/base/Json.h"
 #include "support/CoreTest.h"
 
 namespace {
@@ -25,6 +27,24 @@ engine::Path SaveFileEndingIn(std::string_view ending) {
         if (name.ends_with(ending)) return folder / name;
     }
     throw std::runtime_error("No such file among the saves");
+}
+
+/// The member of that name, to be changed.
+engine::Json& Member(engine::Json& object, std::string_view name) {
+    for (auto& [key, value] : object.Members()) {
+        if (key == name) return value;
+    }
+    throw std::runtime_error("The save has no member " + std::string(name));
+}
+
+/// Changes the saved game and frames it again, so that its checksum holds.
+void EditSave(const std::function<void(engine::Json&)>& edit) {
+    const engine::Path path = SaveFileEndingIn(".save");
+    const std::string file = engine::ReadFile(path);
+    engine::Json save = engine::ParseJson(file.substr(file.find('\n') + 1));
+    edit(save);
+    const std::string content = engine::WriteJson(save);
+    engine::WriteFile(path, fmt::format("farhold-save 1 {:08x}\n", engine::Crc32(content)) + content);
 }
 
 using Session = CoreTest;
@@ -111,6 +131,30 @@ TEST_F(Session, ADamagedSaveIsSetAsideAndThePlayerIsTold) {
     EXPECT_TRUE(SysPlugin::AlreadyStarRating(2));
     EXPECT_EQ(engine::ReadFile(SaveFileEndingIn(".damaged")), "garbage");
     EXPECT_THAT(notices, ElementsAre(HasSubstr("the one before it was loaded")));
+}
+
+TEST_F(Session, ASaveThatReadsButDoesNotFitTheRulesIsSetAsideToo) {
+    const std::vector<std::pair<std::string, std::function<void(engine::Json&)>>> edits{
+        {"a time past the calendar", [](engine::Json& save) { save.Set("time", int64_t{253'402'300'800}); }},
+        {"a march with no path",
+         [](engine::Json& save) {
+             Member(Member(save, "Marches"), "marches").Items().at(0).Set("path", engine::Json::Array{});
+         }},
+        {"a march that was due long before the save",
+         [](engine::Json& save) { Member(Member(save, "Marches"), "marches").Items().at(0).Set("until", 999999); }},
+        {"a building row that no table has",
+         [](engine::Json& save) { Member(Member(save, "Buildings"), "standing").Items().at(0).Set("row", 999999); }},
+        {"a captain that no table has",
+         [](engine::Json& save) { Member(Member(save, "Captains"), "owned").Items().at(0).Set("id", 999999); }},
+    };
+    for (const auto& [problem, edit] : edits) {
+        Hub().Sys_GameState_ChangeState(GameStateType::EXIT);
+        notices.clear();
+        EditSave(edit);
+        SignIn();
+        EXPECT_TRUE(Hub().IsDataComplete()) << problem;
+        EXPECT_THAT(notices, ElementsAre(HasSubstr("the one before it was loaded"))) << problem;
+    }
 }
 
 TEST_F(Session, ASecondCopyOnTheSameSaveIsRefused) {

@@ -339,7 +339,9 @@ void Marches::Load(const engine::Json& json) {
     engine::FromJson(json, saved);
     m_LastId = saved.lastId;
     for (March& march : saved.marches) {
-        if (march.path.empty()) throw std::runtime_error("A saved march has no path");
+        if (march.path.empty()) throw engine::ParseError("a saved march has no path");
+        // Every step that was due had been taken when the world was saved, which is now.
+        if (march.until != 0 && march.until < Now()) throw engine::ParseError("a saved march was due before the save");
         if (march.until != 0) m_Agenda.emplace(march.until, march.id);
         m_Marches[march.id] = std::move(march);
     }
