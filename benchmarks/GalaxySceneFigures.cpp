@@ -99,6 +99,8 @@ FIGURE_ONCE(GalaxyFrame, "galaxy.frame_ms", kFrames) {
     const Ref<GalaxyMain> galaxy = ShowCrowdedMap(driver);
     int frame = 0;
     TimeMapFrames(state, "galaxy.p99_ms", [&] { Pan(galaxy, frame++); });
+    state.counters["galaxy.draw_calls"] = engine::Graphics::LastFrame().drawCalls;
+    state.counters["galaxy.triangles"] = engine::Graphics::LastFrame().triangles;
 }
 
 // The map at zoom level 1 over ten fights of neighbours' fleets with pirates, in two rows just below the base. Each is

@@ -27,6 +27,7 @@ VARYING vec4 vColor, vTint;
 VARYING vec3 vLocal, vWorld;
 VARYING float vFacing;
 uniform float uTime;
+uniform vec4 uEye;
 )";
 
 // Light is worked out at the corners: models are faceted, and pixels are what a software renderer pays for.
@@ -38,7 +39,7 @@ layout(location = 3) in vec3 aNormal;
 layout(location = 4) in float aGlow;
 layout(location = 5) in vec2 aMaskUv;
 uniform mat4 uModel, uViewProjection;
-uniform vec4 uTint, uEye, uClip, uLightPlaces[3], uLightColors[3], uAmbient[2];
+uniform vec4 uTint, uClip, uLightPlaces[3], uLightColors[3], uAmbient[2];
 uniform vec4 _Color, _MainTexTiling, _Rim, _Emission;
 uniform vec2 _Scroll;
 uniform float _Alpha, _Gloss;
