@@ -9,6 +9,7 @@
 #include "client/guild/GuildManager.h"
 #include "client/hud/MainUIMgr.h"
 #include "client/ui/widgets/buttons/UniversalButton.h"
+#include "client/ui/widgets/icons/UIItemIcon.h"
 #include "platform/base/Format.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
@@ -16,6 +17,8 @@
 namespace {
 
 using Menu = GalaxyUISpacePopUp;
+
+constexpr int kPiratesWithDrops = 19001, kDenWithoutDrops = 19110;
 
 /// The action menu of the HUD, over a map whose view is on the player's own map.
 class ActionMenu : public ActionMenuFixture {
@@ -152,6 +155,25 @@ TEST_F(ActionMenu, TheCountdownShowsHoursMinutesAndSecondsWithoutDays) {
     menu->m_LeftTime = now - engine::TimeSpan::FromSeconds(65.5);
     menu->UpdateTime();
     EXPECT_EQ(menu->m_Type2Frame01StatusLabelObj->Text(), "00:-01:-05");
+}
+
+TEST_F(ActionMenu, APirateDenWithoutDropsShowsNeitherThePreviousPrizesNorTheirHeading) {
+    const auto shownPrizes = [this] {
+        return std::ranges::count_if(menu->m_Type2Frame01ObjTableObjAry,
+                                     [](const Ref<UIItemIcon>& icon) { return icon->GetNode()->IsActive(); });
+    };
+    MapObjectData den;
+    den.map_x = home.map_x;
+    den.map_y = home.map_y;
+    den.id = kPiratesWithDrops;
+    menu->ShowPirateBuilding(home.map_id, den, "");
+    ASSERT_GT(shownPrizes(), 0);
+    EXPECT_EQ(menu->m_Type2Frame01InfoTitleLabelObj->Text(), "Rewards");
+
+    den.id = kDenWithoutDrops;
+    menu->ShowPirateBuilding(home.map_id, den, "");
+    EXPECT_EQ(shownPrizes(), 0);
+    EXPECT_EQ(menu->m_Type2Frame01InfoTitleLabelObj->Text(), "");
 }
 
 TEST_F(ActionMenu, ALordAnswerAfterTheMenuClosedLeavesItClosed) {

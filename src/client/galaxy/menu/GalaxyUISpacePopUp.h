@@ -582,6 +582,8 @@ private:
     void SetStellarLook();
     void SetIllustration(const Maybe<ObjectData>& row);
     void ShowDropList(int dropGroup);
+    /// The drop list of a level's row, or none, under its heading; a row without drops leaves the heading out too.
+    void ShowLevelRewards(const Maybe<ObjectData>& row);
     bool FillBuffLines(const std::vector<Ref<ui::Label>>& lines);
 
     // Resource fields.
@@ -619,7 +621,6 @@ private:
     void AimAtMarch(const Ref<GalaxyMarchController>& galaxyMC);
     /// Takes the followed fleet's present cell into the location line, once it has moved on.
     void FollowMarchLocation();
-    void ShowRoamingRewards();
     enum class SupportKind { Reinforce, Construct, GuildResCollect };
     void StartReinforcement(SupportKind kind);
 

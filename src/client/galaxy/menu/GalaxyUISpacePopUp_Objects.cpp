@@ -1,5 +1,7 @@
 // The pages of resource fields, universe objects, pirate bases, cores and empty space.
 
+#include <algorithm>
+
 #include "client/content/loading/ResourcesLoader.h"
 #include "client/content/tables/DataTableManager.h"
 #include "client/core_bridge/CoreCalls.h"
@@ -133,6 +135,15 @@ void GalaxyUISpacePopUp::ShowDropList(int dropGroup) {
         icon->SetClickEvent({this, [this, row, icon] { OnClickItemIconShowHint(row, icon); }});
     }
     if (m_Type2Frame01ObjGridObj) m_Type2Frame01ObjGridObj->Reposition();
+}
+
+void GalaxyUISpacePopUp::ShowLevelRewards(const Maybe<ObjectData>& row) {
+    const Maybe<LevelData> level = row ? SysPluginData::GetLevelData(row->m_Variable.at(0)) : Maybe<LevelData>{};
+    ShowDropList(level && level->m_DropSuccess > 0 ? level->m_DropSuccess : 0);
+    // Nothing to win shows no heading over an empty row.
+    const bool any = std::ranges::any_of(
+        m_Type2Frame01ObjTableObjAry, [](const Ref<UIItemIcon>& icon) { return icon && icon->GetNode()->IsActive(); });
+    if (!any) SetTextIfPresent(m_Type2Frame01InfoTitleLabelObj, "");
 }
 
 bool GalaxyUISpacePopUp::FillBuffLines(const std::vector<Ref<ui::Label>>& lines) {
@@ -680,10 +691,8 @@ void GalaxyUISpacePopUp::ShowPirateBuilding(int mapID, const MapObjectData& data
     m_Type2_1 = true;
     SetType(Type2_1);
     RefreshPopUp(AddShowBtn(isSameGalaxy ? PopUpType_SameServer_PirateBase : PopUpType_DiffServer_PirateBase));
-    if (SelObjTableData) {
-        const Maybe<LevelData> level = SysPluginData::GetLevelData(SelObjTableData->m_Variable.at(0));
-        if (level && level->m_DropSuccess > 0) ShowDropList(level->m_DropSuccess);
-    }
+    // The list is shared with the menu shown before, so a base without drops clears it.
+    ShowLevelRewards(SelObjTableData);
 }
 
 void GalaxyUISpacePopUp::ShowCoreObj(int mapID, const MapObjectData& data, const std::string& mapObjName) {

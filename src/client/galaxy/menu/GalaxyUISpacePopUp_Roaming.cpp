@@ -1,5 +1,3 @@
-#include <algorithm>
-
 #include "client/content/loading/ResourcesLoader.h"
 #include "client/core_bridge/SysPlugin.h"
 #include "client/core_bridge/SysPluginData.h"
@@ -59,16 +57,6 @@ void GalaxyUISpacePopUp::AimAtMarch(const Ref<GalaxyMarchController>& galaxyMC) 
     SelObjMapData = {};
 }
 
-void GalaxyUISpacePopUp::ShowRoamingRewards() {
-    const Maybe<LevelData> level =
-        SelObjTableData ? SysPluginData::GetLevelData(SelObjTableData->m_Variable.at(0)) : Maybe<LevelData>{};
-    ShowDropList(level && level->m_DropSuccess > 0 ? level->m_DropSuccess : 0);
-    // A fleet that drops nothing shows no heading over an empty row.
-    const bool any = std::ranges::any_of(
-        m_Type2Frame01ObjTableObjAry, [](const Ref<UIItemIcon>& icon) { return icon && icon->GetNode()->IsActive(); });
-    if (!any) SetTextIfPresent(m_Type2Frame01InfoTitleLabelObj, "");
-}
-
 void GalaxyUISpacePopUp::ShowAttackPirate(Ref<GalaxyMarchController> galaxyMC) {
     m_GalaxyMarchCtrl = galaxyMC;
     PressDownObj = nullptr;
@@ -101,7 +89,7 @@ void GalaxyUISpacePopUp::ShowAttackPirate(Ref<GalaxyMarchController> galaxyMC) {
     SetType(Type2_1);
     m_FollowsMarch = true;
     RefreshPopUp(AddShowBtn(PopUpType_AttackPirate));
-    ShowRoamingRewards();
+    ShowLevelRewards(SelObjTableData);
 }
 
 void GalaxyUISpacePopUp::ShowAttackUSEMonster(Ref<GalaxyMarchController> galaxyMC) {
@@ -129,7 +117,7 @@ void GalaxyUISpacePopUp::ShowAttackUSEMonster(Ref<GalaxyMarchController> galaxyM
     m_FollowsMarch = true;
     RefreshPopUp(AddShowBtn(PopUpType_AttackUSEMonster));
     m_IsShowUSEMonster = true;
-    ShowRoamingRewards();
+    ShowLevelRewards(SelObjTableData);
     CancelCall(&GalaxyUISpacePopUp::SetUSEMonsterSurvivalTime);
     CallRepeating(1, 1, &GalaxyUISpacePopUp::SetUSEMonsterSurvivalTime);
 }
