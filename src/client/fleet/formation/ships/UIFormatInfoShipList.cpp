@@ -25,6 +25,7 @@
 #include "client/startup/flow/Scenes.h"
 #include "client/tutorial/TutorialFlowMgr.h"
 #include "client/ui/foundation/text/Format.h"
+#include "client/ui/widgets/Parts.h"
 #include "client/ui/widgets/buttons/UniversalButton.h"
 #include "client/ui/widgets/counts/Digit_UIInput.h"
 #include "platform/base/Checked.h"
@@ -41,21 +42,11 @@ namespace {
 constexpr std::string_view kRowTemplate = "UI/FormatInfo/FormatInfoShipItem";
 constexpr TextId kNoShips{201010024};
 constexpr TextId kApHint{201010015};
-constexpr TextId kTotalPower{101000026};
-constexpr TextId kHeroPower{201010020};
 constexpr TextId kMax{201010023};
 constexpr TextId kClean{201010022};
 constexpr TextId kMarch{201010003};
 constexpr TextId kNothingChosen{201010025};
 constexpr std::string_view kHunterMatch = "大逃殺配對";
-constexpr TextId kShipCountLine{101000032};
-constexpr TextId kOfMax{100002003};
-constexpr TextId kLoad{101000030};
-constexpr TextId kRallyShips{201010021};
-constexpr TextId kReinforceShips{201030002};
-constexpr TextId kRallyFull{201020026};
-constexpr int kHintTexts = 201010045;
-constexpr int kTutorialPowerStep = 46;
 
 bool IsMiningSort(const FreeGoInfo& order) {
     if (order.m_FreeGoState == FreeGoState::GO_MINING) return true;
@@ -432,232 +423,6 @@ void UIFormatInfoShipList::DetectNormalShipCount(bool isFirstDetect) {
         row->SetNormalMaxShipCount(m_NormalMaxShipCount);
         row->SetTotalMaxShipCount(m_NormalSelectShipCount);
     }
-}
-
-// Summary
-
-void UIFormatInfoShipList::ShowLine(const Ref<Node>& line, bool show) {
-    if (line) line->SetActive(show);
-}
-
-void UIFormatInfoShipList::RepositionSummary() {
-    if (m_SummaryGrid) m_SummaryGrid->Reposition();
-}
-
-void UIFormatInfoShipList::DetectSummaryGrid(bool isFirstDetect) {
-    if (!m_SelectFreeGoInfo) return;
-    const int state = State();
-    const bool rallyOrSupport = state == FreeGoState::GO_RALLY_JOIN || state == FreeGoState::GO_SUPPORT;
-    if (m_ShipQandABtn) m_ShipQandABtn->SetLocalPosition(rallyOrSupport ? m_ShipQandABtnPos1 : m_ShipQandABtnPos2);
-    ShowLine(m_RallyShipCountObj, state == FreeGoState::GO_RALLY_JOIN);
-    ShowLine(m_ReinforceShipCountObj, state == FreeGoState::GO_SUPPORT);
-    switch (state) {
-        case FreeGoState::GO_MINING:
-        case FreeGoState::GO_PLAYER:
-        case FreeGoState::GO_PLAYERHOME:
-            DetectNormalShipCount(state == FreeGoState::GO_MINING && isFirstDetect);
-            ShowLine(m_APCostObj, false);
-            ShowLine(m_LoadCountObj, true);
-            DetectLoadCount();
-            break;
-        case FreeGoState::GO_BARBARIAN:
-            DetectNormalShipCount(false);
-            ShowLine(m_APCostObj, true);
-            ShowLine(m_LoadCountObj, false);
-            SetAPCostLabel(FormatInfoMgr::GetTroopAPCount(m_SelectFreeGoInfo.Get()));
-            break;
-        case FreeGoState::GO_RALLY_JOIN:
-            DetectRallyShipCount();
-            DetectNormalShipCount(false);
-            DetectRallySetAPCostOrLoadCount();
-            DetectRallyShipCount();
-            SetRallyShipCount();
-            break;
-        case FreeGoState::GO_SUPPORT:
-            DetectReinforceShipCount();
-            DetectNormalShipCount(false);
-            ShowLine(m_APCostObj, false);
-            ShowLine(m_LoadCountObj, true);
-            DetectLoadCount();
-            DetectReinforceShipCount();
-            SetReinforceShipCount();
-            break;
-        default:
-            DetectNormalShipCount(false);
-            ShowLine(m_APCostObj, false);
-            ShowLine(m_LoadCountObj, false);
-            break;
-    }
-    ShowLine(m_NormalShipCountObj, true);
-    SetNormalShipCount();
-    RepositionSummary();
-}
-
-void UIFormatInfoShipList::DetectRallyShipCount() {
-    if (m_SelectRallyInfo) {
-        m_RallyStartShipCount = RallyInfoMgr::GetRallyMemberShipTotalCount(m_SelectRallyInfo->rally_id);
-        m_RallyTotalShipCount = m_RallyStartShipCount + m_NormalSelectShipCount;
-        m_RallyMaxShipCount = static_cast<int>(m_SelectRallyInfo->max_ship_count);
-        if (m_RallyStartShipCount == m_RallyMaxShipCount) {
-            Msg::Show(kRallyFull);
-            FlowMgr::instance->UnLoadScene(Scene::FormatInfo);
-        }
-        return;
-    }
-    m_RallyStartShipCount = 0;
-    m_RallyTotalShipCount = m_NormalSelectShipCount;
-    const Maybe<std::vector<int16_t>> captains = FormatInfoMgr::ChangeHeroIDToShortArr(m_FirstHeroID, m_SecondHeroID);
-    if (!captains) return;
-    if (m_FirstHeroID == m_TempFirstHeroID && m_SecondHeroID == m_TempSecondHeroID) return;
-    m_RallyMaxShipCount = SysPluginGuild::GetRallyMaxShipCount(static_cast<int>(captains->size()), *captains);
-    m_TempFirstHeroID = m_FirstHeroID;
-    m_TempSecondHeroID = m_SecondHeroID;
-}
-
-void UIFormatInfoShipList::DetectRallySetAPCostOrLoadCount() {
-    const auto showLoad = [this] {
-        ShowLine(m_APCostObj, false);
-        ShowLine(m_LoadCountObj, true);
-        DetectLoadCount();
-    };
-    if (!m_SelectFreeGoInfo) return showLoad();
-    const int type = TargetType();
-    if (type == ObjectType::PLAYER_BASE) {
-        const UserMapInfo cell = SysPluginGalaxy::GetStaticMapObjPos(m_SelectFreeGoInfo->m_TargetID);
-        if (const Maybe<MapObjectData> object = SysPluginGalaxy::GetMapObjectData(cell.map_x, cell.map_y)) {
-            ShowLine(m_APCostObj, true);
-            SetAPCostLabel(FormatInfoMgr::GetTroopAPCont(object->id));
-            ShowLine(m_LoadCountObj, false);
-        } else if (m_SelectFreeGoInfo->m_TargetID < 0) {
-            ShowLine(m_APCostObj, true);
-            ShowLine(m_LoadCountObj, true);
-            if (SysPlugin::instance) {
-                SysPlugin::instance->Galaxy->QuerySingleObjInfo(m_SelectFreeGoInfo->m_TargetID,
-                                                                &UIFormatInfoShipList::OnRallyTargetFound);
-            }
-        } else {
-            showLoad();
-        }
-        return;
-    }
-    if (type == ObjectType::BARBARIAN_BASE || type == ObjectType::USE_MONSTER) {
-        ShowLine(m_APCostObj, true);
-        SetAPCostLabel(FormatInfoMgr::GetTroopAPCount(m_SelectFreeGoInfo.Get()));
-        ShowLine(m_LoadCountObj, false);
-        return;
-    }
-    showLoad();
-}
-
-void UIFormatInfoShipList::OnRallyTargetFound(const Maybe<MapObjectData>& object) {
-    if (Instance && object) Instance->ShowRallyTarget(*object);
-}
-
-void UIFormatInfoShipList::ShowRallyTarget(const MapObjectData& object) {
-    SetAPCostLabel(FormatInfoMgr::GetTroopAPCont(object.id));
-    const bool monster = object.type == ObjectType::BARBARIAN_BASE || object.type == ObjectType::USE_MONSTER;
-    ShowLine(m_APCostObj, monster);
-    ShowLine(m_LoadCountObj, !monster);
-    if (!monster) DetectLoadCount();
-    RepositionSummary();
-}
-
-void UIFormatInfoShipList::DetectReinforceShipCount() {
-    uint32_t current = 0, limit = 0;
-    if (m_SelectReinforceInfo) {
-        ReinforceInfoMgr::Instance().GetReinforcePowerLimit(m_SelectReinforceInfo->m_ReinforceID, current, limit);
-        limit = std::min<uint32_t>(limit, std::numeric_limits<int>::max());
-    } else if (m_SelectFreeGoInfo && m_SelectFreeGoInfo->m_ReinforceID > 0) {
-        ReinforceInfoMgr::Instance().GetReinforcePowerLimit(m_SelectFreeGoInfo->m_ReinforceID, current, limit);
-    } else {
-        return;
-    }
-    m_ReinforceStartShipCount = static_cast<int>(current);
-    m_ReinforceTotalShipCount = m_ReinforceStartShipCount + m_NormalSelectShipCount;
-    m_ReinforceMaxShipCount = static_cast<int>(limit);
-}
-
-void UIFormatInfoShipList::DetectLoadCount() {
-    if (!m_LoadCountLabel || m_ShipItemInfoList.empty()) return;
-    std::vector<FormatInfoShipItemInfo> plain;
-    for (const auto& record : m_ShipItemInfoList) plain.push_back(*record);
-    m_TotalLoadCount = FormatInfoMgr::Instance().GetTroopTotalLoadCountByTroop(&plain, m_FirstHeroID, m_SecondHeroID);
-    const int whole = engine::ToInt(std::round(m_TotalLoadCount));
-    m_LoadCountLabel->SetText(Format::GetTextData(kLoad) + ": " + Format::ValueFormat(whole));
-}
-
-void UIFormatInfoShipList::SetNormalShipCount() {
-    if (!m_NormalShipCountLabel) return;
-    const bool inRange =
-        m_NormalSelectShipCount >= 0 && m_NormalSelectShipCount <= m_NormalMaxShipCount && m_NormalMaxShipCount >= 1;
-    m_NormalShipCountLabel->SetText(
-        inRange ? Format::Text(kShipCountLine, Format::Text(kOfMax, Format::ValueFormat(m_NormalSelectShipCount),
-                                                            Format::ValueFormat(m_NormalMaxShipCount)))
-                : std::string());
-}
-
-void UIFormatInfoShipList::SetAPCostLabel(int number) {
-    if (!m_APCostLabel) return;
-    m_APCostLabel->SetText(number < -1 ? "0" : number == -1 ? std::string() : Format::ValueFormat(number));
-}
-
-void UIFormatInfoShipList::SetRallyShipCount() {
-    if (!m_RallyShipCountLabel) return;
-    std::string text;
-    if (m_RallyStartShipCount >= 0 && m_RallyTotalShipCount >= 0 && m_RallyMaxShipCount > 0 &&
-        m_RallyTotalShipCount <= m_RallyMaxShipCount) {
-        text = Format::GetTextData(kRallyShips) +
-               Format::Fill(": " + Format::GetTextData(kOfMax), m_RallyTotalShipCount, m_RallyMaxShipCount);
-    }
-    m_RallyShipCountLabel->SetText(text);
-}
-
-void UIFormatInfoShipList::SetReinforceShipCount() {
-    if (!m_ReinforceShipCountLabel) return;
-    std::string text;
-    const bool mining =
-        m_SelectReinforceInfo && m_SelectReinforceInfo->m_ReinforceShow == ReinforceInfoEnums::ReinforceShow::MINING;
-    if (m_ReinforceStartShipCount >= 0 && m_ReinforceTotalShipCount >= 0 && m_ReinforceMaxShipCount > 0 &&
-        m_ReinforceTotalShipCount <= m_ReinforceMaxShipCount && !mining) {
-        text = Format::GetTextData(kReinforceShips) +
-               Format::Fill(": " + Format::GetTextData(kOfMax), m_ReinforceTotalShipCount, m_ReinforceMaxShipCount);
-    }
-    m_ReinforceShipCountLabel->SetText(text);
-}
-
-void UIFormatInfoShipList::DetectPower() {
-    std::vector<FormatInfoShipItemInfo> plain;
-    for (const auto& record : m_ShipItemInfoList) {
-        if (record) plain.push_back(*record);
-    }
-    m_MyAllShipPower = FormatInfoMgr::GetTroopTotalShipPower(&plain);
-    const bool pirate = TargetType() == ObjectType::BARBARIAN && m_SelectFreeGoInfo->m_TargetMarchObjData.ID != 0;
-    m_TargetShipPower = pirate ? FormatInfoMgr::GetTargetTotalShipPower(m_SelectFreeGoInfo->m_TargetMarchObjData) : 1;
-    SetFormatPowerHint();
-    // The top lines show the power of the chosen ships and that of the captains who lead them.
-    const HeroInfoMgr& heroes = HeroInfoMgr::Instance();
-    m_TotalPower = m_MyAllShipPower;
-    m_HeroPower = (m_FirstHeroID >= 1 ? heroes.GetHeroPowerByHeroID(m_FirstHeroID) : 0) +
-                  (m_SecondHeroID >= 1 ? heroes.GetHeroPowerByHeroID(m_SecondHeroID) : 0);
-    ShowPower();
-}
-
-void UIFormatInfoShipList::ShowPower() {
-    if (m_TotalPowerLabel)
-        m_TotalPowerLabel->SetText(Format::GetTextData(kTotalPower) + ": " + Format::ValueFormat(m_TotalPower));
-    if (m_HeroPowerLabel)
-        m_HeroPowerLabel->SetText(Format::GetTextData(kHeroPower) + ": " + Format::ValueFormat(m_HeroPower));
-}
-
-void UIFormatInfoShipList::SetFormatPowerHint() {
-    if (!m_MarchHintLabel) return;
-    const int type = TargetType();
-    if (type != ObjectType::BARBARIAN && type != ObjectType::USE_MONSTER) return m_MarchHintLabel->SetText("");
-    int grade = static_cast<int>(FormatInfoMgr::DetectFormatPowerHintType(m_MyAllShipPower, m_TargetShipPower));
-    const TutorialFlowMgr& tutorial = TutorialFlowMgr::Instance();
-    if (tutorial.IsInStartTutorial() && tutorial.currID == kTutorialPowerStep) grade = 5;
-    m_MarchHintLabel->SetText(grade >= 1 && grade <= 5 ? Format::GetTextData(TextId{kHintTexts + grade - 1})
-                                                       : std::string());
 }
 
 // The buttons

@@ -149,7 +149,6 @@ private:
     void ClearTroop();
     void TakeSelected(bool isSelectEmptyShip);
     void FillShipArrays();
-    void ShowLine(const Ref<Node>& line, bool show);
     void RepositionSummary();
     void RecordHeroCache() const;
     Shared<FreeGoInfo> Order() const { return m_SelectFreeGoInfo; }
