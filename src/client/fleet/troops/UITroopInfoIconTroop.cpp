@@ -56,10 +56,6 @@ int StandInCaptain(const Maybe<TroopInfoPlugin>& troop) {
 
 }  // namespace
 
-void UITroopInfoIconTroop::ShowPart(const Ref<Node>& part, bool isShow) {
-    ShowIfPresent(part, isShow);
-}
-
 void UITroopInfoIconTroop::InitIconTroop() {
     m_IconHeroPrefabObj = LoadPart(ICON_HERO_PREFAB_PATH);
     m_IconTroopWidget = Find<ui::Widget>(".");
@@ -73,14 +69,14 @@ void UITroopInfoIconTroop::InitIconTroop() {
         m_LvNumLabel->SetActive(false);
     }
     m_TroopCountObj = Find("TroopCount");
-    ShowPart(m_TroopCountObj, false);
+    ShowIfPresent(m_TroopCountObj, false);
     m_TroopCountNumLabel = Find<ui::Label>("TroopCount/Number");
     if (m_TroopCountNumLabel) m_TroopCountNumLabel->SetText("0");
     m_HeroObj = Find("Hero");
-    ShowPart(m_HeroObj, false);
+    ShowIfPresent(m_HeroObj, false);
     m_HeroRootObj = Find("Hero/HeroRoot");
     m_StatusObj = Find("Status");
-    ShowPart(m_StatusObj, false);
+    ShowIfPresent(m_StatusObj, false);
     m_StatusRootObj = Find("Status/StatusRoot");
     if (!m_IconMarchObj && m_StatusRootObj) {
         if (const Ref<Node> status = LoadPart(ICON_MARCH_STATUS_PREFAB_PATH)) {
@@ -94,7 +90,7 @@ void UITroopInfoIconTroop::InitIconTroop() {
         }
     }
     m_PickObj = Find("Pick");
-    ShowPart(m_PickObj, false);
+    ShowIfPresent(m_PickObj, false);
     m_PickRootObj = Find("Pick/PickRoot");
 }
 
@@ -122,7 +118,7 @@ void UITroopInfoIconTroop::SetIconTroopSize(Vec2 size) {
 }
 
 void UITroopInfoIconTroop::ShowHeroObj(bool) {
-    ShowPart(m_HeroObj, true);
+    ShowIfPresent(m_HeroObj, true);
 }
 
 Ref<Node> UITroopInfoIconTroop::GetDataTransByStyle(IconTroopType iconTroopType, IconTroopObj iconTroopObj) const {
@@ -214,7 +210,7 @@ void UITroopInfoIconTroop::SetUpIconHero(const Ref<UITroopInfoIconHero>& iconHer
     iconHero->SetFrameSprite(static_cast<int>(UITroopInfoIconHero::FrameType::YELLOW));
     iconHero->SetIcon(heroTypeData->m_Portrait);
     iconHero->SetActive(true);
-    ShowPart(m_HeroObj, true);
+    ShowIfPresent(m_HeroObj, true);
 }
 
 void UITroopInfoIconTroop::SetUpIconHeroAwake(const Ref<UITroopInfoIconHero>& iconHero, bool isShow, int quality) {

@@ -5,6 +5,7 @@
 #include "client/core_bridge/records/TroopInfo.h"
 #include "client/fleet/formation/FormatInfoHeroItemInfo.h"
 #include "client/fleet/troops/TroopInfoEnums.h"
+#include "client/ui/widgets/Parts.h"
 #include "core_api/enums/FreeGoState.h"
 #include "core_api/records/CaptainRecords.h"
 #include "platform/scene/Component.h"
@@ -53,13 +54,13 @@ public:
     void SetNoneHeroTroop();
     void ShowIconHeroGrayScale(bool isShow);
     void SetTypeSprte(FreeGoState freeGoState, bool isDead);
-    void ShowBgIObj(bool isShow) { ShowPart(m_BgObj, isShow); }
-    void ShowLvObj(bool isShow) { ShowPart(m_LvObj, isShow); }
-    void ShowTroopCountObj(bool isShow) { ShowPart(m_TroopCountObj, isShow); }
+    void ShowBgIObj(bool isShow) { ShowIfPresent(m_BgObj, isShow); }
+    void ShowLvObj(bool isShow) { ShowIfPresent(m_LvObj, isShow); }
+    void ShowTroopCountObj(bool isShow) { ShowIfPresent(m_TroopCountObj, isShow); }
     /// Always shows it: every layout has its portrait.
     void ShowHeroObj(bool isShow);
-    void ShowStatusObj(bool isShow) { ShowPart(m_StatusObj, isShow); }
-    void ShowPickObj(bool isShow) { ShowPart(m_PickObj, isShow); }
+    void ShowStatusObj(bool isShow) { ShowIfPresent(m_StatusObj, isShow); }
+    void ShowPickObj(bool isShow) { ShowIfPresent(m_PickObj, isShow); }
     /// Shows the root at the layout's place, or hides it when the layout has none.
     void DetectData(const Ref<Node>& rootObj, IconTroopType iconTroopType, IconTroopObj iconTroopObj);
     Ref<Node> GetDataTransByStyle(IconTroopType iconTroopType, IconTroopObj iconTroopObj) const;
@@ -70,7 +71,6 @@ public:
     const Maybe<TroopInfoPlugin>& GetTroopInfo() const { return m_SelectTroopInfo; }
 
 private:
-    static void ShowPart(const Ref<Node>& part, bool isShow);
     /// Makes the portrait once; empty when it cannot.
     Ref<Node> MakePortrait();
     void ShowLevel(int heroLv, bool isShowLv);

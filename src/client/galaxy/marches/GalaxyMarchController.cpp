@@ -19,6 +19,7 @@
 #include "client/galaxy/touch/GalaxyCollider.h"
 #include "client/startup/sound/AudioManager.h"
 #include "client/tutorial/TutorialFlowMgr.h"
+#include "client/ui/widgets/Parts.h"
 #include "core_api/enums/FreeGoState.h"
 #include "core_api/enums/ObjectType.h"
 #include "platform/base/Checked.h"
@@ -83,10 +84,6 @@ void GalaxyMarchController::LoadMarkLine(const char* path, Ref<Node>& obj, Ref<e
     lineRenderer = obj->FindInChildren<engine::Line>(true);
     vertexColor = obj->FindInChildren<VertexColor>(true);
     if (vertexColor) vertexColor->SetUp();
-}
-
-void GalaxyMarchController::SetMarkLineActive(const Ref<Node>& markLine, bool active) {
-    if (markLine && markLine->IsActive() != active) markLine->SetActive(active);
 }
 
 int GalaxyMarchController::CurrZoomLevel() const {
@@ -155,7 +152,7 @@ void GalaxyMarchController::Set(const MarchObjectData& marchObjData, float total
             UpdateFormation();
         }
     } else {
-        if (IsShowMarkLine()) SetMarkLineActive(m_NormalMarklineObj, false);
+        if (IsShowMarkLine()) ShowIfPresent(m_NormalMarklineObj, false);
         SetMarchLine(totalTime, currTime, marchObjData.from_map_id, nodes);
         m_FormationCtrl->SetFormationMovingType(GalaxyMarchType::MOVING);
         UpdateCenterPosAndRon();
@@ -241,8 +238,8 @@ void GalaxyMarchController::SetHide(const MarchObjectData& marchObjData) {
         if (leader != 0 && leader != marchObjData.ID) m_HidingFollowMarchId = leader;
     }
     m_MarchLineCtrl->Hide();
-    SetMarkLineActive(m_NormalMarklineObj, false);
-    SetMarkLineActive(m_RallyMarklineObj, false);
+    ShowIfPresent(m_NormalMarklineObj, false);
+    ShowIfPresent(m_RallyMarklineObj, false);
     ToggleFormation(false);
     m_IsSelected = false;
 }
@@ -430,7 +427,7 @@ void GalaxyMarchController::UpdateMarchView() {
     } else if (!m_FormationCtrl->IsFormationClear()) {
         m_FormationCtrl->OnRecovery();
     }
-    SetMarkLineActive(m_NormalMarklineObj, IsShowMarkLine() || IsSelfMarchHideInMapObject());
+    ShowIfPresent(m_NormalMarklineObj, IsShowMarkLine() || IsSelfMarchHideInMapObject());
 }
 
 void GalaxyMarchController::SetMarchLod(int zoomLevel) {
@@ -442,7 +439,7 @@ void GalaxyMarchController::SetMarchLod(int zoomLevel) {
     }
     if (zoomLevel < 2 || zoomLevel > 4) return;
     const bool show = IsShowMarkLine() || IsSelfMarchHideInMapObject();
-    SetMarkLineActive(m_NormalMarklineObj, show);
+    ShowIfPresent(m_NormalMarklineObj, show);
     const GalaxyMarchTeamTag tag = TeamTag();
     if (m_SimpleFormationObj && m_TempTeamTag == static_cast<int>(tag)) {
         if (m_SimpleFormationObj->IsActive() != show) m_SimpleFormationObj->SetActive(show);

@@ -138,7 +138,6 @@ private:
     void OnUpdate() override;
     /// A mark line under the anchor, switched off; none when its template is missing.
     void LoadMarkLine(const char* path, Ref<Node>& obj, Ref<engine::Line>& lineRenderer, Ref<VertexColor>& vertexColor);
-    static void SetMarkLineActive(const Ref<Node>& markLine, bool active);
     void StartSmoothing();
     int CurrZoomLevel() const;
     GalaxyMarchTeamTag TeamTag() const;
