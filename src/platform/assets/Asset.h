@@ -1,5 +1,6 @@
 #pragma once
 
+#include <any>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -64,10 +65,19 @@ struct AssetFile {
 /// load other assets, also the file of the same path with another extension.
 using AssetDecoder = Ref<Object> (*)(const AssetFile& file);
 
+/// A decoder in two halves, for formats slow enough to decode several files at once: `prepare` must be safe on any
+/// thread and touch no shared state; `finish` makes the object on the main thread. See PreloadAssets.
+struct AssetPreparer {
+    std::any (*prepare)(const AssetFile& file) = nullptr;
+    Ref<Object> (*finish)(std::any prepared) = nullptr;
+};
+
 /// Names the decoder of an extension. Define one at namespace scope beside the asset's class:
 ///     const engine::AssetFormat kPng{".png", &DecodeTexture};
 struct AssetFormat {
     AssetFormat(std::string_view extension, AssetDecoder decoder);
+    /// A decoder of two halves, which also decodes one file alone.
+    AssetFormat(std::string_view extension, AssetPreparer preparer);
 };
 
 }  // namespace engine

@@ -1,5 +1,9 @@
 #include "platform/assets/AssetIndex.h"
 
+#include <algorithm>
+#include <atomic>
+#include <exception>
+#include <thread>
 #include <unordered_map>
 
 #include "platform/base/Log.h"
@@ -23,24 +27,77 @@ std::map<std::string, AssetDecoder>& Decoders() {
     return decoders;
 }
 
+std::map<std::string, AssetPreparer>& Preparers() {
+    static std::map<std::string, AssetPreparer> preparers;
+    return preparers;
+}
+
+/// Decoding shares the cores with the software GL's threads and the rest of the machine.
+constexpr size_t kMostPreloaders = 4;
+
 std::string_view WithoutExtension(std::string_view fileName) {
     const size_t last = fileName.find_last_of("./");
     return last != fileName.npos && fileName[last] == '.' ? fileName.substr(0, last) : fileName;
 }
 
+std::string ExtensionOf(std::string_view fileName) {
+    return ToLower(fileName.substr(WithoutExtension(fileName).size()));
+}
+
+Ref<Object> Named(const Ref<Object>& object, std::string_view fileName) {
+    if (const Ref<Asset> asset = object.As<Asset>()) asset->SetSourcePath(std::string(WithoutExtension(fileName)));
+    return object;
+}
+
 Ref<Object> Decode(std::string_view fileName, std::string bytes) {
     const std::string_view path = WithoutExtension(fileName);
-    const auto decoder = Decoders().find(ToLower(fileName.substr(path.size())));
-    const Ref<Object> object = decoder == Decoders().end() ? Ref<Object>(CreateAsset<TextAsset>(std::move(bytes)))
-                                                           : decoder->second({path, fileName, bytes});
-    if (const Ref<Asset> asset = object.As<Asset>()) asset->SetSourcePath(std::string(path));
-    return object;
+    const auto decoder = Decoders().find(ExtensionOf(fileName));
+    return Named(decoder == Decoders().end() ? Ref<Object>(CreateAsset<TextAsset>(std::move(bytes)))
+                                             : decoder->second({path, fileName, bytes}),
+                 fileName);
+}
+
+/// A file read on the main thread and prepared on another.
+struct Preloading {
+    std::string fileName;
+    std::string bytes;
+    AssetPreparer preparer;
+    std::any prepared;
+    std::exception_ptr failure;
+
+    void Prepare() {
+        try {
+            prepared = preparer.prepare({WithoutExtension(fileName), fileName, bytes});
+        } catch (...) {
+            failure = std::current_exception();
+        }
+    }
+};
+
+void PrepareAll(std::vector<Preloading>& files) {
+    std::atomic<size_t> next = 0;
+    const auto work = [&] {
+        for (size_t at = next++; at < files.size(); at = next++) files[at].Prepare();
+    };
+    const size_t helpers = std::min({files.size(), kMostPreloaders, size_t{std::thread::hardware_concurrency()}});
+    std::vector<std::jthread> threads;
+    for (size_t i = 1; i < helpers; ++i) threads.emplace_back(work);
+    work();
 }
 
 }  // namespace
 
 AssetFormat::AssetFormat(std::string_view extension, AssetDecoder decoder) {
     Decoders()[ToLower(extension)] = decoder;
+}
+
+AssetFormat::AssetFormat(std::string_view extension, AssetPreparer preparer) {
+    Preparers()[ToLower(extension)] = preparer;
+    Decoders()[ToLower(extension)] = [](const AssetFile& file) {
+        return Preparers()
+            .at(ExtensionOf(file.fileName))
+            .finish(Preparers().at(ExtensionOf(file.fileName)).prepare(file));
+    };
 }
 
 AssetIndex::AssetIndex(std::string origin, const std::vector<std::string>& fileNames, Reader read)
@@ -84,6 +141,31 @@ Ref<Object> AssetIndex::LoadFile(const std::string& fileName) const {
     }
     decoded.inProgress = false;
     return decoded.object;
+}
+
+void AssetIndex::Preload(const std::vector<std::string>& fileNames) const {
+    std::vector<Preloading> files;
+    for (const std::string& name : fileNames) {
+        const auto preparer = Preparers().find(ExtensionOf(name));
+        const Decoded& decoded = DecodedFiles()[m_Origin + name];
+        if (preparer == Preparers().end() || decoded.object || decoded.inProgress) continue;
+        if (std::ranges::find(files, name, &Preloading::fileName) != files.end()) continue;
+        try {
+            files.push_back({name, m_Read(name), preparer->second, {}, {}});
+        } catch (const std::exception& error) {
+            Log::Error("Cannot load {}: {}", name, error.what());
+        }
+    }
+    PrepareAll(files);
+    for (Preloading& file : files) {
+        Decoded& decoded = DecodedFiles()[m_Origin + file.fileName];
+        try {
+            if (file.failure) std::rethrow_exception(file.failure);
+            decoded.object = Named(file.preparer.finish(std::move(file.prepared)), file.fileName);
+        } catch (const std::exception& error) {
+            Log::Error("Cannot load {}: {}", file.fileName, error.what());
+        }
+    }
 }
 
 std::optional<std::string> AssetIndex::Read(std::string_view fileName) const {

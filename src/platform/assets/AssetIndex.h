@@ -25,6 +25,11 @@ public:
     std::vector<Ref<Object>> LoadAll(std::string_view path, AssetType type) const;
     /// Empty, with an error logged, when the file cannot be decoded.
     Ref<Object> LoadFile(const std::string& fileName) const;
+    /// Decodes these files, as LoadFile would, those of a two-part format on several cores at once. Files that are
+    /// decoded already are passed over.
+    void Preload(const std::vector<std::string>& fileNames) const;
+    /// The names of the files at a path, with their extensions.
+    const std::vector<std::string>& FilesAt(std::string_view path) const;
     /// `fileName` has its extension.
     std::optional<std::string> Read(std::string_view fileName) const;
     std::vector<std::string> FilesBelow(std::string_view folder) const;
@@ -32,8 +37,6 @@ public:
     void DestroyLoaded() const;
 
 private:
-    const std::vector<std::string>& FilesAt(std::string_view path) const;
-
     std::string m_Origin;
     /// By the AssetKey of their path.
     std::map<std::string, std::vector<std::string>> m_Files;

@@ -80,6 +80,23 @@ Ref<Object> LoadAsset(std::string_view path, AssetType type) {
     return LoadBuiltIn(path, type);
 }
 
+void PreloadAssets(std::span<const std::string> paths) {
+    // Grouped by the index that LoadAsset would take each from.
+    std::map<const AssetIndex*, std::vector<std::string>> files;
+    for (const std::string& path : paths) {
+        const AssetIndex* from = &BuiltIn();
+        for (const Ref<Bundle>& bundle : Bundle::AllOpen()) {
+            if (bundle->Index().Has(path)) {
+                from = &bundle->Index();
+                break;
+            }
+        }
+        const std::vector<std::string>& names = from->FilesAt(path);
+        files[from].insert(files[from].end(), names.begin(), names.end());
+    }
+    for (const auto& [index, names] : files) index->Preload(names);
+}
+
 std::optional<std::string> ReadAssetFile(std::string_view fileName) {
     for (const Ref<Bundle>& bundle : Bundle::AllOpen()) {
         if (std::optional<std::string> bytes = bundle->Index().Read(fileName)) return bytes;

@@ -4,6 +4,7 @@
 // gives the same object until that is destroyed. See docs/content.md.
 
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -34,6 +35,9 @@ bool HasBuiltIn(std::string_view path);
 
 /// For one asset's reference to another: from the bundles that are open, else from the built-in resources.
 Ref<Object> LoadAsset(std::string_view path, AssetType type = {});
+/// Decodes the files at these paths ahead of their loads, as LoadAsset finds them; those of a slow format, such as
+/// pictures, on several cores at once. For a window about to show many pictures, or an atlas's other pages.
+void PreloadAssets(std::span<const std::string> paths);
 /// The undecoded bytes of a file, named with its extension, looked for like LoadAsset.
 std::optional<std::string> ReadAssetFile(std::string_view fileName);
 /// The names, with extensions and in their own case, of the built-in files below a folder; sorted.

@@ -140,6 +140,8 @@ Image Image::FromRows(int width, int height, const void* rows, ptrdiff_t pitch) 
 }
 
 Image Image::Decode(std::string_view bytes, std::string_view name) {
+    // Once, before pictures are decoded on several threads at once: the decoders are set up on first use.
+    [[maybe_unused]] static const int kDecoders = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
     if (bytes.starts_with("\x89PNG")) {
         CheckSize(BigEndian(bytes, 16, 4), BigEndian(bytes, 20, 4), name);
         return FromSurface(IMG_LoadPNG_RW(Open(bytes, name).get()), name);

@@ -11,8 +11,17 @@ Ref<Object> DecodeFile(const AssetFile& file) {
     return CreateAsset<Texture>(Image::Decode(file.bytes, file.fileName));
 }
 
-const AssetFormat kPng{".png", &DecodeFile};
-const AssetFormat kJpeg{".jpg", &DecodeFile};
+/// PNG and JPEG decoding touches nothing shared, so several pictures may be decoded at once.
+std::any DecodePixels(const AssetFile& file) {
+    return Image::Decode(file.bytes, file.fileName);
+}
+
+Ref<Object> MakeTexture(std::any pixels) {
+    return CreateAsset<Texture>(std::any_cast<Image>(std::move(pixels)));
+}
+
+const AssetFormat kPng{".png", AssetPreparer{&DecodePixels, &MakeTexture}};
+const AssetFormat kJpeg{".jpg", AssetPreparer{&DecodePixels, &MakeTexture}};
 const AssetFormat kSvg{".svg", &DecodeFile};
 
 }  // namespace

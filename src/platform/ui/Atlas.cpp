@@ -43,6 +43,7 @@ AtlasSprite ReadSprite(const engine::XmlElement& element, const Shared<AtlasPage
 
 Ref<engine::Texture> AtlasPage::GetTexture() {
     if (m_Texture || m_TexturePath.empty()) return m_Texture;
+    if (m_AllPages && m_AllPages->size() > 1) engine::PreloadAssets(*m_AllPages);
     m_Texture = engine::LoadAsset<engine::Texture>(m_TexturePath);
     if (!m_Texture) engine::Log::Error("The atlas page {} is missing", std::exchange(m_TexturePath, {}));
     return m_Texture;
@@ -55,8 +56,12 @@ Ref<Atlas> Atlas::Parse(std::string_view xml, std::string_view fileName) {
     try {
         const auto scale = ParseAs<float>(root.Attribute("scale", "1"));
         if (!(scale > 0)) throw std::invalid_argument("the scale must be above 0");
+        std::vector<std::string> paths;
+        for (const engine::XmlElement& pageElement : root.children)
+            paths.emplace_back(pageElement.Attribute("texture"));
+        const auto allPages = MakeShared<const std::vector<std::string>>(std::move(paths));
         for (const engine::XmlElement& pageElement : root.children) {
-            const auto page = MakeShared<AtlasPage>(pageElement.Attribute("texture"));
+            const auto page = MakeShared<AtlasPage>(pageElement.Attribute("texture"), allPages);
             for (const engine::XmlElement& element : pageElement.children) {
                 line = element.line;
                 sprites.emplace_back(element.Attribute("name"), ReadSprite(element, page, scale));

@@ -3,6 +3,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/assets/Asset.h"
 #include "platform/base/Shared.h"
@@ -14,16 +15,20 @@ class Texture;
 
 namespace ui {
 
-/// One texture of an atlas, loaded when it is first drawn.
+/// One texture of an atlas, loaded when it is first drawn. An atlas's other pages are mostly drawn soon after the
+/// first, so that first draw decodes them all, on several cores at once.
 class AtlasPage {
 public:
-    explicit AtlasPage(std::string texturePath) : m_TexturePath(std::move(texturePath)) {}
+    explicit AtlasPage(std::string texturePath, Shared<const std::vector<std::string>> allPages = {})
+        : m_TexturePath(std::move(texturePath)), m_AllPages(std::move(allPages)) {}
     explicit AtlasPage(const Ref<engine::Texture>& texture) : m_Texture(texture) {}
 
     Ref<engine::Texture> GetTexture();
 
 private:
     std::string m_TexturePath;
+    /// The texture paths of every page of the atlas, this one's too.
+    Shared<const std::vector<std::string>> m_AllPages;
     Ref<engine::Texture> m_Texture;
 };
 

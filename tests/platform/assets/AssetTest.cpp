@@ -9,6 +9,7 @@
 #include "platform/audio/SoundPlayer.h"
 #include "platform/base/ParseError.h"
 #include "platform/net/Url.h"
+#include "platform/render/Texture.h"
 
 namespace engine {
 namespace {
@@ -28,6 +29,25 @@ TEST(Resources, APathIgnoresSpellingAndATypePicksTheFile) {
     EXPECT_FALSE(LoadBuiltIn("UI/None"));
     const ExpectedError malformed("Bad.xml:2");
     EXPECT_FALSE(LoadBuiltIn("Bad"));
+}
+
+TEST(Resources, PreloadedPicturesAreTheOnesThatLoadsGive) {
+    UseResources({{"Art/A.png", Image(4, 2, kWhitePixel).EncodePng()},
+                  {"Art/B.jpg", Image(3, 3, kWhitePixel).EncodeJpeg()},
+                  {"Art/Bad.png", "\x89PNG, but no more"},
+                  {"Art/Note.txt", "notes"}});
+    const ExpectedError broken("Art/Bad.png");
+    const std::string paths[] = {"art/a", "Art/B", "Art/A", "Art/Bad", "Art/Note", "Art/None"};
+    PreloadAssets(paths);
+    // What the loads give was decoded before the files changed.
+    WriteFile(ResourcesFolder() / "Art/A.png", Image(1, 1).EncodePng(), Durability::Unsynced);
+    WriteFile(ResourcesFolder() / "Art/B.jpg", Image(1, 1).EncodeJpeg(), Durability::Unsynced);
+    const Ref<Texture> a = LoadBuiltIn<Texture>("Art/A");
+    EXPECT_EQ(a->Width(), 4);
+    EXPECT_EQ(a->SourcePath(), "Art/A");
+    EXPECT_EQ(LoadBuiltIn<Texture>("Art/B")->Width(), 3);
+    EXPECT_FALSE(LoadBuiltIn<Texture>("Art/Bad"));
+    EXPECT_EQ(LoadBuiltIn<TextAsset>("Art/Note")->Text(), "notes");
 }
 
 TEST(Bundle, OverridesBuiltInFilesOnlyWhileOpen) {

@@ -46,11 +46,13 @@ void UITroopInfoIconHero::SetFrameSprite(int frameType) {
                               "Battleplayer_frameWhite", "Battleplayer_frameYellow"});
 }
 
+std::string UITroopInfoIconHero::IconPath(std::string_view heroIconName) {
+    return engine::Compose(HERO_ICON_TEXTURE_PATH, heroIconName);
+}
+
 void UITroopInfoIconHero::SetIcon(std::string_view heroIconName) {
     if (!m_IconTexture) return;
-    m_IconTexture->SetTexture(heroIconName.empty()
-                                  ? nullptr
-                                  : LoadPart<engine::Texture>(engine::Compose(HERO_ICON_TEXTURE_PATH, heroIconName)));
+    m_IconTexture->SetTexture(heroIconName.empty() ? nullptr : LoadPart<engine::Texture>(IconPath(heroIconName)));
 }
 
 void UITroopInfoIconHero::DetectAwakeFrame(bool isShow, int Quality) {

@@ -17,6 +17,8 @@ public:
     enum class FrameType { NONE, BLUE, GREEN, RED, WHITE, YELLOW };
 
     static constexpr std::string_view HERO_ICON_TEXTURE_PATH = "UI/IconHero/Head/{0}";
+    /// The picture of a captain's head, by the portrait name of its type.
+    static std::string IconPath(std::string_view heroIconName);
 
     /// Also gives it its colours back.
     void SetUp();

@@ -12,11 +12,13 @@
 #include "client/fleet/formation/FormatInfoMgr.h"
 #include "client/fleet/formation/UIFormatInfoMain.h"
 #include "client/fleet/formation/captains/UIFormatInfoHeroItem.h"
+#include "client/fleet/troops/UITroopInfoIconHero.h"
 #include "client/fleet/troops/UITroopInfoMain.h"
 #include "client/galaxy/marches/FreeGoInfo.h"
 #include "client/guild/territory/GuildBuildingUIManager.h"
 #include "client/startup/sound/SoundMgr.h"
 #include "client/ui/foundation/text/Format.h"
+#include "platform/assets/Resources.h"
 #include "platform/scene/ComponentType.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Listener.h"
@@ -32,6 +34,16 @@ constexpr TextId kSecondPlace{201010027};
 bool IsBuildingTarget(int type) {
     return type == ObjectType::BARBARIAN_BASE || type == ObjectType::USE_MONSTER || type == ObjectType::STAR_CICLE ||
            type == ObjectType::LEAGUE_GATE || type == ObjectType::LEAGUE_BASE || type == ObjectType::LEAGUE_SATELLITE;
+}
+
+/// The captains' heads, decoded together before the rows ask for them one at a time.
+void PreloadHeads(const std::vector<FormatInfoHeroItemInfo>& records) {
+    std::vector<std::string> paths;
+    for (const FormatInfoHeroItemInfo& record : records) {
+        const Maybe<CaptainTypeData> type = FormatInfoMgr::GetHeroTypeData(record.m_DataID);
+        if (type && !type->m_Portrait.empty()) paths.push_back(UITroopInfoIconHero::IconPath(type->m_Portrait));
+    }
+    engine::PreloadAssets(paths);
 }
 
 }  // namespace
@@ -85,6 +97,7 @@ void UIFormatInfoHeroList::SetScrollView() {
     if (!m_HeroItemInfoList) DetectMyAllHeroItemInfo();
     int listed = 0;
     const auto& records = *m_HeroItemInfoList;
+    if (m_HeroItemList.empty()) PreloadHeads(records);
     for (int position = 0; position < m_IdleHeroCount; ++position) {
         if (position >= std::ssize(records)) continue;
         const FormatInfoHeroItemInfo& record = records.at(position);
