@@ -17,6 +17,7 @@
 #include "client/home/queues/UI_QueueListManager.h"
 #include "client/home/slots/BuildingData.h"
 #include "client/shop/PopSpeedup.h"
+#include "client/startup/system/MessageBoard.h"
 #include "client/ui/foundation/text/Format.h"
 #include "client/ui/widgets/buttons/UniversalButton.h"
 #include "core_api/enums/BuildType.h"
@@ -26,6 +27,7 @@
 #include "core_api/records/HomeRecords.h"
 #include "driver/Driver.h"
 #include "platform/render/model/ModelView.h"
+#include "platform/ui/Widget.h"
 
 namespace {
 
@@ -104,6 +106,28 @@ TEST_F(HomeWindows, TheWindowRefusesWhileTheQueueIsBusyAndFollowsItsEnd) {
                    absent "The build queue is busy *"
                    tap UpgradeBtn/UniversalButton
                    absent InfoPage)");
+}
+
+// A toast shows beside a page that covers the right side, not over its labels; with no page, in the middle. In a 4:3
+// window the page's backdrop comes out a hair narrower than the window, which once kept the toast in the middle.
+TEST_F(HomeWindows, AToastStandsBesideASidePage) {
+    Order(kCommandCentre);
+    for (const char* size : {"size 1136 640", "size 1024 768"}) {
+        SCOPED_TRACE(size);
+        driver.Play(size);
+        Open(kEmptyPlot);
+        driver.Play("tap UpgradeBtn/UniversalButton\n wait 0.5");
+        const Ref<Node> busy = driver.Expect("The build queue is busy")->Parent();
+        const Rect page = ui::BoundsOf(driver.Expect("InfoPage"), busy->Parent());
+        EXPECT_LE(ui::BoundsOf(busy, busy->Parent()).XMax(), page.x);
+        driver.Play("tap BtnClose\n absent InfoPage\n wait 3");
+
+        MessageBoard::SayNotAvailable();
+        driver.Wait(0.5);
+        const Ref<Node> alone = driver.Expect("Not available yet")->Parent();
+        EXPECT_NEAR(ui::BoundsOf(alone, alone->Parent()).Center().x, 0, 1);
+        driver.Wait(3);
+    }
 }
 
 TEST_F(HomeWindows, UnmetConditionsSendNothing) {

@@ -7,7 +7,8 @@
 
 #include "platform/scene/Component.h"
 
-/// Shows the toasts of `Msg`: the newest at the bottom of a short column, each for a moment.
+/// Shows the toasts of `Msg`: the newest at the bottom of a short column, each for a moment. The column stands in the
+/// middle of the window, or beside the top page when that covers only one side.
 class MessageBoard : public engine::Component {
 public:
     /// Tells the player that what they asked for is not in the game yet.
@@ -25,6 +26,8 @@ private:
     void OnStarted() override;
     void OnFrame() override;
     void OnNotBuilt(std::string_view member);
+    /// Where the column's middle goes across, in the board's units.
+    float ColumnMiddle() const;
 
     Ref<Node> m_Template;
     std::vector<Toast> m_Toasts;
