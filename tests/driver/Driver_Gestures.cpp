@@ -1,5 +1,7 @@
 #include <cmath>
+#include <set>
 
+#include "app/Game.h"
 #include "client/ui/foundation/UIManager.h"
 #include "driver/Driver.h"
 #include "driver/Target.h"
@@ -7,6 +9,7 @@
 #include "platform/base/Strings.h"
 #include "platform/input/InputFeed.h"
 #include "platform/physics/Collider.h"
+#include "platform/scene/Scene.h"
 #include "platform/ui/HitBox.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/controls/TextInput.h"
@@ -180,6 +183,8 @@ void Driver::Monkey(std::uint64_t seed, int count, bool faults) {
     // Every so often, and at the end, each window that the moves opened must close again with the back key.
     constexpr int kMovesBetweenBackChecks = 250;
     engine::Random random(seed);
+    // What the moves reached, so that a run that keeps to one screen shows it.
+    std::set<std::string> windows, scenes;
     for (int move = 1; move <= count; ++move) try {
             if (faults) DisturbLink(random);
             const int roll = random.Range(0, 100);
@@ -199,10 +204,20 @@ void Driver::Monkey(std::uint64_t seed, int count, bool faults) {
                 Wait(3);
             }
             Frames(random.Range(0, 20));
+            // A random tap may confirm the offer to quit, and the moves after it would test nothing.
+            if (m_Game->HasQuit()) Fail("the game has quit");
+            if (const int open = UIManager::Instance().Count(); open > 0) {
+                windows.insert(UIManager::Instance().GetUI(open - 1)->Name());
+            }
+            for (const Ref<engine::Scene>& scene : engine::Scene::All()) scenes.insert(scene->Name());
             if (move % kMovesBetweenBackChecks == 0 || move == count) LeaveByBack();
         } catch (const JourneyFailure& failure) {
             throw JourneyFailure(fmt::format("at move {}: {}", move, failure.what()));
         }
+    const auto list = [](const std::set<std::string>& names) {
+        return engine::Join({names.begin(), names.end()}, ", ");
+    };
+    fmt::print("monkey {}: {} moves; scenes {}; windows {}\n", seed, count, list(scenes), list(windows));
 }
 
 void Driver::DisturbLink(engine::Random& random) {
