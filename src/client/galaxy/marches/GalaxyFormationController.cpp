@@ -171,15 +171,13 @@ Maybe<GalaxyFormationController::FormationPosIndex> GalaxyFormationController::G
 void GalaxyFormationController::RecalculateUnitPosIndexMap() {
     m_UnitPosIndexMap.clear();
     if (!m_FormationData) return;
-    const int slots = m_FormationData->FirstGroupSlotCount();
+    // A march's new record can count fewer ships than its models show, when the battle report of its losses comes
+    // later; the models are then made again for the fleet it has now.
+    if (static_cast<int>(m_UnitList.size()) > m_FormationData->FirstGroupSlotCount()) return GenerateFormation();
     std::vector<Ref<GalaxyShipUnitController>> units = m_UnitList;
     std::ranges::stable_sort(units, {}, [](const Ref<GalaxyShipUnitController>& unit) { return unit->ShipDataID(); });
     for (int i = 0; i < static_cast<int>(units.size()); ++i) {
-        if (i < slots) {
-            m_UnitPosIndexMap.emplace_back(units[static_cast<size_t>(i)], FormationPosIndex{0, i});
-        } else {
-            engine::Log::Error("[RecalculateUnitPosIndexMap] 船艦模型數量 超出 陣型的Slot數量.");
-        }
+        m_UnitPosIndexMap.emplace_back(units[static_cast<size_t>(i)], FormationPosIndex{0, i});
     }
 }
 

@@ -215,6 +215,19 @@ TEST_F(FleetFormation, LossesTakeTheRowWithTheFewestShipsFirstAndExplode) {
     EXPECT_TRUE(Node::FindInWorld("fx_explosion_dead_01(Clone)"));
 }
 
+TEST_F(FleetFormation, ARecordWithFewerShipsThanTheModelsShowMakesThemAgainForTheFleetLeft) {
+    formation->SetMarchObjectData(Fleet({{1001, 300}, {1002, 180}, {1003, 120}}));
+    formation->GenerateFormation();
+    ASSERT_EQ(formation->GetUnitCount(), 4);
+    // The battle report of the losses is still to come.
+    formation->SetMarchObjectData(Fleet({{1001, 100}}));
+    ASSERT_LT(formation->GetTotalSlot(), 4);
+    EXPECT_THAT(UnitsByRow(), testing::ElementsAre(testing::Pair(1001, formation->GetTotalSlot())));
+    for (const Ref<GalaxyShipUnitController>& unit : formation->GetUnitList()) {
+        EXPECT_TRUE(formation->GetUnitPosIndex(unit));
+    }
+}
+
 TEST_F(FleetFormation, ABeatenFleetLeavesAWreckAndAPirateFleetNone) {
     formation->SetMarchObjectData(Fleet({{1001, 100}}));
     formation->GenerateFormation();
