@@ -2,6 +2,7 @@
 #include <set>
 
 #include "app/Game.h"
+#include "client/core_bridge/SysPlugin.h"
 #include "client/ui/foundation/UIManager.h"
 #include "driver/Driver.h"
 #include "driver/Target.h"
@@ -185,6 +186,7 @@ void Driver::Monkey(std::uint64_t seed, int count, bool faults) {
     engine::Random random(seed);
     // What the moves reached, so that a run that keeps to one screen shows it.
     std::set<std::string> windows, scenes;
+    const std::string quitQuestion = SysPlugin::GetLocalTextData(UIManager::kQuitQuestion);
     for (int move = 1; move <= count; ++move) try {
             if (faults) DisturbLink(random);
             const int roll = random.Range(0, 100);
@@ -204,7 +206,9 @@ void Driver::Monkey(std::uint64_t seed, int count, bool faults) {
                 Wait(3);
             }
             Frames(random.Range(0, 20));
-            // A random tap may confirm the offer to quit, and the moves after it would test nothing.
+            // The back key offers to quit when a window closes itself as it is pressed. A player who did not mean
+            // it says no, with the back key; a random tap on yes would leave the moves after it nothing to test.
+            if (!quitQuestion.empty() && Sees(quitQuestion)) Back();
             if (m_Game->HasQuit()) Fail("the game has quit");
             if (const int open = UIManager::Instance().Count(); open > 0) {
                 windows.insert(UIManager::Instance().GetUI(open - 1)->Name());

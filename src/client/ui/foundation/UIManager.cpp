@@ -12,7 +12,6 @@
 
 namespace {
 
-constexpr TextId kQuitQuestion{102008001};
 constexpr int kMostCloses = 100;
 
 bool IsWaitingForServer() {

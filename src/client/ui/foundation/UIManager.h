@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "client/core_bridge/TextId.h"
 #include "platform/base/Delegate.h"
 #include "platform/scene/Scene.h"
 
@@ -11,6 +12,9 @@ class UIManager {
 public:
     /// Why AddUI refused.
     enum Refusal { kNoObject = -1, kHidden = -2, kNeverStacked = -3 };
+
+    /// What the back key asks when nothing is stacked.
+    static constexpr TextId kQuitQuestion{102008001};
 
     static UIManager& Instance();
 
