@@ -4,7 +4,9 @@
 // reads back as the same save.
 #include <unistd.h>
 
+#include <cstring>
 #include <filesystem>
+#include <random>
 
 #include "core_api/Session.h"
 #include "core_api/enums/GameStateType.h"
@@ -78,7 +80,68 @@ std::int64_t TimeOf(const std::string& saved) {
     }
 }
 
+/// Every number, list and record of a save, to be changed.
+void Collect(engine::Json& node, std::vector<engine::Json*>& nodes) {
+    nodes.push_back(&node);
+    if (node.IsArray()) {
+        for (engine::Json& item : node.Items()) Collect(item, nodes);
+    } else if (node.IsObject()) {
+        for (auto& [name, member] : node.Members()) Collect(member, nodes);
+    }
+}
+
+/// One change of the kind that a faulty writer or a change of the tables makes: a number at an edge or off by one, a
+/// list emptied, shortened or with an element twice, a member left out.
+bool Change(engine::Json& node, std::minstd_rand& dice) {
+    const auto pick = [&](std::size_t count) { return std::uniform_int_distribution<std::size_t>(0, count - 1)(dice); };
+    if (node.IsInteger()) {
+        const std::int64_t kEdges[] = {0, -1, 1, 999'999, INT32_MAX, INT32_MIN, INT64_MAX, INT64_MIN};
+        const std::int64_t value = node.AsInt64();
+        const std::int64_t choices[] = {kEdges[pick(std::size(kEdges))], value + 1, value - 1, value * 2};
+        node = engine::Json(choices[pick(std::size(choices))]);
+        return true;
+    }
+    if (node.IsArray() && !node.Items().empty()) {
+        engine::Json::Array& items = node.Items();
+        const std::size_t at = pick(items.size());
+        switch (pick(3)) {
+            case 0: items.clear(); break;
+            case 1: items.erase(items.begin() + static_cast<std::ptrdiff_t>(at)); break;
+            default: items.insert(items.begin() + static_cast<std::ptrdiff_t>(at), engine::Json(items[at])); break;
+        }
+        return true;
+    }
+    if (node.IsObject() && !node.Members().empty()) {
+        engine::Json::Object& members = node.Members();
+        members.erase(members.begin() + static_cast<std::ptrdiff_t>(pick(members.size())));
+        return true;
+    }
+    return false;
+}
+
 }  // namespace
+
+// Most byte changes to a save only break its JSON, so a save that reads is changed where the domains look.
+extern "C" std::size_t LLVMFuzzerMutate(std::uint8_t* data, std::size_t size, std::size_t maxSize);
+
+extern "C" std::size_t LLVMFuzzerCustomMutator(std::uint8_t* data, std::size_t size, std::size_t maxSize,
+                                               unsigned int seed) {
+    std::minstd_rand dice(seed);
+    try {
+        engine::Json save = engine::ParseJson(fuzz::AsText(data, size));
+        std::vector<engine::Json*> nodes;
+        Collect(save, nodes);
+        for (int tries = 0; tries < 10 && nodes.size() > 1; ++tries) {
+            if (!Change(*nodes[std::uniform_int_distribution<std::size_t>(1, nodes.size() - 1)(dice)], dice)) continue;
+            const std::string changed = engine::WriteJson(save);
+            if (changed.size() > maxSize) break;
+            std::memcpy(data, changed.data(), changed.size());
+            return changed.size();
+        }
+    } catch (const engine::ParseError&) {
+    }
+    return LLVMFuzzerMutate(data, size, maxSize);
+}
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     fuzz::Quieten();
