@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <functional>
 #include <set>
 #include <string>
@@ -48,9 +49,15 @@ double Percentile(std::vector<double> samples, double share) {
     return samples.at(at);
 }
 
-/// Times whole frames of the map, logic and drawing, after some that compile the shaders and paint the sky. The
-/// 99th percentile of the frame times is reported under the name `p99`.
-void TimeMapFrames(benchmark::State& state, const std::string& p99, const std::function<void()>& logic) {
+/// The processor time that all threads of the process have used, in milliseconds.
+double ProcessMilliseconds() {
+    return static_cast<double>(std::clock()) * 1e3 / CLOCKS_PER_SEC;
+}
+
+/// Times whole frames of the map, logic and drawing, after some that compile the shaders and paint the sky. Reports
+/// the 99th percentile of the frame times as `PREFIX.p99_ms`, and as `PREFIX.cpu_ms` the processor time of a frame
+/// summed over all threads, the software renderer's included, which a shared machine changes much less than the time.
+void TimeMapFrames(benchmark::State& state, const std::string& prefix, const std::function<void()>& logic) {
     engine::Graphics::Start();
     engine::Graphics::Quality() = {.smoothEdges = false, .imageEffects = false};
     engine::RenderTexture screen(engine::Screen::Width(), engine::Screen::Height());
@@ -62,12 +69,14 @@ void TimeMapFrames(benchmark::State& state, const std::string& p99, const std::f
     };
     for (int i = 0; i < 5; ++i) step();
     std::vector<double> samples;
+    const double processStart = ProcessMilliseconds();
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
         step();
         samples.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
     }
-    state.counters[p99] = Percentile(samples, 0.99);
+    state.counters[prefix + ".cpu_ms"] = (ProcessMilliseconds() - processStart) / static_cast<double>(samples.size());
+    state.counters[prefix + ".p99_ms"] = Percentile(samples, 0.99);
 }
 
 /// The fights that the map's battle manager has had a report of within its last two seconds, each pair of foes once.
@@ -98,7 +107,7 @@ FIGURE_ONCE(GalaxyFrame, "galaxy.frame_ms", kFrames) {
     Driver driver;
     const Ref<GalaxyMain> galaxy = ShowCrowdedMap(driver);
     int frame = 0;
-    TimeMapFrames(state, "galaxy.p99_ms", [&] { Pan(galaxy, frame++); });
+    TimeMapFrames(state, "galaxy", [&] { Pan(galaxy, frame++); });
     state.counters["galaxy.draw_calls"] = engine::Graphics::LastFrame().drawCalls;
     state.counters["galaxy.triangles"] = engine::Graphics::LastFrame().triangles;
 }
@@ -118,7 +127,7 @@ FIGURE_ONCE(BattleFrame, "battle.frame_ms", kFrames) {
     driver.Core("Fights", {std::to_string(kFights), "0", "-3"});
     driver.WaitFor("ten fights", [] { return LiveFights() == kFights; }, 30);
     int fewest = kFights;
-    TimeMapFrames(state, "battle.p99_ms", [&] { fewest = std::min(fewest, LiveFights()); });
+    TimeMapFrames(state, "battle", [&] { fewest = std::min(fewest, LiveFights()); });
     state.counters["battle.fights"] = fewest;
     state.counters["battle.zoom"] = galaxy->GetCurrZoomLevel();
     state.counters["battle.draw_calls"] = engine::Graphics::LastFrame().drawCalls;
