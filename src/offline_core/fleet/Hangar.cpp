@@ -17,6 +17,8 @@ constexpr int kHomeWeapon = 21;
 /// Gives the player ships of a design, with its blueprint.
 void GiveShips(int designId, int inService, int broken) {
     The<Blueprints>().Learn(drawingTable.Get(designTable.Get(designId).m_ProduceID));
+    // A blueprint that was held already, as in a save from before the hangar was kept, unlocked nothing.
+    if (!The<Hangar>().Resolve(designId)) The<Hangar>().Unlock(designId);
     The<Hangar>().Adjust(The<Hangar>().Resolve(designId)->id, inService, broken);
 }
 

@@ -157,6 +157,16 @@ TEST_F(Session, ASaveThatReadsButDoesNotFitTheRulesIsSetAsideToo) {
     }
 }
 
+TEST_F(Session, ASaveWithoutTheHangarKeepsItsBlueprintsAndGetsTheStartingShips) {
+    Hub().Sys_GameState_ChangeState(GameStateType::EXIT);
+    EditSave([](engine::Json& save) {
+        std::erase_if(save.Members(), [](const engine::Json::Member& member) { return member.first == "Hangar"; });
+    });
+    SignIn();
+    EXPECT_TRUE(Hub().IsDataComplete());
+    EXPECT_THAT(notices, IsEmpty());
+}
+
 TEST_F(Session, ASecondCopyOnTheSameSaveIsRefused) {
     Hub().Sys_GameState_ChangeState(GameStateType::EXIT);
     const auto otherCopy = engine::FileLock::TryAcquire(SaveFileEndingIn("lock"));
