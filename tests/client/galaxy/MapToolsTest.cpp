@@ -146,7 +146,12 @@ TEST_F(MapTools, AnExistingPointIsEditedWithoutTheNoticeAndAskedAboutWithIt) {
 
     tools->ShowEditBookmark(home, 2, "Again", true, 0);
     editor->OnClickOK();
-    driver.Expect("DoubleCheckWindow");
+    const Ref<Node> notice = driver.Expect("DoubleCheckWindow");
+    // The notice names the bookmarked place in the blocks that the editor's own line shows.
+    const std::string where = editor->textLoc->Text();
+    EXPECT_TRUE(std::ranges::any_of(notice->FindAllInChildren<ui::Label>(true), [&](const Ref<ui::Label>& label) {
+        return label->Text().find(where) != std::string::npos;
+    })) << where;
     EXPECT_EQ(SysPluginGalaxy::GetGetBookMarkCount(), 1) << "nothing changes before the answer";
 }
 

@@ -11,6 +11,7 @@
 #include "client/hud/MainUIMgr.h"
 #include "client/ui/foundation/pages/UITitleBgCtrl.h"
 #include "client/ui/foundation/text/Format.h"
+#include "client/ui/foundation/text/MapPositionText.h"
 #include "client/ui/widgets/Taps.h"
 #include "client/ui/widgets/buttons/UniversalButton.h"
 #include "platform/base/Format.h"
@@ -29,7 +30,6 @@ REGISTER_COMPONENT(GalaxyUIPlayerBookmarkListContent);
 
 namespace {
 
-constexpr TextId kMapPosition = 100001002;
 constexpr TextId kGo = 100004003;
 constexpr TextId kNoAuthority = 199000005;
 constexpr TextId kDeleted = 202020019;
@@ -48,11 +48,6 @@ constexpr std::array<std::string_view, 4> kPageIcons{"Icon_BookMark_Mark", "Icon
                                                      "Icon_BookMark_Defensey"};
 constexpr std::array<std::string_view, 3> kGuildIcons{"Icon_BookMark_Attack", "Icon_BookMark_Defensey",
                                                       "Icon_BookMark_Mark"};
-
-std::string PositionLine(const UserMapInfo& at) {
-    const Point shown = Format::GetMapBigPoint(at.map_id, at.map_x, at.map_y);
-    return Format::Text(kMapPosition, at.map_id, shown.x, shown.y);
-}
 
 }  // namespace
 
@@ -97,7 +92,7 @@ void GalaxyUIPlayerBookmarkListContent::Set(const BookMarkInfo& info, const User
         iconType->SetSprite(kPageIcons.at(info.page));
     }
     if (labelName) labelName->SetText(ui::EscapeMarkup(info.desc));
-    if (labelLoc) labelLoc->SetText(PositionLine(coord));
+    if (labelLoc) labelLoc->SetText(MapPositionText(coord.map_id, coord.map_x, coord.map_y));
 }
 
 void GalaxyUIPlayerBookmarkListContent::OnContentClickGo() {

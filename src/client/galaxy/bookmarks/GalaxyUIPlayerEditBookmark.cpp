@@ -13,6 +13,7 @@
 #include "client/startup/sound/SoundMgr.h"
 #include "client/ui/foundation/PopWindowManager.h"
 #include "client/ui/foundation/text/Format.h"
+#include "client/ui/foundation/text/MapPositionText.h"
 #include "client/ui/widgets/Parts.h"
 #include "client/ui/widgets/buttons/UniversalButton.h"
 #include "platform/base/Format.h"
@@ -28,7 +29,6 @@ REGISTER_COMPONENT(GalaxyUIPlayerEditBookmark);
 
 namespace {
 
-constexpr TextId kMapPosition = 100001002;
 constexpr TextId kOk = 100004001;
 constexpr TextId kCancel = 100004002;
 constexpr TextId kPersonalTab = 204000001;
@@ -135,8 +135,7 @@ void GalaxyUIPlayerEditBookmark::Show(const UserMapInfo& point, int page, const 
     SetSelected(0);
     currPos = point;
     currSelectedType = page;
-    const Point shown = Format::GetMapBigPoint(point.map_id, point.map_x, point.map_y);
-    textLoc->SetText(Format::Text(kMapPosition, point.map_id, shown.x, shown.y));
+    textLoc->SetText(MapPositionText(point.map_id, point.map_x, point.map_y));
     inputDesc->SetPlaceholder(name);
     inputDesc->SetValue(name);
     bShowDuplicateNotice = showDuplicateNotice;
@@ -249,7 +248,7 @@ void GalaxyUIPlayerEditBookmark::OnClickOK() {
         return;
     }
     if (bShowDuplicateNotice) {
-        const std::string where = Format::Text(kMapPosition, found->map_id, found->map_x / 10, found->map_y / 10);
+        const std::string where = MapPositionText(found->map_id, found->map_x, found->map_y);
         const std::string message =
             engine::Concat(Format::GetTextData(kReplaceLine1), "\r\n", Format::Text(kReplaceLine2, where), "\r\n",
                            Format::GetTextData(kReplaceLine3));

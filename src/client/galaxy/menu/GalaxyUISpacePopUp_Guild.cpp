@@ -8,12 +8,14 @@
 #include "client/core_bridge/facades/home/SysPluginResource.h"
 #include "client/galaxy/GalaxyMain.h"
 #include "client/galaxy/menu/GalaxyUISpacePopUp.h"
+#include "client/galaxy/menu/MenuParts.h"
 #include "client/galaxy/territory/DragObjModeManager.h"
 #include "client/galaxy/territory/GalaxyGuildAreaManager.h"
 #include "client/guild/GuildManager.h"
 #include "client/guild/territory/GuildBuildingUIManager.h"
 #include "client/guild/territory/GuildTerritoryUIManager.h"
 #include "client/ui/foundation/text/Format.h"
+#include "client/ui/foundation/text/MapPositionText.h"
 #include "client/ui/widgets/Parts.h"
 #include "client/ui/widgets/buttons/UniversalButton.h"
 #include "core_api/enums/ResourceType.h"
@@ -26,7 +28,6 @@
 
 namespace {
 
-constexpr TextId kMapPosition = 100001002;
 constexpr TextId kNotReady = 199000099;
 constexpr TextId kNoAuthority = 199000005;
 constexpr TextId kGuildCannotPay = 102001001;
@@ -41,10 +42,6 @@ constexpr int kGuildCredits = 4;
 /// The entry of a resource star's variables that names the buff its holders get.
 constexpr std::size_t kStarBuffVariable = 5;
 constexpr std::array<int, 4> kOutlinedKinds{20201, 20202, 20203, 20301};
-
-Ref<ui::Label> LabelAt(const Ref<Node>& under, std::string_view path) {
-    return under ? under->Find<ui::Label>(path) : nullptr;
-}
 
 Ref<UniversalButton> ButtonIn(const Ref<Node>& holder) {
     return holder ? holder->FindInChildren<UniversalButton>(true) : nullptr;
@@ -91,9 +88,9 @@ void GalaxyUISpacePopUp::FillGuildLines(const Ref<Node>& frame) {
     manager.GetSecondLineString(titles.at(1), values.at(1));
     manager.GetThirdLineString(titles.at(2), values.at(2));
     for (int i = 0; i < 3; ++i) {
-        SetTextIfPresent(LabelAt(frame, engine::Concat("Label_Subtitle0", i + 1)),
+        SetTextIfPresent(FindLabel(frame, engine::Concat("Label_Subtitle0", i + 1)),
                          titles.at(i).empty() ? std::string() : titles.at(i) + ":");
-        SetTextIfPresent(LabelAt(frame, engine::Concat("Label_Amount0", i + 1)), values.at(i));
+        SetTextIfPresent(FindLabel(frame, engine::Concat("Label_Amount0", i + 1)), values.at(i));
     }
 }
 
@@ -112,8 +109,8 @@ void GalaxyUISpacePopUp::BeginGuildPage(int mapID, const MapObjectData& data) {
 bool GalaxyUISpacePopUp::ClearGuildLines() {
     if (!m_Type1Frame02Info04Obj) return false;
     for (int i = 1; i <= 3; ++i) {
-        SetTextIfPresent(LabelAt(m_Type1Frame02Info04Obj, engine::Concat("Label_Subtitle0", i)), "");
-        SetTextIfPresent(LabelAt(m_Type1Frame02Info04Obj, engine::Concat("Label_Amount0", i)), "");
+        SetTextIfPresent(FindLabel(m_Type1Frame02Info04Obj, engine::Concat("Label_Subtitle0", i)), "");
+        SetTextIfPresent(FindLabel(m_Type1Frame02Info04Obj, engine::Concat("Label_Amount0", i)), "");
     }
     if (const Ref<Node> detail = m_Type1Frame02Info04Obj->Find("Btn_Detail")) {
         ui::Listen(detail).click = &ShowNotReady;
@@ -331,7 +328,7 @@ void GalaxyUISpacePopUp::ShowGuildResourcePlanet_RepeatPerSec() {
     ShowIfPresent(m_Type1Frame02ObjProgress, mining);
     if (mining && m_Type1Frame02ObjProgress) {
         if (const auto bar = m_Type1Frame02ObjProgress->GetComponent<ui::ProgressBar>()) bar->SetValue(ratio);
-        SetTextIfPresent(LabelAt(m_Type1Frame02ObjProgress, "Label_Progress"), m_barTimer < 3 ? amount : time);
+        SetTextIfPresent(FindLabel(m_Type1Frame02ObjProgress, "Label_Progress"), m_barTimer < 3 ? amount : time);
     }
     ++m_barTimer;
 }
@@ -349,8 +346,7 @@ void GalaxyUISpacePopUp::ShowGuildResourceStar(int mapID, const MapObjectData& d
     if (m_Type5ResSpriteObj && SelObjTableData)
         m_Type5ResSpriteObj->SetSprite(std::string(SelObjTableData->m_IconName));
     if (m_Type5LocationLabelObj) {
-        const Point shown = Format::GetMapBigPoint(SelCoord.map_id, SelCoord.map_x, SelCoord.map_y);
-        m_Type5LocationLabelObj->SetText(Format::Text(kMapPosition, SelCoord.map_id, shown.x, shown.y));
+        m_Type5LocationLabelObj->SetText(MapPositionText(SelCoord.map_id, SelCoord.map_x, SelCoord.map_y));
     }
     SetType(Type5);
     GuildBuildingUIManager::Instance().SetUp(SelCoord, static_cast<int64_t>(data.id),
@@ -373,13 +369,13 @@ void GalaxyUISpacePopUp::OnGuildStarData() {
     std::string firstTitle, firstValue, secondTitle, secondValue;
     manager.GetFirstLineString(firstTitle, firstValue);
     manager.GetSecondLineString(secondTitle, secondValue);
-    SetTextIfPresent(LabelAt(frame, "Label_Subtitle01"), firstTitle + ":");
-    SetTextIfPresent(LabelAt(frame, "Label_Amount01"), firstValue);
-    SetTextIfPresent(LabelAt(frame, "Label_Subtitle02"), secondTitle + ":");
+    SetTextIfPresent(FindLabel(frame, "Label_Subtitle01"), firstTitle + ":");
+    SetTextIfPresent(FindLabel(frame, "Label_Amount01"), firstValue);
+    SetTextIfPresent(FindLabel(frame, "Label_Subtitle02"), secondTitle + ":");
     if (const Ref<Node> detail = frame->Find("Btn_Detail")) ui::Listen(detail).click = &ShowStarGuild;
 
     const Ref<Node> benefit = grid->GetNode()->ChildAt(0);
-    SetTextIfPresent(LabelAt(benefit, "Label_Amount"), manager.GetStarBenefit());
+    SetTextIfPresent(FindLabel(benefit, "Label_Amount"), manager.GetStarBenefit());
     if (const Ref<ui::Sprite> icon = benefit->Find<ui::Sprite>("Icon_Res")) icon->SetSprite(manager.GetResIconName());
 
     const Ref<Node> buff = grid->GetNode()->ChildAt(1);
@@ -389,7 +385,7 @@ void GalaxyUISpacePopUp::OnGuildStarData() {
     const int buffID = SelObjTableData ? SelObjTableData->m_Variable.at(kStarBuffVariable) : 0;
     const Designer_BuffData& row5 = DataTableManager::GetBuffData(static_cast<uint32_t>(buffID));
     if (buffID != 0 && row5.ID == buffID) {
-        SetTextIfPresent(LabelAt(buff, "Label_Buff"),
+        SetTextIfPresent(FindLabel(buff, "Label_Buff"),
                          Format::Text(TextId{row5.DescriptionID}, "", Format::ValueFormat(row5.ResultTypeValue1, 0)));
     }
 }

@@ -27,6 +27,7 @@
 #include "client/startup/system/LinkSystem.h"
 #include "client/ui/foundation/PopWindowManager.h"
 #include "client/ui/foundation/text/Format.h"
+#include "client/ui/foundation/text/MapPositionText.h"
 #include "client/ui/widgets/Parts.h"
 #include "client/ui/widgets/buttons/UniversalButton.h"
 #include "client/ui/widgets/icons/UIItemIcon.h"
@@ -56,7 +57,6 @@ constexpr TextId kPower = 101000026;
 constexpr TextId kKills = 100006005;
 constexpr TextId kGuild = 200000002;
 constexpr TextId kPlayerBase = 202001;
-constexpr TextId kMapPosition = 100001002;
 constexpr TextId kWarFeverTitle = 100005002;
 constexpr TextId kWarFeverYes = 100004001;
 constexpr TextId kFeverQuietLowLevel = 201000011;
@@ -78,11 +78,6 @@ constexpr TextId kOfMax = 100002003;
 
 constexpr std::array<int, 3> kGuildBaseKinds{20201, 20202, 20203};
 constexpr std::array<std::string_view, 3> kGuildBaseLooks{"btn_blue", "btn_green2", "btn_yellow2"};
-
-std::string PositionLine(const UserMapInfo& at) {
-    const Point shown = Format::GetMapBigPoint(at.map_id, at.map_x, at.map_y);
-    return Format::Text(kMapPosition, at.map_id, shown.x, shown.y);
-}
 
 /// The cell under a dragged object, on that map.
 UserMapInfo CellUnder(const Ref<Node>& dragged, int mapID) {
@@ -177,7 +172,7 @@ void GalaxyUISpacePopUp::ShowPlayer(int mapID, const MapPlayerData& playerData) 
 
     const bool inBattle = SysPluginGalaxy::IsPlayer_Battle(playerData.home_flag);
     SetTextIfPresent(textType, Format::GetTextData(kPlayerBase));
-    SetTextIfPresent(textPos, PositionLine(SelCoord));
+    SetTextIfPresent(textPos, MapPositionText(SelCoord.map_id, SelCoord.map_x, SelCoord.map_y));
     SysPluginLord::QueryLordDetail(playerData.player_id, CoreCallback<&GalaxyUISpacePopUp::OnRespQueryLoadDetail>);
 
     isSelfPlayerID = playerData.player_id == SysPluginPlayer::GetUserID();
@@ -522,7 +517,7 @@ void GalaxyUISpacePopUp::ShowMonster(int mapID, const MapObjectData& monsterData
     }
     ShowIfPresent(spriteEnemy ? spriteEnemy->GetNode() : nullptr, true);
     SetTextIfPresent(textName, resName);
-    SetTextIfPresent(textPos, PositionLine(SelCoord));
+    SetTextIfPresent(textPos, MapPositionText(SelCoord.map_id, SelCoord.map_x, SelCoord.map_y));
     if (textLV) {
         textLV->GetNode()->SetActive(true);
         textLV->SetText(Format::Text(kLevel, SelObjTableData ? SelObjTableData->m_LV : 0));

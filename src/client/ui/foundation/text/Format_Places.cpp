@@ -2,6 +2,7 @@
 #include "client/core_bridge/facades/galaxy/SysPluginGalaxy.h"
 #include "client/core_bridge/facades/galaxy/SysPluginMap.h"
 #include "client/ui/foundation/text/Format.h"
+#include "client/ui/foundation/text/MapPositionText.h"
 #include "platform/base/Checked.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Panel.h"
@@ -70,6 +71,12 @@ Point Format::GetMapBigPoint(int detailPointX, int detailPointY, int mapDataSize
     using engine::Divide;
     return {Within(Divide(detailPointX, mapScaleX), Divide(mapDataSizeX, mapScaleX)),
             Within(Divide(detailPointY, mapScaleY), Divide(mapDataSizeY, mapScaleY))};
+}
+
+std::string MapPositionText(int mapID, int detailPointX, int detailPointY) {
+    constexpr TextId kMapPosition = 100001002;
+    const Point shown = Format::GetMapBigPoint(mapID, detailPointX, detailPointY);
+    return Format::Text(kMapPosition, mapID, shown.x, shown.y);
 }
 
 Point Format::GetMapDetailPoint(int mapID, Point bigPoint) {
