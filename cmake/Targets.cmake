@@ -21,5 +21,18 @@ function(farhold_hot target)
     if(NOT FARHOLD_OPTIMISE)
         target_compile_options(${target} PRIVATE -O1)
     endif()
-    target_precompile_headers(${target} PRIVATE ${PROJECT_SOURCE_DIR}/cmake/Precompiled.h)
+    farhold_precompiled(${target})
+endfunction()
+
+# Precompiles cmake/Precompiled.h, and then the HEADERS, for a target. They are named as found on the include path, so
+# that what CMake writes to include them reads alike in every checkout.
+function(farhold_precompiled target)
+    target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR}/cmake)
+    target_precompile_headers(${target} PRIVATE <Precompiled.h> ${ARGN})
+endfunction()
+
+# Uses the headers that the target SOURCE precompiled.
+function(farhold_precompiled_from target source)
+    target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR}/cmake)
+    target_precompile_headers(${target} REUSE_FROM ${source})
 endfunction()

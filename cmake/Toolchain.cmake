@@ -12,9 +12,13 @@ set(CMAKE_LIBRARY_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
 set(CMAKE_BUILD_RPATH_USE_ORIGIN ON)
 set(CMAKE_LINK_DEPENDS_NO_SHARED ON)
 
-# Paths are taken relative to the checkout, so that several checkouts of one machine share the cache.
-set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_DEPEND=1 CCACHE_BASEDIR=${CMAKE_SOURCE_DIR} CCACHE_NOHASHDIR=1
-    CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ccache)
+# Compiles through ccache, with paths taken relative to the checkout, so that several checkouts of one machine share
+# the cache.
+set(CMAKE_CXX_COMPILER_LAUNCHER ${CMAKE_SOURCE_DIR}/cmake/compile ${CMAKE_SOURCE_DIR})
+
+# The objects name the checkout's files relative to it, so that one from the cache is the same whichever checkout
+# compiled it.
+add_compile_options(-ffile-prefix-map=${CMAKE_SOURCE_DIR}/= -fdebug-compilation-dir=.)
 
 # The game's arithmetic wraps and is single precision.
 add_compile_options(-Wall -Wextra -Werror -Wno-missing-designated-field-initializers -fwrapv -ffp-contract=off
