@@ -1,0 +1,23 @@
+#pragma once
+
+#include <cstdint>
+
+struct BuildData;
+struct MyLordDetailInfo;
+
+/// Raises the full-screen announcement of a level-up: the command centre, the lord, VIP, and a captain's stars,
+/// skill or awakening skill. Every request opens the announcement scene afresh; one raised while another is loading,
+/// showing or closing is dropped.
+class LevelUpAnimManager {
+public:
+    static LevelUpAnimManager& Instance();
+
+    /// `buildData` is the building's row at its new level.
+    void ShowCenterAdminLevelUpAnim(const BuildData& buildData, int depth);
+    void ShowLordLevelUpAnim(const MyLordDetailInfo& myLordDetailInfo, int depth);
+    void ShowVIPLevelUpAnim(uint16_t vipLv, int depth);
+    void ShowHeroStarUpgradeAnim(int heroID, int currStarCount, int goalStarCount, int depth);
+    /// `indexOfSkillIDArr` is the captain's skill slot that rose, from `currSkillLv` to `goalSkillLv`.
+    void ShowHeroSkillUpgradeAnim(int heroID, int indexOfSkillIDArr, int currSkillLv, int goalSkillLv, int depth);
+    void ShowHeroAwakeningSkillUpgradeAnim(int heroID, int depth);
+};
