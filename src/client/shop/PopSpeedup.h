@@ -15,5 +15,7 @@ public:
     void SetCloseCallback(Action<> callback);
     void SetGemUsedSpeedUpCallback(Action<> callback);
     void SetItemUsedCallback(Action<> callback);
+    /// Also run when the shown queue completes while the pop-up is open.
+    void SetFreeCallback(Action<> callback);
     void SetTitleText(const std::string& title);
 };

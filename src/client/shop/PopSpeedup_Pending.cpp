@@ -33,6 +33,10 @@ void PopSpeedup::SetItemUsedCallback(Action<>) {
     NotBuilt("PopSpeedup::SetItemUsedCallback");
 }
 
+void PopSpeedup::SetFreeCallback(Action<>) {
+    NotBuilt("PopSpeedup::SetFreeCallback");
+}
+
 void PopSpeedup::SetTitleText(const std::string&) {
     NotBuilt("PopSpeedup::SetTitleText");
 }
