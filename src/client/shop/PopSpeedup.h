@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core_api/records/BuffRecords.h"
 #include "platform/scene/Component.h"
 
 /// The pop-up that spends items on time, resources and action points.
@@ -11,6 +12,7 @@ public:
     static inline std::vector<int> NeedValueArray;
     void ShowNormalSpeedUpPage(int type, int id, bool showBack);
     void ShowResourceUsePage(std::vector<int> types, std::vector<int> needs, int defaultIndex, bool showBack);
+    void ShowBuffItemUsePage(const BuffItemData& item, bool showBack);
     void SetBackCallback(Action<> callback);
     void SetCloseCallback(Action<> callback);
     void SetGemUsedSpeedUpCallback(Action<> callback);

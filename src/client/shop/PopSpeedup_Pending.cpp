@@ -17,6 +17,10 @@ void PopSpeedup::ShowResourceUsePage(std::vector<int>, std::vector<int>, int, bo
     NotBuilt("PopSpeedup::ShowResourceUsePage");
 }
 
+void PopSpeedup::ShowBuffItemUsePage(const BuffItemData&, bool) {
+    NotBuilt("PopSpeedup::ShowBuffItemUsePage");
+}
+
 void PopSpeedup::SetBackCallback(Action<>) {
     NotBuilt("PopSpeedup::SetBackCallback");
 }
