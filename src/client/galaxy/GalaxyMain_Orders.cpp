@@ -301,7 +301,7 @@ void GalaxyMain::LoadSpeedUpScene(Ref<Node>) {
         Scene::UseSpeedUP, nullptr, Action<Ref<engine::Scene>>::Ownerless([](Ref<engine::Scene> scene) {
             for (const Ref<Node>& root : scene->Roots())
                 if (const Ref<PopSpeedup> page = root->GetComponent<PopSpeedup>()) {
-                    page->ShowResourceUsePage({kActionPointResource}, {SysPluginPlayer::GetMaxActionPoint()}, 0, true);
+                    page->ShowResourceUsePage(kActionPointResource, SysPluginPlayer::GetMaxActionPoint(), true);
                     return;
                 }
             if (FlowMgr::instance) FlowMgr::instance->UnLoadScene(Scene::UseSpeedUP);

@@ -1,10 +1,14 @@
 #pragma once
 
+#include <string>
+
 #include "platform/scene/Component.h"
 
 class UI_UseStateDeveloping;
 
-/// The bar that follows a running queue, with a function button (speed up, ask for help) beside it.
+/// A compact bar that follows one page state of the speed-up pop-up (a running queue, a resource, VIP points, a
+/// captain's experience or a buff's time), with a cancel button and a function button (speed up, ask for help) beside
+/// it.
 class UI_SpeedUpProgressBar : public engine::Component {
 public:
     enum State { DEVELOGING = 0 };
@@ -12,10 +16,31 @@ public:
     /// Hides every part, then shows those of the state.
     void ShowUI(int state);
     void HideAll();
-    /// The pane of a state; for DEVELOGING a UI_UseStateDeveloping.
+    /// The pane of a state; for DEVELOGING a UI_UseStateDeveloping. Null for a state without a developing pane.
     Ref<UI_UseStateDeveloping> GetStateController(int state);
+    void SetPredicValue(float value);
     void ToggleFunctionBtn(bool show);
     void SetFunctionBtnString(int textId);
+    void SetOnCancel(Action<> action);
+    void SetOnFunction(Action<> action) { OnFunction = std::move(action); }
+    void ShowCancelBtn(bool on);
+    /// Type 0 is the default icon, 1 a ship of data id `param1`, 2 the technology `param1`.
+    void SetIcon(int type, int param1);
+    void SetTechIcon(int techId);
+    void SetDevelopingUI(float rest, float max);
+    void SetProgressBarText(std::string text);
+    void SetProgressBarRatio(float ratio);
+    void SetDeveloping(bool on);
+    void SetPanelDepth(int) {}
+
+    void ShowDevelopingUI();
+    void ShowSingleResUI();
+    void ShowVIPPointUI();
+    void ShowHeroExp();
+    void ShowBuffTime();
+
+    void OnCancelClick();
+    void OnFunctionClick();
 
     /// The function button's action.
     Action<> OnFunction;

@@ -2,13 +2,45 @@
 
 #include <string>
 
-#include "platform/scene/Component.h"
+#include "client/content/pooling/OverridableSceneBehaviour.h"
+#include "client/shop/IUseState.h"
 
-/// The pane of a speed-up bar that shows a running queue with its time left and a cancel button.
-class UI_UseStateDeveloping : public engine::Component {
+class UI_Developing_Tip;
+class UI_SpeedUpProgressBar;
+
+/// The pane of a running queue: its countdown, icon and cancel action, drawn on a developing tip.
+class UI_UseStateDeveloping : public OverridableSceneBehaviour, public IUseState {
 public:
-    /// Shows the queue under the title; closed, it only hides the running layout.
-    void ShowDeveloping(bool open, const std::string& title, int type, int id);
-    /// Reads the shown queue again and draws its time left.
-    void Refresh();
+    void Refresh() override;
+    virtual void SetPanelDepth(int depth);
+    /// Shows the queue (`bOpen`) with `title` in the marquee, or hides the countdown.
+    virtual void ShowDeveloping(bool bOpen, const std::string& title, int showType, int sequenceID);
+    virtual void SetPredicValue(float value);
+
+    void SetTotalTime(float time);
+    float GetCurrTotalTime() const;
+    float GetCurrRemainTime() const;
+    /// Stores the seconds the queue still runs beyond its VIP free finish, 1 when that does not apply.
+    void SetLastWaitingTime(int showType, int sequenceID);
+    int GetLastWaitingTime() const;
+
+    void CancelBuild();
+    void CancelShip();
+    void CancelTech();
+    void CancelShipFix();
+    void CancelShipFixProc(int result);
+    void OnCancelTechResearchCallBack(int result);
+
+    int currSequenceType = 30;
+    int currSequenceID = -1;
+};
+
+/// The developing pane drawn on a compact progress bar instead of a tip.
+class UI_UseStateDeveloping_Sub : public UI_UseStateDeveloping {
+public:
+    void SetPanelDepth(int depth) override;
+    void ShowDeveloping(bool bOpen, const std::string& title, int showType, int sequenceID) override;
+    void SetPredicValue(float value) override;
+
+    Ref<UI_SpeedUpProgressBar> SpeedUpProgressBar() const;
 };

@@ -177,7 +177,7 @@ void GalaxyUISpacePopUp::OnScoutConfirmed(int costType, int costValue) {
                                      if (!scene) return;
                                      for (const Ref<Node>& root : scene->Roots()) {
                                          if (const Ref<PopSpeedup> speedup = root->FindInChildren<PopSpeedup>(true)) {
-                                             speedup->ShowResourceUsePage({costType}, {costValue}, 0, true);
+                                             speedup->ShowResourceUsePage(costType, costValue, true);
                                              return;
                                          }
                                      }

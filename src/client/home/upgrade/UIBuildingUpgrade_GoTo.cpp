@@ -68,10 +68,7 @@ void UIBuildingUpgrade::GotoResource(int resType) {
 
 void UIBuildingUpgrade::OnClickAddResource(std::vector<int> resType, std::vector<int> needValue, int idx) {
     OnCloseHint();
-    const auto showPage = [=](Ref<PopSpeedup> popUp) {
-        popUp->SetTitleText(Format::GetResourceAddTitle(resType.at(idx)));
-        popUp->ShowResourceUsePage(resType, needValue, idx, true);
-    };
+    const auto showPage = [=](Ref<PopSpeedup> popUp) { popUp->ShowResourceUsePage(resType, needValue, idx, true); };
     HandOverToPopUp({this, showPage});
 }
 

@@ -23,6 +23,7 @@
 #include "client/shop/PopSpeedup.h"
 #include "client/shop/UIShopInfoMain.h"
 #include "client/startup/flow/FlowMgr.h"
+#include "core_api/enums/ResourceType.h"
 #include "core_api/records/GuildRecords.h"
 
 namespace {
@@ -153,7 +154,7 @@ void FlowMgr::ShowReinforceInfoScene(Shared<ReinforceInfo> reinforcement) {
 
 void FlowMgr::ShowResourceUseWindow(int index, Action<> onLoaded) {
     ShowScene<PopSpeedup>(Scene::UseSpeedUP, {this, [=](Ref<PopSpeedup> window) {
-                                                  window->ShowResourceUsePage(index);
+                                                  window->ShowAllResourceUsePage(index, false);
                                                   onLoaded();
                                               }});
 }
@@ -169,11 +170,13 @@ void FlowMgr::ShowShopInfoScene(int assignSellType, Action<> onLoaded) {
                                                 }});
 }
 
-bool FlowMgr::CheckActionPointObject(const Maybe<ObjectData>& object, Ref<Node> window) {
+bool FlowMgr::CheckActionPointObject(const Maybe<ObjectData>& object, Ref<Node>) {
     if (!object || std::ranges::count(kActionPointTypes, object->m_Type) == 0) return false;
     const Maybe<LevelData> level = SysPluginData::GetLevelData(object->m_Variable[0]);
     if (!level || level->m_ActivePowerCost <= PlayerData::GetActionPoint()) return false;
-    ShowScene<PopSpeedup>(Scene::UseSpeedUP,
-                          {this, [=](Ref<PopSpeedup> popUp) { popUp->ShowActionPointPage(window); }});
+    const int need = level->m_ActivePowerCost;
+    ShowScene<PopSpeedup>(Scene::UseSpeedUP, {this, [need](Ref<PopSpeedup> popUp) {
+                                                  popUp->ShowResourceUsePage(ResourceType::ACTION_POINT, need, true);
+                                              }});
     return true;
 }

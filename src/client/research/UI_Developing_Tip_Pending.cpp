@@ -1,0 +1,38 @@
+#include "client/research/UI_Developing_Tip.h"
+#include "platform/base/NotBuilt.h"
+
+void UI_Developing_Tip::SetPredicValue(float) {
+    NotBuilt("UI_Developing_Tip::SetPredicValue");
+}
+
+void UI_Developing_Tip::SetDeveloping() {
+    NotBuilt("UI_Developing_Tip::SetDeveloping");
+}
+
+void UI_Developing_Tip::SetUnDeveloping() {
+    NotBuilt("UI_Developing_Tip::SetUnDeveloping");
+}
+
+void UI_Developing_Tip::SetIcon(int, int) {
+    NotBuilt("UI_Developing_Tip::SetIcon");
+}
+
+void UI_Developing_Tip::SetDevelopingUI(float, float) {
+    NotBuilt("UI_Developing_Tip::SetDevelopingUI");
+}
+
+void UI_Developing_Tip::SetMarqueeText(std::string) {
+    NotBuilt("UI_Developing_Tip::SetMarqueeText");
+}
+
+void UI_Developing_Tip::ShowCancelBtn(bool) {
+    NotBuilt("UI_Developing_Tip::ShowCancelBtn");
+}
+
+void UI_Developing_Tip::ShowSpeedBtn(bool) {
+    NotBuilt("UI_Developing_Tip::ShowSpeedBtn");
+}
+
+void UI_Developing_Tip::SetOnCancel(Action<>) {
+    NotBuilt("UI_Developing_Tip::SetOnCancel");
+}
