@@ -18,7 +18,6 @@
 #include "client/startup/flow/TimeoutManager.h"
 #include "client/ui/foundation/pages/UI_TitleController.h"
 #include "client/ui/foundation/text/Format.h"
-#include "platform/base/NotBuilt.h"
 #include "platform/scene/ComponentType.h"
 #include "platform/ui/Picture.h"
 
@@ -48,11 +47,12 @@ void UI_Format_Mgr::Init() {
     Type_Page = format_Main->Child<UI_Format_Type_Page>("Format_Type_Page");
     Edit_Page = format_Main->Child<UI_Format_Edit_Page>("Format_Edit_Page");
     List_Page = format_Main->Child<UI_Format_List_Page>("Format_List_Page");
-    Info_Page = Find<Panel_InfoPage_New>("Panel_InfoPage_New");
+    Info_Page = Child<Panel_InfoPage_New>("Panel_InfoPage_New");
     block = Child("Screen_Block");
     Edit_Page->ObjInit();
     List_Page->ObjInit();
-    if (Info_Page) Info_Page->_Init();
+    Info_Page->_Init();
+    Info_Page->SetActive(false);
 
     Format_Manager& troops = Format_Manager::Instance();
     troops.RefreshTroopData();
@@ -150,9 +150,6 @@ void UI_Format_Mgr::OpenTypePage() {
 }
 
 void UI_Format_Mgr::OpenShipInfoPageByInsID(int InsID) {
-    // The scene has no unit panel until that panel is written; the tap says so.
-    if (!Info_Page) return NotBuilt("Panel_InfoPage_New::_SetInfoShip");
-    Info_Page->GetNode()->SetLocalScale(1);
     ShipInstancePlugin ship;
     SysPluginShip::GetShipInstance(InsID, ship);
     Info_Page->_SetInfoShip(InsID, ship.m_DataID, true, true, false, {});
