@@ -2,11 +2,9 @@
 
 #include <random>
 
-#include "platform/base/Files.h"
+#include "offline_sdk/Publisher.h"
 #include "platform/base/Log.h"
-#include "platform/base/RecordJson.h"
 #include "platform/device/Device.h"
-#include "platform/device/DeviceBridge.h"
 
 namespace offline {
 namespace {
@@ -19,62 +17,6 @@ using engine::DeviceValue;
 constexpr int kGuest = 1;
 constexpr int kBoundToThisDevice = 1;
 constexpr const char* kNeedsService = "NEEDS_ONLINE_SERVICE";
-
-struct Agreement {
-    int id = 0;
-    int version = 1;
-    /// 0 until the player has signed.
-    int signedVersion = 0;
-    bool isSubscriptionTerms = false;
-    std::string name;
-    std::string url;
-
-    FIELDS(id, version, signedVersion, isSubscriptionTerms, name, url);
-};
-
-/// What the publisher's service would know.
-struct Publisher {
-    std::string guestId = "100001";
-    /// An error code with which every sign-in is refused.
-    std::string refuseSignIn;
-    engine::Json server_config;
-    std::vector<Agreement> agreements;
-
-    FIELDS(guestId, refuseSignIn, server_config, agreements);
-};
-
-std::filesystem::path PublisherFile() {
-    return engine::DataFolder() / "publisher.json";
-}
-
-Publisher ReadPublisher() {
-    try {
-        const auto text = engine::TryReadFile(PublisherFile());
-        return text ? engine::ParseJsonAs<Publisher>(*text, "publisher.json") : Publisher();
-    } catch (const engine::ParseError& error) {
-        engine::Log::Warning("Ignoring {}", error.what());
-        return {};
-    }
-}
-
-/// An object whose getters give fixed values.
-DeviceObject Record(std::string className, std::initializer_list<std::pair<const char*, DeviceValue>> getters) {
-    DeviceObject record(std::move(className));
-    for (const auto& [getter, value] : getters)
-        record.Define(getter, [value](DeviceObject&, const DeviceArgs&) { return value; });
-    return record;
-}
-
-DeviceObject Error(const std::string& code) {
-    return Record("VYXException", {{"isOccurred", true}, {"getCode", code}, {"getUnderlyingException", nullptr}});
-}
-
-/// Defines a method whose last argument is a listener, which gets what `answer` gives.
-void DefineRequest(DeviceObject service, std::string method, DeviceArgs (*answer)(const DeviceArgs&)) {
-    service.Define(std::move(method), [answer](DeviceObject&, const DeviceArgs& args) {
-        return args.back().AsObject().Call("onComplete", answer(args));
-    });
-}
 
 DeviceArgs SignInAsGuest(const DeviceArgs&) {
     const Publisher publisher = ReadPublisher();
@@ -141,11 +83,11 @@ DeviceArgs AgreementStatus(const DeviceArgs&) {
 DeviceArgs SignAgreements(const DeviceArgs& args) {
     Publisher publisher = ReadPublisher();
     for (Agreement& agreement : publisher.agreements) agreement.signedVersion = agreement.version;
-    if (!publisher.agreements.empty()) engine::WriteFile(PublisherFile(), engine::WriteJson(engine::ToJson(publisher)));
+    if (!publisher.agreements.empty()) WritePublisher(publisher);
     return AgreementStatus(args);
 }
 
-void DefineServices() {
+void DefineConfiguration() {
     DefineRequest(DeviceBridge::DefineClass("com.vyx.sdk.VYXAppConfig"), "load",
                   [](const DeviceArgs& args) -> DeviceArgs {
                       const engine::Json config = ReadPublisher().server_config;
@@ -161,14 +103,19 @@ void DefineServices() {
 void DefineDevice() {
     DeviceBridge::DefineClass("com.vyx.sdk.VYXSDK")
         .Define("getGameId", [](DeviceObject&, const DeviceArgs&) { return "farhold"; })
-        .Define("getDataCenter", [](DeviceObject&, const DeviceArgs&) { return Record("VYXIDC", {{"ordinal", 0}}); })
+        .Define("getDataCenter", [](DeviceObject&, const DeviceArgs&) { return EnumValue(0); })
         .Define("setCharID",
                 [](DeviceObject& self, const DeviceArgs& args) { return self.SetField("charID", args.at(0)); });
 
     DeviceBridge::DefineClass("com.vyx.sdk.VYXSDKUtils")
-        .Define("isGooglePlayServicesAvailable", [](DeviceObject&, const DeviceArgs&) { return false; })
+        .Define("isGooglePlayServicesAvailable", [](DeviceObject&, const DeviceArgs&) { return true; })
         .Define("openBrowser",
                 [](DeviceObject&, const DeviceArgs& args) { return engine::Device::OpenUrl(args.at(0).AsString()); })
+        .Define("share",
+                [](DeviceObject&, const DeviceArgs& args) {
+                    engine::Log::Info("The share dialog offers {}", args.at(0).AsString());
+                    return nullptr;
+                })
         .Define("showToast", [](DeviceObject&, const DeviceArgs& args) {
             engine::Log::Info("{}", args.at(0).AsString());
             return nullptr;
@@ -191,8 +138,17 @@ void DefineDevice() {
                             self.SetField("items", DeviceValue::List(std::move(items)));
                             return true;
                         })
+                .Define("size", [](DeviceObject& self,
+                                   const DeviceArgs&) { return static_cast<int>(self.Field("items").AsList().size()); })
+                .Define("get",
+                        [](DeviceObject& self, const DeviceArgs& args) {
+                            return self.Field("items").AsList().at(args.at(0).AsInt());
+                        })
                 .SetField("items", nullptr);
         });
+    DeviceObject dataCentres = DeviceBridge::DefineClass("com.vyx.sdk.VYXSDKConstant$VYXIDC");
+    int ordinal = 0;
+    for (const char* centre : {"SND", "TW", "SG", "EU"}) dataCentres.SetField(centre, EnumValue(ordinal++));
 }
 
 }  // namespace
@@ -200,6 +156,9 @@ void DefineDevice() {
 void InstallSdk() {
     DefineDevice();
     DefineAccounts();
+    DefineConfiguration();
+    DefineStore();
+    DefineAnalytics();
     DefineServices();
 }
 

@@ -1,9 +1,24 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 namespace offline {
 
 /// Defines the classes of the publisher's SDK on the device's side, with no service behind them: one guest account,
-/// and whatever server configuration and agreements `publisher.json` in the data folder holds.
+/// a store whose payments the offline core hears of, a translator that marks the texts it is given, and whatever
+/// server configuration, agreements and test settings `publisher.json` in the data folder holds.
 void InstallSdk();
+
+/// One event that the game handed to an outside marketing service: "attribution", "social" or "analytics", with
+/// its parameters as "name=value".
+struct SdkEvent {
+    std::string service;
+    std::string name;
+    std::vector<std::string> parameters;
+};
+
+/// Every event since the SDK was installed.
+const std::vector<SdkEvent>& SentEvents();
 
 }  // namespace offline

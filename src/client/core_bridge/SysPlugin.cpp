@@ -10,7 +10,8 @@
 #include "client/core_bridge/facades/fleet/SysPluginCaptain.h"
 #include "client/core_bridge/facades/home/SysPluginBuff.h"
 #include "client/core_bridge/facades/home/SysPluginHome.h"
-#include "client/publisher_sdk/services/VYXPushNotification.h"
+#include "client/publisher_sdk/LocalNotifications.h"
+#include "client/publisher_sdk/services/VYXPayment.h"
 #include "client/ui/foundation/UIManager.h"
 #include "core_api/Player.h"
 #include "core_api/Sequence.h"
@@ -107,6 +108,7 @@ void SysPlugin::Shutdown() {
     m_DataComplete = false;
     UIManager::Instance().Release();
     for (const Ref<SysPluginBase>& facade : GetNode()->GetComponents<SysPluginBase>()) facade->Release();
+    VYXPayment::shareInstance().destory();
     if (m_Initialised) core_api::GameCenter_Exit();
 }
 
@@ -152,10 +154,10 @@ void SysPlugin::RemoveGameStateChange(const Action<int>& listener) {
 void SysPlugin::OnApplicationPause(bool paused) {
     if (paused) {
         if (!m_DataComplete) return;
-        VYXPushNotification::ScheduleLocalNotifications();
+        LocalNotifications::ScheduleLocalNotifications();
         if (m_ClientState == ClienGameState::NONE) Net->MarkReConnectInGame();
     } else {
-        VYXPushNotification::CancelLocalNotifications();
+        LocalNotifications::CancelLocalNotifications();
     }
 }
 

@@ -7,6 +7,9 @@
 #include "client/core_bridge/SysPluginNet.h"
 #include "client/core_bridge/facades/home/SysPluginResource.h"
 #include "client/publisher_sdk/VYXSDKResponse.h"
+#include "client/publisher_sdk/services/ScreenShotManager.h"
+#include "client/publisher_sdk/services/VYXAdvertisementSDK.h"
+#include "client/publisher_sdk/services/VYXPushNotification.h"
 #include "client/publisher_sdk/wrappers/VYXAppConfig.h"
 #include "client/publisher_sdk/wrappers/VYXLogin.h"
 #include "client/publisher_sdk/wrappers/VYXSDK.h"
@@ -24,7 +27,25 @@ void VYXGameSDK::Login() {
     m_State = State::LoggingIn;
     VYXSDK::shareInstance()->setCharID(1);
     VYXSDKUtils::shareInstance().SetToastListener([](const std::string& text) { Msg::Show(text); });
+    const Ref<VYXAdvertisementSDK> analytics = VYXAdvertisementSDK::shareInstance();
+    if (std::exchange(m_ServicesStarted, true)) {
+        analytics->setupGameID();
+        return StartSignIn();
+    }
+    ScreenShotManager::shareInstance()->setListener(&VYXGameSDK::ShareScreenshot);
+    ScreenShotManager::shareInstance()->startListen();
+    analytics->initialized({this, [this] {
+                                VYXAdvertisementSDK::shareInstance()->DoInstallEvent();
+                                StartSignIn();
+                            }});
+}
+
+void VYXGameSDK::StartSignIn() {
     VYXLogin::shareInstance().AutoLogin({this, &VYXGameSDK::OnSession});
+}
+
+void VYXGameSDK::ShareScreenshot(const std::string& path) {
+    VYXSDKUtils::shareInstance().Share(path);
 }
 
 void VYXGameSDK::DoRelogin() {
@@ -39,11 +60,14 @@ void VYXGameSDK::OnSession(VYXException error, VYXSession session) {
         return;
     }
     m_LoginType = session.getLoginType();
+    VYXAdvertisementSDK::shareInstance()->OnFetchVYXID(session.getVYXId(), false);
+    VYXPushNotification::shareInstance().initialize();
     VYXAppConfig::Load("server_config", {this, &VYXGameSDK::OnServerConfig});
 }
 
 void VYXGameSDK::OnServerConfig(VYXException error, std::string json) {
     m_ServerConfig = {};
+    VYXPayment::shareInstance().useLecagyPayment(true);
     try {
         if (error.isNone()) m_ServerConfig = engine::ParseJsonAs<VYXServerConfig>(json, "server_config");
     } catch (const engine::ParseError& problem) {
@@ -54,6 +78,7 @@ void VYXGameSDK::OnServerConfig(VYXException error, std::string json) {
 
 void VYXGameSDK::OnAgreementStatus(VYXException, VYXSigningFile file) {
     m_SigningFile = std::move(file);
+    InitPayment();
     if (SysPlugin::instance) SysPluginNet::SetAccessKey(VYXSession::currentSession().getAccesskey());
     m_State = State::Finished;
 }

@@ -1,9 +1,13 @@
 #pragma once
 
+#include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "client/publisher_sdk/VYXServerConfig.h"
+#include "client/publisher_sdk/services/VYXPayment.h"
+#include "client/publisher_sdk/services/VYXTranslator.h"
 #include "client/publisher_sdk/wrappers/VYXAgreementSigning.h"
 #include "client/publisher_sdk/wrappers/VYXSession.h"
 #include "platform/scene/Component.h"
@@ -53,12 +57,18 @@ public:
     static void onLiveChat();
     static void onPaymentLivechatURL();
     static void onForum();
+    /// The page where the player rates the game.
+    static void onScoreURL();
     void OpenFbPage() const { OpenCommunityPage(m_ServerConfig.socialPages); }
     void OpenOtherWebSiteLink() const { OpenCommunityPage(m_ServerConfig.otherPages); }
 
     // Purchases
 
-    /// Does nothing for a product that the store does not have.
+    /// Prepares the store for the session; the prices come later.
+    static void InitPayment();
+    /// Buys the store's product, whose id is the core's cash id, for an order placed with the core. Does nothing for
+    /// a product that the store does not have. The end reaches VYXSDKResponse: "true" when paid, "false" when the
+    /// player cancelled.
     static void BuyItem(const std::string& pcId);
     /// Without a price it gives NoPriceStr, and says that nothing can be bought.
     static std::string GetPurchasePrice(const std::string& cashId);
@@ -66,8 +76,10 @@ public:
     static void ShowCannotBuyPurchase();
     static void ShowBuyItemRespondMsg(int limitation);
 
-    /// Replaces the labels' texts by their translations, unless a translation is running.
+    /// Replaces the labels' texts by their translations into the game's language, unless a translation is running.
     void Translator(const std::vector<Ref<ui::Label>>& labels);
+    /// The translation service's code of a game language.
+    static std::string TranslationLanguage(const std::string& gameLanguage);
     /// Runs once, after the next translation that succeeds.
     Action<> m_TranslateAfterAct;
 
@@ -79,12 +91,23 @@ public:
 private:
     enum class State { SignedOut, LoggingIn, Finished };
 
+    struct StorePrice {
+        std::string price;
+        std::string currencyCode;
+    };
+
+    static void OnItemsLoaded(std::vector<VYXGameItem> items);
+    static void OnItemBuy(VYXException error, bool userCancel);
+    static void EndPurchase();
     static void OpenCommunityPage(const std::vector<VYXServerConfig::CommunityPage>& pages);
 
+    void StartSignIn();
+    static void ShareScreenshot(const std::string& path);
     void OnSession(VYXException error, VYXSession session);
     void OnServerConfig(VYXException error, std::string json);
     void OnAgreementStatus(VYXException error, VYXSigningFile file);
     void OnAgreementSigned(VYXException error, VYXSigningFile file);
+    void OnTranslated(const std::vector<Ref<ui::Label>>& labels, const VYXTranslationSet& set);
 
     State m_State = State::SignedOut;
     std::string m_LoginError;
@@ -93,4 +116,10 @@ private:
     VYXSigningFile m_SigningFile;
     bool m_AgreementConfirmed = false;
     bool m_IsTranslating = false;
+    /// Analytics and the screenshot listener start with the first sign-in and stay.
+    bool m_ServicesStarted = false;
+
+    /// By product id; the first price that the store gives for a product stays.
+    static inline std::map<std::string, StorePrice, std::less<>> s_Prices;
+    static inline std::optional<VYXGameItem> s_CurrentItem;
 };

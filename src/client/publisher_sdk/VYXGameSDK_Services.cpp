@@ -1,10 +1,14 @@
 #include <algorithm>
+#include <map>
 
 #include "client/content/loading/ResourcesLoader.h"
+#include "client/core_bridge/Debuger.h"
 #include "client/core_bridge/Msg.h"
 #include "client/core_bridge/SysPlugin.h"
 #include "client/hud/MainUIMgr.h"
 #include "client/publisher_sdk/VYXGameSDK.h"
+#include "client/publisher_sdk/VYXSDKResponse.h"
+#include "client/publisher_sdk/services/VYXAdvertisementSDK.h"
 #include "client/publisher_sdk/services/VYXPayment.h"
 #include "client/publisher_sdk/services/VYXTranslator.h"
 #include "client/publisher_sdk/services/VYXURLBundle.h"
@@ -36,19 +40,23 @@ void VYXGameSDK::OpenPageLink(const std::string& pattern) {
 }
 
 void VYXGameSDK::onServiceURL() {
-    OpenUrl(VYXURLBundle::serviceURL());
+    OpenUrl(VYXURLBundle::shareInstance().serviceURL());
 }
 
 void VYXGameSDK::onLiveChat() {
-    OpenUrl(VYXURLBundle::livechatURL());
+    OpenUrl(VYXURLBundle::shareInstance().livechatURL());
 }
 
 void VYXGameSDK::onPaymentLivechatURL() {
-    OpenUrl(VYXURLBundle::paymentLivechatURL());
+    OpenUrl(VYXURLBundle::shareInstance().paymentLivechatURL());
 }
 
 void VYXGameSDK::onForum() {
-    OpenUrl(VYXURLBundle::forumURL());
+    OpenUrl(VYXURLBundle::shareInstance().forumURL());
+}
+
+void VYXGameSDK::onScoreURL() {
+    OpenUrl(VYXURLBundle::shareInstance().reportScoreUrl());
 }
 
 void VYXGameSDK::OpenCommunityPage(const std::vector<VYXServerConfig::CommunityPage>& pages) {
@@ -58,14 +66,58 @@ void VYXGameSDK::OpenCommunityPage(const std::vector<VYXServerConfig::CommunityP
     }
 }
 
+void VYXGameSDK::InitPayment() {
+    VYXPayment::shareInstance().initialize(&VYXGameSDK::OnItemsLoaded);
+}
+
+void VYXGameSDK::OnItemsLoaded(std::vector<VYXGameItem> items) {
+    for (const VYXGameItem& item : items) {
+        const VYXGameItemPurchase purchase = item.getPurchase();
+        purchase.setCurrency(VYXSDKConstant::Currency::USD);
+        s_Prices.try_emplace(
+            item.getId(), StorePrice{purchase.getGooglePlayCurrencyPrice(), purchase.getGooglePlayPriceCurrencyCode()});
+        Debuger::Log(item.ToString());
+    }
+}
+
 void VYXGameSDK::BuyItem(const std::string& pcId) {
-    if (!VYXPayment::PriceOf(pcId)) return;
     SysPlugin::instance->SetCurClienGameState(ClienGameState::IN_PURCHASE);
-    VYXPayment::Pay(pcId);
+    const std::vector<VYXGameItem> items = VYXPayment::shareInstance().GetVYXGameItems();
+    const auto item = std::ranges::find(items, pcId, &VYXGameItem::getId);
+    if (item == items.end()) return EndPurchase();
+    s_CurrentItem = *item;
+    if (!VYXPayment::shareInstance().buyItem(*item, &VYXGameSDK::OnItemBuy)) {
+        s_CurrentItem.reset();
+        EndPurchase();
+    }
+}
+
+void VYXGameSDK::OnItemBuy(VYXException, bool userCancel) {
+    Debuger::Log(fmt::format("OnItemBuy:{0} UserCalcel:{1}", s_CurrentItem ? s_CurrentItem->getId() : "", userCancel));
+    if (!s_CurrentItem) {
+        Debuger::LogWarning("[VYXGameSDK] A purchase answer came for no order; it is ignored");
+        return;
+    }
+    const VYXGameItem item = *std::exchange(s_CurrentItem, std::nullopt);
+    EndPurchase();
+    if (!userCancel) {
+        const std::string price = item.getPurchase().getFormattedPrice();
+        Debuger::Log(fmt::format("SendPurchasedEvent: Item = {0}", item.getId()));
+        VYXAdvertisementSDK::shareInstance()->SendEvent(VYXAdvertisementSDK::EventName::Purchased, price,
+                                                        VYXAdvertisementSDK::Channel::All);
+    }
+    if (VYXSDKResponse::instance) VYXSDKResponse::instance->OnGooglePaymentCallback(userCancel ? "false" : "true");
+}
+
+void VYXGameSDK::EndPurchase() {
+    // Until the state is back, the game would not notice a lost connection while paused.
+    if (SysPlugin::instance && SysPlugin::instance->CurClienGameState() == ClienGameState::IN_PURCHASE)
+        SysPlugin::instance->SetCurClienGameState(ClienGameState::NONE);
 }
 
 std::string VYXGameSDK::GetPurchasePrice(const std::string& cashId) {
-    if (const Maybe<std::string> price = VYXPayment::PriceOf(cashId)) return *price;
+    if (const auto price = s_Prices.find(cashId); price != s_Prices.end() && !price->second.price.empty())
+        return price->second.price;
     if (!PopWindowManager::instance->IsCheckWindowShown()) ShowCannotBuyPurchase();
     return NoPriceStr();
 }
@@ -84,23 +136,42 @@ void VYXGameSDK::ShowBuyItemRespondMsg(int limitation) {
                                               : kPurchaseIsLimited);
 }
 
+std::string VYXGameSDK::TranslationLanguage(const std::string& gameLanguage) {
+    static const std::map<std::string, std::string, std::less<>> kCodes{
+        {"EN", "en"}, {"CH", "zh-TW"}, {"CN", "zh-CN"}, {"JP", "ja"},  {"KR", "ko"},  {"DE", "de"},
+        {"FR", "fr"}, {"ESP", "es"},   {"RUS", "ru"},   {"PRT", "pt"}, {"THA", "th"}, {"IDN", "id"},
+        {"VN", "vi"}, {"TUR", "tr"},   {"ITA", "it"},   {"AE", "ar"},
+    };
+    const auto code = kCodes.find(gameLanguage);
+    return code != kCodes.end() ? code->second : "en";
+}
+
 void VYXGameSDK::Translator(const std::vector<Ref<ui::Label>>& labels) {
     std::vector<Ref<ui::Label>> wanted = labels;
-    std::erase_if(wanted, [](const Ref<ui::Label>& label) { return !label || label->Text().empty(); });
+    std::erase_if(wanted, [](const Ref<ui::Label>& label) { return !label; });
     if (m_IsTranslating || wanted.empty()) return;
 
-    std::vector<std::string> texts;
-    for (const Ref<ui::Label>& label : wanted) texts.push_back(label->Text());
+    std::vector<VYXTranslationSource> sources;
+    for (const Ref<ui::Label>& label : wanted) sources.emplace_back(label->Text());
     m_IsTranslating = true;
-    VYXTranslator::Translate(texts, SysPlugin::Sys_GetLanguage(),
-                             {this, [=, this](const std::vector<std::string>& translations) {
-                                  m_IsTranslating = false;
-                                  if (translations.size() != wanted.size()) return;
-                                  for (size_t i = 0; i < wanted.size(); ++i) {
-                                      if (wanted[i]) wanted[i]->SetText(translations[i]);
-                                  }
-                                  m_TranslateAfterAct.CallOnce();
-                              }});
+    const VYXTranslator translator("auto", TranslationLanguage(SysPlugin::Sys_GetLanguage()));
+    translator.translateTexts(sources, {this, [=, this](VYXTranslationSet set) { OnTranslated(wanted, set); }},
+                              {this, [this](VYXException error, const std::vector<VYXTranslationSource>&) {
+                                   // Without this a single failure would refuse every later translation.
+                                   m_IsTranslating = false;
+                                   Debuger::LogWarning("[VYXGameSDK] Translation failed: " + error.getCode());
+                               }});
+}
+
+void VYXGameSDK::OnTranslated(const std::vector<Ref<ui::Label>>& labels, const VYXTranslationSet& set) {
+    m_IsTranslating = false;
+    if (set.getType() == VYXSDKConstant::VYXTranslationType::NORMAL) {
+        for (size_t i = 0; i < labels.size(); ++i) {
+            // A line that has gone meanwhile keeps nothing.
+            if (labels[i]) labels[i]->SetText(set.getByIndex(static_cast<int>(i)).getText());
+        }
+    }
+    m_TranslateAfterAct.CallOnce();
 }
 
 void VYXGameSDK::ShowTutorialEndEffect() {

@@ -61,8 +61,8 @@ constexpr TextId kRewardLine{900186};
 constexpr int kOpaque = 1;
 constexpr int kNearlyInvisible = 2;
 
-constexpr int kAppAnalyticsChannel = 4;
-constexpr int kAllChannels = 0xFFFFFF;
+constexpr auto kAppAnalyticsChannel = VYXAdvertisementSDK::Channel::Analytics;
+constexpr auto kAllChannels = VYXAdvertisementSDK::Channel::All;
 constexpr int kOpeningEventIndex = 0;
 constexpr std::array kReportedSteps{4, 5, 14, 15, 25, 31, 40, 52};
 
@@ -116,8 +116,8 @@ bool IsStillFirstLevel(int position) {
     return building && building->m_BuildLV <= 1;
 }
 
-void SendAnalytics(const std::string& name, int channel) {
-    VYXAdvertisementSDK::SendEvent(name, "true", channel);
+void SendAnalytics(const std::string& name, VYXAdvertisementSDK::Channel channel) {
+    VYXAdvertisementSDK::shareInstance()->SendEvent(name, "true", channel);
 }
 
 Action<float> LoadingProgress() {

@@ -25,6 +25,8 @@ struct Hash128 {
 /// The same on every machine and in every run, so it may seed a generator or be stored.
 uint64_t Hash64(std::string_view bytes);
 uint32_t Crc32(std::string_view bytes);
+/// The 16 bytes of the MD5 digest, which services outside the game sign their requests with.
+std::string Md5(std::string_view bytes);
 
 /// Two lower-case digits a byte.
 std::string ToHex(std::string_view bytes);

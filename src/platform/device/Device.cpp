@@ -1,6 +1,7 @@
 #include "platform/device/Device.h"
 
 #include <SDL.h>
+#include <sys/utsname.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -70,6 +71,12 @@ int64_t Device::UsedMemoryBytes() {
     int64_t residentPages = 0;
     std::ifstream("/proc/self/statm") >> totalPages >> residentPages;
     return residentPages * sysconf(_SC_PAGESIZE);
+}
+
+std::string Device::OperatingSystem() {
+    utsname system{};
+    if (uname(&system) != 0) return SDL_GetPlatform();
+    return std::string(system.sysname) + " " + system.release;
 }
 
 std::string Device::Locale() {

@@ -25,6 +25,8 @@ public:
     /// What this process occupies.
     static int64_t UsedMemoryBytes();
     static int ProcessorCount();
+    /// The operating system's name and release, such as "Linux 6.1.0-18-amd64".
+    static std::string OperatingSystem();
     /// Such as "en_GB"; "en" when the system names none.
     static std::string Locale();
 };

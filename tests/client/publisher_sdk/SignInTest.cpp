@@ -19,7 +19,8 @@ protected:
         offline::InstallSdk();
         const Ref<VYXGameSDK> sdk = VYXGameSDK::Create();
         sdk->Login();
-        RunFrames(5);
+        // The services that start with the first sign-in queue their answers too, one a frame.
+        RunFrames(12);
         return sdk;
     }
 

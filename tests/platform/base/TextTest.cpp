@@ -104,6 +104,24 @@ TEST(Hash, MatchesKnownValues) {
     EXPECT_EQ(Hash128::Parse(Hash128::Of("x").ToString()), Hash128::Of("x"));
 }
 
+TEST(Hash, Md5MatchesTheReferenceDigests) {
+    // The lengths cross the one-block padding limit of 55 bytes and a whole block.
+    const std::pair<std::string, std::string> cases[] = {
+        {"", "d41d8cd98f00b204e9800998ecf8427e"},
+        {"abc", "900150983cd24fb0d6963f7d28e17f72"},
+        {"message digest", "f96b697d7cb7938d525a2f31aaf161d0"},
+        {std::string(55, 'a'), "ef1772b6dff9a122358552954ad0df65"},
+        {std::string(56, 'a'), "3b0c8ac703f828b04c6c197006d17218"},
+        {std::string(64, 'a'), "014842d480b571495a4a0363793f7367"},
+        {"12345678901234567890123456789012345678901234567890123456789012345678901234567890",
+         "57edf4a22be3c955ac49da2e2107b67a"},
+        {std::string("\xE4\xB8\xAD\0z", 5), "44db78ed04f166a7190ada04bf99ebff"},
+    };
+    for (const auto& [text, digest] : cases) {
+        EXPECT_EQ(ToHex(Md5(text)), digest) << text.size() << " bytes";
+    }
+}
+
 TEST(Csv, ReadsQuotesAndPointsAtMistakes) {
     const CsvTable table = ParseCsv("# note\nid, text\r\n1, \"a,\n\"\"b\"\"\"\n\n2\n");
     EXPECT_THAT(table.rows.at(0).cells, ElementsAre("1", "a,\n\"b\""));

@@ -29,6 +29,11 @@ TEST(Device, OpensOnlyWebAndMailAddresses) {
     for (const char* url : {"file:///bin/sh", "/bin/sh", "--help"}) EXPECT_FALSE(Device::OpenUrl(url)) << url;
 }
 
+TEST(Device, NamesTheSystemWithItsRelease) {
+    // The release is what a version check reads its first number from.
+    EXPECT_THAT(Device::OperatingSystem(), testing::MatchesRegex("[A-Za-z]+ [0-9]+.*"));
+}
+
 TEST(WebFrame, APageReadsAsItsText) {
     EXPECT_EQ(HtmlToText("<head><title>x</title></head><H1>Terms</H1><!-- <p> --><p>R&amp;D &#26143;\n  a & b</p>"
                          "<script>if (a<b) {}</script><ul><li>one<li>two</ul><b"),

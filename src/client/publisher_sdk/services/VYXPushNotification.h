@@ -1,10 +1,21 @@
 #pragma once
 
-#include "platform/base/Delegate.h"
+#include "client/publisher_sdk/wrappers/VYXObject.h"
 
-/// The device's reminders of what finishes while the game is in the background.
-class VYXPushNotification {
+/// Registers the signed-in account for the publisher's push messages, and tells the publisher which message opened
+/// the game.
+class VYXPushNotification : public VYXObject {
 public:
-    static void ScheduleLocalNotifications();
-    static void CancelLocalNotifications();
+    static VYXPushNotification& shareInstance();
+
+    /// Replaces the registration there was; call it after each sign-in.
+    void initialize() const;
+    /// `intent` is what the application was opened or brought back with.
+    void onMessageUpdateState(const VYXObject& intent) const;
+
+private:
+    VYXPushNotification() = default;
+
+    engine::DeviceObject mMakerClass;
+    engine::DeviceObject mNotifiClass;
 };

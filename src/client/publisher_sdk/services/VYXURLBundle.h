@@ -1,12 +1,21 @@
 #pragma once
 
-#include "platform/base/Delegate.h"
+#include <string>
 
-/// The addresses of the publisher's support pages.
-class VYXURLBundle {
+#include "client/publisher_sdk/wrappers/VYXObject.h"
+
+/// The addresses of the publisher's support pages, and of the page where the player rates the game.
+class VYXURLBundle : public VYXObject {
 public:
-    static std::string serviceURL();
-    static std::string livechatURL();
-    static std::string paymentLivechatURL();
-    static std::string forumURL();
+    static VYXURLBundle& shareInstance();
+
+    std::string forumURL() const { return Text("forumURL"); }
+    std::string livechatURL() const { return Text("livechatURL"); }
+    std::string paymentLivechatURL() const { return Text("paymentLivechatURL"); }
+    std::string serviceURL() const { return Text("serviceURL"); }
+    /// It carries the session's access key: open it, never log it. Empty when the build has no report service.
+    std::string reportScoreUrl() const;
+
+private:
+    using VYXObject::VYXObject;
 };

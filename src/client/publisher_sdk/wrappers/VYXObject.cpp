@@ -13,6 +13,14 @@ int VYXObject::ObjectToEnum(const DeviceObject& constant) {
     return constant.Call("ordinal").AsInt();
 }
 
+std::vector<DeviceObject> VYXObject::ReadList(const DeviceObject& list) {
+    std::vector<DeviceObject> objects;
+    if (!list) return objects;
+    const int size = list.Call("size").AsInt();
+    for (int i = 0; i < size; ++i) objects.push_back(list.Call("get", {i}).AsObject());
+    return objects;
+}
+
 DeviceObject VYXObject::MakeListener(Action<const DeviceArgs&> onComplete) {
     VYXSDK::shareInstance();  // Its queue is served only while it exists.
     return DeviceObject("Listener").Define("onComplete", [onComplete](DeviceObject&, const DeviceArgs& answer) {

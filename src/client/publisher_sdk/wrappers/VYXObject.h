@@ -26,7 +26,15 @@ public:
         return list;
     }
 
+    /// The objects of a list of the device's side, read with "size" and "get"; none for an empty handle.
+    static std::vector<engine::DeviceObject> ReadList(const engine::DeviceObject& list);
+
 protected:
+    /// An object that stands for one of the SDK's listener interfaces, named in full; give it the interface's
+    /// methods with Define. The device's side may call them on any thread.
+    static engine::DeviceObject Proxy(std::string interfaceName) {
+        return engine::DeviceObject(std::move(interfaceName));
+    }
     /// An object for the SDK to answer to. The answer is passed on from VYXSDK's queue.
     static engine::DeviceObject MakeListener(Action<const engine::DeviceArgs&> onComplete);
     /// A listener for the usual answer: an outcome, and a text or an object to wrap.

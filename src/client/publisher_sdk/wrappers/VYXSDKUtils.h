@@ -9,6 +9,8 @@ public:
 
     bool isGooglePlayServicesAvailable() const { return mObject.Call("isGooglePlayServicesAvailable").AsBool(); }
     void OpenBrowser(const std::string& url) const { mObject.Call("openBrowser", {url}); }
+    /// Offers a file, such as a screenshot, to the device's share dialog.
+    void Share(const std::string& path) const { mObject.Call("share", {path}); }
     /// Through the listener when one is set, else on the device's side.
     void ShowToast(const std::string& text) const;
     void SetToastListener(Action<const std::string&> listener) { m_ToastListener = std::move(listener); }

@@ -31,9 +31,8 @@ private:
 
     Ref<Node> m_Template;
     std::vector<Toast> m_Toasts;
-    /// Placeholders that the game reaches by itself, which a tap therefore did not ask for. Analytics go out beside
-    /// whatever the player did, such as spending gems, and are never what a tap was for.
-    std::set<std::string, std::less<>> m_Background{"VYXAdvertisementSDK::SendEvent"};
+    /// Placeholders that the game reaches by itself, which a tap therefore did not ask for.
+    std::set<std::string, std::less<>> m_Background;
 
     FIELDS(m_Template);
 };

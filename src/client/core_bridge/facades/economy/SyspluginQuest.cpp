@@ -190,7 +190,8 @@ void SyspluginQuest::SendAllGetRewardQuestAd() {
 void SyspluginQuest::SendUnlockAchievementAd(int aQuestID) {
     const QuestData row = DataTableManager::GetQuestData(aQuestID).ToQuestData();
     if (row.m_Type != QuestType::QUEST_MAIN_AND_SUB) return;
-    VYXAdvertisementSDK::SendEvent("UnlockAchievement", SysPlugin::Sys_GetTextData(TextId{row.m_NameID}));
+    VYXAdvertisementSDK::shareInstance()->SendEvent(VYXAdvertisementSDK::EventName::UnlockAchievement,
+                                                    SysPlugin::Sys_GetTextData(TextId{row.m_NameID}));
 }
 
 bool SyspluginQuest::DeleteQuest(int questID) {

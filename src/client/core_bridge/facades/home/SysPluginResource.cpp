@@ -29,7 +29,10 @@ int SysPluginResource::GetResourceValue(int id) {
     const int amount = core_api::GamePlayer_GetResourceValue(id);
     if (id != kCredits) return amount;
     const int spent = std::exchange(LastItemID10_Nums, amount) - amount;
-    if (spent > 0) VYXAdvertisementSDK::SendEvent("SpendVirtualCurrency", std::to_string(spent));
+    if (spent > 0) {
+        VYXAdvertisementSDK::shareInstance()->SendEvent(VYXAdvertisementSDK::EventName::SpendVirtualCurrency,
+                                                        std::to_string(spent));
+    }
     return amount;
 }
 
