@@ -1,12 +1,14 @@
 #pragma once
 
-// What every harness shares: the bytes as text, and a quiet log, since the readers report bad input as they should.
+// What every harness shares: the bytes as text, a quiet log, since the readers report bad input as they should, and
+// the freeing of what each input destroyed, which the game does between frames.
 
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
 
 #include "platform/base/Log.h"
+#include "platform/base/Object.h"
 
 namespace fuzz {
 
@@ -28,6 +30,7 @@ inline bool Quieten() {
     extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) { \
         [[maybe_unused]] static const bool kQuiet = fuzz::Quieten();                    \
         ReadOne(fuzz::AsText(data, size));                                              \
+        engine::Object::FreeRetired();                                                  \
         return 0;                                                                       \
     }                                                                                   \
     void ReadOne(std::string_view text)

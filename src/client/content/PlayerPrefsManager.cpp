@@ -1,6 +1,7 @@
 #include "client/content/PlayerPrefsManager.h"
 
 #include "client/content/tables/DataTableManager.h"
+#include "client/content/tables/DataTableStore.h"
 #include "client/core_bridge/CoreCalls.h"
 #include "client/core_bridge/SysPlugin.h"
 #include "client/core_bridge/SysPluginPlayer.h"
@@ -99,13 +100,20 @@ void PlayerPrefsManager::InitPushList() {
     SysPluginPlayer::RequestPushList(CoreCallback<&LinkSystem::OnRepPushListCallback>);
 }
 
+// The answer covers as many kinds, in the table's order, as it has entries. A kind among those whose own entry lies
+// past the answer's end gets no switch, so that the player cannot send the core an index that it never listed.
 void PlayerPrefsManager::SetPushListFromServer(const std::vector<int>& newP) {
     PushList.clear();
-    for (const auto& [type, ids] : DataTableManager::Instance().m_NotificationType) {
-        for (const uint32_t id : ids) {
-            PushList[id] = ReMap(id) < newP.size() ? newP[ReMap(id)] == 1 : IsOnByDefault(id);
-            Preferences::SetInt(PushKey(id), PushList[id]);
+    size_t position = 0;
+    for (const auto& [id, row] : Tables()._NotificationDatas) {
+        const bool isCovered = position++ < newP.size();
+        const size_t index = ReMap(id);
+        if (isCovered && index >= newP.size()) {
+            Preferences::SetInt(PushKey(id), IsOnByDefault(id));
+            continue;
         }
+        PushList[id] = isCovered ? newP[index] == 1 : IsOnByDefault(id);
+        Preferences::SetInt(PushKey(id), PushList[id]);
     }
 }
 

@@ -10,6 +10,7 @@
 namespace {
 
 std::string chosenPath;
+std::string openedPath;
 void* library = nullptr;
 
 std::string OfflineCorePath() {
@@ -31,6 +32,7 @@ void CoreLibrary::Open() {
     const std::string path = std::filesystem::absolute(chosenPath.empty() ? OfflineCorePath() : chosenPath);
     library = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (!library) throw NotSupported(fmt::format("Unable to load the game core: {}", dlerror()));
+    openedPath = path;
 }
 
 bool CoreLibrary::HasEntry(const char* name) {
@@ -41,7 +43,7 @@ bool CoreLibrary::HasEntry(const char* name) {
 void* core_api::FindEntry(const char* name) {
     CoreLibrary::Open();
     if (void* entry = dlsym(library, name)) return entry;
-    throw NotSupported(fmt::format("Unable to find method for p/invoke: '{}'", name));
+    throw NotSupported(fmt::format("{} is not a game core: it has no entry '{}'", openedPath, name));
 }
 
 void core_api::ReportBoundaryFault(const char* name) noexcept {

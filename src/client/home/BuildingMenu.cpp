@@ -10,6 +10,7 @@
 #include "client/core_bridge/TextId.h"
 #include "client/core_bridge/facades/home/SysPluginHome.h"
 #include "client/home/BuildingMenu.h"
+#include "client/home/HomePlace.h"
 #include "client/home/MyHome.h"
 #include "client/home/camera/HomeCamSetting.h"
 #include "client/home/services/DailyRewardMgr.h"
@@ -18,6 +19,7 @@
 #include "client/ui/foundation/text/Format.h"
 #include "client/ui/widgets/buttons/MenuBtn.h"
 #include "client/ui/widgets/buttons/MenuBtnInfo.h"
+#include "core_api/enums/SequenceType.h"
 #include "core_api/records/HomeRecords.h"
 #include "platform/scene/ComponentType.h"
 #include "platform/ui/Anchors.h"
@@ -32,6 +34,7 @@ constexpr TextId kLevel{100006009};
 constexpr TextId kRewardsUsedUp{203140001};
 constexpr int kDailyResetConstant = 100;
 
+constexpr int kCommandCentrePosition = 1;
 constexpr int kMerchantPosition = 10;
 constexpr int kDailyRewardPosition = 15;
 constexpr float kCloseSeconds = 0.3f;
@@ -40,6 +43,15 @@ constexpr float kCentreSeconds = 0.3f;
 bool HasNoMenu(int position) {
     if (position == kMerchantPosition) return !DataTableManager::GetLevelFlagData(LevelFlagENUM::USECommerce);
     return position == 7 || position == 9 || position == 21;
+}
+
+// The command centre asks the queues themselves whether they work on its own slot.
+bool BuildQueueWorksOn(HomePlace place) {
+    for (const int queue : {SequenceType::BUILD, SequenceType::BUILD2}) {
+        const Maybe<SequenceData> job = SysPluginSequence::GetSequenceData(queue);
+        if (job && HomePlace::OfJob(job->id) == place) return true;
+    }
+    return false;
 }
 
 void HideRewardDescription() {
@@ -83,7 +95,9 @@ void BuildingMenu::ShowMenu(int buildDataId, int selectBuildPos, const std::vect
     if (selectBuildPos == kDailyRewardPosition) {
         TapDailyReward();
     } else {
-        ShowButtons(std::ranges::count(buildingUpgradePos, selectBuildPos) > 0);
+        ShowButtons(selectBuildPos == kCommandCentrePosition
+                        ? BuildQueueWorksOn({m_SelectBuildArea, m_SelectBuildSlot})
+                        : std::ranges::count(buildingUpgradePos, selectBuildPos) > 0);
         const TutorialFlowMgr& tutorial = TutorialFlowMgr::Instance();
         if (tutorial.IsInStartTutorial() && IsTutorialMenuStep(tutorial.currID)) return;
         m_IsShowMenu = true;

@@ -62,7 +62,12 @@ bool MyHome::IsBuildingUnderUpgrade_ByBuildPos(int buildPos, int& area, int& slo
 
 bool MyHome::IsBuildingUnderUpgrade_ByBuildType(int buildType, int& area, int& slot) {
     const HomePlace place = PlaceOfType(buildType);
-    return IsBuildingUnderUpgrade_ByBuildPos(AreaToBuildPos(place.area, place.slot), area, slot);
+    area = slot = 0;
+    for (const int position : PositionsUnderWork()) {
+        BuildPosToArea(position, area, slot);
+        if (HomePlace{area, slot} == place) return true;
+    }
+    return false;
 }
 
 Ref<BuildingData> MyHome::SelectPlace(HomePlace place) {

@@ -193,6 +193,23 @@ Path TemporaryFolder() {
     return DataFolder() / "Temporary";
 }
 
+std::optional<std::string> WhyNotWritable(const Path& folder) {
+    std::error_code error;
+    fs::create_directories(folder, error);
+    if (error) return error.message();
+    const Path probe = folder / ".write-check";
+    std::optional<std::string> cause;
+    {
+        const OpenFile file(probe, O_WRONLY | O_CREAT | O_TRUNC);
+        if (file.descriptor < 0) return std::generic_category().message(errno);
+        if (!WriteAll(file.descriptor, "farhold\n") || fsync(file.descriptor) != 0) {
+            cause = std::generic_category().message(errno);
+        }
+    }
+    unlink(probe.c_str());
+    return cause;
+}
+
 std::optional<FileLock> FileLock::TryAcquire(const Path& lockFile) {
     MakeFolderOf(lockFile);
     OpenFile file(lockFile, O_RDWR | O_CREAT);

@@ -56,6 +56,9 @@ const Path& DataFolder();
 void SetDataFolder(Path folder);
 /// For what may be lost, in DataFolder().
 Path TemporaryFolder();
+/// Tries to write a small file in `folder`, making the folder if need be, and removes it again. Nothing when that
+/// worked; else the cause, such as "Read-only file system". Only the trial tells: the permission bits do not stop root.
+std::optional<std::string> WhyNotWritable(const Path& folder);
 
 /// Keeps other processes off a file or folder for as long as it lives.
 class FileLock {

@@ -50,6 +50,32 @@ void Set(Values<T>& values, std::string_view key, T value) {
     g_Changed = true;
 }
 
+/// Each value on its own, so that one that does not fit its kind costs only its key.
+template <class T>
+void ReadSection(const Json& file, std::string_view name, Values<T>& values) {
+    const Json* section = file.Find(name);
+    if (!section || section->IsNull()) return;
+    for (const auto& [key, json] : section->Members()) {
+        try {
+            if (json.IsNull()) throw ParseError("it is null");
+            T value{};
+            FromJson(json, value, UnknownMembers::Refuse);
+            values.insert_or_assign(key, std::move(value));
+        } catch (const ParseError& error) {
+            Log::Warning("The preference {} was dropped, so it is back to its default: {}", key, error.what());
+            g_Changed = true;
+        }
+    }
+}
+
+void Read(const std::string& text) {
+    const Json file = ParseJson(text, File().string());
+    if (!file.IsObject()) throw ParseError(File().string() + ": it holds no object");
+    ReadSection(file, "ints", g_Stored.ints);
+    ReadSection(file, "floats", g_Stored.floats);
+    ReadSection(file, "strings", g_Stored.strings);
+}
+
 }  // namespace
 
 bool Preferences::Has(std::string_view key) {
@@ -104,9 +130,11 @@ void Preferences::Reload() {
     g_Stored = {};
     g_Changed = false;
     try {
-        if (const auto text = TryReadFile(File())) g_Stored = ParseJsonAs<Stored>(*text, File().string());
+        if (const auto text = TryReadFile(File())) Read(*text);
     } catch (const ParseError& error) {
         Log::Warning("The preferences are damaged and were set aside: {}", error.what());
+        g_Stored = {};
+        g_Changed = false;
         SetAside(File());
     }
 }

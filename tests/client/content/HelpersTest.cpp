@@ -84,6 +84,26 @@ TEST(PlayerPrefs, PushSwitchesComeFromTheServerOrElseTheTable) {
     EXPECT_FALSE(Preferences::Has("PUSH2003"));
 }
 
+TEST(PlayerPrefs, AKindWhoseIndexThePartAnswerLacksGetsNoSwitch) {
+    // In the table's order: 1002 is covered and listed, 2003 covered but its index 7 is past the answer's end, 1001
+    // comes after the answer's length.
+    DataTableManager::Instance().LoadIntoTable(EnumDataTables::NotificationData,
+                                               R"([{"ID":1002},{"ID":2003,"IniStatus":1},{"ID":1001}])");
+    DataTableManager::Instance().InitDataTable();
+    PlayerPrefsManager prefs;
+    prefs.SetPushListFromServer({0, 1});
+    EXPECT_TRUE(prefs.GetPushList(1002));
+    EXPECT_TRUE(prefs.GetPushList(2003)) << "the designer's default";
+    EXPECT_FALSE(prefs.GetPushList(1001)) << "the designer's default";
+
+    prefs.SetPushList(2003, false);
+    prefs.SetPushList(1001, true);
+    EXPECT_TRUE(prefs.GetPushList(2003)) << "a kind without a switch cannot be changed";
+    EXPECT_EQ(Preferences::GetInt("PUSH2003", -1), 1);
+    EXPECT_TRUE(prefs.GetPushList(1001));
+    EXPECT_EQ(Preferences::GetInt("PUSH1001", -1), 1);
+}
+
 TEST(Utilities, CurveSearchAndMarker) {
     EXPECT_EQ(Bezier({0, 0, 0}, {1, 4, 0}, {2, 4, 0}, {3, 0, 0}).GetPointAtTime(0.5f), Vec3(1.5f, 3, 0));
 

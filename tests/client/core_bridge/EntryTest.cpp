@@ -43,8 +43,9 @@ TEST(Entry, TheOfflineCoreExportsEveryDeclaredEntry) {
 TEST(Entry, AMissingOneNamesItselfAtEveryCall) {
     core_api::Entry<int(int)> missing{"GamePlayer_Missing"};
     for (int call = 0; call < 2; ++call) {
-        EXPECT_THAT([&] { missing(1); }, testing::ThrowsMessage<NotSupported>(testing::StrEq(
-                                             "Unable to find method for p/invoke: 'GamePlayer_Missing'")));
+        EXPECT_THAT([&] { missing(1); }, testing::ThrowsMessage<NotSupported>(testing::AllOf(
+                                             testing::HasSubstr("libGameCenterPlugin.so is not a game core"),
+                                             testing::EndsWith("it has no entry 'GamePlayer_Missing'"))));
     }
 }
 

@@ -192,10 +192,11 @@ TEST_F(Boot, AMissingLibraryEndsInAMessage) {
 }
 
 TEST_F(Boot, ALibraryWithoutTheEntriesEndsInAMessage) {
-    CoreLibrary::SetPath(engine::ExecutableFolder() / "libfarhold_base.so");
+    const engine::Path library = engine::ExecutableFolder() / "libfarhold_base.so";
+    CoreLibrary::SetPath(library);
     CreateHub();
     EXPECT_FALSE(Hub().Init());
-    EXPECT_THAT(serverErrors, ElementsAre("Unable to find method for p/invoke: 'GameCenter_Init'"));
+    EXPECT_THAT(serverErrors, ElementsAre(library.string() + " is not a game core: it has no entry 'GameCenter_Init'"));
 }
 
 TEST_F(Boot, AnUnreadableTableEndsInAMessage) {

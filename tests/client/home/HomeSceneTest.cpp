@@ -18,6 +18,7 @@
 #include "platform/base/ParseError.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/model/ModelView.h"
+#include "platform/ui/Sprite.h"
 
 namespace {
 
@@ -109,6 +110,28 @@ TEST_F(HomeScene, EveryColliderSelectsItsOwnSlotAndEveryTypeHasItsOwnModelAndMen
     }
     EXPECT_EQ(models.size(), 25u);
     EXPECT_EQ(ModelAt(1, 16), ModelAt(1, 13)) << "the force field has two towers";
+}
+
+TEST_F(HomeScene, TheCommandCentreAsksTheQueuesAndATypeCheckKeepsTheLastSlotCompared) {
+    constexpr int kCommandCentreType = 101;
+    constexpr int kFrigateYardType = 202;
+    const auto secondAction = [] {
+        return Home().m_BuildingMenu->GetTutorialStep_Btn(3, 2)->Child<ui::Sprite>("Icon")->SpriteName();
+    };
+    const auto check = [](int type) {
+        HomePlace place{9, 9};
+        const bool busy = Home().IsBuildingUnderUpgrade_ByBuildType(type, place.area, place.slot);
+        return std::pair{busy, place};
+    };
+    Home().m_BuildingMenu->ShowMenu(kCommandCentreLevel1, 1, {1}, false);
+    EXPECT_EQ(secondAction(), "menu_upgrade") << "no queue works on it";
+    EXPECT_EQ(check(kFrigateYardType), std::pair(false, HomePlace{}));
+
+    UpgradeCommandCentre(false);
+    Home().m_BuildingMenu->ShowMenu(kCommandCentreLevel1, 1, {}, false);
+    EXPECT_EQ(secondAction(), "menu_speed");
+    EXPECT_EQ(check(kCommandCentreType), std::pair(true, HomePlace{1, 1}));
+    EXPECT_EQ(check(kFrigateYardType), std::pair(false, HomePlace{1, 1}));
 }
 
 TEST_F(HomeScene, CancellingTakesTheBarAndTheLookAwayUnlessItIsRefused) {

@@ -4,6 +4,7 @@
 #include "client/ui_foundation/WindowTest.h"
 #include "driver/Driver.h"
 #include "harness/ExpectedError.h"
+#include "harness/PrivateMount.h"
 #include "platform/base/Files.h"
 #include "platform/scene/World.h"
 
@@ -36,6 +37,24 @@ TEST(SignInGate, ARefusalEndsInAMessageThatQuits) {
     const ExpectedError logged("BANNED");
     driver.Play("until \"You could not be signed in (BANNED).\"\n wait 0.5\n shot startup-refused\n tap OK");
     EXPECT_TRUE(engine::World::IsQuitting());
+}
+
+TEST(DataFolderGate, AFolderThatTakesNothingIsNamedAtOnceAndLeftAsItWas) {
+    GameOptions options;
+    options.dataDir = engine::DataFolder() / "read-only";
+    engine::WriteFile(options.dataDir / "kept", "x");
+    const PrivateMount readOnly = PrivateMount::ReadOnly(options.dataDir);
+    if (!readOnly) GTEST_SKIP() << "this process may not mount";
+
+    const ExpectedError reported("(Read-only file system)");
+    const ExpectedError notSaved("The preferences were not saved");
+    Driver driver(options);
+    driver.Expect(fmt::format("Nothing can be stored in the game's folder {} (Read-only file system).*",
+                              options.dataDir.string()),
+                  5);
+    driver.Play("wait 0.5\n shot startup-unwritable\n tap OK");
+    EXPECT_TRUE(engine::World::IsQuitting());
+    EXPECT_THAT(engine::ListFiles(options.dataDir), testing::ElementsAre("kept"));
 }
 
 }  // namespace

@@ -32,6 +32,16 @@ TEST_F(ConfirmDialog, EachLayoutShowsItsOwnButtons) {
     driver.Play("expect OK\n absent DoubleCheckWindow/Panel/Content/WindowFrame/CloseButton");
 }
 
+TEST_F(ConfirmDialog, AButtonTextLeftOutIsTheUsualOneButAnEmptyOneStaysEmpty) {
+    Host().ShowCheckWindow(DoubleCheck, "Title", {"Go?"}, nullptr, nullptr, "Launch", "");
+    driver.Play("expect Launch");
+    EXPECT_EQ(
+        Host().doubleCheckWindow->Child("Panel/Content/NOButton/UniversalButton")->FindInChildren<ui::Label>()->Text(),
+        "");
+    Host().ShowCheckWindow(DoubleCheck, "Title", {"Go?"}, nullptr, nullptr, {}, std::nullopt);
+    driver.Play("expect OK\n expect Cancel");
+}
+
 TEST_F(ConfirmDialog, EveryAnswerMayOpenTheNextQuestion) {
     for (const char* answer : {"OK", "Cancel", "WindowFrame/CloseButton"}) {
         const auto askAgain = Action<>::Ownerless(

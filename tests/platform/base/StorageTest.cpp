@@ -2,6 +2,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "harness/PrivateMount.h"
 #include "platform/base/Files.h"
 #include "platform/base/OrderedMap.h"
 #include "platform/base/RecordJson.h"
@@ -90,6 +91,30 @@ TEST(Files, AWriteRemovesTheTemporaryThatAKilledWriterLeftBesideItsFile) {
     }
     WriteFile(DataFolder() / "save", "whole");
     EXPECT_THAT(ListFiles(DataFolder()), UnorderedElementsAre(running, otherFile, "save.notes.tmp", "save"));
+}
+
+TEST(Files, AFolderIsWritableOnlyWhenAWriteThereWorks) {
+    const Path fresh = DataFolder() / "new/farhold";
+    EXPECT_EQ(WhyNotWritable(fresh), std::nullopt);
+    EXPECT_THAT(ListFiles(fresh), ElementsAre()) << "the trial leaves nothing";
+
+    WriteFile(DataFolder() / "plain", "x");
+    EXPECT_EQ(WhyNotWritable(DataFolder() / "plain/farhold"), "Not a directory");
+
+    const Path readOnly = DataFolder() / "read-only";
+    WriteFile(readOnly / "kept", "x");
+    const PrivateMount mountedReadOnly = PrivateMount::ReadOnly(readOnly);
+    if (!mountedReadOnly) GTEST_SKIP() << "this process may not mount";
+    EXPECT_EQ(WhyNotWritable(readOnly), "Read-only file system");
+    EXPECT_EQ(WhyNotWritable(readOnly / "farhold"), "Read-only file system");
+    EXPECT_THAT(ListFiles(readOnly), ElementsAre("kept"));
+
+    const Path full = DataFolder() / "full";
+    const PrivateMount mountedFull = PrivateMount::Full(full);
+    ASSERT_TRUE(mountedFull);
+    const std::vector<std::string> before = ListFiles(full);
+    EXPECT_EQ(WhyNotWritable(full), "No space left on device");
+    EXPECT_EQ(ListFiles(full), before);
 }
 
 TEST(Files, ALockHasOneHolder) {

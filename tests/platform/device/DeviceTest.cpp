@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "platform/base/Files.h"
+#include "platform/base/Log.h"
 #include "platform/device/Preferences.h"
 #include "platform/device/WebFrame.h"
 #include "platform/scene/World.h"
@@ -22,6 +23,33 @@ TEST(Preferences, AreSavedAtQuittingAndADamagedFileIsSetAside) {
     Preferences::Reload();
     EXPECT_FALSE(Preferences::Has("volume"));
     EXPECT_TRUE(FileExists(DataFolder() / "preferences.json.damaged"));
+}
+
+TEST(Preferences, AValueThatDoesNotFitItsKindCostsOnlyItsKey) {
+    std::vector<std::string> warnings;
+    const LogListener listener([&](LogLevel level, std::string_view line) {
+        if (level == LogLevel::Warning) warnings.emplace_back(line);
+        return false;
+    });
+    const std::string huge(100'000, '9');
+    WriteFile(DataFolder() / "preferences.json",
+              R"({"ints": {"SysSetting_Quality": )" + huge + R"(, "Music": 1, "Sound": null, "Name": "x"},
+                  "floats": {"Volume": 0.5}, "strings": {"Account": "42", "Server": 7}})");
+    Preferences::Reload();
+    for (const char* dropped : {"SysSetting_Quality", "Sound", "Name", "Server"}) {
+        EXPECT_FALSE(Preferences::Has(dropped)) << dropped;
+        EXPECT_THAT(warnings, testing::Contains(testing::HasSubstr(fmt::format("preference {} was dropped", dropped))));
+    }
+    EXPECT_EQ(Preferences::GetInt("SysSetting_Quality", 2), 2);
+    EXPECT_EQ(Preferences::GetInt("Music"), 1);
+    EXPECT_EQ(Preferences::GetFloat("Volume"), 0.5f);
+    EXPECT_EQ(Preferences::GetString("Account"), "42");
+    EXPECT_FALSE(FileExists(DataFolder() / "preferences.json.damaged"));
+
+    Preferences::Save();
+    Preferences::Reload();
+    EXPECT_EQ(ReadFile(DataFolder() / "preferences.json").find(huge), std::string::npos) << "written again without it";
+    EXPECT_EQ(Preferences::GetInt("Music"), 1);
 }
 
 TEST(Device, OpensOnlyWebAndMailAddresses) {

@@ -50,7 +50,7 @@ void DownloadUI::DownloadFrontWork() {
 }
 
 void DownloadUI::ShowCheckDialog(const std::string& title, const std::string& content, PopWindowType type,
-                                 const std::string& yesText, const std::string& noText, Action<> onYES, Action<> onNO,
+                                 const ButtonText& yesText, const ButtonText& noText, Action<> onYES, Action<> onNO,
                                  Action<> onClose, Action<> onBlock) {
     _MainPage->SetActive(true);
     _Background->SetAlpha(1);

@@ -24,7 +24,7 @@ public:
     void OnClose() { Start(DelayOnClose()); }
 
     void ShowCheckDialog(const std::string& title, const std::string& content, PopWindowType type,
-                         const std::string& yesText, const std::string& noText, Action<> onYES, Action<> onNO,
+                         const ButtonText& yesText, const ButtonText& noText, Action<> onYES, Action<> onNO,
                          Action<> onClose, Action<> onBlock);
 
 private:

@@ -24,6 +24,7 @@
 #include "client/ui/foundation/PopWindowManager.h"
 #include "client/ui/foundation/UIManager.h"
 #include "client/ui/foundation/text/Format.h"
+#include "platform/base/Files.h"
 #include "platform/base/Format.h"
 #include "platform/device/Device.h"
 #include "platform/device/Preferences.h"
@@ -42,6 +43,7 @@ constexpr TextId kSignInFailed{990000014};
 constexpr TextId kUnderMaintenance{990000015};
 constexpr TextId kUpdateRequired{990000016};
 constexpr TextId kTableUnreadable{990000017};
+constexpr TextId kDataFolderUnwritable{990000018};
 
 constexpr const char* kDebugMarker = "debug.txt";
 constexpr int kPlatformAndroid = 1;
@@ -81,6 +83,7 @@ Task StartGame::Run() {
     hub->LoadLocalXML->Init();
     m_View->SetVersion(std::string(engine::kApplicationVersion));
     co_await LoadPopUps();
+    if (!CanStore()) co_return;
     if (!hub->Init()) co_return;
 
     co_await SignIn();
@@ -95,6 +98,17 @@ Task StartGame::LoadPopUps() {
         while (!PopWindowManager::instance) co_await Wait::Frame();
     }
     PopWindowManager::instance->SetUp();
+}
+
+// Before the core opens its save, so that a folder that takes nothing is reported at once, and left as it was.
+bool StartGame::CanStore() {
+    const engine::Path& folder = engine::DataFolder();
+    const std::optional<std::string> cause = engine::WhyNotWritable(folder);
+    if (cause) {
+        SysPlugin::instance->ShowServerError(
+            Format::Fill(SysPlugin::GetLocalTextData(kDataFolderUnwritable), folder.string(), *cause));
+    }
+    return !cause;
 }
 
 Task StartGame::SignIn() {

@@ -32,6 +32,8 @@ private:
 
     Task Run();
     Task LoadPopUps();
+    /// False, having said which folder and why, when nothing can be stored.
+    static bool CanStore();
     Task SignIn();
     bool PassServerGate();
     Task PassContentGate();

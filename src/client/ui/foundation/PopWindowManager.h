@@ -51,28 +51,31 @@ public:
     /// All but the network-wait veil and the novice rewards.
     void CloseAllPop();
 
-    // The confirm dialog. An empty button text stands for the usual one.
+    // The confirm dialog. A button text left out stands for the usual one; an empty one leaves the button blank.
 
     void ShowCheckWindow(PopWindowType _type, const std::string& title, const Lines& contents,
-                         Action<> YesClick = nullptr, Action<> NoClick = nullptr, const std::string& YesBtnText = {},
-                         const std::string& NoBtnText = {}, Action<> BlockClick = nullptr, bool bTNS = false);
+                         Action<> YesClick = nullptr, Action<> NoClick = nullptr,
+                         const ButtonText& YesBtnText = std::nullopt, const ButtonText& NoBtnText = std::nullopt,
+                         Action<> BlockClick = nullptr, bool bTNS = false);
     /// This form always offers "do not show again today".
     void ShowCheckWindow(PopWindowType _type, const std::string& title, const Lines& contents, ui::Align alignment,
-                         Action<> YesClick = nullptr, Action<> NoClick = nullptr, const std::string& YesBtnText = {},
-                         const std::string& NoBtnText = {}, Action<> BlockClick = nullptr);
+                         Action<> YesClick = nullptr, Action<> NoClick = nullptr,
+                         const ButtonText& YesBtnText = std::nullopt, const ButtonText& NoBtnText = std::nullopt,
+                         Action<> BlockClick = nullptr);
     /// With no close button, and deaf to taps outside.
     void ShowCheckWindowHideClose(PopWindowType _type, const std::string& title, const Lines& contents,
                                   Action<> YesClick = nullptr, Action<> NoClick = nullptr,
-                                  const std::string& YesBtnText = {}, const std::string& NoBtnText = {},
-                                  bool bTNS = false);
+                                  const ButtonText& YesBtnText = std::nullopt,
+                                  const ButtonText& NoBtnText = std::nullopt, bool bTNS = false);
     /// In the dialog's twin, so that both can be open.
     void ShowEchoWindow(PopWindowType _type, const std::string& title, const std::string& content,
-                        Action<> YesClick = nullptr, Action<> NoClick = nullptr, const std::string& YesBtnText = {},
-                        const std::string& NoBtnText = {}, Action<> BlockClick = nullptr);
+                        Action<> YesClick = nullptr, Action<> NoClick = nullptr,
+                        const ButtonText& YesBtnText = std::nullopt, const ButtonText& NoBtnText = std::nullopt,
+                        Action<> BlockClick = nullptr);
     /// `contents` is the question and the balance.
     void ShowResTypeCheckWindow(const std::string& title, const Lines& contents, int resCostType, ui::Align alignment,
                                 Action<> YesClick = nullptr, Action<> NoClick = nullptr,
-                                const std::string& YesBtnText = {}, const std::string& NoBtnText = {},
+                                const ButtonText& YesBtnText = std::nullopt, const ButtonText& NoBtnText = std::nullopt,
                                 Action<> BlockClick = nullptr);
     /// These two follow a ShowCheckWindow.
     void ShowCountDownString(const std::string& str, int futureTime);

@@ -17,8 +17,8 @@ struct Question {
     ui::Align alignment;
     bool offersNotToday;
     Action<> yes, no;
-    const std::string& yesText;
-    const std::string& noText;
+    const ButtonText& yesText;
+    const ButtonText& noText;
     Action<> block;
 };
 
@@ -50,8 +50,8 @@ void PopWindowManager::RaiseOverTutorial() {
 }
 
 void PopWindowManager::ShowCheckWindow(PopWindowType _type, const std::string& title, const Lines& contents,
-                                       Action<> YesClick, Action<> NoClick, const std::string& YesBtnText,
-                                       const std::string& NoBtnText, Action<> BlockClick, bool bTNS) {
+                                       Action<> YesClick, Action<> NoClick, const ButtonText& YesBtnText,
+                                       const ButtonText& NoBtnText, Action<> BlockClick, bool bTNS) {
     RaiseOverTutorial();
     Ask(*doubleCheckWindow,
         {_type, title, contents, ui::Align::Center, bTNS, YesClick, NoClick, YesBtnText, NoBtnText, BlockClick});
@@ -59,30 +59,29 @@ void PopWindowManager::ShowCheckWindow(PopWindowType _type, const std::string& t
 
 void PopWindowManager::ShowCheckWindow(PopWindowType _type, const std::string& title, const Lines& contents,
                                        ui::Align alignment, Action<> YesClick, Action<> NoClick,
-                                       const std::string& YesBtnText, const std::string& NoBtnText,
-                                       Action<> BlockClick) {
+                                       const ButtonText& YesBtnText, const ButtonText& NoBtnText, Action<> BlockClick) {
     Ask(*doubleCheckWindow,
         {_type, title, contents, alignment, true, YesClick, NoClick, YesBtnText, NoBtnText, BlockClick});
 }
 
 void PopWindowManager::ShowCheckWindowHideClose(PopWindowType _type, const std::string& title, const Lines& contents,
-                                                Action<> YesClick, Action<> NoClick, const std::string& YesBtnText,
-                                                const std::string& NoBtnText, bool bTNS) {
+                                                Action<> YesClick, Action<> NoClick, const ButtonText& YesBtnText,
+                                                const ButtonText& NoBtnText, bool bTNS) {
     ShowCheckWindow(_type, title, contents, YesClick, NoClick, YesBtnText, NoBtnText, nullptr, bTNS);
     doubleCheckWindow->SetLockBlockClose();
     doubleCheckWindow->ToggleCloseButton(false);
 }
 
 void PopWindowManager::ShowEchoWindow(PopWindowType _type, const std::string& title, const std::string& content,
-                                      Action<> YesClick, Action<> NoClick, const std::string& YesBtnText,
-                                      const std::string& NoBtnText, Action<> BlockClick) {
+                                      Action<> YesClick, Action<> NoClick, const ButtonText& YesBtnText,
+                                      const ButtonText& NoBtnText, Action<> BlockClick) {
     Ask(*echoWindow,
         {_type, title, {content}, ui::Align::Left, true, YesClick, NoClick, YesBtnText, NoBtnText, BlockClick});
 }
 
 void PopWindowManager::ShowResTypeCheckWindow(const std::string& title, const Lines& contents, int resCostType,
                                               ui::Align alignment, Action<> YesClick, Action<> NoClick,
-                                              const std::string& YesBtnText, const std::string& NoBtnText,
+                                              const ButtonText& YesBtnText, const ButtonText& NoBtnText,
                                               Action<> BlockClick) {
     ShowCheckWindow(PopWindowType::CreditCheck, title, contents, alignment, YesClick, NoClick, YesBtnText, NoBtnText,
                     BlockClick);

@@ -71,8 +71,8 @@ void DoubleCheckWindow::SetUp() {
 
     m_YesBtn = SetUpButton("YESButton", ButtonEnum::GREEN, {this, &DoubleCheckWindow::ClickYES_});
     m_NoBtn = SetUpButton("NOButton", ButtonEnum::RED, {this, &DoubleCheckWindow::ClickNO_});
-    SetYesBtnText({});
-    SetNoBtnText({});
+    SetYesBtnText();
+    SetNoBtnText();
     SetActive(false);
 }
 
@@ -92,12 +92,12 @@ void DoubleCheckWindow::ToggleCloseButton(bool show) {
 }
 
 // The usual labels are start-up texts, since the dialog also reports what goes wrong before the tables are in.
-void DoubleCheckWindow::SetYesBtnText(const std::string& label) {
-    if (m_YesBtn) m_YesBtn->ShowText(label.empty() ? SysPlugin::GetLocalTextData(DialogText::kYes) : label);
+void DoubleCheckWindow::SetYesBtnText(const ButtonText& label) {
+    if (m_YesBtn) m_YesBtn->ShowText(label.value_or(SysPlugin::GetLocalTextData(DialogText::kYes)));
 }
 
-void DoubleCheckWindow::SetNoBtnText(const std::string& label) {
-    if (m_NoBtn) m_NoBtn->ShowText(label.empty() ? SysPlugin::GetLocalTextData(DialogText::kNo) : label);
+void DoubleCheckWindow::SetNoBtnText(const ButtonText& label) {
+    if (m_NoBtn) m_NoBtn->ShowText(label.value_or(SysPlugin::GetLocalTextData(DialogText::kNo)));
 }
 
 void DoubleCheckWindow::EnableTNSCheckBox(bool enable) {

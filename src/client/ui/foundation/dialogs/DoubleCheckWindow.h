@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,9 @@ class UniversalButton;
 class WindowFrame;
 
 enum class PopWindowType { MsgInfo, DoubleCheck, CreditCheck, OKCheck, OKCheck_NO_CloseBtn };
+
+/// A button's label; none stands for the usual one, while an empty text leaves the button blank.
+using ButtonText = std::optional<std::string>;
 
 /// The confirm dialog: a notice, a question or a price, by its layout. Open it through PopWindowManager.
 ///
@@ -42,9 +46,8 @@ public:
     /// `bTNS` offers "do not show again today" for the slot last passed to PlayerPrefsManager::IsTodayNoShow.
     void SetLayoutByPopWindowType(PopWindowType type, bool bTNS);
     void SetCreditCheckIcon(int resType);
-    /// The empty text stands for the usual one.
-    void SetYesBtnText(const std::string& label);
-    void SetNoBtnText(const std::string& label);
+    void SetYesBtnText(const ButtonText& label = std::nullopt);
+    void SetNoBtnText(const ButtonText& label = std::nullopt);
     void EnableTNSCheckBox(bool enable);
 
     /// These three last until the next Pop.
