@@ -97,8 +97,8 @@ void SysPluginSequence::OnRecvSeqCompleteNotify(std::span<const int> triples) {
 void SysPluginSequence::OnRecvShipFixCompleteNotify(int id, int total) {
     if (id != 0 || total < 1) return;
     Msg::Show(Format::Fill(SysPlugin::Sys_GetTextData(kShipsRepaired), total));
-    if (PlayerData::GetCurrUIIdx() == Scene::FactoryRepair && Factory_Repair::instance)
-        Factory_Repair::instance->CloseUI();
+    if (PlayerData::GetCurrUIIdx() == Scene::FactoryRepair && Factory_Repair::Instance)
+        Factory_Repair::Instance->CloseUI();
 }
 
 void SysPluginSequence::CheckTutorial(const BuildData&) {

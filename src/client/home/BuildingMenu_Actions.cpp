@@ -147,8 +147,8 @@ void BuildingMenu::ShowSpeedUp(int queue, int jobId, bool withBackButton) {
         popUp->ShowNormalSpeedUpPage(queue, jobId, withBackButton);
         popUp->SetCloseCallback({this, &BuildingMenu::CloseMenu});
         popUp->SetGemUsedSpeedUpCallback({this, &BuildingMenu::CloseMenu});
-        if (queue == SequenceType::SHIP_FIX && Factory_Repair::instance)
-            Factory_Repair::instance->RegistereEventToSpeedUpUI(popUp);
+        if (queue == SequenceType::SHIP_FIX && Factory_Repair::Instance)
+            Factory_Repair::Instance->RegistereEventToSpeedUpUI(popUp);
     };
     FlowMgr::instance->ShowScene<PopSpeedup>(Scene::UseSpeedUP, {this, fill});
 }
