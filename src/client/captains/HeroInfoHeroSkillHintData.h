@@ -2,8 +2,17 @@
 
 #include <string>
 
-/// The texts of the hint on one of a captain's skills.
+#include "core_api/records/CaptainRecords.h"
+#include "platform/base/Maybe.h"
+
+/// The texts of the hint on one of a captain's skills, filled for the slot's level.
 struct HeroInfoHeroSkillHintData {
+    int m_CurrSkillID = 0;
+    int m_CurrSkillLv = 0;
+    int m_CurrSkillIndex = 0;
+    Maybe<SkillData> m_CurrSkillData;
+    /// The skill that the description's last token named, if that was a token of the skill it triggers.
+    Maybe<SkillData> m_TriggerSkillData;
     std::string m_SkillName;
     std::string m_AddOrImproveHint;
     std::string m_InitiativeOrPassiveHint;

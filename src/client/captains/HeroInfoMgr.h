@@ -1,12 +1,15 @@
 #pragma once
 
+#include <map>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "client/captains/HeroInfoEnums.h"
 #include "client/captains/HeroInfoHeroData.h"
 #include "client/captains/HeroInfoHeroSkillHintData.h"
 #include "client/fleet/formation/FormatInfoHeroItemInfo.h"
+#include "core_api/records/BuffRecords.h"
 #include "core_api/records/CaptainRecords.h"
 #include "core_api/records/ItemRecords.h"
 #include "platform/base/Delegate.h"
@@ -122,11 +125,54 @@ public:
     bool IsAwakeingByHeroID(int heroID) const;
     static bool CheckIsAwakeningSkillWakeUp(const Slots& skillIDArr, const Slots& skillLvArr);
     bool CheckHasAwakeningSkillByHeroID(int heroID) const;
-    /// Stops any captain's voice and plays line `index`, 1 to 3, of this one.
-    void PlayHeroSound(int index, int heroID, Action<> onPlayDoneCallback);
+
+    // Skill hints. A description's tokens in braces are filled from the skill, the buffs it triggers and the skill
+    // it triggers; some also add a line that lists the value for the five levels, the present one in bold.
+
+    /// Builds the cached hints of every slot that holds a skill.
+    void DetectHeroSkillHint(int heroID);
+    Maybe<HeroInfoHeroSkillHintData> GetHeroSkillHintDataMap(int heroID, int skillIndex) const;
+    Maybe<HeroInfoHeroSkillHintData> DetectHeroSkillHintBySkillIndex(const Maybe<CaptainTypeData>& captainTypeData,
+                                                                     const Slots& skillIDArr, const Slots& skillLvArr,
+                                                                     int skillIndex);
     Maybe<HeroInfoHeroSkillHintData> DetectHeroSkillHintBySkillIndex(const CaptainTypeData& captainTypeData,
                                                                      int skillIndex, int skillId, int skillLv,
                                                                      bool isAwake);
+    static void AnalysisDescription(std::string& description, const Maybe<SkillData>& currSkillData,
+                                    Maybe<SkillData>& triggerSkillData, std::string& previewContent, int skillLv,
+                                    int skillIndex);
+    /// The value of one token; empty for one that names nothing.
+    static std::string MatchHeroSkillKey(const std::string& skillKey, const Maybe<SkillData>& currSkillData,
+                                         Maybe<SkillData>& triggerSkillData, std::string& previewContent, int skillLv,
+                                         int skillIndex, bool isMerge);
+    /// The five level rows of a skill; a level that the core lacks is empty.
+    using LevelRows = std::vector<Maybe<SkillData>>;
+    static void CheckAllSkillToGetPreviewContent(const Maybe<SkillData>& originalSkillData,
+                                                 const LevelRows& tempSkillDataLvArr, int stringFactor,
+                                                 std::string& previewContent, int skillLv, int skillIndex);
+    static void CheckAllBuffToGetPreviewContent(const Maybe<BuffData>& originalBuffData,
+                                                const LevelRows& tempSkillDataLvArr, int triggerIndex, int buffIndex,
+                                                std::string& previewContent, int skillLv, int skillIndex, bool isMerge);
+    static void SetPreviewContentByBuff(int i, const BuffData& tempBuffData, int buffIndex, std::string& previewContent,
+                                        int skillLv, int skillIndex, bool isMerge);
+    static void SetPreviewContentBySkill(int i, const SkillData& tempSkillData, std::string& previewContent,
+                                         int triggerIndex, int skillLv, int skillIndex);
+    /// A buff line of every level, whatever the buff's show type.
+    static void CheckAllBuffMergeToGetPreviewContent(const Maybe<BuffData>& originalBuffData,
+                                                     const LevelRows& tempSkillDataLvArr, int triggerIndex,
+                                                     int buffIndex, std::string& previewContent, int skillLv,
+                                                     int skillIndex);
+
+    // Voices: three lines a captain, in a Chinese set and a set for every other language.
+
+    /// The sound row of line `index`, 1 to 3; empty for another index.
+    static std::string GetHeroSoundDataID(int index, int heroID);
+    std::string GetCurrentHeroSoundDataID(int index) const;
+    /// Stops any captain's voice and plays line `index` of this one. The callback runs when it ends, or at once when
+    /// nothing could be played.
+    void PlayHeroSound(int index, int heroID, Action<> onPlayDoneCallback);
+    /// Nothing without a selected captain.
+    void PlayCurrentHeroSound(int index, Action<> onPlayDoneCallback);
 
     // Medals, and the common item that is traded for them
 
@@ -172,4 +218,6 @@ private:
     ItemList m_SelectStarMedalItemDataList3, m_SelectStarMedalItemDataList4, m_SelectStarMedalItemDataList5;
     OrderedMap<int, CaptainQuality> m_AllCaptainQualityMap;
     std::vector<StarExperienceLV> m_AllStarExperienceList;
+    /// By captain, then slot; a slot whose skill has no row holds none.
+    std::map<int, std::map<int, Maybe<HeroInfoHeroSkillHintData>>> m_AllHeroSkillHintDataMap;
 };

@@ -1,9 +1,0 @@
-#pragma once
-
-#include "platform/scene/Component.h"
-
-/// The captain window.
-class UIHeroInfoMain : public engine::Component {
-public:
-    void SetUp();
-};

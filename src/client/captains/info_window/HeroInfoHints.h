@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "client/captains/HeroInfoHeroSkillHintData.h"
+#include "platform/base/Math.h"
+#include "platform/scene/Node.h"
+
+/// The lines of the captain window's hints, and the shared hint window that shows them.
+struct HeroInfoHints {
+    /// One line, from the left, as high as its text; empty when the line template is missing.
+    static Ref<Node> Line(const std::string& text, float width, int fontSize, Color color);
+    /// The twelve lines of a skill's hint, the empty ones hidden; none when a line cannot be made.
+    static std::vector<Ref<Node>> SkillLines(const HeroInfoHeroSkillHintData& hint);
+    static void Pop(Vec3 position, const std::vector<Ref<Node>>& lines);
+    static void Close();
+};
