@@ -337,6 +337,8 @@ public:
     void BtnClick_VIP(Ref<Node> btn = nullptr);
     void BtnClick_VIP_Store(Ref<Node> btn = nullptr);
     void BtnClick_HomeBuff(Ref<Node> btn = nullptr);
+    /// The row of buff icons; empty in a layout without it.
+    Ref<BuffMgr> GetBuffMgr() const { return m_BuffMgr; }
     void BtnClick_Menu(Ref<Node> btn = nullptr);
     void BtnClick_Guild(Ref<Node> btn = nullptr);
     void BtnClick_HeroInfo(Ref<Node> btn = nullptr);

@@ -15,6 +15,9 @@ public:
     /// A copy of the icon template under `parent`; empty when the template is missing.
     static Ref<UI_HomeBufferIcon> Create(Ref<Node> parent, int buffId);
 
+    /// Shows a sprite of the buff atlas; without the atlas the sprite stays as it was.
+    static void ShowBuffSprite(const Ref<ui::Sprite>& sprite, std::string_view name);
+
     void Init();
     void SetBuffID(int ID);
     void SetImg(std::string_view _spriteName);
