@@ -1,0 +1,82 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "client/home/panels/Building_Info.h"
+#include "client/startup/flow/FlowMgr.h"
+#include "client/startup/flow/Scenes.h"
+#include "driver/Driver.h"
+#include "platform/scene/Scene.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/scrolling/ScrollView.h"
+
+namespace {
+
+constexpr int kCommandCentreRows = 5050;  // type 101 x 50; its rows go up to level 25
+
+/// The level table, opened as the building menu opens it.
+class LevelTable : public testing::Test {
+protected:
+    Ref<Building_Info> Open(int rowId, int page = 0) {
+        Building_Info::BuildingInfo_ID = rowId;
+        Building_Info::PageType = page;
+        FlowMgr::instance->ShowScene<Building_Info>(
+            Scene::BuildingInfoWindow,
+            Action<Ref<Building_Info>>::Ownerless([](Ref<Building_Info> window) { window->SetUp(); }));
+        driver.Play("until Table_Info\n wait 0.5");
+        return engine::FindComponentInWorld<Building_Info>();
+    }
+
+    Ref<Node> Row(const Ref<Building_Info>& window, int name) const {
+        return window->Child("Window/Table_Info/Widget_ScrollView/ScrollView/Table")->Find(std::to_string(name));
+    }
+
+    Driver driver;
+};
+
+TEST_F(LevelTable, EveryLevelHasARowTheMilestonesTheirBonusAndTheShownLevelIsMarkedAndScrolledTo) {
+    driver.Play("until \"MainUI Root\"");
+    const Ref<Building_Info> window = Open(kCommandCentreRows + 12);
+    EXPECT_EQ(window->RowCount(), 25);
+    EXPECT_EQ(window->Selected()->Name(), "Selected_A");
+    EXPECT_EQ(window->Selected()->LocalPosition(), Row(window, kCommandCentreRows + 12)->LocalPosition());
+    // Three buffs and the combat power: five columns in all.
+    EXPECT_TRUE(window->Child("Window/Table_Info/Widget_Head/5Columns_Widget_Head")->IsActive());
+    EXPECT_FALSE(window->Child("Window/Table_Info/Widget_Head/4Columns_Widget_Head")->IsActive());
+    for (int level = 1; level <= 25; ++level) {
+        EXPECT_EQ(Row(window, kCommandCentreRows + level)->Find("Label_Bonus") != nullptr, level % 5 == 0) << level;
+    }
+    const Vec2 scrolled = window->Child<ui::ScrollView>("Window/Table_Info/Widget_ScrollView/ScrollView")->Fraction();
+    EXPECT_NEAR(scrolled.y, 12.0f / 25, 0.02f);
+}
+
+TEST_F(LevelTable, AMilestoneLevelIsMarkedAsABonusRowAndALowLevelStaysAtTheTop) {
+    driver.Play("until \"MainUI Root\"");
+    Ref<Building_Info> window = Open(kCommandCentreRows + 5);
+    EXPECT_EQ(window->Selected()->Name(), "Selected_B");
+    const Vec2 start = window->Child<ui::ScrollView>("Window/Table_Info/Widget_ScrollView/ScrollView")->Fraction();
+    EXPECT_NEAR(start.y, 0, 0.01f);
+}
+
+TEST_F(LevelTable, TheShieldPageListsLevelsTenToTwentyFiveAndMarksOnlyALevelAmongThem) {
+    driver.Play("until \"MainUI Root\"");
+    driver.Core("SetBuilding", {"101", "12"});
+    driver.Wait(1);
+    Ref<Building_Info> window = Open(0, 1);
+    for (int level = 10; level <= 25; ++level) ASSERT_TRUE(Row(window, level)) << level;
+    EXPECT_FALSE(Row(window, 9));
+    EXPECT_EQ(Row(window, 10)->Child<ui::Label>("Label_Column2")->Text(), "+5%");
+    ASSERT_TRUE(window->Selected());
+    EXPECT_EQ(window->Selected()->LocalPosition(), Row(window, 12)->LocalPosition());
+
+    window->OnClickCloseBtn();
+    EXPECT_EQ(Building_Info::PageType, 0);
+    driver.Play("absent Table_Info");
+
+    driver.Core("SetBuilding", {"101", "9"});
+    driver.Wait(1);
+    window = Open(0, 1);
+    EXPECT_FALSE(window->Selected());
+}
+
+}  // namespace
