@@ -12,6 +12,8 @@ public:
 
     static inline Ref<UI_Home_BuildingInfo> instance;
     void RefreshBuildingInfo(int buildDataId);
+    /// Closes the panel and returns to the home view.
+    void OnClose();
     void SetBuildingData(Ref<BuildingData> building);
     void ShowBuildingInfo(const Maybe<BuildData>& row, Ref<Node> model, int area, int slot, InfoType type);
 };

@@ -12,3 +12,7 @@ void UI_Home_BuildingInfo::SetBuildingData(Ref<BuildingData>) {
 void UI_Home_BuildingInfo::ShowBuildingInfo(const Maybe<BuildData>&, Ref<Node>, int, int, InfoType) {
     NotBuilt("UI_Home_BuildingInfo::ShowBuildingInfo");
 }
+
+void UI_Home_BuildingInfo::OnClose() {
+    NotBuilt("UI_Home_BuildingInfo::OnClose");
+}
