@@ -9,4 +9,6 @@ public:
     void SetFrontBuildList(std::vector<int> buildings);
     void SetFrontTechList(std::vector<int> technologies);
     void ResearchWindowFree();
+    /// Cancels a research and, when the request went out, closes its bars and countdowns.
+    bool CancelResearch(int ID);
 };

@@ -12,3 +12,8 @@ void UI_Tech_Mgr::SetFrontTechList(std::vector<int>) {
 void UI_Tech_Mgr::ResearchWindowFree() {
     NotBuilt("UI_Tech_Mgr::ResearchWindowFree");
 }
+
+bool UI_Tech_Mgr::CancelResearch(int) {
+    NotBuilt("UI_Tech_Mgr::CancelResearch");
+    return false;
+}

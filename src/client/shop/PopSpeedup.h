@@ -1,9 +1,29 @@
 #pragma once
 
+#include <any>
+#include <span>
 #include <vector>
 
 #include "core_api/records/BuffRecords.h"
 #include "platform/scene/Component.h"
+
+namespace ui {
+class Label;
+class Sprite;
+}  // namespace ui
+class IUseState;
+class InfiniteScrollView;
+class LeftTabController;
+class PopSpeedupContent;
+class UI_SpeedUpProgressBar;
+class UI_TitleController;
+class UI_UseStateAllRes;
+class UI_UseStateBuffTime;
+class UI_UseStateDeveloping;
+class UI_UseStateHeroExp;
+class UI_UseStateHomeHp;
+class UI_UseStateSingleRes;
+class UI_UseStateVIPPoint;
 
 /// The pop-up that spends items and credits on a running queue or on a shortage: time, resources, action points, VIP
 /// points, captain experience, buff time and the base's hit points.
@@ -73,4 +93,94 @@ public:
     static bool IsStoreUseResource(int storeType);
     static bool IsStoreUseHomeDuration(int storeType);
     static bool IsStoreUseStack(int storeType);
+
+    // The panes, which the count rules read too.
+    Ref<UI_UseStateDeveloping> objDeveloping;
+    Ref<UI_UseStateSingleRes> objSingleResource;
+    Ref<UI_UseStateAllRes> objAllResource;
+    Ref<UI_UseStateVIPPoint> objVipPoint;
+    Ref<UI_UseStateHeroExp> objHeroExp;
+    Ref<UI_UseStateBuffTime> objBuffTime;
+    Ref<UI_UseStateHomeHp> objHomeHp;
+    /// The developing pane as the last time-item row saw it.
+    Ref<UI_UseStateDeveloping> m_developingState;
+    /// The page shown.
+    State _CurState = DEVELOGING;
+
+private:
+    void OnCreated() override;
+    void OnStarted() override;
+    void OnDisabled() override;
+    void OnDestroyed() override;
+
+    void ActiveBackBtn_(bool isActive);
+    void ActiveCloseBtn_(bool isActive);
+    void LeftTabEnable(bool enable);
+    void SetLeftTab(const std::vector<int>& types);
+    IUseState* SetStateObj();
+    void SwitchItemTypeList(int tab, int value);
+    void SetTitle(int storeType);
+    void LoadStoreOffer(int sequenceID);
+    void UpdateUserData(int sequenceID);
+    void UpdateResource();
+    void FindResourceStrip();
+    void RefreshRes();
+    void StartTimeout();
+    static void CancelTimeout();
+    void ListenToQueueCompletion(bool listen);
+    void HookRows(void (PopSpeedup::*handler)(int, int));
+    Task WaitForItemFinish(void (PopSpeedup::*handler)(int, int));
+    void ReArmQueueTimer(int queueType);
+
+    void OnNormalSpeedUpValueChange(int count, int itemID);
+    void OnResourceChange(int count, int itemID);
+    void OnVipPointChange(int count, int itemID);
+    void OnHeroExpChange(int count, int itemID);
+    /// The value of one item, when the item and its buff are known.
+    static Maybe<float> ItemValue(int itemID);
+
+    bool SendUse(int itemID, int useAmount);
+    void ConfirmBuffReplace(int itemID, int useAmount, const BuffInfo& active, const BuffData& activeRow);
+    void SendItemUse(int itemID, int useAmount);
+    static void SpeedUpCallback(int result, int item_id);
+    static void UseItemCallback(int result, int item_id, int amount, std::span<const int> gained);
+    static void UseVIPCallback(int a, int b, int itemID);
+    static void UseCaptainExpCallback(int result, int captainID, int itemID);
+    static void BuyAndUseItemCallback(int result, int item_id, int amount);
+    static void SequenceSpeedDoneCallback(int result);
+    static void GetStoreTypeResItemListCallback(std::span<const int> ids);
+    static void RecvStoreItemList(std::span<const int> storeItemIDs);
+    void OnRespSeqCompleteNotify(std::span<const int> values);
+    void AfterUseAnswer();
+    static void ToastItemUsed(int itemID);
+
+    void OnClickCreditAddBtn_();
+    void ClickAddCredit();
+    void OnPress(Ref<Node> pressed, bool isPressed);
+
+    static inline Ref<PopSpeedup> _instance;
+
+    Ref<UI_TitleController> m_TitleCtrl;
+    Ref<UI_SpeedUpProgressBar> speedUpProgressBar;
+    Ref<Node> progressBarPoint;
+    Ref<ui::Sprite> IconNoItem;
+    Ref<ui::Label> LabelNoItem;
+    std::vector<Ref<Node>> StateObj;
+    int currSelected_AllResourceType = -1;
+    bool LockedForResp = false;
+    Action<> ItemUsedCallback, GemUsedSpeedUpCallback, FreeCallback, BackCallback, CloseCallback;
+    std::vector<std::any> itemList;
+    std::vector<int> listCurrFilterItemID;
+    Ref<InfiniteScrollView> m_InfiniteScrollView;
+    std::vector<Ref<ui::Label>> m_Label_Resource;
+    Ref<LeftTabController> m_TabCtrl;
+    Ref<Node> m_Resources;
+    int currStoreType = 0;
+    IUseState* useState = nullptr;
+    int currTradeID = -1;
+    int CurSequenceType = 30;
+    TaskHandle m_RowHook;
+
+    FIELDS(objDeveloping, objSingleResource, objAllResource, objVipPoint, objHeroExp, objBuffTime, objHomeHp,
+           speedUpProgressBar, progressBarPoint, IconNoItem, LabelNoItem);
 };

@@ -5,6 +5,14 @@
 
 #include "client/ui/foundation/TweenWindow.h"
 
+namespace ui {
+class Label;
+class Panel;
+class Slider;
+class Sprite;
+}  // namespace ui
+class SingleLineButton;
+
 /// What the count chooser counts: items to use, items to buy, or neither.
 enum class ItemSelectBehavior { USE = 0, BUY = 1, NULL_ = 2 };
 
@@ -32,4 +40,43 @@ public:
     void ClosePanel();
     void DragSilderThumb();
     void UnDragSilderThumb() {}
+
+    int CurrentCount() const { return currCount; }
+    int TotalRss() const { return totalRss; }
+
+private:
+    void OnCreated() override { Init(); }
+    void OnClose() override;
+    void Init();
+    void SetAmount(int setCnt);
+    void SetCount();
+    void CalSlider();
+    void ToggleCalculor(int minValue, int maxValue);
+    void ClosePanelWithoutSoundEffect();
+    void Unload();
+    std::string ShowTotal(int total) const;
+
+    Action<std::vector<int>, int> SelectCountCallback;
+    std::vector<int> tempParameters;
+    int needCost = 0;
+    int currCount = 1;
+    int maxCnt = 1;
+    int useMaxCnt = 1;
+    int useOverCount = 1;
+    float useItemOdds = 1;
+    bool bTransTimeFormat = false;
+    bool bForceChangeSliderValue = false;
+    bool bCommonInit = false;
+    Ref<Node> currPage;
+    Ref<Node> objMidHint, objUseInfo, objBuyInfo;
+    ItemSelectBehavior behavior = ItemSelectBehavior::NULL_;
+    Ref<ui::Label> textTitle, textItemName, textCurrSelectNum, textMaxNum, textGetUseTotalRss, textGetBuyTotalRss,
+        textUpperLimitHint, textHint;
+    Ref<SingleLineButton> useBtn, cancelBtn;
+    Ref<Node> iconItem;
+    Ref<ui::Sprite> iconGetUseRss, iconGetBuyRss;
+    Ref<ui::Slider> currSlider;
+    Ref<ui::Panel> currPanel;
+    int totalRss = 0;
+    int resType = 0;
 };

@@ -1,9 +1,15 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "platform/scene/Component.h"
 
+namespace ui {
+class Label;
+class ProgressBar;
+}  // namespace ui
+class SingleLineButton;
 class UI_UseStateDeveloping;
 
 /// A compact bar that follows one page state of the speed-up pop-up (a running queue, a resource, VIP points, a
@@ -44,4 +50,22 @@ public:
 
     /// The function button's action.
     Action<> OnFunction;
+
+private:
+    void OnCreated() override;
+
+    Ref<ui::ProgressBar> progressBar;
+    Ref<ui::Label> progressBarLabel;
+    Ref<Node> closeBtn;
+    Ref<Node> IconPos, TechIcon, ResIcon, VIPIcon;
+    Ref<ui::Label> expLabel, endTimeLabel, heroLvLabel, heroNameLabel;
+    Ref<Node> HeroIcon;
+    Ref<ui::Label> lvUpLabel;
+    Ref<Node> functionBtnPivot;
+    Ref<SingleLineButton> m_FunctionBtn;
+    std::vector<Ref<Node>> StateControllers;
+    Action<> OnCancel;
+
+    FIELDS(progressBar, progressBarLabel, closeBtn, IconPos, TechIcon, ResIcon, VIPIcon, expLabel, endTimeLabel,
+           heroLvLabel, heroNameLabel, HeroIcon, lvUpLabel, functionBtnPivot);
 };

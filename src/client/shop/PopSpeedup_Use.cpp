@@ -1,0 +1,321 @@
+#include <cmath>
+#include <string>
+
+#include "client/captains/HeroInfoMgr.h"
+#include "client/core_bridge/CoreCalls.h"
+#include "client/core_bridge/Msg.h"
+#include "client/core_bridge/SysPlugin.h"
+#include "client/core_bridge/SysPluginData.h"
+#include "client/core_bridge/SysPluginSequence.h"
+#include "client/core_bridge/facades/economy/SysPluginShop.h"
+#include "client/core_bridge/facades/economy/SysPluginVip.h"
+#include "client/core_bridge/facades/fleet/SysPluginCaptain.h"
+#include "client/core_bridge/facades/fleet/SysPluginShip.h"
+#include "client/core_bridge/facades/home/SysPluginBuff.h"
+#include "client/core_bridge/facades/home/SysPluginResource.h"
+#include "client/shop/PopSpeedup.h"
+#include "client/shop/StoreAndInventory.h"
+#include "client/shop/UI_UseStateAllRes.h"
+#include "client/shop/UI_UseStateDeveloping.h"
+#include "client/shop/UI_UseStateHeroExp.h"
+#include "client/shop/UI_UseStateSingleRes.h"
+#include "client/shop/UI_UseStateVIPPoint.h"
+#include "client/startup/flow/TimeoutManager.h"
+#include "client/tutorial/TutorialFlowMgr.h"
+#include "client/ui/foundation/PopWindowManager.h"
+#include "client/ui/foundation/dialogs/CreditConfirmWindow.h"
+#include "client/ui/foundation/text/Format.h"
+#include "client/ui/foundation/text/TableValueFormat.h"
+#include "core_api/enums/GameResult.h"
+#include "core_api/enums/ResourceType.h"
+#include "core_api/enums/SequenceType.h"
+#include "core_api/enums/StoreType.h"
+#include "platform/base/Checked.h"
+
+namespace {
+
+constexpr TextId kItemUsed{199000018}, kConfirmTitle{100005002}, kReplaceBuff{200040012}, kTimeLeft{100000014};
+constexpr TextId kShipsRepaired{203170008}, kSpend{102000003}, kShortBy{102000005};
+constexpr TextId kExpTooMuch{901403}, kExpAtTop{900981};
+constexpr int kCaptainExpTooMuch = 1008, kCaptainAtTop = 1003;
+constexpr std::string_view kUseFailed = "使用失敗 ( result = ";
+constexpr std::string_view kErrorCode = "Error code:";
+
+bool IsSuccess(int result) {
+    return result == GameResult::BASIC_SUCCESS || result == GameResult::CHECK_SUCCESS;
+}
+
+int Whole(float value) {
+    return engine::ToInt<int>(value);
+}
+
+}  // namespace
+
+// The value of one item
+
+Maybe<float> PopSpeedup::ItemValue(int itemID) {
+    const Maybe<ItemData> item = SysPluginData::GetItemData(itemID);
+    if (!item) return {};
+    const Maybe<BuffData> buff = SysPluginBuff::FuncGameData_GetBuffData(item->m_Value1);
+    if (!buff) return {};
+    return buff->m_ResultTypeValue1;
+}
+
+void PopSpeedup::OnNormalSpeedUpValueChange(int count, int itemID) {
+    if (_CurState != DEVELOGING || !objDeveloping) return;
+    m_developingState = objDeveloping;
+    const Maybe<float> value = ItemValue(itemID);
+    if (!value) return;
+    const float total = objDeveloping->GetCurrTotalTime();
+    if (total <= 0) return;
+    const float done = total - objDeveloping->GetCurrRemainTime();
+    objDeveloping->SetPredicValue((static_cast<float>(count) * *value + done) / total);
+}
+
+void PopSpeedup::OnResourceChange(int count, int itemID) {
+    if ((_CurState != SINGLE_RES && _CurState != ALL_RES) || !objSingleResource) return;
+    const Maybe<float> value = ItemValue(itemID);
+    if (!value) return;
+    const int gain = Whole(static_cast<float>(count) * *value);
+    const int goal = objSingleResource->GetGoalCost();
+    if (goal > 0) {
+        objSingleResource->SetPredicValue(static_cast<float>(gain + objSingleResource->GetCurrCount()) /
+                                          static_cast<float>(goal));
+    }
+    objSingleResource->SetAddValue(gain);
+}
+
+void PopSpeedup::OnVipPointChange(int count, int itemID) {
+    if (_CurState != VIP || !objVipPoint) return;
+    const Maybe<float> value = ItemValue(itemID);
+    if (!value || objVipPoint->GetGoalExp() <= 0) return;
+    const int gain = Whole(static_cast<float>(count) * *value);
+    objVipPoint->SetPredicValue(static_cast<float>(gain + objVipPoint->GetCurrExp()) /
+                                static_cast<float>(objVipPoint->GetGoalExp()));
+}
+
+void PopSpeedup::OnHeroExpChange(int count, int itemID) {
+    if (_CurState != HERO_EXP || !objHeroExp) return;
+    const Maybe<float> value = ItemValue(itemID);
+    if (!value || objHeroExp->HeroGoalExp() <= 0) return;
+    const int gain = Whole(static_cast<float>(count) * *value);
+    objHeroExp->SetPredicValue(static_cast<float>(gain + objHeroExp->HeroCurrExp()) /
+                               static_cast<float>(objHeroExp->HeroGoalExp()));
+}
+
+// Using items
+
+void PopSpeedup::StartTimeout() {
+    TimeoutManager& veil = TimeoutManager::Instance();
+    veil.SetDepth(Format::GetMaxPanelDepth(GetNode()) + 1);
+    veil.StartTimeout(true);
+}
+
+void PopSpeedup::CancelTimeout() {
+    TimeoutManager::Instance().CancelTimeout(true);
+}
+
+void PopSpeedup::UseItem(int itemID, int useAmount) {
+    if (LockedForResp) return;
+    // A count of none, or of more than is held, is refused here, before anything is sent.
+    if (useAmount < 1 || SysPluginResource::Instance()->GetResourceValue(itemID) < useAmount) return;
+    SendUse(itemID, useAmount);
+}
+
+bool PopSpeedup::SendUse(int itemID, int useAmount) {
+    bool sent = false;
+    if (IsStoreSpeedUp(currStoreType)) {
+        StartTimeout();
+        sent = objDeveloping && SysPlugin::SpeedUp(objDeveloping->currSequenceType, objDeveloping->currSequenceID,
+                                                   itemID, useAmount, CoreCallback<&PopSpeedup::SpeedUpCallback>);
+    } else if ((currStoreType >= StoreType::HE3_ADD && currStoreType <= StoreType::DARK_MATTER_ADD) ||
+               currStoreType == StoreType::ACTION_POINT_ADD || currStoreType == StoreType::HOME_DURATION_RECOVER) {
+        StartTimeout();
+        sent = SysPluginResource::Instance()->UseItem(itemID, useAmount, &PopSpeedup::UseItemCallback, 0);
+    } else if (currStoreType == StoreType::CAPTAIN_EXP_ADD) {
+        StartTimeout();
+        // The core takes a captain experience item as a 16-bit id.
+        const int shortID = static_cast<uint16_t>(itemID);
+        sent = objHeroExp && SysPluginCaptain::CaptainAddExp(objHeroExp->m_CaptainInstID, shortID, useAmount,
+                                                             CoreCallback<&PopSpeedup::UseCaptainExpCallback>);
+    } else if (currStoreType == StoreType::VIP_POINT_ADD) {
+        StartTimeout();
+        sent = SysPluginVip::VIPAddExp(static_cast<uint16_t>(itemID), useAmount,
+                                       CoreCallback<&PopSpeedup::UseVIPCallback>);
+    } else if (currStoreType >= StoreType::STORE_TYPE_31) {
+        const Maybe<TableStoreTypeData> store = SysPluginShop::GetStoreTypeData(currStoreType);
+        if (store && store->m_BuffType > 0) {
+            if (const Maybe<BuffInfo> active = SysPluginBuff::GetBuffInfoByBuffGroup(store->m_BuffType, false)) {
+                if (const Maybe<BuffData> row = SysPluginBuff::FuncGameData_GetBuffData(active->ID)) {
+                    ConfirmBuffReplace(itemID, useAmount, *active, *row);
+                    return false;
+                }
+            }
+        }
+        StartTimeout();
+        sent = SysPluginResource::Instance()->UseItem(itemID, useAmount, &PopSpeedup::UseItemCallback, 0);
+    } else {
+        return false;
+    }
+    if (!sent) {
+        CancelTimeout();
+    } else {
+        LockedForResp = true;
+    }
+    return sent;
+}
+
+void PopSpeedup::ConfirmBuffReplace(int itemID, int useAmount, const BuffInfo& active, const BuffData& activeRow) {
+    if (!PopWindowManager::instance) return;
+    const std::string replaces =
+        Format::Text(kReplaceBuff, TableValueFormat::_TableValueFormat_ItemData_Name(itemID),
+                     TableValueFormat::_TableValueFormat_BuffData(active.ID, activeRow.m_NameID));
+    const int left = static_cast<int>(active.vaild_time) - SysPlugin::CurrentTime();
+    const std::string timeLeft = Format::GetTextData(kTimeLeft) + Format::SecondsFormat_WithString(std::max(0, left));
+    PopWindowManager::instance->ShowCheckWindow(PopWindowType::DoubleCheck, Format::GetTextData(kConfirmTitle),
+                                                {replaces + "\n" + timeLeft},
+                                                {this, [this, itemID, useAmount] { SendItemUse(itemID, useAmount); }});
+    PopWindowManager::instance->ShowCountDownString(replaces + "\n" + Format::GetTextData(kTimeLeft),
+                                                    static_cast<int>(active.vaild_time));
+}
+
+void PopSpeedup::SendItemUse(int itemID, int useAmount) {
+    if (LockedForResp) return;
+    StartTimeout();
+    if (SysPluginResource::Instance()->UseItem(itemID, useAmount, &PopSpeedup::UseItemCallback, 0)) {
+        LockedForResp = true;
+    } else {
+        CancelTimeout();
+    }
+}
+
+// Answers
+
+void PopSpeedup::ToastItemUsed(int itemID) {
+    if (SysPluginData::GetItemData(itemID)) {
+        Msg::Show(Format::Text(kItemUsed, TableValueFormat::_TableValueFormat_ItemData_Name(itemID)));
+    }
+}
+
+void PopSpeedup::AfterUseAnswer() {
+    RefreshPage();
+    ItemUsedCallback();
+    if (useState) useState->Refresh();
+}
+
+void PopSpeedup::SpeedUpCallback(int result, int item_id) {
+    if (_instance) _instance->LockedForResp = false;
+    CancelTimeout();
+    // A refused use reaches the player through the core's error notice; only a done one is told as used.
+    if (IsSuccess(result) && !TutorialFlowMgr::Instance().IsInStartTutorial()) ToastItemUsed(item_id);
+    if (!_instance) return;
+    _instance->ItemUsedCallback();
+    _instance->RefreshPage();
+}
+
+void PopSpeedup::UseItemCallback(int result, int, int, std::span<const int>) {
+    if (_instance) _instance->LockedForResp = false;
+    CancelTimeout();
+    StoreAndInventory::UseShieldCheck(result);
+    if (_instance) _instance->AfterUseAnswer();
+}
+
+void PopSpeedup::UseVIPCallback(int addValue, int, int itemID) {
+    if (_instance) _instance->LockedForResp = false;
+    CancelTimeout();
+    if (_instance) _instance->AfterUseAnswer();
+    // The answer carries no result: points were added only when some came.
+    if (addValue > 0) ToastItemUsed(itemID);
+}
+
+void PopSpeedup::UseCaptainExpCallback(int result, int captainID, int itemID) {
+    if (_instance) _instance->LockedForResp = false;
+    CancelTimeout();
+    const int storeType = _instance ? _instance->currStoreType : 0;
+    const std::string failed = engine::Concat(kUseFailed, result, " )");
+    if (storeType == StoreType::CAPTAIN_EXP_ADD) {
+        if (result == 0 || result == GameResult::BASIC_SUCCESS) {
+            ToastItemUsed(itemID);
+        } else if (result == kCaptainExpTooMuch) {
+            const bool belowCap =
+                HeroInfoMgr::Instance().GetHeroCurLv(captainID) < SysPluginCaptain::GetCaptainTableMaxLV(captainID);
+            Msg::Show(belowCap ? kExpTooMuch : kExpAtTop);
+        } else if (result == kCaptainAtTop) {
+            Msg::Show(kExpAtTop);
+        } else {
+            Msg::Show(failed);
+        }
+    } else if (result != 0 && result != GameResult::BASIC_SUCCESS) {
+        Msg::Show(failed);
+    } else {
+        ToastItemUsed(itemID);
+    }
+    if (_instance) _instance->AfterUseAnswer();
+}
+
+// Buying and completing
+
+void PopSpeedup::BuyAndUse(int storeItemID, int billType) {
+    if (currTradeID >= 0) return;
+    const Maybe<TableStoreData> offer = SysPluginShop::GetStoreData(storeItemID);
+    if (!offer) return;
+    currTradeID = storeItemID;
+    StartTimeout();
+    SysPluginShop::Store_Trade(offer->m_SellGroup, storeItemID, 1, billType,
+                               CoreCallback<&PopSpeedup::BuyAndUseItemCallback>);
+}
+
+void PopSpeedup::BuyAndUseItemCallback(int result, int, int) {
+    if (!_instance) {
+        CancelTimeout();
+        return;
+    }
+    PopSpeedup& window = *_instance;
+    window.UpdateUserData(window.objDeveloping ? window.objDeveloping->currSequenceID : 0);
+    CancelTimeout();
+    if (IsSuccess(result)) {
+        if (const Maybe<TableStoreData> offer = SysPluginShop::GetStoreData(window.currTradeID)) {
+            if (SysPluginData::GetItemData(offer->m_SellItemID)) window.UseItem(offer->m_SellItemID, 1);
+        }
+    } else {
+        Msg::Show(engine::Concat(kErrorCode, result));
+    }
+    window.currTradeID = -1;
+}
+
+void PopSpeedup::SequenceSpeedDone() {
+    if (!objDeveloping) return;
+    const int type = objDeveloping->currSequenceType, id = objDeveloping->currSequenceID;
+    const int price = SysPluginSequence::GetSequenceSpeedDoneCost(type, id);
+    const int credits = SysPluginResource::Instance()->GetResourceValue(ResourceType::CREDIT);
+    const int queueKind = CurSequenceType;
+    CreditConfirmWindow::ShowWindow(
+        ResourceType::CREDIT, price, Action<int>::Ownerless([=](int) {
+            if (credits < price) return;
+            SysPluginSequence::SequenceSpeedDone(type, id, CoreCallback<&PopSpeedup::SequenceSpeedDoneCallback>);
+            if (queueKind == SequenceType::SHIP_FIX) {
+                Msg::Show(Format::Text(kShipsRepaired, SysPluginShip::Instance()->FixingShipNums));
+            }
+        }),
+        kSpend, kShortBy);
+}
+
+void PopSpeedup::SequenceSpeedDoneCallback(int) {
+    if (!_instance || !_instance->GemUsedSpeedUpCallback) return;
+    const Action<> done = std::exchange(_instance->GemUsedSpeedUpCallback, nullptr);
+    done();
+}
+
+void PopSpeedup::OnRespSeqCompleteNotify(std::span<const int> values) {
+    if (values.size() < 2 || !objDeveloping) return;
+    // Each completion is a triple of queue type, job id and value; any of the batch may be the shown queue.
+    bool shown = false;
+    for (size_t i = 0; i + 1 < values.size(); i += 3) {
+        shown =
+            shown || (values[i] == objDeveloping->currSequenceType && values[i + 1] == objDeveloping->currSequenceID);
+    }
+    if (!shown) return;
+    const Action<> free = std::exchange(FreeCallback, nullptr);
+    free();
+    OnClickBackBtn();
+}
