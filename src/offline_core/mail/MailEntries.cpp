@@ -93,7 +93,9 @@ int core_api::GamePlayer_GetMailCount(int box) {
 }
 
 void core_api::GamePlayer_GetMailList(int box, int start, int end, OnRespNotifyCallBack_Array callback) {
-    const std::vector<int> ids = Mails().IdsIn(box);
+    // The list runs from the oldest, so that a window pages back from its newest end.
+    std::vector<int> ids = Mails().IdsIn(box);
+    std::ranges::reverse(ids);
     std::vector<int> pairs;
     for (int i = std::max(start, 0); i < end && i < std::ssize(ids); ++i)
         pairs.insert(pairs.end(), {ids[i], Mails().Find(ids[i])->isRead});
@@ -171,9 +173,10 @@ void core_api::GamePlayer_DeleteBattleMailType(uint8_t type, OnRespNotifyCallBac
 
 core_api::Bool core_api::GamePlayer_SendPersonalMail(int64_t target, const char* title, const char* text,
                                                      OnRespNotifyCallBack_Void callback) {
+    // The letter goes to its addressee alone: the player's own box keeps no copy of it.
     const auto work = [letter = Letter(target, title, text)] {
         if (!The<Neighbours>().Find(letter.correspondent)) return kNoAddressee;
-        Post(MailType::PERSONAL_MAIL, ReportType::PERSONAL, letter);
+        Mails().ExpectAnswer(letter.correspondent, letter.title);
         return kSuccess;
     };
     return Attempt(work, [=] { Call(callback); });
@@ -259,11 +262,12 @@ const char* core_api::Repo_PersionalMessage(ReportHandle report) {
 OFFLINE_TEST_ENTRY(NeighbourLetter) {
     const PlayerId writer = kFirstNeighbour + arguments.Int(0);
     Require(The<Neighbours>().Find(writer).has_value(), "there is no such neighbour");
-    Mail letter{.correspondent = writer,
-                .title = std::string(arguments.Text(1)),
-                .text = std::string(arguments.Text(2)),
-                .writer = SignatureOf(writer)};
-    Mails().Deliver(MailType::PERSONAL_MAIL, ReportType::PERSONAL, std::move(letter));
+    Mails().Receive(writer, std::string(arguments.Text(1)), std::string(arguments.Text(2)));
+}
+
+/// ClearMail: the player's boxes are empty, and new mail counts its ids from 1 again.
+OFFLINE_TEST_ENTRY(ClearMail) {
+    Mails().Clear();
 }
 
 /// SystemMail row [values [item count]...]: the game sends the player that mail, the values parted by "|".

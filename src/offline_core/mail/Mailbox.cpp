@@ -3,9 +3,88 @@
 #include <algorithm>
 #include <cstring>
 
+#include "core_api/enums/RedpointType.h"
+#include "offline_core/galaxy/map/Neighbours.h"
+#include "offline_core/galaxy/marches/NeighbourLife.h"
+#include "offline_core/quests/RedPoints.h"
+
 namespace offline {
 
 OFFLINE_DOMAIN(Mailbox, Stage::Progress);
+
+namespace {
+
+using core_api::MailType;
+
+constexpr uint32_t kWelcomeRow = 3;
+constexpr Attachment kWelcomeGifts[] = {{3101, 5}, {1101, 2}};
+constexpr std::string_view kAnswerPrefix = "Re: ";
+constexpr std::string_view kAnswerText =
+    "Thank you for your letter, commander. Our fleets stand ready; call on us whenever you need them.";
+constexpr std::string_view kLetterTitle = "Welcome, neighbour";
+constexpr std::string_view kLetterText =
+    "Our guild holds the sectors around your base. Send word if pirates trouble you, and we will come.";
+
+}  // namespace
+
+void Mailbox::Connect() {
+    using namespace core_api::redpoint_type;
+    const std::pair<int, MailType> kBoxes[] = {{MAIL_PERSONAL, MailType::PERSONAL_MAIL},
+                                               {MAIL_SYSTEM, MailType::SYSTEM_MAIL},
+                                               {MAIL_BATTLE, MailType::BATTLE_REPORT},
+                                               {MAIL_GUILD, MailType::GUILD_MAIL},
+                                               {MAIL_BACKSTAGE, MailType::BACKSTAGE_MAIL}};
+    for (const auto& [type, box] : kBoxes) {
+        The<RedPoints>().AddSource(type, [box] { return The<Mailbox>().UnreadIn(static_cast<int>(box)); });
+    }
+}
+
+void Mailbox::StartNewPlayer() {
+    Mail welcome{.dataId = kWelcomeRow};
+    welcome.attachments.assign(std::begin(kWelcomeGifts), std::end(kWelcomeGifts));
+    Deliver(MailType::SYSTEM_MAIL, core_api::ReportType::SYSTEM, std::move(welcome));
+    m_State.letterDue = Now() + kLetterSeconds;
+}
+
+void Mailbox::Tick() {
+    if (!The<NeighbourLife>().IsEnabled()) return;
+    if (m_State.letterDue != 0 && Now() >= m_State.letterDue) {
+        m_State.letterDue = 0;
+        Receive(kFirstNeighbour, std::string(kLetterTitle), std::string(kLetterText));
+    }
+    std::vector<Answer> due;
+    std::erase_if(m_State.answers, [&](const Answer& answer) {
+        if (answer.due > Now()) return false;
+        due.push_back(answer);
+        return true;
+    });
+    for (const Answer& answer : due) {
+        const bool answered = answer.title.starts_with(kAnswerPrefix);
+        Receive(answer.from, answered ? answer.title : std::string(kAnswerPrefix) + answer.title,
+                std::string(kAnswerText));
+    }
+}
+
+void Mailbox::ExpectAnswer(int64_t from, const std::string& title) {
+    m_State.answers.push_back({from, title, Now() + kAnswerSeconds});
+}
+
+void Mailbox::Receive(int64_t from, std::string title, std::string text) {
+    const Base base = The<Neighbours>().Find(from).value_or(Base{});
+    Mail letter{.correspondent = from,
+                .title = std::move(title),
+                .text = std::move(text),
+                .writer = {.id = from, .name = base.name, .portrait = base.portrait}};
+    Deliver(MailType::PERSONAL_MAIL, core_api::ReportType::PERSONAL, std::move(letter));
+}
+
+std::vector<int> Mailbox::UnreadIn(int box) const {
+    std::vector<int> ids;
+    for (const Mail& mail : m_State.mails) {
+        if (mail.box == box && !mail.isRead) ids.push_back(mail.id);
+    }
+    return ids;
+}
 
 int Mailbox::Deliver(core_api::MailType box, core_api::ReportType kind, Mail mail) {
     mail.id = ++m_State.lastId;

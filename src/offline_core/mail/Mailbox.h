@@ -234,16 +234,44 @@ struct Mail {
            account, members, roster, parent, attachments, params);
 };
 
+/// A neighbour's answer to a letter of the player's, written when it is due.
+struct Answer {
+    int64_t from = 0;
+    std::string title;
+    Time due = 0;
+
+    FIELDS(from, title, due);
+};
+
 struct MailboxState {
     std::vector<Mail> mails;  ///< The newest first.
     int lastId = 0;
+    std::vector<Answer> answers;
+    /// When the allied leader writes to a new player; 0 once written.
+    Time letterDue = 0;
 
-    FIELDS(mails, lastId);
+    FIELDS(mails, lastId, answers, letterDue);
 };
 
-/// The player's mails. What the player writes is kept as a copy that has been read.
+/// The player's mails. A letter that the player writes goes to its addressee only; a neighbour answers it a little
+/// later, and the allied leader writes to a new player once, while the neighbours are about.
 class Mailbox : public SavedDomain<MailboxState> {
 public:
+    static constexpr int kAnswerSeconds = 30;
+    static constexpr int kLetterSeconds = 120;
+
+    void Connect() override;
+    void StartNewPlayer() override;
+    void Tick() override;
+
+    void ExpectAnswer(int64_t from, const std::string& title);
+    /// A letter from a neighbour to the player.
+    void Receive(int64_t from, std::string title, std::string text);
+    /// For tests: no mail at all, and ids from 1.
+    void Clear() { m_State = {}; }
+    /// The mails of a box that have not been read.
+    std::vector<int> UnreadIn(int box) const;
+
     /// Returns the mail's id.
     int Deliver(core_api::MailType box, core_api::ReportType kind, Mail mail);
     /// Files a part of a report, which shows in no box and goes when its report goes. Returns its id.

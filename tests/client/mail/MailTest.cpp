@@ -29,6 +29,11 @@ public:
 
 class Mail : public GalaxyTest {
 protected:
+    void SetUp() override {
+        GalaxyTest::SetUp();
+        Offline("ClearMail");
+    }
+
     static std::vector<int> ListOf(MailType box) { return QueryList(&SysPluginMail::GetMailList, box, 0, 10); }
 };
 
@@ -38,13 +43,19 @@ TEST_F(Mail, IsListedReadKeptAndRemoved) {
     EXPECT_FALSE(SysPluginMail::MarkMail(MailType::FAVORITE_MAIL, 1, second, nullptr));
     EXPECT_TRUE(SysPluginMail::MarkMail(MailType::SYSTEM_MAIL, 99, second, nullptr));
     Step(2);
-    EXPECT_THAT(ListOf(MailType::SYSTEM_MAIL), ElementsAre(3, 0, 2, 1, 1, 0));
+    EXPECT_THAT(ListOf(MailType::SYSTEM_MAIL), ElementsAre(1, 0, 2, 1, 3, 0));
 
     SysPluginMail::RemoveAllReadMail(MailType::SYSTEM_MAIL, nullptr);
     SysPluginMail::AddFavoriteMail(static_cast<int>(MailType::SYSTEM_MAIL), 1, nullptr);
     Step(2);
     EXPECT_THAT(ListOf(MailType::SYSTEM_MAIL), ElementsAre(3, 0));
     EXPECT_THAT(ListOf(MailType::FAVORITE_MAIL), ElementsAre(1, 0));
+
+    // What the player writes goes to its addressee alone.
+    SysPluginMail::SendPersonalMail(900'000'001, "Hello", "Anybody there?", Calls<>::Callback());
+    Step(2);
+    EXPECT_EQ(Calls<>::all.size(), 1u);
+    EXPECT_EQ(SysPluginMail::GetMailCount(MailType::PERSONAL_MAIL), 0);
 
     SysPluginMail::SendPersonalMail(77, "Hello", "Anybody?", Calls<>::Callback());
     Step(2);

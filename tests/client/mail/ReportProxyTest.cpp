@@ -39,9 +39,15 @@ constexpr int64_t kRivalId = 900'000'002;
 
 class ReportProxy : public GalaxyTest {
 protected:
-    /// The newest mail of that box.
+    void SetUp() override {
+        GalaxyTest::SetUp();
+        Offline("ClearMail");
+    }
+
+    /// The newest mail of that box, which ends the core's list.
     static uint32_t Newest(MailType box) {
-        const std::vector<int> list = QueryList(&SysPluginMail::GetMailList, box, 0, 1);
+        const int count = SysPluginMail::GetMailCount(box);
+        const std::vector<int> list = QueryList(&SysPluginMail::GetMailList, box, count - 1, count);
         return list.empty() ? 0 : static_cast<uint32_t>(list.at(0));
     }
 };
@@ -275,10 +281,9 @@ TEST_F(ReportProxy, ASystemMailTakesItsTargetPlaceAndNumbersFromItsParameters) {
 TEST_F(ReportProxy, ALetterNamesItsWriterAndAnUntitledOneListsNoTitle) {
     CallOffline("NeighbourLetter", {"0", "Truce?", "Shall we stop?"});
     const uint32_t theirs = Newest(MailType::PERSONAL_MAIL);
-    ASSERT_TRUE(SysPluginMail::SendPersonalMail(kLeader, "", "We shall.", nullptr));
-    Step(2);
-    const uint32_t ours = Newest(MailType::PERSONAL_MAIL);
-    ASSERT_NE(ours, theirs);
+    CallOffline("NeighbourLetter", {"0", "", "We shall."});
+    const uint32_t untitled = Newest(MailType::PERSONAL_MAIL);
+    ASSERT_NE(untitled, theirs);
 
     const Maybe<GuildMemberInfo> leader = SysPluginGuild::GetGuildMemberData(kLeader);
     ASSERT_TRUE(leader);
@@ -291,7 +296,7 @@ TEST_F(ReportProxy, ALetterNamesItsWriterAndAnUntitledOneListsNoTitle) {
     };
     for (const auto& [id, sender, name, title, message] :
          {Row{theirs, kLeader, leader->name.str(), "Truce?", "Shall we stop?"},
-          Row{ours, kUserId, SysPluginPlayer::GetUserName(), "", "We shall."}}) {
+          Row{untitled, kLeader, leader->name.str(), "", "We shall."}}) {
         SCOPED_TRACE(message);
         const Shared<PersionalMailInfo> letter = SysPluginMail::GetPersionalMailInfo(id);
         ASSERT_TRUE(letter);
