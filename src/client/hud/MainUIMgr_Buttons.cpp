@@ -23,6 +23,7 @@
 #include "client/hud/MainUIMgr.h"
 #include "client/hud/UI_MainChat.h"
 #include "client/lord/LordInfoNewMgr.h"
+#include "client/mail/MailManager.h"
 #include "client/mail/UI_ChatMgr.h"
 #include "client/pve/UI_PVEList.h"
 #include "client/pve/UI_PVERace.h"
@@ -182,7 +183,7 @@ void MainUIMgr::BtnClick_Store(Ref<Node>) {
 }
 
 void MainUIMgr::BtnClick_Mail(Ref<Node>) {
-    Open(Scene::Mail_Main, Backdrop::Frozen, Unwritten("MailManager::OpenMailScene"));
+    if (FreezeFor(Scene::Mail_Main)) MailManager::Instance().OpenMailScene();
 }
 
 void MainUIMgr::BtnClick_SysSetting(Ref<Node>) {

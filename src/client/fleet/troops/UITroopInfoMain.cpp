@@ -16,7 +16,7 @@
 #include "client/galaxy/marches/FreeGoInfo.h"
 #include "client/galaxy/marches/GalaxyMarchController.h"
 #include "client/hud/MainUIMgr.h"
-#include "client/mail/UIMailMainMgr2.h"
+#include "client/mail/window/UIMailMainMgr2.h"
 #include "client/startup/flow/Scenes.h"
 #include "client/tutorial/TutorialFlowMgr.h"
 #include "client/ui/widgets/Parts.h"

@@ -1,10 +1,222 @@
 #pragma once
 
+#include <any>
+#include <cstdint>
+#include <map>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "client/mail/reports/ReportWarpper.h"
+#include "client/ui/widgets/lists/InfiniteItem.h"
+#include "core_api/Callbacks.h"
+#include "core_api/enums/MailEnums.h"
 #include "platform/scene/Component.h"
 
-/// The mail window.
+namespace ui {
+class Button;
+class Label;
+class Toggle;
+}  // namespace ui
+class BlockCtrl;
+class InfiniteScrollView;
+class MailManager;
+class SendMailCtrl;
+class TopTabCtrl;
+class UIMailListItem;
+class UIPagePersonal;
+class UI_TitleController;
+
+/// The mail window (scene "UI/Scenes/Mail/Mail_Main"): a tab for each mail box, the list of its mail loaded page by
+/// page from the newest end, and beside it the body of the chosen mail, a letter's page or the composer. All mining
+/// reports share one row, as do all transport reports. New mail joins the list as the core announces it; mail older
+/// than 30 days leaves it, but for favourites.
+///
+/// `MailManager` opens it with `SetUp` for the mail list, or with `SetUpSendMail` only to write a mail.
 class UIMailMainMgr2 : public engine::Component {
 public:
+    using MailType = core_api::MailType;
+    using ReportType = core_api::ReportType;
+    using Warpper = Shared<ReportWarpper>;
+
+    /// The pages beside the list.
+    enum PageType { LIST = 1, CONTENT, PERSONAL, SEND, SEND_SINGLE, BATTLE_REPORT };
+
     /// The open window; empty while none is open.
     static inline Ref<UIMailMainMgr2> instance;
+    /// The window opens again on the tab that was chosen last.
+    static inline int Last_Select_Tab_Index = 3;
+    static inline int Last_Select_Mail_Index = 0;
+    static inline bool bShowDebugMailCount = false;
+    static inline int LOAD_MAIL_PER_PAGE = 6;
+    /// What is known of each mail's read state, for as long as the game runs.
+    static inline std::map<uint32_t, bool> ReadStateTmp;
+    static inline std::map<uint32_t, bool> CheckeStateTmp;
+
+    static constexpr int MaxCount = 100;
+
+    // Setting up
+    void SetUp();
+    void SetUpSendMail();
+    void SetUpTab_();
+    void SelectTab(int tab);
+
+    // Loading
+    void LoadPage(int page, int type);
+    void NoMorePageLoaded(int page, int type);
+    void LoadPageFinish();
+    void LoadNextPage() { m_bLoadNextPage = true; }
+    void OnEnd() { LoadPage(CurPage + 1, static_cast<int>(m_LoadingType)); }
+    void LoadBackStageMail();
+    static void ListLoad(std::span<const int> pairs);
+    void ListLoadEnd();
+    void SetupWapperList(int type, bool clear);
+    void WarpperReport(int type);
+    Warpper GetWarpperReportByID(int type, uint32_t id) const;
+    Warpper GetWarpperReportByID(uint32_t id) const;
+    std::vector<Warpper> GetVisibleWarpper();
+    void ReloadMail();
+    bool CheckEmpty();
+    std::vector<Warpper> GetLoadedMail(int reportType) const;
+    const std::vector<Warpper>& Warppers() const { return m_WarpperList; }
+
+    // New and expired mail
+    void MailAddCallBack(int type, uint32_t id);
+    void MailRemoveCallBack(int, uint32_t) {}
+    static void OnGetNewMailFinish(std::span<const int> pairs);
+    void RunTimeAddMailFinish() { IsAddMail = false; }
+    void CheckMailExpire();
+
+    void SetCheckState(uint32_t id, bool state) { CheckeStateTmp[id] = state; }
+    bool GetCheckState(uint32_t id) const;
+    bool IsChecked(uint32_t id) const { return GetCheckState(id); }
+    void ResetCheckState() { CheckeStateTmp.clear(); }
+    void ResetCheckState(bool state);
+    void SetRedPoint();
+    /// Refreshes the tab red points half a second from now.
+    void SetRedPointLater();
+    int GetCount() const;
+
+    bool IsLoadPageFinish() const { return m_LoadPageFinish; }
+    int CurrentPage() const { return m_CurrPageID; }
+    bool IsAcceptAllMail() const { return AcceptAllMail; }
+    bool SelectAll() const { return DefaultCheck; }
+    int CurrType() const { return static_cast<int>(m_CurrType); }
+
+    // Choosing a mail
+    void OnItemClick_(Shared<InfiniteDataManager> data, int index, Ref<InfiniteItem> row);
+    void ShowMailDetail(int dataIndex);
+    void SelectNextMail();
+    Ref<UIMailListItem> GetUIMainListItemByID(uint32_t reportId) const;
+    std::vector<uint32_t> GetCurrentReportIDs(const ReportBase& report) const;
+
+    // Pages and the title bar
+    Ref<Node> SwitchPage(int page);
+    void SwitchToMain();
+    void BackMainPage();
+    void BackPrevPage();
+    void BackToPersonalMail();
+    void SetUpMainPage_();
+    void CloseAllPageFunction();
+    void SetMainPageFunction(int mailType, int reportType);
+    void CloseAllPage();
+    void SetCheckBtn(bool allChecked);
+    void SetTitleBtnCallback(Action<> close, Action<> back);
+    void SetTitleBtnCallback(Action<> back);
+    void SetUpBackButton(Action<> onClick);
+    Ref<SendMailCtrl> GetPageSend();
+    Ref<UIPagePersonal> GetPagePersonal() const { return m_PagePersonal; }
+
+    // Operations
+    void SelectItem(Warpper warpper, Ref<ui::Toggle> toggle);
+    void OnBtnCheckClick();
+    void OnBtnDeleteClick();
+    void OnBtnReadClick();
+    void OnBtnFavoriteClick();
+    void OnBtnShareClick();
+    void OnBtnTranslateClick();
+    void OnBtnDeleteAllReadClick();
+    void OnBtnReadAllClick();
+    void OnBtnReplyClick();
+    void TestSendMail();
+    void OnBtnAddMailClick() {}
+    void OnBtnNewMailClick() {}
+    void OpenSendPage();
+    void DeleteCurrentMail();
+    void DeleteSingleMail(int type, uint32_t id, OnRespNotifyCallBack_Array callback);
+    void DeleteMultiMail(int type, const std::vector<uint32_t>& ids, OnRespNotifyCallBack_Array callback);
+    void DeleteAllMailByType(int type);
+    static void DeleteMail(uint32_t id, int type);
+    bool FavoriteSingleMail(int type, uint32_t id, OnRespNotifyCallBack_UInt2 callback);
+    static bool FavoriteMail(uint32_t id, int type);
+    static void OnDeleteCallback(std::span<const int>);
+    static void OnDeleteAllReadMailCallback();
+    static void OnReadAllMailCallback();
+    static void OnDeleteAllMailByType();
+    void Reflash();
+    void DelMailCallback(int index);
+
+    // What the report views and the personal page call back into
+    void SetBattleKey(int key);
+    void SetDebugInfo(const ReportBase& report, bool append);
+    void SetReportTitle(Ref<ui::Label> label, const ReportBase& report) const;
+    void SetReportContent(Ref<ui::Label> label, const ReportBase& report) const;
+    void SetReportDate(Ref<ui::Label> label, const ReportBase& report) const;
+    void SetReportDeadLine(Ref<ui::Label> label, const ReportBase& report) const;
+    void SetReportCoordinate(Ref<ui::Label> label, const ReportBase& report) const;
+
+private:
+    void OnCreated() override;
+    void OnEnabled() override;
+    void OnDisabled() override;
+    void OnDestroyed() override;
+    void OnFrame() override;
+
+    void FindPages();
+    Task _AddMailProcess(int type);
+    Task ICheckMailExpire();
+    void ShowBody(const Warpper& warpper);
+    /// Until the report views come, the body shows the mail's title and text.
+    void ShowSummary(const ReportBase& report, MailType type);
+    void MarkRowsRead(const std::vector<Warpper>& rows);
+    void RefreshRows();
+    void RestoreSelection();
+    void RemoveWarppers(uint32_t id);
+    void SendBatches(bool group, ReportType reportType, MailType requestType, const std::vector<uint32_t>& ids);
+    Ref<ui::Button> FunctionButton(std::string_view name) const;
+    std::string ReplyTitle(const std::string& title) const;
+
+    Ref<ui::Label> m_DebugLabel, m_BattleKey;
+    Ref<Node> m_CheckAll, m_CheckNone;
+    Ref<Node> m_DeleteBtn, m_FavoriteBtn, m_ShareBtn, m_TranslateBtn, m_DeleteAllReadedBtn, m_ReadAllBtn, m_ReplyBtn,
+        m_ReadBtn;
+    Ref<InfiniteScrollView> m_InfiniteScrollView;
+    Ref<BlockCtrl> m_BlockCtrl;
+    Ref<Node> m_EmptyObj;
+    Ref<UI_TitleController> m_TitleCtrl;
+    Ref<Node> m_BG, m_MailList, m_MailContent, m_MailSend, m_MailPersonal;
+    Ref<UIPagePersonal> m_PagePersonal;
+    Ref<TopTabCtrl> m_TabCtrl;
+
+    MailType m_CurrType = MailType::MAX;
+    MailType m_LoadingType = MailType::MAX;
+    std::vector<Warpper> m_WarpperList;
+    bool m_bLoadBackStageMail = false;
+    bool m_LoadPageFinish = false;
+    bool m_bLoadNextPage = false;
+    int m_CurrPageID = LIST;
+    int PageCount = 6;
+    int CurPage = 0;
+    int CurrMailTypeCount = 0;
+    bool IsAddMail = false;
+    bool AcceptAllMail = false;
+    bool DefaultCheck = false;
+    MailType m_currentLoadingMailType = MailType::MAX;
+    uint32_t m_currentLoadingMailID = 0;
+    bool m_bAddingMail = false;
+    std::vector<uint32_t> m_AddMailIDList;
+    int m_pageStarIndex = 0, m_pageEndIndex = 0;
+    int m_OriWarpperListCount = 0;
+    static inline int m_RemovingAllOf = 0;
+    TaskHandle m_ExpiryLoop;
 };

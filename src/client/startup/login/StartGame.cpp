@@ -10,11 +10,13 @@
 #include "client/core_bridge/CoreCalls.h"
 #include "client/core_bridge/Debuger.h"
 #include "client/core_bridge/LoadData.h"
+#include "client/core_bridge/SysPluginData.h"
 #include "client/core_bridge/SysPluginNet.h"
 #include "client/core_bridge/facades/galaxy/SysPluginGalaxy.h"
 #include "client/core_bridge/facades/galaxy/SysPluginHunter.h"
 #include "client/galaxy/marches/GalaxyFormationDataManager.h"
 #include "client/hud/MainUIMgr.h"
+#include "client/mail/MailManager.h"
 #include "client/publisher_sdk/VYXGameSDK.h"
 #include "client/publisher_sdk/wrappers/VYXSession.h"
 #include "client/startup/login/LoginView.h"
@@ -195,6 +197,8 @@ Task StartGame::LoadTables() {
 
 void StartGame::OnGameState(int state) {
     if (state != GameStateType::RESP_DATA_END) return;
+    constexpr int kPreloadBattleReports = 854;
+    MailManager::RRE_LOAD_MAIL = SysPluginData::GetModulusValue(kPreloadBattleReports) == 1;
     // After a reconnect the scenes are still there; only the opening tutorial has to find its place again.
     if (std::exchange(m_HasEnteredGame, true) && !TutorialFlowMgr::Instance().IsInStartTutorial()) return;
     SysPlugin::instance->LoadLocalXML->Unload();

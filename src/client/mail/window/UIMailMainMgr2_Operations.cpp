@@ -1,0 +1,713 @@
+#include <algorithm>
+#include <set>
+
+#include "client/core_bridge/CoreCalls.h"
+#include "client/core_bridge/Msg.h"
+#include "client/core_bridge/SysPluginPlayer.h"
+#include "client/core_bridge/facades/economy/SysPluginRedPoint.h"
+#include "client/core_bridge/facades/guild/SyspluginChat.h"
+#include "client/mail/MailManager.h"
+#include "client/mail/SysPluginMail.h"
+#include "client/mail/report_views/BlockCtrl.h"
+#include "client/mail/reports/DetectReport.h"
+#include "client/mail/reports/PersionalMailInfo.h"
+#include "client/mail/reports/SystemMailInfo.h"
+#include "client/mail/window/SendMailCtrl.h"
+#include "client/mail/window/UIMailContentItemList.h"
+#include "client/mail/window/UIMailListItem.h"
+#include "client/mail/window/UIMailMainMgr2.h"
+#include "client/mail/window/UIPagePersonal.h"
+#include "client/startup/sound/SoundMgr.h"
+#include "client/ui/foundation/pages/UI_TitleController.h"
+#include "client/ui/foundation/text/Format.h"
+#include "client/ui/widgets/Parts.h"
+#include "client/ui/widgets/Taps.h"
+#include "client/ui/widgets/lists/InfiniteScrollView.h"
+#include "core_api/enums/RedpointType.h"
+#include "platform/base/Checked.h"
+#include "platform/base/Log.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Listener.h"
+#include "platform/ui/controls/Button.h"
+#include "platform/ui/controls/Toggle.h"
+#include "platform/ui/layout/Arranger.h"
+#include "platform/ui/scrolling/ScrollView.h"
+#include "platform/ui/text/Markup.h"
+
+namespace {
+
+using MailType = core_api::MailType;
+using ReportType = core_api::ReportType;
+using Warpper = UIMailMainMgr2::Warpper;
+
+constexpr TextId kDeleted = 204000012;
+constexpr TextId kFavouriteFailed = 204000013;
+constexpr TextId kFavouriteAdded = 204000014;
+constexpr TextId kReplyPrefix = 204001002;
+constexpr int kBatch = 10;
+constexpr std::string_view kFunctions = "Main/Function/Content/";
+
+MailType Box(int type) {
+    return static_cast<MailType>(type);
+}
+
+int Kind(ReportType type) {
+    return static_cast<int>(type);
+}
+
+void PlayConfirm() {
+    SoundMgr::SoundPlay(SoundMgr::ConfirmBtnClick);
+}
+
+bool IsGroup(ReportType type) {
+    return type == ReportType::MINING || type == ReportType::TRANSPORT;
+}
+
+/// Cuts a list of ids into requests of at most ten.
+std::vector<std::vector<uint32_t>> Batches(const std::vector<uint32_t>& ids) {
+    std::vector<std::vector<uint32_t>> batches;
+    for (std::size_t i = 0; i < ids.size(); i += kBatch) {
+        batches.emplace_back(ids.begin() + i, ids.begin() + std::min(ids.size(), i + kBatch));
+    }
+    return batches;
+}
+
+}  // namespace
+
+// Choosing a mail
+
+void UIMailMainMgr2::OnItemClick_(Shared<InfiniteDataManager> data, int index, Ref<InfiniteItem> row) {
+    if (!data || index < 0 || index >= engine::Count(data->dataList)) return;
+    const Warpper* clicked = std::any_cast<Warpper>(&data->dataList.at(index));
+    if (!clicked || !*clicked) return;
+    const Warpper warpper = *clicked;
+    if (const Warpper previous = ReportWarpper::Currnet) {
+        if (previous->Report->ID() == warpper->Report->ID()) {
+            engine::Log::Info("The chosen mail was chosen again");
+            return;
+        }
+        PlayConfirm();
+        if (const Ref<UIMailListItem> shown = GetUIMainListItemByID(previous->Report->ID())) shown->SetSelect(false);
+    }
+    ReportWarpper::Currnet = warpper;
+    if (row) Last_Select_Mail_Index = row->DataListIndex();
+
+    const std::vector<uint32_t> ids = GetCurrentReportIDs(*warpper->Report);
+    const MailType markAs = warpper->Type == ReportType::BACKSTAGE ? MailType::BACKSTAGE_MAIL : m_CurrType;
+    SysPluginMail::MarkMail(markAs, CountOf(ids), ids, nullptr);
+    SetMainPageFunction(static_cast<int>(m_CurrType), Kind(warpper->Type));
+    for (const uint32_t id : ids) ReadStateTmp[id] = true;
+    ShowBody(warpper);
+    if (const Ref<UIMailListItem> cell = row.As<UIMailListItem>()) cell->RefreshView();
+}
+
+void UIMailMainMgr2::ShowBody(const Warpper& warpper) {
+    if (warpper->Type == ReportType::PERSONAL) {
+        SwitchPage(PERSONAL);
+        m_PagePersonal->SetReport(warpper->Report.As<PersionalMailInfo>(), warpper->MType);
+        if (!warpper->IsRead) SetRedPointLater();
+        warpper->IsRead = true;
+        return;
+    }
+    SwitchPage(CONTENT);
+    ShowSummary(*warpper->Report, warpper->MType);
+    if (m_BlockCtrl) m_BlockCtrl->SetBlock(warpper->Report, warpper->MType);
+    const std::size_t kind = Kind(warpper->Type);
+    if (kind < SysPluginMail::bShowReportFlag.size() && SysPluginMail::bShowReportFlag.at(kind)) {
+        SetDebugInfo(*warpper->Report, false);
+    }
+    SetUpBackButton({this, &UIMailMainMgr2::SwitchToMain});
+    if (IsGroup(warpper->Type)) {
+        MarkRowsRead(GetLoadedMail(Kind(warpper->Type)));
+    } else {
+        if (!warpper->IsRead) SetRedPointLater();
+        warpper->IsRead = true;
+    }
+}
+
+void UIMailMainMgr2::ShowSummary(const ReportBase& report, MailType type) {
+    const Ref<Node> summary = Find("Detail/Scroll/Table/Summary");
+    if (!summary) return;
+    std::string title = report.GetMailDataTitle({});
+    std::string text = report.GetMailDataContent({});
+    if (const auto* scouting = dynamic_cast<const DetectReport*>(&report)) {
+        title = UIMailListItem::ScoutedTarget(*scouting);
+    } else if (const auto* notice = dynamic_cast<const SystemMailInfo*>(&report)) {
+        title = notice->GetListTitle();
+        text = notice->GetMailContent();
+    } else if (title.empty()) {
+        title = report.GetListTitle();
+        text = report.GetListDescription();
+    }
+    SetTextIfPresent(summary->Find<ui::Label>("Title"), title);
+    SetTextIfPresent(summary->Find<ui::Label>("Date"), report.GetDate());
+    SetTextIfPresent(summary->Find<ui::Label>("Deadline"),
+                     SysPluginMail::IsShowExpireTime(type) ? report.GetDeadline() : std::string());
+    SetTextIfPresent(summary->Find<ui::Label>("Text"), text);
+    const Ref<UIMailContentItemList> items = summary->Find<UIMailContentItemList>("Items");
+    if (!items) return;
+    items->Reset();
+    const auto* notice = dynamic_cast<const SystemMailInfo*>(&report);
+    int item = 0;
+    int count = 0;
+    for (int i = 0; notice && i < kBatch && notice->GetItem(i, item, count); ++i) items->AddItem(item, count);
+    items->GetNode()->SetActive(items->ItemCount() > 0);
+}
+
+void UIMailMainMgr2::MarkRowsRead(const std::vector<Warpper>& rows) {
+    bool anyUnread = false;
+    for (const Warpper& row : rows) anyUnread |= !std::exchange(row->IsRead, true);
+    if (anyUnread) SetRedPointLater();
+}
+
+void UIMailMainMgr2::ShowMailDetail(int dataIndex) {
+    if (!m_InfiniteScrollView) return;
+    for (const Ref<InfiniteItem>& row : m_InfiniteScrollView->GetInfiniteItemList()) {
+        if (row->GetNode()->IsActive() && row->DataListIndex() == dataIndex) {
+            return OnItemClick_(row->InfDataMgr(), dataIndex, row);
+        }
+    }
+}
+
+void UIMailMainMgr2::SelectNextMail() {
+    const int count = m_InfiniteScrollView->GetDataListDataCount();
+    ShowMailDetail(Last_Select_Mail_Index < count ? Last_Select_Mail_Index : count - 1);
+}
+
+Ref<UIMailListItem> UIMailMainMgr2::GetUIMainListItemByID(uint32_t reportId) const {
+    for (const Ref<InfiniteItem>& row : m_InfiniteScrollView->GetInfiniteItemList()) {
+        if (!row->GetNode()->IsActive() || !row->InfDataMgr()) continue;
+        const Warpper* shown = std::any_cast<Warpper>(&row->InfDataMgr()->dataList.at(row->DataListIndex()));
+        if (shown && *shown && (*shown)->Report->ID() == reportId) return row.As<UIMailListItem>();
+    }
+    return {};
+}
+
+std::vector<uint32_t> UIMailMainMgr2::GetCurrentReportIDs(const ReportBase& report) const {
+    const auto type = static_cast<ReportType>(report.Type());
+    if (!MailManager::bMailCombine || !IsGroup(type)) return {report.ID()};
+    std::vector<uint32_t> ids;
+    for (const Warpper& warpper : GetLoadedMail(Kind(type))) ids.push_back(warpper->Report->ID());
+    return ids;
+}
+
+// Pages
+
+Ref<Node> UIMailMainMgr2::SwitchPage(int page) {
+    m_CurrPageID = page;
+    m_MailList->SetActive(true);
+    for (const Ref<Node>& other : {m_MailContent, m_MailSend, m_MailPersonal}) ShowIfPresent(other, false);
+    ShowIfPresent(Find("Top/Top04/Close"), true);
+    m_TitleCtrl->SetBackButtonEnable(false);
+    switch (page) {
+        case LIST: SetTitleBtnCallback({this, &UIMailMainMgr2::BackPrevPage}, {}); return m_MailList;
+        case CONTENT: {
+            m_MailContent->SetActive(true);
+            if (const Ref<ui::ScrollView> scroll = m_MailContent->Find<ui::ScrollView>("Scroll")) {
+                scroll->ResetPosition();
+            }
+            if (const Ref<ui::Arranger> table = m_MailContent->Find<ui::Arranger>("Scroll/Table")) table->Reposition();
+            return m_MailContent;
+        }
+        case PERSONAL: m_MailPersonal->SetActive(true); return m_MailPersonal;
+        case SEND:
+            m_MailSend->SetActive(true);
+            m_MailList->SetActive(false);
+            SetTitleBtnCallback({this, &UIMailMainMgr2::BackPrevPage}, {this, &UIMailMainMgr2::BackMainPage});
+            return m_MailSend;
+        case SEND_SINGLE:
+            m_MailSend->SetActive(true);
+            SetMainPageFunction(static_cast<int>(MailType::MAX), Kind(ReportType::MAX));
+            ShowIfPresent(Find("Top/Top04/Close"), false);
+            SetTitleBtnCallback({this, &UIMailMainMgr2::BackPrevPage}, {});
+            return m_MailSend;
+        default: return {};
+    }
+}
+
+void UIMailMainMgr2::SwitchToMain() {
+    PlayConfirm();
+    SwitchPage(LIST);
+    SetRedPoint();
+}
+
+void UIMailMainMgr2::BackMainPage() {
+    ShowIfPresent(m_BG, true);
+    ShowIfPresent(Find("Top/Top04/Close"), true);
+    int page = LIST;
+    if (!m_WarpperList.empty()) {
+        if (m_CurrType == MailType::PERSONAL_MAIL) {
+            page = PERSONAL;
+        } else if (m_CurrType == MailType::BATTLE_REPORT || m_CurrType == MailType::GUILD_MAIL ||
+                   m_CurrType == MailType::SYSTEM_MAIL) {
+            page = CONTENT;
+        }
+    }
+    SwitchPage(page);
+    SetRedPoint();
+}
+
+void UIMailMainMgr2::BackPrevPage() {
+    MailManager::Instance().CloseMailScene();
+}
+
+void UIMailMainMgr2::BackToPersonalMail() {
+    SoundMgr::SoundPlay(SoundMgr::BackBtnClick);
+    ShowIfPresent(m_BG, true);
+    ShowIfPresent(Find("Top/Top04/Close"), true);
+    SwitchPage(PERSONAL);
+}
+
+void UIMailMainMgr2::CloseAllPage() {
+    ShowIfPresent(m_MailContent, false);
+    ShowIfPresent(m_MailSend, false);
+}
+
+void UIMailMainMgr2::SetCheckBtn(bool allChecked) {
+    ShowIfPresent(m_CheckNone, allChecked);
+    ShowIfPresent(m_CheckAll, !allChecked);
+}
+
+void UIMailMainMgr2::SetTitleBtnCallback(Action<> close, Action<> back) {
+    m_TitleCtrl->RegisterOnClose(std::move(close));
+    SetTitleBtnCallback(std::move(back));
+}
+
+void UIMailMainMgr2::SetTitleBtnCallback(Action<> back) {
+    m_TitleCtrl->RegisterOnBack(std::move(back));
+    m_TitleCtrl->SetUp(false);
+}
+
+void UIMailMainMgr2::SetUpBackButton(Action<> onClick) {
+    m_TitleCtrl->RegisterOnBack(std::move(onClick));
+}
+
+Ref<SendMailCtrl> UIMailMainMgr2::GetPageSend() {
+    const Ref<SendMailCtrl> page = m_MailSend->GetComponent<SendMailCtrl>();
+    page->SetUp();
+    return page;
+}
+
+// The function buttons
+
+Ref<ui::Button> UIMailMainMgr2::FunctionButton(std::string_view name) const {
+    const Ref<Node> holder = Find(std::string(kFunctions) + std::string(name));
+    if (!holder) return {};
+    if (const Ref<ui::Button> own = holder->GetComponent<ui::Button>()) return own;
+    return holder->Find<ui::Button>("Btn");
+}
+
+void UIMailMainMgr2::SetUpMainPage_() {
+    struct Function {
+        std::string_view name;
+        Ref<Node> UIMailMainMgr2::* field;
+        TextId text;
+        void (UIMailMainMgr2::*handler)();
+    };
+    const Function kFunctionsTable[] = {
+        {"Check", nullptr, 0, &UIMailMainMgr2::OnBtnCheckClick},
+        {"Delete", &UIMailMainMgr2::m_DeleteBtn, 204000008, &UIMailMainMgr2::OnBtnDeleteClick},
+        {"Readed", &UIMailMainMgr2::m_ReadBtn, 0, &UIMailMainMgr2::OnBtnReadClick},
+        {"AddMail", nullptr, 0, &UIMailMainMgr2::TestSendMail},
+        {"Favorite", &UIMailMainMgr2::m_FavoriteBtn, 204000005, &UIMailMainMgr2::OnBtnFavoriteClick},
+        {"Share", &UIMailMainMgr2::m_ShareBtn, 0, &UIMailMainMgr2::OnBtnShareClick},
+        {"Translate", &UIMailMainMgr2::m_TranslateBtn, 204000017, &UIMailMainMgr2::OnBtnTranslateClick},
+        {"DeleteAllReaded", &UIMailMainMgr2::m_DeleteAllReadedBtn, 204000007, &UIMailMainMgr2::OnBtnDeleteAllReadClick},
+        {"ReadAll", &UIMailMainMgr2::m_ReadAllBtn, 204000006, &UIMailMainMgr2::OnBtnReadAllClick},
+        {"Reply", &UIMailMainMgr2::m_ReplyBtn, 204000015, &UIMailMainMgr2::OnBtnReplyClick},
+    };
+    m_CheckAll = Find(std::string(kFunctions) + "Check/All");
+    m_CheckNone = Find(std::string(kFunctions) + "Check/None");
+    for (const Function& function : kFunctionsTable) {
+        const Ref<Node> holder = Find(std::string(kFunctions) + std::string(function.name));
+        if (!holder) continue;
+        if (const Ref<ui::Button> button = FunctionButton(function.name)) {
+            button->onClick.Set({this, function.handler});
+        }
+        if (function.text != 0) SetTextIfPresent(holder->Find<ui::Label>("Label"), Format::GetTextData(function.text));
+        if (function.field) this->*function.field = holder;
+        holder->SetActive(false);
+    }
+}
+
+void UIMailMainMgr2::CloseAllPageFunction() {
+    for (const Ref<Node>& button : {m_ReadBtn, m_DeleteBtn, m_FavoriteBtn, m_ShareBtn, m_TranslateBtn,
+                                    m_DeleteAllReadedBtn, m_ReadAllBtn, m_ReplyBtn}) {
+        ShowIfPresent(button, false);
+    }
+}
+
+void UIMailMainMgr2::SetMainPageFunction(int mailType, int reportType) {
+    CloseAllPageFunction();
+    const auto show = [](std::initializer_list<Ref<Node>> buttons) {
+        for (const Ref<Node>& button : buttons) ShowIfPresent(button, true);
+    };
+    const auto kind = static_cast<ReportType>(reportType);
+    switch (Box(mailType)) {
+        case MailType::PERSONAL_MAIL:
+            show({m_ReadAllBtn, m_DeleteAllReadedBtn, m_FavoriteBtn, m_DeleteBtn, m_TranslateBtn, m_ReplyBtn});
+            break;
+        case MailType::BATTLE_REPORT:
+            show({m_ReadAllBtn, m_DeleteAllReadedBtn, m_DeleteBtn});
+            if (!IsGroup(kind)) show({m_ShareBtn, m_FavoriteBtn});
+            break;
+        case MailType::GUILD_MAIL:
+        case MailType::SYSTEM_MAIL: show({m_ReadAllBtn, m_DeleteAllReadedBtn, m_DeleteBtn}); break;
+        case MailType::FAVORITE_MAIL:
+            show({m_DeleteAllReadedBtn, m_DeleteBtn});
+            if (kind == ReportType::PERSONAL) show({m_ReplyBtn});
+            break;
+        default: break;
+    }
+}
+
+// Check boxes
+
+void UIMailMainMgr2::SelectItem(Warpper warpper, Ref<ui::Toggle> toggle) {
+    if (!warpper || !toggle || m_InfiniteScrollView->IsScrolling()) return;
+    AcceptAllMail = false;
+    const bool on = toggle->IsOn();
+    warpper->IsCheck = on;
+    if (MailManager::bMailCombine && IsGroup(warpper->Type)) {
+        for (const Warpper& same : GetLoadedMail(Kind(warpper->Type))) same->IsCheck = on;
+    }
+    for (const uint32_t id : GetCurrentReportIDs(*warpper->Report)) CheckeStateTmp[id] = on;
+    ShowIfPresent(toggle->GetNode()->Find("Icon"), on);
+    DefaultCheck = std::ranges::all_of(m_WarpperList, &ReportWarpper::IsCheck);
+    SetCheckBtn(DefaultCheck);
+}
+
+void UIMailMainMgr2::OnBtnCheckClick() {
+    PlayConfirm();
+    if (m_WarpperList.empty() || m_InfiniteScrollView->GetDataListDataCount() == 0) return;
+    const bool on = !std::ranges::all_of(m_WarpperList, &ReportWarpper::IsCheck);
+    SetCheckBtn(on);
+    DefaultCheck = on;
+    AcceptAllMail = true;
+    ShowIfPresent(m_DeleteBtn, on);
+    ShowIfPresent(m_ReadBtn, on);
+    for (const Warpper& warpper : m_WarpperList) {
+        warpper->IsCheck = on;
+        CheckeStateTmp[warpper->Report->ID()] = on;
+    }
+    RefreshRows();
+}
+
+void UIMailMainMgr2::RefreshRows() {
+    for (const Ref<InfiniteItem>& row : m_InfiniteScrollView->GetInfiniteItemList()) {
+        if (const Ref<UIMailListItem> cell = row.As<UIMailListItem>(); cell && cell->GetNode()->IsActive()) {
+            cell->RefreshView();
+        }
+    }
+}
+
+void UIMailMainMgr2::OnBtnReadClick() {
+    PlayConfirm();
+    std::vector<uint32_t> batch;
+    for (const auto& [id, checked] : CheckeStateTmp) {
+        if (!checked || ReadStateTmp[id]) continue;
+        ReadStateTmp[id] = true;
+        batch.push_back(id);
+        if (std::ssize(batch) == kBatch) {
+            SysPluginMail::MarkMail(m_CurrType, kBatch, batch, nullptr);
+            batch.clear();
+        }
+    }
+    if (!batch.empty()) SysPluginMail::MarkMail(m_CurrType, CountOf(batch), batch, nullptr);
+    for (const Warpper& warpper : m_WarpperList) {
+        if (!warpper->IsCheck || warpper->Type >= ReportType::TEST) continue;
+        warpper->IsRead = true;
+        warpper->IsCheck = false;
+    }
+    AcceptAllMail = DefaultCheck = false;
+    ResetCheckState(false);
+    RefreshRows();
+    SetRedPointLater();
+}
+
+// Deleting
+
+void UIMailMainMgr2::OnBtnDeleteClick() {
+    PlayConfirm();
+    DeleteCurrentMail();
+}
+
+void UIMailMainMgr2::DeleteCurrentMail() {
+    const Warpper current = ReportWarpper::Currnet;
+    if (!current) return;
+    const bool group = IsGroup(current->Type);
+    std::vector<uint32_t> ids;
+    if (group) {
+        for (const Warpper& warpper : GetLoadedMail(Kind(current->Type))) {
+            if (std::ranges::find(ids, warpper->Report->ID()) == ids.end()) ids.push_back(warpper->Report->ID());
+        }
+    } else {
+        ids.push_back(current->Report->ID());
+    }
+    ReportWarpper::Currnet = {};
+    const MailType requestType = current->Type == ReportType::BACKSTAGE ? MailType::BACKSTAGE_MAIL : m_CurrType;
+    SendBatches(group, current->Type, requestType, ids);
+}
+
+void UIMailMainMgr2::SendBatches(bool group, ReportType reportType, MailType requestType,
+                                 const std::vector<uint32_t>& ids) {
+    const std::vector<std::vector<uint32_t>> batches = Batches(ids);
+    for (std::size_t b = 0; b < batches.size(); ++b) {
+        for (const uint32_t id : batches[b]) {
+            const auto first = std::ranges::find_if(
+                m_WarpperList, [id](const Warpper& warpper) { return warpper->Report->ID() == id; });
+            if (first != m_WarpperList.end()) {
+                CheckeStateTmp.erase(id);
+                if (ReadStateTmp.contains(id)) ReadStateTmp[id] = false;
+                m_WarpperList.erase(first);
+            }
+            MailManager::Instance().RemoveID(requestType, id);
+        }
+        OnRespNotifyCallBack_Array answer = nullptr;
+        if (b + 1 == batches.size()) answer = CoreCallback<&UIMailMainMgr2::OnDeleteCallback>;
+        if (group) {
+            SysPluginMail::DeleteBattleMailType(reportType == ReportType::TRANSPORT ? 1 : 2, answer);
+        } else {
+            SysPluginMail::RemoveMail(requestType, CountOf(batches[b]), batches[b], answer);
+        }
+    }
+}
+
+void UIMailMainMgr2::OnDeleteCallback(std::span<const int>) {
+    const Ref<UIMailMainMgr2> self = instance;
+    if (!self) return;
+    self->SetupWapperList(self->CurrType(), true);
+    if (self->m_CurrType == MailType::SYSTEM_MAIL) {
+        self->SetupWapperList(static_cast<int>(MailType::BACKSTAGE_MAIL), false);
+    }
+    Msg::Show(kDeleted);
+    if (!self->CheckEmpty()) self->SelectNextMail();
+    self->BackMainPage();
+    self->SetRedPointLater();
+}
+
+void UIMailMainMgr2::DeleteSingleMail(int type, uint32_t id, OnRespNotifyCallBack_Array callback) {
+    DeleteMultiMail(type, {id}, callback);
+}
+
+void UIMailMainMgr2::DeleteMultiMail(int type, const std::vector<uint32_t>& ids, OnRespNotifyCallBack_Array callback) {
+    SysPluginMail::RemoveMail(Box(type), CountOf(ids), ids, callback);
+    for (const uint32_t id : ids) {
+        RemoveWarppers(id);
+        MailManager::Instance().RemoveID(m_CurrType, id);
+    }
+    ReloadMail();
+    Msg::Show(kDeleted);
+}
+
+void UIMailMainMgr2::DeleteAllMailByType(int type) {
+    for (const auto& [id, checked] : CheckeStateTmp) MailManager::Instance().RemoveID(Box(type), id);
+    m_WarpperList.clear();
+    ReloadMail();
+    SetRedPointLater();
+    Msg::Show(kDeleted);
+    m_RemovingAllOf = type;
+    SysPluginMail::RemoveAllMail(Box(type), CoreCallback<&UIMailMainMgr2::OnDeleteAllMailByType>);
+}
+
+void UIMailMainMgr2::OnDeleteAllMailByType() {
+    engine::Log::Info("DeleteAllMailByType {}", m_RemovingAllOf);
+    CheckeStateTmp.clear();
+    if (instance) instance->CheckEmpty();
+}
+
+void UIMailMainMgr2::DeleteMail(uint32_t id, int type) {
+    const Ref<UIMailMainMgr2> self = instance;
+    if (!self) return;
+    self->DeleteSingleMail(type, id, nullptr);
+    self->BackMainPage();
+}
+
+void UIMailMainMgr2::OnBtnDeleteAllReadClick() {
+    PlayConfirm();
+    if (std::ranges::none_of(m_WarpperList, &ReportWarpper::IsRead)) return;
+    const OnRespNotifyCallBack_Void answer = CoreCallback<&UIMailMainMgr2::OnDeleteAllReadMailCallback>;
+    SysPluginMail::RemoveAllReadMail(m_CurrType, answer);
+    if (m_CurrType == MailType::SYSTEM_MAIL) SysPluginMail::RemoveAllReadMail(MailType::BACKSTAGE_MAIL, answer);
+}
+
+void UIMailMainMgr2::OnDeleteAllReadMailCallback() {
+    const Ref<UIMailMainMgr2> self = instance;
+    if (!self) return;
+    ReportWarpper::Currnet = {};
+    int removed = 0;
+    for (auto it = self->m_WarpperList.end(); it != self->m_WarpperList.begin();) {
+        --it;
+        if (!(*it)->IsRead) continue;
+        const uint32_t id = (*it)->Report->ID();
+        MailManager::Instance().RemoveID(self->m_CurrType, id);
+        if (ReadStateTmp.contains(id)) ReadStateTmp[id] = false;
+        it = self->m_WarpperList.erase(it);
+        ++removed;
+    }
+    if (removed == 0) return;
+    self->ReloadMail();
+    Msg::Show(kDeleted);
+    self->CheckEmpty();
+    Last_Select_Mail_Index = 0;
+}
+
+// Reading
+
+void UIMailMainMgr2::OnBtnReadAllClick() {
+    PlayConfirm();
+    if (std::ranges::all_of(m_WarpperList, &ReportWarpper::IsRead)) return;
+    const OnRespNotifyCallBack_Void answer = CoreCallback<&UIMailMainMgr2::OnReadAllMailCallback>;
+    SysPluginMail::ReadAllMail(m_CurrType, answer);
+    if (m_CurrType == MailType::SYSTEM_MAIL && SysPluginRedPoint::GetRedpointCount(RedpointType::MAIL_BACKSTAGE) > 0) {
+        SysPluginMail::ReadAllMail(MailType::BACKSTAGE_MAIL, answer);
+    }
+}
+
+void UIMailMainMgr2::OnReadAllMailCallback() {
+    const Ref<UIMailMainMgr2> self = instance;
+    if (!self) return;
+    for (const Warpper& warpper : self->m_WarpperList) {
+        warpper->IsRead = true;
+        ReadStateTmp[warpper->Report->ID()] = true;
+    }
+    self->RefreshRows();
+    self->SetRedPointLater();
+}
+
+// Keeping, sharing, translating, answering
+
+void UIMailMainMgr2::OnBtnFavoriteClick() {
+    PlayConfirm();
+    const Warpper current = ReportWarpper::Currnet;
+    if (!current) return;
+    if (!FavoriteMail(current->Report->ID(), static_cast<int>(current->MType))) {
+        engine::Log::Error("Add FavoriteMail Error!");
+    }
+}
+
+bool UIMailMainMgr2::FavoriteSingleMail(int, uint32_t id, OnRespNotifyCallBack_UInt2 callback) {
+    if (!SysPluginMail::AddFavoriteMail(CurrType(), id, callback)) {
+        Msg::Show(kFavouriteFailed);
+        return false;
+    }
+    CheckeStateTmp[id] = false;
+    RemoveWarppers(id);
+    MailManager::Instance().RemoveID(m_CurrType, id);
+    if (ReportWarpper::Currnet && ReportWarpper::Currnet->Report->ID() == id) ReportWarpper::Currnet = {};
+    ReloadMail();
+    SetRedPointLater();
+    Msg::Show(kFavouriteAdded);
+    if (!CheckEmpty()) SelectNextMail();
+    return true;
+}
+
+bool UIMailMainMgr2::FavoriteMail(uint32_t id, int type) {
+    const Ref<UIMailMainMgr2> self = instance;
+    if (!self || !self->FavoriteSingleMail(type, id, nullptr)) return false;
+    self->BackMainPage();
+    return true;
+}
+
+void UIMailMainMgr2::OnBtnShareClick() {
+    const Warpper current = ReportWarpper::Currnet;
+    if (!current || m_CurrType != MailType::BATTLE_REPORT) return;
+    if (current->Type != ReportType::PLAYER_BASE_WAR_REPORT_REPORT) return;
+    SyspluginChat::SendShareReport(0, static_cast<int>(current->Report->ID()), current->Report->GetListDescription());
+}
+
+void UIMailMainMgr2::OnBtnTranslateClick() {
+    if (m_CurrType == MailType::PERSONAL_MAIL && m_PagePersonal) m_PagePersonal->Translate();
+}
+
+std::string UIMailMainMgr2::ReplyTitle(const std::string& title) const {
+    const std::string& prefix = Format::GetTextData(kReplyPrefix);
+    std::string rest = title;
+    if (!prefix.empty()) {
+        for (std::size_t at = rest.find(prefix); at != std::string::npos; at = rest.find(prefix)) {
+            rest.erase(at, prefix.size());
+        }
+    }
+    return prefix + rest;
+}
+
+void UIMailMainMgr2::OnBtnReplyClick() {
+    PlayConfirm();
+    const Warpper current = ReportWarpper::Currnet;
+    const Shared<PersionalMailInfo> letter = current ? current->Report.As<PersionalMailInfo>() : nullptr;
+    if (!letter) return;
+    const Ref<SendMailCtrl> page = GetPageSend();
+    page->IsReply = true;
+    page->SetName(letter->SenderPlayerName(), letter->SenderID());
+    page->SetTitle(ReplyTitle(letter->GetListTitle()));
+    page->SetDescription("");
+    page->IsSendEndClose = false;
+    page->SetGuildMode(false);
+    SwitchPage(SEND);
+    SetTitleBtnCallback({this, &UIMailMainMgr2::BackToPersonalMail});
+    ShowIfPresent(Find("Top/Top04/Close"), false);
+    ShowIfPresent(m_BG, false);
+}
+
+void UIMailMainMgr2::TestSendMail() {
+    PlayConfirm();
+    const Ref<SendMailCtrl> page = GetPageSend();
+    page->SetName("Self", SysPluginPlayer::GetUserID());
+    page->IsSendEndClose = false;
+    page->SetGuildMode(false);
+    SwitchPage(SEND);
+}
+
+void UIMailMainMgr2::OpenSendPage() {
+    SwitchPage(PERSONAL);
+    if (m_PagePersonal) m_PagePersonal->ClickReply();
+}
+
+void UIMailMainMgr2::Reflash() {
+    ReportWarpper::Currnet = {};
+    ReloadMail();
+    if (m_InfiniteScrollView->GetDataListDataCount() == 0) SwitchPage(LIST);
+}
+
+void UIMailMainMgr2::DelMailCallback(int index) {
+    Msg::Show("Record Del Index:" + std::to_string(index));
+    ReloadMail();
+}
+
+// For the report views
+
+void UIMailMainMgr2::SetBattleKey(int key) {
+    SetTextIfPresent(m_BattleKey, key < 1 ? "" : std::to_string(key));
+}
+
+void UIMailMainMgr2::SetDebugInfo(const ReportBase& report, bool append) {
+    const Ref<Node> block = m_BlockCtrl ? m_BlockCtrl->GetBlock(12, 0) : Ref<Node>();
+    if (!block) return;
+    ShowIfPresent(block->Find("battle_btn"), false);
+    const Ref<ui::Label> label = block->Find<ui::Label>("Label_Name");
+    if (!label) return;
+    const std::string text = ui::EscapeMarkup(report.GetDetailContent());
+    label->SetText(append ? label->Text() + text : text);
+}
+
+void UIMailMainMgr2::SetReportTitle(Ref<ui::Label> label, const ReportBase& report) const {
+    const auto known = ReadStateTmp.find(report.ID());
+    const bool read = known != ReadStateTmp.end() && known->second;
+    SetTextIfPresent(label, report.GetListTitle() + (read ? "(R)" : ""));
+}
+
+void UIMailMainMgr2::SetReportContent(Ref<ui::Label> label, const ReportBase& report) const {
+    SetTextIfPresent(label, report.GetListDescription());
+}
+
+void UIMailMainMgr2::SetReportDate(Ref<ui::Label> label, const ReportBase& report) const {
+    SetTextIfPresent(label, report.GetDate());
+}
+
+void UIMailMainMgr2::SetReportDeadLine(Ref<ui::Label> label, const ReportBase& report) const {
+    SetTextIfPresent(label, report.GetDeadline());
+}
+
+void UIMailMainMgr2::SetReportCoordinate(Ref<ui::Label> label, const ReportBase& report) const {
+    SetTextIfPresent(label, report.GetPos());
+}

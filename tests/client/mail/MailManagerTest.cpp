@@ -1,0 +1,168 @@
+#include <string>
+#include <vector>
+
+#include "client/battle/regional/MainBattle.h"
+#include "client/core_bridge/facades/economy/SysPluginRedPoint.h"
+#include "client/mail/MailManager.h"
+#include "client/mail/SysPluginMail.h"
+#include "client/mail/reports/PersionalMailInfo.h"
+#include "core_api/enums/RedpointType.h"
+#include "harness/ExpectedError.h"
+#include "platform/scene/Node.h"
+#include "support/CoreTest.h"
+
+using testing::ElementsAre;
+
+namespace {
+
+using MailType = SysPluginMail::MailType;
+
+constexpr std::string_view kNewMail = "You have new mail.";
+constexpr int64_t kAllyLeader = 900'000'001;
+
+/// Counts its calls; one that throws stands for a faulty handler.
+struct Counter {
+    int calls = 0;
+    bool throws = false;
+    void Run() {
+        ++calls;
+        if (throws) throw std::runtime_error("a faulty handler");
+    }
+};
+
+class MailManagerTest : public CoreTest {
+protected:
+    void SetUp() override {
+        CoreTest::SetUp();
+        Offline("ClearMail");
+        manager.SetAddReportCallback(Action<int, uint32_t>::Ownerless(
+            [log = &added](int box, uint32_t id) { log->push_back({box, static_cast<int>(id)}); }));
+    }
+    void TearDown() override {
+        manager.SetAddReportCallback({});
+        MailManager::RRE_LOAD_MAIL = true;
+    }
+
+    int Count(std::string_view text) const { return static_cast<int>(std::ranges::count(toasts, text)); }
+
+    MailManager& manager = MailManager::Instance();
+    std::vector<std::pair<int, int>> added;
+};
+
+TEST_F(MailManagerTest, HandlersAreKeptOncePerMethodAndObjectAndOneThatThrowsStopsNoOther) {
+    const Shared<Counter> first = MakeShared<Counter>();
+    const Shared<Counter> faulty = MakeShared<Counter>(Counter{.throws = true});
+    const Shared<Counter> battle = MakeShared<Counter>();
+    manager.AddGetMailInfoEndCB({first, &Counter::Run});
+    manager.AddGetMailInfoEndCB({first, &Counter::Run});
+    manager.AddGetMailInfoEndCB({faulty, &Counter::Run});
+    manager.SetGetBattleReportMailCallback({battle, &Counter::Run});
+    {
+        const ExpectedError fault("a handler");
+        MailManager::GetMailInfoEnd();
+    }
+    EXPECT_EQ(first->calls, 1);
+    EXPECT_EQ(faulty->calls, 1);
+    EXPECT_EQ(battle->calls, 1);
+
+    // A delegate made anew for the same method of the same object names the same handler.
+    manager.RemoveGetMailInfoEndCB({first, &Counter::Run});
+    manager.RemoveGetMailInfoEndCB({faulty, &Counter::Run});
+    manager.SetGetBattleReportMailCallback({});
+    MailManager::GetMailInfoEnd();
+    EXPECT_EQ(first->calls, 1);
+    EXPECT_EQ(battle->calls, 1);
+}
+
+TEST_F(MailManagerTest, NewMailIsAnnouncedByBoxAndHeldBackDuringAReplay) {
+    const struct {
+        int box;
+        int shown;
+    } cases[] = {{0, 1}, {2, 1}, {3, 1}, {1, 1}, {4, 0}, {5, 0}};
+    for (const auto& [box, shown] : cases) {
+        toasts.clear();
+        MailManager::ReportAddNotify(box, 7);
+        Step();
+        EXPECT_EQ(Count(kNewMail), shown) << box;
+    }
+    EXPECT_EQ(added.size(), std::size(cases));
+
+    // A replay is not interrupted by a report; its end tells of it.
+    const Ref<Node> battle = Node::Create("Battle");
+    MainBattle::instance = battle->AddComponent<MainBattle>();
+    toasts.clear();
+    MailManager::ReportAddNotify(static_cast<int>(MailType::BATTLE_REPORT), 8);
+    MailManager::ReportAddNotify(static_cast<int>(MailType::SYSTEM_MAIL), 9);
+    Step();
+    EXPECT_EQ(Count(kNewMail), 1);
+    manager.ShowHeldBackMessages();
+    manager.ShowHeldBackMessages();
+    Step();
+    EXPECT_EQ(Count("New battle reports came in during the battle."), 1);
+    battle->DestroyNow();
+    MainBattle::instance = nullptr;
+}
+
+TEST_F(MailManagerTest, BattleReportsArePreloadedOneAfterTheOtherAndFiledInOrder) {
+    MailManager::ReportAddNotify(static_cast<int>(MailType::BATTLE_REPORT), 21);
+    MailManager::ReportAddNotify(static_cast<int>(MailType::BATTLE_REPORT), 22);
+    EXPECT_THAT(manager.PreLoadQueue(), ElementsAre(21, 22));
+    manager.DoUpdate();
+    manager.DoUpdate();
+    EXPECT_THAT(manager.PreLoadQueue(), ElementsAre(21, 22));
+    StepUntil([&] { return manager.PreLoadQueue().size() == 1; });
+    EXPECT_TRUE(manager.IsContainID(MailType::BATTLE_REPORT, 21));
+    manager.DoUpdate();
+    StepUntil([&] { return manager.PreLoadQueue().empty(); });
+    EXPECT_THAT(manager.GetIDAry(MailType::BATTLE_REPORT), testing::IsSupersetOf({21u, 22u}));
+
+    MailManager::RRE_LOAD_MAIL = false;
+    MailManager::ReportAddNotify(static_cast<int>(MailType::BATTLE_REPORT), 23);
+    EXPECT_TRUE(manager.PreLoadQueue().empty());
+}
+
+TEST_F(MailManagerTest, IdsAreFiledOnceInTheOrderTheyCame) {
+    for (const uint32_t id : {5u, 3u, 5u, 9u}) manager.AddID(MailType::GUILD_MAIL, id);
+    EXPECT_THAT(manager.GetIDAry(MailType::GUILD_MAIL), ElementsAre(5, 3, 9));
+    manager.RemoveID(MailType::GUILD_MAIL, 3);
+    manager.RemoveID(MailType::GUILD_MAIL, 4);
+    EXPECT_THAT(manager.GetIDAry(MailType::GUILD_MAIL), ElementsAre(5, 9));
+    EXPECT_FALSE(manager.IsContainID(MailType::PERSONAL_MAIL, 5));
+    for (const uint32_t id : {5u, 9u}) manager.RemoveID(MailType::GUILD_MAIL, id);
+}
+
+TEST_F(MailManagerTest, ASentLetterReachesTheComposerAndIsAnsweredButNotFiledWithTheSender) {
+    int sent = 0;
+    MailManager::RegisterOnSendPersonalMailCallback(Action<>::Ownerless([count = &sent] { ++*count; }));
+    ASSERT_TRUE(manager.SendPersonalMail(kAllyLeader, "Pirates", "They are back."));
+    Step(2);
+    EXPECT_EQ(sent, 1);
+    MailManager::RegisterOnSendPersonalMailCallback({});
+    EXPECT_EQ(SysPluginMail::GetMailCount(MailType::PERSONAL_MAIL), 0);
+
+    Skip(35);
+    ASSERT_EQ(SysPluginMail::GetMailCount(MailType::PERSONAL_MAIL), 1);
+    const std::vector<int> list = QueryList(&SysPluginMail::GetMailList, MailType::PERSONAL_MAIL, 0, 1);
+    const Shared<PersionalMailInfo> answer = SysPluginMail::GetPersionalMailInfo(list.at(0));
+    ASSERT_TRUE(answer);
+    EXPECT_EQ(answer->Title(), "Re: Pirates");
+    EXPECT_EQ(answer->SenderID(), kAllyLeader);
+    EXPECT_EQ(SysPluginRedPoint::GetRedpointCount(RedpointType::MAIL_PERSONAL), 1);
+    EXPECT_EQ(added.size(), 1u);
+}
+
+/// A player who has just begun, with the mail that the game gave them.
+class NewPlayersMail : public CoreTest {};
+
+TEST_F(NewPlayersMail, AWelcomeWithSuppliesAndThenALetterFromTheAllyArrive) {
+    ASSERT_EQ(SysPluginMail::GetMailCount(MailType::SYSTEM_MAIL), 1);
+    EXPECT_EQ(SysPluginRedPoint::GetRedpointCount(RedpointType::MAIL_SYSTEM), 1);
+    EXPECT_EQ(SysPluginMail::GetMailCount(MailType::PERSONAL_MAIL), 0);
+    Skip(130);
+    EXPECT_EQ(SysPluginMail::GetMailCount(MailType::PERSONAL_MAIL), 1);
+    Restart();
+    Skip(300);
+    EXPECT_EQ(SysPluginMail::GetMailCount(MailType::PERSONAL_MAIL), 1);
+}
+
+}  // namespace

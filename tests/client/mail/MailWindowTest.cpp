@@ -1,0 +1,113 @@
+#include <string>
+#include <vector>
+
+#include "client/mail/MailManager.h"
+#include "client/mail/SysPluginMail.h"
+#include "client/mail/window/SendMailCtrl.h"
+#include "client/mail/window/UIMailListItem.h"
+#include "client/mail/window/UIMailMainMgr2.h"
+#include "client/ui_foundation/WindowTest.h"
+#include "platform/base/Log.h"
+#include "platform/ui/controls/TextInput.h"
+#include "support/OfflineCore.h"
+
+using testing::ElementsAre;
+
+namespace {
+
+using MailType = SysPluginMail::MailType;
+
+TEST(MailRow, ADescriptionOfFourteenCharactersOrMoreIsCutToTwelve) {
+    const struct {
+        std::string text, shown;
+    } cases[] = {{"", "NULL"},
+                 {"Thirteen char", "Thirteen char"},
+                 {"Fourteen chars", "Fourteen cha..."},
+                 {"Überraschung!!", "Überraschung..."}};
+    for (const auto& [text, shown] : cases) EXPECT_EQ(UIMailListItem::Shortened(text), shown) << text;
+}
+
+TEST(MailComposer, ACounterShowsAnEmptyFieldInOrange) {
+    EXPECT_EQ(SendMailCtrl::CounterText(0, 20), "[ff5f2e]0[-][898989]/20[-]");
+    EXPECT_EQ(SendMailCtrl::CounterText(7, 200), "[898989]7/200[-]");
+}
+
+/// The mail window, opened on the player's own game.
+class MailWindow : public WindowTest {
+protected:
+    void SetUp() override {
+        WindowTest::SetUp();
+        Offline("NeighbourLife", 0);
+        Offline("ClearMail");
+    }
+
+    Ref<UIMailMainMgr2> Open(int tab) {
+        UIMailMainMgr2::Last_Select_Tab_Index = tab;
+        MailManager::Instance().OpenMailScene();
+        driver.WaitFor("the mail window",
+                       [] { return UIMailMainMgr2::instance && UIMailMainMgr2::instance->IsLoadPageFinish(); });
+        driver.Wait(0.5);
+        return UIMailMainMgr2::instance;
+    }
+
+    static std::vector<std::string> Titles(const Ref<UIMailMainMgr2>& window) {
+        std::vector<std::string> titles;
+        for (const auto& warpper : window->Warppers()) titles.push_back(warpper->Report->GetListTitle());
+        return titles;
+    }
+
+    void Letters(int count) {
+        for (int i = 1; i <= count; ++i) CallOffline("NeighbourLetter", {"0", "Letter " + std::to_string(i), "Hello"});
+    }
+};
+
+TEST_F(MailWindow, LettersArePagedFromTheNewestEndUntilTheOldest) {
+    Letters(20);
+    std::vector<std::string> pages;
+    const engine::LogListener listener([&](engine::LogLevel, std::string_view line) {
+        if (line.find("GetMailList form") != line.npos) pages.emplace_back(line.substr(line.find("GetMailList")));
+        return false;
+    });
+    const Ref<UIMailMainMgr2> window = Open(0);
+    driver.WaitFor("every page", [&] { return window->Warppers().size() == 20; });
+    EXPECT_THAT(pages, ElementsAre("GetMailList form 14 to 20.  Page = 0", "GetMailList form 8 to 14.  Page = 1",
+                                   "GetMailList form 2 to 8.  Page = 2", "GetMailList form 0 to 2.  Page = 3"));
+    EXPECT_EQ(Titles(window).front(), "Letter 20");
+    EXPECT_EQ(Titles(window).back(), "Letter 1");
+}
+
+TEST_F(MailWindow, AKeptMailOutlivesThirtyDaysWhereOthersExpire) {
+    Letters(2);
+    SysPluginMail::AddFavoriteMail(static_cast<int>(MailType::PERSONAL_MAIL), 1, nullptr);
+    driver.Wait(1);
+    Offline("Skip", 31 * 24 * 3600);
+    driver.Wait(1);
+
+    Ref<UIMailMainMgr2> window = Open(4);
+    ASSERT_EQ(window->GetVisibleWarpper().size(), 1u);
+    window->SwitchPage(UIMailMainMgr2::LIST);
+    window->CheckMailExpire();
+    EXPECT_EQ(window->Warppers().size(), 1u);
+
+    window->SelectTab(0);
+    driver.WaitFor("the letters", [&] { return window->IsLoadPageFinish(); });
+    EXPECT_EQ(window->Warppers().size(), 1u);
+    EXPECT_TRUE(window->GetVisibleWarpper().empty());
+}
+
+TEST_F(MailWindow, AReplyIsPrefixedOnceAndItsTitleStopsAtThirtyCharacters) {
+    CallOffline("NeighbourLetter", {"0", "Re: Re: The pirates of the outer rim", "Hello"});
+    const Ref<UIMailMainMgr2> window = Open(0);
+    window->OnBtnReplyClick();
+    const Ref<SendMailCtrl> page = window->Child<SendMailCtrl>("send");
+    const Ref<ui::TextInput> title = page->Child<ui::TextInput>("Title");
+    EXPECT_EQ(title->Value(), "Re: The pirates of the outer r");
+    EXPECT_EQ(title->limit, 30);
+
+    window->TestSendMail();
+    page->IsReply = false;
+    page->SetTitle("");
+    EXPECT_EQ(title->limit, 20);
+}
+
+}  // namespace
