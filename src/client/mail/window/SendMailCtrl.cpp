@@ -6,6 +6,7 @@
 #include "client/ui/foundation/text/Format.h"
 #include "client/ui/widgets/Parts.h"
 #include "client/ui/widgets/buttons/UniversalButton.h"
+#include "client/ui/widgets/text/UIInputExtension.h"
 #include "platform/base/Format.h"
 #include "platform/base/Utf8.h"
 #include "platform/scene/ComponentType.h"
@@ -23,6 +24,7 @@ constexpr TextId kMessageHint = 204001004;
 constexpr TextId kSent = 204001005;
 constexpr TextId kGuildTitlePrefix = 204000010;
 constexpr TextId kSomethingMissing = 900330;
+constexpr TextId kReplyPrefix = 204001002;
 constexpr std::string_view kButtonTemplate = "prefabs/Common/ButtonController/UniversalButton";
 
 int Length(const Ref<ui::TextInput>& input) {
@@ -30,6 +32,17 @@ int Length(const Ref<ui::TextInput>& input) {
 }
 
 }  // namespace
+
+std::string SendMailCtrl::ReplyTitle(const std::string& title) {
+    const std::string& prefix = Format::GetTextData(kReplyPrefix);
+    std::string rest = title;
+    if (!prefix.empty()) {
+        for (std::size_t at = rest.find(prefix); at != std::string::npos; at = rest.find(prefix)) {
+            rest.erase(at, prefix.size());
+        }
+    }
+    return prefix + rest;
+}
 
 std::string SendMailCtrl::CounterText(int count, int limit) {
     if (count == 0) return engine::Concat("[ff5f2e]0[-][898989]/", limit, "[-]");
@@ -129,6 +142,19 @@ void SendMailCtrl::OnClickSendBtn_() {
     if (!MailManager::Instance().SendPersonalMail(m_SenderID, title, message)) {
         Msg::Show(std::string("Send End(fail)."));
     }
+}
+
+void SendMailCtrl::OnSelect(Ref<Node> selected) {
+    constexpr int kGuardedTitle = 4;
+    FindParts();
+    const bool title = selected == m_InputTitle->GetNode();
+    m_CurSelectInputLabel = title ? m_InputTitle : m_InputMessage;
+    UIInputExtension::Instance().SetMaxInputLength(title ? kGuardedTitle : kMessageMax, m_CurSelectInputLabel,
+                                                   {this, &SendMailCtrl::OnTextChange});
+}
+
+void SendMailCtrl::OnTextChange(int, std::string CurStr) {
+    if (m_CurSelectInputLabel) m_CurSelectInputLabel->SetValueQuietly(CurStr);
 }
 
 void SendMailCtrl::OnClickDisSendBtn_() {

@@ -38,7 +38,13 @@ public:
     void OnSendPersonalMailCallback_();
     void OnSendGuildMailCallback_();
     int64_t SenderID() const { return m_SenderID; }
+    /// For the shared length guard, which then owns the input's changes: hands it the title or the message input.
+    /// The page's own layout leaves this unbound, since its inputs keep their limits themselves.
+    void OnSelect(Ref<Node> selected);
+    void OnTextChange(int CurStrLen, std::string CurStr);
 
+    /// The title of a reply: the reply prefix once, before the title without it.
+    static std::string ReplyTitle(const std::string& title);
     /// The counter of a field: the count in orange while it is empty.
     static std::string CounterText(int count, int limit);
 
@@ -57,6 +63,6 @@ private:
     int64_t m_SenderID = 0;
     bool isGuildMode_ = false;
     Ref<UniversalButton> m_BtnSend;
-    Ref<ui::TextInput> m_InputTitle, m_InputMessage;
+    Ref<ui::TextInput> m_InputTitle, m_InputMessage, m_CurSelectInputLabel;
     FIELDS(m_Block);
 };

@@ -23,6 +23,11 @@ public:
     void SetSelect(bool selected);
     void SetRead(bool read);
     void SetShowExpire(bool shown);
+    /// The row shows its check box and keeps no favourite mark, so these change nothing.
+    void SetCheck(bool) {}
+    void SetFavorite(bool, bool = false) {}
+    void SetShowFavorite(bool) {}
+    void ShowFavorite(bool) {}
 
     /// The description as the row shows it: "NULL" for none, and 12 characters and "..." for 14 or more.
     static std::string Shortened(const std::string& text);

@@ -184,7 +184,6 @@ private:
     void RemoveWarppers(uint32_t id);
     void SendBatches(bool group, ReportType reportType, MailType requestType, const std::vector<uint32_t>& ids);
     Ref<ui::Button> FunctionButton(std::string_view name) const;
-    std::string ReplyTitle(const std::string& title) const;
 
     Ref<ui::Label> m_DebugLabel, m_BattleKey;
     Ref<Node> m_CheckAll, m_CheckNone;

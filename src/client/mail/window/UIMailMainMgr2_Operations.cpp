@@ -43,7 +43,6 @@ using Warpper = UIMailMainMgr2::Warpper;
 constexpr TextId kDeleted = 204000012;
 constexpr TextId kFavouriteFailed = 204000013;
 constexpr TextId kFavouriteAdded = 204000014;
-constexpr TextId kReplyPrefix = 204001002;
 constexpr int kBatch = 10;
 constexpr std::string_view kFunctions = "Main/Function/Content/";
 
@@ -83,7 +82,7 @@ void UIMailMainMgr2::OnItemClick_(Shared<InfiniteDataManager> data, int index, R
     const Warpper warpper = *clicked;
     if (const Warpper previous = ReportWarpper::Currnet) {
         if (previous->Report->ID() == warpper->Report->ID()) {
-            engine::Log::Info("The chosen mail was chosen again");
+            engine::Log::Info("點擊到同一個信件");
             return;
         }
         PlayConfirm();
@@ -620,17 +619,6 @@ void UIMailMainMgr2::OnBtnTranslateClick() {
     if (m_CurrType == MailType::PERSONAL_MAIL && m_PagePersonal) m_PagePersonal->Translate();
 }
 
-std::string UIMailMainMgr2::ReplyTitle(const std::string& title) const {
-    const std::string& prefix = Format::GetTextData(kReplyPrefix);
-    std::string rest = title;
-    if (!prefix.empty()) {
-        for (std::size_t at = rest.find(prefix); at != std::string::npos; at = rest.find(prefix)) {
-            rest.erase(at, prefix.size());
-        }
-    }
-    return prefix + rest;
-}
-
 void UIMailMainMgr2::OnBtnReplyClick() {
     PlayConfirm();
     const Warpper current = ReportWarpper::Currnet;
@@ -639,7 +627,7 @@ void UIMailMainMgr2::OnBtnReplyClick() {
     const Ref<SendMailCtrl> page = GetPageSend();
     page->IsReply = true;
     page->SetName(letter->SenderPlayerName(), letter->SenderID());
-    page->SetTitle(ReplyTitle(letter->GetListTitle()));
+    page->SetTitle(SendMailCtrl::ReplyTitle(letter->GetListTitle()));
     page->SetDescription("");
     page->IsSendEndClose = false;
     page->SetGuildMode(false);

@@ -30,20 +30,11 @@ namespace {
 
 using MailType = core_api::MailType;
 
-constexpr TextId kReplyPrefix = 204001002;
 constexpr int kMostItems = 10;
 constexpr uint32_t kMapLinkRows[] = {40, 41, 43, 44};
 
 void PlayConfirm() {
     SoundMgr::SoundPlay(SoundMgr::ConfirmBtnClick);
-}
-
-std::string WithoutPrefix(std::string title, const std::string& prefix) {
-    if (prefix.empty()) return title;
-    for (std::size_t at = title.find(prefix); at != std::string::npos; at = title.find(prefix)) {
-        title.erase(at, prefix.size());
-    }
-    return title;
 }
 
 void OnTap(const Ref<Node>& node, Ref<engine::Component> owner, Action<> action) {
@@ -84,8 +75,7 @@ void UIPagePersonal::SetReport(Shared<PersionalMailInfo> PersonalMail, MailType 
     m_ShowsLetter = true;
     m_ReplyTargetName = PersonalMail->SenderPlayerName();
     m_ReplyTargetID = PersonalMail->SenderID();
-    const std::string& prefix = Format::GetTextData(kReplyPrefix);
-    m_ReplyTitle = prefix + WithoutPrefix(PersonalMail->GetListTitle(), prefix);
+    m_ReplyTitle = SendMailCtrl::ReplyTitle(PersonalMail->GetListTitle());
 
     // A letter's words are the writer's own, and show as they were typed.
     m_LabelName->SetText(ui::EscapeMarkup(PersonalMail->SenderPlayerName()));
