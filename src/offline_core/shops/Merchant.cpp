@@ -89,8 +89,9 @@ void Merchant::Tick() {
     }
     if (Now() < m_State.leaves) return;
     if (IsHere()) {
+        // A departure is told as the schedule's news, as an arrival is; the switch of the feature is other news.
         m_State.offers.clear();
-        changed.Post(kOpenedOrClosed, 0);
+        changed.Post(kArrived, 0);
     }
     const Schedule& visits = scheduleTable.Get(kSchedule);
     if (!visits.IsRunning()) return;

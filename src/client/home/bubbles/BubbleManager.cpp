@@ -244,7 +244,7 @@ bool BubbleManager::ShowRallyBubble(int area, int slot) {
 bool BubbleManager::ShowCommerceBubble(int area, int slot) {
     const bool applies = IsBuiltAt(kMerchantDock, area, slot) && DataTableManager::GetLevelFlagData(kMerchantFlag) &&
                          SysPluginStore::GamePlayerIsOpenMerchant() && CommerceMgr::Instance().IsMerchantPresent();
-    if (applies) Dress(area, slot, kMerchantLook, nullptr);
+    if (applies) Dress(area, slot, kMerchantLook, &OnClickCommerceBubble);
     return applies;
 }
 
@@ -297,6 +297,10 @@ void BubbleManager::OnClickShipWaitFixBubble() {
 void BubbleManager::OnClickGuildRallyBubble() {
     SoundMgr::SoundPlay(SoundMgr::ConfirmBtnClick);
     if (MyHome::instance && FlowMgr::instance) FlowMgr::instance->ShowRallyInfoScene();
+}
+
+void BubbleManager::OnClickCommerceBubble() {
+    if (FlowMgr::instance) FlowMgr::instance->ShowCommerceScene();
 }
 
 void BubbleManager::OnAddHelpComplet(int64_t result, int64_t targetPlayerId) {

@@ -47,6 +47,8 @@ public:
     static void OnClickHeroFreeLotteryBubble();
     static void OnClickShipWaitFixBubble();
     static void OnClickGuildRallyBubble();
+    /// Opens the merchant's window.
+    static void OnClickCommerceBubble();
 
     static void OnAddHelpComplet(int64_t result, int64_t targetPlayerId);
 

@@ -5,6 +5,7 @@
 #include "client/core_bridge/Msg.h"
 #include "client/core_bridge/PlayerData.h"
 #include "client/core_bridge/SysPluginData.h"
+#include "client/core_bridge/facades/economy/SysPluginStore.h"
 #include "client/events/UI_RankInfo_Main.h"
 #include "client/fleet/formation/UIFormatInfoMain.h"
 #include "client/fleet/rally/UIRallyInfoMain.h"
@@ -23,12 +24,17 @@
 #include "client/shop/PopSpeedup.h"
 #include "client/shop/UIShopInfoMain.h"
 #include "client/startup/flow/FlowMgr.h"
+#include "client/ui/foundation/PopWindowManager.h"
+#include "client/ui/foundation/dialogs/DoubleCheckWindow.h"
+#include "client/ui/foundation/text/Format.h"
 #include "core_api/enums/ResourceType.h"
 #include "core_api/records/GuildRecords.h"
 
 namespace {
 
-constexpr TextId kMerchantAway{990000020};
+constexpr TextId kMerchantLocked{203090006};
+constexpr TextId kMerchantAwayTitle{203090002};
+constexpr TextId kMerchantAway{203090003};
 
 /// The map objects that cost action points to attack.
 constexpr int kActionPointTypes[] = {101, 102, 103, 111, 112};
@@ -66,7 +72,11 @@ void FlowMgr::ShowRankInfoScene() {
 
 void FlowMgr::ShowCommerceScene() {
     if (!CheckScene(Scene::Commerce)) return;
-    if (!CommerceMgr::Instance().IsMerchantPresent()) return Msg::Show(kMerchantAway);
+    if (!SysPluginStore::GamePlayerIsOpenMerchant()) return Msg::Show(kMerchantLocked);
+    if (!CommerceMgr::Instance().mIsCommerceHere) {
+        return PopWindowManager::instance->ShowCheckWindow(
+            PopWindowType::OKCheck, Format::GetTextData(kMerchantAwayTitle), {Format::GetTextData(kMerchantAway)});
+    }
     ShowScene<UICommerceMain>(Scene::Commerce, [](Ref<UICommerceMain> window) {
         window->SetUp();
         CommerceMgr::Instance().mUIMain = window;
