@@ -21,7 +21,8 @@ public:
     class CommerceItemGroup {
     public:
         static constexpr int _ItemCount = 4;
-        static constexpr std::array<int, 4> TypeNameID{501010001, 501010002, 501010003, 501010004};
+        /// The bag names its tabs by the ids that might have served here, so the groups have their own.
+        static constexpr std::array<int, 4> TypeNameID{203090011, 203090012, 203090013, 203090014};
 
         void SetUp(Ref<Node> go, Ref<Node> goItem, int type);
         void UpdateGroup();
