@@ -1,8 +1,38 @@
 #pragma once
 
-/// The window of the factories' upgrades.
-class Factory_Upgrade_Main {
+#include "platform/scene/Component.h"
+
+class UI_TitleController;
+
+/// The root of the blueprint upgrade scene: its title bar, the tab column and three pages, the list of blueprints, the
+/// upgrade page over it and the top-level page.
+class Factory_Upgrade_Main : public engine::Component {
 public:
-    /// The page that it opens on, 1 or 2; set before it is loaded.
+    /// What the scene is doing; only the prepared list builds units, and only a scene at rest closes.
+    enum class UI_Mode { MODE_PREPARE = 0, MODE_NORMAL = 1, MODE_SEND_REQ = 2, MODE_WAIT_RESP = 3 };
+
+    static inline Ref<Factory_Upgrade_Main> _instance;
+    /// The blueprint kind that the scene lists, a `DrawingType::UI_DrawingType`: 1 ships, 2 modules. Set it before
+    /// the scene is loaded.
     static inline int _Type = 1;
+    /// The chosen tab: 1 level research, 2 class raise.
+    int _Function = 1;
+    UI_Mode _UIMode = UI_Mode::MODE_PREPARE;
+
+    /// Shows the upgrade page, or hides it with its working panel, by turns.
+    void SwitchPage();
+    /// Only at rest.
+    void CloseUI();
+    void OnClick_Button_Close() { CloseUI(); }
+    void OnClick_Button_Back();
+
+private:
+    void OnCreated() override;
+    void OnStarted() override;
+
+    Ref<Node> _Panel_Page1;
+    Ref<Node> _Panel_Page2;
+    Ref<Node> _Panel_PageMaxLv;
+    int _Page = 0;
+    Ref<UI_TitleController> _Cpn;
 };

@@ -216,7 +216,8 @@ void Panel_InfoPage_New::FillShipInfoLabels(int instanceID, int tableID, bool wi
 void Panel_InfoPage_New::FillShipSkill(int baseModule) {
     _Ship_Skill->SetActive(false);
     const Maybe<NewModuleData> module = SysPluginData::GetNewModuleData(baseModule);
-    if (baseModule <= 0 || !module) return;
+    // Skill 0 is a base module without a skill, which has no row to show.
+    if (baseModule <= 0 || !module || module->m_SkillID == 0) return;
     _Ship_Skill->SetActive(true);
     const Maybe<SkillData> skill = SysPluginData::GetSkillData(module->m_SkillID);
     const std::string missing = Format::Fill("Skill {0} is null", module->m_SkillID);

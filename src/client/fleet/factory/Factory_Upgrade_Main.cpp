@@ -1,0 +1,71 @@
+#include "client/fleet/factory/Factory_Upgrade_Main.h"
+
+#include "client/core_bridge/TextId.h"
+#include "client/fleet/factory/Factory_Upgrade_MaxLv.h"
+#include "client/fleet/factory/Factory_Upgrade_Page1.h"
+#include "client/fleet/factory/Factory_Upgrade_Page2.h"
+#include "client/startup/flow/FlowMgr.h"
+#include "client/startup/flow/TimeoutManager.h"
+#include "client/ui/foundation/pages/UI_TitleController.h"
+#include "client/ui/foundation/text/Format.h"
+#include "client/ui/foundation/text/NumberToString.h"
+#include "core_api/enums/DrawingType.h"
+#include "platform/scene/ComponentType.h"
+#include "platform/ui/Label.h"
+
+REGISTER_COMPONENT(Factory_Upgrade_Main);
+
+namespace {
+
+constexpr TextId kShipBlueprints{148}, kModuleBlueprints{149};
+
+}  // namespace
+
+void Factory_Upgrade_Main::OnCreated() {
+    _instance = this;
+    Child<ui::Label>("Panel_Static/Top03/Title/Label_Title")
+        ->SetText(Format::GetTextData(_Type == DrawingType::DRAWING_SHIP ? kShipBlueprints : kModuleBlueprints));
+    _Panel_Page1 = Child("Panel_Page1");
+    _Panel_Page2 = Child("Panel_Page2");
+    _Panel_PageMaxLv = Child("Panel_MaxLV");
+    Factory_Upgrade_Page1::_instance = _Panel_Page1->GetComponent<Factory_Upgrade_Page1>();
+    Factory_Upgrade_Page2::_instance = _Panel_Page2->GetComponent<Factory_Upgrade_Page2>();
+    Factory_Upgrade_MaxLv::_instance = _Panel_PageMaxLv->GetComponent<Factory_Upgrade_MaxLv>();
+    TimeoutManager::Instance().StartTimeout(true);
+}
+
+void Factory_Upgrade_Main::OnStarted() {
+    _Cpn = Child<UI_TitleController>("Panel_Static/Top03");
+    _Cpn->RegisterOnClose({this, &Factory_Upgrade_Main::OnClick_Button_Close});
+    _Cpn->SetUp(false);
+    _Cpn->SetBackButtonEnable(false);
+    Factory_Upgrade_Page1::_instance->SetUp();
+    Factory_Upgrade_Page2::_instance->SetUp();
+    Factory_Upgrade_MaxLv::_instance->SetUp();
+    _Page = 0;
+    SwitchPage();
+    GetNode()->GetOrAddComponent<NumberToString>();
+    _Panel_Page2->SetActive(false);
+    _Panel_PageMaxLv->SetActive(false);
+}
+
+void Factory_Upgrade_Main::SwitchPage() {
+    if (_Page % 2 == 1) {
+        _Panel_Page2->SetActive(true);
+        Factory_Upgrade_Page2::_instance->InitPage();
+    } else {
+        _Panel_Page2->SetActive(false);
+        Factory_Upgrade_Page2::_instance->_Obj_Working->SetActive(false);
+    }
+    ++_Page;
+}
+
+void Factory_Upgrade_Main::CloseUI() {
+    if (_UIMode != UI_Mode::MODE_NORMAL) return;
+    _Function = 1;
+    FlowMgr::instance->BackToMainScene(true);
+}
+
+void Factory_Upgrade_Main::OnClick_Button_Back() {
+    if (_UIMode == UI_Mode::MODE_NORMAL) SwitchPage();
+}
