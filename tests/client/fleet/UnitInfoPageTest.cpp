@@ -57,7 +57,9 @@ TEST_F(UnitInfoPage, ShowsADesignItsQualitiesAndNoModuleButton) {
     EXPECT_EQ(Text("InfoWindow_Ship > Label_Lv"), "MAX") << "level 10 is the top of its rank";
     EXPECT_EQ(Text("InfoWindow_Ship > Label_Name"), Format::GetTextData(ship.m_NameID));
     EXPECT_NE(Text("ObjectA (1) > Label_Value_1"), "--");
-    driver.Play("absent Btn_Module\n reveal Quality_5\n expect \"InfoWindow_Ship > Skill\"");
+    driver.Play(
+        "absent Btn_Module\n reveal Quality_5\n absent \"InfoWindow_Ship > Skill\"\n expect \"Quality_5 > Label_1\" "
+        "\"Class 5\"");
     EXPECT_THAT(driver.Shot("unit-info-design"), testing::IsEmpty());
     page->_Close();
     driver.Play("absent InfoWindow_Ship");
