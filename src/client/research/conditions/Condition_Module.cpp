@@ -12,16 +12,24 @@
 #include "client/ui/widgets/buttons/ButtonEvent.h"
 #include "core_api/records/ItemRecords.h"
 #include "platform/scene/ComponentType.h"
+#include "platform/ui/Listener.h"
 #include "platform/ui/Pivot.h"
 
 REGISTER_COMPONENT(Condition_Module);
 
 void Condition_Module::Init() {
     ConditionLook::CaptionGoButton(Go_btn);
-    if (const auto icon = Icon->GetComponent<ButtonEvent>())
+    // A row's parts answer taps whether the template made them button events or plain buttons.
+    if (const auto icon = Icon->GetComponent<ButtonEvent>()) {
         icon->RegisterOnClickBtn({this, &Condition_Module::OnClickIconBtn});
-    if (const auto go = Go_btn->GetComponent<ButtonEvent>())
+    } else {
+        ui::Listen(Icon).click = {this, &Condition_Module::OnClickIconBtn};
+    }
+    if (const auto go = Go_btn->GetComponent<ButtonEvent>()) {
         go->RegisterOnClickBtn({this, &Condition_Module::OnClickGoBtn});
+    } else {
+        ui::Listen(Go_btn).click = {this, &Condition_Module::OnClickGoBtn};
+    }
     m_HintLabelItemPrefab = LoadPart(HINT_LABEL_ITEM_PATH);
 }
 

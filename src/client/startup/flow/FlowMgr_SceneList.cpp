@@ -60,7 +60,7 @@ std::vector<FlowMgr::SceneNameHolder> FlowMgr::MakeSceneList() {
         {Scene::ItemStore, "UI/Scenes/Guild/SV_Crest_Guild_Store", Page, kHidesHud},
         {Scene::ItemSelectCount, "UI/Scenes/Common/ItemSelectCount"},
         {Scene::Calculator, "UI/Scenes/Common/Calculator"},
-        {Scene::UseSpeedUP, "UI/Scenes/Common/UseSpeedUP"},
+        {Scene::UseSpeedUP, "UI/Scenes/Common/UseSpeedUP", Page, kHidesHud},
         {Scene::Transport, "UI/Scenes/Galaxy/TransportUI"},
         {Scene::GalaxyInfo, "UI/Scenes/Galaxy/InfoUI"},
         {Scene::StellarInfo, "UI/Scenes/Galaxy/StellarInfoUI"},
