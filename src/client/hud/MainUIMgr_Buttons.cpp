@@ -29,6 +29,7 @@
 #include "client/pve/UI_PVERace.h"
 #include "client/pve/UI_PVEStage.h"
 #include "client/shop/SV_Crest_Store.h"
+#include "client/shop/StoreAndInventory.h"
 #include "client/startup/flow/FlowMgr.h"
 #include "client/startup/flow/Scenes.h"
 #include "client/startup/flow/TimeoutManager.h"
@@ -171,9 +172,8 @@ void MainUIMgr::BtnClick_HeroInfo(Ref<Node>) {
 
 void MainUIMgr::BtnClick_Inventory(Ref<Node>) {
     Taps::PlayConfirm();
-    OpenWindow<SV_Crest_Store>(Scene::ItemStore, true, [](Ref<SV_Crest_Store> store) {
-        store->CurStoreKind = SV_Crest_Store::KIND_ITEMPACKAGE;
-    });
+    OpenWindow<StoreAndInventory>(Scene::Inventory, true,
+                                  [](Ref<StoreAndInventory> bag) { bag->ShowPage(0, 0, 0, false); });
 }
 
 void MainUIMgr::BtnClick_Store(Ref<Node>) {

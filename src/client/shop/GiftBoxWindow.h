@@ -1,12 +1,37 @@
 #pragma once
 
+#include "client/ui/foundation/TweenWindow.h"
 #include "core_api/records/ItemRecords.h"
-#include "platform/scene/Component.h"
 
-/// The contents of a gift box.
-class GiftBoxWindow : public engine::Component {
+namespace ui {
+class Label;
+class ScrollView;
+class Table;
+}  // namespace ui
+class UI_ItemIcon_Old;
+class WindowFrame;
+
+/// The preview of a gift box: its name and icon, whether it draws at random, and every item it may give. A gift box
+/// inside the list opens in this same window.
+class GiftBoxWindow : public TweenWindow {
 public:
-    void SetUp();
-    void OnClose();
+    void SetUp() override;
+    /// Takes the window off the stack, then hides it and empties its list.
+    void OnClose() override;
     void Show(const ItemData& box);
+    void OnCloseBtnClick();
+
+private:
+    void Fill(const ItemData& box);
+    void ClearList();
+    void AddIcon(const ItemData& item, int amount);
+    void OnDragFinished();
+
+    Ref<WindowFrame> _frame;
+    Ref<ui::Label> _boxName;
+    Ref<ui::Label> _dropLabel;
+    Ref<UI_ItemIcon_Old> _mainItem;
+    Ref<ui::ScrollView> _scrollView;
+    Ref<ui::Table> _table;
+    Vec3 _scrollViewLocalPos;
 };

@@ -1,10 +1,97 @@
 #pragma once
 
+#include <map>
+#include <string>
+#include <vector>
+
+#include "client/ui/widgets/lists/InfiniteItem.h"
+#include "core_api/records/ItemRecords.h"
 #include "platform/scene/Component.h"
 
-/// The bag: every item the player holds, in five tabs by kind, to use one, several or a box at a time.
+class HorizontalTab;
+class InfiniteScrollView;
+class SingleLineButton;
+class UI_ItemData;
+class UI_ItemSelectCount;
+class UI_TitleController;
+
+/// The bag: every item the player holds, in five tabs by kind, to use one, several or a box at a time. Only the bag
+/// page is offered; the store types of the older store pages are kept for their rows.
 class StoreAndInventory : public engine::Component {
 public:
+    static constexpr int ListTypeCnt = 3;
+    static constexpr int PageTypeCnt = 5;
+    enum class UI_Mode { MODE_PREPARE = 0, MODE_SEND_REQUEST = 1 };
+
+    /// One entry of a tab: a store type (0 for the bag) and, for the bag, the item id.
+    struct StoreDataList {
+        int StoreType = 0;
+        int StoreDataID = 0;
+    };
+
+    /// The window of the loaded scene, once it has been shown.
+    static inline Ref<StoreAndInventory> instance;
+
+    void ShowPage(int defaultStoreIndex, int defaultTypeIndex, int forceSetDepth, bool bOpenBack);
+    /// Uses `useAmount` of the item that entry 1 of `parameters` names; also the count chooser's answer.
+    void UseItem(std::vector<int> parameters, int useAmount);
+    void PopPanelUseItemCount(const ItemData& itemData);
     /// The message that the answer to an item use needs: a shield while fleets are out, or busy fleets.
     static void UseShieldCheck(int result);
+    bool IsItemShowNew(int itemID) const;
+    /// Keeps an open count chooser's hint current; the rows call it every frame.
+    void RefreshItemUseSteakWindow();
+    void SwitchItemTypeList(int type) { SwitchItemTypeList(type, true); }
+    void SwitchItemTypeList(int type, bool scrollToTop);
+    void BackUI();
+    void CloseUI();
+
+    /// The entries of an item tab of the bag.
+    const std::vector<StoreDataList>& TabEntries(int tab) const;
+    bool IsWaitingForAnswer() const { return Mode == UI_Mode::MODE_SEND_REQUEST; }
+
+private:
+    void OnFrame() override;
+    void InitObjs();
+    void RefreshInventoryData();
+    void RefreshRedPoint();
+    void SendUse(int itemID, int useAmount);
+    void AskThenSend(const std::string& content, int itemID, int useAmount);
+    void Relist();
+    void OnRenamed();
+    static void UseItemCallback(int result, int item_id, int amount, std::span<const int> gained);
+    static void UseGiftBoxCallback(std::span<const int> answer);
+
+    int ResType = 0;
+    std::vector<int> listNewItemID;
+    int CurNewItemCount = 0;
+    UI_Mode Mode = UI_Mode::MODE_PREPARE;
+    float _timeoutCnt = 0;
+    Ref<UI_TitleController> titleObj;
+    std::vector<Ref<Node>> listPanel;
+    std::map<int, std::vector<std::vector<StoreDataList>>> ItemIDList;
+    Ref<InfiniteScrollView> scrollView;
+    Ref<HorizontalTab> tab;
+    std::string stringGiftBoxName;
+    Ref<UI_ItemSelectCount> itemSelectTool;
+    Maybe<ItemData> itemData_;
+};
+
+/// A row of the bag: an item with its count, and buttons to use one or several.
+class StoreAndInventoryContent : public InfiniteItem {
+public:
+    void SetUp(Shared<InfiniteDataManager> manager, int dataListIndex) override;
+    void OnClickUse();
+    void OnClickUseStack();
+
+private:
+    void OnFrame() override;
+    void SetListUnit_Use();
+
+    StoreAndInventory::StoreDataList currData;
+    Maybe<ItemData> currItemData;
+    Ref<UI_ItemData> ui_ItemData_;
+    int currStoreType = 0;
+    Ref<SingleLineButton> use_Btn, useStack_Btn;
+    Ref<Node> use_Btn_Parent, useStack_Btn_Parent, buy_Btn_Parent;
 };
