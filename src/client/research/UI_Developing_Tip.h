@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "platform/scene/Component.h"
@@ -21,4 +22,12 @@ public:
     void ShowCancelBtn(bool on);
     void ShowSpeedBtn(bool on);
     void SetOnCancel(Action<> action);
+    void SetOnSpeed(Action<> action);
+    /// Counts down to `endTime`, a server time, and shows the in-progress look.
+    void RegisterBySequenceType(int type, int id, int endTime, float totalTime);
+    /// On each tick, with the queue's type, its id and the seconds left.
+    void RegisterPerMillSec(Action<int64_t, int64_t, float> action);
+    /// At the end, once the idle look is back.
+    void RegisterSeqComplete(Action<> action);
+    void MarqueeStart();
 };

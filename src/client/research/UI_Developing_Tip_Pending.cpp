@@ -36,3 +36,23 @@ void UI_Developing_Tip::ShowSpeedBtn(bool) {
 void UI_Developing_Tip::SetOnCancel(Action<>) {
     NotBuilt("UI_Developing_Tip::SetOnCancel");
 }
+
+void UI_Developing_Tip::SetOnSpeed(Action<>) {
+    NotBuilt("UI_Developing_Tip::SetOnSpeed");
+}
+
+void UI_Developing_Tip::RegisterBySequenceType(int, int, int, float) {
+    NotBuilt("UI_Developing_Tip::RegisterBySequenceType");
+}
+
+void UI_Developing_Tip::RegisterPerMillSec(Action<int64_t, int64_t, float>) {
+    NotBuilt("UI_Developing_Tip::RegisterPerMillSec");
+}
+
+void UI_Developing_Tip::RegisterSeqComplete(Action<>) {
+    NotBuilt("UI_Developing_Tip::RegisterSeqComplete");
+}
+
+void UI_Developing_Tip::MarqueeStart() {
+    NotBuilt("UI_Developing_Tip::MarqueeStart");
+}
