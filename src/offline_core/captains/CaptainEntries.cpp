@@ -25,6 +25,14 @@ const CaptainLevel* LendLevel(int level, int column) {
     return Lend(CaptainLevel{static_cast<uint16_t>(level), row->m_TroopsCapacity, row->m_TotalExp[column]});
 }
 
+std::vector<int> LockedCaptainTypes() {
+    std::vector<int> locked;
+    for (const CaptainTypeData& type : captainTable) {
+        if (!The<Captains>().Find(type.m_ID)) locked.push_back(type.m_ID);
+    }
+    return locked;
+}
+
 std::vector<int> IdleCaptains() {
     std::vector<int> idle;
     for (const Captain& captain : The<Captains>().Owned()) {
@@ -39,8 +47,9 @@ void core_api::GamePlayer_RegistCaptainRankUp(OnRespNotifyCallBack_Int3 callback
     The<Captains>().promoted.Register(callback);
 }
 
+// The list holds the owned captains, then the others of the table as bare records, for the windows that show both.
 int core_api::GamePlayer_GetCaptainInstanceCount() {
-    return Guard([&] { return static_cast<int>(The<Captains>().Owned().size()); });
+    return Guard([&] { return static_cast<int>(LockedCaptainTypes().size() + The<Captains>().Owned().size()); });
 }
 
 const CaptainInstance* core_api::GamePlayer_GetCaptainInstance(int captainID) {
@@ -50,7 +59,11 @@ const CaptainInstance* core_api::GamePlayer_GetCaptainInstance(int captainID) {
 const CaptainInstance* core_api::GamePlayer_GetCaptainInstanceByIndex(int index) {
     return Guard([&]() -> const CaptainInstance* {
         const std::vector<Captain>& owned = The<Captains>().Owned();
-        return index >= 0 && index < std::ssize(owned) ? LendCaptain(&owned[index]) : nullptr;
+        if (index < 0) return nullptr;
+        if (index < std::ssize(owned)) return LendCaptain(&owned[index]);
+        const std::vector<int> locked = LockedCaptainTypes();
+        const size_t place = index - owned.size();
+        return place < locked.size() ? Lend(CaptainInstance{.m_DataID = locked[place]}) : nullptr;
     });
 }
 

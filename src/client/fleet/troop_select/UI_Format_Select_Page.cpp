@@ -61,8 +61,8 @@ void UI_Format_Select_Page::OpenSelectPageFromRally(int slots) {
     }
     Captain_list.clear();
     for (int index = 0; index < SysPluginCaptain::GetCaptainInstanceCount(); ++index) {
-        if (const Maybe<CaptainInstance> captain = SysPluginCaptain::GetCaptainInstanceByIndex(index))
-            Captain_list.push_back(*captain);
+        const Maybe<CaptainInstance> captain = SysPluginCaptain::GetCaptainInstanceByIndex(index);
+        if (captain && !SysPluginCaptain::IsCaptainLock(captain->m_DataID)) Captain_list.push_back(*captain);
     }
     ui::Listen(Btn_Release).click = {this, &UI_Format_Select_Page::ReleaseClick};
     ui::Listen(Btn_Auto).click = {this, &UI_Format_Select_Page::AutoClick};
