@@ -1,5 +1,9 @@
 #include "client/research/UI_Developing_Tip.h"
 #include "platform/base/NotBuilt.h"
+#include "platform/scene/ComponentType.h"
+
+// So that the windows that carry the tip can name it.
+REGISTER_COMPONENT(UI_Developing_Tip);
 
 void UI_Developing_Tip::SetPredicValue(float) {
     NotBuilt("UI_Developing_Tip::SetPredicValue");

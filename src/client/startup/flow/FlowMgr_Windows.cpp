@@ -1,7 +1,7 @@
 #include <algorithm>
 
-#include "client/captains/UI_Hero_Mgr.h"
 #include "client/captains/info_window/UIHeroInfoMain.h"
+#include "client/captains/legacy_window/UI_Hero_Mgr.h"
 #include "client/core_bridge/Msg.h"
 #include "client/core_bridge/PlayerData.h"
 #include "client/core_bridge/SysPluginData.h"
