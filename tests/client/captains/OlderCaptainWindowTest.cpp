@@ -152,7 +152,7 @@ TEST_F(OlderCaptainWindow, TheExperiencePageLowersACountAsItsRequestLeavesAndCla
     Window().ManagePage()->SetActive(false);
     page->SetActive(true);
     page->Init();
-    driver.Expect("You have no experience items.");
+    driver.Expect("You have no captain experience items.");
 
     driver.Core("SetAmount", {std::to_string(kExperienceBook), "3"});
     driver.Wait(0.2);
