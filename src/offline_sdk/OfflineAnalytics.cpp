@@ -21,7 +21,7 @@ std::string Text(const DeviceValue& value) {
     try {
         return value.AsString();
     } catch (const engine::DeviceError&) {
-        return fmt::format("{}", value.AsDouble());
+        return fmt::format("{:g}", value.AsDouble());
     }
 }
 

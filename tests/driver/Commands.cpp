@@ -41,6 +41,8 @@ constexpr Command kCommands[] = {
     {"expect TARGET TEXT", [](Driver& d, Step s) { d.ExpectText(s.arguments[0], s.arguments[1]); }},
     {"absent TARGET [SECONDS]", [](Driver& d, Step s) { d.Absent(s.arguments[0], s.SecondsOr(1, 2)); }},
     {"allow TEXT", [](Driver& d, Step s) { d.Allow(s.arguments[0]); }},
+    {"logged TEXT [SECONDS]", [](Driver& d, Step s) { d.Logged(s.arguments[0], s.SecondsOr(1, 2)); }},
+    {"unlogged TEXT", [](Driver& d, Step s) { d.Unlogged(s.arguments[0]); }},
 
     {"shot NAME", [](Driver& d, Step s) { d.Shot(s.arguments[0]); }},
     {"tree [TARGET]", [](Driver& d, Step s) { fmt::print("{}", d.Tree(s.TextOr(0, ""))); }},

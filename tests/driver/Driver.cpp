@@ -87,6 +87,7 @@ void Driver::Play(const JourneyStep& step) {
 }
 
 bool Driver::Hear(engine::LogLevel level, std::string_view line) {
+    m_Heard.emplace_back(line);
     if (level != engine::LogLevel::Error) return false;
     if (std::ranges::any_of(m_Allowed, [&](const std::string& text) { return engine::Contains(line, text); }))
         return true;
@@ -152,6 +153,19 @@ void Driver::ExpectText(std::string_view target, std::string_view text, double s
     if (RunUntil([&] { return std::ranges::any_of(TextsAt(target), matches); }, seconds)) return;
     Expect(target, 0);
     Fail(fmt::format("\"{}\" reads \"{}\", not \"{}\"", target, engine::Join(TextsAt(target), "\", \""), text));
+}
+
+void Driver::Logged(std::string_view text, double seconds) {
+    const auto heard = [&] {
+        return std::ranges::any_of(m_Heard, [&](const std::string& line) { return engine::Contains(line, text); });
+    };
+    if (!RunUntil(heard, seconds)) Fail(fmt::format("nothing logged \"{}\"", text));
+}
+
+void Driver::Unlogged(std::string_view text) const {
+    const auto line =
+        std::ranges::find_if(m_Heard, [&](const std::string& heard) { return engine::Contains(heard, text); });
+    if (line != m_Heard.end()) Fail(fmt::format("the game logged \"{}\"", *line));
 }
 
 void Driver::Absent(std::string_view target, double seconds) {

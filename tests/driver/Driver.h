@@ -68,6 +68,10 @@ public:
     void ExpectText(std::string_view target, std::string_view text, double seconds = 2);
     void Absent(std::string_view target, double seconds = 2);
     bool Sees(std::string_view target) const;
+    /// A line of the game's log, at any level, holds the text: one written since the start, or within `seconds`.
+    void Logged(std::string_view text, double seconds = 2);
+    /// No line written since the start holds the text.
+    void Unlogged(std::string_view text) const;
     /// Errors that contain the text no longer fail.
     void Allow(std::string text) { m_Allowed.push_back(std::move(text)); }
 
@@ -97,6 +101,7 @@ private:
     engine::Path m_ShotFolder = "build/shots";
     std::vector<std::string> m_Allowed;
     std::vector<std::string> m_Errors;
+    std::vector<std::string> m_Heard;
     int m_ErrorCount = engine::Log::ErrorCount();
     engine::LogListener m_Listener;
     std::unique_ptr<TemporaryDataFolder> m_Scratch;

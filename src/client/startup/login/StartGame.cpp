@@ -12,12 +12,15 @@
 #include "client/core_bridge/LoadData.h"
 #include "client/core_bridge/SysPluginData.h"
 #include "client/core_bridge/SysPluginNet.h"
+#include "client/core_bridge/SysPluginPlayer.h"
+#include "client/core_bridge/TimeManager.h"
 #include "client/core_bridge/facades/galaxy/SysPluginGalaxy.h"
 #include "client/core_bridge/facades/galaxy/SysPluginHunter.h"
 #include "client/galaxy/marches/GalaxyFormationDataManager.h"
 #include "client/hud/MainUIMgr.h"
 #include "client/mail/MailManager.h"
 #include "client/publisher_sdk/VYXGameSDK.h"
+#include "client/publisher_sdk/services/VYXAdvertisementSDK.h"
 #include "client/publisher_sdk/wrappers/VYXSession.h"
 #include "client/startup/login/LoginView.h"
 #include "client/startup/system/LinkSystem.h"
@@ -200,13 +203,28 @@ void StartGame::OnGameState(int state) {
     constexpr int kPreloadBattleReports = 854;
     MailManager::RRE_LOAD_MAIL = SysPluginData::GetModulusValue(kPreloadBattleReports) == 1;
     // After a reconnect the scenes are still there; only the opening tutorial has to find its place again.
-    if (std::exchange(m_HasEnteredGame, true) && !TutorialFlowMgr::Instance().IsInStartTutorial()) return;
+    const bool reconnected = std::exchange(m_HasEnteredGame, true);
+    if (!reconnected) CountPlayTime();
+    if (reconnected && !TutorialFlowMgr::Instance().IsInStartTutorial()) return;
     SysPlugin::instance->LoadLocalXML->Unload();
     DataTableLoader::DestroyLoader();
     TutorialFlowMgr::Instance().AskServerForTutorial();
 }
 
+void StartGame::CountPlayTime() {
+    for (const int minutes : {10, 20, 30}) {
+        TimeManager::Instance()->AddTimeer(fmt::format("NewUserPlay{}", minutes), Action<>::Ownerless([minutes] {
+                                               VYXAdvertisementSDK::shareInstance()->DoNewUserPlayEvent(minutes);
+                                           }),
+                                           static_cast<float>(minutes * 60), 1);
+    }
+}
+
 void StartGame::LoadScene_NoTutorial() {
+    // The very first sign-in goes to the opening instead, before the lord has a name.
+    std::string name = SysPluginPlayer::GetUserName();
+    if (name.starts_with('[') && name.find(']') != std::string::npos) name.erase(0, name.find(']') + 1);
+    VYXAdvertisementSDK::shareInstance()->setCharacterID(name);
     FlowMgr::instance->BigLoadingStart();
     LoadMainUIAndPopWin();
     if (TutorialFlowMgr::Instance().HasTriggerTutorial()) TutorialFlowMgr::Instance().LoadTutorialScene(0, false);

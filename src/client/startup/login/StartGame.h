@@ -12,6 +12,8 @@ public:
     static inline Ref<StartGame> instance;
 
     /// The loading screen, the HUD and the home base.
+    /// Reports the first half hour of play in three steps.
+    static void CountPlayTime();
     void LoadScene_NoTutorial();
     void LoadMainUIAndPopWin();
     /// Shows a scene load's progress on the login screen, while that is up.
