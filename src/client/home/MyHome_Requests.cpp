@@ -21,11 +21,13 @@
 #include "client/home/overlays/BuildingProgressManager.h"
 #include "client/home/slots/BuildingData.h"
 #include "client/hud/MainUIMgr.h"
+#include "client/lord/LevelUpAnimManager.h"
 #include "client/startup/flow/FlowMgr.h"
 #include "client/startup/flow/Scenes.h"
 #include "client/startup/sound/AudioManager.h"
 #include "client/ui/foundation/text/Format.h"
 #include "core_api/Callbacks.h"
+#include "core_api/enums/BuildType.h"
 #include "core_api/enums/GameResult.h"
 #include "core_api/enums/ObjectType.h"
 #include "core_api/enums/SequenceType.h"
@@ -39,9 +41,12 @@ constexpr TextId kLevelReached{203060011};
 constexpr TextId kWorkCancelled{102003004};
 constexpr int kLevelUpSound = 2004;
 
-/// Shows a message that names a building and its level.
+/// Shows a message that names a building and its level; the command centre's new level gets the full announcement.
 void Announce(TextId message, const Maybe<BuildData>& row) {
-    if (row) Msg::Show(Format::Text(message, Format::GetTextData(row->m_NameID), row->m_BuildLV));
+    if (!row) return;
+    if (row->m_BuildType == BuildType::GOVERNMENT_CENTER)
+        return LevelUpAnimManager::Instance().ShowCenterAdminLevelUpAnim(*row, LevelUpAnimManager::kDepth);
+    Msg::Show(Format::Text(message, Format::GetTextData(row->m_NameID), row->m_BuildLV));
 }
 
 void AimCameraAt(Ref<Node> point) {

@@ -10,6 +10,9 @@ struct MyLordDetailInfo;
 /// showing or closing is dropped.
 class LevelUpAnimManager {
 public:
+    /// Above every window.
+    static constexpr int kDepth = 50000;
+
     static LevelUpAnimManager& Instance();
 
     /// `buildData` is the building's row at its new level.

@@ -1,0 +1,137 @@
+#include "client/lord/levelup/UI_LevelUpInfo.h"
+
+#include "client/core_bridge/SysPluginPlayer.h"
+#include "client/core_bridge/TextId.h"
+#include "client/core_bridge/facades/economy/SysPluginVip.h"
+#include "client/core_bridge/facades/home/SysPluginBuff.h"
+#include "client/core_bridge/facades/home/SysPluginHome.h"
+#include "client/lord/levelup/UI_LevelUpInfoItem.h"
+#include "client/ui/foundation/text/Format.h"
+#include "client/ui/foundation/text/TableValueFormat.h"
+#include "client/ui/widgets/Parts.h"
+#include "platform/base/Format.h"
+#include "platform/scene/ComponentType.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/layout/Arranger.h"
+
+REGISTER_COMPONENT(UI_CenterAdminLevelUpInfo);
+REGISTER_COMPONENT(UI_LordLevelUpInfo);
+REGISTER_COMPONENT(UI_VIPLevelUpInfo);
+
+namespace {
+
+constexpr int kCentreTitle = 901700, kLordTitle = 901701, kGained = 901703;
+constexpr int kVipTitle = 200020015, kVipGained = 200020016, kVipMessage = 200020017, kNoNewPrivilege = 200020018;
+constexpr size_t kShownPrivileges = 2;
+
+std::string BuffText(const BuffData& buff) {
+    return TableValueFormat::_TableValueFormat_BuffData(buff.m_ID, TextId{buff.m_DescriptionID});
+}
+
+}  // namespace
+
+void UI_LevelUpInfo::SetUpLabels(int titleText, int upgradeTitleText, std::string_view container) {
+    titleLabel_ = Find<ui::Label>("TitleLabel");
+    levelLabel_ = Find<ui::Label>("LevelInfo/Label");
+    upgradeInfoTitleLabel_ = Find<ui::Label>("UpgradedInfo/TitleLabel");
+    container_ = Find<ui::Arranger>(container);
+    SetTextIfPresent(titleLabel_, Format::GetTextData(TextId{titleText}));
+    SetTextIfPresent(upgradeInfoTitleLabel_, Format::GetTextData(TextId{upgradeTitleText}));
+}
+
+void UI_LevelUpInfo::ShowLevel(int level) {
+    GetNode()->SetActive(true);
+    SetTextIfPresent(levelLabel_, std::to_string(level));
+}
+
+template <class Row>
+Ref<Row> UI_LevelUpInfo::AddRow(const Ref<Node>& rowTemplate) {
+    if (!rowTemplate || !container_) return nullptr;
+    const Ref<Node> node = rowTemplate->Clone(container_->GetNode());
+    PlaceUnder(node, nullptr);
+    node->SetActive(true);
+    const Ref<Row> row = node->GetOrAddComponent<Row>();
+    row->SetUp();
+    return row;
+}
+
+void UI_LevelUpInfo::Reposition() {
+    if (container_) container_->Reposition();
+}
+
+void UI_CenterAdminLevelUpInfo::SetUp() {
+    SetUpLabels(kCentreTitle, kGained, "UpgradedInfo/Table");
+    combatPowerItem_ = Find<UI_CombatPowerLevelUpInfoItem>("UpgradedInfo/CombatPowerLevelUpInfoItem");
+    if (combatPowerItem_) combatPowerItem_->SetUp();
+    levelUpInfoItem_ = LoadPart("prefabs/LevelUpAnim/CenterAdminLevelUpInfoItem");
+}
+
+void UI_CenterAdminLevelUpInfo::Show(const BuildData& currBuildData) {
+    const Maybe<BuildData> before = SysPluginHome::GetBuildData(currBuildData.m_ID - 1);
+    ShowLevel(currBuildData.m_BuildLV);
+    if (combatPowerItem_)
+        combatPowerItem_->SetCombatPower(currBuildData.m_CombatPoint - (before ? before->m_CombatPoint : 0));
+    for (const int id : currBuildData.m_BuildBuffType) {
+        const Maybe<BuffData> buff = id != 0 ? SysPluginBuff::FuncGameData_GetBuffData(id) : std::nullopt;
+        const Ref<UI_CenterAdminLevelUpInfoItem> row =
+            buff ? AddRow<UI_CenterAdminLevelUpInfoItem>(levelUpInfoItem_) : nullptr;
+        if (!row) continue;
+        row->SetBuffName(Format::GetTextData(TextId{buff->m_NameID}));
+        row->SetBuffText(BuffText(*buff));
+    }
+    for (const int id : currBuildData.m_BuildBuffTypePlus) {
+        const Maybe<BuffData> buff = id != 0 ? SysPluginBuff::FuncGameData_GetBuffData(id) : std::nullopt;
+        const Ref<UI_CenterAdminLevelUpInfoItem> row =
+            buff ? AddRow<UI_CenterAdminLevelUpInfoItem>(levelUpInfoItem_) : nullptr;
+        if (row) row->SetBuffName(BuffText(*buff));
+    }
+    Reposition();
+}
+
+void UI_LordLevelUpInfo::SetUp() {
+    SetUpLabels(kLordTitle, kGained, "UpgradedInfo/Grid");
+    combatPowerLevelUpInfoItem_ = LoadPart("prefabs/LevelUpAnim/CombatPowerLevelUpInfoItem");
+    activePowerLevelUpInfoItem_ = LoadPart("prefabs/LevelUpAnim/ActivePowerLevelUpInfoItem");
+    killPointLevelUpInfoItem_ = LoadPart("prefabs/LevelUpAnim/KillPointLevelUpInfoItem");
+}
+
+void UI_LordLevelUpInfo::Show(const MyLordDetailInfo& myLordDetailInfo) {
+    const int level = myLordDetailInfo.Lv;
+    const LordLvData now = SysPluginPlayer::GetLordLvData(level).Or(LordLvData{});
+    const LordLvData before = SysPluginPlayer::GetLordLvData(level - 1).Or(LordLvData{});
+    ShowLevel(level);
+    if (const auto row = AddRow<UI_CombatPowerLevelUpInfoItem>(combatPowerLevelUpInfoItem_))
+        row->SetCombatPower(now.m_CombatPoint - before.m_CombatPoint);
+    // The adventure points are what a PvE stage costs; the action points are the map's.
+    if (const auto row = AddRow<UI_ActivePowerLevelUpInfoItem>(activePowerLevelUpInfoItem_))
+        row->SetActivePower(now.m_AdventurePoint - before.m_AdventurePoint);
+    if (const auto row = AddRow<UI_KillPointLevelUpInfoItem>(killPointLevelUpInfoItem_))
+        row->SetKillPoint(now.m_ActivePowerLimit - before.m_ActivePowerLimit);
+    Reposition();
+}
+
+void UI_VIPLevelUpInfo::SetUp() {
+    SetUpLabels(kVipTitle, kVipGained, "UpgradedInfo/Table");
+    upgradeInfoMsgLabel_ = Find<ui::Label>("UpgradedInfo/MsgLabel");
+    SetTextIfPresent(upgradeInfoMsgLabel_, Format::GetTextData(TextId{kVipMessage}));
+    vipLevelUpInfoItem_ = LoadPart("prefabs/LevelUpAnim/VIPLevelUpInfoItem");
+}
+
+void UI_VIPLevelUpInfo::Show(uint16_t vipLv) {
+    ShowLevel(vipLv);
+    const Maybe<VIPData> row = SysPluginVip::GetVIPTableData(vipLv);
+    if (!row) return Reposition();
+    const std::vector<std::string> entries = row->ParserNewBuff();
+    for (size_t i = 0; i < std::min(entries.size(), kShownPrivileges); ++i) {
+        const int position = engine::TryParse<int>(entries[i]).value_or(0) - 1;
+        if (position < 0 || position >= static_cast<int>(row->m_BuffDataID.size())) continue;
+        const Maybe<BuffData> buff = SysPluginBuff::FuncGameData_GetBuffData(row->m_BuffDataID.at(position));
+        const auto item = buff ? AddRow<UI_VIPLevelUpInfoItem>(vipLevelUpInfoItem_) : nullptr;
+        if (item) item->SetBuffName(BuffText(*buff));
+    }
+    if (entries.empty()) {
+        if (const auto item = AddRow<UI_VIPLevelUpInfoItem>(vipLevelUpInfoItem_))
+            item->SetBuffName(Format::GetTextData(TextId{kNoNewPrivilege}));
+    }
+    Reposition();
+}

@@ -1,0 +1,46 @@
+#include "client/lord/levelup/UI_LevelUpInfoItem.h"
+
+#include "client/core_bridge/TextId.h"
+#include "client/ui/foundation/text/Format.h"
+#include "platform/base/Strings.h"
+#include "platform/scene/ComponentType.h"
+#include "platform/ui/Label.h"
+
+REGISTER_COMPONENT(UI_CombatPowerLevelUpInfoItem);
+REGISTER_COMPONENT(UI_ActivePowerLevelUpInfoItem);
+REGISTER_COMPONENT(UI_KillPointLevelUpInfoItem);
+REGISTER_COMPONENT(UI_CenterAdminLevelUpInfoItem);
+REGISTER_COMPONENT(UI_VIPLevelUpInfoItem);
+
+namespace {
+
+constexpr TextId kGain{100002007};
+
+}  // namespace
+
+void UI_LevelUpInfoItem::SetUp() {
+    valueLabel_ = Find<ui::Label>("Label");
+}
+
+void UI_LevelUpInfoItem::SetValue(int value) {
+    if (valueLabel_) valueLabel_->SetText(Format::Text(kGain, Format::Fill("{0:#,0}", value)));
+}
+
+void UI_LevelUpBuffItem::SetUp() {
+    infoLabel_ = Find<ui::Label>("InfoLabel");
+    valueLabel_ = Find<ui::Label>("ValueLabel");
+    if (valueLabel_) valueLabel_->SetActive(false);
+}
+
+void UI_LevelUpBuffItem::SetBuffName(const std::string& name) {
+    if (!infoLabel_) return;
+    const std::vector<std::string> words = engine::Split(name, ' ');
+    if (words.size() < 2) return infoLabel_->SetText(name);
+    infoLabel_->SetText(fmt::format("{} [{}]{}[-]", words[0], NameColour(), words[1]));
+}
+
+void UI_LevelUpBuffItem::SetBuffText(const std::string& text) {
+    if (!valueLabel_) return;
+    valueLabel_->SetActive(true);
+    valueLabel_->SetText(" " + Format::Text(kGain, text));
+}
