@@ -12,12 +12,10 @@
 #include "client/fleet/factory/Factory_Mgr.h"
 #include "client/fleet/repair/Factory_Repair.h"
 #include "client/home/panels/UI_Home_BuildingInfo.h"
-#include "client/lord/LevelUpAnimManager.h"
 #include "client/research/TechnologyManager.h"
 #include "client/startup/flow/Scenes.h"
 #include "client/tutorial/TutorialFlowMgr.h"
 #include "client/ui/foundation/text/Format.h"
-#include "core_api/enums/BuildType.h"
 #include "platform/base/Format.h"
 
 namespace {
@@ -39,12 +37,8 @@ void OnBuildingDone(int jobId) {
     const Maybe<BuildSlotInfo> standing = SysPluginHome::GetBuildSlotInfo(area, slot);
     const Maybe<BuildData> building = standing ? SysPluginHome::GetBuildData(standing->data_id) : std::nullopt;
     if (!building) return;
-    if (building->m_BuildType == BuildType::GOVERNMENT_CENTER) {
-        LevelUpAnimManager::Instance().ShowCenterAdminLevelUpAnim(*building, LevelUpAnimManager::kDepth);
-    } else {
-        Msg::Show(Format::Fill(SysPlugin::Sys_GetTextData(kBuildingDone),
-                               SysPlugin::Sys_GetTextData(building->m_NameID), building->m_BuildLV));
-    }
+    Msg::Show(Format::Fill(SysPlugin::Sys_GetTextData(kBuildingDone), SysPlugin::Sys_GetTextData(building->m_NameID),
+                           building->m_BuildLV));
     if (UI_Home_BuildingInfo::instance) UI_Home_BuildingInfo::instance->RefreshBuildingInfo(building->m_ID);
     SysPluginSequence::CheckTutorial(*building);
 }

@@ -41,12 +41,16 @@ constexpr TextId kLevelReached{203060011};
 constexpr TextId kWorkCancelled{102003004};
 constexpr int kLevelUpSound = 2004;
 
-/// Shows a message that names a building and its level; the command centre's new level gets the full announcement.
+/// Shows a message that names a building and its level.
 void Announce(TextId message, const Maybe<BuildData>& row) {
-    if (!row) return;
-    if (row->m_BuildType == BuildType::GOVERNMENT_CENTER)
+    if (row) Msg::Show(Format::Text(message, Format::GetTextData(row->m_NameID), row->m_BuildLV));
+}
+
+/// The command centre's new level gets the full announcement, any other building a message.
+void AnnounceLevel(const Maybe<BuildData>& row) {
+    if (row && row->m_BuildType == BuildType::GOVERNMENT_CENTER)
         return LevelUpAnimManager::Instance().ShowCenterAdminLevelUpAnim(*row, LevelUpAnimManager::kDepth);
-    Msg::Show(Format::Text(message, Format::GetTextData(row->m_NameID), row->m_BuildLV));
+    Announce(kLevelReached, row);
 }
 
 void AimCameraAt(Ref<Node> point) {
@@ -157,7 +161,7 @@ void MyHome::AreaBuilding_UpgradeRes(int result) {
     if (request->instant) {
         AudioManager::Instance().PlayAudio(kLevelUpSound);
         instance->PlayLevelUp(request->place, true);
-        Announce(kLevelReached, StandingRow(request->place.area, request->place.slot));
+        AnnounceLevel(StandingRow(request->place.area, request->place.slot));
     }
     instance->RefreshAllBuildingState();
 }

@@ -166,7 +166,7 @@ TEST_F(HomeScene, RefusedRequestsAreNotShownAsDone) {
     driver.Core("RefuseNext");
     UpgradeCommandCentre(true);
     EXPECT_EQ(Home().BuildingAt(1, 1)->BuildTableID, kCommandCentreLevel1);
-    driver.Play("absent UpgradeFX 0.1\n absent \"* has reached level *\" 0.1");
+    driver.Play("absent UpgradeFX 0.1\n absent CenterAdminLevelUpInfo 0.1");
 
     driver.Core("RefuseNext");
     Home().AreaBuilding_Remove(7, 1, true);
@@ -175,7 +175,8 @@ TEST_F(HomeScene, RefusedRequestsAreNotShownAsDone) {
 
     UpgradeCommandCentre(true);
     EXPECT_EQ(Home().BuildingAt(1, 1)->BuildTableID, kCommandCentreLevel1 + 1);
-    driver.Play("expect UpgradeFX\n expect \"* has reached level *\"");
+    // The command centre's new level is announced in full.
+    driver.Play("expect UpgradeFX\n expect \"CenterAdminLevelUpInfo > LevelInfo/Label\" 2");
 }
 
 TEST_F(HomeScene, ComingHomeToABuildingThatIsBeingUpgradedEndsTheLoadingScreen) {
