@@ -28,6 +28,7 @@
 #include "client/pve/UI_PVEList.h"
 #include "client/pve/UI_PVERace.h"
 #include "client/pve/UI_PVEStage.h"
+#include "client/research/UI_Tech_Mgr.h"
 #include "client/shop/SV_Crest_Store.h"
 #include "client/shop/StoreAndInventory.h"
 #include "client/startup/flow/FlowMgr.h"
@@ -220,8 +221,8 @@ void MainUIMgr::BtnClick_Factory_Ship_New(Ref<Node>, int listType) {
     Open(Scene::Factory, Backdrop::Live, {this, &MainUIMgr::SceneFinish}, listType);
 }
 
-void MainUIMgr::TechSceneCB(Ref<engine::Scene>) {
-    NotBuilt("UI_Tech_Mgr::Init");
+void MainUIMgr::TechSceneCB(Ref<engine::Scene> scene) {
+    if (const Ref<UI_Tech_Mgr> tech = scene ? scene->FindComponent<UI_Tech_Mgr>() : nullptr) tech->Init();
 }
 
 void MainUIMgr::BtnClick_Chat() {

@@ -204,6 +204,13 @@ bool TechnologyManager::TechQuickResearch(int ID) {
     return SysPluginTech::TechResearch(ID, CoreCallback<&ShowQuickResearchResult>, true);
 }
 
+bool TechnologyManager::TechQuickResearch(int ID, Action<int, int> onAnswer) {
+    quickAnswer = std::move(onAnswer);
+    if (TechQuickResearch(ID)) return true;
+    quickAnswer = nullptr;
+    return false;
+}
+
 bool TechnologyManager::TechFreeResearch(int ID) {
     return SysPluginTech::TechResearch(ID, CoreCallback<&ShowFreeResearchResult>, false);
 }
@@ -240,6 +247,7 @@ void TechnologyManager::ShowTechResearchResult(int tech_id, int result) {
 
 void TechnologyManager::ShowQuickResearchResult(int tech_id, int result) {
     if (CheckSuccess(result)) QuickResearchcb(tech_id, result);
+    quickAnswer.CallOnce(tech_id, result);
 }
 
 void TechnologyManager::ShowFreeResearchResult(int tech_id, int result) {

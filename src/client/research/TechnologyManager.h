@@ -73,6 +73,8 @@ public:
     static bool TechResearch(int ID);
     /// Paid with credits, and finished at once.
     static bool TechQuickResearch(int ID);
+    /// The same, and `onAnswer` hears the answer to this request, success or not, after the shared callback.
+    static bool TechQuickResearch(int ID, Action<int, int> onAnswer);
     static bool TechFreeResearch(int ID);
     static bool CancelTechResearch(int ID);
     static void LoadTechScene();
@@ -127,4 +129,5 @@ private:
     static inline Action<int, int> TechResearchcb;
     static inline Action<int> Seqcb;
     static inline Action<int> cancelresearch;
+    static inline Action<int, int> quickAnswer;
 };

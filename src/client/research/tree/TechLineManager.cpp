@@ -1,0 +1,5 @@
+#include "client/research/tree/TechLineManager.h"
+
+#include "platform/scene/ComponentType.h"
+
+REGISTER_COMPONENT(TechLineManager);
