@@ -52,8 +52,12 @@ void UI_Tech_Tree_Page::OnCreated() {
     ToggleSpeedUpProgressBar(false);
 }
 
-// The research window's close reads the research before the core has taken it back, so the answer redraws the tree.
 void UI_Tech_Tree_Page::OnEnabled() {
+    ListenToCancel();
+}
+
+// The research window's close reads the research before the core has taken it back, so the answer redraws the tree.
+void UI_Tech_Tree_Page::ListenToCancel() {
     TechnologyManager::Instance().RegisterCancelResearchcb({this, [](int) {
                                                                 if (UI_Tech_Mgr::instance)
                                                                     UI_Tech_Mgr::instance->OnResearchCancelled();
@@ -69,7 +73,10 @@ void UI_Tech_Tree_Page::ToggleSpeedUpProgressBar(bool toggle) {
         if (toggle) {
             SpeedUpProgressBar->ShowUI(UI_SpeedUpProgressBar::DEVELOGING);
         } else {
-            if (useStateDeveloping) useStateDeveloping->ShowDeveloping(false, "", SequenceType::MAX, -1);
+            if (useStateDeveloping) {
+                useStateDeveloping->ShowDeveloping(false, "", SequenceType::MAX, -1);
+                if (IsRunning()) ListenToCancel();
+            }
             SpeedUpProgressBar->HideAll();
         }
         SpeedUpProgressBar->SetActive(toggle);
@@ -78,9 +85,12 @@ void UI_Tech_Tree_Page::ToggleSpeedUpProgressBar(bool toggle) {
 }
 
 void UI_Tech_Tree_Page::SetSequenceType(int64_t currSequenceID) {
-    if (useStateDeveloping)
+    if (useStateDeveloping) {
         useStateDeveloping->ShowDeveloping(true, Format::GetTextData(kResearching), SequenceType::TECH,
                                            static_cast<int>(currSequenceID));
+        // The pane lets go of the manager's cancel answer, which the tree needs.
+        ListenToCancel();
+    }
     if (SpeedUpProgressBar) SpeedUpProgressBar->ToggleFunctionBtn(true);
     if (SpeedUpBgObj) SpeedUpBgObj->SetActive(true);
     CheclFunctionBtn();
