@@ -44,6 +44,8 @@ constexpr int kChatWorld = 0;
 }  // namespace
 
 void UI_Tech_Mgr::Init() {
+    if (m_Initialised) return;
+    m_Initialised = true;
     top = Child<UI_TitleController>("Top_Panel/Top04");
     Tech_container_prefab = LoadPart(kSlotTemplate);
     instance = this;
@@ -72,6 +74,10 @@ void UI_Tech_Mgr::Init() {
     ShowMenuPage();
     SetUpTabs();
     Tech_Menu_Page->SetMenu(initTechDataTab);
+}
+
+void UI_Tech_Mgr::OnStarted() {
+    Init();
 }
 
 void UI_Tech_Mgr::ShowMenuPage() {

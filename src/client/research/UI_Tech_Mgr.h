@@ -15,7 +15,8 @@ class UI_TitleController;
 class PopSpeedup;
 
 /// The window of the home technologies (scene "UI/Scenes/Tech"): the category menu, the tree of one page of a
-/// category, the level table and the page of a finished technology. Whoever loads the scene calls Init once.
+/// category, the level table and the page of a finished technology. Whoever loads the scene calls Init; a window that
+/// was loaded by another way sets itself up before its first frame, and Init does its work once.
 ///
 /// A cell is keyed by the level it shows: the level held, or the first level of a group not begun. The running research
 /// counts down under the queue timer's key (TECH, id), which the research window takes over while it shows that
@@ -95,6 +96,7 @@ public:
     bool drawline = true;
 
 private:
+    void OnStarted() override;
     void OnDestroyed() override;
     void OnClickTab_(int tabIndex, int value);
     void techOnClick(Ref<Tech_Module> cell);
@@ -119,6 +121,7 @@ private:
     int _currentsubgather = 0;
     int _currentWindowID = 0;
     int m_SpeedID = 0;
+    bool m_Initialised = false;
     Action<> OnSpeedResearchLoaded_, OnSpeedResearchItemUsed_, OnSpeedResearchGemUsed_, OnSpeedResearchClose_,
         OnSpeedResearchFree_;
 
