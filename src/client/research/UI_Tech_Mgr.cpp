@@ -4,6 +4,7 @@
 #include "client/core_bridge/SequenceTimer.h"
 #include "client/core_bridge/SysPlugin.h"
 #include "client/core_bridge/SysPluginData.h"
+#include "client/core_bridge/SysPluginSequence.h"
 #include "client/core_bridge/TextId.h"
 #include "client/core_bridge/facades/guild/SyspluginChat.h"
 #include "client/core_bridge/facades/home/SysPluginTech.h"
@@ -66,6 +67,7 @@ void UI_Tech_Mgr::Init() {
     manager.RegisterQuickResearchcb({this, &UI_Tech_Mgr::CloseUI_Tech_WindowOnly});
     TechnologyManager::RegisterSeqCompleteNotifyResp();
     manager.RegisterUIseqcb({this, &UI_Tech_Mgr::UpgradeUIByID});
+    SysPluginSequence::Instance()->RegistSeqChangeNotify({this, &UI_Tech_Mgr::SeqChangeNotifyResp});
     TechnologyManager::isTechPageOpen = true;
 
     Tech_Menu_Page->Init();
@@ -123,7 +125,9 @@ void UI_Tech_Mgr::OnDestroyed() {
     }
     seqtimer_list.clear();
     TechnologyManager::Instance().UnregisterAllCallBack();
-    if (SysPlugin::instance) TechnologyManager::RemoveSeqCompleteNotifyResp();
+    if (!SysPlugin::instance) return;
+    TechnologyManager::RemoveSeqCompleteNotifyResp();
+    SysPluginSequence::Instance()->RemoveSeqChangeNotify({this, &UI_Tech_Mgr::SeqChangeNotifyResp});
 }
 
 void UI_Tech_Mgr::ResearchingInit() {
@@ -199,6 +203,12 @@ void UI_Tech_Mgr::UpgradeUIByID(int ID) {
             if (front != 0) ShowCellState(front);
         }
     }
+}
+
+// The research window's close reads the research again before the core has taken a cancelled one back, so the tree
+// follows the queue itself.
+void UI_Tech_Mgr::SeqChangeNotifyResp(int type, int) {
+    if (type == SequenceType::TECH && !TechnologyManager::Instance().isResearching()) OnResearchCancelled();
 }
 
 void UI_Tech_Mgr::OnResearchCancelled() {

@@ -56,8 +56,9 @@ public:
     void RegisterOnSpeedResearchClose(Action<> action) { OnSpeedResearchClose_ = std::move(action); }
     void RegisterOnSpeedResearchFree(Action<> action) { OnSpeedResearchFree_ = std::move(action); }
     void ClearSpeedResearchActions();
-    /// The core took back a research: the bar and the cells show the tree as it is again.
+    /// The research queue emptied early: the bar and the cells show the tree as it is again.
     void OnResearchCancelled();
+    void SeqChangeNotifyResp(int type, int id);
 
     /// As a tap on the group's cell of the page shown; nothing when it has none.
     void OpenTechWindowByTechGroup(int group);

@@ -47,21 +47,20 @@ void UI_Tech_Tree_Page::OnCreated() {
     }
     if (SpeedUpProgressBar) {
         SpeedUpProgressBar->OnFunction = {this, &UI_Tech_Tree_Page::SpeedResearch};
-        useStateDeveloping = SpeedUpProgressBar->GetStateController(UI_SpeedUpProgressBar::DEVELOGING);
+        Developing();
     }
     ToggleSpeedUpProgressBar(false);
 }
 
-void UI_Tech_Tree_Page::OnEnabled() {
-    ListenToCancel();
+// The bar finds its panes as it wakes, which may come after this page.
+Ref<UI_UseStateDeveloping> UI_Tech_Tree_Page::Developing() {
+    if (!useStateDeveloping && SpeedUpProgressBar)
+        useStateDeveloping = SpeedUpProgressBar->GetStateController(UI_SpeedUpProgressBar::DEVELOGING);
+    return useStateDeveloping;
 }
 
-// The research window's close reads the research before the core has taken it back, so the answer redraws the tree.
-void UI_Tech_Tree_Page::ListenToCancel() {
-    TechnologyManager::Instance().RegisterCancelResearchcb({this, [](int) {
-                                                                if (UI_Tech_Mgr::instance)
-                                                                    UI_Tech_Mgr::instance->OnResearchCancelled();
-                                                            }});
+void UI_Tech_Tree_Page::OnEnabled() {
+    TechnologyManager::Instance().RegisterCancelResearchcb({this, [](int) {}});
 }
 
 void UI_Tech_Tree_Page::OnDisabled() {
@@ -73,9 +72,8 @@ void UI_Tech_Tree_Page::ToggleSpeedUpProgressBar(bool toggle) {
         if (toggle) {
             SpeedUpProgressBar->ShowUI(UI_SpeedUpProgressBar::DEVELOGING);
         } else {
-            if (useStateDeveloping) {
-                useStateDeveloping->ShowDeveloping(false, "", SequenceType::MAX, -1);
-                if (IsRunning()) ListenToCancel();
+            if (Developing()) {
+                Developing()->ShowDeveloping(false, "", SequenceType::MAX, -1);
             }
             SpeedUpProgressBar->HideAll();
         }
@@ -85,11 +83,9 @@ void UI_Tech_Tree_Page::ToggleSpeedUpProgressBar(bool toggle) {
 }
 
 void UI_Tech_Tree_Page::SetSequenceType(int64_t currSequenceID) {
-    if (useStateDeveloping) {
-        useStateDeveloping->ShowDeveloping(true, Format::GetTextData(kResearching), SequenceType::TECH,
-                                           static_cast<int>(currSequenceID));
-        // The pane lets go of the manager's cancel answer, which the tree needs.
-        ListenToCancel();
+    if (Developing()) {
+        Developing()->ShowDeveloping(true, Format::GetTextData(kResearching), SequenceType::TECH,
+                                     static_cast<int>(currSequenceID));
     }
     if (SpeedUpProgressBar) SpeedUpProgressBar->ToggleFunctionBtn(true);
     if (SpeedUpBgObj) SpeedUpBgObj->SetActive(true);
@@ -105,7 +101,7 @@ void UI_Tech_Tree_Page::CheclFunctionBtn() {
 }
 
 void UI_Tech_Tree_Page::RefreshSequence() {
-    if (useStateDeveloping) useStateDeveloping->Refresh();
+    if (Developing()) Developing()->Refresh();
 }
 
 void UI_Tech_Tree_Page::CancelResearch() {

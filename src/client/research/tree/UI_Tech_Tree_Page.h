@@ -43,7 +43,7 @@ private:
     void OnEnabled() override;
     void OnDisabled() override;
     Task SettleScrollBar();
-    void ListenToCancel();
+    Ref<UI_UseStateDeveloping> Developing();
 
     Ref<UI_UseStateDeveloping> useStateDeveloping;
     FIELDS(TreeGrid, scrollview, scrollBar, SubGatherbtn, SpeedUpProgressBar, SpeedUpBgObj);
