@@ -3,6 +3,7 @@
 #include <utility>
 #include <vector>
 
+#include "client/chat/UI_ChatMgr.h"
 #include "client/core_bridge/CoreCalls.h"
 #include "client/core_bridge/Msg.h"
 #include "client/core_bridge/PlayerData.h"
@@ -21,7 +22,6 @@
 #include "client/guild/territory/GuildTerritoryUIManager.h"
 #include "client/home/MyHome.h"
 #include "client/hud/MainUIMgr.h"
-#include "client/mail/UI_ChatMgr.h"
 #include "client/startup/flow/Scenes.h"
 #include "client/startup/red_points/RedPointMgr.h"
 #include "client/ui/foundation/text/Format.h"

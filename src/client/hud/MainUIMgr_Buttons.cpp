@@ -1,6 +1,7 @@
 #include <array>
 #include <string>
 
+#include "client/chat/UI_ChatMgr.h"
 #include "client/content/tables/DataTableManager.h"
 #include "client/core_bridge/Debuger.h"
 #include "client/core_bridge/Msg.h"
@@ -24,7 +25,6 @@
 #include "client/hud/UI_MainChat.h"
 #include "client/lord/LordInfoNewMgr.h"
 #include "client/mail/MailManager.h"
-#include "client/mail/UI_ChatMgr.h"
 #include "client/pve/UI_PVEList.h"
 #include "client/pve/UI_PVERace.h"
 #include "client/pve/UI_PVEStage.h"

@@ -28,11 +28,12 @@ public:
     int EffectCount(EffectType type) const;
     /// The overlay's text: the three counts, on three lines.
     std::string DebugText() const;
+    /// Shows the overlay; a developer command of the chat switches it.
+    bool m_EffectDebug = false;
 
     std::vector<Ref<GalaxyEffectController>> m_MainEffectList;
     std::vector<Ref<GalaxyEffectController>> m_AttackEffectList;
     std::vector<Ref<GalaxyEffectController>> m_HitEffectList;
-    bool m_EffectDebug = false;
 
 private:
     std::vector<Ref<GalaxyEffectController>>* List(EffectType type);

@@ -187,8 +187,9 @@ void SyspluginChat::_RegistChatInfo_RespCallback(int channel, int chatID, int gu
 
 void SyspluginChat::_FirstHistory_RespCallback(int channel, int chatID, int guildID) {
     const Ref<SyspluginChat> chat = FacadeFor("_History_RespCallback");
-    if (!chat || chatID == kNoChatLine) return;
+    // The veil that the request raised goes with the first line, or with the end of a page that has none.
     TimeoutManager::Instance().CancelTimeout(true);
+    if (!chat || chatID == kNoChatLine) return;
     if (!chat->FileHistoryLine(channel, chatID, guildID)) return;
     chat->OnChat(channel);
     if (chat->OnFirstHistoryChatCallback_) chat->OnFirstHistoryChatCallback_(channel);

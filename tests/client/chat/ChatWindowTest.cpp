@@ -1,0 +1,115 @@
+#include <string>
+
+#include "client/chat/UI_ChatContent.h"
+#include "client/chat/UI_ChatMgr.h"
+#include "client/core_bridge/SysPlugin.h"
+#include "client/guild/GuildConsultant.h"
+#include "client/hud/MainUIMgr.h"
+#include "client/mail/window/UIMailMainMgr2.h"
+#include "client/ui_foundation/WindowTest.h"
+#include "platform/base/Files.h"
+#include "platform/ui/controls/TextInput.h"
+
+namespace {
+
+TEST(ChatText, OnlySpacesAndLineBreaksAreBlank) {
+    const struct {
+        std::string_view text;
+        bool blank;
+    } cases[] = {{"", true}, {" \n \r\n", true}, {"\u3000 \u3000", true}, {" a ", false}, {"\u3000。", false}};
+    for (const auto& [text, blank] : cases) EXPECT_EQ(UI_ChatMgr::IsBlank(text), blank) << text;
+}
+
+TEST(ChatText, CellsAreNamedByTheirIndex) {
+    EXPECT_EQ(UI_ChatMgr::GetChatContentObjName(3), "ChatData03");
+    EXPECT_EQ(UI_ChatMgr::GetChatContentObjName(17), "ChatData17");
+    EXPECT_EQ(UI_ChatMgr::GetChatObjIdx("ChatData-1"), -1);
+    EXPECT_EQ(UI_ChatMgr::GetChatObjIdx("ChatData12"), 12);
+}
+
+/// The chat window on the world channel.
+class ChatWindow : public WindowTest {
+protected:
+    void SetUp() override {
+        WindowTest::SetUp();
+        MainUIMgr::instance->ShowChatPage(0, "");
+        driver.WaitFor("the chat window", [] { return static_cast<bool>(UI_ChatMgr::instance); });
+        driver.Wait(1);
+        chat = UI_ChatMgr::instance;
+        input = chat->Child<ui::TextInput>("Panel_Main/Bottom/MoveObj/Input");
+    }
+
+    void Send(const std::string& text) {
+        input->SetValue(text);
+        chat->OnClickEnterMsg();
+        driver.Wait(0.5);
+    }
+
+    int WorldLines() const { return static_cast<int>(SysPlugin::instance->Chat->GetChatLog(0).size()); }
+
+    Ref<UI_ChatMgr> chat;
+    Ref<ui::TextInput> input;
+};
+
+TEST_F(ChatWindow, ACommandActsInTheClientAndABlankOrHastyLineIsNotSent) {
+    const int before = WorldLines();
+    const bool shown = UIMailMainMgr2::bShowDebugMailCount;
+    Send("please !showmail now");
+    EXPECT_NE(UIMailMainMgr2::bShowDebugMailCount, shown);
+    EXPECT_EQ(input->Value(), "");
+    UIMailMainMgr2::bShowDebugMailCount = shown;
+
+    Send(" \u3000 ");
+    driver.Expect("Type something first.");
+    EXPECT_EQ(input->Value(), " \u3000 ");
+
+    Send("Hello, galaxy");
+    EXPECT_EQ(WorldLines(), before + 1);
+    Send("Hello again");
+    driver.Expect("You are sending too fast. Wait a moment.");
+    EXPECT_EQ(input->Value(), "Hello again");
+    EXPECT_EQ(WorldLines(), before + 1);
+
+    // Outside the debug mode a debug command is an ordinary line.
+    driver.Wait(3);
+    Send("!litemode");
+    EXPECT_EQ(WorldLines(), before + 2);
+}
+
+TEST_F(ChatWindow, AComplaintThatTheServiceDidNotTakeIsNotCalledSent) {
+    const std::vector<Ref<UI_ChatContent>> cells = chat->ActiveCells();
+    ASSERT_FALSE(cells.empty());
+    chat->ShowPop(cells.front()->Data());
+    chat->AfterSendReport();
+    driver.Expect("The report could not be sent. Try again later.");
+    driver.Absent("Thank you. Your report has been sent.");
+}
+
+TEST_F(ChatWindow, ATranslationThatFailsFreesTheWindowAfterItsTimeOut) {
+    engine::WriteFile(engine::DataFolder() / "publisher.json", R"({"refuseTranslation": "OFFLINE"})");
+    const std::vector<Ref<UI_ChatContent>> cells = chat->ActiveCells();
+    ASSERT_FALSE(cells.empty());
+    const Ref<UI_ChatContent> cell = cells.front();
+    const std::string original = cell->DescriptionLabel()->Text();
+    chat->DoTranslate(cell, cell->Data().chatID, cell->DescriptionLabel());
+    EXPECT_EQ(chat->CurTranslateObjChatID(), cell->Data().chatID);
+    driver.Wait(UI_ChatMgr::kTranslateTimeout + 1);
+    EXPECT_EQ(chat->CurTranslateObjChatID(), -1);
+    EXPECT_EQ(cell->DescriptionLabel()->Text(), original);
+}
+
+TEST_F(ChatWindow, ALocalNoticeFillsItsTextFromItsValues) {
+    // "4142" is "AB" in hexadecimal bytes; kind 4 names a consultant's post by its number instead.
+    const struct {
+        std::string line, shown;
+    } cases[] = {{"1,901288,4142", "Resources sent to AB"},
+                 {"5,100000017,4142,4344", "AB/CD"},
+                 {"4,100000017,4142,12", "AB/" + GuildConsultant::GetJobString(12)},
+                 {"1,901288,ZZ", "Resources sent to ZZ"}};
+    for (const auto& [line, shown] : cases) EXPECT_EQ(UI_ChatContent::LocalNoticeText(line), shown) << line;
+    EXPECT_EQ(UI_ChatContent::LocalNoticeText("no commas here"), "no commas here");
+    EXPECT_EQ(UI_ChatContent::LocalNoticeText("1,2,3,4,5"), "1,2,3,4,5");
+    EXPECT_EQ(UI_ChatContent::LocalNoticeText("1,notanid,41"), "1,notanid,41");
+}
+
+}  // namespace
