@@ -16,7 +16,6 @@
 #include "platform/base/Checked.h"
 #include "platform/scene/ComponentType.h"
 #include "platform/ui/Sprite.h"
-#include "platform/ui/controls/Button.h"
 
 REGISTER_COMPONENT(UI_Developing_Tip);
 
@@ -120,13 +119,13 @@ void UI_Developing_Tip::RegisterBySequenceType(int type, int ID, int time, float
 void UI_Developing_Tip::SetUpSingleLineButton() {
     const Ref<Node> single = Find("Developing/SingleLineButton");
     if (!single) return;
-    const Ref<ui::Button> button = single->GetOrAddComponent<ui::Button>();
-    button->onClick.Set({this, &UI_Developing_Tip::OnClickSpeed});
-    if (SoundMgr::instance) SoundMgr::ButtonSoundPlay(single, SoundMgr::ConfirmBtnClick);
+    Ref<SingleLineButton> button = single->FindInChildren<SingleLineButton>(true);
+    if (!button) button = single->AddComponent<SingleLineButton>();
+    button->OnClickBtn = {this, &UI_Developing_Tip::OnClickSpeed};
+    if (SoundMgr::instance) SoundMgr::ButtonSoundPlay(button->GetNode(), SoundMgr::ConfirmBtnClick);
     single->SetActive(true);
-    const Ref<SingleLineButton> look = single->GetOrAddComponent<SingleLineButton>();
-    look->SetUp();
-    look->SetCenterText(Format::GetTextData(kSpeedUp));
+    button->SetUp();
+    button->SetCenterText(Format::GetTextData(kSpeedUp));
     if (const Ref<Node> other = Find("Developing/SpeedUp")) other->SetActive(false);
 }
 
@@ -152,7 +151,8 @@ void UI_Developing_Tip::GetSequenceData(int& type, int& ID) const {
 }
 
 void UI_Developing_Tip::SetSingleLineButtonString(int id) {
-    if (const Ref<SingleLineButton> button = Find<SingleLineButton>("Developing/SingleLineButton"))
+    const Ref<Node> single = Find("Developing/SingleLineButton");
+    if (const Ref<SingleLineButton> button = single ? single->FindInChildren<SingleLineButton>(true) : nullptr)
         button->SetCenterText(Format::GetTextData(id));
 }
 

@@ -1,0 +1,184 @@
+#include <string>
+
+#include "client/research/BuffDetailInfoWindow.h"
+#include "client/research/ResearchWindow.h"
+#include "client/research/TechnologyManager.h"
+#include "client/research/UI_Tech_Mgr.h"
+#include "client/research/tree/Tech_Module.h"
+#include "client/research/window/ResearchButtonModule.h"
+#include "client/research/window/ResearchController_Tech.h"
+#include "client/ui_foundation/WindowTest.h"
+#include "platform/ui/Label.h"
+
+namespace {
+
+using Button = ResearchButtonModule::ButtonType;
+
+/// The tech window, opened from the research centre, on a base whose buildings are all at level 10.
+class TechWindow : public WindowTest {
+protected:
+    void SetUp() override {
+        WindowTest::SetUp();
+        driver.Play(R"(core BuildAll 10
+            core Give 1 1000000 2 1000000 3 1000000
+            wait 0.5
+            tap Admin_Touch4
+            tap "BuildingMenu > Btn03"
+            until Tech_Tree_Page
+            wait 0.5)");
+        window = UI_Tech_Mgr::instance;
+        first = *TechnologyManager::GetTechFirstLvDataByGroup(1);
+    }
+
+    static int Group(int group, int level) { return TechnologyManager::GetDataByGroupAndLv(group, level)->m_ID; }
+    TechStatus StatusOf(int group) {
+        TechnologyManager::Instance().RefreshMyTech();
+        window->MyTechInit(window->GetCurrentGather(), window->GetCurrentSubGather());
+        return window->CheckTechStatusByGroup(group);
+    }
+    static Ref<ResearchWindow> Research() { return Host().researchWindow; }
+    static bool Shows(Button type) { return Research()->GetButtonObject(type)->Parent()->IsActiveInHierarchy(); }
+
+    Ref<UI_Tech_Mgr> window;
+    TechData first;
+};
+
+TEST_F(TechWindow, ACellsStateComesFromWhatIsHeldAndWhatTheNextLevelNeeds) {
+    driver.Play("core SetAmount 1 0");
+    // A first level is open once its prerequisites are met, whatever it costs.
+    EXPECT_EQ(StatusOf(1), TechStatus::Upgradable);
+    EXPECT_EQ(StatusOf(2), TechStatus::Lock);
+
+    driver.Play("core SetTech 1 10\n core SetTech 2 1");
+    EXPECT_EQ(StatusOf(1), TechStatus::MaxLV);
+    EXPECT_EQ(StatusOf(2), TechStatus::Normal) << "its second level costs what the player lacks";
+    driver.Play("core Give 1 1000000");
+    EXPECT_EQ(StatusOf(2), TechStatus::Upgradable);
+}
+
+TEST_F(TechWindow, LinesJoinACellToItsPrerequisiteAndLightOnceItIsBegun) {
+    // Gas Skimming, in column 2, follows Modular Construction in column 3 of the row before.
+    const Ref<Tech_Module> follower = window->GetModuleByGroup(2);
+    const Ref<Tech_Module> before = window->GetModuleByGroup(1);
+    ASSERT_EQ(Tech_Module::ColumnOf(follower->ModubleTechData().m_GroupPosition), 2);
+    EXPECT_TRUE(follower->frontLeftTurnLine->IsActive());
+    EXPECT_FALSE(follower->frontRightTurnLine->IsActive());
+    EXPECT_FALSE(follower->frontCollectLine->IsActive());
+    EXPECT_FLOAT_EQ(follower->frontLeftTurnLine->Size().y, 85);
+    EXPECT_TRUE(before->nextRightTurnLine->IsActive());
+    EXPECT_EQ(follower->frontLeftTurnLine->SpriteName(), "tech_turning_off");
+
+    driver.Play("core SetTech 1 1");
+    TechnologyManager::Instance().RefreshMyTech();
+    window->MyTechInit(window->GetCurrentGather(), window->GetCurrentSubGather());
+    EXPECT_EQ(follower->frontLeftTurnLine->SpriteName(), "tech_turning_on");
+    EXPECT_EQ(before->nextRightTurnLine->SpriteName(), "tech_turning_on");
+    EXPECT_EQ(before->GetCurrentModuleLV(), 1);
+}
+
+TEST_F(TechWindow, PagesReuseTheirCellsAndRowsOfFiveGoTogether) {
+    const auto cells = [this] { return window->GetNode()->FindAllInChildren<Tech_Module>(true).size(); };
+    const size_t economy = window->CurrentModules().size();
+    ASSERT_EQ(cells(), economy);
+    std::vector<int> rowOfSeven;
+    for (const Ref<Tech_Module>& cell : window->GetModuleListByGroupPos(7))
+        rowOfSeven.push_back(cell->ModubleTechData().m_GroupPosition);
+    EXPECT_THAT(rowOfSeven, testing::Each(testing::AllOf(testing::Ge(6), testing::Le(10))));
+    EXPECT_FALSE(rowOfSeven.empty());
+
+    driver.Play("tap Military\n wait 0.5");
+    EXPECT_EQ(window->GetCurrentGather(), 102);
+    driver.Play("tap SubGather2\n wait 0.5");
+    EXPECT_EQ(window->GetCurrentSubGather(), 2);
+    driver.Play("tap Economy\n wait 0.5");
+    EXPECT_EQ(window->CurrentModules().size(), economy);
+    EXPECT_EQ(cells(), std::max(economy, size_t{7})) << "only the largest page made cells";
+    EXPECT_EQ(UI_Tech_Mgr::initTechDataTab, 0);
+}
+
+TEST_F(TechWindow, TheButtonsFollowTheStateOfTheLevelShown) {
+    const struct Case {
+        const char* setUp;
+        int group, level;
+        std::vector<Button> shown;
+    } cases[] = {
+        {"", 1, 1, {Button::Quick, Button::Normal}},
+        {"core SetAmount 1 0", 1, 1, {Button::Quick, Button::NormalLock}},
+        {"core SetTech 1 10", 1, 10, {}},
+    };
+    for (const Case& test : cases) {
+        driver.Play(test.setUp);
+        TechnologyManager::Instance().RefreshMyTech();
+        Research()->PopTechResearch(Group(test.group, test.level));
+        driver.Wait(0.3);
+        for (int type = Button::Quick; type < Button::MAX; ++type) {
+            const bool expected = std::ranges::find(test.shown, type) != test.shown.end();
+            EXPECT_EQ(Shows(static_cast<Button>(type)), expected) << test.setUp << ": " << type;
+        }
+        if (test.shown.empty()) driver.Play(R"x(expect "ConditionRootObj/MAXLV" " (Max level)")x");
+        Research()->Close();
+    }
+}
+
+TEST_F(TechWindow, ARunningResearchShowsItsProgressAndKeepsOthersWaiting) {
+    ASSERT_TRUE(TechnologyManager::TechResearch(first.m_ID));
+    driver.Wait(0.5);
+    Research()->PopTechResearch(first.m_ID);
+    driver.Play("expect ConditionRootObj/UIProcess");
+    EXPECT_TRUE(Shows(Button::Cancel));
+    EXPECT_TRUE(Shows(Button::Speed));
+    Research()->Close();
+
+    Research()->PopTechResearch(Group(2, 1));
+    driver.Play(R"(expect "ResearchWindow > Condition_Name" "Research queue busy: 00:*")");
+    EXPECT_TRUE(Shows(Button::QuickLock));
+    EXPECT_TRUE(Shows(Button::NormalLock));
+}
+
+TEST_F(TechWindow, TheNextLevelShowsTheGainBesideWhatIsHeld) {
+    driver.Play("core SetTech 1 1");
+    TechnologyManager::Instance().RefreshMyTech();
+    Research()->PopTechResearch(Group(1, 2));
+    const Ref<Node> row = driver.Expect("BuffScrollView > BuffItem(Clone)");
+    EXPECT_EQ(row->Child<ui::Label>("Label")->Text(), "Building Speed ");
+    EXPECT_EQ(row->Child<ui::Label>("ValueLabel")->Text(), "3[ffba00][b]+3%[/b][-]");
+}
+
+// A quick research that the core refuses is no finished research.
+TEST_F(TechWindow, AQuickResearchTellsOfTheFinishOnlyWhenItIsDone) {
+    Research()->PopTechResearch(first.m_ID);
+    driver.Play("core RefuseNext");
+    const auto controller = MakeShared<ResearchController_Tech>(Research());
+    controller->RegisterCallbacks();
+    controller->SetData(first.m_ID);
+    controller->OnCreditClickYes_(0);
+    driver.Play("expect BASIC_FAIL\n absent \"Research complete*\" 1");
+    EXPECT_EQ(TechnologyManager::Instance().SelfLevelByGroup(first.m_Group), 0);
+
+    Research()->PopTechResearch(first.m_ID);
+    const auto again = MakeShared<ResearchController_Tech>(Research());
+    again->RegisterCallbacks();
+    again->SetData(first.m_ID);
+    again->OnCreditClickYes_(0);
+    driver.Play("expect \"Research complete: Modular Construction\"\n absent ResearchWindow/Content");
+}
+
+TEST_F(TechWindow, TheLevelTableMarksTheLevelHeldAndLeavesAWindowWithoutBuffsAlone) {
+    driver.Play("core SetTech 1 4");
+    TechnologyManager::Instance().RefreshMyTech();
+    Research()->PopTechResearch(Group(1, 5));
+    driver.Play(R"(tap "ResearchWindow > BtnInfo/BtnInfo"
+        until BuffDetailInfoWindow/Window
+        expect Selected_A)");
+    EXPECT_NEAR(driver.Expect("Selected_A")->Position().y, driver.Expect("10024")->Position().y, 0.001);
+    driver.Play("back\n expect ResearchWindow/Content");
+
+    // The hull technologies give no buff: the table says so and closes, and the research window stays.
+    Research()->PopTechResearch(Group(21, 1));
+    driver.Play(R"(tap "ResearchWindow > BtnInfo/BtnInfo"
+        expect "BuildTable.m_BuildBuffType is empty"
+        absent BuffDetailInfoWindow/Window
+        expect ResearchWindow/Content)");
+}
+
+}  // namespace
