@@ -1,10 +1,14 @@
 #include "offline_core/chat/Chat.h"
 
 #include <algorithm>
+#include <charconv>
 #include <ranges>
 
+#include "offline_core/Rows.h"
 #include "offline_core/guild/Guilds.h"
 #include "offline_core/player/Player.h"
+#include "offline_core/research/Research.h"
+#include "offline_core/tables/Constants.h"
 #include "platform/base/Strings.h"
 
 namespace offline {
@@ -17,6 +21,28 @@ constexpr int kLinesKept = 100;
 constexpr int kPageLength = 20;
 /// The client passes ids as signed 16-bit numbers.
 constexpr int kHighestId = 32767;
+
+/// The testers' command that raises a technology to the level of its row.
+constexpr std::string_view kLevelUpCommand = "!uptech,";
+/// The accounts whose commands the core carries out, comma-separated; none unless a designer names them.
+constexpr int kTesterAccounts = 9001;
+
+bool IsTester(PlayerId player) {
+    for (const auto part : std::views::split(std::string_view(ConstantText(kTesterAccounts)), ',')) {
+        const std::string_view text = engine::Trim(std::string_view(part.begin(), part.end()));
+        if (!text.empty() && text == std::to_string(player)) return true;
+    }
+    return false;
+}
+
+Result LevelUp(std::string_view techId) {
+    int id = 0;
+    const auto [end, error] = std::from_chars(techId.data(), techId.data() + techId.size(), id);
+    const TechData* row = error == std::errc() && end == techId.data() + techId.size() ? techTable.Find(id) : nullptr;
+    if (!row) return kInvalid;
+    The<Research>().Learn(*row);
+    return kSuccess;
+}
 
 bool BelongsToGuild(int channel) {
     return channel >= ChatChannel::kGuild && channel <= ChatChannel::kLeagueLog;
@@ -69,6 +95,9 @@ Result Chat::Send(Room room, std::string_view message) {
         muted.Post(m_State.mutedUntil);
         return kFail;
     }
+    // A command is no chat line; the core refuses it from anyone but a tester.
+    if (message.starts_with(kLevelUpCommand))
+        return IsTester(The<Player>().Id()) ? LevelUp(message.substr(kLevelUpCommand.size())) : kFail;
     Say(room, The<Player>().Id(), message);
     return kSuccess;
 }

@@ -16,6 +16,7 @@ constexpr int kShipBlueprintQueue = 7;
 constexpr int kRepairQueue = 9;
 constexpr int kStationQueue = 12;
 constexpr int kModuleBlueprintQueue = 17;
+constexpr int kStationTechQueue = 18;
 constexpr int kShipQualityQueue = 23;
 constexpr int kModuleQualityQueue = 24;
 constexpr int kSecondBuildQueue = 29;

@@ -15,10 +15,20 @@ namespace {
 
 /// The pages from here on belong to the guild.
 constexpr int kFirstGuildPage = 201;
+constexpr int kFirstStationPage = 31;
+constexpr int kLastStationPage = 35;
+
+void LearnJob(const Job& job) {
+    The<Research>().Learn(techTable.Get(job.id));
+}
 
 }  // namespace
 
 OFFLINE_DOMAIN(Research, Stage::Home);
+
+int QueueOf(const TechData& row) {
+    return row.m_Gather >= kFirstStationPage && row.m_Gather <= kLastStationPage ? kStationTechQueue : kResearchQueue;
+}
 
 const TechData* TechRow(int group, int level) {
     return techTable.FindIf([&](const TechData& row) { return row.m_Group == group && row.m_LV == level; });
@@ -55,8 +65,8 @@ Quote Research::QuoteFor(const TechData& row) const {
 
 int Research::InstantPrice(const TechData& row) const {
     const Queues& queues = The<Queues>();
-    return queues.Find(kResearchQueue, row.m_ID) ? queues.FinishPrice(kResearchQueue, row.m_ID)
-                                                 : QuoteFor(row).Credits();
+    const int queue = QueueOf(row);
+    return queues.Find(queue, row.m_ID) ? queues.FinishPrice(queue, row.m_ID) : QuoteFor(row).Credits();
 }
 
 Result Research::CheckPrerequisites(const TechData& row) const {
@@ -70,14 +80,15 @@ Result Research::Start(int techId, bool withCredits) {
     const TechData* row = techTable.Find(techId);
     if (!row) return kInvalid;
     Queues& queues = The<Queues>();
-    if (queues.Find(kResearchQueue, techId)) {
-        const bool mayFinish = withCredits || queues.FinishPrice(kResearchQueue, techId) == 0;
-        return mayFinish ? queues.FinishForCredits(kResearchQueue, techId) : GameResult::TECH_QUEUE_BUSY;
+    const int queue = QueueOf(*row);
+    if (queues.Find(queue, techId)) {
+        const bool mayFinish = withCredits || queues.FinishPrice(queue, techId) == 0;
+        return mayFinish ? queues.FinishForCredits(queue, techId) : GameResult::TECH_QUEUE_BUSY;
     }
     if (const Result result = CheckPrerequisites(*row); result != kSuccess) return result;
-    if (!withCredits && queues.First(kResearchQueue)) return GameResult::TECH_QUEUE_BUSY;
+    if (!withCredits && queues.First(queue)) return GameResult::TECH_QUEUE_BUSY;
     const Quote quote = QuoteFor(*row);
-    return queues.Order({kResearchQueue, techId, row->m_LV, 0, quote.seconds, quote.cost, {}}, withCredits);
+    return queues.Order({queue, techId, row->m_LV, 0, quote.seconds, quote.cost, {}}, withCredits);
 }
 
 void Research::Learn(const TechData& row) {
@@ -87,9 +98,11 @@ void Research::Learn(const TechData& row) {
 }
 
 void Research::Connect() {
-    The<Queues>().SetRules(kResearchQueue, {.finish = [this](const Job& job) { Learn(techTable.Get(job.id)); },
-                                            .freeTime = [] { return PlayerBonuses().Whole(Bonus::FreeTime); },
-                                            .speedUpType = ResourceType::WAITING_TIME_DEDUCTION_TECH});
+    for (const int queue : {kResearchQueue, kStationTechQueue}) {
+        The<Queues>().SetRules(queue, {.finish = &LearnJob,
+                                       .freeTime = [] { return PlayerBonuses().Whole(Bonus::FreeTime); },
+                                       .speedUpType = ResourceType::WAITING_TIME_DEDUCTION_TECH});
+    }
     The<Buffs>().AddSource([this](Bonuses& bonuses) {
         for (const int id : m_State.held) {
             for (const int buff : techTable.Get(id).m_TechBuff) bonuses.Add(buff);

@@ -8,6 +8,9 @@
 
 namespace offline {
 
+/// The queue that researches a row: the stations' pages have their own.
+int QueueOf(const TechData& row);
+
 /// The row of a technology group at a level, or null.
 const TechData* TechRow(int group, int level);
 int TopTechLevel(int group);

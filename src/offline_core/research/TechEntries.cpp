@@ -140,14 +140,22 @@ core_api::Bool core_api::GamePlayer_IsCanResearchByTech(int id, OnResultCallBack
 }
 
 core_api::Bool core_api::GamePlayer_IsTechFree(int id) {
-    return Guard(
-        [&] { return The<Queues>().Find(kResearchQueue, id) && The<Queues>().FinishPrice(kResearchQueue, id) == 0; });
+    return Guard([&]() -> Bool {
+        const TechData* row = techTable.Find(id);
+        const int queue = row ? QueueOf(*row) : kResearchQueue;
+        return The<Queues>().Find(queue, id) && The<Queues>().FinishPrice(queue, id) == 0;
+    });
 }
 
 core_api::Bool core_api::GamePlayer_IsTechRunning(int gather, int* sequenceID) {
     return Guard([&]() -> Bool {
-        const Job* job = The<Queues>().First(kResearchQueue);
-        if (!job || techTable.Get(job->id).m_Gather != gather) return false;
+        const Job* job = nullptr;
+        for (const int queue : {kResearchQueue, kStationTechQueue}) {
+            if (const Job* running = The<Queues>().First(queue);
+                running && techTable.Get(running->id).m_Gather == gather)
+                job = running;
+        }
+        if (!job) return false;
         Store(sequenceID, job->id);
         return true;
     });
@@ -159,5 +167,8 @@ core_api::Bool core_api::GamePlayer_TechResearch(int id, Bool isCredit, OnRespNo
 }
 
 core_api::Bool core_api::GamePlayer_CanelTechResearch(int id, OnRespNotifyCallBack_Int callback) {
-    return Request(callback, [=] { return The<Queues>().Cancel(kResearchQueue, id); });
+    return Request(callback, [=] {
+        const TechData* row = techTable.Find(id);
+        return The<Queues>().Cancel(row ? QueueOf(*row) : kResearchQueue, id);
+    });
 }

@@ -1,7 +1,11 @@
 #include <algorithm>
 #include <vector>
 
+#include "client/core_bridge/facades/guild/SyspluginChat.h"
+#include "client/core_bridge/facades/home/SysPluginTech.h"
 #include "client/research/TechnologyManager.h"
+#include "core_api/Session.h"
+#include "core_api/enums/SequenceType.h"
 #include "core_api/records/TechRecords.h"
 #include "support/CoreTest.h"
 
@@ -69,6 +73,41 @@ TEST_F(Technology, ARefusalIsShownAndRunsNoCallback) {
     }
     EXPECT_THAT(toasts, ElementsAre("BASIC_FAIL", "7"));
     EXPECT_TRUE(heard.empty());
+}
+
+TEST_F(Technology, AStationTechnologyHasAQueueOfItsOwn) {
+    const TechData station = *tech.GetTechFirstLvDataByGroup(41);
+    ASSERT_EQ(tech.GetSeqTypeByTechData(station), SequenceType::STATION_TECH);
+    tech.RegisterTechResearchcb([](int id, int) { heard.push_back(id); });
+    ASSERT_TRUE(tech.TechResearch(station.m_ID));
+    ASSERT_TRUE(tech.TechResearch(first.m_ID));
+    StepUntil([] { return heard.size() == 2; });
+    EXPECT_TRUE(tech.isResearching(SequenceType::STATION_TECH));
+    EXPECT_TRUE(tech.isResearching(SequenceType::TECH));
+    int running = 0;
+    EXPECT_TRUE(SysPluginTech::IsTechRunning(station.m_Gather, running));
+    EXPECT_EQ(running, station.m_ID);
+
+    Skip(24 * 3600);
+    tech.RefreshMyTech();
+    EXPECT_EQ(tech.SelfLevelByGroup(41), 1);
+    EXPECT_FALSE(tech.isResearching(SequenceType::STATION_TECH));
+}
+
+// The testers' level-up command comes as a chat line; from a player's account it does nothing.
+TEST_F(Technology, TheLevelUpCommandIsATestersOnly) {
+    const std::string command = "!uptech," + std::to_string(first.m_ID);
+    SyspluginChat::Chat_Send(0, command);
+    Step(5);
+    tech.RefreshMyTech();
+    EXPECT_EQ(tech.SelfLevelByGroup(first.m_Group), 0);
+
+    const std::string testers = R"(<Table><Row m_ID="9001" m_Value=")" + std::to_string(kUserId) + R"("/></Table>)";
+    core_api::GameData_LoadTable("ModulusData", testers.c_str());
+    SyspluginChat::Chat_Send(0, command);
+    Step(5);
+    tech.RefreshMyTech();
+    EXPECT_EQ(tech.SelfLevelByGroup(first.m_Group), 1);
 }
 
 TEST_F(Technology, ThePageDecidesTheQueue) {
