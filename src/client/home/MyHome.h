@@ -187,6 +187,7 @@ public:
     Ref<BuildingData> SearchModelByBuildType(int BuildType);
     void SceneFinish(Ref<engine::Scene> scene);
     void BuildingGotoSCFinish(Ref<engine::Scene> scene);
+    void OpenBuildingSelect();
     void BuildingSelectResSCFinish(Ref<engine::Scene> scene);
     void BuildingSelectSingleSCFinish(Ref<engine::Scene> scene);
     void BuildingSelectSingleSCFinish_NoAutoCam(Ref<engine::Scene> scene);

@@ -8,6 +8,7 @@
 #include "client/core_bridge/PlayerData.h"
 #include "client/core_bridge/ShipType.h"
 #include "client/core_bridge/SysPlugin.h"
+#include "client/core_bridge/SysPluginSequence.h"
 #include "client/home/BuildingMenu.h"
 #include "client/home/HomePlace.h"
 #include "client/home/MyHome.h"
@@ -130,10 +131,21 @@ void MyHome::OnMoveBg(Vec3 move, bool addForce) {
 
 void MyHome::OnTouchUp_ShowBuildingUrage() {
     if (BuildSelArea < 1 || BuildSelSlotNum < 1) return ClickArea();
+    int queue = 0;
+    const bool building = !!SysPluginSequence::GetBuildSequenceData(SelArea, SelSlotNum, queue);
+    if (!building && !TutorialFlowMgr::Instance().IsInStartTutorial()) return OpenBuildingSelect();
     if (!FlowMgr::instance->CheckScene(Scene::BuildingUpgrade)) return;
     AudioManager::Instance().PlayAudio(kTapSound);
     OpenUpgradeWindow(SelArea, SelSlotNum);
     if (AutoCamera::instance) AutoCamera::instance->GoBuilding(AutoCamera::AlignType::NewInfoPos, SelArea, SelSlotNum);
+    ShowBuildingSelectedEffect(SelArea, SelSlotNum);
+}
+
+/// The list of what may stand on the empty slot chosen.
+void MyHome::OpenBuildingSelect() {
+    if (!FlowMgr::instance->CheckScene(Scene::BuildingSelect)) return;
+    AudioManager::Instance().PlayAudio(kTapSound);
+    FlowMgr::instance->LoadScene(Scene::BuildingSelect, nullptr, {this, &MyHome::BuildingSelectResSCFinish});
     ShowBuildingSelectedEffect(SelArea, SelSlotNum);
 }
 
