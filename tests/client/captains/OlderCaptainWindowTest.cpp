@@ -71,7 +71,7 @@ TEST_F(OlderCaptainWindow, TheGridListsTheOwnedByRankAndLevelAndTheLockedBelow) 
     EXPECT_EQ(cell->Child<ui::Sprite>("Hero_Img")->GetColor(), *Color::Parse("4d4d4d"));
     driver.ExpectText(fmt::format("OwnedTable/Captain{} > Level", owned.front()), "LV.8");
     driver.Expect("Locked captains");
-    driver.Play("shot captains-grid");
+    driver.Play("shot captains-grid\n size 2400 1080\n wait 0.5\n shot captains-grid-wide");
 }
 
 TEST_F(OlderCaptainWindow, ArrowsBrowseTheCaptainsGroupAndWrapAround) {
@@ -87,7 +87,8 @@ TEST_F(OlderCaptainWindow, ArrowsBrowseTheCaptainsGroupAndWrapAround) {
     }
     driver.Play("tap Btn_Pre\n wait 0.2\n tap Btn_Pre\n wait 1.5");
     EXPECT_EQ(PageName(), NameOf(owned.back())) << "a tap in the lock-out only clicks";
-    driver.Play("shot captains-page\n tap Top03/Back/Btn\n expect Hero_Manage_Page\n absent Hero_Page");
+    driver.Play("shot captains-page\n size 2400 1080\n wait 0.5\n shot captains-page-wide");
+    driver.Play("tap Top03/Back/Btn\n expect Hero_Manage_Page\n absent Hero_Page");
 }
 
 TEST_F(OlderCaptainWindow, ALockedCaptainsButtonsDoNothingAndItBrowsesOnlyTheLocked) {

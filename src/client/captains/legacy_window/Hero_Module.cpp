@@ -23,7 +23,8 @@ REGISTER_COMPONENT(Hero_Module);
 namespace {
 
 constexpr TextId kInProgress{900350};
-constexpr TextId kTopRankMedals{102002004};
+// The text table gives the usual id of this format to the speed-up pop-up's VIP notice.
+constexpr TextId kTopRankMedals{902969};
 constexpr std::string_view kMedalAtlas = "Icon_herobadge";
 
 Color Html(std::string_view html) {

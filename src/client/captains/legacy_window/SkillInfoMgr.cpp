@@ -30,6 +30,19 @@ Maybe<std::string> BuffText(int id) {
                         General(buff->m_ResultTypeValue1), General(buff->m_ResultTypeValue2));
 }
 
+/// The skill group that a captain type has in a slot of this window, 0 for none.
+int TypeSkillGroup(const CaptainTypeData& captainType, int type) {
+    switch (type) {
+        case CaptainData::SLG: return captainType.m_InitiativeSkill;
+        case CaptainData::MODULE: return captainType.m_PassiveSkill1;
+        case CaptainData::SUPPORT: return captainType.m_PassiveSkill2;
+        case CaptainData::SKILL3: return captainType.m_PassiveSkill3;
+        case CaptainData::MASTERY1: return captainType.m_PassiveSkill4;
+        case CaptainData::MASTERY2: return captainType.m_AwakeningSkill;
+        default: return 0;
+    }
+}
+
 bool IsSlot(int type) {
     return type >= CaptainData::SLG && type < CaptainData::MAX;
 }
@@ -102,8 +115,12 @@ Maybe<SkillData> SkillInfoMgr::GetFirstSkillData(const CaptainData& captain, int
     const int dataId = SysPluginCaptain::GetCaptainDataID(captain.m_CaptainType, topLevel, topRank);
     const Maybe<CaptainData> top = SysPluginData::GetCaptainData(dataId);
     if (!top || !IsSlot(type)) return {};
-    const Maybe<SkillData> skill = SysPluginData::GetSkillData(top->m_SkillID.at(type));
-    return skill ? SysPluginData::GetSkillFirstLvData(skill->m_Group) : Maybe<SkillData>{};
+    if (const Maybe<SkillData> skill = SysPluginData::GetSkillData(top->m_SkillID.at(type))) {
+        return SysPluginData::GetSkillFirstLvData(skill->m_Group);
+    }
+    // A core that fills only the learned slots still has the type's own skill for the slot.
+    const Maybe<CaptainTypeData> captainType = SysPluginData::GetCaptainTypeData(captain.m_CaptainType);
+    return captainType ? SysPluginData::GetSkillFirstLvData(TypeSkillGroup(*captainType, type)) : Maybe<SkillData>{};
 }
 
 std::vector<std::string> SkillInfoMgr::GetAllRankName(int maxRank) const {
