@@ -186,8 +186,14 @@ std::vector<std::string> AssetIndex::FilesBelow(std::string_view folder) const {
     return names;
 }
 
+// The records go too, so that a bundle's files are not remembered after it has gone.
 void AssetIndex::DestroyLoaded() const {
-    for (const std::string& name : FilesBelow({})) DestroyAsset(DecodedFiles()[m_Origin + name].object);
+    for (const std::string& name : FilesBelow({})) {
+        const auto found = DecodedFiles().find(m_Origin + name);
+        if (found == DecodedFiles().end() || found->second.inProgress) continue;
+        DestroyAsset(found->second.object);
+        DecodedFiles().erase(found);
+    }
 }
 
 }  // namespace engine

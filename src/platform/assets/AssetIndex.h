@@ -33,7 +33,7 @@ public:
     /// `fileName` has its extension.
     std::optional<std::string> Read(std::string_view fileName) const;
     std::vector<std::string> FilesBelow(std::string_view folder) const;
-    /// Destroys every object that was decoded from these files.
+    /// Destroys every object that was decoded from these files, and forgets them.
     void DestroyLoaded() const;
 
 private:
