@@ -262,7 +262,7 @@ void Buffer_Row::MoveBase() const {
     if (LinkSystem::GetSystemDebug() && engine::Input::Held(engine::Key::LeftShift) && galaxy && galaxy->currViewPos) {
         const UserMapInfo view = *galaxy->currViewPos;
         const Point block = Format::GetMapBigPoint(view.map_id, view.map_x, view.map_y);
-        SyspluginChat::Chat_Send(0, fmt::format("!movebase,{},{},{}", view.map_id, block.x, block.y));
+        SyspluginChat::Chat_Send(0, fmt::format("!movebase,{0},{1},{2}", view.map_id, block.x, block.y));
         FlowMgr::instance->CloseAllUI(true);
         return;
     }

@@ -64,9 +64,11 @@ private:
     Ref<UniversalButton> m_ClickBtn;
     Ref<Node> m_ClickTarget;
     Ref<Node> m_ProgressBarObject;
+    /// The bar's own picture, which the template may name.
+    Ref<ui::Sprite> m_ProgressBarSprite;
     Ref<ui::Label> m_ProgressBarTimeLabel;
     Ref<ui::Label> m_ProgressBarDescLabel;
     Ref<Node> m_GotoButton;
     Ref<ui::ProgressBar> m_ProgressBar;
-    FIELDS(m_ProgressBarObject, m_ProgressBarTimeLabel, m_ProgressBarDescLabel, m_GotoButton);
+    FIELDS(m_ProgressBarObject, m_ProgressBarSprite, m_ProgressBarTimeLabel, m_ProgressBarDescLabel, m_GotoButton);
 };

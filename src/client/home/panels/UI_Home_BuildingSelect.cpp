@@ -99,6 +99,12 @@ void UI_Home_BuildingSelect::ShowRssBuilding(int SelArea, int SelSlotNum) {
     m_Offers.clear();
     for (size_t j = 0; j < area->m_BuildType.size(); ++j) {
         if (area->m_BuildType.at(j) == 0) continue;
+        if (!SysPluginHome::GetBuildTypeData(area->m_BuildType.at(j)) ||
+            !SysPluginHome::GetBuildDataByType(area->m_BuildType.at(j))) {
+            // A type that the tables do not describe is left out of the list.
+            Debuger::Log(fmt::format("[UI_Home_BuildingSelect] no rows of building type {}", area->m_BuildType.at(j)));
+            continue;
+        }
         const Ref<Node> item = ui::AddChild(ResItem->Parent(), ResItem);
         item->SetActive(true);
         m_Offers.push_back(item);
