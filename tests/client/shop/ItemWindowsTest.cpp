@@ -1,0 +1,67 @@
+#include "client/core_bridge/SysPluginData.h"
+#include "client/shop/GiftBoxWindow.h"
+#include "client/shop/Use_Or_Buy_Item_Window.h"
+#include "client/ui/foundation/text/Format.h"
+#include "client/ui_foundation/WindowTest.h"
+#include "core_api/enums/ResourceType.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Sprite.h"
+#include "platform/ui/layout/Table.h"
+
+using testing::ElementsAre;
+
+namespace {
+
+constexpr int kNameCard = 6101;
+constexpr int kChangeName = 35, kDescription = 39, kRename = 257, kBuy = 900936;
+
+using ItemWindows = WindowTest;
+
+TEST_F(ItemWindows, OneActionIsAUseDialogOfCancelAndTheAction) {
+    driver.Core("Give", {std::to_string(kNameCard), "1"});
+    Use_Or_Buy_Item_Window::ShowWindow(
+        kChangeName, kNameCard, 1, "A new name for the commander.",
+        {{.call = Action<int>::Ownerless([this](int) { ran.push_back("rename"); }), .btn_StrID = kRename}}, 0);
+    driver.Play(R"(expect "Table_Button > event_0 > Label" "Cancel"
+                   expect "Table_Button > event_1 > Label" "Rename"
+                   absent "event_2"
+                   expect LabelNum "Owned: 1 / 1"
+                   wait 0.5
+                   shot use-or-buy-use
+                   tap "event_1"
+                   absent "Table_Button")");
+    EXPECT_THAT(ran, ElementsAre("rename"));
+}
+
+TEST_F(ItemWindows, AStarPriceThePlayerCannotPayIsGreyAndSaysSo) {
+    driver.Core("SetAmount", {"108", "50"});
+    const auto note = [this](std::string name) {
+        return Action<int>::Ownerless([this, name](int) { ran.push_back(name); });
+    };
+    Use_Or_Buy_Item_Window::ShowWindow(
+        kChangeName, kNameCard, 1, Format::GetTextData(kDescription),
+        {{note("stars"), kBuy, ResourceType::STAR, 100}, {note("credits"), kBuy, ResourceType::CREDIT, 100}}, 0);
+    driver.Play("expect event_0\n wait 0.5\n shot use-or-buy-buy");
+    EXPECT_EQ(driver.Expect("event_0")->GetComponent<ui::Sprite>()->SpriteName(), "btn_gray");
+    EXPECT_EQ(driver.Expect("event_1")->GetComponent<ui::Sprite>()->SpriteName(), "btn_green");
+    EXPECT_THAT(driver.Expect("LabelNum")->GetComponent<ui::Label>()->Text(), testing::HasSubstr("[FF4545FF]0[-]"));
+    driver.Play("tap event_0\n expect \"You do not have enough stars.\"\n expect event_0");
+    driver.Play("tap event_1\n absent Table_Button");
+    EXPECT_THAT(ran, ElementsAre("credits"));
+}
+
+TEST_F(ItemWindows, TheGiftBoxPreviewListsEveryItemOfTheBox) {
+    const Maybe<ItemData> crate = SysPluginData::GetItemData(2021);
+    ASSERT_TRUE(crate);
+    std::vector<int> ids, counts, equipment, equipmentCounts;
+    SysPluginData::GetDropListArrayByDropGroupID(crate->m_Value1, ids, counts, equipment, equipmentCounts);
+    ASSERT_FALSE(ids.empty());
+    Host().giftBoxWindow->Show(*crate);
+    driver.Play("expect \"Gift_Box_Window > itemName\" \"Supply Crate\"\n wait 0.5\n shot gift-box");
+    const Ref<Node> table = driver.Expect("Gift_Box_Window > Items")->Child("Table");
+    EXPECT_EQ(table->ChildCount(), static_cast<int>(ids.size() + equipment.size()));
+    driver.Play("tap \"Gift_Box_Window > CloseButton\"\n absent \"Gift_Box_Window > itemName\"");
+    EXPECT_EQ(table->ChildCount(), 0);
+}
+
+}  // namespace

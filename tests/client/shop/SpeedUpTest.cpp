@@ -1,0 +1,172 @@
+#include <climits>
+
+#include "client/core_bridge/facades/home/SysPluginResource.h"
+#include "client/shop/ItemCountCtrl.h"
+#include "client/shop/PopSpeedup.h"
+#include "client/shop/PopSpeedupContent.h"
+#include "client/shop/StoreAndInventory.h"
+#include "client/startup/flow/Scenes.h"
+#include "client/ui_foundation/WindowTest.h"
+#include "core_api/enums/ResourceType.h"
+#include "core_api/enums/SequenceType.h"
+#include "core_api/enums/StoreType.h"
+#include "platform/ui/Label.h"
+
+namespace {
+
+TEST(SpeedUpRules, StoreTypesAreSortedByWhatAUseSends) {
+    const struct {
+        int storeType;
+        bool speedUp, completeNow, army, vipFree, resource, stack;
+    } cases[] = {
+        {StoreType::HE3_ADD, false, false, false, false, true, true},
+        {StoreType::DARK_MATTER_ADD, false, false, false, false, true, true},
+        {StoreType::VIP_POINT_ADD, false, false, false, false, false, true},
+        {StoreType::COMMON_SPEED, true, true, false, false, false, true},
+        {StoreType::BUILD_SPEED, true, true, false, true, false, true},
+        {StoreType::TECH_SPEED, true, true, false, true, false, true},
+        {StoreType::FIX_SHIP_SPEED, true, true, false, false, false, true},
+        {StoreType::STORE_TYPE_31, false, false, false, false, false, true},
+        {StoreType::STORE_TYPE_32, false, false, false, false, false, false},
+        {StoreType::TROOP_MOVE_SPEED, true, false, true, false, false, false},
+        {StoreType::RALLY_TROOP_MOVE_SPEED, true, false, true, false, false, false},
+        {StoreType::STATION_ITEM_SPEED, true, true, false, false, false, false},
+        {StoreType::HOME_DURATION_RECOVER, false, false, false, false, false, false},
+        {StoreType::DRAWING_TECH, true, true, false, false, false, false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(PopSpeedup::IsStoreSpeedUp(c.storeType), c.speedUp) << c.storeType;
+        EXPECT_EQ(PopSpeedup::IsStoreCanCompleteGen(c.storeType), c.completeNow) << c.storeType;
+        EXPECT_EQ(PopSpeedup::IsStoreArmySpeedUp(c.storeType), c.army) << c.storeType;
+        EXPECT_EQ(PopSpeedup::IsStoreCanVIPFree(c.storeType), c.vipFree) << c.storeType;
+        EXPECT_EQ(PopSpeedup::IsStoreUseResource(c.storeType), c.resource) << c.storeType;
+        EXPECT_EQ(PopSpeedup::IsStoreUseStack(c.storeType), c.stack) << c.storeType;
+    }
+    EXPECT_TRUE(PopSpeedup::IsStoreUseHomeDuration(StoreType::HOME_DURATION_RECOVER));
+}
+
+TEST(SpeedUpRules, CouponsFillTheirOwnResourceAndTimeItemsAreTheWaitingKinds) {
+    EXPECT_EQ(ItemCountCtrl::GetCouponMatchResType(ResourceType::HE3_COUPON), ResourceType::HE3);
+    EXPECT_EQ(ItemCountCtrl::GetCouponMatchResType(ResourceType::DARK_MATTER_COUPON), ResourceType::DARMATTER);
+    EXPECT_EQ(ItemCountCtrl::GetCouponMatchResType(ResourceType::VIP_POINTS_COUPON), 0);
+    for (const int type : {29, 31, 32, 33, 34, 37, 49}) EXPECT_TRUE(ItemCountCtrl::IsTimeItem(type)) << type;
+    for (const int type : {30, 38, 17, 72}) EXPECT_FALSE(ItemCountCtrl::IsTimeItem(type)) << type;
+}
+
+/// The game signed in, with the speed-up pop-up open on a page.
+class SpeedUp : public WindowTest {
+protected:
+    Ref<PopSpeedup> Open(Action<Ref<PopSpeedup>> page) {
+        FlowMgr::instance->ShowScene<PopSpeedup>(Scene::UseSpeedUP, page);
+        driver.WaitFor("the pop-up", [] { return PopSpeedup::Instance() && PopSpeedup::Instance()->IsActive(); });
+        driver.Wait(0.5);
+        return PopSpeedup::Instance();
+    }
+
+    Ref<PopSpeedup> OpenResource(int type, int need) {
+        return Open(Action<Ref<PopSpeedup>>::Ownerless(
+            [type, need](Ref<PopSpeedup> popUp) { popUp->ShowResourceUsePage(type, need, true); }));
+    }
+
+    static int Held(int id) { return SysPluginResource::Instance()->GetResourceValue(id); }
+};
+
+TEST_F(SpeedUp, ARefusedUseIsNotToastedAsUsed) {
+    driver.Core("SetAmount", {"1", "0"});
+    const Ref<PopSpeedup> popUp = OpenResource(ResourceType::HE3, 5000);
+    driver.Core("RefuseNext", {"306"});
+    popUp->UseItem(1101, 1);
+    EXPECT_TRUE(popUp->IsLockedForResp());
+    driver.Play("expect \"A peace shield cannot be raised*\"\n wait 1\n absent \"Used *\"");
+    EXPECT_FALSE(popUp->IsLockedForResp());
+    EXPECT_EQ(Held(1101), 5);
+    driver.Play("tap OK");
+
+    popUp->UseItem(1101, 1);
+    driver.Play("expect \"Used *\"");
+    EXPECT_EQ(Held(1101), 4);
+    EXPECT_EQ(Held(ResourceType::HE3), 1000);
+}
+
+TEST_F(SpeedUp, AVipItemThatAddsNoPointsIsNotToasted) {
+    driver.Core("Give", {"1701", "2"});
+    const Ref<PopSpeedup> popUp =
+        Open(Action<Ref<PopSpeedup>>::Ownerless([](Ref<PopSpeedup> page) { page->ShowVIPPointUsePage(true); }));
+    driver.Core("RefuseNext", {});
+    popUp->UseItem(1701, 1);
+    driver.Play("wait 1\n absent \"Used *\"");
+    EXPECT_FALSE(popUp->IsLockedForResp());
+    popUp->UseItem(1701, 1);
+    driver.Play("expect \"Used *\"");
+    EXPECT_EQ(Held(1701), 1);
+}
+
+TEST_F(SpeedUp, ACountOfNoneOrOfMoreThanIsHeldIsRefusedBeforeItIsSent) {
+    const Ref<PopSpeedup> popUp = OpenResource(ResourceType::HE3, 5000);
+    for (const int count : {0, -1, 6}) {
+        popUp->UseItem(1101, count);
+        EXPECT_FALSE(popUp->IsLockedForResp()) << count;
+    }
+    driver.Wait(1);
+    EXPECT_EQ(Held(1101), 5);
+}
+
+TEST_F(SpeedUp, ADoubleTapOfUseSendsOneRequest) {
+    OpenResource(ResourceType::HE3, 100000);
+    const Ref<PopSpeedupContent> row = driver.Expect("1,000 Helium-3")->FindInParents<PopSpeedupContent>();
+    row->OnClickUseItem();
+    row->OnClickUseItem();
+    driver.Wait(1);
+    EXPECT_EQ(Held(1101), 4);
+    row->OnClickUseItem();
+    driver.Wait(1);
+    EXPECT_EQ(Held(1101), 3);
+}
+
+TEST_F(SpeedUp, ATypedCountIsCutToWhatIsHeld) {
+    OpenResource(ResourceType::HE3, 100000);
+    driver.Play("tap \"1,000 Helium-3 ~ IconBG\"\n expect \"1,000 Helium-3 ~ Input\" \"5\"");
+    const struct {
+        const char* typed;
+        const char* shown;
+    } cases[] = {{"3", "3"}, {"99999999999999", "5"}, {"2a", "2"}, {"0", "1"}};
+    for (const auto& c : cases) {
+        driver.Play(fmt::format("tap \"1,000 Helium-3 ~ Input\"\n key ctrl+a\n type {}\n key enter", c.typed));
+        driver.ExpectText("1,000 Helium-3 ~ Input", c.shown);
+    }
+}
+
+TEST_F(SpeedUp, TheResourcePageOffersCouponsUpToTheShortfall) {
+    driver.Core("SetAmount", {"1", "0"});
+    OpenResource(ResourceType::HE3, 2500);
+    driver.Play(R"(expect "Top_Use_Single_Resource > Value" "0/2,500"
+                   tap "1,000 Helium-3 ~ IconBG"
+                   expect "1,000 Helium-3 ~ Input" "3"
+                   expect "Top_Use_Single_Resource > Add" "+3,000")");
+}
+
+TEST_F(SpeedUp, AQueueKindWithoutAPageLeavesTheListAlone) {
+    const Ref<PopSpeedup> popUp = Open(Action<Ref<PopSpeedup>>::Ownerless(
+        [](Ref<PopSpeedup> page) { page->ShowNormalSpeedUpPage(SequenceType::ARMY, 1, true); }));
+    EXPECT_EQ(popUp->_CurState, PopSpeedup::DEVELOGING);
+    EXPECT_EQ(popUp->GetCurrStoreType(), 0);
+    driver.Play("absent \"itemCollection000 > Text_Results\"");
+}
+
+TEST_F(SpeedUp, AMessageFollowsOnlyTheRefusalsThatNeedOne) {
+    const struct {
+        int result;
+        const char* message;
+    } cases[] = {
+        {306, "A peace shield cannot be raised*"}, {309, "Your fleets are busy*"}, {216, "Your fleets are busy*"}};
+    for (const auto& c : cases) {
+        StoreAndInventory::UseShieldCheck(c.result);
+        driver.Play(fmt::format("expect \"{}\"\n tap OK\n absent \"{}\"", c.message, c.message));
+    }
+    for (const int quiet : {53, 4, 307, 308}) {
+        StoreAndInventory::UseShieldCheck(quiet);
+        EXPECT_FALSE(Host().IsCheckWindowShown()) << quiet;
+    }
+}
+
+}  // namespace
