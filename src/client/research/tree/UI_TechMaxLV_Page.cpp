@@ -44,7 +44,7 @@ void UI_TechMaxLV_Page::SetAllInfoByModule(const Ref<Tech_Module>& cell) {
     id = cell->TechID();
     group = cell->GetGroup();
     Tech_name->SetText(cell->GetTechName());
-    for (const Ref<Node>& row : Buff_Grid->Children()) Discard(row);
+    DiscardChildren(Buff_Grid);
     for (const int buff : TechnologyManager::GetTechDataByID(id).Or({}).m_TechBuff) {
         if (buff == 0) continue;
         const Ref<Node> made = Buff_Prefab->Clone(Buff_Grid);

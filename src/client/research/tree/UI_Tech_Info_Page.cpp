@@ -17,10 +17,6 @@ namespace {
 
 constexpr TextId kTableTitle{276};
 
-void DestroyChildren(const Ref<Node>& parent) {
-    for (const Ref<Node>& child : parent->Children()) Discard(child);
-}
-
 }  // namespace
 
 void UI_Tech_Info_Page::Init() {
@@ -39,7 +35,7 @@ void UI_Tech_Info_Page::Init() {
 
 void UI_Tech_Info_Page::InitTableByGroup(int group) {
     row_list.clear();
-    DestroyChildren(row_table->GetNode());
+    DiscardChildren(row_table->GetNode());
     const std::vector<TechData> levels = TechnologyManager::GetDataListByGroup(group);
     if (levels.empty()) return;
     title->SetText(SysPlugin::Sys_GetTextData(levels.front().m_NameID));
@@ -72,5 +68,5 @@ void UI_Tech_Info_Page::InitTableByID(int ID) {
 
 void UI_Tech_Info_Page::Close() {
     SetActive(false);
-    if (!row_list.empty()) DestroyChildren(row_table->GetNode());
+    if (!row_list.empty()) DiscardChildren(row_table->GetNode());
 }

@@ -43,10 +43,6 @@ bool Contains(const std::vector<int>& list, int id) {
     return std::ranges::find(list, id) != list.end();
 }
 
-void DestroyChildren(const Ref<Node>& parent) {
-    for (const Ref<Node>& child : parent->Children()) Discard(child);
-}
-
 int LeadingNumber(std::string_view text) {
     int value = 0;
     std::from_chars(text.data(), text.data() + text.size(), value);
@@ -126,7 +122,7 @@ void UI_Tech_Window::SetAllInfo(const TechData& row) {
 }
 
 void UI_Tech_Window::BuffInit(const TechData& shown) {
-    DestroyChildren(Buff_Grid);
+    DiscardChildren(Buff_Grid);
     const TechData current = TechnologyManager::GetTechDataByID(cur_techid).Or({});
     for (int index = 0; index < engine::Count(shown.m_TechBuff); ++index) {
         const int buff = shown.m_TechBuff.at(index);
@@ -169,7 +165,7 @@ void UI_Tech_Window::SetBtnUnpass() {
 }
 
 void UI_Tech_Window::ConditionInit(const TechData& shown) {
-    DestroyChildren(Con_Scroll_Grid);
+    DiscardChildren(Con_Scroll_Grid);
     const auto addRow = [this](std::string_view text, TechCondition kind, bool met) {
         const Ref<Node> made = Con_Prefab->Clone(Con_Scroll_Grid);
         PlaceUnder(made, nullptr);
@@ -256,8 +252,8 @@ void UI_Tech_Window::OnClickBackground() {
 
 void UI_Tech_Window::OnDisabled() {
     TweenWindow::OnDisabled();
-    DestroyChildren(Con_Scroll_Grid);
-    DestroyChildren(Buff_Grid);
+    DiscardChildren(Con_Scroll_Grid);
+    DiscardChildren(Buff_Grid);
 }
 
 void UI_Tech_Window::GotoBuilding(int buildID) {

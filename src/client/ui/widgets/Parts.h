@@ -55,6 +55,11 @@ inline void Discard(const Ref<Node>& node) {
     node->Destroy();
 }
 
+/// Discards every child of a node, so that rows made again in the same frame are laid out alone.
+inline void DiscardChildren(const Ref<Node>& parent) {
+    for (const Ref<Node>& child : parent->Children()) Discard(child);
+}
+
 /// A copy of the template at a path, placed as by PlaceUnder; gives its root, or a component of that.
 template <class T = Node>
 Ref<T> AddPart(const Ref<Node>& parent, std::string_view path, float scale = 1) {
