@@ -15,6 +15,7 @@
 #include "client/research/tree/UI_TechMaxLV_Page.h"
 #include "client/research/tree/UI_Tech_Info_Page.h"
 #include "client/research/tree/UI_Tech_Tree_Page.h"
+#include "client/research/tree/UI_Tech_Window.h"
 #include "client/shop/PopSpeedup.h"
 #include "client/startup/flow/FlowMgr.h"
 #include "client/startup/flow/Scenes.h"
@@ -73,6 +74,7 @@ void UI_Tech_Mgr::Init() {
     Tech_Menu_Page->Init();
     Tech_Info_Page->Init();
     Tech_MaxLV_Page->Init();
+    if (Tech_Window_Page) Tech_Window_Page->Init();
     ShowMenuPage();
     SetUpTabs();
     Tech_Menu_Page->SetMenu(initTechDataTab);

@@ -11,6 +11,7 @@ class Tech_Module;
 class UI_TechMaxLV_Page;
 class UI_Tech_Info_Page;
 class UI_Tech_Tree_Page;
+class UI_Tech_Window;
 class UI_TitleController;
 class PopSpeedup;
 
@@ -93,6 +94,8 @@ public:
     Ref<UI_Tech_Tree_Page> Tech_Tree_Page;
     Ref<UI_Tech_Info_Page> Tech_Info_Page;
     Ref<UI_TechMaxLV_Page> Tech_MaxLV_Page;
+    /// The pop-up of one technology, which no flow opens; it is set up with the window.
+    Ref<UI_Tech_Window> Tech_Window_Page;
     Ref<Node> TechPrefab;
     bool drawline = true;
 
@@ -126,5 +129,5 @@ private:
     Action<> OnSpeedResearchLoaded_, OnSpeedResearchItemUsed_, OnSpeedResearchGemUsed_, OnSpeedResearchClose_,
         OnSpeedResearchFree_;
 
-    FIELDS(Tech_Menu_Page, Tech_Tree_Page, Tech_Info_Page, Tech_MaxLV_Page, TechPrefab, drawline);
+    FIELDS(Tech_Menu_Page, Tech_Tree_Page, Tech_Info_Page, Tech_MaxLV_Page, Tech_Window_Page, TechPrefab, drawline);
 };

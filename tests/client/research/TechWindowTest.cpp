@@ -5,6 +5,7 @@
 #include "client/research/TechnologyManager.h"
 #include "client/research/UI_Tech_Mgr.h"
 #include "client/research/tree/Tech_Module.h"
+#include "client/research/tree/UI_Tech_Window.h"
 #include "client/research/window/ResearchButtonModule.h"
 #include "client/research/window/ResearchController_Tech.h"
 #include "client/ui_foundation/WindowTest.h"
@@ -179,6 +180,21 @@ TEST_F(TechWindow, TheLevelTableMarksTheLevelHeldAndLeavesAWindowWithoutBuffsAlo
         expect "BuildTable.m_BuildBuffType is empty"
         absent BuffDetailInfoWindow/Window
         expect ResearchWindow/Content)");
+}
+
+TEST_F(TechWindow, TheTechnologyPopUpNamesItsCostsShortOrMet) {
+    driver.Play("core SetAmount 1 100");
+    const Ref<UI_Tech_Window> popUp = window->Tech_Window_Page;
+    popUp->SetActive(true);
+    popUp->SetTechID(0, first.m_ID);
+    popUp->SetAllInfoByModule(window->GetModuleByGroup(1));
+    popUp->FadeIn();
+    EXPECT_EQ(popUp->Level->Text(), "0/10");
+    driver.Play(R"(expect "Tech_Window_Page > 100/500"
+        expect "Tech_Window_Page > Building Speed +3%"
+        expect "Tech_Window_Page > New")");
+    const Ref<ui::Label> shortRow = driver.Expect("Tech_Window_Page > 100/500")->GetComponent<ui::Label>();
+    EXPECT_EQ(shortRow->Text(), "[fe7859]100[-][a1b4b6]/500[-]");
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 #include "client/research/tree/Tech_Info_Row.h"
 
-#include "client/core_bridge/SysPlugin.h"
 #include "client/core_bridge/facades/home/SysPluginBuff.h"
+#include "client/ui/foundation/text/TableValueFormat.h"
 #include "platform/base/Checked.h"
 #include "platform/scene/ComponentType.h"
 
@@ -18,8 +18,10 @@ void Tech_Info_Row::SetByTechdata(const TechData& _data) {
     level->SetText(std::to_string(_data.m_LV));
     for (int slot = 0; slot < engine::Count(rate_list); ++slot) {
         const int buff = _data.m_TechBuff.at(slot);
+        // The description holds the buff's values as placeholders, which the table shows filled in.
         const Maybe<BuffData> data = buff == 0 ? std::nullopt : SysPluginBuff::FuncGameData_GetBuffData(buff);
-        rate_list.at(slot)->SetText(buff == 0 ? "-" : SysPlugin::Sys_GetTextData(data.Or({}).m_DescriptionID));
+        rate_list.at(slot)->SetText(
+            buff == 0 ? "-" : TableValueFormat::_TableValueFormat_BuffData(buff, data.Or({}).m_DescriptionID));
     }
 }
 

@@ -8,6 +8,7 @@
 #include "client/research/tree/Tech_Buff_Module.h"
 #include "client/research/tree/Tech_Module.h"
 #include "client/ui/foundation/text/Format.h"
+#include "client/ui/foundation/text/TableValueFormat.h"
 #include "client/ui/widgets/Parts.h"
 #include "platform/scene/ComponentType.h"
 #include "platform/ui/Listener.h"
@@ -50,8 +51,8 @@ void UI_TechMaxLV_Page::SetAllInfoByModule(const Ref<Tech_Module>& cell) {
         const Ref<Node> made = Buff_Prefab->Clone(Buff_Grid);
         PlaceUnder(made, nullptr);
         made->SetActive(true);
-        made->GetComponent<Tech_Buff_Module>()->SetBuffText(
-            SysPlugin::Sys_GetTextData(SysPluginBuff::FuncGameData_GetBuffData(buff).Or({}).m_DescriptionID));
+        made->GetComponent<Tech_Buff_Module>()->SetBuffText(TableValueFormat::_TableValueFormat_BuffData(
+            buff, SysPluginBuff::FuncGameData_GetBuffData(buff).Or({}).m_DescriptionID));
     }
     CallAfter(kLayoutDelay, &UI_TechMaxLV_Page::RePosBuffGrid);
     SetActive(true);

@@ -19,6 +19,7 @@
 #include "client/research/tree/Tech_Module.h"
 #include "client/startup/flow/FlowMgr.h"
 #include "client/ui/foundation/text/Format.h"
+#include "client/ui/foundation/text/TableValueFormat.h"
 #include "client/ui/widgets/Parts.h"
 #include "client/ui/widgets/buttons/SingleLineButton.h"
 #include "core_api/enums/ResourceType.h"
@@ -131,8 +132,8 @@ void UI_Tech_Window::BuffInit(const TechData& shown) {
         PlaceUnder(made, nullptr);
         made->SetActive(true);
         const Ref<Tech_Buff_Module> row = made->GetComponent<Tech_Buff_Module>();
-        row->SetBuffText(
-            SysPlugin::Sys_GetTextData(SysPluginBuff::FuncGameData_GetBuffData(buff).Or({}).m_DescriptionID));
+        row->SetBuffText(TableValueFormat::_TableValueFormat_BuffData(
+            buff, SysPluginBuff::FuncGameData_GetBuffData(buff).Or({}).m_DescriptionID));
         const int before = current.m_TechBuff.at(index);
         if (cur_techid == 0 || before == 0) {
             row->SetNewBuff();
