@@ -32,8 +32,9 @@ void CloseTechWindow(Driver& driver) {
 
 }  // namespace
 
-// From the request to open the tech window to its first frame with the economy tree drawn: 24 positions, every cell
-// with its lines, on a base whose buildings are all at level 10. Without GL; the mean over many openings.
+// From the request to open the tech window to its first frame with the economy tree drawn: its position slots and its
+// technologies, each with its lines, on a base whose buildings are all at level 10. Without GL; the mean over many
+// openings.
 FIGURE_ONCE(ResearchOpen, "research.open_ms", 20) {
     Driver driver;
     driver.Play("until HeliumPlant\nwait 3\ncore BuildAll 10\nwait 1");
