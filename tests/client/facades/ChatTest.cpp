@@ -1,6 +1,7 @@
 #include "client/chat/ChatTags.h"
 #include "client/core_bridge/facades/guild/SyspluginChat.h"
 #include "client/facades/GalaxyTest.h"
+#include "platform/ui/text/Markup.h"
 
 using testing::ElementsAre;
 
@@ -22,6 +23,16 @@ TEST_F(Chat, ALineWithCoordinatesReturnsAsALink) {
     const auto report = Hub().Chat->GetChatLog(ChatChannel::kWorld).at(0);
     EXPECT_EQ(report.chatInfo.message, "[B3FF3B][u]測測試試[/u][-] 戰報:Title");
     EXPECT_EQ(report.battleMailD, 77);
+}
+
+TEST_F(Chat, AnotherPlayersMarkupShowsAsTypedBesideTheLinksOfItsTags) {
+    const std::string typed = "[ff0000]red[-] [url=0]go[/url] at (1:2:3)";
+    CallOffline("ChatLine", {std::to_string(kRival), std::to_string(ChatChannel::kWorld), typed});
+    Step(2);
+    const SyspluginChat::ChatData line = Hub().Chat->GetChatLog(ChatChannel::kWorld).back();
+    EXPECT_EQ(ui::StripMarkup(line.chatInfo.message), typed);
+    EXPECT_TRUE(ui::ParseMarkup(line.chatInfo.message).links.empty());
+    EXPECT_EQ(*line.coord, UserMapInfo(1, 2, 3));
 }
 
 TEST(ChatTags, MalformedOnesStayPlainText) {

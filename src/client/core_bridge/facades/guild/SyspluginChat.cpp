@@ -6,6 +6,7 @@
 #include "client/core_bridge/facades/home/SysPluginHome.h"
 #include "client/startup/flow/TimeoutManager.h"
 #include "client/startup/login/StartGame.h"
+#include "platform/ui/text/Markup.h"
 
 REGISTER_FACADE(SyspluginChat, Chat);
 
@@ -150,6 +151,8 @@ Maybe<SyspluginChat::ChatData> SyspluginChat::GetLastChatData(int channel) {
 }
 
 SyspluginChat::ChatData SyspluginChat::GetChatData_(int channel, int chatID, ChatInfo chatInfo) {
+    // A line is its writer's own text: it shows as it was typed, and only the links made of its tags here are markup.
+    chatInfo.message = ui::EscapeMarkup(chatInfo.message);
     const Maybe<UserMapInfo> coord = ChatTags::LinkCell(chatInfo.message);
     const int mailID = ChatTags::LinkBattleReport(chatInfo.message);
     return {channel, static_cast<int16_t>(chatID), std::move(chatInfo), coord, mailID};
