@@ -11,6 +11,9 @@
 #include "client/mail/ReportUtil.h"
 #include "client/mail/SysPluginMail.h"
 #include "client/mail/report_views/BlockCtrl.h"
+#include "client/mail/report_views/SpaceStationRenderTexture.h"
+#include "client/mail/report_views/UIMailBuffWindow.h"
+#include "client/mail/report_views/UI_MailTroopDetailsWindow.h"
 #include "client/mail/reports/BackStageMailInfo.h"
 #include "client/mail/reports/BaseWarBattleReportPlayerMail.h"
 #include "client/mail/reports/BaseWarBattleReportReport.h"
@@ -117,6 +120,9 @@ bool NewerFirst(const Warpper& a, const Warpper& b) {
 
 void UIMailMainMgr2::OnCreated() {
     instance = this;
+    m_SpaceStationRenderTexture = GetNode()->FindInChildren<SpaceStationRenderTexture>(true);
+    m_TroopDetailsWnd = GetNode()->FindInChildren<UI_MailTroopDetailsWindow>(true);
+    m_BuffWnd = GetNode()->FindInChildren<UIMailBuffWindow>(true);
 }
 
 void UIMailMainMgr2::OnDestroyed() {

@@ -18,12 +18,16 @@ class Button;
 class Label;
 class Toggle;
 }  // namespace ui
+class BattleReportBase;
 class BlockCtrl;
 class InfiniteScrollView;
 class MailManager;
 class SendMailCtrl;
 class TopTabCtrl;
 class UIMailListItem;
+class SpaceStationRenderTexture;
+class UIMailBuffWindow;
+class UI_MailTroopDetailsWindow;
 class UIPagePersonal;
 class UI_TitleController;
 
@@ -164,6 +168,13 @@ public:
     void SetReportDate(Ref<ui::Label> label, const ReportBase& report) const;
     void SetReportDeadLine(Ref<ui::Label> label, const ReportBase& report) const;
     void SetReportCoordinate(Ref<ui::Label> label, const ReportBase& report) const;
+    /// A tap replays that fight of the report, against the backdrop of the level it was fought at.
+    void SetReportBtnView(Ref<ui::Button> button, Shared<BattleReportBase> report, int index);
+    void SetReportBtnWar(Ref<ui::Button> button, Shared<ReportBase> report);
+    void SetSpaceStationRenderTexture(int level);
+    /// Shows or closes the window, which is none while the window has no such pop-up.
+    Ref<UI_MailTroopDetailsWindow> ShowTroopDetailsWindow(bool show);
+    Ref<UIMailBuffWindow> ShowBuffWindow(bool show);
 
 private:
     void OnCreated() override;
@@ -196,6 +207,9 @@ private:
     Ref<Node> m_BG, m_MailList, m_MailContent, m_MailSend, m_MailPersonal;
     Ref<UIPagePersonal> m_PagePersonal;
     Ref<TopTabCtrl> m_TabCtrl;
+    Ref<UI_MailTroopDetailsWindow> m_TroopDetailsWnd;
+    Ref<UIMailBuffWindow> m_BuffWnd;
+    Ref<SpaceStationRenderTexture> m_SpaceStationRenderTexture;
 
     MailType m_CurrType = MailType::MAX;
     MailType m_LoadingType = MailType::MAX;

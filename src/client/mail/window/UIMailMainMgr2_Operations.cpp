@@ -1,14 +1,24 @@
 #include <algorithm>
 #include <set>
 
+#include "client/battle/BattleMain.h"
+#include "client/battle/BattleSceneCtrl.h"
+#include "client/battle/regional/BattleReportBase.h"
+#include "client/battle/stellar_war/StellarWarMain.h"
 #include "client/core_bridge/CoreCalls.h"
 #include "client/core_bridge/Msg.h"
+#include "client/core_bridge/SysPluginData.h"
 #include "client/core_bridge/SysPluginPlayer.h"
 #include "client/core_bridge/facades/economy/SysPluginRedPoint.h"
+#include "client/core_bridge/facades/galaxy/SysPluginGalaxy.h"
 #include "client/core_bridge/facades/guild/SyspluginChat.h"
+#include "client/hud/MainUIMgr.h"
 #include "client/mail/MailManager.h"
 #include "client/mail/SysPluginMail.h"
 #include "client/mail/report_views/BlockCtrl.h"
+#include "client/mail/report_views/SpaceStationRenderTexture.h"
+#include "client/mail/report_views/UIMailBuffWindow.h"
+#include "client/mail/report_views/UI_MailTroopDetailsWindow.h"
 #include "client/mail/reports/DetectReport.h"
 #include "client/mail/reports/PersionalMailInfo.h"
 #include "client/mail/reports/SystemMailInfo.h"
@@ -698,4 +708,57 @@ void UIMailMainMgr2::SetReportDeadLine(Ref<ui::Label> label, const ReportBase& r
 
 void UIMailMainMgr2::SetReportCoordinate(Ref<ui::Label> label, const ReportBase& report) const {
     SetTextIfPresent(label, report.GetPos());
+}
+
+void UIMailMainMgr2::SetReportBtnView(Ref<ui::Button> button, Shared<BattleReportBase> report, int index) {
+    if (!button) return;
+    button->onClick.Set(Action<>::Ownerless([report, index] {
+        PlayConfirm();
+        BattleMain::SetSourceStateReport(report, index);
+        if (report && report->IsNpcBattle()) {
+            const Maybe<ObjectData> defender = SysPluginGalaxy::GetObjectData(static_cast<int>(report->DefPlayerID()));
+            const Maybe<LevelData> level =
+                defender ? SysPluginData::GetLevelData(defender->m_Variable.at(0)) : Maybe<LevelData>();
+            if (!level) return;
+            BattleSceneCtrl::SetIdxByString(std::string(level->m_LevelStage));
+        } else {
+            BattleSceneCtrl::Idx = BattleSceneCtrl::PVP;
+        }
+        if (MainUIMgr::instance) MainUIMgr::instance->BtnClick_Battle();
+    }));
+}
+
+void UIMailMainMgr2::SetReportBtnWar(Ref<ui::Button> button, Shared<ReportBase> report) {
+    if (!button) return;
+    button->onClick.Set(Action<>::Ownerless([report] {
+        PlayConfirm();
+        StellarWarMain::SetWarReport(report);
+        if (MainUIMgr::instance) MainUIMgr::instance->BtnClick_StellarWar();
+    }));
+}
+
+void UIMailMainMgr2::SetSpaceStationRenderTexture(int level) {
+    if (m_SpaceStationRenderTexture) m_SpaceStationRenderTexture->setGameObject(level);
+}
+
+Ref<UI_MailTroopDetailsWindow> UIMailMainMgr2::ShowTroopDetailsWindow(bool show) {
+    if (!m_TroopDetailsWnd) return {};
+    if (show) {
+        m_TroopDetailsWnd->GetNode()->SetActive(true);
+        m_TroopDetailsWnd->Show();
+    } else {
+        m_TroopDetailsWnd->OnClose();
+    }
+    return m_TroopDetailsWnd;
+}
+
+Ref<UIMailBuffWindow> UIMailMainMgr2::ShowBuffWindow(bool show) {
+    if (!m_BuffWnd) return {};
+    if (show) {
+        m_BuffWnd->GetNode()->SetActive(true);
+        m_BuffWnd->Show();
+    } else {
+        m_BuffWnd->OnClose();
+    }
+    return m_BuffWnd;
 }
