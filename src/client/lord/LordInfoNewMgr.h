@@ -1,9 +1,60 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 
-/// What the lord profile scene is to show.
-struct LordInfoNewMgr {
-    /// The player whose profile opens next.
+#include "core_api/records/LordRecords.h"
+#include "platform/base/Maybe.h"
+#include "platform/scene/Component.h"
+
+class UI_LordInfo_MainPanel;
+class UI_LordInfo_HeadImg;
+
+/// The lord profile: the own player's or another's, in three panels that take turns: the main panel, the
+/// statistics and the portrait choice. A caller sets PlayerID, 0 for the own profile, and loads the scene.
+class LordInfoNewMgr : public engine::Component {
+public:
+    enum enLordInfoPanel { PANEL_MAIN, PANEL_DETAIL, PANEL_HEAD, PANEL_MAX };
+
+    /// The player whose profile opens next; CloseUI sets it back to 0.
     static inline int64_t PlayerID = 0;
+    /// The controller of the open profile, if any.
+    static inline Ref<LordInfoNewMgr> Instance;
+
+    void SetUp();
+    /// Asks the core for another player's details, or fills the own profile.
+    void SetPlayerID();
+    void SwitchPanel(int panel);
+    void Show();
+    void Hide();
+    /// Leaves the profile; with `RefreshHome` the home base is redrawn.
+    void CloseUI(bool RefreshHome);
+    void GetDetail(int64_t id);
+    void LordUnlock(int id);
+    /// Makes a commander portrait the player's own.
+    void SendGameImgToServer(int id);
+    /// The name edit button, which the renaming tutorial points at.
+    Ref<Node> Tutorial_Step123Btn() const;
+
+    const QueryLordDetailInfo& QueryDetailInfo() const { return m_QueryDetailInfo; }
+    const Maybe<QueryLordStatistics>& DetailValue() const { return m_DetailValue; }
+    Ref<UI_LordInfo_MainPanel> MainPanel;
+    Ref<UI_LordInfo_HeadImg> HeadPanel;
+
+    static void OnRespQueryPlayerDetail();
+    static void OnRespQueryLordStatistics();
+    static void OnRespSetLordCB(int result, int lordID);
+    static void OnRespLordUnlock(int result, int id);
+
+private:
+    void OnCreated() override;
+    void OnDestroyed() override;
+    void SetPanelAlpha(float alpha);
+
+    std::array<Ref<Node>, PANEL_MAX> InfoPanel{};
+    int CurrentPanel = PANEL_MAIN;
+    QueryLordDetailInfo m_QueryDetailInfo;
+    Maybe<QueryLordStatistics> m_DetailValue;
+    /// The portrait asked for, which becomes the player's only once the core agrees.
+    int m_PendingLord = -1;
 };

@@ -1,12 +1,68 @@
 #pragma once
 
-#include "client/lord/LordInfoChangeItem.h"
-#include "platform/scene/Component.h"
+#include <string>
 
-/// Changes the lord's name or nickname.
-class UI_LordInfo_SettingNameWindow : public engine::Component {
+#include "client/core_bridge/TextId.h"
+#include "client/lord/LordInfoChangeItem.h"
+#include "client/ui/foundation/TweenWindow.h"
+
+namespace ui {
+class Label;
+}  // namespace ui
+class UI_InputController;
+class UniversalButton;
+class WindowFrame;
+
+/// Renames the lord. While it is open it asks the core, at most every 2 seconds, whether the typed name will do,
+/// and only then lets the player confirm; a rename costs a rename item, or credits without one.
+class UI_LordInfo_SettingNameWindow : public TweenWindow {
 public:
+    static constexpr int MAX_NAME_LENGTH = 15;
+    static constexpr int MAX_NICKNAME_LENGTH = 6;
+    static constexpr float kCheckInterval = 2;
+
+    using TweenWindow::SetUp;
+
     void InitObj();
-    void Close();
+    /// Prepares the entry before the window shows; the name is what it changes.
     void SetUp(LordInfoChangeItem item);
+    void Show();
+    void Close();
+    void OnClose() override;
+
+    static void RegisterOnRefreshName(Action<> callback) { OnRefreshName_ = std::move(callback); }
+    static void RegisterOnRefreshNickName(Action<> callback) { OnRefreshNickName_ = std::move(callback); }
+
+    static void OnCheckNameCB(int result);
+    static void OnSetNameCB(int result);
+    void CheckAllowed();
+    /// The length rule beyond the entry's own check: not empty, and a name of only ASCII letters and digits has
+    /// at least 3 of them.
+    bool CheckName() const;
+
+private:
+    void OnFrame() override;
+    void OnCloseClick();
+    void SetConfirm();
+    void SetConfirm2();
+    void SetHint(TextId tip);
+    void Refuse(TextId hint);
+    void SetName();
+    std::string Entry() const;
+
+    Ref<WindowFrame> frame_;
+    Ref<UI_InputController> inputController_;
+    Ref<ui::Label> hintLabel_, tipsLabel_;
+    Ref<UniversalButton> MultiLineButton_;
+    LordInfoChangeItem lordInfoChangeItem_ = LordInfoChangeItem::NAME;
+    Ref<Node> checkIcon_, rejectIcon_;
+    std::string m_LastInput;
+    float m_CountTime = 0;
+
+    static inline Action<> OnRefreshName_;
+    static inline Action<> OnRefreshNickName_;
+    static inline int m_result = 50;
+    static inline std::string okName_;
+    static inline std::string okNickName_;
+    static inline bool m_check = false;
 };

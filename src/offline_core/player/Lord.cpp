@@ -7,6 +7,7 @@
 #include "offline_core/galaxy/map/Neighbours.h"
 #include "offline_core/player/Account.h"
 #include "offline_core/player/Player.h"
+#include "offline_core/tables/Constants.h"
 #include "offline_core/tables/SharedRows.h"
 
 namespace offline {
@@ -19,7 +20,8 @@ constexpr int kExperiencePerDeed = 10;
 constexpr std::size_t kLongestName = 31;
 constexpr int kNameCard = 6101;
 constexpr int kNickNameCard = 6201;
-constexpr int kRenameCredits = 200;
+/// The constant that holds what a rename costs in credits.
+constexpr int kRenamePrice = 112;
 
 bool IsWellFormed(const std::string& name) {
     const auto isForbidden = [](unsigned char c) { return c < ' ' || c == '[' || c == ']'; };
@@ -72,7 +74,8 @@ Result Lord::Rename(int type, const std::string& name, bool withCredits) {
     if (const Result result = type == kName ? CheckName(name) : kSuccess; result != kSuccess) return result;
 
     const Stack card{type == kName ? kNameCard : kNickNameCard, 1};
-    if (!The<Wallet>().Charge({withCredits ? Stack{kCredits, kRenameCredits} : card})) return kNotEnoughResources;
+    if (!The<Wallet>().Charge({withCredits ? Stack{kCredits, WholeConstant(kRenamePrice)} : card}))
+        return kNotEnoughResources;
     current = name;
     return kSuccess;
 }

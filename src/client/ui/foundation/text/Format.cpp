@@ -20,9 +20,10 @@ std::string Nth(std::span<const std::string_view> names, int number) {
     return number >= 1 && number <= engine::Count(names) ? std::string(names[number - 1]) : "";
 }
 
+/// Control characters count as signs: a name never holds one.
 bool IsSpaceOrSign(char32_t c) {
-    return (c >= ' ' && c <= '/') || (c >= ':' && c <= '@') || (c >= '[' && c <= '`') || (c >= '{' && c <= '~') ||
-           c == kNoBreakSpace || c == kIdeographicSpace;
+    return c < ' ' || c == 0x7F || (c >= ' ' && c <= '/') || (c >= ':' && c <= '@') || (c >= '[' && c <= '`') ||
+           (c >= '{' && c <= '~') || c == kNoBreakSpace || c == kIdeographicSpace;
 }
 
 }  // namespace

@@ -1,0 +1,149 @@
+#include "client/lord/LordInfoNewMgr.h"
+
+#include "client/content/tables/DataTableManager.h"
+#include "client/core_bridge/CoreCalls.h"
+#include "client/core_bridge/Msg.h"
+#include "client/core_bridge/SysPlugin.h"
+#include "client/core_bridge/SysPluginPlayer.h"
+#include "client/core_bridge/facades/player/SysPluginLord.h"
+#include "client/fleet/rally/RallyInfoMgr.h"
+#include "client/home/MyHome.h"
+#include "client/hud/MainUIMgr.h"
+#include "client/lord/UI_LordInfo_HeadImg.h"
+#include "client/lord/UI_LordInfo_MainPanel.h"
+#include "client/startup/flow/FlowMgr.h"
+#include "client/startup/flow/TimeoutManager.h"
+#include "client/ui/foundation/text/Format.h"
+#include "core_api/enums/GameResult.h"
+#include "platform/scene/ComponentType.h"
+#include "platform/ui/Panel.h"
+
+REGISTER_COMPONENT(LordInfoNewMgr);
+
+namespace {
+
+constexpr TextId kUnlocked{200010022};
+constexpr const char* kPanelNames[] = {"MainPanel", "DetailInfoPanel", "HeadPanel"};
+
+bool Succeeded(int result) {
+    return result == 0 || result == GameResult::BASIC_SUCCESS || result == GameResult::BASIC_CHECK_SUCCESS;
+}
+
+}  // namespace
+
+void LordInfoNewMgr::OnCreated() {
+    Instance = this;
+    SetUp();
+}
+
+void LordInfoNewMgr::OnDestroyed() {
+    TimeoutManager::Instance().CancelTimeout(true);
+}
+
+void LordInfoNewMgr::SetUp() {
+    for (int i = 0; i < PANEL_MAX; ++i) InfoPanel.at(i) = GetNode()->Find(kPanelNames[i]);
+    if (InfoPanel.at(PANEL_MAIN)) {
+        MainPanel = InfoPanel.at(PANEL_MAIN)->GetOrAddComponent<UI_LordInfo_MainPanel>();
+        MainPanel->SetUp();
+    }
+    if (InfoPanel.at(PANEL_HEAD)) {
+        HeadPanel = InfoPanel.at(PANEL_HEAD)->GetOrAddComponent<UI_LordInfo_HeadImg>();
+        HeadPanel->SetUp();
+    }
+    SetPlayerID();
+}
+
+void LordInfoNewMgr::SetPanelAlpha(float alpha) {
+    const Ref<Node> shown = InfoPanel.at(CurrentPanel);
+    if (const Ref<ui::Panel> panel = shown ? shown->GetComponent<ui::Panel>() : nullptr) panel->SetAlpha(alpha);
+}
+
+void LordInfoNewMgr::SetPlayerID() {
+    if (PlayerID == 0) {
+        if (MainPanel) MainPanel->SetPlayerData(SysPluginPlayer::GetUserID());
+        return;
+    }
+    // Nearly invisible until the answer fills it.
+    SetPanelAlpha(0.01f);
+    TimeoutManager::Instance().StartTimeout(true);
+    SysPluginLord::QueryLordDetail(PlayerID, CoreCallback<&LordInfoNewMgr::OnRespQueryPlayerDetail>);
+}
+
+void LordInfoNewMgr::OnRespQueryPlayerDetail() {
+    if (!Instance) return;
+    if (const Maybe<QueryLordDetailInfo> detail = SysPluginLord::GetQueryLordDetailInfo()) {
+        Instance->m_QueryDetailInfo = *detail;
+        TimeoutManager::Instance().CancelTimeout(true);
+        if (detail->UserId > 0 && Instance->MainPanel) Instance->MainPanel->SetPlayerData(detail->UserId);
+    }
+    Instance->SetPanelAlpha(1);
+}
+
+void LordInfoNewMgr::SwitchPanel(int panel) {
+    if (panel < 0 || panel >= PANEL_MAX) return;
+    if (const Ref<Node> shown = InfoPanel.at(CurrentPanel)) shown->SetActive(false);
+    CurrentPanel = panel;
+    if (const Ref<Node> next = InfoPanel.at(CurrentPanel)) next->SetActive(true);
+}
+
+void LordInfoNewMgr::Show() {
+    GetNode()->SetActive(true);
+}
+
+void LordInfoNewMgr::Hide() {
+    GetNode()->SetActive(false);
+}
+
+void LordInfoNewMgr::CloseUI(bool RefreshHome) {
+    PlayerID = 0;
+    if (FlowMgr::instance) FlowMgr::instance->CloseAllUI(true);
+    if (RefreshHome && MyHome::instance) MyHome::instance->RefreshMyHomeInfo();
+}
+
+Ref<Node> LordInfoNewMgr::Tutorial_Step123Btn() const {
+    return GetNode()->Find("MainPanel/Name/BtnEdit");
+}
+
+void LordInfoNewMgr::GetDetail(int64_t id) {
+    SysPluginLord::QueryLordStatistics(id, CoreCallback<&LordInfoNewMgr::OnRespQueryLordStatistics>);
+}
+
+void LordInfoNewMgr::OnRespQueryLordStatistics() {
+    if (!Instance) return;
+    const Maybe<QueryLordStatistics> figures = SysPluginLord::GetQueryLordStatistics();
+    if (!figures) return;
+    Instance->m_DetailValue = *figures;
+    if (Instance->MainPanel) Instance->MainPanel->SetDetail();
+    TimeoutManager::Instance().CancelTimeout(true);
+}
+
+void LordInfoNewMgr::SendGameImgToServer(int id) {
+    TimeoutManager::Instance().StartTimeout(true);
+    m_PendingLord = id;
+    SysPluginLord::SetLord(id, CoreCallback<&LordInfoNewMgr::OnRespSetLordCB>);
+}
+
+void LordInfoNewMgr::OnRespSetLordCB(int result, int lordID) {
+    TimeoutManager::Instance().CancelTimeout(true);
+    if (!Instance) return;
+    // Only a change that the core made is shown; a refusal leaves the portrait and the HUD as they were.
+    if (!Succeeded(result)) return SysPlugin::ShowResultCode(result);
+    RallyInfoMgr::m_PlayerLordIDMap[SysPluginPlayer::GetUserID()] = lordID;
+    if (lordID > 0 && Instance->MainPanel) Instance->MainPanel->SetTextureHeadByID(lordID);
+    if (MainUIMgr::instance) MainUIMgr::instance->NeedUpdateHead = true;
+}
+
+void LordInfoNewMgr::LordUnlock(int id) {
+    TimeoutManager::Instance().StartTimeout(true);
+    SysPluginLord::LordUnlock(id, CoreCallback<&LordInfoNewMgr::OnRespLordUnlock>);
+}
+
+void LordInfoNewMgr::OnRespLordUnlock(int result, int id) {
+    TimeoutManager::Instance().CancelTimeout(true);
+    if (result != GameResult::BASIC_SUCCESS && result != GameResult::BASIC_CHECK_SUCCESS) return;
+    if (Instance && Instance->HeadPanel) Instance->HeadPanel->Unlocked(id);
+    const Designer_CommanderData& row = DataTableManager::GetCommanderData(static_cast<uint32_t>(id));
+    if (row.ID != id) return;
+    Msg::Show(Format::Text(kUnlocked, Format::GetTextData(row.NameID)));
+    SysPluginPlayer::SendReqHaveSawNewCommanderHead();
+}

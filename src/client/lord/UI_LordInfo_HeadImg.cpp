@@ -1,0 +1,166 @@
+#include "client/lord/UI_LordInfo_HeadImg.h"
+
+#include "client/core_bridge/Msg.h"
+#include "client/core_bridge/SysPluginPlayer.h"
+#include "client/core_bridge/facades/player/SysPluginLord.h"
+#include "client/lord/LordInfoNewMgr.h"
+#include "client/startup/red_points/RedPointManager.h"
+#include "client/ui/foundation/dialogs/CreditConfirmWindow.h"
+#include "client/ui/foundation/pages/UI_TitleController.h"
+#include "client/ui/foundation/text/Format.h"
+#include "client/ui/widgets/Parts.h"
+#include "client/ui/widgets/Taps.h"
+#include "client/ui/widgets/buttons/UniversalButton.h"
+#include "client/ui/widgets/effects/SpriteGrayScale.h"
+#include "client/ui/widgets/icons/LoadIcon.h"
+#include "platform/base/Format.h"
+#include "platform/base/Strings.h"
+#include "platform/scene/ComponentType.h"
+#include "platform/ui/Atlas.h"
+#include "platform/ui/Listener.h"
+#include "platform/ui/Sprite.h"
+#include "platform/ui/layout/Arranger.h"
+
+REGISTER_COMPONENT(UI_LordInfo_HeadImg);
+
+namespace {
+
+constexpr TextId kTitle{200010015}, kNotOpen{199000099}, kConfirm{100004001};
+constexpr TextId kEnough{102000003}, kShort{102000005};
+
+int IdOf(const Ref<Node>& entry) {
+    const std::string& name = entry->Name();
+    const size_t mark = name.find('_');
+    return mark == std::string::npos ? 0 : engine::TryParse<int>(name.substr(mark + 1)).value_or(0);
+}
+
+void SetGrey(const Ref<Node>& entry, bool grey) {
+    const Ref<Node> texture = entry->Find("Texture");
+    if (!texture) return;
+    const Ref<TextureGrayScale> look = texture->GetOrAddComponent<TextureGrayScale>();
+    look->m_IsActive = grey;
+    look->RefreshGrayScale();
+}
+
+}  // namespace
+
+std::string UI_LordInfo_HeadImg::EntryName(int id) {
+    return fmt::format("Unit_{:04}", id);
+}
+
+Ref<Node> UI_LordInfo_HeadImg::Grid() const {
+    return GameImgList ? GameImgList->Find("Scroll View/Grid") : nullptr;
+}
+
+void UI_LordInfo_HeadImg::SetUp() {
+    Atlas = LoadPart<ui::Atlas>("UI/IconLord/UI_IconLord");
+    StaticObject = GetNode()->Find("GameChoose/Static");
+    GameChoose = GetNode()->Find("GameChoose");
+    GameImgList = GetNode()->Find("GameChoose/GameImgList");
+    if (const Ref<UI_TitleController> title = Find<UI_TitleController>("GameChoose/Static/Top04")) {
+        title->SetUp(true);
+        title->RegisterOnBack(nullptr);
+        title->RegisterOnClose(Action<>::Ownerless([] {
+            if (LordInfoNewMgr::Instance) LordInfoNewMgr::Instance->SwitchPanel(LordInfoNewMgr::PANEL_MAIN);
+        }));
+        title->SetTitleText(Format::GetTextData(kTitle));
+    }
+    const Ref<Node> grid = Grid();
+    const Ref<Node> unit = GameImgList ? GameImgList->Find("Unit") : nullptr;
+    if (!grid || !unit) return;
+    const std::vector<Ref<Node>> children = grid->Children();
+    if (!children.empty()) {
+        ui::Listen(children.front()).click = {this, [] {
+                                                  Msg::Show(kNotOpen);
+                                                  Taps::PlayConfirm();
+                                              }};
+    }
+    for (size_t i = 1; i < children.size(); ++i) children[i]->DestroyNow();
+    for (int index = 1; index < SysPluginLord::GetCommanderDataCount(); ++index) {
+        const Maybe<CommanderData> row = SysPluginLord::GetCommanderDataByIndex(index);
+        if (!row) continue;
+        const Ref<Node> entry = unit->Clone(grid);
+        PlaceUnder(entry, nullptr);
+        entry->SetName(EntryName(row->m_ID));
+        entry->SetActive(true);
+        ShowIfPresent(entry->Find("Sprite"), false);
+        LoadIcon::LoadTexture(entry->Find("Texture"),
+                              Format::Fill("Icons/Portrait/{0}.png", std::string(row->m_IconName)));
+        if (const Ref<ui::Sprite> frame = entry->Find<ui::Sprite>("Static/Frame"); frame && Atlas)
+            frame->SetAtlas(Atlas);
+        const bool owned = SysPluginPlayer::IsCommanderHeadUnLock(row->m_ID);
+        SetGrey(entry, !owned);
+        ShowIfPresent(entry->Find("Locker"), !owned);
+        ui::Listen(entry).click = {this, [this, entry] { OnClickGameImgListUnit(entry); }};
+    }
+    if (const Ref<ui::Arranger> arranger = grid->GetComponent<ui::Arranger>()) arranger->Reposition();
+    if (const Ref<UniversalButton> confirm = Find<UniversalButton>("GameChoose/GameImgList/Confirm/UniversalButton")) {
+        confirm->SetUp(ButtonEnum::BLUE, {this, &UI_LordInfo_HeadImg::OnConfirm});
+        confirm->ShowText(Format::GetTextData(kConfirm));
+    }
+    m_IsSetUp = true;
+    if (GetNode()->IsActiveInHierarchy()) OnEnabled();
+}
+
+void UI_LordInfo_HeadImg::OnEnabled() {
+    if (!m_IsSetUp) return;
+    ShowIfPresent(StaticObject, true);
+    ShowIfPresent(GameChoose, true);
+    ShowIfPresent(GameImgList, true);
+    CurrentCommanderHeadID = SysPluginLord::GetLordID();
+    const Ref<Node> grid = Grid();
+    if (!grid) return;
+    const std::vector<Ref<Node>> entries = grid->Children();
+    for (size_t i = 1; i < entries.size(); ++i) {
+        const int id = IdOf(entries[i]);
+        if (!SysPluginLord::GetCommanderDataByID(id)) continue;
+        ShowIfPresent(entries[i]->Find("Check"), id == CurrentCommanderHeadID);
+        ShowIfPresent(entries[i]->Find("Redpoint"), SysPluginPlayer::IsNewCommanderHead(id));
+    }
+    SysPluginPlayer::SendReqHaveSawNewCommanderHead();
+}
+
+void UI_LordInfo_HeadImg::OnDisabled() {
+    if (m_IsSetUp) RedPointManager::Instance().UpdateWhenEnterGalaxyOrHome();
+}
+
+void UI_LordInfo_HeadImg::OnClickGameImgListUnit(Ref<Node> entry) {
+    if (!entry) return;
+    const int id = IdOf(entry);
+    const Maybe<CommanderData> row = SysPluginLord::GetCommanderDataByID(id);
+    if (!row) return;
+    if (SysPluginPlayer::IsCommanderHeadUnLock(id)) {
+        const std::vector<Ref<Node>> entries = Grid()->Children();
+        for (size_t i = 1; i < entries.size(); ++i) ShowIfPresent(entries[i]->Find("Check"), false);
+        if (engine::Contains(entry->Name(), "Unit")) ShowIfPresent(entry->Find("Check"), true);
+        CurrentCommanderHeadID = id;
+        ShowIfPresent(entry->Find("Redpoint"), false);
+        return;
+    }
+    switch (row->m_UnlockCondition) {
+        case CommanderData::BY_ACTIVITY:
+        case CommanderData::BY_ITEM: Msg::Show(TextId{ID_STR_HEAD_LOCKED}); break;
+        case CommanderData::BY_CREDITE:
+            CreditConfirmWindow::ShowWindow(row->m_UnlockValue1, row->m_UnlockValue2, Action<int>::Ownerless([id](int) {
+                                                if (LordInfoNewMgr::Instance) LordInfoNewMgr::Instance->LordUnlock(id);
+                                            }),
+                                            kEnough, kShort);
+            break;
+        default: break;
+    }
+}
+
+void UI_LordInfo_HeadImg::OnConfirm() {
+    const Ref<LordInfoNewMgr> profile = LordInfoNewMgr::Instance;
+    if (!profile) return;
+    profile->SendGameImgToServer(CurrentCommanderHeadID);
+    profile->SwitchPanel(LordInfoNewMgr::PANEL_MAIN);
+}
+
+void UI_LordInfo_HeadImg::Unlocked(int id) {
+    const Ref<Node> grid = Grid();
+    const Ref<Node> entry = grid ? grid->Find(EntryName(id)) : nullptr;
+    if (!entry) return;
+    ShowIfPresent(entry->Find("Locker"), false);
+    SetGrey(entry, false);
+}

@@ -1,0 +1,272 @@
+#include "client/lord/UI_LordInfo_SettingNameWindow.h"
+
+#include <regex>
+
+#include "client/content/PlayerPrefsManager.h"
+#include "client/content/tables/DataTableManager.h"
+#include "client/core_bridge/CoreCalls.h"
+#include "client/core_bridge/Msg.h"
+#include "client/core_bridge/SysPluginData.h"
+#include "client/core_bridge/facades/home/SysPluginResource.h"
+#include "client/core_bridge/facades/player/SysPluginLord.h"
+#include "client/lord/LordInfoMgr.h"
+#include "client/lord/UI_LordInfo_MainPanel.h"
+#include "client/startup/flow/FlowMgr.h"
+#include "client/startup/flow/TimeoutManager.h"
+#include "client/startup/sound/SoundMgr.h"
+#include "client/startup/system/LinkSystem.h"
+#include "client/tutorial/TutorialFlowMgr.h"
+#include "client/ui/foundation/PopWindowManager.h"
+#include "client/ui/foundation/WindowFrame.h"
+#include "client/ui/foundation/dialogs/CreditConfirmWindow.h"
+#include "client/ui/foundation/pages/UI_InputController.h"
+#include "client/ui/foundation/text/Format.h"
+#include "client/ui/widgets/Parts.h"
+#include "client/ui/widgets/buttons/UniversalButton.h"
+#include "core_api/enums/GameResult.h"
+#include "core_api/enums/ResourceType.h"
+#include "platform/base/Utf8.h"
+#include "platform/scene/ComponentType.h"
+#include "platform/scene/Time.h"
+#include "platform/ui/Label.h"
+
+REGISTER_COMPONENT(UI_LordInfo_SettingNameWindow);
+
+namespace {
+
+constexpr TextId kTitle{200010010}, kTips{200010011}, kConfirm{100004001}, kPlaceholder{100004007};
+constexpr TextId kSameName{199000010}, kBadName{199000011}, kTaken{200010012}, kRenamed{200010013};
+constexpr TextId kEnough{102000003}, kShort{102000005};
+constexpr int kPriceConstant = 112, kItemConstant = 113;
+constexpr int kRenameItemIcon = 61;
+constexpr int kRenameTutorialSection = 4, kRenameTutorialStep = 123;
+constexpr int kWidth = 700, kHeight = 350;
+constexpr size_t kShortestPlainName = 3;
+constexpr int kGemStore = 4;
+
+int Price() {
+    return static_cast<int>(SysPluginData::GetModulusValue(kPriceConstant));
+}
+
+int RenameItems() {
+    return SysPluginResource::Instance()->GetResourceValue(
+        static_cast<int>(SysPluginData::GetModulusValue(kItemConstant)));
+}
+
+int Credits() {
+    return SysPluginResource::Instance()->GetResourceValue(ResourceType::CREDIT);
+}
+
+bool LiveCheckIsOpen() {
+    return DataTableManager::GetLevelFlagData(LevelFlagENUM::M7_ChangeName);
+}
+
+}  // namespace
+
+std::string UI_LordInfo_SettingNameWindow::Entry() const {
+    return inputController_ ? inputController_->GetInputText() : "";
+}
+
+void UI_LordInfo_SettingNameWindow::InitObj() {
+    frame_ = Find<WindowFrame>("Panel/Content/WindowFrame");
+    if (frame_) {
+        frame_->SetUp();
+        frame_->RegisterOnClickCloseBtn({this, &UI_LordInfo_SettingNameWindow::OnCloseClick});
+        frame_->SetSize(kWidth, kHeight);
+        frame_->SetTitle(Format::GetTextData(kTitle));
+    }
+    inputController_ = Find<UI_InputController>("Panel/Content/NameInput");
+    if (inputController_) {
+        inputController_->SetUp(false);
+        inputController_->m_UpdateIcon = false;
+    }
+    checkIcon_ = GetNode()->Find("Panel/Content/NameInput/CheckIcon");
+    rejectIcon_ = GetNode()->Find("Panel/Content/NameInput/RejectIcon");
+    m_CountTime = 0;
+    hintLabel_ = Find<ui::Label>("Panel/Content/EditMsgObj/Hint");
+    tipsLabel_ = Find<ui::Label>("Panel/Content/EditMsgObj/Tips");
+    ShowIfPresent(hintLabel_, false);
+    SetTextIfPresent(tipsLabel_, Format::GetTextData(kTips));
+    MultiLineButton_ = Find<UniversalButton>("Panel/Content/EditMsgObj/EnterBtn/UniversalButton");
+    if (MultiLineButton_) {
+        MultiLineButton_->SetActive(true);
+        MultiLineButton_->SetUp();
+        MultiLineButton_->ShowText(Format::GetTextData(kConfirm));
+    }
+    TweenWindow::SetUp();
+    AddClickBackgroundEvent({this, &UI_LordInfo_SettingNameWindow::OnCloseClick});
+}
+
+void UI_LordInfo_SettingNameWindow::SetUp(LordInfoChangeItem item) {
+    lordInfoChangeItem_ = item;
+    if (!inputController_) return;
+    inputController_->SetInputCharacterLimit(MAX_NAME_LENGTH, 0);
+    inputController_->isEqualCharacterLimit = false;
+    inputController_->SetInputDefultText(Format::GetTextData(kPlaceholder));
+    inputController_->Init();
+    inputController_->SetOrignalName(UI_LordInfo_MainPanel::GetMyNameWithoutGuild());
+}
+
+void UI_LordInfo_SettingNameWindow::Show() {
+    FlowMgr::RefreshDepth(GetNode());
+    if (inputController_) inputController_->Init();
+    GetNode()->SetActive(true);
+    PlayTweenWindow();
+}
+
+void UI_LordInfo_SettingNameWindow::OnCloseClick() {
+    SoundMgr::SoundPlay(SoundMgr::CloseBtnClick);
+    GetNode()->SetActive(false);
+}
+
+void UI_LordInfo_SettingNameWindow::OnClose() {
+    TweenWindow::OnClose();
+    OnCloseClick();
+}
+
+void UI_LordInfo_SettingNameWindow::Close() {
+    GetNode()->SetActive(false);
+}
+
+void UI_LordInfo_SettingNameWindow::OnFrame() {
+    SetConfirm();
+    if (m_check) SetConfirm2();
+}
+
+void UI_LordInfo_SettingNameWindow::SetHint(TextId tip) {
+    if (!hintLabel_ || !LiveCheckIsOpen()) return;
+    hintLabel_->SetActive(true);
+    hintLabel_->SetText(Format::GetTextData(tip));
+}
+
+void UI_LordInfo_SettingNameWindow::Refuse(TextId hint) {
+    if (MultiLineButton_) {
+        MultiLineButton_->SetStatus(ButtonEnum::GRAY);
+        MultiLineButton_->OnClickBtn = nullptr;
+    }
+    ShowIfPresent(checkIcon_, false);
+    ShowIfPresent(rejectIcon_, true);
+    if (hint != 0) SetHint(hint);
+}
+
+void UI_LordInfo_SettingNameWindow::SetConfirm() {
+    if (!inputController_ || !MultiLineButton_) return;
+    MultiLineButton_->ShowIconTextValue(ResourceType::CREDIT, Format::GetTextData(kConfirm),
+                                        Format::ValueToString(Price(), true));
+    inputController_->CheckInputChangeWithoutIllegalChar();
+    m_CountTime += Time::Delta();
+    const std::string entry = Entry();
+    if (entry.empty()) {
+        MultiLineButton_->SetStatus(ButtonEnum::GRAY);
+        MultiLineButton_->OnClickBtn = nullptr;
+        ShowIfPresent(checkIcon_, false);
+        ShowIfPresent(hintLabel_, false);
+    } else if (entry != m_LastInput && LiveCheckIsOpen()) {
+        MultiLineButton_->SetStatus(ButtonEnum::GRAY);
+        MultiLineButton_->OnClickBtn = nullptr;
+        ShowIfPresent(checkIcon_, false);
+        ShowIfPresent(rejectIcon_, false);
+        ShowIfPresent(hintLabel_, false);
+        if (m_CountTime >= kCheckInterval) {
+            m_CountTime = 0;
+            m_LastInput = entry;
+            // A name the entry refuses, such as one with control characters or markup, never reaches the core.
+            if (inputController_->IsReject() || !CheckName()) {
+                m_result = GameResult::BASIC_NONE;
+                m_check = true;
+            } else {
+                SysPluginLord::CheckName(entry, CoreCallback<&UI_LordInfo_SettingNameWindow::OnCheckNameCB>);
+                TimeoutManager::Instance().StartTimeout(true);
+            }
+        }
+    }
+    if (RenameItems() < 1) {
+        MultiLineButton_->IsValueEnough(Credits() >= Price());
+    } else {
+        MultiLineButton_->ShowIconTextValue(kRenameItemIcon, Format::GetTextData(kConfirm), "1");
+        MultiLineButton_->IsValueEnough(true);
+    }
+}
+
+void UI_LordInfo_SettingNameWindow::OnCheckNameCB(int result) {
+    m_result = result;
+    TimeoutManager::Instance().CancelTimeout(true);
+    m_check = true;
+}
+
+void UI_LordInfo_SettingNameWindow::SetConfirm2() {
+    m_check = false;
+    const bool refused = inputController_->CheckInputChangeWithoutIllegalChar();
+    if (!CheckName() || refused) Refuse(kBadName);
+    switch (m_result) {
+        case GameResult::BASIC_NONE: break;
+        case GameResult::BASIC_SUCCESS:
+        case GameResult::BASIC_CHECK_SUCCESS:
+            if (!CheckName() || refused) break;
+            MultiLineButton_->SetStatus(ButtonEnum::GREEN);
+            MultiLineButton_->OnClickBtn = {this, &UI_LordInfo_SettingNameWindow::CheckAllowed};
+            ShowIfPresent(checkIcon_, true);
+            ShowIfPresent(rejectIcon_, false);
+            ShowIfPresent(hintLabel_, false);
+            break;
+        case GameResult::LORD_NAME_EXIST:
+        case GameResult::LORD_NAME_SAME: Refuse(kSameName); break;
+        default: Refuse(kBadName); break;
+    }
+}
+
+bool UI_LordInfo_SettingNameWindow::CheckName() const {
+    const std::string entry = Entry();
+    if (entry.empty() || static_cast<int>(engine::utf8::Decode(entry).size()) > MAX_NAME_LENGTH) return false;
+    static const std::regex kNotPlain("[^A-Za-z0-9]");
+    const bool plain = !std::regex_search(entry, kNotPlain);
+    return !plain || entry.size() >= kShortestPlainName;
+}
+
+void UI_LordInfo_SettingNameWindow::CheckAllowed() {
+    const std::string entry = Entry();
+    if (entry == UI_LordInfo_MainPanel::GetMyNameWithoutGuild()) return Msg::Show(kSameName);
+    if (inputController_->CheckInputChangeWithoutIllegalChar() || !CheckName()) return Msg::Show(kBadName);
+    okName_ = entry;
+    if (RenameItems() >= 1) return SetName();
+    if (Credits() < Price()) {
+        CreditConfirmWindow::ShowWindow(
+            ResourceType::CREDIT, Price(), Action<int>::Ownerless([](int) {
+                if (!FlowMgr::instance) return;
+                FlowMgr::instance->SaveScreen();
+                FlowMgr::instance->ShowShopInfoScene(
+                    kGemStore, Action<>::Ownerless([] {
+                        if (PopWindowManager::instance && PopWindowManager::instance->settingNameWindow)
+                            PopWindowManager::instance->settingNameWindow->Close();
+                        FlowMgr::instance->UnLoadScene(Scene::LordInfo);
+                    }));
+            }),
+            kEnough, kShort);
+        return Close();
+    }
+    if (LinkSystem::instance && LinkSystem::instance->m_PlayerPrefsMgr->CreditPayHintStatus()) {
+        return CreditConfirmWindow::ShowWindow(ResourceType::CREDIT, Price(), {this, [this](int) { SetName(); }},
+                                               kEnough, kShort);
+    }
+    SetName();
+}
+
+void UI_LordInfo_SettingNameWindow::SetName() {
+    SysPluginLord::SetName(0, okName_, CoreCallback<&UI_LordInfo_SettingNameWindow::OnSetNameCB>, RenameItems() < 1);
+    if (!TutorialFlowMgr::Instance().CheckTriggerTutorial(kRenameTutorialSection, true))
+        TutorialFlowMgr::SendServerFinishTutorial(kRenameTutorialStep);
+}
+
+void UI_LordInfo_SettingNameWindow::OnSetNameCB(int result) {
+    const Ref<UI_LordInfo_SettingNameWindow> window =
+        PopWindowManager::instance ? PopWindowManager::instance->settingNameWindow : nullptr;
+    if (result == GameResult::CHECK_SUCCESS || result == GameResult::BASIC_SUCCESS) {
+        if (window) window->Close();
+        Msg::Show(Format::Text(kRenamed, okName_));
+    } else if (result == GameResult::LORD_NAME_EXIST) {
+        Msg::Show(kTaken);
+    } else {
+        Msg::Show(LordInfoMgr::GetMyNameWithoutGuild() == okName_ ? kSameName : kBadName);
+    }
+    OnRefreshName_();
+}
