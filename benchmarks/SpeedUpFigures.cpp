@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr int kHeldItem = 3101;
+constexpr int kHeldItem = 3201;
 
 bool ListShows() {
     const Ref<PopSpeedup> popUp = PopSpeedup::Instance();
@@ -77,7 +77,7 @@ FIGURE_ONCE(SpeedUpHold, "speedup.hold", 1) {
     OpenBuildPage();
     while (!ListShows()) driver.Frames();
     driver.Frames(10);
-    const Ref<PopSpeedupContent> row = driver.Expect("Speed-up (1 min)")->FindInParents<PopSpeedupContent>();
+    const Ref<PopSpeedupContent> row = driver.Expect("Building Speed-up (1 min)")->FindInParents<PopSpeedupContent>();
     const Ref<SysPluginResource> resources = SysPluginResource::Instance();
     constexpr int kRepeats = 10;
     for (auto _ : state) {
