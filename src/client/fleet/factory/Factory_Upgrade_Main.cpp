@@ -10,6 +10,7 @@
 #include "client/ui/foundation/text/Format.h"
 #include "client/ui/foundation/text/NumberToString.h"
 #include "core_api/enums/DrawingType.h"
+#include "core_api/enums/SequenceType.h"
 #include "platform/scene/ComponentType.h"
 #include "platform/ui/Label.h"
 
@@ -68,4 +69,28 @@ void Factory_Upgrade_Main::CloseUI() {
 
 void Factory_Upgrade_Main::OnClick_Button_Back() {
     if (_UIMode == UI_Mode::MODE_NORMAL) SwitchPage();
+}
+
+bool Factory_Upgrade_Main::ListsShips() {
+    return _Type == DrawingType::DRAWING_SHIP;
+}
+
+Factory_Upgrade_Main::UI_Mode Factory_Upgrade_Main::Mode() {
+    return _instance ? _instance->_UIMode : UI_Mode::MODE_PREPARE;
+}
+
+void Factory_Upgrade_Main::SetMode(UI_Mode mode) {
+    if (_instance) _instance->_UIMode = mode;
+}
+
+int Factory_Upgrade_Main::Function() {
+    return _instance ? _instance->_Function : 1;
+}
+
+int Factory_Upgrade_Main::LevelQueue() {
+    return ListsShips() ? SequenceType::DRAWING_TECH_SHIP : SequenceType::DRAWING_TECH_MODULE;
+}
+
+int Factory_Upgrade_Main::ClassQueue() {
+    return ListsShips() ? SequenceType::DRAWING_TECH_SHIP_QUALITY : SequenceType::DRAWING_TECH_MODULE_QUALITY;
 }

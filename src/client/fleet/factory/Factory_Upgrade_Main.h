@@ -19,6 +19,15 @@ public:
     int _Function = 1;
     UI_Mode _UIMode = UI_Mode::MODE_PREPARE;
 
+    /// What the pages ask of the live scene; without one, a scene that prepares on the level tab.
+    static bool ListsShips();
+    static UI_Mode Mode();
+    static void SetMode(UI_Mode mode);
+    static int Function();
+    /// The queue of the scene's kind for level research, and for class raises.
+    static int LevelQueue();
+    static int ClassQueue();
+
     /// Shows the upgrade page, or hides it with its working panel, by turns.
     void SwitchPage();
     /// Only at rest.

@@ -24,6 +24,7 @@
 #include "client/startup/sound/SoundMgr.h"
 #include "client/ui/foundation/pages/UI_RightPageController.h"
 #include "client/ui/foundation/text/Format.h"
+#include "client/ui/widgets/Parts.h"
 #include "client/ui/widgets/icons/LoadIcon.h"
 #include "client/ui/widgets/lists/ScrollView_SetScroll.h"
 #include "client/ui/widgets/text/Marquee_Label.h"
@@ -59,26 +60,6 @@ constexpr float kBuildAlpha = 0.01f;
 constexpr Color kGreyTint = Color::Bytes(77, 77, 77);
 constexpr Color kEnough = Color::Bytes(172, 245, 58);
 
-bool IsShipScene() {
-    return Factory_Upgrade_Main::_Type == DrawingType::DRAWING_SHIP;
-}
-
-void SetMode(Mode mode) {
-    if (Factory_Upgrade_Main::_instance) Factory_Upgrade_Main::_instance->_UIMode = mode;
-}
-
-void Show(const Ref<Node>& root, std::string_view path, bool shown) {
-    if (const Ref<Node> node = root->Find(path)) node->SetActive(shown);
-}
-
-void SetText(const Ref<Node>& root, std::string_view path, std::string_view text) {
-    if (const Ref<ui::Label> label = root->Find<ui::Label>(path)) label->SetText(text);
-}
-
-void SetSprite(const Ref<Node>& root, std::string_view path, std::string_view sprite) {
-    if (const Ref<ui::Sprite> found = root->Find<ui::Sprite>(path)) found->SetSprite(sprite);
-}
-
 std::string UnitName(int id) {
     return Format::Fill("Unit_{0:00000}", id);
 }
@@ -94,16 +75,8 @@ void Factory_Upgrade_Page1::OnCreated() {
     if (!_instance) _instance = this;
 }
 
-int Factory_Upgrade_Page1::LevelQueue() const {
-    return IsShipScene() ? SequenceType::DRAWING_TECH_SHIP : SequenceType::DRAWING_TECH_MODULE;
-}
-
-int Factory_Upgrade_Page1::ClassQueue() const {
-    return IsShipScene() ? SequenceType::DRAWING_TECH_SHIP_QUALITY : SequenceType::DRAWING_TECH_MODULE_QUALITY;
-}
-
 void Factory_Upgrade_Page1::SetUp() {
-    const bool ships = IsShipScene();
+    const bool ships = Factory_Upgrade_Main::ListsShips();
     for (int i = 0; i < kModuleTypes; ++i) {
         const Ref<Node> button = Child(Format::Fill("UI_Choose/ModuleType/Grid/Type ({0})/Btn", i + 1));
         _ModuleType.at(i) = button;
@@ -118,10 +91,10 @@ void Factory_Upgrade_Page1::SetUp() {
         // The caption's clipping panel lies over the tab and takes the taps there.
         if (const Ref<Node> caption = button->Find("ScrollView")) ui::Listen(caption).click = choose;
         SoundMgr::ButtonSoundPlay(button, SoundMgr::ConfirmBtnClick);
-        SetSprite(button, "Img_Base",
-                  ships ? ShipType::Ship_Type_Icon.at(type) : ModuleType::Module_Type_Icon.at(type));
+        SetSpriteAt(button, "Img_Base",
+                    ships ? ShipType::Ship_Type_Icon.at(type) : ModuleType::Module_Type_Icon.at(type));
         const TextId caption = ships ? TextId{31 + i} : (type == kModuleTypes ? TextId{79} : TextId{51 + i});
-        SetText(button, "ScrollView/Label", Format::GetTextData(caption));
+        SetTextAt(button, "ScrollView/Label", Format::GetTextData(caption));
     }
     const Ref<Node> tip = Child("UI_Choose/Developing_Tip");
     _Object_Process_1 = tip->Child("Developing");
@@ -175,7 +148,7 @@ void Factory_Upgrade_Page1::RequestList() {
 void Factory_Upgrade_Page1::MakeDataList() {
     if (!Sort_List_Data.empty()) return;
     _ListLoaded = true;
-    SetMode(Mode::MODE_NORMAL);
+    Factory_Upgrade_Main::SetMode(Mode::MODE_NORMAL);
 }
 
 void Factory_Upgrade_Page1::GetDrawingTechListCallback(std::span<const int> array) {
@@ -232,9 +205,10 @@ void Factory_Upgrade_Page1::OnFixedStep() {
         if (Procing_ID >= 1) Init_SquenceData();
         return;
     }
-    const bool classQueue = static_cast<bool>(SysPluginSequence::GetSequenceData(ClassQueue()));
-    double remaining = SequenceTimer::instance->GetTimerCount(LevelQueue(), _SquenceData->id);
-    if (remaining <= 0) remaining = SequenceTimer::instance->GetTimerCount(ClassQueue(), _SquenceData->id);
+    const bool classQueue = static_cast<bool>(SysPluginSequence::GetSequenceData(Factory_Upgrade_Main::ClassQueue()));
+    double remaining = SequenceTimer::instance->GetTimerCount(Factory_Upgrade_Main::LevelQueue(), _SquenceData->id);
+    if (remaining <= 0)
+        remaining = SequenceTimer::instance->GetTimerCount(Factory_Upgrade_Main::ClassQueue(), _SquenceData->id);
     if (remaining <= 0) return Init_SquenceData();
     const int seconds = static_cast<int>(remaining);
     const int total = _SquenceData->total_time;
@@ -248,7 +222,7 @@ void Factory_Upgrade_Page1::OnFixedStep() {
     const int unitId = QueueUnitId(classQueue, _SquenceData->id);
     for (int list = 0; list < 2; ++list) {
         if (const Ref<Node> unit = UnitOf(list, unitId)) {
-            SetText(unit, "Status/Process/Label_Time", Format::SecondsFormat_WithString(seconds));
+            SetTextAt(unit, "Status/Process/Label_Time", Format::SecondsFormat_WithString(seconds));
             if (const Ref<ui::Sprite> bar = unit->Find<ui::Sprite>("Status/Process/Proc_bar")) bar->SetFillAmount(fill);
         }
     }
@@ -282,9 +256,9 @@ void Factory_Upgrade_Page1::MakeUnitList() {
 Task Factory_Upgrade_Page1::ListDone() {
     for (const Ref<ui::ScrollView>& scroll : _ScrollView_List) scroll->GetNode()->Child<ui::Element>(".")->SetAlpha(1);
     OnClickTab_(tab);
-    IsShipScene() ? ClickShipType(ListType, true) : ClickModuleType(ListType, true);
+    Factory_Upgrade_Main::ListsShips() ? ClickShipType(ListType, true) : ClickModuleType(ListType, true);
     co_await Wait::Seconds(0.1);
-    SetMode(Mode::MODE_NORMAL);
+    Factory_Upgrade_Main::SetMode(Mode::MODE_NORMAL);
     Init_SquenceData();
     if (initModuleDataID >= 0) SetOnclickDrawing(initModuleDataID);
     initModuleDataID = -1;
@@ -295,30 +269,30 @@ void Factory_Upgrade_Page1::FillUnitLook(const Ref<Node>& unit, int id, const Te
     const Maybe<DrawingData> row = SysPluginData::GetDrawingData(data.m_tableID);
     if (!row) return;
     for (const std::string_view icon : {"Btn/Icon_Sprite", "Btn/Icon_Texture", "Btn/Icon_Weapon_Home"})
-        Show(unit, icon, false);
-    if (greyLocked && data.m_state != DrawingState::LOCKED) Show(unit, "Btn/Class", true);
+        ShowAt(unit, icon, false);
+    if (greyLocked && data.m_state != DrawingState::LOCKED) ShowAt(unit, "Btn/Class", true);
     std::string name, level;
     if (row->m_Type == DrawingType::DRAWING_MODULE) {
         const NewModuleData module = SysPluginData::GetNewModuleData(row->m_SearchID).Or({});
         const std::string_view icon =
             module.m_ShowType < kHomeDefenceShowType ? "Btn/Icon_Texture" : "Btn/Icon_Weapon_Home";
-        Show(unit, icon, true);
+        ShowAt(unit, icon, true);
         LoadIcon::LoadSprite(unit->Child(icon), module.m_IconName);
         name = Format::GetTextData(module.m_NameID);
         level = LevelText(data.m_state, row->m_LV);
     } else {
-        Show(unit, "Btn/Icon_Sprite", true);
+        ShowAt(unit, "Btn/Icon_Sprite", true);
         if (const Maybe<NewShipData> ship = SysPluginData::GetNewShipData(row->m_SearchID)) {
             LoadIcon::LoadSprite(unit->Child("Btn/Icon_Sprite"), ship->m_UIStaticDisplay);
             name = Format::GetTextData(ship->m_NameID);
             level = LevelText(data.m_state, row->m_LV);
         }
     }
-    SetSprite(unit, "Btn/Class/Base", Quality::GetQuality_IconBaseColor(data.m_quality));
-    SetSprite(unit, "Btn/Class/Label", engine::Concat("rank0", data.m_quality));
-    SetText(unit, "Btn/Name/Label_Name", name);
-    SetText(unit, "Btn/Label/Label_Class", level);
-    Show(unit, "Btn/Name/Selected", false);
+    SetSpriteAt(unit, "Btn/Class/Base", Quality::GetQuality_IconBaseColor(data.m_quality));
+    SetSpriteAt(unit, "Btn/Class/Label", engine::Concat("rank0", data.m_quality));
+    SetTextAt(unit, "Btn/Name/Label_Name", name);
+    SetTextAt(unit, "Btn/Label/Label_Class", level);
+    ShowAt(unit, "Btn/Name/Selected", false);
     const Ref<Node> info = unit->Child("Btn_Info");
     ui::Listen(info).click = {
         this, [this, type = row->m_Type, id, search = row->m_SearchID] { _Show_Info_Window(type, id, search); }};
@@ -331,26 +305,26 @@ void Factory_Upgrade_Page1::SetGridUnitInfo(const Ref<Node>& unit) {
     if (found == _DrawingTechList_Quailty.end()) return;
     const TechListData& data = found->second;
     for (const std::string_view status : {"Status/Lucked", "Status/UnLucked", "Status/Upgrade"})
-        Show(unit, status, false);
+        ShowAt(unit, status, false);
     const Ref<ui::Button> button = unit->Child("Btn")->GetOrAddComponent<ui::Button>();
     button->SetInteractable(true);
     switch (data.m_state) {
         case DrawingState::LOCKED:
-            Show(unit, "Status/Lucked", true);
-            SetText(unit, "Status/Lucked/Label", Format::GetTextData(kLocked));
-            Show(unit, "Btn/Class", false);
+            ShowAt(unit, "Status/Lucked", true);
+            SetTextAt(unit, "Status/Lucked/Label", Format::GetTextData(kLocked));
+            ShowAt(unit, "Btn/Class", false);
             for (const std::string_view icon : {"Btn/Icon_Sprite", "Btn/Icon_Texture", "Btn/Icon_Weapon_Home"}) {
                 if (const Ref<ui::Sprite> sprite = unit->Find<ui::Sprite>(icon)) sprite->SetColor(kGreyTint);
             }
             break;
         case DrawingState::UNLOCK:
         case DrawingState::UPGRADE_READY:
-            Show(unit, "Status/Upgrade", true);
-            SetText(unit, "Status/Upgrade/Label", Format::GetTextData(kCanUpgrade));
+            ShowAt(unit, "Status/Upgrade", true);
+            SetTextAt(unit, "Status/Upgrade/Label", Format::GetTextData(kCanUpgrade));
             break;
         case DrawingState::UNLOCK_READY:
-            Show(unit, "Status/UnLucked", true);
-            SetText(unit, "Status/UnLucked/Label", Format::GetTextData(kCanUnlock));
+            ShowAt(unit, "Status/UnLucked", true);
+            SetTextAt(unit, "Status/UnLucked/Label", Format::GetTextData(kCanUnlock));
             break;
         case DrawingState::LV_MAX: button->SetInteractable(false); break;
         default: break;
@@ -364,21 +338,21 @@ void Factory_Upgrade_Page1::SetGridUnitInfo_Quality_List(const Ref<Node>& unit) 
     if (found == _DrawingTechList_Quailty.end()) return;
     const TechListData& data = found->second;
     unit->Child("Btn")->GetOrAddComponent<ui::Button>()->SetInteractable(true);
-    Show(unit, "Status/Upgrade", false);
-    Show(unit, "Status/Lucked", false);
+    ShowAt(unit, "Status/Upgrade", false);
+    ShowAt(unit, "Status/Lucked", false);
     if (data.m_state == DrawingState::LOCKED || data.m_state == DrawingState::UNLOCK_READY) unit->SetActive(false);
     FillUnitLook(unit, id, data, false);
 
-    Show(unit, "Btn/Class/Label_Cnt", false);
-    Show(unit, "Btn/Class/Icon", false);
+    ShowAt(unit, "Btn/Class/Label_Cnt", false);
+    ShowAt(unit, "Btn/Class/Icon", false);
     std::array<int, 6> types{}, amounts{};
     int count = 0;
     if (!SysPluginDrawingTech::GetUpQualityRes(data.m_tableID, count, types, amounts)) return;
     for (int i = 0; i < std::clamp(count, 0, 6); ++i) {
         if (types.at(i) <= 0 || ResourceType::GetSpriteName(types.at(i)) != ResourceType::ResItemStaticIconName)
             continue;
-        Show(unit, "Btn/Class/Label_Cnt", true);
-        Show(unit, "Btn/Class/Icon", true);
+        ShowAt(unit, "Btn/Class/Label_Cnt", true);
+        ShowAt(unit, "Btn/Class/Icon", true);
         const int held = SysPluginResource::Instance()->GetResourceValue(types.at(i));
         const Ref<ui::Label> label = unit->Child<ui::Label>("Btn/Class/Label_Cnt");
         if (SysPluginDrawingTech::IsQualityTop(data.m_tableID)) {
@@ -388,7 +362,7 @@ void Factory_Upgrade_Page1::SetGridUnitInfo_Quality_List(const Ref<Node>& unit) 
             if (held >= amounts.at(i)) {
                 label->SetColor(kEnough);
                 unit->Child<ui::Sprite>("Btn/Class/Icon")->SetColor(kEnough);
-                Show(unit, "Status/Upgrade", true);
+                ShowAt(unit, "Status/Upgrade", true);
             }
         }
         return;
@@ -402,7 +376,7 @@ void Factory_Upgrade_Page1::OnClickTab_(int tabIndex) {
     }
     tab = tabIndex;
     if (Factory_Upgrade_Main::_instance) Factory_Upgrade_Main::_instance->_Function = tabIndex + 1;
-    IsShipScene() ? ClickShipType(ListType, false) : ClickModuleType(ListType, false);
+    Factory_Upgrade_Main::ListsShips() ? ClickShipType(ListType, false) : ClickModuleType(ListType, false);
 }
 
 void Factory_Upgrade_Page1::ClickShipType(int type, bool typeClick) {
@@ -500,12 +474,12 @@ Ref<Node> Factory_Upgrade_Page1::UnitOf(int list, int id) const {
 }
 
 void Factory_Upgrade_Page1::Selected(Ref<Node> obj) {
-    if (const Ref<Node> old = UnitOf(tab, _SelectedId)) Show(old, "Btn/Name/Selected", false);
+    if (const Ref<Node> old = UnitOf(tab, _SelectedId)) ShowAt(old, "Btn/Name/Selected", false);
     if (!obj) {
         _SelectedId = 0;
         return;
     }
-    Show(obj, "Name/Selected", true);
+    ShowAt(obj, "Name/Selected", true);
     _SelectedId = IdOfUnit(obj->Parent());
     const int function = Factory_Upgrade_Main::_instance ? Factory_Upgrade_Main::_instance->_Function : 1;
     const TechListData data =
@@ -517,7 +491,7 @@ void Factory_Upgrade_Page1::Selected(Ref<Node> obj) {
 
 void Factory_Upgrade_Page1::SetOnclickDrawing(int moduleID) {
     Maybe<DrawingData> drawing;
-    if (IsShipScene()) {
+    if (Factory_Upgrade_Main::ListsShips()) {
         const Maybe<ShipData> ship = SysPluginData::GetShipData(moduleID);
         if (!ship) return;
         drawing = SysPluginData::GetDrawingData(SysPluginData::GetNewShipData(moduleID).Or({}).m_ProduceID);
@@ -548,7 +522,7 @@ void Factory_Upgrade_Page1::_Show_Info_Window(int type, int, int tableID) {
 }
 
 void Factory_Upgrade_Page1::RefreshList(int) {
-    SetMode(Mode::MODE_PREPARE);
+    Factory_Upgrade_Main::SetMode(Mode::MODE_PREPARE);
     Sort_List_Data.clear();
     RequestList();
     MakeDataList();
@@ -571,4 +545,9 @@ void Factory_Upgrade_Page1::UpdateUnitState() {
         if (const Ref<Node> unit = UnitOf(0, entry.ID)) SetGridUnitInfo(unit);
         if (const Ref<Node> unit = UnitOf(1, entry.ID)) SetGridUnitInfo_Quality_List(unit);
     }
+}
+
+Factory_Upgrade_Page1::TechListData Factory_Upgrade_Page1::Selection() {
+    if (!_instance || !_instance->_DrawingTechList_Quailty.contains(_instance->_SelectedId)) return {};
+    return _instance->_DrawingTechList_Quailty.at(_instance->_SelectedId);
 }

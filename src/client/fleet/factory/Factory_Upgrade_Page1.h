@@ -69,6 +69,10 @@ public:
     void Init_SquenceData();
     void _Show_Info_Window(int type, int ins_id, int tableID);
 
+    /// The record of the live page's chosen blueprint; empty without one.
+    static TechListData Selection();
+    static int SelectedIdOfLivePage() { return _instance ? _instance->_SelectedId : 0; }
+
     /// Reads the (id, state) pairs of the core's answer into the maps and the ordered list.
     void ReadDrawingList(std::span<const int> pairs);
     /// The row that describes a blueprint's current level.
@@ -102,8 +106,6 @@ private:
     Task DelayProc();
     void ClosePopUI();
     void SetHomeProcSlider();
-    int LevelQueue() const;
-    int ClassQueue() const;
 
     bool _ListLoaded = false;
     int _LoadIndex = 0;

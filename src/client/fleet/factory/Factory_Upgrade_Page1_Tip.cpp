@@ -13,6 +13,7 @@
 #include "client/startup/flow/Scenes.h"
 #include "client/ui/foundation/PopWindowManager.h"
 #include "client/ui/foundation/text/Format.h"
+#include "client/ui/widgets/Parts.h"
 #include "client/ui/widgets/text/Marquee_Label.h"
 #include "core_api/enums/DrawingType.h"
 #include "core_api/enums/SequenceType.h"
@@ -28,18 +29,6 @@ using Mode = Factory_Upgrade_Main::UI_Mode;
 constexpr TextId kUnlocking{670}, kResearching{268}, kRaisingClass{203160011};
 constexpr TextId kCancelTitle{102003001}, kCancelAsk{102003002}, kYes{100004001};
 constexpr int kSuccess = 53;
-
-bool IsShipScene() {
-    return Factory_Upgrade_Main::_Type == DrawingType::DRAWING_SHIP;
-}
-
-void Show(const Ref<Node>& root, std::string_view path, bool shown) {
-    if (const Ref<Node> node = root->Find(path)) node->SetActive(shown);
-}
-
-void SetMode(Mode mode) {
-    if (Factory_Upgrade_Main::_instance) Factory_Upgrade_Main::_instance->_UIMode = mode;
-}
 
 /// The name and level of the ship or module that a blueprint row makes; empty without that row.
 Maybe<std::pair<std::string, int>> MadeBy(int drawingId) {
@@ -66,9 +55,9 @@ int Factory_Upgrade_Page1::QueueUnitId(bool classQueue, int queueId) const {
 }
 
 void Factory_Upgrade_Page1::ShowProcess(const Ref<Node>& unit, bool classQueue, int queueId, int seconds, int total) {
-    Show(unit, "Status/Upgrade", false);
-    Show(unit, "Status/UnLucked", false);
-    Show(unit, "Status/Process", true);
+    ShowAt(unit, "Status/Upgrade", false);
+    ShowAt(unit, "Status/UnLucked", false);
+    ShowAt(unit, "Status/Process", true);
     const Ref<ui::Label> label = unit->Find<ui::Label>("Status/Process/Label");
     if (label && !classQueue && _DrawingTechList.contains(queueId)) {
         label->SetText(Format::GetTextData(_DrawingTechList.at(queueId) == DrawingState::UNLOCK_READY ? kUnlocking
@@ -84,14 +73,14 @@ void Factory_Upgrade_Page1::ShowProcess(const Ref<Node>& unit, bool classQueue, 
 void Factory_Upgrade_Page1::Init_SquenceData() {
     _Object_Process_1->SetActive(false);
     _Object_Process_2->SetActive(true);
-    const Maybe<SequenceData> level = SysPluginSequence::GetSequenceData(LevelQueue());
-    const Maybe<SequenceData> raise = SysPluginSequence::GetSequenceData(ClassQueue());
+    const Maybe<SequenceData> level = SysPluginSequence::GetSequenceData(Factory_Upgrade_Main::LevelQueue());
+    const Maybe<SequenceData> raise = SysPluginSequence::GetSequenceData(Factory_Upgrade_Main::ClassQueue());
     if (!level && !raise) {
         for (int list = 0; list < 2; ++list) {
             const Ref<Node> unit = UnitOf(list, Procing_ID);
             if (unit && unit->Find("Status/Process") && unit->Child("Status/Process")->IsActive()) {
-                Show(unit, "Status/Process", false);
-                Show(unit, "Status/Upgrade", true);
+                ShowAt(unit, "Status/Process", false);
+                ShowAt(unit, "Status/Upgrade", true);
             }
         }
         if (Procing_ID > 0) RefreshList(Procing_ID);
@@ -104,7 +93,7 @@ void Factory_Upgrade_Page1::Init_SquenceData() {
     }
     const bool classQueue = static_cast<bool>(raise);
     _SquenceData = classQueue ? raise : level;
-    const int queueType = classQueue ? ClassQueue() : LevelQueue();
+    const int queueType = classQueue ? Factory_Upgrade_Main::ClassQueue() : Factory_Upgrade_Main::LevelQueue();
     _SquenceTimer = static_cast<float>(SequenceTimer::instance->GetTimerCount(queueType, _SquenceData->id));
     _Object_Process_1->SetActive(true);
     _Object_Process_2->SetActive(false);
@@ -118,8 +107,8 @@ void Factory_Upgrade_Page1::Init_SquenceData() {
         if (classQueue)
             text = engine::Concat(Format::GetTextData(kRaisingClass), ":", made->first, " Lv", made->second);
         const int seconds = static_cast<int>(_SquenceTimer);
-        _Label_Proc_Time->SetText(IsShipScene() ? Format::SecondsFormat_WithString(seconds)
-                                                : Format::ConvertToTimeFormat(seconds));
+        _Label_Proc_Time->SetText(Factory_Upgrade_Main::ListsShips() ? Format::SecondsFormat_WithString(seconds)
+                                                                     : Format::ConvertToTimeFormat(seconds));
         _Label_Proc->SetText(text);
         if (marquee) marquee->SetMarqueeText(text);
         const int unitId = QueueUnitId(classQueue, _SquenceData->id);
@@ -145,10 +134,10 @@ void Factory_Upgrade_Page1::CancelProc() {
 void Factory_Upgrade_Page1::_Confirm_Cancel() {
     if (!_SquenceData) return;
     SysPluginDrawingTech::Instance()->ReplyCall.Set({this, &Factory_Upgrade_Page1::_DLL_Check});
-    SetMode(Mode::MODE_SEND_REQ);
-    if (SysPluginSequence::GetSequenceData(ClassQueue())) {
+    Factory_Upgrade_Main::SetMode(Mode::MODE_SEND_REQ);
+    if (SysPluginSequence::GetSequenceData(Factory_Upgrade_Main::ClassQueue())) {
         SysPluginDrawingTech::CanelDrawingTechUpQuality(_SquenceData->id);
-    } else if (SysPluginSequence::GetSequenceData(LevelQueue())) {
+    } else if (SysPluginSequence::GetSequenceData(Factory_Upgrade_Main::LevelQueue())) {
         SysPluginDrawingTech::CanelDrawingTechResearch(_SquenceData->id);
     }
     const Ref<Factory_Upgrade_Page2> page = Factory_Upgrade_Page2::_instance;
@@ -157,7 +146,7 @@ void Factory_Upgrade_Page1::_Confirm_Cancel() {
 }
 
 void Factory_Upgrade_Page1::_DLL_Check(int result) {
-    SetMode(Mode::MODE_NORMAL);
+    Factory_Upgrade_Main::SetMode(Mode::MODE_NORMAL);
     if (result != kSuccess) return Msg::Show("error");
     Start(DelayProc());
 }
@@ -172,10 +161,10 @@ void Factory_Upgrade_Page1::OnClickSpeedUpProc() {
     FlowMgr::instance->ShowScene<PopSpeedup>(
         Scene::UseSpeedUP, {this, [this](Ref<PopSpeedup> popup) {
                                 int type = SequenceType::MAX;
-                                if (SysPluginSequence::GetSequenceData(ClassQueue()))
-                                    type = ClassQueue();
-                                else if (SysPluginSequence::GetSequenceData(LevelQueue()))
-                                    type = LevelQueue();
+                                if (SysPluginSequence::GetSequenceData(Factory_Upgrade_Main::ClassQueue()))
+                                    type = Factory_Upgrade_Main::ClassQueue();
+                                else if (SysPluginSequence::GetSequenceData(Factory_Upgrade_Main::LevelQueue()))
+                                    type = Factory_Upgrade_Main::LevelQueue();
                                 popup->ShowNormalSpeedUpPage(type, Procing_ID, true);
                                 popup->SetCloseCallback({this, &Factory_Upgrade_Page1::ClosePopUI});
                                 popup->SetItemUsedCallback({this, &Factory_Upgrade_Page1::ClosePopUI});
@@ -193,7 +182,7 @@ void Factory_Upgrade_Page1::ClosePopUI() {
 
 void Factory_Upgrade_Page1::SetHomeProcSlider() {
     const int function = Factory_Upgrade_Main::_instance ? Factory_Upgrade_Main::_instance->_Function : 1;
-    const int type = function == 1 ? LevelQueue() : ClassQueue();
+    const int type = function == 1 ? Factory_Upgrade_Main::LevelQueue() : Factory_Upgrade_Main::ClassQueue();
     const Maybe<SequenceData> job = SysPluginSequence::GetSequenceData(type);
     if (job) {
         if (MyHome::instance)

@@ -14,6 +14,7 @@
 #include "client/startup/sound/SoundMgr.h"
 #include "client/ui/foundation/text/Format.h"
 #include "client/ui/foundation/text/TableValueFormat.h"
+#include "client/ui/widgets/Parts.h"
 #include "client/ui/widgets/buttons/SingleLineButton.h"
 #include "client/ui/widgets/icons/LoadIcon.h"
 #include "core_api/enums/DrawingType.h"
@@ -40,31 +41,13 @@ Ref<Factory_Upgrade_Page1> Page1() {
     return Factory_Upgrade_Page1::_instance;
 }
 
-Factory_Upgrade_Page1::TechListData Selection() {
-    const Ref<Factory_Upgrade_Page1> page = Page1();
-    if (!page || !page->_DrawingTechList_Quailty.contains(page->_SelectedId)) return {};
-    return page->_DrawingTechList_Quailty.at(page->_SelectedId);
-}
-
-int Function() {
-    return Factory_Upgrade_Main::_instance ? Factory_Upgrade_Main::_instance->_Function : 1;
-}
-
 bool Owned(int state) {
     return (state & ~2) != 0;
 }
 
-void SetText(const Ref<Node>& root, std::string_view path, std::string_view text) {
-    if (const Ref<ui::Label> label = root->Find<ui::Label>(path)) label->SetText(text);
-}
-
-void SetSprite(const Ref<Node>& root, std::string_view path, std::string_view sprite) {
-    if (const Ref<ui::Sprite> found = root->Find<ui::Sprite>(path)) found->SetSprite(sprite);
-}
-
 void ShowBadge(const Ref<Node>& root, std::string_view base, int quality) {
-    SetSprite(root, base, Quality::GetQuality_IconBaseColor(quality));
-    SetSprite(root, engine::Concat(base, "/Label"), engine::Concat("rank0", quality));
+    SetSpriteAt(root, base, Quality::GetQuality_IconBaseColor(quality));
+    SetSpriteAt(root, engine::Concat(base, "/Label"), engine::Concat("rank0", quality));
 }
 
 float DamagePerSecond(const NewModuleData& module) {
@@ -152,11 +135,11 @@ void Factory_Upgrade_Page2::InitPage() {
     infoList.clear();
     for (const Ref<Node>& part : {_Obj_Condition, _Obj_Working, _LV_UP, _Class_UP}) part->SetActive(false);
 
-    const Factory_Upgrade_Page1::TechListData selection = Selection();
+    const Factory_Upgrade_Page1::TechListData selection = Factory_Upgrade_Page1::Selection();
     const Maybe<DrawingData> drawing = SysPluginData::GetDrawingData(selection.m_tableID);
     if (drawing) {
         for (const Ref<ui::Sprite>& icon : {_SpriteItem, _TextureItem, _WeaponHomeItem}) icon->SetActive(false);
-        const bool classPage = Function() == 2;
+        const bool classPage = Factory_Upgrade_Main::Function() == 2;
         if (drawing->m_Type == DrawingType::DRAWING_MODULE) {
             const NewModuleData module = SysPluginData::GetNewModuleData(drawing->m_SearchID).Or({});
             const Ref<ui::Sprite> icon = module.m_ShowType < kHomeDefenceShowType ? _TextureItem : _WeaponHomeItem;
@@ -182,17 +165,18 @@ void Factory_Upgrade_Page2::InitPage() {
                 const Maybe<NewShipQuality> now = SysPluginData::GetNewShipQuality(ship->m_Group, selection.m_quality);
                 if (next && now && next->m_ModuleSlotNum > now->m_ModuleSlotNum) {
                     _Info_Slot->SetActive(true);
-                    SetText(_Info_Slot, "Title", Format::GetTextData(kSlots));
-                    SetText(_Info_Slot, "Value_1", engine::Concat(" +", next->m_ModuleSlotNum - now->m_ModuleSlotNum));
+                    SetTextAt(_Info_Slot, "Title", Format::GetTextData(kSlots));
+                    SetTextAt(_Info_Slot, "Value_1",
+                              engine::Concat(" +", next->m_ModuleSlotNum - now->m_ModuleSlotNum));
                 }
                 if (next) ShowSkillRow(next->m_BuffID.at(std::clamp(selection.m_quality, 0, 5)));
             } else if (!classPage && ship && Owned(selection.m_state)) {
                 const NewShipData nextShip = SysPluginData::GetNewShipData(ship->m_ID + 1).Or({});
                 if (nextShip.m_Tonnage != ship->m_Tonnage) {
                     _Info_Cost->SetActive(true);
-                    SetText(_Info_Cost, "Title", Format::GetTextData(kTonnage));
-                    SetText(_Info_Cost, "Value_1", std::to_string(ship->m_Tonnage));
-                    SetText(_Info_Cost, "Value_2", std::to_string(nextShip.m_Tonnage));
+                    SetTextAt(_Info_Cost, "Title", Format::GetTextData(kTonnage));
+                    SetTextAt(_Info_Cost, "Value_1", std::to_string(ship->m_Tonnage));
+                    SetTextAt(_Info_Cost, "Value_2", std::to_string(nextShip.m_Tonnage));
                 }
                 _SetShipInfo_Lv(ship->m_ID, ship->m_ID + 1);
             } else if (!classPage && ship) {
@@ -218,14 +202,14 @@ void Factory_Upgrade_Page2::ShowSkillRow(int buffId) {
     const Maybe<BuffData> buff = SysPluginBuff::FuncGameData_GetBuffData(buffId);
     if (!buff) return;
     _Info_Skill->SetActive(true);
-    SetText(_Info_Skill, "Title", TableValueFormat::_TableValueFormat_BuffData(buff->m_ID, TextId{buff->m_NameID}));
-    SetText(_Info_Skill, "Value_1",
-            TableValueFormat::_TableValueFormat_BuffData(buff->m_ID, TextId{buff->m_DescriptionID}));
+    SetTextAt(_Info_Skill, "Title", TableValueFormat::_TableValueFormat_BuffData(buff->m_ID, TextId{buff->m_NameID}));
+    SetTextAt(_Info_Skill, "Value_1",
+              TableValueFormat::_TableValueFormat_BuffData(buff->m_ID, TextId{buff->m_DescriptionID}));
 }
 
 void Factory_Upgrade_Page2::_Set_By_Lv() {
     _LV_UP->SetActive(true);
-    const Factory_Upgrade_Page1::TechListData selection = Selection();
+    const Factory_Upgrade_Page1::TechListData selection = Factory_Upgrade_Page1::Selection();
     const Maybe<DrawingData> drawing = SysPluginData::GetDrawingData(selection.m_tableID);
     if (drawing) ShowBadge(_LV_UP, "Class/Base", selection.m_quality);
     const Ref<Node> arrow = Child("Upgrade_window/Tech_Mod/Arrow");
@@ -260,7 +244,7 @@ void Factory_Upgrade_Page2::_Set_By_Class() {
     SingleLineButton_Btn_Res->SetLeftText(heading);
     _PageTitle->SetText(heading);
     _Class_UP->SetActive(true);
-    const Factory_Upgrade_Page1::TechListData selection = Selection();
+    const Factory_Upgrade_Page1::TechListData selection = Factory_Upgrade_Page1::Selection();
     const Maybe<DrawingData> drawing = SysPluginData::GetDrawingData(selection.m_tableID);
     if (!drawing || (drawing->m_Type != DrawingType::DRAWING_SHIP && drawing->m_Type != DrawingType::DRAWING_MODULE))
         return;
@@ -274,7 +258,7 @@ void Factory_Upgrade_Page2::AddValueRow(int titleText, std::variant<int, float> 
     const Ref<Node> row = ui::AddChild(_Info_Table->GetNode(), _Info_Value);
     const std::string title = Format::GetTextData(TextId{titleText});
     row->SetName(engine::Concat("unit_", title));
-    SetText(row, "Title", title);
+    SetTextAt(row, "Title", title);
     infoList.push_back(row);
     if (const float* value = std::get_if<float>(&next)) {
         _SetUnit(row, *value, std::get<float>(current), zeroNum);
@@ -368,32 +352,24 @@ void Factory_Upgrade_Page2::_SetModuleInfo_Lv(int curID, int nextID) {
 }
 
 void Factory_Upgrade_Page2::_SetUnit(const Ref<Node>& row, float value1, float value2, int zeroNum) {
-    row->SetActive(true);
     if (zeroNum > 0) {
         value1 = Format::floatFormat(value1, zeroNum);
         value2 = Format::floatFormat(value2, zeroNum);
     }
-    const Ref<ui::Label> label = row->Child<ui::Label>("Value_1");
-    if (value1 > value2) {
-        label->SetText("+" + Format::ValueFormat(value1 - value2, zeroNum));
-    } else if (value1 < value2) {
-        label->SetColor(kFall);
-        label->SetText(Format::ValueFormat(value1 - value2, zeroNum));
-    } else {
-        row->SetActive(false);
-    }
+    ShowDifference(row, (value1 > value2) - (value1 < value2), Format::ValueFormat(value1 - value2, zeroNum));
 }
 
 void Factory_Upgrade_Page2::_SetUnit(const Ref<Node>& row, int value1, int value2) {
-    row->SetActive(true);
+    ShowDifference(row, (value1 > value2) - (value1 < value2), Format::ValueFormat(value1 - value2));
+}
+
+void Factory_Upgrade_Page2::ShowDifference(const Ref<Node>& row, int sign, const std::string& difference) {
+    row->SetActive(sign != 0);
     const Ref<ui::Label> label = row->Child<ui::Label>("Value_1");
-    if (value1 > value2) {
-        label->SetText("+" + Format::ValueFormat(value1 - value2));
-    } else if (value1 < value2) {
+    if (sign > 0) label->SetText("+" + difference);
+    if (sign < 0) {
         label->SetColor(kFall);
-        label->SetText(Format::ValueFormat(value1 - value2));
-    } else {
-        row->SetActive(false);
+        label->SetText(difference);
     }
 }
 

@@ -85,8 +85,8 @@ private:
     void AddValueRow(int titleText, std::variant<int, float> next, std::variant<int, float> current, int zeroNum,
                      std::string_view unit);
     void ShowSkillRow(int buffId);
-    int LevelQueue() const;
-    int ClassQueue() const;
+    /// "+" and the difference for a rise, the difference in red for a fall, no row for no change.
+    void ShowDifference(const Ref<Node>& row, int sign, const std::string& difference);
 
     bool _CreateByRuby = false;
     Ref<ui::Label> _PageTitle;

@@ -22,6 +22,7 @@
 #include "client/ui/foundation/dialogs/CreditConfirmWindow.h"
 #include "client/ui/foundation/text/Format.h"
 #include "client/ui/foundation/text/TableValueFormat.h"
+#include "client/ui/widgets/Parts.h"
 #include "client/ui/widgets/buttons/ButtonEnum.h"
 #include "client/ui/widgets/buttons/SingleLineButton.h"
 #include "client/ui/widgets/icons/LoadIcon.h"
@@ -46,42 +47,8 @@ constexpr TextId kInstant{100004008}, kShortOpen{100001992}, kShortClose{1000019
 constexpr int kSuccess = 53, kCostEntries = 6, kTechBuilding = 101;
 constexpr int kBuildingBlock = 50, kTechBlock = 10, kDrawingBlock = 10;
 
-bool IsShipScene() {
-    return Factory_Upgrade_Main::_Type == DrawingType::DRAWING_SHIP;
-}
-
-int Function() {
-    return Factory_Upgrade_Main::_instance ? Factory_Upgrade_Main::_instance->_Function : 1;
-}
-
-Mode SceneMode() {
-    return Factory_Upgrade_Main::_instance ? Factory_Upgrade_Main::_instance->_UIMode : Mode::MODE_PREPARE;
-}
-
-void SetMode(Mode mode) {
-    if (Factory_Upgrade_Main::_instance) Factory_Upgrade_Main::_instance->_UIMode = mode;
-}
-
-Factory_Upgrade_Page1::TechListData Selection() {
-    const Ref<Factory_Upgrade_Page1> page = Factory_Upgrade_Page1::_instance;
-    if (!page || !page->_DrawingTechList_Quailty.contains(page->_SelectedId)) return {};
-    return page->_DrawingTechList_Quailty.at(page->_SelectedId);
-}
-
-int SelectedId() {
-    return Factory_Upgrade_Page1::_instance ? Factory_Upgrade_Page1::_instance->_SelectedId : 0;
-}
-
-void Show(const Ref<Node>& root, std::string_view path, bool shown) {
-    if (const Ref<Node> node = root->Find(path)) node->SetActive(shown);
-}
-
-void SetSprite(const Ref<Node>& root, std::string_view path, std::string_view sprite) {
-    if (const Ref<ui::Sprite> found = root->Find<ui::Sprite>(path)) found->SetSprite(sprite);
-}
-
 void BackToNormal() {
-    SetMode(Mode::MODE_NORMAL);
+    Factory_Upgrade_Main::SetMode(Mode::MODE_NORMAL);
 }
 
 /// Whether any id of a block of rows, from `id` to the end of its block, is in the list.
@@ -91,14 +58,6 @@ bool AnyInBlock(const std::vector<int>& list, int id, int block) {
 }
 
 }  // namespace
-
-int Factory_Upgrade_Page2::LevelQueue() const {
-    return IsShipScene() ? SequenceType::DRAWING_TECH_SHIP : SequenceType::DRAWING_TECH_MODULE;
-}
-
-int Factory_Upgrade_Page2::ClassQueue() const {
-    return IsShipScene() ? SequenceType::DRAWING_TECH_SHIP_QUALITY : SequenceType::DRAWING_TECH_MODULE_QUALITY;
-}
 
 void Factory_Upgrade_Page2::SetUpConditions() {
     _Grid = Child<ui::Grid>("Upgrade_window/Condition/Scroll View/Grid");
@@ -173,20 +132,20 @@ void Factory_Upgrade_Page2::CheckAll() {
     SingleLineButton_Btn_Ruby->SetStatus(ButtonEnum::GRAY);
     for (const Ref<Node>& row : _Condition_Mod) {
         row->SetActive(false);
-        for (const std::string_view icon : {"Icon", "Icon_Ship", "Icon_Weapon"}) Show(row, icon, false);
+        for (const std::string_view icon : {"Icon", "Icon_Ship", "Icon_Weapon"}) ShowAt(row, icon, false);
     }
     SingleLineButton_Btn_Ruby->SetIconNumber("0");
     SingleLineButton_Btn_Res->SetRightText(Format::SecondsFormat_WithString(0));
-    Function() == 2 ? Check_Class() : Check_Lv();
+    Factory_Upgrade_Main::Function() == 2 ? Check_Class() : Check_Lv();
     _Grid->Reposition();
 }
 
 void Factory_Upgrade_Page2::Check_Lv() {
-    if (Selection().m_state != DrawingState::LV_MAX) LV_UP_CostCheck();
+    if (Factory_Upgrade_Page1::Selection().m_state != DrawingState::LV_MAX) LV_UP_CostCheck();
 }
 
 void Factory_Upgrade_Page2::Check_Class() {
-    if (!SysPluginDrawingTech::IsQualityTop(SelectedId())) ClassUP_CostCheck();
+    if (!SysPluginDrawingTech::IsQualityTop(Factory_Upgrade_Page1::SelectedIdOfLivePage())) ClassUP_CostCheck();
 }
 
 void Factory_Upgrade_Page2::ShowRequirement(size_t& row, int id, bool met, std::string_view name, Action<> go) {
@@ -199,12 +158,12 @@ void Factory_Upgrade_Page2::ShowRequirement(size_t& row, int id, bool met, std::
     node->SetActive(true);
     const Ref<ui::Label> label = node->Child<ui::Label>("Condition_Name");
     label->SetColor(_Condition_1);
-    Show(node, "GO_btn", false);
-    Show(node, "Add_btn", false);
-    SetSprite(node, "Status", met ? "condition_y" : "condition_n");
+    ShowAt(node, "GO_btn", false);
+    ShowAt(node, "Add_btn", false);
+    SetSpriteAt(node, "Status", met ? "condition_y" : "condition_n");
     if (!met) {
         if (go) {
-            Show(node, "GO_btn", true);
+            ShowAt(node, "GO_btn", true);
             node->Child("GO_btn")->GetComponent<ui::Button>()->onClick.Set(std::move(go));
             SoundMgr::ButtonSoundPlay(node->Child("GO_btn"), SoundMgr::ConfirmBtnClick);
         }
@@ -216,7 +175,7 @@ void Factory_Upgrade_Page2::ShowRequirement(size_t& row, int id, bool met, std::
 }
 
 void Factory_Upgrade_Page2::LV_UP_CostCheck() {
-    const Maybe<DrawingData> drawing = SysPluginData::GetDrawingData(SelectedId());
+    const Maybe<DrawingData> drawing = SysPluginData::GetDrawingData(Factory_Upgrade_Page1::SelectedIdOfLivePage());
     if (!drawing) return;
     size_t row = 0;
     for (const int id : drawing->m_FrontBuildID) {
@@ -228,8 +187,8 @@ void Factory_Upgrade_Page2::LV_UP_CostCheck() {
         const size_t at = row;
         ShowRequirement(row, id, BuildingCheck(id), name, {this, [this, id] { OnClick_Go_Btn(id); }});
         if (at < _Condition_Mod.size() && building) {
-            Show(_Condition_Mod.at(at), "Icon", true);
-            SetSprite(_Condition_Mod.at(at), "Icon", "icon_con_building");
+            ShowAt(_Condition_Mod.at(at), "Icon", true);
+            SetSpriteAt(_Condition_Mod.at(at), "Icon", "icon_con_building");
         }
     }
     for (const int id : drawing->m_FrontTechID) {
@@ -248,18 +207,18 @@ void Factory_Upgrade_Page2::LV_UP_CostCheck() {
         ShowRequirement(row, id, DrawingTechCheck(id), name, nullptr);
         if (at >= _Condition_Mod.size() || !other) continue;
         if (other->m_Type == DrawingType::DRAWING_MODULE) {
-            Show(_Condition_Mod.at(at), "Icon_Weapon", true);
+            ShowAt(_Condition_Mod.at(at), "Icon_Weapon", true);
             LoadIcon::LoadSprite(_Condition_Mod.at(at)->Child("Icon_Weapon"),
                                  SysPluginData::GetModuleData(other->m_SearchID).Or({}).m_IconName);
         } else if (other->m_Type == DrawingType::DRAWING_SHIP) {
-            Show(_Condition_Mod.at(at), "Icon_Ship", true);
+            ShowAt(_Condition_Mod.at(at), "Icon_Ship", true);
             LoadIcon::LoadSprite(_Condition_Mod.at(at)->Child("Icon_Ship"),
                                  SysPluginData::GetShipData(other->m_SearchID).Or({}).m_UIStaticDisplay);
         }
     }
     std::array<int, kCostEntries> types{}, amounts{};
     int count = 0;
-    SysPluginDrawingTech::GetDrawingRes(SelectedId(), count, types, amounts);
+    SysPluginDrawingTech::GetDrawingRes(Factory_Upgrade_Page1::SelectedIdOfLivePage(), count, types, amounts);
     ShowCostRows(row, types, amounts, count);
     _SetWorking(bAllow);
     _needCreditCost = SysPluginDrawingTech::GetDrawingTechResearchSpeedDoneCost(drawing->m_ID);
@@ -270,7 +229,7 @@ void Factory_Upgrade_Page2::LV_UP_CostCheck() {
 }
 
 void Factory_Upgrade_Page2::ClassUP_CostCheck() {
-    const Maybe<DrawingData> drawing = SysPluginData::GetDrawingData(Selection().m_tableID);
+    const Maybe<DrawingData> drawing = SysPluginData::GetDrawingData(Factory_Upgrade_Page1::Selection().m_tableID);
     if (!drawing) return;
     bool allow = true;
     std::array<int, kCostEntries> types{}, amounts{};
@@ -302,14 +261,14 @@ void Factory_Upgrade_Page2::ShowCostRows(size_t& row, std::span<const int> types
         if (row >= _Condition_Mod.size()) continue;
         const Ref<Node> node = _Condition_Mod.at(row++);
         node->SetActive(true);
-        Show(node, "GO_btn", false);
-        Show(node, "Icon", true);
-        SetSprite(node, "Icon", icon);
+        ShowAt(node, "GO_btn", false);
+        ShowAt(node, "Icon", true);
+        SetSpriteAt(node, "Icon", icon);
         const Ref<ui::Label> label = node->Child<ui::Label>("Condition_Name");
         const std::string itemName = item ? TableValueFormat::_TableValueFormat_ItemData_Name(type) : std::string();
         if (short_) {
-            Show(node, "Add_btn", !item);
-            SetSprite(node, "Status", "condition_n");
+            ShowAt(node, "Add_btn", !item);
+            SetSpriteAt(node, "Status", "condition_n");
             const std::string amount =
                 Format::Fill("[{0}]{1}[{2}]/{3}", Format::GetTextData(kShortOpen), Format::ValueFormat(held),
                              Format::GetTextData(kShortClose), Format::ValueFormat(need));
@@ -320,32 +279,32 @@ void Factory_Upgrade_Page2::ShowCostRows(size_t& row, std::span<const int> types
                 SoundMgr::ButtonSoundPlay(node->Child("Add_btn"), SoundMgr::ConfirmBtnClick);
             }
         } else {
-            Show(node, "Add_btn", false);
-            SetSprite(node, "Status", "condition_y");
+            ShowAt(node, "Add_btn", false);
+            SetSpriteAt(node, "Status", "condition_y");
             label->SetColor(_Condition_1);
             const std::string amount = Format::Fill("{0}/{1}", Format::ValueFormat(held), Format::ValueFormat(need));
             label->SetText(item ? engine::Concat(itemName, " ", amount) : amount);
         }
-        Show(node, "Texture", false);
+        ShowAt(node, "Texture", false);
     }
 }
 
 void Factory_Upgrade_Page2::_SetWorking(bool& allow) {
     const Ref<Factory_Upgrade_Page1> page = Factory_Upgrade_Page1::_instance;
     _Obj_Condition->SetActive(true);
-    const bool levelRuns = static_cast<bool>(SysPluginSequence::GetSequenceData(LevelQueue()));
-    const bool classRuns = static_cast<bool>(SysPluginSequence::GetSequenceData(ClassQueue()));
+    const bool levelRuns = static_cast<bool>(SysPluginSequence::GetSequenceData(Factory_Upgrade_Main::LevelQueue()));
+    const bool classRuns = static_cast<bool>(SysPluginSequence::GetSequenceData(Factory_Upgrade_Main::ClassQueue()));
     const int procing = page ? page->Procing_ID : 0;
     if (levelRuns) {
-        if (Function() == 1) {
-            const bool mine = procing == SelectedId();
+        if (Factory_Upgrade_Main::Function() == 1) {
+            const bool mine = procing == Factory_Upgrade_Page1::SelectedIdOfLivePage();
             _Obj_Working->SetActive(mine);
             _Obj_Condition->SetActive(!mine);
         }
         allow = false;
     }
     if (classRuns) {
-        if (Function() == 2 && procing == Selection().m_tableID) {
+        if (Factory_Upgrade_Main::Function() == 2 && procing == Factory_Upgrade_Page1::Selection().m_tableID) {
             _Obj_Working->SetActive(true);
             _Obj_Condition->SetActive(false);
         }
@@ -380,26 +339,27 @@ void Factory_Upgrade_Page2::UpdateImmediatelyDoneBtn() {
 }
 
 void Factory_Upgrade_Page2::ShowBusying() {
-    if (SysPluginSequence::GetSequenceData(LevelQueue())) return Msg::Show(kLevelBusy);
-    if (SysPluginSequence::GetSequenceData(ClassQueue())) Msg::Show(kClassBusy);
+    if (SysPluginSequence::GetSequenceData(Factory_Upgrade_Main::LevelQueue())) return Msg::Show(kLevelBusy);
+    if (SysPluginSequence::GetSequenceData(Factory_Upgrade_Main::ClassQueue())) Msg::Show(kClassBusy);
 }
 
 void Factory_Upgrade_Page2::OnClickRes() {
-    if (SysPluginSequence::GetSequenceData(LevelQueue())) Msg::Show(kLevelBusy);
-    if (SysPluginSequence::GetSequenceData(ClassQueue())) Msg::Show(kClassBusy);
+    if (SysPluginSequence::GetSequenceData(Factory_Upgrade_Main::LevelQueue())) Msg::Show(kLevelBusy);
+    if (SysPluginSequence::GetSequenceData(Factory_Upgrade_Main::ClassQueue())) Msg::Show(kClassBusy);
     if (!bAllow || !bAllow_Res || !bAllow_Item) return Msg::Show(kNotMet);
-    if (SceneMode() != Mode::MODE_NORMAL) return;
+    if (Factory_Upgrade_Main::Mode() != Mode::MODE_NORMAL) return;
     SendStart(false);
 }
 
 void Factory_Upgrade_Page2::OnClickRuby() {
-    if (SysPluginSequence::GetSequenceData(LevelQueue())) Msg::Show(kLevelBusy);
-    if (SysPluginSequence::GetSequenceData(ClassQueue())) Msg::Show(kClassBusy);
+    if (SysPluginSequence::GetSequenceData(Factory_Upgrade_Main::LevelQueue())) Msg::Show(kLevelBusy);
+    if (SysPluginSequence::GetSequenceData(Factory_Upgrade_Main::ClassQueue())) Msg::Show(kClassBusy);
     if (!bAllow || !bAllow_Item) return Msg::Show(kNotMet);
-    if (SceneMode() != Mode::MODE_NORMAL) return;
-    const int price = Function() == 2
-                          ? SysPluginDrawingTech::GetDrawingTechUpQualitySpeedDoneCost(Selection().m_tableID)
-                          : SysPluginDrawingTech::GetDrawingTechResearchSpeedDoneCost(SelectedId());
+    if (Factory_Upgrade_Main::Mode() != Mode::MODE_NORMAL) return;
+    const int price =
+        Factory_Upgrade_Main::Function() == 2
+            ? SysPluginDrawingTech::GetDrawingTechUpQualitySpeedDoneCost(Factory_Upgrade_Page1::Selection().m_tableID)
+            : SysPluginDrawingTech::GetDrawingTechResearchSpeedDoneCost(Factory_Upgrade_Page1::SelectedIdOfLivePage());
     CreditConfirmWindow::ShowWindow(ResourceType::CREDIT, price, {this, &Factory_Upgrade_Page2::ConfirmUse},
                                     CreditConfirmWindow::kSpend, CreditConfirmWindow::kShortBy);
 }
@@ -411,31 +371,31 @@ void Factory_Upgrade_Page2::ConfirmUse(int) {
 
 void Factory_Upgrade_Page2::SendStart(bool byCredits) {
     SysPluginDrawingTech::Instance()->ReplyCall.Set({this, &Factory_Upgrade_Page2::_DLL_Check});
-    SetMode(Mode::MODE_SEND_REQ);
+    Factory_Upgrade_Main::SetMode(Mode::MODE_SEND_REQ);
     static const bool registered = (TimeoutManager::RegisterOnTimeoutComplete(&BackToNormal), true);
     (void)registered;
     TimeoutManager::Instance().StartTimeout(true);
-    if (Function() == 2) {
-        SysPluginDrawingTech::DrawingTechUpQuality(Selection().m_tableID, byCredits);
+    if (Factory_Upgrade_Main::Function() == 2) {
+        SysPluginDrawingTech::DrawingTechUpQuality(Factory_Upgrade_Page1::Selection().m_tableID, byCredits);
     } else {
-        SysPluginDrawingTech::DrawingTechResearch(SelectedId(), byCredits);
+        SysPluginDrawingTech::DrawingTechResearch(Factory_Upgrade_Page1::SelectedIdOfLivePage(), byCredits);
     }
 }
 
 void Factory_Upgrade_Page2::_DLL_Check(int result) {
-    SetMode(Mode::MODE_NORMAL);
+    Factory_Upgrade_Main::SetMode(Mode::MODE_NORMAL);
     if (result == kSuccess) return (void)Start(DelayProc());
     TimeoutManager::Instance().CancelTimeout(true);
     Msg::Show("error");
 }
 
 Task Factory_Upgrade_Page2::DelayProc() {
-    const Factory_Upgrade_Page1::TechListData selection = Selection();
-    const bool classPage = Function() == 2;
+    const Factory_Upgrade_Page1::TechListData selection = Factory_Upgrade_Page1::Selection();
+    const bool classPage = Factory_Upgrade_Main::Function() == 2;
     if (std::exchange(_CreateByRuby, false)) {
         TextId text{};
         std::string name;
-        if (IsShipScene()) {
+        if (Factory_Upgrade_Main::ListsShips()) {
             name = Format::GetTextData(SysPluginData::GetShipData(selection.m_tableID).Or({}).m_NameID);
             text = classPage ? TextId{146}
                              : (selection.m_state == DrawingState::UNLOCK_READY ? TextId{249} : TextId{900968});
@@ -446,7 +406,7 @@ Task Factory_Upgrade_Page2::DelayProc() {
         }
         Msg::Show(Format::Text(text, name));
     }
-    const int type = classPage ? ClassQueue() : LevelQueue();
+    const int type = classPage ? Factory_Upgrade_Main::ClassQueue() : Factory_Upgrade_Main::LevelQueue();
     Maybe<SequenceData> job = SysPluginSequence::GetSequenceData(type);
     if (!job) {
         co_await Wait::EndOfFrame();

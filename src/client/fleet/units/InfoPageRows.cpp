@@ -5,6 +5,7 @@
 #include "client/core_bridge/facades/home/SysPluginBuff.h"
 #include "client/ui/foundation/text/Format.h"
 #include "client/ui/foundation/text/TableValueFormat.h"
+#include "client/ui/widgets/Parts.h"
 #include "core_api/records/ShipRecords.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
@@ -22,18 +23,6 @@ std::string_view ContainerOf(int number) {
     if (number <= 9) return "Container (1)";
     if (number <= 12) return "Container (2)";
     return "Container (3)";
-}
-
-void SetLabel(const Ref<Node>& row, std::string_view path, std::string_view text) {
-    if (const Ref<ui::Label> label = row->Find<ui::Label>(path)) label->SetText(text);
-}
-
-void SetLabelColor(const Ref<Node>& row, std::string_view path, Color color) {
-    if (const Ref<ui::Label> label = row->Find<ui::Label>(path)) label->SetColor(color);
-}
-
-void SetSprite(const Ref<Node>& row, std::string_view path, std::string_view sprite) {
-    if (const Ref<ui::Sprite> found = row->Find<ui::Sprite>(path)) found->SetSprite(sprite);
 }
 
 }  // namespace
@@ -64,8 +53,8 @@ void FillValueRows(const Ref<Node>& table, const std::vector<ValueRow>& rows) {
     for (const ValueRow& row : rows) {
         const Ref<Node> node = table->Find(RowPath(row.number));
         if (!node) continue;
-        SetLabel(node, "Label_1", Format::GetTextData(row.caption));
-        SetLabel(node, "Label_Value_1", ValueText(row));
+        SetTextAt(node, "Label_1", Format::GetTextData(row.caption));
+        SetTextAt(node, "Label_Value_1", ValueText(row));
     }
 }
 
@@ -124,35 +113,35 @@ int ModuleCombatPoints(int moduleId) {
 }
 
 void GreyQualityRow(const Ref<Node>& row, int quality) {
-    SetSprite(row, "Class/Base", "rank_bg_gray");
-    SetSprite(row, "Class/Label", engine::Concat("rank0", quality, "_gray"));
-    SetLabelColor(row, "Label_1", kGrey);
-    SetLabelColor(row, "Label_Value", kGrey);
+    SetSpriteAt(row, "Class/Base", "rank_bg_gray");
+    SetSpriteAt(row, "Class/Label", engine::Concat("rank0", quality, "_gray"));
+    SetTextColorAt(row, "Label_1", kGrey);
+    SetTextColorAt(row, "Label_Value", kGrey);
 }
 
 void ReachQualityRow(const Ref<Node>& row, int quality) {
-    SetSprite(row, "Class/Base", Quality::GetQuality_IconBaseColor(quality));
-    SetSprite(row, "Class/Label", engine::Concat("rank0", quality));
-    SetLabelColor(row, "Label_1", kReached);
-    SetLabelColor(row, "Label_Value", kReached);
+    SetSpriteAt(row, "Class/Base", Quality::GetQuality_IconBaseColor(quality));
+    SetSpriteAt(row, "Class/Label", engine::Concat("rank0", quality));
+    SetTextColorAt(row, "Label_1", kReached);
+    SetTextColorAt(row, "Label_Value", kReached);
 }
 
 void FillQualityBuff(const Ref<Node>& row, int buffId, bool dashBoth) {
     const Ref<Node> value = row->Find("Label_Value");
     const Maybe<BuffData> buff = SysPluginBuff::FuncGameData_GetBuffData(buffId);
     if (!buff) {
-        SetLabel(row, "Label_1", kNoValue);
+        SetTextAt(row, "Label_1", kNoValue);
         if (dashBoth) {
-            SetLabel(row, "Label_Value", kNoValue);
+            SetTextAt(row, "Label_Value", kNoValue);
         } else if (value) {
             value->SetActive(false);
         }
         return;
     }
-    SetLabel(row, "Label_1", TableValueFormat::_TableValueFormat_BuffData(buff->m_ID, TextId{buff->m_NameID}));
+    SetTextAt(row, "Label_1", TableValueFormat::_TableValueFormat_BuffData(buff->m_ID, TextId{buff->m_NameID}));
     if (value) value->SetActive(true);
-    SetLabel(row, "Label_Value",
-             TableValueFormat::_TableValueFormat_BuffData(buff->m_ID, TextId{buff->m_DescriptionID}));
+    SetTextAt(row, "Label_Value",
+              TableValueFormat::_TableValueFormat_BuffData(buff->m_ID, TextId{buff->m_DescriptionID}));
 }
 
 }  // namespace infopage

@@ -16,6 +16,7 @@
 #include "client/ui/foundation/text/Format.h"
 #include "client/ui/foundation/text/NumberToString.h"
 #include "client/ui/foundation/text/TableValueFormat.h"
+#include "client/ui/widgets/Parts.h"
 #include "client/ui/widgets/icons/LoadIcon.h"
 #include "core_api/records/CaptainRecords.h"
 #include "core_api/records/ShipRecords.h"
@@ -50,22 +51,10 @@ constexpr std::pair<std::string_view, TextId> kPressHints[] = {
     {"Info_Icon (4)", kPower}, {"Icon_Power", kPower},
 };
 
-Ref<ui::Label> LabelAt(const Ref<Node>& root, std::string_view path) {
-    return root->Find<ui::Label>(path);
-}
-
-void SetLabel(const Ref<Node>& root, std::string_view path, std::string_view text) {
-    if (const Ref<ui::Label> label = LabelAt(root, path)) label->SetText(text);
-}
-
-void SetSprite(const Ref<Node>& root, std::string_view path, std::string_view sprite) {
-    if (const Ref<ui::Sprite> found = root->Find<ui::Sprite>(path)) found->SetSprite(sprite);
-}
-
 /// The quality badge of "Class/Base" and "Class/Label" under `root`.
 void SetClassBadge(const Ref<Node>& root, std::string_view prefix, int quality) {
-    SetSprite(root, engine::Concat(prefix, "Class/Base"), Quality::GetQuality_IconBaseColor(quality));
-    SetSprite(root, engine::Concat(prefix, "Class/Label"), engine::Concat("rank0", quality));
+    SetSpriteAt(root, engine::Concat(prefix, "Class/Base"), Quality::GetQuality_IconBaseColor(quality));
+    SetSpriteAt(root, engine::Concat(prefix, "Class/Label"), engine::Concat("rank0", quality));
 }
 
 /// The level of a ship or module page: "MAX" at the top of each rank.
@@ -191,12 +180,12 @@ void Panel_InfoPage_New::_SetInfoShip(int instanceID, int tableID, bool withModu
 
 void Panel_InfoPage_New::FillShipTitle(const NewShipData& ship) {
     const std::string title(kTitle);
-    SetLabel(_Ship, title + "Label_Name", Format::GetTextData(ship.m_NameID));
-    SetSprite(_Ship, title + "Info_Icon", ShipType::Ship_Type_Icon.at(std::clamp(ship.m_ShipType, 0, 4)));
+    SetTextAt(_Ship, title + "Label_Name", Format::GetTextData(ship.m_NameID));
+    SetSpriteAt(_Ship, title + "Info_Icon", ShipType::Ship_Type_Icon.at(std::clamp(ship.m_ShipType, 0, 4)));
     if (const Ref<Node> icon = _Ship->Find(title + "Icon_Object")) LoadIcon::LoadSprite(icon, ship.m_UIStaticDisplay);
     SetClassBadge(_Ship, title, SysPluginShip::GetShipQualityByDataID(ship.m_ID));
-    SetLabel(_Ship, title + "Label_Lv", PageLevel(ship.m_LV, kLevelsPerRank));
-    SetLabel(_Ship, title + "Label_A", Format::GetTextData(ShipType::GetShip_Type_Text_ID(ship.m_ShipType)));
+    SetTextAt(_Ship, title + "Label_Lv", PageLevel(ship.m_LV, kLevelsPerRank));
+    SetTextAt(_Ship, title + "Label_A", Format::GetTextData(ShipType::GetShip_Type_Text_ID(ship.m_ShipType)));
 }
 
 void Panel_InfoPage_New::FillShipInfoLabels(int instanceID, int tableID, bool withModule, bool withBuff, bool modifing,
@@ -209,7 +198,7 @@ void Panel_InfoPage_New::FillShipInfoLabels(int instanceID, int tableID, bool wi
         _ShipCombatValue(instanceID, tableID, modifing, edits),
     };
     for (size_t i = 0; i < std::size(values); ++i) {
-        SetLabel(_Ship, engine::Concat(kTitle, "Info/Label_1 (", i + 1, ")"), Format::ValueFormat(values[i]));
+        SetTextAt(_Ship, engine::Concat(kTitle, "Info/Label_1 (", i + 1, ")"), Format::ValueFormat(values[i]));
     }
 }
 
@@ -221,9 +210,9 @@ void Panel_InfoPage_New::FillShipSkill(int baseModule) {
     _Ship_Skill->SetActive(true);
     const Maybe<SkillData> skill = SysPluginData::GetSkillData(module->m_SkillID);
     const std::string missing = Format::Fill("Skill {0} is null", module->m_SkillID);
-    SetLabel(_Ship_Skill, "Label_1", skill ? Format::GetTextData(skill->m_NameID) : missing);
-    SetLabel(_Ship_Skill, "Label_Value",
-             skill ? TableValueFormat::_TableValueFormat_SkillData_Description(skill->m_ID) : missing);
+    SetTextAt(_Ship_Skill, "Label_1", skill ? Format::GetTextData(skill->m_NameID) : missing);
+    SetTextAt(_Ship_Skill, "Label_Value",
+              skill ? TableValueFormat::_TableValueFormat_SkillData_Description(skill->m_ID) : missing);
 }
 
 void Panel_InfoPage_New::FillShipQualities(const NewShipData& ship) {
@@ -244,8 +233,8 @@ void Panel_InfoPage_New::_SetInfoHomeBase(int, int tableID, bool withModule, boo
     BeginFill(_HomeBase);
     const Maybe<NewShipData> base = SysPluginData::GetNewShipData(tableID);
     if (!base) return engine::Log::Warning("[Panel_InfoPage_New] no home base design {}", tableID);
-    SetLabel(_HomeBase, engine::Concat(kTitle, "Label_Name"), Format::GetTextData(base->m_NameID));
-    SetLabel(_HomeBase, engine::Concat(kTitle, "Label_Lv"), PageLevel(base->m_LV, kHomeBaseLevelsPerRank));
+    SetTextAt(_HomeBase, engine::Concat(kTitle, "Label_Name"), Format::GetTextData(base->m_NameID));
+    SetTextAt(_HomeBase, engine::Concat(kTitle, "Label_Lv"), PageLevel(base->m_LV, kHomeBaseLevelsPerRank));
     const SysPluginShip::ValueQuery query{tableID, withModule, withBuff, modifing, edit_array};
     FillValueRows(_HomeBase->Child(engine::Concat(kScrollPanel, "/Table")), HomeBaseValues(query, edit_array));
     _Show();

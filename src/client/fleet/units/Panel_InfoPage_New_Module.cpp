@@ -11,6 +11,7 @@
 #include "client/fleet/units/Panel_InfoPage_New.h"
 #include "client/ui/foundation/text/Format.h"
 #include "client/ui/foundation/text/TableValueFormat.h"
+#include "client/ui/widgets/Parts.h"
 #include "client/ui/widgets/icons/LoadIcon.h"
 #include "core_api/records/CaptainRecords.h"
 #include "core_api/records/ShipRecords.h"
@@ -62,22 +63,6 @@ constexpr Bonus kBonuses[kBonusRows] = {
     {9, TextId{101000017}},
 };
 
-void SetLabel(const Ref<Node>& root, std::string_view path, std::string_view text) {
-    if (const Ref<ui::Label> label = root->Find<ui::Label>(path)) label->SetText(text);
-}
-
-void SetLabelColor(const Ref<Node>& root, std::string_view path, Color color) {
-    if (const Ref<ui::Label> label = root->Find<ui::Label>(path)) label->SetColor(color);
-}
-
-void SetSprite(const Ref<Node>& root, std::string_view path, std::string_view sprite) {
-    if (const Ref<ui::Sprite> found = root->Find<ui::Sprite>(path)) found->SetSprite(sprite);
-}
-
-void ShowIf(const Ref<Node>& node, bool shown) {
-    if (node) node->SetActive(shown);
-}
-
 std::string LevelText(int level) {
     return level % kLevelsPerRank == 0 ? "LV.MAX" : engine::Concat("LV.", level);
 }
@@ -91,13 +76,13 @@ float PerSecond(const Panel_InfoPage_New::ModuleValues& value) {
 void FillWeaponPair(int type, const Panel_InfoPage_New::ModuleValues& value, const Ref<Node>& output,
                     const Ref<Node>& third, std::string_view valueLabel) {
     if (value[0] > 0) {
-        ShowIf(output, true);
-        SetLabel(output, valueLabel, Format::ValueFormat(PerSecond(value), 1) + "/s");
+        ShowIfPresent(output, true);
+        SetTextAt(output, valueLabel, Format::ValueFormat(PerSecond(value), 1) + "/s");
     }
     if (value[5] > 0) {
-        ShowIf(third, true);
+        ShowIfPresent(third, true);
         const auto amount = static_cast<float>(value[5]);
-        SetLabel(third, valueLabel, type == 1 ? Format::ValueFormat(amount, 2) + "%" : Format::ValueFormat(amount, 0));
+        SetTextAt(third, valueLabel, type == 1 ? Format::ValueFormat(amount, 2) + "%" : Format::ValueFormat(amount, 0));
     }
 }
 
@@ -119,7 +104,7 @@ void Panel_InfoPage_New::InitModulePage() {
         const Ref<Node> copy = ui::AddChild(table, _BuffObj_Module);
         copy->SetName(engine::Concat("BUFF_", row));
         copy->SetActive(true);
-        SetLabel(copy, "Label_Value_1", "--");
+        SetTextAt(copy, "Label_Value_1", "--");
     }
     _ShipBuff = ui::AddChild(table, shipBuff);
     _ShipBuff->SetName("ShipBuff");
@@ -152,20 +137,20 @@ void Panel_InfoPage_New::_SetInfoModule(int, int tableID) {
     SetModuleClassBadge(quality);
     const float power =
         static_cast<float>(module->m_CombatPoint) * static_cast<float>(current.Or({}).m_CombatFix) / 100.0f;
-    SetLabel(_Module, engine::Concat(kTitle, "Label_Power"), Format::ValueFormat(static_cast<int>(std::round(power))));
+    SetTextAt(_Module, engine::Concat(kTitle, "Label_Power"), Format::ValueFormat(static_cast<int>(std::round(power))));
     FillModuleSkill(*module);
     FillModuleQualities(*module, quality);
     _Show();
 }
 
 void Panel_InfoPage_New::SetModuleClassBadge(int quality) {
-    SetSprite(_Module, engine::Concat(kTitle, "Class/Base"), Quality::GetQuality_IconBaseColor(quality));
-    SetSprite(_Module, engine::Concat(kTitle, "Class/Label"), engine::Concat("rank0", quality));
+    SetSpriteAt(_Module, engine::Concat(kTitle, "Class/Base"), Quality::GetQuality_IconBaseColor(quality));
+    SetSpriteAt(_Module, engine::Concat(kTitle, "Class/Label"), engine::Concat("rank0", quality));
 }
 
 void Panel_InfoPage_New::FillModuleTitle(const NewModuleData& module) {
     const std::string title(kTitle);
-    SetLabel(_Module, title + "Label_Name", Format::GetTextData(module.m_NameID));
+    SetTextAt(_Module, title + "Label_Name", Format::GetTextData(module.m_NameID));
     if (const Ref<Node> icon = _Module->Find(title + "Icon_Object")) {
         const std::string_view atlasPath =
             module.m_ShowType == kHomeDefenceShowType ? "Atlases/Icon_housedefense" : "Atlases/Icon_Weapon";
@@ -173,10 +158,10 @@ void Panel_InfoPage_New::FillModuleTitle(const NewModuleData& module) {
             icon->Child<ui::Sprite>(".")->SetAtlas(atlas);
         LoadIcon::LoadSprite(icon, module.m_IconName);
     }
-    SetLabel(_Module, title + "Label_Lv",
-             module.m_LV % kLevelsPerRank == 0 ? std::string("MAX") : std::to_string(module.m_LV));
+    SetTextAt(_Module, title + "Label_Lv",
+              module.m_LV % kLevelsPerRank == 0 ? std::string("MAX") : std::to_string(module.m_LV));
     const TextId kind = module.m_ShowType > 20 ? kHomeDefence : TextId{module.m_ShowType + 50};
-    SetLabel(_Module, title + "Label_A", Format::GetTextData(kind));
+    SetTextAt(_Module, title + "Label_A", Format::GetTextData(kind));
 }
 
 void Panel_InfoPage_New::FillModuleSkill(const NewModuleData& module) {
@@ -184,8 +169,8 @@ void Panel_InfoPage_New::FillModuleSkill(const NewModuleData& module) {
     const Maybe<NewModuleQuality> top = SysPluginData::GetNewModuleQuality(module.m_Group, ModuleQuailtyMax);
     const Maybe<SkillData> skill = SysPluginData::GetSkillData(module.m_SkillID);
     if (!top || !skill) return _SkillObj_Module->SetActive(false);
-    SetLabel(_SkillObj_Module, "Label_1", Format::GetTextData(kModuleSkill));
-    SetLabel(_SkillObj_Module, "Label_Value", TableValueFormat::_TableValueFormat_SkillData_Description(skill->m_ID));
+    SetTextAt(_SkillObj_Module, "Label_1", Format::GetTextData(kModuleSkill));
+    SetTextAt(_SkillObj_Module, "Label_Value", TableValueFormat::_TableValueFormat_SkillData_Description(skill->m_ID));
 }
 
 void Panel_InfoPage_New::FillModuleQualities(const NewModuleData& module, int quality) {
@@ -197,16 +182,16 @@ void Panel_InfoPage_New::FillModuleQualities(const NewModuleData& module, int qu
         const Maybe<BuffData> buff =
             top ? SysPluginBuff::FuncGameData_GetBuffData(top->m_BuffID.at(i)) : Maybe<BuffData>();
         if (!buff) {
-            SetLabel(row, "Label_1", "--");
-            SetLabel(row, "Label_Value", "--");
+            SetTextAt(row, "Label_1", "--");
+            SetTextAt(row, "Label_Value", "--");
             continue;
         }
         FillQualityBuff(row, buff->m_ID, true);
-        SetLabelColor(row, "Label_1", kReached);
-        SetLabelColor(row, "Label_Value", kReached);
+        SetTextColorAt(row, "Label_1", kReached);
+        SetTextColorAt(row, "Label_Value", kReached);
         if (i < quality) {
-            SetSprite(row, "Class/Base", Quality::GetQuality_IconBaseColor(i + 1));
-            SetSprite(row, "Class/Label", engine::Concat("rank0", i + 1));
+            SetSpriteAt(row, "Class/Base", Quality::GetQuality_IconBaseColor(i + 1));
+            SetSpriteAt(row, "Class/Label", engine::Concat("rank0", i + 1));
         } else {
             GreyQualityRow(row, i + 1);
         }
@@ -219,17 +204,17 @@ void Panel_InfoPage_New::_SetBuffDetail_2(int tableID, const ModuleValues& value
     for (int i = 0; i < kWeaponRows; ++i) {
         rows.at(i) = table->Find(engine::Concat("BUFF_", i + 1));
         if (!rows.at(i)) continue;
-        SetLabel(rows.at(i), "Label_Value_1", "--");
-        SetLabelColor(rows.at(i), "Label_Value_1", Color::White());
+        SetTextAt(rows.at(i), "Label_Value_1", "--");
+        SetTextColorAt(rows.at(i), "Label_Value_1", Color::White());
         rows.at(i)->SetActive(false);
-        SetLabel(rows.at(i), "Label_1", Format::GetTextData(kWeaponRowLooks[i].first));
-        SetSprite(rows.at(i), "Info_Icon", kWeaponRowLooks[i].second);
+        SetTextAt(rows.at(i), "Label_1", Format::GetTextData(kWeaponRowLooks[i].first));
+        SetSpriteAt(rows.at(i), "Info_Icon", kWeaponRowLooks[i].second);
     }
     const int type = SysPluginData::GetNewModuleData(tableID).Or({}).m_Type;
     if (type < 1 || type > 3) return;
     const size_t first = static_cast<size_t>(type - 1) * 2;
-    ShowIf(rows.at(first), true);
-    ShowIf(rows.at(first + 1), true);
+    ShowIfPresent(rows.at(first), true);
+    ShowIfPresent(rows.at(first + 1), true);
     FillWeaponPair(type, value, rows.at(first), rows.at(first + 1), "Label_Value_1");
     _Table->Reposition();
 }
@@ -240,8 +225,8 @@ void Panel_InfoPage_New::_Module_Set_ShipBuff(int, const ModuleValues& value) {
     for (int row = 1; row <= kBonusRows; ++row) {
         const Ref<Node> node = block->Find(engine::Concat("Buff_", row));
         if (!node) continue;
-        SetLabel(node, "Label_Value_1", "--");
-        SetLabelColor(node, "Label_Value_1", Color::White());
+        SetTextAt(node, "Label_Value_1", "--");
+        SetTextColorAt(node, "Label_Value_1", Color::White());
         node->SetActive(false);
     }
     int next = 1;
@@ -252,9 +237,9 @@ void Panel_InfoPage_New::_Module_Set_ShipBuff(int, const ModuleValues& value) {
         if (!node) continue;
         node->SetActive(true);
         const auto amount = bonus.thousandths ? static_cast<float>(entry) / 1000.0f : static_cast<float>(entry);
-        SetLabel(node, "Label_1", Format::GetTextData(bonus.caption));
-        SetLabel(node, "Label_Value_1",
-                 engine::Concat("+", Format::ValueFormat(amount, 0), bonus.perSecond ? "/s" : ""));
+        SetTextAt(node, "Label_1", Format::GetTextData(bonus.caption));
+        SetTextAt(node, "Label_Value_1",
+                  engine::Concat("+", Format::ValueFormat(amount, 0), bonus.perSecond ? "/s" : ""));
     }
     block->Child<ui::Table>(".")->Reposition();
     const bool any = std::any_of(value.begin() + 2, value.end(), [](int64_t entry) { return entry > 0; });
@@ -307,18 +292,18 @@ void Panel_InfoPage_New::_SetUnit(const Ref<Node>& unitObject, int tableID) {
     for (int i = 0; i < kWeaponRows; ++i) {
         rows.at(i) = unitObject->Find(engine::Concat("table/Value_", i + 1));
         if (!rows.at(i)) continue;
-        SetLabel(rows.at(i), "Label", Format::GetTextData(kWeaponRowLooks[i].first));
-        SetLabel(rows.at(i), "Label_Value", "--");
+        SetTextAt(rows.at(i), "Label", Format::GetTextData(kWeaponRowLooks[i].first));
+        SetTextAt(rows.at(i), "Label_Value", "--");
         rows.at(i)->SetActive(false);
     }
     const ModuleValues value = ReadModuleValues(tableID);
     const NewModuleData module = SysPluginData::GetNewModuleData(tableID).Or({});
     if (const Ref<Node> icon = unitObject->Find("Icon_Object")) LoadIcon::LoadSprite(icon, module.m_IconName);
-    SetLabel(unitObject, "Label_Lv", LevelText(module.m_LV));
-    SetLabel(unitObject, "Label_Name", Format::GetTextData(module.m_NameID));
+    SetTextAt(unitObject, "Label_Lv", LevelText(module.m_LV));
+    SetTextAt(unitObject, "Label_Name", Format::GetTextData(module.m_NameID));
     const int quality = SysPluginShip::GetModuleQuality(module.m_ID);
-    SetSprite(unitObject, "Class/Base", Quality::GetQuality_IconBaseColor(quality));
-    SetSprite(unitObject, "Class/Label", engine::Concat("rank0", quality));
+    SetSpriteAt(unitObject, "Class/Base", Quality::GetQuality_IconBaseColor(quality));
+    SetSpriteAt(unitObject, "Class/Label", engine::Concat("rank0", quality));
     const Ref<Node> table = unitObject->Find("table");
     if (module.m_Type < 1 || module.m_Type > 3) {
         unitObject->SetActive(false);

@@ -7,6 +7,7 @@
 #include "platform/scene/Node.h"
 #include "platform/ui/Element.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/Sprite.h"
 
 // For the parts that a widget's template may leave out.
 
@@ -26,6 +27,23 @@ void FindOnce(Ref<T>& part, const Ref<Node>& under, std::string_view path) {
 
 inline void SetTextIfPresent(const Ref<ui::Label>& label, std::string_view text) {
     if (label) label->SetText(text);
+}
+
+/// These four change the part at a path under `root`, when there is one.
+inline void ShowAt(const Ref<Node>& root, std::string_view path, bool shown) {
+    if (const Ref<Node> part = root->Find(path)) part->SetActive(shown);
+}
+
+inline void SetTextAt(const Ref<Node>& root, std::string_view path, std::string_view text) {
+    if (const Ref<ui::Label> label = root->Find<ui::Label>(path)) label->SetText(text);
+}
+
+inline void SetTextColorAt(const Ref<Node>& root, std::string_view path, Color color) {
+    if (const Ref<ui::Label> label = root->Find<ui::Label>(path)) label->SetColor(color);
+}
+
+inline void SetSpriteAt(const Ref<Node>& root, std::string_view path, std::string_view sprite) {
+    if (const Ref<ui::Sprite> found = root->Find<ui::Sprite>(path)) found->SetSprite(sprite);
 }
 
 /// Gives the parts that are there consecutive depths.
