@@ -97,7 +97,9 @@ std::vector<int> Captains::Skills(const Captain& captain) const {
     const std::vector<int> groups = SkillGroups(captain.id);
     std::vector<int> skills;
     for (int slot = 0; slot < kSkillSlots; ++slot) {
-        if (const int level = captain.skillLevels.at(slot); level > 0) skills.push_back(groups[slot] + level - 1);
+        // The awakening skill has one row, whose id its slot holds; its level only says how far it has woken.
+        const int level = captain.skillLevels.at(slot);
+        if (level > 0) skills.push_back(slot == kAwakeningSlot ? groups[slot] : groups[slot] + level - 1);
     }
     return skills;
 }
@@ -237,7 +239,8 @@ bool Captains::CanAwaken(int captainId) const {
 
 Result Captains::Awaken(int captainId) {
     if (!CanAwaken(captainId)) return kFail;
-    Mutable(captainId)->skillLevels[kAwakeningSlot] = 1;
+    // The client counts a captain as awakened once this slot is at the top level.
+    Mutable(captainId)->skillLevels[kAwakeningSlot] = kTopSkillLevel;
     return kSuccess;
 }
 

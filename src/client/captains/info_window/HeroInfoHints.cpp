@@ -8,7 +8,8 @@
 
 namespace {
 
-constexpr float kSkillLineWidth = 1375;
+/// As wide as fits beside the panels of the captain window.
+constexpr float kSkillLineWidth = 520;
 
 struct SkillLine {
     std::string HeroInfoHeroSkillHintData::* field;
@@ -56,9 +57,9 @@ std::vector<Ref<Node>> HeroInfoHints::SkillLines(const HeroInfoHeroSkillHintData
     return lines;
 }
 
-void HeroInfoHints::Pop(Vec3 position, const std::vector<Ref<Node>>& lines) {
+void HeroInfoHints::Pop(Vec3 position, const std::vector<Ref<Node>>& lines, ui::Pivot pivot) {
     const Ref<PopWindowManager> pop = PopWindowManager::instance;
-    if (pop && pop->hintWindow) pop->hintWindow->PopUp(position, lines, ui::Pivot::Left, false);
+    if (pop && pop->hintWindow) pop->hintWindow->PopUp(position, lines, pivot, false);
 }
 
 void HeroInfoHints::Close() {

@@ -9,6 +9,7 @@
 #include "platform/base/Checked.h"
 #include "platform/physics/Collider.h"
 #include "platform/scene/ComponentType.h"
+#include "platform/ui/HitBox.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Listener.h"
 #include "platform/ui/Sprite.h"
@@ -74,6 +75,10 @@ void UIHeroInfoHeroExcelItem::DetectItemWidgetWidth() {
         const Ref<ui::Widget> area = m_HintBtnObj->GetComponent<ui::Widget>();
         box->size = {static_cast<float>(width), area ? area->Height() : 0, 0};
         box->center = {static_cast<float>(width / 2), 0, 0};
+    }
+    if (const Ref<ui::HitBox> hit = m_HintBtnObj->GetComponent<ui::HitBox>()) {
+        hit->SetSize({static_cast<float>(width), hit->Size().y});
+        hit->SetCenter({static_cast<float>(width / 2), 0});
     }
     m_HintBtnObj->SetLocalPosition({});
 }

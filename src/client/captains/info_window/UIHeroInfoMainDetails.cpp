@@ -30,6 +30,7 @@
 #include "core_api/enums/GameResult.h"
 #include "platform/render/Texture.h"
 #include "platform/scene/ComponentType.h"
+#include "platform/ui/HitBox.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Listener.h"
 #include "platform/ui/Picture.h"
@@ -403,6 +404,7 @@ void UIHeroInfoMainDetails::InitHeroIconSkills() {
         icon->ToggleBg(i != HeroInfoHeroData::kAwakeningSlot);
         icon->SetSkillLv(0);
         icon->ShowIconHeroGrayScale(true);
+        node->GetOrAddComponent<ui::HitBox>();
         ui::Listen(node).click = {this, [this, node] { OnClickHeroSkillDescription(node); }};
         m_IconSkillList.push_back(icon);
     }
@@ -543,13 +545,14 @@ void UIHeroInfoMainDetails::PopHint(const Ref<Node>& at, float lift, const std::
     if (!m_HintLabelItemPrefabObj || !at) return;
     std::vector<Ref<Node>> lines;
     for (const std::string& text : texts) {
-        const Ref<Node> line = HeroInfoHints::Line(text, 600, 20, Color::White());
+        const Ref<Node> line = HeroInfoHints::Line(text, 420, 20, Color::White());
         if (!line) return;
         lines.push_back(line);
     }
     m_HintObjArr = lines;
     m_IsCurrShowHint = true;
-    HeroInfoHints::Pop(at->Position() + Vec3{0, lift, 0}, lines);
+    // The panel stands at the right edge, so its hints open to the left.
+    HeroInfoHints::Pop(at->Position() + Vec3{0, lift, 0}, lines, ui::Pivot::Right);
 }
 
 std::vector<std::string> UIHeroInfoMainDetails::PowerHintTexts() const {
@@ -608,5 +611,5 @@ void UIHeroInfoMainDetails::OnClickHeroSkillDescription(Ref<Node> icon) {
     if (lines.empty()) return;
     m_HintObjArr = lines;
     m_IsCurrShowHint = true;
-    HeroInfoHints::Pop(icon->Position() + Vec3{0, 0.07f, 0}, lines);
+    HeroInfoHints::Pop(icon->Position() + Vec3{0, 0.07f, 0}, lines, ui::Pivot::Right);
 }

@@ -1,7 +1,7 @@
 #include "client/ui/foundation/PopWindowManager.h"
 
-#include "client/captains/UIHeroMedalExchangeWindow.h"
-#include "client/captains/UIHeroPowUpItemSourceWindow.h"
+#include "client/captains/info_window/UIHeroMedalExchangeWindow.h"
+#include "client/captains/info_window/UIHeroPowUpItemSourceWindow.h"
 #include "client/content/loading/ResourcesLoader.h"
 #include "client/core_bridge/SysPlugin.h"
 #include "client/events/ActivityMgr.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/captains/UIHeroPowUpItemSourceWindow.h"
+#include "client/captains/info_window/UIHeroPowUpItemSourceWindow.h"
 #include "client/lord/LordInfoChangeItem.h"
 #include "client/settings/LangInfo.h"
 #include "client/ui/foundation/dialogs/DoubleCheckWindow.h"
