@@ -60,6 +60,7 @@ void BackToSkillUpgrade() {
 
 void UIHeroInfoSkillUpgradeDetails::SetUp() {
     if (!Instance) Instance = this;
+    m_IsWaitingForSkillLvUp = false;
     m_HintLabelItemPrefabObj = LoadPart(HINT_LABEL_ITEM_PREFAB_PATH);
     if ((m_BgBtnObj = Find("Static/BgBtn")))
         ui::Listen(m_BgBtnObj).click = {this, &UIHeroInfoSkillUpgradeDetails::OnClickBgBtn};
@@ -249,8 +250,9 @@ void UIHeroInfoSkillUpgradeDetails::OnClickSkillUpgradeBtn() {
     }
     m_BeforeHeroSkillIDArr = m_SelectHeroData->m_HeroSkillIDArr;
     m_BeforeHeroSkillLvArr = m_SelectHeroData->m_HeroSkillLvArr;
-    // The medals are spent when the answer comes, so a second tap before it would pay twice for one look.
-    if (m_SkillUpgradeBtnSLB) m_SkillUpgradeBtnSLB->OnClickBtn = nullptr;
+    // The medals are spent when the answer comes, so a second tap before it would pay twice for what it saw.
+    if (m_IsWaitingForSkillLvUp) return;
+    m_IsWaitingForSkillLvUp = true;
     SysPluginCaptain::CaptainSkillLvUp(m_SelectHeroID, m_SelectHeroData->m_CaptainTypeData.m_MedalItem, cost,
                                        CoreCallback<&UIHeroInfoSkillUpgradeDetails::OnHeroSkillLvUp>);
 }
@@ -266,10 +268,8 @@ int UIHeroInfoSkillUpgradeDetails::RaisedSlot(const std::vector<int>& beforeIDs,
 
 void UIHeroInfoSkillUpgradeDetails::OnHeroSkillLvUp(int result, int heroID, int /*itemID*/) {
     const Ref<UIHeroInfoSkillUpgradeDetails> panel = Instance;
-    if (result != GameResult::BASIC_SUCCESS) {
-        if (panel) panel->DetectButton();
-        return;
-    }
+    if (panel) panel->m_IsWaitingForSkillLvUp = false;
+    if (result != GameResult::BASIC_SUCCESS) return;
     // The record is renewed even when the window has closed since.
     Heroes().RefreshHeroDataByHeroID(heroID);
     if (!panel) return;

@@ -79,6 +79,8 @@ private:
     Ref<ui::ProgressBar> m_MedalProgressBar;
     Ref<Node> m_SkillUpgradeBtnObj;
     Ref<UniversalButton> m_SkillUpgradeBtnSLB;
+    /// An upgrade was sent and its answer has not come.
+    bool m_IsWaitingForSkillLvUp = false;
     bool m_IsCurrShowHint = false;
     std::vector<Ref<Node>> m_HintObjArr;
     int m_SelectHeroID = 0;

@@ -79,6 +79,7 @@ bool IsTodayNoShow(int key) {
 
 void UIHeroInfoStarUpgradeDetails::SetUp() {
     if (!Instance) Instance = this;
+    m_IsWaitingForRankUp = false;
     InitHintItem();
     InitStatic();
     InitBanner();
@@ -506,7 +507,8 @@ void UIHeroInfoStarUpgradeDetails::OnClickDevelopBtn() {
         return;
     }
     // The slots are emptied when the answer comes, so a second tap before it would send the same items again.
-    if (m_DevelopBtn) m_DevelopBtn->OnClickBtn = nullptr;
+    if (m_IsWaitingForRankUp) return;
+    m_IsWaitingForRankUp = true;
     SysPluginCaptain::CaptainRankUp(m_SelectHeroID, ids, CoreCallback<&UIHeroInfoStarUpgradeDetails::OnHeroRankUp>);
     ScrollViewReposition();
 }

@@ -118,6 +118,8 @@ private:
     std::vector<Ref<Node>> m_HintObjArr;
     int m_SelectHeroID = 0;
     Shared<HeroInfoHeroData> m_SelectHeroData;
+    /// A promotion was sent and its answer has not come: the slots still show the items it spends.
+    bool m_IsWaitingForRankUp = false;
     bool isScrolling_ = false;
     bool isTriggerEdge_ = false;
 };

@@ -1,0 +1,137 @@
+#include <gmock/gmock.h>
+
+#include "client/captains/HeroInfoMgr.h"
+#include "client/captains/info_window/HeroInfoHeroModelCtrl.h"
+#include "client/captains/info_window/UIHeroInfoHeroStage.h"
+#include "client/captains/info_window/UIHeroInfoMain.h"
+#include "client/captains/info_window/UIHeroInfoMainDetails.h"
+#include "client/captains/info_window/UIHeroInfoSkillUpgradeDetails.h"
+#include "client/captains/info_window/UIHeroInfoStarUpgradeDetails.h"
+#include "client/core_bridge/SysPlugin.h"
+#include "client/core_bridge/facades/fleet/SysPluginCaptain.h"
+#include "client/core_bridge/facades/home/SysPluginResource.h"
+#include "client/startup/flow/FlowMgr.h"
+#include "driver/Driver.h"
+
+namespace {
+
+using Page = HeroInfoEnums::HeroInfoPage;
+
+constexpr int kAdmiral = 9;
+constexpr int kLegendaryInsignia = 7703;
+constexpr int kAdmiralMedal = 7309;
+constexpr int kRareCaptain = 2;
+constexpr int kEpicCaptain = 6;
+
+class CaptainWindow : public testing::Test {
+protected:
+    void SetUp() override {
+        driver.Play("until \"MainUI Root\"");
+        driver.Core("GiveCaptain", {std::to_string(kAdmiral), "20"});
+    }
+
+    void Open() {
+        FlowMgr::instance->ShowHeroInfoScene();
+        driver.Play("until MainDetails/Intro/Name/NameLabel\nwait 1.2");
+    }
+
+    static Ref<UIHeroInfoHeroStage> Stage() { return UIHeroInfoMain::Instance->HeroStage(); }
+    static int Held(int item) { return SysPlugin::instance->Resource->GetResourceValue(item); }
+
+    Driver driver;
+};
+
+TEST_F(CaptainWindow, AModelThatArrivesForAnEarlierPickDoesNotStopTheSwitch) {
+    Open();
+    HeroInfoMgr::Instance().SetSelectHeroID(kRareCaptain);
+    Stage()->ShowHeroModelObjByID(kRareCaptain, Page::MAIN, true);
+    HeroInfoMgr::Instance().SetSelectHeroID(kEpicCaptain);
+    Stage()->ShowHeroModelObjByID(kEpicCaptain, Page::MAIN, true);
+    driver.WaitFor("the switch to end", [] { return !Stage()->IsSwitching(); });
+    driver.Play("absent Btns/BlackArea\nexpect MainDetails/Intro/Name/NameLabel \"Unit Seven\"");
+    EXPECT_EQ(Stage()->ModelCtrl()->m_HeroID, kEpicCaptain);
+    EXPECT_EQ(Stage()->HeroModelObj()->Name(), "captain_6");
+}
+
+TEST_F(CaptainWindow, ATapOnPromoteBeforeTheAnswerSpendsTheSlottedItemsOnce) {
+    driver.Core("Give", {std::to_string(kLegendaryInsignia), "12"});
+    Open();
+    HeroInfoMgr::Instance().SetSelectHeroID(kAdmiral);
+    UIHeroInfoMain::Instance->SwitchHeroInfoPage(Page::STAR_UPGRADE, false);
+    driver.Play("until StarUpgradeDetails/Banner/StarList");
+    const Ref<UIHeroInfoStarUpgradeDetails> details = UIHeroInfoStarUpgradeDetails::Instance;
+    details->OnClickAutoAddBtn();
+    ASSERT_EQ(details->FilledSlots(), 6);
+    const int before = SysPluginCaptain::GetCaptainInstance(kAdmiral)->m_StarExp;
+    details->OnClickDevelopBtn();
+    details->OnClickDevelopBtn();
+    driver.Play("wait 1");
+    EXPECT_EQ(Held(kLegendaryInsignia), 6);
+    EXPECT_GT(SysPluginCaptain::GetCaptainInstance(kAdmiral)->m_StarExp, before);
+    EXPECT_EQ(details->FilledSlots(), 0) << "the slots empty after the answer";
+}
+
+TEST_F(CaptainWindow, ATapOnTrainBeforeTheAnswerPaysForOneLevel) {
+    driver.Core("Give", {std::to_string(kAdmiralMedal), "100"});
+    Open();
+    HeroInfoMgr::Instance().SetSelectHeroID(kAdmiral);
+    UIHeroInfoMain::Instance->SwitchHeroInfoPage(Page::SKILL_UPGRADE, false);
+    driver.Play("until SkillUpgradeDetails/Medal/MedalLabel");
+    const int price = HeroInfoMgr::Instance().GetGoalHeroMedalItemCountBySelectHero();
+    ASSERT_GT(price, 0);
+    UIHeroInfoSkillUpgradeDetails::Instance->OnClickSkillUpgradeBtn();
+    UIHeroInfoSkillUpgradeDetails::Instance->OnClickSkillUpgradeBtn();
+    driver.Play("wait 1");
+    EXPECT_EQ(Held(kAdmiralMedal), 100 - price);
+    EXPECT_EQ(HeroInfoMgr::Instance().GetCurrHeroSkillTotalLevelByHeroID(kAdmiral), 3);
+}
+
+TEST_F(CaptainWindow, ARefusedSummonStaysOnTheMainPageAndARealOneShowsTheIntroduction) {
+    driver.Core("SetAmount", {std::to_string(7300 + kEpicCaptain), "10"});
+    Open();
+    HeroInfoMgr::Instance().SetSelectHeroID(kEpicCaptain);
+    UIHeroInfoMainDetails::Instance->DetectSelectHeroByID(kEpicCaptain);
+    driver.Core("RefuseNext", {});
+    UIHeroInfoMainDetails::Instance->OnClickSummonBtn();
+    driver.Play("allow refused\nwait 1");
+    EXPECT_EQ(UIHeroInfoMain::Instance->CurrentPage(), Page::MAIN);
+    EXPECT_TRUE(SysPluginCaptain::IsCaptainLock(kEpicCaptain));
+
+    UIHeroInfoMainDetails::Instance->OnClickSummonBtn();
+    driver.Play("until IntroDetails/Intro/NameLabel \"Unit Seven\"");
+    EXPECT_EQ(UIHeroInfoMain::Instance->CurrentPage(), Page::INTRO);
+    EXPECT_EQ(HeroInfoMgr::Instance().GetHeroInfoHeroDataByID(kEpicCaptain)->m_HeroListType,
+              HeroInfoEnums::HeroListType::OPEN);
+}
+
+TEST_F(CaptainWindow, AVoiceLineThatIsNoneEndsAtOnce) {
+    int ended = 0;
+    HeroInfoMgr::Instance().PlayHeroSound(0, kAdmiral, Action<>::Ownerless([&ended] { ++ended; }));
+    HeroInfoMgr::Instance().PlayHeroSound(4, kAdmiral, Action<>::Ownerless([&ended] { ++ended; }));
+    EXPECT_EQ(ended, 2);
+    EXPECT_EQ(HeroInfoMgr::GetHeroSoundDataID(2, kAdmiral), "7092");
+    EXPECT_EQ(HeroInfoMgr::GetHeroSoundDataID(4, kAdmiral), "");
+}
+
+TEST(CaptainSkillUpgrade, TheRaisedSlotIsTheFirstOfTheSameSkillOneLevelHigher) {
+    const std::vector<int> ids{1011, 2011, 2021, 0, 0, 3011};
+    struct Case {
+        std::vector<int> before, after;
+        int raised;
+    };
+    const Case cases[] = {
+        {{1, 1, 0, 0, 0, 0}, {1, 2, 0, 0, 0, 0}, 1},
+        {{1, 1, 1, 0, 0, 0}, {2, 2, 1, 0, 0, 0}, 0},  // two at once: only the first counts
+        {{1, 1, 0, 0, 0, 0}, {1, 3, 0, 0, 0, 0}, -1},
+        {{1, 1, 0, 0, 0, 0}, {1, 1, 0, 0, 0, 0}, -1},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(UIHeroInfoSkillUpgradeDetails::RaisedSlot(ids, c.before, ids, c.after), c.raised);
+    }
+    std::vector<int> changed = ids;
+    changed[1] = 2051;
+    EXPECT_EQ(UIHeroInfoSkillUpgradeDetails::RaisedSlot(ids, {1, 1, 0, 0, 0, 0}, changed, {1, 2, 0, 0, 0, 0}), -1)
+        << "a slot whose skill changed is not an upgrade";
+}
+
+}  // namespace
