@@ -18,8 +18,8 @@ namespace {
 
 constexpr int kExperiencePerDeed = 10;
 constexpr std::size_t kLongestName = 31;
-constexpr int kNameCard = 6101;
-constexpr int kNickNameCard = 6201;
+constexpr int kNameCard = 61;
+constexpr int kNickNameCard = 62;
 /// The constant that holds what a rename costs in credits.
 constexpr int kRenamePrice = 112;
 

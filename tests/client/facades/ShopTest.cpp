@@ -9,6 +9,7 @@
 #include "client/core_bridge/facades/economy/SysPluginVip.h"
 #include "client/core_bridge/facades/economy/SyspluginRazeruRera.h"
 #include "client/core_bridge/facades/home/SysPluginHome.h"
+#include "client/core_bridge/facades/player/SysPluginLord.h"
 #include "core_api/Data.h"
 #include "core_api/Resource.h"
 #include "core_api/enums/GameResult.h"
@@ -129,6 +130,28 @@ TEST_F(Shops, AStoreChargesTheChosenCurrencyAndRefusesWhatItShould) {
     EXPECT_EQ(Trade(offer.m_SellGroup, row, 1, ResourceType::STAR), kResultSuccess);
     EXPECT_EQ(Held(offer.m_SellItemID), 4);
     EXPECT_EQ(Held(kCredits) + Held(ResourceType::STAR), 0);
+}
+
+// The profile buys a rename card from row 2 or 3 for credits (store 1), or 502 or 503 for stars (store 8), and the
+// rename then spends the card of its kind.
+TEST_F(Shops, RenameCardsAreSoldForCreditsOrStarsAndSpentByTheRename) {
+    constexpr int kNameCard = 61, kNickNameCard = 62, kStarStore = 8;
+    const auto rename = [](uint8_t type, const char* name) {
+        return Answer([=](auto answer) { return SysPluginLord::SetName(type, name, answer, false); });
+    };
+    for (auto [row, card] : {std::pair{2, kNameCard}, {3, kNickNameCard}, {502, kNameCard}, {503, kNickNameCard}}) {
+        EXPECT_EQ(SysPluginShop::GetStoreData(row)->m_SellItemID, card) << row;
+    }
+    Offline("SetAmount", kCredits, SysPluginShop::GetStoreData(2)->m_TradeItemValue, ResourceType::STAR,
+            SysPluginShop::GetStoreData(503)->m_TradeItemValue);
+    EXPECT_EQ(rename(0, "Vega"), kShort);
+    EXPECT_EQ(Trade(StoreType::SHOP_RESOURCE, 2, 1, kCredits), kResultSuccess);
+    EXPECT_EQ(Trade(kStarStore, 503, 1, ResourceType::STAR), kResultSuccess);
+    EXPECT_EQ(Trade(kStarStore, 2, 1, ResourceType::STAR), GameResult::BASIC_INVALID);
+    EXPECT_EQ(Held(kCredits) + Held(ResourceType::STAR), 0);
+    EXPECT_EQ(rename(0, "Vega"), kResultSuccess);
+    EXPECT_EQ(rename(1, "Star"), kResultSuccess);
+    EXPECT_EQ(Held(kNameCard) + Held(kNickNameCard), 0);
 }
 
 TEST_F(Shops, EveryOfferNamesAnItem) {

@@ -1,4 +1,5 @@
 #include "client/core_bridge/SysPluginData.h"
+#include "client/core_bridge/facades/economy/SysPluginShop.h"
 #include "client/shop/GiftBoxWindow.h"
 #include "client/shop/Use_Or_Buy_Item_Window.h"
 #include "client/ui/foundation/text/Format.h"
@@ -12,7 +13,7 @@ using testing::ElementsAre;
 
 namespace {
 
-constexpr int kNameCard = 6101;
+constexpr int kNameCard = 61;
 constexpr int kChangeName = 35, kDescription = 39, kRename = 257, kBuy = 900936;
 
 using ItemWindows = WindowTest;
@@ -38,9 +39,14 @@ TEST_F(ItemWindows, AStarPriceThePlayerCannotPayIsGreyAndSaysSo) {
     const auto note = [this](std::string name) {
         return Action<int>::Ownerless([this, name](int) { ran.push_back(name); });
     };
+    // The prices of the name card's rows in the star and credit stores, as the profile's rename offers them.
+    const int stars = SysPluginShop::GetStoreData(502)->m_TradeItemValue;
+    const int credits = SysPluginShop::GetStoreData(2)->m_TradeItemValue;
+    ASSERT_GT(stars, 50);
+    ASSERT_LE(credits, 500);
     Use_Or_Buy_Item_Window::ShowWindow(
         kChangeName, kNameCard, 1, Format::GetTextData(kDescription),
-        {{note("stars"), kBuy, ResourceType::STAR, 100}, {note("credits"), kBuy, ResourceType::CREDIT, 100}}, 0);
+        {{note("stars"), kBuy, ResourceType::STAR, stars}, {note("credits"), kBuy, ResourceType::CREDIT, credits}}, 0);
     driver.Play("expect event_0\n wait 0.5\n shot use-or-buy-buy");
     EXPECT_EQ(driver.Expect("event_0")->GetComponent<ui::Sprite>()->SpriteName(), "btn_gray");
     EXPECT_EQ(driver.Expect("event_1")->GetComponent<ui::Sprite>()->SpriteName(), "btn_green");
