@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <chrono>
 
 #include "Figure.h"
@@ -70,7 +71,9 @@ FIGURE_ONCE(SpeedUpOpen, "speedup.open", 20) {
 }
 
 // The allocations of one repeat of a held Use: the frames from one use to the next while the button is held, less
-// the same number of frames with it let go. A repeat sends a use and its answer rebuilds the list.
+// the same number of frames with it let go. A repeat sends a use and its answer rebuilds the list. The same frames are
+// also split into those that send the use, those that take its answer and the ones that only wait for the next
+// repeat, each less an idle frame's share.
 FIGURE_ONCE(SpeedUpHold, "speedup.hold", 1) {
     Driver driver;
     StartBuilding(driver);
@@ -79,22 +82,42 @@ FIGURE_ONCE(SpeedUpHold, "speedup.hold", 1) {
     driver.Frames(10);
     const Ref<PopSpeedupContent> row = driver.Expect("Building Speed-up (1 min)")->FindInParents<PopSpeedupContent>();
     const Ref<SysPluginResource> resources = SysPluginResource::Instance();
+    const Ref<PopSpeedup> popUp = PopSpeedup::Instance();
     constexpr int kRepeats = 10;
     for (auto _ : state) {
         const int startCount = resources->GetResourceValue(kHeldItem);
-        int frames = 0;
-        size_t before = AllocationCount();
+        int frames = 0, sendFrames = 0, answerFrames = 0;
+        size_t sent = 0, answered = 0;
+        const size_t before = AllocationCount();
         row->_Press_SingleUse(row->GetNode(), true);
         while (startCount - resources->GetResourceValue(kHeldItem) < kRepeats) {
+            const bool wasLocked = popUp->IsLockedForResp();
+            const size_t frameStart = AllocationCount();
             driver.Frames();
+            const size_t used = AllocationCount() - frameStart;
+            if (!wasLocked && popUp->IsLockedForResp()) {
+                sent += used;
+                ++sendFrames;
+            } else if (wasLocked && !popUp->IsLockedForResp()) {
+                answered += used;
+                ++answerFrames;
+            }
             ++frames;
         }
         row->_Press_SingleUse(row->GetNode(), false);
         const size_t held = AllocationCount() - before;
-        before = AllocationCount();
+        const size_t idleStart = AllocationCount();
         driver.Frames(frames);
-        const size_t idle = AllocationCount() - before;
+        const size_t idle = AllocationCount() - idleStart;
+        const double idlePerFrame = static_cast<double>(idle) / frames;
+        const auto share = [&](size_t count, int inFrames) {
+            return std::max(0., static_cast<double>(count) - idlePerFrame * inFrames) / kRepeats;
+        };
+        const int waitFrames = frames - sendFrames - answerFrames;
         state.counters["speedup.hold_allocs"] = static_cast<double>(held - std::min(held, idle)) / kRepeats;
+        state.counters["speedup.hold_send_allocs"] = share(sent, sendFrames);
+        state.counters["speedup.hold_answer_allocs"] = share(answered, answerFrames);
+        state.counters["speedup.hold_wait_allocs"] = share(held - sent - answered, waitFrames);
         state.counters["speedup.hold_frames"] = static_cast<double>(frames) / kRepeats;
     }
 }

@@ -42,7 +42,8 @@
 #include "platform/ui/controls/Slider.h"
 #include "platform/ui/controls/TextInput.h"
 
-REGISTER_COMPONENT(PopSpeedupContent);
+REGISTER_COMPONENT(PopSpeedupContent, {"OnClickUseStackItem", &PopSpeedupContent::OnClickUseStackItem},
+                   {"OnClickBuyAndUseItemByStar", &PopSpeedupContent::OnClickBuyAndUseItemByStar});
 
 namespace {
 
@@ -117,6 +118,13 @@ void PopSpeedupContent::InitObjs() {
         btnUseGemCtrl_->SetUp();
         btnUseGemCtrl_->SetStatus(ButtonEnum::GREEN);
         btnUseGemCtrl_->ShowIconTextValue(ResourceType::CREDIT, Format::GetTextData(kBuyAndUse), "1");
+    }
+    FindOnce(btnUseStackObj_, GetNode(), "Content/Btn_UseStack");
+    if (!btnUseStarObj_ && (btnUseStarObj_ = Find("Content/Btn_UseStar"))) {
+        btnUseStarCtrl_ = btnUseStarObj_->Child<UniversalButton>("UniversalButton");
+        btnUseStarCtrl_->OnClickBtn = {this, &PopSpeedupContent::OnClickBuyAndUseItemByStar};
+        btnUseStarCtrl_->SetUp();
+        btnUseStarCtrl_->SetStatus(ButtonEnum::BLUE);
     }
     const Ref<Node> batch = Find("Top_Batch");
     const Ref<Node> itemBlock = Find("ItemData");
@@ -219,16 +227,22 @@ void PopSpeedupContent::RefreshContentCompleteGem() {
     ShowIfPresent(btnUseObj_, false);
     ShowIfPresent(btnUseGemObj, true);
     ShowIfPresent(m_QuantityBtnObj, false);
+    ShowIfPresent(btnUseStackObj_, false);
+    ShowIfPresent(btnUseStarObj_, false);
 }
 
 void PopSpeedupContent::RefreshContentBagItem() {
     ShowIfPresent(btnUseObj_, true);
     ShowIfPresent(btnUseGemObj, false);
     ShowIfPresent(m_QuantityBtnObj, currData->itemData.m_Usable != kOneAtATime);
+    ShowIfPresent(btnUseStackObj_, OwnedCount() > 1 && currData->itemData.m_Usable != kOneAtATime);
+    ShowIfPresent(btnUseStarObj_, false);
 }
 
 void PopSpeedupContent::RefreshContentStoreItem() {
     ShowIfPresent(m_QuantityBtnObj, false);
+    ShowIfPresent(btnUseStackObj_, false);
+    RefreshContentStarPrice();
     if (!currData->storeData) {
         ShowIfPresent(btnUseGemObj, false);
         ShowIfPresent(btnUseObj_, false);
@@ -255,9 +269,32 @@ void PopSpeedupContent::RefreshContentStoreItem() {
     ShowIfPresent(btnUseObj_, false);
 }
 
+// A store that also takes stars offers its item for stars beside the credit price.
+void PopSpeedupContent::RefreshContentStarPrice() {
+    PriceStar = 0;
+    if (currData->storeData) {
+        const TableStoreData& offer = *currData->storeData;
+        const Maybe<TableStoreTypeData> store = SysPluginShop::GetStoreTypeData(offer.m_SellGroup);
+        if (store && store->m_TradeResurceType == ResourceType::STAR) {
+            PriceStar = offer.m_TradeItemValue;
+        } else if (store && store->m_TradeResurceType2 == ResourceType::STAR) {
+            PriceStar = offer.m_TradeItemValue2;
+        }
+    }
+    ShowIfPresent(btnUseStarObj_, PriceStar > 0);
+    if (PriceStar > 0 && btnUseStarCtrl_) {
+        btnUseStarCtrl_->ShowIconTextValue(ResourceType::STAR, Format::GetTextData(kBuyAndUse),
+                                           Format::ValueFormat(PriceStar));
+    }
+}
+
 void PopSpeedupContent::RefreshBtn() {
     if (!currData || IsCompleteNow() || !btnUseGemCtrl_) return;
-    btnUseGemCtrl_->IsValueEnough(SysPluginResource::Instance()->GetResourceValue(ResourceType::CREDIT) >= PriceGem);
+    const Ref<SysPluginResource> resources = SysPluginResource::Instance();
+    btnUseGemCtrl_->IsValueEnough(resources->GetResourceValue(ResourceType::CREDIT) >= PriceGem);
+    if (btnUseStarCtrl_ && PriceStar > 0) {
+        btnUseStarCtrl_->IsValueEnough(resources->GetResourceValue(ResourceType::STAR) >= PriceStar);
+    }
 }
 
 void PopSpeedupContent::RefreshUseGemPrice() {

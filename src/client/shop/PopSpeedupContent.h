@@ -75,6 +75,7 @@ private:
     void RefreshContentCompleteGem();
     void RefreshContentBagItem();
     void RefreshContentStoreItem();
+    void RefreshContentStarPrice();
     void RefreshUseGemPrice();
     void ShowDoneContentObjCtrl(int type, const BagItemData& entry);
     bool CheckVIPFreeState(int type, const BagItemData& entry);
@@ -100,11 +101,16 @@ private:
     Ref<Node> btnUseGemObj;
     Ref<UniversalButton> btnUseGemCtrl_;
     Ref<UniversalButton> btnUseCtrl_;
+    /// The row template's optional controls: use several through the count chooser, and buy for stars.
+    Ref<Node> btnUseStackObj_;
+    Ref<Node> btnUseStarObj_;
+    Ref<UniversalButton> btnUseStarCtrl_;
     Maybe<BagItemData> currData;
     Ref<ui::Widget> m_ItemWidget;
     int currStoreType = 0;
     int sequenceType = 0;
     int PriceGem = 0;
+    int PriceStar = 0;
     int _prevPriceImmediatelyDoneGem = -1;
     int PriceImmediatelyDoneGem = 0;
     float ClickCD = 0;

@@ -7,6 +7,7 @@
 #include "client/core_bridge/SysPlugin.h"
 #include "client/core_bridge/SysPluginData.h"
 #include "client/core_bridge/facades/economy/SysPluginRedPoint.h"
+#include "client/core_bridge/facades/economy/SysPluginShop.h"
 #include "client/core_bridge/facades/galaxy/SysPluginGalaxy.h"
 #include "client/core_bridge/facades/home/SysPluginBuff.h"
 #include "client/core_bridge/facades/home/SysPluginResource.h"
@@ -18,11 +19,13 @@
 #include "client/startup/red_points/RedPointMgr.h"
 #include "client/startup/sound/SoundMgr.h"
 #include "client/ui/foundation/PopWindowManager.h"
+#include "client/ui/foundation/pages/UI_RightPageController.h"
 #include "client/ui/foundation/pages/UI_TitleController.h"
 #include "client/ui/foundation/rewards/UI_GetReward.h"
 #include "client/ui/foundation/text/Format.h"
 #include "client/ui/foundation/text/TableValueFormat.h"
 #include "client/ui/widgets/Parts.h"
+#include "client/ui/widgets/buttons/MultiLineButton.h"
 #include "client/ui/widgets/buttons/SingleLineButton.h"
 #include "client/ui/widgets/icons/UI_ItemData.h"
 #include "client/ui/widgets/lists/InfiniteScrollView.h"
@@ -76,8 +79,57 @@ void StoreAndInventory::InitObjs() {
         for (const TextId title : kTabTitles) titles.push_back(Format::GetTextData(title));
         tab->SetUp(titles, 0);
     }
-    ShowIfPresent(Find("Panel_Main/Panel_Credit/Resource"), false);
+    if (!right && (right = Find<UI_RightPageController>("Panel_Main/Panel_Right/TabRight"))) {
+        right->RegisterOnClickPage({this, &StoreAndInventory::OnSwitchStoreClick});
+    }
+    if (!Resource && (Resource = Find("Panel_Main/Panel_Credit/Resource"))) {
+        IconResource = Resource->Find<ui::Sprite>("Icon");
+        LabelResourceValue = Resource->Find<ui::Label>("Count");
+        objCharge = Resource->Find("Btn");
+    }
+    ShowIfPresent(Resource, false);
     if (listPanel.empty()) listPanel = {Child("Panel_Main"), Child("Panel_Main/Panel_List")};
+    if (Title_StringID.at(0) == 0) {
+        Title_StringID.at(0) = kBagTitle;
+        for (size_t page = 1; page < listStoreTypeID.size(); ++page) {
+            const Maybe<TableStoreTypeData> store = SysPluginShop::GetStoreTypeData(listStoreTypeID.at(page));
+            if (store) Title_StringID.at(page) = store->m_NameID;
+        }
+    }
+}
+
+void StoreAndInventory::RequestStoreLists() {
+    for (size_t page = 1; page < listStoreTypeID.size(); ++page) {
+        loadTypeID = listStoreTypeID.at(page);
+        std::vector<std::vector<StoreDataList>>& tabs = ItemIDList[loadTypeID];
+        for (std::vector<StoreDataList>& list : tabs) list.clear();
+        SysPluginShop::GetStoreItemList(loadTypeID, CoreCallback<&StoreAndInventory::RecvStoreItemList>);
+    }
+}
+
+// Files each offer that is on sale, and whose item and kind are known, under its store type and item tab.
+void StoreAndInventory::RecvStoreItemList(std::span<const int> storeItemIDs) {
+    if (!instance) return;
+    std::vector<std::vector<StoreDataList>>& tabs = instance->ItemIDList[instance->loadTypeID];
+    for (const int id : storeItemIDs) {
+        const Maybe<TableStoreData> offer = SysPluginShop::GetStoreData(id);
+        if (!offer || offer->m_Switch != 1) continue;
+        const Maybe<ItemData> item = SysPluginData::GetItemData(offer->m_SellItemID);
+        const Maybe<ResTypeData> kind =
+            item ? SysPluginData::GetResourceTypeData(item->m_ResourceType) : Maybe<ResTypeData>();
+        if (!kind || kind->m_Tabs <= 0) continue;
+        while (static_cast<int>(tabs.size()) < kind->m_Tabs) tabs.emplace_back();
+        tabs.at(kind->m_Tabs - 1).push_back({instance->loadTypeID, id});
+    }
+}
+
+void StoreAndInventory::SwitchStoreTypeList(int index, bool scrollToTop) {
+    if (index != 0) return;
+    if (StoreIndex != 0) titleObj->SetTitleText(Format::GetTextData(TextId{Title_StringID.at(0)}));
+    StoreIndex = 0;
+    SwitchItemTypeList(ResType, scrollToTop);
+    RefreshRedPoint();
+    ShowIfPresent(Resource, false);
 }
 
 void StoreAndInventory::ShowPage(int, int defaultTypeIndex, int forceSetDepth, bool bOpenBack) {
@@ -88,14 +140,25 @@ void StoreAndInventory::ShowPage(int, int defaultTypeIndex, int forceSetDepth, b
                 panel->SetDepth(panel->Depth() + forceSetDepth);
         }
     }
+    StoreIndex = 0;
     ResType = 0;
+    if (right) {
+        std::vector<std::string> titles;
+        for (const int title : Title_StringID) titles.push_back(title ? Format::GetTextData(TextId{title}) : "");
+        right->SetUp(titles, {"tab_backpack", "tab_gemshop", "tab_credits"}, 0);
+        right->ClearHint();
+    }
     RefreshRedPoint();
     RefreshInventoryData();
+    RequestStoreLists();
+    // Only the bag's page is offered: a store page asked for shows the bag under the bag's title, not the store's.
     titleObj->RegisterOnBack(bOpenBack ? Action<>{this, &StoreAndInventory::BackUI} : Action<>{});
     titleObj->SetUp(false);
-    titleObj->SetTitleText(Format::GetTextData(kBagTitle));
+    titleObj->SetTitleText(Format::GetTextData(TextId{Title_StringID.at(0)}));
     const int type = std::clamp(defaultTypeIndex, 0, PageTypeCnt - 1);
     if (tab) tab->SetTabToIndex(type);
+    if (right) right->SetStartIndex(0);
+    SwitchStoreTypeList(0, true);
     SwitchItemTypeList(type, true);
 }
 
@@ -116,8 +179,8 @@ void StoreAndInventory::RefreshInventoryData() {
     }
 }
 
-const std::vector<StoreAndInventory::StoreDataList>& StoreAndInventory::TabEntries(int type) const {
-    const auto bag = ItemIDList.find(0);
+const std::vector<StoreAndInventory::StoreDataList>& StoreAndInventory::TabEntries(int type, int storeType) const {
+    const auto bag = ItemIDList.find(storeType);
     if (bag == ItemIDList.end() || type < 0 || type >= static_cast<int>(bag->second.size())) return kNoEntries;
     return bag->second.at(type);
 }
@@ -125,6 +188,7 @@ const std::vector<StoreAndInventory::StoreDataList>& StoreAndInventory::TabEntri
 void StoreAndInventory::SwitchItemTypeList(int type, bool scrollToTop) {
     if (tab) tab->SetHint(type, false);
     ResType = type;
+    if (right) right->ClearHint();
     if (scrollToTop) scrollView->ScrollToTop();
     std::vector<std::any> entries;
     for (const StoreDataList& entry : TabEntries(type)) entries.emplace_back(entry);
@@ -325,6 +389,7 @@ void StoreAndInventoryContent::SetUp(Shared<InfiniteDataManager> manager, int da
     button(useStack_Btn, useStack_Btn_Parent, "UseStackButton/SingleLineButton", kUseSeveral,
            &StoreAndInventoryContent::OnClickUseStack);
     if (!buy_Btn_Parent) buy_Btn_Parent = Find("BuyButton");
+    FindOnce(buy_Btn, GetNode(), "BuyButton/MultiLineButton");
     currData = GetEntry<StoreAndInventory::StoreDataList>();
     currStoreType = currData.StoreType;
     currItemData = SysPluginData::GetItemData(currData.StoreDataID);

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <map>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -10,13 +12,20 @@
 
 class HorizontalTab;
 class InfiniteScrollView;
+class MultiLineButton;
 class SingleLineButton;
 class UI_ItemData;
 class UI_ItemSelectCount;
+class UI_RightPageController;
 class UI_TitleController;
+namespace ui {
+class Label;
+class Sprite;
+}  // namespace ui
 
 /// The bag: every item the player holds, in five tabs by kind, to use one, several or a box at a time. Only the bag
-/// page is offered; the store types of the older store pages are kept for their rows.
+/// page is offered: the offers of the two store pages are fetched and filed by tab, but the item store sells them, so a
+/// page column that the layout gives leads only to the bag.
 class StoreAndInventory : public engine::Component {
 public:
     static constexpr int ListTypeCnt = 3;
@@ -43,11 +52,14 @@ public:
     void RefreshItemUseSteakWindow();
     void SwitchItemTypeList(int type) { SwitchItemTypeList(type, true); }
     void SwitchItemTypeList(int type, bool scrollToTop);
+    /// The page tabs' handler; only the bag's page, 0, is shown.
+    void OnSwitchStoreClick(int type) { SwitchStoreTypeList(type, true); }
+    void SwitchStoreTypeList(int index, bool scrollToTop);
     void BackUI();
     void CloseUI();
 
-    /// The entries of an item tab of the bag.
-    const std::vector<StoreDataList>& TabEntries(int tab) const;
+    /// The entries of an item tab of the bag, or of a store page's store type.
+    const std::vector<StoreDataList>& TabEntries(int tab, int storeType = 0) const;
     bool IsWaitingForAnswer() const { return Mode == UI_Mode::MODE_SEND_REQUEST; }
 
 private:
@@ -55,6 +67,8 @@ private:
     void InitObjs();
     void RefreshInventoryData();
     void RefreshRedPoint();
+    void RequestStoreLists();
+    static void RecvStoreItemList(std::span<const int> storeItemIDs);
     void SendUse(int itemID, int useAmount);
     void AskThenSend(const std::string& content, int itemID, int useAmount);
     void Relist();
@@ -62,6 +76,11 @@ private:
     static void UseItemCallback(int result, int item_id, int amount, std::span<const int> gained);
     static void UseGiftBoxCallback(std::span<const int> answer);
 
+    /// The store type of each page tab; 0 is the bag.
+    static constexpr std::array<int, ListTypeCnt> listStoreTypeID = {0, 1, 8};
+    int BuyItemID = 0;
+    int StoreIndex = 0;
+    std::array<int, ListTypeCnt> Title_StringID{};
     int ResType = 0;
     std::vector<int> listNewItemID;
     int CurNewItemCount = 0;
@@ -72,6 +91,14 @@ private:
     std::map<int, std::vector<std::vector<StoreDataList>>> ItemIDList;
     Ref<InfiniteScrollView> scrollView;
     Ref<HorizontalTab> tab;
+    Ref<UI_RightPageController> right;
+    /// The store pages' currency bar.
+    Ref<Node> Resource, objCharge;
+    Ref<ui::Sprite> IconResource;
+    Ref<ui::Label> LabelResourceValue;
+    /// The store type whose list the core is answering.
+    int loadTypeID = 0;
+    bool isProcessBuyItem = false;
     std::string stringGiftBoxName;
     Ref<UI_ItemSelectCount> itemSelectTool;
     Maybe<ItemData> itemData_;
@@ -93,5 +120,6 @@ private:
     Ref<UI_ItemData> ui_ItemData_;
     int currStoreType = 0;
     Ref<SingleLineButton> use_Btn, useStack_Btn;
+    Ref<MultiLineButton> buy_Btn;
     Ref<Node> use_Btn_Parent, useStack_Btn_Parent, buy_Btn_Parent;
 };

@@ -169,4 +169,27 @@ TEST_F(SpeedUp, AMessageFollowsOnlyTheRefusalsThatNeedOne) {
     }
 }
 
+// The bag lists what is held by the tab of its kind, and files the two store pages' offers the same way, though only
+// the bag's page is shown.
+TEST_F(SpeedUp, TheBagFilesItemsAndStoreOffersByTheTabOfTheirKind) {
+    constexpr int kNameCard = 61, kOtherTab = 3;
+    driver.Core("Give", {std::to_string(kNameCard), "1"});
+    FlowMgr::instance->ShowScene<StoreAndInventory>(
+        Scene::Inventory, Action<Ref<StoreAndInventory>>::Ownerless(
+                              [](Ref<StoreAndInventory> bag) { bag->ShowPage(2, kOtherTab, 0, false); }));
+    driver.WaitFor("the bag", [] { return StoreAndInventory::instance && StoreAndInventory::instance->IsActive(); });
+    driver.Play("expect \"Top03 > Label_Title\" \"Supplies\"\n expect \"Name Card\"");
+    const StoreAndInventory& bag = *StoreAndInventory::instance;
+    const auto ids = [&](int tab, int storeType) {
+        std::vector<int> found;
+        for (const auto& entry : bag.TabEntries(tab, storeType)) found.push_back(entry.StoreDataID);
+        return found;
+    };
+    EXPECT_THAT(ids(kOtherTab, 0), testing::Contains(kNameCard));
+    EXPECT_THAT(ids(kOtherTab, 1), testing::IsSupersetOf({2, 3}));
+    EXPECT_THAT(ids(kOtherTab, 8), testing::ElementsAre(502, 503));
+    for (const auto& entry : bag.TabEntries(0, 1)) EXPECT_EQ(entry.StoreType, 1);
+    EXPECT_THAT(ids(0, 8), testing::IsEmpty());
+}
+
 }  // namespace
