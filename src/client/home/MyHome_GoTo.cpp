@@ -172,8 +172,10 @@ Task MyHome::BuildingGotoSCFinish_NoAutoCam() {
     const Ref<BuildingData> building = BuildingAt(place.area, place.slot);
     if (!building) co_return;
 
-    const bool exists = building->BuildTableID != 0;
-    const Maybe<BuildData> row = exists ? SysPluginHome::GetBuildData(building->BuildTableID) : FirstRowAt(place);
+    // A construction shows its scaffold's row on the slot, but the core has no building there until it is done.
+    const Maybe<BuildData> standing = StandingRow(place.area, place.slot);
+    const bool exists = !!standing;
+    const Maybe<BuildData> row = exists ? standing : FirstRowAt(place);
     int queue = 0;
     if (SysPluginSequence::GetBuildSequenceData(place.area, place.slot, queue)) building->bBuild = true;
     const InfoType type = building->bBuild ? (exists ? InfoType::Upgrading : InfoType::Building)

@@ -134,9 +134,10 @@ void MyHome::OnTouchUp_ShowBuildingUrage() {
     int queue = 0;
     const bool building = !!SysPluginSequence::GetBuildSequenceData(SelArea, SelSlotNum, queue);
     if (!building && !TutorialFlowMgr::Instance().IsInStartTutorial()) return OpenBuildingSelect();
-    if (!FlowMgr::instance->CheckScene(Scene::BuildingUpgrade)) return;
+    // A construction under way shows its progress in the building panel.
+    if (!FlowMgr::instance->CheckScene(Scene::BuildingInfo)) return;
     AudioManager::Instance().PlayAudio(kTapSound);
-    OpenUpgradeWindow(SelArea, SelSlotNum);
+    FlowMgr::instance->LoadScene(Scene::BuildingInfo, nullptr, {this, &MyHome::BuildingGotoSCFinish});
     if (AutoCamera::instance) AutoCamera::instance->GoBuilding(AutoCamera::AlignType::NewInfoPos, SelArea, SelSlotNum);
     ShowBuildingSelectedEffect(SelArea, SelSlotNum);
 }
