@@ -247,7 +247,9 @@ void UI_LordInfo_MainPanel::OnClickEditImg() {
 }
 
 void UI_LordInfo_MainPanel::OnClickEditName() {
-    if (SettingNameWindow) SettingNameWindow->Show();
+    if (!SettingNameWindow) return;
+    SettingNameWindow->SetUp(LordInfoChangeItem::NAME);
+    SettingNameWindow->Show();
 }
 
 void UI_LordInfo_MainPanel::OnClickCopy() {

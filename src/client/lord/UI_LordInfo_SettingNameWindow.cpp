@@ -7,6 +7,7 @@
 #include "client/core_bridge/CoreCalls.h"
 #include "client/core_bridge/Msg.h"
 #include "client/core_bridge/SysPluginData.h"
+#include "client/core_bridge/SysPluginPlayer.h"
 #include "client/core_bridge/facades/home/SysPluginResource.h"
 #include "client/core_bridge/facades/player/SysPluginLord.h"
 #include "client/lord/LordInfoMgr.h"
@@ -37,8 +38,9 @@ namespace {
 constexpr TextId kTitle{200010010}, kTips{200010011}, kConfirm{100004001}, kPlaceholder{100004007};
 constexpr TextId kSameName{199000010}, kBadName{199000011}, kTaken{200010012}, kRenamed{200010013};
 constexpr TextId kEnough{102000003}, kShort{102000005};
+constexpr TextId kNickNameTitle{36}, kNickNameChanged{900329};
 constexpr int kPriceConstant = 112, kItemConstant = 113;
-constexpr int kRenameItemIcon = 61;
+constexpr int kRenameItemIcon = 61, kNickNameItem = 62;
 constexpr int kRenameTutorialSection = 4, kRenameTutorialStep = 123;
 constexpr int kWidth = 700, kHeight = 350;
 constexpr size_t kShortestPlainName = 3;
@@ -51,6 +53,14 @@ int Price() {
 int RenameItems() {
     return SysPluginResource::Instance()->GetResourceValue(
         static_cast<int>(SysPluginData::GetModulusValue(kItemConstant)));
+}
+
+int NickNameItems() {
+    return SysPluginResource::Instance()->GetResourceValue(kNickNameItem);
+}
+
+std::string CurrentNickName() {
+    return SysPluginPlayer::GetUserNickName();
 }
 
 int Credits() {
@@ -99,12 +109,18 @@ void UI_LordInfo_SettingNameWindow::InitObj() {
 
 void UI_LordInfo_SettingNameWindow::SetUp(LordInfoChangeItem item) {
     lordInfoChangeItem_ = item;
+    const bool nickName = IsNickName();
+    if (frame_) frame_->SetTitle(Format::GetTextData(nickName ? kNickNameTitle : kTitle));
     if (!inputController_) return;
-    inputController_->SetInputCharacterLimit(MAX_NAME_LENGTH, 0);
+    inputController_->SetInputCharacterLimit(Limit(), 0);
     inputController_->isEqualCharacterLimit = false;
     inputController_->SetInputDefultText(Format::GetTextData(kPlaceholder));
     inputController_->Init();
-    inputController_->SetOrignalName(UI_LordInfo_MainPanel::GetMyNameWithoutGuild());
+    inputController_->SetOrignalName(nickName ? CurrentNickName() : UI_LordInfo_MainPanel::GetMyNameWithoutGuild());
+}
+
+int UI_LordInfo_SettingNameWindow::Limit() const {
+    return IsNickName() ? MAX_NICKNAME_LENGTH : MAX_NAME_LENGTH;
 }
 
 void UI_LordInfo_SettingNameWindow::Show() {
@@ -151,8 +167,13 @@ void UI_LordInfo_SettingNameWindow::Refuse(TextId hint) {
 
 void UI_LordInfo_SettingNameWindow::SetConfirm() {
     if (!inputController_ || !MultiLineButton_) return;
-    MultiLineButton_->ShowIconTextValue(ResourceType::CREDIT, Format::GetTextData(kConfirm),
-                                        Format::ValueToString(Price(), true));
+    if (IsNickName()) {
+        // A nickname is paid with its card alone.
+        MultiLineButton_->ShowIconTextValue(kNickNameItem, Format::GetTextData(kConfirm), "1");
+    } else {
+        MultiLineButton_->ShowIconTextValue(ResourceType::CREDIT, Format::GetTextData(kConfirm),
+                                            Format::ValueToString(Price(), true));
+    }
     inputController_->CheckInputChangeWithoutIllegalChar();
     m_CountTime += Time::Delta();
     const std::string entry = Entry();
@@ -180,7 +201,9 @@ void UI_LordInfo_SettingNameWindow::SetConfirm() {
             }
         }
     }
-    if (RenameItems() < 1) {
+    if (IsNickName()) {
+        MultiLineButton_->IsValueEnough(NickNameItems() >= 1);
+    } else if (RenameItems() < 1) {
         MultiLineButton_->IsValueEnough(Credits() >= Price());
     } else {
         MultiLineButton_->ShowIconTextValue(kRenameItemIcon, Format::GetTextData(kConfirm), "1");
@@ -204,7 +227,8 @@ void UI_LordInfo_SettingNameWindow::SetConfirm2() {
         case GameResult::BASIC_CHECK_SUCCESS:
             if (!CheckName() || refused) break;
             MultiLineButton_->SetStatus(ButtonEnum::GREEN);
-            MultiLineButton_->OnClickBtn = {this, &UI_LordInfo_SettingNameWindow::CheckAllowed};
+            MultiLineButton_->OnClickBtn = {this, IsNickName() ? &UI_LordInfo_SettingNameWindow::CheckAllowedNickName
+                                                               : &UI_LordInfo_SettingNameWindow::CheckAllowed};
             ShowIfPresent(checkIcon_, true);
             ShowIfPresent(rejectIcon_, false);
             ShowIfPresent(hintLabel_, false);
@@ -217,7 +241,7 @@ void UI_LordInfo_SettingNameWindow::SetConfirm2() {
 
 bool UI_LordInfo_SettingNameWindow::CheckName() const {
     const std::string entry = Entry();
-    if (entry.empty() || static_cast<int>(engine::utf8::Decode(entry).size()) > MAX_NAME_LENGTH) return false;
+    if (entry.empty() || static_cast<int>(engine::utf8::Decode(entry).size()) > Limit()) return false;
     static const std::regex kNotPlain("[^A-Za-z0-9]");
     const bool plain = !std::regex_search(entry, kNotPlain);
     return !plain || entry.size() >= kShortestPlainName;
@@ -269,4 +293,26 @@ void UI_LordInfo_SettingNameWindow::OnSetNameCB(int result) {
         Msg::Show(LordInfoMgr::GetMyNameWithoutGuild() == okName_ ? kSameName : kBadName);
     }
     OnRefreshName_();
+}
+
+void UI_LordInfo_SettingNameWindow::CheckAllowedNickName() {
+    if (!LordInfoMgr::Instance().MyLord()) LordInfoMgr::Instance().GetMyLordInfoData();
+    SoundMgr::SoundPlay(SoundMgr::ConfirmBtnClick);
+    const std::string entry = Entry();
+    const bool refused = inputController_->CheckInputChangeWithoutIllegalChar() || !CheckName();
+    if (entry == CurrentNickName()) return Msg::Show(kSameName);
+    if (refused) return Msg::Show(kBadName);
+    okNickName_ = entry;
+    SysPluginLord::SetName(1, okNickName_, CoreCallback<&UI_LordInfo_SettingNameWindow::OnSetNickNameCB>, false);
+    OnCloseClick();
+}
+
+void UI_LordInfo_SettingNameWindow::OnSetNickNameCB(int result) {
+    if (result == GameResult::CHECK_SUCCESS || result == GameResult::BASIC_SUCCESS) {
+        Msg::Show(Format::Text(kNickNameChanged, okNickName_));
+    } else {
+        Msg::Show(CurrentNickName() == okNickName_ ? kSameName : kBadName);
+    }
+    LordInfoMgr::Instance().GetMyLordInfoData();
+    OnRefreshNickName_();
 }

@@ -14,7 +14,8 @@ class UniversalButton;
 class WindowFrame;
 
 /// Renames the lord. While it is open it asks the core, at most every 2 seconds, whether the typed name will do,
-/// and only then lets the player confirm; a rename costs a rename item, or credits without one.
+/// and only then lets the player confirm; a rename costs a rename item, or credits without one. Prepared for the
+/// nickname, it changes that instead, for the nickname card.
 class UI_LordInfo_SettingNameWindow : public TweenWindow {
 public:
     static constexpr int MAX_NAME_LENGTH = 15;
@@ -35,10 +36,16 @@ public:
 
     static void OnCheckNameCB(int result);
     static void OnSetNameCB(int result);
+    static void OnSetNickNameCB(int result);
     void CheckAllowed();
+    /// The confirm of a nickname: it costs the nickname card, and the window closes as it is sent.
+    void CheckAllowedNickName();
     /// The length rule beyond the entry's own check: not empty, and a name of only ASCII letters and digits has
     /// at least 3 of them.
     bool CheckName() const;
+    bool IsNickName() const { return lordInfoChangeItem_ == LordInfoChangeItem::NICKNAME; }
+    /// 15 letters for a name, 6 for a nickname.
+    int Limit() const;
 
 private:
     void OnFrame() override;

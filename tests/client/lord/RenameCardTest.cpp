@@ -1,0 +1,92 @@
+#include "client/core_bridge/SysPluginPlayer.h"
+#include "client/core_bridge/facades/home/SysPluginResource.h"
+#include "client/lord/LordUseOrBuyItemMgr.h"
+#include "client/ui_foundation/WindowTest.h"
+#include "core_api/enums/ResourceType.h"
+#include "platform/ui/Label.h"
+
+using testing::ElementsAre;
+
+namespace {
+
+class RenameCards : public WindowTest {
+protected:
+    void SetUp() override {
+        WindowTest::SetUp();
+        LordUseOrBuyItemMgr::RegisterOnSetUpSettingNameWindow(
+            Action<LordInfoChangeItem>::Ownerless([this](LordInfoChangeItem item) {
+                // With the cards held at the time, to tell an opening before the purchase's answer from one after.
+                const bool name = item == LordInfoChangeItem::NAME;
+                opened.push_back((name ? "name@" : "nick@") + std::to_string(Held(name ? 61 : 62)));
+            }));
+    }
+    void TearDown() override { LordUseOrBuyItemMgr::RegisterOnSetUpSettingNameWindow({}); }
+
+    static int Held(int id) { return SysPluginResource::Instance()->GetResourceValue(id); }
+
+    std::vector<std::string> opened;
+};
+
+TEST_F(RenameCards, AHeldCardIsOfferedForUseAndOpensTheNameWindow) {
+    driver.Core("Give", {"61", "1"});
+    LordUseOrBuyItemMgr::Instance().ShowUseOrBuyItemWindow(LordInfoChangeItem::NAME, 0);
+    driver.Play(R"(expect "Table_Button > event_1 > Label" "Rename"
+                   absent event_2
+                   tap event_1
+                   absent Table_Button)");
+    EXPECT_THAT(opened, ElementsAre("name@1"));
+    EXPECT_EQ(LordUseOrBuyItemMgr::Instance().UseItemID(), LordUseOrBuyItemMgr::RENAME_ITEM_ID);
+    EXPECT_EQ(Held(61), 1) << "using the card is the rename's business, not the pop-up's";
+}
+
+TEST_F(RenameCards, WithoutACardItIsBoughtWithCreditsAndTheNameWindowOpensBeforeAndAfterTheAnswer) {
+    driver.Core("SetAmount", {"62", "0"});
+    driver.Core("SetAmount", {"10", "5000"});
+    driver.Core("SetAmount", {"108", "0"});
+    LordUseOrBuyItemMgr::Instance().ShowUseOrBuyItemWindow(LordInfoChangeItem::NICKNAME, 0);
+    // The star price is that of the nickname's star row, the credit price that of its credit row.
+    driver.Play(R"(expect "event_0 > Res/Label" "200"
+                   expect "event_1 > Res/Label" "100"
+                   expect "event_0 > Label" "Buy"
+                   wait 0.5
+                   shot rename-card-buy
+                   tap event_1
+                   expect CreditConfirmWindow
+                   tap "YesButton")");
+    driver.WaitFor("the purchase", [] { return Held(62) == 1; });
+    driver.Wait(0.2);
+    EXPECT_THAT(opened, ElementsAre("nick@0", "nick@1"));
+    EXPECT_EQ(Held(ResourceType::CREDIT), 4900);
+}
+
+TEST_F(RenameCards, AFailedPurchaseSaysWhy) {
+    const std::pair<int, const char*> cases[] = {{802, "Not enough stars."}, {1, "Buy Error Code : 1"}};
+    for (const auto& [result, shown] : cases) {
+        LordUseOrBuyItemMgr::BuyAndUseItemCallback(result, 61, 1);
+        driver.Play(std::string("expect \"") + shown + "\"");
+    }
+    EXPECT_TRUE(opened.empty());
+}
+
+using NickNames = WindowTest;
+
+TEST_F(NickNames, AUsedNicknameCardOpensTheNameWindowForTheNicknameWhichSpendsTheCard) {
+    driver.Core("Give", {"62", "1"});
+    LordUseOrBuyItemMgr::Instance().ShowUseOrBuyItemWindow(LordInfoChangeItem::NICKNAME, 0);
+    driver.Play(R"(tap event_1
+                   expect SettingNameWindow
+                   expect "SettingNameWindow > TitleLabel" "Change Nickname"
+                   tap "NameInput > Input"
+                   type "Vegalonger"
+                   wait 2.5)");
+    // Six letters at most.
+    EXPECT_EQ(driver.Expect("NameInput > Input > Label")->GetComponent<ui::Label>()->Text(), "Vegalo");
+    driver.Play(R"(expect CheckIcon
+                   tap "EnterBtn > UniversalButton"
+                   expect "Your nickname is now Vegalo."
+                   absent SettingNameWindow)");
+    EXPECT_EQ(SysPluginPlayer::GetUserNickName(), "Vegalo");
+    EXPECT_EQ(SysPluginResource::Instance()->GetResourceValue(62), 0);
+}
+
+}  // namespace
