@@ -208,6 +208,7 @@ void SetLevelAt(int position, int level) {
     const BuildData* row = BuildRow(first->m_BuildType, level);
     Require(row || level == 0, "the building has no such level");
     Buildings& buildings = The<Buildings>();
+    const Player::SettingScene settingScene;
     buildings.Cancel(position);
     buildings.Place(position, row);
     if (row) Announce({DeedKind::BuildingUpgraded, row->m_BuildType, level});

@@ -127,6 +127,8 @@ void Lord::Hear(const Deed& deed) {
     QueryLordStatistics& record = m_State.record;
     switch (deed.kind) {
         case DeedKind::PlayerLevelled: {
+            // A level that a test set is no level-up to announce.
+            if (Player::IsSettingScene()) break;
             const int level = static_cast<int>(deed.amount);
             const int rest = ExperienceOf(level - 1) - ExperienceOf(level - 2) - std::exchange(m_State.earned, 0);
             experienceGained.Post(std::max(rest, 0), 1);

@@ -36,6 +36,14 @@ public:
     const PlayerState& Profile() const { return m_State; }
     PlayerState& Profile() { return m_State; }
     void SetLevel(int level);
+    /// While one lives, a level that the buildings reach is the scene a test sets, not one the player earned.
+    struct SettingScene {
+        SettingScene() { ++settingScene; }
+        ~SettingScene() { --settingScene; }
+        SettingScene(const SettingScene&) = delete;
+        SettingScene& operator=(const SettingScene&) = delete;
+    };
+    static bool IsSettingScene() { return settingScene > 0; }
 
     void AddPowerSource(Power kind, std::function<std::int64_t()> source);
     std::int64_t CombatPower(Power kind) const;
@@ -45,6 +53,7 @@ public:
     void Tick() override;
 
 private:
+    static inline int settingScene = 0;
     std::vector<std::pair<Power, std::function<std::int64_t()>>> m_PowerSources;
 };
 

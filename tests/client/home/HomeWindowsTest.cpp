@@ -69,6 +69,8 @@ TEST_F(HomeWindows, AFirstBuildIsListedUnderItsOwnName) {
     EXPECT_EQ(Queues().GetQueueJobValue(Type::Build, 1), 2);
     EXPECT_EQ(Queues().SyncDataAndGetIdleQueueNum(), idle - 1);
     driver.Wait(600);
+    // The command centre's new level is the lord's.
+    driver.Play("expect \"Lord Level Up\"\n tap \"Lord Level Up\"\n absent \"Lord Level Up\"");
 
     Order(kEmptyPlot);
     const BuildData plant = *SysPluginHome::GetBuildDataByType(BuildType::HE3_PLANT);
@@ -103,6 +105,8 @@ TEST_F(HomeWindows, TheWindowRefusesWhileTheQueueIsBusyAndFollowsItsEnd) {
                    tap UpgradeBtn/UniversalButton
                    expect "The build queue is busy"
                    wait 10m
+                   expect "Lord Level Up"
+                   tap "Lord Level Up"
                    absent "The build queue is busy *"
                    tap UpgradeBtn/UniversalButton
                    absent InfoPage)");
