@@ -1,0 +1,54 @@
+#include "client/home/services/exchange/EventItemScr.h"
+
+#include "client/startup/sound/SoundMgr.h"
+#include "platform/scene/ComponentType.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Listener.h"
+#include "platform/ui/Sprite.h"
+
+REGISTER_COMPONENT(EventItemScr);
+
+namespace {
+
+constexpr Color kChosenBg = Color::Bytes(255, 174, 0);
+constexpr Color kChosenTime = Color::Bytes(255, 36, 36);
+constexpr Color kNormalBg = Color::Bytes(32, 37, 39, 229);
+constexpr Color kNormalTime = Color::Bytes(255, 174, 0);
+
+}  // namespace
+
+void EventItemScr::OnCreated() {
+    BgSpr = Child<ui::Sprite>("Bg");
+    IconSpr = Child<ui::Sprite>("IconSpr");
+    NameText = Child<ui::Label>("NameText");
+    TimeText = Child<ui::Label>("TimeText");
+    IconBg = Child<ui::Sprite>("IconBg");
+    ui::Listen(GetNode()).click = {this, &EventItemScr::_onClick};
+}
+
+void EventItemScr::Init(int eventId, std::string_view nameStr, std::string_view timeStr, bool state,
+                        std::string iconName1, std::string iconName2) {
+    EventId = eventId;
+    State = state;
+    IconName1 = std::move(iconName1);
+    IconName2 = std::move(iconName2);
+    NameText->SetText(nameStr);
+    TimeText->SetText(timeStr);
+}
+
+void EventItemScr::_onClick() {
+    if (!_click) return;
+    SoundMgr::SoundPlay(SoundMgr::ConfirmBtnClick);
+    _click(EventId);
+}
+
+void EventItemScr::setIfChoose(int eventId) {
+    const bool chosen = eventId == EventId;
+    if (chosen && _callBack) _callBack(eventId);
+    BgSpr->SetColor(chosen ? kChosenBg : kNormalBg);
+    IconBg->GetNode()->SetActive(!chosen);
+    NameText->SetColor(chosen ? Color::Black() : Color::White());
+    TimeText->SetColor(chosen ? kChosenTime : kNormalTime);
+    IconSpr->SetSprite(chosen ? IconName2 : IconName1);
+    IconSpr->SetColor(chosen ? Color::Black() : Color::White());
+}

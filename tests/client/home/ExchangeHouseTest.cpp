@@ -1,0 +1,93 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "client/core_bridge/facades/economy/SysPluginExchangeData.h"
+#include "client/home/services/exchange/ChangeHousePanel.h"
+#include "client/home/services/exchange/GoodsItemScr.h"
+#include "client/startup/flow/FlowMgr.h"
+#include "client/startup/flow/Scenes.h"
+#include "driver/Driver.h"
+#include "platform/ui/Label.h"
+
+namespace {
+
+constexpr int kStarExchange = 1031;
+constexpr int kStar = 108;
+
+/// The exchange house, opened from the home base.
+class ExchangeHouse : public testing::Test {
+protected:
+    void Open() {
+        FlowMgr::instance->LoadScene(Scene::ExchangeHouse);
+        driver.Play("until ChangeHouse/Container\n wait 0.5");
+        house = ChangeHousePanel::_instance;
+        ASSERT_TRUE(house);
+    }
+
+    std::string Text(const Ref<Node>& row, std::string_view path) const {
+        return std::string(row->Child<ui::Label>(path)->Text());
+    }
+
+    Driver driver;
+    Ref<ChangeHousePanel> house;
+};
+
+TEST_F(ExchangeHouse, EventsFollowTheirTabsAndSoldOutGoodsComeLast) {
+    driver.Play("until \"MainUI Root\"");
+    driver.Core("SetAmount", {std::to_string(kStar), "100000"});
+    Open();
+    ASSERT_FALSE(house->Events().empty());
+    for (size_t i = 1; i < house->Events().size(); ++i)
+        EXPECT_LE(house->Events()[i - 1].m_TabIndex, house->Events()[i].m_TabIndex);
+    for (const ChangeHousePanel::EventData& event : house->Events())
+        EXPECT_TRUE(std::ranges::is_sorted(event.m_ItemIdList));
+    EXPECT_EQ(house->Chosen(), house->Events().front().m_EventId);
+
+    // Buy out the first limited goods of the star exchange: it moves to the end, covered.
+    house->choose(kStarExchange);
+    const ChangeHousePanel::EventData& stars =
+        *std::ranges::find(house->Events(), kStarExchange, &ChangeHousePanel::EventData::m_EventId);
+    int limited = 0;
+    for (const int id : stars.m_ItemIdList) {
+        const TradeData trade = *SysPluginExchangeData::GetTradeData(id);
+        if (trade.m_ResetType != GoodsItemScr::kUnlimited) {
+            limited = id;
+            break;
+        }
+    }
+    ASSERT_NE(limited, 0);
+    const TradeData trade = *SysPluginExchangeData::GetTradeData(limited);
+    SysPluginExchangeData::Exchange(limited, trade.m_TradeValue, nullptr);
+    driver.Wait(1);
+    house->showItemList(kStarExchange);
+    const std::vector<Ref<Node>> rows = house->GoodsRows();
+    ASSERT_EQ(rows.size(), stars.m_ItemIdList.size());
+    EXPECT_TRUE(rows.back()->Child("MaskBg")->IsActive());
+    EXPECT_TRUE(rows.back()->GetComponent<GoodsItemScr>()->IsBlocked());
+    EXPECT_FALSE(rows.front()->Child("MaskBg")->IsActive());
+    driver.Play("shot exchange-house");
+}
+
+TEST_F(ExchangeHouse, AGoodsRowIsBlockedWhenThePlayerCannotPayAndUnlimitedGoodsHaveNoCount) {
+    driver.Play("until \"MainUI Root\"");
+    driver.Core("SetAmount", {std::to_string(kStar), "0"});
+    Open();
+    house->choose(kStarExchange);
+    for (const Ref<Node>& row : house->GoodsRows()) {
+        const Ref<GoodsItemScr> goods = row->GetComponent<GoodsItemScr>();
+        EXPECT_EQ(goods->CanBuy(), 0);
+        EXPECT_TRUE(goods->IsBlocked());
+        EXPECT_FALSE(row->Child("DisExbtn")->IsActive());
+    }
+    const Ref<Node> first = house->GoodsRows().front();
+    EXPECT_EQ(Text(first, "Container2Label"), "No limit");
+
+    // A refresh keeps the chosen event; a tap on another event chooses it.
+    house->SwitchChangeHousePanel(0);
+    EXPECT_EQ(house->Chosen(), kStarExchange);
+    driver.Play("tap \"VIP Store\"\n wait 0.5");
+    EXPECT_NE(house->Chosen(), kStarExchange);
+}
+
+}  // namespace
