@@ -4,6 +4,7 @@
 #include "platform/input/InputFeed.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Listener.h"
+#include "platform/ui/Picture.h"
 #include "platform/ui/controls/Button.h"
 #include "platform/ui/controls/ScrollBar.h"
 #include "platform/ui/controls/TextInput.h"
@@ -277,6 +278,31 @@ TEST_F(Controls, ATweenerWaitsTurnsRoundMidwayAndFinishesOnce) {
     ui::TweenTo<ui::TweenAlpha>(root->Child("W"), 1, 1)->repeat = ui::Tweener::Repeat::PingPong;
     RunSeconds(1.75);
     EXPECT_NEAR(fade->Value(), 0.25f, 0.02f);
+}
+
+TEST_F(Controls, AUvTweenerSweepsOrStepsThroughFramesAndReportsItsFinish) {
+    Show(R"(<Picture name="P" size="64"><With type="TweenUv" from="0 0 0.5 1" to="0.5 0 0.5 1" duration="1"
+                                                enabled="false"/></Picture>)");
+    const auto sweep = root->Child<ui::TweenUv>("P");
+    const auto picture = root->Child<ui::Picture>("P");
+    sweep->onFinished += Count();
+    sweep->Replay();
+    RunSeconds(0.5);
+    EXPECT_NEAR(picture->Uv().x, 0.25f, 0.02f);
+    EXPECT_EQ(picture->Uv().width, 0.5f);
+    RunSeconds(1);
+    EXPECT_EQ(picture->Uv().x, 0.5f);
+    EXPECT_EQ(calls, 1);
+
+    // A sheet of four frames shows whole frames only, and the last one at the end.
+    sweep->frames = 4;
+    sweep->Replay();
+    RunSeconds(0.3);
+    EXPECT_EQ(picture->Uv().x, 0.25f);
+    EXPECT_EQ(picture->Uv().width, 0.25f);
+    RunSeconds(1);
+    EXPECT_EQ(picture->Uv().x, 0.75f);
+    EXPECT_EQ(calls, 2);
 }
 
 TEST_F(Controls, PlayTweenShowsItsTargetAndHidesItAfterTheWayBack) {

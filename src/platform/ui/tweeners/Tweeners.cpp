@@ -1,5 +1,10 @@
 #include "platform/ui/tweeners/Tweeners.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include "platform/ui/Picture.h"
+
 #include "platform/scene/ComponentType.h"
 #include "platform/ui/ArtWidget.h"
 #include "platform/ui/controls/ProgressBar.h"
@@ -17,6 +22,7 @@ void RepositionTableAbove(const Ref<Node>& node) {
 REGISTER_COMPONENT_AS("NumberTweener", ValueTweener<float>);
 REGISTER_COMPONENT_AS("VectorTweener", ValueTweener<Vec3>);
 REGISTER_COMPONENT_AS("ColorTweener", ValueTweener<Color>);
+REGISTER_COMPONENT_AS("RectTweener", ValueTweener<Vec4>);
 REGISTER_COMPONENT(TweenAlpha);
 REGISTER_COMPONENT(TweenColor);
 REGISTER_COMPONENT(TweenPosition);
@@ -25,6 +31,7 @@ REGISTER_COMPONENT(TweenScale);
 REGISTER_COMPONENT(TweenWidth);
 REGISTER_COMPONENT(TweenHeight);
 REGISTER_COMPONENT(TweenFill);
+REGISTER_COMPONENT(TweenUv);
 
 float TweenAlpha::Value() const {
     const Ref<Element> element = GetComponent<Element>();
@@ -104,6 +111,23 @@ float TweenFill::Value() const {
 void TweenFill::SetValue(float value) {
     if (const Ref<ProgressBar> bar = GetComponent<ProgressBar>()) return bar->SetValue(value);
     Child<ArtWidget>(".")->SetFillAmount(value);
+}
+
+Vec4 TweenUv::Value() const {
+    const Rect uv = Child<Picture>(".")->Uv();
+    return {uv.x, uv.y, uv.width, uv.height};
+}
+
+void TweenUv::SetValue(Vec4 value) {
+    Child<Picture>(".")->SetUv({value.x, value.y, value.z, value.w});
+}
+
+void TweenUv::OnUpdate(float factor, bool isFinished) {
+    if (frames <= 1) return ValueTweener<Vec4>::OnUpdate(factor, isFinished);
+    const float width = 1.0f / static_cast<float>(frames);
+    const int frame = std::clamp(
+        static_cast<int>(std::floor(engine::math::Clamp01(factor) * static_cast<float>(frames))), 0, frames - 1);
+    SetValue({static_cast<float>(frame) * width, 0, width, 1});
 }
 
 }  // namespace ui

@@ -115,4 +115,21 @@ public:
     void SetValue(float value) override;
 };
 
+/// The part of its picture's texture that a picture shows, as x, y, width and height in 0..1: a sweep of light across
+/// a texture, or a walk through a sheet of frames when `frames` is above 1. Frames are laid out left to right, and
+/// the factor picks one of them, so that a play steps through all of them once.
+class TweenUv : public ValueTweener<Vec4> {
+public:
+    TweenUv() { from = to = {0, 0, 1, 1}; }
+    int frames = 1;
+    Vec4 Value() const override;
+    void SetValue(Vec4 value) override;
+
+protected:
+    void OnUpdate(float factor, bool isFinished) override;
+
+private:
+    FIELDS(frames);
+};
+
 }  // namespace ui
