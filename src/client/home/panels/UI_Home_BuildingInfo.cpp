@@ -265,7 +265,7 @@ Ref<Node> UI_Home_BuildingInfo::AddBuffRow() {
 void UI_Home_BuildingInfo::BuffInit(const Maybe<BuildData>& current, const BuildData& next) {
     if (!Buff_Prefab || !Buff_Grid) return;
     DestroyAllBuff();
-    const auto relay = [this] { CallAfter(0.02f, Action<>{Buff_Grid, &ui::Grid::Reposition}); };
+    const auto relay = [this] { CallAfter(0.02f, &UI_Home_BuildingInfo::RePosBuffGrid); };
     if (next.m_CombatPoint > 0) {
         const auto row = AddBuffRow()->GetComponent<Tech_Buff_Module>();
         row->SetBuffName(Format::GetTextData(kCombatPower));
@@ -408,7 +408,7 @@ void UI_Home_BuildingInfo::ConditionInit(const BuildData& next, InfoType infotyp
     FrontBuildConInit(next, infotype);
     FrontTechConInit(next);
     BuildCostInit(next, infotype);
-    CallAfter(0.02f, Action<>{Con_Scroll_Grid, &ui::Grid::Reposition});
+    CallAfter(0.02f, &UI_Home_BuildingInfo::RePositionConGrid);
 }
 
 void UI_Home_BuildingInfo::FrontBuildConInit(const BuildData& next, InfoType infotype) {
@@ -683,6 +683,14 @@ void UI_Home_BuildingInfo::ButtonInit(InfoType infotype) {
 
 void UI_Home_BuildingInfo::ButtonDisable() {
     if (Research_btn) ui::Listen(Research_btn).click.Clear();
+}
+
+void UI_Home_BuildingInfo::RePositionConGrid() {
+    if (Con_Scroll_Grid) Con_Scroll_Grid->Reposition();
+}
+
+void UI_Home_BuildingInfo::RePosBuffGrid() {
+    if (Buff_Grid) Buff_Grid->Reposition();
 }
 
 void UI_Home_BuildingInfo::DestroyAllCondition() {

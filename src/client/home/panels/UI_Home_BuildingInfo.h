@@ -83,6 +83,8 @@ public:
     void OnClose();
     void Build();
     void Show(bool) {}
+    void RePositionConGrid();
+    void RePosBuffGrid();
 
     // For tests
     const std::vector<int>& UnpassBuild() const { return unpassfront_build; }
