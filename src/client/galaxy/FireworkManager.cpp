@@ -9,7 +9,7 @@
 #include "client/core_bridge/SysPluginPlayer.h"
 #include "client/galaxy/GalaxyMain.h"
 #include "client/galaxy/objects/GalaxyUnitBeh.h"
-#include "client/shop/SV_Crest_Store.h"
+#include "client/shop/stores/SV_Crest_Store.h"
 #include "client/startup/sound/AudioManager.h"
 #include "client/ui/foundation/UIManager.h"
 #include "core_api/records/BattleRecords.h"

@@ -29,8 +29,7 @@
 #include "client/pve/UI_PVERace.h"
 #include "client/pve/UI_PVEStage.h"
 #include "client/research/UI_Tech_Mgr.h"
-#include "client/shop/SV_Crest_Store.h"
-#include "client/shop/StoreAndInventory.h"
+#include "client/shop/stores/SV_Crest_Store.h"
 #include "client/startup/flow/FlowMgr.h"
 #include "client/startup/flow/Scenes.h"
 #include "client/startup/flow/TimeoutManager.h"
@@ -173,14 +172,14 @@ void MainUIMgr::BtnClick_HeroInfo(Ref<Node>) {
 
 void MainUIMgr::BtnClick_Inventory(Ref<Node>) {
     Taps::PlayConfirm();
-    OpenWindow<StoreAndInventory>(Scene::Inventory, true,
-                                  [](Ref<StoreAndInventory> bag) { bag->ShowPage(0, 0, 0, false); });
+    OpenWindow<SV_Crest_Store>(Scene::ItemStore, true,
+                               [](Ref<SV_Crest_Store> bag) { bag->CurStoreKind(SV_Crest_Store::KIND_ITEMPACKAGE); });
 }
 
 void MainUIMgr::BtnClick_Store(Ref<Node>) {
     Taps::PlayConfirm();
     OpenWindow<SV_Crest_Store>(Scene::ItemStore, true,
-                               [](Ref<SV_Crest_Store> store) { store->CurStoreKind = SV_Crest_Store::KIND_SHOP; });
+                               [](Ref<SV_Crest_Store> store) { store->CurStoreKind(SV_Crest_Store::KIND_SHOP); });
 }
 
 void MainUIMgr::BtnClick_Mail(Ref<Node>) {

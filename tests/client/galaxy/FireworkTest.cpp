@@ -4,7 +4,9 @@
 #include "client/galaxy/FireworkManager.h"
 #include "client/galaxy/GalaxyMain.h"
 #include "client/hud/MainUIMgr.h"
-#include "client/shop/SV_Crest_Store.h"
+#include "client/shop/stores/SV_Crest_Store.h"
+#include "client/startup/flow/FlowMgr.h"
+#include "client/startup/flow/Scenes.h"
 #include "client/startup/sound/AudioManager.h"
 #include "client/ui/foundation/UIManager.h"
 #include "driver/Driver.h"
@@ -28,8 +30,7 @@ protected:
         ASSERT_EQ(GalaxyMain::instance->GetCurrZoomLevel(), 1);
     }
     void TearDown() override {
-        if (store) store->GetNode()->DestroyNow();
-        SV_Crest_Store::instance = nullptr;
+        if (store) FlowMgr::instance->UnLoadScene(Scene::ItemStore);
         manager.RecoveryAllUIFirework();
     }
 
@@ -43,10 +44,11 @@ protected:
     static size_t OnScreen() { return FireworkManager::Instance().RunningUI().size(); }
 
     void OpenStore() {
-        // A window of the overlay, as the store is.
-        const Ref<Node> node = Node::Create("Store", Node::FindInWorld("MainUI Root"));
-        store = node->AddComponent<SV_Crest_Store>();
-        SV_Crest_Store::instance = store;
+        FlowMgr::instance->ShowScene<SV_Crest_Store>(
+            Scene::ItemStore, Action<Ref<SV_Crest_Store>>::Ownerless(
+                                  [](Ref<SV_Crest_Store> opened) { opened->CurStoreKind(SV_Crest_Store::KIND_SHOP); }));
+        driver.WaitFor("the store", [] { return SV_Crest_Store::instance && SV_Crest_Store::instance->IsActive(); });
+        store = SV_Crest_Store::instance;
     }
 
     Driver driver;

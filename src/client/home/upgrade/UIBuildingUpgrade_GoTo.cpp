@@ -10,7 +10,7 @@
 #include "client/home/camera/AutoCamera.h"
 #include "client/home/upgrade/UIBuildingUpgrade.h"
 #include "client/shop/PopSpeedup.h"
-#include "client/shop/SV_Crest_Store.h"
+#include "client/shop/stores/SV_Crest_Store.h"
 #include "client/startup/flow/FlowMgr.h"
 #include "client/startup/flow/Scenes.h"
 #include "client/ui/foundation/text/Format.h"
@@ -83,7 +83,7 @@ void UIBuildingUpgrade::OnClickGotoStoreBtn(int, int itemID) {
 
     m_SelectItemID = itemID;
     const auto showItem = [this](Ref<SV_Crest_Store> store) {
-        store->CurStoreKind = SV_Crest_Store::KIND_SHOP;
+        store->CurStoreKind(SV_Crest_Store::KIND_SHOP);
         store->ClickType(kStoreItemsTab, m_SelectItemID);
         SetActive(false);
     };

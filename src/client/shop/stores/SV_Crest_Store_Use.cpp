@@ -1,0 +1,240 @@
+#include <cmath>
+
+#include "client/core_bridge/CoreCalls.h"
+#include "client/core_bridge/Msg.h"
+#include "client/core_bridge/SysPlugin.h"
+#include "client/core_bridge/SysPluginData.h"
+#include "client/core_bridge/SysPluginPlayer.h"
+#include "client/core_bridge/facades/galaxy/SysPluginGalaxy.h"
+#include "client/core_bridge/facades/galaxy/SysPluginTeleport.h"
+#include "client/core_bridge/facades/home/SysPluginBuff.h"
+#include "client/core_bridge/facades/home/SysPluginHome.h"
+#include "client/core_bridge/facades/home/SysPluginResource.h"
+#include "client/galaxy/GalaxyMain.h"
+#include "client/galaxy/territory/DragObjModeManager.h"
+#include "client/guild/GuildManager.h"
+#include "client/hud/MainUIMgr.h"
+#include "client/lord/UI_LordInfo_SettingNameWindow.h"
+#include "client/shop/StoreAndInventory.h"
+#include "client/shop/stores/SV_Crest_Store.h"
+#include "client/shop/stores/SV_Crest_Store_ItemList.h"
+#include "client/startup/flow/FlowMgr.h"
+#include "client/ui/foundation/PopWindowManager.h"
+#include "client/ui/foundation/rewards/UI_GetReward.h"
+#include "client/ui/foundation/text/Format.h"
+#include "client/ui/foundation/text/TableValueFormat.h"
+#include "client/ui/widgets/buttons/UniversalButton.h"
+#include "core_api/enums/ResourceType.h"
+#include "platform/scene/Time.h"
+
+namespace {
+
+constexpr TextId kNoneHeld{210000007}, kOtherMap{202010020}, kCannotMove{210000002}, kCrossMap{199000099};
+constexpr TextId kNoGuild{199000022}, kBaseTooHigh{199000004}, kItemUsed{199000018}, kUse{102002001};
+constexpr TextId kConfirmTitle{100005002}, kReplaceBuff{200040012}, kTimeLeft{100000014};
+constexpr TextId kQueueTitle{102002005}, kQueueRunning{200071007}, kCoolingDown{199000032}, kReady{201020004};
+constexpr int kMoveAllowed = 54;
+constexpr int kCommandCentre = 101;
+constexpr int kNewbieMoveLevel = 2622;
+/// The reward window leaves out what the optional boxes give as their own bookkeeping.
+constexpr int kHiddenReward = 101;
+constexpr float kCoolDownTick = 0.5f;
+
+/// The reward window stands over the store's page.
+void ShowRewards(const std::vector<int>& items, const std::vector<int>& counts) {
+    if (!PopWindowManager::instance || !PopWindowManager::instance->ui_GetReward) return;
+    const Ref<UI_GetReward> rewards = PopWindowManager::instance->ui_GetReward;
+    if (FlowMgr::instance) FlowMgr::RefreshDepth(rewards->GetNode());
+    rewards->GetReWard(items, counts);
+}
+
+bool IsOptionalBox(int type) {
+    return type >= ResourceType::OPTIONAL_BOX_RESOURCE && type <= ResourceType::OPTIONAL_BOX_OTHER;
+}
+
+}  // namespace
+
+void SV_Crest_Store::SetupDefaultItemClickEvent() {
+    UniversalButton_UseItem->OnClickBtn = {this, &SV_Crest_Store::OnClickUseItem};
+    UniversalButton_UseItem->SetStatus(ButtonEnum::GREEN);
+    UniversalButton_UseItem->ShowText(Format::GetTextData(kUse));
+}
+
+bool SV_Crest_Store::CheckInDiffMap() {
+    const Ref<GalaxyMain> galaxy = GalaxyMain::Instance();
+    if (!galaxy || !galaxy->currViewPos) return false;
+    const Maybe<UserMapInfo> base = SysPluginGalaxy::GetUserMapInfo();
+    return base && galaxy->currViewPos->map_id != base->map_id;
+}
+
+void SV_Crest_Store::SendUse(std::shared_ptr<UsePress> press, int param) {
+    SysPluginResource::Instance()->UseItem(press->itemID, press->useAmount,
+                                           CoreCallback<&SV_Crest_Store::UseItemCallback>, param);
+}
+
+void SV_Crest_Store::OnClickUseItem() {
+    if (CurSelectItemTotalNums() < 1) return Msg::Show(kNoneHeld);
+    const ItemData item = GetItemData();
+    if (!SysPlugin::instance || item.m_ID < 1) return;
+    const auto press = std::make_shared<UsePress>(UsePress{item.m_ID, SelectedCount});
+    const auto elsewhere = [] {
+        if (!CheckInDiffMap()) return false;
+        Msg::Show(kOtherMap);
+        return true;
+    };
+    const int commandCentre = SysPluginHome::GetBuildingLV(kCommandCentre);
+    switch (item.m_ResourceType) {
+        case ResourceType::SPECIAL_PLAYER_RENAME:
+            if (PopWindowManager::instance && PopWindowManager::instance->settingNameWindow) {
+                UI_LordInfo_SettingNameWindow::RegisterOnRefreshName({this, [this] { RefreshItemInfo(true); }});
+                PopWindowManager::instance->SetSettingNameWindow(LordInfoChangeItem::NAME);
+            }
+            return;
+        case ResourceType::SPECIAL_NICKNAME_RENAME: return;
+        case ResourceType::SPECIAL_MOVE_PLAYER_RANDOM: {
+            if (elsewhere()) return;
+            const int allowed = SysPluginGalaxy::IsChangeMapInfo();
+            if (allowed != kMoveAllowed && allowed != 0) return Msg::Show(kCannotMove);
+            SysPluginResource::Instance()->ClearUseItemCallback();
+            SysPlugin::instance->Teleport->TeleportRandom();
+            return;
+        }
+        case ResourceType::GIFT_BOX:
+        case ResourceType::EFFECT_ITEM:
+            SysPluginResource::UseGiftBox(press->itemID, press->useAmount,
+                                          CoreCallback<&SV_Crest_Store::UseGiftBoxCallback>);
+            return;
+        case ResourceType::SPECIAL_MOVE_PLAYER_SPECIFY:
+            if (elsewhere()) return;
+            DragObjModeManager::Instance().EnterDragObjMode(DragObjModeManager::Teleport, SysPluginPlayer::GetLv());
+            return;
+        case ResourceType::MOVEPLAYER_CROSSMAP:
+        case ResourceType::MOVEPLAYER_CROSSMAP_NEWB:
+            if (elsewhere()) return;
+            return Msg::Show(kCrossMap);
+        case ResourceType::MOVEPLAYER_TERRITORY:
+            if (elsewhere()) return;
+            if (!GuildManager::IsSelfGuildInfoExist()) return Msg::Show(kNoGuild);
+            DragObjModeManager::Instance().EnterDragObjMode(DragObjModeManager::TeleportTerritory, commandCentre);
+            return;
+        case ResourceType::ADD_BUILD_QUEUE: return UseExtraBuildQueue(press);
+        case ResourceType::MOVEPLAYER_NEWB:
+            if (elsewhere()) return;
+            if (commandCentre > static_cast<int>(SysPluginData::GetModulusValue(kNewbieMoveLevel))) {
+                return Msg::Show(kBaseTooHigh);
+            }
+            DragObjModeManager::Instance().EnterDragObjMode(DragObjModeManager::TeleportNewB, commandCentre);
+            return;
+        default: break;
+    }
+    if (IsOptionalBox(item.m_ResourceType)) {
+        ItemOptional->GetNode()->SetActive(true);
+        ItemOptional->SetUp(press->itemID, press->useAmount,
+                            {this, [this, press](int param) { SendUse(press, param); }});
+        return;
+    }
+    if (ResourceType::IsResCanGetBuff(item.m_ResourceType)) return UseBuffItem(item, press);
+    SendUse(press);
+}
+
+// A boost that would replace one of its group that still runs asks first, and counts the rest of that one down.
+void SV_Crest_Store::UseBuffItem(const ItemData& item, std::shared_ptr<UsePress> press) {
+    const Maybe<BuffData> buff = SysPluginBuff::FuncGameData_GetBuffData(item.m_Value1);
+    const Maybe<BuffInfo> active =
+        buff ? SysPluginBuff::GetBuffInfoByBuffGroup(buff->m_GroupID, true) : Maybe<BuffInfo>();
+    const Maybe<BuffData> activeRow = active ? SysPluginBuff::FuncGameData_GetBuffData(active->ID) : Maybe<BuffData>();
+    if (!activeRow || !PopWindowManager::instance) return SendUse(press);
+    const std::string replace =
+        Format::Text(kReplaceBuff, TableValueFormat::_TableValueFormat_ItemData_Name(item.m_ID),
+                     TableValueFormat::_TableValueFormat_BuffData(activeRow->m_ID, activeRow->m_NameID));
+    const int left = static_cast<int>(active->vaild_time) - static_cast<int>(SysPlugin::GetServerTime());
+    const std::string line = replace + "\n" + Format::GetTextData(kTimeLeft) + Format::SecondsFormat_WithString(left);
+    PopWindowManager::instance->ShowCheckWindow(PopWindowType::DoubleCheck, Format::GetTextData(kConfirmTitle), {line},
+                                                {this, [this, press] { SendUse(press); }});
+    PopWindowManager::instance->ShowCountDownString(replace + "\n" + Format::GetTextData(kTimeLeft),
+                                                    static_cast<int>(active->vaild_time));
+}
+
+void SV_Crest_Store::UseExtraBuildQueue(std::shared_ptr<UsePress> press) {
+    press->useAmount = 1;
+    const int end = SysPluginHome::GetSecondBuildQueueAliveEndTime();
+    if (end < 1 || !PopWindowManager::instance) return SendUse(press);
+    PopWindowManager::instance->ShowCheckWindow(PopWindowType::DoubleCheck, Format::GetTextData(kQueueTitle),
+                                                {Format::Text(kQueueRunning, Format::ToRemainTimeString(end))},
+                                                {this, [this, press] { SendUse(press); }});
+}
+
+void SV_Crest_Store::UseItemCallback(int result, int itemID, int, std::span<const int> gained) {
+    const Ref<SV_Crest_Store> store = instance;
+    if (!store) return;
+    store->SetupItemDataCache();
+    store->ItemList->InitList(-1);
+    store->RefreshItemInfo(true);
+    if (MainUIMgr::instance) MainUIMgr::instance->SetPlayerInfo();
+    UseShieldCheck(result);
+    const Maybe<ItemData> item = SysPluginData::GetItemData(itemID);
+    if (!item) return;
+    if (item->m_ResourceType == ResourceType::SPECIAL_SUMMON) return store->OnClickCloseBtn();
+    if (!IsOptionalBox(item->m_ResourceType)) return;
+    std::vector<int> items, counts;
+    for (size_t i = 0; i + 1 < gained.size(); i += 2) {
+        if (gained[i] == kHiddenReward) continue;
+        items.push_back(gained[i]);
+        counts.push_back(gained[i + 1]);
+    }
+    ShowRewards(items, counts);
+    store->ItemOptional->GetNode()->SetActive(false);
+}
+
+void SV_Crest_Store::UseGiftBoxCallback(std::span<const int> answer) {
+    if (answer.empty()) return;
+    if (SysPluginData::GetItemData(answer[0])) {
+        Msg::Show(Format::Text(kItemUsed, TableValueFormat::_TableValueFormat_ItemData_Name(answer[0])));
+    }
+    std::vector<int> items, counts;
+    for (size_t i = 2; i + 1 < answer.size(); i += 2) {
+        items.push_back(answer[i]);
+        counts.push_back(answer[i + 1]);
+    }
+    ShowRewards(items, counts);
+    if (instance) instance->RefreshItemInfo(true);
+    if (MainUIMgr::instance) MainUIMgr::instance->SetPlayerInfo();
+}
+
+void SV_Crest_Store::UseShieldCheck(int result) {
+    StoreAndInventory::UseShieldCheck(result);
+}
+
+// The summon item waits out its time-out before it can be used again.
+void SV_Crest_Store::SetItemCoolDown(const ItemData& item) {
+    const uint32_t until = SysPluginResource::GetSummonItemTimeout();
+    const uint32_t now = SysPlugin::GetServerTime();
+    if (item.m_ResourceType != ResourceType::SPECIAL_SUMMON || until < now) {
+        m_ItemUseBtnRefreshTime = 0;
+        return SetupDefaultItemClickEvent();
+    }
+    m_ItemCoolDownTime = static_cast<float>(until - now);
+    m_ItemUseBtnRefreshTime = kCoolDownTick;
+    UniversalButton_UseItem->SetStatus(ButtonEnum::GRAY);
+    UniversalButton_UseItem->OnClickBtn = {
+        this, [this] { Msg::Show(Format::Text(kCoolingDown, static_cast<int>(std::nearbyint(m_ItemCoolDownTime)))); }};
+}
+
+void SV_Crest_Store::OnFixedStep() {
+    RefreshItemUseBtn();
+}
+
+void SV_Crest_Store::RefreshItemUseBtn() {
+    if (m_ItemUseBtnRefreshTime <= 0) return;
+    const float step = Time::kFixedStep;
+    m_ItemUseBtnRefreshTime -= step;
+    m_ItemCoolDownTime -= step;
+    if (m_ItemUseBtnRefreshTime > 0) return;
+    if (m_ItemCoolDownTime <= 0) {
+        m_ItemUseBtnRefreshTime = 0;
+        return SetupDefaultItemClickEvent();
+    }
+    m_ItemUseBtnRefreshTime = kCoolDownTick;
+    UniversalButton_UseItem->ShowIconTextTime(Format::GetTextData(kReady),
+                                              Format::SecondsFormat_WithString(static_cast<int>(m_ItemCoolDownTime)));
+}

@@ -1,0 +1,92 @@
+#include "client/core_bridge/facades/economy/SysPluginShop.h"
+#include "client/core_bridge/facades/home/SysPluginResource.h"
+#include "client/shop/stores/SV_Crest_Store.h"
+#include "client/shop/stores/SV_Crest_Store_ItemList.h"
+#include "client/startup/flow/Scenes.h"
+#include "client/ui_foundation/WindowTest.h"
+#include "core_api/enums/ResourceType.h"
+
+namespace {
+
+TEST(ItemStoreCells, ACellNameGivesBackItsIndexAndIdWhole) {
+    const struct {
+        const char* name;
+        bool read;
+        int index, id;
+    } cases[] = {{"0_00061_Name Card", true, 0, 61},
+                 {"12_123456_Big", true, 12, 123456},
+                 {"3_00002_A_B", true, 3, 2},
+                 {"ItemIconSmall(Clone)", false, 0, 0},
+                 {"_00002_x", false, 0, 0}};
+    for (const auto& c : cases) {
+        int index = -1, id = -1;
+        EXPECT_EQ(SV_Crest_Store_ItemList::ReadCellName(c.name, index, id), c.read) << c.name;
+        if (c.read) EXPECT_EQ(std::pair(index, id), std::pair(c.index, c.id)) << c.name;
+    }
+}
+
+/// The game signed in, with the item store open as the bag or as the store.
+class ItemStore : public WindowTest {
+protected:
+    Ref<SV_Crest_Store> Open(int kind) {
+        FlowMgr::instance->ShowScene<SV_Crest_Store>(
+            Scene::ItemStore,
+            Action<Ref<SV_Crest_Store>>::Ownerless([kind](Ref<SV_Crest_Store> store) { store->CurStoreKind(kind); }));
+        driver.WaitFor("the store",
+                       [] { return SV_Crest_Store::Instance() && SV_Crest_Store::Instance()->IsActive(); });
+        driver.Wait(0.5);
+        return SV_Crest_Store::Instance();
+    }
+    static int Held(int id) { return SysPluginResource::Instance()->GetResourceValue(id); }
+};
+
+TEST_F(ItemStore, TheBagUsesAtMostFifteenBoxesAtOnceAndListsItemsByTheTabOfTheirKind) {
+    constexpr int kCrate = 2021, kNameCard = 61;
+    driver.Core("SetAmount", {std::to_string(kCrate), "40", std::to_string(kNameCard), "1"});
+    const Ref<SV_Crest_Store> bag = Open(SV_Crest_Store::KIND_ITEMPACKAGE);
+    std::vector<int> other;
+    ASSERT_TRUE(bag->GetItemIdByTab(SV_Crest_Store::TYPE_OTHER + 1, other));
+    EXPECT_THAT(other, testing::IsSupersetOf({kCrate, kNameCard}));
+    bag->ClickType(SV_Crest_Store::TYPE_OTHER, kCrate);
+    driver.Wait(0.2);
+    EXPECT_EQ(bag->GetSelectedID(), kCrate);
+    EXPECT_EQ(bag->GetMaxUseAmount(), 15);
+    bag->OnClickBuy_Max(nullptr);
+    EXPECT_EQ(bag->GetSelectedCount(), 15);
+    bag->ClickCountAdd();
+    EXPECT_EQ(bag->GetSelectedCount(), 15);
+    bag->OnClickUseItem();
+    driver.Play("expect \"Used Supply Crate.\"");
+    EXPECT_EQ(Held(kCrate), 25);
+}
+
+TEST_F(ItemStore, ABuyIsRefusedPastTheHoldingLimitAndToldShortOfCurrency) {
+    const Ref<SV_Crest_Store> store = Open(SV_Crest_Store::KIND_SHOP);
+    store->ClickType(SV_Crest_Store::TYPE_RESOURCE, 61);
+    driver.Wait(0.2);
+    const TableStoreData row = *SysPluginShop::GetStoreData(store->GetSelectedID());
+    ASSERT_EQ(row.m_SellItemID, 61);
+    const int limit = store->GetItemData().m_ResourceLimit;
+
+    driver.Core("SetAmount", {"10", std::to_string(row.m_TradeItemValue - 1)});
+    store->UpdateBuyCondiction();
+    EXPECT_EQ(store->GetBuyCondiction(), SV_Crest_Store::MODE_NOT_ENOUGH);
+
+    driver.Core("SetAmount", {"10", "100000", "61", std::to_string(limit)});
+    store->UpdataResource();
+    EXPECT_EQ(store->GetBuyCondiction(), SV_Crest_Store::MODE_NOT_ALLOWED);
+    store->ClickCountAdd();
+    EXPECT_EQ(store->GetSelectedCount(), 1);
+
+    driver.Core("SetAmount", {"61", "0"});
+    store->ClickCountAdd();
+    store->ClickCountAdd();
+    EXPECT_EQ(store->GetSelectedCount(), 3);
+    EXPECT_EQ(store->GetBuyCondiction(), SV_Crest_Store::MODE_NONE);
+    store->ClickBuy();
+    driver.Play("tap \"CreditConfirmWindow > YesButton\"\n expect \"Bought Name Card x3.\"");
+    EXPECT_EQ(Held(61), 3);
+    EXPECT_EQ(Held(ResourceType::CREDIT), 100000 - 3 * row.m_TradeItemValue);
+}
+
+}  // namespace
