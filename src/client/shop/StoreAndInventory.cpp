@@ -12,6 +12,7 @@
 #include "client/core_bridge/facades/home/SysPluginBuff.h"
 #include "client/core_bridge/facades/home/SysPluginResource.h"
 #include "client/hud/MainUIMgr.h"
+#include "client/shop/HeldItems.h"
 #include "client/shop/ItemCountCtrl.h"
 #include "client/shop/UI_ItemSelectCount.h"
 #include "client/startup/flow/FlowMgr.h"
@@ -165,18 +166,11 @@ void StoreAndInventory::ShowPage(int, int defaultTypeIndex, int forceSetDepth, b
 void StoreAndInventory::RefreshInventoryData() {
     std::vector<std::vector<StoreDataList>>& tabs = ItemIDList[0];
     for (std::vector<StoreDataList>& list : tabs) list.clear();
-    const Ref<SysPluginResource> resources = SysPluginResource::Instance();
-    for (int index = 0, count = SysPluginResource::GetResorceTotalCount(); index < count; ++index) {
-        int itemID = 0, amount = 0;
-        if (!SysPluginResource::GetResourceValueByIndex(index, itemID, amount)) continue;
-        const Maybe<ItemData> item = SysPluginData::GetItemData(itemID);
-        if (!item || resources->GetResourceValue(itemID) <= 0) continue;
-        const Maybe<ResTypeData> kind = SysPluginData::GetResourceTypeData(item->m_ResourceType);
-        if (!kind || kind->m_Tabs <= 0) continue;
-        while (static_cast<int>(tabs.size()) < kind->m_Tabs) tabs.emplace_back();
-        tabs.at(kind->m_Tabs - 1).push_back({0, itemID});
-        engine::Log::Debug("The bag lists {} : {}", itemID, amount);
-    }
+    ForEachHeldItemByTab([&tabs](int itemID, int tab) {
+        while (static_cast<int>(tabs.size()) < tab) tabs.emplace_back();
+        tabs.at(tab - 1).push_back({0, itemID});
+        engine::Log::Debug("The bag lists {}", itemID);
+    });
 }
 
 const std::vector<StoreAndInventory::StoreDataList>& StoreAndInventory::TabEntries(int type, int storeType) const {

@@ -13,6 +13,7 @@
 #include "client/galaxy/FireworkManager.h"
 #include "client/home/MyHome.h"
 #include "client/home/panels/UI_Home_BuildingInfo.h"
+#include "client/shop/HeldItems.h"
 #include "client/shop/older_mall/UI_ShopMgr.h"
 #include "client/shop/stores/SV_Crest_Store_ItemList.h"
 #include "client/startup/flow/FlowMgr.h"
@@ -175,17 +176,10 @@ void SV_Crest_Store::CurStoreKind(int kind) {
 // The bag's items
 
 void SV_Crest_Store::SetupItemDataCache() {
-    const Ref<SysPluginResource> resources = SysPluginResource::Instance();
-    for (int index = 0, count = SysPluginResource::GetResorceTotalCount(); index < count; ++index) {
-        int itemID = 0, amount = 0;
-        if (!SysPluginResource::GetResourceValueByIndex(index, itemID, amount)) continue;
-        const Maybe<ItemData> item = SysPluginData::GetItemData(itemID);
-        if (!item || resources->GetResourceValue(itemID) <= 0) continue;
-        const Maybe<ResTypeData> kind = SysPluginData::GetResourceTypeData(item->m_ResourceType);
-        if (!kind || kind->m_Tabs <= 0) continue;
-        std::vector<int>& ids = Dic_ItemPackage[kind->m_Tabs];
+    ForEachHeldItemByTab([this](int itemID, int tab) {
+        std::vector<int>& ids = Dic_ItemPackage[tab];
         if (std::ranges::count(ids, itemID) == 0) ids.push_back(itemID);
-    }
+    });
 }
 
 bool SV_Crest_Store::GetItemIdByTab(int aTabs, std::vector<int>& itemIdAy) const {
