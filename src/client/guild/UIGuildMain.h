@@ -7,4 +7,6 @@ class UIGuildMain : public engine::Component {
 public:
     static inline int ShowPage = 0;
     void SetUp();
+    /// Shows the window again, with its red points refreshed, when a page opened from it goes back.
+    static void ReturnToGuildMain();
 };

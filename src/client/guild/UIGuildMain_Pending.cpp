@@ -4,3 +4,7 @@
 void UIGuildMain::SetUp() {
     NotBuilt("UIGuildMain::SetUp");
 }
+
+void UIGuildMain::ReturnToGuildMain() {
+    NotBuilt("UIGuildMain::ReturnToGuildMain");
+}
