@@ -8,6 +8,8 @@
 #include "client/core_bridge/SysPluginPlayer.h"
 #include "client/core_bridge/facades/player/SysPluginLord.h"
 #include "client/lord/LevelUpAnimManager.h"
+#include "client/lord/pages/UI_LordInfo_InformationWindow.h"
+#include "client/lord/pages/UI_LordInfo_SimplePage.h"
 #include "client/startup/flow/TimeoutManager.h"
 #include "client/ui/foundation/text/Format.h"
 #include "platform/base/Strings.h"
@@ -105,6 +107,9 @@ void LordInfoMgr::OnRespQueryLoadDetail() {
     if (!detail) return;
     Instance().queryLordDetailInfo = *detail;
     TimeoutManager::Instance().CancelTimeout(true);
+    if (!simplePage_) return;
+    simplePage_->SetUp();
+    simplePage_->GetNode()->SetActive(true);
 }
 
 void LordInfoMgr::InitStatisticsItemsContent() {
@@ -131,7 +136,9 @@ void LordInfoMgr::OnRespQueryLordStatistics() {
 }
 
 void LordInfoMgr::SetStatisticsValue() {
+    if (statisticsData.empty() || !informationWindow_) return;
     for (LordStatistics& row : statisticsData) row.valueText = GetStatisticsItemValue(row.ID);
+    informationWindow_->SetUp();
 }
 
 std::string LordInfoMgr::GetStatisticsItemValue(int id) const {

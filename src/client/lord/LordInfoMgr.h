@@ -10,6 +10,19 @@
 #include "core_api/records/LordRecords.h"
 #include "platform/base/Delegate.h"
 #include "platform/base/Maybe.h"
+#include "platform/base/Ref.h"
+
+namespace engine {
+class Node;
+}  // namespace engine
+using engine::Node;
+class UI_LordInfo_SimplePage;
+class UI_LordInfo_FullPage;
+class UI_LordInfo_InformationWindow;
+class UI_LordInfo_RenameWindow;
+class UI_LordInfo_SettingNameWindow;
+class UI_LordInfo_CastPage;
+class UI_SpineRender;
 
 /// One row of a player's career statistics.
 struct LordStatistics {
@@ -47,7 +60,8 @@ enum class LordStatisticsItems {
 enum class LordExpandItemTitle { ITEM1 = 222172, ITEM2, ITEM3, ITEM4, ITEM5 };
 
 /// The player's own lord details, the last lord details and statistics that the core answered, and the rules that
-/// other screens share about lord names.
+/// other screens share about lord names. It also wires the pages of the two older profile scenes to one another: the
+/// full page of the own lord and the simple page of another player.
 class LordInfoMgr {
 public:
     static constexpr int FULL_LORDINFO_SCENE = 1071;
@@ -75,7 +89,32 @@ public:
 
     /// Announces the player's lord level-ups from now on.
     void SetUp();
+    /// Copies the answer and shows the registered simple page.
     static void OnRespQueryLoadDetail();
+
+    // The older profile pages
+    /// Loads the own lord's full page with its cast page, rename window, name window and statistics.
+    static void OpenFullPage();
+    /// Loads the simple page and asks the core for the player's details, which fill it once they arrive.
+    static void OpenSimplePage(int64_t userId);
+    /// Forgets every page but the cast page.
+    static void InitializePageAndWindow();
+    static void LoadLordInfoSimplePage_(Ref<Node> root);
+    static void LoadLordInfoFullPage_(Ref<Node> root);
+    static void LoadLordInfoCastPage_(Ref<Node> root);
+    static void LoadLordInfoInformationWindow_(Ref<Node> root);
+    static void LoadLordInfoRenameWindow_(Ref<Node> root);
+    static void LoadLordInfoSettingNameWindow_(Ref<Node> root);
+    static void RefreshRenameWindow_();
+    static void RefreshFullPage_();
+    static void RefreshCastPage_();
+    static void RefreshSettingNameWindow_(LordInfoChangeItem item);
+    static Ref<UI_LordInfo_SimplePage> SimplePage() { return simplePage_; }
+    static Ref<UI_LordInfo_FullPage> FullPage() { return fullPage_; }
+    static Ref<UI_LordInfo_InformationWindow> InformationWindow() { return informationWindow_; }
+    static Ref<UI_LordInfo_CastPage> CastPage() { return castPage_; }
+    /// The lord figure that the loaders hand to the full page and the cast page.
+    Ref<UI_SpineRender> lordSpineRender_;
 
     // Statistics
     void InitStatisticsItemsContent();
@@ -99,4 +138,11 @@ private:
     std::map<int, LordStatisticsGroup> LoadStatisticsGroupMap;
     std::vector<int> ExpandItemTitleCodeList;
     Action<> OnRecvPlayerNameChanged_;
+
+    static inline Ref<UI_LordInfo_SimplePage> simplePage_;
+    static inline Ref<UI_LordInfo_FullPage> fullPage_;
+    static inline Ref<UI_LordInfo_InformationWindow> informationWindow_;
+    static inline Ref<UI_LordInfo_RenameWindow> renameWindow_;
+    static inline Ref<UI_LordInfo_SettingNameWindow> settingNameWindow_;
+    static inline Ref<UI_LordInfo_CastPage> castPage_;
 };

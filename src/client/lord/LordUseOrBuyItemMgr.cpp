@@ -47,6 +47,10 @@ void LordUseOrBuyItemMgr::RegisterOnSetUpSettingNameWindow(Action<LordInfoChange
 
 void LordUseOrBuyItemMgr::OpenSettingNameWindow_(LordInfoChangeItem item) {
     if (OnSetUpSettingNameWindow_) return OnSetUpSettingNameWindow_(item);
+    OpenSharedNameWindow(item);
+}
+
+void LordUseOrBuyItemMgr::OpenSharedNameWindow(LordInfoChangeItem item) {
     const Ref<UI_LordInfo_SettingNameWindow> window =
         PopWindowManager::instance ? PopWindowManager::instance->settingNameWindow : nullptr;
     if (!window) return;

@@ -28,6 +28,9 @@ public:
     /// A purchase's answer opens the name window of the flow last started, whatever item the answer names.
     static void BuyAndUseItemCallback(int result, int itemId, int amount);
 
+    /// The shared pop-up's name window, prepared for the name and shown.
+    static void OpenSharedNameWindow(LordInfoChangeItem item);
+
     /// The card of the flow last started, 61 or 62; 0 before any.
     int UseItemID() const { return useItemID_; }
 

@@ -39,6 +39,7 @@ constexpr TextId kTitle{200010001}, kNameCaption{200010002}, kEditPortrait{20001
 constexpr TextId kGuildCaption{200000002}, kPowerCaption{101000026}, kKillsCaption{100006005};
 constexpr TextId kActionPoints{504000006}, kFullAsk{200010009}, kNoticeTitle{100005002}, kYes{100004001};
 constexpr TextId kNo{100004002}, kMoreInfo{200010019}, kRankings{200030001}, kInvite{208110005};
+constexpr TextId kChooseLord{900324};
 constexpr TextId kMail{208100002}, kInviteTitle{100005001}, kInviteAsk{208112005}, kInviteRefused{199000005};
 constexpr TextId kPointsPattern{100002003};
 
@@ -188,11 +189,13 @@ void UI_LordInfo_MainPanel::InitFunctionList(bool my) {
                    &UI_LordInfo_MainPanel::OnClickOtherGuild},
         my ? Entry{kGuildCaption, "Icon_00_League_B", &UI_LordInfo_MainPanel::OnClickGuildPage}
            : Entry{kMail, "Icon_00_Mail", &UI_LordInfo_MainPanel::OnClicMail},
+        Entry{kChooseLord, "Icon_00_Lord", &UI_LordInfo_MainPanel::OnClickChooseLord},
     };
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; i < std::ssize(entries); ++i) {
         const Ref<Node> unit = GetNode()->Find(fmt::format("FunctionList/Scroll View/Table/BtnUnit ({})", i + 1));
         if (!unit) continue;
-        unit->SetActive(true);
+        // Only the player's own lord can be chosen.
+        unit->SetActive(my || entries[i].handler != &UI_LordInfo_MainPanel::OnClickChooseLord);
         SetTextIfPresent(unit->Find<ui::Label>("LabelName"), Format::GetTextData(entries[i].text));
         if (const Ref<ui::Sprite> sprite = unit->Find<ui::Sprite>("Sprite")) sprite->SetSprite(entries[i].sprite);
         if (const Ref<ui::Button> button = unit->GetComponent<ui::Button>())
@@ -240,6 +243,10 @@ void UI_LordInfo_MainPanel::RefreshMy() {
 void UI_LordInfo_MainPanel::OnClickClose() {
     if (!LordInfoNewMgr::Instance) return;
     LordInfoNewMgr::Instance->CloseUI(true);
+}
+
+void UI_LordInfo_MainPanel::OnClickChooseLord() {
+    LordInfoMgr::OpenFullPage();
 }
 
 void UI_LordInfo_MainPanel::OnClickEditImg() {

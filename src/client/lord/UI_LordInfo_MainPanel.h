@@ -42,6 +42,8 @@ public:
     void OnClickGuildPage();
     void OnClicMail();
     void OnClickOtherGuild();
+    /// The own lord's full page, where the lord is chosen and the names are changed with rename cards.
+    void OnClickChooseLord();
 
     int64_t PlayerID = 0;
 
