@@ -187,8 +187,6 @@ private:
     Task _AddMailProcess(int type);
     Task ICheckMailExpire();
     void ShowBody(const Warpper& warpper);
-    /// Until the report views come, the body shows the mail's title and text.
-    void ShowSummary(const ReportBase& report, MailType type);
     void MarkRowsRead(const std::vector<Warpper>& rows);
     void RefreshRows();
     void RestoreSelection();

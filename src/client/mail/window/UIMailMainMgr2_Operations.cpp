@@ -19,11 +19,9 @@
 #include "client/mail/report_views/SpaceStationRenderTexture.h"
 #include "client/mail/report_views/UIMailBuffWindow.h"
 #include "client/mail/report_views/UI_MailTroopDetailsWindow.h"
-#include "client/mail/reports/DetectReport.h"
 #include "client/mail/reports/PersionalMailInfo.h"
 #include "client/mail/reports/SystemMailInfo.h"
 #include "client/mail/window/SendMailCtrl.h"
-#include "client/mail/window/UIMailContentItemList.h"
 #include "client/mail/window/UIMailListItem.h"
 #include "client/mail/window/UIMailMainMgr2.h"
 #include "client/mail/window/UIPagePersonal.h"
@@ -119,7 +117,6 @@ void UIMailMainMgr2::ShowBody(const Warpper& warpper) {
         return;
     }
     SwitchPage(CONTENT);
-    ShowSummary(*warpper->Report, warpper->MType);
     if (m_BlockCtrl) m_BlockCtrl->SetBlock(warpper->Report, warpper->MType);
     const std::size_t kind = Kind(warpper->Type);
     if (kind < SysPluginMail::bShowReportFlag.size() && SysPluginMail::bShowReportFlag.at(kind)) {
@@ -132,35 +129,6 @@ void UIMailMainMgr2::ShowBody(const Warpper& warpper) {
         if (!warpper->IsRead) SetRedPointLater();
         warpper->IsRead = true;
     }
-}
-
-void UIMailMainMgr2::ShowSummary(const ReportBase& report, MailType type) {
-    const Ref<Node> summary = Find("Detail/Scroll/Table/Summary");
-    if (!summary) return;
-    std::string title = report.GetMailDataTitle({});
-    std::string text = report.GetMailDataContent({});
-    if (const auto* scouting = dynamic_cast<const DetectReport*>(&report)) {
-        title = UIMailListItem::ScoutedTarget(*scouting);
-    } else if (const auto* notice = dynamic_cast<const SystemMailInfo*>(&report)) {
-        title = notice->GetListTitle();
-        text = notice->GetMailContent();
-    } else if (title.empty()) {
-        title = report.GetListTitle();
-        text = report.GetListDescription();
-    }
-    SetTextIfPresent(summary->Find<ui::Label>("Title"), title);
-    SetTextIfPresent(summary->Find<ui::Label>("Date"), report.GetDate());
-    SetTextIfPresent(summary->Find<ui::Label>("Deadline"),
-                     SysPluginMail::IsShowExpireTime(type) ? report.GetDeadline() : std::string());
-    SetTextIfPresent(summary->Find<ui::Label>("Text"), text);
-    const Ref<UIMailContentItemList> items = summary->Find<UIMailContentItemList>("Items");
-    if (!items) return;
-    items->Reset();
-    const auto* notice = dynamic_cast<const SystemMailInfo*>(&report);
-    int item = 0;
-    int count = 0;
-    for (int i = 0; notice && i < kBatch && notice->GetItem(i, item, count); ++i) items->AddItem(item, count);
-    items->GetNode()->SetActive(items->ItemCount() > 0);
 }
 
 void UIMailMainMgr2::MarkRowsRead(const std::vector<Warpper>& rows) {

@@ -1,0 +1,242 @@
+#include <algorithm>
+
+#include "client/core_bridge/CoreCalls.h"
+#include "client/core_bridge/SysPluginPlayer.h"
+#include "client/mail/MailManager.h"
+#include "client/mail/ReportUtil.h"
+#include "client/mail/SysPluginMail.h"
+#include "client/mail/report_views/BlockBattleStatistics.h"
+#include "client/mail/report_views/BlockCtrl.h"
+#include "client/mail/report_views/BlockMailBanner.h"
+#include "client/mail/report_views/BlockMailInfo.h"
+#include "client/mail/report_views/BlockMailItem.h"
+#include "client/mail/report_views/BlockMiningResource.h"
+#include "client/mail/report_views/BlockTextContent.h"
+#include "client/mail/reports/BackStageMailInfo.h"
+#include "client/mail/reports/BaseWarBattleReportPlayerMail.h"
+#include "client/mail/reports/BaseWarBattleReportPlayerMailMember.h"
+#include "client/mail/reports/BaseWarBattleReportReport.h"
+#include "client/mail/reports/GuildMailInfo.h"
+#include "client/mail/reports/MiningReport.h"
+#include "client/mail/reports/SystemMailInfo.h"
+#include "client/mail/window/UIMailMainMgr2.h"
+#include "client/startup/flow/TimeoutManager.h"
+#include "client/ui/foundation/text/Format.h"
+#include "core_api/enums/ObjectType.h"
+#include "platform/base/Checked.h"
+#include "platform/base/Log.h"
+
+namespace {
+
+using ReportType = core_api::ReportType;
+using MailType = core_api::MailType;
+
+constexpr TextId kTransportFrom = 204009002;
+constexpr float kVeilSeconds = 10;
+constexpr double kPollSeconds = 0.1;
+constexpr int kRemeasureAtLeast = 100;
+
+/// A "{0}" that is not the first character is a place for the mail's values.
+bool HasPlace(const std::string& text, std::string_view place) {
+    const auto at = text.find(place);
+    return at != std::string::npos && at > 0;
+}
+
+bool FightsAtLandmark(ObjectType type) {
+    return type == ObjectType::STAR_CICLE || type == ObjectType::LEAGUE_GATE || type == ObjectType::LEAGUE_BASE;
+}
+
+}  // namespace
+
+void BlockCtrl::AddBanner(ReportType type, const Shared<ReportBase>& report) {
+    if (const Ref<BlockMailBanner> banner = Add<BlockMailBanner>(BlockID::Banner)) banner->SetUp(type, report);
+}
+
+void BlockCtrl::AddText(const std::string& text, bool remeasure) {
+    const Ref<BlockTextContent> block = Add<BlockTextContent>(BlockID::MailTextContent);
+    if (!block) return;
+    const int added = m_CurrBlockState.back().Height;
+    block->SetUp(text);
+    // A text longer than the template would run into the next block, so every text block takes its text's height;
+    // those that were to keep their size take at least the room they were added with.
+    ModifyBlockHeight(block, BlockID::MailTextContent, remeasure ? kRemeasureAtLeast : added);
+}
+
+void BlockCtrl::SetSystemMailBlock(const Shared<ReportBase>& report) {
+    const Shared<SystemMailInfo> mail = report.As<SystemMailInfo>();
+    if (!mail) return;
+    AddBanner(ReportType::SYSTEM, report);
+    std::string content = mail->GetMailContent();
+    if (HasPlace(content, "{0}")) {
+        content = HasPlace(content, "{1}") ? Format::Fill(content, mail->GetPos(), mail->GetTargetName())
+                                           : Format::Fill(content, mail->GetTargetName());
+    }
+    AddText(content, false);
+    const bool purchase = mail->MailDataID() == static_cast<uint32_t>(core_api::EMailID::SYSTEM_CASH);
+    if (!mail->HasItem() && !purchase) return;
+    if (const Ref<BlockMailItem> items = Add<BlockMailItem>(BlockID::MailItem)) items->SetUp(*mail);
+}
+
+void BlockCtrl::SetBackStageMailBlock(const Shared<ReportBase>& report) {
+    const Shared<BackStageMailInfo> mail = report.As<BackStageMailInfo>();
+    if (!mail) return;
+    AddBanner(ReportType::BACKSTAGE, report);
+    AddText(mail->GetMailContent(), true);
+    if (!mail->HasItem()) return;
+    if (const Ref<BlockMailItem> items = Add<BlockMailItem>(BlockID::MailItem)) items->SetUp(*mail);
+}
+
+void BlockCtrl::SetGuildMailBlock(const Shared<ReportBase>& report) {
+    const Shared<GuildMailInfo> mail = report.As<GuildMailInfo>();
+    if (!mail) return;
+    AddBanner(ReportType::GUILD, report);
+    AddText(mail->GetMailDataContent({}), false);
+    if (!mail->HasItem()) return;
+    if (const Ref<BlockMailItem> items = Add<BlockMailItem>(BlockID::MailItem)) items->SetUp(*mail);
+}
+
+void BlockCtrl::SetTransportBlock(const Shared<ReportBase>& report) {
+    if (!report.As<GuildMailInfo>()) return;
+    AddBanner(ReportType::TRANSPORT, report);
+    if (!UIMailMainMgr2::instance) return;
+    for (const UIMailMainMgr2::Warpper& entry :
+         UIMailMainMgr2::instance->GetLoadedMail(static_cast<int>(ReportType::TRANSPORT))) {
+        const Shared<GuildMailInfo> transport = entry->Report.As<GuildMailInfo>();
+        if (!transport) continue;
+        const Ref<BlockMiningResource> row = Add<BlockMiningResource>(BlockID::MiningResource);
+        if (!row) continue;
+        row->SetResource(transport->GetResList(), nullptr);
+        row->SetTitle(Format::Text(kTransportFrom, transport->GetSenderName()), "", transport->Time(), "");
+        row->ShowRedPoint(!entry->IsRead);
+    }
+}
+
+void BlockCtrl::SetMiningBlock(const Shared<ReportBase>& report) {
+    AddBanner(ReportType::MINING, report);
+    if (!UIMailMainMgr2::instance) return;
+    for (const UIMailMainMgr2::Warpper& entry :
+         UIMailMainMgr2::instance->GetLoadedMail(static_cast<int>(ReportType::MINING))) {
+        const Shared<MiningReport> mining = entry->Report.As<MiningReport>();
+        if (!mining || !mining->IsSuccess()) continue;
+        const Ref<BlockMiningResource> row = Add<BlockMiningResource>(BlockID::MiningResource);
+        if (!row) continue;
+        int16_t map = 0;
+        int16_t x = 0;
+        int16_t y = 0;
+        mining->GetMap(map, x, y);
+        const MiningReport::Amounts bonus = mining->GetBuffResList();
+        row->SetResource(mining->GetResList(), &bonus);
+        row->SetTitle(mining->GetListTitle(), "", mining->Time(), ReportUtil::GetMapCoordStr(map, x, y));
+        row->ShowRedPoint(!entry->IsRead);
+    }
+}
+
+// A battle at a base
+
+void BlockCtrl::SetBaseWarBattleBlock(const Shared<ReportBase>& report) {
+    CurrentBattleReportReprt = report.As<BaseWarBattleReportReport>();
+    AddBanner(ReportType::PLAYER_BASE_WAR_REPORT_PLAYER_MAIL, report);
+    if (m_bGetSubBattleReportMail) {
+        engine::Log::Info("戰報正在生成中~ 不允許本次操作!");
+        return;
+    }
+    m_PlayerReportList.clear();
+    m_EnemyReportList.clear();
+    m_BattleReportIdList.clear();
+    m_TmpLoadSubBattleReportCount = 0;
+    m_TmpBattleReportIdIndex = 0;
+    if (!CurrentBattleReportReprt) return;
+    const uint32_t count = CurrentBattleReportReprt->ReportIdCnt();
+    for (uint32_t i = 0; i < count; ++i) m_BattleReportIdList.push_back(CurrentBattleReportReprt->GetReportId(i));
+    if (!m_BattleReportIdList.empty()) RequestSubBattleReport();
+}
+
+void BlockCtrl::RequestSubBattleReport() {
+    m_bGetSubBattleReportMail = true;
+    TimeoutManager::Instance().StartTimeout(kVeilSeconds, true);
+    MailManager::Instance().SetGetBattleReportMailCallback({this, &BlockCtrl::OnSubBattleReportArrived});
+    m_TmpBattleReportIdList.clear();
+    m_TroopIdList.clear();
+    const int left = engine::Count(m_BattleReportIdList) - m_TmpBattleReportIdIndex;
+    for (int i = 0; i < std::min(MAX_SUB_BATTLE_REPORT_COUNT, left); ++i) {
+        m_TmpBattleReportIdList.push_back(m_BattleReportIdList.at(m_TmpBattleReportIdIndex++));
+    }
+    const bool sent = SysPluginMail::GetSubBattleReportMail(
+        MailType::BATTLE_REPORT, engine::Count(m_TmpBattleReportIdList), m_TmpBattleReportIdList, nullptr);
+    if (!sent) OnSubBattleReportArrived();
+}
+
+void BlockCtrl::OnSubBattleReportArrived() {
+    MailManager::Instance().SetGetBattleReportMailCallback({});
+    if (UIMailMainMgr2::instance) UIMailMainMgr2::instance->Start(ReadSubBattleReports());
+}
+
+Task BlockCtrl::ReadSubBattleReports() {
+    const int64_t self = SysPluginPlayer::GetUserID();
+    const std::vector<uint32_t> batch = m_TmpBattleReportIdList;
+    for (std::size_t i = 0; i < batch.size(); ++i) {
+        Shared<BaseWarBattleReportPlayerMail> account = SysPluginMail::GetBaseWarBattleReportPlayerMail(batch[i]);
+        while (!account) {
+            co_await Wait::Seconds(kPollSeconds);
+            account = SysPluginMail::GetBaseWarBattleReportPlayerMail(batch[i]);
+        }
+        const bool own = account->GetPlayerId() == self || (i == 0 && m_PlayerReportList.empty());
+        (own ? m_PlayerReportList : m_EnemyReportList).push_back(account);
+        for (int t = 0; t < account->TroopNum(); ++t) m_TroopIdList.push_back(account->GetTroopID(t));
+        ++m_TmpLoadSubBattleReportCount;
+    }
+    const bool allRead = m_TmpLoadSubBattleReportCount >= engine::Count(m_BattleReportIdList);
+    if (allRead || m_TmpLoadSubBattleReportCount >= 2) {
+        for (const uint32_t troop : m_TroopIdList) {
+            while (!SysPluginMail::GetBaseWarBattleReportPlayerMailMember(troop)) co_await Wait::Seconds(kPollSeconds);
+        }
+        const Ref<UIMailMainMgr2> window = UIMailMainMgr2::instance;
+        if (window && window->CurrentPage() == UIMailMainMgr2::CONTENT && UIMailMainMgr2::Last_Select_Tab_Index == 1) {
+            AddBattleRows();
+            ResetScroll();
+            m_PlayerReportList.clear();
+        } else {
+            // The rows have nowhere to go: the fetch ends, so that the next report can start its own.
+            m_bGetSubBattleReportMail = false;
+        }
+        TimeoutManager::Instance().CancelTimeout(true);
+    }
+    co_await Wait::Frame();
+    if (m_TmpLoadSubBattleReportCount < engine::Count(m_BattleReportIdList) &&
+        m_TmpBattleReportIdIndex < engine::Count(m_BattleReportIdList)) {
+        RequestSubBattleReport();
+    } else {
+        m_bGetSubBattleReportMail = false;
+        TimeoutManager::Instance().CancelTimeout(true);
+    }
+}
+
+void BlockCtrl::AddBattleRows() {
+    m_bGetSubBattleReportMail = false;
+    if (m_PlayerReportList.empty()) return;
+    const int rows = std::max(engine::Count(m_PlayerReportList), engine::Count(m_EnemyReportList));
+    Shared<BaseWarBattleReportPlayerMail> own;
+    Shared<BaseWarBattleReportPlayerMail> other;
+    for (int i = 0; i < rows; ++i) {
+        if (i < engine::Count(m_PlayerReportList)) own = m_PlayerReportList.at(i);
+        if (i < engine::Count(m_EnemyReportList)) other = m_EnemyReportList.at(i);
+        int16_t map = 0;
+        int16_t x = 0;
+        int16_t y = 0;
+        if (FightsAtLandmark(own->GetObjType())) {
+            own->GetEvnMap(map, x, y);
+        } else if (other) {
+            other->GetEvnMap(map, x, y);
+        } else {
+            own->GetEvnMap(map, x, y);
+        }
+        if (const Ref<BlockMailInfo> line = Add<BlockMailInfo>(BlockID::MailBattleInfo)) {
+            line->SetUp(ReportUtil::GetDateTimeStr2(own->Time()), ReportUtil::GetMapCoordStr(map, x, y));
+        }
+        if (const Ref<BlockBattleStatistics> statistics = Add<BlockBattleStatistics>(BlockID::BattleStatistics)) {
+            statistics->SetUp(static_cast<int>(ReportType::BATTLE), own, other);
+        }
+    }
+    if (UIMailMainMgr2::instance) UIMailMainMgr2::instance->SetBattleKey(own->BattleKey());
+    _CheckBlockVisible();
+}

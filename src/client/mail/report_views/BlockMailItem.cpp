@@ -1,0 +1,98 @@
+#include "client/mail/report_views/BlockMailItem.h"
+
+#include "client/core_bridge/SysPluginData.h"
+#include "client/core_bridge/facades/economy/SysPluginMall.h"
+#include "client/mail/reports/BackStageMailInfo.h"
+#include "client/mail/reports/GuildMailInfo.h"
+#include "client/mail/reports/SystemMailInfo.h"
+#include "client/ui/foundation/text/TableValueFormat.h"
+#include "client/ui/widgets/Parts.h"
+#include "client/ui/widgets/icons/UI_MailItemInfo.h"
+#include "core_api/enums/MailEnums.h"
+#include "platform/scene/ComponentType.h"
+#include "platform/ui/HitBox.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/layout/Grid.h"
+
+REGISTER_COMPONENT(BlockMailItem);
+
+namespace {
+
+constexpr int kGems = 10;
+
+int ParseInt(const std::string& text) {
+    int value = 0;
+    for (const char c : text) {
+        if (c < '0' || c > '9') return 0;
+        value = value * 10 + (c - '0');
+    }
+    return value;
+}
+
+}  // namespace
+
+void BlockMailItem::AddItem(int itemId, int count) {
+    if (!m_ItemPrefab || !m_UIGrid) return;
+    const Ref<Node> entry = m_ItemPrefab->Clone(m_UIGrid->GetNode());
+    PlaceUnder(entry, nullptr, ItemSize);
+    entry->SetActive(true);
+    // The entries only show what came; they take no taps.
+    if (const Ref<ui::HitBox> hit = entry->FindInChildren<ui::HitBox>(true)) hit->SetEnabled(false);
+    const Ref<UI_MailItemInfo> info = entry->FindInChildren<UI_MailItemInfo>(true);
+    if (!info) return;
+    info->SetUp();
+    const Maybe<ItemData> item = SysPluginData::GetItemData(itemId);
+    if (item) {
+        info->SetItemData(item);
+        info->SetItemName(TableValueFormat::_TableValueFormat_ItemData_Name(itemId));
+    } else {
+        info->SetItemName("NO ITEM ID " + std::to_string(itemId));
+    }
+    info->SetItemNum(count);
+}
+
+template <class Mail>
+void BlockMailItem::AddAttachments(const Mail& mail) {
+    int item = 0;
+    int count = 0;
+    for (int i = 0; i < kMostItems && mail.GetItem(i, item, count); ++i) AddItem(item, count);
+    Finish();
+}
+
+void BlockMailItem::Finish() {
+    if (!m_UIGrid) return;
+    if (m_UIGrid->GetNode()->ChildCount() > 0) ShowIfPresent(m_Hint, false);
+    m_UIGrid->Reposition();
+}
+
+void BlockMailItem::SetUp(const SystemMailInfo& mail) {
+    if (mail.MailDataID() != static_cast<uint32_t>(core_api::EMailID::SYSTEM_CASH)) return AddAttachments(mail);
+    const Maybe<MallCashPackData> pack = SysPluginMall::GetMallCashPackData(ParseInt(mail.GetParamByIndex(0)));
+    if (!pack) return;
+    if (pack->m_GetGem > 0) AddItem(kGems, pack->m_GetGem);
+    if (pack->m_GiftID > 0) AddItem(pack->m_GiftID, 1);
+    std::vector<int> ids;
+    std::vector<int> counts;
+    std::vector<int> equipment;
+    std::vector<int> equipmentCounts;
+    SysPluginData::GetDropListArrayByDropGroupID(pack->m_GroupDataID, ids, counts, equipment, equipmentCounts);
+    for (std::size_t i = 0; i < ids.size() && i < counts.size(); ++i) AddItem(ids[i], counts[i]);
+    Finish();
+}
+
+void BlockMailItem::SetUp(const BackStageMailInfo& mail) {
+    AddAttachments(mail);
+}
+
+void BlockMailItem::SetUp(const GuildMailInfo& mail) {
+    AddAttachments(mail);
+}
+
+void BlockMailItem::SetHint(std::string_view text) {
+    SetTextIfPresent(m_Hint, text);
+    ShowIfPresent(m_Hint, true);
+}
+
+void BlockMailItem::Release() {
+    if (m_UIGrid) DiscardChildren(m_UIGrid->GetNode());
+}

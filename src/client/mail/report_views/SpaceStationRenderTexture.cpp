@@ -1,0 +1,33 @@
+#include "client/mail/report_views/SpaceStationRenderTexture.h"
+
+#include "client/ui/widgets/Parts.h"
+#include "platform/render/Camera.h"
+#include "platform/scene/ComponentType.h"
+#include "platform/scene/Layers.h"
+
+REGISTER_COMPONENT(SpaceStationRenderTexture);
+
+namespace {
+
+constexpr Vec3 kFarAway{-100000, -142, 1230};
+
+}  // namespace
+
+void TransformTool::ChangeLayersRecursively(const Ref<Node>& node, std::string_view layerName) {
+    if (node) node->SetLayerRecursively(engine::LayerNamed(layerName));
+}
+
+void SpaceStationRenderTexture::setGameObject(int level) {
+    const Ref<Node> keep = m_Camera ? m_Camera->GetNode() : Ref<Node>();
+    const std::vector<Ref<Node>> children = GetNode()->Children();
+    for (auto child = children.rbegin(); child != children.rend(); ++child) {
+        if (*child != keep) Discard(*child);
+    }
+    const Ref<Node> source = LoadPart("bigmap/Prefabs/base_lv" + std::to_string(level) + "_holo");
+    if (!source) return;
+    const Ref<Node> model = source->Clone(GetNode());
+    TransformTool::ChangeLayersRecursively(model, kLayer);
+    model->SetLocalPosition(kFarAway);
+    model->SetLocalScale(1);
+    model->SetActive(true);
+}
