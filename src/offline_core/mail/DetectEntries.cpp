@@ -3,7 +3,9 @@
 #include "core_api/Mail.h"
 #include "core_api/enums/MailEnums.h"
 #include "offline_core/frame/TestEntry.h"
+#include "offline_core/galaxy/map/Neighbours.h"
 #include "offline_core/mail/Mailbox.h"
+#include "offline_core/player/Player.h"
 
 using namespace offline;
 using core_api::ReportHandle;
@@ -238,6 +240,13 @@ OFFLINE_TEST_ENTRY(DetectReport) {
     for (std::size_t i = 6; i + 1 < arguments.Count(); i += 2) {
         sighting.ships.push_back({arguments.Int(i), arguments.Int(i + 1)});
     }
+    // The scouts saw the target where it stands: a neighbour's base, or else the player's own.
+    const PlayerId at = The<Neighbours>().Find(sighting.playerId) ? sighting.playerId : The<Player>().Id();
+    const Base base = The<Neighbours>().Find(at).value_or(Base{});
+    sighting.map = base.cell.map;
+    sighting.x = base.cell.x;
+    sighting.y = base.cell.y;
+    sighting.playerName = base.name;
     Mail mail{.sighting = std::move(sighting)};
     The<Mailbox>().Deliver(core_api::MailType::BATTLE_REPORT, core_api::ReportType::DETECT, std::move(mail));
 }

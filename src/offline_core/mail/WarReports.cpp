@@ -4,6 +4,7 @@
 
 #include "core_api/enums/MailEnums.h"
 #include "offline_core/economy/Bonuses.h"
+#include "offline_core/frame/TestEntry.h"
 #include "offline_core/galaxy/map/Neighbours.h"
 #include "offline_core/galaxy/marches/Marches.h"
 #include "offline_core/guild/Guilds.h"
@@ -177,6 +178,56 @@ void FileBaseWarReport(const March& raider, const BattleOutcome& outcome) {
         WarAccount account = AccountOf(*side, *other, raider.target.GetCell(), ++key);
         account.troops = {AttachMembers(id, *side)};
         account.plunder = plunder;
+        account.attackers = attackList;
+        account.defenders = defenceList;
+        accounts.push_back(
+            The<Mailbox>().Attach(id, ReportType::PLAYER_BASE_WAR_REPORT_PLAYER_MAIL, {.account = std::move(account)}));
+    }
+    The<Mailbox>().Find(id)->summary.accounts = std::move(accounts);
+}
+
+namespace {
+
+Side SampleSide(PlayerId player, bool won, int level, Cell at, int objectType) {
+    Side side{.player = player, .objectType = objectType, .objectDataId = level, .at = at, .won = won};
+    Fleet fleet = NeighbourFleet(level);
+    for (Squadron& squadron : fleet.ships) {
+        squadron.launched = squadron.count;
+        squadron.count = won ? squadron.count * 3 / 4 : squadron.count / 4;
+    }
+    side.troops.emplace_back(player, std::move(fleet));
+    return side;
+}
+
+}  // namespace
+
+/// WarReport accounts [rival]: files the report of a battle at the rival's base (neighbour 1 unless given), told in
+/// that many accounts, the player's and the rival's by turns, as a long fight of several rounds is.
+OFFLINE_TEST_ENTRY(WarReport) {
+    const int count = arguments.Int(0);
+    Require(count >= 1 && count <= 40, "give 1 to 40 accounts");
+    const PlayerId rival = kFirstNeighbour + (arguments.Count() > 1 ? arguments.Int(1) : 1);
+    const Base base = The<Neighbours>().Find(rival).value_or(Base{});
+    const PlayerId self = The<Player>().Id();
+    const Side attackers = SampleSide(self, true, 5, base.cell, ObjectType::TROOP);
+    const Side defenders = SampleSide(rival, false, base.level, base.cell, ObjectType::PLAYER_BASE);
+    Mail report{.dataId = static_cast<uint32_t>(core_api::EMailID::REPORT_TROOP_FIGHT)};
+    report.summary = {.objectType = ObjectType::PLAYER_BASE,
+                      .objectDataId = base.level,
+                      .outcome = 2,
+                      .attacked = true,
+                      .foe = NameOf(rival)};
+    const int id = The<Mailbox>().Deliver(core_api::MailType::BATTLE_REPORT, ReportType::PLAYER_BASE_WAR_REPORT_REPORT,
+                                          std::move(report));
+    const int attackList = AttachRoster(id, attackers);
+    const int defenceList = AttachRoster(id, defenders);
+    std::vector<int> accounts;
+    for (int i = 0; i < count; ++i) {
+        const Side& side = i % 2 == 0 ? attackers : defenders;
+        const Side& other = i % 2 == 0 ? defenders : attackers;
+        WarAccount account = AccountOf(side, other, base.cell, i / 2 + 1);
+        account.troops = {AttachMembers(id, side)};
+        account.plunder.assign(kResourceKinds, 0);
         account.attackers = attackList;
         account.defenders = defenceList;
         accounts.push_back(

@@ -161,6 +161,7 @@ void BlockCtrl::RequestSubBattleReport() {
     for (int i = 0; i < std::min(MAX_SUB_BATTLE_REPORT_COUNT, left); ++i) {
         m_TmpBattleReportIdList.push_back(m_BattleReportIdList.at(m_TmpBattleReportIdIndex++));
     }
+    engine::Log::Debug("[BlockCtrl] asking for {} accounts", m_TmpBattleReportIdList.size());
     const bool sent = SysPluginMail::GetSubBattleReportMail(
         MailType::BATTLE_REPORT, engine::Count(m_TmpBattleReportIdList), m_TmpBattleReportIdList, nullptr);
     if (!sent) OnSubBattleReportArrived();
@@ -194,7 +195,9 @@ Task BlockCtrl::ReadSubBattleReports() {
         if (window && window->CurrentPage() == UIMailMainMgr2::CONTENT && UIMailMainMgr2::Last_Select_Tab_Index == 1) {
             AddBattleRows();
             ResetScroll();
+            // The other side's accounts were shown with this batch too; kept, they would be shown again with the next.
             m_PlayerReportList.clear();
+            m_EnemyReportList.clear();
         } else {
             // The rows have nowhere to go: the fetch ends, so that the next report can start its own.
             m_bGetSubBattleReportMail = false;
