@@ -1,5 +1,8 @@
 #pragma once
 
+#include "client/core_bridge/records/TroopInfo.h"
+#include "core_api/records/BattleRecords.h"
+#include "platform/base/Maybe.h"
 #include "platform/base/Shared.h"
 
 class BattleReportBase;
@@ -9,4 +12,6 @@ class BattleMain {
 public:
     /// The report and which of its fights; none is ignored.
     static void SetSourceStateReport(Shared<BattleReportBase> report, int index);
+    /// A battle of one of the player's troops against a designer fleet; a missing one is ignored.
+    static void SetSourceStatePvEData(const Maybe<TroopInfoPlugin>& troop, const Maybe<FleetData>& fleet, int index);
 };

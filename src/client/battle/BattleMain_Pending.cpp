@@ -4,3 +4,7 @@
 void BattleMain::SetSourceStateReport(Shared<BattleReportBase>, int) {
     NotBuilt("BattleMain::SetSourceStateReport");
 }
+
+void BattleMain::SetSourceStatePvEData(const Maybe<TroopInfoPlugin>&, const Maybe<FleetData>&, int) {
+    NotBuilt("BattleMain::SetSourceStatePvEData");
+}

@@ -4,3 +4,11 @@
 void PlayerBattleMain::AddNextTroopByReport(const Maybe<int64_t>&) {
     NotBuilt("PlayerBattleMain::AddNextTroopByReport");
 }
+
+void PlayerBattleMain::PlayReport(Shared<BaseWarBattleReport>) {
+    NotBuilt("PlayerBattleMain::PlayReport");
+}
+
+void PlayerBattleMain::PlayPlayerMail(Shared<BaseWarBattleReportPlayerMail>) {
+    NotBuilt("PlayerBattleMain::PlayPlayerMail");
+}

@@ -1,6 +1,10 @@
 #pragma once
 
+#include "platform/base/Shared.h"
+
 #include "platform/scene/Component.h"
+
+class BattleReportBase;
 
 /// The regional battle's scene.
 class MainBattle : public engine::Component {
@@ -17,4 +21,6 @@ class BattleInterface {
 public:
     /// The tutorial's first battle against the monster event.
     static inline bool m_bTutorialMonsterBattle = false;
+    /// A plunder battle to play next.
+    static inline Shared<BattleReportBase> m_PlayerPlunderMail;
 };

@@ -86,6 +86,8 @@ private:
         return block ? block->GetComponent<T>() : Ref<T>();
     }
     void AddText(const std::string& text, bool remeasure);
+    template <class Mail>
+    void AddItems(const Mail& mail);
     void ResetScroll();
 
     // The bodies

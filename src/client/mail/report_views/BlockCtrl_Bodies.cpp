@@ -62,6 +62,14 @@ void BlockCtrl::AddText(const std::string& text, bool remeasure) {
     ModifyBlockHeight(block, BlockID::MailTextContent, remeasure ? kRemeasureAtLeast : added);
 }
 
+template <class Mail>
+void BlockCtrl::AddItems(const Mail& mail) {
+    const Ref<BlockMailItem> items = Add<BlockMailItem>(BlockID::MailItem);
+    if (!items) return;
+    items->SetUp(mail);
+    ModifyBlockHeight(items, BlockID::MailItem, 0);
+}
+
 void BlockCtrl::SetSystemMailBlock(const Shared<ReportBase>& report) {
     const Shared<SystemMailInfo> mail = report.As<SystemMailInfo>();
     if (!mail) return;
@@ -74,7 +82,7 @@ void BlockCtrl::SetSystemMailBlock(const Shared<ReportBase>& report) {
     AddText(content, false);
     const bool purchase = mail->MailDataID() == static_cast<uint32_t>(core_api::EMailID::SYSTEM_CASH);
     if (!mail->HasItem() && !purchase) return;
-    if (const Ref<BlockMailItem> items = Add<BlockMailItem>(BlockID::MailItem)) items->SetUp(*mail);
+    AddItems(*mail);
 }
 
 void BlockCtrl::SetBackStageMailBlock(const Shared<ReportBase>& report) {
@@ -83,7 +91,7 @@ void BlockCtrl::SetBackStageMailBlock(const Shared<ReportBase>& report) {
     AddBanner(ReportType::BACKSTAGE, report);
     AddText(mail->GetMailContent(), true);
     if (!mail->HasItem()) return;
-    if (const Ref<BlockMailItem> items = Add<BlockMailItem>(BlockID::MailItem)) items->SetUp(*mail);
+    AddItems(*mail);
 }
 
 void BlockCtrl::SetGuildMailBlock(const Shared<ReportBase>& report) {
@@ -92,7 +100,7 @@ void BlockCtrl::SetGuildMailBlock(const Shared<ReportBase>& report) {
     AddBanner(ReportType::GUILD, report);
     AddText(mail->GetMailDataContent({}), false);
     if (!mail->HasItem()) return;
-    if (const Ref<BlockMailItem> items = Add<BlockMailItem>(BlockID::MailItem)) items->SetUp(*mail);
+    AddItems(*mail);
 }
 
 void BlockCtrl::SetTransportBlock(const Shared<ReportBase>& report) {

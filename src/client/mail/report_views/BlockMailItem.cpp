@@ -9,9 +9,11 @@
 #include "client/ui/widgets/Parts.h"
 #include "client/ui/widgets/icons/UI_MailItemInfo.h"
 #include "core_api/enums/MailEnums.h"
+#include "platform/base/Checked.h"
 #include "platform/scene/ComponentType.h"
 #include "platform/ui/HitBox.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/Widget.h"
 #include "platform/ui/layout/Grid.h"
 
 REGISTER_COMPONENT(BlockMailItem);
@@ -61,8 +63,15 @@ void BlockMailItem::AddAttachments(const Mail& mail) {
 
 void BlockMailItem::Finish() {
     if (!m_UIGrid) return;
-    if (m_UIGrid->GetNode()->ChildCount() > 0) ShowIfPresent(m_Hint, false);
+    const int count = m_UIGrid->GetNode()->ChildCount();
+    if (count > 0) ShowIfPresent(m_Hint, false);
     m_UIGrid->Reposition();
+    // Each line of items takes its own room, so that a second line stays inside the block.
+    if (BaseWidget && m_UIGrid->perLine > 0 && count > m_UIGrid->perLine) {
+        if (m_oriWidgetHeight == 0) m_oriWidgetHeight = BaseWidget->Height();
+        const int lines = engine::Divide(count + m_UIGrid->perLine - 1, m_UIGrid->perLine);
+        BaseWidget->SetHeight(m_oriWidgetHeight + static_cast<float>(lines - 1) * m_UIGrid->cell.y);
+    }
 }
 
 void BlockMailItem::SetUp(const SystemMailInfo& mail) {
@@ -95,4 +104,5 @@ void BlockMailItem::SetHint(std::string_view text) {
 
 void BlockMailItem::Release() {
     if (m_UIGrid) DiscardChildren(m_UIGrid->GetNode());
+    if (BaseWidget && m_oriWidgetHeight > 0) BaseWidget->SetHeight(m_oriWidgetHeight);
 }

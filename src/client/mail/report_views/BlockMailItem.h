@@ -34,4 +34,6 @@ private:
     void AddAttachments(const Mail& mail);
     void AddItem(int itemId, int count);
     void Finish();
+
+    float m_oriWidgetHeight = 0;
 };
