@@ -17,7 +17,7 @@
 #include "client/guild/GuildManager.h"
 #include "client/settings/LangInfo.h"
 #include "client/settings/UI_IconWindow.h"
-#include "client/shop/SV_Crest_Guild_Store.h"
+#include "client/shop/stores/SV_Crest_Guild_Store.h"
 #include "client/ui/foundation/PopWindowManager.h"
 #include "core_api/Chat.h"
 #include "core_api/enums/GameResult.h"

@@ -3,7 +3,7 @@
 #include "client/core_bridge/Msg.h"
 #include "client/core_bridge/SysPlugin.h"
 #include "client/core_bridge/TextId.h"
-#include "client/shop/SV_Crest_VIP_Store.h"
+#include "client/shop/stores/SV_Crest_VIP_Store.h"
 
 REGISTER_FACADE(SysPluginShop, Shop);
 

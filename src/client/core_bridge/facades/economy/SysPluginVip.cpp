@@ -4,7 +4,7 @@
 #include "client/core_bridge/SysPluginSequence.h"
 #include "client/core_bridge/facades/home/SysPluginHome.h"
 #include "client/core_bridge/facades/home/SysPluginTech.h"
-#include "client/shop/VIPManager.h"
+#include "client/shop/vip/VIPManager.h"
 #include "core_api/enums/SequenceType.h"
 #include "core_api/records/HomeRecords.h"
 

@@ -1,0 +1,76 @@
+#include "client/core_bridge/facades/home/SysPluginResource.h"
+#include "client/shop/stores/SV_Crest_Guild_Store.h"
+#include "client/shop/stores/SV_Crest_VIP_Store.h"
+#include "client/startup/flow/Scenes.h"
+#include "client/ui_foundation/WindowTest.h"
+#include "core_api/enums/ResourceType.h"
+#include "platform/ui/Label.h"
+
+namespace {
+
+constexpr int kFirstGoods = 101001, kSpeedUp = 3101;
+
+TEST(TradeStoreCells, ACellIsNamedAfterItsTradeIdWithAtLeastFourDigits) {
+    EXPECT_EQ(TradeStoreList::CellName(12), "0012");
+    EXPECT_EQ(TradeStoreList::CellName(12345), "12345");
+}
+
+/// The game signed in, with a store window open and its list built.
+class TradeStores : public WindowTest {
+protected:
+    template <class Store>
+    Ref<Store> Open(int scene) {
+        FlowMgr::instance->ShowScene<Store>(scene, Action<Ref<Store>>::Ownerless([](Ref<Store>) {}));
+        driver.WaitFor("the store's list", [] { return Store::instance && Store::instance->IsNormal(); });
+        driver.Wait(0.2);
+        return Store::instance;
+    }
+    std::string LeftOf(int tradeID) {
+        return driver.Expect(TradeStoreList::CellName(tradeID) + "/Labels/Label_Count")
+            ->GetComponent<ui::Label>()
+            ->Text();
+    }
+    static int Held(int id) { return SysPluginResource::Instance()->GetResourceValue(id); }
+};
+
+TEST_F(TradeStores, AGuildPurchaseIsToldByTheCountsThatChangedAndTheChoiceStays) {
+    driver.Core("SetAmount", {std::to_string(ResourceType::GUILD_CREDITS), "1000"});
+    const Ref<SV_Crest_Guild_Store> store = Open<SV_Crest_Guild_Store>(Scene::GuildStore);
+    EXPECT_EQ(store->List()->GetPreSelected(), kFirstGoods);
+    EXPECT_EQ(LeftOf(kFirstGoods), "20 left");
+    driver.Play("wait 0.5\n shot stores-guild-store");
+    const int before = Held(kSpeedUp);
+    store->RightPart()->ClickCountAdd();
+    store->RightPart()->ClickCountAdd();
+    EXPECT_EQ(store->RightPart()->GetSelectedCount(), 3);
+    store->RightPart()->ClickBuy();
+    driver.Play("tap \"CreditConfirmWindow > YesButton\"\n expect \"Bought Speed-up (1 min) x3.\"");
+    EXPECT_EQ(Held(kSpeedUp), before + 3);
+    EXPECT_EQ(Held(ResourceType::GUILD_CREDITS), 700);
+    EXPECT_EQ(LeftOf(kFirstGoods), "17 left");
+    EXPECT_EQ(store->RightPart()->GetSelectedCount(), 1);
+
+    // Short of credits: the buy is refused before it is sent, with the reason.
+    driver.Core("SetAmount", {std::to_string(ResourceType::GUILD_CREDITS), "50"});
+    store->RightPart()->UpdateBuyCondiction();
+    EXPECT_EQ(store->RightPart()->GetNotAllowedParam(), 102001001);
+    store->RightPart()->NotAllowed();
+    driver.Play("expect \"There are not enough resources for this.\"");
+    EXPECT_EQ(Held(kSpeedUp), before + 3);
+}
+
+TEST_F(TradeStores, AVipGoodsAboveThePlayersLevelIsRefusedWithItsLevel) {
+    constexpr int kSilverKeys = 102104;
+    const Ref<SV_Crest_VIP_Store> store = Open<SV_Crest_VIP_Store>(Scene::SV_Crest_VIP_Store);
+    driver.Expect(TradeStoreList::CellName(kSilverKeys) + "/Lock");
+    store->List()->ClickUnit(driver.Expect(TradeStoreList::CellName(kSilverKeys)), kSilverKeys);
+    EXPECT_EQ(store->RightPart()->GetNotAllowedParam(), 200020006);
+    store->RightPart()->NotAllowed();
+    driver.Play("expect \"Needs VIP 3\"\n absent CreditConfirmWindow");
+
+    // A purchase's toast gives the amount that the core answered.
+    SV_Crest_VIP_Store::RecvStoreTrade(53, kSilverKeys, 5);
+    driver.Play("expect \"Bought Silver Key x5.\"");
+}
+
+}  // namespace
