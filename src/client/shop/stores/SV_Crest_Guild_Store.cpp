@@ -12,13 +12,10 @@
 #include "client/core_bridge/facades/home/SysPluginResource.h"
 #include "client/guild/GuildManager.h"
 #include "client/guild/UIGuildMain.h"
-#include "client/home/MyHome.h"
 #include "client/startup/flow/FlowMgr.h"
 #include "client/startup/flow/Scenes.h"
 #include "client/startup/flow/TimeoutManager.h"
 #include "client/ui/foundation/PopWindowManager.h"
-#include "client/ui/foundation/hints/HintLabelItem.h"
-#include "client/ui/foundation/hints/HintWindow.h"
 #include "client/ui/foundation/pages/UI_TitleController.h"
 #include "client/ui/foundation/text/Format.h"
 #include "client/ui/foundation/text/TableValueFormat.h"
@@ -39,10 +36,9 @@ REGISTER_COMPONENT(SV_Crest_Guild_Store_RightPart);
 
 namespace {
 
-constexpr TextId kTitle{208090001}, kHintSecond{208090002}, kClosed{208090003}, kResetsIn{100000023};
+constexpr TextId kTitle{208090001}, kClosed{208090003}, kResetsIn{100000023};
 constexpr TextId kBought{203070006}, kLeft{203070002}, kCreditsShort{102001001}, kHoldingLimit{203070005};
 constexpr float kRefreshDelay = 2;
-constexpr float kHintWidth = 400;
 
 int PurchasesLeft(const TradeData& goods, int bought) {
     return goods.m_TradeValue - bought;
@@ -155,18 +151,11 @@ void SV_Crest_Guild_Store::BackPrevPage_() {
 }
 
 void SV_Crest_Guild_Store::CloseUI() {
-    if (_UIMode != MODE_NORMAL) return;
-    if (MyHome::instance) MyHome::instance->CloseBuildingMenu();
-    if (FlowMgr::instance) FlowMgr::instance->BackToMainScene();
+    if (_UIMode == MODE_NORMAL) LeaveTradeStore();
 }
 
 void SV_Crest_Guild_Store::ClickHint() {
-    if (!PopWindowManager::instance || !PopWindowManager::instance->hintWindow) return;
-    std::vector<Ref<Node>> lines;
-    for (const TextId text : {kTitle, kHintSecond}) {
-        lines.push_back(HintLabelItem::Create(Format::GetTextData(text), kHintWidth)->GetNode());
-    }
-    PopWindowManager::instance->hintWindow->PopUp(BtnInfo->Position(), lines, ui::Pivot::Left, true);
+    ShowTradeStoreHint(BtnInfo);
 }
 
 void SV_Crest_Guild_Store::SetTarget(int tradeID, int buyCnt) {
@@ -220,13 +209,7 @@ void SV_Crest_Guild_Store_ItemList::MakeList(int& index) {
     if (index >= AllItemCount) FinishList();
 }
 
-void SV_Crest_Guild_Store_ItemList::FillCell(Ref<Node> cell, int tradeID) {
-    const Maybe<TradeData> goods = SysPluginShop::GetTradeDataByID(tradeID);
-    const Maybe<ItemData> item = goods ? SysPluginData::GetItemData(goods->m_ItemID) : Maybe<ItemData>();
-    if (!item) return;
-    const Ref<UIItemIcon> icon = cell->Child("Item/ItemIconSmall")->GetOrAddComponent<UIItemIcon>();
-    icon->SetUp();
-    icon->SetItemData(item);
+void SV_Crest_Guild_Store_ItemList::FillUnit(const Ref<Node>& cell, int tradeID) {
     SetUnit(cell, tradeID, GetBuyTime(tradeID));
 }
 

@@ -74,7 +74,7 @@ private:
     void MakeList(int& index) override;
     bool IsReady() const override;
     void OnListComplete() override;
-    void FillCell(Ref<Node> cell, int tradeID) override;
+    void FillUnit(const Ref<Node>& cell, int tradeID) override;
 };
 
 /// The guild store's purchase panel: the price less the store's discount, in guild credits.

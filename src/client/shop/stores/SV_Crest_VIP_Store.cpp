@@ -11,7 +11,6 @@
 #include "client/core_bridge/facades/economy/SysPluginShop.h"
 #include "client/core_bridge/facades/economy/SysPluginVip.h"
 #include "client/core_bridge/facades/home/SysPluginResource.h"
-#include "client/home/MyHome.h"
 #include "client/shop/PopSpeedup.h"
 #include "client/shop/vip/VIPManager.h"
 #include "client/startup/flow/FlowMgr.h"
@@ -19,8 +18,6 @@
 #include "client/startup/flow/TimeoutManager.h"
 #include "client/ui/foundation/PopWindowManager.h"
 #include "client/ui/foundation/dialogs/CreditConfirmWindow.h"
-#include "client/ui/foundation/hints/HintLabelItem.h"
-#include "client/ui/foundation/hints/HintWindow.h"
 #include "client/ui/foundation/pages/UI_TitleController.h"
 #include "client/ui/foundation/text/Format.h"
 #include "client/ui/foundation/text/TableValueFormat.h"
@@ -43,13 +40,12 @@ REGISTER_COMPONENT(SV_Crest_VIP_Store_RightPart);
 
 namespace {
 
-constexpr TextId kTitle{203070001}, kHintFirst{208090001}, kHintSecond{208090002}, kResetsIn{100000023};
+constexpr TextId kTitle{203070001}, kResetsIn{100000023};
 constexpr TextId kExpOf{100002003}, kMax{102002004}, kBought{203070006}, kLeft{203070002};
 constexpr TextId kHoldingLimit{203070005}, kVipTooLow{200020006}, kSoldOut{210900007};
 constexpr int kResetConstant = 1421;
 constexpr int kGemStore = 4;
 constexpr float kRefreshDelay = 2;
-constexpr float kHintWidth = 400;
 enum ResetKind { kNone = 0, kDay = 1, kWeek = 2, kMonth = 3, kNever = 4 };
 
 int Bought(int tradeID) {
@@ -238,18 +234,11 @@ void SV_Crest_VIP_Store::OnClickAddCredit() {
 }
 
 void SV_Crest_VIP_Store::CloseUI() {
-    if (_UIMode != MODE_NORMAL) return;
-    if (MyHome::instance) MyHome::instance->CloseBuildingMenu();
-    if (FlowMgr::instance) FlowMgr::instance->BackToMainScene();
+    if (_UIMode == MODE_NORMAL) LeaveTradeStore();
 }
 
 void SV_Crest_VIP_Store::ClickHint() {
-    if (!BtnInfo || !PopWindowManager::instance || !PopWindowManager::instance->hintWindow) return;
-    std::vector<Ref<Node>> lines;
-    for (const TextId text : {kHintFirst, kHintSecond}) {
-        lines.push_back(HintLabelItem::Create(Format::GetTextData(text), kHintWidth)->GetNode());
-    }
-    PopWindowManager::instance->hintWindow->PopUp(BtnInfo->Position(), lines, ui::Pivot::Left, true);
+    ShowTradeStoreHint(BtnInfo);
 }
 
 void SV_Crest_VIP_Store::RecvCloseStore(int) {
@@ -293,13 +282,7 @@ void SV_Crest_VIP_Store_ItemList::MakeList(int& index) {
     if (index >= AllItemCount) FinishList();
 }
 
-void SV_Crest_VIP_Store_ItemList::FillCell(Ref<Node> cell, int tradeID) {
-    const Maybe<TradeData> goods = SysPluginShop::GetTradeDataByID(tradeID);
-    const Maybe<ItemData> item = goods ? SysPluginData::GetItemData(goods->m_ItemID) : Maybe<ItemData>();
-    if (!item) return;
-    const Ref<UIItemIcon> icon = cell->Child("Item/ItemIconSmall")->GetOrAddComponent<UIItemIcon>();
-    icon->SetUp();
-    icon->SetItemData(item);
+void SV_Crest_VIP_Store_ItemList::FillUnit(const Ref<Node>& cell, int tradeID) {
     SetUnit(cell, tradeID);
 }
 

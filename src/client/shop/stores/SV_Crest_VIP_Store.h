@@ -82,7 +82,7 @@ private:
     void MakeList(int& index) override;
     bool IsReady() const override;
     void OnListComplete() override;
-    void FillCell(Ref<Node> cell, int tradeID) override;
+    void FillUnit(const Ref<Node>& cell, int tradeID) override;
 };
 
 /// The VIP store's purchase panel: the full price in the store's currency, held back below the goods' VIP level.

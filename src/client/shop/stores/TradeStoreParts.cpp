@@ -5,8 +5,13 @@
 #include "client/core_bridge/SysPluginData.h"
 #include "client/core_bridge/facades/economy/SysPluginShop.h"
 #include "client/core_bridge/facades/home/SysPluginResource.h"
+#include "client/home/MyHome.h"
+#include "client/startup/flow/FlowMgr.h"
 #include "client/startup/flow/TimeoutManager.h"
+#include "client/ui/foundation/PopWindowManager.h"
 #include "client/ui/foundation/dialogs/CreditConfirmWindow.h"
+#include "client/ui/foundation/hints/HintLabelItem.h"
+#include "client/ui/foundation/hints/HintWindow.h"
 #include "client/ui/foundation/text/Format.h"
 #include "client/ui/foundation/text/TableValueFormat.h"
 #include "client/ui/widgets/Parts.h"
@@ -79,6 +84,16 @@ Ref<Node> TradeStoreList::AddCell(int tradeID) {
     return cell;
 }
 
+void TradeStoreList::FillCell(const Ref<Node>& cell, int tradeID) {
+    const Maybe<TradeData> goods = SysPluginShop::GetTradeDataByID(tradeID);
+    const Maybe<ItemData> item = goods ? SysPluginData::GetItemData(goods->m_ItemID) : Maybe<ItemData>();
+    if (!item) return;
+    const Ref<UIItemIcon> icon = cell->Child("Item/ItemIconSmall")->GetOrAddComponent<UIItemIcon>();
+    icon->SetUp();
+    icon->SetItemData(item);
+    FillUnit(cell, tradeID);
+}
+
 void TradeStoreList::FinishList() {
     m_Building = false;
     TimeoutManager::Instance().CancelTimeout(true);
@@ -99,6 +114,22 @@ void TradeStoreList::ShowBadge(const Ref<Node>& cell, int discount, bool soldOut
     ShowAt(cell, "Discount", discount >= 1 && !soldOut);
     SetTextAt(cell, "Discount/Label", Format::Fill("[b]-{0}", discount));
     ShowAt(cell, "SoldOut", soldOut);
+}
+
+void ShowTradeStoreHint(const Ref<Node>& at) {
+    constexpr TextId kFirst{208090001}, kSecond{208090002};
+    constexpr float kHintWidth = 400;
+    if (!at || !PopWindowManager::instance || !PopWindowManager::instance->hintWindow) return;
+    std::vector<Ref<Node>> lines;
+    for (const TextId text : {kFirst, kSecond}) {
+        lines.push_back(HintLabelItem::Create(Format::GetTextData(text), kHintWidth)->GetNode());
+    }
+    PopWindowManager::instance->hintWindow->PopUp(at->Position(), lines, ui::Pivot::Left, true);
+}
+
+void LeaveTradeStore() {
+    if (MyHome::instance) MyHome::instance->CloseBuildingMenu();
+    if (FlowMgr::instance) FlowMgr::instance->BackToMainScene();
 }
 
 // The purchase panel

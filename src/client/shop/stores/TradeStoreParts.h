@@ -39,9 +39,10 @@ protected:
     virtual bool IsReady() const = 0;
     /// The window's part once the last entry is handled.
     virtual void OnListComplete() = 0;
-    /// A cell for the goods, filled by `FillCell`.
+    /// A cell for the goods: its item's icon, and what `FillUnit` writes.
     Ref<Node> AddCell(int tradeID);
-    virtual void FillCell(Ref<Node> cell, int tradeID) = 0;
+    void FillCell(const Ref<Node>& cell, int tradeID);
+    virtual void FillUnit(const Ref<Node>& cell, int tradeID) = 0;
     void FinishList();
     /// Moves the marker to `cell`, and makes its goods the chosen ones.
     void MarkSelected(const Ref<Node>& cell, int tradeID);
@@ -56,6 +57,11 @@ protected:
     int preSelected = 0;
     bool m_Building = false;
 };
+
+/// The two lines of the guild store's hint, shown at `at`.
+void ShowTradeStoreHint(const Ref<Node>& at);
+/// Closes the building menu and every window, back to the scene.
+void LeaveTradeStore();
 
 /// The purchase panel that the guild store and the VIP store share: the chosen goods, a count that plus and minus
 /// (held, they repeat) and typing change, and a buy button that buys after the confirmation or tells why it cannot.
