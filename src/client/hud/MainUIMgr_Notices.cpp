@@ -194,7 +194,7 @@ void MainUIMgr::SwitchWarningEffect() {
             m_EarlyWarningIconEffect->SetColor(camp == EarlyWarnigCamp::Enmity ? UI_EarlyWarning::EnmityColor
                                                                                : UI_EarlyWarning::FriendlyColor);
         }
-        const Maybe<::EarlyWarning> next = warnings->GetSequenceTypeActiveEarlyWarning(camp);
+        const Shared<::EarlyWarning> next = warnings->GetSequenceTypeActiveEarlyWarning(camp);
         if (next && m_EarlyWarningIcon) m_EarlyWarningIcon->SetSprite(next->data.IconName);
     } else {
         m_EarlyWarningEffectShowing = EarlyWarnigCamp::None;

@@ -1,6 +1,7 @@
 #include "core_api/Galaxy.h"
 #include "core_api/Player.h"
 #include "offline_core/Rows.h"
+#include "offline_core/fleet/Troops.h"
 #include "offline_core/galaxy/Records.h"
 #include "offline_core/galaxy/events/Warnings.h"
 #include "offline_core/galaxy/marches/Battles.h"
@@ -31,27 +32,58 @@ int PowerOf(const std::vector<March*>& marches) {
     return power;
 }
 
-/// The attackers fight in the sections that they were sent to; the defenders hold all three.
+/// A count of troops that have arrived is sent with this added, so that no count is mistaken for an empty entry.
+constexpr int kArrivalBias = 5;
+/// The last entry: nothing under way, fleets on their way, or a fight at the place.
+enum WarState { kQuiet, kComing, kFighting };
+
+bool IsAllied(const March& march, PlayerId owner) {
+    return march.owner == owner || march.order.state == FreeGoState::GO_SUPPORT;
+}
+
+/// The attackers fight in the sections that they were sent to; the defenders hold all three, and a guard troop of the
+/// player's stands in its own section.
 std::vector<int> WarInfoAt(Cell cell) {
     const Target target = The<Marches>().Resolve(Order::To(0, cell));
     std::vector<int> info;
+    int state = kQuiet;
     if (target.id != 0) {
         const std::vector<March*> helpers = The<Marches>().Inside(target.id);
         const int defence = The<Battles>().DefendersOf(target).Power();
         std::vector<March*> attackers[Sections::kCount];
+        int comingAttackers[Sections::kCount] = {};
+        int comingDefenders = 0;
         for (March* march : The<Battles>().AttackersOf(target.id))
             attackers[The<Sections>().OfMarch(*march)].push_back(march);
-        for (const std::vector<March*>& section : attackers) {
-            const int values[] = {PowerOf(section),
+        for (const March* march :
+             The<Marches>().Where([&](const March& m) { return m.moving && m.target.id == target.id; })) {
+            if (IsAllied(*march, target.owner)) {
+                ++comingDefenders;
+            } else {
+                ++comingAttackers[The<Sections>().OfMarch(*march)];
+            }
+        }
+        int guards[Sections::kCount] = {};
+        if (IsSelf(target.owner)) {
+            for (const Guardpost& post : The<Troops>().Guards()) {
+                if (post.area >= 0 && post.area < Sections::kCount) ++guards[post.area];
+            }
+        }
+        for (int section = 0; section < Sections::kCount; ++section) {
+            const std::vector<March*>& fighting = attackers[section];
+            const int values[] = {PowerOf(fighting),
                                   defence,
-                                  0,
-                                  PowerOf(helpers),
-                                  static_cast<int>(section.size()),
-                                  static_cast<int>(helpers.size()) + 1};
+                                  comingAttackers[section],
+                                  comingDefenders,
+                                  static_cast<int>(fighting.size()) + kArrivalBias,
+                                  static_cast<int>(helpers.size()) + guards[section] + kArrivalBias};
             info.insert(info.end(), std::begin(values), std::end(values));
+            if (!fighting.empty()) state = kFighting;
+            if (comingAttackers[section] > 0) state = std::max(state, static_cast<int>(kComing));
         }
     }
     info.resize(kWarInfoSize);
+    info.back() = state;
     return info;
 }
 

@@ -3,6 +3,7 @@
 #include "offline_core/galaxy/Records.h"
 #include "offline_core/galaxy/map/Neighbours.h"
 #include "offline_core/galaxy/marches/Marches.h"
+#include "offline_core/research/Research.h"
 
 namespace offline {
 
@@ -13,6 +14,8 @@ namespace {
 /// The rows of the table `EarlyWarning`.
 enum Kind { kHelp = 1, kTransport, kScout, kRally, kAttack };
 enum Aim { kAtBase, kAtFleet, kAtField = 3 };
+/// The first level of the long-range scanners reads who sends a hostile march, and with what.
+constexpr int kScannerTech = 12201;
 
 bool IsAimedAtPlayer(const March& march) {
     return march.IsTroop() && !march.IsOwn() && IsSelf(march.target.owner);
@@ -64,7 +67,8 @@ EarlyWarningInfo Warnings::Describe(const March& march) {
     info.ShipDataID = record.ship_data_id_array;
     info.ShipNum = record.ship_num_array;
     info.totalCount = march.fleet.Ships();
-    info.bScout = true;
+    const Kind kind = KindOf(march);
+    info.bScout = kind == kHelp || kind == kTransport || The<Research>().Has(kScannerTech);
     return info;
 }
 
