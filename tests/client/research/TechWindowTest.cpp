@@ -93,7 +93,7 @@ TEST_F(TechWindow, PagesReuseTheirCellsAndRowsOfFiveGoTogether) {
     EXPECT_EQ(window->GetCurrentSubGather(), 2);
     driver.Play("tap Economy\n wait 0.5");
     EXPECT_EQ(window->CurrentModules().size(), economy);
-    EXPECT_EQ(cells(), std::max(economy, size_t{7})) << "only the largest page made cells";
+    EXPECT_EQ(cells(), std::max(economy, size_t{10})) << "only the largest page, Tactics, made cells";
     EXPECT_EQ(UI_Tech_Mgr::initTechDataTab, 0);
 }
 

@@ -102,12 +102,15 @@ Vec2 GalaxyUIPlayerBattleChart::DragCentre() {
 
 // The target and its rings are drawn by their own camera into the square of the chart.
 void GalaxyUIPlayerBattleChart::FitZoneCamera() {
-    const Ref<engine::Camera> camera = Find<engine::Camera>("UI_tactic_zone/Camera");
-    const Ref<ui::Widget> square = Find<ui::Widget>("UI Root/UI/Right/3D");
+    DragCentre();
+    FitCameraTo(Find<engine::Camera>("UI_tactic_zone/Camera"), Find<ui::Widget>("UI Root/UI/Right/3D"));
+}
+
+void GalaxyUIPlayerBattleChart::FitCameraTo(const Ref<engine::Camera>& camera, const Ref<ui::Widget>& square) {
     if (!camera || !square) return;
     const Vec2 screen = engine::Screen::Size();
     const Vec2 size = square->Size() * ui::Root::PixelsPerUnit();
-    const Vec2 centre = DragCentre();
+    const Vec2 centre = ui::Root::WorldToScreen(square->GetNode()->Position());
     if (screen.x <= 0 || screen.y <= 0) return;
     camera->viewport = {(centre.x - size.x / 2) / screen.x, (centre.y - size.y / 2) / screen.y, size.x / screen.x,
                         size.y / screen.y};

@@ -10,7 +10,11 @@
 #include "platform/scene/Component.h"
 
 namespace engine {
+class Camera;
 class ModelView;
+}  // namespace engine
+namespace ui {
+class Widget;
 }
 
 /// The area chart of the base-battle panel: the target's model over three area rings, each area's attack and
@@ -31,6 +35,8 @@ public:
     void SetCurrSelectArea(int area, const std::vector<GalaxyUIPlayerBattleMain::TroopDropStatus>& drops);
     /// Plays the three info boxes once.
     void ShowBattleInfo();
+    /// Points a camera that draws a small 3D stage at a square of the interface, where the stage then shows.
+    static void FitCameraTo(const Ref<engine::Camera>& camera, const Ref<ui::Widget>& square);
     void SetConflictPoint(bool show);
     Ref<Node> GetMarkOrig() const { return origMark; }
     /// Asks the core for the war at the page's target; the answer comes back through the panel.

@@ -48,18 +48,27 @@ Maybe<std::pair<int, int>> RowKey(const Ref<Node>& row) {
     return std::pair{numbers[0], numbers[1]};
 }
 
-bool AnyFingerDown() {
+}  // namespace
+
+bool GalaxyUIPlayerBattleMain::AnyFingerDown() {
     return std::ranges::any_of(engine::Input::Touches(),
                                [](const engine::Touch& touch) { return !touch.IsOver() && !touch.fromWheel; });
 }
 
-Vec2 FirstFinger() {
+Vec2 GalaxyUIPlayerBattleMain::FirstFinger() {
     for (const engine::Touch& touch : engine::Input::Touches())
         if (!touch.IsOver() && !touch.fromWheel) return touch.position;
     return {};
 }
 
-}  // namespace
+int GalaxyUIPlayerBattleMain::AreaTowards(Vec2 centre, Vec2 point) {
+    const Vec2 v = (centre - point).Normalized();
+    float angle = std::atan2(v.y, v.x) * kDegrees + 90;
+    if (angle < 0) angle += 360;
+    if (angle < 120) return 0;
+    if (angle < 240) return 2;
+    return 1;
+}
 
 std::vector<int> GalaxyUIPlayerBattleMain::NumbersInName(std::string_view name) {
     std::vector<int> numbers;
@@ -239,12 +248,7 @@ void GalaxyUIPlayerBattleMain::OnPressShipObj(Ref<Node> row, bool pressed) {
 }
 
 int GalaxyUIPlayerBattleMain::AreaAt(Vec2 screenPoint) const {
-    const Vec2 v = (chartMgr->DragCentre() - screenPoint).Normalized();
-    float angle = std::atan2(v.y, v.x) * kDegrees + 90;
-    if (angle < 0) angle += 360;
-    if (angle < 120) return 0;
-    if (angle < 240) return 2;
-    return 1;
+    return AreaTowards(chartMgr->DragCentre(), screenPoint);
 }
 
 void GalaxyUIPlayerBattleMain::OnFrame() {

@@ -71,6 +71,12 @@ public:
     void AutoSetDropStatus(int troopIndex);
     bool GetIsAreaHasTroop(int area) const;
     const std::vector<TroopDropStatus>& GetDropStatus() const { return listAttackTroop; }
+    /// The area that a drag from the centre of three areas towards a screen point aims at: 0 up and to the left, 2
+    /// below, 1 up and to the right.
+    static int AreaTowards(Vec2 centre, Vec2 point);
+    /// A finger on the screen, not the wheel.
+    static bool AnyFingerDown();
+    static Vec2 FirstFinger();
     /// The numbers of a row or mark name such as "2,7"; empty when it holds anything else.
     static std::vector<int> NumbersInName(std::string_view name);
 

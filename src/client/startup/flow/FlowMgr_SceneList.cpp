@@ -69,6 +69,8 @@ std::vector<FlowMgr::SceneNameHolder> FlowMgr::MakeSceneList() {
         {Scene::BuildingInfo, "UI/Scenes/Main/Building_Info"},
         {Scene::Defence, "UI/Scenes/Home_Defence/SV_Crest_Defence", Page, kHidesHud},
         {Scene::SecurityCenter, "UI/Scenes/Military_Information/Security_Center", Page, kHidesHud},
+        {Scene::BaseShell, "UI/Scenes/Home_Defence/Def_Shell", Page, kHidesHud},
+        {Scene::DefenceCentrePanel, "UI/Scenes/Home_Defence/Def_Center_Panel", Page, kHidesHud},
         {Scene::BuildingInfoWindow, "UI/Scenes/Common/Building_InfoWindow"},
         {Scene::DefenceWeapon, "UI/Scenes/Home_Defence/Def_Weapon", Page, kHidesHud},
         {Scene::CreditConfirm, "UI/Scenes/Common/CreditConfirmWindow"},

@@ -59,6 +59,8 @@ struct Scene {
         BuildingInfo = 1048,
         Defence = 1049,
         SecurityCenter = 1050,
+        BaseShell = 1053,
+        DefenceCentrePanel = 1054,
         BuildingInfoWindow = 1055,
         PopWindow = 1056,
         DefenceWeapon = 1057,
