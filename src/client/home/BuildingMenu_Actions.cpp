@@ -72,7 +72,6 @@ Action<> BuildingMenu::FindOperation(std::string_view name) {
         {"OnClickDefCenterForceShield", {this, &BuildingMenu::OnClickDefCenterForceShield}},
         {"OnClickSecurityCenter", {this, [this] { OpenWindowAt(Scene::SecurityCenter, m_SelectBuildSlot); }}},
         {"OnClickDefenceWeapon", {this, [this] { OpenWindowAt(Scene::DefenceWeapon, m_SelectBuildSlot); }}},
-        {"OnClickBaseShell", {this, [this] { OpenWindowAt(Scene::BaseShell, m_SelectBuildSlot); }}},
         {"OnClickTech", {this, &BuildingMenu::OnClickTech}},
         {"OnClickTechSpeedUp", {this, &BuildingMenu::OnClickTechSpeedUp}},
         {"OnClickStore", [] { MainUIMgr::instance->BtnClick_Store(nullptr); }},
