@@ -29,6 +29,7 @@
 #include "client/pve/UI_PVERace.h"
 #include "client/pve/UI_PVEStage.h"
 #include "client/research/UI_Tech_Mgr.h"
+#include "client/settings/UI_SysSetting_Main.h"
 #include "client/shop/stores/SV_Crest_Store.h"
 #include "client/startup/flow/FlowMgr.h"
 #include "client/startup/flow/Scenes.h"
@@ -53,6 +54,8 @@ namespace {
 
 constexpr TextId kNotBuiltYet = 199000020, kComingSoon = 199000099, kNoGuildChat = 200050007;
 constexpr int kWorldChannel = 0, kGuildChannel = 1;
+/// Not used by the settings; the start depth that the HUD hands them.
+constexpr int kSettingsDepth = 1001;
 
 /// For the completion of a window that has no code yet.
 Action<Ref<engine::Scene>> Unwritten(const char* member) {
@@ -187,7 +190,7 @@ void MainUIMgr::BtnClick_Mail(Ref<Node>) {
 }
 
 void MainUIMgr::BtnClick_SysSetting(Ref<Node>) {
-    Open(Scene::Settings, Backdrop::Frozen, Unwritten("UI_SysSetting_Main::LoadSysSettingMainScene"));
+    if (FreezeFor(Scene::Settings)) UI_SysSetting_Main::LoadSysSettingMainScene(kSettingsDepth);
 }
 
 void MainUIMgr::BtnClick_Expedition(Ref<Node>) {

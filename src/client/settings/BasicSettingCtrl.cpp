@@ -1,0 +1,120 @@
+#include "client/settings/BasicSettingCtrl.h"
+
+#include <vector>
+
+#include "client/core_bridge/GlobalConst.h"
+#include "client/core_bridge/Msg.h"
+#include "client/core_bridge/SysPlugin.h"
+#include "client/core_bridge/SysPluginPlayer.h"
+#include "client/settings/UI_BasicSetting_PerformanceWindow.h"
+#include "client/startup/system/LinkSystem.h"
+#include "client/ui/foundation/PopWindowManager.h"
+#include "client/ui/foundation/text/Format.h"
+#include "platform/device/Preferences.h"
+#include "platform/scene/Node.h"
+
+namespace {
+
+constexpr TextId kSameLanguage{900580}, kNoticeTitle{100005001}, kRestartNotice{200062001}, kOk{100004001};
+
+std::vector<int> LanguageIds() {
+    int count = 0;
+    std::vector<int> ids;
+    SysPluginPlayer::GetAllLanguages(count, ids);
+    if (count >= 0 && count < static_cast<int>(ids.size())) ids.resize(count);
+    return ids;
+}
+
+}  // namespace
+
+BasicSettingCtrl& BasicSettingCtrl::Instance() {
+    static BasicSettingCtrl _instance;
+    return _instance;
+}
+
+void BasicSettingCtrl::ToggleMusic() {
+    LinkSystem::SetVolume(AudioType::MUSIC, LinkSystem::CheckAudioOn(AudioType::MUSIC) ? 0 : 1);
+}
+
+void BasicSettingCtrl::ToggleSound() {
+    LinkSystem::SetVolume(AudioType::SOUND, LinkSystem::CheckAudioOn(AudioType::SOUND) ? 0 : 1);
+}
+
+void BasicSettingCtrl::ToggleQuality() {
+    if (LinkSystem::instance) LinkSystem::instance->SetQuality(LinkSystem::instance->GetNextQualityType());
+}
+
+void BasicSettingCtrl::ToggleLiteMode(bool isEnableLiteMode) {
+    if (LinkSystem::instance) LinkSystem::SetSysSettingLiteMode(isEnableLiteMode);
+}
+
+void BasicSettingCtrl::ShowBasicSettingPerformanceWindow(Ref<engine::Node> root) {
+    if (!root) return;
+    const Ref<engine::Node> child = root->Find("PerformanceWindow");
+    performanceWindow_ = child ? child->GetComponent<UI_BasicSetting_PerformanceWindow>() : nullptr;
+    if (!performanceWindow_) return;
+    performanceWindow_->InitObj();
+    performanceWindow_->SetUp();
+}
+
+void BasicSettingCtrl::ShowBasicSettingLanguageWindow() {
+    if (!PopWindowManager::instance) return;
+    const int current = GetRecordDefaultLanguageIndex();
+    orignalLangInfo_ = {};
+    PopWindowManager::instance->SetLanguageWindow(
+        current, shownLangInfo_, nullptr,
+        Action<const LangInfo&>::Ownerless([](const LangInfo& chosen) { Instance().OnConfirmLanguageWindow_(chosen); }),
+        LanguageWindowType::SYSTEM_SETTING, true);
+    orignalLangInfo_ = shownLangInfo_;
+}
+
+int BasicSettingCtrl::GetRecordDefaultLanguageIndex() {
+    const std::string current = SysPlugin::Sys_GetLanguage();
+    const std::vector<int> ids = LanguageIds();
+    for (int i = 0; i < static_cast<int>(ids.size()); ++i) {
+        const Maybe<LanguageData> row = SysPluginPlayer::GetLanguageData(ids.at(i));
+        if (row && row->m_ShortName.view() == current) return i + 1;
+    }
+    return 0;
+}
+
+std::string BasicSettingCtrl::GetRecordDefaultLanguageText() {
+    return SysPlugin::Sys_GetLanguage();
+}
+
+bool BasicSettingCtrl::SetRecordDefaultLanguageByLangIndex(int languageId) {
+    const Maybe<LanguageData> row = SysPluginPlayer::GetLanguageData(languageId);
+    if (!row) return false;
+    engine::Preferences::SetString(GlobalConst::PLAYERPREFS_LANGUAGE, row->m_ShortName.view());
+    engine::Preferences::Save();
+    return true;
+}
+
+void BasicSettingCtrl::OnConfirmLanguageWindow_(const LangInfo& chosen) {
+    if (!orignalLangInfo_) return;
+    if (chosen.langIndex == orignalLangInfo_->langIndex) return Msg::Show(kSameLanguage);
+    const std::vector<int> ids = LanguageIds();
+    const int position = chosen.langIndex - 1;
+    if (position < 0 || position >= static_cast<int>(ids.size())) return;
+    setLangInfo_ = chosen;
+    SetRecordDefaultLanguageByLangIndex(ids.at(position));
+    if (!PopWindowManager::instance) return;
+    const Action<> apply = Action<>::Ownerless([] { Instance().OnClickDoubleConfirmLanguageWindow_(); });
+    PopWindowManager::instance->ShowCheckWindow(PopWindowType::OKCheck, Format::GetTextData(kNoticeTitle),
+                                                {Format::GetTextData(kRestartNotice)}, apply, nullptr,
+                                                Format::GetTextData(kOk));
+    PopWindowManager::instance->RegisterOnClickClose(apply);
+}
+
+void BasicSettingCtrl::OnClickDoubleConfirmLanguageWindow_() {
+    if (!setLangInfo_ || setLangInfo_->langIndex < 0) return;
+    const std::vector<int> ids = LanguageIds();
+    // The index counts from 1: the language at position index - 1 is the one the player chose.
+    const int position = setLangInfo_->langIndex - 1;
+    if (position < 0 || position >= static_cast<int>(ids.size())) return;
+    if (const Maybe<LanguageData> row = SysPluginPlayer::GetLanguageData(ids.at(position))) {
+        SysPlugin::Sys_SetLanguage(row->m_ShortName.str());
+        SysPluginPlayer::SetLanguage(static_cast<uint8_t>(row->m_ID));
+    }
+    SysPlugin::Quit();
+}

@@ -1,0 +1,85 @@
+#pragma once
+
+#include <string_view>
+
+#include "core_api/Callbacks.h"
+#include "platform/scene/Component.h"
+
+namespace ui {
+class Label;
+class Sprite;
+class Table;
+}  // namespace ui
+class UI_Community;
+class UI_TitleController;
+
+/// The settings that the HUD's settings button opens: a list of entries (account, agreements, service, live chat,
+/// the universe, performance, language, the guide, notifications, the forum and the social links), and the
+/// notification page that takes the list's place in the same window.
+class UI_SysSetting_Main : public engine::Component {
+public:
+    enum class SettingPageStatus { Main, Notification };
+
+    /// Loads the settings scene; the argument is not used.
+    static void LoadSysSettingMainScene(int startDepth = 1001);
+    /// The root of the loaded settings scene, under which its windows lie.
+    static Ref<Node> RootObj() { return rootObj_; }
+
+    void InitObj();
+    void ShowSysSettingMain() { GetNode()->SetActive(true); }
+    void HideSysSettingMain() { GetNode()->SetActive(false); }
+    /// The social links of the current language, and the list from its start.
+    void OpenStep02();
+    SettingPageStatus CurrentStatus() const { return m_CurrentStatus; }
+
+    void OnBtnBack();
+    void ClickCloseBtn_();
+    static void UpdatePushListCallback(int a, int array_size, const int* array);
+
+    /// The rows that show the social link of a language, by its short name.
+    struct SocialRows {
+        bool facebook = false, vk = false, naverCafe = false, instagram = false;
+    };
+    static SocialRows SocialRowsOf(std::string_view language);
+
+private:
+    void OnFixedStep() override;
+    void InitTitleCtrl_();
+    void InitMainPage_();
+    void Bind_(std::string_view icon, void (UI_SysSetting_Main::*tap)());
+    void ShowRow_(std::string_view row, bool shown);
+    void UpdateBtn();
+    void OpenAgreement_(int index);
+    static void SendPushList_();
+
+    void OnBtn_AccountClick();
+    void OnBtnPrivacy() { OpenAgreement_(0); }
+    void OnBtnPrivacy02() { OpenAgreement_(1); }
+    void OnBtnPrivacy03() { OpenAgreement_(2); }
+    void OnBtnSubmitQuestion();
+    void OnBtn_LiveClick();
+    void OnClickUniverseButton_();
+    void OnClickPerformanceButton_();
+    void OnClickLanguageButton_();
+    void OnBtnGameGuideClick();
+    void OnBtnNoticeClick();
+    void OnBtnForumClick();
+    void OnBtnFacebookClick();
+    void OnBtnOtherSiteClick();
+    void Nothing_() {}
+
+    static inline Ref<Node> rootObj_;
+    Ref<UI_TitleController> titleCtrl_;
+    Ref<Node> m_Panel;
+    Ref<ui::Table> m_Grid;
+    Ref<Node> m_Trans_Buttons;
+    Ref<ui::Label> m_Lbl_Version, m_Lbl_RightsReserved, m_Lbl_Email;
+    Ref<UI_Community> m_UI_Community;
+    float m_ReposTime = 0.1f;
+    Ref<Node> m_UIWebView_;
+    std::string CurLanguage;
+    Ref<Node> m_PushSetting;
+    Ref<Node> m_SysSettingMain;
+    SettingPageStatus m_CurrentStatus = SettingPageStatus::Main;
+    bool m_Bound = false;
+};

@@ -1,0 +1,77 @@
+#include "client/core_bridge/GlobalConst.h"
+#include "client/core_bridge/SysPlugin.h"
+#include "client/core_bridge/SysPluginPlayer.h"
+#include "client/settings/BasicSettingCtrl.h"
+#include "client/settings/UI_SysSetting_Main.h"
+#include "client/startup/system/LinkSystem.h"
+#include "client/ui_foundation/WindowTest.h"
+#include "platform/device/Preferences.h"
+#include "platform/scene/World.h"
+
+namespace {
+
+TEST(SettingsRows, EachLanguageShowsItsOwnSocialLinks) {
+    struct Case {
+        const char* language;
+        bool facebook, vk, naverCafe, instagram;
+    };
+    const Case cases[] = {{"EN", true, false, false, false},  {"KR", false, false, true, true},
+                          {"ESP", false, false, false, true}, {"RUS", false, true, false, false},
+                          {"JP", false, false, false, false}, {"CN", false, false, false, false},
+                          {"AE", false, false, false, false}, {"XX", true, false, false, false}};
+    for (const Case& c : cases) {
+        const UI_SysSetting_Main::SocialRows rows = UI_SysSetting_Main::SocialRowsOf(c.language);
+        EXPECT_EQ(rows.facebook, c.facebook) << c.language;
+        EXPECT_EQ(rows.vk, c.vk) << c.language;
+        EXPECT_EQ(rows.naverCafe, c.naverCafe) << c.language;
+        EXPECT_EQ(rows.instagram, c.instagram) << c.language;
+    }
+}
+
+using Settings = WindowTest;
+
+std::string ShortNameAt(int position) {
+    int count = 0;
+    std::vector<int> ids;
+    SysPluginPlayer::GetAllLanguages(count, ids);
+    return SysPluginPlayer::GetLanguageData(ids.at(position))->m_ShortName.str();
+}
+
+// The chosen entry's index counts from 1: the language applied is the one at its index - 1, so the last one can be
+// chosen and the game quits for every choice.
+TEST_F(Settings, AnotherLanguageIsTheOneChosenAndQuitsTheGame) {
+    BasicSettingCtrl& settings = BasicSettingCtrl::Instance();
+    settings.ShowBasicSettingLanguageWindow();
+    ASSERT_TRUE(settings.orignalLangInfo_);
+    EXPECT_EQ(settings.orignalLangInfo_->langIndex, BasicSettingCtrl::GetRecordDefaultLanguageIndex());
+    const int last = SysPluginPlayer::GetLanguageCount();
+    for (const int index : {3, last}) {
+        settings.OnConfirmLanguageWindow_({.langIndex = index});
+        EXPECT_EQ(engine::Preferences::GetString(GlobalConst::PLAYERPREFS_LANGUAGE), ShortNameAt(index - 1));
+        settings.OnClickDoubleConfirmLanguageWindow_();
+        EXPECT_EQ(SysPlugin::Sys_GetLanguage(), ShortNameAt(index - 1)) << index;
+        EXPECT_TRUE(engine::World::IsQuitting());
+    }
+}
+
+TEST_F(Settings, TheSameLanguageOnlySaysSoAndAnUnknownOneIsRefused) {
+    BasicSettingCtrl& settings = BasicSettingCtrl::Instance();
+    settings.ShowBasicSettingLanguageWindow();
+    const std::string before = SysPlugin::Sys_GetLanguage();
+    settings.OnConfirmLanguageWindow_(*settings.orignalLangInfo_);
+    driver.Play("expect \"This is already your language.\"");
+    settings.OnConfirmLanguageWindow_({.langIndex = SysPluginPlayer::GetLanguageCount() + 1});
+    EXPECT_FALSE(BasicSettingCtrl::SetRecordDefaultLanguageByLangIndex(9999));
+    EXPECT_EQ(SysPlugin::Sys_GetLanguage(), before);
+    EXPECT_FALSE(engine::World::IsQuitting());
+}
+
+TEST_F(Settings, MusicGoesOffAndThenFullyOn) {
+    LinkSystem::SetVolume(AudioType::MUSIC, 0.3f);
+    BasicSettingCtrl::ToggleMusic();
+    EXPECT_EQ(LinkSystem::GetAudioVolume(AudioType::MUSIC), 0);
+    BasicSettingCtrl::ToggleMusic();
+    EXPECT_EQ(LinkSystem::GetAudioVolume(AudioType::MUSIC), 1);
+}
+
+}  // namespace
