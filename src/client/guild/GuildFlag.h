@@ -4,12 +4,27 @@
 
 #include "platform/scene/Component.h"
 
-/// A pooled guild flag beside a name.
+class GuildIcon;
+namespace ui {
+class Sprite;
+}
+
+/// A guild's badge on a flag whose two pieces take the guild's colour. Map labels take theirs from the shared pool.
 class GuildFlag : public engine::Component {
 public:
+    static constexpr std::string_view kPrefabPath = "prefabs/Guild/GuildIcon/GuildFlag";
+
     /// Under the parent, set up and shown.
     static Ref<GuildFlag> Create(Ref<Node> parent);
     /// Without `destroy` it goes back to its pool.
     static void Clear(Ref<GuildFlag> flag, bool destroy);
+    /// Once; later calls do nothing.
+    void SetUp();
+    /// The badge from entries 0 to 3, the flag's colours from entry 4.
     void SetGuildIconInfo(std::span<const uint16_t> icon);
+
+private:
+    Ref<GuildIcon> m_GuildIcon;
+    Ref<ui::Sprite> m_BigBg, m_SmallBg;
+    bool m_IsInit = false;
 };

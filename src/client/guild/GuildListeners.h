@@ -7,14 +7,19 @@
 #include "core_api/records/GuildRecords.h"
 #include "platform/base/Delegate.h"
 
-// Declares a slot, the method that assigns it, and what its listener is told.
-#define GUILD_SLOT(Slot, Register, ...)                  \
-public:                                                  \
-    static void Register(Action<__VA_ARGS__> listener) { \
-        Slot = std::move(listener);                      \
-    }                                                    \
-                                                         \
-protected:                                               \
+// Declares a slot, the method that assigns it, the one that a closing window calls to give it up, and what its
+// listener is told.
+#define GUILD_SLOT(Slot, Register, ...)                             \
+public:                                                             \
+    static void Register(Action<__VA_ARGS__> listener) {            \
+        Slot = std::move(listener);                                 \
+    }                                                               \
+    /* Empties the slot only while it still holds that listener. */ \
+    static void Un##Register(const Action<__VA_ARGS__>& listener) { \
+        if (Slot == listener) Slot = nullptr;                       \
+    }                                                               \
+                                                                    \
+protected:                                                          \
     static inline Action<__VA_ARGS__> Slot
 
 /// The listener slots of `GuildManager`. A slot holds one listener, the last to register: a page takes it on entering

@@ -25,6 +25,26 @@ struct LangInfo;
 /// It and its state last for the whole run, across reconnects.
 class GuildManager : public GuildListeners {
 public:
+    /// The rows of the guild authority table.
+    enum EAuthorityType {
+        CHENNAL = 1,
+        HELP,
+        MAIL,
+        ONLINE_CHECK,
+        INVITE,
+        CHECK,
+        ADJUST,
+        ASSIGN_SP,
+        REMOVE,
+        TAG,
+        BUILD,
+        OUTFIRE,
+        GARRISON,
+        CHANGE_SETTING,
+        QUIT,
+        DISSOVE,
+    };
+
     static GuildManager& Instance();
     /// Listens to the core. Runs again after every reconnect, and resets nothing.
     void SetUp();

@@ -1,12 +1,42 @@
 #pragma once
 
+#include "core_api/records/GuildRecords.h"
 #include "platform/scene/Component.h"
 
-/// The window of the own guild.
+class LeftTabController;
+class UIGuildMainPage;
+class UI_Guild_Main_ManagePage;
+class UI_Guild_Main_MembersPage;
+class UI_Guild_Main_MembersPage_New;
+class UI_Guild_Main_SettingPage_New;
+class UI_TitleController;
+
+/// The window of the player's own guild, in three tabs: the main page, the members and the settings. The guild's
+/// feature scenes hand it back through ReturnToGuildMain.
 class UIGuildMain : public engine::Component {
 public:
-    static inline int ShowPage = 0;
+    enum Tab { kMainTab, kMemberTab, kSettingTab };
+
+    /// The tab to open at the next set-up, which takes it and puts 0 back.
+    static inline uint8_t ShowPage = 0;
+
     void SetUp();
-    /// Shows the window again, with its red points refreshed, when a page opened from it goes back.
+    void ShowMainPage();
+    void ShowMemberPage();
+    void ShowSettingPage();
+    /// Any other index shows no page, but still moves the tab selection.
+    void OnClickTab(int tabIndex, int value = 0);
+    void OnClickCloseBtn();
+    /// Shows the window again, with fresh red points, after a feature scene that hid it.
     static void ReturnToGuildMain();
+
+private:
+    Ref<UI_TitleController> m_TitleCtrl;
+    Ref<LeftTabController> m_Tabs;
+    Ref<UIGuildMainPage> m_MainPage;
+    Ref<UI_Guild_Main_MembersPage> m_MemberPage;
+    Ref<UI_Guild_Main_MembersPage_New> m_MemberPageNew;
+    Ref<UI_Guild_Main_ManagePage> m_SettingPage;
+    Ref<UI_Guild_Main_SettingPage_New> m_SettingPageNew;
+    GuildInfo m_SelfGuildInfo;
 };

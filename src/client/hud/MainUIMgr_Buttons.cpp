@@ -163,8 +163,9 @@ void MainUIMgr::BtnClick_Guild(Ref<Node>) {
 }
 
 void MainUIMgr::JoinGuild() {
-    Open(SysPluginGuild::HasGuild() ? Scene::GuildMain : Scene::GuildIntro, Backdrop::Frozen,
-         {this, [this] { SceneMainUISet(Scene::GuildMain); }});
+    if (!FreezeFor(SysPluginGuild::HasGuild() ? Scene::GuildMain : Scene::GuildIntro)) return;
+    GuildManager::Instance().OpenGuildScene();
+    SceneMainUISet(Scene::GuildMain);
 }
 
 void MainUIMgr::BtnClick_HeroInfo(Ref<Node>) {

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "client/core_bridge/facades/guild/SysPluginGuild.h"
+#include "client/guild/GuildManager.h"
 #include "client/ui/widgets/Parts.h"
 #include "core_api/records/GuildRecords.h"
 #include "platform/render/Texture.h"
@@ -27,7 +28,9 @@ void GuildIcon::SetGuildIconInfo(std::span<const uint16_t> icon) {
     const Maybe<BadgeData> design = choice(0), frame = choice(1), pattern = choice(2), colors = choice(3);
     iconSprite_->SetSprite(design->m_DesignName);
     frameSprite_->SetSprite(frame->m_BorderName1);
-    maskSprite_->SetMaskTexture(LoadPart<engine::Texture>("UI/Mask/" + frame->m_BorderName2));
+    const auto& masks = GuildManager::GetIconMaskMap();
+    const auto mask = masks.find(frame->m_BorderName2.str());
+    maskSprite_->SetMaskTexture(mask == masks.end() ? nullptr : mask->second);
     maskSprite_->SetMaskSpriteName(pattern->m_PatternName);
     maskSprite_->SetMaskColor1(colorOf(colors->m_ColorName1));
     maskSprite_->SetMaskColor2(colorOf(colors->m_ColorName2));

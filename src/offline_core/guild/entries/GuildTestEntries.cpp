@@ -129,3 +129,10 @@ OFFLINE_TEST_ENTRY(NeighbourFreight) {
     march->load = {{arguments.Int(1), arguments.Int(2)}};
     RequireSuccess(The<Marches>().Launch(*march, Order::To(FreeGoState::GO_TRANSPORT, The<Neighbours>().Home())));
 }
+
+/// Guildless: the player leaves their guild, as a new player who has none would start.
+OFFLINE_TEST_ENTRY(Guildless) {
+    Require(OwnGuild() != 0, "the player has no guild");
+    Require(!IsSelf(OwnOrBlank().Leader()), "name another leader first");
+    The<Guilds>().Remove(The<Player>().Id(), LogEntry::Left);
+}

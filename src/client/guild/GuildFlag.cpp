@@ -1,0 +1,47 @@
+#include "client/guild/GuildFlag.h"
+
+#include "client/content/pooling/ObjectPoolManager.h"
+#include "client/galaxy/territory/GalaxyGuildAreaLogicGridList.h"
+#include "client/guild/emblem/GuildIcon.h"
+#include "platform/scene/ComponentType.h"
+#include "platform/ui/Sprite.h"
+
+REGISTER_COMPONENT(GuildFlag);
+
+namespace {
+constexpr size_t kColourPart = 4;
+}
+
+Ref<GuildFlag> GuildFlag::Create(Ref<Node> parent) {
+    const Ref<Node> node = ObjectPoolManager::Instance()->GetSceneNodeFromPool(kPrefabPath, parent, true);
+    if (!node) return nullptr;
+    const Ref<GuildFlag> flag = node->GetOrAddComponent<GuildFlag>();
+    flag->SetUp();
+    node->SetActive(true);
+    return flag;
+}
+
+void GuildFlag::Clear(Ref<GuildFlag> flag, bool destroy) {
+    if (!flag) return;
+    if (destroy) {
+        flag->GetNode()->Destroy();
+        return;
+    }
+    ObjectPoolManager::Instance()->RecoveryObject(flag->GetNode(), kPrefabPath);
+}
+
+void GuildFlag::SetUp() {
+    if (std::exchange(m_IsInit, true)) return;
+    m_GuildIcon = Child<GuildIcon>("GuildIcon");
+    m_BigBg = Child<ui::Sprite>("Flag/FlagBg02");
+    m_SmallBg = Child<ui::Sprite>("Flag/FlagBg");
+    m_GuildIcon->SetUp();
+}
+
+void GuildFlag::SetGuildIconInfo(std::span<const uint16_t> icon) {
+    SetUp();
+    m_GuildIcon->SetGuildIconInfo(icon);
+    const uint16_t colour = icon.size() > kColourPart ? icon[kColourPart] : 0;
+    m_BigBg->SetColor(GalaxyGuildAreaLogicGridList::GenterateColorByIconID(colour));
+    m_SmallBg->SetColor(GalaxyGuildAreaLogicGridList::GenterateFlagColorByIconID(colour));
+}

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "platform/scene/Component.h"
+
+class UI_TitleController;
+
+/// The older member page of the guild's main window, kept set up and hidden.
+class UI_Guild_Main_MembersPage : public engine::Component {
+public:
+    void SetUp(Ref<UI_TitleController> title);
+};

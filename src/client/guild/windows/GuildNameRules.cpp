@@ -1,0 +1,38 @@
+#include "client/guild/windows/GuildNameRules.h"
+
+#include "platform/base/Utf8.h"
+
+namespace GuildNameRules {
+
+namespace {
+
+bool IsPlain(char32_t c) {
+    constexpr std::u32string_view kSigns = U"_~:;<=>@#&,/";
+    return (c >= U'A' && c <= U'Z') || (c >= U'a' && c <= U'z') || (c >= U'0' && c <= U'9') ||
+           kSigns.find(c) != std::u32string_view::npos;
+}
+
+}  // namespace
+
+bool Accepts(Kind kind, std::string_view text, char32_t character, int limit) {
+    if (IsPlain(character)) return true;
+    if (kind != Kind::GuildName || character != U' ') return false;
+    const int position = Length(text);
+    return position > 0 && text.back() != ' ' && position < limit - 1;
+}
+
+bool IsAllowed(Kind kind, std::string_view text, int limit) {
+    if (!engine::utf8::IsValid(text) || Length(text) > limit) return false;
+    std::string before;
+    for (const char32_t c : engine::utf8::Decode(text)) {
+        if (!Accepts(kind, before, c, limit)) return false;
+        engine::utf8::Append(before, c);
+    }
+    return true;
+}
+
+int Length(std::string_view text) {
+    return static_cast<int>(engine::utf8::ToUtf16(text).size());
+}
+
+}  // namespace GuildNameRules

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+/// Which characters a guild's name and tag may hold. The inputs drop every other character as it is typed or
+/// pasted, and the windows check the whole text again before they send it.
+namespace GuildNameRules {
+
+enum class Kind { GuildName, GuildShortName };
+
+/// `text` is what the input holds before the character goes in.
+bool Accepts(Kind kind, std::string_view text, char32_t character, int limit);
+/// Every character passes, one after the other, and the length is within the limit.
+bool IsAllowed(Kind kind, std::string_view text, int limit);
+/// In UTF-16 units.
+int Length(std::string_view text);
+
+}  // namespace GuildNameRules

@@ -1,0 +1,195 @@
+#include "client/guild/windows/UI_Guild_Main_SettingPage_New.h"
+
+#include "client/core_bridge/Msg.h"
+#include "client/core_bridge/SysPluginData.h"
+#include "client/core_bridge/SysPluginPlayer.h"
+#include "client/guild/GuildManager.h"
+#include "client/guild/windows/UIGuildList.h"
+#include "client/guild/windows/UIGuildModify.h"
+#include "client/guild/windows/UI_Guild_InviteMgr.h"
+#include "client/startup/flow/FlowMgr.h"
+#include "client/startup/flow/TimeoutManager.h"
+#include "client/ui/foundation/PopWindowManager.h"
+#include "client/ui/foundation/dialogs/TimerWindow.h"
+#include "client/ui/foundation/pages/UI_TitleController.h"
+#include "client/ui/foundation/text/Format.h"
+#include "client/ui/widgets/Taps.h"
+#include "client/ui/widgets/buttons/ButtonEvent.h"
+#include "core_api/enums/GuildEnums.h"
+#include "platform/scene/ComponentType.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Sprite.h"
+#include "platform/ui/layout/Grid.h"
+
+REGISTER_COMPONENT(UI_Guild_Main_SettingPage_New);
+
+namespace {
+
+constexpr TextId kGuildInfo{208110002}, kGuildList{208110003}, kRanking{200030001}, kApplications{208110004};
+constexpr TextId kInvite{208110005}, kDisband{208110007}, kLeave{208110006}, kComingSoon{199000099};
+constexpr TextId kNoAuthority{199000005}, kDisbandQuestion{208113002}, kDisbandCounting{208113003};
+constexpr TextId kDisbandCancelled{208113005}, kLeaveQuestion{208113001};
+constexpr int kDisbandCountDown = 621;
+constexpr Color kDisabledTint{0.5f, 0.5f, 0.5f, 1};
+
+void OpenInvitation(UI_Guild_InviteMgr::UIKind kind) {
+    FlowMgr::instance->ShowScene<UI_Guild_InviteMgr>(
+        Scene::GuildInvite, Action<Ref<UI_Guild_InviteMgr>>::Ownerless([kind](Ref<UI_Guild_InviteMgr> window) {
+            window->SetUp();
+            window->PageEnter(kind);
+        }));
+}
+
+}  // namespace
+
+void UI_Guild_Main_SettingPage_New::SetUp(Ref<UI_TitleController> title) {
+    m_TitleCtrl = title;
+    if (!m_BtnGrid) {
+        m_BtnGrid = Child<ui::Grid>("Grid_Btns");
+        for (const Ref<Node>& button : m_BtnGrid->GetNode()->Children()) {
+            m_BtnEventAy.push_back(button->Child<ButtonEvent>("."));
+            m_BtnLabelAy.push_back(button->Child<ui::Label>("Label"));
+            m_BtnIcon.push_back(button->Child<ui::Sprite>("Icon"));
+            m_BtnBG.push_back(button->Child<ui::Sprite>("Bg"));
+        }
+    }
+    SetPageInfo();
+}
+
+void UI_Guild_Main_SettingPage_New::SwitchPage(bool bValue) {
+    if (bValue) {
+        m_TitleCtrl->RegisterOnPromit(nullptr);
+        GuildManager::RegisterOnArmyGroupChangeSetting({this, &UI_Guild_Main_SettingPage_New::OnRecvGuildJobModify});
+        GuildManager::RegisterOnTransferLeader({this, &UI_Guild_Main_SettingPage_New::OnRecvGuildLeaderModify});
+        m_isSelfLeader = GuildManager::IsJobLeader(GuildManager::GetSelfJob());
+        SetPageInfo();
+    } else {
+        GuildManager::RegisterOnArmyGroupChangeSetting(nullptr);
+        GuildManager::RegisterOnTransferLeader(nullptr);
+    }
+    GetNode()->SetActive(bValue);
+}
+
+void UI_Guild_Main_SettingPage_New::SetPageInfo() {
+    const int job = GuildManager::GetSelfJob();
+    const auto may = [job](GuildManager::EAuthorityType authority) {
+        return GuildManager::CheckJobAuthority(authority, job);
+    };
+    const auto label = [this](int index, TextId text) {
+        m_BtnLabelAy.at(static_cast<size_t>(index))->SetText(Format::GetTextData(text));
+    };
+    label(kGuildInfo, ::kGuildInfo);
+    SwitchBtnStatus(kGuildInfo, may(GuildManager::CHANGE_SETTING),
+                    {this, &UI_Guild_Main_SettingPage_New::ClickGuildInfoBtn_});
+    label(kGuildList, ::kGuildList);
+    SwitchBtnStatus(kGuildList, true, {this, &UI_Guild_Main_SettingPage_New::OnClickJoinBtn});
+    label(kRanking, ::kRanking);
+    SwitchBtnStatus(kRanking, true, {this, &UI_Guild_Main_SettingPage_New::ShowComingSoon});
+    label(kApplications, ::kApplications);
+    SwitchBtnStatus(kApplications, may(GuildManager::CHECK),
+                    {this, &UI_Guild_Main_SettingPage_New::OpenApplicationScene});
+    label(kInvite, ::kInvite);
+    SwitchBtnStatus(kInvite, may(GuildManager::INVITE), {this, &UI_Guild_Main_SettingPage_New::OnClickInviteBtn_});
+    if (may(GuildManager::DISSOVE)) {
+        label(kLeave, kDisband);
+        SwitchBtnStatus(kLeave, true, {this, &UI_Guild_Main_SettingPage_New::ClickDisbandBtn_});
+    } else if (may(GuildManager::QUIT)) {
+        label(kLeave, ::kLeave);
+        SwitchBtnStatus(kLeave, true, {this, &UI_Guild_Main_SettingPage_New::LeaveGuild_});
+    }
+}
+
+void UI_Guild_Main_SettingPage_New::SwitchBtnStatus(int index, bool enabled, Action<> action) {
+    const size_t at = static_cast<size_t>(index);
+    m_BtnEventAy.at(at)->RegisterOnClickBtn(enabled ? std::move(action)
+                                                    : Action<>(&UI_Guild_Main_SettingPage_New::ShowNoEnoughAuthority));
+    const Color tint = enabled ? Color::White() : kDisabledTint;
+    if (m_BtnIcon.at(at)) m_BtnIcon.at(at)->SetColor(tint);
+    if (m_BtnBG.at(at)) m_BtnBG.at(at)->SetColor(tint);
+}
+
+void UI_Guild_Main_SettingPage_New::ShowNoEnoughAuthority() {
+    Msg::Show(kNoAuthority);
+}
+
+void UI_Guild_Main_SettingPage_New::ShowComingSoon() {
+    Msg::Show(kComingSoon);
+}
+
+void UI_Guild_Main_SettingPage_New::OnRecvGuildJobModify(int64_t playerID, int64_t) {
+    if (playerID == SysPluginPlayer::GetUserID()) SetPageInfo();
+}
+
+void UI_Guild_Main_SettingPage_New::OnRecvGuildLeaderModify(int64_t newLeaderID) {
+    if (m_isSelfLeader || newLeaderID == SysPluginPlayer::GetUserID()) SetPageInfo();
+}
+
+void UI_Guild_Main_SettingPage_New::ClickGuildInfoBtn_() {
+    Taps::PlayConfirm();
+    FlowMgr::instance->ShowScene<UIGuildCreate>(Scene::GuildCreate,
+                                                Action<Ref<UIGuildCreate>>::Ownerless([](Ref<UIGuildCreate> create) {
+                                                    create->SetEnabled(false);
+                                                    create->GetNode()->AddComponent<UIGuildModify>()->SetUp();
+                                                }));
+}
+
+void UI_Guild_Main_SettingPage_New::OnClickJoinBtn() {
+    FlowMgr::instance->ShowScene<UIGuildList>(Scene::GuildList,
+                                              Action<Ref<UIGuildList>>::Ownerless([](Ref<UIGuildList> list) {
+                                                  constexpr int kOtherGuildsTitle = 208110003;
+                                                  list->SetUp(kOtherGuildsTitle);
+                                              }));
+}
+
+void UI_Guild_Main_SettingPage_New::OpenApplicationScene() {
+    OpenInvitation(UI_Guild_InviteMgr::UIKind::Application);
+}
+
+void UI_Guild_Main_SettingPage_New::OnClickInviteBtn_() {
+    Taps::PlayConfirm();
+    OpenInvitation(UI_Guild_InviteMgr::UIKind::Invite);
+}
+
+void UI_Guild_Main_SettingPage_New::ClickDisbandBtn_() {
+    Taps::PlayConfirm();
+    PopWindowManager::instance->ShowCheckWindow(PopWindowType::OKCheck, Format::GetTextData(kDisband),
+                                                {Format::GetTextData(kDisbandQuestion)},
+                                                {this, &UI_Guild_Main_SettingPage_New::SetDisbandGuild_});
+}
+
+void UI_Guild_Main_SettingPage_New::SetDisbandGuild_() {
+    const Ref<TimerWindow> timer = PopWindowManager::instance->timerWindow;
+    if (!timer) return;
+    timer->RegisterOnClickCancel(&UI_Guild_Main_SettingPage_New::OnCancelDisbandGuild);
+    timer->RegisterOnTimesUp(&UI_Guild_Main_SettingPage_New::DismissNow);
+    timer->SetTitle(Format::GetTextData(kDisband));
+    timer->PopUp(Format::GetTextData(kDisbandCounting),
+                 static_cast<float>(SysPluginData::GetModulusValue(kDisbandCountDown)));
+}
+
+void UI_Guild_Main_SettingPage_New::OnCancelDisbandGuild() {
+    Msg::Show(kDisbandCancelled);
+}
+
+void UI_Guild_Main_SettingPage_New::DismissNow() {
+    TimeoutManager::Instance().StartTimeout(true);
+    GuildManager::DismissGuild();
+    GuildManager::RegisterOnRecvDismissGuild(&UI_Guild_Main_SettingPage_New::SuccessDismissGuild_);
+}
+
+void UI_Guild_Main_SettingPage_New::SuccessDismissGuild_(uint32_t) {
+    TimeoutManager::Instance().CancelTimeout(true);
+    GuildManager::CloseGuildScene();
+}
+
+void UI_Guild_Main_SettingPage_New::LeaveGuild_() {
+    Taps::PlayConfirm();
+    PopWindowManager::instance->ShowCheckWindow(PopWindowType::OKCheck, Format::GetTextData(kLeave),
+                                                {Format::GetTextData(kLeaveQuestion)},
+                                                Action<>(&GuildManager::QuitGuild));
+}
+
+void UI_Guild_Main_SettingPage_New::OnDestroyed() {
+    GuildManager::UnRegisterOnArmyGroupChangeSetting({this, &UI_Guild_Main_SettingPage_New::OnRecvGuildJobModify});
+    GuildManager::UnRegisterOnTransferLeader({this, &UI_Guild_Main_SettingPage_New::OnRecvGuildLeaderModify});
+}

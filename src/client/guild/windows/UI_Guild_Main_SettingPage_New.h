@@ -1,0 +1,51 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/scene/Component.h"
+
+class ButtonEvent;
+class UI_TitleController;
+namespace ui {
+class Grid;
+class Label;
+class Sprite;
+}  // namespace ui
+
+/// The setting tab of the guild's main window: six buttons to edit the guild, find another, answer applications,
+/// invite players, and disband or leave. A button that the member's rank may not use is grey and says so.
+class UI_Guild_Main_SettingPage_New : public engine::Component {
+public:
+    enum Button { kGuildInfo, kGuildList, kRanking, kApplications, kInvite, kLeave, kButtons };
+
+    void SetUp(Ref<UI_TitleController> title);
+    /// Holds the rank slots while shown.
+    void SwitchPage(bool bValue);
+    void SetPageInfo();
+    void SwitchBtnStatus(int index, bool enabled, Action<> action);
+    void OnRecvGuildJobModify(int64_t playerID, int64_t armyGroup);
+    void OnRecvGuildLeaderModify(int64_t newLeaderID);
+
+    void ClickGuildInfoBtn_();
+    void OnClickJoinBtn();
+    void OpenApplicationScene();
+    void OnClickInviteBtn_();
+    void ClickDisbandBtn_();
+    void LeaveGuild_();
+
+private:
+    void OnDestroyed() override;
+    static void ShowNoEnoughAuthority();
+    void ShowComingSoon();
+    void SetDisbandGuild_();
+    static void OnCancelDisbandGuild();
+    static void DismissNow();
+    static void SuccessDismissGuild_(uint32_t endTime);
+
+    Ref<UI_TitleController> m_TitleCtrl;
+    Ref<ui::Grid> m_BtnGrid;
+    std::vector<Ref<ButtonEvent>> m_BtnEventAy;
+    std::vector<Ref<ui::Label>> m_BtnLabelAy;
+    std::vector<Ref<ui::Sprite>> m_BtnIcon, m_BtnBG;
+    bool m_isSelfLeader = false;
+};
