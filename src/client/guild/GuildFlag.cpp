@@ -5,6 +5,7 @@
 #include "client/guild/emblem/GuildIcon.h"
 #include "platform/scene/ComponentType.h"
 #include "platform/ui/Sprite.h"
+#include "platform/ui/Widget.h"
 
 REGISTER_COMPONENT(GuildFlag);
 
@@ -17,6 +18,10 @@ Ref<GuildFlag> GuildFlag::Create(Ref<Node> parent) {
     if (!node) return nullptr;
     const Ref<GuildFlag> flag = node->GetOrAddComponent<GuildFlag>();
     flag->SetUp();
+    // A pooled flag takes the height of the place that it is put in, such as the small slot of a map label.
+    const Ref<ui::Widget> slot = parent ? parent->Find<ui::Widget>(".") : nullptr;
+    const Ref<ui::Widget> own = node->Find<ui::Widget>(".");
+    if (slot && own && own->Size().y > 0) node->SetLocalScale(slot->Size().y / own->Size().y);
     node->SetActive(true);
     return flag;
 }

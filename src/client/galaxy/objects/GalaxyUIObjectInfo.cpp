@@ -481,6 +481,10 @@ void GalaxyUIObjectInfo::RefreshNameFlag(Maybe<std::span<const uint16_t>> icon) 
         m_NameGuildFlag = nullptr;
         return;
     }
+    // The flag stands just before the name, so that the plate takes no more room than it shows.
+    constexpr float kFlagGap = 16;
+    const Vec3 place = m_NameFlagParent->LocalPosition();
+    m_NameFlagParent->SetLocalPosition({-(m_NameLabel->TextRect().width / 2 + kFlagGap), place.y, place.z});
     if (!m_NameGuildFlag) m_NameGuildFlag = GuildFlag::Create(m_NameFlagParent);
     if (m_NameGuildFlag) m_NameGuildFlag->SetGuildIconInfo(*icon);
 }

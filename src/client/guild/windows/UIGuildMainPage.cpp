@@ -29,7 +29,7 @@ REGISTER_COMPONENT(UIGuildMainPage);
 
 namespace {
 
-constexpr TextId kNoGuild{199000022}, kStoreClosed{208090004};
+constexpr TextId kNoGuild{208114003}, kStoreClosed{208090004};
 
 struct FeatureButton {
     std::string_view path;
