@@ -6,7 +6,7 @@
 class UIGuildModifyInputWindow : public UIGuildCreateInputWindow {
 public:
     static constexpr int ID_STR_CONFIRM_BTN = 100004001;
-    static constexpr int ID_STR_THE_SAME_NAME = 199000026;
+    static constexpr int ID_STR_THE_SAME_NAME = 208114004;
 
     void SetButton() override;
     void OnClickConfirmBtn() override;
