@@ -6,8 +6,8 @@ using testing::ElementsAre;
 
 namespace {
 
-/// Above the HUD, as the guild windows open it.
-constexpr int kDepth = 1000;
+/// The guild pages that open it hide the HUD, and the payment's window comes above it.
+constexpr int kDepth = 0;
 
 class IconWindow : public WindowTest {
 protected:
