@@ -66,11 +66,19 @@ Record& WholeBattle::Note(Record::Command command, int unit, int target, int val
         Record{fight.Round(), command, fight.Unit(unit).side.attacking, unit, target, kListedLevel, value});
 }
 
-int WholeBattle::AddUpdate(const happening::Change& change, int module) {
-    // A buff's record holds what it adds, a hit's what it takes.
-    const int sign = change.source == HPUpdateType::SRC_BUFF ? 1 : -1;
-    return Append(m_Written.updates, {sign * change.gained.hull, sign * change.gained.shield, module,
+int WholeBattle::AddUpdate(const happening::Change& change, int weapon) {
+    // Every change is written as what is added, so that a hit is negative and a repair positive.
+    return Append(m_Written.updates, {change.gained.hull, change.gained.shield, weapon,
                                       change.missed ? kMissedState : 0, change.source, change.unit, change.buffType});
+}
+
+int WholeBattle::WeaponKey(const happening::Shot& shot) const {
+    // The replay keeps a unit's weapons by their place in its list, so that is what names the weapon of a shot.
+    const std::vector<Combatant::Module>& modules = fight.Unit(shot.unit).modules;
+    const auto found = std::ranges::find_if(modules, [&](const Combatant::Module& module) {
+        return module.id == shot.module.id && module.slot == shot.module.slot;
+    });
+    return found == modules.end() ? 0 : static_cast<int>(found - modules.begin());
 }
 
 int WholeBattle::AddEffect(int skill, std::vector<int> targets) {
@@ -104,8 +112,9 @@ void WholeBattle::Write(const happening::Lock& lock) {
 }
 
 void WholeBattle::Write(const happening::Shot& shot) {
-    const AtkRecord record{shot.module.id, Append(m_Written.attackTargets, shot.hit.unit), 1};
-    const int attack = Append(m_Written.attacks, {record, {AddUpdate(shot.hit, shot.module.id)}});
+    const int weapon = WeaponKey(shot);
+    const AtkRecord record{weapon, Append(m_Written.attackTargets, shot.hit.unit), 1};
+    const int attack = Append(m_Written.attacks, {record, {AddUpdate(shot.hit, weapon)}});
     Note(Record::kAttack, shot.unit, shot.hit.unit, attack);
     NoteBreaks(shot.hit);
 }

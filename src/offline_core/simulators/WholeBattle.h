@@ -47,7 +47,9 @@ public:
 
 private:
     SingleBattleRecord& Note(SingleBattleRecord::Command command, int unit, int target = 0, int value = 0);
-    int AddUpdate(const happening::Change& change, int module = 0);
+    int AddUpdate(const happening::Change& change, int weapon = 0);
+    /// The place of the shot's module in its unit's list.
+    int WeaponKey(const happening::Shot& shot) const;
     int AddEffect(int skill, std::vector<int> targets);
     void NoteStart(const Combatant& unit);
     void NoteBreaks(const happening::Change& change);

@@ -213,9 +213,10 @@ TEST_F(Simulators, WholeBattleRecordsAddUpToTheOutcome) {
         if (update.Source == Whole::HPUpdateType::SRC_INIT)
             left = update.HP;
         else
-            left += update.Source == Whole::HPUpdateType::SRC_BUFF ? update.HP : -update.HP;
+            left += update.HP;
     };
     std::set<int> commands;
+    std::map<bool, std::set<int>> weapons;
     for (const Record& record : records) {
         commands.insert(record.m_CMD);
         if (record.m_CMD == Record::kHPUpdate) apply(record.m_Val1);
@@ -223,6 +224,12 @@ TEST_F(Simulators, WholeBattleRecordsAddUpToTheOutcome) {
             const AtkRecord attack = *Whole::FuncBattle_GetAtkRecord(record.m_Val1);
             EXPECT_THAT(Whole::FuncBattle_GetAtkIDs(attack.TargetStartIdx, attack.TargetsCount),
                         ElementsAre(record.m_TargetUnitID));
+            // The weapon is named by its place among the unit's modules: the cruisers have a fitted laser.
+            weapons[record.IsOur()].insert(attack.ModuleDataID);
+            EXPECT_EQ(
+                Whole::FuncBattle_GetHPUpdateRecord(Whole::FuncBattle_GetAtkRecordHPUpdateRecIdx(record.m_Val1, 0))
+                    ->WpnDataID,
+                attack.ModuleDataID);
             apply(Whole::FuncBattle_GetAtkRecordHPUpdateRecIdx(record.m_Val1, 0));
         }
         int update = 0;
@@ -231,6 +238,8 @@ TEST_F(Simulators, WholeBattleRecordsAddUpToTheOutcome) {
             apply(update);
     }
     EXPECT_THAT(commands, ElementsAre(1, 2, 3, 4, 5, 6, 7, 8, 10));
+    EXPECT_THAT(weapons[true], ElementsAre(0, 1));
+    EXPECT_THAT(weapons[false], ElementsAre(0));
     EXPECT_TRUE(std::ranges::is_sorted(records, {}, &Record::m_Round));
     EXPECT_EQ(records.back().m_Val1, Whole::BattleState::END);
     EXPECT_EQ(Whole::GetBattleState(), Whole::BattleState::FORTRESS);
