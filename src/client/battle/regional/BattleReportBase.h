@@ -9,7 +9,10 @@
 class BattleReportBase : public ReportBase {
 public:
     bool IsNpcBattle() const;
+    int64_t AtkPlayerID() const;
     int64_t DefPlayerID() const;
+    /// The ship data id of the defender's base.
+    int DefCenterShipDataID() const;
 
     // The sides
     bool IsAtker(int64_t userId) const;

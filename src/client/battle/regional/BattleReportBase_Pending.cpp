@@ -125,3 +125,12 @@ void BattleReportBase::GetEvtMap(int16_t& mapId, int16_t& x, int16_t& y) const {
     NotBuilt("BattleReportBase::GetEvtMap");
     mapId = x = y = 0;
 }
+int64_t BattleReportBase::AtkPlayerID() const {
+    NotBuilt("BattleReportBase::AtkPlayerID");
+    return 0;
+}
+
+int BattleReportBase::DefCenterShipDataID() const {
+    NotBuilt("BattleReportBase::DefCenterShipDataID");
+    return 0;
+}
