@@ -1,6 +1,8 @@
 #include <array>
 #include <string>
 
+#include "client/battle/BattleSceneCtrl.h"
+#include "client/battle/hud/BattleUIManager.h"
 #include "client/chat/UI_ChatMgr.h"
 #include "client/content/tables/DataTableManager.h"
 #include "client/core_bridge/Debuger.h"
@@ -334,6 +336,9 @@ void MainUIMgr::BtnClick_StellarWar(Ref<Node>) {
 }
 
 void MainUIMgr::BtnClick_Battle(Ref<Node>) {
+    if (!FlowMgr::instance->CheckScene(Scene::BattleReplay)) return;
+    BattleUIManager::ReturnScene = FlowMgr::GetCurrSceneIdx();
+    BattleSceneCtrl::PlayMusic();
     Open(Scene::BattleReplay, Backdrop::Frozen, {this, &MainUIMgr::HideMainUI});
 }
 

@@ -1,0 +1,92 @@
+#pragma once
+
+#include <utility>
+#include <vector>
+
+#include "platform/scene/Component.h"
+
+class ShipSpecPoint;
+class UnitBehavior;
+
+namespace engine {
+class Camera;
+class LookAtFollower;
+}  // namespace engine
+
+/// The one camera director of the battle replay. Of its six rigs exactly one is on: the free camera over either
+/// fleet, the lock camera round one ship, and the ship, automatic, close-up and skill rigs of the scripted shots. It
+/// tells the scene which kind of camera took over, and keeps the lock on a ship until that ship dies.
+class CameraControl : public engine::Component {
+public:
+    enum CameraType { Free, Lock, Ship, Auto, CloseUp, Skill };
+    using SwitchCallback = Action<int, Ref<engine::Camera>>;
+
+    static inline Ref<CameraControl> Instance;
+    static inline Ref<engine::Camera> CurrentCamera;
+
+    /// The list place is the lock index of the ship.
+    void AddShipTransform(bool isOur, const Ref<Node>& shipTransform);
+    void SetCameraChangeCallback(SwitchCallback callback) { CameraSwitchCallback = std::move(callback); }
+    /// The side and index that the lock camera holds, or (false, -1).
+    std::pair<bool, int> GetCurrLockCamera() const;
+    int GetFreeCameraGroup() const { return currFreeGroup; }
+    void SetFreeCameraIsHome(bool isHome) { bFreeCamIsHome = isHome; }
+    /// Whether the point is ahead of the current camera and near.
+    static bool CheckNear(Vec3 targetPos);
+
+    void SetFreeCamera(bool bMine, bool bResetPos);
+    /// Locks on the first shown ship from that index on; -1 when the side has none, and then nothing changes.
+    int SetLockCamera(bool bMine, int forceSetIndex);
+    /// The same side again, at its last index or the next one.
+    int SetLockCamera(bool bMine, bool bForceStay);
+    /// The scripted skill views; none are written yet, so the lock stays.
+    bool SetSkillCamera(int buffType, const Ref<UnitBehavior>& unit, const Ref<UnitBehavior>& target);
+    void SetCameraShake(float strength);
+    bool IsSkillRigActive() const;
+    bool IsLockRigActive() const;
+    Ref<Node> LockTarget() const { return m_CurrCamLookTarget; }
+
+    const std::vector<Ref<ShipSpecPoint>>& ShipSpecPoints(bool isOur) const {
+        return isOur ? m_ShipSpecPoint : m_EnemySpecPoint;
+    }
+
+    bool m_ContinuityCamera = false;
+    bool m_ShowAutoCamera = false;
+    Ref<Node> m_ShipCameraRoot;
+    Ref<Node> m_FreeCameraRoot;
+    Ref<Node> m_AutoCameraRoot;
+    Ref<Node> m_CloseUpCameraRoot;
+    Ref<Node> m_LockCameraRoot;
+    Ref<Node> m_SkillCameraRoot;
+    bool m_SwitchFreeCamMove = true;
+    bool m_SwitchFreeCamRotate = true;
+    bool m_SwitchFreeCamElevation = true;
+
+protected:
+    void OnCreated() override;
+    void OnDestroyed() override;
+
+private:
+    void SwitchTo(const Ref<Node>& rig);
+    void OnLockedUnitDead(Ref<Node> unit, bool isOur);
+    void OnLateFrame() override;
+    Ref<engine::Camera> CameraOf(const Ref<Node>& rig) const;
+
+    std::vector<Ref<Node>> m_ShipTransform;
+    std::vector<Ref<Node>> m_EnemyShipTransform;
+    std::vector<Ref<ShipSpecPoint>> m_ShipSpecPoint;
+    std::vector<Ref<ShipSpecPoint>> m_EnemySpecPoint;
+    Ref<Node> m_CurrCamLookTarget;
+    Ref<Node> m_CurrHandheldCameraTgt;
+    int currFreeGroup = 1;
+    int currLockGroup = 0;
+    int currLockShipIdx = 0;
+    int currLockEnemyIdx = 0;
+    bool bFreeCamIsHome = false;
+    SwitchCallback CameraSwitchCallback;
+    Vec3 m_CloseCamInitPos;
+    Quat m_CloseCamInitRot;
+
+    FIELDS(m_ContinuityCamera, m_ShipCameraRoot, m_FreeCameraRoot, m_AutoCameraRoot, m_CloseUpCameraRoot,
+           m_LockCameraRoot, m_SkillCameraRoot, m_SwitchFreeCamMove, m_SwitchFreeCamRotate, m_SwitchFreeCamElevation);
+};

@@ -1,0 +1,142 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "core_api/records/SimulatorRecords.h"
+#include "platform/scene/Component.h"
+
+class BattleUIEnd;
+class BattleUIHPShip;
+class BattleUIMain;
+class UnitBehavior;
+
+namespace engine {
+class Camera;
+class Scene;
+}  // namespace engine
+namespace ui {
+class Panel;
+}
+
+/// Everything drawn over the battle replay: it loads the HUD scene beside the battle, and the rest of the replay
+/// reaches the opening captions, the battle panel, the locked-ship panel, the focus hints and the end panel through it.
+/// It keeps the timeline on the side that the camera shows.
+class BattleUIManager : public engine::Component {
+public:
+    static constexpr std::string_view kScene = "UI/Scenes/BattleUI";
+
+    static Ref<BattleUIManager> Instance() { return instance; }
+    /// The main scene that the way back leads to: the home base or the galaxy map, as the replay was entered from.
+    static inline int ReturnScene = 0;
+    /// The HUD scene has loaded and been wired; the opening waits for it.
+    static inline bool bBattleUIReady = false;
+
+    // The opening and the masks.
+    void PlayBattleStartSkip(bool show, Action<> skipCallback);
+    void CloseMask();
+    void PlayBattleStart1(float wordPlayTime, float wordStayTime);
+    void PlayBattleStart2(float wordPlayTime, float wordStayTime);
+    Task PlaySwitchMask2();
+    void PlayFadeOut(int ms);
+    void PlayFadeIn(int ms);
+
+    // The states of the HUD.
+    void EnableBattleScene();
+    void HideAllBattleUI();
+    void EnableBattleEnd(bool isWin);
+    void HideMainUI();
+    void ShowHiddenMainUI();
+    void Replay();
+    void BackHome();
+
+    // Focus and hints.
+    void PlayBattleFocus(Action<> touchCallback);
+    void CloseBattleFocus();
+    static std::string GetSkillHintText(int skillID);
+    static std::string GetWeaponHintText(int weaponID);
+    static std::string GetBuffTypeText(int buffType);
+    void SetFocusHintText(bool isOur, std::string_view text);
+    void ShowFocusSkill(bool isOur, int skillID);
+    void ShowFocusWeapon(bool isOur, int weaponID);
+    void ShowFocusBuffType(bool isOur, int buffType);
+    void ShowSkill(bool isOur, int skillID);
+    void ShowWeapon(bool isOur, int weaponID);
+    void ShowBuff(bool isOur, int buffType);
+
+    // The battle panel.
+    void AddMsg(std::string_view msg, bool isOur);
+    void ClearMsg();
+    void UpdateHP();
+    void UpdateShipCount();
+    void SetHomeBattleState(bool isUp);
+    void SetEnemyPlayerIcon(bool isPlayer);
+    void SetFreeCamBtnVisible(bool visible);
+    void SetTime(float sec);
+    void SetTotalTime(float sec);
+    void SetPlayerName(std::string attacker, std::string defender);
+
+    // Cameras and the side of the timeline.
+    void ChangeFreeCamera(bool bMine);
+    void ChangeFreeCameraByClick();
+    void SetLockShip(bool bMine, int setIndex);
+    void ChangeLockShip(bool bMine);
+    void RefreshCurrentCamera();
+    void UpdateUIHpBar(const Ref<UnitBehavior>& attacker, const Ref<UnitBehavior>& target);
+    Ref<engine::Camera> GetCurrUICamera() const { return CameraUI; }
+
+    // The timeline.
+    void SetTimelineData(std::vector<SingleBattleRecord> records);
+    void SetupTimeline(bool isOur);
+    static std::string GetDescription(const SingleBattleRecord& record);
+    void FirstClick() { m_FirstClick = true; }
+
+    /// The template of a floating number's style (see HPSetting).
+    Ref<Node> NumberTemplate(int style) const;
+    bool IsMainActiveHide() const { return m_IsMainActiveHide; }
+
+    Ref<BattleUIMain> m_BattleUIMain;
+    Ref<BattleUIHPShip> m_UIHPShip;
+    Ref<BattleUIEnd> m_UIEnd;
+    Ref<ui::Panel> Obj_UIHPNumber_Panel;
+
+protected:
+    void OnCreated() override;
+    void OnDestroyed() override;
+
+private:
+    void OnFrame() override;
+    Task LoadScene(std::string path);
+    void LoadDone(Ref<engine::Scene> scene);
+    void ShowOnly(const Ref<Node>& shown);
+    Task PlayBattleStartStep1(Ref<Node> playObj, Ref<Node> label01, Ref<Node> label02, Ref<Node> label03,
+                              float wordPlayTime, float wordStayTime);
+    Task PlayBattleStartStep2(Ref<Node> playObj, Ref<Node> label01, Ref<Node> label02, float wordPlayTime,
+                              float wordStayTime);
+    static void Type(const Ref<Node>& label, std::string_view text, float seconds);
+
+    static inline Ref<BattleUIManager> instance;
+
+    bool m_TimeLineMine = true;
+    std::string m_AtkPlayerName;
+    std::string m_DefPlayerName;
+    bool m_IsMainActiveHide = false;
+    bool m_FirstClick = false;
+    Ref<Node> Obj_UIRoot;
+    Ref<engine::Camera> CameraUI;
+    Ref<Node> Obj_UIMain;
+    Ref<Node> Obj_UIStart;
+    Ref<Node> Obj_UIPlayerMenu;
+    Ref<Node> Obj_UIHPShip;
+    Ref<Node> Obj_UIEnd;
+    Ref<Node> Obj_UIFocus;
+    Ref<Node> Obj_FocusMine;
+    Ref<Node> Obj_FocusEnemy;
+    Ref<Node> Obj_UIMask;
+    std::array<Ref<Node>, 5> m_NumberTemplates;
+    Action<> m_FocusTouch;
+    std::vector<SingleBattleRecord> m_Records;
+    bool m_HasRecords = false;
+    int m_CurrTimeCamp = 0;
+};

@@ -1,0 +1,228 @@
+#include "client/battle/hud/GameReadyStep.h"
+
+#include "client/battle/BattleMain.h"
+#include "client/battle/BattleSceneCtrl.h"
+#include "client/battle/camera/CameraControl.h"
+#include "client/battle/hud/BattleUIManager.h"
+#include "client/battle/units/ShipSpecPoint.h"
+#include "client/battle/units/UnitBehavior.h"
+#include "client/core_bridge/SysPlugin.h"
+#include "client/ui/widgets/Parts.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Drawable.h"
+#include "platform/render/effects/ImageEffect.h"
+#include "platform/render/effects/Trail.h"
+#include "platform/scene/ComponentType.h"
+
+REGISTER_COMPONENT(GameReadyStep, {"SkipStart", &GameReadyStep::SkipStart});
+
+namespace {
+
+constexpr float kLargeShip = 2.0f;
+constexpr int kFadeSteps = 20;
+constexpr float kFadeStep = 0.1f;
+constexpr float kWarpYaw = -17;
+constexpr float kHomeScale = 0.65f;
+
+bool Contains(const std::string& name, std::string_view part) {
+    return name.find(part) != std::string::npos;
+}
+
+Ref<Node> FreeSlot(const std::vector<Ref<Node>>& slots) {
+    for (const Ref<Node>& slot : slots) {
+        if (slot && slot->ChildCount() == 0) return slot;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+void GameReadyStep::OnCreated() {
+    Start(ReadyStateStart());
+}
+
+void GameReadyStep::OnDisabled() {
+    StopAllTasks();
+}
+
+GameReadyStep::ReadyShip GameReadyStep::Remember(const Ref<Node>& obj, float size) {
+    return {obj, obj->Parent(), obj->LocalPosition(), obj->LocalRotation(), obj->LocalScale(), size};
+}
+
+void GameReadyStep::Prepare() {
+    bReadyOK = false;
+    for (const Ref<engine::Component>& component : CloseList) {
+        if (component) component->SetEnabled(false);
+    }
+    if (battleWrapPrefab) {
+        battleWrap = battleWrapPrefab->Clone();
+        battleWrap->SetEuler({0, kWarpYaw, 0});
+        battleWrap->SetPosition(kWarpPlace);
+        battleWrap->SetActive(false);
+        if (SysPlugin::instance && SysPlugin::IsGraphLow()) {
+            for (const Ref<engine::ImageEffect>& effect : battleWrap->FindAllInChildren<engine::ImageEffect>(true))
+                effect->SetEnabled(false);
+        }
+    }
+    if (const Ref<BattleMain> battle = BattleMain::Instance) {
+        battle->SetHPBarOpen(false, {});
+        ShowIfPresent(battle->m_ObjGridPlane, false);
+    }
+}
+
+void GameReadyStep::CollectUnits() {
+    const Ref<CameraControl> camera = CameraControl::Instance;
+    if (const Ref<BattleMain> battle = BattleMain::Instance; battle && battle->m_BaseRoot)
+        readyHome = Remember(battle->m_BaseRoot, 1);
+    for (const auto& [side, list] : {std::pair{true, &readyAtkList}, std::pair{false, &readyDefList}}) {
+        list->clear();
+        for (const Ref<ShipSpecPoint>& anchors : camera->ShipSpecPoints(side)) {
+            if (!anchors || !anchors->IsActiveInHierarchy()) continue;
+            for (const Ref<engine::Trail>& trail : anchors->GetNode()->FindAllInChildren<engine::Trail>())
+                trail->Clear();
+            list->push_back(Remember(anchors->GetNode(), anchors->m_ShipScale));
+        }
+    }
+}
+
+void GameReadyStep::BuildWarpPoints() {
+    if (!battleWrap) return;
+    for (const Ref<Node>& point : battleWrap->Children()) {
+        const bool large = Contains(point->Name(), "_L_");
+        if (!large && !Contains(point->Name(), "warp_pt")) continue;
+        if (!preParticle) {
+            preParticle = point->Clone();
+            preParticle->SetPosition(point->Position());
+            preParticle->SetActive(true);
+            for (const Ref<Node>& part : preParticle->Children()) part->SetActive(true);
+        }
+        if (point->ChildCount() == 0) continue;
+        for (const Ref<Node>& part : point->Children()) part->SetActive(false);
+        (large ? wrapLargeList : wrapList).push_back(point->ChildAt(0));
+    }
+    if (const Ref<Node> defence = battleWrap->Find("defence")) {
+        for (const Ref<Node>& slot : defence->Children()) {
+            const bool large = Contains(slot->Name(), "_L_");
+            if (!large && !Contains(slot->Name(), "ship_pt")) continue;
+            for (const Ref<Node>& part : defence->Children()) part->SetActive(false);
+            (large ? wrapEnemyLargeList : wrapEnemyList).push_back(slot);
+        }
+    }
+}
+
+void GameReadyStep::PlaceUnits() {
+    if (!battleWrap) return;
+    if (readyHome.obj) {
+        if (const Ref<Node> home = battleWrap->Find("home")) {
+            readyHome.obj->SetParent(home, engine::Keep::Local);
+            readyHome.obj->SetLocalPosition(readyHome.origLocalPos);
+            readyHome.obj->SetLocalRotation(readyHome.origLocalOrit);
+            readyHome.obj->SetLocalScale(kHomeScale);
+        }
+    }
+    for (const ReadyShip& ship : readyAtkList) {
+        const Ref<Node> slot = FreeSlot(ship.shipSize > kLargeShip ? wrapLargeList : wrapList);
+        if (!slot) continue;
+        for (const Ref<Node>& part : slot->Parent()->Children()) part->SetActive(true);
+        ship.obj->SetParent(slot, engine::Keep::Local);
+        ship.obj->SetLocalScale(1);
+        ship.obj->SetLocalPosition(ship.origLocalPos);
+        ship.obj->SetLocalRotation(ship.origLocalOrit);
+        if (const Ref<ShipSpecPoint> anchors = ship.obj->GetComponent<ShipSpecPoint>()) {
+            const Ref<Node> mesh = anchors->m_MainShipMesh ? anchors->m_MainShipMesh : ship.obj;
+            for (const Ref<engine::Drawable>& drawn : mesh->FindAllInChildren<engine::Drawable>())
+                wrapShaderList.push_back(drawn);
+        }
+    }
+    for (const ReadyShip& ship : readyDefList) {
+        const Ref<Node> slot = FreeSlot(ship.shipSize > kLargeShip ? wrapEnemyLargeList : wrapEnemyList);
+        if (!slot) continue;
+        if (slot->Parent()) {
+            for (const Ref<Node>& part : slot->Parent()->Children()) part->SetActive(true);
+        }
+        ship.obj->SetParent(slot, engine::Keep::Local);
+        ship.obj->SetLocalPosition(ship.origLocalPos);
+        ship.obj->SetLocalRotation(ship.origLocalOrit);
+    }
+}
+
+void GameReadyStep::SetGhost(float fade) {
+    // A ghost is the ship washed in the warp's light; it clears to its own colours as the fade ends.
+    const Color color = Color::Lerp(Color::White(), ghostColor, fade);
+    for (const Ref<engine::Drawable>& drawn : wrapShaderList) {
+        if (drawn) drawn->color = color;
+    }
+}
+
+Task GameReadyStep::ReadyStateStart() {
+    Prepare();
+    while (!CameraControl::Instance || !BattleUIManager::bBattleUIReady) co_await Wait::Frame();
+    while (!BattleMain::Instance || !BattleMain::Instance->DataLoadEnd) co_await Wait::Frame();
+    const Ref<BattleMain> battle = BattleMain::Instance;
+    if (battle->GetUnits(true).empty() && battle->GetUnits(false).empty()) {
+        SkipStart();
+        co_return;
+    }
+    CollectUnits();
+    BuildWarpPoints();
+    PlaceUnits();
+    SetGhost(1);
+    const Ref<CameraControl> camera = CameraControl::Instance;
+    camera->SetFreeCamera(true, false);
+    if (CameraControl::CurrentCamera) CameraControl::CurrentCamera->GetNode()->SetActive(false);
+    ShowIfPresent(battleWrap, true);
+    if (const Ref<BattleSceneCtrl> scene = BattleSceneCtrl::Instance) scene->CloseMask();
+    const Ref<BattleUIManager> hud = BattleUIManager::Instance();
+    hud->PlayBattleStartSkip(true, {this, &GameReadyStep::SkipStart});
+    hud->PlayBattleStart1(stepJumpTime[0], stepJumpTime[1]);
+    co_await Wait::Seconds(stepJumpTime[0] + stepJumpTime[1]);
+    if (preParticle) preParticle->Destroy();
+    hud->PlayBattleStart2(stepJumpTime[2], stepJumpTime[3]);
+    co_await Wait::Seconds(stepJumpTime[2] + stepJumpTime[3] - 2);
+    for (int step = kFadeSteps; step >= 0; --step) {
+        SetGhost(static_cast<float>(step) / kFadeSteps);
+        co_await Wait::Seconds(kFadeStep);
+    }
+    co_await Wait::Seconds(2);
+    co_await Wait::Seconds(stepJumpTime[4]);
+    SkipStart();
+}
+
+void GameReadyStep::PutBack(const ReadyShip& ship) {
+    if (!ship.obj) return;
+    ship.obj->SetParent(ship.objParent, engine::Keep::Local);
+    ship.obj->SetLocalPosition(ship.origLocalPos);
+    ship.obj->SetLocalRotation(ship.origLocalOrit);
+    ship.obj->SetLocalScale(ship.origLocalScale);
+}
+
+void GameReadyStep::SkipStart() {
+    if (m_Ended) return;
+    if (const Ref<BattleUIManager> hud = BattleUIManager::Instance()) {
+        hud->PlayBattleStartSkip(false, nullptr);
+        hud->HideAllBattleUI();
+    }
+    StopAllTasks();
+    ReadyStateEnd();
+}
+
+void GameReadyStep::ReadyStateEnd() {
+    m_Ended = true;
+    for (const Ref<engine::Component>& component : CloseList) {
+        if (component) component->SetEnabled(true);
+    }
+    if (const Ref<CameraControl> camera = CameraControl::Instance) camera->m_ShowAutoCamera = false;
+    PutBack(readyHome);
+    for (const std::vector<ReadyShip>* list : {&readyAtkList, &readyDefList}) {
+        for (const ReadyShip& ship : *list) {
+            if (ship.obj && ship.obj->Parent() != ship.objParent) PutBack(ship);
+        }
+    }
+    if (preParticle) preParticle->Destroy();
+    if (battleWrap) battleWrap->Destroy();
+    SetGhost(0);
+    wrapShaderList.clear();
+    if (CameraControl::CurrentCamera) CameraControl::CurrentCamera->GetNode()->SetActive(true);
+    if (const Ref<BattleMain> battle = BattleMain::Instance) battle->InitBattle();
+    if (const Ref<CameraControl> camera = CameraControl::Instance) camera->m_ContinuityCamera = false;
+}

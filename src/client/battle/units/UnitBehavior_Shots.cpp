@@ -1,0 +1,171 @@
+#include "client/battle/BattleMain.h"
+#include "client/battle/camera/CameraControl.h"
+#include "client/battle/units/ShipSpecPoint.h"
+#include "client/battle/units/UnitBehavior.h"
+#include "client/content/loading/ResourcesLoader.h"
+#include "client/core_bridge/SysPlugin.h"
+#include "client/core_bridge/SysPluginData.h"
+#include "client/startup/helpers/Extension.h"
+#include "platform/base/Random.h"
+
+namespace {
+
+constexpr int kMissileModule = 3;
+constexpr int kAirplaneModule = 4;
+constexpr int kNearBands = 2;
+constexpr int kEffectsASide = 3;
+
+ShipSpecPoint::PointType PointKind(int playType) {
+    switch (playType) {
+        case Weapon::LASER: return ShipSpecPoint::LASER;
+        case Weapon::MISSILE: return ShipSpecPoint::MISSILE;
+        case Weapon::SHIPBORNE: return ShipSpecPoint::SHIPBORNE;
+        default: return ShipSpecPoint::BULLET;
+    }
+}
+
+}  // namespace
+
+std::vector<Ref<Node>> UnitBehavior::GetFirePoint(int playType, const Ref<Node>& target) const {
+    if (!m_PointData) return {GetNode()};
+    return m_PointData->GetFirePoint(PointKind(playType), target);
+}
+
+std::vector<Ref<Node>> UnitBehavior::GetHitPoint(const Ref<Node>& attacker) const {
+    if (!m_PointData) return {GetNode()};
+    return m_PointData->GetHitPoint(attacker);
+}
+
+bool UnitBehavior::SetEffect(const Ref<UnitBehavior>& from, const Ref<UnitBehavior>& target, const Ref<Weapon>& weapon,
+                             const Ref<Node>& effectTarget) {
+    if (!target || !from || !weapon) return false;
+    const auto [lockOur, lockIndex] = CameraLock();
+    weapon->m_DefCullingIdx = target->m_ID - 1;
+    const std::vector<Ref<Node>> fire = from->GetFirePoint(weapon->GetEffectType(), target->GetNode());
+    const std::vector<Ref<Node>> hits = target->GetHitPoint(from->GetNode());
+    SetEffect(fire, hits, weapon, effectTarget, target->m_ForceField,
+              from->m_IsOur == lockOur && from->m_Index == lockIndex);
+    return true;
+}
+
+bool UnitBehavior::SetEffect(const Ref<UnitBehavior>& from, const std::vector<Ref<UnitBehavior>>& targets,
+                             const Ref<Weapon>& weapon) {
+    if (!from || !weapon) return false;
+    const auto [lockOur, lockIndex] = CameraLock();
+    weapon->m_BeHitPointGroups.clear();
+    weapon->m_BeHitIsInCamera.clear();
+    Ref<UnitBehavior> first;
+    for (const Ref<UnitBehavior>& target : targets) {
+        if (!target) continue;
+        weapon->AddBeHitPointGroup(target->GetHitPoint(from->GetNode()));
+        weapon->m_BeHitIsInCamera.push_back([target] { return target && target->IsInCamera(); });
+        if (!first) {
+            first = target;
+            weapon->m_DefCullingIdx = target->m_ID - 1;
+        }
+    }
+    if (!first) return true;
+    const std::vector<Ref<Node>> fire = from->GetFirePoint(weapon->GetEffectType(), first->GetNode());
+    SetEffect(fire, first->GetHitPoint(from->GetNode()), weapon, first->GetShipMeshRenderer(), first->m_ForceField,
+              from->m_IsOur == lockOur && from->m_Index == lockIndex);
+    return true;
+}
+
+bool UnitBehavior::SetEffect(const std::vector<Ref<Node>>& from, const std::vector<Ref<Node>>& target,
+                             const Ref<Weapon>& weapon, const Ref<Node>&, const Ref<ForceField>&, bool onFocus) {
+    if (target.empty() || !weapon) return false;
+    // Only the kinds that fly or burn are laid out between points; the others strike where they were aimed.
+    switch (weapon->GetEffectType()) {
+        case Weapon::BULLET:
+        case Weapon::MISSILE:
+        case Weapon::LASER:
+        case Weapon::SHIPBORNE:
+            weapon->m_ShotPointList = from;
+            weapon->m_BeHitPointList = target;
+            weapon->m_IsOnFocus = onFocus;
+            break;
+        default: break;
+    }
+    weapon->FireStart();
+    return true;
+}
+
+void UnitBehavior::RandomShot() {
+    const Ref<BattleMain> battle = BattleMain::Instance;
+    if (ReadyDead || m_Weapons.empty() || !battle) return;
+    auto weapon = m_Weapons.begin();
+    std::advance(weapon, engine::Random::Global().Range(0, static_cast<int>(m_Weapons.size())));
+    if (!weapon->second || weapon->second->IsBusy()) return;
+    const Ref<UnitBehavior> target = battle->GetRandomUnit(!m_IsOur);
+    if (!target) return;
+    weapon->second->m_ShowShieldFunc = [target] { return target && target->IsShowShield(); };
+    SetEffect(this, target, weapon->second, target->GetShipMeshRenderer());
+}
+
+void UnitBehavior::PlayWeaponAnime(int weaponID, bool forward) {
+    if (!m_PointData || !m_IsInCamera || SysPlugin::IsGraphLow() || TempBand > kNearBands) return;
+    const Maybe<ModuleData> module = SysPluginData::GetModuleData(weaponID);
+    if (!module || !m_PointData->m_WeaponGateRoot) return;
+    const std::string_view word = module->m_ModuleType == kAirplaneModule  ? "airplane"
+                                  : module->m_ModuleType == kMissileModule ? "missile"
+                                                                           : "";
+    if (word.empty()) return;
+    for (const Ref<Node>& gate : m_PointData->m_WeaponGateRoot->Children()) {
+        if (gate->Name().find(word) != std::string::npos) Extension::ReTween(gate, !forward, 0);
+    }
+}
+
+void UnitBehavior::PlayIdleAnime() {
+    if (!m_PointData || !m_IsInCamera || !m_PointData->m_WeaponGateRoot) return;
+    Extension::ReTween(m_PointData->m_WeaponGateRoot, false, 0);
+}
+
+void UnitBehavior::SetShipAroundEffect(const std::vector<std::string>& effectPaths, bool isLeft) {
+    if (effectPaths.empty() || !m_PointData) return;
+    const std::vector<Ref<Node>>& points = isLeft ? m_PointData->m_HitPointLeft : m_PointData->m_HitPointRight;
+    if (points.empty()) return;
+    engine::Random& random = engine::Random::Global();
+    for (int made = 0; made < kEffectsASide; ++made) {
+        const Ref<Node> prefab = ResourcesLoader::Instance()->GetAssetObject<Node>(random.Pick(effectPaths));
+        const Ref<Node> point = random.Pick(points);
+        if (!prefab || !point) continue;
+        const Ref<Node> effect = Weapon::Spawn(prefab);
+        if (!effect) continue;
+        effect->SetParent(point, engine::Keep::World);
+        effect->SetPosition(point->Position());
+        if (const Ref<Node> parent = m_PointData->GetNode()->Parent()) effect->SetRotation(parent->Rotation());
+    }
+}
+
+void UnitBehavior::SetOnFire() {
+    const std::vector<std::string> flames{"Effect/Prefabs/fx_ship_flame_L", "Effect/Prefabs/fx_ship_flame_s"};
+    SetShipAroundEffect(flames, true);
+    SetShipAroundEffect(flames, false);
+}
+
+void UnitBehavior::SetOnElectricShock() {
+    const std::vector<std::string> sparks{"Effect/Prefabs/fx_railgun_flare_2"};
+    SetShipAroundEffect(sparks, true);
+    SetShipAroundEffect(sparks, false);
+}
+
+void UnitBehavior::AddSkillRing(int skillID, const Ref<Node>& ring) {
+    m_SkillRings[skillID] = ring;
+}
+
+void UnitBehavior::RemoveSkillRing(int skillID) {
+    const auto found = m_SkillRings.find(skillID);
+    if (found == m_SkillRings.end()) return;
+    if (found->second) {
+        Extension::ReTween(found->second, true, 0);
+        Weapon::Despawn(found->second, 1);
+    }
+    m_SkillRings.erase(found);
+}
+
+void UnitBehavior::ClearSkillRing() {
+    for (const auto& [skill, ring] : m_SkillRings) {
+        if (ring) Weapon::Despawn(ring);
+    }
+    m_SkillRings.clear();
+}

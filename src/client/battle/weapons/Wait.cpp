@@ -1,0 +1,73 @@
+#include "client/battle/weapons/Wait.h"
+
+#include "client/content/loading/ResourcesLoader.h"
+#include "platform/base/Checked.h"
+#include "platform/scene/ComponentType.h"
+
+namespace {
+
+constexpr float kShortestEffect = 1;
+
+Ref<Node> LoadEffect(const RowText& path) {
+    const std::string name = path;
+    return name.empty() ? nullptr : ResourcesLoader::Instance()->GetAssetObject<Node>(name);
+}
+
+}  // namespace
+
+namespace weapon_kinds {
+
+void Wait::SetupEffect(const ModuleEffect& effect) {
+    m_ShakeLens = engine::ToInt(effect.m_ShakeLens);
+    m_WaitTime = effect.m_CheckValue1;
+    m_ChargeEffectTime = effect.m_ChargeEffectTime;
+    m_HitedEffectTime = effect.m_HitedEffectTime;
+    BombEffectObj = LoadEffect(effect.m_HitedEffectName);
+    ChargeEffectObj = LoadEffect(effect.m_ChargeEffectName);
+    CreatePool(BombEffectObj, std::max(effect.m_CheckValue1 * effect.m_CheckValue5 * 2, 1));
+    CreatePool(ChargeEffectObj, 1);
+}
+
+bool Wait::FireStart() {
+    m_Sequence.Kill();
+    m_Sequence = engine::Tween::Sequence()
+                     .Call({this, &Wait::Charge})
+                     .Wait(static_cast<float>(std::max(m_WaitTime, 0)))
+                     .Call({this, &Wait::WaitEnd})
+                     .Id(m_SeqID);
+    return true;
+}
+
+void Wait::Charge() {
+    if (!ChargeEffectObj || m_ShotPointList.empty() || !m_ShotPointList.front()) return;
+    if (const Ref<Node> charge = Spawn(ChargeEffectObj)) {
+        charge->SetPosition(m_ShotPointList.front()->Position());
+        Despawn(charge, std::max(m_ChargeEffectTime, kShortestEffect));
+    }
+}
+
+void Wait::WaitEnd() {
+    // With no impact to show, the blow comes from the owner's side of the field.
+    Vec3 punchFrom = GetNode()->Position();
+    for (size_t group = 0; group < m_BeHitPointGroups.size(); ++group) {
+        const std::vector<Ref<Node>>& points = m_BeHitPointGroups[group];
+        if (!BombEffectObj || !GroupInView(group) || points.empty() || !points.front()) continue;
+        const Ref<Node> bomb = Spawn(BombEffectObj);
+        if (!bomb) continue;
+        bomb->SetPosition(points.front()->Position());
+        Despawn(bomb, std::max(m_HitedEffectTime, kShortestEffect));
+        punchFrom = bomb->Position();
+    }
+    NoticeHit(static_cast<float>(m_ShakeLens), 1, punchFrom);
+    NoticeEnd();
+}
+
+void Wait::FireEnd(bool, bool) {
+    engine::Tweens::Kill(m_SeqID);
+    m_Sequence.Kill();
+    NoticeEnd();
+}
+
+}  // namespace weapon_kinds
+
+REGISTER_COMPONENT_AS("Wait", weapon_kinds::Wait);

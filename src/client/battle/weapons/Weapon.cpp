@@ -1,0 +1,129 @@
+#include "client/battle/weapons/Weapon.h"
+
+#include "client/battle/weapons/Wait.h"
+#include "platform/scene/SpawnPool.h"
+
+namespace {
+
+constexpr int kLastSequence = 99999;
+
+Ref<engine::SpawnPool> BattlePool() {
+    return engine::SpawnPool::Find(Weapon::PoolName);
+}
+
+}  // namespace
+
+Weapon::Weapon() {
+    m_SeqID = ++LastSeqID;
+    if (LastSeqID > kLastSequence) LastSeqID = 0;
+}
+
+Ref<Weapon> Weapon::CreateWeaponByType(const Ref<Node>& baseObject, int type) {
+    if (!baseObject) return nullptr;
+    // The other kinds fly, burn or launch; until they are written every kind waits and strikes.
+    switch (type) {
+        case WAIT: return baseObject->AddComponent<weapon_kinds::Wait>();
+        default: return nullptr;
+    }
+}
+
+void Weapon::SetupData(int ownerID, bool isOur, const Maybe<ModuleData>& module) {
+    OwnerUnitID = ownerID;
+    m_IsOur = isOur;
+    if (module) {
+        m_DataID = module->m_ID;
+        m_ModuleType = module->m_ModuleType;
+        m_NameID = module->m_NameID;
+    } else {
+        m_DataID = 0;
+        m_ShakeShip = 0;
+        m_ModuleType = 0;
+        m_NameID = 0;
+        m_EventLv = 999;
+    }
+}
+
+void Weapon::Setup(int ownerID, bool isOur, const Maybe<ModuleData>& module, const ModuleEffect& effect) {
+    SetupData(ownerID, isOur, module);
+    SetupEffect(effect);
+}
+
+void Weapon::SetUnitNotice(Action<> start, Action<int> end, Action<int> shotEnd) {
+    m_StartOwnerNotice += std::move(start);
+    m_EndOwnerNotice += std::move(end);
+    m_ShotEndOwnerNotice += std::move(shotEnd);
+}
+
+bool Weapon::IsAtkVisible(int limitBand) const {
+    return !m_FuncQueryVisible || m_FuncQueryVisible(m_AtkCullingIdx, limitBand);
+}
+
+bool Weapon::IsDefVisible(int limitBand) const {
+    return !m_FuncQueryVisible || m_FuncQueryVisible(m_DefCullingIdx, limitBand);
+}
+
+void Weapon::ClearNotices() {
+    m_StartTargetNotice.Clear();
+    m_EndTargetNotice.Clear();
+    m_HitTargetNotice.Clear();
+    m_StartOwnerNotice.Clear();
+    m_EndOwnerNotice.Clear();
+    m_ShotEndOwnerNotice.Clear();
+}
+
+void Weapon::NoticeStart() {
+    // A notice is taken before it is sent, since what it reaches may arm this weapon again.
+    const Event<> targets = std::exchange(m_StartTargetNotice, {});
+    targets();
+    const Event<> owner = std::exchange(m_StartOwnerNotice, {});
+    owner();
+}
+
+void Weapon::NoticeHit(float shakeCam, int totalHitCount, Vec3 punchFrom) {
+    const Event<HitDetail, Vec3> hit = m_HitTargetNotice;
+    hit(HitDetail{OwnerUnitID, m_DataID, m_ShakeShip, shakeCam, totalHitCount}, punchFrom);
+}
+
+void Weapon::NoticeShotEnd() {
+    const Event<int> owner = std::exchange(m_ShotEndOwnerNotice, {});
+    owner(m_DataID);
+}
+
+void Weapon::NoticeEnd() {
+    if (m_EndTargetNotice) {
+        const Event<int, int> targets = std::exchange(m_EndTargetNotice, {});
+        m_HitTargetNotice.Clear();
+        targets(OwnerUnitID, m_DataID);
+    }
+    if (m_EndOwnerNotice) {
+        const Event<int> owner = std::exchange(m_EndOwnerNotice, {});
+        owner(m_DataID);
+    }
+}
+
+bool Weapon::GroupInView(size_t index) const {
+    return index >= m_BeHitIsInCamera.size() || !m_BeHitIsInCamera[index] || m_BeHitIsInCamera[index]();
+}
+
+void Weapon::CreatePool(const Ref<Node>& prefab, int count) {
+    const Ref<engine::SpawnPool> pool = BattlePool();
+    if (!prefab || !pool || pool->HasTemplate(prefab)) return;
+    pool->AddTemplate(prefab, {.preload = count, .cull = true, .cullAbove = count, .cullDelay = 5});
+}
+
+Ref<Node> Weapon::Spawn(const Ref<Node>& prefab) {
+    const Ref<engine::SpawnPool> pool = BattlePool();
+    return pool ? pool->Spawn(prefab) : nullptr;
+}
+
+void Weapon::Despawn(const Ref<Node>& copy, float recycleTime) {
+    if (const Ref<engine::SpawnPool> pool = BattlePool()) pool->Despawn(copy, recycleTime);
+}
+
+void Weapon::DespawnBack(std::string_view prefabName, const Ref<Node>& copy) {
+    const Ref<engine::SpawnPool> pool = BattlePool();
+    if (!pool || !copy || !pool->FindTemplate(prefabName)) return;
+    if (pool->IsSpawned(copy)) pool->Despawn(copy);
+    copy->SetParent(pool->GetNode(), engine::Keep::Local);
+    copy->SetActive(false);
+}
