@@ -96,6 +96,7 @@ void MainUIMgr::InitBtn() {
     bind(Child("Main/Bottom/Home/Btn"), &MainUIMgr::BtnClick_Home);
     bindWithClick(Child("Main/Bottom/Menu/Btn"), &MainUIMgr::BtnClick_Menu);
     bind(Child("Main/Bottom/Menu/TableHome/Grid/Troops/Btn"), &MainUIMgr::BtnClick_DIY);
+    bindWithClick(Find("Main/Bottom/Menu/TableHome/Grid/Battle/Btn"), &MainUIMgr::BtnClick_Battle);
     for (const auto& [entry, handler] : {std::pair<ButtonNumber, Handler>{Guild, &MainUIMgr::BtnClick_Guild},
                                          {Caption, &MainUIMgr::BtnClick_HeroInfo},
                                          {Inventory, &MainUIMgr::BtnClick_Inventory},

@@ -13,8 +13,10 @@ using Record = SingleBattleRecord;
 
 /// So that a battle of unarmed ships ends, whatever limit it was given.
 constexpr int kMostRounds = 3600;
-/// The level of the events that a replay lists.
+/// How much an event matters to a replay: 1 goes on its timeline and in its log, 2 in its log only, 3 nowhere.
 constexpr int kListedLevel = 1;
+constexpr int kLoggedLevel = 2;
+constexpr int kQuietLevel = 3;
 constexpr int kMissedState = 1;
 
 template <class Row>
@@ -28,6 +30,7 @@ int Append(std::vector<Row>& table, Row row) {
 void WholeBattle::Start(bool withLog, int seconds) {
     fight = Skirmish(std::min(seconds, kMostRounds));
     m_Written = {};
+    m_FiredWeapons.clear();
     m_WithLog = withLog;
 }
 
@@ -115,7 +118,11 @@ void WholeBattle::Write(const happening::Shot& shot) {
     const int weapon = WeaponKey(shot);
     const AtkRecord record{weapon, Append(m_Written.attackTargets, shot.hit.unit), 1};
     const int attack = Append(m_Written.attacks, {record, {AddUpdate(shot.hit, weapon)}});
-    Note(Record::kAttack, shot.unit, shot.hit.unit, attack);
+    // A kill is worth a place on the timeline, the first shot of each gun a line in the log; the rest only plays.
+    const bool first = m_FiredWeapons.insert({shot.unit, weapon}).second;
+    Note(Record::kAttack, shot.unit, shot.hit.unit, attack).m_Level = shot.hit.left.hull <= 0 ? kListedLevel
+                                                                      : first                 ? kLoggedLevel
+                                                                                              : kQuietLevel;
     NoteBreaks(shot.hit);
 }
 

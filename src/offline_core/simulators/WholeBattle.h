@@ -1,5 +1,7 @@
 #pragma once
 
+#include <set>
+#include <utility>
 #include <vector>
 
 #include "offline_core/simulators/BattleLog.h"
@@ -64,6 +66,8 @@ private:
     void Write(const happening::Siege&);
 
     Chronicle m_Written;
+    /// The (unit, weapon) pairs that have fired.
+    std::set<std::pair<int, int>> m_FiredWeapons;
     bool m_WithLog = false;
 };
 

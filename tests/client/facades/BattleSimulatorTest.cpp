@@ -217,7 +217,12 @@ TEST_F(Simulators, WholeBattleRecordsAddUpToTheOutcome) {
     };
     std::set<int> commands;
     std::map<bool, std::set<int>> weapons;
+    std::set<int> killed, broken;
     for (const Record& record : records) {
+        if (record.m_CMD == Record::kAttack && record.m_Level == 1) killed.insert(record.m_TargetUnitID);
+        if (record.m_CMD == Record::kBreak && record.m_Val1 == Record::kDestroyed) broken.insert(record.m_UnitID);
+        if (record.m_CMD == Record::kAttack)
+            EXPECT_THAT(record.m_Level, testing::AllOf(testing::Ge(1), testing::Le(3)));
         commands.insert(record.m_CMD);
         if (record.m_CMD == Record::kHPUpdate) apply(record.m_Val1);
         if (record.m_CMD == Record::kAttack) {
@@ -240,6 +245,9 @@ TEST_F(Simulators, WholeBattleRecordsAddUpToTheOutcome) {
     EXPECT_THAT(commands, ElementsAre(1, 2, 3, 4, 5, 6, 7, 8, 10));
     EXPECT_THAT(weapons[true], ElementsAre(0, 1));
     EXPECT_THAT(weapons[false], ElementsAre(0));
+    // Only a kill goes on a replay's timeline.
+    EXPECT_FALSE(killed.empty());
+    EXPECT_TRUE(std::ranges::includes(broken, killed));
     EXPECT_TRUE(std::ranges::is_sorted(records, {}, &Record::m_Round));
     EXPECT_EQ(records.back().m_Val1, Whole::BattleState::END);
     EXPECT_EQ(Whole::GetBattleState(), Whole::BattleState::FORTRESS);

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
-#include "client/battle/hud/GameReadyStep.h"
-#include "platform/input/Input.h"
+#include "client/battle/camera/CameraControl.h"
+#include "client/battle/hud/BattleOnUnitClick.h"
+#include "platform/physics/Physics.h"
+#include "platform/render/Camera.h"
 #include "platform/scene/ComponentType.h"
 #include "platform/ui/Events.h"
 
@@ -31,6 +33,7 @@ void BattleTouch2::SetCurrCamera(const Ref<Node>& rig, const Ref<Node>& refTarge
 }
 
 void BattleTouch2::OnFrame() {
+    if (Input::TouchCount() >= 1) FollowTap(Input::TouchAt(0));
     if (!m_CamTransform || !m_CamTransform->IsActiveInHierarchy() || m_RefTarget) return;
     if (const float wheel = Input::Wheel(); wheel != 0 && !ui::Events::IsPointerOverUi()) {
         Input::ClaimWheel();
@@ -38,9 +41,25 @@ void BattleTouch2::OnFrame() {
     }
     if (Input::TouchCount() != 1) return;
     const engine::Touch& touch = Input::TouchAt(0);
+    if (!touch.fromWheel && !m_TouchOverHud && touch.phase == engine::TouchPhase::Moved) Pan(touch.delta);
+}
+
+void BattleTouch2::FollowTap(const engine::Touch& touch) {
+    constexpr float kTapSlop = 5;
     if (touch.fromWheel) return;
-    if (touch.phase == engine::TouchPhase::Began) m_TouchOverHud = ui::Events::IsPointerOverUi();
-    if (!m_TouchOverHud && touch.phase == engine::TouchPhase::Moved) Pan(touch.delta);
+    if (touch.phase == engine::TouchPhase::Began) {
+        m_TouchOverHud = ui::Events::IsPointerOverUi();
+        m_DownPos = touch.position;
+        m_IsTap = !m_TouchOverHud;
+        return;
+    }
+    if (Vec2::Distance(touch.position, m_DownPos) > kTapSlop) m_IsTap = false;
+    if (touch.phase != engine::TouchPhase::Ended || !m_IsTap || !CameraControl::CurrentCamera) return;
+    m_IsTap = false;
+    const Maybe<engine::RayHit> hit = engine::CastRay(CameraControl::CurrentCamera->ScreenRay(touch.position));
+    if (!hit || !hit->node) return;
+    if (const Ref<BattleOnUnitClick> unit = hit->node->GetComponent<BattleOnUnitClick>())
+        unit->OnTapped(Input::TouchCount());
 }
 
 void BattleTouch2::Pan(Vec2 delta) {

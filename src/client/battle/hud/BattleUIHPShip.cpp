@@ -36,6 +36,9 @@ void BattleUIHPShip::InitObjs() {
 }
 
 void BattleUIHPShip::Fill(const Half& half, const Ref<UnitBehavior>& unit) {
+    for (const Ref<engine::Component>& part :
+         std::initializer_list<Ref<engine::Component>>{half.hull, half.shield, half.index})
+        ShowIfPresent(part, true);
     const Color color = unit->m_IsOur ? kOurColor : kEnemyColor;
     if (half.name) {
         const Maybe<UnitData> row = SysPluginData::GetUnitData(unit->m_DataID, unit->m_IsShip);
@@ -68,6 +71,10 @@ void BattleUIHPShip::SetHP(const Ref<UnitBehavior>& me, const Ref<UnitBehavior>&
         ShowIfPresent(lockArrowMine, me->m_IsOur);
         ShowIfPresent(lockArrowEnemy, !me->m_IsOur);
     } else {
+        // The half of a ship that is fighting nobody stays empty.
+        for (const Ref<engine::Component>& part :
+             std::initializer_list<Ref<engine::Component>>{lockHPBarEnemy, lockShieldBarEnemy, lockIdxEnemy})
+            ShowIfPresent(part, false);
         if (lockNameEnemy) ShowIfPresent(lockNameEnemy->GetNode()->Parent(), false);
         ShowIfPresent(lockArrowMine, false);
         ShowIfPresent(lockArrowEnemy, false);

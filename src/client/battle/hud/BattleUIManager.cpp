@@ -41,7 +41,7 @@ constexpr TextId kDestroyedSuffix{254};
 constexpr TextId kBuffPrefix{255};
 constexpr TextId kSkillPrefix{260};
 constexpr TextId kSkipCaption{263};
-constexpr TextId kWeaponPrefix{102002001};
+constexpr TextId kWeaponPrefix{102002902};
 constexpr int kShieldBreakBuff = 715;
 constexpr int kMindControl = 717;
 constexpr int kGroupSpan = 30;
@@ -301,6 +301,9 @@ void BattleUIManager::BackHome() {
     const Ref<MainUIMgr> hud = MainUIMgr::instance;
     if (!hud) return;
     Time::SetScale(1);
+    engine::Log::Info("Battle replay: leaving at time scale {}", Time::Scale());
+    // The overlay went away with its touch blocked when the replay came.
+    hud->BlockMainUITouch(false);
     // The home base was unloaded for the replay, so where the replay was entered from says where to go back to.
     if (MyHome::instance || ReturnScene == Scene::Home) {
         hud->BtnClick_Home(nullptr);
@@ -447,6 +450,8 @@ void BattleUIManager::SetPlayerName(std::string attacker, std::string defender) 
 
 void BattleUIManager::ChangeFreeCamera(bool bMine) {
     if (const Ref<CameraControl> camera = CameraControl::Instance) camera->SetFreeCamera(bMine, true);
+    // The locked ship's panel goes with the lock.
+    if (m_UIHPShip) m_UIHPShip->SetHP(nullptr, nullptr);
     SetupTimeline(bMine);
 }
 

@@ -36,7 +36,7 @@ constexpr int kListedLevel = 2;
 constexpr int kCaptainEffect = 20002;
 constexpr float kShotSpread = 1.5f;
 constexpr float kEndPanelDelay = 10;
-constexpr TextId kOf{102002001};
+constexpr TextId kOf{102002901};
 constexpr TextId kAt{258};
 constexpr std::string_view kManyTargets = "多個目標";
 constexpr std::string_view kBaseAttack = "start to attack enemies's base";
@@ -184,6 +184,8 @@ void BattleCalculate::ShotDelay_(const Ref<UnitBehavior>& unit, const std::vecto
     weapon->SetUnitNotice({unit.Get(), &UnitBehavior::OnWeaponStartUnitNotice},
                           {unit.Get(), &UnitBehavior::OnWeaponEndUnitNotice},
                           {unit.Get(), &UnitBehavior::OnWeaponShotEndNotice});
+    // Whom a unit shoots at is whom it is fighting, as far as the locked-ship panel is concerned.
+    if (!targets.empty()) unit->m_TempTargetUnit = targets.front();
     unit->SetEffect(unit, targets, weapon);
     unit->PlayWeaponAnime(attack->ModuleDataID, true);
     if (record.m_Level > kListedLevel) return;

@@ -96,6 +96,8 @@ void BattleMain::OnCreated() {
         return self ? self->GetCampMidPos(isOur) : Vec3();
     };
     if (!SrcState) SrcState = MakeDefaultSource();
+    // The replay is one scene for every enemy; a monster's background says that the enemy is one.
+    m_IsMonster = BattleSceneCtrl::IsMonsterScene(BattleSceneCtrl::Idx);
     m_ShipTransform.clear();
     m_EnemyShipTransform.clear();
     if (SysPlugin::instance && SysPlugin::IsGraphLow()) ShowIfPresent(m_LenFlare, false);

@@ -3,6 +3,7 @@
 #include "client/battle/BattleMain.h"
 #include "client/battle/camera/BattleTouch2.h"
 #include "client/battle/camera/CameraControl.h"
+#include "client/battle/hud/BattleOnUnitClick.h"
 #include "client/battle/hud/BattleUIManager.h"
 #include "client/battle/units/GroupSetting.h"
 #include "client/battle/units/HPSetting.h"
@@ -223,7 +224,9 @@ void BattleMain::ResetMoveState(bool isHomeState) {
             node->SetLocalPosition(node->LocalPosition() + offset);
             if (drift) drift->RelocateOriPos(node->LocalPosition());
         }
-        if (unit->m_ShipBoundingBox) unit->m_ShipBoundingBox->SetEnabled(!isHomeState);
+        if (!unit->m_ShipBoundingBox) continue;
+        if (const Ref<BattleOnUnitClick> tap = unit->m_ShipBoundingBox->GetNode()->GetComponent<BattleOnUnitClick>())
+            tap->SetEnabled(!isHomeState);
     }
     if (const Ref<BattleUIManager> hud = BattleUIManager::Instance()) hud->SetFreeCamBtnVisible(!isHomeState);
 }

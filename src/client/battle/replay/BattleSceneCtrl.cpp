@@ -1,6 +1,7 @@
 #include "client/battle/BattleSceneCtrl.h"
 
 #include "client/startup/sound/SoundMgr.h"
+#include "platform/base/Log.h"
 #include "platform/scene/ComponentType.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Label.h"
@@ -50,6 +51,7 @@ void BattleSceneCtrl::OnDestroyed() {
 }
 
 void BattleSceneCtrl::SetText(std::string_view text) {
+    engine::Log::Info("Battle replay: {}", text);
     if (m_Text) m_Text->SetText(text);
 }
 

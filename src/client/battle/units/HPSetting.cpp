@@ -5,6 +5,7 @@
 #include "client/battle/units/UnitBehavior.h"
 #include "client/startup/helpers/Extension.h"
 #include "client/ui/foundation/text/Format.h"
+#include "client/ui/widgets/Parts.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/ComponentType.h"
 #include "platform/ui/Label.h"
@@ -58,6 +59,10 @@ void HPSetting::OnStarted() {
         if (!bar) continue;
         listHPObj.push_back({bar->Find<ui::ProgressBar>("Btn/Main/HP/Progress"),
                              bar->Find<ui::ProgressBar>("Btn/Main/Shield/Progress")});
+        ShowAt(bar, "Btn/Buff", false);
+        for (const std::string_view icon :
+             {"Btn/Buff/Grid/Icon01", "Btn/Buff/Grid/Icon02", "Btn/Buff/Grid/Icon03", "Btn/Buff/Grid/Icon04"})
+            ShowAt(bar, icon, false);
     }
     if (followTarget) SetCurrHPPercent(followTarget, false);
 }

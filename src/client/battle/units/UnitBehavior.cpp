@@ -4,6 +4,7 @@
 
 #include "client/battle/BattleMain.h"
 #include "client/battle/camera/CameraControl.h"
+#include "client/battle/hud/BattleOnUnitClick.h"
 #include "client/battle/hud/BattleUIManager.h"
 #include "client/battle/replay/BattleCalculate.h"
 #include "client/battle/units/ForceField.h"
@@ -63,6 +64,7 @@ void UnitBehavior::OnStarted() {
                 m_ShipBoundingBox = m_PointData->m_MainShipMesh->GetComponent<engine::BoxCollider>();
         }
     }
+    if (m_ShipBoundingBox) m_ShipBoundingBox->GetNode()->GetOrAddComponent<BattleOnUnitClick>()->SetUnit(this);
     if (!m_ShipRenderer) {
         if (const Ref<engine::Drawable> drawn = GetNode()->FindInChildren<engine::Drawable>())
             m_ShipRenderer = drawn->GetNode();
@@ -76,7 +78,7 @@ void UnitBehavior::SetUpForceField() {
     const Ref<Node> shieldPoint = m_PointData->GetShieldPoint();
     const Ref<Node> field = prefab->Clone(shieldPoint);
     field->SetLocalPosition({});
-    field->SetLocalScale(m_PointData->m_ShipScale);
+    field->SetLocalScale(1);
     field->SetRotation(shieldPoint->Rotation());
     m_ForceField = field->FindInChildren<ForceField>(true);
     if (!m_ForceField) return;
