@@ -95,6 +95,11 @@ void WholeBattle::NoteStart(const Combatant& unit) {
     }
 }
 
+void WholeBattle::NoteChange(int unit, int update) {
+    // Played through its attack or skill, but kept among the records so that a replay that jumps can add it up.
+    Note(Record::kHPUpdate, unit, unit, update).m_Level = kQuietLevel;
+}
+
 void WholeBattle::NoteBreaks(const happening::Change& change) {
     if (change.gained.shield < 0 && change.left.shield == 0)
         Note(Record::kBreak, change.unit, 0, Record::kShieldBroken);
@@ -117,19 +122,22 @@ void WholeBattle::Write(const happening::Lock& lock) {
 void WholeBattle::Write(const happening::Shot& shot) {
     const int weapon = WeaponKey(shot);
     const AtkRecord record{weapon, Append(m_Written.attackTargets, shot.hit.unit), 1};
-    const int attack = Append(m_Written.attacks, {record, {AddUpdate(shot.hit, weapon)}});
+    const int update = AddUpdate(shot.hit, weapon);
+    const int attack = Append(m_Written.attacks, {record, {update}});
     // A kill is worth a place on the timeline, the first shot of each gun a line in the log; the rest only plays.
     const bool first = m_FiredWeapons.insert({shot.unit, weapon}).second;
     Note(Record::kAttack, shot.unit, shot.hit.unit, attack).m_Level = shot.hit.left.hull <= 0 ? kListedLevel
                                                                       : first                 ? kLoggedLevel
                                                                                               : kQuietLevel;
+    NoteChange(shot.hit.unit, update);
     NoteBreaks(shot.hit);
 }
 
 void WholeBattle::Write(const happening::Cast& cast) {
-    const int skill =
-        Append(m_Written.initiatives, {AddEffect(cast.skill, {cast.result.unit}), {AddUpdate(cast.result)}});
+    const int update = AddUpdate(cast.result);
+    const int skill = Append(m_Written.initiatives, {AddEffect(cast.skill, {cast.result.unit}), {update}});
     Note(Record::kInitiativeSkill, cast.unit, cast.result.unit, skill);
+    NoteChange(cast.result.unit, update);
     NoteBreaks(cast.result);
 }
 

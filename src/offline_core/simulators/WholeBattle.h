@@ -54,6 +54,7 @@ private:
     int WeaponKey(const happening::Shot& shot) const;
     int AddEffect(int skill, std::vector<int> targets);
     void NoteStart(const Combatant& unit);
+    void NoteChange(int unit, int update);
     void NoteBreaks(const happening::Change& change);
 
     void Write(const happening::Change& change);

@@ -224,6 +224,7 @@ TEST_F(Simulators, WholeBattleRecordsAddUpToTheOutcome) {
         if (record.m_CMD == Record::kAttack)
             EXPECT_THAT(record.m_Level, testing::AllOf(testing::Ge(1), testing::Le(3)));
         commands.insert(record.m_CMD);
+        // Every change is among the hit-point records too, those of attacks and skills as well, so that they add up.
         if (record.m_CMD == Record::kHPUpdate) apply(record.m_Val1);
         if (record.m_CMD == Record::kAttack) {
             const AtkRecord attack = *Whole::FuncBattle_GetAtkRecord(record.m_Val1);
@@ -235,12 +236,7 @@ TEST_F(Simulators, WholeBattleRecordsAddUpToTheOutcome) {
                 Whole::FuncBattle_GetHPUpdateRecord(Whole::FuncBattle_GetAtkRecordHPUpdateRecIdx(record.m_Val1, 0))
                     ->WpnDataID,
                 attack.ModuleDataID);
-            apply(Whole::FuncBattle_GetAtkRecordHPUpdateRecIdx(record.m_Val1, 0));
         }
-        int update = 0;
-        if (record.m_CMD == Record::kInitiativeSkill &&
-            Whole::GetInitiativeSkillRecordHPUpdateIdx(record.m_Val1, 0, update))
-            apply(update);
     }
     EXPECT_THAT(commands, ElementsAre(1, 2, 3, 4, 5, 6, 7, 8, 10));
     EXPECT_THAT(weapons[true], ElementsAre(0, 1));

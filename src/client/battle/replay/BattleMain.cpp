@@ -38,10 +38,12 @@ constexpr int kDefaultBase = 5001;
 constexpr int kDefaultCaptain = 2001;
 constexpr int kCaptainEffect = 20002;
 constexpr int kDefaultShipsASide = 10;
-/// The default line-up looks for its ships among the first ids, and no further.
-constexpr int kDefaultSearchEnd = 200;
-constexpr int kFirstDefaultEnemy = 51;
-constexpr int kLastDefaultEnemy = 60;
+/// The default line-up has rows of its own, away from the players' designs: ours from the first, the enemy's from the
+/// fifty-first. The search for ours stops after a while, however few rows it found.
+constexpr int kFirstDefaultShip = 9001;
+constexpr int kDefaultSearch = 200;
+constexpr int kFirstDefaultEnemy = 9051;
+constexpr int kLastDefaultEnemy = 9060;
 constexpr float kBands[] = {5000, 10000, 15000, 20000, 25000, 100000};
 
 struct Preload {
@@ -239,7 +241,7 @@ void BattleMain::SetBattleSource(const SourceStatePvEData& state) {
 
 void BattleMain::SetBattleSource(const SourceStateDefault&) {
     int index = 1;
-    for (int id = 1; index <= kDefaultShipsASide && id < kDefaultSearchEnd; ++id) {
+    for (int id = kFirstDefaultShip; index <= kDefaultShipsASide && id < kFirstDefaultShip + kDefaultSearch; ++id) {
         if (_AddUnitDefault(id, true, index, true, m_GroupSettingOur, m_ShipTransform, kFullCondition)) ++index;
     }
     _AddCaptain(true, kDefaultCaptain);

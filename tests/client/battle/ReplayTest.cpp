@@ -1,0 +1,195 @@
+#include <gmock/gmock.h>
+
+#include "client/battle/BattleSceneCtrl.h"
+#include "client/battle/replay/BattleCalculate.h"
+#include "client/battle/units/BaseControl.h"
+#include "client/battle/units/GroupSetting.h"
+#include "client/battle/units/HPSetting.h"
+#include "client/battle/weapons/Wait.h"
+#include "client/core_bridge/facades/battle/SysPluginBattleSingle.h"
+#include "harness/Frames.h"
+#include "support/CoreTest.h"
+
+namespace {
+
+using testing::ElementsAre;
+using Record = SingleBattleRecord;
+using core_api::BattleState;
+
+TEST(ReplayBars, FillInWholePercentsWithoutWrappingBigUnits) {
+    const std::tuple<int, int, float> cases[] = {
+        {500, 1000, 0.5f},          {999, 1000, 0.99f},          {0, 1000, 0}, {1000, 0, 0}, {21474836, 21474836, 1},
+        {30000000, 60000000, 0.5f}, {2000000000, 2000000000, 1},
+    };
+    for (const auto& [value, total, fraction] : cases)
+        EXPECT_FLOAT_EQ(HPSetting::Fraction(value, total), fraction) << value << " of " << total;
+}
+
+TEST(ReplayRecords, AreMendedToPlayInOrderAndToEnd) {
+    const auto record = [](int round, int command, int value = 0) {
+        return Record{.m_Round = round, .m_CMD = command, .m_Val1 = value};
+    };
+    const std::vector<Record> mended =
+        BattleCalculate::Sanitize({record(2, Record::kAttack), record(1, Record::kAttack), record(9000, Record::kBreak),
+                                   record(5, Record::kPhase, BattleState::END), record(6, Record::kAttack)});
+    std::vector<int> rounds;
+    for (const Record& kept : mended) rounds.push_back(kept.m_Round);
+    EXPECT_THAT(rounds, ElementsAre(2, 2, BattleCalculate::kLongestBattle, BattleCalculate::kLongestBattle))
+        << "rounds never go back nor beyond a battle, and nothing follows the end";
+
+    const std::vector<Record> cut =
+        BattleCalculate::Sanitize({record(0, Record::kHPUpdate), record(4, Record::kAttack)});
+    ASSERT_EQ(cut.size(), 3u);
+    EXPECT_EQ(cut.back().m_CMD, Record::kPhase);
+    EXPECT_EQ(cut.back().m_Val1, BattleState::END);
+    EXPECT_EQ(cut.back().m_Round, 4);
+    EXPECT_EQ(cut.back().m_Val3, 0) << "a report cut short is lost";
+    EXPECT_EQ(BattleCalculate::Sanitize({}).size(), 1u);
+}
+
+TEST(ReplayScene, StageNamesChooseTheBackground) {
+    const std::pair<std::string, int> cases[] = {{"Scenes/battle_monster", BattleSceneCtrl::MONSTER1},
+                                                 {"Scenes/battle_monster_02", BattleSceneCtrl::MONSTER2},
+                                                 {"Scenes/battle_monster_03", BattleSceneCtrl::MONSTER3},
+                                                 {"Scenes/battle_monster_04", BattleSceneCtrl::MONSTER4},
+                                                 {"Scenes/elsewhere", BattleSceneCtrl::MONSTER5},
+                                                 {"", BattleSceneCtrl::MONSTER5}};
+    for (const auto& [stage, index] : cases) {
+        BattleSceneCtrl::SetIdxByString(stage);
+        EXPECT_EQ(BattleSceneCtrl::Idx, index) << stage;
+    }
+    BattleSceneCtrl::Idx = BattleSceneCtrl::PVP;
+}
+
+/// A formation of three rows with six, six and four slots.
+Ref<GroupSetting> MakeFormation() {
+    const Ref<Node> camp = Node::Create("Camp");
+    for (const int slots : {6, 6, 4}) {
+        const Ref<Node> row = Node::Create(fmt::format("row{}", camp->ChildCount() + 1), camp);
+        for (int slot = 0; slot < slots; ++slot) {
+            Node::Create(fmt::format("slot{}", slot), row)->SetLocalPosition({static_cast<float>(slot * 100), 0, 0});
+        }
+    }
+    return camp->AddComponent<GroupSetting>();
+}
+
+TEST(ReplayFormation, FillsRowsByTypeAndClosesEachWingUp) {
+    const Ref<GroupSetting> formation = MakeFormation();
+    for (int id = 1; id <= 7; ++id) ASSERT_TRUE(formation->AssignPosition(id, 1));
+    EXPECT_THAT(formation->RowIds(1), ElementsAre(7, 0, 0, 0, 0, 0)) << "a full front row sends frigates back";
+    EXPECT_EQ(formation->AssignPosition(8, 2), formation->SlotAt(1, 1));
+    EXPECT_EQ(formation->AssignPosition(9, 5), formation->SlotAt(2, 0));
+    EXPECT_FALSE(formation->AssignPosition(10, 0));
+    formation->SaveState();
+
+    for (const int dead : {2, 5}) formation->RemoveUnit(dead);
+    EXPECT_THAT(formation->RowIds(0), ElementsAre(1, 0, 3, 4, 0, 6));
+    formation->Relocate(true);
+    EXPECT_THAT(formation->RowIds(0), ElementsAre(1, 4, 3, 6, 0, 0));
+
+    formation->ResetToSaveState();
+    EXPECT_THAT(formation->RowIds(0), ElementsAre(1, 2, 3, 4, 5, 6));
+    EXPECT_EQ(formation->SlotAt(0, 3)->LocalPosition(), Vec3(300, 0, 0));
+}
+
+TEST(ReplayBase, AResetBeforeItVanishesKeepsItShown) {
+    const Ref<Node> base = Node::Create("Base");
+    const Ref<Node> model = Node::Create("Model", base);
+    const Ref<BaseControl> control = base->AddComponent<BaseControl>();
+    control->m_BaseRendererRoot = model;
+
+    control->Dead();
+    RunSeconds(BaseControl::kVanishSeconds + 0.5);
+    EXPECT_FALSE(model->IsActive()) << "a destroyed base vanishes";
+
+    control->ForceIdle();
+    EXPECT_TRUE(model->IsActive());
+    control->Dead();
+    RunSeconds(3);
+    control->ForceIdle();
+    RunSeconds(BaseControl::kVanishSeconds);
+    EXPECT_TRUE(model->IsActive()) << "the hide that was waiting is called off";
+}
+
+/// What a weapon told, in order.
+struct Notices {
+    std::vector<std::string> heard;
+    void Arm(Weapon& weapon) {
+        weapon.m_StartTargetNotice += Action<>::Ownerless([this] { heard.push_back("target start"); });
+        weapon.m_HitTargetNotice += Action<Weapon::HitDetail, Vec3>::Ownerless([this](Weapon::HitDetail hit, Vec3) {
+            heard.push_back(fmt::format("hit {} {}", hit.UnitID, hit.WeaponDataID));
+        });
+        weapon.m_EndTargetNotice += Action<int, int>::Ownerless([this](int, int) { heard.push_back("target end"); });
+        weapon.SetUnitNotice(Action<>::Ownerless([this] { heard.push_back("owner start"); }),
+                             Action<int>::Ownerless([this](int) { heard.push_back("owner end"); }),
+                             Action<int>::Ownerless([this](int) { heard.push_back("owner shot end"); }));
+    }
+};
+
+TEST(ReplayWeapon, AWaitStrikesOnceAfterItsWaitAndTellsNothingAfterItsEnd) {
+    const Ref<weapon_kinds::Wait> wait = Node::Create("Weapon_1001")->AddComponent<weapon_kinds::Wait>();
+    wait->SetupData(7, true, {});
+    wait->m_DataID = 2;
+    wait->m_WaitTime = 1;
+    Notices notices;
+    notices.Arm(*wait);
+    EXPECT_TRUE(wait->FireStart());
+    RunSeconds(0.5);
+    EXPECT_TRUE(notices.heard.empty());
+    RunSeconds(0.7);
+    EXPECT_THAT(notices.heard, ElementsAre("hit 7 2", "target end", "owner end"))
+        << "a wait sends no start and no shot end";
+    wait->FireEnd(false, false);
+    EXPECT_EQ(notices.heard.size(), 3u) << "a finished attack has nothing left to tell";
+
+    notices.heard.clear();
+    notices.Arm(*wait);
+    wait->FireStart();
+    wait->ClearNotices();
+    wait->FireEnd(true, false);
+    RunSeconds(1.5);
+    EXPECT_TRUE(notices.heard.empty()) << "a unit's reset ends its weapons silently";
+}
+
+TEST(ReplayWeapon, SequenceIdsRunFromOneToAHundredThousand) {
+    Weapon::LastSeqID = 99999;
+    EXPECT_EQ(Node::Create("A")->AddComponent<weapon_kinds::Wait>()->m_SeqID, 100000);
+    EXPECT_EQ(Node::Create("B")->AddComponent<weapon_kinds::Wait>()->m_SeqID, 1);
+}
+
+class ReplayCore : public CoreTest {};
+
+TEST_F(ReplayCore, AJumpAddsTheRecordsUpToTheCoresOutcome) {
+    using Whole = SysPluginBattleSingle;
+    Whole::Init(false, 0, Whole::BATTLE_SINGLE_SEC);
+    std::vector<int> units;
+    for (const int design : {9001, 9005, 9008, 9051, 9055, 9058}) {
+        units.push_back(Whole::AddUnitByID(design < 9050, design, true, 0, 0, kFullCondition, kFullCondition));
+    }
+    units.push_back(Whole::AddUnitByID(false, 5001, true, 0, 0, kFullCondition, kFullCondition));
+    EXPECT_THAT(units, ElementsAre(1, 2, 3, 4, 5, 6, 7)) << "ids count from 1 in the order of adding";
+    Whole::UpdateWholeBattle();
+    std::vector<Record> records;
+    for (int index = 0; index < Whole::FuncBattle_GetRecordCount(); ++index)
+        records.push_back(*Whole::FuncBattle_GetRecord(index));
+    records = BattleCalculate::Sanitize(records);
+
+    const BattleCalculate::Folded end = BattleCalculate::Fold(records, records.back().m_Round, 0);
+    EXPECT_EQ(end.nextEvent, static_cast<int>(records.size()));
+    for (const int unit : units) {
+        int current = 0, maximum = 0;
+        ASSERT_TRUE(Whole::FuncBattle_GetUnitHP(unit, current, maximum));
+        EXPECT_EQ(std::max(end.hp.at(unit), 0), std::max(current, 0)) << unit;
+        EXPECT_EQ(std::ranges::count(end.dead, unit), current <= 0 ? 1 : 0) << unit;
+    }
+
+    const BattleCalculate::Folded start = BattleCalculate::Fold(records, 0, 0);
+    EXPECT_TRUE(start.dead.empty());
+    for (const int unit : units) {
+        int current = 0, maximum = 0;
+        Whole::FuncBattle_GetUnitHP(unit, current, maximum);
+        EXPECT_EQ(start.hp.at(unit), maximum) << "second 0 has everyone whole";
+    }
+}
+
+}  // namespace
