@@ -68,19 +68,6 @@ Task BattleCalculate::WaitingTable() {
     m_DataLoadEnd = true;
 }
 
-std::vector<Record> BattleCalculate::Sanitize(std::vector<Record> records) {
-    std::vector<Record> kept;
-    int round = 0;
-    for (Record& record : records) {
-        round = std::clamp(record.m_Round, round, kLongestBattle);
-        record.m_Round = round;
-        kept.push_back(record);
-        if (record.m_CMD == Record::kPhase && record.m_Val1 == BattleState::END) return kept;
-    }
-    kept.push_back(Record{.m_Round = round, .m_CMD = Record::kPhase, .m_Val1 = BattleState::END});
-    return kept;
-}
-
 void BattleCalculate::RunWholeBattle() {
     CurRound = -1;
     SysPluginBattleSingle::UpdateWholeBattle();

@@ -47,6 +47,8 @@ public:
         int nextEvent = 0;
     };
     static Folded Fold(const std::vector<SingleBattleRecord>& records, int curRound, int fromEvent);
+    /// The second with the most attacks; 0 without any.
+    static int BusiestSecond(const std::vector<SingleBattleRecord>& records);
 
     bool IsRun = false;
 

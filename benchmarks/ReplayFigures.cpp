@@ -1,0 +1,104 @@
+#include <chrono>
+#include <string>
+
+#include "Figure.h"
+#include "client/battle/BattleMain.h"
+#include "client/battle/hud/BattleUIManager.h"
+#include "client/battle/hud/GameReadyStep.h"
+#include "client/battle/replay/BattleCalculate.h"
+#include "client/hud/MainUIMgr.h"
+#include "driver/Driver.h"
+#include "platform/render/Graphics.h"
+#include "platform/render/Screen.h"
+#include "platform/render/Texture.h"
+#include "platform/scene/World.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr int kFrames = 300;
+
+double Since(Clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+/// The home base, from which the HUD's battle entry opens the replay of the default line-up, ten ships against ten and
+/// a base.
+void OpenReplay() {
+    MainUIMgr::instance->BtnClick_Battle(nullptr);
+}
+
+bool Opening() {
+    return BattleMain::Instance && BattleMain::Instance->DataLoadEnd && BattleUIManager::bBattleUIReady;
+}
+
+/// The replay past its opening, playing.
+void ReachBattle(Driver& driver) {
+    driver.Play("until HeliumPlant\nwait 2");
+    OpenReplay();
+    driver.WaitFor("the replay's data", Opening, 30);
+    driver.Play("until Start/Next/btn\ntap Start/Next/btn\nuntil Bottom/Timeline/Current");
+}
+
+}  // namespace
+
+// From the HUD's battle entry, with nothing chosen, to the first frame of the replay's opening: the scene, its
+// background and HUD loaded, every unit built, the whole battle fought by the core and its effects pooled. No GL.
+FIGURE_ONCE(ReplayLoad, "replay.load", 5) {
+    Driver driver;
+    driver.Play("until HeliumPlant\nwait 2");
+    double total = 0;
+    for (auto _ : state) {
+        const Clock::time_point start = Clock::now();
+        OpenReplay();
+        while (!Opening()) driver.Frames();
+        driver.Frames();
+        total += Since(start);
+        driver.Play("until Start/Next/btn\ntap Start/Next/btn\nuntil Bottom/Timeline/Current");
+        BattleUIManager::Instance()->BackHome();
+        driver.Play("until HeliumPlant\nwait 1");
+    }
+    state.counters["replay.load_ms"] = total / static_cast<double>(state.iterations());
+}
+
+// A jump from the start to the last second: the records folded, every unit reset and set to its values there, and the
+// next frame played. No GL.
+FIGURE_ONCE(ReplaySeek, "replay.seek", 20) {
+    Driver driver;
+    ReachBattle(driver);
+    const Ref<BattleCalculate> player = BattleCalculate::Instance;
+    const int last = player->Records().back().m_Round;
+    double total = 0;
+    for (auto _ : state) {
+        player->SetTime(true, 0, 0);
+        driver.Frames(2);
+        const Clock::time_point start = Clock::now();
+        player->SetTime(true, 0, last);
+        driver.Frames();
+        total += Since(start);
+    }
+    state.counters["replay.seek_ms"] = total / static_cast<double>(state.iterations());
+}
+
+// Whole frames, logic and drawing, of the busiest second of the battle and those after it, from our free camera.
+FIGURE_ONCE(ReplayFrame, "replay.frame_ms", kFrames) {
+    Driver driver;
+    ReachBattle(driver);
+    const Ref<BattleCalculate> player = BattleCalculate::Instance;
+    const int busiest = BattleCalculate::BusiestSecond(player->Records());
+    player->SetTime(true, 0, busiest);
+    engine::Graphics::Start();
+    engine::Graphics::Quality() = {.smoothEdges = false, .imageEffects = false};
+    engine::RenderTexture screen(engine::Screen::Width(), engine::Screen::Height());
+    const auto step = [&] {
+        engine::World::Step();
+        engine::Graphics::DrawFrame(&screen);
+        engine::Graphics::Finish();
+    };
+    for (int i = 0; i < 5; ++i) step();
+    for (auto _ : state) step();
+    state.counters["replay.second"] = busiest;
+    state.counters["replay.draw_calls"] = engine::Graphics::LastFrame().drawCalls;
+    state.counters["replay.triangles"] = engine::Graphics::LastFrame().triangles;
+}
