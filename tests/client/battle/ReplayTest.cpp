@@ -5,6 +5,7 @@
 #include "client/battle/units/BaseControl.h"
 #include "client/battle/units/GroupSetting.h"
 #include "client/battle/units/HPSetting.h"
+#include "client/battle/units/UnitBehavior.h"
 #include "client/battle/weapons/Wait.h"
 #include "client/core_bridge/facades/battle/SysPluginBattleSingle.h"
 #include "harness/Frames.h"
@@ -190,6 +191,67 @@ TEST_F(ReplayCore, AJumpAddsTheRecordsUpToTheCoresOutcome) {
         Whole::FuncBattle_GetUnitHP(unit, current, maximum);
         EXPECT_EQ(start.hp.at(unit), maximum) << "second 0 has everyone whole";
     }
+}
+
+}  // namespace
+
+namespace {
+
+/// A unit with no model, armed with nothing, as the registry would hold it.
+Ref<UnitBehavior> MakeUnit() {
+    const Ref<UnitBehavior> unit = Node::Create("Unit")->AddComponent<UnitBehavior>();
+    unit->m_ID = 3;
+    unit->m_DataID = 9001;
+    unit->m_ShipType = 2;
+    unit->m_TempHP = unit->m_TotalHP = 1000;
+    unit->m_TempShield = unit->m_TotalShield = 300;
+    RunFrames(1);
+    return unit;
+}
+
+TEST_F(ReplayCore, AUnitExplodesOnlyOnceTheShotsAtItHaveLanded) {
+    const Ref<UnitBehavior> unit = MakeUnit();
+    unit->OnWeaponAtkStart();
+    unit->OnWeaponAtkStart();
+    unit->SetAlreadyDead();
+    unit->OnWeaponAtkEnd(9, 0);
+    RunSeconds(1);
+    EXPECT_FALSE(unit->ReadyOnFire) << "one attack is still flying";
+    unit->OnWeaponAtkEnd(9, 1);
+    RunSeconds(0.4);
+    EXPECT_FALSE(unit->ReadyOnFire);
+    RunSeconds(0.2);
+    EXPECT_TRUE(unit->ReadyOnFire) << "half a second after the last attack against it landed";
+    EXPECT_EQ(unit->m_TempHP, 0);
+
+    unit->Reset();
+    EXPECT_FALSE(unit->ReadyOnFire || unit->ReadyDead);
+    EXPECT_EQ(unit->ReadyBreakShield, BattleUtil::IDLE);
+    unit->SetAlreadyDead();
+    unit->Reset();
+    RunSeconds(1);
+    EXPECT_FALSE(unit->ReadyOnFire) << "a jump in time calls off an explosion that was waiting";
+}
+
+TEST_F(ReplayCore, AHitTakesItsShareOfTheAttackAndNeverGoesBelowNothing) {
+    const Ref<UnitBehavior> unit = MakeUnit();
+    unit->AddDamageRecord(9, 1, -1000, -200, 0);
+    for (int hit = 0; hit < 3; ++hit) unit->OnWeaponAtkHit({.UnitID = 9, .WeaponDataID = 1, .TotalHitCount = 3}, {});
+    EXPECT_EQ(unit->m_TempHP, 1);
+    EXPECT_EQ(unit->m_TempShield, 102) << "each of three hits takes a third, rounded towards zero";
+    unit->OnWeaponAtkHit({.UnitID = 9, .WeaponDataID = 2, .TotalHitCount = 1}, {});
+    unit->OnWeaponAtkHit({.UnitID = 9, .WeaponDataID = 1, .TotalHitCount = 0}, {});
+    EXPECT_EQ(unit->m_TempHP, 1) << "another weapon's hit, or one of no count, changes nothing";
+    unit->OnWeaponAtkHit({.UnitID = 9, .WeaponDataID = 1, .TotalHitCount = 1}, {});
+    EXPECT_EQ(unit->m_TempHP, 0);
+    EXPECT_EQ(unit->m_TempShield, 0);
+
+    unit->SetAlreadyShieldBreak();
+    unit->m_TempShield = 50;
+    unit->OnWeaponAtkStart();
+    unit->OnWeaponAtkEnd(9, 1);
+    EXPECT_EQ(unit->ReadyBreakShield, BattleUtil::DONE) << "the break shows as the attack that carries it ends";
+    EXPECT_EQ(unit->m_TempShield, 0);
 }
 
 }  // namespace
