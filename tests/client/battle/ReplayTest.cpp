@@ -136,16 +136,17 @@ TEST(ReplayWeapon, AWaitStrikesOnceAfterItsWaitAndTellsNothingAfterItsEnd) {
     notices.Arm(*wait);
     EXPECT_TRUE(wait->FireStart());
     RunSeconds(0.5);
-    EXPECT_TRUE(notices.heard.empty());
+    EXPECT_THAT(notices.heard, ElementsAre("target start", "owner start"));
     RunSeconds(0.7);
-    EXPECT_THAT(notices.heard, ElementsAre("hit 7 2", "target end", "owner end"))
-        << "a wait sends no start and no shot end";
+    EXPECT_THAT(notices.heard, ElementsAre("target start", "owner start", "hit 7 2", "target end", "owner end"))
+        << "a wait sends no shot end";
     wait->FireEnd(false, false);
-    EXPECT_EQ(notices.heard.size(), 3u) << "a finished attack has nothing left to tell";
+    EXPECT_EQ(notices.heard.size(), 5u) << "a finished attack has nothing left to tell";
 
     notices.heard.clear();
     notices.Arm(*wait);
     wait->FireStart();
+    notices.heard.clear();
     wait->ClearNotices();
     wait->FireEnd(true, false);
     RunSeconds(1.5);

@@ -3,11 +3,14 @@
 #include <algorithm>
 
 #include "client/battle/BattleMain.h"
+#include "client/battle/camera/CamAttackBaseSetting.h"
 #include "client/battle/camera/CameraControl.h"
 #include "client/battle/hud/BattleUIManager.h"
 #include "client/battle/hud/GameReadyStep.h"
+#include "client/battle/replay/BattleLookAtTarget.h"
 #include "client/battle/units/BattleUtil.h"
 #include "client/battle/units/GroupSetting.h"
+#include "client/battle/units/ShipRandomMove.h"
 #include "client/battle/units/UnitBehavior.h"
 #include "client/core_bridge/LoadData.h"
 #include "client/core_bridge/Msg.h"
@@ -15,9 +18,11 @@
 #include "client/core_bridge/SysPluginData.h"
 #include "client/core_bridge/facades/battle/SysPluginBattleSingle.h"
 #include "client/ui/foundation/text/Format.h"
+#include "platform/base/Log.h"
 #include "platform/base/Random.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/ComponentType.h"
+#include "platform/scene/LookAtFollower.h"
 
 REGISTER_COMPONENT(BattleCalculate);
 
@@ -134,11 +139,7 @@ void BattleCalculate::PlayAttack(const Record& record, const Ref<UnitBehavior>& 
     const Ref<BattleMain> battle = BattleMain::Instance;
     std::vector<Ref<UnitBehavior>> targets;
     for (const int id : SysPluginBattleSingle::FuncBattle_GetAtkIDs(attack->TargetStartIdx, attack->TargetsCount)) {
-        const Ref<UnitBehavior> target = battle->GetUnit(id);
-        if (!target) continue;
-        target->SetWeaponAtkStartCallback(weapon->second);
-        target->SetWeaponAtkEndCallback(weapon->second);
-        targets.push_back(target);
+        if (const Ref<UnitBehavior> target = battle->GetUnit(id)) targets.push_back(target);
     }
     const int updates = SysPluginBattleSingle::FuncBattle_GetAtkRecordHPUpdateCnt(record.m_Val1);
     for (int place = 0; place < updates; ++place) {
@@ -161,12 +162,26 @@ void BattleCalculate::ShotDelay(Ref<UnitBehavior> unit, std::vector<Ref<UnitBeha
 
 void BattleCalculate::ShotDelay_(const Ref<UnitBehavior>& unit, const std::vector<Ref<UnitBehavior>>& targets,
                                  const Record& record) {
-    if (!unit || unit->ReadyOnFire) return;
     const Maybe<AtkRecord> attack = SysPluginBattleSingle::FuncBattle_GetAtkRecord(record.m_Val1);
-    if (!attack) return;
+    if (!unit || !attack) return;
+    if (unit->ReadyOnFire) {
+        // A wreck fires nothing, but what it did still counts.
+        for (const Ref<UnitBehavior>& target : targets) {
+            if (target) target->TakeDamageNow(unit->m_ID, attack->ModuleDataID);
+        }
+        return;
+    }
     const auto found = unit->m_Weapons.find(attack->ModuleDataID);
     if (found == unit->m_Weapons.end() || !found->second) return;
     const Ref<Weapon> weapon = found->second;
+    // A weapon tells its notices to one attack at a time: the one before lands first, and the targets are armed for
+    // this one as it fires, so that no attack's start, hits or end are lost to another's.
+    weapon->CompleteAttack();
+    for (const Ref<UnitBehavior>& target : targets) {
+        if (!target) continue;
+        target->SetWeaponAtkStartCallback(weapon);
+        target->SetWeaponAtkEndCallback(weapon);
+    }
     weapon->m_ShowShieldFunc = [unit] { return unit && unit->IsShieldExist(); };
     weapon->SetUnitNotice({unit.Get(), &UnitBehavior::OnWeaponStartUnitNotice},
                           {unit.Get(), &UnitBehavior::OnWeaponEndUnitNotice},
@@ -241,6 +256,7 @@ bool BattleCalculate::HasPendingDeath(bool isOur) const {
 }
 
 void BattleCalculate::PlayPhase(const Record& record) {
+    engine::Log::Info("Battle replay: phase {} at second {}", record.m_Val1, record.m_Round);
     if (record.m_Val1 == BattleState::FORTRESS) {
         IsRun = false;
         // Waiting for an explosion that will never come would stop the replay for good.
@@ -404,21 +420,90 @@ void BattleCalculate::ResetDogFight(const std::map<int, int>& dogFightList) {
 Task BattleCalculate::WaitBattleNext() {
     Msg::Show(std::string(kBaseAttack), 0);
     GameReadyStep::bReadyOK = false;
-    const Ref<BattleUIManager> hud = BattleUIManager::Instance();
-    if (hud) hud->HideAllBattleUI();
-    const Ref<CameraControl> camera = CameraControl::Instance;
     const Ref<BattleMain> battle = BattleMain::Instance;
-    // The camera turns to the base while the fleet closes in on it.
-    if (camera && battle && battle->m_BaseRoot && CameraControl::CurrentCamera) {
-        const Ref<Node> eye = CameraControl::CurrentCamera->GetNode();
-        engine::Tween::LookAt(eye, battle->m_BaseRoot->Position(), 2).Eased(engine::Ease::InOutSine);
+    const Ref<BattleUIManager> hud = BattleUIManager::Instance();
+    const Ref<CamAttackBaseSetting> setting = CamAttackBaseSetting::Instance;
+    if (hud) hud->HideAllBattleUI();
+    if (!battle || !setting) {
+        // Without the settings of the move there is no staging: the battle goes on at the base.
+        co_await Wait::Seconds(0.5);
+    } else {
+        // The live ships, and what of them is put back when the staging ends.
+        struct Staged {
+            Ref<Node> slot;
+            Vec3 position;
+            Quat rotation;
+            bool drifting = false;
+        };
+        std::vector<Staged> ships;
+        for (const Ref<Node>& slot : battle->ShipSlots(true)) {
+            const Ref<UnitBehavior> unit = slot ? slot->GetComponent<UnitBehavior>() : nullptr;
+            if (unit && !unit->ReadyDead) ships.push_back({.slot = slot, .position = {}, .rotation = Quat::Identity()});
+        }
+        const Ref<engine::Camera> camera = CameraControl::CurrentCamera;
+        Ref<Node> eye = camera ? camera->GetNode() : nullptr;
+        Ref<Node> formerParent = eye ? eye->Parent() : nullptr;
+        Ref<Node> aim;
+        engine::Tween move;
+        if (eye && !ships.empty()) {
+            Vec3 middle;
+            for (const Staged& ship : ships) middle += ship.slot->Position();
+            aim = Node::Create("CameraTarget", ships.front().slot->Parent());
+            aim->SetPosition(middle / static_cast<float>(ships.size()));
+            if (const Ref<Node> formation = battle->GetCampTransform(true))
+                eye->SetParent(formation, engine::Keep::World);
+            move = engine::Tween::MoveLocal(eye, setting->Cam_Moveto_Position, setting->Cam_Moveto_TotalTime)
+                       .Eased(setting->Cam_Moveto_Curve);
+            const Ref<engine::LookAtFollower> follower = eye->GetOrAddComponent<engine::LookAtFollower>();
+            follower->target = aim;
+            follower->damping = setting->Cam_Follow_Ship_Speed;
+        }
+        for (Staged& ship : ships) {
+            const Ref<ShipRandomMove> drift = ship.slot->GetComponent<ShipRandomMove>();
+            ship.drifting = drift && drift->IsEnabled();
+            if (drift) {
+                drift->Stop();
+                drift->SetEnabled(false);
+            }
+        }
+        co_await Wait::Seconds(setting->Ship_StartMove_Delay);
+        for (Staged& ship : ships) {
+            if (!ship.slot) continue;
+            ship.position = ship.slot->LocalPosition();
+            ship.rotation = ship.slot->LocalRotation();
+            const Ref<BattleLookAtTarget> look = ship.slot->GetOrAddComponent<BattleLookAtTarget>();
+            look->target = battle->m_BaseRoot;
+            look->speed = setting->Ship_Rotate_Speed;
+        }
+        co_await Wait::Seconds(std::max(0.0f, 2 - setting->Ship_StartMove_Delay));
+        if (aim && battle->m_BaseRoot) aim->SetPosition(battle->m_BaseRoot->Position());
+        if (eye) {
+            if (const Ref<engine::LookAtFollower> follower = eye->GetComponent<engine::LookAtFollower>())
+                follower->damping = setting->Cam_Follow_Base_Speed;
+        }
+        co_await Wait::Seconds(4.5);
+        if (hud) hud->Start(hud->PlaySwitchMask2());
+        co_await Wait::Seconds(0.5);
+        for (const Staged& ship : ships) {
+            if (!ship.slot) continue;
+            if (const Ref<ShipRandomMove> drift = ship.slot->GetComponent<ShipRandomMove>())
+                drift->SetEnabled(ship.drifting);
+            if (const Ref<BattleLookAtTarget> look = ship.slot->GetComponent<BattleLookAtTarget>())
+                look->DestroyComponentNow();
+            ship.slot->SetLocalPosition(ship.position);
+            ship.slot->SetLocalRotation(ship.rotation);
+        }
+        move.Kill();
+        if (eye) {
+            eye->SetParent(formerParent, engine::Keep::World);
+            if (const Ref<engine::LookAtFollower> follower = eye->GetComponent<engine::LookAtFollower>())
+                follower->DestroyComponentNow();
+        }
+        if (aim) aim->Destroy();
     }
-    co_await Wait::Seconds(4.5);
-    if (hud) hud->Start(hud->PlaySwitchMask2());
-    co_await Wait::Seconds(0.5);
     IsRun = true;
     GameReadyStep::bReadyOK = true;
-    if (camera) camera->SetFreeCameraIsHome(true);
+    if (const Ref<CameraControl> director = CameraControl::Instance) director->SetFreeCameraIsHome(true);
     if (hud) {
         hud->ChangeFreeCamera(true);
         hud->EnableBattleScene();
@@ -426,9 +511,8 @@ Task BattleCalculate::WaitBattleNext() {
         hud->UpdateHP();
     }
     if (battle) {
-        for (const bool isOur : {true, false}) {
-            if (const Ref<GroupSettingBase> formation = isOur ? battle->m_GroupSettingOur : battle->m_GroupSettingEnemy)
-                formation->ResetToSaveState();
+        for (const Ref<GroupSettingBase>& formation : {battle->m_GroupSettingOur, battle->m_GroupSettingEnemy}) {
+            if (formation) formation->ResetToSaveState();
         }
         battle->ResetMoveState(true);
         battle->ResetAllTrail();

@@ -137,6 +137,16 @@ void UnitBehavior::AddDamageRecord(int unitID, int weaponID, int hp, int shield,
     m_DamageRecords.push_back({unitID, weaponID, hp, shield, state});
 }
 
+void UnitBehavior::TakeDamageNow(int unitID, int weaponID) {
+    const DamageRecord* record = FindDamage(unitID, weaponID);
+    if (!record) return;
+    const DamageRecord taken = *record;
+    std::erase_if(m_DamageRecords, [&](const DamageRecord& other) { return &other == record; });
+    SetCurrHP(std::max(0, m_TempHP + taken.HP), std::max(0, m_TempShield + taken.Shield), taken.HP, taken.Shield,
+              taken.State);
+    if (m_AtkCount <= 0) CheckExplosion();
+}
+
 UnitBehavior::DamageRecord* UnitBehavior::FindDamage(int unitID, int weaponID) {
     const auto found = std::ranges::find_if(m_DamageRecords, [&](const DamageRecord& record) {
         return record.UnitID == unitID && record.WeaponID == weaponID;

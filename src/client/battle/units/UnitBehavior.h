@@ -39,6 +39,8 @@ public:
     void SetWeaponAtkStartCallback(const Ref<Weapon>& weapon);
     void SetWeaponAtkEndCallback(const Ref<Weapon>& weapon);
     void AddDamageRecord(int unitID, int weaponID, int hp, int shield, int state);
+    /// The damage of an attack that will not be shown, taken at once.
+    void TakeDamageNow(int unitID, int weaponID);
     void SetCurrHP(int hp, int shield, int state);
     /// The same, with one floating number for the change.
     void SetCurrHP(int hp, int shield, int hpVal, int shieldVal, int state);

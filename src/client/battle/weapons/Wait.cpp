@@ -1,5 +1,6 @@
 #include "client/battle/weapons/Wait.h"
 
+#include "client/battle/weapons/EffectScripts.h"
 #include "client/content/loading/ResourcesLoader.h"
 #include "platform/base/Checked.h"
 #include "platform/scene/ComponentType.h"
@@ -29,6 +30,9 @@ void Wait::SetupEffect(const ModuleEffect& effect) {
 }
 
 bool Wait::FireStart() {
+    // The attack is in flight from now: without this start its end would leave its targets counting one attack too
+    // few, and a unit counted below none never explodes. A boss's weapon that fires this one has sent it already.
+    NoticeStart();
     m_Sequence.Kill();
     m_Sequence = engine::Tween::Sequence()
                      .Call({this, &Wait::Charge})
@@ -36,6 +40,10 @@ bool Wait::FireStart() {
                      .Call({this, &Wait::WaitEnd})
                      .Id(m_SeqID);
     return true;
+}
+
+void Wait::CompleteAttack() {
+    if (m_Sequence.IsPlaying()) m_Sequence.Complete();
 }
 
 void Wait::Charge() {
@@ -56,6 +64,8 @@ void Wait::WaitEnd() {
         if (!bomb) continue;
         bomb->SetPosition(points.front()->Position());
         Despawn(bomb, std::max(m_HitedEffectTime, kShortestEffect));
+        if (const Ref<BuffEffect> sized = bomb->GetComponent<BuffEffect>()) sized->SetSize(points.front());
+        if (const Ref<FollowTarget> follow = bomb->GetComponent<FollowTarget>()) follow->SetTarget(points.front());
         punchFrom = bomb->Position();
     }
     NoticeHit(static_cast<float>(m_ShakeLens), 1, punchFrom);

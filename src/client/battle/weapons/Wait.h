@@ -5,7 +5,8 @@
 
 namespace weapon_kinds {
 
-/// A weapon that charges at its fire point, waits, and then strikes every target group at once: one hit, then the end.
+/// A weapon that charges at its fire point, waits, and then strikes every target group at once: the start when it is
+/// fired, one hit after the wait, then the end.
 class Wait : public Weapon {
 public:
     bool FireStart() override;
@@ -14,6 +15,7 @@ public:
     void Resume() override {}
     int GetEffectType() const override { return WAIT; }
     void SetupEffect(const ModuleEffect& effect) override;
+    void CompleteAttack() override;
 
     Ref<Node> ChargeEffectObj;
     Ref<Node> BombEffectObj;

@@ -51,6 +51,9 @@ public:
     virtual void SetupEffect(const ModuleEffect& effect) = 0;
     /// Whether a random shot should leave it alone.
     virtual bool IsBusy() const { return false; }
+    /// Lands the attack that is still under way at once, with all it has still to tell, so that the next one starts
+    /// with notices of its own.
+    virtual void CompleteAttack() {}
 
     void Setup(int ownerID, bool isOur, const Maybe<ModuleData>& module, const ModuleEffect& effect);
     void SetupData(int ownerID, bool isOur, const Maybe<ModuleData>& module);
