@@ -1,4 +1,5 @@
 #include "client/core_bridge/facades/fleet/MoveObjInfo.h"
+#include "client/core_bridge/facades/fleet/SysPluginShip.h"
 #include "client/core_bridge/facades/galaxy/SysPluginEarlyWaring.h"
 #include "client/core_bridge/facades/galaxy/SysPluginHunter.h"
 #include "client/core_bridge/facades/galaxy/SysPluginUSE.h"
@@ -103,6 +104,15 @@ TEST_F(GalaxyMarch, AFightIsReportedEverySecondAndPaysItsSpoils) {
     AwaitState(FreeGoState::IN_HOME);
     EXPECT_FALSE(Galaxy::GetMarchObjectData(pirate));
     Offline("RequireAmount", ResourceType::IRON, 600);
+}
+
+TEST_F(GalaxyMarch, ALostFightSendsTheShipsThatFellToTheRepairDocks) {
+    ASSERT_FALSE(SysPluginShip::HasShipWaitingForFix()) << "a new player has nothing to repair";
+    Offline("March", FreeGoState::GO_BARBARIAN, 2, -3, 3);
+    AwaitState(FreeGoState::IN_BARBARIAN);
+    AwaitState(FreeGoState::IN_HOME);
+    EXPECT_TRUE(SysPluginShip::HasShipWaitingForFix());
+    EXPECT_GT(SysPluginShip::GetShipTonBrokenCount(), 0);
 }
 
 TEST_F(GalaxyMarch, RefusedOrdersAreExplainedAndChangeNothing) {

@@ -31,7 +31,7 @@ namespace {
 
 constexpr TextId kEmpty{203170004}, kChooseShips{203170005}, kCreditRepair{203170006}, kRepairedNow{203170008},
     kNotEnough{102001001}, kShortOpen{100001992}, kShortClose{100001991}, kOfCapacity{100002003},
-    kResourceRepair{203170003}, kCancelTitle{102003001}, kCancelAsk{102003002}, kYes{100004001};
+    kResourceRepair{203170003}, kCancelTitle{203179015}, kCancelAsk{102003002}, kYes{100004001};
 constexpr int kSuccess = 53;
 constexpr std::string_view kRepairFailed = "{0}, 建造失敗(缺)";
 
