@@ -12,6 +12,7 @@
 #include "client/core_bridge/facades/economy/SysPluginShop.h"
 #include "client/core_bridge/facades/guild/SysPluginGuild.h"
 #include "client/core_bridge/facades/home/SysPluginHome.h"
+#include "client/fleet/factory/Factory_Ship_New_Panel_Static.h"
 #include "client/fleet/troop_scene/UI_Format_Mgr.h"
 #include "client/galaxy/GalaxyMain.h"
 #include "client/galaxy/map_events/UI_Universe_Page.h"
@@ -224,6 +225,7 @@ void MainUIMgr::BtnClick_Factory_Ship_New(Ref<Node>, int listType) {
     const Factory factory = kByListType.at(listType - 1);
     if (!SysPluginHome::GetBuildSlotInfo(kMilitaryArea, factory.slot))
         return Msg::Show(Format::Text(kNotBuiltYet, Format::GetTextData(factory.name)));
+    Factory_Ship_New_Panel_Static::ListType = listType;
     Open(Scene::Factory, Backdrop::Live, {this, &MainUIMgr::SceneFinish}, listType);
 }
 

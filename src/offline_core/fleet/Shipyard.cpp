@@ -8,6 +8,7 @@
 #include "offline_core/economy/Bonuses.h"
 #include "offline_core/frame/Feed.h"
 #include "offline_core/home/Buildings.h"
+#include "offline_core/tables/Constants.h"
 
 namespace offline {
 namespace {
@@ -76,7 +77,7 @@ Result Shipyard::CheckOrder(const ShipStack& target, int count) const {
     if (count < 1) return kInvalid;
     if (limit == 0) return GameResult::SHIP_FACTORY_MISSING;
     if (The<Queues>().First(QueueOf(target))) return GameResult::SHIP_QUEUE_BUSY;
-    const int room = kMostShipsOfADesign - target.inService - target.broken - target.fixing;
+    const int room = WholeConstant(kDesignCapConstant) - target.inService - target.broken - target.fixing;
     return count <= std::min(limit, room) ? kSuccess : GameResult::SHIP_COUNT_LIMIT;
 }
 

@@ -8,7 +8,8 @@ namespace offline {
 /// The four factories and the repair docks. A factory job's id is the ship instance that it delivers to.
 class Shipyard : public Domain {
 public:
-    static constexpr int kMostShipsOfADesign = 999999;
+    /// The designer constant that caps the ships of one design a player may own.
+    static constexpr int kDesignCapConstant = 55;
     static constexpr int kRepairJobId = 0;
 
     /// The most ships of a class in one order.

@@ -16,6 +16,18 @@ struct Ambient {
     static Ambient& Current();
 };
 
+/// The haze into which lit things fade with their distance from the camera, from `start` to full at `end`.
+struct Fog {
+    bool enabled = false;
+    Color color{0.03f, 0.06f, 0.12f};
+    float start = 40;
+    float end = 200;
+
+    static Fog& Current();
+    /// The share of fog at that distance.
+    float Amount(float distance) const;
+};
+
 /// Shines along its node's +Z or, given a range, all round it. A camera uses the first two directional lights on the
 /// layers it sees, as key and fill, and the nearest point light. Where key or fill is missing, a well-placed one
 /// follows the camera, so a scene needs no lights at all.
@@ -41,6 +53,8 @@ struct LightRig {
     /// Alpha is one over the square of the range.
     std::array<Color, 3> colors;
     std::array<Color, 2> ambient;
+    /// The fog's colour with 1 or 0 for on or off, and its start and one over its depth.
+    std::array<Vec4, 2> fog;
 };
 
 }  // namespace engine

@@ -12,6 +12,7 @@
 #include "client/fleet/factory/Factory_Upgrade_Page1.h"
 #include "client/fleet/units/Panel_InfoPage_New.h"
 #include "client/startup/sound/SoundMgr.h"
+#include "client/ui/foundation/pages/UI_TitleController.h"
 #include "client/ui/foundation/text/Format.h"
 #include "client/ui/foundation/text/TableValueFormat.h"
 #include "client/ui/widgets/Parts.h"

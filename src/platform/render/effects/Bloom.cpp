@@ -30,7 +30,14 @@ vec4 Shade() { return MainTexture() * 0.24 + Both(1.4) * 0.235 + Both(3.4) * 0.1
 constexpr std::string_view kCombine = R"(
 uniform sampler2D _Glow;
 uniform float _Intensity;
-vec4 Shade() { return MainTexture() + texture(_Glow, vUv) * _Intensity; })";
+uniform vec2 _Glare;
+vec4 Streak(float away) {
+    return texture(_Glow, vUv + vec2(_Glare.y * away, 0.0)) + texture(_Glow, vUv - vec2(_Glare.y * away, 0.0));
+}
+vec4 Shade() {
+    vec4 glare = (Streak(4.0) * 0.5 + Streak(10.0) * 0.3 + Streak(20.0) * 0.2) * _Glare.x;
+    return MainTexture() + texture(_Glow, vUv) * _Intensity + glare * _Intensity;
+})";
 
 }  // namespace
 
@@ -54,6 +61,8 @@ void Bloom::Apply(Ref<RenderTexture> source, Ref<RenderTexture> destination) {
     Blur({0, texel.y});
     m_Combine.SetTexture("_Glow", m_Layers[0].get());
     m_Combine.SetFloat("_Intensity", intensity * 1.15f);
+    // The lens glare: the glow drawn out sideways, as light that catches in a lens.
+    m_Combine.SetVector("_Glare", {glare, texel.x, 0, 0});
     Graphics::Blit(source, destination, &m_Combine);
 }
 

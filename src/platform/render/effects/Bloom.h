@@ -17,6 +17,8 @@ public:
     float intensity = 1;
     /// A colour starts to glow where its strongest channel passes this.
     float threshold = 0.72f;
+    /// How much the glow is drawn out sideways into streaks; 0 for none.
+    float glare = 0;
 
 private:
     void Blur(Vec2 step);
@@ -27,7 +29,7 @@ private:
     /// The glow, and the other half of each blur.
     std::array<std::unique_ptr<RenderTexture>, 2> m_Layers;
 
-    FIELDS(intensity, threshold);
+    FIELDS(intensity, threshold, glare);
 };
 
 }  // namespace engine

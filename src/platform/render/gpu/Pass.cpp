@@ -151,6 +151,7 @@ void Pass::SendView() const {
     glUniform4fv(m_Program->Location(kLightPlaces), m_Lights.places.size(), &m_Lights.places.front().x);
     glUniform4fv(m_Program->Location(kLightColors), m_Lights.colors.size(), &m_Lights.colors.front().r);
     glUniform4fv(m_Program->Location(kAmbient), m_Lights.ambient.size(), &m_Lights.ambient.front().r);
+    glUniform4fv(m_Program->Location(kFog), m_Lights.fog.size(), &m_Lights.fog.front().x);
 }
 
 void Pass::Submit(const DrawCall& call) {

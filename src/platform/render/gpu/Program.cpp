@@ -16,8 +16,8 @@ constexpr std::pair<Feature, const char*> kFeatureNames[] = {
 };
 
 constexpr const char* kUniformNames[kUniformCount] = {
-    "uModel",       "uViewProjection", "uTint",    "uEye",  "uTime",
-    "uLightPlaces", "uLightColors",    "uAmbient", "uClip", "uClipSharpness",
+    "uModel",       "uViewProjection", "uTint", "uEye",           "uTime", "uLightPlaces",
+    "uLightColors", "uAmbient",        "uClip", "uClipSharpness", "uFog",
 };
 
 constexpr std::string_view kShared = R"(
@@ -39,7 +39,7 @@ layout(location = 3) in vec3 aNormal;
 layout(location = 4) in float aGlow;
 layout(location = 5) in vec2 aMaskUv;
 uniform mat4 uModel, uViewProjection;
-uniform vec4 uTint, uClip, uLightPlaces[3], uLightColors[3], uAmbient[2];
+uniform vec4 uTint, uClip, uLightPlaces[3], uLightColors[3], uAmbient[2], uFog[2];
 uniform vec4 _Color, _MainTexTiling, _Rim, _Emission;
 uniform vec2 _Scroll;
 uniform float _Alpha, _Gloss;
@@ -80,6 +80,9 @@ void main() {
     vFacing = min(abs(dot(normal, toEye)), 1.0);
 #ifdef LIT
     color.rgb = mix(Illuminate(color.rgb, normal, toEye), color.rgb * 1.1 + 0.06, aGlow);
+    // Fog thickens with the distance from the eye, between its start and its end; a glowing part shows through.
+    float fog = uFog[0].a * uEye.w * clamp((distance(vWorld, uEye.xyz) - uFog[1].x) * uFog[1].y, 0.0, 1.0);
+    color.rgb = mix(color.rgb, uFog[0].rgb, fog * (1.0 - aGlow));
 #endif
 #endif
     vColor = vec4(color.rgb * color.a, color.a);

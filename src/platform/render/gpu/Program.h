@@ -26,6 +26,7 @@ enum Uniform {
     kAmbient,
     kClip,
     kClipSharpness,
+    kFog,
     kUniformCount
 };
 

@@ -1,0 +1,540 @@
+#include <algorithm>
+
+#include "client/content/tables/rows/ShipRows.h"
+#include "client/core_bridge/Msg.h"
+#include "client/core_bridge/Quality.h"
+#include "client/core_bridge/SequenceTimer.h"
+#include "client/core_bridge/SysPlugin.h"
+#include "client/core_bridge/SysPluginData.h"
+#include "client/core_bridge/SysPluginSequence.h"
+#include "client/core_bridge/TextId.h"
+#include "client/core_bridge/TimeManager.h"
+#include "client/core_bridge/facades/fleet/SysPluginShip.h"
+#include "client/core_bridge/facades/home/SysPluginBuff.h"
+#include "client/core_bridge/facades/home/SysPluginResource.h"
+#include "client/fleet/factory/FactoryClasses.h"
+#include "client/fleet/factory/FactoryCosts.h"
+#include "client/fleet/factory/Factory_Mgr.h"
+#include "client/fleet/factory/Factory_Ship_New_Page_Ship_Main.h"
+#include "client/fleet/factory/Factory_Ship_New_Panel_Static.h"
+#include "client/home/MyHome.h"
+#include "client/shop/PopSpeedup.h"
+#include "client/startup/flow/FlowMgr.h"
+#include "client/startup/flow/Scenes.h"
+#include "client/startup/flow/TimeoutManager.h"
+#include "client/startup/sound/SoundMgr.h"
+#include "client/ui/foundation/PopWindowManager.h"
+#include "client/ui/foundation/dialogs/CreditConfirmWindow.h"
+#include "client/ui/foundation/pages/UI_TitleController.h"
+#include "client/ui/foundation/text/Format.h"
+#include "client/ui/widgets/buttons/ButtonEnum.h"
+#include "client/ui/widgets/buttons/UniversalButton.h"
+#include "client/ui/widgets/counts/UI_Slider_Count.h"
+#include "client/ui/widgets/icons/LoadIcon.h"
+#include "core_api/enums/ResourceType.h"
+#include "platform/base/Format.h"
+#include "platform/base/Log.h"
+#include "platform/ui/HitBox.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Sprite.h"
+#include "platform/ui/controls/Button.h"
+#include "platform/ui/controls/Slider.h"
+#include "platform/ui/layout/Arranger.h"
+
+namespace {
+
+using Mode = Factory_Ship_New_Panel_Static::Mode;
+using Page = Factory_Ship_New_Panel_Static::PanelPage;
+
+constexpr TextId kBuild{203160009}, kUpgrade{203160002}, kShipsInBuild{203160008}, kDesignFull{203160014};
+constexpr TextId kCredits{100004008}, kSpeedUp{100004009}, kNotEnough{102001001}, kError{999};
+constexpr TextId kShortMark{100001992}, kCancelTitle{203160015}, kCancelAsk{102003002}, kYes{100004001};
+constexpr int kSuccess = 53;
+constexpr int kMostOfADesign = 55;
+constexpr int kUpgradeRoom = 9999999;
+constexpr std::string_view kInk = "22272BFF";
+constexpr std::string_view kDevelopingTimer = "UpdateDevelopingProc";
+constexpr std::string_view kBuildFailed = "{0}, 建造失敗(缺)";
+
+ShipInstancePlugin ShipOf(int id) {
+    ShipInstancePlugin ship;
+    SysPluginShip::GetShipInstance(id, ship);
+    return ship;
+}
+
+bool Owned(const ShipInstancePlugin& ship) {
+    return ship.m_ID != 0 && ship.m_DataID != 0;
+}
+
+int Cap() {
+    return static_cast<int>(SysPluginData::GetModulusValue(kMostOfADesign));
+}
+
+int ListType() {
+    return Factory_Ship_New_Panel_Static::m_ListType;
+}
+
+int QueueType() {
+    return ListType() + 1;
+}
+
+void BackToNormal() {
+    Factory_Ship_New_Panel_Static::SetMode(Mode::MODE_NORMAL);
+}
+
+/// Guards an order: without an answer the veil closes and the window takes orders again.
+void Guard() {
+    TimeoutManager::RegisterOnTimeoutComplete(Action<>(&BackToNormal));
+    TimeoutManager::Instance().StartTimeout(true);
+}
+
+void UpdateHomeFromSequence() {
+    if (MyHome::instance) MyHome::instance->UpdateFromSequence();
+}
+
+void ConfirmCancel() {
+    Factory_Ship_New_Page_Ship_Main::CancelBuildShipProc();
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------------------------
+// Count and cost
+
+void Factory_Ship_New_Page_Ship_Main::SetSliderMax() {
+    _CountMax = SysPluginBuff::GetShipBuildSingleLimit(ListType());
+    m_CountMaxLabel->SetText(Format::Fill("{0}/{1}", _Count, _CountMax));
+    const Ref<Node> slider = Child("SetCount/Quantity/Slider");
+    _Component = slider->GetOrAddComponent<UI_Slider_Count>();
+    _Component->SetUnit(slider->GetComponent<ui::Slider>(), Child<ui::Button>("SetCount/Quantity/Sub/BtnMinus"),
+                        Child<ui::Button>("SetCount/Quantity/Add/BtnPlus"), m_CountMaxLabel, UI_Slider_Count::Cur_Max);
+    _Component->SetRange(1, std::max(_CountMax, 1), 1);
+    _Component->SetDragCall({this, &Factory_Ship_New_Page_Ship_Main::OnDragSlider});
+    _Component->SetChangeCall({this, &Factory_Ship_New_Page_Ship_Main::OnValueChange});
+    if (const Ref<Node> thumb = slider->Find("Thumb")) {
+        if (const Ref<ui::HitBox> hit = thumb->GetComponent<ui::HitBox>()) hit->SetEnabled(false);
+    }
+    SingleLineButton_Btn_Ruby->SetUp(ButtonEnum::GREEN, {this, &Factory_Ship_New_Page_Ship_Main::OnCreate_ByGem});
+    SingleLineButton_Btn_Ruby->ShowIconTextValue(ResourceType::CREDIT, Format::GetTextData(kCredits), "0");
+    SingleLineButton_Btn_Res->SetUp(ButtonEnum::GRAY, {this, &Factory_Ship_New_Page_Ship_Main::OnCreate_ByRes});
+    SingleLineButton_Btn_Res->ShowIconTextTime(Format::GetTextData(kBuild), "00:00:00");
+}
+
+void Factory_Ship_New_Page_Ship_Main::FullCountCheck(int ShipID) {
+    const ShipInstancePlugin ship = ShipOf(ShipID < 1 ? m_SelectedId : ShipID);
+    if (!Owned(ship)) return;
+    const int limit = SysPluginBuff::GetShipBuildSingleLimit(ListType());
+    _CountMax = limit;
+    const int room = Cap() - SysPluginShip::GetShipInstanceAllCount(ship.m_ID);
+    int maximum = 0, minimum = 0;
+    if (room > limit) {
+        maximum = limit;
+        minimum = 1;
+    } else {
+        _Count = std::min(_Count, room);
+        if (limit > 0) {
+            maximum = room;
+            minimum = 1;
+        }
+    }
+    if (_Component) _Component->SetRange(minimum, maximum, maximum);
+    bIsFullCount = maximum < 1;
+    m_CountMaxLabel->SetText(Format::Fill("{0}/{1}", maximum, maximum));
+    SetResourceCost();
+    Trans_BtnParent->SetActive(true);
+    m_CountObj->SetActive(!m_DevelopingTip->IsActive());
+    m_LblShowTec->SetActive(false);
+    if (bIsFullCount) {
+        m_CountObj->SetActive(false);
+        m_LblShowTec->SetText(Format::GetTextData(kDesignFull));
+        m_LblShowTec->SetActive(true);
+        Trans_BtnParent->SetActive(false);
+    }
+}
+
+void Factory_Ship_New_Page_Ship_Main::UpdateSliderCount(const ShipInstancePlugin& ship) {
+    if (!_Component) return;
+    m_IsHighestShipFull = false;
+    const int limit = SysPluginBuff::GetShipBuildSingleLimit(ListType());
+    if (!m_IsUpgrade) {
+        _CountMax = limit;
+        _Component->SetRange(1, _CountMax, _CountMax);
+    } else {
+        const int idle = SysPluginShip::GetIdleShipCount(ship.m_ID);
+        _CountMax = std::min(limit, idle);
+        const int room = kUpgradeRoom - SysPluginShip::GetIdleShipCount(m_HighestID);
+        if (room <= 0) {
+            m_IsHighestShipFull = true;
+        } else {
+            _CountMax = std::min(_CountMax, room);
+            _Component->SetRange(1, _CountMax, idle > 0 ? _CountMax : 0);
+        }
+    }
+    SetResourceCost();
+}
+
+void Factory_Ship_New_Page_Ship_Main::CalSlider() {
+    if (!m_CountObj->IsActive()) return;
+    const ShipInstancePlugin ship = ShipOf(m_SelectedId);
+    const int count = _Component ? _Component->GetCount() : 0;
+    if (Owned(ship)) {
+        SingleLineButton_Btn_Res->GetNode()->SetActive(true);
+        const int seconds = m_IsUpgrade ? SysPluginShip::GetEvolveShipTime(m_SelectedId, count)
+                                        : SysPluginShip::GetBuildShipTime(m_SelectedId, count);
+        SingleLineButton_Btn_Res->ShowIconTextTime(Format::GetTextData(m_IsUpgrade ? kUpgrade : kBuild),
+                                                   Format::SecondsFormat_WithString(seconds));
+    } else {
+        SingleLineButton_Btn_Res->GetNode()->SetActive(false);
+    }
+    if (m_DevelopingTip->IsActive()) {
+        SingleLineButton_Btn_Res->GetNode()->SetActive(true);
+        Start(ResBtnChangeToSpeedUpBtn());
+        GemBtnChangeToSpeedUpBtn();
+    }
+    SetResourceCost();
+    m_Isinit = true;
+}
+
+void Factory_Ship_New_Page_Ship_Main::SetResourceCost() {
+    m_Info2Obj->SetActive(true);
+    m_NameLabel->SetActive(true);
+    m_ProcObj->SetActive(true);
+    resEnough = true;
+    for (const Ref<Node>& row : _Object_Res) row->SetActive(false);
+    const int costed = m_IsHighestShipFull ? m_HighestID : m_SelectedId;
+    const ShipInstancePlugin ship = ShipOf(costed);
+    const bool tip = m_DevelopingTip->IsActive();
+    SingleLineButton_Btn_Res->SetStatus(tip ? ButtonEnum::BLUE : ButtonEnum::GRAY);
+    const int design = Owned(ship) ? ship.m_DataID : costed;
+    const Maybe<ShipData> row = SysPluginData::GetShipData(design);
+    if (!row) {
+        engine::Log::Warning("ShipData null dataID:{}", design);
+        return UpdateImmediatelyDoneBtn();
+    }
+    if (!SysPluginData::GetDrawingData(row->m_ProduceID)) {
+        engine::Log::Warning("DrawingData null m_ProduceID:{}", row->m_ProduceID);
+        return UpdateImmediatelyDoneBtn();
+    }
+    const int count = _Component ? _Component->GetCount() : 0;
+    const int entries = m_IsUpgrade ? SysPluginShip::GetShipEvolutionResCount(costed, count)
+                                    : SysPluginShip::GetShipResCount(costed, count);
+    std::vector<int> types(static_cast<size_t>(std::max(entries, 0))), amounts(types.size());
+    int size = 0;
+    if (m_IsUpgrade) {
+        SysPluginShip::GetShipEvolutionRes(costed, count, size, types, amounts);
+    } else {
+        SysPluginShip::GetShipRes(costed, count, size, types, amounts);
+    }
+    SingleLineButton_Btn_Res->SetStatus(ButtonEnum::GRAY);
+    const FactoryCosts::Look look{"[{0}]{1}[{2}]/{3}", Format::GetTextData(kShortMark), std::string(kInk),
+                                  "[{0}]{1}/{2}", std::string(kInk)};
+    resEnough = FactoryCosts::Fill(_Object_Res, FactoryCosts::Read(types, amounts, size), FactoryCosts::kHe3First, look,
+                                   this, {this, &Factory_Ship_New_Page_Ship_Main::OnClickAddResource});
+    if (resEnough) SingleLineButton_Btn_Res->SetStatus(ButtonEnum::BLUE);
+    needCreditCost = m_IsUpgrade ? SysPluginShip::GetEvolutionShipSpeedDoneCost(ship.m_ID, count)
+                                 : SysPluginShip::GetBuildShipSpeedDoneCost(ship.m_ID, count);
+    engine::Log::Debug("*** Get needCreditCost = {}.   shipID = {}.  Count = {}", needCreditCost, ship.m_ID, count);
+    UpdateImmediatelyDoneBtn();
+    if (const Ref<ui::Arranger> table = Child<ui::Arranger>("Info_2/Scrollview/Table")) table->Reposition();
+    if (tip) SingleLineButton_Btn_Res->SetStatus(ButtonEnum::BLUE);
+}
+
+void Factory_Ship_New_Page_Ship_Main::UpdateImmediatelyDoneBtn() {
+    if (!SingleLineButton_Btn_Ruby) return;
+    const ShipInstancePlugin ship = ShipOf(m_SelectedId);
+    if (!Owned(ship)) {
+        SingleLineButton_Btn_Ruby->GetNode()->SetActive(m_DevelopingTip->IsActive());
+        return;
+    }
+    SingleLineButton_Btn_Ruby->GetNode()->SetActive(true);
+    SingleLineButton_Btn_Ruby->SetUp(ButtonEnum::GREEN,
+                                     m_GemBtnSta ? Action<>{this, &Factory_Ship_New_Page_Ship_Main::OnCreate_ByGem}
+                                                 : Action<>{this, &Factory_Ship_New_Page_Ship_Main::SequenceSpeedDone});
+    SingleLineButton_Btn_Ruby->ShowIconTextValue(ResourceType::CREDIT, Format::GetTextData(kCredits),
+                                                 Format::ValueFormat(needCreditCost));
+    SingleLineButton_Btn_Ruby->IsValueEnough(
+        needCreditCost > 0 && SysPluginResource::Instance()->GetResourceValue(ResourceType::CREDIT) >= needCreditCost);
+}
+
+void Factory_Ship_New_Page_Ship_Main::OpenSpeedUpScene(Action<Ref<PopSpeedup>> fill) {
+    FlowMgr::instance->ShowScene<PopSpeedup>(Scene::UseSpeedUP, fill);
+}
+
+void Factory_Ship_New_Page_Ship_Main::OnClickAddResource(int resType, int) {
+    OpenSpeedUpScene({this, [this, resType](Ref<PopSpeedup> popup) {
+                          const std::vector<int>& types = PopSpeedup::NeedTypeArray;
+                          const auto at = std::ranges::find(types, resType);
+                          popup->ShowResourceUsePage(types, PopSpeedup::NeedValueArray,
+                                                     static_cast<int>(at - types.begin()), true);
+                          popup->SetCloseCallback({this, &Factory_Ship_New_Page_Ship_Main::ClosePopUI});
+                          popup->SetBackCallback({this, &Factory_Ship_New_Page_Ship_Main::SetResourceCost});
+                      }});
+}
+
+// ---------------------------------------------------------------------------------------------------------------
+// Orders
+
+void Factory_Ship_New_Page_Ship_Main::OnCreate_ByRes() {
+    if (Factory_Ship_New_Panel_Static::CurrentMode() != Mode::MODE_NORMAL || !SysPlugin::instance) return;
+    if (!resEnough) return Msg::Show(kNotEnough);
+    Factory_Ship_New_Panel_Static::SetMode(Mode::MODE_SEND_REQ);
+    Guard();
+    SysPluginShip::Instance()->ReplyCall.Set({this, &Factory_Ship_New_Page_Ship_Main::RespCall});
+    const int count = _Component ? _Component->GetCount() : 0;
+    const bool sent = m_IsUpgrade ? SysPluginShip::EvolveShip(m_SelectedId, count, false)
+                                  : SysPluginShip::BuildShip(m_SelectedId, count, false);
+    if (!sent) {
+        BackToNormal();
+        Msg::Show(Format::Fill("{0}, BuildShipBody error", Format::GetTextData(kError)));
+        TimeoutManager::Instance().CancelTimeout(true);
+        return;
+    }
+    Factory_Mgr::Instance().CurrentNum(ListType()) = count;
+    Factory_Ship_New_Panel_Static::SetMode(Mode::MODE_WAIT_RESP);
+    SingleLineButton_Btn_Res->SetUp(ButtonEnum::BLUE, nullptr);
+    if (m_IsUpgrade) {
+        const int design = ShipOf(m_SelectedId).m_DataID;
+        const int best = IsLockedDesign(m_HighestID) ? m_HighestID : ShipOf(m_HighestID).m_DataID;
+        if (m_UpgradeObj) {
+            LoadIcon::LoadSprite(m_UpgradeObj->Child("Ship01/IconShip/Logo/Icon"),
+                                 SysPluginData::GetNewDesignerShipData(design).UIStaticDisplay);
+            ShowQuality(m_UpgradeObj->Find("Ship01/IconShip/Quality/Frame"),
+                        m_UpgradeObj->Find("Ship01/IconShip/Quality/Level"), design);
+            LoadIcon::LoadSprite(m_UpgradeObj->Child("Ship02/IconShip/Logo/Icon"),
+                                 SysPluginData::GetNewDesignerShipData(best).UIStaticDisplay);
+            ShowQuality(m_UpgradeObj->Find("Ship02/IconShip/Quality/Frame"),
+                        m_UpgradeObj->Find("Ship02/IconShip/Quality/Level"), best);
+        }
+        ShowOrderedShip(best);
+        return;
+    }
+    ShowOrderedShip(IsLockedDesign(m_SelectedId) ? m_SelectedId : ShipOf(m_SelectedId).m_DataID);
+    m_TipLabel->SetText(Format::Text(kShipsInBuild, count));
+    Start(ResBtnChangeToSpeedUpBtn());
+    GemBtnChangeToSpeedUpBtn();
+}
+
+bool Factory_Ship_New_Page_Ship_Main::IsLockedDesign(int id) {
+    return Factory_Mgr::Instance()._DrawingTechList.contains(id);
+}
+
+void Factory_Ship_New_Page_Ship_Main::ShowOrderedShip(int design) {
+    LoadIcon::LoadSprite(m_TipIcon->GetNode(), SysPluginData::GetNewDesignerShipData(design).UIStaticDisplay);
+    ShowQuality(m_TipFrame->GetNode(), m_TipLevel->GetNode(), design);
+}
+
+void Factory_Ship_New_Page_Ship_Main::OnCreate_ByGem() {
+    if (Factory_Ship_New_Panel_Static::CurrentMode() != Mode::MODE_NORMAL || !SysPlugin::instance) return;
+    const ShipInstancePlugin ship = ShipOf(m_SelectedId);
+    const int count = _Component ? _Component->GetCount() : 0;
+    const int price = m_IsUpgrade ? SysPluginShip::GetEvolutionShipSpeedDoneCost(ship.m_ID, count)
+                                  : SysPluginShip::GetBuildShipSpeedDoneCost(ship.m_ID, count);
+    CreditConfirmWindow::ShowWindow(ResourceType::CREDIT, price, {this, &Factory_Ship_New_Page_Ship_Main::ConfirmUse},
+                                    CreditConfirmWindow::kSpend, CreditConfirmWindow::kShortBy);
+}
+
+void Factory_Ship_New_Page_Ship_Main::ConfirmUse(int) {
+    Factory_Ship_New_Panel_Static::SetMode(Mode::MODE_SEND_REQ);
+    SysPluginShip::Instance()->ReplyCall.Set({this, &Factory_Ship_New_Page_Ship_Main::RespCall});
+    const int count = _Component ? _Component->GetCount() : 0;
+    const bool sent = m_IsUpgrade ? SysPluginShip::EvolveShip(m_SelectedId, count, true)
+                                  : SysPluginShip::BuildShip(m_SelectedId, count, true);
+    if (!sent) {
+        BackToNormal();
+        Msg::Show(Format::Fill("{0}, BuildShip error", Format::GetTextData(kError)));
+        return;
+    }
+    Factory_Mgr::Instance().CurrentNum(ListType()) = count;
+    Factory_Ship_New_Panel_Static::SetMode(Mode::MODE_WAIT_RESP);
+    _CreateByRuby = true;
+    Guard();
+    SingleLineButton_Btn_Ruby->SetUp(ButtonEnum::GREEN, nullptr);
+}
+
+void Factory_Ship_New_Page_Ship_Main::StartUpgrade() {
+    if (m_IsSpeedUp || m_IsUpgrade) return;
+    m_IsUpgrade = true;
+    const ShipInstancePlugin ship = ShipOf(m_SelectedId);
+    UpdateSliderCount(ship);
+    const int count = _Component ? _Component->GetCount() : 0;
+    SingleLineButton_Btn_Res->ShowIconTextTime(
+        Format::GetTextData(kUpgrade),
+        Format::SecondsFormat_WithString(SysPluginShip::GetEvolveShipTime(m_SelectedId, count)));
+    const Ref<Factory_Ship_New_Panel_Static> root = Factory_Ship_New_Panel_Static::_instance;
+    if (root && root->_Cpn) root->_Cpn->SetBackButtonEnable(true);
+    m_UnitObj->SetActive(false);
+    const int best = IsLockedDesign(m_HighestID) ? m_HighestID : ShipOf(m_HighestID).m_DataID;
+    if (m_UpgradeObj) {
+        LoadIcon::LoadSprite(m_UpgradeObj->Child("Ship01/IconShip/Logo/Icon"),
+                             SysPluginData::GetNewDesignerShipData(ship.m_DataID).UIStaticDisplay);
+        ShowQuality(m_UpgradeObj->Find("Ship01/IconShip/Quality/Frame"),
+                    m_UpgradeObj->Find("Ship01/IconShip/Quality/Level"), ship.m_DataID);
+        LoadIcon::LoadSprite(m_UpgradeObj->Child("Ship02/IconShip/Logo/Icon"),
+                             SysPluginData::GetNewDesignerShipData(best).UIStaticDisplay);
+        ShowQuality(m_UpgradeObj->Find("Ship02/IconShip/Quality/Frame"),
+                    m_UpgradeObj->Find("Ship02/IconShip/Quality/Level"), best);
+        m_UpgradeObj->SetActive(true);
+    }
+    Child("UI_Choose/Selection")->SetActive(false);
+}
+
+void Factory_Ship_New_Page_Ship_Main::RespCall(int result) {
+    if (result == kSuccess) {
+        Start(DelayProc());
+    } else {
+        TimeoutManager::Instance().CancelTimeout(true);
+        Msg::Show(Format::Fill(kBuildFailed, result));
+        BackToNormal();
+    }
+    if (_Component) _Count = _Component->GetCount();
+}
+
+Task Factory_Ship_New_Page_Ship_Main::DelayProc() {
+    co_await Wait::Seconds(0.5);
+    BackToNormal();
+    if (const Maybe<SequenceData> record = SysPluginSequence::GetSequenceData(QueueType())) CountDownQueue(*record);
+    const Ref<Factory_Ship_New_Panel_Static> root = Factory_Ship_New_Panel_Static::_instance;
+    if (_CreateByRuby) {
+        _CreateByRuby = false;
+        TimeoutManager::Instance().CancelTimeout(true);
+        Factory_Mgr::ShowCompleteMsg(ListType(), 0, 0);
+        const ShipInstancePlugin ship = ShipOf(m_SelectedId);
+        const bool room = SysPluginShip::GetShipInstanceAllCount(ship.m_ID) < Cap();
+        if (!room) _Count = 1;
+        if (root) root->SwitchPage(Page::Panel_Page_Ship_Main);
+        if (room) SetUIInfo();
+        co_return;
+    }
+    co_await Wait::EndOfFrame();
+    SingleLineButton_Btn_Res->SetUp(ButtonEnum::BLUE,
+                                    m_GemBtnSta ? Action<>{this, &Factory_Ship_New_Page_Ship_Main::OnCreate_ByRes}
+                                                : Action<>{this, &Factory_Ship_New_Page_Ship_Main::OnClickSpeedUpProc});
+    if (root) root->SwitchPage(Page::Panel_Page_Ship_Main);
+    TimeoutManager::Instance().CancelTimeout(true);
+    SetUIInfo();
+}
+
+// ---------------------------------------------------------------------------------------------------------------
+// Button roles
+
+Task Factory_Ship_New_Page_Ship_Main::ResBtnChangeToSpeedUpBtn() {
+    co_await Wait::Seconds(0.2);
+    m_GemBtnSta = false;
+    SingleLineButton_Btn_Res->SetUp(ButtonEnum::BLUE, {this, &Factory_Ship_New_Page_Ship_Main::OnClickSpeedUpProc});
+    SingleLineButton_Btn_Res->ShowText(Format::GetTextData(kSpeedUp));
+    m_IsSpeedUp = true;
+}
+
+void Factory_Ship_New_Page_Ship_Main::GemBtnChangeToSpeedUpBtn() {
+    m_GemBtnSta = false;
+    SingleLineButton_Btn_Ruby->SetUp(ButtonEnum::GREEN, {this, &Factory_Ship_New_Page_Ship_Main::SequenceSpeedDone});
+}
+
+void Factory_Ship_New_Page_Ship_Main::SpeedUpBtnChangeToResBtn(bool bDoCalSlider) {
+    m_IsUpgrade = false;
+    m_IsSpeedUp = false;
+    Child("UI_Choose/Selection")->SetActive(true);
+    if (m_UpgradeObj) m_UpgradeObj->SetActive(false);
+    m_GemBtnSta = true;
+    SingleLineButton_Btn_Res->SetUp(ButtonEnum::BLUE, {this, &Factory_Ship_New_Page_Ship_Main::OnCreate_ByRes});
+    SingleLineButton_Btn_Res->ShowIconTextTime(Format::GetTextData(kBuild), "00:00:00");
+    if (bDoCalSlider) CalSlider();
+    if (ShipOf(m_SelectedId).m_ID == 0) SingleLineButton_Btn_Res->GetNode()->SetActive(false);
+}
+
+void Factory_Ship_New_Page_Ship_Main::SpeedUpBtnChangeToGemBtn() {
+    m_GemBtnSta = true;
+    SingleLineButton_Btn_Ruby->SetUp(ButtonEnum::GREEN, {this, &Factory_Ship_New_Page_Ship_Main::OnCreate_ByGem});
+}
+
+// ---------------------------------------------------------------------------------------------------------------
+// The running queue
+
+void Factory_Ship_New_Page_Ship_Main::OnClickSpeedUpProc() {
+    const int id = m_Procing_ID;
+    OpenSpeedUpScene({this, [this, id](Ref<PopSpeedup> popup) {
+                          popup->ShowNormalSpeedUpPage(QueueType(), id, true);
+                          const Action<> close{this, static_cast<void (Factory_Ship_New_Page_Ship_Main::*)()>(
+                                                         &Factory_Ship_New_Page_Ship_Main::CloseSpeedUp)};
+                          popup->SetCloseCallback(close);
+                          popup->SetItemUsedCallback(close);
+                          popup->SetBackCallback(close);
+                          popup->SetFreeCallback(close);
+                          popup->SetGemUsedSpeedUpCallback(close);
+                      }});
+}
+
+void Factory_Ship_New_Page_Ship_Main::CloseSpeedUp() {
+    SetResourceCost();
+    _SetHomeProcSlider();
+    _Init_SquenceData();
+}
+
+void Factory_Ship_New_Page_Ship_Main::SequenceSpeedDone() {
+    const int price = SysPluginSequence::GetSequenceSpeedDoneCost(QueueType(), m_Procing_ID);
+    const int credits = SysPluginResource::Instance()->GetResourceValue(ResourceType::CREDIT);
+    const int id = m_Procing_ID;
+    CreditConfirmWindow::ShowWindow(
+        ResourceType::CREDIT, price, Action<int>::Ownerless([price, credits, id](int) {
+            if (credits >= price)
+                SysPluginSequence::SequenceSpeedDone(
+                    QueueType(), id,
+                    CoreCallback<static_cast<void (*)(int)>(&Factory_Ship_New_Page_Ship_Main::CloseSpeedUp)>);
+        }),
+        CreditConfirmWindow::kSpend, CreditConfirmWindow::kShortBy);
+}
+
+void Factory_Ship_New_Page_Ship_Main::OnClickCancelProc() {
+    if (SoundMgr::instance) SoundMgr::SoundPlay(SoundMgr::CancelBtnClick);
+    PopWindowManager::instance->ShowCheckWindow(PopWindowType::OKCheck, Format::GetTextData(kCancelTitle),
+                                                {Format::GetTextData(kCancelAsk)}, Action<>(&ConfirmCancel), nullptr,
+                                                Format::GetTextData(kYes));
+}
+
+void Factory_Ship_New_Page_Ship_Main::CancelBuildShipProc() {
+    TimeManager::Instance()->RemoveTimer(kDevelopingTimer);
+    const Maybe<SequenceData> record = SysPluginSequence::GetSequenceData(QueueType());
+    if (!record) return;
+    if (Factory_Ship_New_Panel_Static::_instance) Factory_Ship_New_Panel_Static::SetMode(Mode::MODE_SEND_REQ);
+    SysPluginShip::Instance()->ReplyCall.Set(Action<int>(&Factory_Ship_New_Page_Ship_Main::Resp_Cancel));
+    SysPluginShip::CancelBuildShip(record->id, static_cast<int>(record->value));
+    Guard();
+    if (MyHome::instance) MyHome::instance->RemoveHomeProgressBySeqID(record->id);
+}
+
+void Factory_Ship_New_Page_Ship_Main::Resp_Cancel(int result) {
+    TimeoutManager::Instance().CancelTimeout(true);
+    if (result != kSuccess) {
+        Msg::Show("error");
+        BackToNormal();
+        return;
+    }
+    if (instance) {
+        instance->CallAfter(0.1f, &Factory_Ship_New_Page_Ship_Main::DelayProc2);
+        return;
+    }
+    BackToNormal();
+    if (MyHome::instance) MyHome::instance->CallAfter(0.1f, Action<>(&UpdateHomeFromSequence));
+}
+
+void Factory_Ship_New_Page_Ship_Main::DelayProc2() {
+    _SetHomeProcSlider();
+    _Init_SquenceData();
+    BackToNormal();
+    TimeoutManager::Instance().CancelTimeout(true);
+}
+
+void Factory_Ship_New_Page_Ship_Main::_SetHomeProcSlider() {
+    if (!MyHome::instance) return;
+    const int slot = FactoryClass::Of(ListType()).Or({}).slot;
+    const Maybe<SequenceData> record = SysPluginSequence::GetSequenceData(QueueType());
+    if (record) {
+        MyHome::instance->BuildingStateIconSet(FactoryClass::kArea, slot, MyHome::BuildingState::Building,
+                                               FactoryClass::kArea, slot, m_SquenceData ? m_SquenceData : record,
+                                               QueueType());
+        return;
+    }
+    if (m_SquenceData) SequenceTimer::instance->RemoveTimer(QueueType(), m_SquenceData->id);
+    MyHome::instance->BuildingStateIconSet(FactoryClass::kArea, slot, MyHome::BuildingState::None, FactoryClass::kArea,
+                                           slot, {}, QueueType());
+}

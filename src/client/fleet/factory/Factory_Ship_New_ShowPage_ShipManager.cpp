@@ -1,0 +1,66 @@
+#include "client/fleet/factory/Factory_Ship_New_ShowPage_ShipManager.h"
+
+#include "client/battle/weapons/LaserController.h"
+#include "client/content/loading/ResourcesLoader.h"
+#include "platform/scene/ComponentType.h"
+
+REGISTER_COMPONENT(Factory_Ship_New_ShowPage_ShipManager);
+REGISTER_COMPONENT(Factory_Ship_ShowPage_ShipManager);
+
+namespace {
+
+/// A template, or none when the path holds no scene object.
+Ref<Node> Template(std::string_view path, bool active) {
+    const Ref<Node> node = ResourcesLoader::Instance()->GetAssetObject<Node>(path);
+    if (node) node->SetActive(active);
+    return node;
+}
+
+}  // namespace
+
+void Factory_Ship_New_ShowPage_ShipManager::OnCreated() {
+    Missileprefab = Template("Effect/Prefabs/fx_bullet_missile_01", false);
+    Airplaneprefab = Template(AirplanePath(), false);
+    if ((Laserprefab = Template("Effect/Prefabs/fx_plasma_laser_blue_1", false))) {
+        if (const Ref<LaserController> beam = Laserprefab->GetComponent<LaserController>()) {
+            beam->chargeDuration = 1;
+            beam->burnDuration = 0.1f;
+            beam->hideDuration = 1;
+            beam->startWidth = 30;
+            beam->endWidth = 30;
+        }
+    }
+    Cannonprefab = Template("Effect/Prefabs/fx_bullet_cannon_01", false);
+    cannontimes = 2;
+    cannondelay = 0.1f;
+    railgun = Template("Effect/Prefabs/fx_attack_fire_1", true);
+}
+
+const std::vector<shipdata>* Factory_Ship_New_ShowPage_ShipManager::GetCampShipList(int camp) const {
+    switch (camp) {
+        case 0: return &Rayman;
+        case 1: return &Aiur;
+        case 2: return &Eden;
+        case 3: return &Kadri;
+        case 4: return &Noah;
+        default: return nullptr;
+    }
+}
+
+const shipdata* Factory_Ship_New_ShowPage_ShipManager::GetFullshipdata(int camp, const void* type) const {
+    const std::vector<shipdata>* list = GetCampShipList(camp);
+    if (!list) return nullptr;
+    for (const shipdata& entry : *list) {
+        if (entry.shiptype == type) return &entry;
+    }
+    return nullptr;
+}
+
+const shipdata* Factory_Ship_New_ShowPage_ShipManager::GetFullshipdata(const shipdata& data) const {
+    return GetFullshipdata(static_cast<int>(data.camp), data.shiptype);
+}
+
+Ref<Node> Factory_Ship_New_ShowPage_ShipManager::GetShip(const shipdata& data) const {
+    const shipdata* entry = GetFullshipdata(data);
+    return entry && entry->prefab ? entry->prefab->Clone() : nullptr;
+}
