@@ -4,8 +4,11 @@
 #include "platform/render/Camera.h"
 #include "platform/render/DrawList.h"
 #include "platform/render/Graphics.h"
+#include "platform/render/Light.h"
 #include "platform/render/Screen.h"
 #include "platform/render/effects/Bloom.h"
+#include "platform/render/effects/ColorGrading.h"
+#include "platform/render/effects/DepthOfField.h"
 #include "platform/scene/Templates.h"
 
 namespace engine {
@@ -91,6 +94,52 @@ TEST_F(Pixels, OutlineLinesAndBloomLandWhereTheyShould) {
     EXPECT_EQ(At(0, 34), kBlack);
     stage->Child("Camera")->AddComponent<Bloom>();
     EXPECT_GT(At(0, 33).b, 20);
+}
+
+TEST_F(Pixels, GradingFadesInByItsBlend) {
+    const Ref<Node> stage = Stage(R"(<Mesh scale="100" color="FF0000" blend="opaque"/>)");
+    const Ref<ColorGrading> grading = stage->Child("Camera")->AddComponent<ColorGrading>();
+    grading->saturation = 0;
+    grading->blend = 0;
+    EXPECT_EQ(At(0, 0), kRed);
+    grading->blend = 1;
+    const Pixel grey = At(0, 0);
+    EXPECT_NEAR(grey.r, 76, 3) << "the red's brightness, without its colour";
+    EXPECT_NEAR(grey.g, grey.r, 2);
+    grading->saturation = 1;
+    grading->exposure = -1;
+    EXPECT_NEAR(At(0, 0).r, 128, 3);
+}
+
+TEST_F(Pixels, DepthOfFieldSoftensOnlyAwayFromTheFocus) {
+    const Ref<Node> stage = Stage(R"(<Line points="-50 0 0; 50 0 0" width="2" pattern="solid" color="0000FF"/>
+        <Line points="-50 44 0; 50 44 0" width="2" pattern="solid" color="0000FF"/>
+        <Node name="Target" position="0 0 0"/>)");
+    EXPECT_EQ(At(0, 40), kBlack);
+    const Ref<DepthOfField> focus = stage->Child("Camera")->AddComponent<DepthOfField>();
+    focus->focusTarget = stage->Child("Target");
+    focus->focusRadius = 0.1f;
+    focus->falloff = 0.2f;
+    EXPECT_EQ(focus->FocusPoint(), (Vec2{0.5f, 0.5f}));
+    EXPECT_EQ(At(0, 4), kBlack) << "sharp at the focus";
+    EXPECT_GT(At(0, 40).b, 10) << "blurred far from it";
+    focus->strength = 0;
+    EXPECT_EQ(At(0, 40), kBlack);
+}
+
+TEST_F(Pixels, TheBloomsGlareDrawsBrightLightOutSideways) {
+    const Ref<Node> stage = Stage(R"(<Mesh scale="6" color="FFFFFF" blend="opaque"/>)");
+    const Ref<Bloom> bloom = stage->Child("Camera")->AddComponent<Bloom>();
+    EXPECT_NEAR(At(12, 0).r, At(0, 12).r, 3) << "a plain glow is round";
+    bloom->glare = 1;
+    EXPECT_GT(At(12, 0).r, At(0, 12).r + 8);
+}
+
+TEST(Fog, ThickensFromItsStartToItsEnd) {
+    const Fog fog{.enabled = true, .start = 10, .end = 30};
+    for (const auto [distance, amount] : {std::pair{0.0f, 0.0f}, {10, 0}, {20, 0.5f}, {30, 1}, {90, 1}})
+        EXPECT_FLOAT_EQ(fog.Amount(distance), amount) << distance;
+    EXPECT_EQ((Fog{.start = 10, .end = 30}).Amount(90), 0) << "off";
 }
 
 TEST_F(Pixels, ACameraWithATargetDrawsThereOnly) {

@@ -50,7 +50,7 @@ Ref<LinkScenePrefabSystem> LinksOf(const Ref<Node>& node) {
 
 }  // namespace
 
-void Factory_CameraMgr::OnCreated() {
+void Factory_CameraMgr::CreationSetUp() {
     if (_instance) return;
     _instance = this;
     _Link_Prefab_System = LinksOf(GetNode());

@@ -19,6 +19,8 @@ class TweenRotation;
 /// hologram view and lights the stage while the window is open.
 class Factory_CameraMgr : public engine::Component {
 public:
+    /// What the page does when it is made; the window runs it itself, since it makes the page hidden.
+    void CreationSetUp();
     struct shipCameraData {
         Vec3 _CameraPosition_diy, _CameraRotation_diy;
         Vec3 _CameraPosition_components, _CameraRotation_components;
@@ -50,7 +52,7 @@ public:
     PlayReverseAction CameraPlayReverse;
 
 private:
-    void OnCreated() override;
+    void OnCreated() override { CreationSetUp(); }
     void OnDisabled() override;
 
     Task _TweenCameraBloom(bool forward);

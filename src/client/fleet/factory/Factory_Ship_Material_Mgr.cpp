@@ -54,7 +54,7 @@ void CancelVeil() {
 
 }  // namespace
 
-void Factory_Ship_Material_Mgr::OnCreated() {
+void Factory_Ship_Material_Mgr::CreationSetUp() {
     _instance = this;
 }
 

@@ -16,6 +16,8 @@ class Material;
 /// given ship shows its models at once.
 class Factory_Ship_Material_Mgr : public engine::Component {
 public:
+    /// What the page does when it is made; the window runs it itself, since it makes the page hidden.
+    void CreationSetUp();
     static inline Ref<Factory_Ship_Material_Mgr> _instance;
     /// Whether the model turns slowly by itself; a developer command of the chat switches it.
     static inline bool MOVEABLE = false;
@@ -33,7 +35,7 @@ public:
     std::string DissolveString = "_dissolve_value";
 
 private:
-    void OnCreated() override;
+    void OnCreated() override { CreationSetUp(); }
     void OnFixedStep() override;
 
     void OnShipModelLoadFinish(Ref<engine::Object> obj);

@@ -103,7 +103,7 @@ std::string LevelText(int level) {
 
 }  // namespace
 
-void Factory_Ship_New_Page_Ship_Choose::OnCreated() {
+void Factory_Ship_New_Page_Ship_Choose::CreationSetUp() {
     if (_instance) return;
     _instance = this;
     if (const Ref<LinkScenePrefabSystem> links = LinkScenePrefabSystem::FindSystemBySelfScene(GetNode()->GetScene()))
@@ -317,12 +317,13 @@ Task Factory_Ship_New_Page_Ship_Choose::SetGridUnitInfo(Ref<Node> row) {
         for (const std::string_view part : {"Btn/Label/Label_Number", "Btn/deco_1", "Btn/deco_2"}) {
             if (const Ref<Node> node = row->Find(part)) node->SetActive(false);
         }
-        const int quality = SysPluginShip::GetShipQualityByDataID(number);
-        row->Child<ui::Sprite>("Btn/Class/Base")->SetSprite(Quality::GetQuality_IconBaseColor(quality));
-        row->Child<ui::Sprite>("Btn/Class/Label")->SetSprite(engine::Concat("rank0", quality));
     } else {
         design = SysPluginData::GetNewShipData(ship.m_DataID);
     }
+    // A stack's badge shows its class too, as a design's does.
+    const int quality = SysPluginShip::GetShipQualityByDataID(design ? design->m_ID : number);
+    row->Child<ui::Sprite>("Btn/Class/Base")->SetSprite(Quality::GetQuality_IconBaseColor(quality));
+    row->Child<ui::Sprite>("Btn/Class/Label")->SetSprite(engine::Concat("rank0", quality));
     if (!design) {
         engine::Log::Warning("null Data");
         co_return;

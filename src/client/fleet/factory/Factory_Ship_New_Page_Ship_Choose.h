@@ -25,6 +25,8 @@ class Sprite;
 /// to the make, module and show pages. The make and confirm pages read the pick from `_SelectedId`.
 class Factory_Ship_New_Page_Ship_Choose : public engine::Component {
 public:
+    /// What the page does when it is made; the window runs it itself, since it makes the page hidden.
+    void CreationSetUp();
     static inline Ref<Factory_Ship_New_Page_Ship_Choose> _instance;
 
     void _InitPage();
@@ -74,7 +76,7 @@ public:
     int _Procing_ID = 0;
 
 private:
-    void OnCreated() override;
+    void OnCreated() override { CreationSetUp(); }
     void OnStarted() override;
     void OnFrame() override;
     void OnDestroyed() override;

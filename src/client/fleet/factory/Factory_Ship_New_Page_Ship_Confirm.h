@@ -16,6 +16,8 @@ class Sprite;
 /// back to the choose page.
 class Factory_Ship_New_Page_Ship_Confirm : public engine::Component {
 public:
+    /// What the page does when it is made; the window runs it itself, since it makes the page hidden.
+    void CreationSetUp();
     static inline Ref<Factory_Ship_New_Page_Ship_Confirm> _instance;
     static constexpr int kSlots = 7;
     /// Entries that the fitting's cost may have.
@@ -43,7 +45,7 @@ public:
     bool _ModifyByRuby = false;
 
 private:
-    void OnCreated() override;
+    void OnCreated() override { CreationSetUp(); }
     void OnStarted() override;
     void OnDestroyed() override;
 

@@ -75,7 +75,7 @@ Ref<ui::Button> ButtonOf(const Ref<SingleLineButton>& button) {
 
 }  // namespace
 
-void Factory_Ship_New_Page_Ship_Make::OnCreated() {
+void Factory_Ship_New_Page_Ship_Make::CreationSetUp() {
     if (_instance) return;
     _instance = this;
     _InitPage();
@@ -110,6 +110,7 @@ void Factory_Ship_New_Page_Ship_Make::_InitPage() {
     }
     SingleLineButton_Btn_Ruby = Child<SingleLineButton>("Proc/Content/Btn_Ruby/SingleLineButton");
     SingleLineButton_Btn_Ruby->SetUp();
+    SingleLineButton_Btn_Ruby->SetMode(ButtonEnum::ICON);
     SingleLineButton_Btn_Ruby->SetStatus(ButtonEnum::GRAY);
     SingleLineButton_Btn_Ruby->SetIconText(Format::GetTextData(kCredits));
     SingleLineButton_Btn_Ruby->SetIconByResType(ResourceType::CREDIT);

@@ -17,6 +17,8 @@ class Sprite;
 /// the stock, the build time, and the order paid with resources or credits.
 class Factory_Ship_New_Page_Ship_Make : public engine::Component {
 public:
+    /// What the page does when it is made; the window runs it itself, since it makes the page hidden.
+    void CreationSetUp();
     static inline Ref<Factory_Ship_New_Page_Ship_Make> _instance;
 
     void _InitPage();
@@ -42,7 +44,7 @@ public:
     bool resEnough = true;
 
 private:
-    void OnCreated() override;
+    void OnCreated() override { CreationSetUp(); }
     void OnStarted() override;
     void OnFrame() override;
     void OnDestroyed() override;

@@ -84,7 +84,7 @@ std::string Path(std::string_view rest) {
 
 }  // namespace
 
-void Factory_Ship_New_Page_Ship_Modify::OnCreated() {
+void Factory_Ship_New_Page_Ship_Modify::CreationSetUp() {
     if (_instance) return;
     _instance = this;
     _ListLoaded = false;
@@ -419,6 +419,13 @@ void Factory_Ship_New_Page_Ship_Modify::_SetNotAllowClick(int instanceID) {
         if (!slot) continue;
         if (const Ref<Node> locked = slot->Find("NotAllowed")) locked->SetActive(false);
         if (const Ref<Node> button = slot->Find("Btn")) ui::Listen(button).click.Clear();
+    }
+    // A slot that no quality of the group opens stays shut, and says nothing.
+    const Maybe<NewShipQuality> top = SysPluginData::GetNewShipQuality(own->m_Group, kQualities);
+    for (int slot = std::max(top ? top->m_ModuleSlotNum : 0, own->m_ModuleSlotNum); slot < kSlots; ++slot) {
+        if (const Ref<Node>& node = _Slot_Module.at(static_cast<size_t>(slot))) {
+            if (const Ref<Node> locked = node->Find("NotAllowed")) locked->SetActive(true);
+        }
     }
     for (int quality = kQualities; quality > own->m_Quality; --quality) {
         const Maybe<NewShipQuality> row = SysPluginData::GetNewShipQuality(own->m_Group, quality);

@@ -21,6 +21,8 @@ class Widget;
 /// for the edited fitting. Done leads to the confirm page, which sends `_EditModule`.
 class Factory_Ship_New_Page_Ship_Modify : public engine::Component {
 public:
+    /// What the page does when it is made; the window runs it itself, since it makes the page hidden.
+    void CreationSetUp();
     static inline Ref<Factory_Ship_New_Page_Ship_Modify> _instance;
     static constexpr int kSlots = 7;
     static constexpr int kTabs = 6;
@@ -61,7 +63,7 @@ public:
     std::vector<SortClass> Sort_List_Module;
 
 private:
-    void OnCreated() override;
+    void OnCreated() override { CreationSetUp(); }
     void OnStarted() override;
     void OnFixedStep() override;
 

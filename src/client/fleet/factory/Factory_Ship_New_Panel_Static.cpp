@@ -87,16 +87,19 @@ void Factory_Ship_New_Panel_Static::OnCreated() {
 
     const Ref<Node> stage = SiblingOf(GetNode(), "3D");
     _Camera_Mgr = stage->GetOrAddComponent<Factory_CameraMgr>();
+    _Camera_Mgr->CreationSetUp();
     _Ship_Material_Mgr = stage->GetOrAddComponent<Factory_Ship_Material_Mgr>();
+    _Ship_Material_Mgr->CreationSetUp();
     _Ship_Material_Mgr->_Init();
 
     for (size_t page = 0; page < kPageObjects.size(); ++page)
         _Panel_Page.at(page) = SiblingOf(GetNode(), kPageObjects.at(page));
-    _Panel_Page.at(0)->GetOrAddComponent<Factory_Ship_New_Page_Ship_Choose>();
-    _Panel_Page.at(1)->GetOrAddComponent<Factory_Ship_New_Page_Ship_Make>();
-    _Panel_Page.at(2)->GetOrAddComponent<Factory_Ship_New_Page_Ship_Modify>();
-    _Panel_Page.at(3)->GetOrAddComponent<Factory_Ship_New_Page_Ship_Confirm>();
-    _Panel_Page.at(4)->GetOrAddComponent<Factory_Ship_New_ShowPage>();
+    // The pages are made hidden, so their creation runs here.
+    _Panel_Page.at(0)->GetOrAddComponent<Factory_Ship_New_Page_Ship_Choose>()->CreationSetUp();
+    _Panel_Page.at(1)->GetOrAddComponent<Factory_Ship_New_Page_Ship_Make>()->CreationSetUp();
+    _Panel_Page.at(2)->GetOrAddComponent<Factory_Ship_New_Page_Ship_Modify>()->CreationSetUp();
+    _Panel_Page.at(3)->GetOrAddComponent<Factory_Ship_New_Page_Ship_Confirm>()->CreationSetUp();
+    _Panel_Page.at(4)->GetOrAddComponent<Factory_Ship_New_ShowPage>()->CreationSetUp();
     _Panel_Page.at(4)->SetActive(false);
     _Ship_Main = _Panel_Page.at(5)->GetComponent<Factory_Ship_New_Page_Ship_Main>();
 

@@ -52,7 +52,7 @@ void CollectDummies(const Ref<Node>& node, std::vector<Ref<ui::Tweener>>& tweens
 
 }  // namespace
 
-void Factory_Ship_New_ShowPage::OnCreated() {
+void Factory_Ship_New_ShowPage::CreationSetUp() {
     if (!_instance) _instance = this;
     if (const Ref<LinkScenePrefabSystem> links = LinkScenePrefabSystem::FindSystemBySelfScene(GetNode()->GetScene()))
         _Diy_Ship_Pt = links->GetLinkPrefab("DiyShip/Prefabs/diy_ship_pt");

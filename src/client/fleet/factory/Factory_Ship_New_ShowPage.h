@@ -19,6 +19,8 @@ class Tweener;
 /// that fire missiles, beams, cannon shells and carrier fighters from the model's weapon points.
 class Factory_Ship_New_ShowPage : public engine::Component {
 public:
+    /// What the page does when it is made; the window runs it itself, since it makes the page hidden.
+    void CreationSetUp();
     static inline Ref<Factory_Ship_New_ShowPage> _instance;
 
     /// Once: the labels and the demo buttons.
@@ -49,7 +51,7 @@ public:
     std::vector<Ref<ui::Tweener>> airplanetweens, MissileBoneTweens;
 
 private:
-    void OnCreated() override;
+    void OnCreated() override { CreationSetUp(); }
 
     Task ReplayMissileBone(float open);
     Task ReplayMissileShot(float gap);
