@@ -37,7 +37,8 @@ namespace {
 using Mode = Factory_Ship_New_Panel_Static::Mode;
 using Page = Factory_Ship_New_Panel_Static::PanelPage;
 
-constexpr TextId kCredits{100004008}, kConfirm{900008}, kNotEnough{102001001}, kAllCovered{130}, kFitted{900164};
+constexpr TextId kCredits{100004008}, kConfirm{900008}, kNotEnough{102001001}, kAllCovered{203160035},
+    kFitted{203160036};
 constexpr TextId kShortOpen{100001992}, kShortClose{100001991};
 constexpr int kSuccess = 53;
 constexpr std::string_view kBuildFailed = "{0}, 建造失敗(缺)";

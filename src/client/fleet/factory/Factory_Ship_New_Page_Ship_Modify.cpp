@@ -51,7 +51,8 @@ namespace {
 using Mode = Factory_Ship_New_Panel_Static::Mode;
 using Page = Factory_Ship_New_Panel_Static::PanelPage;
 
-constexpr TextId kSlotLocked{900736}, kUnchanged{900998};
+// The message of a slot that quality q opens is this plus q.
+constexpr TextId kSlotLocked{203160036}, kUnchanged{900998};
 constexpr int kModuleRedPoint = 16;
 constexpr int kShipborne = 4, kHighestShowType = 20;
 constexpr int kQualities = 5;
