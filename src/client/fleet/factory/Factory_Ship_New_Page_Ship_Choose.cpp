@@ -16,6 +16,7 @@
 #include "client/core_bridge/facades/fleet/SysPluginDrawingTech.h"
 #include "client/core_bridge/facades/fleet/SysPluginShip.h"
 #include "client/fleet/factory/FactoryClasses.h"
+#include "client/fleet/factory/FactoryPages.h"
 #include "client/fleet/factory/Factory_CameraMgr.h"
 #include "client/fleet/factory/Factory_Ship_Material_Mgr.h"
 #include "client/fleet/factory/Factory_Ship_New_Panel_Static.h"
@@ -54,6 +55,8 @@
 
 REGISTER_COMPONENT(Factory_Ship_New_Page_Ship_Choose);
 
+using namespace factory_pages;
+
 namespace {
 
 using Mode = Factory_Ship_New_Panel_Static::Mode;
@@ -61,37 +64,8 @@ using Page = Factory_Ship_New_Panel_Static::PanelPage;
 
 constexpr TextId kBuilding{203160001}, kConfirm{902990}, kLockedToast{900995}, kUnlockedToast{900996};
 constexpr TextId kBusy{200}, kFull{206}, kCancelTitle{203160015}, kCancelAsk{102003002}, kYes{100004001};
-constexpr int kMostOfADesign = 55;
 constexpr int kSuccess = 53;
 constexpr float kHiddenAlpha = 0.01f;
-
-std::string RowName(int id) {
-    return Format::Fill("Unit_{0:00000}", id);
-}
-
-int NumberOf(const Ref<Node>& row) {
-    const std::string& name = row->Name();
-    const size_t at = name.find('_');
-    return at == std::string::npos ? 0 : engine::TryParse<int>(std::string_view(name).substr(at + 1)).value_or(0);
-}
-
-ShipInstancePlugin ShipOf(int id) {
-    ShipInstancePlugin ship;
-    SysPluginShip::GetShipInstance(id, ship);
-    return ship;
-}
-
-bool Owned(const ShipInstancePlugin& ship) {
-    return ship.m_ID != 0 && ship.m_DataID != 0;
-}
-
-int QueueType() {
-    return Factory_Ship_New_Panel_Static::m_ListType + 1;
-}
-
-void BackToNormal() {
-    Factory_Ship_New_Panel_Static::SetMode(Mode::MODE_NORMAL);
-}
 
 void SwitchTo(Page page) {
     if (Factory_Ship_New_Panel_Static::_instance) Factory_Ship_New_Panel_Static::_instance->SwitchPage(page);
@@ -441,9 +415,7 @@ void Factory_Ship_New_Page_Ship_Choose::_Set_BtnDone_Event() {
     } else if (_SelectedId > 0 && _DrawingTechList.contains(_SelectedId)) {
         const int id = _SelectedId;
         click->onClick.Set({this, [this, id] { _Unit_Locked(id); }});
-    } else if (_SelectedId > 0 && Owned(ship) &&
-               SysPluginShip::GetShipInstanceAllCount(ship.m_ID) >=
-                   static_cast<int>(SysPluginData::GetModulusValue(kMostOfADesign))) {
+    } else if (_SelectedId > 0 && Owned(ship) && SysPluginShip::GetShipInstanceAllCount(ship.m_ID) >= DesignCap()) {
         click->onClick.Set({this, [this] { _Btn_Done_Event(2); }});
     } else if (_SelectedId != 0) {
         SingleLineButton_Confirm->SetStatus(ButtonEnum::BLUE);
@@ -591,17 +563,7 @@ void Factory_Ship_New_Page_Ship_Choose::CloseSpeedUp() {
 }
 
 void Factory_Ship_New_Page_Ship_Choose::_SetHomeProcSlider() {
-    if (!MyHome::instance) return;
-    const int slot = FactoryClass::Of(Factory_Ship_New_Panel_Static::m_ListType).Or({}).slot;
-    if (const Maybe<SequenceData> record = SysPluginSequence::GetSequenceData(QueueType())) {
-        MyHome::instance->BuildingStateIconSet(FactoryClass::kArea, slot, MyHome::BuildingState::Building,
-                                               FactoryClass::kArea, slot, _SquenceData ? _SquenceData : record,
-                                               QueueType());
-        return;
-    }
-    if (_SquenceData) SequenceTimer::instance->RemoveTimer(QueueType(), _SquenceData->id);
-    MyHome::instance->BuildingStateIconSet(FactoryClass::kArea, slot, MyHome::BuildingState::None, FactoryClass::kArea,
-                                           slot, {}, QueueType());
+    SetHomeFactory(SysPluginSequence::GetSequenceData(QueueType()), _SquenceData);
 }
 
 void Factory_Ship_New_Page_Ship_Choose::_Show_Info_Window(int type, int id) {
@@ -616,38 +578,11 @@ void Factory_Ship_New_Page_Ship_Choose::_Show_Info_Window(int type, int id) {
 }
 
 void Factory_Ship_New_Page_Ship_Choose::_Press_Hint(Ref<Node> pressed, bool isPressed) {
-    if (!isPressed || !UI_Hint::Instance()) return;
-    const std::string& parent = pressed->Parent()->Name();
-    const TextId text = parent == "Container_1"   ? 101000027
-                        : parent == "Container_2" ? 101000013
-                        : parent == "Container_5" ? 101000025
-                                                  : 0;
-    if (text) UI_Hint::Instance()->ShowDesc(Format::GetTextData(text), HintWindowDirection::RIGHT_TO_RIGHT, pressed);
+    PressHint(pressed, isPressed);
 }
 
 void Factory_Ship_New_Page_Ship_Choose::Set_Object_Red_Tip() {
-    if (!RedPointMgr::instance) return;
-    const int type = FactoryClass::Of(Factory_Ship_New_Panel_Static::m_ListType).Or({}).redPoint;
-    int count = 0;
-    std::vector<int> pairs, types;
-    SysPluginRedPoint::GetRedpointByType(type, count, pairs, types);
-    std::vector<int> drawings;
-    for (size_t i = 1; i < pairs.size(); i += 2) drawings.push_back(pairs[i]);
-    for (const Ref<Node>& row : _Grid_Menu->GetNode()->Children()) {
-        if (!row->IsActive()) continue;
-        const Ref<Node> red = row->Find("Red_Tip"), fresh = row->Find("New_Tip");
-        if (!red || !fresh) continue;
-        red->SetActive(false);
-        fresh->SetActive(false);
-        const int design = ShipOf(NumberOf(row)).m_DataID;
-        for (auto drawing = drawings.begin(); drawing != drawings.end(); ++drawing) {
-            const Maybe<DrawingData> data = SysPluginData::GetDrawingData(*drawing);
-            if (!data || data->m_SearchID != design) continue;
-            (data->m_LV <= 1 && data->m_Quality <= 1 ? fresh : red)->SetActive(true);
-            drawings.erase(drawing);
-            break;
-        }
-    }
+    MarkRedTips(_Grid_Menu->GetNode(), FactoryClass::Of(Factory_Ship_New_Panel_Static::m_ListType).Or({}).redPoint);
 }
 
 void Factory_Ship_New_Page_Ship_Choose::InitRepearChecking() {

@@ -1,4 +1,5 @@
 #include "client/fleet/factory/Factory_Ship_New_Page_Ship_Confirm.h"
+#include "client/fleet/factory/FactoryPages.h"
 
 #include <algorithm>
 
@@ -32,6 +33,8 @@
 
 REGISTER_COMPONENT(Factory_Ship_New_Page_Ship_Confirm);
 
+using namespace factory_pages;
+
 namespace {
 
 using Mode = Factory_Ship_New_Panel_Static::Mode;
@@ -58,10 +61,6 @@ std::array<int, Factory_Ship_New_Page_Ship_Confirm::kSlots> Edited() {
     if (Factory_Ship_New_Page_Ship_Modify::_instance)
         modules = Factory_Ship_New_Page_Ship_Modify::_instance->_EditModule;
     return modules;
-}
-
-void BackToNormal() {
-    Factory_Ship_New_Panel_Static::SetMode(Mode::MODE_NORMAL);
 }
 
 Ref<ui::Button> ButtonOf(const Ref<SingleLineButton>& button) {

@@ -23,6 +23,7 @@
 #include "client/core_bridge/facades/home/SysPluginResource.h"
 #include "client/core_bridge/facades/home/SysPluginTech.h"
 #include "client/fleet/factory/FactoryClasses.h"
+#include "client/fleet/factory/FactoryPages.h"
 #include "client/fleet/factory/Factory_CameraMgr.h"
 #include "client/fleet/factory/Factory_Mgr.h"
 #include "client/fleet/factory/Factory_Ship_Material_Mgr.h"
@@ -57,6 +58,8 @@
 REGISTER_COMPONENT(Factory_Ship_New_Page_Ship_Main, {"OnClicDetial", &Factory_Ship_New_Page_Ship_Main::OnClicDetial},
                    {"OnClickLeftMenu", &Factory_Ship_New_Page_Ship_Main::OnClickLeftMenu});
 
+using namespace factory_pages;
+
 namespace {
 
 using Mode = Factory_Ship_New_Panel_Static::Mode;
@@ -65,7 +68,6 @@ using Page = Factory_Ship_New_Panel_Static::PanelPage;
 constexpr TextId kCountCaption{203160007}, kBuilding{203160001}, kShipsInBuild{203160008}, kNeedTech{203160012};
 constexpr std::array<TextId, 7> kDetailCaptions{101000028, 101000029, 101000027, 101000036,
                                                 101000037, 101000030, 101000025};
-constexpr int kMostOfADesign = 55;
 constexpr int kSpeedBuff = 226;
 constexpr int kBaseSpeed = 500;
 constexpr int kPoolRows = 5;
@@ -73,37 +75,8 @@ constexpr float kScrollHiddenAlpha = 0.01f;
 constexpr std::string_view kDevelopingTimer = "UpdateDevelopingProc";
 constexpr float kDevelopingInterval = 0.3333f;
 
-std::string RowName(int id) {
-    return Format::Fill("Unit_{0:00000}", id);
-}
-
-/// The number after "_" in a row's name.
-int NumberOf(const Ref<Node>& row) {
-    const std::string& name = row->Name();
-    const size_t at = name.find('_');
-    return at == std::string::npos ? 0 : engine::TryParse<int>(std::string_view(name).substr(at + 1)).value_or(0);
-}
-
-ShipInstancePlugin ShipOf(int id) {
-    ShipInstancePlugin ship;
-    SysPluginShip::GetShipInstance(id, ship);
-    return ship;
-}
-
-int Cap() {
-    return engine::ToInt(SysPluginData::GetModulusValue(kMostOfADesign));
-}
-
 bool IsLocked(int id) {
     return Factory_Mgr::Instance()._DrawingTechList.contains(id);
-}
-
-int QueueType() {
-    return Factory_Ship_New_Panel_Static::m_ListType + 1;
-}
-
-void RefreshHome(int64_t, int64_t) {
-    if (MyHome::instance) MyHome::instance->OnRefresh();
 }
 
 void ShowIfThere(const Ref<Node>& node, bool shown) {
@@ -521,7 +494,7 @@ void Factory_Ship_New_Page_Ship_Main::SetUIInfo() {
     const int damaged = ship.m_BrokenNum + ship.m_FixingNum;
     m_UseForLabel->SetText(std::to_string(all - damaged));
     m_DamageLabel->SetText(std::to_string(damaged));
-    m_NumberLabel->SetText(Format::Fill("{0}/{1}", all, Cap()));
+    m_NumberLabel->SetText(Format::Fill("{0}/{1}", all, DesignCap()));
     if (m_IsCount) m_CountObj->SetActive(!HintShown());
     if (ship.m_ID != 0) {
         FullCountCheck(0);
@@ -564,29 +537,8 @@ void Factory_Ship_New_Page_Ship_Main::SetInfo(const Designer_NewShipData& design
 }
 
 void Factory_Ship_New_Page_Ship_Main::Set_Object_Red_Tip() {
-    if (!RedPointMgr::instance) return;
-    const Maybe<FactoryClass> shipClass = FactoryClass::Of(Factory_Ship_New_Panel_Static::m_ListType);
-    if (!shipClass) return;
-    int count = 0;
-    std::vector<int> pairs, types;
-    SysPluginRedPoint::GetRedpointByType(shipClass->redPoint, count, pairs, types);
-    std::vector<int> drawings;
-    for (size_t i = 1; i < pairs.size(); i += 2) drawings.push_back(pairs[i]);
-    for (const Ref<Node>& row : m_Table->Children()) {
-        if (!row->IsActive()) continue;
-        const Ref<Node> red = row->Find("Red_Tip"), fresh = row->Find("New_Tip");
-        if (!red || !fresh) continue;
-        red->SetActive(false);
-        fresh->SetActive(false);
-        const int design = ShipOf(NumberOf(row)).m_DataID;
-        for (auto drawing = drawings.begin(); drawing != drawings.end(); ++drawing) {
-            const Maybe<DrawingData> data = SysPluginData::GetDrawingData(*drawing);
-            if (!data || data->m_SearchID != design) continue;
-            (data->m_LV <= 1 && data->m_Quality <= 1 ? fresh : red)->SetActive(true);
-            drawings.erase(drawing);
-            break;
-        }
-    }
+    if (const Maybe<FactoryClass> shipClass = FactoryClass::Of(Factory_Ship_New_Panel_Static::m_ListType))
+        MarkRedTips(m_Table, shipClass->redPoint);
 }
 
 // ---------------------------------------------------------------------------------------------------------------

@@ -14,6 +14,7 @@
 #include "client/core_bridge/facades/home/SysPluginResource.h"
 #include "client/fleet/factory/FactoryClasses.h"
 #include "client/fleet/factory/FactoryCosts.h"
+#include "client/fleet/factory/FactoryPages.h"
 #include "client/fleet/factory/Factory_Mgr.h"
 #include "client/fleet/factory/Factory_Ship_New_Page_Ship_Main.h"
 #include "client/fleet/factory/Factory_Ship_New_Panel_Static.h"
@@ -41,6 +42,8 @@
 #include "platform/ui/controls/Slider.h"
 #include "platform/ui/layout/Arranger.h"
 
+using namespace factory_pages;
+
 namespace {
 
 using Mode = Factory_Ship_New_Panel_Static::Mode;
@@ -50,42 +53,13 @@ constexpr TextId kBuild{203160009}, kUpgrade{203160002}, kShipsInBuild{203160008
 constexpr TextId kCredits{100004008}, kSpeedUp{100004009}, kNotEnough{102001001}, kError{999};
 constexpr TextId kShortMark{100001992}, kCancelTitle{203160015}, kCancelAsk{102003002}, kYes{100004001};
 constexpr int kSuccess = 53;
-constexpr int kMostOfADesign = 55;
 constexpr int kUpgradeRoom = 9999999;
 constexpr std::string_view kInk = "22272BFF";
 constexpr std::string_view kDevelopingTimer = "UpdateDevelopingProc";
 constexpr std::string_view kBuildFailed = "{0}, 建造失敗(缺)";
 
-ShipInstancePlugin ShipOf(int id) {
-    ShipInstancePlugin ship;
-    SysPluginShip::GetShipInstance(id, ship);
-    return ship;
-}
-
-bool Owned(const ShipInstancePlugin& ship) {
-    return ship.m_ID != 0 && ship.m_DataID != 0;
-}
-
-int Cap() {
-    return static_cast<int>(SysPluginData::GetModulusValue(kMostOfADesign));
-}
-
 int ListType() {
     return Factory_Ship_New_Panel_Static::m_ListType;
-}
-
-int QueueType() {
-    return ListType() + 1;
-}
-
-void BackToNormal() {
-    Factory_Ship_New_Panel_Static::SetMode(Mode::MODE_NORMAL);
-}
-
-/// Guards an order: without an answer the veil closes and the window takes orders again.
-void Guard() {
-    TimeoutManager::RegisterOnTimeoutComplete(Action<>(&BackToNormal));
-    TimeoutManager::Instance().StartTimeout(true);
 }
 
 void UpdateHomeFromSequence() {
@@ -125,7 +99,7 @@ void Factory_Ship_New_Page_Ship_Main::FullCountCheck(int ShipID) {
     if (!Owned(ship)) return;
     const int limit = SysPluginBuff::GetShipBuildSingleLimit(ListType());
     _CountMax = limit;
-    const int room = Cap() - SysPluginShip::GetShipInstanceAllCount(ship.m_ID);
+    const int room = DesignCap() - SysPluginShip::GetShipInstanceAllCount(ship.m_ID);
     int maximum = 0, minimum = 0;
     if (room > limit) {
         maximum = limit;
@@ -278,7 +252,7 @@ void Factory_Ship_New_Page_Ship_Main::OnCreate_ByRes() {
     if (Factory_Ship_New_Panel_Static::CurrentMode() != Mode::MODE_NORMAL || !SysPlugin::instance) return;
     if (!resEnough) return Msg::Show(kNotEnough);
     Factory_Ship_New_Panel_Static::SetMode(Mode::MODE_SEND_REQ);
-    Guard();
+    GuardOrder();
     SysPluginShip::Instance()->ReplyCall.Set({this, &Factory_Ship_New_Page_Ship_Main::RespCall});
     const int count = _Component ? _Component->GetCount() : 0;
     const bool sent = m_IsUpgrade ? SysPluginShip::EvolveShip(m_SelectedId, count, false)
@@ -347,7 +321,7 @@ void Factory_Ship_New_Page_Ship_Main::ConfirmUse(int) {
     Factory_Mgr::Instance().CurrentNum(ListType()) = count;
     Factory_Ship_New_Panel_Static::SetMode(Mode::MODE_WAIT_RESP);
     _CreateByRuby = true;
-    Guard();
+    GuardOrder();
     SingleLineButton_Btn_Ruby->SetUp(ButtonEnum::GREEN, nullptr);
 }
 
@@ -399,7 +373,7 @@ Task Factory_Ship_New_Page_Ship_Main::DelayProc() {
         TimeoutManager::Instance().CancelTimeout(true);
         Factory_Mgr::ShowCompleteMsg(ListType(), 0, 0);
         const ShipInstancePlugin ship = ShipOf(m_SelectedId);
-        const bool room = SysPluginShip::GetShipInstanceAllCount(ship.m_ID) < Cap();
+        const bool room = SysPluginShip::GetShipInstanceAllCount(ship.m_ID) < DesignCap();
         if (!room) _Count = 1;
         if (root) root->SwitchPage(Page::Panel_Page_Ship_Main);
         if (room) SetUIInfo();
@@ -498,7 +472,7 @@ void Factory_Ship_New_Page_Ship_Main::CancelBuildShipProc() {
     if (Factory_Ship_New_Panel_Static::_instance) Factory_Ship_New_Panel_Static::SetMode(Mode::MODE_SEND_REQ);
     SysPluginShip::Instance()->ReplyCall.Set(Action<int>(&Factory_Ship_New_Page_Ship_Main::Resp_Cancel));
     SysPluginShip::CancelBuildShip(record->id, static_cast<int>(record->value));
-    Guard();
+    GuardOrder();
     if (MyHome::instance) MyHome::instance->RemoveHomeProgressBySeqID(record->id);
 }
 
@@ -525,16 +499,5 @@ void Factory_Ship_New_Page_Ship_Main::DelayProc2() {
 }
 
 void Factory_Ship_New_Page_Ship_Main::_SetHomeProcSlider() {
-    if (!MyHome::instance) return;
-    const int slot = FactoryClass::Of(ListType()).Or({}).slot;
-    const Maybe<SequenceData> record = SysPluginSequence::GetSequenceData(QueueType());
-    if (record) {
-        MyHome::instance->BuildingStateIconSet(FactoryClass::kArea, slot, MyHome::BuildingState::Building,
-                                               FactoryClass::kArea, slot, m_SquenceData ? m_SquenceData : record,
-                                               QueueType());
-        return;
-    }
-    if (m_SquenceData) SequenceTimer::instance->RemoveTimer(QueueType(), m_SquenceData->id);
-    MyHome::instance->BuildingStateIconSet(FactoryClass::kArea, slot, MyHome::BuildingState::None, FactoryClass::kArea,
-                                           slot, {}, QueueType());
+    SetHomeFactory(SysPluginSequence::GetSequenceData(QueueType()), m_SquenceData);
 }

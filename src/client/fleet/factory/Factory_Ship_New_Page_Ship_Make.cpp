@@ -14,6 +14,7 @@
 #include "client/core_bridge/facades/home/SysPluginResource.h"
 #include "client/fleet/factory/FactoryClasses.h"
 #include "client/fleet/factory/FactoryCosts.h"
+#include "client/fleet/factory/FactoryPages.h"
 #include "client/fleet/factory/Factory_Mgr.h"
 #include "client/fleet/factory/Factory_Ship_New_Page_Ship_Choose.h"
 #include "client/fleet/factory/Factory_Ship_New_Panel_Static.h"
@@ -39,6 +40,8 @@
 
 REGISTER_COMPONENT(Factory_Ship_New_Page_Ship_Make);
 
+using namespace factory_pages;
+
 namespace {
 
 using Mode = Factory_Ship_New_Panel_Static::Mode;
@@ -47,7 +50,6 @@ using Page = Factory_Ship_New_Panel_Static::PanelPage;
 constexpr TextId kCredits{100004008}, kBuild{203160009}, kNotEnough{102001001}, kError{999}, kShipsDone{203160013};
 constexpr TextId kShortOpen{100001992}, kShortClose{100001991};
 constexpr int kSuccess = 53;
-constexpr int kMostOfADesign = 55;
 constexpr std::string_view kBuildFailed = "{0}, 建造失敗(缺)";
 
 ShipInstancePlugin Picked() {
@@ -55,18 +57,6 @@ ShipInstancePlugin Picked() {
     if (Factory_Ship_New_Page_Ship_Choose::_instance)
         SysPluginShip::GetShipInstance(Factory_Ship_New_Page_Ship_Choose::_instance->_SelectedId, ship);
     return ship;
-}
-
-int Cap() {
-    return static_cast<int>(SysPluginData::GetModulusValue(kMostOfADesign));
-}
-
-void BackToNormal() {
-    Factory_Ship_New_Panel_Static::SetMode(Mode::MODE_NORMAL);
-}
-
-void RefreshHome(int64_t, int64_t) {
-    if (MyHome::instance) MyHome::instance->OnRefresh();
 }
 
 Ref<ui::Button> ButtonOf(const Ref<SingleLineButton>& button) {
@@ -162,10 +152,10 @@ void Factory_Ship_New_Page_Ship_Make::_Set() {
         Child<ui::Label>("Unit_Info/Info_1/Ship/Condtion/Label_ Damage_Cnt")
             ->SetText(std::to_string(ship.m_BrokenNum + ship.m_FixingNum));
         Child<ui::Label>("Unit_Info/Info_1/Ship/Condtion/Label_ Number_Cnt")
-            ->SetText(Format::Fill("{0}/{1}", owned, Cap()));
+            ->SetText(Format::Fill("{0}/{1}", owned, DesignCap()));
         const int limit = SysPluginBuff::GetShipBuildSingleLimit(Factory_Ship_New_Panel_Static::m_ListType);
         _CountMax = limit;
-        const int room = Cap() - owned;
+        const int room = DesignCap() - owned;
         int minimum = 0, maximum = 0, count = 0;
         if (room > limit) {
             minimum = 1;
@@ -313,7 +303,7 @@ Task Factory_Ship_New_Page_Ship_Make::DelayProc() {
         Factory_Mgr& manager = Factory_Mgr::Instance();
         Msg::Show(Format::Text(kShipsDone, manager.CurrentNum(listType),
                                Format::GetTextData(SysPluginData::GetShipData(Picked().m_DataID).Or({}).m_NameID)));
-        if (SysPluginShip::GetShipInstanceAllCount(Picked().m_ID) < Cap()) {
+        if (SysPluginShip::GetShipInstanceAllCount(Picked().m_ID) < DesignCap()) {
             _Set();
         } else {
             _Count = 1;

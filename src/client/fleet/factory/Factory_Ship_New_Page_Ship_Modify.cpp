@@ -1,4 +1,5 @@
 #include "client/fleet/factory/Factory_Ship_New_Page_Ship_Modify.h"
+#include "client/fleet/factory/FactoryPages.h"
 
 #include <algorithm>
 #include <random>
@@ -46,6 +47,8 @@
 REGISTER_COMPONENT(Factory_Ship_New_Page_Ship_Modify, {"_AutoSet_1", &Factory_Ship_New_Page_Ship_Modify::_AutoSet_1},
                    {"SortBy_Ship_Lv", &Factory_Ship_New_Page_Ship_Modify::SortBy_Ship_Lv});
 
+using namespace factory_pages;
+
 namespace {
 
 using Mode = Factory_Ship_New_Panel_Static::Mode;
@@ -58,22 +61,6 @@ constexpr int kShipborne = 4, kHighestShowType = 20;
 constexpr int kQualities = 5;
 constexpr float kHiddenAlpha = 0.01f;
 constexpr std::string_view kEdit = "Panel_PageEdit/";
-
-std::string RowName(int id) {
-    return Format::Fill("Unit_{0:00000}", id);
-}
-
-int NumberOf(const Ref<Node>& row) {
-    const std::string& name = row->Name();
-    const size_t at = name.find('_');
-    return at == std::string::npos ? 0 : engine::TryParse<int>(std::string_view(name).substr(at + 1)).value_or(0);
-}
-
-ShipInstancePlugin ShipOf(int id) {
-    ShipInstancePlugin ship;
-    SysPluginShip::GetShipInstance(id, ship);
-    return ship;
-}
 
 std::string LevelText(int level) {
     return level % 10 < 1 ? std::string("LV.Max") : engine::Concat("LV.", level);
@@ -631,13 +618,7 @@ void Factory_Ship_New_Page_Ship_Modify::_Show_Info_Window(int type, int id, bool
 }
 
 void Factory_Ship_New_Page_Ship_Modify::_Press_Hint(Ref<Node> pressed, bool isPressed) {
-    if (!isPressed || !UI_Hint::Instance()) return;
-    const std::string& parent = pressed->Parent()->Name();
-    const TextId text = parent == "Container_1"   ? 101000027
-                        : parent == "Container_2" ? 101000013
-                        : parent == "Container_5" ? 101000025
-                                                  : 0;
-    if (text) UI_Hint::Instance()->ShowDesc(Format::GetTextData(text), HintWindowDirection::RIGHT_TO_RIGHT, pressed);
+    PressHint(pressed, isPressed);
 }
 
 void Factory_Ship_New_Page_Ship_Modify::Click_Info_Icon(int textId, Ref<Node> at) {
