@@ -30,6 +30,7 @@
 #include "client/fleet/factory/Factory_Ship_New_Page_Ship_Choose.h"
 #include "client/fleet/factory/Factory_Ship_New_Panel_Static.h"
 #include "client/fleet/factory/Factory_Ship_New_ShowPage.h"
+#include "client/fleet/units/Panel_InfoPage_New.h"
 #include "client/home/MyHome.h"
 #include "client/startup/red_points/RedPointMgr.h"
 #include "client/startup/sound/SoundMgr.h"
@@ -377,7 +378,15 @@ void Factory_Ship_New_Page_Ship_Main::SetUnitInfo(Ref<Node> row, int id) {
     const int highest = SysPluginShip::GetShipHighestQuality(ship->m_ShipType);
     if (quality == highest) m_HighestID = id;
     row->Child("Btn_Upgrade")->SetActive(quality < highest && idle > 0);
-    SoundMgr::ButtonSoundPlay(row->Child("Btn_Info"), SoundMgr::ConfirmBtnClick);
+    // The info button opens the unit info page on the design, with the stack's modules when it is owned.
+    const Ref<Node> info = row->Child("Btn_Info");
+    const bool isLocked = IsLocked(id);
+    ui::Listen(info).click = Action<Ref<Node>>::Ownerless([id, design, isLocked](Ref<Node>) {
+        const Ref<Factory_Ship_New_Panel_Static> root = Factory_Ship_New_Panel_Static::_instance;
+        if (root && root->_InfoWindow)
+            root->_InfoWindow->_SetInfoShip(isLocked ? 0 : id, design, !isLocked, true, false, {});
+    });
+    SoundMgr::ButtonSoundPlay(info, SoundMgr::ConfirmBtnClick);
 }
 
 void Factory_Ship_New_Page_Ship_Main::ListDone() {
