@@ -7,4 +7,6 @@ class GiftPackageWindow : public engine::Component {
 public:
     void SetUp();
     void OnClose();
+    /// Shows what a cash pack holds.
+    void PopGiftPackage(int giftId);
 };

@@ -8,3 +8,7 @@ void GiftPackageWindow::SetUp() {
 void GiftPackageWindow::OnClose() {
     NotBuilt("GiftPackageWindow::OnClose");
 }
+
+void GiftPackageWindow::PopGiftPackage(int) {
+    NotBuilt("GiftPackageWindow::PopGiftPackage");
+}
