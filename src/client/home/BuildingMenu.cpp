@@ -92,16 +92,13 @@ void BuildingMenu::ShowMenu(int buildDataId, int selectBuildPos, const std::vect
     m_SelectBuildPos = selectBuildPos;
     MyHome::BuildPosToArea(selectBuildPos, m_SelectBuildArea, m_SelectBuildSlot);
 
-    if (selectBuildPos == kDailyRewardPosition) {
-        TapDailyReward();
-    } else {
-        ShowButtons(selectBuildPos == kCommandCentrePosition
-                        ? BuildQueueWorksOn({m_SelectBuildArea, m_SelectBuildSlot})
-                        : std::ranges::count(buildingUpgradePos, selectBuildPos) > 0);
-        const TutorialFlowMgr& tutorial = TutorialFlowMgr::Instance();
-        if (tutorial.IsInStartTutorial() && IsTutorialMenuStep(tutorial.currID)) return;
-        m_IsShowMenu = true;
-    }
+    // A reward that is due is claimed in the daily reward window, which the building's menu opens.
+    if (selectBuildPos == kDailyRewardPosition && !TapDailyReward()) return CentreCamera();
+    ShowButtons(selectBuildPos == kCommandCentrePosition ? BuildQueueWorksOn({m_SelectBuildArea, m_SelectBuildSlot})
+                                                         : std::ranges::count(buildingUpgradePos, selectBuildPos) > 0);
+    const TutorialFlowMgr& tutorial = TutorialFlowMgr::Instance();
+    if (tutorial.IsInStartTutorial() && IsTutorialMenuStep(tutorial.currID)) return;
+    m_IsShowMenu = true;
     CentreCamera();
 }
 
@@ -124,18 +121,21 @@ void BuildingMenu::ShowButtons(bool hasJob) {
     m_Animator->SetFlag("In", true);
 }
 
-void BuildingMenu::TapDailyReward() {
-    if (!DailyRewardMgr::isOpen()) return Msg::Show(kComingSoon);
+bool BuildingMenu::TapDailyReward() {
+    if (!DailyRewardMgr::isOpen()) {
+        Msg::Show(kComingSoon);
+        return false;
+    }
     DailyRewardMgr& reward = DailyRewardMgr::Instance();
     reward.RefreshDailyReward();
     if (reward.isEndOfReward()) {
         const int resetTime = engine::math::FloorToInt(SysPluginData::GetModulusValue(kDailyResetConstant));
         Msg::Show(Format::Text(kRewardsUsedUp, Format::ConvertToTimeFormat(resetTime)));
-    } else if (reward.seconds <= 0) {
-        reward.RewardDaily();
-    } else {
-        PopWindowManager::instance->ShowRewardDescription();
+        return false;
     }
+    if (reward.seconds <= 0) return true;
+    PopWindowManager::instance->ShowRewardDescription();
+    return false;
 }
 
 void BuildingMenu::CentreCamera() const {

@@ -51,7 +51,8 @@ public:
 private:
     void OnFrame() override;
     void ShowButtons(bool hasJob);
-    static void TapDailyReward();
+    /// True when a reward is due, so that the menu offers the daily reward window.
+    static bool TapDailyReward();
     void CentreCamera() const;
     void OnClosed();
 

@@ -370,6 +370,7 @@ public:
     void ShowHunterInfo(Ref<Node> btn = nullptr);
     void ShowHelp(Ref<Node> btn = nullptr);
     void ShowDailyReward(Ref<Node> btn = nullptr);
+    void OnDailyRewardLoaded(Ref<engine::Scene> scene);
     void JoinGuild();
     void BtnClick_Block(Ref<Node> = nullptr) {}
     void BtnClick_Universe(Ref<Node> btn = nullptr);

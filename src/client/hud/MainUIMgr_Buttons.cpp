@@ -22,6 +22,7 @@
 #include "client/home/MyHome.h"
 #include "client/home/buffs/BuffMgr.h"
 #include "client/home/buffs/UI_HomeBuffer.h"
+#include "client/home/services/daily/UI_DailyRewardMgr.h"
 #include "client/home/warnings/EarlyWarningMgr.h"
 #include "client/hud/HudWindows.h"
 #include "client/hud/MainUIMgr.h"
@@ -273,12 +274,17 @@ void MainUIMgr::ShowHelp(Ref<Node>) {
 void MainUIMgr::ShowDailyReward(Ref<Node>) {
     constexpr TextId kTitle = 697, kNeedsGuild = 900692, kJoin = 208000030;
     if (SysPluginGuild::HasGuild()) {
-        Open(Scene::DailyReward, Backdrop::Live, Unwritten("UI_DailyRewardMgr::ReflashDailyReward"));
+        Open(Scene::DailyReward, Backdrop::Live, {this, &MainUIMgr::OnDailyRewardLoaded});
         return;
     }
     PopWindowManager::instance->ShowCheckWindow(PopWindowType::OKCheck, Format::GetTextData(kTitle),
                                                 {Format::GetTextData(kNeedsGuild)}, {this, &MainUIMgr::JoinGuild},
                                                 nullptr, Format::GetTextData(kJoin));
+}
+
+void MainUIMgr::OnDailyRewardLoaded(Ref<engine::Scene> scene) {
+    SceneFinish(scene);
+    if (const Ref<UI_DailyRewardMgr> window = UI_DailyRewardMgr::Instance()) window->ReflashDailyReward();
 }
 
 void MainUIMgr::BtnClick_Universe(Ref<Node>) {

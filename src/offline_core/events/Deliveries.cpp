@@ -1,4 +1,6 @@
 #include "offline_core/events/Deliveries.h"
+#include "offline_core/guild/GuildResults.h"
+#include "offline_core/guild/Guilds.h"
 
 #include <algorithm>
 #include <array>
@@ -31,20 +33,23 @@ Reward::State Deliveries::StateOf(int action) const {
     return locked ? Reward::kUnavailable : Reward::kClaimable;
 }
 
-Result Deliveries::Claim(int action, int& rowId) {
+Result Deliveries::Claim(int action, int& giftPack) {
+    if (!The<Guilds>().Own()) return kNotInGuild;
     if (SecondsLeft() > 0 || StateOf(action) != Reward::kClaimable) return kFail;
     const Reward& row = *DailyRewardOf(action, m_State.order);
     if (row.m_RewardType != Reward::kBuff) {
-        The<Wallet>().Grant({{row.m_Value1, row.m_Value2 * row.m_Value3}});
+        The<Wallet>().Grant({{row.m_Value1, row.m_Value2 * std::max(1, row.m_Value3)}});
     } else if (const Result result = The<Buffs>().Add(row.m_Value1); result != kSuccess) {
         return result;
     }
-    rowId = row.m_ID;
     m_State.taken.push_back(action);
 
     const auto isClaimable = [this](int other) { return StateOf(other) == Reward::kClaimable; };
-    if (std::ranges::none_of(std::array{Reward::kDirect, Reward::kVip, Reward::kForce}, isClaimable))
+    if (std::ranges::none_of(std::array{Reward::kDirect, Reward::kVip, Reward::kForce}, isClaimable)) {
+        const DeliveryRow* order = deliveryTable.Find(m_State.order);
+        giftPack = order ? order->m_GiftPack : 0;
         SendFor(m_State.order + 1);
+    }
     return kSuccess;
 }
 

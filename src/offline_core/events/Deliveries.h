@@ -22,7 +22,9 @@ struct DeliveryRow {
     int m_SaleItem = 0;
     int m_SaleResource = 0;
     int m_SalePrice = 0;
-    FIELDS(m_ID, m_VipLv, m_Force, m_FavourLv, m_Captain, m_Dialog, m_SaleItem, m_SaleResource, m_SalePrice);
+    int m_GiftPack = 0;  ///< The cash pack offered once the order is taken, or 0.
+    FIELDS(m_ID, m_VipLv, m_Force, m_FavourLv, m_Captain, m_Dialog, m_SaleItem, m_SaleResource, m_SalePrice,
+           m_GiftPack);
 };
 
 inline Table<DeliveryRow> deliveryTable{"DailyRewardOrder"};
@@ -45,7 +47,8 @@ public:
     bool HasEnded() const { return !deliveryTable.Find(m_State.order); }
     int SecondsLeft() const;
     core_api::DailyRewardData::State StateOf(int action) const;
-    Result Claim(int action, int& rowId);
+    /// Only a guild's members receive the deliveries. `giftPack` is the cash pack that the claim unlocks, or 0.
+    Result Claim(int action, int& giftPack);
 
     void StartNewPlayer() override { StartDay(); }
     void Tick() override;

@@ -37,8 +37,8 @@ const core_api::DailyRewardData* core_api::GamePlayer_GetDailyRewardTableData(in
 }
 
 core_api::Bool core_api::GamePlayer_RewardDaily(int action, OnRespNotifyCallBack_Int3 answer) {
-    return RequestWith<int>([=](int& row) { return The<Deliveries>().Claim(action, row); },
-                            [=](Result result, int& row) { Call(answer, result, action, row); });
+    return RequestWith<int>([=](int& giftPack) { return The<Deliveries>().Claim(action, giftPack); },
+                            [=](Result result, int& giftPack) { Call(answer, result, action, giftPack); });
 }
 
 core_api::Bool core_api::GamePlayer_GetDailySale(int order, int* itemId, int* resource, int* amount) {

@@ -3,6 +3,7 @@
 #include "client/core_bridge/facades/battle/SysPluginPVE.h"
 #include "client/core_bridge/facades/economy/SysPluginRedPoint.h"
 #include "client/core_bridge/facades/economy/SyspluginQuest.h"
+#include "client/core_bridge/facades/guild/SysPluginGuild.h"
 #include "client/core_bridge/facades/home/SysPluginDailyReward.h"
 #include "client/core_bridge/facades/home/SysPluginResource.h"
 #include "client/core_bridge/facades/player/SysPluginLord.h"
@@ -81,6 +82,25 @@ TEST_F(Progress, ADeliveryPaysOnceAndTheNextTakesTime) {
     bool ended = true;
     EXPECT_GT(SysPluginDailyReward::GetDailyRewardCountdownsec(ended), 0u);
     EXPECT_FALSE(ended);
+}
+
+TEST_F(Progress, OnlyAGuildMemberIsDeliveredToAndAnOrderOfferingAPackNamesIt) {
+    using Claims = Calls<int, int, int>;
+    // The first order: the player has no VIP level and no favour, so the direct reward ends it.
+    SysPluginDailyReward::RewardDaily(0, Claims::Callback());
+    StepUntil([] { return !Claims::all.empty(); });
+    EXPECT_EQ(Claims::all.back(), std::make_tuple(kResultSuccess, 0, 0));
+
+    // The second order offers its pack once it is taken.
+    bool ended = false;
+    Skip(SysPluginDailyReward::GetDailyRewardCountdownsec(ended) + 1);
+    SysPluginDailyReward::RewardDaily(0, Claims::Callback());
+    StepUntil([] { return !Claims::all.empty(); });
+    EXPECT_EQ(Claims::all.back(), std::make_tuple(kResultSuccess, 0, 8002));
+
+    EXPECT_EQ(Answer([](auto answer) { return SysPluginGuild::GuildQuit(answer); }), kResultSuccess);
+    Skip(SysPluginDailyReward::GetDailyRewardCountdownsec(ended) + 1);
+    EXPECT_EQ(Answer([](auto answer) { return SysPluginDailyReward::RewardDaily(0, answer); }), 601);
 }
 
 TEST_F(Progress, StagesAreWonInOrder) {

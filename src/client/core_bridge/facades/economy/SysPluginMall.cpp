@@ -27,6 +27,10 @@ CashData SysPluginMall::GetCashData(int id) {
     return price;
 }
 
+Ref<SysPluginMall> SysPluginMall::Instance() {
+    return FacadeOrDetached(&Facades::Mall);
+}
+
 bool SysPluginMall::Mall_Buy(int goodId, Action<int, int, int> callback) {
     _OnCallBackMallBuy = std::move(callback);
     return core_api::GamePlayer_Buy(goodId, CoreCallback<&OnCallBackMallBuy>);

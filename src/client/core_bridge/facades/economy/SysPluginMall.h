@@ -16,6 +16,8 @@ public:
     using DropGroupData = ::DropGroupData;
     using CashData = ::CashData;
 
+    /// The hub's facade, or a detached one while there is no hub.
+    static Ref<SysPluginMall> Instance();
     void InitGamePlayer() override;
 
     // Goods
