@@ -23,6 +23,7 @@
 #include "platform/base/Log.h"
 #include "platform/base/Strings.h"
 #include "platform/scene/Time.h"
+#include "platform/ui/UiCamera.h"
 #include "platform/ui/controls/TextInput.h"
 
 namespace {
@@ -94,6 +95,15 @@ bool UI_ChatMgr::TryCommand(const std::string& text) {
          [] {
              Msg::Show(
                  std::string(Toggle(UIMailMainMgr2::bShowDebugMailCount) ? "開啟 郵件數量顯示" : "關閉 郵件數量顯示"));
+             return Input::Emptied;
+         }},
+        {"!usemouse",
+         [] {
+             const std::vector<Ref<ui::UiCamera>> cameras = ui::UiCamera::AllUi();
+             for (std::size_t i = 0; i < cameras.size(); ++i) {
+                 const bool now = cameras[i]->useMouse = !cameras[i]->useMouse;
+                 Msg::Show(engine::Concat("UICamera ", i, ". useMouse = ", now ? "True" : "False"));
+             }
              return Input::Emptied;
          }},
         {"!movehero",

@@ -59,7 +59,9 @@ class Fingers {
 public:
     void Down(int id, Vec2 position) {
         Lift(id, TouchPhase::Cancelled);
-        m_Fingers.push_back({.touch = {.id = id, .position = position, .delta = {}}, .latest = position, .end = {}});
+        m_Fingers.push_back({.touch = {.id = id, .position = position, .delta = {}, .fromMouse = id == kMouseFinger},
+                             .latest = position,
+                             .end = {}});
     }
     void Move(int id, Vec2 position) {
         if (Finger* finger = FindDown(id)) finger->latest = position;

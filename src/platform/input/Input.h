@@ -18,6 +18,7 @@ struct Touch {
     Vec2 position;           ///< Window pixels, origin bottom left.
     Vec2 delta;              ///< Movement since the last frame.
     bool fromWheel = false;  ///< One of the two fingers that play a wheel turn as a pinch. Widgets ignore them.
+    bool fromMouse = false;  ///< The left mouse button, played as a finger.
 
     bool IsOver() const { return phase == TouchPhase::Ended || phase == TouchPhase::Cancelled; }
 };

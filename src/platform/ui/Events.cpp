@@ -43,6 +43,7 @@ Ref<Control> GathererAbove(const Ref<Node>& node) {
 
 struct Finger : TouchState {
     Vec2 start;
+    bool fromMouse = false;
     Ref<Control> gatherer;
     bool mayClick = true;
 
@@ -78,6 +79,7 @@ private:
             std::erase_if(fingers, [&](const Finger& old) { return old.id == touch.id; });
             Finger& finger = fingers.emplace_back();
             finger.id = touch.id;
+            finger.fromMouse = touch.fromMouse;
             finger.position = finger.start = touch.position;
         }
         const auto finger = std::ranges::find(fingers, touch.id, &Finger::id);
@@ -94,7 +96,7 @@ private:
     }
 
     void Press(Finger& finger) {
-        finger.pressed = finger.over = Events::HitAt(finger.position);
+        finger.pressed = finger.over = Events::HitAt(finger.position, finger.fromMouse);
         finger.gatherer = GathererAbove(finger.pressed);
         pressHook(finger.pressed, true);
         Events::Select(finger.pressed);
@@ -103,7 +105,7 @@ private:
 
     void Move(Finger& finger) {
         if (finger.delta == Vec2{}) return;
-        const Ref<Node> before = std::exchange(finger.over, Events::HitAt(finger.position));
+        const Ref<Node> before = std::exchange(finger.over, Events::HitAt(finger.position, finger.fromMouse));
         if (!finger.pressed.WasSet()) return;
         if (!finger.dragging) {
             if (finger.totalDelta.Length() <= Events::kDragThreshold * Root::PixelsPerUnit()) return;
@@ -143,7 +145,7 @@ private:
     void RouteHover() {
         const bool moved = std::exchange(m_Pointer, Input::Pointer()) != Input::Pointer();
         if (!moved || Input::TouchCount() > 0) return;
-        const Ref<Node> before = std::exchange(m_Hovered, Events::HitAt(m_Pointer));
+        const Ref<Node> before = std::exchange(m_Hovered, Events::HitAt(m_Pointer, true));
         if (before == m_Hovered) return;
         Send(before, &Control::OnHover, false);
         Send(m_Hovered, &Control::OnHover, true);
@@ -151,7 +153,7 @@ private:
 
     static void RouteWheel() {
         const float notches = Input::Wheel();
-        const Ref<Node> node = notches != 0 ? Events::HitAt(Input::Pointer()) : nullptr;
+        const Ref<Node> node = notches != 0 ? Events::HitAt(Input::Pointer(), true) : nullptr;
         if (!node) return;
         Input::ClaimWheel();
         const Ref<Control> gatherer = GathererAbove(node);
@@ -174,8 +176,8 @@ const engine::PhaseWork kRouting{engine::Phase::Events, [] { TheRouter().Step();
 
 }  // namespace
 
-Ref<Node> Events::HitAt(Vec2 screenPoint) {
-    const HitBox* box = Stage::Get().HitAt(screenPoint);
+Ref<Node> Events::HitAt(Vec2 screenPoint, bool fromMouse) {
+    const HitBox* box = Stage::Get().HitAt(screenPoint, fromMouse);
     return box ? box->GetNode() : nullptr;
 }
 

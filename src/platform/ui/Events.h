@@ -25,7 +25,8 @@ public:
     static constexpr float kDragThreshold = 10;
 
     /// The node of the topmost hit box at a point of the window, if any.
-    static Ref<Node> HitAt(Vec2 screenPoint);
+    /// With `fromMouse`, the widgets of a camera that does not take the mouse are passed by.
+    static Ref<Node> HitAt(Vec2 screenPoint, bool fromMouse = false);
     static bool IsOverUi(Vec2 screenPoint);
     /// Whether the touch being routed, or else any finger or the mouse, began on or lies over a hit box.
     static bool IsPointerOverUi();

@@ -24,4 +24,12 @@ Ref<UiCamera> UiCamera::Main() {
     return nullptr;
 }
 
+std::vector<Ref<UiCamera>> UiCamera::AllUi() {
+    std::vector<Ref<UiCamera>> cameras;
+    for (const Ref<Camera>& camera : All()) {
+        if (const Ref<UiCamera> found = camera.As<UiCamera>()) cameras.push_back(found);
+    }
+    return cameras;
+}
+
 }  // namespace ui

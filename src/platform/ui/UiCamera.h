@@ -14,6 +14,14 @@ public:
 
     /// The first running one; empty when there is none. They all project alike.
     static Ref<UiCamera> Main();
+    /// Every running one, in the order of `Camera::All`.
+    static std::vector<Ref<UiCamera>> AllUi();
+
+    /// Whether the mouse reaches the widgets that this camera shows. Fingers always do.
+    bool useMouse = true;
+
+private:
+    FIELDS(useMouse);
 };
 
 }  // namespace ui

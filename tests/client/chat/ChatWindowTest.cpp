@@ -8,6 +8,7 @@
 #include "client/mail/window/UIMailMainMgr2.h"
 #include "client/ui_foundation/WindowTest.h"
 #include "platform/base/Files.h"
+#include "platform/ui/UiCamera.h"
 #include "platform/ui/controls/TextInput.h"
 
 namespace {
@@ -58,6 +59,15 @@ TEST_F(ChatWindow, ACommandActsInTheClientAndABlankOrHastyLineIsNotSent) {
     EXPECT_NE(UIMailMainMgr2::bShowDebugMailCount, shown);
     EXPECT_EQ(input->Value(), "");
     UIMailMainMgr2::bShowDebugMailCount = shown;
+
+    // The mouse stops reaching the interface, and comes back; fingers always do.
+    Send("!usemouse");
+    driver.Expect("UICamera *. useMouse = False");
+    for (const Ref<ui::UiCamera>& camera : ui::UiCamera::AllUi()) EXPECT_FALSE(camera->useMouse);
+    EXPECT_EQ(input->Value(), "");
+    Send("!usemouse");
+    driver.Expect("UICamera *. useMouse = True");
+    for (const Ref<ui::UiCamera>& camera : ui::UiCamera::AllUi()) EXPECT_TRUE(camera->useMouse);
 
     Send(" \u3000 ");
     driver.Expect("Type something first.");

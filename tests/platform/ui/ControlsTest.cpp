@@ -2,9 +2,11 @@
 #include "harness/Frames.h"
 #include "platform/device/Device.h"
 #include "platform/input/InputFeed.h"
+#include "platform/ui/Events.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Listener.h"
 #include "platform/ui/Picture.h"
+#include "platform/ui/UiCamera.h"
 #include "platform/ui/controls/Button.h"
 #include "platform/ui/controls/ScrollBar.h"
 #include "platform/ui/controls/TextInput.h"
@@ -185,6 +187,32 @@ TEST_F(Controls, AButtonShowsItsPressAndADisabledOneHearsNoClick) {
     button->SetInteractable(true);
     EXPECT_EQ(face->GetColor(), color);
     EXPECT_FALSE(face->IsGrey());
+}
+
+TEST_F(Controls, ACameraThatTakesNoMouseLetsItPassButStillHearsFingers) {
+    Show(R"(<Widget name="Ok" size="96 48" with="Listener"/>)");
+    ui::Listen(root->Child("Ok")).click = {root, [this] { ++calls; }};
+    const auto mouseClick = [this] {
+        InputFeed::MouseDown(engine::MouseButton::Left, At("Ok").Center());
+        RunFrames(2);
+        InputFeed::MouseUp(engine::MouseButton::Left, At("Ok").Center());
+        RunSeconds(0.5);
+    };
+    mouseClick();
+    EXPECT_EQ(calls, 1);
+
+    const std::vector<Ref<ui::UiCamera>> cameras = ui::UiCamera::AllUi();
+    ASSERT_FALSE(cameras.empty());
+    for (const Ref<ui::UiCamera>& camera : cameras) camera->useMouse = false;
+    mouseClick();
+    EXPECT_EQ(calls, 1);
+    EXPECT_FALSE(ui::Events::HitAt(At("Ok").Center(), true));
+    Tap("Ok");
+    EXPECT_EQ(calls, 2);
+
+    for (const Ref<ui::UiCamera>& camera : cameras) camera->useMouse = true;
+    mouseClick();
+    EXPECT_EQ(calls, 3);
 }
 
 TEST_F(Controls, OneToggleOfAGroupIsOn) {

@@ -115,11 +115,13 @@ void Stage::AddMember(Layered& member, Inherited& inherited) {
     member.m_ShownGrey = inherited.grey;
 }
 
-HitBox* Stage::HitAt(Vec2 screenPoint) {
+HitBox* Stage::HitAt(Vec2 screenPoint, bool fromMouse) {
     HitBox* top = nullptr;
     float topCameraDepth = 0;
     for (const PanelCanvas* canvas : Canvases() | std::views::reverse) {
-        if (canvas->GetRoot() && !RunningCameraOf(*canvas)) continue;
+        const UiCamera* camera = RunningCameraOf(*canvas);
+        if (canvas->GetRoot() && !camera) continue;
+        if (fromMouse && camera && !camera->useMouse) continue;
         if (top && CameraDepthOf(*canvas) <= topCameraDepth) continue;
         if (HitBox* box = canvas->HitAt(screenPoint)) {
             top = box;

@@ -27,7 +27,8 @@ public:
 
     /// Back to front. Valid until anything changes.
     std::span<PanelCanvas* const> Canvases();
-    HitBox* HitAt(Vec2 screenPoint);
+    /// The mouse passes by the widgets of a camera that does not take it.
+    HitBox* HitAt(Vec2 screenPoint, bool fromMouse = false);
     void Collect(const engine::Camera& camera, std::vector<const engine::DrawList*>& lists) override;
 
 private:
