@@ -10,6 +10,10 @@ namespace offline {
 /// server configuration, agreements and test settings `publisher.json` in the data folder holds.
 void InstallSdk();
 
+/// Answers the publisher's report service at "local://report": complaints and ratings that are signed and complete
+/// are filed in "reports.json" in the data folder and get their number; others get an error code.
+void ServeReports();
+
 /// One event that the game handed to an outside marketing service: "attribution", "social" or "analytics", with
 /// its parameters as "name=value".
 struct SdkEvent {

@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include "offline_sdk/OfflineSdk.h"
 #include "offline_sdk/Publisher.h"
 #include "platform/base/Log.h"
 
@@ -181,6 +182,7 @@ void DefineCommunity() {
 }  // namespace
 
 void DefineServices() {
+    ServeReports();
     DefineTranslator();
     DefinePush();
     DefineScreenshots();

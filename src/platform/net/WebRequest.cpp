@@ -2,9 +2,12 @@
 
 #include <curl/curl.h>
 
+#include <algorithm>
+#include <map>
 #include <optional>
 
 #include "platform/base/Files.h"
+#include "platform/base/Log.h"
 #include "platform/base/Utf8.h"
 #include "platform/net/Url.h"
 #include "platform/scene/Time.h"
@@ -13,6 +16,13 @@ namespace engine {
 namespace {
 
 constexpr std::string_view kFileScheme = "file://";
+constexpr std::string_view kLocalScheme = "local://";
+constexpr int kStatusServerError = 500;
+
+std::map<std::string, LocalService, std::less<>>& LocalServices() {
+    static std::map<std::string, LocalService, std::less<>> services;
+    return services;
+}
 constexpr size_t kMaxBodyBytes = size_t{1} << 30;
 constexpr int kStatusOk = 200;
 constexpr int kFirstErrorStatus = 400;
@@ -42,6 +52,8 @@ public:
         : m_StallSeconds(options.stallSeconds) {
         if (url.starts_with(kFileScheme) && !upload) {
             ReadLocal(UrlDecode(url.substr(kFileScheme.size(), url.find_first_of("?#") - kFileScheme.size())));
+        } else if (url.starts_with(kLocalScheme)) {
+            AskLocal(url.substr(kLocalScheme.size()), upload ? *upload : WebBody{});
         } else {
             Send(url, upload, options.headers);
         }
@@ -125,6 +137,20 @@ private:
         m_LastMoved = Time::Real();
         curl_multi_add_handle(Connections(), m_Handle);
         AdvanceAll();
+    }
+
+    void AskLocal(std::string_view address, const WebBody& upload) {
+        const size_t slash = std::min(address.find('/'), address.size());
+        const auto service = LocalServices().find(address.substr(0, slash));
+        if (service == LocalServices().end()) return Answered(kStatusNotFound);
+        try {
+            LocalAnswer answer = service->second(std::string(address.substr(slash)), upload);
+            Answered(answer.status);
+            body = std::move(answer.body);
+        } catch (const std::exception& fault) {
+            Log::Warning("local service {}: {}", service->first, fault.what());
+            Answered(kStatusServerError);
+        }
     }
 
     void ReadLocal(const Path& file) {
@@ -221,6 +247,10 @@ const std::string& WebRequest::Body() const {
 }
 std::string WebRequest::Text() const {
     return std::string(utf8::WithoutByteOrderMark(Body()));
+}
+
+void ServeLocally(const std::string& name, LocalService service) {
+    LocalServices()[name] = std::move(service);
 }
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <limits>
 #include <memory>
 #include <string>
@@ -17,7 +18,20 @@ struct WebOptions {
     std::vector<std::string> headers{};
 };
 
-/// One HTTP(S) request, or the read of a "file://" address, where a missing file answers 404. It starts at once,
+/// What a service in this process answers to an address "local://NAME/PATH".
+struct LocalAnswer {
+    int status = 200;
+    std::string body;
+};
+/// Gets the path from its "/" and the request's body, which is empty for a GET.
+using LocalService = std::function<LocalAnswer(const std::string& path, const WebBody& body)>;
+
+/// Answers the addresses "local://NAME/..." in this process, for an offline stand-in of a remote service. A name that
+/// no service has answers 404, and a service that throws answers 500. A second registration replaces the first.
+void ServeLocally(const std::string& name, LocalService service);
+
+/// One HTTP(S) request, the read of a "file://" address, where a missing file answers 404, or the answer of a local
+/// service (`ServeLocally`). It starts at once,
 /// makes progress whenever it is asked whether it is done, and is abandoned when it goes out of scope.
 ///
 ///     WebRequest request = WebRequest::Get(url);

@@ -6,6 +6,7 @@
 #include "client/guild/GuildConsultant.h"
 #include "client/hud/MainUIMgr.h"
 #include "client/mail/window/UIMailMainMgr2.h"
+#include "client/publisher_sdk/PublisherSettings.h"
 #include "client/ui_foundation/WindowTest.h"
 #include "platform/base/Files.h"
 #include "platform/ui/UiCamera.h"
@@ -86,13 +87,30 @@ TEST_F(ChatWindow, ACommandActsInTheClientAndABlankOrHastyLineIsNotSent) {
     EXPECT_EQ(WorldLines(), before + 2);
 }
 
+TEST_F(ChatWindow, AComplaintIsFiledAndOnlyThenCalledSent) {
+    const std::vector<Ref<UI_ChatContent>> cells = chat->ActiveCells();
+    ASSERT_FALSE(cells.empty());
+    const ChatInfo line = cells.front()->Data().chatInfo;
+    chat->ShowPop(cells.front()->Data());
+    chat->AfterSendReport();
+    driver.Expect("Thank you. Your report has been sent.");
+    const std::string filed = engine::ReadFile(engine::DataFolder() / "reports.json");
+    EXPECT_NE(filed.find("\"target\": \"" + std::to_string(line.playerID) + "\""), std::string::npos) << filed;
+    EXPECT_NE(filed.find(line.message), std::string::npos) << filed;
+}
+
 TEST_F(ChatWindow, AComplaintThatTheServiceDidNotTakeIsNotCalledSent) {
+    const PublisherSettings settings = PublisherSettings::Get();
+    PublisherSettings without = settings;
+    without.reportHost.clear();
+    PublisherSettings::Set(without);
     const std::vector<Ref<UI_ChatContent>> cells = chat->ActiveCells();
     ASSERT_FALSE(cells.empty());
     chat->ShowPop(cells.front()->Data());
     chat->AfterSendReport();
     driver.Expect("The report could not be sent. Try again later.");
     driver.Absent("Thank you. Your report has been sent.");
+    PublisherSettings::Set(settings);
 }
 
 TEST_F(ChatWindow, ATranslationThatFailsFreesTheWindowAfterItsTimeOut) {

@@ -16,7 +16,9 @@
 #include "offline_sdk/OfflineSdk.h"
 #include "platform/base/Files.h"
 #include "platform/base/Hash.h"
+#include "platform/base/RecordJson.h"
 #include "platform/device/Preferences.h"
+#include "platform/net/WebRequest.h"
 #include "platform/ui/Label.h"
 #include "support/CoreSession.h"
 
@@ -301,6 +303,37 @@ TEST(Reports, ASignedFormReachesTheServiceAndItsAnswerComesBack) {
     reports->ReportScore("Great", 5, callback);
     RunFrames(2);
     EXPECT_EQ(answers.back(), "false -");
+}
+
+TEST(Reports, TheOfflineServiceFilesWhatIsSignedAndCompleteAndRefusesTheRest) {
+    CoreSession session;
+    session.Boot();
+    offline::InstallSdk();
+    PublisherSettings::Set({.reportHost = "local://report"});
+    engine::Object owner;
+    std::vector<int> codes;
+    const VYXInGameReporting::RequestCallback callback{&owner, [&](bool success, Maybe<WebRequestReturn> reply) {
+                                                           codes.push_back(success && reply ? reply->error.code : -1);
+                                                       }};
+    const Ref<VYXInGameReporting> reports = VYXInGameReporting::shareInstance();
+    reports->ReportComplain("42", "Rook", "Improper speech:spam", callback);
+    reports->ReportComplain("", "Rook", "Improper speech:spam", callback);
+    reports->ReportScore("Great", 5, callback);
+    RunFrames(3);
+    EXPECT_THAT(codes, ElementsAre(0, 1, 0));
+    const std::string filed = engine::ReadFile(engine::DataFolder() / "reports.json");
+    EXPECT_NE(filed.find("\"kind\": \"complaint\""), std::string::npos) << filed;
+    EXPECT_NE(filed.find("\"star\": \"5\""), std::string::npos) << filed;
+
+    // A form whose signature does not match its fields is refused.
+    engine::WebForm forged;
+    forged.AddField("content", "spam");
+    forged.AddField("target_vyxid", "42");
+    forged.AddField("sign", "0123");
+    engine::WebRequest request = engine::WebRequest::Post("local://report/complain/do", forged);
+    request.Block();
+    EXPECT_EQ(engine::ParseJsonAs<WebRequestReturn>(request.Text()).error.code, 2);
+    PublisherSettings::Set({});
 }
 
 }  // namespace

@@ -29,6 +29,25 @@ TEST(WebRequest, TellsNetworkErrorsFromErrorStatuses) {
     EXPECT_TRUE(Finish(WebRequest::Get(server.Url())).IsNetworkError());
 }
 
+TEST(WebRequest, ALocalServiceAnswersInThisProcessAndAFaultIsAnErrorStatus) {
+    ServeLocally("echo", [](const std::string& path, const WebBody& body) {
+        if (path == "/fail") throw std::runtime_error("no");
+        return LocalAnswer{201, path + "|" + body.bytes};
+    });
+    WebForm form;
+    form.AddField("a", "1");
+    const WebRequest posted = Finish(WebRequest::Post("local://echo/do?x", form));
+    EXPECT_TRUE(posted.Succeeded());
+    EXPECT_EQ(posted.Status(), 201);
+    EXPECT_EQ(posted.Text(), "/do?x|a=1");
+    EXPECT_EQ(Finish(WebRequest::Get("local://echo")).Text(), "|");
+
+    const WebRequest failed = Finish(WebRequest::Get("local://echo/fail"));
+    EXPECT_TRUE(failed.IsHttpError() && !failed.IsNetworkError());
+    EXPECT_EQ(failed.Status(), 500);
+    EXPECT_EQ(Finish(WebRequest::Get("local://nobody/do")).Status(), 404);
+}
+
 TEST(WebRequest, PostsBothKindsOfForm) {
     LoopbackServer server;
     server.Post("/", [](const httplib::Request& request, auto& response) {
