@@ -61,11 +61,6 @@ constexpr int kWorldChannel = 0, kGuildChannel = 1;
 /// Not used by the settings; the start depth that the HUD hands them.
 constexpr int kSettingsDepth = 1001;
 
-/// For the completion of a window that has no code yet.
-Action<Ref<engine::Scene>> Unwritten(const char* member) {
-    return Action<Ref<engine::Scene>>::Ownerless([member] { NotBuilt(member); });
-}
-
 }  // namespace
 
 void MainUIMgr::InitBtn() {
