@@ -13,7 +13,8 @@ VYXURLBundle& VYXURLBundle::shareInstance() {
 
 std::string VYXURLBundle::reportScoreUrl() const {
     const std::string& host = PublisherSettings::Get().reportHost;
-    if (host.empty()) return {};
+    // A service in this process files ratings but has no page for a browser, which would only be handed the key.
+    if (host.empty() || host.starts_with("local://")) return {};
     return host + "/score?game_id=" + engine::UrlEncode(VYXSDK::getGameId()) +
            "&signed_key=" + engine::UrlEncode(VYXSession::currentSession().getAccesskey());
 }
