@@ -31,11 +31,11 @@ public:
     using FailReportType = core_api::FailReportType;
     using EMailID = core_api::EMailID;
 
-    /// The report views' debug blocks: for all, and by report type.
+    /// The report views' debug blocks: for all, and by report type. Testers may switch a type on while the game runs.
     static constexpr bool bShowDebug = false;
-    static constexpr std::array<bool, 13> bShowReportFlag{bShowDebug, bShowDebug, bShowDebug, false,      bShowDebug,
-                                                          bShowDebug, bShowDebug, bShowDebug, bShowDebug, bShowDebug,
-                                                          false,      bShowDebug, false};
+    static inline std::array<bool, 13> bShowReportFlag{bShowDebug, bShowDebug, bShowDebug, false,      bShowDebug,
+                                                       bShowDebug, bShowDebug, bShowDebug, bShowDebug, bShowDebug,
+                                                       false,      bShowDebug, false};
 
     void InitGamePlayer() override;
 

@@ -205,7 +205,7 @@ Side SampleSide(PlayerId player, bool won, int level, Cell at, int objectType) {
 /// that many accounts, the player's and the rival's by turns, as a long fight of several rounds is.
 OFFLINE_TEST_ENTRY(WarReport) {
     const int count = arguments.Int(0);
-    Require(count >= 1 && count <= 40, "give 1 to 40 accounts");
+    Require(count >= 1 && count <= 80, "give 1 to 80 accounts");
     const PlayerId rival = kFirstNeighbour + (arguments.Count() > 1 ? arguments.Int(1) : 1);
     const Base base = The<Neighbours>().Find(rival).value_or(Base{});
     const PlayerId self = The<Player>().Id();

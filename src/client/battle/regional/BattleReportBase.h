@@ -38,6 +38,8 @@ public:
     int GetAliveShipCount(bool atk) const;
     /// Of ship type 0, 1 or 2, the ships of the other side that `atk`'s side destroyed.
     int GetKillShipCount(int shipType, bool atk) const;
+    /// The hull that the defending map object's ships went in with, out of 10000.
+    int DefHPPercent() const;
 
     std::string GetListTitle() const override;
     std::string GetListDescription() const override;

@@ -125,8 +125,14 @@ void BattleReportBase::GetEvtMap(int16_t& mapId, int16_t& x, int16_t& y) const {
     NotBuilt("BattleReportBase::GetEvtMap");
     mapId = x = y = 0;
 }
+
 int64_t BattleReportBase::AtkPlayerID() const {
     NotBuilt("BattleReportBase::AtkPlayerID");
+    return 0;
+}
+
+int BattleReportBase::DefHPPercent() const {
+    NotBuilt("BattleReportBase::DefHPPercent");
     return 0;
 }
 

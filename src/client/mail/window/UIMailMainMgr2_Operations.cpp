@@ -17,6 +17,7 @@
 #include "client/mail/SysPluginMail.h"
 #include "client/mail/report_views/BlockCtrl.h"
 #include "client/mail/report_views/SpaceStationRenderTexture.h"
+#include "client/mail/report_views/StatisticsBlockScr.h"
 #include "client/mail/report_views/UIMailBuffWindow.h"
 #include "client/mail/report_views/UI_MailTroopDetailsWindow.h"
 #include "client/mail/reports/PersionalMailInfo.h"
@@ -682,17 +683,7 @@ void UIMailMainMgr2::SetReportBtnView(Ref<ui::Button> button, Shared<BattleRepor
     if (!button) return;
     button->onClick.Set(Action<>::Ownerless([report, index] {
         PlayConfirm();
-        BattleMain::SetSourceStateReport(report, index);
-        if (report && report->IsNpcBattle()) {
-            const Maybe<ObjectData> defender = SysPluginGalaxy::GetObjectData(static_cast<int>(report->DefPlayerID()));
-            const Maybe<LevelData> level =
-                defender ? SysPluginData::GetLevelData(defender->m_Variable.at(0)) : Maybe<LevelData>();
-            if (!level) return;
-            BattleSceneCtrl::SetIdxByString(std::string(level->m_LevelStage));
-        } else {
-            BattleSceneCtrl::Idx = BattleSceneCtrl::PVP;
-        }
-        if (MainUIMgr::instance) MainUIMgr::instance->BtnClick_Battle();
+        RePlayBlockScr::SetRePlayMonsterBattle(report, index);
     }));
 }
 

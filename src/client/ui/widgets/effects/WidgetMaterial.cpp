@@ -64,6 +64,14 @@ vec4 Shade() {
     return vec4(mix(source.rgb, color, texture(_MaskTex, vUv).a), source.a);
 })";
 
+// A commander's picture, grey when its side lost.
+constexpr std::string_view kCommander = R"(
+uniform float _IsGray;
+vec4 Shade() {
+    vec4 color = MainTexture() * vColor;
+    return vec4(mix(color.rgb, vec3(Luminance(color.rgb)), _IsGray), color.a);
+})";
+
 constexpr std::string_view kAddLayer = R"(
 uniform sampler2D _HSBCTex;
 vec4 Shade() { return MainTexture() + vec4(texture(_HSBCTex, vUv).rgb, 0.0); })";
@@ -72,7 +80,7 @@ Ref<Material> MakeMaterial(std::string_view shaderName) {
     static const std::map<std::string_view, std::string_view> kSources{
         {"Unlit/Transparent Gray", kGray},           {"Unlit/Transparent Colored Mask", kColoredMask},
         {"Unlit/Transparent FlowLight", kFlowLight}, {"Unlit/HSBC_Mask_ImageEffect", kColorGrade},
-        {"Unlit/NewUnlitShader", kAddLayer},
+        {"Unlit/NewUnlitShader", kAddLayer},         {"Unlit/Transparent Commander", kCommander},
     };
     return engine::CreateAsset<Material>(
         engine::Shader::FromSource(std::string(kPrelude).append(kSources.at(shaderName))));

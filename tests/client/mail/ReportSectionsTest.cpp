@@ -1,0 +1,240 @@
+#include <string>
+#include <vector>
+
+#include "client/battle/PlayerBattleMain.h"
+#include "client/mail/MailManager.h"
+#include "client/mail/SysPluginMail.h"
+#include "client/mail/report_views/BlockCtrl.h"
+#include "client/mail/report_views/BlockDebugPages.h"
+#include "client/mail/report_views/BlockPvETest.h"
+#include "client/mail/report_views/BlockPvpCmd.h"
+#include "client/mail/report_views/BlockPvpStat.h"
+#include "client/mail/report_views/PVPBattleDetailScr.h"
+#include "client/mail/report_views/ResourcesBlockScr.h"
+#include "client/mail/report_views/ScoreBlockScr.h"
+#include "client/mail/report_views/SpaceStationRenderTexture.h"
+#include "client/mail/report_views/StatisticsBlockScr.h"
+#include "client/mail/window/UIMailMainMgr2.h"
+#include "client/startup/flow/FlowMgr.h"
+#include "client/ui/widgets/Parts.h"
+#include "client/ui_foundation/WindowTest.h"
+#include "platform/render/Camera.h"
+#include "platform/scene/Layers.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Picture.h"
+#include "platform/ui/Sprite.h"
+#include "platform/ui/controls/Button.h"
+#include "platform/ui/controls/ProgressBar.h"
+#include "platform/ui/layout/Grid.h"
+#include "support/OfflineCore.h"
+
+namespace {
+
+/// A copy of a template of the report pages in the running game, awake and started.
+class Sections : public WindowTest {
+protected:
+    Ref<Node> Place(std::string_view path) {
+        const Ref<Node> made = LoadPart(path)->Clone(UIRoot());
+        made->SetActive(true);
+        driver.Frames(2);
+        return made;
+    }
+
+    static Ref<Node> UIRoot() { return FlowMgr::instance ? FlowMgr::instance->GetNode() : nullptr; }
+};
+
+TEST_F(Sections, AUnitRowShowsItsHullAsAShareAndABarOfTwoHundred) {
+    const Ref<Node> panel = Place("UI/Mail/Debug/PvpDetailPanel");
+    const Ref<BlockPvpStat> stat = panel->Find<BlockPvpStat>("Scroll/Content/Stat");
+    stat->SetAtkCount(5, 2);
+    ASSERT_EQ(stat->AtkRows().size(), 5u);
+    const struct {
+        int cur, max;
+        std::string percent;
+        float width;
+    } cases[] = {{50, 200, "25%", 50}, {7, 0, "0%", 0}, {200, 200, "100%", 200}};
+    UnitStatistics hits;
+    hits.DMG_PHY = 12;
+    hits.UNIT_DESTROY = 3;
+    for (const auto& c : cases) {
+        stat->SetAtkData(0, "Frigate", hits, c.cur, c.max, false);
+        const Ref<BlockPvpStatSingle>& row = stat->AtkRows().front();
+        EXPECT_EQ(row->m_Percent->Text(), c.percent);
+        EXPECT_FLOAT_EQ(row->m_HPBar->Width(), c.width);
+    }
+    stat->SetAtkData(1, "Frigate", hits, 1, 2, true);
+    EXPECT_EQ(stat->AtkRows().at(0)->m_Wp1->Text(), "12");
+    EXPECT_EQ(stat->AtkRows().at(0)->m_Kill->Text(), "3");
+    // Rows beyond the filled ones keep the empty look.
+    for (int i = 2; i < 5; ++i) {
+        const Ref<Node> button = stat->AtkRows().at(i)->m_SwitchBtn->GetNode();
+        EXPECT_FALSE(button->Find("Ship")->IsActive()) << i;
+        EXPECT_TRUE(button->Find("Cmd/None")->IsActive()) << i;
+    }
+    EXPECT_EQ(stat->AtkRows().at(1)->m_CmdBg->GetColor(), (Color{0, 0, 1, 1}));
+    stat->SetAtkCount(2, 2);
+    driver.Frames(1);
+    EXPECT_EQ(stat->AtkRows().size(), 2u);
+}
+
+TEST_F(Sections, ACommanderCellTakesItsStateBadgeAndExperienceWithinBounds) {
+    const struct {
+        int percent, state;
+    } states[] = {{50, BlockPvpCmdSingle::IDLE},
+                  {100, BlockPvpCmdSingle::IDLE},
+                  {49, BlockPvpCmdSingle::BREAK},
+                  {-3, BlockPvpCmdSingle::BREAK},
+                  {0, BlockPvpCmdSingle::DESTROY}};
+    for (const auto& c : states) EXPECT_EQ(BlockPvpCmd::StateOf(c.percent), c.state) << c.percent;
+
+    const Ref<Node> panel = Place("UI/Mail/Debug/PvpDetailPanel");
+    const Ref<BlockPvpCmd> commanders = panel->Find<BlockPvpCmd>("Scroll/Content/Cmd");
+    commanders->SetCount(1);
+    const Ref<BlockPvpCmdSingle> cell = commanders->Cells().front();
+    const struct {
+        int level;
+        std::string badge;
+    } badges[] = {{0, "rank_cmd00"}, {7, "rank_cmd04"}, {-3, "rank_cmd01"}, {2, "rank_cmd02"}};
+    for (const auto& c : badges) {
+        cell->SetCmdLevel(c.level);
+        EXPECT_EQ(cell->m_Level->SpriteName(), c.badge) << c.level;
+    }
+    cell->SetExp(1234567);
+    EXPECT_EQ(cell->m_Exp->Text(), "+999,999");
+    cell->SetExp(-5);
+    EXPECT_EQ(cell->m_Exp->Text(), "+0");
+    cell->SetCmdIconPath("No/Such/Portrait");
+    EXPECT_FALSE(cell->m_CmdIcon->IsActive());
+    EXPECT_TRUE(cell->m_CmdIconEmpty->IsActive());
+    cell->SetBgStateExp(true, true);
+    EXPECT_TRUE(cell->m_BgStateMVP->IsActive());
+    EXPECT_FALSE(cell->m_BgStatePrisoner->IsActive());
+}
+
+TEST(TestPanels, SelectionsWrapAndTheBaseWarTestStaysInItsBounds) {
+    EXPECT_EQ(BlockPvETest::Stepped(0, -10, 3), 2);
+    EXPECT_EQ(BlockPvETest::Stepped(2, 1, 3), 0);
+    EXPECT_EQ(BlockPvETest::Stepped(1, 10, 3), 2);
+    EXPECT_EQ(BlockPvETest::Stepped(0, -1, 0), -1);
+    BlockBaseWarTest test;
+    for (int i = 0; i < 5; ++i) test.MoveStatePre();
+    EXPECT_EQ(PlayerBattleMain::TestBattleState, 100);
+    for (int i = 0; i < 5; ++i) test.MoveStateNext();
+    EXPECT_EQ(PlayerBattleMain::TestBattleState, 101);
+    for (int i = 0; i < 30; ++i) test.MoveTeamCntNext();
+    EXPECT_EQ(PlayerBattleMain::TestCount, 20);
+    for (int i = 0; i < 30; ++i) test.MoveTeamCntPre();
+    EXPECT_EQ(PlayerBattleMain::TestCount, 3);
+}
+
+TEST_F(Sections, AVipLevelOfTwoDigitsIsSplitAndOneOfOneDigitStandsAlone) {
+    const Ref<Node> panel = Place("UI/Mail/Debug/PvpBuffPanel");
+    const Ref<PvpBuffCtrl> buffs = panel->GetComponent<PvpBuffCtrl>();
+    buffs->SetData(true, "Ada", 12, 11, UserMapInfo(1, 26, 30));
+    EXPECT_EQ(buffs->m_AtkVip1->Text(), "1");
+    EXPECT_EQ(buffs->m_AtkVip10->Text(), "1");
+    EXPECT_FALSE(buffs->m_AtkVipS->IsActive());
+    EXPECT_EQ(buffs->m_AtkPos->Text(), "G:1, X:26, Y:30");
+    buffs->SetData(false, "Borin", 7, 3, UserMapInfo());
+    EXPECT_TRUE(buffs->m_DefVipS->IsActive());
+    EXPECT_FALSE(buffs->m_DefVip1->IsActive());
+    EXPECT_EQ(buffs->m_DefVipS->Text(), "3");
+    buffs->SetBuff(true, {{0, 0}});
+    driver.Frames(1);
+    const Ref<Node> row = buffs->m_AtkGrid->GetNode()->Children().back();
+    EXPECT_EQ(row->Find<ui::Label>("Content/Name/Label")->Text(), "NONE");
+    EXPECT_EQ(row->Find<ui::Label>("Content/Number/Label")->Text(), "");
+}
+
+TEST_F(Sections, ResourceTotalsShowTheirTypesButHeliumAndADashForNothing) {
+    const Ref<Node> made = LoadPart("UI/Mail/Debug/ResourcesSection")->Clone(UIRoot());
+    made->SetActive(true);
+    made->GetComponent<ResourcesBlockScr>()->SetUp("Totals", {{1, 10}, {2, 0}, {3, 3000}, {4, 4}, {5, 5}});
+    driver.Frames(2);
+    EXPECT_FALSE(made->Find("Grid/Container0")->IsActive());
+    EXPECT_EQ(made->Find<ui::Label>("Grid/Container1/Label")->Text(), "--");
+    EXPECT_EQ(made->Find<ui::Label>("Grid/Container2/Label")->Text(), "3,000");
+    EXPECT_TRUE(made->Find("Grid/Container4")->IsActive());
+}
+
+TEST_F(Sections, AStationShowsItsHullAsAShare) {
+    const Ref<Node> made = Place("UI/Mail/Debug/StationSection");
+    made->GetComponent<SpaceStationStatusBlockScr>()->showSpaceStation({}, {}, {}, {}, 1500, 0, 3000, 0, "Base", 12);
+    EXPECT_FLOAT_EQ(made->Find<ui::ProgressBar>("Content/Data/Hp/Progress")->Value(), 0.5F);
+    EXPECT_EQ(made->Find<ui::Label>("Content/Data/Hp/Number/Label")->Text(), "1,500/3,000");
+    EXPECT_FLOAT_EQ(made->Find<ui::ProgressBar>("Content/Data/Shield/Progress")->Value(), 0);
+}
+
+TEST_F(Sections, AStationHologramReplacesTheLastAndKeepsItsCamera) {
+    const Ref<Node> panel = Place("UI/Mail/Debug/PvpTroopPanel");
+    const Ref<SpaceStationRenderTexture> station = panel->Find<SpaceStationRenderTexture>("Station");
+    station->setGameObject(5);
+    station->setGameObject(3);
+    driver.Frames(1);
+    const std::vector<Ref<Node>> children = station->GetNode()->Children();
+    ASSERT_EQ(children.size(), 2u);
+    EXPECT_TRUE(station->GetNode()->Find("Camera"));
+    const Ref<Node> model = station->GetNode()->Find("base_lv3_holo(Clone)");
+    ASSERT_TRUE(model);
+    const int layer = engine::LayerNamed("RenderTexture");
+    EXPECT_EQ(model->Layer(), layer);
+    for (const Ref<Node>& part : model->Children()) EXPECT_EQ(part->Layer(), layer) << part->Name();
+    station->setGameObject(99);
+    driver.Frames(1);
+    EXPECT_EQ(station->GetNode()->ChildCount(), 1);
+}
+
+/// The debug block of a battle report, switched on as a tester does.
+class DebugPages : public WindowTest {
+protected:
+    void SetUp() override {
+        WindowTest::SetUp();
+        Offline("NeighbourLife", 0);
+        Offline("ClearMail");
+        saved = SysPluginMail::bShowReportFlag;
+        SysPluginMail::bShowReportFlag.fill(true);
+    }
+    void TearDown() override { SysPluginMail::bShowReportFlag = saved; }
+
+    Ref<BlockDebugPages> OpenReport() {
+        Offline("WarReport", 2);
+        UIMailMainMgr2::Last_Select_Tab_Index = 1;
+        MailManager::Instance().OpenMailScene();
+        driver.WaitFor("the mail window",
+                       [] { return UIMailMainMgr2::instance && UIMailMainMgr2::instance->IsLoadPageFinish(); });
+        driver.Wait(0.5);
+        UIMailMainMgr2::instance->ShowMailDetail(0);
+        driver.Wait(1);
+        const Ref<BlockCtrl> body = UIMailMainMgr2::instance->Child<BlockCtrl>("Detail");
+        const Ref<Node> debug = body->GetBlock(BlockID::Debug, 0);
+        return debug ? debug->GetComponent<BlockDebugPages>() : nullptr;
+    }
+
+    std::array<bool, 13> saved{};
+};
+
+TEST_F(DebugPages, TheDebugBlockOpensEachPageOfSectionsFilledFromTheReport) {
+    const Ref<BlockDebugPages> pages = OpenReport();
+    ASSERT_TRUE(pages);
+    pages->OpenSections();
+    driver.Frames(2);
+    ASSERT_TRUE(pages->OpenPage());
+    const Ref<Node> sections = pages->OpenPage();
+    EXPECT_NE(sections->Find<ui::Label>("Content/Scroll/Table/RePlay/Titel/PositionLabel")->Text(), "G:1 X:0 Y:0");
+    EXPECT_EQ(sections->Find<ui::Label>("Content/Scroll/Table/Fail/Label")->Text(), "Victory");
+    const Ref<StatisticsBlockScr> statistics = sections->Find<StatisticsBlockScr>("Content/Scroll/Table/Statistics");
+    statistics->openUserPlayersPanel(nullptr);
+    driver.WaitFor("the list of players", [&] { return statistics->ShownRows() > 0; });
+    statistics->openUserPlayersPanel(nullptr);
+    driver.WaitFor("the list again", [&] { return statistics->ShownRows() > 0; });
+    EXPECT_EQ(statistics->ShownRows(), 1);
+    pages->OpenPvp();
+    driver.Frames(2);
+    EXPECT_TRUE(pages->OpenPage()->Find("Content/Buffs"));
+    EXPECT_FALSE(sections);
+    pages->OpenTests();
+    driver.Frames(2);
+    EXPECT_TRUE(pages->OpenPage()->Find<BlockPvETest>("Content/PvE"));
+}
+
+}  // namespace
