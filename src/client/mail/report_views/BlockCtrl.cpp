@@ -67,8 +67,8 @@ void BlockCtrl::ResetScroll() {
 
 Ref<Node> BlockCtrl::GetBlockFromPool(BlockID id, bool includeUsed) {
     const auto kind = static_cast<std::size_t>(id);
-    if (kind >= m_Pools.size() || kind >= m_BlockList.size() || !m_BlockList.at(kind)) return {};
-    Pool& pool = m_Pools.at(kind);
+    if (kind >= m_BlockPoolDict.size() || kind >= m_BlockList.size() || !m_BlockList.at(kind)) return {};
+    Pool& pool = m_BlockPoolDict.at(kind);
     int pick = -1;
     if (includeUsed) {
         if (pool.inUse < engine::Count(pool.instances)) pick = pool.inUse;
@@ -97,8 +97,8 @@ Ref<Node> BlockCtrl::GetBlockFromPool(BlockID id, bool includeUsed) {
 
 void BlockCtrl::ReleaseBlockToPool(BlockID id, const Ref<Node>& block, bool hide) {
     const auto kind = static_cast<std::size_t>(id);
-    if (kind >= m_Pools.size() || !block) return;
-    Pool& pool = m_Pools.at(kind);
+    if (kind >= m_BlockPoolDict.size() || !block) return;
+    Pool& pool = m_BlockPoolDict.at(kind);
     for (int i = 0; i < engine::Count(pool.instances); ++i) {
         if (pool.instances.at(i) == block && pool.used.at(i)) {
             pool.used.at(i) = false;

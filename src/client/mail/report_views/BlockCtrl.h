@@ -118,7 +118,8 @@ private:
 
     std::vector<BlockData> m_CurrBlockState;
     bool IsDraging = false;
-    std::array<Pool, static_cast<std::size_t>(BlockID::Max)> m_Pools;
+    /// Every instance of each kind, in order of creation, with the count in use.
+    std::array<Pool, static_cast<std::size_t>(BlockID::Max)> m_BlockPoolDict;
 
     std::vector<uint32_t> m_BattleReportIdList;
     std::vector<uint32_t> m_TmpBattleReportIdList;
