@@ -1,5 +1,7 @@
 #include "client/mail/report_views/CaptainSlots.h"
 
+#include <algorithm>
+
 #include "client/captains/HeroInfoMgr.h"
 #include "client/ui/widgets/Parts.h"
 #include "client/ui/widgets/icons/UIIconSkill.h"
@@ -7,6 +9,7 @@
 #include "platform/base/Log.h"
 #include "platform/input/Input.h"
 #include "platform/ui/Listener.h"
+#include "platform/ui/Panel.h"
 #include "platform/ui/Sprite.h"
 
 namespace {
@@ -83,4 +86,11 @@ bool CaptainSlots::PointerHeld() {
         if (!touch.fromWheel && !touch.IsOver()) return true;
     }
     return false;
+}
+
+int CaptainSlots::TopPanelDepth(const Ref<Node>& root) {
+    int depth = 0;
+    for (const Ref<ui::Panel>& panel : root->FindAllInChildren<ui::Panel>(true))
+        depth = std::max(depth, panel->Depth());
+    return depth;
 }

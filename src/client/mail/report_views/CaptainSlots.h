@@ -25,4 +25,6 @@ struct CaptainSlots {
     static void KnownSkills(int captainId, std::array<int, 6>& ids, std::array<int, 6>& levels);
     /// Whether a finger or the mouse is down now; an open hint goes at the next touch.
     static bool PointerHeld();
+    /// The greatest depth of the panels of a tree, above which a pop-up of it stands.
+    static int TopPanelDepth(const Ref<Node>& root);
 };

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "client/mail/report_views/ScoreBlockScr.h"
 #include "core_api/records/MapRecords.h"
 #include "platform/base/Shared.h"
 #include "platform/scene/Component.h"
@@ -20,13 +21,6 @@ class BlockPvpCmd;
 class BlockPvpStat;
 class HorizontalTab;
 class SpaceStationRenderTexture;
-
-/// A defence battery at one corner of a station.
-struct BaseBattery {
-    int IconID = 0;
-    int LV = 0;
-    int State = 0;
-};
 
 struct FleetData_heroListData_heroData {
     int Id = 0;

@@ -7,6 +7,7 @@
 #include "client/core_bridge/facades/battle/SysPluginBattleSingle.h"
 #include "client/core_bridge/facades/galaxy/SysPluginGalaxy.h"
 #include "client/mail/SysPluginMail.h"
+#include "client/mail/report_views/BlockBattleTitle.h"
 #include "client/ui/foundation/text/Format.h"
 #include "client/ui/widgets/Parts.h"
 #include "core_api/enums/MailEnums.h"
@@ -131,26 +132,11 @@ bool ScoreBlockScr::Simulate(const BattleReportBase& report, std::vector<int>& a
 
 void ScoreBlockScr::SetReport(const BattleReportBase&, const std::vector<int>& atkIds, const std::vector<int>&,
                               ScoreData& score) {
-    int destroyed = 0;
-    int damaged = 0;
-    int power = 0;
-    for (const int unit : atkIds) {
-        int cur = 0;
-        int max = 0;
-        if (!SysPluginBattleSingle::FuncBattle_GetUnitHP(unit, cur, max)) continue;
-        if (cur <= 0) {
-            ++destroyed;
-        } else if (static_cast<float>(cur) <= static_cast<float>(max) * 0.5F) {
-            ++damaged;
-        } else {
-            continue;
-        }
-        power += SysPluginBattleSingle::FuncBattle_GetUnitPower(unit);
-    }
-    score.killedNum = destroyed;
-    score.DMG = damaged;
-    score.liveNum = static_cast<int>(atkIds.size()) - destroyed - damaged;
-    score.total = power;
+    const BlockBattleTitle::Losses losses = BlockBattleTitle::CountLosses(atkIds);
+    score.killedNum = losses.dead;
+    score.DMG = losses.damaged;
+    score.liveNum = losses.left;
+    score.total = losses.power;
 }
 
 void ScoreBlockScr::SetUp(int reportType, Shared<ReportBase> report) {

@@ -43,12 +43,17 @@ private:
     Ref<ui::Label> totalText, liveNumText, killedNumText, DMGText, killNumType0Text, killNumType1Text, killNumType2Text;
 };
 
+/// A defence battery at one corner of a station.
+struct BaseBattery {
+    int IconID = 0;
+    int LV = 0;
+    int State = 0;
+};
+
 /// A station's hull, shield and damage per second.
 class SpaceStationStatusBlockScr : public engine::Component {
 public:
-    struct Battery {
-        int IconID = 0, LV = 0, State = 0;
-    };
+    using Battery = BaseBattery;
 
     void SetUp(const class BaseWarBattleReportPlayerMail&) {}
     /// The batteries of the four corners are not shown.

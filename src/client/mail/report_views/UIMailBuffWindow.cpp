@@ -32,13 +32,6 @@ constexpr TextId kDescription = 204002018;
 constexpr float kBuildingSize = 1.8518518F;
 constexpr int kFirstOwnCaptain = 1001;
 
-int TopPanelDepth(const Ref<Node>& root) {
-    int depth = 0;
-    for (const Ref<ui::Panel>& panel : root->FindAllInChildren<ui::Panel>(true))
-        depth = std::max(depth, panel->Depth());
-    return depth;
-}
-
 std::string TextAt(const Ref<Node>& panel, std::string_view path) {
     const Ref<ui::Label> label = panel ? panel->Find<ui::Label>(path) : nullptr;
     return label ? std::string(label->Text()) : std::string();
@@ -178,7 +171,7 @@ void UIMailBuffInfo::OnFrame() {
 void UIMailBuffWindow::SetUp() {
     TweenWindow::SetUp();
     const Ref<Node> mail = UIMailMainMgr2::instance ? UIMailMainMgr2::instance->GetNode() : GetNode();
-    const int depth = TopPanelDepth(mail);
+    const int depth = CaptainSlots::TopPanelDepth(mail);
     if (const Ref<ui::Panel> panel = GetComponent<ui::Panel>()) panel->SetDepth(depth);
     if (m_TitleCtrl) {
         m_TitleCtrl->SetUp();

@@ -4,6 +4,7 @@
 #include "client/core_bridge/SysPluginData.h"
 #include "client/fleet/formation/FormatInfoMgr.h"
 #include "client/fleet/troops/UITroopInfoIconHero.h"
+#include "client/mail/report_views/CaptainSlots.h"
 #include "client/mail/window/UIMailMainMgr2.h"
 #include "client/startup/sound/SoundMgr.h"
 #include "client/ui/foundation/UIManager.h"
@@ -43,14 +44,6 @@ constexpr Header kHeaders[] = {{"Header/Power", 101000031},
 
 std::string Grouped(uint32_t value) {
     return engine::ToText(int64_t{value}, "#,0");
-}
-
-/// The greatest depth of the panels of a tree.
-int TopPanelDepth(const Ref<Node>& root) {
-    int depth = 0;
-    for (const Ref<ui::Panel>& panel : root->FindAllInChildren<ui::Panel>(true))
-        depth = std::max(depth, panel->Depth());
-    return depth;
 }
 
 }  // namespace
@@ -198,7 +191,7 @@ void UI_MailTroopDetailsWindow::SetUp() {
     m_ExpandIdx = 0;
     m_SubItemIdx = 0;
     const Ref<Node> mail = UIMailMainMgr2::instance ? UIMailMainMgr2::instance->GetNode() : GetNode();
-    const int depth = TopPanelDepth(mail);
+    const int depth = CaptainSlots::TopPanelDepth(mail);
     if (const Ref<ui::Panel> panel = GetComponent<ui::Panel>()) panel->SetDepth(depth);
     if (m_TitleCtrl) {
         m_TitleCtrl->SetUp();
