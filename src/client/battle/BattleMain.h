@@ -85,6 +85,10 @@ public:
     void ResetAllUnit();
     void ResetDeadState(const std::vector<int>& deadUnits);
     void ResetGroupRotate(int sec);
+    /// A tweener on the node, restarted and set to where it is after `sec` seconds.
+    static void ResetTweenToSec(const Ref<Node>& target, int sec);
+    /// A test shot: after a random wait the unit fires at random.
+    Task DelayShot(Ref<UnitBehavior> unit);
     void ResetMoveState(bool isHomeState);
     void ResetHP(const std::map<int, int>& unitHP, const std::map<int, int>& unitShield);
     void ResetAllTrail();

@@ -201,14 +201,20 @@ void BattleMain::ResetDeadState(const std::vector<int>& deadUnits) {
 }
 
 void BattleMain::ResetGroupRotate(int sec) {
-    for (const Ref<Node>& camp : {m_CampOurRoot, m_CampEnemyRoot}) {
-        if (!camp) continue;
-        if (const Ref<ui::Tweener> turn = camp->GetComponent<ui::Tweener>()) {
-            turn->Rewind();
-            turn->SetFactor(turn->duration > 0 ? static_cast<float>(sec) / turn->duration : 1);
-            turn->Play(true);
-        }
-    }
+    for (const Ref<Node>& camp : {m_CampOurRoot, m_CampEnemyRoot}) ResetTweenToSec(camp, sec);
+}
+
+void BattleMain::ResetTweenToSec(const Ref<Node>& target, int sec) {
+    const Ref<ui::Tweener> turn = target ? target->GetComponent<ui::Tweener>() : nullptr;
+    if (!turn) return;
+    turn->Rewind();
+    turn->SetFactor(turn->duration > 0 ? static_cast<float>(sec) / turn->duration : 1);
+    turn->Play(true);
+}
+
+Task BattleMain::DelayShot(Ref<UnitBehavior> unit) {
+    co_await Wait::Seconds(engine::Random::Global().Range(0.0f, m_TestShotIntervalTime));
+    if (unit) unit->RandomShot();
 }
 
 void BattleMain::ResetMoveState(bool isHomeState) {

@@ -29,6 +29,7 @@ namespace {
 
 constexpr TextId kDestroyed{254};
 constexpr float kSphereInterval = 0.1f;
+constexpr float kShowShotInterval = 20;
 constexpr float kSphereRadius = 1000;
 constexpr float kBaseExplodesIn = 0.01f;
 constexpr float kShipExplodesIn = 0.5f;
@@ -54,6 +55,9 @@ void UnitBehavior::OnCreated() {
 }
 
 void UnitBehavior::OnStarted() {
+    m_IUpdate = IntervalUpdate(kSphereInterval, {this, &UnitBehavior::BoundingSphereUpdate});
+    m_IUpdate2 = IntervalUpdate(kShowShotInterval, {this, &UnitBehavior::ShowingShipBorne});
+    m_IUpdate2.ForceStart();
     m_PointData = GetNode()->FindInChildren<ShipSpecPoint>();
     if (m_PointData) {
         m_ShipRenderer = m_PointData->m_MainShipMesh;
@@ -97,11 +101,7 @@ void UnitBehavior::OnDestroyed() {
 }
 
 void UnitBehavior::OnFrame() {
-    m_SphereTimer += Time::Delta();
-    if (m_SphereTimer > kSphereInterval) {
-        m_SphereTimer -= kSphereInterval;
-        BoundingSphereUpdate();
-    }
+    m_IUpdate.Update();
 }
 
 void UnitBehavior::SetInCameraState(bool isInCamera, int band) {

@@ -3,6 +3,7 @@
 #include <map>
 #include <vector>
 
+#include "client/battle/camera/IntervalUpdate.h"
 #include "client/battle/units/BattleUtil.h"
 #include "client/battle/weapons/Weapon.h"
 #include "platform/render/CullingGroup.h"
@@ -91,8 +92,18 @@ public:
                           const Ref<Weapon>& weapon, const Ref<Node>& effectTarget, const Ref<ForceField>& targetField,
                           bool onFocus);
     void RandomShot();
+    /// Fires every show weapon at a random unit of the other side.
+    void ShowingShipBorne();
     void PlayWeaponAnime(int weaponID, bool forward);
     void PlayIdleAnime();
+    void StopShipAnimate();
+    /// The charge of the weapon's module effect, at the unit.
+    void SetChargeEffect(int weaponDataID);
+    /// Shows or hides the engine flame; the ignition bursts die away after two seconds. False without an engine.
+    bool SetEngineOpen(bool open);
+    /// Turns the unit's up axis towards the target over a hundred steps.
+    Task FaceToTarget(Ref<Node> target, float speed);
+    void SetPos(float x, float y);
     void SetOnElectricShock();
     void SetOnFire();
     void SetShipAroundEffect(const std::vector<std::string>& effectPaths, bool isLeft);
@@ -137,6 +148,7 @@ protected:
 private:
     void OnFrame() override;
     Task SetExplosionWithDelay();
+    Task CloseEngineBursts();
     void SetExplosion();
     void SetUpForceField();
     DamageRecord* FindDamage(int unitID, int weaponID);
@@ -151,7 +163,9 @@ private:
     bool m_IsDogFightRun = false;
     Ref<Node> m_DogFightTarget;
     bool m_IsShipRandomMoveRun = false;
-    float m_SphereTimer = 0;
+    IntervalUpdate m_IUpdate;
+    /// The show weapons' shots; nothing advances it.
+    IntervalUpdate m_IUpdate2;
     uint32_t m_SphereVersion = 0;
     int TempBand = 0;
 

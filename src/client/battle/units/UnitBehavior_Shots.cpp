@@ -6,7 +6,11 @@
 #include "client/core_bridge/SysPlugin.h"
 #include "client/core_bridge/SysPluginData.h"
 #include "client/startup/helpers/Extension.h"
+#include "client/ui/widgets/Parts.h"
+#include "platform/base/Log.h"
 #include "platform/base/Random.h"
+#include "platform/render/effects/Particles.h"
+#include "platform/tween/Tween.h"
 
 namespace {
 
@@ -102,6 +106,20 @@ void UnitBehavior::RandomShot() {
     SetEffect(this, target, weapon->second, target->GetShipMeshRenderer());
 }
 
+void UnitBehavior::ShowingShipBorne() {
+    const Ref<BattleMain> battle = BattleMain::Instance;
+    if (ReadyOnFire || !battle) return;
+    for (const Ref<Weapon>& weapon : m_ShowWeapons) {
+        if (!weapon) continue;
+        const Ref<UnitBehavior> target = battle->GetRandomUnit(!m_IsOur);
+        weapon->m_BeHitPointGroups = {target ? std::vector<Ref<Node>>{target->GetNode()} : std::vector<Ref<Node>>{}};
+        if (!target) continue;
+        weapon->m_ShotPointList = {GetNode()};
+        weapon->m_BeHitPointList = weapon->m_BeHitPointGroups.front();
+        weapon->FireStart();
+    }
+}
+
 void UnitBehavior::PlayWeaponAnime(int weaponID, bool forward) {
     if (!m_PointData || !m_IsInCamera || SysPlugin::IsGraphLow() || TempBand > kNearBands) return;
     const Maybe<ModuleData> module = SysPluginData::GetModuleData(weaponID);
@@ -168,4 +186,71 @@ void UnitBehavior::ClearSkillRing() {
         if (ring) Weapon::Despawn(ring);
     }
     m_SkillRings.clear();
+}
+
+void UnitBehavior::StopShipAnimate() {
+    if (!m_PointData) return;
+    BattleUtil::StopTween(m_PointData->m_WeaponGateRoot, 0);
+}
+
+void UnitBehavior::SetChargeEffect(int weaponDataID) {
+    const Maybe<ModuleData> module = SysPluginData::GetModuleData(weaponDataID);
+    const Maybe<ModuleEffect> effect =
+        module ? SysPluginData::GetModuleEffectData(module->m_EffectID) : Maybe<ModuleEffect>();
+    const std::string name = effect ? std::string(effect->m_ChargeEffectName) : std::string();
+    if (name.empty()) return;
+    const Ref<Node> prefab = ResourcesLoader::Instance()->GetAssetObject<Node>(name);
+    if (!prefab) return engine::Log::Info("SetChargeEffect ChargeEffectPrefab is null : {}", name);
+    const Ref<Node> charge = Weapon::Spawn(prefab);
+    if (!charge) return;
+    if (const Ref<Node> layer = Node::FindWithTag("TagEffectLayer")) charge->SetParent(layer, engine::Keep::World);
+    charge->SetPosition(GetNode()->Position());
+    if (!IsRunning()) return Weapon::Despawn(charge);
+    engine::Tween::Sequence()
+        .Wait(effect->m_ChargeEffectTime)
+        .Call(Action<>::Ownerless([charge] {
+            if (!charge) return;
+            for (const Ref<engine::Particles>& particles : charge->FindAllInChildren<engine::Particles>())
+                particles->Stop();
+        }))
+        .Wait(1)
+        .OnComplete(Action<>::Ownerless([charge] { Weapon::Despawn(charge); }));
+}
+
+bool UnitBehavior::SetEngineOpen(bool open) {
+    if (!m_Engine) return false;
+    m_Engine->SetActive(open);
+    if (open) Start(CloseEngineBursts());
+    return true;
+}
+
+Task UnitBehavior::CloseEngineBursts() {
+    co_await Wait::Seconds(2);
+    if (!m_Engine) co_return;
+    ShowIfPresent(m_Engine->Find("burst01"), false);
+    ShowIfPresent(m_Engine->Find("burst02"), false);
+}
+
+Task UnitBehavior::FaceToTarget(Ref<Node> target, float speed) {
+    constexpr int kSteps = 100;
+    constexpr float kRadiansPerDegree = 0.017453292f;
+    if (!target || speed <= 0) co_return;
+    const Ref<Node> node = GetNode();
+    Vec3 aim = target->Position() - node->Position();
+    aim.z = 0;
+    const Vec3 start = node->Up();
+    const float angle = Vec3::Angle(start, aim) * kRadiansPerDegree;
+    const float total = angle * 30 / speed;
+    for (int step = 0; step < kSteps; ++step) {
+        if (!target) co_return;
+        Vec3 now = target->Position() - node->Position();
+        now.z = 0;
+        const Vec3 up = Vec3::Slerp(start, now.Normalized(), static_cast<float>(step + 1) / kSteps);
+        node->SetRotation(Quat::FromTo(node->Up(), up) * node->Rotation());
+        co_await Wait::Seconds(total * 0.01f);
+    }
+}
+
+void UnitBehavior::SetPos(float x, float y) {
+    GetNode()->SetLocalPosition({x, y, GetNode()->LocalPosition().z});
 }
