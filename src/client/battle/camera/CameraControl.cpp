@@ -6,10 +6,15 @@
 #include "client/battle/units/ShipRandomMove.h"
 #include "client/battle/units/ShipSpecPoint.h"
 #include "client/battle/units/UnitBehavior.h"
+#include "client/startup/helpers/Extension.h"
+#include "platform/base/Random.h"
+#include "platform/physics/Collider.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/ComponentType.h"
 #include "platform/scene/LookAtFollower.h"
 #include "platform/tween/Tween.h"
+
+#include <charconv>
 
 REGISTER_COMPONENT(CameraControl);
 
@@ -22,6 +27,23 @@ constexpr float kShakeSeconds = 0.4f;
 
 void CameraControl::OnCreated() {
     Instance = this;
+    if (m_ShipCameraRoot) m_CameraAnchor = m_ShipCameraRoot->Find("ship_pt");
+    if (m_CameraAnchor) {
+        for (const Ref<Node>& shot : m_CameraAnchor->Children()) {
+            const std::string& name = shot->Name();
+            const size_t cut = name.rfind('_');
+            const std::string hold = cut == std::string::npos ? name : name.substr(cut + 1);
+            int seconds = 0;
+            std::from_chars(hold.data(), hold.data() + hold.size(), seconds);
+            m_ShipCamera.push_back(shot);
+            m_ShipCameraTime.push_back(seconds);
+            if (CamCurrIdx < 0 && shot->IsActiveInHierarchy()) {
+                CamCurrIdx = static_cast<int>(m_ShipCamera.size()) - 1;
+            } else {
+                shot->SetActive(false);
+            }
+        }
+    }
     if (m_LockCameraRoot) {
         if (const Ref<Node> close = m_LockCameraRoot->Find("close_up_cam")) {
             m_CloseCamInitPos = close->LocalPosition();
@@ -64,6 +86,169 @@ bool CameraControl::CheckNear(Vec3 targetPos) {
     const Ref<Node> eye = CurrentCamera->GetNode();
     const Vec3 along = targetPos - eye->Position();
     return Vec3::Dot(eye->Forward(), along.Normalized()) > 0 && along.Length() < kNear;
+}
+
+void CameraControl::RefreshHud(bool open) {
+    if (const Ref<BattleUIManager> hud = BattleUIManager::Instance()) hud->UpdateUIHpBar(nullptr, nullptr);
+    if (const Ref<BattleMain> battle = BattleMain::Instance) battle->SetHPBarOpen(open, {});
+}
+
+void CameraControl::SetCameraIdx(int idx) {
+    if (idx < 0 || idx >= static_cast<int>(m_ShipCamera.size())) return;
+    SwitchTo(m_ShipCameraRoot);
+    currLockGroup = 0;
+    StopAllTasks();
+    if (CamCurrIdx >= 0 && m_ShipCamera.at(CamCurrIdx)) m_ShipCamera.at(CamCurrIdx)->SetActive(false);
+    if (m_ShipCamera.at(idx)) m_ShipCamera.at(idx)->SetActive(true);
+    CamCurrIdx = idx;
+    CameraSwitchCallback(Ship, CameraOf(m_ShipCamera.at(idx)));
+    RefreshHud(false);
+}
+
+void CameraControl::RandomCameraIdx() {
+    if (!m_ShipCamera.empty()) SetCameraIdx(engine::Random::Global().Range(0, static_cast<int>(m_ShipCamera.size())));
+}
+
+void CameraControl::SetCameraShip(float rotAngle, Vec3 pos, float scale) {
+    SwitchTo(m_ShipCameraRoot);
+    currLockGroup = 0;
+    StopAllTasks();
+    RefreshHud(false);
+    if (m_CameraAnchor) {
+        const Ref<Node> parent = m_CameraAnchor->Parent();
+        m_CameraAnchor->SetLocalPosition(parent ? parent->ToLocal(pos) : pos);
+        const Vec3 angles = m_CameraAnchor->LocalEuler();
+        m_CameraAnchor->SetLocalEuler({angles.x, rotAngle, angles.z});
+        m_CameraAnchor->SetLocalScale(scale);
+    }
+    m_CurrUIScale = 1;
+    CameraSwitchCallback(Ship, CameraOf(m_ShipCameraRoot));
+}
+
+void CameraControl::RandomShipCamera(bool isOur) {
+    const std::vector<Ref<Node>>& ships = isOur ? m_ShipTransform : m_EnemyShipTransform;
+    if (ships.empty()) return;
+    const Ref<Node> ship = ships.at(engine::Random::Global().Range(0, static_cast<int>(ships.size())));
+    if (ship) SetCameraShip(isOur ? 90.0f : 270.0f, ship->Position(), ship->LocalScale().x);
+}
+
+void CameraControl::RandomCamera() {
+    if (!m_ContinuityCamera) return;
+    RandomCameraIdx();
+    RandomShipCamera(engine::Random::Global().Range(0, 2) == 0);
+    if (CamCurrIdx >= 0) CameraReset(m_ShipCamera.at(CamCurrIdx));
+}
+
+void CameraControl::CameraReset(const Ref<Node>& cameraObj) {
+    if (!cameraObj) return;
+    Extension::ReTween(cameraObj, false, 0);
+    CurrentCamera = CameraOf(cameraObj);
+    m_PassDuration = 0;
+}
+
+void CameraControl::SetAutoCamera() {
+    SwitchTo(m_AutoCameraRoot);
+    currLockGroup = 0;
+    StopAllTasks();
+    RefreshHud(false);
+    CurrentCamera = CameraOf(m_AutoCameraRoot);
+}
+
+void CameraControl::SetCloseUpCamera() {
+    const int shots = m_CloseUpCameraRoot ? m_CloseUpCameraRoot->ChildCount() : 0;
+    if (shots > 0) SetCloseUpCamera(engine::Random::Global().Range(0, shots));
+}
+
+bool CameraControl::SetCloseUpCamera(int selectedCameraIdx) {
+    constexpr int kFirstWrapped = 3;
+    constexpr float kModelHeight = 601;
+    const int shots = m_CloseUpCameraRoot ? m_CloseUpCameraRoot->ChildCount() : 0;
+    if (shots == 0) return false;
+    int index = selectedCameraIdx;
+    if (index > shots - 1)
+        index = shots > kFirstWrapped ? (index - kFirstWrapped) % (shots - kFirstWrapped) + kFirstWrapped : shots - 1;
+    std::vector<Ref<ShipSpecPoint>> mounts;
+    for (const Ref<ShipSpecPoint>& anchors : m_ShipSpecPoint) {
+        if (anchors && anchors->m_WeaponGateRoot) mounts.push_back(anchors);
+    }
+    if (mounts.empty()) {
+        SwitchTo(m_FreeCameraRoot);
+        return false;
+    }
+    engine::Random& random = engine::Random::Global();
+    const Ref<ShipSpecPoint> chosen = mounts.at(random.Range(0, static_cast<int>(mounts.size())));
+    SwitchTo(m_CloseUpCameraRoot);
+    currLockGroup = 0;
+    StopAllTasks();
+    const Ref<Node> shot = m_CloseUpCameraRoot->ChildAt(index);
+    CameraSwitchCallback(CloseUp, CameraOf(m_CloseUpCameraRoot));
+    RefreshHud(false);
+    for (const Ref<Node>& other : m_CloseUpCameraRoot->Children()) other->SetActive(other == shot);
+    CurrentCamera = shot->Find<engine::Camera>("move/close_up_cam");
+    if (!CurrentCamera) CurrentCamera = CameraOf(shot);
+    float size = 1;
+    if (chosen->m_MainShipMesh) {
+        if (const Ref<engine::BoxCollider> box = chosen->m_MainShipMesh->GetComponent<engine::BoxCollider>())
+            size = box->size.y / kModelHeight * chosen->m_MainShipMesh->LocalScale().y;
+    }
+    const std::string& name = shot->Name();
+    Ref<Node> mount = chosen->GetNode();
+    const auto pick = [&](const std::vector<Ref<Node>>& left, const std::vector<Ref<Node>>& right) {
+        mount = chosen->m_WeaponGateRoot;
+        const std::vector<Ref<Node>>& side = random.Range(0, 2) == 1 ? right : left;
+        if (!side.empty()) mount = side.at(random.Range(0, static_cast<int>(side.size())));
+    };
+    if (name.find("missile") != std::string::npos) {
+        pick(chosen->m_MissilePointLeft, chosen->m_MissilePointRight);
+    } else if (name.find("laser") != std::string::npos) {
+        pick(chosen->m_LaserPointLeft, chosen->m_LaserPointRight);
+    } else if (name.find("cannon") != std::string::npos) {
+        pick(chosen->m_CannonPointLeft, chosen->m_CannonPointRight);
+    }
+    if (mount) {
+        m_CloseUpCameraRoot->SetPosition(mount->Position());
+        m_CloseUpCameraRoot->SetRotation(mount->Rotation());
+    }
+    shot->SetLocalPosition({});
+    shot->SetLocalRotation(Quat::Identity());
+    shot->SetLocalScale(size);
+    SetHandheldTarget(mount, nullptr);
+    Extension::ReTween(chosen->m_WeaponGateRoot, false, 0);
+    Extension::ReTween(shot, false, 0);
+    return true;
+}
+
+Ref<Node> CameraControl::SetHandheldTarget(const Ref<Node>& target, const Ref<Node>& prefab) {
+    const Ref<engine::LookAtFollower> follower =
+        CurrentCamera ? CurrentCamera->GetNode()->GetComponent<engine::LookAtFollower>() : nullptr;
+    if (!target || !follower) return nullptr;
+    if (m_CurrHandheldCameraTgt) m_CurrHandheldCameraTgt->Destroy();
+    Ref<Node> aim;
+    if (prefab) {
+        aim = prefab->Clone(target);
+        aim->SetActive(true);
+        aim->SetLocalPosition(prefab->LocalPosition());
+        aim->SetLocalRotation(prefab->LocalRotation());
+        aim->SetLocalScale(prefab->LocalScale());
+        Extension::ReTween(aim, false, 0);
+    } else {
+        aim = Node::Create("HandheldTarget", target);
+        const Ref<Node> holder = CurrentCamera->GetNode()->Parent();
+        Ref<Node> mark = holder ? holder->Find("tgt") : nullptr;
+        if (!mark && holder && holder->Parent()) mark = holder->Parent()->Find("tgt");
+        aim->SetLocalPosition(mark ? mark->LocalPosition() : Vec3());
+    }
+    m_CurrHandheldCameraTgt = aim;
+    follower->target = aim;
+    return aim;
+}
+
+void CameraControl::SetCameraFocus(const Ref<Node>& focusTarget) {
+    const Ref<Node> camera = m_AutoCameraRoot ? m_AutoCameraRoot->FindDescendant("Camera") : nullptr;
+    const Ref<engine::LookAtFollower> follower = camera ? camera->GetComponent<engine::LookAtFollower>() : nullptr;
+    if (!follower) return;
+    follower->target = focusTarget;
+    follower->SetEnabled(static_cast<bool>(focusTarget));
 }
 
 void CameraControl::SetFreeCamera(bool bMine, bool bResetPos) {
@@ -128,10 +313,8 @@ int CameraControl::SetLockCamera(bool bMine, int forceSetIndex) {
         const Ref<Node> eye = CurrentCamera->GetNode();
         eye->SetLocalPosition(m_CloseCamInitPos);
         eye->SetLocalRotation(m_CloseCamInitRot);
-        if (const Ref<engine::LookAtFollower> follower = eye->GetComponent<engine::LookAtFollower>()) {
-            follower->target = unitNode;
-            follower->Snap();
-        }
+        SetHandheldTarget(unitNode, m_LockCameraRoot->Find("tgt"));
+        if (const Ref<engine::LookAtFollower> follower = eye->GetComponent<engine::LookAtFollower>()) follower->Snap();
     }
     if (const Ref<BattleTouch2> touch = BattleTouch2::Instance) touch->SetCurrCamera(m_LockCameraRoot, unitNode);
     CameraSwitchCallback(Lock, CurrentCamera);
@@ -142,6 +325,10 @@ int CameraControl::SetLockCamera(bool bMine, int forceSetIndex) {
 }
 
 void CameraControl::OnLateFrame() {
+    m_PassDuration += Time::Delta();
+    if (m_ContinuityCamera && CamCurrIdx >= 0 && CamCurrIdx < static_cast<int>(m_ShipCameraTime.size()) &&
+        m_PassDuration > static_cast<float>(m_ShipCameraTime.at(CamCurrIdx)))
+        RandomCamera();
     // The lock rig rides along with the ship it looks at, however that ship drifts.
     if (!IsLockRigActive() || !m_CurrCamLookTarget) return;
     m_LockCameraRoot->SetPosition(m_CurrCamLookTarget->Position());

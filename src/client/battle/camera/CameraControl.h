@@ -39,6 +39,21 @@ public:
     int SetLockCamera(bool bMine, int forceSetIndex);
     /// The same side again, at its last index or the next one.
     int SetLockCamera(bool bMine, bool bForceStay);
+    // The ship rig's fixed shots, placed on one ship.
+    void SetCameraIdx(int idx);
+    void RandomCameraIdx();
+    void RandomShipCamera(bool isOur);
+    void SetCameraShip(float rotAngle, Vec3 pos, float scale);
+    void RandomCamera();
+    void CameraReset(const Ref<Node>& cameraObj);
+    void SetShipIdx(int idx) { ShipCurrIdx = idx; }
+    void SetAutoCamera();
+    /// A weapon mount of one of our ships, by shot; false when no ship has mounts.
+    bool SetCloseUpCamera(int selectedCameraIdx);
+    void SetCloseUpCamera();
+    /// Aims the current camera's follower at a new point on `target`; the point, or none without a follower.
+    Ref<Node> SetHandheldTarget(const Ref<Node>& target, const Ref<Node>& prefab);
+    void SetCameraFocus(const Ref<Node>& focusTarget);
     /// The scripted skill views; none are written yet, so the lock stays.
     bool SetSkillCamera(int buffType, const Ref<UnitBehavior>& unit, const Ref<UnitBehavior>& target);
     void SetCameraShake(float strength);
@@ -68,10 +83,19 @@ protected:
 
 private:
     void SwitchTo(const Ref<Node>& rig);
+    /// The HUD's share of a switch: the locked ship's panel emptied and the bars opened or closed.
+    void RefreshHud(bool open);
     void OnLockedUnitDead(Ref<Node> unit, bool isOur);
     void OnLateFrame() override;
     Ref<engine::Camera> CameraOf(const Ref<Node>& rig) const;
 
+    std::vector<Ref<Node>> m_ShipCamera;
+    std::vector<int> m_ShipCameraTime;
+    Ref<Node> m_CameraAnchor;
+    int CamCurrIdx = -1;
+    int ShipCurrIdx = -1;
+    float m_PassDuration = 0;
+    int m_CurrUIScale = 1;
     std::vector<Ref<Node>> m_ShipTransform;
     std::vector<Ref<Node>> m_EnemyShipTransform;
     std::vector<Ref<ShipSpecPoint>> m_ShipSpecPoint;
