@@ -1,5 +1,7 @@
 #include "client/lord/LordInfoNewMgr.h"
 
+#include "platform/device/Pictures.h"
+
 #include "client/content/tables/DataTableManager.h"
 #include "client/core_bridge/CoreCalls.h"
 #include "client/core_bridge/Msg.h"
@@ -33,6 +35,7 @@ bool Succeeded(int result) {
 
 void LordInfoNewMgr::OnCreated() {
     Instance = this;
+    LordImgPath = engine::Pictures::Folder();
     SetUp();
 }
 

@@ -5,6 +5,7 @@
 
 #include "core_api/records/LordRecords.h"
 #include "platform/base/Maybe.h"
+#include "platform/base/Task.h"
 #include "platform/scene/Component.h"
 
 class UI_LordInfo_MainPanel;
@@ -33,6 +34,27 @@ public:
     void LordUnlock(int id);
     /// Makes a commander portrait the player's own.
     void SendGameImgToServer(int id);
+    // A picture of the player's own as the portrait
+
+    /// The folder of the player's pictures, and the picture that the camera took last.
+    static inline std::string LordImgPath;
+    static inline std::string CameraImgFile;
+    /// Posts a picture of the pictures folder.
+    void SendGalleryToServer(const std::string& fileName);
+    /// Posts the picture that the camera took last.
+    void SendCaptureToServer();
+    /// The file of the next post; with none, the camera's. The main panel shows it until the post is answered.
+    void SetLordImgFile(const std::string& fileName);
+    void UploadTextureFile();
+    void UploadFile(const std::string& localFileName, const std::string& uploadURL);
+    /// Lower-case hexadecimal MD5 of the game's id, the picture's file name and the salt.
+    static std::string Get_Upload_MD5(const std::string& fileName, const std::string& salt);
+    /// "player" and the low 32 bits of the player's id, as a signed number, and ".jpg".
+    static std::string UploadFileName(int64_t userId);
+    /// The largest picture that is posted.
+    static constexpr size_t kLargestPicture = 2 * 1024 * 1024;
+    const std::string& LordImgFile() const { return m_LordImgFile; }
+
     /// The name edit button, which the renaming tutorial points at.
     Ref<Node> Tutorial_Step123Btn() const;
 
@@ -57,4 +79,8 @@ private:
     Maybe<QueryLordStatistics> m_DetailValue;
     /// The portrait asked for, which becomes the player's only once the core agrees.
     int m_PendingLord = -1;
+    std::string m_LordImgFile;
+
+    Task UploadFileCo(std::string localFileName, std::string uploadURL);
+    void UploadFailed_();
 };

@@ -17,8 +17,13 @@ struct PublisherSettings {
     /// The community service's id for this game and its session key.
     std::string communitySdkId;
     std::string communitySessionKey;
+    /// Where a player's own portrait picture is posted, over https (or to this machine), and the salt that signs the
+    /// post. Empty means that no picture is sent.
+    std::string avatarUploadUrl;
+    std::string avatarUploadSalt;
 
-    FIELDS(attributionDevKey, applicationId, reportHost, communitySdkId, communitySessionKey);
+    FIELDS(attributionDevKey, applicationId, reportHost, communitySdkId, communitySessionKey, avatarUploadUrl,
+           avatarUploadSalt);
 
     /// Read once; a missing or faulty file gives empty settings, and a warning.
     static const PublisherSettings& Get();

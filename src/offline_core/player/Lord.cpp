@@ -22,6 +22,7 @@ constexpr int kNameCard = 61;
 constexpr int kNickNameCard = 62;
 /// The constant that holds what a rename costs in credits.
 constexpr int kRenamePrice = 112;
+constexpr int kOwnPicture = 0;
 
 bool IsWellFormed(const std::string& name) {
     const auto isForbidden = [](unsigned char c) { return c < ' ' || c == '[' || c == ']'; };
@@ -41,6 +42,11 @@ int Lord::Experience() const {
 }
 
 Result Lord::Wear(int lordId) {
+    // 0 is the picture of the player's own that the portrait service took.
+    if (lordId == kOwnPicture) {
+        The<Player>().Profile().portrait = kOwnPicture;
+        return kSuccess;
+    }
     if (!portraitTable.Find(lordId)) return kInvalid;
     if (!The<Account>().HasPortrait(lordId)) return kFail;
     The<Player>().Profile().portrait = lordId;
