@@ -9,6 +9,7 @@
 #include "client/ui/widgets/Parts.h"
 #include "platform/base/Checked.h"
 #include "platform/base/Log.h"
+#include "platform/render/Camera.h"
 #include "platform/scene/ComponentType.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Listener.h"
@@ -212,8 +213,9 @@ void BattleUIMain::SetEnemyIcon(bool isPlayer) {
 }
 
 Ref<HPSetting> BattleUIMain::CreateUnitHP(const Ref<UnitBehavior>& followTarget) {
-    if (!hpPrefab || !m_WidgetHPRoot) return nullptr;
-    const Ref<HPSetting> bar = hpPrefab->Clone(m_WidgetHPRoot)->GetComponent<HPSetting>();
+    const Ref<Node> parent = BattleUtil::bMoveUITest ? m_CanvasHPRoot : m_WidgetHPRoot;
+    if (!hpPrefab || !parent) return nullptr;
+    const Ref<HPSetting> bar = hpPrefab->Clone(parent)->GetComponent<HPSetting>();
     if (!bar) return nullptr;
     bar->GetNode()->SetActive(true);
     bar->SetCurrHPPercent(followTarget, false);

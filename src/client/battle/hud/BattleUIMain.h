@@ -8,6 +8,10 @@
 #include "platform/tween/Tween.h"
 
 class HPSetting;
+
+namespace engine {
+class Camera;
+}
 class UnitBehavior;
 
 namespace ui {
@@ -73,6 +77,9 @@ public:
     int TotalSec() const { return m_TotalSec; }
 
     Ref<Node> m_WidgetHPRoot;
+    /// The parent of the bars and the camera of their other layout.
+    Ref<Node> m_CanvasHPRoot;
+    Ref<engine::Camera> m_CanvasCamera;
     Ref<Node> m_TransformRoot;
     Ref<Node> m_ObjLogMine;
     Ref<Node> m_ObjLogEnemy;
@@ -135,10 +142,10 @@ private:
     std::vector<Ref<Node>> m_TimeLineSetSub;
     std::map<const Node*, bool> m_TimeLineFolderSwitch;
 
-    FIELDS(m_WidgetHPRoot, m_TransformRoot, m_ObjLogMine, m_ObjLogEnemy, m_ObjFeatureMine, m_ObjFeatureEnemy,
-           m_ObjFeatureBigMine, m_ObjFeatureBigEnemy, m_GridLog, m_AtkName, m_AtkShipCountL, m_AtkShipCountM,
-           m_AtkShipCountS, m_DefName, m_DefIcon, m_DefShipCountL, m_DefShipCountM, m_DefShipCountS, m_AtkHPProgress,
-           m_DefHPProgress, m_AtkHPNum, m_DefHPNum, m_BtnSpeed, m_BtnSpeedIcon, m_BtnFree, hpPrefab, m_HomeHPObj,
-           m_HomeHPProgress, m_ObjTimeLinePointSet, m_ObjTimeLineDragHint, m_ObjTimeLineThumb, m_TimelineTotalSec,
-           m_TimelineCurrSec, m_TimelineDragSec, m_TimelineProgress);
+    FIELDS(m_WidgetHPRoot, m_CanvasHPRoot, m_CanvasCamera, m_TransformRoot, m_ObjLogMine, m_ObjLogEnemy,
+           m_ObjFeatureMine, m_ObjFeatureEnemy, m_ObjFeatureBigMine, m_ObjFeatureBigEnemy, m_GridLog, m_AtkName,
+           m_AtkShipCountL, m_AtkShipCountM, m_AtkShipCountS, m_DefName, m_DefIcon, m_DefShipCountL, m_DefShipCountM,
+           m_DefShipCountS, m_AtkHPProgress, m_DefHPProgress, m_AtkHPNum, m_DefHPNum, m_BtnSpeed, m_BtnSpeedIcon,
+           m_BtnFree, hpPrefab, m_HomeHPObj, m_HomeHPProgress, m_ObjTimeLinePointSet, m_ObjTimeLineDragHint,
+           m_ObjTimeLineThumb, m_TimelineTotalSec, m_TimelineCurrSec, m_TimelineDragSec, m_TimelineProgress);
 };

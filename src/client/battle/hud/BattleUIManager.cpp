@@ -130,6 +130,44 @@ void BattleUIManager::LoadDone(Ref<engine::Scene> scene) {
     bBattleUIReady = true;
 }
 
+Ref<engine::Camera> BattleUIManager::GetMainCanvasCamera() const {
+    return m_BattleUIMain ? m_BattleUIMain->m_CanvasCamera : nullptr;
+}
+
+void BattleUIManager::LoadScene(std::string path, engine::LoadMode mode, Action<> callback) {
+    if (instance) instance->Start(instance->_LoadScene(std::move(path), mode, std::move(callback)));
+}
+
+Task BattleUIManager::_LoadScene(std::string path, engine::LoadMode mode, Action<> callback) {
+    const Ref<engine::Scene> scene = engine::Scene::Load(std::move(path), mode);
+    while (scene && !scene->IsLoaded()) {
+        engine::Log::Info("Lading...");
+        co_await Wait::Frame();
+    }
+    callback();
+}
+
+Task BattleUIManager::ShowTimeLine() {
+    if (!m_BattleUIMain) co_return;
+    m_BattleUIMain->TimelineShowSwitch(false);
+    co_await Wait::Seconds(1.5);
+    if (!m_FirstClick && m_BattleUIMain) m_BattleUIMain->TimelineShowSwitch(true);
+}
+
+Task BattleUIManager::MessageShow(Ref<ui::Panel> msgPanel) {
+    constexpr int kSteps = 50;
+    constexpr float kFade = 0.3f;
+    for (int step = 0; step < kSteps; ++step) {
+        co_await Wait::Seconds(kFade / kSteps);
+        if (msgPanel) msgPanel->SetAlpha(static_cast<float>(step) / kSteps);
+    }
+    co_await Wait::Seconds(1);
+    for (int step = 0; step < kSteps; ++step) {
+        if (msgPanel) msgPanel->SetAlpha(1 - static_cast<float>(step) / kSteps);
+        if (step + 1 < kSteps) co_await Wait::Seconds(kFade / kSteps);
+    }
+}
+
 Ref<Node> BattleUIManager::NumberTemplate(int style) const {
     return style >= 0 && style < static_cast<int>(m_NumberTemplates.size()) ? m_NumberTemplates.at(style) : nullptr;
 }

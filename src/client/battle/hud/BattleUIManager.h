@@ -15,6 +15,7 @@ class UnitBehavior;
 namespace engine {
 class Camera;
 class Scene;
+enum class LoadMode;
 }  // namespace engine
 namespace ui {
 class Panel;
@@ -85,12 +86,20 @@ public:
     void RefreshCurrentCamera();
     void UpdateUIHpBar(const Ref<UnitBehavior>& attacker, const Ref<UnitBehavior>& target);
     Ref<engine::Camera> GetCurrUICamera() const { return CameraUI; }
+    /// The camera of the bars' other layout, on a screen canvas of their own.
+    Ref<engine::Camera> GetMainCanvasCamera() const;
 
     // The timeline.
     void SetTimelineData(std::vector<SingleBattleRecord> records);
     void SetupTimeline(bool isOur);
     static std::string GetDescription(const SingleBattleRecord& record);
     void FirstClick() { m_FirstClick = true; }
+    /// Opens every folder of the timeline for a moment, unless the player touches it first.
+    Task ShowTimeLine();
+    /// Fades a panel in, holds it and fades it out.
+    Task MessageShow(Ref<ui::Panel> msgPanel);
+    /// Loads another scene beside the battle and says when it is there.
+    void LoadScene(std::string path, engine::LoadMode mode, Action<> callback);
 
     /// The template of a floating number's style (see HPSetting).
     Ref<Node> NumberTemplate(int style) const;
@@ -108,6 +117,7 @@ protected:
 private:
     void OnFrame() override;
     Task LoadScene(std::string path);
+    Task _LoadScene(std::string path, engine::LoadMode mode, Action<> callback);
     void LoadDone(Ref<engine::Scene> scene);
     void ShowOnly(const Ref<Node>& shown);
     Task PlayBattleStartStep1(Ref<Node> playObj, Ref<Node> label01, Ref<Node> label02, Ref<Node> label03,
