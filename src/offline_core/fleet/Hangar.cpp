@@ -8,6 +8,8 @@
 #include "offline_core/frame/TestEntry.h"
 #include "offline_core/player/Player.h"
 #include "offline_core/research/Blueprints.h"
+#include "offline_core/research/Research.h"
+#include "offline_core/tables/Constants.h"
 
 namespace offline {
 namespace {
@@ -119,6 +121,13 @@ Goods Hangar::FittingCost(int instanceId, const std::vector<int>& modules) const
     return cost;
 }
 
+bool Hangar::IsBaseSlotOpen(int slot) {
+    // The first three are always open, and each later one behind the technology that its designer constant names.
+    if (slot < kOpenBaseSlots) return true;
+    if (slot >= kBaseModuleSlots) return false;
+    return The<Research>().Has(WholeConstant(kFirstBaseSlotTechConstant + slot - kOpenBaseSlots));
+}
+
 Result Hangar::CheckFitting(int instanceId, const std::vector<int>& modules) const {
     const bool base = instanceId == kHomeBase;
     const ShipStack* stack = Find(instanceId);
@@ -126,6 +135,7 @@ Result Hangar::CheckFitting(int instanceId, const std::vector<int>& modules) con
     const int open = base ? kBaseModuleSlots : OpenSlots(*stack);
     for (int slot = 0; slot < std::ssize(modules); ++slot) {
         if (modules[slot] == 0) continue;
+        if (base && !IsBaseSlotOpen(slot)) return GameResult::BASE_MODULE_MAX_LIMIT;
         if (slot >= open) return base ? GameResult::BASE_MODULE_MAX_LIMIT : GameResult::SHIP_MODULE_INVALID;
         const NewModuleData* module = moduleTable.Find(modules[slot]);
         if (!module || !The<Blueprints>().Has(module->m_ProduceID) || (module->m_ShowType == kHomeWeapon) != base) {

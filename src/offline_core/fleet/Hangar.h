@@ -11,6 +11,9 @@ namespace offline {
 constexpr int kShipClasses = 4;
 constexpr int kModuleSlots = 7;
 constexpr int kBaseModuleSlots = 6;
+/// Slots of the base that need no technology; the others each need the one that a designer constant names.
+constexpr int kOpenBaseSlots = 3;
+constexpr int kFirstBaseSlotTechConstant = 232;
 
 /// A number of ships of one instance.
 struct ShipCount {
@@ -83,6 +86,7 @@ public:
 private:
     ShipStack* Mutable(int instanceId);
     Result CheckFitting(int instanceId, const std::vector<int>& modules) const;
+    static bool IsBaseSlotOpen(int slot);
 };
 
 /// The modules of the (module, fitted) pairs in which callers hand a ship's or the base's fitting to the core.

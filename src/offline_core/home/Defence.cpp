@@ -91,6 +91,16 @@ Result Defence::Assign(std::vector<int> captains) {
     return kSuccess;
 }
 
+// A centre that is not burning mends itself by its hull recovery each second; the last mend is its hit-point tick.
+void Defence::Recover(Rampart& rampart, Time since) {
+    if (rampart.damage == 0 || since == 0) return;
+    const int mended = static_cast<int>(static_cast<float>(Now() - since) * Values().hullRecovery);
+    if (mended < 1) return;
+    rampart.damage = std::max(rampart.damage - mended, 0);
+    m_State.mended = Now();
+    if (rampart.damage == 0) Changed(kCentre);
+}
+
 void Defence::Changed(Part part) const {
     (part == kCentre ? centreChanged : fieldChanged).Post(The<Player>().Id());
 }
@@ -100,7 +110,10 @@ void Defence::Tick() {
     for (const Part part : {kCentre, kField}) {
         Rampart& rampart = Mutable(part);
         if (rampart.repairReady <= Now()) rampart.repairReady = 0;
-        if (rampart.burnsUntil == 0) continue;
+        if (rampart.burnsUntil == 0) {
+            if (part == kCentre) Recover(rampart, since);
+            continue;
+        }
         const Time burnt = since == 0 ? 0 : (std::min(Now(), rampart.burnsUntil) - since) * kBurnPerSecond;
         rampart.damage += static_cast<int>(std::clamp<Time>(burnt, 0, Points(part)));
         if (rampart.burnsUntil <= Now()) {

@@ -22,7 +22,8 @@ struct DefenceState {
     Rampart field;
     std::vector<int> captains;
     Time counted = 0;
-    FIELDS(centre, field, captains, counted);
+    Time mended = 0;  ///< When the centre last mended itself.
+    FIELDS(centre, field, captains, counted, mended);
 };
 
 /// The defence centre and the force field. A fire wears them down until it ends or is put out.
@@ -47,6 +48,7 @@ public:
     Result PutOutFire(Part part);
 
     const std::vector<int>& Captains() const { return m_State.captains; }
+    Time LastMended() const { return m_State.mended; }
     Result Assign(std::vector<int> captains);
 
     void Tick() override;
@@ -58,6 +60,7 @@ public:
 private:
     Rampart& Mutable(Part part) { return part == kCentre ? m_State.centre : m_State.field; }
     void Changed(Part part) const;
+    void Recover(Rampart& rampart, Time since);
 };
 
 }  // namespace offline

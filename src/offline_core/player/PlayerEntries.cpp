@@ -122,9 +122,9 @@ int core_api::GamePlayer_GetDefCenterFixTimeout() {
     return UnlessPast(Centre().repairReady);
 }
 
-// The centre's points are brought up to date every second.
+// The centre's points are brought up to date every second; this is when they last rose.
 int core_api::GamePlayer_GetDefCenterHpTime() {
-    return static_cast<int>(Now());
+    return Guard([] { return static_cast<int>(The<Defence>().LastMended()); });
 }
 
 core_api::Bool core_api::GamePlayer_IsCommanderHeadUnLock(int portraitId) {

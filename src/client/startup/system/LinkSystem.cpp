@@ -91,8 +91,8 @@ void LinkSystem::NotifyWar(int64_t, int64_t, int64_t type) {
 
 void LinkSystem::UpdatePlayerFX(int64_t playerId) {
     if (playerId == PlayerData::id()) {
-        if (FlowMgr::GetCurrUIIdx() == Scene::ForceShield && UI_SV_ForceShield::instance) {
-            UI_SV_ForceShield::instance->StateUpdate();
+        if (FlowMgr::GetCurrUIIdx() == Scene::ForceShield && UI_SV_ForceShield::_Instance) {
+            UI_SV_ForceShield::_Instance->StateUpdate();
         }
         if (MyHome::instance) MyHome::instance->ProcDamageFX();
     }

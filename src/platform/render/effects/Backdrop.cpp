@@ -1,5 +1,8 @@
 #include "platform/render/effects/Backdrop.h"
 
+#include "platform/render/Material.h"
+#include "platform/render/effects/Skybox.h"
+
 #include <list>
 #include <thread>
 
@@ -157,7 +160,9 @@ void Backdrop::Submit(const Camera& camera, DrawQueue& queue) {
         if (camera.Sees(backdrop->GetNode()->Layer())) chosen = backdrop;
     }
     const Quat turn = chosen ? chosen->GetNode()->Rotation() : Quat::Identity();
-    Painted(chosen ? chosen->sky : Sky()).Submit(queue, turn, camera.PixelRect().height);
+    const Ref<Material> skybox = Skybox::Current();
+    const Sky sky = chosen ? chosen->sky : skybox ? Skybox::SkyOf(*skybox) : Sky();
+    Painted(sky).Submit(queue, turn, camera.PixelRect().height);
 }
 
 bool Backdrop::ReadAttribute(std::string_view name, std::string_view value) {

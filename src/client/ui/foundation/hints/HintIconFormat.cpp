@@ -1,6 +1,7 @@
 #include "client/ui/foundation/hints/HintIconFormat.h"
 
 #include "client/core_bridge/SysPluginData.h"
+#include "client/core_bridge/facades/home/SysPluginHome.h"
 #include "client/ui/foundation/PopWindowManager.h"
 #include "client/ui/foundation/hints/HintLabelItem.h"
 #include "client/ui/foundation/hints/HintWindow.h"
@@ -11,6 +12,7 @@ namespace {
 
 constexpr float kItemWidth = 200;
 constexpr float kCaptainWidth = 300;
+constexpr float kBuildingWidth = 400;
 
 std::vector<Ref<Node>> TitleAndText(std::string_view title, std::string_view text, float width) {
     return {HintLabelItem::Create(title, width, true)->GetNode(), HintLabelItem::Create(text, width)->GetNode()};
@@ -30,4 +32,12 @@ void HintIconFormat::HeroHint(int id, Ref<Node> obj) {
     const auto lines = TitleAndText(Format::GetTextData(captain->m_NameID),
                                     Format::GetTextData(captain->m_DescriptionID), kCaptainWidth);
     PopWindowManager::instance->hintWindow->PopUp(obj->Position(), lines, ui::Pivot::Left, false);
+}
+
+void HintIconFormat::BuildingHint(int buildType, Ref<Node> obj) {
+    const Maybe<BuildData> building = SysPluginHome::GetBuildDataByType(buildType);
+    if (!building || !obj || !PopWindowManager::instance) return;
+    const auto lines = TitleAndText(Format::GetTextData(building->m_NameID),
+                                    Format::GetTextData(building->m_DescriptionID), kBuildingWidth);
+    PopWindowManager::instance->hintWindow->PopUp(obj->Position(), lines, ui::Pivot::Left, true);
 }

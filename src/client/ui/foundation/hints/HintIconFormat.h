@@ -12,4 +12,6 @@ public:
     static void ItemHint(const ItemData& item, Ref<Node> obj, ui::Pivot pivot, bool colliderFull,
                          bool titleBold = true);
     static void HeroHint(int id, Ref<Node> obj);
+    /// The name and description of a building type's first level, beside a button.
+    static void BuildingHint(int buildType, Ref<Node> obj);
 };

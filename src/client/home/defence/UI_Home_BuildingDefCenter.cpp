@@ -1,0 +1,118 @@
+#include "client/home/defence/UI_Home_BuildingDefCenter.h"
+
+#include "client/core_bridge/CoreCalls.h"
+#include "client/core_bridge/Msg.h"
+#include "client/core_bridge/PlayerData.h"
+#include "client/core_bridge/SysPlugin.h"
+#include "client/core_bridge/TextId.h"
+#include "client/core_bridge/facades/home/SysPluginHome.h"
+#include "client/startup/flow/FlowMgr.h"
+#include "client/ui/foundation/pages/UI_TitleController.h"
+#include "client/ui/foundation/text/Format.h"
+#include "client/ui/foundation/text/NumberToString.h"
+#include "client/ui/widgets/Parts.h"
+#include "platform/base/Log.h"
+#include "platform/scene/ComponentType.h"
+#include "platform/ui/Listener.h"
+#include "platform/ui/Sprite.h"
+#include "platform/ui/controls/Button.h"
+#include "platform/ui/controls/ProgressBar.h"
+
+REGISTER_COMPONENT(UI_Home_BuildingDefCenter);
+
+namespace {
+
+constexpr TextId kTitle{178};
+constexpr TextId kComingSoon{209700017};
+constexpr const char* kInfo = "Old/InfoMain/";
+
+}  // namespace
+
+int UI_Home_BuildingDefCenter::StateSprite(float ratio, int fireTimeOut) {
+    if (fireTimeOut >= 1) return 3;
+    return ratio >= 0.5f ? 1 : 2;
+}
+
+void UI_Home_BuildingDefCenter::OnCreated() {
+    instance = this;
+    GetNode()->GetOrAddComponent<NumberToString>();
+}
+
+void UI_Home_BuildingDefCenter::OnStarted() {
+    if (SysPlugin::instance)
+        SysPlugin::instance->Home->SetResp_CallBack(CoreCallback<&UI_Home_BuildingDefCenter::RespFix>);
+    const Ref<UI_TitleController> title = Child<UI_TitleController>("Top03");
+    title->RegisterOnBack(nullptr);
+    title->RegisterOnClose({this, &UI_Home_BuildingDefCenter::OnClose});
+    title->SetUp(false);
+    title->SetTitleText(Format::GetTextData(kTitle));
+    ui::Listen(BtnFix->GetNode()).click = {this, &UI_Home_BuildingDefCenter::Fix};
+    ui::Listen(BtnFire->GetNode()).click = {this, &UI_Home_BuildingDefCenter::OutFire};
+    hpmax = PlayerData::GetDefCenterMaxHp();
+    Refresh();
+    ui::Listen(Child(std::string(kInfo) + "Fix_Btn/Fix_ByRuby")).click = {this,
+                                                                          &UI_Home_BuildingDefCenter::OnClickRuby};
+}
+
+int UI_Home_BuildingDefCenter::CoolDown() const {
+    return Format::TimeLeft(PlayerData::GetDefCenterFixTimeout());
+}
+
+void UI_Home_BuildingDefCenter::Refresh() {
+    const std::string info = kInfo;
+    const int hp = PlayerData::GetDefCenterHP();
+    const float ratio = hpmax > 0 ? static_cast<float>(hp) / static_cast<float>(hpmax) : 0;
+    HP->SetValue(ratio);
+    SetTextAt(GetNode(), info + "HP/Label_Value",
+              Format::ValueToString(hp, true) + "/" + Format::ValueToString(hpmax, true));
+    SetTextAt(GetNode(), info + "FireCount/LabelCnt", std::to_string(PlayerData::GetDefCenterFireCount()) + "/3");
+    SetTextAt(GetNode(), info + "Shield/Label_Value", Format::ValueToString(PlayerData::GetDefCenterMaxShield(), true));
+    const int shown = StateSprite(HP->Value(), PlayerData::GetDefCenterFireTimeOut());
+    for (int sprite = 1; sprite <= 3; ++sprite)
+        ShowAt(GetNode(), Format::Fill("{0}State/Sprite_{1}", info, sprite), sprite == shown);
+    const std::string left = Format::SecondsFormat_WithString(CoolDown());
+    SetTextAt(GetNode(), info + "Fix_Btn/Fix_ByTime/Label_Time1", left);
+    SetTextAt(GetNode(), info + "Fix_Btn/Fix_ByTime/Label_Time2", left);
+    const bool ready = CoolDown() < 1;
+    SetSpriteAt(GetNode(), info + "Fix_Btn/Fix_ByTime", ready ? "btn_blue" : "btn_gray");
+    if (!ready && !IsCallPending(&UI_Home_BuildingDefCenter::UpdateSeconds))
+        CallRepeating(1, 1, &UI_Home_BuildingDefCenter::UpdateSeconds);
+}
+
+void UI_Home_BuildingDefCenter::UpdateSeconds() {
+    if (CoolDown() < 1) {
+        CancelCall(&UI_Home_BuildingDefCenter::UpdateSeconds);
+        return Refresh();
+    }
+    const std::string left = Format::SecondsFormat_WithString(CoolDown());
+    SetTextAt(GetNode(), std::string(kInfo) + "Fix_Btn/Fix_ByTime/Label_Time1", left);
+    SetTextAt(GetNode(), std::string(kInfo) + "Fix_Btn/Fix_ByTime/Label_Time2", left);
+}
+
+void UI_Home_BuildingDefCenter::Fix() {
+    if (PlayerData::GetDefCenterHP() != hpmax && CoolDown() < 1 && SysPlugin::instance)
+        SysPlugin::instance->Home->FixDefenseCenter();
+}
+
+void UI_Home_BuildingDefCenter::OutFire() {
+    if (Format::TimeLeft(PlayerData::GetDefCenterFireTimeOut()) != 0)
+        SysPluginHome::PutOutDefenseCenterFire(CoreCallback<&UI_Home_BuildingDefCenter::RespOutFire>);
+}
+
+void UI_Home_BuildingDefCenter::RespFix(int) {
+    engine::Log::Debug("RespFix");
+    if (instance) instance->Refresh();
+}
+
+void UI_Home_BuildingDefCenter::RespOutFire() {
+    engine::Log::Debug("RespOutFire");
+    if (instance) instance->Refresh();
+}
+
+void UI_Home_BuildingDefCenter::OnClose() {
+    if (FlowMgr::instance) FlowMgr::instance->BackToMainScene();
+}
+
+void UI_Home_BuildingDefCenter::OnClickRuby() {
+    Msg::Show(kComingSoon);
+}

@@ -1,0 +1,122 @@
+#include "client/home/defence/UI_SV_ForceShield.h"
+
+#include "client/core_bridge/CoreCalls.h"
+#include "client/core_bridge/Msg.h"
+#include "client/core_bridge/facades/home/SysPluginHome.h"
+#include "client/home/MyHome.h"
+#include "client/home/camera/AutoCamera.h"
+#include "client/home/defence/UI_SV_ForceShield_Hero.h"
+#include "client/home/defence/UI_SV_ForceShield_State.h"
+#include "client/startup/flow/FlowMgr.h"
+#include "client/startup/flow/TimeoutManager.h"
+#include "client/tutorial/TutorialFlowMgr.h"
+#include "client/ui/foundation/pages/UI_TitleController.h"
+#include "client/ui/foundation/text/Format.h"
+#include "core_api/enums/BuildType.h"
+#include "core_api/enums/GameResult.h"
+#include "platform/scene/ComponentType.h"
+#include "platform/scene/Time.h"
+
+REGISTER_COMPONENT(UI_SV_ForceShield);
+
+namespace {
+
+constexpr int kTutorialSection = 2;
+
+/// A refused request's answer.
+void ShowRefusal(int result) {
+    Msg::Show(Format::Fill("error {0}", result));
+}
+
+}  // namespace
+
+void UI_SV_ForceShield::OnCreated() {
+    _Instance = this;
+    SetUp();
+}
+
+void UI_SV_ForceShield::SetUp() {
+    const Ref<UI_TitleController> title = Child<UI_TitleController>("Panel_UI/Static/Top04");
+    title->RegisterOnBack(nullptr);
+    title->RegisterOnClose({this, &UI_SV_ForceShield::CloseUI});
+    title->SetUp(false);
+    const Ref<Node> panel = Child("Panel_UI");
+    ForceShield_Hero = panel->GetOrAddComponent<UI_SV_ForceShield_Hero>();
+    ForceShield_Hero->SetUp();
+    ForceShield_State = panel->GetOrAddComponent<UI_SV_ForceShield_State>();
+    ForceShield_State->SetUp();
+    if (const Maybe<BuildData> field = SysPluginHome::GetBuildDataByType(BuildType::FORCE_FIELD))
+        title->SetTitleText(Format::GetTextData(field->m_NameID));
+}
+
+void UI_SV_ForceShield::OnFixedStep() {
+    if (m_CheckTutorialTime <= 0) return;
+    m_CheckTutorialTime -= engine::Time::kFixedStep;
+    if (m_CheckTutorialTime <= 0) TutorialFlowMgr::Instance().CheckTriggerTutorial(kTutorialSection, false);
+}
+
+void UI_SV_ForceShield::CloseUI() {
+    if (_UIMode._Mode != UI_Mode::MODE_NORMAL) return;
+    if (MyHome::instance) MyHome::instance->CloseBuildingMenu();
+    if (FlowMgr::instance) FlowMgr::instance->BackToMainScene();
+    if (AutoCamera::instance) AutoCamera::instance->RevertTweenNew();
+}
+
+void UI_SV_ForceShield::Forcefield_SetHero(int idx, int id) {
+    if (idx < 0 || idx >= static_cast<int>(Hero.size())) return;
+    Hero.at(idx) = id;
+    if (Hero[0] == Hero[1]) Hero[1] = 0;
+    if (SysPluginHome::Forcefield_SetHero(Hero, CoreCallback<&UI_SV_ForceShield::OnRespSetHero>)) {
+        TimeoutManager::Instance().StartTimeout(true);
+    } else {
+        Msg::Show(std::string("Forcefield_SetHero error"));
+    }
+    ForceShield_Hero->SetHeroData();
+}
+
+void UI_SV_ForceShield::Forcefield_Fix() {
+    if (SysPluginHome::Forcefield_Fix(CoreCallback<&UI_SV_ForceShield::OnRespFix>)) {
+        TimeoutManager::Instance().StartTimeout(true);
+    } else {
+        Msg::Show(std::string("Forcefield_Fix error"));
+    }
+}
+
+void UI_SV_ForceShield::Forcefield_OutFire() {
+    if (SysPluginHome::Forcefield_Outfire(CoreCallback<&UI_SV_ForceShield::OnRespOutfire>)) {
+        TimeoutManager::Instance().StartTimeout(true);
+    } else {
+        Msg::Show(std::string("Forcefield_OutFire error"));
+    }
+}
+
+void UI_SV_ForceShield::OnRespSetHero(int result) {
+    TimeoutManager::Instance().CancelTimeout(true);
+    const Ref<UI_SV_ForceShield> window = _Instance;
+    if (!window) return;
+    if (result != kResultSuccess) return ShowRefusal(result);
+    int main = 0, second = 0;
+    SysPluginHome::Forcefield_GetHero(main, second);
+    window->Hero = {main, second};
+    window->ForceShield_Hero->SetHeroData();
+}
+
+void UI_SV_ForceShield::OnRespFix(int result) {
+    TimeoutManager::Instance().CancelTimeout(true);
+    if (result != kResultSuccess) return ShowRefusal(result);
+    if (_Instance) _Instance->StateUpdate();
+}
+
+void UI_SV_ForceShield::OnRespOutfire(int result) {
+    TimeoutManager::Instance().CancelTimeout(true);
+    if (result != kResultSuccess) return ShowRefusal(result);
+    if (_Instance) _Instance->StateUpdate();
+}
+
+void UI_SV_ForceShield::StateUpdate() {
+    if (ForceShield_State) ForceShield_State->SetState();
+}
+
+Ref<Node> UI_SV_ForceShield::GetTutorialStep102Obj() const {
+    return Find("Panel_UI/UI/HeroStage/IconHero/Empty/Hero1/IconEmpty");
+}

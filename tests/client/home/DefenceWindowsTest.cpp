@@ -1,0 +1,131 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "client/core_bridge/PlayerData.h"
+#include "client/home/defence/Def_Shell_GameLogic.h"
+#include "client/home/defence/Def_Shell_UI.h"
+#include "client/home/defence/Def_Weapon_Confirm.h"
+#include "client/home/defence/Def_Weapon_UI.h"
+#include "client/home/defence/UI_Home_BuildingDefCenter.h"
+#include "client/home/defence/UI_SV_Crest_Defence.h"
+#include "client/home/defence/UI_SV_ForceShield.h"
+#include "client/home/defence/UI_SV_ForceShield_Hero.h"
+#include "client/startup/flow/FlowMgr.h"
+#include "client/startup/flow/Scenes.h"
+#include "client/startup/flow/TimeoutManager.h"
+#include "driver/Driver.h"
+#include "platform/scene/Scene.h"
+#include "platform/ui/Label.h"
+
+namespace {
+
+using Shell = Def_Shell_UI;
+using Row = UI_SV_ForceShield_Hero::SortRow;
+
+TEST(BaseShell, TheStateTierAndTimeToWholeFollowTheFigures) {
+    EXPECT_EQ(Shell::StateOf(500, 1000), Shell::kSmoke) << "half is not above half";
+    EXPECT_EQ(Shell::StateOf(501, 1000), Shell::kNormal);
+    EXPECT_EQ(Shell::StateOf(0, 1000), Shell::kFire);
+    EXPECT_EQ(Shell::StateOf(1, 0), Shell::kSmoke) << "no most: no ratio";
+    for (const auto& [level, tier] : std::vector<std::pair<int, int>>{{14, 0}, {15, 1}, {19, 1}, {20, 2}})
+        EXPECT_EQ(Shell::TierOf(level), tier) << level;
+    EXPECT_EQ(Shell::SecondsToWhole(30, 20), 2) << "1.5 rounds away from zero";
+    EXPECT_EQ(Shell::SecondsToWhole(25, 10), 3);
+    EXPECT_EQ(Shell::SecondsToWhole(25, 0), 0) << "no recovery, no countdown and no division";
+}
+
+TEST(DefenceCentrePanel, HalfIsStillWholeAndAPastFireStampStillBurns) {
+    EXPECT_EQ(UI_Home_BuildingDefCenter::StateSprite(0.5f, 0), 1);
+    EXPECT_EQ(UI_Home_BuildingDefCenter::StateSprite(0.49f, 0), 2);
+    EXPECT_EQ(UI_Home_BuildingDefCenter::StateSprite(1, 5), 3);
+}
+
+TEST(DefenceWeapons, TheFittingIsChangedOnlyByWhatItHoldsAndTheListKeepsBlueprintOrderWithinALevel) {
+    using W = Def_Weapon_UI;
+    EXPECT_TRUE(W::SameModules({1, 2, 0, -1, -1, -1}, {0, 2, 1, 0, 0, 0})) << "slots and locks do not matter";
+    EXPECT_FALSE(W::SameModules({1, 2, 0, 0, 0, 0}, {1, 0, 0, 0, 0, 0})) << "an emptied slot";
+    EXPECT_FALSE(W::SameModules({1, 2, 0, 0, 0, 0}, {1, 3, 0, 0, 0, 0}));
+    std::vector<W::SortRow> rows{{10, 1}, {11, 3}, {12, 1}, {13, 3}};
+    W::SortList(rows);
+    EXPECT_EQ(rows[0].ID, 11);
+    EXPECT_EQ(rows[1].ID, 13);
+    EXPECT_EQ(rows[2].ID, 10);
+    EXPECT_EQ(rows[3].ID, 12);
+}
+
+TEST(ForceShieldCaptains, IdleCaptainsGoByQualityThenDataIdAndTheListCountsTheOtherSlot) {
+    std::vector<Row> rows{{1, 101, 3}, {2, 205, 4}, {3, 103, 3}, {4, 201, 4}};
+    UI_SV_ForceShield_Hero::SortIdle(rows);
+    std::vector<int> ids;
+    for (const Row& row : rows) ids.push_back(row.ID);
+    EXPECT_EQ(ids, (std::vector<int>{2, 4, 3, 1}));
+    EXPECT_EQ(UI_SV_ForceShield_Hero::ListCount(5, 1, 7, 0), 4) << "the main captain is not offered as second";
+    EXPECT_EQ(UI_SV_ForceShield_Hero::ListCount(5, 0, 7, 0), 5);
+    EXPECT_EQ(UI_SV_ForceShield_Hero::ListCount(5, 0, 7, 8), 5);
+    EXPECT_EQ(UI_SV_ForceShield_Hero::ListCount(5, 1, 7, 8), 5);
+    EXPECT_EQ(UI_SV_ForceShield_Hero::ListCount(0, 1, 7, 8), 0);
+}
+
+TEST(ForceShield, OneCaptainNeverHoldsBothSlots) {
+    Driver driver;
+    driver.Play("until \"MainUI Root\"\n core GiveCaptain 3\n core GiveCaptain 5\n wait 1");
+    FlowMgr::instance->LoadScene(Scene::ForceShield);
+    driver.Play("until Panel_UI\n wait 1");
+    const Ref<UI_SV_ForceShield> window = UI_SV_ForceShield::_Instance;
+    ASSERT_TRUE(window);
+    const std::vector<Row>& idle = window->ForceShield_Hero->SortList();
+    ASSERT_GE(idle.size(), 2u);
+    window->Forcefield_SetHero(0, idle[0].ID);
+    window->Forcefield_SetHero(1, idle[1].ID);
+    driver.Wait(1);
+    EXPECT_EQ(window->Hero[0], idle[0].ID);
+    EXPECT_EQ(window->Hero[1], idle[1].ID);
+    // The second captain moved into the main slot leaves the second slot.
+    window->Forcefield_SetHero(0, idle[1].ID);
+    driver.Wait(1);
+    EXPECT_EQ(window->Hero[0], idle[1].ID);
+    EXPECT_EQ(window->Hero[1], 0);
+    EXPECT_EQ(window->_UIMode._Mode, UI_Mode::MODE_NORMAL);
+}
+
+TEST(DefenceWeapons, AnAnswerThatNeverComesLeavesTheWindowFreeToCloseOnceTheVeilGivesUp) {
+    Driver driver;
+    driver.Play("until \"MainUI Root\"\n wait 1");
+    FlowMgr::instance->LoadScene(Scene::DefenceWeapon);
+    driver.Play("until Panel_Page_Main\n wait 2");
+    const Ref<Def_Weapon_UI> window = Def_Weapon_UI::_instance;
+    ASSERT_TRUE(window && window->_ListLoaded);
+    EXPECT_EQ(window->_Edit[3], -1) << "slot 4 is behind a technology";
+    driver.Core("DelayNext", {"60"});
+    window->_Edit[0] = window->Sort_List.at(0).ID;
+    window->_SendRequest_Equip();
+    EXPECT_EQ(window->_UIMode._Mode, UI_Mode::MODE_SEND_REQ);
+    driver.Wait(5);
+    EXPECT_EQ(window->_UIMode._Mode, UI_Mode::MODE_NORMAL) << "the veil's time-out put it back";
+}
+
+TEST(DefenceWeapons, ASlotOpensWithItsTechnologyAndTheCoreRefusesALockedOne) {
+    Driver driver;
+    driver.Play("until \"MainUI Root\"\n core SetTech 130 1\n wait 1");
+    FlowMgr::instance->LoadScene(Scene::DefenceWeapon);
+    driver.Play("until Panel_Page_Main\n wait 2");
+    const Ref<Def_Weapon_UI> window = Def_Weapon_UI::_instance;
+    ASSERT_TRUE(window);
+    EXPECT_EQ(window->_UnLockedIndex, 4);
+    EXPECT_NE(window->_Edit[3], -1);
+    EXPECT_EQ(window->_Edit[4], -1);
+}
+
+TEST(BaseShellWindow, AReopenedWindowCountsTheRecoveryAgain) {
+    Driver driver;
+    driver.Play("until \"MainUI Root\"\n core DamageBase 3000\n wait 2");
+    Def_Shell_UI::_DefCenterHp_TickTime = PlayerData::GetDefCenterHpTime();  // as a window before it left it
+    FlowMgr::instance->LoadScene(Scene::BaseShell);
+    driver.Play("until Panel_Page1\n wait 0.3");
+    ASSERT_TRUE(Def_Shell_UI::_Instance);
+    EXPECT_GT(Def_Shell_UI::_Instance->_CountDown, 0) << "the window's own countdown, though the tick was seen";
+    EXPECT_EQ(Def_Shell_GameLogic::_MaxHP, PlayerData::GetDefCenterMaxHp());
+}
+
+}  // namespace
