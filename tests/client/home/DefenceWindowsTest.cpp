@@ -98,7 +98,7 @@ TEST(DefenceWeapons, AnAnswerThatNeverComesLeavesTheWindowFreeToCloseOnceTheVeil
     ASSERT_TRUE(window && window->_ListLoaded);
     EXPECT_EQ(window->_Edit[3], -1) << "slot 4 is behind a technology";
     driver.Core("DelayNext", {"60"});
-    window->_Edit[0] = window->Sort_List.at(0).ID;
+    window->_Edit[0] = window->Sort_List_Module.at(0).ID;
     window->_SendRequest_Equip();
     EXPECT_EQ(window->_UIMode._Mode, UI_Mode::MODE_SEND_REQ);
     driver.Wait(5);

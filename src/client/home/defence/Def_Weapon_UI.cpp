@@ -241,26 +241,26 @@ void Def_Weapon_UI::OnStarted() {
 
 void Def_Weapon_UI::_MakeDataList() {
     if (!SysPlugin::instance) return;
-    Sort_List.clear();
+    Sort_List_Module.clear();
     for (int i = 0; i < SysPluginDrawingTech::GetDrawingTechInfoCount(); ++i) {
         const Maybe<DrawingTechInfo> entry = SysPluginDrawingTech::GetDrawingTechInfo_ByIndex(i);
         const Maybe<DrawingData> drawing = entry ? SysPluginData::GetDrawingData(entry->ID) : Maybe<DrawingData>();
         if (!drawing || drawing->m_Type != kModuleDrawing) continue;
         const Maybe<NewModuleData> module = SysPluginData::GetNewModuleData(drawing->m_SearchID);
         if (module && module->m_ShowFlag && module->m_ShowType == kDefenceShowType)
-            Sort_List.push_back({module->m_ID, module->m_LV});
+            Sort_List_Module.push_back({module->m_ID, module->m_LV});
     }
     const std::string empty = std::string(kMain) + "UI_Choose/Selection/Empty_msg";
     SetTextAt(GetNode(), empty + "/Label", Format::GetTextData(kEmptyList));
-    if (Sort_List.empty()) return ListDone();
-    SortList(Sort_List);
+    if (Sort_List_Module.empty()) return ListDone();
+    SortList(Sort_List_Module);
     ShowAt(GetNode(), empty, false);
     Start(BuildCells());
 }
 
 Task Def_Weapon_UI::BuildCells() {
     // One cell a frame, each filled a moment later, behind the veil.
-    for (const SortRow& row : std::vector(Sort_List)) {
+    for (const SortRow& row : std::vector(Sort_List_Module)) {
         const Ref<Node> cell = _Clone->Clone(_Grid->GetNode());
         cell->ResetTransform();
         cell->SetName(Format::Fill("Unit_{0:00000}", row.ID));
@@ -348,11 +348,11 @@ void Def_Weapon_UI::_EventCallBack(int slotIdx, int ListIdx) {
 }
 
 void Def_Weapon_UI::_AutoSet() {
-    if (Sort_List.empty()) return Msg::Show(kEmptyList);
+    if (Sort_List_Module.empty()) return Msg::Show(kEmptyList);
     TimeoutManager::Instance().StartTimeout(true);
     for (int slot = 0; slot < ModuleSlotMax && slot < _UnLockedIndex; ++slot) {
         if (_Edit.at(slot) == -1) continue;
-        _Edit.at(slot) = engine::Random::Global().Pick(Sort_List).ID;
+        _Edit.at(slot) = engine::Random::Global().Pick(Sort_List_Module).ID;
         ShowSlotIcon(slot, _Edit.at(slot));
     }
     _Modify_Check();

@@ -53,6 +53,10 @@ public:
     void Clear_Red_Point();
     void _Resp_Equip();
     void _SendRequest_Equip();
+    void _SetUnitState(Ref<Node>, int) {}
+    void _Init_Pop_Page();
+    void _OnClick_Show_Pop_Page(Ref<Node> obj);
+    void _OnClick_Close_Pop_Page(Ref<Node> obj);
 
     /// Whether two fittings hold the same modules, in whatever slots.
     static bool SameModules(std::array<int, ModuleSlotMax> a, std::array<int, ModuleSlotMax> b);
@@ -69,7 +73,7 @@ public:
     int _PanelPage = 0;
     bool _ListLoaded = false;
     int _SelectedId = 0;
-    std::vector<SortRow> Sort_List;
+    std::vector<SortRow> Sort_List_Module;
 
 private:
     void OnCreated() override;

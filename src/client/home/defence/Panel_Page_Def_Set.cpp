@@ -102,7 +102,8 @@ void Panel_Page_Def_Set::_Init() {
         Action<Ref<Node>>::Ownerless([](Ref<Node>) { SwitchWindowTo(Security_Center_Main::Panel_Page_Policy); });
     _Label_Policy = Child<ui::Label>("Button_Policy/Label");
     _Label_Policy->SetText(Format::GetTextData(kPolicy));
-    ui::Listen(Child("Zone/Left/Btn_Edit")).click = {this, &Panel_Page_Def_Set::_Click_TroopEdit};
+    _Button_TroopEdit = Child("Zone/Left/Btn_Edit");
+    ui::Listen(_Button_TroopEdit).click = {this, &Panel_Page_Def_Set::_Click_TroopEdit};
     if (!origMark) {
         origMark = Child("Zone/Right/Area/Orig/Mark");
         origMark->SetActive(false);

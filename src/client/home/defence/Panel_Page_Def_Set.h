@@ -72,6 +72,7 @@ private:
     Ref<Node> objPressing;
     Ref<Node> objEdit;
     Ref<ui::Button> _Button_Save;
+    Ref<Node> _Button_TroopEdit;
     Ref<SingleLineButton> SingleLineButton_Save;
     Ref<SingleLineButton> SingleLineButton_List;
     Ref<ui::Label> _Label_Policy;

@@ -17,8 +17,8 @@ Shared<EarlyWarningMgr> EarlyWarningMgr::Instance() {
 }
 
 void EarlyWarningMgr::SetIsActive(bool active) {
-    if (m_Active == active) return;
-    m_Active = active;
+    if (mActive == active) return;
+    mActive = active;
     OnEarlyWarningStatusChanged();
 }
 
@@ -80,11 +80,11 @@ void EarlyWarningMgr::CheckActive() {
 }
 
 void EarlyWarningMgr::ToggleActive() {
-    m_Active = !m_Active;
+    mActive = !mActive;
     OnEarlyWarningStatusChanged();
     for (const Shared<EarlyWarning>& warning : std::vector(m_EarlyWarnings)) {
-        if (warning->IsActive == m_Active) continue;
-        warning->IsActive = m_Active;
+        if (warning->IsActive == mActive) continue;
+        warning->IsActive = mActive;
         if (warning->onStatusChanged) warning->onStatusChanged();
     }
 }

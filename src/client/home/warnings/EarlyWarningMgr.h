@@ -58,7 +58,7 @@ public:
     void SetEarlyWarnings(std::vector<Shared<EarlyWarning>> warnings) { m_EarlyWarnings = std::move(warnings); }
 
     /// The alert switch: on while nothing is listed or something is unmuted.
-    bool IsActive() const { return m_Active; }
+    bool IsActive() const { return mActive; }
     void SetIsActive(bool active);
 
     int ActiveCount() const;
@@ -88,7 +88,7 @@ public:
 private:
     std::vector<Shared<EarlyWarning>> m_EarlyWarnings;
     std::vector<Shared<EarlyWarning>> mTempEarlyWarnings;
-    bool m_Active = false;
+    bool mActive = false;
     uint32_t m_LastShowFriendlyType = 0;
     uint32_t m_LastShowEnmityType = 2;
 };
