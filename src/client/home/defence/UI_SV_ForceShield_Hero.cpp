@@ -194,9 +194,36 @@ void UI_SV_ForceShield_Hero::FindSetHeroTogglePick() {
     if (SetIdx == 1 && heroes[0] >= 1) ShowAt(Table->GetNode(), Format::Fill("unit_{0}", heroes[0]), false);
     Table->Reposition();
     Scrollview->ResetPosition();
-    if (heroes.at(SetIdx) >= 1) {
-        if (const Ref<Node> row = Table->GetNode()->Find(Format::Fill("unit_{0}", heroes.at(SetIdx))))
-            row->GetComponent<UIFormatInfoHeroItem>()->ShowPick(true);
+    if (heroes.at(SetIdx) >= 1)
+        HeroIconTogglePick(Table->GetNode()->Find(Format::Fill("unit_{0}", heroes.at(SetIdx))), true);
+}
+
+void UI_SV_ForceShield_Hero::HeroIconTogglePick(const Ref<Node>& row, bool show) {
+    if (const Ref<UIFormatInfoHeroItem> item = row ? row->GetComponent<UIFormatInfoHeroItem>() : nullptr)
+        item->ShowPick(show);
+}
+
+int UI_SV_ForceShield_Hero::GetNextIdle(int id) const {
+    const auto other = std::ranges::find_if(Sort_List, [id](const SortRow& row) { return row.ID != id; });
+    return other == Sort_List.end() ? 0 : other->ID;
+}
+
+void UI_SV_ForceShield_Hero::HeroOutofHome_GetNext() {
+    std::array<int, 2>& heroes = Heroes();
+    const auto idle = [this](int id) {
+        return std::ranges::any_of(Sort_List, [id](const SortRow& row) { return row.ID == id; });
+    };
+    const bool main = !!SysPluginCaptain::GetCaptainInstance(heroes[0]);
+    if (main && idle(heroes[0])) return;
+    if (SysPluginCaptain::GetCaptainInstance(heroes[1])) {
+        if (idle(heroes[1])) {
+            heroes = {0, 0};
+        } else {
+            heroes[0] = GetNextIdle(heroes[1]);
+            heroes[1] = GetNextIdle(heroes[0]);
+        }
+    } else {
+        heroes = {GetNextIdle(0), 0};
     }
 }
 

@@ -36,6 +36,11 @@ public:
     void HintSkill(Ref<Node> btn, int heroID, int SkillIdx);
     /// The idle captains, the highest quality first and within it the highest data id.
     static void SortIdle(std::vector<SortRow>& rows);
+    void HeroIconTogglePick(const Ref<Node>& row, bool show);
+    /// The first idle captain in list order other than `id`; 0 when there is none.
+    int GetNextIdle(int id) const;
+    /// Picks both slots again from the idle list, for captains that have left the home base. Nothing calls it yet.
+    void HeroOutofHome_GetNext();
     /// How many captains the list for a slot offers, from the idle count and the two slots.
     static int ListCount(int idle, int slot, int main, int second);
 
