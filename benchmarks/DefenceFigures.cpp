@@ -52,11 +52,12 @@ FIGURE_ONCE(WarningUpdate, "warning.update_ms", 600) {
 }
 
 // From the request to open the security centre to its first frame with the troop list, the zone and the first war
-// report asked for, for a player with four troops, without GL; the mean over many openings.
+// report asked for, for a player with two troops, as many as a new base may have, without GL; the mean over many
+// openings.
 FIGURE_ONCE(SecurityOpen, "security.open_ms", 20) {
     Driver driver;
     driver.Play("until \"MainUI Root\"\n core NeighbourLife 0\n wait 1");
-    for (int i = 0; i < 4; ++i) driver.Core("Troop", {"10"});
+    for (int i = 0; i < 2; ++i) driver.Core("Troop", {"10"});
     double total = 0;
     for (auto _ : state) {
         const Clock::time_point start = Clock::now();
