@@ -4,11 +4,22 @@
 
 REGISTER_COMPONENT(UI_ChatTip);
 
+void UI_ChatTip::InitObjs() {
+    if (animActive) return;
+    animActive = Child<ui::TweenAlpha>(".");
+    MAX_TIME_CNT_FADEOUT = animActive->duration;
+    objAnimActive = GetComponent<ui::Element>();
+}
+
 void UI_ChatTip::Play() {
     InitObjs();
     _timeCnt = _timeCntFadeout = 0;
     animActive->SetEnabled(false);
-    animActive->SetCurrentValueToStart();
+    if (objAnimActive) {
+        objAnimActive->SetAlpha(animActive->from);
+    } else {
+        animActive->SetCurrentValueToStart();
+    }
     SetActive(true);
 }
 
@@ -17,5 +28,5 @@ void UI_ChatTip::OnFrame() {
     if (_timeCnt < MAX_TIME_CNT) return;
     if (_timeCntFadeout <= 0) animActive->Replay();
     _timeCntFadeout += Time::Delta();
-    if (_timeCntFadeout >= animActive->duration) SetActive(false);
+    if (_timeCntFadeout >= MAX_TIME_CNT_FADEOUT) SetActive(false);
 }

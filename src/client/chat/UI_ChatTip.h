@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/scene/Component.h"
+#include "platform/ui/Element.h"
 #include "platform/ui/tweeners/Tweeners.h"
 
 /// The mark that flashes on a chat tab for a new message, and fades by its alpha tweener.
@@ -8,7 +9,8 @@ class UI_ChatTip : public engine::Component {
 public:
     static constexpr float MAX_TIME_CNT = 1.5f;
 
-    void InitObjs() { animActive = Child<ui::TweenAlpha>("."); }
+    /// Finds the tweener once; the fade lasts as long as the tweener runs.
+    void InitObjs();
     /// Shows it at full strength, also when it is already fading.
     void Play();
 
@@ -17,6 +19,8 @@ private:
     void OnFrame() override;
 
     Ref<ui::TweenAlpha> animActive;
+    Ref<ui::Element> objAnimActive;
     float _timeCnt = 0;
     float _timeCntFadeout = 0;
+    float MAX_TIME_CNT_FADEOUT = 0;
 };

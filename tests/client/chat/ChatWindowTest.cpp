@@ -2,14 +2,17 @@
 
 #include "client/chat/UI_ChatContent.h"
 #include "client/chat/UI_ChatMgr.h"
+#include "client/chat/UI_ChatTip.h"
 #include "client/core_bridge/SysPlugin.h"
 #include "client/guild/GuildConsultant.h"
 #include "client/hud/MainUIMgr.h"
 #include "client/mail/window/UIMailMainMgr2.h"
 #include "client/publisher_sdk/PublisherSettings.h"
 #include "client/ui_foundation/WindowTest.h"
+#include "harness/Frames.h"
 #include "platform/base/Files.h"
 #include "platform/ui/UiCamera.h"
+#include "platform/ui/Widget.h"
 #include "platform/ui/controls/TextInput.h"
 
 namespace {
@@ -20,6 +23,29 @@ TEST(ChatText, OnlySpacesAndLineBreaksAreBlank) {
         bool blank;
     } cases[] = {{"", true}, {" \n \r\n", true}, {"\u3000 \u3000", true}, {" a ", false}, {"\u3000。", false}};
     for (const auto& [text, blank] : cases) EXPECT_EQ(UI_ChatMgr::IsBlank(text), blank) << text;
+}
+
+TEST(ChatText, ATabTipStaysAMomentFadesForItsTweenersTimeAndComesBackWholeWhenPlayedAgain) {
+    const Ref<Node> tip = Node::Create("Tip");
+    tip->AddComponent<ui::Widget>();
+    const Ref<ui::TweenAlpha> fade = tip->AddComponent<ui::TweenAlpha>();
+    fade->from = 1;
+    fade->to = 0;
+    fade->duration = 0.8f;
+    fade->SetEnabled(false);
+    const Ref<UI_ChatTip> chatTip = tip->AddComponent<UI_ChatTip>();
+    RunSeconds(1.4);
+    EXPECT_TRUE(tip->IsActive());
+    EXPECT_FLOAT_EQ(tip->GetComponent<ui::Widget>()->Alpha(), 1);
+    RunSeconds(0.5);
+    EXPECT_TRUE(tip->IsActive());
+    EXPECT_LT(tip->GetComponent<ui::Widget>()->Alpha(), 1);
+    chatTip->Play();
+    EXPECT_FLOAT_EQ(tip->GetComponent<ui::Widget>()->Alpha(), 1);
+    RunSeconds(1.5 + 0.7);
+    EXPECT_TRUE(tip->IsActive());
+    RunSeconds(0.2);
+    EXPECT_FALSE(tip->IsActive());
 }
 
 TEST(ChatText, CellsAreNamedByTheirIndex) {
