@@ -156,6 +156,8 @@ void UIGuildModify::OnClickNameBtn() {
 }
 
 void UIGuildModify::OnClickComfirmBtn() {
+    // The window goes as it sends: the guild's record that the changes bring back is no longer its business.
+    GuildManager::UnRegisterOnRecvGuildInfo({this, &UIGuildModify::OnRecvGuildInfo});
     if (m_HasGuild) {
         m_GuildInfo.inner_declaration = m_AnnouncementInput->Value();
         SetGuildChangeLanguage();

@@ -1,0 +1,81 @@
+#include "client/guild/windows/UI_InfoChangeWindow.h"
+
+#include "client/core_bridge/Msg.h"
+#include "client/guild/GuildManager.h"
+#include "client/guild/windows/GuildNameRules.h"
+#include "client/ui/foundation/WindowFrame.h"
+#include "client/ui/foundation/pages/UI_InputController.h"
+#include "client/ui/foundation/text/Format.h"
+#include "client/ui/widgets/Taps.h"
+#include "platform/scene/ComponentType.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/controls/Button.h"
+
+REGISTER_COMPONENT(UI_InfoChangeWindow);
+
+namespace {
+
+constexpr int kWidth = 700, kHeight = 350;
+constexpr TextId kTips{456}, kEnter{100004001}, kUnchanged{528}, kBadCharacters{208114005};
+
+struct TypeTexts {
+    int limit, minimum;
+    TextId placeholder, title, hint;
+};
+
+constexpr TypeTexts kNameTexts{UI_InfoChangeWindow::MAX_LIMIT_GUILD_NAME_LENGTH,
+                               UI_InfoChangeWindow::MIN_LIMIT_GUILD_NAME_LENGTH, 815, 208000020, 454};
+constexpr TypeTexts kTagTexts{UI_InfoChangeWindow::MAX_LIMIT_GUILD_CODE_NAME_LENGTH,
+                              UI_InfoChangeWindow::MIN_LIMIT_GUILD_CODE_NAME_LENGTH, 818, 208000019, 455};
+
+}  // namespace
+
+void UI_InfoChangeWindow::SetUp() {
+    TweenWindow::SetUp();
+    AddClickBackgroundEvent({this, &UI_InfoChangeWindow::OnCloseBtnClick});
+}
+
+void UI_InfoChangeWindow::SetUp(InfoChangeType type) {
+    if (!std::exchange(_IsInit, true)) {
+        _WindowFrame->SetUp();
+        _WindowFrame->SetSize(kWidth, kHeight);
+        _WindowFrame->RegisterOnClickCloseBtn({this, &UI_InfoChangeWindow::OnCloseBtnClick});
+        _InputController->SetUp(true);
+        _BtnEnter->GetOrAddComponent<ui::Button>()->onClick.Set({this, &UI_InfoChangeWindow::OnClickEnterMsg});
+    }
+    _InfoChangeType = type;
+    const TypeTexts& texts = type == InfoChangeType::ChangeGuildName ? kNameTexts : kTagTexts;
+    _InputController->SetInputCharacterLimit(texts.limit, texts.minimum);
+    _InputController->isEqualCharacterLimit = true;
+    _InputController->SetInputDefultText(Format::GetTextData(texts.placeholder));
+    _WindowFrame->SetTitle(Format::GetTextData(texts.title));
+    _LabelMsgHint->SetText(Format::GetTextData(texts.hint));
+    _LabelMsgTips->SetText(Format::GetTextData(kTips));
+    _LabelBtnEnter->SetText(Format::GetTextData(kEnter));
+    _InputController->Init();
+    GetNode()->SetActive(true);
+    PlayTweenWindow();
+}
+
+void UI_InfoChangeWindow::OnClickEnterMsg() {
+    Taps::PlayConfirm();
+    _InputController->CheckInputChange();
+    if (_InputController->IsReject()) return;
+    const std::string text = _InputController->GetInputText();
+    const bool name = _InfoChangeType == InfoChangeType::ChangeGuildName;
+    // The tag and name go into other players' labels and logs: the characters that the inputs allow, and no others.
+    const auto kind = name ? GuildNameRules::Kind::GuildName : GuildNameRules::Kind::GuildShortName;
+    if (!GuildNameRules::IsAllowed(kind, text, name ? kNameTexts.limit : kTagTexts.limit)) {
+        return Msg::Show(kBadCharacters);
+    }
+    const GuildInfo guild = GuildManager::GetSelfGuildInfo().Or({});
+    if (text == (name ? guild.name.str() : guild.short_name.str())) return Msg::Show(kUnchanged);
+    name ? GuildManager::SetGuildChangeName(text) : GuildManager::SetGuildChangeCodeName(text);
+    OnCloseBtnClick();
+}
+
+void UI_InfoChangeWindow::OnCloseBtnClick() {
+    Taps::PlayConfirm();
+    TweenWindow::OnClose();
+    GetNode()->SetActive(false);
+}
