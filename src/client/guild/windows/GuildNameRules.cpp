@@ -21,6 +21,18 @@ bool Accepts(Kind kind, std::string_view text, char32_t character, int limit) {
     return position > 0 && text.back() != ' ' && position < limit - 1;
 }
 
+bool MayType(Kind kind, char32_t character) {
+    return IsPlain(character) || (kind == Kind::GuildName && character == U' ');
+}
+
+std::string Clean(Kind kind, std::string_view text, int limit) {
+    std::string kept;
+    for (const char32_t c : engine::utf8::Decode(text)) {
+        if (Accepts(kind, kept, c, limit)) engine::utf8::Append(kept, c);
+    }
+    return kept;
+}
+
 bool IsAllowed(Kind kind, std::string_view text, int limit) {
     if (!engine::utf8::IsValid(text) || Length(text) > limit) return false;
     std::string before;

@@ -11,6 +11,11 @@ enum class Kind { GuildName, GuildShortName };
 
 /// `text` is what the input holds before the character goes in.
 bool Accepts(Kind kind, std::string_view text, char32_t character, int limit);
+/// The input's filter, which sees a pasted text one character at a time but not where each goes: it lets a name's
+/// spaces through for Clean to place.
+bool MayType(Kind kind, char32_t character);
+/// The text with every character that Accepts refuses in its place left out.
+std::string Clean(Kind kind, std::string_view text, int limit);
 /// Every character passes, one after the other, and the length is within the limit.
 bool IsAllowed(Kind kind, std::string_view text, int limit);
 /// In UTF-16 units.

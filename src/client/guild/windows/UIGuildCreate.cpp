@@ -68,7 +68,7 @@ void UIGuildCreateInputWindow::SetUp() {
     m_Input = Child<ui::TextInput>("InputField");
     m_Input->onChange.Clear();
     m_Input->onChange += {this, &UIGuildCreateInputWindow::VerifyInput};
-    m_Input->accepts = {this, [this](char32_t c) { return GuildNameRules::Accepts(Kind(), Text(), c, Limit()); }};
+    m_Input->accepts = {this, [this](char32_t c) { return GuildNameRules::MayType(Kind(), c); }};
     m_LengthLabel = Child<ui::Label>("LengthLabel");
     m_VerifyPassIcon = Child<ui::Sprite>("VerifyPassIcon");
     m_VerifyFailedIcon = Child<ui::Sprite>("VerifyFailedIcon");
@@ -107,6 +107,8 @@ void UIGuildCreateInputWindow::Pop(eMode mode, Ref<ui::Label> clickLabel) {
 }
 
 void UIGuildCreateInputWindow::VerifyInput() {
+    const std::string cleaned = GuildNameRules::Clean(Kind(), Text(), Limit());
+    if (cleaned != Text()) m_Input->SetValueQuietly(cleaned);
     const std::string text = Text();
     const int length = GuildNameRules::Length(text);
     m_IsVerified = length >= Minimum() && GuildNameRules::IsAllowed(Kind(), text, Limit());

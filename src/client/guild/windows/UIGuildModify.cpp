@@ -116,6 +116,9 @@ void UIGuildModify::SetInputWindow() {
 }
 
 void UIGuildModify::InitData() {
+    // The record that the core sends when a player joins or founds a guild is, here, the news of the window's own
+    // changes: the window stays open for the next one.
+    GuildManager::UnRegisterOnRecvGuildInfo({this, &UIGuildModify::OnRecvGuildInfo});
     const Maybe<GuildInfo> own = GuildManager::GetSelfGuildInfo();
     m_HasGuild = static_cast<bool>(own);
     if (!own) return;
@@ -156,8 +159,6 @@ void UIGuildModify::OnClickNameBtn() {
 }
 
 void UIGuildModify::OnClickComfirmBtn() {
-    // The window goes as it sends: the guild's record that the changes bring back is no longer its business.
-    GuildManager::UnRegisterOnRecvGuildInfo({this, &UIGuildModify::OnRecvGuildInfo});
     if (m_HasGuild) {
         m_GuildInfo.inner_declaration = m_AnnouncementInput->Value();
         SetGuildChangeLanguage();

@@ -1,0 +1,183 @@
+#include <string>
+#include <vector>
+
+#include "client/core_bridge/facades/guild/SysPluginGuild.h"
+#include "client/guild/AllianceInfoWindow.h"
+#include "client/guild/GuildGiftMgr.h"
+#include "client/guild/core/PageManager.h"
+#include "client/guild/members/GuildMemberRows.h"
+#include "client/guild/views/UI_StatementWindow.h"
+#include "client/guild/windows/GuildNameRules.h"
+#include "client/guild/windows/UIGuildGiftMainPage.h"
+#include "client/guild/windows/UIGuildList.h"
+#include "client/ui/widgets/Parts.h"
+#include "client/ui_foundation/WindowTest.h"
+#include "platform/ui/controls/TextInput.h"
+
+using testing::ElementsAre;
+using Kind = GuildNameRules::Kind;
+
+namespace {
+
+std::vector<std::string> steps;
+
+PageData Page(const std::string& name) {
+    return PageData(Action<>::Ownerless([name] { steps.push_back("enter " + name); }),
+                    Action<>::Ownerless([name] { steps.push_back("leave " + name); }));
+}
+
+TEST(GuildPages, OnlyTheOldTopLeavesAndTheNewTopEnters) {
+    PageManager pages;
+    EXPECT_FALSE(pages.BackPrevPage());
+    EXPECT_EQ(pages.GetCurrentPageIndex(), -1);
+    for (const char* name : {"a", "b", "c", "d"}) pages.ShowNextPage(Page(name));
+    steps.clear();
+    pages.BackTo(1);
+    EXPECT_THAT(steps, ElementsAre("leave d", "enter b"));
+    EXPECT_EQ(pages.GetPageListCount(), 2);
+    steps.clear();
+    EXPECT_TRUE(pages.BackPrevPage());
+    EXPECT_FALSE(pages.BackPrevPage());
+    EXPECT_THAT(steps, ElementsAre("leave b", "enter a"));
+    steps.clear();
+    pages.InitPage(Page("e"));
+    pages.ResetPageList();
+    EXPECT_THAT(steps, ElementsAre("enter e"));
+    EXPECT_EQ(pages.GetCurrentPageIndex(), -1);
+}
+
+TEST(GuildNames, OnlyPlainLettersDigitsAndTwelveSignsAndSpacesInsideANamePass) {
+    const struct {
+        Kind kind;
+        std::string before;
+        char32_t typed;
+        bool accepted;
+    } cases[] = {
+        {Kind::GuildShortName, "AB", U'?', false}, {Kind::GuildShortName, "AB", U'[', false},
+        {Kind::GuildShortName, "AB", U'&', true},  {Kind::GuildShortName, "A", U' ', false},
+        {Kind::GuildName, "", U' ', false},        {Kind::GuildName, "Ab ", U' ', false},
+        {Kind::GuildName, "Ab", U' ', true},       {Kind::GuildName, std::string(19, 'a'), U' ', false},
+        {Kind::GuildName, "Ab", U'é', false},      {Kind::GuildName, "Ab", U'\n', false},
+    };
+    for (const auto& c : cases) {
+        const int limit = c.kind == Kind::GuildName ? 20 : 4;
+        EXPECT_EQ(GuildNameRules::Accepts(c.kind, c.before, c.typed, limit), c.accepted) << c.before;
+    }
+    EXPECT_TRUE(GuildNameRules::IsAllowed(Kind::GuildName, "Iron Wolves", 20));
+    EXPECT_FALSE(GuildNameRules::IsAllowed(Kind::GuildName, "[ff0000]Wolves", 20));
+    EXPECT_FALSE(GuildNameRules::IsAllowed(Kind::GuildShortName, "ABCDE", 4));
+}
+
+TEST(GuildGifts, TheBoxThatEndsLaterComesFirst) {
+    const GuildGiftBoxInfo early{.m_EndTime = 100}, late{.m_EndTime = 200};
+    EXPECT_EQ(early.CompareTo(late), 1);
+    EXPECT_EQ(late.CompareTo(early), -1);
+    EXPECT_EQ(early.CompareTo(early), 0);
+}
+
+class GuildWindows : public WindowTest {};
+
+TEST_F(GuildWindows, TheBigGiftRisesEveryTenGiftLevelsUpToATenthOfTheReactor) {
+    EXPECT_EQ(UIGuildGiftMainPage::GiftLvToTreasureLv(1), 1);
+    EXPECT_EQ(UIGuildGiftMainPage::GiftLvToTreasureLv(25), 3);
+    EXPECT_EQ(UIGuildGiftMainPage::GiftLvToTreasureLv(60), 5);
+}
+
+TEST_F(GuildWindows, AGuildThatHasPassedNoLevelIsAtTheFirstWithItsOwnExperience) {
+    GuildGiftMgr gifts;
+    gifts.DetectGuildGiftExpAndBattery();
+    int level = 0, experience = 0, most = 0;
+    gifts.GetGuildGiftExp(level, experience, most);
+    EXPECT_EQ(level, 1);
+    EXPECT_EQ(most, 500);
+    EXPECT_LT(experience, most);
+    EXPECT_EQ(gifts.GetGuildGiftBoxCount(), 0);
+    gifts.DetectGuildGiftBoxList();
+    EXPECT_EQ(gifts.GetGuildGiftBoxCount(), 3);
+    EXPECT_FALSE(gifts.GetGuildGiftBoxInfoByIndex(-1));
+    EXPECT_FALSE(gifts.GetGuildGiftBoxInfoByIndex(3));
+}
+
+TEST_F(GuildWindows, AnotherGuildsGroupsAreListedFromTheOfficersDownInRowsOfFourAndTwo) {
+    const Ref<Node> node = Node::Create("Members");
+    const Ref<UI_Guild_Other_MembersPage> page = node->AddComponent<UI_Guild_Other_MembersPage>();
+    std::map<int, ArmyGroup> groups;
+    groups[4].guildMemberInfoList.resize(7);
+    groups[1].guildMemberInfoList.resize(3);
+    for (GuildMemberInfo& member : groups[4].guildMemberInfoList) member.player_id = 7;
+    page->GenerateArmyGroups_(groups);
+    std::vector<std::string> rows;
+    for (const std::any& row : page->Rows()) {
+        if (const auto* title = std::any_cast<GuildExpandItem_New::Data>(&row)) {
+            rows.push_back("group " + std::to_string(title->titleIndex) + ": " + std::to_string(title->member));
+        } else if (const auto* four = std::any_cast<GuildGroupExpandItem4::Data>(&row)) {
+            rows.push_back(four->data[3].PlayerID == 0 ? "four with a blank" : "four");
+        } else {
+            rows.push_back("two");
+        }
+    }
+    EXPECT_THAT(rows, ElementsAre("group 4: 7", "four", "four with a blank", "group 3: 0", "group 2: 0", "group 1: 3",
+                                  "two", "two"));
+}
+
+TEST_F(GuildWindows, TheDeclarationEditorStopsAt500AndRefusesTheSameText) {
+    const Ref<UI_StatementWindow> editor =
+        LoadPart("UI/Guild/StatementWindow")->Clone(Host().GetNode())->Child<UI_StatementWindow>(".");
+    editor->SetUp();
+    editor->InitObj(UI_StatementWindow::StatementType::Inside);
+    driver.Play("wait 0.5\n expect StatementWindow/Content/WindowFrame");
+    const Ref<ui::TextInput> input = editor->Find<ui::TextInput>("Content/EditMsgObj/DeclarationInput/InputCollider");
+    const std::string stored = input->Value();
+    EXPECT_FALSE(stored.empty());
+    input->SetValue(std::string(600, 'x'));
+    EXPECT_EQ(input->Value().size(), 500u);
+    EXPECT_EQ(editor->CountText(), "500 / 500");
+    input->SetValue(stored);
+    driver.Tap("StatementWindow > Btn_Enter");
+    driver.Play("expect \"Nothing has changed.\"\n expect StatementWindow/Content/WindowFrame");
+}
+
+TEST_F(GuildWindows, ARefusedRenameLeavesTheNameAsItWasAndAnAcceptedOneShowsIt) {
+    driver.Core("GuildJob", {"-1", "1"});
+    driver.Core("Give", {"10", "5000"});
+    driver.Play(R"(
+        tap "Main/Bottom/Menu/TableHome/Grid/Guild"
+        until MainPage/GuildInfo
+        tap "Tab/TabLeft > Settings"
+        tap "Guild Information"
+        until "Top04 > Label_Title" "Guild Information"
+        expect Name/Label "Farhold Pioneers"
+        tap Name/Btn
+        type "Iron Wolves"
+        tap ConfirmBtn
+        until YesButton
+        core RefuseNext
+        tap YesButton
+        wait 1
+        expect Name/Label "Farhold Pioneers"
+        expect InputWindow/WindowFrame
+        tap ConfirmBtn
+        until YesButton
+        tap YesButton
+        wait 1
+        absent InputWindow/WindowFrame
+        expect Name/Label "Iron Wolves")");
+}
+
+TEST_F(GuildWindows, AFoundingSearchKeepsItsFirstSixGuildsInTheirPlaces) {
+    FlowMgr::instance->ShowScene<UIGuildList>(Scene::GuildList, [](Ref<UIGuildList> list) { list->SetUp(0); });
+    driver.Play("until GuildListPage/Info/Content\n wait 1");
+    const Ref<UIGuildList> list = FlowMgr::instance->GetScene(Scene::GuildList)->FindComponent<UIGuildList>();
+    const std::vector<GuildInfo> shown = list->ShownGuilds();
+    ASSERT_GE(shown.size(), 2u);
+    EXPECT_EQ(list->Selected().guild_id, shown.front().guild_id);
+    std::vector<uint32_t> asked;
+    for (int i = 0; i < SysPluginGuild::GetSearchGuildCount(); ++i) {
+        asked.push_back(SysPluginGuild::GetSearchGuildDataByIndex(i)->guild_id);
+    }
+    for (size_t i = 0; i < std::min<size_t>(shown.size(), UIGuildList::kKeptInOrder); ++i) {
+        if (asked.size() <= UIGuildList::kKeptInOrder) EXPECT_EQ(shown[i].guild_id, asked.at(i));
+    }
+}
+
+}  // namespace
