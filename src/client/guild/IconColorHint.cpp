@@ -1,4 +1,4 @@
-#include "client/guild/views/IconColorHint.h"
+#include "client/guild/IconColorHint.h"
 
 #include "client/galaxy/territory/GalaxyGuildAreaLogicGridList.h"
 #include "client/ui/foundation/text/Format.h"
