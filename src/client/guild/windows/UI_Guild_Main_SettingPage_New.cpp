@@ -4,6 +4,7 @@
 #include "client/core_bridge/SysPluginData.h"
 #include "client/core_bridge/SysPluginPlayer.h"
 #include "client/guild/GuildManager.h"
+#include "client/guild/members/UI_Guild_OthersMainMgr.h"
 #include "client/guild/windows/UIGuildList.h"
 #include "client/guild/windows/UIGuildModify.h"
 #include "client/guild/windows/UI_Guild_InviteMgr.h"
@@ -187,6 +188,18 @@ void UI_Guild_Main_SettingPage_New::LeaveGuild_() {
     PopWindowManager::instance->ShowCheckWindow(PopWindowType::OKCheck, Format::GetTextData(kLeave),
                                                 {Format::GetTextData(kLeaveQuestion)},
                                                 Action<>(&GuildManager::QuitGuild));
+}
+
+void UI_Guild_Main_SettingPage_New::OnGuild_OthersMainSceneFinish_(Ref<engine::Scene> scene) {
+    constexpr int kOwnGuildTitle = 600;
+    for (const Ref<Node>& root : scene->Roots()) {
+        if (root->Name() != "UI Root") continue;
+        const Ref<UI_Guild_OthersMainMgr> pages = root->Find<UI_Guild_OthersMainMgr>(".");
+        if (!pages) return;
+        pages->SetUp(kOwnGuildTitle);
+        pages->ShowMainPage(GuildManager::GetSelfGuildInfo().Or({}));
+        return;
+    }
 }
 
 void UI_Guild_Main_SettingPage_New::OnDestroyed() {

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/scene/Component.h"
+#include "platform/scene/Scene.h"
 
 class ButtonEvent;
 class UI_TitleController;
@@ -32,6 +33,8 @@ public:
     void OnClickInviteBtn_();
     void ClickDisbandBtn_();
     void LeaveGuild_();
+    /// Shows the player's own guild as others see it, in the scene that holds the other-guild pages.
+    static void OnGuild_OthersMainSceneFinish_(Ref<engine::Scene> scene);
 
 private:
     void OnDestroyed() override;
