@@ -11,12 +11,16 @@
 #include "platform/input/Input.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
+#include "platform/render/Screen.h"
+#include "platform/render/Texture.h"
 #include "platform/render/effects/Bloom.h"
 #include "platform/render/effects/ColorGrading.h"
 #include "platform/render/effects/DepthOfField.h"
 #include "platform/scene/ComponentType.h"
+#include "platform/scene/Scene.h"
 #include "platform/scene/Time.h"
 #include "platform/ui/Listener.h"
+#include "platform/ui/Picture.h"
 #include "platform/ui/tweeners/Tweeners.h"
 
 REGISTER_COMPONENT(Factory_CameraMgr);
@@ -71,6 +75,30 @@ void Factory_CameraMgr::CreationSetUp() {
     _ambientSkyColor = ambient.sky;
     ambient.sky = kStageSky;
     m_Started = true;
+    for (const Ref<Node>& root : GetNode()->GetScene()->Roots()) {
+        if (const Ref<ui::Picture> picture = root->Find<ui::Picture>("StageTexture")) m_StagePicture = picture;
+    }
+    FitStagePicture();
+}
+
+void Factory_CameraMgr::FitStagePicture() {
+    const Ref<engine::Camera> camera = _Camera_Ship ? _Camera_Ship->GetComponent<engine::Camera>() : nullptr;
+    if (!camera || !m_StagePicture) return;
+    const int width = engine::Screen::Width(), height = engine::Screen::Height();
+    if (m_StageTexture && m_StageTexture->Width() == width && m_StageTexture->Height() == height) return;
+    m_StageTexture = std::make_unique<engine::RenderTexture>(width, height);
+    camera->target = m_StageTexture.get();
+    m_StagePicture->SetTexture(m_StageTexture.get());
+}
+
+void Factory_CameraMgr::OnLateFrame() {
+    FitStagePicture();
+}
+
+void Factory_CameraMgr::OnDestroyed() {
+    if (const Ref<engine::Camera> camera = _Camera_Ship ? _Camera_Ship->GetComponent<engine::Camera>() : nullptr)
+        camera->target = nullptr;
+    if (m_StagePicture) m_StagePicture->SetTexture(nullptr);
 }
 
 void Factory_CameraMgr::OnDisabled() {

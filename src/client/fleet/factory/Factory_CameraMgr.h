@@ -1,14 +1,17 @@
 #pragma once
 
 #include <map>
+#include <memory>
 
 #include "platform/base/Delegate.h"
 #include "platform/base/Math.h"
 #include "platform/base/Task.h"
+#include "platform/render/Texture.h"
 #include "platform/scene/Component.h"
 
 class LinkScenePrefabSystem;
 namespace ui {
+class Picture;
 class TweenPosition;
 class TweenRotation;
 }  // namespace ui
@@ -54,6 +57,10 @@ public:
 private:
     void OnCreated() override { CreationSetUp(); }
     void OnDisabled() override;
+    void OnLateFrame() override;
+    void OnDestroyed() override;
+    /// The stage is drawn into a picture at the back of the window, so that it lies over whatever the window covers.
+    void FitStagePicture();
 
     Task _TweenCameraBloom(bool forward);
     /// The model number of a design, or 0; and its set-up, borrowed from its family if need be.
@@ -68,6 +75,8 @@ private:
     Ref<Node> _Cam_Root;
     Ref<Node> _Diy_Ship_Pt;
     bool m_Started = false;
+    std::unique_ptr<engine::RenderTexture> m_StageTexture;
+    Ref<ui::Picture> m_StagePicture;
 };
 
 /// Turns the factory stage's rig round the ship while the player drags, and slowly by itself after five seconds
