@@ -69,6 +69,7 @@ void Factory_CameraMgr::CreationSetUp() {
     if (const Ref<engine::Bloom> bloom = _Camera_Ship->GetComponent<engine::Bloom>()) bloom->glare = kGlare;
     m_PositionTween = _Camera_Ship->GetOrAddComponent<ui::TweenPosition>();
     m_RotationTween = _Camera_Ship->GetOrAddComponent<ui::TweenRotation>();
+    _UITweener_Camera = {m_PositionTween.As<ui::Tweener>(), m_RotationTween.As<ui::Tweener>()};
     m_PositionTween->SetEnabled(false);
     m_RotationTween->SetEnabled(false);
     engine::Ambient& ambient = engine::Ambient::Current();
@@ -150,15 +151,16 @@ void Factory_CameraMgr::_Init(int shipID, bool jump) {
         Views& views = _ShipCameraData[*number];
         views._CameraPosition_diy = marker->LocalPosition();
         views._CameraRotation_diy = marker->LocalEuler();
-        const auto read = [&](std::string_view group, Vec3& position, Vec3& rotation) {
+        const auto read = [&](std::string_view group, std::string_view missing, Vec3& position, Vec3& rotation) {
             const Ref<Node> other = _Cam_Root->Child(group)->Find(marker->Name());
-            if (!other) return Msg::Show(Format::Fill("缺少 船艦鏡頭 {0} : {1}", group, marker->Name()));
+            if (!other) return Msg::Show(Format::Fill(missing, marker->Name()));
             position = other->LocalPosition();
             rotation = other->LocalEuler();
         };
-        read("components", views._CameraPosition_components, views._CameraRotation_components);
-        read("preview", views._CameraPosition_preview, views._CameraRotation_preview);
-        read("source", views._CameraPosition_source, views._CameraRotation_source);
+        read("components", "缺少 船艦鏡頭 components : {0}", views._CameraPosition_components,
+             views._CameraRotation_components);
+        read("preview", "缺少 船艦鏡頭 preview : {0}", views._CameraPosition_preview, views._CameraRotation_preview);
+        read("source", "缺少 船艦鏡頭 source : {0}", views._CameraPosition_source, views._CameraRotation_source);
     }
     const Views* views = SetUpOf(model);
     if (jump) {
@@ -271,7 +273,7 @@ void Factory_CameraMgr::_TweenCamera(bool forward) {
     m_PositionTween->to = _Vector_Camera_Location;
     m_RotationTween->from = _Camera_Ship->LocalEuler();
     m_RotationTween->to = _Vector_Camera_Rotation;
-    for (const Ref<ui::Tweener> tween : {m_PositionTween.As<ui::Tweener>(), m_RotationTween.As<ui::Tweener>()}) {
+    for (const Ref<ui::Tweener>& tween : _UITweener_Camera) {
         tween->SetEnabled(true);
         tween->duration = seconds;
         tween->delay = 0;
@@ -307,9 +309,14 @@ void Scroll_Rotate::OnCreated() {
     const Ref<LinkScenePrefabSystem> links = LinksOf(GetNode());
     _Ship = links ? links->GetLinkPrefab(kShipPoint) : nullptr;
     _cam_root = links ? links->GetLinkPrefab(kCamRoot) : nullptr;
+    _UIEventListener = GetNode()->GetOrAddComponent<ui::Listener>();
     ui::Listener& listener = ui::Listen(GetNode());
     listener.press =
         Action<Ref<Node>, bool>{this, [this](Ref<Node>, bool pressed) { pressed ? _OnPress() : _OnRelease(); }};
+}
+
+void Scroll_Rotate::OnStarted() {
+    _Start_Time = Time::Now();
 }
 
 void Scroll_Rotate::_OnPress() {

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <vector>
 
 #include "platform/base/Delegate.h"
 #include "platform/base/Math.h"
@@ -11,7 +12,9 @@
 
 class LinkScenePrefabSystem;
 namespace ui {
+class Listener;
 class Picture;
+class Tweener;
 class TweenPosition;
 class TweenRotation;
 }  // namespace ui
@@ -52,6 +55,8 @@ public:
     Vec3 _Vector_Camera_Location;
     Vec3 _Vector_Camera_Rotation;
     std::map<int, shipCameraData> _ShipCameraData;
+    /// The camera's position and rotation tweens.
+    std::vector<Ref<ui::Tweener>> _UITweener_Camera;
     PlayReverseAction CameraPlayReverse;
 
 private:
@@ -98,8 +103,11 @@ public:
 
 private:
     void OnCreated() override;
+    void OnStarted() override;
     void OnFrame() override;
 
+    Ref<ui::Listener> _UIEventListener;
+    double _Start_Time = 0;
     Ref<Node> _Ship;
     Ref<Node> _cam_root;
     Vec3 _EulerAngles;

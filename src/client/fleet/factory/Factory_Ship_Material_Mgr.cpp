@@ -5,6 +5,7 @@
 #include "client/fleet/factory/Factory_Ship_New_Panel_Static.h"
 #include "client/startup/flow/LinkScenePrefabSystem.h"
 #include "client/startup/flow/TimeoutManager.h"
+#include "client/ui/foundation/text/Format.h"
 #include "client/ui/widgets/layout/RenderSetting.h"
 #include "platform/assets/Resources.h"
 #include "platform/base/Format.h"
@@ -23,6 +24,8 @@ namespace {
 constexpr std::string_view kShipPoint = "DiyShip/Prefabs/diy_ship_pt";
 constexpr std::string_view kStageLayer = "Space";
 constexpr float kTurnPerSecond = 10;
+constexpr std::string_view kDissolve = "DiyShip/3D/Ship_{0}/Mat_Diy_{0}_dissolve";
+constexpr std::string_view kHologram = "DiyShip/3D/Ship_{0}/Mat_Diy_{0}_holo";
 
 /// The first child whose name holds "HIGH": the hull that takes the materials.
 Ref<Node> HullOf(const Ref<Node>& model) {
@@ -95,7 +98,7 @@ void Factory_Ship_Material_Mgr::OnShipModelLoadFinish(Ref<engine::Object> obj) {
     if (!_Mesh_Root || !model || !m_ShipData || m_ShipModelPath.empty()) {
         engine::Log::Error(
             "(_Mesh_Root == null) : {}. (obj == null) : {}. (m_ShipData == null) : {}. "
-            "(m_ShipModelPath == empty){}",
+            ". (m_ShipModelPath == empty) : {}",
             !_Mesh_Root, !model, !m_ShipData, m_ShipModelPath.empty());
         return;
     }
@@ -138,10 +141,9 @@ Ref<engine::Material> Factory_Ship_Material_Mgr::_SetMaterial(int mode, int tabl
         return nullptr;
     }
     const std::string number = ModelNumber(*row);
-    const std::string folder = "DiyShip/3D/Ship_" + number + "/Mat_Diy_" + number;
-    if (mode == 1) return engine::LoadAsset<engine::Material>(folder + "_holo");
+    if (mode == 1) return engine::LoadAsset<engine::Material>(Format::Fill(kHologram, number));
     const Ref<engine::Material> shared =
-        ResourcesLoader::Instance()->GetAssetObject<engine::Material>(folder + "_dissolve");
+        ResourcesLoader::Instance()->GetAssetObject<engine::Material>(Format::Fill(kDissolve, number));
     if (!shared) return nullptr;
     // Each model fades on its own, so it takes its own copy.
     const Ref<engine::Material> material = shared->Copy();

@@ -122,9 +122,10 @@ void Factory_Ship_New_Page_Ship_Choose::_InitPage() {
     _Label_Unit_Locked = Child("UI_Choose/Label_Unit_Locked");
     _Label_Unit_Locked->SetActive(false);
     const Ref<Node> cancel = tip->Child("Developing/Close"), speedUp = tip->Child("Developing/SpeedUp");
-    cancel->GetOrAddComponent<ui::Button>()->onClick.Set({this, &Factory_Ship_New_Page_Ship_Choose::OnClickCancelProc});
-    speedUp->GetOrAddComponent<ui::Button>()->onClick.Set(
-        {this, &Factory_Ship_New_Page_Ship_Choose::OnClickSpeedUpProc});
+    _Object_Developing_Tip_Cancel = cancel->GetOrAddComponent<ui::Button>();
+    _Object_Developing_Tip_Cancel->onClick.Set({this, &Factory_Ship_New_Page_Ship_Choose::OnClickCancelProc});
+    _Object_Developing_Tip_SpeedUp = speedUp->GetOrAddComponent<ui::Button>();
+    _Object_Developing_Tip_SpeedUp->onClick.Set({this, &Factory_Ship_New_Page_Ship_Choose::OnClickSpeedUpProc});
     SoundMgr::ButtonSoundPlay(cancel, SoundMgr::ConfirmBtnClick);
     SoundMgr::ButtonSoundPlay(speedUp, SoundMgr::ConfirmBtnClick);
     if (_Diy_Ship_Pt) {

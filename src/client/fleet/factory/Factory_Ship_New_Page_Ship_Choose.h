@@ -14,6 +14,7 @@
 class Marquee_Label;
 class SingleLineButton;
 namespace ui {
+class Button;
 class Grid;
 class Label;
 class ScrollView;
@@ -93,6 +94,7 @@ private:
     Ref<Marquee_Label> marquee;
     Ref<ui::Label> _Label_Developing_ProcTime;
     Ref<ui::Sprite> _Sprite_Developing_Time;
+    Ref<ui::Button> _Object_Developing_Tip_Cancel, _Object_Developing_Tip_SpeedUp;
     Ref<ui::Sprite> _Sprite_ShipType;
     Ref<ui::Label> _Label_ShipLV, _Label_ShipName;
     std::array<Ref<ui::Label>, 7> _Label_Info_Value{};

@@ -32,6 +32,10 @@ class Factory_Ship_New_Page_Ship_Main : public OverridableSceneBehaviour {
 public:
     /// The live page.
     static inline Ref<Factory_Ship_New_Page_Ship_Main> instance;
+    static constexpr std::string_view m_FRIGATESpriteName = "icon_S_small";
+    static constexpr std::string_view m_CRUISERSpriteName = "icon_S_middle";
+    static constexpr std::string_view m_ANNIHILATORSpriteName = "icon_S_middleLarge";
+    static constexpr std::string_view m_BATTLESHIPSpriteName = "icon_S_Large";
 
     // The list, the class menu and the selection
     void _InitPage();

@@ -90,8 +90,10 @@ void Factory_Ship_New_Page_Ship_Make::_InitPage() {
     _Label_Count->SetText(Format::Fill("{0}/{1}", _Count, _CountMax));
     const Ref<Node> slider = Child("SetCount/Quantity/Slider");
     _Component = slider->GetOrAddComponent<UI_Slider_Count>();
-    _Component->SetUnit(slider->GetComponent<ui::Slider>(), Child<ui::Button>("SetCount/Quantity/Sub/BtnMinus"),
-                        Child<ui::Button>("SetCount/Quantity/Add/BtnPlus"), _Label_Count, UI_Slider_Count::Cur_Max);
+    _Button_Sub_Count = Child<ui::Button>("SetCount/Quantity/Sub/BtnMinus");
+    _Button_Add_Count = Child<ui::Button>("SetCount/Quantity/Add/BtnPlus");
+    _Component->SetUnit(slider->GetComponent<ui::Slider>(), _Button_Sub_Count, _Button_Add_Count, _Label_Count,
+                        UI_Slider_Count::Cur_Max);
     _Component->SetRange(_Count, _CountMax, 0);
     _Component->SetDragCall({this, &Factory_Ship_New_Page_Ship_Make::OnDragSlider});
     _Component->SetChangeCall({this, &Factory_Ship_New_Page_Ship_Make::OnValueChange});

@@ -8,6 +8,7 @@
 class SingleLineButton;
 class UI_Slider_Count;
 namespace ui {
+class Button;
 class Grid;
 class Label;
 class Sprite;
@@ -58,6 +59,7 @@ private:
     Ref<Node> _Object_Clone;
     std::array<Ref<Node>, 4> _Object_Res{};
     Ref<SingleLineButton> SingleLineButton_Btn_Ruby, SingleLineButton_Btn_Res;
+    Ref<ui::Button> _Button_Sub_Count, _Button_Add_Count;
     Ref<ui::Label> _Label_Count;
     Ref<UI_Slider_Count> _Component;
 };

@@ -351,3 +351,15 @@ Task Factory_Ship_New_ShowPage::ReplayAirplaneBone(float open) {
         if (tween) tween->Play(false);
     }
 }
+
+Task Factory_Ship_New_ShowPage::PlayAirplaneSound(float delay) {
+    co_await Wait::Seconds(delay);
+}
+
+Task Factory_Ship_New_ShowPage::PlayLaserSound(float delay) {
+    co_await Wait::Seconds(delay);
+}
+
+Task Factory_Ship_New_ShowPage::PlayGunSound(float delay) {
+    co_await Wait::Seconds(delay);
+}

@@ -41,6 +41,10 @@ public:
     void StopAirplaneAnimation();
     void LaserAnimationInit();
     void CannonAnimationInit();
+    /// The demonstrations play no sound: these only wait.
+    Task PlayAirplaneSound(float delay);
+    Task PlayLaserSound(float delay);
+    Task PlayGunSound(float delay);
     /// Restarts tweens; the one-shot ones first wait for the looping ones. The longest one-shot time, or 0.
     static float ReTween(std::span<const Ref<ui::Tweener>> tweens, bool IsRewind);
 

@@ -24,6 +24,11 @@ struct shipdata {
     std::vector<PresetGroup> PresetColor;
 };
 
+/// The same records for the scenes that place their own ship lists.
+using Camp_ShipManager = Camp;
+using PresetGroup_ShipManager = PresetGroup;
+using shipdata_ShipManager = shipdata;
+
 /// The weapon templates of the factory's show stage, loaded when it is made, and per camp a list of ship entries.
 class Factory_Ship_New_ShowPage_ShipManager : public engine::Component {
 public:
