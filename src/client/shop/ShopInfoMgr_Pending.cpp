@@ -9,3 +9,15 @@ ShopInfoMgr& ShopInfoMgr::Instance() {
 void ShopInfoMgr::SetUp() {
     NotBuilt("ShopInfoMgr::SetUp");
 }
+
+void ShopInfoMgr::RegisterOnItemOrderCallback(Action<int, int>) {
+    NotBuilt("ShopInfoMgr::RegisterOnItemOrderCallback");
+}
+
+void ShopInfoMgr::RegisterOnItemBuyCallback(int, Action<int, int, int>) {
+    NotBuilt("ShopInfoMgr::RegisterOnItemBuyCallback");
+}
+
+void ShopInfoMgr::BuySDK(int) {
+    NotBuilt("ShopInfoMgr::BuySDK");
+}
