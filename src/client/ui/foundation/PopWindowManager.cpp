@@ -27,7 +27,7 @@
 #include "client/shop/UIShopInfoItemDetailsWindow.h"
 #include "client/shop/UIShopMonthCardWindow.h"
 #include "client/shop/UITriggeredBoxWindow.h"
-#include "client/shop/VipInfoWindow.h"
+#include "client/shop/vip/VipInfoWindow.h"
 #include "client/startup/flow/FlowMgr.h"
 #include "client/ui/foundation/dialogs/DoubleCheckWindow.h"
 #include "client/ui/foundation/dialogs/PopDetailInfoWindow.h"

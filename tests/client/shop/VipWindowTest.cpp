@@ -1,0 +1,64 @@
+#include <gmock/gmock.h>
+
+#include "client/shop/vip/UI_VIPInfo.h"
+#include "client/shop/vip/UI_VIP_Page.h"
+#include "client/shop/vip/UI_VIP_Progress.h"
+#include "client/startup/flow/Scenes.h"
+#include "client/ui_foundation/WindowTest.h"
+
+namespace {
+
+using Listed = std::vector<std::pair<int, bool>>;
+
+TEST(VipPages, NewBoostsComeFirstByTheirPositionsAndTheRestStopAtTheFirstZero) {
+    constexpr int a = 11, b = 12, c = 13, d = 14, e = 15;
+    const struct {
+        std::vector<int> buffs;
+        const char* newSign;
+        Listed listed;
+    } cases[] = {
+        {{a, b, c, d, e, 0, 0}, "2;5", {{b, true}, {e, true}, {a, false}, {c, false}, {d, false}}},
+        {{a, b, 0, 0, c}, "", {{a, false}, {b, false}}},
+        {{a, b, a, c}, "3", {{a, true}, {b, false}, {a, false}, {c, false}}},
+        {{a, b, c}, "1;x;9", {{a, true}, {b, false}, {c, false}}},
+    };
+    for (const auto& test : cases) {
+        EXPECT_EQ(UI_VIP_Page::BuffOrder(test.buffs, test.newSign), test.listed) << test.newSign;
+    }
+}
+
+/// The game signed in, with the VIP window open.
+class VipWindow : public WindowTest {
+protected:
+    Ref<UI_VIPInfo> Open() {
+        FlowMgr::instance->ShowScene<UI_VIP>(Scene::Vip, Action<Ref<UI_VIP>>::Ownerless([](Ref<UI_VIP>) {}));
+        driver.WaitFor("the VIP window", [] { return UI_VIPInfo::instance && !UI_VIPInfo::instance->Pages().empty(); });
+        driver.Wait(0.5);
+        return UI_VIPInfo::instance;
+    }
+};
+
+TEST_F(VipWindow, TheNodesSpreadOverTheRowAndTheArrowsStopAtTheEnds) {
+    const Ref<UI_VIPInfo> window = Open();
+    const Ref<UI_VIP_Progress> row = window->GetNode()->Child<UI_VIP_Progress>("Progress");
+    ASSERT_EQ(row->Nodes().size(), 15u);
+    EXPECT_FLOAT_EQ(row->Nodes().front()->LocalPosition().x, -448);
+    EXPECT_FLOAT_EQ(row->Nodes().back()->LocalPosition().x, 448);
+    EXPECT_EQ(static_cast<int>(window->Pages().size()), window->GetMaxLv());
+    EXPECT_EQ(window->CurrentPage(), 1);
+    driver.Play("tap \"Pages > Left\"\n wait 0.5");
+    EXPECT_EQ(window->CurrentPage(), 1);
+    window->UpdateLvDescription(window->GetMaxLv());
+    driver.Play("wait 1\n tap \"Pages > Right\"\n wait 0.5");
+    EXPECT_EQ(window->CurrentPage(), window->GetMaxLv());
+    EXPECT_EQ(row->SelectedIndex(), window->GetMaxLv() - 1);
+}
+
+TEST_F(VipWindow, TheTopLevelShowsItsMaximumAndNoWayToAddPoints) {
+    driver.Core("AddVipPoints", {"100000000"});
+    driver.Play("wait 1\n tap-if \"VIPLevelUpInfo > TitleLabel\"");
+    Open();
+    driver.Play("expect \"Info > Exp\" \"Max\"\n absent \"Info > Btn_AddPoint\"");
+}
+
+}  // namespace
