@@ -435,14 +435,17 @@ void UI_VIPInfo::AddExpCallback(int addValue, int bLevelUp, int) {
 
 // Hints
 
-std::vector<std::pair<int, int>> UI_VIPInfo::RewardList(int type) const {
+// The drop group of the centred page's daily gift (type 0) or pack.
+int UI_VIPInfo::DropGroupOf(int type) const {
     const Maybe<VIPData> row = SysPluginVip::GetVIPTableData(static_cast<uint16_t>(m_CurrLevelPage));
-    if (!row) return {};
-    int dropGroup = row->m_DailyGift;
-    if (type != 0) {
-        const Maybe<MallCashPackData> pack = SysPluginMall::GetMallCashPackData(row->m_CashPack);
-        dropGroup = pack ? pack->m_GroupDataID : 0;
-    }
+    if (!row) return 0;
+    if (type == 0) return row->m_DailyGift;
+    const Maybe<MallCashPackData> pack = SysPluginMall::GetMallCashPackData(row->m_CashPack);
+    return pack ? pack->m_GroupDataID : 0;
+}
+
+std::vector<std::pair<int, int>> UI_VIPInfo::RewardList(int type) const {
+    const int dropGroup = DropGroupOf(type);
     std::vector<int> ids, counts, equipment, equipmentCounts;
     SysPluginData::GetDropListArrayByDropGroupID(dropGroup, ids, counts, equipment, equipmentCounts);
     std::vector<std::pair<int, int>> list;
@@ -455,13 +458,7 @@ std::vector<std::pair<int, int>> UI_VIPInfo::RewardList(int type) const {
 
 void UI_VIPInfo::ClickHint(Ref<Node> btn, int type) {
     if (!btn || !PopWindowManager::instance || !PopWindowManager::instance->hintWindow) return;
-    const Maybe<VIPData> row = SysPluginVip::GetVIPTableData(static_cast<uint16_t>(m_CurrLevelPage));
-    int dropGroup = row ? row->m_DailyGift : 0;
-    if (row && type != 0) {
-        const Maybe<MallCashPackData> pack = SysPluginMall::GetMallCashPackData(row->m_CashPack);
-        dropGroup = pack ? pack->m_GroupDataID : 0;
-    }
-    const Maybe<DropGroupData> drops = SysPluginMall::GetDropGroupData(dropGroup);
+    const Maybe<DropGroupData> drops = SysPluginMall::GetDropGroupData(DropGroupOf(type));
     std::vector<Ref<Node>> rows{
         HintLabelItem::Create(Format::GetTextData(drops && drops->m_RandTimes == 0 ? kFixed : kRandom),
                               kRewardHintWidth)
@@ -487,8 +484,7 @@ void UI_VIPInfo::ShowRewardInfo(int type) {
         ids.push_back(item);
         counts.push_back(count);
     }
-    const Maybe<VIPData> row = SysPluginVip::GetVIPTableData(static_cast<uint16_t>(m_CurrLevelPage));
-    const Maybe<DropGroupData> drops = row ? SysPluginMall::GetDropGroupData(row->m_DailyGift) : Maybe<DropGroupData>();
+    const Maybe<DropGroupData> drops = SysPluginMall::GetDropGroupData(DropGroupOf(type));
     const TextId title = drops && drops->m_RandTimes == 0 ? kFixedPage : kRandom;
     if (PopWindowManager::instance && PopWindowManager::instance->ui_GetReward) {
         PopWindowManager::instance->ui_GetReward->ShowPage(ids, counts, Format::GetTextData(title), true,

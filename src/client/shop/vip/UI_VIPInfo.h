@@ -97,6 +97,7 @@ private:
     void ReadVipInfo();
     Ref<UI_VIP_Page> PageOf(int level) const;
     void ShowDrops(int dropGroup);
+    int DropGroupOf(int type) const;
     std::vector<std::pair<int, int>> RewardList(int type) const;
 
     std::vector<Ref<UI_VIP_Page>> m_VipPageList;
