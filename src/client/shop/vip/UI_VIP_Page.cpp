@@ -85,7 +85,7 @@ void UI_VIP_Reward::SetButtonState(int state) {
         m_HintReceive->SetActive(false);
         ShowIfPresent(m_TimeLabel, false);
         m_ReceiveBtnCtrl->SetStatus(ButtonEnum::GREEN);
-        // An open gift reads Take, even when the cell was closed before the level was reached.
+        // An open gift reads so, even when the cell was closed before the level was reached.
         if (m_isFreeReward) m_ReceiveBtnCtrl->SetCenterText(Format::GetTextData(kTake));
         if (!m_isFreeReward && m_ShopData) {
             // A pack without a store product has no price to ask the store for, and so no refusal to show.
