@@ -50,6 +50,8 @@ void TopTabCtrl::UnSelect(int index) {
 void TopTabCtrl::SetHint(int index, bool showHint, int value) {
     constexpr int kMostShown = 99;
     constexpr TextId kTooMany = 100004012;
+    // Before its tabs are made, or for a tab that it lacks, there is no hint to show.
+    if (index < 0 || index >= static_cast<int>(m_TabButtonList.size())) return;
     const Ref<ui::Button> button = m_TabButtonList.at(index);
     if (!button) return;
     button->Child("Redpoint")->SetActive(showHint);
