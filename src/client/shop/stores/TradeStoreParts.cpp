@@ -188,9 +188,13 @@ void TradeStoreRightPart::SetTarget(int tradeID, int buyCnt) {
     InfoLabelCount->SetText("[b]" + TableValueFormat::_TableValueFormat_ItemData_Name(item.m_ID));
     InfoLabelDescript->SetText(TableValueFormat::_TableValueFormat_ItemData_Description(item.m_ID));
     OwnLabelCount->SetText(Format::Text(kOwned, Format::ValueFormat(Held())));
-    UpdateButton();
-    m_CountInput->UpdateUIInputValue(true, SelectedCount);
+    SetOperate();
     Wid_Panel_Right->SetAlpha(1);
+}
+
+void TradeStoreRightPart::SetOperate() {
+    UpdateButton();
+    ShowCount();
 }
 
 bool TradeStoreRightPart::CanAddOne() const {

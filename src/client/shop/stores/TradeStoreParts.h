@@ -69,6 +69,8 @@ class TradeStoreRightPart : public engine::Component {
 public:
     void SetUp();
     void SetTarget(int tradeID, int buyCnt);
+    /// The buttons and the count for the goods chosen.
+    void SetOperate();
     void ClickCountAdd();
     void ClickCountSub();
     void PressCountAdd(Ref<Node> sender, bool pressed);

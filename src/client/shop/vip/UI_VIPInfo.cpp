@@ -526,3 +526,10 @@ std::string UI_VIPInfo::RemoveBBCode_(std::string msg) {
 std::string UI_VIPInfo::AddBBCode_(const std::string& msg, const std::string& hexColor) {
     return "[" + hexColor + "]" + msg + "[-]";
 }
+
+std::tm UI_VIPInfo::UnixTimeStampToDateTime(int64_t unixTimeStamp) {
+    const std::time_t time = static_cast<std::time_t>(unixTimeStamp);
+    std::tm local{};
+    localtime_r(&time, &local);
+    return local;
+}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <ctime>
 #include <string>
 #include <vector>
 
@@ -83,6 +84,8 @@ public:
     void AddTestItem();
     static std::string RemoveBBCode_(std::string msg);
     static std::string AddBBCode_(const std::string& msg, const std::string& hexColor);
+    /// A server time in seconds, as the local calendar time.
+    static std::tm UnixTimeStampToDateTime(int64_t unixTimeStamp);
 
     int CurrentPage() const { return m_CurrLevelPage; }
     int GetMaxLv() const { return MaxLv; }
