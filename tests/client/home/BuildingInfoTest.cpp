@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "client/core_bridge/SysPlugin.h"
 #include "client/core_bridge/facades/home/SysPluginHome.h"
 #include "client/home/HomePlace.h"
 #include "client/home/panels/UI_Home_BuildingInfo.h"
@@ -10,8 +11,11 @@
 #include "client/ui/foundation/text/Format.h"
 #include "core_api/records/HomeRecords.h"
 #include "driver/Driver.h"
+#include "harness/ExpectedError.h"
+#include "harness/TemporaryDataFolder.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/Panel.h"
 
 namespace {
 
@@ -91,6 +95,56 @@ TEST_F(BuildingInfo, BuildModeCountsFromNoughtAndTheTopLevelOffersNothing) {
     for (const char* button : {"Research_btn", "Research_Lockbtn", "Done_btn", "Done_Lockbtn", "Free_btn"}) {
         EXPECT_FALSE(Shows(std::string("Panel/Buttons/") + button)) << button;
     }
+}
+
+TEST_F(BuildingInfo, TheRootIsTheScenesOutermostPanelWithTheDepthTheSceneWasPlacedAt) {
+    EXPECT_FALSE(panel->TestMode);
+    Ref<Node> top = panel->GetNode();
+    while (top->Parent()) top = top->Parent();
+    ASSERT_TRUE(panel->UIRoot);
+    EXPECT_EQ(panel->UIRoot, top->GetComponent<ui::Panel>());
+    EXPECT_EQ(panel->UIRoot->GetNode()->Name(), "UI Root");
+    EXPECT_GT(panel->UIRootDepth, 0);
+    EXPECT_EQ(panel->UIRootDepth, panel->UIRoot->Depth());
+
+    const int made = panel->UIRootDepth;
+    panel->UIRoot->SetDepth(made + 7);
+    EXPECT_EQ(panel->UIRootDepth, made);
+}
+
+TEST_F(BuildingInfo, InTestModeThePanelShowsTheSampleRowAndReportsTheFixedMissingBuildings) {
+    panel->TestMode = true;
+    // The sample row is shown whatever row is asked for; our tables have none, so nothing is filled in.
+    ASSERT_FALSE(SysPluginHome::GetBuildData(51));
+    Show(kDefenceCentreLv1, InfoType::Upgrade);
+    EXPECT_EQ(Text("Panel/TitleName"), "Building");
+    panel->TestMode = false;
+    Show(kDefenceCentreLv1, InfoType::Upgrade);
+    EXPECT_NE(Text("Panel/TitleName"), "Building");
+    panel->TestMode = true;
+
+    // Whatever the core would say, the buildings reported missing are the fixed sample, and they lock the order.
+    driver.Core("SetBuilding", {"101", "2"});
+    driver.Core("SetAmount", {"1", "900000", "2", "900000", "3", "900000"});
+    panel->FrontCheck(*SysPluginHome::GetBuildData(kDefenceCentreLv1 + 1), InfoType::Upgrade);
+    EXPECT_EQ(panel->UnpassBuild(), (std::vector<int>{52, 103, 105, 1003}));
+    EXPECT_FALSE(panel->IsCanBuildByBuild(kDefenceCentreLv1 + 1));
+    EXPECT_TRUE(Shows("Panel/Buttons/Research_Lockbtn"));
+    EXPECT_FALSE(Shows("Panel/Buttons/Research_btn"));
+}
+
+TEST(BuildingInfoAlone, WithoutACoreBridgeThePanelStartsOneOfItsOwnAndRunsInTestMode) {
+    const TemporaryDataFolder folder;
+    ASSERT_FALSE(SysPlugin::instance);
+    ASSERT_TRUE(engine::Scene::LoadNow("UI/Scenes/Main/Building_Info", engine::LoadMode::Alone));
+    const Ref<UI_Home_BuildingInfo> panel = UI_Home_BuildingInfo::instance;
+    ASSERT_TRUE(panel);
+    EXPECT_TRUE(panel->TestMode);
+    ASSERT_TRUE(SysPlugin::instance);
+    EXPECT_EQ(SysPlugin::instance->GetNode(), panel->GetNode());
+    EXPECT_FALSE(SysPlugin::instance->IsDataComplete());
+    panel->GetNode()->DestroyNow();
+    EXPECT_FALSE(SysPlugin::instance);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "client/core_bridge/CoreCalls.h"
 #include "client/core_bridge/Debuger.h"
+#include "client/core_bridge/SysPlugin.h"
 #include "client/core_bridge/SysPluginSequence.h"
 #include "client/core_bridge/TextId.h"
 #include "client/core_bridge/facades/home/SysPluginBuff.h"
@@ -28,6 +29,7 @@
 #include "platform/scene/ComponentType.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Listener.h"
+#include "platform/ui/Panel.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/Widget.h"
 #include "platform/ui/layout/Grid.h"
@@ -38,6 +40,9 @@ REGISTER_COMPONENT(UI_Home_BuildingInfo);
 namespace {
 
 constexpr TextId kPanelTitle{193};
+/// What the panel shows, and which buildings it reports missing, when it runs without the core bridge.
+constexpr int kTestModeRow = 51;
+constexpr int kTestModeMissing[] = {52, 103, 105, 1003};
 constexpr TextId kMaxLevel{559};
 constexpr TextId kCombatPower{203000003};
 constexpr TextId kWorkInProgress{203160001};
@@ -84,6 +89,15 @@ std::string Grouped(int value) {
 
 void UI_Home_BuildingInfo::OnCreated() {
     instance = this;
+    if (!SysPlugin::instance) {
+        TestMode = true;
+        const Ref<SysPlugin> hub = AddComponent<SysPlugin>();
+        hub->Init();
+        hub->DataInit();
+    }
+    for (Ref<Node> node = GetNode(); node; node = node->Parent()) {
+        if (const Ref<ui::Panel> panel = node->GetComponent<ui::Panel>()) UIRoot = panel;
+    }
     Done_btn = Child("Panel/Buttons/Done_btn");
     Done_Lockbtn = Child("Panel/Buttons/Done_Lockbtn");
     Research_btn = Child("Panel/Buttons/Research_btn");
@@ -130,6 +144,8 @@ void UI_Home_BuildingInfo::OnCreated() {
 void UI_Home_BuildingInfo::OnStarted() {
     SysPluginResource::Instance()->RegistResourceChangeNotify({this, &UI_Home_BuildingInfo::UpdateImmediatelyDoneBtn});
     isClose = false;
+    // The flow places a loaded scene's root at its depth after creating it, so the depth is read once it has.
+    if (UIRoot) UIRootDepth = UIRoot->Depth();
 }
 
 void UI_Home_BuildingInfo::OnDestroyed() {
@@ -168,9 +184,10 @@ int UI_Home_BuildingInfo::NextRowId() const {
     return SaveCurr_BuildTable ? SaveCurr_BuildTable->m_ID + 1 : 0;
 }
 
-void UI_Home_BuildingInfo::ShowBuildingInfo(const Maybe<BuildData>& row, Ref<Node> model, int area, int slot,
+void UI_Home_BuildingInfo::ShowBuildingInfo(const Maybe<BuildData>& asked, Ref<Node> model, int area, int slot,
                                             InfoType infotype) {
     if (SaveSelBuildingData) SaveSelBuildingData->SelectHide();
+    const Maybe<BuildData> row = TestMode ? SysPluginHome::GetBuildData(kTestModeRow) : asked;
     SaveCurr_BuildTable = row;
     SaveCurr_BuildingTf = model;
     SaveCurr_Area = area;
@@ -609,22 +626,24 @@ void UI_Home_BuildingInfo::OpenResourcePage(Ref<PopSpeedup> popUp, int resType) 
 
 // Prerequisites
 
-void UI_Home_BuildingInfo::IsCanBuildByBuild(int rowId) {
-    SysPluginHome::IsCanBuildByBuild(rowId, CoreCallback<&UI_Home_BuildingInfo::CheckFrontByBuild>);
+bool UI_Home_BuildingInfo::IsCanBuildByBuild(int rowId) {
+    if (TestMode) {
+        SetFrontBuildList(kTestModeMissing);
+        return false;
+    }
+    return SysPluginHome::IsCanBuildByBuild(rowId, CoreCallback<&UI_Home_BuildingInfo::CheckFrontByBuild>);
 }
 
-void UI_Home_BuildingInfo::IsCanBuildByTech(int rowId) {
-    SysPluginHome::IsCanBuildByTech(rowId, CoreCallback<&UI_Home_BuildingInfo::CheckFrontByTech>);
+bool UI_Home_BuildingInfo::IsCanBuildByTech(int rowId) {
+    return SysPluginHome::IsCanBuildByTech(rowId, CoreCallback<&UI_Home_BuildingInfo::CheckFrontByTech>);
 }
 
 void UI_Home_BuildingInfo::CheckFrontByBuild(std::span<const int> missing) {
-    if (missing.empty() || !instance) return;
-    instance->SetUnpassBuildList({missing.begin(), missing.end()});
+    if (!missing.empty() && instance) instance->SetFrontBuildList(missing);
 }
 
 void UI_Home_BuildingInfo::CheckFrontByTech(std::span<const int> missing) {
-    if (missing.empty() || !instance) return;
-    instance->SetUnpassTechList({missing.begin(), missing.end()});
+    if (!missing.empty() && instance) instance->SetFrontTechList(missing);
 }
 
 // Button looks

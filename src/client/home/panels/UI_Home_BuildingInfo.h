@@ -11,6 +11,7 @@
 namespace ui {
 class Grid;
 class Label;
+class Panel;
 class Sprite;
 }  // namespace ui
 class BuildingData;
@@ -29,6 +30,12 @@ public:
     enum class NeedRefreshType { None, ThisBuilding, OtherBuilding };
 
     static inline Ref<UI_Home_BuildingInfo> instance;
+    /// Set when the panel was created with no core bridge running: it then starts one of its own, shows a fixed
+    /// sample row and reports a fixed set of missing buildings, so the scene can be laid out on its own.
+    bool TestMode = false;
+    /// The outermost panel of the scene, and the depth the scene was placed at.
+    Ref<ui::Panel> UIRoot;
+    int UIRootDepth = 0;
 
     void SetBuildingData(Ref<BuildingData> building);
     void ShowBuildingInfo(const Maybe<BuildData>& row, Ref<Node> model, int area, int slot, InfoType type);
@@ -52,10 +59,12 @@ public:
     void OnClickAddResource(int resType, int needValue);
 
     // The core's prerequisite reports: the rows or technologies that are missing.
-    void IsCanBuildByBuild(int rowId);
-    void IsCanBuildByTech(int rowId);
+    bool IsCanBuildByBuild(int rowId);
+    bool IsCanBuildByTech(int rowId);
     static void CheckFrontByBuild(std::span<const int> missing);
     static void CheckFrontByTech(std::span<const int> missing);
+    void SetFrontBuildList(std::span<const int> list) { SetUnpassBuildList({list.begin(), list.end()}); }
+    void SetFrontTechList(std::span<const int> list) { SetUnpassTechList({list.begin(), list.end()}); }
     void SetUnpassBuildList(std::vector<int> list) { unpassfront_build = std::move(list); }
     void SetUnpassTechList(std::vector<int> list) { unpassfront_tech = std::move(list); }
 
