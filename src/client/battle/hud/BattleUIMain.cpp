@@ -28,9 +28,10 @@ namespace {
 constexpr int kFullLog = 3;
 constexpr int kCompactLog = 1;
 constexpr float kCaptionSeconds = 3;
-constexpr Color kOurTimeline = Color::Rgb(0x9EE7FF);
-constexpr Color kEnemyTimeline = Color::Rgb(0xFFA38E);
-constexpr Color kOurTint = Color::Rgb(0x9EDEF5);
+// The side's colours: the bar's fill, and the clock, speed icon and marks.
+const Color kOurTimeline = *Color::Parse("#9EE7FFFF");
+const Color kEnemyTimeline = *Color::Parse("#FFA38EFF");
+const Color kOurTint = *Color::Parse("#9EDEF5FF");
 constexpr std::string_view kSlow = "number_ba022";
 constexpr std::string_view kFast = "number_ba021";
 
@@ -45,8 +46,9 @@ Ref<ui::Button> ButtonAt(const Ref<Node>& root, std::string_view path) {
 }  // namespace
 
 void BattleUIMain::OnStarted() {
-    for (const Ref<Node>& part : {m_ObjLogMine, m_ObjLogEnemy, m_ObjFeatureMine, m_ObjFeatureEnemy, m_ObjFeatureBigMine,
-                                  m_ObjFeatureBigEnemy, m_ObjTimeLinePointSet, m_ObjTimeLineDragHint})
+    for (const Ref<Node>& part :
+         {m_ObjLogMine, m_ObjLogEnemy, m_ObjFeatureMine, m_ObjFeatureEnemy, m_ObjFeatureBigMine, m_ObjFeatureBigEnemy,
+          m_ObjTimeLinePointSet, m_ObjTimeLinePointSingle, m_ObjTimelineGroupLight, m_ObjTimeLineDragHint})
         ShowIfPresent(part, false);
     if (m_ObjTimeLineThumb) {
         ui::Listener& listener = ui::Listen(m_ObjTimeLineThumb);
@@ -122,15 +124,15 @@ void BattleUIMain::ClearAllLog() {
     Msg_List.clear();
 }
 
-void BattleUIMain::SetClickExit(Action<> clickEvent) {
+void BattleUIMain::SetClickExit(Action<> ClickEvent) {
     if (const Ref<ui::Button> exit = ButtonAt(m_TransformRoot, "Exit/Content/Btn"))
-        exit->onClick.Set(std::move(clickEvent));
+        exit->onClick.Set(std::move(ClickEvent));
 }
 
-void BattleUIMain::SetClickFree(Action<> clickEvent) {
+void BattleUIMain::SetClickFree(Action<> ClickEvent) {
     const Ref<ui::Button> free = ButtonAt(m_TransformRoot, "Bottom/Left/Content/Free_Attack/Btn");
     if (!free) return;
-    free->onClick.Set(std::move(clickEvent));
+    free->onClick.Set(std::move(ClickEvent));
     free->onClick += {this, &BattleUIMain::CloseAllTimelineFolder};
     if (const Ref<BattleUIManager> hud = BattleUIManager::Instance())
         free->onClick += {hud.Get(), &BattleUIManager::FirstClick};
@@ -143,8 +145,10 @@ void BattleUIMain::SetFreeButtonVisible(bool visible) {
 void BattleUIMain::ShowCaption(const Ref<Node>& caption, bool isOur, std::string_view text) {
     if (text.empty()) return engine::Log::Info("Log is Empty");
     if (!caption) return engine::Log::Info("No set Feature Obj");
-    const Ref<ui::Label> label = caption->Find<ui::Label>("Content/Label");
-    if (!label) return engine::Log::Info("No Feature Label Obj");
+    const Ref<Node> holder = caption->Find("Content/Label");
+    if (!holder) return engine::Log::Info("No Feature Label Obj");
+    const Ref<ui::Label> label = holder->GetComponent<ui::Label>();
+    if (!label) return engine::Log::Info("No Feature Label Component");
     label->SetText(text);
     caption->SetActive(true);
     engine::Tween& timer = isOur ? m_TimerFeatureMine : m_TimerFeatureEnemy;
@@ -156,40 +160,59 @@ void BattleUIMain::ShowCaption(const Ref<Node>& caption, bool isOur, std::string
     Extension::ReTween(caption, false, 0);
 }
 
-void BattleUIMain::ShowFeature(bool isOur, std::string_view strLog) {
-    ShowCaption(isOur ? m_ObjFeatureMine : m_ObjFeatureEnemy, isOur, strLog);
+void BattleUIMain::ShowFeature(bool isOur, std::string_view StrLog) {
+    ShowCaption(isOur ? m_ObjFeatureMine : m_ObjFeatureEnemy, isOur, StrLog);
 }
 
-void BattleUIMain::ShowFeatureBig(bool isOur, std::string_view strLog) {
-    ShowCaption(isOur ? m_ObjFeatureBigMine : m_ObjFeatureBigEnemy, isOur, strLog);
+void BattleUIMain::ShowFeatureBig(bool isOur, std::string_view StrLog) {
+    ShowCaption(isOur ? m_ObjFeatureBigMine : m_ObjFeatureBigEnemy, isOur, StrLog);
 }
 
-void BattleUIMain::SetPlayerName(bool isAtk, std::string_view strName) {
+void BattleUIMain::SetPlayerName(bool isAtk, const Maybe<std::string>& StrName) {
     const Ref<ui::Label> label = isAtk ? m_AtkName : m_DefName;
-    if (strName.empty()) return engine::Log::Info("str len == 0 ");
+    if (!StrName) return engine::Log::Info("str is null");
+    if (StrName->empty()) return engine::Log::Info("str len == 0 ");
     if (!label) return engine::Log::Info("No Label comp");
-    label->SetText(strName);
+    label->SetText(*StrName);
 }
 
-void BattleUIMain::SetPlayerShipNum(bool isAtk, int valL, int valM, int valS) {
-    const std::pair<Ref<ui::Label>, int> counts[] = {{isAtk ? m_AtkShipCountL : m_DefShipCountL, valL},
-                                                     {isAtk ? m_AtkShipCountM : m_DefShipCountM, valM},
-                                                     {isAtk ? m_AtkShipCountS : m_DefShipCountS, valS}};
-    for (const auto& [label, value] : counts) {
-        if (label) label->SetText(Format::Fill("{0}", value));
+void BattleUIMain::SetPlayerShipNum(bool isAtk, int ValL, int ValM, int ValS) {
+    const std::tuple<Ref<ui::Label>, int, std::string_view> counts[] = {
+        {isAtk ? m_AtkShipCountL : m_DefShipCountL, ValL, "No Label L comp"},
+        {isAtk ? m_AtkShipCountM : m_DefShipCountM, ValM, "No Label M comp"},
+        {isAtk ? m_AtkShipCountS : m_DefShipCountS, ValS, "No Label S comp"}};
+    for (const auto& [label, value, missing] : counts) {
+        if (label) {
+            label->SetText(Format::Fill("{0}", value));
+        } else {
+            engine::Log::Info("{}", missing);
+        }
     }
 }
 
+namespace {
+
+void ShowPercent(const Ref<ui::Label>& label, float percent) {
+    if (!label) return engine::Log::Info("No LabelHP comp");
+    label->SetText(Format::Fill("{0}%", engine::ToInt(percent * 100)));
+}
+
+void SetBar(const Ref<ui::ProgressBar>& bar, float percent) {
+    if (!bar) return engine::Log::Info("No Progress comp");
+    bar->SetValue(percent);
+}
+
+}  // namespace
+
 void BattleUIMain::SetPlayerHPPercent(bool isAtk, float percent) {
     if (!isAtk && m_HomeHpUp) percent = 0;
-    if (const Ref<ui::ProgressBar> bar = isAtk ? m_AtkHPProgress : m_DefHPProgress) bar->SetValue(percent);
-    if (const Ref<ui::Label> label = isAtk ? m_AtkHPNum : m_DefHPNum)
-        label->SetText(Format::Fill("{0}%", engine::ToInt(percent * 100)));
+    SetBar(isAtk ? m_AtkHPProgress : m_DefHPProgress, percent);
+    ShowPercent(isAtk ? m_AtkHPNum : m_DefHPNum, percent);
 }
 
 void BattleUIMain::SetHomeHPPercent(float percent) {
-    if (m_HomeHPProgress) m_HomeHPProgress->SetValue(percent);
-    if (m_HomeHpUp && m_DefHPNum) m_DefHPNum->SetText(Format::Fill("{0}%", engine::ToInt(percent * 100)));
+    SetBar(m_HomeHPProgress, percent);
+    if (m_HomeHpUp) ShowPercent(m_DefHPNum, percent);
 }
 
 void BattleUIMain::ShowHomeHP() {
@@ -200,12 +223,12 @@ void BattleUIMain::HideHomeHP() {
     ShowIfPresent(m_HomeHPObj, false);
 }
 
-void BattleUIMain::MoveHomeHP(bool isUp) {
-    if (m_HomeHpUp == isUp) return;
+void BattleUIMain::MoveHomeHP(bool IsUp) {
+    if (m_HomeHpUp == IsUp) return;
     ShowHomeHP();
-    if (m_HomeHPObj) Extension::ReTween(m_HomeHPObj, !isUp, 1);
-    if (m_DefHPNum) Extension::ReTween(m_DefHPNum->GetNode(), false, isUp ? 1 : 2);
-    m_HomeHpUp = isUp;
+    if (m_HomeHPObj) Extension::ReTween(m_HomeHPObj, !IsUp, 1);
+    if (m_DefHPNum) Extension::ReTween(m_DefHPNum->GetNode(), false, IsUp ? 1 : 2);
+    m_HomeHpUp = IsUp;
 }
 
 void BattleUIMain::SetEnemyIcon(bool isPlayer) {
@@ -232,16 +255,22 @@ void BattleUIMain::SetTotalSec(int sec) {
 void BattleUIMain::SetCurrSec(int sec) {
     m_CurrSec = sec;
     if (m_OnDrag) return;
-    if (m_TimelineCurrSec) m_TimelineCurrSec->SetText(Clock(sec));
-    if (m_TimelineProgress)
+    if (m_TimelineCurrSec) {
+        m_TimelineCurrSec->SetText(Clock(sec));
+    } else {
+        engine::Log::Info("Curr Time Label miss");
+    }
+    // A battle without rounds has no length: its bar stays at the start.
+    if (m_TimelineProgress) {
         m_TimelineProgress->SetValue(m_TotalSec == 0 ? 0.0f : static_cast<float>(m_CurrSec) / m_TotalSec);
+    } else {
+        engine::Log::Info("Curr Progress miss");
+    }
 }
 
 void BattleUIMain::ClearTimeLine() {
-    for (const Ref<Node>& point : m_TimeLineSet) {
-        if (point) point->DestroyNow();
-    }
-    m_TimeLineSet.clear();
+    // The entries go with their points, whose children they are.
+    RecycleListAll(m_TimeLineSet);
     m_TimeLineSetSub.clear();
     m_TimeLineFolderSwitch.clear();
 }
@@ -250,6 +279,13 @@ void BattleUIMain::SetTimelineTeam(bool isOur) {
     m_IsOur = isOur;
     if (const Ref<ui::Widget> fill = m_TimelineProgress ? m_TimelineProgress->Find<ui::Widget>("Foreground") : nullptr)
         fill->SetColor(isOur ? kOurTimeline : kEnemyTimeline);
+}
+
+void BattleUIMain::RecycleListAll(std::vector<Ref<Node>>& List) {
+    for (const Ref<Node>& node : List) {
+        if (node) node->DestroyNow();
+    }
+    List.clear();
 }
 
 Ref<ui::Grid> BattleUIMain::GridOf(const Ref<Node>& point) const {
@@ -344,48 +380,48 @@ void BattleUIMain::SetEventData(bool isOur, const Ref<Node>& root, const TimeEve
     ShowAt(root, "Btn/Active/Img_Enemy", !isOur);
 }
 
-void BattleUIMain::FolderSwitch(const Ref<ui::Grid>& grid, bool isOpen, bool closeOther, bool isAni) {
-    if (!grid) return;
+void BattleUIMain::FolderSwitch(const Ref<ui::Grid>& SetEventsGrid, bool IsOpen, bool CloseOther, bool IsAni) {
+    if (!SetEventsGrid) return;
     const Ref<BattleUIManager> hud = BattleUIManager::Instance();
-    if (closeOther && hud) hud->FirstClick();
-    const Ref<Node> point = grid->GetNode()->Parent();
-    ShowAt(point, "Folider/Deco", isOpen);
-    ShowAt(point, "Folider/Btn/Off", isOpen);
-    m_TimeLineFolderSwitch[point.Get()] = isOpen;
+    if (CloseOther && hud) hud->FirstClick();
+    const Ref<Node> point = SetEventsGrid->GetNode()->Parent();
+    ShowAt(point, "Folider/Deco", IsOpen);
+    ShowAt(point, "Folider/Btn/Off", IsOpen);
+    m_TimeLineFolderSwitch[point.Get()] = IsOpen;
     bool closedOthers = false;
-    const std::vector<Ref<Node>> entries = grid->GetNode()->Children();
+    const std::vector<Ref<Node>> entries = SetEventsGrid->GetNode()->Children();
     for (size_t index = 0; index < entries.size(); ++index) {
         const Ref<Node>& entry = entries[index];
-        if (!isOpen) {
+        if (!IsOpen) {
             entry->SetActive(false);
             continue;
         }
         entry->SetActive(true);
-        if (isAni) Extension::ReTween(entry, false, 0);
-        entry->SetLocalPosition({0, static_cast<float>(index) * grid->cell.y, 0});
-        if (closeOther && !closedOthers) {
-            CloseAllTimelineFolder2(grid, true);
+        if (IsAni) Extension::ReTween(entry, false, 0);
+        entry->SetLocalPosition({0, static_cast<float>(index) * SetEventsGrid->cell.y, 0});
+        if (CloseOther && !closedOthers) {
+            CloseAllTimelineFolder2(SetEventsGrid, true);
             closedOthers = true;
         }
     }
 }
 
-void BattleUIMain::FolderClick(const Ref<ui::Grid>& grid, bool closeOther) {
-    if (!grid) return;
-    const bool open = m_TimeLineFolderSwitch[grid->GetNode()->Parent().Get()];
-    FolderSwitch(grid, !open, closeOther, true);
+void BattleUIMain::FolderClick(const Ref<ui::Grid>& SetEventsGrid, bool CloseOther) {
+    if (!SetEventsGrid) return;
+    const bool open = m_TimeLineFolderSwitch[SetEventsGrid->GetNode()->Parent().Get()];
+    FolderSwitch(SetEventsGrid, !open, CloseOther, true);
 }
 
 void BattleUIMain::CloseAllTimelineFolder() {
     CloseAllTimelineFolder2(nullptr, true);
 }
 
-void BattleUIMain::CloseAllTimelineFolder2(const Ref<ui::Grid>& excludeTarget, bool isAni) {
+void BattleUIMain::CloseAllTimelineFolder2(const Ref<ui::Grid>& ExcludeTarget, bool IsAni) {
     if (!m_TimelineProgress) return;
     for (const Ref<Node>& child : m_TimelineProgress->GetNode()->Children()) {
         if (child->Name().find("Point_Set") == std::string::npos) continue;
         const Ref<ui::Grid> grid = GridOf(child);
-        if (grid && grid != excludeTarget) FolderSwitch(grid, false, false, isAni);
+        if (grid && grid != ExcludeTarget) FolderSwitch(grid, false, false, IsAni);
     }
 }
 
@@ -396,18 +432,18 @@ void BattleUIMain::ForceRevertFolderOpenUI() {
     }
 }
 
-void BattleUIMain::TimelineShowSwitch(bool isAni) {
+void BattleUIMain::TimelineShowSwitch(bool IsAni) {
     if (!m_TimelineProgress) return;
     for (const Ref<Node>& child : m_TimelineProgress->GetNode()->Children()) {
         if (const Ref<ui::Grid> grid = GridOf(child))
-            FolderSwitch(grid, !m_TimeLineFolderSwitch[child.Get()], false, isAni);
+            FolderSwitch(grid, !m_TimeLineFolderSwitch[child.Get()], false, IsAni);
     }
 }
 
-void BattleUIMain::SetTime(bool isOur, int unitID, int time, bool isByClick) {
+void BattleUIMain::SetTime(bool isOur, int unitID, int time, bool IsByClick) {
     if (!m_CallTimeChange) return;
     m_CallTimeChange(isOur, unitID, time);
-    if (isByClick) {
+    if (IsByClick) {
         if (const Ref<BattleUIManager> hud = BattleUIManager::Instance()) hud->HideMainUI();
     }
 }

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/base/Maybe.h"
 #include "platform/scene/Component.h"
 #include "platform/tween/Tween.h"
 
@@ -43,37 +44,41 @@ public:
     void RemoveUnnecessaryLog(int maxCount);
     void ClearDelList();
     void ClearAllLog();
-    void SetClickExit(Action<> clickEvent);
-    void SetClickFree(Action<> clickEvent);
+    void SetClickExit(Action<> ClickEvent);
+    void SetClickFree(Action<> ClickEvent);
     void SetFreeButtonVisible(bool visible);
-    void ShowFeature(bool isOur, std::string_view strLog);
-    void ShowFeatureBig(bool isOur, std::string_view strLog);
-    void SetPlayerName(bool isAtk, std::string_view strName);
-    void SetPlayerShipNum(bool isAtk, int valL, int valM, int valS);
+    void ShowFeature(bool isOur, std::string_view StrLog);
+    void ShowFeatureBig(bool isOur, std::string_view StrLog);
+    /// None until the battle's source names the player.
+    void SetPlayerName(bool isAtk, const Maybe<std::string>& StrName);
+    void SetPlayerShipNum(bool isAtk, int ValL, int ValM, int ValS);
     void SetPlayerHPPercent(bool isAtk, float percent);
     void SetHomeHPPercent(float percent);
     void ShowHomeHP();
     void HideHomeHP();
-    void MoveHomeHP(bool isUp);
+    void MoveHomeHP(bool IsUp);
     void SetEnemyIcon(bool isPlayer);
     Ref<HPSetting> CreateUnitHP(const Ref<UnitBehavior>& followTarget);
     void SetTotalSec(int sec);
     void SetCurrSec(int sec);
     void ClearTimeLine();
+    static void RecycleListAll(std::vector<Ref<Node>>& List);
     void SetTimelineTeam(bool isOur);
     void SetTimePoint(bool isOur, int sec, const std::vector<TimeEvent>& events);
     Vec3 GetTimeLineSecPosition(int sec) const;
-    void FolderSwitch(const Ref<ui::Grid>& grid, bool isOpen, bool closeOther, bool isAni);
-    void FolderClick(const Ref<ui::Grid>& grid, bool closeOther);
+    void FolderSwitch(const Ref<ui::Grid>& SetEventsGrid, bool IsOpen, bool CloseOther, bool IsAni);
+    void FolderClick(const Ref<ui::Grid>& SetEventsGrid, bool CloseOther);
     void CloseAllTimelineFolder();
-    void CloseAllTimelineFolder2(const Ref<ui::Grid>& excludeTarget, bool isAni);
+    void CloseAllTimelineFolder2(const Ref<ui::Grid>& ExcludeTarget, bool IsAni);
     void ForceRevertFolderOpenUI();
-    void TimelineShowSwitch(bool isAni);
-    void SetTime(bool isOur, int unitID, int time, bool isByClick);
+    void TimelineShowSwitch(bool IsAni);
+    void SetTime(bool isOur, int unitID, int time, bool IsByClick);
+    void SetCallTimeChange(OnCallTimeChange m_Delegate) { m_CallTimeChange = std::move(m_Delegate); }
 
     int MsgLimitCount() const { return m_MsgLimitCount; }
     int LogCount() const { return static_cast<int>(Msg_List.size()); }
     const std::vector<Ref<Node>>& TimeLineEntries() const { return m_TimeLineSetSub; }
+    const std::vector<Ref<Node>>& TimeLinePoints() const { return m_TimeLineSet; }
     int TotalSec() const { return m_TotalSec; }
 
     Ref<Node> m_WidgetHPRoot;
@@ -108,6 +113,9 @@ public:
     Ref<Node> m_HomeHPObj;
     Ref<ui::ProgressBar> m_HomeHPProgress;
     Ref<Node> m_ObjTimeLinePointSet;
+    /// The mark of a lone event and the glow of an open group; the timeline starts without them.
+    Ref<Node> m_ObjTimeLinePointSingle;
+    Ref<Node> m_ObjTimelineGroupLight;
     Ref<Node> m_ObjTimeLineDragHint;
     Ref<Node> m_ObjTimeLineThumb;
     Ref<ui::Label> m_TimelineTotalSec;
@@ -146,6 +154,7 @@ private:
            m_ObjFeatureMine, m_ObjFeatureEnemy, m_ObjFeatureBigMine, m_ObjFeatureBigEnemy, m_GridLog, m_AtkName,
            m_AtkShipCountL, m_AtkShipCountM, m_AtkShipCountS, m_DefName, m_DefIcon, m_DefShipCountL, m_DefShipCountM,
            m_DefShipCountS, m_AtkHPProgress, m_DefHPProgress, m_AtkHPNum, m_DefHPNum, m_BtnSpeed, m_BtnSpeedIcon,
-           m_BtnFree, hpPrefab, m_HomeHPObj, m_HomeHPProgress, m_ObjTimeLinePointSet, m_ObjTimeLineDragHint,
-           m_ObjTimeLineThumb, m_TimelineTotalSec, m_TimelineCurrSec, m_TimelineDragSec, m_TimelineProgress);
+           m_BtnFree, hpPrefab, m_HomeHPObj, m_HomeHPProgress, m_ObjTimeLinePointSet, m_ObjTimeLinePointSingle,
+           m_ObjTimelineGroupLight, m_ObjTimeLineDragHint, m_ObjTimeLineThumb, m_TimelineTotalSec, m_TimelineCurrSec,
+           m_TimelineDragSec, m_TimelineProgress);
 };

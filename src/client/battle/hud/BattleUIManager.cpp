@@ -6,6 +6,7 @@
 #include "client/battle/hud/BattleUIEnd.h"
 #include "client/battle/hud/BattleUIHPShip.h"
 #include "client/battle/hud/BattleUIMain.h"
+#include "client/battle/hud/BattleUIPlayerMenu.h"
 #include "client/battle/hud/GameReadyStep.h"
 #include "client/battle/replay/BattleCalculate.h"
 #include "client/battle/units/BattleUtil.h"
@@ -46,8 +47,6 @@ constexpr int kShieldBreakBuff = 715;
 constexpr int kMindControl = 717;
 constexpr int kGroupSpan = 30;
 constexpr int kYearsAhead = 700;
-constexpr std::array<std::string_view, 5> kNumberNames{"Number_DmgMine", "Number_DmgEnemy", "Number_HotShield",
-                                                       "Number_HotHP", "Number_Critical"};
 
 std::string NameText(int nameID) {
     return SysPlugin::Sys_GetTextData(TextId{nameID});
@@ -101,9 +100,14 @@ void BattleUIManager::LoadDone(Ref<engine::Scene> scene) {
         if (SysPlugin::instance) SetTextAt(Obj_UIPlayerMenu, "Skip/Label", SysPlugin::Sys_GetTextData(kSkipCaption));
         Obj_UIPlayerMenu->SetActive(false);
     }
+    Obj_UIHPNumber = Obj_UIRoot->Find("Number_DmgEnemy");
     const std::string_view suffix = BattleUtil::bMoveUITest ? "_u" : "";
-    for (size_t style = 0; style < kNumberNames.size(); ++style)
-        m_NumberTemplates.at(style) = Obj_UIRoot->Find(engine::Concat(kNumberNames.at(style), suffix));
+    const auto number = [&](std::string_view name) { return Obj_UIRoot->Find(engine::Concat(name, suffix)); };
+    Obj_UIHPNumber_Critical = number("Number_Critical");
+    Obj_UIHPNumber_DmgEnemy = number("Number_DmgEnemy");
+    Obj_UIHPNumber_DmgMine = number("Number_DmgMine");
+    Obj_UIHPNumber_HotHP = number("Number_HotHP");
+    Obj_UIHPNumber_HotShield = number("Number_HotShield");
     Obj_UIHPNumber_Panel = Obj_UIRoot->Find<ui::Panel>("number_panel");
     Obj_UIMask = Obj_UIRoot->Find("Mask");
     Obj_UIMain = Obj_UIRoot->Find("Main");
@@ -135,16 +139,16 @@ Ref<engine::Camera> BattleUIManager::GetMainCanvasCamera() const {
 }
 
 void BattleUIManager::LoadScene(std::string path, engine::LoadMode mode, Action<> callback) {
-    if (instance) instance->Start(instance->_LoadScene(std::move(path), mode, std::move(callback)));
+    if (instance) instance->Start(instance->_LoadScene(std::move(path), mode, false, std::move(callback)));
 }
 
-Task BattleUIManager::_LoadScene(std::string path, engine::LoadMode mode, Action<> callback) {
+Task BattleUIManager::_LoadScene(std::string path, engine::LoadMode mode, bool, Action<> callback) {
     const Ref<engine::Scene> scene = engine::Scene::Load(std::move(path), mode);
     while (scene && !scene->IsLoaded()) {
         engine::Log::Info("Lading...");
         co_await Wait::Frame();
     }
-    callback();
+    if (callback) callback();
 }
 
 Task BattleUIManager::ShowTimeLine() {
@@ -154,22 +158,29 @@ Task BattleUIManager::ShowTimeLine() {
     if (!m_FirstClick && m_BattleUIMain) m_BattleUIMain->TimelineShowSwitch(true);
 }
 
-Task BattleUIManager::MessageShow(Ref<ui::Panel> msgPanel) {
+Task BattleUIManager::MessageShow(Ref<ui::Panel> MsgPanel) {
     constexpr int kSteps = 50;
     constexpr float kFade = 0.3f;
     for (int step = 0; step < kSteps; ++step) {
         co_await Wait::Seconds(kFade / kSteps);
-        if (msgPanel) msgPanel->SetAlpha(static_cast<float>(step) / kSteps);
+        if (MsgPanel) MsgPanel->SetAlpha(static_cast<float>(step) / kSteps);
     }
     co_await Wait::Seconds(1);
     for (int step = 0; step < kSteps; ++step) {
-        if (msgPanel) msgPanel->SetAlpha(1 - static_cast<float>(step) / kSteps);
+        if (MsgPanel) MsgPanel->SetAlpha(1 - static_cast<float>(step) / kSteps);
         if (step + 1 < kSteps) co_await Wait::Seconds(kFade / kSteps);
     }
 }
 
 Ref<Node> BattleUIManager::NumberTemplate(int style) const {
-    return style >= 0 && style < static_cast<int>(m_NumberTemplates.size()) ? m_NumberTemplates.at(style) : nullptr;
+    switch (style) {
+        case HPSetting::kDamageMine: return Obj_UIHPNumber_DmgMine;
+        case HPSetting::kDamageEnemy: return Obj_UIHPNumber_DmgEnemy;
+        case HPSetting::kGainShield: return Obj_UIHPNumber_HotShield;
+        case HPSetting::kGainHull: return Obj_UIHPNumber_HotHP;
+        case HPSetting::kCritical: return Obj_UIHPNumber_Critical;
+        default: return nullptr;
+    }
 }
 
 // The opening.
@@ -248,7 +259,7 @@ Task BattleUIManager::PlayBattleStartStep2(Ref<Node> playObj, Ref<Node> label01,
     const engine::DateTime now = engine::DateTime::FromUnixMilliseconds(Time::UnixMilliseconds()).ToLocal();
     const std::string str1 = Format::Fill("U.C {0} {1} {2}:{3}", now.Year() + kYearsAhead,
                                           Format::GetMonthString(now.Month()), now.Hour(), now.Minute());
-    const std::string str2 = Format::Fill("{0} warp succeeded", m_AtkPlayerName);
+    const std::string str2 = Format::Fill("{0} warp succeeded", m_AtkPlayerName ? *m_AtkPlayerName : std::string());
     const float length1 = static_cast<float>(str1.size()), length2 = static_cast<float>(str2.size());
     const float disappear = playObj ? Extension::ReTween(playObj, false, 0) : 0;
     const float time1 = wordPlayTime * length1 / (length1 + length2);
@@ -261,6 +272,22 @@ Task BattleUIManager::PlayBattleStartStep2(Ref<Node> playObj, Ref<Node> label01,
     Type(label02, str2, time2);
     co_await Wait::Seconds(time2 + wordStayTime - disappear);
     if (playObj) Extension::ReTween(playObj, true, 0);
+}
+
+Ref<BattleUIPlayerMenu> BattleUIManager::PlayBattlePlayerMenu() {
+    ShowOnly(Obj_UIPlayerMenu);
+    const Ref<BattleUIPlayerMenu> menu =
+        Obj_UIPlayerMenu ? Obj_UIPlayerMenu->GetComponent<BattleUIPlayerMenu>() : nullptr;
+    if (!menu) return nullptr;
+    menu->PlayAnim(m_ShowSkillListMine, m_ShowSkillListMineSupport, m_ShowSkillListEnemy, m_ShowSkillListEnemySupport);
+    menu->SetPlayerName(m_AtkPlayerName, m_DefPlayerName);
+    return menu;
+}
+
+void BattleUIManager::PlaySwitchMask() {
+    if (!Obj_UIPlayerMenu || !Obj_UIPlayerMenu->IsActive()) return;
+    if (const Ref<BattleUIPlayerMenu> menu = Obj_UIPlayerMenu->GetComponent<BattleUIPlayerMenu>())
+        Start(menu->PlaySwitchMask());
 }
 
 Task BattleUIManager::PlaySwitchMask2() {
@@ -352,9 +379,9 @@ void BattleUIManager::BackHome() {
 
 // Focus and hints.
 
-void BattleUIManager::PlayBattleFocus(Action<> touchCallback) {
+void BattleUIManager::PlayBattleFocus(Action<> TouchCallback) {
     if (!Obj_UIFocus || Obj_UIFocus->IsActive()) return;
-    m_FocusTouch = std::move(touchCallback);
+    m_FocusTouch = std::move(TouchCallback);
     Obj_UIFocus->SetActive(true);
     if (!m_IsMainActiveHide && Obj_UIMain) {
         Extension::ReTween(Obj_UIMain, true, 0);
@@ -459,8 +486,8 @@ void BattleUIManager::UpdateShipCount() {
     }
 }
 
-void BattleUIManager::SetHomeBattleState(bool isUp) {
-    if (m_BattleUIMain) m_BattleUIMain->MoveHomeHP(isUp);
+void BattleUIManager::SetHomeBattleState(bool IsUp) {
+    if (m_BattleUIMain) m_BattleUIMain->MoveHomeHP(IsUp);
 }
 
 void BattleUIManager::SetEnemyPlayerIcon(bool isPlayer) {

@@ -5,11 +5,13 @@
 #include <vector>
 
 #include "core_api/records/SimulatorRecords.h"
+#include "platform/base/Maybe.h"
 #include "platform/scene/Component.h"
 
 class BattleUIEnd;
 class BattleUIHPShip;
 class BattleUIMain;
+class BattleUIPlayerMenu;
 class UnitBehavior;
 
 namespace engine {
@@ -39,6 +41,10 @@ public:
     void CloseMask();
     void PlayBattleStart1(float wordPlayTime, float wordStayTime);
     void PlayBattleStart2(float wordPlayTime, float wordStayTime);
+    /// Hands the opening over to the line-up window and fills it.
+    Ref<BattleUIPlayerMenu> PlayBattlePlayerMenu();
+    /// The line-up window's own mask into the battle; only while that window is shown.
+    void PlaySwitchMask();
     Task PlaySwitchMask2();
     void PlayFadeOut(int ms);
     void PlayFadeIn(int ms);
@@ -53,7 +59,7 @@ public:
     void BackHome();
 
     // Focus and hints.
-    void PlayBattleFocus(Action<> touchCallback);
+    void PlayBattleFocus(Action<> TouchCallback);
     void CloseBattleFocus();
     static std::string GetSkillHintText(int skillID);
     static std::string GetWeaponHintText(int weaponID);
@@ -71,7 +77,7 @@ public:
     void ClearMsg();
     void UpdateHP();
     void UpdateShipCount();
-    void SetHomeBattleState(bool isUp);
+    void SetHomeBattleState(bool IsUp);
     void SetEnemyPlayerIcon(bool isPlayer);
     void SetFreeCamBtnVisible(bool visible);
     void SetTime(float sec);
@@ -97,7 +103,11 @@ public:
     /// Opens every folder of the timeline for a moment, unless the player touches it first.
     Task ShowTimeLine();
     /// Fades a panel in, holds it and fades it out.
-    Task MessageShow(Ref<ui::Panel> msgPanel);
+    Task MessageShow(Ref<ui::Panel> MsgPanel);
+    // The camera of the opening is the opening's own; these are left for the editor's tweens to call.
+    void Message(std::string_view) {}
+    void PlayStartCamera() {}
+    void PlayerCameraFinish(const Ref<Node>&) {}
     /// Loads another scene beside the battle and says when it is there.
     void LoadScene(std::string path, engine::LoadMode mode, Action<> callback);
 
@@ -117,7 +127,7 @@ protected:
 private:
     void OnFrame() override;
     Task LoadScene(std::string path);
-    Task _LoadScene(std::string path, engine::LoadMode mode, Action<> callback);
+    Task _LoadScene(std::string path, engine::LoadMode mode, bool bMerge, Action<> callback);
     void LoadDone(Ref<engine::Scene> scene);
     void ShowOnly(const Ref<Node>& shown);
     Task PlayBattleStartStep1(Ref<Node> playObj, Ref<Node> label01, Ref<Node> label02, Ref<Node> label03,
@@ -129,8 +139,13 @@ private:
     static inline Ref<BattleUIManager> instance;
 
     bool m_TimeLineMine = true;
-    std::string m_AtkPlayerName;
-    std::string m_DefPlayerName;
+    // The captain skills of each side that the line-up window shows; no battle source gives them yet.
+    std::vector<int> m_ShowSkillListMine;
+    std::vector<int> m_ShowSkillListMineSupport;
+    std::vector<int> m_ShowSkillListEnemy;
+    std::vector<int> m_ShowSkillListEnemySupport;
+    Maybe<std::string> m_AtkPlayerName;
+    Maybe<std::string> m_DefPlayerName;
     bool m_IsMainActiveHide = false;
     bool m_FirstClick = false;
     Ref<Node> Obj_UIRoot;
@@ -144,7 +159,12 @@ private:
     Ref<Node> Obj_FocusMine;
     Ref<Node> Obj_FocusEnemy;
     Ref<Node> Obj_UIMask;
-    std::array<Ref<Node>, 5> m_NumberTemplates;
+    Ref<Node> Obj_UIHPNumber;
+    Ref<Node> Obj_UIHPNumber_Critical;
+    Ref<Node> Obj_UIHPNumber_DmgEnemy;
+    Ref<Node> Obj_UIHPNumber_DmgMine;
+    Ref<Node> Obj_UIHPNumber_HotHP;
+    Ref<Node> Obj_UIHPNumber_HotShield;
     Action<> m_FocusTouch;
     std::vector<SingleBattleRecord> m_Records;
     bool m_HasRecords = false;
