@@ -4,6 +4,7 @@
 #include "client/battle/PlayerBattleMain.h"
 #include "client/mail/MailManager.h"
 #include "client/mail/SysPluginMail.h"
+#include "client/mail/report_views/BlockBattleTitle.h"
 #include "client/mail/report_views/BlockCtrl.h"
 #include "client/mail/report_views/BlockDebugPages.h"
 #include "client/mail/report_views/BlockPvETest.h"
@@ -182,6 +183,46 @@ TEST_F(Sections, AStationHologramReplacesTheLastAndKeepsItsCamera) {
     station->setGameObject(99);
     driver.Frames(1);
     EXPECT_EQ(station->GetNode()->ChildCount(), 1);
+}
+
+/// Whether the camera draws the node's centre: in its view, in front of it, on a layer it sees.
+bool Draws(const engine::Camera& camera, const Ref<Node>& node) {
+    const Vec3 seen = camera.WorldToViewport(node->Position());
+    return camera.Sees(node->Layer()) && seen.x > 0 && seen.x < 1 && seen.y > 0 && seen.y < 1 &&
+           seen.z > camera.nearClip && seen.z < camera.farClip;
+}
+
+TEST_F(Sections, TheHologramAndCommandersAreDrawnIntoThePicturesThatShowThem) {
+    const Ref<Node> panel = Place("UI/Mail/Debug/PvpTroopPanel");
+    panel->GetComponent<PVPBattleDetailScr>()->SetReport(nullptr, {}, {});
+    driver.Frames(1);
+    const Ref<SpaceStationRenderTexture> station = panel->Find<SpaceStationRenderTexture>("Station");
+    const Ref<engine::Camera> camera = station->m_Camera;
+    ASSERT_TRUE(camera && camera->target);
+    EXPECT_EQ(panel->Find<ui::Picture>("Scroll/Table/Home04/Hologram")->GetTexture(), camera->target);
+    EXPECT_EQ(camera->layerMask, engine::MaskOf(engine::LayerNamed("RenderTexture")));
+    const Ref<Node> model = station->GetNode()->Find("base_lv5_holo(Clone)");
+    ASSERT_TRUE(model);
+    EXPECT_TRUE(Draws(*camera, model));
+
+    const Ref<Node> title = Place("UI/Mail/Debug/BattleTitleSection");
+    driver.Frames(1);
+    const Ref<CmdRenderTexture> sides[] = {title->Find<CmdRenderTexture>("Cameras/Atk"),
+                                           title->Find<CmdRenderTexture>("Cameras/Def")};
+    for (const Ref<CmdRenderTexture>& side : sides) side->SetCmdID(0, true, true);
+    driver.Frames(1);
+    const char* pictures[] = {"Atk/Cmd", "Def/Cmd"};
+    for (int side = 0; side < 2; ++side) {
+        const Ref<engine::Camera> eye = sides[side]->m_Camera;
+        ASSERT_TRUE(eye && eye->target) << pictures[side];
+        EXPECT_EQ(title->Find<ui::Picture>(pictures[side])->GetTexture(), eye->target) << pictures[side];
+        const Ref<Node> own = sides[side]->GetNode()->Find("Spine_0032(Clone)/Half");
+        const Ref<Node> other = sides[1 - side]->GetNode()->Find("Spine_0032(Clone)/Half");
+        ASSERT_TRUE(own && other) << pictures[side];
+        EXPECT_TRUE(Draws(*eye, own)) << pictures[side];
+        EXPECT_FALSE(Draws(*eye, other)) << pictures[side];
+        EXPECT_FALSE(Draws(*eye, model)) << pictures[side];
+    }
 }
 
 /// The debug block of a battle report, switched on as a tester does.

@@ -54,9 +54,12 @@ WidgetMaterial& CommanderMaterial() {
 
 // A commander's portrait
 
+Ref<engine::RenderTexture> CmdRenderTexture::Texture() {
+    return DrawHologramLayer(m_Camera, m_Texture, kTextureSize, kTextureSize);
+}
+
 void CmdRenderTexture::SetCmdID(int ID, bool, bool IsHalf) {
-    const int layer = engine::LayerNamed(SpaceStationRenderTexture::kLayer);
-    if (m_Camera) m_Camera->layerMask = engine::MaskOf(layer);
+    Texture();
     const Ref<Node> keep = m_Camera ? m_Camera->GetNode() : Ref<Node>();
     const std::vector<Ref<Node>> children = GetNode()->Children();
     for (auto child = children.rbegin(); child != children.rend(); ++child) {
@@ -105,6 +108,8 @@ void BlockBattleTitle::OnEnabled() {
     for (const Ref<ui::Picture>& picture : {m_AtkMainCmd, m_DefMainCmd}) {
         if (picture && !picture->GetMaterial()) picture->SetMaterial(CommanderMaterial().Get()->Copy());
     }
+    if (m_AtkMainCmd && m_AtkCmdRT) m_AtkMainCmd->SetTexture(m_AtkCmdRT->Texture());
+    if (m_DefMainCmd && m_DefCmdRT) m_DefMainCmd->SetTexture(m_DefCmdRT->Texture());
 }
 
 void BlockBattleTitle::OnDisabled() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "client/mail/report_views/BlockInfo.h"
@@ -7,6 +8,7 @@
 #include "platform/base/Delegate.h"
 #include "platform/base/Math.h"
 #include "platform/base/Shared.h"
+#include "platform/render/Texture.h"
 
 namespace engine {
 class Camera;
@@ -26,11 +28,18 @@ public:
     /// The portrait shown when the one asked for is missing.
     static inline int DefaultID = 32;
 
+    static constexpr int kTextureSize = 128;
+
     /// `IsWin` does not change the picture.
     void SetCmdID(int ID, bool IsWin, bool IsHalf);
+    /// What the camera draws the portrait into, made on first use; empty without a camera.
+    Ref<engine::RenderTexture> Texture();
 
     Ref<engine::Camera> m_Camera;
     FIELDS(m_Camera);
+
+private:
+    std::unique_ptr<engine::RenderTexture> m_Texture;
 };
 
 /// The head of a battle report: who fought whom and where, who won, each side's level, VIP level and losses, the two

@@ -17,8 +17,10 @@
 #include "client/ui/widgets/tabs/HorizontalTab.h"
 #include "platform/base/Checked.h"
 #include "platform/base/Format.h"
+#include "platform/render/Texture.h"
 #include "platform/scene/ComponentType.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/Picture.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/Widget.h"
 #include "platform/ui/controls/ProgressBar.h"
@@ -81,7 +83,11 @@ void PVPBattleDetailScr::SetReport(Shared<BaseWarBattleReport> report, const std
         m_TabButtonTable->RegisterOnClickTab({this, &PVPBattleDetailScr::showTabList});
         m_TabButtonTable->setShowNumBtn(m_PVPDetailedData.FleetCount);
     }
-    if (m_SpaceStationRenderTexture) m_SpaceStationRenderTexture->setGameObject(kStationLevel);
+    if (m_SpaceStationRenderTexture) {
+        m_SpaceStationRenderTexture->setGameObject(kStationLevel);
+        if (const Ref<ui::Picture> hologram = m_04Home ? m_04Home->Find<ui::Picture>("Hologram") : nullptr)
+            hologram->SetTexture(m_SpaceStationRenderTexture->Texture());
+    }
     showTabList(0);
 }
 

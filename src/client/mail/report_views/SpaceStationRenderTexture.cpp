@@ -13,11 +13,27 @@ constexpr Vec3 kFarAway{-100000, -142, 1230};
 
 }  // namespace
 
+Ref<engine::RenderTexture> DrawHologramLayer(const Ref<engine::Camera>& camera,
+                                             std::unique_ptr<engine::RenderTexture>& texture, int width, int height) {
+    if (!camera) return {};
+    if (!texture) texture = std::make_unique<engine::RenderTexture>(width, height);
+    camera->layerMask = engine::MaskOf(engine::LayerNamed(SpaceStationRenderTexture::kLayer));
+    camera->clear = engine::ClearMode::Color;
+    camera->background = Color();
+    camera->target = texture.get();
+    return texture.get();
+}
+
 void TransformTool::ChangeLayersRecursively(const Ref<Node>& node, std::string_view layerName) {
     if (node) node->SetLayerRecursively(engine::LayerNamed(layerName));
 }
 
+Ref<engine::RenderTexture> SpaceStationRenderTexture::Texture() {
+    return DrawHologramLayer(m_Camera, m_Texture, kTextureSize, kTextureSize);
+}
+
 void SpaceStationRenderTexture::setGameObject(int level) {
+    Texture();
     const Ref<Node> keep = m_Camera ? m_Camera->GetNode() : Ref<Node>();
     const std::vector<Ref<Node>> children = GetNode()->Children();
     for (auto child = children.rbegin(); child != children.rend(); ++child) {
