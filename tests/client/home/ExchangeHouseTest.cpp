@@ -66,7 +66,7 @@ TEST_F(ExchangeHouse, EventsFollowTheirTabsAndSoldOutGoodsComeLast) {
     EXPECT_TRUE(rows.back()->Child("MaskBg")->IsActive());
     EXPECT_TRUE(rows.back()->GetComponent<GoodsItemScr>()->IsBlocked());
     EXPECT_FALSE(rows.front()->Child("MaskBg")->IsActive());
-    driver.Play("shot exchange-house");
+    driver.Play("shot exchange-house\n size 2400 1080\n wait 0.5\n shot exchange-house-wide");
 }
 
 TEST_F(ExchangeHouse, AGoodsRowIsBlockedWhenThePlayerCannotPayAndUnlimitedGoodsHaveNoCount) {
