@@ -1,12 +1,12 @@
 #include <string>
 #include <vector>
 
+#include "MailWindowTest.h"
 #include "client/mail/MailManager.h"
 #include "client/mail/SysPluginMail.h"
 #include "client/mail/window/SendMailCtrl.h"
 #include "client/mail/window/UIMailListItem.h"
 #include "client/mail/window/UIMailMainMgr2.h"
-#include "client/ui_foundation/WindowTest.h"
 #include "platform/base/Log.h"
 #include "platform/ui/controls/TextInput.h"
 #include "support/OfflineCore.h"
@@ -33,23 +33,8 @@ TEST(MailComposer, ACounterShowsAnEmptyFieldInOrange) {
 }
 
 /// The mail window, opened on the player's own game.
-class MailWindow : public WindowTest {
+class MailWindow : public MailWindowTest {
 protected:
-    void SetUp() override {
-        WindowTest::SetUp();
-        Offline("NeighbourLife", 0);
-        Offline("ClearMail");
-    }
-
-    Ref<UIMailMainMgr2> Open(int tab) {
-        UIMailMainMgr2::Last_Select_Tab_Index = tab;
-        MailManager::Instance().OpenMailScene();
-        driver.WaitFor("the mail window",
-                       [] { return UIMailMainMgr2::instance && UIMailMainMgr2::instance->IsLoadPageFinish(); });
-        driver.Wait(0.5);
-        return UIMailMainMgr2::instance;
-    }
-
     static std::vector<std::string> Titles(const Ref<UIMailMainMgr2>& window) {
         std::vector<std::string> titles;
         for (const auto& warpper : window->Warppers()) titles.push_back(warpper->Report->GetListTitle());

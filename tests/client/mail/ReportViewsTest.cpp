@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "MailWindowTest.h"
 #include "client/mail/MailManager.h"
 #include "client/mail/SysPluginMail.h"
 #include "client/mail/report_views/BlockBattleStatistics.h"
@@ -16,7 +17,6 @@
 #include "client/startup/flow/TimeoutManager.h"
 #include "client/ui/foundation/UIManager.h"
 #include "client/ui/widgets/buttons/UniversalButton.h"
-#include "client/ui_foundation/WindowTest.h"
 #include "platform/base/Format.h"
 #include "platform/base/Log.h"
 #include "platform/base/Random.h"
@@ -33,23 +33,8 @@ namespace {
 using Kind = BlockID;
 
 /// The mail window with reports in it, and the body of the one that is open.
-class ReportViews : public WindowTest {
+class ReportViews : public MailWindowTest {
 protected:
-    void SetUp() override {
-        WindowTest::SetUp();
-        Offline("NeighbourLife", 0);
-        Offline("ClearMail");
-    }
-
-    Ref<UIMailMainMgr2> Open(int tab) {
-        UIMailMainMgr2::Last_Select_Tab_Index = tab;
-        MailManager::Instance().OpenMailScene();
-        driver.WaitFor("the mail window",
-                       [] { return UIMailMainMgr2::instance && UIMailMainMgr2::instance->IsLoadPageFinish(); });
-        driver.Wait(0.5);
-        return UIMailMainMgr2::instance;
-    }
-
     Ref<BlockCtrl> Body() const { return UIMailMainMgr2::instance->Child<BlockCtrl>("Detail"); }
 
     /// Opens the row `index` of the list and waits for its body to settle.
