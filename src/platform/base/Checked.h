@@ -42,6 +42,17 @@ constexpr To ToInt(From value) {
     return static_cast<To>(value);
 }
 
+/// The part's share of the whole, for a bar's fill: 0 when the whole is 0 or the quotient is no finite number.
+template <class A, class B>
+    requires std::is_arithmetic_v<A> && std::is_arithmetic_v<B>
+constexpr float Share(A part, B whole) {
+    if (whole == 0) return 0;
+    const double share = static_cast<double>(part) / static_cast<double>(whole);
+    if (share != share || share > std::numeric_limits<float>::max() || share < -std::numeric_limits<float>::max())
+        return 0;
+    return static_cast<float>(share);
+}
+
 /// The size of a container as the signed number that game code counts with.
 template <class Container>
 constexpr int Count(const Container& container) {

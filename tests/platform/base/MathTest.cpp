@@ -48,6 +48,11 @@ TEST(Checked, NothingTraps) {
     EXPECT_EQ(Remainder(-7, 3), -1);
     EXPECT_EQ(ToInt(3e9f), INT_MAX);
     EXPECT_EQ(ToInt(std::nanf("")), 0);
+    EXPECT_EQ(Share(3, 0), 0);
+    EXPECT_EQ(Share(0.f, 0.f), 0);
+    EXPECT_FLOAT_EQ(Share(300, 1000), 0.3f);
+    EXPECT_FLOAT_EQ(Share(int64_t{1} << 40, int64_t{1} << 41), 0.5f);
+    EXPECT_EQ(Share(1e300, 1e-300), 0);
 }
 
 TEST(Random, ARangeLeavesOutItsEndAndASavedStateGoesOn) {
