@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <variant>
+#include <vector>
 
 #include "platform/animation/Curve.h"
 #include "platform/base/Delegate.h"
@@ -62,6 +63,10 @@ public:
     /// Adds to the local angles, which may be more than a full turn.
     static Tween Spin(Ref<Node> node, Vec3 degrees, float seconds);
     static Tween LookAt(Ref<Node> node, Vec3 point, float seconds);
+    /// Along a smooth curve (CatmullRomPath) from where the node is at its first step through every point, at an even
+    /// speed, so that an eased curve eases the distance. A first point where the node already is is not doubled.
+    static Tween Path(Ref<Node> node, std::vector<Vec3> points, float seconds, int resolution = 10);
+    static Tween PathLocal(Ref<Node> node, std::vector<Vec3> points, float seconds, int resolution = 10);
     /// Knocks the node by `offset` and lets it swing back to rest, `rate` times a second.
     static Tween Punch(Ref<Node> node, Vec3 offset, float seconds, float rate = 10);
     /// Jolts the node at random, `rate` times a second and ever less, and leaves it as it was.

@@ -2,6 +2,7 @@
 
 #include "platform/base/Random.h"
 #include "platform/scene/Node.h"
+#include "platform/tween/CatmullRomPath.h"
 #include "platform/tween/TweenState.h"
 
 namespace engine {
@@ -30,6 +31,18 @@ template <class T>
 Tween AnimateProperty(Ref<Node> node, T (Node::*get)() const, void (Node::*set)(T), T to, float seconds) {
     return Animate(node, seconds, [=] {
         return [=, from = (*node.*get)()](float progress) { (*node.*set)(Blend(from, to, progress)); };
+    });
+}
+
+template <class Get, class Set>
+Tween FollowPath(Ref<Node> node, std::vector<Vec3> points, float seconds, int resolution, Get get, Set set) {
+    return Animate(node, seconds, [=] {
+        std::vector<Vec3> through = points;
+        const Vec3 from = (*node.*get)();
+        if (through.empty() || !Vec3::Near(through.front(), from)) through.insert(through.begin(), from);
+        return [=, path = std::make_shared<const CatmullRomPath>(std::move(through), resolution)](float progress) {
+            (*node.*set)(path->At(progress));
+        };
     });
 }
 
@@ -104,6 +117,14 @@ Tween Tween::LookAt(Ref<Node> node, Vec3 point, float seconds) {
             node->SetRotation(Blend(from, to, progress));
         };
     });
+}
+
+Tween Tween::Path(Ref<Node> node, std::vector<Vec3> points, float seconds, int resolution) {
+    return FollowPath(node, std::move(points), seconds, resolution, &Node::Position, &Node::SetPosition);
+}
+
+Tween Tween::PathLocal(Ref<Node> node, std::vector<Vec3> points, float seconds, int resolution) {
+    return FollowPath(node, std::move(points), seconds, resolution, &Node::LocalPosition, &Node::SetLocalPosition);
 }
 
 Tween Tween::Punch(Ref<Node> node, Vec3 offset, float seconds, float rate) {
