@@ -3,6 +3,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/Roster.h"
 #include "platform/scene/ComponentType.h"
+#include "platform/scene/World.h"
 
 namespace engine {
 
@@ -67,11 +68,28 @@ float Drawable::SizeScale() const {
 }
 
 void Drawable::OnEnabled() {
+    static const PhaseWork kSight{Phase::Layout, &Drawable::WatchSight};
     Roster<Drawable>::Add(this);
 }
 
 void Drawable::OnDisabled() {
     Roster<Drawable>::Remove(this);
+    if (std::exchange(m_WasSeen, false)) becameInvisible();
+}
+
+void Drawable::WatchSight() {
+    // Listeners may enable, disable or destroy drawables, so the changes are found first and told afterwards.
+    std::vector<std::pair<Ref<Drawable>, bool>> changed;
+    for (Drawable* drawable : Roster<Drawable>::All()) {
+        if (!drawable->becameVisible && !drawable->becameInvisible) continue;
+        const bool seen = drawable->IsSeen();
+        if (seen != drawable->m_WasSeen) changed.emplace_back(drawable, seen);
+    }
+    for (const auto& [drawable, seen] : changed) {
+        if (!drawable || drawable->m_WasSeen == seen) continue;
+        drawable->m_WasSeen = seen;
+        seen ? drawable->becameVisible() : drawable->becameInvisible();
+    }
 }
 
 }  // namespace engine

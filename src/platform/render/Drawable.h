@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "platform/base/Event.h"
 #include "platform/render/Material.h"
 #include "platform/render/Pattern.h"
 #include "platform/scene/Component.h"
@@ -18,6 +19,12 @@ public:
     virtual Bounds WorldBounds() const = 0;
     /// Whether an enabled camera has it in view; this needs no GL.
     bool IsSeen() const;
+
+    /// Fired in the frame's layout phase, after everything has moved, when an enabled camera has come to have it in
+    /// view, and when none has it any more or it is disabled. Only drawables that something listens to are watched,
+    /// so a listener added while it is seen hears `becameVisible` in the next frame.
+    Event<> becameVisible;
+    Event<> becameInvisible;
 
     int MaterialCount() const { return std::max(1, static_cast<int>(m_Materials.size())); }
     /// Changing this material changes everything that is drawn with it.
@@ -53,9 +60,12 @@ protected:
     void OnDisabled() override;
 
 private:
+    static void WatchSight();
+
     std::vector<Ref<Material>> m_Materials;
     /// A clone shares these with its source until either asks for its own again.
     std::vector<Shared<Material>> m_Owned;
+    bool m_WasSeen = false;
 
     FIELDS(color, order, texture, pattern, blend, m_Materials, m_Owned);
 };

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "harness/Frames.h"
 #include "platform/render/Graphics.h"
 #include "platform/render/Screen.h"
 #include "platform/render/effects/Billboard.h"
@@ -61,6 +62,32 @@ TEST(Camera, KnowsWhatItSeesWithoutGl) {
     camera->RenderInto(&picture);
     EXPECT_EQ(picture.Read().At(0, 0), Pixel());
     EXPECT_FALSE(Graphics::IsStarted());
+}
+
+TEST(Camera, TellsADrawableThatListensWhenItComesIntoViewAndLeavesIt) {
+    const Ref<Camera> camera = MakeCamera();
+    const Ref<Billboard> thing = Node::Create("Thing")->AddComponent<Billboard>();
+    thing->GetNode()->SetPosition({0, 0, -9});
+    std::string heard;
+    thing->becameVisible += {thing, [&] { heard += "in "; }};
+    thing->becameInvisible += {thing, [&] { heard += "out "; }};
+    RunFrames();
+    EXPECT_EQ(heard, "");
+    thing->GetNode()->SetPosition({0, 0, 9});
+    RunFrames(3);
+    EXPECT_EQ(heard, "in ");
+    camera->GetNode()->SetEuler({0, 180, 0});
+    RunFrames();
+    EXPECT_EQ(heard, "in out ");
+    camera->GetNode()->SetEuler({});
+    RunFrames();
+    thing->SetEnabled(false);
+    EXPECT_EQ(heard, "in out in out ");
+    // Disabled, it is not watched, and it starts unseen when it comes back.
+    RunFrames();
+    thing->SetEnabled(true);
+    RunFrames();
+    EXPECT_EQ(heard, "in out in out in ");
 }
 
 }  // namespace
