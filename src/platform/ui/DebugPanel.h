@@ -1,0 +1,39 @@
+#pragma once
+
+#include <string_view>
+
+#include "platform/base/Delegate.h"
+#include "platform/base/Ref.h"
+
+namespace engine {
+class Node;
+}
+
+namespace ui {
+
+/// A panel of debug aids drawn in immediate mode. Each frame, in the layout phase, every drawer that was added is
+/// called and lays out its widgets anew, left to right in rows from the top-left corner of the screen; `Button`
+/// answers true in the pass after the button that stood in its place, with the same words, was tapped. The panel lies
+/// over every other widget. While no drawer is added it has no nodes at all.
+///
+///     ui::DebugPanel::Add({this, &Director::DrawDebug});
+///     void Director::DrawDebug() {
+///         ui::DebugPanel::Label("Cam");
+///         if (ui::DebugPanel::Button("1")) SetCamera(0);
+///         ui::DebugPanel::NewRow();
+///     }
+class DebugPanel {
+public:
+    static void Add(Action<> drawer);
+    static void Remove(const Action<>& drawer);
+
+    /// These are for drawers, during their call; elsewhere they do nothing and a button answers false.
+    static void Label(std::string_view text);
+    static bool Button(std::string_view text);
+    static void NewRow();
+
+    /// The panel's root while it has one.
+    static Ref<engine::Node> RootNode();
+};
+
+}  // namespace ui
