@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "client/battle/BattleSceneCtrl.h"
+#include "client/battle/WeaponNotices.h"
 #include "client/battle/replay/BattleCalculate.h"
 #include "client/battle/units/BaseControl.h"
 #include "client/battle/units/GroupSetting.h"
@@ -111,21 +112,6 @@ TEST(ReplayBase, AResetBeforeItVanishesKeepsItShown) {
     RunSeconds(BaseControl::kVanishSeconds);
     EXPECT_TRUE(model->IsActive()) << "the hide that was waiting is called off";
 }
-
-/// What a weapon told, in order.
-struct Notices {
-    std::vector<std::string> heard;
-    void Arm(Weapon& weapon) {
-        weapon.m_StartTargetNotice += Action<>::Ownerless([this] { heard.push_back("target start"); });
-        weapon.m_HitTargetNotice += Action<Weapon::HitDetail, Vec3>::Ownerless([this](Weapon::HitDetail hit, Vec3) {
-            heard.push_back(fmt::format("hit {} {}", hit.UnitID, hit.WeaponDataID));
-        });
-        weapon.m_EndTargetNotice += Action<int, int>::Ownerless([this](int, int) { heard.push_back("target end"); });
-        weapon.SetUnitNotice(Action<>::Ownerless([this] { heard.push_back("owner start"); }),
-                             Action<int>::Ownerless([this](int) { heard.push_back("owner end"); }),
-                             Action<int>::Ownerless([this](int) { heard.push_back("owner shot end"); }));
-    }
-};
 
 TEST(ReplayWeapon, AWaitStrikesOnceAfterItsWaitAndTellsNothingAfterItsEnd) {
     const Ref<weapon_kinds::Wait> wait = Node::Create("Weapon_1001")->AddComponent<weapon_kinds::Wait>();

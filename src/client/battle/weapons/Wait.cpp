@@ -1,18 +1,11 @@
 #include "client/battle/weapons/Wait.h"
 
-#include "client/battle/weapons/EffectScripts.h"
-#include "client/content/loading/ResourcesLoader.h"
 #include "platform/base/Checked.h"
 #include "platform/scene/ComponentType.h"
 
 namespace {
 
 constexpr float kShortestEffect = 1;
-
-Ref<Node> LoadEffect(const RowText& path) {
-    const std::string name = path;
-    return name.empty() ? nullptr : ResourcesLoader::Instance()->GetAssetObject<Node>(name);
-}
 
 }  // namespace
 
@@ -23,8 +16,8 @@ void Wait::SetupEffect(const ModuleEffect& effect) {
     m_WaitTime = effect.m_CheckValue1;
     m_ChargeEffectTime = effect.m_ChargeEffectTime;
     m_HitedEffectTime = effect.m_HitedEffectTime;
-    BombEffectObj = LoadEffect(effect.m_HitedEffectName);
-    ChargeEffectObj = LoadEffect(effect.m_ChargeEffectName);
+    BombEffectObj = LoadTemplate(effect.m_HitedEffectName);
+    ChargeEffectObj = LoadTemplate(effect.m_ChargeEffectName);
     CreatePool(BombEffectObj, std::max(effect.m_CheckValue1 * effect.m_CheckValue5 * 2, 1));
     CreatePool(ChargeEffectObj, 1);
 }
@@ -55,21 +48,7 @@ void Wait::Charge() {
 }
 
 void Wait::WaitEnd() {
-    // With no impact to show, the blow comes from the owner's side of the field.
-    Vec3 punchFrom = GetNode()->Position();
-    for (size_t group = 0; group < m_BeHitPointGroups.size(); ++group) {
-        const std::vector<Ref<Node>>& points = m_BeHitPointGroups[group];
-        if (!BombEffectObj || !GroupInView(group) || points.empty() || !points.front()) continue;
-        const Ref<Node> bomb = Spawn(BombEffectObj);
-        if (!bomb) continue;
-        bomb->SetPosition(points.front()->Position());
-        Despawn(bomb, std::max(m_HitedEffectTime, kShortestEffect));
-        if (const Ref<BuffEffect> sized = bomb->GetComponent<BuffEffect>()) sized->SetSize(points.front());
-        if (const Ref<FollowTarget> follow = bomb->GetComponent<FollowTarget>()) follow->SetTarget(points.front());
-        punchFrom = bomb->Position();
-    }
-    NoticeHit(static_cast<float>(m_ShakeLens), 1, punchFrom);
-    NoticeEnd();
+    StrikeGroups(BombEffectObj, m_HitedEffectTime, static_cast<float>(m_ShakeLens));
 }
 
 void Wait::FireEnd(bool, bool) {

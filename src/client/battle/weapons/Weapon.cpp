@@ -1,6 +1,10 @@
 #include "client/battle/weapons/Weapon.h"
 
+#include "client/battle/weapons/EffectScripts.h"
+#include "client/battle/weapons/Laser.h"
+#include "client/battle/weapons/SweepLaser.h"
 #include "client/battle/weapons/Wait.h"
+#include "client/content/loading/ResourcesLoader.h"
 #include "platform/scene/SpawnPool.h"
 
 namespace {
@@ -20,9 +24,10 @@ Weapon::Weapon() {
 
 Ref<Weapon> Weapon::CreateWeaponByType(const Ref<Node>& baseObject, int type) {
     if (!baseObject) return nullptr;
-    // The other kinds fly, burn or launch; until they are written every kind waits and strikes.
     switch (type) {
+        case LASER: return baseObject->AddComponent<weapon_kinds::Laser>();
         case WAIT: return baseObject->AddComponent<weapon_kinds::Wait>();
+        case SWEEP_LASER: return baseObject->AddComponent<weapon_kinds::SweepLaser>();
         default: return nullptr;
     }
 }
@@ -126,4 +131,36 @@ void Weapon::DespawnBack(std::string_view prefabName, const Ref<Node>& copy) {
     if (pool->IsSpawned(copy)) pool->Despawn(copy);
     copy->SetParent(pool->GetNode(), engine::Keep::Local);
     copy->SetActive(false);
+}
+
+Ref<Node> Weapon::LoadTemplate(const RowText& path) {
+    const std::string name = path;
+    return name.empty() ? nullptr : ResourcesLoader::Instance()->GetAssetObject<Node>(name);
+}
+
+Ref<Node> Weapon::SpawnFor(const Ref<Node>& prefab, Vec3 at, float seconds) {
+    if (!prefab) return nullptr;
+    const Ref<Node> copy = Spawn(prefab);
+    if (!copy) return nullptr;
+    copy->SetPosition(at);
+    copy->SetActive(true);
+    Despawn(copy, seconds);
+    return copy;
+}
+
+void Weapon::StrikeGroups(const Ref<Node>& impact, float impactSeconds, float shakeCam) {
+    constexpr float kShortestImpact = 1;
+    // With no impact to show, the blow comes from the owner's side of the field.
+    Vec3 punchFrom = GetNode()->Position();
+    for (size_t group = 0; group < m_BeHitPointGroups.size(); ++group) {
+        const std::vector<Ref<Node>>& points = m_BeHitPointGroups[group];
+        if (!impact || !GroupInView(group) || points.empty() || !points.front()) continue;
+        const Ref<Node> bomb = SpawnFor(impact, points.front()->Position(), std::max(impactSeconds, kShortestImpact));
+        if (!bomb) continue;
+        if (const Ref<BuffEffect> sized = bomb->GetComponent<BuffEffect>()) sized->SetSize(points.front());
+        if (const Ref<FollowTarget> follow = bomb->GetComponent<FollowTarget>()) follow->SetTarget(points.front());
+        punchFrom = bomb->Position();
+    }
+    NoticeHit(shakeCam, 1, punchFrom);
+    NoticeEnd();
 }

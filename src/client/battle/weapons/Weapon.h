@@ -106,6 +106,15 @@ public:
     Event<int> m_ShotEndOwnerNotice;
 
 protected:
+    /// The scene object at an effect row's path; none for an empty path or another kind of asset.
+    static Ref<Node> LoadTemplate(const RowText& path);
+    /// Spawns the template at `at` and returns it to the pool after `seconds`; none without a template.
+    static Ref<Node> SpawnFor(const Ref<Node>& prefab, Vec3 at, float seconds);
+
+    /// Places the impact on the first hit point of every target group in view, then hits and ends: how the kinds that
+    /// strike all at once land.
+    void StrikeGroups(const Ref<Node>& impact, float impactSeconds, float shakeCam);
+
     /// The notices of the contract, each sent only while still set.
     void NoticeStart();
     void NoticeHit(float shakeCam, int totalHitCount, Vec3 punchFrom);
