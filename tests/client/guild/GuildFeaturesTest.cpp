@@ -1,0 +1,59 @@
+#include <string>
+#include <vector>
+
+#include "client/guild/features/UI_Guild_TerritoryItem.h"
+#include "client/guild/features/UI_Guild_TerritoryMgr.h"
+#include "client/startup/flow/FlowMgr.h"
+#include "client/ui/widgets/Parts.h"
+#include "client/ui_foundation/WindowTest.h"
+#include "platform/ui/Label.h"
+
+namespace {
+
+class GuildFeatures : public WindowTest {
+protected:
+    Ref<UI_Guild_TerritoryItem> Row(UI_Guild_TerritoryItem::EItemCategory category) {
+        const Ref<Node> node = LoadPart("prefabs/Guild/4_GuildTerritory/ContentItem")->Clone(Host().GetNode());
+        const Ref<UI_Guild_TerritoryItem> row = node->Child<UI_Guild_TerritoryItem>(".");
+        row->Category = category;
+        row->SetUp();
+        return row;
+    }
+    static std::string Text(const Ref<UI_Guild_TerritoryItem>& row, std::string_view path) {
+        return row->Child<ui::Label>(path)->Text();
+    }
+};
+
+TEST_F(GuildFeatures, ATerritoryRowShowsWholeTenthsOfItsPlaceAndAWholePercentOfItsHitPoints) {
+    const Ref<UI_Guild_TerritoryItem> row = Row(UI_Guild_TerritoryItem::SubBase_2);
+    EXPECT_EQ(Text(row, "Label_Name"), "Guild Redoubt 2");
+    EXPECT_EQ(Text(Row(UI_Guild_TerritoryItem::MainBase), "Label_Name"), "Guild Citadel");
+    row->SetLocation(1234, 567);
+    EXPECT_EQ(Text(row, "Label_Location"), "[u]X:123 Y:56[/u]");
+    const struct {
+        int hp, most;
+        std::string shown;
+    } cases[] = {
+        {150, 400, "Durability 37%"}, {0, 0, "Durability 0%"}, {2'000'000'000, 2'000'000'000, "Durability 100%"}};
+    for (const auto& c : cases) {
+        row->SetDurability(c.hp, c.most);
+        EXPECT_EQ(Text(row, "Label_Durability"), c.shown) << c.hp << " of " << c.most;
+    }
+}
+
+TEST_F(GuildFeatures, AStarRowHidesItsHintAndAnUnderConstructionRowOffersReinforcingOnlyToOutsiders) {
+    const Ref<UI_Guild_TerritoryItem> star = Row(UI_Guild_TerritoryItem::MetalStar);
+    EXPECT_EQ(star->GetStatus(), UI_Guild_TerritoryItem::Normal);
+    EXPECT_FALSE(star->Child("Btn_Info")->IsActive());
+    star->SetStarOutput(120);
+    EXPECT_EQ(Text(star, "Label_Output"), "+120/h");
+
+    const Ref<UI_Guild_TerritoryItem> base = Row(UI_Guild_TerritoryItem::MainBase);
+    base->SetStatus(UI_Guild_TerritoryItem::OnBuildingNotJoin);
+    EXPECT_TRUE(base->Child("Btn_Plus")->IsActive());
+    base->SetStatus(UI_Guild_TerritoryItem::OnBuildingJoin);
+    EXPECT_FALSE(base->Child("Btn_Plus")->IsActive());
+    EXPECT_TRUE(base->Child("Label_Durability")->IsActive());
+}
+
+}  // namespace
