@@ -8,4 +8,6 @@ class UI_TitleController;
 class UI_Guild_Main_MembersPage : public engine::Component {
 public:
     void SetUp(Ref<UI_TitleController> title);
+    void PageEnter();
+    void PageLeave();
 };

@@ -7,3 +7,11 @@ REGISTER_COMPONENT(UI_Guild_Main_MembersPage);
 void UI_Guild_Main_MembersPage::SetUp(Ref<UI_TitleController>) {
     NotBuilt("UI_Guild_Main_MembersPage::SetUp");
 }
+
+void UI_Guild_Main_MembersPage::PageEnter() {
+    NotBuilt("UI_Guild_Main_MembersPage::PageEnter");
+}
+
+void UI_Guild_Main_MembersPage::PageLeave() {
+    NotBuilt("UI_Guild_Main_MembersPage::PageLeave");
+}

@@ -8,5 +8,6 @@ class UI_TitleController;
 class UI_Guild_Main_ManagePage : public engine::Component {
 public:
     void SetUp(Ref<UI_TitleController> title);
+    void PageEnter();
     void PageLeave();
 };

@@ -11,3 +11,7 @@ void UI_Guild_Main_ManagePage::SetUp(Ref<UI_TitleController>) {
 void UI_Guild_Main_ManagePage::PageLeave() {
     NotBuilt("UI_Guild_Main_ManagePage::PageLeave");
 }
+
+void UI_Guild_Main_ManagePage::PageEnter() {
+    NotBuilt("UI_Guild_Main_ManagePage::PageEnter");
+}

@@ -20,6 +20,7 @@
 #include "platform/scene/ComponentType.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
+#include "platform/ui/controls/Button.h"
 #include "platform/ui/layout/Grid.h"
 
 REGISTER_COMPONENT(UI_Guild_Main_SettingPage_New);
@@ -52,6 +53,10 @@ void UI_Guild_Main_SettingPage_New::SetUp(Ref<UI_TitleController> title) {
             m_BtnLabelAy.push_back(button->Child<ui::Label>("Label"));
             m_BtnIcon.push_back(button->Child<ui::Sprite>("Icon"));
             m_BtnBG.push_back(button->Child<ui::Sprite>("Bg"));
+        }
+        if (const Ref<Node> hall = Find("GuildHallBtn")) {
+            Taps::BindWithSound(hall->GetOrAddComponent<ui::Button>(),
+                                {this, &UI_Guild_Main_SettingPage_New::OnClickGuildHallBtn_});
         }
     }
     SetPageInfo();
@@ -149,6 +154,10 @@ void UI_Guild_Main_SettingPage_New::OpenApplicationScene() {
 void UI_Guild_Main_SettingPage_New::OnClickInviteBtn_() {
     Taps::PlayConfirm();
     OpenInvitation(UI_Guild_InviteMgr::UIKind::Invite);
+}
+
+void UI_Guild_Main_SettingPage_New::OnClickGuildHallBtn_() {
+    FlowMgr::instance->LoadScene(Scene::GuildMainMgr);
 }
 
 void UI_Guild_Main_SettingPage_New::ClickDisbandBtn_() {

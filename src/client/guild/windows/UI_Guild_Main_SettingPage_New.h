@@ -31,6 +31,8 @@ public:
     void OnClickJoinBtn();
     void OpenApplicationScene();
     void OnClickInviteBtn_();
+    /// The older window of the guild, with its members by army group, its management and its log.
+    void OnClickGuildHallBtn_();
     void ClickDisbandBtn_();
     void LeaveGuild_();
     /// Shows the player's own guild as others see it, in the scene that holds the other-guild pages.

@@ -105,6 +105,7 @@ struct Scene {
         HunterInfo = 1097,
         CommandCenter = 1099,
         Commerce = 1100,
+        GuildMainMgr = 1910,
 
         NewbieIntro = 3002,
         FormatStage = 3003,
