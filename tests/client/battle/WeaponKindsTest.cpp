@@ -3,6 +3,7 @@
 #include "client/battle/WeaponNotices.h"
 #include "client/battle/weapons/Laser.h"
 #include "client/battle/weapons/LaserController.h"
+#include "client/battle/weapons/Missile.h"
 #include "client/battle/weapons/SweepLaser.h"
 #include "harness/Frames.h"
 #include "platform/render/effects/Line.h"
@@ -163,6 +164,122 @@ TEST(ReplaySweepLaser, SwingsAcrossItsTargetsAndStrikesThemAllAtTheEnd) {
     EXPECT_EQ(pool->CountSpawned(sweep->BombEffectObj), 2) << "an impact on each target";
     RunSeconds(0.5);
     EXPECT_EQ(pool->CountSpawned(sweep->m_PrefabMain), 0) << "the beam goes back when it has struck";
+}
+
+class ReplayMissile : public testing::Test {
+protected:
+    ReplayMissile() {
+        engine::SpawnPool::Create(std::string(Weapon::PoolName));
+        launcher = Node::Create("Weapon_3001")->AddComponent<weapon_kinds::Missile>();
+        launcher->SetupData(5, false, {});
+        launcher->m_DataID = 2;
+        launcher->missile = Node::Create("fx_test_missile");
+        launcher->missile->SetActive(false);
+        launcher->m_ShotPointList = MakePoints("tube", 2, {0, 0, 0});
+        Arm();
+    }
+
+    void Arm() {
+        launcher->m_HitTargetNotice += Action<Weapon::HitDetail, Vec3>::Ownerless(
+            [this](Weapon::HitDetail hit, Vec3) { totals.push_back(hit.TotalHitCount); });
+        notices.Arm(*launcher);
+    }
+
+    /// The projectile in the air, found among the pool's copies.
+    Ref<Node> Flying() const {
+        for (const Ref<Node>& copy : engine::SpawnPool::Find(Weapon::PoolName)->GetNode()->Children()) {
+            if (copy->IsActive()) return copy;
+        }
+        return nullptr;
+    }
+
+    Ref<weapon_kinds::Missile> launcher;
+    Notices notices;
+    std::vector<int> totals;
+};
+
+TEST_F(ReplayMissile, SalvosOfEveryGroupEachHitAndTheAttackEndsWithTheLastArrival) {
+    launcher->CurrCount = 5;
+    launcher->missileRepeatTime = 2;
+    launcher->missileFireTotalTime = 1;
+    launcher->missileFireGroupInterval = 0.1f;
+    launcher->missileSpeed = 2;
+    for (const float x : {-3000.0f, 3000.0f}) launcher->AddBeHitPointGroup(MakePoints("hull", 2, {x, 0, 15000}));
+    ASSERT_TRUE(launcher->FireStart());
+    EXPECT_THAT(notices.heard, ElementsAre("target start", "owner start")) << "once, however many groups";
+    RunSeconds(0.45);
+    EXPECT_EQ(launcher->FlyingCount(), 10) << "five a group so far";
+    RunSeconds(0.6);
+    EXPECT_EQ(launcher->FlyingCount() + static_cast<int>(totals.size()), 20);
+    EXPECT_EQ(notices.Count("owner shot end"), 1);
+    RunSeconds(2.5);
+    EXPECT_EQ(launcher->FlyingCount(), 0);
+    EXPECT_EQ(totals.size(), 20u);
+    EXPECT_TRUE(std::ranges::all_of(totals, [](int total) { return total == 10; })) << "each hit is a tenth";
+    EXPECT_EQ(notices.heard.back(), "owner end");
+    EXPECT_EQ(notices.Count("target end"), 1);
+}
+
+TEST_F(ReplayMissile, AShotFliesItsDistanceInItsTimeAndFollowsAMovingTarget) {
+    for (const int kind : {Weapon::BULLET, Weapon::MISSILE, Weapon::BALLISTIC}) {
+        launcher->PlayType = kind;
+        launcher->CurrCount = 1;
+        launcher->missileRepeatTime = 1;
+        launcher->missileSpeed = 1;
+        const std::vector<Ref<Node>> hull = MakePoints("hull", 1, {0, 0, 15000});
+        launcher->m_BeHitPointGroups = {hull};
+        launcher->m_ShotPointList = {launcher->m_ShotPointList.front()};
+        totals.clear();
+        launcher->ClearNotices();
+        Arm();
+        launcher->FireStart();
+        RunSeconds(0.5);
+        EXPECT_EQ(launcher->FlyingCount(), 1) << kind;
+        hull.front()->SetPosition({4000, 0, 15000});
+        RunSeconds(0.49);
+        EXPECT_TRUE(totals.empty()) << kind;
+        ASSERT_TRUE(Flying());
+        if (kind == Weapon::BULLET)
+            EXPECT_NEAR(Flying()->Position().x, 4000, 1) << "a bullet's line moves over with its target";
+        RunSeconds(0.1);
+        EXPECT_EQ(totals.size(), 1u) << "15000 units at speed 1 take a second, kind " << kind;
+        const Ref<engine::SpawnPool> pool = engine::SpawnPool::Find(Weapon::PoolName);
+        EXPECT_EQ(pool->CountSpawned(launcher->missile), 0) << "a projectile without a hide script goes back at once";
+    }
+}
+
+TEST_F(ReplayMissile, AnEndWithoutADeathLetsTheShotsFlyOnTellingNothing) {
+    launcher->CurrCount = 3;
+    launcher->missileFireGroupInterval = 0.05f;
+    launcher->missileSpeed = 3;
+    launcher->AddBeHitPointGroup(MakePoints("hull", 1, {0, 0, 15000}));
+    launcher->FireStart();
+    RunSeconds(0.3);
+    launcher->FireEnd(false, false);
+    EXPECT_EQ(launcher->FlyingCount(), 3);
+    EXPECT_EQ(notices.Count("owner end"), 1);
+    RunSeconds(4);
+    EXPECT_EQ(launcher->FlyingCount(), 0);
+    EXPECT_TRUE(totals.empty()) << "the shots of an attack that has ended reach nobody";
+
+    launcher->m_ShotPointList.clear();
+    EXPECT_FALSE(launcher->FireStart());
+}
+
+TEST_F(ReplayMissile, AnAttackLandedEarlyGivesItsTargetsEveryHitAtOnce) {
+    launcher->CurrCount = 4;
+    launcher->missileFireGroupInterval = 0.2f;
+    launcher->missileSpeed = 10;
+    launcher->AddBeHitPointGroup(MakePoints("hull", 1, {0, 0, 15000}));
+    launcher->FireStart();
+    RunSeconds(0.3);
+    launcher->CompleteAttack();
+    EXPECT_EQ(totals.size(), 4u) << "all four quarters";
+    EXPECT_EQ(notices.heard.back(), "owner end");
+    totals.clear();
+    RunSeconds(12);
+    EXPECT_TRUE(totals.empty()) << "the shots already out fly on for the eye only";
+    EXPECT_EQ(launcher->FlyingCount(), 0);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "client/battle/weapons/EffectScripts.h"
 #include "client/battle/weapons/Laser.h"
+#include "client/battle/weapons/Missile.h"
 #include "client/battle/weapons/SweepLaser.h"
 #include "client/battle/weapons/Wait.h"
 #include "client/content/loading/ResourcesLoader.h"
@@ -25,6 +26,9 @@ Weapon::Weapon() {
 Ref<Weapon> Weapon::CreateWeaponByType(const Ref<Node>& baseObject, int type) {
     if (!baseObject) return nullptr;
     switch (type) {
+        case BULLET:
+        case MISSILE:
+        case BALLISTIC: return baseObject->AddComponent<weapon_kinds::Missile>();
         case LASER: return baseObject->AddComponent<weapon_kinds::Laser>();
         case WAIT: return baseObject->AddComponent<weapon_kinds::Wait>();
         case SWEEP_LASER: return baseObject->AddComponent<weapon_kinds::SweepLaser>();
