@@ -1,6 +1,7 @@
 #include <string>
 #include <vector>
 
+#include "client/guild/features/SV_Crest_Guild_Depository.h"
 #include "client/guild/features/UI_Guild_TerritoryItem.h"
 #include "client/guild/features/UI_Guild_TerritoryMgr.h"
 #include "client/startup/flow/FlowMgr.h"
@@ -54,6 +55,27 @@ TEST_F(GuildFeatures, AStarRowHidesItsHintAndAnUnderConstructionRowOffersReinfor
     base->SetStatus(UI_Guild_TerritoryItem::OnBuildingJoin);
     EXPECT_FALSE(base->Child("Btn_Plus")->IsActive());
     EXPECT_TRUE(base->Child("Label_Durability")->IsActive());
+}
+
+TEST_F(GuildFeatures, TheDepositoryShowsNothingBelowOneAsZeroAndNamesWhatWasSpentOn) {
+    FlowMgr::instance->LoadScene(Scene::GuildDepository);
+    driver.Play("until Resources/Credits/Count\n wait 1");
+    const Ref<SV_Crest_Guild_Depository_Resource> resources = SV_Crest_Guild_Depository::instance_->Resources();
+    resources->DepositoryValue = {1500, 0, 0, -3, 0, 20000, 0, 0, 0, 0};
+    resources->DepositoryAddRate = {1500, 0, -1, 0};
+    resources->SetResource();
+    const auto shown = [&](std::string_view path) { return resources->Child<ui::Label>(path)->Text(); };
+    EXPECT_EQ(shown("Credits/Count"), "0");
+    EXPECT_EQ(shown("He3/Count"), "1.5K/20.0K");
+    EXPECT_EQ(shown("DarkMatter/Count"), "0/0");
+    EXPECT_EQ(shown("He3/AddRate"), "+1,500 an hour");
+    EXPECT_EQ(shown("Gold/AddRate"), "+0 an hour");
+
+    using History = SV_Crest_Guild_Depository_HistoryInfo;
+    EXPECT_EQ(History::SetActionLabel(GuildUseResourceInfo::MAKE_BUILDING, 20301), "Built Guild Satellite");
+    EXPECT_EQ(History::SetActionLabel(GuildUseResourceInfo::NONE, 20301), "");
+    EXPECT_EQ(History::SetActionLabel(GuildUseResourceInfo::MAX, 20301), "");
+    driver.Play("expect \"Nothing spent yet.\"");
 }
 
 }  // namespace
