@@ -4,6 +4,7 @@
 #include "client/battle/weapons/Laser.h"
 #include "client/battle/weapons/LaserController.h"
 #include "client/battle/weapons/Missile.h"
+#include "client/battle/weapons/ShipBorne.h"
 #include "client/battle/weapons/SweepLaser.h"
 #include "harness/Frames.h"
 #include "platform/render/effects/Line.h"
@@ -280,6 +281,50 @@ TEST_F(ReplayMissile, AnAttackLandedEarlyGivesItsTargetsEveryHitAtOnce) {
     RunSeconds(12);
     EXPECT_TRUE(totals.empty()) << "the shots already out fly on for the eye only";
     EXPECT_EQ(launcher->FlyingCount(), 0);
+}
+
+TEST(ReplayShipBorne, AWaveOfFightersFliesOutCirclesAndEndsTheAttackWithItsLastRun) {
+    engine::SpawnPool::Create(std::string(Weapon::PoolName));
+    const Ref<weapon_kinds::ShipBorne> carrier = Node::Create("Weapon_4001")->AddComponent<weapon_kinds::ShipBorne>();
+    carrier->SetupData(6, true, {});
+    carrier->m_DataID = 0;
+    carrier->m_ShipPrefab = Node::Create("4001");
+    carrier->m_ShipPrefab->SetActive(false);
+    carrier->m_FireWave = 3;
+    carrier->m_GoTime = 2000;
+    carrier->m_AttackContinueTime = 5;
+    carrier->m_ShotPointList = MakePoints("deck", 1, {0, 0, 0});
+    carrier->AddBeHitPointGroup(MakePoints("hull", 1, {0, 0, 20000}));
+    Notices notices;
+    notices.Arm(*carrier);
+    std::vector<int> totals;
+    carrier->m_HitTargetNotice += Action<Weapon::HitDetail, Vec3>::Ownerless(
+        [&totals](Weapon::HitDetail hit, Vec3) { totals.push_back(hit.TotalHitCount); });
+
+    ASSERT_TRUE(carrier->FireStart());
+    RunSeconds(0.08);
+    EXPECT_EQ(carrier->FighterCount(), 1) << "one every 0.05 s";
+    RunSeconds(0.1);
+    EXPECT_EQ(carrier->FighterCount(), 3);
+    EXPECT_FLOAT_EQ(carrier->FlyPerSec, 10000) << "20 km in the two seconds it is given";
+    EXPECT_THAT(notices.heard, ElementsAre("target start", "owner start", "owner shot end"));
+    RunSeconds(2.5);
+    EXPECT_THAT(carrier->FighterStates(), ElementsAre(1, 1, 1)) << "all three are at the target";
+    RunSeconds(4);
+    EXPECT_TRUE(totals.empty()) << "a run lasts five seconds and more";
+    RunSeconds(10);
+    EXPECT_EQ(totals, std::vector<int>(3, 3)) << "three runs, each a third of the attack";
+    EXPECT_EQ(notices.Count("target end"), 1);
+    EXPECT_EQ(notices.heard.back(), "owner end");
+    RunSeconds(20);
+    EXPECT_EQ(carrier->FighterCount(), 0) << "each crashed or flew off, and went back";
+
+    carrier->FireStart();
+    RunSeconds(1);
+    carrier->FireEnd(true, false);
+    EXPECT_EQ(carrier->FighterCount(), 0) << "a reset brings every fighter home at once";
+    carrier->m_ShotPointList.clear();
+    EXPECT_FALSE(carrier->FireStart());
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "client/battle/units/ShipSpecPoint.h"
 #include "client/battle/units/UnitBehavior.h"
 #include "client/battle/weapons/MonsterControl.h"
+#include "client/battle/weapons/ShipBorne.h"
 #include "client/battle/weapons/Weapon.h"
 #include "client/content/loading/ResourcesLoader.h"
 #include "client/core_bridge/SysPlugin.h"
@@ -112,6 +113,8 @@ Ref<Weapon> BattleUtil::SetWeaponComponentByModuleID(const Ref<Node>& unit, bool
     if (!effect) return nullptr;
     const Ref<Weapon> weapon = SetWeaponComponentByModuleEffectID(NewWeaponObject(unit, moduleID), *effect);
     if (!weapon) return nullptr;
+    // Fighters come home to the carrier that launched them.
+    if (const Ref<weapon_kinds::ShipBorne> carrier = weapon.As<weapon_kinds::ShipBorne>()) carrier->From = unit;
     weapon->Setup(unitID, isOur, module, *effect);
     weapon->m_AtkCullingIdx = unitID - 1;
     return weapon;
