@@ -13,6 +13,10 @@
 #include "platform/scene/ComponentType.h"
 #include "platform/scene/LookAtFollower.h"
 #include "platform/tween/Tween.h"
+#include "platform/ui/DebugPanel.h"
+
+#include <string>
+#include <tuple>
 
 #include <charconv>
 
@@ -49,6 +53,45 @@ void CameraControl::OnCreated() {
             m_CloseCamInitPos = close->LocalPosition();
             m_CloseCamInitRot = close->LocalRotation();
         }
+    }
+}
+
+void CameraControl::OnEnabled() {
+    if (m_ShowTestBtn) ui::DebugPanel::Add({this, &CameraControl::DrawDebugPanel});
+}
+
+void CameraControl::OnDisabled() {
+    ui::DebugPanel::Remove({this, &CameraControl::DrawDebugPanel});
+}
+
+void CameraControl::DrawDebugPanel() {
+    if (!m_ShowTestBtn) return;
+    for (size_t shot = 0; shot < m_ShipCamera.size(); ++shot) {
+        if (!ui::DebugPanel::Button("Cam " + std::to_string(shot + 1))) continue;
+        m_ShowAutoCamera = false;
+        SetCameraIdx(static_cast<int>(shot));
+        CameraReset(m_ShipCamera[shot]);
+    }
+    ui::DebugPanel::NewRow();
+    for (const auto& [label, isOur, angle] : {std::tuple{"Ship", true, 90.0f}, std::tuple{"Enemy", false, 270.0f}}) {
+        const std::vector<Ref<Node>>& ships = isOur ? m_ShipTransform : m_EnemyShipTransform;
+        for (size_t index = 0; index < ships.size(); ++index) {
+            if (!ui::DebugPanel::Button(std::string(label) + " " + std::to_string(index + 1)) || !ships[index])
+                continue;
+            m_ShowAutoCamera = false;
+            if (isOur) ShipCurrIdx = static_cast<int>(index);
+            SetCameraShip(angle, ships[index]->Position(), ships[index]->LocalScale().x);
+            CameraReset(m_ShipCameraRoot);
+        }
+        ui::DebugPanel::NewRow();
+    }
+    if (ui::DebugPanel::Button("Free Camera")) {
+        m_ShowAutoCamera = false;
+        SetFreeCamera(true, false);
+    }
+    if (ui::DebugPanel::Button("Auto Camera")) {
+        m_ShowAutoCamera = true;
+        SetAutoCamera();
     }
 }
 

@@ -66,6 +66,8 @@ public:
     }
 
     bool m_ContinuityCamera = false;
+    /// Shows the debug panel of shots over the screen; the battle scene turns it off.
+    bool m_ShowTestBtn = true;
     bool m_ShowAutoCamera = false;
     Ref<Node> m_ShipCameraRoot;
     Ref<Node> m_FreeCameraRoot;
@@ -79,9 +81,13 @@ public:
 
 protected:
     void OnCreated() override;
+    void OnEnabled() override;
+    void OnDisabled() override;
     void OnDestroyed() override;
 
 private:
+    /// A row of buttons for each ship shot, each of our ships and each enemy, and the free and automatic cameras.
+    void DrawDebugPanel();
     void SwitchTo(const Ref<Node>& rig);
     /// The HUD's share of a switch: the locked ship's panel emptied and the bars opened or closed.
     void RefreshHud(bool open);
@@ -111,6 +117,6 @@ private:
     Vec3 m_CloseCamInitPos;
     Quat m_CloseCamInitRot;
 
-    FIELDS(m_ContinuityCamera, m_ShipCameraRoot, m_FreeCameraRoot, m_AutoCameraRoot, m_CloseUpCameraRoot,
+    FIELDS(m_ContinuityCamera, m_ShowTestBtn, m_ShipCameraRoot, m_FreeCameraRoot, m_AutoCameraRoot, m_CloseUpCameraRoot,
            m_LockCameraRoot, m_SkillCameraRoot, m_SwitchFreeCamMove, m_SwitchFreeCamRotate, m_SwitchFreeCamElevation);
 };

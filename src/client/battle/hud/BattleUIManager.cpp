@@ -284,6 +284,24 @@ Ref<BattleUIPlayerMenu> BattleUIManager::PlayBattlePlayerMenu() {
     return menu;
 }
 
+void BattleUIManager::AddLineUpCaptain(bool isOur, int captainID) {
+    const Maybe<CaptainData> captain = SysPluginData::GetCaptainData(captainID);
+    if (!captain) return;
+    for (size_t slot = 0; slot < captain->m_SkillID.size(); ++slot) {
+        const int skill = captain->m_SkillID.at(slot);
+        if (skill == 0) continue;
+        const bool support = slot == CaptainData::SUPPORT;
+        (isOur ? (support ? m_ShowSkillListMineSupport : m_ShowSkillListMine)
+               : (support ? m_ShowSkillListEnemySupport : m_ShowSkillListEnemy))
+            .push_back(skill);
+    }
+}
+
+bool BattleUIManager::HasLineUp() const {
+    return !m_ShowSkillListMine.empty() || !m_ShowSkillListMineSupport.empty() || !m_ShowSkillListEnemy.empty() ||
+           !m_ShowSkillListEnemySupport.empty();
+}
+
 void BattleUIManager::PlaySwitchMask() {
     if (!Obj_UIPlayerMenu || !Obj_UIPlayerMenu->IsActive()) return;
     if (const Ref<BattleUIPlayerMenu> menu = Obj_UIPlayerMenu->GetComponent<BattleUIPlayerMenu>())

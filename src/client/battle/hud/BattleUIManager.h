@@ -43,6 +43,11 @@ public:
     void PlayBattleStart2(float wordPlayTime, float wordStayTime);
     /// Hands the opening over to the line-up window and fills it.
     Ref<BattleUIPlayerMenu> PlayBattlePlayerMenu();
+    /// Puts a captain's skills in the line-up window's columns of that side: its support skill in the support column,
+    /// the others in the main one. Unknown captains and empty slots add nothing.
+    void AddLineUpCaptain(bool isOur, int captainID);
+    /// Whether the line-up window has a skill to show, which is when the opening ends in the line-up stage.
+    bool HasLineUp() const;
     /// The line-up window's own mask into the battle; only while that window is shown.
     void PlaySwitchMask();
     Task PlaySwitchMask2();
@@ -139,7 +144,7 @@ private:
     static inline Ref<BattleUIManager> instance;
 
     bool m_TimeLineMine = true;
-    // The captain skills of each side that the line-up window shows; no battle source gives them yet.
+    // The captain skills of each side that the line-up window shows.
     std::vector<int> m_ShowSkillListMine;
     std::vector<int> m_ShowSkillListMineSupport;
     std::vector<int> m_ShowSkillListEnemy;

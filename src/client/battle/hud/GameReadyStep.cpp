@@ -4,17 +4,21 @@
 #include "client/battle/BattleSceneCtrl.h"
 #include "client/battle/camera/CameraControl.h"
 #include "client/battle/hud/BattleUIManager.h"
+#include "client/battle/hud/BattleUIPlayerMenu.h"
 #include "client/battle/units/ShipSpecPoint.h"
 #include "client/battle/units/UnitBehavior.h"
+#include "client/content/loading/ResourcesLoader.h"
 #include "client/core_bridge/SysPlugin.h"
 #include "client/ui/widgets/Parts.h"
+#include "platform/input/Input.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Drawable.h"
+#include "platform/render/Material.h"
 #include "platform/render/effects/ImageEffect.h"
 #include "platform/render/effects/Trail.h"
 #include "platform/scene/ComponentType.h"
 
-REGISTER_COMPONENT(GameReadyStep, {"SkipStart", &GameReadyStep::SkipStart});
+REGISTER_COMPONENT(GameReadyStep, {"SkipStart", &GameReadyStep::SkipStart}, {"SkipPlayer", &GameReadyStep::SkipPlayer});
 
 namespace {
 
@@ -23,6 +27,11 @@ constexpr int kFadeSteps = 20;
 constexpr float kFadeStep = 0.1f;
 constexpr float kWarpYaw = -17;
 constexpr float kHomeScale = 0.65f;
+constexpr std::string_view kFade = "_fade";
+/// The line-up stage's close-ups start at this shot of the close-up rig; the ones before are reached only by index.
+constexpr int kFirstGateShot = 3;
+constexpr int kFirstPlayerStep = 5;
+constexpr float kSwitchMask = 0.5f;
 
 bool Contains(const std::string& name, std::string_view part) {
     return name.find(part) != std::string::npos;
@@ -38,6 +47,7 @@ Ref<Node> FreeSlot(const std::vector<Ref<Node>>& slots) {
 }  // namespace
 
 void GameReadyStep::OnCreated() {
+    if (!ghostMaterial) ghostMaterial = ResourcesLoader::Instance()->GetAssetObject<engine::Material>(kGhostMaterial);
     Start(ReadyStateStart());
 }
 
@@ -128,10 +138,14 @@ void GameReadyStep::PlaceUnits() {
         ship.obj->SetLocalScale(1);
         ship.obj->SetLocalPosition(ship.origLocalPos);
         ship.obj->SetLocalRotation(ship.origLocalOrit);
-        if (const Ref<ShipSpecPoint> anchors = ship.obj->GetComponent<ShipSpecPoint>()) {
-            const Ref<Node> mesh = anchors->m_MainShipMesh ? anchors->m_MainShipMesh : ship.obj;
-            for (const Ref<engine::Drawable>& drawn : mesh->FindAllInChildren<engine::Drawable>())
-                wrapShaderList.push_back(drawn);
+        const Ref<ShipSpecPoint> anchors = ship.obj->GetComponent<ShipSpecPoint>();
+        if (!anchors || !ghostMaterial) continue;
+        const Ref<Node> mesh = anchors->m_MainShipMesh ? anchors->m_MainShipMesh : ship.obj;
+        const Ref<engine::Material> ghost = ghostMaterial->Copy();
+        m_GhostCopies.push_back(ghost);
+        for (const Ref<engine::Drawable>& drawn : mesh->FindAllInChildren<engine::Drawable>()) {
+            drawn->SetMaterials({drawn->SharedMaterial(0), ghost});
+            wrapShaderList.push_back(drawn);
         }
     }
     for (const ReadyShip& ship : readyDefList) {
@@ -147,10 +161,8 @@ void GameReadyStep::PlaceUnits() {
 }
 
 void GameReadyStep::SetGhost(float fade) {
-    // A ghost is the ship washed in the warp's light; it clears to its own colours as the fade ends.
-    const Color color = Color::Lerp(Color::White(), ghostColor, fade);
     for (const Ref<engine::Drawable>& drawn : wrapShaderList) {
-        if (drawn) drawn->color = color;
+        if (drawn && drawn->MaterialCount() > 1) drawn->SharedMaterial(1)->SetFloat(kFade, fade);
     }
 }
 
@@ -169,7 +181,11 @@ Task GameReadyStep::ReadyStateStart() {
     SetGhost(1);
     const Ref<CameraControl> camera = CameraControl::Instance;
     camera->SetFreeCamera(true, false);
-    if (CameraControl::CurrentCamera) CameraControl::CurrentCamera->GetNode()->SetActive(false);
+    // The warp stage is seen through the HUD's opening alone; the field's camera comes back at the hand-over.
+    if (CameraControl::CurrentCamera) {
+        m_HiddenCamera = CameraControl::CurrentCamera->GetNode();
+        m_HiddenCamera->SetActive(false);
+    }
     ShowIfPresent(battleWrap, true);
     if (const Ref<BattleSceneCtrl> scene = BattleSceneCtrl::Instance) scene->CloseMask();
     const Ref<BattleUIManager> hud = BattleUIManager::Instance();
@@ -185,7 +201,52 @@ Task GameReadyStep::ReadyStateStart() {
     }
     co_await Wait::Seconds(2);
     co_await Wait::Seconds(stepJumpTime[4]);
-    SkipStart();
+    if (!hud->HasLineUp()) {
+        SkipStart();
+        co_return;
+    }
+    // The fleets go home for their close-ups; the caption's skip gives way to the line-up window's touch.
+    hud->PlayBattleStartSkip(false, nullptr);
+    PutBack(readyHome);
+    for (const std::vector<ReadyShip>* list : {&readyAtkList, &readyDefList}) {
+        for (const ReadyShip& ship : *list) PutBack(ship);
+    }
+    ShowIfPresent(battleWrap, false);
+    Start(ReadyStatePlayer());
+}
+
+Task GameReadyStep::ReadyStatePlayer() {
+    const Ref<BattleUIManager> hud = BattleUIManager::Instance();
+    playerMenu = hud ? hud->PlayBattlePlayerMenu() : nullptr;
+    if (playerMenu) playerMenu->SetSkipOn(true);
+    bCanSkipPlayer = true;
+    const Ref<CameraControl> camera = CameraControl::Instance;
+    for (int i = 0;; ++i) {
+        if (i >= playGateCount || !camera || !camera->SetCloseUpCamera(i + kFirstGateShot)) {
+            SkipPlayer();
+            co_return;
+        }
+        const size_t step = kFirstPlayerStep + static_cast<size_t>(i) % (stepJumpTime.size() - kFirstPlayerStep);
+        co_await Wait::Seconds(stepJumpTime.at(step) - kSwitchMask);
+        if (hud) hud->PlaySwitchMask();
+        co_await Wait::Seconds(kSwitchMask);
+    }
+}
+
+void GameReadyStep::OnFrame() {
+    if (!bCanSkipPlayer || m_Ended) return;
+    if (engine::Input::TouchCount() > 0 && engine::Input::TouchAt(0).phase == engine::TouchPhase::Began) {
+        bCanSkipPlayer = false;
+        StopAllTasks();
+        ReadyStateEnd();
+    }
+}
+
+void GameReadyStep::SkipPlayer() {
+    if (m_Ended) return;
+    bCanSkipPlayer = false;
+    StopAllTasks();
+    ReadyStateEnd();
 }
 
 void GameReadyStep::PutBack(const ReadyShip& ship) {
@@ -220,9 +281,16 @@ void GameReadyStep::ReadyStateEnd() {
     }
     if (preParticle) preParticle->Destroy();
     if (battleWrap) battleWrap->Destroy();
-    SetGhost(0);
+    for (const Ref<engine::Drawable>& drawn : wrapShaderList) {
+        if (drawn) drawn->SetMaterials({drawn->SharedMaterial(0)});
+    }
     wrapShaderList.clear();
-    if (CameraControl::CurrentCamera) CameraControl::CurrentCamera->GetNode()->SetActive(true);
+    for (const Ref<engine::Material>& ghost : m_GhostCopies) {
+        if (ghost) ghost->Destroy();
+    }
+    m_GhostCopies.clear();
+    bCanSkipPlayer = false;
+    ShowIfPresent(m_HiddenCamera, true);
     if (const Ref<BattleMain> battle = BattleMain::Instance) battle->InitBattle();
     if (const Ref<CameraControl> camera = CameraControl::Instance) camera->m_ContinuityCamera = false;
 }

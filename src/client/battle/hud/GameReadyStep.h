@@ -5,13 +5,19 @@
 
 #include "platform/scene/Component.h"
 
+class BattleUIPlayerMenu;
+
 namespace engine {
 class Drawable;
-}
+class Material;
+}  // namespace engine
 
 /// The opening of the battle replay. When the camera, the HUD and the data are ready it parks the fleets in a warp
 /// stage far from the field, types the two captions while the attacking ships fade in from ghosts, then puts every unit
 /// back and starts the battle. The skip button ends it at once.
+///
+/// When the HUD has captain skills to show, the fleet path ends in the line-up stage instead: the line-up window over
+/// close-ups of our weapon mounts, one shot every five seconds, until `playGateCount` shots or a touch.
 class GameReadyStep : public engine::Component {
 public:
     /// One unit taken into the warp stage, and where it came from.
@@ -29,21 +35,28 @@ public:
     static constexpr std::array<float, 7> stepJumpTime{2, 3, 2, 5, 2, 5, 5};
     /// Where the warp stage stands, far from the field.
     static constexpr Vec3 kWarpPlace{100000, 0, 0};
+    static constexpr std::string_view kGhostMaterial = "Effect/Materials/mat_fx_ghost_display_fadeout";
 
     void SkipStart();
+    /// Ends the line-up stage and starts the battle.
+    void SkipPlayer();
 
     std::vector<Ref<engine::Component>> CloseList;
     Ref<Node> battleWrapPrefab;
+    /// Laid over the main mesh of each attacking ship in the warp stage; its "_fade" goes from 1 to 0.
+    Ref<engine::Material> ghostMaterial;
     bool IsMonster = false;
-    /// The tint of a ship that is still a ghost.
-    Color ghostColor = Color::Rgb(0x5CD8FF);
+    /// The most close-ups of the line-up stage.
+    int playGateCount = 50;
 
 protected:
     void OnCreated() override;
     void OnDisabled() override;
 
 private:
+    void OnFrame() override;
     Task ReadyStateStart();
+    Task ReadyStatePlayer();
     void Prepare();
     void CollectUnits();
     void BuildWarpPoints();
@@ -55,7 +68,13 @@ private:
 
     Ref<Node> battleWrap;
     Ref<Node> preParticle;
+    /// The field's camera, hidden while the warp stage is shown.
+    Ref<Node> m_HiddenCamera;
+    bool bCanSkipPlayer = false;
+    Ref<BattleUIPlayerMenu> playerMenu;
     std::vector<Ref<engine::Drawable>> wrapShaderList;
+    /// The ghost copies of this opening, one a ship, destroyed at the hand-over.
+    std::vector<Ref<engine::Material>> m_GhostCopies;
     std::vector<ReadyShip> readyAtkList;
     std::vector<ReadyShip> readyDefList;
     ReadyShip readyHome;
@@ -65,5 +84,5 @@ private:
     std::vector<Ref<Node>> wrapEnemyList;
     bool m_Ended = false;
 
-    FIELDS(CloseList, battleWrapPrefab, IsMonster, ghostColor);
+    FIELDS(CloseList, battleWrapPrefab, ghostMaterial, IsMonster, playGateCount);
 };

@@ -35,7 +35,8 @@ namespace {
 
 constexpr int kFrigate = 1;
 constexpr int kDefaultBase = 5001;
-constexpr int kDefaultCaptain = 2001;
+// The default line-up is led by one of the game's own captains, so that its skill shows in the line-up window.
+constexpr int kDefaultCaptain = 9;
 constexpr int kCaptainEffect = 20002;
 constexpr int kDefaultShipsASide = 10;
 /// The default line-up has rows of its own, away from the players' designs: ours from the first, the enemy's from the
@@ -196,8 +197,11 @@ void BattleMain::SetBattleSource(const SourceStateReport& state) {
         }
     }
     for (const bool attacker : {true, false}) {
-        for (int i = 0; i < SysPluginMail::GetBattleReportCaptainCount(attacker, id); ++i)
-            SysPluginBattleSingle::AddCaptain(attacker, SysPluginMail::GetBattleReportCaptain(attacker, id, i), 0);
+        for (int i = 0; i < SysPluginMail::GetBattleReportCaptainCount(attacker, id); ++i) {
+            const int captain = SysPluginMail::GetBattleReportCaptain(attacker, id, i);
+            SysPluginBattleSingle::AddCaptain(attacker, captain, 0);
+            if (const Ref<BattleUIManager> hud = BattleUIManager::Instance()) hud->AddLineUpCaptain(attacker, captain);
+        }
     }
     const auto addShips = [&](int count, auto row, int first, bool isOur) {
         for (int i = 0; i < count; ++i) {
@@ -314,6 +318,7 @@ bool BattleMain::_AddUnitDefault(int id, bool isShip, int index, bool isOur, con
 
 void BattleMain::_AddCaptain(bool isOur, int id) {
     SysPluginBattleSingle::AddCaptain(isOur, id, 0);
+    if (const Ref<BattleUIManager> hud = BattleUIManager::Instance()) hud->AddLineUpCaptain(isOur, id);
     const Maybe<CaptainData> captain = SysPluginData::GetCaptainData(id);
     if (!captain || !SysPluginData::GetSkillData(captain->m_SkillID.at(0))) return;
     const Ref<Weapon> weapon = BattleUtil::GetWeaponByModuleEffectIDWithObject("Captain_20002", kCaptainEffect);

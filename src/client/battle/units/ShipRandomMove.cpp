@@ -1,6 +1,7 @@
 #include "client/battle/units/ShipRandomMove.h"
 
 #include <cmath>
+#include <utility>
 
 #include "client/battle/camera/CameraControl.h"
 #include "client/battle/hud/GameReadyStep.h"
@@ -58,12 +59,21 @@ void ShipRandomMove::Stop() {
 }
 
 void ShipRandomMove::GetSelfRender() {
+    if (thisRender) {
+        thisRender->becameVisible -= {this, &ShipRandomMove::OnBecameVisible};
+        thisRender->becameInvisible -= {this, &ShipRandomMove::OnBecameInvisible};
+    }
     thisRender = GetNode()->FindInChildren<engine::Drawable>();
-    if (thisRender) bVisible = thisRender->IsSeen();
+    bVisible = thisRender && thisRender->IsSeen();
+    if (!thisRender) return;
+    thisRender->becameVisible += {this, &ShipRandomMove::OnBecameVisible};
+    thisRender->becameInvisible += {this, &ShipRandomMove::OnBecameInvisible};
 }
 
-bool ShipRandomMove::Visible() const {
-    return thisRender && thisRender->IsSeen();
+void ShipRandomMove::OnBecameVisible() {
+    // A ship comes into view level, whatever its turning left it at when it went out.
+    const bool wasVisible = std::exchange(bVisible, true);
+    if (!wasVisible && IsRunning()) Relevel();
 }
 
 void ShipRandomMove::OnFrame() {
@@ -75,14 +85,11 @@ void ShipRandomMove::OnFrame() {
         const Ref<CameraControl> camera = CameraControl::Instance;
         if (!(camera && camera->IsSkillRigActive())) ChooseTarget();
     }
-    const bool visible = Visible();
-    if (!bVisible && visible) Relevel();
-    if (visible) {
+    if (bVisible && thisRender) {
         Turn(delta);
         Bank(delta);
     }
     prevShipPos = GetNode()->Position();
-    bVisible = visible;
 }
 
 void ShipRandomMove::ChooseTarget() {

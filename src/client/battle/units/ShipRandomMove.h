@@ -32,7 +32,8 @@ private:
     void ChooseTarget();
     void MoveTo(Vec3 target, float seconds);
     void Relevel();
-    bool Visible() const;
+    void OnBecameVisible();
+    void OnBecameInvisible() { bVisible = false; }
     void Turn(float delta);
     void Bank(float delta);
 

@@ -1,0 +1,91 @@
+#include <gmock/gmock.h>
+
+#include <string>
+#include <vector>
+
+#include "client/battle/hud/BattleUIPlayerMenu.h"
+#include "harness/Frames.h"
+#include "platform/ui/Label.h"
+#include "support/CoreTest.h"
+
+namespace {
+
+using engine::Node;
+
+Ref<ui::Label> LabelAt(const Ref<Node>& parent, std::string_view path, std::string_view text = "") {
+    Ref<Node> node = parent;
+    std::string_view rest = path;
+    while (!rest.empty()) {
+        const size_t cut = rest.find('/');
+        const std::string name(rest.substr(0, cut));
+        const Ref<Node> found = node->Find(name);
+        node = found ? found : Node::Create(name, node);
+        rest = cut == std::string_view::npos ? "" : rest.substr(cut + 1);
+    }
+    const Ref<ui::Label> label = node->AddComponent<ui::Label>();
+    label->SetText(text);
+    return label;
+}
+
+/// The line-up window with both panels, each with a main and a support column whose first row stands at y 100, and
+/// the names; the skills are the captains' skills of the tables.
+class LineUp : public CoreTest {
+protected:
+    void SetUp() override {
+        CoreTest::SetUp();
+        root = Node::Create("Player_Menu");
+        for (const std::string side : {"Left/Attack", "Left/Support", "Right/Attack", "Right/Support"}) {
+            const Ref<ui::Label> name = LabelAt(root, side + "/Grid/Player01/Content/Label_buff", "None");
+            LabelAt(name->GetNode()->Parent(), "Label_Lv", "-");
+            name->GetNode()->Parent()->Parent()->SetLocalPosition({0, 100, 0});
+        }
+        LabelAt(root, "Left/Title_Attack/Label_Name");
+        Node::Create("Skip", root)->SetActive(false);
+        menu = root->AddComponent<BattleUIPlayerMenu>();
+    }
+    void TearDown() override { root->DestroyNow(); }
+
+    std::vector<std::string> Names(bool mine, bool support) const {
+        std::vector<std::string> names;
+        for (const auto& row : menu->Rows(mine, support)) names.push_back(row.buff->Text());
+        return names;
+    }
+
+    Ref<Node> root;
+    Ref<BattleUIPlayerMenu> menu;
+};
+
+TEST_F(LineUp, StacksARowForEachSkillAndKeepsTheRowsItMade) {
+    EXPECT_FALSE(root->Child("Left")->IsActive());
+    menu->PlayAnim({1011, 1032, 1045}, {}, {999999}, {});
+    RunFrames(2);
+    const auto& rows = menu->Rows(true, false);
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rows[0].go->LocalPosition().y, 100);
+    EXPECT_EQ(rows[1].go->LocalPosition().y, 50);
+    EXPECT_EQ(rows[2].go->LocalPosition().y, 0);
+    EXPECT_EQ(rows[1].go->Parent(), rows[0].go->Parent());
+    EXPECT_THAT(Names(true, false), testing::ElementsAre("Broadside", "Lance Strike", "Missile Storm"));
+    EXPECT_EQ(rows[2].lv->Text(), "5");
+    // An unknown skill leaves its row as it was; an empty column shows its first row with the template's words.
+    EXPECT_THAT(Names(false, false), testing::ElementsAre("None"));
+    EXPECT_TRUE(menu->Rows(true, true).at(0).go->IsActive());
+    EXPECT_TRUE(root->Child("Left")->IsActive() && root->Child("Right")->IsActive());
+
+    // Fewer skills the second time: the rows made before are shown again, with their old words.
+    menu->PlayAnim({1021}, {}, {}, {});
+    RunFrames(2);
+    EXPECT_THAT(Names(true, false), testing::ElementsAre("Mining Charges", "Lance Strike", "Missile Storm"));
+    for (const auto& row : rows) EXPECT_TRUE(row.go->IsActive());
+}
+
+TEST_F(LineUp, WritesTheNamesThatItHasLabelsForAndShowsItsSkip) {
+    menu->SetPlayerName(std::string("Vega"), std::string("Rook"));
+    EXPECT_EQ(root->Child<ui::Label>("Left/Title_Attack/Label_Name")->Text(), "Vega");
+    menu->SetPlayerName({}, {});
+    EXPECT_EQ(root->Child<ui::Label>("Left/Title_Attack/Label_Name")->Text(), "");
+    menu->SetSkipOn(true);
+    EXPECT_TRUE(root->Child("Skip")->IsActive());
+}
+
+}  // namespace
