@@ -3,8 +3,13 @@
 #include <string>
 #include <vector>
 
+#include "client/battle/camera/CameraControl.h"
 #include "client/battle/hud/BattleUIPlayerMenu.h"
 #include "harness/Frames.h"
+#include "platform/input/InputFeed.h"
+#include "platform/scene/Templates.h"
+#include "platform/ui/DebugPanel.h"
+#include "platform/ui/Element.h"
 #include "platform/ui/Label.h"
 #include "support/CoreTest.h"
 
@@ -86,6 +91,38 @@ TEST_F(LineUp, WritesTheNamesThatItHasLabelsForAndShowsItsSkip) {
     EXPECT_EQ(root->Child<ui::Label>("Left/Title_Attack/Label_Name")->Text(), "");
     menu->SetSkipOn(true);
     EXPECT_TRUE(root->Child("Skip")->IsActive());
+}
+
+TEST(CameraDebugPanel, HasAButtonForEachShotAndTheFreeCamera) {
+    const Ref<Node> built = engine::Templates::Build({"director.xml", R"(
+        <Node name="BattleCamera" with="CameraControl" m_ShipCameraRoot="ShipCam" m_FreeCameraRoot="FreeCam">
+          <Node name="ShipCam"><Node name="ship_pt">
+            <Node name="shot_5"><Camera name="Camera"/></Node><Node name="shot_8"><Camera name="Camera"/></Node>
+          </Node></Node>
+          <Node name="FreeCam" active="false"><Camera name="Camera"/></Node>
+        </Node>)"});
+    const Ref<Node> director = built->Clone();
+    built->Destroy();
+    RunFrames(2);
+    const Ref<Node> items = ui::DebugPanel::RootNode()->Child("Items");
+    std::vector<std::string> words;
+    for (const Ref<Node>& item : items->Children()) {
+        if (item->IsActive()) words.push_back(item->Child<ui::Label>("Text")->Text());
+    }
+    EXPECT_THAT(words, testing::ElementsAre("Cam 1", "Cam 2", "Free Camera", "Auto Camera"));
+
+    const Vec2 at = items->ChildAt(2)->GetComponent<ui::Element>()->ScreenRect().Center();
+    engine::InputFeed::FingerDown(0, at);
+    RunFrames();
+    engine::InputFeed::FingerUp(0, at);
+    RunFrames(2);
+    EXPECT_TRUE(director->Child("FreeCam")->IsActive());
+    EXPECT_FALSE(director->Child("ShipCam")->IsActive());
+
+    director->GetComponent<CameraControl>()->m_ShowTestBtn = false;
+    director->DestroyNow();
+    RunFrames();
+    EXPECT_FALSE(ui::DebugPanel::RootNode());
 }
 
 }  // namespace
