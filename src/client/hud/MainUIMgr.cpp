@@ -30,7 +30,7 @@
 #include "client/hud/gains/UI_AddResEffectCtrl.h"
 #include "client/mail/MailManager.h"
 #include "client/research/TechnologyManager.h"
-#include "client/shop/TriggeredBoxMgr.h"
+#include "client/shop/offers/TriggeredBoxMgr.h"
 #include "client/startup/flow/FlowMgr.h"
 #include "client/startup/red_points/RedPointManager.h"
 #include "client/startup/red_points/RedPointMgr.h"

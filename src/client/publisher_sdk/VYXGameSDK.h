@@ -2,6 +2,7 @@
 
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -121,5 +122,7 @@ private:
 
     /// By product id; the first price that the store gives for a product stays.
     static inline std::map<std::string, StorePrice, std::less<>> s_Prices;
+    /// The products whose missing price the player has been told of.
+    static inline std::set<std::string, std::less<>> s_PricesToldMissing;
     static inline std::optional<VYXGameItem> s_CurrentItem;
 };

@@ -118,7 +118,10 @@ void VYXGameSDK::EndPurchase() {
 std::string VYXGameSDK::GetPurchasePrice(const std::string& cashId) {
     if (const auto price = s_Prices.find(cashId); price != s_Prices.end() && !price->second.price.empty())
         return price->second.price;
-    if (!PopWindowManager::instance->IsCheckWindowShown()) ShowCannotBuyPurchase();
+    // Said once for each product: the windows ask again at every fill.
+    const bool told = !s_PricesToldMissing.insert(cashId).second;
+    if (!told && PopWindowManager::instance && !PopWindowManager::instance->IsCheckWindowShown())
+        ShowCannotBuyPurchase();
     return NoPriceStr();
 }
 

@@ -109,6 +109,10 @@ void Mall::Hand(const MallCashPackData& pack) {
     });
 }
 
+int MonthCard::DaysLeft() const {
+    return expires > NextDailyReset() ? static_cast<int>((expires - NextDailyReset()) / kDay) : 0;
+}
+
 const MonthCard* Mall::Card(int packId) const {
     const auto card = std::ranges::find(m_State.cards, packId, &MonthCard::pack);
     return card != m_State.cards.end() && Now() < card->expires ? &*card : nullptr;

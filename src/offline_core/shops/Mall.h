@@ -29,6 +29,8 @@ struct MonthCard {
     FIELDS(pack, expires, nextReward);
 
     bool IsRewardDue() const { return Now() >= nextReward; }
+    /// The rewards still to come after today's.
+    int DaysLeft() const;
 };
 
 struct TriggeredBox {

@@ -242,12 +242,18 @@ TEST_F(Shops, AMonthCardTakesMoneyAndPaysEachDayUntilItEnds) {
     const auto claim = [] { return Answer([](auto answer) { SysPluginMall::MonthReward(kCard, answer); }); };
     EXPECT_EQ(Buy(kCard), GameResult::BASIC_INVALID);
     EXPECT_EQ(claim(), GameResult::BASIC_FAIL);
+    EXPECT_FALSE(SysPluginMall::IsFirstBuyRewardAvailable());
     EXPECT_FALSE(SysPluginMall::IsGotFirstBuyReward());
 
     SysPluginMall::Buy_SDK_CB(Calls<int, int, int>::Callback());
     PayFor(kCard);
     EXPECT_THAT((Calls<int, int, int>::all), ElementsAre(FieldsAre(kResultSuccess, kCard, 72005)));
-    EXPECT_TRUE(SysPluginMall::IsGotFirstBuyReward());
+    EXPECT_TRUE(SysPluginMall::IsFirstBuyRewardAvailable());
+    EXPECT_FALSE(SysPluginMall::IsGotFirstBuyReward());
+    int gems = 0, days = 0, count = 0;
+    std::vector<int> items, amounts;
+    ASSERT_TRUE(SysPluginMall::GetMonthRewardItemList(kCard, 4, gems, days, count, items, amounts));
+    EXPECT_EQ(days, 29);
     EXPECT_EQ(claim(), kResultSuccess);
     EXPECT_EQ(claim(), GameResult::BASIC_FAIL);
     EXPECT_EQ(Held(kCredits), 500 + 1000 + 150);

@@ -15,7 +15,7 @@
 #include "client/publisher_sdk/VYXGameSDK.h"
 #include "client/publisher_sdk/VYXSDKResponse.h"
 #include "client/shop/PopSpeedup.h"
-#include "client/shop/ShopInfoMgr.h"
+#include "client/shop/cash_shop/ShopInfoMgr.h"
 #include "client/shop/vip/UI_VIP_Page.h"
 #include "client/shop/vip/UI_VIP_Progress.h"
 #include "client/shop/vip/VipInfoWindow.h"
@@ -326,7 +326,7 @@ void UI_VIPInfo::GetVipLimitReward(int) {
     ShopInfoMgr::RegisterOnItemOrderCallback(Action<int, int>::Ownerless(&UI_VIPInfo::OnCallBackOrderItem));
     ShopInfoMgr::RegisterOnItemBuyCallback(pack->m_ID,
                                            Action<int, int, int>::Ownerless(&UI_VIPInfo::OnCallBackMallBuy));
-    ShopInfoMgr::BuySDK(m_currVipData.m_CashPack);
+    if (!ShopInfoMgr::BuySDK(m_currVipData.m_CashPack)) return TimeoutManager::Instance().CancelTimeout(true);
     if (const Ref<UI_VIP_Page> current = PageOf(VipLV)) current->LimitReward()->SetButtonState(2);
 }
 
@@ -349,6 +349,7 @@ void UI_VIPInfo::OnCallBackOrderItem(int result, int) {
 }
 
 void UI_VIPInfo::OnGooglePaymentFinish(const std::string& result) {
+    ShopInfoMgr::OnPaymentFinished(result);
     if (result != "false") return;
     if (const Ref<UI_VIPInfo> window = instance) {
         if (const Ref<UI_VIP_Page> current = window->PageOf(window->VipLV)) current->LimitReward()->SetButtonState(0);

@@ -22,7 +22,7 @@
 #include "client/hud/touch/TouchBase.h"
 #include "client/publisher_sdk/VYXGameSDK.h"
 #include "client/shop/PopSpeedup.h"
-#include "client/shop/UIShopInfoMain.h"
+#include "client/shop/cash_shop/UIShopInfoMain.h"
 #include "client/startup/flow/FlowMgr.h"
 #include "client/ui/foundation/PopWindowManager.h"
 #include "client/ui/foundation/dialogs/DoubleCheckWindow.h"

@@ -145,7 +145,7 @@ core_api::Bool core_api::GamePlayer_GetMonthRewardItemList(int goodsID, int* gem
     if (!reward) return false;
     const MonthCard* card = The<Mall>().Card(goodsID);
     Store(gems, reward->credits);
-    Store(expiry, card ? card->expires : 0);
+    Store(expiry, card ? card->DaysLeft() : 0);
     CopyOut(reward->items, capacity, count, ids, amounts);
     return true;
 }
@@ -156,12 +156,14 @@ core_api::Bool core_api::GamePlayer_MonthReward(int goodsID, OnRespNotifyCallBac
 
 // The first top-up
 
+// Available: the first purchase is made and its reward waits to be claimed. Got: the reward has been received.
+
 core_api::Bool core_api::GamePlayer_IsGotFirstBuyReward() {
-    return The<Mall>().State().hasPaid && GamePlayer_IsFirstBuyRewardAvailable();
+    return The<Mall>().State().firstRewardTaken;
 }
 
 core_api::Bool core_api::GamePlayer_IsFirstBuyRewardAvailable() {
-    return !The<Mall>().State().firstRewardTaken;
+    return The<Mall>().State().hasPaid && !The<Mall>().State().firstRewardTaken;
 }
 
 void core_api::GamePlayer_GetFirstBuyReward() {

@@ -2,8 +2,8 @@
 
 #include "client/core_bridge/CoreCalls.h"
 #include "client/core_bridge/Facades.h"
-#include "client/shop/ShopInfoMgr.h"
-#include "client/shop/TriggeredBoxMgr.h"
+#include "client/shop/cash_shop/ShopInfoMgr.h"
+#include "client/shop/offers/TriggeredBoxMgr.h"
 
 REGISTER_FACADE(SysPluginMall, Mall);
 

@@ -7,7 +7,7 @@
 #include "client/core_bridge/TextId.h"
 #include "client/core_bridge/facades/economy/SysPluginMall.h"
 #include "client/home/services/daily/UI_DailyRewardMgr.h"
-#include "client/shop/GiftPackageWindow.h"
+#include "client/shop/older_mall/GiftPackageWindow.h"
 #include "client/startup/sound/SoundMgr.h"
 #include "client/ui/foundation/PopWindowManager.h"
 #include "client/ui/foundation/text/Format.h"

@@ -1,4 +1,4 @@
-#include "client/shop/UITriggeredBoxList.h"
+#include "client/shop/offers/UITriggeredBoxList.h"
 #include "platform/base/NotBuilt.h"
 
 void UITriggeredBoxList::SetUp() {

@@ -1,4 +1,4 @@
-#include "client/shop/MonthCardWindow.h"
+#include "client/shop/older_mall/MonthCardWindow.h"
 #include "platform/base/NotBuilt.h"
 
 void MonthCardWindow::SetUp() {

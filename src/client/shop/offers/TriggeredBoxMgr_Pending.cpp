@@ -1,4 +1,4 @@
-#include "client/shop/TriggeredBoxMgr.h"
+#include "client/shop/offers/TriggeredBoxMgr.h"
 #include "platform/base/NotBuilt.h"
 
 TriggeredBoxMgr& TriggeredBoxMgr::Instance() {

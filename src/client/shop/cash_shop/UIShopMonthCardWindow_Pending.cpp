@@ -1,4 +1,4 @@
-#include "client/shop/UIShopMonthCardWindow.h"
+#include "client/shop/cash_shop/UIShopMonthCardWindow.h"
 #include "platform/base/NotBuilt.h"
 
 void UIShopMonthCardWindow::SetUp() {

@@ -1,4 +1,4 @@
-#include "client/shop/UITriggeredBoxUnit.h"
+#include "client/shop/offers/UITriggeredBoxUnit.h"
 #include "platform/base/NotBuilt.h"
 
 void UITriggeredBoxUnit::SetUp() {

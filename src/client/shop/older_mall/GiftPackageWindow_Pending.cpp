@@ -1,4 +1,4 @@
-#include "client/shop/GiftPackageWindow.h"
+#include "client/shop/older_mall/GiftPackageWindow.h"
 #include "platform/base/NotBuilt.h"
 
 void GiftPackageWindow::SetUp() {

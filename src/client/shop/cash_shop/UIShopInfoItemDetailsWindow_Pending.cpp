@@ -1,4 +1,4 @@
-#include "client/shop/UIShopInfoItemDetailsWindow.h"
+#include "client/shop/cash_shop/UIShopInfoItemDetailsWindow.h"
 #include "platform/base/NotBuilt.h"
 
 void UIShopInfoItemDetailsWindow::SetUp() {

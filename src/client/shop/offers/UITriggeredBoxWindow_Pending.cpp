@@ -1,4 +1,4 @@
-#include "client/shop/UITriggeredBoxWindow.h"
+#include "client/shop/offers/UITriggeredBoxWindow.h"
 #include "platform/base/NotBuilt.h"
 
 void UITriggeredBoxWindow::SetUp() {

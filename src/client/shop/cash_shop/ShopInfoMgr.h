@@ -1,0 +1,136 @@
+#pragma once
+
+#include <map>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/base/Delegate.h"
+#include "platform/base/Maybe.h"
+
+/// The cash shop's kinds of page, which are also the kinds under which the core files its goods.
+struct ShopInfoEnums {
+    enum SellType : int {
+        NULL_ = 0,
+        DAILY_OFFER = 1,
+        SPECIAL_OFFER = 2,
+        MONTH_CARD = 3,
+        GEM_STORE = 4,
+        FIRST_TOP_UP = 7,
+        SUPER_VALUE_BUNDLE = 8,
+        GROWTH_FUND = 9,
+        KEYPOINT = 11,
+    };
+    static std::string_view Name(int sellType);
+};
+
+/// One product of a page.
+struct ShopInfoItemInfo {
+    int m_MallCashPackDataID = 0;
+    int m_ExpiredTime = 0;  ///< Server seconds; 0 or less never expires.
+    int m_QuestID = 0;      ///< Only in growth-fund rows: the reward quest the row stands for.
+};
+
+/// One month card, as the core reports it.
+struct ShopMonthCardInfo {
+    int m_ID = 0;  ///< The card's cash pack.
+    std::string m_Name;
+    int m_State = 0;  ///< 1 when a day's reward waits to be claimed.
+    int m_GemCount = 0;
+    int m_ExpiredTime = 0;  ///< Reward days left.
+    int m_ItemCount = 0;
+    Maybe<std::vector<int>> m_ItemIDArr;
+    Maybe<std::vector<int>> m_ItemCountArr;
+};
+
+/// Keeps the cash shop's goods and sees every real-money purchase through: the core's order, the store payment and
+/// the core's delivery, each answer handed to the window that asked. Every price, stock and expiry is the core's.
+///
+/// Each slot holds one callback; registering replaces it and registering null clears it. A purchase is in flight
+/// from `BuySDK` until the order fails, the payment is cancelled or the delivery comes; a second one is refused
+/// meanwhile, since the order slot and the payment callback hold one buyer each.
+class ShopInfoMgr {
+public:
+    using ItemList = std::vector<ShopInfoItemInfo>;
+
+    static ShopInfoMgr& Instance();
+    /// Keeps the lists, the slots and the pack being bought over a new sign-in.
+    void SetUp() {}
+
+    /// The pack whose purchase is under way; 0 when none.
+    int g_CurrBuyingMallCashPackDataID() const { return m_CurrBuyingMallCashPackDataID; }
+
+    static void RegisterOnDetectSellTypeCallback(Action<bool, int> callback);
+    static void RegisterOnGenerateProductItemCallback(Action<bool, const ItemList&> callback);
+    static void RegisterOnRefreshSellTypeUICallback(Action<int> callback);
+    static void RegisterOnSetSelectedTabRightItemCallback(Action<int, int, bool> callback);
+    static void RegisterOnReflashResouceCountCallback(Action<> callback);
+    static void RegisterOnRefreshReceiveBtnCallback(Action<bool, bool> callback);
+    static void RegisterOnRefreshShopBeforeGetRewardCallback(Action<> callback);
+    /// The one slot for the answer to the next order: result and pack.
+    static void RegisterOnItemOrderCallback(Action<int, int> callback);
+    /// The answer to the delivery of one cash pack: result, pack and drop group.
+    static void RegisterOnItemBuyCallback(int goodsID, Action<int, int, int> callback);
+
+    /// Asks the core for the mall; the page callbacks hear of the answer.
+    void GetMall(int sellType, bool isSetReposition, bool isAssignSellType, int assignSellType);
+    /// The goods of a sell type that have not expired, in display order.
+    static ItemList GetProductsBySellType(int sellType);
+    const ItemList* GetItemInfoListBySellType(int sellType) const;
+    const ShopInfoItemInfo* GetCurrItemInfoBySellTypeAndIndex(int sellType, int index) const;
+    /// The first product whose pack lies at most 9 above the group.
+    const ShopInfoItemInfo* GetCurrItemInfoBySellTypeAndGroupID(int sellType, int groupID) const;
+    void ClearItemInfoMap() { m_ItemInfoMap.clear(); }
+
+    /// Orders a cash pack for real money. False, with nothing sent, while another purchase is in flight.
+    static bool BuySDK(int mallCashPackDataID);
+    /// Buys a pack with credits, without a store payment.
+    void BuyNormal(int mallCashPackDataID);
+    /// Each buyer's payment callback reports here first, so that a cancelled payment frees the purchase.
+    static void OnPaymentFinished(const std::string& result);
+    bool IsPurchaseInFlight() const;
+
+    void DetectShopMonthCardData();
+    const std::vector<ShopMonthCardInfo>* GetShopMonthCardInfoList() const;
+    ShopMonthCardInfo* GetShopMonthCardInfoByID(int id);
+    void SetShopMonthCardInfoByID(int id, int state);
+    void ClearShopMonthCardInfoList() { m_ShopMonthCardInfoList.Reset(); }
+
+    /// The first purchase is made and its reward can be claimed.
+    static bool CanShowFirstTopUp();
+    /// The first top-up reward has been received.
+    static bool CanReceiveFirstTopUpReward();
+    static bool IsSoldOut(int cashPackId);
+    static bool IsLastMallCashPackId(int cashPackId);
+
+    void GetGrowthFund(bool isSetReposition);
+    static ItemList GetGrowthFundItemInfo();
+    void GetGrowthFundReward(int questID);
+    static bool IsBuyGrowthFund();
+    static bool IsFinishReciveAllGrowthFundReward();
+
+    // The core's answers
+    static void OnGetMallCallback(int result);
+    static void OnItemOrder(int result, int id);
+    static void OnItemBuy(int result, int goodsId, int dropId);
+    static void OnRespGrowthFundReward(int id, std::span<const int> gained);
+
+    /// For tests: forgets every list, slot and purchase.
+    static void Reset();
+
+private:
+    void EndPurchase();
+
+    int m_CurrBuyingMallCashPackDataID = 0;
+    int m_CurrSellType = 0;
+    int m_AssignSellType = 0;
+    bool m_IsAssignSellType = false;
+    bool m_IsSetReposition = true;
+    bool m_InFlight = false;
+    double m_InFlightSince = 0;
+    std::map<int, ItemList> m_ItemInfoMap;
+    Maybe<std::vector<ShopMonthCardInfo>> m_ShopMonthCardInfoList;
+    Action<> OnReflashResouceCountCallback;
+    Action<bool, bool> OnRefreshReceiveBtnCallback;
+};

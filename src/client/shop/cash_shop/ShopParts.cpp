@@ -1,0 +1,82 @@
+#include "client/shop/cash_shop/ShopParts.h"
+
+#include "client/content/tables/DataTableManager.h"
+#include "client/core_bridge/SysPluginData.h"
+#include "client/publisher_sdk/VYXGameSDK.h"
+#include "client/startup/flow/FlowMgr.h"
+#include "client/ui/foundation/PopWindowManager.h"
+#include "client/ui/foundation/hints/HintWindow.h"
+#include "client/ui/foundation/rewards/UI_GetReward.h"
+#include "client/ui/foundation/text/Format.h"
+#include "client/ui/widgets/Parts.h"
+#include "client/ui/widgets/buttons/UniversalButton.h"
+#include "core_api/records/MallRecords.h"
+
+namespace shop_parts {
+
+namespace {
+
+constexpr TextId kOfferPrice{100002006};
+
+}  // namespace
+
+void CloseItemHint() {
+    if (PopWindowManager::instance && PopWindowManager::instance->hintWindow)
+        PopWindowManager::instance->hintWindow->Close();
+}
+
+void BringToFront(const Ref<Node>& node) {
+    if (!FlowMgr::instance || (PopWindowManager::instance && PopWindowManager::instance->IsCheckWindowShown())) return;
+    FlowMgr::RefreshDepth(node);
+}
+
+Ref<UniversalButton> MakeButton(Ref<UniversalButton>& button, const Ref<Node>& anchor, ButtonEnum::eStatus look,
+                                Action<> onClick) {
+    if (button || !anchor) return button;
+    const Ref<Node> prefab = LoadPart(kButtonTemplate);
+    if (!prefab) return button;
+    button = prefab->Clone(anchor)->FindInChildren<UniversalButton>(true);
+    if (!button) return button;
+    button->SetUp();
+    button->SetStatus(look);
+    button->OnClickBtn = std::move(onClick);
+    button->SetActive(true);
+    return button;
+}
+
+std::string PriceText(const MallCashPackData& pack) {
+    if (pack.m_DiscountCashID < 1) {
+        const int product = DataTableManager::GetCashData(static_cast<uint32_t>(pack.m_CashDataID)).CashID;
+        return VYXGameSDK::GetPurchasePrice(std::to_string(product));
+    }
+    return Format::Fill("[ff0000ff][s]{0}[/s][-] ", Format::GetCashValue(pack.m_CashDataID)) + "\n" +
+           Format::Text(kOfferPrice, Format::GetCashValue(pack.m_DiscountCashID));
+}
+
+void ShowPrice(const Ref<UniversalButton>& button, const std::string& price, bool canBuy, Action<> onClick) {
+    if (!button) return;
+    button->ShowText(price);
+    button->SetStatus(canBuy ? ButtonEnum::GREEN : ButtonEnum::GRAY);
+    button->OnClickBtn = canBuy ? std::move(onClick) : nullptr;
+    if (price == VYXGameSDK::NoPriceStr()) button->OnClickBtn = Action<>::Ownerless(&VYXGameSDK::ShowCannotBuyPurchase);
+    button->SetActive(true);
+}
+
+void DropItems(int dropGroup, std::vector<int>& items, std::vector<int>& counts) {
+    std::vector<int> equipment, equipmentCounts;
+    SysPluginData::GetDropListArrayByDropGroupID(dropGroup, items, counts, equipment, equipmentCounts);
+}
+
+void SplitPairs(std::span<const int> pairs, std::vector<int>& items, std::vector<int>& counts) {
+    for (size_t at = 0; at + 1 < pairs.size(); at += 2) {
+        items.push_back(pairs[at]);
+        counts.push_back(pairs[at + 1]);
+    }
+}
+
+void ShowReward(const std::vector<int>& items, const std::vector<int>& counts) {
+    if (PopWindowManager::instance && PopWindowManager::instance->ui_GetReward)
+        PopWindowManager::instance->ui_GetReward->GetReWard(items, counts, false);
+}
+
+}  // namespace shop_parts

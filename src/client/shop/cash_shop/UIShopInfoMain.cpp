@@ -1,0 +1,34 @@
+#include "client/shop/cash_shop/UIShopInfoMain.h"
+
+#include "client/shop/cash_shop/UIShopInfoMainPage.h"
+#include "client/ui/foundation/PopWindowManager.h"
+#include "platform/scene/ComponentType.h"
+
+REGISTER_COMPONENT(UIShopInfoMain);
+
+void UIShopInfoMain::SetUp() {
+    if (!Instance) Instance = this;
+    InitMainPage(false, 1);
+}
+
+void UIShopInfoMain::SetUp(int assignSellType) {
+    if (!Instance) Instance = this;
+    InitMainPage(true, assignSellType);
+}
+
+void UIShopInfoMain::InitMainPage(bool isAssignSellType, int assignSellType) {
+    if (!m_MainPageObj) {
+        m_MainPageObj = Find("MainPage");
+        if (!m_MainPageObj) return;
+        m_MainPage = m_MainPageObj->GetComponent<UIShopInfoMainPage>();
+        if (m_MainPage) {
+            m_MainPage->SetUp();
+            m_MainPage->DetectSellType(isAssignSellType, assignSellType);
+        }
+    }
+    m_MainPageObj->SetActive(true);
+}
+
+void UIShopInfoMain::SetMallCashPackData(const MallCashPackData& pack) {
+    if (PopWindowManager::instance) PopWindowManager::instance->SetShopInfoItemDetailsWindow(pack);
+}

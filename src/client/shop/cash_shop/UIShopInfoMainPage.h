@@ -1,0 +1,73 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "client/shop/cash_shop/ShopInfoMgr.h"
+#include "client/ui/widgets/tabs/UITabRightItem.h"
+#include "platform/scene/Component.h"
+
+namespace ui {
+class Label;
+}  // namespace ui
+class UI_TitleController;
+class UITabRightScrollView;
+class UIShopInfoSubPageNormal;
+class UIShopInfoSubPageFirstTopUp;
+
+/// The cash shop's page: its title bar, the player's gems, the customer service, the tabs down the left and the
+/// sub-page of the chosen tab on the right. Sub-pages are made from their templates the first time they are chosen.
+class UIShopInfoMainPage : public engine::Component {
+public:
+    static constexpr std::string_view SUB_PAGE_NORMAL_PREFAB_PATH = "UI/ShopInfo/ShopInfoSubPageNormal";
+    static constexpr std::string_view SUB_PAGE_FIRST_TOP_UP_PREFAB_PATH = "UI/ShopInfo/ShopInfoSubPageFirstTopUp";
+
+    void SetUp();
+    /// Asks the mall again and rebuilds the tabs; with a sell type, that tab is chosen.
+    void DetectSellType(bool isAssignSellType, int sellType);
+    void GenerateTabRightItems(bool isAssignSellType, int assignSellType);
+    /// A tab's click: shows the sub-page of its sell type.
+    void SwitchSubPageBySellType(int sellType, int mallCashPackDataID, int expiredTime);
+    void HideTabRightItem(int sellType, int index);
+    void ReflashResourceCount();
+    static bool CheckIsScheduleStart(int scheduleUnitID);
+    static std::string GetTabTitleBySellType(int sellType);
+    static void SwitchHomeLighting(bool on);
+
+    void OnClickCloseBtn();
+    void OnClickResGemBtn();
+    void OnClickCustomerServiceBtn();
+
+    Ref<UIShopInfoSubPageNormal> SubPageNormal() const { return m_SubPageNormal; }
+    Ref<UIShopInfoSubPageFirstTopUp> SubPageFirstTopUp() const { return m_SubPageFirstTopUp; }
+    Ref<UITabRightScrollView> TabList() const { return m_TabRightScrollView; }
+    int TabCount() const { return m_TotalTabRightItemsCount; }
+    const std::vector<int>& TabClasses() const { return m_SellTypeArr; }
+
+private:
+    void OnDisabled() override;
+    void InitTitleCtrl();
+    void InitTopArea();
+    void InitLeftArea();
+    void InitRightArea();
+    void HideAllSubPages();
+    template <class Page>
+    Ref<Page> MakeSubPage(Ref<Page>& page, Ref<Node>& pageObj, const Ref<Node>& prefab);
+
+    Ref<Node> m_SubPageNormalPrefabObj, m_SubPageFirstTopUpPrefabObj;
+    Ref<UI_TitleController> m_TitleCtrl;
+    Ref<Node> m_ResGemObj, m_ResDiamondObj;
+    Ref<ui::Label> m_ResGemCountLabel, m_ResDiamondCountLabel;
+    Ref<Node> m_CustomerServiceBtnObj;
+    Ref<ui::Label> m_ServiceLabel;
+    Ref<UITabRightScrollView> m_TabRightScrollView;
+    Ref<Node> m_RightAreaObj;
+    Ref<Node> m_SubPageNormalObj, m_SubPageFirstTopUpObj;
+    Ref<UIShopInfoSubPageNormal> m_SubPageNormal;
+    Ref<UIShopInfoSubPageFirstTopUp> m_SubPageFirstTopUp;
+    std::vector<int> m_SellTypeArr, m_IndexArr, m_ExpiredTimeArr;
+    std::vector<std::string> m_TitleArr;
+    std::vector<UITabRightItem::ClickCallback> m_CallbackArr;
+    ShopInfoMgr::ItemList m_TempShopInfoProductItemInfoList;
+    int m_TotalTabRightItemsCount = 0;
+};

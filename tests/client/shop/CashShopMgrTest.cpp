@@ -1,0 +1,171 @@
+#include <gmock/gmock.h>
+
+#include "client/core_bridge/facades/economy/SysPluginMall.h"
+#include "client/shop/cash_shop/ShopInfoMgr.h"
+#include "core_api/Mall.h"
+#include "core_api/enums/GameResult.h"
+#include "platform/base/Log.h"
+#include "support/CoreTest.h"
+
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+constexpr int kGemStore = ShopInfoEnums::GEM_STORE;
+constexpr int kSmallGems = 8401, kBigGems = 8402, kMonthlySupply = 8005;
+
+/// A new player, and a manager that remembers nothing of other tests.
+class CashShopMgr : public CoreTest {
+protected:
+    void SetUp() override {
+        CoreTest::SetUp();
+        ShopInfoMgr::Reset();
+    }
+    void TearDown() override { ShopInfoMgr::Reset(); }
+
+    static ShopInfoMgr& Mgr() { return ShopInfoMgr::Instance(); }
+
+    /// Asks for the mall and waits for the answer.
+    void GetMall(int sellType, bool assign, int assigned) {
+        Mgr().GetMall(sellType, true, assign, assigned);
+        Step(3);
+    }
+
+    std::vector<std::string> calls;
+};
+
+TEST_F(CashShopMgr, TheMallAnswerCallsThePagesThatAreRegisteredAsTheirCaseSays) {
+    const auto detect = Action<bool, int>::Ownerless(
+        [this](bool assigned, int sellType) { calls.push_back(fmt::format("D {} {}", assigned, sellType)); });
+    const auto generate = Action<bool, const ShopInfoMgr::ItemList&>::Ownerless(
+        [this](bool, const ShopInfoMgr::ItemList& list) { calls.push_back(fmt::format("G {}", list.size())); });
+    const auto refresh =
+        Action<int>::Ownerless([this](int sellType) { calls.push_back(fmt::format("R {}", sellType)); });
+    const auto select = Action<int, int, bool>::Ownerless([this](int sellType, int index, bool run) {
+        calls.push_back(fmt::format("S {} {} {}", sellType, index, run));
+    });
+    const struct {
+        bool d, g, r, assign;
+        std::vector<std::string> expected;
+    } cases[] = {
+        {true, false, false, false, {"D false 0"}},
+        {true, false, false, true, {"D true 4", "S 4 0 true"}},
+        {true, true, false, false, {"D true 4", "G 6"}},
+        {false, true, false, false, {"G 6"}},
+        {false, true, true, false, {"G 6", "R 4"}},
+        {true, true, true, false, {}},
+        {false, false, true, false, {}},
+    };
+    for (const auto& test : cases) {
+        calls.clear();
+        ShopInfoMgr::RegisterOnDetectSellTypeCallback(test.d ? detect : nullptr);
+        ShopInfoMgr::RegisterOnGenerateProductItemCallback(test.g ? generate : nullptr);
+        ShopInfoMgr::RegisterOnRefreshSellTypeUICallback(test.r ? refresh : nullptr);
+        ShopInfoMgr::RegisterOnSetSelectedTabRightItemCallback(select);
+        GetMall(test.assign ? ShopInfoEnums::KEYPOINT : kGemStore, test.assign, kGemStore);
+        EXPECT_EQ(calls, test.expected) << test.d << test.g << test.r << test.assign;
+    }
+}
+
+TEST_F(CashShopMgr, ProductsComeInTheirPacksOrderAndTheGroupLookUpReachesNineAbove) {
+    GetMall(kGemStore, false, 1);
+    const ShopInfoMgr::ItemList* gems = Mgr().GetItemInfoListBySellType(kGemStore);
+    ASSERT_NE(gems, nullptr);
+    std::vector<int> ids;
+    for (const ShopInfoItemInfo& info : *gems) ids.push_back(info.m_MallCashPackDataID);
+    EXPECT_THAT(ids, ElementsAre(8401, 8402, 8403, 8404, 8405, 8406));
+    EXPECT_EQ(Mgr().GetCurrItemInfoBySellTypeAndIndex(kGemStore, 6), nullptr);
+    EXPECT_EQ(Mgr().GetCurrItemInfoBySellTypeAndIndex(kGemStore, -1), nullptr);
+    EXPECT_EQ(Mgr().GetCurrItemInfoBySellTypeAndGroupID(kGemStore, 8392)->m_MallCashPackDataID, 8401);
+    EXPECT_EQ(Mgr().GetCurrItemInfoBySellTypeAndGroupID(kGemStore, 8391), nullptr);
+    EXPECT_EQ(Mgr().GetItemInfoListBySellType(ShopInfoEnums::DAILY_OFFER), nullptr);
+    Mgr().ClearItemInfoMap();
+    EXPECT_EQ(Mgr().GetItemInfoListBySellType(kGemStore), nullptr);
+}
+
+TEST_F(CashShopMgr, OnePurchaseAtATimeAndAnOrderThatFailsOrAPaymentCancelledFreesIt) {
+    EXPECT_TRUE(ShopInfoMgr::BuySDK(kSmallGems));
+    EXPECT_FALSE(ShopInfoMgr::BuySDK(kBigGems));
+    EXPECT_EQ(Mgr().g_CurrBuyingMallCashPackDataID(), kSmallGems);
+
+    ShopInfoMgr::OnPaymentFinished("false");
+    EXPECT_EQ(Mgr().g_CurrBuyingMallCashPackDataID(), 0);
+    EXPECT_TRUE(ShopInfoMgr::BuySDK(kBigGems));
+
+    std::vector<int> orders;
+    ShopInfoMgr::RegisterOnItemOrderCallback(
+        Action<int, int>::Ownerless([&](int result, int) { orders.push_back(result); }));
+    ShopInfoMgr::OnItemOrder(GameResult::BASIC_FAIL, kBigGems);
+    EXPECT_THAT(orders, ElementsAre(GameResult::BASIC_FAIL));
+    EXPECT_EQ(Mgr().g_CurrBuyingMallCashPackDataID(), 0);
+    EXPECT_FALSE(Mgr().IsPurchaseInFlight());
+}
+
+TEST_F(CashShopMgr, OnlyADeliveryThatReachesItsBuyerEndsThePurchase) {
+    std::vector<int> delivered;
+    const auto buyer = Action<int, int, int>::Ownerless([&](int, int pack, int) { delivered.push_back(pack); });
+    ASSERT_TRUE(ShopInfoMgr::BuySDK(kSmallGems));
+
+    // A failure keeps the pack marked as being bought, since the store may have charged.
+    ShopInfoMgr::RegisterOnItemBuyCallback(kSmallGems, buyer);
+    ShopInfoMgr::OnItemBuy(GameResult::BASIC_FAIL, kSmallGems, 0);
+    EXPECT_THAT(delivered, IsEmpty());
+    EXPECT_EQ(Mgr().g_CurrBuyingMallCashPackDataID(), kSmallGems);
+    EXPECT_FALSE(Mgr().IsPurchaseInFlight());
+
+    // A delivery that no buyer waits for leaves it too; one whose buyer waits ends it.
+    ShopInfoMgr::OnItemBuy(kResultSuccess, kBigGems, 0);
+    EXPECT_EQ(Mgr().g_CurrBuyingMallCashPackDataID(), kSmallGems);
+    ShopInfoMgr::OnItemBuy(kResultSuccess, kSmallGems, 0);
+    EXPECT_THAT(delivered, ElementsAre(kSmallGems));
+    EXPECT_EQ(Mgr().g_CurrBuyingMallCashPackDataID(), 0);
+    ShopInfoMgr::OnItemBuy(kResultSuccess, kSmallGems, 0);
+    EXPECT_THAT(delivered, ElementsAre(kSmallGems));
+
+    // A pack that the mall does not know is told of and goes no further.
+    int warnings = 0;
+    const engine::LogListener listener([&](engine::LogLevel level, std::string_view line) {
+        warnings += level == engine::LogLevel::Warning && line.find("does not know") != line.npos;
+        return false;
+    });
+    ShopInfoMgr::RegisterOnItemBuyCallback(77, buyer);
+    ShopInfoMgr::OnItemBuy(kResultSuccess, 77, 0);
+    EXPECT_EQ(warnings, 1);
+    EXPECT_THAT(delivered, ElementsAre(kSmallGems));
+}
+
+TEST_F(CashShopMgr, APaidMonthCardIsListedWithItsDaysAndItsRewardWaiting) {
+    Mgr().DetectShopMonthCardData();
+    ASSERT_NE(Mgr().GetShopMonthCardInfoList(), nullptr);
+    EXPECT_THAT(*Mgr().GetShopMonthCardInfoList(), IsEmpty());
+    EXPECT_FALSE(ShopInfoMgr::CanShowFirstTopUp());
+    EXPECT_FALSE(ShopInfoMgr::CanReceiveFirstTopUpReward());
+
+    ASSERT_EQ(Answer([](auto answer) { core_api::GamePlayer_BuySDK(kMonthlySupply, answer); }), kResultSuccess);
+    Offline("PayOrder");
+    Step(2);
+    Mgr().DetectShopMonthCardData();
+    ASSERT_EQ(Mgr().GetShopMonthCardInfoList()->size(), 1u);
+    const ShopMonthCardInfo& card = Mgr().GetShopMonthCardInfoList()->front();
+    EXPECT_EQ(card.m_ID, kMonthlySupply);
+    EXPECT_EQ(card.m_Name, "Monthly Supply");
+    EXPECT_EQ(card.m_State, 1);
+    EXPECT_EQ(card.m_ExpiredTime, 29);
+    EXPECT_EQ(card.m_GemCount, 150);
+    EXPECT_THAT(*card.m_ItemIDArr, ElementsAre(3103, 1702));
+    EXPECT_TRUE(ShopInfoMgr::CanShowFirstTopUp());
+    EXPECT_FALSE(ShopInfoMgr::CanReceiveFirstTopUpReward());
+
+    Mgr().SetShopMonthCardInfoByID(kMonthlySupply, 0);
+    EXPECT_EQ(Mgr().GetShopMonthCardInfoByID(kMonthlySupply)->m_State, 0);
+    EXPECT_EQ(Mgr().GetShopMonthCardInfoByID(1), nullptr);
+}
+
+TEST_F(CashShopMgr, TheGrowthFundListsItsQuestsAndCountsAsDoneWithoutThem) {
+    EXPECT_THAT(ShopInfoMgr::GetGrowthFundItemInfo(), IsEmpty());
+    EXPECT_TRUE(ShopInfoMgr::IsBuyGrowthFund());
+    EXPECT_TRUE(ShopInfoMgr::IsFinishReciveAllGrowthFundReward());
+}
+
+}  // namespace

@@ -1,0 +1,102 @@
+#include <gmock/gmock.h>
+
+#include "client/core_bridge/facades/economy/SysPluginMall.h"
+#include "client/core_bridge/facades/home/SysPluginResource.h"
+#include "client/publisher_sdk/VYXSDKResponse.h"
+#include "client/shop/cash_shop/ShopInfoMgr.h"
+#include "client/shop/cash_shop/UIShopInfoMain.h"
+#include "client/shop/cash_shop/UIShopInfoMainPage.h"
+#include "client/shop/cash_shop/UIShopInfoProductItem.h"
+#include "client/shop/cash_shop/UIShopInfoSubPageFirstTopUp.h"
+#include "client/shop/cash_shop/UIShopInfoSubPageNormal.h"
+#include "client/ui/widgets/buttons/UniversalButton.h"
+#include "client/ui_foundation/WindowTest.h"
+#include "core_api/enums/ResourceType.h"
+#include "platform/base/Files.h"
+
+namespace {
+
+using testing::ElementsAre;
+
+constexpr int kGemStore = ShopInfoEnums::GEM_STORE;
+
+/// The game signed in, with the cash shop open.
+class CashShopWindow : public WindowTest {
+protected:
+    Ref<UIShopInfoMainPage> Open(Maybe<int> sellType = {}) {
+        if (sellType) {
+            FlowMgr::instance->ShowShopInfoScene(*sellType, nullptr);
+        } else {
+            FlowMgr::instance->ShowShopInfoScene();
+        }
+        driver.WaitFor("the cash shop", [] {
+            return UIShopInfoMain::Instance && UIShopInfoMain::Instance->MainPage() &&
+                   UIShopInfoMain::Instance->MainPage()->TabCount() > 0;
+        });
+        driver.Wait(0.5);
+        return UIShopInfoMain::Instance->MainPage();
+    }
+
+    static int Credits() { return SysPlugin::instance->Resource->GetResourceValue(ResourceType::CREDIT); }
+};
+
+TEST_F(CashShopWindow, TheFirstTopUpLeadsTheTabsUntilItsRewardIsTakenAndTheGemPlusOpensTheGemStore) {
+    const Ref<UIShopInfoMainPage> page = Open();
+    EXPECT_THAT(page->TabClasses(), ElementsAre(7, 1, 2, 3, 4));
+    const Ref<UIShopInfoSubPageFirstTopUp> firstTopUp = page->SubPageFirstTopUp();
+    ASSERT_TRUE(firstTopUp);
+    EXPECT_TRUE(firstTopUp->GetNode()->IsActive());
+    EXPECT_EQ(firstTopUp->IconCount(), 3);
+    EXPECT_TRUE(firstTopUp->PurchaseButton()->GetNode()->IsActiveInHierarchy());
+    EXPECT_FALSE(firstTopUp->ReceiveButton()->GetNode()->IsActiveInHierarchy());
+
+    driver.Play("tap \"ResourceList > Btn_Plus\"\n wait 1");
+    const Ref<UIShopInfoSubPageNormal> normal = page->SubPageNormal();
+    ASSERT_TRUE(normal);
+    EXPECT_EQ(normal->m_CurrSellType, kGemStore);
+    EXPECT_FALSE(firstTopUp->GetNode()->IsActive());
+    ASSERT_EQ(normal->ProductItems().size(), 6u);
+    EXPECT_EQ(normal->ProductItems().front()->BuyButton()->GetStatus(), ButtonEnum::GREEN);
+}
+
+TEST_F(CashShopWindow, ABoughtGemPackIsDeliveredThroughTheStoreAndTheButtonComesBack) {
+    const Ref<UIShopInfoMainPage> page = Open(kGemStore);
+    const Ref<UIShopInfoProductItem> cell = page->SubPageNormal()->ProductItems().front();
+    const int before = Credits();
+    cell->OnClickItemBuyBtn();
+    EXPECT_EQ(cell->BuyButton()->GetStatus(), ButtonEnum::GRAY);
+    EXPECT_FALSE(ShopInfoMgr::BuySDK(cell->ProductItemID()));
+    driver.Play("expect \"Bought Credits.\"\n wait 1");
+    EXPECT_EQ(Credits(), before + 200);
+    EXPECT_EQ(cell->BuyButton()->GetStatus(), ButtonEnum::GREEN);
+    EXPECT_EQ(ShopInfoMgr::Instance().g_CurrBuyingMallCashPackDataID(), 0);
+    EXPECT_FALSE(ShopInfoMgr::Instance().IsPurchaseInFlight());
+
+    // A payment that the player cancels gives the button back and delivers nothing; the pack can be bought again.
+    engine::WriteFile(engine::DataFolder() / "publisher.json", R"({"store": {"cancelPurchases": true}})");
+    cell->OnClickItemBuyBtn();
+    driver.Wait(1);
+    EXPECT_EQ(cell->BuyButton()->GetStatus(), ButtonEnum::GREEN);
+    EXPECT_FALSE(ShopInfoMgr::Instance().IsPurchaseInFlight());
+    EXPECT_EQ(Credits(), before + 200);
+    EXPECT_TRUE(ShopInfoMgr::BuySDK(cell->ProductItemID()));
+    driver.Wait(1);
+}
+
+TEST_F(CashShopWindow, APackWithoutAStorePriceSaysSoOnceAndOffersTheDialogOnTap) {
+    Open(ShopInfoEnums::DAILY_OFFER);
+    driver.Play(R"(
+        expect "Purchases are not possible at the moment."
+        expect "ItemBuyBtn > UniversalButton" "No price"
+        tap OK
+        absent "Purchases are not possible at the moment."
+        tap "Special Offers"
+        tap "Daily Offers"
+        wait 1
+        absent "Purchases are not possible at the moment."
+        tap "ItemBuyBtn > UniversalButton"
+        expect "Purchases are not possible at the moment."
+    )");
+}
+
+}  // namespace
