@@ -19,6 +19,7 @@
 #include "client/galaxy/menu/GalaxyUISpacePopUp.h"
 #include "client/galaxy/starmap/GalaxyUIStarMap.h"
 #include "client/guild/GuildManager.h"
+#include "client/guild/UI_Guild_HelpMgr.h"
 #include "client/home/MyHome.h"
 #include "client/home/buffs/BuffMgr.h"
 #include "client/home/buffs/UI_HomeBuffer.h"
@@ -47,7 +48,6 @@
 #include "client/ui/widgets/Taps.h"
 #include "core_api/enums/ResourceType.h"
 #include "platform/base/Format.h"
-#include "platform/base/NotBuilt.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Listener.h"
@@ -399,6 +399,14 @@ void MainUIMgr::SceneAssemblyFinish(Ref<engine::Scene> scene) {
     }
 }
 
-void MainUIMgr::OnLoadHelpSceneFinish_(Ref<engine::Scene>) {
-    NotBuilt("UI_Guild_HelpMgr::SetUp");
+void MainUIMgr::OnLoadHelpSceneFinish_(Ref<engine::Scene> scene) {
+    if (!scene) return;
+    for (const Ref<Node>& root : scene->Roots()) {
+        if (root->Name() != "UI Root") continue;
+        if (const Ref<UI_Guild_HelpMgr> help = root->GetComponent<UI_Guild_HelpMgr>()) {
+            help->SetUp();
+            help->PageEnter(UI_Guild_HelpMgr::SPEED_UP, false);
+        }
+        return;
+    }
 }

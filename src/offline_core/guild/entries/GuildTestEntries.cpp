@@ -1,4 +1,8 @@
+#include "core_api/enums/SequenceType.h"
+#include "offline_core/frame/Dice.h"
 #include "offline_core/frame/TestEntry.h"
+#include "offline_core/galaxy/GalaxyTables.h"
+#include "offline_core/galaxy/map/MapObjects.h"
 #include "offline_core/galaxy/marches/Marches.h"
 #include "offline_core/galaxy/marches/NeighbourLife.h"
 #include "offline_core/guild/Help.h"
@@ -6,12 +10,16 @@
 #include "offline_core/guild/Reactor.h"
 #include "offline_core/guild/Territories.h"
 #include "offline_core/guild/entries/Entries.h"
+#include "offline_core/home/Buildings.h"
+#include "offline_core/player/Queues.h"
 
 using namespace offline;
 
 // Places are given in tiles from the player's base, and neighbours by their number from 0; -1 is the player.
 
 namespace {
+
+constexpr int kLastBuildingPosition = 40;
 
 PlayerId PlayerAt(const TestArguments& arguments, std::size_t index) {
     const PlayerId player = arguments.Int(index) < 0 ? The<Player>().Id() : kFirstNeighbour + arguments.Int(index);
@@ -79,6 +87,42 @@ OFFLINE_TEST_ENTRY(GuildBuilding) {
     const Cell cell = The<Neighbours>().Home().PlusTiles(arguments.Int(2), arguments.Int(3));
     Require(!The<Territories>().Find(cell.Key()), "a building stands there");
     The<Territories>().Grant(GuildAt(arguments, 0).id, arguments.Int(1), cell);
+}
+
+/// GuildFeatures: what the guild's windows show at their fullest. The guild's bases burn, a satellite is being built
+/// and a helium planet is held near the player's base; two members ask for help, and so does the player.
+OFFLINE_TEST_ENTRY(GuildFeatures) {
+    const Guild* guild = The<Guilds>().Own();
+    Require(guild != nullptr, "the player has no guild");
+    Territories& territories = The<Territories>();
+    for (const Outpost& base : territories.Of(guild->id, ObjectType::LEAGUE_BASE)) {
+        if (Outpost* burning = territories.Find(base.Key())) territories.SetOnFire(*burning);
+    }
+    Dice dice(guild->id);
+    const Cell home = The<Neighbours>().Home();
+    constexpr int kSatellite = 20301, kHeliumPlanet = 20101;
+    for (const auto& [dataId, dx, dy] : {std::tuple{kSatellite, -8, 6}, std::tuple{kHeliumPlanet, 10, 8}}) {
+        const auto cell =
+            The<MapObjects>().FreeCellNear(home.PlusTiles(dx, dy), 0, 4 * kCellsPerTile, SizeOfObject(dataId), dice);
+        Require(cell.has_value(), "no room near the player's base");
+        territories.Grant(guild->id, dataId, *cell);
+        if (dataId != kSatellite) continue;
+        Outpost* building = territories.Find(cell->Key());
+        building->flags |= GuildBuildingFlag::FLAG_CONSTRUCTING;
+        building->started = Now();
+    }
+    int asked = 0;
+    for (const Member& member : guild->members) {
+        if (IsSelf(member.id) || asked == 2) continue;
+        The<Help>().AskAsNeighbour(member.id, asked++ == 0 ? SequenceType::BUILD : SequenceType::TECH);
+    }
+    // The player's own request needs a job of theirs: the first building that can be raised is.
+    const Job* own = The<Queues>().First(SequenceType::BUILD);
+    for (int position = 1; !own && position <= kLastBuildingPosition; ++position) {
+        if (The<Buildings>().Upgrade(position, false) == kSuccess) own = The<Queues>().First(SequenceType::BUILD);
+    }
+    Require(own != nullptr, "no building can be raised");
+    RequireSuccess(The<Help>().Ask(own->type, own->id));
 }
 
 /// NeighbourRally neighbour dx dy seconds: opens a rally against what stands there. The rival 1 against (-6, -5)
