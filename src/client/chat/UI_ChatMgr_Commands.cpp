@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <array>
 #include <functional>
 
 #include "client/captains/info_window/HeroInfoHeroModelCtrl.h"
@@ -14,6 +16,7 @@
 #include "client/home/queues/UI_QueueListManager.h"
 #include "client/hud/touch/LinkGalaxyTouch.h"
 #include "client/hud/touch/LinkHomeTouch.h"
+#include "client/mail/SysPluginMail.h"
 #include "client/mail/window/UIMailMainMgr2.h"
 #include "client/startup/system/LinkSystem.h"
 #include "client/tools/TestManager.h"
@@ -95,6 +98,20 @@ bool UI_ChatMgr::TryCommand(const std::string& text) {
          [] {
              Msg::Show(
                  std::string(Toggle(UIMailMainMgr2::bShowDebugMailCount) ? "開啟 郵件數量顯示" : "關閉 郵件數量顯示"));
+             return Input::Emptied;
+         }},
+        {"!showreport",
+         [&] {
+             // Every report type's debug block, or one type's (",N").
+             std::array<bool, 13>& flags = SysPluginMail::bShowReportFlag;
+             const std::optional<int> type = parts.Int(1);
+             if (type && *type >= 0 && *type < static_cast<int>(flags.size())) {
+                 Toggle(flags.at(static_cast<std::size_t>(*type)));
+             } else {
+                 flags.fill(!std::ranges::all_of(flags, [](bool on) { return on; }));
+             }
+             const int on = static_cast<int>(std::ranges::count(flags, true));
+             Msg::Show(engine::Concat("Report debug blocks on: ", on, "/", flags.size()));
              return Input::Emptied;
          }},
         {"!usemouse",

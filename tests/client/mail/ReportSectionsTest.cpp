@@ -185,9 +185,10 @@ TEST_F(Sections, AStationHologramReplacesTheLastAndKeepsItsCamera) {
     EXPECT_EQ(station->GetNode()->ChildCount(), 1);
 }
 
-/// Whether the camera draws the node's centre: in its view, in front of it, on a layer it sees.
-bool Draws(const engine::Camera& camera, const Ref<Node>& node) {
-    const Vec3 seen = camera.WorldToViewport(node->Position());
+/// Whether the camera draws the node's origin, or a point that far above it: in its view, in front of it, on a layer
+/// it sees.
+bool Draws(const engine::Camera& camera, const Ref<Node>& node, float above = 0) {
+    const Vec3 seen = camera.WorldToViewport(node->Position() + Vec3{0, above, 0});
     return camera.Sees(node->Layer()) && seen.x > 0 && seen.x < 1 && seen.y > 0 && seen.y < 1 &&
            seen.z > camera.nearClip && seen.z < camera.farClip;
 }
@@ -204,6 +205,8 @@ TEST_F(Sections, TheHologramAndCommandersAreDrawnIntoThePicturesThatShowThem) {
     const Ref<Node> model = station->GetNode()->Find("base_lv5_holo(Clone)");
     ASSERT_TRUE(model);
     EXPECT_TRUE(Draws(*camera, model));
+    // Under the interface's scale the model would stand inside the camera's near plane.
+    EXPECT_FLOAT_EQ(station->GetNode()->WorldScale().y, 1);
 
     const Ref<Node> title = Place("UI/Mail/Debug/BattleTitleSection");
     driver.Frames(1);
@@ -219,9 +222,12 @@ TEST_F(Sections, TheHologramAndCommandersAreDrawnIntoThePicturesThatShowThem) {
         const Ref<Node> own = sides[side]->GetNode()->Find("Spine_0032(Clone)/Half");
         const Ref<Node> other = sides[1 - side]->GetNode()->Find("Spine_0032(Clone)/Half");
         ASSERT_TRUE(own && other) << pictures[side];
-        EXPECT_TRUE(Draws(*eye, own)) << pictures[side];
-        EXPECT_FALSE(Draws(*eye, other)) << pictures[side];
+        // A half figure is framed at the head, above the model's feet.
+        constexpr float kHead = 1.4F;
+        EXPECT_TRUE(Draws(*eye, own, kHead)) << pictures[side];
+        EXPECT_FALSE(Draws(*eye, other, kHead)) << pictures[side];
         EXPECT_FALSE(Draws(*eye, model)) << pictures[side];
+        EXPECT_FLOAT_EQ(sides[side]->GetNode()->WorldScale().y, 1) << pictures[side];
     }
 }
 

@@ -58,6 +58,10 @@ Ref<engine::RenderTexture> CmdRenderTexture::Texture() {
     return DrawHologramLayer(m_Camera, m_Texture, kTextureSize, kTextureSize);
 }
 
+void CmdRenderTexture::OnLateFrame() {
+    if (m_Texture) KeepWorldScaleOne(GetNode());
+}
+
 void CmdRenderTexture::SetCmdID(int ID, bool, bool IsHalf) {
     Texture();
     const Ref<Node> keep = m_Camera ? m_Camera->GetNode() : Ref<Node>();

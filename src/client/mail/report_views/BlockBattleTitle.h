@@ -39,6 +39,8 @@ public:
     FIELDS(m_Camera);
 
 private:
+    void OnLateFrame() override;
+
     std::unique_ptr<engine::RenderTexture> m_Texture;
 };
 

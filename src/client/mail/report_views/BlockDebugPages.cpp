@@ -113,11 +113,18 @@ void BlockDebugPages::OpenSections() {
     if (const auto station = In<SpaceStationStatusBlockScr>(page, "Station")) {
         station->showSpaceStation({}, {}, {}, {}, 0, 0, 0, 0, report->GetListTitle(), 0);
     }
-    if (const auto title = In<BlockBattleTitle>(page, "BattleTitle"); title && battle) {
-        std::vector<int> atk;
-        std::vector<int> def;
-        ScoreBlockScr::Simulate(*battle, atk, def);
-        title->SetReport(battle, atk, def);
+    if (const auto title = In<BlockBattleTitle>(page, "BattleTitle")) {
+        if (battle) {
+            std::vector<int> atk;
+            std::vector<int> def;
+            ScoreBlockScr::Simulate(*battle, atk, def);
+            title->SetReport(battle, atk, def);
+        } else {
+            // A report with no battle between two sides still shows the commanders' pictures, as the stock portrait.
+            for (const Ref<CmdRenderTexture>& side : {title->m_AtkCmdRT, title->m_DefCmdRT}) {
+                if (side) side->SetCmdID(0, false, true);
+            }
+        }
     }
     if (const auto header = In<BlockCommon>(page, "Common")) header->SetReport(report, current->MType);
     if (const auto result = In<BlockCommonTitle>(page, "CommonTitle")) {
@@ -139,15 +146,16 @@ void BlockDebugPages::OpenPvp() {
     const Ref<Node> page = Open(kPvpPage);
     if (!page || !current) return;
     const Shared<BattleReportBase> battle = current->Report.As<BattleReportBase>();
-    if (!battle) return;
     std::vector<int> atk;
     std::vector<int> def;
-    ScoreBlockScr::Simulate(*battle, atk, def);
-    if (const auto buffs = In<PvpBuffCtrl>(page, "Buffs")) buffs->SetReport(battle);
-    if (const auto detail = In<PvpDetailCtrl>(page, "Detail")) detail->SetReport(battle, atk, def);
+    if (battle) ScoreBlockScr::Simulate(*battle, atk, def);
+    // The troop panel shows the defender's station whether or not the report holds fleets.
     if (const auto troops = In<PVPBattleDetailScr>(page, "Troops")) {
         troops->SetReport(current->Report.As<BaseWarBattleReport>(), atk, def);
     }
+    if (!battle) return;
+    if (const auto buffs = In<PvpBuffCtrl>(page, "Buffs")) buffs->SetReport(battle);
+    if (const auto detail = In<PvpDetailCtrl>(page, "Detail")) detail->SetReport(battle, atk, def);
 }
 
 void BlockDebugPages::OpenTests() {

@@ -21,7 +21,17 @@ Ref<engine::RenderTexture> DrawHologramLayer(const Ref<engine::Camera>& camera,
     camera->clear = engine::ClearMode::Color;
     camera->background = Color();
     camera->target = texture.get();
+    KeepWorldScaleOne(camera->GetNode()->Parent());
     return texture.get();
+}
+
+void KeepWorldScaleOne(const Ref<Node>& node) {
+    if (!node) return;
+    const Ref<Node> parent = node->Parent();
+    const float inherited = parent ? parent->WorldScale().y : 1;
+    if (inherited == 0) return;
+    const float wanted = 1 / inherited;
+    if (node->LocalScale().y != wanted) node->SetLocalScale(wanted);
 }
 
 void TransformTool::ChangeLayersRecursively(const Ref<Node>& node, std::string_view layerName) {
@@ -30,6 +40,10 @@ void TransformTool::ChangeLayersRecursively(const Ref<Node>& node, std::string_v
 
 Ref<engine::RenderTexture> SpaceStationRenderTexture::Texture() {
     return DrawHologramLayer(m_Camera, m_Texture, kTextureSize, kTextureSize);
+}
+
+void SpaceStationRenderTexture::OnLateFrame() {
+    if (m_Texture) KeepWorldScaleOne(GetNode());
 }
 
 void SpaceStationRenderTexture::setGameObject(int level) {

@@ -28,13 +28,18 @@ public:
     FIELDS(XPoint, YPoint, ZPoint, m_Camera);
 
 private:
+    void OnLateFrame() override;
+
     std::unique_ptr<engine::RenderTexture> m_Texture;
 };
 
 /// Has the camera draw only the hologram layer, over a clear backdrop, into `texture`, which it makes when empty.
-/// Gives the texture, or nothing without a camera.
+/// Gives the texture, or nothing without a camera. The camera's parent, which holds the model too, is kept at a world
+/// scale of one: inside the interface's tiny scale the model would stand nearer than the camera's near plane.
 Ref<engine::RenderTexture> DrawHologramLayer(const Ref<engine::Camera>& camera,
                                              std::unique_ptr<engine::RenderTexture>& texture, int width, int height);
+/// Sets the node's own scale so that its world scale is one, as the interface's scale changes with the window.
+void KeepWorldScaleOne(const Ref<Node>& node);
 
 /// Moves whole trees of objects onto one layer.
 class TransformTool {
