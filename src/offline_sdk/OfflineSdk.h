@@ -14,6 +14,11 @@ void InstallSdk();
 /// are filed in "reports.json" in the data folder and get their number; others get an error code.
 void ServeReports();
 
+/// Answers the publisher's storage service at "local://avatar/upload": a portrait posted with the signature of the
+/// game's id, the file's name and the settings' salt is kept in "avatars" in the data folder and answered
+/// "upload success"; anything else is refused with a status of 4xx.
+void ServeAvatars();
+
 /// One event that the game handed to an outside marketing service: "attribution", "social" or "analytics", with
 /// its parameters as "name=value".
 struct SdkEvent {

@@ -183,6 +183,7 @@ void DefineCommunity() {
 
 void DefineServices() {
     ServeReports();
+    ServeAvatars();
     DefineTranslator();
     DefinePush();
     DefineScreenshots();

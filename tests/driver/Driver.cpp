@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 
 #include "app/Game.h"
 #include "client/core_bridge/CoreLibrary.h"
@@ -13,6 +14,7 @@
 #include "platform/base/Files.h"
 #include "platform/base/Random.h"
 #include "platform/base/Strings.h"
+#include "platform/device/Pictures.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/Templates.h"
 #include "platform/ui/Root.h"
@@ -52,11 +54,22 @@ Maybe<engine::SourceFile> ReadTemplate(std::string_view path) {
     return engine::SourceFile{std::string(path), engine::ReadTextFile(kRepository / path)};
 }
 
+/// A game in a test's data folder sees a pictures folder of its own, with the sample pictures in it, never the
+/// player's.
+void UseSamplePictures(const engine::Path& dataDir) {
+    const engine::Path folder = dataDir / "Pictures";
+    std::filesystem::create_directories(folder);
+    std::error_code ignored;
+    std::filesystem::copy(kRepository / "tests/journeys/pictures", folder, ignored);
+    engine::Pictures::SetFolder(folder.string());
+}
+
 }  // namespace
 
 Driver::Driver(GameOptions options)
     : m_Listener([this](engine::LogLevel level, std::string_view line) { return Hear(level, line); }) {
     if (options.dataDir.empty()) options.dataDir = (m_Scratch = std::make_unique<TemporaryDataFolder>())->Path();
+    UseSamplePictures(options.dataDir);
     if (!Time::IsVirtual()) Time::UseVirtual(kStartTime);
     engine::Random::Global() = engine::Random(1);
     m_Game = std::make_unique<Game>(options);

@@ -133,6 +133,7 @@ void LordInfoNewMgr::OnRespSetLordCB(int result, int lordID) {
     if (!Succeeded(result)) return SysPlugin::ShowResultCode(result);
     RallyInfoMgr::m_PlayerLordIDMap[SysPluginPlayer::GetUserID()] = lordID;
     if (lordID > 0 && Instance->MainPanel) Instance->MainPanel->SetTextureHeadByID(lordID);
+    if (lordID == 0 && Instance->MainPanel) Instance->MainPanel->SetPlayerData(Instance->MainPanel->PlayerID);
     if (MainUIMgr::instance) MainUIMgr::instance->NeedUpdateHead = true;
 }
 

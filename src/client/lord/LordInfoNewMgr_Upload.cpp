@@ -26,9 +26,11 @@ constexpr const char* kTimestamp = "1562457600";
 constexpr const char* kPictureType = "image/jpg";
 constexpr int kUploadedPicture = 0;
 
-/// Over https, or to this machine, where the offline world answers; nothing else is trusted with the picture.
+/// Over https, or to this machine or this process, where the offline world answers; nothing else is trusted with the
+/// picture.
 bool IsSafeAddress(const std::string& url) {
-    return url.starts_with("https://") || url.starts_with("http://127.0.0.1:") || url.starts_with("http://localhost:");
+    return url.starts_with("https://") || url.starts_with("http://127.0.0.1:") ||
+           url.starts_with("http://localhost:") || url.starts_with("local://");
 }
 
 bool UploadAccepted(const engine::WebRequest& request) {

@@ -4,6 +4,8 @@
 #include "client/core_bridge/SysPluginPlayer.h"
 #include "client/core_bridge/facades/player/SysPluginLord.h"
 #include "client/lord/LordInfoNewMgr.h"
+#include "client/lord/device/UI_LordInfo_Camera.h"
+#include "client/lord/device/UI_LordInfo_Gallery.h"
 #include "client/startup/red_points/RedPointManager.h"
 #include "client/ui/foundation/dialogs/CreditConfirmWindow.h"
 #include "client/ui/foundation/pages/UI_TitleController.h"
@@ -17,6 +19,7 @@
 #include "platform/base/Strings.h"
 #include "platform/scene/ComponentType.h"
 #include "platform/ui/Atlas.h"
+#include "platform/ui/Label.h"
 #include "platform/ui/Listener.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/layout/Arranger.h"
@@ -25,7 +28,7 @@ REGISTER_COMPONENT(UI_LordInfo_HeadImg);
 
 namespace {
 
-constexpr TextId kTitle{200010015}, kNotOpen{199000099}, kConfirm{100004001};
+constexpr TextId kTitle{200010015}, kConfirm{100004001}, kCamera{200010016}, kGallery{200010017};
 constexpr TextId kEnough{102000003}, kShort{102000005};
 
 int IdOf(const Ref<Node>& entry) {
@@ -57,6 +60,12 @@ void UI_LordInfo_HeadImg::SetUp() {
     StaticObject = GetNode()->Find("GameChoose/Static");
     GameChoose = GetNode()->Find("GameChoose");
     GameImgList = GetNode()->Find("GameChoose/GameImgList");
+    CameraFunction = GetNode()->Find("GameChoose/CameraFunction");
+    CameraImgList = GetNode()->Find("GameChoose/CameraFunction/PlayerImage/CameraImgList");
+    CameraImgCapture = GetNode()->Find("GameChoose/CameraFunction/PlayerImage/CameraImgCapture");
+    if (CameraImgCapture) FunctionCamera = CameraImgCapture->GetOrAddComponent<UI_LordInfo_Camera>();
+    if (CameraImgList) FunctionGallery = CameraImgList->GetOrAddComponent<UI_LordInfo_Gallery>();
+    InitChooseFunction();
     if (const Ref<UI_TitleController> title = Find<UI_TitleController>("GameChoose/Static/Top04")) {
         title->SetUp(true);
         title->RegisterOnBack(nullptr);
@@ -70,9 +79,9 @@ void UI_LordInfo_HeadImg::SetUp() {
     if (!grid || !unit) return;
     const std::vector<Ref<Node>> children = grid->Children();
     if (!children.empty()) {
-        ui::Listen(children.front()).click = {this, [] {
-                                                  Msg::Show(kNotOpen);
+        ui::Listen(children.front()).click = {this, [this] {
                                                   Taps::PlayConfirm();
+                                                  OnClickUseDeviceImg();
                                               }};
     }
     for (size_t i = 1; i < children.size(); ++i) children[i]->DestroyNow();
@@ -104,9 +113,7 @@ void UI_LordInfo_HeadImg::SetUp() {
 
 void UI_LordInfo_HeadImg::OnEnabled() {
     if (!m_IsSetUp) return;
-    ShowIfPresent(StaticObject, true);
-    ShowIfPresent(GameChoose, true);
-    ShowIfPresent(GameImgList, true);
+    BackToThis();
     CurrentCommanderHeadID = SysPluginLord::GetLordID();
     const Ref<Node> grid = Grid();
     if (!grid) return;
@@ -163,4 +170,85 @@ void UI_LordInfo_HeadImg::Unlocked(int id) {
     if (!entry) return;
     ShowIfPresent(entry->Find("Locker"), false);
     SetGrey(entry, false);
+}
+
+// A picture of the player's own
+
+void UI_LordInfo_HeadImg::InitChooseFunction() {
+    ChooseFunction = GetNode()->Find("ChooseFunction");
+    if (!ChooseFunction) return;
+    SetTextIfPresent(ChooseFunction->Find<ui::Label>("Panel/TitleBase/TitleLabel"), Format::GetTextData(kTitle));
+    SetTextIfPresent(ChooseFunction->Find<ui::Label>("Panel/BtnCamera/Label"), Format::GetTextData(kCamera));
+    SetTextIfPresent(ChooseFunction->Find<ui::Label>("Panel/BtnGallery/Label"), Format::GetTextData(kGallery));
+    const auto bind = [this](std::string_view path, void (UI_LordInfo_HeadImg::*method)()) {
+        if (const Ref<Node> button = ChooseFunction->Find(path)) {
+            ui::Listen(button).click = {this, [this, method] {
+                                            Taps::PlayConfirm();
+                                            (this->*method)();
+                                        }};
+        }
+    };
+    bind("Panel/BtnCamera", &UI_LordInfo_HeadImg::OnClickCamera);
+    bind("Panel/BtnGallery", &UI_LordInfo_HeadImg::OnClickGallery);
+    bind("Panel/TitleBase/BtnClose", &UI_LordInfo_HeadImg::BackToThis);
+    if (const Ref<Node> outside = ChooseFunction->Find("ColliderPanel/Collider_OutSide")) {
+        ui::Listen(outside).click = Action<Ref<Node>>::Ownerless([](Ref<Node>) {
+            Taps::PlayConfirm();
+            if (LordInfoNewMgr::Instance) LordInfoNewMgr::Instance->SwitchPanel(LordInfoNewMgr::PANEL_MAIN);
+        });
+    }
+}
+
+void UI_LordInfo_HeadImg::OnClickUseDeviceImg() {
+    ShowIfPresent(ChooseFunction, true);
+}
+
+void UI_LordInfo_HeadImg::BackToThis() {
+    ShowIfPresent(StaticObject, true);
+    ShowIfPresent(ChooseFunction, false);
+    ShowIfPresent(GameChoose, true);
+    ShowIfPresent(GameImgList, true);
+    ShowIfPresent(CameraFunction, false);
+    ShowIfPresent(CameraImgList, false);
+    ShowIfPresent(CameraImgCapture, false);
+}
+
+void UI_LordInfo_HeadImg::OnClickCamera() {
+    ShowIfPresent(ChooseFunction, false);
+    ShowIfPresent(GameChoose, true);
+    ShowIfPresent(GameImgList, false);
+    ShowIfPresent(CameraFunction, true);
+    ShowIfPresent(CameraImgList, false);
+    ShowIfPresent(CameraImgCapture, true);
+    if (FunctionCamera) FunctionCamera->SetUp({this, &UI_LordInfo_HeadImg::ImgChangeFromCamera});
+}
+
+void UI_LordInfo_HeadImg::OnClickGallery() {
+    ShowIfPresent(StaticObject, false);
+    ShowIfPresent(ChooseFunction, false);
+    ShowIfPresent(GameChoose, true);
+    ShowIfPresent(GameImgList, false);
+    ShowIfPresent(CameraFunction, true);
+    ShowIfPresent(CameraImgList, true);
+    ShowIfPresent(CameraImgCapture, false);
+    if (FunctionGallery) {
+        FunctionGallery->SetUp({this, &UI_LordInfo_HeadImg::OnClickCamera},
+                               {this, &UI_LordInfo_HeadImg::ImgChangeFromGallery},
+                               {this, &UI_LordInfo_HeadImg::BackToThis});
+    }
+}
+
+void UI_LordInfo_HeadImg::ImgChangeFromGallery(int idx) {
+    SelectGalleryIdx = idx;
+    const Ref<LordInfoNewMgr> profile = LordInfoNewMgr::Instance;
+    if (!profile) return;
+    if (idx != -1 && FunctionGallery) profile->SendGalleryToServer(FunctionGallery->GetFileName(idx));
+    profile->SwitchPanel(LordInfoNewMgr::PANEL_MAIN);
+}
+
+void UI_LordInfo_HeadImg::ImgChangeFromCamera() {
+    BackToThis();
+    // Leaving the camera without a picture taken posts nothing and keeps the portrait.
+    if (LordInfoNewMgr::CameraImgFile.empty()) return;
+    if (LordInfoNewMgr::Instance) LordInfoNewMgr::Instance->SendCaptureToServer();
 }

@@ -50,11 +50,11 @@ Ref<UIIconSkill> UI_CaptainUpgradeInfo::MakeSkillIcon(const Ref<Node>& parent) c
     return icon;
 }
 
-void UI_CaptainUpgradeInfo::ShowSkill(Ref<UIIconSkill>& icon, std::string_view iconRoot, int skillId, int level,
+void UI_CaptainUpgradeInfo::ShowSkill(Ref<UIIconSkill>& icon, const Ref<Node>& iconRoot, int skillId, int level,
                                       int slot, bool awakening) {
     const Maybe<SkillData> skill = SysPluginData::GetSkillData(skillId);
     if (!skill) return;
-    if (!icon) icon = MakeSkillIcon(Find(iconRoot));
+    if (!icon) icon = MakeSkillIcon(iconRoot);
     if (icon) {
         icon->GetNode()->SetActive(false);
         icon->SetUp();
@@ -71,7 +71,7 @@ void UI_CaptainUpgradeInfo::ShowSkill(Ref<UIIconSkill>& icon, std::string_view i
                      hint ? hint->m_SkillDescription : Format::GetTextData(TextId{skill->m_DescriptionID}));
 }
 
-void UI_HeroStarUpgradeInfo::SetUp() {
+void UI_HeroStarUpgradeInfo::InitHeroStarUpgradeInfo() {
     InitCommon(kStarTitle);
     m_IconHeroRootObj = GetNode()->Find("UpgradeInfo/IconHeroRoot");
     m_StarObj = GetNode()->Find("UpgradeInfo/Star");
@@ -171,8 +171,9 @@ void UI_HeroStarUpgradeInfo::SetHeroIconSkill(int index, int skillID, bool isSho
     icon->GetNode()->SetActive(isShow);
 }
 
-void UI_HeroSkillUpgradeInfo::SetUp() {
+void UI_HeroSkillUpgradeInfo::InitHeroSkillUpgradeInfo() {
     InitCommon(kSkillTitle);
+    m_IconSkillRootObj = GetNode()->Find("UpgradeInfo/IconSkillRoot");
     m_LevelBeforeLabel = Find<ui::Label>("UpgradeInfo/Level/LevelBeforeLabel");
     m_LevelAfterLabel = Find<ui::Label>("UpgradeInfo/Level/LevelAfterLabel");
     SetTextIfPresent(m_SkillHintLabel, "");
@@ -184,8 +185,9 @@ void UI_HeroSkillUpgradeInfo::DetectSelectHeroByID(int heroID, int indexOfSkillI
     const std::vector<int>& skills = m_SelectHeroData->m_HeroSkillIDArr;
     if (indexOfSkillIDArr >= 0 && indexOfSkillIDArr < static_cast<int>(skills.size())) {
         // Each level of a skill is a row of its own, after the first.
-        ShowSkill(m_IconSkill, "UpgradeInfo/IconSkillRoot", skills.at(indexOfSkillIDArr) + goalSkillLv - 1, goalSkillLv,
+        ShowSkill(m_IconSkill, m_IconSkillRootObj, skills.at(indexOfSkillIDArr) + goalSkillLv - 1, goalSkillLv,
                   indexOfSkillIDArr, false);
+        m_IconSkillObj = m_IconSkill ? m_IconSkill->GetNode() : nullptr;
     }
     if (m_LevelBeforeLabel && m_LevelAfterLabel) {
         m_LevelBeforeLabel->SetText(Format::Text(kSkillLevel, currSkillLv));
@@ -194,8 +196,9 @@ void UI_HeroSkillUpgradeInfo::DetectSelectHeroByID(int heroID, int indexOfSkillI
     GetNode()->SetActive(true);
 }
 
-void UI_HeroAwakeningSkillUpgradeInfo::SetUp() {
+void UI_HeroAwakeningSkillUpgradeInfo::InitHeroAwakeningSkillUpgradeInfo() {
     InitCommon(kAwakeningTitle);
+    m_IconSkillRootObj = GetNode()->Find("UpgradeInfo/IconSkillRoot");
     SetTextIfPresent(m_SkillHintLabel, "");
 }
 
@@ -205,8 +208,8 @@ void UI_HeroAwakeningSkillUpgradeInfo::DetectSelectHeroByID(int heroID) {
     const std::vector<int>& levels = m_SelectHeroData->m_HeroSkillLvArr;
     if (m_AwakeningSkillIndex < static_cast<int>(skills.size()) &&
         m_AwakeningSkillIndex < static_cast<int>(levels.size())) {
-        ShowSkill(m_IconSkill, "UpgradeInfo/IconSkillRoot", skills.at(m_AwakeningSkillIndex), 0, m_AwakeningSkillIndex,
-                  true);
+        ShowSkill(m_IconSkill, m_IconSkillRootObj, skills.at(m_AwakeningSkillIndex), 0, m_AwakeningSkillIndex, true);
+        m_IconSkillObj = m_IconSkill ? m_IconSkill->GetNode() : nullptr;
         // The description is filled for the level the awakening skill has, its icon shows none.
         const Maybe<HeroInfoHeroSkillHintData> hint = HeroInfoMgr::Instance().DetectHeroSkillHintBySkillIndex(
             m_SelectHeroData->m_CaptainTypeData, m_AwakeningSkillIndex, skills.at(m_AwakeningSkillIndex),

@@ -25,7 +25,7 @@ protected:
     /// A new icon from the template under `parent`, hidden and set up.
     Ref<UIIconSkill> MakeSkillIcon(const Ref<Node>& parent) const;
     /// Shows a skill in the icon, made on first use, and its description filled for the level and slot.
-    void ShowSkill(Ref<UIIconSkill>& icon, std::string_view iconRoot, int skillId, int level, int slot, bool awakening);
+    void ShowSkill(Ref<UIIconSkill>& icon, const Ref<Node>& iconRoot, int skillId, int level, int slot, bool awakening);
 
     Ref<Node> m_HeroIconSkillPrefabObj;
     Ref<ui::Label> m_TitleLabel;
@@ -40,10 +40,11 @@ public:
     static constexpr const char* ICON_HERO_PREFAB_PATH = "UI/IconHero/IconHero";
     static constexpr int kSkillSlots = 6;
 
-    void SetUp();
+    void SetUp() { InitHeroStarUpgradeInfo(); }
     void DetectSelectHeroByID(int heroID, int currStarCount, int goalStarCount);
 
 private:
+    void InitHeroStarUpgradeInfo();
     void DetectIconHero();
     void DetectStarCount(int goalStarCount);
     void DetectHighLevel(int currStarCount, int goalStarCount);
@@ -65,10 +66,14 @@ private:
 /// One of the captain's skills rose a level.
 class UI_HeroSkillUpgradeInfo : public UI_CaptainUpgradeInfo {
 public:
-    void SetUp();
+    void SetUp() { InitHeroSkillUpgradeInfo(); }
     void DetectSelectHeroByID(int heroID, int indexOfSkillIDArr, int currSkillLv, int goalSkillLv);
 
 private:
+    void InitHeroSkillUpgradeInfo();
+
+    Ref<Node> m_IconSkillRootObj;
+    Ref<Node> m_IconSkillObj;
     Ref<UIIconSkill> m_IconSkill;
     Ref<ui::Label> m_LevelBeforeLabel;
     Ref<ui::Label> m_LevelAfterLabel;
@@ -77,10 +82,14 @@ private:
 /// The captain's awakening skill was unlocked.
 class UI_HeroAwakeningSkillUpgradeInfo : public UI_CaptainUpgradeInfo {
 public:
-    void SetUp();
+    void SetUp() { InitHeroAwakeningSkillUpgradeInfo(); }
     void DetectSelectHeroByID(int heroID);
 
 private:
+    void InitHeroAwakeningSkillUpgradeInfo();
+
+    Ref<Node> m_IconSkillRootObj;
+    Ref<Node> m_IconSkillObj;
     Ref<UIIconSkill> m_IconSkill;
     int m_AwakeningSkillIndex = 5;
 };

@@ -36,8 +36,15 @@ HeadImages::Picture HeadTextureMgr::GetTexture(int64_t id) {
 }
 
 void HeadTextureMgr::SetMy(HeadImages::Picture newTexture) {
-    if (const auto own = HeadDataPool.find(PlayerData::id()); own != HeadDataPool.end())
+    const int64_t id = PlayerData::id();
+    if (const auto own = HeadDataPool.find(id); own != HeadDataPool.end()) {
         own->second.Texture = newTexture;
+        own->second.TimeMark = SysPlugin::GetServerTime();
+        return;
+    }
+    // The player's own picture, just taken by the service, is kept so that the own portraits can show it at once.
+    HeadObjPool.try_emplace(id);
+    AddHeadDataPool(id, std::move(newTexture));
 }
 
 void HeadTextureMgr::ShowOn(const Ref<Node>& portrait, int64_t id) {

@@ -23,7 +23,7 @@ public:
     void AddHeadDataPool(int64_t id, HeadImages::Picture texture);
     /// Empty when it is not in the pool. Counts as a use.
     HeadImages::Picture GetTexture(int64_t id);
-    /// Replaces the player's own picture, if that is in the pool.
+    /// Replaces the player's own picture, or puts it into the pool.
     void SetMy(HeadImages::Picture newTexture);
 
     std::map<int64_t, HeadData>& GetHeadDataPool() { return HeadDataPool; }

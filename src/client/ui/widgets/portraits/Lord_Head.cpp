@@ -6,6 +6,7 @@
 #include "client/core_bridge/PlayerData.h"
 #include "client/ui/widgets/Parts.h"
 #include "client/ui/widgets/icons/LoadIcon.h"
+#include "client/ui/widgets/portraits/HeadTextureMgr.h"
 #include "core_api/records/LordRecords.h"
 #include "platform/base/Files.h"
 #include "platform/scene/ComponentType.h"
@@ -35,7 +36,14 @@ void Lord_Head::SetImgHead(int64_t UserID, int gameHeadId, bool bTween) {
     m_UserID = UserID;
     const bool isNew = std::exchange(m_GameHeadID, gameHeadId) != gameHeadId || m_OwnPicture;
     if (gameHeadId == 0) {
-        ShowPortrait("Portrait_icon_0000");
+        // Portrait 0 is a picture of the player's own; this player's is at hand once the service has taken it.
+        const HeadImages::Picture own =
+            UserID == PlayerData::id() ? HeadTextureMgr::Instance().GetTexture(UserID) : HeadImages::Picture();
+        if (own) {
+            SetHeadTexture(own);
+        } else {
+            ShowPortrait("Portrait_icon_0000");
+        }
     } else if (isNew) {
         SetImgGame(gameHeadId);
     }

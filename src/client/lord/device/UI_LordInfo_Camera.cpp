@@ -1,0 +1,52 @@
+#include "client/lord/device/UI_LordInfo_Camera.h"
+
+#include "client/startup/flow/TimeoutManager.h"
+#include "client/ui/widgets/Parts.h"
+#include "platform/base/Log.h"
+#include "platform/device/Pictures.h"
+#include "platform/input/Input.h"
+#include "platform/scene/ComponentType.h"
+#include "platform/ui/Listener.h"
+
+REGISTER_COMPONENT(UI_LordInfo_Camera);
+
+void UI_LordInfo_Camera::SetUp(Action<> exit) {
+    TimeoutManager::Instance().StartTimeout(true);
+    if (!Inner) {
+        Inner = GetNode()->Find("Inner");
+        ObjCapture = GetNode()->Find("Inner/Capture");
+        ObjSwitchCam = GetNode()->Find("Inner/SwitchCamera");
+        ImgView = GetNode()->Find("ImgView");
+        if (const Ref<Node> close = GetNode()->Find("Inner/Close/Btn")) {
+            ui::Listen(close).click = {this, &UI_LordInfo_Camera::Exit};
+        }
+        BackToGameChoose = exit;
+    }
+    StartCamera();
+}
+
+void UI_LordInfo_Camera::StartCamera() {
+    ShowIfPresent(ImgView, false);
+    // Without a camera there is nothing to capture or to switch to; the panel says so instead.
+    const bool camera = engine::Pictures::CameraCount() > 0;
+    ShowIfPresent(ObjCapture, false);
+    ShowIfPresent(ObjSwitchCam, false);
+    ShowIfPresent(GetNode()->Find("Inner/NoCamera"), !camera);
+    ShowIfPresent(Inner, true);
+    if (!camera) engine::Log::Info("InitCamera null == mCamera");
+    TimeoutManager::Instance().CancelTimeout(true);
+}
+
+void UI_LordInfo_Camera::Exit() {
+    ShowIfPresent(Inner, false);
+    if (BackToGameChoose) BackToGameChoose();
+}
+
+void UI_LordInfo_Camera::OnFrame() {
+    if (engine::Input::BackPressed()) Exit();
+}
+
+void UI_LordInfo_Camera::OnDisabled() {
+    // The profile's own back handling may close the page around the panel first.
+    ShowIfPresent(Inner, false);
+}
