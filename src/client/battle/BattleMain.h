@@ -132,6 +132,11 @@ protected:
     void OnDestroyed() override;
 
 private:
+    /// The replay is shown on a screen this many pixels high when it was started on its own.
+    static constexpr int kOwnResolutionHeight = 720;
+
+    /// Brings up the core bridge and the designer tables when the scene was started with no game round it.
+    void StartOnItsOwn();
     Task WaitingTable();
     Task BattleSet();
     void SetUpCamps();

@@ -3,10 +3,15 @@
 #include <string>
 #include <vector>
 
+#include "client/battle/BattleMain.h"
 #include "client/battle/camera/CameraControl.h"
 #include "client/battle/hud/BattleUIPlayerMenu.h"
+#include "client/battle/hud/GameReadyStep.h"
+#include "client/battle/replay/BattleCalculate.h"
 #include "harness/Frames.h"
+#include "harness/TemporaryDataFolder.h"
 #include "platform/input/InputFeed.h"
+#include "platform/scene/Scene.h"
 #include "platform/scene/Templates.h"
 #include "platform/ui/DebugPanel.h"
 #include "platform/ui/Element.h"
@@ -123,6 +128,22 @@ TEST(CameraDebugPanel, HasAButtonForEachShotAndTheFreeCamera) {
     director->DestroyNow();
     RunFrames();
     EXPECT_FALSE(ui::DebugPanel::RootNode());
+}
+
+TEST(ReplayOnItsOwn, BringsUpTheCoreAndItsTablesAndPlaysTheDefaultLineUp) {
+    const TemporaryDataFolder folder;
+    ASSERT_FALSE(SysPlugin::instance);
+    engine::Scene::Load("Scenes/battle_main", engine::LoadMode::Alone);
+    for (int second = 0; second < 120 && !GameReadyStep::bReadyOK; ++second) RunSeconds(1);
+    ASSERT_TRUE(SysPlugin::instance);
+    ASSERT_TRUE(BattleMain::Instance && BattleMain::Instance->DataLoadEnd);
+    EXPECT_EQ(BattleMain::Instance->GetUnits(true).size(), 10u);
+    ASSERT_TRUE(GameReadyStep::bReadyOK) << "the opening hands over to the battle";
+    const Ref<BattleCalculate> player = BattleMain::Instance->GetComponent<BattleCalculate>();
+    const int before = player->GetCurRound();
+    RunSeconds(3);
+    EXPECT_GT(player->GetCurRound(), before);
+    SysPlugin::instance->Shutdown();
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "client/battle/weapons/MonsterControl.h"
 #include "client/battle/weapons/Weapon.h"
 #include "client/content/loading/ResourcesLoader.h"
+#include "client/content/tables/DataTableLoader.h"
 #include "client/core_bridge/LoadData.h"
 #include "client/core_bridge/SysPlugin.h"
 #include "client/core_bridge/SysPluginData.h"
@@ -105,8 +106,22 @@ void BattleMain::OnCreated() {
     m_EnemyShipTransform.clear();
     if (SysPlugin::instance && SysPlugin::IsGraphLow()) ShowIfPresent(m_LenFlare, false);
     BattlePool = engine::SpawnPool::Create(std::string(Weapon::PoolName), GetNode());
+    if (!SysPlugin::instance) StartOnItsOwn();
     SetProgress("Init..");
     Start(WaitingTable());
+}
+
+void BattleMain::StartOnItsOwn() {
+    // The scene was opened by itself, with no game round it: it brings up the core and its tables itself, and plays
+    // the default line-up. The frame rate keeps its usual cap.
+    engine::Log::Info("Battle replay: started on its own");
+    DataTableLoader::Instance()->LoadAllNow();
+    const Ref<Node> holder = Node::Create("SysPlugin");
+    holder->MakePersistent();
+    const Ref<SysPlugin> hub = holder->AddComponent<SysPlugin>();
+    if (!hub->Init()) return;
+    hub->LoadXML->Init();
+    SysPlugin::SetResolution(kOwnResolutionHeight);
 }
 
 void BattleMain::OnDestroyed() {

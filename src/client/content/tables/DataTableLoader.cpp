@@ -42,6 +42,12 @@ Task DataTableLoader::LoadAll() {
     m_IsLoading = false;
 }
 
+void DataTableLoader::LoadAllNow() {
+    StopLoadTable();
+    const DataFileCopies copies = DataFileCopies::Current();
+    for (int number = 1; number <= kDataTableCount; ++number) LoadFrom(copies, static_cast<EnumDataTables>(number));
+}
+
 void DataTableLoader::LoadSingleDataTable(EnumDataTables dataTables, bool isAssetBundleMode,
                                           Maybe<XmlConfig> localDataConfig, Maybe<XmlConfig> cacheDataConfig) {
     LoadFrom({isAssetBundleMode, localDataConfig ? *localDataConfig : DataFileCopies::ReadConfig(false),

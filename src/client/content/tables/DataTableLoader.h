@@ -16,6 +16,8 @@ public:
     /// Starts again from the first table.
     void LoadTable();
     void StopLoadTable();
+    /// Every table at once, for a scene that was started with no game round it.
+    void LoadAllNow();
     /// A configuration that is not given is read. A table that cannot be converted is logged and left empty.
     void LoadSingleDataTable(EnumDataTables dataTables, bool isAssetBundleMode, Maybe<XmlConfig> localDataConfig = {},
                              Maybe<XmlConfig> cacheDataConfig = {});
