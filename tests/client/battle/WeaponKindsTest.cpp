@@ -4,8 +4,11 @@
 #include "client/battle/weapons/Laser.h"
 #include "client/battle/weapons/LaserController.h"
 #include "client/battle/weapons/Missile.h"
+#include "client/battle/weapons/Monster9081Control.h"
+#include "client/battle/weapons/MonsterWeapon.h"
 #include "client/battle/weapons/ShipBorne.h"
 #include "client/battle/weapons/SweepLaser.h"
+#include "client/battle/weapons/Wait.h"
 #include "harness/Frames.h"
 #include "platform/render/effects/Line.h"
 #include "platform/scene/SpawnPool.h"
@@ -325,6 +328,105 @@ TEST(ReplayShipBorne, AWaveOfFightersFliesOutCirclesAndEndsTheAttackWithItsLastR
     EXPECT_EQ(carrier->FighterCount(), 0) << "a reset brings every fighter home at once";
     carrier->m_ShotPointList.clear();
     EXPECT_FALSE(carrier->FireStart());
+}
+
+/// A boss on a unit's node, and its weapon around another that the test chooses.
+class ReplayBoss : public testing::Test {
+protected:
+    template <class Kind>
+    Ref<Kind> Arm(int attack) {
+        engine::SpawnPool::Create(std::string(Weapon::PoolName));
+        const Ref<Node> unit = Node::Create("Unit");
+        weapon = Node::Create("Weapon_5001", unit)->AddComponent<weapon_kinds::MonsterWeapon>();
+        weapon->SetupData(11, false, {});
+        weapon->m_DataID = 1;
+        weapon->m_ActIdx = attack;
+        const Ref<Kind> fired = weapon->GetNode()->AddComponent<Kind>();
+        fired->SetupData(11, false, {});
+        weapon->m_RefWeapon = fired;
+        weapon->AddBeHitPointGroup(MakePoints("hull", 1, {0, 0, 8000}));
+        notices.Arm(*weapon);
+        return fired;
+    }
+
+    void Bind(const Ref<MonsterControl>& boss) {
+        weapon->m_MonsterCtrl = boss;
+        boss->m_CBAtkShot = {weapon.Get(), &weapon_kinds::MonsterWeapon::AtkShot};
+    }
+
+    Ref<weapon_kinds::MonsterWeapon> weapon;
+    Notices notices;
+};
+
+TEST_F(ReplayBoss, AnAttackThatShootsAtOnceFiresItsWeaponAndRelaysWhatItTells) {
+    const Ref<weapon_kinds::Wait> wait = Arm<weapon_kinds::Wait>(1);
+    wait->m_WaitTime = 1;
+    const Ref<Monster9081Control> boss = Node::Create("9081")->AddComponent<Monster9081Control>();
+    RunFrames(1);
+    Bind(boss);
+    ASSERT_TRUE(weapon->FireStart());
+    EXPECT_THAT(notices.heard, ElementsAre("target start", "owner start"));
+    RunSeconds(1.2);
+    EXPECT_THAT(notices.heard, ElementsAre("target start", "owner start", "hit 11 1", "target end", "owner end"))
+        << "the hit and the end come under the boss weapon's own key";
+    RunSeconds(10);
+    EXPECT_EQ(notices.heard.size(), 5u) << "nothing waits on a shot that has come";
+}
+
+TEST_F(ReplayBoss, AnAttackWhoseShotNeverComesFiresFromTheBossAfterItsWait) {
+    const Ref<weapon_kinds::Wait> wait = Arm<weapon_kinds::Wait>(2);
+    const Ref<MonsterControl> boss = Node::Create("Boss")->AddComponent<MonsterControl>();
+    RunFrames(1);
+    Bind(boss);
+    weapon->FireStart();
+    RunSeconds(weapon_kinds::MonsterWeapon::kShotWait - 0.5);
+    EXPECT_EQ(notices.Count("hit 11 1"), 0);
+    RunSeconds(1);
+    EXPECT_EQ(notices.Count("hit 11 1"), 1) << "an animation without its shot event does not hold the replay";
+    EXPECT_EQ(notices.heard.back(), "owner end");
+    EXPECT_EQ(wait->m_ShotPointList, std::vector<Ref<Node>>{boss->GetNode()});
+}
+
+TEST_F(ReplayBoss, AWeaponThatCannotFireFromNoPointsLandsTheAttackAtOnce) {
+    Arm<weapon_kinds::Laser>(1);
+    const Ref<MonsterControl> boss = Node::Create("Boss")->AddComponent<MonsterControl>();
+    RunFrames(1);
+    Bind(boss);
+    weapon->FireStart();
+    weapon->AtkShot({});
+    EXPECT_THAT(notices.heard,
+                ElementsAre("target start", "owner start", "hit 11 1", "owner shot end", "target end", "owner end"))
+        << "a beam with nowhere to leave from cannot keep the replay waiting";
+
+    notices.heard.clear();
+    weapon->m_ActIdx = 7;
+    notices.Arm(*weapon);
+    weapon->FireStart();
+    EXPECT_THAT(notices.heard, ElementsAre("target start", "owner start")) << "no such attack, but the start is sent";
+    weapon->FireEnd(true, false);
+    EXPECT_EQ(notices.heard.back(), "owner end");
+}
+
+TEST(ReplayBossControl, AResetUnbindsTheShotAndTheBossAttacksFromItsOwnGuns) {
+    const Ref<Node> model = Node::Create("9081");
+    const Ref<Monster9081Control> boss = model->AddComponent<Monster9081Control>();
+    boss->m_Atk3ShotPt = MakePoints("gun", 3, {});
+    boss->m_InstAtk3Smoke = Node::Create("Smoke", model);
+    RunFrames(1);
+    EXPECT_FALSE(boss->m_InstAtk3Smoke->IsActive()) << "smoke shows only while it attacks";
+    std::vector<std::vector<Ref<Node>>> shots;
+    boss->m_CBAtkShot = Action<std::vector<Ref<Node>>>::Ownerless(
+        [&shots](std::vector<Ref<Node>> points) { shots.push_back(std::move(points)); });
+    boss->StartAtttackA();
+    boss->StartAtttackC();
+    EXPECT_TRUE(boss->m_InstAtk3Smoke->IsActive());
+    boss->AniCEventShot();
+    ASSERT_EQ(shots.size(), 2u);
+    EXPECT_EQ(shots[0], std::vector<Ref<Node>>{model}) << "attack A leaves from the boss itself";
+    EXPECT_EQ(shots[1], boss->m_Atk3ShotPt);
+    boss->ForceIdle();
+    boss->AniCEventShot();
+    EXPECT_EQ(shots.size(), 2u) << "a shot event after a reset finds nothing bound";
 }
 
 }  // namespace

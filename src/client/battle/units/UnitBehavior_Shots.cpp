@@ -2,6 +2,8 @@
 #include "client/battle/camera/CameraControl.h"
 #include "client/battle/units/ShipSpecPoint.h"
 #include "client/battle/units/UnitBehavior.h"
+#include "client/battle/weapons/MonsterControl.h"
+#include "client/battle/weapons/MonsterWeapon.h"
 #include "client/content/loading/ResourcesLoader.h"
 #include "client/core_bridge/SysPlugin.h"
 #include "client/core_bridge/SysPluginData.h"
@@ -26,6 +28,14 @@ ShipSpecPoint::PointType PointKind(int playType) {
         case Weapon::SHIPBORNE: return ShipSpecPoint::SHIPBORNE;
         default: return ShipSpecPoint::BULLET;
     }
+}
+
+/// The boss controller of the unit that owns a weapon: below the unit in the registry, or below the weapon's own unit.
+Ref<MonsterControl> BossOf(int ownerID, const Ref<Node>& weapon) {
+    const Ref<BattleMain> battle = BattleMain::Instance;
+    const Ref<UnitBehavior> owner = battle ? battle->GetUnit(ownerID) : nullptr;
+    const Ref<Node> unit = owner ? owner->GetNode() : weapon ? weapon->Parent() : nullptr;
+    return unit ? unit->FindInChildren<MonsterControl>() : nullptr;
 }
 
 }  // namespace
@@ -79,14 +89,32 @@ bool UnitBehavior::SetEffect(const std::vector<Ref<Node>>& from, const std::vect
                              const Ref<Weapon>& weapon, const Ref<Node>&, const Ref<ForceField>&, bool onFocus) {
     if (target.empty() || !weapon) return false;
     // Only the kinds that fly or burn are laid out between points; the others strike where they were aimed.
+    const auto layOut = [&](Weapon& shot) {
+        shot.m_ShotPointList = from;
+        shot.m_BeHitPointList = target;
+        shot.m_IsOnFocus = onFocus;
+    };
     switch (weapon->GetEffectType()) {
         case Weapon::BULLET:
         case Weapon::MISSILE:
         case Weapon::LASER:
-        case Weapon::SHIPBORNE:
-            weapon->m_ShotPointList = from;
-            weapon->m_BeHitPointList = target;
-            weapon->m_IsOnFocus = onFocus;
+        case Weapon::SHIPBORNE: layOut(*weapon); break;
+        case Weapon::MONSTER:
+            if (const Ref<weapon_kinds::MonsterWeapon> boss = weapon.As<weapon_kinds::MonsterWeapon>()) {
+                layOut(*boss);
+                // The boss's animation says when and from where: its controller calls the weapon back.
+                boss->m_MonsterCtrl = BossOf(boss->OwnerUnitID, boss->GetNode());
+                if (boss->m_MonsterCtrl)
+                    boss->m_MonsterCtrl->m_CBAtkShot = {boss.Get(), &weapon_kinds::MonsterWeapon::AtkShot};
+                if (boss->m_RefWeapon) {
+                    switch (boss->m_RefWeapon->GetEffectType()) {
+                        case Weapon::BULLET:
+                        case Weapon::MISSILE:
+                        case Weapon::LASER: layOut(*boss->m_RefWeapon); break;
+                        default: break;
+                    }
+                }
+            }
             break;
         default: break;
     }

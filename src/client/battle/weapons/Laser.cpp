@@ -45,6 +45,10 @@ bool Laser::FireStart() {
     return true;
 }
 
+int Laser::BeamsAGroup() const {
+    return std::max(1, static_cast<int>(std::ceil(m_ShotCnt)));
+}
+
 void Laser::LayOutNextGroup() {
     if (m_BeHitPointGroups.empty()) return;
     const size_t group = static_cast<size_t>(m_CurBeHitPointGroupsIdx) % m_BeHitPointGroups.size();
@@ -60,7 +64,7 @@ void Laser::LaserFireStart(size_t group) {
     if (!fires.empty() && !hits.empty()) {
         const int firstFire = random.Range(0, static_cast<int>(fires.size()));
         const Ref<Node> hit = hits.at(static_cast<size_t>(random.Range(0, static_cast<int>(hits.size()))));
-        const int beams = static_cast<int>(std::ceil(m_ShotCnt));
+        const int beams = BeamsAGroup();
         engine::Tween sequence = engine::Tween::Sequence();
         for (int beam = 0; beam < beams; ++beam) {
             const Ref<Node> fire = fires.at(static_cast<size_t>((firstFire + beam) % static_cast<int>(fires.size())));
@@ -116,7 +120,8 @@ void Laser::OnBurn(Ref<LaserController> beam) {
     const auto found = std::ranges::find(m_CtrlDatas, beam, &_LaserData::m_Ctrl);
     const Vec3 punchFrom = found != m_CtrlDatas.end() && found->m_From ? found->m_From->Position() : Vec3();
     m_HasHit = true;
-    NoticeHit(m_ShakeLens, 1, punchFrom);
+    // Each beam carries its share, so that a train of them does what the record says and no more.
+    NoticeHit(m_ShakeLens, BeamsAGroup(), punchFrom);
     if (m_ShowShieldFunc && m_ShowShieldFunc()) ShowShieldRipple();
 }
 
@@ -157,7 +162,8 @@ void Laser::CompleteAttack() {
         data.m_Ctrl->RegisterOnLaserReduce(nullptr);
     }
     NoticeStart();
-    if (!m_HasHit) NoticeHit(m_ShakeLens, 1, GetNode()->Position());
+    if (!m_HasHit)
+        for (int beam = 0; beam < BeamsAGroup(); ++beam) NoticeHit(m_ShakeLens, BeamsAGroup(), GetNode()->Position());
     m_HasHit = true;
     NoticeShotEnd();
     NoticeEnd();

@@ -56,6 +56,7 @@ private:
     };
 
     void OnFrame() override;
+    int BeamsAGroup() const;
     void LayOutNextGroup();
     void LaserFireStart(size_t group);
     void FireRoutine_(const Ref<Node>& fire, const Ref<Node>& hit);

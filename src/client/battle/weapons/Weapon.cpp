@@ -3,6 +3,7 @@
 #include "client/battle/weapons/EffectScripts.h"
 #include "client/battle/weapons/Laser.h"
 #include "client/battle/weapons/Missile.h"
+#include "client/battle/weapons/MonsterWeapon.h"
 #include "client/battle/weapons/ShipBorne.h"
 #include "client/battle/weapons/SweepLaser.h"
 #include "client/battle/weapons/Wait.h"
@@ -32,6 +33,7 @@ Ref<Weapon> Weapon::CreateWeaponByType(const Ref<Node>& baseObject, int type) {
         case BALLISTIC: return baseObject->AddComponent<weapon_kinds::Missile>();
         case LASER: return baseObject->AddComponent<weapon_kinds::Laser>();
         case SHIPBORNE: return baseObject->AddComponent<weapon_kinds::ShipBorne>();
+        case MONSTER: return baseObject->AddComponent<weapon_kinds::MonsterWeapon>();
         case WAIT: return baseObject->AddComponent<weapon_kinds::Wait>();
         case SWEEP_LASER: return baseObject->AddComponent<weapon_kinds::SweepLaser>();
         default: return nullptr;
