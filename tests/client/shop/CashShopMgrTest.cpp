@@ -2,6 +2,7 @@
 
 #include "client/core_bridge/facades/economy/SysPluginMall.h"
 #include "client/shop/cash_shop/ShopInfoMgr.h"
+#include "client/shop/cash_shop/UIShopInfoItemDetailsWindow.h"
 #include "core_api/Mall.h"
 #include "core_api/enums/GameResult.h"
 #include "platform/base/Log.h"
@@ -166,6 +167,27 @@ TEST_F(CashShopMgr, TheGrowthFundListsItsQuestsAndCountsAsDoneWithoutThem) {
     EXPECT_THAT(ShopInfoMgr::GetGrowthFundItemInfo(), IsEmpty());
     EXPECT_TRUE(ShopInfoMgr::IsBuyGrowthFund());
     EXPECT_TRUE(ShopInfoMgr::IsFinishReciveAllGrowthFundReward());
+}
+
+TEST(CashShopDetails, ACountBelowOneShowsNothingAndLargeOnesAreGrouped) {
+    EXPECT_EQ(UIShopInfoItemDetailsItem::CountText(0), "");
+    EXPECT_EQ(UIShopInfoItemDetailsItem::CountText(2500), "x 2,500");
+}
+
+TEST_F(CashShopMgr, ThePacksDetailsListItsGemsThenItsGiftThenItsDrops) {
+    using Entry = UIShopInfoItemDetailsWindow::ItemDetailsInfo;
+    const auto listed = [](const MallCashPackData& pack) {
+        std::vector<std::tuple<int, int, int>> lines;
+        for (const Entry& entry : UIShopInfoItemDetailsWindow::EntriesOf(pack))
+            lines.emplace_back(entry.m_ResType, entry.m_ID, entry.m_Count);
+        return lines;
+    };
+    const MallCashPackData cache = *SysPluginMall::GetMallCashPackData(8011);
+    EXPECT_THAT(listed(cache), ElementsAre(std::tuple{10, 0, 500}, std::tuple{231, 212, 1}, std::tuple{231, 3102, 2},
+                                           std::tuple{231, 1103, 3}, std::tuple{231, 1203, 3}));
+    // The guild's gift preview: no gems and no gift.
+    EXPECT_THAT(listed(MallCashPackData{.m_GroupDataID = 72011}),
+                ElementsAre(std::tuple{231, 3102, 2}, std::tuple{231, 1103, 3}, std::tuple{231, 1203, 3}));
 }
 
 }  // namespace
