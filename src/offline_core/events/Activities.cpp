@@ -77,15 +77,85 @@ bool Activities::IsRunning(int id) const {
     return activity && IsScheduled(activity->m_ScheduleDataID);
 }
 
+Activities::Status Activities::StatusOf(int id) const {
+    const Activity* activity = activityTable.Find(id);
+    if (!activity) return kNoState;
+    if (IsRunning(id)) return kRunning;
+    return IsCollecting(activity->m_ScheduleDataID) ? kCollecting : kAnnounced;
+}
+
 int Activities::Score(const Activity& activity) const {
     const auto isClaimed = [](int quest) { return The<Quests>().IsClaimed(quest); };
     return PartIn(activity.m_ID).score + static_cast<int>(std::ranges::count_if(QuestsOf(activity), isClaimed));
 }
 
+int Activities::StepScore(const Activity& activity) const {
+    if (activity.m_ActivityType != ActivityType::INTEGRAL || activity.m_LevelTag != ActivityLevelTag::GALAXY)
+        return Score(activity);
+    const std::vector<RankingData> guilds = Ranking(kScoreSorts + activity.m_ID, true);
+    const auto own = std::ranges::find(guilds, static_cast<std::uint64_t>(OwnGuild()), &RankingData::id);
+    return own == guilds.end() || OwnGuild() == 0 ? 0 : static_cast<int>(own->value);
+}
+
+// Steps are taken while the event runs, and while it collects results.
 bool Activities::CanTakeStep(const Activity& activity, int step) const {
-    if (step < 0 || step >= std::ssize(activity.m_Integral) || !IsRunning(activity.m_ID)) return false;
+    if (step < 0 || step >= std::ssize(activity.m_Integral) || StatusOf(activity.m_ID) < kRunning) return false;
     const int threshold = activity.m_Integral[step];
-    return threshold > 0 && threshold <= Score(activity) && (PartIn(activity.m_ID).takenSteps & (1 << step)) == 0;
+    return threshold > 0 && threshold <= StepScore(activity) && (PartIn(activity.m_ID).takenSteps & (1 << step)) == 0;
+}
+
+bool Activities::CanTakePrize(int id, bool guild) const {
+    const Activity* activity = activityTable.Find(id);
+    return activity && StatusOf(id) == kCollecting && PrizeOf(*activity, guild) != 0 && !HasTakenPrize(id, guild);
+}
+
+// Groups
+
+std::vector<const Activity*> Activities::GroupMembers(int group) {
+    std::vector<const Activity*> members;
+    if (group <= 0) return members;
+    for (const Activity& activity : activityTable)
+        if (activity.m_ActGroupID == group) members.push_back(&activity);
+    return members;
+}
+
+std::vector<int> Activities::GroupQuests(const Activity& activity) {
+    std::vector<int> quests;
+    if (activity.m_ActivityType != ActivityType::KIND_11) return quests;
+    for (int group : activity.m_ConditionType)
+        for (const Activity* member : GroupMembers(group))
+            for (int quest : member->m_ConditionType)
+                if (quest > 0) quests.push_back(quest);
+    return quests;
+}
+
+int Activities::GroupComplete(const Activity& activity) const {
+    const auto isClaimed = [](int quest) { return The<Quests>().IsClaimed(quest); };
+    return static_cast<int>(std::ranges::count_if(GroupQuests(activity), isClaimed));
+}
+
+// The treasure waits at position 0 for a group that has ended with at least one part done.
+bool Activities::CanTakeTreasure(const Activity& activity) const {
+    return activity.m_ActivityType == ActivityType::KIND_11 && StatusOf(activity.m_ID) == kCollecting &&
+           GroupComplete(activity) >= 1 && activity.m_DropGroupID[0] > 0 && (PartIn(activity.m_ID).takenSteps & 1) == 0;
+}
+
+GroupActivityRewardRedPoint Activities::GroupWaiting(const Activity& activity) const {
+    GroupActivityRewardRedPoint waiting;
+    for (int day = 0; day < std::ssize(waiting.DayRewardCount) && day < std::ssize(activity.m_ConditionType); ++day) {
+        const std::vector<const Activity*> members = GroupMembers(activity.m_ConditionType[day]);
+        for (int tab = 0; tab < std::ssize(members) && tab < 3; ++tab) {
+            int ready = 0;
+            for (int quest : members[tab]->m_ConditionType)
+                if (quest > 0 && The<Quests>().IsFinished(quest) && !The<Quests>().IsClaimed(quest)) ++ready;
+            waiting.QuestRewardCount.at(3 * day + tab) = ready;
+            waiting.DayRewardCount.at(day) += ready;
+            waiting.TotalRewardCount += ready;
+        }
+    }
+    waiting.TresureCount = CanTakeTreasure(activity) ? 1 : 0;
+    waiting.TotalRewardCount += waiting.TresureCount;
+    return waiting;
 }
 
 bool Activities::CanCheckIn(const Activity& activity, int day) const {
@@ -102,6 +172,10 @@ Result Activities::Claim(int id, int position, int& drop) {
         drop = CheckInDay(*activity, position)->m_DropGroupData;
         Edit(id).lastDay = position;
         Edit(id).nextCheckIn = NextDailyReset();
+    } else if (activity->m_ActivityType == ActivityType::KIND_11) {
+        if (position != 0 || !CanTakeTreasure(*activity)) return kFail;
+        drop = activity->m_DropGroupID[0];
+        Edit(id).takenSteps |= 1;
     } else {
         if (!CanTakeStep(*activity, position)) return kFail;
         drop = activity->m_DropGroupID[position];
@@ -146,7 +220,7 @@ int Activities::OwnRank(int sortType, bool guilds) const {
 }
 
 int Activities::PrizeOf(const Activity& activity, bool guild) const {
-    if (PartIn(activity.m_ID).score == 0) return 0;
+    if (Score(activity) == 0 || (guild && OwnGuild() == 0)) return 0;
     const int rank = OwnRank(kScoreSorts + activity.m_ID, guild);
     const int group = guild ? activity.m_RankRewardID2 : activity.m_RankRewardID1;
     const RankingReward* prize = prizeTable.FindIf([=](const RankingReward& row) {
@@ -169,8 +243,7 @@ void Activities::Tick() {
         const Schedule* schedule = scheduleTable.Find(activity.m_ScheduleDataID);
         const Time round = schedule ? schedule->Round().beginTime : 0;
         if (round == PartIn(activity.m_ID).round) continue;
-        const std::array prizes{PrizeOf(activity, false), PrizeOf(activity, true)};
-        Edit(activity.m_ID) = {.id = activity.m_ID, .round = round, .prizes = prizes};
+        Edit(activity.m_ID) = {.id = activity.m_ID, .round = round};
         rewardsChanged.Post(kSuccess);
     }
 }
@@ -179,7 +252,9 @@ void Activities::Hear(const Deed& deed) {
     for (const ScoresData& row : scoreTable) {
         if (row.m_ConditionType != ConditionOf(deed.kind)) continue;
         for (const Activity& activity : activityTable) {
-            if (!QuestsOf(activity).empty() || !Lists(activity, row.m_GroupID) || !IsRunning(activity.m_ID)) continue;
+            const bool scored =
+                activity.m_ActivityType == ActivityType::INTEGRAL || activity.m_ActivityType == ActivityType::KILL_MOB;
+            if (!scored || !Lists(activity, row.m_GroupID) || !IsRunning(activity.m_ID)) continue;
             Edit(activity.m_ID).score += WorthOf(deed) * row.m_Value1;
             rewardsChanged.Post(kSuccess);
         }

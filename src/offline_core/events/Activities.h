@@ -31,7 +31,7 @@ struct Participation {
     int takenSteps = 0;  ///< A bit for each.
     int lastDay = 0;
     Time nextCheckIn = 0;
-    std::array<int, 2> prizes{};  ///< The drop groups won in the last round, alone and with the guild.
+    std::array<int, 2> prizes{};  ///< No longer filled: a rank prize is worked out while the round collects results.
     std::array<int, 2> prizesTaken{};
     FIELDS(id, round, score, takenSteps, lastDay, nextCheckIn, prizes, prizesTaken);
 };
@@ -41,20 +41,36 @@ struct ActivitiesState {
     FIELDS(parts);
 };
 
-/// The events. When a round ends, its ranks become prizes to claim during the next, and everything else starts over.
+/// The events. When a round has ended, its ranks give prizes while it collects results (a score and, for the guild's
+/// prize, a guild needed); then everything starts over.
 class Activities : public SavedDomain<ActivitiesState> {
 public:
     /// A ranking's sort type is this plus the id of the event whose scores it ranks. Any other sorts by power.
     static constexpr int kScoreSorts = 1000;
+    /// Rankings are answered in pages of this many rows.
+    static constexpr int kRankingPage = 16;
+    enum Status { kNoState = -1, kAnnounced = 0, kRunning = 1, kCollecting = 2 };
 
     /// Blank for an unknown event.
     Participation PartIn(int id) const;
     bool IsRunning(int id) const;
+    Status StatusOf(int id) const;
     int Score(const Activity& activity) const;
+    /// What a step's threshold is measured against: the guild's score for an event of the whole galaxy.
+    int StepScore(const Activity& activity) const;
     bool CanTakeStep(const Activity& activity, int step) const;
     bool CanCheckIn(const Activity& activity, int day) const;
     bool HasTakenPrize(int id, bool guild) const { return PartIn(id).prizesTaken[guild] != 0; }
-    bool CanTakePrize(int id, bool guild) const { return PartIn(id).prizes[guild] != 0 && !HasTakenPrize(id, guild); }
+    bool CanTakePrize(int id, bool guild) const;
+
+    // Events made of groups of quests, one group a day, each group split among sub-events
+    /// The sub-events of a group, in table order.
+    static std::vector<const Activity*> GroupMembers(int group);
+    /// The quests of every sub-event of every day.
+    static std::vector<int> GroupQuests(const Activity& activity);
+    int GroupComplete(const Activity& activity) const;
+    bool CanTakeTreasure(const Activity& activity) const;
+    GroupActivityRewardRedPoint GroupWaiting(const Activity& activity) const;
 
     /// The position is a step, from 0, or the day of a check-in, from 1.
     Result Claim(int id, int position, int& drop);

@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "core_api/Activity.h"
+#include "core_api/enums/ActivityType.h"
 #include "offline_core/events/Activities.h"
 #include "offline_core/frame/Guard.h"
 #include "offline_core/quests/Quests.h"
@@ -9,8 +10,9 @@ using namespace offline;
 
 namespace {
 
-enum Status { kNoState = -1, kAnnounced, kRunning };
 constexpr int kPlacesAround = 2;
+/// What the special event pages take for a box that opened.
+constexpr int kBoxOpened = 0;
 
 void ListIds(const auto& table, int capacity, int* count, int* buffer) {
     std::vector<int> ids;
@@ -65,8 +67,7 @@ core_api::Bool core_api::GamePlayer_IsActivityRunning(int id) {
 }
 
 int core_api::GamePlayer_GetActivityRunningStatus(int id) {
-    if (!activityTable.Find(id)) return kNoState;
-    return The<Activities>().IsRunning(id) ? kRunning : kAnnounced;
+    return The<Activities>().StatusOf(id);
 }
 
 void core_api::GamePlayer_RegistActivityRedPoint(OnRespNotifyCallBack_Int notify) {
@@ -139,14 +140,16 @@ int core_api::GamePlayer_GetScoreActivitySortType(int id) {
     return Activities::kScoreSorts + id;
 }
 
-// A ranking is short enough to be one page, and covers every map.
-core_api::Bool core_api::GamePlayer_ReqRanking(int map, int sortType, int userOrGuild, int,
+// A ranking covers every map, and all of it is at hand. The answer names the first row of the page after the one
+// asked for, or 0 when that was the last; a page after the first comes without the rows around the player.
+core_api::Bool core_api::GamePlayer_ReqRanking(int map, int sortType, int userOrGuild, int begin,
                                                OnRespNotifyCallBack_IntArray answer) {
     return Request([] { return kSuccess; },
                    [=](Result result) {
                        const int top = result == kSuccess ? SizeOf(Top(sortType, userOrGuild)) : 0;
-                       const int around = result == kSuccess ? SizeOf(Around(sortType, userOrGuild)) : 0;
-                       CallWithList(answer, {top, around, userOrGuild, map, sortType, top});
+                       const int around = result == kSuccess && begin <= 0 ? SizeOf(Around(sortType, userOrGuild)) : 0;
+                       const int after = std::max(begin, 0) + Activities::kRankingPage;
+                       CallWithList(answer, {top, around, userOrGuild, map, sortType, after < top ? after : 0});
                    });
 }
 
@@ -195,27 +198,25 @@ const RankingReward* core_api::GameData_GetRankingRewardByIndex(int index) {
     return prizeTable.At(index);
 }
 
+// A group counts its quests; a designate event counts its own.
 int core_api::GamePlayer_GetGroupActivityCompleteCount(int id) {
     const Activity* activity = activityTable.Find(id);
-    return activity && !QuestsOf(*activity).empty() ? The<Activities>().Score(*activity) : 0;
+    if (!activity) return 0;
+    if (activity->m_ActivityType == ActivityType::KIND_11) return The<Activities>().GroupComplete(*activity);
+    return !QuestsOf(*activity).empty() ? The<Activities>().Score(*activity) : 0;
 }
 
 int core_api::GamePlayer_GetGroupActivityTotalCount(int id) {
     const Activity* activity = activityTable.Find(id);
-    return activity ? SizeOf(QuestsOf(*activity)) : 0;
+    if (!activity) return 0;
+    if (activity->m_ActivityType == ActivityType::KIND_11) return SizeOf(Activities::GroupQuests(*activity));
+    return SizeOf(QuestsOf(*activity));
 }
 
-// All quests of an event are on its first day and tab.
 const GroupActivityRewardRedPoint* core_api::GamePlayer_GetGroupActivityRedPoint(int id) {
     const Activity* activity = activityTable.Find(id);
-    if (!activity || QuestsOf(*activity).empty()) return nullptr;
-    GroupActivityRewardRedPoint waiting;
-    for (int quest : QuestsOf(*activity)) waiting.QuestRewardCount[0] += The<Quests>().IsFinished(quest);
-    for (int step = 0; step < SizeOf(activity->m_Integral); ++step)
-        waiting.TresureCount += The<Activities>().CanTakeStep(*activity, step);
-    waiting.DayRewardCount[0] = waiting.QuestRewardCount[0];
-    waiting.TotalRewardCount = waiting.DayRewardCount[0] + waiting.TresureCount;
-    return Lend(waiting);
+    if (!activity || activity->m_ActivityType != ActivityType::KIND_11) return nullptr;
+    return Lend(The<Activities>().GroupWaiting(*activity));
 }
 
 void core_api::GamePlayer_RegistGetKillTheMonsterReward(OnRespNotifyCallBack_Int3 notify) {
@@ -224,7 +225,9 @@ void core_api::GamePlayer_RegistGetKillTheMonsterReward(OnRespNotifyCallBack_Int
 
 void core_api::GamePlayer_GetKillTheMonsterReward(int id, int index) {
     RequestWith<int>([=](int& drop) { return The<Activities>().Claim(id, index, drop); },
-                     [=](Result result, int&) { The<Activities>().huntRewarded.CallNow(id, result, index); });
+                     [=](Result result, int&) {
+                         The<Activities>().huntRewarded.CallNow(id, result == kSuccess ? kBoxOpened : result, index);
+                     });
 }
 
 core_api::Bool core_api::GamePlayer_IsKillTheMonsterRewardGot(int id, int index) {

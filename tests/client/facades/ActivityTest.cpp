@@ -1,3 +1,5 @@
+#include <span>
+
 #include "client/core_bridge/facades/economy/SysPluginActivity.h"
 #include "core_api/enums/GameResult.h"
 #include "support/CoreTest.h"
@@ -25,16 +27,55 @@ TEST_F(Events, OneCheckInADay) {
     EXPECT_TRUE(Claim(kCheckIn, 2));
 }
 
-TEST_F(Events, ScoresOpenStepsAndEarnARankPrizeWhenTheRoundEnds) {
+/// Seconds from now until the round of the activity ends.
+int UntilEnd(int activity) {
+    const Maybe<ScheduleUnit> round =
+        SysPluginActivity::GetAllSchedule(SysPluginActivity::GetActivityData(activity)->m_ScheduleDataID);
+    return static_cast<int>(round->endTime - SysPlugin::GetServerTime());
+}
+
+TEST_F(Events, ScoresOpenStepsAndEarnARankPrizeWhileTheEndedRoundCollects) {
     EXPECT_FALSE(Claim(kRisingPower, 0));
     Offline("Deed", kShipsBuilt, 1, 5000);
     EXPECT_TRUE(Claim(kRisingPower, 0));
     EXPECT_FALSE(Claim(kRisingPower, 0));
     EXPECT_EQ(SysPluginActivity::QueryRanking(SysPluginActivity::GetScoreActivitySortType(kRisingPower), 0, 1), 1);
+    EXPECT_EQ(SysPluginActivity::GetActivityRunningStatus(kRisingPower), 1);
     EXPECT_FALSE(SysPluginActivity::CanRewardRankingScore(kRisingPower, 0));
-    Skip(7 * kDay);
+    Skip(UntilEnd(kRisingPower) + 60);
+    EXPECT_EQ(SysPluginActivity::GetActivityRunningStatus(kRisingPower), 2);
     EXPECT_TRUE(SysPluginActivity::CanRewardRankingScore(kRisingPower, 0));
-    EXPECT_FALSE(Claim(kRisingPower, 1));
+    EXPECT_TRUE(Claim(kRisingPower, 1));
+    EXPECT_EQ(Answer([](auto answer) { return SysPluginActivity::RewardRankingScore(kRisingPower, 0, answer); }),
+              kResultSuccess);
+    EXPECT_FALSE(SysPluginActivity::CanRewardRankingScore(kRisingPower, 0));
+    EXPECT_TRUE(SysPluginActivity::HadRewardRankingScore(kRisingPower, 0));
+    Skip(kDay);
+    EXPECT_EQ(SysPluginActivity::GetActivityRunningStatus(kRisingPower), 1);
+    EXPECT_FALSE(SysPluginActivity::HadRewardRankingScore(kRisingPower, 0));
+    EXPECT_FALSE(Claim(kRisingPower, 0));
+}
+
+std::vector<int> rankingAnswer;
+
+void KeepRankingAnswer(std::span<const int> answer) {
+    rankingAnswer.assign(answer.begin(), answer.end());
+}
+
+TEST_F(Events, ARankingAnswerNamesThePageAfterTheOneAskedForAndZeroAfterTheLast) {
+    const int sort = SysPluginActivity::GetScoreActivitySortType(kRisingPower);
+    Offline("Deed", kShipsBuilt, 1, 5000);
+    const int top = SysPluginActivity::GetTopRankingCount(1, sort, 0);
+    ASSERT_GT(top, 16) << "the neighbours make more than one page";
+    for (int begin = 0; begin < top; begin += 16) {
+        rankingAnswer.clear();
+        ASSERT_TRUE(SysPluginActivity::ReqRanking(1, sort, 0, begin, CoreCallback<&KeepRankingAnswer>));
+        StepUntil([] { return !rankingAnswer.empty(); });
+        ASSERT_EQ(rankingAnswer.size(), 6u);
+        EXPECT_EQ(rankingAnswer[0], top);
+        EXPECT_EQ(rankingAnswer[5], begin + 16 < top ? begin + 16 : 0) << begin;
+        EXPECT_EQ(rankingAnswer[1] != 0, begin == 0) << "only the first page has the rows around the player";
+    }
 }
 
 }  // namespace

@@ -1,0 +1,216 @@
+#include "client/events/ActivityMgr.h"
+
+#include <algorithm>
+
+#include "client/core_bridge/CoreCalls.h"
+#include "client/core_bridge/Msg.h"
+#include "client/core_bridge/SysPlugin.h"
+#include "client/core_bridge/SysPluginData.h"
+#include "client/core_bridge/facades/economy/SysPluginActivity.h"
+#include "client/core_bridge/facades/economy/SyspluginQuest.h"
+#include "client/core_bridge/facades/galaxy/SysPluginGalaxy.h"
+#include "client/events/RankMgr.h"
+#include "client/events/activity/ActivityItemsMgr.h"
+#include "client/events/special/UI_SV_Activity.h"
+#include "client/hud/MainUIMgr.h"
+#include "client/startup/flow/FlowMgr.h"
+#include "client/startup/flow/TimeoutManager.h"
+#include "client/ui/foundation/text/Format.h"
+#include "platform/base/Log.h"
+#include "platform/scene/Scene.h"
+
+namespace {
+
+constexpr TextId kItemDropped{211022999};
+constexpr int kNoviceLevelTag = 2;
+
+}  // namespace
+
+ActivityMgr& ActivityMgr::Instance() {
+    static ActivityMgr manager;
+    return manager;
+}
+
+bool ActivityMgr::HasNoviceCheckIn() const {
+    return svActivityCount > 0 && !svActivityDataList.empty();
+}
+
+bool ActivityMgr::IsActivityStarted(int activityId) const {
+    const bool listed =
+        std::ranges::any_of(activityDataList, [&](const ActivityData& data) { return data.m_ID == activityId; });
+    return listed && SysPluginActivity::IsActivityStart(activityId);
+}
+
+// Asking
+
+void ActivityMgr::GetActivityAllRedPoint() {
+    SysPluginActivity::GetActivity(CoreCallback<&ActivityMgr::OnRespGetActivity>);
+    if (SysPlugin::instance && SysPlugin::instance->Quest) {
+        SysPlugin::instance->Quest->RegistDailyResetNotify(&ActivityMgr::OnDailyReset);
+    }
+}
+
+void ActivityMgr::OnDailyReset() {
+    Instance().GetActivityAllRedPoint();
+}
+
+void ActivityMgr::RegisterOnRefreshActivityRedPointRewardCount(Action<int> action) {
+    OnRefreshActivityRedPointRewardCount = std::move(action);
+}
+
+// The lists
+
+bool ActivityMgr::CheckIsSvActivityDone(int activityId, bool remove) {
+    int maxDays = 0, lastDay = 0;
+    SysPluginActivity::GetActivityCheckinStatus(activityId, maxDays, lastDay);
+    const bool done = lastDay >= maxDays;
+    if (done && remove) {
+        const auto found = std::ranges::find(svActivityDataList, activityId, &ActivityData::m_ID);
+        if (found != svActivityDataList.end()) {
+            svActivityDataList.erase(found);
+            --svActivityCount;
+        }
+    }
+    return done;
+}
+
+void ActivityMgr::GetActivityList(int& newCount, int& newSvCount) {
+    activityDataList.clear();
+    svActivityDataList.clear();
+    int size = 0;
+    std::vector<int> ids;
+    SysPluginActivity::GetActivityList(size, ids);
+    newCount = newSvCount = 0;
+    for (int id : ids) {
+        const Maybe<ActivityData> data = SysPluginActivity::GetActivityData(id);
+        if (!data) continue;
+        if (data->m_ActivityType == ActivityType::DAILY_CHECK_IN && data->m_LevelTag == kNoviceLevelTag) {
+            if (CheckIsSvActivityDone(id, false)) continue;
+            svActivityDataList.push_back(*data);
+            ++newSvCount;
+        } else {
+            activityDataList.push_back(*data);
+            ++newCount;
+        }
+    }
+}
+
+void ActivityMgr::GetActivity() {
+    if (m_SV_ActivityPage) TimeoutManager::Instance().StartTimeout(true);
+    int count = 0, svCount = 0;
+    GetActivityList(count, svCount);
+    activityCount = count;
+    UpdateActivity();
+    svActivityCount = svCount;
+    UpdateSvActivity();
+    if (!std::exchange(IsRegisterActivityType12DropCB, true)) {
+        SysPluginActivity::RegistActivityDrop(CoreCallback<&ActivityMgr::GetActivityType12ItemCallback>);
+    }
+}
+
+void ActivityMgr::UpdateSvActivity() {
+    if (MainUIMgr::instance) MainUIMgr::instance->RefreshSvActivityBtns();
+}
+
+// Controllers and red points
+
+Shared<ActivityItemCtrl> ActivityMgr::SetCtrlData(const Maybe<ActivityData>& data) {
+    if (!data) return nullptr;
+    const Shared<ActivityItemCtrl> item = MakeShared<ActivityItemCtrl>(*data);
+    const Shared<EventTimeCtrl> time = MakeShared<EventTimeCtrl>();
+    time->GetScheduleUnit(data->m_ScheduleDataID);
+    time->ServerCheckEventTimeStateType(data->m_ID);
+    ActivityItemsMgr::Instance().AddCtrl(data->m_ID, item, time);
+    return item;
+}
+
+int ActivityMgr::CountReceivable(bool fresh) {
+    int total = 0;
+    for (const ActivityData& data : activityDataList) {
+        const Shared<ActivityItemCtrl> item =
+            fresh ? SetCtrlData(data) : ActivityItemsMgr::Instance().GetItemCtrl(data.m_ID);
+        int count = 0;
+        if (item) {
+            switch (data.m_ActivityType) {
+                case ActivityType::DAILY_CHECK_IN: item->GetDailyCheckInReceiveBtnStatus(count); break;
+                case ActivityType::DESIGNATE: item->GetDesignateReceiveBtnStatus(count); break;
+                case ActivityType::INTEGRAL: item->GetIntegralReceiveBtnStatus(count); break;
+                default: break;
+            }
+        }
+        total += count;
+        engine::Log::Debug("================================= {}", total);
+    }
+    return total;
+}
+
+void ActivityMgr::OnRespGetActivity(int) {
+    ActivityMgr& self = Instance();
+    self.GetActivity();
+    ActivityItemsMgr::Instance().ClearCtrlMap();
+    self.CountReceivable(true);
+    self.RankToUpdateRewardStatus();
+}
+
+void ActivityMgr::RankToUpdateRewardStatus() {
+    const int total = CountReceivable(false);
+    OnRefreshActivityRedPointRewardCount(total);
+}
+
+void ActivityMgr::GenerateMyRankRewardStatus_(int, int) {
+    RankToUpdateRewardStatus();
+}
+
+// Own ranks, which decide the rank prizes of score activities
+
+void ActivityMgr::UpdateActivity() {
+    RankMgr& ranks = RankMgr::Instance();
+    ranks.RegisterOnGenerateMyRankInfo(Action<int, int>::Ownerless(
+        [](int sortType, int userOrGuild) { Instance().GenerateMyRankRewardStatus_(sortType, userOrGuild); }));
+    ranks.InitMyClassifyRankDataList();
+    for (const ActivityData& data : std::vector<ActivityData>(activityDataList))
+        if (data.m_ActivityType == ActivityType::INTEGRAL) InitIntegralDetail(data.m_ID);
+}
+
+void ActivityMgr::InitIntegralDetail(int activityID) {
+    const Maybe<UserMapInfo> map = SysPluginGalaxy::GetUserMapInfo();
+    if (!map) return;
+    const int sortType = SysPluginActivity::GetScoreActivitySortType(activityID);
+    RankMgr::Instance().GetRankDetail(map->map_id, sortType, PERSONAL, ONLY_ME, 0);
+    RankMgr::Instance().GetRankDetail(map->map_id, sortType, GUILD, ONLY_ME, 0);
+}
+
+// The special activity window
+
+void ActivityMgr::LoadSV_ActivityScene() {
+    if (!FlowMgr::instance) return;
+    FlowMgr::instance->LoadScene(ACTIVITY_MAIN_SCENE_SV, nullptr, &ActivityMgr::OnSvSceneLoaded);
+}
+
+void ActivityMgr::OnSvSceneLoaded(Ref<engine::Scene> scene) {
+    TimeoutManager::Instance().StartTimeout(true);
+    m_SV_ActivityPage = nullptr;
+    for (const Ref<Node>& root : scene->Roots()) {
+        if (const Ref<UI_SV_Activity> page = root->GetComponent<UI_SV_Activity>()) {
+            m_SV_ActivityPage = page;
+            break;
+        }
+    }
+    if (!m_SV_ActivityPage) {
+        if (FlowMgr::instance) FlowMgr::instance->UnLoadScene(ACTIVITY_MAIN_SCENE_SV);
+        return;
+    }
+    SysPluginActivity::GetActivity(CoreCallback<&ActivityMgr::OnRespGetActivity_SV>);
+}
+
+void ActivityMgr::OnRespGetActivity_SV(int) {
+    Instance().GetActivity();
+    if (m_SV_ActivityPage) m_SV_ActivityPage->ShowPage();
+    TimeoutManager::Instance().CancelTimeout(true);
+}
+
+void ActivityMgr::GetActivityType12ItemCallback(int ItemID, int ItemNums) {
+    const Maybe<ItemData> item = SysPluginData::GetItemData(ItemID);
+    if (!item) return;
+    Msg::Show(Format::Text(kItemDropped, ItemNums, Format::GetTextData(TextId{item->m_NameID})), 0);
+}

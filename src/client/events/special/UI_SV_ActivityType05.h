@@ -1,0 +1,45 @@
+#pragma once
+
+#include "client/events/special/UI_SV_ActivityListPage.h"
+#include "platform/base/Task.h"
+
+/// The page of a daily check-in: one row per day, built one a frame behind the wait veil, then scrolled to the
+/// first day not taken.
+class UI_SV_ActivityType05 : public UI_SV_ActivityListPage {
+public:
+    static inline Ref<UI_SV_ActivityType05> instance;
+
+    void EnterPage(const ActivityData& aData) override;
+    void ExitPage() override;
+    /// 1 when the day after the last one taken can be claimed now.
+    static int GetRewardRedPoint(int aActivityID);
+    void OnGetReward(int day);
+    static void OnRespGetRewardActivity(int result, int dropID);
+    static std::vector<int> DayRows(const ActivityData& data);
+
+protected:
+    int FilingKey() const override { return CurActivityData->m_CheckInGroup; }
+    int ReadingKey() const override { return CurActivityData->m_CheckInGroup; }
+    std::vector<int> ListEntries() const override { return DayRows(*CurActivityData); }
+    void InitTable() override;
+    void AddRow(int k, int entry) override;
+    void RefreshRows() override;
+
+private:
+    Task SetTable();
+    int InitIndex = 0;
+};
+
+/// One day of a check-in.
+class UI_SV_ActivityType05_Content : public engine::Component {
+public:
+    void Setup(const ActivityData& aData, int checkinDayIdx);
+    void Refresh();
+
+private:
+    void OnGetRewardClick();
+
+    MissionRowParts m_Parts;
+    ActivityData CurActivityData;
+    int m_Index = 0;
+};

@@ -1,0 +1,105 @@
+#include "client/events/special/UI_SV_ActivityTypeBase.h"
+
+#include <cmath>
+
+#include "client/core_bridge/SysPlugin.h"
+#include "client/core_bridge/SysPluginData.h"
+#include "client/core_bridge/facades/economy/SysPluginActivity.h"
+#include "client/events/special/UI_SV_Activity.h"
+#include "client/ui/foundation/PopWindowManager.h"
+#include "client/ui/foundation/text/Format.h"
+#include "client/ui/widgets/Parts.h"
+#include "client/ui/widgets/icons/UIHintItemIcon.h"
+#include "platform/base/Checked.h"
+#include "platform/scene/Time.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Picture.h"
+#include "platform/ui/layout/Table.h"
+
+namespace {
+
+constexpr TextId kEndsIn{211000017}, kRemains{100000014}, kBeginsIn{211000016};
+constexpr int kActivityDayConstant = 1822;
+constexpr float kRefreshEvery = 0.5f;
+constexpr std::string_view kHintItemIcon = "prefabs/Common/ItemIcon/HintItemIcon";
+
+}  // namespace
+
+EventTimeStateType UI_SV_ActivityTypeBase::ActivityState() const {
+    if (!CurActivityData) return EventTimeStateType::NULL_;
+    EventTimeCtrl ctrl;
+    return ctrl.ServerCheckEventTimeStateType(CurActivityData->m_ID);
+}
+
+std::string UI_SV_ActivityTypeBase::ActivityRemainTimeStr() const {
+    if (!CurActivityData) return {};
+    TextId prefix{0};
+    SV_EventTimeType kind = SV_EventTimeType::None;
+    switch (ActivityState()) {
+        case EventTimeStateType::END: prefix = kEndsIn, kind = SV_EventTimeType::GetRewardEndTime; break;
+        case EventTimeStateType::PREPARE: prefix = kRemains, kind = SV_EventTimeType::RemainTime; break;
+        case EventTimeStateType::ANNOUNCE: prefix = kBeginsIn, kind = SV_EventTimeType::BeginTime; break;
+        default: return {};
+    }
+    const std::string time = UI_SV_Activity::GetActivityTimeStr(CurActivityData->m_ID, kind);
+    return time.empty() ? std::string() : Format::GetTextData(prefix) + time;
+}
+
+unsigned UI_SV_ActivityTypeBase::CurActivityDays() const {
+    if (!CurActivityData) return 1;
+    const Maybe<ScheduleUnit> schedule = SysPluginActivity::GetAllSchedule(CurActivityData->m_ScheduleDataID);
+    const uint32_t now = SysPlugin::GetServerTime();
+    if (!schedule || now < schedule->beginTime) return 1;
+    const float dayLength = SysPluginData::GetModulusValue(kActivityDayConstant);
+    if (dayLength <= 0) return 1;
+    return static_cast<unsigned>(std::floor(static_cast<float>(now - schedule->beginTime) / dayLength)) + 1;
+}
+
+void UI_SV_ActivityTypeBase::OnInfoClick(Ref<Node>) {
+    if (CurActivityData && PopWindowManager::instance)
+        PopWindowManager::instance->SetActivityIntegralScoreWindow(CurActivityData->m_ID);
+}
+
+void UI_SV_ActivityTypeBase::RefreshRemainTime(bool bForce, const Ref<ui::Label>& label) {
+    if (!CurActivityData) return;
+    const auto now = static_cast<float>(engine::Time::Now());
+    if (!bForce && now - LastRefreshRemainTime < kRefreshEvery) return;
+    LastRefreshRemainTime = now;
+    SetTextIfPresent(label, ActivityRemainTimeStr());
+}
+
+void UI_SV_ActivityTypeBase::ShowDropStrip(const Ref<Node>& row, Ref<Node>& rewardTemplate, int dropGroupID,
+                                           int maxItems, bool counts) {
+    if (!rewardTemplate) {
+        rewardTemplate = row->Find("Icon/RewardItem");
+        if (!rewardTemplate) return;
+        const float scale = rewardTemplate->LocalScale().x;
+        if (const Ref<Node> icon = LoadPart(kHintItemIcon)) PlaceUnder(icon->Clone(rewardTemplate), nullptr, scale);
+        rewardTemplate->SetLocalScale(1);
+        rewardTemplate->SetActive(false);
+    }
+    const Ref<ui::Table> table = row->Find<ui::Table>("Icon/Table");
+    if (!table) return;
+    std::vector<int> items, amounts, equipment, equipmentCounts;
+    SysPluginData::GetDropListArrayByDropGroupID(dropGroupID, items, amounts, equipment, equipmentCounts);
+    const int shown = std::min<int>(std::ssize(items), maxItems);
+    while (engine::Count(table->GetNode()->Children()) < shown)
+        PlaceUnder(rewardTemplate->Clone(table->GetNode()), nullptr);
+    const std::vector<Ref<Node>> children = table->GetNode()->Children();
+    for (int i = 0; i < std::ssize(children); ++i) {
+        children[i]->SetActive(i < shown);
+        if (i >= shown) continue;
+        const Ref<UIHintItemIcon> icon = children[i]->FindInChildren<UIHintItemIcon>(true);
+        if (!icon) continue;
+        icon->SetUpItemIconSmall();
+        icon->SetItemID(items[i], counts && i < std::ssize(amounts) ? amounts[i] : -1);
+    }
+    table->Reposition();
+}
+
+void UI_SV_ActivityTypeBase::SetBanner(const Ref<Node>& widget, std::string_view iconName) {
+    const Ref<ui::Picture> picture = widget ? widget->GetComponent<ui::Picture>() : nullptr;
+    if (!picture || iconName.empty()) return;
+    const Ref<engine::Texture> texture = LoadPart<engine::Texture>(Format::Fill("UI/Activity/{0}", iconName));
+    picture->SetTexture(texture);
+}

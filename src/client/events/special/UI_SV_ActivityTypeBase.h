@@ -1,0 +1,46 @@
+#pragma once
+
+#include <string>
+
+#include "client/core_bridge/records/ActivityData.h"
+#include "client/events/activity/EventTimeCtrl.h"
+#include "platform/base/Maybe.h"
+#include "platform/scene/Component.h"
+
+namespace ui {
+class Label;
+class Table;
+}  // namespace ui
+
+/// A page of the special activity window: the window enters it for the activity whose tab is chosen and leaves it
+/// before another page enters.
+class UI_SV_ActivityTypeBase : public engine::Component {
+public:
+    virtual void EnterPage(const ActivityData& aData) = 0;
+    virtual void ExitPage() = 0;
+    virtual void RefreshRedPoint() = 0;
+
+    /// The core's running status, asked afresh: 0 ANNOUNCE, 1 PREPARE, 2 END, else NULL.
+    EventTimeStateType ActivityState() const;
+    /// The prefix of the state and the time left; empty, prefix and all, when the time is.
+    std::string ActivityRemainTimeStr() const;
+    /// Days since the schedule's begin, counting from 1.
+    unsigned CurActivityDays() const;
+
+    Maybe<ActivityData> CurActivityData;
+
+    /// Fills a reward strip ("Icon/RewardItem" as the template, "Icon/Table" as the strip) with a drop group.
+    static void ShowDropStrip(const Ref<Node>& row, Ref<Node>& rewardTemplate, int dropGroupID, int maxItems = 99,
+                              bool counts = true);
+    /// Shows the picture "UI/Activity/" + name when there is one.
+    static void SetBanner(const Ref<Node>& widget, std::string_view iconName);
+
+protected:
+    /// Opens the activity's rules window.
+    virtual void OnInfoClick(Ref<Node> obj);
+
+    /// Every 0.5 s of game time at most, unless forced.
+    void RefreshRemainTime(bool bForce, const Ref<ui::Label>& label);
+
+    float LastRefreshRemainTime = 0;
+};

@@ -1,0 +1,136 @@
+#include "client/core_bridge/facades/economy/SysPluginActivity.h"
+#include "client/core_bridge/facades/galaxy/SysPluginGalaxy.h"
+#include "client/events/RankMgr.h"
+#include "support/CoreTest.h"
+
+namespace {
+
+constexpr int kRisingPower = 2;
+constexpr int kShipsBuilt = 4;
+
+TEST(RankCache, AFurtherPageLiesAtLeastOnePagePastTheStartOfItsRequest) {
+    const struct {
+        int start, next;
+        bool further;
+    } cases[] = {{0, 16, true},  {16, 32, true}, {0, 15, false}, {16, 16, false},
+                 {0, -1, false}, {0, 0, false},  {16, 0, false}, {5, 40, true}};
+    for (const auto& test : cases) {
+        const CacheRankInfo entry{.startIndex = test.start, .nextIndex = test.next};
+        EXPECT_EQ(entry.HasNextRank(), test.further) << test.start << " " << test.next;
+    }
+}
+
+TEST(RankCache, AnAnswerDecodesAsSixNumbersAndAShortOneAsZeros) {
+    const int answer[] = {40, 3, 1, 2, 1002, 16};
+    const RankMgr::ServerRespRankValue value = RankMgr::ProcessReqRankingArray(answer);
+    EXPECT_EQ(value.TopCount, 40);
+    EXPECT_EQ(value.AroundCount, 3);
+    EXPECT_EQ(value.UserOrGuild, 1);
+    EXPECT_EQ(value.MapID, 2);
+    EXPECT_EQ(value.SortType, 1002);
+    EXPECT_EQ(value.NextIndex, 16);
+    EXPECT_EQ(RankMgr::ProcessReqRankingArray(std::span(answer, 3)).TopCount, 0);
+}
+
+TEST(RankLists, AnEqualKeyReplacesTheRowsInPlaceAndTheOwnRowWhole) {
+    RankMgr ranks;
+    ranks.AddClassifyRankData(
+        {.rankingDataList = {RankingData{.id = 1}}, .rankTargetType = 0, .mapId = 1, .sortType = 5});
+    ranks.AddClassifyRankData(
+        {.rankingDataList = {RankingData{.id = 2}}, .rankTargetType = 1, .mapId = 1, .sortType = 5});
+    ranks.AddClassifyRankData({.rankingDataList = {RankingData{.id = 3}, RankingData{.id = 4}},
+                               .rankTargetType = 0,
+                               .mapId = 1,
+                               .sortType = 5});
+    ASSERT_NE(ranks.GetClassifyRankData(1, 5, 0), nullptr);
+    EXPECT_EQ(ranks.GetClassifyRankData(1, 5, 0)->rankingDataList.size(), 2u);
+    EXPECT_EQ(ranks.GetClassifyRankData(5, 1)->rankingDataList.front().id, 2u);
+    EXPECT_TRUE(ranks.IsEmptyClassifyRankData(2, 5, 0));
+    ranks.AddClassifyMyRankData(
+        {.myRankingData = RankingData{.id = 7}, .myRankTargetType = 0, .mapId = 1, .sortType = 5});
+    ranks.AddClassifyMyRankData({.myRankTargetType = 0, .mapId = 1, .sortType = 5});
+    EXPECT_FALSE(ranks.GetClassifyMyRankData(5, 0)->myRankingData);
+    EXPECT_EQ(ranks.GetClassifyMyRankData(5, 0)->ToString(), "RankingData is Null");
+}
+
+/// The ranking layer over the offline core, with the player holding the top score of Rising Power.
+class Ranking : public CoreTest {
+protected:
+    void SetUp() override {
+        CoreTest::SetUp();
+        Offline("Deed", kShipsBuilt, 1, 5000);
+        sort = SysPluginActivity::GetScoreActivitySortType(kRisingPower);
+        map = SysPluginGalaxy::GetUserMapInfo()->map_id;
+        RankMgr& ranks = RankMgr::Instance();
+        ranks.InitAllClassifyRankDataList();
+        ranks.InitMyClassifyRankDataList();
+        ranks.CleanCacheRankInfo(map, sort, PERSONAL);
+        ranks.RegisterOnGenerateRankItems(Action<int, int>([](int, int) { ++rowsReady; }));
+        ranks.RegisterOnGenerateMyRankInfo(Action<int, int>([](int, int) { ++ownReady; }));
+        ranks.RegisterOnShowRankEmptyObject(nullptr);
+        rowsReady = ownReady = 0;
+    }
+
+    void TearDown() override {
+        RankMgr::Instance().RegisterOnGenerateRankItems(nullptr);
+        RankMgr::Instance().RegisterOnGenerateMyRankInfo(nullptr);
+    }
+
+    static inline int rowsReady = 0, ownReady = 0;
+    int sort = 0, map = 0;
+};
+
+TEST_F(Ranking, TheTopRowsAndTheOwnRowArriveAndAFreshCacheAnswersWithinTheCall) {
+    RankMgr& ranks = RankMgr::Instance();
+    ranks.GetRankDetail(map, sort, PERSONAL, ME_AND_ALL, 0);
+    EXPECT_TRUE(ranks.IsLoadingData());
+    StepUntil([] { return rowsReady == 1; });
+    EXPECT_EQ(ownReady, 1);
+    const ClassifyRankData* top = ranks.GetClassifyRankData(sort, PERSONAL);
+    ASSERT_NE(top, nullptr);
+    ASSERT_FALSE(top->rankingDataList.empty());
+    EXPECT_EQ(top->rankingDataList.front().rank, 1);
+    const ClassifyMyRankData* own = ranks.GetClassifyMyRankData(sort, PERSONAL);
+    ASSERT_NE(own, nullptr);
+    ASSERT_TRUE(own->myRankingData) << "the player leads, so is among the rows around";
+    EXPECT_EQ(own->myRankingData->rank, 1);
+    ASSERT_NE(ranks.GetCacheRankInfo(map, sort, PERSONAL), nullptr);
+    EXPECT_EQ(ranks.GetCacheRankInfo(map, sort, PERSONAL)->topCount, static_cast<int>(top->rankingDataList.size()));
+
+    ranks.GetRankDetail(map, sort, PERSONAL, ME_AND_ALL, 0);
+    EXPECT_EQ(rowsReady, 2) << "the cached answer runs before the call returns";
+    EXPECT_FALSE(ranks.IsLoadingData());
+    Skip(61);
+    ranks.GetRankDetail(map, sort, PERSONAL, ME_AND_ALL, 0);
+    EXPECT_EQ(rowsReady, 2) << "a minute later the core is asked again";
+    StepUntil([] { return rowsReady == 3; });
+}
+
+TEST_F(Ranking, TheNextPageRunsItsOneShotCallbackOnce) {
+    RankMgr& ranks = RankMgr::Instance();
+    ranks.GetRankDetail(map, sort, PERSONAL, ME_AND_ALL, 0);
+    StepUntil([] { return rowsReady == 1; });
+    const CacheRankInfo first = *ranks.GetCacheRankInfo(map, sort, PERSONAL);
+    ASSERT_TRUE(first.HasNextRank()) << first.ToString();
+    static int pages = 0;
+    pages = 0;
+    ranks.NextRankDetailCallback = Action<>([] { ++pages; });
+    ranks.GetNextRankDetail(map, sort, PERSONAL, ONLY_ALL, first.nextIndex);
+    StepUntil([] { return pages == 1; });
+    EXPECT_FALSE(ranks.NextRankDetailCallback);
+    EXPECT_FALSE(ranks.IsLoadingData());
+    EXPECT_EQ(ranks.GetCacheRankInfo(map, sort, PERSONAL)->startIndex, first.nextIndex);
+}
+
+TEST_F(Ranking, AGuildRankingWithoutAGuildGivesAnOwnEntryWithoutARow) {
+    Offline("Guildless");
+    RankMgr& ranks = RankMgr::Instance();
+    ranks.GetRankDetail(map, sort, GUILD, ONLY_ME, 0);
+    StepUntil([] { return ownReady == 1; });
+    const ClassifyMyRankData* own = ranks.GetClassifyMyRankData(sort, GUILD);
+    ASSERT_NE(own, nullptr);
+    EXPECT_FALSE(own->myRankingData);
+    EXPECT_EQ(RankMgr::GetPlayerOrGuildName(GUILD), "");
+}
+
+}  // namespace
