@@ -7,4 +7,5 @@ class GuildArmyManageWindow : public engine::Component {
 public:
     void SetUp();
     void OnClose();
+    void PopAssignChiefWindow(int64_t armyIndex);
 };

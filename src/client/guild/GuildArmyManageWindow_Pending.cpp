@@ -8,3 +8,7 @@ void GuildArmyManageWindow::SetUp() {
 void GuildArmyManageWindow::OnClose() {
     NotBuilt("GuildArmyManageWindow::OnClose");
 }
+
+void GuildArmyManageWindow::PopAssignChiefWindow(int64_t) {
+    NotBuilt("GuildArmyManageWindow::PopAssignChiefWindow");
+}

@@ -33,15 +33,21 @@ struct Member {
     PlayerId id = 0;
     int job = eGuildJob::R1;
     int contribution = 0;
-    FIELDS(id, job, contribution);
+    /// Not 0 while the member can take in neither reinforcements nor transports.
+    int status = 0;
+    FIELDS(id, job, contribution, status);
 };
 
 /// An application or an invitation that waits for its answer.
 struct Petition {
+    /// How long a neighbour usually thinks about one.
+    static constexpr int kThinkingTime = 2 * kMinute;
+
     PlayerId player = 0;
     std::string note{};
     Time sent = 0;
-    FIELDS(player, note, sent);
+    int thinking = kThinkingTime;
+    FIELDS(player, note, sent, thinking);
 };
 
 /// How far a guild has come with one group of technologies.

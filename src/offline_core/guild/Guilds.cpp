@@ -52,6 +52,36 @@ std::vector<Member> StartingMembers(GuildId guild) {
     return members;
 }
 
+/// The player's own guild starts with every kind of member that its windows show: five of rank 4, a consultant, each
+/// lower rank, one who cannot take in help, a player who has applied and one whom it has invited.
+void SeedOwnGuild(Guild& guild) {
+    constexpr std::size_t kOfficers = 5;
+    std::vector<Member>& members = guild.members;
+    for (std::size_t i = 1; i < members.size() && i <= kOfficers; ++i) {
+        if (!IsSelf(members[i].id)) members[i].job = eGuildJob::R4;
+    }
+    if (members.size() > 1) members[1].job = eGuildJob::Consultant_1;
+    for (int rank = 1; rank < Member::kOfficerRank; ++rank) {
+        if (std::ranges::count(members, JobOfRank(rank), &Member::job) > 0) continue;
+        for (std::size_t i = kOfficers + 1; i < members.size(); ++i) {
+            const int was = members[i].Rank();
+            if (IsSelf(members[i].id) || std::ranges::count(members, was, &Member::Rank) < 2) continue;
+            members[i].job = JobOfRank(rank);
+            break;
+        }
+    }
+    if (members.size() > kOfficers + 1) members[kOfficers + 1].status = 1;
+    std::vector<Petition>* next = &guild.applicants;
+    for (const Base& base : The<Neighbours>().All()) {
+        if (base.guild != 0 || IsSelf(base.id) || !next) continue;
+        // The one invited takes days to answer, so that the guild's list of invitations shows them meanwhile.
+        const bool invited = next == &guild.invitees;
+        next->push_back(
+            {base.id, invited ? "" : "Our fleet is ready.", Now(), invited ? 3 * kDay : Petition::kThinkingTime});
+        next = next == &guild.applicants ? &guild.invitees : nullptr;
+    }
+}
+
 /// The player hears of their own new rank by mail.
 void TellOfNewJob(const Guild& guild, int job) {
     if (job == eGuildJob::R5) return SendGuildNotice(core_api::EMailID::GUILD_BECOME_LEADER, {BannerName(guild.id)});
@@ -235,6 +265,7 @@ void Guilds::StartNewPlayer() {
         guild.innerDeclaration = "Help each other, donate every day, and keep your shield up while you are away.";
         guild.outerDeclaration = banner.name + " welcomes active commanders. We gather together and we fight together.";
         guild.members = StartingMembers(banner.guild);
+        if (guild.id == OwnGuild()) SeedOwnGuild(guild);
         guild.depository = kStartingStock;
         Log(guild.id, LogEntry::Founded, NameOf(guild.Leader()));
     }

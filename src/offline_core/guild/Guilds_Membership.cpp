@@ -8,8 +8,6 @@ namespace offline {
 
 namespace {
 
-/// How long a neighbour thinks about an application or an invitation.
-constexpr int kThinkingTime = 2 * kMinute;
 /// A dismissal can be called off for this long.
 constexpr int kDismissalDelay = 5;
 
@@ -187,7 +185,7 @@ void Guilds::Dissolve(GuildId id) {
 }
 
 void Guilds::AnswerForNeighbours(Guild& guild) {
-    const auto isRipe = [](const Petition& petition) { return petition.sent + kThinkingTime <= Now(); };
+    const auto isRipe = [](const Petition& petition) { return petition.sent + petition.thinking <= Now(); };
     const Petition* application = FindBy(guild.applicants, &Petition::player, The<Player>().Id());
     if (application && isRipe(*application) && !guild.IsFull()) Admit(guild, application->player, eGuildJob::R1);
 

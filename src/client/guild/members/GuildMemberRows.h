@@ -2,19 +2,46 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
+#include "client/ui/widgets/lists/InfiniteItem2.h"
 #include "core_api/records/GuildRecords.h"
+#include "platform/base/Math.h"
 
-/// The data of the rows of the guilds' member lists: a title row for each army group, and rows of two or four members.
-struct GuildExpandItem_New {
+class Lord_Head;
+class ButtonEvent;
+namespace ui {
+class Label;
+class Sprite;
+}  // namespace ui
+
+// The rows of the guilds' member lists. Each is an item of a recycling list, re-bound for every entry it shows, so it
+// sets every part it shows each time.
+
+/// The title row of one rank on the member tab: its rank icon, its number and its member count.
+class GuildExpandItem_New : public InfiniteItem2 {
+public:
     struct Data {
         int titleIndex = 0;
         int member = 0;
         bool isExpand = true;
     };
+
+    void SetUp() override;
+
+private:
+    void OnDataChange_(std::any data, int dataIndex);
+    void OnClickExpandBtn_() {}
+
+    Ref<ui::Label> LabelOfficial, LabelPeopleNub, LabelLv;
+    std::vector<Ref<Node>> IconRx;
+    Ref<Node> ExpandBtnSprite, ExpandBtn;
 };
 
-struct GuildGroupExpandItem2 {
+/// One member in a cell of a two-member row: portrait, name, power and whether they are online. A tap opens the
+/// member's commands.
+class GuildGroupExpandItem2_Single : public engine::Component {
+public:
     /// `PlayerID` 0 marks a blank cell.
     struct DataDetail {
         uint32_t GuildId = 0;
@@ -22,24 +49,127 @@ struct GuildGroupExpandItem2 {
         std::string PlayerName;
         int LordID = 0;
         int64_t Power = 0;
-        int Status = 0;
-    };
-    struct Data {
-        std::array<DataDetail, 2> data{};
-    };
-};
-
-struct GuildGroupExpandItem4 {
-    struct DataDetail {
-        uint32_t GuildId = 0;
-        int64_t PlayerID = 0;
-        std::string PlayerName;
-        int LordID = 0;
-        int64_t Power = 0;
+        bool Online = false;
         int Status = 0;
         int Job = 0;
     };
+
+    // The commands on a member, as bits.
+    static constexpr int Cmd_Kick = 1, Cmd_Modify = 2, Cmd_Defence = 4, Cmd_Transport = 8, Cmd_Mail = 16, Cmd_Info = 32,
+                         Cmd_Max = 6;
+    /// What the player may do to that member; mail and profile only for somebody outside the guild.
+    static int GetMemberCommand(int64_t id);
+    /// Pops the commands in rows of two beside the point, the two highest first.
+    static void ShowHint(int64_t id, Vec3 position, const std::string& playerName);
+    /// The command indexes of a mask, front-padded with -1 to an even count.
+    static std::vector<int> CommandSlots(int mask);
+
+    virtual void SetUp();
+    virtual void SetData(const DataDetail& detail);
+    void OnClickObject(int64_t playerID);
+
+protected:
+    Ref<Lord_Head> IconLord_Leader;
+    Ref<ui::Label> LabelName, LabelPower;
+    Ref<ui::Sprite> SpriteOnline;
+    Ref<ButtonEvent> BtnCommand;
+};
+
+/// One member of rank 4 or a consultant: the same cell with the consultant's badge, and the leader's button that names
+/// a consultant.
+class GuildGroupExpandItem4_Single : public GuildGroupExpandItem2_Single {
+public:
+    void SetUp() override;
+    void SetData(const DataDetail& detail) override;
+    void SetJob(int job);
+    void Click_Consultant(int64_t playerID);
+
+private:
+    Ref<ui::Sprite> SpriteConsultant;
+    Ref<ButtonEvent> BtnAddConsultant;
+};
+
+/// A row of two member cells (ranks 1 to 3); a cell past the group's end is hidden.
+class GuildGroupExpandItem2 : public InfiniteItem2 {
+public:
+    static constexpr size_t DataCount = 2;
+    using DataDetail = GuildGroupExpandItem2_Single::DataDetail;
     struct Data {
-        std::array<DataDetail, 4> data{};
+        std::array<DataDetail, DataCount> data{};
     };
+
+    void SetUp() override;
+
+private:
+    void OnDataChange_(std::any data, int dataIndex);
+
+    std::vector<Ref<Node>> Player;
+    std::vector<Ref<GuildGroupExpandItem2_Single>> PlayerSingle;
+};
+
+/// A row of four cells of rank 4 and the consultants.
+class GuildGroupExpandItem4 : public InfiniteItem2 {
+public:
+    static constexpr size_t DataCount = 4;
+    using DataDetail = GuildGroupExpandItem2_Single::DataDetail;
+    struct Data {
+        std::array<DataDetail, DataCount> data{};
+    };
+
+    void SetUp() override;
+
+private:
+    void OnDataChange_(std::any data, int dataIndex);
+
+    std::vector<Ref<Node>> Player;
+    std::vector<Ref<GuildGroupExpandItem4_Single>> PlayerSingle;
+};
+
+/// The title row of an army group on the older member pages: an icon or the group's number, its contribution and
+/// member count, and a fold button.
+class GuildExpandItem : public InfiniteItem2 {
+public:
+    enum eTitleType { ICON, INDEX };
+    struct Data {
+        bool showEditBtn = false;
+        eTitleType titleType = ICON;
+        int titleIndex = 0;
+        std::string titleSpriteName;
+        Color titleSpriteColor = Color::White();
+        std::string titleText;
+        uint64_t contribution = 0;
+        int member = 0;
+        bool showArmyInfo = false;
+        bool isExpand = false;
+    };
+
+    void SetUp() override;
+
+private:
+    void OnDataChange_(std::any data, int dataIndex);
+    void OnClickExpand_();
+    void OnClickEdit_();
+
+    Ref<Node> editBtnObj_, armyObj_, expandBtnSprite_;
+    Ref<ui::Sprite> iconSprite_;
+    Ref<ui::Label> indexLabel_, titleLabel_, contributionLabel_, memberLabel_;
+};
+
+/// The place of an army group's chief while it has none; the leader's tap on it names one.
+class GuildEmptyMemberItem : public InfiniteItem2 {
+public:
+    struct Data {
+        std::string btnMsg;
+        int64_t armyIndex = 0;
+    };
+
+    void SetUp() override;
+
+private:
+    void OnDataChange_(std::any data, int dataIndex);
+    void OnClickAssign_();
+
+    Ref<Node> noticeTable_;
+    Ref<ui::Label> noticeLabel_;
+    int64_t armyIndex_ = 0;
 };

@@ -48,6 +48,7 @@ GuildMemberInfo offline::RecordOf(const Member& member) {
     info.CombatPoint = base.power;
     info.KillCounter = base.kills;
     info.Contribution = member.contribution;
+    info.Status = static_cast<uint16_t>(member.status);
     info.LordID = base.portrait;
     info.map_id = base.cell.map;
     info.map_x = base.cell.x;

@@ -1,0 +1,171 @@
+#include <string>
+#include <vector>
+
+#include "client/core_bridge/facades/guild/SysPluginGuild.h"
+#include "client/guild/GuildConsultant.h"
+#include "client/guild/GuildManager.h"
+#include "client/guild/GuildOwner.h"
+#include "client/guild/members/GuildMemberRows.h"
+#include "client/guild/members/UI_Guild_Main_MembersPage_New.h"
+#include "client/ui_foundation/WindowTest.h"
+#include "core_api/enums/GuildEnums.h"
+
+using testing::ElementsAre;
+using Single = GuildGroupExpandItem2_Single;
+
+constexpr int64_t kFirstNeighbour = 900'000'001;
+
+namespace {
+
+std::vector<GuildMemberInfo> Members() {
+    std::vector<GuildMemberInfo> members;
+    for (int i = 0; i < SysPluginGuild::GetGuildMemberCount(); ++i)
+        members.push_back(*SysPluginGuild::GetGuildMemberDataByIndex(i));
+    return members;
+}
+
+/// The first member other than the player with that job.
+int64_t MemberWithJob(int job) {
+    for (const GuildMemberInfo& member : Members()) {
+        if (member.job == job && member.player_id != GuildManager::GetSelfPlayerID()) return member.player_id;
+    }
+    return 0;
+}
+
+std::vector<std::string> Describe(const std::vector<std::any>& rows) {
+    std::vector<std::string> described;
+    for (const std::any& row : rows) {
+        if (const auto* title = std::any_cast<GuildExpandItem_New::Data>(&row)) {
+            described.push_back("rank " + std::to_string(title->titleIndex) + ": " + std::to_string(title->member));
+        } else if (const auto* four = std::any_cast<GuildGroupExpandItem4::Data>(&row)) {
+            int blanks = 0;
+            for (const auto& cell : four->data) blanks += cell.PlayerID == 0;
+            described.push_back("four, " + std::to_string(blanks) + " blank");
+        } else if (const auto* two = std::any_cast<GuildGroupExpandItem2::Data>(&row)) {
+            described.push_back(two->data[1].PlayerID == 0 ? "two, 1 blank" : "two");
+        }
+    }
+    return described;
+}
+
+class GuildMembers : public WindowTest {
+protected:
+    void OpenMemberTab() {
+        driver.Play(R"(
+            tap "Main/Bottom/Menu/TableHome/Grid/Guild"
+            until MainPage/GuildInfo
+            tap "Tab/TabLeft > Members"
+            until "GuildMember/Owner/LabelName")");
+    }
+    Ref<UI_Guild_Main_MembersPage_New> Page() { return UI_Guild_Main_MembersPage_New::FindOpen(); }
+};
+
+TEST(GuildMemberCommands, TheCommandsStandInPairsAndAnOddOneLeavesTheLastRowHalfEmpty) {
+    EXPECT_THAT(Single::CommandSlots(63), ElementsAre(0, 1, 2, 3, 4, 5));
+    EXPECT_THAT(Single::CommandSlots(62), ElementsAre(-1, 1, 2, 3, 4, 5));
+    EXPECT_THAT(Single::CommandSlots(60), ElementsAre(2, 3, 4, 5));
+    EXPECT_THAT(Single::CommandSlots(48), ElementsAre(4, 5));
+    EXPECT_TRUE(Single::CommandSlots(0).empty());
+}
+
+TEST_F(GuildMembers, WhatAMemberMayDoToAnotherDependsOnBothJobs) {
+    GuildManager::RecvArmyGroupInfo();
+    const int64_t self = GuildManager::GetSelfPlayerID();
+    const int64_t leader = GuildManager::data.leaderInfo->player_id;
+    const int64_t officer = MemberWithJob(eGuildJob::R4), consultant = MemberWithJob(eGuildJob::Consultant_1);
+    const int64_t junior = MemberWithJob(eGuildJob::R2);
+    const int64_t outsider = SysPluginGuild::GetGuildApplicantDataByIndex(0)->player_id;
+    ASSERT_NE(officer * consultant * junior, 0);
+    const struct {
+        int64_t target;
+        int mask;
+    } asOfficer[] = {{self, 0}, {leader, 60}, {officer, 60}, {consultant, 60}, {junior, 62}, {outsider, 48}};
+    for (const auto& c : asOfficer) EXPECT_EQ(Single::GetMemberCommand(c.target), c.mask) << c.target;
+
+    driver.Core("GuildJob", {"-1", "1"});
+    driver.Wait(1);
+    GuildManager::RecvArmyGroupInfo();
+    for (const int64_t target : {leader, officer, consultant, junior}) EXPECT_EQ(Single::GetMemberCommand(target), 63);
+    EXPECT_EQ(Single::GetMemberCommand(self), 0);
+}
+
+TEST_F(GuildMembers, TheRanksStandFromFourDownInRowsOfFourAndTwoWithBlankCells) {
+    OpenMemberTab();
+    std::map<int, ArmyGroup> groups;
+    groups[4].guildMemberInfoList.resize(5);
+    groups[2].guildMemberInfoList.resize(3);
+    for (auto& [number, group] : groups) {
+        for (GuildMemberInfo& member : group.guildMemberInfoList) member.player_id = 7;
+    }
+    const Ref<UI_Guild_Main_MembersPage_New> page = Page();
+    ASSERT_TRUE(page);
+    page->GenerateArmyGroups_(groups);
+    const std::vector<std::string> rows = Describe(page->Rows());
+    const std::vector<std::string> built(rows.end() - 8, rows.end());
+    EXPECT_THAT(built, ElementsAre("rank 4: 5", "four, 0 blank", "four, 3 blank", "rank 3: 0", "rank 2: 3", "two",
+                                   "two, 1 blank", "rank 1: 0"));
+}
+
+TEST_F(GuildMembers, RankFourIsRefusedWhenItIsExactlyFull) {
+    driver.Core("GuildJob", {"-1", "1"});
+    driver.Wait(1);
+    OpenMemberTab();
+    const Ref<UI_Guild_Main_MembersPage_New> page = Page();
+    ASSERT_TRUE(page);
+    const Ref<GuildOwner> owner = page->Find<GuildOwner>("Window/GuildOwner");
+    const int64_t junior = MemberWithJob(eGuildJob::R1);
+    const auto choose = [&](int option) {
+        GuildManager::RecvArmyGroupInfo();
+        page->ShowFunctionWindow(UI_Guild_Main_MembersPage_New::GuildOwner, junior);
+        owner->OnSelected(option);
+        return owner->AllowedCheck();
+    };
+    EXPECT_TRUE(owner->OptionShown(0));
+    EXPECT_EQ(choose(4), -1);
+    // Rank 4 and the consultants are six of the eight that it may hold; two more fill it.
+    EXPECT_EQ(choose(1), 0);
+    for (const int job : {eGuildJob::R2, eGuildJob::R3}) {
+        driver.Core("GuildJob", {std::to_string(MemberWithJob(job) - kFirstNeighbour), "6"});
+    }
+    driver.Wait(1);
+    EXPECT_EQ(choose(1), 208109001);
+}
+
+TEST_F(GuildMembers, TakingAConsultantsPostAwayAsksForRankFour) {
+    driver.Core("GuildJob", {"-1", "1"});
+    driver.Wait(1);
+    OpenMemberTab();
+    const Ref<UI_Guild_Main_MembersPage_New> page = Page();
+    ASSERT_TRUE(page);
+    const Ref<GuildConsultant> panel = page->Find<GuildConsultant>("Window/GuildConsultant");
+    const int64_t consultant = MemberWithJob(eGuildJob::Consultant_1);
+    page->ShowFunctionWindow(UI_Guild_Main_MembersPage_New::GuildConsultant, consultant);
+    EXPECT_TRUE(panel->PostMarked(1));
+    EXPECT_FALSE(panel->Allowed());
+    panel->OnClickUnit(1);
+    EXPECT_FALSE(panel->PostMarked(1));
+    EXPECT_EQ(panel->SelectedJob(), eGuildJob::R4);
+    panel->OnButtonClick();
+    driver.Wait(1);
+    EXPECT_EQ(SysPluginGuild::GetGuildMemberData(consultant)->job, eGuildJob::R4);
+}
+
+TEST_F(GuildMembers, EachConsultantsPostCoolsDownOnItsOwn) {
+    driver.Core("GuildJob", {"-1", "1"});
+    driver.Wait(1);
+    const int64_t first = MemberWithJob(eGuildJob::R4);
+    SysPluginGuild::SetGuildMemberType(first, eGuildJob::Consultant_0);
+    driver.Wait(1);
+    const int64_t second = MemberWithJob(eGuildJob::R4);
+    SysPluginGuild::SetGuildMemberType(second, eGuildJob::Consultant_0);
+    driver.Wait(1);
+    EXPECT_EQ(SysPluginGuild::GetGuildMemberData(first)->job, eGuildJob::Consultant_0);
+    EXPECT_EQ(SysPluginGuild::GetGuildMemberData(second)->job, eGuildJob::R4);
+    EXPECT_GT(SysPluginGuild::GetConsultantCoolDown(eGuildJob::Consultant_0), 0u);
+    EXPECT_EQ(SysPluginGuild::GetConsultantCoolDown(eGuildJob::Consultant_2), 0u);
+    SysPluginGuild::SetGuildMemberType(second, eGuildJob::Consultant_2);
+    driver.Wait(1);
+    EXPECT_EQ(SysPluginGuild::GetGuildMemberData(second)->job, eGuildJob::Consultant_2);
+}
+
+}  // namespace
