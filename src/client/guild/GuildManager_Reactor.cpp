@@ -108,6 +108,8 @@ void GuildManager::FillEnergy(int fillTimes) {
 void GuildManager::OnFillEnergyResp_(int64_t userID, int itemCount, int itemID) {
     StopWaiting();
     OnFillEnergyFullNotify_(userID, itemCount, itemID);
+    // The reactor scene shows the charge from this answer, which does not say how often the bar was filled on the way.
+    OnRecvFillEnergy_(userID, 0, itemID);
 }
 
 void GuildManager::OnFillEnergyFullNotify_(int64_t, int itemCount, int) {

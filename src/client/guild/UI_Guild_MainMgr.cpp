@@ -5,6 +5,7 @@
 #include "client/guild/GuildManager.h"
 #include "client/guild/UI_Guild_HelpMgr.h"
 #include "client/guild/core/PageManager.h"
+#include "client/guild/features/UI_Guild_ReactorMgr.h"
 #include "client/guild/members/UI_Guild_Main_MembersPage.h"
 #include "client/guild/windows/UI_Guild_InviteMgr.h"
 #include "client/guild/windows/UI_Guild_Main_InfoPage.h"
@@ -57,6 +58,14 @@ void UI_Guild_MainMgr::SetUpMainMgr_() {
     mainInfoPage_->RegisterOnTransferToMailScene({this, &UI_Guild_MainMgr::TransferToMailScene_});
     mainInfoPage_->RegisterOnTransferToWarScene({this, &UI_Guild_MainMgr::TransferToWarScene_});
     mainInfoPage_->RegisterOnTransferToHelpScene({this, &UI_Guild_MainMgr::TransferToHelpScene_});
+    mainInfoPage_->RegisterOnTransferToReactorScene(
+        {this, [] {
+             FlowMgr::instance->ShowScene<UI_Guild_ReactorMgr>(
+                 Scene::GuildReactor, Action<Ref<UI_Guild_ReactorMgr>>::Ownerless([](Ref<UI_Guild_ReactorMgr> reactor) {
+                     reactor->SetUp();
+                     reactor->PageEnter();
+                 }));
+         }});
     mainInfoPage_->RegisterOnTransferToApplicationListScene({this, &UI_Guild_MainMgr::TransferToApplicationListScene_});
     memberPage_ = memberTabObj_->GetOrAddComponent<UI_Guild_Main_MembersPage>();
     memberPage_->SetUp(titleCtrl_);
@@ -153,11 +162,12 @@ void UI_Guild_MainMgr::TransferToMailScene_() {
 }
 
 void UI_Guild_MainMgr::TransferToHelpScene_() {
-    FlowMgr::instance->ShowScene<UI_Guild_HelpMgr>(Scene::GuildHelp, {this, [](Ref<UI_Guild_HelpMgr> help) {
-                                                                          help->SetUp();
-                                                                          help->PageEnter(UI_Guild_HelpMgr::SPEED_UP,
-                                                                                          false);
-                                                                      }});
+    FlowMgr::instance->ShowScene<UI_Guild_HelpMgr>(
+        Scene::GuildHelp, {this, [this](Ref<UI_Guild_HelpMgr> help) {
+                               help->OnClickClose_ = {this, &UI_Guild_MainMgr::RefreshMainRedPoint};
+                               help->SetUp();
+                               help->PageEnter(UI_Guild_HelpMgr::SPEED_UP, false);
+                           }});
 }
 
 void UI_Guild_MainMgr::TransferToWarScene_() {

@@ -2,9 +2,12 @@
 #include <vector>
 
 #include "client/guild/features/SV_Crest_Guild_Depository.h"
+#include "client/guild/features/UI_Guild_ReactorMgr.h"
 #include "client/guild/features/UI_Guild_TerritoryItem.h"
 #include "client/guild/features/UI_Guild_TerritoryMgr.h"
+#include "client/guild/features/UI_ReactorInfo.h"
 #include "client/startup/flow/FlowMgr.h"
+#include "client/startup/flow/TimeoutManager.h"
 #include "client/ui/widgets/Parts.h"
 #include "client/ui_foundation/WindowTest.h"
 #include "platform/ui/Label.h"
@@ -76,6 +79,65 @@ TEST_F(GuildFeatures, TheDepositoryShowsNothingBelowOneAsZeroAndNamesWhatWasSpen
     EXPECT_EQ(History::SetActionLabel(GuildUseResourceInfo::NONE, 20301), "");
     EXPECT_EQ(History::SetActionLabel(GuildUseResourceInfo::MAX, 20301), "");
     driver.Play("expect \"Nothing spent yet.\"");
+}
+
+TEST(GuildReactor, ALongCoreListStaysWhereThePlayerWasWithoutEmptyRowsAtItsEnd) {
+    EXPECT_EQ(ReactorList::StartIndex(3, 2), 0);
+    EXPECT_EQ(ReactorList::StartIndex(12, 10), 8);
+    EXPECT_EQ(ReactorList::StartIndex(12, 5), 5);
+    EXPECT_EQ(ReactorList::StartIndex(12, 40), 8);
+}
+
+TEST_F(GuildFeatures, TheReactorChargesAsOftenAsTheEnergyAllowsUpToTenAndShowsWhatItStillNeeds) {
+    FlowMgr::instance->ShowScene<UI_Guild_ReactorMgr>(Scene::GuildReactor, [](Ref<UI_Guild_ReactorMgr> reactor) {
+        reactor->SetUp();
+        reactor->PageEnter();
+    });
+    driver.Play("until ReactorInfo/Level/ValueLabel\n wait 1");
+    const Ref<UI_Guild_ReactorMgr> reactor = UI_Guild_ReactorMgr::instance_;
+    const Ref<ReactorEnergy> energy = reactor->Child<ReactorEnergy>("ReactorEnergy");
+    const struct {
+        int own, charges;
+        std::string offered;
+    } cases[] = {{350, 3, "300"}, {5000, 10, "1,000"}, {40, 1, "100"}, {0, 1, "100"}};
+    for (const auto& c : cases) {
+        energy->SetData({}, MyReactorInfo{.myEnergy = c.own});
+        EXPECT_EQ(energy->MultiChargeCount(), c.charges) << c.own;
+        EXPECT_EQ(energy->Child<ui::Label>("MultiChargeButton/SingleLineButton/IconMode/Number")->Text(), c.offered);
+    }
+    // With less than one charge neither button sends anything.
+    energy->ClickChargeBtn_();
+    energy->ClickMultiChargeBtn_();
+    EXPECT_FALSE(TimeoutManager::Instance().isCountdown);
+
+    const Ref<UI_ReactorInfo> status = reactor->Child<UI_ReactorInfo>("ReactorInfo");
+    status->SetRecatorInfo({.lv = 4, .currEXP = 300, .maxEXP = 1000, .guildEnergy = 50, .guildEnergyMax = 200});
+    EXPECT_EQ(status->Child<ui::Label>("Exp/ValueLabel")->Text(), "700");
+    EXPECT_EQ(status->Child<ui::Label>("Energy/ValueLabel")->Text(), "150");
+    EXPECT_FLOAT_EQ(status->ExpBar(), .3f);
+    EXPECT_FLOAT_EQ(status->EnergyBar(), .25f);
+    status->SetRecatorInfo({.lv = 1, .currEXP = 5, .maxEXP = 0, .guildEnergy = 0, .guildEnergyMax = 0});
+    EXPECT_EQ(status->ExpBar(), 0);
+    EXPECT_EQ(status->EnergyBar(), 0);
+}
+
+TEST_F(GuildFeatures, ABonusFillRunsTheEnergyBarFullAndReportsTheEndOnce) {
+    FlowMgr::instance->ShowScene<UI_Guild_ReactorMgr>(Scene::GuildReactor, [](Ref<UI_Guild_ReactorMgr> reactor) {
+        reactor->SetUp();
+        reactor->PageEnter();
+    });
+    driver.Play("until ReactorInfo/Level/ValueLabel\n wait 1");
+    const Ref<UI_ReactorInfo> status = UI_Guild_ReactorMgr::instance_->Child<UI_ReactorInfo>("ReactorInfo");
+    std::vector<bool> ends;
+    status->RegisterOnFillBarComplete(Action<bool>::Ownerless([&ends](bool own) { ends.push_back(own); }));
+    const ReactorInfo before{.guildEnergy = 150, .guildEnergyMax = 200},
+        after{.guildEnergy = 50, .guildEnergyMax = 200};
+    status->PlayFillEnergyBar(before, after, 1, true, nullptr);
+    driver.Wait(.4f);
+    EXPECT_FLOAT_EQ(status->EnergyBar(), 1);
+    driver.Wait(2);
+    EXPECT_FLOAT_EQ(status->EnergyBar(), .25f);
+    EXPECT_EQ(ends, std::vector<bool>{true});
 }
 
 }  // namespace
