@@ -1,8 +1,10 @@
 #include "offline_sdk/OfflineSdk.h"
 
+#include <algorithm>
 #include <random>
 
 #include "offline_sdk/Publisher.h"
+#include "platform/base/Format.h"
 #include "platform/base/Log.h"
 #include "platform/device/Device.h"
 
@@ -16,46 +18,156 @@ using engine::DeviceValue;
 
 constexpr int kGuest = 1;
 constexpr int kBoundToThisDevice = 1;
+constexpr int kBoundToAnotherDevice = 2;
+/// The platforms an account may be bound to: Google Play, Facebook and the publisher's passport.
+constexpr int kPlatforms[] = {2, 5, 13};
+constexpr int kGameCenter = 14;
 constexpr const char* kNeedsService = "NEEDS_ONLINE_SERVICE";
+/// The platform's account belongs to an account already.
+constexpr const char* kBoundElsewhere = "111405";
 
-DeviceArgs SignInAsGuest(const DeviceArgs&) {
-    const Publisher publisher = ReadPublisher();
+std::string CurrentId(const Publisher& publisher) {
+    return publisher.signedInId.empty() ? publisher.guestId : publisher.signedInId;
+}
+
+SdkAccount* AccountOf(Publisher& publisher, const std::string& id) {
+    for (SdkAccount& account : publisher.accounts) {
+        if (account.id == id) return &account;
+    }
+    return nullptr;
+}
+
+/// The account bound to the platform; none when no account is.
+const SdkAccount* BoundTo(const Publisher& publisher, int type) {
+    for (const SdkAccount& account : publisher.accounts) {
+        for (const PlatformBinding& binding : account.bindings) {
+            if (binding.type == type) return &account;
+        }
+    }
+    return nullptr;
+}
+
+std::string PlatformName(int type) {
+    switch (type) {
+        case 2: return "Google";
+        case 5: return "Facebook";
+        case 13: return "Passport";
+        case kGameCenter: return "Game Center";
+        default: return "Device";
+    }
+}
+
+/// Binds the platform to the account, which is made when it is new.
+void Bind(Publisher& publisher, const std::string& id, int type) {
+    SdkAccount* account = AccountOf(publisher, id);
+    if (!account) account = &publisher.accounts.emplace_back(SdkAccount{.id = id});
+    account->bindings.push_back({type, fmt::format("{} player {}", PlatformName(type), id)});
+}
+
+std::string NewAccountId(const Publisher& publisher) {
+    const long long guest = engine::TryParse<long long>(publisher.guestId).value_or(100001);
+    return std::to_string(guest + 1 + static_cast<long long>(publisher.accounts.size()));
+}
+
+DeviceArgs SignIn(int type, const std::string& id, DeviceValue error) {
+    Publisher publisher = ReadPublisher();
     if (!publisher.refuseSignIn.empty()) return {Error(publisher.refuseSignIn), nullptr};
+    if (publisher.signedInId != id || publisher.signedInType != type) {
+        publisher.signedInId = id;
+        publisher.signedInType = type;
+        WritePublisher(publisher);
+    }
     std::random_device random;
     const std::string accessKey = fmt::format("{:08x}{:08x}{:08x}{:08x}", random(), random(), random(), random());
     const DeviceObject session = Record(
-        "VYXSession",
-        {{"isValid", true}, {"getLoginType", kGuest}, {"getVYXId", publisher.guestId}, {"getAccesskey", accessKey}});
+        "VYXSession", {{"isValid", true}, {"getLoginType", type}, {"getVYXId", id}, {"getAccesskey", accessKey}});
     DeviceBridge::DefineClass("com.vyx.sdk.account.VYXSession").SetField("currentSession", session);
-    return {nullptr, session};
+    return {std::move(error), session};
 }
 
-DeviceObject GuestProfile() {
-    const DeviceObject binding =
-        Record("VYXUserBindingProfile", {{"getType", kGuest}, {"isHasBound", true}, {"getDisplayName", "Guest"}});
-    return Record("VYXUserProfile", {{"getVYXID", ReadPublisher().guestId},
-                                     {"getLoginType", kGuest},
-                                     {"getDeviceBindState", kBoundToThisDevice},
-                                     {"getBindingProfiles", DeviceValue::List({binding})}});
+/// Signs in again as whoever signed in last.
+DeviceArgs SignInAgain(const DeviceArgs&) {
+    const Publisher publisher = ReadPublisher();
+    return SignIn(publisher.signedInType, CurrentId(publisher), nullptr);
+}
+
+/// Signs in with a platform: to the account bound to it, or to a new account bound to it.
+DeviceArgs LogInWith(const DeviceArgs& args) {
+    const int type = args.at(0).AsInt();
+    Publisher publisher = ReadPublisher();
+    if (type == kGuest) return SignIn(kGuest, publisher.guestId, NoError());
+    if (type == kGameCenter) return {Error(kNeedsService), nullptr};
+    std::string id;
+    if (const SdkAccount* bound = BoundTo(publisher, type)) {
+        id = bound->id;
+    } else {
+        id = NewAccountId(publisher);
+        Bind(publisher, id, type);
+        WritePublisher(publisher);
+    }
+    return SignIn(type, id, NoError());
+}
+
+/// The account a platform leads to, and whether it exists already.
+DeviceArgs FindAccount(const DeviceArgs& args) {
+    const int type = args.at(0).AsInt();
+    const Publisher publisher = ReadPublisher();
+    if (type == kGuest) return {nullptr, publisher.guestId, true};
+    if (type == kGameCenter) return {Error(kNeedsService), nullptr, false};
+    const SdkAccount* bound = BoundTo(publisher, type);
+    return {nullptr, bound ? bound->id : std::string(), bound != nullptr};
+}
+
+/// Binds the signed-in account to a platform whose account belongs to no account yet.
+DeviceArgs BindCurrent(const DeviceArgs& args) {
+    const int type = args.at(0).AsInt();
+    Publisher publisher = ReadPublisher();
+    const std::string id = CurrentId(publisher);
+    if (type == kGameCenter || std::ranges::find(kPlatforms, type) == std::end(kPlatforms)) {
+        return {Error(kNeedsService), nullptr};
+    }
+    if (const SdkAccount* bound = BoundTo(publisher, type)) {
+        return {Error(kBoundElsewhere), bound->id == id ? std::string() : bound->id};
+    }
+    Bind(publisher, id, type);
+    WritePublisher(publisher);
+    return {NoError(), id};
+}
+
+DeviceObject ProfileOf(const Publisher& publisher) {
+    const std::string id = CurrentId(publisher);
+    DeviceArgs bindings;
+    for (const int type : kPlatforms) {
+        const SdkAccount* bound = BoundTo(publisher, type);
+        std::string name;
+        if (bound && bound->id == id) {
+            for (const PlatformBinding& binding : bound->bindings) {
+                if (binding.type == type) name = binding.displayName;
+            }
+        }
+        bindings.push_back(Record("VYXUserBindingProfile",
+                                  {{"getType", type}, {"isHasBound", !name.empty()}, {"getDisplayName", name}}));
+    }
+    return Record("VYXUserProfile",
+                  {{"getVYXID", id},
+                   {"getLoginType", publisher.signedInType},
+                   {"getDeviceBindState", id == publisher.guestId ? kBoundToThisDevice : kBoundToAnotherDevice},
+                   {"getBindingProfiles", DeviceValue::List(bindings)}});
 }
 
 void DefineAccounts() {
     DeviceBridge::DefineClass("com.vyx.sdk.account.VYXSession").SetField("currentSession", nullptr);
 
     const DeviceObject login = DeviceBridge::DefineClass("com.vyx.sdk.account.VYXLogin");
-    DefineRequest(login, "autoLogin", &SignInAsGuest);
-    DefineRequest(login, "login", [](const DeviceArgs& args) {
-        return args.at(0).AsInt() == kGuest ? SignInAsGuest(args) : DeviceArgs{Error(kNeedsService), nullptr};
-    });
-    DefineRequest(login, "findAccount", [](const DeviceArgs& args) -> DeviceArgs {
-        if (args.at(0).AsInt() != kGuest) return {Error(kNeedsService), nullptr, false};
-        return {nullptr, ReadPublisher().guestId, true};
-    });
-    DefineRequest(login, "bind", [](const DeviceArgs&) { return DeviceArgs{Error(kNeedsService), nullptr}; });
+    DefineRequest(login, "autoLogin", &SignInAgain);
+    DefineRequest(login, "login", &LogInWith);
+    DefineRequest(login, "findAccount", &FindAccount);
+    DefineRequest(login, "bind", &BindCurrent);
 
     DeviceObject guideline = DeviceBridge::DefineClass("com.vyx.sdk.account.VYXAccountManagementGuideline");
-    guideline.Define("getUserProfile", [](DeviceObject&, const DeviceArgs&) { return GuestProfile(); });
-    DefineRequest(guideline, "loadUser", [](const DeviceArgs&) { return DeviceArgs{nullptr, GuestProfile()}; });
+    guideline.Define("getUserProfile", [](DeviceObject&, const DeviceArgs&) { return ProfileOf(ReadPublisher()); });
+    DefineRequest(guideline, "loadUser",
+                  [](const DeviceArgs&) { return DeviceArgs{NoError(), ProfileOf(ReadPublisher())}; });
 }
 
 DeviceArgs AgreementStatus(const DeviceArgs&) {

@@ -51,9 +51,31 @@ struct Store {
     FIELDS(items, limitation, refusePreparing, cancelPurchases);
 };
 
+/// A platform's account that a publisher account is bound to.
+struct PlatformBinding {
+    /// The SDK's login type: 2 Google Play, 5 Facebook, 13 the passport, 14 Game Center.
+    int type = 0;
+    std::string displayName;
+
+    FIELDS(type, displayName);
+};
+
+/// A publisher account and the platforms bound to it. The device's guest account has the guest id.
+struct SdkAccount {
+    std::string id;
+    std::vector<PlatformBinding> bindings;
+
+    FIELDS(id, bindings);
+};
+
 /// What the publisher's service would know.
 struct Publisher {
     std::string guestId = "100001";
+    /// The accounts that have been bound or made; the guest's is there once it was bound.
+    std::vector<SdkAccount> accounts;
+    /// Who signed in last, and with which login type; the guest until another signs in.
+    std::string signedInId;
+    int signedInType = 1;
     /// An error code with which every sign-in is refused.
     std::string refuseSignIn;
     engine::Json server_config;
@@ -65,8 +87,8 @@ struct Publisher {
     bool communityEntrance = true;
     bool communityMessages = true;
 
-    FIELDS(guestId, refuseSignIn, server_config, agreements, store, refuseTranslation, communityEntrance,
-           communityMessages);
+    FIELDS(guestId, accounts, signedInId, signedInType, refuseSignIn, server_config, agreements, store,
+           refuseTranslation, communityEntrance, communityMessages);
 };
 
 /// Read afresh each time, so that a test may change the file between calls.

@@ -53,25 +53,58 @@ TEST_F(SignIn, ARefusalEndsWithItsCodeAndAFaultyConfigurationWithTheDefault) {
     EXPECT_EQ(sdk->ServerConfig().loginBox.starRate, "0");
 }
 
-TEST_F(SignIn, ASwitchAsksFirstAndOtherPlatformsNeedTheService) {
+TEST_F(SignIn, ASwitchAsksFirstAndLeadsToTheAccountBoundToThePlatformOrANewOne) {
     Login();
     std::vector<std::string> answers;
     const VYXLogin::VYXLoginListener::Listener listener{&m_Owner, [&](VYXException error, VYXSession session) {
                                                             answers.push_back(error.getCode() + session.getVYXId());
                                                         }};
+    std::vector<std::string> asked;
     VYXLogin& login = VYXLogin::shareInstance();
     for (const bool agree : {false, true}) {
-        login.setCheckStateBox({&m_Owner, [=](auto, auto, auto, VYXLogin::CheckStateReturn reply) { reply(agree); }});
+        login.setCheckStateBox(
+            {&m_Owner,
+             [&, agree](std::string id, VYXSDKConstant::AccountState state, auto, VYXLogin::CheckStateReturn reply) {
+                 asked.push_back(id + (state == VYXSDKConstant::AccountState::ChangeAccount ? "+" : "?"));
+                 reply(agree);
+             }});
         login.GuestLogin(listener);
         RunFrames(3);
     }
+    // Facebook belongs to no account yet: a new one is made for it, and Google bound there leads back to it.
     login.SwitchToFacebook(listener);
     RunFrames(3);
-    EXPECT_THAT(answers, testing::ElementsAre("100001", "NEEDS_ONLINE_SERVICE"));
+    std::vector<std::string> bound;
+    login.BindToGooglePlay(
+        {&m_Owner, [&](VYXException error, std::string id) { bound.push_back(error.getCode() + id); }});
+    RunFrames(3);
+    login.SwitchToGooglePlay(listener);
+    RunFrames(3);
+    login.GuestLogin(listener);
+    RunFrames(3);
+    login.BindToGooglePlay(
+        {&m_Owner, [&](VYXException error, std::string id) { bound.push_back(error.getCode() + id); }});
+    RunFrames(3);
+    EXPECT_THAT(asked, testing::ElementsAre("100001+", "100001+", "?", "100002+", "100001+"));
+    EXPECT_THAT(answers, testing::ElementsAre("100001", "100002", "100002", "100001"));
+    // Google is bound to the Facebook account, so the guest's own binding names the account that has it.
+    EXPECT_THAT(bound, testing::ElementsAre("100002", "111405100002"));
+    EXPECT_EQ(VYXSession::currentSession().getLoginType(), VYXLoginType::GUEST);
 
     const VYXUserProfile profile = VYXAccountManagementGuideline::shareInstance().getUserProfile();
-    EXPECT_TRUE(profile.getBindingProfile(VYXLoginType::GUEST)->isHasBound());
-    EXPECT_FALSE(profile.getBindingProfile(VYXLoginType::FACEBOOK));
+    EXPECT_EQ(profile.getVYXID(), "100001");
+    EXPECT_FALSE(profile.getBindingProfile(VYXLoginType::GOOGLE_PLAY)->isHasBound());
+    EXPECT_EQ(profile.getDeviceBindState(), VYXSDKConstant::GuestBindState::BIND_CURRENT_DEVICE);
+    EXPECT_FALSE(profile.getBindingProfile(VYXLoginType::WECHAT));
+
+    // The next start signs in again as whoever signed in last.
+    login.SwitchToFacebook(listener);
+    RunFrames(3);
+    offline::InstallSdk();
+    login.AutoLogin(listener);
+    RunFrames(3);
+    EXPECT_EQ(answers.back(), "100002");
+    EXPECT_EQ(VYXSession::currentSession().getLoginType(), VYXLoginType::FACEBOOK);
 }
 
 TEST_F(SignIn, AnswersReachTheGameOneAFrame) {
