@@ -388,8 +388,8 @@ void MainUIMgr::RefreshTriggeredBoxUnitList() {
             if (!unit) continue;
             unit->SetIcon(row.IconName);
             unit->SetSelectTriggeredBoxInfo(info);
-            unit->SetName(std::to_string(info.m_TriggerID));
-            unit->SetTimer(info.m_ExpiredTime);
+            unit->SetName(std::to_string(info->m_TriggerID));
+            unit->SetTimer(info->m_ExpiredTime);
             unit->ShowTriggeredBoxUnit(true);
             unit->SetActive(true);
             ++shown;
@@ -437,9 +437,9 @@ void MainUIMgr::OnClickTriggeredBoxUnit(Ref<Node> btn) {
     int id = 0;
     const std::string name = item->GetNode()->Name();
     std::from_chars(name.data(), name.data() + name.size(), id);
-    const Maybe<TriggeredBoxInfo> offer = TriggeredBoxMgr::Instance().GetTriggeredBoxInfoByTriggerID(id);
+    const Shared<TriggeredBoxInfo> offer = TriggeredBoxMgr::Instance().GetTriggeredBoxInfoByTriggerID(id);
     if (!offer) return;
-    PopWindowManager::instance->SetTriggeredBoxWindow(*offer);
+    PopWindowManager::instance->SetTriggeredBoxWindow(offer);
     RepositionBurst(kListRounds, true);
 }
 

@@ -268,11 +268,12 @@ TEST_F(Shops, ATriggeredBoxIsSoldOnlyWhileItIsOffered) {
     constexpr int kChest = 8007;
     int count = 0;
     std::vector<int> boxes;
-    EXPECT_EQ(Buy(kChest), GameResult::BASIC_FAIL);
+    EXPECT_EQ(Answer([](auto answer) { core_api::GamePlayer_BuySDK(kChest, answer); }), GameResult::BASIC_FAIL);
     Offline("BuildAll", 5);
     SysPluginMall::GetTriggeredBoxList(100, count, boxes);
     EXPECT_THAT(boxes, ElementsAre(1));
-    EXPECT_EQ(Buy(kChest), kResultSuccess);
+    EXPECT_EQ(Buy(kChest), GameResult::BASIC_INVALID);
+    PayFor(kChest);
     SysPluginMall::GetTriggeredBoxList(100, count, boxes);
     EXPECT_THAT(boxes, IsEmpty());
 }

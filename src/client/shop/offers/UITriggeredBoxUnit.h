@@ -1,28 +1,28 @@
 #pragma once
 
-#include <map>
 #include <string>
 
+#include "client/shop/offers/UITriggeredBoxItem.h"
 #include "platform/scene/Component.h"
 
-struct TriggeredBoxInfo;
-
-/// The offer that a unit of the HUD's column carries; its node is named by the offer's trigger id.
-class UITriggeredBoxItem : public engine::Component {};
-
-/// One offer of the HUD's right column.
+/// One offer of the HUD's right column: a slot that holds one box icon.
 class UITriggeredBoxUnit : public engine::Component {
 public:
+    static constexpr std::string_view TRIGGERED_BOX_ITEM_PREFAB_PATH = "UI/TriggeredBox/TriggeredBoxItem";
+
+    /// Makes the icon the first time.
     void SetUp();
     /// Called when the column must count its offers again.
     void RegisterOnRefreshTriggeredBoxUnitListCallback(Action<> callback);
     void SetIcon(const std::string& iconName);
-    void SetSelectTriggeredBoxInfo(const TriggeredBoxInfo& info);
+    void SetSelectTriggeredBoxInfo(Shared<TriggeredBoxInfo> info);
     /// Names the inner item's node.
     void SetName(const std::string& name);
-    void SetTimer(int expiredTime);
+    void SetTimer(uint32_t expiredTime);
     void ShowTriggeredBoxUnit(bool show);
-};
+    Ref<UITriggeredBoxItem> Item() const { return m_TriggeredBoxItem; }
 
-/// The entry that stands for every offer when they do not fit beside the column's icons.
-class UITriggeredBoxSet : public engine::Component {};
+private:
+    Ref<Node> m_BtnObj;
+    Ref<UITriggeredBoxItem> m_TriggeredBoxItem;
+};

@@ -212,7 +212,7 @@ void PopWindowManager::SetShopMonthCardWindow() {
     shopMonthCardWindow->PopWindow();
 }
 
-void PopWindowManager::SetTriggeredBoxWindow(const TriggeredBoxInfo& triggeredBoxInfo) {
+void PopWindowManager::SetTriggeredBoxWindow(Shared<TriggeredBoxInfo> triggeredBoxInfo) {
     if (!IsHosted(triggeredBoxWindow)) return;
     triggeredBoxWindow->SetUp();
     triggeredBoxWindow->JumpTriggeredBox(triggeredBoxInfo);

@@ -4,6 +4,7 @@
 #include "client/lord/LordInfoChangeItem.h"
 #include "client/settings/LangInfo.h"
 #include "client/ui/foundation/dialogs/DoubleCheckWindow.h"
+#include "platform/base/Shared.h"
 
 class AccountBindWindow;
 class AllianceInfoWindow;
@@ -110,7 +111,7 @@ public:
     void SetAccountBindWindow();
     void SetAllianceInfoWindow(int aGuildID);
     void SetShopMonthCardWindow();
-    void SetTriggeredBoxWindow(const TriggeredBoxInfo& triggeredBoxInfo);
+    void SetTriggeredBoxWindow(Shared<TriggeredBoxInfo> triggeredBoxInfo);
     void SetShopInfoItemDetailsWindow(const MallCashPackData& mallCashPackData);
     /// False when no such event is running.
     bool ShowSvActivityWindow(int activityIdx, bool showAll);
