@@ -1,0 +1,95 @@
+#pragma once
+
+#include <vector>
+
+#include "client/battle/regional/objects/BattleObject.h"
+
+class UiShip;
+
+/// One ship of a fleet: its model, weapon-range rings, selection and lock markers and location icon; it warps in and
+/// out, steers for the cell that the lock action gives it while keeping clear of other ships, and keeps its head-up
+/// bar in step with its hit points.
+class BattleShip : public BattleObject {
+public:
+    enum class eAiState : int32_t { WANDER, SEEK, ARRIVE, TRANSITION };
+
+    /// The frame rate that the top speed is worked out for; frames are capped at it.
+    static constexpr float kTargetFrameRate = 60;
+    /// The top speed of a ship whose modules take no time to deploy.
+    static constexpr float kFallbackMoveSpeed = 300;
+    static constexpr float kAvoidDistance = 100;
+
+    void SetUp();
+    void SetUpAi_() { currentAiState_ = eAiState::TRANSITION; }
+    void SetMoveTarget(Vec3 targetPos) { moveTargetPos_ = targetPos; }
+    void SetAtkTarget(int fleetId, int shipId) override;
+    float GetScaleSize() const { return scaleSize_; }
+    Vec3 ColliderSize() const;
+    void CreateUi();
+    void SetLocationIconActive(bool active);
+    void ShowSelectEffect();
+    void HideSelectEffect();
+    void StartTransitionIn();
+    void StartTransitionOut();
+    void TransitionComplete();
+    void ShieldBroken();
+    void StartBuffEffect(int buffType);
+    void HideBuffEffect();
+    void UpdateHp(int hp) override;
+    void Destory() override;
+    Ref<Node> UiRoot();
+
+    eAiState AiState() const { return currentAiState_; }
+    float MoveSpeed() const { return moveSpeed_; }
+    float RotateSpeed() const { return rotateSpeed_; }
+    float Velocity() const { return velocity_; }
+    Vec3 MoveTarget() const { return moveTargetPos_; }
+    /// Where it steers this frame, after keeping clear of the ships within kAvoidDistance.
+    Vec3 SteeringTarget() const;
+
+    std::vector<int> moduleIdList;
+    std::vector<int> moduleQualityIdList;
+    int shipQuality = 0;
+    int targetId = 0;
+    int targetFleetId = 0;
+
+protected:
+    void OnFrame() override;
+
+private:
+    void SetUpShipModel_(const NewShipData& row);
+    void SetUpShipSpeed_(const NewShipData& row);
+    void SetUpLockOnEffect_();
+    void SetUpLocationIcon_(const NewShipData& row);
+    void SetUpAtkRange_();
+    void UpdateMove_(float dt);
+    void UpdateLockEffect_();
+    void UpdateUI_();
+    Ref<Node> MakeMarker(std::string_view path, const Ref<Node>& parent);
+
+    Ref<Node> _ui;
+    Ref<UiShip> _uiScript;
+    Ref<Node> _atkMaxRangeObj;
+    Ref<Node> _atkMinRangeObj;
+    Ref<Node> _selfLockOnObj;
+    Ref<Node> _targetLockOnObj;
+    Ref<Node> _LockOnLineObj;
+    Ref<Node> _LocationIconObj;
+    std::vector<Ref<Node>> buffOverlays_;
+    float velocity_ = 0;
+    float moveSpeed_ = 0;
+    float rotateSpeed_ = 0;
+    Ref<BattleShip> targetBattleShip_;
+    bool isSelect_ = false;
+    int maxAtkRange_ = -1;
+    int minAtkRange_ = -1;
+    bool isBuffActive_ = false;
+    float scaleSize_ = 1;
+    Vec3 moveTargetPos_;
+    Vec3 trackingTargetPos_;
+    Quat trackingTargetRot_ = Quat::Identity();
+    Vec3 colliderSize_{1, 1, 1};
+    eAiState currentAiState_ = eAiState::TRANSITION;
+    float avoidDistance_ = kAvoidDistance;
+    Ref<Node> _uiRoot;
+};
