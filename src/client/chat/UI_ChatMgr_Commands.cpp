@@ -14,6 +14,7 @@
 #include "client/galaxy/battle/GalaxyFormationEffectManager.h"
 #include "client/galaxy/marches/LiteModeManager.h"
 #include "client/home/queues/UI_QueueListManager.h"
+#include "client/hud/MainUIMgr.h"
 #include "client/hud/touch/LinkGalaxyTouch.h"
 #include "client/hud/touch/LinkHomeTouch.h"
 #include "client/mail/SysPluginMail.h"
@@ -162,6 +163,12 @@ bool UI_ChatMgr::TryCommand(const std::string& text) {
              answer(engine::Concat("DateTime.Now : ", LocalNow().ToString(), "\nSysPlugin ServerTime : ", server,
                                    "\nSysPlugin  ServerToClientTime : ", SysPlugin::ServerToClientTime(server)));
              return Input::Kept;
+         }},
+        // Plays the tutorial's battle against the monster again, as its tutorial step starts it.
+        {"!monsterbattle",
+         [] {
+             if (MainUIMgr::instance) MainUIMgr::instance->ShowTutorialMonsterBattle();
+             return Input::Emptied;
          }},
         {"!minimapshowguildbookmark",
          [] {

@@ -15,9 +15,9 @@
 #include "client/core_bridge/SysPluginData.h"
 #include "client/core_bridge/facades/battle/SysPluginBattleNew.h"
 #include "client/core_bridge/facades/home/SysPluginBuff.h"
+#include "platform/base/Format.h"
 #include "platform/base/NotBuilt.h"
 #include "platform/base/Random.h"
-#include "platform/base/Format.h"
 #include "platform/base/Strings.h"
 #include "platform/input/Input.h"
 #include "platform/scene/ComponentType.h"
@@ -73,8 +73,8 @@ bool BattleInterface::Knows(int fleetId, int unitId, const char* event) {
     return false;
 }
 
-void BattleInterface::SetPvEData(const std::vector<TroopInfoPlugin>* troopInfo,
-                                 const std::vector<FleetData>* enemyData, bool isWin, int startSec) {
+void BattleInterface::SetPvEData(const std::vector<TroopInfoPlugin>* troopInfo, const std::vector<FleetData>* enemyData,
+                                 bool isWin, int startSec) {
     if (!troopInfo || !enemyData) return;
     m_PlayerPveData = std::make_unique<PlayerPvEData>(PlayerPvEData{*troopInfo, *enemyData, isWin, startSec});
 }
@@ -155,7 +155,8 @@ void BattleInterface::OnDestroyed() {
 
 Shared<CreateFleetData> BattleInterface::AddFleet(int fps, CampType campType, FriendType friendType, int fleetId,
                                                   GridCell grid, int shipId, int tableId) {
-    const Shared<CreateFleetData> fleet = ActionDataFactory::MakeCreateFleetData(fps, campType, friendType, fleetId, grid);
+    const Shared<CreateFleetData> fleet =
+        ActionDataFactory::MakeCreateFleetData(fps, campType, friendType, fleetId, grid);
     fleet->ships.push_back(ActionDataFactory::MakeCreateShipData(fps, fleetId, shipId, tableId, grid));
     Know(fleetId, shipId);
     File(fps, fleet);
@@ -178,9 +179,9 @@ Shared<CreateSpaceStationData> BattleInterface::AddSpaceStation(int fps, CampTyp
                                                                 std::string spaceName, int64_t playerID, int fleetId,
                                                                 int id, int tableId, GridCell grid, uint8_t baseFlag,
                                                                 uint8_t baseLv) {
-    const auto station = ActionDataFactory::MakeCreateSpaceStationData(
-        fps, campType, friendType, std::move(spaceName), playerID, fleetId, id, tableId, std::move(grid), baseFlag,
-        baseLv);
+    const auto station =
+        ActionDataFactory::MakeCreateSpaceStationData(fps, campType, friendType, std::move(spaceName), playerID,
+                                                      fleetId, id, tableId, std::move(grid), baseFlag, baseLv);
     Know(fleetId, id);
     File(fps, station);
     return station;
@@ -190,37 +191,64 @@ void BattleInterface::SetShipRevoke(int fps, int fleetID, int shipId, BattleObje
     File(fps, ActionDataFactory::MakeRevokeData(fps, fleetID, shipId, type, 1, 0));
 }
 
-void BattleInterface::AddTestSpaceStation(int fleetId, int tableId, CampType camp, FriendType friendType,
-                                          GridCell cell, uint8_t baseFlag, uint8_t baseLv) {
-    const int unit = SysPluginBattleNew::AddUnitByID(camp == CampType::Attack, tableId, 1, true, cell->x, cell->y,
-                                                     fleetId, 0, kFullCondition, kFullCondition, 0, 0, 0, 0, 0, 0, 0,
-                                                     0);
+void BattleInterface::AddTestSpaceStation(int fleetId, int tableId, CampType camp, FriendType friendType, GridCell cell,
+                                          uint8_t baseFlag, uint8_t baseLv) {
+    const int unit =
+        SysPluginBattleNew::AddUnitByID(camp == CampType::Attack, tableId, 1, true, cell->x, cell->y, fleetId, 0,
+                                        kFullCondition, kFullCondition, 0, 0, 0, 0, 0, 0, 0, 0);
     AddSpaceStation(0, camp, friendType, "", 0, fleetId, unit, tableId, std::move(cell), baseFlag, baseLv);
 }
 
-void BattleInterface::AddTestData_Bundle(int bundle, int fleetId, CampType camp, FriendType friendType,
-                                         GridCell cell) {
+void BattleInterface::AddTestData_Bundle(int bundle, int fleetId, CampType camp, FriendType friendType, GridCell cell) {
     struct Ship {
         int dx, dy, design;
     };
     static const std::vector<Ship> kBundles[] = {
-        {{0, 0, 1001}, {1, 0, 1001}, {2, 0, 1041}, {0, 1, 2001}, {1, 1, 2001}, {2, 1, 2021}, {0, 2, 3001},
-         {1, 2, 3001}, {2, 2, 3041}},
-        {{0, 0, 1021}, {1, 0, 1021}, {2, 0, 1041}, {0, 1, 2021}, {1, 1, 2021}, {2, 1, 2061}, {0, 2, 3021},
-         {1, 2, 3021}, {2, 2, 3041}},
-        {{0, 0, 1041}, {1, 0, 1041}, {2, 0, 1001}, {0, 1, 2041}, {1, 1, 2041}, {2, 1, 2001}, {0, 2, 3041},
-         {1, 2, 3041}, {2, 2, 3001}},
+        {{0, 0, 1001},
+         {1, 0, 1001},
+         {2, 0, 1041},
+         {0, 1, 2001},
+         {1, 1, 2001},
+         {2, 1, 2021},
+         {0, 2, 3001},
+         {1, 2, 3001},
+         {2, 2, 3041}},
+        {{0, 0, 1021},
+         {1, 0, 1021},
+         {2, 0, 1041},
+         {0, 1, 2021},
+         {1, 1, 2021},
+         {2, 1, 2061},
+         {0, 2, 3021},
+         {1, 2, 3021},
+         {2, 2, 3041}},
+        {{0, 0, 1041},
+         {1, 0, 1041},
+         {2, 0, 1001},
+         {0, 1, 2041},
+         {1, 1, 2041},
+         {2, 1, 2001},
+         {0, 2, 3041},
+         {1, 2, 3041},
+         {2, 2, 3001}},
         {{0, 0, 3001}, {1, 1, 3021}, {1, 2, 3041}, {2, 2, 3061}, {0, 2, 3081}, {2, 0, 3101}},
-        {{0, 0, 3001}, {1, 0, 3001}, {2, 0, 3001}, {0, 1, 3001}, {1, 1, 3001}, {2, 1, 3001}, {0, 2, 3001},
-         {1, 2, 3001}, {2, 2, 3001}},
+        {{0, 0, 3001},
+         {1, 0, 3001},
+         {2, 0, 3001},
+         {0, 1, 3001},
+         {1, 1, 3001},
+         {2, 1, 3001},
+         {0, 2, 3001},
+         {1, 2, 3001},
+         {2, 2, 3001}},
     };
     if (bundle < 1 || bundle > 5) return;
     Shared<CreateFleetData> fleet;
     for (const Ship& ship : kBundles[bundle - 1]) {
         const GridCell at = MakeCell(cell->x + ship.dx, cell->y + ship.dy);
-        const int unit = SysPluginBattleNew::AddUnitByID(camp == CampType::Attack, ship.design, 1, true, at->x, at->y,
-                                                         fleetId, 0, kFullCondition, kFullCondition, 0, 0, 0, 0, 0, 0,
-                                                         0, 0);
+        const int unit =
+            SysPluginBattleNew::AddUnitByID(camp == CampType::Attack, ship.design, 1, true, at->x, at->y, fleetId, 0,
+                                            kFullCondition, kFullCondition, 0, 0, 0, 0, 0, 0, 0, 0);
         if (!fleet)
             fleet = AddFleet(0, camp, friendType, fleetId, at, unit, ship.design);
         else
@@ -240,8 +268,8 @@ bool BattleInterface::CheckOnMove(int round, const BattleRecordMove& rec) {
                 for (const auto& ship : fleet->ships) {
                     if (ship->id != rec.UnitID) continue;
                     *ship->grid = {rec.Px, rec.Py};
-                    Debuger::Log(engine::Concat("reset pos:", rec.UnitID, ",", rec.UnitFleetID, "[", rec.Px, ",",
-                                                rec.Py, "]"));
+                    Debuger::Log(
+                        engine::Concat("reset pos:", rec.UnitID, ",", rec.UnitFleetID, "[", rec.Px, ",", rec.Py, "]"));
                 }
             } else if (const auto lock = record.As<LockData>(); lock && lock->id == rec.UnitID) {
                 *lock->targetPos = {rec.Px, rec.Py};
@@ -272,8 +300,8 @@ bool BattleInterface::CheckOnHpUpdate(int round, const BattleRecordHpUpdate& rec
     const Ref<BattleObject> unit =
         MainBattle::instance ? MainBattle::instance->FindBattleObject(rec.UnitFleetID, rec.UnitID, type) : nullptr;
     if (!unit || !unit->bDead)
-        File(passed + 1,
-             ActionDataFactory::MakeDeadActionData(passed + Accumulated() + 1, rec.UnitFleetID, rec.UnitID, type, 1, 0));
+        File(passed + 1, ActionDataFactory::MakeDeadActionData(passed + Accumulated() + 1, rec.UnitFleetID, rec.UnitID,
+                                                               type, 1, 0));
     return false;
 }
 
@@ -288,16 +316,18 @@ void BattleInterface::OnAtk(int round, BattleRecordAtk rec) {
     const int frame = round + Accumulated();
     const BattleObjectType type = GetBattleObjectType(rec.AttackerFleetID);
     if (MainBattle::instance) {
-        const Ref<BattleObject> attacker = MainBattle::instance->FindBattleObject(rec.AttackerFleetID, rec.AttackerID, type);
+        const Ref<BattleObject> attacker =
+            MainBattle::instance->FindBattleObject(rec.AttackerFleetID, rec.AttackerID, type);
         if (attacker && !attacker->bDead) {
             if (BattleLog::SAVELOG) {
-                BattleLog::Save(type == BattleObjectType::eSpaceStation
-                                    ? engine::Concat("[鎖定]空間站 鎖定目標:", Side(rec.TargetFleetID), "艦隊編號[",
-                                                     rec.TargetFleetID, "]船艦[", ShipName(rec.TargetFleetID, rec.TargetID), "]")
-                                    : engine::Concat("[鎖定]", Side(rec.AttackerFleetID), "艦隊編號[", rec.AttackerFleetID,
-                                                     "]船艦[", ShipName(rec.AttackerFleetID, rec.AttackerID), "] 鎖定目標:",
-                                                     Side(rec.TargetFleetID), "艦隊編號[", rec.TargetFleetID, "]船艦[",
-                                                     ShipName(rec.TargetFleetID, rec.TargetID), "]"));
+                BattleLog::Save(
+                    type == BattleObjectType::eSpaceStation
+                        ? engine::Concat("[鎖定]空間站 鎖定目標:", Side(rec.TargetFleetID), "艦隊編號[",
+                                         rec.TargetFleetID, "]船艦[", ShipName(rec.TargetFleetID, rec.TargetID), "]")
+                        : engine::Concat("[鎖定]", Side(rec.AttackerFleetID), "艦隊編號[", rec.AttackerFleetID,
+                                         "]船艦[", ShipName(rec.AttackerFleetID, rec.AttackerID),
+                                         "] 鎖定目標:", Side(rec.TargetFleetID), "艦隊編號[", rec.TargetFleetID,
+                                         "]船艦[", ShipName(rec.TargetFleetID, rec.TargetID), "]"));
             }
             attacker->SetAtkTarget(rec.TargetFleetID, rec.TargetID);
         }
@@ -310,9 +340,9 @@ void BattleInterface::OnSkill(int round, BattleRecordSkill rec) {
     const int frame = round + Accumulated();
     const Maybe<SkillData> skill = SysPluginData::GetSkillData(rec.SkillID);
     if (BattleLog::SAVELOG)
-        BattleLog::Save(engine::Concat("[技能]", Side(rec.CastFleetID), "艦隊編號", rec.CastFleetID, "對",
-                                       Side(rec.TargetFleetID), rec.TargetFleetID, "施放技能:",
-                                       skill ? SysPlugin::Sys_GetTextData(skill->m_NameID) : std::string()));
+        BattleLog::Save(engine::Concat(
+            "[技能]", Side(rec.CastFleetID), "艦隊編號", rec.CastFleetID, "對", Side(rec.TargetFleetID),
+            rec.TargetFleetID, "施放技能:", skill ? SysPlugin::Sys_GetTextData(skill->m_NameID) : std::string()));
     if (!skill) {
         Debuger::LogWarning(engine::Concat("[BattleInterface] A skill of unknown id ", rec.SkillID, " is skipped"));
         return;
@@ -328,10 +358,9 @@ void BattleInterface::OnSkill(int round, BattleRecordSkill rec) {
             battle->FindBattleObject(rec.TargetFleetID, rec.TargetID, GetBattleObjectType(rec.TargetFleetID));
         if (target) {
             station->SetRotating(true);
-            File(frame, ActionDataFactory::MakeRotationData(frame, rec.CastFleetID, rec.CastUnitID, rec.TargetFleetID,
-                                                            rec.TargetID, MakeCell(target->m_gridCoordinate->x,
-                                                                                   target->m_gridCoordinate->y),
-                                                            0.9f, type));
+            File(frame, ActionDataFactory::MakeRotationData(
+                            frame, rec.CastFleetID, rec.CastUnitID, rec.TargetFleetID, rec.TargetID,
+                            MakeCell(target->m_gridCoordinate->x, target->m_gridCoordinate->y), 0.9f, type));
         }
     }
     File(frame, ActionDataFactory::MakeSkillData(frame, rec, type, 1, 0));
@@ -397,7 +426,7 @@ void BattleInterface::OnAttack(int fps, const BattleRecordAtk& rec) {
                                                       GetBattleObjectType(rec.AttackerFleetID)));
     }
     if (BattleLog::SAVELOG)
-        BattleLog::Save(engine::Concat("[攻擊]空間站 攻擊目標:艦隊編號[", rec.TargetFleetID, "]船艦編號[",
-                                       rec.TargetID, "]"));
+        BattleLog::Save(
+            engine::Concat("[攻擊]空間站 攻擊目標:艦隊編號[", rec.TargetFleetID, "]船艦編號[", rec.TargetID, "]"));
     File(fps, ActionDataFactory::MakeCreateEffectData(fps, rec, module, effect, 1, engine::Random::Global().Value()));
 }

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "client/battle/regional/records/ActionData.h"
-#include "core_api/records/BattleRecords.h"
 #include "client/core_bridge/records/TroopInfo.h"
+#include "core_api/records/BattleRecords.h"
 #include "platform/base/Shared.h"
 #include "platform/scene/Component.h"
 

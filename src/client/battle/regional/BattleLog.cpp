@@ -3,8 +3,8 @@
 #include "client/ui/foundation/text/Format.h"
 #include "platform/base/DateTime.h"
 #include "platform/base/Files.h"
-#include "platform/base/Log.h"
 #include "platform/base/Format.h"
+#include "platform/base/Log.h"
 #include "platform/base/Strings.h"
 #include "platform/scene/Time.h"
 

@@ -171,7 +171,8 @@ void MainBattle::ReflashShipData() {
                 case BattleObjectType::eEffect: performer = this; break;
             }
         } else if (record->eAction == ActionType::eAttack) {
-            if (const Shared<AttackData> attack = record.As<AttackData>()) BattleInterface::OnAttack(record->fps, *attack);
+            if (const Shared<AttackData> attack = record.As<AttackData>())
+                BattleInterface::OnAttack(record->fps, *attack);
             continue;
         } else if (record->eAction == ActionType::eRevoke && record->eObjectType == BattleObjectType::eFleet) {
             if (const Ref<Fleet> fleet = FindFleet(record->fleetId)) fleet->AddShipsRevokeAction(record->fps);
@@ -181,7 +182,8 @@ void MainBattle::ReflashShipData() {
             performer = object;
         }
         if (!performer) continue;
-        performer->AddAction(ActionFactory::GetActionBehavior(record->eAction), ActionFactory::MakeAction(object, record));
+        performer->AddAction(ActionFactory::GetActionBehavior(record->eAction),
+                             ActionFactory::MakeAction(object, record));
     }
     _shipActions.erase(_curFPS);
 }
@@ -408,8 +410,9 @@ int MainBattle::GetSpaceStationShield(int fleetId) const {
 bool MainBattle::GetBattleObjectGrid(int fleetId, int id, GridCell& targetGrid) {
     Ref<BattleObject> found;
     if (instance) {
-        found = fleetId == BattleInterface::m_spaceStationFleetId ? Ref<BattleObject>(instance->FindSpaceStation(fleetId, id))
-                                                                  : Ref<BattleObject>(instance->FindBattleShip(fleetId, id));
+        found = fleetId == BattleInterface::m_spaceStationFleetId
+                    ? Ref<BattleObject>(instance->FindSpaceStation(fleetId, id))
+                    : Ref<BattleObject>(instance->FindBattleShip(fleetId, id));
     }
     targetGrid = found ? found->m_gridCoordinate : MakeCell(0, 0);
     return static_cast<bool>(found);

@@ -55,8 +55,7 @@ public:
 
     /// Set by the monster-battle entry.
     bool isMonster = false;
-    std::vector<int> BaseReportAtkFleetList, BaseReportDefFleetList, PlayerReportAtkFleetList,
-        PlayerReportDefFleetList;
+    std::vector<int> BaseReportAtkFleetList, BaseReportDefFleetList, PlayerReportAtkFleetList, PlayerReportDefFleetList;
     bool bAtkWin = false;
     int64_t TargetPlayerID = 0;
     int TargetPlayerType = 4;

@@ -67,9 +67,7 @@ ActionPtr ActionFactory::MakeAction(Ref<BattleObject> battleObject, const Action
         case ActionType::eSkill: action = Make<SkillAction>(); break;
         case ActionType::eLock: action = Make<LockAction>(); break;
         case ActionType::eRevoke: action = Make<RevokeAction>(); break;
-        default:
-            Debuger::LogWarning(engine::Concat("不存在的动作id ", NameOf(data->eAction)));
-            return nullptr;
+        default: Debuger::LogWarning(engine::Concat("不存在的动作id ", NameOf(data->eAction))); return nullptr;
     }
     action->Init(std::move(battleObject), data);
     return action;

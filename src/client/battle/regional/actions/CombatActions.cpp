@@ -24,9 +24,9 @@ Vec3 CellPosition(const Grid_Coordinate& cell) {
 }
 
 Ref<BattleObject> ObjectOf(int fleetId, int id) {
-    return MainBattle::instance ? MainBattle::instance->FindBattleObject(fleetId, id,
-                                                                          BattleInterface::GetBattleObjectType(fleetId))
-                                : nullptr;
+    return MainBattle::instance
+               ? MainBattle::instance->FindBattleObject(fleetId, id, BattleInterface::GetBattleObjectType(fleetId))
+               : nullptr;
 }
 
 }  // namespace
@@ -172,9 +172,9 @@ void CreateAction::CreateShip(const CreateShipData& data) {
 }
 
 void CreateAction::CreateBullet(const CreateActionData& data) {
-    static constexpr const char* kBullets[] = {
-        "", "Effect/StarWarEffect/Prefabs/fx_cannon_bullet_01_1", "Effect/StarWarEffect/Prefabs/fx_laser_bullet_01_1",
-        "Effect/StarWarEffect/Prefabs/fx_missile_bullet_01_1"};
+    static constexpr const char* kBullets[] = {"", "Effect/StarWarEffect/Prefabs/fx_cannon_bullet_01_1",
+                                               "Effect/StarWarEffect/Prefabs/fx_laser_bullet_01_1",
+                                               "Effect/StarWarEffect/Prefabs/fx_missile_bullet_01_1"};
     const Ref<MainBattle> battle = MainBattle::instance;
     if (!battle || !m_object) return;
     const Maybe<NewModuleData> module = SysPluginData::GetNewModuleData(data.tableId);

@@ -15,9 +15,9 @@ private:
 /// Shows the hit of the striking module's kind on the struck object, and takes it away when done.
 class BeAttackAction : public BaseAction {
 public:
-    static constexpr const char* kHitTemplates[] = {
-        "", "Effect/StarWarEffect/Prefabs/fx_cannon_hit_01_1", "Effect/StarWarEffect/Prefabs/fx_laser_hit_01_1",
-        "Effect/StarWarEffect/Prefabs/fx_missile_hit_01_1"};
+    static constexpr const char* kHitTemplates[] = {"", "Effect/StarWarEffect/Prefabs/fx_cannon_hit_01_1",
+                                                    "Effect/StarWarEffect/Prefabs/fx_laser_hit_01_1",
+                                                    "Effect/StarWarEffect/Prefabs/fx_missile_hit_01_1"};
     void Excute(float deltaTime) override;
     void Destory() override;
 

@@ -193,9 +193,8 @@ void DeadAction::Excute(float) {
     if (!effect) return;
     const Ref<Node> at = m_object->GetModelTransform(false);
     if (!at) return;
-    const Ref<Node> spawned = EffectManager::Instance()->Spawn(effect->m_MainEffectName, at->Position(),
-                                                               m_object->GetNode()->Rotation(),
-                                                               battle->m_effectUnitsNode);
+    const Ref<Node> spawned = EffectManager::Instance()->Spawn(
+        effect->m_MainEffectName, at->Position(), m_object->GetNode()->Rotation(), battle->m_effectUnitsNode);
     const Ref<EffectBase> controller = EffectManager::Instance()->GetEffectBase(spawned);
     if (!controller) return;
     controller->Init(nullptr, nullptr, 0);

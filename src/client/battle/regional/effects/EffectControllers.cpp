@@ -5,6 +5,9 @@
 #include "client/battle/regional/MainBattle.h"
 #include "client/battle/regional/effects/EffectManager.h"
 #include "client/battle/regional/objects/BattleShip.h"
+#include "client/startup/sound/SoundMgr.h"
+#include "platform/base/Format.h"
+#include "platform/base/Strings.h"
 #include "platform/render/Drawable.h"
 #include "platform/render/effects/Line.h"
 #include "platform/scene/ComponentType.h"
@@ -13,6 +16,7 @@
 REGISTER_COMPONENT(HitCtrl);
 REGISTER_COMPONENT(ExplosionCtrl);
 REGISTER_COMPONENT(ShieldCtrl);
+REGISTER_COMPONENT(SoundEmitter);
 REGISTER_COMPONENT(SkillCtrl);
 REGISTER_COMPONENT(WarpCtrl);
 REGISTER_COMPONENT(Bullet);
@@ -25,6 +29,23 @@ void HitCtrl::Init(Ref<Node>, Ref<Node>, float) {
 }
 
 void HitCtrl::OnUpdate() {
+    if (!isPlay_) return;
+    if (currentTime_ >= duration) {
+        isPlay_ = false;
+        Despawn();
+        return;
+    }
+    currentTime_ += engine::Time::Delta();
+}
+
+void SoundEmitter::Play(std::string_view soundName) {
+    isPlay_ = true;
+    currentTime_ = 0;
+    played_ = engine::TryParse<int>(soundName).value_or(0);
+    if (played_ > 0) SoundMgr::SoundPlay(played_);
+}
+
+void SoundEmitter::OnUpdate() {
     if (!isPlay_) return;
     if (currentTime_ >= duration) {
         isPlay_ = false;
@@ -84,8 +105,8 @@ void SkillCtrl::StartEffect(Ref<BattleShip> selfShip, Ref<BattleShip> targetShip
 Ref<Node> SkillCtrl::SpawnOn(const std::string& name, const Ref<Node>& at, float scale) {
     const Ref<MainBattle> battle = MainBattle::instance;
     if (!at || !battle || name.empty()) return nullptr;
-    const Ref<Node> effect = EffectManager::Instance()->Spawn(name, at->Position(), at->Rotation(),
-                                                              battle->m_effectUnitsNode);
+    const Ref<Node> effect =
+        EffectManager::Instance()->Spawn(name, at->Position(), at->Rotation(), battle->m_effectUnitsNode);
     if (!effect) return nullptr;
     const Ref<EffectBase> controller = EffectManager::Instance()->GetEffectBase(effect);
     if (!controller) return nullptr;

@@ -35,6 +35,24 @@ public:
     ExplosionCtrl() { replaysTweens_ = false; }
 };
 
+/// The emitter of a battle sound: it plays the sound row that its name gives (none for a name that is no row) and
+/// goes back to the pool after `duration`.
+class SoundEmitter : public EffectBase {
+public:
+    void Init(Ref<Node>, Ref<Node>, float) override {}
+    void Play(std::string_view soundName);
+    void OnUpdate() override;
+    int Played() const { return played_; }
+
+    float duration = 0.1f;
+
+private:
+    bool isPlay_ = false;
+    float currentTime_ = 0;
+    int played_ = 0;
+    FIELDS(duration);
+};
+
 /// The bubble that dissolves round a ship whose shield broke. The bubble "rotate/shield" fades by its alpha.
 class ShieldCtrl : public EffectBase {
 public:

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "client/battle/regional/effects/EffectControllers.h"
 #include "client/ui/widgets/Parts.h"
 #include "platform/base/Format.h"
 #include "platform/base/Strings.h"
@@ -59,8 +60,10 @@ Ref<Node> EffectManager::Spawn(std::string_view effectName, Vec3 pos, Quat rot, 
     return effect;
 }
 
-Ref<Node> EffectManager::SpawnSound(std::string_view, bool, float, Vec3 pos, Quat rot, Ref<Node> parent) {
-    return Spawn("fx_sound", pos, rot, std::move(parent));
+Ref<Node> EffectManager::SpawnSound(std::string_view soundName, bool, float, Vec3 pos, Quat rot, Ref<Node> parent) {
+    const Ref<Node> emitter = Spawn("fx_sound", pos, rot, std::move(parent));
+    if (const Ref<SoundEmitter> sound = GetEffectBase(emitter).As<SoundEmitter>()) sound->Play(soundName);
+    return emitter;
 }
 
 void EffectManager::Despawn(const Ref<Node>& effect) {

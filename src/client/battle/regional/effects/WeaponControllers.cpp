@@ -145,8 +145,8 @@ void MissileCtrl::Spawn() {
         return;
     }
     const Quat along = Quat::LookRotation(emissionDirection);
-    const Ref<EffectBase> shot =
-        Fire(projectileName, startTransform_->Position(), along, startTransform_, targetTransform_, duration_, newEffect);
+    const Ref<EffectBase> shot = Fire(projectileName, startTransform_->Position(), along, startTransform_,
+                                      targetTransform_, duration_, newEffect);
     const Vec3 from = randomEmissionPoint ? Scatter(randomEmissionRange)
                                           : Turned(startTransform_, PointAt(emissionPoints, currentCount_));
     const Vec3 to = randomFallingPoint ? Turned(startTransform_, Scatter(randomFallingRange))
@@ -314,7 +314,8 @@ void CannonAction::OnUpdate() {
     currentClip_ += scrollSpeed * dt;
     if (!isHit_ && currentClip_ > 1) isHit_ = true;
     if (const Ref<engine::Line> tracer = Tracer())
-        tracer->points = {Vec3::Lerp(startPos_, targetPos_, currentClip_ - 0.2f), Vec3::Lerp(startPos_, targetPos_, currentClip_)};
+        tracer->points = {Vec3::Lerp(startPos_, targetPos_, currentClip_ - 0.2f),
+                          Vec3::Lerp(startPos_, targetPos_, currentClip_)};
     if (currentClip_ > 1 + range) {
         Despawn();
         return;

@@ -11,8 +11,8 @@
 #include "client/mail/MailManager.h"
 #include "client/startup/flow/FlowMgr.h"
 #include "client/startup/flow/Scenes.h"
-#include "client/ui/widgets/buttons/ButtonEvent.h"
 #include "client/ui/widgets/Parts.h"
+#include "client/ui/widgets/buttons/ButtonEvent.h"
 #include "platform/scene/ComponentType.h"
 #include "platform/ui/Listener.h"
 
@@ -28,9 +28,12 @@ constexpr float kDegreesPerRadian = 57.29578f;
 ePlayerBattleTroopStatus StatusOf(const Fleet& fleet) {
     const bool dead = fleet.bAllDead();
     switch (fleet.friendType) {
-        case FriendType::Self: return dead ? ePlayerBattleTroopStatus::SELF_DEATH : ePlayerBattleTroopStatus::SELF_NORMALM;
-        case FriendType::Ally: return dead ? ePlayerBattleTroopStatus::ALLY_DEATH : ePlayerBattleTroopStatus::ALLY_NORMAL;
-        case FriendType::Enemy: return dead ? ePlayerBattleTroopStatus::ENEMY_DEATH : ePlayerBattleTroopStatus::ENEMY_NORMAL;
+        case FriendType::Self:
+            return dead ? ePlayerBattleTroopStatus::SELF_DEATH : ePlayerBattleTroopStatus::SELF_NORMALM;
+        case FriendType::Ally:
+            return dead ? ePlayerBattleTroopStatus::ALLY_DEATH : ePlayerBattleTroopStatus::ALLY_NORMAL;
+        case FriendType::Enemy:
+            return dead ? ePlayerBattleTroopStatus::ENEMY_DEATH : ePlayerBattleTroopStatus::ENEMY_NORMAL;
     }
     return ePlayerBattleTroopStatus::NONE;
 }
@@ -72,7 +75,8 @@ void MainBattleUI::InitUi() {
     FindOnce(obj_MonsterBattleEnd, GetNode(), "BattleMonsterResult");
     FindOnce(btn_testShowGrid, GetNode(), "Main/World/TestGrid/InfoButton");
     if (!wired_) {
-        if (obj_Arrow && obj_Arrow->Parent()) ui::Listen(obj_Arrow->Parent()).click = {this, &MainBattleUI::OnClickHome};
+        if (obj_Arrow && obj_Arrow->Parent())
+            ui::Listen(obj_Arrow->Parent()).click = {this, &MainBattleUI::OnClickHome};
         if (const Ref<Node> hide = Find("HideButton")) ui::Listen(hide).click = {this, &MainBattleUI::OnClickHide};
         if (btn_AreaInfo) ui::Listen(btn_AreaInfo).click = {this, &MainBattleUI::OnClickAreaInfo};
         wired_ = true;
@@ -136,8 +140,8 @@ void MainBattleUI::HideWarInfoBtn(int64_t spaceID, int spaceType) {
 void MainBattleUI::UpdateArrowPos(Vec2 homeDir, Vec2 camDir) {
     if (!obj_Arrow) return;
     const Vec2 home = homeDir.Normalized();
-    const float angle = std::atan2(home.y, home.x) * kDegreesPerRadian -
-                        std::atan2(camDir.y, camDir.x) * kDegreesPerRadian + 180;
+    const float angle =
+        std::atan2(home.y, home.x) * kDegreesPerRadian - std::atan2(camDir.y, camDir.x) * kDegreesPerRadian + 180;
     obj_Arrow->SetLocalEuler({0, 0, angle});
 }
 

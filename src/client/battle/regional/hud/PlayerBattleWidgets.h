@@ -13,7 +13,6 @@ class ProgressBar;
 class Sprite;
 }  // namespace ui
 
-
 /// The two sides' strength as bars, whole percents and values, and the time since the battle began.
 class UI_PlayerBattle_PowerInfo : public engine::Component {
 public:

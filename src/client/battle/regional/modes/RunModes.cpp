@@ -97,9 +97,9 @@ void TutorialMonsterRunning::Start() {
             const Maybe<TutorialShip> row = SysPluginTutorialFlow::GetTutorialShip(j + SHIP_COUNT_PER_FLEET * i + 1);
             if (!row) continue;
             const GridCell cell = MakeCell(row->m_PosX + kDx[j], row->m_PosY + kDy[j]);
-            const int unit = SysPluginBattleNew::AddUnitByID(true, row->m_ShipID, row->m_ShipQuality, true, cell->x,
-                                                             cell->y, fleetId, 0, kFullCondition, kFullCondition, 0,
-                                                             0, 0, 0, 0, 0, 0, 0);
+            const int unit =
+                SysPluginBattleNew::AddUnitByID(true, row->m_ShipID, row->m_ShipQuality, true, cell->x, cell->y,
+                                                fleetId, 0, kFullCondition, kFullCondition, 0, 0, 0, 0, 0, 0, 0, 0);
             if (unit == 0) continue;
             // A fleet whose first slot is missing is led by its first ship that is there.
             if (!fleet)
@@ -160,8 +160,8 @@ void PlayerPVERunning::AddTroopByData(const PlayerPvEData& data) {
             const int design = wave.m_NpcDataID[static_cast<std::size_t>(i)];
             if (design == 0) break;
             const int x = xs[static_cast<std::size_t>(i)], y = ys[static_cast<std::size_t>(i)];
-            const int unit = SysPluginBattleNew::AddUnitByID(false, design, 1, true, x, y, fleetId,
-                                                             10000 + 100 * w + i, 10000, 10000, 0, 0, 0, 0, 0, 0, 0, 0);
+            const int unit = SysPluginBattleNew::AddUnitByID(false, design, 1, true, x, y, fleetId, 10000 + 100 * w + i,
+                                                             10000, 10000, 0, 0, 0, 0, 0, 0, 0, 0);
             if (unit == 0) continue;
             SysPluginBattleNew::SetUnitPlayerID(unit, kEnemyPlayer);
             if (!fleet) {
@@ -207,7 +207,8 @@ void PlayerPVERunning::AddTroopByData(const PlayerPvEData& data) {
             } else {
                 BattleInterface::AddShipDataToFleetData(fps, fleetId, unit, ship.m_DataID, MakeCell(x, y), fleet);
             }
-            for (int s = 0; s < ship.m_ModuleArraySize / 2 && 2 * s < static_cast<int>(ship.m_ModuleArray.size()); ++s) {
+            for (int s = 0; s < ship.m_ModuleArraySize / 2 && 2 * s < static_cast<int>(ship.m_ModuleArray.size());
+                 ++s) {
                 const int module = ship.m_ModuleArray.at(static_cast<std::size_t>(2 * s));
                 if (module != 0)
                     SysPluginBattleNew::AddWeaponByID(unit, module, SysPluginShip::GetModuleQuality(module), s);

@@ -47,8 +47,8 @@ void BattleObject::UpdateHp(int hp) {
 bool BattleObject::UpdateShield(int shield) {
     if (shield == Shield) return false;
     if (BattleLog::SAVELOG)
-        BattleLog::Save(engine::Concat("[護盾]", LogSide(), "艦隊編號[", FleetId, "]船艦[", LogName(), "]刷新護盾:",
-                                       shield, "(-", Shield - shield, ")"));
+        BattleLog::Save(engine::Concat("[護盾]", LogSide(), "艦隊編號[", FleetId, "]船艦[", LogName(),
+                                       "]刷新護盾:", shield, "(-", Shield - shield, ")"));
     Shield = shield;
     if (MainBattle::instance) MainBattle::instance->UpdateCurrentPower();
     return true;

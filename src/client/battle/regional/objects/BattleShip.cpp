@@ -8,12 +8,12 @@
 #include "client/battle/regional/hud/UiShip.h"
 #include "client/battle/regional/objects/Fleet.h"
 #include "client/battle/regional/objects/ModelFactories.h"
+#include "client/core_bridge/Debuger.h"
 #include "client/core_bridge/SysPluginData.h"
 #include "client/core_bridge/facades/battle/SysPluginBattleNew.h"
-#include "client/core_bridge/Debuger.h"
 #include "client/ui/widgets/Parts.h"
-#include "platform/base/Random.h"
 #include "platform/base/Format.h"
+#include "platform/base/Random.h"
 #include "platform/base/Strings.h"
 #include "platform/physics/Collider.h"
 #include "platform/scene/ComponentType.h"
@@ -69,8 +69,8 @@ void BattleShip::SetUpShipModel_(const NewShipData& row) {
 }
 
 void BattleShip::SetUpShipSpeed_(const NewShipData& row) {
-    const int deploy = DeployTime(row.m_BaseModuleSlot1) + DeployTime(row.m_BaseModuleSlot2) +
-                       DeployTime(row.m_BaseModuleSlot3);
+    const int deploy =
+        DeployTime(row.m_BaseModuleSlot1) + DeployTime(row.m_BaseModuleSlot2) + DeployTime(row.m_BaseModuleSlot3);
     // A ship whose modules deploy at once has no speed by the formula; it flies at the common top speed instead.
     moveSpeed_ = deploy > 0 ? kTargetFrameRate * (1.f / static_cast<float>(deploy)) * 1000 * 2.5f : kFallbackMoveSpeed;
     rotateSpeed_ = static_cast<float>(row.m_rotationSpeed) / 360.f * 1.5f;
@@ -169,8 +169,7 @@ void BattleShip::ShowSelectEffect() {
 void BattleShip::HideSelectEffect() {
     isSelect_ = false;
     if (!_atkMaxRangeObj || !_atkMinRangeObj) return;
-    for (const Ref<Node>& marker :
-         {_atkMaxRangeObj, _atkMinRangeObj, _selfLockOnObj, _targetLockOnObj, _LockOnLineObj})
+    for (const Ref<Node>& marker : {_atkMaxRangeObj, _atkMinRangeObj, _selfLockOnObj, _targetLockOnObj, _LockOnLineObj})
         ShowIfPresent(marker, false);
 }
 

@@ -71,7 +71,8 @@ Ref<BattleShip> Fleet::FindShip(int id) const {
 void Fleet::AddShipsRevokeAction(int fps) {
     for (const Ref<BattleShip>& ship : _shipMgr) {
         if (!ship) continue;
-        const auto record = ActionDataFactory::MakeRevokeData(fps, ship->FleetId, ship->Id, BattleObjectType::eShip, 1, 0);
+        const auto record =
+            ActionDataFactory::MakeRevokeData(fps, ship->FleetId, ship->Id, BattleObjectType::eShip, 1, 0);
         ship->AddAction(ActionFactory::GetActionBehavior(ActionType::eRevoke), ActionFactory::MakeAction(ship, record));
     }
 }

@@ -5,7 +5,13 @@
 #include "platform/render/Camera.h"
 #include "platform/scene/ComponentType.h"
 
-REGISTER_COMPONENT(MonsterEvent, {"Play_Start", &MonsterEvent::Play_Start}, {"Start_Complete", &MonsterEvent::Start_Complete}, {"Play_Skill", &MonsterEvent::Play_Skill}, {"Emission_Skill_Effect", &MonsterEvent::Emission_Skill_Effect}, {"Skill_Complete", &MonsterEvent::Skill_Complete}, {"Play_Atk", &MonsterEvent::Play_Atk}, {"Emission_Atk_Effect", &MonsterEvent::Emission_Atk_Effect}, {"Atk_Complete", &MonsterEvent::Atk_Complete}, {"Play_Dead", &MonsterEvent::Play_Dead}, {"Show_Settle_UI", &MonsterEvent::Show_Settle_UI}, {"Dead_Complete", &MonsterEvent::Dead_Complete});
+REGISTER_COMPONENT(MonsterEvent, {"Play_Start", &MonsterEvent::Play_Start},
+                   {"Start_Complete", &MonsterEvent::Start_Complete}, {"Play_Skill", &MonsterEvent::Play_Skill},
+                   {"Emission_Skill_Effect", &MonsterEvent::Emission_Skill_Effect},
+                   {"Skill_Complete", &MonsterEvent::Skill_Complete}, {"Play_Atk", &MonsterEvent::Play_Atk},
+                   {"Emission_Atk_Effect", &MonsterEvent::Emission_Atk_Effect},
+                   {"Atk_Complete", &MonsterEvent::Atk_Complete}, {"Play_Dead", &MonsterEvent::Play_Dead},
+                   {"Show_Settle_UI", &MonsterEvent::Show_Settle_UI}, {"Dead_Complete", &MonsterEvent::Dead_Complete});
 REGISTER_COMPONENT(MonsterCtrl);
 
 void MonsterCtrl::SetUp(Ref<engine::Camera> mainCamera) {
@@ -28,7 +34,8 @@ void MonsterCtrl::SetUp(Ref<engine::Camera> mainCamera) {
 
 Ref<Node> MonsterCtrl::GetHitPoint() const {
     if (hitPoints_.empty()) return monsterCenter ? monsterCenter : GetNode();
-    return hitPoints_.at(static_cast<std::size_t>(engine::Random::Global().Range(0, static_cast<int>(hitPoints_.size()))));
+    return hitPoints_.at(
+        static_cast<std::size_t>(engine::Random::Global().Range(0, static_cast<int>(hitPoints_.size()))));
 }
 
 void MonsterCtrl::Trigger(const char* name) {

@@ -22,9 +22,9 @@ void Time(Record& record, float time, float delayTime) {
 }  // namespace
 
 const char* NameOf(ActionType type) {
-    static constexpr const char* kNames[] = {"eCreate", "eIdle",  "eMove",     "eRotation", "eAttack",
-                                             "eBeAttacked", "eStandAttack", "eDead", "eUpdateHp", "eBuff",
-                                             "eSkill",  "eLock",  "eRevoke"};
+    static constexpr const char* kNames[] = {"eCreate",     "eIdle",        "eMove",  "eRotation", "eAttack",
+                                             "eBeAttacked", "eStandAttack", "eDead",  "eUpdateHp", "eBuff",
+                                             "eSkill",      "eLock",        "eRevoke"};
     const auto index = static_cast<std::size_t>(type);
     return index < std::size(kNames) ? kNames[index] : "unknown";
 }
@@ -35,12 +35,9 @@ const char* NameOf(BattleObjectType type) {
     return index < std::size(kNames) ? kNames[index] : "unknown";
 }
 
-Shared<CreateSpaceStationData> ActionDataFactory::MakeCreateSpaceStationData(int fps, CampType type,
-                                                                             FriendType friendType,
-                                                                             std::string spaceName, int64_t playerID,
-                                                                             int fleetId, int id, int tableId,
-                                                                             GridCell grid, uint8_t baseFlag,
-                                                                             uint8_t baseLv) {
+Shared<CreateSpaceStationData> ActionDataFactory::MakeCreateSpaceStationData(
+    int fps, CampType type, FriendType friendType, std::string spaceName, int64_t playerID, int fleetId, int id,
+    int tableId, GridCell grid, uint8_t baseFlag, uint8_t baseLv) {
     auto record = Make<CreateSpaceStationData>(fps, ActionType::eCreate, BattleObjectType::eSpaceStation, fleetId, id);
     record->tableId = tableId;
     record->eCampType = type;
@@ -62,8 +59,7 @@ Shared<CreateFleetData> ActionDataFactory::MakeCreateFleetData(int fps, CampType
     return record;
 }
 
-Shared<CreateShipData> ActionDataFactory::MakeCreateShipData(int fps, int fleetId, int id, int tableId,
-                                                             GridCell grid) {
+Shared<CreateShipData> ActionDataFactory::MakeCreateShipData(int fps, int fleetId, int id, int tableId, GridCell grid) {
     auto record = Make<CreateShipData>(fps, ActionType::eCreate, BattleObjectType::eShip, fleetId, id);
     record->tableId = tableId;
     record->grid = std::move(grid);
@@ -185,8 +181,7 @@ Shared<AttackData> ActionDataFactory::MakeAttackData(int fps, const BattleRecord
 }
 
 Shared<BeAttackedData> ActionDataFactory::MakeBeAttackedData(int fps, const BattleRecordAtk& rec,
-                                                             BattleObjectType objectType, float time,
-                                                             float delayTime) {
+                                                             BattleObjectType objectType, float time, float delayTime) {
     auto record = Make<BeAttackedData>(fps, ActionType::eBeAttacked, objectType, rec.TargetFleetID, rec.TargetID);
     record->attackData.fleetId = rec.AttackerFleetID;
     record->attackData.id = rec.AttackerID;

@@ -48,6 +48,6 @@ public:
                                                      BattleObjectType objectType = BattleObjectType::eShip,
                                                      float time = 1, float delayTime = 0);
     static Shared<BActionData> MakeDeadActionData(int fps, int fleetId, int id,
-                                                  BattleObjectType objectType = BattleObjectType::eShip,
-                                                  float time = 0, float delayTime = 0);
+                                                  BattleObjectType objectType = BattleObjectType::eShip, float time = 0,
+                                                  float delayTime = 0);
 };
