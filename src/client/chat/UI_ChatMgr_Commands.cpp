@@ -2,6 +2,7 @@
 #include <array>
 #include <functional>
 
+#include "client/battle/BattleSceneCtrl.h"
 #include "client/captains/info_window/HeroInfoHeroModelCtrl.h"
 #include "client/chat/UI_ChatMgr.h"
 #include "client/content/tables/DataTableManager.h"
@@ -99,6 +100,14 @@ bool UI_ChatMgr::TryCommand(const std::string& text) {
          [] {
              Msg::Show(
                  std::string(Toggle(UIMailMainMgr2::bShowDebugMailCount) ? "開啟 郵件數量顯示" : "關閉 郵件數量顯示"));
+             return Input::Emptied;
+         }},
+        {"!battlebg",
+         [&] {
+             // The background, and with it the boss, of the next battle replay (",N": 0 a fleet, 1 to 4 a boss).
+             const int index = parts.IntOr(1, 0);
+             BattleSceneCtrl::Idx = index >= 0 && index < BattleSceneCtrl::MAX ? index : BattleSceneCtrl::PVP;
+             Msg::Show(engine::Concat("Next battle background: ", BattleSceneCtrl::Idx));
              return Input::Emptied;
          }},
         {"!showreport",

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "offline_core/tables/SharedRows.h"
 #include "platform/base/Checked.h"
 
 namespace offline {
@@ -38,7 +39,8 @@ int WholeBattle::Add(bool attacking, int design, bool isShip, int zone, int serv
     Combatant unit;
     unit.side.attacking = attacking;
     unit.design = design;
-    unit.isBase = !isShip;
+    // What is added as no ship is a base, unless its design is a monster's: a boss fights where it stands, as a ship.
+    unit.isBase = !isShip && !npcTable.Find(design);
     unit.zone = zone;
     unit.serverId = serverId;
     unit.startShare = share;

@@ -180,6 +180,22 @@ TEST_F(ReplayCore, AJumpAddsTheRecordsUpToTheCoresOutcome) {
     }
 }
 
+TEST_F(ReplayCore, ABossFightsWhereItStandsAndIsNoBaseToMoveOnTo) {
+    using Whole = SysPluginBattleSingle;
+    Whole::Init(false, 0, Whole::BATTLE_SINGLE_SEC);
+    for (const int design : {9001, 9005, 9008})
+        Whole::AddUnitByID(true, design, true, 0, 0, kFullCondition, kFullCondition);
+    ASSERT_EQ(Whole::AddUnitByID(false, 9072, false, 0, 0, kFullCondition, kFullCondition), 4);
+    Whole::UpdateWholeBattle();
+    bool bossShot = false;
+    for (int index = 0; index < Whole::FuncBattle_GetRecordCount(); ++index) {
+        const Record record = *Whole::FuncBattle_GetRecord(index);
+        EXPECT_NE(record.m_CMD, Record::kAttackBase) << "round " << record.m_Round;
+        bossShot = bossShot || (record.m_CMD == Record::kAttack && record.m_UnitID == 4);
+    }
+    EXPECT_TRUE(bossShot) << "the boss uses its guns";
+}
+
 }  // namespace
 
 namespace {

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <functional>
+
 #include "client/battle/WeaponNotices.h"
 #include "client/battle/weapons/Laser.h"
 #include "client/battle/weapons/LaserController.h"
@@ -427,6 +429,41 @@ TEST(ReplayBossControl, AResetUnbindsTheShotAndTheBossAttacksFromItsOwnGuns) {
     boss->ForceIdle();
     boss->AniCEventShot();
     EXPECT_EQ(shots.size(), 2u) << "a shot event after a reset finds nothing bound";
+}
+
+TEST(ReplayWeaponKinds, AnAttackWithNothingToAimAtStillEnds) {
+    engine::SpawnPool::Create(std::string(Weapon::PoolName));
+    const Ref<Node> prefab = MakeBeamTemplate();
+    const auto missile = [&](const Ref<Node>& node) -> Ref<Weapon> {
+        const Ref<weapon_kinds::Missile> kind = node->AddComponent<weapon_kinds::Missile>();
+        kind->missile = prefab;
+        return kind;
+    };
+    const auto laser = [&](const Ref<Node>& node) -> Ref<Weapon> {
+        const Ref<weapon_kinds::Laser> kind = node->AddComponent<weapon_kinds::Laser>();
+        kind->LaserPerfab = prefab;
+        return kind;
+    };
+    const auto fighters = [&](const Ref<Node>& node) -> Ref<Weapon> {
+        const Ref<weapon_kinds::ShipBorne> kind = node->AddComponent<weapon_kinds::ShipBorne>();
+        kind->m_ShipPrefab = prefab;
+        return kind;
+    };
+    const std::pair<std::string, std::function<Ref<Weapon>(const Ref<Node>&)>> kinds[] = {
+        {"missile", missile}, {"laser", laser}, {"fighters", fighters}};
+    for (const auto& [name, make] : kinds) {
+        const Ref<Weapon> weapon = make(Node::Create(name));
+        weapon->SetupData(3, true, {});
+        weapon->m_ShotPointList = MakePoints("gun", 1, {});
+        weapon->AddBeHitPointGroup({});
+        Notices notices;
+        notices.Arm(*weapon);
+        ASSERT_TRUE(weapon->FireStart()) << name;
+        RunSeconds(3);
+        EXPECT_EQ(notices.Count("target start"), 1) << name;
+        EXPECT_EQ(notices.Count("target end"), 1) << "a target group without hit points lands at once: " << name;
+        EXPECT_EQ(notices.Count("owner end"), 1) << name;
+    }
 }
 
 }  // namespace

@@ -7,9 +7,12 @@
 #include "client/battle/hud/BattleUIPlayerMenu.h"
 #include "client/battle/units/ShipSpecPoint.h"
 #include "client/battle/units/UnitBehavior.h"
+#include "client/battle/weapons/MonsterControl.h"
+#include "client/battle/weapons/MonsterEnterEvent.h"
 #include "client/content/loading/ResourcesLoader.h"
 #include "client/core_bridge/SysPlugin.h"
 #include "client/ui/widgets/Parts.h"
+#include "platform/animation/Animator.h"
 #include "platform/input/Input.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Drawable.h"
@@ -17,6 +20,8 @@
 #include "platform/render/effects/ImageEffect.h"
 #include "platform/render/effects/Trail.h"
 #include "platform/scene/ComponentType.h"
+#include "platform/scene/LookAtFollower.h"
+#include "platform/scene/Time.h"
 
 REGISTER_COMPONENT(GameReadyStep, {"SkipStart", &GameReadyStep::SkipStart}, {"SkipPlayer", &GameReadyStep::SkipPlayer});
 
@@ -32,6 +37,8 @@ constexpr std::string_view kFade = "_fade";
 constexpr int kFirstGateShot = 3;
 constexpr int kFirstPlayerStep = 5;
 constexpr float kSwitchMask = 0.5f;
+/// The longest that a boss's intro may hold the opening.
+constexpr float kLongestIntro = 20;
 
 bool Contains(const std::string& name, std::string_view part) {
     return name.find(part) != std::string::npos;
@@ -48,7 +55,9 @@ Ref<Node> FreeSlot(const std::vector<Ref<Node>>& slots) {
 
 void GameReadyStep::OnCreated() {
     if (!ghostMaterial) ghostMaterial = ResourcesLoader::Instance()->GetAssetObject<engine::Material>(kGhostMaterial);
-    Start(ReadyStateStart());
+    // The battle scene is one for every background, so a boss is told by the background chosen.
+    IsMonster = IsMonster || BattleSceneCtrl::IsMonsterScene(BattleSceneCtrl::Idx);
+    Start(IsMonster ? ReadyStateStart2() : ReadyStateStart());
 }
 
 void GameReadyStep::OnDisabled() {
@@ -95,12 +104,12 @@ void GameReadyStep::CollectUnits() {
     }
 }
 
-void GameReadyStep::BuildWarpPoints() {
+void GameReadyStep::BuildWarpPoints(bool withDefence) {
     if (!battleWrap) return;
     for (const Ref<Node>& point : battleWrap->Children()) {
         const bool large = Contains(point->Name(), "_L_");
         if (!large && !Contains(point->Name(), "warp_pt")) continue;
-        if (!preParticle) {
+        if (!preParticle && withDefence) {
             preParticle = point->Clone();
             preParticle->SetPosition(point->Position());
             preParticle->SetActive(true);
@@ -110,7 +119,7 @@ void GameReadyStep::BuildWarpPoints() {
         for (const Ref<Node>& part : point->Children()) part->SetActive(false);
         (large ? wrapLargeList : wrapList).push_back(point->ChildAt(0));
     }
-    if (const Ref<Node> defence = battleWrap->Find("defence")) {
+    if (const Ref<Node> defence = withDefence ? battleWrap->Find("defence") : nullptr) {
         for (const Ref<Node>& slot : defence->Children()) {
             const bool large = Contains(slot->Name(), "_L_");
             if (!large && !Contains(slot->Name(), "ship_pt")) continue;
@@ -120,9 +129,9 @@ void GameReadyStep::BuildWarpPoints() {
     }
 }
 
-void GameReadyStep::PlaceUnits() {
+void GameReadyStep::PlaceUnits(bool withDefence) {
     if (!battleWrap) return;
-    if (readyHome.obj) {
+    if (readyHome.obj && withDefence) {
         if (const Ref<Node> home = battleWrap->Find("home")) {
             readyHome.obj->SetParent(home, engine::Keep::Local);
             readyHome.obj->SetLocalPosition(readyHome.origLocalPos);
@@ -148,7 +157,7 @@ void GameReadyStep::PlaceUnits() {
             wrapShaderList.push_back(drawn);
         }
     }
-    for (const ReadyShip& ship : readyDefList) {
+    for (const ReadyShip& ship : withDefence ? readyDefList : std::vector<ReadyShip>{}) {
         const Ref<Node> slot = FreeSlot(ship.shipSize > kLargeShip ? wrapEnemyLargeList : wrapEnemyList);
         if (!slot) continue;
         if (slot->Parent()) {
@@ -166,18 +175,32 @@ void GameReadyStep::SetGhost(float fade) {
     }
 }
 
-Task GameReadyStep::ReadyStateStart() {
-    Prepare();
+Task GameReadyStep::WaitForData() {
     while (!CameraControl::Instance || !BattleUIManager::bBattleUIReady) co_await Wait::Frame();
     while (!BattleMain::Instance || !BattleMain::Instance->DataLoadEnd) co_await Wait::Frame();
     const Ref<BattleMain> battle = BattleMain::Instance;
-    if (battle->GetUnits(true).empty() && battle->GetUnits(false).empty()) {
+    m_HasUnits = !battle->GetUnits(true).empty() || !battle->GetUnits(false).empty();
+}
+
+Task GameReadyStep::FadeGhosts() {
+    for (int step = kFadeSteps; step >= 0; --step) {
+        SetGhost(static_cast<float>(step) / kFadeSteps);
+        co_await Wait::Seconds(kFadeStep);
+    }
+    co_await Wait::Seconds(2);
+    co_await Wait::Seconds(stepJumpTime[4]);
+}
+
+Task GameReadyStep::ReadyStateStart() {
+    Prepare();
+    co_await Start(WaitForData());
+    if (!m_HasUnits) {
         SkipStart();
         co_return;
     }
     CollectUnits();
-    BuildWarpPoints();
-    PlaceUnits();
+    BuildWarpPoints(true);
+    PlaceUnits(true);
     SetGhost(1);
     const Ref<CameraControl> camera = CameraControl::Instance;
     camera->SetFreeCamera(true, false);
@@ -195,24 +218,92 @@ Task GameReadyStep::ReadyStateStart() {
     if (preParticle) preParticle->Destroy();
     hud->PlayBattleStart2(stepJumpTime[2], stepJumpTime[3]);
     co_await Wait::Seconds(stepJumpTime[2] + stepJumpTime[3] - 2);
-    for (int step = kFadeSteps; step >= 0; --step) {
-        SetGhost(static_cast<float>(step) / kFadeSteps);
-        co_await Wait::Seconds(kFadeStep);
-    }
-    co_await Wait::Seconds(2);
-    co_await Wait::Seconds(stepJumpTime[4]);
+    co_await Start(FadeGhosts());
     if (!hud->HasLineUp()) {
         SkipStart();
         co_return;
     }
     // The fleets go home for their close-ups; the caption's skip gives way to the line-up window's touch.
     hud->PlayBattleStartSkip(false, nullptr);
-    PutBack(readyHome);
-    for (const std::vector<ReadyShip>* list : {&readyAtkList, &readyDefList}) {
-        for (const ReadyShip& ship : *list) PutBack(ship);
-    }
+    PutBackAll(true);
     ShowIfPresent(battleWrap, false);
     Start(ReadyStatePlayer());
+}
+
+Task GameReadyStep::ReadyStateStart2() {
+    Prepare();
+    co_await Start(WaitForData());
+    const Ref<BattleMain> battle = BattleMain::Instance;
+    const Ref<UnitBehavior> bossUnit = m_HasUnits ? battle->GetRandomUnit(false) : nullptr;
+    const Ref<MonsterControl> boss = bossUnit ? bossUnit->GetNode()->FindInChildren<MonsterControl>() : nullptr;
+    if (!boss) {
+        // Nothing to bring in: the opening is the fleet's alone.
+        SkipStart();
+        co_return;
+    }
+    m_MonsterCamMove = Node::Create("MonsterCamMove");
+    Ref<MonsterEnterEvent> relay;
+    if (const Ref<Node> intro = boss->GetCamObjInstance()) {
+        intro->SetParent(m_MonsterCamMove, engine::Keep::Local);
+        relay = intro->AddComponent<MonsterEnterEvent>();
+    }
+    m_MonsterCamMove->SetPosition(kWarpPlace);
+    m_MonsterCamMove->SetActive(false);
+    BuildWarpPoints(false);
+    CollectUnits();
+    PlaceUnits(false);
+    SetGhost(1);
+    const Ref<BattleUIManager> hud = BattleUIManager::Instance();
+    const Ref<Node> bossNode = readyDefList.empty() ? nullptr : readyDefList.front().obj;
+    Ref<Node> target;
+    if (bossNode) {
+        bossNode->SetPosition(m_MonsterCamMove->Position());
+        m_MonsterCamMove->SetParent(bossNode->Parent(), engine::Keep::World);
+        m_MonsterCamMove->SetRotation(bossNode->Rotation());
+        if (const Ref<ShipSpecPoint> anchors = bossNode->GetComponent<ShipSpecPoint>())
+            target = anchors->m_WeaponGateRoot;
+        if (relay) relay->m_TargetMonster = bossNode->GetComponent<MonsterControl>();
+    }
+    if (const Ref<BattleSceneCtrl> scene = BattleSceneCtrl::Instance) scene->CloseMask();
+    const Ref<CameraControl> camera = CameraControl::Instance;
+    if (target && relay) {
+        if (const Ref<engine::LookAtFollower> follow = m_MonsterCamMove->FindInChildren<engine::LookAtFollower>())
+            follow->target = target;
+        camera->SetFreeCamera(true, false);
+        if (CameraControl::CurrentCamera) {
+            m_HiddenCamera = CameraControl::CurrentCamera->GetNode();
+            m_HiddenCamera->SetActive(false);
+        }
+        m_MonsterCamMove->SetActive(true);
+        hud->PlayBattleStartSkip(true, {this, &GameReadyStep::SkipStart});
+        hud->PlayBattleStart1(stepJumpTime[0], stepJumpTime[1]);
+        // An intro whose animation never ends its entry gives way after a while, as a skip would.
+        for (float waited = 0; !relay->IsEnd() && waited < kLongestIntro; waited += Time::Delta())
+            co_await Wait::Frame();
+        ShowIfPresent(battleWrap, true);
+        if (const Ref<engine::Animator> pass = battleWrap ? battleWrap->GetComponent<engine::Animator>() : nullptr)
+            pass->SetTrigger("Pass");
+        m_MonsterCamMove->Destroy();
+        m_MonsterCamMove = nullptr;
+        if (const Ref<Node> defence = battleWrap ? battleWrap->Find("defence") : nullptr) {
+            bossNode->SetParent(defence, engine::Keep::Local);
+            bossNode->SetLocalPosition({});
+            bossNode->SetLocalRotation(Quat::Identity());
+        }
+        co_await Wait::FixedStep();
+        if (const Ref<MonsterControl> placed = bossNode->FindInChildren<MonsterControl>()) placed->ForceIdle();
+    } else {
+        if (m_MonsterCamMove) m_MonsterCamMove->Destroy();
+        m_MonsterCamMove = nullptr;
+        camera->SetFreeCamera(true, false);
+        ShowIfPresent(battleWrap, true);
+    }
+    hud->PlayBattleStart2(stepJumpTime[2], stepJumpTime[3]);
+    co_await Wait::Seconds(stepJumpTime[2] + stepJumpTime[3] - 2);
+    co_await Start(FadeGhosts());
+    for (const ReadyShip& ship : readyAtkList) PutBack(ship);
+    ShowIfPresent(battleWrap, false);
+    SkipStart();
 }
 
 Task GameReadyStep::ReadyStatePlayer() {
@@ -264,6 +355,24 @@ void GameReadyStep::SkipStart() {
         hud->HideAllBattleUI();
     }
     StopAllTasks();
+    IsMonster ? ReadyStateEnd2() : ReadyStateEnd();
+}
+
+void GameReadyStep::PutBackAll(bool withDefence) {
+    if (withDefence) PutBack(readyHome);
+    for (const std::vector<ReadyShip>* list : {&readyAtkList, &readyDefList}) {
+        if (list == &readyDefList && !withDefence) continue;
+        for (const ReadyShip& ship : *list) PutBack(ship);
+    }
+}
+
+void GameReadyStep::ReadyStateEnd2() {
+    // As the fleet's hand-over, with the boss put back wherever it stands now, and the field's camera before the stage
+    // goes.
+    if (m_MonsterCamMove) m_MonsterCamMove->Destroy();
+    if (!readyDefList.empty()) PutBack(readyDefList.front());
+    ShowIfPresent(m_HiddenCamera, true);
+    readyHome = {};
     ReadyStateEnd();
 }
 

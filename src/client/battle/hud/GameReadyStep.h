@@ -56,14 +56,23 @@ protected:
 private:
     void OnFrame() override;
     Task ReadyStateStart();
+    /// The boss's way in: its intro camera plays its entry, then it waits in the warp stage as the fleet arrives.
+    Task ReadyStateStart2();
     Task ReadyStatePlayer();
+    /// Waits for the camera, the HUD and the data; false when the battle has no unit at all.
+    Task WaitForData();
+    /// The ghosts fade to hulls, and the last caption plays out.
+    Task FadeGhosts();
     void Prepare();
     void CollectUnits();
-    void BuildWarpPoints();
-    void PlaceUnits();
+    void BuildWarpPoints(bool withDefence);
+    void PlaceUnits(bool withDefence);
     void SetGhost(float fade);
     void PutBack(const ReadyShip& ship);
     void ReadyStateEnd();
+    void ReadyStateEnd2();
+    /// Every unit taken into the warp stage back to where it came from.
+    void PutBackAll(bool withDefence);
     static ReadyShip Remember(const Ref<Node>& obj, float size);
 
     Ref<Node> battleWrap;
@@ -83,6 +92,9 @@ private:
     std::vector<Ref<Node>> wrapEnemyLargeList;
     std::vector<Ref<Node>> wrapEnemyList;
     bool m_Ended = false;
+    /// The opening has data and units: waited for by both paths.
+    bool m_HasUnits = false;
+    Ref<Node> m_MonsterCamMove;
 
     FIELDS(CloseList, battleWrapPrefab, ghostMaterial, IsMonster, playGateCount);
 };

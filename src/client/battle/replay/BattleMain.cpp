@@ -1,5 +1,7 @@
 #include "client/battle/BattleMain.h"
 
+#include <array>
+
 #include "client/battle/BattleSceneCtrl.h"
 #include "client/battle/camera/CameraControl.h"
 #include "client/battle/hud/BattleUIMain.h"
@@ -36,6 +38,8 @@ namespace {
 
 constexpr int kFrigate = 1;
 constexpr int kDefaultBase = 5001;
+/// The boss that a monster background shows when nothing was chosen, by background; the last has no boss of its own.
+constexpr std::array<int, BattleSceneCtrl::MAX> kBossOfBackground{0, 9071, 9072, 9073, 9074, 9074};
 // The default line-up is led by one of the game's own captains, so that its skill shows in the line-up window.
 constexpr int kDefaultCaptain = 9;
 constexpr int kCaptainEffect = 20002;
@@ -102,6 +106,8 @@ void BattleMain::OnCreated() {
     if (!SrcState) SrcState = MakeDefaultSource();
     // The replay is one scene for every enemy; a monster's background says that the enemy is one.
     m_IsMonster = BattleSceneCtrl::IsMonsterScene(BattleSceneCtrl::Idx);
+    // Each monster background has its own boss when nothing was chosen.
+    if (m_IsMonster) m_TestMonsterID = kBossOfBackground.at(static_cast<size_t>(BattleSceneCtrl::Idx));
     m_ShipTransform.clear();
     m_EnemyShipTransform.clear();
     if (SysPlugin::instance && SysPlugin::IsGraphLow()) ShowIfPresent(m_LenFlare, false);

@@ -177,7 +177,8 @@ std::string BattleUtil::WeaponName(const UnitBehavior& unit, int key) {
     int nameID = 0;
     if (const auto weapon = unit.m_Weapons.find(key); weapon != unit.m_Weapons.end() && weapon->second)
         nameID = weapon->second->m_NameID;
-    if (nameID == 0 && unit.m_IsShip) {
+    // A base or a boss has a design of its own too, whose guns name its weapons.
+    if (nameID == 0) {
         if (const Maybe<NewShipData> design = SysPluginData::GetNewShipData(unit.m_DataID)) {
             const int modules[] = {design->m_BaseModuleSlot1, design->m_BaseModuleSlot2, design->m_BaseModuleSlot3};
             if (key >= 0 && key < static_cast<int>(std::size(modules))) {

@@ -71,12 +71,23 @@ void Laser::LaserFireStart(size_t group) {
             sequence.Call({this, [this, fire, hit] { FireRoutine_(fire, hit); }});
             sequence.Wait(m_ShotInterval * 0.001f);
         }
-        sequence.OnComplete({this, &Laser::NoticeShotEnd}).Id(m_SeqID);
+        sequence.OnComplete({this, &Laser::BeamsDone}).Id(m_SeqID);
+        NoticeStart();
     } else {
         // A group with nothing to aim at has nothing to launch either.
-        NoticeShotEnd();
+        NoticeStart();
+        BeamsDone();
     }
-    NoticeStart();
+}
+
+void Laser::BeamsDone() {
+    NoticeShotEnd();
+    // No beam of the attack is burning or about to: none will end it, so it ends here.
+    if (m_CtrlDatas.empty()) {
+        if (!m_HasHit) NoticeHit(m_ShakeLens, 1, GetNode()->Position());
+        m_HasHit = true;
+        NoticeEnd();
+    }
 }
 
 void Laser::FireRoutine_(const Ref<Node>& fire, const Ref<Node>& hit) {

@@ -59,6 +59,7 @@ private:
     int BeamsAGroup() const;
     void LayOutNextGroup();
     void LaserFireStart(size_t group);
+    void BeamsDone();
     void FireRoutine_(const Ref<Node>& fire, const Ref<Node>& hit);
     void OnBurn(Ref<LaserController> beam);
     void OnReduce();

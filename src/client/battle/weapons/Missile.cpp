@@ -109,7 +109,16 @@ void Missile::LayOutSalvos(size_t group) {
         salvos.Call({this, [this, group] { StartSalvo(group); }});
         salvos.Wait(gap);
     }
-    m_Salvos.push_back(salvos.OnComplete({this, &Missile::NoticeShotEnd}).Id(m_SeqID));
+    m_Salvos.push_back(salvos.OnComplete({this, &Missile::SalvosDone}).Id(m_SeqID));
+}
+
+void Missile::SalvosDone() {
+    NoticeShotEnd();
+    // Nothing took off, or all has landed while the end was not due: the attack ends here, or it would never.
+    if (FireCountDown == 0) {
+        if (m_HitsSent == 0) NoticeHit(m_ShakeLens, 1, GetNode()->Position());
+        NoticeEnd();
+    }
 }
 
 void Missile::StartSalvo(size_t group) {

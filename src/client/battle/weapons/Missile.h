@@ -83,6 +83,7 @@ private:
     void Init();
     void LayOutSalvos(size_t group);
     void StartSalvo(size_t group);
+    void SalvosDone();
     void FireOnce(Ref<Node> fire, Ref<Node> hit, size_t group);
     void LaunchStraight(_MissileData& slot);
     void LaunchCurved(_MissileData& slot, bool ballistic);

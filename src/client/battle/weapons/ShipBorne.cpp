@@ -85,16 +85,26 @@ void ShipBorne::FireStart_(const std::vector<Ref<Node>>& group) {
         launches.Wait(kLaunchGap);
         launches.Call({this, [this, group] { Launch(group); }});
     }
-    launches.OnComplete({this, &ShipBorne::NoticeShotEnd}).Id(m_SeqID);
+    launches.OnComplete({this, &ShipBorne::LaunchesDone}).Id(m_SeqID);
+}
+
+void ShipBorne::LaunchesDone() {
+    NoticeShotEnd();
+    // No fighter got away, so no run will end the attack.
+    if (FireCount == 0 && m_HitsSent == 0) {
+        NoticeStart();
+        NoticeHit(m_ShakeLens, 1, GetNode()->Position());
+        NoticeEnd();
+    }
 }
 
 void ShipBorne::Launch(std::vector<Ref<Node>> group) {
     const Ref<Node> fire = m_ShotPointList.empty() ? nullptr : m_ShotPointList.front();
     const Ref<Node> hit = group.empty() ? nullptr : group.front();
     if (!fire || !hit) return;
-    ++FireCount;
     const Ref<Node> fighter = Spawn(m_ShipPrefab);
     if (!fighter) return;
+    ++FireCount;
     BattleUtil::SetupShipBooster(fighter, m_IsOur, true, false);
     m_TempShipBorne = fighter;
     const Ref<Node> holder = Node::Create("ShipBorne");

@@ -65,6 +65,7 @@ private:
 
     void OnFrame() override;
     void Launch(std::vector<Ref<Node>> group);
+    void LaunchesDone();
     void Outbound(ShipBorneStateData& fighter, float delta);
     void Attacking(ShipBorneStateData& fighter, float delta);
     /// True once the fighter has gone.
