@@ -1,0 +1,236 @@
+#include <gmock/gmock.h>
+
+#include "client/battle/regional/BattleInterface.h"
+#include "client/battle/regional/MainBattle.h"
+#include "client/battle/regional/modes/RunModes.h"
+#include "client/battle/regional/objects/BattleShip.h"
+#include "client/battle/regional/objects/Fleet.h"
+#include "client/battle/regional/objects/ModelFactories.h"
+#include "client/battle/regional/objects/SpaceStation.h"
+#include "client/core_bridge/SysPluginPlayer.h"
+#include "client/core_bridge/facades/battle/SysPluginBattleNew.h"
+#include "harness/Frames.h"
+#include "platform/base/Log.h"
+#include "support/CoreTest.h"
+
+namespace {
+
+using engine::Node;
+
+/// A run mode that only says where the replay stands.
+struct Standing : IRunningDelegate {
+    void Start() override {}
+    void Update() override {}
+    void Next() override {}
+    int GetAccumulationRound() override { return accumulated; }
+    int GetPassedRound() override { return passed; }
+    int accumulated = 0;
+    int passed = 0;
+};
+
+constexpr int kStation = BattleInterface::m_spaceStationFleetId;
+
+/// The battle's controller with its parents and fleet template, on the real core; frames are released by hand.
+class RegionalBattle : public CoreTest {
+protected:
+    void SetUp() override {
+        CoreTest::SetUp();
+        root = Node::Create("MainBattle");
+        for (const char* parent : {"Station", "Defend", "Attack", "Bullets", "Effects"}) Node::Create(parent, root);
+        const Ref<Node> templates = Node::Create("Templates", root);
+        templates->SetActive(false);
+        const Ref<Node> fleet = Node::Create("BattleFleet", templates);
+        fleet->AddComponent<Fleet>();
+        const Ref<Node> ship = Node::Create("BattleShip", fleet);
+        ship->SetActive(false);
+        ship->AddComponent<BattleShip>();
+        battle = root->AddComponent<MainBattle>();
+        battle->m_stationNode = root->Child("Station");
+        battle->m_defendUnitsNode = root->Child("Defend");
+        battle->m_AttackUnitsNode = root->Child("Attack");
+        battle->m_bulletUnitsNode = root->Child("Bullets");
+        battle->m_effectUnitsNode = root->Child("Effects");
+        battle->m_fleetPrefab = fleet;
+        BattleInterface::m_RunningDelegate = standing;
+        BattleInterface::RegisterHandlers();
+    }
+    void TearDown() override {
+        BattleInterface::m_RunningDelegate.reset();
+        root->DestroyNow();
+    }
+
+    const std::vector<ActionRecord>& Frame(int fps) const {
+        static const std::vector<ActionRecord> kNone;
+        const auto found = battle->ShipActions().find(fps);
+        return found == battle->ShipActions().end() ? kNone : found->second;
+    }
+    /// Releases a frame and lets its actions run.
+    void Release(int fps) {
+        battle->SetCurFps(fps);
+        battle->ReflashShipData();
+        battle->Tick(0.02f);
+        battle->Tick(0.02f);
+    }
+
+    std::shared_ptr<Standing> standing = std::make_shared<Standing>();
+    Ref<Node> root;
+    Ref<MainBattle> battle;
+};
+
+TEST_F(RegionalBattle, EventsAreFiledByRoundAndLateOnesCorrectWhatWaits) {
+    BattleInterface::AddFleet(0, CampType::Attack, FriendType::Self, 1, MakeCell(5, 5), 3, 1001);
+    standing->accumulated = 5;
+    BattleInterface::OnAtk(3, {.AttackerID = 3, .AttackerFleetID = 1, .TargetID = 1, .TargetFleetID = kStation});
+    ASSERT_EQ(Frame(8).size(), 1u);
+    EXPECT_EQ(Frame(8)[0]->fps, 8);
+    EXPECT_EQ(Frame(8)[0]->eAction, ActionType::eAttack);
+
+    standing->accumulated = 0;
+    BattleInterface::OnMove(6, {.UnitID = 3, .UnitFleetID = 1, .Px = 7, .Py = 7});
+    standing->passed = 10;
+    BattleInterface::OnMove(4, {.UnitID = 3, .UnitFleetID = 1, .Px = 12, .Py = 13});
+    const auto fleet = Frame(0).at(0).As<CreateFleetData>();
+    EXPECT_EQ(*fleet->ships.at(0)->grid, (Grid_Coordinate{12, 13})) << "the creation starts from the last known cell";
+    EXPECT_EQ(*Frame(6).at(0).As<LockData>()->targetPos, (Grid_Coordinate{12, 13}));
+    ASSERT_EQ(Frame(11).size(), 1u) << "and the unit heads there as the viewer joins";
+    EXPECT_EQ(Frame(11)[0]->eAction, ActionType::eLock);
+    EXPECT_TRUE(Frame(4).empty());
+}
+
+TEST_F(RegionalBattle, AUnitWithNoHullLeftDiesAFrameLater) {
+    BattleInterface::AddFleet(0, CampType::Attack, FriendType::Self, 1, MakeCell(5, 5), 3, 1001);
+    BattleInterface::OnHpUpdate(4, {.UnitID = 3, .UnitFleetID = 1, .HP = 0, .Shield = 0});
+    ASSERT_EQ(Frame(4).size(), 2u);
+    EXPECT_EQ(Frame(4)[0]->eAction, ActionType::eUpdateHp);
+    EXPECT_EQ(Frame(4)[1]->eAction, ActionType::eDead);
+    EXPECT_EQ(Frame(4)[1]->fps, 5);
+
+    standing->passed = 10;
+    BattleInterface::OnHpUpdate(6, {.UnitID = 3, .UnitFleetID = 1, .HP = 40});
+    EXPECT_TRUE(Frame(6).empty() && Frame(11).empty()) << "a late change with hull left files nothing";
+    BattleInterface::OnHpUpdate(7, {.UnitID = 3, .UnitFleetID = 1, .HP = 0});
+    ASSERT_EQ(Frame(11).size(), 1u);
+    EXPECT_EQ(Frame(11)[0]->eAction, ActionType::eDead);
+}
+
+TEST_F(RegionalBattle, EventsOfUnitsThatWereNeverAddedAreSkipped) {
+    std::vector<std::string> warnings;
+    const engine::LogListener listener{[&](engine::LogLevel level, std::string_view line) {
+        if (level == engine::LogLevel::Warning) warnings.emplace_back(line);
+        return level < engine::LogLevel::Error;
+    }};
+    BattleInterface::OnAtk(1, {.AttackerID = 77, .AttackerFleetID = 5, .TargetID = 1, .TargetFleetID = 1});
+    BattleInterface::OnHpUpdate(1, {.UnitID = 77, .UnitFleetID = 5, .HP = 0});
+    EXPECT_TRUE(battle->ShipActions().empty());
+    EXPECT_THAT(warnings, testing::Contains(testing::HasSubstr("unknown unit 77")));
+}
+
+TEST_F(RegionalBattle, TheTutorialBringsFiveFleetsOfNineAgainstTheMonster) {
+    TutorialMonsterRunning(nullptr).Start();
+    battle->bInited = false;
+    int fleets = 0, stations = 0;
+    for (const ActionRecord& record : Frame(0)) {
+        if (const auto fleet = record.As<CreateFleetData>()) {
+            ++fleets;
+            EXPECT_EQ(fleet->ships.size(), 9u);
+            EXPECT_EQ(fleet->eFriendType, FriendType::Self);
+        }
+        if (record.As<CreateSpaceStationData>()) ++stations;
+    }
+    EXPECT_EQ(fleets, 5);
+    EXPECT_EQ(stations, 1);
+
+    Release(0);
+    ASSERT_EQ(battle->GetFleetList().size(), 5u);
+    const Ref<Fleet> fleet = battle->GetFleetList().front();
+    ASSERT_EQ(fleet->GetBattleShipList().size(), 9u);
+    const Ref<BattleShip> ship = fleet->GetBattleShipList().front();
+    EXPECT_GT(ship->TotalHp, 0) << "hull and shield come from the simulator";
+    EXPECT_GT(ship->MoveSpeed(), 0);
+    EXPECT_TRUE(ship->GoModel) << "War_ship/Prefabs/War_101";
+    const Ref<SpaceStation> monster = battle->GetSpaceStation(kStation);
+    ASSERT_TRUE(monster);
+    EXPECT_TRUE(monster->IsMonster());
+    EXPECT_EQ(battle->TargetPlayerType, 4);
+    EXPECT_EQ(monster->spaceName, "Void Leviathan");
+
+    // A fleet's side is the side most of its ships are on.
+    struct Case {
+        std::vector<FriendType> ships;
+        FriendType side;
+    };
+    using enum FriendType;
+    const Case cases[] = {{{Self, Ally}, Ally},
+                          {{Self, Self, Ally}, Self},
+                          {{Self, Ally, Enemy, Enemy}, Ally},
+                          {{Enemy, Enemy, Self}, Enemy}};
+    for (const Case& c : cases) {
+        auto& ships = fleet->GetBattleShipList();
+        for (std::size_t i = 0; i < ships.size(); ++i)
+            ships[i]->eFrinedType = i < c.ships.size() ? c.ships[i] : FriendType::Ally;
+        // The other ships are allies; count only the case's ships.
+        std::vector<Ref<BattleShip>> kept(ships.begin(), ships.begin() + static_cast<std::ptrdiff_t>(c.ships.size()));
+        std::swap(ships, kept);
+        EXPECT_EQ(fleet->GetFleetFriendType(), c.side);
+        std::swap(ships, kept);
+    }
+}
+
+TEST_F(RegionalBattle, ABurningBaseIsTheStationOwnersNotTheUnitsNumbers) {
+    SysPluginBattleNew::Init(false, 0, 9999);
+    Offline("BurnBase");
+    const int64_t owner = SysPluginPlayer::GetUserID();
+    const int unit = SysPluginBattleNew::AddUnitByID(false, 5001, 1, true, 30, 30, kStation, 0, kFullCondition,
+                                                     kFullCondition, 0, 0, 0, 0, 0, 0, 0, 0);
+    ASSERT_NE(unit, owner) << "the unit's number says nothing of its owner";
+    BattleInterface::AddSpaceStation(0, CampType::Defend, FriendType::Enemy, "Home", owner, kStation, unit, 5001,
+                                     MakeCell(30, 30), 0, 1);
+    Release(0);
+    const Ref<SpaceStation> station = battle->GetSpaceStation(kStation);
+    ASSERT_TRUE(station);
+    const Ref<SpaceStationCtrl> look = station->GetNode()->FindInChildren<SpaceStationCtrl>(true);
+    ASSERT_TRUE(look);
+    EXPECT_TRUE(look->IsBurning());
+    EXPECT_EQ(battle->TargetPlayerID, owner);
+}
+
+TEST_F(RegionalBattle, AStationOfNoOneShowsNoDamage) {
+    SysPluginBattleNew::Init(false, 0, 9999);
+    Offline("BurnBase");
+    const int unit = SysPluginBattleNew::AddUnitByID(false, 5001, 1, true, 30, 30, kStation, 0, kFullCondition,
+                                                     kFullCondition, 0, 0, 0, 0, 0, 0, 0, 0);
+    BattleInterface::AddSpaceStation(0, CampType::Defend, FriendType::Enemy, "", 0, kStation, unit, 5001,
+                                     MakeCell(30, 30), 0, 1);
+    Release(0);
+    const Ref<SpaceStationCtrl> look =
+        battle->GetSpaceStation(kStation)->GetNode()->FindInChildren<SpaceStationCtrl>(true);
+    ASSERT_TRUE(look);
+    EXPECT_FALSE(look->IsBurning() || look->IsSmoking());
+}
+
+TEST_F(RegionalBattle, ABattleWithoutStationsEndsWhenItsEffectsHavePlayed) {
+    battle->bInited = true;
+    battle->bBattleFinished = true;
+    RunSeconds(1.2);
+    EXPECT_FALSE(battle->bInited) << "ended at the first release";
+}
+
+TEST_F(RegionalBattle, APvEStagePlacesAtMostFiveWavesAndGivesEachTroopItsNumber) {
+    std::vector<FleetData> waves(7);
+    for (FleetData& wave : waves) {
+        wave.m_IniPos = 1;
+        wave.m_NpcDataID = {1001, 1001, 2001, 0, 3001, 0, 0, 0, 0};
+    }
+    waves[1].m_NpcDataID = {1001, 1001, 1001, 1001, 1001, 1001, 1001, 1001, 1001};
+    PlayerPvEData stage{.m_TroopInfo = {TroopInfoPlugin{}}, .m_EnemyData = waves, .IsAtkWin = true};
+    PlayerPVERunning mode(nullptr, stage);
+    mode.Start();
+    EXPECT_THAT(mode.PlacedFleets(), testing::ElementsAre(100, 101, 102, 103, 104)) << "the troop without ships";
+    EXPECT_EQ(Frame(0).at(0).As<CreateFleetData>()->ships.size(), 3u) << "a 0 ends a wave";
+    EXPECT_EQ(Frame(0).at(1).As<CreateFleetData>()->ships.size(), 9u);
+    EXPECT_TRUE(battle->bAtkWin);
+    EXPECT_EQ(battle->selfForce, 1);
+    battle->bInited = false;
+}
+
+}  // namespace
