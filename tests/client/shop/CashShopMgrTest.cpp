@@ -2,6 +2,7 @@
 
 #include "client/core_bridge/facades/economy/SysPluginMall.h"
 #include "client/shop/cash_shop/ShopInfoMgr.h"
+#include "client/shop/cash_shop/UIShopInfoBundleItem.h"
 #include "client/shop/cash_shop/UIShopInfoItemDetailsWindow.h"
 #include "core_api/Mall.h"
 #include "core_api/enums/GameResult.h"
@@ -188,6 +189,23 @@ TEST_F(CashShopMgr, ThePacksDetailsListItsGemsThenItsGiftThenItsDrops) {
     // The guild's gift preview: no gems and no gift.
     EXPECT_THAT(listed(MallCashPackData{.m_GroupDataID = 72011}),
                 ElementsAre(std::tuple{231, 3102, 2}, std::tuple{231, 1103, 3}, std::tuple{231, 1203, 3}));
+}
+
+TEST(CashShopBundles, ATagPicksTheCardsColoursAndAnyOtherLeavesThem) {
+    using Colours = std::pair<std::string_view, std::string_view>;
+    EXPECT_EQ(UIShopInfoBundleItem::ColoursOf(2), Colours("BG_Mall_White", "Bg_eventblack"));
+    EXPECT_EQ(UIShopInfoBundleItem::ColoursOf(4), Colours("BG_Mall_Blue", "Bg_eventblue"));
+    EXPECT_EQ(UIShopInfoBundleItem::ColoursOf(5), Colours("BG_Mall_Red", "Bg_eventred"));
+    EXPECT_EQ(UIShopInfoBundleItem::ColoursOf(0), Colours());
+    EXPECT_EQ(UIShopInfoBundleItem::ColoursOf(7), Colours());
+}
+
+TEST_F(CashShopMgr, ABundleListsItsGiftBeforeTheItemsOfItsDropGroup) {
+    using Line = std::pair<int, int>;
+    EXPECT_THAT(UIShopInfoBundleItem::ContentsOf(*SysPluginMall::GetMallCashPackData(8011)),
+                ElementsAre(Line{212, 1}, Line{3102, 2}, Line{1103, 3}, Line{1203, 3}));
+    EXPECT_THAT(UIShopInfoBundleItem::ContentsOf(MallCashPackData{.m_GroupDataID = 72011}),
+                ElementsAre(Line{3102, 2}, Line{1103, 3}, Line{1203, 3}));
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "client/shop/cash_shop/UIShopInfoProductItem.h"
 #include "client/shop/cash_shop/UIShopInfoSubPageFirstTopUp.h"
 #include "client/shop/cash_shop/UIShopInfoSubPageNormal.h"
+#include "client/shop/cash_shop/UIShopInfoSubPageSuperValueBundle.h"
 #include "client/ui/widgets/buttons/UniversalButton.h"
 #include "client/ui_foundation/WindowTest.h"
 #include "core_api/enums/ResourceType.h"
@@ -42,7 +43,7 @@ protected:
 
 TEST_F(CashShopWindow, TheFirstTopUpLeadsTheTabsUntilItsRewardIsTakenAndTheGemPlusOpensTheGemStore) {
     const Ref<UIShopInfoMainPage> page = Open();
-    EXPECT_THAT(page->TabClasses(), ElementsAre(7, 1, 2, 3, 4));
+    EXPECT_THAT(page->TabClasses(), ElementsAre(7, 1, 2, 3, 4, 8));
     const Ref<UIShopInfoSubPageFirstTopUp> firstTopUp = page->SubPageFirstTopUp();
     ASSERT_TRUE(firstTopUp);
     EXPECT_TRUE(firstTopUp->GetNode()->IsActive());
@@ -57,6 +58,15 @@ TEST_F(CashShopWindow, TheFirstTopUpLeadsTheTabsUntilItsRewardIsTakenAndTheGemPl
     EXPECT_FALSE(firstTopUp->GetNode()->IsActive());
     ASSERT_EQ(normal->ProductItems().size(), 6u);
     EXPECT_EQ(normal->ProductItems().front()->BuyButton()->GetStatus(), ButtonEnum::GREEN);
+
+    // The first top-up's button leads to the bundles.
+    driver.Play("tap \"First Top-up\"\n wait 1");
+    firstTopUp->OnClickPurchaseBtn();
+    driver.Wait(1);
+    ASSERT_TRUE(page->SubPageSuperValueBundle());
+    EXPECT_TRUE(page->SubPageSuperValueBundle()->GetNode()->IsActive());
+    EXPECT_FALSE(firstTopUp->GetNode()->IsActive());
+    EXPECT_EQ(page->SubPageSuperValueBundle()->BundleItems().size(), 1u);
 }
 
 TEST_F(CashShopWindow, ABoughtGemPackIsDeliveredThroughTheStoreAndTheButtonComesBack) {

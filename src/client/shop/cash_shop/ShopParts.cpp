@@ -2,8 +2,12 @@
 
 #include "client/content/tables/DataTableManager.h"
 #include "client/core_bridge/SysPluginData.h"
+#include "client/core_bridge/facades/economy/SysPluginMall.h"
 #include "client/publisher_sdk/VYXGameSDK.h"
+#include "client/publisher_sdk/VYXSDKResponse.h"
+#include "client/shop/cash_shop/ShopInfoMgr.h"
 #include "client/startup/flow/FlowMgr.h"
+#include "client/startup/flow/TimeoutManager.h"
 #include "client/ui/foundation/PopWindowManager.h"
 #include "client/ui/foundation/hints/HintWindow.h"
 #include "client/ui/foundation/rewards/UI_GetReward.h"
@@ -77,6 +81,28 @@ void SplitPairs(std::span<const int> pairs, std::vector<int>& items, std::vector
 void ShowReward(const std::vector<int>& items, const std::vector<int>& counts) {
     if (PopWindowManager::instance && PopWindowManager::instance->ui_GetReward)
         PopWindowManager::instance->ui_GetReward->GetReWard(items, counts, false);
+}
+
+bool OrderPack(int packId, Action<int, int> onOrder, Action<int, int, int> onDelivery) {
+    TimeoutManager::Instance().StartTimeout(true);
+    ShopInfoMgr::RegisterOnItemOrderCallback(std::move(onOrder));
+    ShopInfoMgr::RegisterOnItemBuyCallback(packId, std::move(onDelivery));
+    if (ShopInfoMgr::BuySDK(packId)) return true;
+    TimeoutManager::Instance().CancelTimeout(true);
+    return false;
+}
+
+void PayInStore(int packId, Action<const std::string&> onPaid) {
+    const Maybe<MallCashPackData> pack = SysPluginMall::GetMallCashPackData(packId);
+    const CashData cash = SysPluginMall::GetCashData(pack ? pack->m_CashDataID : 0);
+    if (VYXSDKResponse::instance) {
+        VYXSDKResponse::instance->OnGooglePaymentCallback =
+            Action<const std::string&>::Ownerless([onPaid](const std::string& result) {
+                ShopInfoMgr::OnPaymentFinished(result);
+                if (onPaid) onPaid(result);
+            });
+    }
+    VYXGameSDK::BuyItem(std::to_string(cash.m_CashID));
 }
 
 }  // namespace shop_parts

@@ -15,6 +15,28 @@ class UniversalButton;
 
 namespace shop_parts {
 
+/// Fills a reused row of cells: cell i takes entry i while `fill` says it shows, the rest hide, and new cells come
+/// from the template under `parent` for the entries left over (kept only when shown). Gone cells are dropped first.
+template <class Cell, class Entry, class Fill>
+void FillCells(std::vector<Ref<Cell>>& cells, const std::vector<Entry>& entries, const Ref<Node>& prefab,
+               const Ref<Node>& parent, Fill fill) {
+    std::erase_if(cells, [](const Ref<Cell>& cell) { return !cell; });
+    size_t next = 0;
+    for (const Ref<Cell>& cell : cells) {
+        cell->SetActive(next < entries.size() && fill(cell, entries[next], false));
+        ++next;
+    }
+    if (!prefab || !parent) return;
+    for (; next < entries.size(); ++next) {
+        const Ref<Node> node = prefab->Clone(parent);
+        const Ref<Cell> cell = node->template GetComponent<Cell>();
+        if (!cell) continue;
+        const bool shown = fill(cell, entries[next], true);
+        node->SetActive(shown);
+        if (shown) cells.push_back(cell);
+    }
+}
+
 inline constexpr std::string_view kButtonTemplate = "prefabs/Common/ButtonController/UniversalButton";
 inline constexpr std::string_view kItemIconTemplate = "prefabs/Common/ItemIcon/HintItemIcon";
 
@@ -34,5 +56,11 @@ void DropItems(int dropGroup, std::vector<int>& items, std::vector<int>& counts)
 /// Pairs of item and count, a trailing odd one left out.
 void SplitPairs(std::span<const int> pairs, std::vector<int>& items, std::vector<int>& counts);
 void ShowReward(const std::vector<int>& items, const std::vector<int>& counts);
+
+/// A buyer's first step: the veil, its two answers registered with the cash-shop manager, and the order. False, with
+/// the veil down again, when the manager refuses it.
+bool OrderPack(int packId, Action<int, int> onOrder, Action<int, int, int> onDelivery);
+/// After the order: pays for the pack in the store. The manager hears how the payment ended, then `onPaid`.
+void PayInStore(int packId, Action<const std::string&> onPaid);
 
 }  // namespace shop_parts

@@ -13,6 +13,7 @@
 #include "client/shop/cash_shop/ShopParts.h"
 #include "client/shop/cash_shop/UIShopInfoSubPageFirstTopUp.h"
 #include "client/shop/cash_shop/UIShopInfoSubPageNormal.h"
+#include "client/shop/cash_shop/UIShopInfoSubPageSuperValueBundle.h"
 #include "client/startup/flow/FlowMgr.h"
 #include "client/ui/foundation/pages/UI_TitleController.h"
 #include "client/ui/foundation/text/Format.h"
@@ -116,6 +117,8 @@ void UIShopInfoMainPage::InitLeftArea() {
 void UIShopInfoMainPage::InitRightArea() {
     if (!m_SubPageNormalPrefabObj) m_SubPageNormalPrefabObj = LoadPart(SUB_PAGE_NORMAL_PREFAB_PATH);
     if (!m_SubPageFirstTopUpPrefabObj) m_SubPageFirstTopUpPrefabObj = LoadPart(SUB_PAGE_FIRST_TOP_UP_PREFAB_PATH);
+    if (!m_SubPageSuperValueBundlePrefabObj)
+        m_SubPageSuperValueBundlePrefabObj = LoadPart(SUB_PAGE_SUPER_VALUE_BUNDLE_PREFAB_PATH);
     FindOnce(m_RightAreaObj, GetNode(), "RightArea");
 }
 
@@ -205,6 +208,7 @@ bool UIShopInfoMainPage::CheckIsScheduleStart(int scheduleUnitID) {
 void UIShopInfoMainPage::HideAllSubPages() {
     ShowIfPresent(m_SubPageNormalObj, false);
     ShowIfPresent(m_SubPageFirstTopUpObj, false);
+    ShowIfPresent(m_SubPageSuperValueBundleObj, false);
 }
 
 template <class Page>
@@ -245,6 +249,16 @@ void UIShopInfoMainPage::SwitchSubPageBySellType(int sellType, int, int) {
             page->SetCurrSellType(sellType);
             page->ReflashShop();
             m_SubPageFirstTopUpObj->SetActive(true);
+            break;
+        }
+        case ShopInfoEnums::SUPER_VALUE_BUNDLE: {
+            const Ref<UIShopInfoSubPageSuperValueBundle> page = MakeSubPage(
+                m_SubPageSuperValueBundle, m_SubPageSuperValueBundleObj, m_SubPageSuperValueBundlePrefabObj);
+            if (!page) break;
+            page->OnReflashResouceCount = {this, &UIShopInfoMainPage::ReflashResourceCount};
+            page->m_CurrSellType = sellType;
+            page->RefreshShop();
+            m_SubPageSuperValueBundleObj->SetActive(true);
             break;
         }
         default: engine::Log::Debug("The cash shop has no page for sell type {}", sellType); break;

@@ -14,6 +14,7 @@ class UI_TitleController;
 class UITabRightScrollView;
 class UIShopInfoSubPageNormal;
 class UIShopInfoSubPageFirstTopUp;
+class UIShopInfoSubPageSuperValueBundle;
 
 /// The cash shop's page: its title bar, the player's gems, the customer service, the tabs down the left and the
 /// sub-page of the chosen tab on the right. Sub-pages are made from their templates the first time they are chosen.
@@ -21,6 +22,8 @@ class UIShopInfoMainPage : public engine::Component {
 public:
     static constexpr std::string_view SUB_PAGE_NORMAL_PREFAB_PATH = "UI/ShopInfo/ShopInfoSubPageNormal";
     static constexpr std::string_view SUB_PAGE_FIRST_TOP_UP_PREFAB_PATH = "UI/ShopInfo/ShopInfoSubPageFirstTopUp";
+    static constexpr std::string_view SUB_PAGE_SUPER_VALUE_BUNDLE_PREFAB_PATH =
+        "UI/ShopInfo/ShopInfoSubPageSuperValueBundle";
 
     void SetUp();
     /// Asks the mall again and rebuilds the tabs; with a sell type, that tab is chosen.
@@ -40,6 +43,7 @@ public:
 
     Ref<UIShopInfoSubPageNormal> SubPageNormal() const { return m_SubPageNormal; }
     Ref<UIShopInfoSubPageFirstTopUp> SubPageFirstTopUp() const { return m_SubPageFirstTopUp; }
+    Ref<UIShopInfoSubPageSuperValueBundle> SubPageSuperValueBundle() const { return m_SubPageSuperValueBundle; }
     Ref<UITabRightScrollView> TabList() const { return m_TabRightScrollView; }
     int TabCount() const { return m_TotalTabRightItemsCount; }
     const std::vector<int>& TabClasses() const { return m_SellTypeArr; }
@@ -54,7 +58,7 @@ private:
     template <class Page>
     Ref<Page> MakeSubPage(Ref<Page>& page, Ref<Node>& pageObj, const Ref<Node>& prefab);
 
-    Ref<Node> m_SubPageNormalPrefabObj, m_SubPageFirstTopUpPrefabObj;
+    Ref<Node> m_SubPageNormalPrefabObj, m_SubPageFirstTopUpPrefabObj, m_SubPageSuperValueBundlePrefabObj;
     Ref<UI_TitleController> m_TitleCtrl;
     Ref<Node> m_ResGemObj, m_ResDiamondObj;
     Ref<ui::Label> m_ResGemCountLabel, m_ResDiamondCountLabel;
@@ -62,9 +66,10 @@ private:
     Ref<ui::Label> m_ServiceLabel;
     Ref<UITabRightScrollView> m_TabRightScrollView;
     Ref<Node> m_RightAreaObj;
-    Ref<Node> m_SubPageNormalObj, m_SubPageFirstTopUpObj;
+    Ref<Node> m_SubPageNormalObj, m_SubPageFirstTopUpObj, m_SubPageSuperValueBundleObj;
     Ref<UIShopInfoSubPageNormal> m_SubPageNormal;
     Ref<UIShopInfoSubPageFirstTopUp> m_SubPageFirstTopUp;
+    Ref<UIShopInfoSubPageSuperValueBundle> m_SubPageSuperValueBundle;
     std::vector<int> m_SellTypeArr, m_IndexArr, m_ExpiredTimeArr;
     std::vector<std::string> m_TitleArr;
     std::vector<UITabRightItem::ClickCallback> m_CallbackArr;

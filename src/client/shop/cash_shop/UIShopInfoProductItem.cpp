@@ -5,7 +5,6 @@
 #include "client/core_bridge/facades/economy/SysPluginMall.h"
 #include "client/hud/MainUIMgr.h"
 #include "client/publisher_sdk/VYXGameSDK.h"
-#include "client/publisher_sdk/VYXSDKResponse.h"
 #include "client/shop/cash_shop/ShopInfoMgr.h"
 #include "client/shop/cash_shop/ShopParts.h"
 #include "client/shop/cash_shop/UIShopInfoMain.h"
@@ -196,11 +195,9 @@ void UIShopInfoProductItem::RefreshItemBuyBtn(bool enabled) {
 void UIShopInfoProductItem::OnClickItemBuyBtn() {
     shop_parts::CloseItemHint();
     if (!m_MallCashPackData) return;
-    const int pack = m_MallCashPackData->m_ID;
-    TimeoutManager::Instance().StartTimeout(true);
-    ShopInfoMgr::RegisterOnItemOrderCallback({this, &UIShopInfoProductItem::OnItemOrderCallback});
-    ShopInfoMgr::RegisterOnItemBuyCallback(pack, {this, &UIShopInfoProductItem::OnPurchaseCallback});
-    if (!ShopInfoMgr::BuySDK(pack)) return TimeoutManager::Instance().CancelTimeout(true);
+    if (!shop_parts::OrderPack(m_MallCashPackData->m_ID, {this, &UIShopInfoProductItem::OnItemOrderCallback},
+                               {this, &UIShopInfoProductItem::OnPurchaseCallback}))
+        return;
     RefreshItemBuyBtn(false);
     if (m_ItemBuyBtnUB) m_ItemBuyBtnUB->OnClickBtn = nullptr;
 }
@@ -212,15 +209,7 @@ void UIShopInfoProductItem::OnItemOrderCallback(int result, int id) {
         return TimeoutManager::Instance().CancelTimeout(true);
     }
     m_MallCashPackData = SysPluginMall::GetMallCashPackData(id);
-    const CashData cash = SysPluginMall::GetCashData(m_MallCashPackData ? m_MallCashPackData->m_CashDataID : 0);
-    if (VYXSDKResponse::instance) {
-        VYXSDKResponse::instance->OnGooglePaymentCallback =
-            Action<const std::string&>::Ownerless([cell = Ref<UIShopInfoProductItem>(this)](const std::string& paid) {
-                ShopInfoMgr::OnPaymentFinished(paid);
-                if (cell) cell->OnFinishGooglePayment(paid);
-            });
-    }
-    VYXGameSDK::BuyItem(std::to_string(cash.m_CashID));
+    shop_parts::PayInStore(id, {this, &UIShopInfoProductItem::OnFinishGooglePayment});
 }
 
 void UIShopInfoProductItem::OnFinishGooglePayment(const std::string& result) {

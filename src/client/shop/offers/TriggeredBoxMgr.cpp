@@ -9,7 +9,6 @@
 #include "client/core_bridge/facades/economy/SysPluginMall.h"
 #include "client/hud/MainUIMgr.h"
 #include "client/publisher_sdk/VYXGameSDK.h"
-#include "client/publisher_sdk/VYXSDKResponse.h"
 #include "client/shop/cash_shop/ShopInfoMgr.h"
 #include "client/shop/cash_shop/ShopParts.h"
 #include "client/startup/flow/TimeoutManager.h"
@@ -110,17 +109,10 @@ void TriggeredBoxMgr::OnItemOrderAfterCloseTriggeredBoxPage(int result, int id) 
         VYXGameSDK::ShowCannotBuyPurchase();
         return TimeoutManager::Instance().CancelTimeout(true);
     }
-    const Maybe<MallCashPackData> pack = SysPluginMall::GetMallCashPackData(id);
-    const CashData cash = SysPluginMall::GetCashData(pack ? pack->m_CashDataID : 0);
-    if (VYXSDKResponse::instance) {
-        VYXSDKResponse::instance->OnGooglePaymentCallback =
-            Action<const std::string&>::Ownerless(&TriggeredBoxMgr::OnFinishGooglePayment);
-    }
-    VYXGameSDK::BuyItem(std::to_string(cash.m_CashID));
+    shop_parts::PayInStore(id, Action<const std::string&>::Ownerless(&TriggeredBoxMgr::OnFinishGooglePayment));
 }
 
 void TriggeredBoxMgr::OnFinishGooglePayment(const std::string& result) {
-    ShopInfoMgr::OnPaymentFinished(result);
     if (result == "false") TimeoutManager::Instance().CancelTimeout(true);
 }
 

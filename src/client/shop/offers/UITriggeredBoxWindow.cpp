@@ -6,7 +6,6 @@
 #include "client/core_bridge/facades/economy/SysPluginMall.h"
 #include "client/hud/MainUIMgr.h"
 #include "client/publisher_sdk/VYXGameSDK.h"
-#include "client/publisher_sdk/VYXSDKResponse.h"
 #include "client/shop/cash_shop/ShopInfoMgr.h"
 #include "client/shop/cash_shop/ShopParts.h"
 #include "client/startup/flow/TimeoutManager.h"
@@ -138,12 +137,9 @@ void UITriggeredBoxPage::RefreshPurchaseBtn(bool canBuy, bool noPrize) {
 void UITriggeredBoxPage::OnClickPurchaseBtn() {
     shop_parts::CloseItemHint();
     if (!m_MallCashPackData) return;
-    const int pack = m_MallCashPackData->m_ID;
-    TimeoutManager::Instance().StartTimeout(true);
-    ShopInfoMgr::RegisterOnItemOrderCallback({this, &UITriggeredBoxPage::OnItemOrderCallback});
-    ShopInfoMgr::RegisterOnItemBuyCallback(pack, {this, &UITriggeredBoxPage::OnPurchaseCallback});
-    if (!ShopInfoMgr::BuySDK(pack)) return TimeoutManager::Instance().CancelTimeout(true);
-    RefreshPurchaseBtn(false, false);
+    if (shop_parts::OrderPack(m_MallCashPackData->m_ID, {this, &UITriggeredBoxPage::OnItemOrderCallback},
+                              {this, &UITriggeredBoxPage::OnPurchaseCallback}))
+        RefreshPurchaseBtn(false, false);
 }
 
 void UITriggeredBoxPage::OnItemOrderCallback(int result, int id) {
@@ -153,19 +149,15 @@ void UITriggeredBoxPage::OnItemOrderCallback(int result, int id) {
         return TimeoutManager::Instance().CancelTimeout(true);
     }
     m_MallCashPackData = SysPluginMall::GetMallCashPackData(id);
-    const CashData cash = SysPluginMall::GetCashData(m_MallCashPackData ? m_MallCashPackData->m_CashDataID : 0);
-    if (VYXSDKResponse::instance) {
-        VYXSDKResponse::instance->OnGooglePaymentCallback =
-            Action<const std::string&>::Ownerless([page = Ref<UITriggeredBoxPage>(this)](const std::string& paid) {
-                if (page) return page->OnFinishGooglePayment(paid);
-                TriggeredBoxMgr::OnFinishGooglePayment(paid);
-            });
-    }
-    VYXGameSDK::BuyItem(std::to_string(cash.m_CashID));
+    // A page that has gone leaves the cancelled payment to the offers' keeper.
+    shop_parts::PayInStore(
+        id, Action<const std::string&>::Ownerless([page = Ref<UITriggeredBoxPage>(this)](const std::string& paid) {
+            if (page) return page->OnFinishGooglePayment(paid);
+            if (paid == "false") TimeoutManager::Instance().CancelTimeout(true);
+        }));
 }
 
 void UITriggeredBoxPage::OnFinishGooglePayment(const std::string& result) {
-    ShopInfoMgr::OnPaymentFinished(result);
     if (result != "false") return;
     RefreshPurchaseBtn(true, false);
     TimeoutManager::Instance().CancelTimeout(true);

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <vector>
+
+#include "client/shop/cash_shop/ShopInfoMgr.h"
+#include "platform/scene/Component.h"
+
+namespace ui {
+class ScrollView;
+class Table;
+}  // namespace ui
+class UIShopInfoBundleItem;
+
+/// The cash shop's page of super-value bundles, a row of bundle cards. After a purchase in a card, once the page is
+/// five seconds old, it asks the mall again and keeps the row where it is.
+class UIShopInfoSubPageSuperValueBundle : public engine::Component {
+public:
+    static inline Ref<UIShopInfoSubPageSuperValueBundle> Instance;
+    static constexpr std::string_view SHOP_INFO_BUNDLE_ITEM_PREFAB_PATH = "UI/ShopInfo/ShopInfoBundleItem";
+    static constexpr int MAX_ITEM_COUNT_IN_VIEW = 3;
+
+    void SetUp();
+    void RefreshShop();
+    void SetBundleList(bool isSetRepostion, const ShopInfoMgr::ItemList& list);
+    void ReflashResouceCount();
+    bool GetAllBundleItemIsReflashOK() const;
+    const std::vector<Ref<UIShopInfoBundleItem>>& BundleItems() const { return m_BundleItemList; }
+
+    int m_CurrSellType = ShopInfoEnums::SUPER_VALUE_BUNDLE;
+    Action<> OnReflashResouceCount;
+
+private:
+    void OnDisabled() override;
+    void OnLateFrame() override;
+    void ScrollViewReposition();
+
+    Ref<Node> m_ShopInfoBundleItemPrefabObj;
+    Ref<ui::ScrollView> m_BundleScrollView;
+    Ref<ui::Table> m_BundleListTable;
+    std::vector<Ref<UIShopInfoBundleItem>> m_BundleItemList;
+    bool m_ReflashOK = false;
+    float m_ReflashUpdateTimer = 0;
+    float m_FixedUpdateTime = 5;
+};
