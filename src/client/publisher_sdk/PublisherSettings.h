@@ -21,9 +21,11 @@ struct PublisherSettings {
     /// post. Empty means that no picture is sent.
     std::string avatarUploadUrl;
     std::string avatarUploadSalt;
+    /// The scheme and host of the publisher's web site, in front of its agreement pages' paths.
+    std::string webSite;
 
     FIELDS(attributionDevKey, applicationId, reportHost, communitySdkId, communitySessionKey, avatarUploadUrl,
-           avatarUploadSalt);
+           avatarUploadSalt, webSite);
 
     /// Read once; a missing or faulty file gives empty settings, and a warning.
     static const PublisherSettings& Get();

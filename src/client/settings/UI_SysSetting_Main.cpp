@@ -11,8 +11,12 @@
 #include "client/publisher_sdk/VYXGameSDK.h"
 #include "client/publisher_sdk/wrappers/VYXSDK.h"
 #include "client/settings/BasicSettingCtrl.h"
+#include "client/settings/UI_BasicSetting.h"
 #include "client/settings/UI_Community.h"
 #include "client/settings/UI_PushSetting.h"
+#include "client/settings/help/SettingPageParts.h"
+#include "client/settings/help/UI_HelpSetting.h"
+#include "client/settings/help/UI_SocietySetting.h"
 #include "client/startup/flow/FlowMgr.h"
 #include "client/startup/flow/Scenes.h"
 #include "client/startup/sound/SoundMgr.h"
@@ -38,7 +42,7 @@ REGISTER_COMPONENT(UI_SysSetting_Main);
 namespace {
 
 constexpr TextId kTitle{200000005}, kNoticeTitle{200060006}, kVersion{200060001}, kRights{200060014};
-constexpr TextId kEmail{200060013};
+constexpr TextId kEmail{200060013}, kHelpTitle{900454}, kBasicTitle{198000001}, kSocietyTitle{900453};
 constexpr std::string_view kGrid = "SystemSetting/Buttons/Panel/Grid/";
 constexpr float kHiddenAlpha = 0.1f;
 constexpr int kAgreements = 3;
@@ -147,6 +151,9 @@ void UI_SysSetting_Main::InitMainPage_() {
         {"Btn_Block_List", "Btn_Block_List/Icon_Block_List", "Btn_Block_List/Text_Block_List", 200060007, &M::Nothing_},
         {"Btn_Forum", "Btn_Forum/Icon_Forum", "Btn_Forum/Text_Forum", 200060012, &M::OnBtnForumClick},
         {"Btn_Weibo", "Btn_Weibo/Icon_Weibo", "Btn_Weibo/Text_Weibo", 200069906, &M::Nothing_},
+        {"Btn_Help", "Btn_Help/Icon_Help", "Btn_Help/Text_Help", 900454, &M::OnBtnHelpClick},
+        {"Btn_Basic", "Btn_Basic/Icon_Basic", "Btn_Basic/Text_Basic", 198000001, &M::OnBtnBasicClick},
+        {"Btn_Society", "Btn_Society/Icon_Society", "Btn_Society/Text_Society", 900453, &M::OnBtnSocietyClick},
         {"Btn_Facebook", "Btn_Facebook/Icon_Facebook", "Btn_Facebook/Text_Facebook", 200069905, &M::OnBtnFacebookClick},
         {"Btn_Tavrin", "Btn_Tavrin/Icon_Tavrin", "Btn_Tavrin/Text_Tavrin", 200069914, &M::Nothing_},
         {"Btn_VK", "Btn_VK/Icon_VK", "Btn_VK/Text_VK", 200069907, &M::OnBtnOtherSiteClick},
@@ -187,6 +194,15 @@ void UI_SysSetting_Main::InitMainPage_() {
         if (const Ref<UI_PushSetting> page = push->GetComponent<UI_PushSetting>()) page->InitObj();
         push->SetActive(false);
     }
+    if (!m_BasicPage && (m_BasicPage = GetNode()->Find("UiBasic"))) {
+        if (const Ref<UI_BasicSetting> page = m_BasicPage->GetComponent<UI_BasicSetting>()) page->InitObj(GetNode());
+    }
+    if (!m_HelpPage && (m_HelpPage = GetNode()->Find("UiHelp"))) {
+        if (const Ref<UI_HelpSetting> page = m_HelpPage->GetComponent<UI_HelpSetting>()) page->InitObj();
+    }
+    if (!m_SocietyPage && (m_SocietyPage = GetNode()->Find("UiSociety"))) {
+        if (const Ref<UI_SocietySetting> page = m_SocietyPage->GetComponent<UI_SocietySetting>()) page->InitObj();
+    }
     OpenStep02();
 }
 
@@ -221,16 +237,8 @@ void UI_SysSetting_Main::OnBtn_AccountClick() {
 
 void UI_SysSetting_Main::OpenAgreement_(int index) {
     if (!VYXGameSDK::instance) return;
-    if (!m_UIWebView_) {
-        const Ref<Node> prefab = ResourcesLoader::Instance()->GetAssetObject<Node>("Prefabs/WebViewWindow");
-        if (!prefab) return;
-        const Ref<ui::Root> root = GetNode()->FindInParents<ui::Root>();
-        m_UIWebView_ = prefab->Clone(root ? root->GetNode() : GetNode()->Parent());
-        PlaceUnder(m_UIWebView_, nullptr);
-    }
-    m_UIWebView_->SetActive(true);
-    if (const Ref<UIWebView> view = m_UIWebView_->FindInChildren<UIWebView>(true))
-        view->StartURL(VYXGameSDK::instance->GetPriavcyValue(VYXGameSDK::PriavcyValueKind::URL, index, true));
+    OpenInWebView(m_UIWebView_, GetNode(),
+                  VYXGameSDK::instance->GetPriavcyValue(VYXGameSDK::PriavcyValueKind::URL, index, true));
 }
 
 void UI_SysSetting_Main::OnBtnSubmitQuestion() {
@@ -270,13 +278,32 @@ void UI_SysSetting_Main::OnBtnGameGuideClick() {
     VYXGameSDK::OpenUrl(Format::Fill(VYXGameSDK::instance->ServerConfig().pageLink.guide, VYXSDK::getGameId()));
 }
 
-void UI_SysSetting_Main::OnBtnNoticeClick() {
-    if (!m_PushSetting) return;
-    m_CurrentStatus = SettingPageStatus::Notification;
-    if (titleCtrl_) titleCtrl_->SetTitleText(Format::GetTextData(kNoticeTitle));
-    m_PushSetting->SetActive(true);
+void UI_SysSetting_Main::ShowPage_(SettingPageStatus status, const Ref<Node>& page, TextId title) {
+    if (!page) return;
+    m_CurrentStatus = status;
+    if (titleCtrl_) titleCtrl_->SetTitleText(Format::GetTextData(title));
+    page->SetActive(true);
     ShowIfPresent(m_SysSettingMain, false);
     if (titleCtrl_) titleCtrl_->SetBackButtonEnable(true);
+}
+
+void UI_SysSetting_Main::OnBtnNoticeClick() {
+    ShowPage_(SettingPageStatus::Notification, m_PushSetting, kNoticeTitle);
+}
+
+void UI_SysSetting_Main::OnBtnHelpClick() {
+    PlaySound();
+    ShowPage_(SettingPageStatus::Help, m_HelpPage, kHelpTitle);
+}
+
+void UI_SysSetting_Main::OnBtnBasicClick() {
+    PlaySound();
+    ShowPage_(SettingPageStatus::Basic, m_BasicPage, kBasicTitle);
+}
+
+void UI_SysSetting_Main::OnBtnSocietyClick() {
+    PlaySound();
+    ShowPage_(SettingPageStatus::Society, m_SocietyPage, kSocietyTitle);
 }
 
 void UI_SysSetting_Main::OnBtnForumClick() {
@@ -293,11 +320,11 @@ void UI_SysSetting_Main::OnBtnOtherSiteClick() {
 }
 
 void UI_SysSetting_Main::OnBtnBack() {
+    if (m_CurrentStatus == SettingPageStatus::Notification) SendPushList_();
     m_CurrentStatus = SettingPageStatus::Main;
     if (titleCtrl_) titleCtrl_->SetTitleText(Format::GetTextData(kTitle));
-    SendPushList_();
     ShowIfPresent(m_SysSettingMain, true);
-    ShowIfPresent(m_PushSetting, false);
+    for (const Ref<Node>& page : {m_PushSetting, m_BasicPage, m_HelpPage, m_SocietyPage}) ShowIfPresent(page, false);
     if (titleCtrl_) titleCtrl_->SetBackButtonEnable(false);
 }
 

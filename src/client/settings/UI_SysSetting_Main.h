@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "client/core_bridge/TextId.h"
 #include "core_api/Callbacks.h"
 #include "platform/scene/Component.h"
 
@@ -14,11 +15,11 @@ class UI_Community;
 class UI_TitleController;
 
 /// The settings that the HUD's settings button opens: a list of entries (account, agreements, service, live chat,
-/// the universe, performance, language, the guide, notifications, the forum and the social links), and the
-/// notification page that takes the list's place in the same window.
+/// the universe, performance, language, the guide, help, basic settings, notifications, the forum, society and the
+/// social links), and the notification, basic, help and society pages that take the list's place in the same window.
 class UI_SysSetting_Main : public engine::Component {
 public:
-    enum class SettingPageStatus { Main, Notification };
+    enum class SettingPageStatus { Main, Notification, Basic, Help, Society };
 
     /// Loads the settings scene; the argument is not used.
     static void LoadSysSettingMainScene(int startDepth = 1001);
@@ -63,6 +64,11 @@ private:
     void OnClickLanguageButton_();
     void OnBtnGameGuideClick();
     void OnBtnNoticeClick();
+    void OnBtnHelpClick();
+    void OnBtnBasicClick();
+    void OnBtnSocietyClick();
+    /// Shows a page in the list's place, under its own title, with the back button.
+    void ShowPage_(SettingPageStatus status, const Ref<Node>& page, TextId title);
     void OnBtnForumClick();
     void OnBtnFacebookClick();
     void OnBtnOtherSiteClick();
@@ -78,7 +84,7 @@ private:
     float m_ReposTime = 0.1f;
     Ref<Node> m_UIWebView_;
     std::string CurLanguage;
-    Ref<Node> m_PushSetting;
+    Ref<Node> m_PushSetting, m_BasicPage, m_HelpPage, m_SocietyPage;
     Ref<Node> m_SysSettingMain;
     SettingPageStatus m_CurrentStatus = SettingPageStatus::Main;
     bool m_Bound = false;

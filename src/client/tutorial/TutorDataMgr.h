@@ -13,4 +13,6 @@ public:
     void ClearTutorPages();
     /// Deletes the stored pages of the player's account.
     static void DeleteTutorJSON();
+    /// Opens the guide viewer on a guide's page.
+    static void LoadTutorScene(int tutorId);
 };

@@ -8,3 +8,7 @@ void TutorDataMgr::ClearTutorPages() {
 void TutorDataMgr::DeleteTutorJSON() {
     NotBuilt("TutorDataMgr::DeleteTutorJSON");
 }
+
+void TutorDataMgr::LoadTutorScene(int) {
+    NotBuilt("TutorDataMgr::LoadTutorScene");
+}
