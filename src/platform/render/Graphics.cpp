@@ -67,7 +67,7 @@ std::vector<const DrawList*> GatherLists(const Camera& camera) {
 std::vector<Ref<ImageEffect>> GatherEffects(const Camera& camera) {
     if (!ClearsColor(camera) || !Graphics::Quality().imageEffects) return {};
     std::vector<Ref<ImageEffect>> effects = camera.GetNode()->GetComponents<ImageEffect>();
-    std::erase_if(effects, [](const Ref<ImageEffect>& effect) { return !effect->IsEnabled(); });
+    std::erase_if(effects, [](const Ref<ImageEffect>& effect) { return !effect->IsEnabled() || !effect->Changes(); });
     return effects;
 }
 

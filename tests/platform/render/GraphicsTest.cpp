@@ -135,6 +135,39 @@ TEST_F(Pixels, TheBloomsGlareDrawsBrightLightOutSideways) {
     EXPECT_GT(At(12, 0).r, At(0, 12).r + 8);
 }
 
+/// An effect that paints everything green when it runs.
+class Greening : public ImageEffect {
+public:
+    void Apply(Ref<RenderTexture> source, Ref<RenderTexture> destination) override {
+        Graphics::Blit(source, destination, &m_Green);
+    }
+    bool Changes() const override { return changes; }
+    bool changes = true;
+
+private:
+    Material m_Green{Shader::FromSource("vec4 Shade() { return vec4(0.0, 1.0, 0.0, 1.0); }"), Blend::Opaque};
+};
+
+TEST_F(Pixels, AnEffectThatWouldChangeNothingIsSkipped) {
+    const Ref<Node> stage = Stage(R"(<Mesh scale="100" color="FF0000" blend="opaque"/>)");
+    const Ref<Greening> effect = stage->Child("Camera")->AddComponent<Greening>();
+    EXPECT_EQ(At(0, 0), kGreen);
+    effect->changes = false;
+    EXPECT_EQ(At(0, 0), kRed);
+    // The standard effects know when they are idle: no glow, no blur, a grade that is faded out or plain.
+    const Ref<Bloom> bloom = stage->Child("Camera")->AddComponent<Bloom>();
+    const Ref<ColorGrading> grading = stage->Child("Camera")->AddComponent<ColorGrading>();
+    const Ref<DepthOfField> focus = stage->Child("Camera")->AddComponent<DepthOfField>();
+    EXPECT_TRUE(bloom->Changes() && focus->Changes());
+    EXPECT_FALSE(grading->Changes()) << "plain settings";
+    grading->saturation = 0;
+    EXPECT_TRUE(grading->Changes());
+    grading->blend = 0;
+    bloom->intensity = 0;
+    focus->strength = 0;
+    EXPECT_FALSE(grading->Changes() || bloom->Changes() || focus->Changes());
+}
+
 TEST(Fog, ThickensFromItsStartToItsEnd) {
     const Fog fog{.enabled = true, .start = 10, .end = 30};
     for (const auto [distance, amount] : {std::pair{0.0f, 0.0f}, {10, 0}, {20, 0.5f}, {30, 1}, {90, 1}})

@@ -1,5 +1,7 @@
 #include "platform/render/effects/Bloom.h"
 
+#include <cmath>
+
 #include "platform/render/Graphics.h"
 #include "platform/scene/ComponentType.h"
 
@@ -27,17 +29,23 @@ uniform vec2 _Step;
 vec4 Both(float away) { return texture(_MainTex, vUv + _Step * away) + texture(_MainTex, vUv - _Step * away); }
 vec4 Shade() { return MainTexture() * 0.24 + Both(1.4) * 0.235 + Both(3.4) * 0.1 + Both(5.4) * 0.045; })";
 
-constexpr std::string_view kCombine = R"(
-uniform sampler2D _Glow;
-uniform float _Intensity;
-uniform vec2 _Glare;
+// The glare is drawn out on the small glow, where its streaks cost a few pixels each; since it only shifts the glow by
+// whole texels and adds, enlarging the sum afterwards gives what streaking the enlarged glow would. It is kept below
+// one by `_Glare.z` so that nothing is lost, and the combine scales it back.
+constexpr std::string_view kGlare = R"(
+uniform vec4 _Glare;
 vec4 Streak(float away) {
-    return texture(_Glow, vUv + vec2(_Glare.y * away, 0.0)) + texture(_Glow, vUv - vec2(_Glare.y * away, 0.0));
+    return texture(_MainTex, vUv + vec2(_Glare.y * away, 0.0)) + texture(_MainTex, vUv - vec2(_Glare.y * away, 0.0));
 }
 vec4 Shade() {
     vec4 glare = (Streak(4.0) * 0.5 + Streak(10.0) * 0.3 + Streak(20.0) * 0.2) * _Glare.x;
-    return MainTexture() + texture(_Glow, vUv) * _Intensity + glare * _Intensity;
+    return (MainTexture() + glare) * _Glare.z;
 })";
+
+constexpr std::string_view kCombine = R"(
+uniform sampler2D _Glow;
+uniform float _Intensity;
+vec4 Shade() { return MainTexture() + texture(_Glow, vUv) * _Intensity; })";
 
 }  // namespace
 
@@ -46,6 +54,7 @@ REGISTER_COMPONENT(Bloom);
 Bloom::Bloom()
     : m_Extract(Shader::FromSource(kExtract), Blend::Opaque),
       m_Blur(Shader::FromSource(kBlur), Blend::Opaque),
+      m_Glare(Shader::FromSource(kGlare), Blend::Opaque),
       m_Combine(Shader::FromSource(kCombine), Blend::Opaque) {}
 
 void Bloom::Apply(Ref<RenderTexture> source, Ref<RenderTexture> destination) {
@@ -59,10 +68,17 @@ void Bloom::Apply(Ref<RenderTexture> source, Ref<RenderTexture> destination) {
     Graphics::Blit(source, m_Layers[0].get(), &m_Extract);
     Blur({texel.x, 0});
     Blur({0, texel.y});
+    float scale = 1;
+    if (glare != 0) {
+        // The lens glare: the glow drawn out sideways, as light that catches in a lens. Its streaks add up to twice
+        // the glare at most.
+        scale = 1 / (1 + 2 * std::abs(glare));
+        m_Glare.SetVector("_Glare", {glare, texel.x, scale, 0});
+        Graphics::Blit(m_Layers[0].get(), m_Layers[1].get(), &m_Glare);
+        std::swap(m_Layers[0], m_Layers[1]);
+    }
     m_Combine.SetTexture("_Glow", m_Layers[0].get());
-    m_Combine.SetFloat("_Intensity", intensity * 1.15f);
-    // The lens glare: the glow drawn out sideways, as light that catches in a lens.
-    m_Combine.SetVector("_Glare", {glare, texel.x, 0, 0});
+    m_Combine.SetFloat("_Intensity", intensity * 1.15f / scale);
     Graphics::Blit(source, destination, &m_Combine);
 }
 

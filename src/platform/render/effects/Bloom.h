@@ -13,6 +13,7 @@ class Bloom : public ImageEffect {
 public:
     Bloom();
     void Apply(Ref<RenderTexture> source, Ref<RenderTexture> destination) override;
+    bool Changes() const override { return intensity != 0; }
 
     float intensity = 1;
     /// A colour starts to glow where its strongest channel passes this.
@@ -25,6 +26,7 @@ private:
 
     Material m_Extract;
     Material m_Blur;
+    Material m_Glare;
     Material m_Combine;
     /// The glow, and the other half of each blur.
     std::array<std::unique_ptr<RenderTexture>, 2> m_Layers;

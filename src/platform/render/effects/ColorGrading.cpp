@@ -26,6 +26,11 @@ REGISTER_COMPONENT(ColorGrading);
 
 ColorGrading::ColorGrading() : m_Grade(Shader::FromSource(kGrade), Blend::Opaque) {}
 
+bool ColorGrading::Changes() const {
+    const bool identity = tint == Color::White() && saturation == 1 && contrast == 1 && exposure == 0;
+    return blend > 0 && !identity;
+}
+
 void ColorGrading::Apply(Ref<RenderTexture> source, Ref<RenderTexture> destination) {
     m_Grade.SetColor("_Tint", tint);
     m_Grade.SetVector("_Grade", {math::Clamp(blend, 0.0f, 1.0f), saturation, contrast, std::exp2(exposure)});

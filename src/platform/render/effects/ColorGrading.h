@@ -11,6 +11,7 @@ class ColorGrading : public ImageEffect {
 public:
     ColorGrading();
     void Apply(Ref<RenderTexture> source, Ref<RenderTexture> destination) override;
+    bool Changes() const override;
 
     /// The share of the graded picture, clamped to 0..1 when it is used.
     float blend = 1;

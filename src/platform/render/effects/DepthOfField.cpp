@@ -32,6 +32,10 @@ REGISTER_COMPONENT(DepthOfField);
 DepthOfField::DepthOfField()
     : m_Blur(Shader::FromSource(kBlur), Blend::Opaque), m_Combine(Shader::FromSource(kCombine), Blend::Opaque) {}
 
+bool DepthOfField::Changes() const {
+    return strength > 0;
+}
+
 Vec2 DepthOfField::FocusPoint() const {
     const Ref<Camera> camera = GetComponent<Camera>();
     if (!focusTarget || !camera) return {0.5f, 0.5f};

@@ -15,6 +15,7 @@ class DepthOfField : public ImageEffect {
 public:
     DepthOfField();
     void Apply(Ref<RenderTexture> source, Ref<RenderTexture> destination) override;
+    bool Changes() const override;
 
     Ref<Node> focusTarget;
     float focusRadius = 0.3f;
