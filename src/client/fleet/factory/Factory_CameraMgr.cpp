@@ -94,9 +94,25 @@ void Factory_CameraMgr::FitStagePicture() {
 
 void Factory_CameraMgr::OnLateFrame() {
     FitStagePicture();
+    CoverScene();
+}
+
+void Factory_CameraMgr::CoverScene() {
+    const bool covers = m_StagePicture && m_StagePicture->IsActiveInHierarchy() && m_StagePicture->FinalAlpha() >= 1;
+    if (!covers) {
+        if (m_CoveredCamera) m_CoveredCamera->SetEnabled(true);
+        m_CoveredCamera = nullptr;
+        return;
+    }
+    if (m_CoveredCamera) return;
+    const Ref<engine::Camera> below = engine::Camera::Main();
+    if (!below || below->target || below->GetNode()->GetScene() == GetNode()->GetScene()) return;
+    below->SetEnabled(false);
+    m_CoveredCamera = below;
 }
 
 void Factory_CameraMgr::OnDestroyed() {
+    if (m_CoveredCamera) m_CoveredCamera->SetEnabled(true);
     if (const Ref<engine::Camera> camera = _Camera_Ship ? _Camera_Ship->GetComponent<engine::Camera>() : nullptr)
         camera->target = nullptr;
     if (m_StagePicture) m_StagePicture->SetTexture(nullptr);

@@ -11,6 +11,9 @@
 #include "platform/scene/Component.h"
 
 class LinkScenePrefabSystem;
+namespace engine {
+class Camera;
+}  // namespace engine
 namespace ui {
 class Listener;
 class Picture;
@@ -66,6 +69,9 @@ private:
     void OnDestroyed() override;
     /// The stage is drawn into a picture at the back of the window, so that it lies over whatever the window covers.
     void FitStagePicture();
+    /// Stops drawing the scene under the window while the stage's picture hides it whole, and draws it again as soon
+    /// as the picture fades or goes.
+    void CoverScene();
 
     Task _TweenCameraBloom(bool forward);
     /// The model number of a design, or 0; and its set-up, borrowed from its family if need be.
@@ -82,6 +88,8 @@ private:
     bool m_Started = false;
     std::unique_ptr<engine::RenderTexture> m_StageTexture;
     Ref<ui::Picture> m_StagePicture;
+    /// The camera of the scene that the window opened over, switched off while the stage's picture covers it.
+    Ref<engine::Camera> m_CoveredCamera;
 };
 
 /// Turns the factory stage's rig round the ship while the player drags, and slowly by itself after five seconds
