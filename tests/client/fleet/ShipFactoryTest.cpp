@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "client/battle/units/ShipSpecPoint.h"
 #include "client/content/tables/DataTableManager.h"
 #include "client/core_bridge/SysPluginData.h"
 #include "client/core_bridge/SysPluginSequence.h"
@@ -10,6 +11,7 @@
 #include "client/fleet/factory/Factory_Ship_New_Page_Ship_Modify.h"
 #include "client/fleet/factory/Factory_Ship_New_Panel_Static.h"
 #include "core_api/enums/GameResult.h"
+#include "platform/assets/Resources.h"
 #include "platform/base/Files.h"
 #include "support/CoreTest.h"
 #include "support/OfflineCore.h"
@@ -135,6 +137,37 @@ TEST(ShipFactoryModules, AFittingChangesOnlyWhenItsSetOfModulesDoes) {
 TEST(ShipFactoryModules, AFittingIsPricedByPairsOfModuleAndPresence) {
     EXPECT_THAT(Factory_Ship_New_Page_Ship_Confirm::CostPairs({6021, 0, 0, 6041, 0, 0, 0}),
                 ElementsAre(6021, 1, 0, 0, 0, 0, 6041, 1, 0, 0, 0, 0, 0, 0));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ShipFactoryStage, EveryStageModelHasPointsForEachDemoAndTheHatchesThatOpenForThem) {
+    for (const int model :
+         {101, 102, 103, 104, 105, 201, 202, 203, 204, 205, 301, 302, 303, 304, 305, 401, 402, 403, 404, 405}) {
+        const std::string path = "DiyShip/3D/Ship_" + std::to_string(model) + "/" + std::to_string(model);
+        const Ref<Node> ship = engine::LoadAsset<Node>(path)->Clone();
+        const Ref<ShipSpecPoint> points = ship->GetComponent<ShipSpecPoint>();
+        ASSERT_TRUE(points) << path;
+        for (const auto* side : {&points->m_MissilePointLeft, &points->m_LaserPointLeft, &points->m_CannonPointLeft,
+                                 &points->m_AirplanePointLeft, &points->m_MissilePointRight, &points->m_LaserPointRight,
+                                 &points->m_CannonPointRight, &points->m_AirplanePointRight}) {
+            EXPECT_FALSE(side->empty()) << path;
+        }
+        // Cannons fire to both sides from as many points on each.
+        EXPECT_EQ(points->m_CannonPointLeft.size(), points->m_CannonPointRight.size()) << path;
+        EXPECT_LT(points->m_CannonPointLeft.front()->Position().x, ship->Position().x) << path;
+        ASSERT_TRUE(points->m_WeaponGateRoot) << path;
+        int missileGates = 0, fighterGates = 0;
+        for (const Ref<Node>& gate : points->m_WeaponGateRoot->Children()) {
+            missileGates += gate->Name().find("missile") != std::string::npos;
+            fighterGates += gate->Name().find("airplane") != std::string::npos;
+        }
+        EXPECT_GT(missileGates, 0) << path;
+        EXPECT_GT(fighterGates, 0) << path;
+        ship->DestroyNow();
+    }
 }
 
 }  // namespace

@@ -219,6 +219,7 @@ void Factory_Ship_Material_Mgr::DestroyCurrentShipImmediately() {
 }
 
 void CannonMove::OnFrame() {
+    // A step a frame, as the stage's shells have always flown.
     const Vec3 at = GetNode()->LocalPosition();
-    GetNode()->SetLocalPosition({at.x + (_Direction ? speed : -speed) * Time::Delta(), at.y, at.z});
+    GetNode()->SetLocalPosition({at.x + (_Direction ? speed : -speed), at.y, at.z});
 }

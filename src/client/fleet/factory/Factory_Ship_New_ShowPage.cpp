@@ -210,6 +210,8 @@ void Factory_Ship_New_ShowPage::DestroyAll(std::vector<Ref<Node>>& list) {
 
 Ref<Node> Factory_Ship_New_ShowPage::Launch(const Ref<Node>& prefab, const Ref<Node>& point) {
     const Ref<Node> shot = prefab->Clone(point);
+    // The stage's camera sees only its own layer, which the point is on.
+    shot->SetLayerRecursively(point->Layer());
     shot->SetActive(true);
     shot->SetLocalScale(1);
     shot->SetLocalPosition({});
@@ -361,5 +363,9 @@ Task Factory_Ship_New_ShowPage::PlayLaserSound(float delay) {
 }
 
 Task Factory_Ship_New_ShowPage::PlayGunSound(float delay) {
+    co_await Wait::Seconds(delay);
+}
+
+Task Factory_Ship_New_ShowPage::PlayMissileSound(float delay) {
     co_await Wait::Seconds(delay);
 }

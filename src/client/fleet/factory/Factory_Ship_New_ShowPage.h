@@ -45,6 +45,7 @@ public:
     Task PlayAirplaneSound(float delay);
     Task PlayLaserSound(float delay);
     Task PlayGunSound(float delay);
+    Task PlayMissileSound(float delay);
     /// Restarts tweens; the one-shot ones first wait for the looping ones. The longest one-shot time, or 0.
     static float ReTween(std::span<const Ref<ui::Tweener>> tweens, bool IsRewind);
 

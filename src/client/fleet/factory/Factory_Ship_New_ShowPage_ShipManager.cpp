@@ -9,6 +9,10 @@ REGISTER_COMPONENT(Factory_Ship_ShowPage_ShipManager);
 
 namespace {
 
+constexpr float kBeamWidth = 30;
+/// The stage's fire points, and the effects made for them, are at this share of the stage's own scale.
+constexpr float kStageScale = 0.01f;
+
 /// A template, or none when the path holds no scene object.
 Ref<Node> Template(std::string_view path, bool active) {
     const Ref<Node> node = ResourcesLoader::Instance()->GetAssetObject<Node>(path);
@@ -26,8 +30,9 @@ void Factory_Ship_New_ShowPage_ShipManager::OnCreated() {
             beam->chargeDuration = 1;
             beam->burnDuration = 0.1f;
             beam->hideDuration = 1;
-            beam->startWidth = 30;
-            beam->endWidth = 30;
+            // Widths are in world units, and the stage is drawn at a hundredth of the scale that the beam's 30 is for.
+            beam->startWidth = kBeamWidth * kStageScale;
+            beam->endWidth = kBeamWidth * kStageScale;
         }
     }
     Cannonprefab = Template("Effect/Prefabs/fx_bullet_cannon_01", false);
