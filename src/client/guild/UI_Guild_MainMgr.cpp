@@ -6,6 +6,7 @@
 #include "client/guild/UI_Guild_HelpMgr.h"
 #include "client/guild/core/PageManager.h"
 #include "client/guild/features/UI_Guild_ReactorMgr.h"
+#include "client/guild/features/UI_Guild_WarMgr.h"
 #include "client/guild/members/UI_Guild_Main_MembersPage.h"
 #include "client/guild/windows/UI_Guild_InviteMgr.h"
 #include "client/guild/windows/UI_Guild_Main_InfoPage.h"
@@ -171,7 +172,8 @@ void UI_Guild_MainMgr::TransferToHelpScene_() {
 }
 
 void UI_Guild_MainMgr::TransferToWarScene_() {
-    FlowMgr::instance->ShowRallyInfoScene({this, &UI_Guild_MainMgr::RefreshMainRedPoint});
+    FlowMgr::instance->ShowScene<UI_Guild_WarMgr>(
+        Scene::GuildWar, Action<Ref<UI_Guild_WarMgr>>::Ownerless([](Ref<UI_Guild_WarMgr> war) { war->SetUp(); }));
 }
 
 void UI_Guild_MainMgr::TransferToApplicationListScene_() {

@@ -1,16 +1,23 @@
 #include <string>
 #include <vector>
 
+#include "client/core_bridge/SequenceTimer.h"
+#include "client/core_bridge/SysPlugin.h"
 #include "client/guild/features/SV_Crest_Guild_Depository.h"
 #include "client/guild/features/UI_Guild_ReactorMgr.h"
 #include "client/guild/features/UI_Guild_TerritoryItem.h"
 #include "client/guild/features/UI_Guild_TerritoryMgr.h"
+#include "client/guild/features/UI_Guild_WarMgr.h"
 #include "client/guild/features/UI_ReactorInfo.h"
+#include "client/guild/features/UI_WarData.h"
 #include "client/startup/flow/FlowMgr.h"
 #include "client/startup/flow/TimeoutManager.h"
+#include "client/ui/foundation/text/Format.h"
 #include "client/ui/widgets/Parts.h"
 #include "client/ui_foundation/WindowTest.h"
+#include "platform/base/Strings.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/controls/ProgressBar.h"
 
 namespace {
 
@@ -138,6 +145,88 @@ TEST_F(GuildFeatures, ABonusFillRunsTheEnergyBarFullAndReportsTheEndOnce) {
     driver.Wait(2);
     EXPECT_FLOAT_EQ(status->EnergyBar(), .25f);
     EXPECT_EQ(ends, std::vector<bool>{true});
+}
+
+TEST(GuildWar, ARowSumsItsSectionsWithTheSupportAndTroopsOfItsSide) {
+    GuildBattleItem::TroopData row;
+    row.warInfo.Sections = {
+        {.AtkPower = 100, .DefPower = 50, .AtkSupPower = 10, .DefSupPower = 7, .AtkTroopNum = 2, .DefTroopNum = 1},
+        {.AtkPower = 20, .AtkSupPower = 5, .DefSupPower = 7, .AtkTroopNum = 1, .DefTroopNum = 3},
+        {}};
+    row.bAttack = true;
+    const GuildBattleItem::Sums attack = GuildBattleItem::Sum(row);
+    EXPECT_EQ(attack.attack, 120u);
+    EXPECT_EQ(attack.defence, 50u);
+    EXPECT_EQ(attack.support, 15u);
+    EXPECT_EQ(attack.troops, 3u);
+    row.bAttack = false;
+    EXPECT_EQ(GuildBattleItem::Sum(row).support, 14u);
+    EXPECT_EQ(GuildBattleItem::Sum(row).troops, 4u);
+}
+
+TEST_F(GuildFeatures, TheGuildWarListsTheHottestFightsFirstAndAFoldedStateKeepsItsHeader) {
+    EXPECT_EQ(UI_Guild_War_Page::TitleOf(0), "   Quiet");
+    EXPECT_EQ(UI_Guild_War_Page::TitleOf(1), Format::GetTextData(900809));
+    EXPECT_EQ(UI_Guild_War_Page::TitleOf(3), Format::GetTextData(900810));
+    // The raids reach their bases first.
+    driver.Core("GuildFeatures", {});
+    driver.Wait(5);
+    FlowMgr::instance->ShowScene<UI_Guild_WarMgr>(Scene::GuildWar, [](Ref<UI_Guild_WarMgr> war) { war->SetUp(); });
+    driver.Play("until Attack_Panel/Page\n wait 2");
+    const Ref<UI_Guild_War_Page> page = UI_Guild_War_Attack::_instance;
+    ASSERT_TRUE(page);
+    ASSERT_GE(page->Rows().size(), 2u);
+    const auto* header = std::any_cast<GuildBattleExpandItem::Data>(&page->Rows().front());
+    ASSERT_NE(header, nullptr);
+    EXPECT_EQ(header->titleIndex, 2);
+    GuildBattleExpandItem::Data folded = *header;
+    folded.isExpand = false;
+    page->OnRequestAllDataChange(folded, 0);
+    EXPECT_EQ(page->Rows().size(), 1u);
+    page->Close();
+    EXPECT_FALSE(UI_Guild_War_Attack::_instance);
+    // An answer to a closed page is dropped quietly.
+    UI_Guild_War_Attack::OnRespMultiPlayerBaseWarInfo(1, nullptr);
+}
+
+TEST_F(GuildFeatures, ARallyRowCountsItsGatheringDownAndStopsOnceItMoves) {
+    // The row's parts, as a list would give them.
+    const Ref<Node> node = Node::Create("Rally", Host().GetNode());
+    const auto part = [&](std::string_view path) {
+        Ref<Node> at = node;
+        for (const std::string& name : engine::Split(path, "/"))
+            at = at->Find(name) ? at->Find(name) : Node::Create(name, at);
+        return at;
+    };
+    for (const char* path :
+         {"Attack/Leader/Label", "Attack/Member/Label", "Attack/Status/Label", "Attack/Status/Label_Time",
+          "Defence/Leader/Label", "Defence/Member/Label", "Defence/Label"}) {
+        part(path)->AddComponent<ui::Label>();
+    }
+    part("Attack/Status/Progress")->AddComponent<ui::ProgressBar>();
+    const Ref<UI_WarData> row = node->AddComponent<UI_WarData>();
+    row->SetUp();
+    const int now = SysPlugin::CurrentTime();
+    RallyInfo rally{.rally_id = 77, .create_time = static_cast<uint32_t>(now - 60), .time_limit = 5};
+    row->SetRallyInfo(rally);
+    EXPECT_EQ(row->Child<ui::Label>("Attack/Status/Label_Time")->Text(), "00:04:00");
+    EXPECT_EQ(row->Progress(), 0);
+    row->OnSequenceTimerPolling_(31, 77, 240);
+    EXPECT_NEAR(row->Progress(), .2f, .01f);
+    row->SetRallyInfo(rally);
+    EXPECT_NE(SequenceTimer::instance->GetTimerCount(31, 77), -1);
+    row->ChangeToMoveState();
+    row->OnSequenceTimerPolling_(31, 77, 100);
+    EXPECT_EQ(row->Progress(), 1);
+    EXPECT_EQ(row->Child<ui::Label>("Attack/Status/Label_Time")->Text(), "00:00:00");
+    row->Recycle();
+    driver.Wait(.5f);
+    EXPECT_EQ(SequenceTimer::instance->GetTimerCount(31, 77), -1);
+    rally.time_limit = 0;
+    row->SetRallyInfo(rally);
+    row->OnSequenceTimerPolling_(31, 77, 0);
+    EXPECT_EQ(row->Progress(), 0);
+    row->Recycle();
 }
 
 }  // namespace

@@ -39,6 +39,7 @@ std::vector<FlowMgr::SceneNameHolder> FlowMgr::MakeSceneList() {
         {Scene::GuildTerritory, "UI/Scenes/Guild/Guild_Territory", Page, kHidesHud},
         {Scene::GuildHelp, "UI/Scenes/Guild/Guild_Help", Page, kHidesHud},
         {Scene::GuildInvite, "UI/Scenes/Guild/Guild_Invite", Page, kHidesHud},
+        {Scene::GuildWar, "UI/Scenes/Guild/Guild_War", Page, kHidesHud},
         {Scene::GuildReactor, "UI/Scenes/Guild/Guild_Reactor", Page, kHidesHud},
         {Scene::GuildTech, "UI/Scenes/Guild/Guild_Tech", Page, kHidesHud},
         {Scene::GuildDepository, "UI/Scenes/Guild/SV_Crest_Guild_Depository", Page, kHidesHud},

@@ -29,6 +29,7 @@ struct Scene {
         GuildTerritory = 1016,
         GuildHelp = 1017,
         GuildInvite = 1018,
+        GuildWar = 1019,
         GuildReactor = 1020,
         GuildTech = 1021,
         GuildDepository = 1022,

@@ -116,6 +116,20 @@ OFFLINE_TEST_ENTRY(GuildFeatures) {
         if (IsSelf(member.id) || asked == 2) continue;
         The<Help>().AskAsNeighbour(member.id, asked++ == 0 ? SequenceType::BUILD : SequenceType::TECH);
     }
+    // Two fights over bases: a rival raids the first member's base, and that member raids the rival's.
+    const Member* fellow = FindBy(guild->members, [](const Member& member) { return !IsSelf(member.id); }, true);
+    const auto isRival = [&](const Base& base) { return base.guild != 0 && base.guild != guild->id; };
+    const std::vector<Base> bases = The<Neighbours>().All();
+    const auto rival = std::ranges::find_if(bases, isRival);
+    Require(fellow != nullptr && rival != bases.end(), "there is nobody to fight");
+    for (const auto& [raider, victim] : {std::pair{rival->id, fellow->id}, std::pair{fellow->id, rival->id}}) {
+        std::optional<March> fleet = NeighbourMarch(raider);
+        Require(fleet.has_value(), "the raider has no fleet to spare");
+        const Cell target = The<Neighbours>().HomeOf(victim);
+        March& out = The<Marches>().Station(std::move(*fleet), Order::To(FreeGoState::IN_CAMP, target.PlusTiles(2, 2)));
+        RequireSuccess(The<Marches>().Give(out, Order::To(FreeGoState::GO_PLAYERHOME, target)));
+    }
+
     // The player's own request needs a job of theirs: the first building that can be raised is.
     const Job* own = The<Queues>().First(SequenceType::BUILD);
     for (int position = 1; !own && position <= kLastBuildingPosition; ++position) {

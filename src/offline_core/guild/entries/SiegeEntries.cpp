@@ -5,7 +5,7 @@
 
 using namespace offline;
 
-// A fight over a base has one wave and one section here.
+// A fight over a base has one wave here, in two sections: the fleets themselves, and those that came to help them.
 
 namespace {
 
@@ -78,6 +78,19 @@ std::vector<March*> AttackersAt(PlayerId player) {
     return The<Battles>().AttackersOf(The<Neighbours>().HomeOf(player).Key());
 }
 
+constexpr int kSections = 2;
+constexpr int kFleetsSection = 0;
+// The states of a fight over a base, as the client groups them.
+constexpr int kQuiet = 0, kOnTheWay = 1, kUnderAttack = 2;
+
+int StateAt(PlayerId player) {
+    if (!AttackersAt(player).empty()) return kUnderAttack;
+    const auto coming = [player](const March& march) {
+        return march.order.state == FreeGoState::GO_PLAYERHOME && march.target.owner == player;
+    };
+    return The<Marches>().Where(coming).empty() ? kQuiet : kOnTheWay;
+}
+
 }  // namespace
 
 int core_api::GamePlayer_GetGuildWarBarAtkToInfoCount() {
@@ -118,30 +131,41 @@ core_api::Bool core_api::GamePlayer_GetMultiPlayerBaseWarInfo(int index, int64_t
                                                               uint16_t* NextWaveTime, uint8_t* BattleState) {
     const PlayerId* player = ElementAt(The<Sieges>().asked, index);
     if (!player) return false;
-    const int fighting = AttackersAt(*player).empty() ? 0 : 1;
+    const int state = StateAt(*player);
     Store(playerID, *player);
-    Store(Wave, fighting);
+    Store(Wave, state == kQuiet ? 0 : 1);
     Store(NextWaveTime, 0);
-    Store(BattleState, fighting);
+    Store(BattleState, state);
     return true;
 }
 
 int core_api::GamePlayer_GetMultiPlayerBaseWarSectionInfoCount() {
-    return 1;
+    return kSections;
 }
 
 const PlayerBaseWarSectionInfo* core_api::GamePlayer_GetMultiPlayerBaseWarSectionInfo(int index, int secNo) {
     const PlayerId* player = ElementAt(The<Sieges>().asked, index);
-    if (!player || secNo != 0) return nullptr;
+    if (!player || secNo < 0 || secNo >= kSections) return nullptr;
     const Target base = The<Marches>().Resolve(Order::To(0, The<Neighbours>().HomeOf(*player)));
     PlayerBaseWarSectionInfo info;
-    info.DefPower = The<Battles>().DefendersOf(base).Power();
-    info.DefTroopNum = 1 + The<Marches>().Inside(base.id).size();
-    for (const March* helper : The<Marches>().Inside(base.id)) info.DefSupPower += helper->fleet.Power();
+    if (secNo == kFleetsSection) {
+        info.DefPower = The<Battles>().DefendersOf(base).Power();
+        info.DefTroopNum = 1;
+        for (const March* attacker : AttackersAt(*player)) {
+            info.AtkPower += attacker->fleet.Power();
+            ++info.AtkTroopNum;
+        }
+        return Lend(info);
+    }
+    for (const March* helper : The<Marches>().Inside(base.id)) {
+        info.DefSupPower += helper->fleet.Power();
+        ++info.DefTroopNum;
+    }
     for (const March* attacker : AttackersAt(*player)) {
-        info.AtkPower += attacker->fleet.Power();
-        info.AtkTroopNum += 1 + The<Marches>().Inside(attacker->id).size();
-        for (const March* helper : The<Marches>().Inside(attacker->id)) info.AtkSupPower += helper->fleet.Power();
+        for (const March* helper : The<Marches>().Inside(attacker->id)) {
+            info.AtkSupPower += helper->fleet.Power();
+            ++info.AtkTroopNum;
+        }
     }
     return Lend(info);
 }

@@ -23,6 +23,9 @@ public:
     /// The oldest line first.
     using ChatLog = std::vector<ChatData>;
 
+    /// The look of a map position in a line of text: fill it with the position.
+    static constexpr std::string_view COLOR_COORD = "[7FE0FF][u]{0}[/u][-]";
+
     void InitGamePlayer() override;
     /// Forgets every line and listens to the core.
     void RegistChatInfo();
