@@ -10,6 +10,7 @@
 #include "platform/scene/Component.h"
 
 class BattleReportBase;
+class CaptainSkillGrid;
 class GroupSettingBase;
 class SourceState;
 struct TroopInfoPlugin;
@@ -96,16 +97,34 @@ public:
     void ResumeAll();
     void UpdateUI();
     void SetHPBarOpen(bool open, const std::vector<int>& exceptionKeyList);
-    /// Captain skills and their rings, lines and zones; they are shown by the skill presentation.
+    /// Plays a skill with the captain weapon of `effectID` at the targets (or at the default points, for a weapon
+    /// that does not strike where it is aimed). A captain skill freezes the battle until the shot ends; then the
+    /// skill's changes of hit points land and the record player goes on. False when there is no such weapon.
     bool CastSkillEffect(bool isOur, int effectID, int recordIndex, int updateCount,
                          const std::vector<Ref<Node>>& targets, bool isCaptainSkill);
+    /// A captain skill at the default points.
+    bool CastSkillEffect(bool isOur, int effectID, int recordIndex, int updateCount);
+    /// A shot at the buff points of the units that the record changes; the battle goes on meanwhile.
+    bool CastSkillBuffEffect(bool isOur, int effectID, int recordIndex, int updateCount);
+    /// Makes a captain weapon for any effect when there is none, and fires it at the default points.
+    void TestCaptainWpnFire(int effectID);
+    /// A line in the log of the unit's side, and the unit's target for the locked-ship panel.
+    void CastSkill(const Ref<UnitBehavior>& unit, const Ref<UnitBehavior>& target, int skillID);
+    /// A ring under the caster; a play time of -1 leaves it to the unit until the skill ends.
     void PlaySkillRing(const Ref<UnitBehavior>& unit, int skillID, bool isOur, const Ref<Node>& from,
                        const Ref<Node>& to, float playTime, bool captainEnergy);
+    void ForceRemoveAllSkillRing();
+    /// The two line effects that join a caster to its target; instant ones go by themselves after 3 s.
     void PlaySkillLine(const Ref<UnitBehavior>& unit, const Ref<UnitBehavior>& target, bool instant);
     void RemoveSkillLine(const Ref<UnitBehavior>& unit, const Ref<UnitBehavior>& target);
     void ForceRemoveAllSkillLine();
-    void ForceRemoveAllSkillRing();
+    void OpenSkillZone(const Ref<Node>& target);
+    void CloseSkillZone(const Ref<Node>& target);
     void ClearSkillZone();
+    /// The key under which a line effect is kept: caster, target, and 1 for its start or 2 for its end.
+    static int SkillLineKey(int casterID, int targetID, int end) { return casterID * 10000 + targetID * 100 + end; }
+    /// The longest that a captain skill may hold the battle, in real seconds, should its shot never end.
+    static constexpr float kLongestSkill = 12;
 
     Ref<Node> m_ObjGridPlane;
     Ref<Node> m_LenFlare;
@@ -126,12 +145,23 @@ public:
     Ref<Node> m_CaptainSkillGroup;
     Ref<Node> m_CaptainSkillFire;
     Ref<Node> m_CaptainSkillShotDef;
+    Ref<CaptainSkillGrid> m_GridPlane;
+    std::vector<Ref<Node>> m_CastingSkillTransforms;
+    std::vector<Ref<Node>> m_TempForClear;
+    std::map<int, Ref<Node>> m_SkillLines;
 
 protected:
     void OnCreated() override;
+    Task CaptainWpnFire(int effectID, std::vector<Ref<Node>> targets, bool withTargets);
+    /// The end of a skill's shot: its changes land, and a frozen battle goes on.
+    void SkillShotEnded(int recordIndex, int updateCount, bool isCaptainSkill, bool resumesPlayer, int cast);
+    Task SkillWatch(int recordIndex, int updateCount, bool isCaptainSkill, bool resumesPlayer, int cast);
     void OnDestroyed() override;
 
 private:
+    /// Counts the skills cast, so that a shot that ends late cannot end a later one.
+    int m_SkillCast = 0;
+    int m_SkillEnded = 0;
     /// The replay is shown on a screen this many pixels high when it was started on its own.
     static constexpr int kOwnResolutionHeight = 720;
 

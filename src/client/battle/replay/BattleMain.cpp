@@ -6,6 +6,7 @@
 #include "client/battle/camera/CameraControl.h"
 #include "client/battle/hud/BattleUIMain.h"
 #include "client/battle/hud/BattleUIManager.h"
+#include "client/battle/hud/CaptainSkillGrid.h"
 #include "client/battle/regional/BattleReportBase.h"
 #include "client/battle/replay/BattleCalculate.h"
 #include "client/battle/replay/SourceState.h"
@@ -386,7 +387,19 @@ void BattleMain::InitBattle() {
 }
 
 void BattleMain::SetupCaptainGrid() {
-    // The grid of captain skill zones is drawn by the skill presentation, which is not part of this replay yet.
+    if (!m_GridPlane && m_ObjGridPlane) m_GridPlane = m_ObjGridPlane->GetOrAddComponent<CaptainSkillGrid>();
+    if (!m_GridPlane) return;
+    m_GridPlane->SetUp();
+    m_GridPlane->SetSizeValue(CaptainSkillGrid::SMALL, 1.03f);
+    m_GridPlane->SetSizeValue(CaptainSkillGrid::MEDIUM, 1.06f);
+    m_GridPlane->SetSizeValue(CaptainSkillGrid::LARGE, 1.09f);
+    for (const auto& [id, unit] : m_UnitList) {
+        if (!unit) continue;
+        const int size = unit->GetShipSize();
+        if (size >= 1 && size <= 3)
+            m_GridPlane->AddSamplingPoint(unit->GetNode(), static_cast<CaptainSkillGrid::eSize>(size - 1));
+    }
+    m_GridPlane->InitShaderPoints();
 }
 
 void BattleMain::SetTimeLine() {
