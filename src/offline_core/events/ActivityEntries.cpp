@@ -20,6 +20,13 @@ void ListIds(const auto& table, int capacity, int* count, int* buffer) {
     Store(count, CopyOut(ids, capacity, buffer));
 }
 
+std::vector<int> ListedActivities() {
+    std::vector<int> ids;
+    for (const Activity& activity : activityTable)
+        if (The<Activities>().IsListed(activity)) ids.push_back(activity.m_ID);
+    return ids;
+}
+
 std::vector<RankingData> Top(int sortType, int guilds) {
     return Guard([=] { return The<Activities>().Ranking(sortType, guilds); });
 }
@@ -47,11 +54,11 @@ core_api::Bool core_api::GamePlayer_GetActivity(OnRespNotifyCallBack_Int answer)
 }
 
 int core_api::GamePlayer_GetActivityCount() {
-    return activityTable.Count();
+    return SizeOf(ListedActivities());
 }
 
 void core_api::GamePlayer_GetActivityList(int capacity, int* count, int* ids) {
-    ListIds(activityTable, capacity, count, ids);
+    Store(count, CopyOut(ListedActivities(), capacity, ids));
 }
 
 const core_api::ActivityData* core_api::GamePlayer_GetActivityData(int id) {

@@ -39,8 +39,11 @@ protected:
     }
 };
 
-TEST_F(Activities, ANoviceCheckInGoesToItsOwnListUntilItsLastDayIsTaken) {
+TEST_F(Activities, ANoviceCheckInGoesToItsOwnListFromTheSecondDayUntilItsLastDayIsTaken) {
     ActivityMgr& manager = ActivityMgr::Instance();
+    EXPECT_TRUE(manager.svActivityDataList.empty()) << "a new player's welcome gifts wait for the next day";
+    Skip(kDay);
+    Rebuild();
     EXPECT_EQ(Ids(manager.svActivityDataList), std::vector<int>{kNovice});
     EXPECT_EQ(manager.svActivityCount, 1);
     EXPECT_TRUE(manager.HasNoviceCheckIn());

@@ -6,6 +6,7 @@
 #include "client/core_bridge/facades/galaxy/SysPluginGalaxy.h"
 #include "client/core_bridge/facades/guild/SysPluginGuild.h"
 #include "client/events/RankMgr.h"
+#include "client/events/activity/QuestTitle.h"
 #include "client/ui/foundation/PopWindowManager.h"
 #include "client/ui/foundation/rewards/UI_GetReward.h"
 #include "client/ui/foundation/text/Format.h"
@@ -152,7 +153,7 @@ void ActivityContentRewardCtrl::GetDesignateRewardDetail_() {
                            RewardInfoPrefabType::Reward_ExpandItem1);
         if (!group) continue;
         group->activityID = data.m_ID;
-        group->titleText = Format::Text(TextId{quests[i].m_NameID}, quests[i].m_ConditionValue1);
+        group->titleText = QuestTitle(quests[i]);
         group->progressValue = entry->GetDesignateProgressValue(infos[i].m_Count, infos[i].m_Goal, group->progressText);
         group->activityRewardType = ActivityRewardType::DESIGNATE_REWARD;
         group->OnClickReceiveBtn = Action<int>::Ownerless([](int k) { Instance().OnReceiveDesignateReward_(k); });

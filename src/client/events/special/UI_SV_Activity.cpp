@@ -90,9 +90,10 @@ void UI_SV_Activity::ShowPage() {
     if (FlowMgr::instance) FlowMgr::RefreshDepth(GetNode());
     Reset();
     InitActivity();
+    // Shown before the page enters, as a page's step-wise work needs a visible host.
+    GetNode()->SetActive(true);
     InitObjs();
     SetSubPage(Selected());
-    GetNode()->SetActive(true);
 }
 
 void UI_SV_Activity::CloseUI() {
@@ -331,12 +332,15 @@ void UI_SV_Activity::CheckCompleted() {
 void UI_SV_Activity::Show_UI_Ranking(const ActivityData& data) {
     if (!UI_Ranking) return;
     UI_Ranking->GetNode()->SetActive(true);
+    // Over the page's lists, and with its own list, made at set-up, in order.
+    FlowMgr::RefreshDepth(GetNode());
     UI_Ranking->SetDataID(data.m_ID);
 }
 
 void UI_SV_Activity::Show_UI_RankPrize(int dataID) {
     if (!UI_RankPrize) return;
     UI_RankPrize->GetNode()->SetActive(true);
+    FlowMgr::RefreshDepth(GetNode());
     const Maybe<ActivityData> data = SysPluginActivity::GetActivityData(dataID);
     if (!data) return;
     if (data->m_ActivityType == ActivityType::KIND_12)

@@ -3,6 +3,7 @@
 #include "client/core_bridge/CoreCalls.h"
 #include "client/core_bridge/facades/economy/SysPluginActivity.h"
 #include "client/core_bridge/facades/economy/SyspluginQuest.h"
+#include "client/events/activity/QuestTitle.h"
 #include "client/events/special/UI_SV_Activity.h"
 #include "client/startup/flow/FlowMgr.h"
 #include "client/ui/foundation/text/Format.h"
@@ -109,7 +110,7 @@ void UI_SV_ActivityType04_Content::Refresh() {
         SetTextIfPresent(m_Parts.title, "null quest data info");
         return;
     }
-    SetTextIfPresent(m_Parts.title, Format::Text(TextId{quest->m_NameID}, quest->m_ConditionValue1));
+    SetTextIfPresent(m_Parts.title, QuestTitle(*quest));
     SetTextIfPresent(m_Parts.content,
                      Format::Fill("{0}/{1}", Format::ValueFormat(info->m_Count), Format::ValueFormat(info->m_Goal)));
     if (info->GetState() == kQuestComplete) {

@@ -196,14 +196,17 @@ void UI_SV_ActivityType13_Content::RefreshContent() {
     TradItemID02 = UI_SV_ActivityType13::GetTradeItemID(CurStoreTypeID, 1);
     const auto showSecond = [&](bool shown) {
         ShowIfPresent(m_CostIcon02, shown);
+        ShowAt(GetNode(), "Sp_CostIcon02", shown);
         SetTextIfPresent(m_LblCostNums02, shown ? PriceText(Held(TradItemID02), CurTradeData.m_TradeItemValue2) : "");
     };
     if (CurTradeData.m_TradeItemValue >= 1) {
+        ShowAt(GetNode(), "Sp_CostIcon01", true);
         ShowIfPresent(m_CostIcon01, true);
         SetTextIfPresent(m_LblCostNums01, PriceText(Held(TradItemID01), CurTradeData.m_TradeItemValue));
         showSecond(CurTradeData.m_TradeItemValue2 >= 1);
     } else {
         showSecond(false);
+        ShowAt(GetNode(), "Sp_CostIcon01", CurTradeData.m_TradeItemValue2 >= 1);
         if (CurTradeData.m_TradeItemValue2 < 1) {
             ShowIfPresent(m_CostIcon01, false);
             SetTextIfPresent(m_LblCostNums01, "");

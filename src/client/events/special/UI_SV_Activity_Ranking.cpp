@@ -161,6 +161,7 @@ void UI_SV_Activity_RankingContent::GenerateRankItems_(int sortType, int target)
     for (const RankingData& row : GetRankingData(0, last)) rows.emplace_back(row);
     infiniteScrollView_->ClearDataList();
     infiniteScrollView_->GenerateDataList(std::move(rows));
+    TimeoutManager::Instance().CancelTimeout(true);
 }
 
 std::vector<RankingData> UI_SV_Activity_RankingContent::GetRankingData(int start, int end) {

@@ -108,7 +108,7 @@ std::vector<FlowMgr::SceneNameHolder> FlowMgr::MakeSceneList() {
         {Scene::BuildingUpgrade, "UI/Scenes/Main/BuildingUpgrade"},
         {Scene::ShopInfo, "UI/Scenes/ShopInfo/ShopInfo", Page, kHidesHud},
         {Scene::SeasonPass, "UI/Scenes/Activity/RazeruRera", Page, kHidesHud},
-        {Scene::SvActivity, "UI/Scenes/Activity/SV_Activity", Page, kHidesHud},
+        {Scene::SvActivity, "UI/Scenes/Activity/SV_Activity", Page},
         {Scene::EarlyWarning, "UI/Scenes/EarlyWarning/EarlyWarning"},
         {Scene::MonsterEvent, "UI/Scenes/USE/UI_USE"},
         {Scene::HunterInfo, "UI/Scenes/Hunter/HunterInfo"},

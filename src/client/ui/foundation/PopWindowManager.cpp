@@ -228,7 +228,7 @@ void PopWindowManager::SetShopInfoItemDetailsWindow(const MallCashPackData& mall
 
 bool PopWindowManager::ShowSvActivityWindow(int activityIdx, bool showAll) {
     if (ActivityMgr::Instance().svActivityCount < 1 || !IsHosted(svActivityWindow)) return false;
-    svActivityWindow->SetActive(true);
+    ShowOnTop(svActivityWindow);
     svActivityWindow->SetUp();
     showAll ? svActivityWindow->SetPageInfo() : svActivityWindow->SetPageInfo(activityIdx);
     return true;
