@@ -146,7 +146,8 @@ std::string GuildManager::ConvertToLogoutTime(int seconds) {
     if (away.Days() >= 1) return ago(kDays, away.Days());
     if (away.Hours() >= 1) return ago(kHours, away.Hours());
     if (away.Minutes() >= 1) return ago(kMinutes, away.Minutes());
-    return GetTabelText(kJustNow);
+    // The text of under a minute has a place for the seconds, which the bare text would show as it is.
+    return Format::Fill(GetTabelText(kJustNow), away.Seconds());
 }
 
 Maybe<UserMapInfo> GuildManager::GetUserMapInfo() {

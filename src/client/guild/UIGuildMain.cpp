@@ -50,13 +50,13 @@ void UIGuildMain::SetUp() {
     m_MainPage = Child<UIGuildMainPage>("MainPage");
     m_MainPage->SetUp(m_TitleCtrl);
     m_MainPage->GetNode()->SetActive(false);
-    m_MemberPage = Child<UI_Guild_Main_MembersPage>("MemberPage");
+    m_MemberPage = Child<UI_Guild_Main_MembersPage>("MemberPageHolder/MemberPage");
     m_MemberPage->SetUp(m_TitleCtrl);
     m_MemberPage->GetNode()->SetActive(false);
     m_MemberPageNew = Child<UI_Guild_Main_MembersPage_New>("MemberPageNew");
     m_MemberPageNew->SetUp(m_TitleCtrl);
     m_MemberPageNew->GetNode()->SetActive(false);
-    m_SettingPage = Child<UI_Guild_Main_ManagePage>("SettingPage");
+    m_SettingPage = Child<UI_Guild_Main_ManagePage>("SettingPageHolder/SettingPage");
     m_SettingPage->SetUp(m_TitleCtrl);
     m_SettingPage->GetNode()->SetActive(false);
     m_SettingPageNew = Child("SettingPage_New")->GetOrAddComponent<UI_Guild_Main_SettingPage_New>();

@@ -18,7 +18,6 @@ OFFLINE_DOMAIN(Chat, Stage::Progress);
 namespace {
 
 constexpr int kLinesKept = 100;
-constexpr int kPageLength = 20;
 /// The client passes ids as signed 16-bit numbers.
 constexpr int kHighestId = 32767;
 
@@ -112,7 +111,7 @@ const core_api::ChatInfo* Chat::Find(Room room, int id) const {
     return line && line->room == room ? &line->info : nullptr;
 }
 
-void Chat::ReadPage(Room room, int lastId, OnRespNotifyCallBack_Int3 reader) const {
+void Chat::ReadPage(Room room, int lastId, OnRespNotifyCallBack_Int3 reader, int pageLength, bool endEveryPage) const {
     std::vector<int> ids;
     for (const ChatLine& line : m_State.lines) {
         if (line.id == lastId) break;
@@ -120,10 +119,11 @@ void Chat::ReadPage(Room room, int lastId, OnRespNotifyCallBack_Int3 reader) con
     }
     // A line that has been forgotten was older than all that are left.
     if (lastId != kNoChatLine && !Find(room, lastId)) ids.clear();
-    for (int i = 1; i <= std::min<int>(std::ssize(ids), kPageLength); ++i) {
+    for (int i = 1; i <= std::min<int>(std::ssize(ids), pageLength); ++i) {
         Call(reader, room.channel, ids[ids.size() - i], static_cast<int>(room.other));
     }
-    Call(reader, room.channel, kNoChatLine, static_cast<int>(room.other));
+    if (endEveryPage || std::ssize(ids) <= pageLength)
+        Call(reader, room.channel, kNoChatLine, static_cast<int>(room.other));
 }
 
 }  // namespace offline

@@ -53,7 +53,11 @@ public:
 
     const core_api::ChatInfo* Find(Room room, int id) const;
     /// Calls back with each line of the page before `lastId`, the newest first, and then with the end marker.
-    void ReadPage(Room room, int lastId, OnRespNotifyCallBack_Int3 reader) const;
+    /// Reads the lines older than `lastId`, newest first. Without `endEveryPage`, the closing -1 comes only with the
+    /// oldest line, so that a reader that stops at it still pages through everything.
+    void ReadPage(Room room, int lastId, OnRespNotifyCallBack_Int3 reader, int pageLength = kDefaultPage,
+                  bool endEveryPage = true) const;
+    static constexpr int kDefaultPage = 20;
 
     Notification<OnRespNotifyCallBack_Int3> said;
     Notification<OnRespNotifyCallBack_Int64> muted;

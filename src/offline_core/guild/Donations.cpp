@@ -86,6 +86,7 @@ Result Donations::Donate(int type, int techId, bool& levelled) {
     if (levelled) {
         progress = {row->m_Group, row->m_LV};
         The<Guilds>().Log(guild->id, LogEntry::Researched, NameOf(The<Player>().Id()));
+        The<Guilds>().Log(guild->id, LogEntry::TechnologyLevel, std::to_string(row->m_ID));
     }
     EraseBy(guild->techs, &TechProgress::group, progress.group);
     guild->techs.push_back(progress);

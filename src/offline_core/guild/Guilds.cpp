@@ -1,5 +1,7 @@
 #include "offline_core/guild/Guilds.h"
 
+#include <fmt/format.h>
+
 #include "offline_core/chat/Chat.h"
 #include "offline_core/galaxy/map/Charts.h"
 #include "offline_core/mail/Mailbox.h"
@@ -124,9 +126,9 @@ Result Guilds::Permit(Authority authority) {
     return Grants(authorityTable.Get(static_cast<int>(authority)), *self) ? kSuccess : kNoAuthority;
 }
 
-void Guilds::Log(GuildId guild, LogEntry entry, std::string subject) {
-    std::ranges::replace(subject, ',', ' ');
-    const std::string line = std::to_string(static_cast<int>(entry)) + "," + subject;
+void Guilds::Log(GuildId guild, LogEntry entry, std::string_view subject) {
+    std::string line = std::to_string(static_cast<int>(entry)) + ",0,";
+    for (const unsigned char byte : subject) line += fmt::format("{:02X}", byte);
     The<Chat>().Say({ChatChannel::kLeagueLog, guild}, Chat::kHerald, line);
 }
 
@@ -268,6 +270,11 @@ void Guilds::StartNewPlayer() {
         if (guild.id == OwnGuild()) SeedOwnGuild(guild);
         guild.depository = kStartingStock;
         Log(guild.id, LogEntry::Founded, NameOf(guild.Leader()));
+        if (guild.id != OwnGuild()) continue;
+        // The player's guild has a history: each of its members joined it.
+        for (const Member& member : guild.members) {
+            if (member.job != eGuildJob::R5 && !IsSelf(member.id)) Log(guild.id, LogEntry::Joined, NameOf(member.id));
+        }
     }
     Log(OwnGuild(), LogEntry::Joined, NameOf(The<Player>().Id()));
 }

@@ -32,7 +32,19 @@ enum class Authority {
 };
 
 /// The rows of `LeagueLogData`.
-enum class LogEntry { Founded = 1, Joined, Left, Expelled, NewLeader, Researched, Built, BuildingLost, RallyOpened };
+enum class LogEntry {
+    Founded = 1,
+    Joined,
+    Left,
+    Expelled,
+    NewLeader,
+    Researched,
+    Built,
+    BuildingLost,
+    RallyOpened,
+    /// Its value is the technology's id.
+    TechnologyLevel = 101,
+};
 
 struct GuildsState {
     std::vector<Guild> guilds;
@@ -52,7 +64,9 @@ public:
     Member* FindFellow(PlayerId player);
     /// Success when the player is in a guild and holds the authority.
     Result Permit(Authority authority);
-    void Log(GuildId guild, LogEntry entry, std::string subject);
+    /// A line of the guild's log: its kind, and its subject as hexadecimal bytes, so that no comma in a name can split
+    /// the line.
+    void Log(GuildId guild, LogEntry entry, std::string_view subject);
     /// Tells of each player who has just left a guild; called from a domain's `Connect`.
     void OnLeft(std::function<void(PlayerId)> listener) { m_LeaveListeners.push_back(std::move(listener)); }
 

@@ -7,6 +7,9 @@
 #include "client/guild/GuildOwner.h"
 #include "client/guild/members/GuildMemberRows.h"
 #include "client/guild/members/UI_Guild_Main_MembersPage_New.h"
+#include "client/guild/views/GuildTexts.h"
+#include "client/guild/windows/UI_LeagueLogWindow.h"
+#include "client/ui/widgets/Parts.h"
 #include "client/ui_foundation/WindowTest.h"
 #include "core_api/enums/GuildEnums.h"
 
@@ -166,6 +169,45 @@ TEST_F(GuildMembers, EachConsultantsPostCoolsDownOnItsOwn) {
     SysPluginGuild::SetGuildMemberType(second, eGuildJob::Consultant_2);
     driver.Wait(1);
     EXPECT_EQ(SysPluginGuild::GetGuildMemberData(second)->job, eGuildJob::Consultant_2);
+}
+
+TEST_F(GuildMembers, TheTimeSinceAMemberLeftIsInTheLargestWholeUnit) {
+    EXPECT_EQ(GuildManager::ConvertToLogoutTime(59), "59 s");
+    EXPECT_EQ(GuildManager::ConvertToLogoutTime(60), "1 min ago");
+    EXPECT_EQ(GuildManager::ConvertToLogoutTime(23 * 3600 + 59 * 60), "23 h ago");
+    EXPECT_EQ(GuildManager::ConvertToLogoutTime(86400), "1 d ago");
+}
+
+TEST(GuildLeagueLog, AValueOfHexadecimalBytesIsReadOnlyWhenEveryPairIsSound) {
+    const struct {
+        std::string_view text, decoded;
+    } cases[] = {{"416461", "Ada"}, {"41004200", "AB"}, {"", ""}, {"416", ""}, {"41ZZ", ""}, {"-1", ""}};
+    for (const auto& c : cases) EXPECT_EQ(UI_LeagueLogContent::DecodeByteText(c.text), c.decoded) << c.text;
+}
+
+TEST_F(GuildMembers, ALogLineNamesItsSubjectAsPlainTextAndIsSortedNewestFirst) {
+    const LeagueLogData joined{.m_ID = 2, .m_NameID = 516000002, .m_ValueType1 = 1};
+    // "[ff0000]X" as bytes: another player's markup is shown as written.
+    EXPECT_EQ(UI_LeagueLogContent::GetContent(joined, "5B666630303030305D58"),
+              GuildTexts::Plain("[ff00000]X") + " joined the guild.");
+    EXPECT_EQ(UI_LeagueLogContent::GetContent(joined, ""), " joined the guild.");
+
+    const Ref<UI_LeagueLogWindow> window =
+        LoadPart("UI/Guild/LeagueLogWindow")->Clone(Host().GetNode())->Child<UI_LeagueLogWindow>(".");
+    window->GetNode()->SetActive(true);
+    window->SetUp();
+    std::vector<ChatInfo> lines(8);
+    for (size_t i = 0; i < lines.size(); ++i) {
+        lines[i].time = static_cast<uint32_t>(100 + (i * 37) % 8);
+        lines[i].message = "999,0,41";
+    }
+    window->AddLogDataArray(lines, false);
+    EXPECT_FALSE(window->Draggable());
+    window->AddLogDataArray({lines.front()}, true);
+    EXPECT_TRUE(window->Draggable());
+    for (size_t i = 1; i < window->Entries().size(); ++i)
+        EXPECT_GE(window->Entries()[i - 1].time, window->Entries()[i].time);
+    driver.Wait(0.5);
 }
 
 }  // namespace

@@ -162,9 +162,13 @@ void UI_Guild_Main_SettingPage_New::OnClickGuildHallBtn_() {
 
 void UI_Guild_Main_SettingPage_New::ClickDisbandBtn_() {
     Taps::PlayConfirm();
+    AskToDisband();
+}
+
+void UI_Guild_Main_SettingPage_New::AskToDisband() {
     PopWindowManager::instance->ShowCheckWindow(PopWindowType::OKCheck, Format::GetTextData(kDisband),
                                                 {Format::GetTextData(kDisbandQuestion)},
-                                                {this, &UI_Guild_Main_SettingPage_New::SetDisbandGuild_});
+                                                &UI_Guild_Main_SettingPage_New::SetDisbandGuild_);
 }
 
 void UI_Guild_Main_SettingPage_New::SetDisbandGuild_() {

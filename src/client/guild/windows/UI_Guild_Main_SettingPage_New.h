@@ -34,6 +34,8 @@ public:
     /// The older window of the guild, with its members by army group, its management and its log.
     void OnClickGuildHallBtn_();
     void ClickDisbandBtn_();
+    /// Asks, then counts down, then disbands the guild and closes its windows.
+    static void AskToDisband();
     void LeaveGuild_();
     /// Shows the player's own guild as others see it, in the scene that holds the other-guild pages.
     static void OnGuild_OthersMainSceneFinish_(Ref<engine::Scene> scene);
@@ -42,7 +44,7 @@ private:
     void OnDestroyed() override;
     static void ShowNoEnoughAuthority();
     void ShowComingSoon();
-    void SetDisbandGuild_();
+    static void SetDisbandGuild_();
     static void OnCancelDisbandGuild();
     static void DismissNow();
     static void SuccessDismissGuild_(uint32_t endTime);

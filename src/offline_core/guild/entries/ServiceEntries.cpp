@@ -242,7 +242,8 @@ void core_api::GamePlayer_GetGuildDonateTimes() {
 }
 
 core_api::Bool core_api::GamePlayer_GetGuildLeagueLog(int16_t dataID, OnRespNotifyCallBack_Int3 callback) {
-    return Inquire([=] { The<Chat>().ReadPage(Room::Of(ChatChannel::kLeagueLog), dataID, callback); });
+    constexpr int kLogPage = 10;
+    return Inquire([=] { The<Chat>().ReadPage(Room::Of(ChatChannel::kLeagueLog), dataID, callback, kLogPage, false); });
 }
 
 const LeagueLogData* core_api::GamePlayer_GetLeagueLogData(int dataID) {

@@ -1,0 +1,84 @@
+#include "client/guild/GuildAuthorityWindow.h"
+
+#include "client/guild/members/ArmyRows.h"
+#include "client/startup/flow/FlowMgr.h"
+#include "client/startup/sound/SoundMgr.h"
+#include "client/ui/foundation/WindowFrame.h"
+#include "client/ui/foundation/text/Format.h"
+#include "client/ui/widgets/Parts.h"
+#include "client/ui/widgets/lists/InfiniteScrollView2.h"
+#include "platform/scene/ComponentType.h"
+#include "platform/ui/Label.h"
+
+REGISTER_COMPONENT(GuildAuthorityWindow);
+
+namespace {
+
+constexpr TextId kTitle{208100007}, kLeader{208101001}, kChief{838}, kMember{840};
+
+}  // namespace
+
+void GuildAuthorityWindow::SetUp() {
+    TweenWindow::SetUp();
+    AddClickBackgroundEvent({this, &GuildAuthorityWindow::OnClickClose_});
+    windowFrame_ = Child<WindowFrame>("Panel/Content/WindowFrame");
+    windowFrame_->RegisterOnClickCloseBtn({this, &GuildAuthorityWindow::OnClickClose_});
+    windowFrame_->SetUp();
+    scrollView_ = Child<InfiniteScrollView2>("Panel/Content/AuthorityScrollView");
+    scrollView_->RegisterOnRequestAllDataChange({this, &GuildAuthorityWindow::OnRequestAllDataChange_});
+    scrollView_->SetUp();
+    authorityExpandItemPoolID_ =
+        scrollView_->RegistPrefabPool(LoadPart("prefabs/Guild/AuthorityExpandItem/AuthorityExpandItem"));
+    authorityItemPoolID_ = scrollView_->RegistPrefabPool(LoadPart("prefabs/Guild/AuthorityItem/AuthorityItem"));
+    GetNode()->SetActive(false);
+}
+
+void GuildAuthorityWindow::Pop() {
+    if (FlowMgr::instance) FlowMgr::RefreshDepth(GetNode());
+    // The pop-ups are set up before the texts are read.
+    windowFrame_->SetTitle(Format::GetTextData(kTitle));
+    Child<ui::Label>("Panel/Content/Leader/Title")->SetText(Format::GetTextData(kLeader));
+    Child<ui::Label>("Panel/Content/Chief/Title")->SetText(Format::GetTextData(kChief));
+    Child<ui::Label>("Panel/Content/Member/Title")->SetText(Format::GetTextData(kMember));
+    GetNode()->SetActive(true);
+    GenerateData_();
+    PlayTweenWindow();
+}
+
+void GuildAuthorityWindow::GenerateData_() {
+    dataList_.clear();
+    poolIDList_.clear();
+    scrollView_->Clear();
+    permitGroupMap_.clear();
+    expandStatusMap_.clear();
+    for (const auto& [id, group] : permitGroupMap_) {
+        AddExpandItem_(group.guildAuthorityData, expandStatusMap_[id]);
+        for (size_t i = 0; i < group.permitDataList.size(); ++i)
+            AddItem_(group.permitDataList[i].guildAuthorityData, i + 1 < group.permitDataList.size());
+    }
+    scrollView_->InitDataList(dataList_, 0, poolIDList_);
+}
+
+void GuildAuthorityWindow::AddExpandItem_(const GuildAuthorityData& authority, bool isExpand) {
+    dataList_.emplace_back(MakeShared<AuthorityExpandItem::Data>(AuthorityExpandItem::Data{authority, isExpand}));
+    poolIDList_.push_back(authorityExpandItemPoolID_);
+}
+
+void GuildAuthorityWindow::AddItem_(const GuildAuthorityData& authority, bool showBottomLine) {
+    dataList_.emplace_back(MakeShared<AuthorityItem::Data>(AuthorityItem::Data{authority, showBottomLine}));
+    poolIDList_.push_back(authorityItemPoolID_);
+}
+
+void GuildAuthorityWindow::OnRequestAllDataChange_(std::any, int) {
+    scrollView_->InitDataList(dataList_, scrollView_->GetCursorIndex(), poolIDList_);
+}
+
+void GuildAuthorityWindow::OnClose() {
+    TweenWindow::OnClose();
+    OnClickClose_();
+}
+
+void GuildAuthorityWindow::OnClickClose_() {
+    SoundMgr::SoundPlay(SoundMgr::CloseBtnClick);
+    GetNode()->SetActive(false);
+}

@@ -1,0 +1,195 @@
+#include "client/guild/windows/UI_LeagueLogWindow.h"
+
+#include <algorithm>
+
+#include "client/core_bridge/SysPlugin.h"
+#include "client/core_bridge/facades/guild/SysPluginGuild.h"
+#include "client/core_bridge/facades/home/SysPluginTech.h"
+#include "client/guild/GuildManager.h"
+#include "client/guild/views/GuildTexts.h"
+#include "client/research/TechnologyManager.h"
+#include "client/ui/foundation/WindowFrame.h"
+#include "client/ui/foundation/text/Format.h"
+#include "client/ui/widgets/Taps.h"
+#include "client/ui/widgets/lists/InfiniteScrollView2.h"
+#include "platform/base/Format.h"
+#include "platform/base/Log.h"
+#include "platform/base/Strings.h"
+#include "platform/scene/ComponentType.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Sprite.h"
+#include "platform/ui/scrolling/ScrollView.h"
+
+REGISTER_COMPONENT(UI_LeagueLogContent);
+REGISTER_COMPONENT(UI_LeagueLogWindow);
+
+namespace {
+
+constexpr TextId kTitle{435}, kNoEntries{900310};
+constexpr int kNameValue = 1;
+constexpr int kTechnologyLevel = 101, kTechnologyGroup = 102;
+constexpr float kLoadPause = 0.5f;
+constexpr Color kHighlight = Color::Bytes(255, 174, 0, 255);
+
+struct LogIcon {
+    std::string_view sprite;
+    Color tint;
+};
+
+constexpr LogIcon kIcons[] = {
+    {"icon_guildrank02", kHighlight},
+    {"icon_guildrank01", kHighlight},
+    {"icon_con_tech03", Color::White()},
+    {"icon_furnacecore", Color::White()},
+};
+
+Maybe<int> ParseId(std::string_view text) {
+    const std::optional<int> id = engine::TryParse<int>(engine::Trim(text));
+    return id ? Maybe<int>(*id) : Maybe<int>();
+}
+
+std::string TechnologyName(const std::string& value, bool ofItsType) {
+    const Maybe<int> id = ParseId(value);
+    const Maybe<TechData> tech = id ? TechnologyManager::GetTechDataByID(*id) : Maybe<TechData>();
+    if (!tech) return {};
+    if (!ofItsType) return Format::GetTextData(tech->m_NameID);
+    const Maybe<TechTypeData> type = SysPluginTech::GetTechTypeDataByID(tech->m_Gather);
+    return type ? Format::GetTextData(type->m_NameID) : std::string();
+}
+
+}  // namespace
+
+// A line
+
+std::string UI_LeagueLogContent::DecodeByteText(std::string_view byteText) {
+    if (byteText.size() % 2 != 0) return {};
+    try {
+        return Format::GetByteTextToString(byteText);
+    } catch (const engine::ParseError&) {
+        return {};
+    }
+}
+
+std::string UI_LeagueLogContent::GetContent(const LeagueLogData& logData, const std::string& value) {
+    switch (logData.m_ID) {
+        case kTechnologyLevel: return Format::Text(logData.m_NameID, TechnologyName(value, false));
+        case kTechnologyGroup: return Format::Text(logData.m_NameID, TechnologyName(value, true));
+        default: break;
+    }
+    const bool named = logData.m_ID == 1 || logData.m_ID == 2 || logData.m_ValueType1 == kNameValue;
+    // Another player's name: shown as written, never as markup.
+    if (named) return Format::Text(logData.m_NameID, GuildTexts::Plain(DecodeByteText(value)));
+    return Format::GetTextData(logData.m_NameID);
+}
+
+void UI_LeagueLogContent::SetUp() {
+    RegisterOnDataChange({this, &UI_LeagueLogContent::OnDataChange_});
+    _ContentLabel = Child<ui::Label>("ContentLabel");
+    _TimerLabel = Child<ui::Label>("TimerLabel");
+    _ContentLabel->SetText("");
+    _TimerLabel->SetText("");
+    _LogIconSprite = Child<ui::Sprite>("Icon");
+}
+
+void UI_LeagueLogContent::OnDataChange_(std::any data, int) {
+    const auto* entry = std::any_cast<ChatInfo>(&data);
+    if (!entry) return;
+    const std::vector<std::string> parts = engine::Split(entry->message, ',');
+    const Maybe<int> id = parts.empty() ? Maybe<int>() : ParseId(parts.front());
+    SetLogData(id ? SysPluginGuild::GetLeagueLogData(*id) : Maybe<LeagueLogData>(), parts);
+    SetTime(entry->time);
+}
+
+void UI_LeagueLogContent::SetLogData(const Maybe<LeagueLogData>& logData,
+                                     const std::vector<std::string>& messageArray) {
+    // A kind of entry that this version does not know keeps the row as it was.
+    if (!logData) return engine::Log::Info("A line of the guild's log is of an unknown kind.");
+    const std::string value = messageArray.size() >= 3 ? messageArray[2] : std::string();
+    _ContentLabel->SetText(GetContent(*logData, value));
+    const int icon = logData->m_IconName;
+    if (icon < 1 || icon > static_cast<int>(std::size(kIcons))) return;
+    const LogIcon& look = kIcons[icon - 1];
+    _LogIconSprite->SetSprite(look.sprite);
+    _LogIconSprite->SetColor(look.tint);
+    _ContentLabel->SetColor(look.tint);
+}
+
+void UI_LeagueLogContent::SetTime(uint32_t time) {
+    _TimerLabel->SetText(Format::SecondsPassFormat_WithString(static_cast<int>(SysPlugin::GetServerTime() - time)));
+}
+
+// The window
+
+void UI_LeagueLogWindow::SetUp() {
+    if (!_WindowFrame) {
+        TweenWindow::SetUp();
+        AddClickBackgroundEvent({this, &UI_LeagueLogWindow::OnClickClose});
+        _WindowFrame = Child<WindowFrame>("Content/WindowFrame");
+        _WindowFrame->SetUp();
+        _WindowFrame->RegisterOnClickCloseBtn({this, &UI_LeagueLogWindow::OnClickClose});
+        _LogScrollView = Child<InfiniteScrollView2>("Content/LogScrollView");
+        _LogScrollView->SetUp();
+        _LogScrollView->RegistPrefabPool(Child("Content/LeagueLogContent"));
+        _LogScrollView->RegisterOnScrollBottom({this, &UI_LeagueLogWindow::OnScrollBottom});
+        _Notice = Child("Content/Notice");
+        _NoticeLabel = Child<ui::Label>("Content/Notice/Label");
+        _Notice->SetActive(true);
+    }
+    _WindowFrame->SetTitle(Format::GetTextData(kTitle));
+    _NoticeLabel->SetText(Format::GetTextData(kNoEntries));
+    _ChatInfoList.clear();
+    _IsLoading = false;
+    Refill_();
+    PlayTweenWindow();
+}
+
+void UI_LeagueLogWindow::AddLogDataArray(const std::vector<ChatInfo>& chatInfoAry, bool addFront) {
+    std::vector<ChatInfo> entries = addFront ? chatInfoAry : std::move(_ChatInfoList);
+    entries.insert(entries.end(), (addFront ? _ChatInfoList : chatInfoAry).begin(),
+                   (addFront ? _ChatInfoList : chatInfoAry).end());
+    _ChatInfoList = std::move(entries);
+    if (!_ChatInfoList.empty()) {
+        std::ranges::stable_sort(_ChatInfoList, &UI_LeagueLogWindow::SortChatInfoTime);
+        SetNotice(false);
+    }
+    Refill_();
+}
+
+void UI_LeagueLogWindow::Refill_() {
+    std::vector<std::any> rows(_ChatInfoList.begin(), _ChatInfoList.end());
+    _LogScrollView->InitDataList(std::move(rows), _LogScrollView->GetCursorIndex());
+    if (const Ref<ui::ScrollView> scroll = _LogScrollView->Find<ui::ScrollView>("ScrollView"))
+        scroll->SetEnabled(Draggable());
+}
+
+bool UI_LeagueLogWindow::Draggable() const {
+    return static_cast<int>(_ChatInfoList.size()) > kFitsWithoutScrolling;
+}
+
+void UI_LeagueLogWindow::OnScrollBottom() {
+    if (_IsLoading || static_cast<int>(_ChatInfoList.size()) < kPageSize) return;
+    _IsLoading = true;
+    GuildManager::Instance().LoadMoreGuildLeagueLog();
+    Start(LoadTimeDone());
+}
+
+Task UI_LeagueLogWindow::LoadTimeDone() {
+    co_await Wait::Seconds(kLoadPause);
+    _IsLoading = false;
+    const std::vector<ChatInfo>& held = GuildManager::Instance().GetLeagueLogList();
+    if (held.size() > _ChatInfoList.size()) {
+        AddLogDataArray(
+            std::vector<ChatInfo>(held.begin() + static_cast<std::ptrdiff_t>(_ChatInfoList.size()), held.end()), false);
+    }
+}
+
+void UI_LeagueLogWindow::OnClickClose() {
+    Taps::PlayConfirm();
+    if (_OnCloseCallback) _OnCloseCallback();
+    TweenWindow::OnClose();
+    GetNode()->SetActive(false);
+}
+
+void UI_LeagueLogWindow::SetNotice(bool yes) {
+    if (_Notice->IsActive() != yes) _Notice->SetActive(yes);
+}

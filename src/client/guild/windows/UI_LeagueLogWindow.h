@@ -1,0 +1,68 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "client/core_bridge/records/ChatInfo.h"
+#include "client/ui/foundation/TweenWindow.h"
+#include "client/ui/widgets/lists/InfiniteItem2.h"
+#include "core_api/records/GuildRecords.h"
+
+class InfiniteScrollView2;
+class WindowFrame;
+namespace ui {
+class Label;
+class Sprite;
+}  // namespace ui
+
+/// One line of the guild's log: its text with the entry's value, its icon and how long ago it came.
+class UI_LeagueLogContent : public InfiniteItem2 {
+public:
+    void SetUp() override;
+    void SetLogData(const Maybe<LeagueLogData>& logData, const std::vector<std::string>& messageArray);
+    void SetTime(uint32_t time);
+
+    /// The line of an entry: the value of a name is hexadecimal bytes, checked, and of a technology its id; a value
+    /// that cannot be read leaves the place empty.
+    static std::string GetContent(const LeagueLogData& logData, const std::string& value);
+    /// The bytes of hexadecimal pairs, zero bytes left out; empty for an odd length or a bad digit.
+    static std::string DecodeByteText(std::string_view byteText);
+
+private:
+    void OnDataChange_(std::any data, int dataIndex);
+
+    Ref<ui::Label> _ContentLabel, _TimerLabel;
+    Ref<ui::Sprite> _LogIconSprite;
+};
+
+/// The guild's log, newest first, in a list that reuses its rows; scrolled to its end, it asks for the next page.
+/// A notice shows until the first entry comes.
+class UI_LeagueLogWindow : public TweenWindow {
+public:
+    void SetUp() override;
+    /// With `addFront` the new entries go before the old ones; either way the whole list is sorted newest first.
+    void AddLogDataArray(const std::vector<ChatInfo>& chatInfoAry, bool addFront);
+    void RegisterOnClickClose(Action<> callback) { _OnCloseCallback = std::move(callback); }
+    void OnClickClose();
+    void SetNotice(bool yes);
+    /// At the list's end, with ten entries or more and no page on its way.
+    void OnScrollBottom();
+
+    const std::vector<ChatInfo>& Entries() const { return _ChatInfoList; }
+    bool Draggable() const;
+
+private:
+    static constexpr int kPageSize = 10;
+    static constexpr int kFitsWithoutScrolling = 8;
+    static bool SortChatInfoTime(const ChatInfo& c1, const ChatInfo& c2) { return c2.time < c1.time; }
+    Task LoadTimeDone();
+    void Refill_();
+
+    Ref<WindowFrame> _WindowFrame;
+    Ref<InfiniteScrollView2> _LogScrollView;
+    Ref<Node> _Notice;
+    Ref<ui::Label> _NoticeLabel;
+    std::vector<ChatInfo> _ChatInfoList;
+    bool _IsLoading = false;
+    Action<> _OnCloseCallback;
+};
