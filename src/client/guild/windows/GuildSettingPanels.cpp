@@ -20,6 +20,8 @@ REGISTER_COMPONENT(LeaderSetting);
 namespace {
 
 constexpr TextId kUnchanged{528}, kNeedsApplication{446}, kAnyoneJoins{447};
+// The title of the panel for every member; the numbered text of that name titles the basic settings.
+constexpr TextId kMembersTitle{993000004};
 constexpr int kIconParts = 6;
 constexpr float kRecruitmentPause = 0.1f;
 constexpr std::string_view kComingSoon = "Coming soon.";
@@ -44,7 +46,7 @@ Action<> SoundThen(Action<>* action, engine::Component& owner) {
 // Every member's panel
 
 void MemberSetting::SetUp() {
-    Child<ui::Label>("TitleLabel")->SetText(GuildManager::GetTabelText(198000001));
+    Child<ui::Label>("TitleLabel")->SetText(GuildManager::GetTabelText(kMembersTitle));
     Bind(*this, "GuildInfoBtn", 208110002, {this, &MemberSetting::OnClickInfo_});
     Bind(*this, "LogsBtn", 198000002, {this, &MemberSetting::OnClickLogs_});
     Bind(*this, "LeaveBtn", 208110006, {this, &MemberSetting::OnClickLeave_});
