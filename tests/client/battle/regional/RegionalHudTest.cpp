@@ -1,0 +1,122 @@
+#include <gmock/gmock.h>
+
+#include "client/battle/regional/hud/MainBattleUI.h"
+#include "client/battle/regional/hud/PlayerBattleWidgets.h"
+#include "harness/Frames.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Sprite.h"
+#include "platform/ui/controls/ProgressBar.h"
+#include "support/CoreTest.h"
+
+namespace {
+
+using engine::Node;
+
+Ref<ui::Label> LabelAt(const Ref<Node>& parent, std::string name) {
+    return Node::Create(std::move(name), parent)->AddComponent<ui::Label>();
+}
+
+/// The power bar with its seven parts.
+class RegionalPower : public testing::Test {
+protected:
+    void SetUp() override {
+        root = Node::Create("PowerInfo");
+        for (const char* side : {"LeftBar", "RightBar"}) {
+            const Ref<Node> bar = Node::Create(side, root);
+            bar->AddComponent<ui::ProgressBar>();
+            LabelAt(bar, "LabelPercent")->SetText("-");
+            LabelAt(bar, "LabelValue")->SetText("-");
+        }
+        power = root->AddComponent<UI_PlayerBattle_PowerInfo>();
+        power->SetUp();
+    }
+    void TearDown() override { root->DestroyNow(); }
+    std::string Text(std::string_view path) const { return root->Child<ui::Label>(path)->Text(); }
+    float Fill(std::string_view bar) const { return root->Child<ui::ProgressBar>(bar)->Value(); }
+
+    Ref<Node> root;
+    Ref<UI_PlayerBattle_PowerInfo> power;
+};
+
+TEST_F(RegionalPower, BarsStayEmptyUntilTheMaximaAreKnown) {
+    power->SetHPBar(500, 500);
+    EXPECT_EQ(Fill("LeftBar"), 0);
+    EXPECT_EQ(Text("LeftBar/LabelPercent"), "-") << "the labels wait too";
+}
+
+TEST_F(RegionalPower, ShowsWholePercentsAndValuesOfEachSide) {
+    power->UpdateMaxHP(3, 0);
+    power->SetHPBar(2, 1234);
+    EXPECT_EQ(Text("LeftBar/LabelPercent"), "66") << "cut, not rounded";
+    EXPECT_EQ(Text("RightBar/LabelPercent"), "100") << "a maximum of 0 counts as 1";
+    EXPECT_EQ(Text("RightBar/LabelValue"), "1,234");
+    power->SetHPBar(0, 1);
+    EXPECT_EQ(Text("LeftBar/LabelValue"), "0");
+    EXPECT_EQ(Fill("LeftBar"), 0);
+}
+
+/// A side panel, with the designer texts of the sides.
+class RegionalSides : public CoreTest {
+protected:
+    void SetUp() override {
+        CoreTest::SetUp();
+        root = Node::Create("Side");
+        Node::Create("Icon", Node::Create("PositionIcon", root))->AddComponent<ui::Sprite>();
+        LabelAt(root, "Label");
+        side = root->AddComponent<UI_PlayerBattle_TroopInfo>();
+        side->SetUp();
+    }
+    void TearDown() override { root->DestroyNow(); }
+
+    Ref<Node> root;
+    Ref<UI_PlayerBattle_TroopInfo> side;
+};
+
+TEST_F(RegionalSides, NameAndMarkEachSideByWhereTheViewerStands) {
+    struct Case {
+        bool attacks, viewerTakesPart, viewers;
+        std::string forced;
+        std::string icon, text;
+    };
+    const Case cases[] = {
+        {true, true, true, "", "icon_attack_mine", "Our Fleet"},
+        {false, true, false, "Void Leviathan", "icon_monster", "Void Leviathan"},
+        {false, true, true, "", "icon_defend_mine", "Our Fleet"},
+        {true, true, false, "", "icon_attack_enemy", "Enemy"},
+        {true, false, true, "", "icon_attack_mine", "Attackers"},
+        {false, false, false, "", "icon_defend_enemy", "Defenders"},
+    };
+    for (const Case& c : cases) {
+        side->SetMonsterName(c.forced);
+        side->SetIsAtkSideIcon(c.attacks, c.viewerTakesPart, c.viewers);
+        EXPECT_EQ(root->Child<ui::Sprite>("PositionIcon/Icon")->SpriteName(), c.icon) << c.text;
+        EXPECT_EQ(root->Child<ui::Label>("Label")->Text(), c.text);
+    }
+}
+
+TEST(RegionalTroopIcons, OneIconATroopThatCloseUpWhenOneGoes) {
+    const Ref<Node> row = Node::Create("TroopIcons");
+    const Ref<Node> prefab = Node::Create("TroopIcon");
+    prefab->SetActive(false);
+    Node::Create("Icon", prefab)->AddComponent<ui::Sprite>();
+    const Ref<UI_PlayerBattle_TroopIconCtrl> icons = row->AddComponent<UI_PlayerBattle_TroopIconCtrl>();
+    icons->troopIconPrefab = prefab;
+    icons->SetUp();
+    for (const int64_t troop : {4, 5, 4, 6}) icons->GetTroopIcon(troop);
+    ASSERT_EQ(icons->Icons().size(), 3u) << "a troop asked for again keeps its icon";
+    icons->DeleteTroopIcon(4);
+    icons->DeleteTroopIcon(99);
+    RunSeconds(0.5);
+    ASSERT_EQ(icons->Icons().size(), 2u);
+    EXPECT_FLOAT_EQ(icons->Icons()[0]->GetNode()->LocalPosition().x, 0);
+    EXPECT_FLOAT_EQ(icons->Icons()[1]->GetNode()->LocalPosition().x, icons->offset);
+
+    icons->Icons()[0]->SetStatus(ePlayerBattleTroopStatus::NONE);
+    EXPECT_FALSE(icons->Icons()[0]->GetNode()->Child("Icon")->IsActive());
+    icons->Icons()[1]->SetStatus(ePlayerBattleTroopStatus::ENEMY_DEATH);
+    EXPECT_EQ(icons->Icons()[1]->GetNode()->Child<ui::Sprite>("Icon")->GetColor(), Color::Bytes(92, 40, 30));
+    row->DestroyNow();
+    prefab->DestroyNow();
+}
+
+}  // namespace
