@@ -4,9 +4,12 @@
 #include "client/battle/WeaponNotices.h"
 #include "client/battle/replay/BattleCalculate.h"
 #include "client/battle/units/BaseControl.h"
+#include "client/battle/units/ForceField.h"
 #include "client/battle/units/GroupSetting.h"
 #include "client/battle/units/HPSetting.h"
 #include "client/battle/units/UnitBehavior.h"
+#include "client/battle/weapons/Laser.h"
+#include "client/battle/weapons/Missile.h"
 #include "client/battle/weapons/Wait.h"
 #include "client/core_bridge/facades/battle/SysPluginBattleSingle.h"
 #include "harness/Frames.h"
@@ -255,6 +258,43 @@ TEST_F(ReplayCore, AHitTakesItsShareOfTheAttackAndNeverGoesBelowNothing) {
     unit->OnWeaponAtkEnd(9, 1);
     EXPECT_EQ(unit->ReadyBreakShield, BattleUtil::DONE) << "the break shows as the attack that carries it ends";
     EXPECT_EQ(unit->m_TempShield, 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ReplayShots, MissilesAndBeamsAreAimedAtTheTargetsMeshAndShield) {
+    const Ref<Node> holder = Node::Create("Shooter");
+    const std::vector<Ref<Node>> guns{Node::Create("Gun", holder)}, hits{Node::Create("Hit", holder)};
+    const Ref<Node> mesh = Node::Create("Mesh", holder);
+    const Ref<ForceField> shield = Node::Create("Shield", holder)->AddComponent<ForceField>();
+
+    const auto missile =
+        Weapon::CreateWeaponByType(Node::Create("Missiles", holder), Weapon::MISSILE).As<weapon_kinds::Missile>();
+    UnitBehavior::SetShotMissile(guns, hits, missile, mesh, shield, true);
+    EXPECT_EQ(missile->m_ShotPointList, guns);
+    EXPECT_EQ(missile->m_BeHitPointList, hits);
+    EXPECT_TRUE(missile->m_IsOnFocus);
+    EXPECT_EQ(missile->targetShipRenderer, mesh);
+    EXPECT_EQ(missile->TargetShield, shield);
+    EXPECT_EQ(missile->targetSize, 1);
+    EXPECT_EQ(missile->missileStartPosOffsetRange, 30);
+    // With nowhere to aim, a salvo is not laid out at all.
+    const auto idle =
+        Weapon::CreateWeaponByType(Node::Create("Idle", holder), Weapon::MISSILE).As<weapon_kinds::Missile>();
+    UnitBehavior::SetShotMissile(guns, {}, idle, mesh, shield, true);
+    EXPECT_TRUE(idle->m_ShotPointList.empty());
+    EXPECT_FALSE(idle->targetShipRenderer);
+
+    const auto beam =
+        Weapon::CreateWeaponByType(Node::Create("Beams", holder), Weapon::LASER).As<weapon_kinds::Laser>();
+    UnitBehavior::SetShotLaser(guns, hits, beam, mesh, shield, false);
+    EXPECT_EQ(beam->m_BeHitPointList, hits);
+    EXPECT_EQ(beam->targetShipRenderer, mesh);
+    EXPECT_EQ(beam->TargetShield, shield);
+    EXPECT_FALSE(beam->m_IsOnFocus);
+    holder->DestroyNow();
 }
 
 }  // namespace

@@ -91,6 +91,13 @@ public:
     static bool SetEffect(const std::vector<Ref<Node>>& from, const std::vector<Ref<Node>>& target,
                           const Ref<Weapon>& weapon, const Ref<Node>& effectTarget, const Ref<ForceField>& targetField,
                           bool onFocus);
+    /// A missile or shell weapon's points, and what it aims at: the target's mesh and shield.
+    static void SetShotMissile(const std::vector<Ref<Node>>& from, const std::vector<Ref<Node>>& target,
+                               const Ref<Weapon>& weapon, const Ref<Node>& effectTarget,
+                               const Ref<ForceField>& targetField, bool onFocus);
+    static void SetShotLaser(const std::vector<Ref<Node>>& from, const std::vector<Ref<Node>>& target,
+                             const Ref<Weapon>& weapon, const Ref<Node>& effectTarget,
+                             const Ref<ForceField>& targetField, bool onFocus);
     void RandomShot();
     /// Fires every show weapon at a random unit of the other side.
     void ShowingShipBorne();

@@ -2,6 +2,8 @@
 #include "client/battle/camera/CameraControl.h"
 #include "client/battle/units/ShipSpecPoint.h"
 #include "client/battle/units/UnitBehavior.h"
+#include "client/battle/weapons/Laser.h"
+#include "client/battle/weapons/Missile.h"
 #include "client/battle/weapons/MonsterControl.h"
 #include "client/battle/weapons/MonsterWeapon.h"
 #include "client/content/loading/ResourcesLoader.h"
@@ -20,6 +22,14 @@ constexpr int kMissileModule = 3;
 constexpr int kAirplaneModule = 4;
 constexpr int kNearBands = 2;
 constexpr int kEffectsASide = 3;
+/// How far apart, at random, the missiles of one salvo leave their fire point.
+constexpr int kMissileStartSpread = 30;
+
+void LayOut(Weapon& shot, const std::vector<Ref<Node>>& from, const std::vector<Ref<Node>>& target, bool onFocus) {
+    shot.m_ShotPointList = from;
+    shot.m_BeHitPointList = target;
+    shot.m_IsOnFocus = onFocus;
+}
 
 ShipSpecPoint::PointType PointKind(int playType) {
     switch (playType) {
@@ -86,40 +96,61 @@ bool UnitBehavior::SetEffect(const Ref<UnitBehavior>& from, const std::vector<Re
 }
 
 bool UnitBehavior::SetEffect(const std::vector<Ref<Node>>& from, const std::vector<Ref<Node>>& target,
-                             const Ref<Weapon>& weapon, const Ref<Node>&, const Ref<ForceField>&, bool onFocus) {
+                             const Ref<Weapon>& weapon, const Ref<Node>& effectTarget,
+                             const Ref<ForceField>& targetField, bool onFocus) {
     if (target.empty() || !weapon) return false;
     // Only the kinds that fly or burn are laid out between points; the others strike where they were aimed.
-    const auto layOut = [&](Weapon& shot) {
-        shot.m_ShotPointList = from;
-        shot.m_BeHitPointList = target;
-        shot.m_IsOnFocus = onFocus;
+    const auto layOutFor = [&](const Ref<Weapon>& shot) {
+        switch (shot->GetEffectType()) {
+            case Weapon::BULLET:
+            case Weapon::MISSILE: return SetShotMissile(from, target, shot, effectTarget, targetField, onFocus);
+            case Weapon::LASER: return SetShotLaser(from, target, shot, effectTarget, targetField, onFocus);
+            default: return;
+        }
     };
     switch (weapon->GetEffectType()) {
         case Weapon::BULLET:
         case Weapon::MISSILE:
-        case Weapon::LASER:
-        case Weapon::SHIPBORNE: layOut(*weapon); break;
+        case Weapon::LASER: layOutFor(weapon); break;
+        case Weapon::SHIPBORNE: LayOut(*weapon, from, target, onFocus); break;
         case Weapon::MONSTER:
             if (const Ref<weapon_kinds::MonsterWeapon> boss = weapon.As<weapon_kinds::MonsterWeapon>()) {
-                layOut(*boss);
+                LayOut(*boss, from, target, onFocus);
                 // The boss's animation says when and from where: its controller calls the weapon back.
                 boss->m_MonsterCtrl = BossOf(boss->OwnerUnitID, boss->GetNode());
                 if (boss->m_MonsterCtrl)
                     boss->m_MonsterCtrl->m_CBAtkShot = {boss.Get(), &weapon_kinds::MonsterWeapon::AtkShot};
-                if (boss->m_RefWeapon) {
-                    switch (boss->m_RefWeapon->GetEffectType()) {
-                        case Weapon::BULLET:
-                        case Weapon::MISSILE:
-                        case Weapon::LASER: layOut(*boss->m_RefWeapon); break;
-                        default: break;
-                    }
-                }
+                if (boss->m_RefWeapon) layOutFor(boss->m_RefWeapon);
             }
             break;
         default: break;
     }
     weapon->FireStart();
     return true;
+}
+
+void UnitBehavior::SetShotMissile(const std::vector<Ref<Node>>& from, const std::vector<Ref<Node>>& target,
+                                  const Ref<Weapon>& weapon, const Ref<Node>& effectTarget,
+                                  const Ref<ForceField>& targetField, bool onFocus) {
+    if (from.empty() || target.empty() || !weapon) return;
+    LayOut(*weapon, from, target, onFocus);
+    if (const Ref<weapon_kinds::Missile> missile = weapon.As<weapon_kinds::Missile>()) {
+        missile->TargetShield = targetField;
+        missile->targetShipRenderer = effectTarget;
+        missile->targetSize = 1;
+        missile->missileStartPosOffsetRange = kMissileStartSpread;
+    }
+}
+
+void UnitBehavior::SetShotLaser(const std::vector<Ref<Node>>& from, const std::vector<Ref<Node>>& target,
+                                const Ref<Weapon>& weapon, const Ref<Node>& effectTarget,
+                                const Ref<ForceField>& targetField, bool onFocus) {
+    if (!weapon) return;
+    LayOut(*weapon, from, target, onFocus);
+    if (const Ref<weapon_kinds::Laser> laser = weapon.As<weapon_kinds::Laser>()) {
+        laser->targetShipRenderer = effectTarget;
+        laser->TargetShield = targetField;
+    }
 }
 
 void UnitBehavior::RandomShot() {
