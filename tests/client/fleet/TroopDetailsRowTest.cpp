@@ -1,3 +1,4 @@
+#include "client/core_bridge/SysPlugin.h"
 #include "client/core_bridge/SysPluginPlayer.h"
 #include "client/fleet/reinforce/ReinforceInfoTimeCtrl.h"
 #include "client/fleet/troops/details/UITroopDetailsExpandItem.h"
@@ -65,6 +66,8 @@ TEST_F(TroopDetailsRow, AnArrivalCountsDownATickASecondAndEndsAtZero) {
 }
 
 TEST_F(TroopDetailsRow, TheOwnTroopArrivesAndIsCalledHomeByItsWholeMarchId) {
+    // The march is timed in whole server seconds: begin just after one turns, so no second ends before the first look.
+    for (const uint32_t start = SysPlugin::GetServerTime(); SysPlugin::GetServerTime() == start;) driver.Frames(1);
     const Ref<UITroopDetailsExpandItem> row = MakeRow();
     row->SetExpandItemUseIn(UseIn::NORMAL_REINFORCE);
     row->SetTroopDetailsGroup(OwnTroop(FreeGoState::GO_SUPPORT, 3));
