@@ -1,5 +1,7 @@
 #include "client/mail/SysPluginMail.h"
 
+#include "client/battle/regional/BattleInterface.h"
+
 #include "client/core_bridge/CoreCalls.h"
 #include "client/mail/MailManager.h"
 #include "client/mail/reports/BackStageMailInfo.h"
@@ -274,5 +276,5 @@ Shared<BaseWarBattleReportNew> SysPluginMail::GetTutorialBattleReport(uint32_t i
 }
 
 void SysPluginMail::HuntingPointWarWatch(uint16_t, uint16_t, uint16_t) {
-    NotBuilt("BattleInterface::m_BattleTime");
+    BattleInterface::m_BattleTime.Clear();
 }

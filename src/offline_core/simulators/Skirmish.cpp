@@ -13,6 +13,8 @@ constexpr int kBaseShipType = 5;
 constexpr int kTopSkillLevel = 5;
 constexpr int kMostStacks = 100;
 constexpr float kAttackPerCaptainLevel = 0.5f;
+constexpr int kModuleSkillUses = 1000;
+constexpr int kModuleSkillRounds = 6;
 
 }  // namespace
 
@@ -26,7 +28,13 @@ int Skirmish::Add(Combatant unit) {
     if (!design || !hullTable.Find(unit.design)) return 0;
     unit.isBase = unit.isBase || design->m_ShipType == kBaseShipType;
     for (const int id : {design->m_BaseModuleSlot1, design->m_BaseModuleSlot2, design->m_BaseModuleSlot3}) {
-        if (moduleTable.Find(id)) unit.modules.push_back({.id = id});
+        const NewModuleData* module = moduleTable.Find(id);
+        if (!module) continue;
+        unit.modules.push_back({.id = id});
+        // A built-in module with a skill, such as a monster's, uses it now and then for as long as the unit fights.
+        if (module->m_SkillID != 0 && skillTable.Find(module->m_SkillID))
+            unit.skills.push_back(
+                {.id = module->m_SkillID, .usesLeft = kModuleSkillUses, .interval = kModuleSkillRounds});
     }
     Appraise(unit);
     auto place = std::ranges::find_if(m_Units, [&](const Combatant& earlier) {

@@ -14,4 +14,8 @@ void GridCtrl::SetUp(Ref<engine::Camera> camera) {
 
 void GridCtrl::SetGrid(int row, int col, int, int) {
     fineScale_ = {static_cast<float>(row * 5), static_cast<float>(col * 5)};
+    if (!gridMat_) return;
+    const Ref<engine::Material> material = gridMat_->OwnMaterial();
+    material->SetTextureScale("_base_map", fineScale_);
+    material->SetTextureScale("_base_map_2", {static_cast<float>(row), static_cast<float>(col)});
 }

@@ -20,10 +20,12 @@
 #include "client/startup/flow/FlowMgr.h"
 #include "client/startup/flow/Scenes.h"
 #include "client/tutorial/TutorialFlowMgr.h"
+#include "client/ui/widgets/Parts.h"
 #include "platform/base/Format.h"
 #include "platform/base/Strings.h"
 #include "platform/physics/Physics.h"
 #include "platform/render/Camera.h"
+#include "platform/render/Material.h"
 #include "platform/scene/ComponentType.h"
 
 REGISTER_COMPONENT(MainBattle, {"ShowGridClew", &MainBattle::ShowGridClew});
@@ -53,6 +55,7 @@ void MainBattle::OnDisabled() {
 
 void MainBattle::Init() {
     EffectManager::Instance()->SetUp();
+    InitMaterial();
     if (m_camera) {
         m_cameraPos = m_camera->GetNode()->Position();
         m_cameraRotation = m_camera->GetNode()->Rotation();
@@ -61,6 +64,15 @@ void MainBattle::Init() {
     if (!_battleInterface) _battleInterface = GetNode()->FindInChildren<BattleInterface>(true);
     InitGrid();
     ResetBattle();
+}
+
+void MainBattle::InitMaterial() {
+    const auto load = [](std::string_view path) { return LoadPart<engine::Material>(path); };
+    m_spaceStationSmokeMat = load("RegionalWar/Materials/mat_home_smoke");
+    m_spaceStationFireMat = load("RegionalWar/Materials/mat_home_fire");
+    m_shipBuffMats = {load("Effect/StarWarEffect/Materials/mat_buff_01"),
+                      load("Effect/StarWarEffect/Materials/mat_debuff_01"),
+                      load("Effect/StarWarEffect/Materials/mat_skill_use_01")};
 }
 
 void MainBattle::InitGrid() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <map>
 #include <string>
 #include <unordered_map>
@@ -20,6 +21,7 @@ class BaseWarBattleReport;
 
 namespace engine {
 class Camera;
+class Material;
 struct Ray;
 }  // namespace engine
 
@@ -53,6 +55,11 @@ public:
     Ref<Node> m_shipUiPrefab;
     Ref<Node> m_uiRoot;
 
+    /// The overlay layers of a station's damage, and of a ship's buff, debuff and skill use.
+    Ref<engine::Material> m_spaceStationSmokeMat;
+    Ref<engine::Material> m_spaceStationFireMat;
+    std::array<Ref<engine::Material>, 3> m_shipBuffMats;
+
     /// Set by the monster-battle entry.
     bool isMonster = false;
     std::vector<int> BaseReportAtkFleetList, BaseReportDefFleetList, PlayerReportAtkFleetList, PlayerReportDefFleetList;
@@ -67,6 +74,7 @@ public:
     void InitGrid();
     void ResetBattle();
     void InitMgr() {}
+    void InitMaterial();
     /// Every effect back to the pool, every object destroyed, the frame table emptied.
     void ClearMgr();
     void ExitMainBattle();

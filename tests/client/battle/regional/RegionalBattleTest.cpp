@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <set>
+
 #include "client/battle/regional/BattleInterface.h"
 #include "client/battle/regional/MainBattle.h"
 #include "client/battle/regional/modes/RunModes.h"
@@ -11,6 +13,7 @@
 #include "client/core_bridge/facades/battle/SysPluginBattleNew.h"
 #include "harness/Frames.h"
 #include "platform/base/Log.h"
+#include "platform/render/Drawable.h"
 #include "support/CoreTest.h"
 
 namespace {
@@ -147,12 +150,32 @@ TEST_F(RegionalBattle, TheTutorialBringsFiveFleetsOfNineAgainstTheMonster) {
     const Ref<BattleShip> ship = fleet->GetBattleShipList().front();
     EXPECT_GT(ship->TotalHp, 0) << "hull and shield come from the simulator";
     EXPECT_GT(ship->MoveSpeed(), 0);
-    EXPECT_TRUE(ship->GoModel) << "War_ship/Prefabs/War_101";
+    ASSERT_TRUE(ship->GoModel) << "War_ship/Prefabs/War_101";
+    const Ref<engine::Drawable> hull = ship->GoModel->FindInChildren<engine::Drawable>(true);
+    ASSERT_TRUE(hull);
+    const int layers = hull->MaterialCount();
+    ship->StartBuffEffect(1);
+    ship->StartBuffEffect(2);
+    EXPECT_EQ(hull->MaterialCount(), layers + 1) << "one overlay at a time";
+    EXPECT_EQ(hull->SharedMaterial(layers), battle->m_shipBuffMats[1]);
+    ship->HideBuffEffect();
+    ship->HideBuffEffect();
+    EXPECT_EQ(hull->MaterialCount(), layers);
     const Ref<SpaceStation> monster = battle->GetSpaceStation(kStation);
     ASSERT_TRUE(monster);
     EXPECT_TRUE(monster->IsMonster());
     EXPECT_EQ(battle->TargetPlayerType, 4);
     EXPECT_EQ(monster->spaceName, "Void Leviathan");
+
+    // Once the fleets are close the monster fights back: its guns, and now and then its skill, which turns it first.
+    std::set<ActionType> seen;
+    for (int round = 0; round < 20; ++round) SysPluginBattleNew::UpdateBattle(1);
+    for (const auto& [frame, records] : battle->ShipActions()) {
+        for (const ActionRecord& record : records) {
+            if (record->fleetId == kStation) seen.insert(record->eAction);
+        }
+    }
+    EXPECT_THAT(seen, testing::IsSupersetOf({ActionType::eAttack, ActionType::eSkill, ActionType::eRotation}));
 
     // A fleet's side is the side most of its ships are on.
     struct Case {

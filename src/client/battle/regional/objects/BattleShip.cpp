@@ -63,6 +63,7 @@ void BattleShip::SetUpShipModel_(const NewShipData& row) {
         GoModel->SetLocalScale(scaleSize_);
         if (const Ref<engine::BoxCollider> box = GoModel->FindInChildren<engine::BoxCollider>(true))
             colliderSize_ = box->size * scaleSize_;
+        materialMap_.Take(GoModel);
         if (MainBattle::instance) MainBattle::instance->AddBattleShipCollider(GoModel, this);
     }
     if (const Ref<Node> ui = UiRoot()) ui->SetLocalPosition({0, height, 0});
@@ -220,20 +221,16 @@ void BattleShip::ShieldBroken() {
 
 void BattleShip::StartBuffEffect(int buffType) {
     if (isBuffActive_) return;
-    // The overlay is the child of the model named for the kind: 0 buff, 1 debuff, 2 skill use.
-    if (GoModel) {
-        if (const Ref<Node> overlay = GoModel->FindDescendant(engine::Concat("buff_", buffType))) {
-            overlay->SetActive(true);
-            buffOverlays_.push_back(overlay);
-        }
-    }
+    const Ref<MainBattle> battle = MainBattle::instance;
+    if (battle && buffType >= 0 && buffType < static_cast<int>(battle->m_shipBuffMats.size()))
+        buffMat_ = battle->m_shipBuffMats[static_cast<std::size_t>(buffType)];
+    materialMap_.Show(buffMat_);
     isBuffActive_ = true;
 }
 
 void BattleShip::HideBuffEffect() {
     if (!isBuffActive_) return;
-    for (const Ref<Node>& overlay : buffOverlays_) ShowIfPresent(overlay, false);
-    buffOverlays_.clear();
+    materialMap_.Show(nullptr);
     isBuffActive_ = false;
 }
 

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "client/battle/regional/objects/BattleObject.h"
+#include "client/battle/regional/objects/MaterialLayers.h"
 
 class UiShip;
 
@@ -35,6 +36,7 @@ public:
     void ShieldBroken();
     void StartBuffEffect(int buffType);
     void HideBuffEffect();
+    bool IsBuffActive() const { return isBuffActive_; }
     void UpdateHp(int hp) override;
     void Destory() override;
     Ref<Node> UiRoot();
@@ -75,7 +77,7 @@ private:
     Ref<Node> _targetLockOnObj;
     Ref<Node> _LockOnLineObj;
     Ref<Node> _LocationIconObj;
-    std::vector<Ref<Node>> buffOverlays_;
+    MaterialLayers materialMap_;
     float velocity_ = 0;
     float moveSpeed_ = 0;
     float rotateSpeed_ = 0;
@@ -84,6 +86,7 @@ private:
     int maxAtkRange_ = -1;
     int minAtkRange_ = -1;
     bool isBuffActive_ = false;
+    Ref<engine::Material> buffMat_;
     float scaleSize_ = 1;
     Vec3 moveTargetPos_;
     Vec3 trackingTargetPos_;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "client/battle/regional/MainBattle.h"
 #include "client/core_bridge/SysPluginData.h"
 #include "client/ui/widgets/Parts.h"
 #include "platform/base/Format.h"
@@ -50,7 +51,9 @@ Ref<Node> SpaceStationFactory::MakeStationByName(const std::string& name) {
     return stationPrefabMap.Make(name, "RegionalWar/Prefabs/" + name);
 }
 
-void SpaceStationCtrl::SetUp() {}
+void SpaceStationCtrl::SetUp() {
+    matList_.Take(GetNode());
+}
 
 void SpaceStationCtrl::SetLevel(int level) {
     const int size = static_cast<int>(std::ceil(static_cast<float>(level) / 5));
@@ -64,11 +67,13 @@ void SpaceStationCtrl::SetLevel(int level) {
 
 void SpaceStationCtrl::ClearAllEffect() {
     CancelCall(&SpaceStationCtrl::ShowFire);
+    matList_.Show(nullptr);
     ShowIfPresent(smokeObj_, false);
     ShowIfPresent(fireObj_, false);
 }
 
 void SpaceStationCtrl::ShowSmokeEffect() {
+    if (MainBattle::instance) matList_.Show(MainBattle::instance->m_spaceStationSmokeMat);
     ShowIfPresent(smokeObj_, true);
     ShowIfPresent(fireObj_, false);
 }
@@ -81,6 +86,7 @@ void SpaceStationCtrl::ShowFireEffect(bool isDelay) {
 }
 
 void SpaceStationCtrl::ShowFire() {
+    if (MainBattle::instance) matList_.Show(MainBattle::instance->m_spaceStationFireMat);
     ShowIfPresent(fireObj_, true);
     ShowIfPresent(smokeObj_, false);
 }

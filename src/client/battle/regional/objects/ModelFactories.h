@@ -4,6 +4,7 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "client/battle/regional/objects/MaterialLayers.h"
 #include "core_api/records/ShipRecords.h"
 #include "platform/base/Strings.h"
 #include "platform/scene/Component.h"
@@ -48,6 +49,7 @@ public:
     /// How long a delayed fire waits.
     static constexpr float kDelayEffectTime = 4;
 
+    /// Keeps the station's own materials, under which the smoke and fire layers go.
     void SetUp();
     /// The smoke and flame of templates number ceil(level / 5), both hidden.
     void SetLevel(int level);
@@ -63,4 +65,5 @@ private:
 
     Ref<Node> smokeObj_;
     Ref<Node> fireObj_;
+    MaterialLayers matList_;
 };
