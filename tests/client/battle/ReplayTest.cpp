@@ -4,6 +4,7 @@
 #include "client/battle/WeaponNotices.h"
 #include "client/battle/replay/BattleCalculate.h"
 #include "client/battle/units/BaseControl.h"
+#include "client/battle/units/BattleUtil.h"
 #include "client/battle/units/ForceField.h"
 #include "client/battle/units/GroupSetting.h"
 #include "client/battle/units/HPSetting.h"
@@ -13,6 +14,7 @@
 #include "client/battle/weapons/Wait.h"
 #include "client/core_bridge/facades/battle/SysPluginBattleSingle.h"
 #include "harness/Frames.h"
+#include "platform/render/effects/Bloom.h"
 #include "support/CoreTest.h"
 
 namespace {
@@ -295,6 +297,25 @@ TEST(ReplayShots, MissilesAndBeamsAreAimedAtTheTargetsMeshAndShield) {
     EXPECT_EQ(beam->TargetShield, shield);
     EXPECT_FALSE(beam->m_IsOnFocus);
     holder->DestroyNow();
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ReplayUtil, ClosingAComponentKindReachesHiddenObjectsAndLeavesOtherKinds) {
+    const Ref<Node> stage = Node::Create("Warp");
+    const Ref<Node> hidden = Node::Create("Hidden", stage);
+    hidden->SetActive(false);
+    const Ref<engine::Bloom> glow = Node::Create("Camera", hidden)->AddComponent<engine::Bloom>();
+    const Ref<engine::Bloom> top = stage->AddComponent<engine::Bloom>();
+    const Ref<ForceField> other = stage->AddComponent<ForceField>();
+    BattleUtil::CloseComponent<engine::ImageEffect>(stage);
+    EXPECT_FALSE(glow->IsEnabled());
+    EXPECT_FALSE(top->IsEnabled());
+    EXPECT_TRUE(other->IsEnabled());
+    BattleUtil::CloseComponent<engine::ImageEffect>(nullptr);
+    stage->DestroyNow();
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "client/battle/camera/CameraControl.h"
 #include "client/battle/hud/BattleUIManager.h"
 #include "client/battle/hud/BattleUIPlayerMenu.h"
+#include "client/battle/units/BattleUtil.h"
 #include "client/battle/units/ShipSpecPoint.h"
 #include "client/battle/units/UnitBehavior.h"
 #include "client/battle/weapons/MonsterControl.h"
@@ -78,15 +79,16 @@ void GameReadyStep::Prepare() {
         battleWrap->SetEuler({0, kWarpYaw, 0});
         battleWrap->SetPosition(kWarpPlace);
         battleWrap->SetActive(false);
-        if (SysPlugin::instance && SysPlugin::IsGraphLow()) {
-            for (const Ref<engine::ImageEffect>& effect : battleWrap->FindAllInChildren<engine::ImageEffect>(true))
-                effect->SetEnabled(false);
-        }
+        CloseEffectIfLowGraphic();
     }
     if (const Ref<BattleMain> battle = BattleMain::Instance) {
         battle->SetHPBarOpen(false, {});
         ShowIfPresent(battle->m_ObjGridPlane, false);
     }
+}
+
+void GameReadyStep::CloseEffectIfLowGraphic() {
+    if (SysPlugin::instance && SysPlugin::IsGraphLow()) BattleUtil::CloseComponent<engine::ImageEffect>(battleWrap);
 }
 
 void GameReadyStep::CollectUnits() {

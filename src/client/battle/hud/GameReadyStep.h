@@ -64,6 +64,8 @@ private:
     /// The ghosts fade to hulls, and the last caption plays out.
     Task FadeGhosts();
     void Prepare();
+    /// On the low-graphics setting the warp stage's screen effects stay off for the whole opening.
+    void CloseEffectIfLowGraphic();
     void CollectUnits();
     void BuildWarpPoints(bool withDefence);
     void PlaceUnits(bool withDefence);

@@ -5,6 +5,7 @@
 #include "client/battle/camera/CameraControl.h"
 #include "client/battle/hud/BattleOnUnitClick.h"
 #include "client/battle/hud/BattleUIManager.h"
+#include "client/battle/units/BattleUtil.h"
 #include "client/battle/units/GroupSetting.h"
 #include "client/battle/units/HPSetting.h"
 #include "client/battle/units/ShipRandomMove.h"
@@ -151,10 +152,8 @@ void BattleMain::OnCameraSwitch(int cameraType, Ref<engine::Camera> camera) {
     if (cameraType != CameraControl::Skill) {
         if (const Ref<BattleUIManager> hud = BattleUIManager::Instance()) hud->ShowHiddenMainUI();
     }
-    if (SysPlugin::instance && SysPlugin::IsGraphLow()) {
-        for (const Ref<engine::ImageEffect>& effect : camera->GetNode()->FindAllInChildren<engine::ImageEffect>(true))
-            effect->SetEnabled(false);
-    }
+    if (SysPlugin::instance && SysPlugin::IsGraphLow())
+        BattleUtil::CloseComponent<engine::ImageEffect>(camera->GetNode());
 }
 
 void BattleMain::UnitDead(int unitID) {

@@ -7,6 +7,7 @@
 #include "core_api/records/BattleRecords.h"
 #include "core_api/records/ShipRecords.h"
 #include "platform/base/Ref.h"
+#include "platform/scene/Node.h"
 
 namespace engine {
 class Node;
@@ -67,6 +68,12 @@ public:
     static void StopTween(const Ref<engine::Node>& obj, int targetGroup);
     static void SetTweenFactor(const Ref<engine::Node>& obj, float factor);
     static void SetBattleMoveUI(const std::vector<std::string>& arg);
+    /// Switches off every component of that kind at or below the object, hidden ones too.
+    template <class T>
+    static void CloseComponent(const Ref<engine::Node>& obj) {
+        if (!obj) return;
+        for (const Ref<T>& component : obj->FindAllInChildren<T>(true)) component->SetEnabled(false);
+    }
     /// The name of the weapon in that place of a unit: the design's own module there, or its weapon's.
     static std::string WeaponName(const UnitBehavior& unit, int key);
 };
