@@ -57,10 +57,12 @@ Maybe<engine::SourceFile> ReadTemplate(std::string_view path) {
 /// A game in a test's data folder sees a pictures folder of its own, with the sample pictures in it, never the
 /// player's.
 void UseSamplePictures(const engine::Path& dataDir) {
+    // A data folder that takes nothing is one a test wants left as it is: the game then sees no pictures.
     const engine::Path folder = dataDir / "Pictures";
-    std::filesystem::create_directories(folder);
-    std::error_code ignored;
-    std::filesystem::copy(kRepository / "tests/journeys/pictures", folder, ignored);
+    std::error_code failed;
+    std::filesystem::create_directories(folder, failed);
+    if (failed) return;
+    std::filesystem::copy(kRepository / "tests/journeys/pictures", folder, failed);
     engine::Pictures::SetFolder(folder.string());
 }
 
