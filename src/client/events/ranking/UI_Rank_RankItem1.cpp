@@ -45,7 +45,10 @@ void UI_Rank_RankItem1::InitRankItemInfo_() {
     FindOnce(titleLabel_, GetNode(), "TitleLabel");
     FindOnce(valueLabel_, GetNode(), "ValueLabel");
     FindOnce(pointHintLabel_, GetNode(), "PointHintLabel");
-    FindOnce(guildLogo_, GetNode(), "GuildIcon");
+    if (!guildLogo_) {
+        FindOnce(guildLogo_, GetNode(), "GuildIcon");
+        if (guildLogo_) guildLogo_->SetUp();
+    }
     FindOnce(iconLordObj_, GetNode(), "IconLord");
     ShowAt(GetNode(), "PlayerLogo", false);
     if (!IconLord && iconLordObj_) {

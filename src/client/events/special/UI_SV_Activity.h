@@ -63,6 +63,7 @@ public:
     void Show_UI_RankPrize(int dataID);
 
     const std::vector<ActivityData>& Listed() const { return m_CurActivityDataList; }
+    Ref<UI_SV_ActivityTypeBase> PageOf(int kind) const { return Page(kind); }
     int CurrentIndex() const { return m_CurListIdx; }
     int CurActTypeKind = None;
     Ref<UI_SV_Activity_Ranking> UI_Ranking;

@@ -31,6 +31,7 @@ class UI_SV_ActivityType04_Content : public engine::Component {
 public:
     void Setup(const ActivityData& aData, int conditionIdx);
     void Refresh();
+    int Index() const { return m_Index; }
 
 private:
     void OnGetRewardClick();

@@ -1,0 +1,216 @@
+#include "client/core_bridge/facades/economy/SysPluginActivity.h"
+#include "client/events/ActivityMgr.h"
+#include "client/events/SvActivityWindow.h"
+#include "client/events/UI_ActivityIntegralScoreWindow.h"
+#include "client/events/ranking/UI_Rank_RankItem1.h"
+#include "client/events/special/UI_SV_Activity.h"
+#include "client/events/special/UI_SV_ActivityType03.h"
+#include "client/events/special/UI_SV_ActivityType04.h"
+#include "client/ui_foundation/WindowTest.h"
+#include "platform/ui/layout/Table.h"
+
+namespace {
+
+constexpr int kCheckIn = 1, kRisingPower = 2, kMaidenVoyage = 4, kGalaxy = 10, kGroupMember = 11;
+
+TEST(SpecialWindowRules, ThePageOfAnActivityFollowsItsKindAndAScoreEventsLevelTag) {
+    const struct {
+        int type, levelTag, kind;
+    } cases[] = {{3, 1, UI_SV_Activity::Kind_03},  {3, 3, UI_SV_Activity::Kind_15},  {4, 1, UI_SV_Activity::Kind_04},
+                 {5, 1, UI_SV_Activity::Kind_05},  {11, 1, UI_SV_Activity::Kind_11}, {12, 1, UI_SV_Activity::Kind_12},
+                 {13, 1, UI_SV_Activity::Kind_13}, {14, 1, UI_SV_Activity::Kind_14}, {15, 1, UI_SV_Activity::None},
+                 {16, 1, UI_SV_Activity::None},    {8, 1, UI_SV_Activity::None}};
+    for (const auto& test : cases) {
+        ActivityData data;
+        data.m_ActivityType = test.type;
+        data.m_LevelTag = test.levelTag;
+        EXPECT_EQ(UI_SV_Activity::KindOf(data), test.kind) << test.type << " " << test.levelTag;
+    }
+}
+
+TEST(SpecialWindowRules, TheDayTitleLosesItsColourCodesButAnUnmatchedBracketStays) {
+    EXPECT_EQ(SvActivityDayItem::StripCodes("[FFBA00]Day {0}[-]"), "Day {0}");
+    EXPECT_EQ(SvActivityDayItem::StripCodes("Day [b]{0}"), "Day {0}");
+    EXPECT_EQ(SvActivityDayItem::StripCodes("Day {0} [open"), "Day {0} [open");
+}
+
+TEST(SpecialWindowRules, RankRowsShowMedalsForTheFirstThreeAndTheGuildTagInColour) {
+    EXPECT_EQ(UI_Rank_RankItem1::MedalOf(3), "icon_ranking03");
+    EXPECT_EQ(UI_Rank_RankItem1::MedalOf(0), "");
+    EXPECT_EQ(UI_Rank_RankItem1::MedalOf(10), "");
+    RankingData row{.name = "Vesna"};
+    EXPECT_EQ(UI_Rank_RankItem1::TitleText(row), "Vesna");
+    row.GShortName = "IRM";
+    EXPECT_EQ(UI_Rank_RankItem1::TitleText(row), "[0B9AFFFF][IRM][-]Vesna");
+}
+
+/// The game signed in, with the special events window open on the first listed event.
+class SpecialWindow : public WindowTest {
+protected:
+    Ref<UI_SV_Activity> Open() {
+        ActivityMgr::Instance().LoadSV_ActivityScene();
+        driver.WaitFor("the special events window",
+                       [] { return UI_SV_Activity::instance && UI_SV_Activity::instance->CurrentIndex() >= 0; });
+        driver.Wait(0.5);
+        return UI_SV_Activity::instance;
+    }
+
+    static std::vector<int> ListedIds(const Ref<UI_SV_Activity>& window) {
+        std::vector<int> ids;
+        for (const ActivityData& data : window->Listed()) ids.push_back(data.m_ID);
+        return ids;
+    }
+};
+
+TEST_F(SpecialWindow, ItOpensOnTheFirstListedEventAndAgainOnTheOneShownLast) {
+    Ref<UI_SV_Activity> window = Open();
+    const std::vector<int> ids = ListedIds(window);
+    ASSERT_FALSE(ids.empty());
+    EXPECT_EQ(ids.front(), kCheckIn);
+    EXPECT_EQ(std::ranges::count(ids, kGroupMember), 0) << "a member of a group has no tab of its own";
+    EXPECT_EQ(std::ranges::count(ids, kGalaxy), 1);
+    EXPECT_EQ(window->CurActTypeKind, UI_SV_Activity::Kind_05);
+    window->SetSubPage(kGalaxy);
+    EXPECT_EQ(window->CurActTypeKind, UI_SV_Activity::Kind_15);
+    window->SetSubPage(kGroupMember);
+    driver.Logged("UI_SV_Activity SetSubPage failed = 11");
+    EXPECT_EQ(window->CurActTypeKind, UI_SV_Activity::Kind_15) << "an event without a tab leaves the page shown";
+    window->CloseUI();
+    driver.WaitFor("the window to close", [] { return !UI_SV_Activity::instance; });
+    window = Open();
+    EXPECT_EQ(window->CurActTypeKind, UI_SV_Activity::Kind_15);
+}
+
+TEST_F(SpecialWindow, ThePeriodIsInUtcAndACountdownEndsAtItsMoment) {
+    Open();
+    const Maybe<ScheduleUnit> round =
+        SysPluginActivity::GetAllSchedule(SysPluginActivity::GetActivityData(kRisingPower)->m_ScheduleDataID);
+    ASSERT_TRUE(round);
+    EXPECT_EQ(UI_SV_Activity::GetActivityTimeStr(kRisingPower, SV_EventTimeType::Period),
+              "UTC 2026/01/05 - 2026/01/11");
+    EXPECT_FALSE(UI_SV_Activity::GetActivityTimeStr(kRisingPower, SV_EventTimeType::RemainTime).empty());
+    EXPECT_EQ(UI_SV_Activity::GetActivityTimeStr(kRisingPower, SV_EventTimeType::BeginTime), "")
+        << "the begin has passed";
+    EXPECT_EQ(UI_SV_Activity::GetActivityTimeStr(kRisingPower, SV_EventTimeType::None), "");
+}
+
+TEST_F(SpecialWindow, RowsShowTheThresholdsAndQuestsStoredAtTheirPositions) {
+    const Ref<UI_SV_Activity> window = Open();
+    const auto score = window->PageOf(UI_SV_Activity::Kind_03).As<UI_SV_ActivityType03>();
+    ASSERT_TRUE(score);
+    ActivityData data = *SysPluginActivity::GetActivityData(kRisingPower);
+    data.m_Integral = {3, 0, 5};
+    score->EnterPage(data);
+    std::vector<int> positions;
+    for (const Ref<Node>& row : score->m_Table->GetNode()->Children())
+        positions.push_back(row->GetComponent<UI_SV_ActivityType03_Content>()->IntegralIdx());
+    EXPECT_EQ(positions, (std::vector<int>{0, 2})) << "the 5 has its row";
+
+    const auto quests = window->PageOf(UI_SV_Activity::Kind_04).As<UI_SV_ActivityType04>();
+    ActivityData designate = *SysPluginActivity::GetActivityData(kMaidenVoyage);
+    designate.m_ConditionType = {0, 207, 0, 208};
+    quests->EnterPage(designate);
+    std::vector<int> indexes;
+    for (const Ref<Node>& row : quests->m_Table->GetNode()->Children())
+        indexes.push_back(row->GetComponent<UI_SV_ActivityType04_Content>()->Index());
+    EXPECT_EQ(indexes, (std::vector<int>{1, 3}));
+}
+
+TEST_F(SpecialWindow, AClaimWaitsForItsAnswerAnUnreachedOneIsNotSentAndLeavingForgetsIt) {
+    driver.Core("Deed", {"4", "1", "150"});
+    const Ref<UI_SV_Activity> window = Open();
+    window->SetSubPage(kRisingPower);
+    const auto page = window->PageOf(UI_SV_Activity::Kind_03).As<UI_SV_ActivityType03>();
+    page->OnGetReward(1);
+    EXPECT_FALSE(page->m_ClaimWaiting) << "300 points are not reached";
+    driver.Core("DelayNext", {"5"});
+    page->OnGetReward(0);
+    EXPECT_TRUE(page->m_ClaimWaiting);
+    page->ExitPage();
+    EXPECT_FALSE(page->m_ClaimWaiting);
+    window->SetSubPage(kCheckIn);
+    window->SetSubPage(kRisingPower);
+    driver.WaitFor("the claim's answer", [] {
+        int score = 0, taken = 0;
+        SysPluginActivity::GetActivityScoreStatus(kRisingPower, score, taken);
+        return taken == 1;
+    });
+}
+
+/// The novice gifts of the player's second day.
+class NoviceGifts : public WindowTest {
+protected:
+    void SetUp() override {
+        WindowTest::SetUp();
+        driver.Play("wait 1d");
+        static bool answered = false;
+        answered = false;
+        SysPluginActivity::GetActivity(CoreCallback<+[](int) {
+            ActivityMgr::OnRespGetActivity(0);
+            answered = true;
+        }>);
+        driver.WaitFor("the activity list", [] { return answered; });
+        ASSERT_TRUE(Host().ShowSvActivityWindow(0, false));
+        driver.Wait(0.5);
+    }
+};
+
+TEST_F(NoviceGifts, TodayIsTheClaimableDayAndASecondClaimWaitsForTheFirstAnswer) {
+    const std::vector<Ref<SvActivityDayItem>> cards = Host().svActivityWindow->Cards();
+    ASSERT_EQ(cards.size(), 7u);
+    EXPECT_TRUE(cards[0]->IsClaimable());
+    EXPECT_TRUE(cards[0]->IsToday());
+    EXPECT_FALSE(cards[1]->IsClaimable());
+    driver.Core("DelayNext", {"3"});
+    cards[0]->CheckDay();
+    EXPECT_EQ(SvActivityDayItem::Waiting(), cards[0]);
+    cards[0]->CheckDay();
+    EXPECT_EQ(SvActivityDayItem::Waiting(), cards[0]) << "no second claim was sent";
+    driver.WaitFor("the claim's answer", [&] { return !SvActivityDayItem::Waiting(); });
+    EXPECT_TRUE(cards[0]->IsClaimed());
+    int maxDays = 0, last = 0;
+    SysPluginActivity::GetActivityCheckinStatus(SvActivityWindow::ActivityID(), maxDays, last);
+    EXPECT_EQ(last, 1);
+}
+
+TEST_F(NoviceGifts, ACardBoundToAnotherActivitysDayTakesItsRowAgain) {
+    const Ref<SvActivityDayItem> card = Host().svActivityWindow->Cards().front();
+    ASSERT_TRUE(card->Row());
+    const int novice = card->Row()->m_ID;
+    card->SetUp(1);
+    EXPECT_EQ(card->Row()->m_ID, 1) << "the first event's day, not the novice gift's";
+    card->SetUp(novice);
+    EXPECT_EQ(card->Row()->m_ID, novice);
+}
+
+TEST_F(NoviceGifts, ClosingWithDaysLeftKeepsTheActivityAndANewDayIsToldOnce) {
+    Host().svActivityWindow->CloseUI();
+    EXPECT_EQ(SvActivityWindow::ActivityID(), 0);
+    EXPECT_EQ(ActivityMgr::Instance().svActivityCount, 1) << "days remain to be taken";
+    SvActivityWindow::IsNewDay();
+    EXPECT_FALSE(SvActivityWindow::IsNewDay()) << "the day was stored";
+}
+
+/// The rules window of an event.
+TEST_F(SpecialWindow, TheRulesWindowDescribesEventsAndListsTheWaysToScore) {
+    Host().SetActivityIntegralScoreWindow(kRisingPower);
+    driver.Wait(0.5);
+    const Ref<UI_ActivityIntegralScoreWindow> rules = Host().activityIntegralScoreWindow;
+    EXPECT_TRUE(rules->Child("Content02")->IsActive());
+    EXPECT_FALSE(rules->Child("Content")->IsActive());
+    driver.Play("expect \"Content02 > Label\" \"Earns points in this event.\"");
+    ActivityIntegralScoreCtrl& scores = ActivityIntegralScoreCtrl::Instance();
+    scores.InitIntegralScoreItems(kRisingPower);
+    ASSERT_EQ(scores.scoreGroupMap.size(), 1u);
+    EXPECT_EQ(scores.scoreGroupMap.at(0).titleText, "Upgrade a building");
+    EXPECT_EQ(scores.scoreSubItemList.at(0).groupIndex, 1);
+    scores.InitIntegralScoreItems(kMaidenVoyage);
+    EXPECT_TRUE(scores.scoreGroupMap.empty()) << "another kind has no groups, and keeps none of the last";
+    Host().SetActivityIntegralScoreWindow(kMaidenVoyage);
+    driver.Wait(0.5);
+    EXPECT_TRUE(rules->Child("Content")->IsActive());
+    rules->OnClose();
+    EXPECT_FALSE(rules->IsActive());
+}
+
+}  // namespace
