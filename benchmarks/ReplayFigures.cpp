@@ -3,9 +3,13 @@
 
 #include "Figure.h"
 #include "client/battle/BattleMain.h"
+#include "client/battle/BattleSceneCtrl.h"
 #include "client/battle/hud/BattleUIManager.h"
 #include "client/battle/hud/GameReadyStep.h"
 #include "client/battle/replay/BattleCalculate.h"
+#include "client/battle/units/UnitBehavior.h"
+#include "client/battle/weapons/MonsterWeapon.h"
+#include "client/battle/weapons/ShipBorne.h"
 #include "client/hud/MainUIMgr.h"
 #include "driver/Driver.h"
 #include "platform/render/Graphics.h"
@@ -101,4 +105,41 @@ FIGURE_ONCE(ReplayFrame, "replay.frame_ms", kFrames) {
     state.counters["replay.second"] = busiest;
     state.counters["replay.draw_calls"] = engine::Graphics::LastFrame().drawCalls;
     state.counters["replay.triangles"] = engine::Graphics::LastFrame().triangles;
+}
+
+// Whole frames of a boss fight, the boss that launches fighters, from the start of its fight with twenty of its
+// fighters in the air, logic and drawing, from our free camera.
+FIGURE_ONCE(ReplayBossFrame, "replay.boss_frame_ms", kFrames) {
+    Driver driver;
+    BattleSceneCtrl::Idx = BattleSceneCtrl::MONSTER4;
+    ReachBattle(driver);
+    const Ref<BattleMain> battle = BattleMain::Instance;
+    const std::vector<Ref<UnitBehavior>> bosses = battle->GetUnits(false);
+    const std::vector<Ref<UnitBehavior>> ours = battle->GetUnits(true);
+    Ref<weapon_kinds::ShipBorne> brood;
+    for (const auto& [key, weapon] : bosses.empty() ? std::map<int, Ref<Weapon>>{} : bosses.front()->m_Weapons) {
+        if (const Ref<weapon_kinds::MonsterWeapon> boss = weapon.As<weapon_kinds::MonsterWeapon>())
+            if (!brood) brood = boss->m_RefWeapon.As<weapon_kinds::ShipBorne>();
+    }
+    if (!brood) return state.SkipWithError("the boss has no fighters");
+    brood->m_ShotPointList = {bosses.front()->GetNode()};
+    brood->m_BeHitPointGroups.clear();
+    for (size_t i = 0; i < ours.size() && brood->m_BeHitPointGroups.size() < 4; ++i)
+        brood->AddBeHitPointGroup({ours[i]->GetNode()});
+    brood->FireStart();
+    driver.Frames(30);
+    engine::Graphics::Start();
+    engine::Graphics::Quality() = {.smoothEdges = false, .imageEffects = false};
+    engine::RenderTexture screen(engine::Screen::Width(), engine::Screen::Height());
+    const auto step = [&] {
+        engine::World::Step();
+        engine::Graphics::DrawFrame(&screen);
+        engine::Graphics::Finish();
+    };
+    for (int i = 0; i < 5; ++i) step();
+    const int fighters = brood->FighterCount();
+    for (auto _ : state) step();
+    state.counters["replay.boss_fighters"] = fighters;
+    state.counters["replay.boss_draw_calls"] = engine::Graphics::LastFrame().drawCalls;
+    BattleSceneCtrl::Idx = BattleSceneCtrl::PVP;
 }

@@ -25,7 +25,6 @@ REGISTER_COMPONENT(CameraControl);
 namespace {
 
 constexpr float kNear = 10000;
-constexpr float kShakeSeconds = 0.4f;
 
 }  // namespace
 
@@ -383,15 +382,6 @@ void CameraControl::OnLockedUnitDead(Ref<Node> unitNode, bool isOur) {
     const Ref<UnitBehavior> unit = unitNode->GetComponent<UnitBehavior>();
     const auto [lockOur, lockIndex] = GetCurrLockCamera();
     if (unit && unit->m_Index == lockIndex && unit->m_IsOur == lockOur) hud->ChangeLockShip(isOur);
-}
-
-bool CameraControl::SetSkillCamera(int, const Ref<UnitBehavior>&, const Ref<UnitBehavior>&) {
-    return false;
-}
-
-void CameraControl::SetCameraShake(float strength) {
-    if (!CurrentCamera) return;
-    engine::Tween::ShakePosition(CurrentCamera->GetNode(), strength, kShakeSeconds);
 }
 
 bool CameraControl::IsSkillRigActive() const {

@@ -54,9 +54,24 @@ public:
     /// Aims the current camera's follower at a new point on `target`; the point, or none without a follower.
     Ref<Node> SetHandheldTarget(const Ref<Node>& target, const Ref<Node>& prefab);
     void SetCameraFocus(const Ref<Node>& focusTarget);
-    /// The scripted skill views; none are written yet, so the lock stays.
+    /// A scripted shot on the skill rig while the ship on screen uses a skill: two close-ups for a break-shield (715)
+    /// or mind-control (717) skill, a look at the base for the base skills (1 to 3); any other skill hands back to the
+    /// lock camera at once. False while a skill shot is already on.
     bool SetSkillCamera(int buffType, const Ref<UnitBehavior>& unit, const Ref<UnitBehavior>& target);
+    /// A ride on a homing missile (`TRACKING`) or a look from a carrier's fighters (`SHIPBORNE`) fired by the ship on
+    /// screen; only the lock camera gives way to it, and only for an event level of 2 or less.
+    bool SetWeaponCamera(const Ref<Node>& followTarget, const Ref<Node>& attackTarget, int type, int eventLV);
+    /// The flight is over: a shake, and a second later back to the lock camera.
+    void OnWeaponFinish(float Shake);
+    void OnShipBorneFinish(float shake, const Ref<Node>& shipBorneObj);
+    /// The battle focus overlay's tap: back to the lock camera.
+    void OnTouchSkipFocus();
+    /// Shakes the lock rig, and only that.
     void SetCameraShake(float strength);
+    /// Shakes the skill rig, and only that.
+    void SetSkillCameraShake(float strength);
+    /// Rides a rig on a flying object (`followObj`, or the current camera), or lets the last one go.
+    void SetCameraFollow(const Ref<Node>& followTarget, const Ref<Node>& followObj, bool bFirstPerson);
     bool IsSkillRigActive() const;
     bool IsLockRigActive() const;
     Ref<Node> LockTarget() const { return m_CurrCamLookTarget; }
@@ -94,6 +109,13 @@ private:
     void OnLockedUnitDead(Ref<Node> unit, bool isOur);
     void OnLateFrame() override;
     Ref<engine::Camera> CameraOf(const Ref<Node>& rig) const;
+    /// The skill rig's child of that place, alone on; none when there is no such child.
+    Ref<Node> OnlySkillChild(int index);
+    void HandBack();
+    Task BaseSkillShot();
+    Task CloseUpShot(Ref<UnitBehavior> attacker, Ref<UnitBehavior> target, bool breakShield);
+    Task WeaponFinishShot(float shake);
+    Task CarrierFinishShot();
 
     std::vector<Ref<Node>> m_ShipCamera;
     std::vector<int> m_ShipCameraTime;
@@ -108,6 +130,8 @@ private:
     std::vector<Ref<ShipSpecPoint>> m_EnemySpecPoint;
     Ref<Node> m_CurrCamLookTarget;
     Ref<Node> m_CurrHandheldCameraTgt;
+    Ref<Node> m_CurrCamFollowObj;
+    Ref<Node> m_aricraftTgt;
     int currFreeGroup = 1;
     int currLockGroup = 0;
     int currLockShipIdx = 0;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "client/battle/camera/CameraControl.h"
 #include "client/battle/units/BattleUtil.h"
 #include "client/battle/weapons/EffectScripts.h"
 #include "client/content/loading/ResourcesLoader.h"
@@ -187,6 +188,7 @@ void Missile::LaunchStraight(_MissileData& slot) {
     const Vec3 along = slot.Target->Position() - slot.FromTransform->Position();
     if (IsAtkVisible(1)) ShowMuzzle(slot.FromTransform, along);
     if (along.Length() > 0) slot.obj->SetRotation(Quat::FromTo(Vec3::Right(), along.Normalized()));
+    if (&slot == MissileData.data()) FollowWithCamera(slot.obj, slot.Target);
     slot.start = slot.obj->Position();
     slot.EndPos = slot.Target->Position();
     slot.path = {slot.start, slot.EndPos};
@@ -208,6 +210,7 @@ void Missile::LaunchCurved(_MissileData& slot, bool ballistic) {
         ShowMuzzle(fire, fire->Forward());
         if (launch.Length() > 0) slot.obj->SetRotation(Quat::LookRotation(launch));
     }
+    if (&slot == MissileData.data()) FollowWithCamera(slot.obj, slot.Target);
     ++FireCountDown;
     const Vec3 start = slot.obj->Position();
     const Vec3 end = slot.Target->Position();
@@ -250,6 +253,7 @@ void Missile::OnComplete(size_t index) {
         NoticeHit(m_ShakeLens, CurrCount * missileRepeatTime,
                   slot.FromTransform ? slot.FromTransform->Position() : GetNode()->Position());
         if (FireCountDown == 0) NoticeEnd();
+        if (CameraFollows()) CameraControl::Instance->OnWeaponFinish(m_ShakeLens);
     }
     MissileFlyEnd(slot);
     MissileEnd(slot);

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "client/battle/camera/CameraControl.h"
 #include "client/battle/units/BattleUtil.h"
 #include "client/battle/units/UnitBehavior.h"
 #include "client/content/loading/ResourcesLoader.h"
@@ -126,7 +127,7 @@ void ShipBorne::Launch(std::vector<Ref<Node>> group) {
                                      .m_RndCrashTime = engine::Random::Global().Range(0, 10),
                                      .holder = holder});
     FlyPerSec = std::max(kSlowest, Vec3::Distance(fire->Position(), hit->Position()) / goTime);
-    bCam = false;
+    if (std::exchange(bCam, false)) FollowWithCamera(holder, hit);
     NoticeStart();
 }
 
@@ -206,6 +207,7 @@ void ShipBorne::EndRun(ShipBorneStateData& fighter) {
     fighter.m_State = engine::Random::Global().Range(0, 2) == 0 ? 2 : 3;
     fighter.m_ShipBornesTime = 0;
     fighter.m_ShipBornesTarget = From;
+    if (CameraFollows()) CameraControl::Instance->OnShipBorneFinish(m_ShakeLens, fighter.m_ShipBornes);
     if (!fighter.spent) {
         --FireCount;
         ++m_HitsSent;

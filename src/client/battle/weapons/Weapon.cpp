@@ -1,5 +1,7 @@
 #include "client/battle/weapons/Weapon.h"
 
+#include "client/battle/camera/CameraControl.h"
+#include "client/battle/hud/BattleUIManager.h"
 #include "client/battle/weapons/EffectScripts.h"
 #include "client/battle/weapons/Laser.h"
 #include "client/battle/weapons/Missile.h"
@@ -171,4 +173,14 @@ void Weapon::StrikeGroups(const Ref<Node>& impact, float impactSeconds, float sh
     }
     NoticeHit(shakeCam, 1, punchFrom);
     NoticeEnd();
+}
+
+bool Weapon::CameraFollows() const {
+    constexpr int kHighestFollowedEvent = 2;
+    return CameraControl::Instance && m_EventLv <= kHighestFollowedEvent && m_IsOnFocus;
+}
+
+void Weapon::FollowWithCamera(const Ref<Node>& flying, const Ref<Node>& target) const {
+    if (!CameraFollows() || !CameraControl::Instance->SetWeaponCamera(flying, target, m_ModuleType, m_EventLv)) return;
+    if (const Ref<BattleUIManager> hud = BattleUIManager::Instance()) hud->ShowFocusWeapon(m_IsOur, m_DataID);
 }

@@ -115,6 +115,12 @@ protected:
     /// strike all at once land.
     void StrikeGroups(const Ref<Node>& impact, float impactSeconds, float shakeCam);
 
+    /// Whether this attack's flight may be followed by the camera: only the ship on screen's, and only for an event
+    /// of level 2 or less.
+    bool CameraFollows() const;
+    /// Asks the camera to follow `flying` towards `target`; when it does, the HUD names the weapon.
+    void FollowWithCamera(const Ref<Node>& flying, const Ref<Node>& target) const;
+
     /// The notices of the contract, each sent only while still set.
     void NoticeStart();
     void NoticeHit(float shakeCam, int totalHitCount, Vec3 punchFrom);
