@@ -25,6 +25,8 @@ protected:
             "until HeliumPlant\n wait 2\n core NeighbourLife 0\n core SetBuilding 101 5\n core GiveShips 1001 5000\n "
             "core GiveCaptain 2\n core GiveCaptain 3\n core GiveCaptain 4\n core Troop 30\n core Troop 30\n core Troop "
             "30\n"
+            // Level 5 sets off a chest offer whose page pops up by itself.
+            "until \"TriggeredBoxPage > CloseBtn\"\n tap \"TriggeredBoxPage > CloseBtn\"\n"
             "tap Bottom/Galaxy/Btn\n until Galaxy_Camera\n wait 2");
         home = *SysPluginGalaxy::GetUserMapInfo();
         rival = BaseAt(8, 0);

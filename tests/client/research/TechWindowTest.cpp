@@ -22,6 +22,8 @@ protected:
         WindowTest::SetUp();
         driver.Play(R"(core BuildAll 10
             core Give 1 1000000 2 1000000 3 1000000
+            until "TriggeredBoxPage > CloseBtn"
+            tap "TriggeredBoxPage > CloseBtn"
             wait 0.5
             tap Admin_Touch4
             tap "BuildingMenu > Btn03"
