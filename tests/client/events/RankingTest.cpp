@@ -133,4 +133,16 @@ TEST_F(Ranking, AGuildRankingWithoutAGuildGivesAnOwnEntryWithoutARow) {
     EXPECT_EQ(RankMgr::GetPlayerOrGuildName(GUILD), "");
 }
 
+TEST_F(Ranking, AnArrayOfRankingsNotifiesOnceEveryAnswerOfTheBatchHasCome) {
+    RankMgr& ranks = RankMgr::Instance();
+    const int might = static_cast<int>(RankSortType::MIGHT);
+    ranks.CleanCacheRankInfo(map, might, PERSONAL);
+    ranks.GetRankDetail(map, sort, PERSONAL, ARRAY_ME_AND_ALL, 0);
+    ranks.GetRankDetail(map, might, PERSONAL, ARRAY_ME_AND_ALL, 0);
+    StepUntil([] { return rowsReady == 1; });
+    EXPECT_EQ(ownReady, 1) << "the first answer only lowers the count";
+    EXPECT_EQ(ranks.MainItems().size(), 2u);
+    EXPECT_EQ(ranks.MainItems().front().serverType, RankServerType::SINGLE);
+}
+
 }  // namespace

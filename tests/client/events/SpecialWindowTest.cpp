@@ -198,7 +198,7 @@ TEST_F(SpecialWindow, TheRulesWindowDescribesEventsAndListsTheWaysToScore) {
     const Ref<UI_ActivityIntegralScoreWindow> rules = Host().activityIntegralScoreWindow;
     EXPECT_TRUE(rules->Child("Content02")->IsActive());
     EXPECT_FALSE(rules->Child("Content")->IsActive());
-    driver.Play("expect \"Content02 > Label\" \"Earns points in this event.\"");
+    driver.Play("expect \"Content02 > Label\" \"20 points for each building upgrade\"");
     ActivityIntegralScoreCtrl& scores = ActivityIntegralScoreCtrl::Instance();
     scores.InitIntegralScoreItems(kRisingPower);
     ASSERT_EQ(scores.scoreGroupMap.size(), 1u);

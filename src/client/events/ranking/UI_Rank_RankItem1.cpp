@@ -3,7 +3,11 @@
 #include "client/core_bridge/SysPluginPlayer.h"
 #include "client/core_bridge/facades/guild/SysPluginGuild.h"
 #include "client/events/RankMgr.h"
+#include "client/guild/GuildMemberManageWindow.h"
 #include "client/guild/emblem/GuildIcon.h"
+#include "client/hud/MainUIMgr.h"
+#include "client/startup/flow/FlowMgr.h"
+#include "client/ui/foundation/PopWindowManager.h"
 #include "client/ui/foundation/text/Format.h"
 #include "client/ui/widgets/Parts.h"
 #include "client/ui/widgets/Taps.h"
@@ -170,6 +174,15 @@ void UI_Rank_RankItem1::SetUpSelectedObj(int type, const RankingData& data, int 
     }
 }
 
+// The own guild's emblem opens the guild; other guilds' emblems only sound.
 void UI_Rank_RankItem1::OnClickEmblem() {
     Taps::PlayConfirm();
+    if (!currRankingData_ || currUserOrGuild_ != GUILD) return;
+    if (PopWindowManager::instance && PopWindowManager::instance->guildMemberManageWindow)
+        PopWindowManager::instance->guildMemberManageWindow->SetActive(false);
+    const Maybe<GuildInfo> own = SysPluginGuild::GetSelfGuildData();
+    const uint64_t guild = own ? own->guild_id : 0;
+    if (currRankingData_->id < 1 || currRankingData_->id != guild) return;
+    if (MainUIMgr::instance) MainUIMgr::instance->BtnClick_Guild();
+    if (FlowMgr::instance) FlowMgr::instance->CloseAllUI(true);
 }
