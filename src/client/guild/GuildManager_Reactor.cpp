@@ -160,7 +160,13 @@ std::vector<TechData> GuildManager::GetCurGuildTechDataArray(int gather) {
 bool GuildManager::CheckGuildTechFinished(const Maybe<TechData>& tech, std::span<const TechData> current) {
     if (!tech || tech->m_ID == 0) return true;
     const auto reached = std::ranges::find(current, tech->m_Group, &TechData::m_Group);
-    return reached == current.end() || reached->m_LV >= tech->m_LV;
+    if (reached == current.end()) return true;
+    // A group's current row is the level that the guild works on, one above the level it holds; the core counts that.
+    int level = 0, most = 0, experience = 0, needed = 0, perDonation = 0, credit = 0, points = 0;
+    if (!SysPluginGuild::GetGuildTechUIData(reached->m_ID, level, most, experience, needed, perDonation, credit,
+                                            points))
+        return reached->m_LV >= tech->m_LV;
+    return level >= tech->m_LV;
 }
 
 bool GuildManager::CheckGuildTechFinished(const Maybe<TechData>& tech) {
@@ -179,7 +185,10 @@ bool GuildManager::CheckGuildTechCanResearch(int techID) {
 float GuildManager::GetGuildCountProgressByGather(int gather) {
     int levels = 0, maxLevels = 0;
     for (const TechData& tech : GetCurGuildTechDataArray(gather)) {
-        levels += tech.m_LV;
+        // The levels that the guild holds, not those of the rows that it works on.
+        int level = 0, most = 0, experience = 0, needed = 0, perDonation = 0, credit = 0, points = 0;
+        SysPluginGuild::GetGuildTechUIData(tech.m_ID, level, most, experience, needed, perDonation, credit, points);
+        levels += level;
         maxLevels += MaxLevelOf(tech);
     }
     return maxLevels > 0 ? static_cast<float>(levels) / static_cast<float>(maxLevels) : 0;

@@ -70,6 +70,10 @@ Result Donations::Donate(int type, int techId, bool& levelled) {
     if (!row || type > eGuildTechDonateType::RESOURCE) return kInvalid;
     TechProgress progress = ProgressOf(row->m_Group);
     if (progress.level >= row->m_LV) return kTechComplete;
+    for (const int front : row->m_FrontTechID) {
+        const TechData* needed = front != 0 ? FindRow(front) : nullptr;
+        if (needed && ProgressOf(needed->m_Group).level < needed->m_LV) return kFail;
+    }
     if (inKind && Left() == 0) return kNoDonationsLeft;
     if (!The<Wallet>().Charge({PriceOf(type, *row)})) return kNotEnoughResources;
 

@@ -3,13 +3,19 @@
 
 #include "client/core_bridge/SequenceTimer.h"
 #include "client/core_bridge/SysPlugin.h"
+#include "client/guild/GuildManager.h"
+#include "client/guild/UI_Guild_TechTreePage.h"
 #include "client/guild/features/SV_Crest_Guild_Depository.h"
 #include "client/guild/features/UI_Guild_ReactorMgr.h"
+#include "client/guild/features/UI_Guild_TechDonateInfo.h"
+#include "client/guild/features/UI_Guild_TechInfo.h"
+#include "client/guild/features/UI_Guild_TechMgr.h"
 #include "client/guild/features/UI_Guild_TerritoryItem.h"
 #include "client/guild/features/UI_Guild_TerritoryMgr.h"
 #include "client/guild/features/UI_Guild_WarMgr.h"
 #include "client/guild/features/UI_ReactorInfo.h"
 #include "client/guild/features/UI_WarData.h"
+#include "client/research/tree/Tech_Module.h"
 #include "client/startup/flow/FlowMgr.h"
 #include "client/startup/flow/TimeoutManager.h"
 #include "client/ui/foundation/text/Format.h"
@@ -18,6 +24,7 @@
 #include "platform/base/Strings.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/controls/ProgressBar.h"
+#include "platform/ui/controls/TextInput.h"
 
 namespace {
 
@@ -227,6 +234,102 @@ TEST_F(GuildFeatures, ARallyRowCountsItsGatheringDownAndStopsOnceItMoves) {
     row->OnSequenceTimerPolling_(31, 77, 0);
     EXPECT_EQ(row->Progress(), 0);
     row->Recycle();
+}
+
+TEST(GuildTech, ALockedWindowGrowsWithItsPrerequisitesAndAShortageOpensThePlaceToGetMore) {
+    using Lock = UI_Guild_TechLock;
+    EXPECT_EQ(Lock::FrameSize(0), std::pair(650, 340));
+    EXPECT_EQ(Lock::FrameSize(1), std::pair(650, 340));
+    EXPECT_EQ(Lock::FrameSize(2), std::pair(650, 440));
+    EXPECT_EQ(Lock::FrameSize(3), std::pair(650, 540));
+    using Donate = UI_Guild_TechDonateInfo;
+    EXPECT_EQ(Donate::ShopSellTypeFor(10), 4);
+    EXPECT_EQ(Donate::ShopSellTypeFor(108), 4);
+    EXPECT_EQ(Donate::ShopSellTypeFor(7), 1);
+}
+
+class GuildTechTree : public GuildFeatures {
+protected:
+    void SetUp() override {
+        GuildFeatures::SetUp();
+        FlowMgr::instance->ShowScene<UI_Guild_TechMgr>(Scene::GuildTech, [](Ref<UI_Guild_TechMgr> tech) {
+            tech->SetUp();
+            tech->PageEnter(1);
+        });
+        driver.Play("until Process/ProgressLabel\n wait 1");
+        tree = UI_Guild_TechMgr::Instance()->Tree();
+    }
+    Ref<Tech_Module> Cell(int position) const {
+        for (const Ref<Tech_Module>& cell : tree->Cells()) {
+            if (cell->ModubleTechData().m_GroupPosition == position) return cell;
+        }
+        return nullptr;
+    }
+    Ref<UI_Guild_TechTreePage> tree;
+};
+
+TEST_F(GuildTechTree, APageFillsItsRowsOfFiveAndHidesTheContainersPastItsLastPosition) {
+    ASSERT_EQ(tree->Cells().size(), 20u);
+    const auto positions = [](const std::vector<Ref<Tech_Module>>& cells) {
+        std::vector<int> found;
+        for (const Ref<Tech_Module>& cell : cells) found.push_back(cell->ModubleTechData().m_GroupPosition);
+        std::ranges::sort(found);
+        return found;
+    };
+    EXPECT_EQ(positions(tree->GetModuleListByGroupPos(5)), (std::vector{1, 2, 3, 4, 5}));
+    EXPECT_EQ(positions(tree->GetModuleListByGroupPos(6)), (std::vector{6, 7, 8, 9, 10}));
+    ASSERT_EQ(tree->Containers().size(), 25u);
+    EXPECT_TRUE(tree->Containers().at(19)->IsActive());
+    EXPECT_FALSE(tree->Containers().at(20)->IsActive());
+
+    // Nothing stands before the first row; the second waits for the first.
+    EXPECT_EQ(tree->CheckTechStatusByGroup(Cell(1)->GetGroup()), TechStatus::Upgradable);
+    EXPECT_EQ(tree->CheckTechStatusByGroup(Cell(6)->GetGroup()), TechStatus::Lock);
+
+    const std::vector<Ref<Tech_Module>> first = tree->Cells();
+    tree->TechTreeSpawnByGather(tree->MinGather());
+    EXPECT_EQ(tree->Cells(), first);
+    tree->TechTreeSpawnByGather(tree->MinGather() + 1);
+    EXPECT_EQ(tree->CurrentGather(), tree->MinGather() + 1);
+    EXPECT_EQ(tree->Cells().size(), 20u);
+    for (const Ref<Tech_Module>& cell : tree->Cells()) EXPECT_NE(std::ranges::find(first, cell), first.end());
+}
+
+TEST_F(GuildTechTree, AnOpenTechnologyTakesDonationsAndALockedOneShowsWhatItWaitsFor) {
+    const Ref<UI_Guild_TechInfo> info = tree->Info();
+    tree->ShowGuildTechInfo(0, Cell(1)->TechID());
+    EXPECT_TRUE(info->ShowsUnlocked());
+    tree->ShowGuildTechInfo(0, Cell(6)->TechID());
+    EXPECT_TRUE(info->ShowsLocked());
+    const Ref<UI_Guild_TechConditionInfo> condition = info->Locked()->Child<UI_Guild_TechConditionInfo>(
+        "Content/ContentTable/ScrollView/ConditionTable/ConditionInfo1");
+    EXPECT_TRUE(condition->IsActive());
+    EXPECT_TRUE(condition->HasGoButton());
+    EXPECT_FALSE(info->Locked()->Child("Content/ContentTable/ScrollView/ConditionTable/ConditionInfo2")->IsActive());
+
+    // The lookup takes only a whole number that names a guild technology.
+    info->Hide();
+    const Ref<ui::TextInput> field = tree->Child<ui::TextInput>("TechIDInputField");
+    for (const std::string typed : {"", "12a", "1' OR 1", "10021"}) {
+        field->SetValue(typed);
+        tree->OnClickShowTechInfo();
+        EXPECT_FALSE(info->IsActive()) << typed;
+    }
+    field->SetValue(std::to_string(Cell(1)->TechID()));
+    tree->OnClickShowTechInfo();
+    EXPECT_TRUE(info->ShowsUnlocked());
+}
+
+TEST_F(GuildTechTree, ADonationWithTooFewResourcesIsRefusedBeforeItIsSent) {
+    driver.Core("SetAmount", {"2", "0"});
+    tree->ShowGuildTechInfo(0, Cell(1)->TechID());
+    const Ref<UI_Guild_TechDonateInfo> pane = tree->Info()->Unlocked()->Donations();
+    ASSERT_TRUE(pane->Info());
+    ASSERT_EQ(pane->Info()->needResType, 2);
+    EXPECT_EQ(pane->GetDonateBtnStatus(UI_Guild_TechDonateInfo::RESOURCE), UI_Guild_TechDonateInfo::NotEnough);
+    pane->OnClickResourceDonateBtn_();
+    EXPECT_TRUE(GuildManager::Instance().CanSendDonate());
+    driver.Play("until \"Not enough iron\"");
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "client/guild/core/PageManager.h"
 #include "client/guild/features/CoreInfoItem.h"
 #include "client/guild/features/UI_ReactorInfo.h"
+#include "client/guild/views/GuildTexts.h"
 #include "client/startup/flow/FlowMgr.h"
 #include "client/startup/flow/TimeoutManager.h"
 #include "client/startup/sound/SoundMgr.h"
@@ -199,7 +200,7 @@ void ReactorEnergy::SetUp() {
     chargeBtnCtrl_->SetStatus(ButtonEnum::GREEN);
     chargeBtnCtrl_->SetMode(ButtonEnum::ICON);
     chargeBtnCtrl_->SetIconByResType(kReactorEnergy);
-    chargeBtnCtrl_->SetIconNumber(Format::LongValueFormat(engine::ToInt<int64_t>(chargeValue_)));
+    chargeBtnCtrl_->SetIconNumber(GuildTexts::Power(engine::ToInt<int64_t>(chargeValue_)));
     chargeBtnCtrl_->SetIconText(Format::GetTextData(kCharge));
     chargeBtnCtrl_->IsIconNumberEnough(true);
     multiChargeBtnCtrl_ = Child<SingleLineButton>("MultiChargeButton/SingleLineButton");
@@ -214,11 +215,10 @@ void ReactorEnergy::SetUp() {
 void ReactorEnergy::SetData(const ReactorInfo& reactorInfo, const MyReactorInfo& myReactorInfo) {
     reactorInfo_ = reactorInfo;
     myReactorInfo_ = myReactorInfo;
-    selfEnergyLabel_->SetText(Format::LongValueFormat(myReactorInfo.myEnergy));
+    selfEnergyLabel_->SetText(GuildTexts::Power(myReactorInfo.myEnergy));
     const float charges = chargeValue_ > 0 ? std::floor(static_cast<float>(myReactorInfo.myEnergy) / chargeValue_) : 1;
     multiChargeCount_ = std::clamp(charges, 1.f, static_cast<float>(kMostCharges));
-    multiChargeBtnCtrl_->SetIconNumber(
-        Format::LongValueFormat(engine::ToInt<int64_t>(multiChargeCount_ * chargeValue_)));
+    multiChargeBtnCtrl_->SetIconNumber(GuildTexts::Power(engine::ToInt<int64_t>(multiChargeCount_ * chargeValue_)));
     multiChargeBtnCtrl_->SetIconText(Format::GetTextData(kCharge) + " " +
                                      Format::Text(kTimes, engine::ToInt(multiChargeCount_)));
     const auto look = chargeValue_ > static_cast<float>(myReactorInfo.myEnergy) ? ButtonEnum::GRAY : ButtonEnum::GREEN;

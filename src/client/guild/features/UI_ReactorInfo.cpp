@@ -1,6 +1,7 @@
 #include "client/guild/features/UI_ReactorInfo.h"
 
 #include "client/core_bridge/SysPluginData.h"
+#include "client/guild/views/GuildTexts.h"
 #include "client/startup/flow/TimeoutManager.h"
 #include "client/ui/foundation/PopWindowManager.h"
 #include "client/ui/foundation/rewards/UI_GetReward.h"
@@ -86,8 +87,8 @@ void UI_ReactorInfo::ShowFigures(const ReactorInfo& info) {
     reactorInfo_ = info;
     lvLabel_->SetText(std::to_string(info.lv));
     lvUpLabel_->SetText(std::to_string(info.lv));
-    expLabel_->SetText(Format::LongValueFormat(int64_t{info.maxEXP} - info.currEXP));
-    energyLabel_->SetText(Format::LongValueFormat(int64_t{info.guildEnergyMax} - info.guildEnergy));
+    expLabel_->SetText(GuildTexts::Power(int64_t{info.maxEXP} - info.currEXP));
+    energyLabel_->SetText(GuildTexts::Power(int64_t{info.guildEnergyMax} - info.guildEnergy));
 }
 
 void UI_ReactorInfo::SetRecatorInfo(const ReactorInfo& info) {
