@@ -1,5 +1,8 @@
 #include "client/battle/replay/BattleCalculate.h"
 
+#include "client/battle/camera/DogFight.h"
+#include "client/battle/camera/DogFightManager.h"
+
 #include <algorithm>
 
 #include "client/battle/BattleMain.h"
@@ -27,6 +30,8 @@
 REGISTER_COMPONENT(BattleCalculate);
 
 namespace {
+
+constexpr int kFrigate = 1;
 
 using Record = SingleBattleRecord;
 using core_api::BattleState;
@@ -71,6 +76,10 @@ Task BattleCalculate::WaitingTable() {
     while (!SysPlugin::instance || !SysPlugin::instance->LoadXML || !SysPlugin::instance->LoadXML->bLoadXMLFinish)
         co_await Wait::Frame();
     m_DataLoadEnd = true;
+    if (!dogFightMgr)
+        dogFightMgr =
+            Node::FindInWorld("DogFight") ? Node::FindInWorld("DogFight")->GetComponent<DogFightManager>() : nullptr;
+    if (dogFightMgr) dogFightMgr->Init();
 }
 
 void BattleCalculate::RunWholeBattle() {
@@ -406,14 +415,45 @@ void BattleCalculate::SetHPToStart() {
     }
 }
 
-void BattleCalculate::DoDogFight(const Ref<UnitBehavior>& unit, const Ref<UnitBehavior>&) {
-    // Fighters keep their slots until dogfights are staged; the flip keeps the wander sides as they will alternate.
-    if (unit) isClockwise_ = !isClockwise_;
+void BattleCalculate::DoDogFight(const Ref<UnitBehavior>& unit, const Ref<UnitBehavior>& target) {
+    if (!unit || !dogFightMgr) return;
+    const Ref<BattleMain> battle = BattleMain::Instance;
+    // Only frigates leave their slots; the bigger ships hold the line, and nothing leaves it in a boss's fight.
+    const bool flies = unit->m_ShipType == kFrigate && !unit->ReadyDead && !(battle && battle->m_IsMonster);
+    const Ref<Node> ship = unit->GetNode();
+    if (!target) {
+        isClockwise_ = !isClockwise_;
+        if (!flies) return;
+        const Ref<DogFight> fight = dogFightMgr->GetDogFightCs(ship);
+        fight->StartWanderMode(unit->m_IsOur ? dogFightMgr->GetDefenceWanderPt() : dogFightMgr->GetAttackWanderPt(),
+                               isClockwise_);
+        return;
+    }
+    if (!flies) return;
+    if (const Ref<ShipRandomMove> drift = ship->GetComponent<ShipRandomMove>()) {
+        drift->Stop();
+        drift->SetEnabled(false);
+    }
+    const Ref<DogFight> fight = dogFightMgr->GetDogFightCs(ship);
+    const Ref<DogFight> opponent = dogFightMgr->GetDogFightCs(target->GetNode());
+    fight->SetDogFightManager(dogFightMgr);
+    for (const Ref<Node>& each : {ship, target->GetNode()}) {
+        if (!dogFightMgr->IsShipExists(each)) dogFightMgr->AddShip(each);
+    }
+    fight->attackTarget = target->GetNode();
+    fight->dogFightInfo = dogFightMgr->GetDogFightInfo(ship);
+    fight->dogFightGroup =
+        opponent && opponent->dogFightGroup ? opponent->dogFightGroup : dogFightMgr->GetDogFightGroup();
+    fight->SetEnabled(true);
+    // The other side joins the fight only if it flies too; a cruiser that is fought keeps its slot.
+    if (opponent && opponent != fight && (target->m_ShipType != kFrigate || target->ReadyDead))
+        opponent->SetEnabled(false);
 }
 
 void BattleCalculate::ResetDogFight(const std::map<int, int>& dogFightList) {
     const Ref<BattleMain> battle = BattleMain::Instance;
     if (!battle) return;
+    if (dogFightMgr) dogFightMgr->ResetAllShipTrackingTargetPos();
     for (const auto& [unit, target] : dogFightList) DoDogFight(battle->GetUnit(unit), battle->GetUnit(target));
 }
 
@@ -434,6 +474,7 @@ Task BattleCalculate::WaitBattleNext() {
             Vec3 position;
             Quat rotation;
             bool drifting = false;
+            bool fighting = false;
         };
         std::vector<Staged> ships;
         for (const Ref<Node>& slot : battle->ShipSlots(true)) {
@@ -465,6 +506,10 @@ Task BattleCalculate::WaitBattleNext() {
                 drift->Stop();
                 drift->SetEnabled(false);
             }
+            if (const Ref<DogFight> fight = ship.slot->GetComponent<DogFight>()) {
+                ship.fighting = fight->IsEnabled();
+                fight->SetEnabled(false);
+            }
         }
         co_await Wait::Seconds(setting->Ship_StartMove_Delay);
         for (Staged& ship : ships) {
@@ -488,6 +533,7 @@ Task BattleCalculate::WaitBattleNext() {
             if (!ship.slot) continue;
             if (const Ref<ShipRandomMove> drift = ship.slot->GetComponent<ShipRandomMove>())
                 drift->SetEnabled(ship.drifting);
+            if (const Ref<DogFight> fight = ship.slot->GetComponent<DogFight>()) fight->SetEnabled(ship.fighting);
             if (const Ref<BattleLookAtTarget> look = ship.slot->GetComponent<BattleLookAtTarget>())
                 look->DestroyComponentNow();
             ship.slot->SetLocalPosition(ship.position);

@@ -7,6 +7,7 @@
 #include "platform/scene/Component.h"
 #include "platform/tween/Tween.h"
 
+class DogFightManager;
 class UnitBehavior;
 
 /// The record player of the battle replay. The core's whole-battle simulator fights the battle in one call; this plays
@@ -86,6 +87,8 @@ private:
     bool ReadyDefeatEnd = false;
     bool ReadyDefeatHome = false;
     bool isClockwise_ = false;
+    /// The battle's dogfights; found on the scene's dogfight object when the scene leaves it unset.
+    Ref<DogFightManager> dogFightMgr;
     bool IsWin = false;
     std::vector<engine::Tween> m_Shots;
 };

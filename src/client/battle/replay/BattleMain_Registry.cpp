@@ -3,6 +3,7 @@
 #include "client/battle/BattleMain.h"
 #include "client/battle/camera/BattleTouch2.h"
 #include "client/battle/camera/CameraControl.h"
+#include "client/battle/camera/DogFight.h"
 #include "client/battle/hud/BattleOnUnitClick.h"
 #include "client/battle/hud/BattleUIManager.h"
 #include "client/battle/units/BattleUtil.h"
@@ -224,6 +225,8 @@ void BattleMain::ResetMoveState(bool isHomeState) {
         const bool alive = Alive(unit);
         const Ref<ShipRandomMove> drift = unit->GetComponent<ShipRandomMove>();
         if (drift) drift->SetEnabled(unit->m_ShipType == kFrigate ? alive && (isHomeState || m_IsMonster) : alive);
+        if (const Ref<DogFight> fight = unit->GetComponent<DogFight>())
+            fight->SetEnabled(unit->m_ShipType == kFrigate && alive && !isHomeState && !m_IsMonster);
         if (isHomeState && unit->m_ShipType != kFortress) {
             const Ref<Node> node = unit->GetNode();
             node->SetLocalPosition(node->LocalPosition() + offset);
