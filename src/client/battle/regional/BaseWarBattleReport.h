@@ -29,4 +29,11 @@ public:
     int GetTroopShipCount(int troop) const;
     int GetTroopShipDataID(int troop, int ship) const;
     Maybe<UnitStatistics> GetTroopShipStatistics(int troop, int ship) const;
+
+    // For the regional battle's stage
+    /// The fleet recalled at this index of the stage, 0 or less past the last.
+    int GetRecallFleetId(int index) const;
+    /// The hull that each side went into the stage with.
+    int AtkTotalHP() const;
+    int DefTotalHP() const;
 };

@@ -39,3 +39,18 @@ Maybe<UnitStatistics> BaseWarBattleReport::GetTroopShipStatistics(int, int) cons
     NotBuilt("BaseWarBattleReport::GetTroopShipStatistics");
     return {};
 }
+
+int BaseWarBattleReport::GetRecallFleetId(int) const {
+    NotBuilt("BaseWarBattleReport::GetRecallFleetId");
+    return 0;
+}
+
+int BaseWarBattleReport::AtkTotalHP() const {
+    NotBuilt("BaseWarBattleReport::AtkTotalHP");
+    return 0;
+}
+
+int BaseWarBattleReport::DefTotalHP() const {
+    NotBuilt("BaseWarBattleReport::DefTotalHP");
+    return 0;
+}

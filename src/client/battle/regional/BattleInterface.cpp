@@ -1,9 +1,12 @@
 #include "client/battle/regional/BattleInterface.h"
 
+#include <algorithm>
 #include <set>
 
+#include "client/battle/regional/BaseWarBattleReport.h"
 #include "client/battle/regional/BattleLog.h"
 #include "client/battle/regional/MainBattle.h"
+#include "client/battle/regional/effects/EffectManager.h"
 #include "client/battle/regional/modes/RunModes.h"
 #include "client/battle/regional/objects/BattleShip.h"
 #include "client/battle/regional/objects/Fleet.h"
@@ -11,16 +14,19 @@
 #include "client/battle/regional/records/ActionDataFactory.h"
 #include "client/core_bridge/CoreCalls.h"
 #include "client/core_bridge/Debuger.h"
+#include "client/core_bridge/LoadData.h"
 #include "client/core_bridge/SysPlugin.h"
 #include "client/core_bridge/SysPluginData.h"
 #include "client/core_bridge/facades/battle/SysPluginBattleNew.h"
 #include "client/core_bridge/facades/home/SysPluginBuff.h"
+#include "client/startup/system/LinkSystem.h"
 #include "platform/base/Format.h"
 #include "platform/base/NotBuilt.h"
 #include "platform/base/Random.h"
 #include "platform/base/Strings.h"
 #include "platform/input/Input.h"
 #include "platform/scene/ComponentType.h"
+#include "platform/ui/DebugPanel.h"
 
 REGISTER_COMPONENT(BattleInterface);
 
@@ -94,6 +100,11 @@ void BattleInterface::RegisterHandlers() {
 
 void BattleInterface::OnStarted() {
     BattleLog::NewLog();
+    // Opened on its own, the scene starts the core and feeds it the tables first.
+    if (!SysPlugin::instance) {
+        const Ref<SysPlugin> hub = Node::Create("SysPlugin")->AddComponent<SysPlugin>();
+        if (hub->Init() && hub->LoadXML) hub->LoadXML->Init();
+    }
     const uint32_t now = SysPlugin::instance ? SysPlugin::GetServerTime() : 0;
     if (m_isWarBattleReport || m_PlayerMail || m_PlayerPlunderMail) {
         NotBuilt("BattleInterface report replays");
@@ -125,6 +136,7 @@ void BattleInterface::OnStarted() {
 }
 
 void BattleInterface::OnFrame() {
+    if (SysPlugin::instance && SysPlugin::instance->LoadXML && !SysPlugin::instance->LoadXML->bLoadXMLFinish) return;
     if (!m_RunningDelegate) {
         if (MainBattle::instance && MainBattle::instance->bInited) MainBattle::instance->ExitMainBattle();
         return;
@@ -140,9 +152,52 @@ void BattleInterface::OnFrame() {
         case State::Idle: break;
     }
     if (engine::Input::Released(engine::Key::Space)) showGui_ = !showGui_;
+    const bool draw = showGui_ && LinkSystem::GetSystemDebug() && MainBattle::instance;
+    if (draw != drawing_) {
+        drawing_ = draw;
+        if (draw)
+            ui::DebugPanel::Add({this, &BattleInterface::DrawDebug});
+        else
+            ui::DebugPanel::Remove({this, &BattleInterface::DrawDebug});
+    }
+}
+
+void BattleInterface::DrawDebug() {
+    const Ref<MainBattle> battle = MainBattle::instance;
+    if (!battle) return;
+    ui::DebugPanel::Label(engine::Concat(battle->CurFps(), " / ", Accumulated()));
+    ui::DebugPanel::NewRow();
+    std::string attackers = "Attackers:", defenders = "Defenders:";
+    for (const Ref<Fleet>& fleet : battle->GetFleetList()) {
+        if (!fleet) continue;
+        int total = 0;
+        std::string ships;
+        for (const Ref<BattleShip>& ship : fleet->GetBattleShipList()) {
+            if (!ship) continue;
+            total += ship->Hp;
+            ships += engine::Concat(ship->Id, "|", ship->Hp, ",");
+        }
+        (fleet->campType == CampType::Attack ? attackers : defenders) +=
+            engine::Concat("\t", fleet->Id, ":", total, "[", ships, "]");
+    }
+    ui::DebugPanel::Label(attackers);
+    ui::DebugPanel::NewRow();
+    ui::DebugPanel::Label(defenders);
+    ui::DebugPanel::NewRow();
+    std::string reportAttackers = "Report attackers:", reportDefenders = "Report defenders:";
+    for (const auto* list : {&battle->PlayerReportAtkFleetList, &battle->BaseReportAtkFleetList})
+        for (const int id : *list) reportAttackers += engine::Concat("\t", id);
+    for (const auto* list : {&battle->PlayerReportDefFleetList, &battle->BaseReportDefFleetList})
+        for (const int id : *list) reportDefenders += engine::Concat("\t", id);
+    ui::DebugPanel::Label(reportAttackers);
+    ui::DebugPanel::NewRow();
+    ui::DebugPanel::Label(reportDefenders);
+    ui::DebugPanel::NewRow();
+    ui::DebugPanel::Label(engine::Concat("Active Effect : ", EffectManager::Instance()->GetCurrentActiveEffectCount()));
 }
 
 void BattleInterface::OnDestroyed() {
+    if (drawing_) ui::DebugPanel::Remove({this, &BattleInterface::DrawDebug});
     m_warBattleReport.clear();
     m_PlayerMail = nullptr;
     m_PlayerPlunderMail = nullptr;
@@ -189,6 +244,46 @@ Shared<CreateSpaceStationData> BattleInterface::AddSpaceStation(int fps, CampTyp
 
 void BattleInterface::SetShipRevoke(int fps, int fleetID, int shipId, BattleObjectType type) {
     File(fps, ActionDataFactory::MakeRevokeData(fps, fleetID, shipId, type, 1, 0));
+}
+
+void BattleInterface::RecallFleetInfo(int fps, const BaseWarBattleReport& report) {
+    const std::vector<Ref<Fleet>> fleets =
+        MainBattle::instance ? MainBattle::instance->GetFleetList() : std::vector<Ref<Fleet>>{};
+    constexpr int kMostRecalls = 10;
+    for (int i = 0; i < kMostRecalls; ++i) {
+        const int fleetId = report.GetRecallFleetId(i);
+        if (fleetId <= 0) {
+            if (i == 0) return;
+            break;
+        }
+        SysPluginBattleNew::ProcessBattleRecallFleet(fleetId);
+        const auto fleet = std::ranges::find_if(fleets, [&](const Ref<Fleet>& f) { return f && f->Id == fleetId; });
+        if (fleet == fleets.end()) {
+            File(fps, ActionDataFactory::MakeRevokeData(fps + 1, fleetId, -1, BattleObjectType::eFleet, 1, 0));
+            continue;
+        }
+        for (const Ref<BattleShip>& ship : (*fleet)->GetBattleShipList()) {
+            if (ship) SetShipRevoke(fps, fleetId, ship->Id, GetBattleObjectType(fleetId));
+        }
+    }
+    if (MainBattle::instance) MainBattle::instance->SetMaxHP(report);
+}
+
+void BattleInterface::SaveGetTroopInfo(int round) {
+    BattleLog::Save(engine::Concat("\n====== 获取新数据 ======= Round-", round, "\n"));
+}
+
+void BattleInterface::SaveSpaceStationLog(int round) {
+    const Ref<MainBattle> battle = MainBattle::instance;
+    BattleLog::Save(engine::Concat("[新阶段主城数据--]:Round-", round, "|fps-", round + Accumulated(), "|fleetID-",
+                                   m_spaceStationFleetId, "|Hp-",
+                                   battle ? battle->GetSpaceStationHp(m_spaceStationFleetId) : -1, "|Shield-",
+                                   battle ? battle->GetSpaceStationShield(m_spaceStationFleetId) : -1));
+}
+
+void BattleInterface::SaveBornInfo(int nRound, int nFleetId, int nId, int posX, int posY) {
+    BattleLog::Save(engine::Concat("[创建飞船 --]:Round-", nRound, "|fps-", nRound + Accumulated(), "|fleetID-",
+                                   nFleetId, "|id-", nId, "|X:-", posX, "|Y:-", posY));
 }
 
 void BattleInterface::AddTestSpaceStation(int fleetId, int tableId, CampType camp, FriendType friendType, GridCell cell,

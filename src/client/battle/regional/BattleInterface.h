@@ -71,6 +71,7 @@ public:
                            bool isWin, int startSec = 0);
     void SetCurState(State state) { m_CurState = state; }
     State CurState() const { return m_CurState; }
+    bool ShowsGui() const { return showGui_; }
     static BattleObjectType GetBattleObjectType(int fleetId);
     int GetPassedRound() const { return 0; }
 
@@ -85,6 +86,14 @@ public:
                                                           int tableId, GridCell grid, uint8_t baseFlag,
                                                           uint8_t baseLv = 0);
     static void SetShipRevoke(int fps, int fleetID, int shipId, BattleObjectType type);
+    /// The fleets that a base-war stage recalls leave the simulator and warp out.
+    static void RecallFleetInfo(int fps, const BaseWarBattleReport& report);
+    static void SyncFleetInfo(const BaseWarBattleReport&) {}
+
+    // The lines of the report modes in the battle log (written whatever SAVELOG says)
+    static void SaveGetTroopInfo(int round);
+    static void SaveSpaceStationLog(int round);
+    static void SaveBornInfo(int nRound, int nFleetId, int nId, int posX, int posY);
 
     // The simulator's handlers
     static void OnMove(int round, BattleRecordMove rec);
@@ -123,6 +132,10 @@ private:
     static bool Knows(int fleetId, int unitId, const char* event);
     static void Know(int fleetId, int unitId);
 
+    /// The debug read-out: the frame, each side's fleets with their ships' hull, the report's fleets, the effects.
+    void DrawDebug();
+
     State m_CurState = State::Idle;
     bool showGui_ = false;
+    bool drawing_ = false;
 };

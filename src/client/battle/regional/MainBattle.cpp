@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "client/battle/regional/BaseWarBattleReport.h"
 #include "client/battle/regional/BattleLog.h"
 #include "client/battle/regional/GridCtrl.h"
 #include "client/battle/regional/effects/EffectControllers.h"
@@ -518,6 +519,12 @@ std::pair<int, int> MainBattle::CurrentSides() const {
     return sides;
 }
 
+void MainBattle::SetMaxHP(const BaseWarBattleReport& report) {
+    const bool attacks = selfForce != 0;
+    selfHP_ = attacks ? report.AtkTotalHP() : report.DefTotalHP();
+    enemyHP_ = attacks ? report.DefTotalHP() : report.AtkTotalHP();
+}
+
 void MainBattle::SetMaxHPByFleet() {
     std::tie(selfHP_, enemyHP_) = CurrentSides();
 }
@@ -555,6 +562,7 @@ void MainBattle::UpdateTroopList() {
     }
     hud->UpdateTroopListLeftAlly(left);
     hud->UpdateTroopListRightEnemy(right);
+    if (IsPlunderBattle) hud->ReflashEncounterList(left.captains, right.captains);
 }
 
 void MainBattle::CreateAllHpUI() {

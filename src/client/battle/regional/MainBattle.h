@@ -117,6 +117,8 @@ public:
     static bool IsBitSet(uint8_t byteValue, int bitIndex) { return (byteValue >> (bitIndex % 32)) & 1; }
 
     // Figures for the HUD
+    /// From a base-war report's stage: the viewer's side and the other's hull.
+    void SetMaxHP(const BaseWarBattleReport& report);
     void SetMaxHPByFleet();
     void UpdateMaxHP();
     void UpdateCurrentPower();

@@ -94,6 +94,26 @@ TEST_F(RegionalSides, NameAndMarkEachSideByWhereTheViewerStands) {
     }
 }
 
+TEST_F(RegionalSides, APlunderShowsTheFirstFleetsCaptainsAndHidesTheOtherSlots) {
+    const Ref<Node> hud = Node::Create("MainBattleUI");
+    const Ref<Node> panel = Node::Create("IconCaptains", Node::Create("LeftTroopInfo", Node::Create("Main", hud)));
+    for (int slot = 0; slot < 5; ++slot) {
+        const Ref<Node> portrait = Node::Create("Slot" + std::to_string(slot), panel);
+        portrait->AddComponent<ui::Sprite>();
+        Node::Create("line", portrait)->SetActive(false);
+    }
+    const Ref<MainBattleUI> ui = hud->AddComponent<MainBattleUI>();
+    ui->InitUi();
+    ui->InitEncounterUi();
+    ui->ReflashEncounterList({{0, 777777}, {5, 6, 7}}, {});
+    const std::vector<Ref<Node>>& slots = ui->LeftCaptainSlots();
+    ASSERT_EQ(slots.size(), 5u);
+    for (std::size_t k = 0; k < slots.size(); ++k) EXPECT_EQ(slots[k]->IsActive(), k < 2) << k;
+    EXPECT_TRUE(slots[0]->Child("line")->IsActive()) << "no captain: the empty mark";
+    EXPECT_FALSE(slots[1]->GetComponent<ui::Sprite>()->IsEnabled()) << "an unknown captain: no portrait";
+    hud->DestroyNow();
+}
+
 TEST(RegionalTroopIcons, OneIconATroopThatCloseUpWhenOneGoes) {
     const Ref<Node> row = Node::Create("TroopIcons");
     const Ref<Node> prefab = Node::Create("TroopIcon");

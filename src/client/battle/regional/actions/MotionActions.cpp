@@ -9,6 +9,9 @@
 #include "client/battle/regional/objects/SpaceStation.h"
 #include "client/battle/regional/records/SplineCurve.h"
 #include "client/core_bridge/SysPluginData.h"
+#include "platform/scene/ComponentType.h"
+
+REGISTER_COMPONENT(SeekAction);
 
 namespace {
 
@@ -228,4 +231,32 @@ void HpUpdateAction::Excute(float) {
     }
     m_object->UpdateShield(data.newShield);
     m_object->UpdateHp(data.newHp);
+}
+
+float SmoothDampStep(float current, float target, float& rate, float smoothTime, float dt) {
+    if (smoothTime <= 0 || dt <= 0) return current;
+    const float omega = 2 / smoothTime;
+    const float x = omega * dt;
+    const float decay = 1 / (1 + x + 0.48f * x * x + 0.235f * x * x * x);
+    const float change = current - target;
+    const float temp = (rate + omega * change) * dt;
+    rate = (rate - omega * temp) * decay;
+    return target + (change + temp) * decay;
+}
+
+void SeekAction::OnFrame() {
+    if (!seekTarget) return;
+    const float dt = engine::Time::Delta();
+    const Ref<Node> node = GetNode();
+    const Vec3 here = node->Position();
+    const float distance = Vec3::Distance(here, seekTarget->Position());
+    const bool inside = distance < stopDistance;
+    const float slowing = inside && stopDistance > 0 ? distance / stopDistance : 1;
+    if (distance > 0)
+        trackingTargetRot_ = Quat::Lerp(trackingTargetRot_, Quat::LookRotation(seekTarget->Position() - here), dt);
+    node->SetRotation(Quat::Slerp(node->Rotation(), trackingTargetRot_, slowing * dt * rotateSpeed));
+    node->SetPosition(here + node->Forward() * (dt * velocity_));
+    float rate = 0;
+    velocity_ = SmoothDampStep(velocity_, std::clamp(distance, 0.f, moveSpeed), rate, dt, dt);
+    if (inside) velocity_ = SmoothDampStep(velocity_, 0, rate, dt, dt);
 }

@@ -2,6 +2,7 @@
 
 #include "client/battle/regional/actions/BaseAction.h"
 #include "platform/animation/Curve.h"
+#include "platform/scene/Component.h"
 
 class SplineCurve;
 
@@ -69,3 +70,25 @@ public:
     void Tick(float time) override;
     void Excute(float deltaTime) override;
 };
+
+/// Steers its node toward `seekTarget` by itself, slowing its turn and braking inside `stopDistance`; outside the
+/// action lists.
+class SeekAction : public engine::Component {
+public:
+    Ref<engine::Node> seekTarget;
+    float moveSpeed = 0;
+    float rotateSpeed = 0;
+    float stopDistance = 0;
+    float Velocity() const { return velocity_; }
+
+protected:
+    void OnFrame() override;
+
+private:
+    Quat trackingTargetRot_ = Quat::Identity();
+    float velocity_ = 0;
+    FIELDS(seekTarget, moveSpeed, rotateSpeed, stopDistance);
+};
+
+/// One critically damped step of `current` toward `target` over `smoothTime`, with the rate carried in `rate`.
+float SmoothDampStep(float current, float target, float& rate, float smoothTime, float dt);

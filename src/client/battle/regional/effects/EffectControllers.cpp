@@ -10,6 +10,7 @@
 #include "platform/base/Strings.h"
 #include "platform/render/Drawable.h"
 #include "platform/render/effects/Line.h"
+#include "platform/render/effects/Trail.h"
 #include "platform/scene/ComponentType.h"
 #include "platform/ui/tweeners/Tweener.h"
 
@@ -20,6 +21,7 @@ REGISTER_COMPONENT(SoundEmitter);
 REGISTER_COMPONENT(SkillCtrl);
 REGISTER_COMPONENT(WarpCtrl);
 REGISTER_COMPONENT(Bullet);
+REGISTER_COMPONENT(TrailCtrl);
 
 void HitCtrl::Init(Ref<Node>, Ref<Node>, float) {
     isPlay_ = true;
@@ -172,6 +174,11 @@ void WarpCtrl::OnShipMoveFinished_() {
     if (!battleShip_) return;
     battleShip_->GetNode()->SetPosition(finalPos_);
     battleShip_->TransitionComplete();
+}
+
+void TrailCtrl::OnEnabled() {
+    if (!trailRenderer_) trailRenderer_ = GetComponent<engine::Trail>();
+    if (trailRenderer_) trailRenderer_->Clear();
 }
 
 void Bullet::CacheComponent_() {

@@ -10,6 +10,7 @@ class BattleShip;
 
 namespace engine {
 class Line;
+class Trail;
 class Drawable;
 }  // namespace engine
 
@@ -118,6 +119,15 @@ private:
     float currentTime_ = 0;
     bool isShipMoveFinished_ = false;
     FIELDS(duration);
+};
+
+/// Clears the trail on its node each time the node is shown, so that a reused effect draws no streak from where it was.
+class TrailCtrl : public engine::Component {
+protected:
+    void OnEnabled() override;
+
+private:
+    Ref<engine::Trail> trailRenderer_;
 };
 
 /// A bullet of the regional battle: a fading laser line or a trail.

@@ -8,6 +8,7 @@
 #include "client/battle/regional/hud/PlayerBattleWidgets.h"
 #include "client/battle/regional/objects/Fleet.h"
 #include "client/core_bridge/Msg.h"
+#include "client/core_bridge/SysPluginData.h"
 #include "client/mail/MailManager.h"
 #include "client/startup/flow/FlowMgr.h"
 #include "client/startup/flow/Scenes.h"
@@ -15,6 +16,7 @@
 #include "client/ui/widgets/buttons/ButtonEvent.h"
 #include "platform/scene/ComponentType.h"
 #include "platform/ui/Listener.h"
+#include "platform/ui/Sprite.h"
 
 REGISTER_COMPONENT(MainBattleUI, {"OnReplayBtnClick", &MainBattleUI::OnReplayBtnClick});
 REGISTER_COMPONENT(MainBattleUiCtrl);
@@ -84,8 +86,11 @@ void MainBattleUI::InitUi() {
     if (const Ref<MainBattle> battle = MainBattle::instance)
         HideWarInfoBtn(battle->TargetPlayerID, battle->TargetPlayerType);
     if (obj_BattleEnd) obj_BattleEnd->InitObjs();
-    ShowAt(GetNode(), "Main/LeftTroopInfo/IconCaptains", false);
-    ShowAt(GetNode(), "Main/RightTroopInfo/IconCaptains", false);
+    FindOnce(_leftCaptainPanel, GetNode(), "Main/LeftTroopInfo/IconCaptains");
+    FindOnce(_rightCaptainPanel, GetNode(), "Main/RightTroopInfo/IconCaptains");
+    ShowIfPresent(_leftCaptainPanel, false);
+    ShowIfPresent(_rightCaptainPanel, false);
+    if (MainBattle::instance && MainBattle::instance->IsPlunderBattle) ShowPlunderUi();
     if (obj_MonsterBattleEnd) obj_MonsterBattleEnd->SetUp();
     ShowIfPresent(btn_testShowGrid, false);
     ShowIfPresent(obj_Lock_Root, false);
@@ -167,6 +172,61 @@ void MainBattleUI::RemoveTroop(const Ref<Fleet>& troop) {
     const Ref<UI_PlayerBattle_TroopInfo> side =
         troop->friendType == FriendType::Enemy ? rightEnemyTroopInfo_ : leftAllyTroopInfo_;
     if (side && side->GetTroopIconCtrl()) side->GetTroopIconCtrl()->DeleteTroopIcon(troop->Id);
+}
+
+void MainBattleUI::ShowPlunderUi() {
+    if (powerInfo_) powerInfo_->ShowTimeLabel(false);
+    ShowIfPresent(btn_AreaInfo, false);
+    ShowIfPresent(_leftCaptainPanel, true);
+    ShowIfPresent(_rightCaptainPanel, true);
+    for (const Ref<UI_PlayerBattle_TroopInfo>& side : {leftAllyTroopInfo_, rightEnemyTroopInfo_}) {
+        if (side && side->GetTroopIconCtrl()) side->GetTroopIconCtrl()->GetNode()->SetActive(false);
+    }
+    InitEncounterUi();
+    if (const Ref<MainBattle> battle = MainBattle::instance)
+        SetTroopName(battle->LeftPlayerName, battle->RightPlayerName);
+}
+
+void MainBattleUI::InitEncounterUi() {
+    InitCaptainList(_leftCaptainPanel, _leftCaptainList);
+    InitCaptainList(_rightCaptainPanel, _rightCaptainList);
+}
+
+void MainBattleUI::InitCaptainList(const Ref<Node>& panel, std::vector<Ref<Node>>& list) {
+    if (!panel) return;
+    for (const Ref<Node>& slot : panel->Children()) {
+        if (std::ranges::find(list, slot) == list.end()) list.push_back(slot);
+    }
+}
+
+void MainBattleUI::SetCaptainInfo(const Ref<Node>& slot, uint64_t captainId) {
+    const Ref<ui::Sprite> sprite = slot ? slot->GetComponent<ui::Sprite>() : nullptr;
+    if (!sprite) return;
+    const Ref<Node> line = slot->Find("line");
+    Maybe<CaptainTypeData> type;
+    if (captainId != 0) {
+        if (const Maybe<CaptainData> captain = SysPluginData::GetCaptainData(static_cast<int>(captainId & 0xFFFFFFFF)))
+            type = SysPluginData::GetCaptainTypeData(captain->m_CaptainType);
+    }
+    if (type) sprite->SetSprite(type->m_Portrait);
+    sprite->SetEnabled(static_cast<bool>(type));
+    ShowIfPresent(line, !type);
+}
+
+void MainBattleUI::ReflashEncounterList(const std::vector<std::vector<uint64_t>>& leftCaptainID,
+                                        const std::vector<std::vector<uint64_t>>& rightCaptainID) {
+    const auto fill = [](const std::vector<Ref<Node>>& slots, const std::vector<std::vector<uint64_t>>& fleets) {
+        const std::vector<uint64_t> none;
+        const std::vector<uint64_t>& captains = fleets.empty() ? none : fleets.front();
+        const std::size_t shown = std::min(slots.size(), captains.size());
+        for (std::size_t k = 0; k < slots.size(); ++k) {
+            if (!slots[k]) continue;
+            slots[k]->SetActive(k < shown);
+            if (k < shown) SetCaptainInfo(slots[k], captains[k]);
+        }
+    };
+    fill(_leftCaptainList, leftCaptainID);
+    fill(_rightCaptainList, rightCaptainID);
 }
 
 void MainBattleUI::SetLock(bool locked, const Ref<BattleObject>&) {

@@ -49,6 +49,15 @@ public:
     void RemoveTroop(const Ref<Fleet>& troop);
     void UpdateTroopListLeftAlly(const TroopEntries& entries) { leftEntries_ = entries; }
     void UpdateTroopListRightEnemy(const TroopEntries& entries) { rightEntries_ = entries; }
+    // The plunder layout: each side's player and the captains of its first fleet
+    void ShowPlunderUi();
+    void InitEncounterUi();
+    static void InitCaptainList(const Ref<Node>& panel, std::vector<Ref<Node>>& list);
+    static void SetCaptainInfo(const Ref<Node>& slot, uint64_t captainId);
+    void ReflashEncounterList(const std::vector<std::vector<uint64_t>>& leftCaptainID,
+                              const std::vector<std::vector<uint64_t>>& rightCaptainID);
+    const std::vector<Ref<Node>>& LeftCaptainSlots() const { return _leftCaptainList; }
+
     /// Lock mode hides "Main/World" and shows "Main/Lock".
     void SetLock(bool locked, const Ref<BattleObject>& unit);
     void OnClickHome(Ref<Node> = nullptr);
@@ -84,6 +93,8 @@ private:
     Ref<MainBattleUIBattleEnd> obj_BattleEnd;
     Ref<MonsterBattleUIBattleEnd> obj_MonsterBattleEnd;
     Ref<Node> btn_testShowGrid;
+    Ref<Node> _leftCaptainPanel, _rightCaptainPanel;
+    std::vector<Ref<Node>> _leftCaptainList, _rightCaptainList;
     TroopEntries leftEntries_, rightEntries_;
     bool wired_ = false;
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "client/battle/regional/MainBattle.h"
+#include "client/battle/regional/actions/MotionActions.h"
 #include "client/battle/regional/effects/EffectControllers.h"
 #include "client/battle/regional/effects/EffectManager.h"
 #include "client/battle/regional/hud/UiShip.h"
@@ -283,7 +284,8 @@ void BattleShip::UpdateMove_(float dt) {
     node->SetPosition(here + node->Forward() * (dt * velocity_));
     const float target = std::clamp(Vec3::Distance(node->Position(), moveTargetPos_), 0.f, moveSpeed_);
     // One critically damped step with the frame time as smoothing time, from rest.
-    velocity_ = std::max(target + (velocity_ - target) * 3 / 6.8f, 1.f);
+    float rate = 0;
+    velocity_ = std::max(SmoothDampStep(velocity_, target, rate, dt, dt), 1.f);
 }
 
 void BattleShip::UpdateLockEffect_() {
