@@ -120,6 +120,19 @@ TEST_F(Activities, OnlyReachedAndUntakenThresholdsWaitAndTheirClaimsNameTheirPos
     EXPECT_FALSE(ctrl->GetIntegralReceiveBtnStatus(count));
 }
 
+TEST_F(Activities, ARefusedClaimGivesItsRowItsStateAgain) {
+    Offline("Deed", kShipsBuilt, 1, 150);
+    Rebuild();
+    ActivityContentRewardCtrl& rewards = ActivityContentRewardCtrl::Instance();
+    rewards.InitIntegralRewardContentItems(kRisingPower);
+    ActivityRewardGroup& first = rewards.rewardGroupMap.at(1);
+    ASSERT_EQ(first.rewardStatusType, RewardStatusType::RECEIVE);
+    first.rewardStatusType = RewardStatusType::COMPLETE;  // as a row shows its claim sent
+    Offline("RefuseNext");
+    first.OnClickReceiveBtn(1);
+    StepUntil([&] { return rewards.rewardGroupMap.at(1).rewardStatusType == RewardStatusType::RECEIVE; });
+}
+
 TEST_F(Activities, ACheckInDayIsClaimableOnlyWhileTheCoreMarksIt) {
     ActivityContentRewardCtrl& rewards = ActivityContentRewardCtrl::Instance();
     EXPECT_EQ(rewards.DetectDailyCheckInRewardStatusType_(kCheckIn, 1), RewardStatusType::RECEIVE);

@@ -71,6 +71,17 @@ void ActivityContentRewardCtrl::InitDailyCheckInRewardContentItems(int activityI
     if (BeginBuild(activityID)) GetDailyCheckInRewardDetail_();
 }
 
+void ActivityContentRewardCtrl::RebuildCurrent() {
+    if (!currActivityData_ || rewardGroupMap.empty()) return;
+    const int id = currActivityData_->m_ID;
+    switch (currActivityData_->m_ActivityType) {
+        case ActivityType::INTEGRAL: InitIntegralRewardContentItems(id); break;
+        case ActivityType::DESIGNATE: InitDesignateRewardContentItems(id); break;
+        case ActivityType::DAILY_CHECK_IN: InitDailyCheckInRewardContentItems(id); break;
+        default: break;
+    }
+}
+
 void ActivityContentRewardCtrl::DetectExpandOrTitleItem(int currGroupIndex, const ActivityReward* reward,
                                                         RewardInfoPrefabType kind) {
     const int key = currGroupIndex - 1;
@@ -443,9 +454,11 @@ void RewardMgr::ShowDrop(int dropID) {
 }
 
 void RewardMgr::OnRespGetRewardActivity(int result, int dropID) {
-    if (result == kResultReward) ShowDrop(dropID);
+    if (result != kResultReward) return ActivityContentRewardCtrl::Instance().RebuildCurrent();
+    ShowDrop(dropID);
 }
 
 void RewardMgr::OnRespGetRewardRankingActivity(int result, int, int dropID) {
-    if (result == kResultReward) ShowDrop(dropID);
+    if (result != kResultReward) return ActivityContentRewardCtrl::Instance().RebuildCurrent();
+    ShowDrop(dropID);
 }

@@ -80,6 +80,9 @@ public:
     void UseTheKeyToReceiveReward(const ActivityData& data, const std::vector<ReceiveRewardData>& list);
 
     void DetectExpandOrTitleItem(int currGroupIndex, const ActivityReward* reward, RewardInfoPrefabType kind);
+    /// Builds the groups of the current activity again, so that a row shown as taken when its claim was sent takes
+    /// its true state after a refusal.
+    void RebuildCurrent();
 
     /// The state of threshold n, counted from 1.
     RewardStatusType DetectIntegralArchievementRewardStatusType_(int activityID, int integralNum) const;
@@ -137,6 +140,7 @@ public:
     void ReceiveActivityReward(int activityID, int position);
     void ReceiveActivityRankingReward(int activityID, int userOrGuild);
 
+    /// A refused claim works out the statuses of the reward groups again.
     static void OnRespGetRewardActivity(int result, int dropID);
     static void OnRespGetRewardRankingActivity(int result, int activityID, int dropID);
     /// The items of a drop group with their counts; a missing count is 0.
