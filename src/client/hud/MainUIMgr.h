@@ -529,6 +529,7 @@ private:
     Ref<UITriggeredBoxSet> m_TriggeredBoxSet;
     std::vector<Ref<UITriggeredBoxUnit>> m_TriggeredBoxUnitList;
     Ref<UITriggeredBoxList> m_TriggeredBoxList;
+    int m_TriggeredBoxListTop = 0;  ///< The depth in use when the list was last sorted above it.
     Ref<UI_RaceMissionTip> Obj_Left_RaceMissionTip;
     Ref<UI_PVEMissionTip> Obj_Left_PVEMissionTip;
     Ref<UI_MissionDoneTip> Obj_Left_MissionDoneTip;

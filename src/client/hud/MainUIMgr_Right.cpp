@@ -427,7 +427,13 @@ void MainUIMgr::RefreshTriggeredBoxList() {
     m_TriggeredBoxList->SetTriggerBoxList(TriggeredBoxMgr::Instance().GetTriggeredBoxInfoMap());
     m_TriggeredBoxList->DetectBg();
     RepositionBurst(kListRounds, false);
-    if (FlowMgr::instance) FlowMgr::RefreshDepth(m_TriggeredBoxList->GetNode());
+    // The bursts run this a hundred times a second: re-sorting a list that is still on top would only raise the
+    // depth that every later window starts from, until pop-ups with a depth of their own fall under the pages.
+    const Ref<FlowMgr> flow = FlowMgr::instance;
+    if (flow && flow->GetCurrMaxDepth() != m_TriggeredBoxListTop) {
+        FlowMgr::RefreshDepth(m_TriggeredBoxList->GetNode());
+        m_TriggeredBoxListTop = flow->GetCurrMaxDepth();
+    }
 }
 
 void MainUIMgr::OnClickTriggeredBoxUnit(Ref<Node> btn) {
