@@ -17,6 +17,8 @@
 #include "platform/base/Random.h"
 #include "platform/base/Strings.h"
 #include "platform/physics/Collider.h"
+#include "platform/render/Drawable.h"
+#include "platform/render/effects/Line.h"
 #include "platform/scene/ComponentType.h"
 
 REGISTER_COMPONENT(BattleShip);
@@ -65,6 +67,7 @@ void BattleShip::SetUpShipModel_(const NewShipData& row) {
         if (const Ref<engine::BoxCollider> box = GoModel->FindInChildren<engine::BoxCollider>(true))
             colliderSize_ = box->size * scaleSize_;
         materialMap_.Take(GoModel);
+        lodRendererList_ = GoModel->FindAllInChildren<engine::Drawable>(true);
         if (MainBattle::instance) MainBattle::instance->AddBattleShipCollider(GoModel, this);
     }
     if (const Ref<Node> ui = UiRoot()) ui->SetLocalPosition({0, height, 0});
@@ -127,6 +130,7 @@ void BattleShip::SetAtkTarget(int fleetId, int shipId) {
     targetFleetId = fleetId;
     targetId = shipId;
     targetBattleShip_ = MainBattle::instance ? MainBattle::instance->FindBattleShip(fleetId, shipId) : nullptr;
+    if (targetBattleShip_ && _LockOnLineObj && _LockOnLineObj->IsActive()) AimLockLine_();
 }
 
 Vec3 BattleShip::ColliderSize() const {
@@ -165,6 +169,15 @@ void BattleShip::ShowSelectEffect() {
     if (targetBattleShip_) {
         ShowIfPresent(_targetLockOnObj, true);
         ShowIfPresent(_LockOnLineObj, true);
+        AimLockLine_();
+    }
+}
+
+void BattleShip::AimLockLine_() {
+    if (!_LockOnLineObj || !targetBattleShip_) return;
+    if (const Ref<engine::Line> line = _LockOnLineObj->FindInChildren<engine::Line>(true)) {
+        line->worldSpace = true;
+        line->points = {GetNode()->Position(), targetBattleShip_->GetNode()->Position()};
     }
 }
 
@@ -296,6 +309,7 @@ void BattleShip::UpdateLockEffect_() {
             ShowIfPresent(_LockOnLineObj, true);
         }
         if (_targetLockOnObj) _targetLockOnObj->SetPosition(targetBattleShip_->GetNode()->Position() + kMarkerDepth);
+        AimLockLine_();
     } else if (_targetLockOnObj && _targetLockOnObj->IsActive()) {
         _targetLockOnObj->SetActive(false);
         ShowIfPresent(_LockOnLineObj, false);
@@ -304,7 +318,8 @@ void BattleShip::UpdateLockEffect_() {
 
 void BattleShip::UpdateUI_() {
     if (!_ui || !_uiScript) return;
-    const bool seen = _uiScript->IsSeen();
+    const bool seen =
+        std::ranges::any_of(lodRendererList_, [](const Ref<engine::Drawable>& part) { return part && part->IsSeen(); });
     for (const Ref<Node>& child : _ui->Children()) {
         if (child->IsActive() != seen) child->SetActive(seen);
     }

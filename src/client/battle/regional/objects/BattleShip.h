@@ -67,6 +67,7 @@ private:
     void UpdateMove_(float dt);
     void UpdateLockEffect_();
     void UpdateUI_();
+    void AimLockLine_();
     Ref<Node> MakeMarker(std::string_view path, const Ref<Node>& parent);
 
     Ref<Node> _ui;
@@ -78,6 +79,7 @@ private:
     Ref<Node> _LockOnLineObj;
     Ref<Node> _LocationIconObj;
     MaterialLayers materialMap_;
+    std::vector<Ref<engine::Drawable>> lodRendererList_;
     float velocity_ = 0;
     float moveSpeed_ = 0;
     float rotateSpeed_ = 0;
