@@ -30,6 +30,7 @@ constexpr float kNear = 10000;
 
 void CameraControl::OnCreated() {
     Instance = this;
+    if (m_AutoCameraRoot) m_AutoCameraHandheld = m_AutoCameraRoot->FindInChildren<engine::LookAtFollower>(true);
     if (m_ShipCameraRoot) m_CameraAnchor = m_ShipCameraRoot->Find("ship_pt");
     if (m_CameraAnchor) {
         for (const Ref<Node>& shot : m_CameraAnchor->Children()) {
@@ -286,11 +287,9 @@ Ref<Node> CameraControl::SetHandheldTarget(const Ref<Node>& target, const Ref<No
 }
 
 void CameraControl::SetCameraFocus(const Ref<Node>& focusTarget) {
-    const Ref<Node> camera = m_AutoCameraRoot ? m_AutoCameraRoot->FindDescendant("Camera") : nullptr;
-    const Ref<engine::LookAtFollower> follower = camera ? camera->GetComponent<engine::LookAtFollower>() : nullptr;
-    if (!follower) return;
-    follower->target = focusTarget;
-    follower->SetEnabled(static_cast<bool>(focusTarget));
+    if (!m_AutoCameraHandheld) return;
+    m_AutoCameraHandheld->target = focusTarget;
+    m_AutoCameraHandheld->SetEnabled(static_cast<bool>(focusTarget));
 }
 
 void CameraControl::SetFreeCamera(bool bMine, bool bResetPos) {

@@ -129,6 +129,8 @@ private:
     std::vector<Ref<ShipSpecPoint>> m_ShipSpecPoint;
     std::vector<Ref<ShipSpecPoint>> m_EnemySpecPoint;
     Ref<Node> m_CurrCamLookTarget;
+    /// The follower on the automatic rig's camera, found when the director wakes.
+    Ref<engine::LookAtFollower> m_AutoCameraHandheld;
     Ref<Node> m_CurrHandheldCameraTgt;
     Ref<Node> m_CurrCamFollowObj;
     Ref<Node> m_aricraftTgt;
