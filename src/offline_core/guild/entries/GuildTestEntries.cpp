@@ -89,6 +89,26 @@ OFFLINE_TEST_ENTRY(GuildBuilding) {
     The<Territories>().Grant(GuildAt(arguments, 0).id, arguments.Int(1), cell);
 }
 
+namespace {
+
+/// Two fights over bases: a rival raids the first member's base, and that member raids the rival's.
+void StageRaids(const Guild& guild) {
+    const Member* fellow = FindBy(guild.members, [](const Member& member) { return !IsSelf(member.id); }, true);
+    const auto isRival = [&](const Base& base) { return base.guild != 0 && base.guild != guild.id; };
+    const std::vector<Base> bases = The<Neighbours>().All();
+    const auto rival = std::ranges::find_if(bases, isRival);
+    Require(fellow != nullptr && rival != bases.end(), "there is nobody to fight");
+    for (const auto& [raider, victim] : {std::pair{rival->id, fellow->id}, std::pair{fellow->id, rival->id}}) {
+        std::optional<March> fleet = NeighbourMarch(raider);
+        Require(fleet.has_value(), "the raider has no fleet to spare");
+        const Cell target = The<Neighbours>().HomeOf(victim);
+        March& out = The<Marches>().Station(std::move(*fleet), Order::To(FreeGoState::IN_CAMP, target.PlusTiles(2, 2)));
+        RequireSuccess(The<Marches>().Give(out, Order::To(FreeGoState::GO_PLAYERHOME, target)));
+    }
+}
+
+}  // namespace
+
 /// GuildFeatures: what the guild's windows show at their fullest. The guild's bases burn, a satellite is being built
 /// and a helium planet is held near the player's base; two members ask for help, and so does the player.
 OFFLINE_TEST_ENTRY(GuildFeatures) {
@@ -116,19 +136,7 @@ OFFLINE_TEST_ENTRY(GuildFeatures) {
         if (IsSelf(member.id) || asked == 2) continue;
         The<Help>().AskAsNeighbour(member.id, asked++ == 0 ? SequenceType::BUILD : SequenceType::TECH);
     }
-    // Two fights over bases: a rival raids the first member's base, and that member raids the rival's.
-    const Member* fellow = FindBy(guild->members, [](const Member& member) { return !IsSelf(member.id); }, true);
-    const auto isRival = [&](const Base& base) { return base.guild != 0 && base.guild != guild->id; };
-    const std::vector<Base> bases = The<Neighbours>().All();
-    const auto rival = std::ranges::find_if(bases, isRival);
-    Require(fellow != nullptr && rival != bases.end(), "there is nobody to fight");
-    for (const auto& [raider, victim] : {std::pair{rival->id, fellow->id}, std::pair{fellow->id, rival->id}}) {
-        std::optional<March> fleet = NeighbourMarch(raider);
-        Require(fleet.has_value(), "the raider has no fleet to spare");
-        const Cell target = The<Neighbours>().HomeOf(victim);
-        March& out = The<Marches>().Station(std::move(*fleet), Order::To(FreeGoState::IN_CAMP, target.PlusTiles(2, 2)));
-        RequireSuccess(The<Marches>().Give(out, Order::To(FreeGoState::GO_PLAYERHOME, target)));
-    }
+    StageRaids(*guild);
 
     // The player's own request needs a job of theirs: the first building that can be raised is.
     const Job* own = The<Queues>().First(SequenceType::BUILD);
@@ -137,6 +145,13 @@ OFFLINE_TEST_ENTRY(GuildFeatures) {
     }
     Require(own != nullptr, "no building can be raised");
     RequireSuccess(The<Help>().Ask(own->type, own->id));
+}
+
+/// GuildRaids: the guild's two fights over bases, staged again; each lasts until its battle ends.
+OFFLINE_TEST_ENTRY(GuildRaids) {
+    const Guild* guild = The<Guilds>().Own();
+    Require(guild != nullptr, "the player has no guild");
+    StageRaids(*guild);
 }
 
 /// NeighbourRally neighbour dx dy seconds: opens a rally against what stands there. The rival 1 against (-6, -5)
