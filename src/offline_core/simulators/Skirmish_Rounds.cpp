@@ -11,7 +11,9 @@ namespace {
 
 using core_api::HPUpdateType;
 
-enum SkillEffect { kDamage = 1, kRepair, kBarrier };
+enum SkillEffect { kDamage = 1, kRepair, kBarrier, kControl };
+/// The state of a ship taken over by a skill: it fires no gun while it lasts.
+constexpr int kMindControl = 717;
 
 constexpr int kWeaponRange = 5;
 constexpr int kRoundsPerCaptainSkill = 4;
@@ -99,6 +101,8 @@ void Skirmish::Act(Combatant& unit) {
         --skill.usesLeft;
         UseSkill(unit, skill.id, unit.values.Attack(), HPUpdateType::SRC_SKILL);
     }
+    if (std::ranges::any_of(unit.effects, [](const Combatant::Effect& effect) { return effect.type == kMindControl; }))
+        return;
     Combatant* target = Aim(unit);
     if (!target || Advance(unit, *target) || unit.at.DistanceTo(target->at) > kWeaponRange) return;
     for (Combatant::Module& module : unit.modules) {
@@ -206,6 +210,15 @@ void Skirmish::UseSkill(Combatant& unit, int skillId, float attack, int source) 
         if (!target || unit.at.DistanceTo(target->at) > kWeaponRange) return;
         m_Happenings.push_back(
             happening::Cast{unit.id, skillId, Strike(unit.id, *target, amount, source, &UnitStatistics::DMG_PHY)});
+    } else if (skill->m_EffectType == kControl) {
+        // The enemy nearest in reach is taken over for as many rounds as the skill's value.
+        Combatant* target = Aim(unit);
+        if (!target || target->isBase || unit.at.DistanceTo(target->at) > kWeaponRange) return;
+        m_Happenings.push_back(happening::Cast{unit.id, skillId, {target->id, source, {}, target->now}});
+        target->effects.push_back({.buff = skillId,
+                                   .type = kMindControl,
+                                   .caster = unit.id,
+                                   .roundsLeft = std::max(skill->m_EffectValue, 1)});
     } else if (skill->m_EffectType == kRepair || skill->m_EffectType == kBarrier) {
         const Condition gained =
             unit.Restore(skill->m_EffectType == kRepair ? Condition{amount, 0} : Condition{0, amount});

@@ -148,7 +148,10 @@ void WholeBattle::Write(const happening::Aura& aura) {
 }
 
 void WholeBattle::Write(const happening::Status& status) {
-    Note(Record::kState, status.effect.caster, status.unit, status.effect.type).m_Val2 = status.state;
+    Record& record = Note(Record::kState, status.effect.caster, status.unit, status.effect.type);
+    record.m_Val2 = status.state;
+    // The skill or buff behind the state, which the replay shows with it.
+    record.m_Val3 = record.m_Val4 = status.effect.buff;
 }
 
 void WholeBattle::Write(const happening::Siege&) {

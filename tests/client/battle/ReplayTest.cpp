@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <map>
+
 #include "client/battle/BattleSceneCtrl.h"
 #include "client/battle/WeaponNotices.h"
 #include "client/battle/replay/BattleCalculate.h"
@@ -183,6 +185,35 @@ TEST_F(ReplayCore, AJumpAddsTheRecordsUpToTheCoresOutcome) {
         Whole::FuncBattle_GetUnitHP(unit, current, maximum);
         EXPECT_EQ(start.hp.at(unit), maximum) << "second 0 has everyone whole";
     }
+}
+
+TEST_F(ReplayCore, ATakenOverShipIsMarkedFromItsSkillToItsEndAndFiresNothingMeanwhile) {
+    using Whole = SysPluginBattleSingle;
+    Whole::Init(false, 0, Whole::BATTLE_SINGLE_SEC);
+    for (const int design : {9001, 9002, 9005, 9008})
+        Whole::AddUnitByID(true, design, true, 0, 0, kFullCondition, kFullCondition);
+    for (const int design : {9051, 9055, 9058})
+        Whole::AddUnitByID(false, design, true, 0, 0, kFullCondition, kFullCondition);
+    Whole::AddCaptain(true, 10, 0);
+    Whole::UpdateWholeBattle();
+    std::map<int, int> takenFrom;
+    int taken = 0;
+    for (int index = 0; index < Whole::FuncBattle_GetRecordCount(); ++index) {
+        const Record record = *Whole::FuncBattle_GetRecord(index);
+        if (record.m_CMD == Record::kAttack)
+            EXPECT_FALSE(takenFrom.contains(record.m_UnitID)) << "round " << record.m_Round;
+        if (record.m_CMD != Record::kState || record.m_Val1 != 717) continue;
+        EXPECT_TRUE(record.IsOur()) << "our captain's flagship casts it";
+        EXPECT_GE(record.m_Val4, 1071);
+        EXPECT_LE(record.m_Val4, 1075) << "the skill that the ring shows";
+        if (record.m_Val2 == 1) {
+            takenFrom[record.m_TargetUnitID] = record.m_Round;
+            ++taken;
+        } else {
+            EXPECT_TRUE(takenFrom.erase(record.m_TargetUnitID)) << "an end follows its beginning";
+        }
+    }
+    EXPECT_GT(taken, 0) << "the skill is cast";
 }
 
 TEST_F(ReplayCore, ABossFightsWhereItStandsAndIsNoBaseToMoveOnTo) {

@@ -43,6 +43,8 @@ constexpr int kDefaultBase = 5001;
 constexpr std::array<int, BattleSceneCtrl::MAX> kBossOfBackground{0, 9071, 9072, 9073, 9074, 9074};
 // The default line-up is led by one of the game's own captains, so that its skill shows in the line-up window.
 constexpr int kDefaultCaptain = 9;
+/// A second captain of ours, of another kind, whose skill takes an enemy ship over.
+constexpr int kDefaultSecondCaptain = 10;
 constexpr int kCaptainEffect = 20002;
 constexpr int kDefaultShipsASide = 10;
 /// The default line-up has rows of its own, away from the players' designs: ours from the first, the enemy's from the
@@ -271,6 +273,7 @@ void BattleMain::SetBattleSource(const SourceStateDefault&) {
         if (_AddUnitDefault(id, true, index, true, m_GroupSettingOur, m_ShipTransform, kFullCondition)) ++index;
     }
     _AddCaptain(true, kDefaultCaptain);
+    _AddCaptain(true, kDefaultSecondCaptain);
     if (m_IsMonster) {
         _AddUnitDefault(m_TestMonsterID, false, 1, false, m_GroupSettingEnemy, m_EnemyShipTransform, kFullCondition);
     } else {
