@@ -9,6 +9,7 @@
 #include "client/battle/regional/objects/Fleet.h"
 #include "client/battle/regional/objects/ModelFactories.h"
 #include "client/battle/regional/objects/SpaceStation.h"
+#include "client/core_bridge/SysPluginData.h"
 #include "client/core_bridge/SysPluginPlayer.h"
 #include "client/core_bridge/facades/battle/SysPluginBattleNew.h"
 #include "harness/Frames.h"
@@ -253,6 +254,18 @@ TEST_F(RegionalBattle, APvEStagePlacesAtMostFiveWavesAndGivesEachTroopItsNumber)
     EXPECT_EQ(Frame(0).at(1).As<CreateFleetData>()->ships.size(), 9u);
     EXPECT_TRUE(battle->bAtkWin);
     EXPECT_EQ(battle->selfForce, 1);
+    battle->bInited = false;
+}
+
+TEST_F(RegionalBattle, EachPvEStageHasItsWavesOfShipsTheSimulatorKnows) {
+    std::vector<FleetData> waves;
+    for (int i = 0; i < SysPluginData::GetFleetDataGroupCount(305); ++i)
+        waves.push_back(*SysPluginData::GetFleetDataGroupByIndex(i));
+    ASSERT_EQ(waves.size(), 2u);
+    PlayerPVERunning mode(nullptr, PlayerPvEData{.m_EnemyData = waves});
+    mode.Start();
+    EXPECT_THAT(mode.PlacedFleets(), testing::ElementsAre(100, 101));
+    EXPECT_EQ(Frame(0).at(0).As<CreateFleetData>()->ships.size(), 6u) << "the fifth stage brings a battleship";
     battle->bInited = false;
 }
 
