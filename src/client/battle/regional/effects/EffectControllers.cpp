@@ -81,7 +81,7 @@ void ShieldCtrl::OnUpdate() {
     currentTime_ += engine::Time::Delta();
     const float progress = brokenTime > 0 ? currentTime_ / brokenTime : 1;
     currentValue_ = std::clamp(1 - 2 * progress, -1.f, 1.f);
-    if (shield_) shield_->color.a = (currentValue_ + 1) / 2;
+    if (shield_) shield_->OwnMaterial()->SetFloat("_value", currentValue_);
     if (currentValue_ <= -1) {
         isPlay_ = false;
         Despawn();

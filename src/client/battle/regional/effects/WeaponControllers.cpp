@@ -7,6 +7,7 @@
 #include "platform/base/Random.h"
 #include "platform/render/effects/Line.h"
 #include "platform/scene/ComponentType.h"
+#include "platform/ui/tweeners/Tweener.h"
 
 REGISTER_COMPONENT(LaserCtrl);
 REGISTER_COMPONENT(MissileCtrl);
@@ -238,6 +239,7 @@ void MissileAction::Init(Ref<Node> start, Ref<Node> target, float duration) {
     isPlay_ = true;
     currentDuration_ = 0;
     if (startTransform_) startPos_ = startTransform_->Position() + startPosOffset_;
+    for (const Ref<ui::Tweener>& tweener : GetNode()->FindAllInChildren<ui::Tweener>(true)) tweener->Replay(true);
 }
 
 void MissileAction::SetOffset(Vec3 startPosOffset, Vec3 targetPosOffset) {
