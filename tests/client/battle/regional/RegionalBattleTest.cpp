@@ -4,11 +4,13 @@
 
 #include "client/battle/regional/BattleInterface.h"
 #include "client/battle/regional/MainBattle.h"
+#include "client/battle/regional/effects/EffectManager.h"
 #include "client/battle/regional/modes/RunModes.h"
 #include "client/battle/regional/objects/BattleShip.h"
 #include "client/battle/regional/objects/Fleet.h"
 #include "client/battle/regional/objects/ModelFactories.h"
 #include "client/battle/regional/objects/SpaceStation.h"
+#include "client/battle/regional/records/ActionDataFactory.h"
 #include "client/core_bridge/SysPluginData.h"
 #include "client/core_bridge/SysPluginPlayer.h"
 #include "client/core_bridge/facades/battle/SysPluginBattleNew.h"
@@ -198,6 +200,71 @@ TEST_F(RegionalBattle, TheTutorialBringsFiveFleetsOfNineAgainstTheMonster) {
         EXPECT_EQ(fleet->GetFleetFriendType(), c.side);
         std::swap(ships, kept);
     }
+}
+
+/// Plays one action on an object until it is done, at 50 ticks a second, and gives the seconds it took.
+float PlayOut(const Ref<BattleObject>& object, const ActionRecord& record) {
+    const ActionPtr action = ActionFactory::MakeAction(object, record);
+    float seconds = 0;
+    while (action->State() != ActionState::Finished && seconds < 10) {
+        action->Tick(0.02f);
+        seconds += 0.02f;
+    }
+    return seconds;
+}
+
+TEST_F(RegionalBattle, TheStationTurnsAtItsOwnPaceAndShipsBreakShieldsAndDie) {
+    TutorialMonsterRunning(nullptr).Start();
+    battle->bInited = false;
+    Release(0);
+    const Ref<SpaceStation> monster = battle->GetSpaceStation(kStation);
+    const Ref<BattleShip> ship = battle->GetFleetList().front()->GetBattleShipList().front();
+    ASSERT_TRUE(monster && ship);
+
+    const Vec3 toShip = ship->GetNode()->Position() - monster->GetNode()->Position();
+    const auto turn = ActionDataFactory::MakeRotationData(1, kStation, monster->Id, ship->FleetId, ship->Id,
+                                                          MakeCell(0, 0), 0.9f, BattleObjectType::eSpaceStation);
+    monster->GetNode()->SetRotation(Quat::LookRotation({toShip.x, 0, toShip.z}));
+    EXPECT_LT(PlayOut(monster, turn), 0.05f) << "facing it already";
+    monster->GetNode()->SetRotation(Quat::LookRotation({toShip.z, 0, -toShip.x}));
+    monster->SetRotating(true);
+    const auto quarter = ActionDataFactory::MakeRotationData(1, kStation, monster->Id, ship->FleetId, ship->Id,
+                                                             MakeCell(0, 0), 0.9f, BattleObjectType::eSpaceStation);
+    EXPECT_NEAR(PlayOut(monster, quarter), 90.f / 80, 0.03) << "a quarter turn at 80 degrees a second";
+    EXPECT_FALSE(monster->IsRotating());
+
+    const int before = EffectManager::Instance()->GetCurrentActiveEffectCount();
+    ship->Shield = 10;
+    const auto broken = ActionDataFactory::MakeHpUpdateData(1, {ship->Id, ship->FleetId, ship->Hp, 0});
+    PlayOut(ship, broken);
+    EXPECT_EQ(EffectManager::Instance()->GetCurrentActiveEffectCount(), before + 1) << "the bubble breaks";
+    PlayOut(ship, ActionDataFactory::MakeHpUpdateData(1, {ship->Id, ship->FleetId, ship->Hp - 5, 0}));
+    EXPECT_EQ(EffectManager::Instance()->GetCurrentActiveEffectCount(), before + 1) << "not again at nothing";
+    EXPECT_EQ(ship->Shield, 0);
+
+    const auto death = ActionDataFactory::MakeDeadActionData(2, ship->FleetId, ship->Id, BattleObjectType::eShip, 1, 0);
+    EXPECT_NEAR(PlayOut(ship, death), 1, 0.03);
+    EXPECT_TRUE(ship->bDead);
+    EXPECT_FALSE(ship->GetNode()->IsActive());
+    PlayOut(monster,
+            ActionDataFactory::MakeDeadActionData(2, kStation, monster->Id, BattleObjectType::eSpaceStation, 1, 0));
+    EXPECT_TRUE(monster->IsPlayMonsterDead());
+    EXPECT_TRUE(monster->GetNode()->IsActive()) << "the monster stays with its death";
+}
+
+TEST_F(RegionalBattle, OnlyTheStationsSkillsShowAndOneTurnServesTwo) {
+    TutorialMonsterRunning(nullptr).Start();
+    battle->bInited = false;
+    Release(0);
+    const Ref<SpaceStation> monster = battle->GetSpaceStation(kStation);
+    const Ref<BattleShip> ship = battle->GetFleetList().front()->GetBattleShipList().front();
+    constexpr int kVoidNova = 9801;
+    for (int cast = 0; cast < 2; ++cast)
+        BattleInterface::OnSkill(3, {monster->Id, kStation, ship->Id, ship->FleetId, kVoidNova, 1});
+    BattleInterface::OnSkill(3, {ship->Id, ship->FleetId, monster->Id, kStation, kVoidNova, 1});
+    std::vector<ActionType> filed;
+    for (const ActionRecord& record : Frame(3)) filed.push_back(record->eAction);
+    EXPECT_THAT(filed, testing::ElementsAre(ActionType::eRotation, ActionType::eSkill, ActionType::eSkill));
 }
 
 TEST_F(RegionalBattle, ABurningBaseIsTheStationOwnersNotTheUnitsNumbers) {
