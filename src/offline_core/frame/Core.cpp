@@ -96,12 +96,13 @@ void Core::ForgetTraffic() {
     std::erase_if(m_Outbox, [](const Delivery& delivery) { return delivery.needsConnection; });
 }
 
-bool Core::Send(std::function<Result()> work, std::function<void(Result)> answer) {
+bool Core::Send(std::function<Result()> work, std::function<void(Result)> answer, bool changes) {
     if (!m_Connected) return false;
     if (const std::optional<Result> refusal = std::exchange(m_NextRefusal, std::nullopt)) {
         work = [refusal] { return *refusal; };
     }
-    m_Requests.push_back({std::move(work), std::move(answer), m_Clock.Precise() + std::exchange(m_NextDelay, 0)});
+    m_Requests.push_back(
+        {std::move(work), std::move(answer), m_Clock.Precise() + std::exchange(m_NextDelay, 0), changes});
     return true;
 }
 
@@ -149,7 +150,8 @@ void Core::WorkOffRequests() {
         engine::Guard("a request", nullptr, [&] { result = request.work(); });
         m_Outbox.insert(m_Outbox.begin() + std::min(answerPlace, std::ssize(m_Outbox)),
                         {std::move(request.answer), result, true});
-        m_Changed = true;
+        // Saving means writing the whole world, which a request that only reads has no need of.
+        m_Changed |= request.changes;
     }
 }
 

@@ -57,7 +57,8 @@ public:
     /// Moves the clock on and plays the world through that time.
     void Skip(int seconds);
 
-    bool Send(std::function<Result()> work, std::function<void(Result)> answer);
+    /// A request that `changes` nothing of the world is answered without saving it.
+    bool Send(std::function<Result()> work, std::function<void(Result)> answer, bool changes = true);
     void Post(std::function<void()> delivery);
     /// Like `Post`, but also while nobody is connected: for game states and the errors of signing in.
     void PostAlways(std::function<void()> delivery);
@@ -70,6 +71,7 @@ private:
         std::function<Result()> work;
         std::function<void(Result)> answer;
         double due = 0;
+        bool changes = true;
     };
 
     /// A piece of news: an answer, which has a result, or a notification.

@@ -10,6 +10,10 @@ bool Request(std::function<Result()> work, std::function<void(Result)> answer) {
     return Core::Instance().Send(std::move(work), std::move(answer));
 }
 
+bool Read(std::function<Result()> work, std::function<void(Result)> answer) {
+    return Core::Instance().Send(std::move(work), std::move(answer), false);
+}
+
 void Post(std::function<void()> delivery) {
     Core::Instance().Post(std::move(delivery));
 }

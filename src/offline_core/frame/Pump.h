@@ -16,6 +16,9 @@ namespace offline {
 /// Returns whether the request was sent, which it is not while signed out or disconnected.
 bool Request(std::function<Result()> work, std::function<void(Result)> answer);
 
+/// A request whose `work` only reads the world: answered like one, but the world is not saved for it.
+bool Read(std::function<Result()> work, std::function<void(Result)> answer);
+
 /// A request whose answer is just the code. `callback` may be null.
 inline bool Request(void (*callback)(int), std::function<Result()> work) {
     return Request(std::move(work), [callback](Result result) {

@@ -38,13 +38,14 @@ bool Change(OnRespNotifyCallBack_Void callback, std::function<void()> change) {
     return Attempt(work, [callback] { Call(callback); });
 }
 
-/// Every mail is at hand already, so loading some only has to be answered.
+/// Every mail is at hand already, so loading some only has to be answered, and changes nothing to save.
 bool Load(std::function<void()> answer) {
-    return Attempt([] { return kSuccess; },
-                   [answer] {
-                       answer();
-                       Mails().loaded.CallNow();
-                   });
+    return Read([] { return kSuccess; },
+                [answer](Result result) {
+                    if (result != kSuccess) return ReportRefusal(result);
+                    answer();
+                    Mails().loaded.CallNow();
+                });
 }
 
 void CallWithBox(OnRespNotifyCallBack_2IntArray callback, int box, std::vector<int> ids) {
