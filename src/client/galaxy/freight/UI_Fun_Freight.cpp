@@ -17,6 +17,7 @@
 #include "client/galaxy/territory/GalaxyGuildAreaGridPlane.h"
 #include "client/galaxy/territory/GalaxyGuildAreaLogicGridList.h"
 #include "client/guild/GuildManager.h"
+#include "client/hud/MainUIMgr.h"
 #include "client/startup/flow/FlowMgr.h"
 #include "client/startup/flow/Scenes.h"
 #include "client/startup/flow/TimeoutManager.h"
@@ -243,9 +244,7 @@ void UI_Fun_Freight::SetPlayer() {
     Label_Rate->SetText("0");
     Label_Count_1->SetText(Format::Text(kOfCapacity, 0, Format::ValueFormat(_Capacity)));
     SetMember();
-    for (int row = 0; row < FreightTypeCnt; ++row) {
-        Label_Res.at(row)->SetText(Format::ValueToSIPrefix(Stock(SelectedResType.at(row))));
-    }
+    SetOwnValue();
     TimeoutManager::Instance().CancelTimeout();
 }
 
@@ -515,14 +514,20 @@ void UI_Fun_Freight::SquenceCheck() {
 }
 
 void UI_Fun_Freight::SendRequest() {
+    if (Mode == UI_Mode::MODE_SEND_REQUEST) return;
     if (_SendCnt < 1) return Msg::Show(kNothingToSend);
     if (_Capacity < _SendCnt) return Msg::Show(std::string(kOverLimit));
-    if (Mode == UI_Mode::MODE_SEND_REQUEST) return;
     Mode = UI_Mode::MODE_SEND_REQUEST;
+    const int64_t target = GuildManager::data.selected_player_id;
+    // The window waits for the core's answer; a request that could not be sent lets the player try again.
     TimeoutManager::Instance().StartTimeout(true);
-    MakeTroop();
+    if (MakeTroop()) {
+        engine::Log::Info("Freight to {0} was Done.", target);
+        return;
+    }
+    engine::Log::Info("Freight to {0} was failed.", target);
     TimeoutManager::Instance().CancelTimeout(true);
-    GuildManager::data.current_scene != 0 ? ClickBack() : ClickClose();
+    Mode = UI_Mode::MODE_PREPARE;
 }
 
 bool UI_Fun_Freight::MakeTroop() {
@@ -535,13 +540,27 @@ bool UI_Fun_Freight::MakeTroop() {
 }
 
 void UI_Fun_Freight::MakeTroopCallBack(int, int result) {
+    TimeoutManager::Instance().CancelTimeout(true);
     if (result != kResultSuccess) Msg::Show(Format::Fill(kTroopRefused, result));
+    if (MainUIMgr::instance) MainUIMgr::instance->UpdatePlayerInfo();
+    const Ref<UI_Fun_Freight> window = instance;
+    if (!window) return;
+    window->Mode = UI_Mode::MODE_PREPARE;
+    GuildManager::data.current_scene != 0 ? window->ClickBack() : window->ClickClose();
 }
 
 void UI_Fun_Freight::ClickClose() {
+    if (Mode == UI_Mode::MODE_SEND_REQUEST) return;
     if (FlowMgr::instance) FlowMgr::instance->CloseAllUI(true);
 }
 
 void UI_Fun_Freight::ClickBack() {
+    if (Mode == UI_Mode::MODE_SEND_REQUEST) return;
     if (FlowMgr::instance) FlowMgr::instance->UnLoadScene(Scene::Transport);
+}
+
+void UI_Fun_Freight::SetOwnValue() {
+    for (int row = 0; row < FreightTypeCnt; ++row) {
+        SetTextIfPresent(Label_Res.at(row), Format::ValueToSIPrefix(Stock(SelectedResType.at(row))));
+    }
 }

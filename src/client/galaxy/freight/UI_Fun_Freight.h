@@ -19,7 +19,8 @@ class TextInput;
 ///
 /// Each of four rows chooses a gross amount of one resource kind (row i is kind i + 1); the sum of the rows stays
 /// within the guild's transport capacity grossed up for its tax, and a row that pushes the sum past it takes the
-/// excess from the others. The window does not wait for the core's answer: it closes as soon as it has asked.
+/// excess from the others. It waits for the core's answer to the transport, while neither a second send nor closing
+/// is taken, and closes on the answer; a transport that could not be asked for lets the player send again.
 class UI_Fun_Freight : public engine::Component {
 public:
     enum class UI_Mode { MODE_PREPARE, MODE_SEND_REQUEST };
@@ -53,6 +54,8 @@ public:
     void SendRequest();
     void ClickClose();
     void ClickBack();
+    /// Shows what the player owns now beside each row; the rows' limits stay those of the opening.
+    void SetOwnValue();
 
     // Read by tests.
     int GetChosen(int type) const { return SelectResCnt.at(type - 1); }
