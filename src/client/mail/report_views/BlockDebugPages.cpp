@@ -17,6 +17,7 @@
 #include "client/mail/reports/MiningReport.h"
 #include "client/mail/reports/ReportWarpper.h"
 #include "client/mail/window/UIMailMainMgr2.h"
+#include "client/startup/flow/FlowMgr.h"
 #include "client/ui/widgets/Parts.h"
 #include "core_api/enums/MailEnums.h"
 #include "platform/scene/ComponentType.h"
@@ -60,6 +61,8 @@ Ref<Node> BlockDebugPages::Open(std::string_view page) {
     m_Page = source->Clone(window->GetNode());
     PlaceUnder(m_Page, nullptr);
     m_Page->SetActive(true);
+    // Above every panel of the mail window, so that the page's own controls take the touches.
+    if (FlowMgr::instance) FlowMgr::RefreshDepth(m_Page);
     Bind(m_Page, "Content/BtnClose", {this, &BlockDebugPages::Close});
     return m_Page;
 }
