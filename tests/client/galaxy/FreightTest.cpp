@@ -113,7 +113,15 @@ TEST_F(FreightWindow, SendingShowsTaxAndNetAndSendsATransportToTheMate) {
     EXPECT_EQ(Window().GetTax(),
               UI_Fun_Freight::RowTax(150, static_cast<float>(SysPluginGuild::GetTransportTariffPro()) / 1000.0f));
     EXPECT_EQ(Window().GetNet(), 150 - Window().GetTax());
+    driver.Core("DelayNext", {"1"});
     driver.Tap("TransportButton/UniversalButton");
+    // Until the core answers, a second send and closing are not taken.
+    ASSERT_TRUE(UI_Fun_Freight::instance);
+    EXPECT_EQ(Window().GetMode(), UI_Fun_Freight::UI_Mode::MODE_SEND_REQUEST);
+    Window().SendRequest();
+    Window().ClickClose();
+    driver.Frames(2);
+    ASSERT_TRUE(UI_Fun_Freight::instance);
     driver.WaitFor("the transport", [&] {
         for (const Maybe<MarchObjectData>& march : SysPluginGalaxy::GetMarchObjectDataList()) {
             if (march && march->owner_id == SysPluginPlayer::GetUserID() &&
