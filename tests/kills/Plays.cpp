@@ -180,7 +180,13 @@ int ShownLevel(Driver& driver, const std::string& touch) {
     constexpr int kTries = 3;
     for (int attempt = 0; attempt < kTries; ++attempt) {
         BringIntoView(driver, touch);
-        driver.Tap(touch);
+        // A start opens windows of its own a little later, such as the day's gifts, which can cover the building.
+        try {
+            driver.Tap(touch);
+        } catch (const JourneyFailure&) {
+            CloseEverything(driver);
+            continue;
+        }
         if (!driver.Sees(kLevelLabel)) driver.Wait(1);
         if (driver.Sees(kLevelLabel)) {
             const int shown = LastNumberIn(TextOf(FindTargets(kLevelLabel).front()));
