@@ -160,6 +160,12 @@ Attempt TryUpgrade(Driver& driver, engine::Random& random, const std::string& to
     }
 }
 
+/// A run on a new day opens the novice gifts over the home base a moment after it shows; they leave by the back key.
+void LeaveDailyPopUp(Driver& driver) {
+    driver.Wait(1);
+    driver.LeaveByBack();
+}
+
 /// Accepts the update if one is offered, and waits for the home base. True when it was offered.
 bool PassUpdate(Driver& driver, const Reporter& report) {
     driver.WaitFor(
@@ -240,6 +246,7 @@ int Play(const PlayOptions& options, bool patching) {
     } else {
         driver.Expect(kHome, Driver::kUntilSeconds);
     }
+    LeaveDailyPopUp(driver);
     report("ready");
     UpgradeUntilKilled(driver, options.seed, report);
 }
@@ -262,6 +269,7 @@ int CheckStart(const PlayOptions& options) {
     if (PassUpdate(driver, report) && facts.release >= options.release && options.release > 0) {
         problems.push_back(fmt::format("release {} was in use, and yet it was offered again", facts.release));
     }
+    LeaveDailyPopUp(driver);
     if (options.release > 0) {
         if (const Markers markers = Markers::Read(); !markers.AreOf(options.release)) {
             problems.push_back(fmt::format("after the update to release {} {}", options.release, markers.Describe()));

@@ -96,7 +96,6 @@ void ActivityMgr::GetActivityList(int& newCount, int& newSvCount) {
 }
 
 void ActivityMgr::GetActivity() {
-    if (m_SV_ActivityPage) TimeoutManager::Instance().StartTimeout(true);
     int count = 0, svCount = 0;
     GetActivityList(count, svCount);
     activityCount = count;

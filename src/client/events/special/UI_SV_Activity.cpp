@@ -203,19 +203,21 @@ void UI_SV_Activity::ExitCurPage() {
     if (const Ref<UI_SV_ActivityTypeBase> page = Page(CurActTypeKind)) page->ExitPage();
 }
 
+// The veil goes up only for a page that changes, so that a tap on the chosen tab blocks nothing.
 void UI_SV_Activity::SetSubPage(int activityID) {
-    TimeoutManager::Instance().StartTimeout(true);
     const int index = GetActivityListIdxByID(activityID);
     if (index < 0) {
         engine::Log::Warning("UI_SV_Activity SetSubPage failed = {}", activityID);
         return;
     }
     if (index == m_CurListIdx) return;
+    TimeoutManager::Instance().StartTimeout(true);
     const int kind = GetActivityTypeAyID(activityID);
     const Ref<UI_SV_ActivityTypeBase> page = Page(kind);
     if (!page) {
         // An activity answer naming a kind without a page is bad input, not a fault of the client.
         engine::Log::Warning("UI_SV_Activity GetActivityTypeAyID failed = {}", activityID);
+        TimeoutManager::Instance().CancelTimeout(true);
         return;
     }
     ExitCurPage();

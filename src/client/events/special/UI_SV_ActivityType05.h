@@ -27,7 +27,8 @@ protected:
 
 private:
     Task SetTable();
-    int InitIndex = 0;
+    /// -1 while no rows are being built.
+    int InitIndex = -1;
 };
 
 /// One day of a check-in.
