@@ -146,4 +146,31 @@ TEST(ReplayOnItsOwn, BringsUpTheCoreAndItsTablesAndPlaysTheDefaultLineUp) {
     SysPlugin::instance->Shutdown();
 }
 
+TEST(ReplayOnItsOwn, EndsTheOpeningInTheLineUpOfOurCaptainsSkillOverCloseUpsUntilATouch) {
+    const TemporaryDataFolder folder;
+    engine::Scene::Load("Scenes/battle_main", engine::LoadMode::Alone);
+    Ref<BattleUIPlayerMenu> menu;
+    for (int step = 0; step < 600 && !(menu && menu->IsActiveInHierarchy()); ++step) {
+        RunSeconds(0.1);
+        menu = engine::FindComponentInWorld<BattleUIPlayerMenu>();
+    }
+    ASSERT_TRUE(menu && menu->IsActiveInHierarchy()) << "the opening ends in the line-up window";
+    EXPECT_FALSE(GameReadyStep::bReadyOK);
+    const auto& rows = menu->Rows(true, false);
+    ASSERT_FALSE(rows.empty());
+    EXPECT_EQ(rows.front().buff->Text(), "Missile Storm") << "the default line-up's captain's skill";
+    const Ref<CameraControl> camera = CameraControl::Instance;
+    EXPECT_TRUE(camera->m_CloseUpCameraRoot->IsActive()) << "a close-up of one of our weapon mounts";
+    EXPECT_EQ(camera->GetCurrLockCamera(), (std::pair{false, -1}));
+
+    engine::InputFeed::FingerDown(0, {568, 320});
+    RunFrames(2);
+    engine::InputFeed::FingerUp(0, {568, 320});
+    RunFrames(2);
+    EXPECT_TRUE(GameReadyStep::bReadyOK) << "a touch starts the battle";
+    EXPECT_FALSE(menu->IsActiveInHierarchy());
+    EXPECT_TRUE(camera->m_FreeCameraRoot->IsActive());
+    SysPlugin::instance->Shutdown();
+}
+
 }  // namespace
