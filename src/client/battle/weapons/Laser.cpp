@@ -16,7 +16,6 @@ namespace {
 constexpr int kExplosionPool = 5;
 /// How far in front of the hull a shield ripple stands, towards the shooter.
 constexpr float kRippleStandOff = 100;
-constexpr float kRippleSeconds = 2;
 
 }  // namespace
 
@@ -32,6 +31,10 @@ void Laser::SetupEffect(const ModuleEffect& effect) {
     LaserPerfab = LoadTemplate(effect.m_MainEffectName);
     ShieldEffectObj = ResourcesLoader::Instance()->GetAssetObject<Node>(BattleUtil::FORCE_FIELD_HIT_PATH);
     CreatePool(BombEffectPrefab, kExplosionPool);
+    if (BattleUtil::bDecal) {
+        DecalEffectObj = ResourcesLoader::Instance()->GetAssetObject<Node>("Effect/Prefabs/fx_charred_decal_1");
+        CreatePool(DecalEffectObj, kExplosionPool);
+    }
     bUpdateLaserPos = false;
 }
 
@@ -138,22 +141,13 @@ void Laser::OnBurn(Ref<LaserController> beam) {
 
 void Laser::ShowShieldRipple() {
     if (!ShieldEffectObj) return engine::Log::Debug("Laser: no shield ripple at {}", BattleUtil::FORCE_FIELD_HIT_PATH);
-    if (!target || !from) return;
-    const Ref<Node> ripple = Spawn(ShieldEffectObj);
-    if (!ripple) return;
-    ripple->SetParent(target, engine::Keep::World);
-    const Vec3 towardsShooter = (from->Position() - target->Position()).Normalized();
-    ripple->SetPosition(target->Position() + towardsShooter * kRippleStandOff);
-    if (towardsShooter.Length() > 0) ripple->SetRotation(Quat::LookRotation(towardsShooter));
-    ripple->SetActive(true);
-    // The ripple hangs under its target until it goes back, so it is returned to the pool's own node.
-    engine::Tween::After(kRippleSeconds, Action<>::Ownerless([ripple] {
-                             Weapon::DespawnBack(BattleUtil::FORCE_FIELD_HIT_NAME, ripple);
-                         }));
+    if (target && from) PlayShieldRipple(ShieldEffectObj, target, from->Position(), kRippleStandOff);
 }
 
 void Laser::OnReduce() {
     NoticeEnd();
+    if ((m_ShowShieldFunc && m_ShowShieldFunc()) || !from) return;
+    PlaceDecal(DecalEffectObj, target, from->Position(), targetShipRenderer);
 }
 
 void Laser::OnOver(Ref<LaserController> beam) {

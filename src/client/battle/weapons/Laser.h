@@ -34,6 +34,7 @@ public:
     Ref<Node> target;
     Ref<Node> BombEffectPrefab;
     Ref<Node> ShieldEffectObj;
+    Ref<Node> DecalEffectObj;
     Ref<Node> LaserPerfab;
     int LaserWidth = 0;
     float FireTime = 0.5f;

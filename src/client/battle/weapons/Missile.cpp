@@ -23,10 +23,12 @@ constexpr int kPathPoints = 20;
 constexpr float kMuzzleSeconds = 1;
 constexpr float kShortestImpact = 1;
 constexpr float kRippleStandOff = 100;
-constexpr float kRippleSeconds = 2;
 /// How far ahead on its way a bending projectile looks to point its nose.
 constexpr float kLookAhead = 0.05f;
 constexpr float kCurveLift = 5000;
+constexpr int kDecalPool = 5;
+constexpr std::string_view kBulletDecal = "Effect/Prefabs/fx_bullet_hole_decal";
+constexpr std::string_view kCharredDecal = "Effect/Prefabs/fx_charred_decal_1";
 constexpr float kArcHeight = 20000;
 
 std::vector<Vec3> SampleBezier(const Bezier& curve) {
@@ -69,6 +71,12 @@ void Missile::SetupEffect(const ModuleEffect& effect) {
     missileFireGroupInterval = static_cast<float>(effect.m_CheckValue4) * 0.001f;
     missileRepeatTime = effect.m_CheckValue5;
     ShieldEffectObj = ResourcesLoader::Instance()->GetAssetObject<Node>(BattleUtil::FORCE_FIELD_HIT_PATH);
+    if (BattleUtil::bDecal) {
+        DecalBulletEffectObj = ResourcesLoader::Instance()->GetAssetObject<Node>(kBulletDecal);
+        DecalMissileEffectObj = ResourcesLoader::Instance()->GetAssetObject<Node>(kCharredDecal);
+        CreatePool(DecalBulletEffectObj, kDecalPool);
+        CreatePool(DecalMissileEffectObj, kDecalPool);
+    }
     const int projectiles = std::max(effect.m_CheckValue1 * effect.m_CheckValue5 * 2, 1);
     CreatePool(BombEffectObj, projectiles);
     CreatePool(FireEffectObj, kMuzzlePool);
@@ -267,19 +275,18 @@ void Missile::MissileFlyEnd(_MissileData& slot) {
         if (const Ref<FollowTarget> follow = bomb->GetComponent<FollowTarget>()) follow->SetTarget(slot.Target);
         if (m_HitAudio) m_HitAudio->Play();
     }
-    if (!m_ShowShieldFunc || !m_ShowShieldFunc()) return;
-    const float now = static_cast<float>(engine::Time::Real());
-    if (!ShieldEffectObj)
-        return engine::Log::Debug("Missile: no shield ripple at {}", BattleUtil::FORCE_FIELD_HIT_PATH);
-    if (now - ShieldShowSec <= kRippleGap) return;
-    if (const Ref<Node> ripple = Spawn(ShieldEffectObj)) {
-        ripple->SetParent(slot.Target, engine::Keep::World);
-        const Vec3 back = from && target ? (from->Position() - target->Position()).Normalized() : Vec3();
-        ripple->SetPosition(slot.Target->Position() + back * kRippleStandOff);
-        ripple->SetActive(true);
-        Despawn(ripple, kRippleSeconds);
+    if (m_ShowShieldFunc && m_ShowShieldFunc()) {
+        const float now = static_cast<float>(engine::Time::Real());
+        if (!ShieldEffectObj)
+            return engine::Log::Debug("Missile: no shield ripple at {}", BattleUtil::FORCE_FIELD_HIT_PATH);
+        if (now - ShieldShowSec <= kRippleGap) return;
+        PlayShieldRipple(ShieldEffectObj, slot.Target, from ? from->Position() : GetNode()->Position(),
+                         kRippleStandOff);
+        ShieldShowSec = now;
+        return;
     }
-    ShieldShowSec = now;
+    PlaceDecal(PlayType == MISSILE || PlayType == BALLISTIC ? DecalMissileEffectObj : DecalBulletEffectObj, slot.Target,
+               from ? from->Position() : GetNode()->Position(), targetShipRenderer);
 }
 
 void Missile::MissileEnd(_MissileData& slot) {

@@ -42,6 +42,8 @@ public:
     Ref<Node> BombEffectObj;
     Ref<Node> ShieldEffectObj;
     Ref<Node> FireEffectObj;
+    Ref<Node> DecalBulletEffectObj;
+    Ref<Node> DecalMissileEffectObj;
     Ref<Node> EffectLayer;
     bool TestFire = false;
     float targetSize = 0;

@@ -2,10 +2,13 @@
 
 #include "client/battle/camera/CameraControl.h"
 #include "client/battle/hud/BattleUIManager.h"
+#include "client/battle/units/BattleUtil.h"
+#include "client/battle/weapons/Decal.h"
 #include "client/battle/weapons/EffectScripts.h"
 #include "client/battle/weapons/Laser.h"
 #include "client/battle/weapons/Missile.h"
 #include "client/battle/weapons/MonsterWeapon.h"
+#include "client/battle/weapons/ShieldPlaneController.h"
 #include "client/battle/weapons/ShipBorne.h"
 #include "client/battle/weapons/SweepLaser.h"
 #include "client/battle/weapons/Wait.h"
@@ -183,4 +186,48 @@ bool Weapon::CameraFollows() const {
 void Weapon::FollowWithCamera(const Ref<Node>& flying, const Ref<Node>& target) const {
     if (!CameraFollows() || !CameraControl::Instance->SetWeaponCamera(flying, target, m_ModuleType, m_EventLv)) return;
     if (const Ref<BattleUIManager> hud = BattleUIManager::Instance()) hud->ShowFocusWeapon(m_IsOur, m_DataID);
+}
+
+void Weapon::PlayShieldRipple(const Ref<Node>& prefab, const Ref<Node>& hit, Vec3 from, float standOff) {
+    constexpr float kRippleSeconds = 2;
+    if (!prefab || !hit) return;
+    const Ref<Node> ripple = Spawn(prefab);
+    if (!ripple) return;
+    ripple->SetParent(hit, engine::Keep::World);
+    const Vec3 towards = (from - hit->Position()).Normalized();
+    ripple->SetPosition(hit->Position() + towards * standOff);
+    if (towards.Length() > 0) ripple->SetRotation(Quat::LookRotation(towards));
+    ripple->SetActive(true);
+    const Ref<ShieldPlaneController> plane = ripple->GetComponent<ShieldPlaneController>();
+    if (!plane) return Despawn(ripple, kRippleSeconds);
+    plane->SetEnabled(true);
+    // The ripple hangs under its target until it ends, so it goes back to the pool's own node.
+    plane->RegisterOnComplete(Action<>::Ownerless([ripple, plane, name = prefab->Name()] {
+        if (plane) {
+            plane->RegisterOnComplete(nullptr);
+            plane->SetEnabled(false);
+        }
+        Weapon::DespawnBack(name, ripple);
+    }));
+    plane->OnHit();
+}
+
+void Weapon::PlaceDecal(const Ref<Node>& prefab, const Ref<Node>& hit, Vec3 from, const Ref<Node>& hull) {
+    constexpr float kMarkGoes = 1;
+    if (!BattleUtil::bDecal || !prefab || !hit || !CameraControl::CheckNear(hit->Position())) return;
+    const Ref<Node> decal = Spawn(prefab);
+    if (!decal) return;
+    decal->SetParent(hit, engine::Keep::World);
+    decal->SetLocalPosition({});
+    const Vec3 along = hit->Position() - from;
+    if (along.Length() > 0) decal->SetRotation(Quat::LookRotation(-along.Normalized()));
+    const Ref<DecalController> controller = decal->GetComponent<DecalController>();
+    if (!controller || !hull) return;
+    controller->RegisterOnFirstHidden(
+        Action<>::Ownerless([hull, controller] { DecalManager::AddDecal(hull, controller); }));
+    controller->RegisterOnSecondHidden(Action<>::Ownerless([decal] { Weapon::Despawn(decal, kMarkGoes); }));
+    controller->SetUp();
+    controller->SetAffectedObjs({hull});
+    controller->BuildDecals();
+    controller->PlayFirstHide();
 }

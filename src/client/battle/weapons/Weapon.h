@@ -111,6 +111,12 @@ protected:
     /// Spawns the template at `at` and returns it to the pool after `seconds`; none without a template.
     static Ref<Node> SpawnFor(const Ref<Node>& prefab, Vec3 at, float seconds);
 
+    /// A shield ripple under `hit`, `standOff` in front of it towards `from`: it runs its ripple and goes back to the
+    /// pool when the ripple ends, or after 2 s when it has none.
+    static void PlayShieldRipple(const Ref<Node>& prefab, const Ref<Node>& hit, Vec3 from, float standOff);
+    /// A hit decal on the hull at `hit`, facing away from `from`, when decals are on and the camera is near enough.
+    static void PlaceDecal(const Ref<Node>& prefab, const Ref<Node>& hit, Vec3 from, const Ref<Node>& hull);
+
     /// Places the impact on the first hit point of every target group in view, then hits and ends: how the kinds that
     /// strike all at once land.
     void StrikeGroups(const Ref<Node>& impact, float impactSeconds, float shakeCam);
