@@ -6,6 +6,7 @@
 #include "client/events/special/UI_SV_Activity.h"
 #include "client/events/special/UI_SV_ActivityType03.h"
 #include "client/events/special/UI_SV_ActivityType04.h"
+#include "client/events/special/UI_SV_ActivityType11.h"
 #include "client/ui_foundation/WindowTest.h"
 #include "platform/ui/layout/Table.h"
 
@@ -135,6 +136,40 @@ TEST_F(SpecialWindow, AClaimWaitsForItsAnswerAnUnreachedOneIsNotSentAndLeavingFo
         SysPluginActivity::GetActivityScoreStatus(kRisingPower, score, taken);
         return taken == 1;
     });
+}
+
+TEST_F(SpecialWindow, AGroupOpensOnItsDayAndItsTreasureWaitsForTheEndAndADonePart) {
+    constexpr int kFrontierWeek = 6;
+    driver.Core("Deed", {"1", "0", "1"});
+    const Ref<UI_SV_Activity> window = Open();
+    window->SetSubPage(kFrontierWeek);
+    const auto page = window->PageOf(UI_SV_Activity::Kind_11).As<UI_SV_ActivityType11>();
+    ASSERT_TRUE(page);
+    EXPECT_EQ(page->CurActiveDayTabIdx, 0);
+    driver.Play(R"(expect "Obj_MissionToggle > Label" "Builders"
+                   expect "Obj_ActivityType11 > Lbl_Title" "Finish 1 building upgrade"
+                   expect "Obj_ActivityType11 > Lbl_Progress" "0 / 10"
+                   tap "Btn_Treasure"
+                   expect "The treasure opens once the event has ended."
+                   tap "Obj_ActivityType11 > Collect"
+                   until GetReward
+                   wait 1
+                   tap-if "GetReward > Bg"
+                   expect "Obj_ActivityType11 > Lbl_Progress" "1 / 10"
+                   expect "Obj_ActivityType11 > Lbl_Claim" "Taken")");
+    const Maybe<ScheduleUnit> round =
+        SysPluginActivity::GetAllSchedule(SysPluginActivity::GetActivityData(kFrontierWeek)->m_ScheduleDataID);
+    driver.Wait(static_cast<double>(round->endTime - SysPlugin::GetServerTime()) + 60);
+    EXPECT_TRUE(page->IsInGetTreasuerRewardPeriod());
+    page->EnterPage(*SysPluginActivity::GetActivityData(kFrontierWeek));
+    driver.Play(R"(expect "Wid_Treasure > Lbl_Received" "Collect"
+                   expect "Upper > Treasure_Light"
+                   tap "Btn_Treasure"
+                   until GetReward
+                   wait 1
+                   tap-if "GetReward > Bg"
+                   expect "Wid_Treasure > Lbl_Received" "Taken"
+                   absent "Upper > Treasure_Light")");
 }
 
 /// The novice gifts of the player's second day.

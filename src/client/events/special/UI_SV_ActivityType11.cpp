@@ -280,8 +280,10 @@ void UI_SV_ActivityType11::InitTable() {
     if (m_Scrollview) m_Scrollview->ResetPosition();
 }
 
+// The progress counts claimed parts, so it follows the missions too.
 void UI_SV_ActivityType11::OnMissionChange() {
     RefreshRedPoint();
+    if (CurActivityData) RefreshProgress();
     if (!m_Table) return;
     for (const Ref<Node>& row : m_Table->GetNode()->Children())
         if (const Ref<UI_SV_ActivityType11_Content> content = row->GetComponent<UI_SV_ActivityType11_Content>())
