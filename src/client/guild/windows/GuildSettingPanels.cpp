@@ -6,6 +6,7 @@
 #include "client/guild/GuildManager.h"
 #include "client/guild/windows/UI_Guild_Main_SettingPage_New.h"
 #include "client/settings/LangInfo.h"
+#include "client/startup/flow/FlowMgr.h"
 #include "client/ui/foundation/text/Format.h"
 #include "client/ui/widgets/Taps.h"
 #include "client/ui/widgets/buttons/ButtonEvent.h"
@@ -55,6 +56,9 @@ void MemberSetting::SetUp() {
 
 void MemberSetting::OnClickInfo_() {
     Taps::PlayConfirm();
+    // The guild's own pages as others see them.
+    FlowMgr::instance->LoadScene(Scene::GuildOthers, nullptr,
+                                 &UI_Guild_Main_SettingPage_New::OnGuild_OthersMainSceneFinish_);
 }
 
 void MemberSetting::OnClickLogs_() {

@@ -4,6 +4,7 @@
 #include "client/core_bridge/facades/guild/SysPluginGuild.h"
 #include "client/guild/GuildFlag.h"
 #include "client/guild/GuildManager.h"
+#include "client/guild/members/UI_Guild_OthersMainMgr.h"
 #include "client/guild/views/GuildTexts.h"
 #include "client/guild/windows/GuildNameRules.h"
 #include "client/mail/MailManager.h"
@@ -116,6 +117,7 @@ void UIGuildList::SetUp(int OtherTitleID) {
     m_ContentObj->SetActive(false);
 
     OnTapAt("GuildListPage/Info/Content/MailBtn", {this, &UIGuildList::OnClickMailBtn});
+    OnTapAt("GuildListPage/Info/Content/PagesBtn", {this, &UIGuildList::OnClickGuildPagesBtn});
     m_LordHead = AddPart<Lord_Head>(Child("GuildListPage/Info/Content/LordHead"), "UI/IconLord/IconLord");
     m_LordHead->SetUp();
     SetTextAt(root, "GuildListPage/Info/Content/LeaderTitleLabel", Format::GetTextData(kLeaderTitle));
@@ -277,6 +279,17 @@ void UIGuildList::UpdateControlBtnState() {
 
 void UIGuildList::OnClickCheckBtn() {
     PopWindowManager::instance->SetAllianceInfoWindow(static_cast<int>(m_CurrGuildInfo.guild_id));
+}
+
+void UIGuildList::OnClickGuildPagesBtn() {
+    Taps::PlayConfirm();
+    const GuildInfo guild = m_CurrGuildInfo;
+    FlowMgr::instance->ShowScene<UI_Guild_OthersMainMgr>(
+        Scene::GuildOthers, Action<Ref<UI_Guild_OthersMainMgr>>::Ownerless([guild](Ref<UI_Guild_OthersMainMgr> pages) {
+            constexpr int kPagesDepth = 600;
+            pages->SetUp(kPagesDepth);
+            pages->ShowMainPage(guild);
+        }));
 }
 
 void UIGuildList::OnClickControlBtn() {

@@ -57,6 +57,8 @@ public:
     void UpdateControlBtnState();
     void OnClickControlBtn();
     void OnClickCheckBtn();
+    /// The chosen guild's own pages, its members among them.
+    void OnClickGuildPagesBtn();
     void OnRecvQueryGuildInfo(const GuildInfo& guildInfo);
     void OnRecvJoinGuild();
     void OnClickMailBtn();

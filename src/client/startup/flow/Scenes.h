@@ -107,6 +107,7 @@ struct Scene {
         CommandCenter = 1099,
         Commerce = 1100,
         GuildMainMgr = 1910,
+        GuildOthers = 1911,
 
         NewbieIntro = 3002,
         FormatStage = 3003,
