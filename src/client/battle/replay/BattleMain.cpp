@@ -111,6 +111,8 @@ void BattleMain::OnCreated() {
     m_IsMonster = BattleSceneCtrl::IsMonsterScene(BattleSceneCtrl::Idx);
     // Each monster background has its own boss when nothing was chosen.
     if (m_IsMonster) m_TestMonsterID = kBossOfBackground.at(static_cast<size_t>(BattleSceneCtrl::Idx));
+    // A boss fights in the open: the defender's base of the scene stays out of its battle.
+    if (m_IsMonster) ShowIfPresent(m_BaseRoot, false);
     m_ShipTransform.clear();
     m_EnemyShipTransform.clear();
     if (SysPlugin::instance && SysPlugin::IsGraphLow()) ShowIfPresent(m_LenFlare, false);
