@@ -36,6 +36,13 @@ void UI_SV_ActivityListPage::ExitPage() {
     GetNode()->SetActive(false);
 }
 
+std::vector<int> UI_SV_ActivityListPage::PositivePositions(const std::array<int, 20>& list) {
+    std::vector<int> positions;
+    for (int i = 0; i < std::ssize(list); ++i)
+        if (list[i] > 0) positions.push_back(i);
+    return positions;
+}
+
 void UI_SV_ActivityListPage::InitDic() {
     m_ScoreDic.clear();
     std::vector<int>& list = m_ScoreDic[FilingKey()][CurActivityData->m_ID];

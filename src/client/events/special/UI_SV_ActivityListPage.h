@@ -24,6 +24,8 @@ public:
 
     /// The reward pop-up, then the tab's red point and every row again.
     static void ShowRewardAnswer(int result, int dropID, Ref<UI_SV_ActivityListPage> page);
+    /// The positions of the positive entries of a list.
+    static std::vector<int> PositivePositions(const std::array<int, 20>& list);
     /// Sends one claim for the page's activity, unless one waits.
     template <class Page>
     void SendClaim(int position) {

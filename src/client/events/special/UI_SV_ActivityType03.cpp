@@ -22,13 +22,6 @@ constexpr TextId kThreshold{211000013}, kClaim{100004005}, kGo{100004003}, kRank
 
 }  // namespace
 
-std::vector<int> UI_SV_ActivityType03::Positions(const ActivityData& data) {
-    std::vector<int> positions;
-    for (int i = 0; i < std::ssize(data.m_Integral); ++i)
-        if (data.m_Integral[i] > 0) positions.push_back(i);
-    return positions;
-}
-
 void UI_SV_ActivityType03::EnterPage(const ActivityData& aData) {
     instance = this;
     UI_SV_ActivityListPage::EnterPage(aData);

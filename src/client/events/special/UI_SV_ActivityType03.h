@@ -14,7 +14,7 @@ public:
     void OnGetReward(int idx);
     static void OnRespGetRewardActivity(int result, int dropID);
     /// The positions of the positive thresholds; row k shows the one stored at k.
-    static std::vector<int> Positions(const ActivityData& data);
+    static std::vector<int> Positions(const ActivityData& data) { return PositivePositions(data.m_Integral); }
 
 protected:
     int FilingKey() const override { return CurActivityData->m_ActGroupID; }

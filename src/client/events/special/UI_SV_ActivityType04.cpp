@@ -28,13 +28,6 @@ bool IsTimeless(const ActivityData& data) {
 
 }  // namespace
 
-std::vector<int> UI_SV_ActivityType04::Positions(const ActivityData& data) {
-    std::vector<int> positions;
-    for (int i = 0; i < std::ssize(data.m_ConditionType); ++i)
-        if (data.m_ConditionType[i] > 0) positions.push_back(i);
-    return positions;
-}
-
 void UI_SV_ActivityType04::EnterPage(const ActivityData& aData) {
     instance = this;
     UI_SV_ActivityListPage::EnterPage(aData);

@@ -16,7 +16,7 @@ public:
     void OnGetReward(int idx);
     static void OnRespGetRewardActivity(int result, int dropID);
     /// The positions in the quest list of its positive entries.
-    static std::vector<int> Positions(const ActivityData& data);
+    static std::vector<int> Positions(const ActivityData& data) { return PositivePositions(data.m_ConditionType); }
 
 protected:
     int FilingKey() const override { return CurActivityData->m_ActGroupID; }

@@ -36,14 +36,7 @@ void UI_SV_ActivityType14::OnFrame() {
 
 void UI_SV_ActivityType14::SetUp() {
     const ActivityData& data = *CurActivityData;
-    LabelRemainTime = Find<ui::Label>("Upper/Lbl_ActivityRemainingTime");
-    SetTextAt(GetNode(), "Upper/Lbl_ActivityName", data.ActivityName());
-    SetTextAt(GetNode(), "Upper/Lbl_ActivityPeriod",
-              UI_SV_Activity::GetActivityTimeStr(data.m_ID, SV_EventTimeType::Period));
-    SetTextAt(GetNode(), "Lbl_Title", Format::GetTextData(TextId{data.m_SloganID}));
-    SetBanner(Find("BgImg"), data.m_IconName);
-    if (const Ref<Node> info = Find("Upper/Btn_Info"))
-        ui::Listen(info).click = {this, [this](Ref<Node> obj) { OnInfoClick(obj); }};
+    LabelRemainTime = FillPosterTop();
     const Ref<Node> table = Find("TableIcon");
     const Ref<Node> source = LoadPart(UIItemIcon::kSmallTemplate);
     std::vector<int> items, counts, equipment, equipmentCounts;

@@ -60,12 +60,7 @@ void UI_SV_ActivityType15::OnFrame() {
 
 void UI_SV_ActivityType15::SetUp() {
     const ActivityData& data = *CurActivityData;
-    LabelRemainTime = Find<ui::Label>("Upper/Lbl_ActivityRemainingTime");
-    SetTextAt(GetNode(), "Upper/Lbl_ActivityName", data.ActivityName());
-    SetTextAt(GetNode(), "Upper/Lbl_ActivityPeriod",
-              UI_SV_Activity::GetActivityTimeStr(data.m_ID, SV_EventTimeType::Period));
-    SetTextAt(GetNode(), "Lbl_Title", Format::GetTextData(TextId{data.m_SloganID}));
-    SetBanner(Find("BgImg"), data.m_IconName);
+    LabelRemainTime = FillPosterTop();
     SetTextAt(GetNode(), "Upper/Wid_Rank/Lbl_ActivityReward", Format::GetTextData(kRanking));
     const std::vector<RankingReward> prizes = SysPluginActivity::GetRankingRewardArrayByRankGroup(data.m_RankRewardID1);
     const Ref<Node> table = Find("Upper/Wid_Rank/TableIcon");
@@ -87,8 +82,6 @@ void UI_SV_ActivityType15::SetUp() {
                                       if (UI_SV_Activity::instance && CurActivityData)
                                           UI_SV_Activity::instance->Show_UI_Ranking(*CurActivityData);
                                   }};
-    if (const Ref<Node> info = Find("Upper/Btn_Info"))
-        ui::Listen(info).click = {this, [this](Ref<Node> obj) { OnInfoClick(obj); }};
     int score = 0, taken = 0;
     SysPluginActivity::GetActivityScoreStatus(data.m_ID, score, taken);
     LabelPersonalPoint = Find<ui::Label>("ActivityAward/Lbl_Points");

@@ -13,6 +13,7 @@
 #include "platform/base/Checked.h"
 #include "platform/scene/Time.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/Listener.h"
 #include "platform/ui/Picture.h"
 #include "platform/ui/layout/Table.h"
 
@@ -58,6 +59,18 @@ unsigned UI_SV_ActivityTypeBase::CurActivityDays() const {
 void UI_SV_ActivityTypeBase::OnInfoClick(Ref<Node>) {
     if (CurActivityData && PopWindowManager::instance)
         PopWindowManager::instance->SetActivityIntegralScoreWindow(CurActivityData->m_ID);
+}
+
+Ref<ui::Label> UI_SV_ActivityTypeBase::FillPosterTop() {
+    const ActivityData& data = *CurActivityData;
+    SetTextAt(GetNode(), "Upper/Lbl_ActivityName", data.ActivityName());
+    SetTextAt(GetNode(), "Upper/Lbl_ActivityPeriod",
+              UI_SV_Activity::GetActivityTimeStr(data.m_ID, SV_EventTimeType::Period));
+    SetTextAt(GetNode(), "Lbl_Title", Format::GetTextData(TextId{data.m_SloganID}));
+    SetBanner(Find("BgImg"), data.m_IconName);
+    if (const Ref<Node> info = Find("Upper/Btn_Info"))
+        ui::Listen(info).click = {this, [this](Ref<Node> obj) { OnInfoClick(obj); }};
+    return Find<ui::Label>("Upper/Lbl_ActivityRemainingTime");
 }
 
 void UI_SV_ActivityTypeBase::RefreshRemainTime(bool bForce, const Ref<ui::Label>& label) {

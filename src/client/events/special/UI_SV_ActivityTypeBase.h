@@ -39,6 +39,8 @@ protected:
     /// Opens the activity's rules window.
     virtual void OnInfoClick(Ref<Node> obj);
 
+    /// The top of a poster page (name, dates, slogan, picture and the info button); gives the time-left label.
+    Ref<ui::Label> FillPosterTop();
     /// Every 0.5 s of game time at most, unless forced.
     void RefreshRemainTime(bool bForce, const Ref<ui::Label>& label);
 
