@@ -7,6 +7,7 @@
 #include "platform/physics/Physics.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/ComponentType.h"
+#include "platform/scene/Time.h"
 #include "platform/ui/Events.h"
 
 REGISTER_COMPONENT(BattleTouch2);
@@ -30,16 +31,136 @@ std::pair<Vec3, Vec3> BattleTouch2::FreePlacement(bool mine, bool home) const {
 void BattleTouch2::SetCurrCamera(const Ref<Node>& rig, const Ref<Node>& refTarget) {
     m_CamTransform = rig;
     m_RefTarget = refTarget;
+    const Ref<Node> cam = CamObj();
+    // Tilts work on the camera's pitch in the world, whichever node of the rig carries it.
+    const Vec3 angles = cam ? cam->Euler() : Vec3();
+    currAngle = angles.x > 180 ? angles.x - 360 : angles.x;
+    const Ref<engine::Camera> camera = cam ? cam->GetComponent<engine::Camera>() : nullptr;
+    rotateThreshold = camera ? camera->PixelWidth() / 8 : 0;
+}
+
+Ref<Node> BattleTouch2::CamObj() const {
+    if (!m_CamTransform) return nullptr;
+    const Ref<engine::Camera> camera = m_CamTransform->FindInChildren<engine::Camera>(true);
+    return camera ? camera->GetNode() : m_CamTransform;
+}
+
+float BattleTouch2::DistancePointToLine(Vec2 ptA, Vec2 directionA, Vec2 ptB) {
+    const Vec3 direction = Vec3(directionA.x, directionA.y, 0).Normalized();
+    if (direction.Length() == 0) return 0;
+    return Vec3::Cross(direction, Vec3(ptB.x - ptA.x, ptB.y - ptA.y, 0)).Length();
+}
+
+Vec3 BattleTouch2::CamDirToPlanePoint(const Ref<Node>& cam) const {
+    const Vec3 at = cam->Position();
+    const Vec3 forward = cam->Forward();
+    // The pitch limits keep the view line off the horizontal; a level one looks nowhere on the floor.
+    if (std::abs(forward.y) < 1e-4f) return at;
+    return at + forward * ((m_CameraMinHeight - at.y) / forward.y);
+}
+
+float BattleTouch2::OrbitDistance() const {
+    const Ref<Node> cam = CamObj();
+    return camDistance >= 1 ? static_cast<float>(camDistance)
+                            : Vec3::Distance(cam->Position(), m_RefTarget->Position());
+}
+
+void BattleTouch2::CamRotate(float degree) {
+    const Ref<Node> cam = CamObj();
+    if (!cam) return;
+    if (m_RefTarget) {
+        const Vec3 towards = m_RefTarget->Position() - cam->Position();
+        if (towards.Length() == 0) return;
+        Vec3 angles = Quat::LookRotation(towards).ToEuler();
+        angles.y += degree;
+        const float distance = OrbitDistance();
+        cam->SetPosition(m_RefTarget->Position() - Quat::Euler(angles) * Vec3::Forward() * distance);
+        return;
+    }
+    const Vec3 pivot = cam->Position() + cam->Forward() * m_RotateLength;
+    const float reach = Vec3::Distance(cam->Position(), pivot);
+    Vec3 angles = cam->Euler();
+    angles.y += degree;
+    cam->SetEuler(angles);
+    cam->SetPosition(pivot - cam->Forward() * reach);
+}
+
+void BattleTouch2::CamElevation(float degree) {
+    const Ref<Node> cam = CamObj();
+    if (!cam) return;
+    const MinMaxSet& limit = m_CameraAngleRestrict;
+    currAngle = degree > 0 ? std::min(limit.Max, currAngle + degree) : std::max(limit.min, currAngle + degree);
+    if (m_RefTarget) {
+        const Vec3 towards = m_RefTarget->Position() - cam->Position();
+        if (towards.Length() == 0) return;
+        const Vec3 angles = Quat::LookRotation(towards).ToEuler();
+        const float distance = OrbitDistance();
+        cam->SetPosition(m_RefTarget->Position() -
+                         Quat::Euler(currAngle, angles.y, angles.z) * Vec3::Forward() * distance);
+        return;
+    }
+    const Vec3 floorPoint = CamDirToPlanePoint(cam);
+    const float t = limit.Max > limit.min ? (currAngle - limit.min) / (limit.Max - limit.min) : 0;
+    // Both curves ease from 0 to 1 over the pitch range.
+    const float eased = t * t * (3 - 2 * t);
+    const Vec3 angles = cam->Euler();
+    cam->SetEuler({limit.min + (limit.Max - limit.min) * eased, angles.y, angles.z});
+    cam->SetPosition(floorPoint - cam->Forward() * (CamDistRange.min + (CamDistRange.Max - CamDistRange.min) * eased));
+}
+
+void BattleTouch2::TwoFingers(const engine::Touch& zero, const engine::Touch& one) {
+    constexpr float kTwistGain = 8;
+    constexpr float kPinchStep = 1.5f;
+    constexpr float kPinchBlocks = 0.3f;
+    constexpr float kLeastPinch = 0.0008f;
+    multiDown = true;
+    const Vec2 zeroBefore = zero.position - zero.delta;
+    const Vec2 oneBefore = one.position - one.delta;
+    const Vec2 before = zeroBefore - oneBefore;
+    const Vec2 now = zero.position - one.position;
+    const float closing = before.Length() - now.Length();
+    const float apart = std::max(DistancePointToLine(zero.position, zero.delta, one.position),
+                                 DistancePointToLine(one.position, one.delta, zero.position));
+    if (apart > static_cast<float>(rotateThreshold)) {
+        if (elevationTimeCnt > 0) return;
+        rotateTimeCnt = 0;
+        const float turned = Vec2::Angle(now, before);
+        CamRotate(Vec2::Cross(now, before) > 0 ? -turned * kTwistGain : turned * kTwistGain);
+        return;
+    }
+    const Ref<engine::Camera> camera = CamObj() ? CamObj()->GetComponent<engine::Camera>() : nullptr;
+    const float width = camera ? static_cast<float>(std::max(camera->PixelWidth(), 1)) : 1;
+    if (rotateTimeCnt > 0 || std::abs(closing / width) <= kLeastPinch) return;
+    elevationTimeCnt = kPinchBlocks;
+    CamElevation(closing > 0 ? kPinchStep : -kPinchStep);
 }
 
 void BattleTouch2::OnFrame() {
     if (Input::TouchCount() >= 1) FollowTap(Input::TouchAt(0));
-    if (!m_CamTransform || !m_CamTransform->IsActiveInHierarchy() || m_RefTarget) return;
+    const float delta = Time::Delta();
+    elevationTimeCnt = std::max(0.0f, elevationTimeCnt - delta);
+    rotateTimeCnt = std::max(0.0f, rotateTimeCnt - delta);
+    if (Input::TouchCount() == 0) multiDown = false;
+    if (!m_CamTransform || !m_CamTransform->IsActiveInHierarchy()) return;
+    if (Input::TouchCount() == 2 && !m_TouchOverHud && !Input::TouchAt(0).fromWheel && !Input::TouchAt(1).fromWheel)
+        return TwoFingers(Input::TouchAt(0), Input::TouchAt(1));
+    if (m_RefTarget) {
+        // On the lock camera a drag orbits the ship: half a turn across the screen's width, or its height.
+        if (Input::TouchCount() != 1 || multiDown || m_TouchOverHud) return;
+        const engine::Touch& touch = Input::TouchAt(0);
+        if (touch.fromWheel || touch.phase != engine::TouchPhase::Moved) return;
+        const Ref<engine::Camera> camera = CamObj() ? CamObj()->GetComponent<engine::Camera>() : nullptr;
+        if (!camera) return;
+        const Rect screen = camera->PixelRect();
+        CamRotate(touch.delta.x * 180 / std::max(screen.width, 1.0f));
+        CamElevation(-touch.delta.y * 180 / std::max(screen.height, 1.0f));
+        return;
+    }
     if (const float wheel = Input::Wheel(); wheel != 0 && !ui::Events::IsPointerOverUi()) {
         Input::ClaimWheel();
         Tilt(wheel);
     }
-    if (Input::TouchCount() != 1) return;
+    if (Input::TouchCount() != 1 || multiDown) return;
     const engine::Touch& touch = Input::TouchAt(0);
     if (!touch.fromWheel && !m_TouchOverHud && touch.phase == engine::TouchPhase::Moved) Pan(touch.delta);
 }

@@ -5,8 +5,10 @@
 #include "platform/input/Input.h"
 #include "platform/scene/Component.h"
 
-/// The player's hands on the battle camera: a drag pans the free camera over the field and the wheel tilts it; the
-/// lock camera is left to follow its ship. It also holds where the free camera stands over either fleet.
+/// The player's hands on the battle camera: a drag pans the free camera over the field and the wheel tilts it; two
+/// fingers twist it round a point ahead of it or pinch its pitch. On the lock camera a drag orbits the ship, and two
+/// fingers twist round it or pinch its pitch at the same distance. It also holds where the free camera stands over
+/// either fleet.
 class BattleTouch2 : public engine::Component {
 public:
     /// A pair of limits.
@@ -21,6 +23,17 @@ public:
     std::pair<Vec3, Vec3> FreePlacement(bool mine, bool home) const;
     /// The rig that the touches now steer, and the ship it orbits, if any.
     void SetCurrCamera(const Ref<Node>& rig, const Ref<Node>& refTarget);
+    /// A turn of the camera by `degree`: round the ship it orbits, or round the point `m_RotateLength` ahead.
+    void CamRotate(float degree);
+    /// A tilt by `degree` within the pitch limits: round the ship at the same distance, or, for the free camera,
+    /// keeping the same point of the floor in view at a distance that follows the pitch.
+    void CamElevation(float degree);
+    /// Where the camera's view line meets the floor plane at `m_CameraMinHeight`.
+    Vec3 CamDirToPlanePoint(const Ref<Node>& cam) const;
+    /// How far `ptB` lies from the line through `ptA` along `directionA`; 0 for no direction.
+    static float DistancePointToLine(Vec2 ptA, Vec2 directionA, Vec2 ptB);
+    float CurrentPitch() const { return currAngle; }
+    int RotateThreshold() const { return rotateThreshold; }
 
     Vec3 FreeCam_Orig_Pos_Mine{-3400, 2400, -5400};
     Vec3 FreeCam_Orig_Angle_Mine{17, 22, 0};
@@ -30,6 +43,13 @@ public:
     Vec3 FreeCam_Orig_Pos_Enemy{3400, 2400, -5400};
     Vec3 FreeCam_Orig_Angle_Enemy{17, -22, 0};
     MinMaxSet m_CameraAngleRestrict{4, 80};
+    /// The floor plane that the free camera looks at.
+    float m_CameraMinHeight = -5000;
+    /// The free camera's distance from the floor point it looks at, over its pitch range.
+    MinMaxSet CamDistRange{2000, 10000};
+    float m_RotateLength = 3000;
+    /// The distance at which the lock camera orbits; below 1 it keeps the present distance.
+    int camDistance = -1;
     /// World units a pixel of drag moves the free camera.
     float m_PanPerPixel = 12;
     /// Degrees a wheel notch tilts it.
@@ -45,13 +65,23 @@ private:
     void Tilt(float notches);
     /// A press that ends where it began lands on the unit under it.
     void FollowTap(const engine::Touch& touch);
+    /// Two fingers: a twist turns, a pinch tilts; a pinch holds twists back for a moment.
+    void TwoFingers(const engine::Touch& zero, const engine::Touch& one);
+    Ref<Node> CamObj() const;
+    float OrbitDistance() const;
 
     Ref<Node> m_CamTransform;
     Ref<Node> m_RefTarget;
     bool m_TouchOverHud = false;
     Vec2 m_DownPos;
     bool m_IsTap = false;
+    bool multiDown = false;
+    float elevationTimeCnt = 0;
+    float rotateTimeCnt = 0;
+    int rotateThreshold = 0;
+    float currAngle = 0;
 
     FIELDS(FreeCam_Orig_Pos_Mine, FreeCam_Orig_Angle_Mine, FreeCam_Home_Orig_Pos_Mine, FreeCam_Home_Orig_Angle_Mine,
-           FreeCam_Home_Ship_Offset, FreeCam_Orig_Pos_Enemy, FreeCam_Orig_Angle_Enemy, m_PanPerPixel, m_TiltPerNotch);
+           FreeCam_Home_Ship_Offset, FreeCam_Orig_Pos_Enemy, FreeCam_Orig_Angle_Enemy, m_PanPerPixel, m_TiltPerNotch,
+           m_CameraMinHeight, camDistance, m_RotateLength);
 };
