@@ -4,11 +4,11 @@
 #include "client/core_bridge/GlobalConst.h"
 #include "client/settings/BasicSettingCtrl.h"
 #include "client/settings/UI_SysSetting_Main.h"
-#include "client/ui/foundation/PopWindowManager.h"
-#include "platform/device/Preferences.h"
 #include "client/startup/flow/FlowMgr.h"
 #include "client/startup/flow/Scenes.h"
+#include "client/ui/foundation/PopWindowManager.h"
 #include "driver/Driver.h"
+#include "platform/device/Preferences.h"
 
 namespace {
 

@@ -127,7 +127,9 @@ DeviceArgs BindCurrent(const DeviceArgs& args) {
         return {Error(kNeedsService), nullptr};
     }
     if (const SdkAccount* bound = BoundTo(publisher, type)) {
-        return {Error(kBoundElsewhere), bound->id == id ? std::string() : bound->id};
+        // Bound to this account already, there is nothing more to do.
+        if (bound->id == id) return {NoError(), id};
+        return {Error(kBoundElsewhere), bound->id};
     }
     Bind(publisher, id, type);
     WritePublisher(publisher);

@@ -7,6 +7,7 @@
 #include "client/core_bridge/SysPlugin.h"
 #include "client/core_bridge/SysPluginPlayer.h"
 #include "client/settings/UI_BasicSetting_PerformanceWindow.h"
+#include "client/settings/account/UI_BasicSetting_AccountWindow.h"
 #include "client/startup/system/LinkSystem.h"
 #include "client/ui/foundation/PopWindowManager.h"
 #include "client/ui/foundation/text/Format.h"
@@ -55,6 +56,15 @@ void BasicSettingCtrl::ShowBasicSettingPerformanceWindow(Ref<engine::Node> root)
     if (!performanceWindow_) return;
     performanceWindow_->InitObj();
     performanceWindow_->SetUp();
+}
+
+void BasicSettingCtrl::ShowBasicSettingAccountWindow(Ref<engine::Node> root) {
+    if (!root) return;
+    const Ref<engine::Node> child = root->Find("AccountWindow");
+    accountWindow_ = child ? child->GetComponent<UI_BasicSetting_AccountWindow>() : nullptr;
+    if (!accountWindow_) return;
+    accountWindow_->InitObj();
+    accountWindow_->SetUp();
 }
 
 void BasicSettingCtrl::ShowBasicSettingLanguageWindow() {

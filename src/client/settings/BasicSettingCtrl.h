@@ -7,6 +7,7 @@
 namespace engine {
 class Node;
 }  // namespace engine
+class UI_BasicSetting_AccountWindow;
 class UI_BasicSetting_PerformanceWindow;
 
 /// What the settings screens change: music and sound, graphics quality, lite mode, and the game language, whose
@@ -26,6 +27,8 @@ public:
     static void ToggleLiteMode(bool isEnableLiteMode);
     /// Opens the child "PerformanceWindow" of the settings scene's root.
     void ShowBasicSettingPerformanceWindow(Ref<engine::Node> root);
+    /// Opens the child "AccountWindow" of the settings scene's root: the account record's pages.
+    void ShowBasicSettingAccountWindow(Ref<engine::Node> root);
     /// Opens the language window on the current language.
     void ShowBasicSettingLanguageWindow();
 
@@ -45,6 +48,7 @@ public:
 
 private:
     Ref<UI_BasicSetting_PerformanceWindow> performanceWindow_;
+    Ref<UI_BasicSetting_AccountWindow> accountWindow_;
     /// The scratch entry that the pop-up manager fills with the current language.
     LangInfo shownLangInfo_;
 };

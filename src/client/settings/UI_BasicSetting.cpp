@@ -81,6 +81,11 @@ void UI_BasicSetting::SetUpVYXID_(SysSettingAccountMgr& manager, const Ref<Singl
     button->SetCenterText(Format::Text(kAccountId, manager.currAccount->VYXID));
 }
 
+void UI_BasicSetting::OnClickAccountButton_() {
+    SoundMgr::SoundPlay(SoundMgr::ConfirmBtnClick);
+    BasicSettingCtrl::Instance().ShowBasicSettingAccountWindow(rootObj_);
+}
+
 void UI_BasicSetting::OnClickMusicButton_() {
     SoundMgr::SoundPlay(SoundMgr::ConfirmBtnClick);
     if (!musicToggle_ || !LinkSystem::instance) return;

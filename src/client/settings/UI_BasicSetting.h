@@ -9,8 +9,8 @@ class SingleLineButton;
 class SysSettingAccountMgr;
 class UI_Toggle;
 
-/// The basic settings page: the account's id, switches for music and sound effects, and the language, performance
-/// and universe entries, which the settings list opens by their own rows.
+/// The basic settings page: the account's id, which opens the account record's window, switches for music and sound
+/// effects, and the language, performance and universe entries, which the settings list opens by their own rows.
 class UI_BasicSetting : public engine::Component {
 public:
     void InitObj(Ref<Node> root);
@@ -21,7 +21,7 @@ public:
     void OnClickSoundEffectButton_(Ref<Node>) { OnClickSoundEffectButton_(); }
 
 private:
-    void OnClickAccountButton_() {}
+    void OnClickAccountButton_();
     void OnClickLanguageButton_() {}
     void OnClickPerformanceButton_() {}
     void OnClickAutoTranslateButton_();

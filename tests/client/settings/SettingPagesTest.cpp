@@ -1,5 +1,8 @@
+#include "client/publisher_sdk/wrappers/VYXAccountManagementGuideline.h"
+#include "client/settings/BasicSettingCtrl.h"
 #include "client/settings/UI_SysSetting_Main.h"
 #include "client/settings/account/SysSettingAccountMgr.h"
+#include "client/settings/account/UI_BasicSetting_AccountWindow.h"
 #include "client/settings/help/HelpSettingCtrl_GameGuide.h"
 #include "client/startup/flow/FlowMgr.h"
 #include "client/startup/flow/Scenes.h"
@@ -75,6 +78,93 @@ TEST_F(SettingPages, TheBasicPageShowsTheAccountsIdAndSwitchesTheMusic) {
     driver.Play("tap \"MusicButton > Toggle\"");
     EXPECT_EQ(LinkSystem::GetAudioVolume(AudioType::MUSIC), 1);
     EXPECT_EQ(SysSettingAccountMgr::GetBindAccountPlatformSpriteName(SysSettingEnum::AccountBindPlatform::MAX), "");
+}
+
+}  // namespace
+
+namespace {
+
+/// The basic page's account window, over the settings.
+class AccountRecordWindow : public SettingPages {
+protected:
+    void SetUp() override {
+        SettingPages::SetUp();
+        BasicSettingCtrl::Instance().ShowBasicSettingAccountWindow(Root());
+        window = Root()->Find<UI_BasicSetting_AccountWindow>("AccountWindow");
+        driver.Frames(2);
+    }
+
+    /// The buttons of the main page that show, by name.
+    std::vector<std::string> MainButtons() const {
+        std::vector<std::string> shown;
+        for (const Ref<Node>& button : Root()->Find("AccountWindow/Content/MainInfo/Buttons")->Children()) {
+            if (button->IsActive()) shown.push_back(button->Name());
+        }
+        return shown;
+    }
+    static SysSettingEnum::PlatformWindow Current() { return SysSettingAccountMgr::Instance().currWindow; }
+    void Show(SysSettingAccountInfo account) {
+        SysSettingAccountMgr::Instance().currAccount = account;
+        UI_BasicSetting_AccountWindow_MainInfo::Instance->SetUp();
+    }
+
+    Ref<UI_BasicSetting_AccountWindow> window;
+};
+
+using W = SysSettingEnum::PlatformWindow;
+
+TEST_F(AccountRecordWindow, EachRecordShowsTheButtonsOfItsPlatformBindingAndArea) {
+    ASSERT_TRUE(window);
+    EXPECT_EQ(MainButtons(), (std::vector<std::string>{"DefaultBindBtn", "CrossDeviceButton", "ChangeAccountButton"}));
+    const struct {
+        int record;
+        std::vector<std::string> buttons;
+    } cases[] = {{5, {"LogoutButton"}},
+                 {6, {"RealNameAuthButton", "LogoutButton"}},
+                 {7, {"CrossDeviceButton"}},
+                 {2, {"CrossDeviceButton", "ChangeAccountButton"}}};
+    for (const auto& c : cases) {
+        Show(UI_BasicSetting_AccountWindow::TestAccountInfo(c.record));
+        EXPECT_EQ(MainButtons(), c.buttons) << c.record;
+    }
+}
+
+TEST_F(AccountRecordWindow, BackWalksTheStepsTakenAndThenClosesTheWindow) {
+    // Cross device leads to the platforms of the area's release.
+    Show(UI_BasicSetting_AccountWindow::TestAccountInfo(3));
+    driver.Tap("CrossDeviceButton > SingleLineButton");
+    EXPECT_EQ(Current(), W::PLATFORM_SWITCH);
+    driver.Tap("Facebook > Btn");
+    EXPECT_EQ(Current(), W::FACEBOOK_SWITCH);
+    window->OnClickCloseBtn_();
+    EXPECT_EQ(Current(), W::PLATFORM_SWITCH);
+    window->OnClickCloseBtn_();
+    EXPECT_EQ(Current(), W::MAIN_INFO);
+
+    Show(UI_BasicSetting_AccountWindow::TestAccountInfo(1));
+    driver.Tap("CrossDeviceButton > SingleLineButton");
+    EXPECT_EQ(Current(), W::FACEBOOK_SWITCH);
+    driver.Tap("FacebookLogining > Btn");
+    driver.Tap("FacebookLogin > Btn");
+    EXPECT_EQ(Current(), W::FACEBOOK_LOGIN_CHECK);
+    window->OnClickCloseBtn_();
+    EXPECT_EQ(Current(), W::FACEBOOK_LOGIN);
+    window->OnClickCloseBtn_();
+    EXPECT_EQ(Current(), W::FACEBOOK_SWITCH);
+    window->OnClickCloseBtn_();
+    EXPECT_EQ(Current(), W::MAIN_INFO);
+    EXPECT_TRUE(window->GetNode()->IsActive());
+    window->OnClickCloseBtn_();
+    EXPECT_FALSE(window->GetNode()->IsActive());
+}
+
+TEST_F(AccountRecordWindow, TheBindingsSuccessShowsOnlyOnceThePlatformBoundTheAccount) {
+    driver.Tap("DefaultBindBtn");
+    EXPECT_EQ(Current(), W::GOOGLE_BIND_CHECK);
+    driver.Tap("GoogleBindCheck > YesBtn");
+    driver.WaitFor("the binding", [] { return Current() == W::SUCCESS_SWITCH; });
+    const VYXUserProfile profile = VYXAccountManagementGuideline::shareInstance().getUserProfile();
+    EXPECT_TRUE(profile.getBindingProfile(VYXLoginType::GOOGLE_PLAY)->isHasBound());
 }
 
 }  // namespace

@@ -2,8 +2,17 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "platform/base/Maybe.h"
+#include "platform/scene/Node.h"
+
+namespace ui {
+class Label;
+class Sprite;
+class Table;
+}  // namespace ui
+class SingleLineButton;
 
 /// The enumerations of the settings' account records.
 struct SysSettingEnum {
@@ -11,6 +20,30 @@ struct SysSettingEnum {
     enum class ReleaseArea { GLOBAL, CHINA };
     enum class AccountBindPlatform { NULL_, GOOGLE, FACEBOOK, WECHAT, GAMECENTER, MAX };
     enum class AccountBindStatus { NON_BINDING, BINDING };
+    enum class MainInfoBtn { DEFAULT_BIND, CROSS_DEVICE, CHANGE_ACCOUNT, REAL_NAME_AUTH, LOGOUT, MAX };
+    enum class AccountInfoUI { MAIN_INFO, PLATFORM_INFO };
+    enum class PlatformInfoBtn {
+        VYXID_INFO,
+        BIND_INFO,
+        DEVICE_LOGIN,
+        GOOGLE_LOGIN,
+        GOOGLE_BIND_CHECK,
+        GOOGLE_LOGIN_CHECK,
+        FACEBOOK,
+        FACEBOOK_BINDING,
+        FACEBOOK_LOGINING,
+        FACEBOOK_BIND,
+        FACEBOOK_LOGIN,
+        FACEBOOK_LOGIN_CHECK,
+        WECHAT,
+        WECHAT_BINDING,
+        WECHAT_LOGINING,
+        WECHAT_BIND,
+        WECHAT_LOGIN,
+        WECHAT_LOGIN_CHECK,
+        SUCCESS_SWITCH,
+        MAX
+    };
     enum class PlatformWindow {
         NULL_,
         MAIN_INFO,
@@ -51,6 +84,23 @@ public:
         SysSettingEnum::PlatformWindow nextWindow = SysSettingEnum::PlatformWindow::NULL_;
     };
 
+    /// The widgets of one button or block of the account window's pages; each is set only where the page has it.
+    struct ButtonGroup {
+        Ref<Node> rootObj, btnObj;
+        Ref<SingleLineButton> btnCS;
+        Ref<ui::Sprite> btnImg, btnIcon;
+        Ref<ui::Label> btnLabel, descriptionLabel;
+        Ref<ui::Table> vyxIDTable;
+        Ref<ui::Label> vyxIDLabel, bindStatusLabel;
+        Ref<ui::Table> bindInfoTable;
+        Ref<ui::Sprite> bindInfoIcon;
+        Ref<ui::Label> uidLabel;
+        Ref<Node> yesBtnObj;
+        Ref<ui::Label> yesBtnLabel;
+        Ref<Node> noBtnObj;
+        Ref<ui::Label> noBtnLabel;
+    };
+
     static SysSettingAccountMgr& Instance();
 
     /// A new record from the session's user id and login type, which becomes the current one.
@@ -59,5 +109,6 @@ public:
 
     Maybe<SysSettingAccountInfo> currAccount;
     SysSettingEnum::PlatformWindow currWindow = SysSettingEnum::PlatformWindow::MAIN_INFO;
-    std::array<Maybe<WindowCtrl>, static_cast<size_t>(SysSettingEnum::PlatformWindow::MAX)> windows;
+    /// The page history, by page; a page's slot is made when it is first shown. Empty until a window gives one.
+    std::vector<Maybe<WindowCtrl>> windows;
 };
