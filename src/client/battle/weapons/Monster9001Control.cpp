@@ -23,17 +23,12 @@ constexpr float kEffectBLife = 10;
 constexpr float kEffectCLife = 5;
 constexpr float kDeathFade = 5;
 
-void DestroyIfPresent(Ref<Node>& effect) {
-    if (effect) effect->Destroy();
-    effect = nullptr;
-}
-
 }  // namespace
 
 void Monster9001Control::ForceIdle() {
     for (Ref<Node>* effect :
          {&m_InstFireEffectA, &m_InstFireEffectA2, &m_InstFireEffectB, &m_InstFireEffectC, &m_InstFireEffect})
-        DestroyIfPresent(*effect);
+        DestroyEffect(*effect);
     engine::Tweens::Kill(this);
     // Shown again, the animator starts over from its first state.
     if (m_Animator) {
@@ -45,8 +40,8 @@ void Monster9001Control::ForceIdle() {
 
 void Monster9001Control::AniAEventCharge() {
     if (const Ref<Node> jaw = Find<Node>(kJaw)) {
-        DestroyIfPresent(m_InstFireEffectA);
-        DestroyIfPresent(m_InstFireEffectA2);
+        DestroyEffect(m_InstFireEffectA);
+        DestroyEffect(m_InstFireEffectA2);
         m_InstFireEffectA = MakeEffect(PrefabEffectA, jaw, jaw->Position(), -jaw->Right(), kEffectALife);
         const Vec3 mouth = m_InstFireEffectA ? jaw->Position() + m_InstFireEffectA->Forward() * kBeamReach
                                              : jaw->Position() - jaw->Right() * kBeamReach;
@@ -75,7 +70,7 @@ void Monster9001Control::OnFrame() {
 
 void Monster9001Control::AniBEventCharge() {
     if (const Ref<Node> slot = Find<Node>(kBackSlot)) {
-        DestroyIfPresent(m_InstFireEffectB);
+        DestroyEffect(m_InstFireEffectB);
         m_InstFireEffectB = MakeEffect(PrefabEffectB, slot, slot->Position(), slot->Forward(), kEffectBLife);
     }
     if (AnimatorColor) AnimatorColor->SetTrigger("color_change");
@@ -88,7 +83,7 @@ void Monster9001Control::AniBEventShot() {
 
 void Monster9001Control::AniCEventShot() {
     const Ref<Node> self = GetNode();
-    DestroyIfPresent(m_InstFireEffectC);
+    DestroyEffect(m_InstFireEffectC);
     m_InstFireEffectC = MakeEffect(PrefabEffectC, self, self->Position(), self->Forward(), kEffectCLife);
     Shot({});
 }
@@ -96,7 +91,7 @@ void Monster9001Control::AniCEventShot() {
 void Monster9001Control::AniDeadEventEffectStart() {
     const Ref<Node> slot = Find<Node>(kDeathSlot);
     if (!slot) return;
-    DestroyIfPresent(m_InstFireEffect);
+    DestroyEffect(m_InstFireEffect);
     m_InstFireEffect = MakeEffect(PrefabEffectDead, slot, slot->Position(), slot->Forward(), 0);
 }
 

@@ -46,7 +46,7 @@ void Monster9061Control::Enter() {
 
 Task Monster9061Control::WaitEnter() {
     const Ref<Node> self = GetNode();
-    if (m_InstEnterEffect) m_InstEnterEffect->Destroy();
+    DestroyEffect(m_InstEnterEffect);
     m_InstEnterEffect = MakeEffect(PrefabEffectEnter, self->Parent(), self->Position(),
                                    Quat::AngleAxis(180, self->Up()) * self->Forward(), 0);
     if (m_TempCamTrans) co_return;
@@ -63,10 +63,7 @@ void Monster9061Control::EnterEnd() {
 }
 
 void Monster9061Control::DestroyFireEffects() {
-    for (Ref<Node>* effect : {&m_InstFireEffectA, &m_InstFireEffectB, &m_InstFireEffectC}) {
-        if (*effect) (*effect)->Destroy();
-        *effect = nullptr;
-    }
+    for (Ref<Node>* effect : {&m_InstFireEffectA, &m_InstFireEffectB, &m_InstFireEffectC}) DestroyEffect(*effect);
 }
 
 void Monster9061Control::ForceIdle() {
@@ -87,7 +84,7 @@ void Monster9061Control::ForceIdle() {
 void Monster9061Control::AniAEventStart() {
     const Ref<Node> centre = Find<Node>("BIP/basic/main 1/centerS01");
     if (!centre) return;
-    if (m_InstFireEffectA) m_InstFireEffectA->Destroy();
+    DestroyEffect(m_InstFireEffectA);
     m_InstFireEffectA = MakeEffect(PrefabEffectA, centre, centre->Position(), GetNode()->Forward(), kEffectABLife);
 }
 
@@ -99,7 +96,7 @@ void Monster9061Control::AniAEventShot() {
 
 void Monster9061Control::AniBEventShot() {
     const Ref<Node> self = GetNode();
-    if (m_InstFireEffectB) m_InstFireEffectB->Destroy();
+    DestroyEffect(m_InstFireEffectB);
     m_InstFireEffectB = MakeEffect(PrefabEffectB, self, self->Position(), self->Forward(), kEffectABLife);
     if (const Maybe<Vec3> middle = OurMiddle(); middle && m_InstFireEffectB) {
         // It opens away from our fleet, the way its blast then comes.
@@ -113,7 +110,7 @@ void Monster9061Control::AniBEventShot() {
 
 void Monster9061Control::AniCEventShot() {
     const Ref<Node> self = GetNode();
-    if (m_InstFireEffectC) m_InstFireEffectC->Destroy();
+    DestroyEffect(m_InstFireEffectC);
     m_InstFireEffectC = MakeEffect(PrefabEffectC, self, self->Position(), self->Forward(), kEffectCLife);
     const Ref<Node> barrel = Find<Node>("BIP/attank02/center01/centerF002");
     Shot(barrel ? std::vector<Ref<Node>>{barrel} : std::vector<Ref<Node>>{});

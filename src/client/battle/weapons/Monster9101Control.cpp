@@ -22,11 +22,6 @@ constexpr float kCircleLife = 8;
 constexpr float kLightLife = 3;
 constexpr float kDeathLife = 10;
 
-void DestroyIfPresent(Ref<Node>& effect) {
-    if (effect) effect->Destroy();
-    effect = nullptr;
-}
-
 }  // namespace
 
 void Monster9101Control::Enter() {
@@ -46,8 +41,8 @@ Task Monster9101Control::ShowEnterEffect() {
 void Monster9101Control::ForceIdle() {
     MonsterControl::ForceIdle();
     if (DeadEffectAnimator) DeadEffectAnimator->SetTrigger("reset");
-    DestroyIfPresent(m_InstFireEffectA);
-    DestroyIfPresent(m_InstFireEffectB);
+    DestroyEffect(m_InstFireEffectA);
+    DestroyEffect(m_InstFireEffectB);
     if (EnterEffect) EnterEffect->SetActive(false);
 }
 
@@ -59,7 +54,7 @@ void Monster9101Control::AniAEventCharge() {
         m_EventAShotPoint->SetLocalPosition({-4000, -500, 0});
         m_EventAShotPoint->SetRotation(Quat::LookRotation(-core->Right()));
     }
-    DestroyIfPresent(m_InstFireEffectA);
+    DestroyEffect(m_InstFireEffectA);
     m_InstFireEffectA = MakeEffect(PrefabFireEffect, m_EventAShotPoint, m_EventAShotPoint->Position(),
                                    m_EventAShotPoint->Forward(), kFireLife);
 }
@@ -72,7 +67,7 @@ void Monster9101Control::AniAEventShot() {
 void Monster9101Control::AniBEventLight() {
     const Ref<Node> spine = Find<Node>(kSpine);
     if (!spine) return;
-    DestroyIfPresent(m_InstFireEffectB);
+    DestroyEffect(m_InstFireEffectB);
     m_InstFireEffectB =
         MakeEffect(PrefabCircleEffect, spine, spine->ToWorld({5000, 0, 0}), -spine->Right(), kCircleLife);
 }

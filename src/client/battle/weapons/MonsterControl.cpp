@@ -100,3 +100,8 @@ Ref<Node> MonsterControl::MakeEffect(const Ref<Node>& prefab, const Ref<Node>& p
     if (life > 0) effect->Destroy(life);
     return effect;
 }
+
+void MonsterControl::DestroyEffect(Ref<Node>& effect) {
+    if (effect) effect->Destroy();
+    effect = nullptr;
+}

@@ -58,6 +58,8 @@ protected:
     /// A copy of an effect template under `parent`, at `at` facing `forward`, destroyed after `life` seconds (none
     /// for ever); none without a template.
     static Ref<Node> MakeEffect(const Ref<Node>& prefab, const Ref<Node>& parent, Vec3 at, Vec3 forward, float life);
+    /// Destroys an effect made by MakeEffect at once, and forgets it.
+    static void DestroyEffect(Ref<Node>& effect);
 
     FIELDS(m_IntroCamObj, m_EffectID);
 };
