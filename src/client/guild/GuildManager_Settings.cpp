@@ -23,7 +23,6 @@
 #include "core_api/enums/GameResult.h"
 #include "core_api/records/GuildRecords.h"
 #include "platform/base/Checked.h"
-#include "platform/base/NotBuilt.h"
 #include "platform/render/Texture.h"
 
 namespace {
@@ -135,7 +134,7 @@ void GuildManager::ShowGuildChangeIconWindow(const GuildInfo& guild, int depth, 
                                              Action<const std::vector<uint16_t>&> onConfirm, int creditPrice,
                                              bool isCreate) {
     const Ref<UI_IconWindow> window = PopWindowManager::instance->guildIconWindow;
-    if (!window) return NotBuilt("UI_IconWindow");
+    if (!window) return;
     window->RegisterOnClickCloseBtn(std::move(onClose));
     window->RegisterOnClickConfirmBtn(std::move(onConfirm));
     window->SetCreateMode(isCreate);

@@ -1,5 +1,9 @@
 #include "client/guild/UIGuildIntro.h"
 
+#include "client/ui/widgets/buttons/ButtonEvent.h"
+
+#include "client/guild/windows/UI_Guild_Create_NoticePage.h"
+
 #include "client/core_bridge/Msg.h"
 #include "client/guild/GuildFlag.h"
 #include "client/guild/GuildManager.h"
@@ -75,6 +79,15 @@ void UIGuildInvitationItem::OnDestroyed() {
     GuildManager::UnRegisterOnAceptInvitation(&UIGuildInvitationItem::OnAcceptInvitationCB);
 }
 
+void UIGuildIntro::OnClickNoticeBtn() {
+    Taps::PlayConfirm();
+    m_NoticePage->PageEnter();
+}
+
+void UIGuildIntro::OnClickNoticeCloseBtn() {
+    m_NoticePage->PageLeave();
+}
+
 void UIGuildIntro::SetUp() {
     GuildManager::RegisterOnRecvGuildInfo({this, &UIGuildIntro::OnRecvGuildInfo});
     const Ref<UI_TitleController> title = Child<UI_TitleController>("Top04");
@@ -95,6 +108,13 @@ void UIGuildIntro::SetUp() {
     const Ref<UniversalButton> create = Child<UniversalButton>("IntroInfo/CreateBtn/UniversalButton");
     create->SetUp(ButtonEnum::GREEN, {this, &UIGuildIntro::OnClickCreateBtn});
     create->ShowText(Format::GetTextData(kFound));
+
+    if (const Ref<Node> notices = Find("IntroInfo/NoticeBtn")) {
+        notices->GetOrAddComponent<ui::Button>()->onClick.Set({this, &UIGuildIntro::OnClickNoticeBtn});
+        m_NoticePage = Child<UI_Guild_Create_NoticePage>("NoticePage");
+        m_NoticePage->Setup();
+        Child<ButtonEvent>("NoticePage/CloseBtn")->RegisterOnClickBtn({this, &UIGuildIntro::OnClickNoticeCloseBtn});
+    }
 
     m_Obj_Banner = Child("IntroInfo/Banner");
     m_Obj_Invitation = Child("IntroInfo/Invitation");

@@ -5,6 +5,7 @@
 
 class GuildFlag;
 class UniversalButton;
+class UI_Guild_Create_NoticePage;
 namespace ui {
 class Grid;
 class Label;
@@ -40,6 +41,9 @@ public:
     void RefreshPlayerGuildInviteList();
     void OnClickJoinBtn();
     void OnClickCreateBtn();
+    /// The player's applications and invitations.
+    void OnClickNoticeBtn();
+    void OnClickNoticeCloseBtn();
     void OnClickCloseBtn();
     void OnRecvGuildInfo(int guildId, int bCreateGuild);
     Ref<Node> GenerateInvitationObj();
@@ -53,4 +57,5 @@ private:
     Ref<ui::ScrollView> m_SV_Invitation;
     Ref<ui::Grid> m_GridInvitation;
     Ref<UniversalButton> m_JoinBtn;
+    Ref<UI_Guild_Create_NoticePage> m_NoticePage;
 };

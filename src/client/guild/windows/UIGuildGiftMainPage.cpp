@@ -226,14 +226,22 @@ void UIGuildGiftMainPage::RefreshGuildGiftBox() {
     std::ranges::stable_sort(boxes,
                              [](const GuildGiftBoxInfo& a, const GuildGiftBoxInfo& b) { return a.CompareTo(b) < 0; });
     const Ref<Node> grid = m_Grid->GetNode();
+    m_ShownBoxes = std::move(boxes);
+    // More boxes than rows: the first row is the template of the others.
+    while (grid->Children().size() < m_ShownBoxes.size() && !grid->Children().empty())
+        grid->Children().front()->Clone(grid);
     const std::vector<Ref<Node>> rows = grid->Children();
-    for (size_t i = 0; i < rows.size(); ++i) {
-        rows[i]->SetActive(i < boxes.size());
-        if (i < boxes.size()) rows[i]->Child<UIGuildGiftBoxItem>(".")->SetUp(boxes[i]);
-    }
-    m_Panel->SetEnabled(boxes.size() > 1);
+    for (size_t i = 0; i < rows.size(); ++i) OnInitializeItem(rows[i], static_cast<int>(i), -static_cast<int>(i));
+    m_Panel->SetEnabled(m_ShownBoxes.size() > 1);
     m_Grid->Reposition();
     m_Panel->ResetPosition();
+}
+
+void UIGuildGiftMainPage::OnInitializeItem(Ref<Node> row, int, int realIndex) {
+    const int index = -realIndex;
+    const bool inside = index >= 0 && index < static_cast<int>(m_ShownBoxes.size());
+    row->SetActive(inside);
+    if (inside) row->Child<UIGuildGiftBoxItem>(".")->SetUp(m_ShownBoxes.at(static_cast<size_t>(index)));
 }
 
 void UIGuildGiftMainPage::ReflashAllItem() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string_view>
+#include <vector>
 
 #include "client/core_bridge/TextId.h"
 #include "client/guild/GuildGiftMgr.h"
@@ -60,6 +61,8 @@ public:
     void SetUp();
     void DetectGuildGiftOverview();
     void RefreshGuildGiftBox();
+    /// The list's row callback: the row shows box -realIndex, or hides past the list's end.
+    void OnInitializeItem(Ref<Node> row, int wrapIndex, int realIndex);
     void DetectGuildGiftContent();
     void ReflashAllItem();
     /// After a reward's trail has landed.
@@ -109,6 +112,8 @@ private:
     Ref<ui::Label> m_NoBoxLabel;
     Ref<ui::ScrollView> m_Panel;
     Ref<ui::Arranger> m_Grid;
+    /// The boxes of the list, the latest end first.
+    std::vector<GuildGiftBoxInfo> m_ShownBoxes;
     Ref<Node> fx_res_trail_Exp, fx_res_trail_Battery;
     bool m_IsCurrShowHint = false;
     float m_TimeDown = 0;
