@@ -4,6 +4,7 @@
 
 #include "client/battle/regional/BattleInterface.h"
 #include "client/battle/regional/MainBattle.h"
+#include "client/battle/regional/effects/EffectControllers.h"
 #include "client/battle/regional/effects/EffectManager.h"
 #include "client/battle/regional/modes/RunModes.h"
 #include "client/battle/regional/objects/BattleShip.h"
@@ -265,6 +266,17 @@ TEST_F(RegionalBattle, OnlyTheStationsSkillsShowAndOneTurnServesTwo) {
     std::vector<ActionType> filed;
     for (const ActionRecord& record : Frame(3)) filed.push_back(record->eAction);
     EXPECT_THAT(filed, testing::ElementsAre(ActionType::eRotation, ActionType::eSkill, ActionType::eSkill));
+}
+
+TEST_F(RegionalBattle, ABattleSoundPlaysItsRowAndGoesBackToThePool) {
+    const Ref<EffectManager> effects = EffectManager::Instance();
+    const Ref<Node> sound = effects->SpawnSound("5004", false, 0, {}, Quat::Identity(), battle->m_effectUnitsNode);
+    ASSERT_TRUE(sound);
+    EXPECT_EQ(effects->GetEffectBase(sound).As<SoundEmitter>()->Played(), 5004);
+    EXPECT_EQ(effects->GetCurrentActiveEffectCount(), 1);
+    EXPECT_FALSE(effects->Spawn("fx_no_such_effect", {}, Quat::Identity(), nullptr));
+    RunSeconds(0.5);
+    EXPECT_EQ(effects->GetCurrentActiveEffectCount(), 0) << "so the battle can end";
 }
 
 TEST_F(RegionalBattle, ABurningBaseIsTheStationOwnersNotTheUnitsNumbers) {
