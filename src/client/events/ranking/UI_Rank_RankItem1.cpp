@@ -154,9 +154,17 @@ void UI_Rank_RankItem1::SetUpRankingData(int type, const RankingData& data) {
     SetTextIfPresent(pointHintLabel_, data.value != 0 ? Format::GetTextData(kPoints) : std::string());
 }
 
+// Highlighted, the background takes the gradient of the marker's own background.
 void UI_Rank_RankItem1::SetSelected(bool highlighted) {
     if (!bgSprite_) return;
-    bgSprite_->SetColor(highlighted ? Color{0.2f, 0.8f, 1, 0.35f} : kPlainBack);
+    bgSprite_->SetColor(kPlainBack);
+    bgSprite_->SetGradient({});
+    const Ref<ui::Sprite> marker = selectedObj_ ? selectedObj_->Find<ui::Sprite>("Bg") : nullptr;
+    if (!highlighted || !marker) return;
+    const Color tint = marker->GetColor();
+    bgSprite_->SetColor({1, 1, 1, tint.a});
+    bgSprite_->SetGradient(marker->GetGradient() ? marker->GetGradient()
+                                                 : Maybe<ui::Gradient>(ui::Gradient{tint, tint}));
 }
 
 void UI_Rank_RankItem1::SetUpSelectedObj(int type, const RankingData& data, int index) {
