@@ -13,10 +13,12 @@
 #include "client/guild/UIGuildMain.h"
 #include "client/guild/core/PageManager.h"
 #include "client/guild/features/GuildHint.h"
+#include "client/guild/features/UI_Guild_Help_TransportPage.h"
 #include "client/guild/views/GuildTexts.h"
 #include "client/startup/flow/FlowMgr.h"
 #include "client/startup/red_points/RedPointMgr.h"
 #include "client/startup/sound/SoundMgr.h"
+#include "client/ui/foundation/pages/UI_RightPageController.h"
 #include "client/ui/foundation/pages/UI_TitleController.h"
 #include "client/ui/foundation/text/Format.h"
 #include "client/ui/widgets/Parts.h"
@@ -44,6 +46,7 @@ namespace {
 constexpr TextId kTitle{208010004}, kNoneToHelp{208050008}, kHelpAll{208050007}, kListHint{208050010},
     kCreditTitle{208050001}, kCreditName{504001007}, kCreditHint{208050009}, kResetsAt{100000012}, kResearch{208050002},
     kRepairs{208050005}, kConstruction{208050003};
+constexpr TextId kTabTitles[] = {994050001, 994050002, 994050003};
 constexpr int kDailyResetConstant = 100;
 constexpr int kHelpCreditResource = 142;
 constexpr int kGuildCreditsResource = 9;
@@ -75,10 +78,21 @@ void UI_Guild_HelpMgr::SetUpHelpMgr_() {
     ui_TitleCtrl_->SetTitleText(Format::GetTextData(kTitle));
     speedPage_ = Child<UI_Guild_Help_SpeedPage>("Speed");
     speedPage_->SetUp();
+    transportPage_ = Find<UI_Guild_Help_TransportPage>("Transport");
+    if (transportPage_) transportPage_->SetUp();
+    assistancePage_ = Find<UI_Guild_Help_AssisitancePage>("Assistance");
+    if (assistancePage_) assistancePage_->SetUp();
+    tabs_ = Find<UI_RightPageController>("TabRight");
+    if (!tabs_) return;
+    std::vector<std::string> titles;
+    for (const TextId title : kTabTitles) titles.push_back(Format::GetTextData(title));
+    tabs_->RegisterOnClickPage({this, &UI_Guild_HelpMgr::ClickRightTab_});
+    tabs_->SetUp(titles, {"icon_time", "res_icon_1002", "icon_people"}, SPEED_UP);
 }
 
 void UI_Guild_HelpMgr::PageEnter(eHelpPage page, bool) {
     helpPage_ = page;
+    if (tabs_) tabs_->SetStartIndex(page);
     RefreshTransRedPoint();
     ShowPage(page);
     ClearRedPoint_(page);
@@ -92,12 +106,19 @@ void UI_Guild_HelpMgr::ClickRightTab_(int tabIndex) {
 }
 
 void UI_Guild_HelpMgr::ShowPage(int page) {
+    if (page != SPEED_UP && page != TRANSPORT && page != ASSISTANCE) return;
+    if (page != SPEED_UP) speedPage_->PageLeave();
+    if (transportPage_ && page != TRANSPORT) transportPage_->PageLeave();
+    if (assistancePage_ && page != ASSISTANCE) assistancePage_->PageLeave();
     if (page == SPEED_UP) speedPage_->PageEnter();
-    if (page == TRANSPORT || page == ASSISTANCE) speedPage_->PageLeave();
+    if (page == TRANSPORT && transportPage_) transportPage_->PageEnter();
+    if (page == ASSISTANCE && assistancePage_) assistancePage_->PageEnter();
 }
 
 void UI_Guild_HelpMgr::PageLeave() {
     speedPage_->PageLeave();
+    if (transportPage_) transportPage_->PageLeave();
+    if (assistancePage_) assistancePage_->PageLeave();
 }
 
 void UI_Guild_HelpMgr::RefreshTransRedPoint() {

@@ -8,6 +8,9 @@
 class GuildManager;
 class Lord_Head;
 class PageManager;
+class UI_Guild_Help_AssisitancePage;
+class UI_Guild_Help_TransportPage;
+class UI_RightPageController;
 class UI_TitleController;
 class UniversalButton;
 namespace ui {
@@ -107,7 +110,8 @@ private:
     Ref<Node> CloneObj_MyInfo_;
 };
 
-/// The guild's help window (scene 1017). Of its three pages only the speed-up page is shown.
+/// The guild's help window (scene 1017): the requests for help, the members to send resources to, and the transports
+/// on their way to the player, on three tabs.
 class UI_Guild_HelpMgr : public engine::Component {
 public:
     enum eHelpPage { SPEED_UP, TRANSPORT, ASSISTANCE };
@@ -143,5 +147,8 @@ private:
     int helpPage_ = SPEED_UP;
     Ref<UI_TitleController> ui_TitleCtrl_;
     Ref<UI_Guild_Help_SpeedPage> speedPage_;
+    Ref<UI_Guild_Help_TransportPage> transportPage_;
+    Ref<UI_Guild_Help_AssisitancePage> assistancePage_;
+    Ref<UI_RightPageController> tabs_;
     std::vector<int> transHintTypeList_;
 };
