@@ -1,6 +1,7 @@
 #include "client/battle/regional/records/GridFunction.h"
 
 #include "platform/base/Checked.h"
+#include "platform/render/Camera.h"
 #include "platform/scene/Node.h"
 
 void GridFunction::Init(int row_, int col_, int gridWidth_, int gridHeight_, int shipHeight_) {
@@ -56,4 +57,9 @@ Grid_Coordinate GridFunction::ConvertPositionToGrid(Vec2 p) const {
 
 Vec3 GridFunction::ConvertToGoPosition(const Ref<engine::Node>& go, Vec3 p) {
     return go ? go->ToLocal(p) : p;
+}
+
+Vec3 GridFunction::ConvertToWorldPosition(Vec3 p) {
+    const Ref<engine::Camera> camera = engine::Camera::Main();
+    return camera ? camera->ViewportToWorld(p) : p;
 }

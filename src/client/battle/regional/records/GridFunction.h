@@ -48,6 +48,8 @@ public:
     Grid_Coordinate ConvertPositionToGrid(Vec2 p) const;
     /// `p` in the local space of `go`; `p` itself without one.
     static Vec3 ConvertToGoPosition(const Ref<engine::Node>& go, Vec3 p);
+    /// The world point of a viewport point for the main camera; the point itself without one.
+    static Vec3 ConvertToWorldPosition(Vec3 p);
 
     int Row() const { return row; }
     int Col() const { return col; }
