@@ -1,5 +1,7 @@
 #include "client/battle/hud/BattleUIManager.h"
 
+#include "client/battle/hud/HotKeySwitch.h"
+
 #include "client/battle/BattleMain.h"
 #include "client/battle/BattleSceneCtrl.h"
 #include "client/battle/camera/CameraControl.h"
@@ -58,6 +60,11 @@ void BattleUIManager::OnCreated() {
     instance = this;
     bBattleUIReady = false;
     m_IsMainActiveHide = false;
+    // The H key hides the HUD and brings it back.
+    GetOrAddComponent<HotKeySwitch>()->m_PressCallback = {this, [this] {
+                                                              if (CameraUI)
+                                                                  CameraUI->SetEnabled(!CameraUI->IsEnabled());
+                                                          }};
     Start(LoadScene(std::string(kScene)));
 }
 
