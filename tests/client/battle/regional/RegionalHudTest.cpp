@@ -1,8 +1,10 @@
 #include <gmock/gmock.h>
 
+#include "client/battle/regional/hud/BattleEndBanners.h"
 #include "client/battle/regional/hud/MainBattleUI.h"
 #include "client/battle/regional/hud/PlayerBattleWidgets.h"
 #include "harness/Frames.h"
+#include "platform/animation/Animator.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/controls/ProgressBar.h"
@@ -112,6 +114,45 @@ TEST_F(RegionalSides, APlunderShowsTheFirstFleetsCaptainsAndHidesTheOtherSlots) 
     EXPECT_TRUE(slots[0]->Child("line")->IsActive()) << "no captain: the empty mark";
     EXPECT_FALSE(slots[1]->GetComponent<ui::Sprite>()->IsEnabled()) << "an unknown captain: no portrait";
     hud->DestroyNow();
+}
+
+TEST(RegionalBanners, LightTheSideThatWonAndSayWhoAttacked) {
+    struct Case {
+        bool attackerWon, viewerAttacks;
+        bool rightWin;
+        const char* viewerIcon;
+        const char* otherIcon;
+    };
+    const Case cases[] = {
+        {true, true, true, "VS_iconAttack01", "VS_iconDefense02"},
+        {true, false, false, "VS_iconDefense01", "VS_iconAttack02"},
+        {false, false, true, "VS_iconDefense01", "VS_iconAttack02"},
+    };
+    for (const Case& c : cases) {
+        const Ref<Node> root = Node::Create("BattleResult");
+        const Ref<engine::Animator> animator = root->AddComponent<engine::Animator>();
+        const Ref<Node> all = Node::Create("All", Node::Create("Panel", root));
+        for (const char* side : {"RightSide", "LeftSide"})
+            Node::Create("Icon", Node::Create(side, all))->AddComponent<ui::Sprite>();
+        const Ref<MainBattleUIBattleEnd> banner = root->AddComponent<MainBattleUIBattleEnd>();
+        banner->SetWinSide(c.attackerWon, c.viewerAttacks, nullptr);
+        EXPECT_EQ(animator->Flag("RightWin"), c.rightWin);
+        EXPECT_EQ(animator->Flag("LeftWin"), !c.rightWin);
+        EXPECT_TRUE(animator->Flag("In"));
+        EXPECT_EQ(root->Child<ui::Sprite>("Panel/All/RightSide/Icon")->SpriteName(), c.viewerIcon);
+        EXPECT_EQ(root->Child<ui::Sprite>("Panel/All/LeftSide/Icon")->SpriteName(), c.otherIcon);
+        banner->OnClickBG();
+        EXPECT_FALSE(banner->IsClosing()) << "not before the banner rests in its end state";
+        root->DestroyNow();
+    }
+
+    const Ref<Node> root = Node::Create("BattleMonsterResult");
+    const Ref<engine::Animator> animator = root->AddComponent<engine::Animator>();
+    const Ref<MonsterBattleUIBattleEnd> monster = root->AddComponent<MonsterBattleUIBattleEnd>();
+    monster->SetWinSide(false, true, nullptr);
+    EXPECT_TRUE(animator->Flag("Defeat")) << "the viewer attacked and lost";
+    EXPECT_FALSE(animator->Flag("Vitory"));
+    root->DestroyNow();
 }
 
 TEST(RegionalTroopIcons, OneIconATroopThatCloseUpWhenOneGoes) {
