@@ -4,8 +4,10 @@
 #include "client/core_bridge/SequenceTimer.h"
 #include "client/core_bridge/SysPlugin.h"
 #include "client/guild/GuildManager.h"
+#include "client/guild/UI_Guild_HelpMgr.h"
 #include "client/guild/UI_Guild_TechTreePage.h"
 #include "client/guild/features/SV_Crest_Guild_Depository.h"
+#include "client/guild/features/UI_Guild_Help_TransportPage.h"
 #include "client/guild/features/UI_Guild_ReactorMgr.h"
 #include "client/guild/features/UI_Guild_TechDonateInfo.h"
 #include "client/guild/features/UI_Guild_TechInfo.h"
@@ -330,6 +332,99 @@ TEST_F(GuildTechTree, ADonationWithTooFewResourcesIsRefusedBeforeItIsSent) {
     pane->OnClickResourceDonateBtn_();
     EXPECT_TRUE(GuildManager::Instance().CanSendDonate());
     driver.Play("until \"Not enough iron\"");
+}
+
+TEST(GuildHelp, RequestsGoByTheirEarliestExpiryAndNameTheQueueTheyAreFor) {
+    const HelpInfoGroup late(1, 1, HelpInfo{.expiredTime = 1000}), early(2, 2, HelpInfo{.expiredTime = 900}),
+        wrapped(3, 3, HelpInfo{.expiredTime = 4'000'000'000u});
+    EXPECT_TRUE(UI_Guild_Help_SpeedPage::SortHelpInfo(early, late));
+    EXPECT_FALSE(UI_Guild_Help_SpeedPage::SortHelpInfo(late, early));
+    // Compared as unsigned values: a time past 2^31 is later, not earlier.
+    EXPECT_TRUE(UI_Guild_Help_SpeedPage::SortHelpInfo(late, wrapped));
+    MapPlayerAttackByInfo march;
+    march.res_type = {2, 4, 0, 0};
+    EXPECT_FALSE(UI_Guild_Help_AssisitancePage::IsTransport(march));
+    march.res_value = {0, 2'000'000, 0, 0};
+    EXPECT_TRUE(UI_Guild_Help_AssisitancePage::IsTransport(march));
+}
+
+TEST_F(GuildFeatures, TheHelpWindowCountsHelpsAgainstTheLimitAndHasNobodyToHelpWithoutOthersRequests) {
+    FlowMgr::instance->ShowScene<UI_Guild_HelpMgr>(Scene::GuildHelp, [](Ref<UI_Guild_HelpMgr> help) {
+        help->SetUp();
+        help->PageEnter(UI_Guild_HelpMgr::SPEED_UP, true);
+    });
+    driver.Play("until Speed/GuildHelpDailyReward/TitleLabel\n wait 1");
+    EXPECT_EQ(UI_GuildHelpInfo2::RequestText(29), Format::GetTextData(208050003));
+    EXPECT_EQ(UI_GuildHelpInfo2::RequestText(7), "");
+    EXPECT_EQ(UI_GuildHelpInfo2::RequestText(8), "");
+    const Ref<Node> row = LoadPart(UI_Guild_Help_SpeedPage::kAllyRowPath)->Clone(Host().GetNode());
+    const Ref<UI_GuildHelpInfo2> view = row->Child<UI_GuildHelpInfo2>(".");
+    view->SetUp();
+    view->SetData(1, HelpInfo{.seqType = 6, .count = 2, .countLimit = 5});
+    EXPECT_EQ(row->Child<ui::Label>("HelpCount/label_2")->Text(), "2 / 5");
+    EXPECT_FLOAT_EQ(row->Child<ui::ProgressBar>("HelpCount/Progress/ProgressBar")->Value(), .4f);
+    view->SetData(1, HelpInfo{.seqType = 6, .count = 2, .countLimit = 0});
+    EXPECT_EQ(row->Child<ui::ProgressBar>("HelpCount/Progress/ProgressBar")->Value(), 0);
+
+    // No request at all: the notice, no help-all, and its action only tells so.
+    const Ref<UI_Guild_HelpMgr> help = UI_Guild_HelpMgr::instance;
+    ASSERT_TRUE(help);
+    const Ref<UI_Guild_Help_SpeedPage> speed = help->Child<UI_Guild_Help_SpeedPage>("Speed");
+    EXPECT_TRUE(speed->ListedRequests().empty());
+    EXPECT_FALSE(speed->Child("HelpAllButton/UniversalButton")->IsActive());
+    speed->OnClickHelpAllBtn_();
+    driver.Play("expect \"No one needs help now.\"");
+
+    help->ClickRightTab_(UI_Guild_HelpMgr::TRANSPORT);
+    EXPECT_FALSE(speed->IsActive());
+    EXPECT_TRUE(help->Child("Transport")->IsActive());
+    help->ClickRightTab_(UI_Guild_HelpMgr::ASSISTANCE);
+    EXPECT_FALSE(help->Child("Transport")->IsActive());
+    EXPECT_TRUE(help->Child("Assistance")->IsActive());
+}
+
+TEST_F(GuildFeatures, AnArrivedTransportThatTheCoreStillReportsRebuildsTheListAtMostOnceASecond) {
+    driver.Core("NeighbourFreight", {"0", "2", "1500"});
+    FlowMgr::instance->ShowScene<UI_Guild_HelpMgr>(Scene::GuildHelp, [](Ref<UI_Guild_HelpMgr> help) {
+        help->SetUp();
+        help->PageEnter(UI_Guild_HelpMgr::ASSISTANCE, false);
+    });
+    driver.Play("until \"Assistance > Mineral/Label\" \"1.5K\"");
+    const Ref<UI_Guild_Help_AssisitancePage> page =
+        UI_Guild_HelpMgr::instance->Child<UI_Guild_Help_AssisitancePage>("Assistance");
+    ASSERT_EQ(page->Rows().size(), 1u);
+    // Past its arrival a row that the core still reports asks for a rebuild each time it gets its data: the list
+    // gives it one a second, however often it asks.
+    const int before = page->Rebuilds();
+    for (int i = 0; i < 10; ++i) page->OnRequestAllDataChange_({}, 0);
+    EXPECT_EQ(page->Rebuilds(), before);
+    driver.Wait(1.2f);
+    EXPECT_EQ(page->Rebuilds(), before + 1);
+    for (int i = 0; i < 10; ++i) page->OnRequestAllDataChange_({}, 0);
+    driver.Wait(.5f);
+    EXPECT_EQ(page->Rebuilds(), before + 1);
+    driver.Wait(.7f);
+    EXPECT_EQ(page->Rebuilds(), before + 2);
+}
+
+TEST_F(GuildFeatures, AClaimPlaysTheEffectsOfWhatThereIsAndAClaimOfNothingSendsNothing) {
+    FlowMgr::instance->ShowScene<UI_Guild_TerritoryMgr>(
+        Scene::GuildTerritory, [](Ref<UI_Guild_TerritoryMgr> territory) { territory->SetUp(); });
+    driver.Play("until Panel_Main/Top/Label_Resource\n wait 1");
+    const Ref<UI_Guild_TerritoryMgr> territory =
+        FlowMgr::instance->GetScene(Scene::GuildTerritory)->FindComponent<UI_Guild_TerritoryMgr>();
+    ASSERT_EQ(territory->Resources().size(), 4u);
+    // A fresh guild has earned nothing: nothing is asked of the core.
+    for (const auto& resource : territory->Resources()) ASSERT_EQ(resource.Value(), 0);
+    territory->OnClaimButtonClick();
+    EXPECT_FALSE(TimeoutManager::Instance().isCountdown);
+    territory->ClaimData_Callback();
+    EXPECT_FALSE(territory->Find("ResEffectCtrl")->IsActive());
+    driver.Play("wait 1h\n wait 1.5");
+    ASSERT_GT(territory->Resources().at(0).Value(), 0);
+    territory->ClaimData_Callback();
+    EXPECT_TRUE(territory->Find("ResEffectCtrl")->IsActive());
+    for (const auto& resource : territory->Resources()) EXPECT_EQ(resource.Value(), 0);
 }
 
 }  // namespace

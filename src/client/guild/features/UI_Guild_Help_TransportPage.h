@@ -92,11 +92,12 @@ public:
     static constexpr float kLeastRebuildSeconds = 1;
     int Rebuilds() const { return rebuilds_; }
     const std::vector<std::any>& Rows() const { return dataList_; }
+    /// A row's request to rebuild the list, as when its transport has arrived.
+    void OnRequestAllDataChange_(std::any, int);
 
 private:
     void GetAssisitancePlayerInfoList();
     void Clear_();
-    void OnRequestAllDataChange_(std::any, int);
     void OnRecvMemberQuitGuild_(int64_t) { GenerateGuildMemberItems_(); }
     void OnGuildAssignChiefResp_(int64_t, int64_t) { GenerateGuildMemberItems_(); }
 
