@@ -31,6 +31,8 @@ CORE_ENTRY(void, GamePlayer_GetBubble_NewHistory, int capacity, int* count, int*
 
 // Requests. A reward's answer is the quest or the type, then pairs of item and count; none when it was refused.
 CORE_ENTRY(Bool, GamePlayer_QuestReward, int id, OnRespNotifyCallBack_2IntArray answer);
+/// Adds to the count of a quest condition and its subject, for developers; false where the core does not allow it.
+CORE_ENTRY(Bool, GamePlayer_AddCounter, int condition, int subType, int count);
 CORE_ENTRY(Bool, GamePlayer_QuestAllRewards, int type, OnRespNotifyCallBack_2IntArray answer);
 CORE_ENTRY(Bool, GamePlayer_NextQuest, int id, Bool useGem, OnRespNotifyCallBack_Int answer);
 CORE_ENTRY(Bool, GamePlayer_DeleteQuest, int id, OnRespNotifyCallBack_Int answer);

@@ -5,6 +5,7 @@
 #include <ranges>
 
 #include "offline_core/Rows.h"
+#include "offline_core/chat/DeveloperCommands.h"
 #include "offline_core/guild/Guilds.h"
 #include "offline_core/player/Player.h"
 #include "offline_core/research/Research.h"
@@ -21,8 +22,6 @@ constexpr int kLinesKept = 100;
 /// The client passes ids as signed 16-bit numbers.
 constexpr int kHighestId = 32767;
 
-/// The testers' command that raises a technology to the level of its row.
-constexpr std::string_view kLevelUpCommand = "!uptech,";
 /// The accounts whose commands the core carries out, comma-separated; none unless a designer names them.
 constexpr int kTesterAccounts = 9001;
 
@@ -32,15 +31,6 @@ bool IsTester(PlayerId player) {
         if (!text.empty() && text == std::to_string(player)) return true;
     }
     return false;
-}
-
-Result LevelUp(std::string_view techId) {
-    int id = 0;
-    const auto [end, error] = std::from_chars(techId.data(), techId.data() + techId.size(), id);
-    const TechData* row = error == std::errc() && end == techId.data() + techId.size() ? techTable.Find(id) : nullptr;
-    if (!row) return kInvalid;
-    The<Research>().Learn(*row);
-    return kSuccess;
 }
 
 bool BelongsToGuild(int channel) {
@@ -94,9 +84,10 @@ Result Chat::Send(Room room, std::string_view message) {
         muted.Post(m_State.mutedUntil);
         return kFail;
     }
-    // A command is no chat line; the core refuses it from anyone but a tester.
-    if (message.starts_with(kLevelUpCommand))
-        return IsTester(The<Player>().Id()) ? LevelUp(message.substr(kLevelUpCommand.size())) : kFail;
+    // A developer's command is no chat line; from anyone else it is one.
+    if (DeveloperCommands::IsOn() || IsTester(The<Player>().Id())) {
+        if (const std::optional<Result> done = DeveloperCommands::Run(message)) return *done;
+    }
     Say(room, The<Player>().Id(), message);
     return kSuccess;
 }

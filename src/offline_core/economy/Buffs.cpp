@@ -39,6 +39,12 @@ void Buffs::RemoveGroup(int groupId) {
     });
 }
 
+Result Buffs::Remove(int buffId) {
+    if (!Find(buffId)) return kInvalid;
+    RemoveIf([buffId](const ActiveBuff& buff) { return buff.id == buffId; });
+    return kSuccess;
+}
+
 void Buffs::RemoveIf(const std::function<bool(const ActiveBuff&)>& gone) {
     for (const ActiveBuff& buff : m_State.active) {
         if (gone(buff)) removed.Post(buff.id);

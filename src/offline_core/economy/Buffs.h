@@ -35,6 +35,8 @@ public:
     /// Starts a buff for `times` its row's duration, in place of any other of its group.
     Result Add(int buffId, int times = 1);
     void RemoveGroup(int groupId);
+    /// Ends every active buff of the id; invalid when none is active.
+    Result Remove(int buffId);
 
     /// Lets a domain contribute to `PlayerBonuses`; called from its `Connect`.
     void AddSource(std::function<void(Bonuses&)> source) { m_Sources.push_back(std::move(source)); }
