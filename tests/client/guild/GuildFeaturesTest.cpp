@@ -334,6 +334,20 @@ TEST_F(GuildTechTree, ADonationWithTooFewResourcesIsRefusedBeforeItIsSent) {
     driver.Play("until \"Not enough iron\"");
 }
 
+TEST_F(GuildTechTree, HoldingTheResourceButtonRepeatsTheDonationUntilItIsLetGo) {
+    driver.Core("Give", {"2", "100000"});
+    tree->ShowGuildTechInfo(0, Cell(1)->TechID());
+    const Ref<UI_Guild_TechDonateInfo> pane = tree->Info()->Unlocked()->Donations();
+    ASSERT_TRUE(pane->Info());
+    const int uses = pane->Info()->canUseTimes;
+    // One donation 0.1 s after the press, the next half a second later, and the button's own tap on release.
+    driver.Play("press \"ResourceDonateButton/UniversalButton\" 0.8\n wait 1");
+    EXPECT_FALSE(pane->IsHeld());
+    EXPECT_EQ(pane->Info()->canUseTimes, uses - 3);
+    driver.Wait(2);
+    EXPECT_EQ(pane->Info()->canUseTimes, uses - 3);
+}
+
 TEST(GuildHelp, RequestsGoByTheirEarliestExpiryAndNameTheQueueTheyAreFor) {
     const HelpInfoGroup late(1, 1, HelpInfo{.expiredTime = 1000}), early(2, 2, HelpInfo{.expiredTime = 900}),
         wrapped(3, 3, HelpInfo{.expiredTime = 4'000'000'000u});
