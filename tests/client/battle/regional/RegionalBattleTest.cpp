@@ -6,6 +6,7 @@
 #include "client/battle/regional/MainBattle.h"
 #include "client/battle/regional/effects/EffectControllers.h"
 #include "client/battle/regional/effects/EffectManager.h"
+#include "client/battle/regional/effects/WeaponControllers.h"
 #include "client/battle/regional/modes/RunModes.h"
 #include "client/battle/regional/objects/BattleShip.h"
 #include "client/battle/regional/objects/Fleet.h"
@@ -18,6 +19,7 @@
 #include "harness/Frames.h"
 #include "platform/base/Log.h"
 #include "platform/render/Drawable.h"
+#include "platform/render/effects/Line.h"
 #include "support/CoreTest.h"
 
 namespace {
@@ -277,6 +279,25 @@ TEST_F(RegionalBattle, ABattleSoundPlaysItsRowAndGoesBackToThePool) {
     EXPECT_FALSE(effects->Spawn("fx_no_such_effect", {}, Quat::Identity(), nullptr));
     RunSeconds(0.5);
     EXPECT_EQ(effects->GetCurrentActiveEffectCount(), 0) << "so the battle can end";
+}
+
+TEST_F(RegionalBattle, ACannonTracerRunsToItsTargetStrikesThereAndGoes) {
+    const Ref<EffectManager> effects = EffectManager::Instance();
+    const Ref<Node> from = Node::Create("From", root), to = Node::Create("To", root);
+    to->SetPosition({1500, 0, 0});
+    const Ref<Node> shot = effects->Spawn("fx_boss_cannon_tracer", {}, Quat::Identity(), battle->m_effectUnitsNode);
+    ASSERT_TRUE(shot);
+    const Ref<CannonAction> tracer = effects->GetEffectBase(shot).As<CannonAction>();
+    ASSERT_TRUE(tracer);
+    tracer->Init(from, to, 0);
+    const Ref<engine::Line> line = shot->FindInChildren<engine::Line>(true);
+    EXPECT_FLOAT_EQ(line->SharedMaterial()->TextureScale().x, 15) << "once a unit of 100 along 1500";
+    RunSeconds(0.3);
+    EXPECT_EQ(tracer->Strikes(), 0) << "the band is still on its way";
+    EXPECT_GT(tracer->Clip(), 0);
+    RunSeconds(1);
+    EXPECT_GE(tracer->Strikes(), 1);
+    EXPECT_FALSE(shot->IsActive()) << "back in the pool";
 }
 
 TEST_F(RegionalBattle, ABurningBaseIsTheStationOwnersNotTheUnitsNumbers) {

@@ -1,10 +1,12 @@
 #include "client/battle/regional/effects/WeaponControllers.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "client/battle/regional/MainBattle.h"
 #include "client/battle/regional/effects/EffectManager.h"
 #include "platform/base/Random.h"
+#include "platform/render/Material.h"
 #include "platform/render/effects/Line.h"
 #include "platform/scene/ComponentType.h"
 #include "platform/ui/tweeners/Tweener.h"
@@ -292,20 +294,36 @@ Ref<engine::Line> CannonAction::Tracer() {
     return GetNode()->FindInChildren<engine::Line>(true);
 }
 
+float CannonAction::UpdateScale_() {
+    const float repeats = unit > 0 ? Vec3::Distance(startPos_, targetPos_) / unit * originalScale_.x : 0;
+    if (lineRendererMat_) lineRendererMat_->SetTextureScale("_MainTex", {repeats, originalScale_.y});
+    return repeats;
+}
+
 void CannonAction::Init(Ref<Node> start, Ref<Node> target, float) {
     startTransform_ = std::move(start);
     targetTransform_ = std::move(target);
-    currHitTime_ = currentClip_ = 0;
+    currHitTime_ = currentDuration_ = currentClip_ = 0;
     isHit_ = false;
     strikes_ = 0;
     isPlay_ = true;
     if (startTransform_) startPos_ = startTransform_->Position();
     if (targetTransform_) targetPos_ = targetTransform_->Position();
-    if (const Ref<engine::Line> tracer = Tracer()) {
-        tracer->worldSpace = true;
-        tracer->points = {startPos_, startPos_};
-        tracer->SetEnabled(true);
+    const Ref<engine::Line> tracer = Tracer();
+    if (!tracer) return;
+    tracer->worldSpace = true;
+    tracer->points = {startPos_, targetPos_};
+    if (!originalMat_) {
+        originalMat_ = tracer->SharedMaterial();
+        lineRendererMat_ = tracer->OwnMaterial();
+        originalSpeed_ = std::abs(originalMat_->GetFloat("_XScrollSpeed"));
+        originalScale_ = originalMat_->TextureScale("_MainTex");
+        originalRange_ = std::abs(originalMat_->GetFloat("_XRange"));
     }
+    lineRendererMat_->CopyFrom(*originalMat_);
+    UpdateScale_();
+    lineRendererMat_->SetFloat("_XClip", 0);
+    tracer->SetEnabled(true);
 }
 
 void CannonAction::OnUpdate() {
@@ -313,21 +331,23 @@ void CannonAction::OnUpdate() {
     const float dt = engine::Time::Delta();
     if (startTransform_) startPos_ = startTransform_->Position();
     if (targetTransform_) targetPos_ = targetTransform_->Position();
-    currentClip_ += scrollSpeed * dt;
-    if (!isHit_ && currentClip_ > 1) isHit_ = true;
-    if (const Ref<engine::Line> tracer = Tracer())
-        tracer->points = {Vec3::Lerp(startPos_, targetPos_, currentClip_ - 0.2f),
-                          Vec3::Lerp(startPos_, targetPos_, currentClip_)};
-    if (currentClip_ > 1 + range) {
+    if (const Ref<engine::Line> tracer = Tracer()) tracer->points = {startPos_, targetPos_};
+    const float repeats = UpdateScale_();
+    currentClip_ += originalSpeed_ * dt;
+    if (lineRendererMat_) lineRendererMat_->SetFloat("_XClip", currentClip_);
+    if (!isHit_ && repeats < currentClip_) isHit_ = true;
+    if (currentClip_ > repeats + originalRange_) {
         Despawn();
         return;
     }
-    if (!isHit_) return;
-    if (currHitTime_ >= hitFrequency) {
-        currHitTime_ = 0;
-        OnHit();
+    if (isHit_) {
+        if (currHitTime_ >= hitFrequency) {
+            currHitTime_ = 0;
+            OnHit();
+        }
+        currHitTime_ += dt;
     }
-    currHitTime_ += dt;
+    if (currentDuration_ < duration) currentDuration_ += dt;
 }
 
 void CannonAction::OnHit() {

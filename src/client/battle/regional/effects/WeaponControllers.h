@@ -7,7 +7,8 @@
 
 namespace engine {
 class Line;
-}
+class Material;
+}  // namespace engine
 
 /// Fires `emissionCount` projectiles `projectileName`, one every `emissionFrequency` seconds from the first at once,
 /// from the shooter's emission points to the target's falling points, then goes back to the pool.
@@ -127,8 +128,9 @@ private:
     FIELDS(bezierWeight, bezierHeight, despawnDelay, hitName);
 };
 
-/// A tracer whose band runs along the line to the target at `scrollSpeed` (line lengths a second) and strikes every
-/// `hitFrequency` seconds once it is there, until it has run `range` further.
+/// A tracer whose band scrolls along the line to the target and strikes every `hitFrequency` seconds once it is there,
+/// until it has run `_XRange` further. Its shader's "_MainTex" scale sets how often the texture repeats (once each
+/// `unit` of the line), "_XScrollSpeed" how fast "_XClip", the band's place in texture units, moves on.
 class CannonAction : public EffectBase {
 public:
     void Init(Ref<Node> start, Ref<Node> target, float duration) override;
@@ -136,23 +138,28 @@ public:
     void OnHit() override;
     void Despawn() override;
     int Strikes() const { return strikes_; }
+    float Clip() const { return currentClip_; }
 
+    float duration = 1;
     float unit = 1;
     float hitFrequency = 1;
     Vec3 hitOffsetRange;
     std::string hitName;
-    float scrollSpeed = 1;
-    float range = 1;
 
 private:
     Ref<engine::Line> Tracer();
+    /// The texture's repeats along the line now; the band has reached the target once the clip passes it.
+    float UpdateScale_();
 
     Ref<Node> startTransform_, targetTransform_;
     Vec3 startPos_, targetPos_;
     bool isPlay_ = false, isHit_ = false;
-    float currentClip_ = 0, currHitTime_ = 0;
+    float currentDuration_ = 0, currentClip_ = 0, currHitTime_ = 0;
+    Ref<engine::Material> lineRendererMat_, originalMat_;
+    Vec2 originalScale_;
+    float originalSpeed_ = 0, originalRange_ = 0;
     int strikes_ = 0;
-    FIELDS(unit, hitFrequency, hitOffsetRange, hitName, scrollSpeed, range);
+    FIELDS(duration, unit, hitFrequency, hitOffsetRange, hitName);
 };
 
 /// Spawns a hit effect where a projectile lands, and its sound where the scene allows one.
