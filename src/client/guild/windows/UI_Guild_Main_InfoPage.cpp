@@ -190,7 +190,9 @@ void UI_Guild_Main_InfoPage::TransferToHelpScene_() {
 
 void UI_Guild_Main_InfoPage::TransferToTechnologyScene_() {
     Taps::PlayConfirm();
-    FlowMgr::instance->ShowScene<UI_Guild_TechMgr>(Scene::GuildTech, {this, [](Ref<UI_Guild_TechMgr> tech) {
+    FlowMgr::instance->ShowScene<UI_Guild_TechMgr>(Scene::GuildTech, {this, [this](Ref<UI_Guild_TechMgr> tech) {
+                                                                          tech->OnClickBackBtn = {
+                                                                              this, &UI_Guild_Main_InfoPage::PageEnter};
                                                                           tech->SetUp();
                                                                           tech->PageEnter(kTechDepth);
                                                                       }});
