@@ -421,7 +421,8 @@ void MainUIMgr::ChangeRightTableChildObjOrder() {
 
 void MainUIMgr::RefreshTriggeredBoxList() {
     const Ref<Node> set = ButtonGroup[TriggeredBoxSet].RootObj;
-    if (!m_TriggeredBoxList || !set) return;
+    // A folded list has nothing to lay out, and raising it would draw the HUD over the windows opened since.
+    if (!m_TriggeredBoxList || !set || !m_TriggeredBoxList->GetNode()->IsActive()) return;
     m_TriggeredBoxList->GetNode()->SetPosition(set->Position() - Vec3{0, 0.1f, 0});
     m_TriggeredBoxList->SetUp();
     m_TriggeredBoxList->SetTriggerBoxList(TriggeredBoxMgr::Instance().GetTriggeredBoxInfoMap());

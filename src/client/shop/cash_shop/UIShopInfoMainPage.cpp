@@ -14,7 +14,9 @@
 #include "client/shop/cash_shop/UIShopInfoSubPageFirstTopUp.h"
 #include "client/shop/cash_shop/UIShopInfoSubPageNormal.h"
 #include "client/shop/cash_shop/UIShopInfoSubPageSuperValueBundle.h"
+#include "client/shop/older_mall/UI_ShopMgr.h"
 #include "client/startup/flow/FlowMgr.h"
+#include "client/startup/flow/Scenes.h"
 #include "client/ui/foundation/pages/UI_TitleController.h"
 #include "client/ui/foundation/text/Format.h"
 #include "client/ui/widgets/Parts.h"
@@ -100,6 +102,8 @@ void UIShopInfoMainPage::InitTopArea() {
     FindOnce(m_ResDiamondCountLabel, GetNode(), "TopArea/ResourceList/Table/Resource1006/Btn/Label");
     ShowIfPresent(m_ResDiamondObj, false);
     if (const Ref<ui::Table> table = Find<ui::Table>("TopArea/ResourceList/Table")) table->Reposition();
+    if (const Ref<Node> mall = Find("TopArea/Btns/MallBtn"))
+        ui::Listen(mall).click = {this, [this](Ref<Node>) { OnClickMallBtn(); }};
     FindOnce(m_CustomerServiceBtnObj, GetNode(), "TopArea/Btns/CustomerServiceBtn");
     if (m_CustomerServiceBtnObj) {
         ui::Listen(m_CustomerServiceBtnObj).click = {this, [this](Ref<Node>) { OnClickCustomerServiceBtn(); }};
@@ -281,6 +285,13 @@ void UIShopInfoMainPage::OnClickCloseBtn() {
 void UIShopInfoMainPage::OnClickResGemBtn() {
     Taps::PlayConfirm();
     DetectSellType(true, ShopInfoEnums::GEM_STORE);
+}
+
+// The older mall, where the packs priced in credits are bought.
+void UIShopInfoMainPage::OnClickMallBtn() {
+    Taps::PlayConfirm();
+    if (!FlowMgr::instance) return;
+    FlowMgr::instance->ShowScene<UI_ShopMgr>(Scene::Mall, Action<Ref<UI_ShopMgr>>::Ownerless([](Ref<UI_ShopMgr>) {}));
 }
 
 void UIShopInfoMainPage::OnClickCustomerServiceBtn() {

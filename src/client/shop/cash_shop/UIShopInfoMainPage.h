@@ -40,6 +40,7 @@ public:
     void OnClickCloseBtn();
     void OnClickResGemBtn();
     void OnClickCustomerServiceBtn();
+    void OnClickMallBtn();
 
     Ref<UIShopInfoSubPageNormal> SubPageNormal() const { return m_SubPageNormal; }
     Ref<UIShopInfoSubPageFirstTopUp> SubPageFirstTopUp() const { return m_SubPageFirstTopUp; }

@@ -108,6 +108,7 @@ std::vector<FlowMgr::SceneNameHolder> FlowMgr::MakeSceneList() {
         {Scene::VideoPlayer, "UI/Scenes/Main/VideoPlayer", Page, kHidesHud},
         {Scene::BuildingUpgrade, "UI/Scenes/Main/BuildingUpgrade"},
         {Scene::ShopInfo, "UI/Scenes/ShopInfo/ShopInfo", Page, kHidesHud},
+        {Scene::Mall, "UI/Scenes/ShopAndStore/UI_Mall", Page, kHidesHud},
         {Scene::SeasonPass, "UI/Scenes/Activity/RazeruRera", Page, kHidesHud},
         {Scene::SvActivity, "UI/Scenes/Activity/SV_Activity", Page},
         {Scene::EarlyWarning, "UI/Scenes/EarlyWarning/EarlyWarning"},

@@ -104,6 +104,7 @@ struct Scene {
         MonsterEvent = 1095,
         HunterUI = 1096,
         HunterInfo = 1097,
+        Mall = 1098,
         CommandCenter = 1099,
         Commerce = 1100,
         GuildMainMgr = 1910,
