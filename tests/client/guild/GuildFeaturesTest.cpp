@@ -331,7 +331,9 @@ TEST_F(GuildTechTree, ADonationWithTooFewResourcesIsRefusedBeforeItIsSent) {
     EXPECT_EQ(pane->GetDonateBtnStatus(UI_Guild_TechDonateInfo::RESOURCE), UI_Guild_TechDonateInfo::NotEnough);
     pane->OnClickResourceDonateBtn_();
     EXPECT_TRUE(GuildManager::Instance().CanSendDonate());
-    driver.Play("until \"Not enough iron\"");
+    driver.Play("until \"Not enough iron\"\n tap YESButton/UniversalButton\n wait 2");
+    // Its yes opens the page that uses iron from the bag.
+    EXPECT_TRUE(FlowMgr::instance->GetScene(Scene::UseSpeedUP));
 }
 
 TEST_F(GuildTechTree, HoldingTheResourceButtonRepeatsTheDonationUntilItIsLetGo) {

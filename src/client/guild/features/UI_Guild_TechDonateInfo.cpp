@@ -293,5 +293,7 @@ void UI_Guild_TechDonateInfo::ShowResourceUseWindow(int) {
             PopSpeedup::NeedTypeArray = {type};
             PopSpeedup::NeedValueArray = {amount};
             popUp->ShowResourceUsePage(PopSpeedup::NeedTypeArray, PopSpeedup::NeedValueArray, 0, true);
+            // Its close button leaves the guild's windows too.
+            popUp->SetCloseCallback(Action<>::Ownerless(&GuildManager::CloseGuildScene));
         }));
 }
