@@ -22,6 +22,7 @@
 #include "client/mail/window/UIMailMainMgr2.h"
 #include "client/startup/system/LinkSystem.h"
 #include "client/tools/TestManager.h"
+#include "client/tools/cases/TestBuildingUpgrade.h"
 #include "client/ui/foundation/text/Format.h"
 #include "platform/base/DateTime.h"
 #include "platform/base/Format.h"
@@ -67,11 +68,6 @@ int StartCase(TestManager::ETestCase testCase, TestManager::ETestMode mode, floa
     return TestManager::CacheID;
 }
 
-std::string SearchMethodName(int method) {
-    constexpr std::string_view kNames[] = {"SEQUENTIAL", "MIN_LEVEL", "COMMAND_CENTER_FIRST"};
-    return method >= 0 && method < static_cast<int>(std::size(kNames)) ? std::string(kNames[method]) : std::string();
-}
-
 std::string ResourceName(int id) {
     const Designer_ItemData& item = DataTableManager::GetItemData(static_cast<uint32_t>(id));
     return item.ID != 0 && item.NameID > 0 ? Format::GetTextData(item.NameID) : std::to_string(id);
@@ -80,10 +76,6 @@ std::string ResourceName(int id) {
 int ResourceValue(int id) {
     return SysPlugin::instance && SysPlugin::instance->Resource ? SysPlugin::instance->Resource->GetResourceValue(id)
                                                                 : 0;
-}
-
-engine::DateTime LocalNow() {
-    return engine::DateTime::FromUnixMilliseconds(engine::Time::UnixMilliseconds()).ToLocal();
 }
 
 }  // namespace
@@ -169,7 +161,8 @@ bool UI_ChatMgr::TryCommand(const std::string& text) {
         {"!datetime",
          [&] {
              const uint32_t server = SysPlugin::GetServerTime();
-             answer(engine::Concat("DateTime.Now : ", LocalNow().ToString(), "\nSysPlugin ServerTime : ", server,
+             answer(engine::Concat("DateTime.Now : ", TestManager::LocalNow().ToString(),
+                                   "\nSysPlugin ServerTime : ", server,
                                    "\nSysPlugin  ServerToClientTime : ", SysPlugin::ServerToClientTime(server)));
              return Input::Kept;
          }},
@@ -215,14 +208,11 @@ bool UI_ChatMgr::TryCommand(const std::string& text) {
          [&] {
              TestManager& tests = TestManager::Instance();
              const TestManager::TestUnit* unit = tests.GetTestUint(TestManager::CacheID);
-             const std::string method = unit && unit->testCase == TestManager::BUILDING_UPGRADE
-                                            ? SearchMethodName(unit->GetParam(0))
+             const std::string method = unit && unit->Case() == TestManager::BUILDING_UPGRADE
+                                            ? TestBuildingUpgrade::MethodName(unit->GetParam(0))
                                             : std::string();
              tests.EndTest();
-             const engine::DateTime now = LocalNow();
-             tests.SaveLog(engine::Concat("AutoBuildingLog_", method, "_", now.Year(), now.Month(), now.Day(), "_",
-                                          now.Hour(), now.Minute(), now.Second(), ".txt"),
-                           true);
+             tests.SaveLog(TestManager::LogFileName("AutoBuildingLog", method, TestManager::LocalNow()), true);
              Send(text);
              return Input::Emptied;
          }},

@@ -57,7 +57,7 @@ constexpr std::size_t kMostPairs = 64;
 
 /// "!res,id,amount[,id,amount...]": the player then holds that amount of each.
 Result SetAmounts(const Words& words) {
-    const auto values = words.Ints(2, 2 * kMostPairs);
+    const auto values = words.Ints(0, 2 * kMostPairs);
     if (!values || values->size() % 2 != 0) return kInvalid;
     for (std::size_t i = 0; i < values->size(); i += 2) {
         if (!itemTable.Find(values->at(i)) || values->at(i + 1) < 0) return kInvalid;
