@@ -14,7 +14,10 @@
 #include "client/ui/foundation/text/Format.h"
 #include "client/ui/widgets/Parts.h"
 #include "client/ui/widgets/buttons/UniversalButton.h"
+#include "client/ui/widgets/icons/UIHintItemIcon.h"
+#include "core_api/enums/GameResult.h"
 #include "core_api/records/MallRecords.h"
+#include "platform/ui/layout/Table.h"
 
 namespace shop_parts {
 
@@ -103,6 +106,38 @@ void PayInStore(int packId, Action<const std::string&> onPaid) {
             });
     }
     VYXGameSDK::BuyItem(std::to_string(cash.m_CashID));
+}
+
+bool OnOrderAnswer(int result, int id, Maybe<MallCashPackData>& pack, Action<const std::string&> onPaid) {
+    if (result != kResultSuccess) {
+        VYXGameSDK::ShowCannotBuyPurchase();
+        TimeoutManager::Instance().CancelTimeout(true);
+        return false;
+    }
+    pack = SysPluginMall::GetMallCashPackData(id);
+    PayInStore(id, std::move(onPaid));
+    return true;
+}
+
+bool PaymentCancelled(const std::string& result) {
+    if (result != "false") return false;
+    TimeoutManager::Instance().CancelTimeout(true);
+    return true;
+}
+
+void FillItemIcons(std::vector<Ref<UIHintItemIcon>>& icons, const std::vector<int>& ids, const std::vector<int>& counts,
+                   const Ref<ui::Table>& table, float scale) {
+    std::vector<std::pair<int, int>> entries;
+    for (size_t i = 0; i < std::min(ids.size(), counts.size()); ++i) entries.emplace_back(ids[i], counts[i]);
+    FillCells(icons, entries, LoadPart(kItemIconTemplate), table ? table->GetNode() : nullptr,
+              [scale](const Ref<UIHintItemIcon>& icon, std::pair<int, int> entry, bool made) {
+                  if (made) icon->GetNode()->SetLocalScale(scale);
+                  if (entry.first < 1) return false;
+                  icon->SetUpItemIconLarge();
+                  icon->SetItemID(entry.first, entry.second);
+                  return true;
+              });
+    if (table) table->Reposition();
 }
 
 }  // namespace shop_parts

@@ -6,9 +6,14 @@
 
 #include "client/ui/widgets/buttons/ButtonEnum.h"
 #include "platform/base/Delegate.h"
+#include "platform/base/Maybe.h"
 #include "platform/scene/Node.h"
 
+namespace ui {
+class Table;
+}  // namespace ui
 struct MallCashPackData;
+class UIHintItemIcon;
 class UniversalButton;
 
 // What the cash shop's cells, banners and offer pages share.
@@ -62,5 +67,13 @@ void ShowReward(const std::vector<int>& items, const std::vector<int>& counts);
 bool OrderPack(int packId, Action<int, int> onOrder, Action<int, int, int> onDelivery);
 /// After the order: pays for the pack in the store. The manager hears how the payment ended, then `onPaid`.
 void PayInStore(int packId, Action<const std::string&> onPaid);
+/// A buyer's order answer: on success takes the answered pack and pays for it in the store; else tells the player
+/// and lowers the veil. False when the order was refused, so that the buyer offers its button again.
+bool OnOrderAnswer(int result, int id, Maybe<MallCashPackData>& pack, Action<const std::string&> onPaid);
+/// A buyer's payment answer: true, with the veil lowered, when the player cancelled it.
+bool PaymentCancelled(const std::string& result);
+/// Fills a row of item icons with the items and counts; ids below 1 hide theirs.
+void FillItemIcons(std::vector<Ref<UIHintItemIcon>>& icons, const std::vector<int>& ids, const std::vector<int>& counts,
+                   const Ref<ui::Table>& table, float scale);
 
 }  // namespace shop_parts

@@ -272,19 +272,13 @@ void UIShopInfoBundleItem::OnClickPurchaseBtn() {
 }
 
 void UIShopInfoBundleItem::OnItemOrderCallback(int result, int id) {
-    if (result != kResultSuccess) {
-        VYXGameSDK::ShowCannotBuyPurchase();
+    if (!shop_parts::OnOrderAnswer(result, id, m_MallCashPackData,
+                                   {this, &UIShopInfoBundleItem::OnFinishGooglePayment}))
         RefreshPurchaseBtn(true);
-        return TimeoutManager::Instance().CancelTimeout(true);
-    }
-    m_MallCashPackData = SysPluginMall::GetMallCashPackData(id);
-    shop_parts::PayInStore(id, {this, &UIShopInfoBundleItem::OnFinishGooglePayment});
 }
 
 void UIShopInfoBundleItem::OnFinishGooglePayment(const std::string& result) {
-    if (result != "false") return;
-    RefreshPurchaseBtn(true);
-    TimeoutManager::Instance().CancelTimeout(true);
+    if (shop_parts::PaymentCancelled(result)) RefreshPurchaseBtn(true);
 }
 
 void UIShopInfoBundleItem::OnPurchaseCallback(int, int goodsID, int) {

@@ -203,19 +203,13 @@ void UIShopInfoProductItem::OnClickItemBuyBtn() {
 }
 
 void UIShopInfoProductItem::OnItemOrderCallback(int result, int id) {
-    if (result != kResultSuccess) {
-        VYXGameSDK::ShowCannotBuyPurchase();
+    if (!shop_parts::OnOrderAnswer(result, id, m_MallCashPackData,
+                                   {this, &UIShopInfoProductItem::OnFinishGooglePayment}))
         RefreshItemBuyBtn(true);
-        return TimeoutManager::Instance().CancelTimeout(true);
-    }
-    m_MallCashPackData = SysPluginMall::GetMallCashPackData(id);
-    shop_parts::PayInStore(id, {this, &UIShopInfoProductItem::OnFinishGooglePayment});
 }
 
 void UIShopInfoProductItem::OnFinishGooglePayment(const std::string& result) {
-    if (result != "false") return;
-    RefreshItemBuyBtn(true);
-    TimeoutManager::Instance().CancelTimeout(true);
+    if (shop_parts::PaymentCancelled(result)) RefreshItemBuyBtn(true);
 }
 
 void UIShopInfoProductItem::OnPurchaseCallback(int result, int goodsID, int) {

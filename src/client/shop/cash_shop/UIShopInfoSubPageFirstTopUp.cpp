@@ -66,35 +66,7 @@ void UIShopInfoSubPageFirstTopUp::DetectItemList() {
     const int quest = engine::ToInt(SysPluginData::GetModulusValue(kRewardQuest));
     std::vector<int> items, counts;
     shop_parts::DropItems(DataTableManager::GetQuestData(static_cast<uint32_t>(quest)).Drop1, items, counts);
-    std::erase_if(m_HintItemIconList, [](const Ref<UIHintItemIcon>& icon) { return !icon; });
-    size_t next = 0;
-    for (const Ref<UIHintItemIcon>& icon : m_HintItemIconList) {
-        const bool shown = next < items.size() && items[next] >= 1;
-        if (shown) {
-            icon->SetUpItemIconLarge();
-            icon->SetItemID(items[next], counts.at(next));
-        }
-        icon->SetActive(shown);
-        ++next;
-    }
-    const Ref<Node> prefab = LoadPart(shop_parts::kItemIconTemplate);
-    if (prefab && m_ItemTable) {
-        for (; next < items.size(); ++next) {
-            const Ref<Node> node = prefab->Clone(m_ItemTable->GetNode());
-            node->SetLocalScale(kIconScale);
-            const Ref<UIHintItemIcon> icon = node->GetComponent<UIHintItemIcon>();
-            if (!icon) continue;
-            if (items[next] < 1) {
-                node->SetActive(false);
-                continue;
-            }
-            icon->SetUpItemIconLarge();
-            icon->SetItemID(items[next], counts.at(next));
-            node->SetActive(true);
-            m_HintItemIconList.push_back(icon);
-        }
-    }
-    if (m_ItemTable) m_ItemTable->Reposition();
+    shop_parts::FillItemIcons(m_HintItemIconList, items, counts, m_ItemTable, kIconScale);
 }
 
 int UIShopInfoSubPageFirstTopUp::IconCount() const {

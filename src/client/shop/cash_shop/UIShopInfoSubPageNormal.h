@@ -34,6 +34,8 @@ public:
 
     const std::vector<Ref<UIShopInfoProductItem>>& ProductItems() const { return m_ProductItemList; }
     Ref<UIShopInfoBannerItem> Banner() const { return m_BannerItem; }
+    /// The products have come and the cells are filled since the last request.
+    bool IsFilled() const { return m_ReflashOK; }
 
     int m_CurrSellType = 0;
     Action<> OnReflashResouceCount;

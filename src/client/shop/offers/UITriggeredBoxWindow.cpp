@@ -78,36 +78,8 @@ void UITriggeredBoxPage::SetTriggeredBoxInfo(Shared<TriggeredBoxInfo> info) {
 
 void UITriggeredBoxPage::DetectItemIconList() {
     if (!m_TriggeredBoxInfo || !m_TriggeredBoxInfo->m_ItemIDArr) return;
-    const std::vector<int>& ids = *m_TriggeredBoxInfo->m_ItemIDArr;
-    const std::vector<int>& counts = *m_TriggeredBoxInfo->m_ItemCountArr;
-    std::erase_if(m_HintItemIconList, [](const Ref<UIHintItemIcon>& icon) { return !icon; });
-    size_t next = 0;
-    for (const Ref<UIHintItemIcon>& icon : m_HintItemIconList) {
-        const bool shown = next < ids.size() && ids[next] >= 1;
-        if (shown) {
-            icon->SetUpItemIconLarge();
-            icon->SetItemID(ids[next], counts.at(next));
-        }
-        icon->SetActive(shown);
-        ++next;
-    }
-    const Ref<Node> prefab = LoadPart(shop_parts::kItemIconTemplate);
-    if (prefab && m_ItemTable) {
-        for (; next < ids.size(); ++next) {
-            const Ref<Node> node = prefab->Clone(m_ItemTable->GetNode());
-            node->SetLocalScale(kIconScale);
-            const Ref<UIHintItemIcon> icon = node->GetComponent<UIHintItemIcon>();
-            if (!icon) continue;
-            if (ids[next] < 1) {
-                node->SetActive(false);
-                continue;
-            }
-            icon->SetUpItemIconLarge();
-            icon->SetItemID(ids[next], counts.at(next));
-            m_HintItemIconList.push_back(icon);
-        }
-    }
-    if (m_ItemTable) m_ItemTable->Reposition();
+    shop_parts::FillItemIcons(m_HintItemIconList, *m_TriggeredBoxInfo->m_ItemIDArr, *m_TriggeredBoxInfo->m_ItemCountArr,
+                              m_ItemTable, kIconScale);
 }
 
 void UITriggeredBoxPage::DetectPurchaseBtn(bool isBuy) {
@@ -143,24 +115,17 @@ void UITriggeredBoxPage::OnClickPurchaseBtn() {
 }
 
 void UITriggeredBoxPage::OnItemOrderCallback(int result, int id) {
-    if (result != kResultSuccess) {
-        VYXGameSDK::ShowCannotBuyPurchase();
-        RefreshPurchaseBtn(true, false);
-        return TimeoutManager::Instance().CancelTimeout(true);
-    }
-    m_MallCashPackData = SysPluginMall::GetMallCashPackData(id);
     // A page that has gone leaves the cancelled payment to the offers' keeper.
-    shop_parts::PayInStore(
-        id, Action<const std::string&>::Ownerless([page = Ref<UITriggeredBoxPage>(this)](const std::string& paid) {
-            if (page) return page->OnFinishGooglePayment(paid);
-            if (paid == "false") TimeoutManager::Instance().CancelTimeout(true);
-        }));
+    const auto paid =
+        Action<const std::string&>::Ownerless([page = Ref<UITriggeredBoxPage>(this)](const std::string& end) {
+            if (page) return page->OnFinishGooglePayment(end);
+            TriggeredBoxMgr::OnFinishGooglePayment(end);
+        });
+    if (!shop_parts::OnOrderAnswer(result, id, m_MallCashPackData, paid)) RefreshPurchaseBtn(true, false);
 }
 
 void UITriggeredBoxPage::OnFinishGooglePayment(const std::string& result) {
-    if (result != "false") return;
-    RefreshPurchaseBtn(true, false);
-    TimeoutManager::Instance().CancelTimeout(true);
+    if (shop_parts::PaymentCancelled(result)) RefreshPurchaseBtn(true, false);
 }
 
 void UITriggeredBoxPage::OnPurchaseCallback(int, int goodsID, int) {
