@@ -3,6 +3,7 @@
 #include "Figure.h"
 #include "client/guild/GuildManager.h"
 #include "client/guild/UIGuildMain.h"
+#include "client/guild/members/UI_Guild_Main_MembersPage_New.h"
 #include "client/guild/windows/UIGuildList.h"
 #include "client/startup/flow/FlowMgr.h"
 #include "driver/Driver.h"
@@ -63,4 +64,36 @@ FIGURE_ONCE(GuildSearch, "guild.search", 20) {
         total += Since(start);
     }
     state.counters["guild.search_ms"] = total / static_cast<double>(state.iterations());
+}
+
+// The member tab's list made again for a guild of 100: the leader and 99 members over the four ranks, a quarter of
+// them of rank 4 in rows of four, the others two to a row; from the rows handed over to the first frame that shows
+// them, without GL. The offline core's guilds hold at most 50, so the groups are made here from the guild's members.
+FIGURE_ONCE(GuildMembers, "guild.members", 20) {
+    Driver driver;
+    driver.Play(R"(until HeliumPlant
+        wait 3
+        tap "Main/Bottom/Menu/TableHome/Grid/Guild"
+        until MainPage/GuildInfo
+        tap "Tab/TabLeft > Members"
+        until "GuildMember/Owner/LabelName")");
+    const Ref<UI_Guild_Main_MembersPage_New> page = UI_Guild_Main_MembersPage_New::FindOpen();
+    GuildManager::RecvArmyGroupInfo();
+    std::vector<GuildMemberInfo> seen;
+    for (const auto& [key, group] : GuildManager::data.armyGroupInfoMap)
+        seen.insert(seen.end(), group.guildMemberInfoList.begin(), group.guildMemberInfoList.end());
+    std::map<int, ArmyGroup> groups;
+    for (int i = 0; i < 99; ++i) {
+        GuildMemberInfo member = seen.at(static_cast<size_t>(i) % seen.size());
+        member.player_id = 1'000'000 + i;
+        groups[1 + i % 4].guildMemberInfoList.push_back(member);
+    }
+    double total = 0;
+    for (auto _ : state) {
+        const Clock::time_point start = Clock::now();
+        page->ShowGroups(groups);
+        driver.Frames();
+        total += Since(start);
+    }
+    state.counters["guild.members_ms"] = total / static_cast<double>(state.iterations());
 }

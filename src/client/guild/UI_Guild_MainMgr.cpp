@@ -8,7 +8,6 @@
 #include "client/guild/features/UI_Guild_ReactorMgr.h"
 #include "client/guild/features/UI_Guild_WarMgr.h"
 #include "client/guild/members/UI_Guild_Main_MembersPage.h"
-#include "client/guild/windows/UI_Guild_InviteMgr.h"
 #include "client/guild/windows/UI_Guild_Main_InfoPage.h"
 #include "client/guild/windows/UI_Guild_Main_ManagePage.h"
 #include "client/mail/MailManager.h"
@@ -177,9 +176,11 @@ void UI_Guild_MainMgr::TransferToWarScene_() {
 }
 
 void UI_Guild_MainMgr::TransferToApplicationListScene_() {
-    FlowMgr::instance->ShowScene<UI_Guild_InviteMgr>(
-        Scene::GuildInvite, Action<Ref<UI_Guild_InviteMgr>>::Ownerless([](Ref<UI_Guild_InviteMgr> window) {
-            window->SetUp();
-            window->PageEnter(UI_Guild_InviteMgr::UIKind::Application);
-        }));
+    // The recruitment window, which sets itself up: the applications, and the invitations sent.
+    FlowMgr::instance->LoadScene(Scene::GuildRecruit, nullptr,
+                                 {this, [this](Ref<engine::Scene>) { GetNode()->SetActive(false); }});
+}
+
+void UI_Guild_MainMgr::ShowAgain() {
+    if (instance) instance->GetNode()->SetActive(true);
 }

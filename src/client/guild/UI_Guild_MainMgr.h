@@ -21,6 +21,8 @@ public:
 
     void SetUp();
     void RefreshMainRedPoint();
+    /// After a window that hid the hall.
+    static void ShowAgain();
     /// Whether the core has any red point of that type.
     static bool CheckGuildRedPoint(int redType);
     /// Any other index shows none of the three pages.

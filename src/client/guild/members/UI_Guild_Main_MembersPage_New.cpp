@@ -127,12 +127,16 @@ void UI_Guild_Main_MembersPage_New::OnClickLeader_() {
 }
 
 void UI_Guild_Main_MembersPage_New::GenerateGuildMemberItems_() {
+    ShowGroups(GuildManager::data.armyGroupInfoMap);
+}
+
+void UI_Guild_Main_MembersPage_New::ShowGroups(const std::map<int, ArmyGroup>& groups) {
     dataList_.clear();
     poolIDList_.clear();
     memberInfoScrollView_->Clear();
     armyExpandStatusMap_.clear();
-    for (const auto& [key, group] : GuildManager::data.armyGroupInfoMap) armyExpandStatusMap_[key] = true;
-    GenerateArmyGroups_(GuildManager::data.armyGroupInfoMap);
+    for (const auto& [key, group] : groups) armyExpandStatusMap_[key] = true;
+    GenerateArmyGroups_(groups);
     memberInfoScrollView_->InitDataList(dataList_, memberInfoScrollView_->GetCursorIndex(), poolIDList_);
     Start(CloseTimeOut());
 }

@@ -42,6 +42,8 @@ public:
     int TitlePool() const { return guildTitleItemPoolID_; }
     /// The rows of the groups, rank 4 first.
     void GenerateArmyGroups_(const std::map<int, ArmyGroup>& groups);
+    /// Lists those groups, where the list was, and lowers the network-wait veil after the frame.
+    void ShowGroups(const std::map<int, ArmyGroup>& groups);
 
 private:
     void SetLeaderInfo();

@@ -45,6 +45,7 @@ std::vector<FlowMgr::SceneNameHolder> FlowMgr::MakeSceneList() {
         {Scene::GuildDepository, "UI/Scenes/Guild/SV_Crest_Guild_Depository", Page, kHidesHud},
         {Scene::GuildMainMgr, "UI/Scenes/Guild/GuildMainMgr", Page, kHidesHud},
         {Scene::GuildOthers, "UI/Scenes/Guild/GuildOthers", Page, kHidesHud},
+        {Scene::GuildRecruit, "UI/Scenes/Guild/GuildRecruit", Page, kHidesHud},
         {Scene::Mail_Main, "UI/Scenes/Mail/Mail_Main", Page, kHidesHud},
         {Scene::Vip, "UI/Scenes/VIP_UI", Page, kHidesHud},
         {Scene::SV_Crest_VIP_Store, "UI/Scenes/ShopAndStore/SV_Crest_VIP_Store", Page, kHidesHud},

@@ -109,6 +109,7 @@ struct Scene {
         Commerce = 1100,
         GuildMainMgr = 1910,
         GuildOthers = 1911,
+        GuildRecruit = 1912,
 
         NewbieIntro = 3002,
         FormatStage = 3003,
