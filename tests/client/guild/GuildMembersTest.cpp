@@ -6,6 +6,7 @@
 #include "client/guild/GuildManager.h"
 #include "client/guild/GuildOwner.h"
 #include "client/guild/members/GuildMemberRows.h"
+#include "client/guild/members/UI_GuildMemberData.h"
 #include "client/guild/members/UI_Guild_Main_MembersPage_New.h"
 #include "client/guild/views/GuildTexts.h"
 #include "client/guild/windows/UI_LeagueLogWindow.h"
@@ -176,6 +177,16 @@ TEST_F(GuildMembers, TheTimeSinceAMemberLeftIsInTheLargestWholeUnit) {
     EXPECT_EQ(GuildManager::ConvertToLogoutTime(60), "1 min ago");
     EXPECT_EQ(GuildManager::ConvertToLogoutTime(23 * 3600 + 59 * 60), "23 h ago");
     EXPECT_EQ(GuildManager::ConvertToLogoutTime(86400), "1 d ago");
+}
+
+TEST(GuildMemberTimes, TheTimeSinceLeavingIsInTheLargestWholeUnitWrittenBeforeIt) {
+    const struct {
+        uint32_t seconds;
+        std::string_view text;
+    } cases[] = {
+        {0, "<1分鐘"},      {59, "<1分鐘"},    {60, "1分鐘"}, {90 * 60, "1小時"}, {23 * 3600 + 59 * 60, "23小時"},
+        {24 * 3600, "1天"}, {25 * 3600, "1天"}};
+    for (const auto& c : cases) EXPECT_EQ(GuildTimeSince(c.seconds), c.text) << c.seconds;
 }
 
 TEST(GuildLeagueLog, AValueOfHexadecimalBytesIsReadOnlyWhenEveryPairIsSound) {
