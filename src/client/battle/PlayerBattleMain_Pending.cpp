@@ -8,7 +8,3 @@ void PlayerBattleMain::AddNextTroopByReport(const Maybe<int64_t>&) {
 void PlayerBattleMain::PlayReport(Shared<BaseWarBattleReport>) {
     NotBuilt("PlayerBattleMain::PlayReport");
 }
-
-void PlayerBattleMain::PlayPlayerMail(Shared<BaseWarBattleReportPlayerMail>) {
-    NotBuilt("PlayerBattleMain::PlayPlayerMail");
-}

@@ -1,5 +1,6 @@
 #include "client/mail/SysPluginMail.h"
 
+#include "client/battle/regional/BaseWarBattleReport.h"
 #include "client/battle/regional/BattleInterface.h"
 
 #include "client/core_bridge/CoreCalls.h"
@@ -252,6 +253,10 @@ Shared<PersionalMailInfo> SysPluginMail::GetPersionalMailInfo(uint32_t mail_id) 
 
 Shared<BaseWarBattleReportReport> SysPluginMail::GetBaseWarBattleRReport(uint32_t mail_id) {
     return Over<BaseWarBattleReportReport>(core_api::GamePlayer_GetBaseWarBattleReportReport(mail_id));
+}
+
+Shared<BaseWarBattleReport> SysPluginMail::GetBaseWarBattleReport(uint32_t mail_id) {
+    return Over<BaseWarBattleReport>(core_api::GamePlayer_GetBaseWarBattleReportPlayerMail(mail_id));
 }
 
 Shared<BaseWarBattleReportPlayerMail> SysPluginMail::GetBaseWarBattleReportPlayerMail(uint32_t mail_id) {

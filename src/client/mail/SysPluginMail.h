@@ -9,6 +9,7 @@
 #include "core_api/enums/MailEnums.h"
 #include "core_api/records/MailRecords.h"
 
+class BaseWarBattleReport;
 class BaseWarBattleReportNew;
 class ReportBase;
 class BackStageMailInfo;
@@ -126,8 +127,8 @@ public:
     static Shared<BaseWarBattleReportPlayerMail> GetBaseWarBattleReportPlayerMail(uint32_t mail_id);
     static Shared<BaseWarBattleReportPlayerMailMember> GetBaseWarBattleReportPlayerMailMember(uint32_t mail_id);
     static Shared<BaseWarBattleReportPlayerList> GetBaseWarBattleReportPlayerList(uint32_t mail_id);
-    /// Always none.
-    static Shared<ReportBase> GetBaseWarBattleReport(uint32_t /*mail_id*/) { return {}; }
+    /// One stage of a base war, told by the account mail that a base war's report lists; none for any other mail.
+    static Shared<BaseWarBattleReport> GetBaseWarBattleReport(uint32_t mail_id);
 
     // Fights on the map
 

@@ -653,13 +653,13 @@ TEST_F(BaseWarReport, ItsRequestsAnswerOnceWithWhatTheCoreHas) {
     m_Report->GetSubBaseReport(m_Report->ReportIdCnt(),
                                BaseWarBattleReportReport::GetBaseReportCallback::Ownerless(count));
     EXPECT_EQ(calls, 1);
-    // Accounts are not whole battle records, so the answer is none, once, for the later of two requests.
+    // Each account is one stage of the battle; the later of two requests is answered, once.
     m_Report->GetSubBaseReport(0,
                                BaseWarBattleReportReport::GetBaseReportCallback::Ownerless([&](auto) { calls += 10; }));
     m_Report->GetSubBaseReport(1, BaseWarBattleReportReport::GetBaseReportCallback::Ownerless(count));
     Step(3);
     EXPECT_EQ(calls, 2);
-    EXPECT_EQ(filled, 0);
+    EXPECT_EQ(filled, 1);
 
     // A callback that asks for the next account is answered too.
     const Shared<BaseWarBattleReportReport> report = m_Report;

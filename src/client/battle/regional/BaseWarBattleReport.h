@@ -1,39 +1,135 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
 
 #include "client/battle/regional/BattleReportBase.h"
 #include "core_api/records/SimulatorRecords.h"
+#include "platform/base/Maybe.h"
 
-/// The proxy of the report of a battle between players at a base, whose losses come counted by the core.
+/// The proxy of one stage of a base war: the troops, the defender's base, the buffs and skills that the stage goes
+/// on with. The core tells a stage by its mail and nothing more, so every query answers its neutral value (no troops,
+/// no base, nobody's side): a stage loads as an empty one and the replay ends on its result.
 class BaseWarBattleReport : public BattleReportBase {
 public:
-    /// The losses of both sides, counted once by BattleCalculate.
-    struct CalculateData {
-        int AtkLostPower = 0, DefLostPower = 0;
-        int AtkDmgCnt = 0, DefDmgCnt = 0;
-        int AtkDeadCnt = 0, DefDeadCnt = 0;
-        int AtkLeftCnt = 0, DefLeftCnt = 0;
+    /// One side's share of a stage, as the stage's troop list holds it.
+    struct Troop {
+        uint8_t AtkSide = 0;  ///< 1 for the attacking side
+        uint8_t PlayerIndex = 0;
+        uint8_t TroopNameIndex = 0;
+        uint8_t SectionNo = 0;
+        uint16_t FleetId = 0;
+        uint8_t Policy = 0;
     };
 
-    /// Counts the losses into `m_CalculateData`.
+    /// A ship design as fitted: the module in each slot and its quality.
+    struct ShipType {
+        uint16_t DataId = 0;
+        uint8_t ShipQuality = 0;
+        uint8_t NumModule = 0;
+        std::vector<uint16_t> ModuleDataId;
+        std::vector<uint8_t> ModuleQuality;
+    };
+
+    /// The losses of both sides, counted by BattleCalculate. A damaged unit is left at half its hull or less.
+    struct CalculateData {
+        int TotalAtkCnt = 0, AtkDeadCnt = 0, AtkDmgCnt = 0, AtkLostPower = 0, AtkLeftCnt = 0;
+        int AtkDmgTotalPHY = 0, AtkDmgTotalOPT = 0, AtkDmgTotalDOT = 0;
+        int TotalDefCnt = 0, DefDeadCnt = 0, DefDmgCnt = 0, DefLostPower = 0, DefLeftCnt = 0;
+        int DefDmgTotalPHY = 0, DefDmgTotalOPT = 0, DefDmgTotalDOT = 0;
+        int TotalAward = 0;
+        bool IsEnterSecondState = false;
+    };
+
+    explicit BaseWarBattleReport(core_api::ReportHandle record = nullptr) : BattleReportBase(record) {}
+
+    /// Runs the stage in the whole-battle simulator, 30 seconds, and counts the listed units' losses into
+    /// `m_CalculateData`.
     void BattleCalculate();
     CalculateData m_CalculateData;
+    const std::map<int, UnitStatistics>& StatsByUnit() const { return Stats; }
 
-    // The attacking side's troops
-    int GetTroopCount() const;
-    int GetTroopCaptainCount(int troop) const;
-    /// A captain's row of `CaptainData`, its level and its rank.
-    int GetTroopCaptainID(int troop, int captain) const;
-    int GetTroopCaptainLv(int troop, int captain) const;
-    int GetTroopShipCount(int troop) const;
-    int GetTroopShipDataID(int troop, int ship) const;
-    Maybe<UnitStatistics> GetTroopShipStatistics(int troop, int ship) const;
-
-    // For the regional battle's stage
+    // The troops
+    uint64_t TroopCnt() const { return 0; }
+    int GetTroopCount() const { return static_cast<int>(TroopCnt()); }
+    int ReportWave() const { return 0; }
+    void GetPlayerData(int, int64_t&, std::string&) const {}
+    std::string GetTroopName(int) const { return {}; }
+    Troop GetTroopData(int) const { return {}; }
+    ShipType GetShipType(int) const { return {}; }
+    uint64_t GetTroopShipCnt(int) const { return 0; }
+    int GetTroopShipCount(int troop) const { return static_cast<int>(GetTroopShipCnt(troop)); }
+    uint64_t GetTroopShipShieldCnt(int) const { return 0; }
+    uint64_t GetTroopCaptainCnt(int) const { return 0; }
+    int GetTroopCaptainCount(int troop) const { return static_cast<int>(GetTroopCaptainCnt(troop)); }
+    /// The ship-type index of a troop's ship.
+    uint64_t GetTroopShip(int, int) const { return 0; }
+    int GetTroopShipDataID(int troop, int ship) const {
+        return GetShipType(static_cast<int>(GetTroopShip(troop, ship))).DataId;
+    }
+    /// Percent values.
+    int GetTroopShipHp(int, int) const { return 0; }
+    int GetTroopShipShield(int, int) const { return 0; }
+    Maybe<UnitStatistics> GetTroopShipStat(int, int) const { return {}; }
+    Maybe<UnitStatistics> GetTroopShipStatistics(int troop, int ship) const { return GetTroopShipStat(troop, ship); }
+    uint64_t GetTroopCaptain(int, int) const { return 0; }
+    /// A captain's row of `CaptainData` and its level.
+    int GetTroopCaptainID(int troop, int captain) const { return static_cast<int>(GetTroopCaptain(troop, captain)); }
+    int GetTroopCaptainLv(int, int) const { return 0; }
+    void GetTroopPos(int, int, int&, int&) const {}
+    void GetShipNextPosInfo(int, int, uint8_t&, uint8_t&, uint8_t&, uint8_t&, int&, uint8_t&) const {}
+    uint16_t GetTroopFleetID(int) const { return 0; }
+    /// 1 when the troop joined in this stage.
+    int GetTroopIsNewTroop(int) const { return 0; }
+    uint32_t GetTroopTotalDamage(int) const { return 0; }
     /// The fleet recalled at this index of the stage, 0 or less past the last.
-    int GetRecallFleetId(int index) const;
+    int GetRecallFleetId(int) const { return 0; }
+
+    // Buffs and skills of the players and the ships
+    uint64_t GetBuffCnt(uint8_t) const { return 0; }
+    void GetBuff(uint8_t, int, int&, int&) const {}
+    int GetBaseWarBuffInstCnt() const { return 0; }
+    void GetBaseWarBuffInst(int, int&, int&, int&, int&, int&) const {}
+    int BaseWarSkillInstCnt() const { return 0; }
+    void GetBaseWarSkillInst(int, int&, int&, int&, int&, int&) const {}
+    int BaseWarPlayerCnt() const { return 0; }
+    void BaseWarPlayerAtk(int, int64_t&, bool&) const {}
+
+    // The defender's base
+    uint8_t BaseFlag() const { return 0; }
+    uint8_t BaseLv() const { return 0; }
+    uint8_t BattleState() const { return 0; }
     /// The hull that each side went into the stage with.
-    int AtkTotalHP() const;
-    int DefTotalHP() const;
+    int AtkTotalHP() const { return 0; }
+    int DefTotalHP() const { return 0; }
+    uint32_t DefHp() const { return 0; }
+    uint32_t DefShield() const { return 0; }
+    uint16_t DefShieldPercent() const { return 0; }
+    /// The troop index before which the base joins.
+    int DefBaseOrder() const { return 0; }
+    int BaseWarOnTroopDeadStopFleetId() const { return 0; }
+    float DefDPS() const { return 0; }
+    uint64_t BaseWarBattleBaseModuleCnt() const { return 0; }
+    uint16_t BaseWarBattleBaseModule(int) const { return 0; }
+    uint8_t BaseWarBattleBaseModuleQuality(int) const { return 0; }
+    uint64_t GetTrapCnt() const { return 0; }
+    uint16_t GetTrap(int) const { return 0; }
+
+    // The outcome
+    /// 0 when that player defends, 1 when they attack, 2 when neither.
+    uint8_t IsAtker(int64_t) const { return 2; }
+    bool IsWinner(int64_t) const { return false; }
+    bool IsAtkWin() const { return false; }
+    bool IsStopByAddTroop() const { return false; }
+    void GetPlunderRes(int&, int&, int&, int&) const {}
+    int Award() const { return 0; }
+
+    std::string GetListTitle() const override;
+    std::string GetPos() const override { return {}; }
+
+private:
+    std::vector<std::vector<int>> TroopIDRef;
+    std::map<int, UnitStatistics> Stats;
 };

@@ -7,6 +7,7 @@
 #include "client/battle/regional/BattleLog.h"
 #include "client/battle/regional/MainBattle.h"
 #include "client/battle/regional/effects/EffectManager.h"
+#include "client/battle/regional/modes/ReportRunModes.h"
 #include "client/battle/regional/modes/RunModes.h"
 #include "client/battle/regional/objects/BattleShip.h"
 #include "client/battle/regional/objects/Fleet.h"
@@ -21,7 +22,6 @@
 #include "client/core_bridge/facades/home/SysPluginBuff.h"
 #include "client/startup/system/LinkSystem.h"
 #include "platform/base/Format.h"
-#include "platform/base/NotBuilt.h"
 #include "platform/base/Random.h"
 #include "platform/base/Strings.h"
 #include "platform/input/Input.h"
@@ -106,15 +106,17 @@ void BattleInterface::OnStarted() {
         if (hub->Init() && hub->LoadXML) hub->LoadXML->Init();
     }
     const uint32_t now = SysPlugin::instance ? SysPlugin::GetServerTime() : 0;
-    if (m_isWarBattleReport || m_PlayerMail || m_PlayerPlunderMail) {
-        NotBuilt("BattleInterface report replays");
-        m_isWarBattleReport = false;
-        m_PlayerMail = nullptr;
-        m_PlayerPlunderMail = nullptr;
-        if (MainBattle::instance) MainBattle::instance->ExitMainBattle();
-        return;
-    }
-    if (m_PlayerPveData) {
+    if (m_isWarBattleReport) {
+        m_RunningDelegate = std::make_shared<BaseWarBattleReportRunning>(this);
+        m_BattleTime.Time = now;
+    } else if (m_PlayerMail) {
+        m_RunningDelegate = std::make_shared<PlayerReportRunnging>(this, std::exchange(m_PlayerMail, nullptr));
+        m_BattleTime.Time = now;
+    } else if (m_PlayerPlunderMail) {
+        m_RunningDelegate = std::make_shared<PlayerPlunderRunning>(this, std::exchange(m_PlayerPlunderMail, nullptr));
+        m_BattleTime.Time = now;
+        m_isUpdateMaxHPByFleet = true;
+    } else if (m_PlayerPveData) {
         m_RunningDelegate = std::make_shared<PlayerPVERunning>(this, std::move(*m_PlayerPveData));
         m_PlayerPveData.reset();
         m_BattleTime.Time = now;
@@ -129,7 +131,6 @@ void BattleInterface::OnStarted() {
         m_BattleTime.Time = now;
         m_isUpdateMaxHPByFleet = true;
     } else {
-        // Report, plunder and base-war replays are not played here yet; they leave like a battle without input.
         Debuger::LogWarning("没有要播放的战斗");
         if (MainBattle::instance) MainBattle::instance->ExitMainBattle();
     }

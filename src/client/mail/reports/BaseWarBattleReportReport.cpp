@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "client/battle/regional/BaseWarBattleReport.h"
 #include "client/core_bridge/SysPluginData.h"
 #include "client/core_bridge/facades/galaxy/SysPluginGalaxy.h"
 #include "client/mail/MailManager.h"

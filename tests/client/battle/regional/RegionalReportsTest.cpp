@@ -1,0 +1,198 @@
+#include <gmock/gmock.h>
+
+#include <string>
+#include <vector>
+
+#include "client/battle/regional/BaseWarBattleReport.h"
+#include "client/battle/regional/BattleInterface.h"
+#include "client/battle/regional/MainBattle.h"
+#include "client/battle/regional/modes/ReportLoader.h"
+#include "client/battle/regional/modes/ReportRunModes.h"
+#include "client/core_bridge/CoreCalls.h"
+#include "client/core_bridge/SysPlugin.h"
+#include "client/core_bridge/SysPluginPlayer.h"
+#include "client/facades/GalaxyTest.h"
+#include "client/mail/SysPluginMail.h"
+#include "client/mail/reports/BaseWarBattleReportPlayerMail.h"
+#include "client/mail/reports/BaseWarBattleReportReport.h"
+#include "client/ui/foundation/text/Format.h"
+#include "core_api/enums/FreeGoState.h"
+
+using testing::ElementsAre;
+
+namespace {
+
+using engine::Node;
+using MailType = SysPluginMail::MailType;
+
+class RegionalReports : public GalaxyTest {
+protected:
+    void SetUp() override {
+        GalaxyTest::SetUp();
+        Offline("ClearMail");
+        root = Node::Create("MainBattle");
+        battle = root->AddComponent<MainBattle>();
+        SysPlugin::instance->MessageEvent += Action<const std::string&, int>::Ownerless(
+            [this](const std::string& text, int) { toasts.push_back(text); });
+    }
+    void TearDown() override {
+        BattleInterface::m_RunningDelegate.reset();
+        root->DestroyNow();
+    }
+
+    /// A fight at the rival's base, which the core tells as a report of two accounts; the report's id.
+    uint32_t FightAtRivalsBase() {
+        Offline("MoveNeighbour", kRival, 3, 0);
+        Offline("March", FreeGoState::GO_PLAYERHOME, 3, 0);
+        AwaitState(FreeGoState::IN_PLAYERHOME);
+        AwaitState(FreeGoState::IN_HOME);
+        const int count = SysPluginMail::GetMailCount(MailType::BATTLE_REPORT);
+        const std::vector<int> list = QueryList(&SysPluginMail::GetMailList, MailType::BATTLE_REPORT, count - 1, count);
+        return list.empty() ? 0 : static_cast<uint32_t>(list.at(0));
+    }
+
+    std::vector<std::string> toasts;
+    Ref<Node> root;
+    Ref<MainBattle> battle;
+};
+
+TEST(ReportRecords, ABattleRecordAnswersTheNeutralReportAndLeavesWhatTheCallerPutIn) {
+    const BattleReportBase report;
+    EXPECT_TRUE(report.IsAtker(0)) << "the attacker is player 0";
+    EXPECT_FALSE(report.IsAtker(900'000'001));
+    EXPECT_TRUE(report.IsWinner(0));
+    EXPECT_TRUE(report.IsAtkWin());
+    EXPECT_EQ(report.DefCenterShipDataID(), 0);
+    EXPECT_TRUE(report.GetItemList().empty());
+    int16_t map = 7, x = 8, y = 9;
+    report.GetEvtMap(map, x, y);
+    int px = 3, py = 4;
+    report.GetShipPos(true, 0, px, py);
+    EXPECT_EQ((std::vector<int>{map, x, y, px, py}), (std::vector<int>{7, 8, 9, 3, 4}));
+
+    const BaseWarBattleReport stage;
+    for (const int64_t player : {int64_t{0}, int64_t{900'000'001}}) EXPECT_EQ(stage.IsAtker(player), 2);
+    int64_t id = 5;
+    std::string name = "kept";
+    stage.GetPlayerData(0, id, name);
+    EXPECT_EQ(id, 5);
+    EXPECT_EQ(name, "kept");
+    EXPECT_EQ(stage.GetTroopData(0).FleetId, 0);
+    EXPECT_TRUE(stage.GetShipType(0).ModuleDataId.empty());
+}
+
+TEST(ReportRecords, TheFriendOfAReplayedFleetFollowsTheViewersSide) {
+    constexpr int64_t kViewer = 42, kOther = 7;
+    struct Case {
+        bool attacking;
+        uint8_t selfForce;
+        int64_t player;
+        FriendType expected;
+    };
+    for (const Case& c : {Case{true, 1, kViewer, FriendType::Self}, Case{true, 1, kOther, FriendType::Ally},
+                          Case{true, 2, kViewer, FriendType::Ally}, Case{true, 0, kViewer, FriendType::Enemy},
+                          Case{false, 0, kViewer, FriendType::Self}, Case{false, 0, kOther, FriendType::Ally},
+                          Case{false, 1, kViewer, FriendType::Enemy}, Case{false, 2, kOther, FriendType::Enemy}}) {
+        EXPECT_EQ(ReportFriendType(c.attacking, c.selfForce, c.player, kViewer), c.expected)
+            << c.attacking << " " << int{c.selfForce} << " " << c.player;
+    }
+    EXPECT_EQ(ReportBaseFriendType(0), FriendType::Ally);
+    EXPECT_EQ(ReportBaseFriendType(1), FriendType::Enemy);
+    EXPECT_EQ(TroopServerId(3, 7), 307);
+}
+
+TEST_F(RegionalReports, ABattleRecordListsItsMailAndTheViewersSide) {
+    const BattleReportBase report;
+    EXPECT_EQ(report.GetListTitle(), "Battle 0: " + Format::GetTextData(901229));
+    EXPECT_EQ(BaseWarBattleReport().GetPos(), "");
+}
+
+TEST_F(RegionalReports, AStageCountedTwiceKeepsOneEmptySummary) {
+    BaseWarBattleReport stage;
+    for (int i = 0; i < 2; ++i) stage.BattleCalculate();
+    const BaseWarBattleReport::CalculateData& counted = stage.m_CalculateData;
+    EXPECT_EQ((std::vector<int>{counted.TotalAtkCnt, counted.AtkLeftCnt, counted.TotalDefCnt, counted.DefLeftCnt,
+                                counted.AtkDeadCnt, counted.DefDmgCnt}),
+              (std::vector<int>(6, 0)));
+    EXPECT_TRUE(stage.StatsByUnit().empty());
+}
+
+TEST_F(RegionalReports, TheLoaderHandsOutEachStageInOrderThenSaysTheChainHasEnded) {
+    const uint32_t id = FightAtRivalsBase();
+    const Shared<BaseWarBattleReportReport> root = SysPluginMail::GetBaseWarBattleRReport(id);
+    ASSERT_TRUE(root);
+    ASSERT_EQ(root->ReportIdCnt(), 2u);
+    const Shared<BaseWarBattleReportPlayerMail> mail =
+        SysPluginMail::GetBaseWarBattleReportPlayerMail(root->GetReportId(0));
+    ASSERT_TRUE(mail);
+
+    const Shared<ReportLoader> loader = MakeShared<ReportLoader>();
+    std::vector<uint32_t> stages;
+    std::vector<std::string> failures;
+    loader->m_CBSuccess = ReportLoader::OnSuccess::Ownerless(
+        [&stages](Shared<BaseWarBattleReport> stage) { stages.push_back(stage->ID()); });
+    loader->m_CBFail = ReportLoader::OnFail::Ownerless(
+        [&failures](bool finished, std::string msg) { failures.push_back((finished ? "end: " : "") + msg); });
+    loader->LoadPlayerReport(nullptr);
+    loader->LoadPlayerReport(mail);
+    Step(6);
+    ASSERT_THAT(stages, ElementsAre(root->GetReportId(0)));
+    for (int i = 0; i < 2; ++i) {
+        loader->LoadNextReport();
+        Step(3);
+    }
+    EXPECT_THAT(stages, ElementsAre(root->GetReportId(0), root->GetReportId(1)));
+    EXPECT_THAT(failures, ElementsAre("Argument is null", "end: Is End."));
+    EXPECT_EQ(SysPluginMail::GetBaseWarBattleReport(root->GetReportId(1))->ID(), root->GetReportId(1));
+    EXPECT_FALSE(SysPluginMail::GetBaseWarBattleReport(id)) << "the report itself is no stage";
+}
+
+TEST_F(RegionalReports, AReplayOfAPlayersMailPlaysEveryStageAndEndsOnTheResult) {
+    const uint32_t id = FightAtRivalsBase();
+    const Shared<BaseWarBattleReportReport> root = SysPluginMail::GetBaseWarBattleRReport(id);
+    ASSERT_TRUE(root);
+    const auto mode = std::make_shared<PlayerReportRunnging>(
+        nullptr, SysPluginMail::GetBaseWarBattleReportPlayerMail(root->GetReportId(0)));
+    BattleInterface::m_RunningDelegate = mode;
+    mode->Start();
+    Step(6);
+    EXPECT_TRUE(battle->bInited) << "the first stage is loaded";
+    EXPECT_FALSE(battle->bBattleFinished);
+    for (int i = 0; i < 3 && !battle->bBattleFinished; ++i) {
+        mode->Next();
+        Step(3);
+    }
+    EXPECT_TRUE(battle->bBattleFinished) << "the second stage, then the end of the chain";
+    EXPECT_THAT(toasts, ElementsAre());
+}
+
+TEST_F(RegionalReports, AReplayWhoseFirstStageCannotBeHadLeavesWithAToast) {
+    // A player's mail whose report is gone: its first stage fails.
+    const uint32_t id = FightAtRivalsBase();
+    const Shared<BaseWarBattleReportReport> root = SysPluginMail::GetBaseWarBattleRReport(id);
+    ASSERT_TRUE(root);
+    const Shared<BaseWarBattleReportPlayerMail> mail =
+        SysPluginMail::GetBaseWarBattleReportPlayerMail(root->GetReportId(0));
+    ASSERT_TRUE(mail);
+    Offline("ClearMail");
+    battle->bInited = true;
+    const auto mode = std::make_shared<PlayerReportRunnging>(nullptr, mail);
+    BattleInterface::m_RunningDelegate = mode;
+    mode->Start();
+    Step(6);
+    EXPECT_THAT(toasts, ElementsAre(SysPlugin::Sys_GetTextData(TextId{998000009})));
+    EXPECT_FALSE(battle->bInited) << "the battle was left";
+}
+
+TEST_F(RegionalReports, APlunderReplayWithoutShipsOrBaseStartsAndEndsOnItsResult) {
+    const auto mode = std::make_shared<PlayerPlunderRunning>(nullptr, MakeShared<BattleReportBase>());
+    BattleInterface::m_RunningDelegate = mode;
+    mode->Start();
+    EXPECT_TRUE(battle->bInited);
+    EXPECT_TRUE(battle->bAtkWin);
+    EXPECT_TRUE(mode->PlacedFleets().empty()) << "no ships and no base (its design is 0)";
+    mode->Next();
+    EXPECT_TRUE(battle->bBattleFinished);
+}
+
+}  // namespace
