@@ -4,6 +4,7 @@
 #include "client/core_bridge/facades/guild/SysPluginGuild.h"
 #include "client/guild/GuildConsultant.h"
 #include "client/guild/GuildManager.h"
+#include "client/guild/GuildMemberManageWindow.h"
 #include "client/guild/GuildOwner.h"
 #include "client/guild/members/GuildMemberRows.h"
 #include "client/guild/members/UI_GuildMemberData.h"
@@ -170,6 +171,36 @@ TEST_F(GuildMembers, EachConsultantsPostCoolsDownOnItsOwn) {
     SysPluginGuild::SetGuildMemberType(second, eGuildJob::Consultant_2);
     driver.Wait(1);
     EXPECT_EQ(SysPluginGuild::GetGuildMemberData(second)->job, eGuildJob::Consultant_2);
+}
+
+TEST_F(GuildMembers, TheManageWindowOffersWhatTheViewersJobAllowsAndTheCoreRefusesTheRest) {
+    const Ref<GuildMemberManageWindow> window = Host().guildMemberManageWindow;
+    ASSERT_TRUE(window);
+    const auto offered = [&](int64_t member) {
+        window->Pop();
+        window->SetData({.guildMemberInfo = *SysPluginGuild::GetGuildMemberData(member)});
+        return window->OptionsShown();
+    };
+    const int64_t junior = MemberWithJob(eGuildJob::R1), second = MemberWithJob(eGuildJob::R2);
+    const int64_t officer = MemberWithJob(eGuildJob::R4);
+    // Change army, hand over the lead, hand over a chief's place, expel.
+    using Shown = std::array<bool, 4>;
+    EXPECT_EQ(offered(junior), (Shown{false, false, false, false}));
+    GuildManager::KickGuildMember(officer);
+    driver.Wait(1);
+    EXPECT_TRUE(SysPluginGuild::GetGuildMemberData(officer));
+
+    driver.Core("GuildJob", {"-1", "1"});
+    driver.Wait(1);
+    EXPECT_EQ(offered(second), (Shown{true, true, false, true}));
+    EXPECT_EQ(offered(officer), (Shown{false, true, false, true}));
+    window->OnClose();
+    // An answer about a member who has left changes nothing.
+    driver.Core("LeaveGuild", {std::to_string(junior - kFirstNeighbour)});
+    driver.Wait(1);
+    GuildManager::AssignChangeArmy(junior, 3);
+    driver.Wait(1);
+    EXPECT_FALSE(SysPluginGuild::GetGuildMemberData(junior));
 }
 
 TEST_F(GuildMembers, TheTimeSinceAMemberLeftIsInTheLargestWholeUnit) {
