@@ -15,6 +15,7 @@
 #include "client/guild/features/GuildHint.h"
 #include "client/guild/features/UI_Guild_Help_TransportPage.h"
 #include "client/guild/views/GuildTexts.h"
+#include "client/lord/LordInfoMgr.h"
 #include "client/startup/flow/FlowMgr.h"
 #include "client/startup/red_points/RedPointMgr.h"
 #include "client/startup/sound/SoundMgr.h"
@@ -22,8 +23,10 @@
 #include "client/ui/foundation/pages/UI_TitleController.h"
 #include "client/ui/foundation/text/Format.h"
 #include "client/ui/widgets/Parts.h"
+#include "client/ui/widgets/buttons/SingleLineButton.h"
 #include "client/ui/widgets/buttons/UniversalButton.h"
 #include "client/ui/widgets/portraits/Lord_Head.h"
+#include "client/ui/widgets/portraits/PlayerAvatar.h"
 #include "core_api/enums/ResourceType.h"
 #include "core_api/enums/SequenceType.h"
 #include "platform/base/Checked.h"
@@ -37,6 +40,7 @@
 
 REGISTER_COMPONENT(UI_Guild_HelpMgr);
 REGISTER_COMPONENT(UI_Guild_Help_SpeedPage);
+REGISTER_COMPONENT(UI_GuildHelpInfo);
 REGISTER_COMPONENT(UI_GuildHelpInfo2);
 REGISTER_COMPONENT(UI_GuildHelpSelfInfo);
 REGISTER_COMPONENT(UI_GuildHelpDailyReward);
@@ -319,6 +323,50 @@ void UI_GuildHelpInfo2::SetData(int64_t userID, const Maybe<HelpInfo>& helpInfo)
     labelHelp_->SetText(RequestText(helpInfo->seqType));
     labelUserHelpCnt_->SetText(Format::Fill("{0} / {1}", helpInfo->count, helpInfo->countLimit));
     progress_->SetValue(engine::Share(helpInfo->count, helpInfo->countLimit));
+}
+
+void UI_GuildHelpInfo::SetUp(int depth) {
+    depth_ = depth + 1;
+    playerAvatar_ = Child<PlayerAvatar>("PlayerAvatar");
+    playerAvatar_->SetUp();
+    playerAvatar_->RegisterOnClick({this, &UI_GuildHelpInfo::OnClickPlayerAvatar_});
+    playerNameLabel_ = Child<ui::Label>("PlayerNameLabel");
+    msgLabel_ = Child<ui::Label>("MsgLabel");
+    progressBar_ = Child<ui::ProgressBar>("ProgressBar");
+    helpCountLabel_ = Child<ui::Label>("HelpCount/Label");
+    helpBtn_ = Child<SingleLineButton>("HelpButton/SingleLineButton");
+    helpBtn_->SetUp();
+    helpBtn_->SetStatus(ButtonEnum::GREEN_S);
+    helpBtn_->SetMode(ButtonEnum::TEXT);
+    helpBtn_->SetCenterText(Format::GetTextData(kTitle));
+    helpBtn_->OnClickBtn = {this, &UI_GuildHelpInfo::OnClickHelpBtn_};
+}
+
+void UI_GuildHelpInfo::SetData(int64_t userID, int helpID) {
+    SetData(userID, helpID, SysPluginGuild::GetHelpInfo(userID, helpID));
+}
+
+void UI_GuildHelpInfo::SetData(int64_t userID, int, const Maybe<HelpInfo>& helpInfo) {
+    userID_ = userID;
+    const Maybe<GuildMemberInfo> member = GuildManager::GetGuildMemberInfo(userID);
+    playerNameLabel_->SetText(member ? GuildTexts::Plain(member->name.view()) : std::string{});
+    playerAvatar_->SetPlayerID(userID);
+    playerAvatar_->ChangeAvatarIcon(member ? member->LordID : 0);
+    helpInfo_ = helpInfo;
+    if (!helpInfo) return Discard(GetNode());
+    helpCountLabel_->SetText(std::to_string(helpInfo->count) + "/" + std::to_string(helpInfo->countLimit));
+    progressBar_->SetValue(engine::Share(helpInfo->count, helpInfo->countLimit));
+    msgLabel_->SetText(UI_GuildHelpInfo2::RequestText(helpInfo->seqType));
+}
+
+void UI_GuildHelpInfo::OnClickPlayerAvatar_(int64_t playerID) {
+    SoundMgr::SoundPlay(SoundMgr::ConfirmBtnClick);
+    LordInfoMgr::Instance().LoadLordInfoMainScene(playerID, depth_);
+}
+
+void UI_GuildHelpInfo::OnClickHelpBtn_() {
+    SoundMgr::SoundPlay(SoundMgr::ConfirmBtnClick);
+    if (helpInfo_) GuildManager::HelpOne(userID_, helpInfo_->seqType, helpInfo_->seqID);
 }
 
 void UI_GuildHelpSelfInfo::SetUp() {

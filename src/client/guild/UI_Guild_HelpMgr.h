@@ -8,6 +8,8 @@
 class GuildManager;
 class Lord_Head;
 class PageManager;
+class PlayerAvatar;
+class SingleLineButton;
 class UI_Guild_Help_AssisitancePage;
 class UI_Guild_Help_TransportPage;
 class UI_RightPageController;
@@ -42,6 +44,30 @@ private:
     Ref<ui::Label> labelName_, labelHelp_, labelUserHelpCnt_, labelUserHelpTime_;
     Ref<Lord_Head> LordHead_;
     Ref<ui::ProgressBar> progress_;
+};
+
+/// One request of another member with a help button of its own; a row whose request is gone removes itself.
+class UI_GuildHelpInfo : public engine::Component {
+public:
+    static constexpr std::string_view kPath = "prefabs/Guild/GuildHelpInfo/HelpInfo";
+
+    /// `depth` is the depth of the list; a profile opened from the row goes above it.
+    void SetUp(int depth);
+    void SetData(int64_t userID, int helpID);
+    void SetData(int64_t userID, int helpID, const Maybe<HelpInfo>& helpInfo);
+    const Maybe<HelpInfo>& Info() const { return helpInfo_; }
+    void OnClickHelpBtn_();
+
+private:
+    void OnClickPlayerAvatar_(int64_t playerID);
+
+    Ref<PlayerAvatar> playerAvatar_;
+    Ref<ui::Label> playerNameLabel_, msgLabel_, helpCountLabel_;
+    Ref<ui::ProgressBar> progressBar_;
+    Ref<SingleLineButton> helpBtn_;
+    int64_t userID_ = 0;
+    Maybe<HelpInfo> helpInfo_;
+    int depth_ = 0;
 };
 
 /// The player's own request, in a table of its own above the others'.

@@ -196,6 +196,10 @@ void PopSpeedup::SetTitle(int storeType) {
     if (m_TitleCtrl) m_TitleCtrl->SetTitleText(row ? SysPlugin::Sys_GetTextData(row->m_NameID) : std::string());
 }
 
+void PopSpeedup::SetTitleText(std::string_view text) {
+    if (m_TitleCtrl) m_TitleCtrl->SetTitleText(text);
+}
+
 void PopSpeedup::SwitchTitle(int idx) {
     const TextId title =
         idx >= 0 && idx < static_cast<int>(std::size(kAllResourceTitles)) ? kAllResourceTitles[idx] : 361;

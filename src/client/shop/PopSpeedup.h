@@ -71,6 +71,8 @@ public:
     int GetCurrSequenceID() const;
     /// Titles the window after tab `idx` of the all-resources page.
     void SwitchTitle(int idx);
+    /// Gives the title bar the words of an opener that knows better than the page shown.
+    void SetTitleText(std::string_view text);
 
     void OnClickCloseBtn();
     void OnClickBackBtn();

@@ -3,6 +3,8 @@
 
 #include "client/core_bridge/SequenceTimer.h"
 #include "client/core_bridge/SysPlugin.h"
+#include "client/core_bridge/SysPluginPlayer.h"
+#include "client/core_bridge/facades/guild/SysPluginGuild.h"
 #include "client/guild/GuildManager.h"
 #include "client/guild/UI_Guild_HelpMgr.h"
 #include "client/guild/UI_Guild_TechTreePage.h"
@@ -17,6 +19,7 @@
 #include "client/guild/features/UI_Guild_WarMgr.h"
 #include "client/guild/features/UI_ReactorInfo.h"
 #include "client/guild/features/UI_WarData.h"
+#include "client/guild/territory/GuildTerritoryUIManager.h"
 #include "client/research/tree/Tech_Module.h"
 #include "client/startup/flow/FlowMgr.h"
 #include "client/startup/flow/TimeoutManager.h"
@@ -332,8 +335,9 @@ TEST_F(GuildTechTree, ADonationWithTooFewResourcesIsRefusedBeforeItIsSent) {
     pane->OnClickResourceDonateBtn_();
     EXPECT_TRUE(GuildManager::Instance().CanSendDonate());
     driver.Play("until \"Not enough iron\"\n tap YESButton/UniversalButton\n wait 2");
-    // Its yes opens the page that uses iron from the bag.
+    // Its yes opens the page that uses iron from the bag, titled for getting iron.
     EXPECT_TRUE(FlowMgr::instance->GetScene(Scene::UseSpeedUP));
+    driver.Play("until \"Get Iron\"");
 }
 
 TEST_F(GuildTechTree, HoldingTheResourceButtonRepeatsTheDonationUntilItIsLetGo) {
@@ -397,6 +401,62 @@ TEST_F(GuildFeatures, TheHelpWindowCountsHelpsAgainstTheLimitAndHasNobodyToHelpW
     help->ClickRightTab_(UI_Guild_HelpMgr::ASSISTANCE);
     EXPECT_FALSE(help->Child("Transport")->IsActive());
     EXPECT_TRUE(help->Child("Assistance")->IsActive());
+}
+
+TEST_F(GuildFeatures, ARequestRowWithItsOwnButtonHelpsAndRemovesItselfOnceItsRequestIsGone) {
+    driver.Core("GuildFeatures", {});
+    const HelpPair pairs = SysPluginGuild::GetHelpList(SysPluginGuild::GetHelpCount());
+    const auto other =
+        std::ranges::find_if(pairs.userIDs, [](int64_t id) { return id != SysPluginPlayer::GetUserID(); });
+    ASSERT_NE(other, pairs.userIDs.end());
+    const int64_t user = *other;
+    const int helpID = pairs.helpIDs.at(other - pairs.userIDs.begin());
+    const Maybe<HelpInfo> before = SysPluginGuild::GetHelpInfo(user, helpID);
+    ASSERT_TRUE(before);
+
+    const Ref<Node> node = LoadPart(UI_GuildHelpInfo::kPath)->Clone(Host().GetNode());
+    const Ref<UI_GuildHelpInfo> row = node->Child<UI_GuildHelpInfo>(".");
+    row->SetUp(100);
+    row->SetData(user, helpID);
+    // The count and the limit are joined with no blanks.
+    EXPECT_EQ(node->Child<ui::Label>("HelpCount/Label")->Text(),
+              std::to_string(before->count) + "/" + std::to_string(before->countLimit));
+    EXPECT_EQ(node->Child<ui::Label>("MsgLabel")->Text(), UI_GuildHelpInfo2::RequestText(before->seqType));
+    EXPECT_FALSE(node->Child<ui::Label>("PlayerNameLabel")->Text().empty());
+    row->SetData(user, helpID, HelpInfo{.seqType = 1, .count = 3, .countLimit = 0});
+    EXPECT_EQ(node->Child<ui::ProgressBar>("ProgressBar")->Value(), 0);
+    row->SetData(user, helpID);
+
+    row->OnClickHelpBtn_();
+    driver.Play("wait 1");
+    const Maybe<HelpInfo> after = SysPluginGuild::GetHelpInfo(user, helpID);
+    EXPECT_TRUE(!after || after->count == before->count + 1);
+    // A request the core no longer returns takes its row away.
+    row->SetData(user, helpID + 1000);
+    EXPECT_FALSE(node->Parent());
+}
+
+TEST_F(GuildFeatures, AGuildAtItsSatelliteLimitIsToldSoInPlaceOfPlacingAnother) {
+    const int most = SysPluginGuild::GetGuildTerritoryMaxSatelliteCount();
+    const Maybe<GuildInfo> guild = SysPluginGuild::GetSelfGuildData();
+    ASSERT_TRUE(guild);
+    // The first stands by the guild's base and is whole, so its row offers to build another; the rest are cut off.
+    driver.Core("GuildBuilding", {std::to_string(guild->guild_id), "20301", "-20", "-15"});
+    for (int i = 1; i < most; ++i) {
+        driver.Core("GuildBuilding", {std::to_string(guild->guild_id), "20301", std::to_string(-45 + i % 6 * 6),
+                                      std::to_string(24 + i / 6 * 6)});
+    }
+    ASSERT_EQ(SysPluginGuild::GetGuildTerritoryCurrentSatelliteCount(), most);
+    GuildTerritoryUIManager::Instance().RefreshGuildTerritoryInfo();
+    driver.Play("wait 0.5");
+    FlowMgr::instance->ShowScene<UI_Guild_TerritoryMgr>(
+        Scene::GuildTerritory, [](Ref<UI_Guild_TerritoryMgr> territory) { territory->SetUp(); });
+    driver.Play(
+        "until Panel_Main/Top/Label_Resource\n wait 1\n tap Title_Satellite\n"
+        " reveal \"Title_Satellite > Btn_Build > UniversalButton\"\n tap \"Title_Satellite > Btn_Build > "
+        "UniversalButton\"\n"
+        " until \"The guild has all the satellites it may build.\"");
+    EXPECT_FALSE(TimeoutManager::Instance().isCountdown);
 }
 
 TEST_F(GuildFeatures, AnArrivedTransportThatTheCoreStillReportsRebuildsTheListAtMostOnceASecond) {

@@ -293,6 +293,7 @@ void UI_Guild_TechDonateInfo::ShowResourceUseWindow(int) {
             PopSpeedup::NeedTypeArray = {type};
             PopSpeedup::NeedValueArray = {amount};
             popUp->ShowResourceUsePage(PopSpeedup::NeedTypeArray, PopSpeedup::NeedValueArray, 0, true);
+            popUp->SetTitleText(Format::GetResourceAddTitle(type));
             // Its close button leaves the guild's windows too.
             popUp->SetCloseCallback(Action<>::Ownerless(&GuildManager::CloseGuildScene));
         }));
