@@ -8,6 +8,7 @@
 #include "client/guild/GuildOwner.h"
 #include "client/guild/members/GuildMemberRows.h"
 #include "client/guild/members/UI_GuildMemberData.h"
+#include "client/guild/members/UI_Guild_Main_AssignArmyGroupWindow.h"
 #include "client/guild/members/UI_Guild_Main_MembersPage_New.h"
 #include "client/guild/views/GuildTexts.h"
 #include "client/guild/windows/UI_LeagueLogWindow.h"
@@ -201,6 +202,39 @@ TEST_F(GuildMembers, TheManageWindowOffersWhatTheViewersJobAllowsAndTheCoreRefus
     GuildManager::AssignChangeArmy(junior, 3);
     driver.Wait(1);
     EXPECT_FALSE(SysPluginGuild::GetGuildMemberData(junior));
+}
+
+TEST_F(GuildMembers, TheAssignWindowOffersTenGroupsAndRefusesTheMembersOwn) {
+    const Ref<UI_Guild_Main_AssignArmyGroupWindow> window = LoadPart("UI/Guild/AssignArmyGroupWindow")
+                                                                ->Clone(Host().GetNode())
+                                                                ->Child<UI_Guild_Main_AssignArmyGroupWindow>(".");
+    window->SetUp();
+    std::map<int, ArmyGroup> groups;
+    groups[2].members = 5;
+    const std::vector<std::string> names(10, "Group");
+    window->SetAllArmyGroup(groups, names);
+    ASSERT_EQ(window->EntryCount(), 10);
+    EXPECT_EQ(window->Entry(1)->GetArmyGroup().members, 5);
+    EXPECT_EQ(window->Entry(9)->GetArmyGroup().members, 0);
+    std::vector<std::pair<int64_t, int64_t>> moved;
+    window->RegisterOnClickAssignChangeArmy(Action<int64_t, int64_t>::Ownerless(
+        [&moved](int64_t player, int64_t group) { moved.emplace_back(player, group); }));
+    GuildMemberInfo member;
+    member.player_id = 42;
+    member.army_group = 2;
+    window->SetMemberInfo(member);
+    window->PopUp();
+    window->OnAssign_();
+    driver.Tap("AssignArmyGroup#2");
+    EXPECT_TRUE(window->Entry(1)->Selected());
+    window->OnAssign_();
+    EXPECT_TRUE(moved.empty());
+    EXPECT_TRUE(window->IsActive());
+    driver.Tap("AssignArmyGroup#3");
+    EXPECT_FALSE(window->Entry(1)->Selected());
+    window->OnAssign_();
+    EXPECT_THAT(moved, ElementsAre(std::pair<int64_t, int64_t>(42, 3)));
+    EXPECT_FALSE(window->GetNode()->IsActive());
 }
 
 TEST_F(GuildMembers, TheTimeSinceAMemberLeftIsInTheLargestWholeUnit) {
