@@ -1,0 +1,51 @@
+#include <gmock/gmock.h>
+
+#include "client/shop/cash_shop/ShopInfoMgr.h"
+#include "client/shop/offers/TriggeredBoxMgr.h"
+#include "client/shop/offers/UITriggeredBoxWindow.h"
+#include "client/ui_foundation/WindowTest.h"
+
+namespace {
+
+constexpr int kOutpostBox = 1;
+
+/// The game signed in, with the Command Centre just raised to level 5, which offers the outpost chest.
+class OfferWindow : public WindowTest {
+protected:
+    void SetUp() override {
+        WindowTest::SetUp();
+        driver.Core("SetBuilding", {"101", "5"});
+        driver.Play(R"(until "TriggeredBoxPage > TitleLabel" "Outpost Chest")");
+    }
+
+    static Ref<UITriggeredBoxPage> Page() {
+        const auto& pages = Host().triggeredBoxWindow->Pages();
+        return pages.empty() ? nullptr : pages.back();
+    }
+};
+
+TEST_F(OfferWindow, APurchaseStillRunsToItsDeliveryWhenEveryPopUpIsClosedMidWay) {
+    ASSERT_TRUE(Page());
+    Page()->OnClickPurchaseBtn();
+    Host().CloseAllPop();
+    EXPECT_FALSE(Host().triggeredBoxWindow->IsActive());
+    driver.Play(R"(expect "Bought Outpost Chest.")");
+    driver.Wait(1);
+    EXPECT_FALSE(TriggeredBoxMgr::Instance().GetTriggeredBoxInfoByTriggerID(kOutpostBox));
+    EXPECT_FALSE(ShopInfoMgr::Instance().IsPurchaseInFlight());
+    driver.Play(R"(absent "TriggeredBoxUnit > TimeLabel")");
+}
+
+TEST_F(OfferWindow, ClosingThePageLeavesTheBoxOnTheHudWithItsCountdownAndItDoesNotPopUpAgain) {
+    driver.Play(R"(
+        tap "TriggeredBoxPage > CloseBtn"
+        absent "TriggeredBoxPage > TitleLabel"
+        expect "TriggeredBoxUnit > TimeLabel" "01:59:*"
+        wait 2
+        absent "TriggeredBoxPage > TitleLabel"
+    )");
+    EXPECT_EQ(TriggeredBoxMgr::Instance().GetCurrPopTriggeredBoxID(), 0);
+    EXPECT_EQ(TriggeredBoxMgr::Instance().GetTriggeredBoxStateByTriggerID(kOutpostBox), TriggeredBoxEnums::SHOWED);
+}
+
+}  // namespace
