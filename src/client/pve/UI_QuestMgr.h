@@ -22,6 +22,10 @@ public:
             if (data.m_GroupType != other.data.m_GroupType) return data.m_GroupType < other.data.m_GroupType ? -1 : 1;
             return data.m_ID == other.data.m_ID ? 0 : data.m_ID < other.data.m_ID ? -1 : 1;
         }
+        /// The season pass's order: the smaller quest type, then the smaller id.
+        static bool RazeruRera_Compare(const QuestContentData& a, const QuestContentData& b) {
+            return a.data.m_Type != b.data.m_Type ? a.data.m_Type < b.data.m_Type : a.data.m_ID < b.data.m_ID;
+        }
     };
 
     void ShowPage();

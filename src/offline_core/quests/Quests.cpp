@@ -9,6 +9,7 @@
 #include "offline_core/player/Player.h"
 #include "offline_core/quests/RedPoints.h"
 #include "offline_core/session/Calendar.h"
+#include "offline_core/shops/SeasonPass.h"
 #include "offline_core/tables/Constants.h"
 
 namespace offline {
@@ -76,6 +77,7 @@ bool Quests::IsFinished(int id) const {
 bool Quests::IsOpen(const QuestData& row) const {
     if (IsClaimed(row.m_ID) || IsFinished(row.m_ID)) return true;
     if (row.m_ConditionID == kBattleWon) return Has(m_State.begun, row.m_ID);
+    if (IsPassQuest(row.m_Type) && !The<SeasonPass>().IsQuestOpen(row)) return false;
     return !Has(m_State.dropped, row.m_ID) && The<Player>().Profile().level >= row.m_LordLVmin &&
            (row.m_Prequest == 0 || IsClaimed(row.m_Prequest));
 }
@@ -245,6 +247,8 @@ void Quests::FinishWhatIsDue() {
 void Quests::Finish(const QuestData& row) {
     m_State.finished.push_back(row.m_ID);
     FinishNews(row.m_Type).Post(row.m_ID);
+    // The season pass has nothing to claim its quests with: their points are paid as they are done.
+    if (Goods gained; IsPassQuest(row.m_Type)) Claim(row.m_ID, gained);
 }
 
 }  // namespace offline

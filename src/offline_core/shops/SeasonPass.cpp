@@ -47,6 +47,14 @@ int SeasonPass::Banked(int resource) const {
     return stack == m_State.bank.end() ? 0 : stack->amount;
 }
 
+Time SeasonPass::QuestOpens(const QuestData& quest) const {
+    return m_State.begins + static_cast<Time>(std::max(quest.m_Level, 1) - 1) * kDay;
+}
+
+bool SeasonPass::IsQuestOpen(const QuestData& quest) const {
+    return m_State.period > 0 && Now() >= QuestOpens(quest) && Now() < m_State.ends;
+}
+
 bool SeasonPass::IsCollected(SeasonReward reward) const {
     return std::ranges::count(m_State.collected, Normalised(reward)) > 0;
 }

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "core_api/records/ActivityRecords.h"
 #include "offline_core/economy/Wallet.h"
 #include "offline_core/frame/Table.h"
 
@@ -54,6 +55,9 @@ public:
     int Banked(int resource) const;
     bool IsCollected(SeasonReward reward) const;
     int RewardsWaiting() const;
+    /// A quest of the pass opens on the day of the season that its `m_Level` names (1 the first) and ends with it.
+    Time QuestOpens(const QuestData& quest) const;
+    bool IsQuestOpen(const QuestData& quest) const;
 
     Result Collect(SeasonReward reward);
     void GrantPaidTrack();

@@ -1,7 +1,11 @@
 #include "core_api/Callbacks.h"
 #include "core_api/Entry.h"
 #include "core_api/SeasonPass.h"
+#include "core_api/enums/QuestType.h"
 #include "offline_core/Rows.h"
+#include "offline_core/frame/Guard.h"
+#include "offline_core/frame/Pump.h"
+#include "offline_core/quests/Quests.h"
 #include "offline_core/shops/SeasonPass.h"
 
 using namespace offline;
@@ -66,13 +70,21 @@ void core_api::GamePlayer_RegistRazeruReraRewardNotify(OnRespNotifyCallBack_Int4
     The<SeasonPass>().rewarded.Register(notify);
 }
 
-// Here every quest of a season is open from its first day to its last.
-void core_api::GamePlayer_GetRazeruReraUnopenQuests(int, int* count, int*) {
-    Store(count, 0);
+void core_api::GamePlayer_GetRazeruReraUnopenQuests(int capacity, int* count, int* ids) {
+    Guard([=] {
+        std::vector<int> later;
+        for (const QuestData& row : questTable) {
+            if (IsPassQuest(row.m_Type) && Now() < The<SeasonPass>().QuestOpens(row) && Season().period > 0)
+                later.push_back(row.m_ID);
+        }
+        CopyOutCounting(later, capacity, count, ids);
+    });
 }
 
-void core_api::GamePlayer_GetRazeruReraQuestSchedule(int, uint32_t* begin, uint32_t* end) {
-    GamePlayer_GetRazeruReraTimeInfo(begin, end);
+void core_api::GamePlayer_GetRazeruReraQuestSchedule(int quest, uint32_t* begin, uint32_t* end) {
+    const QuestData* row = questTable.Find(quest);
+    Store(begin, row && IsPassQuest(row->m_Type) ? The<SeasonPass>().QuestOpens(*row) : 0);
+    Store(end, row && IsPassQuest(row->m_Type) ? Season().ends : 0);
 }
 
 int core_api::GamePlayer_GetRazeruReraBankTotalCount(int resource) {

@@ -37,7 +37,7 @@ void SyspluginRazeruRera::OnRazeruReraUpdateNotify(int aResult) {
     const Ref<UI_RazeruRera> window = UI_RazeruRera::instance;
     if (aResult != kNewSeason || !MainUIMgr::instance || !window) return;
     window->SetUpWindowTitleCode();
-    MainUIMgr::instance->ShowGP_ChangeSeasonEffect(window->WindowTitleCode());
+    MainUIMgr::instance->ShowGP_ChangeSeasonEffect(window->WindowTitleCode);
 }
 
 void SyspluginRazeruRera::OnRazeruReraRewardNotify(int result, int level, int track, int kind) {
