@@ -4,10 +4,13 @@
 #include <tuple>
 #include <vector>
 
+#include "client/battle/hud/BattleUIHPShip.h"
 #include "client/battle/hud/BattleUIMain.h"
+#include "client/battle/units/UnitBehavior.h"
 #include "harness/Frames.h"
 #include "platform/base/Log.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/Sprite.h"
 #include "platform/ui/Widget.h"
 #include "platform/ui/controls/Button.h"
 #include "platform/ui/controls/ProgressBar.h"
@@ -132,6 +135,49 @@ TEST_F(BattleHud, AGroupSitsMidwayAndItsEntriesJumpTheReplay) {
     EXPECT_TRUE(panel->TimeLinePoints().empty());
     EXPECT_TRUE(panel->TimeLineEntries().empty());
     EXPECT_TRUE(panel->m_TimelineProgress->GetNode()->Find("Point_Set") == nullptr);
+}
+
+/// The locked-ship panel's digits, icon and buff icons; its names are left out, as they need the designs.
+TEST(BattleHudLock, SlotDigitsAndSideColoursFollowTheUnitShown) {
+    const Ref<Node> root = Node::Create("HP_Ship");
+    const auto sprite = [&](std::string_view name, Color colour) {
+        const Ref<ui::Sprite> made = Node::Create(std::string(name), root)->AddComponent<ui::Sprite>();
+        made->SetColor(colour);
+        return made;
+    };
+    const Ref<BattleUIHPShip> panel = root->AddComponent<BattleUIHPShip>();
+    const Color ourDigits{0.2f, 0.4f, 1, 0.5f};
+    const Color theirIcon{1, 0.3f, 0.1f, 1};
+    panel->lockIdx1Mine = sprite("One", ourDigits);
+    panel->lockIdx10Mine = sprite("Ten", ourDigits);
+    panel->lockIdxCenterMine = sprite("Center", ourDigits);
+    panel->lockIdxHomeMine = sprite("Home", ourDigits);
+    panel->lockIconMine = sprite("Icon", Color::White());
+    panel->lockIconEnemy = sprite("EnemyIcon", theirIcon);
+    panel->lockBuffIcon1Mine = sprite("Buff1", Color::White());
+    panel->InitObjs();
+    EXPECT_EQ(BattleUIHPShip::colorIdxMine, Color(0.2f, 0.4f, 1, 1)) << "taken from the template, made opaque";
+
+    const Ref<UnitBehavior> ship = Node::Create("Ship")->AddComponent<UnitBehavior>();
+    ship->m_IsOur = true;
+    ship->m_Index = 8;
+    panel->SetHP(ship, nullptr);
+    EXPECT_TRUE(panel->lockIdxCenterMine->GetNode()->IsActive());
+    EXPECT_FALSE(panel->lockIdx10Mine->GetNode()->IsActive());
+    EXPECT_EQ(panel->lockIdxCenterMine->SpriteName(), "number_ba009") << "slot 9 in one digit";
+    EXPECT_FALSE(panel->lockIdxHomeMine->GetNode()->IsActive());
+
+    ship->m_Index = 9;
+    ship->m_IsOur = false;
+    panel->SetHP(ship, nullptr);
+    EXPECT_FALSE(panel->lockIdxCenterMine->GetNode()->IsActive());
+    EXPECT_EQ(panel->lockIdx10Mine->SpriteName(), "number_ba001");
+    EXPECT_EQ(panel->lockIdx1Mine->SpriteName(), "number_ba010") << "slot 10 in two digits, 0 drawn as 010";
+    EXPECT_EQ(panel->lockIconMine->GetColor(), theirIcon) << "an enemy ship in our half takes the enemy's colours";
+    EXPECT_EQ(panel->lockIdx1Mine->GetColor(), BattleUIHPShip::colorIdxEnemy);
+    EXPECT_EQ(panel->lockBuffIcon1Mine->GetColor(), BattleUIHPShip::colorBuffEnemy);
+    root->DestroyNow();
+    ship->GetNode()->DestroyNow();
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "client/battle/BattleSceneCtrl.h"
 #include "client/battle/WeaponNotices.h"
+#include "client/battle/hud/BattleUIManager.h"
 #include "client/battle/replay/BattleCalculate.h"
 #include "client/battle/units/BaseControl.h"
 #include "client/battle/units/BattleUtil.h"
@@ -214,6 +215,13 @@ TEST_F(ReplayCore, ATakenOverShipIsMarkedFromItsSkillToItsEndAndFiresNothingMean
         }
     }
     EXPECT_GT(taken, 0) << "the skill is cast";
+}
+
+TEST_F(ReplayCore, ASkillCaptionNamesItsCasterBeforeTheSkill) {
+    constexpr int kMindHijack = 1071;
+    EXPECT_EQ(BattleUIManager::GetSkillHintText(kMindHijack, "Aurora"), "Aurora casts Mind Hijack");
+    EXPECT_EQ(BattleUIManager::GetSkillHintText(kMindHijack), "Mind Hijack") << "no dangling \" casts \"";
+    EXPECT_EQ(BattleUIManager::GetSkillHintText(999999, "Aurora"), "") << "a skill without a row has no caption";
 }
 
 TEST_F(ReplayCore, ABossFightsWhereItStandsAndIsNoBaseToMoveOnTo) {

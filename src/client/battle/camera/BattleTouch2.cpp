@@ -28,15 +28,53 @@ std::pair<Vec3, Vec3> BattleTouch2::FreePlacement(bool mine, bool home) const {
     return {FreeCam_Orig_Pos_Enemy, FreeCam_Orig_Angle_Enemy};
 }
 
-void BattleTouch2::SetCurrCamera(const Ref<Node>& rig, const Ref<Node>& refTarget) {
+void BattleTouch2::OnStarted() {
+    oneDown = multiDown = m_TouchOverHud = false;
+    downPos = {};
+}
+
+void BattleTouch2::SetCurrCamera(const Ref<Node>& rig, const Ref<Node>& refTarget, bool bCanMove, bool bCanRotate,
+                                 bool bCanElevation) {
     m_CamTransform = rig;
     m_RefTarget = refTarget;
+    m_bCanMove = bCanMove;
+    m_bCanRotate = bCanRotate;
+    m_bCanElevation = bCanElevation;
+    m_CamRigidbody = rig ? rig->GetComponent<engine::Body>() : nullptr;
+    if (rig && !m_CamRigidbody) {
+        m_CamRigidbody = rig->AddComponent<engine::Body>();
+        m_CamRigidbody->mass = 1;
+        m_CamRigidbody->damping = 5;
+    }
     const Ref<Node> cam = CamObj();
     // Tilts work on the camera's pitch in the world, whichever node of the rig carries it.
     const Vec3 angles = cam ? cam->Euler() : Vec3();
     currAngle = angles.x > 180 ? angles.x - 360 : angles.x;
     const Ref<engine::Camera> camera = cam ? cam->GetComponent<engine::Camera>() : nullptr;
     rotateThreshold = camera ? camera->PixelWidth() / 8 : 0;
+}
+
+void BattleTouch2::RefreshCameraPos() {
+    CamRotate(0);
+    CamElevation(0);
+}
+
+void BattleTouch2::SetCamPos(Vec3 position) {
+    if (!m_bCanMove || !m_CamRigidbody) return;
+    m_CamRigidbody->velocity = {};
+    m_CamRigidbody->SetPosition(position);
+}
+
+void BattleTouch2::CameraMove(Vec3 /*offset*/, Vec3 movePos) {
+    if (!m_CamTransform || !m_bCanMove || !m_CamRigidbody) return;
+    m_CamRigidbody->velocity = {};
+    m_CamRigidbody->Push(-movePos);
+}
+
+void BattleTouch2::StopGlide() {
+    finPos = {};
+    if (m_CamRigidbody) m_CamRigidbody->velocity = {};
+    movingCnt = 0;
 }
 
 Ref<Node> BattleTouch2::CamObj() const {
@@ -67,7 +105,7 @@ float BattleTouch2::OrbitDistance() const {
 
 void BattleTouch2::CamRotate(float degree) {
     const Ref<Node> cam = CamObj();
-    if (!cam) return;
+    if (!cam || !m_bCanRotate) return;
     if (m_RefTarget) {
         const Vec3 towards = m_RefTarget->Position() - cam->Position();
         if (towards.Length() == 0) return;
@@ -87,7 +125,7 @@ void BattleTouch2::CamRotate(float degree) {
 
 void BattleTouch2::CamElevation(float degree) {
     const Ref<Node> cam = CamObj();
-    if (!cam) return;
+    if (!cam || !m_bCanElevation) return;
     const MinMaxSet& limit = m_CameraAngleRestrict;
     currAngle = degree > 0 ? std::min(limit.Max, currAngle + degree) : std::max(limit.min, currAngle + degree);
     if (m_RefTarget) {
@@ -137,60 +175,109 @@ void BattleTouch2::TwoFingers(const engine::Touch& zero, const engine::Touch& on
 
 void BattleTouch2::OnFrame() {
     if (Input::TouchCount() >= 1) FollowTap(Input::TouchAt(0));
-    const float delta = Time::Delta();
-    elevationTimeCnt = std::max(0.0f, elevationTimeCnt - delta);
-    rotateTimeCnt = std::max(0.0f, rotateTimeCnt - delta);
-    if (Input::TouchCount() == 0) multiDown = false;
     if (!m_CamTransform || !m_CamTransform->IsActiveInHierarchy()) return;
-    if (Input::TouchCount() == 2 && !m_TouchOverHud && !Input::TouchAt(0).fromWheel && !Input::TouchAt(1).fromWheel)
-        return TwoFingers(Input::TouchAt(0), Input::TouchAt(1));
-    if (m_RefTarget) {
-        // On the lock camera a drag orbits the ship: half a turn across the screen's width, or its height.
-        if (Input::TouchCount() != 1 || multiDown || m_TouchOverHud) return;
-        const engine::Touch& touch = Input::TouchAt(0);
-        if (touch.fromWheel || touch.phase != engine::TouchPhase::Moved) return;
-        const Ref<engine::Camera> camera = CamObj() ? CamObj()->GetComponent<engine::Camera>() : nullptr;
-        if (!camera) return;
-        const Rect screen = camera->PixelRect();
-        CamRotate(touch.delta.x * 180 / std::max(screen.width, 1.0f));
-        CamElevation(-touch.delta.y * 180 / std::max(screen.height, 1.0f));
-        return;
-    }
-    if (const float wheel = Input::Wheel(); wheel != 0 && !ui::Events::IsPointerOverUi()) {
+    if (const float wheel = Input::Wheel(); wheel != 0 && !m_RefTarget && !ui::Events::IsPointerOverUi()) {
         Input::ClaimWheel();
         Tilt(wheel);
     }
-    if (Input::TouchCount() != 1 || multiDown) return;
-    const engine::Touch& touch = Input::TouchAt(0);
-    if (!touch.fromWheel && !m_TouchOverHud && touch.phase == engine::TouchPhase::Moved) Pan(touch.delta);
+    if (Input::TouchCount() == 2 && !m_TouchOverHud && !Input::TouchAt(0).fromWheel && !Input::TouchAt(1).fromWheel)
+        TwoFingers(Input::TouchAt(0), Input::TouchAt(1));
+}
+
+void BattleTouch2::OnLateFrame() {
+    if (!m_TouchOverHud) {
+        if (!m_CamTransform || !m_CamTransform->IsActiveInHierarchy()) return;
+        const float delta = Time::Delta();
+        elevationTimeCnt = std::max(0.0f, elevationTimeCnt - delta);
+        rotateTimeCnt = std::max(0.0f, rotateTimeCnt - delta);
+        const Ref<Node> cam = CamObj();
+        // A fling that carries the view out of the ring stops where it is.
+        if (CameraScopeSwitch && m_CamRigidbody && cam && m_CamRigidbody->IsMoving()) {
+            currCamPtAtPlane = CamDirToPlanePoint(cam);
+            scopeDistance = RingDistance(currCamPtAtPlane);
+            if (scopeDistance < CameraMovingScopeMin || scopeDistance > CameraMovingScopeMax) StopGlide();
+        }
+        movingCnt += delta;
+        if (movingCnt > kFlingSeconds) StopGlide();
+        if (Input::TouchCount() == 1 && !multiDown && !Input::TouchAt(0).fromWheel) OneFinger(Input::TouchAt(0));
+    }
+    if (Input::TouchCount() == 0) Release();
+}
+
+void BattleTouch2::OneFinger(const engine::Touch& touch) {
+    if (touch.phase == engine::TouchPhase::Began) {
+        if (ui::Events::IsPointerOverUi()) {
+            multiDown = oneDown = false;
+            m_TouchOverHud = true;
+            downPos = {};
+            return;
+        }
+        downPos = touch.position;
+        return;
+    }
+    if (touch.phase != engine::TouchPhase::Moved && touch.phase != engine::TouchPhase::Stationary) return;
+    const Vec2 step = touch.position - downPos;
+    if (m_RefTarget) {
+        // On the lock camera a drag orbits the ship: half a turn across the screen's width, or its height.
+        finPos = {step.x, step.y, 0};
+        const Ref<engine::Camera> camera = CamObj() ? CamObj()->GetComponent<engine::Camera>() : nullptr;
+        const Rect screen = camera ? camera->PixelRect() : Rect{};
+        CamRotate(step.x * 180 / std::max(screen.width, 1.0f));
+        CamElevation(-step.y * 180 / std::max(screen.height, 1.0f));
+    } else {
+        Drag(step);
+    }
+    downPos = touch.position;
+    oneDown = true;
+}
+
+void BattleTouch2::Drag(Vec2 step) {
+    // Along the ground, whatever the pitch: right and forward flattened to the horizontal.
+    Vec3 right = m_CamTransform->Right();
+    Vec3 forward = m_CamTransform->Forward();
+    right.y = forward.y = 0;
+    finPos = right.Normalized() * step.x * kPanPerPixel + forward.Normalized() * step.y * kPanPerPixel;
+    finPos.y = 0;
+    movingCnt = 0;
+    const Ref<Node> cam = CamObj();
+    currCamPtAtPlane = CamDirToPlanePoint(cam);
+    scopeDistancePrev = RingDistance(currCamPtAtPlane);
+    scopeDistance = RingDistance(currCamPtAtPlane - finPos);
+    const bool inside = scopeDistance >= CameraMovingScopeMin && scopeDistance <= CameraMovingScopeMax;
+    // Outside the ring, only a step back towards it is taken.
+    const bool back = (scopeDistance < CameraMovingScopeMin && scopeDistance > scopeDistancePrev) ||
+                      (scopeDistance > CameraMovingScopeMax && scopeDistance < scopeDistancePrev);
+    if (!CameraScopeSwitch || inside || back) SetCamPos(m_CamTransform->Position() - finPos);
+}
+
+void BattleTouch2::Release() {
+    constexpr float kFlingGain = 10;
+    m_TouchOverHud = false;
+    if (oneDown) {
+        if (CameraScopeSwitch && scopeDistance >= CameraMovingScopeMin && scopeDistance <= CameraMovingScopeMax)
+            CameraMove(finPos * kFlingGain, finPos * kFlingGain);
+        downPos = {};
+        oneDown = false;
+    } else {
+        multiDown = false;
+    }
 }
 
 void BattleTouch2::FollowTap(const engine::Touch& touch) {
     constexpr float kTapSlop = 5;
     if (touch.fromWheel) return;
     if (touch.phase == engine::TouchPhase::Began) {
-        m_TouchOverHud = ui::Events::IsPointerOverUi();
-        m_DownPos = touch.position;
-        m_IsTap = !m_TouchOverHud;
+        m_TapDownPos = touch.position;
+        m_IsTap = !ui::Events::IsPointerOverUi();
         return;
     }
-    if (Vec2::Distance(touch.position, m_DownPos) > kTapSlop) m_IsTap = false;
+    if (Vec2::Distance(touch.position, m_TapDownPos) > kTapSlop) m_IsTap = false;
     if (touch.phase != engine::TouchPhase::Ended || !m_IsTap || !CameraControl::CurrentCamera) return;
     m_IsTap = false;
     const Maybe<engine::RayHit> hit = engine::CastRay(CameraControl::CurrentCamera->ScreenRay(touch.position));
     if (!hit || !hit->node) return;
     if (const Ref<BattleOnUnitClick> unit = hit->node->GetComponent<BattleOnUnitClick>())
         unit->OnTapped(Input::TouchCount());
-}
-
-void BattleTouch2::Pan(Vec2 delta) {
-    // Along the ground, whatever the pitch: right and forward flattened to the horizontal.
-    Vec3 right = m_CamTransform->Right();
-    Vec3 forward = m_CamTransform->Forward();
-    right.y = 0;
-    forward.y = 0;
-    const Vec3 move = (right.Normalized() * -delta.x + forward.Normalized() * -delta.y) * m_PanPerPixel;
-    m_CamTransform->SetPosition(m_CamTransform->Position() + move);
 }
 
 void BattleTouch2::Tilt(float notches) {

@@ -357,7 +357,8 @@ int CameraControl::SetLockCamera(bool bMine, int forceSetIndex) {
         SetHandheldTarget(unitNode, m_LockCameraRoot->Find("tgt"));
         if (const Ref<engine::LookAtFollower> follower = eye->GetComponent<engine::LookAtFollower>()) follower->Snap();
     }
-    if (const Ref<BattleTouch2> touch = BattleTouch2::Instance) touch->SetCurrCamera(m_LockCameraRoot, unitNode);
+    if (const Ref<BattleTouch2> touch = BattleTouch2::Instance)
+        touch->SetCurrCamera(m_LockCameraRoot, unitNode, false, true, true);
     CameraSwitchCallback(Lock, CurrentCamera);
     if (const Ref<BattleUIManager> hud = BattleUIManager::Instance())
         hud->UpdateUIHpBar(unit, unit ? unit->m_TempTargetUnit : nullptr);

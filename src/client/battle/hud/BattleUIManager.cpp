@@ -1,6 +1,7 @@
 #include "client/battle/hud/BattleUIManager.h"
 
 #include "client/battle/hud/HotKeySwitch.h"
+#include "client/battle/hud/TouchOnce.h"
 
 #include "client/battle/BattleMain.h"
 #include "client/battle/BattleSceneCtrl.h"
@@ -71,12 +72,6 @@ void BattleUIManager::OnCreated() {
 void BattleUIManager::OnDestroyed() {
     bBattleUIReady = false;
     if (const Ref<engine::Scene> scene = engine::Scene::Find("BattleUI")) engine::Scene::Unload(scene);
-}
-
-void BattleUIManager::OnFrame() {
-    // While the focus is open, any press of the screen hands the camera back.
-    if (!m_FocusTouch || engine::Input::TouchCount() == 0) return;
-    if (engine::Input::TouchAt(0).phase == engine::TouchPhase::Began) m_FocusTouch();
 }
 
 Task BattleUIManager::LoadScene(std::string path) {
@@ -406,7 +401,10 @@ void BattleUIManager::BackHome() {
 
 void BattleUIManager::PlayBattleFocus(Action<> TouchCallback) {
     if (!Obj_UIFocus || Obj_UIFocus->IsActive()) return;
-    m_FocusTouch = std::move(TouchCallback);
+    // While the focus is open, any press of the screen hands the camera back.
+    const Ref<TouchOnce> touch = GetOrAddComponent<TouchOnce>();
+    touch->SetTouchCallback(std::move(TouchCallback));
+    touch->SetEnabled(true);
     Obj_UIFocus->SetActive(true);
     if (!m_IsMainActiveHide && Obj_UIMain) {
         Extension::ReTween(Obj_UIMain, true, 0);
@@ -417,15 +415,20 @@ void BattleUIManager::PlayBattleFocus(Action<> TouchCallback) {
 
 void BattleUIManager::CloseBattleFocus() {
     if (!Obj_UIFocus || !Obj_UIFocus->IsActive()) return;
-    m_FocusTouch = nullptr;
+    if (const Ref<TouchOnce> touch = GetComponent<TouchOnce>()) {
+        touch->SetTouchCallback({});
+        touch->SetEnabled(false);
+    }
     Obj_UIFocus->SetActive(false);
     if (Obj_UIMain) Extension::ReTween(Obj_UIMain, false, 0);
 }
 
-std::string BattleUIManager::GetSkillHintText(int skillID) {
+std::string BattleUIManager::GetSkillHintText(int skillID, std::string_view caster) {
     const Maybe<SkillData> skill = SysPluginData::GetSkillData(skillID);
     if (!skill || !SysPlugin::HasText(TextId{skill->m_NameID})) return {};
-    return SysPlugin::Sys_GetTextData(kSkillPrefix) + NameText(skill->m_NameID);
+    // The prefix reads " casts ", which wants the caster in front of it.
+    if (caster.empty()) return NameText(skill->m_NameID);
+    return std::string(caster) + SysPlugin::Sys_GetTextData(kSkillPrefix) + NameText(skill->m_NameID);
 }
 
 std::string BattleUIManager::GetWeaponHintText(int weaponID) {
@@ -450,8 +453,8 @@ void BattleUIManager::SetFocusHintText(bool isOur, std::string_view text) {
     SetTextAt(caption, "Content/Label", text);
 }
 
-void BattleUIManager::ShowFocusSkill(bool isOur, int skillID) {
-    if (const std::string text = GetSkillHintText(skillID); !text.empty()) SetFocusHintText(isOur, text);
+void BattleUIManager::ShowFocusSkill(bool isOur, int skillID, std::string_view caster) {
+    if (const std::string text = GetSkillHintText(skillID, caster); !text.empty()) SetFocusHintText(isOur, text);
 }
 
 void BattleUIManager::ShowFocusWeapon(bool isOur, int weaponID) {
@@ -463,7 +466,10 @@ void BattleUIManager::ShowFocusBuffType(bool isOur, int buffType) {
 }
 
 void BattleUIManager::ShowSkill(bool isOur, int skillID) {
-    if (const std::string text = GetSkillHintText(skillID); m_BattleUIMain && !text.empty())
+    // A commander's skill: the side's commander casts it, and our side is the attacker's.
+    const Maybe<std::string>& commander = isOur ? m_AtkPlayerName : m_DefPlayerName;
+    if (const std::string text = GetSkillHintText(skillID, commander ? *commander : std::string());
+        m_BattleUIMain && !text.empty())
         m_BattleUIMain->ShowFeatureBig(isOur, text);
 }
 

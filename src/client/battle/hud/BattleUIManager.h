@@ -66,11 +66,12 @@ public:
     // Focus and hints.
     void PlayBattleFocus(Action<> TouchCallback);
     void CloseBattleFocus();
-    static std::string GetSkillHintText(int skillID);
+    /// "<caster> casts <skill>"; only the skill's name when no caster is named; empty when the skill has no name.
+    static std::string GetSkillHintText(int skillID, std::string_view caster = {});
     static std::string GetWeaponHintText(int weaponID);
     static std::string GetBuffTypeText(int buffType);
     void SetFocusHintText(bool isOur, std::string_view text);
-    void ShowFocusSkill(bool isOur, int skillID);
+    void ShowFocusSkill(bool isOur, int skillID, std::string_view caster);
     void ShowFocusWeapon(bool isOur, int weaponID);
     void ShowFocusBuffType(bool isOur, int buffType);
     void ShowSkill(bool isOur, int skillID);
@@ -130,7 +131,6 @@ protected:
     void OnDestroyed() override;
 
 private:
-    void OnFrame() override;
     Task LoadScene(std::string path);
     Task _LoadScene(std::string path, engine::LoadMode mode, bool bMerge, Action<> callback);
     void LoadDone(Ref<engine::Scene> scene);
@@ -170,7 +170,6 @@ private:
     Ref<Node> Obj_UIHPNumber_DmgMine;
     Ref<Node> Obj_UIHPNumber_HotHP;
     Ref<Node> Obj_UIHPNumber_HotShield;
-    Action<> m_FocusTouch;
     std::vector<SingleBattleRecord> m_Records;
     bool m_HasRecords = false;
     int m_CurrTimeCamp = 0;

@@ -31,8 +31,6 @@ REGISTER_COMPONENT(BattleCalculate);
 
 namespace {
 
-constexpr int kFrigate = 1;
-
 using Record = SingleBattleRecord;
 using core_api::BattleState;
 using core_api::HPUpdateType;
@@ -221,7 +219,7 @@ void BattleCalculate::PlayState(const Record& record, const Ref<UnitBehavior>& u
     const Ref<BattleUIManager> hud = BattleUIManager::Instance();
     if (record.m_Val1 == kMindControl && record.m_Val2 == kBegins) {
         if (lockedHere() && camera->SetSkillCamera(kMindControl, unit, target) && hud)
-            hud->ShowFocusSkill(unit->m_IsOur, record.m_Val3);
+            hud->ShowFocusSkill(unit->m_IsOur, record.m_Val3, BattleUtil::UnitName(unit));
         battle->PlaySkillRing(unit, record.m_Val4, unit->m_IsOur, unit->GetNode(), target ? target->GetNode() : nullptr,
                               -1, false);
         battle->PlaySkillLine(unit, target, false);
@@ -233,7 +231,7 @@ void BattleCalculate::PlayState(const Record& record, const Ref<UnitBehavior>& u
         if (target) target->SetOnElectricShock();
     } else if (record.m_Val1 == kShieldBreakBuff && record.m_Val2 == kBegins) {
         if (lockedHere() && camera->SetSkillCamera(kShieldBreakBuff, unit, target) && hud)
-            hud->ShowFocusSkill(unit->m_IsOur, record.m_Val4);
+            hud->ShowFocusSkill(unit->m_IsOur, record.m_Val4, BattleUtil::UnitName(unit));
     }
 }
 
@@ -419,7 +417,7 @@ void BattleCalculate::DoDogFight(const Ref<UnitBehavior>& unit, const Ref<UnitBe
     if (!unit || !dogFightMgr) return;
     const Ref<BattleMain> battle = BattleMain::Instance;
     // Only frigates leave their slots; the bigger ships hold the line, and nothing leaves it in a boss's fight.
-    const bool flies = unit->m_ShipType == kFrigate && !unit->ReadyDead && !(battle && battle->m_IsMonster);
+    const bool flies = unit->m_ShipType == BattleUtil::kFrigate && !unit->ReadyDead && !(battle && battle->m_IsMonster);
     const Ref<Node> ship = unit->GetNode();
     if (!target) {
         isClockwise_ = !isClockwise_;
@@ -446,7 +444,7 @@ void BattleCalculate::DoDogFight(const Ref<UnitBehavior>& unit, const Ref<UnitBe
         opponent && opponent->dogFightGroup ? opponent->dogFightGroup : dogFightMgr->GetDogFightGroup();
     fight->SetEnabled(true);
     // The other side joins the fight only if it flies too; a cruiser that is fought keeps its slot.
-    if (opponent && opponent != fight && (target->m_ShipType != kFrigate || target->ReadyDead))
+    if (opponent && opponent != fight && (target->m_ShipType != BattleUtil::kFrigate || target->ReadyDead))
         opponent->SetEnabled(false);
 }
 

@@ -37,7 +37,6 @@ REGISTER_COMPONENT(BattleMain);
 
 namespace {
 
-constexpr int kFrigate = 1;
 constexpr int kDefaultBase = 5001;
 /// The boss that a monster background shows when nothing was chosen, by background; the last has no boss of its own.
 constexpr std::array<int, BattleSceneCtrl::MAX> kBossOfBackground{0, 9071, 9072, 9073, 9074, 9074};
@@ -324,7 +323,7 @@ bool BattleMain::_AddUnitWithWeaponData(int id, bool isShip, int index, int zone
     const Ref<Node> holder = groupSetting->AssignPosition(unitID, row->m_ShipType);
     if (!holder) return false;
     if (const Ref<ShipRandomMove> drift = holder->GetComponent<ShipRandomMove>())
-        drift->SetEnabled(row->m_ShipType != kFrigate);
+        drift->SetEnabled(row->m_ShipType != BattleUtil::kFrigate);
     const Ref<UnitBehavior> unit = BattleUtil::AddUnitBehaviorWithCreateShipObj(holder, isOur, unitID, *row, isShip);
     return RegisterUnit(unit, holder, index, groupSetting, shipTransforms);
 }
@@ -338,7 +337,7 @@ bool BattleMain::_AddUnitDefault(int id, bool isShip, int index, bool isOur, con
     const Ref<Node> holder = groupSetting->AssignPosition(unitID, row->m_ShipType);
     if (!holder) return false;
     if (const Ref<ShipRandomMove> drift = holder->GetComponent<ShipRandomMove>())
-        drift->SetEnabled(row->m_ShipType != kFrigate);
+        drift->SetEnabled(row->m_ShipType != BattleUtil::kFrigate);
     const Ref<UnitBehavior> unit = BattleUtil::AddUnitBehaviorWithCreateShipObj(holder, isOur, unitID, *row, isShip);
     return RegisterUnit(unit, holder, index - 1, groupSetting, shipTransforms);
 }

@@ -22,7 +22,6 @@
 
 namespace {
 
-constexpr int kFrigate = 1;
 constexpr int kFortress = 5;
 constexpr int kMindControlSlots = 4;
 
@@ -224,9 +223,10 @@ void BattleMain::ResetMoveState(bool isHomeState) {
         if (!unit) continue;
         const bool alive = Alive(unit);
         const Ref<ShipRandomMove> drift = unit->GetComponent<ShipRandomMove>();
-        if (drift) drift->SetEnabled(unit->m_ShipType == kFrigate ? alive && (isHomeState || m_IsMonster) : alive);
+        if (drift)
+            drift->SetEnabled(unit->m_ShipType == BattleUtil::kFrigate ? alive && (isHomeState || m_IsMonster) : alive);
         if (const Ref<DogFight> fight = unit->GetComponent<DogFight>())
-            fight->SetEnabled(unit->m_ShipType == kFrigate && alive && !isHomeState && !m_IsMonster);
+            fight->SetEnabled(unit->m_ShipType == BattleUtil::kFrigate && alive && !isHomeState && !m_IsMonster);
         if (isHomeState && unit->m_ShipType != kFortress) {
             const Ref<Node> node = unit->GetNode();
             node->SetLocalPosition(node->LocalPosition() + offset);

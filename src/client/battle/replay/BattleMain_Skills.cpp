@@ -27,12 +27,6 @@ constexpr std::string_view kLineEnd = "fx_mind_ctrl_end";
 constexpr float kInstantLineSeconds = 3;
 constexpr float kRingRecycle = 1;
 
-std::string UnitName(const Ref<UnitBehavior>& unit) {
-    if (!unit) return {};
-    const Maybe<UnitData> row = SysPluginData::GetUnitData(unit->m_DataID, unit->m_IsShip);
-    return row ? SysPlugin::Sys_GetTextData(TextId{row->m_NameID}) : std::string();
-}
-
 /// Whether a weapon of that effect strikes where it is aimed, so that a skill's own targets serve as its targets.
 bool StrikesItsTargets(int effectID) {
     const Maybe<ModuleEffect> effect = SysPluginData::GetModuleEffectData(effectID);
@@ -168,9 +162,9 @@ void BattleMain::CastSkill(const Ref<UnitBehavior>& unit, const Ref<UnitBehavior
     const Maybe<SkillData> skill = SysPluginData::GetSkillData(skillID);
     const std::string skillName = skill ? SysPlugin::Sys_GetTextData(TextId{skill->m_NameID}) : std::string();
     const std::string line =
-        target ? Format::Fill("{0}{1}{2}{3}{4}", UnitName(unit), SysPlugin::Sys_GetTextData(kTargets), UnitName(target),
-                              SysPlugin::Sys_GetTextData(kCasts), skillName)
-               : Format::Fill("{0}{1}{2}", UnitName(unit), SysPlugin::Sys_GetTextData(kCasts), skillName);
+        target ? Format::Fill("{0}{1}{2}{3}{4}", BattleUtil::UnitName(unit), SysPlugin::Sys_GetTextData(kTargets),
+                              BattleUtil::UnitName(target), SysPlugin::Sys_GetTextData(kCasts), skillName)
+               : Format::Fill("{0}{1}{2}", BattleUtil::UnitName(unit), SysPlugin::Sys_GetTextData(kCasts), skillName);
     if (const Ref<BattleUIManager> hud = BattleUIManager::Instance()) hud->AddMsg(line, unit->m_IsOur);
     unit->m_TempTargetUnit = target;
 }

@@ -18,11 +18,8 @@
 
 namespace {
 
-constexpr int kFrigate = 1;
-constexpr int kCruiser = 2;
-
 float SizeOf(int shipType) {
-    return shipType == kFrigate ? 0.5f : shipType == kCruiser ? 2.0f : 3.0f;
+    return shipType == BattleUtil::kFrigate ? 0.5f : shipType == BattleUtil::kCruiser ? 2.0f : 3.0f;
 }
 
 Ref<engine::SoundPlayer> AddSound(const Ref<Node>& node, const RowText& path) {
@@ -171,6 +168,12 @@ void BattleUtil::SetBattleMoveUI(const std::vector<std::string>& arg) {
     int value = 0;
     std::from_chars(arg.front().data(), arg.front().data() + arg.front().size(), value);
     bMoveUITest = value != 0;
+}
+
+std::string BattleUtil::UnitName(const Ref<UnitBehavior>& unit) {
+    if (!unit) return {};
+    const Maybe<UnitData> row = SysPluginData::GetUnitData(unit->m_DataID, unit->m_IsShip);
+    return row ? SysPlugin::Sys_GetTextData(TextId{row->m_NameID}) : std::string();
 }
 
 std::string BattleUtil::WeaponName(const UnitBehavior& unit, int key) {

@@ -33,6 +33,10 @@ public:
         AHEAD_BASE_ATK = 10,
     };
 
+    /// A unit's `m_ShipType`: frigates fly as fighters, cruisers and battleships hold their rows.
+    static constexpr int kFrigate = 1;
+    static constexpr int kCruiser = 2;
+
     static inline bool bDecal = false;
     static inline bool bMoveUITest = false;
     static inline const std::string FORCE_FIELD_PATH = "Effect/Prefabs/fx_force_field_s";
@@ -76,4 +80,6 @@ public:
     }
     /// The name of the weapon in that place of a unit: the design's own module there, or its weapon's.
     static std::string WeaponName(const UnitBehavior& unit, int key);
+    /// The name of a unit's design; empty without a unit or a design row.
+    static std::string UnitName(const Ref<UnitBehavior>& unit);
 };

@@ -1,5 +1,6 @@
 #include "client/battle/units/GroupSetting.h"
 
+#include "client/battle/units/BattleUtil.h"
 #include "client/battle/units/ShipRandomMove.h"
 #include "platform/base/Log.h"
 #include "platform/scene/ComponentType.h"
@@ -9,14 +10,11 @@ REGISTER_COMPONENT(GroupSettingMultiple);
 
 namespace {
 
-constexpr int kFrigate = 1;
-constexpr int kCruiser = 2;
-
 /// The rows that a ship type tries, in order.
 std::vector<int> RowOrder(int shipType) {
     if (shipType <= 0) return {};
-    if (shipType == kFrigate) return {0, 1, 2};
-    if (shipType == kCruiser) return {1, 0, 2};
+    if (shipType == BattleUtil::kFrigate) return {0, 1, 2};
+    if (shipType == BattleUtil::kCruiser) return {1, 0, 2};
     return {2, 1, 0};
 }
 
