@@ -52,6 +52,8 @@ constexpr Command kCommands[] = {
     {"core NAME ...",
      [](Driver& d, Step s) { d.Core(s.arguments[0], {s.arguments.begin() + 1, s.arguments.end()}); d.Frames(2); }},
     {"restart [SECONDS]", &Restart},
+    // Read before the game starts: the whole journey plays a debug build.
+    {"tester", [](Driver&, Step) {}},
 };
 // clang-format on
 

@@ -41,6 +41,11 @@ bool IsGallery(const Steps& steps) {
     return first != steps.end() && first->command == "show";
 }
 
+/// A journey of the testers' tools plays a debug build: one whose data folder holds the debug marker.
+bool IsTesterBuild(const Steps& steps) {
+    return std::ranges::any_of(steps, [](const JourneyStep& step) { return step.command == "tester"; });
+}
+
 void TakeFailureShot(Driver& driver, const std::string& name) {
     try {
         driver.Allow("");
@@ -141,6 +146,7 @@ bool PlayJourney(const Steps& steps, const Request& request) {
     const TemporaryDataFolder data;
     GameOptions options = IsGallery(steps) ? Driver::Bare() : GameOptions{};
     options.dataDir = data.Path();
+    if (IsTesterBuild(steps)) engine::WriteFile(data.Path() / "debug.txt", "");
 
     while (true) {
         const pid_t game = fork();

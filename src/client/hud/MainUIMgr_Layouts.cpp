@@ -21,6 +21,7 @@
 #include "client/startup/flow/Scenes.h"
 #include "client/startup/login/StartGame.h"
 #include "client/startup/sound/AudioManager.h"
+#include "client/startup/system/LinkSystem.h"
 #include "client/tutorial/TutorialFlowMgr.h"
 #include "client/ui/foundation/PopWindowManager.h"
 #include "client/ui/widgets/Parts.h"
@@ -62,7 +63,7 @@ void MainUIMgr::SceneMainUISet(int SceneFlow) {
 void MainUIMgr::ApplyLayout(int SceneFlow) {
     HideEveryGroup(SceneFlow == kGalaxyFlow || SceneFlow == kMiniMapFlow);
     TurnHelpBtn();
-    const bool withMenu = !StartGame::instance || !StartGame::instance->AutoLogin;
+    const bool withMenu = !StartGame::instance || !StartGame::instance->AutoLogin || LinkSystem::GetSystemDebug();
     switch (SceneFlow) {
         case kHomeFlow:
             ShowGroups({"Main/Player", "Main/Resources", "Main/Label_UTCTime", "Main/Bottom", "Main/Bottom/Galaxy",

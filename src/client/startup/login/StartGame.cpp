@@ -80,7 +80,9 @@ void StartGame::OnCreated() {
     GetNode()->MakePersistent();
     AutoLogin = !FileReader::HasFile(kDebugMarker, false);
     if (!LinkSystem::instance) m_SystemTemplate->Clone()->SetName("System");
-    LinkSystem::instance->SystemDebugFlag = !AutoLogin;
+    // A debug build has the marker among its files. The marker in the data folder gives the testers' tools alone,
+    // on the ordinary servers.
+    LinkSystem::instance->SystemDebugFlag = !AutoLogin || FileReader::HasFile(kDebugMarker, true);
 }
 
 Task StartGame::Run() {
