@@ -259,6 +259,10 @@ Shared<BaseWarBattleReport> SysPluginMail::GetBaseWarBattleReport(uint32_t mail_
     return Over<BaseWarBattleReport>(core_api::GamePlayer_GetBaseWarBattleReportPlayerMail(mail_id));
 }
 
+Shared<BattleReportBase> SysPluginMail::GetBattleReport(uint32_t mail_id) {
+    return Over<BattleReportBase>(core_api::GamePlayer_GetBaseWarBattleReportPlayerMail(mail_id));
+}
+
 Shared<BaseWarBattleReportPlayerMail> SysPluginMail::GetBaseWarBattleReportPlayerMail(uint32_t mail_id) {
     return Over<BaseWarBattleReportPlayerMail>(core_api::GamePlayer_GetBaseWarBattleReportPlayerMail(mail_id));
 }

@@ -10,6 +10,7 @@
 #include "core_api/records/MailRecords.h"
 
 class BaseWarBattleReport;
+class BattleReportBase;
 class BaseWarBattleReportNew;
 class ReportBase;
 class BackStageMailInfo;
@@ -129,6 +130,9 @@ public:
     static Shared<BaseWarBattleReportPlayerList> GetBaseWarBattleReportPlayerList(uint32_t mail_id);
     /// One stage of a base war, told by the account mail that a base war's report lists; none for any other mail.
     static Shared<BaseWarBattleReport> GetBaseWarBattleReport(uint32_t mail_id);
+    /// The fight that a base war's account tells, as a battle report whose ships, captains and buffs the battle
+    /// entries above answer by its id; none for any other mail.
+    static Shared<BattleReportBase> GetBattleReport(uint32_t mail_id);
 
     // Fights on the map
 

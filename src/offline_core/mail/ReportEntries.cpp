@@ -1,24 +1,110 @@
+#include <algorithm>
+#include <utility>
+#include <vector>
+
 #include "core_api/Entry.h"
 #include "core_api/Mail.h"
 #include "core_api/records/MailRecords.h"
+#include "offline_core/economy/Bonuses.h"
+#include "offline_core/mail/Mailbox.h"
 
-// The offline world reports a battle only at a base, through the base battle's own records, so no mail has any of
-// these.
+// The battles of the offline world are fought at bases and told as a report of the sides' accounts, the attacker's
+// first and then by turns. A battle entry of such a report, or of one of its accounts, answers with that pair's
+// ships, one entry a ship, their captains and the buffs that the account holds; no rally or supporter fights here.
 
-int core_api::GamePlayer_GetBattleReportAtkShipCount(uint32_t) {
-    return 0;
+namespace {
+
+using namespace offline;
+using core_api::ReportType;
+
+/// The most ships of one side that a replay places.
+constexpr int kMostShips = 45;
+
+struct Sides {
+    const WarAccount* attacker = nullptr;
+    const WarAccount* defender = nullptr;
+};
+
+const WarAccount* AccountAt(const std::vector<int>& accounts, std::size_t index) {
+    if (index >= accounts.size()) return nullptr;
+    const Mail* mail = The<Mailbox>().Find(accounts[index]);
+    return mail && mail->kind == static_cast<int>(ReportType::PLAYER_BASE_WAR_REPORT_PLAYER_MAIL) ? &mail->account
+                                                                                                  : nullptr;
 }
 
-const BattleReport_ShipTypeInfo* core_api::GamePlayer_GetBattleReportAtkShipInfo(uint32_t, int) {
+Sides SidesOf(uint32_t mailId) {
+    const Mail* mail = The<Mailbox>().Find(mailId);
+    if (!mail) return {};
+    std::size_t pair = 0;
+    if (mail->kind == static_cast<int>(ReportType::PLAYER_BASE_WAR_REPORT_PLAYER_MAIL)) {
+        const Mail* report = The<Mailbox>().Find(mail->parent);
+        if (!report) return {};
+        const std::vector<int>& accounts = report->summary.accounts;
+        for (std::size_t i = 0; i < accounts.size(); ++i) {
+            if (accounts[i] == mail->id) pair = i & ~std::size_t{1};
+        }
+        mail = report;
+    }
+    if (mail->kind != static_cast<int>(ReportType::PLAYER_BASE_WAR_REPORT_REPORT)) return {};
+    return {AccountAt(mail->summary.accounts, pair), AccountAt(mail->summary.accounts, pair + 1)};
+}
+
+const WarAccount* SideOf(uint32_t mailId, bool attacker) {
+    const Sides sides = SidesOf(mailId);
+    return attacker ? sides.attacker : sides.defender;
+}
+
+int ShipCount(const WarAccount* side) {
+    if (!side) return 0;
+    int count = 0;
+    for (const WarLine& line : side->ships) count += std::max(line.before, 0);
+    return std::min(count, kMostShips);
+}
+
+/// The design of a side's ship by its place, line after line; its modules are its design's own.
+const BattleReport_ShipTypeInfo* ShipAt(const WarAccount* side, int index) {
+    static BattleReport_ShipTypeInfo ship;
+    if (!side || index < 0 || index >= ShipCount(side)) return nullptr;
+    for (const WarLine& line : side->ships) {
+        if (index < line.before) {
+            ship = {};
+            ship.DataID = static_cast<uint16_t>(line.design);
+            ship.Quality = 1;
+            return &ship;
+        }
+        index -= std::max(line.before, 0);
+    }
     return nullptr;
 }
 
-int core_api::GamePlayer_GetBattleReportDefShipCount(uint32_t) {
-    return 0;
+/// A side's buffs as pairs of result type and value, leaving out those that add nothing.
+std::vector<std::pair<int, int>> BuffsOf(const WarAccount* side) {
+    std::vector<std::pair<int, int>> buffs;
+    if (!side) return buffs;
+    for (std::size_t i = 0; i < side->buffs.size(); ++i) {
+        if (side->buffs[i] != 0) {
+            buffs.emplace_back(static_cast<int>(Bonus::Attack + static_cast<int>(i)), side->buffs[i]);
+        }
+    }
+    return buffs;
 }
 
-const BattleReport_ShipTypeInfo* core_api::GamePlayer_GetBattleReportDefShipInfo(uint32_t, int) {
-    return nullptr;
+}  // namespace
+
+int core_api::GamePlayer_GetBattleReportAtkShipCount(uint32_t mail_id) {
+    return ShipCount(SideOf(mail_id, true));
+}
+
+const BattleReport_ShipTypeInfo* core_api::GamePlayer_GetBattleReportAtkShipInfo(uint32_t mail_id, int index) {
+    return ShipAt(SideOf(mail_id, true), index);
+}
+
+int core_api::GamePlayer_GetBattleReportDefShipCount(uint32_t mail_id) {
+    return ShipCount(SideOf(mail_id, false));
+}
+
+const BattleReport_ShipTypeInfo* core_api::GamePlayer_GetBattleReportDefShipInfo(uint32_t mail_id, int index) {
+    return ShipAt(SideOf(mail_id, false), index);
 }
 
 int core_api::GamePlayer_GetBattleReportSupportDefShipCount(uint32_t) {
@@ -37,20 +123,28 @@ const BattleReport_ShipTypeInfo* core_api::GamePlayer_GetBattleReportRallyMember
     return nullptr;
 }
 
-int core_api::GamePlayer_GetBattleReportBuffInfoCount(Bool, uint32_t) {
-    return 0;
+int core_api::GamePlayer_GetBattleReportBuffInfoCount(Bool is_atk, uint32_t mail_id) {
+    return static_cast<int>(BuffsOf(SideOf(mail_id, is_atk)).size());
 }
 
-core_api::Bool core_api::GamePlayer_GetBattleReportGetBuffInfo(Bool, uint32_t, int, int*, int*) {
-    return false;
+core_api::Bool core_api::GamePlayer_GetBattleReportGetBuffInfo(Bool is_atk, uint32_t mail_id, int index,
+                                                               int* out_buff_type, int* out_buff_value) {
+    const std::vector<std::pair<int, int>> buffs = BuffsOf(SideOf(mail_id, is_atk));
+    if (index < 0 || index >= static_cast<int>(buffs.size())) return false;
+    if (out_buff_type) *out_buff_type = buffs[static_cast<std::size_t>(index)].first;
+    if (out_buff_value) *out_buff_value = buffs[static_cast<std::size_t>(index)].second;
+    return true;
 }
 
-int core_api::GamePlayer_GetBattleReportCaptainCount(Bool, uint32_t) {
-    return 0;
+int core_api::GamePlayer_GetBattleReportCaptainCount(Bool is_atk, uint32_t mail_id) {
+    const WarAccount* side = SideOf(mail_id, is_atk);
+    return side ? static_cast<int>(side->captains.size()) : 0;
 }
 
-int core_api::GamePlayer_GetBattleReportCaptain(Bool, uint32_t, int) {
-    return 0;
+int core_api::GamePlayer_GetBattleReportCaptain(Bool is_atk, uint32_t mail_id, int index) {
+    const WarAccount* side = SideOf(mail_id, is_atk);
+    if (!side || index < 0 || index >= static_cast<int>(side->captains.size())) return 0;
+    return side->captains[static_cast<std::size_t>(index)].id;
 }
 
 int core_api::GamePlayer_GetStellarWarShipInfoCount(Bool, uint32_t) {

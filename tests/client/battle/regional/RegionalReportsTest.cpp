@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "client/core_bridge/CoreCalls.h"
 #include "client/core_bridge/SysPlugin.h"
 #include "client/core_bridge/SysPluginPlayer.h"
+#include "client/core_bridge/facades/battle/SysPluginBattleNew.h"
 #include "client/facades/GalaxyTest.h"
 #include "client/mail/SysPluginMail.h"
 #include "client/mail/reports/BaseWarBattleReportPlayerMail.h"
@@ -182,6 +184,43 @@ TEST_F(RegionalReports, AReplayWhoseFirstStageCannotBeHadLeavesWithAToast) {
     Step(6);
     EXPECT_THAT(toasts, ElementsAre(SysPlugin::Sys_GetTextData(TextId{998000009})));
     EXPECT_FALSE(battle->bInited) << "the battle was left";
+}
+
+TEST_F(RegionalReports, APlunderReplaysEachSidesShipsAndCaptainsThatTheMailTells) {
+    const uint32_t id = FightAtRivalsBase();
+    const Shared<BaseWarBattleReportReport> root = SysPluginMail::GetBaseWarBattleRReport(id);
+    ASSERT_TRUE(root);
+    const uint32_t account = root->GetReportId(1);
+    const int attackers = SysPluginMail::GetBattleReportAtkShipCount(account);
+    const int defenders = SysPluginMail::GetBattleReportDefShipCount(account);
+    ASSERT_GT(attackers, 0) << "the player's raid";
+    EXPECT_EQ(attackers, SysPluginMail::GetBattleReportAtkShipCount(id)) << "the report tells its first pair";
+    EXPECT_FALSE(SysPluginMail::GetBattleReportAtkShipInfo(account, attackers)) << "past the last ship";
+    EXPECT_EQ(SysPluginMail::GetBattleReportAtkShipCount(id + 1000), 0);
+
+    const auto mode = std::make_shared<PlayerPlunderRunning>(nullptr, SysPluginMail::GetBattleReport(account));
+    BattleInterface::m_RunningDelegate = mode;
+    mode->Start();
+    std::vector<int> ships;
+    std::size_t captains = 0;
+    std::set<std::pair<int, int>> cells;
+    for (const ActionRecord& record : battle->ShipActions().at(0)) {
+        const auto fleet = record.As<CreateFleetData>();
+        if (!fleet) continue;
+        ships.push_back(static_cast<int>(fleet->ships.size()));
+        captains += fleet->listCaptainID.size();
+        for (const auto& ship : fleet->ships) cells.insert({ship->grid->x, ship->grid->y});
+    }
+    const int expected = defenders > 0 ? 2 : 1;
+    ASSERT_EQ(static_cast<int>(ships.size()), expected);
+    EXPECT_EQ(ships.front(), attackers);
+    if (defenders > 0) EXPECT_EQ(ships.back(), defenders);
+    EXPECT_EQ(captains, static_cast<std::size_t>(SysPluginMail::GetBattleReportCaptainCount(true, account) +
+                                                 SysPluginMail::GetBattleReportCaptainCount(false, account)));
+    EXPECT_GT(cells.size(), 1u) << "the ships do not all start on one cell";
+    for (int i = 0; i < 600 && !SysPluginBattleNew::IsEnd(); ++i) SysPluginBattleNew::UpdateBattle(1.0f);
+    EXPECT_TRUE(SysPluginBattleNew::IsEnd()) << "the two sides fight it out";
+    EXPECT_GT(battle->ShipActions().size(), 5u) << "their moves and shots are filed by frame";
 }
 
 TEST_F(RegionalReports, APlunderReplayWithoutShipsOrBaseStartsAndEndsOnItsResult) {

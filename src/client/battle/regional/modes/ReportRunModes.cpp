@@ -25,6 +25,7 @@ constexpr int kPlunderSeconds = 9999999;
 constexpr int kStationServerId = 99999999;
 constexpr int kWhole = 10000;
 constexpr float kStageSeconds = 30.0f;
+constexpr int kPlunderSection = 2;
 
 void BeginSimulator(int seconds) {
     if (BattleLog::SAVELOG) BattleLog::NewLog();
@@ -418,6 +419,9 @@ void PlayerPlunderRunning::SetShips(const BattleReportBase& report, bool isOur, 
                                     int shipNum, uint32_t mailId, int source, int fleetId) {
     const uint8_t side = MainBattle::instance ? MainBattle::instance->selfForce : 0;
     const FriendType friendType = ReportFriendType(isAtk, side, playerId, SysPluginPlayer::GetUserID());
+    // The report tells no places, so each side starts on its own cells rather than all on one.
+    std::vector<int> xs, ys;
+    SysPluginBattleNew::GetPveBattleShipBornPos(isAtk, kPlunderSection, 1, shipNum, xs, ys);
     Shared<CreateFleetData> fleet;
     for (int i = 0; i < shipNum; ++i) {
         const Maybe<BattleReport_ShipTypeInfo> ship = source == 0 ? SysPluginMail::GetBattleReportAtkShipInfo(mailId, i)
@@ -426,7 +430,8 @@ void PlayerPlunderRunning::SetShips(const BattleReportBase& report, bool isOur, 
                                                           : SysPluginMail::GetBattleReportDefShipInfo(mailId, i);
         // A count that runs past the ships the core holds loads the ships there are.
         if (!ship) continue;
-        int x = 0, y = 0;
+        const auto at = static_cast<std::size_t>(i);
+        int x = at < xs.size() ? xs[at] : 0, y = at < ys.size() ? ys[at] : 0;
         report.GetShipPos(isAtk, i, x, y);
         const int unit = SysPluginBattleNew::AddUnitByID(isOur, ship->DataID, ship->Quality, true, x, y, fleetId, 0,
                                                          kWhole, kWhole, 0, 0, 0, 0, 0, 0, 0, 0);
