@@ -9,6 +9,7 @@
 #include "client/guild/members/GuildMemberRows.h"
 #include "client/guild/members/UI_GuildMemberData.h"
 #include "client/guild/members/UI_Guild_Main_AssignArmyGroupWindow.h"
+#include "client/guild/members/UI_Guild_Main_AssignChiefWindow.h"
 #include "client/guild/members/UI_Guild_Main_MembersPage_New.h"
 #include "client/guild/views/GuildTexts.h"
 #include "client/guild/windows/UI_LeagueLogWindow.h"
@@ -235,6 +236,37 @@ TEST_F(GuildMembers, TheAssignWindowOffersTenGroupsAndRefusesTheMembersOwn) {
     window->OnAssign_();
     EXPECT_THAT(moved, ElementsAre(std::pair<int64_t, int64_t>(42, 3)));
     EXPECT_FALSE(window->GetNode()->IsActive());
+}
+
+TEST_F(GuildMembers, TheChiefWindowListsEachGroupsChiefFirstAndClosesOnTheAnswer) {
+    driver.Core("GuildJob", {"-1", "1"});
+    driver.Wait(1);
+    const Ref<UI_Guild_Main_AssignChiefWindow> window =
+        LoadPart("UI/Guild/AssignChiefWindow")->Clone(Host().GetNode())->Child<UI_Guild_Main_AssignChiefWindow>(".");
+    window->SetUp();
+    GuildManager::RecvArmyGroupInfo();
+    std::map<int, ArmyGroup> groups;
+    groups[2] = GuildManager::data.armyGroupInfoMap.at(2);
+    groups[2].chiefMemberInfo = groups[2].guildMemberInfoList.back();
+    groups[2].guildMemberInfoList.pop_back();
+    window->GenerateAllArmyGroup(groups);
+    ASSERT_EQ(window->Lines().size(), groups[2].guildMemberInfoList.size() + 1);
+    EXPECT_EQ(window->Lines().front()->GetGuildMemberInfo().player_id, groups[2].chiefMemberInfo->player_id);
+    window->PopUp();
+    int completed = 0;
+    window->RegisterOnAssignChiefComplete(Action<>::Ownerless([&completed] { ++completed; }));
+    window->OnAssign_();
+    driver.Wait(1);
+    EXPECT_EQ(completed, 0);
+    const int64_t chosen = window->Lines().at(1)->GetGuildMemberInfo().player_id;
+    driver.Tap("AssignChiefMember#2 > Check");
+    ASSERT_TRUE(window->Chosen());
+    EXPECT_EQ(window->Chosen()->player_id, chosen);
+    window->OnAssign_();
+    driver.Wait(1);
+    EXPECT_EQ(completed, 1);
+    EXPECT_FALSE(window->GetNode()->IsActive());
+    EXPECT_EQ(SysPluginGuild::GetGuildMemberData(chosen)->job, eGuildJob::R4);
 }
 
 TEST_F(GuildMembers, TheTimeSinceAMemberLeftIsInTheLargestWholeUnit) {
