@@ -17,6 +17,7 @@ namespace ui {
 namespace {
 
 constexpr float kMargin = 8, kGap = 6, kRowHeight = 36, kButtonPadding = 10;
+constexpr Color kLabelColor{1, 1, 1};
 
 constexpr std::string_view kLayout = R"(<Root name="DebugPanel" depth="30000">
   <Node name="Items"/>
@@ -146,9 +147,15 @@ void DebugPanel::Remove(const Action<>& drawer) {
 }
 
 void DebugPanel::Label(std::string_view text) {
+    Label(text, kLabelColor);
+}
+
+void DebugPanel::Label(std::string_view text, Color color) {
     State& state = TheState();
     if (!state.drawing || !state.root) return;
-    Place(state, Next(state, Kind::Label), text);
+    Item& item = Next(state, Kind::Label);
+    item.text->SetColor(color);
+    Place(state, item, text);
 }
 
 bool DebugPanel::Button(std::string_view text) {

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "platform/base/Delegate.h"
+#include "platform/base/Math.h"
 #include "platform/base/Ref.h"
 
 namespace engine {
@@ -29,6 +30,8 @@ public:
 
     /// These are for drawers, during their call; elsewhere they do nothing and a button answers false.
     static void Label(std::string_view text);
+    /// A label in a colour of its own.
+    static void Label(std::string_view text, Color color);
     static bool Button(std::string_view text);
     static void NewRow();
 

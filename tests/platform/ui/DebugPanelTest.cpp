@@ -88,3 +88,22 @@ TEST(DebugPanel, HidesWhatAPassNoLongerDrawsAndGoesWithItsLastDrawer) {
     RunFrames(2);
     EXPECT_FALSE(ui::DebugPanel::RootNode());
 }
+
+TEST(DebugPanel, ALabelTakesTheColourOfEachPass) {
+    const Ref<engine::Node> owner = engine::Node::Create("Owner");
+    Color colour{0, 1, 0};
+    const Action<> action{owner, [&colour] {
+                              ui::DebugPanel::Label("Memory", colour);
+                              ui::DebugPanel::Label("Plain");
+                          }};
+    ui::DebugPanel::Add(action);
+    RunFrames(2);
+    EXPECT_EQ(Item("Label 0")->GetComponent<ui::Label>()->GetColor().g, 1);
+    colour = {1, 0, 0};
+    RunFrames();
+    EXPECT_EQ(Item("Label 0")->GetComponent<ui::Label>()->GetColor().r, 1);
+    EXPECT_EQ(Item("Label 0")->GetComponent<ui::Label>()->GetColor().g, 0);
+    EXPECT_EQ(Item("Label 1")->GetComponent<ui::Label>()->GetColor().b, 1) << "a plain label is white";
+    ui::DebugPanel::Remove(action);
+    RunFrames();
+}

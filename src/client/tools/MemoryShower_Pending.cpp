@@ -1,6 +1,0 @@
-#include "client/tools/MemoryShower.h"
-#include "platform/base/NotBuilt.h"
-
-void MemoryShower::OnStarted() {
-    NotBuilt("MemoryShower::OnStarted");
-}
