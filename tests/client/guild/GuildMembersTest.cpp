@@ -7,6 +7,7 @@
 #include "client/guild/GuildMemberManageWindow.h"
 #include "client/guild/GuildOwner.h"
 #include "client/guild/members/GuildMemberRows.h"
+#include "client/guild/members/UI_ArmyGroup.h"
 #include "client/guild/members/UI_GuildMemberData.h"
 #include "client/guild/members/UI_Guild_Main_AssignArmyGroupWindow.h"
 #include "client/guild/members/UI_Guild_Main_AssignChiefWindow.h"
@@ -267,6 +268,26 @@ TEST_F(GuildMembers, TheChiefWindowListsEachGroupsChiefFirstAndClosesOnTheAnswer
     EXPECT_EQ(completed, 1);
     EXPECT_FALSE(window->GetNode()->IsActive());
     EXPECT_EQ(SysPluginGuild::GetGuildMemberData(chosen)->job, eGuildJob::R4);
+}
+
+TEST_F(GuildMembers, AnArmyGroupHoldsOneCardInItsChiefsPlace) {
+    const Ref<UI_ArmyGroup> section =
+        LoadPart("UI/Guild/ArmyGroupSection")->Clone(Host().GetNode())->Child<UI_ArmyGroup>(".");
+    section->SetUp();
+    const Ref<Node> empty = Node::Create("Empty"), chief = Node::Create("Chief"), member = Node::Create("Member");
+    section->SetEmptyMemberInfo(empty);
+    section->AddItem(member);
+    section->SetChiefMemberInfo(chief);
+    EXPECT_TRUE(section->IsItemExists(chief));
+    EXPECT_FALSE(section->IsItemExists(empty));
+    EXPECT_TRUE(section->IsItemExists(member));
+    const Ref<Node> again = Node::Create("Empty again");
+    section->SetEmptyMemberInfo(again);
+    EXPECT_FALSE(section->IsItemExists(chief));
+    EXPECT_EQ(section->ChiefPlace(), again);
+    driver.Wait(0.1);
+    EXPECT_FALSE(empty);
+    EXPECT_FALSE(chief);
 }
 
 TEST_F(GuildMembers, TheTimeSinceAMemberLeftIsInTheLargestWholeUnit) {
