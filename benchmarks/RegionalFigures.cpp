@@ -2,11 +2,16 @@
 #include <cmath>
 
 #include "Figure.h"
+#include "client/battle/PlayerBattleMain.h"
 #include "client/battle/regional/BattleInterface.h"
 #include "client/battle/regional/MainBattle.h"
 #include "client/battle/regional/hud/MainBattleUI.h"
+#include "client/core_bridge/CoreCalls.h"
 #include "client/core_bridge/facades/battle/SysPluginBattleNew.h"
 #include "client/hud/MainUIMgr.h"
+#include "client/mail/SysPluginMail.h"
+#include "client/mail/reports/BaseWarBattleReportPlayerMail.h"
+#include "client/mail/reports/BaseWarBattleReportReport.h"
 #include "driver/Driver.h"
 #include "platform/render/Graphics.h"
 #include "platform/render/Screen.h"
@@ -108,4 +113,31 @@ FIGURE_ONCE(RegionalStep, "regional.step_ms", 20) {
         total += std::chrono::duration<double, std::milli>(Clock::now() - start).count();
     }
     state.counters["regional.step_ms"] = total / static_cast<double>(state.iterations());
+}
+
+// From a base war's mail to the first frame of its replay: the scene and its HUD loaded, the fight's fleets filed.
+FIGURE_ONCE(RegionalLoad, "regional.load_ms", 1) {
+    Driver driver;
+    driver.Play("until HeliumPlant\nwait 2\ncore NeighbourLife 0\ncore WarReport 2\nuntil \"You have new mail.\"");
+    using MailType = SysPluginMail::MailType;
+    const int count = SysPluginMail::GetMailCount(MailType::BATTLE_REPORT);
+    const std::vector<int> newest = QueryList(&SysPluginMail::GetMailList, MailType::BATTLE_REPORT, count - 1, count);
+    const Shared<BaseWarBattleReportReport> report =
+        SysPluginMail::GetBaseWarBattleRReport(static_cast<uint32_t>(newest.at(0)));
+    const Shared<BaseWarBattleReportPlayerMail> mail =
+        SysPluginMail::GetBaseWarBattleReportPlayerMail(report->GetReportId(0));
+    double total = 0;
+    for (auto _ : state) {
+        const Clock::time_point start = Clock::now();
+        PlayerBattleMain::PlayPlayerMail(mail);
+        driver.WaitFor(
+            "the replay's first frame",
+            [] {
+                return MainBattle::instance && MainBattle::instance->bInited && MainBattleUI::Instance() &&
+                       !MainBattle::instance->GetFleetList().empty();
+            },
+            60);
+        total += std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+    }
+    state.counters["regional.load_ms"] = total / static_cast<double>(state.iterations());
 }

@@ -1,6 +1,7 @@
 #include "client/battle/regional/BattleReportBase.h"
 
 #include "client/battle/regional/BaseWarBattleReport.h"
+#include "client/battle/regional/records/ReportShip.h"
 #include "client/core_bridge/SysPlugin.h"
 #include "client/core_bridge/SysPluginPlayer.h"
 #include "client/core_bridge/facades/battle/SysPluginBattleSingle.h"
@@ -21,11 +22,12 @@ constexpr int kWhole = 10000;
 template <class Count, class Info>
 void AddShips(bool attacking, uint32_t mail, Count count, Info info, std::vector<int>& ids) {
     for (int i = 0; i < count(mail); ++i) {
-        const Maybe<BattleReport_ShipTypeInfo> ship = info(mail, i);
+        const Maybe<BattleReport_ShipTypeInfo> record = info(mail, i);
+        const Maybe<ReportShip> ship = record ? ReportShip::Read(*record) : Maybe<ReportShip>();
         if (!ship) continue;
-        const int unit = SysPluginBattleSingle::AddUnitByID(attacking, ship->DataID, true, 0, 0, kWhole, kWhole);
-        for (std::size_t slot = 0; slot < ship->ModuleDataId.size() && ship->ModuleDataId[slot] != 0; ++slot) {
-            SysPluginBattleSingle::AddWeaponByID(unit, ship->ModuleDataId[slot], static_cast<int>(slot));
+        const int unit = SysPluginBattleSingle::AddUnitByID(attacking, ship->design, true, 0, 0, kWhole, kWhole);
+        for (const ReportShip::Module& module : ship->modules) {
+            SysPluginBattleSingle::AddWeaponByID(unit, module.id, module.slot);
         }
         ids.push_back(unit);
     }

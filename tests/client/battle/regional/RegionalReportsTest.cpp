@@ -9,6 +9,7 @@
 #include "client/battle/regional/MainBattle.h"
 #include "client/battle/regional/modes/ReportLoader.h"
 #include "client/battle/regional/modes/ReportRunModes.h"
+#include "client/battle/regional/records/ReportShip.h"
 #include "client/core_bridge/CoreCalls.h"
 #include "client/core_bridge/SysPlugin.h"
 #include "client/core_bridge/SysPluginPlayer.h"
@@ -101,6 +102,36 @@ TEST(ReportRecords, TheFriendOfAReplayedFleetFollowsTheViewersSide) {
     EXPECT_EQ(ReportBaseFriendType(0), FriendType::Ally);
     EXPECT_EQ(ReportBaseFriendType(1), FriendType::Enemy);
     EXPECT_EQ(TroopServerId(3, 7), 307);
+}
+
+TEST(ReportRecords, AReportShipCarriesItsModulesUpToTheFirstEmptySlotAndNoDesignIsNoShip) {
+    struct Case {
+        uint16_t design;
+        std::vector<uint16_t> modules;
+        std::vector<int> expected;
+    };
+    for (const Case& c : {Case{1001, {1001, 2001, 3001}, {1001, 2001, 3001}}, Case{1001, {1001, 0, 3001}, {1001}},
+                          Case{1001, {}, {}}, Case{1001, {1, 2, 3, 4, 5, 6, 7}, {1, 2, 3, 4, 5, 6, 7}}}) {
+        BattleReport_ShipTypeInfo record;
+        record.DataID = c.design;
+        record.Quality = 3;
+        for (std::size_t i = 0; i < c.modules.size(); ++i) {
+            record.ModuleDataId.at(i) = c.modules[i];
+            record.ModuleQuality.at(i) = static_cast<uint8_t>(10 + i);
+        }
+        const Maybe<ReportShip> ship = ReportShip::Read(record);
+        ASSERT_TRUE(ship);
+        EXPECT_EQ(ship->quality, 3);
+        std::vector<int> ids;
+        for (const ReportShip::Module& module : ship->modules) {
+            ids.push_back(module.id);
+            EXPECT_EQ(module.quality, 10 + module.slot);
+        }
+        EXPECT_EQ(ids, c.expected);
+    }
+    BattleReport_ShipTypeInfo foreign;
+    foreign.ModuleDataId.at(0) = 1001;
+    EXPECT_FALSE(ReportShip::Read(foreign));
 }
 
 TEST_F(RegionalReports, ABattleRecordListsItsMailAndTheViewersSide) {

@@ -7,6 +7,7 @@
 #include "client/battle/regional/MainBattle.h"
 #include "client/battle/regional/modes/ReportLoader.h"
 #include "client/battle/regional/objects/SpaceStation.h"
+#include "client/battle/regional/records/ReportShip.h"
 #include "client/core_bridge/Debuger.h"
 #include "client/core_bridge/Msg.h"
 #include "client/core_bridge/SysPlugin.h"
@@ -424,23 +425,24 @@ void PlayerPlunderRunning::SetShips(const BattleReportBase& report, bool isOur, 
     SysPluginBattleNew::GetPveBattleShipBornPos(isAtk, kPlunderSection, 1, shipNum, xs, ys);
     Shared<CreateFleetData> fleet;
     for (int i = 0; i < shipNum; ++i) {
-        const Maybe<BattleReport_ShipTypeInfo> ship = source == 0 ? SysPluginMail::GetBattleReportAtkShipInfo(mailId, i)
-                                                      : source == 1
-                                                          ? SysPluginMail::GetBattleReportRallyMemberShipInfo(mailId, i)
-                                                          : SysPluginMail::GetBattleReportDefShipInfo(mailId, i);
-        // A count that runs past the ships the core holds loads the ships there are.
+        const Maybe<BattleReport_ShipTypeInfo> record =
+            source == 0   ? SysPluginMail::GetBattleReportAtkShipInfo(mailId, i)
+            : source == 1 ? SysPluginMail::GetBattleReportRallyMemberShipInfo(mailId, i)
+                          : SysPluginMail::GetBattleReportDefShipInfo(mailId, i);
+        // A count that runs past the ships the core holds, or a record of no design, loads the ships there are.
+        const Maybe<ReportShip> ship = record ? ReportShip::Read(*record) : Maybe<ReportShip>();
         if (!ship) continue;
         const auto at = static_cast<std::size_t>(i);
         int x = at < xs.size() ? xs[at] : 0, y = at < ys.size() ? ys[at] : 0;
         report.GetShipPos(isAtk, i, x, y);
-        const int unit = SysPluginBattleNew::AddUnitByID(isOur, ship->DataID, ship->Quality, true, x, y, fleetId, 0,
+        const int unit = SysPluginBattleNew::AddUnitByID(isOur, ship->design, ship->quality, true, x, y, fleetId, 0,
                                                          kWhole, kWhole, 0, 0, 0, 0, 0, 0, 0, 0);
         if (unit == 0) continue;
         SysPluginBattleNew::SetUnitPlayerID(unit, playerId);
         SysPluginBattleNew::SetUnitPolicy(unit, report.GetTroopPolicy(isAtk));
         if (!fleet) {
             fleet = BattleInterface::AddFleet(0, isAtk ? CampType::Attack : CampType::Defend, friendType, fleetId,
-                                              MakeCell(x, y), unit, ship->DataID);
+                                              MakeCell(x, y), unit, ship->design);
             ExistFleetID.push_back(fleetId);
             if (fleet) fleet->fleetName = isAtk ? report.AtkTroopName() : report.DefTroopName();
             for (int c = 0; c < SysPluginMail::GetBattleReportCaptainCount(isAtk, mailId); ++c) {
@@ -449,11 +451,10 @@ void PlayerPlunderRunning::SetShips(const BattleReportBase& report, bool isOur, 
                 if (fleet) fleet->listCaptainID.push_back(static_cast<uint64_t>(captain));
             }
         } else {
-            BattleInterface::AddShipDataToFleetData(0, fleetId, unit, ship->DataID, MakeCell(x, y), fleet);
+            BattleInterface::AddShipDataToFleetData(0, fleetId, unit, ship->design, MakeCell(x, y), fleet);
         }
-        for (std::size_t slot = 0; slot < ship->ModuleDataId.size() && ship->ModuleDataId[slot] != 0; ++slot) {
-            SysPluginBattleNew::AddWeaponByID(unit, ship->ModuleDataId[slot], ship->ModuleQuality.at(slot),
-                                              static_cast<int>(slot));
+        for (const ReportShip::Module& module : ship->modules) {
+            SysPluginBattleNew::AddWeaponByID(unit, module.id, module.quality, module.slot);
         }
     }
 }
