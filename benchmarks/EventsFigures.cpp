@@ -2,8 +2,11 @@
 
 #include "Figure.h"
 #include "client/events/ActivityMgr.h"
+#include "client/events/UI_RazeruRera.h"
+#include "client/events/season_pass/SeasonPassPages.h"
 #include "client/events/special/UI_SV_Activity.h"
 #include "client/events/special/UI_SV_Activity_Ranking.h"
+#include "client/hud/MainUIMgr.h"
 #include "client/startup/flow/FlowMgr.h"
 #include "client/ui/widgets/lists/InfiniteScrollView.h"
 #include "driver/Driver.h"
@@ -70,4 +73,35 @@ FIGURE_ONCE(RankingPage, "ranking.page", 20) {
         total += Since(start);
     }
     state.counters["ranking.page_ms"] = total / static_cast<double>(state.iterations());
+}
+
+// From the tap on the HUD's season pass button to the first frame of the rewards page, in a season of 60 levels at
+// level 40: the window, its challenges page, then the rewards page with its columns filled and scrolled to the level.
+FIGURE_ONCE(PassOpen, "pass.open", 20) {
+    Driver driver;
+    // The second season, of 60 levels, and the points of level 40.
+    driver.Play(
+        "until \"MainUI Root\"\nwait 21d\nwait 2\ntap-if \"NoviceRewards > TitleBg01 > CloseBtn\"\n"
+        "core Give 240 41000\nwait 1");
+    double total = 0;
+    uint32_t level = 0;
+    size_t levels = 0;
+    for (auto _ : state) {
+        const Clock::time_point start = Clock::now();
+        MainUIMgr::instance->ShowRazeruRera();
+        while (!UI_RazeruRera::instance || !UI_RazeruRera::instance->ChallengePage() ||
+               !UI_RazeruRera::instance->ChallengePage()->IsOpen())
+            driver.Frames();
+        UI_RazeruRera::instance->SetSubPage(1);
+        driver.Frames();
+        total += Since(start);
+        level = UI_RazeruRera::instance->m_CurLv;
+        levels = UI_RazeruRera::instance->m_RewardDataList.size();
+        FlowMgr::instance->CloseAllUI(true);
+        while (UI_RazeruRera::instance) driver.Frames();
+        driver.Frames(5);
+    }
+    state.counters["pass.open_ms"] = total / static_cast<double>(state.iterations());
+    state.counters["pass.open_level"] = level;
+    state.counters["pass.open_levels"] = static_cast<double>(levels);
 }

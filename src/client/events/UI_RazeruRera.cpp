@@ -334,6 +334,12 @@ void UI_RazeruRera::OnCallBackBuyRazeruRera(int result, int, int) {
     if (m_CurPageIdx == kRewards && m_UI_GP_SeasonReward) m_UI_GP_SeasonReward->RefreshCurRewaid();
 }
 
+void UI_RazeruRera::OnPassGranted() {
+    RefreshRedPoint();
+    RefreshPurchaseBtn();
+    if (m_CurPageIdx == kRewards && m_UI_GP_SeasonReward) m_UI_GP_SeasonReward->RefreshCurRewaid();
+}
+
 void UI_RazeruRera::ShowBigPrizeInfo() {
     if (!SysPluginMall::GetDropGroupData(BigPrizeData.Reward_1)) return;
     if (!PopWindowManager::instance || !PopWindowManager::instance->hintWindow) return;

@@ -67,6 +67,8 @@ public:
     void OnGooglePaymentFinish(const std::string& result);
     void OnCallBackBuyRazeruRera(int result, int goodsID, int dropId);
     void ShowBigPrizeInfo();
+    /// The core's notice that the pass is held: the purchase area and the paid track are drawn again.
+    void OnPassGranted();
 
     /// The level that `score` reaches: that of the last row in order whose target it reaches, 0 below the first.
     static uint32_t LevelOf(uint32_t score, const std::vector<Designer_RazeruReraData>& rows);

@@ -10,7 +10,7 @@ REGISTER_FACADE(SyspluginRazeruRera, RazeruRera);
 
 namespace {
 
-constexpr int kNewSeason = 1;
+constexpr int kNewSeason = 1, kPassBought = 2;
 constexpr int kPaidTrack = 1;
 constexpr int kUsualQuestCapacity = 100;
 
@@ -35,6 +35,8 @@ std::vector<int> SyspluginRazeruRera::GetRazeruReraUnopenQuests() {
 void SyspluginRazeruRera::OnRazeruReraUpdateNotify(int aResult) {
     engine::Log::Info("OnRazeruReraUpdateNotify: Result = {}", aResult);
     const Ref<UI_RazeruRera> window = UI_RazeruRera::instance;
+    // The window thanked the player when the store took the payment; the paid track opens when the core grants it.
+    if (aResult == kPassBought && window) return window->OnPassGranted();
     if (aResult != kNewSeason || !MainUIMgr::instance || !window) return;
     window->SetUpWindowTitleCode();
     MainUIMgr::instance->ShowGP_ChangeSeasonEffect(window->WindowTitleCode);
