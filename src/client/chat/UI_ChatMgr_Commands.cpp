@@ -24,6 +24,7 @@
 #include "client/tools/TestManager.h"
 #include "client/tools/cases/TestBuildingUpgrade.h"
 #include "client/ui/foundation/text/Format.h"
+#include "platform/base/Console.h"
 #include "platform/base/DateTime.h"
 #include "platform/base/Format.h"
 #include "platform/base/Log.h"
@@ -179,6 +180,15 @@ bool UI_ChatMgr::TryCommand(const std::string& text) {
          }},
     };
     const Command debugOnly[] = {
+        // "!console,addchallenge 2 5": a line for the command console; what it prints comes back as a chat line.
+        {"!console",
+         [&] {
+             const std::size_t comma = text.find(',');
+             const std::string printed =
+                 engine::Console::Run(comma == std::string::npos ? "help" : text.substr(comma + 1));
+             if (!printed.empty()) answer(printed);
+             return Input::Emptied;
+         }},
         {"!debug",
          [&] {
              if (parts.Count() >= 2 && LinkSystem::instance) {

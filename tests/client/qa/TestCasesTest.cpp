@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
 #include "client/core_bridge/PlayerData.h"
+#include "client/core_bridge/facades/economy/SyspluginQuest.h"
 #include "client/core_bridge/facades/home/SysPluginHome.h"
 #include "client/core_bridge/facades/home/SysPluginResource.h"
 #include "client/tools/TestManager.h"
 #include "client/tools/cases/TestAutoBattle.h"
 #include "client/tools/cases/TestBuildingUpgrade.h"
 #include "core_api/enums/BuildType.h"
+#include "platform/base/Console.h"
 #include "support/CoreTest.h"
 
 namespace {
@@ -101,6 +103,33 @@ TEST_F(Cases, TheActionPointItemsGiveTheirPoints) {
         Step(5);
         EXPECT_EQ(PlayerData::GetActionPoint(), points) << item;
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The console's quest commands reach the core's developer counter; the challenge list's third quest grows by one for
+// an amount of 0 and of -5 alike.
+TEST_F(Cases, TheConsoleRaisesAChallengeCounterAndRefusesBadArguments) {
+    CallOffline("Developer", {"on"});
+    int count = 0;
+    const std::vector<int> challenges = SyspluginQuest::GetChallenge(count, 100);
+    if (count < 3) GTEST_SKIP() << "the tables have fewer than three challenges";
+    const int id = challenges.at(2);
+    const auto progress = [id] {
+        return SyspluginQuest::GetQuestInfo(id) ? SyspluginQuest::GetQuestInfo(id)->m_Count : -1;
+    };
+    const int before = progress();
+    EXPECT_EQ(engine::Console::Run("addchallenge 2 0"), "");
+    Step(3);
+    EXPECT_EQ(engine::Console::Run("addchallenge 2 -5"), "");
+    Step(3);
+    EXPECT_EQ(progress(), before + 2);
+    EXPECT_NE(engine::Console::Run("addchallenge x 1").find("error: addchallenge: \"x\" is not a number"),
+              std::string::npos);
+    EXPECT_NE(engine::Console::Run("addchallenge 9999 1").find("error:"), std::string::npos);
+    EXPECT_NE(engine::Console::Run("addHistory").find("error:"), std::string::npos);
 }
 
 }  // namespace
