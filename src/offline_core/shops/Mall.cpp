@@ -35,9 +35,18 @@ OFFLINE_DOMAIN(Mall, Stage::Progress);
 std::vector<int> Mall::Packs(int sellType) const {
     std::vector<int> ids;
     for (const MallCashPackData& pack : packTable) {
-        if (pack.m_SellType == sellType && IsUnlocked(pack)) ids.push_back(pack.m_ID);
+        if (pack.m_SellType == sellType && IsUnlocked(pack) && IsChainAt(pack)) ids.push_back(pack.m_ID);
     }
     return ids;
+}
+
+// A key-point offer waits until the one before it in its chain is bought, and leaves the list once it is bought.
+bool Mall::IsChainAt(const MallCashPackData& pack) const {
+    if (pack.m_SellType != MallCashPackData::KEY_POINT_OFFER) return true;
+    if (IsSoldOut(pack.m_ID)) return false;
+    const MallCashPackData* before =
+        packTable.FindIf([&](const MallCashPackData& row) { return row.m_NextCashPack == pack.m_ID; });
+    return !before || IsSoldOut(before->m_ID);
 }
 
 Time Mall::Expiry(int packId) const {

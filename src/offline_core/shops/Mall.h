@@ -87,6 +87,7 @@ public:
 
 private:
     Result CheckOnSale(int packId) const;
+    bool IsChainAt(const MallCashPackData& pack) const;
     const TriggeredBox* BoxOf(int packId) const;
     void Hand(const MallCashPackData& pack);
     void ExtendCard(int packId);

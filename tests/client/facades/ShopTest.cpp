@@ -18,6 +18,7 @@
 #include "core_api/enums/StoreType.h"
 #include "core_api/records/HomeRecords.h"
 #include "core_api/records/ItemRecords.h"
+#include "core_api/records/MallRecords.h"
 #include "core_api/records/TradeRecords.h"
 #include "support/CoreTest.h"
 
@@ -235,6 +236,27 @@ TEST_F(Shops, BothMallAnswersReachTheLaterCaller) {
     EXPECT_EQ(Held(kCredits), 400);
     Skip(kDay);
     EXPECT_FALSE(SysPluginMall::GetIsSoldOut(kDailyPack));
+}
+
+TEST_F(Shops, AKeyPointChainOffersOnePackAtATimeUntilTheLastIsBought) {
+    const auto listed = [] {
+        int count = 0;
+        std::vector<int> ids, expiries;
+        SysPluginMall::GetGoodsData(MallCashPackData::KEY_POINT_OFFER, count, ids, expiries);
+        for (const int expiry : expiries) EXPECT_GT(expiry, SysPlugin::GetServerTime());
+        return ids;
+    };
+    EXPECT_THAT(listed(), ElementsAre(8600));
+    EXPECT_FALSE(SysPluginMall::GetIsLastMallCashPackId(8600));
+    PayFor(8600);
+    EXPECT_TRUE(SysPluginMall::GetIsSoldOut(8600));
+    EXPECT_THAT(listed(), ElementsAre(8601));
+    PayFor(8601);
+    PayFor(8602);
+    EXPECT_TRUE(SysPluginMall::GetIsLastMallCashPackId(8602));
+    EXPECT_THAT(listed(), IsEmpty());
+    // A bought offer cannot be ordered again.
+    EXPECT_EQ(Answer([](auto answer) { core_api::GamePlayer_BuySDK(8601, answer); }), kSoldOut);
 }
 
 TEST_F(Shops, AMonthCardTakesMoneyAndPaysEachDayUntilItEnds) {

@@ -82,6 +82,9 @@ TEST_F(CashShopMgr, ProductsComeInTheirPacksOrderAndTheGroupLookUpReachesNineAbo
     EXPECT_EQ(Mgr().GetCurrItemInfoBySellTypeAndGroupID(kGemStore, 8392)->m_MallCashPackDataID, 8401);
     EXPECT_EQ(Mgr().GetCurrItemInfoBySellTypeAndGroupID(kGemStore, 8391), nullptr);
     EXPECT_EQ(Mgr().GetItemInfoListBySellType(ShopInfoEnums::DAILY_OFFER), nullptr);
+    // Packs priced in credits, or free, are not the cash shop's.
+    GetMall(ShopInfoEnums::DAILY_OFFER, false, 1);
+    EXPECT_THAT(*Mgr().GetItemInfoListBySellType(ShopInfoEnums::DAILY_OFFER), testing::IsEmpty());
     Mgr().ClearItemInfoMap();
     EXPECT_EQ(Mgr().GetItemInfoListBySellType(kGemStore), nullptr);
 }

@@ -8,6 +8,7 @@
 #include "client/shop/cash_shop/UIShopInfoMainPage.h"
 #include "client/shop/cash_shop/UIShopInfoProductItem.h"
 #include "client/shop/cash_shop/UIShopInfoSubPageFirstTopUp.h"
+#include "client/shop/cash_shop/UIShopInfoSubPageKeypoint.h"
 #include "client/shop/cash_shop/UIShopInfoSubPageNormal.h"
 #include "client/shop/cash_shop/UIShopInfoSubPageSuperValueBundle.h"
 #include "client/ui/widgets/buttons/UniversalButton.h"
@@ -41,9 +42,11 @@ protected:
     static int Credits() { return SysPlugin::instance->Resource->GetResourceValue(ResourceType::CREDIT); }
 };
 
-TEST_F(CashShopWindow, TheFirstTopUpLeadsTheTabsUntilItsRewardIsTakenAndTheGemPlusOpensTheGemStore) {
+TEST_F(CashShopWindow, TheFirstTopUpFollowsTheKeyPointOffersUntilItsRewardIsTakenAndTheGemPlusOpensTheGemStore) {
     const Ref<UIShopInfoMainPage> page = Open();
-    EXPECT_THAT(page->TabClasses(), ElementsAre(7, 1, 2, 3, 4, 8));
+    // The daily offers are priced in credits, so the cash shop leaves them to the older mall.
+    EXPECT_THAT(page->TabClasses(), ElementsAre(11, 7, 2, 3, 4, 8));
+    driver.Play("tap \"TabRightScrollView > First Top-up\"\n wait 1");
     const Ref<UIShopInfoSubPageFirstTopUp> firstTopUp = page->SubPageFirstTopUp();
     ASSERT_TRUE(firstTopUp);
     EXPECT_TRUE(firstTopUp->GetNode()->IsActive());
@@ -93,15 +96,64 @@ TEST_F(CashShopWindow, ABoughtGemPackIsDeliveredThroughTheStoreAndTheButtonComes
     driver.Wait(1);
 }
 
-TEST_F(CashShopWindow, APackWithoutAStorePriceSaysSoOnceAndOffersTheDialogOnTap) {
-    Open(ShopInfoEnums::DAILY_OFFER);
+TEST_F(CashShopWindow, AKeyPointOfferMovesAlongItsChainWhenBoughtAndRetiresWhenItsTimeIsUp) {
+    const Ref<UIShopInfoMainPage> page = Open();
+    const Ref<UIShopInfoSubPageKeypoint> offer = page->SubPageKeypoint();
+    ASSERT_TRUE(offer);
+    EXPECT_TRUE(offer->GetNode()->IsActive());
+    EXPECT_EQ(offer->PackId(), 8600);
+    EXPECT_GT(offer->TimeLeft(), 0);
+    // The gift first, then the three items of the drop group.
+    EXPECT_EQ(offer->IconCount(), 4);
+    driver.Play(R"(
+        expect "ShopInfoSubPageKeypoint > TitleLabel" "Commander's Start"
+        expect "ShopInfoSubPageKeypoint > GemCountLabel" "300"
+        absent "ShopInfoSubPageKeypoint > DiscountLabel"
+        expect "ShopInfoSubPageKeypoint > PurchaseBtn > UniversalButton" "$0.99"
+    )");
+
+    const int before = Credits();
+    offer->OnClickPurchaseBtn();
+    EXPECT_EQ(offer->PurchaseButton()->GetStatus(), ButtonEnum::GRAY);
+    driver.Play(R"(
+        expect "Bought Commander's Start."
+        wait 1.5
+        expect "ShopInfoSubPageKeypoint > TitleLabel" "Commander's Rise"
+        expect "ShopInfoSubPageKeypoint > DiscountLabel" "15%"
+        expect "ShopInfoSubPageKeypoint > PurchaseBtn > UniversalButton" "$9.99"
+    )");
+    EXPECT_EQ(Credits(), before + 300);
+    EXPECT_EQ(offer->PackId(), 8601);
+    EXPECT_EQ(offer->PurchaseButton()->GetStatus(), ButtonEnum::GREEN);
+    EXPECT_EQ(ShopInfoMgr::Instance().g_CurrBuyingMallCashPackDataID(), 0);
+
+    // An offer whose time is up hides its page and its tab, and the shop goes to the bundles.
+    offer->m_ExpiredTime = 0;
+    driver.Wait(1);
+    EXPECT_FALSE(offer->GetNode()->IsActive());
+    ASSERT_TRUE(page->SubPageSuperValueBundle());
+    EXPECT_TRUE(page->SubPageSuperValueBundle()->GetNode()->IsActive());
+}
+
+/// The store knows every product but the smallest pack of credits.
+class UnpricedStore : public CashShopWindow {
+protected:
+    void SetUp() override {
+        engine::WriteFile(engine::DataFolder() / "publisher.json",
+                          R"({"store": {"items": [{"id": 9002, "title": "Sack of credits", "price": 4.99}]}})");
+        CashShopWindow::SetUp();
+    }
+};
+
+TEST_F(UnpricedStore, APackWithoutAStorePriceSaysSoOnceAndOffersTheDialogOnTap) {
+    Open(kGemStore);
     driver.Play(R"(
         expect "Purchases are not possible at the moment."
         expect "ItemBuyBtn > UniversalButton" "No price"
         tap OK
         absent "Purchases are not possible at the moment."
         tap "Special Offers"
-        tap "Daily Offers"
+        tap "TabRightScrollView > Top Up"
         wait 1
         absent "Purchases are not possible at the moment."
         tap "ItemBuyBtn > UniversalButton"

@@ -53,6 +53,12 @@ void SortBySequence(std::vector<T>& list, int T::* id) {
     });
 }
 
+// The cash shop sells for real money only; packs priced in credits, or free, are the older mall's.
+bool IsSoldForMoney(int packId) {
+    const Maybe<MallCashPackData> pack = SysPluginMall::GetMallCashPackData(packId);
+    return pack && SysPluginMall::GetCashData(pack->m_CashDataID).m_CashID != 0;
+}
+
 bool IsQuestDoneOrAbsent(int questID) {
     const Maybe<QuestInfo> quest = SyspluginQuest::GetQuestInfo(questID);
     return !quest || quest->m_State == kQuestComplete;
@@ -182,6 +188,7 @@ ShopInfoMgr::ItemList ShopInfoMgr::GetProductsBySellType(int sellType) {
     for (int i = 0; i < std::min<int>(count, std::ssize(ids)); ++i) {
         const int expiry = expiries.at(i);
         if (expiry > 0 && expiry < now) continue;
+        if (!IsSoldForMoney(ids.at(i))) continue;
         engine::Log::Debug("Product {}: pack {}, expiry {}", i, ids.at(i), expiry);
         list.push_back({.m_MallCashPackDataID = ids.at(i), .m_ExpiredTime = expiry});
     }

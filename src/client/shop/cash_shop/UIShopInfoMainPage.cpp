@@ -12,6 +12,7 @@
 #include "client/publisher_sdk/VYXGameSDK.h"
 #include "client/shop/cash_shop/ShopParts.h"
 #include "client/shop/cash_shop/UIShopInfoSubPageFirstTopUp.h"
+#include "client/shop/cash_shop/UIShopInfoSubPageKeypoint.h"
 #include "client/shop/cash_shop/UIShopInfoSubPageNormal.h"
 #include "client/shop/cash_shop/UIShopInfoSubPageSuperValueBundle.h"
 #include "client/shop/older_mall/UI_ShopMgr.h"
@@ -123,6 +124,7 @@ void UIShopInfoMainPage::InitRightArea() {
     if (!m_SubPageFirstTopUpPrefabObj) m_SubPageFirstTopUpPrefabObj = LoadPart(SUB_PAGE_FIRST_TOP_UP_PREFAB_PATH);
     if (!m_SubPageSuperValueBundlePrefabObj)
         m_SubPageSuperValueBundlePrefabObj = LoadPart(SUB_PAGE_SUPER_VALUE_BUNDLE_PREFAB_PATH);
+    if (!m_SubPageKeypointPrefabObj) m_SubPageKeypointPrefabObj = LoadPart(SUB_PAGE_KEYPOINT_PREFAB_PATH);
     FindOnce(m_RightAreaObj, GetNode(), "RightArea");
 }
 
@@ -213,6 +215,7 @@ void UIShopInfoMainPage::HideAllSubPages() {
     ShowIfPresent(m_SubPageNormalObj, false);
     ShowIfPresent(m_SubPageFirstTopUpObj, false);
     ShowIfPresent(m_SubPageSuperValueBundleObj, false);
+    ShowIfPresent(m_SubPageKeypointObj, false);
 }
 
 template <class Page>
@@ -226,9 +229,26 @@ Ref<Page> UIShopInfoMainPage::MakeSubPage(Ref<Page>& page, Ref<Node>& pageObj, c
     return page;
 }
 
-void UIShopInfoMainPage::SwitchSubPageBySellType(int sellType, int, int) {
+void UIShopInfoMainPage::SwitchSubPageBySellType(int sellType, int mallCashPackDataID, int expiredTime) {
     HideAllSubPages();
     switch (sellType) {
+        case ShopInfoEnums::KEYPOINT: {
+            const bool fresh = !m_SubPageKeypoint;
+            const Ref<UIShopInfoSubPageKeypoint> page =
+                MakeSubPage(m_SubPageKeypoint, m_SubPageKeypointObj, m_SubPageKeypointPrefabObj);
+            if (!page || mallCashPackDataID < 1) break;
+            if (fresh) {
+                page->OnHideTabRightItemCallback = {this, &UIShopInfoMainPage::HideTabRightItem};
+                page->OnDetectSellTypeCallback = {this, &UIShopInfoMainPage::DetectSellType};
+            }
+            page->OnReflashResouceCount = {this, &UIShopInfoMainPage::ReflashResourceCount};
+            page->SetCurrMallCashPackDataID(mallCashPackDataID);
+            page->m_ExpiredTime = expiredTime;
+            page->SetCurrSellType(ShopInfoEnums::KEYPOINT);
+            page->RefreshShop();
+            m_SubPageKeypointObj->SetActive(true);
+            break;
+        }
         case ShopInfoEnums::DAILY_OFFER:
         case ShopInfoEnums::SPECIAL_OFFER:
         case ShopInfoEnums::MONTH_CARD:

@@ -15,6 +15,7 @@ class UITabRightScrollView;
 class UIShopInfoSubPageNormal;
 class UIShopInfoSubPageFirstTopUp;
 class UIShopInfoSubPageSuperValueBundle;
+class UIShopInfoSubPageKeypoint;
 
 /// The cash shop's page: its title bar, the player's gems, the customer service, the tabs down the left and the
 /// sub-page of the chosen tab on the right. Sub-pages are made from their templates the first time they are chosen.
@@ -24,6 +25,7 @@ public:
     static constexpr std::string_view SUB_PAGE_FIRST_TOP_UP_PREFAB_PATH = "UI/ShopInfo/ShopInfoSubPageFirstTopUp";
     static constexpr std::string_view SUB_PAGE_SUPER_VALUE_BUNDLE_PREFAB_PATH =
         "UI/ShopInfo/ShopInfoSubPageSuperValueBundle";
+    static constexpr std::string_view SUB_PAGE_KEYPOINT_PREFAB_PATH = "UI/ShopInfo/ShopInfoSubPageKeypoint";
 
     void SetUp();
     /// Asks the mall again and rebuilds the tabs; with a sell type, that tab is chosen.
@@ -45,6 +47,7 @@ public:
     Ref<UIShopInfoSubPageNormal> SubPageNormal() const { return m_SubPageNormal; }
     Ref<UIShopInfoSubPageFirstTopUp> SubPageFirstTopUp() const { return m_SubPageFirstTopUp; }
     Ref<UIShopInfoSubPageSuperValueBundle> SubPageSuperValueBundle() const { return m_SubPageSuperValueBundle; }
+    Ref<UIShopInfoSubPageKeypoint> SubPageKeypoint() const { return m_SubPageKeypoint; }
     Ref<UITabRightScrollView> TabList() const { return m_TabRightScrollView; }
     int TabCount() const { return m_TotalTabRightItemsCount; }
     const std::vector<int>& TabClasses() const { return m_SellTypeArr; }
@@ -59,7 +62,8 @@ private:
     template <class Page>
     Ref<Page> MakeSubPage(Ref<Page>& page, Ref<Node>& pageObj, const Ref<Node>& prefab);
 
-    Ref<Node> m_SubPageNormalPrefabObj, m_SubPageFirstTopUpPrefabObj, m_SubPageSuperValueBundlePrefabObj;
+    Ref<Node> m_SubPageNormalPrefabObj, m_SubPageFirstTopUpPrefabObj, m_SubPageSuperValueBundlePrefabObj,
+        m_SubPageKeypointPrefabObj;
     Ref<UI_TitleController> m_TitleCtrl;
     Ref<Node> m_ResGemObj, m_ResDiamondObj;
     Ref<ui::Label> m_ResGemCountLabel, m_ResDiamondCountLabel;
@@ -67,10 +71,11 @@ private:
     Ref<ui::Label> m_ServiceLabel;
     Ref<UITabRightScrollView> m_TabRightScrollView;
     Ref<Node> m_RightAreaObj;
-    Ref<Node> m_SubPageNormalObj, m_SubPageFirstTopUpObj, m_SubPageSuperValueBundleObj;
+    Ref<Node> m_SubPageNormalObj, m_SubPageFirstTopUpObj, m_SubPageSuperValueBundleObj, m_SubPageKeypointObj;
     Ref<UIShopInfoSubPageNormal> m_SubPageNormal;
     Ref<UIShopInfoSubPageFirstTopUp> m_SubPageFirstTopUp;
     Ref<UIShopInfoSubPageSuperValueBundle> m_SubPageSuperValueBundle;
+    Ref<UIShopInfoSubPageKeypoint> m_SubPageKeypoint;
     std::vector<int> m_SellTypeArr, m_IndexArr, m_ExpiredTimeArr;
     std::vector<std::string> m_TitleArr;
     std::vector<UITabRightItem::ClickCallback> m_CallbackArr;
