@@ -1,0 +1,36 @@
+#include "client/captains/recruit/EndLotteryAnim_Crest.h"
+
+#include "client/captains/recruit/StartLotteryAnim_Crest.h"
+#include "client/captains/recruit/UI_SV_CrestLottery.h"
+#include "client/startup/flow/FlowMgr.h"
+#include "client/startup/flow/Scenes.h"
+#include "client/ui/foundation/text/Format.h"
+#include "client/ui/widgets/Parts.h"
+#include "platform/scene/ComponentType.h"
+#include "platform/ui/Listener.h"
+
+REGISTER_COMPONENT(EndLotteryAnim_Crest);
+
+namespace {
+
+constexpr TextId kContinue{100006029};
+
+}  // namespace
+
+void EndLotteryAnim_Crest::SetUp() {
+    SetTextAt(GetNode(), "LabelContinue", Format::GetTextData(kContinue));
+    if (const Ref<Node> button = Find("Btn")) ui::Listen(button).click = {this, &EndLotteryAnim_Crest::GetClick};
+    GetNode()->SetActive(false);
+}
+
+void EndLotteryAnim_Crest::EnableEndLotteryAnim() {
+    GetNode()->SetActive(true);
+}
+
+void EndLotteryAnim_Crest::GetClick() {
+    const Ref<Node> list = GetNode()->Parent() ? GetNode()->Parent()->Find("StartLotteryAnim_Crest") : nullptr;
+    const Ref<StartLotteryAnim_Crest> start = list ? list->GetComponent<StartLotteryAnim_Crest>() : nullptr;
+    if (start && start->isPlayingList()) return;
+    if (const Ref<UI_SV_CrestLottery> window = UI_SV_CrestLottery::Instance()) window->GetNode()->SetActive(true);
+    if (FlowMgr::instance) FlowMgr::instance->UnLoadScene(Scene::LotteryAnim);
+}

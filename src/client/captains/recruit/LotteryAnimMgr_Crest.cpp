@@ -1,0 +1,38 @@
+#include "client/captains/recruit/LotteryAnimMgr_Crest.h"
+
+#include "client/captains/recruit/EndLotteryAnim_Crest.h"
+#include "client/captains/recruit/SpecialRewardAnim_Crest.h"
+#include "client/captains/recruit/StartLotteryAnim_Crest.h"
+#include "client/ui/foundation/text/Format.h"
+#include "client/ui/widgets/Parts.h"
+#include "platform/scene/ComponentType.h"
+#include "platform/ui/Panel.h"
+
+REGISTER_COMPONENT(LotteryAnimMgr_Crest);
+
+namespace {
+
+constexpr TextId kTitle{100006032};
+
+}  // namespace
+
+void LotteryAnimMgr_Crest::SetUp() {
+    startLotteryAnim_ = Child("StartLotteryAnim_Crest")->GetOrAddComponent<StartLotteryAnim_Crest>();
+    startLotteryAnim_->SetUp();
+    specialRewardAnim_ = Child("SpecialRewardAnim_Crest")->GetOrAddComponent<SpecialRewardAnim_Crest>();
+    specialRewardAnim_->SetUp();
+    endLotteryAnim_ = Child("EndLotteryAnim_Crest")->GetOrAddComponent<EndLotteryAnim_Crest>();
+    endLotteryAnim_->SetUp();
+    startLotteryAnim_->SetComplete({endLotteryAnim_, &EndLotteryAnim_Crest::EnableEndLotteryAnim});
+    startLotteryAnim_->SetPlayHero({specialRewardAnim_, &SpecialRewardAnim_Crest::PlayHero});
+    specialRewardAnim_->SetEndPlay({startLotteryAnim_, &StartLotteryAnim_Crest::ReturnToList});
+    // The title bar stays over the captain's stage.
+    const Ref<ui::Panel> top = Find<ui::Panel>("StaticTop");
+    const Ref<ui::Panel> stage = specialRewardAnim_->GetComponent<ui::Panel>();
+    if (top && stage) top->SetDepth(stage->Depth() + 1);
+    SetTextAt(GetNode(), "StaticTop/Title/Label", Format::Fill("[b]{0}[/b]", Format::GetTextData(kTitle)));
+}
+
+void LotteryAnimMgr_Crest::SetData(const std::vector<int>& itemIDs, const std::vector<int>& itemNums) {
+    if (startLotteryAnim_) startLotteryAnim_->SetData(itemIDs, itemNums);
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/scene/Component.h"
+
+class StartLotteryAnim_Crest;
+class SpecialRewardAnim_Crest;
+class EndLotteryAnim_Crest;
+
+/// The reveal scene's controller: it adds its three parts to their children and chains them. The rows pop in, a
+/// captain of a single draw has the stage until a tap, and at the end the prompt closes the scene.
+class LotteryAnimMgr_Crest : public engine::Component {
+public:
+    void SetUp();
+    void SetData(const std::vector<int>& itemIDs, const std::vector<int>& itemNums);
+
+private:
+    Ref<StartLotteryAnim_Crest> startLotteryAnim_;
+    Ref<SpecialRewardAnim_Crest> specialRewardAnim_;
+    Ref<EndLotteryAnim_Crest> endLotteryAnim_;
+};

@@ -1,0 +1,165 @@
+#include "client/captains/recruit/UI_SV_CrestLottery.h"
+
+#include "client/captains/recruit/LotteryAnimManager.h"
+#include "client/captains/recruit/UI_SV_CrestLottery_MainPage.h"
+#include "client/core_bridge/CoreCalls.h"
+#include "client/core_bridge/Msg.h"
+#include "client/core_bridge/SysPlugin.h"
+#include "client/core_bridge/SysPluginData.h"
+#include "client/core_bridge/facades/economy/SysPluginShop.h"
+#include "client/core_bridge/facades/economy/SysPluginStore.h"
+#include "client/core_bridge/facades/fleet/SysPluginCaptain.h"
+#include "client/core_bridge/facades/home/SysPluginResource.h"
+#include "client/home/MyHome.h"
+#include "client/startup/flow/FlowMgr.h"
+#include "client/startup/flow/TimeoutManager.h"
+#include "client/ui/foundation/pages/UI_TitleController.h"
+#include "client/ui/foundation/text/Format.h"
+#include "client/ui/widgets/Parts.h"
+#include "core_api/enums/ResourceType.h"
+#include "platform/base/Log.h"
+#include "platform/scene/ComponentType.h"
+#include "platform/ui/Listener.h"
+
+REGISTER_COMPONENT(UI_SV_CrestLottery);
+
+namespace {
+
+constexpr TextId kTitle{501000012};
+constexpr int kTradeSuccess = 53;
+constexpr int kGemStore = 4;
+
+}  // namespace
+
+void UI_SV_CrestLottery::OnCreated() {
+    instance_ = this;
+    SetUp();
+}
+
+void UI_SV_CrestLottery::OnDestroyed() {
+    if (instance_.Get() == this) instance_ = nullptr;
+}
+
+void UI_SV_CrestLottery::SetUp() {
+    const Ref<Node> page = Child("MainPage");
+    MainPage = page->GetOrAddComponent<UI_SV_CrestLottery_MainPage>();
+    MainPage->SetUp();
+    ShowAt(page, "ResourceBar/List/Resource/ResourceSliverKey/Btn/Btn_Plus", false);
+    ShowAt(page, "ResourceBar/List/Resource/ResourceGoldKey/Btn/Btn_Plus", false);
+    if (const Ref<Node> plus = page->Find("ResourceBar/List/Resource/Resource1005/Btn/Btn_Plus"))
+        ui::Listen(plus).click = {this, &UI_SV_CrestLottery::ClickAddCredit};
+    SetResource();
+    _UIMode._Mode = UI_Mode::MODE_NORMAL;
+    _Cpn = page->Find<UI_TitleController>("Top04");
+    if (_Cpn) {
+        _Cpn->RegisterOnClose({this, &UI_SV_CrestLottery::OnClickCloseBtn});
+        _Cpn->SetUp(false);
+        _Cpn->SetTitleText(Format::GetTextData(kTitle));
+        _Cpn->SetBackButtonEnable(false);
+    }
+}
+
+void UI_SV_CrestLottery::MeritLottery(uint16_t data_id, uint16_t meritNum, uint8_t lotteryNum) {
+    if (_UIMode._Mode != UI_Mode::MODE_NORMAL) return;
+    TimeoutManager::Instance().StartTimeout(true);
+    _UIMode._Mode = UI_Mode::MODE_SEND_REQ;
+    callDataID = data_id;
+    callTime = meritNum;
+    SysPluginStore::UseMeritLottery(data_id, meritNum, lotteryNum,
+                                    CoreCallback<&UI_SV_CrestLottery::OnMeritLotteryCB_>);
+    _UIMode._Mode = UI_Mode::MODE_WAIT_RESP;
+}
+
+void UI_SV_CrestLottery::Store_Trade(int SellGroup, int SelectedID, int cnt) {
+    if (_UIMode._Mode != UI_Mode::MODE_NORMAL) return;
+    TimeoutManager::Instance().StartTimeout(true);
+    _UIMode._Mode = UI_Mode::MODE_SEND_REQ;
+    SysPluginShop::Store_Trade(SellGroup, SelectedID, cnt, 0, CoreCallback<&UI_SV_CrestLottery::RecvStoreTrade>);
+    _UIMode._Mode = UI_Mode::MODE_WAIT_RESP;
+}
+
+void UI_SV_CrestLottery::RecvStoreTrade(int result, int store_item_id, int) {
+    const Ref<UI_SV_CrestLottery> window = instance_;
+    if (!window) return;
+    window->_UIMode._Mode = UI_Mode::MODE_NORMAL;
+    if (result != kTradeSuccess) return Msg::Show(fmt::format("{}, 失敗(缺)", result));
+    const Maybe<TableStoreData> row = SysPluginShop::GetStoreData(store_item_id);
+    if (!row || !SysPluginData::GetItemData(row->m_SellItemID)) return;
+    TimeoutManager::Instance().CancelTimeout(true);
+    if (window->MainPage) window->MainPage->RecvBuyItemToLottery(row->m_SellItemID);
+}
+
+void UI_SV_CrestLottery::SplitRewards(int size, const int* array, std::vector<int>& itemIDs,
+                                      std::vector<int>& itemNums) {
+    itemIDs.clear();
+    itemNums.clear();
+    if (!array) return;
+    for (int pair = 0; pair + 1 < size; pair += 2) {
+        itemIDs.push_back(array[pair]);
+        itemNums.push_back(array[pair + 1]);
+    }
+}
+
+void UI_SV_CrestLottery::OnMeritLotteryCB_(int size, const int* array) {
+    const Ref<UI_SV_CrestLottery> window = instance_;
+    if (!window) return;
+    const std::map<int, bool> before = window->GainHeroList;
+    window->SetResource();
+    // A refused draw comes back without a list: the window must take taps again and drop the veil, or it hangs.
+    if (!array || size < 2) {
+        window->_UIMode._Mode = UI_Mode::MODE_NORMAL;
+        TimeoutManager::Instance().CancelTimeout(true);
+        return;
+    }
+    std::vector<int> itemIDs, itemNums;
+    SplitRewards(size, array, itemIDs, itemNums);
+    // The core adds a drawn captain before it answers; one that was still locked before the draw is new to the player.
+    for (std::size_t at = 0; at < itemIDs.size(); ++at) {
+        const Maybe<ItemData> item = SysPluginData::GetItemData(itemIDs[at]);
+        if (!item || item->m_ResourceType != ResourceType::HERO_DROP_TYPE) continue;
+        if (const auto was = before.find(itemNums[at]); was != before.end() && was->second)
+            window->GainHeroList[itemNums[at]] = true;
+    }
+    if (window->MainPage) window->MainPage->OnUseMeritLotteryComplete(itemIDs, itemNums);
+    window->_UIMode._Mode = UI_Mode::MODE_NORMAL;
+    TimeoutManager::Instance().CancelTimeout(true);
+}
+
+void UI_SV_CrestLottery::SetGainHeroList() {
+    GainHeroList.clear();
+    for (int index = 0; index < SysPluginData::GetCaptainTypeCount(); ++index) {
+        const Maybe<CaptainTypeData> row = SysPluginData::GetCaptainTypeByIndex(index);
+        if (!row) continue;
+        if (!GainHeroList.try_emplace(row->m_ID, SysPluginCaptain::IsCaptainLock(row->m_ID)).second)
+            engine::Log::Warning("Recruitment: captain type {} is listed twice", row->m_ID);
+    }
+}
+
+void UI_SV_CrestLottery::SetResource() {
+    SetGainHeroList();
+    if (!GetNode()->IsActive()) GetNode()->SetActive(true);
+    const Ref<SysPluginResource> wallet = SysPluginResource::Instance();
+    const Ref<Node> page = Child("MainPage");
+    SetTextAt(page, "ResourceBar/List/Resource/ResourceSliverKey/Btn/Label",
+              Format::ValueToSIPrefix(wallet->GetResourceValue(ResourceType::SILVER_HERO_KEY)));
+    SetTextAt(page, "ResourceBar/List/Resource/ResourceGoldKey/Btn/Label",
+              Format::ValueToSIPrefix(wallet->GetResourceValue(ResourceType::GOLD_HERO_KEY)));
+    SetTextAt(page, "ResourceBar/List/Resource/Resource1005/Btn/Label",
+              Format::ValueFormat(wallet->GetResourceValue(ResourceType::CREDIT)));
+}
+
+bool UI_SV_CrestLottery::GetGainHero(int id) const {
+    const auto found = GainHeroList.find(id);
+    return found != GainHeroList.end() && found->second;
+}
+
+void UI_SV_CrestLottery::OnClickCloseBtn() {
+    if (FlowMgr::instance) FlowMgr::instance->CloseAllUI(true);
+    if (MyHome::instance) MyHome::instance->RefreshMyHomeInfo();
+}
+
+void UI_SV_CrestLottery::ClickAddCredit() {
+    if (!FlowMgr::instance) return;
+    FlowMgr::instance->SaveScreen();
+    FlowMgr::instance->ShowShopInfoScene(kGemStore);
+}

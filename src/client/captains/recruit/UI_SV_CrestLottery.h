@@ -1,0 +1,53 @@
+#pragma once
+
+#include <map>
+#include <vector>
+
+#include "client/ui/foundation/UI_Mode.h"
+#include "platform/scene/Component.h"
+
+class UI_SV_CrestLottery_MainPage;
+class UI_TitleController;
+
+/// The recruitment window: two pools of captains and items, the silver one paid with silver keys and the golden one
+/// with gold keys, each with a free draw that comes back on a timer. It sends a draw to the core, splits the answer
+/// into rewards and hands them to the reveal, and keeps the key and credit counts up to date.
+class UI_SV_CrestLottery : public engine::Component {
+public:
+    static constexpr int SliverStoreID = 1405;
+    static constexpr int GoldStoreID = 1406;
+
+    static Ref<UI_SV_CrestLottery> Instance() { return instance_; }
+
+    void SetUp();
+    /// Sends a draw of `lotteryNum` from pool `data_id`; ignored while another request is out.
+    void MeritLottery(uint16_t data_id, uint16_t meritNum, uint8_t lotteryNum);
+    /// Buys `cnt` of a store row; ignored while another request is out.
+    void Store_Trade(int SellGroup, int SelectedID, int cnt);
+    static void RecvStoreTrade(int result, int store_item_id, int amount);
+    /// The draw's answer: pairs of item and value, or nothing when the core refused it.
+    static void OnMeritLotteryCB_(int size, const int* array);
+    /// Splits an answer into item ids and values; a trailing odd value is dropped.
+    static void SplitRewards(int size, const int* array, std::vector<int>& itemIDs, std::vector<int>& itemNums);
+    /// The key and credit counts, and which captains the player has not got yet.
+    void SetResource();
+    /// Whether that captain was still locked at the last refresh, so a reveal of it shows a new captain.
+    bool GetGainHero(int id) const;
+    void OnClickCloseBtn();
+    void ClickAddCredit();
+    UI_Mode::ENUM_Mode Mode() const { return _UIMode._Mode; }
+
+    std::map<int, bool> GainHeroList;
+    int callDataID = 0;
+    int callTime = 0;
+
+private:
+    void OnCreated() override;
+    void OnDestroyed() override;
+    void SetGainHeroList();
+
+    static inline Ref<UI_SV_CrestLottery> instance_;
+    UI_Mode _UIMode;
+    Ref<UI_SV_CrestLottery_MainPage> MainPage;
+    Ref<UI_TitleController> _Cpn;
+};

@@ -1,0 +1,208 @@
+#include "client/captains/recruit/UI_SV_CrestLottery_MainPage.h"
+
+#include "client/captains/recruit/LotteryAnimManager.h"
+#include "client/captains/recruit/UI_SV_CrestLottery.h"
+#include "client/core_bridge/SysPlugin.h"
+#include "client/core_bridge/SysPluginData.h"
+#include "client/core_bridge/facades/economy/SysPluginShop.h"
+#include "client/core_bridge/facades/economy/SysPluginStore.h"
+#include "client/core_bridge/facades/home/SysPluginBuff.h"
+#include "client/core_bridge/facades/home/SysPluginHome.h"
+#include "client/core_bridge/facades/home/SysPluginResource.h"
+#include "client/ui/foundation/PopWindowManager.h"
+#include "client/ui/foundation/dialogs/CreditConfirmWindow.h"
+#include "client/ui/foundation/text/Format.h"
+#include "client/ui/widgets/Parts.h"
+#include "client/ui/widgets/buttons/UniversalButton.h"
+#include "core_api/enums/BuildType.h"
+#include "core_api/enums/ResourceType.h"
+#include "platform/scene/ComponentType.h"
+
+REGISTER_COMPONENT(UI_SV_CrestLottery_MainPage);
+
+namespace {
+
+constexpr TextId kRewardInfo{203110003};
+constexpr TextId kSilverCountPrefix{203110004};
+constexpr TextId kGoldCountPrefix{203110005};
+constexpr TextId kNextFree{203110006};
+constexpr TextId kDraw{203110007};
+constexpr TextId kDrawMany{203110008};
+constexpr TextId kBuyKey{203110016};
+constexpr TextId kOutOf{100002003};
+constexpr TextId kConfirmTitle{100005002};
+constexpr TextId kYes{100004001};
+constexpr TextId kNo{100004002};
+constexpr TextId kSpend{102000003};
+constexpr TextId kShortBy{102000005};
+constexpr int kDailyFreeDraws = 262;
+constexpr int kKeyStore = 4;
+constexpr std::string_view kSilverKeyIcon = "Icon_ItemSliverKey";
+constexpr std::string_view kGoldKeyIcon = "Icon_ItemGoldKey";
+
+int Held(int type) {
+    return SysPluginResource::Instance()->GetResourceValue(type);
+}
+
+int Now() {
+    return static_cast<int>(SysPlugin::GetServerTime());
+}
+
+std::string_view KeyIcon(int pool) {
+    return pool == 1 ? kSilverKeyIcon : kGoldKeyIcon;
+}
+
+/// The silver pool's daily free draws: a constant plus what the recruitment building adds; empty without the building.
+Maybe<std::string> SilverFreeMax() {
+    const Maybe<BuildData> first = SysPluginHome::GetBuildDataByType(BuildType::HEROLOTTERY);
+    if (!first) return {};
+    const Maybe<BuildData> current =
+        SysPluginHome::GetBuildData(SysPluginHome::GetBuildingLV(BuildType::HEROLOTTERY) + first->m_ID - 1);
+    if (!current) return {};
+    const Maybe<BuffData> buff = SysPluginBuff::FuncGameData_GetBuffData(current->m_BuildBuffType.at(1));
+    if (!buff) return {};
+    const float max = static_cast<float>(static_cast<int>(SysPluginData::GetModulusValue(kDailyFreeDraws))) +
+                      buff->m_ResultTypeValue1;
+    return fmt::format("{}", max);
+}
+
+}  // namespace
+
+void UI_SV_CrestLottery_MainPage::SetUp() {
+    const std::pair<std::string_view, int> branches[] = {{"ObjectA", 1}, {"ObjectB", 2}};
+    for (std::size_t at = 0; at < m_Pools.size(); ++at) {
+        Pool& pool = m_Pools[at];
+        const auto [branch, id] = branches[at];
+        const Ref<Node> root = Child(branch);
+        pool.id = id;
+        pool.branch = branch;
+        pool.key = id == 1 ? ResourceType::SILVER_HERO_KEY : ResourceType::GOLD_HERO_KEY;
+        pool.freeLeft = id == 1 ? ResourceType::MERITLOTTERY_FREE : ResourceType::MERITLOTTERY_GOLD_FREE;
+        pool.freeDue = id == 1 ? ResourceType::MERITLOTTERY_FREE_CD : ResourceType::MERITLOTTERY_GOLD_FREE_RESET;
+        pool.storeID = id == 1 ? UI_SV_CrestLottery::SliverStoreID : UI_SV_CrestLottery::GoldStoreID;
+        pool.posOne = root->Find("Down/Type_A/Pos_One");
+        pool.posTwo1 = root->Find("Down/Type_A/Pos_Two/1");
+        pool.posTwo2 = root->Find("Down/Type_A/Pos_Two/2");
+        pool.count = root->Find<ui::Label>("Down/Count/Label_Type_A");
+        pool.free = root->Child<UniversalButton>("Down/Type_A/Free/Btn/UniversalButton");
+        pool.single = root->Child<UniversalButton>("Down/Type_A/Cost/LotteryButton/UniversalButton");
+        pool.multi = root->Child<UniversalButton>("Down/Type_A/Cost/MultiLotteryButton/UniversalButton");
+        if (const Maybe<MeritLotteryData> row = SysPluginStore::GetMeritLotteryData(id))
+            SetTextAt(root, "Label_Title/Label_Type_A", Format::GetTextData(TextId{row->m_NameID}));
+        pool.free->SetUp(ButtonEnum::BLUE, {});
+        pool.free->ShowText(Format::GetTextData(kDraw));
+        pool.single->SetUp(ButtonEnum::GRAY, {});
+        pool.single->ShowIconTextValue(KeyIcon(id), Format::GetTextData(kDraw), "1");
+        pool.multi->SetUp(ButtonEnum::YELLOW, {});
+        pool.multi->ShowIconTextValue(KeyIcon(id), Format::GetTextData(kDrawMany), "?");
+    }
+    SetTextAt(GetNode(), "RewardInfo/Label", Format::GetTextData(kRewardInfo));
+    SetLottery();
+}
+
+void UI_SV_CrestLottery_MainPage::OnFrame() {
+    SetLottery();
+    Reset_BtnPos();
+}
+
+void UI_SV_CrestLottery_MainPage::SetLottery() {
+    for (Pool& pool : m_Pools) SetPool(pool);
+}
+
+void UI_SV_CrestLottery_MainPage::SetPool(Pool& pool) {
+    const int id = pool.id;
+    const int now = Now();
+    const int due = Held(pool.freeDue);
+    const int left = Held(pool.freeLeft);
+    const bool waiting = due >= now;
+    pool.free->OnClickBtn = {this, [this, id] { ClickLottery(id, 1); }};
+    const Maybe<std::string> max = id == 1 ? SilverFreeMax() : Maybe<std::string>(std::string("1"));
+    if (pool.count && max) {
+        const TextId prefix = id == 1 ? kSilverCountPrefix : kGoldCountPrefix;
+        pool.count->SetText(Format::Fill("{0} {1}", Format::GetTextData(prefix), Format::Text(kOutOf, left, *max)));
+    }
+    // A free draw is ready once its time has passed and one is left.
+    pool.free->GetNode()->Parent()->SetActive(left >= 1 && !waiting);
+    if (waiting && pool.count)
+        pool.count->SetText(Format::GetTextData(kNextFree) + " " + Format::SecondsFormat_WithString(due - now));
+    const int keys = Held(pool.key);
+    const bool freeShown = pool.free->GetNode()->Parent()->IsActive();
+    pool.single->OnClickBtn = {this, [this, id] { ClickLottery(id, 1); }};
+    pool.single->GetNode()->Parent()->SetActive(!freeShown);
+    pool.single->SetStatus(keys < 1 ? ButtonEnum::GRAY : ButtonEnum::YELLOW);
+    pool.single->IsValueEnough(keys >= 1);
+    const int many = std::min(MultiTicketsMax, keys);
+    pool.multi->OnClickBtn = {this, [this, id, many] { ClickLottery(id, many); }};
+    pool.multi->IsValueEnough(true);
+    pool.multi->ShowIconTextValue(KeyIcon(id), Format::Text(kDrawMany, many), std::to_string(many));
+    pool.multi->GetNode()->Parent()->SetActive(keys > 1);
+}
+
+void UI_SV_CrestLottery_MainPage::Reset_BtnPos() {
+    const auto place = [](const Ref<UniversalButton>& button, const Ref<Node>& anchor) {
+        if (!anchor) return;
+        const Vec3 at = anchor->LocalPosition();
+        button->GetNode()->Parent()->SetLocalPosition({at.x, at.y, 0});
+    };
+    for (const Pool& pool : m_Pools) {
+        const bool many = pool.multi->GetNode()->Parent()->IsActive();
+        place(pool.free, many ? pool.posTwo1 : pool.posOne);
+        place(pool.single, many ? pool.posTwo1 : pool.posOne);
+        if (many) place(pool.multi, pool.posTwo2);
+    }
+}
+
+void UI_SV_CrestLottery_MainPage::ClickLottery(int meritLotteryDataID, int count) {
+    const Ref<UI_SV_CrestLottery> window = UI_SV_CrestLottery::Instance();
+    if (!window || (meritLotteryDataID != 1 && meritLotteryDataID != 2)) return;
+    const Pool& pool = m_Pools.at(meritLotteryDataID - 1);
+    const Maybe<MeritLotteryData> row = SysPluginStore::GetMeritLotteryData(meritLotteryDataID);
+    const Maybe<TableStoreData> store = SysPluginShop::GetStoreData(pool.storeID);
+    const bool freeReady = Held(pool.freeDue) < Now() && Held(pool.freeLeft) >= 1;
+    const bool keysHeld =
+        (row && Held(row->m_CostResourceType) >= count) || (store && Held(store->m_SellItemID) >= count);
+    if (freeReady || keysHeld) {
+        window->MeritLottery(static_cast<uint16_t>(meritLotteryDataID), static_cast<uint16_t>(count),
+                             static_cast<uint8_t>(count));
+        return;
+    }
+    const int price = store ? store->m_TradeItemValue : 0;
+    const int credits = Held(ResourceType::CREDIT);
+    if (credits < price) {
+        CreditConfirmWindow::ShowWindow(ResourceType::CREDIT, price, Action<int>::Ownerless([](int) {
+                                            if (const Ref<UI_SV_CrestLottery> open = UI_SV_CrestLottery::Instance())
+                                                open->ClickAddCredit();
+                                        }),
+                                        kSpend, kShortBy);
+        return;
+    }
+    if (!PopWindowManager::instance) return;
+    const int storeID = pool.storeID;
+    PopWindowManager::instance->ShowCheckWindow(
+        PopWindowType::CreditCheck, Format::GetTextData(kConfirmTitle),
+        {Format::Text(kBuyKey, store ? Format::ValueFormat(price) : std::string("?")),
+         Format::ValueFormat(credits) + ")"},
+        Action<>::Ownerless([storeID] {
+            if (const Ref<UI_SV_CrestLottery> open = UI_SV_CrestLottery::Instance())
+                open->Store_Trade(kKeyStore, storeID, 1);
+        }),
+        nullptr, Format::GetTextData(kYes), Format::GetTextData(kNo));
+}
+
+void UI_SV_CrestLottery_MainPage::RecvBuyItemToLottery(int item_id) {
+    if (item_id == ResourceType::GOLD_HERO_KEY) ClickLottery(2, 1);
+    if (item_id == ResourceType::SILVER_HERO_KEY) ClickLottery(1, 1);
+}
+
+void UI_SV_CrestLottery_MainPage::OnUseMeritLotteryComplete(const std::vector<int>& itemIDs,
+                                                            const std::vector<int>& itemNums) {
+    const Ref<UI_SV_CrestLottery> window = UI_SV_CrestLottery::Instance();
+    if (window) window->GetNode()->SetActive(false);
+    LotteryAnimManager::Instance().ShowLotteryAnim(itemIDs, itemNums,
+                                                   window ? Format::GetMaxPanelDepth(window->GetNode()) + 1 : 0);
+    SetLottery();
+}
+
+Ref<Node> UI_SV_CrestLottery_MainPage::GetTutorialStep57_Obj() const {
+    return m_Pools[0].free ? m_Pools[0].free->GetNode() : nullptr;
+}

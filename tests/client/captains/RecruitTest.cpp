@@ -1,0 +1,70 @@
+#include <gmock/gmock.h>
+
+#include "client/captains/recruit/StartLotteryAnim_Crest.h"
+#include "client/captains/recruit/UI_SV_CrestLottery.h"
+#include "client/core_bridge/facades/home/SysPluginResource.h"
+#include "client/startup/flow/FlowMgr.h"
+#include "client/startup/flow/Scenes.h"
+#include "client/startup/flow/TimeoutManager.h"
+#include "client/ui_foundation/WindowTest.h"
+#include "core_api/enums/ResourceType.h"
+#include "platform/ui/Label.h"
+
+namespace {
+
+using testing::ElementsAre;
+
+/// The recruitment window as the Officers' Club opens it, with the reveal off.
+class Recruitment : public WindowTest {
+protected:
+    void Open() {
+        FlowMgr::instance->LoadScene(Scene::Lottery);
+        driver.WaitFor("the window", [] { return static_cast<bool>(UI_SV_CrestLottery::Instance()); });
+        driver.Wait(0.5);
+    }
+    static UI_SV_CrestLottery& Window() { return *UI_SV_CrestLottery::Instance(); }
+    static int Held(int type) { return SysPluginResource::Instance()->GetResourceValue(type); }
+};
+
+TEST(RecruitmentAnswer, SplitsIntoPairsAndDropsAnOddLastValue) {
+    const int answer[] = {101, 5, 102, 7, 103, 9, 104};
+    std::vector<int> ids, values;
+    UI_SV_CrestLottery::SplitRewards(7, answer, ids, values);
+    EXPECT_THAT(ids, ElementsAre(101, 102, 103));
+    EXPECT_THAT(values, ElementsAre(5, 7, 9));
+    UI_SV_CrestLottery::SplitRewards(4, nullptr, ids, values);
+    EXPECT_TRUE(ids.empty() && values.empty());
+}
+
+TEST_F(Recruitment, ARefusedDrawGivesTheWindowBackWithoutAReveal) {
+    Open();
+    driver.Core("RefuseNext");
+    Window().MeritLottery(1, 1, 1);
+    EXPECT_EQ(Window().Mode(), UI_Mode::MODE_WAIT_RESP);
+    driver.Wait(0.5);
+    EXPECT_EQ(Window().Mode(), UI_Mode::MODE_NORMAL) << "taps are taken again";
+    EXPECT_FALSE(TimeoutManager::Instance().IsTimeoutActing()) << "the veil is down";
+    EXPECT_FALSE(engine::Scene::Find("LotteryAnim")) << "nothing to reveal";
+    EXPECT_EQ(Held(ResourceType::MERITLOTTERY_FREE), 3) << "the free draw is still there";
+}
+
+TEST_F(Recruitment, TheFreeDrawIsTakenThenAKeyAndTwelveKeysOfferTen) {
+    Open();
+    driver.Tap("ObjectA > Free/Btn/UniversalButton");
+    driver.WaitFor("the reveal's list", [] { return static_cast<bool>(engine::Scene::Find("LotteryAnim")); });
+    EXPECT_EQ(Window().callTime, 1);
+    EXPECT_EQ(Held(ResourceType::MERITLOTTERY_FREE), 2);
+    driver.Tap("Btn_Skip");
+    driver.Tap("EndLotteryAnim_Crest > Btn");
+    driver.WaitFor("the window again", [] { return Window().GetNode()->IsActive(); });
+    driver.ExpectText("ObjectA > Count/Label_Type_A", "Next free draw in *");
+
+    driver.Core("Give", {std::to_string(ResourceType::GOLD_HERO_KEY), "12"});
+    driver.Wait(0.5);
+    driver.Tap("ObjectB > MultiLotteryButton/UniversalButton");
+    driver.WaitFor("the reveal's list", [] { return static_cast<bool>(engine::Scene::Find("LotteryAnim")); });
+    EXPECT_EQ(Window().callTime, 10) << "ten of the twelve keys";
+    EXPECT_EQ(Held(ResourceType::GOLD_HERO_KEY), 2);
+}
+
+}  // namespace
