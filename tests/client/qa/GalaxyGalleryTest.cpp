@@ -1,0 +1,83 @@
+#include <gtest/gtest.h>
+
+#include "client/tools/galaxy/GalaxySpriteUnitController.h"
+#include "client/tools/galaxy/TestGalaxyMain.h"
+#include "client/tools/galaxy/TestGalaxyTroop.h"
+#include "harness/Frames.h"
+#include "harness/TemporaryDataFolder.h"
+#include "platform/base/Files.h"
+#include "platform/scene/Node.h"
+
+namespace {
+
+Ref<TestGalaxyMain> Gallery(int ships) {
+    const Ref<Node> node = Node::Create("Gallery");
+    Node::Create("Center", node);
+    const Ref<TestGalaxyMain> gallery = node->AddComponent<TestGalaxyMain>();
+    gallery->m_Column = 3;
+    gallery->m_Padding = {200, 150};
+    for (int i = 0; i < ships; ++i) gallery->m_GenerateShips.push_back({1000 + i, 100});
+    RunFrames(2);
+    return gallery;
+}
+
+TEST(GalaxyGallery, LaysTheShipsOutInRowsOfItsColumns) {
+    const Ref<TestGalaxyMain> gallery = Gallery(5);
+    ASSERT_EQ(gallery->Units().size(), 5u);
+    const Vec3 fifth = gallery->Units()[4]->GetNode()->LocalPosition();
+    EXPECT_FLOAT_EQ(fifth.x, 200);
+    EXPECT_FLOAT_EQ(fifth.y, 300);
+    EXPECT_FLOAT_EQ(fifth.z, 150);
+    EXPECT_EQ(TestGalaxyMain::m_Instance, gallery);
+}
+
+TEST(GalaxyGallery, TheArrowsStepTheHeadingRoundAndEveryShipShowsIt) {
+    const Ref<TestGalaxyMain> gallery = Gallery(2);
+    EXPECT_EQ(gallery->CurrentDirection(), 1);
+    gallery->StepDirection(-1);
+    EXPECT_EQ(gallery->CurrentDirection(), 32);
+    EXPECT_EQ(gallery->Units()[1]->ShownDirection(), 32);
+    gallery->StepDirection(+1);
+    EXPECT_EQ(gallery->CurrentDirection(), 1);
+    for (int i = 0; i < 31; ++i) gallery->StepDirection(+1);
+    EXPECT_EQ(gallery->CurrentDirection(), 32);
+    gallery->StepDirection(+1);
+    EXPECT_EQ(gallery->Units()[0]->ShownDirection(), 1);
+}
+
+TEST(GalaxyGallery, ExportsTheScalesIntoTheDataFolder) {
+    const TemporaryDataFolder data;
+    const Ref<TestGalaxyMain> gallery = Gallery(0);
+    gallery->m_GenerateShips = {{1006, 85}, {1, 120}};
+    EXPECT_EQ(gallery->ScaleOf(1006), 85);
+    EXPECT_EQ(gallery->ScaleOf(5), 100);
+    ASSERT_TRUE(gallery->ExportScales());
+    EXPECT_EQ(engine::ReadTextFile(engine::DataFolder() / "Test/ShipScale/Scale.txt"), "1006,85\n0001,120\n");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(GalaxyTroop, EachShipChasesItsMarkerAtItsSpeedWithoutPassingIt) {
+    const Ref<Node> troop = Node::Create("Troop");
+    const Ref<Node> carrier = Node::Create("Carrier", troop);
+    const Ref<TestShipInfo> fast = Node::Create("Fast", carrier)->AddComponent<TestShipInfo>();
+    const Ref<TestShipInfo> still = Node::Create("Still", carrier)->AddComponent<TestShipInfo>();
+    fast->speed = 10;
+    still->speed = 0;
+    const Ref<TestGalaxyTroop> test = troop->AddComponent<TestGalaxyTroop>();
+    RunFrames(2);
+    ASSERT_EQ(test->Ships().size(), 2u);
+    fast->GetNode()->SetPosition({30, 0, 40});
+    still->GetNode()->SetPosition({5, 0, 0});
+    test->MoveShips(1);
+    const Vec3 moved = test->Ships()[0]->GetNode()->Position();
+    EXPECT_NEAR(moved.x, 6, 1e-3);
+    EXPECT_NEAR(moved.z, 8, 1e-3);
+    EXPECT_EQ(test->Ships()[1]->GetNode()->Position().x, 0) << "a marker of speed 0 keeps its ship where it was made";
+    test->MoveShips(100);
+    EXPECT_NEAR(test->Ships()[0]->GetNode()->Position().z, 40, 1e-3);
+}
+
+}  // namespace
