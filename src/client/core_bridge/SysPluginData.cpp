@@ -28,7 +28,10 @@ float SysPluginData::GetModulusValue(int index) {
 
 int SysPluginData::GetModulusValue(int modulusIdx, int valueIdx) {
     const std::string text = GetModulusData(modulusIdx);
-    return text.empty() ? 0 : engine::Parse<int>(engine::Split(text, ',').at(valueIdx));
+    if (text.empty() || valueIdx < 0) return 0;
+    // A row with fewer elements reads as 0 there too.
+    const auto values = engine::Split(text, ',');
+    return valueIdx < std::ssize(values) ? engine::Parse<int>(values[valueIdx]) : 0;
 }
 
 std::string SysPluginData::GetModulusData(int index) {

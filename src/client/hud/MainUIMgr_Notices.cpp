@@ -40,8 +40,9 @@ bool IsActiveTip(const Ref<engine::Component>& tip) {
     return tip && tip->GetNode()->IsActive();
 }
 
+/// Only the height moves: the tip keeps the place in the column that its layout gave it.
 void PlaceTip(const Ref<engine::Component>& tip, float y) {
-    if (tip) tip->GetNode()->SetLocalPosition({0, y, 0});
+    if (tip) tip->GetNode()->SetLocalPosition({tip->GetNode()->LocalPosition().x, y, 0});
 }
 
 bool IsDue(RedPointType type) {

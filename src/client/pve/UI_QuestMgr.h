@@ -1,10 +1,23 @@
 #pragma once
 
+#include <string_view>
+#include <vector>
+
 #include "core_api/records/ActivityRecords.h"
 #include "platform/base/Maybe.h"
 #include "platform/scene/Component.h"
 
-/// The quest window.
+class LeftTabController;
+class UITitleBgCtrl;
+class UI_QuestChallenge;
+class UI_QuestDaily;
+namespace ui {
+class Panel;
+}
+
+/// The quest window: the main and challenge quests on one tab, the daily quests with the day's score chests on the
+/// other. The window holds the claim pause that both pages share and reloads the page that is up whenever the
+/// player's quests change; the daily reset closes it.
 class UI_QuestMgr : public engine::Component {
 public:
     /// A quest row's data, in the order that the quest window and the group event's page list them.
@@ -12,6 +25,10 @@ public:
         Maybe<QuestInfo> info;
         QuestData data;
         int tabIndex = 0;
+
+        /// Whether the designer row was found.
+        bool HasData() const { return data.m_ID != 0; }
+        int State() const { return info ? info->GetState() : 0; }
 
         /// Negative when this row comes first: a reward that is ready first, then the smaller group type, then the
         /// smaller id.
@@ -28,5 +45,52 @@ public:
         }
     };
 
+    static constexpr int DQ_FIRST_REWARD_ID = 1791;
+    static constexpr int kChallengeTab = 0, kDailyTab = 1;
+    static constexpr float kClaimPause = .2f;
+
+    static Ref<UI_QuestMgr> Instance() { return _instance; }
+    /// The tab that the next window opens on; back to the challenges when a window closes.
+    static inline int m_CurrChallengeIndex = 0;
+
+    /// The player's record and the designer row of a quest.
+    static QuestContentData ContentOf(int questID);
+    /// Element 0 (the score) or 1 (the drop group) of daily step `step` + 1.
+    static int GetDailyRewardModulusDataPara(int step, int element);
+    /// The words of a quest's name or description, filled with its condition values.
+    static std::string QuestText(int textID, const QuestData& data);
+    /// The items of a drop group under a heading, at `at`; nothing when the group holds no item.
+    static void ShowRewardHint(int dropGroup, const Ref<Node>& at);
+
     void ShowPage();
+    void SetSubPage(int page);
+    void OnClickChangeTab(int index, int value);
+    void RefreshRedPoint();
+    void QuestReward(int questID);
+    /// False while a claim was accepted less than a pause ago; else accepts this one.
+    bool CheckClickRewardDelay();
+    void CalcClickRewardDelay();
+    int GetCurrDepth() const;
+    void OnMissionChange();
+    static void OnCrossDayNotify();
+    void CloseUI();
+    void ShowRewardInfo(const std::vector<int>& items, const std::vector<int>& counts);
+
+    Ref<UI_QuestChallenge> Challenge() const { return objChallenge; }
+    Ref<UI_QuestDaily> Daily() const { return objDaily; }
+    Ref<LeftTabController> Tabs() const { return TabObjLect; }
+
+private:
+    void OnCreated() override;
+    void OnDestroyed() override;
+    void OnFixedStep() override { CalcClickRewardDelay(); }
+    void InitObjs();
+
+    static inline Ref<UI_QuestMgr> _instance;
+    Ref<UITitleBgCtrl> m_TitleBg;
+    Ref<ui::Panel> panel;
+    Ref<LeftTabController> TabObjLect;
+    Ref<UI_QuestChallenge> objChallenge;
+    Ref<UI_QuestDaily> objDaily;
+    float ClickRewardDelay = 0;
 };

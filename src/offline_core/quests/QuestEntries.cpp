@@ -118,7 +118,7 @@ void core_api::GamePlayer_GetRace(int capacity, int* count, int* ids) {
 }
 
 void core_api::GamePlayer_GetAdventure(int capacity, int* count, int* ids) {
-    ListType(QuestType::QUEST_AD, capacity, count, ids);
+    ListType(kAdventureQuest, capacity, count, ids);
 }
 
 void core_api::GamePlayer_GetRazeruReraQuest(int capacity, int* count, int* ids) {
@@ -198,7 +198,7 @@ void core_api::GamePlayer_RegistChallengeFinish(OnRespNotifyCallBack_Int notify)
 }
 
 void core_api::GamePlayer_RegistAdventureFinish(OnRespNotifyCallBack_Int notify) {
-    The<Quests>().FinishNews(QuestType::QUEST_AD).Register(notify);
+    The<Quests>().FinishNews(kAdventureQuest).Register(notify);
 }
 
 void core_api::GamePlayer_RegistRaceFinish(OnRespNotifyCallBack_Int notify) {

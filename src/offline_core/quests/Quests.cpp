@@ -84,18 +84,18 @@ bool Quests::IsOpen(const QuestData& row) const {
 
 int Quests::Progress(const QuestData& row) const {
     // The buildings that the player starts with were no deed.
-    if (row.m_ConditionID == ConditionOf(DeedKind::BuildingUpgraded) && row.m_ConditionValue1 != 0) {
-        return The<Buildings>().Level(row.m_ConditionValue1);
+    if (row.m_ConditionID == ConditionOf(DeedKind::BuildingUpgraded) && row.m_ConditionValue2 != 0) {
+        return The<Buildings>().Level(row.m_ConditionValue2);
     }
     const std::vector<Tally>& tallies = IsDaily(row.m_Type) ? m_State.today : m_State.ever;
-    const auto found = FindTally(tallies, row.m_ConditionID, row.m_ConditionValue1);
+    const auto found = FindTally(tallies, row.m_ConditionID, row.m_ConditionValue2);
     return found == tallies.end() ? 0 : found->count;
 }
 
 std::optional<QuestInfo> Quests::Info(int id) const {
     const QuestData* row = questTable.Find(id);
     if (!row || !IsOpen(*row)) return {};
-    QuestInfo info{id, row->m_Type, row->m_Prequest, row->m_ConditionID, row->m_GroupType, row->m_ConditionValue2};
+    QuestInfo info{id, row->m_Type, row->m_Prequest, row->m_ConditionID, row->m_GroupType, row->m_ConditionValue1};
     info.m_State = IsClaimed(id)    ? QuestInfo::STATE_COMPLETE
                    : IsFinished(id) ? QuestInfo::STATE_REWARD
                                     : QuestInfo::STATE_COUNTING;
@@ -208,7 +208,7 @@ void Quests::Connect() {
     The<RedPoints>().AddSource(RedpointType::MISSION_NEW_HISTORY, pointAt(QuestType::QUEST_MAIN_AND_SUB));
     The<RedPoints>().AddSource(RedpointType::MISSION_ACHIEVEMENT, pointAt(kAchievementQuest));
     The<RedPoints>().AddSource(RedpointType::MISSION_NEW_CHALLENGE, pointAt(QuestType::QUEST_DAILY));
-    The<RedPoints>().AddSource(RedpointType::PVE_PRESTIGE, pointAt(QuestType::QUEST_AD));
+    The<RedPoints>().AddSource(RedpointType::PVE_PRESTIGE, pointAt(kAdventureQuest));
 }
 
 void Quests::StartNewPlayer() {
@@ -240,7 +240,7 @@ void Quests::Hear(const Deed& deed) {
 void Quests::FinishWhatIsDue() {
     for (const QuestData& row : questTable) {
         const bool counting = !IsClaimed(row.m_ID) && !IsFinished(row.m_ID) && IsOpen(row);
-        if (counting && Progress(row) >= row.m_ConditionValue2) Finish(row);
+        if (counting && Progress(row) >= row.m_ConditionValue1) Finish(row);
     }
 }
 

@@ -19,6 +19,8 @@ inline Table<QuestData> questTable{"QuestData"};
 constexpr int kAchievementQuest = 3;
 constexpr int kRaceQuest = 4;
 constexpr int kEventQuest = 6;
+/// The quest of a stage of an adventure; type 2 is the ad quest, which the client claims unseen.
+constexpr int kAdventureQuest = 7;
 
 /// The condition that counts a kind of deed, in the quest and score tables.
 constexpr int ConditionOf(DeedKind kind) {

@@ -117,7 +117,7 @@ TEST_F(Hud, ABadgeShowsOnlyACountAboveZero) {
 TEST_F(Hud, TheCameraMovesAgainWhenTheQuestsDoNotOpen) {
     TouchBase::SwitchZoomAndCamMove(true);
     hud->BtnClick_Quest();
-    EXPECT_TRUE(TouchBase::m_EnableZoom && TouchBase::m_EnableCameraMove) << "the quests have no window yet";
+    EXPECT_FALSE(TouchBase::m_EnableZoom || TouchBase::m_EnableCameraMove) << "the quest window is on its way";
 
     TouchBase::SwitchZoomAndCamMove(false);
     hud->OnQuestSceneLoaded(nullptr);
@@ -128,6 +128,9 @@ TEST_F(Hud, TheLeftTipsStackFromTheTop) {
     const Ref<Node> pve = hud->Child("Main/Left/Mode_Galaxy/PVE");
     const Ref<Node> race = hud->Child("Main/Left/Mode_Galaxy/Quest_Doing");
     const Ref<Node> done = hud->Child("Main/Left/Quest_Done");
+    // The tips move only up and down; across, they keep the place in the column that their layout gave them.
+    const float across = done->LocalPosition().x;
+    EXPECT_GT(across, 0);
     hud->RaceMission_Show(false);
     EXPECT_FLOAT_EQ(race->LocalPosition().y, 9.8f);
     EXPECT_FLOAT_EQ(done->LocalPosition().y, 9.8f);
@@ -144,7 +147,7 @@ TEST_F(Hud, TheLeftTipsStackFromTheTop) {
     hud->Child("Main/Left")->SetActive(false);
     hud->MissionDone_RePos();
     EXPECT_FLOAT_EQ(done->LocalPosition().y, 9.8f);
-    EXPECT_FLOAT_EQ(done->LocalPosition().x, 0);
+    EXPECT_FLOAT_EQ(done->LocalPosition().x, across);
 }
 
 TEST_F(Hud, TheNoticeOfAnotherMapNamesIt) {

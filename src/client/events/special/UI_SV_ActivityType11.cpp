@@ -388,7 +388,7 @@ void UI_SV_ActivityType11_Content::RefreshContent() {
         SetTextIfPresent(m_Lbl_Status, Format::GetTextData(kNoQuest));
         return;
     }
-    const int goal = content.info->m_Goal > 0 ? content.info->m_Goal : row.m_ConditionValue2;
+    const int goal = content.info->m_Goal > 0 ? content.info->m_Goal : row.m_ConditionValue1;
     SetTextIfPresent(m_Lbl_Counter, Format::Text(kPartsOf, Format::ValueFormat(std::min(content.info->m_Count, goal)),
                                                  Format::ValueFormat(goal)));
     SetTextIfPresent(m_Lbl_Status, "");

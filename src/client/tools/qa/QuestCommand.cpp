@@ -38,7 +38,7 @@ std::vector<int> ReadList(std::vector<int> (*read)(int&, int)) {
 
 /// The quest's own condition counts as a deed of its subject would.
 void Count(const QuestData& row, int amount) {
-    core_api::GamePlayer_AddCounter(row.m_ConditionID, row.m_ConditionValue1, amount);
+    core_api::GamePlayer_AddCounter(row.m_ConditionID, row.m_ConditionValue2, amount);
 }
 
 void AddAt(std::vector<int> (*read)(int&, int), std::span<const std::string> arguments) {
