@@ -1,7 +1,11 @@
 #include <gmock/gmock.h>
 
+#include "client/captains/recruit/LotteryAnimManager.h"
+#include "client/captains/recruit/SpecialRewardAnim_Crest.h"
 #include "client/captains/recruit/StartLotteryAnim_Crest.h"
 #include "client/captains/recruit/UI_SV_CrestLottery.h"
+#include "client/core_bridge/SysPlugin.h"
+#include "client/core_bridge/SysPluginData.h"
 #include "client/core_bridge/facades/home/SysPluginResource.h"
 #include "client/startup/flow/FlowMgr.h"
 #include "client/startup/flow/Scenes.h"
@@ -24,6 +28,9 @@ protected:
     }
     static UI_SV_CrestLottery& Window() { return *UI_SV_CrestLottery::Instance(); }
     static int Held(int type) { return SysPluginResource::Instance()->GetResourceValue(type); }
+    static std::string NameOf(int captain) {
+        return SysPlugin::Sys_GetTextData(TextId{SysPluginData::GetCaptainTypeData(captain)->m_NameID});
+    }
 };
 
 TEST(RecruitmentAnswer, SplitsIntoPairsAndDropsAnOddLastValue) {
@@ -65,6 +72,31 @@ TEST_F(Recruitment, TheFreeDrawIsTakenThenAKeyAndTwelveKeysOfferTen) {
     driver.WaitFor("the reveal's list", [] { return static_cast<bool>(engine::Scene::Find("LotteryAnim")); });
     EXPECT_EQ(Window().callTime, 10) << "ten of the twelve keys";
     EXPECT_EQ(Held(ResourceType::GOLD_HERO_KEY), 2);
+}
+
+TEST_F(Recruitment, ACaptainOfASingleDrawHasTheStageUntilATapAndTheListGoesOn) {
+    constexpr int kCaptainDrop = ResourceType::HERO_DROP_TYPE;
+    constexpr int kLockedCaptain = 6;
+    constexpr int kMedals = 7403;
+    Open();
+    ASSERT_TRUE(Window().GetGainHero(kLockedCaptain)) << "a captain the new player has not got";
+    Window().callTime = 1;
+    LotteryAnimManager::Instance().ShowLotteryAnim({kMedals, kCaptainDrop, kMedals}, {1, kLockedCaptain, 2}, 10);
+    driver.WaitFor("the captain's stage", [] {
+        const Ref<engine::Scene> scene = engine::Scene::Find("LotteryAnim");
+        const Ref<SpecialRewardAnim_Crest> stage = scene ? scene->FindComponent<SpecialRewardAnim_Crest>() : nullptr;
+        return stage && stage->GetNode()->IsActive();
+    });
+    driver.ExpectText("SpecialRewardAnim_Crest > ItemName/LabelName", NameOf(kLockedCaptain));
+    driver.Absent("SpecialRewardAnim_Crest > ItemName/LabelAlreadyOwn");
+    driver.Absent("Btn_Skip");
+    const StartLotteryAnim_Crest& list = *engine::Scene::Find("LotteryAnim")->FindComponent<StartLotteryAnim_Crest>();
+    EXPECT_EQ(list.RowsShown(), 2) << "the captain's row and the one before it";
+
+    driver.Tap("SpecialRewardAnim_Crest > LabelContinue");
+    driver.Expect("Btn_Skip");
+    driver.Expect("EndLotteryAnim_Crest > LabelContinue", 3);
+    EXPECT_EQ(list.RowsShown(), 3);
 }
 
 }  // namespace

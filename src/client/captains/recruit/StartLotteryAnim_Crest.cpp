@@ -140,6 +140,7 @@ Task StartLotteryAnim_Crest::PlayUnitEffect() {
         }
         co_await Wait::Seconds(wait);
     }
+    ShowIfPresent(Btn_Skip_, false);
     if (OnComplete) OnComplete();
 }
 
