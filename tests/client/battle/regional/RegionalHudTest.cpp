@@ -2,12 +2,16 @@
 
 #include "client/battle/regional/hud/BattleEndBanners.h"
 #include "client/battle/regional/hud/MainBattleUI.h"
+#include "client/battle/regional/hud/MainBattleUITroopList.h"
 #include "client/battle/regional/hud/PlayerBattleWidgets.h"
+#include "client/ui/foundation/text/Format.h"
 #include "harness/Frames.h"
 #include "platform/animation/Animator.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/controls/ProgressBar.h"
+#include "platform/ui/layout/Grid.h"
+#include "platform/ui/tweeners/Tweeners.h"
 #include "support/CoreTest.h"
 
 namespace {
@@ -178,6 +182,74 @@ TEST(RegionalTroopIcons, OneIconATroopThatCloseUpWhenOneGoes) {
     EXPECT_EQ(icons->Icons()[1]->GetNode()->Child<ui::Sprite>("Icon")->GetColor(), Color::Bytes(92, 40, 30));
     row->DestroyNow();
     prefab->DestroyNow();
+}
+
+}  // namespace
+
+namespace {
+
+/// A side's troop list with its parts, one entry template of two captain slots.
+class RegionalTroopList : public CoreTest {
+protected:
+    void SetUp() override {
+        CoreTest::SetUp();
+        root = Node::Create("LeftTroopList");
+        Node::Create("BG", root);
+        const Ref<Node> anim = Node::Create("Anim", Node::Create("Anchor", root));
+        anim->AddComponent<ui::TweenPosition>();
+        const Ref<Node> menu = Node::Create("Menu", anim);
+        LabelAt(menu, "Label_Title");
+        const Ref<Node> orig = Node::Create("orig", menu);
+        orig->SetActive(false);
+        Node::Create("IconTroop", orig)->AddComponent<ui::Sprite>();
+        LabelAt(orig, "Label_Name");
+        const Ref<Node> captains = Node::Create("IconCaptain", orig);
+        for (const char* slot : {"C0", "C1"}) {
+            const Ref<Node> portrait = Node::Create(slot, captains);
+            portrait->AddComponent<ui::Sprite>();
+            Node::Create("line", portrait);
+        }
+        Node::Create("TroopList", menu)->AddComponent<ui::Grid>();
+        list = root->AddComponent<MainBattleUITroopList>();
+    }
+    void TearDown() override { root->DestroyNow(); }
+
+    Ref<Node> root;
+    Ref<MainBattleUITroopList> list;
+};
+
+TEST_F(RegionalTroopList, FillsAnEntryForEachFleetThatAllThreeListsNameAndHidesTheRest) {
+    EXPECT_EQ(root->Child<ui::Label>("Anchor/Anim/Menu/Label_Title")->Text(), "Troops");
+    list->AddData({FriendType::Self, FriendType::Ally, FriendType::Enemy}, {"One", "Two", "Three"}, {{}, {}, {}});
+    list->AddData({FriendType::Self, FriendType::Enemy}, {"Alpha", "Beta", "Gamma"}, {{}, {0}, {}});
+    const auto& entries = list->Entries();
+    ASSERT_EQ(entries.size(), 3u);
+    std::vector<bool> shown;
+    for (const auto& entry : entries) shown.push_back(entry->GetNode()->IsActive());
+    EXPECT_EQ(shown, (std::vector<bool>{true, true, false}));
+    EXPECT_EQ(entries[1]->GetNode()->Child<ui::Label>("Label_Name")->Text(), "Beta");
+    EXPECT_EQ(entries[0]->GetNode()->Child<ui::Sprite>("IconTroop")->GetColor(),
+              Format::GetPlayerBattleTroopColor(ePlayerBattleTroopStatus::SELF_NORMALM));
+    EXPECT_EQ(entries[1]->GetNode()->Child<ui::Sprite>("IconTroop")->GetColor(),
+              Format::GetPlayerBattleTroopColor(ePlayerBattleTroopStatus::ENEMY_NORMAL));
+    for (const Ref<Node>& slot : entries[1]->CaptainSlots()) {
+        EXPECT_FALSE(slot->GetComponent<ui::Sprite>()->IsEnabled());
+        EXPECT_TRUE(slot->Child("line")->IsActive()) << "an empty slot shows its mark";
+    }
+}
+
+TEST_F(RegionalTroopList, OpensFromItsSidesEdgeAndItsBackgroundClosesIt) {
+    root->SetActive(false);
+    list->ShowPage(true);
+    EXPECT_TRUE(root->IsActive());
+    const Ref<ui::TweenPosition> tween = root->Child<ui::TweenPosition>("Anchor/Anim");
+    EXPECT_LT(tween->from.x, 0);
+    EXPECT_GT(tween->to.x, 0);
+    list->ShowPage(false);
+    EXPECT_GT(tween->from.x, 0) << "the right list comes in from the right";
+    list->OnClickBGClose();
+    RunFrames(60);
+    EXPECT_FALSE(root->IsActive());
 }
 
 }  // namespace

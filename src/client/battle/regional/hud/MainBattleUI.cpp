@@ -5,6 +5,7 @@
 #include "client/battle/BattleSceneCtrl.h"
 #include "client/battle/regional/MainBattle.h"
 #include "client/battle/regional/hud/BattleEndBanners.h"
+#include "client/battle/regional/hud/MainBattleUITroopList.h"
 #include "client/battle/regional/hud/PlayerBattleWidgets.h"
 #include "client/battle/regional/objects/Fleet.h"
 #include "client/core_bridge/Msg.h"
@@ -76,7 +77,13 @@ void MainBattleUI::InitUi() {
     FindOnce(obj_BattleEnd, GetNode(), "BattleResult");
     FindOnce(obj_MonsterBattleEnd, GetNode(), "BattleMonsterResult");
     FindOnce(btn_testShowGrid, GetNode(), "Main/World/TestGrid/InfoButton");
+    FindOnce(leftTroopList_, GetNode(), "Main/LeftTroopList");
+    FindOnce(rightTroopList_, GetNode(), "Main/RightTroopList");
     if (!wired_) {
+        if (const Ref<Node> icon = Find("Main/LeftTroopInfo/PositionIcon/Icon"))
+            ui::Listen(icon).click = {this, &MainBattleUI::OnClickLeftTroopIcon};
+        if (const Ref<Node> icon = Find("Main/RightTroopInfo/PositionIcon/Icon"))
+            ui::Listen(icon).click = {this, &MainBattleUI::OnClickRightTroopIcon};
         if (obj_Arrow && obj_Arrow->Parent())
             ui::Listen(obj_Arrow->Parent()).click = {this, &MainBattleUI::OnClickHome};
         if (const Ref<Node> hide = Find("HideButton")) ui::Listen(hide).click = {this, &MainBattleUI::OnClickHide};
@@ -94,6 +101,24 @@ void MainBattleUI::InitUi() {
     if (obj_MonsterBattleEnd) obj_MonsterBattleEnd->SetUp();
     ShowIfPresent(btn_testShowGrid, false);
     ShowIfPresent(obj_Lock_Root, false);
+}
+
+void MainBattleUI::UpdateTroopListLeftAlly(const TroopEntries& entries) {
+    leftEntries_ = entries;
+    if (leftTroopList_) leftTroopList_->AddData(entries.types, entries.names, entries.captains);
+}
+
+void MainBattleUI::UpdateTroopListRightEnemy(const TroopEntries& entries) {
+    rightEntries_ = entries;
+    if (rightTroopList_) rightTroopList_->AddData(entries.types, entries.names, entries.captains);
+}
+
+void MainBattleUI::OnClickLeftTroopIcon(Ref<Node>) {
+    if (leftTroopList_) leftTroopList_->ShowPage(true);
+}
+
+void MainBattleUI::OnClickRightTroopIcon(Ref<Node>) {
+    if (rightTroopList_) rightTroopList_->ShowPage(false);
 }
 
 void MainBattleUI::OnExitBtnClick() {

@@ -10,6 +10,7 @@
 class BattleObject;
 class Fleet;
 class MainBattleUIBattleEnd;
+class MainBattleUITroopList;
 class MonsterBattleUIBattleEnd;
 class UI_PlayerBattle_PowerInfo;
 class UI_PlayerBattle_TroopInfo;
@@ -47,8 +48,12 @@ public:
     void SetHPMax(int leftValue, int rightValue);
     void AddTroop(const Ref<Fleet>& troop);
     void RemoveTroop(const Ref<Fleet>& troop);
-    void UpdateTroopListLeftAlly(const TroopEntries& entries) { leftEntries_ = entries; }
-    void UpdateTroopListRightEnemy(const TroopEntries& entries) { rightEntries_ = entries; }
+    /// The viewer's side's fleets (own and allied) to the left list, the others to the right one.
+    void UpdateTroopListLeftAlly(const TroopEntries& entries);
+    void UpdateTroopListRightEnemy(const TroopEntries& entries);
+    /// A side panel's icon opens that side's troop list.
+    void OnClickLeftTroopIcon(Ref<Node> = nullptr);
+    void OnClickRightTroopIcon(Ref<Node> = nullptr);
     // The plunder layout: each side's player and the captains of its first fleet
     void ShowPlunderUi();
     void InitEncounterUi();
@@ -87,6 +92,7 @@ private:
     Ref<Node> obj_Arrow;
     Ref<Node> btn_AreaInfo;
     Ref<Node> obj_AreaInfo;
+    Ref<MainBattleUITroopList> leftTroopList_, rightTroopList_;
     Ref<Node> obj_Root;
     Ref<Node> obj_World_Root;
     Ref<Node> obj_Lock_Root;
