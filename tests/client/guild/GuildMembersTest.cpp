@@ -17,6 +17,7 @@
 #include "client/ui/widgets/Parts.h"
 #include "client/ui_foundation/WindowTest.h"
 #include "core_api/enums/GuildEnums.h"
+#include "platform/ui/Element.h"
 
 using testing::ElementsAre;
 using Single = GuildGroupExpandItem2_Single;
@@ -225,15 +226,25 @@ TEST_F(GuildMembers, TheAssignWindowOffersTenGroupsAndRefusesTheMembersOwn) {
     member.player_id = 42;
     member.army_group = 2;
     window->SetMemberInfo(member);
+    const Ref<Node> content = window->GetNode()->Find("Panel/Content");
+    const auto light = [&window](int index) { return window->Entry(index)->Child<ui::Element>("Selected")->Alpha(); };
     window->PopUp();
+    EXPECT_LT(content->LocalScale().x, 1);
     window->OnAssign_();
     driver.Tap("AssignArmyGroup#2");
     EXPECT_TRUE(window->Entry(1)->Selected());
+    driver.Wait(0.5);
+    EXPECT_FLOAT_EQ(content->LocalScale().x, 1);
+    EXPECT_FLOAT_EQ(light(1), 1);
+    EXPECT_FLOAT_EQ(light(2), 0);
     window->OnAssign_();
     EXPECT_TRUE(moved.empty());
     EXPECT_TRUE(window->IsActive());
     driver.Tap("AssignArmyGroup#3");
     EXPECT_FALSE(window->Entry(1)->Selected());
+    driver.Wait(0.5);
+    EXPECT_FLOAT_EQ(light(1), 0);
+    EXPECT_FLOAT_EQ(light(2), 1);
     window->OnAssign_();
     EXPECT_THAT(moved, ElementsAre(std::pair<int64_t, int64_t>(42, 3)));
     EXPECT_FALSE(window->GetNode()->IsActive());
@@ -260,9 +271,22 @@ TEST_F(GuildMembers, TheChiefWindowListsEachGroupsChiefFirstAndClosesOnTheAnswer
     driver.Wait(1);
     EXPECT_EQ(completed, 0);
     const int64_t chosen = window->Lines().at(1)->GetGuildMemberInfo().player_id;
+    // A list that fits the panel goes back to its place when a drag lets go.
+    const Ref<Node> list = window->GetNode()->Find("Panel/Content/Content/Scrollview");
+    const Vec3 origin = list->LocalPosition();
+    driver.Drag("AssignChiefWindow > Scrollview", {0, 120});
+    driver.Wait(1.5);
+    EXPECT_NEAR(list->LocalPosition().y, origin.y, 0.5);
     driver.Tap("AssignChiefMember#2 > Check");
     ASSERT_TRUE(window->Chosen());
     EXPECT_EQ(window->Chosen()->player_id, chosen);
+    driver.Wait(0.5);
+    const auto tick = [&window](size_t line) {
+        return window->Lines().at(line)->Child<Node>("Check/On")->LocalScale().x;
+    };
+    EXPECT_FLOAT_EQ(tick(1), 1);
+    EXPECT_FLOAT_EQ(tick(0), 0);
+    EXPECT_TRUE(window->Lines().at(1)->Selected());
     window->OnAssign_();
     driver.Wait(1);
     EXPECT_EQ(completed, 1);

@@ -7,6 +7,7 @@
 #include "platform/scene/ComponentType.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/layout/Table.h"
+#include "platform/ui/tweeners/Tweener.h"
 
 REGISTER_COMPONENT(UI_GuildMemberData);
 REGISTER_COMPONENT(UI_EmptyMemberInfo);
@@ -78,6 +79,9 @@ void UI_AssignChief_Members::SetUp() {
     name_ = Child<ui::Label>("Label_Name");
     statusLabel_ = Child<ui::Label>("Status/Label");
     checkMark_ = Child("Check");
+    checkOn_ = Child<ui::Tweener>("Check/On");
+    checkOn_->PlayReverse();
+    checkOn_->Finish();
     checkMark_->GetOrAddComponent<ButtonEvent>()->RegisterOnClickBtn({this, &UI_AssignChief_Members::OnClick_});
 }
 
@@ -89,11 +93,15 @@ void UI_AssignChief_Members::SetGuildMemberInfo(const GuildMemberInfo& info) {
 }
 
 void UI_AssignChief_Members::Select() {
-    if (const Ref<Node> mark = checkMark_->Find("On")) mark->SetActive(true);
+    checkOn_->PlayForward();
 }
 
 void UI_AssignChief_Members::Deselect() {
-    if (const Ref<Node> mark = checkMark_->Find("On")) mark->SetActive(false);
+    checkOn_->PlayReverse();
+}
+
+bool UI_AssignChief_Members::Selected() const {
+    return checkOn_->IsForward();
 }
 
 void UI_AssignChief_Members::OnClick_() {

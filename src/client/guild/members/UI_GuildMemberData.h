@@ -9,6 +9,7 @@
 namespace ui {
 class Label;
 class Table;
+class Tweener;
 }  // namespace ui
 
 /// How long ago a member left, in the largest whole unit: days "天", hours "小時", minutes "分鐘", or "<1分鐘".
@@ -53,6 +54,7 @@ public:
     const GuildMemberInfo& GetGuildMemberInfo() const { return guildMemberInfo_; }
     void Select();
     void Deselect();
+    bool Selected() const;
     void RegisterOnClickBtn(Action<Ref<UI_AssignChief_Members>> callback) { OnClickBtn_ = std::move(callback); }
     static std::string SecToDateTime_(uint32_t seconds) { return GuildTimeSince(seconds); }
 
@@ -61,6 +63,8 @@ private:
 
     Ref<ui::Label> name_, statusLabel_;
     Ref<Node> checkMark_;
+    /// The check's tick pops in when chosen and shrinks away when another is.
+    Ref<ui::Tweener> checkOn_;
     GuildMemberInfo guildMemberInfo_;
     Action<Ref<UI_AssignChief_Members>> OnClickBtn_;
 };

@@ -8,6 +8,9 @@
 #include "platform/scene/ComponentType.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/layout/Arranger.h"
+#include "platform/ui/scrolling/ScrollSpring.h"
+#include "platform/ui/scrolling/ScrollView.h"
+#include "platform/ui/tweeners/Tweener.h"
 
 REGISTER_COMPONENT(UI_AssignArmyGroup);
 REGISTER_COMPONENT(UI_Guild_Main_AssignArmyGroupWindow);
@@ -22,7 +25,9 @@ constexpr std::string_view kChooseAnother = "請選擇其他軍團";
 void UI_AssignArmyGroup::SetUp() {
     armyGroupLabel_ = Child<ui::Label>("Content/Label_Name");
     membersLabel_ = Child<ui::Label>("Content/Icon/Label_Number");
-    selected_ = Child("Selected");
+    selected_ = Child<ui::Tweener>("Selected");
+    selected_->PlayReverse();
+    selected_->Finish();
     GetNode()->GetOrAddComponent<ButtonEvent>()->RegisterOnClickBtn({this, &UI_AssignArmyGroup::OnClick_});
 }
 
@@ -33,15 +38,15 @@ void UI_AssignArmyGroup::SetArmyGroup(const ArmyGroup& group) {
 }
 
 void UI_AssignArmyGroup::Select() {
-    selected_->SetActive(true);
+    selected_->PlayForward();
 }
 
 void UI_AssignArmyGroup::Deselect() {
-    selected_->SetActive(false);
+    selected_->PlayReverse();
 }
 
 bool UI_AssignArmyGroup::Selected() const {
-    return selected_->IsActive();
+    return selected_->IsForward();
 }
 
 void UI_AssignArmyGroup::OnClick_() {
@@ -54,7 +59,12 @@ void UI_Guild_Main_AssignArmyGroupWindow::SetUp() {
 }
 
 void UI_Guild_Main_AssignArmyGroupWindow::SetUpAssignArmyGroupWindow_() {
+    uiTweeners_ = GetNode()->FindAllInChildren<ui::Tweener>(true);
+    ui_ScrollView_ = Child<ui::ScrollView>("Panel/Content/Content/Scrollview");
     ui_Grid_ = Child<ui::Arranger>("Panel/Content/Content/Scrollview/Grid");
+    ui_SpringPanel_ = ui_ScrollView_->Spring();
+    scrollViewOriginPos_ = ui_ScrollView_->GetNode()->LocalPosition();
+    ui_SpringPanel_->target = Vec2(scrollViewOriginPos_.x, scrollViewOriginPos_.y);
     playerNameLabel_ = Child<ui::Label>("Panel/Content/Content/Player/Label_Name");
     Child("Panel/Content/Content/Assign/Btn")
         ->GetOrAddComponent<ButtonEvent>()
@@ -96,10 +106,15 @@ void UI_Guild_Main_AssignArmyGroupWindow::SetMemberInfo(const GuildMemberInfo& g
 }
 
 void UI_Guild_Main_AssignArmyGroupWindow::PopUp() {
+    ResetPopUpTween_();
     GetNode()->SetActive(true);
     ui_Grid_->Reposition();
     selectedArmyGroup_ = 0;
     ShowAssignLook_(false);
+}
+
+void UI_Guild_Main_AssignArmyGroupWindow::ResetPopUpTween_() {
+    for (const Ref<ui::Tweener>& tween : uiTweeners_) tween->Replay();
 }
 
 void UI_Guild_Main_AssignArmyGroupWindow::ShowAssignLook_(bool active) {

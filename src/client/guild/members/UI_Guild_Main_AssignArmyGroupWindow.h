@@ -9,11 +9,15 @@
 #include "platform/scene/Component.h"
 
 namespace ui {
-class Label;
 class Arranger;
+class Label;
+class ScrollSpring;
+class ScrollView;
+class Tweener;
 }  // namespace ui
 
-/// One army group to choose in the assign window: its name and member count; the chosen one is lit.
+/// One army group to choose in the assign window: its name and member count; the chosen one's light fades in, and out
+/// again when another is chosen.
 class UI_AssignArmyGroup : public engine::Component {
 public:
     void SetUp();
@@ -28,13 +32,13 @@ private:
     void OnClick_();
 
     Ref<ui::Label> armyGroupLabel_, membersLabel_;
-    Ref<Node> selected_;
+    Ref<ui::Tweener> selected_;
     ArmyGroup armyGroup_;
     Action<Ref<UI_AssignArmyGroup>> OnClickBtn_;
 };
 
 /// The window that moves one member into another of ten army groups. The holder gives the groups and their names,
-/// and hears of the choice through its one slot.
+/// and hears of the choice through its one slot. It pops in afresh at every opening.
 class UI_Guild_Main_AssignArmyGroupWindow : public engine::Component {
 public:
     static constexpr int kGroups = 10;
@@ -58,11 +62,16 @@ private:
     void SetUpAssignArmyGroupWindow_();
     void OnClickArmyGroup_(Ref<UI_AssignArmyGroup> entry);
     void ShowAssignLook_(bool active);
+    void ResetPopUpTween_();
     void OnClose_();
 
+    std::vector<Ref<ui::Tweener>> uiTweeners_;
+    Ref<ui::ScrollView> ui_ScrollView_;
     Ref<ui::Arranger> ui_Grid_;
+    Ref<ui::ScrollSpring> ui_SpringPanel_;
     Ref<ui::Label> playerNameLabel_;
     Ref<Node> assignBtnNormalObj_, assignBtnActiveObj_;
+    Vec3 scrollViewOriginPos_;
     GuildMemberInfo guildMemberInfo_;
     int64_t selectedArmyGroup_ = 0;
     std::vector<Ref<UI_AssignArmyGroup>> ui_AssignArmyGroupList_;

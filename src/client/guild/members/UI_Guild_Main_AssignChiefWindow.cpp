@@ -8,6 +8,9 @@
 #include "platform/scene/ComponentType.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/layout/Arranger.h"
+#include "platform/ui/scrolling/ScrollSpring.h"
+#include "platform/ui/scrolling/ScrollView.h"
+#include "platform/ui/tweeners/Tweener.h"
 
 REGISTER_COMPONENT(UI_AssignChief_ArmyGroup);
 REGISTER_COMPONENT(UI_Guild_Main_AssignChiefWindow);
@@ -48,7 +51,12 @@ void UI_Guild_Main_AssignChiefWindow::SetUp() {
 }
 
 void UI_Guild_Main_AssignChiefWindow::SetUpAssignChiefWindow_() {
+    ui_ScrollView_ = Child<ui::ScrollView>("Panel/Content/Content/Scrollview");
     ui_Table_ = Child<ui::Arranger>("Panel/Content/Content/Scrollview/Table");
+    ui_SpringPanel_ = ui_ScrollView_->Spring();
+    scrollViewOriginPos_ = ui_ScrollView_->GetNode()->LocalPosition();
+    ui_SpringPanel_->target = Vec2(scrollViewOriginPos_.x, scrollViewOriginPos_.y);
+    ui_ScrollView_->onDragFinished += {this, &UI_Guild_Main_AssignChiefWindow::OnTweenFinished_};
     Child<ui::Label>("Panel/Content/Content/Label_Title")->SetText(GuildManager::GetTabelText(kTitle));
     Child("Panel/Content/Content/Assign/Btn")
         ->GetOrAddComponent<ButtonEvent>()
@@ -61,6 +69,7 @@ void UI_Guild_Main_AssignChiefWindow::SetUpAssignChiefWindow_() {
         ->GetOrAddComponent<ButtonEvent>()
         ->RegisterOnClickBtn({this, &UI_Guild_Main_AssignChiefWindow::CloseWindow_});
     DiscardChildren(ui_Table_->GetNode());
+    uiTweeners_ = GetNode()->FindAllInChildren<ui::Tweener>(true);
 }
 
 void UI_Guild_Main_AssignChiefWindow::GenerateAllArmyGroup(const std::map<int, ArmyGroup>& armyGroupInfoMap) {
@@ -94,10 +103,28 @@ void UI_Guild_Main_AssignChiefWindow::GenerateCheifInfo_(const GuildMemberInfo& 
 }
 
 void UI_Guild_Main_AssignChiefWindow::PopUp() {
+    ResetPopUpTween_();
     GetNode()->SetActive(true);
-    ui_Table_->Reposition();
+    OnTweenFinished_();
     CheckAssignBtn_();
     GuildManager::RegisterOnGuildAssignChiefResp({this, &UI_Guild_Main_AssignChiefWindow::OnGuildAssignChiefResp_});
+}
+
+void UI_Guild_Main_AssignChiefWindow::ResetPopUpTween_() {
+    for (const Ref<ui::Tweener>& tween : uiTweeners_) tween->Replay();
+}
+
+void UI_Guild_Main_AssignChiefWindow::OnTweenFinished_() {
+    ui_ScrollView_->UpdateScrollBars();
+    ui_Table_->Reposition();
+    if (ui_ScrollView_->ViewRect().height < ui_ScrollView_->ContentRect().height) {
+        ui_ScrollView_->keepInside = true;
+        return;
+    }
+    // A list that fits has nothing to scroll: it goes back to where it was laid out.
+    ui_ScrollView_->keepInside = false;
+    ui_SpringPanel_->target = Vec2(scrollViewOriginPos_.x, scrollViewOriginPos_.y);
+    ui_SpringPanel_->SetEnabled(true);
 }
 
 void UI_Guild_Main_AssignChiefWindow::OnClickMember_(Ref<UI_AssignChief_Members> entry) {

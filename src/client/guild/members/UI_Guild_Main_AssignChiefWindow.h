@@ -10,6 +10,9 @@ class UI_AssignChief_Members;
 namespace ui {
 class Arranger;
 class Label;
+class ScrollSpring;
+class ScrollView;
+class Tweener;
 }  // namespace ui
 
 /// One army group in the chief window: its number, name, contribution and member count over its members' lines.
@@ -26,7 +29,8 @@ private:
 };
 
 /// The window in which the leader picks the member who becomes an army group's chief, from every group's members,
-/// each group's chief first. It stays open after the request and closes on the answer of a success.
+/// each group's chief first. It stays open after the request and closes on the answer of a success. It pops in afresh
+/// at every opening, and a list that fits springs back to its place when a drag lets go.
 class UI_Guild_Main_AssignChiefWindow : public engine::Component {
 public:
     void RegisterOnAssignChiefComplete(Action<> callback) { OnAssignChiefComplete_ = std::move(callback); }
@@ -44,14 +48,20 @@ private:
     void SetUpAssignChiefWindow_();
     void GenerateArmyGroup_(const ArmyGroup& group);
     void GenerateCheifInfo_(const GuildMemberInfo& memberInfo, const Ref<UI_AssignChief_ArmyGroup>& groupBlock);
+    void OnTweenFinished_();
+    void ResetPopUpTween_();
     void CheckAssignBtn_();
     void CloseWindow_();
     void OnClickMember_(Ref<UI_AssignChief_Members> entry);
     void OnGuildAssignChiefResp_(int64_t playerID, int64_t resultCode);
 
+    std::vector<Ref<ui::Tweener>> uiTweeners_;
+    Ref<ui::ScrollView> ui_ScrollView_;
     Ref<ui::Arranger> ui_Table_;
+    Ref<ui::ScrollSpring> ui_SpringPanel_;
     Ref<Node> assignBtnNormalObj_, assignBtnActiveObj_;
     Maybe<GuildMemberInfo> selectedMemberInfo_;
+    Vec3 scrollViewOriginPos_;
     std::vector<Ref<UI_AssignChief_Members>> ui_AssignChiefMembersList_;
     Action<> OnAssignChiefComplete_;
     FIELDS(armyGroupPrefab, membersPrefab);
