@@ -11,6 +11,7 @@
 #include "client/core_bridge/facades/galaxy/SysPluginGalaxy.h"
 #include "client/events/RankMgr.h"
 #include "client/events/activity/ActivityItemsMgr.h"
+#include "client/events/older/ActivityPages.h"
 #include "client/events/special/UI_SV_Activity.h"
 #include "client/hud/MainUIMgr.h"
 #include "client/startup/flow/FlowMgr.h"
@@ -98,6 +99,7 @@ void ActivityMgr::GetActivityList(int& newCount, int& newSvCount) {
 void ActivityMgr::GetActivity() {
     int count = 0, svCount = 0;
     GetActivityList(count, svCount);
+    if (count != activityCount) ReTurnToMainPage_();
     activityCount = count;
     UpdateActivity();
     svActivityCount = svCount;
@@ -212,4 +214,57 @@ void ActivityMgr::GetActivityType12ItemCallback(int ItemID, int ItemNums) {
     const Maybe<ItemData> item = SysPluginData::GetItemData(ItemID);
     if (!item) return;
     Msg::Show(Format::Text(kItemDropped, ItemNums, Format::GetTextData(TextId{item->m_NameID})), 0);
+}
+
+// The older activity pages
+
+void ActivityMgr::LoadActivityMainScene(int) {
+    if (!FlowMgr::instance) return;
+    FlowMgr::instance->LoadScene(
+        ACTIVITY_MAIN_SCENE, nullptr, Action<Ref<engine::Scene>>::Ownerless([](Ref<engine::Scene> scene) {
+            SysPluginActivity::GetActivity(CoreCallback<&ActivityMgr::OnRespGetActivityAndSetUpMainPage>);
+            if (scene && !scene->Roots().empty()) Instance().LoadActivityMainPage_(scene->Roots().front());
+        }));
+}
+
+void ActivityMgr::LoadActivityMainPage_(const Ref<Node>& root) {
+    mainPage_ = root->Find<UI_Activity_MainPage>("MainPage");
+    if (mainPage_) mainPage_->InitObj();
+}
+
+void ActivityMgr::OnRespGetActivityAndSetUpMainPage(int) {
+    Instance().GetActivity();
+    if (!mainPage_) return;
+    mainPage_->SetUp();
+    mainPage_->GetNode()->SetActive(true);
+}
+
+void ActivityMgr::LoadActivityDetailScene(const ActivityData& data, int, int) {
+    if (!FlowMgr::instance) return;
+    const int id = data.m_ID;
+    FlowMgr::instance->LoadScene(ACTIVITY_DETAIL_SCENE, nullptr,
+                                 Action<Ref<engine::Scene>>::Ownerless([id](Ref<engine::Scene> scene) {
+                                     if (!scene || scene->Roots().empty()) return;
+                                     const Ref<Node> root = scene->Roots().front();
+                                     Instance().UpdateActivityJson(root, id);
+                                     Instance().LoadActivityDetailPage_(root, id);
+                                 }));
+}
+
+void ActivityMgr::UpdateActivityJson(const Ref<Node>& root, int activityID) {
+    if (!mainPage_ && root) mainPage_ = root->Find<UI_Activity_MainPage>("MainPage");
+    if (mainPage_) mainPage_->UpdateActivityJson(activityID);
+}
+
+void ActivityMgr::LoadActivityDetailPage_(const Ref<Node>& root, int activityID) {
+    detailPage_ = root->Find<UI_Activity_DetailPage>("DetailPage");
+    if (!detailPage_) return;
+    detailPage_->InitObj();
+    detailPage_->SetUp(activityID);
+    if (mainPage_) mainPage_->GetNode()->SetActive(false);
+}
+
+void ActivityMgr::ReTurnToMainPage_() {
+    const Ref<UI_Activity_DetailPage> page = UI_Activity_DetailPage::Instance;
+    if (page && page->GetNode()->Name() == "DetailPage") page->OnClickBackBtn_();
 }

@@ -10,9 +10,13 @@
 
 class ActivityItemCtrl;
 class UI_SV_Activity;
+class UI_Activity_MainPage;
+class UI_Activity_DetailPage;
 namespace engine {
+class Node;
 class Scene;
 }  // namespace engine
+using engine::Node;
 
 /// The client's one view of the activities that the core reports. It splits the core's list into the normal list,
 /// which the activity pages and the special activity window show, and the novice check-in list (unfinished daily
@@ -47,6 +51,14 @@ public:
     void RankToUpdateRewardStatus();
     /// Opens the special activity window.
     void LoadSV_ActivityScene();
+    /// Opens the older activity list; the depth is not used.
+    void LoadActivityMainScene(int startDepth = 0);
+    /// Opens an activity's page over the list and marks the activity read; type and depth are not used.
+    void LoadActivityDetailScene(const ActivityData& data, int type, int startDepth);
+    void UpdateActivityJson(const Ref<Node>& root, int activityID);
+    static void OnRespGetActivityAndSetUpMainPage(int result);
+    static inline Ref<UI_Activity_MainPage> mainPage_;
+    static inline Ref<UI_Activity_DetailPage> detailPage_;
     void UpdateActivity();
     void InitIntegralDetail(int activityID);
     void UpdateSvActivity();
@@ -68,6 +80,10 @@ public:
 
 private:
     int CountReceivable(bool fresh);
+    /// Leaves an open activity page for the list, when the list changed under it.
+    void ReTurnToMainPage_();
+    void LoadActivityMainPage_(const Ref<Node>& root);
+    void LoadActivityDetailPage_(const Ref<Node>& root, int activityID);
     static void OnSvSceneLoaded(Ref<engine::Scene> scene);
     /// A function, so that registering it again adds no second listener.
     static void OnDailyReset();

@@ -8,6 +8,7 @@
 #include "client/core_bridge/SysPluginData.h"
 #include "client/core_bridge/facades/economy/SysPluginMall.h"
 #include "client/core_bridge/facades/economy/SyspluginRazeruRera.h"
+#include "client/events/ActivityMgr.h"
 #include "client/events/activity/ActivityContentRewardCtrl.h"
 #include "client/events/season_pass/SeasonPassPages.h"
 #include "client/hud/touch/TouchBase.h"
@@ -39,7 +40,7 @@ namespace {
 
 constexpr TextId kBuy{211010001}, kPointsForPrize{997000001}, kBuyHint{211010003}, kEndsIn{211010004},
     kRewardsTab{211010005}, kChallengesTab{211010006}, kPrizeCaption{211010007}, kBank{211011004}, kClaim{100004005},
-    kPrizeTaken{100004006}, kMany{100004012}, kYouReceived{100006018}, kBought{203070007};
+    kPrizeTaken{100004006}, kEventList{997000003}, kMany{100004012}, kYouReceived{100006018}, kBought{203070007};
 constexpr int kChallenges = 0, kRewards = 1;
 constexpr int kBankSwitch = 2094;
 constexpr int kSuccess = 53;
@@ -170,6 +171,14 @@ void UI_RazeruRera::InitObjs() {
         }
     }
     ShowIfPresent(m_Wid_Bank, SysPluginData::GetModulusValue(kBankSwitch, 0) > 0);
+    // The older list of events opens from here, over the window.
+    if (const Ref<Node> events = Find("Panel_Main/Btn_Activity"); events && !std::exchange(m_EventsSetUp, true)) {
+        if (const auto button = events->FindInChildren<UniversalButton>()) {
+            button->SetUp(ButtonEnum::BLUE,
+                          Action<>::Ownerless([] { ActivityMgr::Instance().LoadActivityMainScene(); }));
+            button->ShowText(Format::GetTextData(kEventList));
+        }
+    }
     RefreshUI();
     if (m_TabRightScrollView) {
         m_TabRightScrollView->SetSelectedTabRightItem(kChallenges, kChallenges, true);

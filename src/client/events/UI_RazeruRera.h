@@ -95,5 +95,5 @@ private:
     Ref<UI_GP_SeasonChallenge> m_UI_GP_SeasonChallenge;
     Ref<UI_GP_Bank> m_GP_Bank;
     Ref<Node> m_GpBigPrizeEffect;
-    bool m_BankSetUp = false;
+    bool m_BankSetUp = false, m_EventsSetUp = false;
 };

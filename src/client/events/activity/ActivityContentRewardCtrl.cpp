@@ -454,11 +454,11 @@ void RewardMgr::ShowDrop(int dropID) {
 }
 
 void RewardMgr::OnRespGetRewardActivity(int result, int dropID) {
-    if (result != kResultReward) return ActivityContentRewardCtrl::Instance().RebuildCurrent();
-    ShowDrop(dropID);
+    if (result == kResultReward) ShowDrop(dropID);
+    RefreshPagesAfterClaim(result == kResultReward);
 }
 
 void RewardMgr::OnRespGetRewardRankingActivity(int result, int, int dropID) {
-    if (result != kResultReward) return ActivityContentRewardCtrl::Instance().RebuildCurrent();
-    ShowDrop(dropID);
+    if (result == kResultReward) ShowDrop(dropID);
+    RefreshPagesAfterClaim(result == kResultReward);
 }

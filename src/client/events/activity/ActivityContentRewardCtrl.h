@@ -147,4 +147,7 @@ public:
     static void DropLists(int dropID, std::vector<int>& items, std::vector<int>& counts);
     /// The get-reward pop-up with a drop group.
     static void ShowDrop(int dropID);
+    /// After a claim's answer: a grant refreshes the detail page's top and the main page's rows; a refusal works out
+    /// the reward groups again and redraws the rows of the detail page.
+    static void RefreshPagesAfterClaim(bool granted);
 };

@@ -7,7 +7,14 @@
 #include "client/core_bridge/records/ActivityData.h"
 #include "client/events/activity/EventTimeCtrl.h"
 #include "platform/base/Delegate.h"
+#include "platform/base/Ref.h"
 #include "platform/base/Shared.h"
+
+class ActivityItemBase;
+namespace engine {
+class Node;
+}  // namespace engine
+using engine::Node;
 
 /// The kind of a reward that waits; the values are the text ids of their section titles.
 enum class ActivityRewardType {
@@ -63,6 +70,8 @@ public:
     std::vector<ReceiveRewardData> receiveRewardDataList;
     std::vector<QuestData> questDataList;
     std::vector<QuestInfo> questInfoList;
+    /// The row that shows this activity on the older activity pages.
+    Ref<ActivityItemBase> itemBase;
 
 private:
     bool Finish(bool found);
@@ -80,6 +89,9 @@ public:
     /// Empty for an id without controllers.
     Shared<ActivityItemCtrl> GetItemCtrl(int activityID) const;
     Shared<EventTimeCtrl> GetTimeCtrl(int activityID) const;
+    /// The row of an activity of type 3, 4 or 5 for the main page (0) or the detail page's top (1), built from the
+    /// template of its type under `parent`; none for another type or an activity of a group.
+    Ref<ActivityItemBase> InitActivityItemObj(const ActivityData& data, const Ref<Node>& parent, int showTo);
 
     const std::string prefabCommonName_ = "Activity_Item_";
 

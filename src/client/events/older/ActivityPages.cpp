@@ -1,0 +1,600 @@
+#include "client/events/older/ActivityPages.h"
+
+#include <algorithm>
+
+#include "client/core_bridge/SysPluginPlayer.h"
+#include "client/core_bridge/facades/economy/SysPluginActivity.h"
+#include "client/events/ActivityMgr.h"
+#include "client/events/activity/ActivityItemsMgr.h"
+#include "client/events/activity/EventTimeCtrl.h"
+#include "client/hud/MainUIMgr.h"
+#include "client/startup/flow/FlowMgr.h"
+#include "client/startup/flow/TimeoutManager.h"
+#include "client/startup/sound/AudioManager.h"
+#include "client/ui/foundation/pages/UI_TitleController.h"
+#include "client/ui/foundation/text/Format.h"
+#include "client/ui/widgets/Parts.h"
+#include "client/ui/widgets/buttons/UniversalButton.h"
+#include "client/ui/widgets/icons/UIItemIcon.h"
+#include "platform/base/Log.h"
+#include "platform/scene/ComponentType.h"
+#include "platform/scene/Time.h"
+#include "platform/ui/Element.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Listener.h"
+#include "platform/ui/controls/ProgressBar.h"
+#include "platform/ui/layout/Table.h"
+
+REGISTER_COMPONENT(ActivityItemBase);
+REGISTER_COMPONENT(UI_Activity_RewardRow);
+REGISTER_COMPONENT(UI_Activity_Content_INTEGRAL);
+REGISTER_COMPONENT(UI_Activity_Content_DESIGNATE);
+REGISTER_COMPONENT(UI_Activity_Content_DAILY_CHECK_IN);
+REGISTER_COMPONENT(UI_Activity_MainPage);
+REGISTER_COMPONENT(UI_Activity_DetailPage);
+
+namespace {
+
+constexpr TextId kTitle{211000009}, kAnnounce{211000016}, kRunning{100000014}, kEnded{211000017}, kReceive{100006030},
+    kClaim{100004005}, kTaken{100004006}, kAllTaken{100006035};
+constexpr int kClickSound = 1003;
+constexpr float kFadeStep = 0.1f, kFadeAlpha = 0.01f;
+
+std::string_view TypeName(int type) {
+    switch (type) {
+        case ActivityType::INTEGRAL: return "INTEGRAL";
+        case ActivityType::DESIGNATE: return "DESIGNATE";
+        case ActivityType::DAILY_CHECK_IN: return "DAILY_CHECK_IN";
+        default: return {};
+    }
+}
+
+int ReceivableOf(ActivityItemCtrl& ctrl, int& count) {
+    count = 0;
+    switch (ctrl.itemType) {
+        case ActivityType::DAILY_CHECK_IN: return ctrl.GetDailyCheckInReceiveBtnStatus(count);
+        case ActivityType::DESIGNATE: return ctrl.GetDesignateReceiveBtnStatus(count);
+        case ActivityType::INTEGRAL: return ctrl.GetIntegralReceiveBtnStatus(count);
+        default: return false;
+    }
+}
+
+}  // namespace
+
+// Building the rows
+
+Ref<ActivityItemBase> ActivityItemsMgr::InitActivityItemObj(const ActivityData& data, const Ref<Node>& parent,
+                                                            int showTo) {
+    const std::string_view type = TypeName(data.m_ActivityType);
+    if (type.empty() || data.m_ActGroupID > 0) return nullptr;
+    const Ref<Node> source = LoadPart(Format::Fill("prefabs/Activity/ActivityItem/{0}{1}", prefabCommonName_, type));
+    if (!source) return nullptr;
+    const Ref<Node> node = source->Clone(parent);
+    PlaceUnder(node, nullptr);
+    node->SetName(Format::Fill("{0}({1})_{2}", data.ActivityName(), data.m_ID, type));
+    const Ref<ActivityItemBase> item = node->GetOrAddComponent<ActivityItemBase>();
+    item->currScene = static_cast<ActivityItemShowTo>(showTo);
+    item->InitObj(data);
+    item->SetUp(data);
+    if (const Shared<ActivityItemCtrl> ctrl = GetItemCtrl(data.m_ID)) ctrl->itemBase = item;
+    return item;
+}
+
+// A row
+
+void ActivityItemBase::InitObj(const ActivityData& data) {
+    if (!itemCtrl) itemCtrl = ActivityItemsMgr::Instance().GetItemCtrl(data.m_ID);
+    if (!timeCtrl) timeCtrl = ActivityItemsMgr::Instance().GetTimeCtrl(data.m_ID);
+    if (itemCtrl) {
+        itemCtrl->itemData = data;
+        itemCtrl->itemType = static_cast<ActivityType>(data.m_ActivityType);
+    }
+    if (std::exchange(m_Found, true)) return;
+    titleLabel_ = Find<ui::Label>("Title/TitleLabel");
+    newObj_ = Find("New");
+    redPointObj_ = Find("RedPoint");
+    redPointLabel_ = Find<ui::Label>("RedPoint/Label");
+    tagLabel_ = Find<ui::Label>("SearchBtn/Label");
+    timeHintLabel_ = Find<ui::Label>("Timer/HintLabel");
+    timeLabel_ = Find<ui::Label>("Timer/TimeLabel");
+    progressObj_ = Find("Progress");
+    progressbar_ = Find<ui::ProgressBar>("Progress/Bar");
+    progressLabel_ = Find<ui::Label>("Progress/ProgressLabel");
+    recieveButtonObj_ = Find("Buttons/RecieveButton");
+    recieveButtonSLB_ = Find<UniversalButton>("Buttons/RecieveButton/UniversalButton");
+    if (recieveButtonSLB_) {
+        recieveButtonSLB_->SetUp(ButtonEnum::GREEN, {this, &ActivityItemBase::OnClickRecieveBtn_});
+        recieveButtonSLB_->ShowText(Format::GetTextData(kReceive));
+    }
+    ui::Listen(GetNode()).click = {this, [this](Ref<Node>) { OnClickItemBtn_(); }};
+}
+
+void ActivityItemBase::SetUp(const ActivityData& data) {
+    SetTextIfPresent(titleLabel_, data.ActivityName());
+    SetTextIfPresent(tagLabel_, ActivityItemCtrl::GetLevelTagText(data.m_LevelTag));
+    SetNew(false);
+    RefreshActivityItem_();
+    if (currScene == ActivityItemShowTo::MAIN_SCENE) {
+        DetectOneKeyButtonStatus();
+        if (itemCtrl)
+            itemCtrl->RegisterOnRefreshOneKeyReceiveBtn({this, [this](bool ready) { SetButtonInMainScene(ready); }});
+    } else {
+        SetButtonInMainScene(false);
+        DetectActivityAllRewardsStatus();
+        if (UI_Activity_DetailPage::Instance && UI_Activity_MainPage::Instance)
+            UI_Activity_DetailPage::Instance->OnRefreshOneKeyReceiveBtn = {
+                UI_Activity_MainPage::Instance.Get(), &UI_Activity_MainPage::DetectAllOneKeyButtonStatus};
+    }
+}
+
+void ActivityItemBase::SetNew(bool shown) {
+    ShowIfPresent(newObj_, shown);
+    if (itemCtrl) itemCtrl->isRead = !shown;
+}
+
+void ActivityItemBase::SetRedPoint(int count) {
+    SetTextIfPresent(redPointLabel_, count < 1 ? std::string() : std::to_string(count));
+    ShowIfPresent(redPointObj_, count >= 1);
+}
+
+void ActivityItemBase::SetButtonInMainScene(bool ready) {
+    ShowIfPresent(recieveButtonObj_, ready && currScene == ActivityItemShowTo::MAIN_SCENE);
+}
+
+void ActivityItemBase::GetAllReceiveBtnStatus(bool& show, int& count) const {
+    if (!itemCtrl) return;
+    show = ReceivableOf(*itemCtrl, count) != 0;
+}
+
+void ActivityItemBase::DetectOneKeyButtonStatus() {
+    bool show = false;
+    int count = 0;
+    GetAllReceiveBtnStatus(show, count);
+    SetButtonInMainScene(show);
+    SetRedPoint(count);
+}
+
+void ActivityItemBase::DetectActivityAllRewardsStatus() {
+    bool show = false;
+    int count = 0;
+    GetAllReceiveBtnStatus(show, count);
+    SetRedPoint(count);
+}
+
+bool ActivityItemBase::CheckGoToFunction(int id) {
+    if (!itemCtrl || itemCtrl->itemData.m_ID != id) return false;
+    OnClickItemBtn_();
+    return true;
+}
+
+void ActivityItemBase::OnFrame() {
+    refreshTimeCount_ += Time::Delta();
+    if (refreshTimeCount_ < 1) return;
+    refreshTimeCount_ = 0;
+    RefreshActivityItem_();
+}
+
+void ActivityItemBase::RefreshActivityItem_() {
+    SetTimer();
+    SetProgress();
+}
+
+void ActivityItemBase::SetTimer() {
+    if (!timeCtrl || !itemCtrl) return;
+    EventTimeStateType state = EventTimeStateType::NULL_;
+    SetTextIfPresent(timeLabel_, timeCtrl->GetTimeText(state, itemCtrl->itemData.m_ID));
+    switch (state) {
+        case EventTimeStateType::ANNOUNCE: SetTextIfPresent(timeHintLabel_, Format::GetTextData(kAnnounce)); break;
+        case EventTimeStateType::PREPARE:
+        case EventTimeStateType::ONGOING: SetTextIfPresent(timeHintLabel_, Format::GetTextData(kRunning)); break;
+        case EventTimeStateType::END: SetTextIfPresent(timeHintLabel_, Format::GetTextData(kEnded)); break;
+        case EventTimeStateType::TERMINATE:
+            if (GetNode()->IsActive()) {
+                GetNode()->SetActive(false);
+                if (UI_Activity_MainPage::Instance) UI_Activity_MainPage::Instance->DirtyTable = true;
+            }
+            break;
+        default: SetTextIfPresent(timeHintLabel_, ""); break;
+    }
+}
+
+void ActivityItemBase::SetProgress() {
+    if (!progressObj_ || !itemCtrl) return;
+    if (currScene == ActivityItemShowTo::DETAIL_SCENE) return ShowIfPresent(progressObj_, false);
+    EventTimeStateType state = EventTimeStateType::NULL_;
+    if (timeCtrl) timeCtrl->GetTimeText(state, itemCtrl->itemData.m_ID);
+    ShowIfPresent(progressObj_, state != EventTimeStateType::END && state != EventTimeStateType::ANNOUNCE);
+    float value = 0;
+    std::string text;
+    if (itemCtrl->itemType == ActivityType::DAILY_CHECK_IN) {
+        value = itemCtrl->GetDailyCheckInProgressValue(text);
+    } else {
+        int stage = 0, current = 0, max = 0, questState = 0;
+        value = itemCtrl->DetectActvitiyProgress(itemCtrl->itemData, stage, current, max, questState);
+        text = questState == 3 ? Format::GetTextData(kAllTaken) : Format::Fill("{0} / {1}", current, max);
+    }
+    if (progressbar_) progressbar_->SetValue(std::clamp(value, 0.0f, 1.0f));
+    SetTextIfPresent(progressLabel_, text);
+}
+
+void ActivityItemBase::OnClickItemBtn_() {
+    AudioManager::Instance().PlayAudio(kClickSound);
+    if (!itemCtrl || currScene != ActivityItemShowTo::MAIN_SCENE) return;
+    ActivityMgr::Instance().LoadActivityDetailScene(itemCtrl->itemData, itemCtrl->itemData.m_ActivityType, 1000);
+}
+
+void ActivityItemBase::OnClickRecieveBtn_() {
+    AudioManager::Instance().PlayAudio(kClickSound);
+    if (!itemCtrl) return;
+    itemCtrl->itemBase = this;
+    if (!itemCtrl->receiveRewardDataList.empty())
+        ActivityContentRewardCtrl::Instance().UseTheKeyToReceiveReward(itemCtrl->itemData,
+                                                                       itemCtrl->receiveRewardDataList);
+    SetButtonInMainScene(false);
+}
+
+// A reward row
+
+void UI_Activity_RewardRow::SetUp(const ActivityRewardGroup& group) {
+    m_GroupIndex = group.groupIndex;
+    m_UserOrGuild = group.userOrGuild;
+    m_Kind = group.prefabType;
+    const bool title = group.prefabType == RewardInfoPrefabType::Reward_TitleItem;
+    ShowIfPresent(Find("Section"), title);
+    ShowIfPresent(Find("Row"), !title);
+    SetTextAt(GetNode(), title ? "Section/TitleLabel" : "Row/TitleLabel",
+              group.rankingText.empty() ? group.titleText : group.rankingText);
+    if (title) return;
+    SetTextAt(GetNode(), "Row/ProgressLabel", group.progressText);
+    if (const Ref<Node> table = Find("Row/Icons")) {
+        DiscardChildren(table);
+        for (const ActivityReward& reward : group.activityRewardList) {
+            for (const ActivityReward::ItemDataDetail& item : reward.itemDataList) {
+                if (!item.itemData) continue;
+                const Ref<UIItemIcon> icon = AddPart<UIItemIcon>(table, UIItemIcon::kSmallTemplate, 0.7f);
+                if (!icon) continue;
+                icon->SetUp();
+                icon->SetItemData(item.itemData);
+                icon->SetCount(item.count);
+            }
+        }
+        if (const auto layout = table->GetComponent<ui::Table>()) layout->Reposition();
+    }
+    if (const auto button = Find<UniversalButton>("Row/Buttons/ReceiveButton/UniversalButton")) {
+        button->SetUp(ButtonEnum::GREEN, {this, &UI_Activity_RewardRow::OnClickReceiveBtn_});
+        button->ShowText(Format::GetTextData(kClaim));
+    }
+    if (const auto button = Find<UniversalButton>("Row/Buttons/BlockButton/UniversalButton")) {
+        button->SetUp(ButtonEnum::GRAY, Action<>{});
+        button->ShowText(Format::GetTextData(kClaim));
+    }
+    SetTextAt(GetNode(), "Row/Buttons/Complete/CompleteLabel", Format::GetTextData(kTaken));
+    SetActiveBtn_();
+}
+
+void UI_Activity_RewardRow::SetActiveBtn_() {
+    if (m_Kind == RewardInfoPrefabType::Reward_TitleItem) return;
+    const auto& groups = ActivityContentRewardCtrl::Instance().rewardGroupMap;
+    const auto group = groups.find(m_GroupIndex);
+    const RewardStatusType status = group == groups.end() ? RewardStatusType::NULL_ : group->second.rewardStatusType;
+    ShowIfPresent(Find("Row/Buttons"), status != RewardStatusType::NULL_);
+    ShowIfPresent(Find("Row/Buttons/BlockButton"), status == RewardStatusType::BLOCK);
+    ShowIfPresent(Find("Row/Buttons/ReceiveButton"), status == RewardStatusType::RECEIVE);
+    ShowIfPresent(Find("Row/Buttons/Complete"), status == RewardStatusType::COMPLETE);
+}
+
+void UI_Activity_RewardRow::OnClickReceiveBtn_() {
+    AudioManager::Instance().PlayAudio(kClickSound);
+    auto& groups = ActivityContentRewardCtrl::Instance().rewardGroupMap;
+    const auto group = groups.find(m_GroupIndex);
+    if (group == groups.end() || group->second.rewardStatusType != RewardStatusType::RECEIVE) return;
+    const bool bracket = m_UserOrGuild == 0 || m_UserOrGuild == 1;
+    if (group->second.OnClickReceiveBtn) group->second.OnClickReceiveBtn(bracket ? m_UserOrGuild : m_GroupIndex);
+    // Shown as taken at once; a refusal draws the true state again.
+    group->second.rewardStatusType = RewardStatusType::COMPLETE;
+    SetActiveBtn_();
+}
+
+// Content pages
+
+void ActivityContentBase::SetUp(const ActivityData&) {
+    if (const auto widget = GetNode()->GetComponent<ui::Element>()) widget->SetAlpha(kFadeAlpha);
+    TimeoutManager::Instance().StartTimeout(true);
+    delayCnt = 0;
+    m_StepLeft = 0;
+    m_Fading = true;
+}
+
+void ActivityContentBase::OnFrame() {
+    if (!m_Fading) return;
+    m_StepLeft -= Time::Delta();
+    if (m_StepLeft > 0) return;
+    if (delayCnt < 1) {
+        for (const Ref<ui::Table>& table : GetNode()->FindAllInChildren<ui::Table>()) table->Reposition();
+        delayCnt += 0.2f;
+        m_StepLeft = kFadeStep;
+        return;
+    }
+    if (const auto widget = GetNode()->GetComponent<ui::Element>()) widget->SetAlpha(1);
+    TimeoutManager::Instance().CancelTimeout(true);
+    delayCnt = 0;
+    m_Fading = false;
+}
+
+void UI_Activity_Content_Rewards::SetUp(const ActivityData& data) {
+    m_Data = data;
+    Rebuild();
+    ActivityContentBase::SetUp(data);
+}
+
+void UI_Activity_Content_Rewards::Rebuild() {
+    if (!m_Data) return;
+    ActivityContentRewardCtrl& ctrl = ActivityContentRewardCtrl::Instance();
+    switch (m_Data->m_ActivityType) {
+        case ActivityType::INTEGRAL: ctrl.InitIntegralRewardContentItems(m_Data->m_ID); break;
+        case ActivityType::DESIGNATE: ctrl.InitDesignateRewardContentItems(m_Data->m_ID); break;
+        case ActivityType::DAILY_CHECK_IN: ctrl.InitDailyCheckInRewardContentItems(m_Data->m_ID); break;
+        default: break;
+    }
+    BuildRows();
+}
+
+void UI_Activity_Content_Rewards::BuildRows() {
+    const Ref<Node> table = Find("RewardInfo/Scroll/Table");
+    const Ref<Node> source = Find("RewardInfo/RewardRow");
+    if (!table || !source) return;
+    DiscardChildren(table);
+    m_Rows.clear();
+    for (const auto& [key, group] : ActivityContentRewardCtrl::Instance().rewardGroupMap) {
+        const Ref<Node> node = source->Clone(table);
+        PlaceUnder(node, nullptr);
+        node->SetActive(true);
+        node->SetName(Format::Fill("RewardRow{0}", key));
+        const Ref<UI_Activity_RewardRow> row = node->GetOrAddComponent<UI_Activity_RewardRow>();
+        row->SetUp(group);
+        m_Rows.push_back(row);
+    }
+    if (const auto layout = table->GetComponent<ui::Table>()) layout->Reposition();
+}
+
+void UI_Activity_Content_Rewards::RedrawRows() {
+    for (const Ref<UI_Activity_RewardRow>& row : m_Rows) {
+        if (row) row->SetActiveBtn_();
+    }
+}
+
+ActivityContentsMgr& ActivityContentsMgr::Instance() {
+    static ActivityContentsMgr instance;
+    return instance;
+}
+
+std::string ActivityContentsMgr::TemplateOf(int activityType) {
+    const std::string_view type = TypeName(activityType);
+    return type.empty() ? std::string() : Format::Fill("prefabs/Activity/ActivityContent/Activity_Content_{0}", type);
+}
+
+Ref<ActivityContentBase> ActivityContentsMgr::InitActivityContentObj(const ActivityData& data,
+                                                                     const Ref<Node>& parent) {
+    const std::string path = TemplateOf(data.m_ActivityType);
+    const Ref<Node> source = path.empty() ? nullptr : LoadPart(path);
+    if (!source || !parent) return nullptr;
+    const Ref<Node> node = source->Clone(parent);
+    PlaceUnder(node, nullptr);
+    const Ref<ActivityContentBase> content = node->GetComponent<ActivityContentBase>();
+    if (!content) return nullptr;
+    content->InitObj();
+    content->SetUp(data);
+    node->SetActive(true);
+    return content;
+}
+
+// The claim answers refresh the pages
+
+void RewardMgr::RefreshPagesAfterClaim(bool granted) {
+    if (!granted) {
+        // The answer names no group and one-key claims go out together: every status is worked out again.
+        ActivityContentRewardCtrl::Instance().RebuildCurrent();
+        if (UI_Activity_DetailPage::Instance) {
+            if (const auto content = dynamic_cast<UI_Activity_Content_Rewards*>(
+                    UI_Activity_DetailPage::Instance->activityContentBase.Get()))
+                content->RedrawRows();
+        }
+        return;
+    }
+    if (UI_Activity_DetailPage::Instance && UI_Activity_DetailPage::Instance->activityItemBase)
+        UI_Activity_DetailPage::Instance->activityItemBase->DetectActivityAllRewardsStatus();
+    if (UI_Activity_MainPage::Instance) UI_Activity_MainPage::Instance->DetectAllOneKeyButtonStatus();
+}
+
+// The main page
+
+void UI_Activity_MainPage::InitObj() {
+    Instance = this;
+    const Ref<Node> top = Find("Top04");
+    if (top) top->SetActive(true);
+    if (const Ref<UI_TitleController> title = top ? top->GetComponent<UI_TitleController>() : nullptr) {
+        title->SetUp(false);
+        title->RegisterOnBack(nullptr);
+        title->RegisterOnClose({this, &UI_Activity_MainPage::OnClickCloseBtn_});
+        title->SetTitleText(Format::GetTextData(kTitle));
+    }
+    activityTable_ = Find("ActivityInfo/ScrollViewPanel/Table");
+    activityItemList_.clear();
+}
+
+void UI_Activity_MainPage::SetUp() {
+    RefreshAllActivityInfo_();
+}
+
+void UI_Activity_MainPage::RefreshAllActivityInfo_() {
+    if (!activityTable_) return;
+    for (const Ref<ActivityItemBase>& item : activityItemList_) {
+        if (!item || !item->itemCtrl) continue;
+        item->itemCtrl->bSetting = false;
+        item->GetNode()->SetActive(false);
+        item->currTimeStyle = ActivityTimeLabelStyle::STYLE1;
+    }
+    for (const ActivityData& data : ActivityMgr::Instance().activityDataList) ReuseExistActivityItemObj(data);
+    DetectActvitiyItemReadStatus();
+    SortActivityItems();
+    TimeoutManager::Instance().CancelTimeout(true);
+    CheckGoToFunction();
+}
+
+void UI_Activity_MainPage::ReuseExistActivityItemObj(const ActivityData& data) {
+    if (data.m_ActivityType < 1 || data.m_ActivityType > ActivityType::NEW_ENTRANCE) return;
+    if (data.m_ActGroupID <= 0) {
+        for (const Ref<ActivityItemBase>& item : activityItemList_) {
+            if (!item || !item->itemCtrl || item->itemCtrl->bSetting) continue;
+            if (item->itemCtrl->itemType != data.m_ActivityType) continue;
+            item->itemCtrl = nullptr;
+            item->timeCtrl = nullptr;
+            item->InitObj(data);
+            item->SetUp(data);
+            if (item->itemCtrl) item->itemCtrl->bSetting = true;
+            item->GetNode()->SetActive(true);
+            return;
+        }
+    }
+    if (!ActivityMgr::Instance().SetCtrlData(data)) return;
+    const Ref<ActivityItemBase> item = ActivityItemsMgr::Instance().InitActivityItemObj(
+        data, activityTable_, static_cast<int>(ActivityItemShowTo::MAIN_SCENE));
+    if (!item) return;
+    if (item->itemCtrl) item->itemCtrl->bSetting = true;
+    activityItemList_.push_back(item);
+}
+
+void UI_Activity_MainPage::SortActivityItemList(std::vector<Ref<ActivityItemBase>>& list) {
+    const auto key = [](const Ref<ActivityItemBase>& item) {
+        if (!item || !item->itemCtrl) return std::numeric_limits<int32_t>::max();
+        const int state = item->timeCtrl ? static_cast<int>(item->timeCtrl->stateType) : 0;
+        return SortKey(state, item->itemCtrl->itemData.m_Sequence, item->itemCtrl->itemData.m_ID);
+    };
+    std::ranges::sort(list, {}, key);
+}
+
+void UI_Activity_MainPage::SortActivityItems() {
+    if (!activityTable_ || activityItemList_.empty()) return;
+    SortActivityItemList(activityItemList_);
+    for (int i = 0; i < std::ssize(activityItemList_); ++i) {
+        if (activityItemList_[i]) activityItemList_[i]->GetNode()->SetSiblingIndex(i);
+    }
+    if (const auto layout = activityTable_->GetComponent<ui::Table>()) layout->Reposition();
+}
+
+void UI_Activity_MainPage::OnFrame() {
+    if (std::exchange(DirtyTable, false)) SortActivityItems();
+}
+
+void UI_Activity_MainPage::DetectAllOneKeyButtonStatus() {
+    const std::vector<Ref<ActivityItemBase>> items = activityItemList_;
+    for (const Ref<ActivityItemBase>& item : items) {
+        if (!item) continue;
+        if (!item->GetNode()->IsActive()) {
+            if (const auto layout = activityTable_ ? activityTable_->GetComponent<ui::Table>() : nullptr)
+                layout->Reposition();
+            continue;
+        }
+        if (item->itemCtrl) item->DetectOneKeyButtonStatus();
+    }
+}
+
+std::vector<int> UI_Activity_MainPage::ListedIds() const {
+    std::vector<int> ids;
+    for (const Ref<ActivityItemBase>& item : activityItemList_) {
+        if (item && item->itemCtrl) ids.push_back(item->itemCtrl->itemData.m_ID);
+    }
+    return ids;
+}
+
+bool UI_Activity_MainPage::CheckActivityReadTrigger_(int activityID) {
+    // The flags are loaded once the rows are built, so that every listed activity has its record.
+    if (!std::exchange(m_FlagsLoaded, true))
+        activityJsonDataList_ = ActivityJsonMgr::Instance().CheckJsonData(SysPluginPlayer::GetUserID(), ListedIds());
+    return !ActivityJsonMgr::CheckExecuteActivityYet(activityID, activityJsonDataList_);
+}
+
+void UI_Activity_MainPage::DetectActvitiyItemReadStatus() {
+    m_FlagsLoaded = false;
+    for (const Ref<ActivityItemBase>& item : activityItemList_) {
+        if (!item || !item->itemCtrl) continue;
+        item->SetNew(CheckActivityReadTrigger_(item->itemCtrl->itemData.m_ID));
+    }
+}
+
+void UI_Activity_MainPage::UpdateActivityJson(int activityID) {
+    ActivityJsonMgr::Instance().RegisterOnUpdateActivityItemIsRead(
+        {this, &UI_Activity_MainPage::UpdateActivityItemIsRead});
+    activityJsonDataList_ =
+        ActivityJsonMgr::Instance().UpdateActivityJson(SysPluginPlayer::GetUserID(), activityID, activityJsonDataList_);
+}
+
+void UI_Activity_MainPage::UpdateActivityItemIsRead(int activityID) {
+    for (const Ref<ActivityItemBase>& item : activityItemList_) {
+        if (item && item->itemCtrl && item->itemCtrl->itemData.m_ID == activityID) item->SetNew(false);
+    }
+    SortActivityItems();
+}
+
+bool UI_Activity_MainPage::DeleteActivityJson() {
+    return ActivityJsonMgr::Instance().InitActivityInPlayerPrefs(SysPluginPlayer::GetUserID());
+}
+
+void UI_Activity_MainPage::CheckGoToFunction() {
+    if (FlowMgr::QuestGotoType != FlowMgr::GotoActivity) return;
+    const int reference = FlowMgr::QuestGotoRef;
+    for (const Ref<ActivityItemBase>& item : activityItemList_) {
+        if (item && item->CheckGoToFunction(reference)) break;
+    }
+    FlowMgr::ClearGoToPara();
+}
+
+void UI_Activity_MainPage::OnClickCloseBtn_() {
+    if (FlowMgr::instance) FlowMgr::instance->CloseAllUI(true);
+}
+
+void UI_Activity_MainPage::OnDestroyed() {
+    if (Instance.Get() == this) Instance = nullptr;
+    if (MainUIMgr::instance) MainUIMgr::instance->ShowActivityRedPoint();
+}
+
+// The detail page
+
+void UI_Activity_DetailPage::InitObj() {
+    Instance = this;
+    activityItemGroupObj_ = Find("ActivityItem");
+    activityContentGroupObj_ = Find("ActivityContent");
+    const Ref<UI_TitleController> title = Find<UI_TitleController>("Top04");
+    if (!title) return;
+    title->SetUp(false);
+    title->RegisterOnBack({this, &UI_Activity_DetailPage::OnClickBackBtn_});
+    title->RegisterOnClose(Action<>::Ownerless([] {
+        if (FlowMgr::instance) FlowMgr::instance->CloseAllUI(true);
+    }));
+    title->SetTitleText(Format::GetTextData(kTitle));
+}
+
+void UI_Activity_DetailPage::SetUp(int activityID) {
+    const Maybe<ActivityData> data = SysPluginActivity::GetActivityData(activityID);
+    if (!data) return;
+    if (activityItemGroupObj_) {
+        if (!ActivityItemsMgr::Instance().GetItemCtrl(activityID)) ActivityMgr::Instance().SetCtrlData(*data);
+        activityItemBase = ActivityItemsMgr::Instance().InitActivityItemObj(
+            *data, activityItemGroupObj_, static_cast<int>(ActivityItemShowTo::DETAIL_SCENE));
+    }
+    if (activityContentGroupObj_)
+        activityContentBase = ActivityContentsMgr::Instance().InitActivityContentObj(*data, activityContentGroupObj_);
+}
+
+void UI_Activity_DetailPage::OnClickBackBtn_() {
+    if (const Ref<UI_Activity_MainPage> main = UI_Activity_MainPage::Instance) {
+        main->GetNode()->SetActive(true);
+        main->SortActivityItems();
+        main->DetectAllOneKeyButtonStatus();
+    }
+    if (FlowMgr::instance) FlowMgr::instance->UnLoadScene(ActivityMgr::ACTIVITY_DETAIL_SCENE);
+}
+
+void UI_Activity_DetailPage::OnDestroyed() {
+    if (Instance.Get() == this) Instance = nullptr;
+}

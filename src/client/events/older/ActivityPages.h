@@ -1,0 +1,192 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "client/core_bridge/records/ActivityData.h"
+#include "client/events/activity/ActivityContentRewardCtrl.h"
+#include "client/events/older/ActivityJsonMgr.h"
+#include "platform/base/Shared.h"
+#include "platform/scene/Component.h"
+
+class ActivityItemCtrl;
+class EventTimeCtrl;
+class UniversalButton;
+namespace ui {
+class Label;
+class ProgressBar;
+class Table;
+}  // namespace ui
+
+enum class ActivityItemShowTo { MAIN_SCENE = 0, DETAIL_SCENE = 1 };
+enum class ActivityTimeLabelStyle { NULL_ = 0, STYLE1 = 1, STYLE2 = 2, STYLE3 = 3 };
+
+/// One activity of the older activity list, as a row of the main page or as the header of the detail page: its title,
+/// new mark, red point with the rewards that wait, countdown, progress and the receive button. It refreshes its
+/// countdown and progress once a second and hides itself when its activity is over.
+class ActivityItemBase : public engine::Component {
+public:
+    virtual void InitObj(const ActivityData& data);
+    virtual void SetUp(const ActivityData& data);
+
+    void SetNew(bool shown);
+    void SetRedPoint(int count);
+    /// A row of the main page shows its receive button while rewards wait.
+    void SetButtonInMainScene(bool ready);
+    void DetectOneKeyButtonStatus();
+    void DetectActivityAllRewardsStatus();
+    void GetAllReceiveBtnStatus(bool& show, int& count) const;
+    /// Opens the entry's content when it shows the activity `id`.
+    bool CheckGoToFunction(int id);
+    void RefreshActivityItem_();
+
+    Shared<ActivityItemCtrl> itemCtrl;
+    Shared<EventTimeCtrl> timeCtrl;
+    ActivityItemShowTo currScene = ActivityItemShowTo::MAIN_SCENE;
+    ActivityTimeLabelStyle currTimeStyle = ActivityTimeLabelStyle::STYLE1;
+
+protected:
+    void OnFrame() override;
+    void OnClickItemBtn_();
+    void OnClickRecieveBtn_();
+
+private:
+    void SetTimer();
+    void SetProgress();
+
+    Ref<ui::Label> titleLabel_, timeLabel_, timeHintLabel_, progressLabel_, redPointLabel_, tagLabel_;
+    Ref<ui::ProgressBar> progressbar_;
+    Ref<Node> newObj_, redPointObj_, progressObj_, recieveButtonObj_;
+    Ref<UniversalButton> recieveButtonSLB_;
+    float refreshTimeCount_ = 0;
+    bool m_Found = false;
+};
+
+/// A row of a detail page's reward list: a section title, or a threshold, rank bracket, quest or day with its
+/// rewards and its claim button, whose look follows the status of its group.
+class UI_Activity_RewardRow : public engine::Component {
+public:
+    void SetUp(const ActivityRewardGroup& group);
+    /// Draws the button again from the status of its group.
+    void SetActiveBtn_();
+    void OnClickReceiveBtn_();
+    int GroupIndex() const { return m_GroupIndex; }
+
+private:
+    int m_GroupIndex = 0;
+    int m_UserOrGuild = -1;
+    RewardInfoPrefabType m_Kind = RewardInfoPrefabType::NULL_;
+};
+
+/// The base of the detail page's content pages; setting one up fades it in.
+class ActivityContentBase : public engine::Component {
+public:
+    virtual void InitObj() {}
+    virtual void SetUp(const ActivityData& data);
+
+    float delayCnt = 0;
+
+protected:
+    void OnFrame() override;
+
+private:
+    bool m_Fading = false;
+    float m_StepLeft = 0;
+};
+
+/// The content page of an activity of rewards: its reward list, drawn from the groups of the reward controller.
+class UI_Activity_Content_Rewards : public ActivityContentBase {
+public:
+    void SetUp(const ActivityData& data) override;
+    /// Draws every row again from the groups as they stand.
+    void RedrawRows();
+    /// Builds the groups again and the rows with them.
+    void Rebuild();
+    const std::vector<Ref<UI_Activity_RewardRow>>& Rows() const { return m_Rows; }
+
+private:
+    void BuildRows();
+
+    Maybe<ActivityData> m_Data;
+    std::vector<Ref<UI_Activity_RewardRow>> m_Rows;
+};
+
+class UI_Activity_Content_INTEGRAL : public UI_Activity_Content_Rewards {
+public:
+    static inline Ref<UI_Activity_Content_INTEGRAL> Instance;
+    void InitObj() override { Instance = this; }
+};
+class UI_Activity_Content_DESIGNATE : public UI_Activity_Content_Rewards {
+public:
+    static inline Ref<UI_Activity_Content_DESIGNATE> instance_;
+    void InitObj() override { instance_ = this; }
+};
+class UI_Activity_Content_DAILY_CHECK_IN : public UI_Activity_Content_Rewards {
+public:
+    static inline Ref<UI_Activity_Content_DAILY_CHECK_IN> instance_;
+    void InitObj() override { instance_ = this; }
+};
+
+/// Makes the content page of an activity from the template of its type.
+class ActivityContentsMgr {
+public:
+    static ActivityContentsMgr& Instance();
+    Ref<ActivityContentBase> InitActivityContentObj(const ActivityData& data, const Ref<Node>& parent);
+    static std::string TemplateOf(int activityType);
+
+    const std::string prefabCommonName_ = "Activity_Content_";
+};
+
+/// The older activity list (scene 1073): a row per running activity, upcoming ones first, then by the designer's
+/// sequence; a row not opened yet carries the new mark.
+class UI_Activity_MainPage : public engine::Component {
+public:
+    static inline Ref<UI_Activity_MainPage> Instance;
+    bool DirtyTable = false;
+
+    void InitObj();
+    void SetUp();
+    void SortActivityItems();
+    static void SortActivityItemList(std::vector<Ref<ActivityItemBase>>& list);
+    /// The order of a row: time state, then sequence, then id.
+    static int32_t SortKey(int state, int sequence, int id) { return state * 10000 + sequence * 100 + id; }
+    void DetectAllOneKeyButtonStatus();
+    void UpdateActivityJson(int activityID);
+    void UpdateActivityItemIsRead(int activityID);
+    void DetectActvitiyItemReadStatus();
+    bool DeleteActivityJson();
+    void CheckGoToFunction();
+    const std::vector<Ref<ActivityItemBase>>& Items() const { return activityItemList_; }
+
+private:
+    void OnFrame() override;
+    void OnDestroyed() override;
+    void RefreshAllActivityInfo_();
+    void ReuseExistActivityItemObj(const ActivityData& data);
+    bool CheckActivityReadTrigger_(int activityID);
+    std::vector<int> ListedIds() const;
+    void OnClickCloseBtn_();
+
+    Ref<Node> activityTable_;
+    std::vector<Ref<ActivityItemBase>> activityItemList_;
+    Maybe<ActivityJsonDataList> activityJsonDataList_;
+    bool m_FlagsLoaded = false;
+};
+
+/// An activity's page (scene 1074): its row again at the top, and below it the content page of its type.
+class UI_Activity_DetailPage : public engine::Component {
+public:
+    static inline Ref<UI_Activity_DetailPage> Instance;
+
+    void InitObj();
+    void SetUp(int activityID);
+    void OnClickBackBtn_();
+
+    Ref<ActivityItemBase> activityItemBase;
+    Ref<ActivityContentBase> activityContentBase;
+    Action<> OnRefreshOneKeyReceiveBtn;
+
+private:
+    void OnDestroyed() override;
+    Ref<Node> activityItemGroupObj_, activityContentGroupObj_;
+};

@@ -1,0 +1,111 @@
+#include "client/core_bridge/facades/economy/SysPluginActivity.h"
+#include "client/events/ActivityMgr.h"
+#include "client/events/activity/ActivityContentRewardCtrl.h"
+#include "client/events/older/ActivityJsonMgr.h"
+#include "client/events/older/ActivityPages.h"
+#include "client/ui_foundation/WindowTest.h"
+#include "platform/device/Preferences.h"
+#include "support/OfflineCore.h"
+
+namespace {
+
+constexpr int64_t kUser = 42, kOtherUser = 43;
+constexpr int kRisingPower = 2;
+
+TEST(ActivityReadFlags, AreKeptPerPlayerAndPrunedToTheListedActivities) {
+    ActivityJsonMgr& flags = ActivityJsonMgr::Instance();
+    flags.InitActivityInPlayerPrefs(kUser);
+    flags.InitActivityInPlayerPrefs(kOtherUser);
+    std::vector<int> told;
+    flags.RegisterOnUpdateActivityItemIsRead(Action<int>::Ownerless([&told](int id) { told.push_back(id); }));
+
+    Maybe<ActivityJsonDataList> list = flags.CheckJsonData(kUser, {7, 8, 9});
+    ASSERT_TRUE(list);
+    EXPECT_EQ(engine::Preferences::GetString("ActivityID42"),
+              R"({"activityList":[{"activityID":"7","checkOK":"F"},{"activityID":"8","checkOK":"F"},)"
+              R"({"activityID":"9","checkOK":"F"}]})");
+    for (const int id : {7, 8, 9}) EXPECT_FALSE(ActivityJsonMgr::CheckExecuteActivityYet(id, list));
+
+    list = flags.UpdateActivityJson(kUser, 8, list);
+    list = flags.UpdateActivityJson(kUser, 8, list);
+    EXPECT_EQ(told, std::vector<int>{8}) << "told once, when it turned";
+    EXPECT_TRUE(ActivityJsonMgr::CheckExecuteActivityYet(8, list));
+
+    list = flags.CheckJsonData(kUser, {8, 9, 10});
+    EXPECT_TRUE(ActivityJsonMgr::CheckExecuteActivityYet(8, list));
+    EXPECT_FALSE(ActivityJsonMgr::CheckExecuteActivityYet(10, list));
+    ASSERT_TRUE(list);
+    EXPECT_EQ(list->activityList.size(), 3u) << "activity 7 is no longer listed";
+
+    EXPECT_FALSE(ActivityJsonMgr::CheckExecuteActivityYet(8, flags.CheckJsonData(kOtherUser, {8})));
+    EXPECT_TRUE(flags.InitActivityInPlayerPrefs(kUser));
+    EXPECT_FALSE(flags.InitActivityInPlayerPrefs(kUser));
+    flags.InitActivityInPlayerPrefs(kOtherUser);
+    flags.RegisterOnUpdateActivityItemIsRead(nullptr);
+}
+
+TEST(ActivityReadFlags, AStoredTextThatIsNotTheirsCountsAsNone) {
+    for (const std::string text : {"", "not json", R"({"activityList":3})"}) {
+        engine::Preferences::SetString("ActivityID42", text);
+        const Maybe<ActivityJsonDataList> list = ActivityJsonMgr::Instance().CheckJsonData(kUser, {7});
+        EXPECT_FALSE(list) << text;
+        EXPECT_FALSE(ActivityJsonMgr::Instance().UpdateActivityJson(kUser, 7, list)) << "nothing to store";
+    }
+    ActivityJsonMgr::Instance().InitActivityInPlayerPrefs(kUser);
+}
+
+TEST(OlderActivityList, UpcomingEventsComeFirstThenBySequenceAndId) {
+    EXPECT_EQ(UI_Activity_MainPage::SortKey(4, 3, 17), 40317);
+    EXPECT_EQ(UI_Activity_MainPage::SortKey(2, 9, 99), 20999);
+    EXPECT_LT(UI_Activity_MainPage::SortKey(2, 9, 99), UI_Activity_MainPage::SortKey(4, 0, 1));
+    EXPECT_EQ(UI_Activity_MainPage::SortKey(4, 1, 150), UI_Activity_MainPage::SortKey(4, 2, 50));
+}
+
+/// The game signed in, with the older list of events open and the page of a score event over it.
+class OlderPages : public WindowTest {
+protected:
+    Ref<UI_Activity_DetailPage> OpenScoreEvent() {
+        ActivityMgr::Instance().LoadActivityMainScene();
+        driver.WaitFor("the event list", [] {
+            return UI_Activity_MainPage::Instance && !UI_Activity_MainPage::Instance->Items().empty();
+        });
+        const Maybe<ActivityData> data = SysPluginActivity::GetActivityData(kRisingPower);
+        EXPECT_TRUE(data);
+        if (!data) return nullptr;
+        ActivityMgr::Instance().LoadActivityDetailScene(*data, data->m_ActivityType, 1000);
+        driver.WaitFor("the event's page", [] {
+            return UI_Activity_DetailPage::Instance && UI_Activity_DetailPage::Instance->activityContentBase;
+        });
+        driver.Wait(1);
+        return UI_Activity_DetailPage::Instance;
+    }
+};
+
+TEST_F(OlderPages, ARefusedClaimDrawsTheRowsWithTheirTrueStateAgain) {
+    Offline("Deed", 4, 1, 150);
+    driver.Wait(0.5);
+    const Ref<UI_Activity_DetailPage> page = OpenScoreEvent();
+    ASSERT_TRUE(page);
+    const auto content = dynamic_cast<UI_Activity_Content_Rewards*>(page->activityContentBase.Get());
+    ASSERT_TRUE(content);
+    auto& groups = ActivityContentRewardCtrl::Instance().rewardGroupMap;
+    ASSERT_TRUE(groups.contains(1));
+    ASSERT_EQ(groups[1].rewardStatusType, RewardStatusType::RECEIVE) << "the first threshold is reached";
+    const Ref<UI_Activity_RewardRow> row = content->Rows().at(1);
+    const Ref<Node> receive = row->Find("Row/Buttons/ReceiveButton");
+    const Ref<Node> complete = row->Find("Row/Buttons/Complete");
+
+    // As if its claim had gone out: shown taken at once.
+    groups[1].rewardStatusType = RewardStatusType::COMPLETE;
+    row->SetActiveBtn_();
+    EXPECT_TRUE(complete->IsActive());
+    constexpr int kRefused = 0;
+    RewardMgr::OnRespGetRewardActivity(kRefused, 0);
+    EXPECT_TRUE(receive->IsActive()) << "the reward is still there to take";
+    EXPECT_FALSE(complete->IsActive());
+    EXPECT_EQ(content->Rows().at(1)->GroupIndex(), 1);
+    FlowMgr::instance->CloseAllUI(true);
+    driver.WaitFor("the pages to close", [] { return !UI_Activity_MainPage::Instance; });
+}
+
+}  // namespace
