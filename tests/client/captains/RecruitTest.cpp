@@ -4,6 +4,7 @@
 #include "client/captains/recruit/SpecialRewardAnim_Crest.h"
 #include "client/captains/recruit/StartLotteryAnim_Crest.h"
 #include "client/captains/recruit/UI_SV_CrestLottery.h"
+#include "client/captains/recruit/UI_SV_CrestLottery_ItemPage.h"
 #include "client/core_bridge/SysPlugin.h"
 #include "client/core_bridge/SysPluginData.h"
 #include "client/core_bridge/facades/home/SysPluginResource.h"
@@ -41,6 +42,30 @@ TEST(RecruitmentAnswer, SplitsIntoPairsAndDropsAnOddLastValue) {
     EXPECT_THAT(values, ElementsAre(5, 7, 9));
     UI_SV_CrestLottery::SplitRewards(4, nullptr, ids, values);
     EXPECT_TRUE(ids.empty() && values.empty());
+}
+
+TEST(RecruitmentRates, AreSharesOfTheWeightsToThreePlacesAndNothingWithoutWeights) {
+    using Page = UI_SV_CrestLottery_ItemPage;
+    EXPECT_THAT(Page::Rates({1, 1, 2}), ElementsAre(25'000'000, 25'000'000, 50'000'000));
+    EXPECT_THAT(Page::Rates({0, 0}), ElementsAre(0, 0)) << "no division by a sum of nothing";
+    EXPECT_EQ(Page::RateText(Page::Rates({1, 2}).at(0)), "33.333%");
+    EXPECT_EQ(Page::RateText(0), "0.000%");
+}
+
+TEST_F(Recruitment, TheDropRatePageListsCaptainsFirstTwoToARowAndCloses) {
+    Open();
+    driver.Tap("ObjectB > RewardInfo/BtnWidget/Btn");
+    driver.Expect("ItemPageNew > Grid/0/LeftObj/HeroPoint/hero_6");
+    driver.ExpectText("ItemPageNew > Grid/0/LeftObj/Label/NumLabel", "4.000%");
+    // The seventh captain has the first item beside it.
+    driver.Expect("ItemPageNew > Grid/3/RightObj/ItemPoint/item_7404");
+    const Ref<Node> footer = Window().GetNode()->Find("ItemPageNew/ScrollView/Grid/6");
+    ASSERT_TRUE(footer) << "six rows of twelve entries, then the footer";
+    EXPECT_TRUE(footer->Child("Label")->IsActive());
+    EXPECT_FALSE(footer->Child("LeftObj")->IsActive());
+    driver.Absent("ObjectB > Label_Title/Label_Type_A");
+    driver.Tap("ItemPageNew > TitleBg01/Btns/CloseBtn/Btn");
+    driver.Expect("ObjectB > Label_Title/Label_Type_A");
 }
 
 TEST_F(Recruitment, ARefusedDrawGivesTheWindowBackWithoutAReveal) {

@@ -1,6 +1,7 @@
 #include "client/captains/recruit/UI_SV_CrestLottery.h"
 
 #include "client/captains/recruit/LotteryAnimManager.h"
+#include "client/captains/recruit/UI_SV_CrestLottery_ItemPage.h"
 #include "client/captains/recruit/UI_SV_CrestLottery_MainPage.h"
 #include "client/core_bridge/CoreCalls.h"
 #include "client/core_bridge/Msg.h"
@@ -44,6 +45,11 @@ void UI_SV_CrestLottery::SetUp() {
     const Ref<Node> page = Child("MainPage");
     MainPage = page->GetOrAddComponent<UI_SV_CrestLottery_MainPage>();
     MainPage->SetUp();
+    if (const Ref<Node> rates = Find("ItemPageNew")) {
+        ItemPage = rates->GetOrAddComponent<UI_SV_CrestLottery_ItemPage>();
+        ItemPage->SetUp();
+        rates->SetActive(false);
+    }
     ShowAt(page, "ResourceBar/List/Resource/ResourceSliverKey/Btn/Btn_Plus", false);
     ShowAt(page, "ResourceBar/List/Resource/ResourceGoldKey/Btn/Btn_Plus", false);
     if (const Ref<Node> plus = page->Find("ResourceBar/List/Resource/Resource1005/Btn/Btn_Plus"))
@@ -151,6 +157,14 @@ void UI_SV_CrestLottery::SetResource() {
 bool UI_SV_CrestLottery::GetGainHero(int id) const {
     const auto found = GainHeroList.find(id);
     return found != GainHeroList.end() && found->second;
+}
+
+void UI_SV_CrestLottery::ShowItemPage(int id) {
+    if (ItemPage) ItemPage->Show(id);
+}
+
+void UI_SV_CrestLottery::ShowMainPage() {
+    if (MainPage) MainPage->GetNode()->SetActive(true);
 }
 
 void UI_SV_CrestLottery::OnClickCloseBtn() {

@@ -6,6 +6,7 @@
 #include "client/ui/foundation/UI_Mode.h"
 #include "platform/scene/Component.h"
 
+class UI_SV_CrestLottery_ItemPage;
 class UI_SV_CrestLottery_MainPage;
 class UI_TitleController;
 
@@ -33,6 +34,9 @@ public:
     void SetResource();
     /// Whether that captain was still locked at the last refresh, so a reveal of it shows a new captain.
     bool GetGainHero(int id) const;
+    /// The drop-rate page of pool `id`, over the main page.
+    void ShowItemPage(int id);
+    void ShowMainPage();
     void OnClickCloseBtn();
     void ClickAddCredit();
     UI_Mode::ENUM_Mode Mode() const { return _UIMode._Mode; }
@@ -49,5 +53,6 @@ private:
     static inline Ref<UI_SV_CrestLottery> instance_;
     UI_Mode _UIMode;
     Ref<UI_SV_CrestLottery_MainPage> MainPage;
+    Ref<UI_SV_CrestLottery_ItemPage> ItemPage;
     Ref<UI_TitleController> _Cpn;
 };

@@ -17,6 +17,7 @@
 #include "core_api/enums/BuildType.h"
 #include "core_api/enums/ResourceType.h"
 #include "platform/scene/ComponentType.h"
+#include "platform/ui/Listener.h"
 
 REGISTER_COMPONENT(UI_SV_CrestLottery_MainPage);
 
@@ -84,6 +85,8 @@ void UI_SV_CrestLottery_MainPage::SetUp() {
         pool.posTwo1 = root->Find("Down/Type_A/Pos_Two/1");
         pool.posTwo2 = root->Find("Down/Type_A/Pos_Two/2");
         pool.count = root->Find<ui::Label>("Down/Count/Label_Type_A");
+        if (const Ref<Node> info = root->Find("RewardInfo/BtnWidget/Btn"))
+            ui::Listen(info).click = {this, [this, id] { ShowItemPage(id); }};
         pool.free = root->Child<UniversalButton>("Down/Type_A/Free/Btn/UniversalButton");
         pool.single = root->Child<UniversalButton>("Down/Type_A/Cost/LotteryButton/UniversalButton");
         pool.multi = root->Child<UniversalButton>("Down/Type_A/Cost/MultiLotteryButton/UniversalButton");
@@ -201,6 +204,13 @@ void UI_SV_CrestLottery_MainPage::OnUseMeritLotteryComplete(const std::vector<in
     LotteryAnimManager::Instance().ShowLotteryAnim(itemIDs, itemNums,
                                                    window ? Format::GetMaxPanelDepth(window->GetNode()) + 1 : 0);
     SetLottery();
+}
+
+void UI_SV_CrestLottery_MainPage::ShowItemPage(int id) {
+    const Ref<UI_SV_CrestLottery> window = UI_SV_CrestLottery::Instance();
+    if (!window) return;
+    window->ShowItemPage(id);
+    GetNode()->SetActive(false);
 }
 
 Ref<Node> UI_SV_CrestLottery_MainPage::GetTutorialStep57_Obj() const {

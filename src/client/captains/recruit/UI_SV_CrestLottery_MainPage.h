@@ -24,6 +24,8 @@ public:
     /// After a key was bought: one draw with it.
     void RecvBuyItemToLottery(int item_id);
     void OnUseMeritLotteryComplete(const std::vector<int>& itemIDs, const std::vector<int>& itemNums);
+    /// The drop-rate page of pool `id`, in place of this page.
+    void ShowItemPage(int id);
     Ref<Node> GetTutorialStep57_Obj() const;
 
 private:
