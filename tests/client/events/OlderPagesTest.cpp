@@ -61,6 +61,22 @@ TEST(OlderActivityList, UpcomingEventsComeFirstThenBySequenceAndId) {
     EXPECT_EQ(UI_Activity_MainPage::SortKey(4, 1, 150), UI_Activity_MainPage::SortKey(4, 2, 50));
 }
 
+TEST(OlderActivityList, TheNewsPageOpensOnlyAnHttpsAddressThatKeepsTheKeyInItsQuery) {
+    const struct {
+        std::string_view pattern, address;
+    } cases[] = {
+        {"https://news.example/{0}?key={1}", "https://news.example/game7?key=secret"},
+        {"https://news.example/events", "https://news.example/events"},
+        {"http://news.example/{0}?key={1}", ""},
+        {"javascript:alert({1})", ""},
+        {"https://news.example/{1}/page", ""},
+        {"{0}://news.example/?key={1}", ""},
+        {"", ""},
+    };
+    for (const auto& test : cases)
+        EXPECT_EQ(ActivityItemBase::EventPageAddress(test.pattern, "game7", "secret"), test.address) << test.pattern;
+}
+
 /// The game signed in, with the older list of events open and the page of a score event over it.
 class OlderPages : public WindowTest {
 protected:

@@ -8,6 +8,10 @@
 #include "client/events/activity/ActivityItemsMgr.h"
 #include "client/events/activity/EventTimeCtrl.h"
 #include "client/hud/MainUIMgr.h"
+#include "client/publisher_sdk/VYXGameSDK.h"
+#include "client/publisher_sdk/wrappers/VYXSDK.h"
+#include "client/publisher_sdk/wrappers/VYXSession.h"
+#include "client/settings/help/SettingPageParts.h"
 #include "client/startup/flow/FlowMgr.h"
 #include "client/startup/flow/TimeoutManager.h"
 #include "client/startup/sound/AudioManager.h"
@@ -16,6 +20,7 @@
 #include "client/ui/widgets/Parts.h"
 #include "client/ui/widgets/buttons/UniversalButton.h"
 #include "client/ui/widgets/icons/UIItemIcon.h"
+#include "platform/base/Format.h"
 #include "platform/base/Log.h"
 #include "platform/scene/ComponentType.h"
 #include "platform/scene/Time.h"
@@ -42,6 +47,7 @@ constexpr float kFadeStep = 0.1f, kFadeAlpha = 0.01f;
 
 std::string_view TypeName(int type) {
     switch (type) {
+        case ActivityType::NEWS: return "NEWS";
         case ActivityType::INTEGRAL: return "INTEGRAL";
         case ActivityType::DESIGNATE: return "DESIGNATE";
         case ActivityType::DAILY_CHECK_IN: return "DAILY_CHECK_IN";
@@ -200,7 +206,8 @@ void ActivityItemBase::SetTimer() {
 
 void ActivityItemBase::SetProgress() {
     if (!progressObj_ || !itemCtrl) return;
-    if (currScene == ActivityItemShowTo::DETAIL_SCENE) return ShowIfPresent(progressObj_, false);
+    if (currScene == ActivityItemShowTo::DETAIL_SCENE || itemCtrl->itemType == ActivityType::NEWS)
+        return ShowIfPresent(progressObj_, false);
     EventTimeStateType state = EventTimeStateType::NULL_;
     if (timeCtrl) timeCtrl->GetTimeText(state, itemCtrl->itemData.m_ID);
     ShowIfPresent(progressObj_, state != EventTimeStateType::END && state != EventTimeStateType::ANNOUNCE);
@@ -220,7 +227,31 @@ void ActivityItemBase::SetProgress() {
 void ActivityItemBase::OnClickItemBtn_() {
     AudioManager::Instance().PlayAudio(kClickSound);
     if (!itemCtrl || currScene != ActivityItemShowTo::MAIN_SCENE) return;
+    if (itemCtrl->itemType == ActivityType::NEWS) return OpenEventPage();
     ActivityMgr::Instance().LoadActivityDetailScene(itemCtrl->itemData, itemCtrl->itemData.m_ActivityType, 1000);
+}
+
+std::string ActivityItemBase::EventPageAddress(std::string_view pattern, std::string_view gameId,
+                                               std::string_view accessKey) {
+    constexpr std::string_view kScheme = "https://";
+    const size_t query = pattern.find('?');
+    const size_t key = pattern.find("{1}");
+    if (!pattern.starts_with(kScheme) || pattern.size() <= kScheme.size()) return {};
+    // Whatever is logged of a page's address stops at its query.
+    if (key != std::string_view::npos && (query == std::string_view::npos || key < query)) return {};
+    const std::string address = engine::Compose(pattern, gameId, accessKey);
+    return address.starts_with(kScheme) ? address : std::string();
+}
+
+void ActivityItemBase::OpenEventPage() {
+    if (!VYXGameSDK::instance) return;
+    const std::string address = EventPageAddress(VYXGameSDK::instance->ServerConfig().pageLink.event,
+                                                 VYXSDK::getGameId(), VYXSession::currentSession().getAccesskey());
+    if (address.empty()) {
+        engine::Log::Warning("The news page's address is not an https page; it is not opened");
+        return;
+    }
+    OpenInWebView(m_WebView, GetNode(), address);
 }
 
 void ActivityItemBase::OnClickRecieveBtn_() {

@@ -39,6 +39,9 @@ public:
     /// Opens the entry's content when it shows the activity `id`.
     bool CheckGoToFunction(int id);
     void RefreshActivityItem_();
+    /// The news page of a news event: the server's pattern with {0} the game's id and {1} the session's access key.
+    /// Only an https pattern that keeps the key in its query is filled; anything else gives none.
+    static std::string EventPageAddress(std::string_view pattern, std::string_view gameId, std::string_view accessKey);
 
     Shared<ActivityItemCtrl> itemCtrl;
     Shared<EventTimeCtrl> timeCtrl;
@@ -49,8 +52,11 @@ protected:
     void OnFrame() override;
     void OnClickItemBtn_();
     void OnClickRecieveBtn_();
+    /// Opens the news page in the game's own web view; the address, which holds the access key, is never logged.
+    void OpenEventPage();
 
 private:
+    Ref<Node> m_WebView;
     void SetTimer();
     void SetProgress();
 
