@@ -25,6 +25,10 @@ constexpr int kGlowOffset = 100;
 
 }  // namespace
 
+std::string GalaxySpriteUnitController::SetNumber(int unitID) {
+    return Padded(unitID, 4);
+}
+
 std::string GalaxySpriteUnitController::UnitPicture(int unitID, int direction) {
     return engine::Compose(UNIT_SPRITE_PATH, Padded(unitID, 4), Padded(unitID, 4), Padded(direction, 3));
 }

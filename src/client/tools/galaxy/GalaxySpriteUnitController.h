@@ -44,6 +44,8 @@ public:
     float GetTwoPointsRotation(Vec2 from, Vec2 to) const;
     /// The heading index, 1 to 31, of a heading in degrees.
     int DirectionOf(float heading) const;
+    /// A picture set's number as its folder writes it, with at least four digits.
+    static std::string SetNumber(int unitID);
     /// The two pictures of a set at a heading index.
     static std::string UnitPicture(int unitID, int direction);
     static std::string EffectPicture(int unitID, int direction);

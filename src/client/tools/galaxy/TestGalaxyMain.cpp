@@ -13,16 +13,6 @@
 
 REGISTER_COMPONENT(TestGalaxyMain);
 
-namespace {
-
-std::string Padded(int value) {
-    std::string text = std::to_string(value);
-    if (text.size() < 4) text.insert(0, 4 - text.size(), '0');
-    return text;
-}
-
-}  // namespace
-
 void TestGalaxyMain::OnCreated() {
     m_Instance = this;
 }
@@ -91,7 +81,7 @@ int TestGalaxyMain::ScaleOf(int shipID) const {
 std::string TestGalaxyMain::ScaleText() const {
     std::string text;
     for (const TestShipData& ship : m_GenerateShips)
-        text += Padded(ship.shipID) + "," + std::to_string(ship.scaleRate) + "\n";
+        text += GalaxySpriteUnitController::SetNumber(ship.shipID) + "," + std::to_string(ship.scaleRate) + "\n";
     return text;
 }
 
