@@ -137,6 +137,14 @@ Result Quests::Claim(int id, Goods& gained) {
     return kSuccess;
 }
 
+void Quests::Complete(int id) {
+    if (!questTable.Find(id) || IsClaimed(id)) return;
+    std::erase(m_State.finished, id);
+    m_State.claimed.push_back(id);
+    FinishWhatIsDue();
+    The<RedPoints>().Publish();
+}
+
 Result Quests::ClaimAll(int type, Goods& gained) {
     const std::vector<int> ids = Claimable(type);
     for (int id : ids) Claim(id, gained);

@@ -74,6 +74,8 @@ public:
     Result BuyOff(int id);
     Result TakeBubble(int id);
 
+    /// Closes a quest that is done elsewhere, without its reward, and opens those that follow it.
+    void Complete(int id);
     void Begin(int id);
     /// Closes a begun quest and forgets its battles.
     void Abandon(int id);

@@ -7,15 +7,18 @@
 #include "offline_core/economy/Items.h"
 #include "offline_core/frame/Feed.h"
 #include "offline_core/frame/TestEntry.h"
+#include "offline_core/quests/Quests.h"
 #include "offline_core/session/Calendar.h"
 #include "offline_core/shops/Schedules.h"
 #include "offline_core/shops/SeasonPass.h"
 #include "offline_core/shops/Vip.h"
+#include "offline_core/tables/Constants.h"
 
 namespace offline {
 namespace {
 
 constexpr int kCardDays = 30;
+constexpr int kGrowthFundBought = 2114;
 
 const CashData& PriceOf(const MallCashPackData& pack) {
     return cashTable.Get(pack.m_DiscountCashID > 0 ? pack.m_DiscountCashID : pack.m_CashDataID);
@@ -112,6 +115,7 @@ void Mall::Hand(const MallCashPackData& pack) {
     m_State.bought.Record(pack.m_ID, 1, NextReset(pack));
     if (isCard) ExtendCard(pack.m_ID);
     if (pack.m_SellType == MallCashPackData::SEASON_PASS) The<SeasonPass>().GrantPaidTrack();
+    if (pack.m_SellType == MallCashPackData::GROWTH_FUND) The<Quests>().Complete(WholeConstant(kGrowthFundBought));
     if (const TriggeredBox* box = BoxOf(pack.m_ID)) SetBoxState(box->id, TriggeredBox::kDone);
     Post([this, id = pack.m_ID, pairs = PairsOf(goods)] {
         changed.CallNow(id, static_cast<int>(pairs.size()), pairs.data());

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "client/core_bridge/facades/economy/SysPluginMall.h"
+#include "client/core_bridge/facades/economy/SyspluginQuest.h"
 #include "client/shop/cash_shop/ShopInfoMgr.h"
 #include "client/shop/cash_shop/UIShopInfoBundleItem.h"
 #include "client/shop/cash_shop/UIShopInfoItemDetailsWindow.h"
@@ -167,10 +168,23 @@ TEST_F(CashShopMgr, APaidMonthCardIsListedWithItsDaysAndItsRewardWaiting) {
     EXPECT_EQ(Mgr().GetShopMonthCardInfoByID(1), nullptr);
 }
 
-TEST_F(CashShopMgr, TheGrowthFundListsItsQuestsAndCountsAsDoneWithoutThem) {
-    EXPECT_THAT(ShopInfoMgr::GetGrowthFundItemInfo(), IsEmpty());
-    EXPECT_TRUE(ShopInfoMgr::IsBuyGrowthFund());
+TEST_F(CashShopMgr, TheGrowthFundListsItsStepsAndItsPurchaseOpensThemUntilTheLastIsTaken) {
+    std::vector<int> steps;
+    for (const ShopInfoItemInfo& info : ShopInfoMgr::GetGrowthFundItemInfo()) steps.push_back(info.m_QuestID);
+    EXPECT_THAT(steps, ElementsAre(4906, 4907, 4908, 4909, 4910));
+    // Not bought, its steps have not opened: the last step counts as taken, but the tab stays for the purchase.
+    EXPECT_FALSE(ShopInfoMgr::IsBuyGrowthFund());
     EXPECT_TRUE(ShopInfoMgr::IsFinishReciveAllGrowthFundReward());
+    EXPECT_FALSE(SyspluginQuest::GetQuestInfo(4906));
+
+    ASSERT_EQ(Answer([](auto answer) { core_api::GamePlayer_BuySDK(8009, answer); }), kResultSuccess);
+    Offline("PayOrder");
+    Step(2);
+    EXPECT_TRUE(ShopInfoMgr::IsBuyGrowthFund());
+    EXPECT_FALSE(ShopInfoMgr::IsFinishReciveAllGrowthFundReward());
+    ASSERT_TRUE(SyspluginQuest::GetQuestInfo(4906));
+    EXPECT_EQ(SyspluginQuest::GetQuestInfo(4906)->m_State, QuestInfo::STATE_COUNTING);
+    EXPECT_TRUE(SysPluginMall::GetIsSoldOut(8009));
 }
 
 TEST(CashShopDetails, ACountBelowOneShowsNothingAndLargeOnesAreGrouped) {

@@ -4,10 +4,13 @@
 #include "client/core_bridge/facades/home/SysPluginResource.h"
 #include "client/publisher_sdk/VYXSDKResponse.h"
 #include "client/shop/cash_shop/ShopInfoMgr.h"
+#include "client/shop/cash_shop/UIShopInfoBannerItem.h"
+#include "client/shop/cash_shop/UIShopInfoFundItem.h"
 #include "client/shop/cash_shop/UIShopInfoMain.h"
 #include "client/shop/cash_shop/UIShopInfoMainPage.h"
 #include "client/shop/cash_shop/UIShopInfoProductItem.h"
 #include "client/shop/cash_shop/UIShopInfoSubPageFirstTopUp.h"
+#include "client/shop/cash_shop/UIShopInfoSubPageGrowthFund.h"
 #include "client/shop/cash_shop/UIShopInfoSubPageKeypoint.h"
 #include "client/shop/cash_shop/UIShopInfoSubPageNormal.h"
 #include "client/shop/cash_shop/UIShopInfoSubPageSuperValueBundle.h"
@@ -45,7 +48,7 @@ protected:
 TEST_F(CashShopWindow, TheFirstTopUpFollowsTheKeyPointOffersUntilItsRewardIsTakenAndTheGemPlusOpensTheGemStore) {
     const Ref<UIShopInfoMainPage> page = Open();
     // The daily offers are priced in credits, so the cash shop leaves them to the older mall.
-    EXPECT_THAT(page->TabClasses(), ElementsAre(11, 7, 2, 3, 4, 8));
+    EXPECT_THAT(page->TabClasses(), ElementsAre(11, 7, 2, 3, 4, 8, 9));
     driver.Play("tap \"TabRightScrollView > First Top-up\"\n wait 1");
     const Ref<UIShopInfoSubPageFirstTopUp> firstTopUp = page->SubPageFirstTopUp();
     ASSERT_TRUE(firstTopUp);
@@ -133,6 +136,65 @@ TEST_F(CashShopWindow, AKeyPointOfferMovesAlongItsChainWhenBoughtAndRetiresWhenI
     EXPECT_FALSE(offer->GetNode()->IsActive());
     ASSERT_TRUE(page->SubPageSuperValueBundle());
     EXPECT_TRUE(page->SubPageSuperValueBundle()->GetNode()->IsActive());
+}
+
+TEST_F(CashShopWindow, TheGrowthFundIsBoughtFromTheVipLevelOnAndItsStepsAreClaimedAsTheCommandCentreGrows) {
+    const Ref<UIShopInfoMainPage> page = Open(ShopInfoEnums::GROWTH_FUND);
+    const Ref<UIShopInfoSubPageGrowthFund> fund = page->SubPageGrowthFund();
+    ASSERT_TRUE(fund);
+    ASSERT_EQ(fund->FundItems().size(), 5u);
+    const auto looks = [&] {
+        std::vector<ButtonEnum::eStatus> buttons;
+        for (const Ref<UIShopInfoFundItem>& cell : fund->FundItems())
+            buttons.push_back(cell->ReceiveButton()->GetStatus());
+        return buttons;
+    };
+    constexpr ButtonEnum::eStatus grey = ButtonEnum::GRAY, ready = ButtonEnum::GREEN;
+    EXPECT_THAT(looks(), testing::Each(grey));
+    // Below the fund's VIP level the button is grey and says why.
+    ASSERT_TRUE(fund->Banner());
+    EXPECT_EQ(fund->Banner()->PurchaseButton()->GetStatus(), ButtonEnum::GRAY);
+    driver.Play(R"(
+        expect "9PurchaseBtn > UniversalButton" "$19.99"
+        expect "ShopInfoFundItem#1 > DescriptionLabel" "Command Centre level 5"
+        expect "ShopInfoFundItem#1 > GemCountLabel" "500"
+        tap "9PurchaseBtn > UniversalButton"
+        expect "The requirements are not met."
+        core AddVipPoints 1000
+        core BuildAll 8
+        wait 1
+        tap-if "Tap anywhere to close"
+        wait 1
+        tap-if "Tap anywhere to close"
+        wait 1
+        tap "Special Offers"
+        tap "TabRightScrollView > Growth Fund"
+        wait 1
+    )");
+    const Ref<UIShopInfoBannerItem> banner = fund->Banner();
+    EXPECT_EQ(banner->PurchaseButton()->GetStatus(), ButtonEnum::GREEN);
+    banner->PurchaseButton()->OnClickBtn();
+    EXPECT_EQ(banner->PurchaseButton()->GetStatus(), ButtonEnum::GRAY);
+    driver.Play(R"(
+        expect "Bought Growth Fund."
+        wait 1
+    )");
+    EXPECT_EQ(banner->PurchaseButton()->GetStatus(), ButtonEnum::GRAY);
+    EXPECT_TRUE(ShopInfoMgr::IsBuyGrowthFund());
+    EXPECT_THAT(looks(), ElementsAre(ready, ready, grey, grey, grey));
+
+    // A claim refills every cell from the steps' quests.
+    const int before = Credits();
+    fund->FundItems().at(1)->OnClickReceiveBtn();
+    driver.Play(R"(
+        expect GetReward
+        tap-if "GetReward > Bg"
+        expect "ShopInfoFundItem#2 > ReceiveBtn > UniversalButton" "Taken"
+        expect "ShopInfoFundItem#1 > ReceiveBtn > UniversalButton" "Collect"
+    )");
+    EXPECT_EQ(Credits(), before + 800);
+    EXPECT_THAT(looks(), ElementsAre(ready, grey, grey, grey, grey));
+    EXPECT_FALSE(ShopInfoMgr::IsFinishReciveAllGrowthFundReward());
 }
 
 /// The store knows every product but the smallest pack of credits.

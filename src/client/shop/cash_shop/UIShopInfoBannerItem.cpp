@@ -1,7 +1,17 @@
 #include "client/shop/cash_shop/UIShopInfoBannerItem.h"
 
+#include "client/core_bridge/Msg.h"
+#include "client/core_bridge/SysPluginData.h"
+#include "client/core_bridge/SysPluginPlayer.h"
+#include "client/core_bridge/facades/economy/SyspluginQuest.h"
+#include "client/publisher_sdk/VYXGameSDK.h"
+#include "client/shop/cash_shop/ShopInfoMgr.h"
+#include "client/shop/cash_shop/ShopParts.h"
 #include "client/ui/foundation/text/Format.h"
 #include "client/ui/widgets/Parts.h"
+#include "client/ui/widgets/Taps.h"
+#include "client/ui/widgets/buttons/UniversalButton.h"
+#include "platform/base/Checked.h"
 #include "platform/scene/ComponentType.h"
 #include "platform/ui/Atlas.h"
 #include "platform/ui/Sprite.h"
@@ -25,6 +35,13 @@ constexpr Variant kVariants[] = {
     {9, 3, "9TitleLabel", "9DescriptionLabel", TextId{210900013}, TextId{210900026}},
 };
 
+constexpr TextId kFundCaption{210900027}, kVipTooLow{199000001};
+constexpr int kFundVipLevel = 2108, kFundBought = 2114;
+
+int FundVipLevel() {
+    return engine::ToInt(SysPluginData::GetModulusValue(kFundVipLevel));
+}
+
 }  // namespace
 
 void UIShopInfoBannerItem::SetUp(int sellType) {
@@ -40,10 +57,68 @@ void UIShopInfoBannerItem::InitBanner() {
         SetTextAt(GetNode(), variant.titlePath, Format::GetTextData(variant.title));
         SetTextAt(GetNode(), variant.textPath, Format::GetTextData(variant.text));
     }
+    if (m_CurrSellType != ShopInfoEnums::GROWTH_FUND) return;
+    SetTextAt(GetNode(), "9PurchaseLabel", Format::GetTextData(kFundCaption));
+    FindOnce(m_9PurchaseBtnObj, GetNode(), "9PurchaseBtn");
+    shop_parts::MakeButton(m_9PurchaseBtnUB, m_9PurchaseBtnObj, ButtonEnum::BLUE,
+                           {this, &UIShopInfoBannerItem::OnClick9PurchaseBtn});
 }
 
 void UIShopInfoBannerItem::SetBannerItemBg(int picture) {
     if (!m_Bg) return;
     if (const Ref<ui::Atlas> atlas = LoadPart<ui::Atlas>(MALL_BANNER_ATLAS_NAME_PATH)) m_Bg->SetAtlas(atlas);
     m_Bg->SetSprite(Format::Fill(MALL_BANNER_SPRITE_NAME_PATH, picture));
+}
+
+// The growth fund
+
+void UIShopInfoBannerItem::SetUp9Product(const Maybe<MallCashPackData>& pack) {
+    m_MallCashPackData = pack;
+    if (!pack) return;
+    if (SysPluginPlayer::GetVip() < FundVipLevel()) return Detect9PurchaseBtn(false);
+    const Maybe<QuestInfo> bought =
+        SyspluginQuest::GetQuestInfo(engine::ToInt(SysPluginData::GetModulusValue(kFundBought)));
+    if (!bought) return Detect9PurchaseBtn(false);
+    switch (bought->m_State) {
+        case QuestInfo::STATE_COUNTING:
+        case QuestInfo::STATE_REWARD: return Detect9PurchaseBtn(true);
+        case QuestInfo::STATE_COMPLETE: return Detect9PurchaseBtn(false);
+        default: break;
+    }
+}
+
+void UIShopInfoBannerItem::Detect9PurchaseBtn(bool canBuy) {
+    if (!m_MallCashPackData) return;
+    Reflash9PurchaseBtn(canBuy);
+    Show9PurchaseBtnObj(true);
+}
+
+void UIShopInfoBannerItem::Reflash9PurchaseBtn(bool canBuy) {
+    if (!m_9PurchaseBtnUB) return;
+    m_9PurchaseBtnUB->SetStatus(canBuy ? ButtonEnum::GREEN : ButtonEnum::GRAY);
+    m_9PurchaseBtnUB->OnClickBtn = canBuy ? Action<>{this, &UIShopInfoBannerItem::OnClick9PurchaseBtn}
+                                          : Action<>{this, &UIShopInfoBannerItem::OnClick9PurchaseBtnVIPCheck};
+    const std::string price = m_MallCashPackData ? shop_parts::PriceText(*m_MallCashPackData) : std::string();
+    if (price == VYXGameSDK::NoPriceStr())
+        m_9PurchaseBtnUB->OnClickBtn = Action<>::Ownerless(&VYXGameSDK::ShowCannotBuyPurchase);
+    m_9PurchaseBtnUB->ShowText(price);
+}
+
+void UIShopInfoBannerItem::Reflash9PurchaseBtnShowOrHide(bool canBuy) {
+    if (!m_9PurchaseBtnUB) return;
+    m_9PurchaseBtnUB->SetStatus(canBuy ? ButtonEnum::GREEN : ButtonEnum::GRAY);
+    m_9PurchaseBtnUB->OnClickBtn = canBuy ? Action<>{this, &UIShopInfoBannerItem::OnClick9PurchaseBtn} : nullptr;
+}
+
+void UIShopInfoBannerItem::Show9PurchaseBtnObj(bool shown) {
+    ShowIfPresent(m_9PurchaseBtnObj, shown);
+}
+
+void UIShopInfoBannerItem::OnClick9PurchaseBtn() {
+    Taps::PlayConfirm();
+    if (OnClickPurchaseBtnCallback) OnClickPurchaseBtnCallback();
+}
+
+void UIShopInfoBannerItem::OnClick9PurchaseBtnVIPCheck() {
+    if (SysPluginPlayer::GetVip() < FundVipLevel()) Msg::Show(Format::GetTextData(kVipTooLow));
 }

@@ -12,6 +12,7 @@
 #include "client/publisher_sdk/VYXGameSDK.h"
 #include "client/shop/cash_shop/ShopParts.h"
 #include "client/shop/cash_shop/UIShopInfoSubPageFirstTopUp.h"
+#include "client/shop/cash_shop/UIShopInfoSubPageGrowthFund.h"
 #include "client/shop/cash_shop/UIShopInfoSubPageKeypoint.h"
 #include "client/shop/cash_shop/UIShopInfoSubPageNormal.h"
 #include "client/shop/cash_shop/UIShopInfoSubPageSuperValueBundle.h"
@@ -125,6 +126,7 @@ void UIShopInfoMainPage::InitRightArea() {
     if (!m_SubPageSuperValueBundlePrefabObj)
         m_SubPageSuperValueBundlePrefabObj = LoadPart(SUB_PAGE_SUPER_VALUE_BUNDLE_PREFAB_PATH);
     if (!m_SubPageKeypointPrefabObj) m_SubPageKeypointPrefabObj = LoadPart(SUB_PAGE_KEYPOINT_PREFAB_PATH);
+    if (!m_SubPageGrowthFundPrefabObj) m_SubPageGrowthFundPrefabObj = LoadPart(SUB_PAGE_GROWTH_FUND_PREFAB_PATH);
     FindOnce(m_RightAreaObj, GetNode(), "RightArea");
 }
 
@@ -216,6 +218,7 @@ void UIShopInfoMainPage::HideAllSubPages() {
     ShowIfPresent(m_SubPageFirstTopUpObj, false);
     ShowIfPresent(m_SubPageSuperValueBundleObj, false);
     ShowIfPresent(m_SubPageKeypointObj, false);
+    ShowIfPresent(m_SubPageGrowthFundObj, false);
 }
 
 template <class Page>
@@ -283,6 +286,17 @@ void UIShopInfoMainPage::SwitchSubPageBySellType(int sellType, int mallCashPackD
             page->m_CurrSellType = sellType;
             page->RefreshShop();
             m_SubPageSuperValueBundleObj->SetActive(true);
+            break;
+        }
+        case ShopInfoEnums::GROWTH_FUND: {
+            const Ref<UIShopInfoSubPageGrowthFund> page =
+                MakeSubPage(m_SubPageGrowthFund, m_SubPageGrowthFundObj, m_SubPageGrowthFundPrefabObj);
+            if (!page) break;
+            page->OnReflashResouceCount = {this, &UIShopInfoMainPage::ReflashResourceCount};
+            ShopInfoMgr::RegisterOnReflashResouceCountCallback({this, &UIShopInfoMainPage::ReflashResourceCount});
+            page->SetCurrSellType(sellType);
+            page->RefreshShop(false);
+            m_SubPageGrowthFundObj->SetActive(true);
             break;
         }
         default: engine::Log::Debug("The cash shop has no page for sell type {}", sellType); break;

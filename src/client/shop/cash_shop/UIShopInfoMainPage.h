@@ -16,6 +16,7 @@ class UIShopInfoSubPageNormal;
 class UIShopInfoSubPageFirstTopUp;
 class UIShopInfoSubPageSuperValueBundle;
 class UIShopInfoSubPageKeypoint;
+class UIShopInfoSubPageGrowthFund;
 
 /// The cash shop's page: its title bar, the player's gems, the customer service, the tabs down the left and the
 /// sub-page of the chosen tab on the right. Sub-pages are made from their templates the first time they are chosen.
@@ -26,6 +27,7 @@ public:
     static constexpr std::string_view SUB_PAGE_SUPER_VALUE_BUNDLE_PREFAB_PATH =
         "UI/ShopInfo/ShopInfoSubPageSuperValueBundle";
     static constexpr std::string_view SUB_PAGE_KEYPOINT_PREFAB_PATH = "UI/ShopInfo/ShopInfoSubPageKeypoint";
+    static constexpr std::string_view SUB_PAGE_GROWTH_FUND_PREFAB_PATH = "UI/ShopInfo/ShopInfoSubPageGrowthFund";
 
     void SetUp();
     /// Asks the mall again and rebuilds the tabs; with a sell type, that tab is chosen.
@@ -48,6 +50,7 @@ public:
     Ref<UIShopInfoSubPageFirstTopUp> SubPageFirstTopUp() const { return m_SubPageFirstTopUp; }
     Ref<UIShopInfoSubPageSuperValueBundle> SubPageSuperValueBundle() const { return m_SubPageSuperValueBundle; }
     Ref<UIShopInfoSubPageKeypoint> SubPageKeypoint() const { return m_SubPageKeypoint; }
+    Ref<UIShopInfoSubPageGrowthFund> SubPageGrowthFund() const { return m_SubPageGrowthFund; }
     Ref<UITabRightScrollView> TabList() const { return m_TabRightScrollView; }
     int TabCount() const { return m_TotalTabRightItemsCount; }
     const std::vector<int>& TabClasses() const { return m_SellTypeArr; }
@@ -63,7 +66,7 @@ private:
     Ref<Page> MakeSubPage(Ref<Page>& page, Ref<Node>& pageObj, const Ref<Node>& prefab);
 
     Ref<Node> m_SubPageNormalPrefabObj, m_SubPageFirstTopUpPrefabObj, m_SubPageSuperValueBundlePrefabObj,
-        m_SubPageKeypointPrefabObj;
+        m_SubPageKeypointPrefabObj, m_SubPageGrowthFundPrefabObj;
     Ref<UI_TitleController> m_TitleCtrl;
     Ref<Node> m_ResGemObj, m_ResDiamondObj;
     Ref<ui::Label> m_ResGemCountLabel, m_ResDiamondCountLabel;
@@ -71,11 +74,13 @@ private:
     Ref<ui::Label> m_ServiceLabel;
     Ref<UITabRightScrollView> m_TabRightScrollView;
     Ref<Node> m_RightAreaObj;
-    Ref<Node> m_SubPageNormalObj, m_SubPageFirstTopUpObj, m_SubPageSuperValueBundleObj, m_SubPageKeypointObj;
+    Ref<Node> m_SubPageNormalObj, m_SubPageFirstTopUpObj, m_SubPageSuperValueBundleObj, m_SubPageKeypointObj,
+        m_SubPageGrowthFundObj;
     Ref<UIShopInfoSubPageNormal> m_SubPageNormal;
     Ref<UIShopInfoSubPageFirstTopUp> m_SubPageFirstTopUp;
     Ref<UIShopInfoSubPageSuperValueBundle> m_SubPageSuperValueBundle;
     Ref<UIShopInfoSubPageKeypoint> m_SubPageKeypoint;
+    Ref<UIShopInfoSubPageGrowthFund> m_SubPageGrowthFund;
     std::vector<int> m_SellTypeArr, m_IndexArr, m_ExpiredTimeArr;
     std::vector<std::string> m_TitleArr;
     std::vector<UITabRightItem::ClickCallback> m_CallbackArr;

@@ -1,0 +1,159 @@
+#include "client/shop/cash_shop/UIShopInfoSubPageGrowthFund.h"
+
+#include "client/core_bridge/Msg.h"
+#include "client/core_bridge/SysPluginData.h"
+#include "client/core_bridge/facades/economy/SysPluginMall.h"
+#include "client/shop/cash_shop/ShopParts.h"
+#include "client/shop/cash_shop/UIShopInfoBannerItem.h"
+#include "client/shop/cash_shop/UIShopInfoFundItem.h"
+#include "client/startup/flow/TimeoutManager.h"
+#include "client/ui/foundation/text/Format.h"
+#include "client/ui/widgets/Parts.h"
+#include "core_api/enums/GameResult.h"
+#include "platform/base/Checked.h"
+#include "platform/scene/ComponentType.h"
+#include "platform/ui/Listener.h"
+#include "platform/ui/layout/Table.h"
+#include "platform/ui/scrolling/ScrollView.h"
+
+REGISTER_COMPONENT(UIShopInfoSubPageGrowthFund);
+
+namespace {
+
+constexpr TextId kBought{203070007};
+constexpr int kFundPack = 2113;
+
+}  // namespace
+
+void UIShopInfoSubPageGrowthFund::SetUp() {
+    if (!Instance) Instance = this;
+    if (const Ref<Node> background = Find("Static/BgBtn"))
+        ui::Listen(background).click = {this, [](Ref<Node>) { shop_parts::CloseItemHint(); }};
+    if (!m_ShopInfoBannerItem9PrefabObj) m_ShopInfoBannerItem9PrefabObj = LoadPart(SHOP_INFO_BANNER_ITEM_9_PREFAB_PATH);
+    if (!m_ShopInfoFundItemPrefabObj) m_ShopInfoFundItemPrefabObj = LoadPart(SHOP_INFO_FUND_ITEM_PREFAB_PATH);
+    FindOnce(m_BannerObj, GetNode(), "Banner");
+    FindOnce(m_FundScrollView, GetNode(), "FundList/ScrollView");
+    FindOnce(m_FundListTable, GetNode(), "FundList/ScrollView/Table");
+}
+
+void UIShopInfoSubPageGrowthFund::SetCurrSellType(int sellType) {
+    m_CurrSellType = sellType;
+    // Each showing registers the refresh that a claimed step needs; hiding the page clears it.
+    ShopInfoMgr::RegisterOnRefreshShopBeforeGetRewardCallback(
+        {this, &UIShopInfoSubPageGrowthFund::RefreshShopAfterGetReward});
+    m_MallCashPackData = SysPluginMall::GetMallCashPackData(engine::ToInt(SysPluginData::GetModulusValue(kFundPack)));
+    if (m_MallCashPackData) InitBanner();
+}
+
+void UIShopInfoSubPageGrowthFund::InitBanner() {
+    if (m_BannerItemObj) Discard(m_BannerItemObj);
+    m_BannerItemObj = nullptr;
+    m_BannerItem = nullptr;
+    if (!m_ShopInfoBannerItem9PrefabObj || !m_BannerObj) return;
+    m_BannerItemObj = m_ShopInfoBannerItem9PrefabObj->Clone(m_BannerObj);
+    m_BannerItem = m_BannerItemObj->GetComponent<UIShopInfoBannerItem>();
+    if (!m_BannerItem) return;
+    m_BannerItem->m_CurrSellType = m_CurrSellType;
+    m_BannerItem->InitBanner();
+    m_BannerItem->SetUp9Product(m_MallCashPackData);
+    m_BannerItem->OnClickPurchaseBtnCallback = {this, &UIShopInfoSubPageGrowthFund::OnClickPurchaseGrowthFundBtn};
+    m_BannerItemObj->SetActive(true);
+}
+
+void UIShopInfoSubPageGrowthFund::RefreshShop(bool isForceRefresh) {
+    m_ReflashOK = false;
+    ShopInfoMgr::RegisterOnGenerateProductItemCallback({this, &UIShopInfoSubPageGrowthFund::SetFundList});
+    const bool flagged = GetAllFundItemIsReflashOK();
+    ShopInfoMgr::Instance().GetGrowthFund(isForceRefresh || flagged);
+}
+
+void UIShopInfoSubPageGrowthFund::SetFundList(bool isSetRepostion, const ShopInfoMgr::ItemList& list) {
+    const int last = static_cast<int>(list.size()) - 1;
+    int index = 0;
+    shop_parts::FillCells(m_FundItemList, list, m_ShopInfoFundItemPrefabObj,
+                          m_FundListTable ? m_FundListTable->GetNode() : nullptr,
+                          [&](const Ref<UIShopInfoFundItem>& cell, const ShopInfoItemInfo& info, bool) {
+                              const int at = index++;
+                              cell->SetUp();
+                              cell->m_FundItemIndex = at;
+                              cell->ShowArrowObj(at != last);
+                              cell->SetCurrSellType(m_CurrSellType, info.m_QuestID);
+                              return true;
+                          });
+    if (isSetRepostion) {
+        ScrollViewReposition();
+    } else if (m_FundListTable) {
+        m_FundListTable->Reposition();
+    }
+    m_ReflashOK = true;
+    shop_parts::BringToFront(GetNode());
+}
+
+void UIShopInfoSubPageGrowthFund::ScrollViewReposition() {
+    if (!m_FundListTable || !m_FundScrollView) return;
+    m_FundListTable->Reposition();
+    m_FundScrollView->ResetPosition();
+}
+
+bool UIShopInfoSubPageGrowthFund::GetAllFundItemIsReflashOK() {
+    for (const Ref<UIShopInfoFundItem>& cell : m_FundItemList) {
+        if (cell && cell->g_IsReflashTag()) return true;
+    }
+    return false;
+}
+
+void UIShopInfoSubPageGrowthFund::RefreshShopAfterGetReward() {
+    if (m_ReflashOK && GetAllFundItemIsReflashOK()) RefreshShop(false);
+}
+
+void UIShopInfoSubPageGrowthFund::ReflashResouceCount() {
+    if (OnReflashResouceCount) OnReflashResouceCount();
+}
+
+// The purchase of the fund
+
+void UIShopInfoSubPageGrowthFund::OnClickPurchaseGrowthFundBtn() {
+    if (!m_MallCashPackData) return;
+    if (!shop_parts::OrderPack(m_MallCashPackData->m_ID, {this, &UIShopInfoSubPageGrowthFund::OnItemOrderCallback},
+                               {this, &UIShopInfoSubPageGrowthFund::OnPurchaseCallback}))
+        return;
+    if (m_BannerItem) m_BannerItem->Reflash9PurchaseBtnShowOrHide(false);
+}
+
+void UIShopInfoSubPageGrowthFund::OnItemOrderCallback(int result, int id) {
+    if (!shop_parts::OnOrderAnswer(result, id, m_MallCashPackData,
+                                   {this, &UIShopInfoSubPageGrowthFund::OnFinishGooglePayment}) &&
+        m_BannerItem)
+        m_BannerItem->Reflash9PurchaseBtnShowOrHide(true);
+}
+
+void UIShopInfoSubPageGrowthFund::OnFinishGooglePayment(const std::string& result) {
+    if (shop_parts::PaymentCancelled(result) && m_BannerItem) m_BannerItem->Reflash9PurchaseBtnShowOrHide(true);
+}
+
+void UIShopInfoSubPageGrowthFund::OnPurchaseCallback(int result, int goodsId, int) {
+    if (result == kResultSuccess) {
+        m_MallCashPackData = SysPluginMall::GetMallCashPackData(goodsId);
+        SuccessPurchase();
+    } else {
+        Msg::ShowResult(result);
+    }
+    TimeoutManager::Instance().CancelTimeout(true);
+}
+
+void UIShopInfoSubPageGrowthFund::SuccessPurchase() {
+    if (m_MallCashPackData) Msg::Show(Format::Text(kBought, Format::GetTextData(m_MallCashPackData->m_NameID)));
+    if (m_BannerItem) m_BannerItem->Reflash9PurchaseBtn(false);
+    ReflashResouceCount();
+    RefreshShop(true);
+}
+
+void UIShopInfoSubPageGrowthFund::Close() {
+    ShopInfoMgr::RegisterOnItemOrderCallback(nullptr);
+    ShopInfoMgr::RegisterOnRefreshShopBeforeGetRewardCallback(nullptr);
+}
+
+void UIShopInfoSubPageGrowthFund::OnDisabled() {
+    shop_parts::CloseItemHint();
+    Close();
+}
