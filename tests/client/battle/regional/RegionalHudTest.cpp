@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 
+#include "client/battle/regional/MainBattle.h"
 #include "client/battle/regional/hud/BattleEndBanners.h"
 #include "client/battle/regional/hud/MainBattleUI.h"
+#include "client/battle/regional/hud/MainBattleUIAreaInfo.h"
 #include "client/battle/regional/hud/MainBattleUITroopList.h"
 #include "client/battle/regional/hud/PlayerBattleWidgets.h"
 #include "client/ui/foundation/text/Format.h"
@@ -250,6 +252,45 @@ TEST_F(RegionalTroopList, OpensFromItsSidesEdgeAndItsBackgroundClosesIt) {
     list->OnClickBGClose();
     RunFrames(60);
     EXPECT_FALSE(root->IsActive());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(RegionalTroopList, TheAreaPanelCountsEachAreasTroopsOfTheFortresssOwnerOnly) {
+    const Ref<Node> battleNode = Node::Create("MainBattle");
+    const Ref<MainBattle> battle = battleNode->AddComponent<MainBattle>();
+    battle->TargetPlayerID = 77;
+    const Ref<Node> panel = Node::Create("AreaInfo");
+    std::vector<Ref<ui::Label>> ally, enemy;
+    const Ref<Node> areas = Node::Create("Area", panel);
+    for (const char* side : {"Ally", "Enemy"}) {
+        const Ref<Node> group = Node::Create(side, areas);
+        for (const char* area : {"0", "1", "2"})
+            (side == std::string("Ally") ? ally : enemy).push_back(LabelAt(Node::Create(area, group), "Label"));
+    }
+    const Ref<ui::Label> attack = LabelAt(Node::Create("Attack", panel), "Label");
+    const Ref<ui::Label> defend = LabelAt(Node::Create("Defend", panel), "Label");
+    const Ref<MainBattleUIAreaInfo> info = panel->AddComponent<MainBattleUIAreaInfo>();
+
+    std::vector<int> values(18, 0);
+    values[4] = 9;    // area 0: 4 attack
+    values[5] = 3;    // and none defend (never below 0)
+    values[10] = 5;   // area 1: none attack
+    values[17] = 12;  // area 2: 7 defend
+    info->OnRespQueryPlayerWarInfo(78, values);
+    EXPECT_EQ(attack->Text(), "") << "another player's war";
+    info->OnRespQueryPlayerWarInfo(77, std::span<const int>(values).first(17));
+    EXPECT_EQ(attack->Text(), "") << "a short answer";
+    info->SetIsAtkSide(false);
+    info->OnRespQueryPlayerWarInfo(77, values);
+    EXPECT_EQ(attack->Text(), "4");
+    EXPECT_EQ(defend->Text(), "7");
+    EXPECT_EQ(ally[2]->Text(), "7") << "the viewer defends: their side shows the defenders";
+    EXPECT_EQ(enemy[0]->Text(), "4");
+    panel->DestroyNow();
+    battleNode->DestroyNow();
 }
 
 }  // namespace

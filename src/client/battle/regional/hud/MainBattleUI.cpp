@@ -5,6 +5,7 @@
 #include "client/battle/BattleSceneCtrl.h"
 #include "client/battle/regional/MainBattle.h"
 #include "client/battle/regional/hud/BattleEndBanners.h"
+#include "client/battle/regional/hud/MainBattleUIAreaInfo.h"
 #include "client/battle/regional/hud/MainBattleUITroopList.h"
 #include "client/battle/regional/hud/PlayerBattleWidgets.h"
 #include "client/battle/regional/objects/Fleet.h"
@@ -152,6 +153,9 @@ void MainBattleUI::SetIconIsSelfAtk(uint8_t selfForce) {
     const bool takesPart = selfForce != 2;
     if (leftAllyTroopInfo_) leftAllyTroopInfo_->SetIsAtkSideIcon(attacks, takesPart, true);
     if (rightEnemyTroopInfo_) rightEnemyTroopInfo_->SetIsAtkSideIcon(selfForce == 0, takesPart, false);
+    if (const Ref<MainBattleUIAreaInfo> area =
+            obj_AreaInfo ? obj_AreaInfo->GetComponent<MainBattleUIAreaInfo>() : nullptr)
+        area->SetIsAtkSide(attacks);
 }
 
 void MainBattleUI::SetTroopName(const std::string& leftName, const std::string& rightName) {
