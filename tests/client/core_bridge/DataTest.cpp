@@ -24,7 +24,7 @@ TEST_F(Data, ConstantsReadAsNumbersListsAndTexts) {
          "<Row m_ID='1' m_Value='2.5'/><Row m_ID='2602' m_Value='500,20'/><Row m_ID='2603' m_Value='900'/>");
     EXPECT_EQ(SysPluginData::GetModulusValue(1), 2.5f);
     EXPECT_EQ(SysPluginData::GetModulusValue(2602, 1), 20);
-    EXPECT_THROW(SysPluginData::GetModulusValue(2602, 2), std::out_of_range);
+    EXPECT_EQ(SysPluginData::GetModulusValue(2602, 2), 0) << "a row with fewer values reads as 0 past them";
     EXPECT_EQ(SysPluginData::GetModulusValue(7, 3), 0);
     EXPECT_EQ(SysPluginData::GetModulusData(7), "");
     EXPECT_EQ(SysPluginData::CalScoutCostValue(ObjectType::PLAYER_BASE, 3), 440);
