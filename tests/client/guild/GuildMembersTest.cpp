@@ -18,6 +18,7 @@
 #include "client/ui_foundation/WindowTest.h"
 #include "core_api/enums/GuildEnums.h"
 #include "platform/ui/Element.h"
+#include "platform/ui/scrolling/ScrollView.h"
 
 using testing::ElementsAre;
 using Single = GuildGroupExpandItem2_Single;
@@ -277,6 +278,16 @@ TEST_F(GuildMembers, TheChiefWindowListsEachGroupsChiefFirstAndClosesOnTheAnswer
     driver.Drag("AssignChiefWindow > Scrollview", {0, 120});
     driver.Wait(1.5);
     EXPECT_NEAR(list->LocalPosition().y, origin.y, 0.5);
+    // The group's header folds its lines away, out of the table's room, and out again.
+    const Ref<ui::ScrollView> scroll = list->GetComponent<ui::ScrollView>();
+    const float unfolded = scroll->ContentRect().height;
+    driver.Tap("AssignChiefWindow > Table/1/Bg");
+    driver.Wait(0.5);
+    EXPECT_FALSE(window->Lines().front()->GetNode()->IsActiveInHierarchy());
+    EXPECT_LT(scroll->ContentRect().height, unfolded - 40);
+    driver.Tap("AssignChiefWindow > Table/1/Bg");
+    driver.Wait(0.5);
+    EXPECT_FLOAT_EQ(scroll->ContentRect().height, unfolded);
     driver.Tap("AssignChiefMember#2 > Check");
     ASSERT_TRUE(window->Chosen());
     EXPECT_EQ(window->Chosen()->player_id, chosen);

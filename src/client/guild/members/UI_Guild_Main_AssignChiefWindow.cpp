@@ -29,6 +29,28 @@ void UI_AssignChief_ArmyGroup::SetUp() {
     ui_Grid_ = Child<ui::Arranger>("Info/Content/Grid");
     ui_Grid_->GetNode()->SetActive(false);
     DiscardChildren(ui_Grid_->GetNode());
+    switchTween_ = Child<ui::Tweener>("Info/Content");
+    switchTween_->PlayForward();
+    switchTween_->Finish();
+    switchTween_->onFinished += {this, &UI_AssignChief_ArmyGroup::OnSwitchFinished_};
+    Child("Bg")->GetOrAddComponent<ButtonEvent>()->RegisterOnClickBtn(
+        {this, &UI_AssignChief_ArmyGroup::OnClickSwitch_});
+}
+
+bool UI_AssignChief_ArmyGroup::IsExpanded() const {
+    return switchTween_->IsForward();
+}
+
+void UI_AssignChief_ArmyGroup::OnClickSwitch_() {
+    if (IsExpanded()) return switchTween_->PlayReverse();
+    switchTween_->GetNode()->SetActive(true);
+    switchTween_->PlayForward();
+}
+
+void UI_AssignChief_ArmyGroup::OnSwitchFinished_() {
+    // Folded lines take no room in the window's table.
+    switchTween_->GetNode()->SetActive(IsExpanded());
+    if (OnSwitchTweenFinished_) OnSwitchTweenFinished_();
 }
 
 void UI_AssignChief_ArmyGroup::SetArmyGroup(const ArmyGroup& group) {
@@ -87,6 +109,7 @@ void UI_Guild_Main_AssignChiefWindow::GenerateArmyGroup_(const ArmyGroup& group)
     const Ref<UI_AssignChief_ArmyGroup> block = blockNode->Child<UI_AssignChief_ArmyGroup>(".");
     block->SetUp();
     block->SetArmyGroup(group);
+    block->RegisterOnSwitchTweenFinished({this, &UI_Guild_Main_AssignChiefWindow::OnTweenFinished_});
     if (group.chiefMemberInfo) GenerateCheifInfo_(*group.chiefMemberInfo, block);
     for (const GuildMemberInfo& member : group.guildMemberInfoList) GenerateCheifInfo_(member, block);
 }

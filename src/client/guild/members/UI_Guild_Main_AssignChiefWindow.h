@@ -15,17 +15,25 @@ class ScrollView;
 class Tweener;
 }  // namespace ui
 
-/// One army group in the chief window: its number, name, contribution and member count over its members' lines.
+/// One army group in the chief window: its number, name, contribution and member count over its members' lines. A tap
+/// on its header folds the lines away, or out again; the holder hears when the fold has played.
 class UI_AssignChief_ArmyGroup : public engine::Component {
 public:
     void SetUp();
     void SetArmyGroup(const ArmyGroup& group);
+    void RegisterOnSwitchTweenFinished(Action<> callback) { OnSwitchTweenFinished_ = std::move(callback); }
     /// Shows the member grid and puts the line in it.
     void AddMember(const Ref<Node>& line);
+    bool IsExpanded() const;
 
 private:
+    void OnClickSwitch_();
+    void OnSwitchFinished_();
+
     Ref<ui::Label> idLabel_, nameLabel_, contributionLabel_, membersLabel_;
     Ref<ui::Arranger> ui_Grid_;
+    Ref<ui::Tweener> switchTween_;
+    Action<> OnSwitchTweenFinished_;
 };
 
 /// The window in which the leader picks the member who becomes an army group's chief, from every group's members,
