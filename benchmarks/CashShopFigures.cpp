@@ -4,7 +4,7 @@
 #include "client/shop/cash_shop/ShopInfoMgr.h"
 #include "client/shop/cash_shop/UIShopInfoMain.h"
 #include "client/shop/cash_shop/UIShopInfoMainPage.h"
-#include "client/shop/cash_shop/UIShopInfoSubPageFirstTopUp.h"
+#include "client/shop/cash_shop/UIShopInfoSubPageKeypoint.h"
 #include "client/shop/cash_shop/UIShopInfoSubPageNormal.h"
 #include "client/startup/flow/FlowMgr.h"
 #include "driver/Driver.h"
@@ -21,10 +21,11 @@ Ref<UIShopInfoMainPage> Page() {
     return UIShopInfoMain::Instance ? UIShopInfoMain::Instance->MainPage() : nullptr;
 }
 
-// The first tab's page is set up and shown: the first top-up for a new player.
+// The first tab's page is set up and shown: the week's first key-point offer for a new player.
 bool FirstPageShown() {
     const Ref<UIShopInfoMainPage> page = Page();
-    return page && page->SubPageFirstTopUp() && page->SubPageFirstTopUp()->IsActive();
+    return page && page->SubPageKeypoint() && page->SubPageKeypoint()->IsActive() &&
+           page->SubPageKeypoint()->PackId() > 0;
 }
 
 // The gem store's cells are filled with their prices.
@@ -56,7 +57,7 @@ FIGURE_ONCE(ShopOpen, "shop.open", 20) {
     state.counters["shop.open_ms"] = total / static_cast<double>(state.iterations());
 }
 
-// From a tab's tap (here the gem store's, after the first top-up) to the first frame with its six products filled.
+// From a tab's tap (here the gem store's, after the first top-up's) to the first frame with its six products filled.
 FIGURE_ONCE(ShopTab, "shop.tab", 20) {
     Driver driver;
     driver.Play("until \"MainUI Root\"\nwait 2");

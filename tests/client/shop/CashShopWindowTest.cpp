@@ -130,6 +130,20 @@ TEST_F(CashShopWindow, AKeyPointOfferMovesAlongItsChainWhenBoughtAndRetiresWhenI
     EXPECT_EQ(offer->PurchaseButton()->GetStatus(), ButtonEnum::GREEN);
     EXPECT_EQ(ShopInfoMgr::Instance().g_CurrBuyingMallCashPackDataID(), 0);
 
+    // The chain moves to the first listed offer one to nine above in the same tens, in the list's order.
+    const auto next = [&](int from, std::vector<int> ids) {
+        offer->SetCurrMallCashPackDataID(from);
+        ShopInfoMgr::ItemList list;
+        for (const int id : ids) list.push_back({.m_MallCashPackDataID = id, .m_ExpiredTime = 1});
+        offer->SetKeyPoint(false, list);
+        return offer->PackId();
+    };
+    EXPECT_EQ(next(8601, {8610, 8600, 8602}), 8602);
+    EXPECT_EQ(next(8600, {8610, 8602, 8601}), 8602);
+    EXPECT_EQ(next(8609, {8610}), 8609);
+    EXPECT_EQ(next(8600, {8600}), 8600);
+    next(8601, {});
+
     // An offer whose time is up hides its page and its tab, and the shop goes to the bundles.
     offer->m_ExpiredTime = 0;
     driver.Wait(1);
