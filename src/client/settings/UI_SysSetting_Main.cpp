@@ -256,7 +256,7 @@ void UI_SysSetting_Main::OnClickUniverseButton_() {
                                  {this, [this](Ref<engine::Scene> scene) {
                                       const Ref<UI_Universe_Page> page = scene->FindComponent<UI_Universe_Page>();
                                       if (!page) return;
-                                      page->RegisterOpenCam({this, &UI_SysSetting_Main::ShowSysSettingMain});
+                                      page->m_BackBtnCallback = {this, &UI_SysSetting_Main::ShowSysSettingMain};
                                       page->Init(true);
                                       HideSysSettingMain();
                                   }});

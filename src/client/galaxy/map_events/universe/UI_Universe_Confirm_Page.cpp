@@ -1,0 +1,134 @@
+#include "client/galaxy/map_events/universe/UI_Universe_Confirm_Page.h"
+
+#include "client/core_bridge/Msg.h"
+#include "client/core_bridge/SysPlugin.h"
+#include "client/core_bridge/SysPluginData.h"
+#include "client/core_bridge/SysPluginPlayer.h"
+#include "client/core_bridge/facades/galaxy/SysPluginGalaxy.h"
+#include "client/core_bridge/facades/galaxy/SysPluginMap.h"
+#include "client/core_bridge/facades/home/SysPluginHome.h"
+#include "client/core_bridge/facades/home/SysPluginResource.h"
+#include "client/galaxy/GalaxyMain.h"
+#include "client/galaxy/map_events/UI_Universe_Page.h"
+#include "client/hud/MainUIMgr.h"
+#include "client/startup/flow/TimeoutManager.h"
+#include "client/ui/foundation/PopWindowManager.h"
+#include "client/ui/foundation/pages/UI_TitleController.h"
+#include "client/ui/foundation/text/Format.h"
+#include "client/ui/widgets/Parts.h"
+#include "client/ui/widgets/buttons/UniversalButton.h"
+#include "platform/scene/ComponentType.h"
+#include "platform/ui/Label.h"
+
+REGISTER_COMPONENT(UI_Universe_Confirm_Page);
+
+namespace {
+
+constexpr TextId ID_STR_NO_TELEPORT{202010014};
+constexpr TextId ID_STR_TITLE{202010015};
+constexpr TextId ID_STR_CONTENT_1{202010016};
+constexpr TextId ID_STR_CONTENT_2{202010017};
+constexpr TextId ID_STR_CONTENT_3{202010018};
+constexpr TextId ID_STR_COMFIRM{210000001};
+constexpr TextId ID_STR_DOUBLECHECK_TITLE{100005002};
+constexpr TextId ID_STR_DOUBLECHECK_CONTENT{202010019};
+constexpr TextId kYes{100004001};
+constexpr TextId kNo{100004002};
+constexpr int ID_ITEM_TELEPORT_NEWB = 205;
+constexpr int kCommandCentre = 101;
+constexpr int kNewcomerLevel = 2622;
+
+/// The confirm page whose move is on its way; the outcome comes to a static handler.
+Ref<UI_Universe_Confirm_Page> waiting;
+
+}  // namespace
+
+void UI_Universe_Confirm_Page::SetUp(int mapID, int areaID) {
+    m_MapID = mapID;
+    m_AreaID = areaID;
+    FindOnce(m_Lbl_Top, GetNode(), "Scroll View/LabelTop");
+    FindOnce(m_Lbl_Content, GetNode(), "Scroll View/LabelContent");
+    if (FindOnce(m_Btn_Confirm, GetNode(), "BtnCheck/UniversalButton"), m_Btn_Confirm) {
+        m_Btn_Confirm->SetUp(ButtonEnum::GREEN, {this, &UI_Universe_Confirm_Page::OnClickConfirm});
+        m_Btn_Confirm->ShowText(Format::GetTextData(ID_STR_COMFIRM));
+    }
+    if (FindOnce(m_TitleCtrl, GetNode(), "Top04"), m_TitleCtrl) {
+        m_TitleCtrl->RegisterOnClose({this, &UI_Universe_Confirm_Page::OnClickClose});
+        m_TitleCtrl->SetUp(false);
+        m_TitleCtrl->SetTitleText(Format::GetTextData(ID_STR_TITLE));
+        m_TitleCtrl->SetBackButtonEnable(false);
+    }
+    SetData();
+    if (UI_Universe_Page::Instance) UI_Universe_Page::Instance->ShowServerList(false);
+    waiting = Ref<UI_Universe_Confirm_Page>(this);
+    if (SysPlugin::instance && SysPlugin::instance->Galaxy) {
+        const Action<int, int, int> listener(&UI_Universe_Confirm_Page::OnMovePlayerFinish_Callback);
+        SysPlugin::instance->Galaxy->RemoveMoveMapPlayerCallback(listener);
+        SysPlugin::instance->Galaxy->MoveMapPlayerCallback(listener);
+    }
+}
+
+void UI_Universe_Confirm_Page::OnDisabled() {
+    if (SysPlugin::instance && SysPlugin::instance->Galaxy) {
+        SysPlugin::instance->Galaxy->RemoveMoveMapPlayerCallback(
+            Action<int, int, int>(&UI_Universe_Confirm_Page::OnMovePlayerFinish_Callback));
+    }
+}
+
+void UI_Universe_Confirm_Page::SetData() {
+    SetTextIfPresent(m_Lbl_Top, "");
+    const int level = SysPluginHome::GetBuildingLV(kCommandCentre);
+    const int items = SysPlugin::instance && SysPlugin::instance->Resource
+                          ? SysPlugin::instance->Resource->GetResourceValue(ID_ITEM_TELEPORT_NEWB)
+                          : 0;
+    CheckValidTeleport();
+    const int newcomerLevel = static_cast<int>(SysPluginData::GetModulusValue(kNewcomerLevel));
+    const int kind = UniverseMoveRules::TextKind(m_TeleportCDSec, level, newcomerLevel, items);
+    SetTextIfPresent(m_Lbl_Content, "\n\n" + GetComfirmText(kind));
+    ShowIfPresent(m_Btn_Confirm, m_TeleportCDSec == 0);
+}
+
+std::string UI_Universe_Confirm_Page::GetComfirmText(int type) const {
+    switch (type) {
+        case 1: return Format::GetTextData(ID_STR_CONTENT_1);
+        case 2: return "\n\n" + Format::Text(ID_STR_CONTENT_2, SysPluginPlayer::GetCombatPoint(), "1");
+        case 3: return "\n\n" + Format::Text(ID_STR_CONTENT_3, UniverseMoveRules::CoolDownText(m_TeleportCDSec));
+        default: return {};
+    }
+}
+
+void UI_Universe_Confirm_Page::CheckValidTeleport() {
+    const int16_t map = static_cast<int16_t>(m_MapID);
+    m_TeleportCondition = UniverseMoveRules::Check(
+        [map](int condition, int& result) { return SysPluginMap::IsCrossMapMoveValid(condition, map, result); });
+    m_TeleportCDSec = SysPluginMap::GetCrossMapCDTime();
+}
+
+void UI_Universe_Confirm_Page::OnClickConfirm() {
+    const std::string failed = UniverseMoveRules::Failed(m_TeleportCondition);
+    if (!failed.empty()) return Msg::Show(Format::Text(ID_STR_NO_TELEPORT, failed));
+    if (!PopWindowManager::instance) return;
+    PopWindowManager::instance->ShowCheckWindow(
+        PopWindowType::DoubleCheck, Format::GetTextData(ID_STR_DOUBLECHECK_TITLE),
+        {Format::GetTextData(ID_STR_DOUBLECHECK_CONTENT)}, {this, &UI_Universe_Confirm_Page::SendMove}, nullptr,
+        Format::GetTextData(kYes), Format::GetTextData(kNo));
+}
+
+void UI_Universe_Confirm_Page::SendMove() {
+    TimeoutManager::Instance().StartTimeout(true);
+    int ignored = 0;
+    SysPluginMap::ReqCrossMapMove(m_MapID, m_AreaID, ignored);
+}
+
+void UI_Universe_Confirm_Page::OnMovePlayerFinish_Callback(int mapID, int mapX, int) {
+    if (!waiting || !waiting->IsActiveInHierarchy()) return;
+    TimeoutManager::Instance().CancelTimeout(true);
+    if (mapID < 0) return Msg::Show(UniverseMoveRules::ErrorText(mapX));
+    if (!GalaxyMain::instance && MainUIMgr::instance) MainUIMgr::instance->EnterGalaxy(0, 0, 0, true);
+    if (UI_Universe_Page::Instance) UI_Universe_Page::Instance->LeaveUniverse();
+}
+
+void UI_Universe_Confirm_Page::OnClickClose() {
+    if (UI_Universe_Page::Instance) UI_Universe_Page::Instance->ShowServerList(true);
+    SetActive(false);
+}

@@ -1,0 +1,80 @@
+#include "client/galaxy/map_events/universe/UniverseMoveRules.h"
+
+#include <fmt/format.h>
+
+#include "client/ui/foundation/text/Format.h"
+
+namespace UniverseMoveRules {
+
+namespace {
+
+constexpr TextId kLessThanHour{100000011};
+constexpr TextId kLessThanDay{100000004};
+constexpr TextId kDaysOrMore{100000009};
+constexpr TextId kProtectedRefusal{202010012};
+constexpr TextId kNotOpen{199000099};
+constexpr TextId kMoveErrors{999990000};
+constexpr int kFirstMoveError = 511;
+constexpr int kLastMoveError = 528;
+constexpr int kProtectedError = 529;
+constexpr int kNewcomerLimits[] = {310, 311};
+constexpr uint32_t kHour = 3600;
+constexpr uint32_t kDay = 86400;
+
+std::string TwoDigits(uint32_t value) {
+    return fmt::format("{:02}", value);
+}
+
+}  // namespace
+
+ServerState StatusOf(bool open, int density, int ageDays, int privateDensity, int publicAge) {
+    if (!open || density >= privateDensity) return ServerState::Private;
+    return ageDays > publicAge ? ServerState::Public : ServerState::Protected;
+}
+
+Conditions Check(const std::function<bool(int condition, int& result)>& check) {
+    Conditions conditions{};
+    int result = 0;
+    if (check(1, result)) {
+        conditions[0] = conditions[1] = true;
+    } else {
+        const bool newcomerLimit = std::ranges::count(kNewcomerLimits, result) > 0;
+        conditions[0] = newcomerLimit;
+        conditions[1] = !newcomerLimit;
+    }
+    for (int k = 3; k <= 6; ++k) {
+        int ignored = 0;
+        conditions.at(static_cast<size_t>(k - 1)) = check(k, ignored);
+    }
+    return conditions;
+}
+
+std::string Failed(const Conditions& conditions) {
+    std::string list;
+    for (size_t i = 0; i < conditions.size(); ++i) {
+        if (conditions[i]) continue;
+        if (!list.empty()) list += ',';
+        list += std::to_string(i + 1);
+    }
+    return list;
+}
+
+int TextKind(uint32_t cooldownSec, int baseLevel, int newcomerLevel, int newcomerItems) {
+    if (cooldownSec != 0) return 3;
+    return baseLevel > newcomerLevel || newcomerItems < 1 ? 2 : 1;
+}
+
+std::string CoolDownText(uint32_t s) {
+    const uint32_t hours = s % kDay / kHour, minutes = s % kHour / 60, seconds = s % 60;
+    if (s < kHour) return Format::Text(kLessThanHour, TwoDigits(minutes), TwoDigits(seconds));
+    if (s < kDay) return Format::Text(kLessThanDay, TwoDigits(hours), TwoDigits(minutes), TwoDigits(seconds));
+    return Format::Text(kDaysOrMore, std::to_string(s / kDay), TwoDigits(hours), TwoDigits(minutes),
+                        TwoDigits(seconds));
+}
+
+TextId ErrorText(int code) {
+    if (code >= kFirstMoveError && code <= kLastMoveError) return kMoveErrors + code;
+    return code == kProtectedError ? kProtectedRefusal : kNotOpen;
+}
+
+}  // namespace UniverseMoveRules
