@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "client/content/loading/ResourcesLoader.h"
 #include "client/tools/galaxy/GalaxySpriteUnitController.h"
 #include "harness/Frames.h"
+#include "platform/base/Random.h"
 #include "platform/render/effects/Billboard.h"
 #include "platform/scene/Node.h"
+#include "platform/ui/tweeners/Tweeners.h"
 
 namespace {
 
@@ -85,6 +89,27 @@ TEST(SpriteUnit, ItsTemplateHoldsBothPictures) {
     unit->SetUp();
     unit->SetUnitID(0);
     EXPECT_EQ(unit->LoadedDirection(), 1) << "both renderers were found";
+    unit->SetUnitID(203);
+    EXPECT_TRUE(made->Find<engine::Billboard>("MovementRoot/Unit")->texture) << "the ship's picture exists";
+    EXPECT_TRUE(made->Find<engine::Billboard>("MovementRoot/Effect")->texture) << "and its glow";
+    const auto hovers = made->Find<Node>("MovementRoot")->GetComponents<ui::TweenPosition>();
+    ASSERT_EQ(hovers.size(), 1u);
+    EXPECT_TRUE(hovers[0]->IsEnabled()) << "the hover plays from the set-up";
+}
+
+TEST(SpriteUnit, TheShipsOfAFleetHoverOutOfStep) {
+    engine::Random random(7);
+    std::set<float> delays;
+    for (int made = 0; made < 40; ++made) {
+        const Ref<Node> movement = Node::Create("MovementRoot");
+        const Ref<ui::TweenPosition> hover = movement->AddComponent<ui::TweenPosition>();
+        hover->SetEnabled(false);
+        GalaxySpriteUnitController::StaggerHover(movement, random);
+        EXPECT_TRUE(hover->IsEnabled());
+        EXPECT_EQ(hover->Factor(), 0) << "each starts from its beginning";
+        delays.insert(hover->delay);
+    }
+    EXPECT_EQ(delays, (std::set<float>{0, 1, 2, 3, 4})) << "whole seconds from 0 to 4";
 }
 
 }  // namespace

@@ -6,10 +6,12 @@
 #include "client/content/loading/ResourcesLoader.h"
 #include "client/core_bridge/TimeManager.h"
 #include "platform/base/Format.h"
+#include "platform/base/Random.h"
 #include "platform/render/Texture.h"
 #include "platform/render/effects/Billboard.h"
 #include "platform/scene/ComponentType.h"
 #include "platform/scene/Node.h"
+#include "platform/ui/tweeners/Tweeners.h"
 
 REGISTER_COMPONENT(GalaxySpriteUnitController);
 
@@ -38,10 +40,18 @@ std::string GalaxySpriteUnitController::EffectPicture(int unitID, int direction)
                            Padded(direction + kGlowOffset, 3));
 }
 
+void GalaxySpriteUnitController::StaggerHover(const Ref<Node>& movementRoot, engine::Random& random) {
+    for (const Ref<ui::TweenPosition>& hover : movementRoot->GetComponents<ui::TweenPosition>()) {
+        hover->delay = static_cast<float>(random.Range(0, kMostHoverDelaySeconds + 1));
+        hover->Replay(true);
+    }
+}
+
 void GalaxySpriteUnitController::SetUp() {
     m_TimeManager = TimeManager::Instance();
     m_UnitSpriteRenderer = Find<engine::Billboard>("MovementRoot/Unit");
     m_EffectSpriteRenderer = Find<engine::Billboard>("MovementRoot/Effect");
+    if (const Ref<Node> movement = Find<Node>("MovementRoot")) StaggerHover(movement, engine::Random::Global());
     m_HasQueue = true;
     m_RotateDirectionQueue.clear();
     UpdateDirection(0);

@@ -8,7 +8,8 @@
 
 namespace engine {
 class Billboard;
-}
+class Random;
+}  // namespace engine
 class TimeManager;
 
 /// One ship on the galaxy map as a flat picture: a ship picture over an engine glow, from a set of 32 headings. It
@@ -21,8 +22,12 @@ public:
     static constexpr int kDirectionNum = 32;
     static constexpr float kTurnDegreesPerSecond = 500;
     static constexpr float kSpriteReplaceTime = 0.1f;
+    static constexpr int kMostHoverDelaySeconds = 4;
 
     void SetUp() override;
+    /// Starts every hover of the unit after its own whole number of seconds, 0 to 4, so that the ships of a fleet
+    /// do not bob in step.
+    static void StaggerHover(const Ref<Node>& movementRoot, engine::Random& random);
     /// Stores the picture set and loads its pictures at once.
     void SetUnitID(int unitID);
     /// Follows the root from its present rotation, so that no turn shows at the start.
