@@ -187,6 +187,7 @@ void Driver::Monkey(std::uint64_t seed, int count, bool faults) {
     // What the moves reached, so that a run that keeps to one screen shows it.
     std::set<std::string> windows, scenes;
     const std::string quitQuestion = SysPlugin::GetLocalTextData(UIManager::kQuitQuestion);
+    static const std::set<std::string, std::less<>> kRestartingWindows = {"LanguageWindow", "AccountWindow"};
     for (int move = 1; move <= count; ++move) try {
             if (faults) DisturbLink(random);
             const int roll = random.Range(0, 100);
@@ -209,6 +210,12 @@ void Driver::Monkey(std::uint64_t seed, int count, bool faults) {
             // The back key offers to quit when a window closes itself as it is pressed. A player who did not mean
             // it says no, with the back key; a random tap on yes would leave the moves after it nothing to test.
             if (!quitQuestion.empty() && Sees(quitQuestion)) Back();
+            // A new language or another account starts the game again, which would leave the moves after it
+            // nothing to test: the monkey leaves those windows as a player who did not mean it would.
+            if (const int open = UIManager::Instance().Count(); open > 0) {
+                const Ref<Node> top = UIManager::Instance().GetUI(open - 1);
+                if (top && kRestartingWindows.contains(top->Name())) Back();
+            }
             if (m_Game->HasQuit()) Fail("the game has quit");
             if (const int open = UIManager::Instance().Count(); open > 0) {
                 windows.insert(UIManager::Instance().GetUI(open - 1)->Name());
