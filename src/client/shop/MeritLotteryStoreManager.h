@@ -1,10 +1,34 @@
 #pragma once
 
-#include "platform/base/Delegate.h"
+#include <cstdint>
+#include <vector>
 
-/// Keeps the pools of the merit lottery.
+#include "core_api/records/ItemRecords.h"
+#include "platform/base/Delegate.h"
+#include "platform/base/Maybe.h"
+
+/// The client's access to the merit lottery pools: lists them, reads their rows and sends draws.
+///
+/// The two callbacks belong to whichever window set them last; an answer that arrives while its slot is empty is
+/// dropped.
 class MeritLotteryStoreManager {
 public:
     static MeritLotteryStoreManager& Instance();
-    void SetUp();
+    void SetUp() {}
+
+    /// Runs when the pool list has arrived.
+    static inline Action<> OnQueryMeritLotteryStoreComplete;
+    /// Runs with a draw's result: the item ids and, pair by pair, their values.
+    static inline Action<const std::vector<int>&, const std::vector<int>&> OnUseMeritLotteryComplete;
+
+    /// Asks the core for the pools behind the network-wait veil.
+    void QueryMeritLotteryStore();
+    int GetMeritLotteryStoreCount() const;
+    std::vector<int> GetMeritLotteryStoreIDs() const;
+    Maybe<MeritLotteryData> GetMeritLotteryDataByID(int id) const;
+    /// Sends a draw of `lotteryNum` from pool `data_id`; no veil.
+    void UseMeritLottery(uint16_t data_id, uint16_t meritNum, uint8_t lotteryNum);
+
+    static void OnGetMeritLotteryStoreCB_(int result);
+    static void OnUseMeritLotteryCB_(int size, const int* array);
 };

@@ -1,0 +1,49 @@
+#include "client/shop/MeritLotteryStoreManager.h"
+
+#include "client/core_bridge/CoreCalls.h"
+#include "client/core_bridge/facades/economy/SysPluginStore.h"
+#include "client/startup/flow/TimeoutManager.h"
+#include "core_api/enums/GameResult.h"
+
+MeritLotteryStoreManager& MeritLotteryStoreManager::Instance() {
+    static MeritLotteryStoreManager instance_;
+    return instance_;
+}
+
+void MeritLotteryStoreManager::QueryMeritLotteryStore() {
+    TimeoutManager::Instance().StartTimeout(true);
+    SysPluginStore::GetMeritLotteryStore(CoreCallback<&MeritLotteryStoreManager::OnGetMeritLotteryStoreCB_>);
+}
+
+void MeritLotteryStoreManager::OnGetMeritLotteryStoreCB_(int result) {
+    TimeoutManager::Instance().CancelTimeout(true);
+    if (result == kResultSuccess) OnQueryMeritLotteryStoreComplete();
+}
+
+int MeritLotteryStoreManager::GetMeritLotteryStoreCount() const {
+    return SysPluginStore::GetMeritLotteryStoreCount();
+}
+
+std::vector<int> MeritLotteryStoreManager::GetMeritLotteryStoreIDs() const {
+    return SysPluginStore::GetMeritLotteryStoreGoodsList(GetMeritLotteryStoreCount());
+}
+
+Maybe<MeritLotteryData> MeritLotteryStoreManager::GetMeritLotteryDataByID(int id) const {
+    return SysPluginStore::GetMeritLotteryData(id);
+}
+
+void MeritLotteryStoreManager::UseMeritLottery(uint16_t data_id, uint16_t meritNum, uint8_t lotteryNum) {
+    SysPluginStore::UseMeritLottery(data_id, meritNum, lotteryNum,
+                                    CoreCallback<&MeritLotteryStoreManager::OnUseMeritLotteryCB_>);
+}
+
+void MeritLotteryStoreManager::OnUseMeritLotteryCB_(int size, const int* array) {
+    if (!array) return;
+    const std::vector<int> values = CopyList<int>(size, array);
+    std::vector<int> itemIDs, itemNums;
+    for (std::size_t pair = 0; pair + 1 < values.size(); pair += 2) {
+        itemIDs.push_back(values[pair]);
+        itemNums.push_back(values[pair + 1]);
+    }
+    OnUseMeritLotteryComplete(itemIDs, itemNums);
+}
