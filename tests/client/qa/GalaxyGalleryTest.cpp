@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "client/content/loading/ResourcesLoader.h"
+#include "client/galaxy/marches/FormationDataCreater.h"
 #include "client/tools/galaxy/GalaxySpriteUnitController.h"
 #include "client/tools/galaxy/TestGalaxyMain.h"
 #include "client/tools/galaxy/TestGalaxyTroop.h"
@@ -78,6 +80,41 @@ TEST(GalaxyTroop, EachShipChasesItsMarkerAtItsSpeedWithoutPassingIt) {
     EXPECT_EQ(test->Ships()[1]->GetNode()->Position().x, 0) << "a marker of speed 0 keeps its ship where it was made";
     test->MoveShips(100);
     EXPECT_NEAR(test->Ships()[0]->GetNode()->Position().z, 40, 1e-3);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(FormationMarker, ASpriteShipOfItsSetStandsInTheSlotAtTheGalleryScaleAndTurnsWithTheFormation) {
+    const Ref<TestGalaxyMain> gallery = Gallery(0);
+    gallery->m_GenerateShips = {{203, 50}, {203, 80}, {301, 120}};
+    const Ref<Node> formation = Node::Create("Formation");
+    formation->SetLocalRotation(Quat::Euler(0, 90, 0));
+    const Ref<Node> group = Node::Create("Group", formation);
+    const Ref<Node> slotNode = Node::Create("Slot", group);
+    slotNode->SetLocalPosition({10, 0, 0});
+    const Ref<FormationSlotData> slot = slotNode->AddComponent<FormationSlotData>();
+    slot->m_UnitPrefab =
+        ResourcesLoader::Instance()->GetAssetObject<Node>("Prefabs/NewGalaxy/GalaxySpriteUnitContorller");
+    slot->m_TestShip = 203;
+    RunSeconds(0.3);
+    ASSERT_TRUE(slot->m_UnitCtrl);
+    EXPECT_EQ(slot->m_UnitCtrl->UnitID(), 203);
+    EXPECT_EQ(slot->m_UnitCtrl->ShownDirection(), 8) << "it takes the formation's heading";
+    EXPECT_NEAR(slot->m_UnitObj->Position().z, -10, 1e-3) << "in the slot, turned with the formation";
+    EXPECT_FLOAT_EQ(slot->m_UnitObj->LocalScale().x, 0.5f) << "the gallery's first entry of the set";
+
+    slot->m_TestShip = 301;
+    slotNode->SetLocalPosition({20, 0, 0});
+    RunFrames(1);
+    EXPECT_EQ(slot->m_UnitCtrl->UnitID(), 301);
+    EXPECT_NEAR(slot->m_UnitObj->Position().z, -20, 1e-3);
+    EXPECT_FLOAT_EQ(slot->m_UnitObj->LocalScale().x, 1.2f);
+
+    slot->m_TestShip = 501;
+    RunFrames(1);
+    EXPECT_FLOAT_EQ(slot->m_UnitObj->LocalScale().x, 1.2f) << "a set the gallery lacks keeps its scale";
 }
 
 }  // namespace

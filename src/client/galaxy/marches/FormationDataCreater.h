@@ -6,8 +6,11 @@
 #include "platform/scene/Component.h"
 
 class FormationScriptableObject;
+class GalaxySpriteUnitController;
 
-/// One slot of a formation being laid out: its node's place is the slot's, and it names the ship shown there.
+/// One slot of a formation being laid out: its node's place is the slot's, and it names the ship shown there. When
+/// its scene starts it puts a sprite ship of that picture set in the slot, turning with the formation (the slot's
+/// grandparent) and scaled as the ship gallery scales the set, and keeps it there every frame.
 class FormationSlotData : public engine::Component {
 public:
     Color m_Color = Color::White();
@@ -15,9 +18,19 @@ public:
     Ref<Node> m_UnitPrefab;
     int m_TestShip = 0;
     Ref<Node> m_UnitObj;
-    Ref<engine::Component> m_UnitCtrl;
+    Ref<GalaxySpriteUnitController> m_UnitCtrl;
+
+    /// Moves the preview to the slot, changes its pictures when the test ship changed, and scales it again.
+    void FollowSlot();
 
     FIELDS(m_Color, m_UnitPrefab, m_TestShip);
+
+protected:
+    void OnStarted() override;
+    void OnFrame() override { FollowSlot(); }
+
+private:
+    void ApplyGalleryScale() const;
 };
 
 /// A group of slots of a formation being laid out; its slots are its children.
