@@ -219,7 +219,8 @@ TEST_F(GuildFeatures, ARallyRowCountsItsGatheringDownAndStopsOnceItMoves) {
     const Ref<UI_WarData> row = node->AddComponent<UI_WarData>();
     row->SetUp();
     const int now = SysPlugin::CurrentTime();
-    RallyInfo rally{.rally_id = 77, .create_time = static_cast<uint32_t>(now - 60), .time_limit = 5};
+    // A rally's time limit is in seconds: five minutes, one of them gone.
+    RallyInfo rally{.rally_id = 77, .create_time = static_cast<uint32_t>(now - 60), .time_limit = 300};
     row->SetRallyInfo(rally);
     EXPECT_EQ(row->Child<ui::Label>("Attack/Status/Label_Time")->Text(), "00:04:00");
     EXPECT_EQ(row->Progress(), 0);

@@ -16,7 +16,6 @@ REGISTER_COMPONENT(UI_WarData);
 
 namespace {
 constexpr TextId kGathering{994120001}, kMoving{994120002}, kCell{625};
-constexpr int kSecondsPerMinute = 60;
 }  // namespace
 
 void UI_WarData::SetUp() {
@@ -59,7 +58,9 @@ void UI_WarData::SetRallyInfo(const RallyInfo& rally) {
     isMove_ = false;
     progressBar_->SetValue(0);
     ChangeAttackStatusTitle(Format::GetTextData(kGathering));
-    const int left = Format::RemainTime(rally.create_time, rally.time_limit);
+    // A rally's time limit is in seconds, as the guild's rally list and the core count it; the minutes that
+    // Format::RemainTime takes would hold the countdown sixty times too long.
+    const int left = Format::TimeLeft(int64_t{rally.create_time} + rally.time_limit);
     SetAttackStatusTime_(left);
     SetDefenceCoordinate_(rally.target_map_id, rally.target_map_x, rally.target_map_y);
     if (SequenceTimer::instance) {
@@ -106,7 +107,7 @@ void UI_WarData::OnSequenceTimerPolling_(int64_t, int64_t, float secondsLeft) {
     if (isMove_) return;
     SetAttackStatusTime_(engine::ToInt(secondsLeft));
     const double created = rallyInfo_.create_time;
-    SetAttackProgressBar_(created, SysPlugin::CurrentTime(), created + rallyInfo_.time_limit * kSecondsPerMinute);
+    SetAttackProgressBar_(created, SysPlugin::CurrentTime(), created + rallyInfo_.time_limit);
 }
 
 void UI_WarData::OnSequenceTimerTimeOut_(int64_t type, int64_t id) {
