@@ -1,0 +1,38 @@
+#include <chrono>
+
+#include "Figure.h"
+#include "client/galaxy/map_events/UI_Universe_Page.h"
+#include "client/hud/MainUIMgr.h"
+#include "client/startup/flow/FlowMgr.h"
+#include "client/startup/flow/Scenes.h"
+#include "driver/Driver.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double Since(Clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+}  // namespace
+
+// From the HUD's request to open the universe browser to its first frame with the worlds listed, without GL; the mean
+// over many openings, with the home base behind it.
+FIGURE_ONCE(UniverseOpen, "universe.open_ms", 20) {
+    Driver driver;
+    driver.Play("until \"MainUI Root\"\nwait 2");
+    double total = 0;
+    for (auto _ : state) {
+        const Clock::time_point start = Clock::now();
+        UI_Universe_Page::Instance = nullptr;
+        MainUIMgr::instance->EnterGalaxyMap();
+        while (!UI_Universe_Page::Instance) driver.Frames();
+        driver.Frames();
+        total += Since(start);
+        FlowMgr::instance->CloseAllUI(true);
+        while (FlowMgr::instance->GetScene(Scene::Universe)) driver.Frames();
+        driver.Frames(5);
+    }
+    state.counters["universe.open_ms"] = total / static_cast<double>(state.iterations());
+}
