@@ -1,8 +1,13 @@
 #include "client/core_bridge/facades/economy/SysPluginActivity.h"
 #include "client/events/ActivityMgr.h"
+#include "client/events/RankMgr.h"
 #include "client/events/activity/ActivityContentRewardCtrl.h"
 #include "client/events/older/ActivityJsonMgr.h"
 #include "client/events/older/ActivityPages.h"
+#include "client/events/older/UI_Activity_Content_INTEGRAL_Rank.h"
+#include "client/events/ranking/UI_Rank_RankItem1.h"
+#include "client/events/special/UI_SV_Activity_Ranking.h"
+#include "client/ui/widgets/lists/InfiniteScrollView.h"
 #include "client/ui_foundation/WindowTest.h"
 #include "platform/device/Preferences.h"
 #include "support/OfflineCore.h"
@@ -120,6 +125,69 @@ TEST_F(OlderPages, ARefusedClaimDrawsTheRowsWithTheirTrueStateAgain) {
     EXPECT_TRUE(receive->IsActive()) << "the reward is still there to take";
     EXPECT_FALSE(complete->IsActive());
     EXPECT_EQ(content->Rows().at(1)->GroupIndex(), 1);
+    FlowMgr::instance->CloseAllUI(true);
+    driver.WaitFor("the pages to close", [] { return !UI_Activity_MainPage::Instance; });
+}
+
+TEST_F(OlderPages, TheRankingTabShowsAPageAndThenTheCachedRowsAndThenAsksForTheNext) {
+    Offline("Deed", 4, 1, 150);
+    driver.Wait(0.5);
+    const Ref<UI_Activity_DetailPage> page = OpenScoreEvent();
+    ASSERT_TRUE(page);
+    const Ref<UI_Activity_Content_INTEGRAL> content = UI_Activity_Content_INTEGRAL::Instance;
+    ASSERT_TRUE(content);
+    ASSERT_TRUE(content->rankInfo_);
+    EXPECT_FALSE(content->rankInfo_->IsActiveInHierarchy()) << "the page opens on its rewards";
+    EXPECT_FALSE(content->rankInfo_->hadSetScrollView);
+
+    content->SwitchIntegralContent(ActivityIntegralContent::RANK);
+    const Ref<UI_Activity_Content_INTEGRAL_Rank> tab = content->rankInfo_;
+    ASSERT_TRUE(tab->hadSetScrollView);
+    const Ref<UI_SV_Activity_RankingContent> list = tab->List();
+    ASSERT_TRUE(list && list->List());
+    driver.WaitFor("the first page", [&] { return list->List()->GetDataListDataCount() > 0; });
+    EXPECT_FALSE(content->Find("RewardInfo")->IsActive());
+    EXPECT_EQ(list->UserOrGuild, PERSONAL);
+    const ClassifyRankData* cached = RankMgr::Instance().GetClassifyRankData(list->SortType, PERSONAL);
+    ASSERT_NE(cached, nullptr);
+    // The list starts with the rows of the core's first answer.
+    const auto firstPage = [&] {
+        const CacheRankInfo* entry =
+            RankMgr::Instance().GetCacheRankInfo(RankMgr::GetMapID(true), list->SortType, list->UserOrGuild);
+        const int cachedRows = static_cast<int>(cached->rankingDataList.size());
+        return entry ? std::min(entry->topCount, cachedRows) : std::min(RankMgr::DATA_PER_PAGE, cachedRows);
+    };
+    const int shown = list->List()->GetDataListDataCount();
+    EXPECT_EQ(shown, firstPage());
+    EXPECT_EQ(list->currentLoadDataIndex, shown);
+    ASSERT_TRUE(list->MyRow());
+    EXPECT_TRUE(list->MyRow()->IsActiveInHierarchy()) << "the own row is pinned below the list";
+    EXPECT_FALSE(tab->EmptyObject()->IsActive());
+
+    // Past the bottom with every cached row shown: the next page, once the ranking has one.
+    const int map = RankMgr::GetMapID(true);
+    const CacheRankInfo* entry = RankMgr::Instance().GetCacheRankInfo(map, list->SortType, PERSONAL);
+    ASSERT_NE(entry, nullptr);
+    ASSERT_TRUE(entry->HasNextRank()) << entry->ToString();
+    list->OnScrollButtom();
+    EXPECT_TRUE(list->bLoadingRankdata);
+    list->OnScrollButtom();  // a second pull while the page is awaited asks for nothing more
+    driver.WaitFor("the next page", [&] { return list->List()->GetDataListDataCount() > shown; });
+    driver.WaitFor("the rows appended", [&] { return !list->bLoadingRankdata; });
+    EXPECT_EQ(list->currentLoadDataIndex, list->List()->GetDataListDataCount());
+
+    // The guild tab shows the guild ranking from its first row, and back again the players' from row 0.
+    tab->OnClickTab_(GUILD);
+    driver.WaitFor("the guild ranking", [&] { return list->UserOrGuild == GUILD; });
+    EXPECT_EQ(tab->GetSelectTabIndex(), GUILD);
+    tab->OnClickTab_(PERSONAL);
+    driver.WaitFor("the players again", [&] { return list->UserOrGuild == PERSONAL; });
+    EXPECT_EQ(list->currentLoadDataIndex, list->List()->GetDataListDataCount());
+    EXPECT_EQ(list->List()->GetDataListDataCount(), firstPage());
+
+    content->SwitchIntegralContent(ActivityIntegralContent::REWARD);
+    EXPECT_TRUE(content->Find("RewardInfo")->IsActive());
+    EXPECT_FALSE(tab->IsActiveInHierarchy());
     FlowMgr::instance->CloseAllUI(true);
     driver.WaitFor("the pages to close", [] { return !UI_Activity_MainPage::Instance; });
 }

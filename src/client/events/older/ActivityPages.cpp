@@ -1,12 +1,14 @@
 #include "client/events/older/ActivityPages.h"
 
 #include <algorithm>
+#include <array>
 
 #include "client/core_bridge/SysPluginPlayer.h"
 #include "client/core_bridge/facades/economy/SysPluginActivity.h"
 #include "client/events/ActivityMgr.h"
 #include "client/events/activity/ActivityItemsMgr.h"
 #include "client/events/activity/EventTimeCtrl.h"
+#include "client/events/older/UI_Activity_Content_INTEGRAL_Rank.h"
 #include "client/hud/MainUIMgr.h"
 #include "client/publisher_sdk/VYXGameSDK.h"
 #include "client/publisher_sdk/wrappers/VYXSDK.h"
@@ -20,6 +22,7 @@
 #include "client/ui/widgets/Parts.h"
 #include "client/ui/widgets/buttons/UniversalButton.h"
 #include "client/ui/widgets/icons/UIItemIcon.h"
+#include "client/ui/widgets/tabs/TopTabCtrl.h"
 #include "platform/base/Format.h"
 #include "platform/base/Log.h"
 #include "platform/scene/ComponentType.h"
@@ -392,6 +395,43 @@ void UI_Activity_Content_Rewards::RedrawRows() {
     for (const Ref<UI_Activity_RewardRow>& row : m_Rows) {
         if (row) row->SetActiveBtn_();
     }
+}
+
+void UI_Activity_Content_INTEGRAL::InitObj() {
+    Instance = this;
+    rankInfo_ = Find<UI_Activity_Content_INTEGRAL_Rank>("RankInfo");
+    m_Switch = Find<TopTabCtrl>("Switch");
+    static constexpr std::array<TextId, 2> kContents{TextId{211010005}, TextId{997000004}};
+    if (m_Switch)
+        m_Switch->SetUp(kContents,
+                        {this, [this](int index) {
+                             ShowContent_(index == 0 ? ActivityIntegralContent::REWARD : ActivityIntegralContent::RANK);
+                         }});
+}
+
+void UI_Activity_Content_INTEGRAL::SetUp(const ActivityData& data) {
+    m_ActivityID = data.m_ID;
+    UI_Activity_Content_Rewards::SetUp(data);
+    SwitchIntegralContent(ActivityIntegralContent::REWARD);
+}
+
+void UI_Activity_Content_INTEGRAL::SwitchIntegralContent(ActivityIntegralContent content) {
+    if (content != ActivityIntegralContent::REWARD && content != ActivityIntegralContent::RANK) return;
+    if (!m_Switch) return ShowContent_(content);
+    m_Switch->ClickType(content == ActivityIntegralContent::RANK ? 1 : 0);
+}
+
+void UI_Activity_Content_INTEGRAL::ShowContent_(ActivityIntegralContent content) {
+    const bool rank = content == ActivityIntegralContent::RANK;
+    ShowIfPresent(Find("RewardInfo"), !rank);
+    if (!rankInfo_) return;
+    rankInfo_->GetNode()->SetActive(rank);
+    if (!rank) return;
+    if (!rankInfo_->hadSetScrollView) {
+        rankInfo_->InitObj();
+        rankInfo_->SetUp(m_ActivityID);
+    }
+    rankInfo_->ResetScrollview();
 }
 
 ActivityContentsMgr& ActivityContentsMgr::Instance() {

@@ -11,6 +11,8 @@
 
 class ActivityItemCtrl;
 class EventTimeCtrl;
+class TopTabCtrl;
+class UI_Activity_Content_INTEGRAL_Rank;
 class UniversalButton;
 namespace ui {
 class Label;
@@ -117,10 +119,23 @@ private:
     std::vector<Ref<UI_Activity_RewardRow>> m_Rows;
 };
 
+enum class ActivityIntegralContent { NULL_ = 0, REWARD = 1, RANK = 2, MAX = 3 };
+
+/// A score event's page: its reward list, and its ranking tab, built the first time it is shown.
 class UI_Activity_Content_INTEGRAL : public UI_Activity_Content_Rewards {
 public:
     static inline Ref<UI_Activity_Content_INTEGRAL> Instance;
-    void InitObj() override { Instance = this; }
+    void InitObj() override;
+    void SetUp(const ActivityData& data) override;
+    void SwitchIntegralContent(ActivityIntegralContent content);
+
+    Ref<UI_Activity_Content_INTEGRAL_Rank> rankInfo_;
+
+private:
+    void ShowContent_(ActivityIntegralContent content);
+
+    Ref<TopTabCtrl> m_Switch;
+    int m_ActivityID = 0;
 };
 class UI_Activity_Content_DESIGNATE : public UI_Activity_Content_Rewards {
 public:

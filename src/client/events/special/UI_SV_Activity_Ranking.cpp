@@ -129,18 +129,20 @@ void UI_SV_Activity_Ranking::CloseUI() {
 // The list
 
 void UI_SV_Activity_RankingContent::SetUp() {
-    const Ref<Node> body = LoadPart(kBody)->Clone(GetNode());
+    const Ref<Node> source = LoadPart(bodyPath.empty() ? kBody : std::string_view(bodyPath));
+    if (!source) return;
+    const Ref<Node> body = source->Clone(GetNode());
     PlaceUnder(body, nullptr);
     body->SetName(std::string(body->Name()).substr(0, body->Name().find("(Clone)")));
     infiniteScrollView_ = body->Child<InfiniteScrollView>("RankInfo/InfiniteScrollView");
     infiniteScrollView_->poolSize = kPool;
     infiniteScrollView_->SetUp(false);
     infiniteScrollView_->RegisterOnScrollBottom({this, &UI_SV_Activity_RankingContent::OnScrollButtom});
-    SetUpMy();
+    SetUpMy(body);
 }
 
-void UI_SV_Activity_RankingContent::SetUpMy() {
-    const Ref<Node> place = Find("SV_Activity_Content_INTEGRAL/RankInfo/MyInfo");
+void UI_SV_Activity_RankingContent::SetUpMy(const Ref<Node>& body) {
+    const Ref<Node> place = body->Find("RankInfo/MyInfo");
     const Ref<Node> source = LoadPart(kOwnRow);
     if (!place || !source) return;
     const Ref<Node> row = source->Clone(place);
@@ -154,6 +156,7 @@ void UI_SV_Activity_RankingContent::GenerateRankItems_(int sortType, int target)
     SortType = sortType;
     UserOrGuild = target;
     infiniteScrollView_->GetNode()->SetActive(true);
+    ShowIfPresent(emptyObj_, false);
     infiniteScrollView_->ScrollToTop();
     const CacheRankInfo* cache = RankMgr::Instance().GetCacheRankInfo(map, sortType, target);
     const int last = cache ? cache->topCount - 1 : RankMgr::DATA_PER_PAGE - 1;
@@ -221,7 +224,7 @@ Task UI_SV_Activity_RankingContent::AppendRows(int start, int end) {
 void UI_SV_Activity_RankingContent::SetEmptyObjLabel_(int target) {
     if (!Lbl_NoLeagues) return;
     Lbl_NoLeagues->SetText(Format::GetTextData(target == GUILD ? kNoGuild : kNoPersonal));
-    Lbl_NoLeagues->SetActive(false);
+    if (!emptyObj_) Lbl_NoLeagues->SetActive(false);
 }
 
 void UI_SV_Activity_RankingContent::GenerateMyRankInfo_(int sortType, int target) {
@@ -236,6 +239,14 @@ void UI_SV_Activity_RankingContent::GenerateMyRankInfo_(int sortType, int target
         m_MyRow->SetUpSelectedObj(own->myRankTargetType, *own->myRankingData, -1);
         return;
     }
+    SetUpNoRank_(target);
+}
+
+void UI_SV_Activity_RankingContent::ShowNoRank(int target) {
+    if (!m_MyRow) return;
+    m_MyRow->InitObj(ONLY_ME);
+    m_MyRow->Initialize();
+    SetEmptyObjLabel_(target);
     SetUpNoRank_(target);
 }
 
@@ -263,6 +274,7 @@ void UI_SV_Activity_RankingContent::SetUpNoRank_(int target) {
 }
 
 void UI_SV_Activity_RankingContent::ShowRankEmptyObject_() {
+    ShowIfPresent(emptyObj_, true);
     ShowIfPresent(Lbl_NoLeagues, true);
     if (infiniteScrollView_) infiniteScrollView_->GetNode()->SetActive(false);
     TimeoutManager::Instance().CancelTimeout(true);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "core_api/records/ActivityRecords.h"
@@ -12,17 +13,23 @@ namespace ui {
 class Label;
 }  // namespace ui
 
-/// The list of a special activity's ranking, which loads further pages as it is scrolled to its end, and the pinned
-/// row of the player's own rank.
+/// The list of an activity's ranking, which loads further pages as it is scrolled to its end, and the pinned row of
+/// the player's own rank. The special activity window and the score event's page both show their rankings with it.
 class UI_SV_Activity_RankingContent : public engine::Component {
 public:
+    /// Loads the list's body (`bodyPath`: "RankInfo/InfiniteScrollView" and "RankInfo/MyInfo") under this node.
     void SetUp();
     void SetNoLeaguesObj(Ref<ui::Label> label) { Lbl_NoLeagues = std::move(label); }
+    /// An empty state of its own (an icon and the label): shown for a ranking without rows, kept while the own row
+    /// is drawn.
+    void SetEmptyObj(Ref<Node> empty) { emptyObj_ = std::move(empty); }
     void SetData(int activityID) { ActivityDataID = activityID; }
 
     void GenerateRankItems_(int sortType, int target);
     void GenerateMyRankInfo_(int sortType, int target);
     void ShowRankEmptyObject_();
+    /// The own row as one without a rank (before the event opens).
+    void ShowNoRank(int target);
     void OnScrollButtom();
     void OnNextRankDetailCallback();
     /// The cached rows from first to last; a short list whole.
@@ -33,10 +40,12 @@ public:
     int UserOrGuild = -1;
     int currentLoadDataIndex = 0;
     bool bLoadingRankdata = false;
+    std::string bodyPath;
     Ref<InfiniteScrollView> List() const { return infiniteScrollView_; }
+    Ref<UI_Rank_RankItem1> MyRow() const { return m_MyRow; }
 
 private:
-    void SetUpMy();
+    void SetUpMy(const Ref<Node>& body);
     void GetRankData(int start, int end);
     Task AppendRows(int start, int end);
     void SetEmptyObjLabel_(int target);
@@ -44,6 +53,7 @@ private:
 
     Ref<InfiniteScrollView> infiniteScrollView_;
     Ref<ui::Label> Lbl_NoLeagues;
+    Ref<Node> emptyObj_;
     Ref<UI_Rank_RankItem1> m_MyRow;
 };
 
