@@ -5,6 +5,7 @@
 #include "client/ui/widgets/Parts.h"
 #include "platform/scene/ComponentType.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/Typewriter.h"
 #include "platform/ui/controls/Button.h"
 
 REGISTER_COMPONENT(UI_Universe_ServerInfo);
@@ -93,8 +94,18 @@ void UI_Universe_ServerInfo::SetServerNumber(int number, std::string_view mapNam
 
 void UI_Universe_ServerInfo::ShowUnknown() {
     ShowIfPresent(Unknown, true);
+    ResetWriter();
 }
 
 void UI_Universe_ServerInfo::CloseUnknown() {
+    if (const Ref<ui::Typewriter> writer = Unknown ? Unknown->GetComponent<ui::Typewriter>() : nullptr)
+        writer->Finish();
     ShowIfPresent(Unknown, false);
+}
+
+void UI_Universe_ServerInfo::ResetWriter() {
+    if (const Ref<ui::Typewriter> writer = Unknown ? Unknown->GetComponent<ui::Typewriter>() : nullptr) {
+        if (!m_UnknownText) m_UnknownText = writer->GetComponent<ui::Label>()->Text();
+        writer->Restart(*m_UnknownText);
+    }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "core_api/records/MapRecords.h"
@@ -21,8 +22,12 @@ public:
     void SetDensityContent(int level);
     void SetMasterEdit(bool enable);
     void SetServerNumber(int number, std::string_view mapName);
+    /// Shows the overlay over a map whose state is not known, and types it out.
     void ShowUnknown();
+    /// Shows the whole "Unknown" at once and hides it.
     void CloseUnknown();
+    /// Types the "Unknown" overlay out again.
+    void ResetWriter();
 
 private:
     void OnClickEdit();
@@ -31,4 +36,5 @@ private:
     Ref<Node> Btn_Edit, Unknown;
     Ref<ui::Label> Server_Density_Content, Server_ControlBy_Content, Server_Master_Content;
     Maybe<UniverseMapInfo> Server_Data;
+    Maybe<std::string> m_UnknownText;
 };
