@@ -89,9 +89,13 @@ TEST(SpriteUnit, ItsTemplateHoldsBothPictures) {
     unit->SetUp();
     unit->SetUnitID(0);
     EXPECT_EQ(unit->LoadedDirection(), 1) << "both renderers were found";
+    EXPECT_TRUE(made->Find<engine::Billboard>("MovementRoot/Unit")->IsEnabled()) << "the wreck has a picture";
+    EXPECT_FALSE(made->Find<engine::Billboard>("MovementRoot/Effect")->IsEnabled())
+        << "but no engine glow, and no plain square stands in for it";
     unit->SetUnitID(203);
     EXPECT_TRUE(made->Find<engine::Billboard>("MovementRoot/Unit")->texture) << "the ship's picture exists";
     EXPECT_TRUE(made->Find<engine::Billboard>("MovementRoot/Effect")->texture) << "and its glow";
+    EXPECT_TRUE(made->Find<engine::Billboard>("MovementRoot/Effect")->IsEnabled());
     const auto hovers = made->Find<Node>("MovementRoot")->GetComponents<ui::TweenPosition>();
     ASSERT_EQ(hovers.size(), 1u);
     EXPECT_TRUE(hovers[0]->IsEnabled()) << "the hover plays from the set-up";

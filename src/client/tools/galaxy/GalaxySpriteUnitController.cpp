@@ -25,6 +25,13 @@ std::string Padded(int value, int digits) {
 
 constexpr int kGlowOffset = 100;
 
+/// A picture that the content lacks (a wreck has no engine glow) leaves its renderer without one, and hidden, since a
+/// billboard without a picture would draw a plain square.
+void ShowPicture(engine::Billboard& renderer, const std::string& path) {
+    renderer.texture = ResourcesLoader::Instance()->GetAssetObject<engine::Texture>(path);
+    renderer.SetEnabled(renderer.texture != nullptr);
+}
+
 }  // namespace
 
 std::string GalaxySpriteUnitController::SetNumber(int unitID) {
@@ -116,11 +123,10 @@ void GalaxySpriteUnitController::LoadPictures(bool forced) {
     if (!m_UnitSpriteRenderer || !m_EffectSpriteRenderer) return;
     if (m_UnitCurrDirection == m_UnitPrevDirection && !forced) return;
     m_UnitPrevDirection = m_UnitCurrDirection;
-    // A picture that the content lacks leaves its renderer without one.
     m_SpritePath = UnitPicture(m_UnitID, m_UnitCurrDirection);
-    m_UnitSpriteRenderer->texture = ResourcesLoader::Instance()->GetAssetObject<engine::Texture>(m_SpritePath);
+    ShowPicture(*m_UnitSpriteRenderer, m_SpritePath);
     m_SpritePath = EffectPicture(m_UnitID, m_UnitCurrDirection);
-    m_EffectSpriteRenderer->texture = ResourcesLoader::Instance()->GetAssetObject<engine::Texture>(m_SpritePath);
+    ShowPicture(*m_EffectSpriteRenderer, m_SpritePath);
 }
 
 void GalaxySpriteUnitController::SetUnitID(int unitID) {
@@ -135,10 +141,9 @@ void GalaxySpriteUnitController::SetRootTransform(Ref<Node> rootTransform) {
 
 void GalaxySpriteUnitController::SetEditorModeDirection(int directionIndex) {
     if (!m_IsEditorMode || !m_UnitSpriteRenderer || !m_EffectSpriteRenderer) return;
-    m_UnitSpriteRenderer->texture =
-        ResourcesLoader::Instance()->GetAssetObject<engine::Texture>(UnitPicture(m_UnitID, directionIndex));
+    ShowPicture(*m_UnitSpriteRenderer, UnitPicture(m_UnitID, directionIndex));
     m_SpritePath = EffectPicture(m_UnitID, directionIndex);
-    m_EffectSpriteRenderer->texture = ResourcesLoader::Instance()->GetAssetObject<engine::Texture>(m_SpritePath);
+    ShowPicture(*m_EffectSpriteRenderer, m_SpritePath);
     m_UnitCurrDirection = directionIndex;
 }
 
