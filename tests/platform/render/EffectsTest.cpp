@@ -50,6 +50,18 @@ TEST(Particles, WorldSpaceOnesStayBehind) {
     }
 }
 
+// A frame curve picks the frame by its straight lines between keys; without one the sheet plays evenly.
+TEST(Particles, AFrameCurveChoosesTheFrame) {
+    Particles sheet;
+    sheet.sheet = {4, 4};
+    const float cell = 0.25f;
+    EXPECT_EQ(sheet.FrameUv(0.5f), Rect(0, 0.25f, cell, cell));  // frame 8 of 16
+    sheet.frameCurve = {{0, 0.0001f}, {0.5f, 15 / 16.f + 0.0001f}};
+    EXPECT_EQ(sheet.FrameUv(0), Rect(0, 0.75f, cell, cell));         // frame 0, top left
+    EXPECT_EQ(sheet.FrameUv(0.25f), Rect(0.75f, 0.5f, cell, cell));  // half way: frame 7
+    EXPECT_EQ(sheet.FrameUv(0.9f), Rect(0.75f, 0, cell, cell));      // held at the last key: frame 15
+}
+
 TEST(Trail, FollowsItsNodeAndFades) {
     const auto trail = Show<Trail>(R"(<Trail time=".5"/>)");
     for (int i = 0; i < 10; ++i) {

@@ -147,11 +147,28 @@ Bounds Particles::WorldBounds() const {
     return bounds;
 }
 
+namespace {
+
+float CurveAt(const std::vector<Vec2>& keys, float time) {
+    if (time <= keys.front().x) return keys.front().y;
+    for (size_t i = 1; i < keys.size(); ++i) {
+        if (time > keys[i].x) continue;
+        const Vec2 a = keys[i - 1], b = keys[i];
+        return b.x > a.x ? a.y + (b.y - a.y) * (time - a.x) / (b.x - a.x) : b.y;
+    }
+    return keys.back().y;
+}
+
+}  // namespace
+
 Rect Particles::FrameUv(float age) const {
     if (sheet == Vec2::One()) return uv;
     const int columns = math::Clamp(math::RoundToInt(sheet.x), 1, 256),
               rows = math::Clamp(math::RoundToInt(sheet.y), 1, 256);
-    const int index = (frame >= 0 ? frame : math::FloorToInt(age * columns * rows)) % (columns * rows);
+    const int index = (frame >= 0           ? frame
+                       : frameCurve.empty() ? math::FloorToInt(age * columns * rows)
+                                            : math::FloorToInt(CurveAt(frameCurve, age) * columns * rows)) %
+                      (columns * rows);
     const Vec2 cell = uv.Size() / Vec2(columns, rows);
     return {uv.Min() + cell * Vec2(index % columns, rows - 1 - index / columns), cell};
 }

@@ -83,6 +83,12 @@ public:
     Vec2 sheet{1, 1};
     /// The one frame to show; below zero, all are played over a particle's life.
     int frame = -1;
+    /// When it has keys, the frame over a particle's life instead: keys of (share of the life, share of the sheet's
+    /// frames), joined by straight lines and held flat past the first and last.
+    std::vector<Vec2> frameCurve;
+
+    /// The part of the texture that a particle of this age (0 at birth, 1 at death) shows.
+    Rect FrameUv(float age) const;
 
 private:
     struct Particle {
@@ -102,7 +108,6 @@ private:
     void Move(float seconds);
     void EmitFor(float seconds);
     Particle Spawn();
-    Rect FrameUv(float age) const;
     Mat4 ToWorld() const { return worldSpace ? Mat4::Identity() : GetNode()->LocalToWorld(); }
 
     std::vector<Particle> m_Particles;
@@ -116,7 +121,7 @@ private:
 
     FIELDS(duration, loop, playOnEnable, prewarm, delay, playbackSpeed, rate, burst, maxCount, shape, radius, angle,
            box, worldSpace, life, speed, size, turn, spin, gravity, drag, colors, sizes, facing, stretch, uv, sheet,
-           frame);
+           frame, frameCurve);
 };
 
 }  // namespace engine
