@@ -52,9 +52,9 @@ TEST_F(GalaxyView, MapsHaveScaledSizesOffsetsAndATree) {
     EXPECT_THAT(*galaxy.GetSingleRingPoints(2, {5, 9}, 1),
                 ElementsAre(4, 8, 5, 8, 6, 8, 4, 9, 6, 9, 4, 10, 5, 10, 6, 10));
     galaxy.InitWorldMapArea();
-    EXPECT_EQ(galaxy.GetWorldMapName(1), "#1 - #2");
+    EXPECT_EQ(galaxy.GetWorldMapName(1001), "#1 - #2");
     EXPECT_EQ(galaxy.GetMapInfo(0, 2).DataID, 5);
-    EXPECT_EQ(galaxy.GetMapAreaList(1, 2).size(), 4u);
+    EXPECT_EQ(galaxy.GetMapAreaList(1001, 2).size(), 4u);
 }
 
 TEST_F(GalaxyView, EveryStellarObjectHasAStateThatEnds) {
