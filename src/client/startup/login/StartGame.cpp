@@ -51,6 +51,13 @@ constexpr TextId kTableUnreadable{990000017};
 constexpr TextId kDataFolderUnwritable{990000018};
 
 constexpr const char* kDebugMarker = "debug.txt";
+// A tester may drop the marker into the data folder of a debug build; the optimised build that players run ignores it
+// there, so that no file a player can write opens the testers' tools.
+#ifdef NDEBUG
+constexpr bool kDataFolderMarkerOpensTools = false;
+#else
+constexpr bool kDataFolderMarkerOpensTools = true;
+#endif
 constexpr int kPlatformAndroid = 1;
 constexpr const char* kDeviceAddress = "127.0.0.1";
 
@@ -81,8 +88,9 @@ void StartGame::OnCreated() {
     AutoLogin = !FileReader::HasFile(kDebugMarker, false);
     if (!LinkSystem::instance) m_SystemTemplate->Clone()->SetName("System");
     // A debug build has the marker among its files. The marker in the data folder gives the testers' tools alone,
-    // on the ordinary servers.
-    LinkSystem::instance->SystemDebugFlag = !AutoLogin || FileReader::HasFile(kDebugMarker, true);
+    // on the ordinary servers, and only to a build that is not optimised.
+    LinkSystem::instance->SystemDebugFlag =
+        !AutoLogin || (kDataFolderMarkerOpensTools && FileReader::HasFile(kDebugMarker, true));
 }
 
 Task StartGame::Run() {
