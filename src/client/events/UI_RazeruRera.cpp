@@ -18,8 +18,6 @@
 #include "client/startup/flow/TimeoutManager.h"
 #include "client/ui/foundation/PopWindowManager.h"
 #include "client/ui/foundation/UIManager.h"
-#include "client/ui/foundation/hints/HintItemObject.h"
-#include "client/ui/foundation/hints/HintLabelItem.h"
 #include "client/ui/foundation/hints/HintWindow.h"
 #include "client/ui/foundation/pages/UI_TitleController.h"
 #include "client/ui/foundation/rewards/UI_GetReward.h"
@@ -40,11 +38,10 @@ namespace {
 
 constexpr TextId kBuy{211010001}, kPointsForPrize{997000001}, kBuyHint{211010003}, kEndsIn{211010004},
     kRewardsTab{211010005}, kChallengesTab{211010006}, kPrizeCaption{211010007}, kBank{211011004}, kClaim{100004005},
-    kPrizeTaken{100004006}, kEventList{997000003}, kMany{100004012}, kYouReceived{100006018}, kBought{203070007};
+    kPrizeTaken{100004006}, kEventList{997000003}, kMany{100004012}, kBought{203070007};
 constexpr int kChallenges = 0, kRewards = 1;
 constexpr int kBankSwitch = 2094;
 constexpr int kSuccess = 53;
-constexpr float kHintWidth = 300;
 
 Action<int, int>& OrderHandler() {
     static Action<int, int> handler = Action<int, int>::Ownerless([](int result, int id) {
@@ -352,20 +349,7 @@ void UI_RazeruRera::OnPassGranted() {
 void UI_RazeruRera::ShowBigPrizeInfo() {
     if (!SysPluginMall::GetDropGroupData(BigPrizeData.Reward_1)) return;
     if (!PopWindowManager::instance || !PopWindowManager::instance->hintWindow) return;
-    std::vector<int> items, counts, equipment, equipmentCounts;
-    SysPluginData::GetDropListArrayByDropGroupID(BigPrizeData.Reward_1, items, counts, equipment, equipmentCounts);
-    std::vector<Ref<Node>> lines{HintLabelItem::Create(Format::GetTextData(kYouReceived), kHintWidth)->GetNode()};
-    const Ref<Node> source = LoadPart("UI/Common/Hint/Item/HintItemObject");
-    for (size_t i = 0; i < items.size() && source; ++i) {
-        const Maybe<ItemData> item = SysPluginData::GetItemData(items[i]);
-        if (!item) continue;
-        const Ref<Node> line = source->Clone();
-        const Ref<HintItemObject> object = line->GetOrAddComponent<HintItemObject>();
-        object->SetUp();
-        object->SetLabelColor(Color::Black());
-        object->SetItemData(*item, i < counts.size() ? counts[i] : 1);
-        lines.push_back(line);
-    }
+    const std::vector<Ref<Node>> lines = season_pass_hint::DropGroupLines(BigPrizeData.Reward_1);
     const Vec3 at = m_Obj_BuyRazeruRera ? m_Obj_BuyRazeruRera->Position() : GetNode()->Position();
     PopWindowManager::instance->hintWindow->PopUp(at, lines, ui::Pivot::Left, true);
 }

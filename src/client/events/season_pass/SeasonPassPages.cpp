@@ -72,6 +72,37 @@ void PopHint(const Ref<Node>& at, std::vector<Ref<Node>> lines) {
 
 }  // namespace
 
+namespace season_pass_hint {
+
+std::vector<Ref<Node>> Header() {
+    return {HintLabelItem::Create(Format::GetTextData(kYouReceived), kRewardHintWidth)->GetNode()};
+}
+
+Ref<Node> ItemLine(const ItemData& item, int count) {
+    const Ref<Node> source = LoadPart("UI/Common/Hint/Item/HintItemObject");
+    if (!source) return nullptr;
+    const Ref<Node> line = source->Clone();
+    const Ref<HintItemObject> object = line->GetOrAddComponent<HintItemObject>();
+    object->SetUp();
+    object->SetLabelColor(Color::Black());
+    object->SetItemData(item, count);
+    return line;
+}
+
+std::vector<Ref<Node>> DropGroupLines(int dropGroup) {
+    std::vector<Ref<Node>> lines = Header();
+    std::vector<int> items, counts, equipment, equipmentCounts;
+    SysPluginData::GetDropListArrayByDropGroupID(dropGroup, items, counts, equipment, equipmentCounts);
+    for (size_t i = 0; i < items.size(); ++i) {
+        const Maybe<ItemData> item = SysPluginData::GetItemData(items[i]);
+        if (!item) continue;
+        if (const Ref<Node> line = ItemLine(*item, i < counts.size() ? counts[i] : 1)) lines.push_back(line);
+    }
+    return lines;
+}
+
+}  // namespace season_pass_hint
+
 // Both pages
 
 void UI_GP_SeasonPage::FindParts(std::string_view panelPath) {
@@ -308,13 +339,9 @@ void UI_GP_SeasonReward_WC::ShowRewardInfo(const Ref<Node>& tapped, int dropGrou
     if (itemId < 1) return;
     const Maybe<ItemData> item = SysPluginData::GetItemData(itemId);
     if (!item || item->m_ID < 1) return;
-    std::vector<Ref<Node>> lines{HintLabelItem::Create(Format::GetTextData(kYouReceived), kRewardHintWidth)->GetNode()};
-    if (const Ref<Node> source = LoadPart("UI/Common/Hint/Item/HintItemObject")) {
-        const Ref<Node> line = source->Clone();
-        const Ref<HintItemObject> object = line->GetOrAddComponent<HintItemObject>();
-        object->SetUp();
-        object->SetLabelColor(Color::Black());
-        object->SetItemData(*item, SyspluginRazeruRera::IsNoItemCountData(type, value) ? value : 1);
+    std::vector<Ref<Node>> lines = season_pass_hint::Header();
+    if (const Ref<Node> line =
+            season_pass_hint::ItemLine(*item, SyspluginRazeruRera::IsNoItemCountData(type, value) ? value : 1)) {
         const int nameId = paid ? GP_Data.Name_1 : GP_Data.Name_2;
         if (nameId > 0) SetTextAt(line, "Label", Format::GetTextData(TextId{nameId}));
         lines.push_back(line);
@@ -448,21 +475,7 @@ void UI_GP_SeasonChallenge_WC::Refresh(const UI_QuestMgr::QuestContentData& row,
 void UI_GP_SeasonChallenge_WC::OnClickInfo() {
     AudioManager::Instance().PlayAudio(kClickSound);
     if (currData.data.m_ID == 0 || !m_Btn_Gift) return;
-    std::vector<Ref<Node>> lines{HintLabelItem::Create(Format::GetTextData(kYouReceived), kRewardHintWidth)->GetNode()};
-    std::vector<int> items, counts, equipment, equipmentCounts;
-    SysPluginData::GetDropListArrayByDropGroupID(currData.data.m_Drop1, items, counts, equipment, equipmentCounts);
-    const Ref<Node> source = LoadPart("UI/Common/Hint/Item/HintItemObject");
-    for (size_t i = 0; i < items.size() && source; ++i) {
-        const Maybe<ItemData> item = SysPluginData::GetItemData(items[i]);
-        if (!item) continue;
-        const Ref<Node> line = source->Clone();
-        const Ref<HintItemObject> object = line->GetOrAddComponent<HintItemObject>();
-        object->SetUp();
-        object->SetLabelColor(Color::Black());
-        object->SetItemData(*item, i < counts.size() ? counts[i] : 1);
-        lines.push_back(line);
-    }
-    PopHint(m_Btn_Gift, lines);
+    PopHint(m_Btn_Gift, season_pass_hint::DropGroupLines(currData.data.m_Drop1));
 }
 
 // The bank

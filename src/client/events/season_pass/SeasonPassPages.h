@@ -8,6 +8,7 @@
 #include "client/pve/UI_QuestMgr.h"
 #include "platform/scene/Component.h"
 
+struct ItemData;
 class UniversalButton;
 class UIItemIcon;
 namespace ui {
@@ -18,6 +19,15 @@ class ProgressBar;
 class Sprite;
 class WrapList;
 }  // namespace ui
+
+/// The lines of a reward hint of the season pass: "You received" over a line per item.
+namespace season_pass_hint {
+std::vector<Ref<Node>> Header();
+/// One item line; empty when the line's template is missing.
+Ref<Node> ItemLine(const ItemData& item, int count);
+/// The header and a line per item of a drop group.
+std::vector<Ref<Node>> DropGroupLines(int dropGroup);
+}  // namespace season_pass_hint
 
 /// What both pages of the season pass share: a closed page is moved far out of view, never hidden, and an opened one
 /// comes back into view a moment after it has been filled.
