@@ -5,6 +5,7 @@
 #include "client/battle/regional/BaseWarBattleReport.h"
 #include "client/battle/regional/BattleLog.h"
 #include "client/battle/regional/GridCtrl.h"
+#include "client/battle/regional/camera/PlayerBattleLockTouch.h"
 #include "client/battle/regional/effects/EffectControllers.h"
 #include "client/battle/regional/effects/EffectManager.h"
 #include "client/battle/regional/hud/MainBattleUI.h"
@@ -463,6 +464,7 @@ bool MainBattle::SetLockUnit(const Ref<Node>& unit) {
     ClearAllBattleShipSelect();
     found->second->ShowSelectEffect();
     _currentSelectBattleShip = found->second;
+    if (PlayerBattleLockTouch::Instance) PlayerBattleLockTouch::Instance->Lock(unit);
     if (const Ref<MainBattleUI> hud = MainBattleUI::Instance()) hud->SetLock(true, found->second);
     return true;
 }
@@ -473,6 +475,7 @@ bool MainBattle::SetLockSpaceStation(const Ref<Node>& unit) {
     if (IsTouchMonster(unit)) return false;
     SetAllBattleShipLocationIconActive(true);
     ClearAllBattleShipSelect();
+    if (PlayerBattleLockTouch::Instance) PlayerBattleLockTouch::Instance->Lock(unit);
     if (const Ref<MainBattleUI> hud = MainBattleUI::Instance()) hud->SetLock(true, found->second);
     return true;
 }

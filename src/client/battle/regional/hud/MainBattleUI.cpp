@@ -261,6 +261,8 @@ void MainBattleUI::ReflashEncounterList(const std::vector<std::vector<uint64_t>>
 void MainBattleUI::SetLock(bool locked, const Ref<BattleObject>&) {
     ShowIfPresent(obj_World_Root, !locked);
     ShowIfPresent(obj_Lock_Root, locked);
+    // The bars over the units make way for the lock view.
+    if (MainBattle::instance && MainBattle::instance->m_uiRoot) MainBattle::instance->m_uiRoot->SetActive(!locked);
 }
 
 void MainBattleUI::OnClickHome(Ref<Node>) {
