@@ -44,7 +44,7 @@ REGISTER_COMPONENT(UI_Activity_DetailPage);
 namespace {
 
 constexpr TextId kTitle{211000009}, kAnnounce{211000016}, kRunning{100000014}, kEnded{211000017}, kReceive{100006030},
-    kClaim{100004005}, kTaken{100004006}, kAllTaken{100006035};
+    kClaim{100004005}, kTaken{100004006}, kAllTaken{100006035}, kGo{100004003};
 constexpr int kClickSound = 1003;
 constexpr float kFadeStep = 0.1f, kFadeAlpha = 0.01f;
 
@@ -115,7 +115,20 @@ void ActivityItemBase::InitObj(const ActivityData& data) {
         recieveButtonSLB_->SetUp(ButtonEnum::GREEN, {this, &ActivityItemBase::OnClickRecieveBtn_});
         recieveButtonSLB_->ShowText(Format::GetTextData(kReceive));
     }
+    goButtonObj_ = Find("Buttons/GoButton");
+    if (const Ref<UniversalButton> go = Find<UniversalButton>("Buttons/GoButton/UniversalButton")) {
+        go->SetUp(ButtonEnum::BLUE, {this, &ActivityItemBase::OnClickGoBtn_});
+        go->ShowText(Format::GetTextData(kGo));
+    }
+    ShowIfPresent(goButtonObj_, false);
     ui::Listen(GetNode()).click = {this, [this](Ref<Node>) { OnClickItemBtn_(); }};
+}
+
+void ActivityItemBase::OnClickGoBtn_() {
+    if (!itemCtrl || !FlowMgr::instance) return;
+    const std::vector<QuestData>& quests = itemCtrl->GetActivityDesignateQuestDataList(itemCtrl->itemData);
+    if (quests.empty()) return;
+    FlowMgr::instance->QuestGotoFunc(quests.front().m_GotoType, quests.front().m_GotoRef, nullptr);
 }
 
 void ActivityItemBase::SetUp(const ActivityData& data) {
@@ -129,6 +142,8 @@ void ActivityItemBase::SetUp(const ActivityData& data) {
             itemCtrl->RegisterOnRefreshOneKeyReceiveBtn({this, [this](bool ready) { SetButtonInMainScene(ready); }});
     } else {
         SetButtonInMainScene(false);
+        // The page of a quest event leads to its first quest.
+        ShowIfPresent(goButtonObj_, data.m_ActivityType == ActivityType::DESIGNATE);
         DetectActivityAllRewardsStatus();
         if (UI_Activity_DetailPage::Instance && UI_Activity_MainPage::Instance)
             UI_Activity_DetailPage::Instance->OnRefreshOneKeyReceiveBtn = {

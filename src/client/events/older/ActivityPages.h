@@ -54,6 +54,8 @@ protected:
     void OnFrame() override;
     void OnClickItemBtn_();
     void OnClickRecieveBtn_();
+    /// The go button of a quest event's page: to where its first quest is done.
+    void OnClickGoBtn_();
     /// Opens the news page in the game's own web view; the address, which holds the access key, is never logged.
     void OpenEventPage();
 
@@ -64,7 +66,7 @@ private:
 
     Ref<ui::Label> titleLabel_, timeLabel_, timeHintLabel_, progressLabel_, redPointLabel_, tagLabel_;
     Ref<ui::ProgressBar> progressbar_;
-    Ref<Node> newObj_, redPointObj_, progressObj_, recieveButtonObj_;
+    Ref<Node> newObj_, redPointObj_, progressObj_, recieveButtonObj_, goButtonObj_;
     Ref<UniversalButton> recieveButtonSLB_;
     float refreshTimeCount_ = 0;
     bool m_Found = false;
