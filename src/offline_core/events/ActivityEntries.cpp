@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <map>
+#include <tuple>
 
 #include "core_api/Activity.h"
 #include "core_api/enums/ActivityType.h"
@@ -44,6 +46,18 @@ int SizeOf(const auto& list) {
 
 const RankingData* RowAt(const std::vector<RankingData>& rows, int index) {
     return index >= 0 && index < SizeOf(rows) ? Lend(rows[index]) : nullptr;
+}
+
+/// How many top rows of each ranking (map, sort type, players or guilds) have been answered: a first page starts
+/// over, a later page adds its rows to those before it.
+std::map<std::tuple<int, int, int>, int>& Answered() {
+    static std::map<std::tuple<int, int, int>, int> answered;
+    return answered;
+}
+
+int AnsweredCount(int map, int sortType, int userOrGuild) {
+    const auto found = Answered().find({map, sortType, userOrGuild});
+    return found == Answered().end() ? 0 : found->second;
 }
 
 }  // namespace
@@ -147,16 +161,19 @@ int core_api::GamePlayer_GetScoreActivitySortType(int id) {
     return Activities::kScoreSorts + id;
 }
 
-// A ranking covers every map, and all of it is at hand. The answer names the first row of the page after the one
-// asked for, or 0 when that was the last; a page after the first comes without the rows around the player.
+// A ranking covers every map, and all of it is at hand; its rows are lent a page at a time. The answer counts the
+// whole ranking and names the first row of the page after the one asked for, or 0 when that was the last; rows of
+// later pages are not lent before their page is asked for. A page after the first comes without the rows around
+// the player.
 core_api::Bool core_api::GamePlayer_ReqRanking(int map, int sortType, int userOrGuild, int begin,
                                                OnRespNotifyCallBack_IntArray answer) {
     return Request([] { return kSuccess; },
                    [=](Result result) {
-                       const int top = result == kSuccess ? SizeOf(Top(sortType, userOrGuild)) : 0;
+                       const int total = result == kSuccess ? SizeOf(Top(sortType, userOrGuild)) : 0;
                        const int around = result == kSuccess && begin <= 0 ? SizeOf(Around(sortType, userOrGuild)) : 0;
                        const int after = std::max(begin, 0) + Activities::kRankingPage;
-                       CallWithList(answer, {top, around, userOrGuild, map, sortType, after < top ? after : 0});
+                       Answered()[{map, sortType, userOrGuild}] = std::min(total, after);
+                       CallWithList(answer, {total, around, userOrGuild, map, sortType, after < total ? after : 0});
                    });
 }
 
@@ -168,8 +185,8 @@ int core_api::GamePlayer_GetTopRankingCount(int, int sortType, int userOrGuild) 
     return SizeOf(Top(sortType, userOrGuild));
 }
 
-const RankingData* core_api::GamePlayer_GetTopRankingByIndex(int, int sortType, int userOrGuild, int index) {
-    return RowAt(Top(sortType, userOrGuild), index);
+const RankingData* core_api::GamePlayer_GetTopRankingByIndex(int map, int sortType, int userOrGuild, int index) {
+    return index < AnsweredCount(map, sortType, userOrGuild) ? RowAt(Top(sortType, userOrGuild), index) : nullptr;
 }
 
 int core_api::GamePlayer_GetAroundRankingCount(int, int sortType, int userOrGuild, int) {

@@ -95,7 +95,9 @@ TEST_F(Ranking, TheTopRowsAndTheOwnRowArriveAndAFreshCacheAnswersWithinTheCall) 
     ASSERT_TRUE(own->myRankingData) << "the player leads, so is among the rows around";
     EXPECT_EQ(own->myRankingData->rank, 1);
     ASSERT_NE(ranks.GetCacheRankInfo(map, sort, PERSONAL), nullptr);
-    EXPECT_EQ(ranks.GetCacheRankInfo(map, sort, PERSONAL)->topCount, static_cast<int>(top->rankingDataList.size()));
+    const int whole = ranks.GetCacheRankInfo(map, sort, PERSONAL)->topCount;
+    EXPECT_EQ(static_cast<int>(top->rankingDataList.size()), std::min(whole, RankMgr::DATA_PER_PAGE))
+        << "the answer counts the whole ranking and lends its first page";
 
     ranks.GetRankDetail(map, sort, PERSONAL, ME_AND_ALL, 0);
     EXPECT_EQ(rowsReady, 2) << "the cached answer runs before the call returns";

@@ -1,0 +1,525 @@
+#include "client/events/UI_RankInfo_Main.h"
+
+#include "client/core_bridge/SysPluginPlayer.h"
+#include "client/core_bridge/facades/galaxy/SysPluginGalaxy.h"
+#include "client/core_bridge/facades/guild/SysPluginGuild.h"
+#include "client/core_bridge/facades/player/SysPluginLord.h"
+#include "client/events/ranking/UI_Rank_RankItem1.h"
+#include "client/hud/MainUIMgr.h"
+#include "client/lord/LordInfoNewMgr.h"
+#include "client/startup/flow/FlowMgr.h"
+#include "client/startup/flow/Scenes.h"
+#include "client/startup/flow/TimeoutManager.h"
+#include "client/ui/foundation/pages/UI_TitleController.h"
+#include "client/ui/foundation/text/Format.h"
+#include "client/ui/widgets/Parts.h"
+#include "client/ui/widgets/Taps.h"
+#include "client/ui/widgets/lists/InfiniteScrollView.h"
+#include "client/ui/widgets/portraits/IconLordCreater.h"
+#include "client/ui/widgets/portraits/Lord_Head.h"
+#include "client/ui/widgets/tabs/LeftTabController.h"
+#include "client/ui/widgets/tabs/TopTabCtrl.h"
+#include "platform/base/Log.h"
+#include "platform/scene/ComponentType.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Listener.h"
+#include "platform/ui/Panel.h"
+#include "platform/ui/Sprite.h"
+#include "platform/ui/layout/Grid.h"
+
+REGISTER_COMPONENT(UI_RankInfo_Main);
+REGISTER_COMPONENT(RankInfoCtrl);
+REGISTER_COMPONENT(UI_RankInfo_MainPage);
+REGISTER_COMPONENT(UI_RankInfo_MainArea);
+REGISTER_COMPONENT(UI_RankInfo_RankArea);
+REGISTER_COMPONENT(RankInfo_MainItem);
+
+namespace {
+
+constexpr TextId kTitle{200030001}, kOwnMap{100006001}, kAllMaps{100006002}, kPlayers{204000001}, kGuilds{200000002};
+constexpr TextId kNoGuildRows{900732}, kNoPlayerRows{900796}, kMight{101000025}, kDestroyed{100006005}, kPvp{267261};
+constexpr TextId kNoGuildLeader{211000008}, kNoPlayerLeader{211000007}, kNoPoints{900904};
+constexpr TextId kGuildColumn{208000012}, kPlayerColumn{200010002};
+constexpr std::string_view kCardTemplate = "prefabs/RankInfo/BtnRankMenu";
+constexpr float kVeilSeconds = 10;
+
+void SetDepthAt(const Ref<Node>& root, std::string_view path, int depth) {
+    const Ref<Node> node = path.empty() ? root : root->Find(path);
+    if (!node) return;
+    if (const Ref<ui::Panel> panel = node->GetComponent<ui::Panel>()) panel->SetDepth(depth);
+}
+
+void SetEmptyText(const Ref<ui::Label>& label, int targetType) {
+    if (!label || (targetType != PERSONAL && targetType != GUILD)) return;
+    label->SetText(Format::GetTextData(targetType == GUILD ? kNoGuildRows : kNoPlayerRows));
+}
+
+}  // namespace
+
+// The window
+
+void UI_RankInfo_Main::InitObj() {
+    Instance = Ref<UI_RankInfo_Main>(this);
+    InitAllDepth_(kStartDepth);
+    LoadRankInfoMainPage_();
+}
+
+void UI_RankInfo_Main::InitAllDepth_(int startDepth) {
+    SetDepthAt(GetNode(), "", startDepth);
+    SetDepthAt(GetNode(), "MainPage", startDepth + 1);
+    SetDepthAt(GetNode(), "MainPage/MainArea/ScrollViewPanel", startDepth + 2);
+    SetDepthAt(GetNode(), "MainPage/RankArea/InfiniteScrollView/ColliderPanel", startDepth + 3);
+    SetDepthAt(GetNode(), "MainPage/RankArea/InfiniteScrollView/ScrollViewPanel", startDepth + 4);
+}
+
+void UI_RankInfo_Main::LoadRankInfoMainPage_() {
+    const Ref<RankInfoCtrl> ctrl = GetComponent<RankInfoCtrl>();
+    if (!ctrl) return;
+    ctrl->InitObj();
+    mainPage_ = Child<UI_RankInfo_MainPage>("MainPage");
+    if (!mainPage_) return;
+    mainPage_->InitRankInfoCtrl(ctrl);
+    mainPage_->InitObj();
+    mainPage_->SetUp();
+}
+
+// The controller
+
+void RankInfoCtrl::InitObj() {
+    Instance = Ref<RankInfoCtrl>(this);
+    RankMgr::Instance().InitAllClassifyRankDataList();
+    RankMgr::Instance().InitMyClassifyRankDataList();
+}
+
+void RankInfoCtrl::SwitchRankInfoRankArea(RankSortType sortType, int targetType) {
+    if (OnSwitchRankInfoArea_) OnSwitchRankInfoArea_(RankAreaType::RANK_AREA, sortType, targetType);
+}
+
+void RankInfoCtrl::InitRankInfoMainItems() {
+    RankMgr::Instance().InitAllClassifyRankDataList();
+    RankMgr::Instance().InitMyClassifyRankDataList();
+    Start(LoadRankDetailData_());
+}
+
+// Might first, then destroyed troops, each answered before the next is asked; the veil blocks touch meanwhile.
+Task RankInfoCtrl::LoadRankDetailData_() {
+    RankMgr& ranks = RankMgr::Instance();
+    const int mapID = RankMgr::GetMapID(rankServerType == static_cast<int>(RankServerType::SINGLE));
+    TimeoutManager::Instance().StartTimeout(kVeilSeconds, true);
+    for (const RankSortType sort : {RankSortType::MIGHT, RankSortType::DESTROY_TROOP_COUNT}) {
+        ranks.GetRankDetail(mapID, static_cast<int>(sort), rankTargetType, ARRAY_ME_AND_ALL, 0);
+        // The data layer clears its loading flag only after every second answer of this kind, so an answer that
+        // has filed the category's own entry also ends the wait.
+        while (ranks.IsLoadingData() && !ranks.GetClassifyMyRankData(static_cast<int>(sort), rankTargetType))
+            co_await Wait::Frame();
+    }
+    engine::Log::Debug("--LoadRankDetailData_ Finish! CancelTimeout()");
+    TimeoutManager::Instance().CancelTimeout(true);
+}
+
+// The page
+
+void UI_RankInfo_MainPage::InitObj() {
+    titleCtrl_ = Find<UI_TitleController>("Static/Top04");
+    if (titleCtrl_) {
+        titleCtrl_->RegisterOnBack({this, &UI_RankInfo_MainPage::OnClickBackBtn_});
+        titleCtrl_->RegisterOnPromit(nullptr);
+        titleCtrl_->RegisterOnClose({this, &UI_RankInfo_MainPage::OnClickCloseBtn_});
+        titleCtrl_->SetUp(false);
+        titleCtrl_->SetTitleText(Format::GetTextData(kTitle));
+        titleCtrl_->GetNode()->SetActive(true);
+    }
+    leftTabCtrl = Find<LeftTabController>("TabRoot/TabLeft");
+    if (leftTabCtrl) {
+        leftTabCtrl->RegisterOnClickPage({this, &UI_RankInfo_MainPage::OnClickLeftTab});
+        leftTabCtrl->SetUp({Format::GetTextData(kOwnMap), Format::GetTextData(kAllMaps)},
+                           {"Icon_Tab_Galaxy", "Icon_Tab_StarField"}, 0);
+    }
+    topTabCtrl_ = Find<TopTabCtrl>("TabTop");
+    if (topTabCtrl_) {
+        static constexpr TextId kTabs[] = {kPlayers, kGuilds};
+        topTabCtrl_->SetUp(kTabs, {this, &UI_RankInfo_MainPage::OnClickTopTab});
+        topTabCtrl_->OnTabSelect(0);
+    }
+    mainArea_ = Find<UI_RankInfo_MainArea>("MainArea");
+    rankArea_ = Find<UI_RankInfo_RankArea>("RankArea");
+}
+
+void UI_RankInfo_MainPage::SetUp() {
+    SwitchRankInfoArea(RankAreaType::MAIN_AREA);
+    if (rankInfoCtrl_)
+        rankInfoCtrl_->RegisterOnSwitchRankInfoArea({this, &UI_RankInfo_MainPage::OnSwitchRankInfoArea_});
+}
+
+void UI_RankInfo_MainPage::OnClickLeftTab(int index, int /*value*/) {
+    if (index == Last_Select_Tab_Index) return;
+    Last_Select_Tab_Index = index;
+    if (!RankInfoCtrl::Instance) return;
+    RankInfoCtrl::Instance->rankServerType = index;
+    SwitchRankInfoArea(RankAreaType::MAIN_AREA);
+}
+
+void UI_RankInfo_MainPage::OnClickTopTab(int index) {
+    if (!RankInfoCtrl::Instance) return;
+    RankInfoCtrl::Instance->rankTargetType = index;
+    SwitchRankInfoArea(RankAreaType::MAIN_AREA);
+}
+
+void UI_RankInfo_MainPage::ShowTabs(bool shown) {
+    ShowIfPresent(Find("TabRoot"), shown);
+    ShowIfPresent(topTabCtrl_, shown);
+}
+
+void UI_RankInfo_MainPage::SwitchRankInfoArea(RankAreaType type) {
+    if (!rankInfoCtrl_) return;
+    ShowIfPresent(mainArea_, false);
+    ShowIfPresent(rankArea_, false);
+    if (type == RankAreaType::MAIN_AREA) {
+        if (!mainArea_) return;
+        mainArea_->GetNode()->SetActive(true);
+        mainArea_->InitRankInfoCtrl(rankInfoCtrl_);
+        mainArea_->InitEmptyObject_();
+        mainArea_->InitScrollView();
+        mainArea_->SetUp();
+        ShowTabs(true);
+        if (titleCtrl_) titleCtrl_->RegisterOnBack({this, &UI_RankInfo_MainPage::OnClickBackBtn_});
+        return;
+    }
+    if (!rankArea_) return;
+    RankMgr& ranks = RankMgr::Instance();
+    const int sort = static_cast<int>(currRankSortType_);
+    rankArea_->GetNode()->SetActive(true);
+    rankArea_->InitRankInfoCtrl(rankInfoCtrl_);
+    rankArea_->InitObj();
+    rankArea_->allClassifyRankData_ = ranks.GetClassifyRankData(sort, currRankTargetType_);
+    rankArea_->myClassifyRankData_ = ranks.GetClassifyMyRankData(sort, currRankTargetType_);
+    rankArea_->SetUp();
+    if (titleCtrl_) titleCtrl_->RegisterOnBack({this, &UI_RankInfo_MainPage::BackToMainScene});
+    ShowTabs(false);
+}
+
+void UI_RankInfo_MainPage::OnSwitchRankInfoArea_(RankAreaType area, RankSortType sortType, int targetType) {
+    currRankSortType_ = sortType;
+    currRankTargetType_ = targetType;
+    SwitchRankInfoArea(area);
+}
+
+void UI_RankInfo_MainPage::OnClickBackBtn_() {
+    Taps::PlayConfirm();
+    FlowMgr::instance->UnLoadScene(Scene::RankInfo);
+    if (LordInfoNewMgr::Instance) {
+        LordInfoNewMgr::Instance->Show();
+    } else if (MainUIMgr::instance) {
+        MainUIMgr::instance->BtnClick_BackPack();
+    }
+}
+
+void UI_RankInfo_MainPage::OnClickCloseBtn_() {
+    Taps::PlayConfirm();
+    FlowMgr::instance->CloseAllUI(true);
+    if (LordInfoNewMgr::Instance) LordInfoNewMgr::Instance->Show();
+}
+
+// The overview
+
+void UI_RankInfo_MainArea::InitEmptyObject_() {
+    if (const Ref<Node> found = Find("EmptyObject")) emptyObj_ = found;
+    if (!emptyObj_) return;
+    emptyLabel_ = emptyObj_->Find<ui::Label>("EmptyLabel");
+}
+
+void UI_RankInfo_MainArea::InitScrollView() {
+    table_ = Find("ScrollViewPanel/Table");
+    mainItemPrefab_ = LoadPart(kCardTemplate);
+}
+
+void UI_RankInfo_MainArea::SetUp() {
+    if (!RankInfoCtrl::Instance) return;
+    RankMgr::Instance().RegisterOnGenerateRankItems({this, &UI_RankInfo_MainArea::GenerateRankMainItem_});
+    RankInfoCtrl::Instance->InitRankInfoMainItems();
+    if (rankInfoCtrl_) SetEmptyObjLabel_(rankInfoCtrl_->rankTargetType);
+}
+
+void UI_RankInfo_MainArea::SetEmptyObjLabel_(int targetType) {
+    SetEmptyText(emptyLabel_, targetType);
+}
+
+// Rebuilt on every answer: the might card after the first, both after the second.
+void UI_RankInfo_MainArea::GenerateRankMainItem_(int /*sortType*/, int /*userOrGuild*/) {
+    if (!rankInfoCtrl_ || !table_ || !mainItemPrefab_) return;
+    const std::vector<RankInfoMainItemData>& items = RankMgr::Instance().MainItems();
+    if (items.empty()) {
+        ShowIfPresent(emptyObj_, true);
+        return;
+    }
+    ShowIfPresent(emptyObj_, false);
+    mainItemList_.clear();
+    DiscardChildren(table_);
+    for (int index = 0; index < std::ssize(items); ++index) {
+        const Ref<Node> card = mainItemPrefab_->Clone(table_);
+        const Ref<RankInfo_MainItem> item = card->GetComponent<RankInfo_MainItem>();
+        if (!item) return;
+        item->InitObj();
+        item->SetUp(index);
+        item->RegisterOnShowRankArea({rankInfoCtrl_, &RankInfoCtrl::SwitchRankInfoRankArea});
+        mainItemList_.push_back(item);
+        card->SetName("Card" + std::to_string(index));
+        card->SetActive(true);
+        PlaceUnder(card, nullptr);
+    }
+    if (const Ref<ui::Grid> grid = table_->GetComponent<ui::Grid>()) grid->Reposition();
+}
+
+// A category card
+
+void RankInfo_MainItem::InitObj() {
+    bgSprite_ = Child<ui::Sprite>("Static/Bg_bottom");
+    TitleLabel_ = Child<ui::Label>("Title/TitleLabel");
+    topNameLabel_ = Child<ui::Label>("TopRank/NameLabel");
+    topPowerLabel_ = Child<ui::Label>("TopRank/PowerLabel");
+    typeIcon_ = Child<ui::Sprite>("TopRank/TypeIcon");
+    iconLordRoot_ = Child("TopRank/IconLordRoot");
+    iconLordRoot_->SetActive(false);
+    guildIconRoot_ = Child("TopRank/GuildFlagRoot");
+    guildIconRoot_->SetActive(false);
+    topEmptyFrameObj_ = Find("TopEmpty");
+    topEmptyLabel_ = Find<ui::Label>("TopEmpty/Label");
+    ui::Listen(GetNode()).click = {this, [this](Ref<Node>) { OnClickItemBtn_(); }};
+}
+
+void RankInfo_MainItem::SetUp(int index) {
+    const std::vector<RankInfoMainItemData>& items = RankMgr::Instance().MainItems();
+    if (index < 0 || index >= std::ssize(items)) return;
+    currRankType_ = items[index];
+    const auto sort = static_cast<RankSortType>(currRankType_.classifyType);
+    SetBg(sort, currRankType_.targetType);
+    if (TitleLabel_) TitleLabel_->SetText(Format::GetTextData(GetPowerHint(sort)));
+    SetTopRankingData(sort, currRankType_.targetType, currRankType_.topRankingData);
+}
+
+TextId RankInfo_MainItem::GetPowerHint(RankSortType sortType) {
+    switch (sortType) {
+        case RankSortType::MIGHT: return kMight;
+        case RankSortType::DESTROY_TROOP_COUNT: return kDestroyed;
+        case RankSortType::PVP: return kPvp;
+        default: return TextId{0};
+    }
+}
+
+std::string RankInfo_MainItem::PlayerName(std::string_view shortName, std::string_view name) {
+    if (shortName.empty()) return std::string(name);
+    const std::string_view pad = shortName.size() == 2 ? " " : "";
+    return "[0B9AFFFF][" + std::string(pad) + std::string(shortName) + std::string(pad) + "][-]" + std::string(name);
+}
+
+// Guild categories are tinted red, player categories blue.
+void RankInfo_MainItem::SetBg(RankSortType /*sortType*/, int targetType) {
+    if (!bgSprite_) return;
+    if (targetType == GUILD) bgSprite_->SetColor(Color::Bytes(239, 95, 71, 204));
+    if (targetType == PERSONAL) bgSprite_->SetColor(Color::Bytes(76, 108, 149, 204));
+}
+
+void RankInfo_MainItem::SetTopRankingData(RankSortType sortType, int targetType, const Maybe<RankingData>& data) {
+    if (!data) {
+        SetTopEmptyRankUI_(targetType);
+        return;
+    }
+    if (targetType == PERSONAL) SetLordIcon(*data);
+    if (typeIcon_ && sortType == RankSortType::DESTROY_TROOP_COUNT) typeIcon_->SetSprite("Icon_FactoryShip_Attack");
+    if (typeIcon_ && sortType == RankSortType::MIGHT) typeIcon_->SetSprite("Icon_FactoryShip_Power");
+    if (topNameLabel_) topNameLabel_->SetText(PlayerName(data->GShortName, data->name));
+    ShowIfPresent(topEmptyFrameObj_, false);
+    if (topEmptyLabel_) topEmptyLabel_->SetText("");
+    if (topPowerLabel_)
+        topPowerLabel_->SetText(data->value != 0 ? Format::UIntValueFormat(data->value)
+                                                 : Format::GetTextData(kNoPoints));
+}
+
+void RankInfo_MainItem::SetTopEmptyRankUI_(int targetType) {
+    if (topEmptyLabel_ && (targetType == GUILD || targetType == PERSONAL))
+        topEmptyLabel_->SetText(Format::GetTextData(targetType == GUILD ? kNoGuildLeader : kNoPlayerLeader));
+    ShowIfPresent(guildIconRoot_, false);
+    ShowIfPresent(iconLordRoot_, false);
+    ShowIfPresent(topEmptyFrameObj_, true);
+    if (topNameLabel_) topNameLabel_->SetText("");
+    if (topPowerLabel_) topPowerLabel_->SetText("");
+}
+
+void RankInfo_MainItem::SetLordIcon(const RankingData& data) {
+    if (!iconLordRoot_) return;
+    iconLordRoot_->SetActive(true);
+    if (!lordHead_) lordHead_ = IconLordCreater::Create(data.id, iconLordRoot_);
+    lordHead_->SetImgHead(static_cast<int64_t>(data.id), static_cast<int>(data.LordIDorGuildIcon), false);
+}
+
+void RankInfo_MainItem::OnClickItemBtn_() {
+    Taps::PlayConfirm();
+    if (OnShowRankArea_)
+        OnShowRankArea_(static_cast<RankSortType>(currRankType_.classifyType), currRankType_.targetType);
+}
+
+// The list of one ranking
+
+void UI_RankInfo_RankArea::InitObj() {
+    Instance = Ref<UI_RankInfo_RankArea>(this);
+    InitEmptyObject_();
+    titleItem_ = Find("TitleInfo/RankInfo_TitleItem3");
+    if (titleItem_) {
+        titleLabel1_ = titleItem_->Find<ui::Label>("TitleLabel1");
+        titleLabel2_ = titleItem_->Find<ui::Label>("TitleLabel2");
+        titleItem_->SetActive(true);
+    }
+    infiniteScrollView_ = Find<InfiniteScrollView>("InfiniteScrollView");
+    if (infiniteScrollView_) {
+        bLoadingRankdata = false;
+        currentLoadDataIndex = 0;
+        infiniteScrollView_->RegisterOnScrollBottom({this, &UI_RankInfo_RankArea::OnScrollButtom});
+    }
+    if (const Ref<Node> mine = Find("MyInfo")) {
+        myRankItem_ = mine->FindInChildren<UI_Rank_RankItem1>(true);
+        if (myRankItem_) myRankItem_->InitObj(ONLY_ME);
+    }
+}
+
+void UI_RankInfo_RankArea::InitEmptyObject_() {
+    if (const Ref<Node> found = Find("EmptyObject")) emptyObj_ = found;
+    if (!emptyObj_) return;
+    emptyLabel_ = emptyObj_->Find<ui::Label>("EmptyLabel");
+}
+
+void UI_RankInfo_RankArea::SetEmptyObjLabel_(int targetType) {
+    SetEmptyText(emptyLabel_, targetType);
+}
+
+void UI_RankInfo_RankArea::SetUp() {
+    if (!allClassifyRankData_ || !myClassifyRankData_ || !infiniteScrollView_) return;
+    infiniteScrollView_->ScrollToTop();
+    infiniteScrollView_->SetUp(false);
+    DetectTitle_();
+    GenerateAllRankItems_();
+    GenerateMyRankItem_(myClassifyRankData_->myRankTargetType);
+}
+
+void UI_RankInfo_RankArea::DetectTitle_() {
+    if (!rankInfoCtrl_ || !titleItem_) return;
+    titleItem_->SetActive(false);
+    titleItem_->SetActive(true);
+    const int target = myClassifyRankData_->myRankTargetType;
+    if (titleLabel1_) titleLabel1_->SetText(Format::GetTextData(target == GUILD ? kGuildColumn : kPlayerColumn));
+    if (titleLabel2_)
+        titleLabel2_->SetText(Format::GetTextData(
+            RankInfo_MainItem::GetPowerHint(static_cast<RankSortType>(myClassifyRankData_->sortType))));
+}
+
+void UI_RankInfo_RankArea::GenerateAllRankItems_() {
+    if (!infiniteScrollView_ || !allClassifyRankData_) return;
+    infiniteScrollView_->GetNode()->SetActive(true);
+    ShowIfPresent(emptyObj_, false);
+    infiniteScrollView_->ScrollToTop();
+    infiniteScrollView_->ClearDataList();
+    rankTargetType = allClassifyRankData_->rankTargetType;
+    mapID = allClassifyRankData_->mapId;
+    sortType = allClassifyRankData_->sortType;
+    const CacheRankInfo* cache = RankMgr::Instance().GetCacheRankInfo(mapID, sortType, rankTargetType);
+    const int end = cache ? cache->topCount - 1 : RankMgr::DATA_PER_PAGE - 1;
+    std::vector<std::any> rows;
+    for (const RankingData& row : GetRankingData(0, end)) rows.emplace_back(row);
+    infiniteScrollView_->GenerateDataList(std::move(rows));
+    if (allClassifyRankData_->rankingDataList.empty()) {
+        ShowIfPresent(emptyObj_, true);
+        infiniteScrollView_->GetNode()->SetActive(false);
+    }
+}
+
+std::vector<RankingData> UI_RankInfo_RankArea::GetRankingData(int startIndex, int endIndex) {
+    if (!allClassifyRankData_) return {};
+    const std::vector<RankingData>& list = allClassifyRankData_->rankingDataList;
+    if (std::ssize(list) <= RankMgr::DATA_PER_PAGE) {
+        currentLoadDataIndex = static_cast<int>(list.size());
+        return list;
+    }
+    std::vector<RankingData> rows;
+    for (int i = std::max(startIndex, 0); i < std::ssize(list) && (i <= endIndex || i == startIndex); ++i)
+        rows.push_back(list[i]);
+    currentLoadDataIndex += static_cast<int>(rows.size());
+    return rows;
+}
+
+void UI_RankInfo_RankArea::GenerateMyRankItem_(int userOrGuild) {
+    if (!infiniteScrollView_ || !myRankItem_) return;
+    myRankItem_->InitObj(ONLY_ME);
+    myRankItem_->Initialize();
+    SetEmptyObjLabel_(userOrGuild);
+    if (!myClassifyRankData_) return;
+    const Maybe<RankingData>& own = myClassifyRankData_->myRankingData;
+    if (own && own->value != 0) {
+        myRankItem_->SetUpRankingData(myClassifyRankData_->myRankTargetType, *own);
+        myRankItem_->SetUpSelectedObj(myClassifyRankData_->myRankTargetType, *own, -1);
+        return;
+    }
+    SetUpNoRank_(myClassifyRankData_->myRankTargetType);
+}
+
+// The player's own row when the player is not among the rows around: rank "--", own portrait or guild emblem.
+void UI_RankInfo_RankArea::SetUpNoRank_(int userOrGuild) {
+    if (!myRankItem_) return;
+    RankingData row;
+    row.id = static_cast<uint64_t>(SysPluginPlayer::GetUserID());
+    const std::string name = RankMgr::GetPlayerOrGuildName(userOrGuild);
+    row.name = !name.empty() ? name : userOrGuild == GUILD ? "-" : "";
+    if (userOrGuild == GUILD) {
+        const Maybe<GuildInfo> guild = SysPluginGuild::GetSelfGuildData();
+        uint32_t icon = 0;
+        if (guild && guild->guild_id != 0)
+            for (int part = 0; part < 4; ++part) icon |= (guild->icon.at(part) & 0xFFu) << (8 * part);
+        row.LordIDorGuildIcon = icon;
+    } else {
+        row.LordIDorGuildIcon = static_cast<uint32_t>(SysPluginLord::GetLordID());
+    }
+    const Maybe<UserMapInfo> map = SysPluginGalaxy::GetUserMapInfo();
+    row.mapID = map ? map->map_id : 0;
+    const int type = userOrGuild == GUILD ? GUILD : PERSONAL;
+    myRankItem_->SetUpRankingData(type, row);
+    myRankItem_->SetUpSelectedObj(type, row, -1);
+}
+
+void UI_RankInfo_RankArea::OnScrollButtom() {
+    if (bLoadingRankdata || !allClassifyRankData_) return;
+    const int length = static_cast<int>(allClassifyRankData_->rankingDataList.size());
+    if (currentLoadDataIndex < length) {
+        GetRankData(currentLoadDataIndex, length - 1);
+        return;
+    }
+    RankMgr& ranks = RankMgr::Instance();
+    const CacheRankInfo* cache = ranks.GetCacheRankInfo(mapID, sortType, rankTargetType);
+    if (!cache || !cache->HasNextRank()) return;
+    bLoadingRankdata = true;
+    ranks.NextRankDetailCallback = {this, &UI_RankInfo_RankArea::OnNextRankDetailCallback};
+    ranks.GetNextRankDetail(mapID, sortType, rankTargetType, ONLY_ALL, cache->nextIndex);
+}
+
+void UI_RankInfo_RankArea::OnNextRankDetailCallback() {
+    if (allClassifyRankData_)
+        GetRankData(currentLoadDataIndex, static_cast<int>(allClassifyRankData_->rankingDataList.size()) - 1);
+}
+
+void UI_RankInfo_RankArea::GetRankData(int startIndex, int endIndex) {
+    engine::Log::Debug("GetRankData {} - {}", startIndex, endIndex);
+    if (IsActiveInHierarchy()) Start(IGetRankDataProcess(startIndex, endIndex));
+}
+
+Task UI_RankInfo_RankArea::IGetRankDataProcess(int startIndex, int endIndex) {
+    bLoadingRankdata = true;
+    co_await Wait::Frame();
+    std::vector<std::any> rows;
+    for (const RankingData& row : GetRankingData(startIndex, endIndex)) rows.emplace_back(row);
+    infiniteScrollView_->AppendDataList(std::move(rows));
+    bLoadingRankdata = false;
+    co_await Wait::Frame();
+}
+
+// A hidden area drops a page on its way and stops appending.
+void UI_RankInfo_RankArea::OnDisabled() {
+    RankMgr::Instance().NextRankDetailCallback = nullptr;
+    StopAllTasks();
+}

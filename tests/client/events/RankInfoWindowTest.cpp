@@ -1,0 +1,94 @@
+#include "client/events/RankMgr.h"
+#include "client/events/UI_RankInfo_Main.h"
+#include "client/events/ranking/UI_Rank_RankItem1.h"
+#include "client/startup/flow/FlowMgr.h"
+#include "client/ui/widgets/lists/InfiniteScrollView.h"
+#include "client/ui_foundation/WindowTest.h"
+#include "support/OfflineCore.h"
+
+namespace {
+
+class RankInfoWindow : public WindowTest {
+protected:
+    Ref<UI_RankInfo_MainPage> Open() {
+        FlowMgr::instance->ShowRankInfoScene();
+        driver.WaitFor("both cards", [] {
+            return UI_RankInfo_Main::Instance && UI_RankInfo_Main::Instance->Page() &&
+                   UI_RankInfo_Main::Instance->Page()->MainArea()->Cards().size() == 2;
+        });
+        return UI_RankInfo_Main::Instance->Page();
+    }
+};
+
+TEST(RankInfoCard, AGuildTagIsBracketedAndATwoLetterTagIsPadded) {
+    const struct {
+        const char* tag;
+        const char* shown;
+    } cases[] = {
+        {"", "Vega"},
+        {"FH", "[0B9AFFFF][ FH ][-]Vega"},
+        {"FHP", "[0B9AFFFF][FHP][-]Vega"},
+        {"F", "[0B9AFFFF][F][-]Vega"},
+    };
+    for (const auto& each : cases) EXPECT_EQ(RankInfo_MainItem::PlayerName(each.tag, "Vega"), each.shown) << each.tag;
+}
+
+// The window opens on the might card, then the destroyed-troops card; a card opens its ranking with the own row
+// pinned; pulls past the bottom hand over the loaded rows, then ask for the next page, until the last.
+TEST_F(RankInfoWindow, CardsOpenTheirRankingWhichPagesOnPullsUntilItsLastRow) {
+    const Ref<UI_RankInfo_MainPage> page = Open();
+    const auto& cards = page->MainArea()->Cards();
+    EXPECT_EQ(cards[0]->Data().classifyType, static_cast<int>(RankSortType::MIGHT));
+    EXPECT_EQ(cards[1]->Data().classifyType, static_cast<int>(RankSortType::DESTROY_TROOP_COUNT));
+    ASSERT_TRUE(cards[0]->Data().topRankingData);
+    EXPECT_EQ(cards[0]->Data().topRankingData->rank, 1);
+
+    RankInfoCtrl::Instance->SwitchRankInfoRankArea(RankSortType::MIGHT, PERSONAL);
+    const Ref<UI_RankInfo_RankArea> area = page->RankArea();
+    ASSERT_TRUE(area->IsActiveInHierarchy());
+    EXPECT_FALSE(page->MainArea()->IsActiveInHierarchy());
+    const Ref<InfiniteScrollView> list = area->List();
+    ASSERT_TRUE(list);
+    EXPECT_EQ(list->GetDataListDataCount(), RankMgr::DATA_PER_PAGE) << "the first page only";
+    ASSERT_TRUE(area->MyRow());
+    EXPECT_TRUE(area->MyRow()->IsActiveInHierarchy());
+
+    const CacheRankInfo* entry = RankMgr::Instance().GetCacheRankInfo(area->mapID, area->sortType, PERSONAL);
+    ASSERT_NE(entry, nullptr);
+    const int whole = entry->topCount;
+    ASSERT_GT(whole, 2 * RankMgr::DATA_PER_PAGE);
+    area->OnScrollButtom();
+    driver.WaitFor("the second page", [&] { return list->GetDataListDataCount() == 2 * RankMgr::DATA_PER_PAGE; });
+    EXPECT_EQ(area->currentLoadDataIndex, 2 * RankMgr::DATA_PER_PAGE);
+    EXPECT_FALSE(area->bLoadingRankdata);
+
+    for (int pulls = 0; pulls < whole && list->GetDataListDataCount() < whole; ++pulls) {
+        const int before = list->GetDataListDataCount();
+        area->OnScrollButtom();
+        driver.WaitFor("a further page", [&] { return list->GetDataListDataCount() > before; });
+    }
+    EXPECT_EQ(list->GetDataListDataCount(), whole);
+    area->OnScrollButtom();
+    driver.Wait(0.5);
+    EXPECT_EQ(list->GetDataListDataCount(), whole) << "past the last row nothing more is asked for";
+    EXPECT_FALSE(area->bLoadingRankdata);
+
+    page->BackToMainScene();
+    EXPECT_TRUE(page->MainArea()->IsActiveInHierarchy());
+    EXPECT_FALSE(area->IsActiveInHierarchy());
+}
+
+// A tab already chosen loads nothing; the other tab reloads both categories for its choice.
+TEST_F(RankInfoWindow, TheGuildsTabReloadsTheCardsForGuilds) {
+    const Ref<UI_RankInfo_MainPage> page = Open();
+    page->OnClickLeftTab(0, 0);
+    EXPECT_EQ(RankInfoCtrl::Instance->rankServerType, 0);
+    page->OnClickTopTab(GUILD);
+    driver.WaitFor("the guild cards", [&] {
+        const auto& cards = page->MainArea()->Cards();
+        return cards.size() == 2 && cards[0]->Data().targetType == GUILD;
+    });
+    EXPECT_EQ(page->MainArea()->Cards()[1]->Data().targetType, GUILD);
+}
+
+}  // namespace
