@@ -69,14 +69,22 @@ int Adventures::TroopId() const {
     return troops.empty() ? 0 : troops.front()->id;
 }
 
+int Adventures::Favour(int force) const {
+    return force >= 1 && force <= kFavourLevels ? The<Wallet>().Amount(kFirstFavourResource + force - 1) : 0;
+}
+
 int Adventures::FavourLevel(int force) const {
-    int favour = 0;
-    for (const PveStageData& row : stageTable) {
-        if (row.m_Affiliation == force && The<Quests>().IsClaimed(row.m_QuestID)) favour += row.m_Favorability;
-    }
+    const int favour = Favour(force);
     int level = 0;
     while (level < kFavourLevels && favour >= WholeConstant(kFirstFavourConstant + level)) ++level;
     return level;
+}
+
+void Adventures::CreditFavour(int questId) {
+    const PveStageData* stage = StageOfQuest(questId);
+    if (!stage || stage->m_Favorability <= 0 || stage->m_Affiliation < 1 || stage->m_Affiliation > kFavourLevels)
+        return;
+    The<Wallet>().Grant({{kFirstFavourResource + stage->m_Affiliation - 1, stage->m_Favorability}});
 }
 
 Result Adventures::StartAdventure(int questId) {

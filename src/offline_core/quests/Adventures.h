@@ -34,8 +34,12 @@ public:
     int TroopId() const;
     bool HasFought() const { return m_State.battles > 0; }
     bool WonLast() const { return m_State.wonLast; }
-    /// 0 to 5, from the favour of the stages completed.
+    /// The favour with force 1 to 5 is resource 109 to 113; claiming a stage's quest adds the stage's favour.
+    static constexpr int kFirstFavourResource = 109;
+    int Favour(int force) const;
+    /// 0 to 5: the favour thresholds that the force's favour reaches.
     int FavourLevel(int force) const;
+    void CreditFavour(int questId);
 
     Result StartAdventure(int questId);
     Result StartRace(int questId);

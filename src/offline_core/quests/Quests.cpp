@@ -7,6 +7,7 @@
 #include "offline_core/economy/Items.h"
 #include "offline_core/home/Buildings.h"
 #include "offline_core/player/Player.h"
+#include "offline_core/quests/Adventures.h"
 #include "offline_core/quests/RedPoints.h"
 #include "offline_core/session/Calendar.h"
 #include "offline_core/shops/SeasonPass.h"
@@ -129,6 +130,7 @@ Result Quests::Claim(int id, Goods& gained) {
     if (!IsFinished(id)) return kFail;
     const Goods reward = Draw(row->m_Drop1);
     The<Wallet>().Grant(reward);
+    The<Adventures>().CreditFavour(id);
     gained.insert(gained.end(), reward.begin(), reward.end());
     for (auto* list : {&m_State.finished, &m_State.begun, &m_State.bubblesTaken}) std::erase(*list, id);
     m_State.claimed.push_back(id);
