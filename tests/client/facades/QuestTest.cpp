@@ -111,8 +111,12 @@ TEST_F(Progress, StagesAreWonInOrder) {
     EXPECT_EQ(start(301), kResultSuccess);
     EXPECT_GT(SysPluginPVE::GetPveRemainTime(), 0);
     Skip(60);
+    EXPECT_EQ(Hub().Resource->GetResourceValue(109), 0);
     EXPECT_GT(Claim(301), 0);
     EXPECT_EQ(SysPluginPVE::GetNextPveQuestStageData()->m_QuestID, 302);
+    // The stage's favour goes to the force of its zone, and the force's level counts it.
+    EXPECT_EQ(Hub().Resource->GetResourceValue(109), 150);
+    EXPECT_EQ(Hub().Resource->GetResourceValue(110), 0);
 }
 
 TEST_F(Progress, FavourIsAStepAndAFraction) {
