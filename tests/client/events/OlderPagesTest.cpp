@@ -10,6 +10,7 @@
 #include "client/ui/widgets/lists/InfiniteScrollView.h"
 #include "client/ui_foundation/WindowTest.h"
 #include "platform/device/Preferences.h"
+#include "platform/ui/Label.h"
 #include "support/OfflineCore.h"
 
 namespace {
@@ -184,6 +185,16 @@ TEST_F(OlderPages, TheRankingTabShowsAPageAndThenTheCachedRowsAndThenAsksForTheN
     driver.WaitFor("the players again", [&] { return list->UserOrGuild == PERSONAL; });
     EXPECT_EQ(list->currentLoadDataIndex, list->List()->GetDataListDataCount());
     EXPECT_EQ(list->List()->GetDataListDataCount(), firstPage());
+
+    // The top row's bonus badge shows only for a rate of 1 or more.
+    const Ref<Node> badge = page->activityItemBase->Find("Discount");
+    ASSERT_TRUE(badge);
+    EXPECT_FALSE(badge->IsActive()) << "the event pays no bonus";
+    page->activityItemBase->SetDiscount(2);
+    EXPECT_TRUE(badge->IsActive());
+    EXPECT_EQ(badge->Child<ui::Label>("DiscountLabel")->Text(), "200%");
+    page->activityItemBase->SetDiscount(0);
+    EXPECT_FALSE(badge->IsActive());
 
     content->SwitchIntegralContent(ActivityIntegralContent::REWARD);
     EXPECT_TRUE(content->Find("RewardInfo")->IsActive());

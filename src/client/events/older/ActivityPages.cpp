@@ -115,6 +115,7 @@ void ActivityItemBase::InitObj(const ActivityData& data) {
         recieveButtonSLB_->SetUp(ButtonEnum::GREEN, {this, &ActivityItemBase::OnClickRecieveBtn_});
         recieveButtonSLB_->ShowText(Format::GetTextData(kReceive));
     }
+    discountObj_ = Find("Discount");
     goButtonObj_ = Find("Buttons/GoButton");
     if (const Ref<UniversalButton> go = Find<UniversalButton>("Buttons/GoButton/UniversalButton")) {
         go->SetUp(ButtonEnum::BLUE, {this, &ActivityItemBase::OnClickGoBtn_});
@@ -134,6 +135,7 @@ void ActivityItemBase::OnClickGoBtn_() {
 void ActivityItemBase::SetUp(const ActivityData& data) {
     SetTextIfPresent(titleLabel_, data.ActivityName());
     SetTextIfPresent(tagLabel_, ActivityItemCtrl::GetLevelTagText(data.m_LevelTag));
+    SetDiscount(data.m_RewardRate);
     SetNew(false);
     RefreshActivityItem_();
     if (currScene == ActivityItemShowTo::MAIN_SCENE) {
@@ -149,6 +151,13 @@ void ActivityItemBase::SetUp(const ActivityData& data) {
             UI_Activity_DetailPage::Instance->OnRefreshOneKeyReceiveBtn = {
                 UI_Activity_MainPage::Instance.Get(), &UI_Activity_MainPage::DetectAllOneKeyButtonStatus};
     }
+}
+
+void ActivityItemBase::SetDiscount(int rate) {
+    ShowIfPresent(discountObj_, rate >= 1);
+    if (!discountObj_ || rate < 1) return;
+    SetTextAt(discountObj_, "DiscountLabel", std::to_string(rate * 100) + "%");
+    SetTextAt(discountObj_, "BonusLabel", "BONUS");
 }
 
 void ActivityItemBase::SetNew(bool shown) {

@@ -32,6 +32,8 @@ public:
     virtual void SetUp(const ActivityData& data);
 
     void SetNew(bool shown);
+    /// The bonus badge: a rate below 1 hides it, else it shows the rate times 100 in per cent.
+    void SetDiscount(int rate);
     void SetRedPoint(int count);
     /// A row of the main page shows its receive button while rewards wait.
     void SetButtonInMainScene(bool ready);
@@ -66,7 +68,7 @@ private:
 
     Ref<ui::Label> titleLabel_, timeLabel_, timeHintLabel_, progressLabel_, redPointLabel_, tagLabel_;
     Ref<ui::ProgressBar> progressbar_;
-    Ref<Node> newObj_, redPointObj_, progressObj_, recieveButtonObj_, goButtonObj_;
+    Ref<Node> newObj_, redPointObj_, progressObj_, recieveButtonObj_, goButtonObj_, discountObj_;
     Ref<UniversalButton> recieveButtonSLB_;
     float refreshTimeCount_ = 0;
     bool m_Found = false;
