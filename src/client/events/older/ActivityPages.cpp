@@ -44,7 +44,7 @@ REGISTER_COMPONENT(UI_Activity_DetailPage);
 namespace {
 
 constexpr TextId kTitle{211000009}, kAnnounce{211000016}, kRunning{100000014}, kEnded{211000017}, kReceive{100006030},
-    kClaim{100004005}, kTaken{100004006}, kAllTaken{100006035}, kGo{100004003};
+    kClaim{100004005}, kTaken{100004006}, kAllTaken{100006035}, kGo{100004003}, kBonus{997000005};
 constexpr int kClickSound = 1003;
 constexpr float kFadeStep = 0.1f, kFadeAlpha = 0.01f;
 
@@ -157,7 +157,7 @@ void ActivityItemBase::SetDiscount(int rate) {
     ShowIfPresent(discountObj_, rate >= 1);
     if (!discountObj_ || rate < 1) return;
     SetTextAt(discountObj_, "DiscountLabel", std::to_string(rate * 100) + "%");
-    SetTextAt(discountObj_, "BonusLabel", "BONUS");
+    SetTextAt(discountObj_, "BonusLabel", Format::GetTextData(kBonus));
 }
 
 void ActivityItemBase::SetNew(bool shown) {
