@@ -2,6 +2,8 @@
 #include "client/events/ActivityMgr.h"
 #include "client/events/RankMgr.h"
 #include "client/events/activity/ActivityContentRewardCtrl.h"
+#include "client/events/activity/ActivityItemsMgr.h"
+#include "client/events/activity/EventTimeCtrl.h"
 #include "client/events/older/ActivityJsonMgr.h"
 #include "client/events/older/ActivityPages.h"
 #include "client/events/older/UI_Activity_Content_INTEGRAL_Rank.h"
@@ -199,6 +201,29 @@ TEST_F(OlderPages, TheRankingTabShowsAPageAndThenTheCachedRowsAndThenAsksForTheN
     content->SwitchIntegralContent(ActivityIntegralContent::REWARD);
     EXPECT_TRUE(content->Find("RewardInfo")->IsActive());
     EXPECT_FALSE(tab->IsActiveInHierarchy());
+    FlowMgr::instance->CloseAllUI(true);
+    driver.WaitFor("the pages to close", [] { return !UI_Activity_MainPage::Instance; });
+}
+
+TEST_F(OlderPages, BeforeTheEventOpensTheRankingTabShowsItsEmptyStateAndAsksNothing) {
+    Offline("Deed", 4, 1, 150);
+    driver.Wait(0.5);
+    ASSERT_TRUE(OpenScoreEvent());
+    const Ref<UI_Activity_Content_INTEGRAL> content = UI_Activity_Content_INTEGRAL::Instance;
+    ASSERT_TRUE(content && content->rankInfo_);
+    const Shared<EventTimeCtrl> time = ActivityItemsMgr::Instance().GetTimeCtrl(kRisingPower);
+    ASSERT_TRUE(time);
+    RankMgr& ranks = RankMgr::Instance();
+    ranks.CleanCacheRankInfo(RankMgr::GetMapID(true), SysPluginActivity::GetScoreActivitySortType(kRisingPower),
+                             PERSONAL);
+    time->stateType = EventTimeStateType::ANNOUNCE;
+    content->SwitchIntegralContent(ActivityIntegralContent::RANK);
+    const Ref<UI_Activity_Content_INTEGRAL_Rank> tab = content->rankInfo_;
+    EXPECT_FALSE(ranks.IsLoadingData()) << "no ranking is asked for";
+    EXPECT_TRUE(tab->EmptyObject()->IsActive());
+    ASSERT_TRUE(tab->List()->MyRow());
+    EXPECT_EQ(tab->List()->List()->GetDataListDataCount(), 0);
+    EXPECT_EQ(tab->EmptyObject()->Child<ui::Label>("EmptyLabel")->Text(), "Nobody has scored in this event yet.");
     FlowMgr::instance->CloseAllUI(true);
     driver.WaitFor("the pages to close", [] { return !UI_Activity_MainPage::Instance; });
 }
