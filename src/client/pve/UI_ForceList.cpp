@@ -30,6 +30,7 @@
 #include "platform/ui/Picture.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/controls/Button.h"
+#include "platform/ui/scrolling/ScrollSpring.h"
 #include "platform/ui/scrolling/ScrollView.h"
 
 REGISTER_COMPONENT(UI_ForceList);
@@ -156,6 +157,13 @@ void UI_ForceList::InitObjs() {
         pop_Label_ForceTitle = Find<ui::Label>("PopForce/Content/Top/LabelForceTitle");
         pop_Label_ForceStory = Find<ui::Label>("PopForce/Content/Mid/Scrollview/Label");
         pop_Texture_ForcePic = Find<ui::Picture>("PopForce/Content/Top/Pic");
+        if ((scrollViewPop = Find<ui::ScrollView>("PopForce/Content/Mid/Scrollview"))) {
+            springPanelPop = scrollViewPop->Spring();
+            scrollViewOriginPos_ =
+                scrollViewPop->GetNode()->LocalPosition().XY() + scrollViewPop->GetPanel()->ClipOffset();
+            springPanelPop->target = scrollViewOriginPos_;
+            scrollViewPop->onDragFinished.Set({this, &UI_ForceList::OnDragFinished_});
+        }
     }
     if (!pop_Notify_Obj && (pop_Notify_Obj = Find<TweenWindow>("PopNotify"))) {
         pop_Notify_Obj->SetUp();
@@ -384,10 +392,17 @@ void UI_ForceList::OnClickClose() {
 
 void UI_ForceList::OnClickClosePop() {
     SoundMgr::SoundPlay(SoundMgr::CloseBtnClick);
-    if (const Ref<ui::ScrollView> scroll = Find<ui::ScrollView>("PopForce/Content/Mid/Scrollview")) {
-        scroll->ResetPosition();
-    }
+    if (scrollViewPop) scrollViewPop->ResetPosition();
     if (pop_Obj) pop_Obj->SetActive(false);
+}
+
+void UI_ForceList::OnDragFinished_() {
+    // A story shorter than its view springs back to where it started; a longer one stays within the view.
+    if (!scrollViewPop) return;
+    scrollViewPop->keepInside = scrollViewPop->ViewRect().height < scrollViewPop->ContentRect().height;
+    if (scrollViewPop->keepInside) return;
+    springPanelPop->target = scrollViewOriginPos_;
+    springPanelPop->SetEnabled(true);
 }
 
 void UI_ForceList::OnClickClosePopNotify() {

@@ -12,6 +12,8 @@ class UI_TitleController;
 namespace ui {
 class Label;
 class Picture;
+class ScrollSpring;
+class ScrollView;
 class Sprite;
 }  // namespace ui
 
@@ -63,6 +65,7 @@ private:
     void ShowPopNotify(int forceIndex, int step);
     void ShowPopMenu();
     void ShowPop(const Ref<TweenWindow>& pop);
+    void OnDragFinished_();
 
     Ref<UI_TitleController> objTitle;
     std::vector<ForceContent> listForce;
@@ -75,6 +78,9 @@ private:
     Ref<TweenWindow> pop_Obj, pop_Notify_Obj, pop_Menu;
     Ref<ui::Label> pop_Label_Title, pop_Label_ForceTitle, pop_Label_ForceStory, pop_Notify_Label;
     Ref<ui::Picture> pop_Texture_ForcePic;
+    Ref<ui::ScrollView> scrollViewPop;
+    Ref<ui::ScrollSpring> springPanelPop;
+    Vec2 scrollViewOriginPos_;
     Ref<ui::Label> pop_Menu_Label_Force, pop_Menu_Label_RelationShip, pop_Menu_Label_UnlockCnt, pop_Menu_Label_Point;
     Ref<ui::Sprite> pop_Menu_Pic_Force, pop_Menu_Pic_Force_BG, pop_Menu_Pic_Coin_Icon;
 };

@@ -8,6 +8,7 @@
 #include "platform/device/Preferences.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
+#include "platform/ui/scrolling/ScrollView.h"
 
 namespace {
 
@@ -110,6 +111,14 @@ TEST_F(ForceList, AForceMenuShowsItsRelationStagesAndPoints) {
     ASSERT_TRUE(window->Child("PopForce")->IsActive());
     EXPECT_EQ(window->Child<ui::Label>("PopForce/Content/Mid/Scrollview/Label")->Text(),
               "Machines that guard the ruins of their makers.");
+    // The one-line story is shorter than its view: pulled down and let go, it springs back to where it started.
+    const Ref<ui::ScrollView> story = window->Child<ui::ScrollView>("PopForce/Content/Mid/Scrollview");
+    const Vec3 start = story->GetNode()->LocalPosition();
+    story->MoveBy({0, -60});
+    EXPECT_NE(story->GetNode()->LocalPosition().y, start.y);
+    story->onDragFinished();
+    driver.Play("wait 1");
+    EXPECT_NEAR(story->GetNode()->LocalPosition().y, start.y, 1);
 }
 
 }  // namespace
