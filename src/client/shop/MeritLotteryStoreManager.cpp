@@ -1,9 +1,13 @@
 #include "client/shop/MeritLotteryStoreManager.h"
 
+#include "client/captains/recruit/UI_MeritLotteryStoreMgr.h"
 #include "client/core_bridge/CoreCalls.h"
 #include "client/core_bridge/facades/economy/SysPluginStore.h"
+#include "client/startup/flow/FlowMgr.h"
+#include "client/startup/flow/Scenes.h"
 #include "client/startup/flow/TimeoutManager.h"
 #include "core_api/enums/GameResult.h"
+#include "platform/scene/Scene.h"
 
 MeritLotteryStoreManager& MeritLotteryStoreManager::Instance() {
     static MeritLotteryStoreManager instance_;
@@ -46,4 +50,20 @@ void MeritLotteryStoreManager::OnUseMeritLotteryCB_(int size, const int* array) 
         itemNums.push_back(values[pair + 1]);
     }
     OnUseMeritLotteryComplete(itemIDs, itemNums);
+}
+
+void MeritLotteryStoreManager::OnLoadMeritLotteryStoreCompleteCB(Ref<engine::Scene> scene) {
+    if (!scene) return;
+    for (const Ref<Node>& root : scene->Roots()) {
+        if (root->Name() != "UI Root") continue;
+        if (const Ref<UI_MeritLotteryStoreMgr> window = root->GetComponent<UI_MeritLotteryStoreMgr>()) {
+            window->SetUp();
+            window->PageEnter();
+        }
+    }
+}
+
+void MeritLotteryStoreManager::Open() {
+    if (!FlowMgr::instance) return;
+    FlowMgr::instance->LoadScene(Scene::MeritLotteryStore, nullptr, &OnLoadMeritLotteryStoreCompleteCB);
 }

@@ -6,6 +6,11 @@
 #include "core_api/records/ItemRecords.h"
 #include "platform/base/Delegate.h"
 #include "platform/base/Maybe.h"
+#include "platform/base/Ref.h"
+
+namespace engine {
+class Scene;
+}
 
 /// The client's access to the merit lottery pools: lists them, reads their rows and sends draws.
 ///
@@ -31,4 +36,8 @@ public:
 
     static void OnGetMeritLotteryStoreCB_(int result);
     static void OnUseMeritLotteryCB_(int size, const int* array);
+    /// The store scene has loaded: sets its window up and opens it.
+    static void OnLoadMeritLotteryStoreCompleteCB(Ref<engine::Scene> scene);
+    /// Loads the store scene and opens its window.
+    static void Open();
 };

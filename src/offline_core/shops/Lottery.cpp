@@ -43,7 +43,9 @@ OFFLINE_DOMAIN(Lottery, Stage::Progress);
 std::vector<int> Lottery::Pools() {
     std::vector<int> ids;
     for (const MeritLotteryData& pool : lotteryTable) {
-        if (IsScheduled(pool.m_ScheduleDataID)) ids.push_back(pool.m_ID);
+        // The recruitment pools are paid with keys and have their own window; the store lists the merit pools.
+        if (pool.m_CostResourceType == ResourceType::WAR_ACHIEVEMENT && IsScheduled(pool.m_ScheduleDataID))
+            ids.push_back(pool.m_ID);
     }
     return ids;
 }
@@ -51,7 +53,9 @@ std::vector<int> Lottery::Pools() {
 Result Lottery::Play(int poolId, int draws, Goods& drawn) {
     const MeritLotteryData* pool = lotteryTable.Find(poolId);
     if (!pool || !IsScheduled(pool->m_ScheduleDataID) || draws < 1) return kInvalid;
-    const bool free = draws == 1 && TakeFreeDraw(poolId);
+    // The merit store's pools share the silver recruitment's free draw, which their free panel counts.
+    const int freeFrom = pool->m_CostResourceType == ResourceType::WAR_ACHIEVEMENT ? kSilver.pool : poolId;
+    const bool free = draws == 1 && TakeFreeDraw(freeFrom);
     if (!free && !The<Wallet>().Charge({{pool->m_CostResourceType, pool->m_Cost * draws}})) return kNotEnoughResources;
     for (int draw = 0; draw < draws; ++draw) {
         for (const Stack& prize : Draw(pool->m_DropGroupID)) {

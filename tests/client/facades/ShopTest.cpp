@@ -186,7 +186,8 @@ TEST_F(Shops, TokenGoodsAreRationedUntilTheirReset) {
 }
 
 TEST_F(Shops, TheLotteryGivesAFreeDrawAndThenTakesKeys) {
-    EXPECT_THAT(SysPluginStore::GetMeritLotteryStoreGoodsList(3), ElementsAre(1, 2, 0));
+    // The store lists the merit pools; the key pools are drawn from the recruitment window by their ids.
+    EXPECT_THAT(SysPluginStore::GetMeritLotteryStoreGoodsList(3), ElementsAre(3, 4, 0));
     EXPECT_EQ(DrawLots(2, 1), 2);
     EXPECT_EQ(DrawLots(2, 1), 0);
     Offline("Give", ResourceType::GOLD_HERO_KEY, 40);

@@ -12,6 +12,7 @@
 #include "client/core_bridge/facades/fleet/SysPluginCaptain.h"
 #include "client/core_bridge/facades/home/SysPluginResource.h"
 #include "client/home/MyHome.h"
+#include "client/shop/MeritLotteryStoreManager.h"
 #include "client/startup/flow/FlowMgr.h"
 #include "client/startup/flow/TimeoutManager.h"
 #include "client/ui/foundation/pages/UI_TitleController.h"
@@ -54,6 +55,8 @@ void UI_SV_CrestLottery::SetUp() {
     ShowAt(page, "ResourceBar/List/Resource/ResourceGoldKey/Btn/Btn_Plus", false);
     if (const Ref<Node> plus = page->Find("ResourceBar/List/Resource/Resource1005/Btn/Btn_Plus"))
         ui::Listen(plus).click = {this, &UI_SV_CrestLottery::ClickAddCredit};
+    if (const Ref<Node> merit = page->Find("MeritStoreButton"))
+        ui::Listen(merit).click = {this, [] { MeritLotteryStoreManager::Open(); }};
     SetResource();
     _UIMode._Mode = UI_Mode::MODE_NORMAL;
     _Cpn = page->Find<UI_TitleController>("Top04");

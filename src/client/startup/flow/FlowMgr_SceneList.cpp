@@ -99,6 +99,7 @@ std::vector<FlowMgr::SceneNameHolder> FlowMgr::MakeSceneList() {
         {Scene::LotteryAnim, "UI/Scenes/LotteryAnim/LotteryAnim", Page, kHidesHud},
         {Scene::HeroClub, "Resources/HeroClub/HeroClub", Page, kHidesHud},
         {Scene::LotteryPanelAnim, "UI/Scenes/MeritLotteryStore/SV_CrestLotteryAnim", Page, kHidesHud},
+        {Scene::MeritLotteryStore, "UI/Scenes/MeritLotteryStore/MeritLotteryStore", Page, kHidesHud},
         {Scene::LevelUpAnim, "UI/Scenes/LevelUpAnim/LevelUpAnim", Page, kHidesHud},
         {Scene::LordInfo, "UI/Scenes/LordInfo/LordInfo_New", Page, kHidesHud},
         {Scene::FormatInfo, "UI/Scenes/FormatInfo/FormatInfo", Page, kHidesHud},

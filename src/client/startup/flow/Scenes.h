@@ -107,6 +107,7 @@ struct Scene {
         Mall = 1098,
         CommandCenter = 1099,
         Commerce = 1100,
+        MeritLotteryStore = 1101,
         GuildMainMgr = 1910,
         GuildOthers = 1911,
         GuildRecruit = 1912,
