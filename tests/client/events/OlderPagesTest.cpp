@@ -143,9 +143,16 @@ TEST_F(OlderPages, TheRankingTabShowsAPageAndThenTheCachedRowsAndThenAsksForTheN
     EXPECT_FALSE(content->rankInfo_->IsActiveInHierarchy()) << "the page opens on its rewards";
     EXPECT_FALSE(content->rankInfo_->hadSetScrollView);
 
+    const Ref<Node> toRewards = page->activityItemBase->Find("Buttons/RewardButton");
+    const Ref<Node> toRanking = page->activityItemBase->Find("Buttons/RankButton");
+    ASSERT_TRUE(toRewards && toRanking);
+    EXPECT_TRUE(toRanking->IsActive()) << "the top row offers the other view";
+    EXPECT_FALSE(toRewards->IsActive());
     content->SwitchIntegralContent(ActivityIntegralContent::RANK);
     const Ref<UI_Activity_Content_INTEGRAL_Rank> tab = content->rankInfo_;
     ASSERT_TRUE(tab->hadSetScrollView);
+    EXPECT_TRUE(toRewards->IsActive());
+    EXPECT_FALSE(toRanking->IsActive());
     const Ref<UI_SV_Activity_RankingContent> list = tab->List();
     ASSERT_TRUE(list && list->List());
     driver.WaitFor("the first page", [&] { return list->List()->GetDataListDataCount() > 0; });

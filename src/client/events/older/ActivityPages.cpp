@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <tuple>
 
 #include "client/core_bridge/SysPluginPlayer.h"
 #include "client/core_bridge/facades/economy/SysPluginActivity.h"
@@ -44,7 +45,8 @@ REGISTER_COMPONENT(UI_Activity_DetailPage);
 namespace {
 
 constexpr TextId kTitle{211000009}, kAnnounce{211000016}, kRunning{100000014}, kEnded{211000017}, kReceive{100006030},
-    kClaim{100004005}, kTaken{100004006}, kAllTaken{100006035}, kGo{100004003}, kBonus{997000005};
+    kClaim{100004005}, kTaken{100004006}, kAllTaken{100006035}, kGo{100004003}, kBonus{997000005},
+    kRewardView{211010005}, kRankView{997000004};
 constexpr int kClickSound = 1003;
 constexpr float kFadeStep = 0.1f, kFadeAlpha = 0.01f;
 
@@ -116,6 +118,19 @@ void ActivityItemBase::InitObj(const ActivityData& data) {
         recieveButtonSLB_->ShowText(Format::GetTextData(kReceive));
     }
     discountObj_ = Find("Discount");
+    for (auto [path, button, content] :
+         {std::tuple{"Buttons/RewardButton", &rewardButtonObj_, ActivityIntegralContent::REWARD},
+          std::tuple{"Buttons/RankButton", &rankButtonObj_, ActivityIntegralContent::RANK}}) {
+        *button = Find(path);
+        const Ref<UniversalButton> press = *button ? (*button)->Find<UniversalButton>("UniversalButton") : nullptr;
+        if (!press) continue;
+        press->SetUp(ButtonEnum::BLUE, {this, [content] {
+                                            if (UI_Activity_Content_INTEGRAL::Instance)
+                                                UI_Activity_Content_INTEGRAL::Instance->SwitchIntegralContent(content);
+                                        }});
+        press->ShowText(Format::GetTextData(content == ActivityIntegralContent::RANK ? kRankView : kRewardView));
+        ShowIfPresent(*button, false);
+    }
     goButtonObj_ = Find("Buttons/GoButton");
     if (const Ref<UniversalButton> go = Find<UniversalButton>("Buttons/GoButton/UniversalButton")) {
         go->SetUp(ButtonEnum::BLUE, {this, &ActivityItemBase::OnClickGoBtn_});
@@ -123,6 +138,12 @@ void ActivityItemBase::InitObj(const ActivityData& data) {
     }
     ShowIfPresent(goButtonObj_, false);
     ui::Listen(GetNode()).click = {this, [this](Ref<Node>) { OnClickItemBtn_(); }};
+}
+
+void ActivityItemBase::SetButtonIntegralInDetailScene(ActivityIntegralContent content) {
+    const bool announced = timeCtrl && timeCtrl->stateType == EventTimeStateType::ANNOUNCE;
+    ShowIfPresent(rankButtonObj_, content == ActivityIntegralContent::REWARD && !announced);
+    ShowIfPresent(rewardButtonObj_, content == ActivityIntegralContent::RANK);
 }
 
 void ActivityItemBase::OnClickGoBtn_() {
@@ -447,6 +468,8 @@ void UI_Activity_Content_INTEGRAL::SwitchIntegralContent(ActivityIntegralContent
 
 void UI_Activity_Content_INTEGRAL::ShowContent_(ActivityIntegralContent content) {
     const bool rank = content == ActivityIntegralContent::RANK;
+    if (UI_Activity_DetailPage::Instance && UI_Activity_DetailPage::Instance->activityItemBase)
+        UI_Activity_DetailPage::Instance->activityItemBase->SetButtonIntegralInDetailScene(content);
     ShowIfPresent(Find("RewardInfo"), !rank);
     if (!rankInfo_) return;
     rankInfo_->GetNode()->SetActive(rank);

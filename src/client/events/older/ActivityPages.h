@@ -20,6 +20,7 @@ class ProgressBar;
 class Table;
 }  // namespace ui
 
+enum class ActivityIntegralContent { NULL_ = 0, REWARD = 1, RANK = 2, MAX = 3 };
 enum class ActivityItemShowTo { MAIN_SCENE = 0, DETAIL_SCENE = 1 };
 enum class ActivityTimeLabelStyle { NULL_ = 0, STYLE1 = 1, STYLE2 = 2, STYLE3 = 3 };
 
@@ -34,6 +35,8 @@ public:
     void SetNew(bool shown);
     /// The bonus badge: a rate below 1 hides it, else it shows the rate times 100 in per cent.
     void SetDiscount(int rate);
+    /// A score event's page: the top row offers the other view of the page (the ranking from the rewards, and back).
+    void SetButtonIntegralInDetailScene(ActivityIntegralContent content);
     void SetRedPoint(int count);
     /// A row of the main page shows its receive button while rewards wait.
     void SetButtonInMainScene(bool ready);
@@ -68,7 +71,8 @@ private:
 
     Ref<ui::Label> titleLabel_, timeLabel_, timeHintLabel_, progressLabel_, redPointLabel_, tagLabel_;
     Ref<ui::ProgressBar> progressbar_;
-    Ref<Node> newObj_, redPointObj_, progressObj_, recieveButtonObj_, goButtonObj_, discountObj_;
+    Ref<Node> newObj_, redPointObj_, progressObj_, recieveButtonObj_, goButtonObj_, discountObj_, rewardButtonObj_,
+        rankButtonObj_;
     Ref<UniversalButton> recieveButtonSLB_;
     float refreshTimeCount_ = 0;
     bool m_Found = false;
@@ -122,8 +126,6 @@ private:
     Maybe<ActivityData> m_Data;
     std::vector<Ref<UI_Activity_RewardRow>> m_Rows;
 };
-
-enum class ActivityIntegralContent { NULL_ = 0, REWARD = 1, RANK = 2, MAX = 3 };
 
 /// A score event's page: its reward list, and its ranking tab, built the first time it is shown.
 class UI_Activity_Content_INTEGRAL : public UI_Activity_Content_Rewards {
