@@ -5,6 +5,7 @@
 #include "client/core_bridge/facades/guild/SysPluginGuild.h"
 #include "client/core_bridge/facades/player/SysPluginLord.h"
 #include "client/events/ranking/UI_Rank_RankItem1.h"
+#include "client/guild/emblem/GuildIcon.h"
 #include "client/hud/MainUIMgr.h"
 #include "client/lord/LordInfoNewMgr.h"
 #include "client/startup/flow/FlowMgr.h"
@@ -324,6 +325,7 @@ void RankInfo_MainItem::SetTopRankingData(RankSortType sortType, int targetType,
         SetTopEmptyRankUI_(targetType);
         return;
     }
+    if (targetType == GUILD) SetGuildLogo(data->LordIDorGuildIcon);
     if (targetType == PERSONAL) SetLordIcon(*data);
     if (typeIcon_ && sortType == RankSortType::DESTROY_TROOP_COUNT) typeIcon_->SetSprite("Icon_FactoryShip_Attack");
     if (typeIcon_ && sortType == RankSortType::MIGHT) typeIcon_->SetSprite("Icon_FactoryShip_Power");
@@ -350,6 +352,19 @@ void RankInfo_MainItem::SetLordIcon(const RankingData& data) {
     iconLordRoot_->SetActive(true);
     if (!lordHead_) lordHead_ = IconLordCreater::Create(data.id, iconLordRoot_);
     lordHead_->SetImgHead(static_cast<int64_t>(data.id), static_cast<int>(data.LordIDorGuildIcon), false);
+}
+
+// The emblem's four parts, least significant byte first.
+void RankInfo_MainItem::SetGuildLogo(uint32_t icon) {
+    if (!guildIconRoot_) return;
+    guildIconRoot_->SetActive(true);
+    const Ref<GuildIcon> emblem = guildIconRoot_->FindInChildren<GuildIcon>(true);
+    if (!emblem) return;
+    emblem->SetUp();
+    emblem->SetGuildIconInfo(std::array<uint16_t, 4>{
+        static_cast<uint16_t>(icon & 0xFF), static_cast<uint16_t>((icon >> 8) & 0xFF),
+        static_cast<uint16_t>((icon >> 16) & 0xFF), static_cast<uint16_t>((icon >> 24) & 0xFF)});
+    emblem->GetNode()->SetActive(true);
 }
 
 void RankInfo_MainItem::OnClickItemBtn_() {

@@ -57,6 +57,7 @@ private:
     void SetTopRankingData(RankSortType sortType, int targetType, const Maybe<RankingData>& data);
     void SetTopEmptyRankUI_(int targetType);
     void SetLordIcon(const RankingData& data);
+    void SetGuildLogo(uint32_t icon);
     void OnClickItemBtn_();
 
     RankInfoMainItemData currRankType_;
