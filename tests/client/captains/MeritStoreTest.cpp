@@ -5,6 +5,7 @@
 #include "client/core_bridge/facades/home/SysPluginResource.h"
 #include "client/startup/flow/FlowMgr.h"
 #include "client/startup/flow/Scenes.h"
+#include "client/ui/foundation/rewards/UI_GetReward.h"
 #include "client/ui_foundation/WindowTest.h"
 #include "core_api/enums/ResourceType.h"
 #include "platform/scene/Scene.h"
@@ -64,6 +65,11 @@ TEST_F(MeritStore, ShowsAPoolBrowsesAroundAndDrawsForMerit) {
     driver.ExpectText("LotteryArea > MultiLotteryButton/SingleLineButton/IconMode/Number", "900");
     driver.Tap("Page > NextStoreButton");
     EXPECT_EQ(store->CurrentIndex(), 0);
+
+    driver.Tap("MeritPoolInfo > DetailButton");
+    driver.WaitFor("the pool's drops", [] { return Host().ui_GetReward->GetNode()->IsActive(); });
+    driver.ExpectText("GetReward > Content/LabelTitle", "Possible rewards");
+    Host().ui_GetReward->OnClose();
 
     driver.Tap("LotteryArea > MultiLotteryButton/SingleLineButton");
     driver.WaitFor("the reveal", [] { return static_cast<bool>(engine::Scene::Find("LotteryAnim")); });
