@@ -58,12 +58,21 @@ TEST_F(ForceList, TheBarsGrowToTheirFavourInHalfASecondAndTheMarksShowTheLevelsR
     const int targets[] = {22, 74, 170, 267, 332};
     for (int i = 0; i < 5; ++i) EXPECT_EQ(window->TargetHeight(i), targets[i]) << i;
     EXPECT_LT(window->ShownHeight(4), 332);
+    // Shown again before the bars are up, they grow from nothing once more.
+    driver.Play("wait 0.3");
+    const int halfway = window->ShownHeight(4);
+    EXPECT_GT(halfway, 0);
+    window->ShowPage(-1);
+    driver.Play("wait 0.05");
+    EXPECT_LT(window->ShownHeight(4), halfway);
     driver.Play("wait 0.6");
     for (int i = 0; i < 5; ++i) EXPECT_EQ(window->ShownHeight(i), targets[i]) << i;
     EXPECT_EQ(window->Child<ui::Sprite>("Force_0/Chart_Point/Point_0")->SpriteName(), "chart_point");
     EXPECT_EQ(window->Child<ui::Sprite>("Force_1/Chart_Point/Point_0")->SpriteName(), "chart_camp_02");
     EXPECT_EQ(window->Child<ui::Sprite>("Force_1/Chart_Point/Point_1")->SpriteName(), "chart_point");
     EXPECT_EQ(window->Child<ui::Sprite>("Force_4/Chart_Point/Point_4")->SpriteName(), "chart_camp_05");
+    // Without a race under way there is no bar to its target.
+    EXPECT_FALSE(window->Child("Botton")->IsActive());
     // A first visit stores every step and shows no notice.
     EXPECT_FALSE(window->Child("PopNotify")->IsActive());
     const int steps[] = {0, 1, 2, 4, 5};
