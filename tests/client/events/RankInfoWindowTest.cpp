@@ -4,6 +4,7 @@
 #include "client/startup/flow/FlowMgr.h"
 #include "client/ui/widgets/lists/InfiniteScrollView.h"
 #include "client/ui_foundation/WindowTest.h"
+#include "platform/ui/Label.h"
 #include "support/OfflineCore.h"
 
 namespace {
@@ -89,6 +90,22 @@ TEST_F(RankInfoWindow, TheGuildsTabReloadsTheCardsForGuilds) {
         return cards.size() == 2 && cards[0]->Data().targetType == GUILD;
     });
     EXPECT_EQ(page->MainArea()->Cards()[1]->Data().targetType, GUILD);
+}
+
+// Without a guild the own row of a guild ranking is a placeholder: the name "-" and no place.
+TEST_F(RankInfoWindow, AGuildlessPlayersOwnGuildRowIsAPlaceholder) {
+    Offline("Guildless");
+    const Ref<UI_RankInfo_MainPage> page = Open();
+    page->OnClickTopTab(GUILD);
+    driver.WaitFor("the guild cards", [&] {
+        const auto& cards = page->MainArea()->Cards();
+        return cards.size() == 2 && cards[0]->Data().targetType == GUILD;
+    });
+    RankInfoCtrl::Instance->SwitchRankInfoRankArea(RankSortType::MIGHT, GUILD);
+    const Ref<UI_Rank_RankItem1> mine = page->RankArea()->MyRow();
+    ASSERT_TRUE(mine);
+    EXPECT_EQ(mine->Find<ui::Label>("TitleLabel")->PlainText(), "-");
+    EXPECT_EQ(mine->Find<ui::Label>("RankingDefine/RankingNum")->PlainText(), "--");
 }
 
 }  // namespace
