@@ -141,6 +141,22 @@ Result Adventures::Abort(int questId) {
     return kSuccess;
 }
 
+void Adventures::Resume() {
+    // Favour is never spent, so a force holds at least what its claimed stages gave.
+    int claimed[kFavourLevels + 1] = {};
+    for (const PveStageData& row : stageTable) {
+        if (row.m_Affiliation >= 1 && row.m_Affiliation <= kFavourLevels && row.m_Favorability > 0 &&
+            The<Quests>().IsClaimed(row.m_QuestID)) {
+            claimed[row.m_Affiliation] += row.m_Favorability;
+        }
+    }
+    for (int force = 1; force <= kFavourLevels; ++force) {
+        if (const int owed = claimed[force] - Favour(force); owed > 0) {
+            The<Wallet>().Grant({{kFirstFavourResource + force - 1, owed}});
+        }
+    }
+}
+
 void Adventures::Connect() {
     for (int queue : {SequenceType::PVE, SequenceType::PVE_RACE}) {
         const auto callOff = [](const Job& job) {

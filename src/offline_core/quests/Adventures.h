@@ -47,6 +47,8 @@ public:
     Result Abort(int questId);
 
     void Connect() override;
+    /// A save from before favour was held as resources counted it from the stages claimed: it is given back.
+    void Resume() override;
 
 private:
     Result Fight(const PveStageData& stage);

@@ -117,6 +117,13 @@ TEST_F(Progress, StagesAreWonInOrder) {
     // The stage's favour goes to the force of its zone, and the force's level counts it.
     EXPECT_EQ(Hub().Resource->GetResourceValue(109), 150);
     EXPECT_EQ(Hub().Resource->GetResourceValue(110), 0);
+
+    // A save from before favour was held counted it from the claimed stages alone: the next start gives it back.
+    Offline("SetAmount", 109, 0);
+    Restart();
+    EXPECT_EQ(Hub().Resource->GetResourceValue(109), 150);
+    Restart();
+    EXPECT_EQ(Hub().Resource->GetResourceValue(109), 150) << "given back once";
 }
 
 TEST_F(Progress, FavourIsAStepAndAFraction) {
