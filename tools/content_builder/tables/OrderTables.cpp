@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <map>
 
 #include "content_builder/Steps.h"
@@ -40,6 +41,14 @@ std::string JsonProduct(std::string_view table) {
     return fmt::format("files/TestData/json/{}.json", table);
 }
 
+/// The map editor reads the tables that maps are made of from the built-in resources, so it edits the game's data.
+constexpr std::string_view kMapEditorTables[] = {"MapSetting", "NewGroundSet", "NewObjectArray", "CoordinateGroup",
+                                                 "ObjectData"};
+
+bool IsMapEditorTable(std::string_view table) {
+    return std::ranges::find(kMapEditorTables, table) != std::end(kMapEditorTables);
+}
+
 }  // namespace
 
 void OrderTables(const Sources& sources, Workshop& workshop) {
@@ -58,7 +67,12 @@ void OrderTables(const Sources& sources, Workshop& workshop) {
     }
     for (const Source& source : sources.Find("tables", "designer.txt")) {
         for (const DesignerTable& table : DesignerTable::ParseAll(source.Read(), source.file.string())) {
-            workshop.Put(JsonProduct(table.Name()), {source.file.string()}, table.ToJson(tables[table.Name()]));
+            const std::string json = table.ToJson(tables[table.Name()]);
+            workshop.Put(JsonProduct(table.Name()), {source.file.string()}, json);
+            if (IsMapEditorTable(table.Name())) {
+                workshop.Put(fmt::format("assets/SV_MapEditor/Data/JsonData/Input/{}.json", table.Name()),
+                             {source.file.string()}, json);
+            }
         }
     }
 }

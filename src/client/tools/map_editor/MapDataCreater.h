@@ -1,11 +1,25 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "client/content/tables/rows/MapRows.h"
+#include "client/tools/map_editor/MapDataRecords.h"
+#include "platform/base/Delegate.h"
+#include "platform/base/Maybe.h"
+#include "platform/base/OrderedMap.h"
+#include "platform/scene/Component.h"
 
 namespace SV_MapEditor {
 
-/// The map editor's store of maps, groups and coordinate groups, and of the files that it writes from them.
-class MapDataCreater {
+/// The map editor's store of saved maps, their groups and the coordinate groups, and the writer of the scenery files
+/// that the galaxy map reads.
+///
+/// Saving files copies; a map handed out by `GetMapData` works on the filed groups' tables until the next save
+/// replaces them. The store keeps what was saved while the editor runs: it reads no files of its own back.
+class MapDataCreater : public engine::Component {
 public:
     /// The kind of a stored asset, which picks its output path.
     enum class MapDataType : int32_t {
@@ -17,22 +31,69 @@ public:
         MAP_ART_OBJECT_GROUP_RES
     };
 
+    void SetUp();
+    void LoadTable();
+    /// Repairs the corners of the filed ground sets, then calls `onFinished` when there is one.
+    Task ILoadTable(Action<> onFinished);
+
+    /// The filed map with the filed groups' tables as its working tables; empty ones for groups never filed.
+    Maybe<MapData> GetMapData(int mapID);
+    static MapGroundSetGroup CreateGroundSetGroup(int groupID, const Shared<MapGroundSetGroup::Table>& table);
+    static MapObjectArrayGroup CreateObjectArrayGroup(int groupID, const Shared<MapObjectArrayGroup::Table>& table);
+    static MapArtObjectGroup CreateArtObjectGroup(int groupID, const Shared<MapArtObjectGroup::Table>& table);
+
+    /// A row by its id, from the first filed group that has it.
+    Maybe<Designer_NewGroundSetData> GetNewGroundSetData(int dataID);
+    Maybe<Designer_NewObjectArrayData> GetNewObjectArrayData(int dataID);
+    Maybe<Designer_CoordinateGroupData> GetCoordinateGroupData(int dataID) const;
+    bool CheckCoordGroupTableExist() const { return !m_MapCoordGroupTable.empty(); }
+    /// For the group kinds, `dataID` is the id of a row inside some group.
+    bool CheckIsExistFromTable(MapDataType type, int dataID);
+    std::vector<Designer_CoordinateGroupData> GetCoordinateGroupDataTable() const;
+    /// The groups that hold the point, borders included, in table order.
+    std::vector<Designer_CoordinateGroupData> GetCoordinateGroupDataList(Vec2 targetCoord) const;
+    /// Of those, the one with the shortest diagonal; the earlier of equals.
+    Maybe<Designer_CoordinateGroupData> GetMinCoordRangeCoordinateGroupData(Vec2 targetCoord) const;
+    std::vector<MapArtObjectGroup> GetMapArtObjectGroupTable() const;
+
+    /// Files the map, its two groups and its scenery, which is filed under the map id.
+    void SaveMapData(const MapData& mapData);
+    void SaveGroundSetGroup(const MapGroundSetGroup& gsGroup);
+    void SaveObjectArrayGroup(const MapObjectArrayGroup& objArrayGroup);
+    void SaveArtObjectGroup(const MapArtObjectGroup& artObjGroup);
+    /// Files the group and writes the scenery file that the galaxy map reads. The galaxy asks by the ground group of
+    /// the map in view, so the file takes the ground group of the map the group is filed under (the map id when that
+    /// map has none). Gives the written file's path; empty when writing failed.
+    std::string SaveArtObjectGroupToResources(const MapArtObjectGroup& artObjGroup);
+    void SaveCoordGroupTable() {}
+    void ChangeCoordGroupTable(const std::vector<Designer_CoordinateGroupData>& changeArray);
+    /// Stops at the first id that is not held.
+    void RemoveCoordGroupTable(const std::vector<int>& dataIdArray);
+
+    /// Relative to the output folder; empty for no kind.
+    static std::string GetOutputAssetDataPath(MapDataType type, int dataID);
+
 private:
     // An output path is a folder, a name that takes the record's id, and an extension; the coordinate groups are one
-    // file. Paths are relative to the project's folder.
+    // file. Paths are relative to the editor's output folder.
     static constexpr const char* OUTPUT_MAP_DATA_NAME = "Map_{0}";
-    static constexpr const char* OUTPUT_MAP_DATA_PATH = "Assets/SV_MapEditor/Data/OutputMapData/MapData/";
+    static constexpr const char* OUTPUT_MAP_DATA_PATH = "SV_MapEditor/Data/OutputMapData/MapData/";
     static constexpr const char* OUTPUT_GROUND_SET_NAME = "GroundSetGroup_{0}";
-    static constexpr const char* OUTPUT_GROUND_SET_PATH = "Assets/SV_MapEditor/Data/OutputMapData/MapGroundSetGroup/";
+    static constexpr const char* OUTPUT_GROUND_SET_PATH = "SV_MapEditor/Data/OutputMapData/MapGroundSetGroup/";
     static constexpr const char* OUTPUT_OBJ_ARRAY_NAME = "ObjectArrayGroup_{0}";
-    static constexpr const char* OUTPUT_OBJ_ARRAY_PATH = "Assets/SV_MapEditor/Data/OutputMapData/MapObjectArrayGroup/";
+    static constexpr const char* OUTPUT_OBJ_ARRAY_PATH = "SV_MapEditor/Data/OutputMapData/MapObjectArrayGroup/";
     static constexpr const char* OUTPUT_COORD_GROUP_TABLE_NAME = "CoordGroupTable";
-    static constexpr const char* OUTPUT_COORD_GROUP_TABLE_PATH = "Assets/SV_MapEditor/Data/OutputMapData/";
+    static constexpr const char* OUTPUT_COORD_GROUP_TABLE_PATH = "SV_MapEditor/Data/OutputMapData/";
     static constexpr const char* OUTPUT_MAP_ART_OBJ_GROUP_NAME = "MapArtObjectGroup_{0}";
-    static constexpr const char* OUTPUT_MAP_ART_OBJ_GROUP_PATH =
-        "Assets/SV_MapEditor/Data/OutputMapData/MapArtObjectGroup/";
-    /// Where the galaxy map finds the art objects of a map, as "MapArtObjectGroup/MapArtObjectGroup_<id>".
-    static constexpr const char* OUTPUT_MAP_ART_OBJ_GROUP_RES_PATH = "Assets/AssetBundles/Resources/MapArtObjectGroup/";
+    static constexpr const char* OUTPUT_MAP_ART_OBJ_GROUP_PATH = "SV_MapEditor/Data/OutputMapData/MapArtObjectGroup/";
+    /// As in the built content, where the galaxy map finds "MapArtObjectGroup/MapArtObjectGroup_<ground group>".
+    static constexpr const char* OUTPUT_MAP_ART_OBJ_GROUP_RES_PATH = "MapArtObjectGroup/";
+
+    std::map<int, MapData> m_MapDataTable;
+    OrderedMap<int, MapGroundSetGroup> m_MapGroundSetGroupTable;
+    OrderedMap<int, MapObjectArrayGroup> m_MapObjectArrayGroupTable;
+    OrderedMap<uint32_t, Designer_CoordinateGroupData> m_MapCoordGroupTable;
+    OrderedMap<int, MapArtObjectGroup> m_MapArtObjectGroupTable;
 };
 
 }  // namespace SV_MapEditor

@@ -1,0 +1,305 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "client/content/tables/rows/MapRows.h"
+#include "client/tools/map_editor/MapDataRecords.h"
+#include "client/tools/map_editor/edit/ReturnEditSystem.h"
+#include "core_api/records/MapRecords.h"
+#include "platform/base/Math.h"
+#include "platform/base/Maybe.h"
+#include "platform/base/Ref.h"
+#include "platform/scene/Component.h"
+
+class GalaxyMain;
+namespace engine {
+class Camera;
+}
+namespace ui {
+class Root;
+}
+
+namespace SV_MapEditor {
+
+class ArtObjectSet;
+class ArtObjectUnit;
+class DrawGroundSet;
+class DrawSelectArtObject;
+class MapDataCreater;
+class MapEditorCreater;
+class MapEditorTableMain;
+class MapEditorTouch;
+class UIControlValueViewer;
+class UIMapArtObjectListWindow;
+class UIMapCoordAnchorGroup;
+class UIMapEditorCoordInfo;
+class UIMapEditorFunctionTool;
+class UIMapEditorMsg;
+class UIMapGroundSetEditWindow;
+
+/// An enumerator's name, or its number when it has none.
+template <class Enum>
+std::string EnumText(Enum value) {
+    for (const auto& [name, named] : EnumNames(value)) {
+        if (named == value) return std::string(name);
+    }
+    return std::to_string(static_cast<int>(value));
+}
+
+enum class MapEditorMode : int32_t { GROUND_SET_EDIT, OBJECT_ARRAY_EDIT, COORD_GROUP_EDIT, MAP_ART_OBJECT_EDIT };
+ENUM_NAMES(MapEditorMode, GROUND_SET_EDIT, OBJECT_ARRAY_EDIT, COORD_GROUP_EDIT, MAP_ART_OBJECT_EDIT);
+enum class MapEditorViewMode : int32_t { NORAML_VIEW, COLOR_PART_VIEW, COLOR_ALL_VIEW };
+enum class ObjectEditMode : int32_t { EDIT, CREATE };
+enum class ArtObjectSetMode : int32_t { CREATE, POSITION, ROTATION, SCALE, RANGE_CREATE };
+
+/// The designers' map editor: a scene of its own over the galaxy map, which lays out a map's ground sets, object
+/// arrays, coordinate groups and scenery. Every other part of the editor reaches it through `Instance`.
+///
+/// Map coordinates are floats in cells of the open map; cell (x, y) of a map with global point (gx, gy) lies at world
+/// (-(gx + x) w, 0, -(gy + y) h), with the galaxy's cell size w x h. The editor reads the galaxy scene only for its
+/// camera, ground and touch controller, and leaves the galaxy's zoom table as it found it.
+///
+/// Selections and undo steps hold ids: an id that the open map no longer has is passed over.
+class MapEditorMain : public engine::Component {
+public:
+    /// Empty until the editor has started.
+    static Ref<MapEditorMain> Instance() { return _Instance; }
+
+    // Start-up and the frame (MapEditorMain.cpp).
+
+    void LoadMain();
+    bool IsLoaded() const { return m_IsLoaded; }
+    const Maybe<MapData>& CurrMapData() const { return m_CurrMapData; }
+    MapEditorMode EditMode() const { return m_EditMode; }
+    MapEditorViewMode ViewMode() const { return m_ViewMode; }
+    ObjectEditMode ObjEditMode() const { return m_ObjEditMode; }
+    ArtObjectSetMode ArtMode() const { return m_ArtObjSetMode; }
+    int LoadMapID() const { return m_LoadMapID; }
+    Ref<MapEditorCreater> GetMapCreater() const { return m_MapCreater; }
+    Ref<MapEditorTouch> GetTouch() const { return m_MapEditorTouch; }
+    const ReturnEditSystem& History() const { return m_ReturnEditSystem; }
+    /// The ids of the selected scenery, in the order of selection.
+    const std::vector<int>& SelectedArtObjectIds() const { return m_CurrEditArtObjDataList; }
+
+    // Modes and keys (MapEditorMain_Modes.cpp).
+
+    void ChangeEditMode(MapEditorMode mode);
+    void ChangeObjectEditMode(ObjectEditMode mode, bool showMsg);
+    void ChangeViewMode(MapEditorViewMode mode, bool showMsg);
+    void ChangeArtEditMode(ArtObjectSetMode mode, bool showMsg);
+    void RefreshZoom(int zoomLevel, bool isForce);
+    /// Points the galaxy camera at a cell of the open map.
+    void ChangeView(Point coord);
+    /// The world corners of the cell rectangle that two world points span: the lower one first.
+    std::array<Vec3, 2> PosToDrawRangePos(Vec3 startPos, Vec3 endPos) const;
+    void CopySelectArtObjectList();
+    void PasteSelectArtObjectList();
+    void DestorySelectArtObjectList();
+
+    // Pointer input (MapEditorMain_Modes.cpp).
+
+    void RefreshTouchEvent();
+    void EnableAllTouch(bool enable);
+    void EnableGalaxyTouch(bool enable);
+
+    // Map commands (MapEditorMain_Commands.cpp).
+
+    void ShowLoadingWindow(bool enable);
+    void OnCreateMap();
+    void ShowEditMapSettingWindow(const Designer_MapSettingData& setting, std::string_view title, bool isCreateData);
+    void OnLoadMap(int mapID);
+    void OnChangeLoadMapID(int mapID) { m_LoadMapID = mapID; }
+    void OnCreateMapFinished(Point coord);
+    void OnSaveMap();
+    void OnOutputAllMapJson();
+    void OnInputAllMapJson();
+    void OnOutputAllMapArtObject();
+
+    // Coordinates and messages (MapEditorMain_Coords.cpp).
+
+    /// The lower corner and the upper corner of a rectangle given by any two opposite corners.
+    static std::array<Point, 2> GetFixedAreaCrood(float pointX1, float pointY1, float pointX2, float pointY2);
+    /// Rewrites a rectangle row whose first corner is not its lower one; true when it changed.
+    template <class Row>
+    static bool FixCorners(Row& row);
+    /// On the editor's message line; -1 for the line's own duration. Nothing before the line is set up.
+    static void ShowMsg(std::string_view text, float time = -1);
+
+    Vec2 PosToCoord(const Designer_MapSettingData& data, Vec3 pos) const;
+    Vec3 CoordToPos(const Designer_MapSettingData& data, float x, float y) const;
+    Vec3 CoordToPos(const Designer_MapSettingData& data, Vec2 coord) const {
+        return CoordToPos(data, coord.x, coord.y);
+    }
+
+    Ref<MapDataCreater> GetMapDataCreater() const { return m_MapDataCreater; }
+    Ref<MapEditorTableMain> GetTableMain() const { return m_MapTableMain; }
+    /// The map data store first, then the editor tables.
+    Maybe<Designer_CoordinateGroupData> GetCoordinateGroupData(uint32_t ID) const;
+    Maybe<Designer_ObjectData> GetObjectData(uint32_t ID) const;
+
+    // Rectangles (MapEditorMain_Rects.cpp).
+
+    void CreateGroundSetData(const Designer_NewGroundSetData& row);
+    void RemoveGroundSetData(int id);
+    void CreateObjectArrayData(const Designer_NewObjectArrayData& row);
+    void RemoveObjectArrayData(int id);
+    void CreateCoordinateGroupData(int ID, int groupID, Vec2 startCoord, Vec2 endCoord);
+    void RemoveCoordinateGroupData(int id);
+    bool CheckGroundSetDataExist(int id) const;
+    bool CheckObjectArrayDataExist(int id) const;
+    void ClearDrawDragGroundSet();
+    void DrawDragGroundSet(Vec2 startCoord, Vec2 endCoord);
+    void DrawDragGroundSetWorld(Vec3 startPos, Vec3 endPos);
+    void EditCreateGroundSet();
+    void EditGroundSet(const std::vector<int>& ids);
+    void EditGroundSetAt(Vec3 clickPos);
+    void ShowEditNewGroundSetWindow(const Designer_NewGroundSetData& row, std::string_view title, bool isCreateData);
+    void ShowEditNewObjectArrayWindow(const Designer_NewObjectArrayData& row, std::string_view title,
+                                      bool isCreateData);
+    void FindDataID(int inputValue);
+    Point CurrDrawStartCoord() const { return m_CurrDrawStartCoord; }
+    Point CurrDrawEndCoord() const { return m_CurrDrawEndCoord; }
+
+    // Scenery (MapEditorMain_Art.cpp).
+
+    void CreateArtObject(const MapArtObjectData& record);
+    void RemoveArtObjectData(int id);
+    void RemoveArtObject(const MapArtObjectData& record);
+    /// A new record with an id that the open map does not hold.
+    MapArtObjectData CreateClassArtObjectData(Vec3 position, float angle, float scale, const std::string& path);
+    Ref<ArtObjectUnit> GetPosArtObjectUnit(Vec3 position) const;
+    void AddSelectArtObjectList(int id);
+    void RemoveSelectArtObjectList(int id);
+    void ClearSelectArtObjectList();
+    /// Offers the scenery templates; `onChosen` gets the chosen path.
+    void ShowArtObjectListWindow(Action<std::string> onChosen);
+    /// The template chosen for new scenery, or empty.
+    const std::string& PendingTemplate() const { return m_PendingTemplatePath; }
+
+private:
+    static inline Ref<MapEditorMain> _Instance;
+
+    void OnStarted() override;
+    void OnFrame() override;
+    void OnDestroyed() override;
+    Task ILoadMain();
+    Task ILoadGalaxyBackgroundScene(Action<> onFinished);
+    Task ISetUpEditorSystem(Action<> onFinished);
+    void SetDone() { m_StageDone = true; }
+    void LoadFinished();
+    void BindToolButtons();
+    void UpdateMapGridPos(Ref<Node> mapGridObj, const Designer_MapSettingData& mapSettingData);
+    void UpdateFastKeyCode();
+    void NextViewMode();
+    void OnTablesInput();
+
+    // Pointer handlers.
+    void OnDrawGroundSetStart(Vec3 pos);
+    void OnDrawGroundSet(Vec3 start, Vec3 pos);
+    void OnDrawGroundSetEnd(Vec3 pos);
+    void OnMoveGroundSetStart(Vec3 pos);
+    void OnMoveGroundSet(Vec3 start, Vec3 pos);
+    void OnMoveGroundSetEnd(Vec3 pos);
+    void OnSelectGroundSet(Vec3 pos);
+    void OnEditGroundSet(Vec3 pos);
+    void OnClickCreateArtObject(Vec3 pos);
+    void OnCreateSingleArtObject(Vec3 pos);
+    void OnCreateSingleArtObjectDone(Vec3 pos);
+    void OnSelectArtObjectList(Vec3 pos);
+    void OnSelectArtObjectListEnd(Vec3 pos);
+    void OnEditArtObjectSetStart(Vec3 pos);
+    void OnEditArtObjectSet(Vec3 start, Vec3 pos);
+    void OnEditArtObjectSetEnd(Vec3 pos);
+    void OnRangeSelectArtObjectListStart(Vec3 pos);
+    void OnRangeSelectArtObjectList(Vec3 start, Vec3 pos);
+    void OnRangeSelectArtObjectListEnd(Vec3 pos);
+
+    // Undo handlers.
+    void OnReturnEditCreateGroundSet(std::vector<Designer_NewGroundSetData> rows);
+    void OnReturnEditDeleteGroundSet(std::vector<Designer_NewGroundSetData> rows);
+    void OnReturnEditCreateObjectArray(std::vector<Designer_NewObjectArrayData> rows);
+    void OnReturnEditDeleteObjectArray(std::vector<Designer_NewObjectArrayData> rows);
+    void OnReturnEditCreateArtObject(std::vector<MapArtObjectData> rows);
+    void OnReturnEditDeleteArtObject(std::vector<MapArtObjectData> rows);
+
+    std::vector<MapArtObjectData> SelectedRecords() const;
+    Maybe<MapArtObjectData> ArtRecord(int id) const;
+    bool HasMap() const { return static_cast<bool>(m_CurrMapData); }
+    const Designer_MapSettingData& Setting() const { return m_CurrMapData->MapSetting; }
+    std::vector<std::string> ArtTemplatePaths() const;
+
+    Ref<ui::Root> m_Root;
+    Ref<MapEditorTableMain> m_MapTableMain;
+    Ref<MapEditorCreater> m_MapCreater;
+    Ref<MapDataCreater> m_MapDataCreater;
+    Ref<MapEditorTouch> m_MapEditorTouch;
+    Ref<DrawGroundSet> m_DrawGroundSetViewer;
+    Ref<ArtObjectSet> m_ArtObjectSetViewer;
+    Ref<DrawSelectArtObject> m_DrawSelectArtObject;
+    Ref<UIMapEditorFunctionTool> m_UIMapEditorFunctionTool;
+    Ref<UIMapEditorCoordInfo> m_UIMapEditorCoordInfo;
+    Ref<UIMapCoordAnchorGroup> m_UIMapCoordAnchorGroup;
+    Ref<UIControlValueViewer> m_UIControlValueViewer;
+    Ref<UIMapEditorMsg> m_UIMapEditorMsg;
+    Ref<UIMapGroundSetEditWindow> m_UIMapGroundSetEditWindow;
+    Ref<Node> m_UIMapLoadingWindow;
+    Ref<UIMapArtObjectListWindow> m_UIMapArtObjectListWindow;
+    ReturnEditSystem m_ReturnEditSystem;
+    Ref<GalaxyMain> m_SceneGalaxyMain;
+    Ref<Node> m_GalaxyCamera;
+    Ref<engine::Camera> m_GalaxyCameraObj;
+    Ref<Node> m_GalaxyGround;
+    /// The galaxy's zoom table as the editor found it, put back when the editor goes.
+    std::vector<int> m_OrigZoomDistance;
+    bool m_ZoomTableTaken = false;
+    bool m_StageDone = false;
+    bool m_IsLoaded = false;
+
+    MapEditorMode m_EditMode = MapEditorMode::GROUND_SET_EDIT;
+    MapEditorViewMode m_ViewMode = MapEditorViewMode::NORAML_VIEW;
+    ObjectEditMode m_ObjEditMode = ObjectEditMode::EDIT;
+    ArtObjectSetMode m_ArtObjSetMode = ArtObjectSetMode::CREATE;
+    int m_LoadMapID = 1;
+    Maybe<MapData> m_CurrMapData;
+    Point m_CurrViewPoint;
+    Vec3 m_CurrViewPos;
+    Vec3 m_CurrGalaxyCamPos;
+    Vec3 m_PrevGalaxyCamPos;
+    int m_CurrZoomLevel = 1;
+    Point m_CurrDrawStartCoord;
+    Point m_CurrDrawEndCoord;
+    Vec2 m_PrevMoveStartCoord;
+    Vec2 m_PrevMoveEndCoord;
+    Vec2 m_FinalMoveStartCoord;
+    Vec2 m_FinalMoveEndCoord;
+    int m_CurrMoveTargetDataID = 0;
+    bool m_IsMoveTarget = false;
+    std::string m_PendingTemplatePath;
+    int m_LastArtObjectID = 0;
+    std::vector<int> m_CurrEditArtObjDataList;
+    /// The records as they were when the drag began.
+    std::vector<MapArtObjectData> m_EditStartRecords;
+    double m_PrevRangeCreateGameTime = -1;
+    bool m_IsEditArtObj = false;
+    std::vector<MapArtObjectData> m_CopyArtObjDataList;
+    float m_CellWidth = 4;
+    float m_CellHeight = 4;
+};
+
+template <class Row>
+bool MapEditorMain::FixCorners(Row& row) {
+    const auto [low, high] = GetFixedAreaCrood(static_cast<float>(row.PointX1), static_cast<float>(row.PointY1),
+                                               static_cast<float>(row.PointX2), static_cast<float>(row.PointY2));
+    if (low == Point(row.PointX1, row.PointY1) && high == Point(row.PointX2, row.PointY2)) return false;
+    row.PointX1 = low.x;
+    row.PointY1 = low.y;
+    row.PointX2 = high.x;
+    row.PointY2 = high.y;
+    return true;
+}
+
+}  // namespace SV_MapEditor

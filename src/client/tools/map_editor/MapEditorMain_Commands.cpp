@@ -1,0 +1,147 @@
+#include <fmt/format.h>
+
+#include <algorithm>
+
+#include "client/tools/map_editor/MapDataCreater.h"
+#include "client/tools/map_editor/MapEditorMain.h"
+#include "client/tools/map_editor/MapEditorTableMain.h"
+#include "client/tools/map_editor/ui/UIMapEditorFunctionTool.h"
+#include "client/tools/map_editor/ui/UIMapGroundSetEditWindow.h"
+#include "client/tools/map_editor/view/MapEditorCreater.h"
+#include "platform/ui/tweeners/Tweeners.h"
+
+namespace SV_MapEditor {
+
+void MapEditorMain::ShowLoadingWindow(bool enable) {
+    const Ref<ui::TweenAlpha> tween = m_UIMapLoadingWindow->GetComponent<ui::TweenAlpha>();
+    m_UIMapLoadingWindow->SetActive(true);
+    if (!tween) {
+        m_UIMapLoadingWindow->SetActive(enable);
+        return;
+    }
+    tween->onFinished.Clear();
+    const float alpha = tween->Value();
+    tween->from = enable ? std::clamp(alpha, 0.f, 0.99f) : std::clamp(alpha, 0.01f, 1.f);
+    tween->to = enable ? 1.f : 0.f;
+    if (!enable) {
+        tween->onFinished += Action<>::Ownerless([] {
+            if (const Ref<MapEditorMain> editor = Instance()) editor->m_UIMapLoadingWindow->SetActive(false);
+        });
+    }
+    tween->SetEnabled(true);
+    tween->Rewind();
+    tween->PlayForward();
+}
+
+void MapEditorMain::OnCreateMap() {
+    Designer_MapSettingData setting;
+    setting.MapSizeX = 1200;
+    setting.MapSizeY = 1200;
+    setting.GlobalPointX = "0";
+    setting.GlobalPointY = "0";
+    ShowEditMapSettingWindow(setting, "新增大地圖", true);
+}
+
+void MapEditorMain::ShowEditMapSettingWindow(const Designer_MapSettingData& setting, std::string_view title,
+                                             bool isCreateData) {
+    EnableAllTouch(false);
+    m_UIMapGroundSetEditWindow->SetActive(true);
+    m_UIMapGroundSetEditWindow->SetTitle(title);
+    m_UIMapGroundSetEditWindow->ShowMapSettingWindow(
+        setting, isCreateData, Action<Designer_MapSettingData>::Ownerless([](Designer_MapSettingData saved) {
+            const Ref<MapEditorMain> editor = Instance();
+            if (!editor) return;
+            editor->EnableAllTouch(true);
+            MapData map;
+            map.DataID = saved.ID;
+            map.MapSetting = saved;
+            map.GroundSetGroupID = saved.GroundGroup;
+            map.ObjectArrayGroupID = saved.ObjectGroup;
+            map.CurrGroundSetGroupTable = MakeShared<MapGroundSetGroup::Table>();
+            map.CurrObjectArrayGroupTable = MakeShared<MapObjectArrayGroup::Table>();
+            map.CurrArtObjectDataTable = MakeShared<MapArtObjectGroup::Table>();
+            editor->m_MapDataCreater->SaveMapData(map);
+            editor->m_MapTableMain->ChangeMapDataTable(map);
+            editor->OnLoadMap(map.DataID);
+        }),
+        Action<>::Ownerless([] {
+            if (const Ref<MapEditorMain> editor = Instance()) editor->EnableAllTouch(true);
+        }));
+}
+
+void MapEditorMain::OnLoadMap(int mapID) {
+    Maybe<MapData> map = m_MapDataCreater->GetMapData(mapID);
+    if (!map) map = m_MapTableMain->CreateMapDataFromJson(mapID);
+    if (!map) {
+        ShowMsg(fmt::format("Map ID [{}] 找不到指定地圖的資料", mapID));
+        return;
+    }
+    EnableAllTouch(false);
+    ClearDrawDragGroundSet();
+    ClearSelectArtObjectList();
+    m_UIMapEditorFunctionTool->ShowMapDataToolPage(false);
+    ShowLoadingWindow(true);
+    m_MapCreater->CreateMapAysnc(*map);
+    m_CurrMapData = std::move(map);
+}
+
+void MapEditorMain::OnCreateMapFinished(Point coord) {
+    ShowLoadingWindow(false);
+    ChangeView(coord);
+    EnableAllTouch(true);
+    RefreshZoom(m_CurrZoomLevel, true);
+    if (m_ViewMode != MapEditorViewMode::NORAML_VIEW) {
+        m_MapCreater->SetMapViewMode(m_EditMode);
+    } else {
+        m_MapCreater->DisableAllViewMode();
+    }
+    m_UIMapEditorFunctionTool->ShowMapDataToolPage(true);
+    ShowMsg(fmt::format("讀取地圖 Map ( {} ) 完成", m_CurrMapData->DataID));
+}
+
+void MapEditorMain::OnSaveMap() {
+    if (!m_CurrMapData) return;
+    if (!m_MapDataCreater->CheckCoordGroupTableExist()) {
+        if (const auto groups = m_MapTableMain->GetCoordinateGroupDataTable()) {
+            std::vector<Designer_CoordinateGroupData> rows;
+            for (const auto& [id, row] : *groups) rows.push_back(row);
+            m_MapDataCreater->ChangeCoordGroupTable(rows);
+        }
+    }
+    m_MapDataCreater->SaveMapData(*m_CurrMapData);
+}
+
+void MapEditorMain::OnOutputAllMapJson() {
+    if (!m_CurrMapData) return;
+    m_MapTableMain->ChangeMapDataTable(*m_CurrMapData);
+    m_MapTableMain->ChangeCoordGroupTable(m_MapDataCreater->GetCoordinateGroupDataTable());
+    for (const MapEditorTableName table :
+         {MapEditorTableName::MAP_SETTING, MapEditorTableName::NEW_GROUND_SET, MapEditorTableName::NEW_OBJECT_ARRAY,
+          MapEditorTableName::COORDINATE_GROUP}) {
+        m_MapTableMain->Create(table);
+    }
+    ShowMsg("已輸出 Json、XML 至 Output ( SV_MapEditor/Data/ )");
+}
+
+void MapEditorMain::OnInputAllMapJson() {
+    EnableAllTouch(false);
+    ShowLoadingWindow(true);
+    m_MapTableMain->LoadAsync(Action<>{this, &MapEditorMain::OnTablesInput});
+}
+
+void MapEditorMain::OnTablesInput() {
+    EnableAllTouch(true);
+    ShowLoadingWindow(false);
+}
+
+void MapEditorMain::OnOutputAllMapArtObject() {
+    if (!m_CurrMapData) return;
+    m_MapDataCreater->SaveArtObjectGroup(
+        MapDataCreater::CreateArtObjectGroup(m_CurrMapData->DataID, m_CurrMapData->CurrArtObjectDataTable));
+    for (const MapArtObjectGroup& group : m_MapDataCreater->GetMapArtObjectGroupTable()) {
+        m_MapDataCreater->SaveArtObjectGroupToResources(group);
+    }
+    ShowMsg("已輸出地圖美術配置 ( MapArtObjectGroup/ )");
+}
+
+}  // namespace SV_MapEditor

@@ -1,0 +1,124 @@
+#include "client/tools/map_editor/ui/UIMapArtObjectListWindow.h"
+
+#include "client/tools/map_editor/MapEditorFolders.h"
+#include "client/tools/map_editor/ui/UIEditButtonUnit.h"
+#include "platform/assets/Resources.h"
+#include "platform/base/Log.h"
+#include "platform/scene/ComponentType.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/controls/Button.h"
+#include "platform/ui/layout/Grid.h"
+#include "platform/ui/scrolling/ScrollView.h"
+
+REGISTER_COMPONENT_AS("UIMapArtObjectListWindow", SV_MapEditor::UIMapArtObjectListWindow);
+
+namespace SV_MapEditor {
+
+void UIMapArtObjectListWindow::SetUp() {
+    UIEditorWindowBase::SetUp();
+    Child<ui::Button>("Window/Button/UseButton")->onClick += Action<>{this, &UIMapArtObjectListWindow::OnEditOK};
+    Child<ui::Button>("Window/Button/CloseButton")->onClick += Action<>{this, &UIMapArtObjectListWindow::OnEditClose};
+    m_ScrollView = Child<ui::ScrollView>("Window/ListPage/ScrollView");
+    m_Grid = Child<ui::Grid>("Window/ListPage/ScrollView/Grid");
+    if (EditButtonUnitClone) EditButtonUnitClone->SetActive(false);
+    if (EditTitleLabelClone) EditTitleLabelClone->SetActive(false);
+    m_ArtObjButtonUnitMap.clear();
+    m_ArtObjTitleLabelMap.clear();
+}
+
+void UIMapArtObjectListWindow::ShowWindow(const FolderMap& folders, Action<std::string> onOK, Action<> onClose) {
+    _OnSelectArtObjectCallback = std::move(onOK);
+    _OnCloseCallback = std::move(onClose);
+    ClearButtonUnitList();
+    std::string candidate = m_CurrLoadArtObjectPath;
+    for (const auto& [folder, names] : folders) {
+        if (names.empty()) continue;
+        std::vector<std::string> paths;
+        for (const std::string& name : names) paths.push_back(folder + name);
+        CreateButtonUnit(folder, paths, names);
+        if (candidate.empty()) candidate = paths.front();
+    }
+    if (!candidate.empty()) OnClickSelect(candidate);
+    TweenPanel(true);
+}
+
+void UIMapArtObjectListWindow::CreateButtonUnit(const std::string& folderPath, const std::vector<std::string>& paths,
+                                                const std::vector<std::string>& names) {
+    if (!m_ArtObjTitleLabelMap.contains(folderPath) && EditTitleLabelClone) {
+        const Ref<Node> title = AddListItem(EditTitleLabelClone);
+        title->GetComponent<ui::Label>()->SetText(folderPath);
+        m_ArtObjTitleLabelMap[folderPath] = title;
+    }
+    for (size_t i = 0; i < paths.size() && i < names.size(); ++i) {
+        const Ref<UIEditButtonUnit> button = AddListItem(EditButtonUnitClone)->GetComponent<UIEditButtonUnit>();
+        button->SetUp();
+        button->GetNode()->SetName(names[i]);
+        button->Set(names[i], paths[i], Action<std::string>{this, &UIMapArtObjectListWindow::OnClickSelect});
+        button->SetSelected(false);
+        m_ArtObjButtonUnitMap[paths[i]] = button;
+    }
+    RefreshScollView();
+}
+
+void UIMapArtObjectListWindow::OnClickSelect(std::string path) {
+    m_CurrLoadArtObjectPath = path;
+    LoadArtObject(path);
+    for (const auto& [buttonPath, button] : m_ArtObjButtonUnitMap) {
+        if (button) button->SetSelected(buttonPath == path);
+    }
+}
+
+void UIMapArtObjectListWindow::LoadArtObject(const std::string& path) {
+    ClearArtObject();
+    m_AsyncLoadCoroutine.Stop();
+    m_AsyncLoadCoroutine = Start(ILoadArtObject(path));
+}
+
+Task UIMapArtObjectListWindow::ILoadArtObject(std::string path) {
+    co_await Wait::Frame();
+    const Ref<Node> asset = MapEditorFolders::IsLoadablePath(path) ? engine::LoadBuiltIn<Node>(path) : Ref<Node>{};
+    if (!asset) {
+        engine::Log::Error("[UIMapArtObjectListWindow] Not found prefab. Path : {}", path);
+        co_return;
+    }
+    if (!ViewObject) co_return;
+    m_CurrLoadArtObject = asset->Clone(ViewObject);
+    m_CurrLoadArtObject->SetLocalPosition({});
+    m_CurrLoadArtObject->SetLocalRotation(Quat::Identity());
+    m_CurrLoadArtObject->SetActive(true);
+    m_CurrLoadArtObject->SetLayerRecursively(ViewObject->Layer());
+}
+
+void UIMapArtObjectListWindow::ClearArtObject() {
+    if (m_CurrLoadArtObject) m_CurrLoadArtObject->DestroyNow();
+    m_CurrLoadArtObject = nullptr;
+}
+
+void UIMapArtObjectListWindow::ClearButtonUnitList() {
+    for (const auto& [path, button] : m_ArtObjButtonUnitMap) {
+        if (button) button->GetNode()->DestroyNow();
+    }
+    for (const auto& [folder, title] : m_ArtObjTitleLabelMap) {
+        if (title) title->DestroyNow();
+    }
+    m_ArtObjButtonUnitMap.clear();
+    m_ArtObjTitleLabelMap.clear();
+}
+
+void UIMapArtObjectListWindow::OnEditOK() {
+    if (_OnSelectArtObjectCallback) _OnSelectArtObjectCallback(m_CurrLoadArtObjectPath);
+    TweenPanel(false);
+}
+
+void UIMapArtObjectListWindow::OnEditClose() {
+    if (_OnCloseCallback) _OnCloseCallback();
+    TweenPanel(false);
+}
+
+void UIMapArtObjectListWindow::OnCloseFinished() {
+    UIEditorWindowBase::OnCloseFinished();
+    ClearArtObject();
+    ClearButtonUnitList();
+}
+
+}  // namespace SV_MapEditor

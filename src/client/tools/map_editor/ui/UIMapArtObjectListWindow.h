@@ -1,0 +1,54 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "client/tools/map_editor/ui/UIEditorWindowBase.h"
+#include "platform/base/Delegate.h"
+#include "platform/scene/TaskHandle.h"
+
+namespace SV_MapEditor {
+
+class UIEditButtonUnit;
+
+/// The editor's list of scenery templates, grouped by folder, with a preview of the chosen one. A template's path is
+/// its folder followed by its name. The chosen path stays from one opening to the next.
+class UIMapArtObjectListWindow : public UIEditorWindowBase {
+public:
+    using FolderMap = std::vector<std::pair<std::string, std::vector<std::string>>>;
+
+    Ref<Node> ViewObject;
+    Ref<Node> EditButtonUnitClone;
+    Ref<Node> EditTitleLabelClone;
+
+    void SetUp() override;
+    void ShowWindow(const FolderMap& folders, Action<std::string> onOK, Action<> onClose);
+    void OnClickSelect(std::string path);
+    void OnEditOK();
+    void OnEditClose();
+    void OnCloseFinished() override;
+    const std::string& ChosenPath() const { return m_CurrLoadArtObjectPath; }
+    Ref<Node> Preview() const { return m_CurrLoadArtObject; }
+
+private:
+    void CreateButtonUnit(const std::string& folderPath, const std::vector<std::string>& paths,
+                          const std::vector<std::string>& names);
+    void LoadArtObject(const std::string& path);
+    Task ILoadArtObject(std::string path);
+    void ClearArtObject();
+    void ClearButtonUnitList();
+
+    std::string m_CurrLoadArtObjectPath;
+    Ref<Node> m_CurrLoadArtObject;
+    TaskHandle m_AsyncLoadCoroutine;
+    std::map<std::string, Ref<UIEditButtonUnit>> m_ArtObjButtonUnitMap;
+    std::map<std::string, Ref<Node>> m_ArtObjTitleLabelMap;
+    Action<std::string> _OnSelectArtObjectCallback;
+    Action<> _OnCloseCallback;
+
+    FIELDS(ViewObject, EditButtonUnitClone, EditTitleLabelClone);
+};
+
+}  // namespace SV_MapEditor

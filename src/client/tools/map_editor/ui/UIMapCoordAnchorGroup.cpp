@@ -1,0 +1,78 @@
+#include "client/tools/map_editor/ui/UIMapCoordAnchorGroup.h"
+
+#include <fmt/format.h>
+
+#include "platform/render/Camera.h"
+#include "platform/scene/ComponentType.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Root.h"
+
+REGISTER_COMPONENT_AS("UIMapCoordAnchor", SV_MapEditor::UIMapCoordAnchor);
+REGISTER_COMPONENT_AS("UIMapCoordAnchorGroup", SV_MapEditor::UIMapCoordAnchorGroup);
+
+namespace SV_MapEditor {
+
+void UIMapCoordAnchor::SetUp(Ref<engine::Camera> gameCamera) {
+    m_GameCamera = gameCamera;
+    m_CoordLabel = Child<ui::Label>("Label");
+    m_CoordLabel->SetText("");
+}
+
+void UIMapCoordAnchor::SetCoordAnchor(const std::string& key, Vec3 targetPos, Point textCoord) {
+    m_AnchorKey = key;
+    m_CoordLabel->SetText(fmt::format("[{0},{1}]", textCoord.x, textCoord.y));
+    m_TargetPos = targetPos;
+}
+
+std::string_view UIMapCoordAnchor::Text() const {
+    return m_CoordLabel ? std::string_view(m_CoordLabel->Text()) : std::string_view();
+}
+
+void UIMapCoordAnchor::OnLateFrame() {
+    if (!m_GameCamera || m_TargetPos == Vec3{}) return;
+    const Maybe<Vec3> over = ui::Root::PointOver(m_TargetPos, m_GameCamera);
+    if (!over) return;
+    GetNode()->SetPosition(*over + Vec3{0, 0.05f, 0});
+}
+
+void UIMapCoordAnchorGroup::SetUp() {
+    if (CloneObject) CloneObject->SetActive(false);
+    SingleObjectPoolBase::SetUp();
+    m_AnchorMap.clear();
+}
+
+void UIMapCoordAnchorGroup::ShowMapCoordAnchor(const std::string& key, Vec3 targetPos, Point textCoord) {
+    Ref<Node> anchor;
+    if (const auto found = m_AnchorMap.find(key); found != m_AnchorMap.end()) {
+        anchor = found->second;
+    } else {
+        anchor = GetPoolObject();
+        if (!anchor) return;
+        anchor->SetParent(GetNode());
+        anchor->SetLocalPosition({});
+        anchor->GetComponent<UIMapCoordAnchor>()->SetUp(m_GameCamera);
+        anchor->SetActive(true);
+        m_AnchorMap[key] = anchor;
+    }
+    anchor->GetComponent<UIMapCoordAnchor>()->SetCoordAnchor(key, targetPos, textCoord);
+}
+
+void UIMapCoordAnchorGroup::RecoveryMapCoordAnchor(const std::string& key) {
+    const auto found = m_AnchorMap.find(key);
+    if (found == m_AnchorMap.end()) return;
+    RecoveryObject(found->second);
+    m_AnchorMap.erase(found);
+}
+
+void UIMapCoordAnchorGroup::Clear() {
+    std::vector<std::string> keys;
+    for (const auto& [key, anchor] : m_AnchorMap) keys.push_back(key);
+    for (const std::string& key : keys) RecoveryMapCoordAnchor(key);
+}
+
+Ref<UIMapCoordAnchor> UIMapCoordAnchorGroup::AnchorOf(const std::string& key) const {
+    const auto found = m_AnchorMap.find(key);
+    return found == m_AnchorMap.end() ? Ref<UIMapCoordAnchor>{} : found->second->GetComponent<UIMapCoordAnchor>();
+}
+
+}  // namespace SV_MapEditor
