@@ -298,4 +298,44 @@ CORE_ENTRY(uint32_t, Repo_BaseWarReportPlayerListInfoMapX, ReportHandle report, 
 CORE_ENTRY(uint32_t, Repo_BaseWarReportPlayerListInfoMapY, ReportHandle report, uint32_t Idx);
 CORE_ENTRY(const char*, Repo_BaseWarReportPlayerListInfoName, ReportHandle report, uint32_t Idx);
 
+// One stage of a base battle, read through a side's account: both sides' troops in one list, the attackers' first,
+// the players that they belong to, the ship designs that they fly, and the defender's base with its traps.
+
+CORE_ENTRY(uint64_t, Repo_BaseWarBattleTroopCnt, ReportHandle report);
+/// False past the last troop, and then writes nothing. The section is the zone, 0 to 2, that the troop fights in.
+CORE_ENTRY(Bool, Repo_BaseWarBattleTroop, ReportHandle report, int troop, uint8_t* atkSide, uint8_t* playerIndex,
+           uint8_t* sectionNo, uint16_t* fleetId);
+CORE_ENTRY(uint64_t, Repo_BaseWarBattleTroopShipCnt, ReportHandle report, int troop);
+/// The index of the ship's design among the stage's ship types.
+CORE_ENTRY(uint64_t, Repo_BaseWarBattleTroopShip, ReportHandle report, int troop, int ship);
+/// In hundredths of a percent of a whole hull.
+CORE_ENTRY(int, Repo_BaseWarBattleTroopShipHp, ReportHandle report, int troop, int ship);
+CORE_ENTRY(uint64_t, Repo_BaseWarBattleTroopCaptainCnt, ReportHandle report, int troop);
+CORE_ENTRY(uint64_t, Repo_BaseWarBattleTroopCaptain, ReportHandle report, int troop, int captain);
+CORE_ENTRY(int, Repo_BaseWarBattlePlayerCnt, ReportHandle report);
+CORE_ENTRY(int64_t, Repo_BaseWarBattlePlayerID, ReportHandle report, int player);
+CORE_ENTRY(const char*, Repo_BaseWarBattlePlayerName, ReportHandle report, int player);
+/// A design's fitted modules; a design flown with the modules it is built with has none. False past the last type.
+CORE_ENTRY(Bool, Repo_BaseWarBattleShipType, ReportHandle report, int type, uint16_t* dataId, uint8_t* quality,
+           uint8_t* numModule);
+CORE_ENTRY(uint16_t, Repo_BaseWarBattleShipTypeModule, ReportHandle report, int type, int slot);
+/// A player's buffs as pairs of using group and value.
+CORE_ENTRY(uint64_t, Repo_BaseWarBattleBuffCnt, ReportHandle report, uint8_t player);
+CORE_ENTRY(Bool, Repo_BaseWarBattleBuff, ReportHandle report, uint8_t player, int index, int* usingGroup, int* value);
+/// A `BattleState`: `FORTRESS` when the stage begins at the base.
+CORE_ENTRY(uint8_t, Repo_BaseWarBattleState, ReportHandle report);
+CORE_ENTRY(int64_t, Repo_BaseWarBattleAtkPlayerID, ReportHandle report);
+CORE_ENTRY(const char*, Repo_BaseWarBattleAtkPlayerName, ReportHandle report);
+CORE_ENTRY(int64_t, Repo_BaseWarBattleDefPlayerID, ReportHandle report);
+CORE_ENTRY(const char*, Repo_BaseWarBattleDefPlayerName, ReportHandle report);
+/// The base's design, and its hull and shield at the stage's start in hundredths of a percent.
+CORE_ENTRY(uint16_t, Repo_BaseWarBattleDefCenterShipDataID, ReportHandle report);
+CORE_ENTRY(uint16_t, Repo_BaseWarBattleDefHpPercent, ReportHandle report);
+CORE_ENTRY(uint16_t, Repo_BaseWarBattleDefShieldPercent, ReportHandle report);
+/// The buffs of the base's traps.
+CORE_ENTRY(uint64_t, Repo_BaseWarBattleTrapCnt, ReportHandle report);
+CORE_ENTRY(uint16_t, Repo_BaseWarBattleTrap, ReportHandle report, int index);
+/// 1 when that player attacks, 0 when they defend, 2 when they take no part.
+CORE_ENTRY(uint8_t, Repo_BaseWarBattleIsAtker, ReportHandle report, int64_t player);
+
 }  // namespace core_api

@@ -115,8 +115,16 @@ struct WarSummary {
     int outcome = 0;  ///< For the player: 1 lost, 2 won.
     bool attacked = false;
     std::string foe;
+    // The defender's base as the battle found it: its design, its hull and shield in hundredths of a percent, its
+    // traps' buffs, and the `BattleState` that the battle began in.
+    int baseDesign = 0;
+    int baseHp = 10'000;
+    int baseShield = 10'000;
+    std::vector<int> traps;
+    int state = 1;
 
-    FIELDS(accounts, next, objectType, objectDataId, outcome, attacked, foe);
+    FIELDS(accounts, next, objectType, objectDataId, outcome, attacked, foe, baseDesign, baseHp, baseShield, traps,
+           state);
 };
 
 /// One player's account of a base battle.
@@ -154,12 +162,13 @@ struct WarAccount {
 
 /// A troop of a side in a base battle.
 struct WarTroop {
+    int64_t player = 0;
     std::string playerName;
     bool leader = false;
     std::vector<int> captains;
     std::vector<WarLine> ships;
 
-    FIELDS(playerName, leader, captains, ships);
+    FIELDS(player, playerName, leader, captains, ships);
 };
 
 /// The troops that fought on one side of a base battle, under one leader.

@@ -1,5 +1,6 @@
 #include "offline_core/mail/WarReports.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core_api/enums/MailEnums.h"
@@ -8,6 +9,7 @@
 #include "offline_core/galaxy/map/Neighbours.h"
 #include "offline_core/galaxy/marches/Marches.h"
 #include "offline_core/guild/Guilds.h"
+#include "offline_core/home/Defence.h"
 #include "offline_core/mail/Mailbox.h"
 #include "offline_core/player/Player.h"
 
@@ -19,6 +21,8 @@ using core_api::ReportType;
 constexpr int kBuffSlots = 12;
 constexpr int kWholeRate = 10'000;
 constexpr int kResourceKinds = 4;
+constexpr int kFirstBaseDesign = 5001;
+constexpr int kMostSampleTroops = 16;
 
 /// One side of the battle: its leader, and the fleets that fought for it.
 struct Side {
@@ -67,7 +71,8 @@ std::vector<int> BuffsOf(PlayerId player) {
 int AttachMembers(int report, const Side& side) {
     WarMembers members{.leader = side.player};
     for (const auto& [player, fleet] : side.troops) {
-        WarTroop troop{.playerName = NameOf(player), .leader = player == side.player, .ships = LinesOf(fleet)};
+        WarTroop troop{
+            .player = player, .playerName = NameOf(player), .leader = player == side.player, .ships = LinesOf(fleet)};
         for (const Officer& officer : fleet.captains) troop.captains.push_back(officer.id);
         members.troops.push_back(std::move(troop));
     }
@@ -76,7 +81,10 @@ int AttachMembers(int report, const Side& side) {
 
 int AttachRoster(int report, const Side& side) {
     WarRoster roster;
+    std::vector<PlayerId> listed;
     for (const auto& [player, fleet] : side.troops) {
+        if (std::ranges::find(listed, player) != listed.end()) continue;  // a player of several troops is one player
+        listed.push_back(player);
         const Base base = The<Neighbours>().Find(player).value_or(Base{});
         const int vip = IsSelf(player) ? The<Player>().Profile().vipLevel : 0;
         roster.players.push_back({.name = base.name,
@@ -115,6 +123,11 @@ WarAccount AccountOf(const Side& side, const Side& foe, Cell battle, int key) {
     for (const auto& [player, troop] : foe.troops) killed += troop.Launched() - troop.Ships();
     account.kills = {killed};
     return account;
+}
+
+/// The player's base is built to their defence centre's level; a neighbour's is of the first design.
+int BaseDesignOf(PlayerId player) {
+    return IsSelf(player) ? The<Defence>().Design() : kFirstBaseDesign;
 }
 
 Side Attackers(const March& raider, bool won) {
@@ -163,7 +176,8 @@ void FileBaseWarReport(const March& raider, const BattleOutcome& outcome) {
                       .objectDataId = defenders.objectDataId,
                       .outcome = own.won ? 2 : 1,
                       .attacked = attacked,
-                      .foe = NameOf(foe.player)};
+                      .foe = NameOf(foe.player),
+                      .baseDesign = BaseDesignOf(defenders.player)};
     const int id = The<Mailbox>().Deliver(core_api::MailType::BATTLE_REPORT, ReportType::PLAYER_BASE_WAR_REPORT_REPORT,
                                           std::move(report));
     const int attackList = AttachRoster(id, attackers);
@@ -188,35 +202,44 @@ void FileBaseWarReport(const March& raider, const BattleOutcome& outcome) {
 
 namespace {
 
-Side SampleSide(PlayerId player, bool won, int level, Cell at, int objectType) {
+/// A side of that many troops of one player, as a neighbour of that level would send them.
+Side SampleSide(PlayerId player, bool won, int level, Cell at, int objectType, int troops) {
     Side side{.player = player, .objectType = objectType, .objectDataId = level, .at = at, .won = won};
     Fleet fleet = NeighbourFleet(level);
     for (Squadron& squadron : fleet.ships) {
         squadron.launched = squadron.count;
         squadron.count = won ? squadron.count * 3 / 4 : squadron.count / 4;
     }
-    side.troops.emplace_back(player, std::move(fleet));
+    for (int i = 0; i < troops; ++i) side.troops.emplace_back(player, fleet);
     return side;
 }
 
 }  // namespace
 
-/// WarReport accounts [rival]: files the report of a battle at the rival's base (neighbour 1 unless given), told in
-/// that many accounts, the player's and the rival's by turns, as a long fight of several rounds is.
+/// WarReport accounts [rival] [baseHp] [troops]: files the report of a battle at the rival's base (neighbour 1 unless
+/// given), told in that many accounts, the player's and the rival's by turns, as a long fight of several rounds is; the
+/// base goes into it with that hull, in hundredths of a percent (whole unless given), and each side fights with that
+/// many troops (one unless given).
 OFFLINE_TEST_ENTRY(WarReport) {
     const int count = arguments.Int(0);
     Require(count >= 1 && count <= 80, "give 1 to 80 accounts");
     const PlayerId rival = kFirstNeighbour + (arguments.Count() > 1 ? arguments.Int(1) : 1);
+    const int baseHp = arguments.Count() > 2 ? arguments.Int(2) : kWholeRate;
+    Require(baseHp >= 0 && baseHp <= kWholeRate, "give the base's hull as 0 to 10000");
+    const int troops = arguments.Count() > 3 ? arguments.Int(3) : 1;
+    Require(troops >= 1 && troops <= kMostSampleTroops, "give 1 to 16 troops a side");
     const Base base = The<Neighbours>().Find(rival).value_or(Base{});
     const PlayerId self = The<Player>().Id();
-    const Side attackers = SampleSide(self, true, 5, base.cell, ObjectType::TROOP);
-    const Side defenders = SampleSide(rival, false, base.level, base.cell, ObjectType::PLAYER_BASE);
+    const Side attackers = SampleSide(self, true, 5, base.cell, ObjectType::TROOP, troops);
+    const Side defenders = SampleSide(rival, false, base.level, base.cell, ObjectType::PLAYER_BASE, troops);
     Mail report{.dataId = static_cast<uint32_t>(core_api::EMailID::REPORT_TROOP_FIGHT)};
     report.summary = {.objectType = ObjectType::PLAYER_BASE,
                       .objectDataId = base.level,
                       .outcome = 2,
                       .attacked = true,
-                      .foe = NameOf(rival)};
+                      .foe = NameOf(rival),
+                      .baseDesign = kFirstBaseDesign,
+                      .baseHp = baseHp};
     const int id = The<Mailbox>().Deliver(core_api::MailType::BATTLE_REPORT, ReportType::PLAYER_BASE_WAR_REPORT_REPORT,
                                           std::move(report));
     const int attackList = AttachRoster(id, attackers);

@@ -9,9 +9,10 @@
 #include "core_api/records/SimulatorRecords.h"
 #include "platform/base/Maybe.h"
 
-/// The proxy of one stage of a base war: the troops, the defender's base, the buffs and skills that the stage goes
-/// on with. The core tells a stage by its mail and nothing more, so every query answers its neutral value (no troops,
-/// no base, nobody's side): a stage loads as an empty one and the replay ends on its result.
+/// The proxy of one stage of a base war, over one side's account: the troops of both sides (the attackers' first),
+/// their players, ships, captains and buffs, and the defender's base with its traps, which the core tells through the
+/// account. What the core does not tell of a stage (positions, orders, statistics, skills, plunder) answers its
+/// neutral value.
 class BaseWarBattleReport : public BattleReportBase {
 public:
     /// One side's share of a stage, as the stage's troop list holds it.
@@ -52,29 +53,31 @@ public:
     const std::map<int, UnitStatistics>& StatsByUnit() const { return Stats; }
 
     // The troops
-    uint64_t TroopCnt() const { return 0; }
+    uint64_t TroopCnt() const;
     int GetTroopCount() const { return static_cast<int>(TroopCnt()); }
     int ReportWave() const { return 0; }
-    void GetPlayerData(int, int64_t&, std::string&) const {}
+    /// Leaves the arguments as they are past the last player.
+    void GetPlayerData(int index, int64_t& playerID, std::string& name) const;
     std::string GetTroopName(int) const { return {}; }
-    Troop GetTroopData(int) const { return {}; }
-    ShipType GetShipType(int) const { return {}; }
-    uint64_t GetTroopShipCnt(int) const { return 0; }
+    /// Zeros past the last troop.
+    Troop GetTroopData(int troop) const;
+    ShipType GetShipType(int index) const;
+    uint64_t GetTroopShipCnt(int troop) const;
     int GetTroopShipCount(int troop) const { return static_cast<int>(GetTroopShipCnt(troop)); }
     uint64_t GetTroopShipShieldCnt(int) const { return 0; }
-    uint64_t GetTroopCaptainCnt(int) const { return 0; }
+    uint64_t GetTroopCaptainCnt(int troop) const;
     int GetTroopCaptainCount(int troop) const { return static_cast<int>(GetTroopCaptainCnt(troop)); }
     /// The ship-type index of a troop's ship.
-    uint64_t GetTroopShip(int, int) const { return 0; }
+    uint64_t GetTroopShip(int troop, int ship) const;
     int GetTroopShipDataID(int troop, int ship) const {
         return GetShipType(static_cast<int>(GetTroopShip(troop, ship))).DataId;
     }
-    /// Percent values.
-    int GetTroopShipHp(int, int) const { return 0; }
+    /// In hundredths of a percent.
+    int GetTroopShipHp(int troop, int ship) const;
     int GetTroopShipShield(int, int) const { return 0; }
     Maybe<UnitStatistics> GetTroopShipStat(int, int) const { return {}; }
     Maybe<UnitStatistics> GetTroopShipStatistics(int troop, int ship) const { return GetTroopShipStat(troop, ship); }
-    uint64_t GetTroopCaptain(int, int) const { return 0; }
+    uint64_t GetTroopCaptain(int troop, int captain) const;
     /// A captain's row of `CaptainData` and its level.
     int GetTroopCaptainID(int troop, int captain) const { return static_cast<int>(GetTroopCaptain(troop, captain)); }
     int GetTroopCaptainLv(int, int) const { return 0; }
@@ -88,8 +91,9 @@ public:
     int GetRecallFleetId(int) const { return 0; }
 
     // Buffs and skills of the players and the ships
-    uint64_t GetBuffCnt(uint8_t) const { return 0; }
-    void GetBuff(uint8_t, int, int&, int&) const {}
+    uint64_t GetBuffCnt(uint8_t playerIndex) const;
+    /// A using group and its value; leaves the arguments as they are past the last buff.
+    void GetBuff(uint8_t playerIndex, int index, int& usingGroup, int& value) const;
     int GetBaseWarBuffInstCnt() const { return 0; }
     void GetBaseWarBuffInst(int, int&, int&, int&, int&, int&) const {}
     int BaseWarSkillInstCnt() const { return 0; }
@@ -100,13 +104,22 @@ public:
     // The defender's base
     uint8_t BaseFlag() const { return 0; }
     uint8_t BaseLv() const { return 0; }
-    uint8_t BattleState() const { return 0; }
+    /// A `BattleState`: `FORTRESS` (2) when the stage begins at the base.
+    uint8_t BattleState() const;
     /// The hull that each side went into the stage with.
     int AtkTotalHP() const { return 0; }
     int DefTotalHP() const { return 0; }
     uint32_t DefHp() const { return 0; }
     uint32_t DefShield() const { return 0; }
-    uint16_t DefShieldPercent() const { return 0; }
+    int64_t AtkPlayerID() const;
+    std::string AtkPlayerName() const;
+    int64_t DefPlayerID() const;
+    std::string DefPlayerName() const;
+    /// The base's design, and its hull and shield at the start in hundredths of a percent.
+    uint16_t DefCenterShipDataID() const;
+    uint16_t DefHpPercent() const;
+    int DefHPPercent() const { return DefHpPercent(); }
+    uint16_t DefShieldPercent() const;
     /// The troop index before which the base joins.
     int DefBaseOrder() const { return 0; }
     int BaseWarOnTroopDeadStopFleetId() const { return 0; }
@@ -114,12 +127,13 @@ public:
     uint64_t BaseWarBattleBaseModuleCnt() const { return 0; }
     uint16_t BaseWarBattleBaseModule(int) const { return 0; }
     uint8_t BaseWarBattleBaseModuleQuality(int) const { return 0; }
-    uint64_t GetTrapCnt() const { return 0; }
-    uint16_t GetTrap(int) const { return 0; }
+    /// The buffs of the base's traps.
+    uint64_t GetTrapCnt() const;
+    uint16_t GetTrap(int index) const;
 
     // The outcome
     /// 0 when that player defends, 1 when they attack, 2 when neither.
-    uint8_t IsAtker(int64_t) const { return 2; }
+    uint8_t IsAtker(int64_t playerID) const;
     bool IsWinner(int64_t) const { return false; }
     bool IsAtkWin() const { return false; }
     bool IsStopByAddTroop() const { return false; }
