@@ -469,6 +469,15 @@ bool MainBattle::SetLockUnit(const Ref<Node>& unit) {
     return true;
 }
 
+void MainBattle::SetLockUnit(int fleetId, int shipId) {
+    for (const auto& [node, ship] : _battleShipColliderMap) {
+        if (ship && ship->FleetId == fleetId && ship->Id == shipId) {
+            SetLockUnit(ship->GoModel);
+            return;
+        }
+    }
+}
+
 bool MainBattle::SetLockSpaceStation(const Ref<Node>& unit) {
     const auto found = unit ? _spaceStationColliderMap.find(unit.Get()) : _spaceStationColliderMap.end();
     if (found == _spaceStationColliderMap.end() || !found->second) return false;

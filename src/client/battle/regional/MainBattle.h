@@ -110,6 +110,8 @@ public:
     // Selection
     void OnFingerTap(const engine::Ray& ray);
     bool SetLockUnit(const Ref<Node>& unit);
+    /// Locks the ship of that fleet with that id, as the lock panel's fleet list asks.
+    void SetLockUnit(int fleetId, int shipId);
     bool SetLockSpaceStation(const Ref<Node>& unit);
     void SetAllBattleShipLocationIconActive(bool active);
     void ClearAllBattleShipSelect();

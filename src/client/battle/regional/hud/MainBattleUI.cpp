@@ -6,9 +6,12 @@
 #include "client/battle/regional/MainBattle.h"
 #include "client/battle/regional/hud/BattleEndBanners.h"
 #include "client/battle/regional/hud/MainBattleUIAreaInfo.h"
+#include "client/battle/regional/hud/MainBattleUILock.h"
 #include "client/battle/regional/hud/MainBattleUITroopList.h"
 #include "client/battle/regional/hud/PlayerBattleWidgets.h"
+#include "client/battle/regional/objects/BattleShip.h"
 #include "client/battle/regional/objects/Fleet.h"
+#include "client/battle/regional/objects/SpaceStation.h"
 #include "client/core_bridge/Msg.h"
 #include "client/core_bridge/SysPluginData.h"
 #include "client/mail/MailManager.h"
@@ -73,6 +76,7 @@ void MainBattleUI::InitUi() {
     FindOnce(obj_Root, GetNode(), "Main");
     FindOnce(obj_World_Root, GetNode(), "Main/World");
     FindOnce(obj_Lock_Root, GetNode(), "Main/Lock");
+    FindOnce(obj_Lock, GetNode(), "Main/Lock");
     FindOnce(obj_AreaInfo, GetNode(), "Main/World/AreaInfo");
     FindOnce(btn_AreaInfo, GetNode(), "Main/World/Area/InfoButton");
     FindOnce(obj_BattleEnd, GetNode(), "BattleResult");
@@ -258,11 +262,27 @@ void MainBattleUI::ReflashEncounterList(const std::vector<std::vector<uint64_t>>
     fill(_rightCaptainList, rightCaptainID);
 }
 
-void MainBattleUI::SetLock(bool locked, const Ref<BattleObject>&) {
+void MainBattleUI::SetLock(bool locked, const Ref<BattleObject>& unit) {
     ShowIfPresent(obj_World_Root, !locked);
     ShowIfPresent(obj_Lock_Root, locked);
+    if (locked && obj_Lock && unit) {
+        if (const Ref<BattleShip> ship = unit.As<BattleShip>()) {
+            obj_Lock->SetLock(ship->FleetId, ship->Id, ship->TableId, ship->shipQuality, ship->moduleIdList,
+                              ship->moduleQualityIdList);
+        } else if (const Ref<SpaceStation> station = unit.As<SpaceStation>()) {
+            obj_Lock->SetLockSpaceStation(*station);
+        }
+    }
     // The bars over the units make way for the lock view.
     if (MainBattle::instance && MainBattle::instance->m_uiRoot) MainBattle::instance->m_uiRoot->SetActive(!locked);
+}
+
+void MainBattleUI::UpdateFleetShip(const BattleShip& ship) {
+    if (obj_Lock) obj_Lock->UpdateFleetShip(ship);
+}
+
+void MainBattleUI::UpdateSpace(const SpaceStation& space) {
+    if (obj_Lock) obj_Lock->UpdateSpace(space);
 }
 
 void MainBattleUI::OnClickHome(Ref<Node>) {

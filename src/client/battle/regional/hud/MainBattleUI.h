@@ -8,7 +8,10 @@
 #include "platform/scene/Component.h"
 
 class BattleObject;
+class BattleShip;
 class Fleet;
+class MainBattleUILock;
+class SpaceStation;
 class MainBattleUIBattleEnd;
 class MainBattleUITroopList;
 class MonsterBattleUIBattleEnd;
@@ -63,8 +66,13 @@ public:
                               const std::vector<std::vector<uint64_t>>& rightCaptainID);
     const std::vector<Ref<Node>>& LeftCaptainSlots() const { return _leftCaptainList; }
 
-    /// Lock mode hides "Main/World" and shows "Main/Lock".
+    /// Lock mode hides "Main/World" and the bars over the units, and shows "Main/Lock" with the unit's panel; a unit
+    /// that is neither ship nor station, or none, only switches the view.
     void SetLock(bool locked, const Ref<BattleObject>& unit);
+    /// The lock panel's refreshes after a change of hull or shield.
+    void UpdateFleetShip(const BattleShip& ship);
+    void UpdateSpace(const SpaceStation& space);
+    Ref<MainBattleUILock> LockPanel() const { return obj_Lock; }
     void OnClickHome(Ref<Node> = nullptr);
     void OnClickHide(Ref<Node> = nullptr);
     void OnClickAreaInfo(Ref<Node> = nullptr);
@@ -96,6 +104,7 @@ private:
     Ref<Node> obj_Root;
     Ref<Node> obj_World_Root;
     Ref<Node> obj_Lock_Root;
+    Ref<MainBattleUILock> obj_Lock;
     Ref<MainBattleUIBattleEnd> obj_BattleEnd;
     Ref<MonsterBattleUIBattleEnd> obj_MonsterBattleEnd;
     Ref<Node> btn_testShowGrid;

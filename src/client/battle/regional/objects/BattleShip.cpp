@@ -6,6 +6,7 @@
 #include "client/battle/regional/actions/MotionActions.h"
 #include "client/battle/regional/effects/EffectControllers.h"
 #include "client/battle/regional/effects/EffectManager.h"
+#include "client/battle/regional/hud/MainBattleUI.h"
 #include "client/battle/regional/hud/UiShip.h"
 #include "client/battle/regional/objects/Fleet.h"
 #include "client/battle/regional/objects/ModelFactories.h"
@@ -252,6 +253,7 @@ void BattleShip::UpdateHp(int hp) {
     BattleObject::UpdateHp(hp);
     if (_uiScript) _uiScript->ReflashHp(hp, Shield);
     if (MainBattle::instance) MainBattle::instance->UpdateCurrentPower();
+    if (const Ref<MainBattleUI> hud = MainBattleUI::Instance()) hud->UpdateFleetShip(*this);
 }
 
 void BattleShip::Destory() {

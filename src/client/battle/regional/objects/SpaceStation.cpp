@@ -2,6 +2,7 @@
 
 #include "client/battle/regional/MainBattle.h"
 #include "client/battle/regional/effects/EffectManager.h"
+#include "client/battle/regional/hud/MainBattleUI.h"
 #include "client/battle/regional/hud/UiShip.h"
 #include "client/battle/regional/objects/ModelFactories.h"
 #include "client/battle/regional/objects/MonsterCtrl.h"
@@ -133,6 +134,7 @@ void SpaceStation::CreateUi() {
 void SpaceStation::UpdateHp(int hp) {
     BattleObject::UpdateHp(hp);
     if (_uiScript) _uiScript->ReflashHp(hp, Shield);
+    if (const Ref<MainBattleUI> hud = MainBattleUI::Instance()) hud->UpdateSpace(*this);
 }
 
 void SpaceStation::Destory() {
