@@ -101,6 +101,12 @@ CORE_ENTRY(uint16_t, Repo_Type, ReportHandle report);
 CORE_ENTRY(uint32_t, Repo_MailDataID, ReportHandle report);
 CORE_ENTRY(void, Repo_SetMailDataID, ReportHandle report, uint32_t mailDataID);
 
+// A stellar-war report: the galaxy object fought over, and the round and wave, counted from 0.
+CORE_ENTRY(uint32_t, Repo_WarObjID, ReportHandle report);
+CORE_ENTRY(uint16_t, Repo_WarRound, ReportHandle report);
+CORE_ENTRY(uint16_t, Repo_WarWave, ReportHandle report);
+CORE_ENTRY(ReportHandle, GamePlayer_GetStellarWarReport, uint32_t mail_id);
+
 // A personal mail. The sender is the player for a copy of one that the player wrote.
 
 CORE_ENTRY(int64_t, Repo_PersionalSenderID, ReportHandle report);

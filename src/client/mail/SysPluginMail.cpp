@@ -2,6 +2,7 @@
 
 #include "client/battle/regional/BaseWarBattleReport.h"
 #include "client/battle/regional/BattleInterface.h"
+#include "client/battle/regional/StellarWarReportBase.h"
 
 #include "client/core_bridge/CoreCalls.h"
 #include "client/mail/MailManager.h"
@@ -221,6 +222,10 @@ std::string SysPluginMail::GetStellarWarKillInfo(bool is_atk, uint32_t mail_id, 
 
 void SysPluginMail::RegistResBattleReport(OnRespNotifyCallBack_Int callback) {
     core_api::GamePlayer_RegistResBattleReport(callback);
+}
+
+Shared<StellarWarReportBase> SysPluginMail::GetStellarWarReport(uint32_t mail_id) {
+    return Over<StellarWarReportBase>(core_api::GamePlayer_GetStellarWarReport(mail_id));
 }
 
 Shared<TransportReport> SysPluginMail::GetTransportReport(uint32_t mail_id) {

@@ -23,6 +23,7 @@ class GuildMailInfo;
 class MiningReport;
 class PersionalMailInfo;
 class SystemMailInfo;
+class StellarWarReportBase;
 class TransportReport;
 
 /// The facade over mails and reports. It keeps nothing.
@@ -128,6 +129,7 @@ public:
     static Shared<BaseWarBattleReportPlayerMail> GetBaseWarBattleReportPlayerMail(uint32_t mail_id);
     static Shared<BaseWarBattleReportPlayerMailMember> GetBaseWarBattleReportPlayerMailMember(uint32_t mail_id);
     static Shared<BaseWarBattleReportPlayerList> GetBaseWarBattleReportPlayerList(uint32_t mail_id);
+    static Shared<StellarWarReportBase> GetStellarWarReport(uint32_t mail_id);
     /// One stage of a base war, told by the account mail that a base war's report lists; none for any other mail.
     static Shared<BaseWarBattleReport> GetBaseWarBattleReport(uint32_t mail_id);
     /// The fight that a base war's account tells, as a battle report whose ships, captains and buffs the battle

@@ -199,6 +199,35 @@ struct WarRoster {
     FIELDS(next, players);
 };
 
+/// One ship of a side of a stellar war: its design and its power.
+struct StellarShip {
+    int design = 0;
+    int power = 0;
+
+    FIELDS(design, power);
+};
+
+/// A player who scored in a stellar war, or the kills a player made.
+struct StellarScore {
+    std::string name;
+    int value = 0;
+
+    FIELDS(name, value);
+};
+
+/// What the report of a fight over a star circle or a gate tells: where, at which round and wave (from 0), and each
+/// side's ships, scores and kills, the attacker's first.
+struct StellarWar {
+    int objectId = 0;  ///< The object's row of `ObjectData`.
+    int round = 0;
+    int wave = 0;
+    std::vector<StellarShip> attackShips, defenceShips;
+    std::vector<StellarScore> attackScores, defenceScores;
+    std::vector<StellarScore> attackKills, defenceKills;
+
+    FIELDS(objectId, round, wave, attackShips, defenceShips, attackScores, defenceScores, attackKills, defenceKills);
+};
+
 /// An item that comes with a mail.
 struct Attachment {
     int item = 0;
@@ -234,13 +263,14 @@ struct Mail {
     WarAccount account;     ///< Of a side's account of it.
     WarMembers members;     ///< Of the troops of a side.
     WarRoster roster;       ///< Of the players of a side.
+    StellarWar stellar;     ///< Of a stellar-war report.
     /// The report that a part of a report belongs to, and goes with; 0 for a mail of its own.
     int parent = 0;
     std::vector<Attachment> attachments;
     std::string params;  ///< Of a system or guild mail: the values that its designer row's texts take, parted by "|".
 
     FIELDS(id, box, kind, dataId, time, isRead, correspondent, title, text, writer, freightage, haul, sighting, summary,
-           account, members, roster, parent, attachments, params);
+           account, members, roster, stellar, parent, attachments, params);
 };
 
 /// A neighbour's answer to a letter of the player's, written when it is due.

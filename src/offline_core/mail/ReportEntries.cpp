@@ -89,6 +89,19 @@ std::vector<std::pair<int, int>> BuffsOf(const WarAccount* side) {
     return buffs;
 }
 
+const StellarWar* StellarWarOf(uint32_t mailId) {
+    const Mail* mail = The<Mailbox>().Find(static_cast<int>(mailId));
+    return mail && mail->kind == static_cast<int>(ReportType::STELLAR_WAR) ? &mail->stellar : nullptr;
+}
+
+/// The name of a scorer, which the record keeps, and its value; null past the last.
+const char* ScoreAt(const std::vector<StellarScore>& scores, int index, uint32_t* out_value) {
+    if (index < 0 || index >= static_cast<int>(scores.size())) return nullptr;
+    const StellarScore& score = scores[static_cast<std::size_t>(index)];
+    if (out_value) *out_value = static_cast<uint32_t>(score.value);
+    return score.name.c_str();
+}
+
 }  // namespace
 
 int core_api::GamePlayer_GetBattleReportAtkShipCount(uint32_t mail_id) {
@@ -147,26 +160,59 @@ int core_api::GamePlayer_GetBattleReportCaptain(Bool is_atk, uint32_t mail_id, i
     return side->captains[static_cast<std::size_t>(index)].id;
 }
 
-int core_api::GamePlayer_GetStellarWarShipInfoCount(Bool, uint32_t) {
-    return 0;
+// A stellar-war report tells each side's ships one entry a ship, and its scorers and their kills by name.
+
+core_api::ReportHandle core_api::GamePlayer_GetStellarWarReport(uint32_t mail_id) {
+    return HandleOf(mail_id, ReportType::STELLAR_WAR);
 }
 
-core_api::Bool core_api::GamePlayer_GetStellarWarShipInfo(Bool, uint32_t, int, uint16_t*, uint32_t*) {
-    return false;
+uint32_t core_api::Repo_WarObjID(ReportHandle report) {
+    return static_cast<uint32_t>(
+        FieldOf(PartOf(report, ReportType::STELLAR_WAR, &Mail::stellar), &StellarWar::objectId));
 }
 
-int core_api::GamePlayer_GetStellarWarScoreInfoCount(Bool, uint32_t) {
-    return 0;
+uint16_t core_api::Repo_WarRound(ReportHandle report) {
+    return static_cast<uint16_t>(FieldOf(PartOf(report, ReportType::STELLAR_WAR, &Mail::stellar), &StellarWar::round));
 }
 
-const char* core_api::GamePlayer_GetStellarWarScoreInfo(Bool, uint32_t, int, uint32_t*) {
-    return nullptr;
+uint16_t core_api::Repo_WarWave(ReportHandle report) {
+    return static_cast<uint16_t>(FieldOf(PartOf(report, ReportType::STELLAR_WAR, &Mail::stellar), &StellarWar::wave));
 }
 
-int core_api::GamePlayer_GetStellarWarKillInfoCount(Bool, uint32_t) {
-    return 0;
+int core_api::GamePlayer_GetStellarWarShipInfoCount(Bool is_atk, uint32_t mail_id) {
+    const StellarWar* war = StellarWarOf(mail_id);
+    return war ? static_cast<int>((is_atk ? war->attackShips : war->defenceShips).size()) : 0;
 }
 
-const char* core_api::GamePlayer_GetStellarWarKillInfo(Bool, uint32_t, int, uint32_t*) {
-    return nullptr;
+core_api::Bool core_api::GamePlayer_GetStellarWarShipInfo(Bool is_atk, uint32_t mail_id, int index,
+                                                          uint16_t* out_ship_data_id, uint32_t* out_ship_power) {
+    const StellarWar* war = StellarWarOf(mail_id);
+    if (!war) return false;
+    const std::vector<StellarShip>& ships = is_atk ? war->attackShips : war->defenceShips;
+    if (index < 0 || index >= static_cast<int>(ships.size())) return false;
+    const StellarShip& ship = ships[static_cast<std::size_t>(index)];
+    if (out_ship_data_id) *out_ship_data_id = static_cast<uint16_t>(ship.design);
+    if (out_ship_power) *out_ship_power = static_cast<uint32_t>(ship.power);
+    return true;
+}
+
+int core_api::GamePlayer_GetStellarWarScoreInfoCount(Bool is_atk, uint32_t mail_id) {
+    const StellarWar* war = StellarWarOf(mail_id);
+    return war ? static_cast<int>((is_atk ? war->attackScores : war->defenceScores).size()) : 0;
+}
+
+const char* core_api::GamePlayer_GetStellarWarScoreInfo(Bool is_atk, uint32_t mail_id, int index, uint32_t* out_score) {
+    const StellarWar* war = StellarWarOf(mail_id);
+    return war ? ScoreAt(is_atk ? war->attackScores : war->defenceScores, index, out_score) : nullptr;
+}
+
+int core_api::GamePlayer_GetStellarWarKillInfoCount(Bool is_atk, uint32_t mail_id) {
+    const StellarWar* war = StellarWarOf(mail_id);
+    return war ? static_cast<int>((is_atk ? war->attackKills : war->defenceKills).size()) : 0;
+}
+
+const char* core_api::GamePlayer_GetStellarWarKillInfo(Bool is_atk, uint32_t mail_id, int index,
+                                                       uint32_t* out_kill_num) {
+    const StellarWar* war = StellarWarOf(mail_id);
+    return war ? ScoreAt(is_atk ? war->attackKills : war->defenceKills, index, out_kill_num) : nullptr;
 }

@@ -14,6 +14,7 @@ namespace {
 constexpr TextId kListTitle{901202};
 constexpr TextId kAttacked{901226};
 constexpr TextId kDefended{901229};
+constexpr TextId kBaseWarTitle{982000003};
 constexpr int kReportSeconds = 120;
 constexpr int kBaseWarSeconds = 30;
 constexpr int kWhole = 10000;
@@ -83,7 +84,7 @@ std::string BattleReportBase::GetPos() const {
 // A stage of a base war
 
 std::string BaseWarBattleReport::GetListTitle() const {
-    return "基地攻防戰";
+    return Format::GetTextData(kBaseWarTitle);
 }
 
 void BaseWarBattleReport::BattleCalculate() {

@@ -9,6 +9,7 @@
 #include "offline_core/galaxy/map/Neighbours.h"
 #include "offline_core/galaxy/map/View.h"
 #include "offline_core/galaxy/marches/Battles.h"
+#include "offline_core/mail/StellarWarReports.h"
 #include "offline_core/player/Player.h"
 
 namespace offline {
@@ -116,6 +117,10 @@ Result Stellars::CheckAttack(const March& attacker, const Target& target) const 
 void Stellars::Connect() {
     const auto check = [this](const March& attacker, const Target& target) { return CheckAttack(attacker, target); };
     const auto finish = [this](March& attacker, BattleOutcome& outcome) {
+        if (attacker.owner == The<Player>().Id()) {
+            const ObjectData* row = RowAt(attacker.target.GetCell());
+            FileStellarWarReport(attacker, outcome.defenders, row ? row->m_ID : 0);
+        }
         if (outcome.won) Occupy(attacker.target.GetCell(), The<Neighbours>().GuildOf(attacker.owner));
     };
     The<Battles>().AddAssault(FreeGoState::GO_STAR, {FreeGoState::IN_STAR, check, finish});

@@ -142,12 +142,17 @@ void PlayerBattleTouch::OnFingerTap(Vec2 screenPosition) {
 }
 
 void PlayerBattleTouch::OnGesture(int fingers, Vec2 drag, float twist, float pinchScale) {
-    if (fingers < 1 || Blocked() || !m_CamTransform) return;
+    if (fingers < 1 || Blocked()) return;
+    Steer(fingers, drag, twist, std::clamp(1 - pinchScale, -1.0f, 1.0f) * kPinchDegrees);
+}
+
+void PlayerBattleTouch::Steer(int fingers, Vec2 drag, float twist, float pitch) {
+    if (fingers < 1 || !m_CamTransform) return;
     const float k = HeightFactor();
     if (fingers >= 2) {
         multiDown = true;
         CamRotate(twist);
-        CamElevation(k * std::clamp(1 - pinchScale, -1.0f, 1.0f) * kPinchDegrees);
+        CamElevation(k * pitch);
         return;
     }
     oneDown = true;

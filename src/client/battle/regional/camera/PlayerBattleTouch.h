@@ -37,8 +37,8 @@ public:
     float HeightFactor() const;
 
     // The gestures of one frame, as the platform reads them
-    void OnFingerTap(Vec2 screenPosition);
-    void OnGesture(int fingers, Vec2 drag, float twist, float pinchScale);
+    virtual void OnFingerTap(Vec2 screenPosition);
+    virtual void OnGesture(int fingers, Vec2 drag, float twist, float pinchScale);
 
     Vec3 FreeCam_Orig_Pos_Mine{-6512, 3111, -25289};
     Vec3 FreeCam_Orig_Angle_Mine{34, 36, 0};
@@ -61,10 +61,16 @@ protected:
     void OnFrame() override;
     void OnDestroyed() override;
 
+    bool Blocked() const;
+    /// The camera component; none before the camera is set.
+    Ref<engine::Camera> Camera() const { return CamObj; }
+    /// Two fingers twist the camera by `twist` and change its pitch by `pitch` times the height factor; one drags
+    /// it by `drag`.
+    void Steer(int fingers, Vec2 drag, float twist, float pitch);
+
 private:
     /// Both curves of pitch and distance ease from 0 to 1 over the pitch range.
     static float Eased(float t) { return t * t * (3 - 2 * t); }
-    bool Blocked() const;
 
     Ref<engine::Body> m_CamRigidbody;
     Ref<engine::Camera> CamObj;

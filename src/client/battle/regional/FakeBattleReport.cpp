@@ -1,0 +1,5 @@
+#include "client/battle/regional/FakeBattleReport.h"
+
+#include "platform/scene/ComponentType.h"
+
+REGISTER_COMPONENT(FakeBattleReport);

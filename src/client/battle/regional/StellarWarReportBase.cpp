@@ -1,0 +1,42 @@
+#include "client/battle/regional/StellarWarReportBase.h"
+
+#include "client/core_bridge/facades/galaxy/SysPluginGalaxy.h"
+#include "client/mail/ReportUtil.h"
+#include "client/ui/foundation/text/Format.h"
+
+namespace {
+
+constexpr TextId kListTitle{982000001};
+constexpr TextId kListDescription{982000002};
+
+}  // namespace
+
+uint32_t StellarWarReportBase::ObjID() const {
+    return core_api::Repo_WarObjID(_handle);
+}
+
+uint16_t StellarWarReportBase::Round() const {
+    return static_cast<uint16_t>(core_api::Repo_WarRound(_handle) + 1);
+}
+
+uint16_t StellarWarReportBase::Wave() const {
+    return static_cast<uint16_t>(core_api::Repo_WarWave(_handle) + 1);
+}
+
+std::string StellarWarReportBase::GetListTitle() const {
+    return Format::Text(kListTitle, Round(), Wave());
+}
+
+std::string StellarWarReportBase::GetListDescription() const {
+    const Maybe<ObjectData> object = SysPluginGalaxy::GetObjectData(static_cast<int>(ObjID()));
+    const std::string name = object ? Format::GetTextData(object->m_NameID) : std::string();
+    return Format::Text(kListDescription, Round(), Wave(), name);
+}
+
+std::string StellarWarReportBase::GetDate() const {
+    return Format::SecodsFormat_Mail(Time());
+}
+
+std::string StellarWarReportBase::GetDeadline() const {
+    return ReportUtil::GetDeadlineStr(static_cast<int>(Time()));
+}

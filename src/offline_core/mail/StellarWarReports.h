@@ -1,0 +1,14 @@
+#pragma once
+
+#include "offline_core/galaxy/marches/Battles.h"
+#include "offline_core/mail/Mailbox.h"
+
+namespace offline {
+
+/// The player hears how a fight over a star circle or a gate went that they fought in: the ships that each side
+/// brought, one entry a ship, and who scored. `objectId` is the object's row of `ObjectData`.
+void FileStellarWarReport(const March& attacker, const Fleet& defenders, int objectId);
+/// Every ship that set out, design by design.
+std::vector<StellarShip> StellarShipsOf(const Fleet& fleet);
+
+}  // namespace offline
