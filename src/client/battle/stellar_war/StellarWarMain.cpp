@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "client/battle/base_war/CullingGroupSubject.h"
 #include "client/battle/regional/StellarWarReportBase.h"
-#include "client/battle/stellar_war/CullingGroupSubject.h"
 #include "client/battle/stellar_war/LevelChangeObserver.h"
 #include "client/battle/stellar_war/PoissonDiscSampler.h"
 #include "client/battle/stellar_war/StellarWarCameraControl.h"

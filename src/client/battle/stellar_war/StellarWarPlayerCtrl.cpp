@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "client/battle/stellar_war/CullingGroupSubject.h"
+#include "client/battle/base_war/CullingGroupSubject.h"
 #include "client/battle/stellar_war/LevelChangeObserver.h"
 #include "client/battle/stellar_war/PoissonDiscSampler.h"
 #include "client/battle/stellar_war/StellarWarMain.h"
