@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "client/content/tables/DataTableManager.h"
 #include "driver/Driver.h"
 #include "platform/base/Strings.h"
 
@@ -51,6 +52,9 @@ constexpr Command kCommands[] = {
     {"show TEMPLATE", [](Driver& d, Step s) { d.Show(s.arguments[0]); }},
     {"core NAME ...",
      [](Driver& d, Step s) { d.Core(s.arguments[0], {s.arguments.begin() + 1, s.arguments.end()}); d.Frames(2); }},
+    // A designer feature switch, open (1) or shut (0) until the game starts again.
+    {"flag ID OPEN",
+     [](Driver& d, Step s) { DataTableManager::SetLevelFlag(static_cast<uint32_t>(s.Number(0)), s.Number(1) != 0); d.Frames(1); }},
     {"restart [SECONDS]", &Restart},
     // Read before the game starts: the whole journey plays a debug build.
     {"tester", [](Driver&, Step) {}},

@@ -206,8 +206,9 @@ void MainUIMgr::BtnClick_MeritLotteryStore(Ref<Node>) {
     if (tutorial.IsInStartTutorial() && tutorial.currID == kBeforeCaptainClubStep)
         tutorial.m_LoadingHeroClubSceneFinish = false;
     FlowMgr::MeritLotteryuseNew = DataTableManager::GetLevelFlagData(LevelFlagENUM::NewMeritLottery);
-    Open(FlowMgr::MeritLotteryuseNew ? Scene::HeroClub : Scene::Lottery, Backdrop::Frozen,
-         {this, &MainUIMgr::HideMainUI});
+    // The captain hall draws its own 3D scene, which a frozen picture of the home would cover.
+    Open(FlowMgr::MeritLotteryuseNew ? Scene::HeroClub : Scene::Lottery,
+         FlowMgr::MeritLotteryuseNew ? Backdrop::Live : Backdrop::Frozen, {this, &MainUIMgr::HideMainUI});
 }
 
 void MainUIMgr::BtnClick_Factory_Ship_New(Ref<Node>, int listType) {

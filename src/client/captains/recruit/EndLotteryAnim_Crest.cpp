@@ -4,6 +4,8 @@
 #include "client/captains/recruit/UI_SV_CrestLottery.h"
 #include "client/startup/flow/FlowMgr.h"
 #include "client/startup/flow/Scenes.h"
+#include "client/ui/foundation/PopWindowManager.h"
+#include "client/ui/foundation/hints/HintWindow.h"
 #include "client/ui/foundation/text/Format.h"
 #include "client/ui/widgets/Parts.h"
 #include "platform/scene/ComponentType.h"
@@ -32,5 +34,8 @@ void EndLotteryAnim_Crest::GetClick() {
     const Ref<StartLotteryAnim_Crest> start = list ? list->GetComponent<StartLotteryAnim_Crest>() : nullptr;
     if (start && start->isPlayingList()) return;
     if (const Ref<UI_SV_CrestLottery> window = UI_SV_CrestLottery::Instance()) window->GetNode()->SetActive(true);
+    if (PopWindowManager::instance && PopWindowManager::instance->hintWindow)
+        PopWindowManager::instance->hintWindow->Close();
     if (FlowMgr::instance) FlowMgr::instance->UnLoadScene(Scene::LotteryAnim);
+    UI_SV_CrestLottery::RestoreTutorialOverlay();
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "client/captains/recruit/LotteryAnimManager.h"
+#include "client/captains/recruit/UI_SV_CrestLottery_MainPage.h"
 #include "client/core_bridge/Msg.h"
 #include "client/core_bridge/SysPlugin.h"
 #include "client/core_bridge/SysPluginData.h"
@@ -75,13 +76,15 @@ void UI_Merit_FreeLotteryInfo::SetUp() {
 void UI_Merit_FreeLotteryInfo::Refresh() {
     const Ref<SysPluginResource> wallet = SysPluginResource::Instance();
     currentFreeAmount_ = wallet->GetResourceValue(ResourceType::MERITLOTTERY_FREE);
-    maxFreeAmount_ = static_cast<int>(SysPluginData::GetModulusValue(kDailyFreeDrawsConstant));
+    // The same daily draws as the recruitment window's silver pool, the building's share included.
+    maxFreeAmount_ = UI_SV_CrestLottery_MainPage::DailyFreeDraws().Or(
+        static_cast<float>(static_cast<int>(SysPluginData::GetModulusValue(kDailyFreeDrawsConstant))));
     serverTime_ = static_cast<int>(SysPlugin::GetServerTime());
     // The free draw's cooldown ends at the time the core keeps beside the free draws.
     cdCompleteTime_ = wallet->GetResourceValue(ResourceType::MERITLOTTERY_FREE_CD);
     cdRemainTime_ = std::max(cdCompleteTime_ - serverTime_, 0);
     if (!lotteryAmountLabel_ || !cooldownTimeLabel_ || !resetTimeLabel_) return;
-    lotteryAmountLabel_->SetText(Format::Text(kFreeLeft, currentFreeAmount_, maxFreeAmount_));
+    lotteryAmountLabel_->SetText(Format::Text(kFreeLeft, currentFreeAmount_, fmt::format("{}", maxFreeAmount_)));
     cooldownTimeLabel_->SetText(Format::Text(kNextFree, Format::ConvertToTimeFormat(cdRemainTime_)));
     const bool left = currentFreeAmount_ > 0;
     lotteryAmountLabel_->GetNode()->SetActive(left && cdRemainTime_ <= 0);

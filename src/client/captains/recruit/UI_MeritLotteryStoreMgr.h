@@ -42,7 +42,7 @@ private:
 
     Ref<ui::Label> lotteryAmountLabel_, cooldownTimeLabel_, resetTimeLabel_;
     int currentFreeAmount_ = 0;
-    int maxFreeAmount_ = 0;
+    float maxFreeAmount_ = 0;
     int serverTime_ = 0;
     int cdCompleteTime_ = 0;
     int cdRemainTime_ = 0;

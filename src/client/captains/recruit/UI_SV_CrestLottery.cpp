@@ -3,6 +3,7 @@
 #include "client/captains/recruit/LotteryAnimManager.h"
 #include "client/captains/recruit/UI_SV_CrestLottery_ItemPage.h"
 #include "client/captains/recruit/UI_SV_CrestLottery_MainPage.h"
+#include "client/captains/recruit/hall/HeroClub_SceneMgr.h"
 #include "client/core_bridge/CoreCalls.h"
 #include "client/core_bridge/Msg.h"
 #include "client/core_bridge/SysPlugin.h"
@@ -15,6 +16,8 @@
 #include "client/shop/MeritLotteryStoreManager.h"
 #include "client/startup/flow/FlowMgr.h"
 #include "client/startup/flow/TimeoutManager.h"
+#include "client/tutorial/TutorialFlowMgr.h"
+#include "client/tutorial/UI_TutorialFlow_Main.h"
 #include "client/ui/foundation/pages/UI_TitleController.h"
 #include "client/ui/foundation/text/Format.h"
 #include "client/ui/widgets/Parts.h"
@@ -30,6 +33,7 @@ namespace {
 constexpr TextId kTitle{501000012};
 constexpr int kTradeSuccess = 53;
 constexpr int kGemStore = 4;
+constexpr int kOverlayShown = 3;
 
 }  // namespace
 
@@ -118,6 +122,7 @@ void UI_SV_CrestLottery::OnMeritLotteryCB_(int size, const int* array) {
     if (!array || size < 2) {
         window->_UIMode._Mode = UI_Mode::MODE_NORMAL;
         TimeoutManager::Instance().CancelTimeout(true);
+        RestoreTutorialOverlay();
         return;
     }
     std::vector<int> itemIDs, itemNums;
@@ -131,7 +136,16 @@ void UI_SV_CrestLottery::OnMeritLotteryCB_(int size, const int* array) {
     }
     if (window->MainPage) window->MainPage->OnUseMeritLotteryComplete(itemIDs, itemNums);
     window->_UIMode._Mode = UI_Mode::MODE_NORMAL;
+    // The hall's flight starts once the reveal over it holds the rewards.
+    if (const Ref<HeroClub_SceneMgr> hall = HeroClub_SceneMgr::Instance();
+        hall && window->MainPage && window->MainPage->PanelReveal())
+        hall->Play();
     TimeoutManager::Instance().CancelTimeout(true);
+}
+
+void UI_SV_CrestLottery::RestoreTutorialOverlay() {
+    if (TutorialFlowMgr::Instance().IsInStartTutorial() && UI_TutorialFlow_Main::instance)
+        UI_TutorialFlow_Main::instance->SetPanelAlpha(kOverlayShown);
 }
 
 void UI_SV_CrestLottery::SetGainHeroList() {

@@ -39,6 +39,9 @@ public:
     void ShowMainPage();
     void OnClickCloseBtn();
     void ClickAddCredit();
+    /// The opening tutorial's overlay stays unseen from a draw's tap until its reveal ends, or until a refused draw
+    /// comes back without one.
+    static void RestoreTutorialOverlay();
     UI_Mode::ENUM_Mode Mode() const { return _UIMode._Mode; }
 
     std::map<int, bool> GainHeroList;

@@ -2,6 +2,7 @@
 
 #include "client/captains/recruit/LotteryAnimManager.h"
 #include "client/captains/recruit/UI_SV_CrestLottery.h"
+#include "client/captains/recruit/hall/SV_Crest_LotteryAnimMgr.h"
 #include "client/core_bridge/SysPlugin.h"
 #include "client/core_bridge/SysPluginData.h"
 #include "client/core_bridge/facades/economy/SysPluginShop.h"
@@ -9,6 +10,8 @@
 #include "client/core_bridge/facades/home/SysPluginBuff.h"
 #include "client/core_bridge/facades/home/SysPluginHome.h"
 #include "client/core_bridge/facades/home/SysPluginResource.h"
+#include "client/startup/flow/FlowMgr.h"
+#include "client/startup/flow/Scenes.h"
 #include "client/ui/foundation/PopWindowManager.h"
 #include "client/ui/foundation/dialogs/CreditConfirmWindow.h"
 #include "client/ui/foundation/text/Format.h"
@@ -16,8 +19,11 @@
 #include "client/ui/widgets/buttons/UniversalButton.h"
 #include "core_api/enums/BuildType.h"
 #include "core_api/enums/ResourceType.h"
+#include "platform/render/Camera.h"
 #include "platform/scene/ComponentType.h"
+#include "platform/scene/Scene.h"
 #include "platform/ui/Listener.h"
+#include "platform/ui/Root.h"
 
 REGISTER_COMPONENT(UI_SV_CrestLottery_MainPage);
 
@@ -53,8 +59,9 @@ std::string_view KeyIcon(int pool) {
     return pool == 1 ? kSilverKeyIcon : kGoldKeyIcon;
 }
 
-/// The silver pool's daily free draws: a constant plus what the recruitment building adds; empty without the building.
-Maybe<std::string> SilverFreeMax() {
+}  // namespace
+
+Maybe<float> UI_SV_CrestLottery_MainPage::DailyFreeDraws() {
     const Maybe<BuildData> first = SysPluginHome::GetBuildDataByType(BuildType::HEROLOTTERY);
     if (!first) return {};
     const Maybe<BuildData> current =
@@ -62,12 +69,9 @@ Maybe<std::string> SilverFreeMax() {
     if (!current) return {};
     const Maybe<BuffData> buff = SysPluginBuff::FuncGameData_GetBuffData(current->m_BuildBuffType.at(1));
     if (!buff) return {};
-    const float max = static_cast<float>(static_cast<int>(SysPluginData::GetModulusValue(kDailyFreeDraws))) +
-                      buff->m_ResultTypeValue1;
-    return fmt::format("{}", max);
+    return static_cast<float>(static_cast<int>(SysPluginData::GetModulusValue(kDailyFreeDraws))) +
+           buff->m_ResultTypeValue1;
 }
-
-}  // namespace
 
 void UI_SV_CrestLottery_MainPage::SetUp() {
     const std::pair<std::string_view, int> branches[] = {{"ObjectA", 1}, {"ObjectB", 2}};
@@ -101,11 +105,65 @@ void UI_SV_CrestLottery_MainPage::SetUp() {
     }
     SetTextAt(GetNode(), "RewardInfo/Label", Format::GetTextData(kRewardInfo));
     SetLottery();
+    if (FlowMgr::MeritLotteryuseNew) LoadPanelReveal();
+    ReSetViewUI();
+}
+
+void UI_SV_CrestLottery_MainPage::LoadPanelReveal() {
+    if (!FlowMgr::instance) return;
+    FlowMgr::instance->LoadScene(
+        Scene::LotteryPanelAnim, nullptr,
+        Action<Ref<engine::Scene>>{this, [this](Ref<engine::Scene> scene) {
+                                       const Ref<UI_SV_CrestLottery> window = UI_SV_CrestLottery::Instance();
+                                       for (const Ref<Node>& root : scene->Roots()) {
+                                           if (root->Name() != "UI Root") continue;
+                                           if (window)
+                                               Format::SortPanelsByDepth(
+                                                   root, Format::GetMaxPanelDepth(window->GetNode()) + 1);
+                                           ui_LotteryAnimMgr = root->GetComponent<SV_Crest_LotteryAnimMgr>();
+                                           if (ui_LotteryAnimMgr) ui_LotteryAnimMgr->SetUp();
+                                       }
+                                   }});
 }
 
 void UI_SV_CrestLottery_MainPage::OnFrame() {
     SetLottery();
     Reset_BtnPos();
+    if (FlowMgr::MeritLotteryuseNew) ReSetViewUI();
+}
+
+void UI_SV_CrestLottery_MainPage::ReSetViewUI() {
+    const Ref<engine::Scene> hall = engine::Scene::Find("HeroClub");
+    if (!hall) return;
+    Ref<Node> stage;
+    for (const Ref<Node>& root : hall->Roots()) {
+        if (root->Name() == "3D") stage = root;
+    }
+    const Ref<Node> camera1 = stage ? stage->Find("camera1") : nullptr;
+    const Ref<engine::Camera> camera = camera1 ? camera1->GetComponent<engine::Camera>() : nullptr;
+    if (!camera) return;
+    const auto over = [&](std::string_view path) -> Maybe<Vec3> {
+        const Ref<Node> point = stage->Find(path);
+        return point ? ui::Root::PointOver(point->Position(), camera) : Maybe<Vec3>();
+    };
+    const Ref<Node> a = Find("ObjectA"), aDown = Find("ObjectA/Down"), b = Find("ObjectB"),
+                    bDown = Find("ObjectB/Down");
+    if (!a || !aDown || !b || !bDown) return;
+    const auto setX = [](const Ref<Node>& node, float x) {
+        Vec3 at = node->Position();
+        at.x = x;
+        node->SetPosition(at);
+    };
+    const auto setY = [](const Ref<Node>& node, float y) {
+        Vec3 at = node->Position();
+        at.y = y;
+        node->SetPosition(at);
+    };
+    if (const Maybe<Vec3> left = over("bg1/Club/md_heroclub/plate_02/Quad (2)")) setX(a, left->x);
+    if (const Maybe<Vec3> plate = over("bg1/Club/md_heroclub/plate_02")) setY(aDown, plate->y);
+    if (const Maybe<Vec3> right = over("bg1/Club/md_heroclub/plate_01/Quad (5)")) setX(b, right->x);
+    setX(bDown, b->Position().x);
+    setY(bDown, aDown->Position().y);
 }
 
 void UI_SV_CrestLottery_MainPage::SetLottery() {
@@ -119,7 +177,12 @@ void UI_SV_CrestLottery_MainPage::SetPool(Pool& pool) {
     const int left = Held(pool.freeLeft);
     const bool waiting = due >= now;
     pool.free->OnClickBtn = {this, [this, id] { ClickLottery(id, 1); }};
-    const Maybe<std::string> max = id == 1 ? SilverFreeMax() : Maybe<std::string>(std::string("1"));
+    Maybe<std::string> max;
+    if (id != 1) {
+        max = std::string("1");
+    } else if (const Maybe<float> daily = DailyFreeDraws()) {
+        max = fmt::format("{}", *daily);
+    }
     if (pool.count && max) {
         const TextId prefix = id == 1 ? kSilverCountPrefix : kGoldCountPrefix;
         pool.count->SetText(Format::Fill("{0} {1}", Format::GetTextData(prefix), Format::Text(kOutOf, left, *max)));
@@ -200,9 +263,15 @@ void UI_SV_CrestLottery_MainPage::RecvBuyItemToLottery(int item_id) {
 void UI_SV_CrestLottery_MainPage::OnUseMeritLotteryComplete(const std::vector<int>& itemIDs,
                                                             const std::vector<int>& itemNums) {
     const Ref<UI_SV_CrestLottery> window = UI_SV_CrestLottery::Instance();
-    if (window) window->GetNode()->SetActive(false);
-    LotteryAnimManager::Instance().ShowLotteryAnim(itemIDs, itemNums,
-                                                   window ? Format::GetMaxPanelDepth(window->GetNode()) + 1 : 0);
+    if (FlowMgr::MeritLotteryuseNew && ui_LotteryAnimMgr) {
+        // Over the hall the page makes way for the reveal, and the hall brings it back at the end.
+        GetNode()->SetActive(false);
+        ui_LotteryAnimMgr->SetData(itemIDs, itemNums);
+    } else {
+        if (window) window->GetNode()->SetActive(false);
+        LotteryAnimManager::Instance().ShowLotteryAnim(itemIDs, itemNums,
+                                                       window ? Format::GetMaxPanelDepth(window->GetNode()) + 1 : 0);
+    }
     SetLottery();
 }
 

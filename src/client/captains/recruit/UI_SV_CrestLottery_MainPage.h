@@ -3,8 +3,10 @@
 #include <array>
 #include <vector>
 
+#include "platform/base/Maybe.h"
 #include "platform/scene/Component.h"
 
+class SV_Crest_LotteryAnimMgr;
 class UniversalButton;
 
 namespace ui {
@@ -18,6 +20,9 @@ public:
     static constexpr int MultiTicketsMax = 10;
 
     void SetUp();
+    /// The silver pool's daily free draws: a designer constant plus what the recruitment building's level adds;
+    /// nothing while the building's rows or its buff are missing.
+    static Maybe<float> DailyFreeDraws();
     /// A tap on a draw button of pool `meritLotteryDataID` (1 silver, 2 golden) for `count` draws: a free draw if one
     /// is due, else a key draw if the keys are there, else an offer of one key for credits.
     void ClickLottery(int meritLotteryDataID, int count);
@@ -27,6 +32,8 @@ public:
     /// The drop-rate page of pool `id`, in place of this page.
     void ShowItemPage(int id);
     Ref<Node> GetTutorialStep57_Obj() const;
+    /// The reveal over the captain hall; empty until its scene has loaded, and without the hall.
+    Ref<SV_Crest_LotteryAnimMgr> PanelReveal() const { return ui_LotteryAnimMgr; }
 
 private:
     /// One pool's branch of the page.
@@ -46,6 +53,10 @@ private:
     void SetLottery();
     void SetPool(Pool& pool);
     void Reset_BtnPos();
+    /// Over the captain hall, the pools stand on the hall's two plates.
+    void ReSetViewUI();
+    void LoadPanelReveal();
 
     std::array<Pool, 2> m_Pools;
+    Ref<SV_Crest_LotteryAnimMgr> ui_LotteryAnimMgr;
 };

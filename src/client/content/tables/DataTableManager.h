@@ -142,6 +142,8 @@ public:
     /// A switch with no row is off.
     static bool GetLevelFlagData(uint32_t ID);
     static bool GetLevelFlagData(LevelFlagENUM flag) { return GetLevelFlagData(static_cast<uint32_t>(flag)); }
+    /// Opens or shuts a switch until the tables are loaded again: how testers try a feature that ships shut.
+    static void SetLevelFlag(uint32_t ID, bool open);
 
     // Whole tables, in file order
 

@@ -28,6 +28,12 @@ bool DataTableManager::GetLevelFlagData(uint32_t ID) {
     return GetData(Tables()._LevelFlagDatas, ID).Open != 0;
 }
 
+void DataTableManager::SetLevelFlag(uint32_t ID, bool open) {
+    Designer_LevelFlagData& row = Tables()._LevelFlagDatas[ID];
+    row.ID = static_cast<int>(ID);
+    row.Open = open ? 1 : 0;
+}
+
 const Designer_ActivityData& DataTableManager::GetActivityData(uint32_t ID) {
     return GetData(Tables()._ActivityDatas, ID);
 }

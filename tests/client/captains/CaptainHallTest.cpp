@@ -1,0 +1,128 @@
+#include <gmock/gmock.h>
+
+#include "client/captains/recruit/UI_SV_CrestLottery.h"
+#include "client/captains/recruit/UI_SV_CrestLottery_MainPage.h"
+#include "client/captains/recruit/hall/HeroClub_3D.h"
+#include "client/captains/recruit/hall/HeroClub_SceneMgr.h"
+#include "client/captains/recruit/hall/SV_Crest_LotteryAnimMgr.h"
+#include "client/captains/recruit/hall/SV_Crest_Panel_GetHero.h"
+#include "client/content/tables/DataTableManager.h"
+#include "client/core_bridge/facades/home/SysPluginResource.h"
+#include "client/startup/flow/FlowMgr.h"
+#include "client/startup/flow/Scenes.h"
+#include "client/startup/flow/TimeoutManager.h"
+#include "client/ui_foundation/WindowTest.h"
+#include "core_api/enums/ResourceType.h"
+#include "platform/animation/Timeline.h"
+#include "platform/scene/Scene.h"
+#include "platform/ui/Panel.h"
+
+namespace {
+
+constexpr int kHallFlag = 1;
+
+TEST(CaptainHallShips, ASmallDrawNeverFliesPastItsFourShips) {
+    const int expected[] = {3, 1, 5, 2, 3};
+    for (int reward = 0; reward < 5; ++reward)
+        EXPECT_EQ(HeroClub_3D::SmallDrawSlot(reward), expected[reward]) << "reward " << reward;
+}
+
+TEST(CaptainShowcase, TheBackdropAndTheSpecialtiesFollowTheCaptain) {
+    using Panel = SV_Crest_Panel_GetHero;
+    const std::pair<int, std::string_view> backdrops[] = {{1, "bg"}, {3, "bg"}, {4, "bg_02"}, {5, "bg_03"}};
+    for (const auto& [quality, backdrop] : backdrops) EXPECT_EQ(Panel::BackdropFor(quality), backdrop) << quality;
+    EXPECT_EQ(Panel::SpecialtyText(2), 206000058);
+    EXPECT_EQ(Panel::SpecialtyText(5), 206000064);
+    EXPECT_EQ(Panel::SpecialtyText(0), 0);
+    EXPECT_EQ(Panel::SpecialtyText(7), 0);
+}
+
+/// The recruitment window over the captain hall, as the Officers' Club opens it with the hall switched on.
+class CaptainHall : public WindowTest {
+protected:
+    void SetUp() override {
+        WindowTest::SetUp();
+        DataTableManager::SetLevelFlag(kHallFlag, true);
+    }
+    void TearDown() override { DataTableManager::SetLevelFlag(kHallFlag, false); }
+
+    void Open() {
+        FlowMgr::MeritLotteryuseNew = DataTableManager::GetLevelFlagData(kHallFlag);
+        FlowMgr::instance->LoadScene(Scene::HeroClub);
+        driver.WaitFor("the hall and its reveal", [] {
+            return HeroClub_SceneMgr::Instance() && SV_Crest_LotteryAnimMgr::Instance() &&
+                   UI_SV_CrestLottery::Instance();
+        });
+        driver.WaitFor("the backdrops", [] { return HallAlpha() == 1; });
+    }
+    static float HallAlpha() {
+        const Ref<HeroClub_SceneMgr> hall = HeroClub_SceneMgr::Instance();
+        return hall ? hall->GetNode()->Parent()->GetComponent<ui::Panel>()->Alpha() : 0;
+    }
+    static HeroClub_3D& Stage() { return *HeroClub_SceneMgr::Instance()->Get3D(); }
+    static SV_Crest_LotteryAnimMgr& Reveal() { return *SV_Crest_LotteryAnimMgr::Instance(); }
+    static UI_SV_CrestLottery& Window() { return *UI_SV_CrestLottery::Instance(); }
+    static int ShipsFlying() {
+        int flying = 0;
+        for (const char* root : {"Ship1", "Ship2"}) {
+            for (const Ref<Node>& ship : Stage().GetNode()->Child(root)->Children()) flying += ship->IsActive();
+        }
+        return flying;
+    }
+};
+
+TEST_F(CaptainHall, ADrawFliesToItsPoolListsTheRewardsWithShipsAndGivesTheWindowBack) {
+    Open();
+    EXPECT_TRUE(Stage().IsResting());
+    EXPECT_EQ(ShipsFlying(), 0);
+    driver.Core("Give", {std::to_string(ResourceType::GOLD_HERO_KEY), "12"});
+    driver.Wait(0.5);
+    driver.Tap("ObjectB > MultiLotteryButton/UniversalButton");
+    driver.WaitFor("the flight", [] { return !Stage().IsResting(); });
+    EXPECT_EQ(Stage().PlayingTimeline()->GetNode()->Name(), "Timeline_R") << "the golden pool stands on the right";
+    EXPECT_FALSE(Window().GetNode()->Find("MainPage")->IsActive()) << "the page makes way for the reveal";
+    driver.WaitFor("the first row", [] { return Reveal().PlayIndex > 0; });
+    EXPECT_EQ(Reveal().Items().size(), 10u);
+    EXPECT_TRUE(Reveal().RowsBuilt());
+    EXPECT_GT(ShipsFlying(), 0) << "ships cross the hall beside the list";
+    // Captains new to the player each stop the list with their showcase; its button answers once it has slid in.
+    driver.WaitFor(
+        "the last row",
+        [] {
+            if (Reveal().Showcase()->GetNode()->IsActive() && Reveal().Showcase()->IsReturnArmed())
+                Reveal().Showcase()->ClickReturn();
+            return Reveal().PlayIndex == 10;
+        },
+        60);
+    driver.Tap("Panel_LotteryList > Button/UniversalButton");
+    driver.WaitFor("the hall at rest", [] { return Stage().IsResting(); });
+    EXPECT_TRUE(Window().GetNode()->Find("MainPage")->IsActive());
+    EXPECT_FALSE(Reveal().GetNode()->IsActive());
+    EXPECT_EQ(Window().Mode(), UI_Mode::MODE_NORMAL);
+}
+
+TEST_F(CaptainHall, AnUnknownCaptainStillLetsThePlayerOut) {
+    Open();
+    const Ref<SV_Crest_Panel_GetHero> showcase = Reveal().Showcase();
+    Reveal().GetNode()->SetActive(true);
+    showcase->GetNode()->SetActive(true);
+    showcase->Init({}, 99999);
+    driver.WaitFor("the return button", [&] { return showcase->IsReturnArmed(); });
+    showcase->ClickReturn();
+    EXPECT_TRUE(showcase->bClose);
+}
+
+TEST_F(CaptainHall, ANewCaptainsReturnAnswersOnlyOnceItsVoiceHasEnded) {
+    constexpr int kLockedCaptain = 6;
+    Open();
+    const Ref<SV_Crest_Panel_GetHero> showcase = Reveal().Showcase();
+    Reveal().GetNode()->SetActive(true);
+    showcase->GetNode()->SetActive(true);
+    showcase->Init({}, kLockedCaptain);
+    driver.Wait(0.5);
+    EXPECT_FALSE(showcase->IsReturnArmed()) << "the voice line is still playing";
+    driver.WaitFor("the return button", [&] { return showcase->IsReturnArmed(); });
+    EXPECT_EQ(showcase->ShownCaptain(), kLockedCaptain);
+}
+
+}  // namespace
