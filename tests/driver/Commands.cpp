@@ -4,6 +4,7 @@
 
 #include "client/content/tables/DataTableManager.h"
 #include "driver/Driver.h"
+#include "platform/base/Format.h"
 #include "platform/base/Strings.h"
 
 namespace {
@@ -12,6 +13,29 @@ using Step = const JourneyStep&;
 
 void Restart(Driver&, Step) {
     throw JourneyFailure("only a journey file can restart: the game needs a new process");
+}
+
+/// mouse left|right TARGET [DX DY] [double] [KEYS]: a press of a raw mouse button, as the designers' tools read it.
+void Mouse(Driver& d, Step s) {
+    const std::string& name = s.arguments[0];
+    if (name != "left" && name != "right") throw JourneyFailure("mouse takes left or right first");
+    const engine::MouseButton button = name == "left" ? engine::MouseButton::Left : engine::MouseButton::Right;
+    size_t next = 2;
+    Vec2 by;
+    if (s.arguments.size() >= 4 && engine::TryParse<float>(s.arguments[2])) {
+        by = {s.Number(2), s.Number(3)};
+        next = 4;
+    }
+    bool twice = false;
+    std::string keys;
+    for (; next < s.arguments.size(); ++next) {
+        if (s.arguments[next] == "double") {
+            twice = true;
+        } else {
+            keys += (keys.empty() ? "" : "+") + s.arguments[next];
+        }
+    }
+    d.Mouse(button, s.arguments[1], by, twice, keys);
 }
 
 // clang-format off
@@ -28,6 +52,7 @@ constexpr Command kCommands[] = {
     {"reveal TARGET", [](Driver& d, Step s) { d.Reveal(s.arguments[0]); }},
     {"type TEXT", [](Driver& d, Step s) { d.Type(s.arguments[0]); }},
     {"key KEY", [](Driver& d, Step s) { d.Key(s.arguments[0]); }},
+    {"mouse BUTTON TARGET ...", &Mouse},
     {"back", [](Driver& d, Step) { d.Back(); }},
     {"monkey SEED COUNT [faults]",
      [](Driver& d, Step s) {

@@ -13,6 +13,7 @@
 #include "harness/TemporaryDataFolder.h"
 #include "platform/base/Log.h"
 #include "platform/base/Random.h"
+#include "platform/input/Key.h"
 #include "platform/scene/Node.h"
 
 class Game;
@@ -51,6 +52,9 @@ public:
     /// Scrolls the list that a target is in until that shows.
     void Reveal(std::string_view target);
     void Type(std::string_view text);
+    /// A mouse button pressed at the target, dragged by `by` (screenshot pixels, y down) and let go; `twice` clicks
+    /// first, so that the press is the second of a double click; `keys` are held throughout ("shift", "ctrl").
+    void Mouse(engine::MouseButton button, std::string_view target, Vec2 by, bool twice, std::string_view keys);
     /// One key, or several held together: "ctrl+a".
     void Key(std::string_view keys);
     void Back() { Key("escape"); }

@@ -165,6 +165,39 @@ void Driver::Type(std::string_view text) {
     Frames(2);
 }
 
+void Driver::Mouse(engine::MouseButton button, std::string_view target, Vec2 by, bool twice, std::string_view keys) {
+    std::vector<engine::Key> held;
+    for (const std::string& name : engine::Split(keys, '+', engine::EmptyParts::Drop)) {
+        const std::optional<engine::Key> key = engine::KeyNamed(name);
+        if (!key) throw JourneyFailure("there is no key " + name);
+        held.push_back(*key);
+    }
+    const Vec2 from = Reach(target);
+    const Vec2 to = from + FlipY(CarriedDistance(by));
+    std::ranges::for_each(held, &InputFeed::KeyDown);
+    InputFeed::MouseMove(from);
+    Frames();
+    if (twice) {
+        InputFeed::MouseDown(button, from);
+        Frames();
+        InputFeed::MouseUp(button, from);
+        Frames();
+    }
+    InputFeed::MouseDown(button, from);
+    Frames();
+    constexpr int kSteps = 12;
+    if (from != to) {
+        for (int step = 1; step <= kSteps; ++step) {
+            InputFeed::MouseMove(Vec2::Lerp(from, to, static_cast<float>(step) / kSteps));
+            Frames();
+        }
+    }
+    InputFeed::MouseUp(button, to);
+    Frames();
+    std::ranges::for_each(held, &InputFeed::KeyUp);
+    Frames(kFramesAfterTouch);
+}
+
 void Driver::Key(std::string_view keys) {
     std::vector<engine::Key> held;
     for (const std::string& name : engine::Split(keys, '+')) {

@@ -91,6 +91,17 @@ TEST(UndoHistory, UndoingADeletionBringsTheRecordsBack) {
     EXPECT_EQ(map.placed.size(), 2u);
 }
 
+TEST(UndoHistory, AStepUndoesOnlyOnTheMapItWasMadeOn) {
+    Scenery map;
+    map.history.SetCurrentMap(1);
+    map.Place(1);
+    map.history.SetCurrentMap(2);
+    map.history.Back();
+    map.history.Back();
+    EXPECT_EQ(map.At(), 1) << "both steps used up, nothing changed";
+    EXPECT_EQ(map.history.CurrentStep(), 0);
+}
+
 struct SortCase {
     Vec3 start, end;
     std::vector<Vec3> firstRow;

@@ -171,7 +171,7 @@ Task MapEditorMain::ISetUpEditorSystem(Action<> onFinished) {
     m_ReturnEditSystem.RegisterObjectArrayFunction(Do::EDIT, {this, &MapEditorMain::OnReturnEditCreateObjectArray});
     m_ReturnEditSystem.RegisterObjectArrayFunction(Do::DELETE, {this, &MapEditorMain::OnReturnEditDeleteObjectArray});
     m_ReturnEditSystem.RegisterArtObjectFunction(Do::CREATE, {this, &MapEditorMain::OnReturnEditCreateArtObject});
-    m_ReturnEditSystem.RegisterArtObjectFunction(Do::EDIT, {this, &MapEditorMain::OnReturnEditCreateArtObject});
+    m_ReturnEditSystem.RegisterArtObjectFunction(Do::EDIT, {this, &MapEditorMain::OnReturnEditEditArtObject});
     m_ReturnEditSystem.RegisterArtObjectFunction(Do::DELETE, {this, &MapEditorMain::OnReturnEditDeleteArtObject});
     co_await Wait::Frame();
     onFinished();

@@ -81,6 +81,8 @@ public:
     int LoadMapID() const { return m_LoadMapID; }
     Ref<MapEditorCreater> GetMapCreater() const { return m_MapCreater; }
     Ref<MapEditorTouch> GetTouch() const { return m_MapEditorTouch; }
+    Ref<UIControlValueViewer> GetValueViewer() const { return m_UIControlValueViewer; }
+    Ref<UIMapGroundSetEditWindow> GetRowEditWindow() const { return m_UIMapGroundSetEditWindow; }
     const ReturnEditSystem& History() const { return m_ReturnEditSystem; }
     /// The ids of the selected scenery, in the order of selection.
     const std::vector<int>& SelectedArtObjectIds() const { return m_CurrEditArtObjDataList; }
@@ -180,24 +182,8 @@ public:
     /// The template chosen for new scenery, or empty.
     const std::string& PendingTemplate() const { return m_PendingTemplatePath; }
 
-private:
-    static inline Ref<MapEditorMain> _Instance;
+    // Pointer handlers: MapEditorTouch calls them with points on the ground plane, as the modes attach them.
 
-    void OnStarted() override;
-    void OnFrame() override;
-    void OnDestroyed() override;
-    Task ILoadMain();
-    Task ILoadGalaxyBackgroundScene(Action<> onFinished);
-    Task ISetUpEditorSystem(Action<> onFinished);
-    void SetDone() { m_StageDone = true; }
-    void LoadFinished();
-    void BindToolButtons();
-    void UpdateMapGridPos(Ref<Node> mapGridObj, const Designer_MapSettingData& mapSettingData);
-    void UpdateFastKeyCode();
-    void NextViewMode();
-    void OnTablesInput();
-
-    // Pointer handlers.
     void OnDrawGroundSetStart(Vec3 pos);
     void OnDrawGroundSet(Vec3 start, Vec3 pos);
     void OnDrawGroundSetEnd(Vec3 pos);
@@ -218,6 +204,23 @@ private:
     void OnRangeSelectArtObjectList(Vec3 start, Vec3 pos);
     void OnRangeSelectArtObjectListEnd(Vec3 pos);
 
+private:
+    static inline Ref<MapEditorMain> _Instance;
+
+    void OnStarted() override;
+    void OnFrame() override;
+    void OnDestroyed() override;
+    Task ILoadMain();
+    Task ILoadGalaxyBackgroundScene(Action<> onFinished);
+    Task ISetUpEditorSystem(Action<> onFinished);
+    void SetDone() { m_StageDone = true; }
+    void LoadFinished();
+    void BindToolButtons();
+    void UpdateMapGridPos(Ref<Node> mapGridObj, const Designer_MapSettingData& mapSettingData);
+    void UpdateFastKeyCode();
+    void NextViewMode();
+    void OnTablesInput();
+
     // Undo handlers.
     void OnReturnEditCreateGroundSet(std::vector<Designer_NewGroundSetData> rows);
     void OnReturnEditDeleteGroundSet(std::vector<Designer_NewGroundSetData> rows);
@@ -225,6 +228,8 @@ private:
     void OnReturnEditDeleteObjectArray(std::vector<Designer_NewObjectArrayData> rows);
     void OnReturnEditCreateArtObject(std::vector<MapArtObjectData> rows);
     void OnReturnEditDeleteArtObject(std::vector<MapArtObjectData> rows);
+    /// Puts back the values of pieces that the map still holds.
+    void OnReturnEditEditArtObject(std::vector<MapArtObjectData> rows);
 
     std::vector<MapArtObjectData> SelectedRecords() const;
     Maybe<MapArtObjectData> ArtRecord(int id) const;

@@ -124,9 +124,12 @@ void MapEditorMain::ClearSelectArtObjectList() {
 
 std::vector<std::string> MapEditorMain::ArtTemplatePaths() const {
     std::vector<std::string> names;
-    for (const std::string& file : engine::ListBuiltInFiles(kArtFolder)) {
-        if (!file.ends_with(".xml") || file.find('/') != std::string::npos) continue;
-        names.push_back(file.substr(0, file.size() - 4));
+    const std::string_view folder = kArtFolder;
+    for (const std::string& file : engine::ListBuiltInFiles(folder)) {
+        // Templates of this folder only, not of the folders below it.
+        const std::string name = file.substr(std::min(folder.size(), file.size()));
+        if (!name.ends_with(".xml") || name.find('/') != std::string::npos) continue;
+        names.push_back(name.substr(0, name.size() - 4));
     }
     return names;
 }
@@ -330,7 +333,7 @@ void MapEditorMain::DestorySelectArtObjectList() {
     ClearSelectArtObjectList();
 }
 
-// Undo. A step whose records the open map lacks is harmless: removal passes over missing ids.
+// Undo. Removal passes over ids the map lacks; an edit is put back only on pieces the map still holds.
 
 void MapEditorMain::OnReturnEditCreateGroundSet(std::vector<Designer_NewGroundSetData> rows) {
     for (const Designer_NewGroundSetData& row : rows) CreateGroundSetData(row);
@@ -353,6 +356,11 @@ void MapEditorMain::OnReturnEditCreateArtObject(std::vector<MapArtObjectData> ro
         engine::Log::Info("{} [ ({}, {}, {}) ] ", row.ID, row.ObjectPos.x, row.ObjectPos.y, row.ObjectPos.z);
         CreateArtObject(row);
     }
+}
+
+void MapEditorMain::OnReturnEditEditArtObject(std::vector<MapArtObjectData> rows) {
+    std::erase_if(rows, [this](const MapArtObjectData& row) { return !ArtRecord(row.ID); });
+    OnReturnEditCreateArtObject(std::move(rows));
 }
 
 void MapEditorMain::OnReturnEditDeleteArtObject(std::vector<MapArtObjectData> rows) {

@@ -82,6 +82,7 @@ void MapEditorMain::OnLoadMap(int mapID) {
     m_UIMapEditorFunctionTool->ShowMapDataToolPage(false);
     ShowLoadingWindow(true);
     m_MapCreater->CreateMapAysnc(*map);
+    m_ReturnEditSystem.SetCurrentMap(map->DataID);
     m_CurrMapData = std::move(map);
 }
 

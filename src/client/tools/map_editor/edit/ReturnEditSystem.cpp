@@ -43,12 +43,12 @@ void ReturnEditSystem::RegisterArtObjectFunction(ReturnEditDoType type,
 
 void ReturnEditSystem::SaveStep(const std::vector<Designer_NewGroundSetData>& dataList, ReturnEditDoType type) {
     if (dataList.empty()) return;
-    AddStep({ReturnEditDataType::GROUND_SET, type, dataList, {}, {}});
+    AddStep({ReturnEditDataType::GROUND_SET, type, 0, dataList, {}, {}});
 }
 
 void ReturnEditSystem::SaveStep(const std::vector<Designer_NewObjectArrayData>& dataList, ReturnEditDoType type) {
     if (dataList.empty()) return;
-    AddStep({ReturnEditDataType::OBJECT_ARRAY, type, {}, dataList, {}});
+    AddStep({ReturnEditDataType::OBJECT_ARRAY, type, 0, {}, dataList, {}});
 }
 
 void ReturnEditSystem::SaveStep(const std::vector<MapArtObjectData>& dataList, ReturnEditDoType type) {
@@ -58,10 +58,11 @@ void ReturnEditSystem::SaveStep(const std::vector<MapArtObjectData>& dataList, R
         m_StepList.resize(static_cast<size_t>(m_CurrentStep));
         m_CurrentStep = static_cast<int>(m_StepList.size());
     }
-    AddStep({ReturnEditDataType::ART_OBJECT, type, {}, {}, dataList});
+    AddStep({ReturnEditDataType::ART_OBJECT, type, 0, {}, {}, dataList});
 }
 
 void ReturnEditSystem::AddStep(ReturnEditStepData step) {
+    step.MapID = m_MapID;
     if (static_cast<int>(m_StepList.size()) >= MAX_BACK_STEP_COUNT) {
         RemoveStep(0);
         --m_CurrentStep;
@@ -81,7 +82,8 @@ void ReturnEditSystem::Back() {
         m_CurrentStep = 0;
         return;
     }
-    CallFunction(m_StepList.at(static_cast<size_t>(m_CurrentStep)));
+    const ReturnEditStepData& step = m_StepList.at(static_cast<size_t>(m_CurrentStep));
+    if (step.MapID == m_MapID) CallFunction(step);
 }
 
 void ReturnEditSystem::CallFunction(const ReturnEditStepData& step) {

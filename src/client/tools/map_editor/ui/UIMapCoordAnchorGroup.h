@@ -45,6 +45,8 @@ public:
 private:
     Ref<engine::Camera> m_GameCamera;
     std::map<std::string, Ref<Node>> m_AnchorMap;
+
+    FIELDS(CloneObject);
 };
 
 }  // namespace SV_MapEditor

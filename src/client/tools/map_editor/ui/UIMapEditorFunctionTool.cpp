@@ -93,7 +93,7 @@ void UIMapEditorFunctionTool::SetUp() {
 }
 
 void UIMapEditorFunctionTool::AddTable(TableType tableType, std::string_view tableObjectName) {
-    m_Table[tableType] = Child<ui::Table>(tableObjectName);
+    m_Table[tableType] = Child(tableObjectName);
 }
 
 void UIMapEditorFunctionTool::AddButton(TableType tableType, ButtonIndexType buttonType,
@@ -103,7 +103,7 @@ void UIMapEditorFunctionTool::AddButton(TableType tableType, ButtonIndexType but
         engine::Log::Error("[UIMapDataTool] Add button failed. Not found target table = {}", EnumText(tableType));
         return;
     }
-    m_ButtonMap[tableType][buttonType] = table->second->GetNode()->Child<ui::Button>(buttonObjectName);
+    m_ButtonMap[tableType][buttonType] = table->second->Child<ui::Button>(buttonObjectName);
 }
 
 void UIMapEditorFunctionTool::ShowMapDataToolPage(bool enable) {
@@ -115,10 +115,11 @@ void UIMapEditorFunctionTool::ShowMapDataToolPage(bool enable) {
 void UIMapEditorFunctionTool::ShowTable(TableType tableType, bool enable) {
     const auto table = m_Table.find(tableType);
     if (table == m_Table.end()) return;
-    table->second->GetNode()->SetActive(enable);
-    if (!enable) return;
-    table->second->SetEnabled(true);
-    table->second->Reposition();
+    table->second->SetActive(enable);
+    const Ref<ui::Table> layout = table->second->GetComponent<ui::Table>();
+    if (!enable || !layout) return;
+    layout->SetEnabled(true);
+    layout->Reposition();
 }
 
 void UIMapEditorFunctionTool::AddButtonEvent(ButtonIndexType indexType, Action<> onClick, bool isClear) {

@@ -78,7 +78,8 @@ public:
 
 private:
     Ref<ui::TweenPosition> m_PageTween;
-    std::map<TableType, Ref<ui::Table>> m_Table;
+    /// A table's buttons are laid out by its own `ui::Table`, when it has one.
+    std::map<TableType, Ref<Node>> m_Table;
     std::map<TableType, std::map<ButtonIndexType, Ref<ui::Button>>> m_ButtonMap;
     std::map<TableType, ButtonIndexType> m_Selected;
     bool m_IsShow = false;

@@ -26,6 +26,8 @@ private:
     std::map<int, Ref<Node>> m_DrawColliderFollowMap;
     Ref<Node> m_DrawParent;
     bool m_IsDraw = true;
+
+    FIELDS(CloneObject);
 };
 
 }  // namespace SV_MapEditor

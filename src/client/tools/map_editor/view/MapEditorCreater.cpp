@@ -291,6 +291,7 @@ void MapEditorCreater::RefreshSingleArtObject(const MapArtObjectData& artObjData
         engine::Log::Warning("[MapEditorCreater] Art object {} has no template that can be loaded.", artObjData.ID);
         return;
     }
+    instance->SetName(std::to_string(artObjData.ID));
     instance->AddComponent<ArtObjectUnit>()->Set(artObjData);
     m_MapArtObjectMap[artObjData.ID] = instance;
 }

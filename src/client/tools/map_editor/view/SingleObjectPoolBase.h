@@ -23,8 +23,6 @@ public:
 protected:
     std::deque<Ref<Node>> m_PoolQueue;
     Ref<Node> m_PoolParent;
-
-    FIELDS(CloneObject);
 };
 
 }  // namespace SV_MapEditor
