@@ -1,16 +1,19 @@
 #include "client/events/UI_RankInfo_Main.h"
 
+#include "client/content/loading/ResourcesLoader.h"
 #include "client/core_bridge/SysPluginPlayer.h"
 #include "client/core_bridge/facades/galaxy/SysPluginGalaxy.h"
 #include "client/core_bridge/facades/guild/SysPluginGuild.h"
 #include "client/core_bridge/facades/player/SysPluginLord.h"
-#include "client/events/ranking/UI_Rank_RankItem1.h"
+#include "client/events/ranking/RankInfo_RankItems.h"
 #include "client/guild/emblem/GuildIcon.h"
 #include "client/hud/MainUIMgr.h"
 #include "client/lord/LordInfoNewMgr.h"
 #include "client/startup/flow/FlowMgr.h"
 #include "client/startup/flow/Scenes.h"
 #include "client/startup/flow/TimeoutManager.h"
+#include "client/ui/foundation/PopWindowManager.h"
+#include "client/ui/foundation/dialogs/PopDetailInfoWindow.h"
 #include "client/ui/foundation/pages/UI_TitleController.h"
 #include "client/ui/foundation/text/Format.h"
 #include "client/ui/widgets/Parts.h"
@@ -21,10 +24,12 @@
 #include "client/ui/widgets/tabs/LeftTabController.h"
 #include "client/ui/widgets/tabs/TopTabCtrl.h"
 #include "platform/base/Log.h"
+#include "platform/render/Texture.h"
 #include "platform/scene/ComponentType.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Listener.h"
 #include "platform/ui/Panel.h"
+#include "platform/ui/Picture.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/layout/Grid.h"
 
@@ -40,8 +45,8 @@ namespace {
 constexpr TextId kTitle{200030001}, kOwnMap{100006001}, kAllMaps{100006002}, kPlayers{204000001}, kGuilds{200000002};
 constexpr TextId kNoGuildRows{900732}, kNoPlayerRows{900796}, kMight{101000025}, kDestroyed{100006005}, kPvp{267261};
 constexpr TextId kNoGuildLeader{211000008}, kNoPlayerLeader{211000007}, kNoPoints{900904};
-constexpr TextId kGuildColumn{208000012}, kPlayerColumn{200010002};
-constexpr std::string_view kCardTemplate = "prefabs/RankInfo/BtnRankMenu";
+constexpr TextId kAboutTitles[]{211000004, 211000005, 900793}, kAboutTexts[]{900961, 900962, 900963};
+constexpr std::string_view kCardTemplate = "prefabs/RankInfo/BtnRankMenu", kCardPictures = "UI/Texture/Ranking/";
 constexpr float kVeilSeconds = 10;
 
 void SetDepthAt(const Ref<Node>& root, std::string_view path, int depth) {
@@ -124,7 +129,7 @@ void UI_RankInfo_MainPage::InitObj() {
     titleCtrl_ = Find<UI_TitleController>("Static/Top04");
     if (titleCtrl_) {
         titleCtrl_->RegisterOnBack({this, &UI_RankInfo_MainPage::OnClickBackBtn_});
-        titleCtrl_->RegisterOnPromit(nullptr);
+        titleCtrl_->RegisterOnPromit({this, &UI_RankInfo_MainPage::OnClickPromitBtn_});
         titleCtrl_->RegisterOnClose({this, &UI_RankInfo_MainPage::OnClickCloseBtn_});
         titleCtrl_->SetUp(false);
         titleCtrl_->SetTitleText(Format::GetTextData(kTitle));
@@ -215,6 +220,16 @@ void UI_RankInfo_MainPage::OnClickBackBtn_() {
     }
 }
 
+// What the categories and the two scopes mean.
+void UI_RankInfo_MainPage::OnClickPromitBtn_() {
+    Taps::PlayConfirm();
+    if (!PopWindowManager::instance || !PopWindowManager::instance->detailInfoWindow) return;
+    std::vector<std::string> titles, texts;
+    for (const TextId id : kAboutTitles) titles.push_back(Format::GetTextData(id));
+    for (const TextId id : kAboutTexts) texts.push_back(Format::GetTextData(id));
+    PopWindowManager::instance->detailInfoWindow->PopUp(Format::GetTextData(kTitle), titles, texts);
+}
+
 void UI_RankInfo_MainPage::OnClickCloseBtn_() {
     Taps::PlayConfirm();
     FlowMgr::instance->CloseAllUI(true);
@@ -275,6 +290,7 @@ void UI_RankInfo_MainArea::GenerateRankMainItem_(int /*sortType*/, int /*userOrG
 
 void RankInfo_MainItem::InitObj() {
     bgSprite_ = Child<ui::Sprite>("Static/Bg_bottom");
+    bgTexture_ = Find<ui::Picture>("Static/Bg");
     TitleLabel_ = Child<ui::Label>("Title/TitleLabel");
     topNameLabel_ = Child<ui::Label>("TopRank/NameLabel");
     topPowerLabel_ = Child<ui::Label>("TopRank/PowerLabel");
@@ -313,11 +329,25 @@ std::string RankInfo_MainItem::PlayerName(std::string_view shortName, std::strin
     return "[0B9AFFFF][" + std::string(pad) + std::string(shortName) + std::string(pad) + "][-]" + std::string(name);
 }
 
-// Guild categories are tinted red, player categories blue.
-void RankInfo_MainItem::SetBg(RankSortType /*sortType*/, int targetType) {
-    if (!bgSprite_) return;
-    if (targetType == GUILD) bgSprite_->SetColor(Color::Bytes(239, 95, 71, 204));
-    if (targetType == PERSONAL) bgSprite_->SetColor(Color::Bytes(76, 108, 149, 204));
+std::string RankInfo_MainItem::BackgroundOf(RankSortType sortType, int targetType) {
+    const bool players = targetType == PERSONAL;
+    switch (sortType) {
+        case RankSortType::MIGHT: return players ? "icon_ranking_001" : "icon_ranking_003";
+        case RankSortType::DESTROY_TROOP_COUNT: return players ? "icon_ranking_002" : "icon_ranking_004";
+        case RankSortType::PVP: return "icon_ranking_003";
+        default: return {};
+    }
+}
+
+// Guild categories are tinted red along their foot, player categories blue.
+void RankInfo_MainItem::SetBg(RankSortType sortType, int targetType) {
+    if (!bgTexture_) return;
+    if (bgSprite_ && targetType == GUILD) bgSprite_->SetColor(Color::Bytes(239, 95, 71, 204));
+    if (bgSprite_ && targetType == PERSONAL) bgSprite_->SetColor(Color::Bytes(76, 108, 149, 204));
+    const std::string name = BackgroundOf(sortType, targetType);
+    bgTexture_->SetTexture(
+        name.empty() ? nullptr
+                     : ResourcesLoader::Instance()->GetAssetObject<engine::Texture>(std::string(kCardPictures) + name));
 }
 
 void RankInfo_MainItem::SetTopRankingData(RankSortType sortType, int targetType, const Maybe<RankingData>& data) {
@@ -378,10 +408,9 @@ void RankInfo_MainItem::OnClickItemBtn_() {
 void UI_RankInfo_RankArea::InitObj() {
     Instance = Ref<UI_RankInfo_RankArea>(this);
     InitEmptyObject_();
-    titleItem_ = Find("TitleInfo/RankInfo_TitleItem3");
+    titleItem_ = Find<RankInfo_TitleItem3>("TitleInfo/RankInfo_TitleItem3");
     if (titleItem_) {
-        titleLabel1_ = titleItem_->Find<ui::Label>("TitleLabel1");
-        titleLabel2_ = titleItem_->Find<ui::Label>("TitleLabel2");
+        titleItem_->InitObj();
         titleItem_->SetActive(true);
     }
     infiniteScrollView_ = Find<InfiniteScrollView>("InfiniteScrollView");
@@ -391,8 +420,8 @@ void UI_RankInfo_RankArea::InitObj() {
         infiniteScrollView_->RegisterOnScrollBottom({this, &UI_RankInfo_RankArea::OnScrollButtom});
     }
     if (const Ref<Node> mine = Find("MyInfo")) {
-        myRankItem_ = mine->FindInChildren<UI_Rank_RankItem1>(true);
-        if (myRankItem_) myRankItem_->InitObj(ONLY_ME);
+        myRankItem_ = mine->FindInChildren<RankInfo_RankItem1>(true);
+        if (myRankItem_) myRankItem_->InitObj1();
     }
 }
 
@@ -419,11 +448,12 @@ void UI_RankInfo_RankArea::DetectTitle_() {
     if (!rankInfoCtrl_ || !titleItem_) return;
     titleItem_->SetActive(false);
     titleItem_->SetActive(true);
-    const int target = myClassifyRankData_->myRankTargetType;
-    if (titleLabel1_) titleLabel1_->SetText(Format::GetTextData(target == GUILD ? kGuildColumn : kPlayerColumn));
-    if (titleLabel2_)
-        titleLabel2_->SetText(Format::GetTextData(
-            RankInfo_MainItem::GetPowerHint(static_cast<RankSortType>(myClassifyRankData_->sortType))));
+    if (!myClassifyRankData_) return;
+    const auto sort = static_cast<RankSortType>(myClassifyRankData_->sortType);
+    titleItem_->SetUp(sort, myClassifyRankData_->myRankTargetType);
+    if (!myRankItem_) return;
+    if (sort == RankSortType::DESTROY_TROOP_COUNT) myRankItem_->SetTitle(Format::GetTextData(kDestroyed));
+    if (sort == RankSortType::MIGHT) myRankItem_->SetTitle(Format::GetTextData(kMight));
 }
 
 void UI_RankInfo_RankArea::GenerateAllRankItems_() {
@@ -462,14 +492,15 @@ std::vector<RankingData> UI_RankInfo_RankArea::GetRankingData(int startIndex, in
 
 void UI_RankInfo_RankArea::GenerateMyRankItem_(int userOrGuild) {
     if (!infiniteScrollView_ || !myRankItem_) return;
-    myRankItem_->InitObj(ONLY_ME);
+    myRankItem_->InitObj2();
     myRankItem_->Initialize();
     SetEmptyObjLabel_(userOrGuild);
     if (!myClassifyRankData_) return;
     const Maybe<RankingData>& own = myClassifyRankData_->myRankingData;
+    if (own) myRankItem_->SetCurrentData(own);
     if (own && own->value != 0) {
-        myRankItem_->SetUpRankingData(myClassifyRankData_->myRankTargetType, *own);
-        myRankItem_->SetUpSelectedObj(myClassifyRankData_->myRankTargetType, *own, -1);
+        myRankItem_->SetUpRankingData(myClassifyRankData_->myRankTargetType, ServerType(), *own, false);
+        myRankItem_->SetUpSelectedBg(myClassifyRankData_->myRankTargetType, *own);
         return;
     }
     SetUpNoRank_(myClassifyRankData_->myRankTargetType);
@@ -493,9 +524,14 @@ void UI_RankInfo_RankArea::SetUpNoRank_(int userOrGuild) {
     }
     const Maybe<UserMapInfo> map = SysPluginGalaxy::GetUserMapInfo();
     row.mapID = map ? map->map_id : 0;
+    myRankItem_->SetCurrentData(row);
     const int type = userOrGuild == GUILD ? GUILD : PERSONAL;
-    myRankItem_->SetUpRankingData(type, row);
-    myRankItem_->SetUpSelectedObj(type, row, -1);
+    myRankItem_->SetUpRankingData(type, ServerType(), row, true);
+    myRankItem_->SetUpSelectedBg(type, row);
+}
+
+int UI_RankInfo_RankArea::ServerType() const {
+    return rankInfoCtrl_ ? rankInfoCtrl_->rankServerType : static_cast<int>(RankServerType::SINGLE);
 }
 
 void UI_RankInfo_RankArea::OnScrollButtom() {

@@ -12,10 +12,12 @@ class InfiniteScrollView;
 class LeftTabController;
 class Lord_Head;
 class TopTabCtrl;
-class UI_Rank_RankItem1;
+class RankInfo_RankItem1;
+class RankInfo_TitleItem3;
 class UI_TitleController;
 namespace ui {
 class Label;
+class Picture;
 class Sprite;
 }  // namespace ui
 
@@ -50,6 +52,8 @@ public:
     static TextId GetPowerHint(RankSortType sortType);
     /// The guild tag in brackets before the name; a two-letter tag gets a blank inside each bracket.
     static std::string PlayerName(std::string_view shortName, std::string_view name);
+    /// The name of the card's picture; none for a category without one.
+    static std::string BackgroundOf(RankSortType sortType, int targetType);
     const RankInfoMainItemData& Data() const { return currRankType_; }
 
 private:
@@ -62,6 +66,7 @@ private:
 
     RankInfoMainItemData currRankType_;
     Ref<ui::Sprite> bgSprite_, typeIcon_;
+    Ref<ui::Picture> bgTexture_;
     Ref<ui::Label> TitleLabel_, topNameLabel_, topPowerLabel_, topEmptyLabel_;
     Ref<Node> iconLordRoot_, guildIconRoot_, topEmptyFrameObj_;
     Ref<Lord_Head> lordHead_;
@@ -106,7 +111,7 @@ public:
     std::vector<RankingData> GetRankingData(int startIndex, int endIndex);
     void OnScrollButtom();
     Ref<InfiniteScrollView> List() const { return infiniteScrollView_; }
-    Ref<UI_Rank_RankItem1> MyRow() const { return myRankItem_; }
+    Ref<RankInfo_RankItem1> MyRow() const { return myRankItem_; }
 
 private:
     void OnDisabled() override;
@@ -116,15 +121,17 @@ private:
     void GenerateAllRankItems_();
     void GenerateMyRankItem_(int userOrGuild);
     void SetUpNoRank_(int userOrGuild);
+    int ServerType() const;
     void OnNextRankDetailCallback();
     void GetRankData(int startIndex, int endIndex);
     Task IGetRankDataProcess(int startIndex, int endIndex);
 
     Ref<RankInfoCtrl> rankInfoCtrl_;
     Ref<InfiniteScrollView> infiniteScrollView_;
-    Ref<Node> emptyObj_, titleItem_;
-    Ref<ui::Label> emptyLabel_, titleLabel1_, titleLabel2_;
-    Ref<UI_Rank_RankItem1> myRankItem_;
+    Ref<Node> emptyObj_;
+    Ref<RankInfo_TitleItem3> titleItem_;
+    Ref<ui::Label> emptyLabel_;
+    Ref<RankInfo_RankItem1> myRankItem_;
 };
 
 /// The page: title bar, map scope tabs on the left, players or guilds tabs on top, and the two areas.
@@ -144,6 +151,7 @@ private:
     void OnSwitchRankInfoArea_(RankAreaType area, RankSortType sortType, int targetType);
     void OnClickBackBtn_();
     void OnClickCloseBtn_();
+    void OnClickPromitBtn_();
     void ShowTabs(bool shown);
 
     Ref<RankInfoCtrl> rankInfoCtrl_;

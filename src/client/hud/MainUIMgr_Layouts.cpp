@@ -5,6 +5,7 @@
 #include "client/core_bridge/CoreCalls.h"
 #include "client/core_bridge/Debuger.h"
 #include "client/core_bridge/SysPlugin.h"
+#include "client/core_bridge/facades/battle/SysPluginPVE.h"
 #include "client/core_bridge/facades/galaxy/SysPluginGalaxy.h"
 #include "client/core_bridge/facades/player/SysPluginTutorialFlow.h"
 #include "client/events/SvActivityWindow.h"
@@ -95,6 +96,10 @@ void MainUIMgr::ApplyLayout(int SceneFlow) {
                 ShowGroups({"Main/Left/Pop_HeterogeneousRaging"});
             MissionDone_RefreshCurrent();
             if (withMenu) ShowEntries({Event});
+            // The PvE tip follows the player's own map; the race tip shows while a race is under way.
+            ShowGroups({"Main/Left/Mode_Galaxy"});
+            PVEMission_Show(!CheckInDiffMap());
+            RaceMission_Show(static_cast<bool>(SysPluginPVE::GetActivePveRaceQuest()));
             if (CheckInDiffMap()) ShowGroups({"Main/ViewGalaxy"});
             ShowIfPresent(m_TroopInfoUIRootPanel, true);
             break;

@@ -76,6 +76,7 @@ void MainUIMgr::PVEMission_Show(bool bShow) {
         Obj_Left_PVEMissionTip->SetActive(show);
         if (show) Obj_Left_PVEMissionTip->RefreshData();
     }
+    PlaceTip(Obj_Left_PVEMissionTip, kTipTop);
     RaceMission_RePos();
     MissionDone_RePos();
 }

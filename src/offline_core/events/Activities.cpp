@@ -200,12 +200,13 @@ Result Activities::ClaimPrize(int id, bool guild, int& drop) {
     return kSuccess;
 }
 
-std::vector<RankingData> Activities::Ranking(int sortType, bool guilds) const {
+std::vector<RankingData> Activities::Ranking(int sortType, bool guilds, int map) const {
     const Activity* activity = activityTable.Find(sortType - kScoreSorts);
     std::vector<RankingData> rows;
     for (const Base& stored : The<Neighbours>().All()) {
         const Base base = The<Neighbours>().Find(stored.id).value();
-        auto value = static_cast<std::uint32_t>(base.power);
+        if (map > 0 && base.cell.map != map) continue;
+        auto value = static_cast<std::uint32_t>(sortType == kDestroyedTroopsSort ? base.kills : base.power);
         if (activity) value = IsSelf(base.id) ? Score(*activity) : base.level * kNeighbourScorePerLevel;
         if (guilds) {
             AddToGuild(rows, base, value);
@@ -218,8 +219,8 @@ std::vector<RankingData> Activities::Ranking(int sortType, bool guilds) const {
     return rows;
 }
 
-int Activities::OwnRank(int sortType, bool guilds) const {
-    const std::vector<RankingData> rows = Ranking(sortType, guilds);
+int Activities::OwnRank(int sortType, bool guilds, int map) const {
+    const std::vector<RankingData> rows = Ranking(sortType, guilds, map);
     const std::uint64_t own = guilds ? std::int64_t{OwnGuild()} : The<Player>().Id();
     const auto found = std::ranges::find(rows, own, &RankingData::id);
     return found == rows.end() ? 0 : found->rank;

@@ -47,6 +47,8 @@ class Activities : public SavedDomain<ActivitiesState> {
 public:
     /// A ranking's sort type is this plus the id of the event whose scores it ranks. Any other sorts by power.
     static constexpr int kScoreSorts = 1000;
+    /// The sort of the rankings window's destroyed-troops ranking.
+    static constexpr int kDestroyedTroopsSort = 6;
     /// Rankings are answered in pages of this many rows.
     static constexpr int kRankingPage = 16;
     enum Status { kNoState = -1, kAnnounced = 0, kRunning = 1, kCollecting = 2 };
@@ -78,10 +80,11 @@ public:
     Result Claim(int id, int position, int& drop);
     Result ClaimPrize(int id, bool guild, int& drop);
 
-    /// The best first.
-    std::vector<RankingData> Ranking(int sortType, bool guilds) const;
+    /// The best first. Map 0 is every map; any other takes only the bases on that map. Destroyed troops rank by the
+    /// ships a base has destroyed, every other sort outside the events by might.
+    std::vector<RankingData> Ranking(int sortType, bool guilds, int map = 0) const;
     /// From 1; 0 when unranked.
-    int OwnRank(int sortType, bool guilds) const;
+    int OwnRank(int sortType, bool guilds, int map = 0) const;
 
     void Connect() override;
     void StartNewPlayer() override;

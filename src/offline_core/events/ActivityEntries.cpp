@@ -29,13 +29,13 @@ std::vector<int> ListedActivities() {
     return ids;
 }
 
-std::vector<RankingData> Top(int sortType, int guilds) {
-    return Guard([=] { return The<Activities>().Ranking(sortType, guilds); });
+std::vector<RankingData> Top(int map, int sortType, int guilds) {
+    return Guard([=] { return The<Activities>().Ranking(sortType, guilds, map); });
 }
 
-std::vector<RankingData> Around(int sortType, int guilds) {
-    const int own = core_api::GamePlayer_QueryRanking(sortType, guilds, 0);
-    std::vector<RankingData> rows = Top(sortType, guilds);
+std::vector<RankingData> Around(int map, int sortType, int guilds) {
+    const int own = core_api::GamePlayer_QueryRanking(sortType, guilds, map);
+    std::vector<RankingData> rows = Top(map, sortType, guilds);
     std::erase_if(rows, [own](const RankingData& row) { return own == 0 || std::abs(row.rank - own) > kPlacesAround; });
     return rows;
 }
@@ -161,40 +161,41 @@ int core_api::GamePlayer_GetScoreActivitySortType(int id) {
     return Activities::kScoreSorts + id;
 }
 
-// A ranking covers every map, and all of it is at hand; its rows are lent a page at a time. The answer counts the
-// whole ranking and names the first row of the page after the one asked for, or 0 when that was the last; rows of
-// later pages are not lent before their page is asked for. A page after the first comes without the rows around
-// the player.
+// A ranking covers the map asked for, or every map for map 0, and all of it is at hand; its rows are lent a page at a
+// time. The answer counts the whole ranking and names the first row of the page after the one asked for, or 0 when that
+// was the last; rows of later pages are not lent before their page is asked for. A page after the first comes without
+// the rows around the player.
 core_api::Bool core_api::GamePlayer_ReqRanking(int map, int sortType, int userOrGuild, int begin,
                                                OnRespNotifyCallBack_IntArray answer) {
     return Request([] { return kSuccess; },
                    [=](Result result) {
-                       const int total = result == kSuccess ? SizeOf(Top(sortType, userOrGuild)) : 0;
-                       const int around = result == kSuccess && begin <= 0 ? SizeOf(Around(sortType, userOrGuild)) : 0;
+                       const int total = result == kSuccess ? SizeOf(Top(map, sortType, userOrGuild)) : 0;
+                       const int around =
+                           result == kSuccess && begin <= 0 ? SizeOf(Around(map, sortType, userOrGuild)) : 0;
                        const int after = std::max(begin, 0) + Activities::kRankingPage;
                        Answered()[{map, sortType, userOrGuild}] = std::min(total, after);
                        CallWithList(answer, {total, around, userOrGuild, map, sortType, after < total ? after : 0});
                    });
 }
 
-int core_api::GamePlayer_QueryRanking(int sortType, int userOrGuild, int) {
-    return Guard([=] { return The<Activities>().OwnRank(sortType, userOrGuild); });
+int core_api::GamePlayer_QueryRanking(int sortType, int userOrGuild, int map) {
+    return Guard([=] { return The<Activities>().OwnRank(sortType, userOrGuild, map); });
 }
 
-int core_api::GamePlayer_GetTopRankingCount(int, int sortType, int userOrGuild) {
-    return SizeOf(Top(sortType, userOrGuild));
+int core_api::GamePlayer_GetTopRankingCount(int map, int sortType, int userOrGuild) {
+    return SizeOf(Top(map, sortType, userOrGuild));
 }
 
 const RankingData* core_api::GamePlayer_GetTopRankingByIndex(int map, int sortType, int userOrGuild, int index) {
-    return index < AnsweredCount(map, sortType, userOrGuild) ? RowAt(Top(sortType, userOrGuild), index) : nullptr;
+    return index < AnsweredCount(map, sortType, userOrGuild) ? RowAt(Top(map, sortType, userOrGuild), index) : nullptr;
 }
 
-int core_api::GamePlayer_GetAroundRankingCount(int, int sortType, int userOrGuild, int) {
-    return SizeOf(Around(sortType, userOrGuild));
+int core_api::GamePlayer_GetAroundRankingCount(int map, int sortType, int userOrGuild, int) {
+    return SizeOf(Around(map, sortType, userOrGuild));
 }
 
-const RankingData* core_api::GamePlayer_GetAroundRankingByIndex(int, int sortType, int userOrGuild, int index) {
-    return RowAt(Around(sortType, userOrGuild), index);
+const RankingData* core_api::GamePlayer_GetAroundRankingByIndex(int map, int sortType, int userOrGuild, int index) {
+    return RowAt(Around(map, sortType, userOrGuild), index);
 }
 
 core_api::Bool core_api::GamePlayer_RewardRankingScore(int id, int userOrGuild, OnRespNotifyCallBack_Int3 answer) {

@@ -98,7 +98,11 @@ Result Adventures::StartAdventure(int questId) {
 
 Result Adventures::StartRace(int questId) {
     const PveStageData* stage = StageOfQuest(questId);
+    // The race page names the group by its adventure: the race is the one of that zone and group.
+    if (stage && stage->m_Type == PveStageData::TYPE_PVE)
+        stage = StageAt(stage->m_ZoneID, stage->m_GroupID, PveStageData::TYPE_FORCE);
     if (!stage || stage->m_Type != PveStageData::TYPE_FORCE) return kInvalid;
+    questId = stage->m_QuestID;
     Quests& quests = The<Quests>();
     const bool open = quests.IsClaimed(questTable.Get(questId).m_Prequest) && !quests.IsClaimed(questId);
     if (!open || Active(PveStageData::TYPE_FORCE)) return kFail;

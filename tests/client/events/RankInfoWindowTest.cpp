@@ -1,6 +1,6 @@
 #include "client/events/RankMgr.h"
 #include "client/events/UI_RankInfo_Main.h"
-#include "client/events/ranking/UI_Rank_RankItem1.h"
+#include "client/events/ranking/RankInfo_RankItems.h"
 #include "client/startup/flow/FlowMgr.h"
 #include "client/ui/widgets/lists/InfiniteScrollView.h"
 #include "client/ui_foundation/WindowTest.h"
@@ -102,10 +102,13 @@ TEST_F(RankInfoWindow, AGuildlessPlayersOwnGuildRowIsAPlaceholder) {
         return cards.size() == 2 && cards[0]->Data().targetType == GUILD;
     });
     RankInfoCtrl::Instance->SwitchRankInfoRankArea(RankSortType::MIGHT, GUILD);
-    const Ref<UI_Rank_RankItem1> mine = page->RankArea()->MyRow();
+    const Ref<RankInfo_RankItem1> mine = page->RankArea()->MyRow();
     ASSERT_TRUE(mine);
-    EXPECT_EQ(mine->Find<ui::Label>("TitleLabel")->PlainText(), "-");
-    EXPECT_EQ(mine->Find<ui::Label>("RankingDefine/RankingNum")->PlainText(), "--");
+    EXPECT_EQ(mine->Find<ui::Label>("GalaxyNameLabel")->PlainText(), "-");
+    EXPECT_EQ(mine->Find<ui::Label>("Ranking/RankingDefine/Label")->PlainText(), "--");
+    EXPECT_FALSE(mine->Find("GuildFlagRoot")->IsActive());
+    EXPECT_TRUE(mine->Find("EmptyFrame")->IsActive());
+    EXPECT_FALSE(mine->Find("SelectedBg")->IsActive());
 }
 
 }  // namespace

@@ -147,4 +147,18 @@ TEST_F(Ranking, AnArrayOfRankingsNotifiesOnceEveryAnswerOfTheBatchHasCome) {
     EXPECT_EQ(ranks.MainItems().front().serverType, RankServerType::SINGLE);
 }
 
+// Destroyed troops rank by the ships destroyed, not by might, and a map ranks only the bases on it.
+TEST_F(Ranking, DestroyedTroopsCountShipsDestroyedAndAMapRanksOnlyItsOwnBases) {
+    const int might = static_cast<int>(RankSortType::MIGHT);
+    const int destroyed = static_cast<int>(RankSortType::DESTROY_TROOP_COUNT);
+    EXPECT_GT(core_api::GamePlayer_QueryRanking(might, PERSONAL, map), 0);
+    EXPECT_EQ(core_api::GamePlayer_QueryRanking(destroyed, PERSONAL, map), 0)
+        << "a new player has destroyed nothing, so is not ranked for it";
+    EXPECT_GT(SysPluginActivity::GetTopRankingCount(map, destroyed, PERSONAL), 0) << "the neighbours have";
+    const int own = SysPluginActivity::GetTopRankingCount(map, might, PERSONAL);
+    EXPECT_GT(own, 0);
+    EXPECT_GE(SysPluginActivity::GetTopRankingCount(0, might, PERSONAL), own) << "all maps hold the own one";
+    EXPECT_EQ(SysPluginActivity::GetTopRankingCount(map + 100, might, PERSONAL), 0) << "a map without bases";
+}
+
 }  // namespace

@@ -57,9 +57,11 @@ OFFLINE_TEST_ENTRY(March) {
         The<Marches>().FormAndOrder(troop, OrderFor(state, PlaceAt(arguments, 1), The<Player>().Id()), {}, troopId));
 }
 
-/// Troop [ships]: forms a troop of the player's that stays at home, ready for the troop panels.
+/// Troop [ships] [kind]: forms a troop of the player's that stays at home, ready for the troop panels; kind 5 is the
+/// troop that fights the alien forces' stages.
 OFFLINE_TEST_ENTRY(Troop) {
-    const TroopOrder troop = HandyTroop(arguments.IntOr(0, 100));
+    TroopOrder troop = HandyTroop(arguments.IntOr(0, 100));
+    troop.kind = arguments.IntOr(1, troop.kind);
     int troopId = 0;
     RequireSuccess(The<Troops>().Create(troop, {troop.ships.at(0).instance}, troopId));
 }

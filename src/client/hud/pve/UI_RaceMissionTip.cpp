@@ -1,0 +1,185 @@
+#include "client/hud/pve/UI_RaceMissionTip.h"
+
+#include <vector>
+
+#include "client/content/tables/DataTableManager.h"
+#include "client/core_bridge/Msg.h"
+#include "client/core_bridge/SysPlugin.h"
+#include "client/core_bridge/SysPluginData.h"
+#include "client/core_bridge/SysPluginSequence.h"
+#include "client/core_bridge/facades/battle/SysPluginPVE.h"
+#include "client/core_bridge/facades/economy/SyspluginQuest.h"
+#include "client/core_bridge/facades/home/SysPluginResource.h"
+#include "client/galaxy/GalaxyMain.h"
+#include "client/hud/MainUIMgr.h"
+#include "client/startup/sound/SoundMgr.h"
+#include "client/ui/foundation/PopWindowManager.h"
+#include "client/ui/foundation/rewards/UI_GetReward.h"
+#include "client/ui/foundation/text/Format.h"
+#include "client/ui/widgets/Parts.h"
+#include "core_api/enums/SequenceType.h"
+#include "platform/scene/ComponentType.h"
+#include "platform/scene/Node.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Listener.h"
+#include "platform/ui/Sprite.h"
+
+REGISTER_COMPONENT(UI_RaceMissionTip);
+
+namespace {
+
+constexpr TextId kTitle{901027}, kValueOfMax{100002003}, kCostLine{900711}, kShort{102001002};
+constexpr int kRaceCostCondition = 1502, kLegSent = 53;
+constexpr Color kAmber = Color::Bytes(255, 180, 0, 255);
+
+Ref<SyspluginQuest> Quests() {
+    return SysPlugin::instance ? SysPlugin::instance->Quest : nullptr;
+}
+
+}  // namespace
+
+void UI_RaceMissionTip::OnCreated() {
+    FindObjs();
+    if (SysPlugin::instance && SysPlugin::instance->PVE) {
+        SysPlugin::instance->PVE->RegistRaceStateChangeNotify(
+            Action<>::Ownerless(&UI_RaceMissionTip::UpdateRaceCallback));
+    }
+}
+
+void UI_RaceMissionTip::OnDestroyed() {
+    if (SysPlugin::instance && SysPlugin::instance->PVE) SysPlugin::instance->PVE->RegistRaceStateChangeNotify(nullptr);
+    DestroyMarker();
+}
+
+void UI_RaceMissionTip::FindObjs() {
+    if (!labelTitle) {
+        labelTitle = Find<ui::Label>("Label_Item");
+        ui::Listen(GetNode()).click = {this, &UI_RaceMissionTip::OnClickTip};
+    }
+    FindOnce(labelProgress, GetNode(), "Label_Time");
+    FindOnce(icon, GetNode(), "Sprite_Base/Sprite");
+}
+
+void UI_RaceMissionTip::DestroyMarker() {
+    if (currRaceTarget) currRaceTarget->Destroy();
+    currRaceTarget = nullptr;
+}
+
+void UI_RaceMissionTip::RefreshCurrTip() {
+    FindObjs();
+    const Ref<GalaxyMain> galaxy = GalaxyMain::instance;
+    if (!galaxy) return;
+    const Maybe<QuestInfo> quest = SysPluginPVE::GetActivePveRaceQuest();
+    if (!quest) {
+        currQuestID = 0;
+        if (MainUIMgr::instance) MainUIMgr::instance->RaceMission_Show(false);
+        DestroyMarker();
+        return;
+    }
+    const auto colour = [this](Color color) {
+        if (labelTitle) labelTitle->SetColor(color);
+        if (labelProgress) labelProgress->SetColor(color);
+        if (icon) icon->SetColor(color);
+    };
+    if (quest->GetState() == QuestInfo::STATE_COUNTING) {
+        if (quest->m_ID != currQuestID) DestroyMarker();
+        if (!currRaceTarget) currRaceTarget = galaxy->GenerateRaceTarget(currTargetX, currTargetY);
+        colour(Color::White());
+    } else if (quest->GetState() == QuestInfo::STATE_REWARD) {
+        DestroyMarker();
+        colour(kAmber);
+    }
+    if (currRaceTarget && galaxy->currPlayerPos) {
+        currRaceTarget->SetPosition(galaxy->CoordToPos(galaxy->currPlayerPos->map_id, static_cast<float>(currTargetX),
+                                                       static_cast<float>(currTargetY)));
+    }
+    currQuestID = quest->m_ID;
+    SetTextIfPresent(labelTitle, Format::GetTextData(kTitle));
+    SetTextIfPresent(labelProgress, Format::Text(kValueOfMax, quest->m_Count, quest->m_Goal));
+    if (MainUIMgr::instance) MainUIMgr::instance->RaceMission_Show(true);
+}
+
+bool UI_RaceMissionTip::CheckDoMission(int mapID, int x, int y) {
+    const Ref<GalaxyMain> galaxy = GalaxyMain::instance;
+    if (SysPluginSequence::GetSequenceData(SequenceType::PVE_RACE) || !currRaceTarget || !galaxy ||
+        !galaxy->currPlayerPos || galaxy->currPlayerPos->map_id != mapID || x != currTargetX || y != currTargetY) {
+        return false;
+    }
+    DoRace();
+    return true;
+}
+
+void UI_RaceMissionTip::SendLeg() {
+    SysPluginPVE::DoPveRaceQuest(CoreCallback<&UI_RaceMissionTip::DoRaceCallback>);
+}
+
+void UI_RaceMissionTip::DoRace() {
+    const Maybe<QuestInfo> active = SysPluginPVE::GetActivePveRaceQuest();
+    const Maybe<QuestData> row =
+        active ? Maybe<QuestData>(DataTableManager::GetQuestData(static_cast<uint32_t>(active->m_ID)).ToQuestData())
+               : Maybe<QuestData>{};
+    const Maybe<ResTypeData> resource = row && row->m_ConditionID == kRaceCostCondition
+                                            ? SysPluginData::GetResourceTypeData(row->m_ConditionValue2)
+                                            : Maybe<ResTypeData>{};
+    if (!row || !resource || !PopWindowManager::instance) {
+        SendLeg();
+        return;
+    }
+    const int cost = row->m_ConditionValue1, resourceType = row->m_ConditionValue2;
+    PopWindowManager::instance->ShowCheckWindow(
+        PopWindowType::DoubleCheck, Format::Text(TextId{row->m_NameID}, 0, cost, resourceType),
+        {Format::Text(kCostLine, Format::ValueFormat(cost), Format::GetTextData(TextId{resource->m_NameID}))},
+        Action<>::Ownerless([cost, resourceType] {
+            if (SysPluginResource::Instance()->GetResourceValue(resourceType) < cost) {
+                Msg::Show(kShort);
+                return;
+            }
+            SendLeg();
+        }));
+}
+
+void UI_RaceMissionTip::OnClickTip() {
+    const Maybe<QuestInfo> active = SysPluginPVE::GetActivePveRaceQuest();
+    if (active && active->GetState() == QuestInfo::STATE_REWARD) {
+        SoundMgr::SoundPlay(SoundMgr::ConfirmBtnClick);
+        if (const Ref<SyspluginQuest> quests = Quests()) {
+            quests->QuestReward(active->m_ID,
+                                SyspluginQuest::RewardCallback::Ownerless(&UI_RaceMissionTip::QuestRewardCallback));
+        }
+        return;
+    }
+    if (SysPluginSequence::GetSequenceData(SequenceType::PVE_RACE)) {
+        Msg::Show("coming soooon(戰鬥中)");
+        return;
+    }
+    const Maybe<PveStageData> stage = SyspluginQuest::GetStageDataByQuestId(currQuestID);
+    if (!stage) return;
+    int x = 0, y = 0;
+    SysPluginPVE::GetObjectPosByQuestDataID(currQuestID, x, y);
+    const Ref<GalaxyMain> galaxy = GalaxyMain::instance;
+    if ((x > 0 || y > 0) && galaxy && galaxy->currViewPos)
+        galaxy->ChangeView(UserMapInfo(galaxy->currViewPos->map_id, x, y), true);
+    if (MainUIMgr::instance) MainUIMgr::instance->ShowPVERaceStage(stage->m_ZoneID, stage->m_GroupID);
+}
+
+void UI_RaceMissionTip::QuestRewardCallback(int, std::span<const int>) {
+    const Ref<MainUIMgr> hud = MainUIMgr::instance;
+    if (!hud) return;
+    if (const Maybe<QuestData> quest = SyspluginQuest::GetQuestData(hud->RaceMission_GetCurrent())) {
+        std::vector<int> itemIds, itemCounts, equipmentIds, equipmentCounts;
+        SysPluginData::GetDropListArrayByDropGroupID(quest->m_Drop1, itemIds, itemCounts, equipmentIds,
+                                                     equipmentCounts);
+        if (!itemIds.empty() && PopWindowManager::instance)
+            PopWindowManager::instance->ui_GetReward->GetReWard(itemIds, itemCounts);
+    }
+    hud->RaceMission_RefreshCurrent();
+}
+
+void UI_RaceMissionTip::DoRaceCallback(int errorCode) {
+    if (errorCode != kLegSent) SysPlugin::ShowResultCode(errorCode, {});
+    if (MainUIMgr::instance) MainUIMgr::instance->RaceMission_RefreshCurrent();
+}
+
+void UI_RaceMissionTip::UpdateRaceCallback() {
+    if (MainUIMgr::instance) MainUIMgr::instance->RaceMission_RefreshCurrent();
+}

@@ -1,0 +1,122 @@
+#include <string>
+#include <vector>
+
+#include "client/core_bridge/SysPluginSequence.h"
+#include "client/core_bridge/facades/battle/SysPluginPVE.h"
+#include "client/hud/MainUIMgr.h"
+#include "client/pve/UI_PVEList.h"
+#include "client/pve/UI_PVERace.h"
+#include "client/pve/UI_PVEStage.h"
+#include "client/startup/flow/Scenes.h"
+#include "client/ui_foundation/WindowTest.h"
+#include "core_api/enums/SequenceType.h"
+
+namespace {
+
+TEST(PveStageList, ARowTakesTheItemsThenTheEquipmentWhileThereAreAtMostTwoItems) {
+    struct Case {
+        std::vector<int> items, equipment;
+        std::array<int, 3> slots;
+    };
+    const std::vector<Case> cases = {
+        {{1, 2}, {7, 8}, {1, 2, 7}},
+        {{1, 2, 3, 4}, {7}, {1, 2, 3}},
+        {{1}, {7}, {1, 7, 0}},
+        {{}, {}, {0, 0, 0}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(UI_PVEList::RewardSlots(c.items, c.equipment), c.slots);
+}
+
+TEST(PveStagePage, AStartIsRefusedForActionPointsFirstThenForTheTroopThenForAStageUnderWay) {
+    QuestInfo counting, ready, done;
+    counting.m_State = QuestInfo::STATE_COUNTING;
+    ready.m_State = QuestInfo::STATE_REWARD;
+    done.m_State = QuestInfo::STATE_COMPLETE;
+    using R = UI_PVEStage::Refusal;
+    struct Case {
+        int points, troops;
+        Maybe<QuestInfo> active;
+        R refusal;
+    };
+    const std::vector<Case> cases = {
+        {9, 0, counting, R::ActionPoints}, {10, 0, counting, R::NoTroop}, {10, 1, counting, R::Busy},
+        {10, 1, ready, R::Busy},           {10, 1, done, R::None},        {10, 1, {}, R::None},
+    };
+    for (const Case& c : cases) EXPECT_EQ(UI_PVEStage::CheckStart(c.points, 10, c.troops, c.active), c.refusal);
+}
+
+/// The PvE windows opened from the HUD, on a new player: the first adventure is the next stage.
+class PveWindows : public WindowTest {
+protected:
+    template <class T>
+    Ref<T> WaitForWindow(int scene) {
+        driver.WaitFor("the window", [scene] {
+            const Ref<engine::Scene> loaded = FlowMgr::instance->GetScene(scene);
+            return loaded && loaded->FindComponent<T>();
+        });
+        return FlowMgr::instance->GetScene(scene)->FindComponent<T>();
+    }
+};
+
+TEST_F(PveWindows, TheListShowsAZoneAndClassWithTheNextStageOpenAndItsRaceMarked) {
+    MainUIMgr::instance->BtnClick_PVEList(nullptr);
+    const Ref<UI_PVEList> list = WaitForWindow<UI_PVEList>(Scene::PveList);
+    ASSERT_EQ(list->CurrentZone(), 1);
+    ASSERT_EQ(list->CurrentClass(), 1);
+    const std::vector<UI_PVEList::PVEListData>* first = list->Rows(1, 1);
+    ASSERT_TRUE(first && first->size() == 1);
+    EXPECT_EQ(first->front().textTitle, "Sector 1-1");
+    EXPECT_TRUE(first->front().bUnLock);
+    EXPECT_TRUE(first->front().bShowAffiliation) << "every adventure here has a race";
+    driver.ExpectText("Cell/Label_Title", "Sector 1-1");
+
+    list->OnChangeClass(1);
+    EXPECT_FALSE(list->Rows(1, 2)->front().bUnLock) << "a stage after the next one";
+    list->OnChangeZone(1);
+    EXPECT_EQ(list->CurrentClass(), 2) << "the class stays when the zone changes";
+    driver.ExpectText("Cell/Label_Title", "Sector 2-2");
+}
+
+TEST_F(PveWindows, AStageStartsOnlyWithAPveTroopAndThenRunsAsTheHudTipsBattle) {
+    driver.Core("SetAmount", {"106", "60"});
+    MainUIMgr::instance->ShowPVEStagePage(1, 1);
+    Ref<UI_PVEStage> stage = WaitForWindow<UI_PVEStage>(Scene::PveStage);
+    driver.ExpectText("Story/LabelTitle", "Sector 1-1");
+    EXPECT_FALSE(stage->StartLooksReady()) << "no PvE troop yet";
+    stage->OnClickStart();
+    driver.Expect("Set up a PvE troop first.");
+    ASSERT_TRUE(UI_PVEStage::Instance) << "a refused start keeps the page";
+
+    driver.Core("Troop", {"10", "5"});
+    stage->CloseUI();
+    driver.WaitFor("the page to close", [] { return !UI_PVEStage::Instance; });
+    MainUIMgr::instance->ShowPVEStagePage(1, 1);
+    stage = WaitForWindow<UI_PVEStage>(Scene::PveStage);
+    EXPECT_TRUE(stage->StartLooksReady());
+    stage->OnClickStart();
+    driver.Expect("The battle has begun.", 5);
+    EXPECT_TRUE(SysPluginSequence::GetSequenceData(SequenceType::PVE));
+    EXPECT_TRUE(SysPluginPVE::GetActivePveQuest());
+}
+
+TEST_F(PveWindows, TheRaceOfferedIsTheOneOfTheFavourLevelAndItsStoryOpensUpToThatLevel) {
+    MainUIMgr::instance->ShowPVERaceStage(1, 1);
+    Ref<UI_PVERace> race = WaitForWindow<UI_PVERace>(Scene::PveRace);
+    EXPECT_EQ(race->ForceStep(), 0);
+    EXPECT_FALSE(race->OfferedQuest()) << "no race at level 0: only the title bar";
+    driver.Absent("Right/Raider");
+
+    driver.Core("SetAmount", {"109", "150"});
+    race->CloseUI();
+    driver.Wait(0.5);
+    MainUIMgr::instance->ShowPVERaceStage(1, 1);
+    race = WaitForWindow<UI_PVERace>(Scene::PveRace);
+    EXPECT_EQ(race->ForceStep(), 1);
+    ASSERT_TRUE(race->OfferedQuest());
+    EXPECT_EQ(race->OfferedQuest()->m_ID, 401);
+    EXPECT_TRUE(race->StepOpen(1));
+    EXPECT_FALSE(race->StepOpen(2));
+    driver.Expect("Raider/01Title/Label");
+}
+
+}  // namespace
