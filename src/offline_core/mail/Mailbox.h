@@ -217,7 +217,7 @@ struct StellarScore {
 
 /// What the report of a fight over a star circle or a gate tells: where, at which round and wave (from 0), and each
 /// side's ships, scores and kills, the attacker's first.
-struct StellarWarRecord {
+struct StellarWar {
     int objectId = 0;  ///< The object's row of `ObjectData`.
     int round = 0;
     int wave = 0;
@@ -255,15 +255,15 @@ struct Mail {
     int64_t correspondent = 0;
     std::string title;
     std::string text;
-    Signature writer;          ///< Of a letter.
-    Freightage freightage;     ///< Of a transport report.
-    Haul haul;                 ///< Of a mining report.
-    Sighting sighting;         ///< Of a scouting report.
-    WarSummary summary;        ///< Of the report of a base battle.
-    WarAccount account;        ///< Of a side's account of it.
-    WarMembers members;        ///< Of the troops of a side.
-    WarRoster roster;          ///< Of the players of a side.
-    StellarWarRecord stellar;  ///< Of a stellar-war report.
+    Signature writer;       ///< Of a letter.
+    Freightage freightage;  ///< Of a transport report.
+    Haul haul;              ///< Of a mining report.
+    Sighting sighting;      ///< Of a scouting report.
+    WarSummary summary;     ///< Of the report of a base battle.
+    WarAccount account;     ///< Of a side's account of it.
+    WarMembers members;     ///< Of the troops of a side.
+    WarRoster roster;       ///< Of the players of a side.
+    StellarWar stellar;     ///< Of a stellar-war report.
     /// The report that a part of a report belongs to, and goes with; 0 for a mail of its own.
     int parent = 0;
     std::vector<Attachment> attachments;

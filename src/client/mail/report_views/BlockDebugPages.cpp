@@ -122,6 +122,9 @@ void BlockDebugPages::OpenSections() {
             std::vector<int> def;
             ScoreBlockScr::Simulate(*battle, atk, def);
             title->SetReport(battle, atk, def);
+        } else if (account) {
+            // A battle at a base replays its first stage in the base-war scene.
+            title->SetPVPReport(SysPluginMail::GetBaseWarBattleReport(account->ID()));
         } else {
             // A report with no battle between two sides still shows the commanders' pictures, as the stock portrait.
             for (const Ref<CmdRenderTexture>& side : {title->m_AtkCmdRT, title->m_DefCmdRT}) {

@@ -137,13 +137,6 @@ Task MapEditorMain::ISetUpEditorSystem(Action<> onFinished) {
     m_UIMapEditorCoordInfo->SetUp();
     m_UIMapEditorCoordInfo->AddClickGotoCoordEvent(Action<Point>{this, &MapEditorMain::ChangeView});
     m_UIMapEditorCoordInfo->SetActive(false);
-    m_UIRangeCreateArtObject = Child<UIRangeCreateArtObject>("MapEditorUI/UIRoot/Base/UIRangeCreateArtObject");
-    m_UIRangeCreateArtObject->SetUp();
-    m_UIRangeCreateArtObject->SetActive(false);
-    m_UIRangeCreateArtObject->OnCalculateCallback = {this, &MapEditorMain::CreateRangeArtObject};
-    m_UIRangeCreateArtObject->OnChangeInputCallback = {this, &MapEditorMain::OnChangeRangeCreateData};
-    m_UIRangeCreateArtObject->OnFinsihedCallback = {this, &MapEditorMain::ClearSelectArtObjectList};
-    m_UIRangeCreateArtObject->OnCloseCallback = {this, &MapEditorMain::DestorySelectArtObjectList};
     m_UIMapCoordAnchorGroup = Child<UIMapCoordAnchorGroup>("MapEditorUI/UIRoot/MapView/UIMapCoordAnchorGroup");
     m_UIMapCoordAnchorGroup->SetUp();
     m_UIMapCoordAnchorGroup->SetCamera(m_GalaxyCameraObj);

@@ -1,0 +1,200 @@
+#include "client/battle/base_war/hud/UI_PlayerBattle_ReportMgr.h"
+
+#include <cstdio>
+
+#include "client/battle/PlayerBattleMain.h"
+#include "client/battle/base_war/PlayerBattlePlayerCtrl.h"
+#include "client/battle/regional/hud/PlayerBattleWidgets.h"
+#include "client/ui/widgets/buttons/ButtonController.h"
+#include "client/ui/widgets/buttons/ButtonEvent.h"
+#include "platform/base/Log.h"
+#include "platform/render/Camera.h"
+#include "platform/scene/ComponentType.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/UiCamera.h"
+#include "platform/ui/controls/ProgressBar.h"
+#include "platform/ui/layout/Table.h"
+
+REGISTER_COMPONENT(UI_PlayerBattle_HomeHP);
+REGISTER_COMPONENT(UI_PlayerBattle_TroopDetail);
+REGISTER_COMPONENT(UI_PlayerBattle_TroopDetailCtrl);
+REGISTER_COMPONENT(UI_PlayerBattle_ReportMgr);
+
+namespace {
+
+constexpr Color kBlueName = Color::Bytes(61, 120, 228);
+constexpr Color kRedName = Color::Bytes(255, 95, 64);
+/// In the UI's world, where the screen is two units high: a tenth of the screen above a troop, a fifth below the base.
+constexpr float kTroopTagRise = 0.2f;
+constexpr float kHomeTagRise = -0.4f;
+
+}  // namespace
+
+void FloatingTag::OnLateFrame() {
+    if (!target_) return;
+    const Ref<PlayerBattleMain> battle = PlayerBattleMain::Instance;
+    const Ref<engine::Camera> camera = battle ? battle->_mainCam : engine::Camera::Main();
+    const Ref<ui::UiCamera> uiCamera = ui::UiCamera::Main();
+    if (!camera || !uiCamera) return;
+    // While another camera shows the battle (the traps, the dive, the base's fall) the tags keep out of its way.
+    const Vec3 seen = camera->WorldToViewport(target_->Position());
+    const bool shown = camera->GetNode()->IsActiveInHierarchy() && seen.z > 0;
+    GetNode()->SetLocalScale(shown ? 1.f : 0.f);
+    if (!shown) return;
+    const Vec3 place = uiCamera->ViewportToWorld(seen);
+    GetNode()->SetPosition({place.x, place.y + rise, 0});
+}
+
+void UI_PlayerBattle_HomeHP::SetUp() {
+    name_ = Find<ui::Label>("Label");
+    hpBar_ = Find<ui::ProgressBar>("HpBar");
+    rise = kHomeTagRise;
+}
+
+void UI_PlayerBattle_HomeHP::SetHomeName(const std::string& name) {
+    if (name_) name_->SetText(name);
+}
+
+void UI_PlayerBattle_HomeHP::SetHomeHP(float hpPercent) {
+    if (hpBar_) hpBar_->SetValue(std::clamp(hpPercent, 0.f, 1.f));
+}
+
+void UI_PlayerBattle_TroopDetail::SetUp() {
+    table_ = Find<ui::Table>("Table");
+    playerNameLabel_ = Find<ui::Label>("Table/PlayerNameLabel");
+    hpLabel_ = Find<ui::Label>("Table/HPLabel");
+    rise = kTroopTagRise;
+}
+
+void UI_PlayerBattle_TroopDetail::SetName(const std::string& name) {
+    if (playerNameLabel_) playerNameLabel_->SetText(name);
+}
+
+void UI_PlayerBattle_TroopDetail::SetAtkSide(bool isAtkSide) {
+    if (playerNameLabel_) playerNameLabel_->SetColor(isAtkSide ? kBlueName : kRedName);
+}
+
+std::string UI_PlayerBattle_TroopDetail::HPText(float hpPercent) {
+    char digits[32] = {};
+    std::snprintf(digits, sizeof digits, "%.7g", static_cast<double>(hpPercent));
+    return std::string(digits) + "%";
+}
+
+void UI_PlayerBattle_TroopDetail::SetHP(float hpPercent) {
+    if (hpLabel_) hpLabel_->SetText(HPText(hpPercent));
+    if (table_) table_->Reposition();
+}
+
+void UI_PlayerBattle_TroopDetail::SetStatus(ePlayerBattleTroopStatus status) {
+    using enum ePlayerBattleTroopStatus;
+    GetNode()->SetActive(status == ALLY_NORMAL || status == ENEMY_NORMAL || status == SELF_NORMALM);
+}
+
+void UI_PlayerBattle_TroopDetailCtrl::ClearTroopDetails() {
+    GetNode()->DestroyChildren();
+    troopDetailMap_.clear();
+}
+
+Ref<UI_PlayerBattle_TroopDetail> UI_PlayerBattle_TroopDetailCtrl::GetTroopDetail(int64_t id) {
+    if (const auto found = troopDetailMap_.find(id); found != troopDetailMap_.end() && found->second)
+        return found->second;
+    if (!troopDetailPrefab) return nullptr;
+    const Ref<Node> copy = troopDetailPrefab->Clone(GetNode());
+    copy->SetActive(true);
+    copy->SetLocalPosition({});
+    copy->SetLocalScale(1);
+    const Ref<UI_PlayerBattle_TroopDetail> tag = copy->GetOrAddComponent<UI_PlayerBattle_TroopDetail>();
+    tag->SetUp();
+    troopDetailMap_[id] = tag;
+    return tag;
+}
+
+void UI_PlayerBattle_ReportMgr::SetUp() {
+    mainObj_ = Find<Node>("Main");
+    endObj_ = Find<Node>("End");
+    powerInfo_ = Find<UI_PlayerBattle_PowerInfo>("Main/PowerInfo");
+    troopDetailCtrl_ = Find<UI_PlayerBattle_TroopDetailCtrl>("Main/TroopDetails");
+    leftTroopInfo_ = Find<UI_PlayerBattle_TroopInfo>("Main/LeftTroopInfo");
+    rightTroopInfo_ = Find<UI_PlayerBattle_TroopInfo>("Main/RightTroopInfo");
+    homeHP_ = Find<UI_PlayerBattle_HomeHP>("Main/HomeHP");
+    if (powerInfo_) powerInfo_->SetUp();
+    if (troopDetailCtrl_) troopDetailCtrl_->SetUp();
+    if (leftTroopInfo_) leftTroopInfo_->SetUp();
+    if (rightTroopInfo_) rightTroopInfo_->SetUp();
+    if (homeHP_) homeHP_->SetUp();
+    if (const Ref<ButtonEvent> exit = Find<ButtonEvent>("Main/ExitButton"))
+        exit->RegisterOnClickBtn({this, &UI_PlayerBattle_ReportMgr::ClickExitBtn_});
+}
+
+void UI_PlayerBattle_ReportMgr::ClickExitBtn_() {
+    if (OnClickExitBtn_) OnClickExitBtn_();
+}
+
+void UI_PlayerBattle_ReportMgr::SetPower(int leftPower, int rightPower) {
+    if (powerInfo_) powerInfo_->SetPower(leftPower, rightPower);
+}
+
+ePlayerBattleTroopStatus UI_PlayerBattle_ReportMgr::StatusOf(const PlayerBattlePlayerCtrl& ctrl) {
+    using enum ePlayerBattleTroopStatus;
+    if (ctrl.IsSameSide) return ctrl.m_Dead ? ALLY_DEATH : ALLY_NORMAL;
+    return ctrl.m_Dead ? ENEMY_DEATH : ENEMY_NORMAL;
+}
+
+void UI_PlayerBattle_ReportMgr::InitTroops(const TroopMap& leftTroopMap, const TroopMap& rightTroopMap) {
+    if (troopDetailCtrl_) troopDetailCtrl_->ClearTroopDetails();
+    for (const Ref<UI_PlayerBattle_TroopInfo>& side : {leftTroopInfo_, rightTroopInfo_}) {
+        if (side && side->GetTroopIconCtrl()) side->GetTroopIconCtrl()->ClearTroopIcons();
+    }
+    for (const TroopMap* map : {&leftTroopMap, &rightTroopMap}) {
+        for (const auto& [id, ctrl] : *map) {
+            SetTroopDetail_(id, ctrl);
+            SetTroopInfo_(id, ctrl);
+        }
+    }
+}
+
+void UI_PlayerBattle_ReportMgr::SetTroop(int64_t id, const Ref<PlayerBattlePlayerCtrl>& ctrl) {
+    SetTroopDetail_(id, ctrl);
+    SetTroopInfo_(id, ctrl);
+}
+
+void UI_PlayerBattle_ReportMgr::SetTroopDetail_(int64_t id, const Ref<PlayerBattlePlayerCtrl>& ctrl) {
+    if (!ctrl || ctrl->IsStatic || !troopDetailCtrl_) return;
+    const Ref<UI_PlayerBattle_TroopDetail> tag = troopDetailCtrl_->GetTroopDetail(id);
+    if (!tag) return;
+    tag->SetName(ctrl->m_PlayerName);
+    tag->SetAtkSide(ctrl->IsBlueColor);
+    tag->SetAttachTarget(ctrl->m_MoveTarget);
+    tag->SetHP(ctrl->m_HP);
+    tag->SetStatus(StatusOf(*ctrl));
+}
+
+void UI_PlayerBattle_ReportMgr::SetTroopInfo_(int64_t id, const Ref<PlayerBattlePlayerCtrl>& ctrl) {
+    if (!ctrl || ctrl->IsStatic) return;
+    const Ref<UI_PlayerBattle_TroopInfo>& side = ctrl->IsBlueColor ? leftTroopInfo_ : rightTroopInfo_;
+    if (!side || !side->GetTroopIconCtrl()) return;
+    if (const Ref<UI_PlayerBattle_TroopIcon> icon = side->GetTroopIconCtrl()->GetTroopIcon(id))
+        icon->SetStatus(StatusOf(*ctrl));
+}
+
+void UI_PlayerBattle_ReportMgr::SetHomeBase(Ref<Node> homeBase) {
+    if (homeHP_) homeHP_->SetHomeBase(std::move(homeBase));
+}
+
+void UI_PlayerBattle_ReportMgr::SetHomeName(const std::string& name) {
+    if (homeHP_) homeHP_->SetHomeName(name);
+}
+
+void UI_PlayerBattle_ReportMgr::SetHomeHP(float hpPercent) {
+    if (homeHP_) homeHP_->SetHomeHP(hpPercent);
+}
+
+void UI_PlayerBattle_ReportMgr::SwitchEnd() {
+    if (mainObj_) mainObj_->SetActive(false);
+    if (endObj_) endObj_->SetActive(true);
+    // The end page's button is set up once its page shows and its parts have woken.
+    if (const Ref<ButtonController> exit = Find<ButtonController>("End/ExitButton")) {
+        exit->RegisterOnClickBtn({this, &UI_PlayerBattle_ReportMgr::ClickExitBtn_});
+        exit->SetUp();
+    }
+}

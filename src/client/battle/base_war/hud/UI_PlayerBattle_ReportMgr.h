@@ -1,0 +1,113 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+
+#include "client/ui/foundation/text/Format.h"
+#include "platform/scene/Component.h"
+
+class PlayerBattlePlayerCtrl;
+class UI_PlayerBattle_PowerInfo;
+class UI_PlayerBattle_TroopInfo;
+
+namespace ui {
+class Label;
+class ProgressBar;
+class Table;
+class Widget;
+}  // namespace ui
+
+/// A floating bar over a point of the battle, kept on screen over it once a frame.
+class FloatingTag : public engine::Component {
+public:
+    /// How far above (below, when negative) the point the tag floats, in UI units.
+    float rise = 0;
+    Ref<Node> target_;
+
+protected:
+    void OnLateFrame() override;
+};
+
+/// The defender's name and hull over the home base.
+class UI_PlayerBattle_HomeHP : public FloatingTag {
+public:
+    void SetUp();
+    void SetHomeBase(Ref<Node> homeBase) { target_ = std::move(homeBase); }
+    void SetHomeName(const std::string& name);
+    /// A share 0..1; more fills the bar.
+    void SetHomeHP(float hpPercent);
+
+private:
+    Ref<ui::Label> name_;
+    Ref<ui::ProgressBar> hpBar_;
+};
+
+/// A troop's name and the share of its ships still alive, over its group.
+class UI_PlayerBattle_TroopDetail : public FloatingTag {
+public:
+    void SetUp();
+    void SetName(const std::string& name);
+    void SetAtkSide(bool isAtkSide);
+    void SetAttachTarget(Ref<Node> target) { target_ = std::move(target); }
+    void SetHP(float hpPercent);
+    /// Shown while the troop is alive.
+    void SetStatus(ePlayerBattleTroopStatus status);
+    /// A value as the tag writes it: up to seven significant digits, no trailing zeros, then "%".
+    static std::string HPText(float hpPercent);
+
+private:
+    Ref<ui::Table> table_;
+    Ref<ui::Label> playerNameLabel_, hpLabel_;
+};
+
+/// The tags of the troops, children of its node, by troop id.
+class UI_PlayerBattle_TroopDetailCtrl : public engine::Component {
+public:
+    void SetUp() { troopDetailMap_.clear(); }
+    void ClearTroopDetails();
+    /// Made when new.
+    Ref<UI_PlayerBattle_TroopDetail> GetTroopDetail(int64_t id);
+    const std::map<int64_t, Ref<UI_PlayerBattle_TroopDetail>>& Details() const { return troopDetailMap_; }
+
+    Ref<Node> troopDetailPrefab;
+
+private:
+    std::map<int64_t, Ref<UI_PlayerBattle_TroopDetail>> troopDetailMap_;
+    FIELDS(troopDetailPrefab);
+};
+
+/// The HUD of the base-war replay, on the root "UI Root" of UI scene 1061: the power bar, a row of troop icons a side,
+/// a tag over every troop, the home bar, an exit button, and the end page with its own.
+class UI_PlayerBattle_ReportMgr : public engine::Component {
+public:
+    using TroopMap = std::map<int64_t, Ref<PlayerBattlePlayerCtrl>>;
+
+    void RegisterOnClickExitBtn(Action<> callback) { OnClickExitBtn_ = std::move(callback); }
+    void SetUp();
+    void SetPower(int leftPower, int rightPower);
+    void InitTroops(const TroopMap& leftTroopMap, const TroopMap& rightTroopMap);
+    void SetTroop(int64_t id, const Ref<PlayerBattlePlayerCtrl>& ctrl);
+    void SetHomeBase(Ref<Node> homeBase);
+    void SetHomeName(const std::string& name);
+    void SetHomeHP(float hpPercent);
+    void SwitchEnd();
+    /// ALLY or ENEMY, NORMAL or DEATH.
+    static ePlayerBattleTroopStatus StatusOf(const PlayerBattlePlayerCtrl& ctrl);
+
+    Ref<UI_PlayerBattle_TroopDetailCtrl> TroopDetails() const { return troopDetailCtrl_; }
+    Ref<UI_PlayerBattle_TroopInfo> LeftTroopInfo() const { return leftTroopInfo_; }
+    Ref<UI_PlayerBattle_TroopInfo> RightTroopInfo() const { return rightTroopInfo_; }
+
+private:
+    void SetTroopDetail_(int64_t id, const Ref<PlayerBattlePlayerCtrl>& ctrl);
+    void SetTroopInfo_(int64_t id, const Ref<PlayerBattlePlayerCtrl>& ctrl);
+    void ClickExitBtn_();
+
+    Ref<Node> mainObj_, endObj_;
+    Ref<UI_PlayerBattle_PowerInfo> powerInfo_;
+    Ref<UI_PlayerBattle_TroopDetailCtrl> troopDetailCtrl_;
+    Ref<UI_PlayerBattle_TroopInfo> leftTroopInfo_, rightTroopInfo_;
+    Ref<UI_PlayerBattle_HomeHP> homeHP_;
+    Action<> OnClickExitBtn_;
+};

@@ -1,0 +1,96 @@
+#include <gmock/gmock.h>
+
+#include "client/battle/PlayerBattleMain.h"
+#include "client/battle/base_war/PlayerBattlePlayerCtrl.h"
+#include "client/battle/base_war/hud/PlayerBattleUICtrl.h"
+#include "client/battle/base_war/hud/UI_PlayerBattle_ReportMgr.h"
+#include "client/battle/regional/BaseWarBattleReport.h"
+#include "client/battle/regional/hud/PlayerBattleWidgets.h"
+#include "client/core_bridge/CoreCalls.h"
+#include "client/home/MyHome.h"
+#include "client/mail/SysPluginMail.h"
+#include "client/mail/reports/BaseWarBattleReportReport.h"
+#include "client/ui_foundation/WindowTest.h"
+#include "platform/base/Log.h"
+#include "support/OfflineCore.h"
+
+namespace {
+
+/// The whole game with a battle at the rival's base in the mail box.
+class BaseWarScene : public WindowTest {
+protected:
+    void SetUp() override {
+        WindowTest::SetUp();
+        Offline("NeighbourLife", 0);
+        Offline("ClearMail");
+    }
+
+    /// Files a battle at the rival's base and gives its first stage.
+    static Shared<BaseWarBattleReport> File(int troops, int baseHp = 10'000) {
+        Offline("WarReport", 2, 1, baseHp, troops);
+        using MailType = SysPluginMail::MailType;
+        const int count = SysPluginMail::GetMailCount(MailType::BATTLE_REPORT);
+        const std::vector<int> list = QueryList(&SysPluginMail::GetMailList, MailType::BATTLE_REPORT, count - 1, count);
+        const Shared<BaseWarBattleReportReport> report =
+            SysPluginMail::GetBaseWarBattleRReport(static_cast<uint32_t>(list.at(0)));
+        return report ? SysPluginMail::GetBaseWarBattleReport(report->GetReportId(0)) : nullptr;
+    }
+
+    Ref<PlayerBattleMain> Open(Shared<BaseWarBattleReport> report) {
+        PlayerBattleMain::PlayReport(std::move(report));
+        driver.WaitFor("the base-war scene and its HUD", [] {
+            return PlayerBattleMain::Instance && PlayerBattleMain::Instance->m_UICtrl &&
+                   PlayerBattleMain::Instance->m_UICtrl->Manager();
+        });
+        return PlayerBattleMain::Instance;
+    }
+};
+
+}  // namespace
+
+TEST_F(BaseWarScene, AReportsTroopsBecomeGroupsThatFightToTheEndPageWhoseExitLeadsHome) {
+    const Shared<BaseWarBattleReport> report = File(3);
+    ASSERT_TRUE(report);
+    const Ref<PlayerBattleMain> scene = Open(report);
+    driver.Wait(1);
+    // One group a troop, keyed by its player and its place in the report; the base under the defender's own id.
+    ASSERT_EQ(scene->m_AtkList.size(), 3u);
+    ASSERT_EQ(scene->m_DefList.size(), 4u);
+    for (int t = 0; t < 6; ++t) {
+        int64_t player = 0;
+        std::string name;
+        report->GetPlayerData(report->GetTroopData(t).PlayerIndex, player, name);
+        const auto& groups = t < 3 ? scene->m_AtkList : scene->m_DefList;
+        ASSERT_TRUE(groups.contains(player * 32 + t)) << t;
+        EXPECT_EQ(groups.at(player * 32 + t)->m_PlayerName, name);
+    }
+    EXPECT_TRUE(scene->m_DefList.at(report->DefPlayerID())->IsStatic);
+    // The viewer attacked: their side is blue and on the left.
+    const Ref<UI_PlayerBattle_ReportMgr> hud = scene->m_UICtrl->Manager();
+    EXPECT_EQ(hud->TroopDetails()->Details().size(), 6u) << "the base gets no tag";
+    EXPECT_EQ(hud->LeftTroopInfo()->GetTroopIconCtrl()->Icons().size(), 3u);
+    for (const auto& [key, group] : scene->m_AtkList) EXPECT_TRUE(group->IsBlueColor);
+
+    driver.WaitFor("a troop wiped out", [&] {
+        for (const auto* groups : {&scene->m_AtkList, &scene->m_DefList}) {
+            for (const auto& [key, group] : *groups) {
+                if (group->m_Dead) return true;
+            }
+        }
+        return false;
+    });
+    driver.Frames(2);
+    for (const auto* groups : {&scene->m_AtkList, &scene->m_DefList}) {
+        for (const auto& [key, group] : *groups) {
+            if (!group->m_Dead) continue;
+            EXPECT_FALSE(hud->TroopDetails()->Details().at(key)->GetNode()->IsActive());
+            EXPECT_EQ(UI_PlayerBattle_ReportMgr::StatusOf(*group),
+                      group->IsSameSide ? ePlayerBattleTroopStatus::ALLY_DEATH : ePlayerBattleTroopStatus::ENEMY_DEATH);
+        }
+    }
+    driver.Expect("End > ExitButton", 90);
+    EXPECT_GT(PlayerBattleMain::StateRunTime, 30);
+    driver.Tap("End > ExitButton");
+    driver.WaitFor("home", [] { return !PlayerBattleMain::Instance && MyHome::instance; });
+    EXPECT_FALSE(PlayerBattleMain::Report);
+}
