@@ -9,6 +9,7 @@
 #include "client/events/older/UI_Activity_Content_INTEGRAL_Rank.h"
 #include "client/events/ranking/UI_Rank_RankItem1.h"
 #include "client/events/special/UI_SV_Activity_Ranking.h"
+#include "client/ui/foundation/text/Format.h"
 #include "client/ui/widgets/lists/InfiniteScrollView.h"
 #include "client/ui_foundation/WindowTest.h"
 #include "platform/device/Preferences.h"
@@ -233,6 +234,51 @@ TEST_F(OlderPages, BeforeTheEventOpensTheRankingTabShowsItsEmptyStateAndAsksNoth
     EXPECT_EQ(tab->EmptyObject()->Child<ui::Label>("EmptyLabel")->Text(), "Nobody has scored in this event yet.");
     FlowMgr::instance->CloseAllUI(true);
     driver.WaitFor("the pages to close", [] { return !UI_Activity_MainPage::Instance; });
+}
+
+TEST_F(OlderPages, AnEventTheListOnlyNamesSaysSoWhenTappedAndARowCountsDownInItsFirstStyle) {
+    constexpr int kPirateHunt = 3;
+    ActivityMgr::Instance().LoadActivityMainScene();
+    driver.WaitFor("the event list",
+                   [] { return UI_Activity_MainPage::Instance && !UI_Activity_MainPage::Instance->Items().empty(); });
+    const auto find = [](int id) {
+        for (const Ref<ActivityItemBase>& item : UI_Activity_MainPage::Instance->Items())
+            if (item && item->itemCtrl && item->itemCtrl->itemData.m_ID == id) return item;
+        return Ref<ActivityItemBase>();
+    };
+    const Ref<ActivityItemBase> hunt = find(kPirateHunt), score = find(kRisingPower);
+    ASSERT_TRUE(hunt && score);
+    EXPECT_TRUE(dynamic_cast<UI_Activity_Item_KillMob*>(hunt.Get())) << "a hunt is an event the list only names";
+    EXPECT_FALSE(hunt->Find("Progress")->IsActive());
+
+    driver.Wait(1.5);
+    EXPECT_TRUE(score->Find("Timer/Style1")->IsActive());
+    EXPECT_FALSE(score->Find("Timer/Style2")->IsActive());
+    EXPECT_FALSE(score->Find("Timer/Style3")->IsActive());
+    EXPECT_FALSE(score->Find<ui::Label>("Timer/Style1/TimerLabel")->Text().empty());
+    EXPECT_EQ(score->Find<ui::Label>("Timer/Style1/TimerHintLabel")->Text(), Format::GetTextData(100000014));
+    EXPECT_FLOAT_EQ(score->Find("Timer/Style1")->LocalPosition().y, ActivityItemBase::kTimerY) << "a running event";
+    EXPECT_FALSE(score->Find("Bg/UpMask")->IsActive());
+    EXPECT_TRUE(score->Find("Bg/DownMask1")->IsActive());
+
+    EXPECT_TRUE(hunt->CheckGoToFunction(kPirateHunt));
+    driver.Expect("物件出沒型 This is not open yet.");
+    EXPECT_TRUE(UI_Activity_MainPage::Instance) << "it opens no page";
+    FlowMgr::instance->CloseAllUI(true);
+    driver.WaitFor("the pages to close", [] { return !UI_Activity_MainPage::Instance; });
+}
+
+TEST_F(OlderPages, TheCountdownsHintFollowsTheTimeState) {
+    struct Case {
+        EventTimeStateType state;
+        TextId text;
+    };
+    for (const Case& c : {Case{EventTimeStateType::ANNOUNCE, 211000016}, Case{EventTimeStateType::PREPARE, 100000014},
+                          Case{EventTimeStateType::ONGOING, 100000014}, Case{EventTimeStateType::END, 211000017}}) {
+        EXPECT_EQ(ActivityItemBase::TimerHint(c.state), Format::GetTextData(c.text)) << static_cast<int>(c.state);
+    }
+    EXPECT_EQ(ActivityItemBase::TimerHint(EventTimeStateType::NOTICE), "");
+    EXPECT_EQ(ActivityItemBase::TimerHint(EventTimeStateType::NULL_), "");
 }
 
 }  // namespace

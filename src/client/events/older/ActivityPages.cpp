@@ -4,12 +4,14 @@
 #include <array>
 #include <tuple>
 
+#include "client/core_bridge/Msg.h"
 #include "client/core_bridge/SysPluginPlayer.h"
 #include "client/core_bridge/facades/economy/SysPluginActivity.h"
 #include "client/events/ActivityMgr.h"
 #include "client/events/activity/ActivityItemsMgr.h"
 #include "client/events/activity/EventTimeCtrl.h"
 #include "client/events/older/UI_Activity_Content_INTEGRAL_Rank.h"
+#include "client/events/special/UI_SV_ActivityType13.h"
 #include "client/hud/MainUIMgr.h"
 #include "client/publisher_sdk/VYXGameSDK.h"
 #include "client/publisher_sdk/wrappers/VYXSDK.h"
@@ -26,15 +28,22 @@
 #include "client/ui/widgets/tabs/TopTabCtrl.h"
 #include "platform/base/Format.h"
 #include "platform/base/Log.h"
+#include "platform/render/Texture.h"
 #include "platform/scene/ComponentType.h"
 #include "platform/scene/Time.h"
 #include "platform/ui/Element.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Listener.h"
+#include "platform/ui/Picture.h"
 #include "platform/ui/controls/ProgressBar.h"
 #include "platform/ui/layout/Table.h"
 
 REGISTER_COMPONENT(ActivityItemBase);
+REGISTER_COMPONENT(UI_Activity_Item_Promote);
+REGISTER_COMPONENT(UI_Activity_Item_ItemGather);
+REGISTER_COMPONENT(UI_Activity_Item_DemandReduction);
+REGISTER_COMPONENT(UI_Activity_Item_KillMob);
+REGISTER_COMPONENT(UI_Activity_Item_NewEntrance);
 REGISTER_COMPONENT(UI_Activity_RewardRow);
 REGISTER_COMPONENT(UI_Activity_Content_INTEGRAL);
 REGISTER_COMPONENT(UI_Activity_Content_DESIGNATE);
@@ -46,17 +55,43 @@ namespace {
 
 constexpr TextId kTitle{211000009}, kAnnounce{211000016}, kRunning{100000014}, kEnded{211000017}, kReceive{100006030},
     kClaim{100004005}, kTaken{100004006}, kAllTaken{100006035}, kGo{100004003}, kBonus{997000005},
-    kRewardView{211010005}, kRankView{997000004};
+    kRewardView{211010005}, kRankView{997000004}, kNotOpenYet{199000099}, kEntranceTitle{211000001};
 constexpr int kClickSound = 1003;
 constexpr float kFadeStep = 0.1f, kFadeAlpha = 0.01f;
 
 std::string_view TypeName(int type) {
     switch (type) {
         case ActivityType::NEWS: return "NEWS";
+        case ActivityType::PROMOTE: return "PROMOTE";
         case ActivityType::INTEGRAL: return "INTEGRAL";
         case ActivityType::DESIGNATE: return "DESIGNATE";
         case ActivityType::DAILY_CHECK_IN: return "DAILY_CHECK_IN";
+        case ActivityType::ITEM_GATHER: return "ITEM_GATHER";
+        case ActivityType::DEMAND_REDUCTION: return "DEMAND_REDUCTION";
+        case ActivityType::KILL_MOB: return "KILL_MOB";
+        case ActivityType::NEW_ENTRANCE: return "NEW_ENTRANCE";
         default: return {};
+    }
+}
+
+/// The types with pages of rewards; the others have a row only.
+bool HasContent(int type) {
+    return type == ActivityType::INTEGRAL || type == ActivityType::DESIGNATE || type == ActivityType::DAILY_CHECK_IN;
+}
+
+bool Refreshes(int type) {
+    return HasContent(type) || type == ActivityType::NEW_ENTRANCE;
+}
+
+/// The entry of a type: the kinds that act on their own, or the rows of rewards.
+Ref<ActivityItemBase> AddKind(const Ref<Node>& node, int type) {
+    switch (type) {
+        case ActivityType::PROMOTE: return node->GetOrAddComponent<UI_Activity_Item_Promote>();
+        case ActivityType::ITEM_GATHER: return node->GetOrAddComponent<UI_Activity_Item_ItemGather>();
+        case ActivityType::DEMAND_REDUCTION: return node->GetOrAddComponent<UI_Activity_Item_DemandReduction>();
+        case ActivityType::KILL_MOB: return node->GetOrAddComponent<UI_Activity_Item_KillMob>();
+        case ActivityType::NEW_ENTRANCE: return node->GetOrAddComponent<UI_Activity_Item_NewEntrance>();
+        default: return node->GetOrAddComponent<ActivityItemBase>();
     }
 }
 
@@ -83,7 +118,7 @@ Ref<ActivityItemBase> ActivityItemsMgr::InitActivityItemObj(const ActivityData& 
     const Ref<Node> node = source->Clone(parent);
     PlaceUnder(node, nullptr);
     node->SetName(Format::Fill("{0}({1})_{2}", data.ActivityName(), data.m_ID, type));
-    const Ref<ActivityItemBase> item = node->GetOrAddComponent<ActivityItemBase>();
+    const Ref<ActivityItemBase> item = AddKind(node, data.m_ActivityType);
     item->currScene = static_cast<ActivityItemShowTo>(showTo);
     item->InitObj(data);
     item->SetUp(data);
@@ -101,14 +136,14 @@ void ActivityItemBase::InitObj(const ActivityData& data) {
         itemCtrl->itemType = static_cast<ActivityType>(data.m_ActivityType);
     }
     if (std::exchange(m_Found, true)) return;
+    FindParts();
     titleLabel_ = Find<ui::Label>("Title/TitleLabel");
     newObj_ = Find("New");
     redPointObj_ = Find("RedPoint");
     redPointLabel_ = Find<ui::Label>("RedPoint/Label");
     tagLabel_ = Find<ui::Label>("SearchBtn/Label");
-    timeHintLabel_ = Find<ui::Label>("Timer/HintLabel");
-    timeLabel_ = Find<ui::Label>("Timer/TimeLabel");
     progressObj_ = Find("Progress");
+    ShowIfPresent(progressObj_, false);
     progressbar_ = Find<ui::ProgressBar>("Progress/Bar");
     progressLabel_ = Find<ui::Label>("Progress/ProgressLabel");
     recieveButtonObj_ = Find("Buttons/RecieveButton");
@@ -140,10 +175,54 @@ void ActivityItemBase::InitObj(const ActivityData& data) {
     ui::Listen(GetNode()).click = {this, [this](Ref<Node>) { OnClickItemBtn_(); }};
 }
 
+void ActivityItemBase::FindParts() {
+    bgObj_ = Find("Bg");
+    bgTexture_ = Find<ui::Picture>("Bg/Bg");
+    upMask_ = Find("Bg/UpMask");
+    downMask1_ = Find("Bg/DownMask1");
+    downMask2_ = Find("Bg/DownMask2");
+    timerObj_ = Find("Timer");
+    for (size_t i = 0; i < timerStyles_.size(); ++i) {
+        TimerStyle& style = timerStyles_.at(i);
+        style.obj = Find(engine::Concat("Timer/Style", i + 1));
+        if (!style.obj) continue;
+        style.table = style.obj->GetComponent<ui::Table>();
+        style.hint = style.obj->Find<ui::Label>("TimerHintLabel");
+        style.time = style.obj->Find<ui::Label>("TimerLabel");
+    }
+}
+
+void ActivityItemBase::SetBg(std::string_view name, bool upMask, ActivityBgDownMaskStyle downMaskStyle) {
+    if (!bgObj_ || !bgTexture_ || !upMask_) return;
+    bgObj_->SetActive(true);
+    if (!name.empty()) {
+        // A name without its picture leaves the template's art and masks as they are.
+        const Ref<engine::Texture> texture = LoadPart<engine::Texture>(Format::Fill("UI/Activity/{0}", name));
+        if (!texture) return;
+        bgTexture_->SetTexture(texture);
+    }
+    ShowIfPresent(downMask1_, downMaskStyle == ActivityBgDownMaskStyle::STYLE1);
+    ShowIfPresent(downMask2_, downMaskStyle == ActivityBgDownMaskStyle::STYLE2);
+    upMask_->SetActive(upMask);
+}
+
+void ActivityItemBase::SetTitle(std::string_view text) {
+    ShowIfPresent(Find("Title"), true);
+    SetTextIfPresent(titleLabel_, text);
+}
+
 void ActivityItemBase::SetButtonIntegralInDetailScene(ActivityIntegralContent content) {
     const bool announced = timeCtrl && timeCtrl->stateType == EventTimeStateType::ANNOUNCE;
     ShowIfPresent(rankButtonObj_, content == ActivityIntegralContent::REWARD && !announced);
     ShowIfPresent(rewardButtonObj_, content == ActivityIntegralContent::RANK);
+    if (content != ActivityIntegralContent::REWARD || !announced) return;
+    ShowIfPresent(upMask_, true);
+    for (size_t i = 0; i < 2; ++i) {
+        if (const Ref<Node> style = timerStyles_.at(i).obj) {
+            const Vec3 at = style->LocalPosition();
+            style->SetLocalPosition({at.x, kAnnouncedTimerY, at.z});
+        }
+    }
 }
 
 void ActivityItemBase::OnClickGoBtn_() {
@@ -154,6 +233,16 @@ void ActivityItemBase::OnClickGoBtn_() {
 }
 
 void ActivityItemBase::SetUp(const ActivityData& data) {
+    const bool main = currScene == ActivityItemShowTo::MAIN_SCENE;
+    currTimeStyle = main                                                  ? ActivityTimeLabelStyle::STYLE1
+                    : data.m_ActivityType == ActivityType::DAILY_CHECK_IN ? ActivityTimeLabelStyle::STYLE3
+                                                                          : ActivityTimeLabelStyle::STYLE2;
+    if (HasContent(data.m_ActivityType)) {
+        // A check-in's page shows its picture with the second down mask.
+        const bool checkInPage = !main && data.m_ActivityType == ActivityType::DAILY_CHECK_IN;
+        SetBg(checkInPage ? std::string_view{} : std::string_view{data.m_IconName}, false,
+              checkInPage ? ActivityBgDownMaskStyle::STYLE2 : ActivityBgDownMaskStyle::STYLE1);
+    }
     SetTextIfPresent(titleLabel_, data.ActivityName());
     SetTextIfPresent(tagLabel_, ActivityItemCtrl::GetLevelTagText(data.m_LevelTag));
     SetDiscount(data.m_RewardRate);
@@ -221,7 +310,9 @@ bool ActivityItemBase::CheckGoToFunction(int id) {
     return true;
 }
 
+// Only the events of rewards and the entrance count down; the kinds that are only named stand still.
 void ActivityItemBase::OnFrame() {
+    if (!itemCtrl || !Refreshes(itemCtrl->itemData.m_ActivityType)) return;
     refreshTimeCount_ += Time::Delta();
     if (refreshTimeCount_ < 1) return;
     refreshTimeCount_ = 0;
@@ -229,27 +320,67 @@ void ActivityItemBase::OnFrame() {
 }
 
 void ActivityItemBase::RefreshActivityItem_() {
-    SetTimer();
-    SetProgress();
+    if (!itemCtrl || !Refreshes(itemCtrl->itemData.m_ActivityType)) return;
+    SetTimer(currScene, currTimeStyle);
+    if (HasContent(itemCtrl->itemData.m_ActivityType)) SetProgress();
+    OnRefresh();
 }
 
-void ActivityItemBase::SetTimer() {
-    if (!timeCtrl || !itemCtrl) return;
-    EventTimeStateType state = EventTimeStateType::NULL_;
-    SetTextIfPresent(timeLabel_, timeCtrl->GetTimeText(state, itemCtrl->itemData.m_ID));
+std::string ActivityItemBase::TimerHint(EventTimeStateType state) {
     switch (state) {
-        case EventTimeStateType::ANNOUNCE: SetTextIfPresent(timeHintLabel_, Format::GetTextData(kAnnounce)); break;
+        case EventTimeStateType::ANNOUNCE: return Format::GetTextData(kAnnounce);
         case EventTimeStateType::PREPARE:
-        case EventTimeStateType::ONGOING: SetTextIfPresent(timeHintLabel_, Format::GetTextData(kRunning)); break;
-        case EventTimeStateType::END: SetTextIfPresent(timeHintLabel_, Format::GetTextData(kEnded)); break;
-        case EventTimeStateType::TERMINATE:
-            if (GetNode()->IsActive()) {
-                GetNode()->SetActive(false);
-                if (UI_Activity_MainPage::Instance) UI_Activity_MainPage::Instance->DirtyTable = true;
-            }
-            break;
-        default: SetTextIfPresent(timeHintLabel_, ""); break;
+        case EventTimeStateType::ONGOING: return Format::GetTextData(kRunning);
+        case EventTimeStateType::END: return Format::GetTextData(kEnded);
+        default: return {};
     }
+}
+
+void ActivityItemBase::SetTimer(ActivityItemShowTo scene, ActivityTimeLabelStyle style) {
+    if (!timeCtrl || !timerObj_) return;
+    for (const TimerStyle& each : timerStyles_) {
+        if (!each.obj) return;
+    }
+    timerObj_->SetActive(true);
+    for (const TimerStyle& each : timerStyles_) each.obj->SetActive(false);
+    if (scene == ActivityItemShowTo::MAIN_SCENE) {
+        GetTimer(timerStyles_[0]);
+    } else if (style == ActivityTimeLabelStyle::STYLE3) {
+        GetTimer(timerStyles_[2]);
+    } else if (style == ActivityTimeLabelStyle::STYLE2) {
+        GetTimer(timerStyles_[1]);
+    }
+    EventTimeStateType state = EventTimeStateType::NULL_;
+    if (itemCtrl) timeCtrl->GetTimeText(state, itemCtrl->itemData.m_ID);
+    const bool announced = state == EventTimeStateType::ANNOUNCE;
+    ShowIfPresent(upMask_, announced);
+    if (announced) ShowIfPresent(rankButtonObj_, false);
+    for (size_t i = 0; i < 2; ++i) {
+        const Vec3 at = timerStyles_.at(i).obj->LocalPosition();
+        timerStyles_.at(i).obj->SetLocalPosition({at.x, announced ? kAnnouncedTimerY : kTimerY, at.z});
+    }
+}
+
+void ActivityItemBase::GetTimer(TimerStyle& style) {
+    if (!style.obj || !style.table || !style.hint || !style.time) return;
+    if (!timeCtrl || !itemCtrl) {
+        style.hint->SetText("");
+        style.time->SetText("");
+        style.obj->SetActive(true);
+        return;
+    }
+    EventTimeStateType state = EventTimeStateType::NULL_;
+    style.time->SetText(timeCtrl->GetTimeText(state, itemCtrl->itemData.m_ID));
+    if (state == EventTimeStateType::TERMINATE) {
+        if (GetNode()->IsActive()) {
+            GetNode()->SetActive(false);
+            if (UI_Activity_MainPage::Instance) UI_Activity_MainPage::Instance->DirtyTable = true;
+        }
+    } else {
+        style.hint->SetText(TimerHint(state));
+    }
+    style.table->Reposition();
+    style.obj->SetActive(true);
 }
 
 void ActivityItemBase::SetProgress() {
@@ -274,9 +405,55 @@ void ActivityItemBase::SetProgress() {
 
 void ActivityItemBase::OnClickItemBtn_() {
     AudioManager::Instance().PlayAudio(kClickSound);
+    OnTap();
+}
+
+void ActivityItemBase::OnTap() {
     if (!itemCtrl || currScene != ActivityItemShowTo::MAIN_SCENE) return;
     if (itemCtrl->itemType == ActivityType::NEWS) return OpenEventPage();
     ActivityMgr::Instance().LoadActivityDetailScene(itemCtrl->itemData, itemCtrl->itemData.m_ActivityType, 1000);
+}
+
+// The kinds
+
+void UI_Activity_Item_Toast::OnTap() {
+    Msg::Show(std::string(KindLabel()) + Format::GetTextData(kNotOpenYet), 0);
+}
+
+void UI_Activity_Item_NewEntrance::SetUp(const ActivityData& data) {
+    ActivityItemBase::SetUp(data);
+    SetBg(data.m_IconName.view(), false, ActivityBgDownMaskStyle::STYLE1);
+    SetTitle(Format::GetTextData(kEntranceTitle));
+    RefreshRedPoint();
+}
+
+void UI_Activity_Item_NewEntrance::OnTap() {
+    if (UI_Activity_MainPage::Instance) UI_Activity_MainPage::Instance->GetNode()->SetActive(false);
+    ActivityMgr::Instance().LoadSV_ActivityScene();
+}
+
+int UI_Activity_Item_NewEntrance::WaitingCount() {
+    int sum = 0;
+    for (const ActivityData& data : ActivityMgr::Instance().activityDataList) {
+        if (data.m_ActivityType == ActivityType::KIND_11) {
+            if (const Maybe<GroupActivityRewardRedPoint> points =
+                    SysPluginActivity::GetGroupActivityRedPoint(data.m_ID))
+                for (const int count : points->DayRewardCount) sum += count;
+        } else if (data.m_ActivityType == ActivityType::KIND_13 && data.m_ConditionType.front() > 0) {
+            const int store = data.m_ConditionType.front();
+            const int first = UI_SV_ActivityType13::GetTradeItemID(store, 0);
+            const int second = UI_SV_ActivityType13::GetTradeItemID(store, 1);
+            for (const TradeData& trade : UI_SV_ActivityType13::TradesOf(store))
+                sum += UI_SV_ActivityType13_Content::CanExchange(trade, first, second) ? 1 : 0;
+        }
+    }
+    return sum;
+}
+
+void UI_Activity_Item_NewEntrance::RefreshRedPoint() {
+    SetRedPoint(0);
+    // The entrance only says that something waits; its number stays empty.
+    ShowIfPresent(Find("RedPoint"), WaitingCount() > 0);
 }
 
 std::string ActivityItemBase::EventPageAddress(std::string_view pattern, std::string_view gameId,

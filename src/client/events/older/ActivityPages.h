@@ -1,21 +1,23 @@
 #pragma once
 
+#include <array>
 #include <string>
 #include <vector>
 
 #include "client/core_bridge/records/ActivityData.h"
 #include "client/events/activity/ActivityContentRewardCtrl.h"
+#include "client/events/activity/EventTimeCtrl.h"
 #include "client/events/older/ActivityJsonMgr.h"
 #include "platform/base/Shared.h"
 #include "platform/scene/Component.h"
 
 class ActivityItemCtrl;
-class EventTimeCtrl;
 class TopTabCtrl;
 class UI_Activity_Content_INTEGRAL_Rank;
 class UniversalButton;
 namespace ui {
 class Label;
+class Picture;
 class ProgressBar;
 class Table;
 }  // namespace ui
@@ -23,18 +25,24 @@ class Table;
 enum class ActivityIntegralContent { NULL_ = 0, REWARD = 1, RANK = 2, MAX = 3 };
 enum class ActivityItemShowTo { MAIN_SCENE = 0, DETAIL_SCENE = 1 };
 enum class ActivityTimeLabelStyle { NULL_ = 0, STYLE1 = 1, STYLE2 = 2, STYLE3 = 3 };
+enum class ActivityBgDownMaskStyle { NULL_ = 0, STYLE1 = 1, STYLE2 = 2 };
 
-/// One activity of the older activity list, as a row of the main page or as the header of the detail page: its title,
-/// new mark, red point with the rewards that wait, countdown, progress and the receive button. It refreshes its
-/// countdown and progress once a second and hides itself when its activity is over.
+/// One activity of the older activity list, as a row of the main page or as the header of the detail page: its
+/// picture with its masks, title, new mark, red point with the rewards that wait, countdown in one of three styles,
+/// progress and the receive button. It refreshes its countdown and progress once a second and hides itself when its
+/// activity is over. The kinds below add what their activity type does on a tap.
 class ActivityItemBase : public engine::Component {
 public:
     virtual void InitObj(const ActivityData& data);
     virtual void SetUp(const ActivityData& data);
 
     void SetNew(bool shown);
+    /// The picture "UI/Activity/<name>" when there is one, the up mask as asked and the down mask of the style.
+    void SetBg(std::string_view name, bool upMask, ActivityBgDownMaskStyle downMaskStyle);
     /// The bonus badge: a rate below 1 hides it, else it shows the rate times 100 in per cent.
     void SetDiscount(int rate);
+    /// The countdown: a row of the main page fills the first style; the header of a page its second or third.
+    void SetTimer(ActivityItemShowTo scene, ActivityTimeLabelStyle style);
     /// A score event's page: the top row offers the other view of the page (the ranking from the rewards, and back).
     void SetButtonIntegralInDetailScene(ActivityIntegralContent content);
     void SetRedPoint(int count);
@@ -49,6 +57,10 @@ public:
     /// The news page of a news event: the server's pattern with {0} the game's id and {1} the session's access key.
     /// Only an https pattern that keeps the key in its query is filled; anything else gives none.
     static std::string EventPageAddress(std::string_view pattern, std::string_view gameId, std::string_view accessKey);
+    /// The hint of the countdown in an event's time state.
+    static std::string TimerHint(EventTimeStateType state);
+    /// The local height of countdown styles 1 and 2: an event not yet open shows its countdown in the progress's place.
+    static constexpr float kAnnouncedTimerY = 0, kTimerY = -87;
 
     Shared<ActivityItemCtrl> itemCtrl;
     Shared<EventTimeCtrl> timeCtrl;
@@ -58,24 +70,73 @@ public:
 protected:
     void OnFrame() override;
     void OnClickItemBtn_();
+    /// What a tap on the entry does.
+    virtual void OnTap();
+    /// More than the countdown and the progress to refresh once a second.
+    virtual void OnRefresh() {}
     void OnClickRecieveBtn_();
     /// The go button of a quest event's page: to where its first quest is done.
     void OnClickGoBtn_();
     /// Opens the news page in the game's own web view; the address, which holds the access key, is never logged.
     void OpenEventPage();
+    void SetTitle(std::string_view text);
 
 private:
-    Ref<Node> m_WebView;
-    void SetTimer();
-    void SetProgress();
+    struct TimerStyle {
+        Ref<Node> obj;
+        Ref<ui::Table> table;
+        Ref<ui::Label> hint, time;
+    };
 
-    Ref<ui::Label> titleLabel_, timeLabel_, timeHintLabel_, progressLabel_, redPointLabel_, tagLabel_;
+    Ref<Node> m_WebView;
+    void GetTimer(TimerStyle& style);
+    void SetProgress();
+    void FindParts();
+
+    Ref<ui::Label> titleLabel_, progressLabel_, redPointLabel_, tagLabel_;
     Ref<ui::ProgressBar> progressbar_;
     Ref<Node> newObj_, redPointObj_, progressObj_, recieveButtonObj_, goButtonObj_, discountObj_, rewardButtonObj_,
-        rankButtonObj_;
+        rankButtonObj_, timerObj_, bgObj_, upMask_, downMask1_, downMask2_;
+    Ref<ui::Picture> bgTexture_;
+    std::array<TimerStyle, 3> timerStyles_{};
     Ref<UniversalButton> recieveButtonSLB_;
     float refreshTimeCount_ = 0;
     bool m_Found = false;
+};
+
+/// The kinds of event that the older list can only name: a tap says so.
+class UI_Activity_Item_Toast : public ActivityItemBase {
+protected:
+    void OnTap() override;
+    virtual std::string_view KindLabel() const = 0;
+};
+class UI_Activity_Item_Promote : public UI_Activity_Item_Toast {
+    std::string_view KindLabel() const override { return "宣傳型 "; }
+};
+class UI_Activity_Item_ItemGather : public UI_Activity_Item_Toast {
+    std::string_view KindLabel() const override { return "道具收集型 "; }
+};
+class UI_Activity_Item_DemandReduction : public UI_Activity_Item_Toast {
+    std::string_view KindLabel() const override { return "需求減免型 "; }
+};
+class UI_Activity_Item_KillMob : public UI_Activity_Item_Toast {
+    std::string_view KindLabel() const override { return "物件出沒型 "; }
+};
+
+/// The entrance to the special events window; its red point shows while a group event has a day's reward waiting or
+/// an exchange can be made.
+class UI_Activity_Item_NewEntrance : public ActivityItemBase {
+public:
+    void SetUp(const ActivityData& data) override;
+    /// The rewards that wait over the normal list's group events and the exchanges that can be made.
+    static int WaitingCount();
+
+protected:
+    void OnTap() override;
+    void OnRefresh() override { RefreshRedPoint(); }
+
+private:
+    void RefreshRedPoint();
 };
 
 /// A row of a detail page's reward list: a section title, or a threshold, rank bracket, quest or day with its
