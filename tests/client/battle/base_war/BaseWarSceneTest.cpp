@@ -12,6 +12,8 @@
 #include "client/mail/reports/BaseWarBattleReportReport.h"
 #include "client/ui_foundation/WindowTest.h"
 #include "platform/base/Log.h"
+#include "platform/render/Drawable.h"
+#include "platform/render/Material.h"
 #include "support/OfflineCore.h"
 
 namespace {
@@ -94,3 +96,43 @@ TEST_F(BaseWarScene, AReportsTroopsBecomeGroupsThatFightToTheEndPageWhoseExitLea
     driver.WaitFor("home", [] { return !PlayerBattleMain::Instance && MyHome::instance; });
     EXPECT_FALSE(PlayerBattleMain::Report);
 }
+
+namespace {
+
+int QueueOf(const Ref<Node>& node, std::string_view path) {
+    const Ref<Node> part = node->Find<Node>(path);
+    const Ref<engine::Drawable> drawn = part ? part->GetComponent<engine::Drawable>() : nullptr;
+    return drawn ? drawn->SharedMaterial()->queue : -1;
+}
+
+TEST_F(BaseWarScene, ABaseThatHadFallenExplodesForTenSecondsAndAReportWhileOpenWaitsItsTurn) {
+    const Ref<PlayerBattleMain> scene = Open(File(1, 0));
+    // Each side's template draws its rings and marks in its own six queues, which its copies share.
+    for (const auto& [unit, base] :
+         {std::pair{scene->m_PlayerUnitSelf, 3100}, std::pair{scene->m_PlayerUnitEnemy, 3110}}) {
+        EXPECT_EQ(QueueOf(unit, "range/rang_range2"), base + 1);
+        EXPECT_EQ(QueueOf(unit, "range/range_point"), base + 3);
+        EXPECT_EQ(QueueOf(unit, "Ship0/ship_range"), base + 4);
+        EXPECT_EQ(QueueOf(unit, "Ship7/ship_ring"), base + 6);
+    }
+    driver.Wait(1);
+    EXPECT_TRUE(scene->m_AtkList.empty()) << "a fallen base builds nothing";
+    EXPECT_TRUE(scene->_BaseBrokeCamRoot->IsActive());
+    EXPECT_TRUE(scene->m_Base->Find<Node>("fx_death_explosion_1(Clone)"));
+
+    const Shared<BaseWarBattleReport> next = File(1);
+    PlayerBattleMain::PlayReport(next);
+    EXPECT_EQ(PlayerBattleMain::TempRepo.Get(), next.Get()) << "the open scene is not loaded again";
+    PlayerBattleMain::TempRepo = nullptr;
+
+    driver.Wait(8);
+    EXPECT_FALSE(driver.Sees("End > ExitButton"));
+    driver.Wait(2.5);
+    EXPECT_TRUE(driver.Sees("End > ExitButton"));
+    EXPECT_TRUE(scene->_mainCam->GetNode()->IsActive());
+    driver.Tap("End > ExitButton");
+    driver.WaitFor("home", [] { return !PlayerBattleMain::Instance && MyHome::instance; });
+    EXPECT_FALSE(PlayerBattleMain::Report);
+}
+
+}  // namespace
