@@ -3,10 +3,18 @@
 #include "Figure.h"
 #include "client/captains/recruit/StartLotteryAnim_Crest.h"
 #include "client/captains/recruit/UI_SV_CrestLottery.h"
+#include "client/captains/recruit/hall/HeroClub_3D.h"
+#include "client/captains/recruit/hall/HeroClub_SceneMgr.h"
+#include "client/captains/recruit/hall/SV_Crest_LotteryAnimMgr.h"
+#include "client/content/tables/DataTableManager.h"
 #include "client/startup/flow/FlowMgr.h"
 #include "client/startup/flow/Scenes.h"
 #include "driver/Driver.h"
+#include "platform/render/Graphics.h"
+#include "platform/render/Screen.h"
+#include "platform/render/Texture.h"
 #include "platform/scene/Scene.h"
+#include "platform/scene/World.h"
 
 namespace {
 
@@ -44,4 +52,30 @@ FIGURE_ONCE(RecruitReveal, "recruit.reveal_ms", 20) {
         driver.Frames(5);
     }
     state.counters["recruit.reveal_ms"] = total / static_cast<double>(state.iterations());
+}
+
+// A drawn frame of the captain hall during a ten-key draw: the camera's flight to the golden plate, then the rows
+// fading in over open space while ships cross the hall. The first frames, which compile the shaders, are not counted.
+FIGURE_ONCE(HallFrame, "hall.frame_ms", 240) {
+    constexpr int kHallFlag = 1;
+    Driver driver;
+    driver.Play("until HeliumPlant\nwait 2");
+    DataTableManager::SetLevelFlag(kHallFlag, true);
+    FlowMgr::MeritLotteryuseNew = true;
+    FlowMgr::instance->LoadScene(Scene::HeroClub);
+    while (!SV_Crest_LotteryAnimMgr::Instance() || !UI_SV_CrestLottery::Instance()) driver.Frames();
+    driver.Wait(2);
+    engine::Graphics::Start();
+    engine::Graphics::Quality() = {.smoothEdges = false, .imageEffects = false};
+    engine::RenderTexture screen(engine::Screen::Width(), engine::Screen::Height());
+    const auto frame = [&] {
+        engine::World::Step();
+        engine::Graphics::DrawFrame(&screen);
+        engine::Graphics::Finish();
+    };
+    for (int i = 0; i < 5; ++i) frame();
+    driver.Core("Give", {"213", "10"});
+    UI_SV_CrestLottery::Instance()->MeritLottery(2, 10, 10);
+    while (HeroClub_SceneMgr::Instance()->Get3D()->IsResting()) frame();
+    for (auto _ : state) frame();
 }

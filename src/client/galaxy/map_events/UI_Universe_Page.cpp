@@ -8,6 +8,7 @@
 #include "client/galaxy/map_events/universe/UI_Area_Page.h"
 #include "client/galaxy/map_events/universe/UI_Universe_ServerInfo.h"
 #include "client/galaxy/map_events/universe/UniverseRows.h"
+#include "client/galaxy/map_events/universe/Universe_Manager.h"
 #include "client/home/MyHome.h"
 #include "client/startup/flow/FlowMgr.h"
 #include "client/startup/flow/Scenes.h"
@@ -22,10 +23,17 @@
 #include "platform/render/Material.h"
 #include "platform/render/effects/Skybox.h"
 #include "platform/scene/ComponentType.h"
+#include "platform/scene/Scene.h"
+#include "platform/ui/Picture.h"
 #include "platform/ui/controls/Button.h"
 #include "platform/ui/tweeners/Tweener.h"
 
-REGISTER_COMPONENT(UI_Universe_Page);
+REGISTER_COMPONENT(UI_Universe_Page, {"SetUntweening", &UI_Universe_Page::SetUntweening},
+                   {"SetTweenToSelfMap", &UI_Universe_Page::SetTweenToSelfMap},
+                   {"EnableFocus", &UI_Universe_Page::EnableFocus},
+                   {"ServerInfoFadeIn", &UI_Universe_Page::ServerInfoFadeIn},
+                   {"FocusReTween", &UI_Universe_Page::FocusReTween}, {"TweenCamEnd", &UI_Universe_Page::TweenCamEnd},
+                   {"ServerInfoFadeOut", &UI_Universe_Page::ServerInfoFadeOut});
 
 namespace {
 
@@ -39,6 +47,16 @@ void UI_Universe_Page::Init(bool enableBackBtn) {
     Instance = Ref<UI_Universe_Page>(this);
     m_SelfMapID = 1;
     m_SelfWoldID = kSelfWorldID;
+    tweening = false;
+    if (!uni_mgr && GetNode()->GetScene()) {
+        for (const Ref<Node>& root : GetNode()->GetScene()->Roots()) {
+            if (const Ref<Universe_Manager> universe = root->GetComponent<Universe_Manager>()) uni_mgr = universe;
+        }
+    }
+    if (uni_mgr) {
+        uni_mgr->Init();
+        uni_mgr->ShowOn(Find<ui::Picture>("Background"));
+    }
     FindOnce(top, GetNode(), "Top04");
     if (FindOnce(Btn_Enter, GetNode(), "Btn_Enter/SingleLineButton"), Btn_Enter) {
         Btn_Enter->SetUp();
@@ -74,7 +92,11 @@ void UI_Universe_Page::Init(bool enableBackBtn) {
         ServerInfo->SetServerInfo(Maybe<UniverseMapInfo>{});
     }
     current_world_index = 0;
-    if (ServerInfo_tween) ServerInfo_tween->Replay();
+    if (uni_mgr) {
+        uni_mgr->FirstInit();
+    } else {
+        ServerInfoFadeIn();
+    }
     if (top) {
         top->RegisterOnClose({this, &UI_Universe_Page::LeaveUniverse});
         top->RegisterOnBack({this, &UI_Universe_Page::BackClick});
@@ -82,7 +104,7 @@ void UI_Universe_Page::Init(bool enableBackBtn) {
         top->SetTitleText(Format::GetTextData(kTitle));
         top->SetBackButtonEnable(enableBackBtn);
     }
-    engine::Skybox::Set(engine::LoadBuiltIn<engine::Material>(kSky));
+    engine::Skybox::Set(universe_skybox ? universe_skybox : engine::LoadBuiltIn<engine::Material>(kSky));
     SetHomeObjects(false);
     GalaxyMain::LoadUniverseMapInfo({this, &UI_Universe_Page::ProcessUniverseMapInfo});
     UI_UniverseManager::Instance().QueryData();
@@ -181,10 +203,34 @@ void UI_Universe_Page::WorldClick(int index) {
         row->ToggleMapRow();
         last_index = current_world_index;
         current_world_index = index;
-        if (ServerInfo_tween) ServerInfo_tween->Replay();
+        // World taps wait until the camera has arrived at the new world.
+        if (uni_mgr) {
+            tweening = true;
+            uni_mgr->TweenCamToDummyByIndex(index);
+        }
+        ServerInfoFadeIn();
         if (row->GetMapRowListCount() > 0) SelectMap(row->GetMapRow(0));
     }
     ScrollToThere();
+}
+
+void UI_Universe_Page::SetTweenToSelfMap() {
+    const auto own =
+        std::ranges::find_if(map_list, [this](const MapSettingData& map) { return map.m_ID == m_SelfMapID; });
+    if (own != map_list.end()) WorldClick(static_cast<int>(own - map_list.begin()));
+}
+
+void UI_Universe_Page::EnableFocus() {
+    ShowIfPresent(focus, true);
+}
+
+void UI_Universe_Page::ServerInfoFadeIn() {
+    if (ServerInfo_tween) ServerInfo_tween->Replay();
+}
+
+void UI_Universe_Page::FocusReTween() {
+    if (!focus) return;
+    for (const Ref<ui::Tweener>& tween : ui::Tweener::Group(focus, 0, true)) tween->Replay();
 }
 
 void UI_Universe_Page::ScrollToThere() {

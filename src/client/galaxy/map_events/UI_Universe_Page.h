@@ -14,6 +14,10 @@ class SingleLineButton;
 class UI_Area_Page;
 class UI_TitleController;
 class UI_Universe_ServerInfo;
+class Universe_Manager;
+namespace engine {
+class Material;
+}
 namespace ui {
 class Tweener;
 }
@@ -41,8 +45,18 @@ public:
     void ProcessUniverseMapInfo(const std::vector<Maybe<UniverseMapInfo>>& infoDataArray);
     Maybe<UniverseMapInfo> GetUniverseMapInfo(int mapID) const;
     int GetIndexInRow(const Ref<Server_Row>& row) const;
-    /// Ends a world change; until then world taps are ignored.
+    /// Ends a world change; until then world taps are ignored. The camera's flight calls it when it arrives.
     void SetUntweening() { tweening = false; }
+    bool IsTweening() const { return tweening; }
+    /// Taps the world whose place in the list is the own map's place among the maps.
+    void SetTweenToSelfMap();
+    void EnableFocus();
+    void ServerInfoFadeIn();
+    void FocusReTween();
+    void TweenCamEnd() {}
+    void ServerInfoFadeOut() {}
+    int LastWorldIndex() const { return last_index; }
+    Ref<Universe_Manager> Universe3D() const { return uni_mgr; }
     static void SetHomeObjects(bool show);
 
     /// Run by the back button after `OpenCam`; the settings page sets it to show itself again.
@@ -84,4 +98,8 @@ private:
     std::vector<Ref<Server_Row>> row_list;
     Action<> OpenCam;
     std::vector<UniverseMapInfo> info_list;
+    Ref<Universe_Manager> uni_mgr;
+    /// The sky that the page puts in place when it opens.
+    Ref<engine::Material> universe_skybox;
+    FIELDS(row_count, universe_skybox);
 };

@@ -111,8 +111,11 @@ void SV_Crest_Panel_GetHero::SetUp() {
     RenderSetting::SetLayer(m_Stage, kStageLayer, false);
     m_StageTexture = Find<ui::Picture>("2D/Stage");
     if (const Ref<engine::Camera> camera = CameraTransform->GetComponent<engine::Camera>(); camera && m_StageTexture) {
-        m_RenderTexture =
-            std::make_unique<engine::RenderTexture>(engine::Screen::kDefaultWidth, engine::Screen::kDefaultHeight);
+        // Of the screen's shape, so that the figure is not stretched on a wide screen.
+        const float aspect = static_cast<float>(engine::Screen::Width()) / static_cast<float>(engine::Screen::Height());
+        const int height = engine::Screen::kDefaultHeight;
+        m_RenderTexture = std::make_unique<engine::RenderTexture>(
+            std::max(1, static_cast<int>(std::lround(static_cast<float>(height) * aspect))), height);
         camera->target = m_RenderTexture.get();
         m_StageTexture->SetTexture(m_RenderTexture.get());
     }

@@ -1,0 +1,48 @@
+#include <gmock/gmock.h>
+
+#include "client/galaxy/map_events/UI_Universe_Page.h"
+#include "client/galaxy/map_events/universe/Universe_Manager.h"
+#include "client/hud/MainUIMgr.h"
+#include "client/ui_foundation/WindowTest.h"
+#include "platform/scene/Scene.h"
+#include "platform/ui/tweeners/Tweeners.h"
+
+namespace {
+
+/// The universe browser with its 3D universe, as the HUD opens it from the home base.
+class UniverseView : public WindowTest {
+protected:
+    void Open() {
+        MainUIMgr::instance->EnterGalaxyMap();
+        driver.WaitFor("the browser", [] { return UI_Universe_Page::Instance && Universe(); });
+        driver.Wait(0.5);
+    }
+    static UI_Universe_Page& Page() { return *UI_Universe_Page::Instance; }
+    static Ref<Universe_Manager> Universe() { return UI_Universe_Page::Instance->Universe3D(); }
+    static Ref<Node> Anchor(int index) { return Universe()->GetNode()->Find(fmt::format("Dummy{:03}", index + 1)); }
+    static Vec3 Rig() { return Universe()->cam_tween->GetNode()->Position(); }
+};
+
+TEST_F(UniverseView, AnotherWorldFliesTheCameraToItsGalaxyAndTakesTapsAgainOnArrival) {
+    Open();
+    ASSERT_TRUE(Universe()->CurrentGalaxy());
+    EXPECT_EQ(Universe()->CurrentGalaxy()->Parent(), Anchor(0)) << "the own world's galaxy where the camera starts";
+    const Ref<Node> first = Universe()->CurrentGalaxy();
+
+    Page().WorldClick(1);
+    EXPECT_TRUE(Page().IsTweening());
+    EXPECT_EQ(Page().CurrentWorldIndex(), 1);
+    EXPECT_EQ(Universe()->CurrentGalaxy()->Parent(), Anchor(1));
+    EXPECT_EQ(Universe()->CurrentGalaxy()->Name(), "world_02(Clone)") << "the galaxy that the world's model names";
+    Page().WorldClick(0);
+    EXPECT_EQ(Page().CurrentWorldIndex(), 1) << "a tap during the flight is ignored";
+
+    driver.WaitFor("the arrival", [] { return !Page().IsTweening(); }, 5);
+    EXPECT_LT((Rig() - Anchor(1)->Position()).Length(), 0.01f);
+    EXPECT_FALSE(first) << "the galaxy left behind goes";
+    EXPECT_TRUE(Anchor(0)->Find("Icon")->IsActive()) << "the world left behind shows its marker again";
+    Page().WorldClick(0);
+    EXPECT_EQ(Page().CurrentWorldIndex(), 0) << "taps are taken again";
+}
+
+}  // namespace
