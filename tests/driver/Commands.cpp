@@ -75,6 +75,7 @@ constexpr Command kCommands[] = {
     {"size WIDTH HEIGHT",
      [](Driver& d, Step s) { d.Size(engine::math::RoundToInt(s.Number(0)), engine::math::RoundToInt(s.Number(1))); }},
     {"show TEMPLATE", [](Driver& d, Step s) { d.Show(s.arguments[0]); }},
+    {"scene PATH", [](Driver& d, Step s) { d.LoadScene(s.arguments[0]); }},
     {"core NAME ...",
      [](Driver& d, Step s) { d.Core(s.arguments[0], {s.arguments.begin() + 1, s.arguments.end()}); d.Frames(2); }},
     // A designer feature switch, open (1) or shut (0) until the game starts again.

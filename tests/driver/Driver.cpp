@@ -240,6 +240,12 @@ void Driver::Show(std::string_view path) {
     Wait(0.5);
 }
 
+void Driver::LoadScene(std::string_view path) {
+    if (!engine::Scene::Exists(path)) Fail(fmt::format("there is no scene {}", path));
+    engine::Scene::Load(std::string(path), engine::LoadMode::Alone);
+    Wait(0.5);
+}
+
 void Driver::Core(std::string_view name, const std::vector<std::string>& arguments) {
     const std::string entry = "Offline_" + std::string(name);
     if (!CoreLibrary::HasEntry(entry.c_str())) throw JourneyFailure("the core has no test entry " + entry);

@@ -89,6 +89,8 @@ public:
     /// Shows a template or a scene in place of the one shown before. A path ending in ".xml" is a file of the
     /// repository instead of an asset.
     void Show(std::string_view path);
+    /// Loads a scene alone, as the game's `--scene` does; after the start-up the game's lasting objects stay with it.
+    void LoadScene(std::string_view path);
     /// Calls the core's test entry "Offline_" + name.
     void Core(std::string_view name, const std::vector<std::string>& arguments = {});
 

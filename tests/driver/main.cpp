@@ -34,11 +34,11 @@ struct Progress {
     bool carriesPoints = false;
 };
 
-/// A gallery, which begins by showing a template, does without the client's start-up.
+/// A gallery, which begins by showing a template or loading a scene, does without the client's start-up.
 bool IsGallery(const Steps& steps) {
     const auto first = std::ranges::find_if(
         steps, [](const JourneyStep& step) { return step.command != "size" && step.command != "allow"; });
-    return first != steps.end() && first->command == "show";
+    return first != steps.end() && (first->command == "show" || first->command == "scene");
 }
 
 /// A journey of the testers' tools plays a debug build: one whose data folder holds the debug marker.

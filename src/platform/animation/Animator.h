@@ -19,6 +19,8 @@ public:
     float Progress() const;
     /// In seconds; 0 for a state that it does not have.
     float LengthOf(std::string_view state) const;
+    /// How many clips it holds, its states and the clips that only flags choose.
+    int ClipCount() const { return static_cast<int>(m_Clips.size()); }
 
     /// Triggers and flags take effect at the next update. A trigger is then forgotten.
     void SetTrigger(std::string name);

@@ -17,6 +17,8 @@ struct SceneList {
     Ref<Scene> persistent;
     Event<Ref<Scene>, LoadMode> loaded;
     Event<> unloaded;
+    /// The scene paths asked for so far, in the letter case of the first request.
+    std::vector<std::string> paths;
 };
 
 SceneList& List() {
@@ -33,8 +35,19 @@ Ref<Scene> Scene::Open(std::string path, bool loaded) {
     return scene;
 }
 
-Ref<Scene> Scene::Load(std::string path, LoadMode mode, Action<Ref<Scene>> loaded) {
+Ref<Scene> Scene::OpenListed(std::string path) {
+    std::vector<std::string>& paths = List().paths;
+    const auto known =
+        std::ranges::find_if(paths, [&](const std::string& seen) { return EqualsIgnoreCase(seen, path); });
+    const int index = static_cast<int>(known - paths.begin());
+    if (known == paths.end()) paths.push_back(path);
     const Ref<Scene> scene = Open(std::move(path), false);
+    scene->m_BuildIndex = index;
+    return scene;
+}
+
+Ref<Scene> Scene::Load(std::string path, LoadMode mode, Action<Ref<Scene>> loaded) {
+    const Ref<Scene> scene = OpenListed(std::move(path));
     List().requests.push_back(Action<>::Ownerless([scene, mode, loaded]() mutable {
         const bool filled = scene && scene->Fill(mode);
         loaded.CallOnce(filled ? scene : nullptr);
@@ -43,7 +56,7 @@ Ref<Scene> Scene::Load(std::string path, LoadMode mode, Action<Ref<Scene>> loade
 }
 
 Ref<Scene> Scene::LoadNow(std::string path, LoadMode mode) {
-    const Ref<Scene> scene = Open(std::move(path), false);
+    const Ref<Scene> scene = OpenListed(std::move(path));
     return scene->Fill(mode) ? scene : nullptr;
 }
 
@@ -130,6 +143,11 @@ Ref<Scene> Scene::Persistent() {
         List().persistent->MakePersistent();
     }
     return List().persistent;
+}
+
+int Scene::BuildIndexOf(std::string_view pathOrName) {
+    const Ref<Scene> scene = Find(pathOrName);
+    return scene ? scene->BuildIndex() : -1;
 }
 
 Ref<Scene> Scene::Find(std::string_view pathOrName) {

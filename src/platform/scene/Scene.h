@@ -35,6 +35,8 @@ public:
     static Ref<Scene> Persistent();
     /// A loaded or loading scene, by its path or its name.
     static Ref<Scene> Find(std::string_view pathOrName);
+    /// The build index of the loaded or loading scene of that path or name: -1 when there is none.
+    static int BuildIndexOf(std::string_view pathOrName);
     /// Every loaded scene, oldest first; the persistent one among them.
     static std::vector<Ref<Scene>> All();
     static Event<Ref<Scene>, LoadMode>& Loaded();
@@ -46,6 +48,9 @@ public:
     std::string Name() const;
     std::string Describe() const override { return m_Path; }
     bool IsLoaded() const { return m_Loaded; }
+    /// Its place in the list of scene paths that this run has loaded, counted from 0 in the order each was first
+    /// asked for, so that a path keeps its number when it is loaded again. -1 for the persistent and untitled holders.
+    int BuildIndex() const { return m_BuildIndex; }
     /// A persistent scene stays when another is loaded alone.
     bool IsPersistent() const { return m_Persistent; }
     void MakePersistent() { m_Persistent = true; }
@@ -69,6 +74,8 @@ private:
     explicit Scene(std::string path) : m_Path(std::move(path)) {}
 
     static Ref<Scene> Open(std::string path, bool loaded);
+    /// Opens a scene that is read from a file, numbered as such.
+    static Ref<Scene> OpenListed(std::string path);
     static void FinishRequests();
     static void CloseAll();
     bool Fill(LoadMode mode);
@@ -76,6 +83,7 @@ private:
 
     std::string m_Path;
     std::vector<Node*> m_Roots;
+    int m_BuildIndex = -1;
     bool m_Loaded = false;
     bool m_Persistent = false;
 };

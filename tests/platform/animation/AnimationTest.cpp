@@ -76,6 +76,11 @@ TEST(Animator, FlagsChooseAStateUntilItIsHidden) {
     EXPECT_FALSE(turret->Flag("Won"));
 }
 
+TEST(Animator, CountsItsClips) {
+    EXPECT_EQ(Make(kTurret)->Child<Animator>("Turret")->ClipCount(), 4);
+    EXPECT_EQ(Make("<Animator/>")->GetComponent<Animator>()->ClipCount(), 0);
+}
+
 TEST(Animator, RefusesBadClips) {
     for (const std::string track : {"wobble='0: 1'", "scale='1: 1; 0: 2'", "scale='2'"}) {
         EXPECT_THROW(Make("<Animator><Clip><Track " + track + "/></Clip></Animator>"), ParseError) << track;

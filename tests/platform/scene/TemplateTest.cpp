@@ -144,4 +144,19 @@ TEST_F(Template, ScenesLoadLaterAndSparePersistentNodes) {
     EXPECT_FALSE(scene || Node::FindInWorld("Second"));
 }
 
+TEST_F(Template, AScenesBuildIndexIsItsPlaceAmongThePathsLoadedAndStaysWithThePath) {
+    EXPECT_EQ(Scene::BuildIndexOf("Base"), -1);
+    const Ref<Scene> base = Scene::LoadNow("Base", LoadMode::Alone);
+    const Ref<Scene> row = Scene::LoadNow("Row", LoadMode::Additive);
+    EXPECT_EQ(Scene::BuildIndexOf("base"), 0);
+    EXPECT_EQ(Scene::BuildIndexOf("Row"), 1);
+    EXPECT_EQ(Scene::BuildIndexOf("UI/Scene/Row"), -1);
+    EXPECT_EQ(Scene::Persistent()->BuildIndex(), -1);
+    Scene::Unload(row);
+    RunFrames();
+    EXPECT_EQ(Scene::BuildIndexOf("Row"), -1);
+    EXPECT_EQ(Scene::LoadNow("Row", LoadMode::Additive)->BuildIndex(), 1);
+    EXPECT_EQ(base->BuildIndex(), 0);
+}
+
 }  // namespace

@@ -46,6 +46,17 @@ void FlowMgr::OnCreated() {
     instance = this;
     PlayerData::SetCurrSceneIdx(0);
     PublishTopUI();
+    engine::Scene::Loaded() += {this, &FlowMgr::ForgetReplacedScenes};
+}
+
+void FlowMgr::ForgetReplacedScenes(Ref<engine::Scene> scene, engine::LoadMode mode) {
+    if (mode != engine::LoadMode::Alone) return;
+    if (std::ranges::any_of(SceneList, [&](const SceneNameHolder& entry) { return entry.scene == scene; })) return;
+    for (SceneNameHolder& entry : SceneList) {
+        if (entry.kind != Kind::Lasting) entry.status = Status::None;
+    }
+    m_OpenUI.clear();
+    PublishTopUI();
 }
 
 // Whichever way a scene change ended, or never began, the frozen picture must not outlast it.

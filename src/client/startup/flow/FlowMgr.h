@@ -180,6 +180,8 @@ private:
     void OnLateFrame() override;
 
     void CountPendingLoad(int change);
+    /// A scene loaded alone by someone else (a tester's scene, `--scene`) took the place of the flow's scenes.
+    void ForgetReplacedScenes(Ref<engine::Scene> scene, engine::LoadMode mode);
     void BeginMainScene(const SceneNameHolder& next);
     void FinishLoad(int sceneIndex, Ref<engine::Scene> scene, SceneCallback loaded);
     void UnloadSceneAsync(int sceneIndex);

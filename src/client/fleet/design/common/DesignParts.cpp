@@ -1,0 +1,234 @@
+#include "client/fleet/design/common/DesignParts.h"
+
+#include <charconv>
+
+#include "client/core_bridge/LoadData.h"
+#include "client/core_bridge/SysPlugin.h"
+#include "client/core_bridge/facades/home/SysPluginResource.h"
+#include "client/fleet/design/common/CommonPopUpBG.h"
+#include "client/fleet/design/common/FactoryStepChange.h"
+#include "client/fleet/design/common/InfoData.h"
+#include "client/fleet/design/common/UnitInfo.h"
+#include "client/fleet/design/state/CreateShipStepData.h"
+#include "client/hud/MainUIMgr.h"
+#include "client/startup/flow/FlowMgr.h"
+#include "client/ui/foundation/text/Format.h"
+#include "client/ui/widgets/Parts.h"
+#include "platform/assets/Resources.h"
+#include "platform/base/Format.h"
+#include "platform/base/Strings.h"
+#include "platform/render/Texture.h"
+#include "platform/ui/Listener.h"
+#include "platform/ui/Picture.h"
+#include "platform/ui/Sprite.h"
+#include "platform/ui/controls/Button.h"
+#include "platform/ui/controls/Toggle.h"
+#include "platform/ui/layout/Grid.h"
+#include "platform/ui/layout/Table.h"
+#include "platform/ui/scrolling/ScrollView.h"
+#include "platform/ui/tweeners/PlayTween.h"
+
+namespace design {
+namespace {
+
+constexpr std::string_view kResourcesPrefix = "UI/Resources/";
+
+std::string SlotPath(size_t slot, std::string_view label) {
+    return fmt::format("Top/Resources/{:02}/Type1/{}", slot + 1, label);
+}
+
+}  // namespace
+
+bool HubAlive() {
+    return static_cast<bool>(SysPlugin::instance);
+}
+
+bool TablesLoaded() {
+    return SysPlugin::instance && SysPlugin::instance->LoadXML && SysPlugin::instance->LoadXML->bLoadXMLFinish;
+}
+
+void HideHud() {
+    if (FlowMgr::instance) FlowMgr::instance->SetMainUIEnable(false);
+}
+
+void GoHome() {
+    if (!MainUIMgr::instance) return;
+    if (FlowMgr::instance) FlowMgr::instance->SetMainUIEnable(true);
+    // A hidden HUD takes no touches, and its home action is one of them.
+    MainUIMgr::instance->BlockMainUITouch(false);
+    MainUIMgr::instance->BtnClick_Home(nullptr);
+}
+
+void LeaveFlow() {
+    if (FlowMgr::instance) FlowMgr::instance->CloseAllUI(true);
+    FactoryStepChange::UnloadSteps();
+    GoHome();
+}
+
+std::string TextOf(TextId id) {
+    return HubAlive() ? SysPlugin::Sys_GetTextData(id) : "#" + std::to_string(id);
+}
+
+std::string UnitName(int id, int digits) {
+    return fmt::format("Unit_{:0{}}", id, digits);
+}
+
+Maybe<int> UnitId(const Ref<Node>& row) {
+    if (!row) return {};
+    const std::string& name = row->Name();
+    const size_t cut = name.find('_');
+    if (cut == std::string::npos || name.substr(0, cut) != "Unit") return {};
+    const size_t end = name.find('_', cut + 1);
+    const std::string_view number = std::string_view(name).substr(cut + 1, end - cut - 1);
+    int id = 0;
+    const auto [past, error] = std::from_chars(number.data(), number.data() + number.size(), id);
+    if (error != std::errc() || past != number.data() + number.size()) return {};
+    return id;
+}
+
+Maybe<int> UnitIdOfButton(const Ref<Node>& button) {
+    return button ? UnitId(button->Parent()) : Maybe<int>();
+}
+
+void Reposition(const Ref<Node>& list) {
+    if (!list) return;
+    if (const Ref<ui::Grid> grid = list->GetComponent<ui::Grid>()) grid->Reposition();
+    if (const Ref<ui::Table> table = list->GetComponent<ui::Table>()) table->Reposition();
+}
+
+void ResetScroll(const Ref<Node>& list) {
+    if (!list || !list->Parent()) return;
+    if (const Ref<ui::ScrollView> view = list->Parent()->GetComponent<ui::ScrollView>()) view->ResetPosition();
+}
+
+void ClearUnits(const Ref<Node>& list) {
+    if (!list) return;
+    for (const Ref<Node>& child : list->Children()) {
+        if (child->Name().find("Unit_") != std::string::npos) child->DestroyNow();
+    }
+}
+
+Ref<Node> AddRow(const Ref<Node>& templateRow, const Ref<Node>& list, std::string name) {
+    const Ref<Node> row = templateRow->Clone(list);
+    row->SetName(std::move(name));
+    row->SetActive(true);
+    return row;
+}
+
+void ShowStocks(const Ref<Node>& root) {
+    if (!HubAlive()) return;
+    const Ref<SysPluginResource> resources = SysPluginResource::Instance();
+    for (size_t slot = 0; slot < kSlotResources.size(); ++slot) {
+        SetTextAt(root, SlotPath(slot, "Label_Max"),
+                  Format::ValueFormat(resources->GetResourceValue(kSlotResources[slot])));
+    }
+}
+
+void ShowCosts(const Ref<Node>& root, const std::array<long long, 5>& amounts) {
+    for (size_t slot = 0; slot < amounts.size(); ++slot) {
+        SetTextAt(root, SlotPath(slot, "Label_Number"), Format::ValueFormat(static_cast<int>(amounts[slot])));
+    }
+}
+
+void SetIcon(const Ref<Node>& icon, std::string_view path) {
+    if (!icon) return;
+    path = path.substr(0, path.find('.'));
+    if (path.empty()) return;
+    const Ref<ui::Picture> picture = icon->GetComponent<ui::Picture>();
+    if (picture && engine::HasBuiltIn(path)) {
+        if (const Ref<engine::Texture> texture = engine::LoadBuiltIn<engine::Texture>(path))
+            picture->SetTexture(texture);
+        return;
+    }
+    if (const Ref<ui::Sprite> sprite = icon->GetComponent<ui::Sprite>()) {
+        const size_t slash = path.rfind('/');
+        sprite->SetSprite(slash == std::string_view::npos ? path : path.substr(slash + 1));
+    }
+}
+
+std::string ShipIconPath(std::string_view display) {
+    display = display.substr(0, display.find('.'));
+    return std::string(display.size() > kResourcesPrefix.size() ? display.substr(kResourcesPrefix.size()) : "");
+}
+
+void SetBeforeSlash(const Ref<Node>& root, std::string_view path, std::string_view value) {
+    const Ref<ui::Label> label = root ? root->Find<ui::Label>(path) : nullptr;
+    if (!label) return;
+    const std::string& text = label->Text();
+    const size_t slash = text.find('/');
+    std::string rest;
+    if (slash != std::string::npos) {
+        const size_t second = text.find('/', slash + 1);
+        rest = text.substr(slash + 1, second == std::string::npos ? std::string::npos : second - slash - 1);
+    }
+    label->SetText(engine::Concat(value, "/", rest));
+}
+
+}  // namespace design
+
+namespace design {
+
+void SetButtonLive(const Ref<Node>& button, bool live) {
+    if (!button) return;
+    if (const Ref<ui::Button> control = button->GetComponent<ui::Button>()) control->SetInteractable(live);
+    for (const Ref<ui::PlayTween>& tween : button->GetComponents<ui::PlayTween>()) tween->SetEnabled(live);
+}
+
+void SwitchOn(const Ref<Node>& root, std::string_view toggle) {
+    if (const Ref<ui::Toggle> found = root ? root->Find<ui::Toggle>(toggle) : nullptr) found->SetOn(true);
+}
+
+}  // namespace design
+
+namespace design {
+
+void OnTab(const Ref<Node>& button, Action<Ref<Node>> handler, bool eitherWay) {
+    const Ref<ui::Toggle> toggle = button ? button->GetComponent<ui::Toggle>() : nullptr;
+    if (!toggle) return;
+    toggle->onChange += {toggle, [button, handler, eitherWay](bool on) {
+                             if (on || eitherWay) handler(button);
+                         }};
+}
+
+}  // namespace design
+
+namespace design {
+
+void ShowOnly(const Ref<Node>& list, const std::function<bool(int id)>& shows) {
+    if (!list) return;
+    for (const Ref<Node>& child : list->Children()) {
+        const Maybe<int> id = UnitId(child);
+        child->SetActive(child->Name().find("Unit") != std::string::npos && id && shows(*id));
+    }
+}
+
+void BindInfo(const Ref<Node>& row, int kind, int id, Action<Ref<Node>> handler) {
+    const Ref<Node> info = row->Find("Btn/Btn_Info");
+    if (!info) return;
+    ui::Listen(info).click = std::move(handler);
+    if (const Ref<InfoData> data = info->GetComponent<InfoData>()) data->Set(kind, id, 0);
+}
+
+void OnTap(const Ref<Node>& button, Action<Ref<Node>> handler) {
+    if (button) ui::Listen(button).click = std::move(handler);
+}
+
+void ShowUnitInfo(int pageKind, const Ref<Node>& step, const Ref<Node>& infoButton) {
+    const Ref<engine::Component> page = CommonPopUpBG::ShowPopPage(pageKind, step);
+    const Ref<UnitInfo> panel = UnitInfo::Instance();
+    panel->Info_Window = page ? page->GetNode()->Parent() : nullptr;
+    panel->OnClickUnit(infoButton);
+}
+
+void AddModuleRows(const Ref<Node>& list, const Ref<Node>& templateRow, Action<Ref<Node>> remove, int digits) {
+    if (!list || !templateRow) return;
+    for (const auto& [id, count] : *CreateShipStepData::Instance().Step3_Data) {
+        const Ref<Node> row =
+            AddRow(templateRow, list, digits > 0 ? UnitName(id, digits) : "Unit_" + std::to_string(id));
+        OnTap(row->Child("Btn"), remove);
+        SetTextAt(row, "Btn/Label_Number", std::to_string(count));
+    }
+    Reposition(list);
+}
+
+}  // namespace design

@@ -1,0 +1,94 @@
+#include "client/fleet/design/common/TouchScrollObj.h"
+
+#include "platform/animation/Ease.h"
+#include "platform/input/Input.h"
+#include "platform/scene/ComponentType.h"
+#include "platform/tween/Tween.h"
+#include "platform/ui/Element.h"
+
+REGISTER_COMPONENT(TouchScrollObj);
+
+namespace {
+
+constexpr float kFullTurn = 360;
+constexpr float kSecondsPerTurn = 50;
+
+}  // namespace
+
+void TouchScrollObj::OnStarted() {
+    if (bUsingAutoRotation && Target) SetTweenRotation();
+}
+
+void TouchScrollObj::SetTweenRotation() {
+    Turn(0, kSecondsPerTurn, true);
+}
+
+void TouchScrollObj::ResetRotation() {
+    if (Target) engine::Tweens::Kill(engine::TweenId(Target));
+    m_ResetRotation = true;
+}
+
+bool TouchScrollObj::IsTurning() const {
+    return Target && engine::Tweens::IsRunning(engine::TweenId(Target));
+}
+
+void TouchScrollObj::Turn(float from, float seconds, bool forever) {
+    if (!Target) return;
+    const Ref<Node> target = Target;
+    // The turn sets the vertical angle alone; the others stay at zero.
+    const auto setAngle = [target](float y) {
+        if (target) target->SetLocalEuler({0, y, 0});
+    };
+    const engine::Tween turn = engine::Tween::Value(from, kFullTurn, seconds, {this, setAngle})
+                                   .Eased(engine::Ease::Linear)
+                                   .Id(engine::TweenId(target));
+    if (forever) {
+        turn.Forever();
+    } else {
+        turn.OnComplete({this, &TouchScrollObj::ResetRotation});
+    }
+}
+
+bool TouchScrollObj::InArea(Vec2 point) const {
+    const Ref<ui::Element> area = GetComponent<ui::Element>();
+    if (!area) return true;
+    const Rect rect = area->ScreenRect();
+    return point.x >= rect.x && point.x <= rect.XMax() && point.y >= rect.y && point.y <= rect.YMax();
+}
+
+void TouchScrollObj::OnFrame() {
+    if (!Target) return;
+    const bool anyTouch = engine::Input::TouchCount() > 0;
+    const engine::Touch* touch = anyTouch ? &engine::Input::TouchAt(0) : nullptr;
+    const bool pressed = touch && touch->phase == engine::TouchPhase::Began;
+    const bool released = touch && touch->IsOver();
+    if (pressed && !InArea(touch->position)) return;
+    if (pressed) {
+        m_ScreenPos = touch->position;
+        m_Touching = true;
+        if (bUsingAutoRotation) engine::Tweens::Kill(engine::TweenId(Target));
+        m_ObjRotation = Target->LocalEuler();
+    }
+    if (released) {
+        if (!m_Touching) return;
+        m_Touching = false;
+    }
+    if (released || !m_Touching) {
+        if (!IsTurning() && bUsingAutoRotation) {
+            if (m_ResetRotation) {
+                Turn(0, kSecondsPerTurn, true);
+                m_ResetRotation = false;
+            } else {
+                m_ObjRotation = Target->LocalEuler();
+                const float y = m_ObjRotation.y;
+                Turn(y, (kFullTurn - y) / kFullTurn * kSecondsPerTurn, false);
+            }
+        }
+        if (!m_Touching) return;
+    }
+    if (touch && !touch->IsOver() && touch->position.x != m_ScreenPos.x) {
+        const Vec3 euler = Target->LocalEuler();
+        Target->SetLocalEuler({euler.x, euler.y + (m_ScreenPos.x - touch->position.x) * DragFactor, euler.z});
+        m_ScreenPos = touch->position;
+    }
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "platform/base/Math.h"
+#include "platform/scene/Component.h"
+
+/// Turns a ship model about its vertical axis: slowly by itself, and by dragging sideways across this node's area.
+/// When the finger lifts, the model finishes its turn at the idle speed and then spins on.
+class TouchScrollObj : public engine::Component {
+public:
+    /// The model that turns.
+    Ref<Node> Target;
+    bool bUsingAutoRotation = false;
+    /// Degrees a pixel of drag.
+    float DragFactor = 0.2f;
+
+    /// Adds an endless turn, a full one every 50 s, and notes where the area is.
+    void SetTweenRotation();
+    /// Removes the model's turn and lets the next idle frame start the endless one.
+    void ResetRotation();
+
+    bool IsTouching() const { return m_Touching; }
+
+protected:
+    void OnStarted() override;
+    void OnFrame() override;
+
+private:
+    bool InArea(Vec2 point) const;
+    bool IsTurning() const;
+    void Turn(float from, float seconds, bool forever);
+
+    bool m_Touching = false;
+    bool m_ResetRotation = false;
+    Vec2 m_ScreenPos;
+    Vec3 m_ObjRotation;
+
+    FIELDS(Target, bUsingAutoRotation, DragFactor);
+};

@@ -1,0 +1,126 @@
+#include <gmock/gmock.h>
+
+#include "client/core_bridge/LoadData.h"
+#include "client/core_bridge/SysPluginData.h"
+#include "client/fleet/design/common/DesignParts.h"
+#include "client/fleet/design/state/CreateShipStepData.h"
+#include "client/fleet/design/state/FactoryListData.h"
+#include "client/fleet/design/state/ValueCal.h"
+#include "client/ui_foundation/WindowTest.h"
+#include "core_api/Session.h"
+
+namespace {
+
+// Modules of the tables: two cannons (damage kind 1), a laser (kind 2) and a plating module (no damage).
+constexpr int kCannon = 6021, kCannonTwo = 6022, kLaser = 6041, kPlating = 6601;
+constexpr int kGoldTwiceHull = 7301;
+
+TEST(DesignParts, ARowsIdIsTheNumberAfterUnit) {
+    const struct {
+        const char* name;
+        Maybe<int> id;
+    } cases[] = {{"Unit_007", 7}, {"Unit_1234", 1234}, {"Unit_00005", 5}, {"Unit_12_extra", 12},
+                 {"Unit", {}},    {"Unit_", {}},       {"Parts_007", {}}, {"Unit_x1", {}}};
+    for (const auto& [name, id] : cases) {
+        EXPECT_EQ(design::UnitId(Node::Create(name)), id) << name;
+    }
+    EXPECT_EQ(design::UnitName(7), "Unit_007");
+    EXPECT_EQ(design::UnitName(1234), "Unit_1234");
+    EXPECT_EQ(design::UnitName(12, 5), "Unit_00012");
+}
+
+TEST(DesignParts, FiguresShowTwoDecimalsWithoutALeadingZero) {
+    const struct {
+        float value;
+        const char* damage;
+        const char* defence;
+    } cases[] = {{0.75f, ".75", ".75%"},       {0.5f, ".50", ".50%"}, {12.5f, "12.50", "12.50%"},
+                 {12.346f, "12.35", "12.35%"}, {0, "0", "0%"},        {-3, "0", "0%"}};
+    for (const auto& [value, damage, defence] : cases) {
+        EXPECT_EQ(ValueCal::DamageText(value), damage) << value;
+        EXPECT_EQ(ValueCal::DefenceText(value), defence) << value;
+    }
+}
+
+TEST(FactoryListData, KeepsShipsBeingMadeAndMendedAndNothingElse) {
+    FactoryListData::Instance().AddUnit(1, {11, 5});
+    FactoryListData::Instance().AddUnit(2, {12, 6});
+    FactoryListData::Instance().AddUnit(3, {13, 7});
+    EXPECT_EQ(FactoryListData::Instance().m_MakingList.size(), 1);
+    EXPECT_EQ(FactoryListData::Instance().m_FixingList.size(), 1);
+    FactoryListData::Terminate();
+    EXPECT_TRUE(FactoryListData::Instance().m_MakingList.empty());
+}
+
+class DesignState : public WindowTest {
+protected:
+    void TearDown() override { CreateShipStepData::Terminate(); }
+    static CreateShipStepData& State() { return CreateShipStepData::Instance(); }
+};
+
+TEST_F(DesignState, TerminateEmptiesTheHeldMapAndTheNextRecordIsFresh) {
+    State().Step1_Data = 7101;
+    State().Step2_Data = 3;
+    (*State().Step3_Data)[kCannon] = 2;
+    const CreateShipStepData::ModuleMap kept = State().Step3_Data;
+    State().DefaultData = false;
+    CreateShipStepData::Terminate();
+    EXPECT_TRUE(kept->empty()) << "a step that still holds the old map sees it emptied";
+    EXPECT_EQ(State().Step1_Data, 0);
+    EXPECT_EQ(State().Step2_Data, 0);
+    EXPECT_TRUE(State().Step3_Data->empty());
+    EXPECT_TRUE(State().DefaultData);
+    EXPECT_NE(State().Step3_Data, kept);
+}
+
+TEST_F(DesignState, TheDefaultHullIsTheHighestFrigateAndKeepsACommanderAndTheModules) {
+    State().Step1_Data = 7101;
+    State().Step2_Data = 3;
+    (*State().Step3_Data)[kCannon] = 2;
+    State().MakeDefault();
+    const Maybe<ShipData> hull = SysPluginData::GetShipData(State().Step1_Data);
+    ASSERT_TRUE(hull);
+    EXPECT_EQ(hull->m_ShipType, 1);
+    const int rows = LoadData::FuncGameData_GetTableDataSize(core_api::kShipTable);
+    for (int index = 0; index < rows; ++index) {
+        const Maybe<ShipData> row = SysPluginData::GetShipDataByIndex(index);
+        if (row && row->m_ShipType == 1) EXPECT_LE(row->m_LV, hull->m_LV) << row->m_ID;
+    }
+    EXPECT_EQ(State().Step2_Data, 3);
+    EXPECT_EQ(State().Step3_Data->at(kCannon), 2);
+    State().Step2_Data = 0;
+    State().MakeDefault();
+    EXPECT_EQ(State().Step2_Data, 1);
+}
+
+TEST_F(DesignState, ANewHullDropsTheModulesAndTheSameHullKeepsThem) {
+    State().ChooseHull(7101);
+    (*State().Step3_Data)[kCannon] = 1;
+    State().ChooseHull(7101);
+    EXPECT_EQ(State().Step3_Data->size(), 1);
+    const CreateShipStepData::ModuleMap shared = State().Step3_Data;
+    State().ChooseHull(7102);
+    EXPECT_TRUE(shared->empty());
+    EXPECT_EQ(State().Step1_Data, 7102);
+}
+
+TEST_F(DesignState, DamageCountsEachModuleKindOnceAndDefenceIsTheHulls) {
+    EXPECT_EQ(ValueCal::ValueCal_DPS(), 0);
+    EXPECT_EQ(ValueCal::ValueCal_DPS2(), 0);
+    State().Step1_Data = 7101;
+    *State().Step3_Data = {{kCannon, 3}, {kCannonTwo, 1}, {kLaser, 2}, {kPlating, 4}, {999999, 1}};
+    const Maybe<ModuleData> cannon = SysPluginData::GetModuleData(kCannon);
+    const Maybe<ModuleData> cannonTwo = SysPluginData::GetModuleData(kCannonTwo);
+    const Maybe<ModuleData> laser = SysPluginData::GetModuleData(kLaser);
+    ASSERT_TRUE(cannon && cannonTwo && laser);
+    ASSERT_EQ(cannon->m_Attributes, 1);
+    ASSERT_EQ(laser->m_Attributes, 2);
+    EXPECT_FLOAT_EQ(ValueCal::ValueCal_DPS(), cannon->m_DPS + cannonTwo->m_DPS);
+    EXPECT_FLOAT_EQ(ValueCal::ValueCal_DPS2(), laser->m_DPS);
+    EXPECT_FLOAT_EQ(ValueCal::ValueCal_DPS_DEF(), 12.5f);
+    EXPECT_FLOAT_EQ(ValueCal::ValueCal_DPS2_DEF(), 8.25f);
+    State().Step1_Data = kGoldTwiceHull * 100;
+    EXPECT_EQ(ValueCal::ValueCal_DPS_DEF(), 0) << "no hull row";
+}
+
+}  // namespace
