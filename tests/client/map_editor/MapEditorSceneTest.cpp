@@ -1,11 +1,14 @@
 #include <gmock/gmock.h>
 
+#include <map>
+
 #include "client/hud/touch/GalaxyTouch.h"
 #include "client/tools/map_editor/MapDataCreater.h"
 #include "client/tools/map_editor/MapEditorMain.h"
 #include "client/tools/map_editor/ui/UIControlValueViewer.h"
 #include "client/tools/map_editor/ui/UIMapEditorMsg.h"
 #include "client/tools/map_editor/ui/UIMapGroundSetEditWindow.h"
+#include "client/tools/map_editor/ui/UIMapSelectDataListWindow.h"
 #include "client/tools/map_editor/view/MapEditorCreater.h"
 #include "driver/Driver.h"
 #include "platform/ui/controls/TextInput.h"
@@ -103,6 +106,84 @@ TEST_F(EditorScene, OpeningAnotherMapClearsTheSceneryAndTheSelectionAndOldUndoSt
     driver.Key("z");
     EXPECT_TRUE(editor->GetMapCreater()->ArtObjects().empty()) << "map 1's step does not reach map 2";
     EXPECT_EQ(editor->History().CurrentStep(), 0);
+}
+
+TEST_F(EditorScene, ARangeBatchFillsEveryRowAndReplacesTheBatchStillSelected) {
+    editor->ChangeEditMode(MapEditorMode::MAP_ART_OBJECT_EDIT);
+    editor->ChangeArtEditMode(ArtObjectSetMode::RANGE_CREATE, false);
+    const Vec3 start{-2000, 0, -2000};
+    editor->OnRangeCreateArtObjectStart(start);
+    editor->OnRangeCreateArtObject(start, start + Vec3{-40, 0, -40});
+    editor->CreateRangeArtObject({});
+    EXPECT_EQ(Message(), "請先選擇美術資源路徑");
+    RangeCreateData rows{.ArtObjectPath = kPlanet, .CreateCount = 9, .Column = 4};
+    editor->CreateRangeArtObject(rows);
+    EXPECT_EQ(editor->SelectedArtObjectIds().size(), 12u) << "every row is filled";
+    rows.IsSort = false;
+    rows.CreateCount = 5;
+    editor->CreateRangeArtObject(rows);
+    EXPECT_EQ(editor->GetMapCreater()->ArtObjects().size(), 5u) << "the earlier batch went";
+    driver.Key("z");
+    driver.Key("z");
+    driver.Key("z");
+    EXPECT_EQ(editor->GetMapCreater()->ArtObjects().size(), 12u) << "its deletion undone";
+}
+
+TEST_F(EditorScene, AnAreaFillPlacesEachCountedObjectOnceOutsideBarriers) {
+    const Maybe<MapData>& map = editor->CurrMapData();
+    const size_t before = map->CurrObjectArrayGroupTable->size();
+    constexpr int kFirst = 900000;
+    editor->CreateRangeAreaObjectArray({10, 10}, {40, 40}, kFirst, {101, 102, 103, 104}, {2, 0, 1, 0}, 2, 0);
+    driver.Frames(8);
+    ASSERT_EQ(map->CurrObjectArrayGroupTable->size(), before + 3);
+    std::map<int, int> kinds;
+    for (int id = kFirst; id < kFirst + 3; ++id) {
+        const auto* row = map->CurrObjectArrayGroupTable->Find(static_cast<uint32_t>(id));
+        ASSERT_TRUE(row);
+        EXPECT_EQ(row->CoordinateGroup, id);
+        ++kinds[row->ObjectID];
+        EXPECT_TRUE(editor->GetMapDataCreater()->GetCoordinateGroupData(id));
+    }
+    EXPECT_EQ(kinds, (std::map<int, int>{{101, 2}, {103, 1}}));
+    editor->CreateRangeAreaObjectArray({10, 10}, {40, 40}, kFirst + 10, {101}, {1}, 1, 0);
+    driver.Frames(8);
+    EXPECT_FALSE(map->CurrObjectArrayGroupTable->Find(kFirst)) << "a second fill removes the first";
+    EXPECT_EQ(map->CurrObjectArrayGroupTable->size(), before + 1);
+}
+
+TEST_F(EditorScene, OverlappingRowsAreOfferedInAListAndTheFirstPickedOpens) {
+    editor->ChangeObjectEditMode(ObjectEditMode::EDIT, false);
+    const Designer_MapSettingData& setting = editor->CurrMapData()->MapSetting;
+    // Ground sets 1, 2 and 3 of map 1 are nested round its centre.
+    const Vec3 centre = editor->CoordToPos(setting, 600.5f, 600.5f);
+    ASSERT_EQ(editor->GetMapCreater()->GetGroundSetDataIdList(editor->PosToCoord(setting, centre)).size(), 3u);
+    editor->OnEditGroundSet(centre);
+    const Ref<UIMapSelectDataListWindow> list = editor->GetDataListWindow();
+    ASSERT_TRUE(list->IsActive());
+    list->OnEditOK();
+    EXPECT_EQ(Message(), "未選取任何目標物");
+    list->OnClickSelect("3");
+    list->OnClickSelect("1");
+    list->OnClickSelect("3");
+    list->OnClickSelect("2");
+    EXPECT_THAT(list->Picked(), testing::ElementsAre(1, 2));
+    list->OnEditOK();
+    EXPECT_EQ(editor->GetRowEditWindow()->GetFieldUnitValue("ID"), "1");
+    EXPECT_EQ(editor->GetRowEditWindow()->EditDataName(), "Designer_NewGroundSetData");
+}
+
+TEST_F(EditorScene, AnObstacleNameIsLookedUpOnlyAmongTheTemplates) {
+    const Ref<Node> parent = Node::Create("Obstacles");
+    const Designer_MapSettingData& setting = editor->CurrMapData()->MapSetting;
+    Designer_NewGroundSetData row{.ID = 9, .PointX2 = 4, .PointY2 = 4};
+    for (const char* name : {"", "0", "../../Scenes/MapEditor", "/etc/passwd", "missing"}) {
+        row.PrefabName = name;
+        EXPECT_FALSE(editor->GetMapCreater()->LoadGroundSetArtPrefab(row, parent, setting)) << name;
+    }
+    row.PrefabName = "dust_edge";
+    const Ref<Node> obstacle = editor->GetMapCreater()->LoadGroundSetArtPrefab(row, parent, setting);
+    ASSERT_TRUE(obstacle);
+    EXPECT_EQ(obstacle->LocalScale(), Vec3::One()) << "no scale given";
 }
 
 TEST_F(EditorScene, AFormWithANumberThatDoesNotReadSavesNothing) {

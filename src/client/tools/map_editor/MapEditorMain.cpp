@@ -14,6 +14,7 @@
 #include "client/tools/map_editor/ui/UIMapEditorFunctionTool.h"
 #include "client/tools/map_editor/ui/UIMapEditorMsg.h"
 #include "client/tools/map_editor/ui/UIMapGroundSetEditWindow.h"
+#include "client/tools/map_editor/ui/UIMapSelectDataListWindow.h"
 #include "client/tools/map_editor/view/ArtObjectSet.h"
 #include "client/tools/map_editor/view/DrawGroundSet.h"
 #include "client/tools/map_editor/view/DrawSelectArtObject.h"
@@ -25,6 +26,7 @@
 #include "platform/ui/Root.h"
 
 REGISTER_COMPONENT_AS("MapEditorMain", SV_MapEditor::MapEditorMain);
+REGISTER_COMPONENT_AS("UIMapEditorLoadingWindow", SV_MapEditor::UIMapEditorLoadingWindow);
 
 namespace SV_MapEditor {
 namespace {
@@ -110,7 +112,7 @@ Task MapEditorMain::ISetUpEditorSystem(Action<> onFinished) {
     m_MapTableMain = AddComponent<MapEditorTableMain>();
     m_MapTableMain->SetUp();
     m_MapCreater = AddComponent<MapEditorCreater>();
-    m_MapCreater->SetUp(m_CellWidth, m_CellHeight);
+    m_MapCreater->SetUp(m_SceneGalaxyMain, m_CellWidth, m_CellHeight);
     m_MapCreater->AddCreateMapFisishedEvent(Action<Point>{this, &MapEditorMain::OnCreateMapFinished});
     m_MapDataCreater = AddComponent<MapDataCreater>();
     m_MapDataCreater->SetUp();
@@ -137,6 +139,13 @@ Task MapEditorMain::ISetUpEditorSystem(Action<> onFinished) {
     m_UIMapEditorCoordInfo->SetUp();
     m_UIMapEditorCoordInfo->AddClickGotoCoordEvent(Action<Point>{this, &MapEditorMain::ChangeView});
     m_UIMapEditorCoordInfo->SetActive(false);
+    m_UIRangeCreateArtObject = Child<UIRangeCreateArtObject>("MapEditorUI/UIRoot/Base/UIRangeCreateArtObject");
+    m_UIRangeCreateArtObject->SetUp();
+    m_UIRangeCreateArtObject->SetActive(false);
+    m_UIRangeCreateArtObject->OnCalculateCallback = {this, &MapEditorMain::CreateRangeArtObject};
+    m_UIRangeCreateArtObject->OnChangeInputCallback = {this, &MapEditorMain::OnChangeRangeCreateData};
+    m_UIRangeCreateArtObject->OnFinsihedCallback = {this, &MapEditorMain::ClearSelectArtObjectList};
+    m_UIRangeCreateArtObject->OnCloseCallback = {this, &MapEditorMain::DestorySelectArtObjectList};
     m_UIMapCoordAnchorGroup = Child<UIMapCoordAnchorGroup>("MapEditorUI/UIRoot/MapView/UIMapCoordAnchorGroup");
     m_UIMapCoordAnchorGroup->SetUp();
     m_UIMapCoordAnchorGroup->SetCamera(m_GalaxyCameraObj);
@@ -151,17 +160,22 @@ Task MapEditorMain::ISetUpEditorSystem(Action<> onFinished) {
     m_UIMapGroundSetEditWindow =
         Child<UIMapGroundSetEditWindow>("MapEditorUI/UIRoot/EditorWindow/UIMapGroundSetEditWindow");
     m_UIMapLoadingWindow = Child("MapEditorUI/UIRoot/EditorWindow/UIMapLoadingWindow");
+    m_UIMapSelectDataListWindow =
+        Child<UIMapSelectDataListWindow>("MapEditorUI/UIRoot/EditorWindow/UIMapSelectDataListWindow");
     m_UIMapArtObjectListWindow =
         Child<UIMapArtObjectListWindow>("MapEditorUI/UIRoot/EditorWindow/UIMapArtObjectListWindow");
     m_UIMapGroundSetEditWindow->SetUp();
+    m_UIMapSelectDataListWindow->SetUp();
     m_UIMapArtObjectListWindow->SetUp();
     m_UIMapGroundSetEditWindow->SetActive(false);
     m_UIMapLoadingWindow->SetActive(false);
+    m_UIMapSelectDataListWindow->SetActive(false);
     m_UIMapArtObjectListWindow->SetActive(false);
     m_CurrEditArtObjDataList.clear();
     m_CopyArtObjDataList.clear();
     co_await Wait::Frame();
 
+    m_TextDataLoader.Init(LoadPathType::STREAMING_ASSETS, LoadLocalData::kDefaultPath);
     m_ReturnEditSystem.SetUp();
     using Do = ReturnEditDoType;
     m_ReturnEditSystem.RegisterGroundSetFunction(Do::CREATE, {this, &MapEditorMain::OnReturnEditCreateGroundSet});

@@ -6,9 +6,11 @@
 #include <string_view>
 #include <vector>
 
+#include "client/content/tables/LoadLocalData.h"
 #include "client/content/tables/rows/MapRows.h"
 #include "client/tools/map_editor/MapDataRecords.h"
 #include "client/tools/map_editor/edit/ReturnEditSystem.h"
+#include "client/tools/map_editor/ui/UIRangeCreateArtObject.h"
 #include "core_api/records/MapRecords.h"
 #include "platform/base/Math.h"
 #include "platform/base/Maybe.h"
@@ -40,6 +42,11 @@ class UIMapEditorCoordInfo;
 class UIMapEditorFunctionTool;
 class UIMapEditorMsg;
 class UIMapGroundSetEditWindow;
+class UIMapSelectDataListWindow;
+class UIRangeCreateArtObject;
+
+/// The loading veil's own component: the editor fades the veil itself (`MapEditorMain::ShowLoadingWindow`).
+class UIMapEditorLoadingWindow : public engine::Component {};
 
 /// An enumerator's name, or its number when it has none.
 template <class Enum>
@@ -83,6 +90,7 @@ public:
     Ref<MapEditorTouch> GetTouch() const { return m_MapEditorTouch; }
     Ref<UIControlValueViewer> GetValueViewer() const { return m_UIControlValueViewer; }
     Ref<UIMapGroundSetEditWindow> GetRowEditWindow() const { return m_UIMapGroundSetEditWindow; }
+    Ref<UIMapSelectDataListWindow> GetDataListWindow() const { return m_UIMapSelectDataListWindow; }
     const ReturnEditSystem& History() const { return m_ReturnEditSystem; }
     /// The ids of the selected scenery, in the order of selection.
     const std::vector<int>& SelectedArtObjectIds() const { return m_CurrEditArtObjDataList; }
@@ -138,6 +146,8 @@ public:
     }
 
     Ref<MapDataCreater> GetMapDataCreater() const { return m_MapDataCreater; }
+    /// The application's local texts, which the editor reads at start-up.
+    const LoadLocalData& TextDataLoader() const { return m_TextDataLoader; }
     Ref<MapEditorTableMain> GetTableMain() const { return m_MapTableMain; }
     /// The map data store first, then the editor tables.
     Maybe<Designer_CoordinateGroupData> GetCoordinateGroupData(uint32_t ID) const;
@@ -163,6 +173,19 @@ public:
     void ShowEditNewObjectArrayWindow(const Designer_NewObjectArrayData& row, std::string_view title,
                                       bool isCreateData);
     void FindDataID(int inputValue);
+    /// Fills an area with single-cell object arrays of the given objects, as many of each as counted, laid out in rows;
+    /// cells on a barrier ground set are left out. One step a frame; the rows of the previous fill go first.
+    void CreateRangeAreaObjectArray(Vec2 startAreaCoord, Vec2 endAreaCoord, int startDataID,
+                                    std::vector<int> objectIdArray, std::vector<int> objectCountArray,
+                                    int rowLimitCount, float randomValue);
+    Task ICreateRangeAreaObjectArray(Vec2 startAreaCoord, Vec2 endAreaCoord, int startDataID,
+                                     std::vector<int> objectIdArray, std::vector<int> objectCountArray,
+                                     int rowLimitCount, float randomValue);
+    /// Whether some centre and some check point lie within the distance of each other.
+    static bool CheckGroundSetDistance(const std::vector<Vec2>& centerPoints, const std::vector<Vec2>& checkPoints,
+                                       float rangeDistance);
+    /// The middle of the two points farthest apart; zero for none.
+    static Vec3 GetPosArrayCenter(const std::vector<Vec3>& posArray);
     Point CurrDrawStartCoord() const { return m_CurrDrawStartCoord; }
     Point CurrDrawEndCoord() const { return m_CurrDrawEndCoord; }
 
@@ -179,6 +202,9 @@ public:
     void ClearSelectArtObjectList();
     /// Offers the scenery templates; `onChosen` gets the chosen path.
     void ShowArtObjectListWindow(Action<std::string> onChosen);
+    /// A batch over the last dragged range, replacing the batch still selected.
+    void CreateRangeArtObject(RangeCreateData data);
+    void OnChangeRangeCreateData(RangeCreateData data) { m_TempRangeCreateData = std::move(data); }
     /// The template chosen for new scenery, or empty.
     const std::string& PendingTemplate() const { return m_PendingTemplatePath; }
 
@@ -203,6 +229,9 @@ public:
     void OnRangeSelectArtObjectListStart(Vec3 pos);
     void OnRangeSelectArtObjectList(Vec3 start, Vec3 pos);
     void OnRangeSelectArtObjectListEnd(Vec3 pos);
+    void OnRangeCreateArtObjectStart(Vec3 pos);
+    void OnRangeCreateArtObject(Vec3 start, Vec3 pos);
+    void OnRangeCreateArtObjectEnd(Vec3 pos);
 
 private:
     static inline Ref<MapEditorMain> _Instance;
@@ -219,6 +248,8 @@ private:
     void UpdateMapGridPos(Ref<Node> mapGridObj, const Designer_MapSettingData& mapSettingData);
     void UpdateFastKeyCode();
     void NextViewMode();
+    /// F8: the whole open map filled with guild resources, a test of their arrangement.
+    void AreaFillTest();
     void OnTablesInput();
 
     // Undo handlers.
@@ -252,7 +283,13 @@ private:
     Ref<UIMapEditorMsg> m_UIMapEditorMsg;
     Ref<UIMapGroundSetEditWindow> m_UIMapGroundSetEditWindow;
     Ref<Node> m_UIMapLoadingWindow;
+    Ref<UIMapSelectDataListWindow> m_UIMapSelectDataListWindow;
     Ref<UIMapArtObjectListWindow> m_UIMapArtObjectListWindow;
+    Ref<UIRangeCreateArtObject> m_UIRangeCreateArtObject;
+    Vec3 m_RangeDrawStartPos;
+    Vec3 m_RangeDrawEndPos;
+    RangeCreateData m_TempRangeCreateData;
+    LoadLocalData m_TextDataLoader;
     ReturnEditSystem m_ReturnEditSystem;
     Ref<GalaxyMain> m_SceneGalaxyMain;
     Ref<Node> m_GalaxyCamera;
@@ -291,6 +328,8 @@ private:
     double m_PrevRangeCreateGameTime = -1;
     bool m_IsEditArtObj = false;
     std::vector<MapArtObjectData> m_CopyArtObjDataList;
+    std::vector<Designer_CoordinateGroupData> m_RangeAreaCoordGroupDataKeys;
+    std::vector<Designer_NewObjectArrayData> m_RangeAreaObjArrayDataValues;
     float m_CellWidth = 4;
     float m_CellHeight = 4;
 };

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "client/tools/map_editor/MapEditorMain.h"
+#include "client/tools/map_editor/edit/SortObjectSystem.h"
 #include "client/tools/map_editor/ui/UIControlValueViewer.h"
 #include "client/tools/map_editor/ui/UIMapArtObjectListWindow.h"
 #include "client/tools/map_editor/view/ArtObjectSet.h"
@@ -12,6 +13,7 @@
 #include "client/tools/map_editor/view/MapEditorCreater.h"
 #include "platform/assets/Resources.h"
 #include "platform/base/Log.h"
+#include "platform/base/Random.h"
 #include "platform/input/Input.h"
 #include "platform/physics/Physics.h"
 
@@ -299,6 +301,52 @@ void MapEditorMain::OnEditArtObjectSetEnd(Vec3 /*pos*/) {
     EnableGalaxyTouch(true);
     m_DrawSelectArtObject->ToggleDraw(true);
     m_UIControlValueViewer->SetText("");
+}
+
+// Batches over a range.
+
+void MapEditorMain::OnRangeCreateArtObjectStart(Vec3 /*pos*/) {
+    DestorySelectArtObjectList();
+    m_DrawGroundSetViewer->Clear();
+    EnableGalaxyTouch(false);
+}
+
+void MapEditorMain::OnRangeCreateArtObject(Vec3 start, Vec3 pos) {
+    if (!m_CurrMapData) return;
+    const auto [low, high] = PosToDrawRangePos(start, pos);
+    m_RangeDrawStartPos = low;
+    m_RangeDrawEndPos = high;
+    m_DrawGroundSetViewer->Refresh(low, high);
+}
+
+void MapEditorMain::OnRangeCreateArtObjectEnd(Vec3 /*pos*/) {
+    m_DrawGroundSetViewer->Clear();
+    EnableAllTouch(true);
+    // The window's own record, which a template chosen there has changed without telling.
+    CreateRangeArtObject(m_UIRangeCreateArtObject->Data());
+}
+
+void MapEditorMain::CreateRangeArtObject(RangeCreateData data) {
+    m_TempRangeCreateData = data;
+    DestorySelectArtObjectList();
+    if (data.ArtObjectPath.empty()) return ShowMsg("請先選擇美術資源路徑");
+    if (!m_CurrMapData) return;
+    const std::vector<Vec3> positions =
+        data.IsSort ? SortObjectSystem::GetSortPosArray(data.CreateCount, data.Column, m_RangeDrawStartPos,
+                                                        m_RangeDrawEndPos, data.PosOffsetValue)
+                    : SortObjectSystem::GetRandomPosArray(data.CreateCount, m_RangeDrawStartPos, m_RangeDrawEndPos);
+    engine::Random& random = engine::Random::Global();
+    std::vector<MapArtObjectData> batch;
+    for (const Vec3 position : positions) {
+        const float yaw = random.Range(data.AngleMinRange, data.AngleMaxRange);
+        const float scale = random.Range(data.SacleMinRange, data.SacleMaxRange);
+        const MapArtObjectData record = CreateClassArtObjectData(position, yaw, scale, data.ArtObjectPath);
+        CreateArtObject(record);
+        AddSelectArtObjectList(record.ID);
+        batch.push_back(record);
+    }
+    m_ReturnEditSystem.SaveStep(batch, ReturnEditDoType::CREATE);
+    m_ReturnEditSystem.SaveStep(batch, ReturnEditDoType::EDIT);
 }
 
 // The clipboard.

@@ -112,8 +112,13 @@ void MapEditorMain::ChangeViewMode(MapEditorViewMode mode, bool showMsg) {
 
 void MapEditorMain::ChangeArtEditMode(ArtObjectSetMode mode, bool showMsg) {
     const ArtModeLook look = LookOf(mode);
+    if (m_UIRangeCreateArtObject->IsActive()) m_UIRangeCreateArtObject->Close();
     if (showMsg) ShowMsg(look.message);
     if (mode == ArtObjectSetMode::CREATE) ClearSelectArtObjectList();
+    if (mode == ArtObjectSetMode::RANGE_CREATE && m_EditMode == MapEditorMode::MAP_ART_OBJECT_EDIT) {
+        m_UIRangeCreateArtObject->SetActive(true);
+        m_UIRangeCreateArtObject->Show();
+    }
     m_UIMapEditorFunctionTool->SelectButtonView(Table::ART_EDIT_MODE, look.button);
     m_ArtObjSetMode = mode;
     RefreshTouchEvent();
@@ -131,6 +136,7 @@ void MapEditorMain::UpdateFastKeyCode() {
             ChangeObjectEditMode(m_ObjEditMode == ObjectEditMode::EDIT ? ObjectEditMode::CREATE : ObjectEditMode::EDIT,
                                  true);
         }
+        if (Input::Pressed(Key::F8)) AreaFillTest();
         return;
     }
     if (Input::Pressed(Key::Z)) m_ReturnEditSystem.Back();
@@ -216,7 +222,11 @@ void MapEditorMain::RefreshTouchEvent() {
             touch.DoubleButtonDragEvent.at(kLeft) += two(&MapEditorMain::OnRangeSelectArtObjectList);
             touch.DoubleButtonUpEvent.at(kLeft) += one(&MapEditorMain::OnRangeSelectArtObjectListEnd);
             break;
-        default: break;
+        case ArtObjectSetMode::RANGE_CREATE:
+            touch.DoubleButtonDownEvent.at(kLeft) += one(&MapEditorMain::OnRangeCreateArtObjectStart);
+            touch.DoubleButtonDragEvent.at(kLeft) += two(&MapEditorMain::OnRangeCreateArtObject);
+            touch.DoubleButtonUpEvent.at(kLeft) += one(&MapEditorMain::OnRangeCreateArtObjectEnd);
+            break;
     }
 }
 

@@ -4,12 +4,15 @@
 
 #include "client/tools/map_editor/MapDataCreater.h"
 #include "client/tools/map_editor/MapEditorMain.h"
+#include "client/tools/map_editor/edit/SortObjectSystem.h"
 #include "client/tools/map_editor/ui/UIMapCoordAnchorGroup.h"
 #include "client/tools/map_editor/ui/UIMapGroundSetEditWindow.h"
+#include "client/tools/map_editor/ui/UIMapSelectDataListWindow.h"
 #include "client/tools/map_editor/view/DrawGroundSet.h"
 #include "client/tools/map_editor/view/MapEditorCreater.h"
 #include "platform/base/Checked.h"
 #include "platform/base/Log.h"
+#include "platform/base/Random.h"
 #include "platform/input/Input.h"
 
 namespace SV_MapEditor {
@@ -330,14 +333,22 @@ void MapEditorMain::EditGroundSetAt(Vec3 clickPos) {
     if (m_EditMode == MapEditorMode::GROUND_SET_EDIT) ids = m_MapCreater->GetGroundSetDataIdList(q);
     if (m_EditMode == MapEditorMode::OBJECT_ARRAY_EDIT) ids = m_MapCreater->GetObjectArrayDataIdList(q);
     if (ids.empty()) return;
-    // Of overlapping rows the smallest is the one meant; the rest stay reachable by their ids.
-    if (ids.size() > 1) {
-        if (m_EditMode == MapEditorMode::GROUND_SET_EDIT)
-            ids = {m_MapCreater->GetMinCoordRangeGroundSetData(q)->ID};
-        else
-            ids = {m_MapCreater->GetMinCoordRangeObjectArrayData(q)->ID};
-    }
-    EditGroundSet(ids);
+    if (ids.size() == 1) return EditGroundSet(ids);
+    std::vector<std::string> texts;
+    for (const int id : ids) texts.push_back(std::to_string(id));
+    EnableAllTouch(false);
+    m_UIMapSelectDataListWindow->SetActive(true);
+    m_UIMapSelectDataListWindow->ShowWindow(ids, texts,
+                                            Action<std::vector<int>>::Ownerless([](std::vector<int> picked) {
+                                                if (const Ref<MapEditorMain> editor = Instance())
+                                                    editor->EditGroundSet(picked);
+                                            }),
+                                            Action<>::Ownerless([] {
+                                                if (const Ref<MapEditorMain> editor = Instance()) {
+                                                    editor->ClearDrawDragGroundSet();
+                                                    editor->EnableAllTouch(true);
+                                                }
+                                            }));
 }
 
 void MapEditorMain::EditGroundSet(const std::vector<int>& ids) {
@@ -387,6 +398,102 @@ void MapEditorMain::FindDataID(int inputValue) {
     const Vec2 middle = ((*corners)[0] + (*corners)[1]) * 0.5f;
     ChangeView({Floor(middle.x), Floor(middle.y)});
     DrawDragGroundSet((*corners)[0], (*corners)[1]);
+}
+
+void MapEditorMain::CreateRangeAreaObjectArray(Vec2 startAreaCoord, Vec2 endAreaCoord, int startDataID,
+                                               std::vector<int> objectIdArray, std::vector<int> objectCountArray,
+                                               int rowLimitCount, float randomValue) {
+    Start(ICreateRangeAreaObjectArray(startAreaCoord, endAreaCoord, startDataID, std::move(objectIdArray),
+                                      std::move(objectCountArray), rowLimitCount, randomValue));
+}
+
+void MapEditorMain::AreaFillTest() {
+    if (!m_CurrMapData) return;
+    engine::Log::Info("*********** 全地圖計算聯盟資源排列測試 ***********");
+    const Designer_MapSettingData& setting = Setting();
+    // The counts are used up by the fill, so each press gets its own.
+    CreateRangeAreaObjectArray({0, 0}, {static_cast<float>(setting.MapSizeX), static_cast<float>(setting.MapSizeY)},
+                               setting.ID * 1000000 + 870000, {20001, 20011, 20021, 20031}, {36, 36, 36, 36}, 12, 12);
+}
+
+Task MapEditorMain::ICreateRangeAreaObjectArray(Vec2 startAreaCoord, Vec2 endAreaCoord, int startDataID,
+                                                std::vector<int> objectIdArray, std::vector<int> objectCountArray,
+                                                int rowLimitCount, float randomValue) {
+    if (!m_CurrMapData || objectIdArray.empty() || objectIdArray.size() != objectCountArray.size()) co_return;
+    for (const Designer_CoordinateGroupData& row : m_RangeAreaCoordGroupDataKeys) RemoveCoordinateGroupData(row.ID);
+    for (const Designer_NewObjectArrayData& row : m_RangeAreaObjArrayDataValues) RemoveObjectArrayData(row.ID);
+    co_await Wait::Frame();
+
+    int totalCount = 0;
+    for (const int count : objectCountArray) totalCount += std::max(0, count);
+    const std::vector<Vec3> positions =
+        SortObjectSystem::GetSortPosArray(totalCount, rowLimitCount, CoordToPos(Setting(), startAreaCoord),
+                                          CoordToPos(Setting(), endAreaCoord), randomValue);
+    co_await Wait::Frame();
+
+    const int group = Setting().ObjectGroup;
+    m_RangeAreaCoordGroupDataKeys.clear();
+    for (int i = 0; i < totalCount && i < static_cast<int>(positions.size()); ++i) {
+        const Vec2 cell = PosToCoord(Setting(), positions.at(static_cast<size_t>(i)));
+        m_RangeAreaCoordGroupDataKeys.push_back(
+            {startDataID + i, group, Floor(cell.x), Floor(cell.y), Floor(cell.x), Floor(cell.y)});
+    }
+    m_RangeAreaObjArrayDataValues.clear();
+    engine::Random& random = engine::Random::Global();
+    for (int i = 0; i < static_cast<int>(m_RangeAreaCoordGroupDataKeys.size()); ++i) {
+        if (std::ranges::none_of(objectCountArray, [](int count) { return count > 0; })) break;
+        while (true) {
+            const auto kind = static_cast<size_t>(random.Range(0, static_cast<int>(objectIdArray.size())));
+            if (objectCountArray.at(kind) <= 0) continue;
+            --objectCountArray.at(kind);
+            Designer_NewObjectArrayData row;
+            row.ID = row.CoordinateGroup = startDataID + i;
+            row.Group = group;
+            row.ObjectID = objectIdArray.at(kind);
+            row.Quantity = 1;
+            m_RangeAreaObjArrayDataValues.push_back(row);
+            break;
+        }
+    }
+    co_await Wait::Frame();
+
+    std::vector<int> ignored;
+    for (const Designer_CoordinateGroupData& row : m_RangeAreaCoordGroupDataKeys) {
+        const Vec2 cell{static_cast<float>(row.PointX1), static_cast<float>(row.PointY1)};
+        if (!m_MapCreater->GetBarrierGroundSetDataIdList(cell).empty()) {
+            ignored.push_back(row.ID);
+        } else {
+            CreateCoordinateGroupData(row.ID, row.Group, cell, cell);
+        }
+    }
+    co_await Wait::Frame();
+
+    for (const Designer_NewObjectArrayData& row : m_RangeAreaObjArrayDataValues) {
+        if (std::ranges::find(ignored, row.CoordinateGroup) == ignored.end()) CreateObjectArrayData(row);
+    }
+    co_await Wait::Frame();
+}
+
+bool MapEditorMain::CheckGroundSetDistance(const std::vector<Vec2>& centerPoints, const std::vector<Vec2>& checkPoints,
+                                           float rangeDistance) {
+    for (const Vec2 centre : centerPoints) {
+        for (const Vec2 check : checkPoints) {
+            if (Vec2::Distance(centre, check) <= rangeDistance) return true;
+        }
+    }
+    return false;
+}
+
+Vec3 MapEditorMain::GetPosArrayCenter(const std::vector<Vec3>& posArray) {
+    Vec3 centre;
+    float farthest = 0;
+    for (const Vec3 a : posArray) {
+        for (const Vec3 b : posArray) {
+            const float distance = Vec3::Distance(a, b);
+            if (distance > farthest) farthest = distance, centre = (a + b) * 0.5f;
+        }
+    }
+    return centre;
 }
 
 }  // namespace SV_MapEditor

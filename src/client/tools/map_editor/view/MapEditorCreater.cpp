@@ -4,12 +4,14 @@
 
 #include <cmath>
 
+#include "client/galaxy/GalaxyMain.h"
 #include "client/tools/map_editor/MapEditorFolders.h"
 #include "client/tools/map_editor/view/ArtObjectSet.h"
 #include "client/tools/map_editor/view/DrawGroundSet.h"
 #include "core_api/enums/ObjectType.h"
 #include "platform/assets/Resources.h"
 #include "platform/base/Checked.h"
+#include "platform/base/Files.h"
 #include "platform/base/Log.h"
 #include "platform/render/Material.h"
 #include "platform/render/MeshView.h"
@@ -43,8 +45,9 @@ float Diagonal(const Row& row) {
 
 }  // namespace
 
-void MapEditorCreater::SetUp(float cellWidth, float cellHeight) {
+void MapEditorCreater::SetUp(Ref<GalaxyMain> galaxyMain, float cellWidth, float cellHeight) {
     m_MapEditorMain = MapEditorMain::Instance();
+    m_SceneGalaxyMain = galaxyMain;
     m_CellWidth = cellWidth;
     m_CellHeight = cellHeight;
     m_MapBoundGroupParent = MakeParent(GetNode(), "MapBoundGroupParent");
@@ -79,7 +82,7 @@ Ref<Node> MapEditorCreater::MakeBlock(int key) {
     if (!block) return nullptr;
     block->SetName(fmt::format("Block_{0}", key));
     block->SetParent(m_MapBoundGroupParent);
-    if (m_GroundSetMat) block->GetComponent<engine::MeshView>()->SetMaterial(m_GroundSetMat->Copy());
+    if (m_CurrGroundSetMat) block->GetComponent<engine::MeshView>()->SetMaterial(m_CurrGroundSetMat);
     return block;
 }
 
@@ -89,6 +92,7 @@ Task MapEditorCreater::ICreateMapAysnc(MapData mapData) {
         co_return;
     }
     m_CurrMapData = mapData;
+    m_CurrGroundSetMat = GalaxyMain::GetCloneBarrierMaterial(m_GroundSetMat);
     co_await Wait::Frame();
     ClearMap();
     co_await Wait::Frame();
@@ -298,6 +302,48 @@ void MapEditorCreater::RefreshSingleArtObject(const MapArtObjectData& artObjData
 
 void MapEditorCreater::ClearSingleArtObj(int ID) {
     ClearSingleObj(m_MapArtObjectMap, ID);
+}
+
+Ref<Node> MapEditorCreater::LoadGroundSetMesh(const Designer_NewGroundSetData& gsData, Ref<Node> targetParent,
+                                              const Designer_MapSettingData& mapSettingData,
+                                              Ref<engine::Material> mat) {
+    if (!m_SceneGalaxyMain) return nullptr;
+    NewGroundSetData groundSet;
+    groundSet.Set(gsData);
+    MapSettingData setting;
+    setting.Set(mapSettingData);
+    const Ref<Node> mesh = m_SceneGalaxyMain->CreateMapBarriarMesh(groundSet, setting, std::move(mat));
+    if (!mesh) return nullptr;
+    mesh->SetParent(targetParent);
+    mesh->SetLocalPosition({});
+    return mesh;
+}
+
+Ref<Node> MapEditorCreater::LoadGroundSetArtPrefab(const Designer_NewGroundSetData& gsData, Ref<Node> targetParent,
+                                                   const Designer_MapSettingData& mapSettingData) {
+    if (gsData.PrefabName.empty() || gsData.PrefabName == "0") return nullptr;
+    const std::string path = "bigmap/Prefabs/Obstacle/" + gsData.PrefabName;
+    if (!engine::IsSafeRelativePath(gsData.PrefabName) || !MapEditorFolders::IsLoadablePath(path)) {
+        engine::Log::Warning("[MapEditorCreater] No obstacle template \"{}\" for ground set {}.", gsData.PrefabName,
+                             gsData.ID);
+        return nullptr;
+    }
+    const Ref<Node> asset = engine::LoadBuiltIn<Node>(path);
+    if (!asset) return nullptr;
+    const Ref<Node> instance = asset->Clone(targetParent);
+    instance->SetLocalPosition({});
+    instance->SetLocalEuler({0, gsData.PrefabRotation, 0});
+    const bool unscaled = gsData.ScaleX == 0 && gsData.ScaleY == 0 && gsData.ScaleZ == 0;
+    instance->SetLocalScale(unscaled ? Vec3::One() : Vec3{gsData.ScaleX, gsData.ScaleY, gsData.ScaleZ});
+    instance->SetActive(true);
+    if (m_SceneGalaxyMain) {
+        NewGroundSetData groundSet;
+        groundSet.Set(gsData);
+        MapSettingData setting;
+        setting.Set(mapSettingData);
+        m_SceneGalaxyMain->SetGroundSetPrefabViewer(instance, setting, groundSet);
+    }
+    return instance;
 }
 
 Ref<Node> MapEditorCreater::GetArtObject(int ID) const {

@@ -13,6 +13,7 @@
 #include "platform/scene/Component.h"
 #include "platform/scene/TaskHandle.h"
 
+class GalaxyMain;
 namespace engine {
 class Material;
 }
@@ -27,7 +28,7 @@ class MapEditorCreater : public engine::Component {
 public:
     static constexpr int ROWS_PER_FRAME = 501;
 
-    void SetUp(float cellWidth, float cellHeight);
+    void SetUp(Ref<GalaxyMain> galaxyMain, float cellWidth, float cellHeight);
     /// A listener already added is not added twice.
     void AddCreateMapFisishedEvent(Action<Point> listener);
     /// Stops a build under way and builds this map.
@@ -46,6 +47,13 @@ public:
 
     Ref<Node> LoadMapObject(const Designer_ObjectData& objData, Vec2 mapCoord);
     Ref<Node> LoadArtObject(const MapArtObjectData& artObjData);
+    /// A ground set's barrier area, by the galaxy's own mesh.
+    Ref<Node> LoadGroundSetMesh(const Designer_NewGroundSetData& gsData, Ref<Node> targetParent,
+                                const Designer_MapSettingData& mapSettingData, Ref<engine::Material> mat);
+    /// The obstacle template that a ground set names, fitted to it; none for no name, "0", a name that is no safe
+    /// relative path, or one the built-in resources lack.
+    Ref<Node> LoadGroundSetArtPrefab(const Designer_NewGroundSetData& gsData, Ref<Node> targetParent,
+                                     const Designer_MapSettingData& mapSettingData);
     float GetViewMeshHeight(Point startCoord, Point endCoord) const;
     static Color GetViewMeshColor(MapEditorMode targetMode);
 
@@ -78,10 +86,12 @@ private:
     Ref<Node> MakeBlock(int key);
 
     Ref<MapEditorMain> m_MapEditorMain;
+    Ref<GalaxyMain> m_SceneGalaxyMain;
     Ref<Node> m_MapBoundGroupParent;
     Ref<Node> m_MapGroundSetParent;
     Ref<Node> m_MapObjectParent;
     Ref<engine::Material> m_GroundSetMat;
+    Ref<engine::Material> m_CurrGroundSetMat;
     Ref<Node> m_MapViewMeshParent;
     std::map<MapEditorMode, Ref<Node>> m_MapViewMeshParnetMap;
     Ref<Node> m_MapArtObjParnet;
