@@ -86,6 +86,13 @@ TEST(OlderActivityList, TheNewsPageOpensOnlyAnHttpsAddressThatKeepsTheKeyInItsQu
         EXPECT_EQ(ActivityItemBase::EventPageAddress(test.pattern, "game7", "secret"), test.address) << test.pattern;
 }
 
+TEST(OlderActivityList, ABracketOfPlacesOneToThreeShowsItsMedal) {
+    EXPECT_EQ(Reward_ExpandItem2::GetRankingLogoSpriteName_(1), "icon_ranking01");
+    EXPECT_EQ(Reward_ExpandItem2::GetRankingLogoSpriteName_(3), "icon_ranking03");
+    EXPECT_EQ(Reward_ExpandItem2::GetRankingLogoSpriteName_(4), "");
+    EXPECT_EQ(Reward_ExpandItem2::GetRankingLogoSpriteName_(0), "");
+}
+
 /// The game signed in, with the older list of events open and the page of a score event over it.
 class OlderPages : public WindowTest {
 protected:
@@ -116,19 +123,31 @@ TEST_F(OlderPages, ARefusedClaimDrawsTheRowsWithTheirTrueStateAgain) {
     auto& groups = ActivityContentRewardCtrl::Instance().rewardGroupMap;
     ASSERT_TRUE(groups.contains(1));
     ASSERT_EQ(groups[1].rewardStatusType, RewardStatusType::RECEIVE) << "the first threshold is reached";
-    const Ref<UI_Activity_RewardRow> row = content->Rows().at(1);
-    const Ref<Node> receive = row->Find("Row/Buttons/ReceiveButton");
-    const Ref<Node> complete = row->Find("Row/Buttons/Complete");
+    Ref<Reward_ExpandItem1> row;
+    for (const Ref<Reward_ExpandItem1>& shown : content->GetNode()->FindAllInChildren<Reward_ExpandItem1>())
+        if (shown->GetNode()->IsActiveInHierarchy() && shown->GroupKey() == 1) row = shown;
+    ASSERT_TRUE(row) << "the row of the first threshold";
+    const Ref<Node> receive = row->Find("Buttons/ReceiveButton");
+    const Ref<Node> complete = row->Find("Buttons/Complete");
+    EXPECT_TRUE(receive->IsActive());
 
-    // As if its claim had gone out: shown taken at once.
-    groups[1].rewardStatusType = RewardStatusType::COMPLETE;
-    row->SetActiveBtn_();
+    // Its claim goes out: shown taken at once, before the answer.
+    row->OnClickReceiveButton_();
     EXPECT_TRUE(complete->IsActive());
+    EXPECT_EQ(groups[1].rewardStatusType, RewardStatusType::COMPLETE);
     constexpr int kRefused = 0;
     RewardMgr::OnRespGetRewardActivity(kRefused, 0);
     EXPECT_TRUE(receive->IsActive()) << "the reward is still there to take";
     EXPECT_FALSE(complete->IsActive());
-    EXPECT_EQ(content->Rows().at(1)->GroupIndex(), 1);
+
+    // The info button notes the row open, adds no rows, and lists the group's items in the hint.
+    const size_t rows = content->RewardList()->Rows().size();
+    row->OnClickExpandBtn_();
+    EXPECT_TRUE(content->RewardList()->IsExpanded(1));
+    EXPECT_EQ(content->RewardList()->Rows().size(), rows);
+    driver.Expect("HintWindow");
+    row->OnClickExpandBtn_();
+    EXPECT_FALSE(content->RewardList()->IsExpanded(1)) << "a second tap folds it again";
     FlowMgr::instance->CloseAllUI(true);
     driver.WaitFor("the pages to close", [] { return !UI_Activity_MainPage::Instance; });
 }

@@ -44,7 +44,6 @@ REGISTER_COMPONENT(UI_Activity_Item_ItemGather);
 REGISTER_COMPONENT(UI_Activity_Item_DemandReduction);
 REGISTER_COMPONENT(UI_Activity_Item_KillMob);
 REGISTER_COMPONENT(UI_Activity_Item_NewEntrance);
-REGISTER_COMPONENT(UI_Activity_RewardRow);
 REGISTER_COMPONENT(UI_Activity_Content_INTEGRAL);
 REGISTER_COMPONENT(UI_Activity_Content_DESIGNATE);
 REGISTER_COMPONENT(UI_Activity_Content_DAILY_CHECK_IN);
@@ -54,8 +53,8 @@ REGISTER_COMPONENT(UI_Activity_DetailPage);
 namespace {
 
 constexpr TextId kTitle{211000009}, kAnnounce{211000016}, kRunning{100000014}, kEnded{211000017}, kReceive{100006030},
-    kClaim{100004005}, kTaken{100004006}, kAllTaken{100006035}, kGo{100004003}, kBonus{997000005},
-    kRewardView{211010005}, kRankView{997000004}, kNotOpenYet{199000099}, kEntranceTitle{211000001};
+    kAllTaken{100006035}, kGo{100004003}, kBonus{997000005}, kRewardView{211010005}, kRankView{997000004},
+    kNotOpenYet{199000099}, kEntranceTitle{211000001};
 constexpr int kClickSound = 1003;
 constexpr float kFadeStep = 0.1f, kFadeAlpha = 0.01f;
 
@@ -489,68 +488,6 @@ void ActivityItemBase::OnClickRecieveBtn_() {
     SetButtonInMainScene(false);
 }
 
-// A reward row
-
-void UI_Activity_RewardRow::SetUp(const ActivityRewardGroup& group) {
-    m_GroupIndex = group.groupIndex;
-    m_UserOrGuild = group.userOrGuild;
-    m_Kind = group.prefabType;
-    const bool title = group.prefabType == RewardInfoPrefabType::Reward_TitleItem;
-    ShowIfPresent(Find("Section"), title);
-    ShowIfPresent(Find("Row"), !title);
-    SetTextAt(GetNode(), title ? "Section/TitleLabel" : "Row/TitleLabel",
-              group.rankingText.empty() ? group.titleText : group.rankingText);
-    if (title) return;
-    SetTextAt(GetNode(), "Row/ProgressLabel", group.progressText);
-    if (const Ref<Node> table = Find("Row/Icons")) {
-        DiscardChildren(table);
-        for (const ActivityReward& reward : group.activityRewardList) {
-            for (const ActivityReward::ItemDataDetail& item : reward.itemDataList) {
-                if (!item.itemData) continue;
-                const Ref<UIItemIcon> icon = AddPart<UIItemIcon>(table, UIItemIcon::kSmallTemplate, 0.7f);
-                if (!icon) continue;
-                icon->SetUp();
-                icon->SetItemData(item.itemData);
-                icon->SetCount(item.count);
-            }
-        }
-        if (const auto layout = table->GetComponent<ui::Table>()) layout->Reposition();
-    }
-    if (const auto button = Find<UniversalButton>("Row/Buttons/ReceiveButton/UniversalButton")) {
-        button->SetUp(ButtonEnum::GREEN, {this, &UI_Activity_RewardRow::OnClickReceiveBtn_});
-        button->ShowText(Format::GetTextData(kClaim));
-    }
-    if (const auto button = Find<UniversalButton>("Row/Buttons/BlockButton/UniversalButton")) {
-        button->SetUp(ButtonEnum::GRAY, Action<>{});
-        button->ShowText(Format::GetTextData(kClaim));
-    }
-    SetTextAt(GetNode(), "Row/Buttons/Complete/CompleteLabel", Format::GetTextData(kTaken));
-    SetActiveBtn_();
-}
-
-void UI_Activity_RewardRow::SetActiveBtn_() {
-    if (m_Kind == RewardInfoPrefabType::Reward_TitleItem) return;
-    const auto& groups = ActivityContentRewardCtrl::Instance().rewardGroupMap;
-    const auto group = groups.find(m_GroupIndex);
-    const RewardStatusType status = group == groups.end() ? RewardStatusType::NULL_ : group->second.rewardStatusType;
-    ShowIfPresent(Find("Row/Buttons"), status != RewardStatusType::NULL_);
-    ShowIfPresent(Find("Row/Buttons/BlockButton"), status == RewardStatusType::BLOCK);
-    ShowIfPresent(Find("Row/Buttons/ReceiveButton"), status == RewardStatusType::RECEIVE);
-    ShowIfPresent(Find("Row/Buttons/Complete"), status == RewardStatusType::COMPLETE);
-}
-
-void UI_Activity_RewardRow::OnClickReceiveBtn_() {
-    AudioManager::Instance().PlayAudio(kClickSound);
-    auto& groups = ActivityContentRewardCtrl::Instance().rewardGroupMap;
-    const auto group = groups.find(m_GroupIndex);
-    if (group == groups.end() || group->second.rewardStatusType != RewardStatusType::RECEIVE) return;
-    const bool bracket = m_UserOrGuild == 0 || m_UserOrGuild == 1;
-    if (group->second.OnClickReceiveBtn) group->second.OnClickReceiveBtn(bracket ? m_UserOrGuild : m_GroupIndex);
-    // Shown as taken at once; a refusal draws the true state again.
-    group->second.rewardStatusType = RewardStatusType::COMPLETE;
-    SetActiveBtn_();
-}
-
 // Content pages
 
 void ActivityContentBase::SetUp(const ActivityData&) {
@@ -577,50 +514,41 @@ void ActivityContentBase::OnFrame() {
     m_Fading = false;
 }
 
+void UI_Activity_Content_Rewards::FindRewardList() {
+    if (rewardInfo_) return;
+    if (!(rewardInfo_ = Find<UI_Activity_Content_DAILY_CHECK_IN_Reward>("RewardInfo")) &&
+        !(rewardInfo_ = Find<UI_Activity_Content_DESIGNATE_Reward>("RewardInfo"))) {
+        rewardInfo_ = Find<UI_Activity_Content_INTEGRAL_Reward>("RewardInfo");
+    }
+}
+
 void UI_Activity_Content_Rewards::SetUp(const ActivityData& data) {
     m_Data = data;
-    Rebuild();
     ActivityContentBase::SetUp(data);
+    ShowRewardList();
+}
+
+void UI_Activity_Content_Rewards::ShowRewardList() {
+    if (!m_Data || !rewardInfo_) return;
+    rewardInfo_->InitInfiniteScrollView_();
+    rewardInfo_->SetUp(m_Data->m_ID);
+    rewardInfo_->SetActive(true);
+    rewardInfo_->ResetScrollview();
+    if (UI_Activity_DetailPage::Instance && UI_Activity_DetailPage::Instance->activityItemBase)
+        UI_Activity_DetailPage::Instance->activityItemBase->DetectActivityAllRewardsStatus();
 }
 
 void UI_Activity_Content_Rewards::Rebuild() {
-    if (!m_Data) return;
-    ActivityContentRewardCtrl& ctrl = ActivityContentRewardCtrl::Instance();
-    switch (m_Data->m_ActivityType) {
-        case ActivityType::INTEGRAL: ctrl.InitIntegralRewardContentItems(m_Data->m_ID); break;
-        case ActivityType::DESIGNATE: ctrl.InitDesignateRewardContentItems(m_Data->m_ID); break;
-        case ActivityType::DAILY_CHECK_IN: ctrl.InitDailyCheckInRewardContentItems(m_Data->m_ID); break;
-        default: break;
-    }
-    BuildRows();
-}
-
-void UI_Activity_Content_Rewards::BuildRows() {
-    const Ref<Node> table = Find("RewardInfo/Scroll/Table");
-    const Ref<Node> source = Find("RewardInfo/RewardRow");
-    if (!table || !source) return;
-    DiscardChildren(table);
-    m_Rows.clear();
-    for (const auto& [key, group] : ActivityContentRewardCtrl::Instance().rewardGroupMap) {
-        const Ref<Node> node = source->Clone(table);
-        PlaceUnder(node, nullptr);
-        node->SetActive(true);
-        node->SetName(Format::Fill("RewardRow{0}", key));
-        const Ref<UI_Activity_RewardRow> row = node->GetOrAddComponent<UI_Activity_RewardRow>();
-        row->SetUp(group);
-        m_Rows.push_back(row);
-    }
-    if (const auto layout = table->GetComponent<ui::Table>()) layout->Reposition();
+    if (m_Data && rewardInfo_) rewardInfo_->SetUp(m_Data->m_ID);
 }
 
 void UI_Activity_Content_Rewards::RedrawRows() {
-    for (const Ref<UI_Activity_RewardRow>& row : m_Rows) {
-        if (row) row->SetActiveBtn_();
-    }
+    if (rewardInfo_) rewardInfo_->RedrawRows();
 }
 
 void UI_Activity_Content_INTEGRAL::InitObj() {
     Instance = this;
+    FindRewardList();
     rankInfo_ = Find<UI_Activity_Content_INTEGRAL_Rank>("RankInfo");
     m_Switch = Find<TopTabCtrl>("Switch");
     static constexpr std::array<TextId, 2> kContents{TextId{211010005}, TextId{997000004}};
@@ -633,7 +561,8 @@ void UI_Activity_Content_INTEGRAL::InitObj() {
 
 void UI_Activity_Content_INTEGRAL::SetUp(const ActivityData& data) {
     m_ActivityID = data.m_ID;
-    UI_Activity_Content_Rewards::SetUp(data);
+    m_Data = data;
+    ActivityContentBase::SetUp(data);
     SwitchIntegralContent(ActivityIntegralContent::REWARD);
 }
 
@@ -648,6 +577,8 @@ void UI_Activity_Content_INTEGRAL::ShowContent_(ActivityIntegralContent content)
     if (UI_Activity_DetailPage::Instance && UI_Activity_DetailPage::Instance->activityItemBase)
         UI_Activity_DetailPage::Instance->activityItemBase->SetButtonIntegralInDetailScene(content);
     ShowIfPresent(Find("RewardInfo"), !rank);
+    // Every return to the rewards builds the list again from the groups, from its first row.
+    if (!rank) ShowRewardList();
     if (!rankInfo_) return;
     rankInfo_->GetNode()->SetActive(rank);
     if (!rank) return;

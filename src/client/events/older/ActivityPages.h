@@ -8,6 +8,7 @@
 #include "client/events/activity/ActivityContentRewardCtrl.h"
 #include "client/events/activity/EventTimeCtrl.h"
 #include "client/events/older/ActivityJsonMgr.h"
+#include "client/events/older/RewardRows.h"
 #include "platform/base/Shared.h"
 #include "platform/scene/Component.h"
 
@@ -139,22 +140,6 @@ private:
     void RefreshRedPoint();
 };
 
-/// A row of a detail page's reward list: a section title, or a threshold, rank bracket, quest or day with its
-/// rewards and its claim button, whose look follows the status of its group.
-class UI_Activity_RewardRow : public engine::Component {
-public:
-    void SetUp(const ActivityRewardGroup& group);
-    /// Draws the button again from the status of its group.
-    void SetActiveBtn_();
-    void OnClickReceiveBtn_();
-    int GroupIndex() const { return m_GroupIndex; }
-
-private:
-    int m_GroupIndex = 0;
-    int m_UserOrGuild = -1;
-    RewardInfoPrefabType m_Kind = RewardInfoPrefabType::NULL_;
-};
-
 /// The base of the detail page's content pages; setting one up fades it in.
 class ActivityContentBase : public engine::Component {
 public:
@@ -171,21 +156,25 @@ private:
     float m_StepLeft = 0;
 };
 
-/// The content page of an activity of rewards: its reward list, drawn from the groups of the reward controller.
+/// The content page of an activity of rewards: its reward list (`RewardInfo`), drawn from the groups of the reward
+/// controller.
 class UI_Activity_Content_Rewards : public ActivityContentBase {
 public:
+    void InitObj() override { FindRewardList(); }
     void SetUp(const ActivityData& data) override;
     /// Draws every row again from the groups as they stand.
     void RedrawRows();
     /// Builds the groups again and the rows with them.
     void Rebuild();
-    const std::vector<Ref<UI_Activity_RewardRow>>& Rows() const { return m_Rows; }
+    Ref<UI_Activity_Content_Reward> RewardList() const { return rewardInfo_; }
 
-private:
-    void BuildRows();
+protected:
+    void FindRewardList();
+    /// Sets the list up and shows it, back at its first row.
+    void ShowRewardList();
 
     Maybe<ActivityData> m_Data;
-    std::vector<Ref<UI_Activity_RewardRow>> m_Rows;
+    Ref<UI_Activity_Content_Reward> rewardInfo_;
 };
 
 /// A score event's page: its reward list, and its ranking tab, built the first time it is shown.
@@ -207,12 +196,18 @@ private:
 class UI_Activity_Content_DESIGNATE : public UI_Activity_Content_Rewards {
 public:
     static inline Ref<UI_Activity_Content_DESIGNATE> instance_;
-    void InitObj() override { instance_ = this; }
+    void InitObj() override {
+        instance_ = this;
+        FindRewardList();
+    }
 };
 class UI_Activity_Content_DAILY_CHECK_IN : public UI_Activity_Content_Rewards {
 public:
     static inline Ref<UI_Activity_Content_DAILY_CHECK_IN> instance_;
-    void InitObj() override { instance_ = this; }
+    void InitObj() override {
+        instance_ = this;
+        FindRewardList();
+    }
 };
 
 /// Makes the content page of an activity from the template of its type.
