@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "client/battle/base_war/BaseWarCommandPlan.h"
 #include "platform/base/Maybe.h"
 #include "platform/base/Shared.h"
 #include "platform/scene/Component.h"
@@ -159,6 +160,8 @@ private:
     Ref<PlayerBattlePlayerCtrl> AddGroup(int area, const std::vector<int>& IDList, bool attacking);
     void AddZoneGroups(int zone, bool attacking, const std::map<int64_t, std::string>* names, bool activate);
     Ref<PlayerBattlePlayerCtrl> GroupOf(int unit) const;
+    Ref<PlayerBattlePlayerCtrl> GroupByKey(int64_t key) const;
+    BaseWarCommandPlan::Source PlanSource() const;
     void DropGroups(GroupMap& groups, bool (*drop)(const PlayerBattlePlayerCtrl&));
     std::vector<Ref<PlayerBattlePlayerCtrl>> AllGroups() const;
 

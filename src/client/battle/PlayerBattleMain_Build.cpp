@@ -1,6 +1,7 @@
 #include <string>
 
 #include "client/battle/PlayerBattleMain.h"
+#include "client/battle/base_war/BaseWarCommandPlan.h"
 #include "client/battle/base_war/CullingGroupSubject.h"
 #include "client/battle/base_war/FlockGroup.h"
 #include "client/battle/base_war/PlayerBattlePlayerCtrl.h"
@@ -23,13 +24,6 @@ constexpr int kFirstStageType = 100;
 constexpr int kTroopsPerPlayer = 32;
 constexpr int kShipWeapons = kFullCondition;
 constexpr float kGroupScale = 3;
-
-// The record kinds that become commands.
-constexpr int kAttack = SingleBattleRecord::kAttack;
-constexpr int kBreak = SingleBattleRecord::kBreak;
-constexpr int kPhase = SingleBattleRecord::kPhase;
-constexpr int kInitiativeSkill = SingleBattleRecord::kInitiativeSkill;
-constexpr int kAttackBase = SingleBattleRecord::kAttackBase;
 
 // The test battle.
 constexpr int kTestAttackerIds = 1000;
@@ -196,7 +190,35 @@ Ref<PlayerBattlePlayerCtrl> PlayerBattleMain::AddGroup(int area, const std::vect
 }
 
 Ref<PlayerBattlePlayerCtrl> PlayerBattleMain::GroupOf(int unit) const {
-    const int64_t key = SysPluginBattleSingle::GetUnitPlayerID(unit);
+    return GroupByKey(SysPluginBattleSingle::GetUnitPlayerID(unit));
+}
+
+BaseWarCommandPlan::Source PlayerBattleMain::PlanSource() const {
+    BaseWarCommandPlan::Source source;
+    source.groupOf = [this](int unit) -> std::optional<int64_t> {
+        const Ref<PlayerBattlePlayerCtrl> group = GroupOf(unit);
+        return group ? std::optional(group->PlayerID) : std::nullopt;
+    };
+    source.shipCount = [this](int64_t key) { return GroupByKey(key) ? GroupByKey(key)->ShipCnt : 0; };
+    source.attack = [](int record) -> std::optional<AtkRecord> {
+        const Maybe<AtkRecord> attack = SysPluginBattleSingle::FuncBattle_GetAtkRecord(record);
+        return attack ? std::optional(*attack) : std::nullopt;
+    };
+    source.targets = &SysPluginBattleSingle::FuncBattle_GetAtkIDs;
+    source.skillTargets = [](int record) -> std::optional<std::vector<int>> {
+        int skill = 0, updates = 0;
+        if (!SysPluginBattleSingle::GetInitiativeSkillRecord(record, skill, updates)) return std::nullopt;
+        const int effect = SysPluginBattleSingle::FuncBattle_GetInitiativeSkillRecordSkillRecIdx(record);
+        std::vector<int> targets;
+        for (int i = 0; i < SysPluginBattleSingle::FuncBattle_GetSkillEffectTargetCnt(effect); ++i)
+            targets.push_back(SysPluginBattleSingle::FuncBattle_GetSkillEffectTargetID(effect, i));
+        return targets;
+    };
+    if (baseCtrl && m_DefList.contains(baseCtrl->PlayerID)) source.base = baseCtrl->PlayerID;
+    return source;
+}
+
+Ref<PlayerBattlePlayerCtrl> PlayerBattleMain::GroupByKey(int64_t key) const {
     if (const auto found = m_AtkList.find(key); found != m_AtkList.end()) return found->second;
     if (const auto found = m_DefList.find(key); found != m_DefList.end()) return found->second;
     return nullptr;
@@ -207,82 +229,44 @@ void PlayerBattleMain::SetActionCommand() {
     const std::vector<std::pair<int, SingleBattleRecord>> records = SysPluginBattleSingle::GetPlayerBattleActionList();
     CurUpdateFunc = &PlayerBattleMain::UpdateFuncTroop;
     StateStartTime = Now();
-    engine::Log::Info("{}", "== SetActionCommand ActionList : " + std::to_string(records.size()));
+    engine::Log::Info("== SetActionCommand ActionList : {}", records.size());
 
-    std::map<int, int> hits;
-    std::map<Ref<PlayerBattlePlayerCtrl>, int> deaths;
-    PlayerBattlePlayerCtrl::CommandPtr lastTeamEnd;
-    Ref<PlayerBattlePlayerCtrl> lastDeadGroup;
-    for (const auto& [round, record] : records) {
-        switch (record.m_CMD) {
-            case kAttackBase: {
-                if (CurUpdateFunc != &PlayerBattleMain::UpdateFuncBaseAtk) {
-                    for (const Ref<PlayerBattlePlayerCtrl>& group : AllGroups()) group->SetEnabled(false);
-                    CurUpdateFunc = &PlayerBattleMain::UpdateFuncBaseAtk;
-                    if (m_GridState1) m_GridState1->SetActive(true);
-                }
-                engine::Log::Debug("{}", "AHEAD_BASE_ATK add " + std::to_string(record.m_Val1));
-                baseAtkList_.push_back(record.m_Val1);
+    const BaseWarCommandPlan plan = BaseWarCommandPlan::Make(records, PlanSource());
+    if (plan.trapPhase) {
+        for (const Ref<PlayerBattlePlayerCtrl>& group : AllGroups()) group->SetEnabled(false);
+        CurUpdateFunc = &PlayerBattleMain::UpdateFuncBaseAtk;
+        if (m_GridState1) m_GridState1->SetActive(true);
+    }
+    baseAtkList_.insert(baseAtkList_.end(), plan.baseAttacks.begin(), plan.baseAttacks.end());
+    std::vector<PlayerBattlePlayerCtrl::CommandPtr> made;
+    for (const BaseWarCommandPlan::Step& step : plan.steps) {
+        using Kind = BaseWarCommandPlan::Step::Kind;
+        const Ref<PlayerBattlePlayerCtrl> group = GroupByKey(step.group);
+        const PlayerBattlePlayerCtrl::CommandPtr pre =
+            step.waitsFor >= 0 ? made.at(static_cast<std::size_t>(step.waitsFor)) : nullptr;
+        PlayerBattlePlayerCtrl::CommandPtr command;
+        switch (step.kind) {
+            case Kind::Attack:
+                command = group->AddCommandAttack(step.round, GroupByKey(step.target), pre, step.unit, step.targetUnit,
+                                                  step.weapon);
+                engine::Log::Debug("Atk_{}", step.round);
                 break;
-            }
-            case kAttack: {
-                const Maybe<AtkRecord> attack = SysPluginBattleSingle::FuncBattle_GetAtkRecord(record.m_Val1);
-                if (!attack) break;
-                const std::vector<int> targets =
-                    SysPluginBattleSingle::FuncBattle_GetAtkIDs(attack->TargetStartIdx, attack->TargetsCount);
-                if (targets.empty()) break;
-                const Ref<PlayerBattlePlayerCtrl> from = GroupOf(record.m_UnitID);
-                const Ref<PlayerBattlePlayerCtrl> to = GroupOf(targets.front());
-                // Only the first target of an attack is shown.
-                if (from && to)
-                    from->AddCommandAttack(round, to, lastTeamEnd, record.m_UnitID, targets.front(),
-                                           attack->ModuleDataID);
-                engine::Log::Debug("{}", "Atk_" + std::to_string(round));
-                ++hits[targets.front()];
+            case Kind::Dead:
+                command = group->AddCommandDead(step.round, this,
+                                                step.preDeadGroup ? GroupByKey(*step.preDeadGroup) : nullptr, step.unit,
+                                                step.trigger, pre, step.teamEnd);
+                engine::Log::Debug("{}{}", step.teamEnd ? "Dead team_" : "Dead_", step.round);
                 break;
-            }
-            case kBreak: {
-                if (record.m_Val1 != SingleBattleRecord::kDestroyed) break;
-                const Ref<PlayerBattlePlayerCtrl> group = GroupOf(record.m_UnitID);
-                if (!group) break;
-                const int dead = ++deaths[group];
-                const auto hit = hits.find(record.m_UnitID);
-                const int trigger = hit == hits.end() ? 0 : hit->second;
-                if (dead == group->ShipCnt) {
-                    // The troop is wiped out: later attacks, deaths and stage changes wait for this.
-                    lastTeamEnd =
-                        group->AddCommandDead(round, this, lastDeadGroup, record.m_UnitID, trigger, lastTeamEnd, true);
-                    lastDeadGroup = group;
-                    engine::Log::Debug("{}", "Dead team_" + std::to_string(round));
-                } else {
-                    group->AddCommandDead(round, this, lastDeadGroup, record.m_UnitID, trigger, lastTeamEnd, false);
-                    engine::Log::Debug("{}", "Dead_" + std::to_string(round));
-                }
+            case Kind::Skill:
+                command = group->AddCommandSkill(step.round, GroupByKey(step.target), nullptr);
+                engine::Log::Debug("Skill_{}", step.round);
                 break;
-            }
-            case kInitiativeSkill: {
-                int skill = 0, updates = 0;
-                if (!SysPluginBattleSingle::GetInitiativeSkillRecord(record.m_Val1, skill, updates)) return;
-                const int effect = SysPluginBattleSingle::FuncBattle_GetInitiativeSkillRecordSkillRecIdx(record.m_Val1);
-                const int count = SysPluginBattleSingle::FuncBattle_GetSkillEffectTargetCnt(effect);
-                const Ref<PlayerBattlePlayerCtrl> from = GroupOf(record.m_UnitID);
-                for (int i = 0; i < count && from; ++i) {
-                    const Ref<PlayerBattlePlayerCtrl> to =
-                        GroupOf(SysPluginBattleSingle::FuncBattle_GetSkillEffectTargetID(effect, i));
-                    if (to) from->AddCommandSkill(round, to, nullptr);
-                }
-                engine::Log::Debug("{}", "Skill_" + std::to_string(round));
+            case Kind::Stage:
+                command = group->AddCommandState(step.round, this, pre);
+                engine::Log::Debug("BATTLE_STATE to secode{}", step.round);
                 break;
-            }
-            case kPhase: {
-                if (record.m_Val1 != core_api::BattleState::FORTRESS || !baseCtrl) break;
-                const auto base = m_DefList.find(baseCtrl->PlayerID);
-                if (base != m_DefList.end() && base->second) base->second->AddCommandState(round, this, lastTeamEnd);
-                engine::Log::Debug("{}", "BATTLE_STATE to secode" + std::to_string(round));
-                break;
-            }
-            default: break;
         }
+        made.push_back(command);
     }
 }
 

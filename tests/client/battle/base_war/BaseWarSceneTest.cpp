@@ -6,6 +6,7 @@
 #include "client/battle/base_war/hud/UI_PlayerBattle_ReportMgr.h"
 #include "client/battle/regional/BaseWarBattleReport.h"
 #include "client/battle/regional/hud/PlayerBattleWidgets.h"
+#include "client/battle/stellar_war/StellarWarCameraControl.h"
 #include "client/core_bridge/CoreCalls.h"
 #include "client/home/MyHome.h"
 #include "client/mail/SysPluginMail.h"
@@ -67,6 +68,8 @@ TEST_F(BaseWarScene, AReportsTroopsBecomeGroupsThatFightToTheEndPageWhoseExitLea
         EXPECT_EQ(groups.at(player * 32 + t)->m_PlayerName, name);
     }
     EXPECT_TRUE(scene->m_DefList.at(report->DefPlayerID())->IsStatic);
+    EXPECT_TRUE(scene->GetComponent<StellarWarCameraControl>()->m_OnLevelChangeCallback);
+    EXPECT_EQ(scene->CurrLevel, 0) << "the battle camera stands at the nearest level";
     // The viewer attacked: their side is blue and on the left.
     const Ref<UI_PlayerBattle_ReportMgr> hud = scene->m_UICtrl->Manager();
     EXPECT_EQ(hud->TroopDetails()->Details().size(), 6u) << "the base gets no tag";

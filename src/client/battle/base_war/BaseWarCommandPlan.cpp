@@ -1,0 +1,91 @@
+#include "client/battle/base_war/BaseWarCommandPlan.h"
+
+#include <map>
+
+#include "core_api/enums/BattleEnums.h"
+
+namespace {
+
+using Step = BaseWarCommandPlan::Step;
+
+}  // namespace
+
+BaseWarCommandPlan BaseWarCommandPlan::Make(const std::vector<std::pair<int, SingleBattleRecord>>& records,
+                                            const Source& source) {
+    BaseWarCommandPlan plan;
+    std::map<int, int> hits;
+    std::map<int64_t, int> deaths;
+    int lastTeamEnd = -1;
+    std::optional<int64_t> lastDeadGroup;
+    const auto add = [&plan](Step step) {
+        plan.steps.push_back(step);
+        return static_cast<int>(plan.steps.size()) - 1;
+    };
+    for (const auto& [round, record] : records) {
+        switch (record.m_CMD) {
+            case SingleBattleRecord::kAttackBase:
+                plan.trapPhase = true;
+                plan.baseAttacks.push_back(record.m_Val1);
+                break;
+            case SingleBattleRecord::kAttack: {
+                const std::optional<AtkRecord> attack = source.attack(record.m_Val1);
+                if (!attack) break;
+                const std::vector<int> targets = source.targets(attack->TargetStartIdx, attack->TargetsCount);
+                if (targets.empty()) break;
+                // Only the first target of an attack is shown.
+                const std::optional<int64_t> from = source.groupOf(record.m_UnitID);
+                const std::optional<int64_t> to = source.groupOf(targets.front());
+                if (from && to) {
+                    add({.kind = Step::Kind::Attack,
+                         .round = round,
+                         .group = *from,
+                         .target = *to,
+                         .unit = record.m_UnitID,
+                         .targetUnit = targets.front(),
+                         .weapon = attack->ModuleDataID,
+                         .waitsFor = lastTeamEnd});
+                }
+                ++hits[targets.front()];
+                break;
+            }
+            case SingleBattleRecord::kBreak: {
+                if (record.m_Val1 != SingleBattleRecord::kDestroyed) break;
+                const std::optional<int64_t> group = source.groupOf(record.m_UnitID);
+                if (!group) break;
+                const int dead = ++deaths[*group];
+                const auto hit = hits.find(record.m_UnitID);
+                const bool teamEnd = dead == source.shipCount(*group);
+                const int step = add({.kind = Step::Kind::Dead,
+                                      .round = round,
+                                      .group = *group,
+                                      .unit = record.m_UnitID,
+                                      .trigger = hit == hits.end() ? 0 : hit->second,
+                                      .teamEnd = teamEnd,
+                                      .waitsFor = lastTeamEnd,
+                                      .preDeadGroup = lastDeadGroup});
+                if (teamEnd) {
+                    lastTeamEnd = step;
+                    lastDeadGroup = group;
+                }
+                break;
+            }
+            case SingleBattleRecord::kInitiativeSkill: {
+                const std::optional<std::vector<int>> targets = source.skillTargets(record.m_Val1);
+                if (!targets) return plan;
+                const std::optional<int64_t> from = source.groupOf(record.m_UnitID);
+                if (!from) break;
+                for (const int unit : *targets) {
+                    if (const std::optional<int64_t> to = source.groupOf(unit))
+                        add({.kind = Step::Kind::Skill, .round = round, .group = *from, .target = *to});
+                }
+                break;
+            }
+            case SingleBattleRecord::kPhase:
+                if (record.m_Val1 != core_api::BattleState::FORTRESS || !source.base) break;
+                add({.kind = Step::Kind::Stage, .round = round, .group = *source.base, .waitsFor = lastTeamEnd});
+                break;
+            default: break;
+        }
+    }
+    return plan;
+}
