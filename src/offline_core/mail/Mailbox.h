@@ -217,7 +217,7 @@ struct StellarScore {
 
 /// What the report of a fight over a star circle or a gate tells: where, at which round and wave (from 0), and each
 /// side's ships, scores and kills, the attacker's first.
-struct StellarWar {
+struct StellarFight {
     int objectId = 0;  ///< The object's row of `ObjectData`.
     int round = 0;
     int wave = 0;
@@ -263,7 +263,7 @@ struct Mail {
     WarAccount account;     ///< Of a side's account of it.
     WarMembers members;     ///< Of the troops of a side.
     WarRoster roster;       ///< Of the players of a side.
-    StellarWar stellar;     ///< Of a stellar-war report.
+    StellarFight stellar;   ///< Of a stellar-war report.
     /// The report that a part of a report belongs to, and goes with; 0 for a mail of its own.
     int parent = 0;
     std::vector<Attachment> attachments;

@@ -89,7 +89,7 @@ std::vector<std::pair<int, int>> BuffsOf(const WarAccount* side) {
     return buffs;
 }
 
-const StellarWar* StellarWarOf(uint32_t mailId) {
+const StellarFight* StellarFightOf(uint32_t mailId) {
     const Mail* mail = The<Mailbox>().Find(static_cast<int>(mailId));
     return mail && mail->kind == static_cast<int>(ReportType::STELLAR_WAR) ? &mail->stellar : nullptr;
 }
@@ -168,25 +168,26 @@ core_api::ReportHandle core_api::GamePlayer_GetStellarWarReport(uint32_t mail_id
 
 uint32_t core_api::Repo_WarObjID(ReportHandle report) {
     return static_cast<uint32_t>(
-        FieldOf(PartOf(report, ReportType::STELLAR_WAR, &Mail::stellar), &StellarWar::objectId));
+        FieldOf(PartOf(report, ReportType::STELLAR_WAR, &Mail::stellar), &StellarFight::objectId));
 }
 
 uint16_t core_api::Repo_WarRound(ReportHandle report) {
-    return static_cast<uint16_t>(FieldOf(PartOf(report, ReportType::STELLAR_WAR, &Mail::stellar), &StellarWar::round));
+    return static_cast<uint16_t>(
+        FieldOf(PartOf(report, ReportType::STELLAR_WAR, &Mail::stellar), &StellarFight::round));
 }
 
 uint16_t core_api::Repo_WarWave(ReportHandle report) {
-    return static_cast<uint16_t>(FieldOf(PartOf(report, ReportType::STELLAR_WAR, &Mail::stellar), &StellarWar::wave));
+    return static_cast<uint16_t>(FieldOf(PartOf(report, ReportType::STELLAR_WAR, &Mail::stellar), &StellarFight::wave));
 }
 
 int core_api::GamePlayer_GetStellarWarShipInfoCount(Bool is_atk, uint32_t mail_id) {
-    const StellarWar* war = StellarWarOf(mail_id);
+    const StellarFight* war = StellarFightOf(mail_id);
     return war ? static_cast<int>((is_atk ? war->attackShips : war->defenceShips).size()) : 0;
 }
 
 core_api::Bool core_api::GamePlayer_GetStellarWarShipInfo(Bool is_atk, uint32_t mail_id, int index,
                                                           uint16_t* out_ship_data_id, uint32_t* out_ship_power) {
-    const StellarWar* war = StellarWarOf(mail_id);
+    const StellarFight* war = StellarFightOf(mail_id);
     if (!war) return false;
     const std::vector<StellarShip>& ships = is_atk ? war->attackShips : war->defenceShips;
     if (index < 0 || index >= static_cast<int>(ships.size())) return false;
@@ -197,22 +198,22 @@ core_api::Bool core_api::GamePlayer_GetStellarWarShipInfo(Bool is_atk, uint32_t 
 }
 
 int core_api::GamePlayer_GetStellarWarScoreInfoCount(Bool is_atk, uint32_t mail_id) {
-    const StellarWar* war = StellarWarOf(mail_id);
+    const StellarFight* war = StellarFightOf(mail_id);
     return war ? static_cast<int>((is_atk ? war->attackScores : war->defenceScores).size()) : 0;
 }
 
 const char* core_api::GamePlayer_GetStellarWarScoreInfo(Bool is_atk, uint32_t mail_id, int index, uint32_t* out_score) {
-    const StellarWar* war = StellarWarOf(mail_id);
+    const StellarFight* war = StellarFightOf(mail_id);
     return war ? ScoreAt(is_atk ? war->attackScores : war->defenceScores, index, out_score) : nullptr;
 }
 
 int core_api::GamePlayer_GetStellarWarKillInfoCount(Bool is_atk, uint32_t mail_id) {
-    const StellarWar* war = StellarWarOf(mail_id);
+    const StellarFight* war = StellarFightOf(mail_id);
     return war ? static_cast<int>((is_atk ? war->attackKills : war->defenceKills).size()) : 0;
 }
 
 const char* core_api::GamePlayer_GetStellarWarKillInfo(Bool is_atk, uint32_t mail_id, int index,
                                                        uint32_t* out_kill_num) {
-    const StellarWar* war = StellarWarOf(mail_id);
+    const StellarFight* war = StellarFightOf(mail_id);
     return war ? ScoreAt(is_atk ? war->attackKills : war->defenceKills, index, out_kill_num) : nullptr;
 }

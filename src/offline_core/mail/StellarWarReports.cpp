@@ -23,7 +23,7 @@ int PowerOfShips(const std::vector<StellarShip>& ships) {
     return power;
 }
 
-int Deliver(StellarWar war) {
+int Deliver(StellarFight war) {
     Mail mail{.dataId = static_cast<uint32_t>(core_api::EMailID::REPORT_TROOP_FIGHT)};
     mail.stellar = std::move(war);
     return The<Mailbox>().Deliver(core_api::MailType::BATTLE_REPORT, ReportType::STELLAR_WAR, std::move(mail));
@@ -43,7 +43,7 @@ std::vector<StellarShip> StellarShipsOf(const Fleet& fleet) {
 }
 
 void FileStellarWarReport(const March& attacker, const Fleet& defenders, int objectId) {
-    StellarWar war{.objectId = objectId};
+    StellarFight war{.objectId = objectId};
     war.attackShips = StellarShipsOf(attacker.fleet);
     war.defenceShips = StellarShipsOf(defenders);
     war.attackScores = {{.name = NameOf(attacker.owner), .value = PowerOfShips(war.defenceShips)}};
@@ -59,7 +59,7 @@ OFFLINE_TEST_ENTRY(StellarWarReport) {
     const int level = arguments.Count() > 1 ? arguments.Int(1) : 5;
     const std::vector<StellarShip> pool = StellarShipsOf(NeighbourFleet(level));
     Require(!pool.empty() || groups == 0, "a neighbour of that level has no ships");
-    StellarWar war{.round = 0, .wave = 0};
+    StellarFight war{.round = 0, .wave = 0};
     for (int i = 0; i < groups * 8; ++i) {
         war.attackShips.push_back(pool[static_cast<std::size_t>(i) % pool.size()]);
         war.defenceShips.push_back(pool[static_cast<std::size_t>(i * 7 + 3) % pool.size()]);

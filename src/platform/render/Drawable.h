@@ -27,6 +27,8 @@ public:
     Event<> becameInvisible;
 
     int MaterialCount() const { return std::max(1, static_cast<int>(m_Materials.size())); }
+    /// False while it is painted with its default material, its texture or pattern.
+    bool HasMaterials() const { return !m_Materials.empty(); }
     /// Changing this material changes everything that is drawn with it.
     Ref<Material> SharedMaterial(int index = 0) const;
     /// Swaps the material for a copy that is this drawable's alone, and dies with it, unless it already is.

@@ -79,6 +79,8 @@ TEST(Trail, FollowsItsNodeAndFades) {
 
 TEST(Material, AnOwnCopyIsNobodyElses) {
     const auto first = Show<Trail>(R"(<Trail><Material alias="_fade=_Alpha" _fade=".5"/></Trail>)");
+    EXPECT_TRUE(first->HasMaterials());
+    EXPECT_FALSE(Show<Trail>("<Trail/>")->HasMaterials()) << "the default material is nobody's own";
     const Ref<Material> shared = first->SharedMaterial(), own = first->OwnMaterial();
     own->SetFloat("_fade", 0.25f);
     EXPECT_EQ(first->OwnMaterial(), own);

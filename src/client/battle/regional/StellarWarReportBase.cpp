@@ -30,7 +30,8 @@ std::string StellarWarReportBase::GetListTitle() const {
 std::string StellarWarReportBase::GetListDescription() const {
     const Maybe<ObjectData> object = SysPluginGalaxy::GetObjectData(static_cast<int>(ObjID()));
     const std::string name = object ? Format::GetTextData(object->m_NameID) : std::string();
-    return Format::Text(kListDescription, Round(), Wave(), name);
+    // Without a known object the title says all there is.
+    return name.empty() ? GetListTitle() : Format::Text(kListDescription, Round(), Wave(), name);
 }
 
 std::string StellarWarReportBase::GetDate() const {

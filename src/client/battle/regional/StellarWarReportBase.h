@@ -17,7 +17,7 @@ public:
     uint16_t Wave() const;
 
     std::string GetListTitle() const override;
-    /// With the name of the object fought over; without it when the core knows no such object.
+    /// With the name of the object fought over; the title alone when the core knows no such object.
     std::string GetListDescription() const override;
     std::string GetDate() const override;
     std::string GetDeadline() const override;

@@ -16,6 +16,7 @@
 #include "client/battle/weapons/Weapon.h"
 #include "client/core_bridge/SysPluginData.h"
 #include "client/core_bridge/facades/battle/SysPluginStellarWar.h"
+#include "client/home/MyHome.h"
 #include "client/mail/SysPluginMail.h"
 #include "platform/base/Checked.h"
 #include "platform/base/Log.h"
@@ -63,9 +64,9 @@ Color SideColour(bool isAtk) {
         .value_or(Color::White());
 }
 
-/// Gives a drawable its own copy of its material, drawn at `queue`.
+/// Gives a drawable its own copy of its material, drawn at `queue`. A mark drawn by its pattern has none to copy.
 Ref<engine::Material> CloneSharedMaterial(const Ref<engine::Drawable>& drawable, int queue) {
-    if (!drawable || !drawable->SharedMaterial()) return nullptr;
+    if (!drawable || !drawable->HasMaterials()) return nullptr;
     const Ref<engine::Material> copy = drawable->SharedMaterial()->Copy();
     copy->queue = queue;
     drawable->SetMaterial(copy);
@@ -79,8 +80,13 @@ Ref<engine::Drawable> DrawableAt(const Ref<Node>& root, std::string_view path) {
 
 void CloneAt(const Ref<Node>& root, std::string_view path, int queue, const char* colourName = nullptr,
              Maybe<Color> colour = {}) {
-    const Ref<engine::Material> copy = CloneSharedMaterial(DrawableAt(root, path), queue);
-    if (copy && colourName && colour) copy->SetColor(colourName, *colour);
+    const Ref<engine::Drawable> drawable = DrawableAt(root, path);
+    const Ref<engine::Material> copy = CloneSharedMaterial(drawable, queue);
+    if (!colourName || !colour) return;
+    if (copy)
+        copy->SetColor(colourName, *colour);
+    else if (drawable)
+        drawable->color = *colour;
 }
 
 /// The group template's rings, and one copy for the marks of all its ships.
@@ -118,6 +124,10 @@ void CloneWarpMererial(const Ref<Node>& warp, bool isAtk, int queue) {
         for (const char* path : {"ring2_2", "ring2_3"}) {
             if (const Ref<engine::Drawable> drawable = DrawableAt(warp, path)) drawable->SetMaterial(rings);
         }
+    } else {
+        for (const char* path : {"ring2_1", "ring2_2", "ring2_3"}) {
+            if (const Ref<engine::Drawable> drawable = DrawableAt(warp, path)) drawable->color = colour;
+        }
     }
     CloneAt(warp, "ring1_1", queue + 1, "_Color", colour);
     CloneAt(warp, "point", queue + 2, "_Color", colour);
@@ -129,6 +139,7 @@ void CloneWarpMererial(const Ref<Node>& warp, bool isAtk, int queue) {
 
 void StellarWarMain::SetWarReport(Shared<ReportBase> showReport) {
     Report = showReport ? showReport.As<StellarWarReportBase>() : Shared<StellarWarReportBase>();
+    StellarWarUICtrl::EnteredFromHome = static_cast<bool>(MyHome::instance);
 }
 
 StellarWarMain::Side StellarWarMain::SideOf(bool isAtk) {

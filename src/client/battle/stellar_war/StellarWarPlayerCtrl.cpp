@@ -5,6 +5,7 @@
 
 #include "client/battle/base_war/CullingGroupSubject.h"
 #include "client/battle/stellar_war/LevelChangeObserver.h"
+#include "client/battle/stellar_war/MarkColour.h"
 #include "client/battle/stellar_war/PoissonDiscSampler.h"
 #include "client/battle/stellar_war/StellarWarMain.h"
 #include "client/battle/stellar_war/StellarWarShipCtrl.h"
@@ -69,12 +70,7 @@ void StellarWarPlayerCtrl::SetAppearance(bool isAtk) {
     }
     const Color colour =
         Color::Parse(isAtk ? StellarWarShipCtrl::kAttackColour : StellarWarShipCtrl::kDefenceColour).value_or(Color());
-    for (const Ref<Node>& mark : {m_Point, m_Range1, m_Range2}) {
-        if (!mark) continue;
-        if (const Ref<engine::Drawable> drawable = mark->GetComponent<engine::Drawable>()) {
-            if (const Ref<engine::Material> material = drawable->SharedMaterial()) material->SetColor("_Color", colour);
-        }
-    }
+    for (const Ref<Node>& mark : {m_Point, m_Range1, m_Range2}) TintMark(mark, colour);
 }
 
 void StellarWarPlayerCtrl::SetTargetPoint(Vec3 startPoint, Vec3 targetPoint, int) {

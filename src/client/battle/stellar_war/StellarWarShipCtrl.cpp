@@ -1,5 +1,7 @@
 #include "client/battle/stellar_war/StellarWarShipCtrl.h"
 
+#include "client/battle/stellar_war/MarkColour.h"
+
 #include <algorithm>
 
 #include "client/startup/helpers/rotate.h"
@@ -18,13 +20,7 @@ constexpr float kDeathSeconds = 0.3f;
 constexpr const char* kFallbackModels[] = {"", "War_ship/Prefabs/War_1000", "War_ship/Prefabs/War_2000",
                                            "War_ship/Prefabs/War_3000"};
 constexpr const char* kDeathExplosion = "Effect/Prefabs/fx_world_death_explosion_L";
-
-void Tint(const Ref<Node>& mark, Color colour) {
-    if (!mark) return;
-    if (const Ref<engine::Drawable> drawable = mark->GetComponent<engine::Drawable>()) {
-        if (const Ref<engine::Material> material = drawable->SharedMaterial()) material->SetColor("_Color", colour);
-    }
-}
+constexpr float kExplosionSeconds = 3;
 
 }  // namespace
 
@@ -73,7 +69,7 @@ void StellarWarShipCtrl::SetShip2(int unitID, const UnitData& shipData) {
 
 void StellarWarShipCtrl::SetAppearance(bool isBlue) {
     const Color colour = Color::Parse(isBlue ? kAttackColour : kDefenceColour).value_or(Color::White());
-    for (const Ref<Node>& mark : {m_Ring, m_Range, m_Point}) Tint(mark, colour);
+    for (const Ref<Node>& mark : {m_Ring, m_Range, m_Point}) TintMark(mark, colour);
 }
 
 void StellarWarShipCtrl::SetRingSwitch(bool isOn) {
@@ -90,7 +86,12 @@ void StellarWarShipCtrl::SetDead() {
 }
 
 void StellarWarShipCtrl::PlayDead() {
-    if (const Ref<Node> explosion = LoadPart(kDeathExplosion)) explosion->Clone(GetNode()->Position(), {}, nullptr);
+    if (const Ref<Node> prototype = LoadPart(kDeathExplosion)) {
+        const Ref<Node> explosion = prototype->Clone(GetNode()->Position(), {}, nullptr);
+        engine::Tween::After(kExplosionSeconds, Action<>::Ownerless([explosion] {
+                                 if (explosion) explosion->Destroy();
+                             }));
+    }
     GetNode()->SetActive(false);
     m_Dead = true;
 }

@@ -9,6 +9,7 @@ REGISTER_COMPONENT(StellarWarTouch2);
 void StellarWarTouch2::OnCreated() {
     PlayerBattleTouch::OnCreated();
     Instance = this;
+    CamDistRange = {m_DistanceRange.x, m_DistanceRange.y};
 }
 
 void StellarWarTouch2::OnFingerTap(Vec2 screenPosition) {

@@ -12,6 +12,12 @@ public:
     void OnFingerTap(Vec2 screenPosition) override;
     void OnGesture(int fingers, Vec2 drag, float twist, float pinchScale) override;
 
+    /// The range of the camera's distance from the point it looks at, which the scene sets.
+    Vec2 m_DistanceRange{2000, 10000};
+
 protected:
     void OnCreated() override;
+
+private:
+    FIELDS(m_DistanceRange);
 };

@@ -38,7 +38,7 @@ void StellarWarUICtrl::OnDestroyed() {
 void StellarWarUICtrl::BackHome() {
     SysPluginMail::PlayerBaseWarCancelWatch();
     if (!MainUIMgr::instance) return;
-    if (MyHome::instance)
+    if (MyHome::instance || EnteredFromHome)
         MainUIMgr::instance->BtnClick_Home(nullptr);
     else
         MainUIMgr::instance->BtnClick_Galaxy(nullptr);

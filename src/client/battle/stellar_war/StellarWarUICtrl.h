@@ -34,8 +34,10 @@ public:
     void RemoveHP(const Ref<Node>& target);
     Ref<UIStellarWarCtrl> Hud() const { return m_UICtrl; }
 
-    /// Leaves the replay for the home base, or the galaxy map when the home base is not there.
+    /// Leaves the replay for the home base when it was entered from there, else for the galaxy map.
     static void BackHome();
+    /// Whether the replay was entered from the home base, whose scene the replay's own then replaced.
+    static inline bool EnteredFromHome = true;
     /// Shows the main panel again; the battle does not run again.
     void Replay();
 

@@ -95,8 +95,8 @@ void UIStellarWarCtrl::OnCreated() {
     LabelWave = Find<ui::Label>("Main/Top/Wave");
     LabelTime = Find<ui::Label>("Main/Top/Time");
     BtnExit = Find<ui::Button>("Main/BtnExit");
-    BtnEndReplay = Find<ui::Button>("End/Replay");
-    BtnEndBack = Find<ui::Button>("End/Back");
+    BtnEndReplay = Find<ui::Button>("End/Panel/Replay");
+    BtnEndBack = Find<ui::Button>("End/Panel/Back");
     for (const bool atk : {true, false}) {
         SidePanel& side = Side(atk);
         const std::string root = atk ? "Main/Atk/" : "Main/Def/";

@@ -1,5 +1,8 @@
 #include "client/mail/report_views/BlockCtrl.h"
 
+#include "client/battle/regional/StellarWarReportBase.h"
+#include "client/mail/report_views/BlockStellarWar.h"
+
 #include "client/mail/SysPluginMail.h"
 #include "client/mail/reports/DetectReport.h"
 #include "client/mail/window/UIMailMainMgr2.h"
@@ -25,7 +28,9 @@ constexpr std::string_view kKindNames[] = {"Banner",
                                            "MailDetectTitle",
                                            "MailDetectTroop",
                                            "MailDetectTroopDetail",
+                                           "StellarWar",
                                            "Debug"};
+static_assert(std::size(kKindNames) == static_cast<std::size_t>(BlockID::Max), "a name for each kind of block");
 
 bool IsTopPivot(ui::Pivot pivot) {
     return pivot == ui::Pivot::TopLeft || pivot == ui::Pivot::Top || pivot == ui::Pivot::TopRight;
@@ -199,6 +204,10 @@ void BlockCtrl::SetBlock(Shared<ReportBase> report, MailType MType) {
         SetDetectBlock(report.As<DetectReport>());
     } else if (type == ReportType::MINING) {
         SetMiningBlock(report);
+    } else if (type == ReportType::STELLAR_WAR) {
+        AddBanner(type, report);
+        if (const Ref<BlockStellarWar> war = Add<BlockStellarWar>(BlockID::StellarWar))
+            war->SetUp(report.As<StellarWarReportBase>());
     }
     const std::size_t kind = report->Type();
     if (kind < SysPluginMail::bShowReportFlag.size() && SysPluginMail::bShowReportFlag.at(kind)) {

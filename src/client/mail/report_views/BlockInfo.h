@@ -20,6 +20,7 @@ enum class BlockID {
     MailDetectTitle,
     MailDetectTroop,
     MailDetectTroopDetail,
+    StellarWar,
     Debug,
     Max
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "client/battle/regional/StellarWarReportBase.h"
 #include "client/captains/HeroInfoMgr.h"
 #include "client/core_bridge/CoreCalls.h"
 #include "client/core_bridge/SysPlugin.h"
@@ -93,9 +94,11 @@ constexpr Getter kWarAccount{ReportType::PLAYER_BASE_WAR_REPORT_PLAYER_MAIL,
 constexpr Getter kMining{ReportType::MINING, &Base<&SysPluginMail::GetMiningReport>};
 constexpr Getter kDetect{ReportType::DETECT, &Base<&SysPluginMail::GetDetectReport>};
 constexpr Getter kTransport{ReportType::TRANSPORT, &Base<&SysPluginMail::GetTransportReport>};
+constexpr Getter kStellarWar{ReportType::STELLAR_WAR, &Base<&SysPluginMail::GetStellarWarReport>};
 
-constexpr Getter kBattleBoxKinds[] = {kPersonal, kWarReport, kWarAccount, kMining, kDetect, kTransport};
-constexpr Getter kAnyKind[] = {kSystem, kBackStage, kWarAccount, kTransport, kDetect, kMining, kPersonal, kWarReport};
+constexpr Getter kBattleBoxKinds[] = {kPersonal, kWarReport, kWarAccount, kMining, kDetect, kTransport, kStellarWar};
+constexpr Getter kAnyKind[] = {kSystem, kBackStage, kWarAccount, kTransport, kDetect,
+                               kMining, kPersonal,  kWarReport,  kStellarWar};
 
 Warpper Wrap(MailType current, ReportType type, Shared<ReportBase> report) {
     const MailType box = type == ReportType::BACKSTAGE ? MailType::BACKSTAGE_MAIL : current;

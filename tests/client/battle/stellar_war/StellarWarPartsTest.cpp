@@ -44,7 +44,7 @@ TEST_F(StellarWarReports, ASidesShipsFillGroupsOfEightInReportOrder) {
     ASSERT_TRUE(report);
     EXPECT_EQ(report->Round(), 1);
     EXPECT_EQ(report->Wave(), 1);
-    EXPECT_EQ(report->GetListTitle(), "Stellar War Report (R1, W1)");
+    EXPECT_EQ(report->GetListTitle(), "Stellar War (R1, W1)");
     EXPECT_EQ(SysPluginMail::GetStellarWarShipInfoCount(true, report->ID()), 16);
     EXPECT_EQ(SysPluginMail::GetStellarWarScoreInfoCount(false, report->ID()), 6);
     uint32_t score = 0;
