@@ -1,6 +1,10 @@
 #include "client/captains/recruit/LotteryAnimManager.h"
 
 #include "client/captains/recruit/LotteryAnimMgr_Crest.h"
+#include "client/core_bridge/CoreCalls.h"
+#include "client/core_bridge/SysPluginData.h"
+#include "client/core_bridge/facades/fleet/SysPluginDrawingTech.h"
+#include "client/core_bridge/facades/fleet/SysPluginShip.h"
 #include "client/startup/flow/FlowMgr.h"
 #include "client/startup/flow/Scenes.h"
 #include "client/ui/foundation/text/Format.h"
@@ -28,4 +32,55 @@ void LotteryAnimManager::ShowLotteryAnim(std::vector<int> itemIDs, std::vector<i
                 reveal->SetData(self.m_ItemIDs, self.m_ItemNums);
             }
         }));
+}
+
+namespace {
+
+constexpr int kShipDrawings = 1;
+constexpr int kModuleDrawings = 2;
+
+/// A blueprint in states 1 and 3 is being raised: its quality is the one of the drawing before it.
+int QualityDrawing(int id, int state) {
+    return state == 1 || state == 3 ? id - 1 : id;
+}
+
+/// Adds the (drawing, state) pairs of one answer; false when the answer is empty.
+template <int (*Quality)(int)>
+bool AddDrawings(LotteryAnimManager::DrawingInfoMap& map, int size, const int* pairs) {
+    if (size <= 0 || !pairs) return false;
+    for (int at = 0; at + 1 < size; at += 2) {
+        const int id = pairs[at], state = pairs[at + 1];
+        const Maybe<DrawingData> row = SysPluginData::GetDrawingData(id);
+        if (!row) continue;
+        map.try_emplace(row->m_Group, LotteryAnimManager::DrawingInfo{*row, Quality(QualityDrawing(id, state)), state});
+    }
+    return true;
+}
+
+int ShipQuality(int id) {
+    return SysPluginShip::GetShipQualityByDataID(id);
+}
+
+int ModuleQuality(int id) {
+    return SysPluginShip::GetModuleQualityByProduceID(id);
+}
+
+}  // namespace
+
+void LotteryAnimManager::QueryDrawingGroupStateMap() {
+    drawingInfoMapByGroup_ = {};
+    SysPluginDrawingTech::GetDrawingTechList(kShipDrawings,
+                                             CoreCallback<&LotteryAnimManager::GetShipDrawingTechListCallback>);
+}
+
+void LotteryAnimManager::GetShipDrawingTechListCallback(int size, const int* pairs) {
+    if (!AddDrawings<&ShipQuality>(Instance().drawingInfoMapByGroup_, size, pairs)) return;
+    SysPluginDrawingTech::GetDrawingTechList(kModuleDrawings,
+                                             CoreCallback<&LotteryAnimManager::GetModuleDrawingTechListCallback>);
+}
+
+void LotteryAnimManager::GetModuleDrawingTechListCallback(int size, const int* pairs) {
+    LotteryAnimManager& self = Instance();
+    if (!AddDrawings<&ModuleQuality>(self.drawingInfoMapByGroup_, size, pairs)) return;
+    if (self.OnGetDrawingInfoMapMapComplete) self.OnGetDrawingInfoMapMapComplete(self.drawingInfoMapByGroup_);
 }

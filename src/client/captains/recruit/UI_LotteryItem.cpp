@@ -132,7 +132,8 @@ void UI_LotteryItem::PlayOpenEffect() {
         m_ItemIcon->GetNode()->SetActive(true);
         if (m_Item) {
             m_ItemIcon->SetItemData(m_Item);
-            m_ItemIcon->SetCount(m_Num);
+            // A captain's value is its type, not an amount.
+            if (!IsCaptain(*m_Item)) m_ItemIcon->SetCount(m_Num);
         }
     }
     ShowIfPresent(itemCover_, false);
