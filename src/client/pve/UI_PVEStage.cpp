@@ -159,7 +159,8 @@ void UI_PVEStage::ShowPage(int zoneID, int groupID) {
     RefreshAPInfo_();
     SetTextIfPresent(label_PowerCost, engine::Concat(stage.m_AdventurePoint));
     SetRecommend();
-    pve_parts::ShowRewards(grid_Right_Drop, listDrop, stage.m_DropDataID, .39f);
+    // The icons are drawn at the race page's size, where their amounts can be read.
+    pve_parts::ShowRewards(grid_Right_Drop, listDrop, stage.m_DropDataID, .65f);
     const bool complete = SysPluginPVE::IsPveQuestCompleteByZoneAndGroup(zoneID, groupID);
     ShowIfPresent(objBottomComplete, complete);
     ShowIfPresent(objBottom, !complete);

@@ -4,12 +4,15 @@
 #include "client/core_bridge/SysPluginSequence.h"
 #include "client/core_bridge/facades/battle/SysPluginPVE.h"
 #include "client/hud/MainUIMgr.h"
+#include "client/hud/pve/UI_PVEMissionTip.h"
 #include "client/pve/UI_PVEList.h"
 #include "client/pve/UI_PVERace.h"
 #include "client/pve/UI_PVEStage.h"
 #include "client/startup/flow/Scenes.h"
 #include "client/ui_foundation/WindowTest.h"
 #include "core_api/enums/SequenceType.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/controls/ProgressBar.h"
 
 namespace {
 
@@ -25,6 +28,12 @@ TEST(PveStageList, ARowTakesTheItemsThenTheEquipmentWhileThereAreAtMostTwoItems)
         {{}, {}, {0, 0, 0}},
     };
     for (const Case& c : cases) EXPECT_EQ(UI_PVEList::RewardSlots(c.items, c.equipment), c.slots);
+}
+
+TEST(PveTip, TheBarCountsTheSecondsOfTheBattleThatHavePassed) {
+    EXPECT_FLOAT_EQ(UI_PVEMissionTip::Elapsed(30, 20), 10);
+    EXPECT_FLOAT_EQ(UI_PVEMissionTip::Elapsed(30, 40), 0);
+    EXPECT_FLOAT_EQ(UI_PVEMissionTip::Elapsed(30, -1), 31) << "a missing countdown reads as past its end";
 }
 
 TEST(PveStagePage, AStartIsRefusedForActionPointsFirstThenForTheTroopThenForAStageUnderWay) {
@@ -55,6 +64,16 @@ protected:
             return loaded && loaded->FindComponent<T>();
         });
         return FlowMgr::instance->GetScene(scene)->FindComponent<T>();
+    }
+    /// Pictures of the window at both sizes, and no text of it clipped or overlapping.
+    void Look(std::string_view name) {
+        driver.Wait(0.5);
+        EXPECT_THAT(driver.Shot(name), testing::IsEmpty());
+        driver.Size(2400, 1080);
+        driver.Wait(0.5);
+        EXPECT_THAT(driver.Shot(std::string(name) + "-wide"), testing::IsEmpty());
+        driver.Size(1136, 640);
+        driver.Wait(0.5);
     }
 };
 
@@ -93,10 +112,15 @@ TEST_F(PveWindows, AStageStartsOnlyWithAPveTroopAndThenRunsAsTheHudTipsBattle) {
     MainUIMgr::instance->ShowPVEStagePage(1, 1);
     stage = WaitForWindow<UI_PVEStage>(Scene::PveStage);
     EXPECT_TRUE(stage->StartLooksReady());
+    Look("pve-stage");
     stage->OnClickStart();
     driver.Expect("The battle has begun.", 5);
     EXPECT_TRUE(SysPluginSequence::GetSequenceData(SequenceType::PVE));
     EXPECT_TRUE(SysPluginPVE::GetActivePveQuest());
+
+    // The answer plays the stage's battle through the HUD's adventure tip.
+    EXPECT_EQ(MainUIMgr::instance->GetPVEMissionTip()->GetCurrent(), 301);
+    driver.WaitFor("the battle", [] { return FlowMgr::GetCurrSceneIdx() == Scene::RegionalBattle; });
 }
 
 TEST_F(PveWindows, TheRaceOfferedIsTheOneOfTheFavourLevelAndItsStoryOpensUpToThatLevel) {
@@ -117,6 +141,7 @@ TEST_F(PveWindows, TheRaceOfferedIsTheOneOfTheFavourLevelAndItsStoryOpensUpToTha
     EXPECT_TRUE(race->StepOpen(1));
     EXPECT_FALSE(race->StepOpen(2));
     driver.Expect("Raider/01Title/Label");
+    Look("pve-race");
 }
 
 }  // namespace
