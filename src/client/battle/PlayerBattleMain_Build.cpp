@@ -237,7 +237,10 @@ void PlayerBattleMain::SetActionCommand() {
         CurUpdateFunc = &PlayerBattleMain::UpdateFuncBaseAtk;
         if (m_GridState1) m_GridState1->SetActive(true);
     }
-    baseAtkList_.insert(baseAtkList_.end(), plan.baseAttacks.begin(), plan.baseAttacks.end());
+    for (const int attack : plan.baseAttacks) {
+        engine::Log::Debug("AHEAD_BASE_ATK add {}", attack);
+        baseAtkList_.push_back(attack);
+    }
     std::vector<PlayerBattlePlayerCtrl::CommandPtr> made;
     for (const BaseWarCommandPlan::Step& step : plan.steps) {
         using Kind = BaseWarCommandPlan::Step::Kind;

@@ -48,7 +48,10 @@ private:
     FIELDS(m_CullingCamera);
 };
 
-/// A group's sphere in the scene's culling group. Its event hears (visible, distance band).
+/// What an observer's listeners hear: whether its sphere is in view, and its distance band.
+using CullingGroupObserverEvent = Event<bool, int>;
+
+/// A group's sphere in the scene's culling group.
 class CullingGroupObserver : public engine::Component {
 public:
     void UpdatePosition(Vec3 pos);
@@ -57,5 +60,5 @@ public:
     Ref<CullingGroupSubject> m_Subject;
     int m_CullingGroupIndex = 0;
     engine::BoundingSphere m_BoundingSphere{.position = {}, .radius = 150};
-    Event<bool, int> m_NotifyEvent;
+    CullingGroupObserverEvent m_NotifyEvent;
 };

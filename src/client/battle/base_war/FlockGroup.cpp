@@ -176,8 +176,8 @@ void FlockGroup::TraceGroupUpdateForce() {
     if (Vec3::Distance(TargetPos, MarkerPosition()) < kBackToKeepRange) SetStateKeepDistance();
 }
 
-bool FlockGroup::IsTouch(Vec3 touchPos) const {
-    return Vec3::Distance(MarkerPosition(), touchPos) < kTouchRange;
+bool FlockGroup::IsTouch(Vec3 TouchPos) const {
+    return Vec3::Distance(MarkerPosition(), TouchPos) < kTouchRange;
 }
 
 void FlockTestMain::OnFrame() {

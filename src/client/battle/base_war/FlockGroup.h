@@ -22,7 +22,7 @@ public:
     void TraceGroupUpdateKeep();
     void TraceGroupUpdatePass();
     void TraceGroupUpdateForce();
-    bool IsTouch(Vec3 touchPos) const;
+    bool IsTouch(Vec3 TouchPos) const;
     /// The marker's position, or the group's own without a marker.
     Vec3 MarkerPosition() const;
 

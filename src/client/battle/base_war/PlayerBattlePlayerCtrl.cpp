@@ -410,6 +410,11 @@ Ref<Node> PlayerBattlePlayerCtrl::GetRandomAliveChild() const {
     return node->ChildAt(i);
 }
 
+Ref<Node> PlayerBattlePlayerCtrl::GetReadomShip(const Ref<Node>& parentTransforms) {
+    if (!parentTransforms || parentTransforms->ChildCount() == 0) return nullptr;
+    return parentTransforms->ChildAt(engine::Random::Global().Range(0, parentTransforms->ChildCount()));
+}
+
 void PlayerBattlePlayerCtrl::StopFire(bool IsDead) {
     if (IsDead) {
         engine::Log::Debug("{}",

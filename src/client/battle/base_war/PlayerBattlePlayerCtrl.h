@@ -119,6 +119,8 @@ public:
     void StartBuff(Ref<PlayerBattlePlayerCtrl> Ctrl);
     Ref<Node> GetSpecifiedChild(int UnitID) const;
     Ref<Node> GetRandomAliveChild() const;
+    /// A child of the node at random; none when it has none.
+    static Ref<Node> GetReadomShip(const Ref<Node>& parentTransforms);
     void StopFire(bool IsDead);
     void StopFire(Ref<PlayerBattlePlayerCtrl> RemoveCtrl);
     void NotifyUnderAttack();
