@@ -11,6 +11,7 @@
 #include "client/tools/map_editor/ui/UIMapSelectDataListWindow.h"
 #include "client/tools/map_editor/view/MapEditorCreater.h"
 #include "driver/Driver.h"
+#include "platform/input/InputFeed.h"
 #include "platform/ui/controls/TextInput.h"
 
 using namespace SV_MapEditor;
@@ -77,6 +78,45 @@ TEST_F(EditorScene, APositionDragOfSeveralPiecesReadsTheOffsetOfTheFirst) {
     EXPECT_EQ(editor->GetMapCreater()->GetArtObject(second)->Position(), (Vec3{-2015, 0, -2000}));
     EXPECT_EQ(editor->GetValueViewer()->Text(), "");
     EXPECT_THAT(editor->SelectedArtObjectIds(), testing::ElementsAre(first, second)) << "several stay selected";
+}
+
+TEST_F(EditorScene, MovesTurnsAndScalesSnapWithShift) {
+    struct Case {
+        ArtObjectSetMode mode;
+        Vec3 drag;
+        bool shift;
+        Vec3 position, euler, scale;
+    };
+    const Vec3 stored{-1000, 0, -1000};
+    const Case cases[] = {
+        {ArtObjectSetMode::POSITION, {3.2f, 0, -1.7f}, false, stored + Vec3{3.2f, 0, -1.7f}, {}, Vec3::One()},
+        {ArtObjectSetMode::POSITION, {3.2f, 0, -1.7f}, true, {-996, 0, -1000}, {}, Vec3::One()},
+        {ArtObjectSetMode::ROTATION, {5, 0, 0}, false, stored, {0, 50, 0}, Vec3::One()},
+        {ArtObjectSetMode::ROTATION, {33.75f, 0, 0}, true, stored, {0, 315, 0}, Vec3::One()},
+        {ArtObjectSetMode::ROTATION, {2.25f, 0, 0}, true, stored, {0, 0, 0}, Vec3::One()},
+        {ArtObjectSetMode::SCALE, {0, 0, -3}, false, stored, {}, Vec3::One() * 1.3f},
+        {ArtObjectSetMode::SCALE, {0, 0, -3}, true, stored, {}, Vec3::One()},
+    };
+    editor->ChangeEditMode(MapEditorMode::MAP_ART_OBJECT_EDIT);
+    for (const Case& edit : cases) {
+        const int id = Place(stored);
+        editor->ChangeArtEditMode(edit.mode, false);
+        editor->AddSelectArtObjectList(id);
+        // Shift at the press would select by rectangle; once the drag is under way it snaps.
+        editor->OnEditArtObjectSetStart(stored);
+        if (edit.shift) engine::InputFeed::KeyDown(engine::Key::LeftShift);
+        driver.Frames(1);
+        editor->OnEditArtObjectSet(stored, stored + edit.drag);
+        editor->OnEditArtObjectSetEnd(stored);
+        engine::InputFeed::KeyUp(engine::Key::LeftShift);
+        driver.Frames(1);
+        const Ref<Node> piece = editor->GetMapCreater()->GetArtObject(id);
+        const std::string what = EnumText(edit.mode) + (edit.shift ? " with Shift" : "");
+        EXPECT_TRUE(Vec3::Near(piece->Position(), edit.position, 1e-3f)) << what;
+        EXPECT_TRUE(Vec3::Near(piece->LocalEuler(), edit.euler, 1e-2f)) << what;
+        EXPECT_TRUE(Vec3::Near(piece->LocalScale(), edit.scale, 1e-4f)) << what;
+        editor->RemoveArtObjectData(id);
+    }
 }
 
 TEST_F(EditorScene, ANewPieceNeverTakesAnIdThatTheMapHolds) {

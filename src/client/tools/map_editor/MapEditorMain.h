@@ -62,6 +62,7 @@ ENUM_NAMES(MapEditorMode, GROUND_SET_EDIT, OBJECT_ARRAY_EDIT, COORD_GROUP_EDIT, 
 enum class MapEditorViewMode : int32_t { NORAML_VIEW, COLOR_PART_VIEW, COLOR_ALL_VIEW };
 enum class ObjectEditMode : int32_t { EDIT, CREATE };
 enum class ArtObjectSetMode : int32_t { CREATE, POSITION, ROTATION, SCALE, RANGE_CREATE };
+ENUM_NAMES(ArtObjectSetMode, CREATE, POSITION, ROTATION, SCALE, RANGE_CREATE);
 
 /// The designers' map editor: a scene of its own over the galaxy map, which lays out a map's ground sets, object
 /// arrays, coordinate groups and scenery. Every other part of the editor reaches it through `Instance`.
