@@ -23,6 +23,7 @@
 #include "platform/scene/ComponentType.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Listener.h"
+#include "platform/ui/Picture.h"
 #include "platform/ui/Root.h"
 
 REGISTER_COMPONENT(UI_SV_CrestLottery_MainPage);
@@ -104,6 +105,12 @@ void UI_SV_CrestLottery_MainPage::SetUp() {
         pool.multi->ShowIconTextValue(KeyIcon(id), Format::GetTextData(kDrawMany), "?");
     }
     SetTextAt(GetNode(), "RewardInfo/Label", Format::GetTextData(kRewardInfo));
+    for (const auto& [path, texture] : {std::pair{"Static/MeritPoolBG (1)/Cm", "UI/CrestLottery/CM02"},
+                                        std::pair{"Static/MeritPoolBG (2)/Cm", "UI/CrestLottery/CM01"}}) {
+        if (const Ref<ui::Picture> picture = Find<ui::Picture>(path)) picture->LoadTexture(texture);
+    }
+    // Over the captain hall the hall itself stands behind the pools.
+    ShowAt(GetNode(), "Static", !FlowMgr::MeritLotteryuseNew);
     SetLottery();
     if (FlowMgr::MeritLotteryuseNew) LoadPanelReveal();
     ReSetViewUI();
