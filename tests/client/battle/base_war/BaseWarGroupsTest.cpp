@@ -6,11 +6,13 @@
 #include "client/battle/base_war/FlockGroup.h"
 #include "client/battle/base_war/PlayerBattlePlayerCtrl.h"
 #include "client/battle/base_war/TrapEffectCtrl.h"
+#include "client/battle/base_war/UGUIFadeEffect.h"
 #include "client/battle/base_war/effects/BuffLineCtrl.h"
 #include "client/battle/base_war/hud/UI_PlayerBattle_ReportMgr.h"
 #include "client/battle/stellar_war/StellarWarShipCtrl.h"
 #include "core_api/records/ShipRecords.h"
 #include "harness/Frames.h"
+#include "platform/ui/Sprite.h"
 #include "support/CoreTest.h"
 
 using testing::ElementsAre;
@@ -309,6 +311,26 @@ TEST_F(BaseWarGroups, ACurveRunsFromEndToEndInThirteenPointsAndTimedEffectsEnd) 
     mark->Init(curve->targetPoint);
     RunFrames(1);
     EXPECT_FALSE(mark->IsPlaying()) << "a zero duration ends in the first frame";
+}
+
+TEST_F(BaseWarGroups, AFadeCallsBackAtBlackAndClearsAgainButNotWithoutItsMask) {
+    const Ref<UGUIFadeEffect> fade = root->AddComponent<UGUIFadeEffect>();
+    int calls = 0;
+    fade->Play(Action<>::Ownerless([&calls] { ++calls; }));
+    RunSeconds(2);
+    EXPECT_EQ(calls, 0) << "without its mask image it never calls back";
+
+    fade->m_MaskImage = Node::Create("Mask", root)->AddComponent<ui::Sprite>();
+    fade->Play(Action<>::Ownerless([&calls] { ++calls; }));
+    fade->Play(Action<>::Ownerless([&calls] { ++calls; }));
+    RunSeconds(0.4);
+    EXPECT_EQ(calls, 0);
+    EXPECT_GT(fade->m_MaskImage->GetColor().a, 0.5f);
+    RunSeconds(0.2);
+    EXPECT_EQ(calls, 2) << "each play calls its own callback";
+    RunSeconds(0.6);
+    EXPECT_EQ(fade->m_MaskImage->GetColor().a, 0);
+    EXPECT_TRUE(fade->m_MaskImage->IsEnabled());
 }
 
 TEST(BaseWarHud, ATagWritesItsShareAsItCountsAndTellsTheSidesApart) {
