@@ -2,6 +2,7 @@
 #include "client/events/UI_RankInfo_Main.h"
 #include "client/events/ranking/RankInfo_RankItems.h"
 #include "client/startup/flow/FlowMgr.h"
+#include "client/ui/foundation/text/Format.h"
 #include "client/ui/widgets/lists/InfiniteScrollView.h"
 #include "client/ui_foundation/WindowTest.h"
 #include "platform/ui/Label.h"
@@ -109,6 +110,44 @@ TEST_F(RankInfoWindow, AGuildlessPlayersOwnGuildRowIsAPlaceholder) {
     EXPECT_FALSE(mine->Find("GuildFlagRoot")->IsActive());
     EXPECT_TRUE(mine->Find("EmptyFrame")->IsActive());
     EXPECT_FALSE(mine->Find("SelectedBg")->IsActive());
+}
+
+TEST(RankInfoRows, TheHeadersNameTheTargetAndTheValueOfTheirSortAndAGuildTagIsBracketed) {
+    EXPECT_EQ(RankInfo_TitleItem1::TargetText(GUILD), 208000012);
+    EXPECT_EQ(RankInfo_TitleItem1::TargetText(PERSONAL), 200010002);
+    EXPECT_EQ(RankInfo_TitleItem1::TargetText(7), 0);
+    EXPECT_EQ(RankInfo_TitleItem1::ValueText(RankSortType::DESTROY_TROOP_COUNT), 100006005);
+    EXPECT_EQ(RankInfo_TitleItem1::ValueText(RankSortType::HUNTER), 0);
+    EXPECT_EQ(RankInfo_RankItemBase::GetGuildName("FHP"), "[FHP]");
+    EXPECT_EQ(RankInfo_RankItemBase::GetGuildName(""), "");
+    EXPECT_EQ(RankInfo_RankItemBase::MedalOf(2), "icon_ranking02");
+    EXPECT_EQ(RankInfo_RankItemBase::MedalOf(4), "");
+    EXPECT_EQ(RankInfo_MainItem::BackgroundOf(RankSortType::MIGHT, PERSONAL), "icon_ranking_001");
+    EXPECT_EQ(RankInfo_MainItem::BackgroundOf(RankSortType::DESTROY_TROOP_COUNT, GUILD), "icon_ranking_004");
+    EXPECT_EQ(RankInfo_MainItem::BackgroundOf(RankSortType::HUNTER, PERSONAL), "");
+}
+
+// On the own map a row's name is on its name line; over all maps it stands beside the map's name. The own row is lit.
+TEST_F(RankInfoWindow, AnAllMapsRankingNamesEachRowsMapAndTheOwnRowIsLit) {
+    const Ref<UI_RankInfo_MainPage> page = Open();
+    RankInfoCtrl::Instance->SwitchRankInfoRankArea(RankSortType::MIGHT, PERSONAL);
+    const Ref<RankInfo_RankItem1> mine = page->RankArea()->MyRow();
+    ASSERT_TRUE(mine);
+    EXPECT_TRUE(mine->Find("SelectedBg")->IsActive());
+    EXPECT_TRUE(mine->Find("GalaxyNameLabel")->IsActive());
+    EXPECT_FALSE(mine->Find("StarNameLabel")->IsActive());
+    EXPECT_EQ(mine->Find<ui::Label>("TitleLabel")->Text(), Format::GetTextData(101000025));
+
+    page->BackToMainScene();
+    page->OnClickLeftTab(1, 0);
+    driver.WaitFor("the all-maps cards", [&] {
+        const auto& cards = page->MainArea()->Cards();
+        return cards.size() == 2 && cards[0]->Data().serverType == RankServerType::FULL;
+    });
+    RankInfoCtrl::Instance->SwitchRankInfoRankArea(RankSortType::MIGHT, PERSONAL);
+    EXPECT_FALSE(mine->Find("GalaxyNameLabel")->IsActive());
+    EXPECT_TRUE(mine->Find("PlayerNameLabel")->IsActive());
+    EXPECT_FALSE(mine->Find<ui::Label>("StarNameLabel")->Text().empty()) << "the map's name";
 }
 
 }  // namespace
