@@ -38,4 +38,13 @@ TEST(EditorRectangles, FixedCornersAreTheLowerAndTheUpper) {
     EXPECT_FALSE(MapEditorMain::FixCorners(flat)) << "already in order";
 }
 
+TEST(EditorRectangles, DistancesCountTheirBoundAndCentresTakeTheFarthestPair) {
+    EXPECT_TRUE(MapEditorMain::CheckGroundSetDistance({{0, 0}}, {{3, 4}}, 5));
+    EXPECT_FALSE(MapEditorMain::CheckGroundSetDistance({{0, 0}}, {{3, 4}}, 4.9f));
+    EXPECT_FALSE(MapEditorMain::CheckGroundSetDistance({}, {{0, 0}}, 100));
+    EXPECT_EQ(MapEditorMain::GetPosArrayCenter({{0, 0, 0}, {1, 0, 0}, {10, 0, 4}}), (Vec3{5, 0, 2}));
+    EXPECT_EQ(MapEditorMain::GetPosArrayCenter({{2, 2, 2}, {2, 2, 2}}), Vec3{}) << "no pair lies apart";
+    EXPECT_EQ(MapEditorMain::GetPosArrayCenter({}), Vec3{});
+}
+
 }  // namespace
