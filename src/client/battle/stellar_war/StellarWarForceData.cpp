@@ -17,30 +17,16 @@ constexpr int kMixedKinds = 3;
 }  // namespace
 
 void StellarWarForceData::Setup(const StellarWarReportBase& report, bool setupAtk) {
-    const int count = SysPluginMail::GetStellarWarShipInfoCount(setupAtk, report.ID());
-    ShipList.clear();
-    TotalPower = TotalCount = 0;
-    ShipPower.fill(0);
-    ShipCount.fill(0);
-    std::size_t group = 0;
-    for (int i = 0; i < count; ++i) {
-        uint16_t design = 0;
-        uint32_t power = 0;
-        SysPluginMail::GetStellarWarShipInfo(setupAtk, report.ID(), i, design, power);
-        const Maybe<ShipData> row = SysPluginData::GetShipData(design);
-        const WarUnit unit{.ID = i + 1,
-                           .ShipType = row ? StellarWarShipCtrl::KindOf(row->m_ShipType) : 0,
-                           .Power = static_cast<int>(power),
-                           .HP = kWhole};
-        TotalPower += unit.Power;
-        ShipPower.at(static_cast<std::size_t>(unit.ShipType)) += unit.Power;
-        ++TotalCount;
-        ++ShipCount.at(static_cast<std::size_t>(unit.ShipType));
-        if (group == ShipList.size()) ShipList.emplace_back();
-        ShipList[group].push_back(unit);
-        if (ShipList[group].size() > kGroupSize - 1) ++group;
-    }
-    CurrPower = TotalPower;
+    const uint32_t mail = report.ID();
+    Setup(
+        SysPluginMail::GetStellarWarShipInfoCount(setupAtk, mail),
+        [&](int index, uint16_t& design, uint32_t& power) {
+            return SysPluginMail::GetStellarWarShipInfo(setupAtk, mail, index, design, power);
+        },
+        [](uint16_t design) {
+            const Maybe<ShipData> row = SysPluginData::GetShipData(design);
+            return row ? StellarWarShipCtrl::KindOf(row->m_ShipType) : 0;
+        });
 }
 
 void StellarWarForceData::Setup(engine::Random& random) {

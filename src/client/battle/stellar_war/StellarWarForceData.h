@@ -1,6 +1,8 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "core_api/records/BattleRecords.h"
@@ -15,8 +17,16 @@ public:
     static constexpr int kKinds = 4;
     static constexpr int kGroupSize = 8;
 
+    /// Ship `index` of a side: its design and power; false when the core has none.
+    using ShipReader = std::function<bool(int index, uint16_t& design, uint32_t& power)>;
+    /// The kind 0 to 3 of a design.
+    using KindReader = std::function<int(uint16_t design)>;
+
     /// The side's ships in report order, eight a group. A ship's kind comes from its design's row.
     void Setup(const StellarWarReportBase& report, bool setupAtk);
+    /// The same from any list of `count` ships: a ship that cannot be read comes in as a kind-0 ship of no power, and
+    /// a kind outside 0 to 3 counts as the nearest.
+    void Setup(int count, const ShipReader& read, const KindReader& kindOf);
     /// Test groups from `ShipCount`: kinds 0 to 2 mixed in proportion, then the kind-3 ships one a group.
     void Setup(engine::Random& random = engine::Random::Global());
     /// The next test group; empty when none is left.

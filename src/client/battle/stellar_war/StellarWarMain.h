@@ -51,6 +51,9 @@ public:
     bool PlayerAttack(bool isAtk);
     void FillEmptyPlayerSeat(bool isAtk);
     static Ref<StellarWarPlayerCtrl> GetAliveGroup(const std::vector<Ref<StellarWarPlayerCtrl>>& ctrls);
+    /// One of the first five groups that are not dead, whatever their ships; none when all are.
+    static Ref<StellarWarPlayerCtrl> GetFirstAliveGroup(const std::vector<Ref<StellarWarPlayerCtrl>>& ctrls,
+                                                        int shipType);
 
     const std::vector<Ref<StellarWarPlayerCtrl>>& Groups(bool isAtk) const {
         return isAtk ? m_AtkerCtrls : m_DefenderCtrls;
@@ -103,7 +106,10 @@ private:
     void SetToPosition(bool isAtk, double& curTime);
     void Attack(const Ref<StellarWarPlayerCtrl>& from, const Ref<StellarWarPlayerCtrl>& to,
                 const Ref<StellarWarShipCtrl>& target, bool isAtk, int weaponIdx, int level);
-    Ref<StellarWarLine> GenLine(bool isAtk, bool shipToShip);
+    /// A shown copy of the side's group-to-group line, and of its ship-to-ship line.
+    Ref<StellarWarLine> GenLine(bool isAtk);
+    Ref<StellarWarLine> GenLine2(bool isAtk);
+    Ref<StellarWarLine> CopyLine(const Ref<Node>& prototype);
     void MakeWeapons(bool isAtk);
     Task WaitForHud();
 

@@ -17,6 +17,7 @@ constexpr float kFrontReach = 400;
 constexpr float kFillReach = 300;
 constexpr float kFillStart = 0.9f;
 constexpr float kLineLingerSeconds = 1;
+constexpr std::size_t kFirstGroups = 5;
 
 using GroupList = std::vector<Ref<StellarWarPlayerCtrl>>;
 
@@ -81,13 +82,29 @@ bool StellarWarMain::PlayerAttack(bool isAtk) {
     return true;
 }
 
-Ref<StellarWarLine> StellarWarMain::GenLine(bool isAtk, bool shipToShip) {
-    const Ref<Node> prototype =
-        shipToShip ? (isAtk ? m_ShipLineAtk : m_ShipLineDef) : (isAtk ? m_PlayerLineAtk : m_PlayerLineDef);
+Ref<StellarWarLine> StellarWarMain::CopyLine(const Ref<Node>& prototype) {
     if (!prototype) return nullptr;
     const Ref<Node> copy = prototype->Clone(prototype->Parent());
     copy->SetActive(true);
     return copy->GetComponent<StellarWarLine>();
+}
+
+Ref<StellarWarLine> StellarWarMain::GenLine(bool isAtk) {
+    return CopyLine(isAtk ? m_PlayerLineAtk : m_PlayerLineDef);
+}
+
+Ref<StellarWarLine> StellarWarMain::GenLine2(bool isAtk) {
+    return CopyLine(isAtk ? m_ShipLineAtk : m_ShipLineDef);
+}
+
+Ref<StellarWarPlayerCtrl> StellarWarMain::GetFirstAliveGroup(const GroupList& ctrls, int) {
+    GroupList first;
+    for (const Ref<StellarWarPlayerCtrl>& group : ctrls) {
+        if (group && !group->m_Dead) first.push_back(group);
+        if (first.size() == kFirstGroups) break;
+    }
+    if (first.empty()) return nullptr;
+    return first[static_cast<std::size_t>(Dice().Range(0, static_cast<int>(first.size())))];
 }
 
 void StellarWarMain::Attack(const Ref<StellarWarPlayerCtrl>& from, const Ref<StellarWarPlayerCtrl>& to,
@@ -123,7 +140,7 @@ void StellarWarMain::Attack(const Ref<StellarWarPlayerCtrl>& from, const Ref<Ste
         return;
     }
     const bool shipToShip = level == 1;
-    const Ref<StellarWarLine> line = GenLine(isAtk, shipToShip);
+    const Ref<StellarWarLine> line = shipToShip ? GenLine2(isAtk) : GenLine(isAtk);
     if (!line) {
         kill();
         return;

@@ -7,6 +7,7 @@
 #include "client/battle/stellar_war/PoissonDiscSampler.h"
 #include "client/battle/stellar_war/StellarWarCameraControl.h"
 #include "client/battle/stellar_war/StellarWarForceData.h"
+#include "client/battle/stellar_war/StellarWarMain.h"
 #include "client/battle/stellar_war/StellarWarPlayerCtrl.h"
 #include "client/battle/stellar_war/UIStellarWarCtrl.h"
 #include "client/mail/SysPluginMail.h"
@@ -103,6 +104,24 @@ TEST(StellarWarForces, TestGroupsMixTheKindsAndBringTheBigShipsLast) {
     EXPECT_EQ(force.ShipList.at(1).at(0).ShipType, 3);
 }
 
+// A list that claims more ships than it gives, or designs of no known kind, still fills its groups in order.
+TEST(StellarWarForces, ShipsThatCannotBeReadComeInAsPowerlessFrigates) {
+    StellarWarForceData force;
+    force.Setup(
+        10,
+        [](int index, uint16_t& design, uint32_t& power) {
+            if (index >= 7) return false;
+            design = static_cast<uint16_t>(index);
+            power = 50;
+            return true;
+        },
+        [](uint16_t design) { return design == 3 ? 9 : -1; });
+    EXPECT_THAT(GroupSizes(force), ElementsAre(8, 2));
+    EXPECT_EQ(force.TotalPower, 350);
+    EXPECT_THAT(force.ShipCount, ElementsAre(9, 0, 0, 1)) << "kinds past the ends count as the nearest";
+    EXPECT_EQ(force.ShipList[1][1].Power, 0);
+}
+
 TEST(StellarWarForces, ASideIsDoneWhenEveryDoomedShipIsBookedDead) {
     StellarWarForceData force;
     force.TotalCount = 10;
@@ -147,6 +166,26 @@ TEST(StellarWarHud, NumbersTakeThousandsSeparatorsAndTimesMinutes) {
     }
     EXPECT_EQ(UIStellarWarCtrl::TimeText(62), "1:02");
     EXPECT_EQ(UIStellarWarCtrl::TimeText(5), "0:05");
+}
+
+class StellarWarSeats : public CoreTest {};
+
+// Each side's seats lie on its own side of the centre line, as many as it has groups, nearest the line first.
+TEST_F(StellarWarSeats, ASidesSeatsLieOnItsSideNearestTheLineFirst) {
+    const Ref<Node> node = Node::Create("War");
+    const Ref<StellarWarMain> war = node->AddComponent<StellarWarMain>();
+    war->m_PlaceHeight = 1800;
+    for (const bool atk : {true, false}) {
+        const std::vector<Vec3> seats = war->GetTargetPointList({atk ? -100.0f : 100.0f, 0, -900}, atk, 25);
+        ASSERT_EQ(seats.size(), 25u);
+        for (std::size_t i = 0; i < seats.size(); ++i) {
+            EXPECT_TRUE(atk ? seats[i].x <= -100 : seats[i].x >= 100) << i;
+            EXPECT_EQ(seats[i].y, 0);
+            if (i > 0) EXPECT_LE(static_cast<int>(std::abs(seats[i - 1].x)), static_cast<int>(std::abs(seats[i].x)));
+        }
+    }
+    EXPECT_TRUE(war->GetTargetPointList({}, true, 0).empty());
+    node->DestroyNow();
 }
 
 class StellarWarLevels : public CoreTest {};
