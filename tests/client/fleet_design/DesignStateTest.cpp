@@ -3,6 +3,7 @@
 #include "client/core_bridge/LoadData.h"
 #include "client/core_bridge/SysPluginData.h"
 #include "client/fleet/design/common/DesignParts.h"
+#include "client/fleet/design/common/ShipQuantity.h"
 #include "client/fleet/design/state/CreateShipStepData.h"
 #include "client/fleet/design/state/FactoryListData.h"
 #include "client/fleet/design/state/ValueCal.h"
@@ -52,6 +53,31 @@ TEST(FactoryListData, KeepsShipsBeingMadeAndMendedAndNothingElse) {
     EXPECT_TRUE(FactoryListData::Instance().m_MakingList.empty());
 }
 
+TEST(ShipQuantity, TheSliderCountsTenthsOfAShipAndRoundsOnlyPastHalfAShip) {
+    ShipQuantity quantity;
+    quantity.ShipCntMax = 3;
+    const struct {
+        float tenths;
+        int count;
+        const char* text;
+    } cases[] = {{23, 23, "2/3"}, {26, 30, "3/3"}, {25, 25, "2/3"}, {4, 10, "1/3"}, {30, 30, "3/3"}};
+    for (const auto& [tenths, count, text] : cases) {
+        quantity.SetFromPlace(tenths / 30);
+        EXPECT_EQ(quantity.ShipCnt, count) << tenths;
+        EXPECT_EQ(quantity.Text(), text) << tenths;
+    }
+    quantity.ClickAdd();
+    EXPECT_EQ(quantity.ShipCnt, 30) << "no ship past the maximum";
+    quantity.ClickSub();
+    quantity.ClickSub();
+    quantity.ClickSub();
+    EXPECT_EQ(quantity.ShipCnt, 10) << "at least one ship";
+    quantity.ShipCntMax = 0;
+    EXPECT_EQ(quantity.SliderPlace(10), 1) << "no maximum puts the slider at its end";
+    quantity.SetFromPlace(1);
+    EXPECT_EQ(quantity.Text(), "0/0");
+}
+
 class DesignState : public WindowTest {
 protected:
     void TearDown() override { CreateShipStepData::Terminate(); }
@@ -91,6 +117,18 @@ TEST_F(DesignState, TheDefaultHullIsTheHighestFrigateAndKeepsACommanderAndTheMod
     State().Step2_Data = 0;
     State().MakeDefault();
     EXPECT_EQ(State().Step2_Data, 1);
+}
+
+TEST_F(DesignState, TheStepsAfterTheHullStepKeepThePickedHull) {
+    State().Step1_Data = 7101;
+    State().MakeLaterDefault();
+    EXPECT_EQ(State().Step1_Data, 7101) << "the commander and module steps leave the hull the player picked";
+    EXPECT_EQ(State().Step2_Data, 1);
+    State().Step1_Data = 0;
+    State().Step2_Data = 5;
+    State().MakeLaterDefault();
+    EXPECT_EQ(State().Step1_Data, CreateShipStepData::MakeDefault_byLV()) << "a design without a hull gets the default";
+    EXPECT_EQ(State().Step2_Data, 5);
 }
 
 TEST_F(DesignState, ANewHullDropsTheModulesAndTheSameHullKeepsThem) {

@@ -3,6 +3,7 @@
 #include "client/core_bridge/Msg.h"
 #include "client/tools/UI_QA_Tool.h"
 #include "client/tools/qa/UI_QA_Tool_Pages.h"
+#include "client/tools/qa/UI_QA_Tool_Scenes.h"
 #include "platform/base/Log.h"
 #include "platform/scene/ComponentType.h"
 #include "platform/scene/Node.h"
@@ -31,6 +32,7 @@ constexpr PagePanel kPages[] = {
     {UI_QA_Tool_Center::Buff_Del, "Window/Panel_Del_Buff", &Make<UI_QA_Tool_BuffDel>},
     {UI_QA_Tool_Center::Build, "Window/Panel_Build", &Make<UI_QA_Tool_Build_Up>},
     {UI_QA_Tool_Center::Tech, "Window/Panel_Tech", &Make<UI_QA_Tool_Tech>},
+    {UI_QA_Tool_Center::Scenes, "Window/Panel_Scenes", &Make<UI_QA_Tool_Scenes>},
 };
 
 }  // namespace
@@ -136,6 +138,7 @@ void UI_QA_Tool_Main::OnInit() {
     SetBtnClickEvent("Item_Ship_Tech/Btn", UI_QA_Tool_Center::Ship_Tech);
     SetBtnClickEvent("Item_Module_Tech/Btn", UI_QA_Tool_Center::Module_Tech);
     SetBtnClickEvent("Item_Tech/Btn", UI_QA_Tool_Center::Tech);
+    SetBtnClickEvent("Item_Scenes/Btn", UI_QA_Tool_Center::Scenes);
 }
 
 void UI_QA_Tool_Main::SetBtnClickEvent(std::string_view path, UI_QA_Tool_Center::PageID page) {

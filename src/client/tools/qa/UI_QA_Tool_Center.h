@@ -21,7 +21,7 @@ class UI_QA_Tool_Page;
 /// live exactly as long as the window.
 class UI_QA_Tool_Center : public engine::Component {
 public:
-    enum PageID { Main, Res_Set, Buff_Add, Buff_Del, Build, Ship_Tech, Module_Tech, Tech, Max };
+    enum PageID { Main, Res_Set, Buff_Add, Buff_Del, Build, Ship_Tech, Module_Tech, Tech, Scenes, Max };
 
     static inline Ref<UI_QA_Tool_Center> Instance;
 

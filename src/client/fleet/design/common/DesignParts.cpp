@@ -4,6 +4,7 @@
 
 #include "client/core_bridge/LoadData.h"
 #include "client/core_bridge/SysPlugin.h"
+#include "client/core_bridge/SysPluginData.h"
 #include "client/core_bridge/facades/home/SysPluginResource.h"
 #include "client/fleet/design/common/CommonPopUpBG.h"
 #include "client/fleet/design/common/FactoryStepChange.h"
@@ -14,10 +15,15 @@
 #include "client/startup/flow/FlowMgr.h"
 #include "client/ui/foundation/text/Format.h"
 #include "client/ui/widgets/Parts.h"
+#include "core_api/Session.h"
 #include "platform/assets/Resources.h"
 #include "platform/base/Format.h"
+#include "platform/base/Log.h"
 #include "platform/base/Strings.h"
+#include "platform/render/Drawable.h"
+#include "platform/render/Material.h"
 #include "platform/render/Texture.h"
+#include "platform/scene/Scene.h"
 #include "platform/ui/Listener.h"
 #include "platform/ui/Picture.h"
 #include "platform/ui/Sprite.h"
@@ -32,6 +38,11 @@ namespace design {
 namespace {
 
 constexpr std::string_view kResourcesPrefix = "UI/Resources/";
+constexpr std::string_view kDissolveValue = "_dissolve_value";
+constexpr int kShipBlueprint = 1;
+constexpr int kModuleInfo = 3;
+constexpr float kDissolveStep = 0.02f;
+constexpr int kHighestClass = 4;
 
 std::string SlotPath(size_t slot, std::string_view label) {
     return fmt::format("Top/Resources/{:02}/Type1/{}", slot + 1, label);
@@ -90,6 +101,20 @@ Maybe<int> UnitIdOfButton(const Ref<Node>& button) {
     return button ? UnitId(button->Parent()) : Maybe<int>();
 }
 
+Ref<Node> InSameScene(const Ref<Node>& node, std::string_view path) {
+    const Ref<engine::Scene> scene = node ? node->GetScene() : nullptr;
+    if (!scene) return nullptr;
+    for (const Ref<Node>& root : scene->Roots()) {
+        if (root->Name() == path) return root;
+        const std::string prefix = root->Name() + "/";
+        if (path.starts_with(prefix)) {
+            if (const Ref<Node> found = root->Find(path.substr(prefix.size()))) return found;
+        }
+        if (const Ref<Node> found = root->Find(path)) return found;
+    }
+    return nullptr;
+}
+
 void Reposition(const Ref<Node>& list) {
     if (!list) return;
     if (const Ref<ui::Grid> grid = list->GetComponent<ui::Grid>()) grid->Reposition();
@@ -146,9 +171,30 @@ void SetIcon(const Ref<Node>& icon, std::string_view path) {
     }
 }
 
+Ref<engine::Material> SetDissolve(const Ref<Node>& model, float value) {
+    if (!model) return nullptr;
+    for (const Ref<Node>& child : model->Children()) {
+        if (child->Name().find("default") == std::string::npos) continue;
+        const Ref<engine::Drawable> body = child->FindInChildren<engine::Drawable>(true);
+        const Ref<engine::Material> material = body ? body->SharedMaterial() : nullptr;
+        if (material) material->SetFloat(kDissolveValue, value);
+        return material;
+    }
+    return nullptr;
+}
+
+void AdvanceDissolve(const Ref<engine::Material>& body, const Ref<Node>& model) {
+    if (!body) return;
+    const float value = body->GetFloat(kDissolveValue);
+    if (value < 1) body->SetFloat(kDissolveValue, value + kDissolveStep);
+    if (body->GetFloat(kDissolveValue) >= 1 && model) ShowAt(model, "fx_ship_01_booster", true);
+}
+
 std::string ShipIconPath(std::string_view display) {
     display = display.substr(0, display.find('.'));
-    return std::string(display.size() > kResourcesPrefix.size() ? display.substr(kResourcesPrefix.size()) : "");
+    // Paths are written from the resources folder; one written without it is taken as it stands.
+    if (display.starts_with(kResourcesPrefix)) display.remove_prefix(kResourcesPrefix.size());
+    return std::string(display);
 }
 
 void SetBeforeSlash(const Ref<Node>& root, std::string_view path, std::string_view value) {
@@ -193,6 +239,66 @@ void OnTab(const Ref<Node>& button, Action<Ref<Node>> handler, bool eitherWay) {
 }  // namespace design
 
 namespace design {
+
+Maybe<ModuleData> NextShownModule(int& idx) {
+    Maybe<ModuleData> module = SysPluginData::GetModuleDataByIndex(idx);
+    if (!module || !module->m_ShowFlag) {
+        ++idx;
+        return {};
+    }
+    return module;
+}
+
+Ref<Node> AddModuleRow(const Ref<Node>& table, const ModuleData& module, Action<Ref<Node>> add,
+                       Action<Ref<Node>> info) {
+    if (!table) {
+        engine::Log::Warning("Unknown type");
+        return nullptr;
+    }
+    const Ref<Node> templateRow = table->Child("Module");
+    templateRow->SetActive(false);
+    const Ref<Node> row = AddRow(templateRow, table, UnitName(module.m_ID));
+    OnTap(row->Child("Btn"), std::move(add));
+    BindInfo(row, kModuleInfo, module.m_ID, std::move(info));
+    return row;
+}
+
+HullScan NextListableHull(int& idx) {
+    const int rows = LoadData::FuncGameData_GetTableDataSize(core_api::kDrawingTable);
+    if (rows < 1) {
+        engine::Log::Warning("table is empty");
+        return HullScan::Empty;
+    }
+    for (; idx < rows; ++idx) {
+        const Maybe<DrawingData> blueprint = SysPluginData::GetDrawingDataByIndex(idx);
+        if (!blueprint) {
+            engine::Log::Warning("null Data");
+            continue;
+        }
+        if (blueprint->m_Type != kShipBlueprint) continue;
+        const Maybe<ShipData> hull = SysPluginData::GetShipData(blueprint->m_SearchID);
+        if (!hull) engine::Log::Warning("null Data");
+        if (hull && hull->m_ShipType <= kHighestClass) return HullScan::Found;
+    }
+    return HullScan::Ended;
+}
+
+bool TakeOneFromRow(const Ref<Node>& row, const Ref<Node>& table) {
+    const Maybe<int> id = UnitId(row);
+    if (!id) return false;
+    std::map<int, int>& modules = *CreateShipStepData::Instance().Step3_Data;
+    const auto found = modules.find(*id);
+    const int count = found != modules.end() ? --found->second : 0;
+    const Ref<Node> entry = table ? table->Find(row->Name()) : nullptr;
+    if (count < 1) {
+        modules.erase(*id);
+        if (entry) entry->DestroyNow();
+        Reposition(table);
+    } else if (entry) {
+        SetTextAt(entry, "Btn/Label_Number", std::to_string(count));
+    }
+    return true;
+}
 
 void ShowOnly(const Ref<Node>& list, const std::function<bool(int id)>& shows) {
     if (!list) return;

@@ -6,12 +6,17 @@
 #include <string_view>
 
 #include "client/core_bridge/TextId.h"
+#include "core_api/records/ShipRecords.h"
 #include "platform/base/Delegate.h"
 #include "platform/base/Maybe.h"
 #include "platform/scene/Node.h"
 
 /// What the ship design steps of every generation share: reading the id back from a row's name, texts that show their
 /// id while there is no game session, the resource bar and the layouts of their lists.
+namespace engine {
+class Material;
+}
+
 namespace design {
 
 /// The top bar's five slots, "01" to "05": gold, iron, helium-3, credits and dark matter.
@@ -38,6 +43,8 @@ Maybe<int> UnitId(const Ref<Node>& row);
 /// The id of the row that a tapped button belongs to.
 Maybe<int> UnitIdOfButton(const Ref<Node>& button);
 
+/// A node at a path from any root of the scene that `node` belongs to: a step's 3D stage is a root of its own.
+Ref<Node> InSameScene(const Ref<Node>& node, std::string_view path);
 /// Lays out a list again, as a grid and as a table, whichever it is.
 void Reposition(const Ref<Node>& list);
 /// Puts the scroll view that holds a list back to its start.
@@ -55,7 +62,12 @@ void ShowCosts(const Ref<Node>& root, const std::array<long long, 5>& amounts);
 /// An icon by a resource path cut at its first ".": a built-in texture on a picture, or else the sprite of the path's
 /// last part.
 void SetIcon(const Ref<Node>& icon, std::string_view path);
-/// A ship's display path less the "UI/Resources/" that it begins with.
+/// Sets the dissolve of a hull model's body, its first direct child whose name holds "default", and gives that
+/// body's shared material; none for a model without such a body.
+Ref<engine::Material> SetDissolve(const Ref<Node>& model, float value);
+/// One fixed step of a model materialising: the dissolve grows until the body is whole, and then the booster lights.
+void AdvanceDissolve(const Ref<engine::Material>& body, const Ref<Node>& model);
+/// A display path cut at its first "." and less the "UI/Resources/" that it begins with.
 std::string ShipIconPath(std::string_view display);
 
 /// A label reading "a/b" becomes the value, "/" and b; anything after a second "/" goes.
@@ -80,6 +92,22 @@ void OnTab(const Ref<Node>& button, Action<Ref<Node>> handler, bool eitherWay);
 }  // namespace design
 
 namespace design {
+
+/// The next module row of the catalogue at the index, which then moves on; none, with the index moved on, for a
+/// missing row or one that is not to be shown.
+Maybe<ModuleData> NextShownModule(int& idx);
+/// Adds a module's catalogue row to a list whose child "Module" is the template: "Btn" adds one, the info button
+/// shows the module. None, after a log line, when there is no list.
+Ref<Node> AddModuleRow(const Ref<Node>& table, const ModuleData& module, Action<Ref<Node>> add, Action<Ref<Node>> info);
+
+/// Where the scan of the blueprint table for hulls to list stopped.
+enum class HullScan { Found, Ended, Empty };
+/// Moves the index onto the next blueprint of a hull of class 1 to 4, passing over, within the call, the rows that
+/// cannot be listed; a missing blueprint or hull is logged.
+HullScan NextListableHull(int& idx);
+/// Takes one copy of a row's module out of the design; at none, the module leaves the design and its row `table`.
+/// False for a row that names no module.
+bool TakeOneFromRow(const Ref<Node>& row, const Ref<Node>& table);
 
 /// Shows the rows of a list whose names contain "Unit" and whose id passes the test; hides every other child.
 void ShowOnly(const Ref<Node>& list, const std::function<bool(int id)>& shows);

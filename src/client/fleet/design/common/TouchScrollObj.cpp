@@ -2,11 +2,28 @@
 
 #include "platform/animation/Ease.h"
 #include "platform/input/Input.h"
+#include "platform/render/Screen.h"
 #include "platform/scene/ComponentType.h"
 #include "platform/tween/Tween.h"
 #include "platform/ui/Element.h"
 
 REGISTER_COMPONENT(TouchScrollObj);
+REGISTER_COMPONENT(TouchScroll);
+
+TouchScroll::TouchScroll() {
+    bUsingAutoRotation = true;
+    DragFactor = 1;
+}
+
+void TouchScroll::OnStarted() {
+    if (bUsingAutoRotation) SetTweenRotation();
+}
+
+bool TouchScroll::InArea(Vec2 point) const {
+    const Vec2 centre{static_cast<float>(engine::Screen::Width()) / 2,
+                      static_cast<float>(engine::Screen::Height()) / 2};
+    return std::abs(point.x - centre.x) <= BoxSize.x / 2 && std::abs(point.y - centre.y) <= BoxSize.y / 2;
+}
 
 namespace {
 

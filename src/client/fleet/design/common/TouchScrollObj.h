@@ -24,8 +24,10 @@ protected:
     void OnStarted() override;
     void OnFrame() override;
 
+    /// Whether a press there begins a drag; the border counts as inside.
+    virtual bool InArea(Vec2 point) const;
+
 private:
-    bool InArea(Vec2 point) const;
     bool IsTurning() const;
     void Turn(float from, float seconds, bool forever);
 
@@ -35,4 +37,21 @@ private:
     Vec3 m_ObjRotation;
 
     FIELDS(Target, bUsingAutoRotation, DragFactor);
+};
+
+/// The earlier form of the model's turn: it spins from the start, by a degree a pixel of drag, and takes presses in a
+/// box of its size round the middle of the screen.
+class TouchScroll : public TouchScrollObj {
+public:
+    TouchScroll();
+
+    /// In window pixels.
+    Vec2 BoxSize{600, 400};
+
+protected:
+    void OnStarted() override;
+    bool InArea(Vec2 point) const override;
+
+private:
+    FIELDS(BoxSize);
 };

@@ -6,7 +6,6 @@
 #include "client/ui/widgets/Parts.h"
 #include "platform/animation/Animator.h"
 #include "platform/base/Log.h"
-#include "platform/render/Drawable.h"
 #include "platform/render/Material.h"
 #include "platform/scene/ComponentType.h"
 #include "platform/scene/Scene.h"
@@ -74,14 +73,7 @@ void FactoryScene::ChangeMesh() {
     ShipObject->SetLocalScale(1);
     ShipObject->SetLocalRotation({});
     ShipObject->SetLocalPosition(position);
-    for (const Ref<Node>& child : ShipObject->Children()) {
-        if (child->Name().find("default") == std::string::npos) continue;
-        if (const Ref<engine::Drawable> body = child->FindInChildren<engine::Drawable>(true)) {
-            ShipMaterial = body->SharedMaterial();
-            if (ShipMaterial) ShipMaterial->SetFloat(kDissolve, 0);
-        }
-        break;
-    }
+    if (const Ref<engine::Material> body = design::SetDissolve(ShipObject, 0)) ShipMaterial = body;
     ShowIfPresent(Booster(), false);
 }
 

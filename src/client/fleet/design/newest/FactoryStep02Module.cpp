@@ -120,25 +120,14 @@ void FactoryStep02Module::MakeUnitList(int& idx) {
     const int rows = LoadData::FuncGameData_GetTableDataSize(core_api::kModuleTable);
     if (rows < 1) return;
     if (idx < rows) {
-        const Maybe<ModuleData> module = SysPluginData::GetModuleDataByIndex(idx);
-        if (!module || !module->m_ShowFlag) {
-            ++idx;
-            return;
-        }
-        if (const Ref<Node> table = Catalogue()) {
-            const Ref<Node> templateRow = table->Child("Module");
-            templateRow->SetActive(false);
-            const Ref<Node> row = design::AddRow(templateRow, table, design::UnitName(module->m_ID));
-            ui::Listen(row->Child("Btn")).click = {this, &FactoryStep02Module::SelectedAdd};
-            if (const Ref<Node> info = row->Find("Btn/Btn_Info")) {
-                ui::Listen(info).click = {this, &FactoryStep02Module::OnClickUnit};
-                if (const Ref<InfoData> data = info->GetComponent<InfoData>()) data->Set(3, module->m_ID, 0);
-            }
+        const Maybe<ModuleData> module = design::NextShownModule(idx);
+        if (!module) return;
+        const Ref<Node> table = Catalogue();
+        if (const Ref<Node> row = design::AddModuleRow(table, *module, {this, &FactoryStep02Module::SelectedAdd},
+                                                       {this, &FactoryStep02Module::OnClickUnit})) {
             if (module->m_ShowType != ListType) row->SetActive(false);
             Start(SetUnitInfo(row));
             design::Reposition(table);
-        } else {
-            engine::Log::Warning("Unknown type");
         }
         ++idx;
     }

@@ -31,7 +31,6 @@ REGISTER_COMPONENT(FactoryStep03Done, {"ClickAdd", &FactoryStep03Done::ClickAdd}
 
 namespace {
 
-constexpr int kTenths = 10;
 constexpr int kDemoCarryLeast = 500, kDemoCarryPast = 2000;
 constexpr int kStages = 3;
 constexpr int kCostPairs = 3;
@@ -60,8 +59,8 @@ void FactoryStep03Done::OnCreated() {
     TimeCnt_Text = Find("Order/Time/Label_Number");
     if (const Ref<Node> close = Find("Top/Close/Btn")) ui::Listen(close).click = {this, &FactoryStep03Done::CloseUI};
     if (Design().DefaultData && !design::HubAlive()) Design().MakeDefault();
-    Slider = Find("Order/Quantity/Slider");
-    if (const Ref<ui::Slider> slider = Slider ? Slider->GetComponent<ui::Slider>() : nullptr)
+    Quantity.Slider = Find("Order/Quantity/Slider");
+    if (const Ref<ui::Slider> slider = Quantity.Slider ? Quantity.Slider->GetComponent<ui::Slider>() : nullptr)
         slider->onChange += {this, [this](float) { ScrollSlider(); }};
     ComputeMaxima();
     Done_Btn = Find("Btn_Done");
@@ -83,25 +82,15 @@ void FactoryStep03Done::ComputeMaxima() {
     const Maybe<ShipData> hull = SysPluginData::GetShipData(Design().Step1_Data);
     const int tonnage = hull ? hull->m_Tonnage : 0;
     UserCarryMax = design::HubAlive() ? 1 : engine::Random::Global().Range(kDemoCarryLeast, kDemoCarryPast);
-    ShipCntMax = tonnage == 0 ? 0 : UserCarryMax / tonnage;
-    SetSlider(SliderPlace(ShipCnt));
-}
-
-float FactoryStep03Done::SliderPlace(int count) const {
-    const int most = ShipCntMax * kTenths;
-    return most == 0 ? 1.0f : static_cast<float>(count) / static_cast<float>(most);
-}
-
-void FactoryStep03Done::SetSlider(float place) {
-    if (const Ref<ui::Slider> slider = Slider ? Slider->GetComponent<ui::Slider>() : nullptr)
-        slider->SetValueQuietly(place);
+    Quantity.ShipCntMax = tonnage == 0 ? 0 : UserCarryMax / tonnage;
+    Quantity.SetSlider(Quantity.SliderPlace(Quantity.ShipCnt));
 }
 
 void FactoryStep03Done::OnFrame() {
     if (ThisStep <= kStages) Set();
     if (!bBackToThis) return;
     bBackToThis = false;
-    ShipCnt = 1;
+    Quantity.ShipCnt = 1;
     ThisStep = 0;
     ComputeMaxima();
     if (const Ref<RandomWords> title = Find<RandomWords>("Top/Title/Widget/Label_Title")) title->SetUp();
@@ -151,12 +140,12 @@ std::array<long long, 5> FactoryStep03Done::CostSums() const {
 
 void FactoryStep03Done::SetResourceCost() {
     std::array<long long, 5> shown = CostSums();
-    for (long long& sum : shown) sum *= ShipCnt;
+    for (long long& sum : shown) sum *= Quantity.ShipCnt;
     design::ShowCosts(GetNode(), shown);
     const Maybe<ShipData> hull = SysPluginData::GetShipData(Design().Step1_Data);
     const int tonnage = hull ? hull->m_Tonnage : 0;
     SetTextAt(GetNode(), "Order/Weight_Total/Label",
-              Format::ValueFormat(tonnage * (ShipCnt / kTenths)) + "/" + Format::ValueFormat(UserCarryMax));
+              Format::ValueFormat(tonnage * Quantity.Ships()) + "/" + Format::ValueFormat(UserCarryMax));
     SetTextAt(GetNode(), "Btn_Ruby/Label_Number", "????");
     SetTextAt(GetNode(), "Btn_Ruby/Label_Max", "????");
     ResourceEnough = true;
@@ -174,7 +163,7 @@ void FactoryStep03Done::SetBuildTime() {
         if (const Maybe<ModuleData> module = SysPluginData::GetModuleData(id))
             total += static_cast<long long>(count) * ProTimeOf(module->m_ProduceID);
     }
-    SetTextAt(TimeCnt_Text, ".", Format::SecondsFormat2(static_cast<int>(total * (ShipCnt / kTenths))));
+    SetTextAt(TimeCnt_Text, ".", Format::SecondsFormat2(static_cast<int>(total * Quantity.Ships())));
 }
 
 void FactoryStep03Done::UpdateValue_Ship() {
@@ -217,33 +206,17 @@ void FactoryStep03Done::SwitchButton(const Ref<Node>& button, bool on) {
 }
 
 void FactoryStep03Done::ClickAdd() {
-    const int next = ShipCnt + kTenths;
-    if (next > ShipCntMax * kTenths) return;
-    ShipCnt = next;
-    SetSlider(next / kTenths == ShipCntMax ? 1.0f : SliderPlace(next));
+    Quantity.ClickAdd();
     ScrollSlider();
 }
 
 void FactoryStep03Done::ClickSub() {
-    ShipCnt = std::min(std::max(ShipCnt - kTenths, kTenths), ShipCntMax * kTenths);
-    SetSlider(SliderPlace(ShipCnt));
+    Quantity.ClickSub();
     ScrollSlider();
 }
 
 void FactoryStep03Done::ScrollSlider() {
-    const int most = ShipCntMax * kTenths;
-    const Ref<ui::Slider> slider = Slider ? Slider->GetComponent<ui::Slider>() : nullptr;
-    int count = engine::ToInt(std::trunc((slider ? slider->Value() : 0) * static_cast<float>(most)));
-    // A remainder of more than half a ship rounds up; one of half or less stays as it is.
-    if (count % kTenths > 5) count = (count + 5) / kTenths * kTenths;
-    ShipCnt = count;
-    if (count <= 9) {
-        ShipCnt = kTenths;
-        SetSlider(SliderPlace(kTenths));
-    }
-    ShipCnt = std::min(ShipCnt, most);
-    if (Slider && Slider->Parent())
-        SetTextAt(Slider->Parent(), "Label_Number", fmt::format("{}/{}", ShipCnt / kTenths, ShipCntMax));
+    Quantity.ScrollSlider();
     SetBuildTime();
     SetResourceCost();
 }
@@ -266,22 +239,8 @@ Task FactoryStep03Done::WaitForResp() {
 }
 
 void FactoryStep03Done::SelectedSub(Ref<Node> button) {
-    if (button) {
-        const Ref<Node> row = button->Parent();
-        const Maybe<int> id = design::UnitId(row);
-        if (!id) return;
-        std::map<int, int>& modules = *Design().Step3_Data;
-        const auto found = modules.find(*id);
-        const int count = found != modules.end() ? --found->second : 0;
-        const Ref<Node> entry = OriTable ? OriTable->Find(row->Name()) : nullptr;
-        if (count < 1) {
-            modules.erase(*id);
-            if (entry) entry->DestroyNow();
-            design::Reposition(OriTable);
-        } else if (entry) {
-            SetTextAt(entry, "Btn/Label_Number", std::to_string(count));
-        }
-    }
+    // A row that names no module changes nothing; without a row the figures are drawn again all the same.
+    if (button && !design::TakeOneFromRow(button->Parent(), OriTable)) return;
     SetBuildTime();
     SetResourceCost();
 }

@@ -3,6 +3,7 @@
 #include <array>
 #include <vector>
 
+#include "client/fleet/design/common/ShipQuantity.h"
 #include "platform/base/Delegate.h"
 #include "platform/scene/Component.h"
 
@@ -20,14 +21,12 @@ public:
     Ref<Node> Ruby_Btn;
     static inline bool bBackToThis = false;
     bool SendRequest = false;
-    int ShipCnt = 1;
-    int ShipCntMax = 0;
+    ShipQuantity Quantity;
     int UserCarryMax = 0;
     int ThisStep = 0;
     Ref<Node> OriTable;
     Ref<Node> OriMoudle;
     Ref<Node> TimeCnt_Text;
-    Ref<Node> Slider;
     int TonnageCnt = 0;
     Ref<Node> InfoWindow;
     bool ResourceEnough = true;
@@ -61,8 +60,6 @@ public:
     void ShowView(Ref<Node> button = nullptr);
     void SetDetail_Info();
 
-    /// The slider's place for the quantity: 1 when there is no maximum.
-    float SliderPlace(int count) const;
     /// The costs of one design per slot of the top bar, hull and modules.
     std::array<long long, 5> CostSums() const;
 
@@ -74,6 +71,5 @@ private:
     Task UpdateModule_Value();
     Task WaitForResp();
     void ComputeMaxima();
-    void SetSlider(float place);
     static void SwitchButton(const Ref<Node>& button, bool on);
 };
