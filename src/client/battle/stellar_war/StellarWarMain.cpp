@@ -366,11 +366,11 @@ void StellarWarMain::OnFrame() {
     // A side with no doomed ship to shoot at waits for ever: the interval is 90 s over nothing.
     if (now > NextAtkFireTime) {
         PlayerAttack(true);
-        NextAtkFireTime = now + WAR_ROUND_TIME / static_cast<float>(m_DefForceData.TotalDeadCount);
+        NextAtkFireTime = now + KillInterval(m_DefForceData.TotalDeadCount);
     }
     if (now > NextDefFireTime) {
         PlayerAttack(false);
-        NextDefFireTime = now + WAR_ROUND_TIME / static_cast<float>(m_AtkForceData.TotalDeadCount);
+        NextDefFireTime = now + KillInterval(m_AtkForceData.TotalDeadCount);
     }
     if (m_AtkForceData.IsDeadCountReachEnd() && m_DefForceData.IsDeadCountReachEnd()) {
         if (m_UICtrl) m_UICtrl->SwitchEnd();

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <array>
+#include <limits>
+#include <utility>
 #include <vector>
 
 #include "client/battle/stellar_war/StellarWarForceData.h"
@@ -50,6 +52,17 @@ public:
     /// One kill of a side; false when it found no target or no shooter.
     bool PlayerAttack(bool isAtk);
     void FillEmptyPlayerSeat(bool isAtk);
+    /// The seat move of a side: the first empty seat from `seats` × `deadRate` × 0.9 on, and the nearest occupied
+    /// seat within 300 that lies farther from the centre line; -1 for either when there is no move.
+    static std::pair<int, int> SeatMove(const std::vector<bool>& occupied, const std::vector<Vec3>& points,
+                                        float deadRate);
+    /// How far the attackers' front stands once that many of the defenders' ships are dead.
+    static float FrontOf(int deadCount, int totalCount, float middleOffsetX);
+    /// The seconds between two kills of a side whose foe has that many doomed ships: endless for none.
+    static float KillInterval(int foesDoomed) {
+        return foesDoomed == 0 ? std::numeric_limits<float>::infinity()
+                               : WAR_ROUND_TIME / static_cast<float>(foesDoomed);
+    }
     static Ref<StellarWarPlayerCtrl> GetAliveGroup(const std::vector<Ref<StellarWarPlayerCtrl>>& ctrls);
     /// One of the first five groups that are not dead, whatever their ships; none when all are.
     static Ref<StellarWarPlayerCtrl> GetFirstAliveGroup(const std::vector<Ref<StellarWarPlayerCtrl>>& ctrls,

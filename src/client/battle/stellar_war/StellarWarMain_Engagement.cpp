@@ -170,34 +170,47 @@ void StellarWarMain::LinePlayEnd(const Ref<StellarWarLine>& line) {
                          }));
 }
 
-void StellarWarMain::FillEmptyPlayerSeat(bool isAtk) {
-    Side side = SideOf(isAtk);
-    if (side.force.TotalCount == 0 || side.seats.empty()) return;
-    const float deadRate = static_cast<float>(side.force.DeadCount) / static_cast<float>(side.force.TotalCount);
-    const int seats = static_cast<int>(side.seats.size());
-    const int start = static_cast<int>(static_cast<float>(seats) * deadRate * kFillStart);
+std::pair<int, int> StellarWarMain::SeatMove(const std::vector<bool>& occupied, const std::vector<Vec3>& points,
+                                             float deadRate) {
+    const int seats = static_cast<int>(std::min(occupied.size(), points.size()));
+    const int start = static_cast<int>(static_cast<float>(occupied.size()) * deadRate * kFillStart);
     int empty = -1, best = -1;
     float bestDistance = std::numeric_limits<float>::max();
-    for (int i = start; i < seats; ++i) {
+    for (int i = std::max(start, 0); i < seats; ++i) {
         const auto at = static_cast<std::size_t>(i);
         if (empty == -1) {
-            if (!side.seats[at]) empty = i;
+            if (!occupied[at]) empty = i;
             continue;
         }
-        if (!side.seats[at] || at >= side.points.size()) continue;
-        const Vec3 e = side.points.at(static_cast<std::size_t>(empty)), p = side.points[at];
+        if (!occupied[at]) continue;
+        const Vec3 e = points[static_cast<std::size_t>(empty)], p = points[at];
         const float d = (p - e).Length();
         if (d < kFillReach && std::abs(e.x) - std::abs(p.x) < 0 && d < bestDistance) {
             best = i;
             bestDistance = d;
         }
     }
-    if (empty == -1 || best == -1) return;
+    return best == -1 ? std::pair{-1, -1} : std::pair{empty, best};
+}
+
+void StellarWarMain::FillEmptyPlayerSeat(bool isAtk) {
+    Side side = SideOf(isAtk);
+    if (side.force.TotalCount == 0 || side.seats.empty()) return;
+    std::vector<bool> occupied;
+    for (const Ref<StellarWarPlayerCtrl>& seat : side.seats) occupied.push_back(static_cast<bool>(seat));
+    const float deadRate = static_cast<float>(side.force.DeadCount) / static_cast<float>(side.force.TotalCount);
+    const auto [empty, best] = SeatMove(occupied, side.points, deadRate);
+    if (empty == -1) return;
     const Ref<StellarWarPlayerCtrl> mover = side.seats[static_cast<std::size_t>(best)];
     side.seats[static_cast<std::size_t>(empty)] = mover;
     side.seats[static_cast<std::size_t>(best)] = nullptr;
     mover->m_TargetPoint = side.points.at(static_cast<std::size_t>(empty));
     mover->MoveTo();
+}
+
+float StellarWarMain::FrontOf(int deadCount, int totalCount, float middleOffsetX) {
+    if (totalCount == 0) return -middleOffsetX;
+    return static_cast<float>(deadCount) / static_cast<float>(totalCount) * kFrontReach - middleOffsetX;
 }
 
 void StellarWarMain::NotifyPlayerDead(const Ref<StellarWarPlayerCtrl>& deadPlayerCtrl) {

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <cmath>
 #include <numeric>
 
 #include "client/battle/regional/StellarWarReportBase.h"
@@ -186,6 +187,33 @@ TEST_F(StellarWarSeats, ASidesSeatsLieOnItsSideNearestTheLineFirst) {
     }
     EXPECT_TRUE(war->GetTargetPointList({}, true, 0).empty());
     node->DestroyNow();
+}
+
+// Kills are spread over 90 s; a side with nothing to shoot at never shoots.
+TEST(StellarWarEngagement, KillsAreSpreadOverNinetySeconds) {
+    EXPECT_FLOAT_EQ(StellarWarMain::KillInterval(30), 3);
+    EXPECT_FLOAT_EQ(StellarWarMain::KillInterval(1), 90);
+    EXPECT_TRUE(std::isinf(StellarWarMain::KillInterval(0)));
+}
+
+// The attackers' front: 400 times the defenders' dead share, less the offset of 100.
+TEST(StellarWarEngagement, TheFrontFollowsTheDefendersDeadShare) {
+    EXPECT_FLOAT_EQ(StellarWarMain::FrontOf(2, 10, 100), -20);
+    EXPECT_FLOAT_EQ(StellarWarMain::FrontOf(3, 10, 100), 20);
+    EXPECT_FLOAT_EQ(StellarWarMain::FrontOf(5, 10, 100), 100);
+}
+
+// Ten seats running away from the line; with half the side dead the scan starts at seat 4, so the empty seat 2 stays
+// empty, and the empty seat 5 takes the nearest occupied seat farther out within 300.
+TEST(StellarWarEngagement, AnEmptySeatIsTakenByTheNearestGroupFartherOut) {
+    std::vector<Vec3> points;
+    for (int i = 0; i < 10; ++i) points.push_back({100.0f + 50.0f * static_cast<float>(i), 0, 0});
+    std::vector<bool> occupied(10, true);
+    occupied[2] = occupied[5] = false;
+    EXPECT_EQ(StellarWarMain::SeatMove(occupied, points, 0.5f), std::pair(5, 6));
+    EXPECT_EQ(StellarWarMain::SeatMove(occupied, points, 0), std::pair(2, 3));
+    points[6] = points[7] = points[8] = points[9] = {2000, 0, 0};
+    EXPECT_EQ(StellarWarMain::SeatMove(occupied, points, 0.5f), std::pair(-1, -1)) << "none within 300";
 }
 
 class StellarWarLevels : public CoreTest {};
