@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "client/galaxy/map_events/UI_Universe_Page.h"
+#include "client/galaxy/map_events/universe/Universe_Dummy.h"
 #include "client/galaxy/map_events/universe/Universe_Manager.h"
 #include "client/hud/MainUIMgr.h"
 #include "client/ui_foundation/WindowTest.h"
@@ -43,6 +44,19 @@ TEST_F(UniverseView, AnotherWorldFliesTheCameraToItsGalaxyAndTakesTapsAgainOnArr
     EXPECT_TRUE(Anchor(0)->Find("Icon")->IsActive()) << "the world left behind shows its marker again";
     Page().WorldClick(0);
     EXPECT_EQ(Page().CurrentWorldIndex(), 0) << "taps are taken again";
+}
+
+TEST_F(UniverseView, TheAuthorsHelpersGiveEveryAnchorItsIconAndNameAndTakeThemAway) {
+    Open();
+    Universe()->ClearChild();
+    EXPECT_FALSE(Anchor(1)->Find("Icon"));
+    EXPECT_FALSE(Anchor(1)->GetComponent<Universe_Dummy>());
+    Universe()->SetChild();
+    const Ref<Universe_Dummy> anchor = Anchor(1)->GetComponent<Universe_Dummy>();
+    ASSERT_TRUE(anchor);
+    EXPECT_EQ(anchor->icon, Anchor(1)->Find("Icon"));
+    EXPECT_EQ(anchor->Cam, Universe()->Universe_Cam);
+    EXPECT_EQ(Anchor(1)->Find("Icon/Text")->LocalPosition().y, Universe()->TextMeshOffset.y);
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "client/ui/widgets/lists/SimpleScrollView.h"
 #include "platform/assets/Resources.h"
 #include "platform/base/Log.h"
+#include "platform/input/Input.h"
 #include "platform/render/Material.h"
 #include "platform/render/effects/Skybox.h"
 #include "platform/scene/ComponentType.h"
@@ -93,6 +94,7 @@ void UI_Universe_Page::Init(bool enableBackBtn) {
     }
     current_world_index = 0;
     if (uni_mgr) {
+        uni_mgr->AimAt(focus);
         uni_mgr->FirstInit();
     } else {
         ServerInfoFadeIn();
@@ -212,6 +214,15 @@ void UI_Universe_Page::WorldClick(int index) {
         if (row->GetMapRowListCount() > 0) SelectMap(row->GetMapRow(0));
     }
     ScrollToThere();
+}
+
+void UI_Universe_Page::OnFrame() {
+    if (!scroll) return;
+    if (engine::Input::Pressed(engine::Key::Space)) scroll->ScrollToPosition(iii++);
+    if (engine::Input::Pressed(engine::Key::Delete)) {
+        iii = 1;
+        scroll->ScrollToPosition(0);
+    }
 }
 
 void UI_Universe_Page::SetTweenToSelfMap() {

@@ -78,6 +78,8 @@ private:
     void ScrollToThere();
     void OpenAreaUI(int mapDataID);
     void OnDestroyed() override;
+    /// Testers' keys: Space scrolls the list one place on, Delete back to the top.
+    void OnFrame() override;
 
     Ref<SimpleScrollView> scroll;
     std::vector<MapSettingData> map_list;
@@ -99,6 +101,7 @@ private:
     Action<> OpenCam;
     std::vector<UniverseMapInfo> info_list;
     Ref<Universe_Manager> uni_mgr;
+    int iii = 0;
     /// The sky that the page puts in place when it opens.
     Ref<engine::Material> universe_skybox;
     FIELDS(row_count, universe_skybox);

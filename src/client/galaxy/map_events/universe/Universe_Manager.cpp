@@ -11,11 +11,13 @@
 #include "platform/scene/ComponentType.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Picture.h"
+#include "platform/ui/Root.h"
 #include "platform/ui/WorldText.h"
 #include "platform/ui/tweeners/Tweeners.h"
 
 REGISTER_COMPONENT(Universe_Manager, {"TweenEndCallRing", &Universe_Manager::TweenEndCallRing},
-                   {"SetBillBoard", &Universe_Manager::SetBillBoard},
+                   {"SetChild", &Universe_Manager::SetChild}, {"ClearChild", &Universe_Manager::ClearChild},
+                   {"RebornChild", &Universe_Manager::RebornChild}, {"SetBillBoard", &Universe_Manager::SetBillBoard},
                    {"SetUnBillBoard", &Universe_Manager::SetUnBillBoard}, {"TestRot", &Universe_Manager::TestRot});
 
 Ref<UI_Universe_Page> Universe_Manager::Page() {
@@ -27,18 +29,23 @@ Ref<Universe_Dummy> Universe_Manager::Anchor(int index) const {
                                                                      : nullptr;
 }
 
-void Universe_Manager::Init() {
-    Dummy_list.clear();
+std::vector<Ref<Node>> Universe_Manager::AnchorNodes() const {
     Ref<Node> universe;
     if (const Ref<engine::Scene> scene = GetNode()->GetScene()) {
         for (const Ref<Node>& root : scene->Roots()) {
             if (root->Name() == "universe") universe = root;
         }
     }
-    for (int n = 1; universe && n <= DummyCount; ++n) {
-        const Ref<Node> anchor = universe->Find(engine::Compose("Dummy{0:000}", n));
+    std::vector<Ref<Node>> anchors;
+    for (int n = 1; universe && n <= DummyCount; ++n)
+        anchors.push_back(universe->Find(engine::Compose("Dummy{0:000}", n)));
+    return anchors;
+}
+
+void Universe_Manager::Init() {
+    Dummy_list.clear();
+    for (const Ref<Node>& anchor : AnchorNodes())
         Dummy_list.push_back(anchor ? anchor->GetComponent<Universe_Dummy>() : nullptr);
-    }
     ShowWorlds();
     RingScale = Ring ? Ring->GetComponent<ui::TweenScale>() : nullptr;
     // The flight's end gives the page its world taps back; without it they would stay ignored.
@@ -72,6 +79,20 @@ void Universe_Manager::ShowOn(const Ref<ui::Picture>& picture) {
     if (!m_View) m_View = std::make_unique<engine::RenderTexture>(engine::Screen::Width(), engine::Screen::Height());
     camera->target = m_View.get();
     picture->SetTexture(m_View.get());
+}
+
+void Universe_Manager::AimAt(const Ref<Node>& marker) {
+    const Ref<engine::Camera> camera = Universe_Cam ? Universe_Cam->GetComponent<engine::Camera>() : nullptr;
+    if (!camera || !marker || !cam_tween) return;
+    // Where the marker stands across the screen, from -1 at the left edge to 1 at the right.
+    const Vec2 screen = ui::Root::WorldToScreen(marker->Position());
+    const float across = screen.x / static_cast<float>(engine::Screen::Width()) * 2 - 1;
+    const Vec2 size = ui::Root::ScreenSize();
+    const float halfWidth = std::tan(camera->fieldOfView * 0.5f * engine::math::kDegToRad) * size.x / size.y;
+    const Vec3 rig = Universe_Cam->ToLocal(cam_tween->GetNode()->Position());
+    Vec3 at = Universe_Cam->LocalPosition();
+    at.x += rig.x - across * halfWidth * rig.z;
+    Universe_Cam->SetLocalPosition(at);
 }
 
 void Universe_Manager::FirstInit() {
@@ -140,6 +161,48 @@ void Universe_Manager::SetNeedReset(bool value) {
     for (const Ref<Universe_Dummy>& anchor : Dummy_list) {
         if (anchor) anchor->needreset = value;
     }
+}
+
+void Universe_Manager::SetChild() {
+    for (const Ref<Node>& anchor : AnchorNodes()) {
+        if (anchor) AddTextAndIcon(anchor);
+    }
+}
+
+void Universe_Manager::ClearChild() {
+    for (const Ref<Node>& anchor : AnchorNodes()) {
+        if (anchor) DeleteTextAndIcon(anchor);
+    }
+}
+
+void Universe_Manager::RebornChild() {
+    ClearChild();
+    SetChild();
+}
+
+void Universe_Manager::AddTextAndIcon(const Ref<Node>& anchor) {
+    if (!Icon || !TextMesh) return;
+    const Ref<Universe_Dummy> dummy = anchor->GetOrAddComponent<Universe_Dummy>();
+    const Ref<Node> icon = Icon->Clone(anchor);
+    icon->SetName("Icon");
+    icon->SetLocalScale(0.5f);
+    icon->SetLocalPosition({});
+    icon->SetActive(true);
+    const Ref<Node> text = TextMesh->Clone(icon);
+    text->SetName("Text");
+    text->SetLocalScale(1);
+    text->SetLocalPosition(TextMeshOffset);
+    text->SetActive(true);
+    icon->SetLayerRecursively(GetNode()->Layer());
+    dummy->Cam = Universe_Cam;
+    dummy->icon = icon;
+    dummy->needreset = true;
+}
+
+void Universe_Manager::DeleteTextAndIcon(const Ref<Node>& anchor) {
+    if (const Ref<Node> text = anchor->Find("Icon/Text")) text->DestroyNow();
+    if (const Ref<Node> icon = anchor->Find("Icon")) icon->DestroyNow();
+    if (const Ref<Universe_Dummy> dummy = anchor->GetComponent<Universe_Dummy>()) dummy->DestroyComponentNow();
 }
 
 void Universe_Manager::TestRot() {

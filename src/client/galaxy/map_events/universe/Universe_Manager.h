@@ -34,6 +34,16 @@ public:
     void TweenEndCallRing();
     /// The universe is drawn into this picture, under the page, so that it covers whatever lies behind the page.
     void ShowOn(const Ref<ui::Picture>& picture);
+    /// Moves the camera sideways in its rig so that the galaxy on show stands behind this widget, whatever the
+    /// screen's width.
+    void AimAt(const Ref<Node>& marker);
+    /// Scene-building helpers for the universe's author: give every anchor its icon and name from the templates
+    /// `Icon` and `TextMesh`, take them away, or both.
+    void SetChild();
+    void ClearChild();
+    void RebornChild();
+    void AddTextAndIcon(const Ref<Node>& anchor);
+    void DeleteTextAndIcon(const Ref<Node>& anchor);
     void SetBillBoard() { SetNeedReset(true); }
     void SetUnBillBoard() { SetNeedReset(false); }
     void TestRot();
@@ -55,6 +65,7 @@ public:
 private:
     /// Names the anchors of the worlds and empties the rest.
     void ShowWorlds();
+    std::vector<Ref<Node>> AnchorNodes() const;
     void SetNeedReset(bool value);
     Ref<Universe_Dummy> Anchor(int index) const;
     static Ref<UI_Universe_Page> Page();
