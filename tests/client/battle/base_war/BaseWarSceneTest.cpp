@@ -8,6 +8,7 @@
 #include "client/battle/regional/hud/PlayerBattleWidgets.h"
 #include "client/battle/stellar_war/StellarWarCameraControl.h"
 #include "client/core_bridge/CoreCalls.h"
+#include "client/core_bridge/SysPlugin.h"
 #include "client/home/MyHome.h"
 #include "client/mail/SysPluginMail.h"
 #include "client/mail/reports/BaseWarBattleReportReport.h"
@@ -136,6 +137,55 @@ TEST_F(BaseWarScene, ABaseThatHadFallenExplodesForTenSecondsAndAReportWhileOpenW
     driver.Tap("End > ExitButton");
     driver.WaitFor("home", [] { return !PlayerBattleMain::Instance && MyHome::instance; });
     EXPECT_FALSE(PlayerBattleMain::Report);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(BaseWarScene, AReportOfStagesPlaysThemInTurnKeepingTheGroupsItStillHasThenLeavesWithTheLateToast) {
+    File(2);
+    using MailType = SysPluginMail::MailType;
+    const int count = SysPluginMail::GetMailCount(MailType::BATTLE_REPORT);
+    const std::vector<int> list = QueryList(&SysPluginMail::GetMailList, MailType::BATTLE_REPORT, count - 1, count);
+    const Shared<BaseWarBattleReportReport> stages =
+        SysPluginMail::GetBaseWarBattleRReport(static_cast<uint32_t>(list.at(0)));
+    ASSERT_EQ(stages->ReportIdCnt(), 2u);
+    std::vector<std::string> toasts;
+    SysPlugin::instance->MessageEvent +=
+        Action<const std::string&, int>::Ownerless([&toasts](const std::string& text, int) { toasts.push_back(text); });
+
+    PlayerBattleMain::PlayRReport(stages);
+    driver.WaitFor("the first stage built",
+                   [] { return PlayerBattleMain::Instance && !PlayerBattleMain::Instance->m_AtkList.empty(); });
+    const Ref<PlayerBattleMain> scene = PlayerBattleMain::Instance;
+    const uint32_t first = scene->TempCurPlayReportID;
+    std::map<int64_t, Ref<PlayerBattlePlayerCtrl>> alive;
+    driver.WaitFor(
+        "the second stage",
+        [&] {
+            if (scene->TempCurPlayReportID != first) return true;
+            alive.clear();
+            for (const auto* groups : {&scene->m_AtkList, &scene->m_DefList}) {
+                for (const auto& [key, group] : *groups) {
+                    if (!group->m_Dead && !group->IsStatic) alive[key] = group;
+                }
+            }
+            return false;
+        },
+        120);
+    // The groups that outlived the first stage play on in the second as the same groups, and every group there is one
+    // that the second stage holds.
+    for (const auto& [key, group] : alive) {
+        const auto& groups = scene->m_AtkList.contains(key) ? scene->m_AtkList : scene->m_DefList;
+        ASSERT_TRUE(groups.contains(key)) << key;
+        EXPECT_EQ(groups.at(key).Get(), group.Get()) << key;
+    }
+    for (const auto* groups : {&scene->m_AtkList, &scene->m_DefList}) {
+        for (const auto& [key, group] : *groups) EXPECT_TRUE(group->IsActivation) << key;
+    }
+    driver.WaitFor("the way home", [] { return !PlayerBattleMain::Instance; }, 150);
+    EXPECT_THAT(toasts, testing::Contains("You are too late! The battle is over."));
 }
 
 }  // namespace
