@@ -84,6 +84,7 @@ constexpr Command kCommands[] = {
     {"restart [SECONDS]", &Restart},
     // Read before the game starts: the whole journey plays a debug build.
     {"tester", [](Driver&, Step) {}},
+    {"tutorial", [](Driver&, Step) {}},
 };
 // clang-format on
 

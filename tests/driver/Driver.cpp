@@ -78,6 +78,9 @@ Driver::Driver(GameOptions options)
     if (options.startUp && CoreLibrary::HasEntry("Offline_SetTime")) {
         Core("SetTime", {std::to_string(Time::UnixMilliseconds() / 1000)});
     }
+    if (options.startUp && !playsTutorials && CoreLibrary::HasEntry("Offline_TutorialsPlayed")) {
+        Core("TutorialsPlayed");
+    }
 }
 
 Driver::~Driver() = default;

@@ -35,6 +35,9 @@ public:
     ~Driver();
     /// For a driver that shows templates, without the client's start-up.
     static GameOptions Bare();
+    /// New players play the tutorials only where a test asks for them (a journey's `tutorial` line); elsewhere every
+    /// player has played them, so that no overlay covers the screens under test.
+    static inline bool playsTutorials = false;
 
     /// Plays journey text, whose includes are looked for in tests/journeys.
     void Play(std::string_view script);

@@ -46,6 +46,11 @@ bool IsTesterBuild(const Steps& steps) {
     return std::ranges::any_of(steps, [](const JourneyStep& step) { return step.command == "tester"; });
 }
 
+/// A journey of the tutorials plays them with every new player; the others play as players who have done them.
+bool PlaysTutorials(const Steps& steps) {
+    return std::ranges::any_of(steps, [](const JourneyStep& step) { return step.command == "tutorial"; });
+}
+
 void TakeFailureShot(Driver& driver, const std::string& name) {
     try {
         driver.Allow("");
@@ -147,6 +152,7 @@ bool PlayJourney(const Steps& steps, const Request& request) {
     GameOptions options = IsGallery(steps) ? Driver::Bare() : GameOptions{};
     options.dataDir = data.Path();
     if (IsTesterBuild(steps)) engine::WriteFile(data.Path() / "debug.txt", "");
+    Driver::playsTutorials = PlaysTutorials(steps);
 
     while (true) {
         const pid_t game = fork();

@@ -7,6 +7,7 @@
 #include "client/core_bridge/SysPluginNet.h"
 #include "platform/base/Files.h"
 #include "platform/scene/World.h"
+#include "support/OfflineCore.h"
 
 namespace {
 
@@ -52,6 +53,7 @@ void CoreSession::LoadTables() {
 }
 
 void CoreSession::SignIn(int64_t userId) {
+    if (!playsTutorials && core_api::FindEntry("Offline_TutorialsPlayed")) Offline("TutorialsPlayed");
     Hub().Net->Login(userId, 0, "test");
     StepUntil([this] { return Hub().IsDataComplete() || !serverErrors.empty(); });
     Step();

@@ -30,6 +30,9 @@ public:
     void SignIn(int64_t userId = kUserId);
 
     static SysPlugin& Hub() { return *SysPlugin::instance; }
+
+    /// Its players count as having played every tutorial, as the driver's do, unless a test sets this first.
+    bool playsTutorials = false;
     static void Step(int frames = 1);
     /// Throws when the condition has not come about in a thousand frames.
     static void StepUntil(const std::function<bool()>& condition);

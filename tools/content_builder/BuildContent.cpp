@@ -38,6 +38,7 @@ int BuildContent(const BuildOptions& options) {
     OrderSounds(sources, workshop);
     OrderPictures(sources, workshop);
     OrderFormations(sources, workshop);
+    OrderVideos(sources, workshop);
     workshop.Finish();
     Publish(sources, workshop, out, options.newerThan);
     if (options.newerThan.empty()) WriteIfChanged(stampFile, stamp);

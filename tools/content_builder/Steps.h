@@ -21,6 +21,9 @@ void OrderSounds(const Sources& sources, Workshop& workshop);
 /// Orders the formation layouts of the galaxy map's fleets, every slot count of every kind.
 void OrderFormations(const Sources& sources, Workshop& workshop);
 
+/// Orders the opening video.
+void OrderVideos(const Sources& sources, Workshop& workshop);
+
 /// Lays the finished products out in `out` as the application's content, with its bundles, manifest and
 /// configurations; or, given the content folder `newerThan`, as the version that follows that one.
 void Publish(const Sources& sources, const Workshop& workshop, const std::filesystem::path& out,

@@ -51,6 +51,9 @@ bool IsValidStartPos(const UserMapInfo& pos) {
     return pos.map_id >= 1 && pos.map_x >= 0 && pos.map_y >= 0;
 }
 
+constexpr int kTutorialMapStep = 3;
+constexpr int kTutorialSecondMapStep = 13;
+
 bool InStartTutorial() {
     return TutorialFlowMgr::Instance().IsInStartTutorial();
 }
@@ -142,6 +145,10 @@ void GalaxyMain::InitGalaxyMainObj() {
                 plane->SharedMaterial()->SetColor("_color", GridPlaneOriginColor);
     }
     RegisterPluginCallback();
+    // The tutorial's steps that bring the player to the map end as the map comes up.
+    TutorialFlowMgr& tutorial = TutorialFlowMgr::Instance();
+    if (InStartTutorial() && (tutorial.currID == kTutorialMapStep || tutorial.currID == kTutorialSecondMapStep))
+        tutorial.LoadTutorialScene_ShowHome();
 }
 
 void GalaxyMain::RegisterPluginCallback() {

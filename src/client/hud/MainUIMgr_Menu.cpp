@@ -348,17 +348,14 @@ void MainUIMgr::BtnClick_AddLordExp_Test(Ref<Node>) {
 
 void MainUIMgr::BtnClick_TutorEnable_Test(Ref<Node>) {
     Taps::PlayConfirm();
-    const Ref<TutorDataMgr> tutor = TutorDataMgr::instance;
-    if (!tutor) return;
-    tutor->bMgrDisable = !tutor->bMgrDisable;
-    Msg::Show(std::string(tutor->bMgrDisable ? "測試模式 : 關閉新手引導" : "測試模式 : 開啟新手引導"));
+    TutorDataMgr& tutor = TutorDataMgr::Instance();
+    tutor.bMgrDisable = !tutor.bMgrDisable;
+    Msg::Show(std::string(tutor.bMgrDisable ? "測試模式 : 關閉新手引導" : "測試模式 : 開啟新手引導"));
 }
 
 void MainUIMgr::BtnClick_TutorDeleteJSON_Test(Ref<Node>) {
     Taps::PlayConfirm();
-    const Ref<TutorDataMgr> tutor = TutorDataMgr::instance;
-    if (!tutor) return;
-    tutor->ClearTutorPages();
+    TutorDataMgr::Instance().ClearTutorPages();
     TutorDataMgr::DeleteTutorJSON();
     Msg::Show(std::string("測試模式 : 已初始 已刪除 本帳號新手引導 JSON"));
 }

@@ -24,6 +24,7 @@
 #include "client/startup/flow/Scenes.h"
 #include "client/startup/login/StartGame.h"
 #include "client/startup/system/LinkSystem.h"
+#include "client/tutorial/UI_MaskWindow_Steps.h"
 #include "client/tutorial/UI_TutorialFlow_Main.h"
 #include "client/tutorial/UI_VideoPlayer.h"
 #include "client/ui/foundation/PopWindowManager.h"
@@ -57,8 +58,8 @@ constexpr int kCleanTroopListStep = 100;
 constexpr TextId kRewardTitle{900120};
 constexpr TextId kRewardLine{900186};
 
-// The overlay's alpha codes.
-constexpr int kOpaque = 1;
+// The overlay's alpha codes: 1 hides it, 2 leaves it nearly invisible, any other shows it.
+constexpr int kOpaque = 3;
 constexpr int kNearlyInvisible = 2;
 
 constexpr auto kAppAnalyticsChannel = VYXAdvertisementSDK::Channel::Analytics;
@@ -101,19 +102,6 @@ Maybe<int> ResumeCameraTarget(int step) {
         case 58: return 7;
         default: return std::nullopt;
     }
-}
-
-Maybe<BuildSlotInfo> SlotAt(int position) {
-    int area = 0;
-    int slot = 0;
-    MyHome::BuildPosToArea(position, area, slot);
-    return SysPluginHome::GetBuildSlotInfo(area, slot);
-}
-
-bool IsStillFirstLevel(int position) {
-    const Maybe<BuildSlotInfo> slot = SlotAt(position);
-    const Maybe<BuildData> building = slot ? SysPluginHome::GetBuildData(slot->data_id) : std::nullopt;
-    return building && building->m_BuildLV <= 1;
 }
 
 void SendAnalytics(const std::string& name, VYXAdvertisementSDK::Channel channel) {

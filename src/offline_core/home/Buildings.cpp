@@ -1,4 +1,5 @@
 #include "offline_core/home/Buildings.h"
+#include "offline_core/tutorial/Tutorial.h"
 
 #include <algorithm>
 
@@ -194,7 +195,7 @@ void Buildings::StartNewPlayer() {
     constexpr int kHeadStart = 10 * kMinute;
     for (const StartingRow& row : startingTable) {
         const BuildData* first = row.m_Kind == StartingRow::kBuilding ? FirstRowAt(row.m_Subject) : nullptr;
-        if (!first) continue;
+        if (!first || Tutorial::LeavesEmpty(row.m_Subject)) continue;
         Place(row.m_Subject, BuildRow(first->m_BuildType, row.m_Amount));
         The<Stations>().Prime(row.m_Subject, kHeadStart);
     }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "offline_core/frame/TestEntry.h"
+
 namespace offline {
 
 namespace {
@@ -13,6 +15,7 @@ constexpr int kOpeningSection = 1;
 OFFLINE_DOMAIN(Tutorial, Stage::Progress);
 
 int Tutorial::CurrentGroup() const {
+    if (s_AllPlayed) return 0;
     const TutorialData* next = tutorialStepTable.FindIf(
         [this](const TutorialData& step) { return step.m_Section == kOpeningSection && !IsFinished(step.m_ID); });
     return next ? next->m_EventGroupID : 0;
@@ -20,7 +23,14 @@ int Tutorial::CurrentGroup() const {
 
 bool Tutorial::IsFinished(int stepId) const {
     const TutorialData* step = tutorialStepTable.Find(stepId);
-    return !step || std::ranges::count(m_State.finishedGroups, step->m_EventGroupID) > 0;
+    return s_AllPlayed || !step || std::ranges::count(m_State.finishedGroups, step->m_EventGroupID) > 0;
+}
+
+bool Tutorial::LeavesEmpty(int position) {
+    if (s_AllPlayed || position <= 0) return false;
+    return tutorialStepTable.FindIf([=](const TutorialData& step) {
+        return step.m_Section == kOpeningSection && step.m_MoveToBuilding == position;
+    }) != nullptr;
 }
 
 Result Tutorial::Finish(int stepId) {
@@ -31,3 +41,8 @@ Result Tutorial::Finish(int stepId) {
 }
 
 }  // namespace offline
+
+/// TutorialsPlayed [0|1]: whether every player counts as having played every tutorial (1 when left out).
+OFFLINE_TEST_ENTRY(TutorialsPlayed) {
+    offline::Tutorial::s_AllPlayed = arguments.IntOr(0, 1) != 0;
+}

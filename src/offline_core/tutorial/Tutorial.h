@@ -38,6 +38,13 @@ public:
     bool IsFinished(int stepId) const;
     /// Finishes the step's whole group.
     Result Finish(int stepId);
+    /// Whether a new player starts without the building at this position, because the opening tutorial has them
+    /// build it (its steps name the position as `m_MoveToBuilding`).
+    static bool LeavesEmpty(int position);
+
+    /// For the tests of other screens: every player of this process counts as having played every tutorial, so
+    /// that no overlay stands in their way. Nothing of it is saved.
+    static inline bool s_AllPlayed = false;
 };
 
 }  // namespace offline

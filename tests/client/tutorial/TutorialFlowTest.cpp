@@ -11,6 +11,8 @@ using Section = TutorialFlowEnums::Section;
 
 class TutorialFlow : public CoreTest {
 protected:
+    TutorialFlow() { playsTutorials = true; }
+
     /// Two opening groups, and the tutorial of section FOURTH.
     static void FeedSteps() {
         ASSERT_EQ(core_api::GameData_LoadTable("TutorialFlow", R"(<Rows>

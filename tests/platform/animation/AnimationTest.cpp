@@ -4,6 +4,7 @@
 #include "platform/animation/Animator.h"
 #include "platform/animation/Timeline.h"
 #include "platform/scene/Templates.h"
+#include "platform/ui/tweeners/Skeleton.h"
 
 using namespace engine;
 
@@ -96,4 +97,34 @@ TEST(Timeline, SwitchesNodesAndStartsAnimators) {
     EXPECT_EQ(timeline->Child<Animator>("Turret")->State(), "fire");
     RunSeconds(1);
     EXPECT_FALSE(timeline->IsPlaying());
+}
+
+TEST(Skeleton, AnActionLoopsOrNotAsEachCallSaysAndTellsItsEndOnce) {
+    const Ref<Node> figure = Make(R"(
+<Skeleton name="Figure">
+  <Clip name="talk" loop="true" length="1"><Track path="Arm" move="0: 0 0; 1: 10 0" curve="linear"/></Clip>
+  <Clip name="idle" length="1" next="talk"/>
+  <Node name="Arm"/>
+</Skeleton>)");
+    const Ref<ui::Skeleton> skeleton = figure->GetComponent<ui::Skeleton>();
+    int ends = 0;
+    skeleton->SetAnimation("talk", false, {skeleton, [&] { ++ends; }});
+    RunSeconds(1.5);
+    EXPECT_FALSE(skeleton->IsPlaying()) << "a looping clip played once stops at its end";
+    EXPECT_EQ(ends, 1);
+    EXPECT_NEAR(figure->Child("Arm")->LocalPosition().x, 10, 1e-3);
+
+    skeleton->SetAnimation("idle", true, {skeleton, [&] { ++ends; }});
+    RunSeconds(2.5);
+    EXPECT_TRUE(skeleton->IsPlaying()) << "a clip played looping neither ends nor goes on to its next";
+    EXPECT_EQ(skeleton->State(), "idle");
+    EXPECT_EQ(ends, 1);
+
+    skeleton->SetAnimation("talk", false, {skeleton, [&] { ++ends; }});
+    RunSeconds(0.5);
+    skeleton->SetAnimation("idle", false);
+    RunSeconds(1);
+    EXPECT_EQ(ends, 1) << "the completion of an action that was replaced is dropped";
+    skeleton->SetAnimation("", true);
+    EXPECT_FALSE(skeleton->IsPlaying());
 }

@@ -37,6 +37,9 @@ public:
     /// The drop-rate page of pool `id`, over the main page.
     void ShowItemPage(int id);
     void ShowMainPage();
+    /// For the tutorial's steps: the pools' page, and the title bar with its close button.
+    Ref<UI_SV_CrestLottery_MainPage> TutorialMainPage() const { return MainPage; }
+    Ref<UI_TitleController> TutorialTitle() const { return _Cpn; }
     void OnClickCloseBtn();
     void ClickAddCredit();
     /// The opening tutorial's overlay stays unseen from a draw's tap until its reveal ends, or until a refused draw

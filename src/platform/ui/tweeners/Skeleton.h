@@ -14,7 +14,17 @@ public:
     /// Multiplies the colour that each slot had before its first tint.
     void SetTint(Color tint);
 
+    /// Plays an action, looping or once whatever its clip says. `onComplete` runs once, when an action played once
+    /// reaches its end; another action started before then drops it. An empty name stops the figure in its pose.
+    void SetAnimation(std::string_view action, bool loop, Action<> onComplete = nullptr);
+    bool HasAction(std::string_view action) const { return HasState(action); }
+
 private:
+    void OnActionEnded(std::string action);
+
+    Action<> m_OnComplete;
+    std::string m_Action;
+    bool m_Listening = false;
     struct Slot {
         Ref<Widget> widget;
         Color color;

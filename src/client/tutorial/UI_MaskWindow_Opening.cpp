@@ -1,0 +1,702 @@
+// The routines of the opening tutorial's steps, 1 to 59. Most follow one shape, a row of `kPlans`: set the look,
+// wait for what the step points at (at most the wait limit, in frame time), let it settle, test it, put the hole over
+// it and set the tap, which replays the control under the hole. The others are written out below the table.
+
+#include "client/tutorial/UI_MaskWindow_Steps.h"
+
+#include "client/captains/recruit/UI_SV_CrestLottery.h"
+#include "client/captains/recruit/UI_SV_CrestLottery_MainPage.h"
+#include "client/core_bridge/facades/home/SysPluginHome.h"
+#include "client/fleet/factory/Factory_Ship_New_Page_Ship_Main.h"
+#include "client/fleet/factory/Factory_Ship_New_Panel_Static.h"
+#include "client/fleet/formation/UIFormatInfoMain.h"
+#include "client/fleet/troops/UITroopInfoMain.h"
+#include "client/galaxy/GalaxyMain.h"
+#include "client/galaxy/marches/GalaxyMarchController.h"
+#include "client/home/MyHome.h"
+#include "client/home/camera/AutoCamera.h"
+#include "client/home/stations/WorkstationManager.h"
+#include "client/home/upgrade/UIBuildingUpgrade.h"
+#include "client/hud/MainUIMgr.h"
+#include "client/pve/UI_QuestChallenge.h"
+#include "client/pve/UI_QuestMgr.h"
+#include "client/startup/sound/SoundMgr.h"
+#include "client/ui/foundation/pages/UI_TitleController.h"
+#include "client/ui/widgets/buttons/UniversalButton.h"
+#include "core_api/records/HomeRecords.h"
+
+namespace {
+
+using L = Look;
+
+// What the steps wait for.
+
+bool HasHud() {
+    return static_cast<bool>(MainUIMgr::instance);
+}
+bool HasHome() {
+    return static_cast<bool>(MyHome::instance);
+}
+bool HasUpgradeWindow() {
+    return Overlay() && Overlay()->TutorialBU_Scripts;
+}
+bool HasQuestWindow() {
+    return static_cast<bool>(UI_QuestMgr::Instance());
+}
+bool HasFactory() {
+    return static_cast<bool>(Factory_Ship_New_Panel_Static::_instance);
+}
+bool HasGalaxy() {
+    return static_cast<bool>(GalaxyMain::instance);
+}
+bool HasGalaxyAndHud() {
+    return HasGalaxy() && HasHud();
+}
+bool HasTroopPanel() {
+    return static_cast<bool>(UITroopInfoMain::instance);
+}
+bool HasFormation() {
+    return static_cast<bool>(UIFormatInfoMain::Instance);
+}
+bool HasHall() {
+    return static_cast<bool>(UI_SV_CrestLottery::Instance());
+}
+
+// The tests after the wait.
+
+bool GalaxyButtonShows() {
+    const Ref<Node> button = GalaxyButton();
+    return button && button->IsActiveInHierarchy();
+}
+bool MenuButtonShows() {
+    const Ref<Node> button = MyHome::instance ? MyHome::instance->GetTutorial_Step19_Btn() : nullptr;
+    return HasHud() && button && button->IsActiveInHierarchy();
+}
+
+// What the hole goes over.
+
+Ref<Node> HomeButton() {
+    return MainUIMgr::instance ? MainUIMgr::instance->ObjBottomHome()->Find("Btn") : nullptr;
+}
+template <int kPosition>
+Ref<Node> Building() {
+    return MyHome::instance ? MyHome::instance->Tutorial_GetBuildingObj(kPosition) : nullptr;
+}
+Ref<Node> UpgradeButton() {
+    const Ref<UIBuildingUpgrade> window = Overlay() ? Overlay()->TutorialBU_Scripts : nullptr;
+    const Ref<UniversalButton> button = window ? window->TutorialUpgradeBtnObj() : nullptr;
+    return button ? button->GetNode() : nullptr;
+}
+Ref<Node> MenuButton19() {
+    return MyHome::instance ? MyHome::instance->GetTutorial_Step19_Btn() : nullptr;
+}
+Ref<Node> MenuButton36() {
+    return MyHome::instance ? MyHome::instance->GetTutorial_Step36_Btn() : nullptr;
+}
+Ref<Node> MissionTip() {
+    return MainUIMgr::instance ? MainUIMgr::instance->Trans_Left_MissionDone() : nullptr;
+}
+Ref<UI_QuestChallenge> Challenge() {
+    return UI_QuestMgr::Instance() ? UI_QuestMgr::Instance()->Challenge() : nullptr;
+}
+Ref<Node> QuestClaim() {
+    return Challenge() ? Challenge()->TutorialStep27_Obj() : nullptr;
+}
+Ref<Node> QuestClose() {
+    return Challenge() ? Challenge()->TutorialStep30_Obj() : nullptr;
+}
+Ref<Node> FactoryBuild() {
+    const Ref<Factory_Ship_New_Panel_Static> factory = Factory_Ship_New_Panel_Static::_instance;
+    return factory && factory->_Ship_Main ? factory->_Ship_Main->GetNode()->Find("Proc/Content/Btn_Done/UniversalButton")
+                                          : nullptr;
+}
+Ref<Node> TitleClose(const Ref<UI_TitleController>& title) {
+    return title ? title->GetNode()->Find("Close/Btn") : nullptr;
+}
+Ref<Node> FactoryClose() {
+    const Ref<Factory_Ship_New_Panel_Static> factory = Factory_Ship_New_Panel_Static::_instance;
+    return factory ? TitleClose(factory->_Cpn) : nullptr;
+}
+Ref<Node> SearchButton() {
+    return MainUIMgr::instance ? MainUIMgr::instance->Tutorial_ResearchBtn() : nullptr;
+}
+Ref<Node> SearchOk() {
+    return GalaxyMain::instance ? GalaxyMain::instance->TutorialStep42Btn() : nullptr;
+}
+Ref<Node> MapMenuAttack() {
+    return MainUIMgr::instance ? MainUIMgr::instance->GetTutorial_Step44_Btn() : nullptr;
+}
+constexpr const char* kTroopItem = "TroopPage/TroopInfoTroopList/TroopMenu/Grid/TroopInfoTroopItem(Clone)/";
+Ref<Node> TroopPanelPart(const std::string& path) {
+    return UITroopInfoMain::instance ? UITroopInfoMain::instance->GetNode()->Find(kTroopItem + path) : nullptr;
+}
+Ref<Node> TroopGo() {
+    return TroopPanelPart("TroopInfoDescription(Clone)/Size2/Btns/UniversalBtn/UniversalButton(Clone)");
+}
+Ref<Node> TroopIcon() {
+    return TroopPanelPart("IconTroop(Clone)");
+}
+Ref<Node> TroopBack() {
+    return TroopPanelPart("TroopInfoDescription(Clone)/Size3/Page1/Btns/UniversalBtn/UniversalButton(Clone)");
+}
+Ref<Node> MarchButton() {
+    return UIFormatInfoMain::Instance
+               ? UIFormatInfoMain::Instance->GetNode()->Find("FormatPage/ShipList/BottomArea/Btns/MarchBtn/UniversalButton(Clone)")
+               : nullptr;
+}
+Ref<Node> FreeDraw() {
+    const Ref<UI_SV_CrestLottery> hall = UI_SV_CrestLottery::Instance();
+    return hall && hall->TutorialMainPage() ? hall->TutorialMainPage()->GetTutorialStep57_Obj() : nullptr;
+}
+Ref<Node> HallClose() {
+    const Ref<UI_SV_CrestLottery> hall = UI_SV_CrestLottery::Instance();
+    return hall ? TitleClose(hall->TutorialTitle()) : nullptr;
+}
+template <int kIndex>
+Ref<Node> Pirate() {
+    if (!GalaxyMain::instance) return nullptr;
+    const Ref<GalaxyMarchController> march =
+        GalaxyMain::instance->GetMapMarchController(GalaxyMain::kTutorialPirateID + kIndex);
+    return march ? march->GetMarchCenterTarget() : nullptr;
+}
+
+// What the taps do, besides the finish and advance that most add.
+
+void ReplayTarget(UI_MaskWindow& window, const Ref<Node>& target) {
+    window.WaitNextStep();
+    TutorialTaps::RunTapHandler(target);
+}
+template <void (MyHome::*kStep)()>
+void HomeStep(UI_MaskWindow& window, const Ref<Node>&) {
+    window.WaitNextStep();
+    if (MyHome::instance) (MyHome::instance.Get()->*kStep)();
+}
+void GatherWorkstation(UI_MaskWindow& window, const Ref<Node>&) {
+    window.WaitNextStep();
+    int area = 0, slot = 0;
+    MyHome::BuildPosToArea(31, area, slot);
+    WorkstationManager::Instance().GatherStation(area, slot);
+}
+void PressUpgrade(UI_MaskWindow& window, const Ref<Node>& target) {
+    ReplayTarget(window, target);
+    if (Overlay()) Overlay()->TutorialBU_Scripts = nullptr;
+}
+void OpenQuests(UI_MaskWindow& window, const Ref<Node>&) {
+    window.m_LastIsStep26 = true;
+    window.WaitNextStep();
+    if (MainUIMgr::instance) MainUIMgr::instance->BtnClick_Quest();
+}
+void GoHome(UI_MaskWindow& window, const Ref<Node>&) {
+    window.WaitNextStep();
+    if (MainUIMgr::instance) MainUIMgr::instance->BtnClick_Home(nullptr);
+}
+void BuildFrigate(UI_MaskWindow& window, const Ref<Node>&) {
+    window.WaitNextStep();
+    const Ref<Factory_Ship_New_Panel_Static> factory = Factory_Ship_New_Panel_Static::_instance;
+    if (factory && factory->_Ship_Main) factory->_Ship_Main->OnCreate_ByRes();
+}
+void MaskOff() {
+    if (Mask()) ShowIfPresent(Mask()->maskObj_, false);
+}
+void OpenSearch(UI_MaskWindow&, const Ref<Node>&) {
+    MaskOff();
+    if (MainUIMgr::instance) MainUIMgr::instance->BtnClick_ResSearch();
+}
+void CloseSearch(UI_MaskWindow&, const Ref<Node>&) {
+    MaskOff();
+    if (GalaxyMain::instance) GalaxyMain::instance->ResSearch(false);
+}
+template <int kIndex>
+void FollowPirate(UI_MaskWindow&, const Ref<Node>& target) {
+    MaskOff();
+    if (GalaxyMain::instance)
+        GalaxyMain::instance->ShowMiniTroop(true, target,
+                                           GalaxyMain::instance->GetTutorialMOD(GalaxyMain::kTutorialPirateID + kIndex));
+}
+template <int kIndex>
+void AttackPirate(UI_MaskWindow&, const Ref<Node>&) {
+    MaskOff();
+    if (!GalaxyMain::instance) return;
+    GalaxyMain::instance->AttackTutorialPirate(kIndex);
+    if (kIndex == 1 && MainUIMgr::instance) MainUIMgr::instance->ShowTroopInfoQueueList(true);
+}
+void PressTroopButton(UI_MaskWindow&, const Ref<Node>& target) {
+    MaskOff();
+    TutorialTaps::RunTapHandler(target);
+}
+void SendTutorialHero(UI_MaskWindow&, const Ref<Node>& target) {
+    PressTroopButton(*Mask(), target);
+    if (GalaxyMain::instance) GalaxyMain::instance->SetupTutorialHeroTeam();
+    if (MainUIMgr::instance) MainUIMgr::instance->ShowTroopInfoQueueList(true);
+}
+void DrawForFree(UI_MaskWindow& window, const Ref<Node>& target) {
+    window.WaitNextStep();
+    TutorialTaps::RunClickList(target);
+}
+
+void CameraTo(int target) {
+    if (AutoCamera::instance) AutoCamera::instance->GoBuildingNew_Tutorial(target);
+}
+template <int kTarget>
+void Camera(UI_MaskWindow&) {
+    CameraTo(kTarget);
+}
+void ShowHomeGroup(UI_MaskWindow&) {
+    if (MainUIMgr::instance) MainUIMgr::instance->ObjBottomHome()->SetActive(true);
+}
+void Step8Entry(UI_MaskWindow&) {
+    if (MyHome::instance) MyHome::instance->TutorialStep8();
+}
+void ReopenQuests(UI_MaskWindow& window) {
+    TutorialFlowMgr& flow = TutorialFlowMgr::Instance();
+    if (HasQuestWindow() && !flow.m_IsInRelogin) return;
+    if (MainUIMgr::instance) MainUIMgr::instance->BtnClick_Quest();
+    window.bIsReLogin = true;
+    flow.m_IsInRelogin = false;
+}
+void ReopenFactory(UI_MaskWindow& window) {
+    if (HasFactory()) return;
+    window.bIsReLogin = true;
+    if (MyHome::instance) MyHome::instance->TutorialStep36();
+}
+void ReopenHall(UI_MaskWindow& window) {
+    if (HasHall()) return;
+    if (MyHome::instance) MyHome::instance->TutorialStep56();
+    window.bIsReLogin = true;
+}
+void HideTroopList(UI_MaskWindow&) {
+    if (MainUIMgr::instance) MainUIMgr::instance->ShowTroopInfoQueueList(false);
+}
+
+constexpr Looks kRing{L::Off, L::Off, L::On, L::Off, L::Keep};
+constexpr Looks kNoRing{L::Off, L::Off, L::Off, L::Off, L::Keep};
+constexpr Looks kMaskOn{L::On, L::Keep, L::Keep, L::Keep, L::Keep};
+constexpr Looks kRingMaskOn{L::On, L::Keep, L::On, L::Keep, L::Keep};
+constexpr Looks kRingArrowOn{L::Keep, L::Keep, L::On, L::Keep, L::On};
+constexpr Looks kMaskNoRingNoArrow{L::On, L::Off, L::Off, L::Off, L::Off};
+constexpr Looks kPlain{L::Keep, L::Off, L::Keep, L::Off, L::Keep};
+
+// The steps of the common shape.
+const std::map<int, StepPlan>& Plans() {
+    static const std::map<int, StepPlan> plans{
+        {3, {.entry = kRing, .await = HasHud, .test = GalaxyButtonShows, .target = GalaxyButton, .shown = kMaskOn,
+             .tap = ReplayTarget, .advances = false}},
+        {6, {.entry = kRing, .onEntry = ShowHomeGroup, .await = HasHud, .settle = 0.1f, .test = HasHud,
+             .target = HomeButton, .shown = kMaskOn, .tap = GoHome, .advances = false}},
+        {9, {.entry = kRing, .onEntry = Camera<2>, .await = HasHome, .settle = 0.75f, .test = HasHome,
+             .target = Building<31>, .threeD = true, .tap = HomeStep<&MyHome::TutorialStep9>}},
+        {10, {.entry = kRing, .await = HasUpgradeWindow, .test = HasUpgradeWindow, .target = UpgradeButton,
+              .shown = kMaskOn, .tap = PressUpgrade, .advances = false}},
+        {11, {.entry = kNoRing, .await = HasHome, .settle = 0.5f, .test = HasHome, .target = Building<31>,
+              .threeD = true, .tap = GatherWorkstation}},
+        {16, {.entry = kRing, .onEntry = ShowHomeGroup, .await = HasHud, .settle = 0.1f, .test = HasHud,
+              .target = HomeButton, .shown = kMaskOn, .tap = GoHome, .advances = false}},
+        {18, {.entry = kRing, .onEntry = Camera<3>, .await = HasHud, .settle = 0.75f, .test = GalaxyButtonShows,
+              .target = Building<1>, .threeD = true, .tap = HomeStep<&MyHome::TutorialStep18>}},
+        {19, {.entry = kMaskNoRingNoArrow, .await = HasHud, .settle = 0.6f, .test = MenuButtonShows,
+              .target = MenuButton19, .shown = kRingArrowOn, .tap = ReplayTarget}},
+        {22, {.entry = kRing, .onEntry = Camera<4>, .await = HasHud, .settle = 0.75f, .test = GalaxyButtonShows,
+              .target = Building<3>, .threeD = true, .tap = HomeStep<&MyHome::TutorialStep22>}},
+        {23, {.entry = kMaskNoRingNoArrow, .await = HasHud, .settle = 0.6f, .test = HasHud, .target = MenuButton19,
+              .shown = kRingArrowOn, .tap = HomeStep<&MyHome::TutorialStep23>}},
+        {24, {.entry = kRing, .await = HasUpgradeWindow, .test = HasUpgradeWindow, .target = UpgradeButton,
+              .shown = kMaskOn, .tap = PressUpgrade}},
+        {26, {.entry = kNoRing, .await = HasHud, .settle = 0.3f, .test = GalaxyButtonShows, .target = MissionTip,
+              .shown = kRingMaskOn, .tap = OpenQuests}},
+        {30, {.entry = kNoRing, .onEntry = ReopenQuests, .await = HasQuestWindow, .reopenSettle = true,
+              .test = HasQuestWindow, .target = QuestClose, .shown = kMaskOn, .tap = ReplayTarget}},
+        {33, {.entry = kRing, .onEntry = Camera<6>, .await = HasHud, .settle = 0.75f, .test = GalaxyButtonShows,
+              .target = Building<22>, .threeD = true, .tap = HomeStep<&MyHome::TutorialStep33>}},
+        {34, {.entry = kRing, .await = HasUpgradeWindow, .test = HasUpgradeWindow, .target = UpgradeButton,
+              .shown = kMaskOn, .tap = PressUpgrade, .advances = false}},
+        {36, {.entry = kMaskNoRingNoArrow, .await = HasHud, .settle = 0.6f, .test = GalaxyButtonShows,
+              .target = MenuButton36, .shown = kRingArrowOn, .tap = HomeStep<&MyHome::TutorialStep36>}},
+        {38, {.entry = kNoRing, .onEntry = ReopenFactory, .await = HasFactory, .reopenSettle = true,
+              .test = HasFactory, .target = FactoryClose, .shown = kMaskOn, .tap = ReplayTarget}},
+        {39, {.entry = kRing, .await = HasHud, .test = GalaxyButtonShows, .target = GalaxyButton, .shown = kMaskOn,
+              .tap = ReplayTarget}},
+        {42, {.entry = kPlain, .await = HasGalaxyAndHud, .settle = 1.0f, .test = HasGalaxy, .target = SearchOk,
+              .shown = kRingMaskOn, .tap = CloseSearch}},
+        {43, {.entry = kPlain, .target = Pirate<0>, .threeD = true, .shown = kRingMaskOn, .tap = FollowPirate<0>}},
+        {44, {.entry = kPlain, .await = HasGalaxy, .settle = 0.75f, .target = MapMenuAttack, .shown = kRingMaskOn,
+              .tap = AttackPirate<0>}},
+        {45, {.entry = kPlain, .await = HasTroopPanel, .settle = 0.5f, .target = TroopGo, .shown = kRingMaskOn,
+              .tap = PressTroopButton}},
+        {46, {.entry = kPlain, .await = HasFormation, .settle = 0.5f, .test = HasFormation, .target = MarchButton,
+              .shown = kRingMaskOn, .tap = PressTroopButton, .advances = false}},
+        {47, {.entry = kPlain, .target = Pirate<1>, .threeD = true, .shown = kRingMaskOn, .tap = FollowPirate<1>}},
+        {48, {.entry = kPlain, .await = HasGalaxy, .settle = 0.75f, .target = MapMenuAttack, .shown = kRingMaskOn,
+              .tap = AttackPirate<1>}},
+        {53, {.entry = kRing, .onEntry = Camera<7>, .await = HasHud, .settle = 0.75f, .test = HasHud,
+              .target = Building<12>, .threeD = true, .tap = HomeStep<&MyHome::TutorialStep53>}},
+        {54, {.entry = kRing, .await = HasUpgradeWindow, .test = HasUpgradeWindow, .target = UpgradeButton,
+              .shown = kMaskOn, .tap = PressUpgrade, .advances = false}},
+        {56, {.entry = kMaskNoRingNoArrow, .await = HasHud, .settle = 0.6f, .test = HasHud, .target = MenuButton36,
+              .shown = kRingArrowOn, .tap = HomeStep<&MyHome::TutorialStep56>}},
+        {58, {.entry = kNoRing, .onEntry = ReopenHall, .await = HasHall, .reopenSettle = true, .test = HasHall,
+              .target = HallClose, .shown = kMaskOn, .tap = ReplayTarget}},
+    };
+    return plans;
+}
+
+}  // namespace
+
+const StepPlan* MaskSteps::PlanOf(int id) {
+    const auto found = Plans().find(id);
+    if (found != Plans().end()) return &found->second;
+    return TriggerPlanOf(id);
+}
+
+void MaskSteps::Apply(UI_MaskWindow& window, const Looks& looks) {
+    const auto set = [](Look look, auto&& apply) {
+        if (look != Look::Keep) apply(look == Look::On);
+    };
+    set(looks.mask, [&](bool on) { ShowIfPresent(window.maskObj_, on); });
+    set(looks.circleBg, [&](bool on) { window.SetUpMaskCircleBg_(on); });
+    set(looks.ring, [&](bool on) { window.SetUpMaskCircle_(on); });
+    set(looks.cube, [&](bool on) { window.SetUpMaskCube_(on); });
+    set(looks.arrow, [&](bool on) { ShowIfPresent(window.arrowAnchorObj_, on); });
+}
+
+void MaskSteps::Begin(UI_MaskWindow& window, const StepPlan& plan) {
+    Apply(window, plan.entry);
+    if (plan.onEntry) plan.onEntry(window);
+    if (!plan.await && plan.settle <= 0) return Point(window, plan);
+    window.CurStepCoroutine = LinkSystem::LinkSystemCoroutine(Run(Ref<UI_MaskWindow>(&window), plan));
+}
+
+Task MaskSteps::WaitFor(bool (*subject)(), float budget) {
+    float left = budget;
+    while (!subject()) {
+        left -= Time::Delta();
+        if (left <= 0) co_return;
+        co_await Wait::EndOfFrame();
+    }
+}
+
+Task MaskSteps::Run(Ref<UI_MaskWindow> window, StepPlan plan) {
+    if (plan.await) co_await WaitFor(plan.await, UI_MaskWindow::TIME_OUT_CNT);
+    if (plan.settle > 0) co_await Wait::Seconds(plan.settle);
+    if (plan.reopenSettle && window && window->bIsReLogin) {
+        co_await Wait::Seconds(kReopenSettle);
+        if (window) window->bIsReLogin = false;
+    }
+    if (window) Point(*window, plan);
+}
+
+void MaskSteps::Point(UI_MaskWindow& window, const StepPlan& plan) {
+    if (plan.test && !plan.test()) return window.CloseTutorialFlow();
+    const Ref<Node> target = plan.target ? plan.target() : nullptr;
+    if (plan.target && !target) {
+        engine::Log::Info("[Tutorial] step {} finds nothing to point at", window.CurrID());
+        return window.CloseTutorialFlow();
+    }
+    if (target && plan.threeD) {
+        if (!window.SetupCirclePosFrom3dObj(target)) return;
+    } else if (target && window.maskCircleObj_) {
+        window.maskCircleObj_->SetPosition(target->Position());
+    }
+    Apply(window, plan.shown);
+    SetTap(window, plan, target);
+}
+
+void MaskSteps::SetTap(UI_MaskWindow& window, const StepPlan& plan, const Ref<Node>& target) {
+    const Ref<UI_MaskWindow> self(&window);
+    window.OnClickHintAction = {&window, [self, plan, target] {
+                                    const int step = self->CurrID();
+                                    if (plan.tap) plan.tap(*self, target);
+                                    if (plan.advances) FinishAndAdvance(step);
+                                }};
+}
+
+void MaskSteps::FinishAndAdvance(int step) {
+    TutorialFlowMgr::SendServerFinishTutorial(step);
+    TutorialFlowMgr::Instance().LoadTutorialScene(step + 1, false);
+}
+
+void UI_MaskWindow::RunStep_(int id) {
+    if (const StepPlan* plan = MaskSteps::PlanOf(id)) MaskSteps::Begin(*this, *plan);
+}
+
+// The steps of the common shape
+
+void UI_MaskWindow::ShowMask3() { RunStep_(3); }
+void UI_MaskWindow::ShowMask6() { RunStep_(6); }
+void UI_MaskWindow::ShowMask9() { RunStep_(9); }
+void UI_MaskWindow::ShowMask10() { RunStep_(10); }
+void UI_MaskWindow::ShowMask11() { RunStep_(11); }
+void UI_MaskWindow::ShowMask13() { RunStep_(3); }
+void UI_MaskWindow::ShowMask16() { RunStep_(16); }
+void UI_MaskWindow::ShowMask18() { RunStep_(18); }
+void UI_MaskWindow::ShowMask19() { RunStep_(19); }
+void UI_MaskWindow::ShowMask22() { RunStep_(22); }
+void UI_MaskWindow::ShowMask23() { RunStep_(23); }
+void UI_MaskWindow::ShowMask24() { RunStep_(24); }
+void UI_MaskWindow::ShowMask26() { RunStep_(26); }
+void UI_MaskWindow::ShowMask30() { RunStep_(30); }
+void UI_MaskWindow::ShowMask33() { RunStep_(33); }
+void UI_MaskWindow::ShowMask34() { RunStep_(34); }
+void UI_MaskWindow::ShowMask36() { RunStep_(36); }
+void UI_MaskWindow::ShowMask38() { RunStep_(38); }
+void UI_MaskWindow::ShowMask39() { RunStep_(39); }
+void UI_MaskWindow::ShowMask42() { RunStep_(42); }
+void UI_MaskWindow::ShowMask43() { RunStep_(43); }
+void UI_MaskWindow::ShowMask44() { RunStep_(44); }
+void UI_MaskWindow::ShowMask45() { RunStep_(45); }
+void UI_MaskWindow::ShowMask46() { RunStep_(46); }
+void UI_MaskWindow::ShowMask47() { RunStep_(47); }
+void UI_MaskWindow::ShowMask48() { RunStep_(48); }
+void UI_MaskWindow::ShowMask53() { RunStep_(53); }
+void UI_MaskWindow::ShowMask54() { RunStep_(54); }
+void UI_MaskWindow::ShowMask56() { RunStep_(56); }
+void UI_MaskWindow::ShowMask58() { RunStep_(58); }
+
+// Steps that act at once
+
+void UI_MaskWindow::ShowMask1() {}
+
+void UI_MaskWindow::ShowMask2() {
+    if (SoundMgr::instance) SoundMgr::TrackMusicFinishPlay(SoundMgr::Home);
+    CameraTo(0);
+}
+
+void UI_MaskWindow::ShowMask7() { CameraTo(0); }
+void UI_MaskWindow::ShowMask17() { CameraTo(0); }
+void UI_MaskWindow::ShowMask21() { CameraTo(3); }
+void UI_MaskWindow::ShowMask25() { CameraTo(4); }
+void UI_MaskWindow::ShowMask31() { CameraTo(4); }
+void UI_MaskWindow::ShowMask40() { HideTroopList(*this); }
+void UI_MaskWindow::ShowMask52() { CameraTo(0); }
+
+void UI_MaskWindow::ShowMask51() {
+    if (MainUIMgr::instance) MainUIMgr::instance->ShowTroopInfoQueueList(true);
+    MaskSteps::Begin(*this, {.entry = kRing, .onEntry = ShowHomeGroup, .target = HomeButton, .shown = kMaskOn,
+                             .tap = [](UI_MaskWindow& window, const Ref<Node>& target) {
+                                 GoHome(window, target);
+                                 TutorialFlowMgr::Instance().RemoveTutorialMyTroop();
+                             },
+                             .advances = false});
+}
+
+// The building arrows
+
+Task MaskSteps::FourArrows(Ref<UI_MaskWindow> window) {
+    co_await Wait::Seconds(kArrowsDelay);
+    if (!window) co_return;
+    window->ShowFourBuildingArrow();
+    SetTap(*window, {.tap = [](UI_MaskWindow& shown, const Ref<Node>&) { shown.WaitNextStep(); }}, nullptr);
+}
+
+void UI_MaskWindow::ShowMask8() {
+    MaskSteps::Apply(*this, {L::On, L::Off, L::Off, L::Off, L::Keep});
+    Step8Entry(*this);
+    CurStepCoroutine = LinkSystem::LinkSystemCoroutine(MaskSteps::FourArrows(Ref<UI_MaskWindow>(this)));
+}
+
+void UI_MaskWindow::ShowMask32() {
+    MaskSteps::Apply(*this, {L::On, L::Off, L::Off, L::Off, L::Keep});
+    CameraTo(5);
+    CurStepCoroutine = LinkSystem::LinkSystemCoroutine(MaskSteps::FourArrows(Ref<UI_MaskWindow>(this)));
+}
+
+// Step 20: the upgrade's tap, then a wait of its own for the building's new level
+
+void UI_MaskWindow::ShowMask20() {
+    MaskSteps::Begin(*this, {.entry = kRing, .await = HasUpgradeWindow, .test = HasUpgradeWindow,
+                             .target = UpgradeButton, .shown = kMaskOn,
+                             .tap =
+                                 [](UI_MaskWindow& window, const Ref<Node>& target) {
+                                     ReplayTarget(window, target);
+                                     window.Start(window.Step20_OnClick());
+                                 },
+                             .advances = false});
+}
+
+Task UI_MaskWindow::Step20_OnClick() {
+    const int step = currID_;
+    float left = TIME_OUT_CNT;
+    while (true) {
+        left -= Time::Delta();
+        if (left <= 0 || !IsStillFirstLevel(1)) break;
+        co_await Wait::Frame();
+    }
+    MaskSteps::FinishAndAdvance(step);
+    if (Overlay()) Overlay()->TutorialBU_Scripts = nullptr;
+}
+
+Task UI_MaskWindow::ShowMask20Follow_(int) {
+    co_return;
+}
+
+// Steps 27 to 29: the quest rewards
+
+void UI_MaskWindow::ShowMask27() {
+    MaskSteps::QuestReward(*this, 27);
+}
+void UI_MaskWindow::ShowMask28() {
+    MaskSteps::QuestReward(*this, 28);
+}
+void UI_MaskWindow::ShowMask29() {
+    MaskSteps::QuestReward(*this, 29);
+}
+
+void MaskSteps::QuestReward(UI_MaskWindow& window, int step) {
+    TutorialFlowMgr& flow = TutorialFlowMgr::Instance();
+    if (!HasQuestWindow() || flow.m_IsInRelogin) {
+        if (MainUIMgr::instance) MainUIMgr::instance->BtnClick_Quest();
+        if (step != 27 || !window.m_LastIsStep26) window.bIsReLogin = true;
+        flow.m_IsInRelogin = false;
+    }
+    const auto claim = [](UI_MaskWindow& shown, const Ref<Node>& target) {
+        const Ref<UI_TutorialFlow_Main> overlay = Overlay();
+        if (shown.CurrID() != 27 && overlay && overlay->m_IsInStep27To29) return;
+        shown.WaitNextStep();
+        TutorialTaps::RunTapHandler(target);
+        shown.ShowMask27To29_Step1();
+    };
+    Begin(window, {.entry = kRing, .await = HasQuestWindow, .reopenSettle = true, .test = HasQuestWindow,
+                   .target = QuestClaim, .shown = kMaskOn, .tap = claim, .advances = false});
+}
+
+void UI_MaskWindow::ShowMask27To29_Step1() {
+    MaskSteps::FinishAndAdvance(currID_);
+    if (const Ref<UI_TutorialFlow_Main> overlay = Overlay()) {
+        overlay->SetPanelAlpha(2);
+        overlay->m_IsInStep27To29 = true;
+    }
+}
+
+// Steps that wait for a slot, a button's look or several things in turn
+
+Task MaskSteps::SlotThenShow(Ref<UI_MaskWindow> window, int position, bool quickWhenThere) {
+    float left = UI_MaskWindow::TIME_OUT_CNT;
+    while (!HasHud() && left > 0) {
+        left -= Time::Delta();
+        if (left > 0) co_await Wait::EndOfFrame();
+    }
+    bool present = static_cast<bool>(SlotAt(position));
+    if (quickWhenThere) {
+        // The second building: shown 0.75 s after a slot that is there at once, at once after one that comes later.
+        if (present) {
+            co_await Wait::Seconds(0.75);
+        } else {
+            while (!present && left > 0) {
+                co_await Wait::EndOfFrame();
+                present = static_cast<bool>(SlotAt(position));
+                left -= Time::Delta();
+            }
+            if (!present) {
+                if (window) window->CloseTutorialFlow();
+                co_return;
+            }
+        }
+    } else {
+        while (!present && left > 0) {
+            co_await Wait::EndOfFrame();
+            present = static_cast<bool>(SlotAt(position));
+            left -= Time::Delta();
+        }
+        co_await Wait::Seconds(0.5);
+        if (!GalaxyButtonShows()) {
+            if (window) window->CloseTutorialFlow();
+            co_return;
+        }
+    }
+    if (!window) co_return;
+    Point(*window, {.target = position == 22 ? Building<22> : Building<12>, .threeD = true,
+                    .tap = position == 22 ? HomeStep<&MyHome::TutorialStep35> : HomeStep<&MyHome::TutorialStep55>});
+}
+
+void UI_MaskWindow::ShowMask35() {
+    MaskSteps::Apply(*this, kRing);
+    CurStepCoroutine = LinkSystem::LinkSystemCoroutine(MaskSteps::SlotThenShow(Ref<UI_MaskWindow>(this), 22, false));
+}
+
+void UI_MaskWindow::ShowMask55() {
+    MaskSteps::Apply(*this, kRing);
+    CameraTo(0);
+    CurStepCoroutine = LinkSystem::LinkSystemCoroutine(MaskSteps::SlotThenShow(Ref<UI_MaskWindow>(this), 12, true));
+}
+
+Task MaskSteps::FactoryReady(Ref<UI_MaskWindow> window) {
+    float left = UI_MaskWindow::TIME_OUT_CNT;
+    while (!HasFactory() && left > 0) {
+        left -= Time::Delta();
+        if (left > 0) co_await Wait::EndOfFrame();
+    }
+    if (!HasFactory()) {
+        if (window) window->CloseTutorialFlow();
+        co_return;
+    }
+    // The build button turns blue once the page has priced the order; one budget covers both waits.
+    const auto ready = [] {
+        const Ref<Node> button = FactoryBuild();
+        const Ref<UniversalButton> look = button ? button->GetComponent<UniversalButton>() : nullptr;
+        return look && look->GetStatus() == ButtonEnum::BLUE;
+    };
+    while (!ready() && left > 0) {
+        left -= Time::Delta();
+        if (left > 0) co_await Wait::EndOfFrame();
+    }
+    if (window) Point(*window, {.target = FactoryBuild, .shown = kMaskOn, .tap = BuildFrigate});
+}
+
+void UI_MaskWindow::ShowMask37() {
+    MaskSteps::Apply(*this, kRing);
+    CurStepCoroutine = LinkSystem::LinkSystemCoroutine(MaskSteps::FactoryReady(Ref<UI_MaskWindow>(this)));
+}
+
+Task MaskSteps::SearchReady(Ref<UI_MaskWindow> window) {
+    co_await WaitFor(HasGalaxyAndHud, UI_MaskWindow::TIME_OUT_CNT);
+    if (!HasGalaxyAndHud()) {
+        if (window) window->CloseTutorialFlow();
+        co_return;
+    }
+    co_await WaitFor(+[] { return static_cast<bool>(SearchButton()); }, UI_MaskWindow::TIME_OUT_CNT);
+    co_await WaitFor(+[] { return HasGalaxy() && static_cast<bool>(GalaxyMain::instance->GetTutorialMOD(GalaxyMain::kTutorialPirateID)); },
+                     UI_MaskWindow::TIME_OUT_CNT);
+    const Ref<Node> button = SearchButton();
+    if (!window) co_return;
+    if (!HasGalaxy() || !button || !button->IsActiveInHierarchy()) co_return window->CloseTutorialFlow();
+    Point(*window, {.target = SearchButton, .shown = kRingMaskOn, .tap = OpenSearch});
+}
+
+void UI_MaskWindow::ShowMask41() {
+    MaskSteps::Apply(*this, kPlain);
+    CurStepCoroutine = LinkSystem::LinkSystemCoroutine(MaskSteps::SearchReady(Ref<UI_MaskWindow>(this)));
+}
+
+Task MaskSteps::TroopReturn(Ref<UI_MaskWindow> window) {
+    co_await WaitFor(HasTroopPanel, UI_MaskWindow::TIME_OUT_CNT);
+    TutorialTaps::RunTapHandler(TroopIcon());
+    co_await Wait::Seconds(0.5);
+    if (window) Point(*window, {.target = TroopBack, .shown = kRingMaskOn, .tap = SendTutorialHero,
+                                .advances = false});
+}
+
+void UI_MaskWindow::ShowMask49() {
+    MaskSteps::Apply(*this, kPlain);
+    CurStepCoroutine = LinkSystem::LinkSystemCoroutine(MaskSteps::TroopReturn(Ref<UI_MaskWindow>(this)));
+}
+
+Task MaskSteps::HallReady(Ref<UI_MaskWindow> window) {
+    co_await WaitFor(HasHall, UI_MaskWindow::TIME_OUT_CNT);
+    co_await WaitFor(+[] { return TutorialFlowMgr::Instance().m_LoadingHeroClubSceneFinish; },
+                     UI_MaskWindow::TIME_OUT_CNT);
+    co_await Wait::Seconds(2.5);
+    if (!window) co_return;
+    if (!HasHall()) co_return window->CloseTutorialFlow();
+    const auto draw = [](UI_MaskWindow& shown, const Ref<Node>& target) {
+        const int step = shown.CurrID();
+        DrawForFree(shown, target);
+        FinishAndAdvance(step);
+        // The next step waits unseen until the reveal of the draw has ended.
+        if (Overlay()) Overlay()->SetPanelAlpha(1);
+    };
+    Point(*window, {.target = FreeDraw, .shown = kRingMaskOn, .tap = draw, .advances = false});
+}
+
+void UI_MaskWindow::ShowMask57() {
+    MaskSteps::Apply(*this, kNoRing);
+    CurStepCoroutine = LinkSystem::LinkSystemCoroutine(MaskSteps::HallReady(Ref<UI_MaskWindow>(this)));
+}

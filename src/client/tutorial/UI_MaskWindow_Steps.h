@@ -1,0 +1,99 @@
+#pragma once
+
+// What the step routines of the mask window share: the plan of a step of the common shape, and its runner.
+
+#include <map>
+
+#include "client/core_bridge/facades/home/SysPluginHome.h"
+#include "client/home/MyHome.h"
+#include "client/hud/MainUIMgr.h"
+#include "client/startup/system/LinkSystem.h"
+#include "client/tutorial/TutorialFlowMgr.h"
+#include "client/tutorial/TutorialTaps.h"
+#include "client/tutorial/UI_MaskWindow.h"
+#include "client/tutorial/UI_TutorialFlow_Main.h"
+#include "client/ui/widgets/Parts.h"
+#include "core_api/records/HomeRecords.h"
+#include "platform/base/Log.h"
+#include "platform/scene/Time.h"
+
+/// A part of the mask that a step switches on or off, or leaves as the last step had it.
+enum class Look { Keep, On, Off };
+
+struct Looks {
+    Look mask = Look::Keep;
+    Look circleBg = Look::Keep;
+    Look ring = Look::Keep;
+    Look cube = Look::Keep;
+    Look arrow = Look::Keep;
+};
+
+/// A step of the common shape.
+struct StepPlan {
+    Looks entry;
+    void (*onEntry)(UI_MaskWindow&) = nullptr;
+    /// What the step waits for, at most the wait limit; none: it points at once.
+    bool (*await)() = nullptr;
+    float settle = 0;
+    /// After a window was opened again, a further wait while `bIsReLogin` is set.
+    bool reopenSettle = false;
+    /// Without it the overlay closes.
+    bool (*test)() = nullptr;
+    /// What the hole goes over; none leaves it where it is.
+    Ref<Node> (*target)() = nullptr;
+    bool threeD = false;
+    Looks shown;
+    void (*tap)(UI_MaskWindow&, const Ref<Node>& target) = nullptr;
+    /// Whether the tap also finishes the step and shows the next; else something the tap started does it.
+    bool advances = true;
+};
+
+struct MaskSteps {
+    static constexpr double kReopenSettle = 1.5;
+    static constexpr double kArrowsDelay = 0.75;
+
+    static const StepPlan* PlanOf(int id);
+    static const StepPlan* TriggerPlanOf(int id);
+    static void Apply(UI_MaskWindow& window, const Looks& looks);
+    static void Begin(UI_MaskWindow& window, const StepPlan& plan);
+    static void Point(UI_MaskWindow& window, const StepPlan& plan);
+    static void SetTap(UI_MaskWindow& window, const StepPlan& plan, const Ref<Node>& target);
+    static void FinishAndAdvance(int step);
+    static void QuestReward(UI_MaskWindow& window, int step);
+
+    static Task WaitFor(bool (*subject)(), float budget);
+    static Task Run(Ref<UI_MaskWindow> window, StepPlan plan);
+    static Task FourArrows(Ref<UI_MaskWindow> window);
+    static Task SlotThenShow(Ref<UI_MaskWindow> window, int position, bool quickWhenThere);
+    static Task FactoryReady(Ref<UI_MaskWindow> window);
+    static Task SearchReady(Ref<UI_MaskWindow> window);
+    static Task TroopReturn(Ref<UI_MaskWindow> window);
+    static Task HallReady(Ref<UI_MaskWindow> window);
+    static Task Delayed(Ref<UI_MaskWindow> window, StepPlan plan, double seconds);
+};
+
+inline Ref<UI_TutorialFlow_Main> Overlay() {
+    return TutorialFlowMgr::tutorialFlowMain;
+}
+
+inline Ref<UI_MaskWindow> Mask() {
+    return UI_MaskWindow::Instance;
+}
+
+inline Ref<Node> GalaxyButton() {
+    return MainUIMgr::instance ? MainUIMgr::instance->Find("Main/Bottom/Galaxy/Btn") : nullptr;
+}
+
+/// The core's record of the slot at a building position of the home base.
+inline Maybe<BuildSlotInfo> SlotAt(int position) {
+    int area = 0;
+    int slot = 0;
+    MyHome::BuildPosToArea(position, area, slot);
+    return SysPluginHome::GetBuildSlotInfo(area, slot);
+}
+
+inline bool IsStillFirstLevel(int position) {
+    const Maybe<BuildSlotInfo> slot = SlotAt(position);
+    const Maybe<BuildData> building = slot ? SysPluginHome::GetBuildData(slot->data_id) : std::nullopt;
+    return building && building->m_BuildLV <= 1;
+}

@@ -1,0 +1,112 @@
+// The routines of the trigger tutorials' steps, 101 to 151: each explains a window the first time the player opens it.
+
+#include "client/home/defence/UI_SV_ForceShield.h"
+#include "client/fleet/formation/UIFormatInfoMain.h"
+#include "client/lord/LordInfoNewMgr.h"
+#include "client/tutorial/UI_MaskWindow_Steps.h"
+
+namespace {
+
+using L = Look;
+
+constexpr int kMonsterStep = 151;
+
+bool HasForceShield() {
+    return static_cast<bool>(UI_SV_ForceShield::_Instance);
+}
+bool HasProfile() {
+    return static_cast<bool>(LordInfoNewMgr::Instance);
+}
+Ref<Node> ShieldSlot() {
+    return HasForceShield() ? UI_SV_ForceShield::_Instance->GetTutorialStep102Obj() : nullptr;
+}
+Ref<Node> NameEdit() {
+    return HasProfile() ? LordInfoNewMgr::Instance->Tutorial_Step123Btn() : nullptr;
+}
+Ref<Node> Avatar() {
+    return MainUIMgr::instance ? MainUIMgr::instance->Tutorial_Step122Btn() : nullptr;
+}
+Ref<Node> MonsterEntry() {
+    return MainUIMgr::instance ? MainUIMgr::instance->Tutorial_Step151Btn() : nullptr;
+}
+Ref<Node> SaveTroop() {
+    return UIFormatInfoMain::Instance ? UIFormatInfoMain::Instance->Tutorial_Step143Btn() : nullptr;
+}
+Ref<Node> LoadTroop() {
+    return UIFormatInfoMain::Instance ? UIFormatInfoMain::Instance->Tutorial_Step144Btn() : nullptr;
+}
+
+void PressClickList(UI_MaskWindow&, const Ref<Node>& target) {
+    TutorialTaps::RunClickList(target);
+}
+void PressTapHandler(UI_MaskWindow&, const Ref<Node>& target) {
+    TutorialTaps::RunTapHandler(target);
+}
+/// Reports the step without showing another: the rename, or the end of the tutorial, follows.
+void ReportOnly(UI_MaskWindow& window, const Ref<Node>& target) {
+    TutorialTaps::RunClickList(target);
+    TutorialFlowMgr::SendServerFinishTutorial(window.CurrID());
+}
+
+constexpr Looks kRingOff{L::Keep, L::Off, L::Off, L::Off, L::Keep};
+constexpr Looks kRingOn{L::Keep, L::Off, L::On, L::Off, L::Keep};
+constexpr Looks kRingMaskOn{L::On, L::Keep, L::On, L::Keep, L::Keep};
+constexpr Looks kMaskOn{L::On, L::Keep, L::Keep, L::Keep, L::Keep};
+
+const std::map<int, StepPlan>& Plans() {
+    static const std::map<int, StepPlan> plans{
+        {102, {.entry = kRingOff, .await = HasForceShield, .test = HasForceShield, .target = ShieldSlot,
+               .shown = kRingMaskOn, .tap = PressClickList}},
+        {103, {.entry = {L::On, L::Off, L::Off, L::Off, L::Keep},
+               .tap = [](UI_MaskWindow& window, const Ref<Node>&) {
+                   TutorialFlowMgr::SendServerFinishTutorial(window.CurrID());
+               },
+               .advances = false}},
+        {122, {.entry = kRingOn, .target = Avatar, .shown = kMaskOn, .tap = PressTapHandler}},
+        {123, {.entry = kRingOff, .await = HasProfile, .test = HasProfile, .target = NameEdit, .shown = kRingMaskOn,
+               .tap = ReportOnly, .advances = false}},
+        {142, {.entry = {L::On, L::Off, L::Off, L::Off, L::Keep}}},
+        {143, {.entry = kRingOn, .target = SaveTroop, .shown = kMaskOn,
+               .tap = [](UI_MaskWindow& window, const Ref<Node>& target) {
+                   const int step = window.CurrID();
+                   TutorialTaps::RunTapHandler(target);
+                   MaskSteps::FinishAndAdvance(step);
+                   ShowIfPresent(window.maskObj_, false);
+               },
+               .advances = false}},
+        {144, {.entry = kRingOff, .settle = 0.8f, .target = LoadTroop, .shown = kRingMaskOn, .tap = PressTapHandler}},
+    };
+    return plans;
+}
+
+}  // namespace
+
+const StepPlan* MaskSteps::TriggerPlanOf(int id) {
+    const auto found = Plans().find(id);
+    return found == Plans().end() ? nullptr : &found->second;
+}
+
+void UI_MaskWindow::ShowMask102() { RunStep_(102); }
+void UI_MaskWindow::ShowMask103() { RunStep_(103); }
+void UI_MaskWindow::ShowMask122() { RunStep_(122); }
+void UI_MaskWindow::ShowMask123() { RunStep_(123); }
+void UI_MaskWindow::ShowMask142() { RunStep_(142); }
+void UI_MaskWindow::ShowMask143() { RunStep_(143); }
+void UI_MaskWindow::ShowMask144() { RunStep_(144); }
+
+void UI_MaskWindow::ShowMask151() {
+    if (MainUIMgr::instance) MainUIMgr::instance->ShowTriggerTutorial_Monster_Effect();
+    MaskSteps::Apply(*this, {L::Off, L::Off, L::Off, L::Off, L::Keep});
+}
+
+void UI_MaskWindow::ShowMask151_Step02() {
+    const Ref<UI_MaskWindow> window = Instance;
+    if (!window || window->CurrID() != kMonsterStep || !MainUIMgr::instance) return;
+    // The entry is the monster event's button on the HUD; until the HUD has one, the step waits with no mask.
+    if (!MonsterEntry()) {
+        engine::Log::Info("[Tutorial] the HUD has no monster event entry to point at");
+        return;
+    }
+    MaskSteps::Point(*window, {.target = MonsterEntry, .shown = kRingMaskOn,
+                               .tap = PressTapHandler});
+}

@@ -1,0 +1,165 @@
+#include "client/startup/flow/Scenes.h"
+#include "client/tutorial/TutorialFlowMgr.h"
+#include "client/tutorial/UI_MaskWindow.h"
+#include "client/tutorial/UI_TutorialFlow_Main.h"
+#include "client/ui_foundation/WindowTest.h"
+#include "platform/scene/Scene.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Sprite.h"
+#include "platform/ui/tweeners/Skeleton.h"
+
+namespace {
+
+constexpr int kDialogue = 1;
+constexpr int kMask = 2;
+
+/// The overlay, loaded as the flow loads it, with rows fed to it by hand.
+class TutorialOverlay : public WindowTest {
+protected:
+    void SetUp() override {
+        WindowTest::SetUp();
+        FlowMgr::instance->LoadScene(Scene::TutorialFlow, nullptr, SceneCallback::Ownerless([](Ref<engine::Scene> scene) {
+                                         const Ref<Node> root = scene->Roots().front();
+                                         const Ref<UI_TutorialFlow_Main> overlay = root->GetComponent<UI_TutorialFlow_Main>();
+                                         overlay->InitBgCollider(root);
+                                         overlay->LoadMaskWindow(root);
+                                         TutorialFlowMgr::tutorialFlowMain = overlay;
+                                         TutorialFlowMgr::rootObj = root;
+                                     }));
+        driver.WaitFor("the overlay", [] { return static_cast<bool>(TutorialFlowMgr::tutorialFlowMain); });
+        TutorialFlowMgr::InitTutorialTextData_();
+    }
+
+    static TutorialData Row(int id, int type) {
+        TutorialData row;
+        row.m_ID = id;
+        row.m_Section = 1;
+        row.m_EventGroupID = 1;
+        row.m_Type = type;
+        row.m_MaskW = row.m_MaskH = 100;
+        return row;
+    }
+
+    void Show(const TutorialData& row) {
+        TutorialFlowMgr::tutorialFlowMain->ShowMaskWindow(row);
+        driver.Frames(2);
+    }
+
+    static UI_MaskWindow& Mask() { return *TutorialFlowMgr::tutorialFlowMain->maskWindow; }
+    static bool Shows(const Ref<Node>& node) { return node && node->IsActiveInHierarchy(); }
+};
+
+TEST_F(TutorialOverlay, TheArrowPointsFromTheSideTheRowNamesAndNoneHidesIt) {
+    struct Case {
+        int direction;
+        int hole;
+        bool shown;
+        float angle;
+        Vec3 at;
+    };
+    // The hole sprite is 100 units across.
+    const Case cases[] = {
+        {1, 100, true, 0, {0, 0, 0}},    {1, 60, true, 0, {0, -20, 0}}, {2, 60, true, 180, {0, 20, 0}},
+        {3, 60, true, 90, {20, 0, 0}},   {4, 60, true, 270, {-20, 0, 0}}, {0, 60, false, 0, {}},
+        {7, 60, false, 0, {}},
+    };
+    for (const Case& test : cases) {
+        TutorialData row = Row(4, kMask);
+        row.m_ArrowRotation = test.direction;
+        row.m_MaskW = row.m_MaskH = test.hole;
+        Show(row);
+        const Ref<Node> arrow = Mask().arrowAnchorObj_;
+        EXPECT_EQ(arrow->IsActive(), test.shown) << test.direction;
+        if (!test.shown) continue;
+        EXPECT_NEAR(arrow->LocalEuler().z, test.angle, 1e-3) << test.direction;
+        EXPECT_NEAR(arrow->LocalPosition().x, test.at.x, 1e-3) << test.direction;
+        EXPECT_NEAR(arrow->LocalPosition().y, test.at.y, 1e-3) << test.direction;
+        EXPECT_NEAR(Mask().circleAnchorScaleTrans_->LocalScale().x, test.hole / 100.f, 1e-4);
+    }
+}
+
+TEST_F(TutorialOverlay, TheTriggerTheHintAndTheSurroundFollowTheRow) {
+    TutorialData row = Row(4, kMask);
+    row.m_Trigger = 1;
+    row.m_HintTextID = 988000101;
+    Show(row);
+    EXPECT_TRUE(Mask().fullBgTriggerObj_->IsActive());
+    EXPECT_FALSE(Mask().maskTriggerObj_->IsActive());
+    EXPECT_TRUE(Shows(Mask().npcHintObj_));
+    EXPECT_EQ(Mask().npcTipLabel_->Text(), "Tap the galaxy button to look outside the station.");
+
+    row.m_Trigger = 2;
+    row.m_HintTextID = 0;
+    row.m_HintIcon = "tutor_npc";
+    Show(row);
+    EXPECT_TRUE(Mask().fullBgTriggerObj_->IsActive()) << "a trigger code of 2 keeps the last row's";
+    EXPECT_FALSE(Shows(Mask().npcHintObj_)) << "no hint text hides the hint, whatever its icon";
+
+    row.m_Trigger = 0;
+    Show(row);
+    EXPECT_FALSE(Mask().fullBgTriggerObj_->IsActive());
+    EXPECT_TRUE(Mask().maskTriggerObj_->IsActive());
+}
+
+TEST_F(TutorialOverlay, ARowThatTheTablesDoNotFitClosesTheOverlayAndARoutineLessDialogueShows) {
+    Show(Row(5, kMask));
+    EXPECT_FALSE(TutorialFlowMgr::rootObj->IsActive()) << "5 is a dialogue's routine, not a mask's";
+
+    Show(Row(3, kDialogue));
+    EXPECT_TRUE(TutorialFlowMgr::rootObj->IsActive());
+    EXPECT_TRUE(Shows(Mask().dialogueObj_));
+    EXPECT_FALSE(Shows(Mask().maskObj_));
+    EXPECT_FALSE(Mask().OnClickHintAction) << "a dialogue row runs no mask routine";
+
+    Show(Row(9, 12));
+    EXPECT_FALSE(TutorialFlowMgr::rootObj->IsActive()) << "an unknown kind of row";
+}
+
+TEST_F(TutorialOverlay, NextWalksTheLinesAndTheSpeakerIsLitWhileTheOtherIsDimmed) {
+    // The first dialogue of the opening: three lines, the first and last spoken on the left.
+    TutorialData row = Row(2, kDialogue);
+    row.m_Role1 = 28;
+    row.m_Role2 = 35;
+    row.m_ContentID = 1;
+    Show(row);
+    ASSERT_EQ(Mask().allSpineList_.size(), 3u) << "figures 28, 35 and 1002";
+    const auto figure = [](int role) {
+        for (const auto& info : Mask().allSpineList_) {
+            if (info.spineID == role) return info;
+        }
+        return UI_MaskWindow::TutorialSpineInfo{};
+    };
+    EXPECT_EQ(figure(28).spineObj->LocalPosition(), UI_MaskWindow::ROLE_SPINE_LEFT_POS);
+    EXPECT_EQ(figure(35).spineObj->LocalPosition(), UI_MaskWindow::ROLE_SPINE_RIGHT_POS);
+    EXPECT_EQ(figure(1002).spineObj->LocalPosition(), UI_MaskWindow::ROLE_SPINE_DEFAULT_POS);
+    EXPECT_EQ(figure(28).spineAnimName2, "talk") << "the actions of row 900";
+    EXPECT_EQ(figure(28).spineAnim->State(), "talk") << "a dialogue's first line plays the second action once";
+    driver.Wait(1);
+    EXPECT_EQ(figure(28).spineAnim->State(), "idle") << "and then the first, looping";
+    const Ref<ui::Label> line = Mask().diaContentLabel_;
+    EXPECT_EQ(line->Text(), "Commander, you are awake at last. The station took heavy damage while you slept.");
+
+    Mask().OnClickNext_();
+    EXPECT_EQ(line->Text(), "Engines are cold and the docks are dark. We need you on the bridge.");
+    EXPECT_EQ(figure(28).spineAnim->Tint(), (Color{0.45f, 0.45f, 0.45f, 1})) << "the right speaks";
+    EXPECT_EQ(Mask().nameLabelArr_[0]->Text(), "Kai");
+    Mask().OnClickNext_();
+    EXPECT_EQ(figure(28).spineAnim->Tint(), Color::White());
+    EXPECT_EQ(Mask().nameLabelArr_[0]->Text(), "Ada");
+    EXPECT_EQ(Mask().CurrID(), 2);
+}
+
+TEST_F(TutorialOverlay, TheFirstStepMovesOnAfterOneSecondOfFixedSteps) {
+    TutorialFlowMgr& flow = TutorialFlowMgr::Instance();
+    flow.currTutorialSection = TutorialFlowEnums::Section::FIRST;
+    flow.currGroup = 1;
+    flow.StartTutorial(1);
+    driver.Wait(0.9);
+    EXPECT_EQ(flow.currID, 1);
+    driver.Wait(0.2);
+    EXPECT_EQ(flow.currID, 2);
+    EXPECT_TRUE(Shows(Mask().dialogueObj_));
+    flow.currTutorialSection = TutorialFlowEnums::Section::DONE;
+}
+
+}  // namespace
