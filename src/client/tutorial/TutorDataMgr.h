@@ -9,14 +9,36 @@
 
 /// The events that may show a guide; each value is the id of the guide's first page.
 enum class TutorEvent {
-    OPEN_MGR_CENTER_UI = 1001, OPEN_CENTRAL_CONTROL_UI = 1101, CLICK_EMPTY_BUILDING = 1201, OPEN_FACTORY_SHIP = 1301,
-    OPEN_TROOP_DIY = 1401, OPEN_BIGMAP = 1501, CLICK_RES_OR_MONSTER = 1601, OPEN_MONSTER_INFO_UI = 1701,
-    OPEN_DEF_CENTER_WEAPON = 1801, OPEN_TECH_CENTER_UI = 1901, CLICK_ANY_PLUGIN_SELECT = 2001, CLICK_PLAYER_BASE = 2101,
-    OPEN_GALAXY_PLAYER_BASE_WAR = 2201, OPEN_PVE_UI = 2301, OPEN_RACE_QUEST_UI = 2501, OPEN_WAREHOUSE_UI = 2601,
-    OPEN_HERO = 2701, OPEN_QUEST_UI = 2901, OPEN_SHOP_BAG_UI = 3001, OPEN_FORCELIST = 3101, OPEN_MAIL_BOX = 3201,
-    OPEN_FACTORY_ITEM_UPGRADE_UI = 3301, OPEN_FACTORY_REPAIR_UI = 3401, OPEN_HOME_BUFFER_UI = 3501,
-    OPEN_GUILD_MAIN_UI = 3701, OPEN_GUILD_HELP = 3801, OPEN_EXCHANGE_HOUSE_UI = 3901, OPEN_REWARD_UI = 4001,
-    OPEN_LORDINFO_UI = 4401, OPEN_SET_ORDER_FIGHT_UI = 4501,
+    OPEN_MGR_CENTER_UI = 1001,
+    OPEN_CENTRAL_CONTROL_UI = 1101,
+    CLICK_EMPTY_BUILDING = 1201,
+    OPEN_FACTORY_SHIP = 1301,
+    OPEN_TROOP_DIY = 1401,
+    OPEN_BIGMAP = 1501,
+    CLICK_RES_OR_MONSTER = 1601,
+    OPEN_MONSTER_INFO_UI = 1701,
+    OPEN_DEF_CENTER_WEAPON = 1801,
+    OPEN_TECH_CENTER_UI = 1901,
+    CLICK_ANY_PLUGIN_SELECT = 2001,
+    CLICK_PLAYER_BASE = 2101,
+    OPEN_GALAXY_PLAYER_BASE_WAR = 2201,
+    OPEN_PVE_UI = 2301,
+    OPEN_RACE_QUEST_UI = 2501,
+    OPEN_WAREHOUSE_UI = 2601,
+    OPEN_HERO = 2701,
+    OPEN_QUEST_UI = 2901,
+    OPEN_SHOP_BAG_UI = 3001,
+    OPEN_FORCELIST = 3101,
+    OPEN_MAIL_BOX = 3201,
+    OPEN_FACTORY_ITEM_UPGRADE_UI = 3301,
+    OPEN_FACTORY_REPAIR_UI = 3401,
+    OPEN_HOME_BUFFER_UI = 3501,
+    OPEN_GUILD_MAIN_UI = 3701,
+    OPEN_GUILD_HELP = 3801,
+    OPEN_EXCHANGE_HOUSE_UI = 3901,
+    OPEN_REWARD_UI = 4001,
+    OPEN_LORDINFO_UI = 4401,
+    OPEN_SET_ORDER_FIGHT_UI = 4501,
 };
 
 /// One guide in a player's record: whether it has been shown ("true") or is still due ("false").
@@ -77,7 +99,9 @@ public:
     void ClearTutorPages() { InitTestList(); }
     static bool CheckPlayerLevel_() { return true; }
     static int TutorEventEnumCount() { return 30; }
-    static std::string GetDiagramName(const Maybe<TutorData>& page) { return page ? std::string(page->m_TargetValue) : ""; }
+    static std::string GetDiagramName(const Maybe<TutorData>& page) {
+        return page ? std::string(page->m_TargetValue) : "";
+    }
     static std::string GetTitleTextID(const Maybe<TutorData>& page) {
         return page ? std::to_string(page->m_TitleTextID) : "";
     }

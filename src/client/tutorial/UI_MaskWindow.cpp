@@ -27,8 +27,16 @@ namespace {
 
 constexpr TextId kSkipText{262};
 
-enum RowType { kDialogue = 1, kMaskA = 2, kMaskB = 3, kMaskC = 4, kMonsterBattle = 5, kMaskD = 6, kStory = 7,
-               kGalaxyTimeline = 8 };
+enum RowType {
+    kDialogue = 1,
+    kMaskA = 2,
+    kMaskB = 3,
+    kMaskC = 4,
+    kMonsterBattle = 5,
+    kMaskD = 6,
+    kStory = 7,
+    kGalaxyTimeline = 8
+};
 enum Trigger { kHoleOnly = 0, kWholeScreen = 1 };
 constexpr int kLightSurround = 1;
 constexpr Color kDarkSurround{0, 0, 0, 0.39f};

@@ -67,10 +67,14 @@ void UI_MaskWindow::InitSpine_(int currSection) {
         const Ref<Node> figure = asset->Clone(spinePrefabsObj);
         figure->SetName(name);
         figure->SetLocalPosition(ROLE_SPINE_DEFAULT_POS);
-        figure->SetLocalScale({ROLE_SPINE_DEFAULT_SCALE.x * factorX_Resolution,
-                               ROLE_SPINE_DEFAULT_SCALE.y * factorY_Resolution, 1});
-        TutorialSpineInfo info{id, figure, figure->FindInChildren<ui::Skeleton>(true), 0,
-                               std::string(actions->m_ActionName1), std::string(actions->m_ActionName2)};
+        figure->SetLocalScale(
+            {ROLE_SPINE_DEFAULT_SCALE.x * factorX_Resolution, ROLE_SPINE_DEFAULT_SCALE.y * factorY_Resolution, 1});
+        TutorialSpineInfo info{id,
+                               figure,
+                               figure->FindInChildren<ui::Skeleton>(true),
+                               0,
+                               std::string(actions->m_ActionName1),
+                               std::string(actions->m_ActionName2)};
         if (info.spineAnim) info.spineAnim->SetTint(Color::White());
         allSpineList_.push_back(std::move(info));
     }
@@ -105,7 +109,8 @@ void UI_MaskWindow::OnClickNext_(Ref<Node>) {
             TutorialTaps::RunTapHandler(UIFormatInfoMain::Instance->Tutorial_Step145Btn());
         const int step = currID_;
         currTextList_.clear();
-        if (TutorialFlowMgr::SendServerFinishTutorial(step)) TutorialFlowMgr::Instance().LoadTutorialScene(step + 1, false);
+        if (TutorialFlowMgr::SendServerFinishTutorial(step))
+            TutorialFlowMgr::Instance().LoadTutorialScene(step + 1, false);
         return;
     }
     const TutorialTextData& line = currTextList_.at(static_cast<size_t>(currTextIndex_));

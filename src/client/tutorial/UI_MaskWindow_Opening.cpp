@@ -107,8 +107,9 @@ Ref<Node> QuestClose() {
 }
 Ref<Node> FactoryBuild() {
     const Ref<Factory_Ship_New_Panel_Static> factory = Factory_Ship_New_Panel_Static::_instance;
-    return factory && factory->_Ship_Main ? factory->_Ship_Main->GetNode()->Find("Proc/Content/Btn_Done/UniversalButton")
-                                          : nullptr;
+    return factory && factory->_Ship_Main
+               ? factory->_Ship_Main->GetNode()->Find("Proc/Content/Btn_Done/UniversalButton")
+               : nullptr;
 }
 Ref<Node> TitleClose(const Ref<UI_TitleController>& title) {
     return title ? title->GetNode()->Find("Close/Btn") : nullptr;
@@ -140,9 +141,9 @@ Ref<Node> TroopBack() {
     return TroopPanelPart("TroopInfoDescription(Clone)/Size3/Page1/Btns/UniversalBtn/UniversalButton(Clone)");
 }
 Ref<Node> MarchButton() {
-    return UIFormatInfoMain::Instance
-               ? UIFormatInfoMain::Instance->GetNode()->Find("FormatPage/ShipList/BottomArea/Btns/MarchBtn/UniversalButton(Clone)")
-               : nullptr;
+    return UIFormatInfoMain::Instance ? UIFormatInfoMain::Instance->GetNode()->Find(
+                                            "FormatPage/ShipList/BottomArea/Btns/MarchBtn/UniversalButton(Clone)")
+                                      : nullptr;
 }
 Ref<Node> FreeDraw() {
     const Ref<UI_SV_CrestLottery> hall = UI_SV_CrestLottery::Instance();
@@ -210,8 +211,8 @@ template <int kIndex>
 void FollowPirate(UI_MaskWindow&, const Ref<Node>& target) {
     MaskOff();
     if (GalaxyMain::instance)
-        GalaxyMain::instance->ShowMiniTroop(true, target,
-                                           GalaxyMain::instance->GetTutorialMOD(GalaxyMain::kTutorialPirateID + kIndex));
+        GalaxyMain::instance->ShowMiniTroop(
+            true, target, GalaxyMain::instance->GetTutorialMOD(GalaxyMain::kTutorialPirateID + kIndex));
 }
 template <int kIndex>
 void AttackPirate(UI_MaskWindow&, const Ref<Node>&) {
@@ -279,62 +280,232 @@ constexpr Looks kPlain{L::Keep, L::Off, L::Keep, L::Off, L::Keep};
 // The steps of the common shape.
 const std::map<int, StepPlan>& Plans() {
     static const std::map<int, StepPlan> plans{
-        {3, {.entry = kRing, .await = HasHud, .test = GalaxyButtonShows, .target = GalaxyButton, .shown = kMaskOn,
-             .tap = ReplayTarget, .advances = false}},
-        {6, {.entry = kRing, .onEntry = ShowHomeGroup, .await = HasHud, .settle = 0.1f, .test = HasHud,
-             .target = HomeButton, .shown = kMaskOn, .tap = GoHome, .advances = false}},
-        {9, {.entry = kRing, .onEntry = Camera<2>, .await = HasHome, .settle = 0.75f, .test = HasHome,
-             .target = Building<31>, .threeD = true, .tap = HomeStep<&MyHome::TutorialStep9>}},
-        {10, {.entry = kRing, .await = HasUpgradeWindow, .test = HasUpgradeWindow, .target = UpgradeButton,
-              .shown = kMaskOn, .tap = PressUpgrade, .advances = false}},
-        {11, {.entry = kNoRing, .await = HasHome, .settle = 0.5f, .test = HasHome, .target = Building<31>,
-              .threeD = true, .tap = GatherWorkstation}},
-        {16, {.entry = kRing, .onEntry = ShowHomeGroup, .await = HasHud, .settle = 0.1f, .test = HasHud,
-              .target = HomeButton, .shown = kMaskOn, .tap = GoHome, .advances = false}},
-        {18, {.entry = kRing, .onEntry = Camera<3>, .await = HasHud, .settle = 0.75f, .test = GalaxyButtonShows,
-              .target = Building<1>, .threeD = true, .tap = HomeStep<&MyHome::TutorialStep18>}},
-        {19, {.entry = kMaskNoRingNoArrow, .await = HasHud, .settle = 0.6f, .test = MenuButtonShows,
-              .target = MenuButton19, .shown = kRingArrowOn, .tap = ReplayTarget}},
-        {22, {.entry = kRing, .onEntry = Camera<4>, .await = HasHud, .settle = 0.75f, .test = GalaxyButtonShows,
-              .target = Building<3>, .threeD = true, .tap = HomeStep<&MyHome::TutorialStep22>}},
-        {23, {.entry = kMaskNoRingNoArrow, .await = HasHud, .settle = 0.6f, .test = HasHud, .target = MenuButton19,
-              .shown = kRingArrowOn, .tap = HomeStep<&MyHome::TutorialStep23>}},
-        {24, {.entry = kRing, .await = HasUpgradeWindow, .test = HasUpgradeWindow, .target = UpgradeButton,
-              .shown = kMaskOn, .tap = PressUpgrade}},
-        {26, {.entry = kNoRing, .await = HasHud, .settle = 0.3f, .test = GalaxyButtonShows, .target = MissionTip,
-              .shown = kRingMaskOn, .tap = OpenQuests}},
-        {30, {.entry = kNoRing, .onEntry = ReopenQuests, .await = HasQuestWindow, .reopenSettle = true,
-              .test = HasQuestWindow, .target = QuestClose, .shown = kMaskOn, .tap = ReplayTarget}},
-        {33, {.entry = kRing, .onEntry = Camera<6>, .await = HasHud, .settle = 0.75f, .test = GalaxyButtonShows,
-              .target = Building<22>, .threeD = true, .tap = HomeStep<&MyHome::TutorialStep33>}},
-        {34, {.entry = kRing, .await = HasUpgradeWindow, .test = HasUpgradeWindow, .target = UpgradeButton,
-              .shown = kMaskOn, .tap = PressUpgrade, .advances = false}},
-        {36, {.entry = kMaskNoRingNoArrow, .await = HasHud, .settle = 0.6f, .test = GalaxyButtonShows,
-              .target = MenuButton36, .shown = kRingArrowOn, .tap = HomeStep<&MyHome::TutorialStep36>}},
-        {38, {.entry = kNoRing, .onEntry = ReopenFactory, .await = HasFactory, .reopenSettle = true,
-              .test = HasFactory, .target = FactoryClose, .shown = kMaskOn, .tap = ReplayTarget}},
-        {39, {.entry = kRing, .await = HasHud, .test = GalaxyButtonShows, .target = GalaxyButton, .shown = kMaskOn,
-              .tap = ReplayTarget}},
-        {42, {.entry = kPlain, .await = HasGalaxyAndHud, .settle = 1.0f, .test = HasGalaxy, .target = SearchOk,
-              .shown = kRingMaskOn, .tap = CloseSearch}},
+        {3,
+         {.entry = kRing,
+          .await = HasHud,
+          .test = GalaxyButtonShows,
+          .target = GalaxyButton,
+          .shown = kMaskOn,
+          .tap = ReplayTarget,
+          .advances = false}},
+        {6,
+         {.entry = kRing,
+          .onEntry = ShowHomeGroup,
+          .await = HasHud,
+          .settle = 0.1f,
+          .test = HasHud,
+          .target = HomeButton,
+          .shown = kMaskOn,
+          .tap = GoHome,
+          .advances = false}},
+        {9,
+         {.entry = kRing,
+          .onEntry = Camera<2>,
+          .await = HasHome,
+          .settle = 0.75f,
+          .test = HasHome,
+          .target = Building<31>,
+          .threeD = true,
+          .tap = HomeStep<&MyHome::TutorialStep9>}},
+        {10,
+         {.entry = kRing,
+          .await = HasUpgradeWindow,
+          .test = HasUpgradeWindow,
+          .target = UpgradeButton,
+          .shown = kMaskOn,
+          .tap = PressUpgrade,
+          .advances = false}},
+        {11,
+         {.entry = kNoRing,
+          .await = HasHome,
+          .settle = 0.5f,
+          .test = HasHome,
+          .target = Building<31>,
+          .threeD = true,
+          .tap = GatherWorkstation}},
+        {16,
+         {.entry = kRing,
+          .onEntry = ShowHomeGroup,
+          .await = HasHud,
+          .settle = 0.1f,
+          .test = HasHud,
+          .target = HomeButton,
+          .shown = kMaskOn,
+          .tap = GoHome,
+          .advances = false}},
+        {18,
+         {.entry = kRing,
+          .onEntry = Camera<3>,
+          .await = HasHud,
+          .settle = 0.75f,
+          .test = GalaxyButtonShows,
+          .target = Building<1>,
+          .threeD = true,
+          .tap = HomeStep<&MyHome::TutorialStep18>}},
+        {19,
+         {.entry = kMaskNoRingNoArrow,
+          .await = HasHud,
+          .settle = 0.6f,
+          .test = MenuButtonShows,
+          .target = MenuButton19,
+          .shown = kRingArrowOn,
+          .tap = ReplayTarget}},
+        {22,
+         {.entry = kRing,
+          .onEntry = Camera<4>,
+          .await = HasHud,
+          .settle = 0.75f,
+          .test = GalaxyButtonShows,
+          .target = Building<3>,
+          .threeD = true,
+          .tap = HomeStep<&MyHome::TutorialStep22>}},
+        {23,
+         {.entry = kMaskNoRingNoArrow,
+          .await = HasHud,
+          .settle = 0.6f,
+          .test = HasHud,
+          .target = MenuButton19,
+          .shown = kRingArrowOn,
+          .tap = HomeStep<&MyHome::TutorialStep23>}},
+        {24,
+         {.entry = kRing,
+          .await = HasUpgradeWindow,
+          .test = HasUpgradeWindow,
+          .target = UpgradeButton,
+          .shown = kMaskOn,
+          .tap = PressUpgrade}},
+        {26,
+         {.entry = kNoRing,
+          .await = HasHud,
+          .settle = 0.3f,
+          .test = GalaxyButtonShows,
+          .target = MissionTip,
+          .shown = kRingMaskOn,
+          .tap = OpenQuests}},
+        {30,
+         {.entry = kNoRing,
+          .onEntry = ReopenQuests,
+          .await = HasQuestWindow,
+          .reopenSettle = true,
+          .test = HasQuestWindow,
+          .target = QuestClose,
+          .shown = kMaskOn,
+          .tap = ReplayTarget}},
+        {33,
+         {.entry = kRing,
+          .onEntry = Camera<6>,
+          .await = HasHud,
+          .settle = 0.75f,
+          .test = GalaxyButtonShows,
+          .target = Building<22>,
+          .threeD = true,
+          .tap = HomeStep<&MyHome::TutorialStep33>}},
+        {34,
+         {.entry = kRing,
+          .await = HasUpgradeWindow,
+          .test = HasUpgradeWindow,
+          .target = UpgradeButton,
+          .shown = kMaskOn,
+          .tap = PressUpgrade,
+          .advances = false}},
+        {36,
+         {.entry = kMaskNoRingNoArrow,
+          .await = HasHud,
+          .settle = 0.6f,
+          .test = GalaxyButtonShows,
+          .target = MenuButton36,
+          .shown = kRingArrowOn,
+          .tap = HomeStep<&MyHome::TutorialStep36>}},
+        {38,
+         {.entry = kNoRing,
+          .onEntry = ReopenFactory,
+          .await = HasFactory,
+          .reopenSettle = true,
+          .test = HasFactory,
+          .target = FactoryClose,
+          .shown = kMaskOn,
+          .tap = ReplayTarget}},
+        {39,
+         {.entry = kRing,
+          .await = HasHud,
+          .test = GalaxyButtonShows,
+          .target = GalaxyButton,
+          .shown = kMaskOn,
+          .tap = ReplayTarget}},
+        {42,
+         {.entry = kPlain,
+          .await = HasGalaxyAndHud,
+          .settle = 1.0f,
+          .test = HasGalaxy,
+          .target = SearchOk,
+          .shown = kRingMaskOn,
+          .tap = CloseSearch}},
         {43, {.entry = kPlain, .target = Pirate<0>, .threeD = true, .shown = kRingMaskOn, .tap = FollowPirate<0>}},
-        {44, {.entry = kPlain, .await = HasGalaxy, .settle = 0.75f, .target = MapMenuAttack, .shown = kRingMaskOn,
-              .tap = AttackPirate<0>}},
-        {45, {.entry = kPlain, .await = HasTroopPanel, .settle = 0.5f, .target = TroopGo, .shown = kRingMaskOn,
-              .tap = PressTroopButton}},
-        {46, {.entry = kPlain, .await = HasFormation, .settle = 0.5f, .test = HasFormation, .target = MarchButton,
-              .shown = kRingMaskOn, .tap = PressTroopButton, .advances = false}},
+        {44,
+         {.entry = kPlain,
+          .await = HasGalaxy,
+          .settle = 0.75f,
+          .target = MapMenuAttack,
+          .shown = kRingMaskOn,
+          .tap = AttackPirate<0>}},
+        {45,
+         {.entry = kPlain,
+          .await = HasTroopPanel,
+          .settle = 0.5f,
+          .target = TroopGo,
+          .shown = kRingMaskOn,
+          .tap = PressTroopButton}},
+        {46,
+         {.entry = kPlain,
+          .await = HasFormation,
+          .settle = 0.5f,
+          .test = HasFormation,
+          .target = MarchButton,
+          .shown = kRingMaskOn,
+          .tap = PressTroopButton,
+          .advances = false}},
         {47, {.entry = kPlain, .target = Pirate<1>, .threeD = true, .shown = kRingMaskOn, .tap = FollowPirate<1>}},
-        {48, {.entry = kPlain, .await = HasGalaxy, .settle = 0.75f, .target = MapMenuAttack, .shown = kRingMaskOn,
-              .tap = AttackPirate<1>}},
-        {53, {.entry = kRing, .onEntry = Camera<7>, .await = HasHud, .settle = 0.75f, .test = HasHud,
-              .target = Building<12>, .threeD = true, .tap = HomeStep<&MyHome::TutorialStep53>}},
-        {54, {.entry = kRing, .await = HasUpgradeWindow, .test = HasUpgradeWindow, .target = UpgradeButton,
-              .shown = kMaskOn, .tap = PressUpgrade, .advances = false}},
-        {56, {.entry = kMaskNoRingNoArrow, .await = HasHud, .settle = 0.6f, .test = HasHud, .target = MenuButton36,
-              .shown = kRingArrowOn, .tap = HomeStep<&MyHome::TutorialStep56>}},
-        {58, {.entry = kNoRing, .onEntry = ReopenHall, .await = HasHall, .reopenSettle = true, .test = HasHall,
-              .target = HallClose, .shown = kMaskOn, .tap = ReplayTarget}},
+        {48,
+         {.entry = kPlain,
+          .await = HasGalaxy,
+          .settle = 0.75f,
+          .target = MapMenuAttack,
+          .shown = kRingMaskOn,
+          .tap = AttackPirate<1>}},
+        {53,
+         {.entry = kRing,
+          .onEntry = Camera<7>,
+          .await = HasHud,
+          .settle = 0.75f,
+          .test = HasHud,
+          .target = Building<12>,
+          .threeD = true,
+          .tap = HomeStep<&MyHome::TutorialStep53>}},
+        {54,
+         {.entry = kRing,
+          .await = HasUpgradeWindow,
+          .test = HasUpgradeWindow,
+          .target = UpgradeButton,
+          .shown = kMaskOn,
+          .tap = PressUpgrade,
+          .advances = false}},
+        {56,
+         {.entry = kMaskNoRingNoArrow,
+          .await = HasHud,
+          .settle = 0.6f,
+          .test = HasHud,
+          .target = MenuButton36,
+          .shown = kRingArrowOn,
+          .tap = HomeStep<&MyHome::TutorialStep56>}},
+        {58,
+         {.entry = kNoRing,
+          .onEntry = ReopenHall,
+          .await = HasHall,
+          .reopenSettle = true,
+          .test = HasHall,
+          .target = HallClose,
+          .shown = kMaskOn,
+          .tap = ReplayTarget}},
     };
     return plans;
 }
@@ -420,36 +591,96 @@ void UI_MaskWindow::RunStep_(int id) {
 
 // The steps of the common shape
 
-void UI_MaskWindow::ShowMask3() { RunStep_(3); }
-void UI_MaskWindow::ShowMask6() { RunStep_(6); }
-void UI_MaskWindow::ShowMask9() { RunStep_(9); }
-void UI_MaskWindow::ShowMask10() { RunStep_(10); }
-void UI_MaskWindow::ShowMask11() { RunStep_(11); }
-void UI_MaskWindow::ShowMask13() { RunStep_(3); }
-void UI_MaskWindow::ShowMask16() { RunStep_(16); }
-void UI_MaskWindow::ShowMask18() { RunStep_(18); }
-void UI_MaskWindow::ShowMask19() { RunStep_(19); }
-void UI_MaskWindow::ShowMask22() { RunStep_(22); }
-void UI_MaskWindow::ShowMask23() { RunStep_(23); }
-void UI_MaskWindow::ShowMask24() { RunStep_(24); }
-void UI_MaskWindow::ShowMask26() { RunStep_(26); }
-void UI_MaskWindow::ShowMask30() { RunStep_(30); }
-void UI_MaskWindow::ShowMask33() { RunStep_(33); }
-void UI_MaskWindow::ShowMask34() { RunStep_(34); }
-void UI_MaskWindow::ShowMask36() { RunStep_(36); }
-void UI_MaskWindow::ShowMask38() { RunStep_(38); }
-void UI_MaskWindow::ShowMask39() { RunStep_(39); }
-void UI_MaskWindow::ShowMask42() { RunStep_(42); }
-void UI_MaskWindow::ShowMask43() { RunStep_(43); }
-void UI_MaskWindow::ShowMask44() { RunStep_(44); }
-void UI_MaskWindow::ShowMask45() { RunStep_(45); }
-void UI_MaskWindow::ShowMask46() { RunStep_(46); }
-void UI_MaskWindow::ShowMask47() { RunStep_(47); }
-void UI_MaskWindow::ShowMask48() { RunStep_(48); }
-void UI_MaskWindow::ShowMask53() { RunStep_(53); }
-void UI_MaskWindow::ShowMask54() { RunStep_(54); }
-void UI_MaskWindow::ShowMask56() { RunStep_(56); }
-void UI_MaskWindow::ShowMask58() { RunStep_(58); }
+void UI_MaskWindow::ShowMask3() {
+    RunStep_(3);
+}
+void UI_MaskWindow::ShowMask6() {
+    RunStep_(6);
+}
+void UI_MaskWindow::ShowMask9() {
+    RunStep_(9);
+}
+void UI_MaskWindow::ShowMask10() {
+    RunStep_(10);
+}
+void UI_MaskWindow::ShowMask11() {
+    RunStep_(11);
+}
+void UI_MaskWindow::ShowMask13() {
+    RunStep_(3);
+}
+void UI_MaskWindow::ShowMask16() {
+    RunStep_(16);
+}
+void UI_MaskWindow::ShowMask18() {
+    RunStep_(18);
+}
+void UI_MaskWindow::ShowMask19() {
+    RunStep_(19);
+}
+void UI_MaskWindow::ShowMask22() {
+    RunStep_(22);
+}
+void UI_MaskWindow::ShowMask23() {
+    RunStep_(23);
+}
+void UI_MaskWindow::ShowMask24() {
+    RunStep_(24);
+}
+void UI_MaskWindow::ShowMask26() {
+    RunStep_(26);
+}
+void UI_MaskWindow::ShowMask30() {
+    RunStep_(30);
+}
+void UI_MaskWindow::ShowMask33() {
+    RunStep_(33);
+}
+void UI_MaskWindow::ShowMask34() {
+    RunStep_(34);
+}
+void UI_MaskWindow::ShowMask36() {
+    RunStep_(36);
+}
+void UI_MaskWindow::ShowMask38() {
+    RunStep_(38);
+}
+void UI_MaskWindow::ShowMask39() {
+    RunStep_(39);
+}
+void UI_MaskWindow::ShowMask42() {
+    RunStep_(42);
+}
+void UI_MaskWindow::ShowMask43() {
+    RunStep_(43);
+}
+void UI_MaskWindow::ShowMask44() {
+    RunStep_(44);
+}
+void UI_MaskWindow::ShowMask45() {
+    RunStep_(45);
+}
+void UI_MaskWindow::ShowMask46() {
+    RunStep_(46);
+}
+void UI_MaskWindow::ShowMask47() {
+    RunStep_(47);
+}
+void UI_MaskWindow::ShowMask48() {
+    RunStep_(48);
+}
+void UI_MaskWindow::ShowMask53() {
+    RunStep_(53);
+}
+void UI_MaskWindow::ShowMask54() {
+    RunStep_(54);
+}
+void UI_MaskWindow::ShowMask56() {
+    RunStep_(56);
+}
+void UI_MaskWindow::ShowMask58() {
+    RunStep_(58);
+}
 
 // Steps that act at once
 
@@ -460,21 +691,39 @@ void UI_MaskWindow::ShowMask2() {
     CameraTo(0);
 }
 
-void UI_MaskWindow::ShowMask7() { CameraTo(0); }
-void UI_MaskWindow::ShowMask17() { CameraTo(0); }
-void UI_MaskWindow::ShowMask21() { CameraTo(3); }
-void UI_MaskWindow::ShowMask25() { CameraTo(4); }
-void UI_MaskWindow::ShowMask31() { CameraTo(4); }
-void UI_MaskWindow::ShowMask40() { HideTroopList(*this); }
-void UI_MaskWindow::ShowMask52() { CameraTo(0); }
+void UI_MaskWindow::ShowMask7() {
+    CameraTo(0);
+}
+void UI_MaskWindow::ShowMask17() {
+    CameraTo(0);
+}
+void UI_MaskWindow::ShowMask21() {
+    CameraTo(3);
+}
+void UI_MaskWindow::ShowMask25() {
+    CameraTo(4);
+}
+void UI_MaskWindow::ShowMask31() {
+    CameraTo(4);
+}
+void UI_MaskWindow::ShowMask40() {
+    HideTroopList(*this);
+}
+void UI_MaskWindow::ShowMask52() {
+    CameraTo(0);
+}
 
 void UI_MaskWindow::ShowMask51() {
     if (MainUIMgr::instance) MainUIMgr::instance->ShowTroopInfoQueueList(true);
-    MaskSteps::Begin(*this, {.entry = kRing, .onEntry = ShowHomeGroup, .target = HomeButton, .shown = kMaskOn,
-                             .tap = [](UI_MaskWindow& window, const Ref<Node>& target) {
-                                 GoHome(window, target);
-                                 TutorialFlowMgr::Instance().RemoveTutorialMyTroop();
-                             },
+    MaskSteps::Begin(*this, {.entry = kRing,
+                             .onEntry = ShowHomeGroup,
+                             .target = HomeButton,
+                             .shown = kMaskOn,
+                             .tap =
+                                 [](UI_MaskWindow& window, const Ref<Node>& target) {
+                                     GoHome(window, target);
+                                     TutorialFlowMgr::Instance().RemoveTutorialMyTroop();
+                                 },
                              .advances = false});
 }
 
@@ -502,8 +751,11 @@ void UI_MaskWindow::ShowMask32() {
 // Step 20: the upgrade's tap, then a wait of its own for the building's new level
 
 void UI_MaskWindow::ShowMask20() {
-    MaskSteps::Begin(*this, {.entry = kRing, .await = HasUpgradeWindow, .test = HasUpgradeWindow,
-                             .target = UpgradeButton, .shown = kMaskOn,
+    MaskSteps::Begin(*this, {.entry = kRing,
+                             .await = HasUpgradeWindow,
+                             .test = HasUpgradeWindow,
+                             .target = UpgradeButton,
+                             .shown = kMaskOn,
                              .tap =
                                  [](UI_MaskWindow& window, const Ref<Node>& target) {
                                      ReplayTarget(window, target);
@@ -554,8 +806,14 @@ void MaskSteps::QuestReward(UI_MaskWindow& window, int step) {
         TutorialTaps::RunTapHandler(target);
         shown.ShowMask27To29_Step1();
     };
-    Begin(window, {.entry = kRing, .await = HasQuestWindow, .reopenSettle = true, .test = HasQuestWindow,
-                   .target = QuestClaim, .shown = kMaskOn, .tap = claim, .advances = false});
+    Begin(window, {.entry = kRing,
+                   .await = HasQuestWindow,
+                   .reopenSettle = true,
+                   .test = HasQuestWindow,
+                   .target = QuestClaim,
+                   .shown = kMaskOn,
+                   .tap = claim,
+                   .advances = false});
 }
 
 void UI_MaskWindow::ShowMask27To29_Step1() {
@@ -603,7 +861,8 @@ Task MaskSteps::SlotThenShow(Ref<UI_MaskWindow> window, int position, bool quick
         }
     }
     if (!window) co_return;
-    Point(*window, {.target = position == 22 ? Building<22> : Building<12>, .threeD = true,
+    Point(*window, {.target = position == 22 ? Building<22> : Building<12>,
+                    .threeD = true,
                     .tap = position == 22 ? HomeStep<&MyHome::TutorialStep35> : HomeStep<&MyHome::TutorialStep55>});
 }
 
@@ -653,8 +912,12 @@ Task MaskSteps::SearchReady(Ref<UI_MaskWindow> window) {
         co_return;
     }
     co_await WaitFor(+[] { return static_cast<bool>(SearchButton()); }, UI_MaskWindow::TIME_OUT_CNT);
-    co_await WaitFor(+[] { return HasGalaxy() && static_cast<bool>(GalaxyMain::instance->GetTutorialMOD(GalaxyMain::kTutorialPirateID)); },
-                     UI_MaskWindow::TIME_OUT_CNT);
+    co_await WaitFor(
+        +[] {
+            return HasGalaxy() &&
+                   static_cast<bool>(GalaxyMain::instance->GetTutorialMOD(GalaxyMain::kTutorialPirateID));
+        },
+        UI_MaskWindow::TIME_OUT_CNT);
     const Ref<Node> button = SearchButton();
     if (!window) co_return;
     if (!HasGalaxy() || !button || !button->IsActiveInHierarchy()) co_return window->CloseTutorialFlow();
@@ -670,8 +933,7 @@ Task MaskSteps::TroopReturn(Ref<UI_MaskWindow> window) {
     co_await WaitFor(HasTroopPanel, UI_MaskWindow::TIME_OUT_CNT);
     TutorialTaps::RunTapHandler(TroopIcon());
     co_await Wait::Seconds(0.5);
-    if (window) Point(*window, {.target = TroopBack, .shown = kRingMaskOn, .tap = SendTutorialHero,
-                                .advances = false});
+    if (window) Point(*window, {.target = TroopBack, .shown = kRingMaskOn, .tap = SendTutorialHero, .advances = false});
 }
 
 void UI_MaskWindow::ShowMask49() {
@@ -681,8 +943,8 @@ void UI_MaskWindow::ShowMask49() {
 
 Task MaskSteps::HallReady(Ref<UI_MaskWindow> window) {
     co_await WaitFor(HasHall, UI_MaskWindow::TIME_OUT_CNT);
-    co_await WaitFor(+[] { return TutorialFlowMgr::Instance().m_LoadingHeroClubSceneFinish; },
-                     UI_MaskWindow::TIME_OUT_CNT);
+    co_await WaitFor(
+        +[] { return TutorialFlowMgr::Instance().m_LoadingHeroClubSceneFinish; }, UI_MaskWindow::TIME_OUT_CNT);
     co_await Wait::Seconds(2.5);
     if (!window) co_return;
     if (!HasHall()) co_return window->CloseTutorialFlow();

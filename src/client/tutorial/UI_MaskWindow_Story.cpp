@@ -129,5 +129,6 @@ void UI_MaskWindow::PlayStoryVoice() {
     const std::string first = entries.substr(0, entries.find(','));
     const int language = SysPlugin::Sys_GetLanguage_EnumVersion();
     const std::string code = language == kSimplifiedChinese || language == kTraditionalChinese ? "cn" : "en";
-    AudioManager::Instance().PlayAudioUseAudioName("Audio/TutorialVoice/" + first + "_" + code, false, 0, 0, AudioType::SOUND);
+    AudioManager::Instance().PlayAudioUseAudioName("Audio/TutorialVoice/" + first + "_" + code, false, 0, 0,
+                                                   AudioType::SOUND);
 }

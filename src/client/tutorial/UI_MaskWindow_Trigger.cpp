@@ -1,7 +1,7 @@
 // The routines of the trigger tutorials' steps, 101 to 151: each explains a window the first time the player opens it.
 
-#include "client/home/defence/UI_SV_ForceShield.h"
 #include "client/fleet/formation/UIFormatInfoMain.h"
+#include "client/home/defence/UI_SV_ForceShield.h"
 #include "client/lord/LordInfoNewMgr.h"
 #include "client/tutorial/UI_MaskWindow_Steps.h"
 
@@ -55,25 +55,40 @@ constexpr Looks kMaskOn{L::On, L::Keep, L::Keep, L::Keep, L::Keep};
 
 const std::map<int, StepPlan>& Plans() {
     static const std::map<int, StepPlan> plans{
-        {102, {.entry = kRingOff, .await = HasForceShield, .test = HasForceShield, .target = ShieldSlot,
-               .shown = kRingMaskOn, .tap = PressClickList}},
-        {103, {.entry = {L::On, L::Off, L::Off, L::Off, L::Keep},
-               .tap = [](UI_MaskWindow& window, const Ref<Node>&) {
-                   TutorialFlowMgr::SendServerFinishTutorial(window.CurrID());
-               },
-               .advances = false}},
+        {102,
+         {.entry = kRingOff,
+          .await = HasForceShield,
+          .test = HasForceShield,
+          .target = ShieldSlot,
+          .shown = kRingMaskOn,
+          .tap = PressClickList}},
+        {103,
+         {.entry = {L::On, L::Off, L::Off, L::Off, L::Keep},
+          .tap = [](UI_MaskWindow& window,
+                    const Ref<Node>&) { TutorialFlowMgr::SendServerFinishTutorial(window.CurrID()); },
+          .advances = false}},
         {122, {.entry = kRingOn, .target = Avatar, .shown = kMaskOn, .tap = PressTapHandler}},
-        {123, {.entry = kRingOff, .await = HasProfile, .test = HasProfile, .target = NameEdit, .shown = kRingMaskOn,
-               .tap = ReportOnly, .advances = false}},
+        {123,
+         {.entry = kRingOff,
+          .await = HasProfile,
+          .test = HasProfile,
+          .target = NameEdit,
+          .shown = kRingMaskOn,
+          .tap = ReportOnly,
+          .advances = false}},
         {142, {.entry = {L::On, L::Off, L::Off, L::Off, L::Keep}}},
-        {143, {.entry = kRingOn, .target = SaveTroop, .shown = kMaskOn,
-               .tap = [](UI_MaskWindow& window, const Ref<Node>& target) {
-                   const int step = window.CurrID();
-                   TutorialTaps::RunTapHandler(target);
-                   MaskSteps::FinishAndAdvance(step);
-                   ShowIfPresent(window.maskObj_, false);
-               },
-               .advances = false}},
+        {143,
+         {.entry = kRingOn,
+          .target = SaveTroop,
+          .shown = kMaskOn,
+          .tap =
+              [](UI_MaskWindow& window, const Ref<Node>& target) {
+                  const int step = window.CurrID();
+                  TutorialTaps::RunTapHandler(target);
+                  MaskSteps::FinishAndAdvance(step);
+                  ShowIfPresent(window.maskObj_, false);
+              },
+          .advances = false}},
         {144, {.entry = kRingOff, .settle = 0.8f, .target = LoadTroop, .shown = kRingMaskOn, .tap = PressTapHandler}},
     };
     return plans;
@@ -86,13 +101,27 @@ const StepPlan* MaskSteps::TriggerPlanOf(int id) {
     return found == Plans().end() ? nullptr : &found->second;
 }
 
-void UI_MaskWindow::ShowMask102() { RunStep_(102); }
-void UI_MaskWindow::ShowMask103() { RunStep_(103); }
-void UI_MaskWindow::ShowMask122() { RunStep_(122); }
-void UI_MaskWindow::ShowMask123() { RunStep_(123); }
-void UI_MaskWindow::ShowMask142() { RunStep_(142); }
-void UI_MaskWindow::ShowMask143() { RunStep_(143); }
-void UI_MaskWindow::ShowMask144() { RunStep_(144); }
+void UI_MaskWindow::ShowMask102() {
+    RunStep_(102);
+}
+void UI_MaskWindow::ShowMask103() {
+    RunStep_(103);
+}
+void UI_MaskWindow::ShowMask122() {
+    RunStep_(122);
+}
+void UI_MaskWindow::ShowMask123() {
+    RunStep_(123);
+}
+void UI_MaskWindow::ShowMask142() {
+    RunStep_(142);
+}
+void UI_MaskWindow::ShowMask143() {
+    RunStep_(143);
+}
+void UI_MaskWindow::ShowMask144() {
+    RunStep_(144);
+}
 
 void UI_MaskWindow::ShowMask151() {
     if (MainUIMgr::instance) MainUIMgr::instance->ShowTriggerTutorial_Monster_Effect();
@@ -107,6 +136,5 @@ void UI_MaskWindow::ShowMask151_Step02() {
         engine::Log::Info("[Tutorial] the HUD has no monster event entry to point at");
         return;
     }
-    MaskSteps::Point(*window, {.target = MonsterEntry, .shown = kRingMaskOn,
-                               .tap = PressTapHandler});
+    MaskSteps::Point(*window, {.target = MonsterEntry, .shown = kRingMaskOn, .tap = PressTapHandler});
 }

@@ -93,8 +93,8 @@ void UI_Tutor_Mgr::SetArrow_(int count, int index) {
     const bool inside = index >= 0 && index < count;
     bShowLeft_ = inside && count > 1 && index > 0;
     bShowRight_ = inside && count > 1 && index < count - 1;
-    if (prePageSprite_ && nextPageSprite_) SetPageSprite_(bShowLeft_ ? openColor_ : closeColor_,
-                                                          bShowRight_ ? openColor_ : closeColor_);
+    if (prePageSprite_ && nextPageSprite_)
+        SetPageSprite_(bShowLeft_ ? openColor_ : closeColor_, bShowRight_ ? openColor_ : closeColor_);
 }
 
 void UI_Tutor_Mgr::SetPageSprite_(Color previous, Color next) {

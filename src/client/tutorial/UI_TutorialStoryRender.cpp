@@ -23,9 +23,12 @@ constexpr float kGalaxyCell = 6000;
 std::vector<int> StoryClips(const std::string& name) {
     int count = 0;
     std::vector<int> ids;
-    if (name == UI_TutorialStoryRender::STORY_NAME_1) SysPluginTutorialFlow::GetTutorialStory1(count, ids);
-    else if (name == UI_TutorialStoryRender::STORY_NAME_2) SysPluginTutorialFlow::GetTutorialStory2(count, ids);
-    else if (name == UI_TutorialStoryRender::STORY_NAME_3) SysPluginTutorialFlow::GetTutorialStory3(count, ids);
+    if (name == UI_TutorialStoryRender::STORY_NAME_1)
+        SysPluginTutorialFlow::GetTutorialStory1(count, ids);
+    else if (name == UI_TutorialStoryRender::STORY_NAME_2)
+        SysPluginTutorialFlow::GetTutorialStory2(count, ids);
+    else if (name == UI_TutorialStoryRender::STORY_NAME_3)
+        SysPluginTutorialFlow::GetTutorialStory3(count, ids);
     if (count <= 0 || ids.empty()) return {};
     ids.resize(std::min(ids.size(), static_cast<size_t>(count)));
     return ids;
@@ -85,7 +88,8 @@ void UI_TutorialStoryRender::LoadTutorialStory_Galaxy(const std::string& _storyN
     const Ref<engine::Timeline> director = clip->FindInChildren<engine::Timeline>(true);
     if (const Ref<UI_TutorialFlow_Main> overlay = TutorialFlowMgr::tutorialFlowMain) {
         overlay->m_PD_SpTimeline = director;
-        const Ref<Node> stage = director && director->GetNode()->Parent() ? director->GetNode()->Parent()->Parent() : nullptr;
+        const Ref<Node> stage =
+            director && director->GetNode()->Parent() ? director->GetNode()->Parent()->Parent() : nullptr;
         overlay->m_PD_GalaxyCameraObj = stage ? stage->FindDescendant("Galaxy_Camera (1)") : nullptr;
         const Ref<Node> holder = director ? director->GetNode()->Parent() : nullptr;
         overlay->m_Step14_MyHome = holder ? holder->FindDescendant("map_CenterFortress_A (1)") : nullptr;

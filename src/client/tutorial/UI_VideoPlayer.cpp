@@ -39,8 +39,12 @@ const std::vector<UI_VideoPlayer::SubtitleData>& OpeningSubtitles() {
 
 void UI_VideoPlayer::OnStarted() {
     instance = Ref<UI_VideoPlayer>(this);
-    Tex_Player = GetNode()->FindDescendant("Tex_Player") ? GetNode()->FindDescendant("Tex_Player")->GetComponent<ui::Picture>() : nullptr;
-    Tex_BBack = GetNode()->FindDescendant("Tex_BBack") ? GetNode()->FindDescendant("Tex_BBack")->GetComponent<ui::Picture>() : nullptr;
+    Tex_Player = GetNode()->FindDescendant("Tex_Player")
+                     ? GetNode()->FindDescendant("Tex_Player")->GetComponent<ui::Picture>()
+                     : nullptr;
+    Tex_BBack = GetNode()->FindDescendant("Tex_BBack")
+                    ? GetNode()->FindDescendant("Tex_BBack")->GetComponent<ui::Picture>()
+                    : nullptr;
     m_Btn_Skip = GetNode()->FindDescendant("Btn_Skip");
     const Ref<Node> subtitle = GetNode()->FindDescendant("Lbl_Subtitle");
     Lbl_Subtitle = subtitle ? subtitle->GetComponent<ui::Label>() : nullptr;

@@ -183,8 +183,8 @@ void WriteVideo(const std::string& path, int width, int height, int framesPerSec
     AVCodecContext* codec = encoder ? avcodec_alloc_context3(encoder) : nullptr;
     AVFrame* frame = av_frame_alloc();
     AVPacket* packet = av_packet_alloc();
-    SwsContext* scaler = sws_getContext(width, height, AV_PIX_FMT_RGBA, width, height, AV_PIX_FMT_YUV420P,
-                                        SWS_BILINEAR, nullptr, nullptr, nullptr);
+    SwsContext* scaler = sws_getContext(width, height, AV_PIX_FMT_RGBA, width, height, AV_PIX_FMT_YUV420P, SWS_BILINEAR,
+                                        nullptr, nullptr, nullptr);
     const auto release = [&] {
         sws_freeContext(scaler);
         av_packet_free(&packet);

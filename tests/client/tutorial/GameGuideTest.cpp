@@ -14,7 +14,9 @@ protected:
         page.m_ID = id;
         return page;
     }
-    static std::string Stored() { return engine::Preferences::GetString(JsonDataMgr::KeyOf(SysPluginPlayer::GetUserID())); }
+    static std::string Stored() {
+        return engine::Preferences::GetString(JsonDataMgr::KeyOf(SysPluginPlayer::GetUserID()));
+    }
     static void Store(std::string_view text) {
         engine::Preferences::SetString(JsonDataMgr::KeyOf(SysPluginPlayer::GetUserID()), text);
     }

@@ -18,14 +18,15 @@ class TutorialOverlay : public WindowTest {
 protected:
     void SetUp() override {
         WindowTest::SetUp();
-        FlowMgr::instance->LoadScene(Scene::TutorialFlow, nullptr, SceneCallback::Ownerless([](Ref<engine::Scene> scene) {
-                                         const Ref<Node> root = scene->Roots().front();
-                                         const Ref<UI_TutorialFlow_Main> overlay = root->GetComponent<UI_TutorialFlow_Main>();
-                                         overlay->InitBgCollider(root);
-                                         overlay->LoadMaskWindow(root);
-                                         TutorialFlowMgr::tutorialFlowMain = overlay;
-                                         TutorialFlowMgr::rootObj = root;
-                                     }));
+        FlowMgr::instance->LoadScene(
+            Scene::TutorialFlow, nullptr, SceneCallback::Ownerless([](Ref<engine::Scene> scene) {
+                const Ref<Node> root = scene->Roots().front();
+                const Ref<UI_TutorialFlow_Main> overlay = root->GetComponent<UI_TutorialFlow_Main>();
+                overlay->InitBgCollider(root);
+                overlay->LoadMaskWindow(root);
+                TutorialFlowMgr::tutorialFlowMain = overlay;
+                TutorialFlowMgr::rootObj = root;
+            }));
         driver.WaitFor("the overlay", [] { return static_cast<bool>(TutorialFlowMgr::tutorialFlowMain); });
         TutorialFlowMgr::InitTutorialTextData_();
     }
@@ -59,8 +60,8 @@ TEST_F(TutorialOverlay, TheArrowPointsFromTheSideTheRowNamesAndNoneHidesIt) {
     };
     // The hole sprite is 100 units across.
     const Case cases[] = {
-        {1, 100, true, 0, {0, 0, 0}},    {1, 60, true, 0, {0, -20, 0}}, {2, 60, true, 180, {0, 20, 0}},
-        {3, 60, true, 90, {20, 0, 0}},   {4, 60, true, 270, {-20, 0, 0}}, {0, 60, false, 0, {}},
+        {1, 100, true, 0, {0, 0, 0}},  {1, 60, true, 0, {0, -20, 0}},   {2, 60, true, 180, {0, 20, 0}},
+        {3, 60, true, 90, {20, 0, 0}}, {4, 60, true, 270, {-20, 0, 0}}, {0, 60, false, 0, {}},
         {7, 60, false, 0, {}},
     };
     for (const Case& test : cases) {

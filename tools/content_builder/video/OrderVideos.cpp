@@ -1,9 +1,9 @@
 // The opening video: a minute of a star field through which the station's planet comes up, drawn here and written
 // as MPEG-4, so that the game can play its opening whenever the designers switch it on.
 
+#include <unistd.h>
 #include <cmath>
 #include <filesystem>
-#include <unistd.h>
 
 #include "content_builder/Steps.h"
 #include "platform/base/Files.h"
@@ -58,8 +58,8 @@ void DrawFrame(int index, engine::Image& picture, const std::vector<Star>& stars
             const float d = dx * dx + dy * dy;
             if (d > 1) continue;
             const float light = std::clamp(0.25f - dx * 0.6f - dy * 0.4f, 0.f, 1.f);
-            picture.At(x, y) = engine::Pixel::From(Color(0.1f + light * 0.3f, 0.3f + light * 0.5f, 0.5f + light * 0.4f,
-                                                         1) * fade);
+            picture.At(x, y) =
+                engine::Pixel::From(Color(0.1f + light * 0.3f, 0.3f + light * 0.5f, 0.5f + light * 0.4f, 1) * fade);
         }
     }
 }
@@ -68,8 +68,8 @@ void DrawFrame(int index, engine::Image& picture, const std::vector<Star>& stars
 
 void OrderVideos(const Sources&, Workshop& workshop) {
     workshop.Order(kProduct, {"tools/content_builder/video/OrderVideos.cpp", 1}, kRecipe, [] {
-        const std::filesystem::path file = std::filesystem::temp_directory_path() /
-                                           ("farhold-opening-" + std::to_string(getpid()) + ".mp4");
+        const std::filesystem::path file =
+            std::filesystem::temp_directory_path() / ("farhold-opening-" + std::to_string(getpid()) + ".mp4");
         const std::vector<Star> stars = Stars();
         engine::WriteVideo(file.string(), kWidth, kHeight, kFramesPerSecond, kSeconds * kFramesPerSecond,
                            [&](int frame, engine::Image& picture) { DrawFrame(frame, picture, stars); });
