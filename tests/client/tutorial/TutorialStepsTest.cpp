@@ -38,8 +38,8 @@ protected:
 
     /// Waits for a step to point at its target: the hole over it, and a tap to replay.
     void ExpectPointedAt(int step, const std::function<Ref<Node>()>& target) {
-        driver.WaitFor("step " + std::to_string(step), [=] { return Flow().currID == step && Mask().OnClickHintAction; },
-                       6);
+        driver.WaitFor(
+            "step " + std::to_string(step), [=] { return Flow().currID == step && Mask().OnClickHintAction; }, 6);
         const Ref<Node> at = target();
         ASSERT_TRUE(at) << step;
         EXPECT_TRUE(TutorialFlowMgr::rootObj->IsActive()) << step;
