@@ -2,13 +2,18 @@
 
 #include "client/core_bridge/LoadData.h"
 #include "client/core_bridge/SysPluginData.h"
+#include "client/fleet/design/common/CommonPopUpBG.h"
 #include "client/fleet/design/common/DesignParts.h"
+#include "client/fleet/design/common/InfoData.h"
 #include "client/fleet/design/common/ShipQuantity.h"
+#include "client/fleet/design/common/UnitInfo.h"
 #include "client/fleet/design/state/CreateShipStepData.h"
 #include "client/fleet/design/state/FactoryListData.h"
 #include "client/fleet/design/state/ValueCal.h"
 #include "client/ui_foundation/WindowTest.h"
 #include "core_api/Session.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Root.h"
 
 namespace {
 
@@ -159,6 +164,29 @@ TEST_F(DesignState, DamageCountsEachModuleKindOnceAndDefenceIsTheHulls) {
     EXPECT_FLOAT_EQ(ValueCal::ValueCal_DPS2_DEF(), 8.25f);
     State().Step1_Data = kGoldTwiceHull * 100;
     EXPECT_EQ(ValueCal::ValueCal_DPS_DEF(), 0) << "no hull row";
+}
+
+TEST_F(DesignState, TheInfoFrameHoldsOnePageAndTheUnitInfoFillsItByTheButtonsKind) {
+    const Ref<Node> step = Node::Create("Step");
+    step->AddComponent<ui::Root>();
+    const Ref<engine::Component> page = CommonPopUpBG::ShowPopPage(CommonPopUpBG::ShipInfo, step);
+    ASSERT_TRUE(page);
+    const Ref<Node> frame = page->GetNode()->Parent();
+    EXPECT_EQ(frame->Name(), "Info_Window02");
+    EXPECT_EQ(page->GetNode()->Name(), "Info_Ship");
+    const Ref<Node> button = Node::Create("Btn_Info");
+    button->AddComponent<InfoData>()->Set(UnitInfo::BASE_SHIP, 7101, 0);
+    UnitInfo::Instance()->Info_Window = frame;
+    UnitInfo::Instance()->OnClickUnit(button);
+    const Ref<Node> shown = frame->Find("Info_Ship/ScrollView/Collider");
+    EXPECT_EQ(shown->Child<ui::Label>("Ship/Label_Name")->Text(), "Kestrel Frame");
+    EXPECT_EQ(shown->Child<ui::Label>("Ship_Recovery/Label_Number")->Text(), "23/s") << "the value before the slash";
+    button->GetComponent<InfoData>()->Set(9, 7102, 0);
+    UnitInfo::Instance()->OnClickUnit(button);
+    EXPECT_EQ(shown->Child<ui::Label>("Ship/Label_Name")->Text(), "Sparrow Frame") << "another kind repeats the fill";
+    driver.Tap("Info_Window02 > Window > Btn");
+    driver.Frames(2);
+    EXPECT_FALSE(frame) << "the close button takes frame and page away";
 }
 
 }  // namespace

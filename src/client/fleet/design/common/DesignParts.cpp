@@ -190,6 +190,11 @@ void AdvanceDissolve(const Ref<engine::Material>& body, const Ref<Node>& model) 
     if (body->GetFloat(kDissolveValue) >= 1 && model) ShowAt(model, "fx_ship_01_booster", true);
 }
 
+void SetModuleIcon(const Ref<Node>& icon, int id) {
+    if (!icon) return;
+    if (const Maybe<ModuleData> module = SysPluginData::GetModuleData(id)) SetIcon(icon, module->m_IconName.str());
+}
+
 std::string ShipIconPath(std::string_view display) {
     display = display.substr(0, display.find('.'));
     // Paths are written from the resources folder; one written without it is taken as it stands.
@@ -333,6 +338,7 @@ void AddModuleRows(const Ref<Node>& list, const Ref<Node>& templateRow, Action<R
             AddRow(templateRow, list, digits > 0 ? UnitName(id, digits) : "Unit_" + std::to_string(id));
         OnTap(row->Child("Btn"), remove);
         SetTextAt(row, "Btn/Label_Number", std::to_string(count));
+        SetModuleIcon(row->Find("Btn/Icon"), id);
     }
     Reposition(list);
 }

@@ -67,6 +67,8 @@ void SetIcon(const Ref<Node>& icon, std::string_view path);
 Ref<engine::Material> SetDissolve(const Ref<Node>& model, float value);
 /// One fixed step of a model materialising: the dissolve grows until the body is whole, and then the booster lights.
 void AdvanceDissolve(const Ref<engine::Material>& body, const Ref<Node>& model);
+/// A module's icon on a row of chosen modules, where the row has one.
+void SetModuleIcon(const Ref<Node>& icon, int id);
 /// A display path cut at its first "." and less the "UI/Resources/" that it begins with.
 std::string ShipIconPath(std::string_view display);
 

@@ -42,7 +42,7 @@ void TouchScrollObj::SetTweenRotation() {
 
 void TouchScrollObj::ResetRotation() {
     if (Target) engine::Tweens::Kill(engine::TweenId(Target));
-    m_ResetRotation = true;
+    bResetRotation = true;
 }
 
 bool TouchScrollObj::IsTurning() const {
@@ -81,31 +81,31 @@ void TouchScrollObj::OnFrame() {
     const bool released = touch && touch->IsOver();
     if (pressed && !InArea(touch->position)) return;
     if (pressed) {
-        m_ScreenPos = touch->position;
-        m_Touching = true;
+        m_screenPos = touch->position;
+        Touching = true;
         if (bUsingAutoRotation) engine::Tweens::Kill(engine::TweenId(Target));
-        m_ObjRotation = Target->LocalEuler();
+        m_objRotation = Target->LocalEuler();
     }
     if (released) {
-        if (!m_Touching) return;
-        m_Touching = false;
+        if (!Touching) return;
+        Touching = false;
     }
-    if (released || !m_Touching) {
+    if (released || !Touching) {
         if (!IsTurning() && bUsingAutoRotation) {
-            if (m_ResetRotation) {
+            if (bResetRotation) {
                 Turn(0, kSecondsPerTurn, true);
-                m_ResetRotation = false;
+                bResetRotation = false;
             } else {
-                m_ObjRotation = Target->LocalEuler();
-                const float y = m_ObjRotation.y;
+                m_objRotation = Target->LocalEuler();
+                const float y = m_objRotation.y;
                 Turn(y, (kFullTurn - y) / kFullTurn * kSecondsPerTurn, false);
             }
         }
-        if (!m_Touching) return;
+        if (!Touching) return;
     }
-    if (touch && !touch->IsOver() && touch->position.x != m_ScreenPos.x) {
+    if (touch && !touch->IsOver() && touch->position.x != m_screenPos.x) {
         const Vec3 euler = Target->LocalEuler();
-        Target->SetLocalEuler({euler.x, euler.y + (m_ScreenPos.x - touch->position.x) * DragFactor, euler.z});
-        m_ScreenPos = touch->position;
+        Target->SetLocalEuler({euler.x, euler.y + (m_screenPos.x - touch->position.x) * DragFactor, euler.z});
+        m_screenPos = touch->position;
     }
 }

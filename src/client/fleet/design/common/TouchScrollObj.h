@@ -18,7 +18,7 @@ public:
     /// Removes the model's turn and lets the next idle frame start the endless one.
     void ResetRotation();
 
-    bool IsTouching() const { return m_Touching; }
+    bool IsTouching() const { return Touching; }
 
 protected:
     void OnStarted() override;
@@ -31,10 +31,10 @@ private:
     bool IsTurning() const;
     void Turn(float from, float seconds, bool forever);
 
-    bool m_Touching = false;
-    bool m_ResetRotation = false;
-    Vec2 m_ScreenPos;
-    Vec3 m_ObjRotation;
+    bool Touching = false;
+    bool bResetRotation = false;
+    Vec2 m_screenPos;
+    Vec3 m_objRotation;
 
     FIELDS(Target, bUsingAutoRotation, DragFactor);
 };

@@ -108,7 +108,9 @@ void UnitInfo::SetBaseModuleInfo(int id) {
         if (!root) continue;
         SetTextAt(root, "Label_Name", design::TextOf(module->m_NameID));
         design::SetBeforeSlash(root, "Label_Content", General(module->m_DPS));
-        // The module's own page shares its layout with the design's detail window, which leaves this line hidden.
+        // The module's own page shares its layout with the design's detail window, whose lists it does not show.
         ShowAt(root, "Label_Content", true);
+        ShowAt(root, "Module", false);
+        ShowAt(root, "ShipAll", false);
     }
 }

@@ -49,11 +49,6 @@ int ShowTypeOf(const Ref<Node>& row) {
     return module ? module->m_ShowType : 0;
 }
 
-void SetModuleIcon(const Ref<Node>& icon, int id) {
-    if (const Maybe<ModuleData> module = SysPluginData::GetModuleData(id))
-        design::SetIcon(icon, module->m_IconName.str());
-}
-
 }  // namespace
 
 Ref<Node> FactoryStep02Module::Catalogue() const {
@@ -66,7 +61,7 @@ void FactoryStep02Module::OnCreated() {
     ListLoaded = false;
     ListType = 0;
     TonnageCnt = 0;
-    TonnageCnt_Text = Find("ModuelWeight/Label_Number");
+    TonnageCnt_Text = Find("ModuleWeight/Label_Number");
     OriTable1 = Find("Selected/ScrollView/Grid");
     OriMoudle1 = Find("Selected/ScrollView/Grid/Module");
     ShowIfPresent(OriMoudle1, false);
@@ -208,11 +203,11 @@ void FactoryStep02Module::SelectedSub(Ref<Node> button) {
     if (const Maybe<int> id = design::UnitIdOfButton(button)) UpdateModule(*id, false);
 }
 
-void FactoryStep02Module::UpdateModule(int id, bool add) {
+void FactoryStep02Module::UpdateModule(int id, bool Add_or_Sub) {
     TonnageCnt = 0;
     std::map<int, int>& chosen = *Tmp_Data;
     const std::string name = design::UnitName(id);
-    if (add) {
+    if (Add_or_Sub) {
         Ref<Node> entry;
         if (chosen.contains(id)) {
             ++chosen[id];
@@ -225,7 +220,7 @@ void FactoryStep02Module::UpdateModule(int id, bool add) {
                 const Ref<Node> btn = entry->Child("Btn");
                 hold->onLongPress += {this, [this, btn] { LongPressEnentSub(btn); }};
             }
-            SetModuleIcon(entry->Find("Btn/Normal/Icon"), id);
+            design::SetModuleIcon(entry->Find("Btn/Normal/Icon"), id);
             design::Reposition(OriTable1);
         } else {
             chosen[id] = 1;
@@ -315,7 +310,7 @@ void FactoryStep02Module::ShowView(Ref<Node>) {
     if (templateRow) {
         for (const auto& [id, count] : *Tmp_Data) {
             const Ref<Node> entry = design::AddRow(templateRow, grid, design::UnitName(id));
-            SetModuleIcon(entry->Find("Btn/Normal/Icon"), id);
+            design::SetModuleIcon(entry->Find("Btn/Normal/Icon"), id);
             const Ref<Node> btn = entry->Child("Btn");
             ui::Listen(btn).click = {this, &FactoryStep02Module::SelectedSub};
             if (const Ref<LongPressEvent> hold = btn->GetComponent<LongPressEvent>())

@@ -40,7 +40,7 @@ public:
     void OnClickUnit(Ref<Node> infoButton);
     void NextStep();
 
-    void UpdateModule(int id, bool add);
+    void UpdateModule(int ID, bool Add_or_Sub);
     void UI_Back();
     void SetTypeCount();
     void SetPlayerInfo();

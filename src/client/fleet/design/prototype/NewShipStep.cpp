@@ -37,6 +37,10 @@ void NewShipStep::ClickNextStep() {
 }
 
 void NewShipStep::OnClick() {
+    ReplayListTween();
+}
+
+void NewShipStep::ReplayListTween() {
     const Ref<ui::Toggle> toggle = GetComponent<ui::Toggle>();
     if (!toggle || toggle->whenOn.empty() || !toggle->whenOn.front()) return;
     const Ref<Node> list = toggle->whenOn.front();

@@ -29,6 +29,7 @@ protected:
 
 private:
     void SetNextLive(bool live);
+    void ReplayListTween();
 
     FIELDS(currentStep, NextBtn);
 };
