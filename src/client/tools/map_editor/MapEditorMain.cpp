@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "client/galaxy/GalaxyMain.h"
+#include "client/hud/MainUIMgr.h"
 #include "client/hud/touch/GalaxyTouch.h"
 #include "client/tools/map_editor/MapDataCreater.h"
 #include "client/tools/map_editor/MapEditorTableMain.h"
@@ -71,6 +72,11 @@ Task MapEditorMain::ILoadMain() {
 }
 
 Task MapEditorMain::ILoadGalaxyBackgroundScene(Action<> onFinished) {
+    // Opened over a running game, the editor has the screen to itself until it goes.
+    if (MainUIMgr::instance) {
+        MainUIMgr::instance->ShowMainUI(false, false);
+        m_HidMainUI = true;
+    }
     if (const Ref<engine::Camera> main = engine::Camera::Main()) {
         if (main->GetNode()->GetScene() == GetNode()->GetScene()) main->GetNode()->SetActive(false);
     }
@@ -104,6 +110,7 @@ Task MapEditorMain::ILoadGalaxyBackgroundScene(Action<> onFinished) {
 
 void MapEditorMain::OnDestroyed() {
     if (m_ZoomTableTaken) GalaxyTouch::ZoomDistance = m_OrigZoomDistance;
+    if (m_HidMainUI && MainUIMgr::instance) MainUIMgr::instance->ShowMainUI(true, false);
     if (_Instance.Get() == this) _Instance = nullptr;
 }
 

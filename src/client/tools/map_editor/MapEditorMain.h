@@ -299,6 +299,7 @@ private:
     /// The galaxy's zoom table as the editor found it, put back when the editor goes.
     std::vector<int> m_OrigZoomDistance;
     bool m_ZoomTableTaken = false;
+    bool m_HidMainUI = false;
     bool m_StageDone = false;
     bool m_IsLoaded = false;
 

@@ -14,12 +14,13 @@ public:
         std::string_view path;
     };
     /// Add a line for a scene of your own.
-    static constexpr std::array<TestScene, 5> kScenes{{
+    static constexpr std::array<TestScene, 6> kScenes{{
         {"Ship design", "Scenes/DiyShipStage"},
         {"Ship design, earlier flow", "UI/Scenes/DiyShip"},
         {"Ship design, first flow", "UI/Scenes/Diy01"},
         {"Ship gallery", "Scenes/TestGalaxyMain"},
         {"Troop test", "Scenes/TestGalaxyTroop"},
+        {"Map editor", "Scenes/MapEditor"},
     }};
 
     using UI_QA_Tool_Page::UI_QA_Tool_Page;
