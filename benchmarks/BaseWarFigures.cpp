@@ -2,6 +2,7 @@
 
 #include "Figure.h"
 #include "client/battle/PlayerBattleMain.h"
+#include "client/battle/base_war/PlayerBattlePlayerCtrl.h"
 #include "client/battle/base_war/hud/PlayerBattleUICtrl.h"
 #include "client/battle/regional/BaseWarBattleReport.h"
 #include "client/core_bridge/CoreCalls.h"
@@ -56,8 +57,13 @@ FIGURE_ONCE(BaseWarFrame, "wars.base_frame_ms", kFrames) {
     };
     for (int i = 0; i < 5; ++i) step();
     for (auto _ : state) step();
+    int ships = 0;
+    for (const auto* groups : {&PlayerBattleMain::Instance->m_AtkList, &PlayerBattleMain::Instance->m_DefList}) {
+        for (const auto& [key, group] : *groups) ships += group->AllShipCnt;
+    }
     state.counters["wars.base_groups"] = static_cast<double>(PlayerBattleMain::Instance->m_AtkList.size() +
                                                              PlayerBattleMain::Instance->m_DefList.size());
+    state.counters["wars.base_ships"] = ships;
     state.counters["wars.base_triangles"] = engine::Graphics::LastFrame().triangles;
 }
 

@@ -94,14 +94,33 @@ void FlockAgent::UpdatePos() {
     curspeed = std::clamp(curspeed, 0.f, std::max(Speed, 0.f));
 }
 
+namespace {
+
+/// Where every enabled agent stood when the frame's first separation was asked for: each ship keeps clear of the
+/// others as they stood then, which spares a frame of N ships N x N look-ups of their places.
+const std::vector<std::pair<const FlockAgent*, Vec3>>& AgentPlaces() {
+    static std::vector<std::pair<const FlockAgent*, Vec3>> places;
+    static int frame = -1;
+    if (frame != engine::Time::FrameCount()) {
+        frame = engine::Time::FrameCount();
+        places.clear();
+        for (const Ref<FlockAgent>& agent : FlockAgent::TotalAgent()) {
+            if (agent) places.emplace_back(agent.Get(), agent->GetNode()->Position());
+        }
+    }
+    return places;
+}
+
+}  // namespace
+
 Vec3 FlockAgent::computeSeparation(const FlockAgent& myagent, const FlockGroup*) const {
     const Vec3 own = myagent.GetNode()->Position();
     const Vec3 forward = myagent.GetNode()->Forward();
     Vec3 sum;
     int count = 0;
-    for (const Ref<FlockAgent>& other : TotalAgent()) {
-        if (!other || other.Get() == &myagent) continue;
-        const Vec3 v = other->GetNode()->Position() - own;
+    for (const auto& [other, place] : AgentPlaces()) {
+        if (other == &myagent) continue;
+        const Vec3 v = place - own;
         if (v.LengthSquared() >= myagent.RangeSqr) continue;
         ++count;
         const float ahead = Vec3::Dot(forward, v.Normalized());

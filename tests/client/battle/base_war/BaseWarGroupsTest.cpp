@@ -222,6 +222,7 @@ TEST_F(BaseWarGroups, FlockingRulesKeepTheirNumbersFinite) {
     EXPECT_EQ(a->computeSeparation(*a, flock.Get()), Vec3{}) << "no neighbour within range";
     EXPECT_TRUE(Vec3::Near(a->computeCohesion(*a, flock.Get()), Vec3{1, 0, 0}));
     b->GetNode()->SetPosition({10, 0, 0});
+    RunFrames(1);  // a ship keeps clear of the others where they stood as the frame began
     EXPECT_EQ(a->computeCohesion(*a, flock.Get()), Vec3{}) << "every mate within 100";
     EXPECT_TRUE(Vec3::Near(a->computeSeparation(*a, flock.Get()), Vec3{-1, 0, 0}));
 
