@@ -15,6 +15,7 @@
 #include "client/startup/flow/FlowMgr.h"
 #include "client/ui/foundation/text/Format.h"
 #include "client/ui/widgets/Parts.h"
+#include "client/ui/widgets/buttons/LongPressEvent.h"
 #include "core_api/Session.h"
 #include "platform/assets/Resources.h"
 #include "platform/base/Format.h"
@@ -263,7 +264,7 @@ Ref<Node> AddModuleRow(const Ref<Node>& table, const ModuleData& module, Action<
     const Ref<Node> templateRow = table->Child("Module");
     templateRow->SetActive(false);
     const Ref<Node> row = AddRow(templateRow, table, UnitName(module.m_ID));
-    OnTap(row->Child("Btn"), std::move(add));
+    OnTapOrHold(row->Child("Btn"), std::move(add));
     BindInfo(row, kModuleInfo, module.m_ID, std::move(info));
     return row;
 }
@@ -324,6 +325,13 @@ void OnTap(const Ref<Node>& button, Action<Ref<Node>> handler) {
     if (button) ui::Listen(button).click = std::move(handler);
 }
 
+void OnTapOrHold(const Ref<Node>& button, Action<Ref<Node>> handler) {
+    if (!button) return;
+    if (const Ref<LongPressEvent> hold = button->GetComponent<LongPressEvent>())
+        hold->onLongPress += {hold, [button, handler] { handler(button); }};
+    OnTap(button, std::move(handler));
+}
+
 void ShowUnitInfo(int pageKind, const Ref<Node>& step, const Ref<Node>& infoButton) {
     const Ref<engine::Component> page = CommonPopUpBG::ShowPopPage(pageKind, step);
     const Ref<UnitInfo> panel = UnitInfo::Instance();
@@ -336,7 +344,7 @@ void AddModuleRows(const Ref<Node>& list, const Ref<Node>& templateRow, Action<R
     for (const auto& [id, count] : *CreateShipStepData::Instance().Step3_Data) {
         const Ref<Node> row =
             AddRow(templateRow, list, digits > 0 ? UnitName(id, digits) : "Unit_" + std::to_string(id));
-        OnTap(row->Child("Btn"), remove);
+        OnTapOrHold(row->Child("Btn"), remove);
         SetTextAt(row, "Btn/Label_Number", std::to_string(count));
         SetModuleIcon(row->Find("Btn/Icon"), id);
     }

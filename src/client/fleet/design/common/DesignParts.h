@@ -117,6 +117,8 @@ void ShowOnly(const Ref<Node>& list, const std::function<bool(int id)>& shows);
 void BindInfo(const Ref<Node>& row, int kind, int id, Action<Ref<Node>> handler);
 /// Binds a button's tap to a handler that gets the button.
 void OnTap(const Ref<Node>& button, Action<Ref<Node>> handler);
+/// Binds a button's tap, and its long press where it has one, which repeats while it is held.
+void OnTapOrHold(const Ref<Node>& button, Action<Ref<Node>> handler);
 /// Opens the info pop-up of a kind under a step and lets the unit info panel fill it for the tapped button.
 void ShowUnitInfo(int pageKind, const Ref<Node>& step, const Ref<Node>& infoButton);
 /// The module rows of a design under a list: a copy of the template for each module, "Btn" bound to `remove`, the

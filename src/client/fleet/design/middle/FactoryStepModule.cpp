@@ -132,7 +132,7 @@ void FactoryStepModule::UpdateModule(int id, bool add) {
         chosen[id] = 1;
         if (OriTable1 && OriMoudle1) {
             const Ref<Node> row = design::AddRow(OriMoudle1, OriTable1, name);
-            design::OnTap(row->Child("Btn"), {this, &FactoryStepModule::SelectedSub});
+            design::OnTapOrHold(row->Child("Btn"), {this, &FactoryStepModule::SelectedSub});
             design::SetModuleIcon(row->Find("Btn/Normal/Icon"), id);
             design::Reposition(OriTable1);
             SetTextAt(row, "Btn/Label_Number", "1");

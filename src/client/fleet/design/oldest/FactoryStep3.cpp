@@ -172,7 +172,7 @@ void FactoryStep3::UpdateMyModule(int id, bool add, int list) {
         chosen[id] = 1;
         if (table && templateRow) {
             const Ref<Node> added = design::AddRow(templateRow, table, name);
-            design::OnTap(added->Child("Btn"), {this, &FactoryStep3::SelectedSub});
+            design::OnTapOrHold(added->Child("Btn"), {this, &FactoryStep3::SelectedSub});
             design::SetModuleIcon(added->Find("Btn/Icon"), id);
             design::Reposition(table);
             SetTextAt(added, "Btn/Label_Number", "1");
