@@ -245,6 +245,20 @@ Task GalaxyMain::IAfterInit() {
     co_await Start(MakeMapBound());
 }
 
+// The bounds of one map lie over its neighbours: the next map along x starts just past the first one's east bound.
+// Left round the map where the view began, they would cover the ground of the map that the view goes to.
+void GalaxyMain::RefreshMapBound(int mapID) {
+    if (mapID == m_MapBoundMapID || !m_MapBoundMaterial) return;
+    ClearMapBound();
+    m_MapBoundMapID = mapID;
+    SysPluginGalaxy* facade = SysPlugin::instance ? SysPlugin::instance->Galaxy.Get() : nullptr;
+    const Maybe<MapSettingData> map = facade ? facade->GetMapSettingData(mapID) : std::nullopt;
+    for (int key = 0; key < kMapBoundKeys; ++key) {
+        if (const Ref<Node> bound = CreateMapBound(key, map, m_MapBoundaryParent, m_MapBoundMaterial))
+            m_MapBoundNodes.push_back(bound);
+    }
+}
+
 Task GalaxyMain::WaitStartObject(int64_t marchID, FreeGoState state, UserMapInfo pos) {
     constexpr float kLongestWait = 3;
     const float since = static_cast<float>(Time::Real());
@@ -261,14 +275,18 @@ Task GalaxyMain::WaitStartObject(int64_t marchID, FreeGoState state, UserMapInfo
     }
 }
 
-Task GalaxyMain::MakeMapBound() {
-    // A second run (after a reconnect) replaces the bounds of the first, so that they are not drawn twice.
+void GalaxyMain::ClearMapBound() {
     for (const Ref<Node>& bound : m_MapBoundNodes)
         if (bound) bound->Destroy();
     m_MapBoundNodes.clear();
+}
+
+Task GalaxyMain::MakeMapBound() {
+    // A second run (after a reconnect) replaces the bounds of the first, so that they are not drawn twice.
+    ClearMapBound();
     SysPluginGalaxy* facade = SysPlugin::instance ? SysPlugin::instance->Galaxy.Get() : nullptr;
-    const Maybe<MapSettingData> map =
-        facade && currViewPos ? facade->GetMapSettingData(currViewPos->map_id) : std::nullopt;
+    m_MapBoundMapID = currViewPos ? currViewPos->map_id : 0;
+    const Maybe<MapSettingData> map = facade ? facade->GetMapSettingData(m_MapBoundMapID) : std::nullopt;
     if (m_MapBoundMaterial) m_MapBoundMaterial->Destroy();
     m_MapBoundMaterial = GetCloneBarrierMaterial(m_GridMatBound);
     for (int key = 0; key < kMapBoundKeys; ++key) {

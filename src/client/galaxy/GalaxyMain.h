@@ -526,6 +526,9 @@ private:
     void DetectHomeToGalaxyAndOpenUIScene();
     Task WaitStartObject(int64_t marchID, FreeGoState state, UserMapInfo pos);
     Task MakeMapBound();
+    /// Puts the no-entry ground round another map, at once, when the view goes there.
+    void RefreshMapBound(int mapID);
+    void ClearMapBound();
 
     // The per-frame loop (GalaxyMain_Loop.cpp).
     void UpdateViewStep();
@@ -625,6 +628,8 @@ private:
     TaskHandle m_LiteModeReGenerateSequence;
     /// Map bounds made by the last after-start sequence; a second run replaces them.
     std::vector<Ref<Node>> m_MapBoundNodes;
+    /// The map that the bounds surround.
+    int m_MapBoundMapID = 0;
     /// Copies of the no-entry material, which go with the scene.
     Ref<engine::Material> m_MapBoundMaterial;
     Ref<engine::Material> m_BarrierMaterial;

@@ -90,6 +90,7 @@ void GalaxyMain::RefreshLocalObj(UserMapInfo newPos, bool bForceUpdate) {
     CancelAllTroopInfoClick();
     if (currViewPos && currViewPos->map_id == newPos.map_id && !bForceUpdate) return;
     ChangeCamBound(newPos.map_id);
+    RefreshMapBound(newPos.map_id);
     InitStellarData(newPos.map_id);
     GalaxyGuildAreaManager::Instance().ClearData();
     if (MainUIMgr::instance && currPlayerPos)

@@ -227,6 +227,8 @@ public:
     Ref<Node> Trans_Left_MissionDone() const { return MissionDoneAnchor(); }
     /// The monster event's entry, for the tutorial's hand.
     Ref<Node> Tutorial_Step151Btn() const { return Find("Main/Left/Pop_HeterogeneousRaging"); }
+    /// The monster event's entry on the left of the galaxy map.
+    Ref<Node> Obj_Left_USEMonsterEnter() const { return Find("Main/Left/Pop_HeterogeneousRaging"); }
     /// The first action of the menu of a tap on the map.
     Ref<Node> GetTutorial_Step44_Btn() const {
         return Find("Galaxy/Home_Menu02/BigMapObject/Type2/Btns/Btn1/UniversalButton");

@@ -4,6 +4,7 @@
 
 #include "core_api/enums/ActivityType.h"
 #include "offline_core/economy/Items.h"
+#include "offline_core/galaxy/events/Hunter.h"
 #include "offline_core/galaxy/map/Neighbours.h"
 #include "offline_core/player/Player.h"
 #include "offline_core/quests/Quests.h"
@@ -208,6 +209,8 @@ std::vector<RankingData> Activities::Ranking(int sortType, bool guilds, int map)
         if (map > 0 && base.cell.map != map) continue;
         auto value = static_cast<std::uint32_t>(sortType == kDestroyedTroopsSort ? base.kills : base.power);
         if (activity) value = IsSelf(base.id) ? Score(*activity) : base.level * kNeighbourScorePerLevel;
+        if (sortType == kHunterSort)
+            value = IsSelf(base.id) ? The<Hunter>().Points() : Hunter::NeighbourPoints(base.level);
         if (guilds) {
             AddToGuild(rows, base, value);
         } else if (value > 0) {

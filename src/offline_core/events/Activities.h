@@ -45,10 +45,12 @@ struct ActivitiesState {
 /// prize, a guild needed); then everything starts over.
 class Activities : public SavedDomain<ActivitiesState> {
 public:
-    /// A ranking's sort type is this plus the id of the event whose scores it ranks. Any other sorts by power.
+    /// A ranking's sort type is this plus the id of the event whose scores it ranks. Any other sorts by power, but
+    /// for the destroyed troops and the hunters' points.
     static constexpr int kScoreSorts = 1000;
     /// The sort of the rankings window's destroyed-troops ranking.
     static constexpr int kDestroyedTroopsSort = 6;
+    static constexpr int kHunterSort = 8;
     /// Rankings are answered in pages of this many rows.
     static constexpr int kRankingPage = 16;
     enum Status { kNoState = -1, kAnnounced = 0, kRunning = 1, kCollecting = 2 };

@@ -1,14 +1,114 @@
 #pragma once
 
-#include "platform/base/Shared.h"
+#include <array>
+#include <cstdint>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
 
-/// Follows the hunter event.
+#include "core_api/records/MapRecords.h"
+#include "platform/base/Delegate.h"
+#include "platform/base/Maybe.h"
+#include "platform/base/Ref.h"
+#include "platform/base/Shared.h"
+#include "platform/scene/Node.h"
+
+class GalaxyMarchController;
+class SysPluginHunter;
+
+/// One text block of the hunter information window's intro tab.
+struct HunterInfoIntroItemInfo {
+    std::string m_Title;
+    std::string m_Content;
+};
+
+/// One card of the intro page's unit tab: a kind of object of the hunting ground.
+struct HunterInfoUnitItemInfo {
+    std::string m_UnitIconName;
+    std::string m_Title;
+    std::string m_Content;
+};
+
+/// One ranking range of a reward group and the items that it pays.
+struct HunterInfoRewardItemInfo {
+    uint8_t m_TitleType = 0;  ///< 0 for a round's reward, 1 for the whole event's.
+    uint8_t m_ItemIndex = 0;  ///< Its place in its group, from 0.
+    uint8_t m_StartRank = 0;
+    uint8_t m_EndRank = 0;
+    int m_DropGroupDataID = 0;
+    std::vector<int> m_ListItemID;
+    std::vector<int> m_ListItemNum;
+};
+
+/// The client's side of the hunter event, a match on a map of its own that the core runs. It signs the troop of the
+/// formation window up, follows the core onto the hunting ground (galaxy view, then the hunter HUD on top), relays the
+/// HUD's position search, and builds the lists of the information window from the designer tables.
+///
+/// The core owns every state of the event; this keeps none but the hunter system map id, which it reads at `SetUp`.
 class HunterManager {
 public:
+    enum class EffectType { GetRelic = 1, Buff_1 = 11, Buff_2 = 12, Buff_3 = 13, Buff_4 = 14, Buff_5 = 15 };
+
+    static constexpr int FIRST_UNIT_OBJECT_TYPE_VALUE = 141;
+    static constexpr int LAST_UNIT_OBJECT_TYPE_VALUE = 149;
+    static constexpr std::string_view STR_NORMAL_DAMAGE_INFO_PATH = "prefabs/NewGalaxy/NormalDamageInfo";
+    static constexpr std::string_view STR_HUNTING_EFFECT_PATH = "bigmap/Prefabs/Resource_map/fx_Hunting_{0}";
+    /// The designer constants that name the ranking-reward group of one round and of the whole event.
+    static constexpr int kRoundRewardConstant = 1915, kTotalRewardConstant = 1916;
+
     static Shared<HunterManager> Instance();
 
+    /// Run at every sign-in and reconnect: listens to the core's hunting-ground notice.
     void SetUp();
-    /// Sends the match request for the troop chosen in the formation window.
+    int16_t HunterSysMapID() const { return m_HunterSysMapID; }
+
+    /// The core's notice that the player's fleet stands on a map: a map other than 0 and the system map is a match.
+    static void OnRespHunterNotify(int mapId, int x, int y);
+    /// Sends the troop that the formation window composes to the match; nothing without that window.
     void SignHunter();
+    static void OnRespSignHunter(int createTroopID, int result);
     void CancelHunter();
+    /// Shows the galaxy at the cell, fades the main HUD out and lays the hunter HUD over it.
+    void EnterHunterGalaxy(int mapId, int x, int y);
+
+    /// The hunter HUD's position search window; one at a time.
+    static void RegisterOnShowPosSearchWindowCallback(Action<bool> callback);
+    static void ShowPosSearchWindow(bool show);
+    int GetPlayerCombatPoint() const;
+    /// A fixed point: the core tells no position of the player on the hunting ground.
+    Point GetPlayerPos() const { return {1234, 1234}; }
+    /// The map's name; empty when the map has no settings.
+    std::string GetUniversalByMapID(int mapId) const;
+
+    // The information window's lists
+    std::array<std::string, 3> GetIntroPageTabButtonTextArr() const;
+    const std::vector<HunterInfoIntroItemInfo>& GetIntroItemInfoList();
+    const std::vector<HunterInfoUnitItemInfo>& GetUnitItemInfoList();
+    const std::array<int, 2>& g_HunterInfoIntroPageRewardGroupArr() const {
+        return m_HunterInfoIntroPageRewardGroupArr;
+    }
+    /// Reads the reward lists from the core again.
+    void DetectRewardItemInfoListMap();
+    /// Empty before `DetectRewardItemInfoListMap` and for another constant.
+    Maybe<std::vector<HunterInfoRewardItemInfo>> GetRewardItemInfoList(int modulusID) const;
+
+    /// Sizes the item's widget and collider to the widgets under it.
+    static void CalculateItemSize(const Ref<Node>& item);
+
+    // For the galaxy's views
+    static void AttachChildEffect(const Ref<GalaxyMarchController>& march, int effectType);
+    static void RemoveChildEffect(const Ref<GalaxyMarchController>& march);
+    static void AddTextUIOnMapObject(const std::string& text, const Ref<Node>& mapObject);
+    static std::string EffectPath(int effectType);
+
+private:
+    static inline Action<bool> OnShowPosSearchWindowCallback;
+
+    std::array<int, 2> m_HunterInfoIntroPageRewardGroupArr{kRoundRewardConstant, kTotalRewardConstant};
+    Maybe<std::vector<HunterInfoIntroItemInfo>> m_IntroItemInfoList;
+    Maybe<std::vector<HunterInfoUnitItemInfo>> m_UnitItemInfoList;
+    Maybe<std::map<int, std::vector<HunterInfoRewardItemInfo>>> m_RewardItemInfoListMap;
+    Ref<SysPluginHunter> m_SysPluginHunter;
+    int16_t m_HunterSysMapID = 0;
 };

@@ -21,7 +21,7 @@ Result Hunter::SignUp(const TroopOrder& order, int& troopId) {
     if (m_State.troop != 0) return kFail;
     if (const Result formed = The<Troops>().Form(order, troopId); formed != kSuccess) return formed;
     The<Troops>().SetState(troopId, FreeGoState::GO_HUNTER);
-    m_State = {troopId, Now() + kMatchingSeconds};
+    m_State = {troopId, Now() + kMatchingSeconds, 0, m_State.points};
     return kSuccess;
 }
 
@@ -29,7 +29,7 @@ Result Hunter::Cancel() {
     if (m_State.troop == 0) return kFail;
     March* march = Fleet();
     march ? The<Marches>().Remove(*march) : The<Troops>().ReturnHome(m_State.troop, {});
-    m_State = {};
+    m_State = {.points = m_State.points};
     return kSuccess;
 }
 
@@ -64,14 +64,16 @@ void Hunter::StartMatch() {
 
 void Hunter::Connect() {
     The<Marches>().OnRemoved([this](const March& march) {
-        if (march.IsOwn() && march.troop == m_State.troop) m_State = {};
+        if (march.IsOwn() && march.troop == m_State.troop) m_State = {.points = m_State.points};
     });
 }
 
 void Hunter::Tick() {
     if (m_State.troop == 0) return;
     if (m_State.ends == 0 && Now() >= m_State.starts) StartMatch();
-    if (m_State.ends != 0 && Now() >= m_State.ends) Cancel();
+    if (m_State.ends == 0 || Now() < m_State.ends) return;
+    m_State.points += kSurvivalPoints;
+    Cancel();
 }
 
 }  // namespace offline

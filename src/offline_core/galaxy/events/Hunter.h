@@ -8,13 +8,20 @@ namespace offline {
 struct HunterState {
     int troop = 0;  ///< The troop that is signed up or in the match; 0 for none.
     Time starts = 0;
-    Time ends = 0;  ///< 0 until the match has started.
-    FIELDS(troop, starts, ends);
+    Time ends = 0;   ///< 0 until the match has started.
+    int points = 0;  ///< Earned over all matches: a troop that lasts a match to its end scores.
+    FIELDS(troop, starts, ends, points);
 };
 
-/// The hunter event: one troop is signed up, and a moment later finds itself on a map of its own for a while.
+/// The hunter event: one troop is signed up, and a moment later finds itself on a map of its own for a while. A troop
+/// still there when the match ends scores for the hunters' ranking.
 class Hunter : public SavedDomain<HunterState> {
 public:
+    static constexpr int kSurvivalPoints = 100;
+
+    int Points() const { return m_State.points; }
+    /// The scripted neighbours hunt too, the more the higher their level.
+    static int NeighbourPoints(int level) { return level * 40; }
     Result SignUp(const TroopOrder& order, int& troopId);
     /// Withdraws the troop, before the match or from it.
     Result Cancel();

@@ -1,0 +1,243 @@
+#include "client/galaxy/events/HunterManager.h"
+
+#include <algorithm>
+
+#include "client/content/pooling/ObjectPoolManager.h"
+#include "client/content/tables/DataTableManager.h"
+#include "client/core_bridge/CoreCalls.h"
+#include "client/core_bridge/PlayerData.h"
+#include "client/core_bridge/SysPlugin.h"
+#include "client/core_bridge/SysPluginData.h"
+#include "client/core_bridge/facades/economy/SysPluginActivity.h"
+#include "client/core_bridge/facades/fleet/SysPluginFormat.h"
+#include "client/core_bridge/facades/galaxy/SysPluginGalaxy.h"
+#include "client/core_bridge/facades/galaxy/SysPluginHunter.h"
+#include "client/fleet/formation/ships/UIFormatInfoShipList.h"
+#include "client/galaxy/GalaxyMain.h"
+#include "client/galaxy/battle/GalaxyEffectController.h"
+#include "client/galaxy/events/HunterEnums.h"
+#include "client/galaxy/marches/GalaxyFormationController.h"
+#include "client/galaxy/marches/GalaxyMarchController.h"
+#include "client/galaxy/objects/GalaxyUnitBeh.h"
+#include "client/galaxy/plates/GalaxyUITextInfo.h"
+#include "client/hud/MainUIMgr.h"
+#include "client/startup/flow/FlowMgr.h"
+#include "client/ui/foundation/text/Format.h"
+#include "core_api/enums/FreeGoState.h"
+#include "platform/base/Checked.h"
+#include "platform/base/Log.h"
+#include "platform/ui/Geometry.h"
+#include "platform/ui/HitBox.h"
+#include "platform/ui/Widget.h"
+
+namespace {
+
+// The match order: a hunt (command 3) for a troop of the hunter kind (7), which the core places itself.
+constexpr int kHuntCommand = 3;
+constexpr uint8_t kHunterTroop = 7;
+constexpr uint8_t kPolicy = 1;
+
+using Content = HunterEnums::HunterInfoIntroPageIntroContent;
+
+struct IntroText {
+    std::string_view title, content;
+};
+
+constexpr IntroText kIntroTexts[] = {
+    {"玩法介紹(暫)", "玩法介紹說明內文(暫)\n玩\n法\n介\n紹\n說\n明\n內\n文\n(暫)\n玩法介紹說明內文(暫)\n"},
+    {"流程概要(暫)", "流程概要說明內文(暫)\n流\n程\n概\n要\n說\n明\n內\n文\n(暫)\n流程概要說明內文(暫)\n"},
+};
+static_assert(std::size(kIntroTexts) == static_cast<size_t>(Content::MAX));
+
+uint8_t Rank(int rank) {
+    return static_cast<uint8_t>(std::clamp(rank, 0, 255));
+}
+
+}  // namespace
+
+Shared<HunterManager> HunterManager::Instance() {
+    static const auto instance = MakeShared<HunterManager>();
+    return instance;
+}
+
+void HunterManager::SetUp() {
+    if (SysPlugin::instance) m_SysPluginHunter = SysPlugin::instance->Hunter;
+    SysPluginHunter::RegistResHunterMapId(CoreCallback<&HunterManager::OnRespHunterNotify>);
+    m_HunterSysMapID = SysPluginHunter::GetHunterSysMapId();
+}
+
+void HunterManager::OnRespHunterNotify(int mapId, int x, int y) {
+    engine::Log::Info("[HunterManager] OnRespHunterNotify MapID : {} / X : {} / Y : {}", mapId, x, y);
+    const Shared<HunterManager> manager = Instance();
+    if (mapId != 0 && mapId != manager->m_HunterSysMapID) manager->EnterHunterGalaxy(mapId, x, y);
+}
+
+void HunterManager::SignHunter() {
+    const Ref<UIFormatInfoShipList> shipList = UIFormatInfoShipList::Instance;
+    if (!shipList) {
+        engine::Log::Error("SignHunter UIFormatInfoShipList error.");
+        return;
+    }
+    int shipCount = 0, heroCount = 0;
+    Maybe<std::vector<int>> shipIDs, shipCounts, heroIDs;
+    shipList->GetTroopInfoTest(shipCount, shipIDs, shipCounts, heroCount, heroIDs);
+    const std::vector<int> noShips, noCounts, noHeroes;
+    SysPluginFormat::MakeTroopFreeGo(kHuntCommand, kHunterTroop, shipIDs ? *shipIDs : noShips,
+                                     shipCounts ? *shipCounts : noCounts, heroIDs ? *heroIDs : noHeroes, kPolicy,
+                                     static_cast<int16_t>(FreeGoState::GO_HUNTER), 0, 0, 0.0f, 0.0f, {},
+                                     CoreCallback<&HunterManager::OnRespSignHunter>);
+}
+
+void HunterManager::OnRespSignHunter(int createTroopID, int result) {
+    engine::Log::Info("[HunterManager] OnRespSignHunter createTroopID : {} / result : {}", createTroopID, result);
+}
+
+void HunterManager::CancelHunter() {
+    SysPluginHunter::CancelHunter();
+}
+
+void HunterManager::EnterHunterGalaxy(int mapId, int x, int y) {
+    // On the galaxy map already, only the view goes to the hunting ground: the scene is not loaded twice.
+    if (GalaxyMain::instance) {
+        GalaxyMain::instance->ChangeView(
+            UserMapInfo{static_cast<int16_t>(mapId), static_cast<int16_t>(x), static_cast<int16_t>(y)}, false);
+    } else if (MainUIMgr::instance) {
+        MainUIMgr::instance->EnterGalaxy(mapId, x, y, false);
+    }
+    if (FlowMgr::instance) FlowMgr::instance->CloseAllUI(true);
+    if (MainUIMgr::instance) MainUIMgr::instance->ShowMainUI(false, true);
+    if (FlowMgr::instance) FlowMgr::instance->ShowHunterUIScene();
+}
+
+void HunterManager::RegisterOnShowPosSearchWindowCallback(Action<bool> callback) {
+    OnShowPosSearchWindowCallback = std::move(callback);
+}
+
+void HunterManager::ShowPosSearchWindow(bool show) {
+    if (OnShowPosSearchWindowCallback) OnShowPosSearchWindowCallback(show);
+}
+
+int HunterManager::GetPlayerCombatPoint() const {
+    return static_cast<int>(PlayerData::CombatPoint());
+}
+
+std::string HunterManager::GetUniversalByMapID(int mapId) const {
+    if (!SysPlugin::instance || !SysPlugin::instance->Galaxy) return {};
+    const Maybe<MapSettingData> map = SysPlugin::instance->Galaxy->GetMapSettingData(mapId);
+    return map ? Format::GetTextData(TextId{map->m_NameID}) : std::string{};
+}
+
+std::array<std::string, 3> HunterManager::GetIntroPageTabButtonTextArr() const {
+    return {"基本資訊(暫)", "單位介紹(暫)", "獎勵說明(暫)"};
+}
+
+const std::vector<HunterInfoIntroItemInfo>& HunterManager::GetIntroItemInfoList() {
+    if (m_IntroItemInfoList) return *m_IntroItemInfoList;
+    std::vector<HunterInfoIntroItemInfo> list;
+    for (const IntroText& text : kIntroTexts) list.push_back({std::string(text.title), std::string(text.content)});
+    m_IntroItemInfoList = std::move(list);
+    return *m_IntroItemInfoList;
+}
+
+const std::vector<HunterInfoUnitItemInfo>& HunterManager::GetUnitItemInfoList() {
+    if (m_UnitItemInfoList) return *m_UnitItemInfoList;
+    std::vector<HunterInfoUnitItemInfo> list;
+    for (int id = FIRST_UNIT_OBJECT_TYPE_VALUE; id <= LAST_UNIT_OBJECT_TYPE_VALUE; ++id) {
+        const Designer_ObjectData& row = DataTableManager::GetObjectData(id);
+        if (row.ID == 0) continue;
+        list.push_back(
+            {row.IconName, Format::GetTextData(TextId{row.NameID}), Format::GetTextData(TextId{row.DescriptionID})});
+    }
+    m_UnitItemInfoList = std::move(list);
+    return *m_UnitItemInfoList;
+}
+
+void HunterManager::DetectRewardItemInfoListMap() {
+    if (!m_RewardItemInfoListMap) m_RewardItemInfoListMap.Emplace();
+    for (size_t i = 0; i < m_HunterInfoIntroPageRewardGroupArr.size(); ++i) {
+        const int constant = m_HunterInfoIntroPageRewardGroupArr[i];
+        if (constant <= 0) continue;
+        const int rankGroup = engine::ToInt(SysPluginData::GetModulusValue(constant));
+        std::vector<HunterInfoRewardItemInfo> list;
+        for (const RankingReward& reward : SysPluginActivity::GetRankingRewardArrayByRankGroup(rankGroup)) {
+            HunterInfoRewardItemInfo info{static_cast<uint8_t>(i),
+                                          static_cast<uint8_t>(list.size()),
+                                          Rank(reward.m_RankBegin),
+                                          Rank(reward.m_RankEnd),
+                                          reward.m_DropGroupDataID,
+                                          {},
+                                          {}};
+            std::vector<int> equipment, equipmentCounts;
+            SysPluginData::GetDropListArrayByDropGroupID(reward.m_DropGroupDataID, info.m_ListItemID,
+                                                         info.m_ListItemNum, equipment, equipmentCounts);
+            list.push_back(std::move(info));
+        }
+        (*m_RewardItemInfoListMap)[constant] = std::move(list);
+    }
+}
+
+Maybe<std::vector<HunterInfoRewardItemInfo>> HunterManager::GetRewardItemInfoList(int modulusID) const {
+    if (!m_RewardItemInfoListMap) return {};
+    const auto found = m_RewardItemInfoListMap->find(modulusID);
+    if (found == m_RewardItemInfoListMap->end()) return {};
+    return found->second;
+}
+
+void HunterManager::CalculateItemSize(const Ref<Node>& item) {
+    if (!item) return;
+    Maybe<Rect> bounds;
+    for (const Ref<Node>& child : item->Children()) {
+        const Rect rect = ui::BoundsOf(child, item);
+        if (rect.Size().x <= 0 && rect.Size().y <= 0) continue;
+        bounds = bounds ? ui::Enclosing(*bounds, rect) : rect;
+    }
+    if (!bounds) return;
+    const Vec2 size = bounds->Size();
+    if (size.x <= 0 && size.y <= 0) return;
+    const Ref<ui::Widget> widget = item->GetComponent<ui::Widget>();
+    if (!widget) return;
+    widget->SetSize(size);
+    const Ref<ui::HitBox> hitBox = item->GetComponent<ui::HitBox>();
+    if (!hitBox) return;
+    hitBox->SetCenter({0, -size.y / 2});
+    hitBox->SetSize(size);
+}
+
+std::string HunterManager::EffectPath(int effectType) {
+    return Format::Fill(STR_HUNTING_EFFECT_PATH, fmt::format("{:03}", effectType));
+}
+
+void HunterManager::AttachChildEffect(const Ref<GalaxyMarchController>& march, int effectType) {
+    if (!march || !march->GetFormationCtrl() || !ObjectPoolManager::Instance()) return;
+    const Ref<Node> effect = ObjectPoolManager::Instance()->GetSceneNodeFromPool(
+        EffectPath(effectType), march->GetFormationCtrl()->GetNode(), true, false);
+    if (!effect) return;
+    if (const Ref<GalaxyEffectController> controller = effect->GetComponent<GalaxyEffectController>()) {
+        controller->Play();
+    }
+}
+
+void HunterManager::RemoveChildEffect(const Ref<GalaxyMarchController>& march) {
+    if (!march) return;
+    for (const Ref<GalaxyEffectController>& effect :
+         march->GetNode()->FindAllInChildren<GalaxyEffectController>(true)) {
+        effect->OnRecovery();
+    }
+}
+
+void HunterManager::AddTextUIOnMapObject(const std::string& text, const Ref<Node>& mapObject) {
+    if (!mapObject || !GalaxyMain::instance || !ObjectPoolManager::Instance()) return;
+    const Ref<Node> node = ObjectPoolManager::Instance()->GetSceneNodeFromPool(
+        STR_NORMAL_DAMAGE_INFO_PATH, GalaxyMain::instance->BattleInfoPanelObj(), true, true);
+    const Ref<GalaxyUITextInfo> info = node ? node->GetComponent<GalaxyUITextInfo>() : nullptr;
+    if (!info) return;
+    Ref<Node> anchor = mapObject;
+    if (const Ref<GalaxyMarchController> march = mapObject->GetComponent<GalaxyMarchController>()) {
+        if (march->GetFormationCtrl()) anchor = march->GetFormationCtrl()->GetNode();
+    } else if (const Ref<GalaxyUnitBeh> unit = mapObject->GetComponent<GalaxyUnitBeh>()) {
+        if (unit->GetModelUnitTransform()) anchor = unit->GetModelUnitTransform();
+    }
+    info->SetAnchor(anchor);
+    info->SetText(text);
+    info->Show(false);
+}

@@ -1,0 +1,61 @@
+#include "client/galaxy/map_events/HunterUIMgr.h"
+
+#include "client/galaxy/events/HunterManager.h"
+#include "client/galaxy/map_events/hunter/HunterUIPanels.h"
+#include "client/galaxy/map_events/hunter/HunterUIPosSearchWindow.h"
+#include "platform/render/Camera.h"
+#include "platform/scene/ComponentType.h"
+#include "platform/ui/Panel.h"
+
+REGISTER_COMPONENT(HunterUIMgr);
+
+void HunterUIMgr::SetUp() {
+    if (!Instance) Instance = Ref<HunterUIMgr>(this);
+    PreInit();
+    InitPosSearchWindow();
+    InitHunterUI();
+}
+
+void HunterUIMgr::PreInit() {
+    m_UIRootPanel = GetComponent<ui::Panel>();
+    m_UICameraObj = Find("Camera");
+    m_UICamera = m_UICameraObj ? m_UICameraObj->GetComponent<engine::Camera>() : nullptr;
+    if (!m_UICamera) return;
+    m_UICamera->clear = engine::ClearMode::Depth;
+    m_UICamera->layerMask = engine::MaskOf({"UI", "SystemUI", "BuildingUI"});
+}
+
+void HunterUIMgr::InitPosSearchWindow() {
+    m_PosSearchWindowObj = Find("PosSearchWindow");
+    if (!m_PosSearchWindowObj) return;
+    m_PosSearchWindowObj->SetActive(false);
+    if (!(m_PosSearchWindow = m_PosSearchWindowObj->GetComponent<HunterUIPosSearchWindow>())) return;
+    m_PosSearchWindow->SetUp();
+    HunterManager::RegisterOnShowPosSearchWindowCallback(
+        {m_PosSearchWindow.Get(), &HunterUIPosSearchWindow::ShowPosSearchWindow});
+}
+
+void HunterUIMgr::InitHunterUI() {
+    if ((m_PlayerInfo = Find<HunterUIPlayerInfo>("PlayerInfo"))) {
+        m_PlayerInfo->SetUp();
+        // The core tells no position on the hunting ground, so the panel shows only who the player is.
+        m_PlayerInfo->SetLordHead();
+        m_PlayerInfo->SetMight(HunterManager::Instance()->GetPlayerCombatPoint());
+    }
+    if ((m_BattleInfo = Find<HunterUIBattleInfo>("BattleInfo"))) m_BattleInfo->SetUp();
+    if ((m_EventInfo = Find<HunterUIEventInfo>("EventInfo"))) m_EventInfo->SetUp();
+    if ((m_MapInfo = Find<HunterUIMapInfo>("MapInfo"))) m_MapInfo->SetUp();
+    m_PopupUIObj = Find("ObjectMenu/MenuRoot/TestMenu");
+}
+
+void HunterUIMgr::ShowHunterUI(bool show) {
+    if (m_UIRootPanel) m_UIRootPanel->GetNode()->SetActive(show);
+    if (m_UICameraObj) m_UICameraObj->SetActive(show);
+}
+
+void HunterUIMgr::ShowZoomLevel(int level) {
+    if (m_PlayerInfo) m_PlayerInfo->ShowZoomLevel(level);
+    if (m_BattleInfo) m_BattleInfo->ShowZoomLevel(level);
+    if (m_EventInfo) m_EventInfo->ShowZoomLevel(level);
+    if (m_MapInfo) m_MapInfo->ShowZoomLevel(level);
+}

@@ -1,0 +1,152 @@
+#include "client/galaxy/map_events/popup/MapObjectPopupTemplates.h"
+
+#include <algorithm>
+
+#include "client/content/tables/DataTableManager.h"
+#include "client/core_bridge/SysPluginData.h"
+#include "client/core_bridge/facades/galaxy/SysPluginGalaxy.h"
+#include "client/galaxy/map_events/popup/MapObjectPopupUIHunter.h"
+#include "client/galaxy/marches/GalaxyMarchController.h"
+#include "client/ui/foundation/text/Format.h"
+#include "core_api/enums/ObjectType.h"
+
+namespace MapObjectPopupUI {
+
+namespace {
+
+constexpr TextId kComingSoon{199000099}, kGuardedBy{202003009};
+constexpr std::string_view kScore = "積分{0}";
+/// Shown cells are map cells divided by ten.
+constexpr int kCellScale = 10;
+
+std::string Text(int id) {
+    return Format::GetTextData(TextId{id});
+}
+
+int Variable(const ObjectData& row, size_t index) {
+    return index < row.m_Variable.size() ? row.m_Variable[index] : 0;
+}
+
+void ShowHead(MapObjectPopupUIHunter& view, const ObjectData& row) {
+    view.Open();
+    view.SetTitle(Text(row.m_NameID));
+    view.SetIcon(std::string(row.m_IconName));
+    view.SetTimeInfo(false, 0);
+}
+
+}  // namespace
+
+std::vector<std::pair<std::string, std::string>> BuffTexts(int dropGroup) {
+    std::vector<int> items, counts, equipment, equipmentCounts;
+    SysPluginData::GetDropListArrayByDropGroupID(dropGroup, items, counts, equipment, equipmentCounts);
+    OrderedTexts texts;
+    for (const int id : items) {
+        const Designer_BuffData& buff = DataTableManager::GetBuffData(id);
+        if (buff.ID == 0) continue;
+        std::string name = Text(buff.NameID);
+        if (std::ranges::any_of(texts, [&](const auto& entry) { return entry.first == name; })) continue;
+        texts.emplace_back(std::move(name), Text(buff.DescriptionID));
+    }
+    return texts;
+}
+
+MapObjectPopupTemplateBase::Commands MapObjectPopupTemplateBase::Setting(std::initializer_list<Type> types) const {
+    Commands commands;
+    for (const Type type : types) {
+        if (const Shared<MapObjectPopupCommandBase> command = GetCommand(type)) commands.push_back(command);
+    }
+    for (const Shared<MapObjectPopupCommandBase>& command : commands) command->Setup();
+    return commands;
+}
+
+void MapObjectPopupStaticTemplate::Show(const Maybe<MapObjectPopupParam>& param) {
+    if (!param || !param->popupUI || !param->mapObjData) return;
+    const Maybe<ObjectData> row = SysPluginGalaxy::GetObjectData(static_cast<int>(param->mapObjData->id & 0xFFFFFFFF));
+    if (!row) return;
+    MapObjectPopupUIHunter& view = *param->popupUI;
+    ShowHead(view, *row);
+    view.SetPosition(param->mapObjData->map_x / kCellScale, param->mapObjData->map_y / kCellScale);
+    SetContent(*param, *row);
+}
+
+MapObjectPopupTemplateBase::Commands MapObjectPopupTemplateGeneral::GetButtonSetting(int objType) const {
+    switch (static_cast<ObjectType>(objType)) {
+        case ObjectType::RUINS: return Setting({Type::HunterExplore});
+        case ObjectType::RELIC_RECIEVER: return Setting({Type::HunterGive});
+        case ObjectType::RELIC: return Setting({Type::HunterRecycle});
+        case ObjectType::TELEPORT_STATION: return Setting({Type::HunterTeleport});
+        case ObjectType::RESCUE_BOAT: return Setting({Type::HunterCure, Type::HunterLeave});
+        default: return Setting({Type::NoFunction});
+    }
+}
+
+void MapObjectPopupTemplateGeneral::SetContent(const MapObjectPopupParam& param, const ObjectData& row) {
+    MapObjectPopupUIHunter& view = *param.popupUI;
+    const bool relic = row.m_Type == static_cast<int>(ObjectType::RELIC);
+    view.SetTextUnderIcon(relic, relic ? Format::Fill(kScore, Variable(row, 5)) : std::string{});
+    view.SetButton(GetButtonSetting(param.objType));
+    view.SetTextUnderButton(false, "");
+    view.SetDetailInfo(Text(row.m_DescriptionID));
+}
+
+MapObjectPopupTemplateBase::Commands MapObjectPopupTemplateDropItem::GetButtonSetting(int objType) const {
+    return Setting({objType == static_cast<int>(ObjectType::TREASURE_CHEST) ? Type::HunterRecycle : Type::NoFunction});
+}
+
+void MapObjectPopupTemplateDropItem::SetContent(const MapObjectPopupParam& param, const ObjectData&) {
+    MapObjectPopupUIHunter& view = *param.popupUI;
+    view.SetTextUnderIcon(true, "隨機取得積分");
+    view.SetButton(GetButtonSetting(param.objType));
+    view.SetTextUnderButton(false, "");
+    std::vector<int> items, counts, equipment, equipmentCounts;
+    SysPluginData::GetDropListArrayByDropGroupID(kChestDropGroup, items, counts, equipment, equipmentCounts);
+    OrderedCounts rewards;
+    for (size_t i = 0; i < items.size() && i < counts.size(); ++i) {
+        if (std::ranges::none_of(rewards, [&](const auto& entry) { return entry.first == items[i]; })) {
+            rewards.emplace_back(items[i], counts[i]);
+        }
+    }
+    view.SetDropItemTabel("有機會獲得以下獎勵", rewards);
+}
+
+MapObjectPopupTemplateBase::Commands MapObjectPopupTemplateScrollView::GetButtonSetting(int objType) const {
+    switch (static_cast<ObjectType>(objType)) {
+        case ObjectType::DRIFT_CARGO: return Setting({Type::HunterExplore});
+        case ObjectType::BUFF_CORE: return Setting({Type::HunterRecycle});
+        default: return Setting({Type::NoFunction});
+    }
+}
+
+void MapObjectPopupTemplateScrollView::SetContent(const MapObjectPopupParam& param, const ObjectData& row) {
+    MapObjectPopupUIHunter& view = *param.popupUI;
+    view.SetTextUnderIcon(false, "");
+    view.SetButton(GetButtonSetting(param.objType));
+    view.SetTextUnderButton(false, "");
+    view.SetListInfo(Format::GetTextData(kComingSoon), BuffTexts(Variable(row, 4)));
+}
+
+MapObjectPopupTemplateBase::Commands MapObjectPopupTemplateHunterNPC::GetButtonSetting(int) const {
+    return Setting({Type::HunterNpcAttack});
+}
+
+void MapObjectPopupTemplateHunterNPC::Show(const Maybe<MapObjectPopupParam>& param) {
+    if (!param || !param->popupUI || !param->marchObjController) return;
+    SetContent(*param);
+}
+
+void MapObjectPopupTemplateHunterNPC::SetContent(const MapObjectPopupParam& param) {
+    const MarchObjectData& march = param.marchObjController->GetMarchObjectData();
+    const Maybe<ObjectData> row = SysPluginGalaxy::GetObjectData(static_cast<int>(march.owner_id));
+    if (!row) return;
+    MapObjectPopupUIHunter& view = *param.popupUI;
+    ShowHead(view, *row);
+    view.SetFollowPositon(param.marchObjController);
+    view.SetTextUnderIcon(true, Format::Fill(kScore, Variable(*row, 5)));
+    view.SetButton(GetButtonSetting(param.objType));
+    view.SetTextUnderButton(true, Format::Text(kGuardedBy, Variable(*row, 4), Variable(*row, 5)));
+    const Designer_LevelData& level = DataTableManager::GetLevelData(Variable(*row, 0));
+    if (level.ID == 0) return;
+    view.SetListInfo(Format::GetTextData(kComingSoon), BuffTexts(level.DropSuccess));
+}
+
+}  // namespace MapObjectPopupUI

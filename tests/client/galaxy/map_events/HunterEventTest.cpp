@@ -1,0 +1,194 @@
+#include "client/core_bridge/facades/galaxy/SysPluginHunter.h"
+#include "client/galaxy/GalaxySceneFixture.h"
+#include "client/galaxy/events/HunterManager.h"
+#include "client/galaxy/map_events/HunterUIMgr.h"
+#include "client/galaxy/map_events/MapObjectPopupUIManager.h"
+#include "client/galaxy/map_events/hunter/HunterUIBuffList.h"
+#include "client/galaxy/map_events/hunter/HunterUIPanels.h"
+#include "client/galaxy/map_events/hunter/HunterUIPosSearchWindow.h"
+#include "client/galaxy/map_events/popup/MapObjectPopupUIHunter.h"
+#include "client/startup/flow/FlowMgr.h"
+#include "client/ui/foundation/text/Format.h"
+#include "core_api/enums/ObjectType.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/controls/TextInput.h"
+#include "platform/ui/scrolling/ScrollView.h"
+
+namespace {
+
+using MapObjectPopupUI::MapObjectPopupUIHunter;
+
+constexpr int kStargate = 112, kStargateRow = 501;
+
+/// On the galaxy map, signed up through the information window and the formation window's hunter page, and placed
+/// on the hunting ground by the core.
+class HuntingGround : public GalaxyScene {
+protected:
+    void Match() {
+        FlowMgr::instance->ShowHunterInfoScene();
+        driver.Play("tap \"MatchBtn > UniversalButton\"\n wait 2\n tap HunterBtn/UniversalButton");
+        driver.WaitFor("the hunter HUD", [] { return static_cast<bool>(HunterUIMgr::Instance); }, 20);
+        driver.Wait(1);
+        hud = HunterUIMgr::Instance;
+    }
+
+    Ref<MapObjectPopupUIHunter> Popup() const { return hud->GetPopupUI()->GetComponent<MapObjectPopupUIHunter>(); }
+
+    std::vector<std::string> Buttons() const {
+        std::vector<std::string> names;
+        for (const auto& command : Popup()->ButtonCommands()) {
+            names.push_back(command->GetName() + (command->IsRed() ? " red" : ""));
+        }
+        return names;
+    }
+
+    Ref<HunterUIMgr> hud;
+};
+
+TEST_F(HuntingGround, AMatchLaysTheHunterHudOverTheHuntingGroundAndExitGivesTheMainHudBack) {
+    Match();
+    const int16_t map = SysPluginHunter::GetPlayerHunterMapId();
+    ASSERT_GT(map, SysPluginHunter::GetHunterSysMapId());
+    EXPECT_EQ(galaxy->currViewPos->map_id, map);
+    driver.Play("absent Base\n expect TopBoard\n expect EarlyWarningBtn\n expect ExitBtn");
+
+    // Farther out only exit stays of the event buttons; a level the map does not have changes nothing.
+    hud->ShowZoomLevel(3);
+    driver.Play("absent EarlyWarningBtn\n absent CurrTroopBtn\n expect ExitBtn");
+    hud->ShowZoomLevel(5);
+    hud->ShowZoomLevel(0);
+    driver.Play("absent EarlyWarningBtn\n expect ExitBtn");
+
+    driver.Play("tap ExitBtn\n absent TopBoard\n expect Base");
+    EXPECT_EQ(SysPluginHunter::GetPlayerHunterMapId(), map);
+}
+
+TEST_F(HuntingGround, EachKindOfObjectGetsItsOwnPopupAndButtons) {
+    Match();
+    struct Case {
+        int type;
+        std::vector<std::string> buttons;
+    };
+    const std::string comingSoon = Format::GetTextData(199000099);
+    const Case cases[] = {
+        {ObjectType::RUINS, {"探勘"}},
+        {ObjectType::RELIC_RECIEVER, {"給予"}},
+        {ObjectType::RELIC, {"回收"}},
+        {ObjectType::TREASURE_CHEST, {"回收"}},
+        {ObjectType::DRIFT_CARGO, {"探勘"}},
+        {ObjectType::TELEPORT_STATION, {"傳送"}},
+        {ObjectType::RESCUE_BOAT, {"治療", "離開"}},
+        {ObjectType::BUFF_CORE, {"回收"}},
+        // Not of the hunting ground (a stargate): the general pop-up with a button that does nothing yet.
+        {kStargate, {comingSoon}},
+    };
+    for (const Case& c : cases) {
+        MapObjectData object;
+        object.id = c.type == kStargate ? kStargateRow : c.type;
+        object.type = static_cast<uint8_t>(c.type);
+        object.map_x = 1234;
+        object.map_y = 567;
+        ASSERT_TRUE(MapObjectPopupUIManager::OpenPopupUI(object)) << c.type;
+        EXPECT_EQ(Buttons(), c.buttons) << c.type;
+        driver.ExpectText("Head/Position", "X:123 Y:56");
+    }
+
+    // The chest offers the rewards of its drop group; each button only says what it would do.
+    MapObjectData chest;
+    chest.id = chest.type = ObjectType::TREASURE_CHEST;
+    MapObjectPopupUIManager::OpenPopupUI(chest);
+    driver.Play("expect 隨機取得積分\n expect Content/DropItemList/Table/Slot6");
+    driver.Play("tap \"Buttons > UniversalButton\"\n expect 回收#2");
+
+    MapObjectPopupUIManager::ClosePopupUI();
+    driver.Play("absent Head/Position");
+}
+
+TEST_F(HuntingGround, ThePositionSearchTakesDigitsUpToTheMapsSize) {
+    Match();
+    driver.Play("tap PosBtn\n expect PosSearchWindow/X");
+    const Ref<HunterUIPosSearchWindow> window = hud->PosSearchWindow();
+    const Ref<ui::TextInput> x = window->Find<ui::TextInput>("X/Input");
+    const std::pair<std::string, std::string> cases[] = {
+        {"12a", "1200"}, {"1201", "1200"}, {"0999", "0999"}, {"12345", "1200"}, {"", ""}, {"7", "7"},
+    };
+    for (const auto& [typed, shown] : cases) {
+        x->SetValue(typed);
+        EXPECT_EQ(x->Value(), shown) << typed;
+    }
+    // Without a Y the search says so and changes neither input.
+    x->SetValue("50");
+    driver.Play("tap PosSearchBtn\n expect \"Enter both X and Y.\"");
+    EXPECT_EQ(x->Value(), "50");
+    driver.Play("tap \"PosSearchWindow > BgBtn\"\n absent PosSearchWindow/X");
+}
+
+/// Without the HUD's scene: the parts that stand alone.
+class HunterParts : public GalaxyScene {};
+
+TEST_F(HunterParts, ANoticeOfNoMatchChangesNothing) {
+    for (const int map : {0, static_cast<int>(SysPluginHunter::GetHunterSysMapId())}) {
+        HunterManager::OnRespHunterNotify(map, 100, 100);
+        driver.Wait(1);
+        EXPECT_FALSE(HunterUIMgr::Instance) << map;
+        driver.Play("expect Base");
+    }
+}
+
+TEST_F(HunterParts, TheInformationListsComeFromTheDesignerTables) {
+    HunterManager& hunter = *HunterManager::Instance();
+    EXPECT_EQ(&hunter.GetIntroItemInfoList(), &hunter.GetIntroItemInfoList());
+    ASSERT_EQ(hunter.GetIntroItemInfoList().size(), 2u);
+    EXPECT_EQ(hunter.GetIntroItemInfoList()[0].m_Title, "玩法介紹(暫)");
+
+    std::vector<std::string> units;
+    for (const HunterInfoUnitItemInfo& unit : hunter.GetUnitItemInfoList()) units.push_back(unit.m_Title);
+    EXPECT_EQ(units, (std::vector<std::string>{"Ruins", "Relic Receiver", "Relic", "Treasure Chest", "Rival Hunter",
+                                               "Drifting Cargo", "Teleport Station", "Rescue Boat", "Power Core"}));
+
+    EXPECT_FALSE(hunter.GetRewardItemInfoList(1915));
+    hunter.DetectRewardItemInfoListMap();
+    const std::vector<HunterInfoRewardItemInfo> round = *hunter.GetRewardItemInfoList(1915);
+    ASSERT_EQ(round.size(), 4u);
+    for (uint8_t i = 0; i < round.size(); ++i) {
+        EXPECT_EQ(round[i].m_ItemIndex, i);
+        EXPECT_EQ(round[i].m_TitleType, 0);
+        EXPECT_FALSE(round[i].m_ListItemID.empty());
+    }
+    EXPECT_EQ(round[3].m_StartRank, 4);
+    EXPECT_EQ(round[3].m_EndRank, 10);
+    EXPECT_EQ(hunter.GetRewardItemInfoList(1916)->front().m_TitleType, 1);
+    EXPECT_FALSE(hunter.GetRewardItemInfoList(56));
+
+    EXPECT_EQ(HunterManager::EffectPath(13), "bigmap/Prefabs/Resource_map/fx_Hunting_013");
+    EXPECT_EQ(HunterManager::EffectPath(1), "bigmap/Prefabs/Resource_map/fx_Hunting_001");
+}
+
+class HunterBuffList : public testing::Test {
+protected:
+    Driver driver{Driver::Bare()};
+};
+
+TEST_F(HunterBuffList, ABuffRowShowsItsRatioInPerCentAndSixRowsScroll) {
+    driver.Show("UI/Scenes/Hunter/HunterUI");
+    const Ref<HunterUIBuffList> list = Node::FindInWorld("BuffList")->GetComponent<HunterUIBuffList>();
+    list->SetUp();
+    list->ShowBuffListObj(true);
+    std::vector<Maybe<HunterUIBuffInfo>> infos;
+    for (const float ratio : {0.25f, 1.5f, -0.1f, 1.0f, 0.0f, 0.5f})
+        infos.push_back(HunterUIBuffInfo{0, "Buff", ratio});
+    list->SetBuffList(true, infos);
+    std::vector<std::string> shown;
+    for (const auto& item : list->Items()) shown.push_back(item->Find<ui::Label>("BuffRatioLabel")->Text());
+    EXPECT_EQ(shown, (std::vector<std::string>{"25", "0%", "0%", "100", "0", "50"}));
+    // Six rows scroll; five fit.
+    const Ref<Node> scroll = list->Find("Menu/ScrollView");
+    EXPECT_TRUE(scroll->GetComponent<ui::ScrollView>()->IsEnabled());
+    infos.pop_back();
+    list->SetBuffList(true, infos);
+    EXPECT_FALSE(scroll->GetComponent<ui::ScrollView>()->IsEnabled());
+    EXPECT_EQ(list->Items().size(), 6u);
+    EXPECT_FALSE(list->Items().back()->IsActiveInHierarchy());
+}
+
+}  // namespace

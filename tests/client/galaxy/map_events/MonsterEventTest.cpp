@@ -1,0 +1,81 @@
+#include "client/galaxy/GalaxySceneFixture.h"
+#include "client/galaxy/map_events/UI_USEMonster_Manager.h"
+#include "client/galaxy/map_events/use/UI_USEMonster_Enter.h"
+#include "client/galaxy/map_events/use/UI_USEMonster_Main.h"
+#include "client/galaxy/map_events/use/UI_USEMonster_Pages.h"
+#include "platform/scene/Scene.h"
+
+namespace {
+
+constexpr std::string_view kEntry = "Main/Left/Pop_HeterogeneousRaging";
+constexpr std::string_view kMonstersCame = "Monsters from the void have come to the star circles!";
+
+/// The monster event on the galaxy map, whose gauge the core fills on request.
+class MonsterEvent : public GalaxyScene {
+protected:
+    UI_USEMonster_Manager& Manager() { return UI_USEMonster_Manager::Instance(); }
+
+    Ref<UI_USEMonster_Main> Window() {
+        driver.WaitFor("the monster window", [this] { return static_cast<bool>(Manager().Window()); });
+        return Manager().Window();
+    }
+};
+
+TEST_F(MonsterEvent, TheEntryShowsTheGaugeThenWarnsOnceOfTheMonsters) {
+    driver.Core("MonsterScore", {"40"});
+    driver.Wait(1);
+    driver.ExpectText(std::string(kEntry) + "/Percent", "40%");
+    driver.Absent(kMonstersCame, 0);
+
+    driver.Core("MonsterScore", {"60"});
+    driver.Play(fmt::format("expect \"{}\"\n absent {}/Percent", kMonstersCame, kEntry));
+    driver.ExpectText(std::string(kEntry) + "/Warning", "Monsters on the map");
+    EXPECT_TRUE(Manager().CheckIfMonsterAppear());
+    ASSERT_FALSE(Manager().Monsters().empty());
+    const USEMonsterInfo& first = Manager().Monsters().front().second;
+    EXPECT_EQ(Manager().GetUSEMonsterObjectDataID(first.nUSEID), first.nUSEObjectDataID);
+    EXPECT_EQ(Manager().GetUSEMonsterSurvivalTime(first.nUSEID), first.nTimeout);
+    EXPECT_EQ(Manager().GetUSEMonsterObjectDataID(-5), 0);
+
+    // The state again, as after a scene change: no second warning.
+    driver.Wait(5);
+    Manager().SetUp(true);
+    driver.Wait(1);
+    driver.Absent(kMonstersCame, 5);
+    Leave();
+    Enter();
+    driver.Absent(kMonstersCame, 3);
+}
+
+TEST_F(MonsterEvent, BeforeTheMonstersTheWindowShowsTheDaysPointsAndTheNextCycle) {
+    driver.Play(fmt::format("tap {}", kEntry));
+    const Ref<UI_USEMonster_Main> window = Window();
+    driver.Play("expect Pages/Integral/Points\n absent Pages/Haunts\n expect RightPage\n absent LeftPage");
+    const Ref<UI_USEMonster_IntegralPage> points = window->Find<UI_USEMonster_IntegralPage>("Pages/Integral/Points");
+    EXPECT_FALSE(points->Conditions().empty());
+    driver.Play("tap RightPage\n expect NextPeriod\n absent Pages/Integral/Points\n expect LeftPage");
+    driver.Play("tap \"USE > TitleBg01 > CloseBtn\"\n absent Pages/Integral");
+    EXPECT_FALSE(Manager().Window());
+}
+
+TEST_F(MonsterEvent, OnceTheMonstersAreOutTheWindowWaitsForTheirListAndATapCentresTheMapOnOne) {
+    driver.Core("MonsterScore", {"100"});
+    driver.Wait(2);
+    driver.Play(fmt::format("tap {}", kEntry));
+    EXPECT_TRUE(Manager().Entry()->CheckInQuery() || Manager().Window());
+    const Ref<UI_USEMonster_Main> window = Window();
+    EXPECT_FALSE(Manager().Entry()->CheckInQuery());
+    driver.Play("expect Pages/Haunts\n absent Pages/Integral/Points");
+    const auto rows = window->Find<UI_USEMonster_HauntsPage>("Pages/Haunts/HauntsPage")->Rows();
+    ASSERT_EQ(rows.size(), Manager().Monsters().size());
+    const Ref<UI_USEMonster_Item> row = rows.front();
+    const Point place = row->Position();
+    driver.ExpectText("HauntsPage > Position", fmt::format("{},{}", place.x / 10, place.y / 10));
+    driver.ExpectText("HauntsPage > Time", "Leaves in *:*:*");
+
+    driver.Play("tap \"HauntsPage > Position\"\n absent Pages/Haunts\n wait 2");
+    EXPECT_EQ(galaxy->currViewPos->map_x, place.x);
+    EXPECT_EQ(galaxy->currViewPos->map_y, place.y);
+}
+
+}  // namespace
