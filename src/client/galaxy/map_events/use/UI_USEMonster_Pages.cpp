@@ -348,8 +348,11 @@ void UI_USEMonster_Item::SetTitle(int circleID, int monsterID) {
     const Maybe<ObjectData> circle = SysPluginGalaxy::GetObjectData(circleID);
     const Maybe<ObjectData> monster = SysPluginGalaxy::GetObjectData(monsterID);
     if (!circle || !monster) return;
-    SetTextIfPresent(titleLabel, Format::Fill("{0}-{1}", Format::GetTextData(TextId{circle->m_NameID}),
-                                              Format::GetTextData(TextId{monster->m_NameID})));
+    // Names of levelled objects hold their level.
+    const auto name = [](const ObjectData& row) {
+        return Format::Fill(Format::GetTextData(TextId{row.m_NameID}), row.m_LV);
+    };
+    SetTextIfPresent(titleLabel, Format::Fill("{0}-{1}", name(*circle), name(*monster)));
 }
 
 void UI_USEMonster_Item::SetProgressBarValue(int currentVal, int maxVal) {
