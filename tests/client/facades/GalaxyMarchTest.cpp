@@ -4,6 +4,7 @@
 #include "client/core_bridge/facades/galaxy/SysPluginHunter.h"
 #include "client/core_bridge/facades/galaxy/SysPluginUSE.h"
 #include "client/facades/GalaxyTest.h"
+#include "core_api/Activity.h"
 #include "core_api/Galaxy.h"
 #include "core_api/LiveBattle.h"
 #include "core_api/Player.h"
@@ -207,6 +208,31 @@ TEST_F(GalaxyMarch, AHunterMatchPutsTheTroopOnItsOwnMapUntilCancelled) {
     Step(2);
     EXPECT_EQ(SysPluginHunter::GetPlayerHunterMapId(), 0);
     EXPECT_FALSE(OwnMarch());
+}
+
+TEST_F(GalaxyMarch, AHunterWhoLastsTheMatchToItsEndRanksAmongTheHunters) {
+    constexpr int kHunters = 8;
+    const int instance = 1, count = 10, captain = 1;
+    const auto signUp = [&] {
+        core_api::GamePlayer_MakeTroopFreeGo(3, 7, 1, &instance, &count, 1, &captain, 1, FreeGoState::GO_HUNTER, 0, 0,
+                                             0, 0, 0, nullptr, Calls<int, int>::Callback());
+        Step(2);
+        Skip(10);
+        ASSERT_GT(SysPluginHunter::GetPlayerHunterMapId(), 0);
+    };
+    // A troop called back before the end scores nothing.
+    signUp();
+    SysPluginHunter::CancelHunter();
+    Step(2);
+    EXPECT_EQ(core_api::GamePlayer_QueryRanking(kHunters, 0, 0), 0);
+    EXPECT_GT(core_api::GamePlayer_GetTopRankingCount(0, kHunters, 0), 0) << "the neighbours hunt too";
+
+    signUp();
+    Skip(21 * 60);
+    EXPECT_EQ(SysPluginHunter::GetPlayerHunterMapId(), 0);
+    EXPECT_GT(core_api::GamePlayer_QueryRanking(kHunters, 0, 0), 0);
+    Restart();
+    EXPECT_GT(core_api::GamePlayer_QueryRanking(kHunters, 0, 0), 0);
 }
 
 }  // namespace
