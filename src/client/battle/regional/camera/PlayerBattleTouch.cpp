@@ -98,9 +98,9 @@ void PlayerBattleTouch::CamElevation(float degree) {
     currCamPtAtPlane = CamDirToPlanePoint(cam);
     const float t = limit.Max > limit.min ? (currAngle - limit.min) / (limit.Max - limit.min) : 0;
     const Vec3 angles = cam->Euler();
-    cam->SetEuler({limit.min + (limit.Max - limit.min) * Eased(t), angles.y, angles.z});
+    cam->SetEuler({limit.min + (limit.Max - limit.min) * m_CamDegreeCurve(t), angles.y, angles.z});
     cam->SetPosition(currCamPtAtPlane -
-                     cam->Forward() * (CamDistRange.min + (CamDistRange.Max - CamDistRange.min) * Eased(t)));
+                     cam->Forward() * (CamDistRange.min + (CamDistRange.Max - CamDistRange.min) * m_CamCurve(t)));
 }
 
 void PlayerBattleTouch::RefreshCameraPos() {

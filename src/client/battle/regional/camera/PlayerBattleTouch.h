@@ -1,6 +1,7 @@
 #pragma once
 
 #include "client/battle/camera/BattleTouch2.h"
+#include "platform/animation/Curve.h"
 #include "platform/physics/Body.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/Component.h"
@@ -45,6 +46,10 @@ public:
     float m_CameraMinHeight = -5000;
     MinMaxSet m_CameraAngleRestrict{10, 80};
     MinMaxSet CamDistRange{2000, 10000};
+    /// The pitch's share of its range gives the distance's share of its range, and the share of the pitch applied;
+    /// both start and end level, 3t² − 2t³, unless the scene gives others.
+    engine::Curve m_CamCurve = engine::Curve::Smooth();
+    engine::Curve m_CamDegreeCurve = engine::Curve::Smooth();
     Ref<Node> m_CamTransform;
     Ref<Node> m_RefTarget;
     /// The orbit distance; below 1 the present one.
@@ -69,9 +74,6 @@ protected:
     void Steer(int fingers, Vec2 drag, float twist, float pitch);
 
 private:
-    /// Both curves of pitch and distance ease from 0 to 1 over the pitch range.
-    static float Eased(float t) { return t * t * (3 - 2 * t); }
-
     Ref<engine::Body> m_CamRigidbody;
     Ref<engine::Camera> CamObj;
     bool oneDown = false, multiDown = false;
@@ -80,6 +82,6 @@ private:
     Vec3 currCamPtAtPlane;
     float currAngle = 0;
 
-    FIELDS(FreeCam_Orig_Pos_Mine, FreeCam_Orig_Angle_Mine, m_CameraMinHeight, m_CamTransform, m_RefTarget, camDistance,
-           m_bCanMove, m_bCanRotate, m_bCanElevation);
+    FIELDS(FreeCam_Orig_Pos_Mine, FreeCam_Orig_Angle_Mine, m_CameraMinHeight, m_CamCurve, m_CamDegreeCurve,
+           m_CamTransform, m_RefTarget, camDistance, m_bCanMove, m_bCanRotate, m_bCanElevation);
 };
