@@ -188,7 +188,8 @@ public:
     void PVEMission_Show(bool bShow);
     void PVEMission_RefreshCurrent();
     int PVEMission_GetCurrent();
-    void RaceMission_RefreshCurrent() {}
+    /// Answers and race changes refresh the race tip, which shows itself on the galaxy while a race is under way.
+    void RaceMission_RefreshCurrent();
     int RaceMission_GetCurrent();
     bool RaceCheckDoMission(int clickMapID, int clickMapX, int clickMapY);
     Vec3 GetQuestBasePos();

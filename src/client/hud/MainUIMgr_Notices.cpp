@@ -114,6 +114,15 @@ Ref<UI_PVEMissionTip> MainUIMgr::GetPVEMissionTip() {
     return Obj_Left_PVEMissionTip;
 }
 
+void MainUIMgr::RaceMission_RefreshCurrent() {
+    if (!Obj_Left_RaceMissionTip) return;
+    if (Obj_Left_RaceMissionTip->GetNode()->IsActive()) {
+        Obj_Left_RaceMissionTip->RefreshCurrTip();
+    } else if (GalaxyMain::instance && SysPluginPVE::GetActivePveRaceQuest()) {
+        RaceMission_Show(true);
+    }
+}
+
 int MainUIMgr::RaceMission_GetCurrent() {
     return Obj_Left_RaceMissionTip ? Obj_Left_RaceMissionTip->GetCurrQuest() : 0;
 }
