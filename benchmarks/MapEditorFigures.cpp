@@ -89,4 +89,6 @@ FIGURE_ONCE(MapEditorDragFrame, "editor.frame_ms", kFrames) {
     for (int i = 0; i < 5; ++i) step();
     for (auto _ : state) step();
     editor->OnEditArtObjectSetEnd(start);
+    state.counters["editor.draw_calls"] = engine::Graphics::LastFrame().drawCalls;
+    state.counters["editor.triangles"] = engine::Graphics::LastFrame().triangles;
 }
