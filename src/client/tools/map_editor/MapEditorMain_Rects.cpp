@@ -39,6 +39,14 @@ bool ControlHeld() {
     return engine::Input::Held(engine::Key::LeftControl);
 }
 
+/// What every end of a row window or pick list does: the drawn rectangle goes and the map takes the pointer again.
+void EndRowEdit() {
+    if (const Ref<MapEditorMain> editor = MapEditorMain::Instance()) {
+        editor->ClearDrawDragGroundSet();
+        editor->EnableAllTouch(true);
+    }
+}
+
 }  // namespace
 
 void MapEditorMain::CreateGroundSetData(const Designer_NewGroundSetData& row) {
@@ -174,21 +182,13 @@ void MapEditorMain::ShowEditNewGroundSetWindow(const Designer_NewGroundSetData& 
             if (saved.ID != oldDataID) editor->RemoveGroundSetData(oldDataID);
             ShowMsg(fmt::format("生成 GroundSetData ID ( {} )", saved.ID));
             editor->CreateGroundSetData(saved);
-            editor->ClearDrawDragGroundSet();
-            editor->EnableAllTouch(true);
+            EndRowEdit();
         }),
-        Action<>::Ownerless([] {
-            if (const Ref<MapEditorMain> editor = Instance()) {
-                editor->ClearDrawDragGroundSet();
-                editor->EnableAllTouch(true);
-            }
-        }),
-        Action<>::Ownerless([oldDataID] {
+        Action<>{&EndRowEdit}, Action<>::Ownerless([oldDataID] {
             if (const Ref<MapEditorMain> editor = Instance()) {
                 ShowMsg(fmt::format("移除 GroundSetData ID ( {} )", oldDataID));
                 editor->RemoveGroundSetData(oldDataID);
-                editor->ClearDrawDragGroundSet();
-                editor->EnableAllTouch(true);
+                EndRowEdit();
             }
         }));
 }
@@ -214,21 +214,13 @@ void MapEditorMain::ShowEditNewObjectArrayWindow(const Designer_NewObjectArrayDa
             if (saved.ID != oldDataID) editor->RemoveObjectArrayData(oldDataID);
             ShowMsg(fmt::format("生成 ObjectArrayData ID ( {} )", saved.ID));
             editor->CreateObjectArrayData(saved);
-            editor->ClearDrawDragGroundSet();
-            editor->EnableAllTouch(true);
+            EndRowEdit();
         }),
-        Action<>::Ownerless([] {
-            if (const Ref<MapEditorMain> editor = Instance()) {
-                editor->ClearDrawDragGroundSet();
-                editor->EnableAllTouch(true);
-            }
-        }),
-        Action<>::Ownerless([oldDataID] {
+        Action<>{&EndRowEdit}, Action<>::Ownerless([oldDataID] {
             if (const Ref<MapEditorMain> editor = Instance()) {
                 ShowMsg(fmt::format("移除 ObjectArrayData ID ( {} )", oldDataID));
                 editor->RemoveObjectArrayData(oldDataID);
-                editor->ClearDrawDragGroundSet();
-                editor->EnableAllTouch(true);
+                EndRowEdit();
             }
         }));
 }
@@ -343,12 +335,7 @@ void MapEditorMain::EditGroundSetAt(Vec3 clickPos) {
                                                 if (const Ref<MapEditorMain> editor = Instance())
                                                     editor->EditGroundSet(picked);
                                             }),
-                                            Action<>::Ownerless([] {
-                                                if (const Ref<MapEditorMain> editor = Instance()) {
-                                                    editor->ClearDrawDragGroundSet();
-                                                    editor->EnableAllTouch(true);
-                                                }
-                                            }));
+                                            Action<>{&EndRowEdit});
 }
 
 void MapEditorMain::EditGroundSet(const std::vector<int>& ids) {
