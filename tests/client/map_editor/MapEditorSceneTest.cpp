@@ -4,6 +4,7 @@
 
 #include "client/hud/touch/GalaxyTouch.h"
 #include "client/tools/map_editor/MapDataCreater.h"
+#include "client/tools/map_editor/MapEditorFolders.h"
 #include "client/tools/map_editor/MapEditorMain.h"
 #include "client/tools/map_editor/ui/UIControlValueViewer.h"
 #include "client/tools/map_editor/ui/UIMapEditorMsg.h"
@@ -11,6 +12,8 @@
 #include "client/tools/map_editor/ui/UIMapSelectDataListWindow.h"
 #include "client/tools/map_editor/view/MapEditorCreater.h"
 #include "driver/Driver.h"
+#include "platform/base/Files.h"
+#include "platform/base/RecordJson.h"
 #include "platform/input/InputFeed.h"
 #include "platform/ui/controls/TextInput.h"
 
@@ -224,6 +227,23 @@ TEST_F(EditorScene, AnObstacleNameIsLookedUpOnlyAmongTheTemplates) {
     const Ref<Node> obstacle = editor->GetMapCreater()->LoadGroundSetArtPrefab(row, parent, setting);
     ASSERT_TRUE(obstacle);
     EXPECT_EQ(obstacle->LocalScale(), Vec3::One()) << "no scale given";
+}
+
+TEST_F(EditorScene, TheArtCommandWritesTheOpenMapsSceneryUnderItsGroundGroup) {
+    MapEditorFolders::SetOutputFolder(engine::DataFolder() / "editor-out");
+    Load(2);  // map 2 has ground group 1
+    const int first = Place({-52100, 0, -2000});
+    const int second = Place({-52120, 0, -2040});
+    editor->OnSaveMap();
+    editor->OnOutputAllMapArtObject();
+    const engine::Path file = engine::DataFolder() / "editor-out/MapArtObjectGroup/MapArtObjectGroup_1.json";
+    const auto group = engine::ParseJsonAs<MapArtObjectGroup>(engine::ReadFile(file));
+    EXPECT_EQ(group.DataID, 1);
+    ASSERT_EQ(group.values.size(), 2u);
+    EXPECT_EQ(group.values.at(0).ID, first);
+    EXPECT_EQ(group.values.at(1).ObjectPos, editor->GetMapCreater()->GetArtObject(second)->Position());
+    EXPECT_EQ(group.values.at(1).PrefabPathLodArray, std::vector<std::string>{kPlanet});
+    MapEditorFolders::SetOutputFolder({});
 }
 
 TEST_F(EditorScene, AFormWithANumberThatDoesNotReadSavesNothing) {
