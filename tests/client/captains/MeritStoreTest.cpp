@@ -90,4 +90,11 @@ TEST_F(MeritStore, TheFreeDrawCostsNoMeritAndTooLittleMeritDrawsNothing) {
     EXPECT_EQ(Merit(), 0);
 }
 
+TEST_F(MeritStore, TheDailyFreeDrawsCountTheRecruitmentBuildingsShare) {
+    driver.Core("SetBuilding", {"112", "1"});
+    Open();
+    // The constant's two a day, and one more from the building's first level.
+    driver.ExpectText("FreeLotteryInfo > LotteryAmountLabel", "Free draws: */3");
+}
+
 }  // namespace
