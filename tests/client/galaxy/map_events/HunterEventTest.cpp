@@ -1,5 +1,6 @@
 #include "client/core_bridge/facades/galaxy/SysPluginHunter.h"
 #include "client/galaxy/GalaxySceneFixture.h"
+#include "client/galaxy/battle/GalaxyEffectController.h"
 #include "client/galaxy/events/HunterManager.h"
 #include "client/galaxy/map_events/HunterUIMgr.h"
 #include "client/galaxy/map_events/MapObjectPopupUIManager.h"
@@ -7,9 +8,12 @@
 #include "client/galaxy/map_events/hunter/HunterUIPanels.h"
 #include "client/galaxy/map_events/hunter/HunterUIPosSearchWindow.h"
 #include "client/galaxy/map_events/popup/MapObjectPopupUIHunter.h"
+#include "client/galaxy/marches/GalaxyFormationController.h"
+#include "client/galaxy/marches/GalaxyMarchController.h"
 #include "client/startup/flow/FlowMgr.h"
 #include "client/ui/foundation/text/Format.h"
 #include "core_api/enums/ObjectType.h"
+#include "platform/scene/Scene.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/controls/TextInput.h"
 #include "platform/ui/scrolling/ScrollView.h"
@@ -58,6 +62,17 @@ TEST_F(HuntingGround, AMatchLaysTheHunterHudOverTheHuntingGroundAndExitGivesTheM
     hud->ShowZoomLevel(5);
     hud->ShowZoomLevel(0);
     driver.Play("absent EarlyWarningBtn\n expect ExitBtn");
+
+    // The helpers that mark a fleet: a glow of the buff's number, gone again when recovered.
+    const Ref<GalaxyMarchController> fleet = engine::FindComponentInWorld<GalaxyMarchController>();
+    ASSERT_TRUE(fleet && fleet->GetFormationCtrl());
+    HunterManager::AttachChildEffect(fleet, static_cast<int>(HunterManager::EffectType::Buff_3));
+    const Ref<GalaxyEffectController> glow = fleet->GetNode()->FindInChildren<GalaxyEffectController>();
+    ASSERT_TRUE(glow);
+    EXPECT_EQ(glow->GetNode()->Name().substr(0, 14), "fx_Hunting_013");
+    HunterManager::RemoveChildEffect(fleet);
+    driver.Wait(0.5);
+    EXPECT_FALSE(fleet->GetNode()->FindInChildren<GalaxyEffectController>());
 
     driver.Play("tap ExitBtn\n absent TopBoard\n expect Base");
     EXPECT_EQ(SysPluginHunter::GetPlayerHunterMapId(), map);

@@ -48,7 +48,8 @@ void UIHunterInfoIntroItem::InitIntroItem() {
     FindOnce(m_ContentLabel, GetNode(), "Info/ContentLabel");
 }
 
-void UIHunterInfoIntroItem::SetIntroItem(const Maybe<HunterInfoIntroItemInfo>& info) {
+void UIHunterInfoIntroItem::SetIntroItem() {
+    const Maybe<HunterInfoIntroItemInfo>& info = m_HunterInfoIntroItemInfo;
     SetTextIfPresent(m_TitleLabel, info ? info->m_Title : "");
     SetTextIfPresent(m_ContentLabel, info ? info->m_Content : "");
 }
@@ -59,7 +60,8 @@ void UIHunterInfoUnitItem::InitUnitItem() {
     FindOnce(m_ContentLabel, GetNode(), "Info/ContentLabel");
 }
 
-void UIHunterInfoUnitItem::SetUnitItem(const Maybe<HunterInfoUnitItemInfo>& info) {
+void UIHunterInfoUnitItem::SetUnitItem() {
+    const Maybe<HunterInfoUnitItemInfo>& info = m_HunterInfoUnitItemInfo;
     if (m_UnitIcon) m_UnitIcon->SetSprite(info ? info->m_UnitIconName : "");
     SetTextIfPresent(m_TitleLabel, info ? info->m_Title : "");
     SetTextIfPresent(m_ContentLabel, info ? info->m_Content : "");
@@ -74,9 +76,8 @@ void UIHunterInfoRewardItem::InitRewardItem() {
     FindOnce(m_ItemTable, GetNode(), "Table");
 }
 
-void UIHunterInfoRewardItem::SetRewardItem(const Maybe<HunterInfoRewardItemInfo>& info) {
-    m_HunterInfoRewardItemInfo = info;
-    if (info) ToggleBgObj(info->m_ItemIndex);
+void UIHunterInfoRewardItem::SetRewardItem() {
+    if (m_HunterInfoRewardItemInfo) ToggleBgObj(m_HunterInfoRewardItemInfo->m_ItemIndex);
     DetectRank();
     DetectItemList();
 }
@@ -95,11 +96,11 @@ void UIHunterInfoRewardItem::DetectRank() {
     const int start = m_HunterInfoRewardItemInfo->m_StartRank, end = m_HunterInfoRewardItemInfo->m_EndRank;
     if (start >= 1 && start <= 3) {
         if (end != start || !m_RankingLogo) return;
-        m_RankingLogo->SetSprite(Format::Fill("icon_ranking{0:00}", start));
+        m_RankingLogo->SetSprite(Format::Fill(ICON_RANKING_PATH, start));
         ShowIfPresent(logo, true);
         return;
     }
-    SetTextIfPresent(m_RankingLabel, Format::Fill("{0}-{1}", start, end));
+    SetTextIfPresent(m_RankingLabel, Format::Fill(RANKING_INTERVAL_STRING, start, end));
     ShowIfPresent(label, true);
 }
 
@@ -166,7 +167,8 @@ void UIHunterInfoRewardGroup::DetectRewardGroup(int modulusID) {
         m_RewardItemList, m_RewardItemPrefabObj, m_RewardTable ? m_RewardTable->GetNode() : nullptr, *list,
         Present<HunterInfoRewardItemInfo>, [this](const Ref<UIHunterInfoRewardItem>& row, const auto& info) {
             row->InitRewardItem();
-            row->SetRewardItem(info);
+            row->SetHunterInfoRewardItemInfo(info);
+            row->SetRewardItem();
             row->GetNode()->SetActive(true);
             if (m_RewardTable) m_RewardTable->Reposition();
             if (m_ThisTable) m_ThisTable->Reposition();
@@ -239,7 +241,8 @@ void UIHunterInfoIntroTable::DetectIntroTable() {
         m_IntroItemList, m_PrefabObj, GetNode(), list, Present<HunterInfoIntroItemInfo>,
         [this](const Ref<UIHunterInfoIntroItem>& row, const auto& info) {
             row->InitIntroItem();
-            row->SetIntroItem(info);
+            row->SetHunterInfoIntroItemInfo(info);
+            row->SetIntroItem();
             HunterManager::CalculateItemSize(row->GetNode());
             AfterRow(row->GetNode());
         });
@@ -252,7 +255,8 @@ void UIHunterInfoUnitTable::DetectUnitTable() {
         m_UnitItemList, m_PrefabObj, GetNode(), list, Present<HunterInfoUnitItemInfo>,
         [this](const Ref<UIHunterInfoUnitItem>& row, const auto& info) {
             row->InitUnitItem();
-            row->SetUnitItem(info);
+            row->SetHunterInfoUnitItemInfo(info);
+            row->SetUnitItem();
             HunterManager::CalculateItemSize(row->GetNode());
             AfterRow(row->GetNode());
         });

@@ -23,31 +23,39 @@ class Table;
 class UIHunterInfoIntroItem : public engine::Component {
 public:
     void InitIntroItem();
-    void SetIntroItem(const Maybe<HunterInfoIntroItemInfo>& info);
+    void SetHunterInfoIntroItemInfo(const Maybe<HunterInfoIntroItemInfo>& info) { m_HunterInfoIntroItemInfo = info; }
+    /// Shows the record set last; without one, empty texts.
+    void SetIntroItem();
 
 private:
     Ref<ui::Label> m_TitleLabel, m_ContentLabel;
+    Maybe<HunterInfoIntroItemInfo> m_HunterInfoIntroItemInfo;
 };
 
 /// A card of the unit tab.
 class UIHunterInfoUnitItem : public engine::Component {
 public:
     void InitUnitItem();
-    void SetUnitItem(const Maybe<HunterInfoUnitItemInfo>& info);
+    void SetHunterInfoUnitItemInfo(const Maybe<HunterInfoUnitItemInfo>& info) { m_HunterInfoUnitItemInfo = info; }
+    void SetUnitItem();
 
 private:
     Ref<ui::Sprite> m_UnitIcon;
     Ref<ui::Label> m_TitleLabel, m_ContentLabel;
+    Maybe<HunterInfoUnitItemInfo> m_HunterInfoUnitItemInfo;
 };
 
 /// A ranking range of a reward group: a medal for the first three places or the range, and the items.
 class UIHunterInfoRewardItem : public engine::Component {
 public:
     static constexpr std::string_view HINT_ITEM_ICON_PREFAB_PATH = "prefabs/Common/ItemIcon/HintItemIcon";
+    static constexpr std::string_view ICON_RANKING_PATH = "icon_ranking{0:00}";
+    static constexpr std::string_view RANKING_INTERVAL_STRING = "{0}-{1}";
     static constexpr int kRelays = 20;
 
     void InitRewardItem();
-    void SetRewardItem(const Maybe<HunterInfoRewardItemInfo>& info);
+    void SetHunterInfoRewardItemInfo(const Maybe<HunterInfoRewardItemInfo>& info) { m_HunterInfoRewardItemInfo = info; }
+    void SetRewardItem();
     /// Even rows are dark, odd ones light.
     void ToggleBgObj(int index);
     void DetectRank();

@@ -80,8 +80,8 @@ void UIHunterInfoMyRank::SetUp(Shared<InfiniteDataManager> infDataMgr, int dataL
 }
 
 void UIHunterInfoRankBase::Initalize() {
-    ShowIfPresent(m_RankingLogo, false);
-    SetTextIfPresent(m_RankingLabel, "--");
+    ShowRankingLogo(false);
+    SetRankingLabel("--");
     ShowIfPresent(m_IconLordObj, false);
     for (const Ref<ui::Label>& label : {m_TitleLabel, m_PlayerNameLabel, m_UniversalLabel, m_PointLabel}) {
         SetTextIfPresent(label, "");
@@ -99,10 +99,26 @@ void UIHunterInfoRankBase::SetRankingData(const Maybe<RankingData>& row) {
 
 void UIHunterInfoRankBase::SetRankingNum(int rank) {
     const bool medal = rank >= 1 && rank <= 3;
-    if (medal && m_RankingLogo) m_RankingLogo->SetSprite(Format::Fill(RANKING_LOGO_SPRITE_NAME, rank));
-    ShowIfPresent(m_RankingLogo, medal);
-    ShowIfPresent(m_RankingLabel, !medal);
-    if (!medal) SetTextIfPresent(m_RankingLabel, rank == 0 ? std::string("--") : std::to_string(rank));
+    if (medal) SetRankingLogoByRankNum(rank);
+    ShowRankingLogo(medal);
+    ShowRankingLabel(!medal);
+    if (!medal) SetRankingLabel(rank == 0 ? std::string("--") : std::to_string(rank));
+}
+
+void UIHunterInfoRankBase::SetRankingLogoByRankNum(int rank) {
+    if (m_RankingLogo) m_RankingLogo->SetSprite(Format::Fill(RANKING_LOGO_SPRITE_NAME, rank));
+}
+
+void UIHunterInfoRankBase::ShowRankingLogo(bool show) {
+    ShowIfPresent(m_RankingLogo, show);
+}
+
+void UIHunterInfoRankBase::ShowRankingLabel(bool show) {
+    ShowIfPresent(m_RankingLabel, show);
+}
+
+void UIHunterInfoRankBase::SetRankingLabel(const std::string& text) {
+    SetTextIfPresent(m_RankingLabel, text);
 }
 
 void UIHunterInfoRankBase::SetHead(const Maybe<RankingData>& row) {

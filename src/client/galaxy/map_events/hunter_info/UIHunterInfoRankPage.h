@@ -35,7 +35,12 @@ public:
     void InitInfo();
     void Initalize();
     void SetRankingData(const Maybe<RankingData>& row);
+    /// A medal for places 1 to 3, else the number, and "--" for none.
     void SetRankingNum(int rank);
+    void SetRankingLogoByRankNum(int rank);
+    void ShowRankingLogo(bool show);
+    void ShowRankingLabel(bool show);
+    void SetRankingLabel(const std::string& text);
     void SetHead(const Maybe<RankingData>& row);
     void SetPlayerNameLabel(const std::string& text);
     void SetUniversalLabel(int mapID);

@@ -69,25 +69,37 @@ void UI_USEMonster_Main::SetUp(bool bMonsterAppear, int iCycle, int iGradation, 
         m_listIntrgralNextPeriod->SetName("NextPeriod");
     }
     const Maybe<Designer_CycleData> next = NextCycle(iCycle);
-    if (const Ref<UI_USEMonster_GeneralInfo> head = PartOf<UI_USEMonster_GeneralInfo>(listOfHaunts)) {
-        head->SetUp(true, true, iCycle, iGradation, nPercent);
-    }
-    if (const Ref<UI_USEMonster_GeneralInfo> head = PartOf<UI_USEMonster_GeneralInfo>(listIntrgral)) {
-        head->SetUp(false, true, iCycle, iGradation, nPercent);
-    }
-    const Ref<UI_USEMonster_GeneralInfo> nextHead = PartOf<UI_USEMonster_GeneralInfo>(m_listIntrgralNextPeriod);
-    if (next && nextHead) nextHead->SetUp(false, false, next->CycleGroup, next->CycleGradation, nPercent);
-    if (const Ref<UI_USEMonster_IntegralPage> points = PartOf<UI_USEMonster_IntegralPage>(listIntrgral)) {
-        points->SetUp(true, iCycle, iGradation);
-    }
-    const Ref<UI_USEMonster_IntegralPage> nextPoints = PartOf<UI_USEMonster_IntegralPage>(m_listIntrgralNextPeriod);
-    if (next && nextPoints) nextPoints->SetUp(false, next->CycleGroup, next->CycleGradation);
-    if (const Ref<UI_USEMonster_HauntsPage> haunts = PartOf<UI_USEMonster_HauntsPage>(listOfHaunts)) {
-        haunts->Setup(iCycle, iGradation, bMonsterAppear, monsterMap);
-    }
+    SetUpGeneralInfo(next, nPercent);
+    SetUpIntegral(next);
+    SetUpMonster(bMonsterAppear, monsterMap);
     m_MonsterAppear = bMonsterAppear;
     m_CurrentPageNum = 0;
     SetPage();
+}
+
+void UI_USEMonster_Main::SetUpGeneralInfo(const Maybe<Designer_CycleData>& next, int nPercent) {
+    if (const Ref<UI_USEMonster_GeneralInfo> head = PartOf<UI_USEMonster_GeneralInfo>(listOfHaunts)) {
+        head->SetUp(true, true, m_Cycle, m_Gradation, nPercent);
+    }
+    if (const Ref<UI_USEMonster_GeneralInfo> head = PartOf<UI_USEMonster_GeneralInfo>(listIntrgral)) {
+        head->SetUp(false, true, m_Cycle, m_Gradation, nPercent);
+    }
+    const Ref<UI_USEMonster_GeneralInfo> nextHead = PartOf<UI_USEMonster_GeneralInfo>(m_listIntrgralNextPeriod);
+    if (next && nextHead) nextHead->SetUp(false, false, next->CycleGroup, next->CycleGradation, nPercent);
+}
+
+void UI_USEMonster_Main::SetUpIntegral(const Maybe<Designer_CycleData>& next) {
+    if (const Ref<UI_USEMonster_IntegralPage> points = PartOf<UI_USEMonster_IntegralPage>(listIntrgral)) {
+        points->SetUp(true, m_Cycle, m_Gradation);
+    }
+    const Ref<UI_USEMonster_IntegralPage> nextPoints = PartOf<UI_USEMonster_IntegralPage>(m_listIntrgralNextPeriod);
+    if (next && nextPoints) nextPoints->SetUp(false, next->CycleGroup, next->CycleGradation);
+}
+
+void UI_USEMonster_Main::SetUpMonster(bool bMonsterAppear, const MonsterMap& monsterMap) {
+    if (const Ref<UI_USEMonster_HauntsPage> haunts = PartOf<UI_USEMonster_HauntsPage>(listOfHaunts)) {
+        haunts->Setup(m_Cycle, m_Gradation, bMonsterAppear, monsterMap);
+    }
 }
 
 void UI_USEMonster_Main::SetPage() {
@@ -121,20 +133,32 @@ void UI_USEMonster_Main::UpdateCycleGroup(int iCycle, int iGradation, int nPerce
     m_Cycle = iCycle;
     m_Gradation = iGradation;
     const Maybe<Designer_CycleData> next = NextCycle(iCycle);
+    UpdateGeneralInfo(next, nPercent);
+    UpdateIntegral(next);
+    UpdateMonsterCycleGroup();
+}
+
+void UI_USEMonster_Main::UpdateGeneralInfo(const Maybe<Designer_CycleData>& next, int nPercent) {
     for (const Ref<Node>& page : {listOfHaunts, listIntrgral}) {
         if (const Ref<UI_USEMonster_GeneralInfo> head = PartOf<UI_USEMonster_GeneralInfo>(page)) {
-            head->Reset(iCycle, iGradation, nPercent);
+            head->Reset(m_Cycle, m_Gradation, nPercent);
         }
     }
     const Ref<UI_USEMonster_GeneralInfo> nextHead = PartOf<UI_USEMonster_GeneralInfo>(m_listIntrgralNextPeriod);
     if (next && nextHead) nextHead->Reset(next->CycleGroup, next->CycleGradation, nPercent);
+}
+
+void UI_USEMonster_Main::UpdateIntegral(const Maybe<Designer_CycleData>& next) {
     if (const Ref<UI_USEMonster_IntegralPage> points = PartOf<UI_USEMonster_IntegralPage>(listIntrgral)) {
-        points->Reset(iCycle, iGradation);
+        points->Reset(m_Cycle, m_Gradation);
     }
     const Ref<UI_USEMonster_IntegralPage> nextPoints = PartOf<UI_USEMonster_IntegralPage>(m_listIntrgralNextPeriod);
     if (next && nextPoints) nextPoints->Reset(next->CycleGroup, next->CycleGradation);
+}
+
+void UI_USEMonster_Main::UpdateMonsterCycleGroup() {
     if (const Ref<UI_USEMonster_HauntsPage> haunts = PartOf<UI_USEMonster_HauntsPage>(listOfHaunts)) {
-        haunts->UpdateCycleGroup(iCycle, iGradation);
+        haunts->UpdateCycleGroup(m_Cycle, m_Gradation);
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "client/content/tables/rows/EventRows.h"
 #include "client/core_bridge/TextId.h"
 #include "client/galaxy/map_events/UI_USEMonster_Manager.h"
 #include "platform/base/Event.h"
@@ -38,6 +39,12 @@ private:
     void OnCreated() override;
     void OnDisabled() override;
     void Bind();
+    void SetUpGeneralInfo(const Maybe<Designer_CycleData>& next, int nPercent);
+    void SetUpIntegral(const Maybe<Designer_CycleData>& next);
+    void SetUpMonster(bool bMonsterAppear, const MonsterMap& monsterMap);
+    void UpdateGeneralInfo(const Maybe<Designer_CycleData>& next, int nPercent);
+    void UpdateIntegral(const Maybe<Designer_CycleData>& next);
+    void UpdateMonsterCycleGroup();
     void SetPage();
     void SetPageBtnVisible();
     void SetPageContent();
