@@ -101,6 +101,17 @@ TEST_F(CaptainHall, ADrawFliesToItsPoolListsTheRewardsWithShipsAndGivesTheWindow
     EXPECT_EQ(Window().Mode(), UI_Mode::MODE_NORMAL);
 }
 
+TEST_F(CaptainHall, AWindowOpenedAloneAfterTheHallRevealsItsDrawsOnItsOwn) {
+    FlowMgr::MeritLotteryuseNew = true;
+    FlowMgr::instance->LoadScene(Scene::Lottery);
+    driver.WaitFor("the window", [] { return static_cast<bool>(UI_SV_CrestLottery::Instance()); });
+    driver.Wait(0.5);
+    EXPECT_FALSE(UI_SV_CrestLottery_MainPage::OverHall());
+    driver.Tap("ObjectA > Free/Btn/UniversalButton");
+    driver.WaitFor("the reveal scene", [] { return static_cast<bool>(engine::Scene::Find("LotteryAnim")); });
+    EXPECT_FALSE(engine::Scene::Find("SV_CrestLotteryAnim")) << "no panels wait for a hall that is not there";
+}
+
 TEST_F(CaptainHall, AnUnknownCaptainStillLetsThePlayerOut) {
     Open();
     const Ref<SV_Crest_Panel_GetHero> showcase = Reveal().Showcase();

@@ -2,6 +2,7 @@
 
 #include "client/captains/recruit/LotteryAnimManager.h"
 #include "client/captains/recruit/UI_SV_CrestLottery.h"
+#include "client/captains/recruit/hall/HeroClub_SceneMgr.h"
 #include "client/captains/recruit/hall/SV_Crest_LotteryAnimMgr.h"
 #include "client/core_bridge/SysPlugin.h"
 #include "client/core_bridge/SysPluginData.h"
@@ -74,6 +75,11 @@ Maybe<float> UI_SV_CrestLottery_MainPage::DailyFreeDraws() {
            buff->m_ResultTypeValue1;
 }
 
+bool UI_SV_CrestLottery_MainPage::OverHall() {
+    // The switch outlives the hall: a window opened alone after the hall was shown has no hall to fly.
+    return FlowMgr::MeritLotteryuseNew && HeroClub_SceneMgr::Instance();
+}
+
 void UI_SV_CrestLottery_MainPage::SetUp() {
     const std::pair<std::string_view, int> branches[] = {{"ObjectA", 1}, {"ObjectB", 2}};
     for (std::size_t at = 0; at < m_Pools.size(); ++at) {
@@ -110,9 +116,9 @@ void UI_SV_CrestLottery_MainPage::SetUp() {
         if (const Ref<ui::Picture> picture = Find<ui::Picture>(path)) picture->LoadTexture(texture);
     }
     // Over the captain hall the hall itself stands behind the pools.
-    ShowAt(GetNode(), "Static", !FlowMgr::MeritLotteryuseNew);
+    ShowAt(GetNode(), "Static", !OverHall());
     SetLottery();
-    if (FlowMgr::MeritLotteryuseNew) LoadPanelReveal();
+    if (OverHall()) LoadPanelReveal();
     ReSetViewUI();
 }
 
@@ -136,7 +142,7 @@ void UI_SV_CrestLottery_MainPage::LoadPanelReveal() {
 void UI_SV_CrestLottery_MainPage::OnFrame() {
     SetLottery();
     Reset_BtnPos();
-    if (FlowMgr::MeritLotteryuseNew) ReSetViewUI();
+    if (OverHall()) ReSetViewUI();
 }
 
 void UI_SV_CrestLottery_MainPage::ReSetViewUI() {
@@ -270,7 +276,7 @@ void UI_SV_CrestLottery_MainPage::RecvBuyItemToLottery(int item_id) {
 void UI_SV_CrestLottery_MainPage::OnUseMeritLotteryComplete(const std::vector<int>& itemIDs,
                                                             const std::vector<int>& itemNums) {
     const Ref<UI_SV_CrestLottery> window = UI_SV_CrestLottery::Instance();
-    if (FlowMgr::MeritLotteryuseNew && ui_LotteryAnimMgr) {
+    if (OverHall() && ui_LotteryAnimMgr) {
         // Over the hall the page makes way for the reveal, and the hall brings it back at the end.
         GetNode()->SetActive(false);
         ui_LotteryAnimMgr->SetData(itemIDs, itemNums);

@@ -23,6 +23,8 @@ public:
     /// The silver pool's daily free draws: a designer constant plus what the recruitment building's level adds;
     /// nothing while the building's rows or its buff are missing.
     static Maybe<float> DailyFreeDraws();
+    /// Whether the window stands over the captain hall, whose flight and panels reveal its draws.
+    static bool OverHall();
     /// A tap on a draw button of pool `meritLotteryDataID` (1 silver, 2 golden) for `count` draws: a free draw if one
     /// is due, else a key draw if the keys are there, else an offer of one key for credits.
     void ClickLottery(int meritLotteryDataID, int count);
