@@ -103,6 +103,21 @@ TEST_F(Progress, OnlyAGuildMemberIsDeliveredToAndAnOrderOfferingAPackNamesIt) {
     EXPECT_EQ(Answer([](auto answer) { return SysPluginDailyReward::RewardDaily(0, answer); }), 601);
 }
 
+// The race page names the group by its adventure's quest; the race opens once that adventure is claimed.
+TEST_F(Progress, ARaceStartsFromItsGroupsAdventureOnceThatIsClaimed) {
+    const auto startRace = [](int quest) {
+        return Answer([=](auto answer) { return SysPluginPVE::StartPveRaceQuest(quest, answer); });
+    };
+    EXPECT_NE(startRace(301), kResultSuccess) << "before the adventure is claimed";
+    ASSERT_EQ(Answer([](auto answer) { return SysPluginPVE::StartPveQuest(301, answer); }), kResultSuccess);
+    Skip(60);
+    ASSERT_GT(Claim(301), 0);
+    EXPECT_EQ(startRace(301), kResultSuccess);
+    ASSERT_TRUE(SysPluginPVE::GetActivePveRaceQuest());
+    EXPECT_EQ(SysPluginPVE::GetActivePveRaceQuest()->m_ID, 401);
+    EXPECT_NE(startRace(301), kResultSuccess) << "one race at a time";
+}
+
 TEST_F(Progress, StagesAreWonInOrder) {
     const auto start = [](int quest) {
         return Answer([=](auto answer) { return SysPluginPVE::StartPveQuest(quest, answer); });
