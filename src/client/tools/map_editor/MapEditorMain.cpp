@@ -77,8 +77,10 @@ Task MapEditorMain::ILoadGalaxyBackgroundScene(Action<> onFinished) {
         MainUIMgr::instance->ShowMainUI(false, false);
         m_HidMainUI = true;
     }
+    // The editor looks through the galaxy's camera; only a main camera of its own scene goes, not the preview's.
     if (const Ref<engine::Camera> main = engine::Camera::Main()) {
-        if (main->GetNode()->GetScene() == GetNode()->GetScene()) main->GetNode()->SetActive(false);
+        const Ref<Node> node = main->GetNode();
+        if (node->GetScene() == GetNode()->GetScene() && node->Tag() == "MainCamera") node->SetActive(false);
     }
     engine::Scene::Load(kGalaxyScene, engine::LoadMode::Additive);
     while (!GalaxyMain::Instance() || !Node::FindInWorld("Galaxy_Camera")) co_await Wait::Frame();

@@ -4,8 +4,12 @@
 #include "client/tools/map_editor/ui/UIEditButtonUnit.h"
 #include "platform/assets/Resources.h"
 #include "platform/base/Log.h"
+#include "platform/render/Camera.h"
+#include "platform/render/MeshView.h"
+#include "platform/render/Texture.h"
 #include "platform/scene/ComponentType.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/Picture.h"
 #include "platform/ui/controls/Button.h"
 #include "platform/ui/layout/Grid.h"
 #include "platform/ui/scrolling/ScrollView.h"
@@ -24,6 +28,14 @@ void UIMapArtObjectListWindow::SetUp() {
     if (EditTitleLabelClone) EditTitleLabelClone->SetActive(false);
     m_ArtObjButtonUnitMap.clear();
     m_ArtObjTitleLabelMap.clear();
+    if (ViewRenderCamera) {
+        constexpr int kPreviewPixels = 512;
+        m_PreviewTexture = std::make_unique<engine::RenderTexture>(kPreviewPixels, kPreviewPixels);
+        ViewRenderCamera->target = m_PreviewTexture.get();
+        ViewRenderCamera->SetEnabled(false);
+        if (const Ref<ui::Picture> picture = Find<ui::Picture>("Window/PreviewPicture"))
+            picture->SetTexture(m_PreviewTexture.get());
+    }
 }
 
 void UIMapArtObjectListWindow::ShowWindow(const FolderMap& folders, Action<std::string> onOK, Action<> onClose) {
@@ -39,6 +51,7 @@ void UIMapArtObjectListWindow::ShowWindow(const FolderMap& folders, Action<std::
         if (candidate.empty()) candidate = paths.front();
     }
     if (!candidate.empty()) OnClickSelect(candidate);
+    if (ViewRenderCamera) ViewRenderCamera->SetEnabled(true);
     TweenPanel(true);
 }
 
@@ -87,6 +100,24 @@ Task UIMapArtObjectListWindow::ILoadArtObject(std::string path) {
     m_CurrLoadArtObject->SetLocalRotation(Quat::Identity());
     m_CurrLoadArtObject->SetActive(true);
     m_CurrLoadArtObject->SetLayerRecursively(ViewObject->Layer());
+    // A model builds its meshes as it is first shown, so the framing waits for them.
+    co_await Wait::Frame();
+    FramePreview();
+}
+
+void UIMapArtObjectListWindow::FramePreview() {
+    if (!ViewRenderCamera || !m_CurrLoadArtObject) return;
+    Maybe<engine::Bounds> bounds;
+    for (const Ref<engine::MeshView>& view : m_CurrLoadArtObject->FindAllInChildren<engine::MeshView>()) {
+        engine::Bounds grown = bounds ? *bounds : view->WorldBounds();
+        grown.Include(view->WorldBounds());
+        bounds = grown;
+    }
+    const Vec3 centre = bounds ? bounds->center : m_CurrLoadArtObject->Position();
+    const float radius = std::max(bounds ? bounds->extents.Length() : 3.f, 0.5f);
+    const Ref<Node> camera = ViewRenderCamera->GetNode();
+    camera->SetPosition(centre + Vec3{0, radius * 1.1f, -radius * 3.4f});
+    camera->LookAt(centre);
 }
 
 void UIMapArtObjectListWindow::ClearArtObject() {
@@ -117,6 +148,7 @@ void UIMapArtObjectListWindow::OnEditClose() {
 
 void UIMapArtObjectListWindow::OnCloseFinished() {
     UIEditorWindowBase::OnCloseFinished();
+    if (ViewRenderCamera) ViewRenderCamera->SetEnabled(false);
     ClearArtObject();
     ClearButtonUnitList();
 }

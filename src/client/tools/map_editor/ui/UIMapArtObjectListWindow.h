@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -8,6 +9,11 @@
 #include "client/tools/map_editor/ui/UIEditorWindowBase.h"
 #include "platform/base/Delegate.h"
 #include "platform/scene/TaskHandle.h"
+
+namespace engine {
+class Camera;
+class RenderTexture;
+}  // namespace engine
 
 namespace SV_MapEditor {
 
@@ -19,6 +25,8 @@ class UIMapArtObjectListWindow : public UIEditorWindowBase {
 public:
     using FolderMap = std::vector<std::pair<std::string, std::vector<std::string>>>;
 
+    /// Draws the preview, which stands under `ViewObject`, into the picture "Window/PreviewPicture".
+    Ref<engine::Camera> ViewRenderCamera;
     Ref<Node> ViewObject;
     Ref<Node> EditButtonUnitClone;
     Ref<Node> EditTitleLabelClone;
@@ -39,6 +47,7 @@ private:
     Task ILoadArtObject(std::string path);
     void ClearArtObject();
     void ClearButtonUnitList();
+    void FramePreview();
 
     std::string m_CurrLoadArtObjectPath;
     Ref<Node> m_CurrLoadArtObject;
@@ -47,8 +56,9 @@ private:
     std::map<std::string, Ref<Node>> m_ArtObjTitleLabelMap;
     Action<std::string> _OnSelectArtObjectCallback;
     Action<> _OnCloseCallback;
+    std::unique_ptr<engine::RenderTexture> m_PreviewTexture;
 
-    FIELDS(ViewObject, EditButtonUnitClone, EditTitleLabelClone);
+    FIELDS(ViewRenderCamera, ViewObject, EditButtonUnitClone, EditTitleLabelClone);
 };
 
 }  // namespace SV_MapEditor
