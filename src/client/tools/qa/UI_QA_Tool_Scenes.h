@@ -14,10 +14,11 @@ public:
         std::string_view path;
     };
     /// Add a line for a scene of your own.
-    static constexpr std::array<TestScene, 6> kScenes{{
+    static constexpr std::array<TestScene, 7> kScenes{{
         {"Ship design", "Scenes/DiyShipStage"},
         {"Ship design, earlier flow", "UI/Scenes/DiyShip"},
         {"Ship design, first flow", "UI/Scenes/Diy01"},
+        {"Ship design prototype", "Scenes/ShipDesignPrototype_Hull"},
         {"Ship gallery", "Scenes/TestGalaxyMain"},
         {"Troop test", "Scenes/TestGalaxyTroop"},
         {"Map editor", "Scenes/MapEditor"},

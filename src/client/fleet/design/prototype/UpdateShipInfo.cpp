@@ -28,6 +28,8 @@ int ChosenOr1(int step) {
 }  // namespace
 
 void UpdateShipInfo::OnStarted() {
+    // The model stands in a root of the scene's own.
+    if (!Ship) Ship = design::InSameScene(GetNode(), "Ship");
     if (Ship) ShowAt(Ship, "Object024", false);
 }
 
