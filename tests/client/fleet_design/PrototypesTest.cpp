@@ -68,6 +68,24 @@ TEST_F(Prototypes, DraggingTurnsTheModelAFifthOfADegreeAPixelAgainstTheDrag) {
     EXPECT_NEAR(turner->Target->LocalEuler().y, 340, 0.5) << "100 pixels to the right turn it by -20 degrees";
 }
 
+TEST_F(Prototypes, ALetGoModelEndsItsTurnAtTheIdleSpeedAndSpinsOnOnlyWithAutoRotation) {
+    const Ref<TouchScrollObj> still = driver.Expect("Turner", 0)->GetComponent<TouchScrollObj>();
+    driver.Drag("Turner", {100, 0}, 0.5);
+    driver.Wait(3);
+    EXPECT_NEAR(still->Target->LocalEuler().y, 340, 0.5) << "without auto-rotation it stays where the drag left it";
+    const Ref<TouchScrollObj> spinning = driver.Expect("Spinner", 0)->GetComponent<TouchScrollObj>();
+    driver.Drag("Spinner", {100, 0}, 0.5);
+    const float released = spinning->Target->LocalEuler().y;
+    driver.Wait(1);
+    EXPECT_NEAR(spinning->Target->LocalEuler().y, released + 360.0f / 50, 1) << "a turn every 50 s, towards 360";
+    // The finishing turn ends at 360 after (360 - angle) / 360 of 50 s; the endless spin then starts again from 0.
+    // Waits past 30 s leap the clocks instead of playing frames.
+    const double rest = (360 - released) / 360 * 50 - 1 + 2;
+    driver.Wait(rest / 2);
+    driver.Wait(rest / 2);
+    EXPECT_LT(spinning->Target->LocalEuler().y, 20) << "released at " << released;
+}
+
 TEST(ItemLists, HullsAndModulesGoToTheListOfTheirKind) {
     const int hullLists[] = {0, 1, 2, 0, 3, 0};
     for (int type = 0; type < std::ssize(hullLists); ++type)
