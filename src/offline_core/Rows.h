@@ -64,6 +64,11 @@ inline Table<ShipData> hullTable{"ShipData"};
 inline Table<NewShipData> designTable{"NewShipData"};
 inline Table<NewShipQuality> shipQualityTable{"NewShipQuality"};
 inline Table<NewModuleData> moduleTable{"NewModuleData"};
+/// The module in a slot of a design or a stack. 0 marks an empty slot, also where the table has a row 0 (the ship
+/// design's reference weapon, which no ship carries).
+inline const NewModuleData* FittedModule(int id) {
+    return id == 0 ? nullptr : moduleTable.Find(id);
+}
 inline Table<NewModuleQuality> moduleQualityTable{"NewModuleQuality"};
 
 inline Table<CaptainTypeData> captainTable{"CaptainType"};

@@ -110,7 +110,7 @@ Goods Hangar::FittingCost(int instanceId, const std::vector<int>& modules) const
     std::vector<int> spare = stack ? stack->modules : m_State.baseModules;
     Goods cost;
     for (const int id : modules) {
-        const NewModuleData* module = moduleTable.Find(id);
+        const NewModuleData* module = FittedModule(id);
         const DrawingData* drawing = module ? drawingTable.Find(module->m_ProduceID) : nullptr;
         if (const auto fitted = std::ranges::find(spare, id); fitted != spare.end()) {
             spare.erase(fitted);

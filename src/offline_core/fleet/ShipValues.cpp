@@ -55,10 +55,10 @@ ShipValues ValuesOfDesign(int designId, std::span<const int> modules) {
     values.speed = hull->m_Speed;
     values.tonnage = design->m_Tonnage;
     for (const int id : {design->m_BaseModuleSlot1, design->m_BaseModuleSlot2, design->m_BaseModuleSlot3}) {
-        if (const NewModuleData* module = moduleTable.Find(id)) AddModule(values, *module, 1);
+        if (const NewModuleData* module = FittedModule(id)) AddModule(values, *module, 1);
     }
     for (const int id : modules) {
-        if (const NewModuleData* module = moduleTable.Find(id)) AddModule(values, *module, ModuleStrength(id));
+        if (const NewModuleData* module = FittedModule(id)) AddModule(values, *module, ModuleStrength(id));
     }
     return values;
 }

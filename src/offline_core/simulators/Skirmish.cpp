@@ -28,7 +28,7 @@ int Skirmish::Add(Combatant unit) {
     if (!design || !hullTable.Find(unit.design)) return 0;
     unit.isBase = unit.isBase || design->m_ShipType == kBaseShipType;
     for (const int id : {design->m_BaseModuleSlot1, design->m_BaseModuleSlot2, design->m_BaseModuleSlot3}) {
-        const NewModuleData* module = moduleTable.Find(id);
+        const NewModuleData* module = FittedModule(id);
         if (!module) continue;
         unit.modules.push_back({.id = id});
         // A built-in module with a skill, such as a monster's, uses it now and then for as long as the unit fights.
@@ -49,7 +49,7 @@ int Skirmish::Add(Combatant unit) {
 
 bool Skirmish::Fit(int unitId, Combatant::Module module) {
     Combatant* unit = Mutable(unitId);
-    if (!unit || module.slot < 0 || !moduleTable.Find(module.id)) return false;
+    if (!unit || module.slot < 0 || !FittedModule(module.id)) return false;
     std::erase_if(unit->modules, [&](const Combatant::Module& fitted) { return fitted.slot == module.slot; });
     unit->modules.push_back(module);
     Appraise(*unit);
