@@ -101,6 +101,6 @@ void SysPluginSequence::OnRecvShipFixCompleteNotify(int id, int total) {
         Factory_Repair::Instance->CloseUI();
 }
 
-void SysPluginSequence::CheckTutorial(const BuildData&) {
-    TutorialFlowMgr::Instance().OnBuildingFinished();
+void SysPluginSequence::CheckTutorial(const BuildData& finished) {
+    TutorialFlowMgr::Instance().OnBuildingFinished(finished.m_BuildPosition);
 }

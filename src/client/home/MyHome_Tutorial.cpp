@@ -8,8 +8,9 @@
 
 namespace {
 
-// The tutorial's buildings all have a menu of three buttons.
+// The tutorial's buildings have a menu of three buttons, or four.
 constexpr int kMenuLayout = 3;
+constexpr int kWideMenuLayout = 4;
 constexpr int kUpgradeButton = 2;
 constexpr int kEnterButton = 3;
 
@@ -37,6 +38,11 @@ void MyHome::PressUpgradeButton(int buildPos) {
 }
 
 Ref<Node> MyHome::GetTutorial_Step19_Btn() const {
+    // The upgrade is the second button of whichever layout the building's menu shows: the force field has four.
+    for (const int layout : {kMenuLayout, kWideMenuLayout}) {
+        const Ref<Node> button = m_BuildingMenu->GetTutorialStep_Btn(layout, kUpgradeButton);
+        if (button && button->IsActiveInHierarchy()) return button;
+    }
     return m_BuildingMenu->GetTutorialStep_Btn(kMenuLayout, kUpgradeButton);
 }
 

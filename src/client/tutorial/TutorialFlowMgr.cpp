@@ -279,6 +279,8 @@ void TutorialFlowMgr::OnOverlayLoaded(Ref<engine::Scene> scene, int stepID, bool
     tutorialFlowMain->InitBgCollider(rootObj);
     tutorialFlowMain->LoadMaskWindow(rootObj);
 
+    // Loaded ahead of a tutorial that a window will start: it waits out of sight for its first step.
+    if (stepID <= 0) return rootObj->SetActive(false);
     if (stepID == kFirstStep && CheckOldAC()) return EndTutorial_Immediately();
     StartTutorial(stepID);
     CheckLogin(stepID, isLogin, stepID == kFirstStep ? -1 : 0);
@@ -300,8 +302,9 @@ void TutorialFlowMgr::LoadTutorialScene_ShowHome() {
     LoadTutorialScene(currID + 1, false);
 }
 
-void TutorialFlowMgr::OnBuildingFinished() {
-    if (IsInStartTutorial() && (currID == 34 || currID == 54)) LoadTutorialScene_ShowHome();
+void TutorialFlowMgr::OnBuildingFinished(int position) {
+    if (!IsInStartTutorial()) return;
+    if ((currID == 34 && position == 22) || (currID == 54 && position == 12)) LoadTutorialScene_ShowHome();
 }
 
 void TutorialFlowMgr::StartTutorial(int _tempID) {

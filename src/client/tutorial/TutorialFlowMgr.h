@@ -55,8 +55,9 @@ public:
     void LoadTutorialScene(int _tempID, bool bIsLogin);
     /// Finishes the current step and shows the next.
     void LoadTutorialScene_ShowHome();
-    /// Moves the opening tutorial on when it is waiting for a building.
-    void OnBuildingFinished();
+    /// Moves the opening tutorial on when the building that it is waiting for, at that position, is finished; other
+    /// buildings of the base may finish meanwhile.
+    void OnBuildingFinished(int position);
     void StartTutorial(int _tempID);
     /// After a login: fades the overlay in, unless `LoginType` is negative, and puts the camera where the step needs
     /// it.

@@ -289,6 +289,13 @@ void UI_MaskWindow::WaitNextStep() {
     ShowIfPresent(arrowAnchorObj_, false);
 }
 
+void UI_MaskWindow::RestoreHole() {
+    if (!CurTutorialData) return;
+    SetUpMaskSize_(CurTutorialData->m_MaskW, CurTutorialData->m_MaskH);
+    SetUpMaskArrowDir_(CurTutorialData->m_ArrowRotation, CurTutorialData->m_MaskW, CurTutorialData->m_MaskH);
+    SetUpMaskCircle_(true);
+}
+
 void UI_MaskWindow::SetUpMaskCircle_(bool isShow) {
     if (!circleLineObj_) return;
     circleLineObj_->SetActive(isShow);

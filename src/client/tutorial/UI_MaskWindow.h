@@ -74,6 +74,8 @@ public:
     bool SetupCirclePosFrom3dObj(Ref<Node> SelectObj);
     bool GetBuilding2dPos(int BuildingPosID, Vec3& Pos);
     void ShowFourBuildingArrow();
+    /// Gives the hole and the arrow back the size and direction of the row shown, after `WaitNextStep`.
+    void RestoreHole();
     /// The second half of the step that points at the monster event, which the HUD calls when its banner ends.
     static void ShowMask151_Step02();
 

@@ -15,6 +15,7 @@
 #include "client/galaxy/marches/GalaxyMarchController.h"
 #include "client/home/MyHome.h"
 #include "client/home/camera/AutoCamera.h"
+#include "client/home/panels/UI_Home_BuildingInfo.h"
 #include "client/home/stations/WorkstationManager.h"
 #include "client/home/upgrade/UIBuildingUpgrade.h"
 #include "client/hud/MainUIMgr.h"
@@ -37,8 +38,11 @@ bool HasHud() {
 bool HasHome() {
     return static_cast<bool>(MyHome::instance);
 }
+/// The upgrade window that the home scene opened for the tutorial, or, on a place still empty, the building panel
+/// that constructs there.
 bool HasUpgradeWindow() {
-    return Overlay() && Overlay()->TutorialBU_Scripts;
+    return (Overlay() && Overlay()->TutorialBU_Scripts) ||
+           (UI_Home_BuildingInfo::instance && UI_Home_BuildingInfo::instance->IsActiveInHierarchy());
 }
 bool HasQuestWindow() {
     return static_cast<bool>(UI_QuestMgr::Instance());
@@ -83,9 +87,12 @@ Ref<Node> Building() {
     return MyHome::instance ? MyHome::instance->Tutorial_GetBuildingObj(kPosition) : nullptr;
 }
 Ref<Node> UpgradeButton() {
-    const Ref<UIBuildingUpgrade> window = Overlay() ? Overlay()->TutorialBU_Scripts : nullptr;
-    const Ref<UniversalButton> button = window ? window->TutorialUpgradeBtnObj() : nullptr;
-    return button ? button->GetNode() : nullptr;
+    if (const Ref<UIBuildingUpgrade> window = Overlay() ? Overlay()->TutorialBU_Scripts : nullptr) {
+        const Ref<UniversalButton> button = window->TutorialUpgradeBtnObj();
+        return button ? button->GetNode() : nullptr;
+    }
+    const Ref<UI_Home_BuildingInfo> panel = UI_Home_BuildingInfo::instance;
+    return panel ? panel->GetNode()->Find("Panel/Buttons/Research_btn") : nullptr;
 }
 Ref<Node> MenuButton19() {
     return MyHome::instance ? MyHome::instance->GetTutorial_Step19_Btn() : nullptr;
@@ -128,22 +135,29 @@ Ref<Node> MapMenuAttack() {
     return MainUIMgr::instance ? MainUIMgr::instance->GetTutorial_Step44_Btn() : nullptr;
 }
 constexpr const char* kTroopItem = "TroopPage/TroopInfoTroopList/TroopMenu/Grid/TroopInfoTroopItem(Clone)/";
-Ref<Node> TroopPanelPart(const std::string& path) {
-    return UITroopInfoMain::instance ? UITroopInfoMain::instance->GetNode()->Find(kTroopItem + path) : nullptr;
+/// The button that a holder at `path` carries, however deep the holder keeps it.
+Ref<Node> ButtonAt(const Ref<Node>& root, const std::string& path) {
+    const Ref<Node> holder = root ? root->Find(path) : nullptr;
+    const Ref<UniversalButton> button = holder ? holder->FindInChildren<UniversalButton>() : nullptr;
+    return button ? button->GetNode() : nullptr;
+}
+Ref<Node> TroopPanel() {
+    return UITroopInfoMain::instance ? UITroopInfoMain::instance->GetNode() : nullptr;
 }
 Ref<Node> TroopGo() {
-    return TroopPanelPart("TroopInfoDescription(Clone)/Size2/Btns/UniversalBtn/UniversalButton(Clone)");
+    return ButtonAt(TroopPanel(), std::string(kTroopItem) + "TroopInfoDescription(Clone)/Size2/Btns/UniversalBtn");
 }
 Ref<Node> TroopIcon() {
-    return TroopPanelPart("IconTroop(Clone)");
+    const Ref<Node> item = TroopPanel() ? TroopPanel()->Find(std::string(kTroopItem) + "IconTroop(Clone)") : nullptr;
+    return item ? item : (TroopPanel() ? TroopPanel()->Find(std::string(kTroopItem) + "IconEmpty(Clone)") : nullptr);
 }
 Ref<Node> TroopBack() {
-    return TroopPanelPart("TroopInfoDescription(Clone)/Size3/Page1/Btns/UniversalBtn/UniversalButton(Clone)");
+    return ButtonAt(TroopPanel(),
+                    std::string(kTroopItem) + "TroopInfoDescription(Clone)/Size3/Page1/Btns/UniversalBtn");
 }
 Ref<Node> MarchButton() {
-    return UIFormatInfoMain::Instance ? UIFormatInfoMain::Instance->GetNode()->Find(
-                                            "FormatPage/ShipList/BottomArea/Btns/MarchBtn/UniversalButton(Clone)")
-                                      : nullptr;
+    return ButtonAt(UIFormatInfoMain::Instance ? UIFormatInfoMain::Instance->GetNode() : nullptr,
+                    "FormatPage/ShipList/BottomArea/Btns/MarchBtn");
 }
 Ref<Node> FreeDraw() {
     const Ref<UI_SV_CrestLottery> hall = UI_SV_CrestLottery::Instance();
@@ -179,8 +193,10 @@ void GatherWorkstation(UI_MaskWindow& window, const Ref<Node>&) {
     WorkstationManager::Instance().GatherStation(area, slot);
 }
 void PressUpgrade(UI_MaskWindow& window, const Ref<Node>& target) {
+    const Ref<UIBuildingUpgrade> opened = Overlay() ? Overlay()->TutorialBU_Scripts : nullptr;
     ReplayTarget(window, target);
     if (Overlay()) Overlay()->TutorialBU_Scripts = nullptr;
+    window.Start(MaskSteps::RepointIfRefused(Ref<UI_MaskWindow>(&window), window.CurrID(), target, opened));
 }
 void OpenQuests(UI_MaskWindow& window, const Ref<Node>&) {
     window.m_LastIsStep26 = true;
@@ -315,8 +331,10 @@ const std::map<int, StepPlan>& Plans() {
           .shown = kMaskOn,
           .tap = PressUpgrade,
           .advances = false}},
+        // Closing the panel that built the workstation took the camera away: it comes back as a login would bring it.
         {11,
          {.entry = kNoRing,
+          .onEntry = Camera<2>,
           .await = HasHome,
           .settle = 0.5f,
           .test = HasHome,
@@ -578,6 +596,23 @@ void MaskSteps::SetTap(UI_MaskWindow& window, const StepPlan& plan, const Ref<No
                                     if (plan.tap) plan.tap(*self, target);
                                     if (plan.advances) FinishAndAdvance(step);
                                 }};
+}
+
+Task MaskSteps::RepointIfRefused(Ref<UI_MaskWindow> window, int step, Ref<Node> button,
+                                 Ref<UIBuildingUpgrade> opened) {
+    // A press that started the work closes the window. One that was refused leaves it open, its button locked while
+    // the base is busy: the hole comes back as soon as the button can be pressed again.
+    co_await Wait::Seconds(kRefusalCheck);
+    while (window && window->CurrID() == step && button && HasUpgradeWindow()) {
+        if (button->IsActiveInHierarchy()) {
+            engine::Log::Info("[Tutorial] step {} was refused; it points at the button again", step);
+            if (Overlay() && opened) Overlay()->TutorialBU_Scripts = opened;
+            window->RestoreHole();
+            if (const StepPlan* plan = PlanOf(step)) Point(*window, *plan);
+            co_return;
+        }
+        co_await Wait::Seconds(kRefusalCheck);
+    }
 }
 
 void MaskSteps::FinishAndAdvance(int step) {
@@ -868,6 +903,8 @@ Task MaskSteps::SlotThenShow(Ref<UI_MaskWindow> window, int position, bool quick
 
 void UI_MaskWindow::ShowMask35() {
     MaskSteps::Apply(*this, kRing);
+    // As a login at this step would: the building just finished is brought into view.
+    CameraTo(6);
     CurStepCoroutine = LinkSystem::LinkSystemCoroutine(MaskSteps::SlotThenShow(Ref<UI_MaskWindow>(this), 22, false));
 }
 

@@ -17,6 +17,8 @@
 #include "platform/base/Log.h"
 #include "platform/scene/Time.h"
 
+class UIBuildingUpgrade;
+
 /// A part of the mask that a step switches on or off, or leaves as the last step had it.
 enum class Look { Keep, On, Off };
 
@@ -51,6 +53,7 @@ struct StepPlan {
 struct MaskSteps {
     static constexpr double kReopenSettle = 1.5;
     static constexpr double kArrowsDelay = 0.75;
+    static constexpr double kRefusalCheck = 0.5;
 
     static const StepPlan* PlanOf(int id);
     static const StepPlan* TriggerPlanOf(int id);
@@ -69,7 +72,9 @@ struct MaskSteps {
     static Task SearchReady(Ref<UI_MaskWindow> window);
     static Task TroopReturn(Ref<UI_MaskWindow> window);
     static Task HallReady(Ref<UI_MaskWindow> window);
-    static Task Delayed(Ref<UI_MaskWindow> window, StepPlan plan, double seconds);
+    /// After a press of a build or upgrade button, points at it again when its window is still there: the base was
+    /// busy and refused, and the player may try again.
+    static Task RepointIfRefused(Ref<UI_MaskWindow> window, int step, Ref<Node> button, Ref<UIBuildingUpgrade> opened);
 };
 
 inline Ref<UI_TutorialFlow_Main> Overlay() {

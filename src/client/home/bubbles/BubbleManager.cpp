@@ -56,6 +56,7 @@ constexpr int kOutputPercentConstant = 209;
 constexpr int kTutorialOutputConstant = 2309;
 constexpr int kStepAwaitOutput = 10;
 constexpr int kStepCollect = 11;
+constexpr int kTutorialStation = 31;
 constexpr int kMerchantFlag = 2;
 constexpr TextId kHelpAsked{208050011};
 
@@ -102,9 +103,11 @@ float OutputOf(const SequenceData& station, float capacity) {
 }
 
 /// The tutorial, which waits for the first output, moves on from here.
-bool IsWorthCollecting(float output, float capacity) {
+bool IsWorthCollecting(HomePlace place, float output, float capacity) {
     TutorialFlowMgr& tutorial = TutorialFlowMgr::Instance();
-    if (tutorial.currID != kStepAwaitOutput && tutorial.currID != kStepCollect) {
+    // The tutorial waits for the workstation that it had built, not for the base's other plants.
+    const bool tutorialStation = place == HomePlace::OfPosition(kTutorialStation);
+    if ((tutorial.currID != kStepAwaitOutput && tutorial.currID != kStepCollect) || !tutorialStation) {
         return output > capacity * SysPluginData::GetModulusValue(kOutputPercentConstant) * 0.01f;
     }
     const bool enough = output > SysPluginData::GetModulusValue(kTutorialOutputConstant);
@@ -204,7 +207,7 @@ bool BubbleManager::ShowStationGatherBubble(int area, int slot) {
     Dress(area, slot, engine::Concat("mat_MissionBubbles_Resource0", resType, full ? "_Full" : ""),
           {this, [area, slot] { OnClickGatherBubble(area, slot); }});
     const auto capacity = static_cast<float>(item->m_Value2);
-    return IsWorthCollecting(OutputOf(*station, capacity), capacity);
+    return IsWorthCollecting({area, slot}, OutputOf(*station, capacity), capacity);
 }
 
 bool BubbleManager::ShowGuildHelpBubble(int area, int slot) {
