@@ -598,8 +598,7 @@ void MaskSteps::SetTap(UI_MaskWindow& window, const StepPlan& plan, const Ref<No
                                 }};
 }
 
-Task MaskSteps::RepointIfRefused(Ref<UI_MaskWindow> window, int step, Ref<Node> button,
-                                 Ref<UIBuildingUpgrade> opened) {
+Task MaskSteps::RepointIfRefused(Ref<UI_MaskWindow> window, int step, Ref<Node> button, Ref<UIBuildingUpgrade> opened) {
     // A press that started the work closes the window. One that was refused leaves it open, its button locked while
     // the base is busy: the hole comes back as soon as the button can be pressed again.
     co_await Wait::Seconds(kRefusalCheck);
