@@ -86,7 +86,3 @@ std::vector<WarUnit> StellarWarForceData::GetSetList(engine::Random& random) {
     for (int t = 0; t < kMixedKinds; ++t) add(t, share[static_cast<std::size_t>(t)]);
     return group;
 }
-
-bool StellarWarForceData::IsDeadCountReachEnd() const {
-    return std::accumulate(ShipCount.begin(), ShipCount.end(), 0) == TotalCount - TotalDeadCount;
-}

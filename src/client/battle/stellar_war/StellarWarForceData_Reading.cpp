@@ -1,5 +1,6 @@
 // A side of a stellar war from the report's ship list, apart from the facades so that its reading can be fuzzed.
 #include <algorithm>
+#include <numeric>
 
 #include "client/battle/stellar_war/StellarWarForceData.h"
 
@@ -32,4 +33,8 @@ void StellarWarForceData::Setup(int count, const ShipReader& read, const KindRea
         if (ShipList[group].size() > kGroupSize - 1) ++group;
     }
     CurrPower = TotalPower;
+}
+
+bool StellarWarForceData::IsDeadCountReachEnd() const {
+    return std::accumulate(ShipCount.begin(), ShipCount.end(), 0) == TotalCount - TotalDeadCount;
 }
