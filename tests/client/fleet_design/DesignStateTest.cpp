@@ -166,6 +166,17 @@ TEST_F(DesignState, DamageCountsEachModuleKindOnceAndDefenceIsTheHulls) {
     EXPECT_EQ(ValueCal::ValueCal_DPS_DEF(), 0) << "no hull row";
 }
 
+TEST_F(DesignState, AModuleTheTablesDoNotKnowIsLeftOutOfTheDesignsRows) {
+    *State().Step3_Data = {{kCannon, 2}, {999999, 1}};
+    const Ref<Node> list = Node::Create("List");
+    const Ref<Node> row = Node::Create("Module");
+    row->SetParent(list, engine::Keep::Local);
+    Node::Create("Btn")->SetParent(row, engine::Keep::Local);
+    design::AddModuleRows(list, row, Action<Ref<Node>>::Ownerless([](Ref<Node>) {}));
+    EXPECT_EQ(std::ssize(list->Children()), 2) << "the template and one row";
+    EXPECT_TRUE(list->Find(design::UnitName(kCannon)));
+}
+
 TEST_F(DesignState, TheInfoFrameHoldsOnePageAndTheUnitInfoFillsItByTheButtonsKind) {
     const Ref<Node> step = Node::Create("Step");
     step->AddComponent<ui::Root>();

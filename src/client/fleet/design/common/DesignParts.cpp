@@ -342,6 +342,8 @@ void ShowUnitInfo(int pageKind, const Ref<Node>& step, const Ref<Node>& infoButt
 void AddModuleRows(const Ref<Node>& list, const Ref<Node>& templateRow, Action<Ref<Node>> remove, int digits) {
     if (!list || !templateRow) return;
     for (const auto& [id, count] : *CreateShipStepData::Instance().Step3_Data) {
+        // A module that the tables do not know is left out.
+        if (!SysPluginData::GetModuleData(id)) continue;
         const Ref<Node> row =
             AddRow(templateRow, list, digits > 0 ? UnitName(id, digits) : "Unit_" + std::to_string(id));
         OnTapOrHold(row->Child("Btn"), remove);

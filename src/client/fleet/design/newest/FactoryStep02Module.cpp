@@ -309,6 +309,7 @@ void FactoryStep02Module::ShowView(Ref<Node>) {
     InfoWindow->SetActive(true);
     if (templateRow) {
         for (const auto& [id, count] : *Tmp_Data) {
+            if (!SysPluginData::GetModuleData(id)) continue;
             const Ref<Node> entry = design::AddRow(templateRow, grid, design::UnitName(id));
             design::SetModuleIcon(entry->Find("Btn/Normal/Icon"), id);
             const Ref<Node> btn = entry->Child("Btn");

@@ -259,6 +259,7 @@ void FactoryStep03Done::ShowView(Ref<Node>) {
     InfoWindow->SetActive(true);
     if (templateRow) {
         for (const auto& [id, count] : *Design().Step3_Data) {
+            if (!SysPluginData::GetModuleData(id)) continue;
             const Ref<Node> entry = design::AddRow(templateRow, grid, design::UnitName(id));
             if (const Maybe<ModuleData> module = SysPluginData::GetModuleData(id))
                 design::SetIcon(entry->Find("Btn/Normal/Icon"), module->m_IconName.str());
