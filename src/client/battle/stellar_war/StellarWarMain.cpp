@@ -12,6 +12,7 @@
 #include "client/battle/stellar_war/StellarWarPlayerCtrl.h"
 #include "client/battle/stellar_war/StellarWarShipCtrl.h"
 #include "client/battle/stellar_war/StellarWarUICtrl.h"
+#include "client/battle/stellar_war/UIStellarWarCtrl.h"
 #include "client/battle/units/BattleUtil.h"
 #include "client/battle/weapons/Weapon.h"
 #include "client/core_bridge/SysPluginData.h"
@@ -44,6 +45,8 @@ constexpr int kDefenceTags = 5;
 constexpr int kSpecialTag = 5;
 const char* const kPlanetName = "Lambda Olympia 9";
 constexpr int kShownSeconds = 62;
+/// From this distance level on the groups' labels would only pile up.
+constexpr int kLabelsUpToLevel = 3;
 
 using GroupList = std::vector<Ref<StellarWarPlayerCtrl>>;
 
@@ -456,6 +459,7 @@ void StellarWarMain::OnLevelChange(int level) {
     engine::Log::Info("Change Level {}", level);
     NotifyObserver(level);
     CurrLevel = level;
+    if (m_UICtrl && m_UICtrl->Hud()) m_UICtrl->Hud()->ShowLabels(level < kLabelsUpToLevel);
 }
 
 void StellarWarMain::Select(Vec3 targetPos) {

@@ -87,6 +87,7 @@ void UIStellarWarCtrl::OnCreated() {
     m_Main = Find("Main");
     m_End = Find("End");
     m_Wave = Find("Wave");
+    m_Labels = Find("Labels");
     m_UICam = Find<ui::UiCamera>("Camera");
     m_HPTemplate = Find<UIStellarWarHPCtrl>("Labels/HPTemplate");
     if (m_HPTemplate) m_HPTemplate->GetNode()->SetActive(false);
@@ -216,6 +217,10 @@ void UIStellarWarCtrl::RemoveHPFollow(const Ref<Node>& target) {
 
 void UIStellarWarCtrl::OnFixedStep() {
     for (const auto& [key, entry] : m_TargetHPMap) Place(entry.first, entry.second);
+}
+
+void UIStellarWarCtrl::ShowLabels(bool shown) {
+    ShowIfPresent(m_Labels, shown);
 }
 
 void UIStellarWarCtrl::SetBtnExitCall(Action<> call) {

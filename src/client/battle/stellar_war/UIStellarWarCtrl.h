@@ -68,6 +68,8 @@ public:
     Ref<UIStellarWarHPCtrl> GenerateHPFollow(const Ref<Node>& target, int state);
     void RemoveHPFollow(const Ref<Node>& target);
     bool HasHPFollow(const Ref<Node>& target) const { return m_TargetHPMap.contains(target.Get()); }
+    /// The labels over the groups; far out they would only pile up.
+    void ShowLabels(bool shown);
     void SetBtnExitCall(Action<> call);
     void SetBtnEndBackCall(Action<> call);
     void SetBtnEndReplayCall(Action<> call);
@@ -89,7 +91,7 @@ private:
     void Place(const Ref<Node>& target, const Ref<Node>& label) const;
     Task HideWaveLater();
 
-    Ref<Node> m_Main, m_End, m_Wave;
+    Ref<Node> m_Main, m_End, m_Wave, m_Labels;
     Ref<ui::UiCamera> m_UICam;
     Ref<UIStellarWarHPCtrl> m_HPTemplate;
     Ref<ui::Label> LabelPlanetName, LabelRound, LabelWave, LabelTime;
