@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "client/captains/recruit/LotteryAnimManager.h"
+#include "client/captains/recruit/LotteryAnimMgr_Crest.h"
 #include "client/captains/recruit/SpecialRewardAnim_Crest.h"
 #include "client/captains/recruit/StartLotteryAnim_Crest.h"
 #include "client/captains/recruit/UI_SV_CrestLottery.h"
@@ -77,6 +78,7 @@ TEST_F(Recruitment, ARefusedDrawGivesTheWindowBackWithoutAReveal) {
     EXPECT_EQ(Window().Mode(), UI_Mode::MODE_NORMAL) << "taps are taken again";
     EXPECT_FALSE(TimeoutManager::Instance().IsTimeoutActing()) << "the veil is down";
     EXPECT_FALSE(engine::Scene::Find("LotteryAnim")) << "nothing to reveal";
+    EXPECT_FALSE(LotteryAnimMgr_Crest::isPlayingList() || LotteryAnimMgr_Crest::isPlayingSpecial());
     EXPECT_EQ(Held(ResourceType::MERITLOTTERY_FREE), 3) << "the free draw is still there";
 }
 
@@ -115,6 +117,8 @@ TEST_F(Recruitment, ACaptainOfASingleDrawHasTheStageUntilATapAndTheListGoesOn) {
     driver.ExpectText("SpecialRewardAnim_Crest > ItemName/LabelName", NameOf(kLockedCaptain));
     driver.Absent("SpecialRewardAnim_Crest > ItemName/LabelAlreadyOwn");
     driver.Absent("Btn_Skip");
+    EXPECT_TRUE(LotteryAnimMgr_Crest::isPlayingList()) << "a row is still to come";
+    EXPECT_TRUE(LotteryAnimMgr_Crest::isPlayingSpecial());
     const StartLotteryAnim_Crest& list = *engine::Scene::Find("LotteryAnim")->FindComponent<StartLotteryAnim_Crest>();
     EXPECT_EQ(list.RowsShown(), 2) << "the captain's row and the one before it";
 
@@ -122,6 +126,7 @@ TEST_F(Recruitment, ACaptainOfASingleDrawHasTheStageUntilATapAndTheListGoesOn) {
     driver.Expect("Btn_Skip");
     driver.Expect("EndLotteryAnim_Crest > LabelContinue", 3);
     EXPECT_EQ(list.RowsShown(), 3);
+    EXPECT_FALSE(LotteryAnimMgr_Crest::isPlayingList());
 }
 
 }  // namespace

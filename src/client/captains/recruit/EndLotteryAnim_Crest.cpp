@@ -1,6 +1,6 @@
 #include "client/captains/recruit/EndLotteryAnim_Crest.h"
 
-#include "client/captains/recruit/StartLotteryAnim_Crest.h"
+#include "client/captains/recruit/LotteryAnimMgr_Crest.h"
 #include "client/captains/recruit/UI_SV_CrestLottery.h"
 #include "client/startup/flow/FlowMgr.h"
 #include "client/startup/flow/Scenes.h"
@@ -30,9 +30,7 @@ void EndLotteryAnim_Crest::EnableEndLotteryAnim() {
 }
 
 void EndLotteryAnim_Crest::GetClick() {
-    const Ref<Node> list = GetNode()->Parent() ? GetNode()->Parent()->Find("StartLotteryAnim_Crest") : nullptr;
-    const Ref<StartLotteryAnim_Crest> start = list ? list->GetComponent<StartLotteryAnim_Crest>() : nullptr;
-    if (start && start->isPlayingList()) return;
+    if (LotteryAnimMgr_Crest::isPlayingList()) return;
     if (const Ref<UI_SV_CrestLottery> window = UI_SV_CrestLottery::Instance()) window->GetNode()->SetActive(true);
     if (PopWindowManager::instance && PopWindowManager::instance->hintWindow)
         PopWindowManager::instance->hintWindow->Close();

@@ -6,6 +6,7 @@
 #include "client/ui/foundation/text/Format.h"
 #include "client/ui/widgets/Parts.h"
 #include "platform/scene/ComponentType.h"
+#include "platform/scene/Scene.h"
 #include "platform/ui/Panel.h"
 
 REGISTER_COMPONENT(LotteryAnimMgr_Crest);
@@ -14,7 +15,29 @@ namespace {
 
 constexpr TextId kTitle{100006032};
 
+/// The part `name` of the open reveal's "UI Root", or nothing.
+template <typename Part>
+Ref<Part> OpenPart(std::string_view name) {
+    const Ref<engine::Scene> scene = engine::Scene::Find("LotteryAnim");
+    if (!scene) return nullptr;
+    for (const Ref<Node>& root : scene->Roots()) {
+        if (root->Name() != "UI Root") continue;
+        return root->Find<Part>(name);
+    }
+    return nullptr;
+}
+
 }  // namespace
+
+bool LotteryAnimMgr_Crest::isPlayingList() {
+    const Ref<StartLotteryAnim_Crest> start = OpenPart<StartLotteryAnim_Crest>("StartLotteryAnim_Crest");
+    return start && start->isPlayingList();
+}
+
+bool LotteryAnimMgr_Crest::isPlayingSpecial() {
+    const Ref<SpecialRewardAnim_Crest> stage = OpenPart<SpecialRewardAnim_Crest>("SpecialRewardAnim_Crest");
+    return stage && stage->isPlayingSpecial();
+}
 
 void LotteryAnimMgr_Crest::SetUp() {
     startLotteryAnim_ = Child("StartLotteryAnim_Crest")->GetOrAddComponent<StartLotteryAnim_Crest>();

@@ -14,6 +14,10 @@ class LotteryAnimMgr_Crest : public engine::Component {
 public:
     void SetUp();
     void SetData(const std::vector<int>& itemIDs, const std::vector<int>& itemNums);
+    /// Whether the open reveal still has rows to pop in; false without a reveal.
+    static bool isPlayingList();
+    /// Whether the open reveal has a captain's stage; false without a reveal.
+    static bool isPlayingSpecial();
 
 private:
     Ref<StartLotteryAnim_Crest> startLotteryAnim_;

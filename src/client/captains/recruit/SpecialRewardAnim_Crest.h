@@ -13,6 +13,8 @@ public:
     void PlayHero(int captainID);
     void SetEndPlay(Action<> callback) { OnComplete = std::move(callback); }
     void PlayEnd();
+    /// The stage is there to play whenever it exists, shown or not.
+    bool isPlayingSpecial() const { return true; }
 
 private:
     /// Any press ends the stage.

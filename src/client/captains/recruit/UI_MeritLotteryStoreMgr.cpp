@@ -63,6 +63,10 @@ void UI_MeritInfo::SetMerit(int meritValue, bool isFree, const std::string& free
     label_->SetText(isFree ? freeText : numericFormat ? Format::ValueFormat(meritValue) : std::to_string(meritValue));
 }
 
+void UI_MeritInfo::SetMeritLabelColor(Color color) {
+    if (label_) label_->SetColor(color);
+}
+
 // The free-draw panel
 
 void UI_Merit_FreeLotteryInfo::SetUp() {

@@ -22,6 +22,7 @@ class UI_MeritInfo : public engine::Component {
 public:
     void SetUp();
     void SetMerit(int meritValue, bool isFree, const std::string& freeText);
+    void SetMeritLabelColor(Color color);
     bool numericFormat = true;
 
 private:

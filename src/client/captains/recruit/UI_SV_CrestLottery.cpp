@@ -22,7 +22,6 @@
 #include "client/ui/foundation/text/Format.h"
 #include "client/ui/widgets/Parts.h"
 #include "core_api/enums/ResourceType.h"
-#include "platform/base/Log.h"
 #include "platform/scene/ComponentType.h"
 #include "platform/ui/Listener.h"
 
@@ -34,6 +33,7 @@ constexpr TextId kTitle{501000012};
 constexpr int kTradeSuccess = 53;
 constexpr int kGemStore = 4;
 constexpr int kOverlayShown = 3;
+constexpr std::string_view kTwiceListed = "重複id {0}";
 
 }  // namespace
 
@@ -153,8 +153,9 @@ void UI_SV_CrestLottery::SetGainHeroList() {
     for (int index = 0; index < SysPluginData::GetCaptainTypeCount(); ++index) {
         const Maybe<CaptainTypeData> row = SysPluginData::GetCaptainTypeByIndex(index);
         if (!row) continue;
+        // The designers see a captain type the table lists twice; the first entry stands.
         if (!GainHeroList.try_emplace(row->m_ID, SysPluginCaptain::IsCaptainLock(row->m_ID)).second)
-            engine::Log::Warning("Recruitment: captain type {} is listed twice", row->m_ID);
+            Msg::Show(Format::Fill(kTwiceListed, row->m_ID));
     }
 }
 
