@@ -139,6 +139,64 @@ TEST(MapStore, SavingFilesCopiesUnderTheirIds) {
     store->SaveMapData({});
 }
 
+TEST_F(EditorFiles, ASavedMapOpensInALaterRunFromItsAssetFiles) {
+    {
+        const Ref<MapDataCreater> store = Node::Create("Editor")->AddComponent<MapDataCreater>();
+        store->SetUp();
+        MapData map;
+        map.DataID = 7;
+        map.MapSetting.ID = 7;
+        map.MapSetting.MapFileName = "seven";
+        map.GroundSetGroupID = 3;
+        map.ObjectArrayGroupID = 4;
+        map.CurrGroundSetGroupTable = MakeShared<MapGroundSetGroup::Table>();
+        (*map.CurrGroundSetGroupTable)[11] = {
+            .ID = 11, .Group = 3, .PointX1 = 5, .PointY1 = 7, .PointX2 = 2, .PointY2 = 3};
+        map.CurrObjectArrayGroupTable = MakeShared<MapObjectArrayGroup::Table>();
+        (*map.CurrObjectArrayGroupTable)[21] = {.ID = 21, .Group = 4, .ObjectID = 101};
+        map.CurrArtObjectDataTable = MakeShared<MapArtObjectGroup::Table>();
+        (*map.CurrArtObjectDataTable)[5] = {5, {"bigmap/Prefabs/Art/art_rock"}, {1, 2, 3}, {0, 45, 0}, {2, 2, 2}};
+        store->ChangeCoordGroupTable({{.ID = 31, .Group = 4, .PointX1 = 1, .PointY1 = 1, .PointX2 = 6, .PointY2 = 6}});
+        store->SaveMapData(map);
+    }
+    // A damaged asset beside the good ones is passed over.
+    engine::WriteFile(MapEditorFolders::OutputFolder() / "SV_MapEditor/Data/OutputMapData/MapData/Map_8.asset", "{");
+
+    const Ref<MapDataCreater> store = Node::Create("Editor")->AddComponent<MapDataCreater>();
+    store->SetUp();
+    int finished = 0;
+    {
+        const ExpectedError damaged("Map_8.asset cannot be read");
+        store->Start(store->ILoadTable(Action<>::Ownerless([&finished] { ++finished; })));
+        RunFrames(10);
+    }
+    EXPECT_EQ(finished, 1);
+    EXPECT_FALSE(store->GetMapData(8));
+    const Maybe<MapData> map = store->GetMapData(7);
+    ASSERT_TRUE(map);
+    EXPECT_EQ(map->MapSetting.MapFileName, "seven");
+    ASSERT_TRUE(map->CurrGroundSetGroupTable->Find(11));
+    const Designer_NewGroundSetData& ground = *map->CurrGroundSetGroupTable->Find(11);
+    EXPECT_EQ(std::tie(ground.PointX1, ground.PointY1, ground.PointX2, ground.PointY2), std::make_tuple(2, 3, 5, 7))
+        << "repaired on loading";
+    EXPECT_TRUE(map->CurrObjectArrayGroupTable->Find(21));
+    ASSERT_TRUE(map->CurrArtObjectDataTable->Find(5));
+    EXPECT_EQ(map->CurrArtObjectDataTable->Find(5)->ObjectScale, (Vec3{2, 2, 2}));
+    ASSERT_TRUE(store->GetCoordinateGroupData(31));
+    EXPECT_EQ(store->GetCoordinateGroupData(31)->PointX2, 6);
+
+    // One map on its own, into a store that has read nothing yet.
+    const Ref<MapDataCreater> fresh = Node::Create("Editor")->AddComponent<MapDataCreater>();
+    fresh->SetUp();
+    const Maybe<MapData> loaded = fresh->LoadMapData(7);
+    ASSERT_TRUE(loaded);
+    EXPECT_TRUE(loaded->CurrGroundSetGroupTable->Find(11));
+    EXPECT_TRUE(loaded->CurrObjectArrayGroupTable->Find(21));
+    EXPECT_TRUE(fresh->CheckIsExistFromTable(MapDataCreater::MapDataType::MAP_ART_OBJECT_GROUP, 5));
+    EXPECT_TRUE(fresh->GetMapData(7));
+    EXPECT_FALSE(fresh->LoadMapData(9));
+}
+
 TEST(MapStore, CoordinateGroupsAreFoundByPointAndRemovedUpToTheFirstMissingId) {
     const Ref<MapDataCreater> store = Node::Create("Editor")->AddComponent<MapDataCreater>();
     store->SetUp();

@@ -24,12 +24,46 @@ Group MakeGroup(int groupID, const Shared<typename Group::Table>& table) {
     return group;
 }
 
-/// Files a copy, which shares no table with the caller's.
-template <class Group>
-void File(const Group& group, OrderedMap<int, Group>& table) {
-    Group copy = group;
+/// The stored part of an asset, which shares no table with the caller's.
+template <class Asset>
+Asset StoredCopy(const Asset& asset) {
+    return asset;
+}
+MapData StoredCopy(const MapData& map) {
+    return map.Copy();
+}
+
+template <class Asset>
+void File(const Asset& asset, OrderedMap<int, Asset>& table) {
+    Asset copy = StoredCopy(asset);
     table.erase(copy.DataID);
     table[copy.DataID] = std::move(copy);
+}
+
+/// Writes a stored asset below the output folder; false, with the reason logged, when that fails.
+bool WriteAsset(const std::string& savePath, const engine::Json& json, engine::Path* written = nullptr) {
+    try {
+        const engine::Path file = MapEditorFolders::WriteOutput(savePath, engine::WriteJson(json));
+        if (written) *written = file;
+        return true;
+    } catch (const engine::FileError& error) {
+        engine::Log::Error("[MapDataCreater] {} cannot be written: {}", savePath, error.what());
+        MapEditorMain::ShowMsg(fmt::format("無法寫入 {}", savePath));
+        return false;
+    }
+}
+
+/// A stored asset read back; nothing when it is missing or damaged, which is logged.
+template <class Asset>
+Maybe<Asset> ReadAsset(const std::string& loadPath) {
+    const std::optional<std::string> text = engine::TryReadFile(MapEditorFolders::OutputFolder() / loadPath);
+    if (!text) return {};
+    try {
+        return engine::ParseJsonAs<Asset>(*text, loadPath);
+    } catch (const engine::ParseError& error) {
+        engine::Log::Error("[MapDataCreater] {} cannot be read: {}", loadPath, error.what());
+        return {};
+    }
 }
 
 template <class Group>
@@ -66,8 +100,11 @@ void MapDataCreater::LoadTable() {
 }
 
 Task MapDataCreater::ILoadTable(Action<> onFinished) {
-    // The store reads no saved assets of its own, so there is one frame for each kind it would read.
-    for (int kind = 0; kind < 5; ++kind) co_await Wait::Frame();
+    co_await ILoadMapDataBase(OUTPUT_MAP_DATA_PATH, m_MapDataTable);
+    co_await ILoadMapDataBase(OUTPUT_GROUND_SET_PATH, m_MapGroundSetGroupTable);
+    co_await ILoadMapDataBase(OUTPUT_OBJ_ARRAY_PATH, m_MapObjectArrayGroupTable);
+    co_await ILoadCoordGroupTable(GetOutputAssetDataPath(MapDataType::COORD_GROUP, 0));
+    co_await ILoadMapDataBase(OUTPUT_MAP_ART_OBJ_GROUP_PATH, m_MapArtObjectGroupTable);
     co_await Wait::EndOfFrame();
     for (auto& [id, group] : m_MapGroundSetGroupTable) {
         bool fixed = false;
@@ -81,6 +118,46 @@ Task MapDataCreater::ILoadTable(Action<> onFinished) {
     }
     co_await Wait::Frame();
     if (onFinished) onFinished();
+}
+
+template <class Asset>
+Task MapDataCreater::ILoadMapDataBase(std::string folderPath, OrderedMap<int, Asset>& table) {
+    for (const std::string& name : engine::ListFiles(MapEditorFolders::OutputFolder() / folderPath)) {
+        // Only the folder's own assets; what sits in folders below it is not a record of this kind.
+        if (name.find('/') == std::string::npos && name.ends_with(".asset")) LoadAssetData(table, folderPath + name);
+    }
+    co_await Wait::Frame();
+}
+
+Task MapDataCreater::ILoadCoordGroupTable(std::string tablePath) {
+    if (Maybe<MapCoordGroupTable> saved = ReadAsset<MapCoordGroupTable>(tablePath)) {
+        for (const auto& [id, row] : *saved->Target()) m_MapCoordGroupTable[id] = row;
+    }
+    co_await Wait::Frame();
+}
+
+template <class Asset>
+Maybe<Asset> MapDataCreater::LoadAssetData(OrderedMap<int, Asset>& table, const std::string& loadPath) {
+    Maybe<Asset> asset = ReadAsset<Asset>(loadPath);
+    if (asset) File(*asset, table);
+    return asset;
+}
+
+Maybe<MapData> MapDataCreater::LoadMapData(int mapID) {
+    // The groups' files are named by the group ids that the map record gives, so the record comes first.
+    const Maybe<MapData> record = LoadAssetData(m_MapDataTable, GetOutputAssetDataPath(MapDataType::MAP_DATA, mapID));
+    if (!record) return {};
+    MapData map = record->Copy();
+    Maybe<MapGroundSetGroup> ground = LoadAssetData(
+        m_MapGroundSetGroupTable, GetOutputAssetDataPath(MapDataType::GROUND_SET_GROUP, map.GroundSetGroupID));
+    map.CurrGroundSetGroupTable = ground ? ground->Target() : MakeShared<MapGroundSetGroup::Table>();
+    Maybe<MapObjectArrayGroup> objects = LoadAssetData(
+        m_MapObjectArrayGroupTable, GetOutputAssetDataPath(MapDataType::OBJECT_ARRAY_GROUP, map.ObjectArrayGroupID));
+    map.CurrObjectArrayGroupTable = objects ? objects->Target() : MakeShared<MapObjectArrayGroup::Table>();
+    const std::string artPath = GetOutputAssetDataPath(MapDataType::MAP_ART_OBJECT_GROUP, mapID);
+    LoadAssetData(m_MapArtObjectGroupTable, artPath);
+    engine::Log::Info("[MapDataCreater] Load map data done. Map ID : {}({})", mapID, artPath);
+    return map;
 }
 
 Maybe<MapData> MapDataCreater::GetMapData(int mapID) {
@@ -171,7 +248,7 @@ void MapDataCreater::SaveMapData(const MapData& mapData) {
         engine::Log::Error("[MapDataCreater] MapData is null or ID = 0.");
         return;
     }
-    m_MapDataTable[mapData.DataID] = mapData.Copy();
+    SaveAssetData(mapData, m_MapDataTable, GetOutputAssetDataPath(MapDataType::MAP_DATA, mapData.DataID));
     if (mapData.GroundSetGroupID != 0) {
         SaveGroundSetGroup(CreateGroundSetGroup(mapData.GroundSetGroupID, mapData.CurrGroundSetGroupTable));
     }
@@ -179,39 +256,57 @@ void MapDataCreater::SaveMapData(const MapData& mapData) {
         SaveObjectArrayGroup(CreateObjectArrayGroup(mapData.ObjectArrayGroupID, mapData.CurrObjectArrayGroupTable));
     }
     SaveArtObjectGroup(CreateArtObjectGroup(mapData.DataID, mapData.CurrArtObjectDataTable));
+    SaveCoordGroupTable();
     engine::Log::Info("[MapDataCreater] Save map data done. Map ID : {} ({})", mapData.DataID,
                       GetOutputAssetDataPath(MapDataType::MAP_DATA, mapData.DataID));
     MapEditorMain::ShowMsg(fmt::format("地圖 MapID ( {} ) 儲存完畢", mapData.DataID));
 }
 
 void MapDataCreater::SaveGroundSetGroup(const MapGroundSetGroup& gsGroup) {
-    File(gsGroup, m_MapGroundSetGroupTable);
+    SaveAssetData(gsGroup, m_MapGroundSetGroupTable,
+                  GetOutputAssetDataPath(MapDataType::GROUND_SET_GROUP, gsGroup.DataID));
 }
 
 void MapDataCreater::SaveObjectArrayGroup(const MapObjectArrayGroup& objArrayGroup) {
-    File(objArrayGroup, m_MapObjectArrayGroupTable);
+    SaveAssetData(objArrayGroup, m_MapObjectArrayGroupTable,
+                  GetOutputAssetDataPath(MapDataType::OBJECT_ARRAY_GROUP, objArrayGroup.DataID));
 }
 
 void MapDataCreater::SaveArtObjectGroup(const MapArtObjectGroup& artObjGroup) {
-    File(artObjGroup, m_MapArtObjectGroupTable);
+    SaveAssetData(artObjGroup, m_MapArtObjectGroupTable,
+                  GetOutputAssetDataPath(MapDataType::MAP_ART_OBJECT_GROUP, artObjGroup.DataID));
 }
 
 std::string MapDataCreater::SaveArtObjectGroupToResources(const MapArtObjectGroup& artObjGroup) {
-    File(artObjGroup, m_MapArtObjectGroupTable);
-    MapArtObjectGroup written = artObjGroup;
-    const auto map = m_MapDataTable.find(artObjGroup.DataID);
-    if (map != m_MapDataTable.end() && map->second.GroundSetGroupID > 0) written.DataID = map->second.GroundSetGroupID;
-    const std::string path = GetOutputAssetDataPath(MapDataType::MAP_ART_OBJECT_GROUP_RES, written.DataID);
-    try {
-        const engine::Path file = MapEditorFolders::WriteOutput(path, engine::WriteJson(engine::ToJson(written)));
-        engine::Log::Info("[MapDataCreater] Save art objects done. Map ID : {} ({})", artObjGroup.DataID,
-                          file.string());
-        return file.string();
-    } catch (const engine::FileError& error) {
-        engine::Log::Error("[MapDataCreater] {} cannot be written: {}", path, error.what());
-        MapEditorMain::ShowMsg(fmt::format("無法寫入 {}", path));
-        return {};
-    }
+    // The galaxy asks by the ground group of the map in view, so the file takes that map's ground group.
+    const MapData* map = m_MapDataTable.Find(artObjGroup.DataID);
+    const int fileID = map && map->GroundSetGroupID > 0 ? map->GroundSetGroupID : artObjGroup.DataID;
+    return SaveToJson(artObjGroup, m_MapArtObjectGroupTable,
+                      GetOutputAssetDataPath(MapDataType::MAP_ART_OBJECT_GROUP_RES, fileID), fileID);
+}
+
+void MapDataCreater::SaveCoordGroupTable() {
+    MapCoordGroupTable table;
+    table.SetTarget(MakeShared<MapCoordGroupTable::Table>(m_MapCoordGroupTable));
+    WriteAsset(GetOutputAssetDataPath(MapDataType::COORD_GROUP, 0), engine::ToJson(table));
+}
+
+template <class Asset>
+void MapDataCreater::SaveAssetData(const Asset& assetData, OrderedMap<int, Asset>& table, const std::string& savePath) {
+    File(assetData, table);
+    WriteAsset(savePath, engine::ToJson(StoredCopy(assetData)));
+}
+
+template <class Asset>
+std::string MapDataCreater::SaveToJson(const Asset& assetData, OrderedMap<int, Asset>& table,
+                                       const std::string& savePath, int fileID) {
+    File(assetData, table);
+    Asset written = StoredCopy(assetData);
+    written.DataID = fileID;
+    engine::Path file;
+    if (!WriteAsset(savePath, engine::ToJson(written), &file)) return {};
+    engine::Log::Info("[MapDataCreater] Save art objects done. Map ID : {} ({})", assetData.DataID, file.string());
+    return file.string();
 }
 
 void MapDataCreater::ChangeCoordGroupTable(const std::vector<Designer_CoordinateGroupData>& changeArray) {

@@ -17,8 +17,9 @@ namespace SV_MapEditor {
 /// The map editor's store of saved maps, their groups and the coordinate groups, and the writer of the scenery files
 /// that the galaxy map reads.
 ///
-/// Saving files copies; a map handed out by `GetMapData` works on the filed groups' tables until the next save
-/// replaces them. The store keeps what was saved while the editor runs: it reads no files of its own back.
+/// Saving files copies and writes each as an asset file below the editor's output folder; loading reads those files
+/// back, so a map saved in one run opens in the next. A map handed out by `GetMapData` works on the filed groups'
+/// tables until the next save replaces them.
 class MapDataCreater : public engine::Component {
 public:
     /// The kind of a stored asset, which picks its output path.
@@ -33,8 +34,11 @@ public:
 
     void SetUp();
     void LoadTable();
-    /// Repairs the corners of the filed ground sets, then calls `onFinished` when there is one.
+    /// Reads the saved assets, repairs the corners of the filed ground sets, then calls `onFinished` when there is one.
     Task ILoadTable(Action<> onFinished);
+    /// Reads one map back from its asset files into the tables: the record first, then the groups it names and its
+    /// scenery. The map comes with the groups' tables as its working tables; nothing when its record is not there.
+    Maybe<MapData> LoadMapData(int mapID);
 
     /// The filed map with the filed groups' tables as its working tables; empty ones for groups never filed.
     Maybe<MapData> GetMapData(int mapID);
@@ -65,7 +69,8 @@ public:
     /// the map in view, so the file takes the ground group of the map the group is filed under (the map id when that
     /// map has none). Gives the written file's path; empty when writing failed.
     std::string SaveArtObjectGroupToResources(const MapArtObjectGroup& artObjGroup);
-    void SaveCoordGroupTable() {}
+    /// Writes the coordinate groups' file; saving a map does this too.
+    void SaveCoordGroupTable();
     void ChangeCoordGroupTable(const std::vector<Designer_CoordinateGroupData>& changeArray);
     /// Stops at the first id that is not held.
     void RemoveCoordGroupTable(const std::vector<int>& dataIdArray);
@@ -74,6 +79,22 @@ public:
     static std::string GetOutputAssetDataPath(MapDataType type, int dataID);
 
 private:
+    /// Reads every asset file of a folder below the output folder into `table`.
+    template <class Asset>
+    Task ILoadMapDataBase(std::string folderPath, OrderedMap<int, Asset>& table);
+    Task ILoadCoordGroupTable(std::string tablePath);
+    /// Files a copy under its id and writes it to `savePath`; a copy that cannot be written stays filed.
+    template <class Asset>
+    void SaveAssetData(const Asset& assetData, OrderedMap<int, Asset>& table, const std::string& savePath);
+    /// Files a copy and writes the file that the galaxy map reads, which carries the id it is asked for by. Gives the
+    /// written file's path; empty on failure.
+    template <class Asset>
+    std::string SaveToJson(const Asset& assetData, OrderedMap<int, Asset>& table, const std::string& savePath,
+                           int fileID);
+    /// Reads the asset at `loadPath` and files it; nothing when the file is missing or does not parse.
+    template <class Asset>
+    Maybe<Asset> LoadAssetData(OrderedMap<int, Asset>& table, const std::string& loadPath);
+
     // An output path is a folder, a name that takes the record's id, and an extension; the coordinate groups are one
     // file. Paths are relative to the editor's output folder.
     static constexpr const char* OUTPUT_MAP_DATA_NAME = "Map_{0}";
@@ -89,7 +110,7 @@ private:
     /// As in the built content, where the galaxy map finds "MapArtObjectGroup/MapArtObjectGroup_<ground group>".
     static constexpr const char* OUTPUT_MAP_ART_OBJ_GROUP_RES_PATH = "MapArtObjectGroup/";
 
-    std::map<int, MapData> m_MapDataTable;
+    OrderedMap<int, MapData> m_MapDataTable;
     OrderedMap<int, MapGroundSetGroup> m_MapGroundSetGroupTable;
     OrderedMap<int, MapObjectArrayGroup> m_MapObjectArrayGroupTable;
     OrderedMap<uint32_t, Designer_CoordinateGroupData> m_MapCoordGroupTable;
