@@ -137,6 +137,8 @@ public:
     /// Rewrites a rectangle row whose first corner is not its lower one; true when it changed.
     template <class Row>
     static bool FixCorners(Row& row);
+    /// FixCorners for a ground set, with a log line when it changed; gives the same row.
+    static Designer_NewGroundSetData& ProcessFixedCoordData(Designer_NewGroundSetData& data);
     /// On the editor's message line; -1 for the line's own duration. Nothing before the line is set up.
     static void ShowMsg(std::string_view text, float time = -1);
 
@@ -162,6 +164,11 @@ public:
     void RemoveObjectArrayData(int id);
     void CreateCoordinateGroupData(int ID, int groupID, Vec2 startCoord, Vec2 endCoord);
     void RemoveCoordinateGroupData(int id);
+    /// Drops the row of that id when the table holds it.
+    template <class Row>
+    static void RemoveSingleData(int id, OrderedMap<uint32_t, Row>& table) {
+        table.erase(static_cast<uint32_t>(id));
+    }
     bool CheckGroundSetDataExist(int id) const;
     bool CheckObjectArrayDataExist(int id) const;
     void ClearDrawDragGroundSet();

@@ -6,6 +6,7 @@
 #include "client/tools/map_editor/ui/UIMapEditorMsg.h"
 #include "platform/base/Checked.h"
 #include "platform/base/Format.h"
+#include "platform/base/Log.h"
 
 namespace SV_MapEditor {
 namespace {
@@ -49,6 +50,11 @@ Maybe<Designer_CoordinateGroupData> MapEditorMain::GetCoordinateGroupData(uint32
 
 Maybe<Designer_ObjectData> MapEditorMain::GetObjectData(uint32_t ID) const {
     return m_MapTableMain ? m_MapTableMain->GetObjectData(ID) : Maybe<Designer_ObjectData>{};
+}
+
+Designer_NewGroundSetData& MapEditorMain::ProcessFixedCoordData(Designer_NewGroundSetData& data) {
+    if (FixCorners(data)) engine::Log::Info("[MapDataCreater] Fixed NewGroundSetData = {}", data.ID);
+    return data;
 }
 
 }  // namespace SV_MapEditor

@@ -59,7 +59,7 @@ void MapEditorMain::CreateGroundSetData(const Designer_NewGroundSetData& row) {
 
 void MapEditorMain::RemoveGroundSetData(int id) {
     if (!m_CurrMapData) return;
-    m_CurrMapData->CurrGroundSetGroupTable->erase(static_cast<uint32_t>(id));
+    RemoveSingleData(id, *m_CurrMapData->CurrGroundSetGroupTable);
     m_MapCreater->ClearSingleGroundSetObj(id);
 }
 
@@ -74,7 +74,7 @@ void MapEditorMain::CreateObjectArrayData(const Designer_NewObjectArrayData& row
 void MapEditorMain::RemoveObjectArrayData(int id) {
     if (!m_CurrMapData) return;
     m_MapCreater->ClearSingleObjectArrayObj(id);
-    m_CurrMapData->CurrObjectArrayGroupTable->erase(static_cast<uint32_t>(id));
+    RemoveSingleData(id, *m_CurrMapData->CurrObjectArrayGroupTable);
 }
 
 void MapEditorMain::CreateCoordinateGroupData(int ID, int groupID, Vec2 startCoord, Vec2 endCoord) {
@@ -178,7 +178,7 @@ void MapEditorMain::ShowEditNewGroundSetWindow(const Designer_NewGroundSetData& 
         row, isCreateData, Action<Designer_NewGroundSetData>::Ownerless([oldDataID](Designer_NewGroundSetData saved) {
             const Ref<MapEditorMain> editor = Instance();
             if (!editor) return;
-            if (FixCorners(saved)) engine::Log::Info("[MapDataCreater] Fixed NewGroundSetData = {}", saved.ID);
+            ProcessFixedCoordData(saved);
             if (saved.ID != oldDataID) editor->RemoveGroundSetData(oldDataID);
             ShowMsg(fmt::format("生成 GroundSetData ID ( {} )", saved.ID));
             editor->CreateGroundSetData(saved);

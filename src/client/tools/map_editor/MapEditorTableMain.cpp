@@ -57,11 +57,6 @@ Maybe<OrderedMap<uint32_t, Row>> GroupOf(const OrderedMap<uint32_t, Row>& table,
     return group;
 }
 
-template <class Row>
-void FixAndLog(Row& row) {
-    if (MapEditorMain::FixCorners(row)) engine::Log::Info("[MapDataCreater] Fixed NewGroundSetData = {}", row.ID);
-}
-
 }  // namespace
 
 void MapEditorTableMain::SetUp() {
@@ -173,7 +168,7 @@ Maybe<MapData> MapEditorTableMain::CreateMapDataFromJson(int mapID) {
     map.ObjectArrayGroupID = setting->ObjectGroup;
     // The tables keep the repaired corners too.
     for (auto& [key, row] : m_NewGroundSetDataTable) {
-        if (row.Group == map.GroundSetGroupID) FixAndLog(row);
+        if (row.Group == map.GroundSetGroupID) MapEditorMain::ProcessFixedCoordData(row);
     }
     map.CurrGroundSetGroupTable =
         MakeShared<Table<Designer_NewGroundSetData>>(GetMapNewGroundSetDataTable(map.GroundSetGroupID).Or({}));
