@@ -177,6 +177,23 @@ TEST_F(DesignState, AModuleTheTablesDoNotKnowIsLeftOutOfTheDesignsRows) {
     EXPECT_TRUE(list->Find(design::UnitName(kCannon)));
 }
 
+TEST_F(DesignState, TheDoneStepsCostWalkReadsTheRowsAndKeepsTheGivenCostsAndTheDesign) {
+    for (const int hull : {kGoldTwiceHull, 987654}) {
+        State().Step1_Data = hull;
+        *State().Step3_Data = {{kCannon, 2}, {kPlating, 1}, {999999, 4}};
+        for (const bool withBlueprint : {false, true}) {
+            std::map<int, int> cost{{3, 120}, {2, 40}};
+            design::CostCount(cost, withBlueprint);
+            EXPECT_EQ(cost, (std::map<int, int>{{3, 120}, {2, 40}})) << hull << " " << withBlueprint;
+            std::map<int, int> none;
+            design::CostCount(none, withBlueprint);
+            EXPECT_TRUE(none.empty()) << "nothing is computed into an empty map";
+        }
+        EXPECT_EQ(State().Step1_Data, hull);
+        EXPECT_EQ(*State().Step3_Data, (std::map<int, int>{{kCannon, 2}, {kPlating, 1}, {999999, 4}}));
+    }
+}
+
 TEST_F(DesignState, TheInfoFrameHoldsOnePageAndTheUnitInfoFillsItByTheButtonsKind) {
     const Ref<Node> step = Node::Create("Step");
     step->AddComponent<ui::Root>();

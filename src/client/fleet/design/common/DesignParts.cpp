@@ -1,6 +1,7 @@
 #include "client/fleet/design/common/DesignParts.h"
 
 #include <charconv>
+#include <ranges>
 
 #include "client/core_bridge/LoadData.h"
 #include "client/core_bridge/SysPlugin.h"
@@ -351,6 +352,19 @@ void AddModuleRows(const Ref<Node>& list, const Ref<Node>& templateRow, Action<R
         SetModuleIcon(row->Find("Btn/Icon"), id);
     }
     Reposition(list);
+}
+
+void CostCount([[maybe_unused]] std::map<int, int>& cost, bool withBlueprint) {
+    // The rows are read and nothing is taken from them: the map the caller gives comes back as it was.
+    const CreateShipStepData& design = CreateShipStepData::Instance();
+    if (withBlueprint) {
+        if (const Maybe<ShipData> hull = SysPluginData::GetShipData(design.Step1_Data)) {
+            [[maybe_unused]] const Maybe<DrawingData> blueprint = SysPluginData::GetDrawingData(hull->m_ProduceID);
+        }
+    }
+    for (const int id : *design.Step3_Data | std::views::keys) {
+        [[maybe_unused]] const Maybe<ModuleData> row = SysPluginData::GetModuleData(id);
+    }
 }
 
 }  // namespace design

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <functional>
+#include <map>
 #include <string>
 #include <string_view>
 
@@ -124,5 +125,8 @@ void ShowUnitInfo(int pageKind, const Ref<Node>& step, const Ref<Node>& infoButt
 /// The module rows of a design under a list: a copy of the template for each module, "Btn" bound to `remove`, the
 /// count on "Btn/Label_Number".
 void AddModuleRows(const Ref<Node>& list, const Ref<Node>& templateRow, Action<Ref<Node>> remove, int digits = 3);
+/// The done steps' cost walk: reads the design's module rows, and with `withBlueprint` the hull's blueprint too, and
+/// adds nothing to `cost`; the costs shown come from the steps' own sums. Rows missing from the tables are passed over.
+void CostCount(std::map<int, int>& cost, bool withBlueprint);
 
 }  // namespace design

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <map>
 #include <vector>
 
+#include "client/fleet/design/common/DesignParts.h"
 #include "client/fleet/design/common/ShipQuantity.h"
 #include "platform/base/Delegate.h"
 #include "platform/scene/Component.h"
@@ -50,6 +52,8 @@ public:
     void SetResourceCost() {}
     void UpdateValue_Ship();
     void UpdateMesh_Ship();
+    /// Reads the hull's blueprint and the design's module rows; adds nothing to `cost`.
+    void CostCount(std::map<int, int>& cost) const { design::CostCount(cost, true); }
     /// The most ships of the design's hull that the allowance carries.
     void ComputeMaximum();
 

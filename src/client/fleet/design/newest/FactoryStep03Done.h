@@ -1,8 +1,10 @@
 #pragma once
 
 #include <array>
+#include <map>
 #include <vector>
 
+#include "client/fleet/design/common/DesignParts.h"
 #include "client/fleet/design/common/ShipQuantity.h"
 #include "platform/base/Delegate.h"
 #include "platform/scene/Component.h"
@@ -55,6 +57,8 @@ public:
     void SetPlayerInfo();
     void SetResourceCost();
     void SetBuildTime();
+    /// Reads the design's module rows; adds nothing to `cost`.
+    void CostCount(std::map<int, int>& cost) const { design::CostCount(cost, false); }
     void UpdateValue_Ship();
     void Set_Info();
     void ShowView(Ref<Node> button = nullptr);

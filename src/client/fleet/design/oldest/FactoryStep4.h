@@ -1,7 +1,9 @@
 #pragma once
 
+#include <map>
 #include <vector>
 
+#include "client/fleet/design/common/DesignParts.h"
 #include "client/fleet/design/oldest/FactoryStepBase.h"
 
 /// The confirmation step of the oldest ship design: the hull's figures, its turning model, the commander's name, the
@@ -37,6 +39,8 @@ public:
     void Step2() { UpdateValue_Captain(); }
     void Step3();
     void SetBuildTime();
+    /// Reads the design's module rows; adds nothing to `cost`.
+    void CostCount(std::map<int, int>& cost) const { design::CostCount(cost, false); }
     void UpdateValue_Ship();
     void UpdateMesh_Ship();
     void UpdateValue_Captain();
