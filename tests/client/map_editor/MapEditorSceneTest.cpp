@@ -7,6 +7,7 @@
 #include "client/tools/map_editor/MapEditorFolders.h"
 #include "client/tools/map_editor/MapEditorMain.h"
 #include "client/tools/map_editor/ui/UIControlValueViewer.h"
+#include "client/tools/map_editor/ui/UIMapCoordAnchorGroup.h"
 #include "client/tools/map_editor/ui/UIMapEditorMsg.h"
 #include "client/tools/map_editor/ui/UIMapGroundSetEditWindow.h"
 #include "client/tools/map_editor/ui/UIMapSelectDataListWindow.h"
@@ -244,6 +245,20 @@ TEST_F(EditorScene, TheArtCommandWritesTheOpenMapsSceneryUnderItsGroundGroup) {
     EXPECT_EQ(group.values.at(1).ObjectPos, editor->GetMapCreater()->GetArtObject(second)->Position());
     EXPECT_EQ(group.values.at(1).PrefabPathLodArray, std::vector<std::string>{kPlanet});
     MapEditorFolders::SetOutputFolder({});
+}
+
+TEST_F(EditorScene, ACoordinateLabelIsReusedByItsKeyAndItsRecoveryCallbackGivesItBack) {
+    const auto group = editor->Find<UIMapCoordAnchorGroup>("MapEditorUI/UIRoot/MapView/UIMapCoordAnchorGroup");
+    group->ShowMapCoordAnchor("start", {1, 0, 1}, {3, 4});
+    const Ref<UIMapCoordAnchor> label = group->AnchorOf("start");
+    ASSERT_TRUE(label);
+    group->ShowMapCoordAnchor("start", {2, 0, 2}, {5, 6});
+    EXPECT_EQ(group->AnchorOf("start"), label) << "one label a key";
+    EXPECT_EQ(label->Text(), "[5,6]");
+    ASSERT_TRUE(label->OnRecoveryCallback);
+    label->OnRecoveryCallback("start");
+    EXPECT_FALSE(group->AnchorOf("start"));
+    EXPECT_FALSE(label->GetNode()->IsActive()) << "back in the pool";
 }
 
 TEST_F(EditorScene, AFormWithANumberThatDoesNotReadSavesNothing) {

@@ -36,7 +36,12 @@ void UIMapCoordAnchor::OnLateFrame() {
 }
 
 void UIMapCoordAnchorGroup::SetUp() {
-    if (CloneObject) CloneObject->SetActive(false);
+    m_MapCoordAnchorClone = CloneObject;
+    if (m_MapCoordAnchorClone) {
+        m_MapCoordAnchorClone->GetComponent<UIMapCoordAnchor>()->OnRecoveryCallback = {
+            this, &UIMapCoordAnchorGroup::RecoveryMapCoordAnchor};
+        m_MapCoordAnchorClone->SetActive(false);
+    }
     SingleObjectPoolBase::SetUp();
     m_AnchorMap.clear();
 }
@@ -46,15 +51,23 @@ void UIMapCoordAnchorGroup::ShowMapCoordAnchor(const std::string& key, Vec3 targ
     if (const auto found = m_AnchorMap.find(key); found != m_AnchorMap.end()) {
         anchor = found->second;
     } else {
-        anchor = GetPoolObject();
+        anchor = GetMapCoordAnchorObj();
         if (!anchor) return;
-        anchor->SetParent(GetNode());
-        anchor->SetLocalPosition({});
-        anchor->GetComponent<UIMapCoordAnchor>()->SetUp(m_GameCamera);
         anchor->SetActive(true);
         m_AnchorMap[key] = anchor;
     }
     anchor->GetComponent<UIMapCoordAnchor>()->SetCoordAnchor(key, targetPos, textCoord);
+}
+
+Ref<Node> UIMapCoordAnchorGroup::GetMapCoordAnchorObj() {
+    const Ref<Node> anchor = GetPoolObject();
+    if (!anchor) return nullptr;
+    const Ref<UIMapCoordAnchor> label = anchor->GetComponent<UIMapCoordAnchor>();
+    label->SetUp(m_GameCamera);
+    label->OnRecoveryCallback = {this, &UIMapCoordAnchorGroup::RecoveryMapCoordAnchor};
+    anchor->SetParent(GetNode());
+    anchor->SetLocalPosition({});
+    return anchor;
 }
 
 void UIMapCoordAnchorGroup::RecoveryMapCoordAnchor(const std::string& key) {

@@ -19,6 +19,9 @@ namespace SV_MapEditor {
 /// A label that sticks to a point of the map and reads "[x,y]" for a cell. The zero point means none.
 class UIMapCoordAnchor : public engine::Component {
 public:
+    /// Set by the group to give the anchor back by its key; an anchor does not give itself back.
+    Action<std::string> OnRecoveryCallback;
+
     void SetUp(Ref<engine::Camera> gameCamera);
     void SetCoordAnchor(const std::string& key, Vec3 targetPos, Point textCoord);
     std::string_view Text() const;
@@ -38,11 +41,15 @@ public:
     void SetUp() override;
     void SetCamera(Ref<engine::Camera> gameCamera) { m_GameCamera = gameCamera; }
     void ShowMapCoordAnchor(const std::string& key, Vec3 targetPos, Point textCoord);
+    /// A set-up anchor from the pool, placed on the group; still hidden. None without a template.
+    Ref<Node> GetMapCoordAnchorObj();
     void RecoveryMapCoordAnchor(const std::string& key);
     void Clear();
     Ref<UIMapCoordAnchor> AnchorOf(const std::string& key) const;
 
 private:
+    /// The child "UIMapCoordAnchor", hidden; the pool copies it.
+    Ref<Node> m_MapCoordAnchorClone;
     Ref<engine::Camera> m_GameCamera;
     std::map<std::string, Ref<Node>> m_AnchorMap;
 

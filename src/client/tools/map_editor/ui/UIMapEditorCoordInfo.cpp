@@ -14,7 +14,8 @@ namespace SV_MapEditor {
 
 void UIMapEditorCoordInfo::SetUp() {
     _OnClickGotoCoordEvent.Clear();
-    ui::Listen(Child("GotoCoordButton")).click = {this, &UIMapEditorCoordInfo::OnClickGotoCoord};
+    m_GotoCoordBtn = Child("GotoCoordButton");
+    ui::Listen(m_GotoCoordBtn).click = {this, &UIMapEditorCoordInfo::OnClickGotoCoord};
     m_InputX = Child<ui::TextInput>("InputX");
     m_InputY = Child<ui::TextInput>("InputY");
     m_MapIDViewLabel = Child<ui::Label>("MapIDViewLabel");

@@ -21,6 +21,7 @@ public:
     void OnClickGotoCoord();
 
 private:
+    Ref<Node> m_GotoCoordBtn;
     Ref<ui::TextInput> m_InputX;
     Ref<ui::TextInput> m_InputY;
     Ref<ui::Label> m_MapIDViewLabel;
