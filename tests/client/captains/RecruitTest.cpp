@@ -121,6 +121,9 @@ TEST_F(Recruitment, ACaptainOfASingleDrawHasTheStageUntilATapAndTheListGoesOn) {
     EXPECT_TRUE(LotteryAnimMgr_Crest::isPlayingSpecial());
     const StartLotteryAnim_Crest& list = *engine::Scene::Find("LotteryAnim")->FindComponent<StartLotteryAnim_Crest>();
     EXPECT_EQ(list.RowsShown(), 2) << "the captain's row and the one before it";
+    const Ref<Node> waiting = list.GetNode()->Find("RewardItem/ScrollView/Table/002/Item");
+    ASSERT_TRUE(waiting);
+    EXPECT_FLOAT_EQ(waiting->LocalScale().x, 0.2f) << "the row after waits small, at the start of its pop-in";
 
     driver.Tap("SpecialRewardAnim_Crest > LabelContinue");
     driver.Expect("Btn_Skip");

@@ -16,6 +16,7 @@
 #include "platform/ui/controls/Button.h"
 #include "platform/ui/layout/Table.h"
 #include "platform/ui/scrolling/ScrollView.h"
+#include "platform/ui/tweeners/Tweeners.h"
 
 REGISTER_COMPONENT(StartLotteryAnim_Crest);
 
@@ -114,12 +115,15 @@ Task StartLotteryAnim_Crest::ListDone() {
     if (scrollView_) scrollView_->ResetPosition();
     SetPanelAlpha(scrollView_, 1);
     // Unless skipped meanwhile, every row waits small for its turn.
-    for (int index = playidx; index < static_cast<int>(itemDataList_.size()); ++index) {
-        if (const Ref<Node> part = PopPart(index)) part->SetLocalScale(0);
-    }
+    for (int index = playidx; index < static_cast<int>(itemDataList_.size()); ++index) SetItemAnim(PopPart(index));
     co_await Wait::Seconds(kSettle);
     TimeoutManager::Instance().CancelTimeout(true);
     Start(PlayUnitEffect());
+}
+
+void StartLotteryAnim_Crest::SetItemAnim(const Ref<Node>& part) {
+    if (const Ref<ui::TweenScale> pop = part ? part->GetComponent<ui::TweenScale>() : nullptr)
+        part->SetLocalScale(pop->from);
 }
 
 Task StartLotteryAnim_Crest::PlayUnitEffect() {

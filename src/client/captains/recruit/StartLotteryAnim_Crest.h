@@ -36,6 +36,8 @@ private:
     void OnFrame() override;
     void SetUnit(int index);
     Task ListDone();
+    /// A row waiting for its turn stands at the start of its pop-in; a row without one is left as it is.
+    static void SetItemAnim(const Ref<Node>& part);
     Task PlayUnitEffect();
     Task DelayPlay();
     /// The part of a row that pops in: its captain or its item.
