@@ -180,5 +180,5 @@ private:
 
     static inline DeadCallback OnDead_;
     std::vector<CommandPtr> m_CommandList;
-    FIELDS(IsStatic, AtkRange, IsBlueColor, m_Range1, m_Range2, m_Point, m_ShipCtrls);
+    FIELDS(IsStatic, AtkRange, IsBlueColor, IsSameSide, m_Range1, m_Range2, m_Point, m_ShipCtrls);
 };

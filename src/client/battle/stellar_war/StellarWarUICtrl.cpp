@@ -4,6 +4,7 @@
 #include "client/home/MyHome.h"
 #include "client/hud/MainUIMgr.h"
 #include "client/mail/SysPluginMail.h"
+#include "client/ui/foundation/UIManager.h"
 #include "platform/scene/ComponentType.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Root.h"
@@ -28,6 +29,9 @@ Task StellarWarUICtrl::LoadHud() {
     m_UICtrl->SetBtnExitCall(Action<>(&StellarWarUICtrl::BackHome));
     m_UICtrl->SetBtnEndBackCall(Action<>(&StellarWarUICtrl::BackHome));
     m_UICtrl->SetBtnEndReplayCall({this, &StellarWarUICtrl::Replay});
+    // The back key leaves the replay as its exit button does; windows opened over it close first. Once the scene is
+    // gone the entry stays quiet.
+    UIManager::Instance().AddUI(Obj_UIRoot, {this, [] { BackHome(); }});
     m_IsLoadDone = true;
 }
 

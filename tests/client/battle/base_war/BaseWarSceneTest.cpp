@@ -12,10 +12,12 @@
 #include "client/home/MyHome.h"
 #include "client/mail/SysPluginMail.h"
 #include "client/mail/reports/BaseWarBattleReportReport.h"
+#include "client/ui/foundation/text/Format.h"
 #include "client/ui_foundation/WindowTest.h"
 #include "platform/base/Log.h"
 #include "platform/render/Drawable.h"
 #include "platform/render/Material.h"
+#include "platform/ui/Sprite.h"
 #include "support/OfflineCore.h"
 
 namespace {
@@ -76,6 +78,13 @@ TEST_F(BaseWarScene, AReportsTroopsBecomeGroupsThatFightToTheEndPageWhoseExitLea
     EXPECT_EQ(hud->TroopDetails()->Details().size(), 6u) << "the base gets no tag";
     EXPECT_EQ(hud->LeftTroopInfo()->GetTroopIconCtrl()->Icons().size(), 3u);
     for (const auto& [key, group] : scene->m_AtkList) EXPECT_TRUE(group->IsBlueColor);
+    // Each row of troop icons wears its own side's colour.
+    for (const auto& [side, status] : {std::pair{hud->LeftTroopInfo(), ePlayerBattleTroopStatus::ALLY_NORMAL},
+                                       std::pair{hud->RightTroopInfo(), ePlayerBattleTroopStatus::ENEMY_NORMAL}}) {
+        ASSERT_FALSE(side->GetTroopIconCtrl()->Icons().empty());
+        for (const Ref<UI_PlayerBattle_TroopIcon>& icon : side->GetTroopIconCtrl()->Icons())
+            EXPECT_EQ(icon->GetNode()->Find<ui::Sprite>("Icon")->GetColor(), Format::GetPlayerBattleTroopColor(status));
+    }
 
     driver.WaitFor("a troop wiped out", [&] {
         for (const auto* groups : {&scene->m_AtkList, &scene->m_DefList}) {
@@ -134,7 +143,8 @@ TEST_F(BaseWarScene, ABaseThatHadFallenExplodesForTenSecondsAndAReportWhileOpenW
     driver.Wait(2.5);
     EXPECT_TRUE(driver.Sees("End > ExitButton"));
     EXPECT_TRUE(scene->_mainCam->GetNode()->IsActive());
-    driver.Tap("End > ExitButton");
+    // The back key is the replay's exit, not the question whether to leave the game.
+    driver.Back();
     driver.WaitFor("home", [] { return !PlayerBattleMain::Instance && MyHome::instance; });
     EXPECT_FALSE(PlayerBattleMain::Report);
 }

@@ -4,6 +4,7 @@
 #include "client/battle/base_war/hud/UI_PlayerBattle_ReportMgr.h"
 #include "client/startup/flow/FlowMgr.h"
 #include "client/startup/flow/Scenes.h"
+#include "client/ui/foundation/UIManager.h"
 #include "platform/base/Log.h"
 #include "platform/base/Random.h"
 #include "platform/input/Input.h"
@@ -26,6 +27,8 @@ void PlayerBattleUICtrl::OnPlayerBattle_ReportSceneFinish_(Ref<engine::Scene> sc
         if (!reportUIMgr_) return;
         reportUIMgr_->RegisterOnClickExitBtn({this, &PlayerBattleUICtrl::ClickExitBtn_});
         reportUIMgr_->SetUp();
+        // The back key leaves the replay as its exit button does; windows opened over it close first.
+        UIManager::Instance().AddUI(root, {this, &PlayerBattleUICtrl::ClickExitBtn_});
         if (OnSetUpComplete_) OnSetUpComplete_();
         return;
     }

@@ -17,6 +17,7 @@
 #include "client/mail/MailManager.h"
 #include "client/startup/flow/FlowMgr.h"
 #include "client/startup/flow/Scenes.h"
+#include "client/ui/foundation/UIManager.h"
 #include "client/ui/widgets/Parts.h"
 #include "client/ui/widgets/buttons/ButtonEvent.h"
 #include "platform/scene/ComponentType.h"
@@ -310,6 +311,8 @@ void MainBattleUiCtrl::OnSceneLoadFinish(Ref<engine::Scene>) {
     const Ref<MainBattleUI> hud = MainBattleUI::Instance();
     if (!hud) return;
     hud->RegisterOnClickExitBtn({this, &MainBattleUiCtrl::ExitMainBattle});
+    // The back key leaves the replay as its exit button does; windows opened over it close first.
+    UIManager::Instance().AddUI(hud->GetNode(), {this, &MainBattleUiCtrl::ExitMainBattle});
     hud->RegisterOnClickReplayBtn({this, &MainBattleUiCtrl::ReplayBattle});
     hud->InitUi();
     hud->ShowEnd(false, true);
