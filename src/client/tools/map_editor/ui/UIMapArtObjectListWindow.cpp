@@ -20,8 +20,10 @@ namespace SV_MapEditor {
 
 void UIMapArtObjectListWindow::SetUp() {
     UIEditorWindowBase::SetUp();
-    Child<ui::Button>("Window/Button/UseButton")->onClick += Action<>{this, &UIMapArtObjectListWindow::OnEditOK};
-    Child<ui::Button>("Window/Button/CloseButton")->onClick += Action<>{this, &UIMapArtObjectListWindow::OnEditClose};
+    m_OKButton = Child<ui::Button>("Window/Button/UseButton");
+    m_OKButton->onClick += Action<>{this, &UIMapArtObjectListWindow::OnEditOK};
+    m_CloseButton = Child<ui::Button>("Window/Button/CloseButton");
+    m_CloseButton->onClick += Action<>{this, &UIMapArtObjectListWindow::OnEditClose};
     m_ScrollView = Child<ui::ScrollView>("Window/ListPage/ScrollView");
     m_Grid = Child<ui::Grid>("Window/ListPage/ScrollView/Grid");
     if (EditButtonUnitClone) EditButtonUnitClone->SetActive(false);
@@ -55,22 +57,39 @@ void UIMapArtObjectListWindow::ShowWindow(const FolderMap& folders, Action<std::
     TweenPanel(true);
 }
 
-void UIMapArtObjectListWindow::CreateButtonUnit(const std::string& folderPath, const std::vector<std::string>& paths,
-                                                const std::vector<std::string>& names) {
-    if (!m_ArtObjTitleLabelMap.contains(folderPath) && EditTitleLabelClone) {
-        const Ref<Node> title = AddListItem(EditTitleLabelClone);
-        title->GetComponent<ui::Label>()->SetText(folderPath);
-        m_ArtObjTitleLabelMap[folderPath] = title;
+void UIMapArtObjectListWindow::CreateButtonUnit(const std::string& folderPath,
+                                                const std::vector<std::string>& returnValueList,
+                                                const std::vector<std::string>& contentList) {
+    if (!m_ArtObjTitleLabelMap.contains(folderPath)) {
+        if (const Ref<ui::Label> title = AddTitleLabel()) {
+            title->SetText(folderPath);
+            m_ArtObjTitleLabelMap[folderPath] = title->GetNode();
+        }
     }
-    for (size_t i = 0; i < paths.size() && i < names.size(); ++i) {
-        const Ref<UIEditButtonUnit> button = AddListItem(EditButtonUnitClone)->GetComponent<UIEditButtonUnit>();
-        button->SetUp();
-        button->GetNode()->SetName(names[i]);
-        button->Set(names[i], paths[i], Action<std::string>{this, &UIMapArtObjectListWindow::OnClickSelect});
+    for (size_t i = 0; i < returnValueList.size() && i < contentList.size(); ++i) {
+        const Ref<UIEditButtonUnit> button = AddButtonUnit();
+        button->GetNode()->SetName(contentList[i]);
+        button->Set(contentList[i], returnValueList[i],
+                    Action<std::string>{this, &UIMapArtObjectListWindow::OnClickSelect});
         button->SetSelected(false);
-        m_ArtObjButtonUnitMap[paths[i]] = button;
+        m_ArtObjButtonUnitMap[returnValueList[i]] = button;
     }
     RefreshScollView();
+}
+
+Ref<ui::Label> UIMapArtObjectListWindow::AddTitleLabel() {
+    if (!EditTitleLabelClone) return nullptr;
+    return AddListItem(EditTitleLabelClone)->GetComponent<ui::Label>();
+}
+
+Ref<UIEditButtonUnit> UIMapArtObjectListWindow::AddButtonUnit() {
+    const Ref<UIEditButtonUnit> button = AddListItem(EditButtonUnitClone)->GetComponent<UIEditButtonUnit>();
+    button->SetUp();
+    return button;
+}
+
+void UIMapArtObjectListWindow::SetArtObjectLayer(const Ref<Node>& artObject) const {
+    artObject->SetLayerRecursively(ViewObject->Layer());
 }
 
 void UIMapArtObjectListWindow::OnClickSelect(std::string path) {
@@ -99,7 +118,7 @@ Task UIMapArtObjectListWindow::ILoadArtObject(std::string path) {
     m_CurrLoadArtObject->SetLocalPosition({});
     m_CurrLoadArtObject->SetLocalRotation(Quat::Identity());
     m_CurrLoadArtObject->SetActive(true);
-    m_CurrLoadArtObject->SetLayerRecursively(ViewObject->Layer());
+    SetArtObjectLayer(m_CurrLoadArtObject);
     // A model builds its meshes as it is first shown, so the framing waits for them.
     co_await Wait::Frame();
     FramePreview();

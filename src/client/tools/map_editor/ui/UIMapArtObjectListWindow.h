@@ -14,6 +14,10 @@ namespace engine {
 class Camera;
 class RenderTexture;
 }  // namespace engine
+namespace ui {
+class Button;
+class Label;
+}  // namespace ui
 
 namespace SV_MapEditor {
 
@@ -41,14 +45,21 @@ public:
     Ref<Node> Preview() const { return m_CurrLoadArtObject; }
 
 private:
-    void CreateButtonUnit(const std::string& folderPath, const std::vector<std::string>& paths,
-                          const std::vector<std::string>& names);
+    void CreateButtonUnit(const std::string& folderPath, const std::vector<std::string>& returnValueList,
+                          const std::vector<std::string>& contentList);
+    /// A copy of the title template, or of the button template set up, shown in the list.
+    Ref<ui::Label> AddTitleLabel();
+    Ref<UIEditButtonUnit> AddButtonUnit();
+    /// The preview camera sees only the layer of `ViewObject`.
+    void SetArtObjectLayer(const Ref<Node>& artObject) const;
     void LoadArtObject(const std::string& path);
     Task ILoadArtObject(std::string path);
     void ClearArtObject();
     void ClearButtonUnitList();
     void FramePreview();
 
+    Ref<ui::Button> m_OKButton;
+    Ref<ui::Button> m_CloseButton;
     std::string m_CurrLoadArtObjectPath;
     Ref<Node> m_CurrLoadArtObject;
     TaskHandle m_AsyncLoadCoroutine;

@@ -14,8 +14,10 @@ namespace SV_MapEditor {
 
 void UIMapSelectDataListWindow::SetUp() {
     UIEditorWindowBase::SetUp();
-    Child<ui::Button>("Button/OKButton")->onClick += Action<>{this, &UIMapSelectDataListWindow::OnEditOK};
-    Child<ui::Button>("Button/CloseButton")->onClick += Action<>{this, &UIMapSelectDataListWindow::OnEditClose};
+    m_OKButton = Child<ui::Button>("Button/OKButton");
+    m_OKButton->onClick += Action<>{this, &UIMapSelectDataListWindow::OnEditOK};
+    m_CloseButton = Child<ui::Button>("Button/CloseButton");
+    m_CloseButton->onClick += Action<>{this, &UIMapSelectDataListWindow::OnEditClose};
     if (EditButtonUnitClone) EditButtonUnitClone->SetActive(false);
     m_EditButtonUnitMap.clear();
     m_SelectDataList.clear();
@@ -42,8 +44,7 @@ void UIMapSelectDataListWindow::ClearButtonUnitList() {
 void UIMapSelectDataListWindow::CreateButtonUnit(const std::vector<int>& dataIdList,
                                                  const std::vector<std::string>& contentList) {
     for (size_t i = 0; i < dataIdList.size() && i < contentList.size(); ++i) {
-        const Ref<UIEditButtonUnit> button = AddListItem(EditButtonUnitClone)->GetComponent<UIEditButtonUnit>();
-        button->SetUp();
+        const Ref<UIEditButtonUnit> button = AddButtonUnit();
         button->GetNode()->SetName(contentList[i]);
         button->Set(contentList[i], std::to_string(dataIdList[i]),
                     Action<std::string>{this, &UIMapSelectDataListWindow::OnClickSelect});
@@ -51,6 +52,12 @@ void UIMapSelectDataListWindow::CreateButtonUnit(const std::vector<int>& dataIdL
         m_EditButtonUnitMap[dataIdList[i]] = button;
     }
     RefreshScollView();
+}
+
+Ref<UIEditButtonUnit> UIMapSelectDataListWindow::AddButtonUnit() {
+    const Ref<UIEditButtonUnit> button = AddListItem(EditButtonUnitClone)->GetComponent<UIEditButtonUnit>();
+    button->SetUp();
+    return button;
 }
 
 void UIMapSelectDataListWindow::OnClickSelect(std::string returnValue) {

@@ -7,6 +7,10 @@
 #include "client/tools/map_editor/ui/UIEditorWindowBase.h"
 #include "platform/base/Delegate.h"
 
+namespace ui {
+class Button;
+}
+
 namespace SV_MapEditor {
 
 class UIEditButtonUnit;
@@ -29,6 +33,11 @@ public:
 private:
     void ClearButtonUnitList();
     void CreateButtonUnit(const std::vector<int>& dataIdList, const std::vector<std::string>& contentList);
+    /// A copy of the button template in the list, set up.
+    Ref<UIEditButtonUnit> AddButtonUnit();
+
+    Ref<ui::Button> m_OKButton;
+    Ref<ui::Button> m_CloseButton;
 
     std::map<int, Ref<UIEditButtonUnit>> m_EditButtonUnitMap;
     std::vector<int> m_SelectDataList;
