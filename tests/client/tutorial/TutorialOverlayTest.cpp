@@ -150,6 +150,44 @@ TEST_F(TutorialOverlay, NextWalksTheLinesAndTheSpeakerIsLitWhileTheOtherIsDimmed
     EXPECT_EQ(Mask().CurrID(), 2);
 }
 
+TEST_F(TutorialOverlay, SkippingAStoryStopsItsClipSoThatItsEndReportsNothingMore) {
+    TutorialFlowMgr& flow = TutorialFlowMgr::Instance();
+    flow.currTutorialSection = TutorialFlowEnums::Section::FIRST;
+    flow.currGroup = 1;
+    TutorialData row = Row(1, 7);
+    row.m_ImageName = "Story01";
+    row.m_ContentID = 40;
+    Show(row);
+    const Ref<UI_TutorialFlow_Main> overlay = TutorialFlowMgr::tutorialFlowMain;
+    ASSERT_TRUE(overlay->m_PD_StoryTimeline) << "the story's clip plays";
+    EXPECT_EQ(Mask().storySubtitleLabel_->Text(), "The year 2480. The outer colonies have gone quiet.");
+    Mask().OnClickSkipStory_();
+    EXPECT_FALSE(overlay->m_PD_StoryTimeline);
+    EXPECT_EQ(flow.currID, 2);
+    // Long after the clip would have ended, the tutorial is still at the step that the skip showed.
+    driver.Wait(6);
+    EXPECT_EQ(flow.currID, 2);
+    flow.currTutorialSection = TutorialFlowEnums::Section::DONE;
+}
+
+TEST_F(TutorialOverlay, AStoryEndsItsStepWhenItsLastClipEnds) {
+    TutorialFlowMgr& flow = TutorialFlowMgr::Instance();
+    flow.currTutorialSection = TutorialFlowEnums::Section::FIRST;
+    flow.currGroup = 1;
+    TutorialData row = Row(1, 7);
+    row.m_ImageName = "Story01";
+    // Shown at step 1, whose timer would move on by itself, the story is shown here as step 12's.
+    row.m_ID = 12;
+    flow.currID = 12;
+    Show(row);
+    driver.Wait(3.5);
+    EXPECT_EQ(flow.currID, 12);
+    driver.Wait(1);
+    EXPECT_EQ(flow.currID, 13) << "the clip of four seconds has ended";
+    EXPECT_FALSE(TutorialFlowMgr::tutorialFlowMain->m_PD_StoryTimeline);
+    flow.currTutorialSection = TutorialFlowEnums::Section::DONE;
+}
+
 TEST_F(TutorialOverlay, TheFirstStepMovesOnAfterOneSecondOfFixedSteps) {
     TutorialFlowMgr& flow = TutorialFlowMgr::Instance();
     flow.currTutorialSection = TutorialFlowEnums::Section::FIRST;
