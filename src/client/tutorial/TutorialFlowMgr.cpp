@@ -55,6 +55,12 @@ constexpr int kFirstTroopStep = 46;
 constexpr int kLastTroopStep = 51;
 constexpr int kCleanTroopListStep = 100;
 
+// The steps that wait for a building of their own to be finished: the frigate yard, and the officers' club.
+constexpr int kYardStep = 34;
+constexpr int kYardPosition = 22;
+constexpr int kClubStep = 54;
+constexpr int kClubPosition = 12;
+
 constexpr TextId kRewardTitle{900120};
 constexpr TextId kRewardLine{900186};
 
@@ -304,7 +310,8 @@ void TutorialFlowMgr::LoadTutorialScene_ShowHome() {
 
 void TutorialFlowMgr::OnBuildingFinished(int position) {
     if (!IsInStartTutorial()) return;
-    if ((currID == 34 && position == 22) || (currID == 54 && position == 12)) LoadTutorialScene_ShowHome();
+    if ((currID == kYardStep && position == kYardPosition) || (currID == kClubStep && position == kClubPosition))
+        LoadTutorialScene_ShowHome();
 }
 
 void TutorialFlowMgr::StartTutorial(int _tempID) {

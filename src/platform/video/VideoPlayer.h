@@ -11,6 +11,7 @@ namespace engine {
 
 class Image;
 class Texture;
+class VideoDecoder;
 
 /// Plays a video file into a texture, on the scaled clock: `Prepare` opens it and shows its first picture, and the
 /// prepared event follows in the next frame; `Play` runs it, and the ended event comes when its last picture has had
@@ -43,13 +44,11 @@ public:
     Ref<Texture> GetTexture() const { return m_Texture; }
 
 private:
-    struct Decoder;
-
     void OnFrame() override;
     void OnDestroyed() override;
     void ShowNext();
 
-    std::unique_ptr<Decoder> m_Decoder;
+    std::unique_ptr<VideoDecoder> m_Decoder;
     Ref<Texture> m_Texture;
     double m_Time = 0;
     double m_ShownUntil = 0;
@@ -59,7 +58,7 @@ private:
 };
 
 /// Writes a video of `frames` pictures, each drawn by `draw` into an image of the given size, as MPEG-4 in an MP4
-/// file. Throws std::runtime_error when the encoder refuses.
+/// file. Throws std::runtime_error when the encoder refuses or cannot be loaded.
 void WriteVideo(const std::string& path, int width, int height, int framesPerSecond, int frames,
                 const std::function<void(int frame, Image& picture)>& draw);
 

@@ -17,7 +17,7 @@ namespace {
 
 constexpr const char* kProduct = "files/Video/SV_previs_v001.mp4";
 // Changing the picture means changing this, so that the clip is written again.
-constexpr const char* kRecipe = "opening video 2: 320x180, 15 fps, 55 s";
+constexpr const char* kRecipe = "opening video 3: 320x180, 15 fps, 55 s";
 constexpr int kWidth = 320;
 constexpr int kHeight = 180;
 constexpr int kFramesPerSecond = 15;
