@@ -1,0 +1,99 @@
+#include <gmock/gmock.h>
+
+#include <cstdlib>
+#include <limits>
+
+#include "client/battle/regional/StellarWarReportBase.h"
+#include "client/battle/stellar_war/StellarWarMain.h"
+#include "client/battle/stellar_war/StellarWarPlayerCtrl.h"
+#include "client/core_bridge/Facades.h"
+#include "client/core_bridge/SysPlugin.h"
+#include "client/core_bridge/facades/fleet/SysPluginShip.h"
+#include "client/core_bridge/facades/galaxy/SysPluginGalaxy.h"
+#include "client/core_bridge/facades/guild/SysPluginGuild.h"
+#include "client/core_bridge/records/TroopInfo.h"
+#include "client/mail/SysPluginMail.h"
+#include "client/ui_foundation/WindowTest.h"
+#include "support/OfflineCore.h"
+
+namespace {
+
+constexpr int kAttackTroops = 0;
+constexpr uint8_t kOpenToAttack = 1;
+
+/// The whole game, with a troop of the player's at home and the mailbox empty.
+class StellarWarScene : public WindowTest {
+protected:
+    void SetUp() override {
+        WindowTest::SetUp();
+        Offline("NeighbourLife", 0);
+        Offline("ClearMail");
+        Offline("Troop", 30);
+    }
+
+    /// The nearest star circle of the player's map that is open to the player's guild's attack.
+    static Maybe<StellarInfo> OpenStarCircle() {
+        const UserMapInfo home = *SysPluginGalaxy::GetUserMapInfo();
+        const uint32_t guild = SysPluginGuild::GetSelfGuildData()->guild_id;
+        Maybe<StellarInfo> nearest;
+        long best = std::numeric_limits<long>::max();
+        for (const auto& [key, stellar] : *SysPluginPlugin().GetStellarObjectsOfMap(home.map_id)) {
+            const Maybe<StellarInfo> info = SysPluginGalaxy::GetStellarInfoByKey(key);
+            if (!info || info->TableStatus != kOpenToAttack || info->OccupyId == guild) continue;
+            const long distance = std::labs(info->MapX - home.map_x) + std::labs(info->MapY - home.map_y);
+            if (distance < best) best = distance, nearest = info;
+        }
+        return nearest;
+    }
+
+    static SysPluginGalaxy& SysPluginPlugin() { return *SysPlugin::instance->Galaxy; }
+};
+
+int StellarReportCount() {
+    int count = 0;
+    for (uint32_t id = 1; id < 400; ++id) count += SysPluginMail::GetStellarWarReport(id) ? 1 : 0;
+    return count;
+}
+
+}  // namespace
+
+TEST_F(StellarWarScene, AFightOverAStarCircleFilesAReportWhoseWatchButtonOpensTheWarWithItsShips) {
+    TroopInfoPlugin troop;
+    SysPluginShip::GetTroopByIndex(kAttackTroops, 0, troop);
+    ASSERT_NE(troop.troop_id, 0);
+    const Maybe<StellarInfo> target = OpenStarCircle();
+    ASSERT_TRUE(target) << "no star circle is open to attack on the player's map";
+    ASSERT_EQ(StellarReportCount(), 0);
+
+    ASSERT_TRUE(SysPluginGalaxy::StellarEnterPoint(troop.troop_id, target->MapId, target->MapX, target->MapY,
+                                                   []() noexcept {}));
+    // The troop flies out and fights the circle's garrison; the war's report comes in the mail.
+    for (int minutes = 0; minutes < 240 && StellarReportCount() == 0; ++minutes) {
+        Offline("Skip", 60);
+        driver.Frames(2);
+    }
+    ASSERT_EQ(StellarReportCount(), 1) << "the fight filed no stellar-war report";
+
+    driver.Wait(2);
+    driver.Tap("Mail");
+    driver.Expect("Main/TabTop", 10);
+    driver.Tap("Tab1");
+    driver.Tap("Cell > Title");
+    driver.Tap("Watch the War");
+    driver.WaitFor("the stellar-war scene with both sides' groups", [] {
+        return StellarWarMain::Instance && !StellarWarMain::Instance->Groups(true).empty() &&
+               !StellarWarMain::Instance->Groups(false).empty();
+    });
+    const Ref<StellarWarMain> war = StellarWarMain::Instance;
+    ASSERT_TRUE(StellarWarMain::Report);
+    EXPECT_EQ(StellarWarMain::Report->ObjID(), target->DataId) << "the war is the one over the circle fought";
+    // Every group carries ships, of the attacker's troop and of the garrison.
+    for (const bool attackers : {true, false}) {
+        int ships = 0;
+        for (const Ref<StellarWarPlayerCtrl>& group : war->Groups(attackers))
+            ships += static_cast<int>(group->m_ShipCtrls.size());
+        EXPECT_GT(ships, 0) << (attackers ? "attackers" : "defenders");
+    }
+    driver.Back();
+    driver.WaitFor("home", [] { return !StellarWarMain::Instance; });
+}
