@@ -51,9 +51,10 @@ void UIRangeCreateArtObject::SetUp() {
         const auto type = static_cast<Input>(i);
         m_Inputs.at(i)->onChange += Action<>{this, [this, type] { OnChangeInput(type); }};
     }
-    for (size_t i = 0; i < std::size(kButtons); ++i) {
+    for (size_t i = 0; i < m_Buttons.size(); ++i) {
         const auto type = static_cast<Button>(i);
-        Child<ui::Button>(kButtons[i])->onClick += Action<>{this, [this, type] { OnClickButton(type); }};
+        m_Buttons.at(i) = Child<ui::Button>(kButtons[i]);
+        m_Buttons.at(i)->onClick += Action<>{this, [this, type] { OnClickButton(type); }};
     }
     m_RangeCreateData = {};
 }
@@ -83,8 +84,8 @@ void UIRangeCreateArtObject::OnChangeTab(EditMode changeMode) {
         Paint(*m_TabButtons.at(i), static_cast<size_t>(changeMode) == i ? Color::White() : Color(1, 1, 1, 0.5f));
     }
     const bool sort = changeMode == Mode::SORT;
-    m_InputObjs.at(1)->SetActive(sort);
-    m_InputObjs.at(2)->SetActive(sort);
+    m_InputObjs.at(static_cast<size_t>(InputObjIndexType::COLUMN))->SetActive(sort);
+    m_InputObjs.at(static_cast<size_t>(InputObjIndexType::POS_OFFSET_VALUE))->SetActive(sort);
     if (const Ref<ui::Table> table = Child<ui::Table>("Table")) {
         table->SetEnabled(true);
         table->Reposition();

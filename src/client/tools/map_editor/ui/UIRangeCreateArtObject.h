@@ -36,6 +36,8 @@ struct RangeCreateData {
 class UIRangeCreateArtObject : public UIEditorWindowBase {
 public:
     enum class EditMode : int32_t { SORT, RANDOM };
+    /// The groups of inputs, each with one or two inputs.
+    enum class InputObjIndexType : int32_t { CREATE_COUNT, COLUMN, POS_OFFSET_VALUE, ANGLE_RANGE, SACLE_RANGE };
     enum class InputIndexType : int32_t {
         CREATE_COUNT,
         COLUMN,
@@ -65,6 +67,9 @@ public:
 private:
     Ref<ui::Label> m_SelectArtObjLabel;
     std::array<Ref<ui::Button>, 2> m_TabButtons;
+    /// By `ButtonIndexType`.
+    std::array<Ref<ui::Button>, 4> m_Buttons;
+    /// By `InputObjIndexType`.
     std::array<Ref<Node>, 5> m_InputObjs;
     std::array<Ref<ui::TextInput>, 7> m_Inputs;
     EditMode m_EditMode = EditMode::SORT;
