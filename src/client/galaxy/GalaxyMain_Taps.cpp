@@ -107,6 +107,13 @@ bool GalaxyMain::ShowMapObjectInfo(int mapID, int mapX, int mapY) {
         menu->ShowCoreObj(mapID, *data, name);
     } else if (type == TypeOf(ObjectType::BARBARIAN_BASE)) {
         menu->ShowPirateBuilding(mapID, *data, name);
+    } else if (type == TypeOf(ObjectType::PVE_POINT) || type == TypeOf(ObjectType::PVE_BASE_POINT)) {
+        // The race's next leg is fought by tapping its settlement while the race counts.
+        if (MainUIMgr::instance && MainUIMgr::instance->RaceCheckDoMission(mapID, mapX, mapY)) {
+            ShowPopUpTool(false, {});
+            return true;
+        }
+        menu->ShowPvePoint(mapID, *data, name);
     } else if (type == TypeOf(ObjectType::RESOURCE_POINT) && static_cast<int32_t>(data->id) <= kLastOrdinaryField) {
         PlayerSet occupant(-1, 0, {});
         const int64_t owner = SysPluginGalaxy::GetMarchDataOwnerID(data->occupant_id);

@@ -118,8 +118,10 @@ int core_api::GamePlayer_GetPveTroopId() {
 }
 
 void core_api::GamePlayer_GetMapPVEObjectInfo(int objectId, int* affiliation, int* isDoingRace, int* isComplete) {
-    const PveStageData* race = stageTable.FindIf(
-        [=](const PveStageData& row) { return row.m_Type == kRace && EnemyOf(row) && EnemyOf(row)->m_ID == objectId; });
+    const auto standsFor = [=](const ObjectData* row) { return row && row->m_ID == objectId; };
+    const PveStageData* race = stageTable.FindIf([=](const PveStageData& row) {
+        return row.m_Type == kRace && (standsFor(PointOf(row)) || standsFor(EnemyOf(row)));
+    });
     Store(affiliation, race ? race->m_Affiliation : 0);
     Store(isDoingRace, race && race == ActiveStage(kRace));
     Store(isComplete, IsComplete(race));

@@ -6,7 +6,8 @@
 #include "core_api/enums/SequenceType.h"
 #include "core_api/records/ActivityRecords.h"
 #include "offline_core/galaxy/GalaxyTables.h"
-#include "offline_core/galaxy/map/Neighbours.h"
+#include "offline_core/galaxy/map/Charts.h"
+#include "offline_core/galaxy/map/MapObjects.h"
 #include "offline_core/galaxy/marches/Fleet.h"
 #include "offline_core/tables/Constants.h"
 
@@ -19,6 +20,9 @@ namespace {
 constexpr int kBattleSeconds = 30;
 constexpr int kFirstFavourConstant = 483;
 constexpr int kFavourLevels = 5;
+// What the entries of an outpost's `m_Variable` mean.
+constexpr int kZoneVariable = 0;
+constexpr int kGroupVariable = 1;
 
 int QueueOf(const PveStageData& stage) {
     return stage.m_Type == PveStageData::TYPE_PVE ? SequenceType::PVE : SequenceType::PVE_RACE;
@@ -48,8 +52,17 @@ const ObjectData* EnemyOf(const PveStageData& stage) {
     return quest ? objectTable.Find(quest->m_LinkData) : nullptr;
 }
 
+const ObjectData* PointOf(const PveStageData& stage) {
+    const int type = stage.m_Type == PveStageData::TYPE_PVE ? ObjectType::PVE_POINT : ObjectType::PVE_BASE_POINT;
+    return objectTable.FindIf([&](const ObjectData& row) {
+        return row.m_Type == type && row.m_Variable.size() >= 2 && row.m_Variable[kZoneVariable] == stage.m_ZoneID &&
+               row.m_Variable[kGroupVariable] == stage.m_GroupID;
+    });
+}
+
 Cell PlaceOf(const PveStageData& stage) {
-    return The<Neighbours>().Home().PlusTiles(2 * stage.m_GroupID, 10 + 2 * stage.m_ZoneID);
+    const int raceRow = stage.m_Type == PveStageData::TYPE_PVE ? 0 : 2;
+    return kStartCell.PlusTiles(2 * stage.m_GroupID, 10 + 2 * stage.m_ZoneID + raceRow);
 }
 
 const PveStageData* Adventures::Active(PveStageData::Type type) const {
@@ -146,6 +159,7 @@ Result Adventures::Abort(int questId) {
 }
 
 void Adventures::Resume() {
+    PlaceOutposts();
     // Favour is never spent, so a force holds at least what its claimed stages gave.
     int claimed[kFavourLevels + 1] = {};
     for (const PveStageData& row : stageTable) {
@@ -158,6 +172,17 @@ void Adventures::Resume() {
         if (const int owed = claimed[force] - Favour(force); owed > 0) {
             The<Wallet>().Grant({{kFirstFavourResource + force - 1, owed}});
         }
+    }
+}
+
+void Adventures::PlaceOutposts() {
+    MapObjects& objects = The<MapObjects>();
+    for (const PveStageData& stage : stageTable) {
+        const ObjectData* point = PointOf(stage);
+        if (!point) continue;
+        const Cell cell = PlaceOf(stage);
+        const MapObject* there = objects.Find(cell);
+        if (!there || there->dataId != point->m_ID) objects.Place(cell, point->m_ID);
     }
 }
 

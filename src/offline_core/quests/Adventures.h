@@ -15,6 +15,9 @@ const PveStageData* StageOfQuest(int questId);
 const PveStageData* StageAt(int zone, int group, PveStageData::Type type);
 /// The map object whose fleet defends a stage.
 const ObjectData* EnemyOf(const PveStageData& stage);
+/// The outpost on the map where a stage is entered: its row names the stage's zone and group.
+const ObjectData* PointOf(const PveStageData& stage);
+/// Where that outpost stands, near the start: an adventure, and its race a little further out.
 Cell PlaceOf(const PveStageData& stage);
 
 struct AdventuresState {
@@ -47,11 +50,13 @@ public:
     Result Abort(int questId);
 
     void Connect() override;
-    /// A save from before favour was held as resources counted it from the stages claimed: it is given back.
+    /// A save from before favour was held as resources counted it from the stages claimed: it is given back. Each
+    /// stage's outpost is put on the map where it is missing.
     void Resume() override;
 
 private:
     Result Fight(const PveStageData& stage);
+    void PlaceOutposts();
 };
 
 }  // namespace offline

@@ -209,6 +209,8 @@ public:
     void CallRefreshUniverseInfo(int64_t key);
     void ShowPirateBuilding(int mapID, const MapObjectData& data, const std::string& mapObjName);
     void ShowCoreObj(int mapID, const MapObjectData& data, const std::string& mapObjName);
+    /// An alien outpost: the way into its stage's adventure or, for a settlement, into the race that follows it.
+    void ShowPvePoint(int mapID, const MapObjectData& data, const std::string& mapObjName);
     void CheckIsInFirstTutorial();
     void ShowSpace(const UserMapInfo& coord, Vec3 showPos = {});
     void RefreshStellarInfo();
@@ -393,6 +395,9 @@ public:
     const BtnList PopUpType_AttackUSEMonster{AttackPirate, Rally};
     const BtnList PopUpType_SameServer_Core{MiningCore};
     const BtnList PopUpType_DiffServer_Core{};
+    const BtnList PopUpType_SameServer_PveAdventure{EnterAdventure};
+    const BtnList PopUpType_SameServer_PveRace{EnterRace};
+    const BtnList PopUpType_SameServer_PveRaceLocked{NoEnterRace};
     /// The buttons shown now.
     BtnList tempShowPopType;
 
