@@ -94,13 +94,18 @@ std::string TextOf(const std::string& value) {
     return value;
 }
 
+/// The text of each named field, in the order of the names.
 template <class Row>
-std::string FieldValue(const Row& row, std::string_view name) {
-    std::string text;
-    row.VisitFields([&](std::string_view field, const auto& value) {
-        if (field == name) text = TextOf(value);
-    });
-    return text;
+std::vector<std::string> GetFieldValues(const std::vector<std::string>& names, const Row& classObj) {
+    std::vector<std::string> texts;
+    for (const std::string& name : names) {
+        std::string text;
+        classObj.VisitFields([&](std::string_view field, const auto& value) {
+            if (field == name) text = TextOf(value);
+        });
+        texts.push_back(std::move(text));
+    }
+    return texts;
 }
 
 /// Writes a field from text; false when a number does not read. An empty number is 0.
@@ -129,8 +134,10 @@ bool SetFieldInfo(Row& row, std::string_view name, const std::string& text) {
 void UIMapGroundSetEditWindow::SetUp() {
     UIEditorWindowBase::SetUp();
     m_TitleLabel = Child<ui::Label>("Title/TitleLabel");
-    Child<ui::Button>("Button/SaveButton")->onClick += Action<>{this, &UIMapGroundSetEditWindow::OnEditSave};
-    Child<ui::Button>("Button/CloseButton")->onClick += Action<>{this, &UIMapGroundSetEditWindow::OnEditClose};
+    m_SaveButton = Child<ui::Button>("Button/SaveButton");
+    m_SaveButton->onClick += Action<>{this, &UIMapGroundSetEditWindow::OnEditSave};
+    m_CloseButton = Child<ui::Button>("Button/CloseButton");
+    m_CloseButton->onClick += Action<>{this, &UIMapGroundSetEditWindow::OnEditClose};
     m_RemoveButton = Child("Button/RemoveButton");
     m_RemoveButton->GetComponent<ui::Button>()->onClick += Action<>{this, &UIMapGroundSetEditWindow::OnEditRemove};
     m_CopyObj = Child("Copy");
@@ -185,11 +192,21 @@ void UIMapGroundSetEditWindow::Input(const Row& row) {
     ClearFieldUnitList();
     std::vector<EditFieldUnitData> lines;
     for (const FormLine& line : Form<Row>::Lines()) {
-        std::vector<std::string> values;
-        for (const std::string& field : line.fields) values.push_back(FieldValue(row, field));
-        lines.push_back({line.kind, line.label, line.fields, values});
+        lines.push_back(CreateFieldUnitData(line.kind, line.label, line.fields, GetFieldValues(line.fields, row)));
     }
     CreateFieldUnit(lines);
+}
+
+EditFieldUnitData UIMapGroundSetEditWindow::CreateFieldUnitData(DataFieldUnitType type, std::string title,
+                                                                std::vector<std::string> fieldNames,
+                                                                std::vector<std::string> fieldValues) {
+    return {type, std::move(title), std::move(fieldNames), std::move(fieldValues)};
+}
+
+EditFieldUnitData UIMapGroundSetEditWindow::CreateFieldUnitData(DataFieldUnitType type, std::string title,
+                                                                std::string fieldName, std::string fieldValue) {
+    return CreateFieldUnitData(type, std::move(title), std::vector<std::string>{std::move(fieldName)},
+                               std::vector<std::string>{std::move(fieldValue)});
 }
 
 void UIMapGroundSetEditWindow::ClearFieldUnitList() {
@@ -201,12 +218,17 @@ void UIMapGroundSetEditWindow::ClearFieldUnitList() {
 
 void UIMapGroundSetEditWindow::CreateFieldUnit(const std::vector<EditFieldUnitData>& fieldUnitList) {
     for (const EditFieldUnitData& data : fieldUnitList) {
-        const Ref<UIEditFieldUnit> unit = AddListItem(EditFieldUnitClone)->GetComponent<UIEditFieldUnit>();
-        unit->SetUp();
+        const Ref<UIEditFieldUnit> unit = AddFieldUnit();
         unit->Set(data.Type, data.Title, data.FieldNames, data.FieldValues);
         m_EditFieldUnitList.push_back(unit);
     }
     RefreshScollView();
+}
+
+Ref<UIEditFieldUnit> UIMapGroundSetEditWindow::AddFieldUnit() {
+    const Ref<UIEditFieldUnit> unit = AddListItem(EditFieldUnitClone)->GetComponent<UIEditFieldUnit>();
+    unit->SetUp();
+    return unit;
 }
 
 std::string UIMapGroundSetEditWindow::GetFieldUnitValue(std::string_view name) const {
@@ -222,9 +244,9 @@ Ref<ui::TextInput> UIMapGroundSetEditWindow::InputOf(std::string_view name) cons
 }
 
 template <class Row>
-Maybe<Row> UIMapGroundSetEditWindow::Merge() const {
-    Row row;
-    for (const Ref<UIEditFieldUnit>& unit : m_EditFieldUnitList) {
+Maybe<Row> UIMapGroundSetEditWindow::MergeFieldInfo(Row data, const std::vector<Ref<UIEditFieldUnit>>& fieldUnitList) {
+    Row& row = data;
+    for (const Ref<UIEditFieldUnit>& unit : fieldUnitList) {
         const std::vector<std::string> names = unit->GetInputNames();
         const std::vector<std::string> values = unit->GetInputValues();
         for (size_t i = 0; i < names.size() && i < values.size(); ++i) {
@@ -252,7 +274,7 @@ bool UIMapGroundSetEditWindow::IsTaken(int id) const {
 
 void UIMapGroundSetEditWindow::OnEditSave() {
     const auto save = [this]<class Row>(const Action<Row>& callback) {
-        const Maybe<Row> row = Merge<Row>();
+        const Maybe<Row> row = MergeFieldInfo(Row{}, m_EditFieldUnitList);
         if (!row) return;
         if (row->ID <= 0) return MapEditorMain::ShowMsg(fmt::format("ID ( {} ) 無效的數值", row->ID));
         if (m_IsCreate && IsTaken<Row>(row->ID)) {

@@ -34,6 +34,15 @@ public:
                                  Action<Designer_NewGroundSetData> onSave, Action<> onClose, Action<> onRemove);
     void ShowObjectArrayDataWindow(const Designer_NewObjectArrayData& row, bool isCreate,
                                    Action<Designer_NewObjectArrayData> onSave, Action<> onClose, Action<> onRemove);
+    /// Rebuild the form of that kind from a row.
+    void InputMapSettingData(const Designer_MapSettingData& row) { Input(row); }
+    void InputGroundSetDataWindow(const Designer_NewGroundSetData& row) { Input(row); }
+    void InputObjectArrayData(const Designer_NewObjectArrayData& row) { Input(row); }
+    static EditFieldUnitData CreateFieldUnitData(DataFieldUnitType type, std::string title,
+                                                 std::vector<std::string> fieldNames,
+                                                 std::vector<std::string> fieldValues);
+    static EditFieldUnitData CreateFieldUnitData(DataFieldUnitType type, std::string title, std::string fieldName,
+                                                 std::string fieldValue);
     /// The text of the first input bound to a field; empty when none is.
     std::string GetFieldUnitValue(std::string_view name) const;
     /// The inputs bound to a field, for the journeys and tests.
@@ -51,14 +60,20 @@ private:
     void Show(const Row& row, bool isCreate, Action<> onClose, Action<> onRemove, bool offersCopy);
     template <class Row>
     void Input(const Row& row);
+    /// Writes every input of the form into `data`, in form order; nothing, with the reason shown, when a number does
+    /// not read.
     template <class Row>
-    Maybe<Row> Merge() const;
+    static Maybe<Row> MergeFieldInfo(Row data, const std::vector<Ref<UIEditFieldUnit>>& fieldUnitList);
     template <class Row>
     bool IsTaken(int id) const;
     void ClearFieldUnitList();
     void CreateFieldUnit(const std::vector<EditFieldUnitData>& fieldUnitList);
+    /// A copy of the form-row template in the form, set up.
+    Ref<UIEditFieldUnit> AddFieldUnit();
 
     Ref<ui::Label> m_TitleLabel;
+    Ref<ui::Button> m_SaveButton;
+    Ref<ui::Button> m_CloseButton;
     Ref<Node> m_RemoveButton;
     Ref<Node> m_CopyObj;
     Ref<ui::Button> m_CopyButton;
