@@ -54,25 +54,31 @@ void StellarWarTouch::OnFrame() {
     const std::span<const engine::Touch> touches = engine::Input::Touches();
     if (touches.size() != 2) return;
     m_MultiDown = true;
-    const engine::Touch& zero = touches[0];
-    const engine::Touch& one = touches[1];
-    const Vec2 zeroBefore = zero.position - zero.delta, oneBefore = one.position - one.delta;
-    const Vec2 prevDelta = zeroBefore - oneBefore, delta = zero.position - one.position;
-    const float magnitudeDiff = prevDelta.Length() - delta.Length();
-    const float angle = AngleBetween(delta, prevDelta);
-    const float across =
-        std::max(zero.delta.LengthSquared() > 0 ? DistancePointToLine(zero.position, zero.delta, one.position) : 0.0f,
-                 one.delta.LengthSquared() > 0 ? DistancePointToLine(one.position, one.delta, zero.position) : 0.0f);
+    touchZero = touches[0];
+    touchOne = touches[1];
+    touchZeroPrevPos = touchZero.position - touchZero.delta;
+    touchOnePrevPos = touchOne.position - touchOne.delta;
+    prevTouchDelta = touchZeroPrevPos - touchOnePrevPos;
+    touchDelta = touchZero.position - touchOne.position;
+    prevTouchDeltaMag = prevTouchDelta.Length();
+    touchDeltaMag = touchDelta.Length();
+    deltaMagnitudeDiff = prevTouchDeltaMag - touchDeltaMag;
+    angle = AngleBetween(touchDelta, prevTouchDelta);
+    const auto across = [](const engine::Touch& moved, const engine::Touch& other) {
+        return moved.delta.LengthSquared() > 0 ? DistancePointToLine(moved.position, moved.delta, other.position)
+                                               : 0.0f;
+    };
+    const float s = std::max(across(touchZero, touchOne), across(touchOne, touchZero));
     const float width = static_cast<float>(engine::Screen::Width());
-    if (across > width / 8) {
+    if (s > static_cast<float>(rotateThreshold)) {
         if (elevationTimeCnt <= 0) {
             rotateTimeCnt = 0;
-            const float cross = delta.x * prevDelta.y - delta.y * prevDelta.x;
+            const float cross = touchDelta.x * prevTouchDelta.y - touchDelta.y * prevTouchDelta.x;
             TurnCamera(cross > 0 ? angle * -kTwistFactor : angle * kTwistFactor);
         }
-    } else if (rotateTimeCnt <= 0 && std::abs(magnitudeDiff / width) > kPinchThreshold) {
+    } else if (rotateTimeCnt <= 0 && std::abs(deltaMagnitudeDiff / width) > kPinchThreshold) {
         elevationTimeCnt = kPinchHold;
-        CamElevation((magnitudeDiff > 0 ? kPinchStep : -kPinchStep) * HeightFactor());
+        CamElevation((deltaMagnitudeDiff > 0 ? kPinchStep : -kPinchStep) * HeightFactor());
     }
 }
 
@@ -105,10 +111,13 @@ void StellarWarTouch::OnLateFrame() {
         m_DownPos = touch.position;
         return;
     }
-    Vec3 right = m_CamTransform->Right(), forward = m_CamTransform->Forward();
-    right.y = forward.y = 0;
+    rVector = m_CamTransform->Right();
+    fVector = m_CamTransform->Forward();
+    rVector.y = fVector.y = 0;
+    rVector = rVector.Normalized();
+    fVector = fVector.Normalized();
     const Vec2 moved = touch.position - m_DownPos;
-    const Vec3 pan = right.Normalized() * moved.x * kPanPerPixel + forward.Normalized() * moved.y * kPanPerPixel;
+    const Vec3 pan = rVector * moved.x * kPanPerPixel + fVector * moved.y * kPanPerPixel;
     SetCamPos(m_CamTransform->Position() - pan * HeightFactor());
     m_DownPos = touch.position;
     m_OneDown = true;

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "client/battle/regional/camera/PlayerBattleTouch.h"
+#include "platform/input/Input.h"
+#include "platform/ui/tweeners/Tweeners.h"
 
 /// The other camera control a stellar-war scene may carry: it reads the raw touches itself. Two fingers twist the
 /// camera when one of them moves across the line between them by more than an eighth of the screen's width, and else
@@ -19,6 +21,17 @@ public:
 
     float elevationTimeCnt = 0;
     float rotateTimeCnt = 0;
+    /// A tween the scene may hand over for the camera; nothing here plays it.
+    Ref<ui::TweenPosition> camTween;
+
+    // The last two-finger frame: the touches, where they were a frame before, the vector from touch one to touch
+    // zero then and now with their lengths, how much closer the fingers came, and the angle the vector turned by.
+    engine::Touch touchZero, touchOne;
+    Vec2 touchZeroPrevPos, touchOnePrevPos;
+    Vec2 prevTouchDelta, touchDelta;
+    float prevTouchDeltaMag = 0, touchDeltaMag = 0;
+    float deltaMagnitudeDiff = 0;
+    float angle = 0;
 
 protected:
     void OnCreated() override;
@@ -30,4 +43,6 @@ private:
     bool m_OneDown = false;
     bool m_MultiDown = false;
     Vec2 m_DownPos;
+
+    FIELDS(camTween);
 };

@@ -54,6 +54,14 @@ TEST_F(StellarWarRawTouch, APinchHoldsTwistsOffAndASlowSpreadDoesNothing) {
 
     Move({420, 250}, {580, 250});
     EXPECT_GT(touch->elevationTimeCnt, 0) << "a pinch";
+    // The frame's two-finger state: the fingers came 40.4 pixels closer without turning.
+    EXPECT_EQ(touch->touchZeroPrevPos, Vec2(399.8f, 250));
+    EXPECT_EQ(touch->touchOnePrevPos, Vec2(600.2f, 250));
+    EXPECT_EQ(touch->touchDelta, Vec2(-160, 0));
+    EXPECT_NEAR(touch->prevTouchDeltaMag, 200.4f, 1e-3f);
+    EXPECT_NEAR(touch->touchDeltaMag, 160, 1e-3f);
+    EXPECT_NEAR(touch->deltaMagnitudeDiff, 40.4f, 1e-3f);
+    EXPECT_NEAR(touch->angle, 0, 1e-3f);
     const float yaw = rig->Euler().y;
     Move({420, 400}, {580, 100});
     EXPECT_FLOAT_EQ(rig->Euler().y, yaw) << "the twist waits for the pinch's 0.3 s";

@@ -36,7 +36,8 @@ void PlayerBattleTouch::OnStarted() {
 }
 
 void PlayerBattleTouch::SetCurrCamera(const Ref<Node>& currCam, const Ref<engine::Camera>& camComponent,
-                                      const Ref<Node>& refObj, bool bCanMove, bool bCanRotate, bool bCanElevation) {
+                                      const Ref<Node>& refObj, bool bCanMove, bool bCanRotate, bool bCanElevation,
+                                      bool /*bFreeMine*/) {
     m_CamTransform = currCam;
     CamObj = camComponent;
     m_RefTarget = refObj;
@@ -156,9 +157,12 @@ void PlayerBattleTouch::Steer(int fingers, Vec2 drag, float twist, float pitch) 
         return;
     }
     oneDown = true;
-    Vec3 right = m_CamTransform->Right(), forward = m_CamTransform->Forward();
-    right.y = forward.y = 0;
-    const Vec3 v = right.Normalized() * drag.x * kPanPerPixel + forward.Normalized() * drag.y * kPanPerPixel;
+    rVector = m_CamTransform->Right();
+    fVector = m_CamTransform->Forward();
+    rVector.y = fVector.y = 0;
+    rVector = rVector.Normalized();
+    fVector = fVector.Normalized();
+    const Vec3 v = rVector * drag.x * kPanPerPixel + fVector * drag.y * kPanPerPixel;
     SetCamPos(m_CamTransform->Position() - v * k);
 }
 

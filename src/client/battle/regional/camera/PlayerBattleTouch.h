@@ -17,9 +17,10 @@ public:
     static inline Ref<PlayerBattleTouch> Instance;
 
     /// The camera the fingers steer, its camera component, an orbit target for the pitch, and the moves allowed. The
-    /// camera gets a body for glides if it has none.
+    /// camera gets a body for glides if it has none. Whether the free camera is the viewer's own side's changes
+    /// nothing here.
     void SetCurrCamera(const Ref<Node>& currCam, const Ref<engine::Camera>& camComponent, const Ref<Node>& refObj,
-                       bool bCanMove, bool bCanRotate, bool bCanElevation);
+                       bool bCanMove, bool bCanRotate, bool bCanElevation, bool bFreeMine = true);
     /// The camera straight to `position`, its glide stopped; nothing while moves are not allowed.
     void SetCamPos(Vec3 position);
     /// A push of −`movePos`, which the body's damping slows down.
@@ -73,12 +74,16 @@ protected:
     /// it by `drag`.
     void Steer(int fingers, Vec2 drag, float twist, float pitch);
 
+    /// Pixels a finger must cross the line between two fingers by for a twist: an eighth of the camera's width.
+    int rotateThreshold = 0;
+    /// The camera's right and forward directions on the ground, as the last pan took them.
+    Vec3 rVector, fVector;
+
 private:
     Ref<engine::Body> m_CamRigidbody;
     Ref<engine::Camera> CamObj;
     bool oneDown = false, multiDown = false;
     Vec3 downPos, finPos;
-    int rotateThreshold = 0;
     Vec3 currCamPtAtPlane;
     float currAngle = 0;
 
