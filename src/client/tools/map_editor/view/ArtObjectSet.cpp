@@ -69,7 +69,7 @@ void ArtObjectSet::OnFrame() {
 void ArtObjectUnit::Set(const MapArtObjectData& artObjData) {
     m_DataID = artObjData.ID;
     m_Collider = GetOrAddComponent<engine::BoxCollider>();
-    ProcessColliderSize();
+    ProcessColliderSize(*m_Collider, GetNode());
 }
 
 Vec3 ArtObjectUnit::GetColliderSize() const {
@@ -86,11 +86,17 @@ Vec3 ArtObjectUnit::GetColliderSizeForMesh(Vec3 centerPos, const std::vector<Vec
     return {reachX, 1, reachZ};
 }
 
-void ArtObjectUnit::ProcessColliderSize() {
-    const Ref<Node> node = GetNode();
+void ArtObjectUnit::AddObjMeshList(const Ref<Node>& targetObj, std::vector<Ref<engine::MeshView>>& list) {
+    const std::vector<Ref<engine::MeshView>> found = targetObj->FindAllInChildren<engine::MeshView>();
+    list.insert(list.end(), found.begin(), found.end());
+}
+
+void ArtObjectUnit::ProcessColliderSize(engine::BoxCollider& boxCollider, const Ref<Node>& targetObj) {
+    const Ref<Node>& node = targetObj;
     const Quat rotation = node->Rotation();
     node->SetRotation(Quat::Identity());
-    const std::vector<Ref<engine::MeshView>> views = node->FindAllInChildren<engine::MeshView>();
+    std::vector<Ref<engine::MeshView>> views;
+    AddObjMeshList(node, views);
     Vec3 size{3, 3, 3};
     if (!views.empty()) {
         std::vector<Vec3> points;
@@ -103,7 +109,7 @@ void ArtObjectUnit::ProcessColliderSize() {
         const float scaleY = node->LocalScale().y;
         size = GetColliderSizeForMesh(node->Position(), points) * (scaleY == 0 ? 0.f : 0.75f / scaleY);
     }
-    m_Collider->size = {size.x, 1, size.z};
+    boxCollider.size = {size.x, 1, size.z};
     node->SetRotation(rotation);
 }
 

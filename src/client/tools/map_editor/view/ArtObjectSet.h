@@ -13,6 +13,7 @@
 namespace engine {
 class BoxCollider;
 class Camera;
+class MeshView;
 }  // namespace engine
 
 namespace SV_MapEditor {
@@ -48,10 +49,12 @@ public:
     int GetDataID() const { return m_DataID; }
     /// (the largest reach on x, 1, the largest reach on z) of the points round the centre.
     static Vec3 GetColliderSizeForMesh(Vec3 centerPos, const std::vector<Vec3>& posArray);
+    /// Appends the meshes of `targetObj` and of everything below it.
+    static void AddObjMeshList(const Ref<Node>& targetObj, std::vector<Ref<engine::MeshView>>& list);
+    /// Sizes the box to the meshes of `targetObj` as it stands unturned.
+    static void ProcessColliderSize(engine::BoxCollider& boxCollider, const Ref<Node>& targetObj);
 
 private:
-    void ProcessColliderSize();
-
     int m_DataID = 0;
     Ref<engine::BoxCollider> m_Collider;
 };
