@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <set>
+#include <utility>
 
 #include "client/core_bridge/CoreCalls.h"
 #include "client/core_bridge/TimeManager.h"
@@ -124,6 +125,7 @@ void RankMgr::GetNextRankDetail(int mapID, int sortType, int type, int, int begi
     sortType_ = sortType;
     userOrGuild_ = type;
     TimeoutManager::Instance().StartTimeout(kNextPageVeil, true);
+    waitingNextPage_ = true;
     beginIndex_ = beginIndex;
     isLoadingData_ = true;
     SysPluginActivity::ReqRanking(mapID, sortType, type, beginIndex, CoreCallback<&RankMgr::OnRespGetReqRankingAll>);
@@ -149,10 +151,13 @@ void RankMgr::OnRespGetReqRankingAll(std::span<const int> answer) {
     self.FinishNextPage(ProcessReqRankingArray(answer));
 }
 
+// The veil of a next page comes down with its answer even when the screen that asked has gone meanwhile; otherwise
+// it would block touch until its countdown ran out and then report a timeout for an answer that did come.
 void RankMgr::FinishNextPage(const ServerRespRankValue& answer) {
     if (answer.AroundCount != 0 || (answer.NextIndex != 0 && answer.NextIndex == answer.TopCount)) return;
-    if (!NextRankDetailCallback) return;
-    NextRankDetailCallback.CallOnce();
+    const bool asked = std::exchange(waitingNextPage_, false);
+    if (!NextRankDetailCallback && !asked) return;
+    if (NextRankDetailCallback) NextRankDetailCallback.CallOnce();
     TimeoutManager::Instance().CancelTimeout(true);
     isLoadingData_ = false;
 }

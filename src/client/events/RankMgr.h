@@ -161,6 +161,8 @@ private:
     int overRespCount_ = 0;
     int tempOldSortType_ = -1;
     bool isLoadingData_ = false;
+    /// A next page has been asked for and its answer not yet come.
+    bool waitingNextPage_ = false;
     int beginIndex_ = 0;
     Action<int, int> OnGenerateRankItems;
     Action<int, int> OnGenerateMyRankInfo;

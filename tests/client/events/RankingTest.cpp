@@ -1,6 +1,7 @@
 #include "client/core_bridge/facades/economy/SysPluginActivity.h"
 #include "client/core_bridge/facades/galaxy/SysPluginGalaxy.h"
 #include "client/events/RankMgr.h"
+#include "client/startup/flow/TimeoutManager.h"
 #include "support/CoreTest.h"
 
 namespace {
@@ -122,6 +123,28 @@ TEST_F(Ranking, TheNextPageRunsItsOneShotCallbackOnce) {
     EXPECT_FALSE(ranks.NextRankDetailCallback);
     EXPECT_FALSE(ranks.IsLoadingData());
     EXPECT_EQ(ranks.GetCacheRankInfo(map, sort, PERSONAL)->startIndex, first.nextIndex);
+}
+
+TEST_F(Ranking, ANextPageWhoseScreenHasGoneStillLiftsTheVeilWithoutATimeout) {
+    RankMgr& ranks = RankMgr::Instance();
+    ranks.GetRankDetail(map, sort, PERSONAL, ME_AND_ALL, 0);
+    StepUntil([] { return rowsReady == 1; });
+    const CacheRankInfo first = *ranks.GetCacheRankInfo(map, sort, PERSONAL);
+    ASSERT_TRUE(first.HasNextRank()) << first.ToString();
+    static int timeouts = 0;
+    timeouts = 0;
+    TimeoutManager::RegisterOnTimeoutComplete(Action<>([] { ++timeouts; }));
+    ranks.NextRankDetailCallback = Action<>([] {});
+    ranks.GetNextRankDetail(map, sort, PERSONAL, ONLY_ALL, first.nextIndex);
+    EXPECT_TRUE(TimeoutManager::Instance().isCountdown);
+    ranks.NextRankDetailCallback = nullptr;  // the screen closed while the page was on its way
+    StepUntil([&] { return ranks.GetCacheRankInfo(map, sort, PERSONAL)->startIndex == first.nextIndex; });
+    EXPECT_FALSE(TimeoutManager::Instance().isCountdown) << "the answer came, so the veil is down";
+    EXPECT_FALSE(ranks.IsLoadingData());
+    Skip(11);
+    Step(2);
+    EXPECT_EQ(timeouts, 0);
+    TimeoutManager::RegisterOnTimeoutComplete(nullptr);
 }
 
 TEST_F(Ranking, AGuildRankingWithoutAGuildGivesAnOwnEntryWithoutARow) {

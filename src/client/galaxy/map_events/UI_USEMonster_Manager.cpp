@@ -53,7 +53,7 @@ void UI_USEMonster_Manager::Listen() {
     facade->USEMonsterUpdateNotifyEvent += Action<int64_t, int64_t>(&UI_USEMonster_Manager::OnUSEMonsterUpdateNotify);
 }
 
-void UI_USEMonster_Manager::SetUp(bool isHome) {
+void UI_USEMonster_Manager::SetUp(bool bEnterGalaxy) {
     Listen();
     m_UI_USEMonster_Enter = FindLoaded<UI_USEMonster_Enter>();
     if (!EventOn()) {
@@ -68,7 +68,7 @@ void UI_USEMonster_Manager::SetUp(bool isHome) {
     SysPluginUSE::GetUSEInfo(percent, group, gradation, status);
     SetEnterUIState(CheckIfMonsterAppear(status), percent);
     SetMember(percent, group, gradation, status);
-    if (isHome && m_MonsterAppear) GetMonsterData();
+    if (bEnterGalaxy && m_MonsterAppear) GetMonsterData();
 }
 
 void UI_USEMonster_Manager::Release() {

@@ -26,8 +26,8 @@ public:
 
     static UI_USEMonster_Manager& Instance();
 
-    /// Run as the galaxy map starts and as the home base has loaded; `isHome` asks for the monsters too.
-    void SetUp(bool isHome);
+    /// Run as the galaxy map starts and as the home base has loaded; `bEnterGalaxy` asks for the monsters too.
+    void SetUp(bool bEnterGalaxy);
     /// As the galaxy map ends.
     void Release();
     /// Opens the event window through the entry, asking the core first once the monsters are out.

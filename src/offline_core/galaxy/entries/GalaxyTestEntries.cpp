@@ -5,6 +5,7 @@
 #include "offline_core/galaxy/events/Stellars.h"
 #include "offline_core/galaxy/map/Charts.h"
 #include "offline_core/galaxy/map/Generator.h"
+#include "offline_core/galaxy/map/Teleports.h"
 #include "offline_core/galaxy/marches/Marches.h"
 #include "offline_core/galaxy/marches/NeighbourLife.h"
 #include "offline_core/galaxy/marches/Pirates.h"
@@ -121,6 +122,11 @@ OFFLINE_TEST_ENTRY(Firework) {
 /// OccupyStellar x y guild: the guild begins to occupy the stellar object at that cell of the player's map.
 OFFLINE_TEST_ENTRY(OccupyStellar) {
     The<Stellars>().Occupy({The<Neighbours>().Home().map, arguments.Int(0), arguments.Int(1)}, arguments.Int(2));
+}
+
+/// RefuseCrossing condition code: that condition of a move to another map fails with the code until given 0.
+OFFLINE_TEST_ENTRY(RefuseCrossing) {
+    The<Teleports>().RefuseCrossing(arguments.Int(0), arguments.Int(1));
 }
 
 /// MonsterScore percent: fills the monster event's gauge by that much.

@@ -110,6 +110,7 @@ Result Teleports::Arrive(Cell cell, int itemType) {
 }
 
 Result Teleports::CheckCrossing(int condition, int map) const {
+    if (const auto refusal = m_Refusals.find(condition); refusal != m_Refusals.end()) return refusal->second;
     const auto isExceeded = [](const Stack& limit) { return The<Wallet>().Amount(limit.id) > limit.amount; };
     switch (condition) {
         case kTicket:
@@ -133,6 +134,14 @@ Result Teleports::Cross(int map, int area) {
     const Result result = cell ? Arrive(*cell, CrossingItemType()) : kNoRoomFound;
     if (result == kSuccess) m_State.nextCrossing = Now() + kCrossingCoolDown;
     return result;
+}
+
+void Teleports::RefuseCrossing(int condition, Result code) {
+    if (code == 0) {
+        m_Refusals.erase(condition);
+    } else {
+        m_Refusals[condition] = code;
+    }
 }
 
 int Teleports::CrossingCoolDown() const {

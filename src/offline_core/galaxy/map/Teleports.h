@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 
 #include "core_api/Callbacks.h"
 #include "offline_core/economy/Wallet.h"
@@ -30,6 +31,8 @@ public:
     int CrossingCoolDown() const;
     /// The most that a base may take to another map.
     static Goods CrossingLimits();
+    /// From now on a crossing condition is refused with that code, whatever the map says; 0 lifts it. Not saved.
+    void RefuseCrossing(int condition, Result code);
 
     /// Whether a box lies in the territory of the player's guild. The guilds set it; until then nothing does.
     std::function<bool(int map, const Box&)> isOwnTerritory;
@@ -38,6 +41,8 @@ public:
 private:
     Result CheckPlace(Cell cell) const;
     Result Arrive(Cell cell, int itemType);
+
+    std::map<int, Result> m_Refusals;
 };
 
 }  // namespace offline

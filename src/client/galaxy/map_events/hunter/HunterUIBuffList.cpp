@@ -7,6 +7,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Panel.h"
 #include "platform/ui/layout/Table.h"
+#include "platform/ui/scrolling/ScrollSpring.h"
 #include "platform/ui/scrolling/ScrollView.h"
 
 REGISTER_COMPONENT(HunterUIBuffItem);
@@ -98,7 +99,7 @@ void HunterUIBuffList::ScrollViewReposition() {
     m_Table->Reposition();
     RepositionScrollView_();
     SetUpScrollView_();
-    if (const Ref<ui::Panel> panel = m_ScrollView->GetPanel()) panel->SetClipOffset({});
+    if (m_Panel) m_Panel->SetClipOffset({});
     m_ScrollView->GetNode()->SetLocalPosition({});
 }
 
@@ -107,7 +108,8 @@ void HunterUIBuffList::RepositionScrollView_() {
 }
 
 void HunterUIBuffList::SetUpScrollView_() {
-    m_ScrollView->Spring();
+    m_SpringPanel = m_ScrollView->Spring();
+    m_Panel = m_ScrollView->GetPanel();
     m_OriginalPos = {};
     m_ScrollView->onDragStarted.Set({this, &HunterUIBuffList::OnDragStarted_});
     m_ScrollView->onDragFinished.Set({this, &HunterUIBuffList::OnDragFinished_});
@@ -119,7 +121,7 @@ void HunterUIBuffList::OnDragStarted_() {
 }
 
 void HunterUIBuffList::OnDragFinished_() {
-    if (!m_ScrollView) return;
+    if (!m_ScrollView || !m_SpringPanel) return;
     isScrolling_ = false;
     const bool wider = m_ScrollView->ViewRect().width < m_ScrollView->ContentRect().width;
     m_ScrollView->keepInside = wider;

@@ -8,6 +8,8 @@
 
 namespace ui {
 class Label;
+class Panel;
+class ScrollSpring;
 class ScrollView;
 class Table;
 }  // namespace ui
@@ -60,6 +62,8 @@ private:
 
     Ref<ui::Label> m_TitleLabel;
     Ref<ui::ScrollView> m_ScrollView;
+    Ref<ui::ScrollSpring> m_SpringPanel;
+    Ref<ui::Panel> m_Panel;
     Ref<ui::Table> m_Table;
     Ref<Node> m_ItemTemplate;
     Vec3 m_OriginalPos;

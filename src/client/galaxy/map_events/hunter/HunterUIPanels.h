@@ -30,6 +30,8 @@ public:
     void SetMight(int might);
     void SetPos(Point point);
     void SetBuffList();
+    /// Nothing to refresh yet: the panel's values are set whole by `SetPlayerInfo`.
+    void RefreshPlayerInfo() {}
     void OnClickPosBtn();
     void OnClickBuffBtn();
 
@@ -56,6 +58,9 @@ public:
     void SetDiedPlayerLabel(int value);
     void SetTimeLeftLabel(const std::string& text);
     void RefreshTimeLeft();
+    /// The board's values come one by one through the setters above; these two have nothing to do yet.
+    void SetBattleInfo() {}
+    void RefreshBattleInfo() {}
 
 private:
     Ref<Node> m_TopBoardObj, m_TimeMsgObj;
@@ -88,6 +93,10 @@ public:
     void ShowZoomLevel(int level);
     void SetProgressBar();
     void SetProgressLabel();
+    /// The zone's countdown has no source yet; these leave the bar as it is.
+    void SetMapInfo() {}
+    void RefreshMapInfo() {}
+    void RefreshTimeProgress() {}
 
 private:
     Ref<Node> m_TimeProgressObj;

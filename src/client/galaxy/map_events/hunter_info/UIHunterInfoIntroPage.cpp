@@ -13,6 +13,7 @@
 #include "platform/ui/Panel.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/layout/Table.h"
+#include "platform/ui/scrolling/ScrollSpring.h"
 #include "platform/ui/scrolling/ScrollView.h"
 
 REGISTER_COMPONENT(UIHunterInfoIntroItem);
@@ -215,10 +216,12 @@ void UIHunterInfoTableBase::ScrollViewReposition() {
     if (!m_ThisTable || !m_ParentScrollView) return;
     m_ThisTable->Reposition();
     m_ParentScrollView->ResetPosition();
-    m_ParentScrollView->Spring();
+    m_SpringPanel = m_ParentScrollView->Spring();
+    m_Panel = m_ParentScrollView->GetPanel();
+    m_OriginalPos = {};
     m_ParentScrollView->onDragStarted.Set({this, &UIHunterInfoTableBase::OnDragStarted_});
     m_ParentScrollView->onDragFinished.Set({this, &UIHunterInfoTableBase::OnDragFinished_});
-    if (const Ref<ui::Panel> panel = m_ParentScrollView->GetPanel()) panel->SetClipOffset({});
+    if (m_Panel) m_Panel->SetClipOffset({});
     m_ParentScrollView->GetNode()->SetLocalPosition({});
 }
 
@@ -228,11 +231,11 @@ void UIHunterInfoTableBase::OnDragStarted_() {
 }
 
 void UIHunterInfoTableBase::OnDragFinished_() {
-    if (!m_ParentScrollView) return;
+    if (!m_ParentScrollView || !m_SpringPanel) return;
     isScrolling_ = false;
     const bool wider = m_ParentScrollView->ContentRect().width > m_ParentScrollView->ViewRect().width;
     m_ParentScrollView->keepInside = wider;
-    if (!wider) m_ParentScrollView->SpringTo({});
+    if (!wider) m_ParentScrollView->SpringTo({m_OriginalPos.x, m_OriginalPos.y});
 }
 
 void UIHunterInfoIntroTable::DetectIntroTable() {

@@ -14,6 +14,8 @@ class UIHintItemIcon;
 class UITitleBgCtrl;
 namespace ui {
 class Label;
+class Panel;
+class ScrollSpring;
 class ScrollView;
 class Sprite;
 class Table;
@@ -117,6 +119,9 @@ protected:
     Ref<Node> m_PrefabObj;
     Ref<ui::ScrollView> m_ParentScrollView;
     Ref<ui::Table> m_ThisTable;
+    Ref<ui::ScrollSpring> m_SpringPanel;
+    Ref<ui::Panel> m_Panel;
+    Vec3 m_OriginalPos;
     bool isScrolling_ = false;
     bool isTriggerEdge_ = false;
     RelaySequence m_Relay;

@@ -14,6 +14,7 @@
 #include "platform/scene/Time.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/controls/Button.h"
+#include "platform/ui/layout/Table.h"
 
 REGISTER_COMPONENT(UIHunterInfoMainPage);
 
@@ -47,6 +48,7 @@ void UIHunterInfoMainPage::InitBtns() {
             found->onClick.Set({this, method});
         }
     };
+    FindOnce(m_FunctionTable, GetNode(), "FunctionList/Table");
     hook(m_RankBtnObj, "FunctionList/Table/RankBtn", &UIHunterInfoMainPage::OnClickRankBtn);
     hook(m_IntroBtnObj, "FunctionList/Table/IntroBtn", &UIHunterInfoMainPage::OnClickIntroBtn);
     hook(m_CloseBtnObj, "Btns/CloseBtn", &UIHunterInfoMainPage::OnClickCloseBtn);

@@ -11,7 +11,8 @@ class UniversalButton;
 struct FreeGoInfo;
 namespace ui {
 class Label;
-}
+class Table;
+}  // namespace ui
 
 /// The hunter window's main page: the title, a time-left line counting down by the second, the rank and intro buttons
 /// and the match button, which hands the formation window a camp order whose hunter page signs the troop up.
@@ -43,6 +44,8 @@ private:
     void OnFrame() override;
 
     Ref<ui::Label> m_TitleLabel, m_TimeLeftLabel, m_RankBtnLabel, m_IntroBtnLabel;
+    /// The rank and intro buttons' table.
+    Ref<ui::Table> m_FunctionTable;
     Ref<Node> m_RankBtnObj, m_IntroBtnObj, m_CloseBtnObj, m_MatchBtnObj, m_MatchBtnUBObj;
     Ref<UniversalButton> m_MatchBtnUB;
     Shared<FreeGoInfo> m_SelectFreeGoInfo;

@@ -27,7 +27,7 @@ int Variable(const ObjectData& row, size_t index) {
     return index < row.m_Variable.size() ? row.m_Variable[index] : 0;
 }
 
-void ShowHead(MapObjectPopupUIHunter& view, const ObjectData& row) {
+void ShowHead(IMapObjectPopupUI& view, const ObjectData& row) {
     view.Open();
     view.SetTitle(Text(row.m_NameID));
     view.SetIcon(std::string(row.m_IconName));
@@ -63,7 +63,7 @@ void MapObjectPopupStaticTemplate::Show(const Maybe<MapObjectPopupParam>& param)
     if (!param || !param->popupUI || !param->mapObjData) return;
     const Maybe<ObjectData> row = SysPluginGalaxy::GetObjectData(static_cast<int>(param->mapObjData->id & 0xFFFFFFFF));
     if (!row) return;
-    MapObjectPopupUIHunter& view = *param->popupUI;
+    IMapObjectPopupUI& view = param->popupUI->Get();
     ShowHead(view, *row);
     view.SetPosition(param->mapObjData->map_x / kCellScale, param->mapObjData->map_y / kCellScale);
     SetContent(*param, *row);
@@ -81,7 +81,7 @@ MapObjectPopupTemplateBase::Commands MapObjectPopupTemplateGeneral::GetButtonSet
 }
 
 void MapObjectPopupTemplateGeneral::SetContent(const MapObjectPopupParam& param, const ObjectData& row) {
-    MapObjectPopupUIHunter& view = *param.popupUI;
+    IMapObjectPopupUI& view = param.popupUI->Get();
     const bool relic = row.m_Type == static_cast<int>(ObjectType::RELIC);
     view.SetTextUnderIcon(relic, relic ? Format::Fill(kScore, Variable(row, 5)) : std::string{});
     view.SetButton(GetButtonSetting(param.objType));
@@ -94,7 +94,7 @@ MapObjectPopupTemplateBase::Commands MapObjectPopupTemplateDropItem::GetButtonSe
 }
 
 void MapObjectPopupTemplateDropItem::SetContent(const MapObjectPopupParam& param, const ObjectData&) {
-    MapObjectPopupUIHunter& view = *param.popupUI;
+    IMapObjectPopupUI& view = param.popupUI->Get();
     view.SetTextUnderIcon(true, "隨機取得積分");
     view.SetButton(GetButtonSetting(param.objType));
     view.SetTextUnderButton(false, "");
@@ -118,7 +118,7 @@ MapObjectPopupTemplateBase::Commands MapObjectPopupTemplateScrollView::GetButton
 }
 
 void MapObjectPopupTemplateScrollView::SetContent(const MapObjectPopupParam& param, const ObjectData& row) {
-    MapObjectPopupUIHunter& view = *param.popupUI;
+    IMapObjectPopupUI& view = param.popupUI->Get();
     view.SetTextUnderIcon(false, "");
     view.SetButton(GetButtonSetting(param.objType));
     view.SetTextUnderButton(false, "");
@@ -138,7 +138,7 @@ void MapObjectPopupTemplateHunterNPC::SetContent(const MapObjectPopupParam& para
     const MarchObjectData& march = param.marchObjController->GetMarchObjectData();
     const Maybe<ObjectData> row = SysPluginGalaxy::GetObjectData(static_cast<int>(march.owner_id));
     if (!row) return;
-    MapObjectPopupUIHunter& view = *param.popupUI;
+    IMapObjectPopupUI& view = param.popupUI->Get();
     ShowHead(view, *row);
     view.SetFollowPositon(param.marchObjController);
     view.SetTextUnderIcon(true, Format::Fill(kScore, Variable(*row, 5)));

@@ -52,26 +52,49 @@ private:
     Ref<Node> dropItemTable;
 };
 
+/// What a template writes a map object's pop-up through; the hunter HUD's view is the one kind.
+class IMapObjectPopupUI {
+public:
+    using Commands = std::vector<Shared<MapObjectPopupCommandBase>>;
+
+    virtual ~IMapObjectPopupUI() = default;
+    virtual void Open() = 0;
+    virtual void Close() = 0;
+    virtual IMapObjectPopupUI& Get() = 0;
+    virtual void SetTitle(const std::string& title) = 0;
+    virtual void SetPosition(int x, int y) = 0;
+    virtual void SetFollowPositon(const Ref<GalaxyMarchController>& march) = 0;
+    virtual void SetIcon(const std::string& sprite) = 0;
+    virtual void SetTextUnderIcon(bool show, const std::string& text) = 0;
+    virtual void SetTimeInfo(bool show, uint32_t seconds) = 0;
+    virtual void SetButton(const Maybe<Commands>& commands) = 0;
+    virtual void SetTextUnderButton(bool show, const std::string& text) = 0;
+    virtual void SetDetailInfo(const std::string& text) = 0;
+    virtual void SetListInfo(const std::string& title, const Maybe<OrderedTexts>& entries) = 0;
+    virtual void SetDropItemTabel(const std::string& title, const Maybe<OrderedCounts>& entries) = 0;
+};
+
 /// The pop-up of the hunting ground's map objects, on the hunter HUD: name, icon, position, a line under the icon, one
 /// of three contents (a description, buffs or rewards) and one or two buttons. For a march it follows the fleet.
-class MapObjectPopupUIHunter : public engine::Component {
+class MapObjectPopupUIHunter : public engine::Component, public IMapObjectPopupUI {
 public:
-    void Open();
-    void Close();
-    void SetTitle(const std::string& title);
-    void SetPosition(int x, int y);
+    void Open() override;
+    void Close() override;
+    IMapObjectPopupUI& Get() override { return *this; }
+    void SetTitle(const std::string& title) override;
+    void SetPosition(int x, int y) override;
     /// Shows the fleet's cell, now and every second.
-    void SetFollowPositon(const Ref<GalaxyMarchController>& march);
-    void SetIcon(const std::string& sprite);
-    void SetTextUnderIcon(bool show, const std::string& text);
+    void SetFollowPositon(const Ref<GalaxyMarchController>& march) override;
+    void SetIcon(const std::string& sprite) override;
+    void SetTextUnderIcon(bool show, const std::string& text) override;
     /// The end time is in seconds since 1970 (UTC).
-    void SetTimeInfo(bool show, uint32_t seconds);
+    void SetTimeInfo(bool show, uint32_t seconds) override;
     /// One or two commands; another count changes no button.
-    void SetButton(const Maybe<std::vector<Shared<MapObjectPopupCommandBase>>>& commands);
-    void SetTextUnderButton(bool show, const std::string& text);
-    void SetDetailInfo(const std::string& text);
-    void SetListInfo(const std::string& title, const Maybe<OrderedTexts>& entries);
-    void SetDropItemTabel(const std::string& title, const Maybe<OrderedCounts>& entries);
+    void SetButton(const Maybe<Commands>& commands) override;
+    void SetTextUnderButton(bool show, const std::string& text) override;
+    void SetDetailInfo(const std::string& text) override;
+    void SetListInfo(const std::string& title, const Maybe<OrderedTexts>& entries) override;
+    void SetDropItemTabel(const std::string& title, const Maybe<OrderedCounts>& entries) override;
 
     const std::vector<Shared<MapObjectPopupCommandBase>>& ButtonCommands() const { return m_ButtonCommand; }
     Ref<GalaxyMarchController> ObjectToFollow() const { return m_ObjectToFollow; }

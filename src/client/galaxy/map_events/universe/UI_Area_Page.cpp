@@ -157,7 +157,7 @@ void UI_Area_Page::SetHistoryDays(int createTime) {
     if (createTime == 0) {
         m_HistoryDay = 0;
     } else {
-        const int64_t age = static_cast<int64_t>(SysPlugin::GetServerTime()) - createTime;
+        const int64_t age = static_cast<int64_t>(SysPlugin::GetServerTime()) - (utcOrigin + createTime);
         m_HistoryDay = age > 0 ? static_cast<int>(age / kDaySeconds) : 0;
     }
     SetTextIfPresent(m_HistoryLabel, Format::Text(kAgeDays, m_HistoryDay));

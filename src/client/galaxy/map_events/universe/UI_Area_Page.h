@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -39,6 +40,9 @@ private:
 class UI_Area_Page : public engine::Component {
 public:
     using ServerState = UniverseMoveRules::ServerState;
+
+    /// A map's creation time counts seconds from 1970-01-01 00:00:00 UTC.
+    static constexpr int64_t utcOrigin = 0;
 
     void SetUp();
     void SetServerName(std::string_view name);

@@ -92,7 +92,7 @@ std::string UI_Universe_Confirm_Page::GetComfirmText(int type) const {
     switch (type) {
         case 1: return Format::GetTextData(ID_STR_CONTENT_1);
         case 2: return "\n\n" + Format::Text(ID_STR_CONTENT_2, SysPluginPlayer::GetCombatPoint(), "1");
-        case 3: return "\n\n" + Format::Text(ID_STR_CONTENT_3, UniverseMoveRules::CoolDownText(m_TeleportCDSec));
+        case 3: return "\n\n" + Format::Text(ID_STR_CONTENT_3, GetCDTimeString());
         default: return {};
     }
 }

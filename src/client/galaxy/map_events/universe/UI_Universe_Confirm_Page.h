@@ -24,6 +24,8 @@ private:
     void SetData();
     void CheckValidTeleport();
     std::string GetComfirmText(int type) const;
+    /// The time left until the base may move again.
+    std::string GetCDTimeString() const { return UniverseMoveRules::CoolDownText(m_TeleportCDSec); }
     void SendMove();
     void OnDisabled() override;
 

@@ -36,14 +36,17 @@ void UI_Universe_ServerInfo::Init() {
     FindOnce(Server_Name, GetNode(), "Server_Name");
     FindOnce(Btn_Edit, GetNode(), "Btn_Edit");
     FindOnce(Unknown, GetNode(), "Unknown");
+    FindOnce(Server_Density_Title, GetNode(), "Table/Server_Density/Title");
     FindOnce(Server_Density_Content, GetNode(), "Table/Server_Density/Content");
+    FindOnce(Server_ControlBy_Title, GetNode(), "Table/Server_ControlBy/Title");
     FindOnce(Server_ControlBy_Content, GetNode(), "Table/Server_ControlBy/Content");
+    FindOnce(Server_Master_Title, GetNode(), "Table/Server_Master/Title");
     FindOnce(Server_Master_Content, GetNode(), "Table/Server_Master/Content");
     SetTextIfPresent(Server_Num, "");
     SetTextIfPresent(Server_Name, "");
-    SetTextAt(GetNode(), "Table/Server_Density/Title", Format::GetTextData(kDensityTitle));
-    SetTextAt(GetNode(), "Table/Server_ControlBy/Title", Format::GetTextData(kControlTitle));
-    SetTextAt(GetNode(), "Table/Server_Master/Title", Format::GetTextData(kMasterTitle));
+    SetTextIfPresent(Server_Density_Title, Format::GetTextData(kDensityTitle));
+    SetTextIfPresent(Server_ControlBy_Title, Format::GetTextData(kControlTitle));
+    SetTextIfPresent(Server_Master_Title, Format::GetTextData(kMasterTitle));
     if (const Ref<ui::Button> edit = Btn_Edit ? Btn_Edit->Find<ui::Button>(".") : nullptr) {
         edit->onClick.Set({this, &UI_Universe_ServerInfo::OnClickEdit});
     }

@@ -34,6 +34,7 @@ private:
 
     Ref<ui::Label> Server_Num, Server_Name;
     Ref<Node> Btn_Edit, Unknown;
+    Ref<ui::Label> Server_Density_Title, Server_ControlBy_Title, Server_Master_Title;
     Ref<ui::Label> Server_Density_Content, Server_ControlBy_Content, Server_Master_Content;
     Maybe<UniverseMapInfo> Server_Data;
     Maybe<std::string> m_UnknownText;

@@ -8,9 +8,9 @@ namespace UniverseMoveRules {
 
 namespace {
 
-constexpr TextId kLessThanHour{100000011};
-constexpr TextId kLessThanDay{100000004};
-constexpr TextId kDaysOrMore{100000009};
+constexpr TextId ID_STR_TIME_LESSTHAN1H{100000011};
+constexpr TextId ID_STR_TIME_LESSTHAN1D{100000004};
+constexpr TextId ID_STR_TIME_GREATERTHAN1D{100000009};
 constexpr TextId kProtectedRefusal{202010012};
 constexpr TextId kNotOpen{199000099};
 constexpr TextId kMoveErrors{999990000};
@@ -66,9 +66,9 @@ int TextKind(uint32_t cooldownSec, int baseLevel, int newcomerLevel, int newcome
 
 std::string CoolDownText(uint32_t s) {
     const uint32_t hours = s % kDay / kHour, minutes = s % kHour / 60, seconds = s % 60;
-    if (s < kHour) return Format::Text(kLessThanHour, TwoDigits(minutes), TwoDigits(seconds));
-    if (s < kDay) return Format::Text(kLessThanDay, TwoDigits(hours), TwoDigits(minutes), TwoDigits(seconds));
-    return Format::Text(kDaysOrMore, std::to_string(s / kDay), TwoDigits(hours), TwoDigits(minutes),
+    if (s < kHour) return Format::Text(ID_STR_TIME_LESSTHAN1H, TwoDigits(minutes), TwoDigits(seconds));
+    if (s < kDay) return Format::Text(ID_STR_TIME_LESSTHAN1D, TwoDigits(hours), TwoDigits(minutes), TwoDigits(seconds));
+    return Format::Text(ID_STR_TIME_GREATERTHAN1D, std::to_string(s / kDay), TwoDigits(hours), TwoDigits(minutes),
                         TwoDigits(seconds));
 }
 

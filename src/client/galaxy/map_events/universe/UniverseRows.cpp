@@ -64,10 +64,14 @@ void Server_Row::Select(bool enable) {
     if (Server_Num) Server_Num->SetColor(numberColor);
     if (Server_Name) Server_Name->SetColor(nameColor);
     if (Icon_Sprite) Icon_Sprite->SetColor(numberColor);
-    ShowMapRow(enable);
+    if (enable) {
+        ShowMapRow();
+    } else {
+        HideMapRow();
+    }
 }
 
-void Server_Row::ShowMapRow(bool show) {
+void Server_Row::FoldMapRows(bool show) {
     m_bShowMapRow = show;
     if (Selected_State_Sprite) Selected_State_Sprite->GetNode()->SetLocalScale(Vec3{show ? 1.f : -1.f, 1, 1});
     for (const Ref<Map_Row>& row : m_MapRowList) ShowIfPresent(row, show);

@@ -40,6 +40,9 @@ public:
     /// Chosen rows are unfolded, the others folded.
     void Select(bool enable);
     void ToggleMapRow() { Select(!m_bShowMapRow); }
+    /// Unfolds or folds the world's map rows, the arrow pointing the way they go.
+    void ShowMapRow() { FoldMapRows(true); }
+    void HideMapRow() { FoldMapRows(false); }
     void AddMapRow(Ref<Map_Row> row) { m_MapRowList.push_back(row); }
     int GetMapRowListCount() const { return static_cast<int>(m_MapRowList.size()); }
     Ref<Map_Row> GetMapRow(int index) const { return m_MapRowList.at(static_cast<size_t>(index)); }
@@ -47,7 +50,7 @@ public:
     bool IsShowMapRow() const { return m_bShowMapRow; }
 
 private:
-    void ShowMapRow(bool show);
+    void FoldMapRows(bool show);
     void OnClick();
 
     Ref<ui::Sprite> Icon_Sprite, Selected_State_Sprite;
