@@ -11,9 +11,10 @@ using Validation = ui::TextInput::Validation;
 
 void UIEditFieldUnit::SetUp() {
     m_FieldNameLabel = Child<ui::Label>("FieldName");
-    const char* layouts[] = {"InputType/One", "InputType/Two", "InputType/Three"};
+    m_InputTypePage = Child("InputType");
+    const char* layouts[] = {"One", "Two", "Three"};
     for (size_t i = 0; i < m_InputTypeObjs.size(); ++i) {
-        m_InputTypeObjs.at(i) = Child(layouts[i]);
+        m_InputTypeObjs.at(i) = m_InputTypePage->Child(layouts[i]);
         m_FieldInputMap.at(i) = m_InputTypeObjs.at(i)->FindAllInChildren<ui::TextInput>(true);
     }
     m_FieldInputNameList.clear();

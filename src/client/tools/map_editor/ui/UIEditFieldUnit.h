@@ -54,6 +54,8 @@ public:
 
 private:
     Ref<ui::Label> m_FieldNameLabel;
+    /// Holds the three layouts, with one, two and three inputs.
+    Ref<Node> m_InputTypePage;
     std::array<Ref<Node>, 3> m_InputTypeObjs;
     std::array<std::vector<Ref<ui::TextInput>>, 3> m_FieldInputMap;
     DataFieldUnitType m_DataFieldUnitType = DataFieldUnitType::INT;

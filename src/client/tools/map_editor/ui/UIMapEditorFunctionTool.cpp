@@ -74,8 +74,10 @@ void Paint(ui::Button& button, Color color) {
 }  // namespace
 
 void UIMapEditorFunctionTool::SetUp() {
-    Child<ui::Button>("PageEanbleButton")->onClick += Action<>{this, &UIMapEditorFunctionTool::ChangeMapDataToolPage};
-    m_PageTween = Child<ui::TweenPosition>("Page");
+    m_PageEnableButton = Child<ui::Button>("PageEanbleButton");
+    m_PageEnableButton->onClick += Action<>{this, &UIMapEditorFunctionTool::ChangeMapDataToolPage};
+    m_PageObj = Child("Page");
+    m_PageTween = m_PageObj->GetComponent<ui::TweenPosition>();
     m_PageTween->Rewind();
     m_PageTween->SetCurrentValueToStart();
     m_PageTween->SetEnabled(false);
@@ -83,8 +85,8 @@ void UIMapEditorFunctionTool::SetUp() {
     m_FindDataViewLabel = Child<ui::Label>("Page/FindDataPage/FindLabel");
     m_FindDataIdInput = Child<ui::TextInput>("Page/FindDataPage/FindInput");
     m_FindDataIdInput->SetValue("0");
-    Child<ui::Button>("Page/FindDataPage/FindButton")->onClick +=
-        Action<>{this, &UIMapEditorFunctionTool::OnFindDataID};
+    m_FindDataButton = Child<ui::Button>("Page/FindDataPage/FindButton");
+    m_FindDataButton->onClick += Action<>{this, &UIMapEditorFunctionTool::OnFindDataID};
     m_LoadMapIdInput = Child<ui::TextInput>("Page/EditorMapTable/LoadMapPage/LoadMapIDInput");
     m_LoadMapIdInput->onChange += Action<>{this, &UIMapEditorFunctionTool::OnChangeLoadMapID};
     m_LoadMapIdInput->SetValue("1");

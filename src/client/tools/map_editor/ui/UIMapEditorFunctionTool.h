@@ -77,6 +77,8 @@ public:
     void OnChangeLoadMapID();
 
 private:
+    Ref<ui::Button> m_PageEnableButton;
+    Ref<Node> m_PageObj;
     Ref<ui::TweenPosition> m_PageTween;
     /// A table's buttons are laid out by its own `ui::Table`, when it has one.
     std::map<TableType, Ref<Node>> m_Table;
@@ -86,6 +88,7 @@ private:
     Ref<Node> m_FindDataPageObj;
     Ref<ui::Label> m_FindDataViewLabel;
     Ref<ui::TextInput> m_FindDataIdInput;
+    Ref<ui::Button> m_FindDataButton;
     Action<int> _OnFindDataCallback;
     Ref<ui::TextInput> m_LoadMapIdInput;
     Action<int> _OnChangeLoadMapIDCallback;
