@@ -6,6 +6,7 @@
 #include "client/fleet/design/common/DesignParts.h"
 #include "client/fleet/design/common/InfoData.h"
 #include "client/fleet/design/common/ShipQuantity.h"
+#include "client/fleet/design/common/SpeedUpPage.h"
 #include "client/fleet/design/common/UnitInfo.h"
 #include "client/fleet/design/state/CreateShipStepData.h"
 #include "client/fleet/design/state/FactoryListData.h"
@@ -215,6 +216,16 @@ TEST_F(DesignState, TheInfoFrameHoldsOnePageAndTheUnitInfoFillsItByTheButtonsKin
     driver.Tap("Info_Window02 > Window > Btn");
     driver.Frames(2);
     EXPECT_FALSE(frame) << "the close button takes frame and page away";
+}
+
+TEST_F(DesignState, TheSpeedUpKindFramesItsPageAndGivesNoPopUpUntilOneIsShown) {
+    const Ref<Node> step = Node::Create("Step");
+    step->AddComponent<ui::Root>();
+    EXPECT_FALSE(CommonPopUpBG::ShowPopPage(CommonPopUpBG::SpeenUp, step));
+    const Ref<Node> page = step->Find("Info_Window02/SpeedUp");
+    ASSERT_TRUE(page);
+    EXPECT_TRUE(page->GetComponent<SpeedUpPage>());
+    EXPECT_EQ(step->Child("Info_Window02")->GetComponent<CommonPopUpBG>()->AnchorTarget(), page);
 }
 
 }  // namespace

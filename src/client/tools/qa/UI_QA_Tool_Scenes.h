@@ -14,10 +14,11 @@ public:
         std::string_view path;
     };
     /// Add a line for a scene of your own.
-    static constexpr std::array<TestScene, 7> kScenes{{
+    static constexpr std::array<TestScene, 8> kScenes{{
         {"Ship design", "Scenes/DiyShipStage"},
         {"Ship design, earlier flow", "UI/Scenes/DiyShip"},
         {"Ship design, first flow", "UI/Scenes/Diy01"},
+        {"Ship design, speed-up", "UI/Scenes/DiySpeedUp"},
         {"Ship design prototype", "Scenes/ShipDesignPrototype_Hull"},
         {"Ship gallery", "Scenes/TestGalaxyMain"},
         {"Troop test", "Scenes/TestGalaxyTroop"},

@@ -45,7 +45,8 @@ Ref<engine::Component> CommonPopUpBG::ShowPopPage(int kind, Ref<Node> parent) {
     if (!page) return nullptr;
     frame->SetAnchorTarget(page);
     page->SetActive(true);
-    if (kind == SpeenUp) return page->GetComponent<PopSpeedup>();
+    // The speed-up page opens the game's pop-up when it starts; one that is open already is given at once.
+    if (kind == SpeenUp) return PopSpeedup::Instance();
     return page->GetComponent<ui::Widget>();
 }
 

@@ -15,8 +15,9 @@ public:
     /// The frame's "Window", stretched round the page.
     Ref<ui::Widget> windowWidget;
 
-    /// Opens a framed page under `parent` and gives the speed-up pop-up for kind 0, the page's widget for 1 to 3,
-    /// and none for another kind, which opens the frame alone.
+    /// Opens a framed page under `parent` and gives the page's widget for kinds 1 to 3, and none for another kind,
+    /// which opens the frame alone. For kind 0 it gives the game's speed-up pop-up when that is open already; the page
+    /// opens it otherwise, through the scene flow, and its SpeedUpPage holds it once shown.
     static Ref<engine::Component> ShowPopPage(int kind, Ref<Node> parent);
 
     /// Ties the window's edges 32 units beyond the page's left and right and 20 beyond its bottom and top.
