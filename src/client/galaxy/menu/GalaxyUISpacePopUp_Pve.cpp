@@ -33,15 +33,18 @@ void GalaxyUISpacePopUp::ShowPvePoint(int mapID, const MapObjectData& data, cons
     const int group = rowNamesStage ? SelObjTableData->m_Variable.at(1) : 0;
     currTargetName = SelObjTableData ? Format::Text(SelObjTableData->m_NameID, SelObjTableData->m_LV) : mapObjName;
     SetTextIfPresent(m_Type2TitleLabelObj, currTargetName);
-    const Maybe<PveStageData> stage = SyspluginQuest::GetStageDataByZoneAndGroup(zone, group);
+    const bool race = data.type == ObjectType::PVE_BASE_POINT;
+    const Maybe<PveStageData> adventure = SyspluginQuest::GetStageDataByZoneAndGroup(zone, group);
+    // A settlement pays what its race pays.
+    const Maybe<PveStageData> stage =
+        race && adventure ? SysPluginPVE::GetRaceQuestStageData(adventure->m_QuestID) : adventure;
     SetTextIfPresent(m_Type2Frame01HintLabelObj,
-                     stage ? SysPlugin::Sys_GetTextData(TextId{stage->m_StageName}) : std::string());
+                     adventure ? SysPlugin::Sys_GetTextData(TextId{adventure->m_StageName}) : std::string());
     SetTextIfPresent(m_Type2Frame01StatusLabelObj, "");
 
     isSameGalaxy = ComputeSameGalaxy();
     m_Type2_1 = true;
     SetType(Type2_1);
-    const bool race = data.type == ObjectType::PVE_BASE_POINT;
     // A settlement's race opens once the adventure of its zone and group has been won and claimed.
     const BtnList& buttons = !race ? PopUpType_SameServer_PveAdventure
                              : SysPluginPVE::IsPveQuestCompleteByZoneAndGroup(zone, group)
