@@ -1,5 +1,7 @@
 #include "client/battle/PlayerBattleMain.h"
 
+#include "client/battle/OrbitLine.h"
+
 #include "client/battle/base_war/CullingGroupSubject.h"
 #include "client/battle/base_war/TrapEffectCtrl.h"
 #include "client/battle/base_war/UGUIFadeEffect.h"
@@ -176,6 +178,12 @@ void PlayerBattleMain::OnSetUpComplete_() {
     if (!m_UICtrl) return;
     m_UICtrl->InitHomeBase(m_Base, SysPlugin::Sys_GetTextData(kHomeName), kFullHome);
     m_UICtrl->InitTroops(m_AtkList, m_DefList);
+}
+
+void PlayerBattleMain::SetBase() {
+    const Ref<Node> area = Node::FindInWorld("AreaEffect");
+    if (!area) return;
+    for (const Ref<OrbitLine>& orbit : area->FindAllInChildren<OrbitLine>(true)) orbit->Set(_mainCam);
 }
 
 void PlayerBattleMain::BackHome() {

@@ -86,6 +86,8 @@ public:
     void RegisterObserver(Ref<LevelChangeObserver> Observer);
     void SetAtkLink(Ref<PlayerBattlePlayerCtrl> From, Ref<PlayerBattlePlayerCtrl> To);
     void BackHome();
+    /// Gives the battle camera to every orbit ring under the scene's "AreaEffect".
+    void SetBase();
 
     // The state machine
     void UpdateFuncIdle();

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "client/battle/OrbitLine.h"
 #include "client/battle/PlayerBattleMain.h"
 #include "client/battle/base_war/PlayerBattlePlayerCtrl.h"
 #include "client/battle/base_war/hud/PlayerBattleUICtrl.h"
@@ -130,6 +131,12 @@ TEST_F(BaseWarScene, ABaseThatHadFallenExplodesForTenSecondsAndAReportWhileOpenW
     }
     driver.Wait(1);
     EXPECT_TRUE(scene->m_AtkList.empty()) << "a fallen base builds nothing";
+    // The orbit rings under the scene's area effects are drawn for the battle camera.
+    const Ref<Node> area = Node::Create("AreaEffect", scene->GetNode());
+    const Ref<OrbitLine> orbit = Node::Create("Orbit", area)->AddComponent<OrbitLine>();
+    scene->SetBase();
+    EXPECT_EQ(orbit->mainCamera, scene->_mainCam);
+    EXPECT_TRUE(orbit->Line());
     EXPECT_TRUE(scene->_BaseBrokeCamRoot->IsActive());
     EXPECT_TRUE(scene->m_Base->Find<Node>("fx_death_explosion_1(Clone)"));
 
