@@ -11,6 +11,7 @@
 #include "client/galaxy/battle/GalaxyBattleManager.h"
 #include "client/hud/MainUIMgr.h"
 #include "driver/Driver.h"
+#include "platform/render/Camera.h"
 #include "platform/render/Graphics.h"
 #include "platform/render/Screen.h"
 #include "platform/render/Texture.h"
@@ -21,15 +22,22 @@ namespace {
 constexpr int kFrames = 300;
 constexpr int kLevel2 = 2;
 
-/// The galaxy map at zoom level 2 over a crowded neighbourhood: 2,000 more objects and 300 marches around the base, as
-/// many as fit one to a tile near its load range.
-Ref<GalaxyMain> ShowCrowdedMap(Driver& driver) {
-    driver.Play("until HeliumPlant\n wait 2\n core NeighbourLife 0\n core Crowd 2000 300 26");
+/// The galaxy map at a zoom level over a crowded neighbourhood: 2,000 more fields and 300 marches around the base,
+/// packed four cells apart within the nearest zoom's load range, so that the map holds all of them at every zoom. The
+/// map makes a few objects a frame; the figures start once it has made them all.
+Ref<GalaxyMain> ShowCrowdedMap(Driver& driver, int zoom = kLevel2) {
+    driver.Play("until HeliumPlant\n wait 2\n core NeighbourLife 0\n core Crowd 2000 300 11 4 11");
     MainUIMgr::instance->BtnClick_Galaxy(nullptr);
     driver.WaitFor("the galaxy map", [] { return GalaxyMain::instance && GalaxyMain::instance->IsInit(); });
     const Ref<GalaxyMain> galaxy = GalaxyMain::instance;
-    galaxy->SetCamToZoomLevel(kLevel2);
-    driver.Wait(5);
+    const auto held = [&] { return galaxy->GetMapObjectCount() + galaxy->GetMarchObjectCount(); };
+    int before = -1;
+    for (int i = 0; i < 40 && held() != before; ++i) {
+        before = held();
+        driver.Wait(2);
+    }
+    galaxy->SetCamToZoomLevel(zoom);
+    driver.Wait(2);
     return galaxy;
 }
 
@@ -103,13 +111,33 @@ FIGURE_ONCE(GalaxyLogic, "galaxy.logic_ms", 2000) {
     }
 }
 
-FIGURE_ONCE(GalaxyFrame, "galaxy.frame_ms", kFrames) {
+/// Whole frames of the panned map at a zoom level, with what it holds: `PREFIX.frame_ms` and its kin.
+void GalaxyFrames(benchmark::State& state, const std::string& prefix, int zoom) {
     Driver driver;
-    const Ref<GalaxyMain> galaxy = ShowCrowdedMap(driver);
+    const Ref<GalaxyMain> galaxy = ShowCrowdedMap(driver, zoom);
+    state.counters[prefix + ".objects"] = galaxy->GetMapObjectCount();
+    state.counters[prefix + ".marches"] = galaxy->GetMarchObjectCount();
+    state.counters[prefix + ".zoom"] = galaxy->GetCurrZoomLevel();
     int frame = 0;
-    TimeMapFrames(state, "galaxy", [&] { Pan(galaxy, frame++); });
-    state.counters["galaxy.draw_calls"] = engine::Graphics::LastFrame().drawCalls;
-    state.counters["galaxy.triangles"] = engine::Graphics::LastFrame().triangles;
+    TimeMapFrames(state, prefix, [&] { Pan(galaxy, frame++); });
+    state.counters[prefix + ".draw_calls"] = engine::Graphics::LastFrame().drawCalls;
+    state.counters[prefix + ".triangles"] = engine::Graphics::LastFrame().triangles;
+}
+
+FIGURE_ONCE(GalaxyFrame, "galaxy.frame_ms", kFrames) {
+    GalaxyFrames(state, "galaxy", kLevel2);
+}
+
+FIGURE_ONCE(GalaxyFrameZoom1, "galaxy.z1.frame_ms", kFrames) {
+    GalaxyFrames(state, "galaxy.z1", 1);
+}
+
+FIGURE_ONCE(GalaxyFrameZoom3, "galaxy.z3.frame_ms", kFrames) {
+    GalaxyFrames(state, "galaxy.z3", 3);
+}
+
+FIGURE_ONCE(GalaxyFrameZoom4, "galaxy.z4.frame_ms", kFrames) {
+    GalaxyFrames(state, "galaxy.z4", 4);
 }
 
 // The map at zoom level 1 over ten fights of neighbours' fleets with pirates, in two rows just below the base. Each is

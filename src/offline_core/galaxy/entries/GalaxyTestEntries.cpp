@@ -1,3 +1,7 @@
+#include <algorithm>
+#include <set>
+#include <utility>
+
 #include "offline_core/captains/Captains.h"
 #include "offline_core/frame/TestEntry.h"
 #include "offline_core/galaxy/GalaxyTables.h"
@@ -134,20 +138,37 @@ OFFLINE_TEST_ENTRY(MonsterScore) {
     The<MonsterEvent>().Score(arguments.Int(0));
 }
 
-/// Crowd objects marches reach: adds that many fields and travelling fleets within `reach` tiles of the base.
+/// Crowd objects marches reach [spacing] [roam]: adds that many fields and travelling fleets within `reach` tiles of
+/// the base. Fields stand one a tile, or with a spacing given in cells closer than that, several in a tile that was
+/// free (a crowd for measuring, denser than the map's own). Fleets set out for places within `roam` tiles (40).
 OFFLINE_TEST_ENTRY(Crowd) {
     const Cell home = The<Neighbours>().Home();
     const Box area = Box::Around(home, arguments.Int(2) * kCellsPerTile);
+    const int spacing = std::clamp(arguments.IntOr(3, kCellsPerTile), 1, kCellsPerTile);
+    const int roam = arguments.IntOr(4, 40) * kCellsPerTile;
     Dice dice(1);
+    std::set<std::pair<int, int>> claimedTiles;
+    std::set<std::pair<int, int>> takenCells;
+    const auto randomCell = [&] {
+        if (spacing == kCellsPerTile) return RandomTile(home.map, area, dice);
+        return Cell{home.map, area.left + dice.Between(0, (area.right - area.left - 1) / spacing) * spacing,
+                    area.bottom + dice.Between(0, (area.top - area.bottom - 1) / spacing) * spacing};
+    };
     const auto openPlace = [&](int size) {
         for (int tries = 0;; ++tries) {
-            Require(tries < 10'000, "there is no room left");
-            const Cell cell = RandomTile(home.map, area, dice);
-            if (The<MapObjects>().IsFree(cell, size)) return cell;
+            Require(tries < 100'000, "there is no room left");
+            const Cell cell = randomCell();
+            const std::pair tile{cell.x / kCellsPerTile, cell.y / kCellsPerTile};
+            if (takenCells.contains({cell.x, cell.y})) continue;
+            if (claimedTiles.contains(tile) || The<MapObjects>().IsFree(cell, size)) return cell;
         }
     };
     for (int i = 0; i < arguments.Int(0); ++i) {
-        The<MapObjects>().Place(openPlace(0), FindObjectRow(ObjectType::RESOURCE_POINT, 1, kHelium + i % 4)->m_ID);
+        const Cell cell = openPlace(0);
+        The<MapObjects>().Place(cell, FindObjectRow(ObjectType::RESOURCE_POINT, 1, kHelium + i % 4)->m_ID);
+        if (spacing == kCellsPerTile) continue;
+        claimedTiles.insert({cell.x / kCellsPerTile, cell.y / kCellsPerTile});
+        takenCells.insert({cell.x, cell.y});
     }
     for (int i = 0; i < arguments.Int(1); ++i) {
         March march;
@@ -156,7 +177,7 @@ OFFLINE_TEST_ENTRY(Crowd) {
         march.fleet = NeighbourFleet(1 + i % 20);
         const Cell from = openPlace(0);
         March& out = The<Marches>().Station(std::move(march), Order::To(FreeGoState::IN_CAMP, from));
-        const Cell to = RandomTile(home.map, Box::Around(from, 400), dice);
+        const Cell to = RandomTile(home.map, Box::Around(from, roam), dice);
         The<Marches>().Give(out, Order::To(FreeGoState::IN_CAMP, to));
     }
 }
