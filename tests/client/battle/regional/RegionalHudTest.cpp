@@ -234,9 +234,13 @@ TEST_F(RegionalTroopList, FillsAnEntryForEachFleetThatAllThreeListsNameAndHidesT
               Format::GetPlayerBattleTroopColor(ePlayerBattleTroopStatus::SELF_NORMALM));
     EXPECT_EQ(entries[1]->GetNode()->Child<ui::Sprite>("IconTroop")->GetColor(),
               Format::GetPlayerBattleTroopColor(ePlayerBattleTroopStatus::ENEMY_NORMAL));
-    for (const Ref<Node>& slot : entries[1]->CaptainSlots()) {
+    const std::vector<Ref<Node>>& marks = entries[1]->EmptySlotMarks();
+    ASSERT_EQ(marks.size(), entries[1]->CaptainSlots().size());
+    for (std::size_t i = 0; i < marks.size(); ++i) {
+        const Ref<Node>& slot = entries[1]->CaptainSlots()[i];
         EXPECT_FALSE(slot->GetComponent<ui::Sprite>()->IsEnabled());
-        EXPECT_TRUE(slot->Child("line")->IsActive()) << "an empty slot shows its mark";
+        EXPECT_EQ(marks[i], slot->Child("line"));
+        EXPECT_TRUE(marks[i]->IsActive()) << "an empty slot shows its mark";
     }
 }
 

@@ -35,9 +35,12 @@ void MainBattleUITroopListContent::InitObjs() {
     iconTroop = Find<ui::Sprite>("IconTroop");
     labelName = Find<ui::Label>("Label_Name");
     listIconCaptain.clear();
+    listbgLine.clear();
     if (const Ref<Node> captains = Find("IconCaptain")) {
         for (const Ref<Node>& slot : captains->Children()) {
-            if (slot->GetComponent<ui::Sprite>()) listIconCaptain.push_back(slot);
+            if (!slot->GetComponent<ui::Sprite>()) continue;
+            listIconCaptain.push_back(slot);
+            listbgLine.push_back(slot->Child("line"));
         }
     }
 }

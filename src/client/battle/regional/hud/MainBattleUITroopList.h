@@ -21,11 +21,14 @@ public:
     void SetData(FriendType friendType, const std::string& name, const std::vector<uint64_t>& listCaptainID);
     /// The portrait slots in child order.
     const std::vector<Ref<Node>>& CaptainSlots() const { return listIconCaptain; }
+    /// Each slot's empty-slot mark "line", in the same order; none for a slot without one.
+    const std::vector<Ref<Node>>& EmptySlotMarks() const { return listbgLine; }
 
 private:
     Ref<ui::Sprite> iconTroop;
     Ref<ui::Label> labelName;
     std::vector<Ref<Node>> listIconCaptain;
+    std::vector<Ref<Node>> listbgLine;
 };
 
 /// A side's list of fleets, which slides in from its screen edge when the side panel's icon is tapped and out again
