@@ -180,7 +180,6 @@ private:
     // UI_MaskWindow_Trigger.cpp.
     void RunStep_(int id);
     Task Step20_OnClick();
-    Task ShowMask20Follow_(int step);
 
     Ref<Node> m_RootObj;
     int currID_ = 0;

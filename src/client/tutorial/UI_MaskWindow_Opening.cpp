@@ -810,10 +810,6 @@ Task UI_MaskWindow::Step20_OnClick() {
     if (Overlay()) Overlay()->TutorialBU_Scripts = nullptr;
 }
 
-Task UI_MaskWindow::ShowMask20Follow_(int) {
-    co_return;
-}
-
 // Steps 27 to 29: the quest rewards
 
 void UI_MaskWindow::ShowMask27() {
