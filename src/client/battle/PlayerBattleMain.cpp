@@ -1,6 +1,7 @@
 #include "client/battle/PlayerBattleMain.h"
 
 #include "client/battle/OrbitLine.h"
+#include "client/ui/foundation/UIManager.h"
 
 #include "client/battle/base_war/CullingGroupSubject.h"
 #include "client/battle/base_war/TrapEffectCtrl.h"
@@ -10,6 +11,7 @@
 
 #include "client/battle/base_war/PlayerBattlePlayerCtrl.h"
 #include "client/battle/base_war/hud/PlayerBattleUICtrl.h"
+#include "client/battle/base_war/hud/UI_PlayerBattle_ReportMgr.h"
 #include "client/battle/regional/BaseWarBattleReport.h"
 #include "client/battle/regional/effects/EffectManager.h"
 #include "client/battle/stellar_war/StellarWarCameraControl.h"
@@ -187,6 +189,8 @@ void PlayerBattleMain::SetBase() {
 }
 
 void PlayerBattleMain::BackHome() {
+    // Off the back key's stack first, so that the screen left behind is the one frozen for the loading.
+    if (m_UICtrl && m_UICtrl->Manager()) UIManager::Instance().RemoveUI(m_UICtrl->Manager()->GetNode(), false);
     if (SysPlugin::instance && SysPlugin::instance->Mail) SysPluginMail::PlayerBaseWarCancelWatch();
     if (!MainUIMgr::instance) return;
     if (MyHome::instance || CameFromHome) {

@@ -9,6 +9,7 @@
 #include "client/battle/regional/effects/EffectControllers.h"
 #include "client/battle/regional/effects/EffectManager.h"
 #include "client/battle/regional/hud/MainBattleUI.h"
+#include "client/ui/foundation/UIManager.h"
 
 #include "client/battle/regional/objects/BattleShip.h"
 #include "client/battle/regional/objects/Fleet.h"
@@ -617,6 +618,9 @@ void MainBattle::ShowGridClew() {
 }
 
 void MainBattle::ExitMainBattle() {
+    // Off the back key's stack first, so that the screen left behind is the one frozen for the loading.
+    if (const Ref<MainBattleUI> battleHud = MainBattleUI::Instance())
+        UIManager::Instance().RemoveUI(battleHud->GetNode(), false);
     bInited = false;
     ClearMgr();
     BattleInterface::m_BattleTime.Clear();

@@ -1,5 +1,7 @@
 #include "client/battle/stellar_war/StellarWarUICtrl.h"
 
+#include <utility>
+
 #include "client/battle/stellar_war/UIStellarWarCtrl.h"
 #include "client/home/MyHome.h"
 #include "client/hud/MainUIMgr.h"
@@ -32,6 +34,7 @@ Task StellarWarUICtrl::LoadHud() {
     // The back key leaves the replay as its exit button does; windows opened over it close first. Once the scene is
     // gone the entry stays quiet.
     UIManager::Instance().AddUI(Obj_UIRoot, {this, [] { BackHome(); }});
+    s_BackKeyHud = Obj_UIRoot;
     m_IsLoadDone = true;
 }
 
@@ -40,6 +43,8 @@ void StellarWarUICtrl::OnDestroyed() {
 }
 
 void StellarWarUICtrl::BackHome() {
+    // Off the back key's stack first, so that the screen left behind is the one frozen for the loading.
+    UIManager::Instance().RemoveUI(std::exchange(s_BackKeyHud, nullptr), false);
     SysPluginMail::PlayerBaseWarCancelWatch();
     if (!MainUIMgr::instance) return;
     if (MyHome::instance || EnteredFromHome)

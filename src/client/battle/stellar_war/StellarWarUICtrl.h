@@ -51,6 +51,8 @@ private:
     Task LoadHud();
 
     Ref<Node> Obj_UIRoot;
+    /// The HUD that the back key leaves by.
+    static inline Ref<Node> s_BackKeyHud;
     Ref<UIStellarWarCtrl> m_UICtrl;
     Ref<engine::Scene> m_CurrScene;
     TaskHandle m_Loading;

@@ -6,6 +6,8 @@
 #include "client/battle/regional/StellarWarReportBase.h"
 #include "client/battle/stellar_war/StellarWarMain.h"
 #include "client/battle/stellar_war/StellarWarPlayerCtrl.h"
+#include "client/battle/stellar_war/StellarWarUICtrl.h"
+#include "client/battle/stellar_war/UIStellarWarCtrl.h"
 #include "client/core_bridge/Facades.h"
 #include "client/core_bridge/SysPlugin.h"
 #include "client/core_bridge/facades/fleet/SysPluginShip.h"
@@ -94,6 +96,11 @@ TEST_F(StellarWarScene, AFightOverAStarCircleFilesAReportWhoseWatchButtonOpensTh
             ships += static_cast<int>(group->m_ShipCtrls.size());
         EXPECT_GT(ships, 0) << (attackers ? "attackers" : "defenders");
     }
-    driver.Back();
+    // The HUD tops the back key's stack, and leaves it before the screen is frozen for the way home.
+    UIManager& stack = UIManager::Instance();
+    ASSERT_GT(stack.Count(), 0);
+    EXPECT_EQ(stack.GetUI(stack.Count() - 1), war->m_UICtrl->Hud()->GetNode()->Root());
+    StellarWarUICtrl::BackHome();
+    EXPECT_EQ(stack.CallbackCount(), 0);
     driver.WaitFor("home", [] { return !StellarWarMain::Instance; });
 }

@@ -35,6 +35,7 @@ void PlayerBattleUICtrl::OnPlayerBattle_ReportSceneFinish_(Ref<engine::Scene> sc
 }
 
 void PlayerBattleUICtrl::ClickExitBtn_() {
+    if (reportUIMgr_) UIManager::Instance().RemoveUI(reportUIMgr_->GetNode(), false);
     if (FlowMgr::instance) FlowMgr::instance->UnLoadScene(Scene::BattleReport);
     if (OnClickExitBtn_) OnClickExitBtn_();
 }
