@@ -283,4 +283,39 @@ TEST_F(EditorScene, AFormWithANumberThatDoesNotReadSavesNothing) {
     EXPECT_EQ(Message(), "ID ( 7 ) 資料已存在");
 }
 
+TEST_F(EditorScene, CopyingAGroundSetKeepsTheFormsIdGroupAndCornersAndTakesTheRestFromTheSource) {
+    Designer_NewGroundSetData source{.ID = 7,
+                                     .Group = 5,
+                                     .PointX1 = 9,
+                                     .PointY1 = 9,
+                                     .PointX2 = 12,
+                                     .PointY2 = 12,
+                                     .PrefabName = "rock_a",
+                                     .ScaleX = 1.25f,
+                                     .ScaleY = 0.5f,
+                                     .ScaleZ = 2,
+                                     .PrefabRotation = 33.5f,
+                                     .AreaType = 3,
+                                     .Area = 4,
+                                     .Resourcedensity = 6,
+                                     .Barrier = 1,
+                                     .AllowType1 = 1,
+                                     .AllowType5 = 1};
+    auto rows = MakeShared<MapGroundSetGroup::Table>();
+    (*rows)[7] = source;
+    editor->GetMapDataCreater()->SaveGroundSetGroup(MapDataCreater::CreateGroundSetGroup(source.Group, rows));
+    const Ref<UIMapGroundSetEditWindow> form = editor->GetRowEditWindow();
+    editor->ShowEditNewGroundSetWindow({.ID = 30, .Group = 2, .PointX1 = 1, .PointY1 = 1, .PointX2 = 4, .PointY2 = 6},
+                                       "新增地塊", true);
+    form->Child<ui::TextInput>("Copy/CopyDataIdInput")->SetValue("7");
+    form->OnEditCopy();
+    const std::map<std::string, std::string> expected{
+        {"ID", "30"},        {"Group", "2"},           {"PointX1", "1"},           {"PointY1", "1"},
+        {"PointX2", "4"},    {"PointY2", "6"},         {"PrefabName", "rock_a"},   {"ScaleX", "1.25"},
+        {"ScaleY", "0.5"},   {"ScaleZ", "2"},          {"PrefabRotation", "33.5"}, {"AreaType", "3"},
+        {"Area", "4"},       {"Resourcedensity", "6"}, {"Barrier", "1"},           {"AllowType1", "1"},
+        {"AllowType2", "0"}, {"AllowType5", "1"}};
+    for (const auto& [field, text] : expected) EXPECT_EQ(form->GetFieldUnitValue(field), text) << field;
+}
+
 }  // namespace

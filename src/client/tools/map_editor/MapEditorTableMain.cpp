@@ -41,13 +41,6 @@ const char* RowTypeName<Designer_ObjectData>() {
 }
 
 template <class Row>
-Maybe<Row> RowOf(const OrderedMap<uint32_t, Row>& table, uint32_t id) {
-    const auto found = table.find(id);
-    if (found == table.end()) return {};
-    return found->second;
-}
-
-template <class Row>
 Maybe<OrderedMap<uint32_t, Row>> GroupOf(const OrderedMap<uint32_t, Row>& table, int groupID) {
     if (table.empty()) return {};
     OrderedMap<uint32_t, Row> group;
@@ -119,6 +112,17 @@ Task MapEditorTableMain::ILoadAsync(Action<> onLoadFinished) {
     if (_OnLoadFinishedCallback) _OnLoadFinishedCallback();
 }
 
+template <class Row>
+bool MapEditorTableMain::IsExistData(const Table<Row>& table, uint32_t dataID) {
+    return table.contains(dataID);
+}
+
+template <class Row>
+Maybe<Row> MapEditorTableMain::RowOf(const Table<Row>& table, uint32_t dataID) {
+    if (!IsExistData(table, dataID)) return {};
+    return table.at(dataID);
+}
+
 Maybe<Designer_MapSettingData> MapEditorTableMain::GetMapSettingData(uint32_t dataID) const {
     return RowOf(m_MapSettingDataTable, dataID);
 }
@@ -146,10 +150,10 @@ Maybe<MapEditorTableMain::Table<Designer_NewObjectArrayData>> MapEditorTableMain
 }
 
 Maybe<Designer_CoordinateGroupData> MapEditorTableMain::GetCoordinateGroupData(uint32_t dataID) {
-    Designer_CoordinateGroupData* row = m_CoordinateGroupDataTable.Find(dataID);
-    if (!row) return {};
-    MapEditorMain::FixCorners(*row);
-    return *row;
+    if (!IsExistData(m_CoordinateGroupDataTable, dataID)) return {};
+    Designer_CoordinateGroupData& row = m_CoordinateGroupDataTable.at(dataID);
+    MapEditorMain::FixCorners(row);
+    return row;
 }
 
 Maybe<MapEditorTableMain::Table<Designer_CoordinateGroupData>> MapEditorTableMain::GetCoordinateGroupDataTable() {
@@ -188,7 +192,9 @@ void MapEditorTableMain::Set(const Table<Row>& addTable, Table<Row>& targetTable
 
 template <class Row>
 void MapEditorTableMain::Remove(const std::vector<uint32_t>& removeDataKeys, Table<Row>& targetTable) {
-    for (const uint32_t key : removeDataKeys) targetTable.erase(key);
+    for (const uint32_t key : removeDataKeys) {
+        if (IsExistData(targetTable, key)) targetTable.erase(key);
+    }
 }
 
 void MapEditorTableMain::ChangeMapDataTable(const MapData& mapData) {
@@ -199,7 +205,7 @@ void MapEditorTableMain::ChangeMapDataTable(const MapData& mapData) {
         const auto& rows = working ? *working : std::remove_cvref_t<decltype(*working)>{};
         std::vector<uint32_t> gone;
         for (const auto& [key, row] : table) {
-            if (row.Group == groupID && !rows.contains(key)) gone.push_back(key);
+            if (row.Group == groupID && !IsExistData(rows, key)) gone.push_back(key);
         }
         Remove(gone, table);
         Set(rows, table);
@@ -212,9 +218,12 @@ void MapEditorTableMain::ChangeCoordGroupTable(const std::vector<Designer_Coordi
     const size_t before = m_CoordinateGroupDataTable.size();
     bool changed = false;
     for (const Designer_CoordinateGroupData& row : changeArray) {
-        Designer_CoordinateGroupData& filed = m_CoordinateGroupDataTable[static_cast<uint32_t>(row.ID)];
-        if (engine::ToJson(filed) == engine::ToJson(row)) continue;
-        filed = row;
+        const auto id = static_cast<uint32_t>(row.ID);
+        if (IsExistData(m_CoordinateGroupDataTable, id) &&
+            engine::ToJson(m_CoordinateGroupDataTable.at(id)) == engine::ToJson(row)) {
+            continue;
+        }
+        m_CoordinateGroupDataTable[id] = row;
         changed = true;
     }
     if (!changed) return;

@@ -78,6 +78,11 @@ public:
 private:
     template <class Row>
     void LoadTable(MapEditorTableName name, Table<Row>& table);
+    /// Whether the table holds a row under `dataID`.
+    template <class Row>
+    static bool IsExistData(const Table<Row>& table, uint32_t dataID);
+    template <class Row>
+    static Maybe<Row> RowOf(const Table<Row>& table, uint32_t dataID);
     template <class Row>
     static void Set(const Table<Row>& addTable, Table<Row>& targetTable);
     template <class Row>

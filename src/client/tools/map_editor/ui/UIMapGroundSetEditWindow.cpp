@@ -129,6 +129,14 @@ bool SetFieldInfo(Row& row, std::string_view name, const std::string& text) {
     return read;
 }
 
+/// Writes every field of `copyData` into the field of the same name of `newData`, through its text form.
+template <class Row>
+Row& CreateDeepCopyData(Row& newData, const Row& copyData) {
+    copyData.VisitFields(
+        [&](std::string_view field, const auto& value) { SetFieldInfo(newData, field, TextOf(value)); });
+    return newData;
+}
+
 }  // namespace
 
 void UIMapGroundSetEditWindow::SetUp() {
@@ -319,7 +327,8 @@ void UIMapGroundSetEditWindow::OnEditCopy() {
     if (!id || !editor || !editor->GetMapDataCreater()) return;
     const auto copy = [this]<class Row>(Maybe<Row> source, std::initializer_list<const char*> kept) {
         if (!source) return;
-        Row row = *source;
+        Row row;
+        CreateDeepCopyData(row, *source);
         for (const char* field : kept) SetFieldInfo(row, field, GetFieldUnitValue(field));
         Input(row);
     };

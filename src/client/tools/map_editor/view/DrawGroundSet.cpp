@@ -16,6 +16,7 @@ void DrawGroundSet::SetUp() {
     _Instance = this;
     m_TargetCloneObj = Child("DrawGroundSetMeshClone");
     m_TargetCloneObj->SetActive(false);
+    m_TargetCloneMesh = m_TargetCloneObj->GetComponent<engine::MeshView>()->SharedMesh();
     m_DrawGroundSetObj = m_TargetCloneObj->Clone(GetNode());
     m_DrawGroundSetObj->SetName("DrawGroundSetMesh");
     m_DrawGroundSetObj->SetLocalPosition({});

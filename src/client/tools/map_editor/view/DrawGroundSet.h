@@ -5,11 +5,13 @@
 #include "core_api/records/MapRecords.h"
 #include "platform/base/Math.h"
 #include "platform/base/Ref.h"
+#include "platform/base/Shared.h"
 #include "platform/scene/Component.h"
 
 namespace engine {
 class Material;
-}
+class Mesh;
+}  // namespace engine
 
 namespace SV_MapEditor {
 
@@ -25,6 +27,8 @@ public:
     void Clear();
     bool IsShown() const { return m_DrawGroundSetObj && m_DrawGroundSetObj->IsActive(); }
     Ref<Node> GetTargetCloneObj() const { return m_TargetCloneObj; }
+    /// The template rectangle's own mesh, as the scene gives it.
+    Shared<engine::Mesh> GetTargetCloneMesh() const { return m_TargetCloneMesh; }
 
     /// 1 to 4 by the directions of the drag on the two axes.
     static int GetDrawQuadrant(Vec2 startCoord, Vec2 endCoord);
@@ -41,6 +45,7 @@ private:
     void OnFrame() override;
 
     Ref<Node> m_TargetCloneObj;
+    Shared<engine::Mesh> m_TargetCloneMesh;
     Ref<Node> m_DrawGroundSetObj;
     Ref<engine::Material> m_DrawGrouneSetMat;
     float m_ColorTweenTimer = 0;
