@@ -3,6 +3,7 @@
 #include "client/core_bridge/facades/economy/SyspluginQuest.h"
 #include "client/core_bridge/facades/galaxy/SysPluginGalaxy.h"
 #include "client/galaxy/ActionMenuFixture.h"
+#include "client/pve/AdventureSteps.h"
 #include "client/pve/UI_PVERace.h"
 #include "client/pve/UI_PVEStage.h"
 #include "client/startup/flow/FlowMgr.h"
@@ -78,17 +79,7 @@ TEST_F(PveOnTheMap, AnOutpostOpensItsStageAndASettlementItsRaceOnceTheAdventureI
     menu->ShowPvePoint(home.map_id, *settlement, "");
     EXPECT_EQ(menu->tempShowPopType, menu->PopUpType_SameServer_PveRaceLocked) << "before its adventure is claimed";
 
-    driver.Core("SetAmount", {"106", "60"});
-    static int started = -1;
-    ASSERT_TRUE(SysPluginPVE::StartPveQuest(301, +[](int result, int) noexcept { started = result; }));
-    driver.WaitFor("the start", [] { return started >= 0; });
-    ASSERT_EQ(started, kResultSuccess);
-    ASSERT_TRUE(SysPluginPVE::GetActivePveQuest());
-    driver.Wait(40);
-    ASSERT_TRUE(SysPluginPVE::GetActivePveQuest()) << "the stage is won";
-    EXPECT_EQ(SysPluginPVE::GetActivePveQuest()->GetState(), QuestInfo::STATE_REWARD);
-    ASSERT_TRUE(SysPlugin::instance->Quest->QuestReward(301, {}));
-    driver.WaitFor("the claim", [] { return SysPluginPVE::IsPveQuestCompleteByZoneAndGroup(1, 1); });
+    ASSERT_NO_FATAL_FAILURE(WinAndClaimTheFirstAdventure(driver));
     menu = MainUIMgr::instance->Galaxy_SetSpacePopUp(true);
     menu->ShowPvePoint(home.map_id, *settlement, "");
     EXPECT_EQ(menu->tempShowPopType, menu->PopUpType_SameServer_PveRace);
