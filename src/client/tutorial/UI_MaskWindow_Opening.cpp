@@ -147,13 +147,21 @@ Ref<Node> TroopPanel() {
 Ref<Node> TroopGo() {
     return ButtonAt(TroopPanel(), std::string(kTroopItem) + "TroopInfoDescription(Clone)/Size2/Btns/UniversalBtn");
 }
+/// A troop's own entry carries its troop id after the entry's name; the tutorial's fleet is troop 1.
+constexpr const char* kTutorialTroopItem = "TroopPage/TroopInfoTroopList/TroopMenu/Grid/TroopInfoTroopItem(Clone)_1/";
 Ref<Node> TroopIcon() {
-    const Ref<Node> item = TroopPanel() ? TroopPanel()->Find(std::string(kTroopItem) + "IconTroop(Clone)") : nullptr;
-    return item ? item : (TroopPanel() ? TroopPanel()->Find(std::string(kTroopItem) + "IconEmpty(Clone)") : nullptr);
+    const Ref<Node> panel = TroopPanel();
+    if (!panel) return nullptr;
+    for (const std::string& item :
+         {std::string(kTutorialTroopItem) + "IconTroop(Clone)", std::string(kTroopItem) + "IconTroop(Clone)",
+          std::string(kTroopItem) + "IconEmpty(Clone)"})
+        if (const Ref<Node> icon = panel->Find(item)) return icon;
+    return nullptr;
 }
 Ref<Node> TroopBack() {
-    return ButtonAt(TroopPanel(),
-                    std::string(kTroopItem) + "TroopInfoDescription(Clone)/Size3/Page1/Btns/UniversalBtn");
+    const std::string description = "TroopInfoDescription(Clone)/Size3/Page1/Btns/UniversalBtn";
+    const Ref<Node> own = ButtonAt(TroopPanel(), kTutorialTroopItem + description);
+    return own ? own : ButtonAt(TroopPanel(), kTroopItem + description);
 }
 Ref<Node> MarchButton() {
     return ButtonAt(UIFormatInfoMain::Instance ? UIFormatInfoMain::Instance->GetNode() : nullptr,

@@ -35,7 +35,8 @@ using ListEvent = TroopInfoEnums::TroopListEvent;
 constexpr TextId kTroopsOut{201010001};
 constexpr TextId kCountOfMost{100002003};
 constexpr TextId kAllSlotsTaken{201010018};
-constexpr int kTutorialMarchStep = 48;
+/// The tutorial's scripted march is picked at the second attack and sent on from the list at the step after it.
+constexpr int kFirstTutorialMarchStep = 48, kLastTutorialMarchStep = 49;
 constexpr int kTutorialMarch = 1;
 constexpr int kMostSlotsWithHint = 4;
 
@@ -99,8 +100,8 @@ ListEvent UITroopInfoTroopList::PanelEvent() const {
 
 void UITroopInfoTroopList::DetectTroopCount() {
     const TutorialFlowMgr& tutorial = TutorialFlowMgr::Instance();
-    if (tutorial.currTutorialSection == TutorialFlowMgr::Section::FIRST && tutorial.currID == kTutorialMarchStep &&
-        GalaxyMain::instance) {
+    if (tutorial.currTutorialSection == TutorialFlowMgr::Section::FIRST && tutorial.currID >= kFirstTutorialMarchStep &&
+        tutorial.currID <= kLastTutorialMarchStep && GalaxyMain::instance) {
         m_MarchObjectDataArr = {GalaxyMain::instance->GetTutorialMOD(kTutorialMarch)};
     } else {
         m_MarchObjectDataArr = Format_Manager::Instance().GetSelfMarchObjDataArray().Or({});
