@@ -1,9 +1,12 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "platform/base/Math.h"
@@ -16,6 +19,29 @@ class Scene;
 
 /// What happens to a node's place when it gets a new parent.
 enum class Keep { World, Local };
+
+/// `dynamic_cast<T*>`, remembered for each class of component that it has met on this thread. A cast that fails
+/// walks the class's bases and, between shared libraries, compares their names; a lookup by type does that for every
+/// component of the node it passes. What is remembered is the distance from the component to its `T`, which is the
+/// same for every object of a class that has no virtual bases, as no component has.
+template <class T, class Base>
+T* CastComponent(Base* component) {
+    struct Known {
+        const std::type_info* type = nullptr;
+        std::ptrdiff_t offset = 0;
+        bool matches = false;
+    };
+    thread_local std::array<Known, 8> known{};
+    thread_local std::size_t next = 0;
+    const std::type_info* type = &typeid(*component);
+    auto* const bytes = reinterpret_cast<char*>(component);
+    for (const Known& entry : known) {
+        if (entry.type == type) return entry.matches ? reinterpret_cast<T*>(bytes + entry.offset) : nullptr;
+    }
+    T* const cast = dynamic_cast<T*>(component);
+    known[next++ % known.size()] = {type, cast ? reinterpret_cast<char*>(cast) - bytes : 0, cast != nullptr};
+    return cast;
+}
 
 /// One object of a scene: a name, a place in the hierarchy and in space, and the components that make it something.
 ///
@@ -114,7 +140,7 @@ public:
     template <class T>
     Ref<T> GetComponent() const {
         for (Component* component : m_Components) {
-            if (T* match = dynamic_cast<T*>(component)) return match;
+            if (T* match = CastComponent<T>(component)) return match;
         }
         return nullptr;
     }
@@ -231,7 +257,7 @@ private:
     template <class T>
     void AppendComponents(std::vector<Ref<T>>& found) const {
         for (Component* component : m_Components) {
-            if (T* match = dynamic_cast<T*>(component)) found.push_back(match);
+            if (T* match = CastComponent<T>(component)) found.push_back(match);
         }
     }
     template <class T>
