@@ -1,14 +1,13 @@
 #include "client/captains/recruit/StartLotteryAnim_Crest.h"
 
+#include "client/captains/recruit/UI_LotteryItem.h"
 #include "client/captains/recruit/UI_SV_CrestLottery.h"
 #include "client/core_bridge/SysPluginData.h"
 #include "client/startup/flow/TimeoutManager.h"
 #include "client/startup/helpers/Extension.h"
 #include "client/ui/foundation/text/Format.h"
 #include "client/ui/widgets/Parts.h"
-#include "client/ui/widgets/icons/IconHeroCreator.h"
 #include "client/ui/widgets/icons/UIItemIcon.h"
-#include "core_api/enums/ResourceType.h"
 #include "platform/base/Log.h"
 #include "platform/scene/ComponentType.h"
 #include "platform/ui/Listener.h"
@@ -36,7 +35,7 @@ void SetPanelAlpha(const Ref<ui::ScrollView>& scroll, float alpha) {
 }  // namespace
 
 bool StartLotteryAnim_Crest::IsCaptain(const LotteryItem& item) {
-    return item.data_ && item.data_->m_ResourceType == ResourceType::HERO_DROP_TYPE;
+    return item.data_ && UI_LotteryItem::IsCaptain(*item.data_);
 }
 
 void StartLotteryAnim_Crest::SetUp() {
@@ -82,22 +81,13 @@ void StartLotteryAnim_Crest::SetUnit(int index) {
     const Ref<Node> row = CloneObject->Clone(table_->GetNode());
     row->SetName(fmt::format("{:03}", index));
     row->SetActive(true);
-    const Ref<Node> hero = row->Child("Hero");
-    const Ref<Node> thing = row->Child("Item");
-    hero->SetActive(IsCaptain(item));
-    thing->SetActive(!IsCaptain(item));
+    const Ref<Node> cell = UI_LotteryItem::AddCell(row, *item.data_, item.num_, scrollView_);
     if (IsCaptain(item)) {
-        const Ref<Node> card = IconHeroCreator::Create(item.num_, hero);
-        card->SetName(fmt::format("hero_{:05}", item.num_));
         if (!SysPluginData::GetCaptainTypeData(item.num_))
             engine::Log::Warning("Recruitment reveal: no captain {}", item.num_);
-    } else {
-        const Ref<UIItemIcon> icon = AddPart<UIItemIcon>(thing, UIItemIcon::kSmallTemplate);
-        icon->GetNode()->SetName(fmt::format("item_{:05}", item.data_->m_ID));
-        icon->SetUp();
+    } else if (const Ref<UIItemIcon> icon = cell->GetComponent<UIItemIcon>()) {
         icon->SetItemData(item.data_);
         icon->SetCount(item.num_);
-        if (scrollView_) icon->SetDragScrollView(scrollView_);
     }
     table_->Reposition();
 }
