@@ -50,6 +50,8 @@ public:
     void Step2();
     void SetPlayerInfo();
     void SetResourceCost() {}
+    /// This step shows no build time: "Time/Label_Number" keeps the scene's text.
+    void SetBuildTime() {}
     void UpdateValue_Ship();
     void UpdateMesh_Ship();
     /// Reads the hull's blueprint and the design's module rows; adds nothing to `cost`.
