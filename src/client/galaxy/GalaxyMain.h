@@ -441,6 +441,9 @@ public:
     Ref<Node> TutorialStep42Btn() const;
     /// Once per physics step, from the tutorial overlay.
     void Update_TutorialFunction();
+    /// Whether the tutorial's pirates have been made; its battle work runs from then on, after the first pirate is
+    /// gone.
+    bool CreatedTutorialPirate() const { return m_CreatTutorialPirate; }
     void Update_TutorialWaitingInitObj();
     void Update_TutorialHeroMoveTime();
     void Update_TutorialBattleReport();

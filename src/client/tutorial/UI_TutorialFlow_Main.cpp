@@ -124,8 +124,7 @@ void UI_TutorialFlow_Main::UpdateTutorialStep2() {
     const Ref<GalaxyMain> galaxy = GalaxyMain::instance;
     if (!galaxy || !Flow().IsInStartTutorial()) return;
     galaxy->Update_TutorialGridPlane();
-    if (!Flow().IsNoneBattleTutorInStep1() && galaxy->GetTutorialMOD(GalaxyMain::kTutorialPirateID))
-        galaxy->Update_TutorialFunction();
+    if (!Flow().IsNoneBattleTutorInStep1() && galaxy->CreatedTutorialPirate()) galaxy->Update_TutorialFunction();
 }
 
 void UI_TutorialFlow_Main::CheckStep01OverTime() {
