@@ -70,6 +70,13 @@ constexpr Command kCommands[] = {
     {"logged TEXT [SECONDS]", [](Driver& d, Step s) { d.Logged(s.arguments[0], s.SecondsOr(1, 2)); }},
     {"unlogged TEXT", [](Driver& d, Step s) { d.Unlogged(s.arguments[0]); }},
 
+    {"unvisited [PREFIX]",
+     [](Driver& d, Step s) {
+         for (const std::string& name : d.Visited().Unvisited(s.TextOr(0, ""))) fmt::print("unvisited {}\n", name);
+     }},
+    {"visited NAME ...", [](Driver& d, Step s) { d.ExpectVisited(s.arguments); }},
+    {"visits", [](Driver& d, Step) { fmt::print("{}\n", d.Visited().Summary()); }},
+
     {"shot NAME", [](Driver& d, Step s) { d.Shot(s.arguments[0]); }},
     {"tree [TARGET]", [](Driver& d, Step s) { fmt::print("{}", d.Tree(s.TextOr(0, ""))); }},
     {"size WIDTH HEIGHT",

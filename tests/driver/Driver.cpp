@@ -120,6 +120,7 @@ void Driver::Fail(std::string_view reason) const {
 void Driver::Frames(int count) {
     for (int i = 0; i < count && !m_Game->HasQuit(); ++i) {
         m_Game->Step();
+        m_Visits.Note();
         // The count leaves out the errors that a test expects.
         const std::vector<std::string> errors = std::exchange(m_Errors, {});
         if (std::exchange(m_ErrorCount, engine::Log::ErrorCount()) != engine::Log::ErrorCount()) {
@@ -258,4 +259,9 @@ void Driver::Core(std::string_view name, const std::vector<std::string>& argumen
     if (const char* problem = call(static_cast<int>(values.size()), values.data())) {
         throw JourneyFailure(entry + " refused: " + problem);
     }
+}
+
+void Driver::ExpectVisited(const std::vector<std::string>& names) {
+    const std::vector<std::string> missing = m_Visits.Missing(names);
+    if (!missing.empty()) Fail("never opened: " + engine::Join(missing, ", "));
 }

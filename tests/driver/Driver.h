@@ -10,6 +10,7 @@
 
 #include "app/GameOptions.h"
 #include "driver/Journey.h"
+#include "driver/Visits.h"
 #include "harness/TemporaryDataFolder.h"
 #include "platform/base/Log.h"
 #include "platform/base/Random.h"
@@ -96,6 +97,10 @@ public:
     void LoadScene(std::string_view path);
     /// Calls the core's test entry "Offline_" + name.
     void Core(std::string_view name, const std::vector<std::string>& arguments = {});
+    /// The scenes and windows that this journey has opened, noted after every frame.
+    Visits& Visited() { return m_Visits; }
+    /// Fails naming those of the scenes (ids, paths or file names) and windows that have not opened.
+    void ExpectVisited(const std::vector<std::string>& names);
 
 private:
     [[noreturn]] void Fail(std::string_view reason) const;
@@ -116,4 +121,5 @@ private:
     std::unique_ptr<TemporaryDataFolder> m_Scratch;
     std::unique_ptr<Game> m_Game;
     std::vector<Ref<Node>> m_Shown;
+    Visits m_Visits;
 };

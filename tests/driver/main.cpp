@@ -32,7 +32,19 @@ struct Progress {
     int height = engine::Screen::kDefaultHeight;
     /// Whether the journey's points are those of a window of the default size, until it resizes the window itself.
     bool carriesPoints = false;
+    /// Visits::Save of the runs before, cut at a line if it would not fit.
+    char visits[65536] = {};
 };
+
+void KeepVisits(const Visits& visits, Progress& progress) {
+    std::string saved = visits.Save();
+    if (saved.size() >= sizeof(progress.visits)) {
+        const size_t cut = saved.rfind('\n', sizeof(progress.visits) - 1);
+        saved.resize(cut == saved.npos ? 0 : cut);
+    }
+    std::ranges::copy(saved, progress.visits);
+    progress.visits[saved.size()] = '\0';
+}
 
 /// A gallery, which begins by showing a template or loading a scene, does without the client's start-up.
 bool IsGallery(const Steps& steps) {
@@ -107,6 +119,7 @@ bool PlayUntilRestart(const Steps& steps, const Request& request, GameOptions op
     options.height = progress.height;
     Driver driver(options);
     driver.ShootInto(request.shotFolder);
+    driver.Visited().Load(progress.visits);
     const Vec2 journeyWindow{engine::Screen::kDefaultWidth, engine::Screen::kDefaultHeight};
     CarryPointsFrom(progress.carriesPoints ? Maybe<Vec2>(journeyWindow) : Maybe<Vec2>());
     const std::string name = request.file.stem();
@@ -122,6 +135,7 @@ bool PlayUntilRestart(const Steps& steps, const Request& request, GameOptions op
     }
     progress = {progress.step, Time::UnixMilliseconds() / 1000 + 1, engine::Screen::Width(), engine::Screen::Height(),
                 static_cast<bool>(PointsCarriedFrom())};
+    KeepVisits(driver.Visited(), progress);
     return true;
 }
 

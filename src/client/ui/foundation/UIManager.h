@@ -35,6 +35,8 @@ public:
     /// From the bottom; empty when there is no such entry.
     Ref<Node> GetUI(int index);
     Action<> GetCallback(int index) const;
+    /// Every entry as it stands, hidden ones too, for a look that must change nothing.
+    const std::vector<Ref<Node>>& Entries() const { return m_UIObjList; }
 
     void ShowUI(Ref<Node> node, Vec3 pos) const { node->SetLocalPosition(pos); }
     /// Parks it off the screen.
