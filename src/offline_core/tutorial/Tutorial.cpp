@@ -9,6 +9,8 @@ namespace offline {
 namespace {
 
 constexpr int kOpeningSection = 1;
+/// The ids of the scripted pirates: the hero's march is 1, and ids below a thousand are never a real march's.
+constexpr std::int64_t kScriptedPirates[] = {2, 3};
 
 }  // namespace
 
@@ -31,6 +33,10 @@ bool Tutorial::LeavesEmpty(int position) {
     return tutorialStepTable.FindIf([=](const TutorialData& step) {
         return step.m_Section == kOpeningSection && step.m_MoveToBuilding == position;
     }) != nullptr;
+}
+
+bool Tutorial::IsScriptedFoe(std::int64_t marchId) const {
+    return CurrentGroup() != 0 && std::ranges::count(kScriptedPirates, marchId) > 0;
 }
 
 Result Tutorial::Finish(int stepId) {

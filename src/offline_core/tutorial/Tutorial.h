@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "core_api/records/TutorialRecords.h"
@@ -41,6 +42,9 @@ public:
     /// Whether a new player starts without the building at this position, because the opening tutorial has them
     /// build it (its steps name the position as `m_MoveToBuilding`).
     static bool LeavesEmpty(int position);
+    /// Whether the march is one of the pirates that the opening tutorial scripts on the galaxy map, while it runs.
+    /// The client plays their fights out with the tutorial's own reports, so the core has no march of that id.
+    bool IsScriptedFoe(std::int64_t marchId) const;
 
     /// For the tests of other screens: every player of this process counts as having played every tutorial, so
     /// that no overlay stands in their way. Nothing of it is saved.

@@ -6,6 +6,7 @@
 #include "offline_core/galaxy/map/Neighbours.h"
 #include "offline_core/galaxy/marches/Routes.h"
 #include "offline_core/player/Player.h"
+#include "offline_core/tutorial/Tutorial.h"
 #include "platform/base/RecordJson.h"
 
 #include <algorithm>
@@ -103,16 +104,19 @@ Target Marches::Resolve(const Order& order) {
 }
 
 Result Marches::OrderTroop(int troopId, const Order& order, Goods load) {
-    if (March* march = FindTroop(The<Player>().Id(), troopId)) return Give(*march, order);
+    March* march = FindTroop(The<Player>().Id(), troopId);
     const Troop* troop = The<Troops>().Find(troopId);
-    if (!troop) return kInvalid;
+    if (!march && !troop) return kInvalid;
+    // The tutorial's fights against its scripted pirates are told by its own reports; the troop stays as it is.
+    if (order.march != 0 && The<Tutorial>().IsScriptedFoe(order.march)) return kSuccess;
+    if (march) return Give(*march, order);
     if (troop->state != FreeGoState::IN_HOME || order.state == FreeGoState::GO_HOME) return kFail;
-    March march;
-    march.owner = The<Player>().Id();
-    march.troop = troopId;
-    march.fleet = FleetOf(*troop);
-    march.load = std::move(load);
-    return Launch(std::move(march), order);
+    March departing;
+    departing.owner = The<Player>().Id();
+    departing.troop = troopId;
+    departing.fleet = FleetOf(*troop);
+    departing.load = std::move(load);
+    return Launch(std::move(departing), order);
 }
 
 Result Marches::FormAndOrder(const TroopOrder& troop, const Order& order, Goods load, int& troopId) {

@@ -1,0 +1,43 @@
+#include "client/core_bridge/facades/galaxy/SysPluginGalaxy.h"
+#include "core_api/enums/FreeGoState.h"
+#include "support/CoreTest.h"
+
+using testing::Contains;
+using testing::IsEmpty;
+
+namespace {
+
+/// What the offline core does differently for a player in the opening tutorial.
+class TutorialCoreRules : public CoreTest {
+protected:
+    TutorialCoreRules() { playsTutorials = true; }
+
+    static constexpr int64_t kSecondScriptedPirate = 3;
+
+    static bool HasOwnMarch() {
+        for (const Maybe<MarchObjectData>& march : SysPluginGalaxy::GetMarchObjectDataList()) {
+            if (march->obj_type == ObjectType::TROOP && march->owner_id == kUserId) return true;
+        }
+        return false;
+    }
+
+    void SendAgainstTheSecondPirate() {
+        toasts.clear();
+        SysPluginGalaxy::FreeGoMoving(1, FreeGoState::GO_BARBARIAN, SysPluginGalaxy::GetUserMapInfo()->map_id,
+                                      kSecondScriptedPirate);
+        Step(5);
+    }
+};
+
+TEST_F(TutorialCoreRules, AnOrderAgainstAScriptedPirateIsTheTutorialsOwnFightUntilTheTutorialIsOver) {
+    Offline("Troop", 30);
+    SendAgainstTheSecondPirate();
+    EXPECT_THAT(toasts, IsEmpty());
+    EXPECT_FALSE(HasOwnMarch()) << "the tutorial's reports tell the fight; the troop stays at home";
+
+    Offline("TutorialsPlayed", 1);
+    SendAgainstTheSecondPirate();
+    EXPECT_THAT(toasts, Contains("The target is no longer there."));
+}
+
+}  // namespace
