@@ -3,6 +3,7 @@
 #include "client/battle/hud/BattleRing.h"
 #include "client/battle/hud/CaptainSkillGrid.h"
 #include "harness/Frames.h"
+#include "platform/render/Material.h"
 #include "platform/render/effects/Line.h"
 
 namespace {
@@ -27,11 +28,19 @@ TEST(ReplaySkillZone, GrowsToItsShipsSizeAndShrinksAwayWhenTheSkillEnds) {
     RunSeconds(0.6);
     EXPECT_FLOAT_EQ(grid->ZoneOf(battleship), 1.09f) << "a size class takes its first value only";
     EXPECT_EQ(grid->ZoneOf(frigate), 0);
+    const Ref<engine::Material> floorLook = floor->Child<engine::Line>("Plane")->SharedMaterial();
+    ASSERT_EQ(grid->OpenZones().size(), 1u) << "the floor's shader is given the open zone alone, first";
+    EXPECT_FLOAT_EQ(grid->OpenZones().front().w, 1.09f);
+    EXPECT_EQ(floorLook->GetFloat("_PointCount"), 1);
+    EXPECT_FLOAT_EQ(floorLook->GetVector("_Points").w, 1.09f);
     grid->RevokeSkillZone(battleship);
     RunSeconds(0.3);
     EXPECT_GT(grid->ZoneOf(battleship), 1);
     RunSeconds(0.3);
     EXPECT_EQ(grid->ZoneOf(battleship), 0) << "closed once it has shrunk";
+    RunFrames(1);
+    EXPECT_TRUE(grid->OpenZones().empty());
+    EXPECT_EQ(floorLook->GetFloat("_PointCount"), 0);
     grid->ExpandSkillZone(Node::Create("Stranger"));
     EXPECT_EQ(grid->ZoneOf(frigate), 0) << "a point that it does not know changes nothing";
 }

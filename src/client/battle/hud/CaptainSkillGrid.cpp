@@ -83,12 +83,21 @@ void CaptainSkillGrid::ShipPosToShaderPos_() {
     if (!mesh_) return;
     const Vec3 scale = GetNode()->WorldScale();
     const bool uniform = Near(scale.x, scale.y) && Near(scale.y, scale.z);
+    openZones_.clear();
     for (size_t i = 0; i < samplingPointList_.size() && i < shaderPoints_.size(); ++i) {
         if (!samplingPointList_[i]) continue;
         const Vec3 p = mesh_->ToLocal(samplingPointList_[i]->Position());
         shaderPoints_[i].x = uniform ? p.x : p.x * scale.x;
         shaderPoints_[i].y = uniform ? p.y : p.y * scale.y;
         shaderPoints_[i].z = 0;
+        if (shaderPoints_[i].w > 0 && openZones_.size() < kShaderZones) openZones_.push_back(shaderPoints_[i]);
     }
-    if (mat_ && !shaderPoints_.empty()) mat_->SetVectors("_Points", shaderPoints_);
+    if (!mat_) return;
+    // The floor covers the screen, so its shader visits only the open zones; a zone of size 0 draws nothing anyway.
+    mat_->SetFloat("_PointCount", static_cast<float>(openZones_.size()));
+    if (!openZones_.empty()) mat_->SetVectors("_Points", openZones_);
+}
+
+std::span<const Vec4> CaptainSkillGrid::OpenZones() const {
+    return openZones_;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <span>
 #include <vector>
 
 #include "platform/scene/Component.h"
@@ -27,6 +28,12 @@ public:
     void RevokeSkillZone(const Ref<Node>& samplingPoint);
     /// The zone's current size, 0 when it is closed; for a point that is none, 0.
     float ZoneOf(const Ref<Node>& samplingPoint) const;
+    /// What the floor's material was last given as `_Points`: each open zone's place on the plane and its size, at
+    /// most kShaderZones of them; `_PointCount` says how many.
+    std::span<const Vec4> OpenZones() const;
+
+    /// The length of the material's `_Points`.
+    static constexpr size_t kShaderZones = 32;
 
 private:
     void OnFrame() override;
@@ -40,5 +47,6 @@ private:
     std::vector<float> samplingPointSizeList_;
     std::map<eSize, float> sizeMap_;
     std::vector<Vec4> shaderPoints_;
+    std::vector<Vec4> openZones_;
     bool isInitialized_ = false;
 };
