@@ -13,11 +13,35 @@
 ///     remind off               the gem payment dialog was told not to ask again
 ///     release 2                the update to content release 2 was installed and in use
 ///     reset                    the buildings are about to go back to level 1, by a test entry
+///     chat Kill 4 line 2       the player's line was shown in the world channel
+///     letter Kill 4 mail 1     a neighbour's letter of that title was shown in the personal box
+///     deleting Kill 4 mail 1   the letter is about to be deleted: from here on it may be there or not
+///     deleted Kill 4 mail 1    the letter's deletion was confirmed: it must stay gone
+///     asked rate 30            the frame rate is about to be set: from here on either value may hold
+///     rate 30                  the frame rate of 30 a second was confirmed
+///     asked push 2 off         a notification switch is about to change (the switch's row id)
+///     push 2 off               the change was confirmed, on leaving the page
 struct Facts {
+    enum class Letter { Shown, Deleting, Deleted };
+
     /// The highest level seen, by the touch of the building.
     std::map<std::string, int> levels;
     bool remindOff = false;
     int release = 0;
+    /// The last line that the player sent; empty for none.
+    std::string chat;
+    std::map<std::string, Letter> letters;
+    /// A setting's confirmed value and the one asked for since, if any; empty for none.
+    struct Setting {
+        std::string confirmed;
+        std::string asked;
+        /// Whether the value seen holds either.
+        bool Allows(std::string_view seen) const {
+            return (confirmed.empty() && asked.empty()) || seen == confirmed || seen == asked;
+        }
+    };
+    /// By the setting's name, such as "rate" or "push 2".
+    std::map<std::string, Setting> settings;
 
     /// Takes in one reported line; other lines are ignored. Levels and releases only go up.
     void Take(std::string_view line);

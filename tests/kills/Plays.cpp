@@ -140,11 +140,183 @@ Attempt TryUpgrade(Driver& driver, engine::Random& random, const std::string& to
     }
 }
 
-[[noreturn]] void UpgradeUntilKilled(Driver& driver, std::uint64_t seed, const Reporter& report) {
+/// Counts the lines logged that hold a text, so that a play can wait for the next one.
+class LineCounter {
+public:
+    explicit LineCounter(std::string text)
+        : m_Text(std::move(text)), m_Listener([this](engine::LogLevel, std::string_view line) {
+              m_Count += engine::Contains(line, m_Text);
+              return false;
+          }) {}
+    int Count() const { return m_Count; }
+
+private:
+    std::string m_Text;
+    int m_Count = 0;
+    engine::LogListener m_Listener;
+};
+
+constexpr const char* kPushSaved = "push list update";
+/// The switches that the plays turn; a fact names one by its row's text.
+constexpr std::array kPushRows{"A building is finished", "Research is finished", "Ships are built"};
+constexpr std::array kRates{"30", "60"};
+/// The letters of this run's that the personal box holds at most.
+constexpr size_t kMostLetters = 2;
+
+/// A title that no other letter or line of the whole run has.
+std::string NewTitle(engine::Random& random) {
+    return fmt::format("N{}", random.Range(100000, 999999));
+}
+
+/// Whether a list shows the text once scrolled to it.
+bool ShowsInList(Driver& driver, const std::string& text) {
+    try {
+        driver.Reveal(text);
+    } catch (const JourneyFailure&) {
+        return false;
+    }
+    return driver.Sees(text);
+}
+
+void OpenSettings(Driver& driver) {
+    driver.Tap("Right > System");
+    driver.ExpectText("Top04 > Label_Title", "Settings");
+}
+
+void OpenMailbox(Driver& driver) {
+    driver.Tap("Mail");
+    driver.Expect("Main/TabTop", Driver::kUntilSeconds);
+    driver.Tap("Tab0");
+}
+
+/// The frame rate that the performance window shows as chosen.
+std::string ShownRate(Driver& driver) {
+    driver.Tap("Btn_Performance > Icon_Performance");
+    driver.Expect("PerformanceWindow");
+    for (const char* rate : kRates) {
+        if (driver.Sees(fmt::format("UpdateRate_{} > CheckIcon", rate))) return rate;
+    }
+    return "none";
+}
+
+std::string SwitchOf(const char* row) {
+    return fmt::format("push {}", row);
+}
+
+/// Whether the notification page shows the row's switch on: its lit background shows.
+bool IsSwitchOn(Driver& driver, const char* row) {
+    const Ref<Node> lit = driver.Expect(fmt::format("{} ~ Toggle", row))->Find("Bg_On");
+    return lit && IsShown(lit);
+}
+
+/// The player sends a line to the world channel.
+void SendChatLine(Driver& driver, engine::Random& random, const Reporter& report) {
+    const std::string line = "kill " + NewTitle(random);
+    driver.Tap("OpenChatBtn");
+    driver.Expect("Panel_Main/Top04", Driver::kUntilSeconds);
+    // Lines sent too soon after one another are refused.
+    driver.Wait(2);
+    driver.Tap("Bottom/MoveObj/Input");
+    driver.Type(line);
+    driver.Tap("Btn_Enter");
+    driver.ExpectText("MineMsgPage > Label_Description", line, 5);
+    report("chat " + line);
+}
+
+/// A neighbour writes, or one of the letters that came is read and deleted once there are enough of them.
+void HandleLetters(Driver& driver, engine::Random& random, Facts& known, const Reporter& report) {
+    std::vector<std::string> kept;
+    for (const auto& [title, letter] : known.letters) {
+        if (letter != Facts::Letter::Deleted) kept.push_back(title);
+    }
+    if (kept.size() < kMostLetters) {
+        const std::string title = NewTitle(random);
+        driver.Core("NeighbourLetter", {"0", title, "The line holds."});
+        driver.Expect("You have new mail.", 5);
+        OpenMailbox(driver);
+        driver.Reveal(title);
+        driver.Expect(title);
+        report("letter " + title);
+        known.Take("letter " + title);
+        return;
+    }
+    const std::string& title = random.Pick(kept);
+    OpenMailbox(driver);
+    // One whose deletion a kill cut short may have gone.
+    if (known.letters.at(title) == Facts::Letter::Deleting && !ShowsInList(driver, title)) {
+        report("deleted " + title);
+        known.Take("deleted " + title);
+        return;
+    }
+    driver.Reveal(title);
+    report("deleting " + title);
+    known.Take("deleting " + title);
+    driver.Tap(title);
+    driver.ExpectText("personal/Title", title);
+    driver.Tap("Delete");
+    driver.Expect("Mail deleted.");
+    report("deleted " + title);
+    known.Take("deleted " + title);
+}
+
+/// The frame rate changes to the other one.
+void ChangeRate(Driver& driver, const Reporter& report) {
+    OpenSettings(driver);
+    const std::string now = ShownRate(driver);
+    const std::string next = now == kRates[0] ? kRates[1] : kRates[0];
+    report("asked rate " + next);
+    driver.Tap("UpdateRate_" + next);
+    driver.Expect(fmt::format("UpdateRate_{} > CheckIcon", next));
+    report("rate " + next);
+}
+
+/// A notification switch turns, which the core stores when the page is left.
+void TurnSwitch(Driver& driver, engine::Random& random, const Reporter& report) {
+    const LineCounter saved(kPushSaved);
+    const char* row = random.Pick(kPushRows);
+    OpenSettings(driver);
+    driver.Tap("Btn_Notice > Icon_Notice");
+    driver.ExpectText("Top04 > Label_Title", "Notifications");
+    const std::string next = IsSwitchOn(driver, row) ? "off" : "on";
+    report(fmt::format("asked {} {}", SwitchOf(row), next));
+    driver.Tap(fmt::format("{} ~ Toggle", row));
+    driver.WaitFor("the switch to turn", [&] { return IsSwitchOn(driver, row) == (next == "on"); }, 2);
+    driver.Tap("Top04 > Back/Btn");
+    driver.WaitFor("the switches to be stored", [&] { return saved.Count() > 0; }, 5);
+    report(fmt::format("{} {}", SwitchOf(row), next));
+}
+
+enum class Play { Upgrade, Chat, Letters, Rate, Switch };
+/// Upgrades come most often, since they write the most.
+constexpr std::array kPlays{Play::Upgrade, Play::Upgrade, Play::Upgrade, Play::Upgrade, Play::Chat,
+                            Play::Letters, Play::Letters, Play::Rate,    Play::Switch};
+
+/// Plays one of the stores that are not upgrades; a refusal or a window that does not come ends only this play.
+void PlayStore(Driver& driver, engine::Random& random, Play play, Facts& known, const Reporter& report) {
+    const int errors = engine::Log::ErrorCount();
+    try {
+        switch (play) {
+            case Play::Chat: SendChatLine(driver, random, report); break;
+            case Play::Letters: HandleLetters(driver, random, known, report); break;
+            case Play::Rate: ChangeRate(driver, report); break;
+            case Play::Switch: TurnSwitch(driver, random, report); break;
+            case Play::Upgrade: break;
+        }
+    } catch (const JourneyFailure&) {
+        if (engine::Log::ErrorCount() != errors) throw;
+    }
+    CloseEverything(driver);
+}
+
+[[noreturn]] void PlayUntilKilled(Driver& driver, std::uint64_t seed, Facts known, const Reporter& report) {
     driver.Core("Give", {"10", "100000000"});
     engine::Random random(seed);
     std::vector<std::string> touches = AllTouches();
     for (int fruitless = 0;;) {
+        if (const Play play = random.Pick(kPlays); play != Play::Upgrade) {
+            PlayStore(driver, random, play, known, report);
+            continue;
+        }
         const std::string touch = random.Pick(touches);
         const Attempt attempt = TryUpgrade(driver, random, touch, report);
         if (attempt == Attempt::NoBuilding) std::erase(touches, touch);
@@ -235,6 +407,62 @@ std::vector<std::string> FindSpoiltFiles(const engine::Path& data) {
     return problems;
 }
 
+/// What the stores other than the buildings must still show: the last chat line, the letters, the settings.
+std::vector<std::string> CheckStores(Driver& driver, const Facts& facts) {
+    std::vector<std::string> problems;
+    const auto checking = [&](std::string_view what, const std::function<void()>& check) {
+        try {
+            check();
+        } catch (const JourneyFailure& failure) {
+            problems.push_back(fmt::format("{} could not be seen: {}", what, failure.what()));
+        }
+        CloseEverything(driver);
+    };
+    if (!facts.chat.empty()) {
+        checking("the chat", [&] {
+            driver.Tap("OpenChatBtn");
+            driver.Expect("Panel_Main/Top04", Driver::kUntilSeconds);
+            driver.Reveal(facts.chat);
+            if (!driver.Sees(facts.chat))
+                problems.push_back(fmt::format("the line \"{}\" was sent, and is gone", facts.chat));
+        });
+    }
+    if (!facts.letters.empty()) {
+        checking("the mail", [&] {
+            OpenMailbox(driver);
+            for (const auto& [title, letter] : facts.letters) {
+                if (letter == Facts::Letter::Shown) {
+                    if (!ShowsInList(driver, title))
+                        problems.push_back(fmt::format("the letter {} came, and is gone", title));
+                } else if (letter == Facts::Letter::Deleted && driver.Sees(title)) {
+                    problems.push_back(fmt::format("the letter {} was deleted, and is back", title));
+                }
+            }
+        });
+    }
+    for (const auto& [name, setting] : facts.settings) {
+        checking(name, [&] {
+            OpenSettings(driver);
+            std::string shown;
+            if (name == "rate") {
+                shown = ShownRate(driver);
+            } else {
+                const auto row =
+                    std::ranges::find_if(kPushRows, [&](const char* row) { return SwitchOf(row) == name; });
+                if (row == kPushRows.end()) return;
+                driver.Tap("Btn_Notice > Icon_Notice");
+                driver.ExpectText("Top04 > Label_Title", "Notifications");
+                shown = IsSwitchOn(driver, *row) ? "on" : "off";
+            }
+            if (!setting.Allows(shown)) {
+                problems.push_back(fmt::format("{} was set to {}{}, and is {}", name, setting.confirmed,
+                                               setting.asked.empty() ? "" : " or " + setting.asked, shown));
+            }
+        });
+    }
+    return problems;
+}
+
 int Play(const PlayOptions& options, bool patching) {
     const Reporter report(options.report);
     Driver driver(GameOptionsFor(options));
@@ -248,7 +476,7 @@ int Play(const PlayOptions& options, bool patching) {
     }
     LeaveDailyPopUp(driver);
     report("ready");
-    UpgradeUntilKilled(driver, options.seed, report);
+    PlayUntilKilled(driver, options.seed, Facts::Read(options.facts), report);
 }
 
 }  // namespace
@@ -283,6 +511,7 @@ int CheckStart(const PlayOptions& options) {
     if (facts.remindOff && LinkSystem::instance->m_PlayerPrefsMgr->CreditPayHintStatus()) {
         problems.push_back("the payment dialog was told not to ask again, and asks");
     }
+    std::ranges::copy(CheckStores(driver, facts), std::back_inserter(problems));
     std::ranges::copy(FindSpoiltFiles(options.data), std::back_inserter(problems));
     driver.Frames();
     for (const std::string& problem : problems) fmt::print(stderr, "LOST: {}\n", problem);

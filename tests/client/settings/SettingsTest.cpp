@@ -74,4 +74,26 @@ TEST_F(Settings, MusicGoesOffAndThenFullyOn) {
     EXPECT_EQ(LinkSystem::GetAudioVolume(AudioType::MUSIC), 1);
 }
 
+// The switches come from the core once the player's data is in; a switch turned on the page is stored as the page is
+// left, and shows so the next time.
+TEST_F(Settings, ANotificationSwitchTurnedOffStaysOff) {
+    driver.Play(R"(until HeliumPlant
+        tap "Right > System"
+        tap "Btn_Notice > Icon_Notice"
+        expect "A building is finished ~ Toggle > Bg_On"
+        tap "A building is finished ~ Toggle"
+        wait 1
+        absent "A building is finished ~ Toggle > Bg_On"
+        tap "Top04 > Back/Btn"
+        expect "Top04 > Label_Title" Settings
+        back
+        absent "Top04 > Label_Title"
+        tap "Right > System"
+        tap "Btn_Notice > Icon_Notice"
+        expect "Top04 > Label_Title" Notifications
+        wait 1
+        absent "A building is finished ~ Toggle > Bg_On"
+        expect "Research is finished ~ Toggle > Bg_On")");
+}
+
 }  // namespace

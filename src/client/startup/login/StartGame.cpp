@@ -210,6 +210,8 @@ Task StartGame::LoadTables() {
 
 void StartGame::OnGameState(int state) {
     if (state != GameStateType::RESP_DATA_END) return;
+    // Asked again now that the player's own switches are in: before the sign-in the core has none to give.
+    LinkSystem::instance->m_PlayerPrefsMgr->InitPushList();
     constexpr int kPreloadBattleReports = 854;
     MailManager::RRE_LOAD_MAIL = SysPluginData::GetModulusValue(kPreloadBattleReports) == 1;
     // After a reconnect the scenes are still there; only the opening tutorial has to find its place again.
