@@ -16,6 +16,7 @@
 #include "platform/base/ParseError.h"
 #include "platform/base/Strings.h"
 #include "platform/scene/ComponentType.h"
+#include "platform/ui/text/Markup.h"
 
 REGISTER_COMPONENT(UI_MainChat);
 
@@ -34,9 +35,11 @@ std::string ReadNotice(const std::string& message) {
         if (fields.size() == 4 && fields[0] == "4") {
             second = GuildConsultant::GetJobString(engine::Parse<int>(fields[3]));
         } else if (fields.size() == 4) {
-            second = Format::GetByteTextToString(fields[3]);
+            second = ui::EscapeMarkup(Format::GetByteTextToString(fields[3]));
         }
-        return Format::Text(engine::Parse<int>(fields[1]), Format::GetByteTextToString(fields[2]), second);
+        // The names are those that players chose.
+        const std::string first = ui::EscapeMarkup(Format::GetByteTextToString(fields[2]));
+        return Format::Text(engine::Parse<int>(fields[1]), first, second);
     } catch (const engine::ParseError&) {
         return message;
     }
@@ -86,7 +89,8 @@ std::string UI_MainChat::GetMsg_(const SyspluginChat::ChatData& chatData) {
     if (line.playerID == kNoticeSender) return engine::Compose(GAME_MSG_CONST, "", ReadNotice(line.message));
     if (line.playerID == -2 || line.playerID == -3)
         return engine::Compose(GAME_MSG_CONST, Format::GetTextData(kSystemPrefix), line.message);
-    return engine::Compose(CHAT_MSG_CONST, line.name, line.message);
+    // A name shows as its player chose it; the chat facade has done the same for the message.
+    return engine::Compose(CHAT_MSG_CONST, ui::EscapeMarkup(line.name), line.message);
 }
 
 std::string UI_MainChat::GetGuildShortName_(bool isGuildExist, std::string_view chatName) {
