@@ -29,6 +29,8 @@ void Facts::Take(std::string_view line) {
         levels.clear();
     } else if (words.size() == 2 && first == "release") {
         release = std::max(release, engine::TryParse<int>(words[1]).value_or(0));
+    } else if (words.size() == 2 && first == "map") {
+        if (const std::optional<int> map = engine::TryParse<int>(words[1])) maps.insert(*map);
     } else if (words.size() >= 2 && first == "chat") {
         chat = Rest(words, 1);
     } else if (const auto kind = std::ranges::find(kLetterWords, first);
@@ -57,6 +59,7 @@ std::string Facts::Text() const {
         if (!setting.confirmed.empty()) text += fmt::format("{} {}\n", name, setting.confirmed);
         if (!setting.asked.empty()) text += fmt::format("asked {} {}\n", name, setting.asked);
     }
+    for (const int map : maps) text += fmt::format("map {}\n", map);
     return text;
 }
 

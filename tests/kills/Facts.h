@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -21,6 +22,7 @@
 ///     rate 30                  the frame rate of 30 a second was confirmed
 ///     asked push 2 off         a notification switch is about to change (the switch's row id)
 ///     push 2 off               the change was confirmed, on leaving the page
+///     map 120                  the map editor said that it had saved the map of that id
 struct Facts {
     enum class Letter { Shown, Deleting, Deleted };
 
@@ -35,13 +37,12 @@ struct Facts {
     struct Setting {
         std::string confirmed;
         std::string asked;
-        /// Whether the value seen holds either.
-        bool Allows(std::string_view seen) const {
-            return (confirmed.empty() && asked.empty()) || seen == confirmed || seen == asked;
-        }
+        /// Whether the value seen holds either. Before anything was confirmed, the value that was there is not known.
+        bool Allows(std::string_view seen) const { return confirmed.empty() || seen == confirmed || seen == asked; }
     };
     /// By the setting's name, such as "rate" or "push 2".
     std::map<std::string, Setting> settings;
+    std::set<int> maps;
 
     /// Takes in one reported line; other lines are ignored. Levels and releases only go up.
     void Take(std::string_view line);

@@ -249,9 +249,14 @@ public:
         for (int kill = 1; kill <= m_Options.saving; ++kill) {
             if (!KillWhileSaving(kill)) return false;
         }
+        for (int kill = 1; kill <= m_Options.editing; ++kill) {
+            if (!KillWhileEditing(kill)) return false;
+        }
         if (m_Options.patching > 0 && !KillWhilePatching()) return false;
-        fmt::print("passed: {} kills while saving and {} while patching; {} of them cut a write short\n",
-                   m_Options.saving, m_Options.patching, m_CutWrites);
+        fmt::print(
+            "passed: {} kills while saving, {} while editing maps and {} while patching; {} of them cut a write "
+            "short\n",
+            m_Options.saving, m_Options.editing, m_Options.patching, m_CutWrites);
         return true;
     }
 
@@ -301,8 +306,8 @@ private:
         return cut.empty() ? "" : ", cutting short " + engine::Join(cut, ", ");
     }
 
-    bool Check(const std::string& name, int release, const std::string& url) {
-        GameProcess check(Arguments("check", release, url), LogOf(name + "-check"));
+    bool Check(const std::string& name, int release, const std::string& url, std::string_view role = "check") {
+        GameProcess check(Arguments(role, release, url), LogOf(name + "-check"));
         check.Read(kCheckSeconds, [](const std::string&) { return false; });
         check.Kill();
         const int status = check.Wait();
@@ -349,9 +354,27 @@ private:
         return Check(name, 0, "");
     }
 
+    bool KillWhileEditing(int number) {
+        const std::string name = fmt::format("editing-{}", number);
+        GameProcess game(Arguments("edit", 0, ""), LogOf(name));
+        if (!game.Read(kStartSeconds, [this](const std::string& line) { return TakeUntil(line, "ready"); })) {
+            return Fail(name + ": the map editor did not open", game);
+        }
+        const double delay = m_Random.Range(0.0f, static_cast<float>(m_Options.savingWindow));
+        const int before = m_Confirmed;
+        game.Read(delay, [this](const std::string& line) { return TakeUntil(line, ""); });
+        const std::string where = KillAtAWrite(game, number, {m_Data / "MapEditor"});
+        if (!Reap(game, name)) return false;
+        fmt::print("kill {} while editing maps: {:.3f} s after the editor opened{}{}{}\n", number, delay, where,
+                   m_Confirmed != before ? fmt::format(", after {} confirmed", m_Confirmed - before) : "", CutWrites());
+        return Check(name, 0, "", "edit-check");
+    }
+
     bool TakeUntil(const std::string& line, std::string_view wanted) {
         m_Facts.Take(line);
-        m_Confirmed += line.starts_with("level ") || line.starts_with("remind ") || line.starts_with("release ");
+        static constexpr std::array kConfirmations{"level ",   "remind ", "release ", "chat ", "letter ",
+                                                   "deleted ", "rate ",   "push ",    "map "};
+        m_Confirmed += std::ranges::any_of(kConfirmations, [&](const char* start) { return line.starts_with(start); });
         return !wanted.empty() && line == wanted;
     }
 

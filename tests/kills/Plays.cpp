@@ -6,6 +6,8 @@
 #include "client/content/loading/ResourcesLoader.h"
 #include "client/core_bridge/SysPluginData.h"
 #include "client/startup/system/LinkSystem.h"
+#include "client/tools/map_editor/MapDataCreater.h"
+#include "client/tools/map_editor/MapEditorMain.h"
 #include "client/ui/foundation/text/Format.h"
 #include "driver/Driver.h"
 #include "driver/Target.h"
@@ -479,6 +481,48 @@ int Play(const PlayOptions& options, bool patching) {
     PlayUntilKilled(driver, options.seed, Facts::Read(options.facts), report);
 }
 
+/// The designers' map editor on the kill runs' data folder, with its stored maps loaded.
+Ref<SV_MapEditor::MapEditorMain> OpenEditor(Driver& driver) {
+    driver.Show("Scenes/MapEditor");
+    driver.WaitFor(
+        "the editor",
+        [] { return SV_MapEditor::MapEditorMain::Instance() && SV_MapEditor::MapEditorMain::Instance()->IsLoaded(); },
+        Driver::kUntilSeconds);
+    driver.Expect("UIMapEditorFunctionTool/Page/EditorModeTable");
+    return SV_MapEditor::MapEditorMain::Instance();
+}
+
+GameOptions EditorOptionsFor(const PlayOptions& options) {
+    GameOptions game = Driver::Bare();
+    game.dataDir = options.data;
+    return game;
+}
+
+/// Makes a few new maps and saves each, which writes the map, its groups and the coordinate table; then saves the last
+/// again and again, so that the stored maps do not grow without end.
+[[noreturn]] void MakeMapsUntilKilled(Driver& driver, std::uint64_t seed, const Reporter& report) {
+    constexpr int kNewMaps = 2;
+    engine::Random random(seed);
+    std::string id;
+    for (int made = 0;; ++made) {
+        if (made < kNewMaps) {
+            id = std::to_string(random.Range(100, 99'999'999));
+            driver.Tap("CreateMapDataButton");
+            driver.Expect("UIMapGroundSetEditWindow/Title/TitleLabel");
+            driver.Tap("EditFieldUnitClone#1 > Input1");
+            driver.Key("ctrl+a");
+            driver.Type(id);
+            driver.Tap("SaveButton");
+            driver.ExpectText("MsgLabel", fmt::format("讀取地圖 Map ( {} ) 完成", id), Driver::kUntilSeconds);
+        }
+        driver.Tap("SaveMapDataButton");
+        driver.ExpectText("MsgLabel", fmt::format("地圖 MapID ( {} ) 儲存完畢", id), Driver::kUntilSeconds);
+        report("map " + id);
+        // The message of the last save goes, so that the next one is seen.
+        driver.Wait(3);
+    }
+}
+
 }  // namespace
 
 int PlaySaving(const PlayOptions& options) {
@@ -512,6 +556,29 @@ int CheckStart(const PlayOptions& options) {
         problems.push_back("the payment dialog was told not to ask again, and asks");
     }
     std::ranges::copy(CheckStores(driver, facts), std::back_inserter(problems));
+    std::ranges::copy(FindSpoiltFiles(options.data), std::back_inserter(problems));
+    driver.Frames();
+    for (const std::string& problem : problems) fmt::print(stderr, "LOST: {}\n", problem);
+    return problems.empty() ? EXIT_SUCCESS : EXIT_FAILURE;
+}
+
+int PlayEditing(const PlayOptions& options) {
+    const Reporter report(options.report);
+    Driver driver(EditorOptionsFor(options));
+    OpenEditor(driver);
+    report("ready");
+    MakeMapsUntilKilled(driver, options.seed, report);
+}
+
+int CheckEditing(const PlayOptions& options) {
+    const Facts facts = Facts::Read(options.facts);
+    std::vector<std::string> problems;
+    Driver driver(EditorOptionsFor(options));
+    const Ref<SV_MapEditor::MapEditorMain> editor = OpenEditor(driver);
+    for (const int map : facts.maps) {
+        if (!editor->GetMapDataCreater()->GetMapData(map))
+            problems.push_back(fmt::format("the map {} was saved, and is gone", map));
+    }
     std::ranges::copy(FindSpoiltFiles(options.data), std::back_inserter(problems));
     driver.Frames();
     for (const std::string& problem : problems) fmt::print(stderr, "LOST: {}\n", problem);

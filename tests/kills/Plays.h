@@ -26,6 +26,10 @@ int PlaySaving(const PlayOptions& options);
 /// Starts with an update on the server, accepts it, reports "release N" once the home base shows the new content,
 /// and then goes on as PlaySaving.
 int PlayPatching(const PlayOptions& options);
+/// Opens the designers' map editor, reports "ready", and then makes and saves new maps until it is killed.
+int PlayEditing(const PlayOptions& options);
+/// Opens the map editor on what the killed run left, and checks that every map it had saved loads.
+int CheckEditing(const PlayOptions& options);
 /// Starts the game on what the killed run left, accepts an unfinished update, and checks every fact on screen and
 /// that no file was found damaged. Prints what does not hold; fails when anything does not.
 int CheckStart(const PlayOptions& options);

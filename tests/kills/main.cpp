@@ -17,11 +17,12 @@ int main(int argc, char** argv) {
     CLI::App app("Kills the game while it saves and while it patches, and checks each next start.");
     app.add_option("--saving", kills.saving, "Kills while the game saves");
     app.add_option("--patching", kills.patching, "Kills while it takes in an update");
+    app.add_option("--editing", kills.editing, "Kills while the map editor saves maps");
     app.add_option("--seed", kills.seed, "Repeats the delays and moves of an earlier run");
     app.add_option("--window", kills.savingWindow, "The longest delay of a kill after the home base shows, in seconds");
     app.add_option("--work", kills.work, "A folder for the data, the releases and the logs, kept afterwards");
     // What the runner gives each run of the game that it starts; not for people.
-    app.add_option("--play", role)->check(CLI::IsMember({"save", "patch", "check"}))->group("");
+    app.add_option("--play", role)->check(CLI::IsMember({"save", "patch", "check", "edit", "edit-check"}))->group("");
     app.add_option("--data", play.data)->group("");
     app.add_option("--facts", play.facts)->group("");
     app.add_option("--time", play.unixSeconds)->group("");
@@ -35,6 +36,8 @@ int main(int argc, char** argv) {
         play.seed = kills.seed;
         if (role == "save") return PlaySaving(play);
         if (role == "patch") return PlayPatching(play);
+        if (role == "edit") return PlayEditing(play);
+        if (role == "edit-check") return CheckEditing(play);
         return CheckStart(play);
     } catch (const std::exception& failure) {
         fmt::print(stderr, "FAILED {}\n", failure.what());
