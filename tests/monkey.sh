@@ -1,37 +1,59 @@
 #!/usr/bin/env bash
-# Long monkey runs under ASan and UBSan: tests/monkey.sh FIRST_SEED SEEDS MOVES [faults]
-# Each seed plays MOVES random moves in the home base and as many from the galaxy map, four games at a time. A run
-# that fails, hangs or draws a sanitizer report keeps its output in build/monkey/; the last line sums them up.
+# Long monkey runs under ASan and UBSan: tests/monkey.sh FIRST_SEED SEEDS MOVES [faults|half]
+# Each seed plays MOVES random moves from the home base and as many from the galaxy map, four games at a time; between
+# rounds the monkey goes on from one of its places (tests/journeys/monkey/places.steps). With `faults` every run has
+# requests refused and delayed and the connection dropped, with `half` the runs of odd seeds; every fourth seed plays a
+# debug build, with the testers' tools. A run that fails, hangs or draws a sanitizer report keeps its output in
+# build/monkey/; the last lines sum up the runs and the windows and scenes that they reached.
 set -uo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 first=${1:?first seed} seeds=${2:?number of seeds} moves=${3:?moves per place} faults=${4:-}
+case $faults in '' | faults | half) ;; *) echo "the fourth argument is faults or half" >&2 && exit 2 ;; esac
+# Another preset (FARHOLD_PRESET=dev) gives a quicker look, without the sanitizers.
+preset=${FARHOLD_PRESET:-sanitize}
 out=$root/build/monkey
-FARHOLD_PRESET=sanitize "$root/run" build driver || exit
+FARHOLD_PRESET=$preset "$root/run" build driver || exit
 mkdir -p "$out"
-summary=$out/summary-$first${faults:+-faults}.txt
+summary=$out/summary-$first${faults:+-$faults}.txt
 export LSAN_OPTIONS=suppressions=$root/tests/leaks.supp:print_suppressions=0
 
 play() {
-    local place=$1 seed=$2 log="$out/$1-$2${faults:+-faults}.log"
+    local place=$1 seed=$2 disturb=
+    [ "$faults" = faults ] || { [ "$faults" = half ] && [ $((seed % 2)) = 1 ]; } && disturb=faults
+    local log="$out/$place-$seed${disturb:+-faults}.log"
     {
+        [ $((seed % 4)) != 3 ] || echo tester
         echo 'until HeliumPlant'
         echo 'wait 3'
         [ "$place" = home ] || printf 'tap-if Bottom/Galaxy/Btn\nuntil Galaxy_Camera\nwait 3\n'
-        echo "monkey $seed $moves $faults"
-    } | (cd "$root" && timeout $((600 + moves / 2)) build/sanitize/driver -) >"$log" 2>&1
+        echo "monkey $seed $moves $disturb"
+    } | (cd "$root" && timeout $((600 + moves)) "build/$preset/driver" -) >"$log" 2>&1
     local status=$?
+    # A run's report: its first line, and the lists that the summary counts.
+    local report
+    report=$(sed -n '/^monkey [0-9]*:/,$p' "$log" | grep -E '^(monkey|  (windows:|scenes:|places:|missed ))')
     if [ $status = 0 ] && ! grep -qE 'Sanitizer|runtime error' "$log"; then
-        echo "passed $place $seed: $(grep -h '^monkey' "$log")"
+        echo "passed $place $seed${disturb:+ faults}: $report"
         rm "$log"
     else
-        echo "FAILED $place $seed (status $status): $log"
+        echo "FAILED $place $seed${disturb:+ faults} (status $status): $log"
+        [ -z "$report" ] || echo "$report"
     fi
 }
 export -f play
-export root out moves faults
+export root out moves faults preset
 
 start=$(date +%s)
 for seed in $(seq "$first" $((first + seeds - 1))); do printf '%s %s\n' home "$seed" galaxy "$seed"; done |
     xargs -P 4 -L 1 bash -c 'play "$@"' _ | tee "$summary"
-echo "$(grep -c ^passed "$summary") of $((2 * seeds)) runs of $moves moves${faults:+ with faults}" \
+
+# How many runs reached each window, scene and place.
+count() {
+    sed -n "s/^  $1: //p" "$summary" | tr ',' '\n' | sed 's/^ *//; /^$/d' | sort | uniq -c | sort -rn |
+        awk '{n = $1; $1 = ""; printf "%s%s (%d)", (NR > 1 ? ", " : ""), substr($0, 2), n} END {print ""}'
+}
+echo "windows: $(count windows)"
+echo "scenes: $(count scenes)"
+echo "places: $(count places)"
+echo "$(grep -c ^passed "$summary") of $((2 * seeds)) runs of $moves moves${faults:+ ($faults with faults)}" \
     "passed in $(($(date +%s) - start)) s"

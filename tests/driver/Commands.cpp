@@ -54,6 +54,8 @@ constexpr Command kCommands[] = {
     {"key KEY", [](Driver& d, Step s) { d.Key(s.arguments[0]); }},
     {"mouse BUTTON TARGET ...", &Mouse},
     {"back", [](Driver& d, Step) { d.Back(); }},
+    {"leave", [](Driver& d, Step) { d.LeaveByBack(); }},
+    {"place NAME", [](Driver& d, Step s) { d.GoTo(s.arguments[0]); }},
     {"monkey SEED COUNT [faults]",
      [](Driver& d, Step s) {
          if (s.arguments.size() > 2 && s.arguments[2] != "faults") throw JourneyFailure("monkey takes only \"faults\"");

@@ -99,6 +99,8 @@ void Driver::Play(const JourneyStep& step) {
     const Command& command = CommandFor(step);
     try {
         command.run(*this, step);
+    } catch (const GameFault& fault) {
+        throw GameFault(step.origin + "\n  " + fault.what());
     } catch (const std::exception& failure) {
         throw JourneyFailure(step.origin + "\n  " + failure.what());
     }
@@ -117,6 +119,14 @@ void Driver::Fail(std::string_view reason) const {
     throw JourneyFailure(fmt::format("{}\n{}", reason, DescribeScreen()));
 }
 
+void Driver::Fault(std::string_view reason) const {
+    throw GameFault(fmt::format("{}\n{}", reason, DescribeScreen()));
+}
+
+engine::Path Driver::Repository() {
+    return kRepository;
+}
+
 void Driver::Frames(int count) {
     for (int i = 0; i < count && !m_Game->HasQuit(); ++i) {
         m_Game->Step();
@@ -124,7 +134,7 @@ void Driver::Frames(int count) {
         // The count leaves out the errors that a test expects.
         const std::vector<std::string> errors = std::exchange(m_Errors, {});
         if (std::exchange(m_ErrorCount, engine::Log::ErrorCount()) != engine::Log::ErrorCount()) {
-            Fail("the game logged an error: " + (errors.empty() ? "see above" : errors.front()));
+            Fault("the game logged an error: " + (errors.empty() ? "see above" : errors.front()));
         }
     }
 }
@@ -147,7 +157,7 @@ bool Driver::RunUntil(const std::function<bool()>& condition, double seconds) {
     const double deadline = Time::Real() + seconds;
     while (!condition()) {
         // Once the game has quit no frame plays and the clock stands still.
-        if (m_Game->HasQuit()) Fail("the game has quit");
+        if (m_Game->HasQuit()) Fault("the game has quit");
         if (Time::Real() >= deadline) return false;
         Frames(kFramesPerLook);
     }

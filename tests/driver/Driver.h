@@ -13,6 +13,7 @@
 #include "driver/Visits.h"
 #include "harness/TemporaryDataFolder.h"
 #include "platform/base/Log.h"
+#include "platform/base/Maybe.h"
 #include "platform/base/Random.h"
 #include "platform/input/Key.h"
 #include "platform/scene/Node.h"
@@ -64,8 +65,12 @@ public:
     void Back() { Key("escape"); }
     /// With `faults`, requests are also refused and delayed at random, and the connection now and then drops.
     void Monkey(std::uint64_t seed, int count, bool faults = false);
+    /// Goes where one of the monkey's places says (tests/journeys/monkey/places.steps), as a journey would.
+    void GoTo(std::string_view place);
     /// Presses the back key until no window is stacked, and fails when it cannot get there.
     void LeaveByBack();
+    /// Presses the back key until the window on top is gone, and fails when it stays.
+    void LeaveTopByBack();
 
     void Frames(int count = 1);
     void Wait(double seconds);
@@ -95,6 +100,8 @@ public:
     void Show(std::string_view path);
     /// Loads a scene alone, as the game's `--scene` does; after the start-up the game's lasting objects stay with it.
     void LoadScene(std::string_view path);
+    /// The checkout, for the driver's own files.
+    static engine::Path Repository();
     /// Calls the core's test entry "Offline_" + name.
     void Core(std::string_view name, const std::vector<std::string>& arguments = {});
     /// The scenes and windows that this journey has opened, noted after every frame.
@@ -104,6 +111,12 @@ public:
 
 private:
     [[noreturn]] void Fail(std::string_view reason) const;
+    /// Fails for what the game did, which no journey expects: see GameFault.
+    [[noreturn]] void Fault(std::string_view reason) const;
+    /// Goes to one of the monkey's places, or gives why it could not, after leaving what the way there opened.
+    Maybe<std::string> Visit(std::string_view place);
+    /// With nothing stacked, fails unless something on screen can be touched within a few seconds.
+    void ExpectWayOut();
     bool RunUntil(const std::function<bool()>& condition, double seconds);
     /// Waits for the target to stand still where a finger can reach it.
     Vec2 Reach(std::string_view target);

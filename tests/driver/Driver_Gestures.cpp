@@ -1,17 +1,11 @@
 #include <cmath>
-#include <set>
 
 #include "app/Game.h"
-#include "client/core_bridge/SysPlugin.h"
-#include "client/ui/foundation/UIManager.h"
 #include "driver/Driver.h"
 #include "driver/Target.h"
-#include "platform/base/Random.h"
 #include "platform/base/Strings.h"
 #include "platform/input/InputFeed.h"
-#include "platform/physics/Collider.h"
 #include "platform/scene/Scene.h"
-#include "platform/ui/HitBox.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/controls/TextInput.h"
 #include "platform/ui/scrolling/ScrollView.h"
@@ -37,23 +31,6 @@ Aim BestAim(std::string_view target) {
 
 Vec2 FlipY(Vec2 offset) {
     return {offset.x, -offset.y};
-}
-
-Vec2 RandomPoint(engine::Random& random) {
-    return engine::Screen::Size() * Vec2{random.Value(), random.Value()};
-}
-
-Vec2 RandomControl(engine::Random& random) {
-    constexpr int kTries = 30;
-    std::vector<Ref<Node>> nodes = ActiveNodes();
-    std::erase_if(nodes, [](const Ref<Node>& node) {
-        return !node->GetComponent<ui::HitBox>() && !node->GetComponent<engine::Collider>();
-    });
-    for (int i = 0; i < kTries && !nodes.empty(); ++i) {
-        const Ref<Node> node = random.Pick(nodes);
-        if (const Aim aim = AimAt(node); aim.obstacle.empty() && IsShown(node)) return aim.point;
-    }
-    return RandomPoint(random);
 }
 
 }  // namespace
@@ -209,87 +186,4 @@ void Driver::Key(std::string_view keys) {
     Frames();
     std::ranges::for_each(held, &InputFeed::KeyUp);
     Frames(kFramesAfterTouch);
-}
-
-void Driver::Monkey(std::uint64_t seed, int count, bool faults) {
-    static const std::vector<std::string> kTexts = {"a",           "Nova Prime",    "0",    "-1",
-                                                    "99999999999", "[FF0000]{0}%s", "星 é", " "};
-    // Every so often, and at the end, each window that the moves opened must close again with the back key.
-    constexpr int kMovesBetweenBackChecks = 250;
-    engine::Random random(seed);
-    // What the moves reached, so that a run that keeps to one screen shows it.
-    std::set<std::string> windows, scenes;
-    const std::string quitQuestion = SysPlugin::GetLocalTextData(UIManager::kQuitQuestion);
-    static const std::set<std::string, std::less<>> kRestartingWindows = {"LanguageWindow", "AccountWindow"};
-    for (int move = 1; move <= count; ++move) try {
-            if (faults) DisturbLink(random);
-            const int roll = random.Range(0, 100);
-            const Vec2 point = roll < 72 ? RandomControl(random) : RandomPoint(random);
-            if (ui::TextInput::Focused() && random.Chance(0.6f)) {
-                Type(random.Pick(kTexts));
-            } else if (roll < 8 || (roll >= 80 && roll < 88)) {
-                Stroke(point, RandomPoint(random), random.Range(0.05f, 0.4f), 0);
-            } else if (roll < 80) {
-                Stroke(point, point, 0, 0);
-            } else if (roll < 91) {
-                Pinch(random.Range(-200.0f, 200.0f));
-            } else if (roll < 97) {
-                // With no window open, the back key offers to quit, and a random tap may take it.
-                if (UIManager::Instance().Count() > 0) Back();
-            } else {
-                Wait(3);
-            }
-            Frames(random.Range(0, 20));
-            // The back key offers to quit when a window closes itself as it is pressed. A player who did not mean
-            // it says no, with the back key; a random tap on yes would leave the moves after it nothing to test.
-            if (!quitQuestion.empty() && Sees(quitQuestion)) Back();
-            // A new language or another account starts the game again, which would leave the moves after it
-            // nothing to test: the monkey leaves those windows as a player who did not mean it would.
-            if (const int open = UIManager::Instance().Count(); open > 0) {
-                const Ref<Node> top = UIManager::Instance().GetUI(open - 1);
-                if (top && kRestartingWindows.contains(top->Name())) Back();
-            }
-            if (m_Game->HasQuit()) Fail("the game has quit");
-            if (const int open = UIManager::Instance().Count(); open > 0) {
-                windows.insert(UIManager::Instance().GetUI(open - 1)->Name());
-            }
-            for (const Ref<engine::Scene>& scene : engine::Scene::All()) scenes.insert(scene->Name());
-            if (move % kMovesBetweenBackChecks == 0 || move == count) LeaveByBack();
-        } catch (const JourneyFailure& failure) {
-            throw JourneyFailure(fmt::format("at move {}: {}", move, failure.what()));
-        }
-    const auto list = [](const std::set<std::string>& names) {
-        return engine::Join({names.begin(), names.end()}, ", ");
-    };
-    fmt::print("monkey {}: {} moves; scenes {}; windows {}\n", seed, count, list(scenes), list(windows));
-}
-
-void Driver::DisturbLink(engine::Random& random) {
-    constexpr float kRefusals = 0.03f, kDelays = 0.03f, kDrops = 0.005f;
-    constexpr int kLongestDelay = 8;
-    const float roll = random.Value();
-    if (roll < kRefusals) {
-        Core("RefuseNext");
-    } else if (roll < kRefusals + kDelays) {
-        Core("DelayNext", {std::to_string(random.Range(1, kLongestDelay))});
-    } else if (roll < kRefusals + kDelays + kDrops) {
-        try {
-            Core("DropConnection");
-        } catch (const JourneyFailure&) {
-            // Already dropped, and not yet back.
-        }
-    }
-}
-
-void Driver::LeaveByBack() {
-    // A request under way holds the back key; its answer comes within a few seconds, even when it was delayed.
-    constexpr int kMostPresses = 40;
-    for (int press = 0; press < kMostPresses && UIManager::Instance().Count() > 0; ++press) {
-        Back();
-        Wait(0.5);
-    }
-    if (const int open = UIManager::Instance().Count(); open > 0) {
-        const Ref<Node> top = UIManager::Instance().GetUI(open - 1);
-        Fail(fmt::format("the back key does not leave {}", top ? top->Path() : std::string("a window that is gone")));
-    }
 }

@@ -12,6 +12,12 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+/// A failure of the game itself, whatever the journey meant to do: it logged an error or quit.
+class GameFault : public JourneyFailure {
+public:
+    using JourneyFailure::JourneyFailure;
+};
+
 /// One line of a journey.
 struct JourneyStep {
     /// "file:line: the line as it was written".

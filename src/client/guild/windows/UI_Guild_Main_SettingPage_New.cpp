@@ -198,7 +198,8 @@ void UI_Guild_Main_SettingPage_New::SuccessDismissGuild_(uint32_t) {
 
 void UI_Guild_Main_SettingPage_New::LeaveGuild_() {
     Taps::PlayConfirm();
-    PopWindowManager::instance->ShowCheckWindow(PopWindowType::OKCheck, Format::GetTextData(kLeave),
+    // The button's own kLeave is its index, not its text.
+    PopWindowManager::instance->ShowCheckWindow(PopWindowType::OKCheck, Format::GetTextData(::kLeave),
                                                 {Format::GetTextData(kLeaveQuestion)},
                                                 Action<>(&GuildManager::QuitGuild));
 }

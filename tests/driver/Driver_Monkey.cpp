@@ -1,0 +1,272 @@
+#include <map>
+#include <set>
+
+#include "app/Game.h"
+#include "client/core_bridge/SysPlugin.h"
+#include "client/ui/foundation/UIManager.h"
+#include "driver/Commands.h"
+#include "driver/Driver.h"
+#include "driver/Target.h"
+#include "platform/base/Files.h"
+#include "platform/base/Random.h"
+#include "platform/base/Strings.h"
+#include "platform/physics/Collider.h"
+#include "platform/scene/Scene.h"
+#include "platform/ui/Control.h"
+#include "platform/ui/HitBox.h"
+#include "platform/ui/controls/TextInput.h"
+
+namespace {
+
+/// Every so often, and at the end, each window that the moves opened must close again with the back key; then the
+/// monkey may go on from one of its places.
+constexpr int kMovesInRound = 150;
+constexpr float kPlaceChance = 0.8f;
+
+/// Where a round of random moves may begin, and the steps that take a player there from the home base or the map.
+struct Place {
+    std::string name;
+    /// The place whose steps come first, or empty.
+    std::string from;
+    std::vector<JourneyStep> steps;
+};
+
+/// `place NAME [FROM]` lines divide the file; the steps below each are a journey's.
+std::vector<Place> ReadPlaces(const engine::Path& file) {
+    std::vector<Place> places;
+    for (const JourneyStep& step : ParseJourney(engine::ReadTextFile(file), file)) {
+        if (step.command == "place") {
+            if (step.arguments.empty() || step.arguments.size() > 2) {
+                throw JourneyFailure(step.origin + "\n  usage: place NAME [FROM]");
+            }
+            places.push_back({step.arguments[0], step.TextOr(1, ""), {}});
+        } else if (places.empty()) {
+            throw JourneyFailure(step.origin + "\n  a step before the first place");
+        } else {
+            CommandFor(step);
+            places.back().steps.push_back(step);
+        }
+    }
+    for (const Place& place : places) {
+        if (!place.from.empty() && std::ranges::none_of(places, [&](const Place& p) { return p.name == place.from; })) {
+            throw JourneyFailure("the monkey's place " + place.name + " comes from " + place.from + ", which is none");
+        }
+    }
+    return places;
+}
+
+/// The steps from the home base or the map, with those of the places it comes from.
+std::vector<JourneyStep> WayTo(const std::vector<Place>& places, const Place& place) {
+    std::vector<JourneyStep> steps;
+    if (!place.from.empty()) steps = WayTo(places, *std::ranges::find(places, place.from, &Place::name));
+    steps.insert(steps.end(), place.steps.begin(), place.steps.end());
+    return steps;
+}
+
+/// The step and the reason, without the description of the screen.
+const std::vector<Place>& Places() {
+    static const std::vector<Place> places = ReadPlaces(Driver::Repository() / "tests/journeys/monkey/places.steps");
+    return places;
+}
+
+std::string FirstLines(const std::string& text, int count) {
+    size_t end = text.find('\n');
+    while (--count > 0 && end != text.npos) end = text.find('\n', end + 1);
+    return text.substr(0, end);
+}
+
+Vec2 RandomPoint(engine::Random& random) {
+    return engine::Screen::Size() * Vec2{random.Value(), random.Value()};
+}
+
+bool IsTouchable(const Ref<Node>& node) {
+    return node->GetComponent<ui::HitBox>() || node->GetComponent<engine::Collider>();
+}
+
+Vec2 RandomControl(engine::Random& random) {
+    constexpr int kTries = 30;
+    // Buttons, toggles and inputs are what a player mostly aims at; a bare hit box is often a backdrop.
+    constexpr float kControlChance = 0.75f;
+    std::vector<Ref<Node>> nodes = ActiveNodes();
+    std::erase_if(nodes, [](const Ref<Node>& node) { return !IsTouchable(node); });
+    std::vector<Ref<Node>> controls;
+    std::ranges::copy_if(nodes, std::back_inserter(controls),
+                         [](const Ref<Node>& node) { return static_cast<bool>(node->GetComponent<ui::Control>()); });
+    for (int i = 0; i < kTries && !nodes.empty(); ++i) {
+        const Ref<Node> node = random.Pick(!controls.empty() && random.Chance(kControlChance) ? controls : nodes);
+        if (const Aim aim = AimAt(node); aim.obstacle.empty() && IsShown(node)) return aim.point;
+    }
+    return RandomPoint(random);
+}
+
+/// The windows, scenes and places that the moves reached, so that a run that keeps to one screen shows it.
+struct Reached {
+    std::set<std::string> windows, scenes, places;
+    /// Each place that could not be reached, with why.
+    std::map<std::string, std::string> missed;
+
+    void Look() {
+        UIManager& stack = UIManager::Instance();
+        for (int i = 0, open = stack.Count(); i < open; ++i) {
+            if (const Ref<Node> window = stack.GetUI(i)) windows.insert(window->Name());
+        }
+        for (const Ref<engine::Scene>& scene : engine::Scene::All()) scenes.insert(scene->Name());
+    }
+
+    void Print(std::uint64_t seed, int moves) const {
+        const auto list = [](const std::set<std::string>& names) {
+            return engine::Join({names.begin(), names.end()}, ", ");
+        };
+        fmt::print("monkey {}: {} moves; {} windows, {} scenes, {} places\n", seed, moves, windows.size(),
+                   scenes.size(), places.size());
+        fmt::print("  windows: {}\n  scenes: {}\n  places: {}\n", list(windows), list(scenes), list(places));
+        for (const auto& [place, why] : missed) fmt::print("  missed {}: {}\n", place, why);
+    }
+};
+
+}  // namespace
+
+void Driver::Monkey(std::uint64_t seed, int count, bool faults) {
+    static const std::vector<std::string> kTexts = {"a",           "Nova Prime",    "0",    "-1",
+                                                    "99999999999", "[FF0000]{0}%s", "星 é", " "};
+    const std::vector<Place>& places = Places();
+    engine::Random random(seed);
+    Reached reached;
+    const std::string quitQuestion = SysPlugin::GetLocalTextData(UIManager::kQuitQuestion);
+    static const std::set<std::string, std::less<>> kRestartingWindows = {"LanguageWindow", "AccountWindow"};
+    int move = 1;
+    try {
+        for (; move <= count; ++move) {
+            if (faults) DisturbLink(random);
+            const int roll = random.Range(0, 100);
+            const Vec2 point = roll < 72 ? RandomControl(random) : RandomPoint(random);
+            if (ui::TextInput::Focused() && random.Chance(0.6f)) {
+                Type(random.Pick(kTexts));
+            } else if (roll < 8 || (roll >= 80 && roll < 88)) {
+                Stroke(point, RandomPoint(random), random.Range(0.05f, 0.4f), 0);
+            } else if (roll < 80) {
+                Stroke(point, point, 0, 0);
+            } else if (roll < 91) {
+                Pinch(random.Range(-200.0f, 200.0f));
+            } else if (roll < 97) {
+                // With no window open, the back key offers to quit, and a random tap may take it.
+                if (UIManager::Instance().Count() > 0) LeaveTopByBack();
+            } else {
+                Wait(3);
+            }
+            Frames(random.Range(0, 20));
+            // The back key offers to quit when a window closes itself as it is pressed. A player who did not mean
+            // it says no, with the back key; a random tap on yes would leave the moves after it nothing to test.
+            if (!quitQuestion.empty() && Sees(quitQuestion)) Back();
+            // A new language or another account starts the game again, which would leave the moves after it
+            // nothing to test: the monkey leaves those windows as a player who did not mean it would.
+            if (const int open = UIManager::Instance().Count(); open > 0) {
+                const Ref<Node> top = UIManager::Instance().GetUI(open - 1);
+                if (top && kRestartingWindows.contains(top->Name())) Back();
+            }
+            if (m_Game->HasQuit()) Fault("the game has quit");
+            reached.Look();
+            if (move % kMovesInRound != 0 && move != count) continue;
+            LeaveByBack();
+            ExpectWayOut();
+            if (move == count || !random.Chance(kPlaceChance)) continue;
+            const Place& place = random.Pick(places);
+            if (const Maybe<std::string> missed = Visit(place.name)) {
+                reached.missed.try_emplace(place.name, *missed);
+            } else {
+                reached.places.insert(place.name);
+            }
+            reached.Look();
+        }
+    } catch (const JourneyFailure& failure) {
+        reached.Print(seed, move);
+        throw JourneyFailure(fmt::format("at move {}: {}", move, failure.what()));
+    }
+    reached.Print(seed, count);
+}
+
+void Driver::GoTo(std::string_view name) {
+    const std::vector<Place>& places = Places();
+    const auto place = std::ranges::find(places, name, &Place::name);
+    if (place == places.end()) throw JourneyFailure(fmt::format("the monkey has no place {}", name));
+    // With nothing stacked, the back key closes a light pop-up such as the map's action menu, or else asks whether
+    // to quit, which the next says no to.
+    if (UIManager::Instance().Count() == 0) {
+        Back();
+        if (const std::string quitQuestion = SysPlugin::GetLocalTextData(UIManager::kQuitQuestion);
+            Sees(quitQuestion)) {
+            Back();
+        }
+    }
+    for (const JourneyStep& step : WayTo(places, *place)) Play(step);
+}
+
+Maybe<std::string> Driver::Visit(std::string_view place) {
+    try {
+        GoTo(place);
+        return {};
+    } catch (const GameFault&) {
+        throw;
+    } catch (const JourneyFailure& failure) {
+        // The way there may be closed: a window of a building not yet built, or a request refused.
+        LeaveByBack();
+        return FirstLines(failure.what(), 2);
+    }
+}
+
+void Driver::LeaveTopByBack() {
+    // A request under way holds the back key; its answer comes within a few seconds, even when it was delayed.
+    constexpr int kMostPresses = 40;
+    UIManager& stack = UIManager::Instance();
+    const Ref<Node> top = stack.GetUI(stack.Count() - 1);
+    const auto left = [&] {
+        const int open = stack.Count();
+        return !top || open == 0 || stack.GetUI(open - 1) != top;
+    };
+    Back();
+    for (int press = 0; press < kMostPresses && !left(); ++press) {
+        Wait(0.5);
+        if (!left()) Back();
+    }
+    if (!left()) Fail(fmt::format("the back key does not leave {}", top->Path()));
+}
+
+void Driver::LeaveByBack() {
+    constexpr int kMostPresses = 40;
+    for (int press = 0; press < kMostPresses && UIManager::Instance().Count() > 0; ++press) {
+        Back();
+        Wait(0.5);
+    }
+    if (const int open = UIManager::Instance().Count(); open > 0) {
+        const Ref<Node> top = UIManager::Instance().GetUI(open - 1);
+        Fail(fmt::format("the back key does not leave {}", top ? top->Path() : std::string("a window that is gone")));
+    }
+}
+
+void Driver::ExpectWayOut() {
+    // With nothing stacked the back key only offers to quit, so the screen itself must offer a way on.
+    constexpr double kSeconds = 10;
+    const auto canTouch = [] {
+        return std::ranges::any_of(ActiveNodes(), [](const Ref<Node>& node) {
+            return IsTouchable(node) && IsShown(node) && AimAt(node).obstacle.empty();
+        });
+    };
+    if (!RunUntil(canTouch, kSeconds)) Fail("a dead screen: nothing is stacked and nothing can be touched");
+}
+
+void Driver::DisturbLink(engine::Random& random) {
+    constexpr float kRefusals = 0.03f, kDelays = 0.03f, kDrops = 0.005f;
+    constexpr int kLongestDelay = 8;
+    const float roll = random.Value();
+    if (roll < kRefusals) {
+        Core("RefuseNext");
+    } else if (roll < kRefusals + kDelays) {
+        Core("DelayNext", {std::to_string(random.Range(1, kLongestDelay))});
+    } else if (roll < kRefusals + kDelays + kDrops) {
+        try {
+            Core("DropConnection");
+        } catch (const JourneyFailure&) {
+            // Already dropped, and not yet back.
+        }
+    }
+}
