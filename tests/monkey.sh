@@ -31,7 +31,7 @@ play() {
     local status=$?
     # A run's report: its first line, and the lists that the summary counts.
     local report
-    report=$(sed -n '/^monkey [0-9]*:/,$p' "$log" | grep -E '^(monkey|  (windows:|scenes:|places:|missed ))')
+    report=$(sed -n '/^monkey [0-9]*:/,$p' "$log" | grep -E '^(monkey|  (unvisited:|places:|missed ))')
     if [ $status = 0 ] && ! grep -qE 'Sanitizer|runtime error' "$log"; then
         echo "passed $place $seed${disturb:+ faults}: $report"
         rm "$log"
@@ -47,13 +47,15 @@ start=$(date +%s)
 for seed in $(seq "$first" $((first + seeds - 1))); do printf '%s %s\n' home "$seed" galaxy "$seed"; done |
     xargs -P 4 -L 1 bash -c 'play "$@"' _ | tee "$summary"
 
-# How many runs reached each window, scene and place.
-count() {
-    sed -n "s/^  $1: //p" "$summary" | tr ',' '\n' | sed 's/^ *//; /^$/d' | sort | uniq -c | sort -rn |
+# How many runs reached each window and place, and the scenes and pop-ups that no run reached.
+tally() {
+    tr ',' '\n' | sed 's/^ *//; /^$/d' | sort | uniq -c | sort -rn |
         awk '{n = $1; $1 = ""; printf "%s%s (%d)", (NR > 1 ? ", " : ""), substr($0, 2), n} END {print ""}'
 }
-echo "windows: $(count windows)"
-echo "scenes: $(count scenes)"
-echo "places: $(count places)"
+runs=$(grep -c '^  unvisited:' "$summary")
+echo "windows: $(sed -n 's/.*; windows //p' "$summary" | tally)"
+echo "places: $(sed -n 's/^  places: //p' "$summary" | tally)"
+echo "reached by no run: $(sed -n 's/^  unvisited: //p' "$summary" | tr ',' '\n' | sed 's/^ *//; /^$/d' | sort |
+    uniq -c | awk -v runs="$runs" '$1 == runs {$1 = ""; printf "%s%s", (n++ ? ", " : ""), substr($0, 2)} END {print ""}')"
 echo "$(grep -c ^passed "$summary") of $((2 * seeds)) runs of $moves moves${faults:+ ($faults with faults)}" \
     "passed in $(($(date +%s) - start)) s"

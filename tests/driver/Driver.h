@@ -3,7 +3,9 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,6 +21,12 @@
 #include "platform/scene/Node.h"
 
 class Game;
+
+/// The places that the monkey went on from, and those it could not reach, with why.
+struct MonkeyPlaces {
+    std::set<std::string> reached;
+    std::map<std::string, std::string> missed;
+};
 
 /// Boots the game off-screen on the virtual clock and plays it as a person would; docs/journeys.md describes targets
 /// and what each step does. Whatever goes wrong, a logged error included, throws JourneyFailure. One to a process.
@@ -115,6 +123,8 @@ private:
     [[noreturn]] void Fault(std::string_view reason) const;
     /// Goes to one of the monkey's places, or gives why it could not, after leaving what the way there opened.
     Maybe<std::string> Visit(std::string_view place);
+    /// The scenes and windows that a monkey's run reached, and its places.
+    void PrintReached(std::uint64_t seed, int moves, const MonkeyPlaces& places);
     /// With nothing stacked, fails unless something on screen can be touched within a few seconds.
     void ExpectWayOut();
     bool RunUntil(const std::function<bool()>& condition, double seconds);

@@ -99,39 +99,13 @@ Vec2 RandomControl(engine::Random& random) {
     return RandomPoint(random);
 }
 
-/// The windows, scenes and places that the moves reached, so that a run that keeps to one screen shows it.
-struct Reached {
-    std::set<std::string> windows, scenes, places;
-    /// Each place that could not be reached, with why.
-    std::map<std::string, std::string> missed;
-
-    void Look() {
-        UIManager& stack = UIManager::Instance();
-        for (int i = 0, open = stack.Count(); i < open; ++i) {
-            if (const Ref<Node> window = stack.GetUI(i)) windows.insert(window->Name());
-        }
-        for (const Ref<engine::Scene>& scene : engine::Scene::All()) scenes.insert(scene->Name());
-    }
-
-    void Print(std::uint64_t seed, int moves) const {
-        const auto list = [](const std::set<std::string>& names) {
-            return engine::Join({names.begin(), names.end()}, ", ");
-        };
-        fmt::print("monkey {}: {} moves; {} windows, {} scenes, {} places\n", seed, moves, windows.size(),
-                   scenes.size(), places.size());
-        fmt::print("  windows: {}\n  scenes: {}\n  places: {}\n", list(windows), list(scenes), list(places));
-        for (const auto& [place, why] : missed) fmt::print("  missed {}: {}\n", place, why);
-    }
-};
-
 }  // namespace
 
 void Driver::Monkey(std::uint64_t seed, int count, bool faults) {
     static const std::vector<std::string> kTexts = {"a",           "Nova Prime",    "0",    "-1",
                                                     "99999999999", "[FF0000]{0}%s", "星 é", " "};
-    const std::vector<Place>& places = Places();
     engine::Random random(seed);
-    Reached reached;
+    MonkeyPlaces reached;
     const std::string quitQuestion = SysPlugin::GetLocalTextData(UIManager::kQuitQuestion);
     static const std::set<std::string, std::less<>> kRestartingWindows = {"LanguageWindow", "AccountWindow"};
     int move = 1;
@@ -165,24 +139,29 @@ void Driver::Monkey(std::uint64_t seed, int count, bool faults) {
                 if (top && kRestartingWindows.contains(top->Name())) Back();
             }
             if (m_Game->HasQuit()) Fault("the game has quit");
-            reached.Look();
             if (move % kMovesInRound != 0 && move != count) continue;
             LeaveByBack();
             ExpectWayOut();
             if (move == count || !random.Chance(kPlaceChance)) continue;
-            const Place& place = random.Pick(places);
+            const Place& place = random.Pick(Places());
             if (const Maybe<std::string> missed = Visit(place.name)) {
                 reached.missed.try_emplace(place.name, *missed);
             } else {
-                reached.places.insert(place.name);
+                reached.reached.insert(place.name);
             }
-            reached.Look();
         }
     } catch (const JourneyFailure& failure) {
-        reached.Print(seed, move);
+        PrintReached(seed, move, reached);
         throw JourneyFailure(fmt::format("at move {}: {}", move, failure.what()));
     }
-    reached.Print(seed, count);
+    PrintReached(seed, count, reached);
+}
+
+void Driver::PrintReached(std::uint64_t seed, int moves, const MonkeyPlaces& places) {
+    fmt::print("monkey {}: {} moves; {}\n", seed, moves, m_Visits.Summary());
+    fmt::print("  unvisited: {}\n", engine::Join(m_Visits.Unvisited(), ", "));
+    fmt::print("  places: {}\n", engine::Join({places.reached.begin(), places.reached.end()}, ", "));
+    for (const auto& [place, why] : places.missed) fmt::print("  missed {}: {}\n", place, why);
 }
 
 void Driver::GoTo(std::string_view name) {
