@@ -111,6 +111,11 @@ void GalaxyUIPlayerEditBookmark::Build() {
     }
 }
 
+void GalaxyUIPlayerEditBookmark::OnClose() {
+    TweenWindow::OnClose();
+    OnClickCloseView();
+}
+
 void GalaxyUIPlayerEditBookmark::OnEnabled() {
     s_Open = this;
     GuildManager::RegistGuildBookmarkUpdate(&GalaxyUIPlayerEditBookmark::OnGuildBookmarkUpdateCallback);

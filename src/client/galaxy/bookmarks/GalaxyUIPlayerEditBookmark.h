@@ -56,6 +56,8 @@ public:
     std::array<KindButton, 3> kinds;
 
 private:
+    /// The back key closes the whole tool, as a tap beside it does.
+    void OnClose() override;
     void OnCreated() override;
     void OnEnabled() override;
     void OnDisabled() override;

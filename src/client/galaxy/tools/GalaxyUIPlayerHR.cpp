@@ -137,6 +137,11 @@ void GalaxyUIPlayerHR::FindParts() {
     SetTypeIcon();
 }
 
+void GalaxyUIPlayerHR::OnClose() {
+    TweenWindow::OnClose();
+    OnClickCloseView();
+}
+
 void GalaxyUIPlayerHR::OnEnabled() {
     FindParts();
     bForceChangeSliderValue = false;

@@ -77,6 +77,8 @@ public:
     bool bFirstShow = true;
 
 private:
+    /// The back key closes the whole tool, as a tap beside it does.
+    void OnClose() override;
     void OnCreated() override;
     void OnEnabled() override;
     void FindParts();
