@@ -7,11 +7,13 @@
 #include "offline_core/session/Calendar.h"
 #include "offline_core/shops/Schedules.h"
 #include "offline_core/tables/Constants.h"
+#include "offline_core/tutorial/Tutorial.h"
 
 namespace offline {
 namespace {
 
 constexpr int kDailyFreeDrawsConstant = 262;
+constexpr int kTutorialDrawConstant = 2314;
 
 /// The wallet's counters of one pool's free draws.
 struct FreeDraws {
@@ -57,8 +59,11 @@ Result Lottery::Play(int poolId, int draws, Goods& drawn) {
     const int freeFrom = pool->m_CostResourceType == ResourceType::WAR_ACHIEVEMENT ? kSilver.pool : poolId;
     const bool free = draws == 1 && TakeFreeDraw(freeFrom);
     if (!free && !The<Wallet>().Charge({{pool->m_CostResourceType, pool->m_Cost * draws}})) return kNotEnoughResources;
+    // The opening tutorial's free draw finds the captain that its story promises.
+    const int tutorialGroup = free && The<Tutorial>().CurrentGroup() != 0 ? WholeConstant(kTutorialDrawConstant) : 0;
+    const int group = tutorialGroup != 0 ? tutorialGroup : pool->m_DropGroupID;
     for (int draw = 0; draw < draws; ++draw) {
-        for (const Stack& prize : Draw(pool->m_DropGroupID)) {
+        for (const Stack& prize : Draw(group)) {
             if (prize.id == ResourceType::HERO_DROP_TYPE) {
                 The<Captains>().Recruit(prize.amount);
             } else {

@@ -1,3 +1,5 @@
+#include "client/core_bridge/facades/economy/SysPluginStore.h"
+#include "client/core_bridge/facades/fleet/SysPluginCaptain.h"
 #include "client/core_bridge/facades/galaxy/SysPluginGalaxy.h"
 #include "core_api/enums/FreeGoState.h"
 #include "support/CoreTest.h"
@@ -6,6 +8,8 @@ using testing::Contains;
 using testing::IsEmpty;
 
 namespace {
+
+constexpr int kSilverPool = 1, kPromisedCaptain = 6, kHeroDrop = 180;
 
 /// What the offline core does differently for a player in the opening tutorial.
 class TutorialCoreRules : public CoreTest {
@@ -20,6 +24,9 @@ protected:
         }
         return false;
     }
+
+    static inline std::vector<int> drawn;
+    static void KeepDrawn(int count, const int* values) { drawn.assign(values, values + count); }
 
     void SendAgainstTheSecondPirate() {
         toasts.clear();
@@ -38,6 +45,14 @@ TEST_F(TutorialCoreRules, AnOrderAgainstAScriptedPirateIsTheTutorialsOwnFightUnt
     Offline("TutorialsPlayed", 1);
     SendAgainstTheSecondPirate();
     EXPECT_THAT(toasts, Contains("The target is no longer there."));
+}
+
+TEST_F(TutorialCoreRules, TheTutorialsFreeDrawFindsTheCaptainItsStoryPromises) {
+    ASSERT_FALSE(SysPluginCaptain::GetCaptainInstance(kPromisedCaptain));
+    SysPluginStore::UseMeritLottery(kSilverPool, 1, 1, CoreCallback<&KeepDrawn>);
+    StepUntil([] { return !drawn.empty(); });
+    EXPECT_THAT(drawn, testing::ElementsAre(kHeroDrop, kPromisedCaptain));
+    EXPECT_TRUE(SysPluginCaptain::GetCaptainInstance(kPromisedCaptain));
 }
 
 }  // namespace
