@@ -307,6 +307,35 @@ bool TakeOneFromRow(const Ref<Node>& row, const Ref<Node>& table) {
     return true;
 }
 
+void CountModule(std::map<int, int>& chosen, int id, bool add, const ChosenModuleRows& rows) {
+    const std::string name = UnitName(id);
+    const Ref<Node> row = rows.table ? rows.table->Find(name) : nullptr;
+    if (add && chosen.contains(id)) {
+        SetTextAt(row, "Btn/Label_Number", std::to_string(++chosen[id]));
+    } else if (add) {
+        chosen[id] = 1;
+        if (!rows.table || !rows.templateRow) return;
+        const Ref<Node> added = AddRow(rows.templateRow, rows.table, name);
+        OnTapOrHold(added->Child("Btn"), rows.remove);
+        SetModuleIcon(added->Find(rows.iconPath), id);
+        Reposition(rows.table);
+        SetTextAt(added, "Btn/Label_Number", "1");
+    } else {
+        const bool shown = rows.table && rows.table->IsActiveInHierarchy();
+        const auto found = chosen.find(id);
+        const int count = found != chosen.end() ? --found->second : 0;
+        if (count >= 1) {
+            if (shown) SetTextAt(row, "Btn/Label_Number", std::to_string(count));
+            return;
+        }
+        chosen.erase(id);
+        if (!shown) return;
+        // The row's own button may be what took the last one away.
+        if (row) Discard(row);
+        Reposition(rows.table);
+    }
+}
+
 void ShowOnly(const Ref<Node>& list, const std::function<bool(int id)>& shows) {
     if (!list) return;
     for (const Ref<Node>& child : list->Children()) {

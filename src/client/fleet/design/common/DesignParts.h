@@ -112,6 +112,17 @@ HullScan NextListableHull(int& idx);
 /// False for a row that names no module.
 bool TakeOneFromRow(const Ref<Node>& row, const Ref<Node>& table);
 
+/// A list of the modules chosen for a design: a row a module, made from the template, whose button takes one away.
+struct ChosenModuleRows {
+    Ref<Node> table;
+    Ref<Node> templateRow;
+    /// Below a row, where the module's icon goes.
+    std::string_view iconPath;
+    Action<Ref<Node>> remove;
+};
+/// Counts one more or one fewer of a module among the chosen ones and shows the count on its row of the list: the
+/// first makes the row, the last takes it away. Where the list is hidden, a count that falls changes only the number.
+void CountModule(std::map<int, int>& chosen, int id, bool add, const ChosenModuleRows& rows);
 /// Shows the rows of a list whose names contain "Unit" and whose id passes the test; hides every other child.
 void ShowOnly(const Ref<Node>& list, const std::function<bool(int id)>& shows);
 /// Binds a row's info button "Btn/Btn_Info" and tells its InfoData what it shows.

@@ -122,32 +122,8 @@ void FactoryStepModule::SelectedSub(Ref<Node> button) {
 }
 
 void FactoryStepModule::UpdateModule(int id, bool add) {
-    std::map<int, int>& chosen = *Tmp_Data;
-    const std::string name = design::UnitName(id);
-    const Ref<Node> entry = OriTable1 ? OriTable1->Find(name) : nullptr;
-    const bool active = OriTable1 && OriTable1->IsActiveInHierarchy();
-    if (add && chosen.contains(id)) {
-        SetTextAt(entry, "Btn/Label_Number", std::to_string(++chosen[id]));
-    } else if (add) {
-        chosen[id] = 1;
-        if (OriTable1 && OriMoudle1) {
-            const Ref<Node> row = design::AddRow(OriMoudle1, OriTable1, name);
-            design::OnTapOrHold(row->Child("Btn"), {this, &FactoryStepModule::SelectedSub});
-            design::SetModuleIcon(row->Find("Btn/Normal/Icon"), id);
-            design::Reposition(OriTable1);
-            SetTextAt(row, "Btn/Label_Number", "1");
-        }
-    } else {
-        const auto found = chosen.find(id);
-        const int count = found != chosen.end() ? --found->second : 0;
-        if (count < 1) {
-            chosen.erase(id);
-            if (active && entry) Discard(entry);
-            if (active) design::Reposition(OriTable1);
-        } else if (active && entry) {
-            SetTextAt(entry, "Btn/Label_Number", std::to_string(count));
-        }
-    }
+    design::CountModule(*Tmp_Data, id, add,
+                        {OriTable1, OriMoudle1, "Btn/Normal/Icon", {this, &FactoryStepModule::SelectedSub}});
     CreateShipStepData::Instance().Step3_Data = Tmp_Data;
     SetResourceCost();
 }

@@ -160,34 +160,8 @@ void FactoryStep3::SelectedSub(Ref<Node> button) {
 }
 
 void FactoryStep3::UpdateMyModule(int id, bool add, int list) {
-    const Ref<Node> table = TableOf(list);
-    const Ref<Node> templateRow = TemplateOf(list);
-    std::map<int, int>& chosen = *Tmp_Data;
-    const std::string name = design::UnitName(id);
-    const Ref<Node> row = table ? table->Find(name) : nullptr;
-    const bool active = table && table->IsActiveInHierarchy();
-    if (add && chosen.contains(id)) {
-        SetTextAt(row, "Btn/Label_Number", std::to_string(++chosen[id]));
-    } else if (add) {
-        chosen[id] = 1;
-        if (table && templateRow) {
-            const Ref<Node> added = design::AddRow(templateRow, table, name);
-            design::OnTapOrHold(added->Child("Btn"), {this, &FactoryStep3::SelectedSub});
-            design::SetModuleIcon(added->Find("Btn/Icon"), id);
-            design::Reposition(table);
-            SetTextAt(added, "Btn/Label_Number", "1");
-        }
-    } else {
-        const auto found = chosen.find(id);
-        const int count = found != chosen.end() ? --found->second : 0;
-        if (count >= 1) {
-            if (active) SetTextAt(row, "Btn/Label_Number", std::to_string(count));
-        } else {
-            chosen.erase(id);
-            if (active && row) row->DestroyNow();
-            if (active) design::Reposition(table);
-        }
-    }
+    design::CountModule(*Tmp_Data, id, add,
+                        {TableOf(list), TemplateOf(list), "Btn/Icon", {this, &FactoryStep3::SelectedSub}});
     SetResourceCost();
 }
 
