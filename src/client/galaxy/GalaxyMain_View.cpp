@@ -96,6 +96,7 @@ void GalaxyMain::RefreshLocalObj(UserMapInfo newPos, bool bForceUpdate) {
     if (MainUIMgr::instance && currPlayerPos)
         MainUIMgr::instance->Galaxy_SetSearchPos(newPos.map_id, newPos.map_x, newPos.map_y,
                                                  newPos.map_id != currPlayerPos->map_id);
+    if (MainUIMgr::instance) MainUIMgr::instance->ShowDiffMapMsg(newPos.map_id);
 }
 
 int GalaxyMain::GetGenerateMapObjDistance() const {

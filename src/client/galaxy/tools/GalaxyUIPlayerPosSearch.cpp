@@ -8,6 +8,7 @@
 #include "client/core_bridge/facades/galaxy/SysPluginGalaxy.h"
 #include "client/galaxy/GalaxyMain.h"
 #include "client/galaxy/map_events/UI_UniverseManager.h"
+#include "client/ui/foundation/UIManager.h"
 #include "client/ui/foundation/text/Format.h"
 #include "client/ui/widgets/Taps.h"
 #include "platform/scene/ComponentType.h"
@@ -49,6 +50,8 @@ void GalaxyUIPlayerPosSearch::OnCreated() {
 
 void GalaxyUIPlayerPosSearch::OnEnabled() {
     PlayTweenWindow();
+    // The window stack refuses this page, so the back key closes it as the light pop-up it is.
+    UIManager::Instance().SetLightPopUp(GetNode(), {this, [this] { OnClickCloseView(); }});
 }
 
 void GalaxyUIPlayerPosSearch::BuildWidgets() {
