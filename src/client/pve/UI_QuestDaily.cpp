@@ -12,9 +12,6 @@
 #include "client/pve/UI_QuestChallenge.h"
 #include "client/startup/sound/SoundMgr.h"
 #include "client/ui/foundation/PopWindowManager.h"
-#include "client/ui/foundation/hints/HintItemObject.h"
-#include "client/ui/foundation/hints/HintLabelItem.h"
-#include "client/ui/foundation/hints/HintWindow.h"
 #include "client/ui/foundation/rewards/UI_GetReward.h"
 #include "client/ui/foundation/text/Format.h"
 #include "client/ui/widgets/Parts.h"
@@ -35,7 +32,6 @@ namespace {
 constexpr TextId kScore{205000005}, kNoQuest{205000007}, kNeedsScore{205000006}, kTaken{100004006},
     kClaimAll{100006030}, kContents{100006022};
 constexpr int kFullScore = 100;
-constexpr float kHintWidth = 300;
 constexpr std::string_view kRoot = "Panel_Main/Page_DailyQuest";
 
 bool Reached(int step) {
@@ -112,26 +108,14 @@ void UIDQ_RewardBtn::OnClick(Ref<Node>) {
 void UIDQ_RewardBtn::ShowRewordInfo(int state) {
     const Maybe<DropGroupData> group =
         SysPluginMall::GetDropGroupData(UI_QuestMgr::GetDailyRewardModulusDataPara(m_BtnIdx, 1));
-    if (!group || !PopWindowManager::instance || !PopWindowManager::instance->hintWindow) return;
+    if (!group) return;
     std::vector<int> items, counts, equipment, equipmentCounts;
     SysPluginData::GetDropListArrayByDropGroupID(group->m_ID, items, counts, equipment, equipmentCounts);
     const std::string heading = state == QuestInfo::STATE_COMPLETE ? Format::GetTextData(kContents)
                                 : state == QuestInfo::STATE_COUNTING
                                     ? Format::Text(kNeedsScore, UI_QuestMgr::GetDailyRewardModulusDataPara(m_BtnIdx, 0))
                                     : std::string{};
-    std::vector<Ref<Node>> lines{HintLabelItem::Create(heading, kHintWidth)->GetNode()};
-    const Ref<Node> source = LoadPart("UI/Common/Hint/Item/HintItemObject");
-    for (size_t i = 0; i < items.size() && source; ++i) {
-        const Maybe<ItemData> item = SysPluginData::GetItemData(items[i]);
-        if (!item) continue;
-        const Ref<Node> line = source->Clone();
-        const Ref<HintItemObject> object = line->GetOrAddComponent<HintItemObject>();
-        object->SetUp();
-        object->SetLabelColor(Color::Black());
-        object->SetItemData(*item, i < counts.size() ? counts[i] : 0);
-        lines.push_back(line);
-    }
-    PopWindowManager::instance->hintWindow->PopUp(GetNode()->Position(), lines, ui::Pivot::Left, true);
+    UI_QuestMgr::PopUpItemHint(heading, items, counts, GetNode()->Position());
 }
 
 // The page

@@ -59,8 +59,14 @@ int UI_QuestMgr::GetDailyRewardModulusDataPara(int step, int element) {
 void UI_QuestMgr::ShowRewardHint(int dropGroup, const Ref<Node>& at) {
     std::vector<int> items, counts, equipment, equipmentCounts;
     SysPluginData::GetDropListArrayByDropGroupID(dropGroup, items, counts, equipment, equipmentCounts);
-    if (items.empty() || !PopWindowManager::instance || !PopWindowManager::instance->hintWindow) return;
-    std::vector<Ref<Node>> lines{HintLabelItem::Create(Format::GetTextData(kRewardHeading), kHintWidth)->GetNode()};
+    if (items.empty()) return;
+    PopUpItemHint(Format::GetTextData(kRewardHeading), items, counts, at ? at->Position() : Vec3{});
+}
+
+void UI_QuestMgr::PopUpItemHint(std::string_view heading, const std::vector<int>& items, const std::vector<int>& counts,
+                                Vec3 at) {
+    if (!PopWindowManager::instance || !PopWindowManager::instance->hintWindow) return;
+    std::vector<Ref<Node>> lines{HintLabelItem::Create(heading, kHintWidth)->GetNode()};
     const Ref<Node> source = LoadPart("UI/Common/Hint/Item/HintItemObject");
     for (size_t i = 0; i < items.size() && source; ++i) {
         const Maybe<ItemData> item = SysPluginData::GetItemData(items[i]);
@@ -72,7 +78,7 @@ void UI_QuestMgr::ShowRewardHint(int dropGroup, const Ref<Node>& at) {
         object->SetItemData(*item, i < counts.size() ? counts[i] : 0);
         lines.push_back(line);
     }
-    PopWindowManager::instance->hintWindow->PopUp(at ? at->Position() : Vec3{}, lines, ui::Pivot::Left, true);
+    PopWindowManager::instance->hintWindow->PopUp(at, lines, ui::Pivot::Left, true);
 }
 
 // The window

@@ -61,6 +61,9 @@ public:
     static std::string QuestText(int textID, const QuestData& data);
     /// The items of a drop group under a heading, at `at`; nothing when the group holds no item.
     static void ShowRewardHint(int dropGroup, const Ref<Node>& at);
+    /// The hint of a list of items under a heading: a line for each item that the tables know, with its count.
+    static void PopUpItemHint(std::string_view heading, const std::vector<int>& items, const std::vector<int>& counts,
+                              Vec3 at);
 
     void ShowPage();
     void SetSubPage(int page);
