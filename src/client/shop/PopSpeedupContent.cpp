@@ -322,7 +322,18 @@ void PopSpeedupContent::ShowDoneContentObjCtrl(int type, const BagItemData& entr
         // The queue can now be finished free, so the row that sells its completion goes for good.
         GetNode()->SetActive(false);
         bRefreshedScrollView = true;
-        if (const Ref<PopSpeedup> popUp = PopSpeedup::Instance()) popUp->RefreshScrollView();
+        // The refresh sets every row up again, this one with it, which must not refresh once more.
+        static bool refreshing = false;
+        const Ref<PopSpeedup> popUp = PopSpeedup::Instance();
+        if (!popUp || refreshing) return;
+        refreshing = true;
+        try {
+            popUp->RefreshScrollView();
+        } catch (...) {
+            refreshing = false;
+            throw;
+        }
+        refreshing = false;
     } else {
         GetNode()->SetActive(true);
     }

@@ -78,4 +78,13 @@ TEST_F(FactoryShowStage, BeamsFireFromEveryBeamPointAndFightersFromTheFirstTwoBa
         << "the fighters are gone after their flight";
 }
 
+// A press that comes as the model is replaced finds the old model's bays gone.
+TEST_F(FactoryShowStage, FightersLeaveOnlyFromBaysThatAreStillThere) {
+    ASSERT_GE(page->airplanePoslist.size(), 2u);
+    page->airplanePoslist.front()->DestroyNow();
+    page->FireMotion(3);
+    driver.Frames(2);
+    EXPECT_EQ(page->planelist.size(), 1u);
+}
+
 }  // namespace

@@ -329,6 +329,8 @@ void Factory_Ship_New_ShowPage::ReplayAirplaneAnimation() {
     StopAirplaneAnimation();
     for (size_t i = 0; i < std::min<size_t>(2, airplanePoslist.size()); ++i) {
         if (!_ShipManager || !_ShipManager->Airplaneprefab) break;
+        // A point of a ship model that has just been replaced is gone, as the other weapons' loops allow for.
+        if (!airplanePoslist.at(i)) continue;
         const Ref<Node> fighter = Launch(_ShipManager->Airplaneprefab, airplanePoslist.at(i));
         planelist.push_back(fighter);
         Ref<ui::TweenPosition> flight = fighter->GetComponent<ui::TweenPosition>();
