@@ -11,6 +11,8 @@
 #include "client/startup/red_points/RedPointMgr.h"
 #include "client/ui/foundation/hints/UI_Hint.h"
 #include "client/ui/foundation/text/Format.h"
+#include "client/ui/widgets/buttons/SingleLineButton.h"
+#include "core_api/enums/ResourceType.h"
 #include "platform/base/Checked.h"
 #include "platform/base/Format.h"
 
@@ -107,6 +109,16 @@ void PressHint(const Ref<Node>& pressed, bool isPressed) {
                         : parent == "Container_5" ? 101000025
                                                   : 0;
     if (text) UI_Hint::Instance()->ShowDesc(Format::GetTextData(text), HintWindowDirection::RIGHT_TO_RIGHT, pressed);
+}
+
+void SetUpCreditButton(const Ref<SingleLineButton>& button, std::string_view text) {
+    button->SetUp();
+    button->SetMode(ButtonEnum::ICON);
+    button->SetStatus(ButtonEnum::GRAY);
+    button->SetIconText(text);
+    button->SetIconByResType(ResourceType::CREDIT);
+    button->SetIconNumber("0");
+    button->IsIconNumberEnough(false);
 }
 
 }  // namespace factory_pages

@@ -1,11 +1,14 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "client/core_bridge/records/ShipInstancePlugin.h"
 #include "core_api/records/HomeRecords.h"
 #include "platform/base/Maybe.h"
 #include "platform/scene/Component.h"
+
+class SingleLineButton;
 
 /// What the factory's pages share: the names of their list rows, the stacks behind them, the window's mode, the
 /// guard of an order and the home base's factory icon.
@@ -34,5 +37,8 @@ void SetHomeFactory(const Maybe<SequenceData>& job, const Maybe<SequenceData>& h
 void MarkRedTips(const Ref<Node>& list, int redPointType);
 /// The hint of a value row of the pages' info tables, when it is pressed.
 void PressHint(const Ref<Node>& pressed, bool isPressed);
+/// Sets up the button that pays in credits at once: the text beside the credits icon, grey with a price of 0 until
+/// the page knows the price.
+void SetUpCreditButton(const Ref<SingleLineButton>& button, std::string_view text);
 
 }  // namespace factory_pages

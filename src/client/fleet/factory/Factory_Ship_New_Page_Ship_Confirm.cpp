@@ -1,5 +1,4 @@
 #include "client/fleet/factory/Factory_Ship_New_Page_Ship_Confirm.h"
-#include "client/fleet/factory/FactoryPages.h"
 
 #include <algorithm>
 
@@ -11,6 +10,7 @@
 #include "client/core_bridge/facades/fleet/SysPluginShip.h"
 #include "client/core_bridge/facades/home/SysPluginResource.h"
 #include "client/fleet/factory/FactoryCosts.h"
+#include "client/fleet/factory/FactoryPages.h"
 #include "client/fleet/factory/Factory_Ship_New_Page_Ship_Choose.h"
 #include "client/fleet/factory/Factory_Ship_New_Page_Ship_Modify.h"
 #include "client/fleet/factory/Factory_Ship_New_Panel_Static.h"
@@ -101,13 +101,7 @@ void Factory_Ship_New_Page_Ship_Confirm::_InitPage() {
         _Grid->Reposition();
     }
     SingleLineButton_Btn_Ruby = Child<SingleLineButton>("Proc/Content/Btn_Ruby/SingleLineButton");
-    SingleLineButton_Btn_Ruby->SetUp();
-    SingleLineButton_Btn_Ruby->SetMode(ButtonEnum::ICON);
-    SingleLineButton_Btn_Ruby->SetStatus(ButtonEnum::GRAY);
-    SingleLineButton_Btn_Ruby->SetIconText(Format::GetTextData(kCredits));
-    SingleLineButton_Btn_Ruby->SetIconByResType(ResourceType::CREDIT);
-    SingleLineButton_Btn_Ruby->SetIconNumber("0");
-    SingleLineButton_Btn_Ruby->IsIconNumberEnough(false);
+    factory_pages::SetUpCreditButton(SingleLineButton_Btn_Ruby, Format::GetTextData(kCredits));
     ButtonOf(SingleLineButton_Btn_Ruby)->onClick.Set({this, &Factory_Ship_New_Page_Ship_Confirm::OnCreate_ByGem});
     SingleLineButton_Btn_Res = Child<SingleLineButton>("Proc/Content/Btn_Done/SingleLineButton");
     SingleLineButton_Btn_Res->SetUp();

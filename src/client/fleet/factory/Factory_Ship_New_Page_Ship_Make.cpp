@@ -101,13 +101,7 @@ void Factory_Ship_New_Page_Ship_Make::_InitPage() {
         if (const Ref<ui::HitBox> hit = thumb->GetComponent<ui::HitBox>()) hit->SetEnabled(false);
     }
     SingleLineButton_Btn_Ruby = Child<SingleLineButton>("Proc/Content/Btn_Ruby/SingleLineButton");
-    SingleLineButton_Btn_Ruby->SetUp();
-    SingleLineButton_Btn_Ruby->SetMode(ButtonEnum::ICON);
-    SingleLineButton_Btn_Ruby->SetStatus(ButtonEnum::GRAY);
-    SingleLineButton_Btn_Ruby->SetIconText(Format::GetTextData(kCredits));
-    SingleLineButton_Btn_Ruby->SetIconByResType(ResourceType::CREDIT);
-    SingleLineButton_Btn_Ruby->SetIconNumber("0");
-    SingleLineButton_Btn_Ruby->IsIconNumberEnough(false);
+    factory_pages::SetUpCreditButton(SingleLineButton_Btn_Ruby, Format::GetTextData(kCredits));
     ButtonOf(SingleLineButton_Btn_Ruby)->onClick.Set({this, &Factory_Ship_New_Page_Ship_Make::OnCreate_ByGem});
     SingleLineButton_Btn_Res = Child<SingleLineButton>("Proc/Content/Btn_Done/SingleLineButton");
     SingleLineButton_Btn_Res->SetUp();

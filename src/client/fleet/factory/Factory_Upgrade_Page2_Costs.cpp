@@ -9,6 +9,7 @@
 #include "client/core_bridge/facades/home/SysPluginHome.h"
 #include "client/core_bridge/facades/home/SysPluginResource.h"
 #include "client/core_bridge/facades/home/SysPluginTech.h"
+#include "client/fleet/factory/FactoryPages.h"
 #include "client/fleet/factory/Factory_Upgrade_Main.h"
 #include "client/fleet/factory/Factory_Upgrade_Page1.h"
 #include "client/fleet/factory/Factory_Upgrade_Page2.h"
@@ -75,13 +76,7 @@ void Factory_Upgrade_Page2::SetUpConditions() {
 
 void Factory_Upgrade_Page2::SetUpButtonsAndLists() {
     SingleLineButton_Btn_Ruby = Child<SingleLineButton>("Upgrade_window/Condition/Btn_Credit/SingleLineButton");
-    SingleLineButton_Btn_Ruby->SetUp();
-    SingleLineButton_Btn_Ruby->SetMode(ButtonEnum::ICON);
-    SingleLineButton_Btn_Ruby->SetStatus(ButtonEnum::GRAY);
-    SingleLineButton_Btn_Ruby->SetIconText(Format::GetTextData(kInstant));
-    SingleLineButton_Btn_Ruby->SetIconByResType(ResourceType::CREDIT);
-    SingleLineButton_Btn_Ruby->SetIconNumber("0");
-    SingleLineButton_Btn_Ruby->IsIconNumberEnough(false);
+    factory_pages::SetUpCreditButton(SingleLineButton_Btn_Ruby, Format::GetTextData(kInstant));
     SingleLineButton_Btn_Ruby->GetNode()->GetOrAddComponent<ui::Button>()->onClick.Set(
         {this, &Factory_Upgrade_Page2::OnClickRuby});
     SingleLineButton_Btn_Res = Child<SingleLineButton>("Upgrade_window/Condition/Btn_Resource/SingleLineButton");
