@@ -1,15 +1,28 @@
 #include "client/lord/LevelUpAnimManager.h"
 
+#include <utility>
+
 #include "client/lord/MyLordDetailInfo.h"
 #include "client/lord/levelup/UI_LevelUpAnimMgr.h"
 #include "client/startup/flow/FlowMgr.h"
+#include "client/tutorial/TutorialFlowMgr.h"
 #include "client/ui/foundation/text/Format.h"
 #include "core_api/records/HomeRecords.h"
 
 namespace {
 
+struct Held {
+    int depth = 0;
+    Action<Ref<UI_LevelUpAnimMgr>> play;
+};
+Maybe<Held> s_Held;
+
 /// Opens the announcement and, once it has loaded, hands the request to its root.
 void Raise(int depth, Action<Ref<UI_LevelUpAnimMgr>> play) {
+    if (TutorialFlowMgr::Instance().IsInStartTutorial()) {
+        s_Held = Held{depth, std::move(play)};
+        return;
+    }
     if (!FlowMgr::instance) return;
     FlowMgr::instance->LoadScene(Scene::LevelUpAnim, nullptr,
                                  Action<Ref<engine::Scene>>::Ownerless([=](Ref<engine::Scene> scene) {
@@ -63,4 +76,10 @@ void LevelUpAnimManager::ShowHeroSkillUpgradeAnim(int heroID, int indexOfSkillID
 void LevelUpAnimManager::ShowHeroAwakeningSkillUpgradeAnim(int heroID, int depth) {
     Raise(depth, Action<Ref<UI_LevelUpAnimMgr>>::Ownerless(
                      [heroID](Ref<UI_LevelUpAnimMgr> manager) { manager->PlayHeroAwakeningSkillUpgradeAnim(heroID); }));
+}
+
+void LevelUpAnimManager::ShowHeld() {
+    if (!s_Held) return;
+    const Held held = *std::exchange(s_Held, std::nullopt);
+    Raise(held.depth, held.play);
 }

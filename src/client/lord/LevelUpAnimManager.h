@@ -7,7 +7,8 @@ struct MyLordDetailInfo;
 
 /// Raises the full-screen announcement of a level-up: the command centre, the lord, VIP, and a captain's stars,
 /// skill or awakening skill. Every request opens the announcement scene afresh; one raised while another is loading,
-/// showing or closing is dropped.
+/// showing or closing is dropped. During the opening tutorial, whose overlay stays on top, the last one raised is held
+/// until the tutorial ends.
 class LevelUpAnimManager {
 public:
     /// Above every window.
@@ -23,4 +24,6 @@ public:
     /// `indexOfSkillIDArr` is the captain's skill slot that rose, from `currSkillLv` to `goalSkillLv`.
     void ShowHeroSkillUpgradeAnim(int heroID, int indexOfSkillIDArr, int currSkillLv, int goalSkillLv, int depth);
     void ShowHeroAwakeningSkillUpgradeAnim(int heroID, int depth);
+    /// Raises the announcement held back during the opening tutorial, if any.
+    void ShowHeld();
 };

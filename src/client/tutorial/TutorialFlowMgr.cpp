@@ -18,6 +18,7 @@
 #include "client/home/camera/AutoCamera.h"
 #include "client/hud/MainUIMgr.h"
 #include "client/hud/touch/TouchBase.h"
+#include "client/lord/LevelUpAnimManager.h"
 #include "client/publisher_sdk/VYXGameSDK.h"
 #include "client/publisher_sdk/services/VYXAdvertisementSDK.h"
 #include "client/startup/flow/FlowMgr.h"
@@ -395,6 +396,7 @@ void TutorialFlowMgr::EndTutorial(bool bIsImmediately) {
     if (AutoCamera::instance) AutoCamera::instance->EndTutorialTween();
     if (!VYXGameSDK::instance->CheckAgreement(true)) ShowSvActivityWindow();
     SendAnalytics("Completed Tutorial", kAllChannels);
+    LevelUpAnimManager::Instance().ShowHeld();
 }
 
 void TutorialFlowMgr::EndTutorial_Immediately() {

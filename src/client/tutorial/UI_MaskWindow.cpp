@@ -10,6 +10,9 @@
 #include "client/tutorial/TutorialFlowMgr.h"
 #include "client/tutorial/UI_TutorialFlow_Main.h"
 #include "client/tutorial/UI_TutorialStoryRender.h"
+#include "client/ui/foundation/UIManager.h"
+#include "client/ui/foundation/pages/UITitleBgCtrl.h"
+#include "client/ui/foundation/pages/UI_TitleController.h"
 #include "client/ui/foundation/text/Format.h"
 #include "client/ui/widgets/Parts.h"
 #include "platform/render/Camera.h"
@@ -26,6 +29,9 @@ REGISTER_COMPONENT(UI_MaskWindow);
 namespace {
 
 constexpr TextId kSkipText{262};
+/// How far the skip button moves right while a page's title bar runs along the top: onto the bar's empty middle,
+/// past the title's tab and short of the close button.
+constexpr float kSkipBesideTitle = 290;
 
 enum RowType {
     kDialogue = 1,
@@ -80,6 +86,7 @@ void UI_MaskWindow::InitMaskWindowInfo_() {
     circleAnchorTrans_ = at->Find("Mask/MaskCircle/CircleAnchor");
     circleAnchorScaleTrans_ = at->Find("Mask/MaskCircle/CircleAnchor/Scale");
     circleMaskBg_ = at->Find<ui::Sprite>("Mask/MaskCircle/CircleAnchor/Scale/CircleMaskBg");
+    holeCorners_ = at->Find<ui::Sprite>("Mask/MaskCircle/CircleAnchor/Scale/HoleCorners");
     circleLineObj_ = at->Find("Mask/MaskCircle/CircleAnchor/Scale/CircleLine");
     cubeLineObj_ = at->Find("Mask/MaskCircle/CircleAnchor/Scale/CubeLine");
     triggerObj_ = at->Find("Mask/MaskCircle/Trigger");
@@ -224,6 +231,7 @@ void UI_MaskWindow::SetUpMaskAlpha_(int alpha) {
     for (const Ref<ui::Sprite>& area : areaSprites_) {
         if (area) area->SetColor(alpha == kLightSurround ? kLightSurroundColor : kDarkSurround);
     }
+    if (holeCorners_) holeCorners_->SetColor(alpha == kLightSurround ? kLightSurroundColor : kDarkSurround);
 }
 
 void UI_MaskWindow::SetUpNPCHint_(int textId, int x, int y) {
@@ -254,6 +262,16 @@ void UI_MaskWindow::CloseTutorialFlow() {
 
 void UI_MaskWindow::OnLateFrame() {
     if (maskObj_ && maskObj_->IsActiveInHierarchy()) FitSurround_();
+    if (skipObj_ && skipObj_->IsActiveInHierarchy()) PlaceSkip_();
+}
+
+void UI_MaskWindow::PlaceSkip_() {
+    // The pages and windows that the player has open are on the window stack; their title bars are of two kinds.
+    const bool titled = std::ranges::any_of(UIManager::Instance().Entries(), [](const Ref<Node>& entry) {
+        return entry && entry->IsActiveInHierarchy() &&
+               (entry->FindInChildren<UI_TitleController>() || entry->FindInChildren<UITitleBgCtrl>());
+    });
+    skipObj_->SetLocalPosition({titled ? kSkipBesideTitle : 0.f, 0, 0});
 }
 
 void UI_MaskWindow::FitSurround_() {
@@ -299,6 +317,8 @@ void UI_MaskWindow::RestoreHole() {
 void UI_MaskWindow::SetUpMaskCircle_(bool isShow) {
     if (!circleLineObj_) return;
     circleLineObj_->SetActive(isShow);
+    // The surround leaves a box free round the target; with the ring, the box's corners are filled in.
+    if (holeCorners_) holeCorners_->GetNode()->SetActive(isShow);
     if (!isShow) return;
     if (!m_CircleLineTweensFound) {
         m_CircleLineTweensFound = true;

@@ -138,6 +138,8 @@ public:
     std::array<Ref<ui::Skeleton>, 2> spineAnimArr_;
     Ref<ui::Label> diaContentLabel_, npcTipLabel_, storySubtitleLabel_, skipBtnLabel_;
     Ref<ui::Sprite> circleMaskBg_, npcHintIcon_;
+    /// The surround's colour in the corners of the hole, shown with the ring, so that the hole is round.
+    Ref<ui::Sprite> holeCorners_;
     Ref<ui::Widget> supportImg_;
     Ref<ui::TweenPosition> arrowAnchorTweenPos_, supportImgTweenPos_;
     Ref<ui::TweenAlpha> supportImgTweenAlpha_, storySubtitleTweenAlpha_;
@@ -160,6 +162,7 @@ private:
     void HideBuildingArrows_();
     /// Lays the four pieces of the surround round the hole, and the hole's trigger over it.
     void FitSurround_();
+    void PlaceSkip_();
     Vec2 HoleSize_() const;
 
     // Dialogue
