@@ -122,6 +122,7 @@ TEST_F(SpecialWindow, AClaimWaitsForItsAnswerAnUnreachedOneIsNotSentAndLeavingFo
     const Ref<UI_SV_Activity> window = Open();
     window->SetSubPage(kRisingPower);
     const auto page = window->PageOf(UI_SV_Activity::Kind_03).As<UI_SV_ActivityType03>();
+    EXPECT_EQ(UI_SV_ActivityType03::GetRewardRedPoint(kRisingPower), 1) << "the first threshold is reached";
     page->OnGetReward(1);
     EXPECT_FALSE(page->m_ClaimWaiting) << "300 points are not reached";
     driver.Core("DelayNext", {"5"});
@@ -136,6 +137,7 @@ TEST_F(SpecialWindow, AClaimWaitsForItsAnswerAnUnreachedOneIsNotSentAndLeavingFo
         SysPluginActivity::GetActivityScoreStatus(kRisingPower, score, taken);
         return taken == 1;
     });
+    EXPECT_EQ(UI_SV_ActivityType03::GetRewardRedPoint(kRisingPower), 0) << "its reward is taken";
 }
 
 TEST_F(SpecialWindow, AGroupOpensOnItsDayAndItsTreasureWaitsForTheEndAndADonePart) {

@@ -58,15 +58,7 @@ void UI_SV_ActivityType03::RefreshRows() {
 }
 
 int UI_SV_ActivityType03::GetRewardRedPoint(int aActivityID) {
-    const Maybe<ActivityData> data = SysPluginActivity::GetActivityData(aActivityID);
-    if (!data) return 0;
-    int score = 0, taken = 0, count = 0;
-    SysPluginActivity::GetActivityScoreStatus(aActivityID, score, taken);
-    for (int i = 0; i < std::min<int>(std::ssize(data->m_Integral), 32); ++i) {
-        const int threshold = data->m_Integral[i];
-        if (threshold > 0 && (taken & (1 << i)) == 0 && score >= threshold) ++count;
-    }
-    return count;
+    return ReadyScoreRewards(aActivityID);
 }
 
 // A threshold the score has not reached, or one taken, is refused here and never sent.

@@ -156,15 +156,7 @@ void UI_SV_ActivityType15::GetActivityType15ItemCallback(int activityID, int res
 }
 
 int UI_SV_ActivityType15::GetRewardRedPoint(int aActivityID) {
-    const Maybe<ActivityData> data = SysPluginActivity::GetActivityData(aActivityID);
-    if (!data) return 0;
-    int score = 0, taken = 0, count = 0;
-    SysPluginActivity::GetActivityScoreStatus(aActivityID, score, taken);
-    for (int i = 0; i < std::min<int>(std::ssize(data->m_Integral), 32); ++i) {
-        const int threshold = data->m_Integral[i];
-        if (threshold > 0 && (taken & (1 << i)) == 0 && score >= threshold) ++count;
-    }
-    return count;
+    return ReadyScoreRewards(aActivityID);
 }
 
 // A chest

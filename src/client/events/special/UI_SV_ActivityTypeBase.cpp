@@ -1,5 +1,6 @@
 #include "client/events/special/UI_SV_ActivityTypeBase.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "client/core_bridge/SysPlugin.h"
@@ -108,6 +109,18 @@ void UI_SV_ActivityTypeBase::ShowDropStrip(const Ref<Node>& row, Ref<Node>& rewa
         icon->SetItemID(items[i], counts && i < std::ssize(amounts) ? amounts[i] : -1);
     }
     table->Reposition();
+}
+
+int UI_SV_ActivityTypeBase::ReadyScoreRewards(int activityID) {
+    const Maybe<ActivityData> data = SysPluginActivity::GetActivityData(activityID);
+    if (!data) return 0;
+    int score = 0, taken = 0, count = 0;
+    SysPluginActivity::GetActivityScoreStatus(activityID, score, taken);
+    for (int i = 0; i < std::min<int>(std::ssize(data->m_Integral), 32); ++i) {
+        const int threshold = data->m_Integral[i];
+        if (threshold > 0 && (taken & (1 << i)) == 0 && score >= threshold) ++count;
+    }
+    return count;
 }
 
 void UI_SV_ActivityTypeBase::SetBanner(const Ref<Node>& widget, std::string_view iconName) {
