@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "client/captains/HeroInfoMgr.h"
 #include "client/core_bridge/SysPluginPlayer.h"
 #include "client/core_bridge/facades/fleet/SysPluginCaptain.h"
@@ -124,6 +127,47 @@ TEST_F(FormationWindow, AFirstCaptainOfTwoStarsLosesTheSecondPlace) {
     EXPECT_EQ(Page()->HeroStage()->SecondHeroID(), 0);
     EXPECT_EQ(Ships()->SecondHeroID(), 0);
     EXPECT_EQ(Page()->g_SecondHeroID(), 0);
+}
+
+/// How many shown skills each row of a captain's skill list holds, from its first row.
+std::vector<int> CellsPerRow(int list) {
+    std::vector<float> rows;
+    std::vector<int> counts;
+    const Ref<Node> table = UIFormatInfoFormatPage::Instance->HeroStage()->GetNode()->Child(
+        "Skills/SkillList" + std::to_string(list) + "/Table");
+    for (int i = 1; i <= UIFormatInfoHeroStage::kSkillIcons; ++i) {
+        const Ref<Node> cell = table->Child(std::to_string(list * 10 + i));
+        if (!cell->IsActive()) continue;
+        // Cells of one row stand less than half a cell apart, whatever their own sizes.
+        const float y = cell->LocalPosition().y;
+        const auto row = std::ranges::find_if(rows, [y](float other) { return std::abs(other - y) < 22; });
+        if (row == rows.end()) {
+            rows.push_back(y);
+            counts.push_back(1);
+        } else {
+            ++counts.at(static_cast<size_t>(row - rows.begin()));
+        }
+    }
+    return counts;
+}
+
+TEST_F(FormationWindow, ALoneLeadersSkillsStandInOneRowAndTwoCaptainsFoldTheirsEvenly) {
+    Open(Order(FreeGoState::GO_FOG));
+    Page()->SetRecordHeroIDBySaveRecord(1, 0);
+    Page()->SetFormatPage(FormatInfoEnums::FormatPageShowStatus::NORMAL, FormatInfoEnums::HeroOrderType::NULL_, false,
+                          false);
+    driver.Play("wait 0.5");
+    EXPECT_THAT(CellsPerRow(1), ElementsAre(4)) << "Mara Voss has four skills";
+
+    driver.Core("GiveCaptain", {"1", "21"});
+    driver.Core("GiveCaptain", {"5", "1"});
+    HeroInfoMgr::Instance().InitAllHeroList();
+    Page()->SetRecordHeroIDBySaveRecord(1, 5);
+    Page()->SetFormatPage(FormatInfoEnums::FormatPageShowStatus::NORMAL, FormatInfoEnums::HeroOrderType::NULL_, false,
+                          false);
+    driver.Play("wait 0.5\nshot formation-two-captains-skills");
+    EXPECT_THAT(CellsPerRow(1), ElementsAre(2, 2));
+    EXPECT_THAT(CellsPerRow(2), ElementsAre(3, 3)) << "Adrian Kessel has six";
 }
 
 TEST_F(FormationWindow, APresetIsStoredAndLoadedBackIntoTheRows) {

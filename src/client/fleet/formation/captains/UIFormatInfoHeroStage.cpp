@@ -16,6 +16,7 @@
 #include "client/ui/foundation/hints/HintLabelItem.h"
 #include "client/ui/foundation/hints/HintWindow.h"
 #include "client/ui/foundation/text/Format.h"
+#include "client/ui/widgets/Parts.h"
 #include "client/ui/widgets/Taps.h"
 #include "client/ui/widgets/buttons/SingleLineButton.h"
 #include "client/ui/widgets/icons/UIIconSkill.h"
@@ -303,16 +304,32 @@ void UIFormatInfoHeroStage::DetectHeroSkill(HeroOrderType heroOrderType, int her
     if (list < 0) return;
     InitHeroIconSkills(list);
     std::vector<Ref<UIIconSkill>>& icons = IconSkillList(list);
+    int shown = 0;
     for (int i = 0; i < std::ssize(icons); ++i) {
         if (!icons.at(i)) continue;
         const int skill = data->m_HeroSkillIDArr.at(i);
         if (skill >= 1) {
             SetHeroIconSkill(icons, i, skill, data->m_HeroSkillLvArr.at(i), i != kAwakeningSlot);
+            ++shown;
         } else {
             icons.at(i)->GetNode()->SetActive(false);
         }
+        ShowIfPresent(SkillCell(list, i), skill >= 1);
     }
-    if (SkillListTable(list)) SkillListTable(list)->Reposition();
+    if (const Ref<ui::Table> table = SkillListTable(list)) {
+        table->skipHidden = true;
+        table->columns = SkillColumns(shown, heroOrderType == HeroOrderType::ONE_HERO_ZERO);
+        table->Reposition();
+    }
+}
+
+int UIFormatInfoHeroStage::SkillColumns(int shown, bool alone) {
+    return alone ? shown : (shown + 1) / 2;
+}
+
+Ref<Node> UIFormatInfoHeroStage::SkillCell(int listNumber, int index) {
+    const Ref<ui::Table> table = SkillListTable(listNumber);
+    return table ? table->GetNode()->Find(std::to_string(listNumber * 10 + index + 1)) : nullptr;
 }
 
 void UIFormatInfoHeroStage::SetHeroIconSkill(std::vector<Ref<UIIconSkill>>& list, int index, int skillID, int level,

@@ -35,6 +35,8 @@ public:
     static constexpr Vec3 SKILL_LIST_1_ONE_HERO_POS{76.5f, -260.5f, 0};
     static constexpr Vec3 SKILL_LIST_1_TWO_HERO_POS{-36, -260.5f, 0};
     static constexpr int kSkillIcons = 6;
+    /// A lone captain's skills stand in one row; two captains share the stage, so each list folds into two even rows.
+    static int SkillColumns(int shown, bool alone);
 
     void InitHintLabelItem();
     void InitStatic();
@@ -84,6 +86,8 @@ private:
     void DetectHero2RemoveAndSwitchBtn();
     void DetectShowSkillList();
     void DetectHeroSkill(HeroOrderType heroOrderType, int heroID);
+    /// The table cell that holds a skill icon; a captain's missing skills leave no gap in the row.
+    Ref<Node> SkillCell(int listNumber, int index);
     void SetHeroIconSkill(std::vector<Ref<UIIconSkill>>& list, int index, int skillID, int level, bool showLevel);
     void DeleteOldTextureHeroExistInScene(HeroOrderType heroOrderType, int heroID);
     Ref<Node> GetTextureHeroPrefab(HeroOrderType heroOrderType, int heroID);
