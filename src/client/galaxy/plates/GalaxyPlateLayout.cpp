@@ -21,7 +21,7 @@ namespace {
 /// The panels of plates, in the order in which they are weighed.
 constexpr std::string_view kPanels[] = {"TroopInfoPanel", "PlayerInfoPanel", "BuildingInfoPanel"};
 /// The interface moves rarely; it is measured again this often, in real seconds.
-constexpr double kMeasureEvery = 0.25;
+constexpr double kMeasureInterfaceEvery = 0.25;
 /// Seconds for a plate to fade back in.
 constexpr float kFadeSeconds = 0.15f;
 /// Parts fainter than this neither show nor take room.
@@ -30,9 +30,15 @@ constexpr float kFaint = 0.02f;
 constexpr float kLargestPart = 0.3f;
 /// Room kept round the interface, in interface units.
 constexpr float kMargin = 4;
+/// A plate last seen well off the screen is measured again once in this many frames, each on a frame of its own.
+constexpr uint64_t kMeasureAwayEvery = 4;
+/// How far beyond the screen, as a share of its size, a plate is still measured on every frame: enough for the moves
+/// and changes of a few frames.
+constexpr float kReach = 0.125f;
+/// Remembered plates are looked over for ones that have gone this often, in frames.
+constexpr uint64_t kForgetEvery = 600;
 
-bool IsShownNode(const Ref<Node>& node, std::string_view path) {
-    const Ref<Node> part = node->Find(path);
+bool IsShown(const Ref<Node>& part) {
     return part && part->IsActiveInHierarchy();
 }
 
@@ -104,20 +110,56 @@ void GalaxyPlateLayout::MeasureInterface() {
     }
 }
 
-void GalaxyPlateLayout::Collect(const Ref<Node>& panel, std::vector<Plate>& plates) const {
-    const Vec2 middle = engine::Screen::Size() / 2;
+GalaxyPlateLayout::Measured& GalaxyPlateLayout::Remember(const Ref<Node>& node) {
+    Measured& measured = m_Measured[node.Get()];
+    if (measured.node != node) measured = {.node = node, .turn = m_Turns++};
+    return measured;
+}
+
+void GalaxyPlateLayout::Forget() {
+    std::erase_if(m_Measured, [this](const auto& entry) {
+        return !entry.second.node || entry.second.seenAt + kForgetEvery < m_Frame;
+    });
+}
+
+void GalaxyPlateLayout::Collect(const Ref<Node>& panel, std::vector<Plate>& plates) {
+    const Vec2 screen = engine::Screen::Size();
+    const Vec2 middle = screen / 2;
+    const Rect reach{-screen * kReach, screen * (1 + 2 * kReach)};
     const int64_t self = PlayerData::id();
     for (int i = 0; i < panel->ChildCount(); ++i) {
         const Ref<Node> node = panel->ChildAt(i);
         const Ref<ui::Widget> root = node->GetComponent<ui::Widget>();
         if (!root || !node->IsActiveInHierarchy()) continue;
-        Maybe<Rect> bounds;
-        MeasureShown(*node, 1, true, bounds);
-        if (!bounds) continue;
+        // The panels lie under the map's interface root.
+        const Vec2 at = ui::Root::WorldToScreen(node->Position());
+        const auto placed = [at](Rect cover) { return Rect{cover.Min() + at, cover.Size()}; };
+        Measured& measured = Remember(node);
+        const bool returning = measured.seenAt + 1 != m_Frame;
+        measured.seenAt = m_Frame;
+        if (returning) {
+            measured.menu = node->Find("MenuBtnInfo");
+            measured.fighting = node->Find("FightingInfo");
+        }
+        const bool selected = IsShown(measured.menu);
+        const bool away = !selected && measured.cover && !reach.Overlaps(placed(*measured.cover));
+        Maybe<Rect> measuredNow;
+        if (returning || !away || (m_Frame + measured.turn) % kMeasureAwayEvery == 0) {
+            MeasureShown(*node, 1, true, measuredNow);
+            measured.cover =
+                measuredNow ? Maybe<Rect>(Rect{measuredNow->Min() - at, measuredNow->Size()}) : std::nullopt;
+        }
+        if (!measured.cover) continue;
+        const Rect bounds = measuredNow.Or(placed(*measured.cover));
+        // Not inside the screen, so not shown; nor does it take room.
+        if (!selected && !reach.Overlaps(bounds)) {
+            root->SetAlpha(0);
+            continue;
+        }
         int rank = Other;
-        if (IsShownNode(node, "MenuBtnInfo")) {
+        if (selected) {
             rank = Selected;
-        } else if (IsShownNode(node, "FightingInfo")) {
+        } else if (IsShown(measured.fighting)) {
             rank = Fight;
         } else if (const Ref<GalaxyUIObjectInfo> plate = node->GetComponent<GalaxyUIObjectInfo>()) {
             if (plate->MapPlayer()) rank = plate->MapPlayer()->player_id == self ? OwnBase : Base;
@@ -125,24 +167,24 @@ void GalaxyPlateLayout::Collect(const Ref<Node>& panel, std::vector<Plate>& plat
         } else {
             rank = March;
         }
-        plates.push_back({root, {*bounds, rank, (bounds->Center() - middle).Length()}});
+        plates.push_back({root, {bounds, rank, (bounds.Center() - middle).Length()}});
     }
 }
 
 void GalaxyPlateLayout::OnLateFrame() {
-    if (m_MeasuredAt < 0 || engine::Time::Real() - m_MeasuredAt >= kMeasureEvery) MeasureInterface();
-    std::vector<Plate> plates;
+    if (m_MeasuredAt < 0 || engine::Time::Real() - m_MeasuredAt >= kMeasureInterfaceEvery) MeasureInterface();
+    if (++m_Frame % kForgetEvery == 0) Forget();
+    m_Plates.clear();
     for (const std::string_view name : kPanels) {
-        if (const Ref<Node> panel = Find(name)) Collect(panel, plates);
+        if (const Ref<Node> panel = Find(name)) Collect(panel, m_Plates);
     }
-    std::vector<Place> places;
-    places.reserve(plates.size());
-    for (const Plate& plate : plates) places.push_back(plate.place);
-    const std::vector<bool> shown = ChooseShown(places, m_Interface, {{}, engine::Screen::Size()});
+    m_Places.clear();
+    for (const Plate& plate : m_Plates) m_Places.push_back(plate.place);
+    const std::vector<bool> shown = ChooseShown(m_Places, m_Interface, {{}, engine::Screen::Size()});
     // A plate in the way goes at once; one whose place is clear again fades in.
     const float step = engine::Time::UnscaledDelta() / kFadeSeconds;
-    for (size_t i = 0; i < plates.size(); ++i) {
-        const Ref<ui::Widget>& root = plates.at(i).root;
+    for (size_t i = 0; i < m_Plates.size(); ++i) {
+        const Ref<ui::Widget>& root = m_Plates.at(i).root;
         root->SetAlpha(shown.at(i) ? root->Alpha() + step : 0);
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <span>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/base/Math.h"
@@ -14,6 +15,9 @@ class Widget;
 /// plate that matters more is faded out until its place is clear again. Fights matter most, then the own base, other
 /// bases, marches and the rest; of equals, the one nearer the middle of the screen. It sits on the map's interface
 /// root and works on the plates of its panels after they have followed their objects.
+///
+/// Measuring a plate walks its parts, so a plate that lies well off the screen is measured only once every few
+/// frames, and what it covers moves with its root in between.
 class GalaxyPlateLayout : public engine::Component {
 public:
     /// A plate as the layout sees it: where its visible parts lie in window pixels, and its weight (lower first).
@@ -34,11 +38,30 @@ private:
         Ref<ui::Widget> root;
         Place place;
     };
+    /// What the layout remembers of a plate between frames.
+    struct Measured {
+        Ref<Node> node;
+        /// What its parts cover, less its root's place in the window; nothing when no part can be seen.
+        Maybe<Rect> cover;
+        /// Its parts that change its weight, found when it came into use.
+        Ref<Node> menu;
+        Ref<Node> fighting;
+        /// The frame on which it was last seen; its turn among the frames between measures.
+        uint64_t seenAt = 0;
+        uint64_t turn = 0;
+    };
 
     void OnLateFrame() override;
     void MeasureInterface();
-    void Collect(const Ref<Node>& panel, std::vector<Plate>& plates) const;
+    void Collect(const Ref<Node>& panel, std::vector<Plate>& plates);
+    Measured& Remember(const Ref<Node>& node);
+    void Forget();
 
     std::vector<Rect> m_Interface;
     double m_MeasuredAt = -1;
+    std::unordered_map<const Node*, Measured> m_Measured;
+    uint64_t m_Frame = 0;
+    uint64_t m_Turns = 0;
+    std::vector<Plate> m_Plates;
+    std::vector<Place> m_Places;
 };
