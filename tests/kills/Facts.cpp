@@ -35,9 +35,14 @@ void Facts::Take(std::string_view line) {
         chat = Rest(words, 1);
     } else if (const auto kind = std::ranges::find(kLetterWords, first);
                kind != kLetterWords.end() && words.size() >= 2) {
-        Letter& letter = letters[Rest(words, 1)];
+        const std::string& title = words[1];
+        Letter& letter = letters[title];
         // A deletion is not undone by a report of the letter that comes after it.
         letter = std::max(letter, static_cast<Letter>(kind - kLetterWords.begin()));
+        if (words.size() == 4 && words[2] == "at") {
+            if (const std::optional<std::int64_t> time = engine::TryParse<std::int64_t>(words[3]))
+                letterTimes[title] = *time;
+        }
     } else if (words.size() >= 3 && first == "asked") {
         settings[Rest(std::vector<std::string>(words.begin(), words.end() - 1), 1)].asked = words.back();
     } else if (words.size() >= 2 && (first == "rate" || first == "push")) {
@@ -53,8 +58,12 @@ std::string Facts::Text() const {
     if (remindOff) text += "remind off\n";
     if (release > 0) text += fmt::format("release {}\n", release);
     if (!chat.empty()) text += fmt::format("chat {}\n", chat);
-    for (const auto& [title, letter] : letters)
-        text += fmt::format("{} {}\n", kLetterWords.at(static_cast<size_t>(letter)), title);
+    for (const auto& [title, letter] : letters) {
+        text += fmt::format("{} {}", kLetterWords.at(static_cast<size_t>(letter)), title);
+        if (const auto time = letterTimes.find(title); letter == Letter::Shown && time != letterTimes.end())
+            text += fmt::format(" at {}", time->second);
+        text += "\n";
+    }
     for (const auto& [name, setting] : settings) {
         if (!setting.confirmed.empty()) text += fmt::format("{} {}\n", name, setting.confirmed);
         if (!setting.asked.empty()) text += fmt::format("asked {} {}\n", name, setting.asked);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <set>
 #include <string>
@@ -15,9 +16,10 @@
 ///     release 2                the update to content release 2 was installed and in use
 ///     reset                    the buildings are about to go back to level 1, by a test entry
 ///     chat Kill 4 line 2       the player's line was shown in the world channel
-///     letter Kill 4 mail 1     a neighbour's letter of that title was shown in the personal box
-///     deleting Kill 4 mail 1   the letter is about to be deleted: from here on it may be there or not
-///     deleted Kill 4 mail 1    the letter's deletion was confirmed: it must stay gone
+///     letter N4 at 1767700000  a neighbour's letter of that title came then and was shown in the personal box; mail is
+///                              kept for 30 days, after which it goes by itself
+///     deleting N4              the letter is about to be deleted: from here on it may be there or not
+///     deleted N4               the letter's deletion was confirmed: it must stay gone
 ///     asked rate 30            the frame rate is about to be set: from here on either value may hold
 ///     rate 30                  the frame rate of 30 a second was confirmed
 ///     asked push 2 off         a notification switch is about to change (the switch's row id)
@@ -33,6 +35,8 @@ struct Facts {
     /// The last line that the player sent; empty for none.
     std::string chat;
     std::map<std::string, Letter> letters;
+    /// When each letter that was shown came, in Unix seconds.
+    std::map<std::string, std::int64_t> letterTimes;
     /// A setting's confirmed value and the one asked for since, if any; empty for none.
     struct Setting {
         std::string confirmed;

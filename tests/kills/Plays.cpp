@@ -162,6 +162,8 @@ constexpr const char* kPushSaved = "push list update";
 /// The switches that the plays turn; a fact names one by its row's text.
 constexpr std::array kPushRows{"A building is finished", "Research is finished", "Ships are built"};
 constexpr std::array kRates{"30", "60"};
+/// Mail goes by itself after 30 days; a day less, since the box counts whole days.
+constexpr std::int64_t kLetterSecondsKept = 29 * 86'400;
 /// The letters of this run's that the personal box holds at most.
 constexpr size_t kMostLetters = 2;
 
@@ -189,6 +191,7 @@ void OpenMailbox(Driver& driver) {
     driver.Tap("Mail");
     driver.Expect("Main/TabTop", Driver::kUntilSeconds);
     driver.Tap("Tab0");
+    driver.Wait(5);
 }
 
 /// The frame rate that the performance window shows as chosen.
@@ -238,14 +241,19 @@ void HandleLetters(Driver& driver, engine::Random& random, Facts& known, const R
         OpenMailbox(driver);
         driver.Reveal(title);
         driver.Expect(title);
-        report("letter " + title);
-        known.Take("letter " + title);
+        const std::string shown = fmt::format("letter {} at {}", title, Time::UnixMilliseconds() / 1000);
+        report(shown);
+        known.Take(shown);
         return;
     }
     const std::string& title = random.Pick(kept);
     OpenMailbox(driver);
-    // One whose deletion a kill cut short may have gone.
-    if (known.letters.at(title) == Facts::Letter::Deleting && !ShowsInList(driver, title)) {
+    if (!ShowsInList(driver, title)) {
+        // One whose deletion a kill cut short may have gone, and so has one past the days that mail is kept.
+        const auto came = known.letterTimes.find(title);
+        const bool kept =
+            came != known.letterTimes.end() && Time::UnixMilliseconds() / 1000 - came->second < kLetterSecondsKept;
+        if (known.letters.at(title) == Facts::Letter::Shown && kept) throw JourneyFailure(title + " is not in the box");
         report("deleted " + title);
         known.Take("deleted " + title);
         return;
@@ -413,11 +421,14 @@ std::vector<std::string> FindSpoiltFiles(const engine::Path& data) {
 std::vector<std::string> CheckStores(Driver& driver, const Facts& facts) {
     std::vector<std::string> problems;
     const auto checking = [&](std::string_view what, const std::function<void()>& check) {
+        const size_t before = problems.size();
         try {
             check();
         } catch (const JourneyFailure& failure) {
             problems.push_back(fmt::format("{} could not be seen: {}", what, failure.what()));
         }
+        // A picture of what the check saw, beside the runs' logs.
+        if (problems.size() != before) driver.Shot(fmt::format("lost-{}", engine::Replace(what, " ", "-")));
         CloseEverything(driver);
     };
     if (!facts.chat.empty()) {
@@ -432,8 +443,12 @@ std::vector<std::string> CheckStores(Driver& driver, const Facts& facts) {
     if (!facts.letters.empty()) {
         checking("the mail", [&] {
             OpenMailbox(driver);
+            const std::int64_t now = Time::UnixMilliseconds() / 1000;
             for (const auto& [title, letter] : facts.letters) {
-                if (letter == Facts::Letter::Shown) {
+                const auto came = facts.letterTimes.find(title);
+                // A letter at the end of the days it is kept may go while the box is looked at.
+                const bool kept = came != facts.letterTimes.end() && now - came->second < kLetterSecondsKept;
+                if (letter == Facts::Letter::Shown && kept) {
                     if (!ShowsInList(driver, title))
                         problems.push_back(fmt::format("the letter {} came, and is gone", title));
                 } else if (letter == Facts::Letter::Deleted && driver.Sees(title)) {
@@ -538,6 +553,7 @@ int CheckStart(const PlayOptions& options) {
     const Facts facts = Facts::Read(options.facts);
     std::vector<std::string> problems;
     Driver driver(GameOptionsFor(options));
+    driver.ShootInto(options.facts.parent_path() / "logs");
     if (PassUpdate(driver, report) && facts.release >= options.release && options.release > 0) {
         problems.push_back(fmt::format("release {} was in use, and yet it was offered again", facts.release));
     }
