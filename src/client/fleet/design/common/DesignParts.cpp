@@ -45,6 +45,7 @@ constexpr int kShipBlueprint = 1;
 constexpr int kModuleInfo = 3;
 constexpr float kDissolveStep = 0.02f;
 constexpr int kHighestClass = 4;
+constexpr TextId kNameAndLevel{206000077};
 
 std::string SlotPath(size_t slot, std::string_view label) {
     return fmt::format("Top/Resources/{:02}/Type1/{}", slot + 1, label);
@@ -80,6 +81,10 @@ void LeaveFlow() {
 
 std::string TextOf(TextId id) {
     return HubAlive() ? SysPlugin::Sys_GetTextData(id) : "#" + std::to_string(id);
+}
+
+std::string ModuleTitle(const ModuleData& module) {
+    return HubAlive() ? Format::Text(kNameAndLevel, TextOf(module.m_NameID), module.m_LV) : TextOf(module.m_NameID);
 }
 
 std::string UnitName(int id, int digits) {

@@ -36,6 +36,8 @@ void GoHome();
 void LeaveFlow();
 /// A text by id; "#" and the id while there is no core bridge.
 std::string TextOf(TextId id);
+/// A module's name and level, so that the levels of one module tell apart in a catalogue.
+std::string ModuleTitle(const ModuleData& module);
 
 /// "Unit_" and the id, zero-padded to `digits`.
 std::string UnitName(int id, int digits = 3);

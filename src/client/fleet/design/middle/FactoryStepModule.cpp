@@ -92,7 +92,7 @@ Task FactoryStepModule::SetUnitInfo(Ref<Node> row) {
         co_return;
     }
     design::SetIcon(row->Find("Btn/Icon"), module->m_IconName.str());
-    SetTextAt(row, "Btn/Label_Name", design::TextOf(module->m_NameID));
+    SetTextAt(row, "Btn/Label_Name", design::ModuleTitle(*module));
 }
 
 Task FactoryStepModule::ListDone() {

@@ -141,7 +141,7 @@ Task FactoryStep02Module::SetUnitInfo(Ref<Node> row) {
         co_return;
     }
     design::SetIcon(row->Find("Btn/Icon"), module->m_IconName.str());
-    SetTextAt(row, "Btn/Label_Name", design::TextOf(module->m_NameID));
+    SetTextAt(row, "Btn/Label_Name", design::ModuleTitle(*module));
 }
 
 Task FactoryStep02Module::ListDone() {

@@ -102,7 +102,7 @@ Task FactoryStep3::SetUnitInfo(Ref<Node> row) {
         engine::Log::Warning("null Data");
         co_return;
     }
-    SetTextAt(row, "Btn/Label_Name", design::TextOf(module->m_NameID));
+    SetTextAt(row, "Btn/Label_Name", design::ModuleTitle(*module));
     design::SetIcon(row->Find("Btn/Icon"), module->m_IconName.str());
 }
 

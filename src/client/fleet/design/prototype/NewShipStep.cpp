@@ -1,5 +1,6 @@
 #include "client/fleet/design/prototype/NewShipStep.h"
 
+#include "client/fleet/design/common/DesignParts.h"
 #include "client/startup/flow/LinkScene.h"
 #include "platform/scene/ComponentType.h"
 #include "platform/ui/controls/Button.h"
@@ -8,7 +9,8 @@
 #include "platform/ui/tweeners/Tweeners.h"
 
 REGISTER_COMPONENT(NewShipStep, {"SelectStep", &NewShipStep::SelectStep},
-                   {"ClickNextStep", &NewShipStep::ClickNextStep}, {"OnClick", &NewShipStep::OnClick});
+                   {"ClickNextStep", &NewShipStep::ClickNextStep}, {"OnClick", &NewShipStep::OnClick},
+                   {"Close", &NewShipStep::Close});
 REGISTER_COMPONENT(Init_UI);
 
 bool NewShipStep::HasChoice(int step) {
@@ -16,7 +18,13 @@ bool NewShipStep::HasChoice(int step) {
 }
 
 void NewShipStep::OnCreated() {
+    // The steps fill the screen, as the other design flows do, over a running game too.
+    design::HideHud();
     if (!HasChoice(currentStep)) SetNextLive(false);
+}
+
+void NewShipStep::Close() {
+    design::GoHome();
 }
 
 void NewShipStep::SetNextLive(bool live) {

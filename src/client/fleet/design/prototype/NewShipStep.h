@@ -23,6 +23,8 @@ public:
     void ClickNextStep();
     /// Replays the fade-in of the list that this tab opens and scrolls it back to its start.
     void OnClick();
+    /// Leaves the prototype for the home base, whose HUD comes back.
+    void Close();
 
 protected:
     void OnCreated() override;
