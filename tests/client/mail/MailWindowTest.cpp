@@ -78,6 +78,8 @@ TEST_F(MailWindow, AKeptMailOutlivesThirtyDaysWhereOthersExpire) {
     driver.WaitFor("the letters", [&] { return window->IsLoadPageFinish(); });
     EXPECT_EQ(window->Warppers().size(), 1u);
     EXPECT_TRUE(window->GetVisibleWarpper().empty());
+    // A box whose every letter has gone says so.
+    driver.Play("expect Empty/Label \"There is no mail here.\"");
 }
 
 TEST_F(MailWindow, AReplyIsPrefixedOnceAndItsTitleStopsAtThirtyCharacters) {

@@ -343,7 +343,8 @@ void UIMailMainMgr2::RestoreSelection() {
 }
 
 bool UIMailMainMgr2::CheckEmpty() {
-    if (!m_WarpperList.empty()) {
+    // Mail past its days stays in the list, unseen.
+    if (!GetVisibleWarpper().empty()) {
         m_EmptyObj->SetActive(false);
         return false;
     }
@@ -429,6 +430,8 @@ void UIMailMainMgr2::ReloadMail() {
     const std::vector<Warpper> shown = GetVisibleWarpper();
     m_InfiniteScrollView->GenerateDataList(std::vector<std::any>(shown.begin(), shown.end()));
     m_InfiniteScrollView->RegisterOnItemClick({this, &UIMailMainMgr2::OnItemClick_});
+    // A box whose letters have all gone by their days says that it is empty once all its pages are in.
+    if (shown.empty() && m_LoadPageFinish) CheckEmpty();
 }
 
 std::vector<Warpper> UIMailMainMgr2::GetLoadedMail(int reportType) const {
