@@ -3,6 +3,7 @@
 #include <tuple>
 
 #include "platform/render/Drawable.h"
+#include "platform/render/KeptLayers.h"
 #include "platform/render/gpu/Buffer.h"
 
 namespace engine {
@@ -49,7 +50,8 @@ void DrawQueue::AddOutline(std::span<const Ref<Drawable>> drawables, const Color
 
 void DrawQueue::AddMesh(const Mesh& mesh, const Material& material, const Mat4& transform, const Color& tint) {
     if (mesh.TriangleCount() == 0) return;
-    m_Items.push_back({{&material, &mesh.Uploaded(), 0, mesh.TriangleCount() * 3, transform, tint}, m_Order, m_Depth});
+    const gpu::DrawCall call{&material, &mesh.Uploaded(), 0, mesh.TriangleCount() * 3, transform, tint};
+    m_Items.push_back({call, m_Order, m_Depth, KeptLayers::Keeps(call)});
 }
 
 void DrawQueue::AddQuad(const Material& material, Vec3 center, Vec3 right, Vec3 up, const Color& color,
@@ -143,11 +145,27 @@ void DrawQueue::Draw(gpu::Pass& pass, std::span<const DrawList* const> lists) {
     auto item = m_Items.begin();
     for (; item != m_Items.end() && IsOpaque(item->call); ++item) pass.Draw(item->call);
     for (const Border& border : m_Borders) pass.DrawOutline(border.calls, border.color, border.width);
+    const auto drawUpTo = [&](std::vector<Item>::iterator end) {
+        while (item != end) item = DrawRun(pass, item, end);
+    };
     for (const DrawList* list : lists) {
-        for (; item != m_Items.end() && item->order < list->order; ++item) pass.Draw(item->call);
+        drawUpTo(std::find_if(item, m_Items.end(), [&](const Item& next) { return next.order >= list->order; }));
         pass.Draw(*list);
     }
-    for (; item != m_Items.end(); ++item) pass.Draw(item->call);
+    drawUpTo(m_Items.end());
+}
+
+std::vector<DrawQueue::Item>::iterator DrawQueue::DrawRun(gpu::Pass& pass, std::vector<Item>::iterator item,
+                                                          std::vector<Item>::iterator end) {
+    if (!item->kept) {
+        pass.Draw(item->call);
+        return item + 1;
+    }
+    static auto& run = *new std::vector<gpu::DrawCall>;
+    run.clear();
+    for (; item != end && item->kept; ++item) run.push_back(item->call);
+    KeptLayers::Draw(pass, run);
+    return item;
 }
 
 }  // namespace engine

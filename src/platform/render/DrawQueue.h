@@ -60,6 +60,8 @@ private:
         gpu::DrawCall call;
         int order = 0;
         float depth = 0;
+        /// A mesh whose picture may be kept.
+        bool kept = false;
     };
     struct Border {
         std::vector<gpu::DrawCall> calls;
@@ -69,6 +71,9 @@ private:
 
     void Sort();
     void BatchQuads();
+    /// Draws the item, or the run of kept layers that begins with it, up to `end`; returns the next item.
+    std::vector<Item>::iterator DrawRun(gpu::Pass& pass, std::vector<Item>::iterator item,
+                                        std::vector<Item>::iterator end);
 
     Viewpoint m_View;
     std::vector<Item> m_Items;

@@ -62,6 +62,7 @@ Ref<Material> Material::FromXml(const XmlElement& element) {
     material.twoSided = attributes.Flag("twoSided", material.twoSided);
     material.depthTest = attributes.Flag("depthTest", true);
     material.queue = attributes.Count("queue", kDefaultQueue, 0, 10000);
+    material.keep = attributes.Number("keep", 0);
     for (auto& [alias, property] : SplitAssignments(attributes.Text("alias"))) material.AddAlias(alias, property);
     for (const auto& attribute : element.attributes) {
         if (attribute.first.starts_with('_')) material.ReadProperty(attribute.first, attributes.Text(attribute.first));
@@ -97,6 +98,8 @@ void Material::CopyFrom(const Material& other) {
     twoSided = other.twoSided;
     depthTest = other.depthTest;
     queue = other.queue;
+    keep = other.keep;
+    ++m_Version;
     m_Properties = other.m_Properties;
     m_Aliases = other.m_Aliases;
 }
@@ -112,6 +115,7 @@ const Material::Property* Material::Find(std::string_view name) const {
 }
 
 Material::Property& Material::Edit(std::string_view name) {
+    ++m_Version;
     return m_Properties[std::string(Resolve(name))];
 }
 

@@ -71,6 +71,15 @@ public:
     bool depthTest = true;
     /// See-through things of one Drawable order are drawn by rising queue, then from far to near.
     int queue = kDefaultQueue;
+    /// For a see-through mesh without a depth test whose shader is dear at every pixel, such as a layer that covers
+    /// the screen: while the camera, the mesh's place and the material stay as they are, the renderer shows again the
+    /// picture it drew of it, for at most this many seconds, so that what the shader does with `uTime` goes on in
+    /// steps of that length while the view is still. 0 draws it every frame. The mesh and the textures it reads must
+    /// not change in place.
+    float keep = 0;
+
+    /// Changes whenever a property is set.
+    unsigned Version() const { return m_Version; }
 
 private:
     std::string_view Resolve(std::string_view name) const;
@@ -79,6 +88,7 @@ private:
 
     std::map<std::string, Property, std::less<>> m_Properties;
     std::map<std::string, std::string, std::less<>> m_Aliases;
+    unsigned m_Version = 0;
 };
 
 }  // namespace engine

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "harness/ExpectedError.h"
+#include "harness/Frames.h"
 #include "platform/render/Camera.h"
 #include "platform/render/DrawList.h"
 #include "platform/render/Graphics.h"
+#include "platform/render/KeptLayers.h"
 #include "platform/render/Light.h"
+#include "platform/render/MeshView.h"
 #include "platform/render/Screen.h"
 #include "platform/render/effects/Bloom.h"
 #include "platform/render/effects/ColorGrading.h"
@@ -166,6 +169,42 @@ TEST_F(Pixels, AnEffectThatWouldChangeNothingIsSkipped) {
     bloom->intensity = 0;
     focus->strength = 0;
     EXPECT_FALSE(grading->Changes() || bloom->Changes() || focus->Changes());
+}
+
+TEST_F(Pixels, AKeptLayerLooksAsDrawnAndIsDrawnAgainOnlyWhenSomethingChangesOrItsTimeIsUp) {
+    // An additive layer that turns blue once the shader's clock passes `_at`, and a see-through veil over it.
+    const Ref<Node> stage = Stage(R"(<Mesh scale="100" color="FF0000" blend="opaque"/>
+        <Mesh name="Layer" scale="60" order="-2"><Material blend="additive" depthTest="false" keep="0.5" _glow=".25">
+          uniform float _glow; uniform float _at;
+          vec4 Shade() { return vec4(0.0, _glow, step(_at, uTime), 0.0); }</Material></Mesh>
+        <Mesh name="Veil" scale="20" order="-1"><Material depthTest="false" keep="0.5">
+          vec4 Shade() { return vec4(0.0, 0.0, 0.5, 0.5); }</Material></Mesh>)");
+    const Ref<Material> layer = stage->Child<MeshView>("Layer")->SharedMaterial();
+    layer->SetFloat("_at", static_cast<float>(Time::Now() + 0.2));
+    const Pixel lit{255, 64, 0, 255}, veiled{128, 32, 128, 255};
+    const int drawn = KeptLayers::Drawn(), reused = KeptLayers::Reused();
+    const auto expectNear = [](Pixel seen, Pixel expected, const char* when) {
+        EXPECT_NEAR(seen.r, expected.r, 1) << when;
+        EXPECT_NEAR(seen.g, expected.g, 1) << when;
+        EXPECT_NEAR(seen.b, expected.b, 1) << when;
+    };
+    expectNear(At(20, 20), lit, "drawn as it is in the first frame of a view");
+    expectNear(At(0, 0), veiled, "kept in a picture from the second");
+    expectNear(At(0, 0), veiled, "and that picture shown again");
+    EXPECT_EQ(At(40, 40), kRed);
+    EXPECT_EQ(KeptLayers::Drawn() - drawn, 1);
+    EXPECT_GE(KeptLayers::Reused() - reused, 2);
+
+    layer->SetFloat("_glow", 0.5f);
+    expectNear(At(20, 20), {255, 128, 0, 255}, "a change of the material is seen at once");
+    expectNear(At(20, 20), {255, 128, 0, 255}, "and kept again");
+    RunSeconds(0.3);
+    expectNear(At(20, 20), {255, 128, 0, 255}, "the clock has passed `_at`, but the picture is kept");
+    RunSeconds(0.3);
+    expectNear(At(20, 20), {255, 128, 255, 255}, "until its time is up");
+    stage->Child("Layer")->SetPosition({-20, 0, 0});
+    expectNear(At(20, 20), kRed, "moved away at once");
+    expectNear(At(-30, 0), {255, 128, 255, 255}, "");
 }
 
 TEST(Fog, ThickensFromItsStartToItsEnd) {

@@ -39,12 +39,18 @@ Target Target::Of(const RenderTexture& texture) {
 
 Pass::Pass(const Target& target, const Viewpoint& view, const LightRig& lights)
     : m_Target(target), m_View(view), m_Lights(lights) {
-    const Rect& area = target.area;
-    glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
+    Resume();
+}
+
+void Pass::Resume() {
+    const Rect& area = m_Target.area;
+    glBindFramebuffer(GL_FRAMEBUFFER, m_Target.framebuffer);
     glViewport(math::RoundToInt(area.x), math::RoundToInt(area.y), math::RoundToInt(area.width),
                math::RoundToInt(area.height));
     glEnable(GL_SCISSOR_TEST);
     Scissor(area);
+    m_Program = nullptr;
+    m_Material = nullptr;
 }
 
 void Pass::Fill(const Target& target, const Material& material, Ref<Texture> source) {

@@ -38,6 +38,12 @@ public:
     /// What all passes have drawn since somebody reset it.
     static FrameTotals& Drawn();
 
+    const Target& GetTarget() const { return m_Target; }
+    const Viewpoint& View() const { return m_View; }
+    const LightRig& Lights() const { return m_Lights; }
+    /// Makes this the newest pass again, after another has drawn.
+    void Resume();
+
     void ClearColor(const Color& color);
     void ClearDepth();
     void Draw(const DrawCall& call);

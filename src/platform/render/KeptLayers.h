@@ -1,0 +1,25 @@
+#pragma once
+
+#include <span>
+
+#include "platform/render/gpu/Pass.h"
+
+namespace engine {
+
+/// Draws runs of see-through meshes whose materials may be kept (Material::keep), such as the layers that cover the
+/// screen below a map. While the view moves they are drawn as they are. Once it stands still, they are drawn into a
+/// picture of the target's size, and from then on that picture is laid over the target in their place, a single cheap
+/// layer, until the view, a mesh's place or tint, or a material changes, or the shortest of their keep times passes.
+/// The picture holds premultiplied colour and coverage, so additive and alpha-blended layers land as they would have.
+class KeptLayers {
+public:
+    /// The calls must be in drawing order, without a depth test, with materials that keep.
+    static void Draw(gpu::Pass& pass, std::span<const gpu::DrawCall> calls);
+    /// Whether a call may be one of those.
+    static bool Keeps(const gpu::DrawCall& call);
+    /// How many times a picture has been drawn, and how many times one has been shown again, since the start.
+    static int Drawn();
+    static int Reused();
+};
+
+}  // namespace engine
