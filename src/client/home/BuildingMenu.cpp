@@ -155,7 +155,10 @@ void BuildingMenu::OnFrame() {
 
 void BuildingMenu::CloseMenu() {
     HideRewardDescription();
-    if (m_MenuSequence || !IsActive()) return;
+    if (m_MenuSequence) return;
+    // A menu that was hidden without closing, as a window over the base does, still ends shown no more: otherwise
+    // every later tap on the base would take it for open and only try to close it.
+    if (!IsActive()) return OnClosed();
     m_Animator->SetFlag("In", false);
     m_Animator->SetFlag("Out", true);
     m_MenuSequence = engine::Tween::After(kCloseSeconds, {this, &BuildingMenu::OnClosed});

@@ -33,7 +33,6 @@ constexpr TextId kEmpty{203170004}, kChooseShips{203170005}, kCreditRepair{20317
     kNotEnough{102001001}, kShortOpen{100001992}, kShortClose{100001991}, kOfCapacity{100002003},
     kResourceRepair{203170003}, kCancelTitle{203179015}, kCancelAsk{102003002}, kYes{100004001};
 constexpr int kSuccess = 53;
-constexpr std::string_view kRepairFailed = "{0}, 建造失敗(缺)";
 
 void RefreshHome(int64_t, int64_t) {
     if (MyHome::instance) MyHome::instance->OnRefresh();
@@ -182,7 +181,8 @@ void Factory_Repair::SetPageRepairingData(bool byCredits) {
 }
 
 void Factory_Repair::RespCall(int result) {
-    if (result != kSuccess) return Msg::Show(Format::Fill(kRepairFailed, result));
+    // A refusal says why in the player's language, as every other answer of the core does.
+    if (result != kSuccess) return Msg::ShowResult(result);
     if (_ByRuby) Msg::Show(Format::Text(kRepairedNow, SysPluginShip::Instance()->FixingShipNums));
     // The window closes with every other page; what follows runs on the persistent flow.
     FlowMgr::instance->Start(AfterRepairSent());
