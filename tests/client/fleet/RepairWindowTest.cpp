@@ -68,7 +68,9 @@ TEST_F(RepairWindow, RefusesToSendNoShipsAndShowsACoreRefusal) {
     driver.Play("wait 0.5");
     EXPECT_FALSE(SysPluginSequence::GetSequenceData(SequenceType::SHIP_FIX)) << "nothing was sent";
 
-    driver.Play("tap Max/UniversalButton\n core RefuseNext 31\n tap Btn_Res/UniversalButton\n expect \"31, *\"");
+    // The refusal is told in words, as every answer of the core is, and never as its bare code.
+    driver.Play("tap Max/UniversalButton\n core RefuseNext\n tap Btn_Res/UniversalButton");
+    driver.Play("expect \"That is not possible right now.\"");
     driver.Play("expect List_To_Repair/Ton/Label_Ton");
 }
 
