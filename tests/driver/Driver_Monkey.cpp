@@ -128,7 +128,7 @@ void Driver::Monkey(std::uint64_t seed, int count, bool faults) {
             } else {
                 Wait(3);
             }
-            Frames(random.Range(0, 20));
+            Frames(random.Range(0, 8));
             // The back key offers to quit when a window closes itself as it is pressed. A player who did not mean
             // it says no, with the back key; a random tap on yes would leave the moves after it nothing to test.
             if (!quitQuestion.empty() && Sees(quitQuestion)) Back();
