@@ -275,6 +275,13 @@ Ref<Node> AddModuleRow(const Ref<Node>& table, const ModuleData& module, Action<
     return row;
 }
 
+void ShowModuleOnRow(const Ref<Node>& row) {
+    const Maybe<ModuleData> module = row ? SysPluginData::GetModuleData(UnitId(row).Or(-1)) : Maybe<ModuleData>();
+    if (!module) return engine::Log::Warning("null Data");
+    SetIcon(row->Find("Btn/Icon"), module->m_IconName.str());
+    SetTextAt(row, "Btn/Label_Name", ModuleTitle(*module));
+}
+
 HullScan NextListableHull(int& idx) {
     const int rows = LoadData::FuncGameData_GetTableDataSize(core_api::kDrawingTable);
     if (rows < 1) {

@@ -104,6 +104,8 @@ Maybe<ModuleData> NextShownModule(int& idx);
 /// Adds a module's catalogue row to a list whose child "Module" is the template: "Btn" adds one, the info button
 /// shows the module. None, after a log line, when there is no list.
 Ref<Node> AddModuleRow(const Ref<Node>& table, const ModuleData& module, Action<Ref<Node>> add, Action<Ref<Node>> info);
+/// Shows the name and level and the icon of the module that a catalogue row names; a row that names none is logged.
+void ShowModuleOnRow(const Ref<Node>& row);
 
 /// Where the scan of the blueprint table for hulls to list stopped.
 enum class HullScan { Found, Ended, Empty };

@@ -85,14 +85,7 @@ void FactoryStepModule::MakeUnitList(int& idx) {
 
 Task FactoryStepModule::SetUnitInfo(Ref<Node> row) {
     co_await Wait::Seconds(0.1);
-    const Maybe<ModuleData> module =
-        row ? SysPluginData::GetModuleData(design::UnitId(row).Or(-1)) : Maybe<ModuleData>();
-    if (!module) {
-        engine::Log::Warning("null Data");
-        co_return;
-    }
-    design::SetIcon(row->Find("Btn/Icon"), module->m_IconName.str());
-    SetTextAt(row, "Btn/Label_Name", design::ModuleTitle(*module));
+    design::ShowModuleOnRow(row);
 }
 
 Task FactoryStepModule::ListDone() {

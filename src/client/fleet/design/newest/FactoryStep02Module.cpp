@@ -134,14 +134,7 @@ void FactoryStep02Module::MakeUnitList(int& idx) {
 
 Task FactoryStep02Module::SetUnitInfo(Ref<Node> row) {
     co_await Wait::Seconds(0.1);
-    if (!row) co_return;
-    const Maybe<ModuleData> module = SysPluginData::GetModuleData(design::UnitId(row).Or(-1));
-    if (!module) {
-        engine::Log::Warning("null Data");
-        co_return;
-    }
-    design::SetIcon(row->Find("Btn/Icon"), module->m_IconName.str());
-    SetTextAt(row, "Btn/Label_Name", design::ModuleTitle(*module));
+    design::ShowModuleOnRow(row);
 }
 
 Task FactoryStep02Module::ListDone() {

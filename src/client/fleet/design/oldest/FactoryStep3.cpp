@@ -96,14 +96,7 @@ void FactoryStep3::MakeUnitList(int& idx) {
 
 Task FactoryStep3::SetUnitInfo(Ref<Node> row) {
     co_await Wait::Seconds(0.1);
-    const Maybe<ModuleData> module =
-        row ? SysPluginData::GetModuleData(design::UnitId(row).Or(-1)) : Maybe<ModuleData>();
-    if (!module) {
-        engine::Log::Warning("null Data");
-        co_return;
-    }
-    SetTextAt(row, "Btn/Label_Name", design::ModuleTitle(*module));
-    design::SetIcon(row->Find("Btn/Icon"), module->m_IconName.str());
+    design::ShowModuleOnRow(row);
 }
 
 Task FactoryStep3::ListDone() {
