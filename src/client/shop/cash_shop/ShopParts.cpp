@@ -1,6 +1,7 @@
 #include "client/shop/cash_shop/ShopParts.h"
 
 #include "client/content/tables/DataTableManager.h"
+#include "client/core_bridge/Msg.h"
 #include "client/core_bridge/SysPluginData.h"
 #include "client/core_bridge/facades/economy/SysPluginMall.h"
 #include "client/publisher_sdk/VYXGameSDK.h"
@@ -117,6 +118,16 @@ bool OnOrderAnswer(int result, int id, Maybe<MallCashPackData>& pack, Action<con
     pack = SysPluginMall::GetMallCashPackData(id);
     PayInStore(id, std::move(onPaid));
     return true;
+}
+
+void OnDeliveryAnswer(int result, int id, Maybe<MallCashPackData>& pack, const std::function<void()>& delivered) {
+    if (result == kResultSuccess) {
+        pack = SysPluginMall::GetMallCashPackData(id);
+        delivered();
+    } else {
+        Msg::ShowResult(result);
+    }
+    TimeoutManager::Instance().CancelTimeout(true);
 }
 
 bool PaymentCancelled(const std::string& result) {

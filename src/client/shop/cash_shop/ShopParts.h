@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -70,6 +71,9 @@ void PayInStore(int packId, Action<const std::string&> onPaid);
 /// A buyer's order answer: on success takes the answered pack and pays for it in the store; else tells the player
 /// and lowers the veil. False when the order was refused, so that the buyer offers its button again.
 bool OnOrderAnswer(int result, int id, Maybe<MallCashPackData>& pack, Action<const std::string&> onPaid);
+/// A buyer's delivery answer: on success takes the delivered pack and calls `delivered`; else tells the player. Then
+/// the veil goes.
+void OnDeliveryAnswer(int result, int id, Maybe<MallCashPackData>& pack, const std::function<void()>& delivered);
 /// A buyer's payment answer: true, with the veil lowered, when the player cancelled it.
 bool PaymentCancelled(const std::string& result);
 /// Fills a row of item icons with the items and counts; ids below 1 hide theirs.

@@ -281,10 +281,8 @@ void UIShopInfoBundleItem::OnFinishGooglePayment(const std::string& result) {
     if (shop_parts::PaymentCancelled(result)) RefreshPurchaseBtn(true);
 }
 
-void UIShopInfoBundleItem::OnPurchaseCallback(int, int goodsID, int) {
-    m_MallCashPackData = SysPluginMall::GetMallCashPackData(goodsID);
-    SuccessPurchase();
-    TimeoutManager::Instance().CancelTimeout(true);
+void UIShopInfoBundleItem::OnPurchaseCallback(int result, int goodsId, int) {
+    shop_parts::OnDeliveryAnswer(result, goodsId, m_MallCashPackData, [this] { SuccessPurchase(); });
 }
 
 void UIShopInfoBundleItem::SuccessPurchase() {

@@ -212,14 +212,8 @@ void UIShopInfoProductItem::OnFinishGooglePayment(const std::string& result) {
     if (shop_parts::PaymentCancelled(result)) RefreshItemBuyBtn(true);
 }
 
-void UIShopInfoProductItem::OnPurchaseCallback(int result, int goodsID, int) {
-    if (result == kResultSuccess) {
-        m_MallCashPackData = SysPluginMall::GetMallCashPackData(goodsID);
-        SuccessPurchase();
-    } else {
-        Msg::ShowResult(result);
-    }
-    TimeoutManager::Instance().CancelTimeout(true);
+void UIShopInfoProductItem::OnPurchaseCallback(int result, int goodsId, int) {
+    shop_parts::OnDeliveryAnswer(result, goodsId, m_MallCashPackData, [this] { SuccessPurchase(); });
 }
 
 void UIShopInfoProductItem::SuccessPurchase() {

@@ -132,13 +132,7 @@ void UIShopInfoSubPageGrowthFund::OnFinishGooglePayment(const std::string& resul
 }
 
 void UIShopInfoSubPageGrowthFund::OnPurchaseCallback(int result, int goodsId, int) {
-    if (result == kResultSuccess) {
-        m_MallCashPackData = SysPluginMall::GetMallCashPackData(goodsId);
-        SuccessPurchase();
-    } else {
-        Msg::ShowResult(result);
-    }
-    TimeoutManager::Instance().CancelTimeout(true);
+    shop_parts::OnDeliveryAnswer(result, goodsId, m_MallCashPackData, [this] { SuccessPurchase(); });
 }
 
 void UIShopInfoSubPageGrowthFund::SuccessPurchase() {

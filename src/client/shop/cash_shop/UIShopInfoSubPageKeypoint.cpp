@@ -172,13 +172,7 @@ void UIShopInfoSubPageKeypoint::OnFinishGooglePayment(const std::string& result)
 }
 
 void UIShopInfoSubPageKeypoint::OnPurchaseCallback(int result, int goodsId, int) {
-    if (result == kResultSuccess) {
-        m_MallCashPackData = SysPluginMall::GetMallCashPackData(goodsId);
-        SuccessPurchase();
-    } else {
-        Msg::ShowResult(result);
-    }
-    TimeoutManager::Instance().CancelTimeout(true);
+    shop_parts::OnDeliveryAnswer(result, goodsId, m_MallCashPackData, [this] { SuccessPurchase(); });
 }
 
 void UIShopInfoSubPageKeypoint::SuccessPurchase() {

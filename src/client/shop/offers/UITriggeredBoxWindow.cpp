@@ -128,10 +128,8 @@ void UITriggeredBoxPage::OnFinishGooglePayment(const std::string& result) {
     if (shop_parts::PaymentCancelled(result)) RefreshPurchaseBtn(true, false);
 }
 
-void UITriggeredBoxPage::OnPurchaseCallback(int, int goodsID, int) {
-    m_MallCashPackData = SysPluginMall::GetMallCashPackData(goodsID);
-    SuccessPurchase();
-    TimeoutManager::Instance().CancelTimeout(true);
+void UITriggeredBoxPage::OnPurchaseCallback(int result, int goodsId, int) {
+    shop_parts::OnDeliveryAnswer(result, goodsId, m_MallCashPackData, [this] { SuccessPurchase(); });
 }
 
 // The end of the page
