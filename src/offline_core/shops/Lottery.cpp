@@ -57,10 +57,13 @@ Result Lottery::Play(int poolId, int draws, Goods& drawn) {
     if (!pool || !IsScheduled(pool->m_ScheduleDataID) || draws < 1) return kInvalid;
     // The merit store's pools share the silver recruitment's free draw, which their free panel counts.
     const int freeFrom = pool->m_CostResourceType == ResourceType::WAR_ACHIEVEMENT ? kSilver.pool : poolId;
-    const bool free = draws == 1 && TakeFreeDraw(freeFrom);
+    // The opening tutorial's draw finds the captain that its story promises. It spends none of the day's free draws,
+    // so that a tutorial resumed at its recruitment, which shows the same step again, finds its draw still free.
+    const int tutorialGroup = draws == 1 && freeFrom == kSilver.pool && The<Tutorial>().CurrentGroup() != 0
+                                  ? WholeConstant(kTutorialDrawConstant)
+                                  : 0;
+    const bool free = draws == 1 && (tutorialGroup != 0 || TakeFreeDraw(freeFrom));
     if (!free && !The<Wallet>().Charge({{pool->m_CostResourceType, pool->m_Cost * draws}})) return kNotEnoughResources;
-    // The opening tutorial's free draw finds the captain that its story promises.
-    const int tutorialGroup = free && The<Tutorial>().CurrentGroup() != 0 ? WholeConstant(kTutorialDrawConstant) : 0;
     const int group = tutorialGroup != 0 ? tutorialGroup : pool->m_DropGroupID;
     for (int draw = 0; draw < draws; ++draw) {
         for (const Stack& prize : Draw(group)) {

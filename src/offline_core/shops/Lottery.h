@@ -19,8 +19,9 @@ struct LotteryState {
 class Lottery : public SavedDomain<LotteryState> {
 public:
     static std::vector<int> Pools();
-    /// A single draw is free while one is due; during the opening tutorial a free draw takes the tutorial's own drop
-    /// group. A captain is drawn as `HERO_DROP_TYPE`, with its id as the amount.
+    /// A single draw is free while one is due. During the opening tutorial a single draw of the silver pool is the
+    /// tutorial's own: free, from its own drop group, and spending no free draw. A captain is drawn as
+    /// `HERO_DROP_TYPE`, with its id as the amount.
     static Result Play(int poolId, int draws, Goods& drawn);
 
     void StartNewPlayer() override { Tick(); }

@@ -1,7 +1,9 @@
 #include "client/core_bridge/facades/economy/SysPluginStore.h"
 #include "client/core_bridge/facades/fleet/SysPluginCaptain.h"
 #include "client/core_bridge/facades/galaxy/SysPluginGalaxy.h"
+#include "core_api/Resource.h"
 #include "core_api/enums/FreeGoState.h"
+#include "core_api/enums/ResourceType.h"
 #include "support/CoreTest.h"
 
 using testing::Contains;
@@ -47,11 +49,18 @@ TEST_F(TutorialCoreRules, AnOrderAgainstAScriptedPirateIsTheTutorialsOwnFightUnt
     EXPECT_THAT(toasts, Contains("The target is no longer there."));
 }
 
-TEST_F(TutorialCoreRules, TheTutorialsFreeDrawFindsTheCaptainItsStoryPromises) {
+TEST_F(TutorialCoreRules, TheTutorialsFreeDrawFindsTheCaptainItsStoryPromisesAndIsStillFreeWhenTheStepComesAgain) {
+    const auto freeDrawsLeft = [] { return core_api::GamePlayer_GetResourceValue(ResourceType::MERITLOTTERY_FREE); };
+    const int left = freeDrawsLeft();
+    ASSERT_GT(left, 0);
     ASSERT_FALSE(SysPluginCaptain::GetCaptainInstance(kPromisedCaptain));
-    SysPluginStore::UseMeritLottery(kSilverPool, 1, 1, CoreCallback<&KeepDrawn>);
-    StepUntil([] { return !drawn.empty(); });
-    EXPECT_THAT(drawn, testing::ElementsAre(kHeroDrop, kPromisedCaptain));
+    for (int time = 0; time < 2; ++time) {
+        drawn.clear();
+        SysPluginStore::UseMeritLottery(kSilverPool, 1, 1, CoreCallback<&KeepDrawn>);
+        StepUntil([] { return !drawn.empty(); });
+        EXPECT_THAT(drawn, testing::ElementsAre(kHeroDrop, kPromisedCaptain));
+        EXPECT_EQ(freeDrawsLeft(), left) << "a login resumes the tutorial at its recruitment, which draws again";
+    }
     EXPECT_TRUE(SysPluginCaptain::GetCaptainInstance(kPromisedCaptain));
 }
 

@@ -1,3 +1,4 @@
+#include "client/lord/LevelUpAnimManager.h"
 #include "client/startup/flow/Scenes.h"
 #include "client/tutorial/TutorialFlowMgr.h"
 #include "client/tutorial/UI_MaskWindow.h"
@@ -199,6 +200,15 @@ TEST_F(TutorialOverlay, TheFirstStepMovesOnAfterOneSecondOfFixedSteps) {
     EXPECT_EQ(flow.currID, 2);
     EXPECT_TRUE(Shows(Mask().dialogueObj_));
     flow.currTutorialSection = TutorialFlowEnums::Section::DONE;
+}
+
+TEST_F(TutorialOverlay, ALevelUpDuringTheOpeningIsAnnouncedOnceItEndsSoThatTheOverlayStaysOnTop) {
+    TutorialFlowMgr::UpdateCurrTutorialSection(1);
+    LevelUpAnimManager::Instance().ShowVIPLevelUpAnim(1, LevelUpAnimManager::kDepth);
+    driver.Wait(1);
+    driver.Absent("Tap anywhere to close");
+    TutorialFlowMgr::Instance().EndTutorial(false);
+    driver.Expect("Tap anywhere to close", 3);
 }
 
 }  // namespace
