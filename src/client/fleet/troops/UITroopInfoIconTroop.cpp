@@ -236,8 +236,7 @@ void UITroopInfoIconTroop::SetNoneHeroTroop() {
     m_IconHero->SetFrameSprite(static_cast<int>(UITroopInfoIconHero::FrameType::YELLOW));
 }
 
-void UITroopInfoIconTroop::LoadIconHero(const FormatInfoHeroItemInfo& heroItemInfo) {
-    if (!m_HeroObj) return;
+Maybe<CaptainTypeData> UITroopInfoIconTroop::ShowHeroLevel(const FormatInfoHeroItemInfo& heroItemInfo) {
     m_SelectHeroItemInfo = heroItemInfo;
     const int level = HeroInfoMgr::Instance().GetHeroCurLv(heroItemInfo.m_DataID);
     if (m_LvNumLabel) {
@@ -245,7 +244,12 @@ void UITroopInfoIconTroop::LoadIconHero(const FormatInfoHeroItemInfo& heroItemIn
         m_LvNumLabel->SetActive(true);
     }
     ShowLvObj(level >= 1 || heroItemInfo.m_HeroListType == HeroInfoEnums::HeroListType::OPEN);
-    const Maybe<CaptainTypeData> row = FormatInfoMgr::GetHeroTypeData(heroItemInfo.m_DataID);
+    return FormatInfoMgr::GetHeroTypeData(heroItemInfo.m_DataID);
+}
+
+void UITroopInfoIconTroop::LoadIconHero(const FormatInfoHeroItemInfo& heroItemInfo) {
+    if (!m_HeroObj) return;
+    const Maybe<CaptainTypeData> row = ShowHeroLevel(heroItemInfo);
     if (!row) return;
     const Ref<Node> portrait = MakePortrait();
     if (!portrait) return;
@@ -258,14 +262,7 @@ void UITroopInfoIconTroop::LoadIconHero(const FormatInfoHeroItemInfo& heroItemIn
 
 void UITroopInfoIconTroop::RefreshIconHero(const FormatInfoHeroItemInfo& heroItemInfo) {
     if (!m_IconHeroObj || !m_IconHero) return;
-    m_SelectHeroItemInfo = heroItemInfo;
-    const int level = HeroInfoMgr::Instance().GetHeroCurLv(heroItemInfo.m_DataID);
-    if (m_LvNumLabel) {
-        m_LvNumLabel->SetText(std::to_string(level));
-        m_LvNumLabel->SetActive(true);
-    }
-    ShowLvObj(level >= 1 || heroItemInfo.m_HeroListType == HeroInfoEnums::HeroListType::OPEN);
-    const Maybe<CaptainTypeData> row = FormatInfoMgr::GetHeroTypeData(heroItemInfo.m_DataID);
+    const Maybe<CaptainTypeData> row = ShowHeroLevel(heroItemInfo);
     if (!row) return;
     m_IconHero->SetUp();
     m_IconHero->SetBgSpirte(heroItemInfo.m_BgType);

@@ -71,6 +71,8 @@ public:
     const Maybe<TroopInfoPlugin>& GetTroopInfo() const { return m_SelectTroopInfo; }
 
 private:
+    /// Takes the captain as the one shown and shows its level; none when the tables do not know the captain.
+    Maybe<CaptainTypeData> ShowHeroLevel(const FormatInfoHeroItemInfo& heroItemInfo);
     /// Makes the portrait once; empty when it cannot.
     Ref<Node> MakePortrait();
     void ShowLevel(int heroLv, bool isShowLv);
