@@ -121,6 +121,8 @@ public:
     uint32_t TargetDataID() const { return m_TargetDataID; }
 
 private:
+    /// Slides the preset slots in over the captain list, ready to save the troop into a slot or to load one.
+    void OpenPresets(bool saving);
     void OnDisabled() override;
     void FindParts();
     void MakeButtons();

@@ -44,18 +44,14 @@ constexpr int kHintFontSize = 20;
 }  // namespace
 
 void UIFormatInfoShipList::OnClickSaveTroopBtn() {
-    Taps::PlayConfirm();
-    CheckIsCurrShowHint();
-    m_OnSetFormatPageCallBack(ShowStatus::SAVE, HeroOrderType::NULL_, true, false);
-    const Ref<UIFormatInfoFormatPage> page = UIFormatInfoFormatPage::Instance;
-    if (!page || !page->Animator()) return;
-    page->Slide("HeroListOut", "HeroListIn");
-    page->Slide("SaveListIn", "SaveListOut");
-    OnSetAllSaveSlotItmeStatusCallback(SlotStatus::SAVE);
-    ChangeSaveOrLoadTroopBtnSelect(true, false);
+    OpenPresets(true);
 }
 
 void UIFormatInfoShipList::OnClickLoadTroopBtn() {
+    OpenPresets(false);
+}
+
+void UIFormatInfoShipList::OpenPresets(bool saving) {
     Taps::PlayConfirm();
     CheckIsCurrShowHint();
     m_OnSetFormatPageCallBack(ShowStatus::SAVE, HeroOrderType::NULL_, true, false);
@@ -63,8 +59,8 @@ void UIFormatInfoShipList::OnClickLoadTroopBtn() {
     if (!page || !page->Animator()) return;
     page->Slide("HeroListOut", "HeroListIn");
     page->Slide("SaveListIn", "SaveListOut");
-    OnSetAllSaveSlotItmeStatusCallback(SlotStatus::LOAD);
-    ChangeSaveOrLoadTroopBtnSelect(false, true);
+    OnSetAllSaveSlotItmeStatusCallback(saving ? SlotStatus::SAVE : SlotStatus::LOAD);
+    ChangeSaveOrLoadTroopBtnSelect(saving, !saving);
 }
 
 void UIFormatInfoShipList::ChangeSaveOrLoadTroopBtnSelect(bool isSaveSelect, bool isLoadSelect) {
