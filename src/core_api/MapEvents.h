@@ -24,6 +24,8 @@ CORE_ENTRY(int16_t, GamePlayer_GetHunterSysMapId);
 CORE_ENTRY(void, GamePlayer_RegistResHunterMapId, OnRespNotifyCallBack_Int3 notify);
 CORE_ENTRY(void, GamePlayer_CheckPlayerHunterMapStatus);
 CORE_ENTRY(Bool, GamePlayer_CancelHunter);
+/// Told the seconds that the player's match has left and the seconds that it lasts; both 0 outside a match.
+CORE_ENTRY(void, GamePlayer_GetHunterMatchTime, int* secondsLeft, int* seconds);
 
 // Early warning.
 CORE_ENTRY(void, GamePlayer_RegistRespNotifyEarLyWarning, OnRespNotifyCallBack_Int2 notify);

@@ -59,6 +59,12 @@ void core_api::GamePlayer_CheckPlayerHunterMapStatus() {
     The<Hunter>().PostPosition();
 }
 
+void core_api::GamePlayer_GetHunterMatchTime(int* secondsLeft, int* seconds) {
+    const Hunter& hunter = The<Hunter>();
+    Store(secondsLeft, hunter.SecondsLeft());
+    Store(seconds, hunter.MatchMap() != 0 ? Hunter::kMatchSeconds : 0);
+}
+
 core_api::Bool core_api::GamePlayer_CancelHunter() {
     return Command([] { return The<Hunter>().Cancel(); });
 }

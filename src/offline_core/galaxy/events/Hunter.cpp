@@ -1,5 +1,7 @@
 #include "offline_core/galaxy/events/Hunter.h"
 
+#include <algorithm>
+
 #include "offline_core/galaxy/map/Charts.h"
 #include "offline_core/galaxy/map/MapObjects.h"
 #include "offline_core/galaxy/marches/Marches.h"
@@ -13,7 +15,6 @@ namespace {
 
 constexpr int kMatchMap = kHunterSystemMap + 1;
 constexpr int kMatchingSeconds = 5;
-constexpr int kMatchSeconds = 20 * kMinute;
 
 }  // namespace
 
@@ -35,6 +36,10 @@ Result Hunter::Cancel() {
 
 int Hunter::MatchMap() const {
     return m_State.ends != 0 ? kMatchMap : 0;
+}
+
+int Hunter::SecondsLeft() const {
+    return m_State.ends != 0 ? static_cast<int>(std::max<Time>(m_State.ends - Now(), 0)) : 0;
 }
 
 March* Hunter::Fleet() const {

@@ -18,6 +18,7 @@ struct HunterState {
 class Hunter : public SavedDomain<HunterState> {
 public:
     static constexpr int kSurvivalPoints = 100;
+    static constexpr int kMatchSeconds = 20 * kMinute;
 
     int Points() const { return m_State.points; }
     /// The scripted neighbours hunt too, the more the higher their level.
@@ -27,6 +28,8 @@ public:
     Result Cancel();
     /// 0 outside a match.
     int MatchMap() const;
+    /// Until the match ends; 0 outside a match.
+    int SecondsLeft() const;
     /// Tells the client where the troop is; map 0 outside a match.
     void PostPosition() const;
 

@@ -348,4 +348,34 @@ TEST(BaseWarHud, ATagWritesItsShareAsItCountsAndTellsTheSidesApart) {
     }
 }
 
+TEST(BaseWarHud, CrowdedTagsMoveDownBelowTheHomeBarAndTheTagsAboveThem) {
+    using Ctrl = UI_PlayerBattle_TroopDetailCtrl;
+    const Vec2 tag{0.25f, 0.0625f}, home{0.3f, 0.07f};
+    struct Case {
+        const char* what;
+        std::vector<Ctrl::Box> fixed, tags;
+        std::vector<Vec3> places;
+    };
+    const Case cases[] = {
+        {"apart, they stay", {}, {{{-1, 0, 0}, tag}, {{1, 0, 0}, tag}}, {{-1, 0, 0}, {1, 0, 0}}},
+        {"the lower of two goes below the upper",
+         {},
+         {{{0.1f, -0.05f, 0}, tag}, {{0, 0, 0}, tag}},
+         {{0.1f, -0.125f, 0}, {0, 0, 0}}},
+        {"three on one point stack down",
+         {},
+         {{{0, 0, 0}, tag}, {{0, 0, 0}, tag}, {{0, 0, 0}, tag}},
+         {{0, 0, 0}, {0, -0.125f, 0}, {0, -0.25f, 0}}},
+        {"one under the home bar goes below it", {{{0, 0, 0}, home}}, {{{0.2f, 0.05f, 0}, tag}}, {{0.2f, -0.1325f, 0}}},
+    };
+    for (const Case& c : cases) {
+        const std::vector<Vec3> places = Ctrl::Spread(c.fixed, c.tags);
+        ASSERT_EQ(places.size(), c.places.size()) << c.what;
+        for (size_t i = 0; i < places.size(); ++i) {
+            EXPECT_NEAR(places[i].x, c.places[i].x, 1e-5f) << c.what << " " << i;
+            EXPECT_NEAR(places[i].y, c.places[i].y, 1e-5f) << c.what << " " << i;
+        }
+    }
+}
+
 }  // namespace

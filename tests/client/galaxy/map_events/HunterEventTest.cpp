@@ -78,6 +78,26 @@ TEST_F(HuntingGround, AMatchLaysTheHunterHudOverTheHuntingGroundAndExitGivesTheM
     EXPECT_EQ(SysPluginHunter::GetPlayerHunterMapId(), map);
 }
 
+TEST_F(HuntingGround, TheBarEmptiesAsTheMatchRunsOutAndStandsEmptyOutsideOne) {
+    int left = -1, seconds = -1;
+    SysPluginHunter::GetHunterMatchTime(left, seconds);
+    EXPECT_EQ(left, 0);
+    EXPECT_EQ(seconds, 0);
+    Match();
+    SysPluginHunter::GetHunterMatchTime(left, seconds);
+    ASSERT_GT(seconds, 0);
+    EXPECT_GT(left, seconds - 10);
+    driver.Wait(60);
+    int later = 0;
+    SysPluginHunter::GetHunterMatchTime(later, seconds);
+    EXPECT_NEAR(later, left - 60, 2);
+
+    const std::tuple<int, int, float> fills[] = {
+        {600, 1200, 0.5f}, {1200, 1200, 1}, {0, 1200, 0}, {5, 0, 0}, {-3, 10, 0}};
+    for (const auto& [secondsLeft, all, fill] : fills)
+        EXPECT_FLOAT_EQ(HunterUIMapInfo::Fill(secondsLeft, all), fill) << secondsLeft << " of " << all;
+}
+
 TEST_F(HuntingGround, EachKindOfObjectGetsItsOwnPopupAndButtons) {
     Match();
     struct Case {

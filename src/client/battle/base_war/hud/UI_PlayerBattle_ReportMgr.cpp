@@ -1,6 +1,9 @@
 #include "client/battle/base_war/hud/UI_PlayerBattle_ReportMgr.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
+#include <numeric>
 
 #include "client/battle/PlayerBattleMain.h"
 #include "client/battle/base_war/PlayerBattlePlayerCtrl.h"
@@ -12,6 +15,7 @@
 #include "platform/scene/ComponentType.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/UiCamera.h"
+#include "platform/ui/Widget.h"
 #include "platform/ui/controls/ProgressBar.h"
 #include "platform/ui/layout/Table.h"
 
@@ -30,19 +34,30 @@ constexpr float kHomeTagRise = -0.4f;
 
 }  // namespace
 
-void FloatingTag::OnLateFrame() {
-    if (!target_) return;
+Maybe<Vec3> FloatingTag::Follow() {
+    if (!target_) return {};
     const Ref<PlayerBattleMain> battle = PlayerBattleMain::Instance;
     const Ref<engine::Camera> camera = battle ? battle->_mainCam : engine::Camera::Main();
     const Ref<ui::UiCamera> uiCamera = ui::UiCamera::Main();
-    if (!camera || !uiCamera) return;
+    if (!camera || !uiCamera) return {};
     // While another camera shows the battle (the traps, the dive, the base's fall) the tags keep out of its way.
     const Vec3 seen = camera->WorldToViewport(target_->Position());
     const bool shown = camera->GetNode()->IsActiveInHierarchy() && seen.z > 0;
     GetNode()->SetLocalScale(shown ? 1.f : 0.f);
-    if (!shown) return;
+    if (!shown) return {};
     const Vec3 place = uiCamera->ViewportToWorld(seen);
-    GetNode()->SetPosition({place.x, place.y + rise, 0});
+    return Vec3{place.x, place.y + rise, 0};
+}
+
+Vec2 FloatingTag::HalfSize() const {
+    const Ref<ui::Widget> widget = GetComponent<ui::Widget>();
+    const Vec3 scale = GetNode()->Parent() ? GetNode()->Parent()->WorldScale() : Vec3::One();
+    return widget ? Vec2{widget->Size().x * scale.x, widget->Size().y * scale.y} * 0.5f : Vec2{};
+}
+
+void FloatingTag::OnLateFrame() {
+    if (!placesItself) return;
+    if (const Maybe<Vec3> place = Follow()) GetNode()->SetPosition(*place);
 }
 
 void UI_PlayerBattle_HomeHP::SetUp() {
@@ -88,6 +103,51 @@ void UI_PlayerBattle_TroopDetail::SetHP(float hpPercent) {
 void UI_PlayerBattle_TroopDetail::SetStatus(ePlayerBattleTroopStatus status) {
     using enum ePlayerBattleTroopStatus;
     GetNode()->SetActive(status == ALLY_NORMAL || status == ENEMY_NORMAL || status == SELF_NORMALM);
+}
+
+std::vector<Vec3> UI_PlayerBattle_TroopDetailCtrl::Spread(const std::vector<Box>& fixed, std::vector<Box> tags) {
+    std::vector<size_t> order(tags.size());
+    std::iota(order.begin(), order.end(), size_t{0});
+    std::ranges::stable_sort(order, [&](size_t a, size_t b) { return tags[a].at.y > tags[b].at.y; });
+    std::vector<Box> taken = fixed;
+    for (const size_t index : order) {
+        Box& tag = tags[index];
+        // Each move goes below one box, so as many moves as boxes settle it.
+        for (size_t moves = 0; moves <= taken.size(); ++moves) {
+            const auto covered = std::ranges::find_if(taken, [&](const Box& other) {
+                return std::abs(tag.at.x - other.at.x) < tag.half.x + other.half.x &&
+                       std::abs(tag.at.y - other.at.y) < tag.half.y + other.half.y;
+            });
+            if (covered == taken.end()) break;
+            tag.at.y = covered->at.y - covered->half.y - tag.half.y;
+        }
+        taken.push_back(tag);
+    }
+    std::vector<Vec3> places;
+    for (const Box& tag : tags) places.push_back(tag.at);
+    return places;
+}
+
+void UI_PlayerBattle_TroopDetailCtrl::OnLateFrame() {
+    std::vector<Box> fixed;
+    if (const Ref<Node> parent = GetNode()->Parent()) {
+        if (const Ref<UI_PlayerBattle_HomeHP> home = parent->Find<UI_PlayerBattle_HomeHP>("HomeHP")) {
+            if (home->GetNode()->IsActiveInHierarchy())
+                if (const Maybe<Vec3> place = home->Follow()) fixed.push_back({*place, home->HalfSize()});
+        }
+    }
+    std::vector<Ref<UI_PlayerBattle_TroopDetail>> shown;
+    std::vector<Box> wanted;
+    for (const auto& [id, tag] : troopDetailMap_) {
+        if (!tag || !tag->GetNode()->IsActive()) continue;
+        tag->placesItself = false;
+        const Maybe<Vec3> place = tag->Follow();
+        if (!place) continue;
+        shown.push_back(tag);
+        wanted.push_back({*place, tag->HalfSize()});
+    }
+    const std::vector<Vec3> places = Spread(fixed, std::move(wanted));
+    for (size_t i = 0; i < shown.size(); ++i) shown[i]->GetNode()->SetPosition(places.at(i));
 }
 
 void UI_PlayerBattle_TroopDetailCtrl::ClearTroopDetails() {

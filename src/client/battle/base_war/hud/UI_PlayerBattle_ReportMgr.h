@@ -3,8 +3,10 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "client/ui/foundation/text/Format.h"
+#include "platform/base/Maybe.h"
 #include "platform/scene/Component.h"
 
 class PlayerBattlePlayerCtrl;
@@ -24,6 +26,14 @@ public:
     /// How far above (below, when negative) the point the tag floats, in UI units.
     float rise = 0;
     Ref<Node> target_;
+    /// Cleared when an owner places the tag, after spreading it from the others.
+    bool placesItself = true;
+
+    /// Where the tag wants to stand, in the UI's world; none, and the tag hidden, while the battle's camera does not
+    /// show its point.
+    Maybe<Vec3> Follow();
+    /// Half the tag's extent, in the UI's world.
+    Vec2 HalfSize() const;
 
 protected:
     void OnLateFrame() override;
@@ -61,9 +71,18 @@ private:
     Ref<ui::Label> playerNameLabel_, hpLabel_;
 };
 
-/// The tags of the troops, children of its node, by troop id.
+/// The tags of the troops, children of its node, by troop id. It places them itself once a frame: a tag that would
+/// cover the home bar or a tag above it moves down below it, so that crowded groups keep readable tags.
 class UI_PlayerBattle_TroopDetailCtrl : public engine::Component {
 public:
+    /// A wanted place and half extent of a tag; the same for the place that it gets.
+    struct Box {
+        Vec3 at;
+        Vec2 half;
+    };
+    /// The places of the tags, which come from the top of the screen down, below the fixed boxes.
+    static std::vector<Vec3> Spread(const std::vector<Box>& fixed, std::vector<Box> tags);
+
     void SetUp() { troopDetailMap_.clear(); }
     void ClearTroopDetails();
     /// Made when new.
@@ -71,6 +90,9 @@ public:
     const std::map<int64_t, Ref<UI_PlayerBattle_TroopDetail>>& Details() const { return troopDetailMap_; }
 
     Ref<Node> troopDetailPrefab;
+
+protected:
+    void OnLateFrame() override;
 
 private:
     std::map<int64_t, Ref<UI_PlayerBattle_TroopDetail>> troopDetailMap_;

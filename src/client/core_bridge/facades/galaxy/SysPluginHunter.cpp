@@ -27,6 +27,12 @@ void SysPluginHunter::CheckPlayerHunterMapStatus() {
     core_api::GamePlayer_CheckPlayerHunterMapStatus();
 }
 
+void SysPluginHunter::GetHunterMatchTime(int& secondsLeft, int& seconds) {
+    secondsLeft = 0;
+    seconds = 0;
+    core_api::GamePlayer_GetHunterMatchTime(&secondsLeft, &seconds);
+}
+
 bool SysPluginHunter::CancelHunter() {
     return core_api::GamePlayer_CancelHunter();
 }

@@ -15,4 +15,6 @@ public:
     static void RegistResHunterMapId(OnRespNotifyCallBack_Int3 callback);
     static void CheckPlayerHunterMapStatus();
     static bool CancelHunter();
+    /// The seconds that the player's match has left and that it lasts in all; both 0 outside a match.
+    static void GetHunterMatchTime(int& secondsLeft, int& seconds);
 };

@@ -1,7 +1,10 @@
 #include "client/galaxy/map_events/hunter/HunterUIPanels.h"
 
+#include <algorithm>
+
 #include "client/core_bridge/Msg.h"
 #include "client/core_bridge/PlayerData.h"
+#include "client/core_bridge/facades/galaxy/SysPluginHunter.h"
 #include "client/core_bridge/facades/player/SysPluginLord.h"
 #include "client/galaxy/events/HunterManager.h"
 #include "client/galaxy/map_events/hunter/HunterUIBuffList.h"
@@ -25,6 +28,7 @@ REGISTER_COMPONENT(HunterUIMapInfo);
 namespace {
 
 constexpr TextId kPosition{100001001};
+constexpr TextId kMatchEnds{976000001};
 
 /// Zoom levels 1 to 4 are the hunting ground's; the nearest shows every button.
 bool KnownZoom(int level) {
@@ -242,6 +246,8 @@ void HunterUIEventInfo::OnClickExitBtn() {
 
 void HunterUIMapInfo::SetUp() {
     InitTimeProgress();
+    CancelCall(&HunterUIMapInfo::RefreshTimeProgress);
+    CallRepeating(0, 1, &HunterUIMapInfo::RefreshTimeProgress);
 }
 
 void HunterUIMapInfo::InitTimeProgress() {
@@ -259,10 +265,19 @@ void HunterUIMapInfo::ShowZoomLevel(int level) {
 }
 
 void HunterUIMapInfo::SetProgressBar() {
-    m_CurrBarTime = 0;
-    if (m_Bar) m_Bar->SetValue(0);
+    if (m_Bar) m_Bar->SetValue(Fill(m_CurrBarTime, m_MatchTime));
 }
 
 void HunterUIMapInfo::SetProgressLabel() {
-    SetTextIfPresent(m_ProgressLabel, "(暫)毒圈倒數: " + Format::ConvertToTimeFormat(m_CurrBarTime));
+    SetTextIfPresent(m_ProgressLabel, Format::Text(kMatchEnds, Format::ConvertToTimeFormat(m_CurrBarTime)));
+}
+
+void HunterUIMapInfo::RefreshTimeProgress() {
+    SysPluginHunter::GetHunterMatchTime(m_CurrBarTime, m_MatchTime);
+    SetProgressBar();
+    SetProgressLabel();
+}
+
+float HunterUIMapInfo::Fill(int secondsLeft, int seconds) {
+    return seconds > 0 ? std::clamp(static_cast<float>(secondsLeft) / static_cast<float>(seconds), 0.f, 1.f) : 0.f;
 }

@@ -84,7 +84,8 @@ private:
     Ref<Node> m_EarlyWarningBtn, m_CurrTroopBtn, m_ExitBtn;
 };
 
-/// The countdown bar of the shrinking zone.
+/// The countdown bar of the match: it empties as the match runs out, and its label counts the time left, once a
+/// second from the core.
 class HunterUIMapInfo : public engine::Component {
 public:
     void SetUp();
@@ -93,14 +94,16 @@ public:
     void ShowZoomLevel(int level);
     void SetProgressBar();
     void SetProgressLabel();
-    /// The zone's countdown has no source yet; these leave the bar as it is.
     void SetMapInfo() {}
     void RefreshMapInfo() {}
-    void RefreshTimeProgress() {}
+    void RefreshTimeProgress();
+    /// The bar's fill for the time left of a match of that length; empty outside a match.
+    static float Fill(int secondsLeft, int seconds);
 
 private:
     Ref<Node> m_TimeProgressObj;
     Ref<ui::ProgressBar> m_Bar;
     Ref<ui::Label> m_ProgressLabel;
     int m_CurrBarTime = 0;
+    int m_MatchTime = 0;
 };
