@@ -131,20 +131,11 @@ void UI_HomeBuffer::InitBuffUI2() {
         const Ref<ExpandGroup> group = AddGroup(icon, HomeBuff_Manager::GetTitleNameByType(kind));
         for (const BuffItemData& item : itemdata_list) {
             if (item.m_BuffItemType != k) continue;
-            const Ref<Node> node = ui::AddChild(group->GetNode(), BuffRow_prefab);
-            node->SetActive(true);
-            group->AddItem(node);
-            const Ref<Buffer_Row> row = node->GetComponent<Buffer_Row>();
-            row->Init();
-            const Maybe<BuffInfo> linked = row->SetLayoutByBuffItemData(item);
-            row->SetCallback({this, &UI_HomeBuffer::Init});
-            // A base has one teleport and one shield item on show.
-            if (kind == EBuffItemType::MOVE_HOME) break;
-            if (kind == EBuffItemType::WAR) {
-                row->NoButton();
-                break;
-            }
-            if (linked) MarkByRedPoint(group, redPoints, linked->ID);
+            // A base has one teleport and one shield item on show, which no red point marks.
+            const bool single = kind == EBuffItemType::MOVE_HOME || kind == EBuffItemType::WAR;
+            const Ref<Buffer_Row> row = AddItemRow(group, item, single ? nullptr : &redPoints);
+            if (kind == EBuffItemType::WAR) row->NoButton();
+            if (single) break;
         }
         group->Reposition();
     }
@@ -181,17 +172,21 @@ void UI_HomeBuffer::InitBuffItemDataRow() {
     if (expand_list.empty()) return;
     const Ref<ExpandGroup> group = expand_list.back();
     const std::vector<int> redPoints = AddedBuffIds();
-    for (const BuffItemData& item : itemdata_list) {
-        const Ref<Node> node = ui::AddChild(group->GetNode(), BuffRow_prefab);
-        node->SetActive(true);
-        group->AddItem(node);
-        const Ref<Buffer_Row> row = node->GetComponent<Buffer_Row>();
-        row->Init();
-        const Maybe<BuffInfo> linked = row->SetLayoutByBuffItemData(item);
-        row->SetCallback({this, &UI_HomeBuffer::Init});
-        if (linked) MarkByRedPoint(group, redPoints, linked->ID);
-    }
+    for (const BuffItemData& item : itemdata_list) AddItemRow(group, item, &redPoints);
     group->Reposition();
+}
+
+Ref<Buffer_Row> UI_HomeBuffer::AddItemRow(const Ref<ExpandGroup>& group, const BuffItemData& item,
+                                          const std::vector<int>* redPoints) {
+    const Ref<Node> node = ui::AddChild(group->GetNode(), BuffRow_prefab);
+    node->SetActive(true);
+    group->AddItem(node);
+    const Ref<Buffer_Row> row = node->GetComponent<Buffer_Row>();
+    row->Init();
+    const Maybe<BuffInfo> linked = row->SetLayoutByBuffItemData(item);
+    row->SetCallback({this, &UI_HomeBuffer::Init});
+    if (linked && redPoints) MarkByRedPoint(group, *redPoints, linked->ID);
+    return row;
 }
 
 void UI_HomeBuffer::OnCliclExpandBtn(bool) {

@@ -6,6 +6,7 @@
 #include "core_api/records/BuffRecords.h"
 #include "platform/scene/Component.h"
 
+class Buffer_Row;
 class ExpandGroup;
 class SimpleScrollView;
 class UI_BuffItemPage;
@@ -40,6 +41,9 @@ private:
     Ref<ExpandGroup> AddGroup(std::string_view icon, std::string_view title);
     /// Lights or clears the group's mark by the item's buff; the buff's red point goes once it has lit a mark.
     static void MarkByRedPoint(const Ref<ExpandGroup>& group, const std::vector<int>& redPoints, int buffId);
+    /// A row of an item that gives a buff, in the group; with red points, the group is marked by the item's buff.
+    Ref<Buffer_Row> AddItemRow(const Ref<ExpandGroup>& group, const BuffItemData& item,
+                               const std::vector<int>* redPoints);
 
     Ref<UI_TitleController> top;
     Ref<SimpleScrollView> scroll;
