@@ -56,17 +56,11 @@ const std::vector<int>* UI_SV_ActivityListPage::GetQuestList() const {
 }
 
 void UI_SV_ActivityListPage::InitObj() {
-    const ActivityData& data = *CurActivityData;
-    FindOnce(m_Lbl_ActivityName, GetNode(), "Upper/Lbl_ActivityName");
     FindOnce(m_Lbl_ActivityPeriod, GetNode(), "Upper/Lbl_ActivityPeriod");
-    FindOnce(m_Lbl_ActivityRemainingTime, GetNode(), "Upper/Lbl_ActivityRemainingTime");
-    FindOnce(m_Tex_Banner, GetNode(), "Upper/Tex_Banner");
     FindOnce(m_Scrollview, GetNode(), "Center/Scrollview");
     FindOnce(m_Table, GetNode(), "Center/Scrollview/Table");
     FindOnce(m_OriginalObj, GetNode(), "Center/MissionItem");
-    SetTextIfPresent(m_Lbl_ActivityName, data.ActivityName());
-    SetTextIfPresent(m_Lbl_ActivityPeriod, UI_SV_Activity::GetActivityTimeStr(data.m_ID, SV_EventTimeType::Period));
-    SetBanner(m_Tex_Banner, data.m_IconName);
+    m_Lbl_ActivityRemainingTime = FillUpperBand();
     ShowIfPresent(m_OriginalObj, false);
     InitObjExtra();
     RefreshRemainTime(true, m_Lbl_ActivityRemainingTime);

@@ -56,8 +56,8 @@ protected:
     void OnFixedStep() override;
 
     std::map<int, std::map<int, std::vector<int>>> m_ScoreDic;
-    Ref<ui::Label> m_Lbl_ActivityName, m_Lbl_ActivityPeriod, m_Lbl_ActivityRemainingTime;
-    Ref<Node> m_Tex_Banner, m_OriginalObj, m_BtnInfo;
+    Ref<ui::Label> m_Lbl_ActivityPeriod, m_Lbl_ActivityRemainingTime;
+    Ref<Node> m_OriginalObj, m_BtnInfo;
     Ref<ui::ScrollView> m_Scrollview;
     int CurActiveMissionTabIdx = 0;
 };

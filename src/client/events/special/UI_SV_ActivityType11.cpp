@@ -104,7 +104,6 @@ const std::vector<int>* UI_SV_ActivityType11::GetQuestList() const {
 // The top of the page
 
 void UI_SV_ActivityType11::InitObj() {
-    const ActivityData& data = *CurActivityData;
     if (!std::exchange(m_Bound, true)) {
         if (const Ref<Node> info = Find("Upper/Btn_Info"))
             ui::Listen(info).click = {this, [this](Ref<Node> obj) { OnInfoClick(obj); }};
@@ -120,10 +119,7 @@ void UI_SV_ActivityType11::InitObj() {
     FindOnce(m_Lbl_ActivityRemainingTime, GetNode(), "Upper/Lbl_ActivityRemainingTime");
     SetTextIfPresent(m_Lbl_Received, "");
     ShowIfPresent(m_Treasure_Light, false);
-    SetTextAt(GetNode(), "Upper/Lbl_ActivityName", data.ActivityName());
-    SetTextAt(GetNode(), "Upper/Lbl_ActivityPeriod",
-              UI_SV_Activity::GetActivityTimeStr(data.m_ID, SV_EventTimeType::Period));
-    SetBanner(Find("Upper/Tex_Banner"), data.m_IconName);
+    FillUpperBand();
     for (int i = 0; i < kDays; ++i) {
         Ref<UI_SV_Activity_Tab>& tab = m_Tab_DayAy.at(i);
         if (!tab)

@@ -48,14 +48,8 @@ void UI_SV_ActivityType12::InitObj() {
     const Ref<ui::Label> caption = Find<ui::Label>("Upper/Wid_Rank/Lbl_ActivityReward");
     SetTextIfPresent(caption, Format::GetTextData(kRanking));
     ShowIfPresent(caption, ranked);
-    FindOnce(m_Lbl_ActivityName, GetNode(), "Upper/Lbl_ActivityName");
-    FindOnce(m_Lbl_ActivityPeriod, GetNode(), "Upper/Lbl_ActivityPeriod");
-    FindOnce(m_Lbl_ActivityRemainingTime, GetNode(), "Upper/Lbl_ActivityRemainingTime");
-    FindOnce(m_Tex_Banner, GetNode(), "Upper/Tex_Banner");
-    SetTextIfPresent(m_Lbl_ActivityName, data.ActivityName());
-    SetTextIfPresent(m_Lbl_ActivityPeriod, UI_SV_Activity::GetActivityTimeStr(data.m_ID, SV_EventTimeType::Period));
+    m_Lbl_ActivityRemainingTime = FillUpperBand();
     RefreshRemainTime(true, m_Lbl_ActivityRemainingTime);
-    SetBanner(m_Tex_Banner, data.m_IconName);
     FindOnce(m_Scrollview, GetNode(), "Center/Scrollview");
     FindOnce(m_Table, GetNode(), "Center/Scrollview/Table");
     FindOnce(m_OriginalObj, GetNode(), "Center/MissionItem");

@@ -88,19 +88,12 @@ void UI_SV_ActivityType13::OnFixedStep() {
 }
 
 void UI_SV_ActivityType13::InitObj() {
-    const ActivityData& data = *CurActivityData;
     if (!std::exchange(m_Bound, true)) {
         if (const Ref<Node> info = Find("Upper/Btn_Info"))
             ui::Listen(info).click = {this, [this](Ref<Node> obj) { OnInfoClick(obj); }};
     }
-    FindOnce(m_Lbl_ActivityName, GetNode(), "Upper/Lbl_ActivityName");
-    FindOnce(m_Lbl_ActivityPeriod, GetNode(), "Upper/Lbl_ActivityPeriod");
-    FindOnce(m_Lbl_ActivityRemainingTime, GetNode(), "Upper/Lbl_ActivityRemainingTime");
-    FindOnce(m_Tex_Banner, GetNode(), "Upper/Tex_Banner");
-    SetTextIfPresent(m_Lbl_ActivityName, data.ActivityName());
-    SetTextIfPresent(m_Lbl_ActivityPeriod, UI_SV_Activity::GetActivityTimeStr(data.m_ID, SV_EventTimeType::Period));
+    m_Lbl_ActivityRemainingTime = FillUpperBand();
     RefreshRemainTime(true, m_Lbl_ActivityRemainingTime);
-    SetBanner(m_Tex_Banner, data.m_IconName);
     if (const Ref<Node> box = Find("Upper/Obj_CheckBox")) {
         if (const Ref<ui::Label> label = box->FindInChildren<ui::Label>(true))
             label->SetText(Format::GetTextData(kReminder));

@@ -36,8 +36,8 @@ private:
     void InitObj();
     void InitTable();
 
-    Ref<ui::Label> m_Lbl_ActivityName, m_Lbl_ActivityPeriod, m_Lbl_ActivityRemainingTime;
-    Ref<Node> m_Tex_Banner, m_OriginalObj;
+    Ref<ui::Label> m_Lbl_ActivityRemainingTime;
+    Ref<Node> m_OriginalObj;
     Ref<ui::Toggle> Toggle_CheckBox;
     Ref<ui::ScrollView> m_Scrollview;
     Ref<ui::Table> m_Table;

@@ -74,6 +74,15 @@ Ref<ui::Label> UI_SV_ActivityTypeBase::FillPosterTop() {
     return Find<ui::Label>("Upper/Lbl_ActivityRemainingTime");
 }
 
+Ref<ui::Label> UI_SV_ActivityTypeBase::FillUpperBand() {
+    const ActivityData& data = *CurActivityData;
+    SetTextAt(GetNode(), "Upper/Lbl_ActivityName", data.ActivityName());
+    SetTextAt(GetNode(), "Upper/Lbl_ActivityPeriod",
+              UI_SV_Activity::GetActivityTimeStr(data.m_ID, SV_EventTimeType::Period));
+    SetBanner(Find("Upper/Tex_Banner"), data.m_IconName);
+    return Find<ui::Label>("Upper/Lbl_ActivityRemainingTime");
+}
+
 void UI_SV_ActivityTypeBase::RefreshRemainTime(bool bForce, const Ref<ui::Label>& label) {
     if (!CurActivityData) return;
     const auto now = static_cast<float>(engine::Time::Now());

@@ -44,6 +44,9 @@ protected:
 
     /// The top of a poster page (name, dates, slogan, picture and the info button); gives the time-left label.
     Ref<ui::Label> FillPosterTop();
+    /// The band at the top of a list page, "Upper": the activity's name, its dates and its banner; gives the time-left
+    /// label.
+    Ref<ui::Label> FillUpperBand();
     /// Every 0.5 s of game time at most, unless forced.
     void RefreshRemainTime(bool bForce, const Ref<ui::Label>& label);
 
