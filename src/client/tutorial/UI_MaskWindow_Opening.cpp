@@ -9,6 +9,7 @@
 #include "client/core_bridge/facades/home/SysPluginHome.h"
 #include "client/fleet/factory/Factory_Ship_New_Page_Ship_Main.h"
 #include "client/fleet/factory/Factory_Ship_New_Panel_Static.h"
+#include "client/fleet/formation/Format_Manager.h"
 #include "client/fleet/formation/UIFormatInfoMain.h"
 #include "client/fleet/troops/UITroopInfoMain.h"
 #include "client/galaxy/GalaxyMain.h"
@@ -289,6 +290,15 @@ void ReopenHall(UI_MaskWindow& window) {
     if (MyHome::instance) MyHome::instance->TutorialStep56();
     window.bIsReLogin = true;
 }
+/// A login starts the galaxy part again from its first step, where the tutorial's fleet is formed anew: the fleet
+/// formed before the login is disbanded, so that its ships can be chosen again.
+void FreeEarlierTutorialTroop(UI_MaskWindow&) {
+    constexpr int kTutorialTroop = 1;
+    if (!TutorialFlowMgr::Instance().m_IsInRelogin) return;
+    const TroopInfo troop = Format_Manager::GetTroopInfoByID(kTutorialTroop);
+    if (troop.troopinfo_plugin && troop.troopinfo_plugin->troop_id == kTutorialTroop)
+        Format_Manager::Instance().RemoveTroop(kTutorialTroop);
+}
 void HideTroopList(UI_MaskWindow&) {
     if (MainUIMgr::instance) MainUIMgr::instance->ShowTroopInfoQueueList(false);
 }
@@ -453,6 +463,7 @@ const std::map<int, StepPlan>& Plans() {
           .tap = ReplayTarget}},
         {39,
          {.entry = kRing,
+          .onEntry = FreeEarlierTutorialTroop,
           .await = HasHud,
           .test = GalaxyButtonShows,
           .target = GalaxyButton,
