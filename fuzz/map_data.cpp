@@ -4,27 +4,13 @@
 #include "client/galaxy/marches/FormationScriptableObject.h"
 #include "client/tools/map_editor/MapDataRecords.h"
 #include "fuzz/Reader.h"
-#include "platform/base/Json.h"
+#include "fuzz/Records.h"
 #include "platform/base/ParseError.h"
-#include "platform/base/RecordJson.h"
 
 namespace {
 
-void Check(bool condition) {
-    if (!condition) __builtin_trap();
-}
-
-template <class Record>
-Maybe<Record> ReadBack(std::string_view text) {
-    try {
-        Record record = engine::ParseJsonAs<Record>(text, "fuzz.json");
-        const std::string written = engine::WriteJson(engine::ToJson(record));
-        Check(engine::WriteJson(engine::ToJson(engine::ParseJsonAs<Record>(written))) == written);
-        return record;
-    } catch (const engine::ParseError&) {
-        return {};
-    }
-}
+using fuzz::Check;
+using fuzz::ReadBack;
 
 /// A group's table holds a row for each key, the last of those that repeat, however the two lists differ.
 template <class Group>

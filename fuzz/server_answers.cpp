@@ -3,29 +3,10 @@
 #include "client/publisher_sdk/VYXServerConfig.h"
 #include "client/publisher_sdk/services/VYXInGameReporting.h"
 #include "fuzz/Reader.h"
-#include "platform/base/Json.h"
-#include "platform/base/ParseError.h"
-#include "platform/base/RecordJson.h"
+#include "fuzz/Records.h"
 
-namespace {
-
-void Check(bool condition) {
-    if (!condition) __builtin_trap();
-}
-
-template <class Record>
-Maybe<Record> ReadBack(std::string_view text) {
-    try {
-        Record record = engine::ParseJsonAs<Record>(text, "fuzz.json");
-        const std::string written = engine::WriteJson(engine::ToJson(record));
-        Check(engine::WriteJson(engine::ToJson(engine::ParseJsonAs<Record>(written))) == written);
-        return record;
-    } catch (const engine::ParseError&) {
-        return {};
-    }
-}
-
-}  // namespace
+using fuzz::Check;
+using fuzz::ReadBack;
 
 FUZZ_READER(text) {
     if (const Maybe<VYXServerConfig> config = ReadBack<VYXServerConfig>(text)) {
