@@ -6,7 +6,9 @@
 #include "client/core_bridge/facades/galaxy/SysPluginGalaxy.h"
 #include "client/galaxy/GalaxyMain.h"
 #include "client/galaxy/GalaxySceneFixture.h"
+#include "client/galaxy/creator/GalaxyMapObjectCreater.h"
 #include "client/galaxy/marches/GalaxyMarchController.h"
+#include "client/galaxy/objects/GalaxyUnitBeh.h"
 #include "client/home/MyHome.h"
 #include "client/hud/MainUIMgr.h"
 #include "client/hud/touch/GalaxyTouch.h"
@@ -83,6 +85,35 @@ TEST(GalaxyCamera, AGlideTakesLongerTheFartherItGoes) {
     for (const Case c : {Case{0, 0.1f}, Case{50, 0.3f}, Case{100, 0.5f}, Case{400, 0.5f}})
         EXPECT_FLOAT_EQ(GalaxyMain::GetCamToMoveTotalTime({1, 10, 10}, {1, 10 + c.cells, 10}), c.seconds) << c.cells;
     EXPECT_FLOAT_EQ(GalaxyMain::GetCamToZoomTotalTime(-60, -60), 0.5f);
+}
+
+/// The keys of the static views of fields and other objects, the own base and star circles left out.
+std::vector<int64_t> FieldViews(GalaxyMapObjectCreater& creator) {
+    std::vector<int64_t> keys;
+    for (const auto& [key, view] : creator.GetMapObjectDict()) {
+        if (view && view->BuildingData() && view->BuildingData()->type != ObjectType::STAR_CICLE) keys.push_back(key);
+    }
+    return keys;
+}
+
+TEST_F(GalaxyScene, AViewGoesOnceTheLoadRangeLeavesItByAMoveOfTheViewOrOfItsOwnRecord) {
+    GalaxyMapObjectCreater& creator = *galaxy->GetMapObjCreater();
+    const std::vector<int64_t> near = FieldViews(creator);
+    ASSERT_GE(near.size(), 2U);
+
+    const Ref<GalaxyUnitBeh> moved = creator.GetMapObject(near.front());
+    Maybe<::MapObjectData> record = moved->BuildingData();
+    record->map_x = static_cast<int16_t>(record->map_x + 4 * galaxy->GetGenerateMapObjDistance());
+    moved->SetBuildingData(record);
+    driver.Wait(0.1);
+    EXPECT_FALSE(creator.HasMapObject(near.front())) << "a record that leaves the range takes its view along";
+    EXPECT_TRUE(creator.HasMapObject(near.back()));
+
+    const UserMapInfo home = *galaxy->currViewPos;
+    galaxy->ChangeView(UserMapInfo{home.map_id, home.map_x + 4 * galaxy->GetGenerateMapObjDistance(), home.map_y},
+                       false);
+    driver.Wait(1);
+    EXPECT_FALSE(creator.HasMapObject(near.back())) << "the view moved away";
 }
 
 TEST_F(GalaxyScene, ChangeViewJumpsToTheSecondMapAndBoundsTheCameraThere) {

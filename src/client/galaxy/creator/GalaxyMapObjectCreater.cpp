@@ -9,6 +9,7 @@
 #include "client/core_bridge/facades/galaxy/SysPluginGalaxy.h"
 #include "client/core_bridge/facades/guild/SysPluginGuild.h"
 #include "client/galaxy/GalaxyMain.h"
+#include "client/galaxy/battle/GalaxyBattleManager.h"
 #include "client/galaxy/marches/GalaxyMarchController.h"
 #include "client/galaxy/menu/GalaxyUISpacePopUp.h"
 #include "client/galaxy/objects/GalaxyUIObjectInfo.h"
@@ -137,12 +138,33 @@ bool GalaxyMapObjectCreater::IsOutOfLoadRange(Ref<GalaxyUnitBeh> view) const {
     return !m_GalaxyMain || !m_GalaxyMain->CheckPosInLoadRange(x, y);
 }
 
+GalaxyMapObjectCreater::LoadRange GalaxyMapObjectCreater::CurrentLoadRange() const {
+    LoadRange range{.records = GalaxyUnitBeh::RecordsVersion(), .views = m_MapObjectDict.size()};
+    if (m_GalaxyMain && m_GalaxyMain->currViewPos) {
+        range.centre = *m_GalaxyMain->currViewPos;
+        range.distance = m_GalaxyMain->GetGenerateMapObjDistance();
+    }
+    return range;
+}
+
+bool GalaxyMapObjectCreater::FightsGoOn() {
+    // Effects that a fight started are stopped in the step after it, so the step goes on a little longer.
+    constexpr double kAfterFights = 1;
+    if (!GalaxyBattleManager::Instance().GetGalaxyBattleTargetMap().empty()) m_LastFightAt = Time::Real();
+    return m_LastFightAt >= 0 && Time::Real() - m_LastFightAt <= kAfterFights;
+}
+
 void GalaxyMapObjectCreater::CullMapObjects() {
+    const bool fights = FightsGoOn();
+    // The load range moves only with the view cell, the zoom and the records.
+    const LoadRange range = CurrentLoadRange();
+    const bool rangeMoved = range != m_CulledFor;
+    m_CulledFor = range;
     m_TempRemoveMapObjList.clear();
     for (const auto& [key, view] : m_MapObjectDict) {
         if (!view) continue;
-        view->ForceUpdate();
-        if (IsOutOfLoadRange(view)) m_TempRemoveMapObjList.push_back(key);
+        view->ForceUpdate(fights);
+        if (rangeMoved && IsOutOfLoadRange(view)) m_TempRemoveMapObjList.push_back(key);
     }
     for (const int64_t key : m_TempRemoveMapObjList) RemoveMapObject(key);
 }

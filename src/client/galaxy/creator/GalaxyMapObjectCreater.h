@@ -139,8 +139,21 @@ public:
     Event<int64_t> OnRemoveMapObjectEvent;
 
 private:
+    /// What decides which static views lie in the load range.
+    struct LoadRange {
+        UserMapInfo centre;
+        int distance = 0;
+        uint64_t records = 0;
+        size_t views = 0;
+        bool operator==(const LoadRange&) const = default;
+    };
+
     void OnUpdate() override;
+    /// Steps every static view, and removes those that have left the load range when that may have changed.
     void CullMapObjects();
+    LoadRange CurrentLoadRange() const;
+    /// Whether a fight goes on on the map, or did a moment ago.
+    bool FightsGoOn();
     void DrainQueues();
     /// Whether the view of this key leaves the load range.
     bool IsOutOfLoadRange(Ref<GalaxyUnitBeh> view) const;
@@ -173,6 +186,8 @@ private:
     std::array<std::vector<int64_t>, 4> m_GenerateObjIdQueues;
     std::vector<int64_t> m_TempRemoveMapObjList;
     float m_MapObjectUpdateTimer = 0;
+    LoadRange m_CulledFor;
+    double m_LastFightAt = -1;
 
     UnitDict m_BookMarkObjectDict;
     UIObjectInfoDict m_BookMarkInfoDict;

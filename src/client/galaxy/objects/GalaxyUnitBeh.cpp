@@ -77,16 +77,19 @@ void GalaxyUnitBeh::SetUp() {
 // Records.
 
 void GalaxyUnitBeh::SetBuildingData(const Maybe<::MapObjectData>& data) {
+    ++s_RecordsVersion;
     m_BuildingData = data;
     if (data) m_PlayerData.Reset();
 }
 
 void GalaxyUnitBeh::SetPlayerData(const Maybe<MapPlayerData>& data) {
+    ++s_RecordsVersion;
     m_PlayerData = data;
     if (data) m_BuildingData.Reset();
 }
 
 void GalaxyUnitBeh::ClearCacheData() {
+    ++s_RecordsVersion;
     m_BuildingData.Reset();
     m_PlayerData.Reset();
 }
@@ -217,7 +220,7 @@ void GalaxyUnitBeh::SetColliderRadius(float radius) {
 
 // The step.
 
-void GalaxyUnitBeh::ForceUpdate() {
+void GalaxyUnitBeh::ForceUpdate(bool fights) {
     if (!m_BuildingData && !m_PlayerData) return;
     m_CurrbShownInScreen = ComputeShownInScreen();
     if (m_PrevbShownInScreen && !m_CurrbShownInScreen) {
@@ -233,7 +236,7 @@ void GalaxyUnitBeh::ForceUpdate() {
     const int x = m_BuildingData ? m_BuildingData->map_x : m_PlayerData->map_x;
     const int y = m_BuildingData ? m_BuildingData->map_y : m_PlayerData->map_y;
     m_ObjID = SysPluginGalaxy::MakeStaticMapObjId(mapID, x, y);
-    if (m_ObjID == 0) return;
+    if (m_ObjID == 0 || !fights) return;
 
     GalaxyBattleManager& battles = GalaxyBattleManager::Instance();
     const bool attacked = battles.IsAtk(m_ObjID);

@@ -52,7 +52,10 @@ public:
     /// Loads the models of every zoom level and the first on-screen state.
     void Load();
     /// The step: shows or hides the view as it crosses the widened screen, and keeps a live battle's effects going.
-    void ForceUpdate();
+    /// Without `fights`, for when no fight has gone on anywhere on the map for a while, the effects are left alone.
+    void ForceUpdate(bool fights = true);
+    /// Changes with every record set on any view, so that what depends on the records alone can be kept.
+    static uint64_t RecordsVersion() { return s_RecordsVersion; }
     void RefreshModel(int zoomLevel);
     void SetText(const std::string& text) { m_BuildingName = text; }
     const std::string& GetMapObjectName() const { return m_BuildingName; }
@@ -108,6 +111,7 @@ public:
     bool m_IsDragable = false;
 
 private:
+    static inline uint64_t s_RecordsVersion = 0;
     Maybe<ObjectData> GetObjData() const;
     /// The attack and hit effects of the object's row, or nothing, which is logged.
     Maybe<NewEffect> GetBattleEffect() const;
