@@ -17,6 +17,7 @@
 namespace {
 
 constexpr int kCaptains = 100;
+constexpr int kShipStacks = 60;
 constexpr int kTableCaptains = 12;
 
 /// The captain table with each of its captains repeated under new ids, up to `count`.
@@ -51,6 +52,8 @@ FIGURE_ONCE(FormationOpen, "formation.open", 20) {
                 driver.Core("GiveShips", {std::to_string(c * 1000 + (q - 1) * 20 + lv), "50"});
         }
     }
+    // The tables have 20 groups of designs, one stack each; variants of them make up the rest.
+    driver.Core("ShipVariants", {std::to_string(kShipStacks - SysPluginShip::GetShipInstanceCount()), "50"});
     state.counters["formation.captains"] = SysPluginCaptain::GetIdleCaptainCount();
     state.counters["formation.ship_stacks"] = SysPluginShip::GetShipInstanceCount();
 

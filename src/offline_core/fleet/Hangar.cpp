@@ -96,6 +96,18 @@ void Hangar::Unlock(int designId) {
     updated.Post(kSuccess);
 }
 
+void Hangar::AddVariants(int count, int inService) {
+    const size_t held = m_State.stacks.size();
+    for (int i = 0; i < count; ++i) {
+        const int id = static_cast<int>(m_State.stacks.size()) + 1;
+        m_State.stacks.push_back({.id = id,
+                                  .design = m_State.stacks.at(i % held).design,
+                                  .inService = inService,
+                                  .modules = std::vector<int>(kModuleSlots)});
+    }
+    updated.Post(kSuccess);
+}
+
 void Hangar::Adjust(int instanceId, int inService, int broken, int fixing) {
     ShipStack* stack = Mutable(instanceId);
     if (!stack) return;
@@ -194,6 +206,15 @@ std::vector<int> ModulesOfPairs(const std::vector<int>& pairs) {
 OFFLINE_TEST_ENTRY(GiveShips) {
     Require(arguments.Int(1) >= 0 && arguments.IntOr(2, 0) >= 0, "a count cannot be negative");
     GiveShips(arguments.Int(0), arguments.Int(1), arguments.IntOr(2, 0));
+}
+
+/// ShipVariants count ships: adds that many stacks, each of a design that a stack of the hangar holds, taken in turn,
+/// with that many ships in service: a hangar of more variants than the tables have groups, for measuring windows that
+/// list every stack.
+OFFLINE_TEST_ENTRY(ShipVariants) {
+    Require(arguments.Int(0) >= 0 && arguments.Int(1) >= 0, "a count cannot be negative");
+    Require(!The<Hangar>().Stacks().empty(), "the hangar holds no design");
+    The<Hangar>().AddVariants(arguments.Int(0), arguments.Int(1));
 }
 
 }  // namespace offline

@@ -64,6 +64,9 @@ public:
 
     /// Makes the stack of a design, or moves it to the design's level.
     void Unlock(int designId);
+    /// Adds stacks of the designs that the first stacks hold, in turn, each with ships in service: more variants than
+    /// the tables have groups, as measurements ask for. Resolve still finds the first stack of a group.
+    void AddVariants(int count, int inService);
     /// Changes a stack's counts by these amounts.
     void Adjust(int instanceId, int inService, int broken = 0, int fixing = 0);
 

@@ -61,6 +61,23 @@ TEST_F(Fleet, ATroopHoldsItsShipsAndCaptainUntilItIsDisbanded) {
     EXPECT_EQ(SysPluginShip::GetIdleShipCount(frigates), idle);
 }
 
+TEST_F(Fleet, VariantsAreFurtherStacksOfHeldDesignsThatATroopCanTake) {
+    const int before = SysPluginShip::GetShipInstanceCount();
+    ASSERT_GT(before, 0);
+    Offline("ShipVariants", before + 2, 40);
+    ASSERT_EQ(SysPluginShip::GetShipInstanceCount(), 2 * before + 2);
+    ShipInstancePlugin first, variant, wrapped;
+    SysPluginShip::GetShipInstanceByIndex(0, first);
+    SysPluginShip::GetShipInstanceByIndex(before, variant);
+    SysPluginShip::GetShipInstanceByIndex(2 * before, wrapped);
+    EXPECT_EQ(variant.m_DataID, first.m_DataID);
+    EXPECT_EQ(wrapped.m_DataID, first.m_DataID) << "the designs are taken in turn";
+    EXPECT_NE(variant.m_ID, first.m_ID);
+    EXPECT_EQ(variant.m_CurrNum, 40);
+    EXPECT_EQ(std::get<1>(Form({variant.m_ID}, {40}, {kCaptain})), kResultSuccess);
+    EXPECT_EQ(SysPluginShip::GetIdleShipCount(variant.m_ID), 0);
+}
+
 TEST_F(Fleet, ARepairCanBeCancelledAndOtherwiseReturnsTheShips) {
     Offline("GiveShips", kFrigate, 0, 30);
     const ShipInstancePlugin before = Stack(kFrigate);
