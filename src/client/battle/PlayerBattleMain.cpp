@@ -1,5 +1,6 @@
 #include "client/battle/PlayerBattleMain.h"
 
+#include "client/battle/BattleAlone.h"
 #include "client/battle/OrbitLine.h"
 #include "client/ui/foundation/UIManager.h"
 
@@ -113,14 +114,7 @@ void PlayerBattleMain::OnCreated() {
 void PlayerBattleMain::StartOnItsOwn() {
     // Opened by itself, with no game round it: the scene brings up the core and its tables and plays the test battle.
     engine::Log::Info("{}", "Base war replay: started on its own");
-    DataTableLoader::Instance()->LoadAllNow();
-    const Ref<Node> holder = Node::Create("SysPlugin");
-    holder->MakePersistent();
-    const Ref<SysPlugin> hub = holder->AddComponent<SysPlugin>();
-    if (!hub->Init()) return;
-    hub->LoadXML->Init();
-    SysPlugin::SetResolution(kOwnResolutionHeight);
-    IsTest = true;
+    if (battle_alone::StartCore(kOwnResolutionHeight)) IsTest = true;
 }
 
 void PlayerBattleMain::OnFrame() {

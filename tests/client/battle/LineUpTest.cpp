@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "client/battle/BattleMain.h"
+#include "client/battle/PlayerBattleMain.h"
 #include "client/battle/camera/CameraControl.h"
 #include "client/battle/hud/BattleUIPlayerMenu.h"
 #include "client/battle/hud/GameReadyStep.h"
@@ -143,6 +144,16 @@ TEST(ReplayOnItsOwn, BringsUpTheCoreAndItsTablesAndPlaysTheDefaultLineUp) {
     const int before = player->GetCurRound();
     RunSeconds(3);
     EXPECT_GT(player->GetCurRound(), before);
+    SysPlugin::instance->Shutdown();
+}
+
+TEST(ReplayOnItsOwn, TheBaseWarSceneBringsUpTheCoreAndItsTablesAndPlaysItsTestBattle) {
+    const TemporaryDataFolder folder;
+    ASSERT_FALSE(SysPlugin::instance);
+    engine::Scene::Load("Scenes/battle20180226", engine::LoadMode::Alone);
+    RunSeconds(2);
+    ASSERT_TRUE(SysPlugin::instance);
+    EXPECT_TRUE(PlayerBattleMain::IsTest);
     SysPlugin::instance->Shutdown();
 }
 

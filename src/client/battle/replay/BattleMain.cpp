@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "client/battle/BattleAlone.h"
 #include "client/battle/BattleSceneCtrl.h"
 #include "client/battle/camera/CameraControl.h"
 #include "client/battle/hud/BattleUIMain.h"
@@ -125,13 +126,7 @@ void BattleMain::StartOnItsOwn() {
     // The scene was opened by itself, with no game round it: it brings up the core and its tables itself, and plays
     // the default line-up. The frame rate keeps its usual cap.
     engine::Log::Info("Battle replay: started on its own");
-    DataTableLoader::Instance()->LoadAllNow();
-    const Ref<Node> holder = Node::Create("SysPlugin");
-    holder->MakePersistent();
-    const Ref<SysPlugin> hub = holder->AddComponent<SysPlugin>();
-    if (!hub->Init()) return;
-    hub->LoadXML->Init();
-    SysPlugin::SetResolution(kOwnResolutionHeight);
+    battle_alone::StartCore(kOwnResolutionHeight);
 }
 
 void BattleMain::OnDestroyed() {
