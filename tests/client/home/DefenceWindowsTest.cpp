@@ -129,3 +129,14 @@ TEST(BaseShellWindow, AReopenedWindowCountsTheRecoveryAgain) {
 }
 
 }  // namespace
+
+// A module row lifted out of the list by a drag upwards, as a finger carries it to a slot.
+TEST(DefenceWeapons, AModuleRowDraggedOutOfTheListLiftsWithoutFault) {
+    Driver driver;
+    driver.Play("until \"MainUI Root\"\n wait 1");
+    FlowMgr::instance->LoadScene(Scene::DefenceWeapon);
+    driver.Play("until Panel_Page_Main\n wait 2");
+    driver.Drag("Selection/Scrollview/Grid/Unit_06141", {0, -200}, 0.6);
+    driver.Wait(1);
+    EXPECT_TRUE(Def_Weapon_UI::_instance);
+}

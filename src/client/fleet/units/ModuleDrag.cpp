@@ -12,7 +12,9 @@ Vec2 ModuleDrag::SlotSize(const Ref<Node>& slot) const {
 }
 
 void ModuleDrag::OnRowLifted(const Ref<Node>& row) {
+    // The defence weapons' rows have no lift: their clone alone follows the finger.
     const Ref<ui::TweenPosition> lift = row->GetComponent<ui::TweenPosition>();
+    if (!lift) return;
     const float x = row->LocalPosition().x;
     lift->from = {x, 0, 0};
     lift->to = {x, lift->to.y, 0};
@@ -21,7 +23,8 @@ void ModuleDrag::OnRowLifted(const Ref<Node>& row) {
 
 void ModuleDrag::OnRowReleased(const Ref<Node>& row) {
     // By the outcome of the press, since a row let go in the frame it was lifted has not risen yet.
-    if (_OperateType == OperateType::_DragItem) row->GetComponent<ui::TweenPosition>()->PlayReverse();
+    const Ref<ui::TweenPosition> lift = row->GetComponent<ui::TweenPosition>();
+    if (_OperateType == OperateType::_DragItem && lift) lift->PlayReverse();
 }
 
 void ModuleDrag::OnDropped(const Ref<Node>& slot, const Ref<Node>& row) {
