@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Long monkey runs under ASan and UBSan: tests/monkey.sh FIRST_SEED SEEDS MOVES [faults|half]
-# Each seed plays MOVES random moves from the home base and as many from the galaxy map, four games at a time; between
+# Each seed plays MOVES random moves from the home base and as many from the galaxy map, four games at a time (MONKEY_GAMES); between
 # rounds the monkey goes on from one of its places (tests/journeys/monkey/places.steps). With `faults` every run has
 # requests refused and delayed and the connection dropped, with `half` the runs of odd seeds; every fourth seed plays a
 # debug build, with the testers' tools. A run that fails, hangs or draws a sanitizer report keeps its output in
@@ -9,8 +9,8 @@ set -uo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 first=${1:?first seed} seeds=${2:?number of seeds} moves=${3:?moves per place} faults=${4:-}
 case $faults in '' | faults | half) ;; *) echo "the fourth argument is faults or half" >&2 && exit 2 ;; esac
-# Another preset (FARHOLD_PRESET=dev) gives a quicker look, without the sanitizers.
-preset=${FARHOLD_PRESET:-sanitize}
+# Another preset (FARHOLD_PRESET=dev) gives a quicker look, without the sanitizers; MONKEY_GAMES=3 plays fewer at once.
+preset=${FARHOLD_PRESET:-sanitize} games=${MONKEY_GAMES:-4}
 out=$root/build/monkey
 FARHOLD_PRESET=$preset "$root/run" build driver || exit
 mkdir -p "$out"
@@ -45,7 +45,7 @@ export root out moves faults preset
 
 start=$(date +%s)
 for seed in $(seq "$first" $((first + seeds - 1))); do printf '%s %s\n' home "$seed" galaxy "$seed"; done |
-    xargs -P 4 -L 1 bash -c 'play "$@"' _ | tee "$summary"
+    xargs -P "$games" -L 1 bash -c 'play "$@"' _ | tee "$summary"
 
 # How many runs reached each window and place, and the scenes and pop-ups that no run reached.
 tally() {

@@ -20,6 +20,7 @@
 #include "client/startup/red_points/RedPointMgr.h"
 #include "client/startup/sound/SoundMgr.h"
 #include "client/ui/foundation/PopWindowManager.h"
+#include "client/ui/foundation/UIManager.h"
 #include "client/ui/foundation/pages/UI_RightPageController.h"
 #include "client/ui/foundation/pages/UI_TitleController.h"
 #include "client/ui/foundation/rewards/UI_GetReward.h"
@@ -161,6 +162,8 @@ void StoreAndInventory::ShowPage(int, int defaultTypeIndex, int forceSetDepth, b
     if (right) right->SetStartIndex(0);
     SwitchStoreTypeList(0, true);
     SwitchItemTypeList(type, true);
+    // The back key closes it as its close button does.
+    UIManager::Instance().AddUI(GetNode(), {this, &StoreAndInventory::CloseUI});
 }
 
 void StoreAndInventory::RefreshInventoryData() {
@@ -227,6 +230,12 @@ void StoreAndInventory::BackUI() {
 
 void StoreAndInventory::CloseUI() {
     if (FlowMgr::instance) FlowMgr::instance->CloseAllUI(true);
+}
+
+void StoreAndInventory::OnStarted() {
+    if (FlowMgr::QuestGotoType != FlowMgr::GotoUIPage) return;
+    FlowMgr::ClearGoToPara();
+    ShowPage(0, 0, 0, false);
 }
 
 void StoreAndInventory::OnFrame() {

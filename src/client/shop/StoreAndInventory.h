@@ -63,6 +63,8 @@ public:
     bool IsWaitingForAnswer() const { return Mode == UI_Mode::MODE_SEND_REQUEST; }
 
 private:
+    /// A go-to that names the bag's page opens it.
+    void OnStarted() override;
     void OnFrame() override;
     void InitObjs();
     void RefreshInventoryData();

@@ -1,7 +1,10 @@
 #include "client/core_bridge/SysPluginData.h"
 #include "client/core_bridge/facades/economy/SysPluginShop.h"
 #include "client/shop/GiftBoxWindow.h"
+#include "client/shop/StoreAndInventory.h"
 #include "client/shop/Use_Or_Buy_Item_Window.h"
+#include "client/startup/flow/FlowMgr.h"
+#include "client/ui/foundation/UIManager.h"
 #include "client/ui/foundation/text/Format.h"
 #include "client/ui_foundation/WindowTest.h"
 #include "core_api/enums/ResourceType.h"
@@ -68,6 +71,21 @@ TEST_F(ItemWindows, TheGiftBoxPreviewListsEveryItemOfTheBox) {
     EXPECT_EQ(table->ChildCount(), static_cast<int>(ids.size() + equipment.size()));
     driver.Play("tap \"Gift_Box_Window > CloseButton\"\n absent \"Gift_Box_Window > itemName\"");
     EXPECT_EQ(table->ChildCount(), 0);
+}
+
+// A go-to of a quest or a hint that names the bag's page.
+TEST_F(ItemWindows, TheBagOpenedByAGoToListsTheItemsAndTheBackKeyClosesIt) {
+    FlowMgr::instance->QuestGotoFunc(FlowMgr::GotoUIPage, 5);
+    driver.Play("until \"Panel_Main > Top03\"\n wait 1");
+    const Ref<StoreAndInventory> bag = StoreAndInventory::instance;
+    ASSERT_TRUE(bag);
+    EXPECT_FALSE(bag->TabEntries(0).empty()) << "the player's items";
+    UIManager& stack = UIManager::Instance();
+    ASSERT_GT(stack.Count(), 0);
+    EXPECT_EQ(stack.GetUI(stack.Count() - 1), bag->GetNode()) << "on top of the window stack";
+    driver.Back();
+    driver.Wait(1);
+    EXPECT_FALSE(StoreAndInventory::instance && StoreAndInventory::instance->IsActiveInHierarchy());
 }
 
 }  // namespace
