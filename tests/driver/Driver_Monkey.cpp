@@ -3,6 +3,7 @@
 
 #include "app/Game.h"
 #include "client/core_bridge/SysPlugin.h"
+#include "client/startup/flow/FlowMgr.h"
 #include "client/ui/foundation/UIManager.h"
 #include "driver/Commands.h"
 #include "driver/Driver.h"
@@ -231,6 +232,16 @@ void Driver::ExpectWayOut() {
         });
     };
     if (!RunUntil(canTouch, kSeconds)) Fail("a dead screen: nothing is stacked and nothing can be touched");
+    // A page that hides the overlay and is not on the window stack leaves the player only the question to quit.
+    const auto hidingPage = []() -> const FlowMgr::SceneNameHolder* {
+        const int page = FlowMgr::GetCurrUIIdx();
+        const FlowMgr::SceneNameHolder* entry =
+            page > 0 && FlowMgr::instance ? FlowMgr::instance->GetSceneData(page) : nullptr;
+        return entry && entry->bCloseMainUI && entry->status == FlowMgr::Status::Complete ? entry : nullptr;
+    };
+    if (!RunUntil([&] { return !hidingPage(); }, kSeconds)) {
+        Fail(fmt::format("the back key does not leave the page {}", hidingPage()->path));
+    }
 }
 
 void Driver::DisturbLink(engine::Random& random) {
