@@ -1,5 +1,7 @@
 // A scrolling list of 50 rows of 35 widgets each. Nothing here touches GL.
 
+#include <ctime>
+
 #include "Figure.h"
 #include "platform/render/Texture.h"
 #include "platform/scene/Templates.h"
@@ -101,15 +103,36 @@ FIGURE(UiIdle, "ui.idle_ms") {
     list.Empty();
 }
 
+namespace {
+
+/// The processor time that this thread has used, in milliseconds.
+double ThreadMilliseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
+}  // namespace
+
+// Also the processor time of the filling (cloning and setting the texts) and of the frame that lays out and meshes the
+// rows, which a shared machine changes much less than the time.
 FIGURE(UiBuild, "ui.build_ms") {
     List& list = List::Get();
+    double filling = 0, laying = 0;
     for (auto _ : state) {
+        const double start = ThreadMilliseconds();
         list.Fill();
+        const double filled = ThreadMilliseconds();
         list.Frame();
+        laying += ThreadMilliseconds() - filled;
+        filling += filled - start;
         state.PauseTiming();
         list.Empty();
         state.ResumeTiming();
     }
+    const auto iterations = static_cast<double>(state.iterations());
+    state.counters["ui.build_fill_cpu_ms"] = filling / iterations;
+    state.counters["ui.build_frame_cpu_ms"] = laying / iterations;
 }
 
 FIGURE(UiScroll, "ui.scroll_ms") {

@@ -63,7 +63,7 @@ void Stage::Visit(const Node& node, Inherited inherited) {
     static std::vector<Layered*> found;
     found.clear();
     for (engine::Component* component : node.AllComponents()) {
-        if (auto* layered = dynamic_cast<Layered*>(component)) found.push_back(layered);
+        if (auto* layered = engine::CastComponent<Layered>(component)) found.push_back(layered);
     }
     if (found.size() > 1) std::ranges::sort(found, {}, &Layered::m_Kind);
     for (Layered* layered : found) {
