@@ -1,5 +1,6 @@
 #include <vector>
 
+#include "client/galaxy/GalaxyMain.h"
 #include "client/hud/galaxy/UILiteModeController.h"
 #include "client/hud/galaxy/UIMiniMap.h"
 #include "client/ui_foundation/WindowTest.h"
@@ -73,6 +74,17 @@ TEST_F(GalaxyParts, TheOfferOfLiteModeGivesWayToAToggle) {
     driver.Tap("ConfirmToggle/Toggle");
     EXPECT_FALSE(lite->Child("ConfirmToggle/Toggle/CheckIcon")->IsActive());
     EXPECT_THAT(choices, testing::ElementsAre(true, false));
+}
+
+// As after a lost connection, when the map signs in again and its view is not yet known.
+TEST(GalaxyMiniMap, ATapWhileTheViewIsUnknownMovesNothing) {
+    Driver driver;
+    driver.Play(
+        "until HeliumPlant\n tap Bottom/Galaxy/Btn\n until Galaxy_Camera\n wait 2\n wheel @568,320 -12\n wait 2");
+    ASSERT_TRUE(GalaxyMain::instance);
+    GalaxyMain::instance->currViewPos = {};
+    driver.Tap("MiniMap > Background");
+    EXPECT_FALSE(GalaxyMain::instance->currViewPos);
 }
 
 }  // namespace

@@ -118,7 +118,8 @@ void UIMiniMap::OnMarkerClick(Ref<Node> marker) {
 
 void UIMiniMap::MoveCameraFromMiniMap(Vec2 posAtMinimap) const {
     const Ref<GalaxyMain> galaxy = GalaxyMain::instance;
-    if (!galaxy) return;
+    // The view is not known while the map signs in again after a lost connection.
+    if (!galaxy || !galaxy->currViewPos) return;
     const Vec2 coordinate = ToCoordinate(posAtMinimap);
     UserMapInfo target = *galaxy->currViewPos;
     target.map_x = static_cast<int16_t>(coordinate.x);
