@@ -191,7 +191,11 @@ void OpenMailbox(Driver& driver) {
     driver.Tap("Mail");
     driver.Expect("Main/TabTop", Driver::kUntilSeconds);
     driver.Tap("Tab0");
-    driver.Wait(5);
+    // The box loads its letters a page a frame.
+    driver.WaitFor(
+        "the letters or the empty box", [&] { return driver.Sees("Cell > Title") || driver.Sees("Empty/Label"); },
+        Driver::kUntilSeconds);
+    driver.Wait(1);
 }
 
 /// The frame rate that the performance window shows as chosen.
