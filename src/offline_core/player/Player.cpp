@@ -3,6 +3,7 @@
 #include "offline_core/economy/Wallet.h"
 #include "offline_core/frame/Core.h"
 #include "offline_core/frame/Feed.h"
+#include "offline_core/tables/SharedRows.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -14,6 +15,11 @@ OFFLINE_DOMAIN(Player, Stage::Basics);
 
 std::int64_t Player::Id() const {
     return Core::Instance().UserId();
+}
+
+int Player::MaxActionPoints() const {
+    const LordLvData* row = lordLevelTable.Find(m_State.level);
+    return row && row->m_ActivePowerLimit > 0 ? row->m_ActivePowerLimit : kMaxActionPoints;
 }
 
 void Player::SetLevel(int level) {
@@ -41,12 +47,12 @@ void Player::StartNewPlayer() {
     m_State.nickName = m_State.name;
     m_State.created = Now();
     m_State.actionPointsCounted = Now();
-    The<Wallet>().Set(kActionPoints, kMaxActionPoints);
+    The<Wallet>().Set(kActionPoints, MaxActionPoints());
 }
 
 void Player::Tick() {
     Wallet& wallet = The<Wallet>();
-    const int missing = kMaxActionPoints - wallet.Amount(kActionPoints);
+    const int missing = MaxActionPoints() - wallet.Amount(kActionPoints);
     if (missing <= 0) {
         m_State.actionPointsCounted = Now();
         return;

@@ -29,10 +29,13 @@ enum class Power { Buildings, Research, Ships, Captains };
 /// Who the player is. Action points are in the wallet and come back with time.
 class Player : public SavedDomain<PlayerState> {
 public:
+    /// The action-point limit of a level that the lord-level table does not hold.
     static constexpr int kMaxActionPoints = 120;
     static constexpr int kSecondsPerActionPoint = 45;
 
     std::int64_t Id() const;
+    /// The action points that come back with time stop at the limit of the player's level.
+    int MaxActionPoints() const;
     const PlayerState& Profile() const { return m_State; }
     PlayerState& Profile() { return m_State; }
     void SetLevel(int level);

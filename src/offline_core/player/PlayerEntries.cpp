@@ -78,7 +78,7 @@ int core_api::GamePlayer_GetActionPoint() {
 }
 
 int core_api::GamePlayer_GetMaxActionPoint() {
-    return Player::kMaxActionPoints;
+    return The<Player>().MaxActionPoints();
 }
 
 int core_api::GamePlayer_GetPVEActionPoint() {

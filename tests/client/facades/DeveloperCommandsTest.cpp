@@ -3,6 +3,7 @@
 #include "core_api/Buff.h"
 #include "core_api/Home.h"
 #include "core_api/Mail.h"
+#include "core_api/Player.h"
 #include "core_api/Quest.h"
 #include "core_api/Resource.h"
 #include "core_api/enums/MailEnums.h"
@@ -39,6 +40,7 @@ TEST_F(DeveloperCommands, SetAmountsRaiseBuildingsAndGrantBuffsAndMail) {
     CallOffline("Developer", {"on"});
     const std::size_t lines = Hub().Chat->GetChatLog(ChatChannel::kWorld).size();
     const int mails = core_api::GamePlayer_GetMailCount(static_cast<int>(core_api::MailType::GUILD_MAIL));
+    const int actionPointLimit = core_api::GamePlayer_GetMaxActionPoint();
     Say("!res,1,777,2,0");
     Step(3);
     Say("!upbuild,1,0,10");
@@ -53,6 +55,7 @@ TEST_F(DeveloperCommands, SetAmountsRaiseBuildingsAndGrantBuffsAndMail) {
     EXPECT_EQ(Held(1), 777);
     EXPECT_EQ(Held(2), 0);
     EXPECT_EQ(core_api::GamePlayer_GetBuildingLV(kCommandCentre), 10);
+    EXPECT_GT(core_api::GamePlayer_GetMaxActionPoint(), actionPointLimit) << "the lord's level raises the limit";
     EXPECT_EQ(core_api::GamePlayer_GetAllBuffCount(), 0);
     EXPECT_EQ(core_api::GamePlayer_GetMailCount(static_cast<int>(core_api::MailType::GUILD_MAIL)), mails + 1);
     EXPECT_EQ(Hub().Chat->GetChatLog(ChatChannel::kWorld).size(), lines) << "commands are no chat lines";

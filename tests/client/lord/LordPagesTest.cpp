@@ -1,4 +1,6 @@
+#include "client/lord/LevelUpAnimManager.h"
 #include "client/lord/LordInfoMgr.h"
+#include "client/lord/MyLordDetailInfo.h"
 #include "client/lord/pages/UI_LordInfo_FullPage.h"
 #include "client/lord/pages/UI_LordInfo_InformationWindow.h"
 #include "client/ui_foundation/WindowTest.h"
@@ -19,6 +21,16 @@ TEST_F(LordPages, TheStatisticsOfTheFullPageOpenOnceAnswered) {
     ASSERT_TRUE(LordInfoMgr::InformationWindow());
     EXPECT_FALSE(LordInfoMgr::Instance().Statistics().empty());
     driver.Play("tap \"Lord Statistics\"\n expect InformationWindow");
+}
+
+TEST_F(LordPages, ALordLevelUpAnnouncesWhatTheLevelGainedOverTheOneBefore) {
+    MyLordDetailInfo info;
+    info.Lv = 3;
+    LevelUpAnimManager::Instance().ShowLordLevelUpAnim(info, LevelUpAnimManager::kDepth);
+    // Combat power 100 x 9 over 100 x 4, two adventure points and five more action points.
+    driver.ExpectText("LordLevelUpInfo > CombatPowerLevelUpInfoItem > Label", "500", 3);
+    driver.ExpectText("LordLevelUpInfo > ActivePowerLevelUpInfoItem > Label", "2");
+    driver.ExpectText("LordLevelUpInfo > KillPointLevelUpInfoItem > Label", "5");
 }
 
 }  // namespace
