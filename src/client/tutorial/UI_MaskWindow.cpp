@@ -1,12 +1,15 @@
 #include "client/tutorial/UI_MaskWindow.h"
 
 #include <algorithm>
+#include <utility>
 
+#include "client/captains/recruit/LotteryAnimMgr_Crest.h"
 #include "client/core_bridge/Debuger.h"
 #include "client/galaxy/GalaxyMain.h"
 #include "client/home/MyHome.h"
 #include "client/hud/MainUIMgr.h"
 #include "client/startup/system/LinkSystem.h"
+#include "client/startup/system/MessageBoard.h"
 #include "client/tutorial/TutorialFlowMgr.h"
 #include "client/tutorial/UI_TutorialFlow_Main.h"
 #include "client/tutorial/UI_TutorialStoryRender.h"
@@ -59,8 +62,16 @@ constexpr std::array<FourArrows, 2> kFourArrows{{{8, {32, 36, 40, 44}}, {32, {22
 
 // Set-up
 
+bool UI_MaskWindow::ShowsDialogue() {
+    return Instance && Instance->dialogueObj_ && Instance->dialogueObj_->IsActiveInHierarchy();
+}
+
 void UI_MaskWindow::InitObj(const TutorialData& row) {
     Instance = Ref<UI_MaskWindow>(this);
+    // A toast waits while the guide speaks or a captain is revealed, so that it never shows through either.
+    static bool toastsWait = false;
+    if (!std::exchange(toastsWait, true))
+        MessageBoard::WaitWhile([] { return ShowsDialogue() || LotteryAnimMgr_Crest::isPlayingSpecial(); });
     InitSpine_(row.m_Section);
     InitMaskWindowInfo_();
     InitStepTables_();

@@ -51,6 +51,8 @@ public:
 
     /// The window that was set up last.
     static inline Ref<UI_MaskWindow> Instance;
+    /// Whether the overlay's dialogue is on the screen.
+    static bool ShowsDialogue();
 
     // Set-up, for the overlay
 

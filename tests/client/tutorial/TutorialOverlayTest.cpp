@@ -1,3 +1,4 @@
+#include "client/core_bridge/Msg.h"
 #include "client/lord/LevelUpAnimManager.h"
 #include "client/startup/flow/Scenes.h"
 #include "client/tutorial/TutorialFlowMgr.h"
@@ -209,6 +210,17 @@ TEST_F(TutorialOverlay, ALevelUpDuringTheOpeningIsAnnouncedOnceItEndsSoThatTheOv
     driver.Absent("Tap anywhere to close");
     TutorialFlowMgr::Instance().EndTutorial(false);
     driver.Expect("Tap anywhere to close", 3);
+}
+
+TEST_F(TutorialOverlay, AToastWaitsUnseenWhileTheGuideSpeaksAndThenShowsItsWholeTime) {
+    Show(Row(1, kDialogue));
+    ASSERT_TRUE(Shows(Mask().dialogueObj_));
+    Msg::Show("Your guild sent you a pack.");
+    driver.Wait(3);  // longer than a toast lives
+    driver.Absent("Your guild sent you a pack.", 0.1);
+    Show(Row(2, kMask));
+    ASSERT_FALSE(Shows(Mask().dialogueObj_));
+    driver.Expect("Your guild sent you a pack.", 1);
 }
 
 }  // namespace

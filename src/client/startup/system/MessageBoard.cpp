@@ -1,6 +1,7 @@
 #include "client/startup/system/MessageBoard.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "client/core_bridge/Msg.h"
 #include "client/core_bridge/SysPlugin.h"
@@ -35,6 +36,19 @@ bool IsTapFrame() {
 
 void MessageBoard::SayNotAvailable() {
     Msg::Show(kNotAvailable);
+}
+
+std::vector<std::function<bool()>>& MessageBoard::Waits() {
+    static std::vector<std::function<bool()>> waits;
+    return waits;
+}
+
+void MessageBoard::WaitWhile(std::function<bool()> busy) {
+    Waits().push_back(std::move(busy));
+}
+
+bool MessageBoard::Waiting() {
+    return std::ranges::any_of(Waits(), [](const std::function<bool()>& busy) { return busy(); });
 }
 
 void MessageBoard::OnStarted() {
@@ -91,6 +105,10 @@ float MessageBoard::ColumnMiddle() const {
 }
 
 void MessageBoard::OnFrame() {
+    if (Waiting()) {
+        for (const Toast& toast : m_Toasts) toast.node->GetComponent<ui::Sprite>()->SetAlpha(0);
+        return;
+    }
     const float step = Time::UnscaledDelta();
     float y = m_Template->LocalPosition().y;
     const float x = m_Toasts.empty() ? 0 : ColumnMiddle();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -15,6 +16,10 @@ public:
     static void SayNotAvailable();
 
     void Show(const std::string& text);
+    /// While `busy` holds, toasts wait unseen and their time stands still; they show once nothing holds them.
+    static void WaitWhile(std::function<bool()> busy);
+    /// Whether something holds the toasts now.
+    static bool Waiting();
 
 private:
     struct Toast {
@@ -28,6 +33,8 @@ private:
     void OnNotBuilt(std::string_view member);
     /// Where the column's middle goes across, in the board's units.
     float ColumnMiddle() const;
+
+    static std::vector<std::function<bool()>>& Waits();
 
     Ref<Node> m_Template;
     std::vector<Toast> m_Toasts;
