@@ -42,14 +42,14 @@ void ShipRandomMove::OnCreated() {
 }
 
 void ShipRandomMove::OnDisabled() {
-    StopAllTasks();
+    ResetStep();
 }
 
 void ShipRandomMove::RelocateOriPos(Vec3 newLocalPos) {
     origPos = newLocalPos;
     timeCntForPath = nextMoveTime + 1;
     Stop();
-    StopAllTasks();
+    ResetStep();
 }
 
 void ShipRandomMove::Stop() {
@@ -104,7 +104,7 @@ void ShipRandomMove::ChooseTarget() {
         if (Vec3::Distance(target, node->LocalPosition()) > kFarEnough) break;
     }
     deltaTime = movingSpeed > 0 ? Vec3::Distance(target, node->LocalPosition()) / movingSpeed : kRestingMove;
-    StopAllTasks();
+    ResetStep();
     nextMoveTime = kRestingMove;
     MoveTo(target, deltaTime);
 }

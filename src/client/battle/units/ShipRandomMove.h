@@ -29,6 +29,8 @@ protected:
 
 private:
     void OnFrame() override;
+    /// Stops every step-wise task of the drift.
+    void ResetStep() { StopAllTasks(); }
     void ChooseTarget();
     void MoveTo(Vec3 target, float seconds);
     void Relevel();

@@ -68,6 +68,10 @@ void Factory_Ship_Material_Mgr::_Init() {
 
 void Factory_Ship_Material_Mgr::_SetMesh(int tableID, int mode) {
     m_ShipData = SysPluginData::GetShipData(tableID);
+    _AsyncSetMesh(tableID, mode);
+}
+
+void Factory_Ship_Material_Mgr::_AsyncSetMesh(int tableID, int mode) {
     m_ProcMode = mode;
     if (!m_ShipData || !_Mesh_Root) {
         engine::Log::Warning("null Data");

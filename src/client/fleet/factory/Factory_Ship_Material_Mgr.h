@@ -38,6 +38,8 @@ private:
     void OnCreated() override { CreationSetUp(); }
     void OnFixedStep() override;
 
+    /// Shows the model of the design whose row was just read, starting its load unless it is the one on show.
+    void _AsyncSetMesh(int tableID, int mode);
     void OnShipModelLoadFinish(Ref<engine::Object> obj);
     Ref<engine::Material> _SetMaterial(int mode, int tableID);
     void ChangeObjectLayer(Ref<Node> obj);
