@@ -30,6 +30,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/Material.h"
 #include "platform/scene/ComponentType.h"
+#include "platform/ui/WorldText.h"
 
 REGISTER_COMPONENT(MainBattle, {"ShowGridClew", &MainBattle::ShowGridClew});
 
@@ -603,17 +604,26 @@ float MainBattle::CalculateVolumeByCameraDistance(Vec3 soundPos) const {
 
 void MainBattle::ShowGridClew() {
     _bShowGridClew = !_bShowGridClew;
-    if (_tGridText.empty() && m_gridCtrl) {
-        for (int r = 0; r < m_row; ++r) {
-            for (int c = 0; c < m_col; ++c) {
-                const Ref<Node> label = Node::Create(engine::Concat("(", r, ", ", c, ")"), m_gridCtrl->GetNode());
-                label->SetPosition(m_grid.GetCellPosition_3(c, r));
-                _tGridText.push_back(label);
-            }
-        }
-    }
+    if (_tGridText.empty() && m_gridCtrl) CreateGridClew();
     for (const Ref<Node>& label : _tGridText) {
         if (label) label->SetActive(_bShowGridClew);
+    }
+}
+
+void MainBattle::CreateGridClew() {
+    constexpr float kClewScale = 20;
+    for (int r = 0; r < m_row; ++r) {
+        for (int c = 0; c < m_col; ++c) {
+            const std::string place = engine::Concat("(", r, ", ", c, ")");
+            const Ref<Node> label = Node::Create(place, m_gridCtrl->GetNode());
+            const Ref<ui::WorldText> text = label->AddComponent<ui::WorldText>();
+            text->facesCamera = false;
+            text->SetText("[FF0000]" + place + "[-]");
+            label->SetPosition(m_grid.GetCellPosition_3(c, r));
+            label->SetLocalScale(kClewScale);
+            label->SetLocalEuler({90, 0, 0});
+            _tGridText.push_back(label);
+        }
     }
 }
 

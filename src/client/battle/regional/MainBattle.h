@@ -133,6 +133,8 @@ public:
     bool CanSpawnSound(Vec3 soundPos) const;
     float CalculateVolumeByCameraDistance(Vec3 soundPos) const;
     void ShowGridClew();
+    /// A red label "(row, column)" lying on each cell of the grid, for testers.
+    void CreateGridClew();
 
     bool IsAllBevFinsied() const;
     bool IsAllStationDead() const;

@@ -3,6 +3,7 @@
 #include <set>
 
 #include "client/battle/regional/BattleInterface.h"
+#include "client/battle/regional/GridCtrl.h"
 #include "client/battle/regional/MainBattle.h"
 #include "client/battle/regional/effects/EffectControllers.h"
 #include "client/battle/regional/effects/EffectManager.h"
@@ -20,6 +21,7 @@
 #include "platform/base/Log.h"
 #include "platform/render/Drawable.h"
 #include "platform/render/effects/Line.h"
+#include "platform/ui/WorldText.h"
 #include "support/CoreTest.h"
 
 namespace {
@@ -85,6 +87,23 @@ protected:
     Ref<Node> root;
     Ref<MainBattle> battle;
 };
+
+TEST_F(RegionalBattle, TheTestersGridLabelsNameEveryCellOnceAndTheSwitchShowsAndHidesThem) {
+    battle->m_gridCtrl = Node::Create("Grid", root)->AddComponent<GridCtrl>();
+    battle->m_row = 2;
+    battle->m_col = 3;
+    const Ref<Node> grid = battle->m_gridCtrl->GetNode();
+    const std::size_t before = grid->Children().size();
+    battle->ShowGridClew();
+    ASSERT_EQ(grid->Children().size(), before + 6);
+    const Ref<Node> last = grid->Child("(1, 2)");
+    ASSERT_TRUE(last && last->GetComponent<ui::WorldText>());
+    EXPECT_EQ(last->GetComponent<ui::WorldText>()->Text(), "[FF0000](1, 2)[-]");
+    EXPECT_TRUE(last->IsActive());
+    battle->ShowGridClew();
+    EXPECT_EQ(grid->Children().size(), before + 6);
+    EXPECT_FALSE(last->IsActive());
+}
 
 TEST_F(RegionalBattle, EventsAreFiledByRoundAndLateOnesCorrectWhatWaits) {
     BattleInterface::AddFleet(0, CampType::Attack, FriendType::Self, 1, MakeCell(5, 5), 3, 1001);
