@@ -19,6 +19,7 @@
 #include "client/core_bridge/facades/battle/SysPluginBattleNew.h"
 #include "harness/Frames.h"
 #include "platform/base/Log.h"
+#include "platform/physics/Collider.h"
 #include "platform/render/Drawable.h"
 #include "platform/render/effects/Line.h"
 #include "platform/ui/WorldText.h"
@@ -176,6 +177,8 @@ TEST_F(RegionalBattle, TheTutorialBringsFiveFleetsOfNineAgainstTheMonster) {
     EXPECT_GT(ship->TotalHp, 0) << "hull and shield come from the simulator";
     EXPECT_GT(ship->MoveSpeed(), 0);
     ASSERT_TRUE(ship->GoModel) << "War_ship/Prefabs/War_101";
+    ASSERT_TRUE(ship->GetCollider()) << "the model's box";
+    EXPECT_EQ(ship->ColliderSize(), ship->GetCollider()->size * ship->GetScaleSize());
     const Ref<engine::Drawable> hull = ship->GoModel->FindInChildren<engine::Drawable>(true);
     ASSERT_TRUE(hull);
     const int layers = hull->MaterialCount();
@@ -298,6 +301,11 @@ TEST_F(RegionalBattle, ABattleSoundPlaysItsRowAndGoesBackToThePool) {
     EXPECT_FALSE(effects->Spawn("fx_no_such_effect", {}, Quat::Identity(), nullptr));
     RunSeconds(0.5);
     EXPECT_EQ(effects->GetCurrentActiveEffectCount(), 0) << "so the battle can end";
+    const Ref<Node> cut = effects->SpawnSound("5004", true, 10, {}, Quat::Identity(), battle->m_effectUnitsNode);
+    ASSERT_TRUE(cut);
+    EXPECT_EQ(effects->GetCurrentActiveEffectCount(), 1);
+    effects->DespawnSound("5004", cut);
+    EXPECT_EQ(effects->GetCurrentActiveEffectCount(), 0) << "a sound cut short is no longer out";
 }
 
 TEST_F(RegionalBattle, ACannonTracerRunsToItsTargetStrikesThereAndGoes) {

@@ -6,6 +6,7 @@
 #include "client/battle/regional/hud/MainBattleUIAreaInfo.h"
 #include "client/battle/regional/hud/MainBattleUITroopList.h"
 #include "client/battle/regional/hud/PlayerBattleWidgets.h"
+#include "client/battle/regional/hud/UiShip.h"
 #include "client/ui/foundation/text/Format.h"
 #include "harness/Frames.h"
 #include "platform/animation/Animator.h"
@@ -22,6 +23,28 @@ using engine::Node;
 
 Ref<ui::Label> LabelAt(const Ref<Node>& parent, std::string name) {
     return Node::Create(std::move(name), parent)->AddComponent<ui::Label>();
+}
+
+TEST(RegionalShipBar, TheHullBarIsRedForAnEnemyAndBlueForAnyOtherSideAndTheShieldKeepsItsColour) {
+    const Ref<Node> root = Node::Create("ShipBar");
+    const auto bar = [&](const char* name, Color color) {
+        const Ref<ui::ProgressBar> progress = Node::Create(name, root)->AddComponent<ui::ProgressBar>();
+        progress->bar = Node::Create("Fill", progress->GetNode())->AddComponent<ui::Sprite>();
+        progress->bar->SetColor(color);
+        return progress->bar;
+    };
+    const Ref<ui::Widget> hull = bar("HP", Color::Rgb(0x00FF00)), shield = bar("Shield", Color::Rgb(0x00FFFF));
+    const Ref<UiShip> ship = root->AddComponent<UiShip>();
+    ship->SetUp(nullptr);
+    const std::pair<FriendType, Color> cases[] = {{FriendType::Enemy, Color::Bytes(241, 79, 79)},
+                                                  {FriendType::Self, Color::Bytes(61, 120, 228)},
+                                                  {FriendType::Ally, Color::Bytes(61, 120, 228)}};
+    for (const auto& [side, color] : cases) {
+        ship->SetHpBarColor(side);
+        EXPECT_EQ(hull->GetColor(), color) << static_cast<int>(side);
+        EXPECT_EQ(shield->GetColor(), Color::Rgb(0x00FFFF));
+    }
+    root->DestroyNow();
 }
 
 /// The power bar with its seven parts.

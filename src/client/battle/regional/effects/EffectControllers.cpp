@@ -100,8 +100,16 @@ void SkillCtrl::StartEffect(Ref<BattleShip> selfShip, Ref<BattleShip> targetShip
     isPlay_ = true;
     if (selfShip_) selfShip_->StartBuffEffect(2);
     if (targetShip_) targetShip_->StartBuffEffect(buffType);
-    selfEffect_ = SpawnOn(selfEffectName, startTransform_, selfShip_ ? selfShip_->GetScaleSize() : 1);
-    targetEffect_ = SpawnOn(targetEffectName, targetTransform_, targetShip_ ? targetShip_->GetScaleSize() : 1);
+    SpawnSelfEffect_(selfShip_ ? selfShip_->GetScaleSize() : 1);
+    SpawnTargetEffect_(targetShip_ ? targetShip_->GetScaleSize() : 1);
+}
+
+void SkillCtrl::SpawnSelfEffect_(float scaleSize) {
+    selfEffect_ = SpawnOn(selfEffectName, startTransform_, scaleSize);
+}
+
+void SkillCtrl::SpawnTargetEffect_(float scaleSize) {
+    targetEffect_ = SpawnOn(targetEffectName, targetTransform_, scaleSize);
 }
 
 Ref<Node> SkillCtrl::SpawnOn(const std::string& name, const Ref<Node>& at, float scale) {

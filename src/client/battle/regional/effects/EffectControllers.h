@@ -89,6 +89,9 @@ public:
     std::string targetEffectName;
 
 private:
+    /// The caster's effect at the start point, and the target's at the target point, at the ship's scale.
+    void SpawnSelfEffect_(float scaleSize);
+    void SpawnTargetEffect_(float scaleSize);
     Ref<Node> SpawnOn(const std::string& name, const Ref<Node>& at, float scale);
 
     Ref<Node> startTransform_, targetTransform_;

@@ -71,6 +71,12 @@ void EffectManager::Despawn(const Ref<Node>& effect) {
     if (pool_ && effect) pool_->Despawn(effect);
 }
 
+void EffectManager::DespawnSound(std::string_view soundName, const Ref<Node>& effect) {
+    if (const auto found = activeSoundMap_.find(std::string(soundName)); found != activeSoundMap_.end())
+        std::erase(found->second, effect);
+    Despawn(effect);
+}
+
 Ref<EffectBase> EffectManager::GetEffectBase(const Ref<Node>& effect) {
     if (!effect) return nullptr;
     const auto found = effectBaseMap.find(effect.Get());

@@ -27,6 +27,8 @@ public:
     Ref<Node> SpawnSound(std::string_view soundName, bool loop, float loopDuration, Vec3 pos, Quat rot,
                          Ref<Node> parent);
     void Despawn(const Ref<Node>& effect);
+    /// A sound emitter back to the pool before its time, off the list of its sound.
+    void DespawnSound(std::string_view soundName, const Ref<Node>& effect);
     Ref<EffectBase> GetEffectBase(const Ref<Node>& effect);
     /// Every effect back to the pool.
     void Clear();
@@ -41,6 +43,7 @@ private:
     std::string poolsName_ = "Effect";
     std::vector<std::string> resPathList_;
     std::vector<Ref<Node>> activeEffectList_;
+    std::unordered_map<std::string, std::vector<Ref<Node>>> activeSoundMap_;
     std::unordered_map<const Node*, Ref<EffectBase>> effectBaseMap;
     Ref<engine::SpawnPool> pool_;
 };

@@ -87,9 +87,9 @@ void MainBattleUI::InitUi() {
     FindOnce(rightTroopList_, GetNode(), "Main/RightTroopList");
     if (!wired_) {
         if (const Ref<Node> icon = Find("Main/LeftTroopInfo/PositionIcon/Icon"))
-            ui::Listen(icon).click = {this, &MainBattleUI::OnClickLeftTroopIcon};
+            ui::Listen(icon).click = {this, &MainBattleUI::ShowTroopListLeftAlly};
         if (const Ref<Node> icon = Find("Main/RightTroopInfo/PositionIcon/Icon"))
-            ui::Listen(icon).click = {this, &MainBattleUI::OnClickRightTroopIcon};
+            ui::Listen(icon).click = {this, &MainBattleUI::ShowTroopListRightEnemy};
         if (obj_Arrow && obj_Arrow->Parent())
             ui::Listen(obj_Arrow->Parent()).click = {this, &MainBattleUI::OnClickHome};
         if (const Ref<Node> hide = Find("HideButton")) ui::Listen(hide).click = {this, &MainBattleUI::OnClickHide};
@@ -119,11 +119,11 @@ void MainBattleUI::UpdateTroopListRightEnemy(const TroopEntries& entries) {
     if (rightTroopList_) rightTroopList_->AddData(entries.types, entries.names, entries.captains);
 }
 
-void MainBattleUI::OnClickLeftTroopIcon(Ref<Node>) {
+void MainBattleUI::ShowTroopListLeftAlly(Ref<Node>) {
     if (leftTroopList_) leftTroopList_->ShowPage(true);
 }
 
-void MainBattleUI::OnClickRightTroopIcon(Ref<Node>) {
+void MainBattleUI::ShowTroopListRightEnemy(Ref<Node>) {
     if (rightTroopList_) rightTroopList_->ShowPage(false);
 }
 

@@ -55,8 +55,8 @@ public:
     void UpdateTroopListLeftAlly(const TroopEntries& entries);
     void UpdateTroopListRightEnemy(const TroopEntries& entries);
     /// A side panel's icon opens that side's troop list.
-    void OnClickLeftTroopIcon(Ref<Node> = nullptr);
-    void OnClickRightTroopIcon(Ref<Node> = nullptr);
+    void ShowTroopListLeftAlly(Ref<Node> = nullptr);
+    void ShowTroopListRightEnemy(Ref<Node> = nullptr);
     // The plunder layout: each side's player and the captains of its first fleet
     void ShowPlunderUi();
     void InitEncounterUi();

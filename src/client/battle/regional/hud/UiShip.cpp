@@ -4,12 +4,16 @@
 #include "client/battle/regional/objects/BattleObject.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/ComponentType.h"
+#include "platform/ui/Sprite.h"
 #include "platform/ui/UiCamera.h"
 #include "platform/ui/controls/ProgressBar.h"
 
 REGISTER_COMPONENT(UiShip);
 
 namespace {
+
+constexpr Color kEnemyHull = Color::Bytes(241, 79, 79);
+constexpr Color kFriendlyHull = Color::Bytes(61, 120, 228);
 
 float Share(int value, int total) {
     return total > 0 ? static_cast<float>(value) / static_cast<float>(total) : 0;
@@ -21,6 +25,13 @@ void UiShip::SetUp(Ref<BattleObject> owner) {
     m_Owner = std::move(owner);
     m_Hp = Find<ui::ProgressBar>("HP");
     m_Shield = Find<ui::ProgressBar>("Shield");
+    if (m_Owner) SetHpBarColor(m_Owner->eFrinedType);
+}
+
+void UiShip::SetHpBarColor(FriendType friendType) {
+    const Ref<ui::Widget> bar = m_Hp ? m_Hp->bar : nullptr;
+    const Ref<ui::Sprite> sprite = bar ? bar->GetNode()->FindInChildren<ui::Sprite>(true) : nullptr;
+    if (sprite) sprite->SetColor(friendType == FriendType::Enemy ? kEnemyHull : kFriendlyHull);
 }
 
 void UiShip::ReflashHp(int hp, int shield) {

@@ -65,8 +65,8 @@ void BattleShip::SetUpShipModel_(const NewShipData& row) {
         GoModel->SetLocalPosition({0, height, 0});
         GoModel->SetLocalRotation(Quat::Identity());
         GoModel->SetLocalScale(scaleSize_);
-        if (const Ref<engine::BoxCollider> box = GoModel->FindInChildren<engine::BoxCollider>(true))
-            colliderSize_ = box->size * scaleSize_;
+        collider_ = GoModel->FindInChildren<engine::BoxCollider>(true);
+        if (collider_) colliderSize_ = collider_->size * scaleSize_;
         materialMap_.Take(GoModel);
         lodRendererList_ = GoModel->FindAllInChildren<engine::Drawable>(true);
         if (MainBattle::instance) MainBattle::instance->AddBattleShipCollider(GoModel, this);

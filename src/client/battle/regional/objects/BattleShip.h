@@ -6,6 +6,9 @@
 #include "client/battle/regional/objects/MaterialLayers.h"
 
 class UiShip;
+namespace engine {
+class BoxCollider;
+}
 
 /// One ship of a fleet: its model, weapon-range rings, selection and lock markers and location icon; it warps in and
 /// out, steers for the cell that the lock action gives it while keeping clear of other ships, and keeps its head-up
@@ -26,6 +29,8 @@ public:
     void SetAtkTarget(int fleetId, int shipId) override;
     float GetScaleSize() const { return scaleSize_; }
     Vec3 ColliderSize() const;
+    /// The model's box, or none before the model is made or when it has none.
+    Ref<engine::BoxCollider> GetCollider() const { return collider_; }
     void CreateUi();
     void SetLocationIconActive(bool active);
     void ShowSelectEffect();
@@ -94,6 +99,7 @@ private:
     Vec3 trackingTargetPos_;
     Quat trackingTargetRot_ = Quat::Identity();
     Vec3 colliderSize_{1, 1, 1};
+    Ref<engine::BoxCollider> collider_;
     eAiState currentAiState_ = eAiState::TRANSITION;
     float avoidDistance_ = kAvoidDistance;
     Ref<Node> _uiRoot;
