@@ -1,3 +1,7 @@
+#include <ctime>
+#include <string>
+#include <string_view>
+
 #include "Figure.h"
 #include "client/home/MyHome.h"
 #include "driver/Driver.h"
@@ -16,7 +20,7 @@ void ShowFullBase(Driver& driver) {
     driver.Wait(5);
 }
 
-void TimeFrames(benchmark::State& state, bool imageEffects) {
+void TimeFrames(benchmark::State& state, std::string_view prefix, bool imageEffects) {
     Driver driver;
     ShowFullBase(driver);
     engine::Graphics::Start();
@@ -29,7 +33,11 @@ void TimeFrames(benchmark::State& state, bool imageEffects) {
     };
     // The first frames compile the shaders and paint the sky.
     for (int i = 0; i < 5; ++i) frame();
+    const std::clock_t start = std::clock();
     for (auto _ : state) frame();
+    // The processor time of a frame over all threads, the software renderer's included, which the load moves less.
+    state.counters[std::string(prefix) + ".cpu_ms"] =
+        static_cast<double>(std::clock() - start) * 1e3 / CLOCKS_PER_SEC / static_cast<double>(state.iterations());
 }
 
 }  // namespace
@@ -41,9 +49,9 @@ FIGURE_ONCE(HomeLogic, "home.logic_ms", 3000) {
 }
 
 FIGURE_ONCE(HomeFrame, "home.frame_ms", kFrames) {
-    TimeFrames(state, false);
+    TimeFrames(state, "home", false);
 }
 
 FIGURE_ONCE(HomeBloomFrame, "home.bloom_frame_ms", kFrames) {
-    TimeFrames(state, true);
+    TimeFrames(state, "home.bloom", true);
 }

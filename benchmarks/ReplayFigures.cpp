@@ -1,4 +1,5 @@
 #include <chrono>
+#include <ctime>
 #include <string>
 
 #include "Figure.h"
@@ -101,7 +102,11 @@ FIGURE_ONCE(ReplayFrame, "replay.frame_ms", kFrames) {
         engine::Graphics::Finish();
     };
     for (int i = 0; i < 5; ++i) step();
+    const std::clock_t start = std::clock();
     for (auto _ : state) step();
+    // The processor time of a frame over all threads, the software renderer's included, which the load moves less.
+    state.counters["replay.cpu_ms"] =
+        static_cast<double>(std::clock() - start) * 1e3 / CLOCKS_PER_SEC / static_cast<double>(state.iterations());
     state.counters["replay.second"] = busiest;
     state.counters["replay.draw_calls"] = engine::Graphics::LastFrame().drawCalls;
     state.counters["replay.triangles"] = engine::Graphics::LastFrame().triangles;
