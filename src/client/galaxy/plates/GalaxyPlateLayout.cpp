@@ -52,23 +52,37 @@ void Include(Maybe<Rect>& bounds, Rect rect) {
     bounds = bounds ? ui::Enclosing(*bounds, rect) : rect;
 }
 
+/// Where a rectangle of a node lies in the window, for a node under an interface root, as `ui::ToScreen` finds it
+/// without looking for the root at every corner.
+Rect UnderRootOnScreen(const Node& node, Rect local) {
+    Maybe<Rect> found;
+    for (const Vec2 corner : ui::CornersOf(local)) {
+        const Vec2 point = ui::Root::WorldToScreen(node.ToWorld(Vec3(corner)));
+        found = ui::Enclosing(found.Or({point, {}}), {point, {}});
+    }
+    return *found;
+}
+
 /// The window rectangle round the texts and pictures at and below `node` that can be seen, leaving out the alpha of
 /// `node` itself, which the layout sets. A thin line, such as the one from a fight's plate down to its fleet, takes
-/// no room.
-void MeasureShown(const Node& node, float alpha, bool isTop, Maybe<Rect>& bounds) {
+/// no room. `underRoot` says that the branch lies under an interface root, as the map's plates do.
+void MeasureShown(const Node& node, float alpha, bool isTop, Maybe<Rect>& bounds, bool underRoot) {
     if (!node.IsActive()) return;
     if (const Ref<ui::Element> element = node.GetComponent<ui::Element>(); element && !isTop) alpha *= element->Alpha();
     if (alpha < kFaint) return;
+    const auto onScreen = [&node, underRoot](Rect local) {
+        return underRoot ? UnderRootOnScreen(node, local) : ui::ToScreen(node, local);
+    };
     if (const Ref<ui::Label> label = node.GetComponent<ui::Label>()) {
-        if (!label->Text().empty()) Include(bounds, ui::ToScreen(node, label->TextRect()));
+        if (!label->Text().empty()) Include(bounds, onScreen(label->TextRect()));
     } else if (const Ref<ui::Sprite> sprite = node.GetComponent<ui::Sprite>(); sprite && !IsThin(*sprite)) {
         // A backdrop that catches taps round a pop-up is no part of what stands over the map.
-        const Rect rect = sprite->ScreenRect();
+        const Rect rect = onScreen(sprite->LocalRect());
         if (rect.width * rect.height < kLargestPart * engine::Screen::Width() * engine::Screen::Height()) {
             Include(bounds, rect);
         }
     }
-    for (int i = 0; i < node.ChildCount(); ++i) MeasureShown(*node.ChildAt(i), alpha, false, bounds);
+    for (int i = 0; i < node.ChildCount(); ++i) MeasureShown(*node.ChildAt(i), alpha, false, bounds, underRoot);
 }
 
 }  // namespace
@@ -105,7 +119,7 @@ void GalaxyPlateLayout::MeasureInterface() {
     for (const Ref<Node>& part : hud->GalaxyHudParts()) {
         if (!part->IsActiveInHierarchy()) continue;
         Maybe<Rect> bounds;
-        MeasureShown(*part, 1, false, bounds);
+        MeasureShown(*part, 1, false, bounds, false);
         if (bounds) m_Interface.push_back(ui::Grown(*bounds, {margin, margin}));
     }
 }
@@ -145,7 +159,7 @@ void GalaxyPlateLayout::Collect(const Ref<Node>& panel, std::vector<Plate>& plat
         const bool away = !selected && measured.cover && !reach.Overlaps(placed(*measured.cover));
         Maybe<Rect> measuredNow;
         if (returning || !away || (m_Frame + measured.turn) % kMeasureAwayEvery == 0) {
-            MeasureShown(*node, 1, true, measuredNow);
+            MeasureShown(*node, 1, true, measuredNow, true);
             measured.cover =
                 measuredNow ? Maybe<Rect>(Rect{measuredNow->Min() - at, measuredNow->Size()}) : std::nullopt;
         }
