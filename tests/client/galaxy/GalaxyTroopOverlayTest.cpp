@@ -1,11 +1,13 @@
 #include "client/content/pooling/ObjectPoolManager.h"
 #include "client/core_bridge/PlayerData.h"
 #include "client/core_bridge/SysPlugin.h"
+#include "client/core_bridge/facades/galaxy/SysPluginGalaxy.h"
 #include "client/galaxy/objects/GalaxyUITroopInfo.h"
 #include "client/galaxy/overlays/GalaxyUITroopMenuBtnInfo.h"
 #include "client/ui_foundation/WindowTest.h"
 #include "core_api/enums/ObjectType.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/Picture.h"
 #include "platform/ui/Sprite.h"
 
 namespace {
@@ -72,6 +74,23 @@ TEST_F(GalaxyTroopOverlay, AnOwnMarchGoingHomeShowsItsShipsTimeAndOnlyACampButto
     fewer.ship_num_array = {2};
     overlay->RefreshUI(fewer, true, false, nullptr);
     EXPECT_EQ(hull->GetColor(), Color::Bytes(169, 16, 16, 255)) << "a fifth is not above a fifth";
+}
+
+TEST_F(GalaxyTroopOverlay, AScoutWithoutACaptainShowsTheCrewsPortrait) {
+    driver.Core("NeighbourLife", {"0"});
+    driver.Core("March", {"34", "8", "0"});
+    driver.Wait(1);
+    Maybe<MarchObjectData> scout;
+    for (const Maybe<MarchObjectData>& march : SysPluginGalaxy::GetMarchObjectDataList()) {
+        if (march && march->owner_id == PlayerData::id()) scout = march;
+    }
+    ASSERT_TRUE(scout);
+    ASSERT_EQ(scout->captain_data_id_array[0], 0);
+    overlay->RefreshUI(*scout, true, false, nullptr);
+    driver.Wait(0.5);
+    const Ref<ui::Picture> head = overlay->Child<Node>("DetailInfo/IconInfo/Hero")->FindInChildren<ui::Picture>(true);
+    ASSERT_TRUE(head);
+    EXPECT_TRUE(head->GetTexture()) << "the portrait stands empty";
 }
 
 TEST_F(GalaxyTroopOverlay, StrangersHideTheirShipCountAndOfferScoutAttackAndRally) {

@@ -26,7 +26,6 @@ using IconTroopType = TroopInfoEnums::IconTroopType;
 using IconTroopObj = TroopInfoEnums::IconTroopObj;
 
 constexpr int kMarchStatusDepth = 200;
-constexpr std::string_view kPlaceholderPortrait = "icon_cmd_0028";
 
 /// Which parts a layout shows, and its size.
 struct Layout {
@@ -222,7 +221,7 @@ void UITroopInfoIconTroop::SetNoneHeroTroop() {
     if (!portrait) return;
     portrait->SetActive(true);
     portrait->ResetTransform();
-    std::string name{kPlaceholderPortrait};
+    std::string name{kCrewPortrait};
     if (const int standIn = StandInCaptain(m_SelectTroopInfo); standIn != 0) {
         if (const Maybe<CaptainTypeData> row = SysPluginData::GetCaptainTypeData(standIn)) name = row->m_Portrait;
     }

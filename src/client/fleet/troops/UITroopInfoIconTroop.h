@@ -33,6 +33,8 @@ public:
     static constexpr std::string_view PICK_DATA_PATH = "Pick/Data/Style{0}";
     /// The stand-ins for the captains of transport and scout troops.
     static constexpr int kTransportCaptain = 4001, kScoutCaptain = 4002;
+    /// The crew shown for a troop without a captain of its own, such as a transport or a scout.
+    static constexpr std::string_view kCrewPortrait = "icon_cmd_0028";
 
     void SetUp() { InitIconTroop(); }
     void InitIconTroop();

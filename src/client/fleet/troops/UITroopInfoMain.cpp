@@ -30,6 +30,8 @@ REGISTER_COMPONENT(UITroopInfoMain);
 namespace {
 
 constexpr int kVoiceLines = 3;
+/// How far right of its home-base place the march queue stands on the galaxy map, clear of the map's quick tools.
+constexpr float kQueueShiftOnMap = 154;
 constexpr int kDefaultSpeed = 100;
 constexpr int kCleanTutorialStep = 100;
 constexpr std::string_view kTutorialEmptySlotIcon =
@@ -64,6 +66,7 @@ void UITroopInfoMain::InitTroopPage() {
     m_QueueListObj = Find("TroopPage/TroopInfoQueueList");
     if (m_QueueListObj) {
         m_QueueListObj->SetActive(false);
+        m_QueueListHomePos = m_QueueListObj->LocalPosition();
         m_QueueList = m_QueueListObj->GetComponent<UITroopInfoQueueList>();
         if (m_QueueList) m_QueueList->SetUp();
     }
@@ -72,6 +75,12 @@ void UITroopInfoMain::InitTroopPage() {
 Ref<GalaxyMain> UITroopInfoMain::Galaxy() {
     if (!m_GalaxyMain) m_GalaxyMain = GalaxyMain::instance;
     return m_GalaxyMain;
+}
+
+void UITroopInfoMain::PlaceQueueList() {
+    if (!m_QueueListObj) return;
+    const bool onMap = GalaxyMain::instance && GalaxyMain::instance->GetNode()->IsActiveInHierarchy();
+    m_QueueListObj->SetLocalPosition(m_QueueListHomePos + Vec3{onMap ? kQueueShiftOnMap : 0, 0, 0});
 }
 
 int UITroopInfoMain::OrderTroopID() const {
@@ -94,6 +103,7 @@ void UITroopInfoMain::ShowTroopInfoList(IconTroopType troopInfoType) {
                 ShowIfPresent(m_BgColliderObj, false);
                 RefreshTroopInfoQueueList();
                 const bool hasTroopsOut = m_QueueList && m_QueueList->GetIsShowQueueList();
+                PlaceQueueList();
                 ShowIfPresent(m_QueueListObj, hasTroopsOut && !UIMailMainMgr2::instance);
                 return;
             }

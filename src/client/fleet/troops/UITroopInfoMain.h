@@ -73,6 +73,8 @@ private:
     void OnUpdate() override;
     void InitTroopPage();
     Ref<GalaxyMain> Galaxy();
+    /// The galaxy map's quick tools stand where the queue does on the home base, so there it moves right of them.
+    void PlaceQueueList();
     int OrderTroopID() const;
     /// The chosen troop's march has ended since the list was made.
     bool HasChosenMarchEnded() const;
@@ -85,6 +87,7 @@ private:
     Ref<UITroopInfoTroopList> m_TroopList;
     Ref<Node> m_QueueListObj;
     Ref<UITroopInfoQueueList> m_QueueList;
+    Vec3 m_QueueListHomePos;
     Shared<FreeGoInfo> m_SelectFreeGoInfo;
     TroopListEvent m_CurrTroopListEvent = TroopListEvent::NULL_;
     IconTroopType m_CurrIconTroopType = IconTroopType::NULL_;

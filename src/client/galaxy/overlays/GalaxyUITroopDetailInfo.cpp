@@ -5,6 +5,7 @@
 #include "client/captains/HeroInfoMgr.h"
 #include "client/content/loading/ResourcesLoader.h"
 #include "client/core_bridge/facades/fleet/SysPluginShip.h"
+#include "client/fleet/troops/UITroopInfoIconTroop.h"
 #include "client/galaxy/overlays/TroopOverlayLook.h"
 #include "client/galaxy/plates/GalaxyUIObjectBattleInfo.h"
 #include "platform/base/Checked.h"
@@ -52,13 +53,16 @@ void GalaxyUITroopDetailInfo::Show(const MarchObjectData& march, int currentShip
 }
 
 void GalaxyUITroopDetailInfo::SetIconHero(const MarchObjectData& march) {
-    if (!m_TroopInfoIconHero || march.captain_data_id_array[0] == 0) return;
     const TroopType troopType = TroopOverlayLook::TroopTypeOf(march);
+    // Transports and scouts sail without a captain, and show their stand-in's portrait or the crew.
+    const bool standIn = troopType == TroopType::TRANSPORT || troopType == TroopType::SCOUT;
+    if (!m_TroopInfoIconHero || (!standIn && march.captain_data_id_array[0] == 0)) return;
     int heroID = march.captain_data_id_array[0];
     if (troopType == TroopType::TRANSPORT) heroID = kTransportHeroId;
     if (troopType == TroopType::SCOUT) heroID = kScoutHeroId;
     const FormatInfoHeroItemInfo hero = HeroInfoMgr::Instance().GetNormalHeroFormatInfoHeroItemInfo(heroID);
-    m_TroopInfoIconHero->SetIcon(hero.m_IconName);
+    m_TroopInfoIconHero->SetIcon(hero.m_IconName.empty() ? std::string(UITroopInfoIconTroop::kCrewPortrait)
+                                                         : hero.m_IconName);
     m_TroopInfoIconHero->SetBgSpirte(hero.m_BgType);
 }
 
