@@ -100,7 +100,9 @@ Action<> BuildingMenu::FindOperation(std::string_view name) {
         {"OnClickInformationBoard", &FlowMgr::ShowInformationBoard},
     };
     const auto found = operations.find(name);
-    return found == operations.end() ? nullptr : found->second;
+    if (found == operations.end()) return nullptr;
+    // A menu still open as the base goes away only closes: its buttons act on the base.
+    return Action<>(this, [this, operation = found->second] { MyHome::instance ? operation() : CloseMenu(); });
 }
 
 void BuildingMenu::TurnCameraTo(int slot) const {
