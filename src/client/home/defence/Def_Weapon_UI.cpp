@@ -258,14 +258,22 @@ void Def_Weapon_UI::_MakeDataList() {
     Start(BuildCells());
 }
 
+Ref<Node> Def_Weapon_UI::_MakeList(int idx) {
+    if (idx < 0 || idx >= static_cast<int>(Sort_List_Module.size()) || !_Clone || !_Grid) return nullptr;
+    const Ref<Node> cell = _Clone->Clone(_Grid->GetNode());
+    cell->ResetTransform();
+    cell->SetName(Format::Fill("Unit_{0:00000}", Sort_List_Module[idx].ID));
+    cell->SetActive(true);
+    _Grid->Reposition();
+    return cell;
+}
+
 Task Def_Weapon_UI::BuildCells() {
     // One cell a frame, each filled a moment later, behind the veil.
-    for (const SortRow& row : std::vector(Sort_List_Module)) {
-        const Ref<Node> cell = _Clone->Clone(_Grid->GetNode());
-        cell->ResetTransform();
-        cell->SetName(Format::Fill("Unit_{0:00000}", row.ID));
-        cell->SetActive(true);
-        _Grid->Reposition();
+    for (int idx = 0; idx < static_cast<int>(Sort_List_Module.size()); ++idx) {
+        const SortRow row = Sort_List_Module[idx];
+        const Ref<Node> cell = _MakeList(idx);
+        if (!cell) break;
         co_await Wait::Frame();
         SetGridUnitInfo(cell, row);
     }

@@ -85,6 +85,8 @@ private:
     void ListDone();
     void ShowSlotIcon(int slot, int moduleId);
     void TweenCamera(bool forward);
+    /// The cell of row `idx` of the sorted list, made under the grid; none past the end.
+    Ref<Node> _MakeList(int idx);
     Task BuildCells();
     Task FlyCamera(bool forward);
     Task FadePages(bool forward);
