@@ -73,28 +73,42 @@ void GuildArmyManageWindow::GenerateData_(int64_t armyIndex) {
 }
 
 void GuildArmyManageWindow::GenerateSingleArmyGroup_() {
-    const auto addMember = [this](const GuildMemberInfo& member) {
-        dataList_.emplace_back(MakeShared<ArmyMemberItem::Data>(
-            ArmyMemberItem::Data{member, false, member.player_id == checkedPlayerID_}));
-        poolIDList_.push_back(armyMemberItemPoolID_);
-    };
     for (const auto& [key, group] : GuildManager::data.armyGroupInfoMap) {
         if (group.armyGroupIndex != targetArmyIndex_) continue;
         const bool expanded = armyExpandStatusMap_[group.armyGroupIndex];
-        dataList_.emplace_back(MakeShared<ArmyExpandItem::Data>(ArmyExpandItem::Data{
-            .titleType = ArmyExpandItem::INDEX,
-            .titleIndex = group.armyGroupIndex,
-            .titleText = group.armyGroupTitle,
-            .contribution = group.contribution,
-            .member = group.members,
-            .showArmyInfo = true,
-            .isExpand = expanded,
-        }));
-        poolIDList_.push_back(armyExpandItemPoolID_);
+        AddExpandItem_(GetArmyExpandItemData_(group, expanded));
         if (!expanded) continue;
-        if (group.chiefMemberInfo) addMember(*group.chiefMemberInfo);
-        for (const GuildMemberInfo& member : group.guildMemberInfoList) addMember(member);
+        if (group.chiefMemberInfo) AddMemberItem_(GetArmyMemberItemData_(*group.chiefMemberInfo));
+        for (const GuildMemberInfo& member : group.guildMemberInfoList) AddMemberItem_(GetArmyMemberItemData_(member));
     }
+}
+
+Shared<ArmyExpandItem::Data> GuildArmyManageWindow::GetArmyExpandItemData_(const ArmyGroup& armyGroup, bool isExpand) {
+    return MakeShared<ArmyExpandItem::Data>(ArmyExpandItem::Data{
+        .titleType = ArmyExpandItem::INDEX,
+        .titleIndex = armyGroup.armyGroupIndex,
+        .titleText = armyGroup.armyGroupTitle,
+        .contribution = armyGroup.contribution,
+        .member = armyGroup.members,
+        .showArmyInfo = true,
+        .isExpand = isExpand,
+    });
+}
+
+Shared<ArmyMemberItem::Data> GuildArmyManageWindow::GetArmyMemberItemData_(
+    const GuildMemberInfo& guildMemberInfo) const {
+    return MakeShared<ArmyMemberItem::Data>(
+        ArmyMemberItem::Data{guildMemberInfo, false, guildMemberInfo.player_id == checkedPlayerID_});
+}
+
+void GuildArmyManageWindow::AddExpandItem_(Shared<ArmyExpandItem::Data> data) {
+    dataList_.emplace_back(std::move(data));
+    poolIDList_.push_back(armyExpandItemPoolID_);
+}
+
+void GuildArmyManageWindow::AddMemberItem_(Shared<ArmyMemberItem::Data> data) {
+    dataList_.emplace_back(std::move(data));
+    poolIDList_.push_back(armyMemberItemPoolID_);
 }
 
 void GuildArmyManageWindow::Clear_() {

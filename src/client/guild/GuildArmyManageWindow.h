@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "client/guild/GuildManagerData.h"
+#include "client/guild/members/ArmyRows.h"
 #include "client/ui/foundation/TweenWindow.h"
 
 class InfiniteScrollView2;
@@ -30,6 +31,10 @@ private:
     void Open_(int64_t armyIndex, eMode mode, const std::string& title);
     void GenerateData_(int64_t armyIndex);
     void GenerateSingleArmyGroup_();
+    static Shared<ArmyExpandItem::Data> GetArmyExpandItemData_(const ArmyGroup& armyGroup, bool isExpand);
+    Shared<ArmyMemberItem::Data> GetArmyMemberItemData_(const GuildMemberInfo& guildMemberInfo) const;
+    void AddExpandItem_(Shared<ArmyExpandItem::Data> data);
+    void AddMemberItem_(Shared<ArmyMemberItem::Data> data);
     void Clear_();
     void OnRequestAllDataChange_(std::any rawData, int dataIndex);
     void OnClickClose_();

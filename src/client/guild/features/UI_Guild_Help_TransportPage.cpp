@@ -90,17 +90,9 @@ void UI_Guild_Help_TransportPage::GenerateGuildMemberItems_() {
 }
 
 void UI_Guild_Help_TransportPage::GenerateLeaderGroup_() {
-    GuildExpandItem::Data header;
-    header.titleType = GuildExpandItem::ICON;
-    header.titleSpriteName = "icon_master_s";
-    header.titleSpriteColor = kLeaderColour;
-    header.titleText = Format::GetTextData(kLeader);
-    header.isExpand = leaderExpandStatus_;
-    dataList_.emplace_back(MakeShared<GuildExpandItem::Data>(header));
-    poolIDList_.push_back(guildExpandItemPoolID_);
+    AddExpandItem_(GetLeaderExpandItemData_());
     if (!leaderExpandStatus_ || !GuildManager::data.leaderInfo) return;
-    dataList_.emplace_back(MemberRow(*GuildManager::data.leaderInfo));
-    poolIDList_.push_back(guildMemberItemPoolID_);
+    AddMemberItem_(GetLeaderMemberItemData_());
 }
 
 void UI_Guild_Help_TransportPage::GenerateArmyGroups_() {
@@ -110,23 +102,49 @@ void UI_Guild_Help_TransportPage::GenerateArmyGroups_() {
     }
     for (const ArmyGroup* group : slots) {
         if (!group) continue;
-        GuildExpandItem::Data header;
-        header.titleType = GuildExpandItem::INDEX;
-        header.titleIndex = group->armyGroupIndex;
-        header.titleText = group->armyGroupTitle;
-        header.isExpand = armyExpandStatusMap_[group->armyGroupIndex];
-        dataList_.emplace_back(MakeShared<GuildExpandItem::Data>(header));
-        poolIDList_.push_back(guildExpandItemPoolID_);
-        if (!header.isExpand) continue;
-        if (group->chiefMemberInfo) {
-            dataList_.emplace_back(MemberRow(*group->chiefMemberInfo));
-            poolIDList_.push_back(guildMemberItemPoolID_);
-        }
-        for (const GuildMemberInfo& member : group->guildMemberInfoList) {
-            dataList_.emplace_back(MemberRow(member));
-            poolIDList_.push_back(guildMemberItemPoolID_);
-        }
+        const bool expanded = armyExpandStatusMap_[group->armyGroupIndex];
+        AddExpandItem_(GetArmyExpandItemData_(*group, expanded));
+        if (!expanded) continue;
+        if (group->chiefMemberInfo) AddMemberItem_(GetMemberItemData_(*group->chiefMemberInfo));
+        for (const GuildMemberInfo& member : group->guildMemberInfoList) AddMemberItem_(GetMemberItemData_(member));
     }
+}
+
+GuildExpandItem::Data UI_Guild_Help_TransportPage::GetLeaderExpandItemData_() const {
+    GuildExpandItem::Data header;
+    header.titleType = GuildExpandItem::ICON;
+    header.titleSpriteName = "icon_master_s";
+    header.titleSpriteColor = kLeaderColour;
+    header.titleText = Format::GetTextData(kLeader);
+    header.isExpand = leaderExpandStatus_;
+    return header;
+}
+
+GuildMemberItemData UI_Guild_Help_TransportPage::GetLeaderMemberItemData_() {
+    return GuildManager::data.leaderInfo ? GetMemberItemData_(*GuildManager::data.leaderInfo) : GuildMemberItemData{};
+}
+
+GuildExpandItem::Data UI_Guild_Help_TransportPage::GetArmyExpandItemData_(const ArmyGroup& armyGroup, bool isExpand) {
+    GuildExpandItem::Data header;
+    header.titleType = GuildExpandItem::INDEX;
+    header.titleIndex = armyGroup.armyGroupIndex;
+    header.titleText = armyGroup.armyGroupTitle;
+    header.isExpand = isExpand;
+    return header;
+}
+
+GuildMemberItemData UI_Guild_Help_TransportPage::GetMemberItemData_(const GuildMemberInfo& guildMemberInfo) {
+    return MemberRow(guildMemberInfo);
+}
+
+void UI_Guild_Help_TransportPage::AddExpandItem_(const GuildExpandItem::Data& data) {
+    dataList_.emplace_back(MakeShared<GuildExpandItem::Data>(data));
+    poolIDList_.push_back(guildExpandItemPoolID_);
+}
+
+void UI_Guild_Help_TransportPage::AddMemberItem_(GuildMemberItemData data) {
+    dataList_.emplace_back(std::move(data));
+    poolIDList_.push_back(guildMemberItemPoolID_);
 }
 
 void UI_Guild_Help_TransportPage::Fill() {

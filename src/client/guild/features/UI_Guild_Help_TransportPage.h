@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "client/guild/GuildManagerData.h"
+#include "client/guild/members/GuildMemberRows.h"
 #include "client/guild/members/UI_GuildMemberInfo.h"
 #include "client/ui/widgets/lists/InfiniteItem2.h"
 #include "core_api/records/MarchRecords.h"
@@ -34,6 +35,12 @@ public:
 private:
     void GenerateLeaderGroup_();
     void GenerateArmyGroups_();
+    GuildExpandItem::Data GetLeaderExpandItemData_() const;
+    static GuildMemberItemData GetLeaderMemberItemData_();
+    static GuildExpandItem::Data GetArmyExpandItemData_(const ArmyGroup& armyGroup, bool isExpand);
+    static GuildMemberItemData GetMemberItemData_(const GuildMemberInfo& guildMemberInfo);
+    void AddExpandItem_(const GuildExpandItem::Data& data);
+    void AddMemberItem_(GuildMemberItemData data);
     void Fill();
     void Clear_();
     void OnRecvMemberQuitGuild_(int64_t) { GenerateGuildMemberItems_(); }

@@ -105,8 +105,12 @@ void ArmyMemberItem::SetUp() {
     checkBoxIcon_ = Child("CheckBox/Icon");
 }
 
+ArmyMemberItem::Data* ArmyMemberItem::ObjectToData_(std::any& rawData) {
+    return Entry<Data>(rawData);
+}
+
 void ArmyMemberItem::OnDataChange_(std::any data, int) {
-    const Data* row = Entry<Data>(data);
+    const Data* row = ObjectToData_(data);
     if (!row) return;
     parts_.Show({.guildMemberInfo = row->guildMemberInfo, .showHotFriend = row->showHotFriend});
     checkBoxBG_->SetColor(row->isChecked ? kHighlight : kIdleBox);
@@ -114,7 +118,7 @@ void ArmyMemberItem::OnDataChange_(std::any data, int) {
 }
 
 void ArmyMemberItem::OnClickCheck_() {
-    if (Data* row = Entry<Data>(data)) row->isChecked = true;
+    if (Data* row = ObjectToData_(data)) row->isChecked = true;
     AskForAll(*this);
 }
 

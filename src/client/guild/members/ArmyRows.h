@@ -75,6 +75,8 @@ public:
     void SetUp() override;
 
 private:
+    /// The list's entry as a member row; none for an entry of another kind.
+    static Data* ObjectToData_(std::any& rawData);
     void OnDataChange_(std::any data, int dataIndex);
     void OnClickCheck_();
 

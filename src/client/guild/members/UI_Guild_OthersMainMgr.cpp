@@ -30,7 +30,7 @@ namespace {
 
 constexpr TextId kTitle{200000002}, kMembers{208101002}, kDeclarationTitle{497};
 constexpr TextId kChat{849}, kMailLeader{208020001}, kJoin{201020009}, kWithdraw{208000034}, kPending{824};
-constexpr TextId kNotApplied{907}, kFull{900309}, kTotal{208020002}, kLeaderTitle{208101001};
+constexpr TextId kNotApplied{907}, kFull{900309}, kTotal{208020002}, kLeaderTitle{208101001}, kEmptySlot{198000003};
 constexpr int kChatDepth = 700;
 constexpr Color kLeaderTint = Color::Bytes(233, 255, 255, 255);
 
@@ -228,8 +228,7 @@ void UI_Guild_OthersMemberPage::Build_() {
     for (const Maybe<ArmyGroup>& group : armyGroups_) {
         if (group) armyExpandStatusMap_[group->armyGroupIndex] = true;
     }
-    totalMemberLabel_->SetText(
-        Format::Text(kTotal, static_cast<int>(guildInfo_.memebers), static_cast<int>(guildInfo_.maxMemberLimit)));
+    SetTotalMemberInfo_();
     GenerateArmyGroups_(armyGroups_);
     memberInfoScrollView_->InitDataList(dataList_, memberInfoScrollView_->GetCursorIndex(), poolIDList_);
 }
@@ -240,43 +239,68 @@ void UI_Guild_OthersMemberPage::Clear_() {
     memberInfoScrollView_->Clear();
 }
 
+void UI_Guild_OthersMemberPage::SetTotalMemberInfo_() {
+    totalMemberLabel_->SetText(
+        Format::Text(kTotal, static_cast<int>(guildInfo_.memebers), static_cast<int>(guildInfo_.maxMemberLimit)));
+}
+
 void UI_Guild_OthersMemberPage::GenerateArmyGroups_(const ArmyGroups& armyGroups) {
     for (const Maybe<ArmyGroup>& group : armyGroups) {
         if (!group) continue;
-        const bool leaders = group->armyGroupIndex == 0;
         const bool expanded = armyExpandStatusMap_[group->armyGroupIndex];
-        GuildExpandItem::Data head{.isExpand = expanded};
-        if (leaders) {
-            head.titleType = GuildExpandItem::ICON;
-            head.titleSpriteName = "icon_master_s";
-            head.titleSpriteColor = kLeaderTint;
-            head.titleText = Format::GetTextData(kLeaderTitle);
-        } else {
-            head.titleType = GuildExpandItem::INDEX;
-            head.titleIndex = group->armyGroupIndex;
-            head.titleText = group->armyGroupTitle;
-            head.contribution = group->contribution;
-            head.member = group->members;
-            head.showArmyInfo = true;
-        }
-        dataList_.emplace_back(MakeShared<GuildExpandItem::Data>(head));
-        poolIDList_.push_back(guildExpandItemPoolID_);
+        AddExpandItem_(GetArmyExpandItemData_(*group, expanded));
         if (!expanded) continue;
         if (group->leaderMemberInfo) {
-            AddMemberItem_(*group->leaderMemberInfo);
+            AddMemberItem_(GetMemberItemData_(*group->leaderMemberInfo));
             continue;
         }
-        if (group->chiefMemberInfo) AddMemberItem_(*group->chiefMemberInfo);
-        for (const GuildMemberInfo& member : group->guildMemberInfoList) AddMemberItem_(member);
+        if (group->chiefMemberInfo) AddMemberItem_(GetMemberItemData_(*group->chiefMemberInfo));
+        for (const GuildMemberInfo& member : group->guildMemberInfoList) AddMemberItem_(GetMemberItemData_(member));
     }
 }
 
-void UI_Guild_OthersMemberPage::AddMemberItem_(const GuildMemberInfo& member) {
-    dataList_.emplace_back(GuildMemberItem::Data{.guildMemberInfo = member,
-                                                 .btnType = GuildMemberItem::Data::MAIL,
-                                                 .showBtn = true,
-                                                 .guildShortName = guildInfo_.short_name.str()});
+GuildExpandItem::Data UI_Guild_OthersMemberPage::GetArmyExpandItemData_(const ArmyGroup& armyGroup, bool isExpand) {
+    GuildExpandItem::Data head{.isExpand = isExpand};
+    if (armyGroup.armyGroupIndex == 0) {
+        head.titleType = GuildExpandItem::ICON;
+        head.titleSpriteName = "icon_master_s";
+        head.titleSpriteColor = kLeaderTint;
+        head.titleText = Format::GetTextData(kLeaderTitle);
+    } else {
+        head.titleType = GuildExpandItem::INDEX;
+        head.titleIndex = armyGroup.armyGroupIndex;
+        head.titleText = armyGroup.armyGroupTitle;
+        head.contribution = armyGroup.contribution;
+        head.member = armyGroup.members;
+        head.showArmyInfo = true;
+    }
+    return head;
+}
+
+GuildMemberItem::Data UI_Guild_OthersMemberPage::GetMemberItemData_(const GuildMemberInfo& guildMemberInfo) const {
+    return {.guildMemberInfo = guildMemberInfo,
+            .btnType = GuildMemberItem::Data::MAIL,
+            .showBtn = true,
+            .guildShortName = guildInfo_.short_name.str()};
+}
+
+GuildEmptyMemberItem::Data UI_Guild_OthersMemberPage::GetEmptyMemberItemData_(int armyIndex) {
+    return {Format::GetTextData(kEmptySlot), armyIndex};
+}
+
+void UI_Guild_OthersMemberPage::AddExpandItem_(const GuildExpandItem::Data& data) {
+    dataList_.emplace_back(MakeShared<GuildExpandItem::Data>(data));
+    poolIDList_.push_back(guildExpandItemPoolID_);
+}
+
+void UI_Guild_OthersMemberPage::AddMemberItem_(GuildMemberItem::Data data) {
+    dataList_.emplace_back(std::move(data));
     poolIDList_.push_back(guildMemberItemPoolID_);
+}
+
+void UI_Guild_OthersMemberPage::AddEmptyMemberItem_(GuildEmptyMemberItem::Data data) {
+    dataList_.emplace_back(std::move(data));
+    poolIDList_.push_back(guildEmptyMemberItemPoolID_);
 }
 
 void UI_Guild_OthersMemberPage::OnRequestAllDataChange_(std::any rawData, int dataIndex) {
@@ -318,13 +342,18 @@ void UI_Guild_OthersMainMgr::ShowMainPage(const GuildInfo& guildInfo) {
 }
 
 void UI_Guild_OthersMainMgr::OnClickTab_(int tabIndex) {
-    if (tabIndex == 1) {
-        ui_Guild_OthersMainPage_->PageLeave();
-        ui_Guild_OthersMemberPage_->PageEnter(guildInfo_);
-    } else if (tabIndex == 0) {
-        ui_Guild_OthersMemberPage_->PageLeave();
-        ui_Guild_OthersMainPage_->PageEnter(guildInfo_);
-    }
+    if (tabIndex == 1) ShowMemberPage_();
+    if (tabIndex == 0) ShowMainPage_();
+}
+
+void UI_Guild_OthersMainMgr::ShowMainPage_() {
+    ui_Guild_OthersMemberPage_->PageLeave();
+    ui_Guild_OthersMainPage_->PageEnter(guildInfo_);
+}
+
+void UI_Guild_OthersMainMgr::ShowMemberPage_() {
+    ui_Guild_OthersMainPage_->PageLeave();
+    ui_Guild_OthersMemberPage_->PageEnter(guildInfo_);
 }
 
 void UI_Guild_OthersMainMgr::BackPrevPage_() {

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "client/guild/GuildManagerData.h"
+#include "client/guild/members/GuildMemberRows.h"
+#include "client/guild/members/UI_GuildMemberInfo.h"
 #include "core_api/records/GuildRecords.h"
 #include "platform/scene/Component.h"
 
@@ -67,8 +69,17 @@ private:
     void GenerateGuildMemberItems_(uint32_t guildID);
     void Build_();
     void Clear_();
+    /// "Members: n/m" of the guild.
+    void SetTotalMemberInfo_();
     void GenerateArmyGroups_(const ArmyGroups& armyGroups);
-    void AddMemberItem_(const GuildMemberInfo& member);
+    /// The leaders' group shows the leader's badge; any other its number, title and figures.
+    static GuildExpandItem::Data GetArmyExpandItemData_(const ArmyGroup& armyGroup, bool isExpand);
+    GuildMemberItem::Data GetMemberItemData_(const GuildMemberInfo& guildMemberInfo) const;
+    /// A free place in group `armyIndex`; the page itself lists none.
+    static GuildEmptyMemberItem::Data GetEmptyMemberItemData_(int armyIndex);
+    void AddExpandItem_(const GuildExpandItem::Data& data);
+    void AddMemberItem_(GuildMemberItem::Data data);
+    void AddEmptyMemberItem_(GuildEmptyMemberItem::Data data);
     void OnRecvQueryArmyGroups_(const ArmyGroups& armyGroups);
     void OnRequestAllDataChange_(std::any rawData, int dataIndex);
 
@@ -101,6 +112,8 @@ public:
 private:
     void BackPrevPage_();
     void CloseGuildScene_();
+    void ShowMainPage_();
+    void ShowMemberPage_();
     void OnJoinGuildIsFull_();
 
     Ref<UI_TitleController> titleCtrl_;
