@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "platform/render/Graphics.h"
+#include "platform/render/Image.h"
 #include "platform/render/Material.h"
+#include "platform/render/Screen.h"
 #include "platform/render/effects/Skybox.h"
+#include "platform/scene/Templates.h"
 #include "platform/scene/World.h"
 
 namespace {
@@ -26,6 +30,27 @@ TEST(Skybox, ASkyIsSwappedAndTheOneBeforeIsPutBack) {
     EXPECT_EQ(engine::Skybox::Current(), own);
     engine::Skybox::Set(before);
     EXPECT_EQ(engine::Skybox::Current(), before);
+}
+
+TEST(Sky, OnePaintedAheadOnOtherCoresLooksAsOnePaintedWhenFirstSeen) {
+    engine::Screen::SetSize(64, 48);
+    const auto show = [](int seed) {
+        return engine::Templates::Build({"sky.xml", fmt::format(R"(<Node><Camera name="Camera" clear="backdrop"/>
+            <Sky name="Sky" seed="{}" stars="300"/></Node>)",
+                                                                seed)})
+            ->Clone();
+    };
+    Ref<Node> stage = show(5);
+    const engine::Image onDemand = engine::Graphics::Capture();
+    stage->DestroyNow();
+    // Four other skies push the first out of those remembered; with GL running, each is painted ahead.
+    for (int seed = 10; seed < 14; ++seed) show(seed)->DestroyNow();
+    stage = show(5);
+    const engine::Image ahead = engine::Graphics::Capture();
+    ASSERT_EQ(ahead.Width(), onDemand.Width());
+    for (int y = 0; y < ahead.Height(); ++y) {
+        for (int x = 0; x < ahead.Width(); ++x) ASSERT_EQ(ahead.At(x, y), onDemand.At(x, y)) << x << ", " << y;
+    }
 }
 
 }  // namespace

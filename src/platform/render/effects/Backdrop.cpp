@@ -3,12 +3,14 @@
 #include "platform/render/Material.h"
 #include "platform/render/effects/Skybox.h"
 
+#include <future>
 #include <list>
 #include <thread>
 
 #include "platform/base/Random.h"
 #include "platform/render/Camera.h"
 #include "platform/render/DrawQueue.h"
+#include "platform/render/Graphics.h"
 #include "platform/render/Noise.h"
 #include "platform/render/Pattern.h"
 #include "platform/render/Roster.h"
@@ -82,6 +84,19 @@ public:
 
     const Sky& Settings() const { return m_Sky; }
 
+    /// Starts painting on other cores the faces that have not been looked at yet, one core a face, so that the first
+    /// frame with this sky need not paint them.
+    void PaintAhead() {
+        for (size_t face = 0; face < m_Faces.size(); ++face) {
+            if (m_Faces[face] || m_Ahead[face].valid()) continue;
+            m_Ahead[face] = std::async(std::launch::async, [sky = m_Sky, face] {
+                Image image(kFaceSide, kFaceSide);
+                PaintRows(sky, Quat::Euler(kFaceAngles[face]), image, 0, kFaceSide);
+                return image;
+            });
+        }
+    }
+
     void Submit(DrawQueue& queue, Quat turn, float pixelHeight) {
         for (size_t face = 0; face < m_Faces.size(); ++face) SubmitFace(queue, face, turn);
         const Viewpoint& view = queue.View();
@@ -126,7 +141,10 @@ private:
         const Quat rotation = Quat::Euler(kFaceAngles[index]);
         const Mat4 transform = Mat4::TRS({}, turn * rotation, Vec3::One());
         if (!queue.View().Sees(Bounds(Vec3::Forward(), {2, 2, 0}).Transformed(transform))) return;
-        if (!m_Faces[index]) m_Faces[index] = std::make_unique<Face>(PaintFace(m_Sky, rotation));
+        if (!m_Faces[index]) {
+            std::future<Image>& ahead = m_Ahead[index];
+            m_Faces[index] = std::make_unique<Face>(ahead.valid() ? ahead.get() : PaintFace(m_Sky, rotation));
+        }
         constexpr float kInset = 0.5f / kFaceSide;
         queue.AddQuad(m_Faces[index]->material, transform.Column(2).XYZ(), transform.Column(0).XYZ(),
                       transform.Column(1).XYZ(), Color::White(), {kInset, kInset, 1 - 2 * kInset, 1 - 2 * kInset});
@@ -136,6 +154,8 @@ private:
     std::vector<Star> m_Stars;
     std::array<Material, 2> m_StarMaterials{Material(), Material()};
     std::array<std::unique_ptr<Face>, std::size(kFaceAngles)> m_Faces;
+    /// Declared last, so that a sky let go while a face is still being painted waits for it before the rest goes.
+    std::array<std::future<Image>, std::size(kFaceAngles)> m_Ahead;
 };
 
 PaintedSky& Painted(const Sky& sky) {
@@ -175,6 +195,8 @@ bool Backdrop::ReadAttribute(std::string_view name, std::string_view value) {
 
 void Backdrop::OnEnabled() {
     Roster<Backdrop>::Add(this);
+    // Only what is drawn needs its faces; without GL nothing is.
+    if (Graphics::IsStarted()) Painted(sky).PaintAhead();
 }
 
 void Backdrop::OnDisabled() {
