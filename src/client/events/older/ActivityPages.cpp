@@ -654,17 +654,21 @@ void UI_Activity_MainPage::SetUp() {
 
 void UI_Activity_MainPage::RefreshAllActivityInfo_() {
     if (!activityTable_) return;
-    for (const Ref<ActivityItemBase>& item : activityItemList_) {
-        if (!item || !item->itemCtrl) continue;
-        item->itemCtrl->bSetting = false;
-        item->GetNode()->SetActive(false);
-        item->currTimeStyle = ActivityTimeLabelStyle::STYLE1;
-    }
+    ResetAllActivityItemList_(false);
     for (const ActivityData& data : ActivityMgr::Instance().activityDataList) ReuseExistActivityItemObj(data);
     DetectActvitiyItemReadStatus();
     SortActivityItems();
     TimeoutManager::Instance().CancelTimeout(true);
     CheckGoToFunction();
+}
+
+void UI_Activity_MainPage::ResetAllActivityItemList_(bool bSetting) {
+    for (const Ref<ActivityItemBase>& item : activityItemList_) {
+        if (!item || !item->itemCtrl) continue;
+        item->itemCtrl->bSetting = bSetting;
+        item->GetNode()->SetActive(false);
+        item->currTimeStyle = ActivityTimeLabelStyle::STYLE1;
+    }
 }
 
 void UI_Activity_MainPage::ReuseExistActivityItemObj(const ActivityData& data) {

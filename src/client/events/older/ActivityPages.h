@@ -245,6 +245,8 @@ private:
     void OnFrame() override;
     void OnDestroyed() override;
     void RefreshAllActivityInfo_();
+    /// Every row hidden, at the first time style, its `bSetting` as given.
+    void ResetAllActivityItemList_(bool bSetting);
     void ReuseExistActivityItemObj(const ActivityData& data);
     bool CheckActivityReadTrigger_(int activityID);
     std::vector<int> ListedIds() const;

@@ -67,10 +67,7 @@ int ServerType() {
 void OpenGuildOf(uint64_t rowId, bool closeFirst) {
     Taps::PlayConfirm();
     if (LordInfoMgr::Instance().QueriedLord().UserId == 0) return;
-    if (PopWindowManager::instance && PopWindowManager::instance->guildMemberManageWindow &&
-        PopWindowManager::instance->guildMemberManageWindow->GetNode()->IsActive()) {
-        PopWindowManager::instance->guildMemberManageWindow->OnClose();
-    }
+    RankInfo_RankItemBase::CloseGuildMemberManageWindow_();
     const auto rowGuild = static_cast<uint32_t>(rowId & 0xFFFFFFFFu);
     const uint32_t own = OwnGuildId();
     if (closeFirst) FlowMgr::instance->CloseAllUI(true);
@@ -86,6 +83,13 @@ void OpenGuildOf(uint64_t rowId, bool closeFirst) {
 }  // namespace
 
 // A full row
+
+void RankInfo_RankItemBase::CloseGuildMemberManageWindow_() {
+    if (PopWindowManager::instance && PopWindowManager::instance->guildMemberManageWindow &&
+        PopWindowManager::instance->guildMemberManageWindow->GetNode()->IsActive()) {
+        PopWindowManager::instance->guildMemberManageWindow->OnClose();
+    }
+}
 
 std::string RankInfo_RankItemBase::GetGuildName(std::string_view shortGuildName) {
     return shortGuildName.empty() ? std::string() : "[" + std::string(shortGuildName) + "]";

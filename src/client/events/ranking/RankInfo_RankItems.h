@@ -40,6 +40,8 @@ public:
     static std::string MedalOf(int rank);
     /// The own id that a row of `type` is highlighted for: the guild's for guilds, the player's for players.
     static uint64_t OwnId(int type);
+    /// The guild member pop-up closes when it shows, before a guild emblem's tap opens a guild.
+    static void CloseGuildMemberManageWindow_();
 
 protected:
     void InitRanking();

@@ -78,10 +78,7 @@ void UI_SV_ActivityType15::SetUp() {
         if (const Ref<ui::Table> layout = table->GetComponent<ui::Table>()) layout->Reposition();
     }
     if (const Ref<Node> rank = Find("Upper/Wid_Rank/Btn_Rank"))
-        ui::Listen(rank).click = {this, [this](Ref<Node>) {
-                                      if (UI_SV_Activity::instance && CurActivityData)
-                                          UI_SV_Activity::instance->Show_UI_Ranking(*CurActivityData);
-                                  }};
+        ui::Listen(rank).click = {this, &UI_SV_ActivityType15::OnClickRankInfo};
     int score = 0, taken = 0;
     SysPluginActivity::GetActivityScoreStatus(data.m_ID, score, taken);
     LabelPersonalPoint = Find<ui::Label>("ActivityAward/Lbl_Points");
@@ -210,4 +207,8 @@ void UI_SV_ActivityType15_Content::ShowHint() {
     }
     const Vec3 at = SpriteBox ? SpriteBox->GetNode()->Position() : GetNode()->Position();
     PopWindowManager::instance->hintWindow->PopUp(at, lines, ui::Pivot::Left, true);
+}
+
+void UI_SV_ActivityType15::OnClickRankInfo(Ref<Node>) {
+    if (UI_SV_Activity::instance && CurActivityData) UI_SV_Activity::instance->Show_UI_Ranking(*CurActivityData);
 }

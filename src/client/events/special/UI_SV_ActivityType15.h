@@ -25,6 +25,8 @@ public:
 
     void GenerateMyRankInfo_(int sortType, int target);
     void SetBox(uint32_t score);
+    /// The ranking button: the window shows its ranking panel for this event.
+    void OnClickRankInfo(Ref<Node> = nullptr);
     static void GetActivityType15ItemCallback(int activityID, int result, int index);
     /// Thresholds the player's own score reaches whose chest is not open.
     static int GetRewardRedPoint(int aActivityID);
