@@ -136,6 +136,10 @@ void UI_SpecialRewardAnimCtrl::StartLockClickSequence() {
 
 Task UI_SpecialRewardAnimCtrl::LockClick() {
     co_await Wait::Seconds(lockClickTime);
+    OnLockClickOver_();
+}
+
+void UI_SpecialRewardAnimCtrl::OnLockClickOver_() {
     isBgClickLock_ = false;
 }
 

@@ -45,6 +45,8 @@ private:
     void HideAllRender_();
     void StartLockClickSequence();
     Task LockClick();
+    /// The lock's time is up: taps on the background count again.
+    void OnLockClickOver_();
     void ReTween_();
     void OnGetDrawingInfoMapMapComplete_(const LotteryAnimManager::DrawingInfoMap& map);
     std::string AmountName(const ItemData& row, int held, int next) const;
