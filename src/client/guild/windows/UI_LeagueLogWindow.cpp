@@ -130,7 +130,7 @@ void UI_LeagueLogWindow::SetUp() {
         _LogScrollView = Child<InfiniteScrollView2>("Content/LogScrollView");
         _LogScrollView->SetUp();
         _LogScrollView->RegistPrefabPool(Child("Content/LeagueLogContent"));
-        _LogScrollView->RegisterOnScrollBottom({this, &UI_LeagueLogWindow::OnScrollBottom});
+        _LogScrollView->RegisterOnScrollBottom({this, &UI_LeagueLogWindow::OnChangeScrollBar});
         _Notice = Child("Content/Notice");
         _NoticeLabel = Child<ui::Label>("Content/Notice/Label");
         _Notice->SetActive(true);
@@ -166,7 +166,7 @@ bool UI_LeagueLogWindow::Draggable() const {
     return static_cast<int>(_ChatInfoList.size()) > kFitsWithoutScrolling;
 }
 
-void UI_LeagueLogWindow::OnScrollBottom() {
+void UI_LeagueLogWindow::OnChangeScrollBar() {
     if (_IsLoading || static_cast<int>(_ChatInfoList.size()) < kPageSize) return;
     _IsLoading = true;
     GuildManager::Instance().LoadMoreGuildLeagueLog();
@@ -175,6 +175,10 @@ void UI_LeagueLogWindow::OnScrollBottom() {
 
 Task UI_LeagueLogWindow::LoadTimeDone() {
     co_await Wait::Seconds(kLoadPause);
+    OnLoadTimeDone();
+}
+
+void UI_LeagueLogWindow::OnLoadTimeDone() {
     _IsLoading = false;
     const std::vector<ChatInfo>& held = GuildManager::Instance().GetLeagueLogList();
     if (held.size() > _ChatInfoList.size()) {

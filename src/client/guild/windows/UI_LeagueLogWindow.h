@@ -46,7 +46,7 @@ public:
     void OnClickClose();
     void SetNotice(bool yes);
     /// At the list's end, with ten entries or more and no page on its way.
-    void OnScrollBottom();
+    void OnChangeScrollBar();
 
     const std::vector<ChatInfo>& Entries() const { return _ChatInfoList; }
     bool Draggable() const;
@@ -56,6 +56,8 @@ private:
     static constexpr int kFitsWithoutScrolling = 8;
     static bool SortChatInfoTime(const ChatInfo& c1, const ChatInfo& c2) { return c2.time < c1.time; }
     Task LoadTimeDone();
+    /// The pause after asking is over: the entries that came meanwhile join the end of the list.
+    void OnLoadTimeDone();
     void Refill_();
 
     Ref<WindowFrame> _WindowFrame;
