@@ -65,15 +65,30 @@ void UITriggeredBoxPage::SetTriggeredBoxInfo(Shared<TriggeredBoxInfo> info) {
     const Designer_TriggeredBoxData& row = DataTableManager::GetTriggeredBoxData(info->m_TriggerID);
     m_MallCashPackData = SysPluginMall::GetMallCashPackData(info->m_MallCashPackDataID);
     if (!m_MallCashPackData) return;
-    SetTextIfPresent(m_TitleLabel, Format::GetTextData(m_MallCashPackData->m_NameID));
-    SetTextIfPresent(m_DescriptionLabel, Format::Fill(Format::GetTextData(m_MallCashPackData->m_DescriptionID),
-                                                      row.TriggeredValue1, row.TriggeredValue2, row.TriggeredValue3));
-    if (m_CMTexture) {
-        const std::string path = Format::Fill(CM_TEXTURE_PATH, m_MallCashPackData->m_IconName.str());
-        if (const Ref<engine::Texture> texture = LoadPart<engine::Texture>(path)) m_CMTexture->SetTexture(texture);
-    }
+    SetTitleLabel(Format::GetTextData(m_MallCashPackData->m_NameID));
+    SetDescriptionLabel(Format::Fill(Format::GetTextData(m_MallCashPackData->m_DescriptionID), row.TriggeredValue1,
+                                     row.TriggeredValue2, row.TriggeredValue3));
+    SetCMTexture(m_MallCashPackData->m_IconName.str());
     DetectItemIconList();
     DetectPurchaseBtn(ShopInfoMgr::Instance().g_CurrBuyingMallCashPackDataID() != m_MallCashPackData->m_ID);
+}
+
+void UITriggeredBoxPage::SetTitleLabel(const std::string& text) {
+    SetTextIfPresent(m_TitleLabel, text);
+}
+
+void UITriggeredBoxPage::SetDescriptionLabel(const std::string& text) {
+    SetTextIfPresent(m_DescriptionLabel, text);
+}
+
+void UITriggeredBoxPage::SetCMTexture(const std::string& name) {
+    if (!m_CMTexture) return;
+    if (const Ref<engine::Texture> texture = LoadPart<engine::Texture>(Format::Fill(CM_TEXTURE_PATH, name)))
+        m_CMTexture->SetTexture(texture);
+}
+
+void UITriggeredBoxPage::SetPurchaseBtn(const std::string& text) {
+    if (m_PurchaseBtnUB) m_PurchaseBtnUB->ShowText(text);
 }
 
 void UITriggeredBoxPage::DetectItemIconList() {
@@ -85,7 +100,7 @@ void UITriggeredBoxPage::DetectItemIconList() {
 void UITriggeredBoxPage::DetectPurchaseBtn(bool isBuy) {
     if (!m_MallCashPackData) return;
     const std::string price = shop_parts::PriceText(*m_MallCashPackData);
-    if (m_PurchaseBtnUB) m_PurchaseBtnUB->ShowText(price);
+    SetPurchaseBtn(price);
     RefreshPurchaseBtn(isBuy, price == VYXGameSDK::NoPriceStr());
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "client/shop/offers/TriggeredBoxMgr.h"
@@ -43,6 +44,12 @@ private:
     void OnFrame() override;
     void OnDisabled() override;
     void DetectItemIconList();
+    void SetTitleLabel(const std::string& text);
+    void SetDescriptionLabel(const std::string& text);
+    /// The pack's picture, by its name among the offer pictures.
+    void SetCMTexture(const std::string& name);
+    /// The price on the buy button.
+    void SetPurchaseBtn(const std::string& text);
     void DetectPurchaseBtn(bool isBuy);
     void RefreshPurchaseBtn(bool canBuy, bool noPrize);
     void SuccessPurchase();
