@@ -18,7 +18,8 @@ int main(int argc, char** argv) {
     commandLine.add_option("--height", options.height, "The window's height")->check(CLI::Range(240, 8192));
     commandLine.add_flag_callback("--empty", [&] { options.startUp = false; }, "Open the window on an empty world");
     commandLine.add_option("--frames", frames, "Quit after this many frames")->check(CLI::PositiveNumber);
-    commandLine.add_flag("--quit-at-home", quitAtHome, "Quit as soon as the home base takes touches, and say so");
+    commandLine.add_flag("--quit-at-home", quitAtHome,
+                         "Quit as soon as the home base takes touches and shows, and say so");
     CLI11_PARSE(commandLine, argc, argv);
 
     try {
@@ -26,6 +27,8 @@ int main(int argc, char** argv) {
         for (int frame = 0; frame < frames; ++frame) game.Step();
         if (quitAtHome) {
             game.Run(&Game::HomeTakesTouches);
+            // A touch is read at the start of the next frame, once the base shows.
+            if (!game.HasQuit()) game.Step();
             if (!game.HasQuit()) std::puts("The home base takes touches.");
             std::fflush(stdout);
         } else if (frames == 0) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <exception>
+#include <memory>
 #include <thread>
 #include <unordered_map>
 
@@ -12,9 +13,13 @@
 namespace engine {
 namespace {
 
+struct BackgroundWork;
+
 struct Decoded {
     Ref<Object> object;
     bool inProgress = false;
+    /// Set while the file is being prepared on other cores.
+    std::shared_ptr<BackgroundWork> work;
 };
 
 std::unordered_map<std::string, Decoded>& DecodedFiles() {
@@ -74,15 +79,82 @@ struct Preloading {
     }
 };
 
+size_t HelpersFor(const std::vector<Preloading>& files) {
+    return std::min({files.size(), kMostPreloaders, size_t{std::thread::hardware_concurrency()}});
+}
+
+/// Prepares the files, with this thread among the helpers.
 void PrepareAll(std::vector<Preloading>& files) {
     std::atomic<size_t> next = 0;
     const auto work = [&] {
         for (size_t at = next++; at < files.size(); at = next++) files[at].Prepare();
     };
-    const size_t helpers = std::min({files.size(), kMostPreloaders, size_t{std::thread::hardware_concurrency()}});
     std::vector<std::jthread> threads;
-    for (size_t i = 1; i < helpers; ++i) threads.emplace_back(work);
+    for (size_t i = 1; i < HelpersFor(files); ++i) threads.emplace_back(work);
     work();
+}
+
+/// Makes the objects of prepared files on this thread, as LoadFile would have.
+void FinishAll(const std::string& origin, std::vector<Preloading>& files) {
+    for (Preloading& file : files) {
+        Decoded& decoded = DecodedFiles()[origin + file.fileName];
+        decoded.work = nullptr;
+        try {
+            if (file.failure) std::rethrow_exception(file.failure);
+            decoded.object = Named(file.preparer.finish(std::move(file.prepared)), file.fileName);
+        } catch (const std::exception& error) {
+            Log::Error("Cannot load {}: {}", file.fileName, error.what());
+        }
+    }
+}
+
+/// Files being prepared on other cores. Only the thread that started it touches the records of its files.
+struct BackgroundWork {
+    std::string origin;
+    std::vector<Preloading> files;
+    std::atomic<size_t> next = 0;
+    std::vector<std::jthread> helpers;
+
+    void Start() {
+        for (size_t i = 0; i < HelpersFor(files); ++i) {
+            helpers.emplace_back([this] {
+                for (size_t at = next++; at < files.size(); at = next++) files[at].Prepare();
+            });
+        }
+    }
+
+    /// Waits for the helpers and makes every file's object.
+    void Finish() {
+        helpers.clear();
+        if (files.empty()) return;
+        std::vector<Preloading> done = std::move(files);
+        files.clear();
+        FinishAll(origin, done);
+    }
+};
+
+/// Waits for the file's decoding on other cores, if it is under way.
+void AwaitBackground(const Decoded& decoded) {
+    if (const std::shared_ptr<BackgroundWork> work = decoded.work) work->Finish();
+}
+
+/// Reads the files that are not decoded or being decoded, on this thread.
+std::vector<Preloading> ReadForPreloading(const std::string& origin, const AssetIndex::Reader& read,
+                                          const std::vector<std::string>& fileNames) {
+    std::vector<Preloading> files;
+    for (const std::string& name : fileNames) {
+        const auto preparer = Preparers().find(ExtensionOf(name));
+        const Decoded& decoded = DecodedFiles()[origin + name];
+        AwaitBackground(decoded);
+        if (preparer == Preparers().end() || decoded.object || decoded.inProgress) continue;
+        if (std::ranges::find(files, name, &Preloading::fileName) != files.end()) continue;
+        try {
+            files.push_back({name, read(name), preparer->second, {}, {}});
+        } catch (const std::exception& error) {
+            Log::Error("Cannot load {}: {}", name, error.what());
+        }
+    }
+    return files;
 }
 
 }  // namespace
@@ -132,6 +204,7 @@ std::vector<Ref<Object>> AssetIndex::LoadAll(std::string_view path, AssetType ty
 
 Ref<Object> AssetIndex::LoadFile(const std::string& fileName) const {
     Decoded& decoded = DecodedFiles()[m_Origin + fileName];
+    AwaitBackground(decoded);
     if (decoded.object || decoded.inProgress) return decoded.object;
     decoded.inProgress = true;
     try {
@@ -144,28 +217,19 @@ Ref<Object> AssetIndex::LoadFile(const std::string& fileName) const {
 }
 
 void AssetIndex::Preload(const std::vector<std::string>& fileNames) const {
-    std::vector<Preloading> files;
-    for (const std::string& name : fileNames) {
-        const auto preparer = Preparers().find(ExtensionOf(name));
-        const Decoded& decoded = DecodedFiles()[m_Origin + name];
-        if (preparer == Preparers().end() || decoded.object || decoded.inProgress) continue;
-        if (std::ranges::find(files, name, &Preloading::fileName) != files.end()) continue;
-        try {
-            files.push_back({name, m_Read(name), preparer->second, {}, {}});
-        } catch (const std::exception& error) {
-            Log::Error("Cannot load {}: {}", name, error.what());
-        }
-    }
+    std::vector<Preloading> files = ReadForPreloading(m_Origin, m_Read, fileNames);
     PrepareAll(files);
-    for (Preloading& file : files) {
-        Decoded& decoded = DecodedFiles()[m_Origin + file.fileName];
-        try {
-            if (file.failure) std::rethrow_exception(file.failure);
-            decoded.object = Named(file.preparer.finish(std::move(file.prepared)), file.fileName);
-        } catch (const std::exception& error) {
-            Log::Error("Cannot load {}: {}", file.fileName, error.what());
-        }
-    }
+    FinishAll(m_Origin, files);
+}
+
+void AssetIndex::PreloadInBackground(const std::vector<std::string>& fileNames) const {
+    std::vector<Preloading> files = ReadForPreloading(m_Origin, m_Read, fileNames);
+    if (files.empty()) return;
+    const auto work = std::make_shared<BackgroundWork>();
+    work->origin = m_Origin;
+    work->files = std::move(files);
+    for (const Preloading& file : work->files) DecodedFiles()[m_Origin + file.fileName].work = work;
+    work->Start();
 }
 
 std::optional<std::string> AssetIndex::Read(std::string_view fileName) const {
@@ -191,6 +255,7 @@ void AssetIndex::DestroyLoaded() const {
     for (const std::string& name : FilesBelow({})) {
         const auto found = DecodedFiles().find(m_Origin + name);
         if (found == DecodedFiles().end() || found->second.inProgress) continue;
+        AwaitBackground(found->second);
         DestroyAsset(found->second.object);
         DecodedFiles().erase(found);
     }

@@ -28,6 +28,9 @@ public:
     /// Decodes these files, as LoadFile would, those of a two-part format on several cores at once. Files that are
     /// decoded already are passed over.
     void Preload(const std::vector<std::string>& fileNames) const;
+    /// Preload, but on other cores while this thread goes on: it returns at once, and a load of one of the files
+    /// waits for its decoding to end.
+    void PreloadInBackground(const std::vector<std::string>& fileNames) const;
     /// The names of the files at a path, with their extensions.
     const std::vector<std::string>& FilesAt(std::string_view path) const;
     /// `fileName` has its extension.

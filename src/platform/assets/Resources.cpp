@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/assets/AssetIndex.h"
+#include "platform/assets/BackgroundDecoding.h"
 #include "platform/assets/Bundle.h"
 #include "platform/base/Files.h"
 #include "platform/base/Strings.h"
@@ -80,8 +81,10 @@ Ref<Object> LoadAsset(std::string_view path, AssetType type) {
     return LoadBuiltIn(path, type);
 }
 
-void PreloadAssets(std::span<const std::string> paths) {
-    // Grouped by the index that LoadAsset would take each from.
+namespace {
+
+/// The files at the paths, grouped by the index that LoadAsset would take each from.
+std::map<const AssetIndex*, std::vector<std::string>> FilesByIndex(std::span<const std::string> paths) {
     std::map<const AssetIndex*, std::vector<std::string>> files;
     for (const std::string& path : paths) {
         const AssetIndex* from = &BuiltIn();
@@ -94,7 +97,17 @@ void PreloadAssets(std::span<const std::string> paths) {
         const std::vector<std::string>& names = from->FilesAt(path);
         files[from].insert(files[from].end(), names.begin(), names.end());
     }
-    for (const auto& [index, names] : files) index->Preload(names);
+    return files;
+}
+
+}  // namespace
+
+void PreloadAssets(std::span<const std::string> paths) {
+    for (const auto& [index, names] : FilesByIndex(paths)) index->Preload(names);
+}
+
+void PreloadAssetsInBackground(std::span<const std::string> paths) {
+    for (const auto& [index, names] : FilesByIndex(paths)) index->PreloadInBackground(names);
 }
 
 std::optional<std::string> ReadAssetFile(std::string_view fileName) {

@@ -7,8 +7,15 @@
 namespace engine {
 namespace {
 
+/// A picture from a file is never changed, so its pixels need not stay in memory beside the graphics card's copy.
+Ref<Texture> FileTexture(Image pixels) {
+    const Ref<Texture> texture = CreateAsset<Texture>(std::move(pixels));
+    texture->KeepPixelsOnlyUntilUploaded();
+    return texture;
+}
+
 Ref<Object> DecodeFile(const AssetFile& file) {
-    return CreateAsset<Texture>(Image::Decode(file.bytes, file.fileName));
+    return FileTexture(Image::Decode(file.bytes, file.fileName));
 }
 
 /// PNG and JPEG decoding touches nothing shared, so several pictures may be decoded at once.
@@ -17,7 +24,7 @@ std::any DecodePixels(const AssetFile& file) {
 }
 
 Ref<Object> MakeTexture(std::any pixels) {
-    return CreateAsset<Texture>(std::any_cast<Image>(std::move(pixels)));
+    return FileTexture(std::any_cast<Image>(std::move(pixels)));
 }
 
 const AssetFormat kPng{".png", AssetPreparer{&DecodePixels, &MakeTexture}};
@@ -71,6 +78,7 @@ gpu::Surface& Texture::Uploaded() const {
     }
     if (m_FirstStaleRow != m_EndStaleRow) m_Surface->Upload(m_Image, m_FirstStaleRow, m_EndStaleRow);
     m_FirstStaleRow = m_EndStaleRow = 0;
+    if (!m_KeepsPixels) m_Image = Image();
     return *m_Surface;
 }
 

@@ -36,8 +36,10 @@ public:
     Vec2 Size() const { return {static_cast<float>(m_Width), static_cast<float>(m_Height)}; }
     void SetSampling(Sampling sampling);
 
-    /// Empty for a RenderTexture.
+    /// Empty for a RenderTexture, and for a picture from a file once it has been drawn.
     const Image& Pixels() const { return m_Image; }
+    /// For a picture that never changes: once it is on the graphics card, its pixels leave memory.
+    void KeepPixelsOnlyUntilUploaded() { m_KeepsPixels = false; }
     /// Replaces the picture; the size may change.
     void SetPixels(Image image);
     /// Overwrites the area whose top left corner is (x, y), counted from the top left. Only those rows are sent again.
@@ -53,11 +55,12 @@ protected:
     mutable std::unique_ptr<gpu::Surface> m_Surface;
 
 private:
-    Image m_Image;
+    mutable Image m_Image;
     int m_Width = 0;
     int m_Height = 0;
     mutable int m_FirstStaleRow = 0;
     mutable int m_EndStaleRow = 0;
+    bool m_KeepsPixels = true;
 };
 
 /// A texture that cameras draw into. It starts out transparent.

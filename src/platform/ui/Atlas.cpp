@@ -2,11 +2,13 @@
 
 #include <unordered_map>
 
+#include "platform/assets/BackgroundDecoding.h"
 #include "platform/assets/Resources.h"
 #include "platform/base/Log.h"
 #include "platform/base/Strings.h"
 #include "platform/render/Texture.h"
 #include "platform/scene/FieldText.h"
+#include "platform/ui/AtlasDecoding.h"
 
 namespace ui {
 namespace {
@@ -47,6 +49,15 @@ Ref<engine::Texture> AtlasPage::GetTexture() {
     m_Texture = engine::LoadAsset<engine::Texture>(m_TexturePath);
     if (!m_Texture) engine::Log::Error("The atlas page {} is missing", std::exchange(m_TexturePath, {}));
     return m_Texture;
+}
+
+void DecodeAtlasPagesAhead(std::string_view path) {
+    const std::optional<std::string> xml = engine::ReadAssetFile(std::string(path) + ".atlas");
+    if (!xml) return engine::Log::Error("There is no atlas {}", path);
+    std::vector<std::string> pages;
+    for (const engine::XmlElement& page : engine::ParseXml(*xml, path).children)
+        pages.emplace_back(page.Attribute("texture"));
+    engine::PreloadAssetsInBackground(pages);
 }
 
 Ref<Atlas> Atlas::Parse(std::string_view xml, std::string_view fileName) {

@@ -1,5 +1,6 @@
 #include "app/GameOptions.h"
 #include "client/core_bridge/SysPlugin.h"
+#include "client/startup/flow/FlowMgr.h"
 #include "client/startup/system/LinkSystem.h"
 #include "client/ui_foundation/WindowTest.h"
 #include "driver/Driver.h"
@@ -7,6 +8,7 @@
 #include "harness/PrivateMount.h"
 #include "platform/base/Files.h"
 #include "platform/scene/World.h"
+#include "platform/ui/UiCamera.h"
 
 namespace {
 
@@ -27,6 +29,18 @@ TEST_F(StartUp, AfterAReconnectTheBackKeyStillClosesWindows) {
     driver.Wait(5);
     EXPECT_TRUE(SysPlugin::instance->IsDataComplete());
     driver.Play("back\n expect \"Please Confirm\"\n back\n absent \"Please Confirm\"");
+}
+
+TEST_F(StartUp, TheLoadingScreenInFullLeavesTheScenesUnderItUndrawnAndTheirCamerasOnceItFades) {
+    const Ref<ui::UiCamera> camera = ui::UiCamera::Main();
+    const engine::ClearMode usual = camera->clear;
+    FlowMgr::instance->BigLoadingStart();
+    driver.Wait(0.1);
+    EXPECT_EQ(camera->clear, engine::ClearMode::Color);
+    EXPECT_TRUE(engine::Camera::Main());
+    FlowMgr::instance->BigLoadingEnd();
+    driver.Wait(0.1);
+    EXPECT_EQ(camera->clear, usual);
 }
 
 TEST(SignInGate, ARefusalEndsInAMessageThatQuits) {

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "harness/ExpectedError.h"
+#include "platform/assets/BackgroundDecoding.h"
 #include "platform/assets/BundleCache.h"
 #include "platform/assets/BundleManifest.h"
 #include "platform/audio/SoundPlayer.h"
@@ -31,14 +32,14 @@ TEST(Resources, APathIgnoresSpellingAndATypePicksTheFile) {
     EXPECT_FALSE(LoadBuiltIn("Bad"));
 }
 
-TEST(Resources, PreloadedPicturesAreTheOnesThatLoadsGive) {
+void ExpectPreloadedPicturesToBeTheOnesThatLoadsGive(void (*preload)(std::span<const std::string>)) {
     UseResources({{"Art/A.png", Image(4, 2, kWhitePixel).EncodePng()},
                   {"Art/B.jpg", Image(3, 3, kWhitePixel).EncodeJpeg()},
                   {"Art/Bad.png", "\x89PNG, but no more"},
                   {"Art/Note.txt", "notes"}});
     const ExpectedError broken("Art/Bad.png");
     const std::string paths[] = {"art/a", "Art/B", "Art/A", "Art/Bad", "Art/Note", "Art/None"};
-    PreloadAssets(paths);
+    preload(paths);
     // What the loads give was decoded before the files changed.
     WriteFile(ResourcesFolder() / "Art/A.png", Image(1, 1).EncodePng(), Durability::Unsynced);
     WriteFile(ResourcesFolder() / "Art/B.jpg", Image(1, 1).EncodeJpeg(), Durability::Unsynced);
@@ -48,6 +49,25 @@ TEST(Resources, PreloadedPicturesAreTheOnesThatLoadsGive) {
     EXPECT_EQ(LoadBuiltIn<Texture>("Art/B")->Width(), 3);
     EXPECT_FALSE(LoadBuiltIn<Texture>("Art/Bad"));
     EXPECT_EQ(LoadBuiltIn<TextAsset>("Art/Note")->Text(), "notes");
+}
+
+TEST(Resources, PreloadedPicturesAreTheOnesThatLoadsGive) {
+    ExpectPreloadedPicturesToBeTheOnesThatLoadsGive(&PreloadAssets);
+}
+
+TEST(Resources, PicturesPreloadedInTheBackgroundAreTheOnesThatLoadsGive) {
+    ExpectPreloadedPicturesToBeTheOnesThatLoadsGive(&PreloadAssetsInBackground);
+}
+
+TEST(Resources, APreloadWaitsForTheSameFilesDecodingInTheBackground) {
+    UseResources({{"Art/A.png", Image(4, 2, kWhitePixel).EncodePng()}});
+    const std::string paths[] = {"Art/A"};
+    PreloadAssetsInBackground(paths);
+    PreloadAssetsInBackground(paths);
+    PreloadAssets(paths);
+    const Ref<Texture> a = LoadBuiltIn<Texture>("Art/A");
+    EXPECT_EQ(a->Width(), 4);
+    EXPECT_EQ(LoadAsset<Texture>("Art/A"), a);
 }
 
 TEST(Bundle, OverridesBuiltInFilesOnlyWhileOpen) {

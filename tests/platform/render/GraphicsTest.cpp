@@ -2,6 +2,8 @@
 
 #include "harness/ExpectedError.h"
 #include "harness/Frames.h"
+#include "platform/assets/Resources.h"
+#include "platform/base/Files.h"
 #include "platform/render/Camera.h"
 #include "platform/render/DrawList.h"
 #include "platform/render/Graphics.h"
@@ -56,6 +58,24 @@ TEST_F(Pixels, ListsShowTexturesUprightAndFollowChanges) {
     Texture mask(Image(1, 1, {255, 255, 255, 128}));
     Cover({.texture = &texture, .mask = &mask, .grey = true});
     EXPECT_NEAR(At(-30, -30).b, 255 * 0.299 / 2, 2);
+}
+
+TEST_F(Pixels, APictureFromAFileLeavesMemoryOnceDrawnAndOneMadeInCodeStaysThere) {
+    SetContentRoot(DataFolder() / "content");
+    WriteFile(ResourcesFolder() / "Art/Red.png", Image(2, 2, kRed).EncodePng(), Durability::Unsynced);
+    Stage("");
+    const Ref<Texture> file = LoadBuiltIn<Texture>("Art/Red");
+    EXPECT_EQ(file->Pixels().Width(), 2);
+    Cover({.texture = file});
+    EXPECT_EQ(At(-30, 30), kRed);
+    EXPECT_EQ(file->Pixels().Width(), 0);
+    EXPECT_EQ(file->Width(), 2);
+    EXPECT_EQ(At(30, -30), kRed);
+
+    Texture made(Image(2, 2, kGreen));
+    Cover({.texture = &made});
+    EXPECT_EQ(At(-30, 30), kGreen);
+    EXPECT_EQ(made.Pixels().Width(), 2);
 }
 
 TEST_F(Pixels, ClipsWithASoftEdge) {

@@ -4,6 +4,7 @@
 #include "platform/render/Texture.h"
 #include "platform/scene/ComponentType.h"
 #include "platform/ui/Picture.h"
+#include "platform/ui/UiCamera.h"
 #include "platform/ui/tweeners/Tweener.h"
 
 REGISTER_COMPONENT(LoadingCovers);
@@ -26,6 +27,26 @@ void LoadingCovers::ShowBigLoading() {
 
 void LoadingCovers::HideBigLoading() {
     if (m_BigLoadingFade->IsActive() && !m_BigLoadingFade->IsEnabled()) m_BigLoadingFade->Replay();
+}
+
+void LoadingCovers::OnLateFrame() {
+    // Shown and not yet fading out; the fade draws the new scene under it.
+    const bool opaque = m_BigLoadingFade->IsActive() && !m_BigLoadingFade->IsEnabled();
+    opaque ? CoverScreen() : Uncover();
+}
+
+void LoadingCovers::CoverScreen() {
+    const Ref<engine::Camera> camera = ui::UiCamera::Main();
+    if (camera == m_Wiping) return;
+    Uncover();
+    if (!camera) return;
+    m_Wiping = camera;
+    m_WipingWas = std::exchange(camera->clear, engine::ClearMode::Color);
+}
+
+void LoadingCovers::Uncover() {
+    if (m_Wiping) m_Wiping->clear = m_WipingWas;
+    m_Wiping = nullptr;
 }
 
 void LoadingCovers::SaveScreen(Ref<engine::Camera> camera) {

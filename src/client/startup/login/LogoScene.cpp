@@ -1,13 +1,24 @@
 #include "client/content/tables/DataTableLoader.h"
 #include "client/content/tables/DataTableManager.h"
+#include "platform/assets/BackgroundDecoding.h"
 #include "platform/scene/ComponentType.h"
 #include "platform/scene/Scene.h"
+#include "platform/ui/AtlasDecoding.h"
 
 namespace {
 
+// The logo, the login screen and the loading screen draw from an atlas of their own, and the login's backdrop is a
+// picture of its own, so that the atlas of the HUD and the windows can be decoded meanwhile.
+constexpr std::string_view kInterfaceAtlas = "Atlases/Common";
+const std::string kLoginBackdrop[] = {"Backdrops/Login"};
+
 /// The first scene of every run and of every full re-login: it reads the texts, then gives way to the login scene.
 class LogoScene : public engine::Component {
-    void OnStarted() override { Start(GoOn()); }
+    void OnStarted() override {
+        ui::DecodeAtlasPagesAhead(kInterfaceAtlas);
+        engine::PreloadAssetsInBackground(kLoginBackdrop);
+        Start(GoOn());
+    }
 
     Task GoOn() {
         co_await Wait::EndOfFrame();  // So that the logo is up while the texts are read.

@@ -93,7 +93,19 @@ void StartGame::OnCreated() {
         !AutoLogin || (kDataFolderMarkerOpensTools && FileReader::HasFile(kDebugMarker, true));
 }
 
+void StartGame::OnLateFrame() {
+    // A window that waits for the player (a sign-in error, the privacy terms) gets the usual frame rate.
+    const bool uncapped = m_IsWorking && UIManager::Instance().Count() == 0;
+    if (uncapped && !m_Uncapped) m_Uncapped.emplace();
+    if (!uncapped) m_Uncapped.reset();
+}
+
 Task StartGame::Run() {
+    struct Working {
+        bool& flag;
+        explicit Working(bool& working) : flag(working) { flag = true; }
+        ~Working() { flag = false; }
+    } const working{m_IsWorking};
     const Ref<SysPlugin> hub = SysPlugin::instance;
     hub->LoadLocalXML->Init();
     m_View->SetVersion(std::string(engine::kApplicationVersion));

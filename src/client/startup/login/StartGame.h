@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "client/startup/flow/FlowMgr.h"
 #include "platform/scene/Component.h"
 
@@ -31,6 +33,7 @@ public:
 private:
     void OnCreated() override;
     void OnStarted() override { Start(Run()); }
+    void OnLateFrame() override;
 
     Task Run();
     Task LoadPopUps();
@@ -48,6 +51,9 @@ private:
     Ref<Node> m_SystemTemplate;
     bool m_ContentIsCurrent = false;
     bool m_HasEnteredGame = false;
+    /// From the start to the core's login: the login screen shows only its progress then, so frames need not wait.
+    bool m_IsWorking = false;
+    std::optional<engine::Screen::Uncapped> m_Uncapped;
 
     FIELDS(m_View, m_SystemTemplate);
 };
