@@ -1,10 +1,14 @@
 #include <malloc.h>
 #include <unistd.h>
 
+#include <fmt/format.h>
+#include <cstdio>
 #include <fstream>
 
 #include "Figure.h"
 #include "driver/Driver.h"
+#include "driver/Journey.h"
+#include "platform/base/Files.h"
 #include "platform/render/Graphics.h"
 #include "platform/render/Screen.h"
 #include "platform/render/Texture.h"
@@ -12,6 +16,7 @@
 namespace {
 
 constexpr int kRoundTrips = 100;
+constexpr int kTours = 20;
 
 /// What the process holds in memory now, after handing back to the system what the allocator keeps spare.
 double ResidentMegabytes() {
@@ -30,9 +35,52 @@ void RoundTrip(Driver& driver, engine::RenderTexture& screen) {
     engine::Graphics::Finish();
 }
 
+/// The tour's two parts open every window of the game from where a player opens it and close it again, from the home
+/// base back to it. Where the tour takes a picture, the soak only draws the frame. A part that fails is left where it
+/// failed: the soak goes back to the home base with no window open, counts it, and goes on with the next part.
+class WindowTour {
+public:
+    WindowTour() {
+        for (const char* part : {"tour/home.steps", "tour/map.steps"}) {
+            m_Parts.push_back(ParseJourney(fmt::format("include {}", part), kJourneys / "soak"));
+        }
+    }
+
+    void Play(Driver& driver, engine::RenderTexture& screen) {
+        for (const std::vector<JourneyStep>& part : m_Parts) {
+            try {
+                PlayPart(driver, screen, part);
+            } catch (const JourneyFailure& failure) {
+                if (m_Failures++ == 0) std::fprintf(stderr, "The soak's first failed part: %s\n", failure.what());
+                driver.LeaveByBack();
+                driver.Play("tap-if Base\n tap-if Bottom/Home/Btn\n until HeliumPlant\n wait 1");
+            }
+        }
+    }
+
+    int Failures() const { return m_Failures; }
+
+private:
+    static void PlayPart(Driver& driver, engine::RenderTexture& screen, const std::vector<JourneyStep>& part) {
+        for (const JourneyStep& step : part) {
+            if (step.command != "shot") {
+                driver.Play(step);
+                continue;
+            }
+            engine::Graphics::DrawFrame(&screen);
+            engine::Graphics::Finish();
+        }
+    }
+
+    inline static const engine::Path kJourneys = engine::ExecutableFolder() / "../../tests/journeys";
+    std::vector<std::vector<JourneyStep>> m_Parts;
+    int m_Failures = 0;
+};
+
 }  // namespace
 
-FIGURE_ONCE(SoakGrowth, "soak.growth_mb", 1) {
+/// 100 round trips between home and the galaxy map, after the first.
+FIGURE_ONCE(SoakTrips, "soak.trips_growth_mb", 1) {
     Driver driver;
     driver.Play("until HeliumPlant\n wait 3");
     engine::Graphics::Start();
@@ -43,5 +91,25 @@ FIGURE_ONCE(SoakGrowth, "soak.growth_mb", 1) {
     for (auto _ : state) {
         for (int trip = 0; trip < kRoundTrips; ++trip) RoundTrip(driver, screen);
     }
-    state.counters["soak.growth_mb"] = ResidentMegabytes() - before;
+    state.counters["soak.trips_growth_mb"] = ResidentMegabytes() - before;
+}
+
+/// Every window opened and closed 20 times, after a first tour that loads what is kept for good (templates, glyphs,
+/// atlases).
+FIGURE_ONCE(SoakWindows, "soak.growth_mb", 1) {
+    Driver driver;
+    driver.Play("until HeliumPlant\n wait 3");
+    engine::Graphics::Start();
+    engine::RenderTexture screen(engine::Screen::Width(), engine::Screen::Height());
+    WindowTour tour;
+    tour.Play(driver, screen);
+    std::fprintf(stderr, "The soak opens: %s\n", driver.Visited().Summary().c_str());
+    const double before = ResidentMegabytes();
+    for (auto _ : state) {
+        for (int round = 0; round < kTours; ++round) tour.Play(driver, screen);
+    }
+    const double after = ResidentMegabytes();
+    state.counters["soak.growth_mb"] = after - before;
+    state.counters["soak.resident_mb"] = after;
+    state.counters["soak.failed_parts"] = tour.Failures();
 }

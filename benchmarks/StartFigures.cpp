@@ -4,10 +4,14 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "Figure.h"
+#include "client/core_bridge/facades/player/SysPluginTutorialFlow.h"
+#include "driver/Driver.h"
 #include "harness/TemporaryDataFolder.h"
 #include "platform/base/Files.h"
 
@@ -16,6 +20,8 @@ extern char** environ;
 namespace {
 
 constexpr std::string_view kReady = "The home base takes touches.";
+// More than the tutorials' table has.
+constexpr int kMostTutorialGroups = 200;
 
 struct StartRun {
     double milliseconds = 0;
@@ -42,12 +48,11 @@ std::vector<char*> Pointers(std::vector<std::string>& texts) {
     return pointers;
 }
 
-/// Starts the game in its own process, in an empty data folder as a new player does, and waits until it says that
-/// the home base takes touches. The memory is the most that the process held while it ran.
-StartRun StartToHome() {
-    const TemporaryDataFolder data;
+/// Starts the game in its own process on a data folder and waits until it says that the home base takes touches. The
+/// memory is the most that the process held while it ran.
+StartRun StartToHome(const engine::Path& dataFolder) {
     std::vector<std::string> arguments = {(engine::ExecutableFolder() / "farhold").string(), "--quit-at-home",
-                                          "--data-dir", data.Path().string()};
+                                          "--data-dir", dataFolder.string()};
     std::vector<std::string> environment = OffscreenEnvironment();
     int ends[2];
     if (pipe(ends) != 0) throw std::runtime_error("No pipe to the game.");
@@ -85,15 +90,43 @@ StartRun StartToHome() {
     return {std::chrono::duration<double, std::milli>(ready - start).count(), usage.ru_maxrss / 1024.0};
 }
 
-}  // namespace
+/// Signs a new player in, in this process, and has the core count every tutorial as played, so that the folder's next
+/// start is that of a player who has left the tutorials behind.
+void PlayEveryTutorial(const engine::Path& dataFolder) {
+    GameOptions options;
+    options.dataDir = dataFolder;
+    Driver driver(options);
+    driver.Play("until HeliumPlant");
+    driver.Core("TutorialsPlayed", {"0"});
+    for (int group = 1; group <= kMostTutorialGroups; ++group) {
+        const int first = SysPluginTutorialFlow::GetFirstIDByGroupID(group);
+        if (first > 0) SysPluginTutorialFlow::FinishTutorial(first, nullptr);
+    }
+    driver.Play("wait 2");
+}
 
-FIGURE_ONCE(StartHome, "start.home_ms", 5) {
+void TimeStarts(benchmark::State& state, const std::string& prefix, const std::function<engine::Path()>& folder) {
     double total = 0, peak = 0;
     for (auto _ : state) {
-        const StartRun run = StartToHome();
+        const StartRun run = StartToHome(folder());
         total += run.milliseconds;
         peak = std::max(peak, run.peakMegabytes);
     }
-    state.counters["start.home_ms"] = total / static_cast<double>(state.iterations());
-    state.counters["start.rss_mb"] = peak;
+    state.counters[prefix + "home_ms"] = total / static_cast<double>(state.iterations());
+    state.counters[prefix + "rss_mb"] = peak;
+}
+
+}  // namespace
+
+/// A new player, in an empty data folder: the opening tutorial begins.
+FIGURE_ONCE(StartHome, "start.home_ms", 5) {
+    std::optional<TemporaryDataFolder> data;
+    TimeStarts(state, "start.", [&] { return data.emplace().Path(); });
+}
+
+/// A player who has played the tutorials comes back.
+FIGURE_ONCE(StartPlayedHome, "start.played_home_ms", 5) {
+    const TemporaryDataFolder data;
+    PlayEveryTutorial(data.Path());
+    TimeStarts(state, "start.played_", [&] { return data.Path(); });
 }
