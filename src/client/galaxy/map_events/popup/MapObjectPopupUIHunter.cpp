@@ -7,6 +7,7 @@
 #include "client/galaxy/GalaxyMain.h"
 #include "client/galaxy/marches/GalaxyMarchController.h"
 #include "client/ui/foundation/PopWindowManager.h"
+#include "client/ui/foundation/UIManager.h"
 #include "client/ui/foundation/hints/HintLabelItem.h"
 #include "client/ui/foundation/hints/HintWindow.h"
 #include "client/ui/foundation/text/Format.h"
@@ -134,6 +135,8 @@ void MapObjectPopupUIHunter::Bind() {
 void MapObjectPopupUIHunter::Open() {
     Bind();
     SetActive(true);
+    // Like the main map's action menu, the pop-up is off the window stack, so the back key closes it as a light one.
+    UIManager::Instance().SetLightPopUp(GetNode(), {this, &MapObjectPopupUIHunter::Close});
 }
 
 void MapObjectPopupUIHunter::Close() {
