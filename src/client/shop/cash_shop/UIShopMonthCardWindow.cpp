@@ -58,9 +58,17 @@ void UIShopMonthCardItemIcon::SetItemID(int itemID, int itemCount) {
 
 void UIShopMonthCardItem::SetUp() {
     if (!Instance) Instance = this;
+    InitShopMonthCardItem();
+    InitBtns();
+}
+
+void UIShopMonthCardItem::InitShopMonthCardItem() {
     FindOnce(m_TitleLabel, GetNode(), "TitleLabel");
     FindOnce(m_TimeLabel, GetNode(), "TimeLabel");
     FindOnce(m_ItemTable, GetNode(), "ItemList/Table");
+}
+
+void UIShopMonthCardItem::InitBtns() {
     FindOnce(m_GetBtnObj, GetNode(), "GetBtn");
     if (!m_GetBtnUB &&
         shop_parts::MakeButton(m_GetBtnUB, m_GetBtnObj, ButtonEnum::BLUE, {this, &UIShopMonthCardItem::OnClickGetBtn}))
@@ -74,6 +82,10 @@ void UIShopMonthCardItem::SetShopMonthCardInfo(const ShopMonthCardInfo& info) {
     SetTextIfPresent(m_TimeLabel, Format::Text(kDaysLeft, info.m_ExpiredTime + (info.m_State == 1 ? 1 : 0)));
     DetectItemIconList(info);
     DetectGetBtn(info.m_State == 0);
+}
+
+const ShopMonthCardInfo* UIShopMonthCardItem::GetShopMonthCardInfo() const {
+    return m_HasCard ? ShopInfoMgr::Instance().GetShopMonthCardInfoByID(m_CardID) : nullptr;
 }
 
 void UIShopMonthCardItem::DetectItemIconList(const ShopMonthCardInfo& info) {
@@ -135,6 +147,13 @@ void UIShopMonthCardItem::OnGetMonthCardReward(int result, int ID, int dropID) {
 
 void UIShopMonthCardWindow::SetUpShopMonthCardWindow() {
     if (!Instance) Instance = this;
+    InitTitleCtrl();
+    InitShopMonthCardWindow();
+    TweenWindow::SetUp();
+    AddClickBackgroundEvent({this, &UIShopMonthCardWindow::OnClickCloseBtn});
+}
+
+void UIShopMonthCardWindow::InitTitleCtrl() {
     FindOnce(m_TitleBgCtrl, GetNode(), "Content/TitleBg01");
     if (m_TitleBgCtrl) {
         m_TitleBgCtrl->SetActive(true);
@@ -143,11 +162,12 @@ void UIShopMonthCardWindow::SetUpShopMonthCardWindow() {
         m_TitleBgCtrl->RegisterOnClickCloseBtnCallback({this, &UIShopMonthCardWindow::OnClickCloseBtn});
         m_TitleBgCtrl->SetTitleText(Format::GetTextData(kTitle));
     }
+}
+
+void UIShopMonthCardWindow::InitShopMonthCardWindow() {
     FindOnce(m_MonthCardScrollView, GetNode(), "Content/ScrollView");
     FindOnce(m_MonthCardTable, GetNode(), "Content/ScrollView/Table");
     if (!m_ShopMonthCardItemPrefabObj) m_ShopMonthCardItemPrefabObj = LoadPart(SHOP_MONTH_CARD_ITEM_PREFAB_PATH);
-    TweenWindow::SetUp();
-    AddClickBackgroundEvent({this, &UIShopMonthCardWindow::OnClickCloseBtn});
 }
 
 void UIShopMonthCardWindow::PopWindow() {
@@ -178,7 +198,7 @@ void UIShopMonthCardWindow::SetItemList(const std::vector<ShopMonthCardInfo>& li
         if (!cell) continue;
         cell->SetUp();
         cell->SetShopMonthCardInfo(list[next]);
-        cell->OnGetMonthCardRewardCallback = {this, &UIShopMonthCardWindow::GetMonthCardReward};
+        cell->RegisterOnGetMonthCardRewardCallback({this, &UIShopMonthCardWindow::GetMonthCardReward});
         node->SetActive(true);
         m_ShopMonthCardItemList.push_back(cell);
     }
@@ -191,7 +211,8 @@ void UIShopMonthCardWindow::GetMonthCardReward(int id) {
     const ShopMonthCardInfo* card = ShopInfoMgr::Instance().GetShopMonthCardInfoByID(id);
     if (!card) return;
     for (const Ref<UIShopMonthCardItem>& cell : m_ShopMonthCardItemList) {
-        if (!cell || cell->CardID() != id) continue;
+        const ShopMonthCardInfo* shown = cell ? cell->GetShopMonthCardInfo() : nullptr;
+        if (!shown || shown->m_ID != id) continue;
         cell->SetShopMonthCardInfo(*card);
         IsSuccessGetReward = true;
         return;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <utility>
 #include <vector>
 
 #include "client/ui/foundation/TweenWindow.h"
@@ -41,14 +42,20 @@ public:
     void SetUp();
     /// Binds the manager's own record of the card and fills the cell.
     void SetShopMonthCardInfo(const ShopMonthCardInfo& info);
-    int CardID() const { return m_CardID; }
+    /// The cash-shop manager's record of the bound card; null before a card is bound or once the manager drops it.
+    const ShopMonthCardInfo* GetShopMonthCardInfo() const;
     Ref<UniversalButton> GetButton() const { return m_GetBtnUB; }
     void OnClickGetBtn();
     static void OnGetMonthCardReward(int result, int ID, int dropID);
+    void RegisterOnGetMonthCardRewardCallback(Action<int> callback) {
+        OnGetMonthCardRewardCallback = std::move(callback);
+    }
 
     Action<int> OnGetMonthCardRewardCallback;
 
 private:
+    void InitShopMonthCardItem();
+    void InitBtns();
     void DetectItemIconList(const ShopMonthCardInfo& info);
     void DetectGetBtn(bool isGet);
 
@@ -82,6 +89,8 @@ public:
     bool IsSuccessGetReward = false;
 
 private:
+    void InitTitleCtrl();
+    void InitShopMonthCardWindow();
     void ScrollViewReposition();
 
     Ref<Node> m_ShopMonthCardItemPrefabObj;
