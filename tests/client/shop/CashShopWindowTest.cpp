@@ -14,10 +14,13 @@
 #include "client/shop/cash_shop/UIShopInfoSubPageKeypoint.h"
 #include "client/shop/cash_shop/UIShopInfoSubPageNormal.h"
 #include "client/shop/cash_shop/UIShopInfoSubPageSuperValueBundle.h"
+#include "client/shop/older_mall/UI_ShopItem.h"
+#include "client/shop/older_mall/UI_ShopMgr.h"
 #include "client/ui/widgets/buttons/UniversalButton.h"
 #include "client/ui_foundation/WindowTest.h"
 #include "core_api/enums/ResourceType.h"
 #include "platform/base/Files.h"
+#include "platform/ui/layout/Table.h"
 
 namespace {
 
@@ -73,6 +76,38 @@ TEST_F(CashShopWindow, TheFirstTopUpFollowsTheKeyPointOffersUntilItsRewardIsTake
     EXPECT_TRUE(page->SubPageSuperValueBundle()->GetNode()->IsActive());
     EXPECT_FALSE(firstTopUp->GetNode()->IsActive());
     EXPECT_EQ(page->SubPageSuperValueBundle()->BundleItems().size(), 1u);
+}
+
+TEST_F(CashShopWindow, TheOlderMallKeepsEachKindOfPackInDisplayOrderAndListsItsCardsUnderThatKindsPage) {
+    Open();
+    driver.Play("tap \"Credit Packs\"\n wait 1");
+    driver.WaitFor("the older mall",
+                   [] { return UI_ShopMgr::Instance() && !UI_ShopMgr::Instance()->Cards(0).empty(); });
+    const Ref<UI_ShopMgr> mall = UI_ShopMgr::Instance();
+    for (int goodsType = 1; goodsType <= 4; ++goodsType) {
+        SCOPED_TRACE(goodsType);
+        const std::vector<UI_ShopMgr::MallItemData>* kept = mall->GetDataMgr(goodsType);
+        ASSERT_NE(kept, nullptr);
+        std::vector<int> keptIds, coreIds;
+        for (const UI_ShopMgr::MallItemData& item : *kept) keptIds.push_back(item.nId);
+        for (const UI_ShopMgr::MallItemData& item : UI_ShopMgr::GoodsOf(goodsType)) coreIds.push_back(item.nId);
+        EXPECT_EQ(keptIds, coreIds);
+        const Ref<ui::Table> list = mall->GetListView(goodsType - 1);
+        ASSERT_TRUE(list);
+        for (const Ref<UI_ShopItem>& card : mall->Cards(goodsType - 1))
+            EXPECT_EQ(card->GetNode()->Parent(), list->GetNode());
+    }
+    EXPECT_FALSE(mall->GetDataMgr(4)->empty());
+    // A refetch rebuilds the kept lists rather than adding to them.
+    const size_t gems = mall->GetDataMgr(4)->size();
+    mall->ReflashShop();
+    driver.Wait(0.5);
+    EXPECT_EQ(mall->GetDataMgr(4)->size(), gems);
+    EXPECT_EQ(mall->GetListView(7), mall->GetListView(3));
+    EXPECT_EQ(mall->GetDataMgr(0), nullptr);
+    EXPECT_EQ(mall->GetDataMgr(5), nullptr);
+    ASSERT_NE(mall->GetDataMgr(100), nullptr);
+    EXPECT_EQ(mall->GetDataMgr(100)->size(), 2u);
 }
 
 TEST_F(CashShopWindow, ABoughtGemPackIsDeliveredThroughTheStoreAndTheButtonComesBack) {

@@ -45,8 +45,12 @@ int Held(int resType) {
 
 void UI_ShopMgr::OnCreated() {
     instance = this;
-    SysPluginMall::RegistMallItemNotify(CoreCallback<&UI_ShopMgr::OnRespNotifyCallBackGetItem>);
+    InitNotify();
     InitObjects();
+}
+
+void UI_ShopMgr::InitNotify() {
+    SysPluginMall::RegistMallItemNotify(CoreCallback<&UI_ShopMgr::OnRespNotifyCallBackGetItem>);
 }
 
 void UI_ShopMgr::OnStarted() {
@@ -74,29 +78,45 @@ void UI_ShopMgr::InitObjects() {
         }
         FindOnce(_playerGems, GetNode(), "Resources/Gems/Label");
         if (_playerGems) _playerGems->SetColor(Format::GetResTypeColor(ResourceType::CREDIT));
+        if (const Ref<Node> diamonds = Find("Resources/Diamond/Btn")) {
+            ui::Listen(diamonds).click = {this, [this](Ref<Node>) {
+                                              Taps::PlayConfirm();
+                                              OnClickDiamondPanel();
+                                          }};
+        }
         FindOnce(_playerDiamond, GetNode(), "Resources/Diamond/Label");
         if (_playerDiamond) _playerDiamond->SetColor(Format::GetResTypeColor(ResourceType::DIAMOND));
     }
-    if (!_tabBtns) {
-        FindOnce(_tabBtns, GetNode(), "TabArea/Tabs");
-        std::vector<std::string> titles;
-        _listShopType.clear();
-        for (int type = E_Daily; type <= E_Gems; ++type) {
-            if (type == E_MonthCard && !m_bShowMonthCard) continue;
-            titles.push_back(Format::GetTextData(kTabTitles[static_cast<size_t>(type)]));
-            _listShopType.push_back(static_cast<MallType>(type));
-        }
-        if (_tabBtns) {
-            _tabBtns->SetUp(titles, 0);
-            _tabBtns->RegisterOnClickTab({this, &UI_ShopMgr::OnTabBtnClick});
-        }
-    }
-    for (int type = 0; type < kTypes; ++type) {
-        FindOnce(_panels.at(type), GetNode(), kPages[static_cast<size_t>(type)]);
-        if (_panels.at(type)) FindOnce(_lists.at(type), _panels.at(type), "Scroll/Table");
-    }
+    if (!_tabBtns) InitTabBtns();
+    InitLists();
     if (!_cardPrefab) _cardPrefab = LoadPart(kCardTemplate);
     ReflashGemsValue();
+}
+
+void UI_ShopMgr::InitTabBtns() {
+    FindOnce(_tabBtns, GetNode(), "TabArea/Tabs");
+    std::vector<std::string> titles;
+    _listShopType.clear();
+    for (int type = E_Daily; type <= E_Gems; ++type) {
+        if (type == E_MonthCard && !m_bShowMonthCard) continue;
+        titles.push_back(Format::GetTextData(kTabTitles[static_cast<size_t>(type)]));
+        _listShopType.push_back(static_cast<MallType>(type));
+    }
+    if (_tabBtns) {
+        _tabBtns->SetUp(titles, 0);
+        _tabBtns->RegisterOnClickTab({this, &UI_ShopMgr::OnTabBtnClick});
+    }
+}
+
+void UI_ShopMgr::InitLists() {
+    for (int type = 0; type < kTypes; ++type) InitListObject(type);
+}
+
+void UI_ShopMgr::InitListObject(int type) {
+    Ref<Node>& page = _panels.at(static_cast<size_t>(type));
+    if (page) return;
+    FindOnce(page, GetNode(), kPages[static_cast<size_t>(type)]);
+    if (page) FindOnce(_lists.at(static_cast<size_t>(type)), page, "Scroll/Table");
 }
 
 // The goods
@@ -112,7 +132,11 @@ void UI_ShopMgr::OnCallBackGetMall(int) {
     TimeoutManager::Instance().CancelTimeout(true);
     const Ref<UI_ShopMgr> mall = instance;
     if (!mall) return;
-    for (int goodsType = 1; goodsType <= kTypes; ++goodsType) mall->InitListCells(goodsType - 1, GoodsOf(goodsType));
+    for (int goodsType = 1; goodsType <= kTypes; ++goodsType) {
+        if (std::vector<MallItemData>* kept = mall->GetDataMgr(goodsType)) kept->clear();
+        mall->GetGoodsData(goodsType);
+        mall->InitListCells(goodsType - 1, *mall->GetDataMgr(goodsType));
+    }
     mall->ShowProductList(mall->_curMallType);
     mall->m_bReflashTag = true;
 }
@@ -129,6 +153,25 @@ std::vector<UI_ShopMgr::MallItemData> UI_ShopMgr::GoodsOf(int goodsType) {
     };
     std::ranges::stable_sort(goods, {}, sequence);
     return goods;
+}
+
+std::vector<UI_ShopMgr::MallItemData>* UI_ShopMgr::GetDataMgr(int nType) {
+    constexpr int kSampleType = 100;
+    const bool sample = nType == kSampleType;
+    if (!sample && (nType < 1 || nType > kTypes)) return nullptr;
+    std::optional<std::vector<MallItemData>>& kept = _data.at(sample ? kTypes : static_cast<size_t>(nType - 1));
+    if (!kept) kept = sample ? std::vector<MallItemData>{{15, 0}, {16, 0}} : std::vector<MallItemData>{};
+    return &*kept;
+}
+
+void UI_ShopMgr::GetGoodsData(int nType) {
+    std::vector<MallItemData>* kept = GetDataMgr(nType);
+    if (!kept) return;
+    std::ranges::copy(GoodsOf(nType), std::back_inserter(*kept));
+    std::ranges::stable_sort(*kept, {}, [](const MallItemData& item) {
+        const Maybe<MallCashPackData> pack = SysPluginMall::GetMallCashPackData(item.nId);
+        return pack ? pack->m_Sequence : 0;
+    });
 }
 
 void UI_ShopMgr::InitListCells(int type, const std::vector<MallItemData>& goods) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -39,6 +40,8 @@ public:
     void ShowProductList(int type);
     void ShowProductListForTab(int type);
     void OnClickGemsPanel();
+    /// The diamond widget's tap: diamonds are not sold here.
+    void OnClickDiamondPanel() {}
     void ReflashGemsValue();
     bool DetectListReflashTag() const;
     void OnClickCloseBtn();
@@ -48,6 +51,13 @@ public:
     const std::vector<Ref<UI_ShopItem>>& Cards(int type) const { return _cards.at(Slot(type)); }
     /// The packs of a goods type in display order.
     static std::vector<MallItemData> GoodsOf(int goodsType);
+    /// The kept packs of a goods type (1 to 4, or the fixed sample list of type 100), made on first use; null for any
+    /// other type.
+    std::vector<MallItemData>* GetDataMgr(int nType);
+    /// Appends the core's packs of a goods type to its kept list, in display order.
+    void GetGoodsData(int nType);
+    /// The card list of a mall type; any type but the first three gives the gem store's.
+    Ref<ui::Table> GetListView(int type) const { return _lists.at(Slot(type)); }
 
 private:
     static constexpr int kTypes = 4;
@@ -57,7 +67,11 @@ private:
     void OnStarted() override;
     void OnLateFrame() override;
     void OnDisabled() override;
+    void InitNotify();
     void InitObjects();
+    void InitTabBtns();
+    void InitLists();
+    void InitListObject(int type);
     void InitListCells(int type, const std::vector<MallItemData>& goods);
     void OnTabBtnClick(int nIndex);
     static void OnRespNotifyCallBackGetItem(int id, std::span<const int> items);
@@ -69,6 +83,7 @@ private:
     std::array<Ref<ui::Table>, kTypes> _lists;
     std::array<std::vector<Ref<UI_ShopItem>>, kTypes> _cards;
     std::vector<MallType> _listShopType;
+    std::array<std::optional<std::vector<MallItemData>>, kTypes + 1> _data;
     Ref<Node> _cardPrefab;
     int _curMallType = E_Daily;
     bool m_bShowMonthCard = true;
