@@ -4,6 +4,7 @@
 #include "client/core_bridge/TextId.h"
 #include "client/mail/reports/ReportBase.h"
 #include "client/ui/foundation/text/Format.h"
+#include "core_api/enums/MailEnums.h"
 #include "core_api/records/MapRecords.h"
 #include "platform/base/DateTime.h"
 
@@ -15,14 +16,13 @@ constexpr TextId kDay{100000017};
 constexpr TextId kDateAndMinute{100000018};
 constexpr TextId kCoordinates{100001001};
 constexpr int64_t kSecondsInDay = 86'400;
-constexpr int64_t kLifetime = 30 * kSecondsInDay;
 
 engine::DateTime Local(uint32_t time) {
     return SysPlugin::Int2DateTime(static_cast<int>(time));
 }
 
 int64_t SecondsLeft(int64_t time) {
-    return time + kLifetime - SysPlugin::GetServerTime();
+    return time + core_api::kMailShownSeconds - SysPlugin::GetServerTime();
 }
 
 }  // namespace

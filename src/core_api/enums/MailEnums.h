@@ -7,6 +7,9 @@ namespace core_api {
 /// A mail box. Backstage mail shows inside the system box; `MAX` also stands for none.
 enum class MailType { PERSONAL_MAIL, BATTLE_REPORT, GUILD_MAIL, SYSTEM_MAIL, FAVORITE_MAIL, BACKSTAGE_MAIL, DEMO, MAX };
 
+/// How long a mail shows in its box after it came; a favourite shows for good.
+inline constexpr int64_t kMailShownSeconds = 30 * 86'400;
+
 /// The kind of a mail's record.
 enum class ReportType : uint16_t {
     BATTLE,

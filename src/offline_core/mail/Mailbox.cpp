@@ -81,7 +81,10 @@ void Mailbox::Receive(int64_t from, std::string title, std::string text) {
 std::vector<int> Mailbox::UnreadIn(int box) const {
     std::vector<int> ids;
     for (const Mail& mail : m_State.mails) {
-        if (mail.box == box && !mail.isRead) ids.push_back(mail.id);
+        if (mail.box != box || mail.isRead) continue;
+        // A letter past its days no longer shows in its box, nor counts on its badge.
+        const bool kept = box == static_cast<int>(MailType::FAVORITE_MAIL);
+        if (kept || mail.time + core_api::kMailShownSeconds >= Now()) ids.push_back(mail.id);
     }
     return ids;
 }

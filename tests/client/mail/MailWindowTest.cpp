@@ -2,12 +2,15 @@
 #include <vector>
 
 #include "MailWindowTest.h"
+#include "client/core_bridge/facades/economy/SysPluginRedPoint.h"
 #include "client/mail/MailManager.h"
 #include "client/mail/SysPluginMail.h"
 #include "client/mail/window/SendMailCtrl.h"
 #include "client/mail/window/UIMailListItem.h"
 #include "client/mail/window/UIMailMainMgr2.h"
+#include "core_api/enums/RedpointType.h"
 #include "platform/base/Log.h"
+#include "platform/ui/Label.h"
 #include "platform/ui/controls/TextInput.h"
 #include "support/OfflineCore.h"
 
@@ -39,6 +42,14 @@ protected:
         std::vector<std::string> titles;
         for (const auto& warpper : window->Warppers()) titles.push_back(warpper->Report->GetListTitle());
         return titles;
+    }
+
+    /// The count on a tab's red point.
+    static Ref<ui::Label> TabHint(const Ref<UIMailMainMgr2>& window, std::size_t tab) {
+        std::vector<Ref<ui::Label>> hints;
+        for (const Ref<ui::Label>& label : window->Child("Main/TabTop")->FindAllInChildren<ui::Label>(true))
+            if (label->GetNode()->Name() == "hint") hints.push_back(label);
+        return tab < hints.size() ? hints[tab] : nullptr;
     }
 
     void Letters(int count) {
@@ -80,6 +91,23 @@ TEST_F(MailWindow, AKeptMailOutlivesThirtyDaysWhereOthersExpire) {
     EXPECT_TRUE(window->GetVisibleWarpper().empty());
     // A box whose every letter has gone says so.
     driver.Play("expect Empty/Label \"There is no mail here.\"");
+}
+
+TEST_F(MailWindow, TheBadgesCountOnlyTheUnreadLettersThatTheBoxStillShows) {
+    Letters(2);
+    driver.Wait(1);
+    Offline("Skip", 31 * 24 * 3600);
+    Letters(1);
+    driver.Wait(1);
+    EXPECT_EQ(SysPluginRedPoint::GetRedpointCount(RedpointType::MAIL_PERSONAL), 1);
+    EXPECT_EQ(SysPluginRedPoint::GetMailRedpointCount(), 1);
+
+    // Opened on the battle reports, so that no letter is read by being shown.
+    const Ref<UIMailMainMgr2> window = Open(1);
+    const Ref<ui::Label> personal = TabHint(window, 0);
+    ASSERT_TRUE(personal);
+    EXPECT_TRUE(personal->GetNode()->IsActiveInHierarchy());
+    EXPECT_EQ(personal->Text(), "1");
 }
 
 TEST_F(MailWindow, AReplyIsPrefixedOnceAndItsTitleStopsAtThirtyCharacters) {
