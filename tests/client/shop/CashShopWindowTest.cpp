@@ -14,8 +14,10 @@
 #include "client/shop/cash_shop/UIShopInfoSubPageKeypoint.h"
 #include "client/shop/cash_shop/UIShopInfoSubPageNormal.h"
 #include "client/shop/cash_shop/UIShopInfoSubPageSuperValueBundle.h"
+#include "client/shop/older_mall/MonthCardWindow.h"
 #include "client/shop/older_mall/UI_ShopItem.h"
 #include "client/shop/older_mall/UI_ShopMgr.h"
+#include "client/ui/foundation/PopWindowManager.h"
 #include "client/ui/widgets/buttons/UniversalButton.h"
 #include "client/ui_foundation/WindowTest.h"
 #include "core_api/enums/ResourceType.h"
@@ -108,6 +110,51 @@ TEST_F(CashShopWindow, TheOlderMallKeepsEachKindOfPackInDisplayOrderAndListsItsC
     EXPECT_EQ(mall->GetDataMgr(5), nullptr);
     ASSERT_NE(mall->GetDataMgr(100), nullptr);
     EXPECT_EQ(mall->GetDataMgr(100)->size(), 2u);
+}
+
+TEST_F(CashShopWindow, TheOlderMonthCardWindowShowsABoughtCardWithTodayCountedAndTurnsGreyOnceClaimed) {
+    Open();
+    driver.Play(R"(
+        tap "Month Cards"
+        tap "ItemBuyBtn > UniversalButton"
+        expect "Bought Monthly Supply."
+        tap "Top04 > Close/Btn"
+        absent "Top04 > Label_Title"
+    )");
+    const Ref<MonthCardWindow> window = PopWindowManager::instance->monthCardWindow;
+    ASSERT_TRUE(window);
+    window->PopWindow();
+    driver.Wait(0.5);
+    ASSERT_EQ(window->Cards().size(), 1u);
+    EXPECT_EQ(window->ShownIndex(), 0);
+    ASSERT_EQ(window->Tables().size(), 1u);
+    EXPECT_EQ(window->Tables()[0]->GetNode()->Children().size(), 2u);
+    driver.Play(R"(
+        expect "MonthCard_Window > Gems > Label" "150"
+        expect "MonthCard_Window > Tip" "30 days left"
+        expect "MonthCard_Window > Get"
+        absent "MonthCard_Window > Gray"
+    )");
+    window->OnGetBtnClick();
+    driver.Play(R"(
+        wait 0.5
+        expect "MonthCard_Window > Tip" "29 days left"
+        expect "MonthCard_Window > Gray"
+        absent "MonthCard_Window > Get"
+    )");
+    // Tapping the shown tab again changes nothing.
+    window->OnTabBtnClick(0);
+    driver.Play("expect \"MonthCard_Window > Tip\" \"29 days left\"");
+
+    window->ClearTableItems(0);
+    driver.Wait(0.1);
+    EXPECT_TRUE(window->Tables()[0]->GetNode()->Children().empty());
+    window->ClearDataMgr();
+    EXPECT_TRUE(window->Cards().empty());
+    EXPECT_EQ(window->Tables().size(), 1u);
+    window->OnClose();
+    EXPECT_TRUE(window->Tables().empty());
+    EXPECT_EQ(window->ShownIndex(), -1);
 }
 
 TEST_F(CashShopWindow, ABoughtGemPackIsDeliveredThroughTheStoreAndTheButtonComesBack) {

@@ -42,6 +42,7 @@ void MonthCardWindow::SetUp() {
         FindOnce(_scrollView, GetNode(), "Content/Body");
         FindOnce(_contentTab, GetNode(), "Content/Body/Template");
         ShowIfPresent(_contentTab, false);
+        SetUpSpringPanel();
     }
     FindOnce(_gemNum, GetNode(), "Content/Gems/Label");
     FindOnce(_tipLabel, GetNode(), "Content/Tip");
@@ -96,42 +97,62 @@ void MonthCardWindow::ReflashMonthCardData() {
 
 void MonthCardWindow::ReflashUi() {
     std::vector<std::string> titles;
-    const Ref<Node> iconPrefab = UI_ItemIcon_Old::GetOrig();
-    for (const MonthCardData& card : _data) {
-        const Maybe<MallCashPackData> pack = SysPluginMall::GetMallCashPackData(card.id);
-        if (!pack || !_contentTab || !_contentNode) continue;
+    for (int i = 0; i < std::ssize(_data); ++i) {
+        const Maybe<MallCashPackData> pack = SysPluginMall::GetMallCashPackData(_data[i].id);
+        if (!pack) continue;
         titles.push_back(Format::GetTextData(pack->m_NameID));
-        const Ref<ui::Table> table = _contentTab->GetNode()->Clone(_contentNode)->GetComponent<ui::Table>();
-        _contentTables.push_back(table);
-        for (size_t i = 0; i < std::min(card.itemIds.size(), card.itemNums.size()); ++i) {
-            const Maybe<ItemData> item = SysPluginData::GetItemData(card.itemIds[i]);
-            if (!item || !iconPrefab) continue;
-            const Ref<UI_ItemIcon_Old> icon = iconPrefab->Clone(table->GetNode())->GetComponent<UI_ItemIcon_Old>();
-            if (!icon) continue;
-            icon->SetUp(HintWindowDirection::HORIZONTAL_1);
-            icon->SetItemData(item, card.itemNums[i], kIconScale, true, item->m_ResourceType == ResourceType::GIFT_BOX,
-                              true);
-        }
-        table->Reposition();
+        SetTableItems(_data[i], i);
     }
     if (!_tabBtns || titles.empty()) return;
     _tabBtns->SetUp(titles, 0);
     _tabBtns->SetTabToIndex(0);
 }
 
-void MonthCardWindow::ShowCard(const MonthCardData& card) {
-    SetTextIfPresent(_gemNum, std::to_string(card.gems));
-    ShowAt(GetNode(), "Content/Get", card.state == 1);
-    ShowAt(GetNode(), "Content/Gray", card.state != 1);
-    SetTextIfPresent(_tipLabel, Format::Text(kDaysLeft, card.expiredTime + (card.state == 1 ? 1 : 0)));
+void MonthCardWindow::SetTableItems(const MonthCardData& data, int) {
+    const Ref<ui::Table> table = CloneTable();
+    if (!table) return;
+    const Ref<Node> iconPrefab = UI_ItemIcon_Old::GetOrig();
+    for (size_t i = 0; i < std::min(data.itemIds.size(), data.itemNums.size()); ++i) {
+        const Maybe<ItemData> item = SysPluginData::GetItemData(data.itemIds[i]);
+        if (!item || !iconPrefab) continue;
+        const Ref<UI_ItemIcon_Old> icon = iconPrefab->Clone(table->GetNode())->GetComponent<UI_ItemIcon_Old>();
+        if (!icon) continue;
+        icon->SetUp(HintWindowDirection::HORIZONTAL_1);
+        icon->SetItemData(item, data.itemNums[i], kIconScale, true, item->m_ResourceType == ResourceType::GIFT_BOX,
+                          true);
+    }
+    table->Reposition();
+}
+
+Ref<ui::Table> MonthCardWindow::CloneTable() {
+    if (!_contentTab || !_contentNode) return nullptr;
+    const Ref<ui::Table> table = _contentTab->GetNode()->Clone(_contentNode)->GetComponent<ui::Table>();
+    _contentTables.push_back(table);
+    return table;
+}
+
+void MonthCardWindow::ReflashGemsLabel(int nNum) {
+    SetTextIfPresent(_gemNum, std::to_string(nNum));
+}
+
+void MonthCardWindow::ReflashGetBtn(bool bActive) {
+    ShowAt(GetNode(), "Content/Get", bActive);
+    ShowAt(GetNode(), "Content/Gray", !bActive);
+}
+
+void MonthCardWindow::ReflashTipLabel(int nTime) {
+    SetTextIfPresent(_tipLabel, Format::Text(kDaysLeft, nTime));
 }
 
 void MonthCardWindow::OnTabBtnClick(int nIndex) {
     if (nIndex == _curShowIndex || nIndex < 0 || nIndex >= std::ssize(_data)) return;
     _curShowIndex = nIndex;
-    ShowCard(_data[nIndex]);
+    const MonthCardData& card = _data[nIndex];
+    ReflashGemsLabel(card.gems);
+    ReflashGetBtn(card.state == 1);
+    ReflashTipLabel(card.expiredTime + (card.state == 1 ? 1 : 0));
     for (int i = 0; i < std::ssize(_contentTables); ++i) ShowIfPresent(_contentTables[i], i == nIndex);
-    if (_scrollView) _scrollView->ResetPosition();
+    ResetPositionScrollView();
 }
 
 void MonthCardWindow::OnGetBtnClick() {
@@ -147,7 +168,8 @@ void MonthCardWindow::OnGetMonthRewardBack(int result, int, int) {
     if (!window || window->_curShowIndex < 0 || window->_curShowIndex >= std::ssize(window->_data)) return;
     MonthCardData& card = window->_data[window->_curShowIndex];
     card.state = 0;
-    window->ShowCard(card);
+    window->ReflashGetBtn(false);
+    window->ReflashTipLabel(card.expiredTime);
     Msg::Show(kRewardTaken);
     window->_successGetReward = true;
 }
@@ -158,7 +180,45 @@ void MonthCardWindow::ClearTables() {
     }
     _contentTables.clear();
     _data.clear();
+    ResetPositionScrollView();
+}
+
+void MonthCardWindow::ClearDataMgr() {
+    _data.clear();
+    for (const Ref<ui::Table>& table : _contentTables) ClearTable(table);
+}
+
+void MonthCardWindow::ClearTableItems(int nIndex) {
+    if (nIndex >= 0 && nIndex < std::ssize(_contentTables)) ClearTable(_contentTables[nIndex]);
+}
+
+void MonthCardWindow::ClearTable(const Ref<ui::Table>& table) {
+    if (!table) return;
+    DiscardChildren(table->GetNode());
+    table->Reposition();
+}
+
+void MonthCardWindow::ResetPositionScrollView() {
     if (_scrollView) _scrollView->ResetPosition();
+}
+
+// A short list springs back to its rest; a long one is kept inside the view.
+void MonthCardWindow::SetUpSpringPanel() {
+    if (!_scrollView) return;
+    _scrollView->Spring();
+    _scrollViewLocalPos = _scrollView->GetNode()->LocalPosition().XY();
+    _scrollView->onDragFinished.Set({this, &MonthCardWindow::OnDragFinished});
+}
+
+void MonthCardWindow::OnDragFinished() {
+    if (!_scrollView) return;
+    const float content = _scrollView->ContentRect().height;
+    if (content > _scrollView->ViewRect().height || content == 0) {
+        _scrollView->keepInside = true;
+        return;
+    }
+    _scrollView->keepInside = false;
+    _scrollView->SpringTo(_scrollViewLocalPos);
 }
 
 void MonthCardWindow::OnClose() {

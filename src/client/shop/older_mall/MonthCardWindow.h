@@ -34,12 +34,27 @@ public:
     static void OnGetMonthRewardBack(int result, int gems, int dropId);
     int ShownIndex() const { return _curShowIndex; }
     const std::vector<MonthCardData>& Cards() const { return _data; }
+    const std::vector<Ref<ui::Table>>& Tables() const { return _contentTables; }
+
+    void ReflashGemsLabel(int nNum);
+    /// The claim button, or the grey one in its place.
+    void ReflashGetBtn(bool bActive);
+    void ReflashTipLabel(int nTime);
+    /// A content table of the card's rewards, one icon for each item the game knows.
+    void SetTableItems(const MonthCardData& data, int nIndex);
+    /// Forgets the cards and empties every content table, keeping the tables.
+    void ClearDataMgr();
+    void ClearTableItems(int nIndex);
+    static void ClearTable(const Ref<ui::Table>& table);
+    void ResetPositionScrollView();
 
 private:
     void ReflashMonthCardData();
     void ReflashUi();
-    void ShowCard(const MonthCardData& card);
+    Ref<ui::Table> CloneTable();
     void ClearTables();
+    void SetUpSpringPanel();
+    void OnDragFinished();
 
     Ref<HorizontalTab> _tabBtns;
     Ref<Node> _contentNode;
@@ -51,4 +66,5 @@ private:
     std::vector<Ref<ui::Table>> _contentTables;
     std::vector<MonthCardData> _data;
     bool _successGetReward = false;
+    Vec2 _scrollViewLocalPos;
 };
