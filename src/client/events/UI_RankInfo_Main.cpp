@@ -104,6 +104,10 @@ void RankInfoCtrl::SwitchRankInfoRankArea(RankSortType sortType, int targetType)
 void RankInfoCtrl::InitRankInfoMainItems() {
     RankMgr::Instance().InitAllClassifyRankDataList();
     RankMgr::Instance().InitMyClassifyRankDataList();
+    GetRankInfoRankDetail_();
+}
+
+void RankInfoCtrl::GetRankInfoRankDetail_() {
     Start(LoadRankDetailData_());
 }
 
@@ -126,6 +130,13 @@ Task RankInfoCtrl::LoadRankDetailData_() {
 // The page
 
 void UI_RankInfo_MainPage::InitObj() {
+    InitTitleCtrl_();
+    InitLeftTab();
+    InitTabCtrl_();
+    InitRankInfo_();
+}
+
+void UI_RankInfo_MainPage::InitTitleCtrl_() {
     titleCtrl_ = Find<UI_TitleController>("Static/Top04");
     if (titleCtrl_) {
         titleCtrl_->RegisterOnBack({this, &UI_RankInfo_MainPage::OnClickBackBtn_});
@@ -135,18 +146,27 @@ void UI_RankInfo_MainPage::InitObj() {
         titleCtrl_->SetTitleText(Format::GetTextData(kTitle));
         titleCtrl_->GetNode()->SetActive(true);
     }
+}
+
+void UI_RankInfo_MainPage::InitLeftTab() {
     leftTabCtrl = Find<LeftTabController>("TabRoot/TabLeft");
     if (leftTabCtrl) {
         leftTabCtrl->RegisterOnClickPage({this, &UI_RankInfo_MainPage::OnClickLeftTab});
         leftTabCtrl->SetUp({Format::GetTextData(kOwnMap), Format::GetTextData(kAllMaps)},
                            {"Icon_Tab_Galaxy", "Icon_Tab_StarField"}, 0);
     }
+}
+
+void UI_RankInfo_MainPage::InitTabCtrl_() {
     topTabCtrl_ = Find<TopTabCtrl>("TabTop");
     if (topTabCtrl_) {
         static constexpr TextId kTabs[] = {kPlayers, kGuilds};
         topTabCtrl_->SetUp(kTabs, {this, &UI_RankInfo_MainPage::OnClickTopTab});
         topTabCtrl_->OnTabSelect(0);
     }
+}
+
+void UI_RankInfo_MainPage::InitRankInfo_() {
     mainArea_ = Find<UI_RankInfo_MainArea>("MainArea");
     rankArea_ = Find<UI_RankInfo_RankArea>("RankArea");
 }
@@ -176,10 +196,14 @@ void UI_RankInfo_MainPage::ShowTabs(bool shown) {
     ShowIfPresent(topTabCtrl_, shown);
 }
 
-void UI_RankInfo_MainPage::SwitchRankInfoArea(RankAreaType type) {
-    if (!rankInfoCtrl_) return;
+void UI_RankInfo_MainPage::DisableAllObjActive() {
     ShowIfPresent(mainArea_, false);
     ShowIfPresent(rankArea_, false);
+}
+
+void UI_RankInfo_MainPage::SwitchRankInfoArea(RankAreaType type) {
+    if (!rankInfoCtrl_) return;
+    DisableAllObjActive();
     if (type == RankAreaType::MAIN_AREA) {
         if (!mainArea_) return;
         mainArea_->GetNode()->SetActive(true);
@@ -246,7 +270,19 @@ void UI_RankInfo_MainArea::InitEmptyObject_() {
 
 void UI_RankInfo_MainArea::InitScrollView() {
     table_ = Find("ScrollViewPanel/Table");
+    InitSimpleScrollView_();
+}
+
+void UI_RankInfo_MainArea::InitSimpleScrollView_() {
     mainItemPrefab_ = LoadPart(kCardTemplate);
+}
+
+void UI_RankInfo_MainArea::ShowRankEmptyObject_() {
+    ShowIfPresent(emptyObj_, true);
+}
+
+void UI_RankInfo_MainArea::HideRankEmptyObject_() {
+    ShowIfPresent(emptyObj_, false);
 }
 
 void UI_RankInfo_MainArea::SetUp() {
@@ -264,11 +300,8 @@ void UI_RankInfo_MainArea::SetEmptyObjLabel_(int targetType) {
 void UI_RankInfo_MainArea::GenerateRankMainItem_(int /*sortType*/, int /*userOrGuild*/) {
     if (!rankInfoCtrl_ || !table_ || !mainItemPrefab_) return;
     const std::vector<RankInfoMainItemData>& items = RankMgr::Instance().MainItems();
-    if (items.empty()) {
-        ShowIfPresent(emptyObj_, true);
-        return;
-    }
-    ShowIfPresent(emptyObj_, false);
+    if (items.empty()) return ShowRankEmptyObject_();
+    HideRankEmptyObject_();
     mainItemList_.clear();
     DiscardChildren(table_);
     for (int index = 0; index < std::ssize(items); ++index) {

@@ -39,6 +39,8 @@ public:
     void InitRankInfoMainItems();
 
 private:
+    /// Starts the load of the categories without clearing what the data layer holds.
+    void GetRankInfoRankDetail_();
     Task LoadRankDetailData_();
     Action<RankAreaType, RankSortType, int> OnSwitchRankInfoArea_;
 };
@@ -83,7 +85,11 @@ public:
     const std::vector<Ref<RankInfo_MainItem>>& Cards() const { return mainItemList_; }
 
 private:
+    /// Loads only the card template.
+    void InitSimpleScrollView_();
     void SetEmptyObjLabel_(int targetType);
+    void ShowRankEmptyObject_();
+    void HideRankEmptyObject_();
     void GenerateRankMainItem_(int sortType, int userOrGuild);
 
     Ref<RankInfoCtrl> rankInfoCtrl_;
@@ -144,10 +150,16 @@ public:
     void OnClickLeftTab(int index, int value);
     void OnClickTopTab(int index);
     void BackToMainScene() { SwitchRankInfoArea(RankAreaType::MAIN_AREA); }
+    /// Hides both areas.
+    void DisableAllObjActive();
     Ref<UI_RankInfo_MainArea> MainArea() const { return mainArea_; }
     Ref<UI_RankInfo_RankArea> RankArea() const { return rankArea_; }
 
 private:
+    void InitTitleCtrl_();
+    void InitLeftTab();
+    void InitTabCtrl_();
+    void InitRankInfo_();
     void OnSwitchRankInfoArea_(RankAreaType area, RankSortType sortType, int targetType);
     void OnClickBackBtn_();
     void OnClickCloseBtn_();
