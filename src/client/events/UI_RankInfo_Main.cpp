@@ -322,6 +322,11 @@ void UI_RankInfo_MainArea::GenerateRankMainItem_(int /*sortType*/, int /*userOrG
 // A category card
 
 void RankInfo_MainItem::InitObj() {
+    InitMainItemInfo_();
+    InitBtn_();
+}
+
+void RankInfo_MainItem::InitMainItemInfo_() {
     bgSprite_ = Child<ui::Sprite>("Static/Bg_bottom");
     bgTexture_ = Find<ui::Picture>("Static/Bg");
     TitleLabel_ = Child<ui::Label>("Title/TitleLabel");
@@ -334,6 +339,9 @@ void RankInfo_MainItem::InitObj() {
     guildIconRoot_->SetActive(false);
     topEmptyFrameObj_ = Find("TopEmpty");
     topEmptyLabel_ = Find<ui::Label>("TopEmpty/Label");
+}
+
+void RankInfo_MainItem::InitBtn_() {
     ui::Listen(GetNode()).click = {this, [this](Ref<Node>) { OnClickItemBtn_(); }};
 }
 
@@ -341,10 +349,15 @@ void RankInfo_MainItem::SetUp(int index) {
     const std::vector<RankInfoMainItemData>& items = RankMgr::Instance().MainItems();
     if (index < 0 || index >= std::ssize(items)) return;
     currRankType_ = items[index];
-    const auto sort = static_cast<RankSortType>(currRankType_.classifyType);
-    SetBg(sort, currRankType_.targetType);
-    if (TitleLabel_) TitleLabel_->SetText(Format::GetTextData(GetPowerHint(sort)));
-    SetTopRankingData(sort, currRankType_.targetType, currRankType_.topRankingData);
+    SetUpMainItem_(static_cast<RankSortType>(currRankType_.classifyType), currRankType_.targetType,
+                   currRankType_.topRankingData, currRankType_.myRankingData);
+}
+
+void RankInfo_MainItem::SetUpMainItem_(RankSortType sortType, int targetType, const Maybe<RankingData>& topData,
+                                       const Maybe<RankingData>&) {
+    SetBg(sortType, targetType);
+    if (TitleLabel_) TitleLabel_->SetText(Format::GetTextData(GetPowerHint(sortType)));
+    SetTopRankingData(sortType, targetType, topData);
 }
 
 TextId RankInfo_MainItem::GetPowerHint(RankSortType sortType) {

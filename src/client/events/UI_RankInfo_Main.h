@@ -59,6 +59,11 @@ public:
     const RankInfoMainItemData& Data() const { return currRankType_; }
 
 private:
+    void InitMainItemInfo_();
+    void InitBtn_();
+    /// The own entry is carried along but not shown on the card.
+    void SetUpMainItem_(RankSortType sortType, int targetType, const Maybe<RankingData>& topData,
+                        const Maybe<RankingData>& myData);
     void SetBg(RankSortType sortType, int targetType);
     void SetTopRankingData(RankSortType sortType, int targetType, const Maybe<RankingData>& data);
     void SetTopEmptyRankUI_(int targetType);
