@@ -267,6 +267,8 @@ public:
     void GroundClick(Vec3 position);
     Vec3 GetClickedPos();
     void OnMouseDrag();
+    /// Whether the view is on the hunting ground of the player's match, whose objects have pop-ups of their own.
+    bool OnHuntingGround() const;
     bool ShowMapObjectInfo(int mapID, int mapX, int mapY);
     Ref<GalaxyUISpacePopUp> ShowPopUpTool(bool bOpen, Ref<Node> followObj);
     void ShowPopUpTool(bool show) { ShowPopUpTool(show, {}); }

@@ -72,6 +72,11 @@ void GalaxyMain::OnMouseDrag() {
     ShowPopUpTool(false, {});
 }
 
+bool GalaxyMain::OnHuntingGround() const {
+    const int hunterMap = SysPluginHunter::GetPlayerHunterMapId();
+    return hunterMap > 0 && currViewPos && currViewPos->map_id == hunterMap;
+}
+
 bool GalaxyMain::ShowMapObjectInfo(int mapID, int mapX, int mapY) {
     if (!HasExistMapObject(mapID, mapX, mapY)) return false;
     CancelTroopInfoMain();
@@ -82,7 +87,7 @@ bool GalaxyMain::ShowMapObjectInfo(int mapID, int mapX, int mapY) {
     const Maybe<::MapObjectData>& data = view->BuildingData();
     const int type = player && player->player_id > 0 ? TypeOf(ObjectType::PLAYER_BASE) : (data ? data->type : 0);
 
-    if (SysPluginHunter::GetPlayerHunterMapId() > 0) return data && MapObjectPopupUIManager::OpenPopupUI(*data);
+    if (OnHuntingGround()) return data && MapObjectPopupUIManager::OpenPopupUI(*data);
 
     const Ref<GalaxyUISpacePopUp> menu = ShowPopUpTool(true, {});
     if (!menu) return false;

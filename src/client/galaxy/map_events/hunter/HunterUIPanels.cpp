@@ -6,6 +6,7 @@
 #include "client/core_bridge/PlayerData.h"
 #include "client/core_bridge/facades/galaxy/SysPluginHunter.h"
 #include "client/core_bridge/facades/player/SysPluginLord.h"
+#include "client/galaxy/GalaxyMain.h"
 #include "client/galaxy/events/HunterManager.h"
 #include "client/galaxy/map_events/hunter/HunterUIBuffList.h"
 #include "client/hud/MainUIMgr.h"
@@ -240,6 +241,9 @@ void HunterUIEventInfo::OnClickExitBtn() {
     Msg::Show(std::string("點擊 離開按鈕 (暫)"));
     if (FlowMgr::instance) FlowMgr::instance->UnLoadScene(Scene::HunterUI);
     if (MainUIMgr::instance) MainUIMgr::instance->ShowMainUI(true, true);
+    // The main HUD belongs to the player's own map, so the view goes home with it.
+    if (const Ref<GalaxyMain> galaxy = GalaxyMain::instance; galaxy && galaxy->currPlayerPos)
+        galaxy->ChangeView(*galaxy->currPlayerPos, true);
 }
 
 // The zone's countdown
