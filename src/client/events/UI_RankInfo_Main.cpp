@@ -221,8 +221,8 @@ void UI_RankInfo_MainPage::SwitchRankInfoArea(RankAreaType type) {
     rankArea_->GetNode()->SetActive(true);
     rankArea_->InitRankInfoCtrl(rankInfoCtrl_);
     rankArea_->InitObj();
-    rankArea_->allClassifyRankData_ = ranks.GetClassifyRankData(sort, currRankTargetType_);
-    rankArea_->myClassifyRankData_ = ranks.GetClassifyMyRankData(sort, currRankTargetType_);
+    rankArea_->SetUpAllClassifyRankData(ranks.GetClassifyRankData(sort, currRankTargetType_));
+    rankArea_->SetUpMyClassifyRankData(ranks.GetClassifyMyRankData(sort, currRankTargetType_));
     rankArea_->SetUp();
     if (titleCtrl_) titleCtrl_->RegisterOnBack({this, &UI_RankInfo_MainPage::BackToMainScene});
     ShowTabs(false);
@@ -454,17 +454,29 @@ void RankInfo_MainItem::OnClickItemBtn_() {
 void UI_RankInfo_RankArea::InitObj() {
     Instance = Ref<UI_RankInfo_RankArea>(this);
     InitEmptyObject_();
+    InitTitleItems_();
+    InitInfiniteScrollView_();
+    InitMyInfo_();
+}
+
+void UI_RankInfo_RankArea::InitTitleItems_() {
     titleItem_ = Find<RankInfo_TitleItem3>("TitleInfo/RankInfo_TitleItem3");
     if (titleItem_) {
         titleItem_->InitObj();
         titleItem_->SetActive(true);
     }
+}
+
+void UI_RankInfo_RankArea::InitInfiniteScrollView_() {
     infiniteScrollView_ = Find<InfiniteScrollView>("InfiniteScrollView");
     if (infiniteScrollView_) {
         bLoadingRankdata = false;
         currentLoadDataIndex = 0;
         infiniteScrollView_->RegisterOnScrollBottom({this, &UI_RankInfo_RankArea::OnScrollButtom});
     }
+}
+
+void UI_RankInfo_RankArea::InitMyInfo_() {
     if (const Ref<Node> mine = Find("MyInfo")) {
         myRankItem_ = mine->FindInChildren<RankInfo_RankItem1>(true);
         if (myRankItem_) myRankItem_->InitObj1();
@@ -492,7 +504,7 @@ void UI_RankInfo_RankArea::SetUp() {
 
 void UI_RankInfo_RankArea::DetectTitle_() {
     if (!rankInfoCtrl_ || !titleItem_) return;
-    titleItem_->SetActive(false);
+    DisableAllTitleItems_();
     titleItem_->SetActive(true);
     if (!myClassifyRankData_) return;
     const auto sort = static_cast<RankSortType>(myClassifyRankData_->sortType);
@@ -500,6 +512,10 @@ void UI_RankInfo_RankArea::DetectTitle_() {
     if (!myRankItem_) return;
     if (sort == RankSortType::DESTROY_TROOP_COUNT) myRankItem_->SetTitle(Format::GetTextData(kDestroyed));
     if (sort == RankSortType::MIGHT) myRankItem_->SetTitle(Format::GetTextData(kMight));
+}
+
+void UI_RankInfo_RankArea::DisableAllTitleItems_() {
+    ShowIfPresent(titleItem_, false);
 }
 
 void UI_RankInfo_RankArea::GenerateAllRankItems_() {

@@ -116,6 +116,8 @@ public:
     bool bLoadingRankdata = false;
 
     void InitRankInfoCtrl(Ref<RankInfoCtrl> ctrl) { rankInfoCtrl_ = std::move(ctrl); }
+    void SetUpAllClassifyRankData(const ClassifyRankData* data) { allClassifyRankData_ = data; }
+    void SetUpMyClassifyRankData(const ClassifyMyRankData* data) { myClassifyRankData_ = data; }
     void InitObj();
     void SetUp();
     /// At most one page is handed whole; past that, the rows from start through end.
@@ -127,8 +129,13 @@ public:
 private:
     void OnDisabled() override;
     void InitEmptyObject_();
+    void InitTitleItems_();
+    void InitInfiniteScrollView_();
+    void InitMyInfo_();
     void SetEmptyObjLabel_(int targetType);
     void DetectTitle_();
+    /// Hides the header.
+    void DisableAllTitleItems_();
     void GenerateAllRankItems_();
     void GenerateMyRankItem_(int userOrGuild);
     void SetUpNoRank_(int userOrGuild);
