@@ -369,6 +369,10 @@ TextId RankInfo_MainItem::GetPowerHint(RankSortType sortType) {
     }
 }
 
+void RankInfo_MainItem::SetPlayerName_(const Ref<ui::Label>& label, std::string_view shortName, std::string_view name) {
+    if (label) label->SetText(PlayerName(shortName, name));
+}
+
 std::string RankInfo_MainItem::PlayerName(std::string_view shortName, std::string_view name) {
     if (shortName.empty()) return std::string(name);
     const std::string_view pad = shortName.size() == 2 ? " " : "";
@@ -405,7 +409,7 @@ void RankInfo_MainItem::SetTopRankingData(RankSortType sortType, int targetType,
     if (targetType == PERSONAL) SetLordIcon(*data);
     if (typeIcon_ && sortType == RankSortType::DESTROY_TROOP_COUNT) typeIcon_->SetSprite("Icon_FactoryShip_Attack");
     if (typeIcon_ && sortType == RankSortType::MIGHT) typeIcon_->SetSprite("Icon_FactoryShip_Power");
-    if (topNameLabel_) topNameLabel_->SetText(PlayerName(data->GShortName, data->name));
+    SetPlayerName_(topNameLabel_, data->GShortName, data->name);
     ShowIfPresent(topEmptyFrameObj_, false);
     if (topEmptyLabel_) topEmptyLabel_->SetText("");
     if (topPowerLabel_)

@@ -67,6 +67,7 @@ private:
     void SetBg(RankSortType sortType, int targetType);
     void SetTopRankingData(RankSortType sortType, int targetType, const Maybe<RankingData>& data);
     void SetTopEmptyRankUI_(int targetType);
+    static void SetPlayerName_(const Ref<ui::Label>& label, std::string_view shortName, std::string_view name);
     void SetLordIcon(const RankingData& data);
     void SetGuildLogo(uint32_t icon);
     void OnClickItemBtn_();
