@@ -33,6 +33,7 @@
 #include "client/ui/foundation/text/Format.h"
 #include "core_api/enums/GameStateType.h"
 #include "core_api/records/HomeRecords.h"
+#include "platform/assets/BackgroundDecoding.h"
 #include "platform/base/Format.h"
 #include "platform/device/Preferences.h"
 
@@ -49,6 +50,10 @@ constexpr int kOpeningVideoSwitch = 2313;
 constexpr int kOpeningVideo = 1;
 constexpr int kOverlayDepth = 10000;
 constexpr int kHomeLayout = 1;
+
+// The figures that the opening's first step shows; they are decoded on other cores while the home is built.
+const std::string kFirstStepFigures[] = {"Spine/Art/tutor_28", "Spine/Art/tutor_35", "Spine/Art/tutor_1002",
+                                         "Tutor/fleet_1", "Tutor/galaxy_1"};
 
 // The troop that the opening tutorial sends out. The troop panel drops its icon only at a step that has no row.
 constexpr int kTutorialTroop = 1;
@@ -182,6 +187,7 @@ void TutorialFlowMgr::OnServerTutorialCB(int, int) {
     if (step <= 0) return flow.EnterWithoutTutorial();
 
     TouchBase::m_EnableZoom = false;
+    if (step == kFirstStep) engine::PreloadAssetsInBackground(kFirstStepFigures);
     flow.BeginGroup(group, step);
     if (step == kFirstStep && !IsPassOpeningCG()) return flow.PlayGameStartCG();
     if (step > kFirstStep) StartGame::instance->LoadScene_NoTutorial();
