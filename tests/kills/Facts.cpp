@@ -31,6 +31,8 @@ void Facts::Take(std::string_view line) {
         release = std::max(release, engine::TryParse<int>(words[1]).value_or(0));
     } else if (words.size() == 2 && first == "map") {
         if (const std::optional<int> map = engine::TryParse<int>(words[1])) maps.insert(*map);
+    } else if (words.size() == 2 && first == "event") {
+        if (const std::optional<int> event = engine::TryParse<int>(words[1])) events.insert(*event);
     } else if (words.size() >= 2 && first == "chat") {
         chat = Rest(words, 1);
     } else if (const auto kind = std::ranges::find(kLetterWords, first);
@@ -69,6 +71,7 @@ std::string Facts::Text() const {
         if (!setting.asked.empty()) text += fmt::format("asked {} {}\n", name, setting.asked);
     }
     for (const int map : maps) text += fmt::format("map {}\n", map);
+    for (const int event : events) text += fmt::format("event {}\n", event);
     return text;
 }
 

@@ -25,6 +25,8 @@
 ///     asked push 2 off         a notification switch is about to change (the switch's row id)
 ///     push 2 off               the change was confirmed, on leaving the page
 ///     map 120                  the map editor said that it had saved the map of that id
+///     event 7                  the event of that id was opened from the older list of events, which no longer marks
+///                              it new
 struct Facts {
     enum class Letter { Shown, Deleting, Deleted };
 
@@ -47,6 +49,8 @@ struct Facts {
     /// By the setting's name, such as "rate" or "push 2".
     std::map<std::string, Setting> settings;
     std::set<int> maps;
+    /// The events opened from the older list.
+    std::set<int> events;
 
     /// Takes in one reported line; other lines are ignored. Levels and releases only go up.
     void Take(std::string_view line);

@@ -5,6 +5,9 @@
 #include "client/content/PlayerPrefsManager.h"
 #include "client/content/loading/ResourcesLoader.h"
 #include "client/core_bridge/SysPluginData.h"
+#include "client/core_bridge/facades/economy/SysPluginActivity.h"
+#include "client/events/ActivityMgr.h"
+#include "client/events/older/ActivityPages.h"
 #include "client/startup/system/LinkSystem.h"
 #include "client/tools/map_editor/MapDataCreater.h"
 #include "client/tools/map_editor/MapEditorMain.h"
@@ -300,10 +303,38 @@ void TurnSwitch(Driver& driver, engine::Random& random, const Reporter& report) 
     report(fmt::format("{} {}", SwitchOf(row), next));
 }
 
-enum class Play { Upgrade, Chat, Letters, Rate, Switch };
+/// The older list of events, with its rows built.
+std::vector<Ref<ActivityItemBase>> OpenEventList(Driver& driver) {
+    ActivityMgr::Instance().LoadActivityMainScene();
+    driver.WaitFor(
+        "the event list",
+        [] { return UI_Activity_MainPage::Instance && !UI_Activity_MainPage::Instance->Items().empty(); },
+        Driver::kUntilSeconds);
+    driver.Wait(0.5);
+    std::vector<Ref<ActivityItemBase>> items;
+    for (const Ref<ActivityItemBase>& item : UI_Activity_MainPage::Instance->Items())
+        if (item && item->itemCtrl) items.push_back(item);
+    return items;
+}
+
+/// An event of the older list that the player has not opened is opened, which the list records as seen.
+void OpenNewEvent(Driver& driver, engine::Random& random, const Reporter& report) {
+    std::vector<Ref<ActivityItemBase>> unseen = OpenEventList(driver);
+    std::erase_if(unseen, [](const Ref<ActivityItemBase>& item) { return item->itemCtrl->isRead; });
+    if (unseen.empty()) return;
+    const int id = random.Pick(unseen)->itemCtrl->itemData.m_ID;
+    const Maybe<ActivityData> data = SysPluginActivity::GetActivityData(id);
+    if (!data) return;
+    ActivityMgr::Instance().LoadActivityDetailScene(*data, data->m_ActivityType, 1000);
+    driver.WaitFor(
+        "the event's page", [] { return static_cast<bool>(UI_Activity_DetailPage::Instance); }, Driver::kUntilSeconds);
+    report(fmt::format("event {}", id));
+}
+
+enum class Play { Upgrade, Chat, Letters, Rate, Switch, Event };
 /// Upgrades come most often, since they write the most.
 constexpr std::array kPlays{Play::Upgrade, Play::Upgrade, Play::Upgrade, Play::Upgrade, Play::Chat,
-                            Play::Letters, Play::Letters, Play::Rate,    Play::Switch};
+                            Play::Letters, Play::Letters, Play::Rate,    Play::Switch,  Play::Event};
 
 /// Plays one of the stores that are not upgrades; a refusal or a window that does not come ends only this play.
 void PlayStore(Driver& driver, engine::Random& random, Play play, Facts& known, const Reporter& report) {
@@ -314,6 +345,7 @@ void PlayStore(Driver& driver, engine::Random& random, Play play, Facts& known, 
             case Play::Letters: HandleLetters(driver, random, known, report); break;
             case Play::Rate: ChangeRate(driver, report); break;
             case Play::Switch: TurnSwitch(driver, random, report); break;
+            case Play::Event: OpenNewEvent(driver, random, report); break;
             case Play::Upgrade: break;
         }
     } catch (const JourneyFailure&) {
@@ -458,6 +490,15 @@ std::vector<std::string> CheckStores(Driver& driver, const Facts& facts) {
                 } else if (letter == Facts::Letter::Deleted && driver.Sees(title)) {
                     problems.push_back(fmt::format("the letter {} was deleted, and is back", title));
                 }
+            }
+        });
+    }
+    if (!facts.events.empty()) {
+        checking("the events seen", [&] {
+            for (const Ref<ActivityItemBase>& item : OpenEventList(driver)) {
+                const int id = item->itemCtrl->itemData.m_ID;
+                if (facts.events.contains(id) && !item->itemCtrl->isRead)
+                    problems.push_back(fmt::format("the event {} was opened, and is marked new again", id));
             }
         });
     }
