@@ -12,6 +12,7 @@
 #include "client/startup/flow/FlowMgr.h"
 #include "client/startup/flow/Scenes.h"
 #include "client/startup/flow/TimeoutManager.h"
+#include "client/ui/foundation/UIManager.h"
 #include "client/ui_foundation/WindowTest.h"
 #include "core_api/enums/ResourceType.h"
 #include "platform/ui/Label.h"
@@ -99,6 +100,24 @@ TEST_F(Recruitment, TheFreeDrawIsTakenThenAKeyAndTwelveKeysOfferTen) {
     driver.WaitFor("the reveal's list", [] { return static_cast<bool>(engine::Scene::Find("LotteryAnim")); });
     EXPECT_EQ(Window().callTime, 10) << "ten of the twelve keys";
     EXPECT_EQ(Held(ResourceType::GOLD_HERO_KEY), 2);
+}
+
+// The window hides under its reveal, so the reveal must answer the back key: first it shows the rest at once, then it
+// gives the window back, which the back key closes in its turn.
+TEST_F(Recruitment, TheBackKeySkipsTheRevealThenGivesTheWindowBack) {
+    Open();
+    driver.Tap("ObjectA > Free/Btn/UniversalButton");
+    driver.WaitFor("the reveal's list", [] { return LotteryAnimMgr_Crest::isPlayingList(); });
+    ASSERT_FALSE(Window().GetNode()->IsActive());
+    driver.Back();
+    driver.Expect("EndLotteryAnim_Crest > LabelContinue", 3);
+    EXPECT_FALSE(LotteryAnimMgr_Crest::isPlayingList());
+    driver.Back();
+    driver.WaitFor("the window again", [] { return Window().GetNode()->IsActive(); });
+    driver.WaitFor("the reveal to go", [] { return !engine::Scene::Find("LotteryAnim"); });
+    ASSERT_GT(UIManager::Instance().Count(), 0) << "the window is on the stack again";
+    driver.Back();
+    driver.WaitFor("the window to close", [] { return !UI_SV_CrestLottery::Instance(); });
 }
 
 TEST_F(Recruitment, ACaptainOfASingleDrawHasTheStageUntilATapAndTheListGoesOn) {

@@ -3,6 +3,7 @@
 #include "client/captains/recruit/EndLotteryAnim_Crest.h"
 #include "client/captains/recruit/SpecialRewardAnim_Crest.h"
 #include "client/captains/recruit/StartLotteryAnim_Crest.h"
+#include "client/ui/foundation/UIManager.h"
 #include "client/ui/foundation/text/Format.h"
 #include "client/ui/widgets/Parts.h"
 #include "platform/scene/ComponentType.h"
@@ -54,6 +55,20 @@ void LotteryAnimMgr_Crest::SetUp() {
     const Ref<ui::Panel> stage = specialRewardAnim_->GetComponent<ui::Panel>();
     if (top && stage) top->SetDepth(stage->Depth() + 1);
     SetTextAt(GetNode(), "StaticTop/Title/Label", Format::Fill("[b]{0}[/b]", Format::GetTextData(kTitle)));
+    // The recruitment window hides under the reveal and so leaves the stack; the reveal takes its place there.
+    UIManager::Instance().AddUI(GetNode(), {this, &LotteryAnimMgr_Crest::OnBack});
+}
+
+void LotteryAnimMgr_Crest::OnBack() {
+    if (specialRewardAnim_ && specialRewardAnim_->GetNode()->IsActive()) {
+        specialRewardAnim_->PlayEnd();
+    } else if (startLotteryAnim_ && startLotteryAnim_->isPlayingList()) {
+        startLotteryAnim_->ClickSkip();
+    } else {
+        if (endLotteryAnim_) endLotteryAnim_->GetClick();
+        return;
+    }
+    UIManager::Instance().AddUI(GetNode(), {this, &LotteryAnimMgr_Crest::OnBack});
 }
 
 void LotteryAnimMgr_Crest::SetData(const std::vector<int>& itemIDs, const std::vector<int>& itemNums) {

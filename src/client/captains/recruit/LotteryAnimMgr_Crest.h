@@ -9,10 +9,13 @@ class SpecialRewardAnim_Crest;
 class EndLotteryAnim_Crest;
 
 /// The reveal scene's controller: it adds its three parts to their children and chains them. The rows pop in, a
-/// captain of a single draw has the stage until a tap, and at the end the prompt closes the scene.
+/// captain of a single draw has the stage until a tap, and at the end the prompt closes the scene. It stands on the
+/// window stack: the back key ends a captain's stage, then skips the rows still to come, then does what the prompt
+/// does.
 class LotteryAnimMgr_Crest : public engine::Component {
 public:
     void SetUp();
+    void OnBack();
     void SetData(const std::vector<int>& itemIDs, const std::vector<int>& itemNums);
     /// Whether the open reveal still has rows to pop in; false without a reveal.
     static bool isPlayingList();
