@@ -7,6 +7,7 @@
 #include "client/battle/regional/effects/EffectControllers.h"
 #include "client/battle/regional/effects/EffectManager.h"
 #include "client/battle/regional/hud/MainBattleUI.h"
+#include "client/battle/regional/hud/ShipMarkers.h"
 #include "client/battle/regional/hud/UiShip.h"
 #include "client/battle/regional/objects/Fleet.h"
 #include "client/battle/regional/objects/ModelFactories.h"
@@ -99,8 +100,23 @@ void BattleShip::SetUpLockOnEffect_() {
     const Ref<Node> effects = MainBattle::instance ? MainBattle::instance->m_effectUnitsNode : nullptr;
     _targetLockOnObj = MakeMarker("RegionalWar/Prefabs/lock_on", effects);
     if (_targetLockOnObj) _targetLockOnObj->SetPosition(kMarkerDepth);
+    for (const Ref<Node>& mark : {_selfLockOnObj, _targetLockOnObj}) PaintMarker<LockOn>(mark);
     _LockOnLineObj = MakeMarker("RegionalWar/Prefabs/lock_on_line", effects);
-    if (_LockOnLineObj) _LockOnLineObj->SetLocalEuler({90, 0, 0});
+    if (!_LockOnLineObj) return;
+    _LockOnLineObj->SetLocalEuler({90, 0, 0});
+    _LockOnLineEffect = _LockOnLineObj->FindInChildren<LockOnLine>(true);
+    if (_LockOnLineEffect) {
+        _LockOnLineEffect->SetUp();
+        _LockOnLineEffect->SetFriendType(eFrinedType);
+    }
+}
+
+template <class Marker>
+void BattleShip::PaintMarker(const Ref<Node>& marker) const {
+    const Ref<Marker> script = marker ? marker->FindInChildren<Marker>(true) : nullptr;
+    if (!script) return;
+    script->SetUp();
+    script->SetFriendType(eFrinedType);
 }
 
 void BattleShip::SetUpLocationIcon_(const NewShipData& row) {
@@ -112,6 +128,11 @@ void BattleShip::SetUpLocationIcon_(const NewShipData& row) {
         default: return;
     }
     _LocationIconObj = MakeMarker(path, GetNode());
+    if (!_LocationIconObj) return;
+    PaintMarker<LocationIcon>(_LocationIconObj);
+    // The icon's line runs from the mark up to the model.
+    if (const Ref<LocationIcon> icon = _LocationIconObj->FindInChildren<LocationIcon>(true); icon && GoModel)
+        icon->SetHeight(GoModel->Position().y - _LocationIconObj->Position().y);
 }
 
 void BattleShip::SetUpAtkRange_() {
@@ -175,11 +196,8 @@ void BattleShip::ShowSelectEffect() {
 }
 
 void BattleShip::AimLockLine_() {
-    if (!_LockOnLineObj || !targetBattleShip_) return;
-    if (const Ref<engine::Line> line = _LockOnLineObj->FindInChildren<engine::Line>(true)) {
-        line->worldSpace = true;
-        line->points = {GetNode()->Position(), targetBattleShip_->GetNode()->Position()};
-    }
+    if (_LockOnLineEffect && targetBattleShip_)
+        _LockOnLineEffect->SetLockTarget(GetNode(), targetBattleShip_->GetNode());
 }
 
 void BattleShip::HideSelectEffect() {
@@ -309,9 +327,9 @@ void BattleShip::UpdateLockEffect_() {
         if (_targetLockOnObj && !_targetLockOnObj->IsActive()) {
             _targetLockOnObj->SetActive(true);
             ShowIfPresent(_LockOnLineObj, true);
+            AimLockLine_();
         }
         if (_targetLockOnObj) _targetLockOnObj->SetPosition(targetBattleShip_->GetNode()->Position() + kMarkerDepth);
-        AimLockLine_();
     } else if (_targetLockOnObj && _targetLockOnObj->IsActive()) {
         _targetLockOnObj->SetActive(false);
         ShowIfPresent(_LockOnLineObj, false);

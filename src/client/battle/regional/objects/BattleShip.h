@@ -5,6 +5,7 @@
 #include "client/battle/regional/objects/BattleObject.h"
 #include "client/battle/regional/objects/MaterialLayers.h"
 
+class LockOnLine;
 class UiShip;
 namespace engine {
 class BoxCollider;
@@ -72,7 +73,11 @@ private:
     void UpdateMove_(float dt);
     void UpdateLockEffect_();
     void UpdateUI_();
+    /// Attaches the lock line to this ship and its target; from then on the line follows them.
     void AimLockLine_();
+    /// Sets up the marker's script of that kind and paints it in this ship's side colours.
+    template <class Marker>
+    void PaintMarker(const Ref<Node>& marker) const;
     Ref<Node> MakeMarker(std::string_view path, const Ref<Node>& parent);
 
     Ref<Node> _ui;
@@ -82,6 +87,7 @@ private:
     Ref<Node> _selfLockOnObj;
     Ref<Node> _targetLockOnObj;
     Ref<Node> _LockOnLineObj;
+    Ref<LockOnLine> _LockOnLineEffect;
     Ref<Node> _LocationIconObj;
     MaterialLayers materialMap_;
     std::vector<Ref<engine::Drawable>> lodRendererList_;
