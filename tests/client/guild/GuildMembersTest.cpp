@@ -17,7 +17,9 @@
 #include "client/ui/widgets/Parts.h"
 #include "client/ui_foundation/WindowTest.h"
 #include "core_api/enums/GuildEnums.h"
+#include "platform/base/Format.h"
 #include "platform/ui/Element.h"
+#include "platform/ui/Label.h"
 #include "platform/ui/scrolling/ScrollView.h"
 
 using testing::ElementsAre;
@@ -371,6 +373,44 @@ TEST_F(GuildMembers, ALogLineNamesItsSubjectAsPlainTextAndIsSortedNewestFirst) {
     EXPECT_TRUE(window->Draggable());
     for (size_t i = 1; i < window->Entries().size(); ++i)
         EXPECT_GE(window->Entries()[i - 1].time, window->Entries()[i].time);
+    driver.Wait(0.5);
+}
+
+// Ten rows serve a log of any length: each is named and filled for the entry it is placed at, and a place past the
+// list's end keeps its row with nothing drawn.
+TEST_F(GuildMembers, TenRowsServeALongLogNewestFirst) {
+    const Ref<UI_LeagueLogWindow> window =
+        LoadPart("UI/Guild/LeagueLogWindow")->Clone(Host().GetNode())->Child<UI_LeagueLogWindow>(".");
+    window->GetNode()->SetActive(true);
+    window->SetUp();
+    ASSERT_EQ(window->Rows().size(), static_cast<size_t>(UI_LeagueLogWindow::MAX_WRAP_COUNT));
+    std::vector<ChatInfo> lines(25);
+    for (size_t i = 0; i < lines.size(); ++i) {
+        lines[i].time = static_cast<uint32_t>(1000 - i);
+        // "Ada" and a number, as hexadecimal bytes.
+        lines[i].message = fmt::format("2,0,416461{:02X}", 0x30 + i % 10);
+    }
+    window->AddLogDataArray(lines, false);
+    driver.Wait(0.1);
+    const auto shown = [&](int at) {
+        for (const Ref<UI_LeagueLogContent>& row : window->Rows()) {
+            if (row->GetNode()->Name() == std::to_string(-at))
+                return row->Child<ui::Label>("ContentLabel")->PlainText();
+        }
+        return std::string("no row");
+    };
+    EXPECT_EQ(shown(0), "Ada0 joined the guild.");
+    EXPECT_EQ(shown(3), "Ada3 joined the guild.");
+    EXPECT_EQ(shown(UI_LeagueLogWindow::MAX_WRAP_COUNT + 2), "no row") << "only the rows near the view are placed";
+
+    const Ref<UI_LeagueLogContent> row = window->Rows().front();
+    window->OnUpdateContent(row->GetNode(), 0, -25);
+    EXPECT_TRUE(row->GetNode()->IsActive());
+    EXPECT_FALSE(row->Child("ContentLabel")->IsActive()) << "past the end nothing is drawn";
+    window->OnUpdateContent(row->GetNode(), 0, -24);
+    EXPECT_TRUE(row->Child("ContentLabel")->IsActive());
+    EXPECT_EQ(row->GetNode()->Name(), "-24");
+    EXPECT_EQ(row->Child<ui::Label>("ContentLabel")->PlainText(), "Ada4 joined the guild.");
     driver.Wait(0.5);
 }
 

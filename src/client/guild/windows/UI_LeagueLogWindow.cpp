@@ -11,14 +11,16 @@
 #include "client/ui/foundation/WindowFrame.h"
 #include "client/ui/foundation/text/Format.h"
 #include "client/ui/widgets/Taps.h"
-#include "client/ui/widgets/lists/InfiniteScrollView2.h"
 #include "platform/base/Format.h"
 #include "platform/base/Log.h"
 #include "platform/base/Strings.h"
 #include "platform/scene/ComponentType.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
+#include "platform/ui/Widget.h"
+#include "platform/ui/controls/ScrollBar.h"
 #include "platform/ui/scrolling/ScrollView.h"
+#include "platform/ui/scrolling/WrapList.h"
 
 REGISTER_COMPONENT(UI_LeagueLogContent);
 REGISTER_COMPONENT(UI_LeagueLogWindow);
@@ -28,7 +30,9 @@ namespace {
 constexpr TextId kTitle{435}, kNoEntries{900310};
 constexpr int kNameValue = 1;
 constexpr int kTechnologyLevel = 101, kTechnologyGroup = 102;
-constexpr float kLoadPause = 0.5f;
+constexpr float kLoadPause = 0.5f, kScrollBarPause = 0.01f;
+/// The scroll bar's value at the end of the list, short of 1 by what rounding may take.
+constexpr float kListEnd = 0.999f;
 constexpr Color kHighlight = Color::Bytes(255, 174, 0, 255);
 
 struct LogIcon {
@@ -83,21 +87,20 @@ std::string UI_LeagueLogContent::GetContent(const LeagueLogData& logData, const 
 }
 
 void UI_LeagueLogContent::SetUp() {
-    RegisterOnDataChange({this, &UI_LeagueLogContent::OnDataChange_});
     _ContentLabel = Child<ui::Label>("ContentLabel");
     _TimerLabel = Child<ui::Label>("TimerLabel");
     _ContentLabel->SetText("");
     _TimerLabel->SetText("");
     _LogIconSprite = Child<ui::Sprite>("Icon");
+    _BgSprite = Find("Bg");
+    _LineSprite = Find("Line");
 }
 
-void UI_LeagueLogContent::OnDataChange_(std::any data, int) {
-    const auto* entry = std::any_cast<ChatInfo>(&data);
-    if (!entry) return;
-    const std::vector<std::string> parts = engine::Split(entry->message, ',');
-    const Maybe<int> id = parts.empty() ? Maybe<int>() : ParseId(parts.front());
-    SetLogData(id ? SysPluginGuild::GetLeagueLogData(*id) : Maybe<LeagueLogData>(), parts);
-    SetTime(entry->time);
+void UI_LeagueLogContent::Enable(bool yes) {
+    for (const Ref<Node>& part :
+         {_ContentLabel->GetNode(), _TimerLabel->GetNode(), _LogIconSprite->GetNode(), _BgSprite, _LineSprite}) {
+        if (part) part->SetActive(yes);
+    }
 }
 
 void UI_LeagueLogContent::SetLogData(const Maybe<LeagueLogData>& logData,
@@ -127,10 +130,9 @@ void UI_LeagueLogWindow::SetUp() {
         _WindowFrame = Child<WindowFrame>("Content/WindowFrame");
         _WindowFrame->SetUp();
         _WindowFrame->RegisterOnClickCloseBtn({this, &UI_LeagueLogWindow::OnClickClose});
-        _LogScrollView = Child<InfiniteScrollView2>("Content/LogScrollView");
-        _LogScrollView->SetUp();
-        _LogScrollView->RegistPrefabPool(Child("Content/LeagueLogContent"));
-        _LogScrollView->RegisterOnScrollBottom({this, &UI_LeagueLogWindow::OnChangeScrollBar});
+        _LogScrollView = Child<ui::ScrollView>("Content/LogScrollView");
+        _LogScrollBar = Child<ui::ScrollBar>("Content/LogScrollBar");
+        _LogScrollBar->onChange += {this, [this](float) { OnChangeScrollBar(); }};
         _Notice = Child("Content/Notice");
         _NoticeLabel = Child<ui::Label>("Content/Notice/Label");
         _Notice->SetActive(true);
@@ -139,8 +141,38 @@ void UI_LeagueLogWindow::SetUp() {
     _NoticeLabel->SetText(Format::GetTextData(kNoEntries));
     _ChatInfoList.clear();
     _IsLoading = false;
-    Refill_();
+    SetUpUIWrapContent();
     PlayTweenWindow();
+}
+
+void UI_LeagueLogWindow::SetUpUIWrapContent() {
+    if (!_WrapContent) {
+        _WrapContent = Child<ui::WrapList>("Content/LogScrollView/WrapContent");
+        _WrapContent->onFill = {this, &UI_LeagueLogWindow::OnUpdateContent};
+        _WrapContent->SetEnabled(false);
+        const Ref<Node> row = Child("Content/LeagueLogContent");
+        for (int i = 0; i < MAX_WRAP_COUNT; ++i) {
+            const Ref<UI_LeagueLogContent> content =
+                ui::AddChild(_WrapContent->GetNode(), row)->Child<UI_LeagueLogContent>(".");
+            content->SetUp();
+            content->GetNode()->SetActive(false);
+            _LogContentList.push_back(content);
+        }
+    } else {
+        for (const Ref<UI_LeagueLogContent>& content : _LogContentList) content->Enable(false);
+    }
+    _LogScrollView->SetEnabled(true);
+    SetIndexRange_(1);
+    _WrapContent->SetEnabled(true);
+    // The view finds its top from the rows that show, so the empty rows are placed first.
+    _WrapContent->Refresh();
+    _LogScrollView->ResetPosition();
+    Start(ResetScrollBarLater());
+}
+
+void UI_LeagueLogWindow::SetIndexRange_(int count) {
+    _WrapContent->minIndex = -count;
+    _WrapContent->maxIndex = 0;
 }
 
 void UI_LeagueLogWindow::AddLogDataArray(const std::vector<ChatInfo>& chatInfoAry, bool addFront) {
@@ -152,14 +184,34 @@ void UI_LeagueLogWindow::AddLogDataArray(const std::vector<ChatInfo>& chatInfoAr
         std::ranges::stable_sort(_ChatInfoList, &UI_LeagueLogWindow::SortChatInfoTime);
         SetNotice(false);
     }
-    Refill_();
+    SetIndexRange_(static_cast<int>(_ChatInfoList.size()));
+    _WrapContent->SetEnabled(true);
+    _WrapContent->Refresh();
+    if (addFront) Start(ResetScrollBarLater());
+    _LogScrollView->SetEnabled(Draggable());
 }
 
-void UI_LeagueLogWindow::Refill_() {
-    std::vector<std::any> rows(_ChatInfoList.begin(), _ChatInfoList.end());
-    _LogScrollView->InitDataList(std::move(rows), _LogScrollView->GetCursorIndex());
-    if (const Ref<ui::ScrollView> scroll = _LogScrollView->Find<ui::ScrollView>("ScrollView"))
-        scroll->SetEnabled(Draggable());
+void UI_LeagueLogWindow::OnUpdateContent(Ref<Node> go, int, int realIndex) {
+    const Ref<UI_LeagueLogContent> row = go->GetComponent<UI_LeagueLogContent>();
+    if (!row) return;
+    const size_t at = static_cast<size_t>(std::abs(realIndex));
+    if (at >= _ChatInfoList.size()) return row->Enable(false);
+    row->Enable(true);
+    go->SetName(std::to_string(realIndex));
+    const ChatInfo& entry = _ChatInfoList[at];
+    const std::vector<std::string> parts = engine::Split(entry.message, ',');
+    const Maybe<int> id = parts.empty() ? Maybe<int>() : ParseId(parts.front());
+    row->SetLogData(id ? SysPluginGuild::GetLeagueLogData(*id) : Maybe<LeagueLogData>(), parts);
+    row->SetTime(entry.time);
+}
+
+Task UI_LeagueLogWindow::ResetScrollBarLater() {
+    co_await Wait::Seconds(kScrollBarPause);
+    ResetScrollBar();
+}
+
+void UI_LeagueLogWindow::ResetScrollBar() {
+    _LogScrollBar->SetValue(0);
 }
 
 bool UI_LeagueLogWindow::Draggable() const {
@@ -167,7 +219,7 @@ bool UI_LeagueLogWindow::Draggable() const {
 }
 
 void UI_LeagueLogWindow::OnChangeScrollBar() {
-    if (_IsLoading || static_cast<int>(_ChatInfoList.size()) < kPageSize) return;
+    if (_LogScrollBar->Value() < kListEnd || _IsLoading || static_cast<int>(_ChatInfoList.size()) < kPageSize) return;
     _IsLoading = true;
     GuildManager::Instance().LoadMoreGuildLeagueLog();
     Start(LoadTimeDone());
