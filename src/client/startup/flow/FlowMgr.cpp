@@ -149,6 +149,9 @@ void FlowMgr::FinishLoad(int sceneIndex, Ref<engine::Scene> scene, SceneCallback
     if (!scene || entry.status != Status::Loading || entry.scene != scene) return;
 
     entry.status = Status::Complete;
+    // The frozen picture is of the scene that this one replaced; the pages that a replay opens over itself at once
+    // would otherwise keep it over the new scene.
+    if (entry.kind == Kind::Main) m_Covers->DropSavedScreen();
     if (entry.kind == Kind::Page) {
         TriggerRootAnimator(scene, "In");
         for (const Ref<Node>& root : scene->Roots()) RefreshDepth(root);

@@ -111,7 +111,8 @@ public:
     void BigLoadingStart();
     void BigLoadingEnd();
     bool IsBigLoadingComplete() const { return m_BigLoadingComplete; }
-    /// Unless a window is stacked, freezes the main camera's picture behind the scene change that follows.
+    /// Unless a window is stacked, freezes the main camera's picture behind the scene change that follows. It goes once
+    /// no page is open or loading, or once a main scene has loaded.
     void SaveScreen();
     Ref<engine::RenderTexture> LoadingRT() const;
     void ShowBlackTexture();
