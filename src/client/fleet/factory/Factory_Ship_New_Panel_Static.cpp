@@ -285,7 +285,11 @@ void Factory_Ship_New_Panel_Static::OnClick_Button_Back() {
 }
 
 void Factory_Ship_New_Panel_Static::CloseUI() {
-    if (_UIMode._Mode != Mode::MODE_NORMAL) return;
+    // Busy with a request or a list: the page stays, and so does its place on the window stack.
+    if (_UIMode._Mode != Mode::MODE_NORMAL) {
+        if (_Cpn) _Cpn->PushOnStack();
+        return;
+    }
     TimeoutManager::Instance().CancelTimeout(true);
     _OpenPage = 0;
     _instanceID = 0;

@@ -62,7 +62,11 @@ void Factory_Upgrade_Main::SwitchPage() {
 }
 
 void Factory_Upgrade_Main::CloseUI() {
-    if (_UIMode != UI_Mode::MODE_NORMAL) return;
+    // Busy with a request or a list: the page stays, and so does its place on the window stack.
+    if (_UIMode != UI_Mode::MODE_NORMAL) {
+        if (_Cpn) _Cpn->PushOnStack();
+        return;
+    }
     _Function = 1;
     FlowMgr::instance->BackToMainScene(true);
 }

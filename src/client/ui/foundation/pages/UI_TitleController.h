@@ -28,6 +28,9 @@ public:
     /// Shows or hides the resource box, whose labels are the page's to fill.
     void SetResInfo(bool showRes);
     void RefreshResInfo() {}
+    /// Puts the bar back on the window stack. The back key takes the page's entry before it asks the page to close,
+    /// so a page that is busy and refuses to close calls this to stay where the back key finds it.
+    void PushOnStack();
 
 private:
     void OnStarted() override;
@@ -35,7 +38,6 @@ private:
     void Init_();
     void FitSafeArea();
     void ResetPos_();
-    void PushOnStack();
     void OnClose();
     void OnBackClick_();
     void OnCloseClick_();
