@@ -25,10 +25,11 @@ namespace {
 
 constexpr int kMissingMapSize = 12000;
 constexpr int kFarQueryLevel = 3;
-constexpr int kMoveRefusedBusy = 509;
-constexpr int kMoveRefusedPlace = 510;
-constexpr TextId kMoveBusyText{130017};
-constexpr TextId kMovePlaceText{900920};
+// The core's reasons for refusing to move the base: no room at the place, or the base is in a battle.
+constexpr int kMoveRefusedPlace = 509;
+constexpr int kMoveRefusedInBattle = 510;
+constexpr TextId kMovePlaceText{130017};
+constexpr TextId kMoveInBattleText{900920};
 
 bool InStartTutorial() {
     return TutorialFlowMgr::Instance().IsInStartTutorial();
@@ -196,8 +197,8 @@ void GalaxyMain::OnNotifyMoveMapPlayer(int map_id, int map_x, int map_y) {
     }
     (void)map_y;
     if (map_id < 0) {
-        if (map_x == kMoveRefusedBusy) Msg::Show(kMoveBusyText);
         if (map_x == kMoveRefusedPlace) Msg::Show(kMovePlaceText);
+        if (map_x == kMoveRefusedInBattle) Msg::Show(kMoveInBattleText);
         return;
     }
     if (galaxy->m_MapObjCreater) galaxy->m_MapObjCreater->RemoveMapPlayer(SysPluginPlayer::GetUserID());

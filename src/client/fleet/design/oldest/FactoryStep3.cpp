@@ -18,7 +18,7 @@ REGISTER_COMPONENT(FactoryStep3, {"NextStep", &FactoryStep3::NextStep},
 
 namespace {
 
-constexpr TextId kTabCaption{50};
+constexpr TextId kTabCaptionBase{50};
 constexpr int kFirstHiddenMarker = 4;
 
 CreateShipStepData& Design() {
@@ -57,7 +57,7 @@ void FactoryStep3::OnStarted() {
     if (!NextBtn) NextBtn = Find("Btn_Next");
     design::OnTap(NextBtn, {this, &FactoryStep3::ClickChangeStep});
     design::OnTap(Find("Btn_Back"), {this, &FactoryStep3::ClickChangeStep});
-    SetUpTabs(kMostTabs, kTabCaption, {this, &FactoryStep3::SelectType});
+    SetUpTabs(kMostTabs, kTabCaptionBase, {this, &FactoryStep3::SelectType});
     if (OriTable1 && OriTable1->IsActiveInHierarchy()) ShowIfPresent(NextBtn, false);
     if (design::HubAlive()) SetPlayerInfo();
 }
