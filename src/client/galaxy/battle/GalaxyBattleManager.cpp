@@ -1,6 +1,7 @@
 #include "client/galaxy/battle/GalaxyBattleManager.h"
 
 #include <numeric>
+#include <set>
 
 #include "client/content/pooling/ObjectPoolManager.h"
 #include "client/core_bridge/CoreCalls.h"
@@ -204,8 +205,16 @@ void GalaxyBattleManager::ProcessAllMarchObjBattle(MapObjectDict* mapObjectDict,
     }
 
     if (const Ref<GalaxyMain> galaxy = GalaxyMain::instance; galaxy && galaxy->GetCurrZoomLevel() > 1) return;
+    // Only the fighters of this report: an entry of another fight was shown with that fight's own report, and showing
+    // it again with every report of every fight in view would stack its numbers and effects once for each of them.
+    std::set<int64_t> fighters;
+    for (int t = 0; t < troops; ++t) fighters.insert(MapID(report.GetObjIDByTroopIndex(t)));
+    for (int d = 0; d < damages; ++d) {
+        fighters.insert(MapID(report.GetObjIDByDamageDataIndex(d)));
+        fighters.insert(MapID(report.GetTargetObjIDByDamageDataIndex(d)));
+    }
     for (const auto& [id, entry] : m_GalaxyBattleReportDataMap) {
-        if (MarchOf(marchCtrlMap, id) || ObjectOf(mapObjectDict, id))
+        if (fighters.contains(id) && (MarchOf(marchCtrlMap, id) || ObjectOf(mapObjectDict, id)))
             ShowEntry(mapObjectDict, marchCtrlMap, id, entry, report);
     }
 

@@ -95,4 +95,32 @@ TEST_F(MarchView, ZoomedOutTheFleetIsOneModelAndZoomedInItsShipsAgain) {
     EXPECT_GT(view->GetFormationCtrl()->GetUnitCount(), 0);
 }
 
+// Ten fights in view send ten reports a second; each shows the numbers of its own fighters, once.
+TEST_F(MarchView, EachFightsReportShowsTheNumbersOfItsOwnFightersOnly) {
+    galaxy->SetCamToZoomLevel(1);
+    driver.Wait(2);
+    driver.Core("Fights", {"3", "0", "-3"});
+    GalaxyBattleManager& manager = GalaxyBattleManager::Instance();
+    const auto fighters = [&] {
+        int count = 0;
+        for (const auto& [id, entry] : manager.GetGalaxyBattleReportDataMap()) count += manager.IsAtk(id) ? 1 : 0;
+        return count;
+    };
+    const auto numbers = [&] {
+        const std::vector<Ref<Node>> shown = galaxy->BattleInfoPanelObj()->Children();
+        return std::ranges::count_if(
+            shown, [](const Ref<Node>& node) { return node->IsActive() && node->Name() == "NormalDamageInfo(Clone)"; });
+    };
+    driver.WaitFor("three fights with numbers", [&] { return fighters() >= 6 && numbers() > 0; }, 30);
+    // A number lives for 1.2 s, and up to half a second more when it waits for its shield's; a fighter is reported
+    // once a second, so it never has more than two at a time.
+    long most = 0;
+    for (int step = 0; step < 60; ++step) {
+        driver.Wait(0.05);
+        most = std::max(most, static_cast<long>(numbers()));
+    }
+    EXPECT_GT(most, 0);
+    EXPECT_LE(most, 2 * fighters());
+}
+
 }  // namespace
