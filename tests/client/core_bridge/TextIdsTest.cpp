@@ -21,13 +21,15 @@ std::set<long long> KnownTexts() {
     return ids;
 }
 
-// A text that the code names by id and that the tables lack logs an error when it is shown. A constant that is the
-// base of a range (its name ends in "Base", or its file adds a number to it) need not be a text itself.
+// A text that the code names by id, in a constant or in place, and that the tables lack logs an error when it is shown.
+// A constant that is the base of a range (its name ends in "Base", or its file adds a number to it) need not be a text
+// itself.
 TEST(TextIds, EveryTextTheClientNamesHasEnglish) {
     const std::set<long long> known = KnownTexts();
     ASSERT_GT(known.size(), 1000u);
     const engine::Path folder = engine::Path(FARHOLD_SOURCE_DIR) / "src/client";
-    const std::regex declaration(R"(\bTextId\s+([^;()]*);)"), constant(R"((\w+)\{(\d+)\})");
+    const std::regex declaration(R"(\bTextId\s+([^;()]*);)"), constant(R"((\w+)\{(\d+)\})"),
+        inPlace(R"(\bTextId\{(\d+)\})");
     std::vector<std::string> missing;
     for (const std::string& file : engine::ListFiles(folder)) {
         if (!file.ends_with(".cpp") && !file.ends_with(".h")) continue;
@@ -42,6 +44,10 @@ TEST(TextIds, EveryTextTheClientNamesHasEnglish) {
                 if (id != 0 && !base && !known.contains(id))
                     missing.push_back(file + ": " + name + " " + (*each)[2].str());
             }
+        }
+        for (std::sregex_iterator each(text.begin(), text.end(), inPlace), end; each != end; ++each) {
+            if (const long long id = std::stoll((*each)[1]); id != 0 && !known.contains(id))
+                missing.push_back(file + ": TextId{" + (*each)[1].str() + "}");
         }
     }
     EXPECT_THAT(missing, testing::IsEmpty());
