@@ -83,6 +83,10 @@ void SysPluginNet::OnConnectionLost() {
     }
 }
 
+bool SysPluginNet::AnswersAreLost() {
+    return SysPlugin::instance && SysPlugin::instance->Net && SysPlugin::instance->Net->IsReconnecting();
+}
+
 void SysPluginNet::SetReConnect() {
     if (PopWindowManager::instance) PopWindowManager::instance->CloseAllPop();
     SetReConnectInGame();

@@ -31,6 +31,9 @@ public:
     /// From a lost connection until the listeners of `RESP_DATA_END` have run.
     bool IsReconnecting() const { return m_Reconnecting; }
     void EndReconnect() { m_Reconnecting = false; }
+    /// Whether the game's connection is being restored, so that no answer to a request sent before will come: a
+    /// window that waits for one must not hold itself open.
+    static bool AnswersAreLost();
 
 private:
     static void OnError(int code, int reason);

@@ -62,11 +62,8 @@ void Factory_Upgrade_Main::SwitchPage() {
 }
 
 void Factory_Upgrade_Main::CloseUI() {
-    // Busy with a request or a list: the page stays, and so does its place on the window stack.
-    if (_UIMode != UI_Mode::MODE_NORMAL) {
-        if (_Cpn) _Cpn->PushOnStack();
-        return;
-    }
+    // Busy with a request or a list.
+    if (const bool busy = _UIMode != UI_Mode::MODE_NORMAL; _Cpn ? _Cpn->StaysOpenWhileBusy(busy) : busy) return;
     _Function = 1;
     FlowMgr::instance->BackToMainScene(true);
 }

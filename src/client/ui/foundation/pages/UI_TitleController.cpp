@@ -1,4 +1,5 @@
 #include "client/ui/foundation/pages/UI_TitleController.h"
+#include "client/core_bridge/SysPluginNet.h"
 
 #include "client/startup/sound/AudioManager.h"
 #include "client/ui/foundation/UIManager.h"
@@ -119,6 +120,12 @@ void UI_TitleController::SetResInfo(bool showRes) {
 
 void UI_TitleController::PushOnStack() {
     UIManager::Instance().AddUI(GetNode(), {this, &UI_TitleController::OnClose});
+}
+
+bool UI_TitleController::StaysOpenWhileBusy(bool busy) {
+    if (!busy || SysPluginNet::AnswersAreLost()) return false;
+    PushOnStack();
+    return true;
 }
 
 void UI_TitleController::OnClose() {

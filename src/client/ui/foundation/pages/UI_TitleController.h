@@ -28,9 +28,10 @@ public:
     /// Shows or hides the resource box, whose labels are the page's to fill.
     void SetResInfo(bool showRes);
     void RefreshResInfo() {}
-    /// Puts the bar back on the window stack. The back key takes the page's entry before it asks the page to close,
-    /// so a page that is busy and refuses to close calls this to stay where the back key finds it.
-    void PushOnStack();
+    /// For the close of a page that waits for an answer: whether it must stay open. The back key takes the page's
+    /// entry before it asks the page to close, so a page that stays goes back on the window stack, where the back key
+    /// finds it again. Once the connection is lost the answer will not come, and a busy page closes like any other.
+    bool StaysOpenWhileBusy(bool busy);
 
 private:
     void OnStarted() override;
@@ -38,6 +39,7 @@ private:
     void Init_();
     void FitSafeArea();
     void ResetPos_();
+    void PushOnStack();
     void OnClose();
     void OnBackClick_();
     void OnCloseClick_();
