@@ -1,5 +1,6 @@
 #include "platform/render/DrawQueue.h"
 
+#include <deque>
 #include <tuple>
 
 #include "platform/render/Drawable.h"
@@ -11,6 +12,16 @@ namespace {
 
 bool IsOpaque(const gpu::DrawCall& call) {
     return call.material->blend == Blend::Opaque;
+}
+
+/// How many queues are being drawn: one drawn while another is, such as a backdrop behind the opaque things, batches
+/// its quads into a buffer of its own, so as to leave those of the other in place.
+int drawing = 0;
+
+gpu::Buffer& QuadBuffer(int level) {
+    static auto& buffers = *new std::deque<gpu::Buffer>;
+    while (static_cast<int>(buffers.size()) <= level) buffers.emplace_back();
+    return buffers[level];
 }
 
 /// The directions across a ribbon at one of its points: one for a mitre, several for a rounded corner.
@@ -102,6 +113,11 @@ bool DrawQueue::HasOpaque() const {
     return std::ranges::any_of(m_Items, [](const Item& item) { return IsOpaque(item.call); });
 }
 
+bool DrawQueue::OpaqueKeepsDepth() const {
+    return std::ranges::all_of(m_Items,
+                               [](const Item& item) { return !IsOpaque(item.call) || item.call.material->depthTest; });
+}
+
 void DrawQueue::Sort() {
     std::ranges::stable_sort(m_Items, {}, [](const Item& item) {
         const Material& material = *item.call.material;
@@ -116,7 +132,7 @@ void DrawQueue::Sort() {
 
 void DrawQueue::BatchQuads() {
     if (m_Quads.empty()) return;
-    static auto& buffer = *new gpu::Buffer;
+    gpu::Buffer& buffer = QuadBuffer(drawing);
     std::vector<uint32_t> indices;
     indices.reserve(m_Quads.size() / 4 * 6);
     std::vector<Item> batched;
@@ -139,11 +155,20 @@ void DrawQueue::BatchQuads() {
     m_Items = std::move(batched);
 }
 
-void DrawQueue::Draw(gpu::Pass& pass, std::span<const DrawList* const> lists) {
+void DrawQueue::Draw(gpu::Pass& pass, std::span<const DrawList* const> lists,
+                     const std::function<void()>& behindOpaque) {
     Sort();
     BatchQuads();
+    const struct Nested {
+        Nested() { ++drawing; }
+        ~Nested() { --drawing; }
+    } nested;
     auto item = m_Items.begin();
     for (; item != m_Items.end() && IsOpaque(item->call); ++item) pass.Draw(item->call);
+    if (behindOpaque) {
+        behindOpaque();
+        pass.Resume();
+    }
     for (const Border& border : m_Borders) pass.DrawOutline(border.calls, border.color, border.width);
     const auto drawUpTo = [&](std::vector<Item>::iterator end) {
         while (item != end) item = DrawRun(pass, item, end);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <span>
 #include <vector>
@@ -51,8 +52,12 @@ public:
 
     bool IsEmpty() const { return m_Items.empty(); }
     bool HasOpaque() const;
-    /// `lists` must be sorted by order.
-    void Draw(gpu::Pass& pass, std::span<const DrawList* const> lists = {});
+    /// Whether every opaque thing leaves its depth, so that what is drawn at the far plane after them shows only
+    /// where none of them is.
+    bool OpaqueKeepsDepth() const;
+    /// `lists` must be sorted by order. `behindOpaque` runs once the opaque things are drawn, before the rest.
+    void Draw(gpu::Pass& pass, std::span<const DrawList* const> lists = {},
+              const std::function<void()>& behindOpaque = {});
 
 private:
     struct Item {

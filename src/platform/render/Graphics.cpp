@@ -71,23 +71,30 @@ std::vector<Ref<ImageEffect>> GatherEffects(const Camera& camera) {
     return effects;
 }
 
-void DrawBackdrop(const Camera& camera, const gpu::Target& target) {
+/// With `behindOpaque`, the backdrop goes at the far plane of a target whose opaque things are drawn already.
+void DrawBackdrop(const Camera& camera, const gpu::Target& target, bool behindOpaque = false) {
     const float degrees = camera.orthographic ? kFlatBackdropDegrees : camera.fieldOfView;
     DrawQueue queue(
         {{}, camera.GetNode()->Rotation(), Mat4::Perspective(degrees, camera.Aspect(), 0.1f, 4), target.area.height});
     Backdrop::Submit(camera, queue);
     gpu::Pass pass(target, queue.View());
+    if (behindOpaque) pass.DrawAtFarPlane();
     queue.Draw(pass);
 }
 
 void DrawScene(const Camera& camera, DrawQueue& queue, std::span<const DrawList* const> lists,
                const gpu::Target& target) {
-    if (camera.clear == ClearMode::Backdrop) DrawBackdrop(camera, target);
+    // Behind opaque things that leave their depth, the backdrop comes after them, at the far plane, so that the pixels
+    // they cover pay for its depth test only, not for its painting; the see-through things still come over it.
+    const bool backdrop = camera.clear == ClearMode::Backdrop;
+    const bool backdropBehind = backdrop && queue.HasOpaque() && queue.OpaqueKeepsDepth();
+    if (backdrop && !backdropBehind) DrawBackdrop(camera, target);
     gpu::Pass pass(target, queue.View(), LightRig::For(queue.View(), camera.layerMask));
     if (camera.clear == ClearMode::Color) pass.ClearColor(camera.background);
     // Draw lists have no use for depth, so a camera that shows nothing else is spared the clearing.
     if (camera.clear != ClearMode::Nothing && !queue.IsEmpty()) pass.ClearDepth();
-    queue.Draw(pass, lists);
+    if (!backdropBehind) return queue.Draw(pass, lists);
+    queue.Draw(pass, lists, [&] { DrawBackdrop(camera, target, true); });
 }
 
 void ApplyEffects(const std::vector<Ref<ImageEffect>>& effects, Workspace& workspace) {

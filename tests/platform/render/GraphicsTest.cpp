@@ -98,6 +98,29 @@ TEST_F(Pixels, NearHidesFarAndOrderBeatsDistance) {
     EXPECT_EQ(At(-8, -8), kWhitePixel);
 }
 
+// The backdrop comes after the opaque things, where they leave the screen free, and under the see-through ones.
+TEST_F(Pixels, TheBackdropShowsOnlyWhereNothingOpaqueIsAndUnderWhatIsSeeThrough) {
+    const auto show = [](const std::string& things) {
+        Screen::SetSize(100, 100);
+        return Templates::Build({"Backdrop.xml", R"(<Node><Camera name="Camera" position="0 0 -100" orthographic="true"
+            orthographicSize="50" clear="backdrop"/><Sky name="Sky" seed="3" stars="0"/>)" +
+                                                     things + "</Node>"})
+            ->Clone();
+    };
+    Ref<Node> stage = show("");
+    const Image sky = Graphics::Capture();
+    stage->DestroyNow();
+    stage = show(R"(<Mesh scale="50 100 1" position="-25 0 0" color="FFFFFF" blend="opaque"/>
+                    <Billboard size="20" color="FF0000"/><Billboard size="6" position="30 30 0" color="0000FF"/>)");
+    const Image drawn = Graphics::Capture();
+    EXPECT_EQ(drawn.At(10, 50), kWhitePixel);
+    EXPECT_EQ(drawn.At(90, 50), sky.At(90, 50));
+    EXPECT_NE(sky.At(90, 50), kWhitePixel);
+    EXPECT_EQ(drawn.At(45, 50), kRed);
+    EXPECT_EQ(drawn.At(55, 50), kRed);
+    EXPECT_EQ(drawn.At(80, 20), kBlue);
+}
+
 TEST_F(Pixels, CullsAndBatches) {
     Stage(R"(<Repeat count="30"><Billboard position="$i 0 $i"/><Billboard position="500 $i 0"/></Repeat>)");
     Graphics::Capture();

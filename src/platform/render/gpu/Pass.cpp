@@ -49,8 +49,14 @@ void Pass::Resume() {
                math::RoundToInt(area.height));
     glEnable(GL_SCISSOR_TEST);
     Scissor(area);
+    glDepthRangef(m_AtFarPlane ? 1 : 0, 1);
     m_Program = nullptr;
     m_Material = nullptr;
+}
+
+void Pass::DrawAtFarPlane() {
+    m_AtFarPlane = true;
+    Resume();
 }
 
 void Pass::Fill(const Target& target, const Material& material, Ref<Texture> source) {
@@ -144,8 +150,8 @@ void Pass::Prepare(const Material& material, unsigned features, Ref<Texture> mai
     if (mainTexture) mainTexture->Uploaded().BindForReading(Program::kMainUnit);
     SetBlend(material.blend);
     Switch(GL_CULL_FACE, !material.twoSided);
-    Switch(GL_DEPTH_TEST, usesDepth);
-    glDepthMask(material.blend == Blend::Opaque);
+    Switch(GL_DEPTH_TEST, usesDepth || m_AtFarPlane);
+    glDepthMask(material.blend == Blend::Opaque && !m_AtFarPlane);
     m_Material = nullptr;
 }
 

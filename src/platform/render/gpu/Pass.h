@@ -43,6 +43,9 @@ public:
     const LightRig& Lights() const { return m_Lights; }
     /// Makes this the newest pass again, after another has drawn.
     void Resume();
+    /// From now on everything is drawn at the far plane, without leaving depth, and only where nothing has been drawn
+    /// with depth: a backdrop drawn after the opaque things is paid for only at the pixels that they leave free.
+    void DrawAtFarPlane();
 
     void ClearColor(const Color& color);
     void ClearDepth();
@@ -63,6 +66,7 @@ private:
     LightRig m_Lights;
     const Program* m_Program = nullptr;
     const Material* m_Material = nullptr;
+    bool m_AtFarPlane = false;
 };
 
 }  // namespace engine::gpu
