@@ -7,7 +7,7 @@
 namespace battle_alone {
 
 bool StartCore(int screenHeight) {
-    DataTableLoader::Instance()->LoadAllNow();
+    DataTableLoader::ReadEachOnFirstUse();
     const Ref<Node> holder = Node::Create("SysPlugin");
     holder->MakePersistent();
     const Ref<SysPlugin> hub = holder->AddComponent<SysPlugin>();

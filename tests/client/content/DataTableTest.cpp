@@ -4,28 +4,54 @@
 #include "client/content/tables/TableLoading.h"
 #include "core_api/records/MapRecords.h"
 #include "harness/ExpectedError.h"
-#include "harness/Frames.h"
+#include "platform/base/Files.h"
 #include "support/CoreSession.h"
 
 namespace {
 
 using testing::ElementsAre;
+using testing::HasSubstr;
 
 void Load(EnumDataTables table, std::string_view json) {
     DataTableManager::Instance().LoadIntoTable(table, json);
 }
 
-TEST(DataTables, EveryTableOfTheContentLoadsOneAFrame) {
-    const CoreSession session;
-    const Ref<DataTableLoader> loader = DataTableLoader::Instance();
-    loader->LoadTable();
-    RunFrames(10);
-    EXPECT_EQ(loader->LoadedJsonCount(), 10);
-    RunFrames(46);
-    EXPECT_FALSE(loader->IsLoading());
-    EXPECT_TRUE(DataTableManager::Instance().AllLoaded());
-    EXPECT_EQ(loader->LoadJsonName(), "TestData/json/SoundData.json");
+ReadDataState StateOf(EnumDataTables table) {
+    return DataTableManager::Instance().DataState[static_cast<size_t>(table)];
+}
+
+TEST(DataTables, EachTableIsReadWhenFirstLookedAtAndOneThatCannotBeReadIsNamedToThePlayerOnce) {
+    CoreSession session;
+    session.CreateHub();
+    const std::string texts = engine::ReadTextFile(engine::StreamingFolder() / "TestData/json/TextData.json");
+    engine::SetContentRoot(engine::DataFolder() / "content");
+    const engine::Path tables = engine::StreamingFolder() / "TestData/json";
+    engine::WriteFile(tables / "TextData.json", texts);
+    engine::WriteFile(tables / "SoundData.json", R"([{"ID":1005,"FileName":"Click"}])");
+    engine::WriteFile(tables / "CashData.json", R"([{"ID":7})");
+    DataTableLoader::ReadEachOnFirstUse();
+    EXPECT_EQ(StateOf(EnumDataTables::SoundData), ReadDataState::Deferred);
+
     EXPECT_EQ(DataTableManager::GetSoundData(1005).FileName, "Click");
+    EXPECT_EQ(StateOf(EnumDataTables::SoundData), ReadDataState::HaveLoad);
+    EXPECT_EQ(StateOf(EnumDataTables::CashData), ReadDataState::Deferred);
+    {
+        const ExpectedError unreadable("CashData");
+        EXPECT_EQ(DataTableManager::GetCashData(7).ID, 0);
+        EXPECT_EQ(DataTableManager::GetCashData(7).ID, 0);
+        EXPECT_EQ(unreadable.Count(), 2) << "the reader's line and the player's message, once";
+    }
+    EXPECT_EQ(StateOf(EnumDataTables::CashData), ReadDataState::ReadError);
+    EXPECT_THAT(session.serverErrors, ElementsAre(HasSubstr("the table CashData cannot be read")));
+}
+
+TEST(DataTables, ASwitchSetBeforeItsTableIsReadKeepsTheRestOfTheTable) {
+    const CoreSession session;
+    DataTableLoader::ReadEachOnFirstUse();
+    constexpr uint32_t kUnlisted = 999;
+    DataTableManager::SetLevelFlag(kUnlisted, true);
+    EXPECT_TRUE(DataTableManager::GetLevelFlagData(kUnlisted));
+    EXPECT_TRUE(DataTableManager::GetLevelFlagData(LevelFlagENUM::DailyReward)) << "open in the content's table";
 }
 
 TEST(DataTables, TheFirstRowOfAKeyWinsAndAMissingKeyGivesADefault) {

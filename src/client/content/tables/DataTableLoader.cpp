@@ -3,10 +3,22 @@
 #include "client/content/PersistentInstance.h"
 #include "client/content/patching/FileReader.h"
 #include "client/content/tables/DataTableManager.h"
+#include "client/core_bridge/SysPlugin.h"
 #include "client/startup/helpers/CommonFunction.h"
+#include "client/ui/foundation/text/Format.h"
 #include "platform/base/Log.h"
 
 using engine::Log;
+
+namespace {
+
+constexpr TextId kTableUnreadable{990000017};
+
+std::string ContentPath(EnumDataTables table) {
+    return fmt::format("TestData/json/{}.json", CommonFunction::RetrieveEnum<EnumClassValue>(table)->FileName());
+}
+
+}  // namespace
 
 Ref<DataTableLoader> DataTableLoader::Instance() {
     return PersistentInstance(_instance, "DataTableLoader");
@@ -17,35 +29,12 @@ void DataTableLoader::DestroyLoader() {
     _instance = nullptr;
 }
 
-void DataTableLoader::LoadTable() {
-    StopLoadTable();
-    m_LoadTableCoroutine = Start(LoadAll());
-}
-
-void DataTableLoader::StopLoadTable() {
-    m_IsLoading = false;
-    m_LoadTableCoroutine.Stop();
-}
-
-Task DataTableLoader::LoadAll() {
-    m_IsLoading = true;
-    m_LoadedJsonCount = 0;
-    m_LoadJsonName.clear();
-    const DataFileCopies copies = DataFileCopies::Current();
-    co_await Wait::Frame();
-
-    for (int number = 1; number <= kDataTableCount; ++number) {
-        LoadFrom(copies, static_cast<EnumDataTables>(number));
-        ++m_LoadedJsonCount;
-        co_await Wait::Frame();
-    }
-    m_IsLoading = false;
-}
-
-void DataTableLoader::LoadAllNow() {
-    StopLoadTable();
-    const DataFileCopies copies = DataFileCopies::Current();
-    for (int number = 1; number <= kDataTableCount; ++number) LoadFrom(copies, static_cast<EnumDataTables>(number));
+void DataTableLoader::ReadEachOnFirstUse() {
+    DataTableManager::Instance().ReadOnFirstUse([copies = DataFileCopies::Current()](EnumDataTables table) {
+        if (LoadFrom(copies, table) || !SysPlugin::instance) return;
+        const std::string name(EnumClassValue::GetFileName(table));
+        SysPlugin::instance->ShowServerError(Format::Fill(SysPlugin::GetLocalTextData(kTableUnreadable), name));
+    });
 }
 
 void DataTableLoader::LoadSingleDataTable(EnumDataTables dataTables, bool isAssetBundleMode,
@@ -55,15 +44,16 @@ void DataTableLoader::LoadSingleDataTable(EnumDataTables dataTables, bool isAsse
              dataTables);
 }
 
-void DataTableLoader::LoadFrom(const DataFileCopies& copies, EnumDataTables table) {
-    m_LoadJsonName =
-        fmt::format("TestData/json/{}.json", CommonFunction::RetrieveEnum<EnumClassValue>(table)->FileName());
-    const auto [text, fromCache] = copies.Read(m_LoadJsonName);
-    const std::string file = FileReader::GetFilePath(m_LoadJsonName, fromCache);
+bool DataTableLoader::LoadFrom(const DataFileCopies& copies, EnumDataTables table) {
+    const std::string path = ContentPath(table);
+    const auto [text, fromCache] = copies.Read(path);
+    const std::string file = FileReader::GetFilePath(path, fromCache);
     try {
         DataTableManager::Instance().LoadIntoTable(table, text);
         Log::Debug("[DataTableLoader] Designer DATA {0} LOADED [{1}]", file, fromCache ? "Cache" : "Local");
+        return true;
     } catch (const std::exception& error) {
-        Log::Error("[DataTableLoader] JSON ERROR2! {} : {}", file, error.what());
+        Log::Error("[DataTableLoader] The table {} cannot be read: {}", file, error.what());
+        return false;
     }
 }

@@ -15,6 +15,24 @@ int DataTableManager::RestUnloadTable() const {
     }));
 }
 
+void DataTableManager::ReadOnFirstUse(std::function<void(EnumDataTables)> read) {
+    m_ReadLater = std::move(read);
+    std::fill(DataState.begin() + 1, DataState.end(), ReadDataState::Deferred);
+}
+
+void DataTableManager::ReadDeferred(EnumDataTables table) {
+    ReadDataState& state = DataState[static_cast<size_t>(table)];
+    state = ReadDataState::Loading;
+    // Whatever way the reading ends, the table is not read again.
+    const struct Settle {
+        ReadDataState& state;
+        ~Settle() {
+            if (state == ReadDataState::Loading) state = ReadDataState::ReadError;
+        }
+    } settle{state};
+    if (m_ReadLater) m_ReadLater(table);
+}
+
 float DataTableManager::GetLoadingProgress() const {
     return 1 - static_cast<float>(std::ranges::count(DataState, ReadDataState::Loading)) / DataState.size();
 }

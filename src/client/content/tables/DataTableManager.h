@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,7 +17,8 @@
 #include "client/content/tables/rows/TextRows.h"
 #include "platform/base/Math.h"
 
-enum class ReadDataState { Unload, Loading, ReadError, HaveLoad };
+/// `Deferred`: to be read when its rows are first looked at.
+enum class ReadDataState { Unload, Loading, ReadError, HaveLoad, Deferred };
 
 /// The feature switches: rows of the level-flag table.
 enum class LevelFlagENUM {
@@ -62,8 +64,16 @@ public:
     static std::vector<Row> DeserializeJsonString(std::string_view jsonString);
     /// Reads every table from the built-in resources, where it has them.
     void LoadTableFromResources();
-    /// Nothing is left to do here: DataTableLoader reads the tables, one a frame.
+    /// Nothing is left to do here: DataTableLoader has each table read on first use.
     void LoadAllTable() {}
+    /// From now on every table is read by `read` when its rows are first looked at, whatever was loaded into it
+    /// before; `read` fills it with `LoadIntoTable` or leaves it failed, and a failed table is not read again.
+    void ReadOnFirstUse(std::function<void(EnumDataTables)> read);
+    /// Reads the table now if it waits to be read. Harmless for `None`.
+    static void ReadIfDeferred(EnumDataTables table) {
+        DataTableManager& tables = Instance();
+        if (tables.DataState[static_cast<size_t>(table)] == ReadDataState::Deferred) tables.ReadDeferred(table);
+    }
     /// Builds the two derived structures below, once the tables are in.
     void InitDataTable();
 
@@ -176,6 +186,9 @@ public:
     static Maybe<Designer_DailyRewardData> GetNextMultipleDailyRewardData(int order);
 
 private:
+    void ReadDeferred(EnumDataTables table);
     void InitPushData();
     void InitObjectArrayData();
+
+    std::function<void(EnumDataTables)> m_ReadLater;
 };

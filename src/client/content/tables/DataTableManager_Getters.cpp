@@ -3,14 +3,16 @@
 namespace {
 
 template <class Row>
-const Row& GetData(const DesignerTable<Row>& table, uint32_t key) {
+const Row& GetData(const StoredTable<Row>& stored, uint32_t key) {
     static const Row kDefault;
+    const DesignerTable<Row>& table = stored.Rows();
     const auto found = table.find(key);
     return found == table.end() ? kDefault : found->second;
 }
 
 template <class Row>
-std::vector<Row> GetDataList(const DesignerTable<Row>& table) {
+std::vector<Row> GetDataList(const StoredTable<Row>& stored) {
+    const DesignerTable<Row>& table = stored.Rows();
     std::vector<Row> rows;
     rows.reserve(table.size());
     for (const auto& [key, row] : table) rows.push_back(row);
@@ -29,7 +31,7 @@ bool DataTableManager::GetLevelFlagData(uint32_t ID) {
 }
 
 void DataTableManager::SetLevelFlag(uint32_t ID, bool open) {
-    Designer_LevelFlagData& row = Tables()._LevelFlagDatas[ID];
+    Designer_LevelFlagData& row = Tables()._LevelFlagDatas.Rows()[ID];
     row.ID = static_cast<int>(ID);
     row.Open = open ? 1 : 0;
 }

@@ -11,10 +11,11 @@ struct TableFile {
 
 template <auto Table>
 TableFile File(std::string_view name) {
-    using Row = typename std::remove_reference_t<decltype(Tables().*Table)>::mapped_type;
+    using Row = typename std::remove_reference_t<decltype(Tables().*Table)>::RowType;
     return {EnumClassValue(typeid(Row), name), [](std::string_view json) {
-                (Tables().*Table).clear();
-                DataTableManager::LoadData(Tables().*Table, json);
+                DesignerTable<Row>& rows = (Tables().*Table).Filled();
+                rows.clear();
+                DataTableManager::LoadData(rows, json);
             }};
 }
 

@@ -47,7 +47,6 @@ constexpr TextId kConnecting{990000013};
 constexpr TextId kSignInFailed{990000014};
 constexpr TextId kUnderMaintenance{990000015};
 constexpr TextId kUpdateRequired{990000016};
-constexpr TextId kTableUnreadable{990000017};
 constexpr TextId kDataFolderUnwritable{990000018};
 
 constexpr const char* kDebugMarker = "debug.txt";
@@ -67,12 +66,6 @@ constexpr float kTablesTo = 0.9f;
 
 void Fail(TextId text, const std::string& detail) {
     SysPlugin::instance->ShowServerError(Format::Fill(SysPlugin::GetLocalTextData(text), detail));
-}
-
-std::string FirstUnreadTable() {
-    const auto& states = DataTableManager::Instance().DataState;
-    const auto unread = std::find(states.begin() + 1, states.end(), ReadDataState::Unload);
-    return std::string(EnumClassValue::GetFileName(static_cast<EnumDataTables>(unread - states.begin())));
 }
 
 }  // namespace
@@ -183,7 +176,6 @@ Task StartGame::AfterStart() {
     hub->Net->SetLoginServer(VYXGameSDK::instance->ServerConfig().loginServer);
     co_await LoadTables();
     if (!hub->LoadXML->bLoadXMLFinish) co_return;
-    if (!DataTableManager::Instance().AllLoaded()) co_return Fail(kTableUnreadable, FirstUnreadTable());
     DataTableManager::Instance().InitDataTable();
     hub->Galaxy->InitWorldMapArea();
 
@@ -198,7 +190,7 @@ Task StartGame::AfterStart() {
 Task StartGame::LoadTables() {
     const Ref<LoadData> feed = SysPlugin::instance->LoadXML;
     const auto showProgress = [&](int loaded) {
-        const float share = static_cast<float>(loaded) / (feed->TotalCount() + DataTableLoader::GetJsonDataCount());
+        const float share = static_cast<float>(loaded) / std::max(feed->TotalCount(), 1);
         m_View->SetProgress(engine::math::Lerp(kTablesFrom, kTablesTo, share));
     };
 
@@ -210,14 +202,8 @@ Task StartGame::LoadTables() {
         showProgress(feed->LoadedCount());
         co_await Wait::Frame();
     }
-
-    const Ref<DataTableLoader> loader = DataTableLoader::Instance();
-    loader->LoadTable();
-    while (loader->IsLoading()) {
-        showProgress(feed->LoadedCount() + loader->LoadedJsonCount());
-        m_View->SetDetail(loader->LoadJsonName());
-        co_await Wait::Frame();
-    }
+    // The client's own tables are read as the screens first ask for them, from the copies chosen now.
+    DataTableLoader::ReadEachOnFirstUse();
 }
 
 void StartGame::OnGameState(int state) {
