@@ -60,6 +60,31 @@ TEST_F(Pixels, ListsShowTexturesUprightAndFollowChanges) {
     EXPECT_NEAR(At(-30, -30).b, 255 * 0.299 / 2, 2);
 }
 
+TEST_F(Pixels, ATallPictureGoesUpWholeAndARepaintedStripeAcrossItsBandsToo) {
+    Stage("");
+    // Each row its own colour; the screen's 100 rows show every third of the 300.
+    const auto colourOf = [](int row, uint8_t blue) {
+        return Pixel{static_cast<uint8_t>(row % 256), static_cast<uint8_t>(row >= 256 ? 255 : 0), blue, 255};
+    };
+    Image rows(1, 300);
+    for (int row = 0; row < 300; ++row) rows.At(0, row) = colourOf(row, 0);
+    Texture texture(rows, {.smooth = false});
+    Cover({.texture = &texture});
+    const auto expectRows = [&](int repaintedFrom, int repaintedTo) {
+        const Image screen = Graphics::Capture();
+        for (int y = 0; y < 100; ++y) {
+            const int row = 3 * y + 1;
+            const uint8_t blue = row >= repaintedFrom && row < repaintedTo ? 255 : 0;
+            ASSERT_EQ(screen.At(50, y), colourOf(row, blue)) << "row " << row;
+        }
+    };
+    expectRows(0, 0);
+    Image stripe(1, 40);
+    for (int row = 0; row < 40; ++row) stripe.At(0, row) = colourOf(110 + row, 255);
+    texture.Paste(stripe, 0, 110);
+    expectRows(110, 150);
+}
+
 TEST_F(Pixels, APictureFromAFileLeavesMemoryOnceDrawnAndOneMadeInCodeStaysThere) {
     SetContentRoot(DataFolder() / "content");
     WriteFile(ResourcesFolder() / "Art/Red.png", Image(2, 2, kRed).EncodePng(), Durability::Unsynced);

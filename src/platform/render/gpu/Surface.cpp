@@ -11,6 +11,8 @@ namespace {
 /// A unit that no shader reads, so that an upload in the middle of a draw's set-up disturbs nothing.
 constexpr int kUploadUnit = 15;
 constexpr int kSamples = 4;
+/// Half a megabyte of a picture 1,024 pixels wide.
+constexpr int kUploadBandRows = 128;
 
 /// Puts back the framebuffer that was being drawn into: textures are made lazily, in the middle of a pass.
 class FramebufferKeeper {
@@ -73,19 +75,25 @@ void Surface::SetSampling(Sampling sampling) {
 
 void Surface::Upload(const Image& image, int firstRow, int endRow) {
     // In one pass over the pixels, as big pictures are uploaded while the player waits: premultiplied, and bottom row
-    // first as GL has it. What the picture lacks of the surface's size is left clear.
-    const int rows = endRow - firstRow, width = std::min(m_Width, image.Width());
-    const auto buffer = std::make_unique_for_overwrite<Pixel[]>(static_cast<size_t>(m_Width) * rows);
-    for (int row = 0; row < rows; ++row) {
-        Pixel* out = buffer.get() + static_cast<size_t>(row) * m_Width;
-        const int y = endRow - 1 - row;
-        const bool inside = y >= 0 && y < image.Height();
-        const int copied = inside ? width : 0;
-        for (int x = 0; x < copied; ++x) out[x] = Premultiplied(image.At(x, y));
-        std::fill(out + copied, out + m_Width, Pixel{});
-    }
+    // first as GL has it. What the picture lacks of the surface's size is left clear. A band at a time, so that a big
+    // picture is not held a third time, converted, beside its pixels and the graphics card's copy.
+    const int width = std::min(m_Width, image.Width());
+    const int bandRows = std::min(endRow - firstRow, kUploadBandRows);
+    const auto buffer = std::make_unique_for_overwrite<Pixel[]>(static_cast<size_t>(m_Width) * bandRows);
     BindForReading(kUploadUnit);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, m_Height - endRow, m_Width, rows, GL_RGBA, GL_UNSIGNED_BYTE, buffer.get());
+    for (int bandEnd = endRow; bandEnd > firstRow; bandEnd -= bandRows) {
+        const int rows = std::min(bandRows, bandEnd - firstRow);
+        for (int row = 0; row < rows; ++row) {
+            Pixel* out = buffer.get() + static_cast<size_t>(row) * m_Width;
+            const int y = bandEnd - 1 - row;
+            const bool inside = y >= 0 && y < image.Height();
+            const int copied = inside ? width : 0;
+            for (int x = 0; x < copied; ++x) out[x] = Premultiplied(image.At(x, y));
+            std::fill(out + copied, out + m_Width, Pixel{});
+        }
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, m_Height - bandEnd, m_Width, rows, GL_RGBA, GL_UNSIGNED_BYTE,
+                        buffer.get());
+    }
     if (m_Sampling.mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
 }
 
