@@ -73,6 +73,7 @@ TEST_F(DriverTest, AShotWaitsForATitleToBeRevealed) {
     EXPECT_EQ(title->Text(), "Reinforce");
 }
 
+// A preview of one line (the Preview label) is cut with an ellipsis on purpose.
 TEST_F(DriverTest, ReportsOnlyTheTextThatIsWrong) {
     EXPECT_THAT(FindTextProblems(), testing::ElementsAre(HasSubstr("overflows its box: UI Root/Cramped")));
 }

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <type_traits>
 
 #include "driver/Target.h"
 #include "platform/base/Strings.h"
@@ -76,6 +77,17 @@ bool Overlap(const ShownText& a, const ShownText& b) {
            shared.height > kSharedHeight * engine::Screen::Height() / engine::Screen::kDefaultHeight;
 }
 
+/// A label of one line that clamps its text is a preview, such as the HUD's chat strip, whose ellipsis is meant.
+bool CutByDesign(const ui::Label& label) {
+    int maxLines = 0;
+    label.VisitFields([&maxLines](std::string_view name, const auto& field) {
+        if constexpr (std::is_same_v<std::decay_t<decltype(field)>, int>) {
+            if (name.ends_with("MaxLines") || name == "maxLines") maxLines = field;
+        }
+    });
+    return label.GetOverflow() == ui::Overflow::Clamp && maxLines == 1;
+}
+
 }  // namespace
 
 std::string DescribeTree(const Ref<Node>& node) {
@@ -100,7 +112,8 @@ std::vector<std::string> FindTextProblems() {
     const std::vector<ShownText> texts = TextsOnTop();
     std::vector<std::string> problems;
     for (auto text = texts.begin(); text != texts.end(); ++text) {
-        if (text->node->GetComponent<ui::Label>()->IsCut()) problems.push_back("overflows its box: " + text->Name());
+        const Ref<ui::Label> label = text->node->GetComponent<ui::Label>();
+        if (label->IsCut() && !CutByDesign(*label)) problems.push_back("overflows its box: " + text->Name());
         if (LeavesScreen(*text)) problems.push_back("leaves the screen: " + text->Name());
         for (auto other = texts.begin(); other != text; ++other) {
             if (Overlap(*text, *other)) problems.push_back("overlaps: " + text->Name() + " and " + other->Name());

@@ -1,5 +1,6 @@
 #include "client/guild/GuildAuthorityWindow.h"
 
+#include "client/core_bridge/facades/guild/SysPluginGuild.h"
 #include "client/guild/members/ArmyRows.h"
 #include "client/startup/flow/FlowMgr.h"
 #include "client/startup/sound/SoundMgr.h"
@@ -56,7 +57,25 @@ void GuildAuthorityWindow::GenerateData_() {
         for (size_t i = 0; i < group.permitDataList.size(); ++i)
             AddItem_(group.permitDataList[i].guildAuthorityData, i + 1 < group.permitDataList.size());
     }
+    AddTableRows_();
     scrollView_->InitDataList(dataList_, 0, poolIDList_);
+}
+
+// A row of the designer table, whose ranks run from 1 to 4 and then the leader, shows in the columns leader, chiefs
+// (rank 4) and members (rank 1).
+void GuildAuthorityWindow::AddTableRows_() {
+    std::vector<GuildAuthorityData> shown;
+    for (int index = 0;; ++index) {
+        const Maybe<GuildAuthorityData> row = SysPluginGuild::GetGuildAuthorityDataByIndex(index);
+        if (!row) break;
+        if (row->m_Show == 0) continue;
+        GuildAuthorityData columns = *row;
+        columns.m_Authority1 = row->m_Authority5;
+        columns.m_Authority2 = row->m_Authority4;
+        columns.m_Authority3 = row->m_Authority1;
+        shown.push_back(columns);
+    }
+    for (size_t i = 0; i < shown.size(); ++i) AddItem_(shown[i], i + 1 < shown.size());
 }
 
 void GuildAuthorityWindow::AddExpandItem_(const GuildAuthorityData& authority, bool isExpand) {

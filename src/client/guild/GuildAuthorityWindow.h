@@ -34,6 +34,7 @@ public:
 private:
     void GenerateData_();
     void AddExpandItem_(const GuildAuthorityData& authority, bool isExpand);
+    void AddTableRows_();
     void AddItem_(const GuildAuthorityData& authority, bool showBottomLine);
     void OnRequestAllDataChange_(std::any data, int dataIndex);
     void OnClickClose_();

@@ -140,7 +140,7 @@ void GuildMemberManageWindow::OnFrame() {
             return;
         default: {
             const Rect bounds = ui::BoundsOf(contentTable_->GetNode(), contentTable_->GetNode());
-            windowFrame_->SetSize(static_cast<int>(bounds.width) + 20, static_cast<int>(bounds.height) + 80);
+            windowFrame_->SetSize(static_cast<int>(bounds.width) + 20, static_cast<int>(bounds.height) + 96);
             isReposition_ = false;
         }
     }

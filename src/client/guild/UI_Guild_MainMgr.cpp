@@ -1,7 +1,7 @@
 #include "client/guild/UI_Guild_MainMgr.h"
 
-#include "client/core_bridge/Msg.h"
 #include "client/core_bridge/facades/economy/SysPluginRedPoint.h"
+#include "client/guild/GuildAuthorityWindow.h"
 #include "client/guild/GuildManager.h"
 #include "client/guild/UI_Guild_HelpMgr.h"
 #include "client/guild/core/PageManager.h"
@@ -12,6 +12,7 @@
 #include "client/guild/windows/UI_Guild_Main_ManagePage.h"
 #include "client/mail/MailManager.h"
 #include "client/startup/flow/FlowMgr.h"
+#include "client/ui/foundation/PopWindowManager.h"
 #include "client/ui/foundation/pages/UI_RightPageController.h"
 #include "client/ui/foundation/pages/UI_TitleController.h"
 #include "client/ui/foundation/text/Format.h"
@@ -144,8 +145,10 @@ void UI_Guild_MainMgr::ShowManageContent_() {
     managePage_->PageEnter();
 }
 
+// The member tab's help button explains what each rank may do.
 void UI_Guild_MainMgr::PopUpPromitWindow_() {
-    Msg::Show(std::string("Coming soon."));
+    if (PopWindowManager::instance && PopWindowManager::instance->guildAuthorityWindow)
+        PopWindowManager::instance->guildAuthorityWindow->Pop();
 }
 
 void UI_Guild_MainMgr::BackPrevPage_() {

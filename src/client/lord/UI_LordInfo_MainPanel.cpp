@@ -2,6 +2,7 @@
 
 #include "client/core_bridge/Msg.h"
 #include "client/core_bridge/SysPluginPlayer.h"
+#include "client/core_bridge/facades/guild/SysPluginGuild.h"
 #include "client/core_bridge/facades/player/SysPluginLord.h"
 #include "client/guild/GuildManager.h"
 #include "client/hud/MainUIMgr.h"
@@ -150,13 +151,22 @@ void UI_LordInfo_MainPanel::SetPlayerData(int64_t id) {
         ShowIfPresent(BtnNameEdit, false);
         const std::vector<std::string> parts = FormatPlayerName();
         SetTextIfPresent(LabelName, parts.size() == 3 ? parts[2] : parts[0]);
-        SetTextIfPresent(LabelGuildName, parts.size() == 3 ? parts[1] : "-");
+        SetTextIfPresent(LabelGuildName, parts.size() == 3 ? parts[1] : GuildNameOf(detail.GuildId));
         SetTextIfPresent(LabelPower, Format::ValueFormat(static_cast<float>(detail.CombatPower), 0));
         SetTextIfPresent(LabelKill, Format::ValueFormat(static_cast<float>(detail.KillCount), 0));
         ShowIfPresent(GetNode()->Find("ActPoint"), false);
         ShowIfPresent(GetNode()->Find("Head/EditContainer"), false);
     }
     InitFunctionList(my);
+}
+
+// A name without its guild's tag: the guild is named from what the game knows of it, the player's own or one found.
+std::string UI_LordInfo_MainPanel::GuildNameOf(uint32_t guildId) {
+    if (guildId == 0) return "-";
+    const Maybe<GuildInfo> own = GuildManager::GetSelfGuildInfo();
+    if (own && own->guild_id == guildId) return std::string(own->name);
+    const Maybe<GuildInfo> found = SysPluginGuild::GetSearchGuildData(static_cast<int>(guildId));
+    return found ? std::string(found->name) : "-";
 }
 
 Task UI_LordInfo_MainPanel::QueryOtherGuild(uint32_t guildId) {

@@ -52,6 +52,7 @@ private:
     void Wire(std::string_view path, void (UI_LordInfo_MainPanel::*handler)());
     void InitFunctionList(bool my);
     void ShowActionPoints(bool withPattern);
+    static std::string GuildNameOf(uint32_t guildId);
     Task QueryOtherGuild(uint32_t guildId);
     void OpenActionPointPage();
 

@@ -24,7 +24,7 @@ REGISTER_COMPONENT(UI_ItemSelectCount);
 
 namespace {
 
-constexpr TextId kYouGet{391};
+constexpr TextId kYouGet{391}, kCost{966000001};
 constexpr std::string_view kPop = "Panel_Count/Pop/";
 
 }  // namespace
@@ -55,9 +55,9 @@ void UI_ItemSelectCount::Init() {
     FindOnce(currPanel, GetNode(), "Panel_Count");
     if (bCommonInit) return;
     bCommonInit = true;
-    for (const std::string_view block : {"Mid/UseInfo/LabelTitle", "Mid/BuyInfo/LabelTitle"}) {
-        SetTextIfPresent(pop->Find<ui::Label>(block), Format::GetTextData(kYouGet));
-    }
+    // Using shows what the items give, buying what they cost.
+    SetTextIfPresent(pop->Find<ui::Label>("Mid/UseInfo/LabelTitle"), Format::GetTextData(kYouGet));
+    SetTextIfPresent(pop->Find<ui::Label>("Mid/BuyInfo/LabelTitle"), Format::GetTextData(kCost));
     ui::Listener& amount = ui::Listen(pop->Child("Top/Num/Widget/Input"));
     amount.click = {this, &UI_ItemSelectCount::OnClickAmount};
     for (const auto& [path, handler] : {std::pair{"Top/SelectNum/Btn_Plus", &UI_ItemSelectCount::OnClickAdd},
@@ -208,11 +208,18 @@ void UI_ItemSelectCount::ToggleCalculor(int minValue, int maxValue) {
                                           if (const Ref<UI_Calculator> pad = root->GetComponent<UI_Calculator>()) {
                                               pad->ShowPage(minValue, maxValue,
                                                             {this, &UI_ItemSelectCount::GetFromCalculator}, 1);
+                                              RaiseAbove(root);
                                               return;
                                           }
                                       }
                                       FlowMgr::instance->UnLoadScene(Scene::Calculator);
                                   }});
+}
+
+// The count window may have been given a depth of its own, above that of a newly loaded scene.
+void UI_ItemSelectCount::RaiseAbove(const Ref<Node>& padRoot) const {
+    const Ref<ui::Panel> pad = padRoot->GetComponent<ui::Panel>();
+    if (pad && currPanel && pad->Depth() <= currPanel->Depth()) pad->SetDepth(currPanel->Depth() + 1);
 }
 
 void UI_ItemSelectCount::GetFromCalculator(int value) {

@@ -45,6 +45,7 @@ public:
     int TotalRss() const { return totalRss; }
 
 private:
+    void RaiseAbove(const Ref<Node>& padRoot) const;
     void OnCreated() override { Init(); }
     void OnClose() override;
     void Init();

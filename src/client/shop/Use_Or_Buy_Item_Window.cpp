@@ -8,6 +8,7 @@
 #include "client/startup/flow/FlowMgr.h"
 #include "client/startup/flow/Scenes.h"
 #include "client/startup/sound/SoundMgr.h"
+#include "client/ui/foundation/UIManager.h"
 #include "client/ui/foundation/dialogs/CreditConfirmWindow.h"
 #include "client/ui/foundation/text/Format.h"
 #include "client/ui/foundation/text/TableValueFormat.h"
@@ -32,7 +33,8 @@ constexpr TextId kSpend{102000003}, kShortBy{102000005};
 constexpr std::string_view kFramePath = "Window/WindowFrame";
 constexpr int kPlainButton = 0, kPriceButton = 1;
 constexpr int kTemplates = 2;
-constexpr float kIconScale = 0.4f;
+// The item reads at the size of its name beside it.
+constexpr float kIconScale = 0.8f;
 
 }  // namespace
 
@@ -68,6 +70,8 @@ void Use_Or_Buy_Item_Window::OnDestroyed() {
 void Use_Or_Buy_Item_Window::_Init(int titleID, const std::string& label) {
     const Ref<Node> frame = Child(kFramePath);
     ui::Listen(frame->Child("CloseButton")).click = {this, &Use_Or_Buy_Item_Window::OnClick_Button_Close};
+    // The back key closes it as the close button does.
+    UIManager::Instance().AddUI(GetNode(), {this, &Use_Or_Buy_Item_Window::OnClick_Button_Close});
     FindOnce(_Label_Title, frame, "TitleLabel");
     FindOnce(_Label, frame, "DescriptionLabel");
     _Label_Title->SetText(SysPlugin::Sys_GetTextData(titleID));

@@ -2,6 +2,7 @@
 
 #include "client/content/PlayerPrefsManager.h"
 #include "client/core_bridge/SysPlugin.h"
+#include "client/core_bridge/SysPluginData.h"
 #include "client/core_bridge/facades/home/SysPluginResource.h"
 #include "client/home/MyHome.h"
 #include "client/home/camera/AutoCamera.h"
@@ -18,6 +19,7 @@
 #include "platform/device/Preferences.h"
 #include "platform/scene/ComponentType.h"
 #include "platform/ui/Listener.h"
+#include "platform/ui/Sprite.h"
 #include "platform/ui/controls/Toggle.h"
 #include "platform/ui/layout/Table.h"
 
@@ -27,6 +29,7 @@ constexpr TextId kPayTitle{102000001};
 constexpr TextId kGetMore{102000002};
 constexpr TextId kStars{1092};
 constexpr TextId kGems{504000005};
+constexpr std::string_view kCreditIcon = "icon_res_credit";
 constexpr int kGemStore = 4;
 
 }  // namespace
@@ -87,12 +90,17 @@ void CreditConfirmWindow::Fill(int resType, int needCnt, Action<int> call, TextI
     eventCall = enough ? call : Action<int>([](int) { GoToGemStroe(); });
 }
 
+// Another currency, such as the guild store's guild credits, shows its own icon and name in the gems' place.
 std::string CreditConfirmWindow::ShowCurrency(int resType) {
-    if (resType != ResourceType::STAR && resType != ResourceType::CREDIT) return "";
     const bool stars = resType == ResourceType::STAR;
     starIconObj_->SetActive(stars);
     creditIconObj_->SetActive(!stars);
-    return Format::GetTextData(stars ? kStars : kGems);
+    if (stars) return Format::GetTextData(kStars);
+    const Maybe<ResTypeData> other =
+        resType == ResourceType::CREDIT ? Maybe<ResTypeData>() : SysPluginData::GetResourceTypeData(resType);
+    if (const auto icon = creditIconObj_->GetComponent<ui::Sprite>())
+        icon->SetSprite(other ? other->m_IconName1.str() : std::string(kCreditIcon));
+    return Format::GetTextData(other ? other->m_NameID : kGems);
 }
 
 // The scene has the box ticked, so that confirming unseen keeps the reminder off.
