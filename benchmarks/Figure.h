@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstddef>
+#include <string>
 
 /// Defines a benchmark, which `./run bench` runs in a process of its own.
 ///
@@ -22,3 +23,18 @@
 
 /// How often this thread has called operator new.
 size_t AllocationCount();
+
+/// With FARHOLD_DRAW_TIMES set, times each draw call from here to the end of the figure's frames, and prints to the
+/// standard error the dearest groups of calls, by what drew them, in milliseconds a frame (engine::DrawTimer). Set
+/// LP_NUM_THREADS=0 too, so that the software renderer draws each call on this thread.
+class DrawTimes {
+public:
+    explicit DrawTimes(const benchmark::State& state, std::string prefix);
+    ~DrawTimes();
+    DrawTimes(const DrawTimes&) = delete;
+    DrawTimes& operator=(const DrawTimes&) = delete;
+
+private:
+    const benchmark::State& m_State;
+    std::string m_Prefix;
+};

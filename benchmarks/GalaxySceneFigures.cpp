@@ -77,6 +77,7 @@ void TimeMapFrames(benchmark::State& state, const std::string& prefix, const std
     };
     for (int i = 0; i < 5; ++i) step();
     std::vector<double> samples;
+    const DrawTimes timed(state, prefix);
     const double processStart = ProcessMilliseconds();
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();

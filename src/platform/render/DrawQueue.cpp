@@ -47,7 +47,9 @@ void DrawQueue::Add(Drawable& drawable) {
     if (!m_View.Sees(bounds)) return;
     m_Order = drawable.order;
     m_Depth = m_View.DepthOf(bounds.center);
+    m_Source = &drawable;
     drawable.Submit(*this);
+    m_Source = nullptr;
 }
 
 void DrawQueue::AddOutline(std::span<const Ref<Drawable>> drawables, const Color& color, float width) {
@@ -61,7 +63,7 @@ void DrawQueue::AddOutline(std::span<const Ref<Drawable>> drawables, const Color
 
 void DrawQueue::AddMesh(const Mesh& mesh, const Material& material, const Mat4& transform, const Color& tint) {
     if (mesh.TriangleCount() == 0) return;
-    const gpu::DrawCall call{&material, &mesh.Uploaded(), 0, mesh.TriangleCount() * 3, transform, tint};
+    const gpu::DrawCall call{&material, &mesh.Uploaded(), 0, mesh.TriangleCount() * 3, transform, tint, m_Source};
     m_Items.push_back({call, m_Order, m_Depth, KeptLayers::Keeps(call)});
 }
 
@@ -79,7 +81,11 @@ void DrawQueue::AddQuad(const Material& material, const std::array<Vertex, 4>& c
     const bool continues = !m_Items.empty() && !m_Items.back().call.buffer &&
                            m_Items.back().call.material == &material && m_Items.back().order == m_Order &&
                            m_Items.back().depth == m_Depth;
-    if (!continues) m_Items.push_back({{&material, nullptr, static_cast<int>(m_Quads.size())}, m_Order, m_Depth});
+    if (!continues) {
+        m_Items.push_back({{.material = &material, .firstIndex = static_cast<int>(m_Quads.size()), .source = m_Source},
+                           m_Order,
+                           m_Depth});
+    }
     m_Items.back().call.indexCount += 4;
     m_Quads.insert(m_Quads.end(), corners.begin(), corners.end());
 }
@@ -144,8 +150,13 @@ void DrawQueue::BatchQuads() {
         }
         const bool continues = !batched.empty() && batched.back().call.buffer == &buffer &&
                                batched.back().call.material == item.call.material && batched.back().order == item.order;
-        if (!continues)
-            batched.push_back({{item.call.material, &buffer, static_cast<int>(indices.size())}, item.order});
+        if (!continues) {
+            const gpu::DrawCall call{.material = item.call.material,
+                                     .buffer = &buffer,
+                                     .firstIndex = static_cast<int>(indices.size()),
+                                     .source = item.call.source};
+            batched.push_back({call, item.order, 0, KeptLayers::Keeps(call)});
+        }
         for (uint32_t first = item.call.firstIndex, end = first + item.call.indexCount; first < end; first += 4) {
             indices.insert(indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
             batched.back().call.indexCount += 6;

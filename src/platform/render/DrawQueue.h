@@ -86,6 +86,8 @@ private:
     std::vector<Border> m_Borders;
     int m_Order = 0;
     float m_Depth = 0;
+    /// The drawable being added, which names its calls for the DrawTimer.
+    const Object* m_Source = nullptr;
 };
 
 }  // namespace engine

@@ -132,6 +132,7 @@ void KeptLayers::Draw(gpu::Pass& pass, std::span<const gpu::DrawCall> calls) {
     static const Material& over = []() -> Material& {
         auto& material = *new Material(Shader::Named("unlit"), Blend::Alpha);
         material.twoSided = true;
+        material.SetName("kept layers");
         return material;
     }();
     gpu::Pass::Fill(pass.GetTarget(), over, picture.texture.get());

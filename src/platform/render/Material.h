@@ -75,7 +75,7 @@ public:
     /// the screen: while the camera, the mesh's place and the material stay as they are, the renderer shows again the
     /// picture it drew of it, for at most this many seconds, so that what the shader does with `uTime` goes on in
     /// steps of that length while the view is still. 0 draws it every frame. The mesh and the textures it reads must
-    /// not change in place.
+    /// not change in place, and quads drawn with it must be the same for the same view.
     float keep = 0;
 
     /// Changes whenever a property is set.

@@ -93,12 +93,16 @@ Image DrawClouds() {
     return image;
 }
 
+/// Of the picture's pixel at `index`, counted from the top left.
+Pixel ScatterPixel(uint32_t index) {
+    const auto value = [index](uint32_t seed) { return static_cast<uint8_t>(Scatter(index, seed) * 256); };
+    return {value(1), value(2), value(3), value(4)};
+}
+
 Image DrawScatter() {
     Image image(kScatterSide, kScatterSide);
     for (uint32_t index = 0; index < kScatterSide * kScatterSide; ++index) {
-        const auto value = [index](uint32_t seed) { return static_cast<uint8_t>(Scatter(index, seed) * 256); };
-        image.At(static_cast<int>(index % kScatterSide), static_cast<int>(index / kScatterSide)) = {value(1), value(2),
-                                                                                                    value(3), value(4)};
+        image.At(static_cast<int>(index % kScatterSide), static_cast<int>(index / kScatterSide)) = ScatterPixel(index);
     }
     return image;
 }
@@ -117,6 +121,15 @@ Image Draw(Pattern pattern) {
 }
 
 }  // namespace
+
+Pixel ScatterTexel(int x, int y) {
+    const auto wrap = [](int value) { return (value % kScatterSide + kScatterSide) % kScatterSide; };
+    const int column = wrap(x), row = kScatterSide - 1 - wrap(y);
+    const Pixel pixel = ScatterPixel(static_cast<uint32_t>(row * kScatterSide + column));
+    // As the upload premultiplies.
+    const auto scaled = [&](int channel) { return static_cast<uint8_t>((channel * pixel.a + 127) / 255); };
+    return {scaled(pixel.r), scaled(pixel.g), scaled(pixel.b), pixel.a};
+}
 
 Ref<Texture> PatternTexture(Pattern pattern) {
     static std::map<Pattern, Ref<Texture>> textures;

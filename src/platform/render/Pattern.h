@@ -14,5 +14,8 @@ enum class Pattern { Solid, Glow, Disc, Spark, Ring, Smoke, Beam, Dash, Stroke, 
 ENUM_NAMES(Pattern, Solid, Glow, Disc, Spark, Ring, Smoke, Beam, Dash, Stroke, Clouds, Scatter)
 
 Ref<Texture> PatternTexture(Pattern pattern);
+/// The texel of the Scatter pattern that a shader reads at (x, y), counted from the bottom left and repeating, as it
+/// is uploaded: its colour premultiplied by its alpha.
+Pixel ScatterTexel(int x, int y);
 
 }  // namespace engine

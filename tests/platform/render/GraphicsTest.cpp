@@ -4,8 +4,10 @@
 #include "harness/Frames.h"
 #include "platform/assets/Resources.h"
 #include "platform/base/Files.h"
+#include "platform/base/Strings.h"
 #include "platform/render/Camera.h"
 #include "platform/render/DrawList.h"
+#include "platform/render/DrawTimer.h"
 #include "platform/render/Graphics.h"
 #include "platform/render/KeptLayers.h"
 #include "platform/render/Light.h"
@@ -273,6 +275,24 @@ TEST_F(Pixels, AKeptLayerLooksAsDrawnAndIsDrawnAgainOnlyWhenSomethingChangesOrIt
     stage->Child("Layer")->SetPosition({-20, 0, 0});
     expectNear(At(20, 20), kRed, "moved away at once");
     expectNear(At(-30, 0), {255, 128, 255, 255}, "");
+}
+
+TEST_F(Pixels, TheDrawTimerGroupsCallsByWhatDrewThemWithoutTheirNumbers) {
+    Stage(R"(<Mesh name="Cell 3,12" scale="10" color="FF0000"/><Mesh name="Cell 40,7" scale="10" color="00FF00"/>
+             <Mesh name="Veil" scale="20"/>)");
+    Graphics::Capture();
+    DrawTimer::Start();
+    Graphics::Capture();
+    Graphics::Capture();
+    DrawTimer::Stop();
+    Graphics::Capture();
+    const std::vector<DrawTimer::Group> groups = DrawTimer::Groups();
+    const auto cells = std::ranges::find_if(groups, [](const auto& group) { return Contains(group.what, "Cell #,#"); });
+    ASSERT_NE(cells, groups.end());
+    EXPECT_EQ(cells->calls, 4);
+    EXPECT_EQ(cells->triangles, 8);
+    EXPECT_TRUE(std::ranges::any_of(groups, [](const auto& group) { return Contains(group.what, "Veil"); }));
+    EXPECT_TRUE(std::ranges::is_sorted(groups, std::greater{}, &DrawTimer::Group::ms));
 }
 
 TEST(Fog, ThickensFromItsStartToItsEnd) {

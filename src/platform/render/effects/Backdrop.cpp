@@ -124,6 +124,7 @@ private:
         explicit Face(Image image) : texture(std::move(image)), material(Shader::Named("unlit"), Blend::Opaque) {
             material.SetTexture("_MainTex", &texture);
             material.depthTest = false;
+            material.SetName("sky");
         }
         Texture texture;
         Material material;
@@ -133,6 +134,7 @@ private:
         Material& material = m_StarMaterials[pattern == Pattern::Spark];
         material.blend = Blend::Additive;
         material.depthTest = false;
+        material.SetName("sky's stars");
         material.SetTexture("_MainTex", PatternTexture(pattern));
         return material;
     }

@@ -2,6 +2,7 @@
 
 #include <GLES3/gl3.h>
 
+#include "platform/render/DrawTimer.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/gpu/Buffer.h"
 #include "platform/render/gpu/Program.h"
@@ -63,7 +64,7 @@ void Pass::Fill(const Target& target, const Material& material, Ref<Texture> sou
     static const auto& quad = *new Mesh(*Mesh::Quad());
     Pass pass(target, {{}, Quat::Identity(), Mat4::Orthographic(-0.5f, 0.5f, -0.5f, 0.5f, -1, 1), target.area.height});
     pass.Prepare(material, kFlat, source, false);
-    pass.Submit({.buffer = &quad.Uploaded(), .indexCount = kIndicesPerQuad});
+    pass.Submit({.buffer = &quad.Uploaded(), .indexCount = kIndicesPerQuad, .source = source.Get()}, &material);
 }
 
 FrameTotals& Pass::Drawn() {
@@ -72,6 +73,7 @@ FrameTotals& Pass::Drawn() {
 }
 
 void Pass::ClearColor(const Color& color) {
+    const DrawTimer::Call timed(nullptr, nullptr, 0);
     glClearColor(color.r * color.a, color.g * color.a, color.b * color.a, color.a);
     glClear(GL_COLOR_BUFFER_BIT);
 }
@@ -85,7 +87,7 @@ void Pass::ClearDepth() {
 void Pass::Draw(const DrawCall& call) {
     if (call.material != m_Material) Prepare(*call.material, 0, nullptr, call.material->depthTest);
     m_Material = call.material;
-    Submit(call);
+    Submit(call, call.material);
 }
 
 void Pass::Draw(const DrawList& list) {
@@ -108,7 +110,8 @@ void Pass::Draw(const DrawList& list) {
         }
         call.firstIndex = firstQuad * kIndicesPerQuad;
         call.indexCount = quadCount * kIndicesPerQuad;
-        Submit(call);
+        call.source = paint.texture.Get();
+        Submit(call, paint.material ? paint.material.Get() : &plain);
     }
     if (list.clip) Scissor(m_Target.area);
 }
@@ -124,7 +127,7 @@ void Pass::DrawOutline(std::span<const DrawCall> calls, const Color& color, floa
         glUniformMatrix4fv(m_Program->Location(kViewProjection), 1, GL_FALSE, shifted.Data());
         for (DrawCall call : calls) {
             call.tint = tint;
-            Submit(call);
+            Submit(call, &material);
         }
     };
     // Each pixel is painted once, and the invisible first copy uses up those of the silhouette itself.
@@ -166,7 +169,8 @@ void Pass::SendView() const {
     glUniform4fv(m_Program->Location(kFog), m_Lights.fog.size(), &m_Lights.fog.front().x);
 }
 
-void Pass::Submit(const DrawCall& call) {
+void Pass::Submit(const DrawCall& call, const Material* material) {
+    const DrawTimer::Call timed(call.source, material, call.indexCount / 3);
     glFrontFace(Mirrors(call.transform) ? GL_CCW : GL_CW);
     glUniformMatrix4fv(m_Program->Location(kModel), 1, GL_FALSE, call.transform.Data());
     glUniform4f(m_Program->Location(kTint), call.tint.r, call.tint.g, call.tint.b, call.tint.a);

@@ -26,6 +26,8 @@ struct DrawCall {
     int indexCount = 0;
     Mat4 transform = Mat4::Identity();
     Color tint = Color::White();
+    /// What asked for it, which names it in the DrawTimer's groups.
+    const Object* source = nullptr;
 };
 
 /// Draws into one target from one viewpoint. Only the newest pass may be used.
@@ -57,7 +59,7 @@ public:
 private:
     void Prepare(const Material& material, unsigned features, Ref<Texture> mainTexture, bool usesDepth);
     void SendView() const;
-    void Submit(const DrawCall& call);
+    void Submit(const DrawCall& call, const Material* material);
     void Scissor(const Rect& area) const;
     Rect PixelBounds(const Rect& local, const Mat4& transform) const;
 

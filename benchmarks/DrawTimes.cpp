@@ -1,0 +1,36 @@
+#include <fmt/format.h>
+
+#include <cstdlib>
+
+#include "Figure.h"
+#include "platform/render/DrawTimer.h"
+
+namespace {
+
+constexpr size_t kShown = 25;
+
+bool Wanted() {
+    const char* wanted = std::getenv("FARHOLD_DRAW_TIMES");
+    return wanted && *wanted && std::string_view(wanted) != "0";
+}
+
+}  // namespace
+
+DrawTimes::DrawTimes(const benchmark::State& state, std::string prefix) : m_State(state), m_Prefix(std::move(prefix)) {
+    if (Wanted()) engine::DrawTimer::Start();
+}
+
+DrawTimes::~DrawTimes() {
+    if (!engine::DrawTimer::IsRunning()) return;
+    engine::DrawTimer::Stop();
+    const std::vector<engine::DrawTimer::Group> groups = engine::DrawTimer::Groups();
+    const double frames = std::max<double>(1, static_cast<double>(m_State.iterations()));
+    double total = 0;
+    for (const engine::DrawTimer::Group& group : groups) total += group.ms;
+    fmt::print(stderr, "{}: {:.2f} ms a frame in {} groups of draw calls\n", m_Prefix, total / frames, groups.size());
+    for (size_t i = 0; i < std::min(kShown, groups.size()); ++i) {
+        const engine::DrawTimer::Group& group = groups[i];
+        fmt::print(stderr, "{:8.2f} ms {:5.1f} % {:6.1f} calls {:8.0f} triangles  {}\n", group.ms / frames,
+                   100 * group.ms / std::max(total, 1e-9), group.calls / frames, group.triangles / frames, group.what);
+    }
+}

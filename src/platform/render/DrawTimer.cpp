@@ -1,0 +1,90 @@
+#include "platform/render/DrawTimer.h"
+
+#include <algorithm>
+#include <chrono>
+#include <map>
+
+#include "platform/base/Object.h"
+#include "platform/render/Material.h"
+#include "platform/render/gpu/Context.h"
+
+namespace engine {
+namespace {
+
+struct State {
+    bool running = false;
+    std::map<std::string, DrawTimer::Group, std::less<>> groups;
+};
+
+State& Timer() {
+    static auto& state = *new State;
+    return state;
+}
+
+double NowMs() {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+/// Views of one kind differ only by the numbers in their names ("Cell 263,301"), so those go.
+std::string WithoutNumbers(std::string_view text) {
+    std::string kept;
+    for (const char c : text) {
+        const bool digit = c >= '0' && c <= '9';
+        if (!digit)
+            kept += c;
+        else if (kept.empty() || kept.back() != '#')
+            kept += '#';
+    }
+    return kept;
+}
+
+std::string NameOf(const Material& material) {
+    if (!material.SourcePath().empty()) return material.SourcePath();
+    if (!material.Name().empty()) return material.Name();
+    const Ref<Texture> texture = material.GetTexture();
+    return texture && !texture->Name().empty() ? "texture " + texture->Name() : "a material made in code";
+}
+
+}  // namespace
+
+DrawTimer::Call::Call(const Object* source, const Material* material, int triangles) {
+    State& timer = Timer();
+    if (!timer.running) return;
+    std::string what = source ? WithoutNumbers(source->Describe()) : std::string("unnamed");
+    what += " | ";
+    what += material ? NameOf(*material) : std::string("no material");
+    m_Group = &timer.groups[what];
+    if (m_Group->what.empty()) m_Group->what = std::move(what);
+    ++m_Group->calls;
+    m_Group->triangles += triangles;
+    gpu::Context::Finish();
+    m_Start = NowMs();
+}
+
+DrawTimer::Call::~Call() {
+    if (!m_Group) return;
+    gpu::Context::Finish();
+    m_Group->ms += NowMs() - m_Start;
+}
+
+void DrawTimer::Start() {
+    Timer().groups.clear();
+    Timer().running = true;
+}
+
+void DrawTimer::Stop() {
+    Timer().running = false;
+}
+
+bool DrawTimer::IsRunning() {
+    return Timer().running;
+}
+
+std::vector<DrawTimer::Group> DrawTimer::Groups() {
+    std::vector<Group> groups;
+    for (const auto& [what, group] : Timer().groups) groups.push_back(group);
+    std::ranges::stable_sort(groups, std::greater{}, &Group::ms);
+    return groups;
+}
+
+}  // namespace engine

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class Material;
+class Object;
+
+/// Times every draw call, to find where the pixels of a frame go. While it runs, the renderer waits for the graphics
+/// card before and after each call, so frames are slower and only the shares mean anything. Under software GL, run
+/// the renderer on one thread (`LP_NUM_THREADS=0`) so that a call's time is all of its cost. Calls are grouped by
+/// what drew them (the node's path without its numbers) and by their material.
+class DrawTimer {
+public:
+    struct Group {
+        std::string what;
+        double ms = 0;
+        int calls = 0;
+        long triangles = 0;
+    };
+
+    /// Times what is drawn while it lives as one call of the group of `source` and `material`, if the timer runs.
+    /// Either may be null.
+    class Call {
+    public:
+        Call(const Object* source, const Material* material, int triangles);
+        ~Call();
+        Call(const Call&) = delete;
+        Call& operator=(const Call&) = delete;
+
+    private:
+        Group* m_Group = nullptr;
+        double m_Start = 0;
+    };
+
+    /// Forgets what was timed, and times from now on.
+    static void Start();
+    static void Stop();
+    static bool IsRunning();
+    /// The groups, dearest first.
+    static std::vector<Group> Groups();
+};
+
+}  // namespace engine

@@ -1,0 +1,156 @@
+#include "platform/render/effects/StarField.h"
+
+#include <cmath>
+
+#include "platform/render/DrawQueue.h"
+#include "platform/render/Pattern.h"
+#include "platform/scene/ComponentType.h"
+
+namespace engine {
+namespace {
+
+/// Beyond this many squares across, a layer is too fine to show anyway.
+constexpr float kMostSquares = 60'000;
+constexpr float kFarReach = 1e6f;
+/// What the shader calls a star's radius, in squares, before it is held to its least size on the screen.
+constexpr float kLeastRadius = 0.035f, kRadiusSpread = 0.06f;
+/// Only squares whose seed is at most this hold a star.
+constexpr float kHoldsStar = 0.45f;
+/// A star's light falls below half a level of 255 within this many of its radii.
+constexpr float kReach = 2;
+/// The size of a pixel changes a little over one star's square: its radius is taken this much larger.
+constexpr float kPixelMargin = 1.15f;
+/// The layer is gone where its squares are at most 6 pixels wide.
+constexpr float kFadedOut = 6;
+
+// The star of the square that the pixel lies in, as `pattern:scatter` gives it: red its seed (a square whose seed is
+// above .45 has none), green and blue its place, alpha its size.
+constexpr std::string_view kShade = R"(
+uniform vec4 _stars;
+uniform vec4 _tint;
+uniform vec2 _shift;
+uniform sampler2D _scatter;
+
+vec4 Shade() {
+    vec2 at = vWorld.xz / _stars.x;
+    vec2 square = floor(at);
+    float pixel = max(fwidth(at.x), 1e-4);
+    vec4 dice = texture(_scatter, (square + _shift + 0.5) / 256.0);
+    float seed = dice.r;
+    vec2 centre = square + 0.2 + 0.6 * dice.gb;
+    float radius = max(0.035 + 0.06 * dice.a, _stars.y * pixel);
+    float d = length(at - centre) / radius;
+    float glow = exp(-d * d * 2.2);
+    float fade = smoothstep(6.0, 14.0, 1.0 / pixel);
+    float twinkle = 0.75 + 0.25 * sin(uTime * (0.6 + seed * 3.0) + seed * 40.0);
+    vec3 hue = mix(_tint.rgb, vec3(1.0, 0.86, 0.7), step(0.36, seed));
+    float a = glow * fade * twinkle * _stars.z * (0.35 + seed * 1.4);
+    return vec4(seed > 0.45 ? vec3(0.0) : hue * a, 0.0);
+}
+)";
+
+struct Range {
+    float min = kFarReach, max = -kFarReach;
+    void Include(float value) {
+        min = std::min(min, value);
+        max = std::max(max, value);
+    }
+};
+
+/// Where the view meets the plane y = height, as a box in x and z; empty when it does not.
+std::pair<Range, Range> SeenOnPlane(const Viewpoint& view, float height) {
+    const Mat4 toWorld = view.viewProjection.Inverse();
+    std::array<Vec3, 8> corners;
+    for (int i = 0; i < 8; ++i) {
+        corners[i] = toWorld.ProjectPoint({i & 1 ? 1.0f : -1.0f, i & 2 ? 1.0f : -1.0f, i & 4 ? 1.0f : -1.0f});
+    }
+    std::pair<Range, Range> seen;
+    for (int a = 0; a < 8; ++a) {
+        for (const int axis : {1, 2, 4}) {
+            const int b = a | axis;
+            if (b == a) continue;
+            const float above = corners[a].y - height, below = corners[b].y - height;
+            if (above * below > 0 || above == below) continue;
+            const Vec3 point = Vec3::Lerp(corners[a], corners[b], above / (above - below));
+            seen.first.Include(point.x);
+            seen.second.Include(point.z);
+        }
+    }
+    return seen;
+}
+
+/// How far across the plane one pixel of the screen reaches at a point of it, in x, as `fwidth` gives it.
+float PixelAcross(const Viewpoint& view, Vec3 point) {
+    const auto along = [&](Vec3 side) {
+        if (view.orthographic) return view.pixelSize * (side - view.forward * (side.y / view.forward.y));
+        const Vec3 toPoint = point - view.position;
+        const float depth = Vec3::Dot(toPoint, view.forward);
+        const Vec3 direction = toPoint / depth;
+        return depth * view.pixelSize * (side - direction * (side.y / direction.y));
+    };
+    return std::abs(along(view.right).x) + std::abs(along(view.up).x);
+}
+
+}  // namespace
+
+REGISTER_COMPONENT(StarField);
+
+StarField::StarField()
+    : Drawable(Pattern::Solid, Blend::Additive), m_Material(Shader::FromSource(kShade), Blend::Additive) {
+    m_Material.twoSided = true;
+    m_Material.depthTest = false;
+    m_Material.SetTexture("_scatter", PatternTexture(Pattern::Scatter));
+}
+
+Bounds StarField::WorldBounds() const {
+    const Vec3 centre = GetNode()->Position();
+    return {{0, centre.y, 0}, {kFarReach, 0, kFarReach}};
+}
+
+Ref<Material> StarField::DefaultMaterial() const {
+    return &m_Material;
+}
+
+void StarField::Submit(DrawQueue& queue) {
+    m_Drawn = 0;
+    Material& material = *SharedMaterial();
+    const auto set = [&](std::string_view name, Vec4 value) {
+        if (material.GetVector(name) != value) material.SetVector(name, value);
+    };
+    set("_stars", {cell, pixels, brightness, 0});
+    set("_tint", {tint.r, tint.g, tint.b, tint.a});
+    set("_shift", {shift.x, shift.y, 0, 0});
+    material.keep = keep;
+    if (cell <= 0) return;
+
+    const Viewpoint& view = queue.View();
+    const float height = GetNode()->Position().y;
+    const auto [acrossX, acrossZ] = SeenOnPlane(view, height);
+    if (acrossX.min > acrossX.max) return;
+    const float firstX = std::floor(acrossX.min / cell), endX = std::floor(acrossX.max / cell) + 1;
+    const float firstZ = std::floor(acrossZ.min / cell), endZ = std::floor(acrossZ.max / cell) + 1;
+    if ((endX - firstX) * (endZ - firstZ) > kMostSquares * kMostSquares / 100) return;
+    const int shiftX = math::RoundToInt(shift.x), shiftZ = math::RoundToInt(shift.y);
+    for (float z = firstZ; z < endZ; ++z) {
+        for (float x = firstX; x < endX; ++x) {
+            const Pixel dice = ScatterTexel(static_cast<int>(x) + shiftX, static_cast<int>(z) + shiftZ);
+            if (dice.r / 255.0f > kHoldsStar) continue;
+            const Vec2 centre = Vec2(x, z) + Vec2(0.2f, 0.2f) + Vec2(dice.g, dice.b) * (0.6f / 255);
+            const Vec3 place{centre.x * cell, height, centre.y * cell};
+            if (!view.orthographic && view.DepthOf(place) <= 0) continue;
+            const float pixel = PixelAcross(view, place) / cell;
+            if (!(pixel > 0) || pixel * kFadedOut >= kPixelMargin) continue;
+            const float radius = std::max(kLeastRadius + kRadiusSpread * dice.a / 255, pixels * pixel * kPixelMargin);
+            const Vec2 low = Vec2::Max(centre - Vec2::One() * (radius * kReach), {x, z}) * cell;
+            const Vec2 high = Vec2::Min(centre + Vec2::One() * (radius * kReach), {x + 1, z + 1}) * cell;
+            const Bounds bounds = Bounds::MinMax({low.x, height, low.y}, {high.x, height, high.y});
+            if (!view.Sees(bounds)) continue;
+            const auto corner = [&](float cx, float cz) { return Vertex{{cx, height, cz}, Vec3::Up(), {}}; };
+            queue.AddQuad(material,
+                          {corner(low.x, low.y), corner(low.x, high.y), corner(high.x, high.y), corner(high.x, low.y)});
+            ++m_Drawn;
+        }
+    }
+}
+
+}  // namespace engine

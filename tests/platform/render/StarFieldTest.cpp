@@ -1,0 +1,82 @@
+#include <gtest/gtest.h>
+
+#include "platform/render/Graphics.h"
+#include "platform/render/MeshView.h"
+#include "platform/render/Pattern.h"
+#include "platform/render/Screen.h"
+#include "platform/render/effects/StarField.h"
+#include "platform/scene/Templates.h"
+
+namespace engine {
+namespace {
+
+int Brightest(const Image& image) {
+    int brightest = 0;
+    for (const Pixel& pixel : image.Pixels()) brightest = std::max({brightest, +pixel.r, +pixel.g, +pixel.b});
+    return brightest;
+}
+
+TEST(StarField, ScatterTexelsAreWhatAShaderReads) {
+    Screen::SetSize(256, 256);
+    const Ref<Node> stage = Templates::Build({"Test.xml", R"(<Node>
+        <Camera position="0 0 -10" orthographic="true" orthographicSize="128" clear="color" background="000000"/>
+        <Mesh name="Mesh" scale="256" blend="opaque"><Material blend="opaque" _scatter="pattern:scatter" _alpha="0">
+          uniform sampler2D _scatter; uniform float _alpha;
+          vec4 Shade() {
+              vec4 dice = texelFetch(_scatter, ivec2(gl_FragCoord.xy), 0);
+              return vec4(_alpha > 0.5 ? dice.aaa : dice.rgb, 1.0);
+          }</Material></Mesh></Node>)"})
+                                ->Clone();
+    const Image colours = Graphics::Capture();
+    stage->Child<MeshView>("Mesh")->SharedMaterial()->SetFloat("_alpha", 1);
+    const Image alphas = Graphics::Capture();
+    int wrong = 0;
+    for (int y = 0; y < 256; ++y) {
+        for (int x = 0; x < 256; ++x) {
+            const Pixel texel = ScatterTexel(x, y), colour = colours.At(x, 255 - y);
+            wrong +=
+                texel.r != colour.r || texel.g != colour.g || texel.b != colour.b || texel.a != alphas.At(x, 255 - y).r;
+        }
+    }
+    EXPECT_EQ(wrong, 0);
+    EXPECT_EQ(ScatterTexel(-1, 300), ScatterTexel(255, 44)) << "repeats";
+}
+
+/// The field beside its own shader drawn over the whole plane, from near, where the stars are held to their least
+/// size in squares, and from far, where they keep their size in pixels and the layer fades out.
+TEST(StarField, DrawsWhatItsShaderDrawsOverTheWholePlane) {
+    Screen::SetSize(480, 270);
+    const Ref<Node> stage = Templates::Build({"Test.xml", R"(<Node>
+        <Camera name="Eye" rotation="52 180 0" fieldOfView="40" farClip="3000" clear="color" background="000000"/>
+        <StarField name="Stars" position="0 -20 0" cell="4" pixels="1.4" brightness="1.6" tint="CFE2FF" shift="7 3"
+                   keep="0"/>
+        <Mesh name="Plane" position="0 -20 0" rotation="90 0 0" scale="20000" active="false"/></Node>)"})
+                                ->Clone();
+    const Ref<StarField> field = stage->Child<StarField>("Stars");
+    const Ref<MeshView> plane = stage->Child<MeshView>("Plane");
+    struct Case {
+        float distance;
+        int leastStars;
+    };
+    for (const Case& view : {Case{60, 300}, Case{150, 1000}}) {
+        stage->Child("Eye")->SetPosition(Vec3(0, 0.79f, 0.62f) * view.distance);
+        plane->GetNode()->SetActive(false);
+        field->GetNode()->SetActive(true);
+        const Image stars = Graphics::Capture();
+        EXPECT_GE(field->StarsDrawn(), view.leastStars) << view.distance;
+        plane->SetMaterial(field->SharedMaterial());
+        plane->GetNode()->SetActive(true);
+        field->GetNode()->SetActive(false);
+        const Image whole = Graphics::Capture();
+        EXPECT_GT(Brightest(whole), 60) << view.distance;
+        int worst = 0;
+        for (size_t i = 0; i < stars.Pixels().size(); ++i) {
+            const Pixel a = stars.Pixels()[i], b = whole.Pixels()[i];
+            worst = std::max({worst, std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+        }
+        EXPECT_LE(worst, 1) << view.distance;
+    }
+}
+
+}  // namespace
+}  // namespace engine
