@@ -4,6 +4,8 @@
 #include <fmt/format.h>
 #include <cstdio>
 #include <fstream>
+#include <set>
+#include <string>
 
 #include "Figure.h"
 #include "driver/Driver.h"
@@ -36,8 +38,10 @@ void RoundTrip(Driver& driver, engine::RenderTexture& screen) {
 }
 
 /// The tour's two parts open every window of the game from where a player opens it and close it again, from the home
-/// base back to it. Where the tour takes a picture, the soak only draws the frame. A part that fails is left where it
-/// failed: the soak goes back to the home base with no window open, counts it, and goes on with the next part.
+/// base back to it. Where the tour takes a picture, the soak only draws the frame. Before each tour after the first a
+/// day passes, as for a player who comes back the next day, so that what may be done once a day can be done again. A
+/// part that fails is left where it failed: the soak goes back to the home base with no window open, counts it, names
+/// the step where it first failed so, and goes on with the next part.
 class WindowTour {
 public:
     WindowTour() {
@@ -47,11 +51,15 @@ public:
     }
 
     void Play(Driver& driver, engine::RenderTexture& screen) {
+        if (m_Tours++ > 0) driver.Play("wait 1d\n wait 3");
         for (const std::vector<JourneyStep>& part : m_Parts) {
             try {
                 PlayPart(driver, screen, part);
             } catch (const JourneyFailure& failure) {
-                if (m_Failures++ == 0) std::fprintf(stderr, "The soak's first failed part: %s\n", failure.what());
+                ++m_Failures;
+                const std::string where(
+                    std::string_view(failure.what()).substr(0, std::string_view(failure.what()).find('\n')));
+                if (m_Named.insert(where).second) std::fprintf(stderr, "Tour %d: %s\n", m_Tours, failure.what());
                 driver.LeaveByBack();
                 driver.Play("tap-if Base\n tap-if Bottom/Home/Btn\n until HeliumPlant\n wait 1");
             }
@@ -74,7 +82,9 @@ private:
 
     inline static const engine::Path kJourneys = engine::ExecutableFolder() / "../../tests/journeys";
     std::vector<std::vector<JourneyStep>> m_Parts;
+    int m_Tours = 0;
     int m_Failures = 0;
+    std::set<std::string> m_Named;
 };
 
 }  // namespace
