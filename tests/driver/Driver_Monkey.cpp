@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <map>
 #include <set>
 
@@ -162,7 +163,12 @@ void Driver::PrintReached(std::uint64_t seed, int moves, const MonkeyPlaces& pla
     fmt::print("monkey {}: {} moves; {}\n", seed, moves, m_Visits.Summary());
     fmt::print("  unvisited: {}\n", engine::Join(m_Visits.Unvisited(), ", "));
     fmt::print("  places: {}\n", engine::Join({places.reached.begin(), places.reached.end()}, ", "));
-    for (const auto& [place, why] : places.missed) fmt::print("  missed {}: {}\n", place, why);
+    // On one line, so that the summary of a long run keeps the reason with the place.
+    for (const auto& [place, why] : places.missed) {
+        std::string reason = why;
+        std::ranges::replace(reason, '\n', ' ');
+        fmt::print("  missed {}: {}\n", place, reason);
+    }
 }
 
 void Driver::GoTo(std::string_view name) {
