@@ -38,3 +38,7 @@ private:
     const benchmark::State& m_State;
     std::string m_Prefix;
 };
+
+/// The processor time that this thread has used, in milliseconds. Of a drawn frame under software GL it is the part
+/// that the renderer's own threads cannot share: the logic, the vertices and the setting up of triangles.
+double ThreadMilliseconds();

@@ -63,8 +63,9 @@ double ProcessMilliseconds() {
 }
 
 /// Times whole frames of the map, logic and drawing, after some that compile the shaders and paint the sky. Reports
-/// the 99th percentile of the frame times as `PREFIX.p99_ms`, and as `PREFIX.cpu_ms` the processor time of a frame
-/// summed over all threads, the software renderer's included, which a shared machine changes much less than the time.
+/// the 99th percentile of the frame times as `PREFIX.p99_ms`, as `PREFIX.cpu_ms` the processor time of a frame
+/// summed over all threads, the software renderer's included, which a shared machine changes much less than the time,
+/// and as `PREFIX.main_ms` that of this thread alone.
 void TimeMapFrames(benchmark::State& state, const std::string& prefix, const std::function<void()>& logic) {
     engine::Graphics::Start();
     engine::Graphics::Quality() = {.smoothEdges = false, .imageEffects = false};
@@ -78,13 +79,14 @@ void TimeMapFrames(benchmark::State& state, const std::string& prefix, const std
     for (int i = 0; i < 5; ++i) step();
     std::vector<double> samples;
     const DrawTimes timed(state, prefix);
-    const double processStart = ProcessMilliseconds();
+    const double processStart = ProcessMilliseconds(), mainStart = ThreadMilliseconds();
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
         step();
         samples.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
     }
     state.counters[prefix + ".cpu_ms"] = (ProcessMilliseconds() - processStart) / static_cast<double>(samples.size());
+    state.counters[prefix + ".main_ms"] = (ThreadMilliseconds() - mainStart) / static_cast<double>(samples.size());
     state.counters[prefix + ".p99_ms"] = Percentile(samples, 0.99);
 }
 

@@ -33,11 +33,15 @@ void TimeFrames(benchmark::State& state, std::string_view prefix, bool imageEffe
     };
     // The first frames compile the shaders and paint the sky.
     for (int i = 0; i < 5; ++i) frame();
+    const DrawTimes timed(state, std::string(prefix));
     const std::clock_t start = std::clock();
+    const double mainStart = ThreadMilliseconds();
     for (auto _ : state) frame();
+    const auto iterations = static_cast<double>(state.iterations());
     // The processor time of a frame over all threads, the software renderer's included, which the load moves less.
     state.counters[std::string(prefix) + ".cpu_ms"] =
-        static_cast<double>(std::clock() - start) * 1e3 / CLOCKS_PER_SEC / static_cast<double>(state.iterations());
+        static_cast<double>(std::clock() - start) * 1e3 / CLOCKS_PER_SEC / iterations;
+    state.counters[std::string(prefix) + ".main_ms"] = (ThreadMilliseconds() - mainStart) / iterations;
 }
 
 }  // namespace

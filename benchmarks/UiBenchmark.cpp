@@ -103,16 +103,7 @@ FIGURE(UiIdle, "ui.idle_ms") {
     list.Empty();
 }
 
-namespace {
-
-/// The processor time that this thread has used, in milliseconds.
-double ThreadMilliseconds() {
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
-}
-
-}  // namespace
+namespace {}  // namespace
 
 // Also the processor time of the filling (cloning and setting the texts) and of the frame that lays out and meshes the
 // rows, which a shared machine changes much less than the time.
