@@ -60,8 +60,7 @@ public:
                 const std::string where(
                     std::string_view(failure.what()).substr(0, std::string_view(failure.what()).find('\n')));
                 if (m_Named.insert(where).second) std::fprintf(stderr, "Tour %d: %s\n", m_Tours, failure.what());
-                driver.LeaveByBack();
-                driver.Play("tap-if Base\n tap-if Bottom/Home/Btn\n until HeliumPlant\n wait 1");
+                GoHome(driver);
             }
         }
     }
@@ -69,6 +68,16 @@ public:
     int Failures() const { return m_Failures; }
 
 private:
+    /// Back to the home base with no window open, from wherever a part stopped; the next part begins there.
+    static void GoHome(Driver& driver) {
+        try {
+            driver.LeaveByBack();
+            driver.Play("tap-unless Base HeliumPlant\n until HeliumPlant\n wait 1");
+        } catch (const JourneyFailure& failure) {
+            std::fprintf(stderr, "The soak could not go home: %s\n", failure.what());
+        }
+    }
+
     static void PlayPart(Driver& driver, engine::RenderTexture& screen, const std::vector<JourneyStep>& part) {
         for (const JourneyStep& step : part) {
             if (step.command != "shot") {
