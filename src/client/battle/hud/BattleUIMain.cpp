@@ -19,6 +19,7 @@
 #include "platform/ui/controls/Button.h"
 #include "platform/ui/controls/ProgressBar.h"
 #include "platform/ui/layout/Grid.h"
+#include "platform/ui/tweeners/Tweeners.h"
 
 REGISTER_COMPONENT(BattleUIMain, {"SwitchSpeed", &BattleUIMain::SwitchSpeed},
                    {"SwitchMsgMode", &BattleUIMain::SwitchMsgMode});
@@ -28,6 +29,8 @@ namespace {
 constexpr int kFullLog = 3;
 constexpr int kCompactLog = 1;
 constexpr float kCaptionSeconds = 3;
+/// How far a new line of the log slides in, the log's own margin, and how long it takes to show.
+constexpr float kLogSlide = 12, kLogFadeSeconds = 0.25f;
 // The side's colours: the bar's fill, and the clock, speed icon and marks.
 const Color kOurTimeline = *Color::Parse("#9EE7FFFF");
 const Color kEnemyTimeline = *Color::Parse("#FFA38EFF");
@@ -85,9 +88,12 @@ void BattleUIMain::AddMsg(std::string_view msg, bool isOur) {
     const Vec2 cell = m_GridLog->cell;
     const Ref<Node> line = prefab->Clone(m_GridLog->GetNode());
     line->SetActive(true);
-    line->SetLocalPosition({-cell.x, 0, 0});
+    // A new line fades in and slides a little, no further than the log's margin, so that it stays on the screen.
+    line->SetLocalPosition({-kLogSlide, 0, 0});
     line->SetLocalScale(1);
     line->GetOrAddComponent<ui::SpringPosition>()->Begin({});
+    if (const Ref<ui::Widget> widget = line->GetComponent<ui::Widget>()) widget->SetAlpha(0);
+    ui::TweenTo<ui::TweenAlpha>(line, 1, kLogFadeSeconds);
     SetTextAt(line, "Label03", msg);
     ShowAt(line, "Label03", true);
     for (const std::string_view hidden : {"Label01", "Label02", "Icon"}) ShowAt(line, hidden, false);

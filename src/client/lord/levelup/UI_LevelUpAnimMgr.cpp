@@ -3,11 +3,20 @@
 #include "client/lord/levelup/UI_CaptainUpgradeInfo.h"
 #include "client/lord/levelup/UI_LevelUpInfo.h"
 #include "client/startup/flow/FlowMgr.h"
+#include "client/startup/system/MessageBoard.h"
 #include "client/ui/foundation/UIManager.h"
 #include "client/ui/widgets/buttons/ButtonEvent.h"
 #include "platform/scene/ComponentType.h"
 
 REGISTER_COMPONENT(UI_LevelUpAnimMgr);
+
+namespace {
+
+/// The announcement on screen, if any. The toasts that came with it (a building's new level, the quest done) wait
+/// until it closes, rather than lie dimmed under its title.
+Ref<UI_LevelUpAnimMgr> shown;
+
+}  // namespace
 
 template <class Panel>
 void UI_LevelUpAnimMgr::Prepare(Ref<Panel>& field, const char* name) {
@@ -28,6 +37,11 @@ void UI_LevelUpAnimMgr::SetUp() {
     if (const Ref<ButtonEvent> background = Find<ButtonEvent>("Bg"))
         background->RegisterOnClickBtn({this, &UI_LevelUpAnimMgr::OnClickBg_});
     UIManager::Instance().AddUI(GetNode(), {this, &UI_LevelUpAnimMgr::OnClickBg_});
+    [[maybe_unused]] static const bool waits = [] {
+        MessageBoard::WaitWhile([] { return shown && shown->GetNode()->IsActiveInHierarchy(); });
+        return true;
+    }();
+    shown = Ref<UI_LevelUpAnimMgr>(this);
 }
 
 void UI_LevelUpAnimMgr::PlayCenterAdminLevelUpAnim(const BuildData& buildData) {
