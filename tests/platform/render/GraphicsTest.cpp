@@ -155,6 +155,25 @@ TEST_F(Pixels, CullsAndBatches) {
     EXPECT_EQ(Graphics::LastFrame().drawCalls, 1);
 }
 
+TEST_F(Pixels, AModelSmallOnScreenIsDrawnAsItsFarModel) {
+    // One unit a pixel; the frigate's box is about six units across, its diagonal at scale 4 about 25 pixels.
+    const auto trianglesOf = [](const std::string& model) {
+        const Ref<Node> stage = Stage(model);
+        Graphics::Capture();
+        stage->DestroyNow();
+        return Graphics::LastFrame().triangles;
+    };
+    const std::string far = R"(far="Models/Ships/FrigateFar" farPixels="40" colors="accent=#c33")";
+    const int nearSmall = trianglesOf(R"(<Model source="Models/Ships/Frigate" scale="4"/>)");
+    const int farSmall = trianglesOf(R"(<Model source="Models/Ships/FrigateFar" scale="4"/>)");
+    const int nearLarge = trianglesOf(R"(<Model source="Models/Ships/Frigate" scale="8"/>)");
+    ASSERT_LT(farSmall, nearSmall);
+    EXPECT_EQ(trianglesOf(R"(<Model source="Models/Ships/Frigate" scale="4" )" + far + "/>"), farSmall);
+    EXPECT_EQ(trianglesOf(R"(<Model source="Models/Ships/Frigate" scale="8" )" + far + "/>"), nearLarge);
+    EXPECT_EQ(trianglesOf(R"(<Model source="Models/Ships/Frigate" scale="4" far="Models/Ships/FrigateFar"/>)"),
+              nearSmall);
+}
+
 TEST_F(Pixels, OutlineLinesAndBloomLandWhereTheyShould) {
     const Ref<Node> stage =
         Stage(R"(<Mesh scale="20" color="FF0000" blend="opaque"><With type="Outline" color="00FF00" width="4"/></Mesh>

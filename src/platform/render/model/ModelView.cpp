@@ -26,15 +26,31 @@ void ModelView::SetSource(Ref<Model> model) {
     m_Shape = nullptr;
 }
 
+void ModelView::SetFar(Ref<Model> model) {
+    m_Far = model;
+    m_FarShape = nullptr;
+}
+
 void ModelView::SetColors(std::string colors) {
     m_Colors = std::move(colors);
     m_Shape = nullptr;
+    m_FarShape = nullptr;
 }
 
 const ModelShape* ModelView::Shape() const {
     if (!m_Source) return nullptr;
     if (!m_Shape && !Guard("colors", this, [&] { m_Shape = &m_Source->Shape(m_Colors); })) m_Shape = &m_Source->Shape();
     return m_Shape;
+}
+
+const ModelShape* ModelView::ShapeSeenFrom(const Viewpoint& view) const {
+    const ModelShape* near = Shape();
+    if (!m_Far || farPixels <= 0 || !near) return near;
+    const Bounds bounds = near->bounds.Transformed(GetNode()->LocalToWorld());
+    if (bounds.Size().Length() >= farPixels * view.PixelSizeAt(bounds.center)) return near;
+    if (!m_FarShape && !Guard("colors", this, [&] { m_FarShape = &m_Far->Shape(m_Colors); }))
+        m_FarShape = &m_Far->Shape();
+    return m_FarShape;
 }
 
 Bounds ModelView::LocalBounds() const {
@@ -46,9 +62,10 @@ Bounds ModelView::WorldBounds() const {
 }
 
 void ModelView::Submit(DrawQueue& queue) {
-    if (!Shape()) return;
+    const ModelShape* shape = ShapeSeenFrom(queue.View());
+    if (!shape) return;
     const Mat4& world = GetNode()->LocalToWorld();
-    for (const ModelShape::Piece& piece : Shape()->pieces) {
+    for (const ModelShape::Piece& piece : shape->pieces) {
         const Mat4 transform = piece.spin == Vec3() ? world : world * Spun(piece);
         for (int i = 0; i < MaterialCount(); ++i) queue.AddMesh(*piece.solid, *SharedMaterial(i), transform, color);
         if (lights) SubmitLights(queue, piece, transform);

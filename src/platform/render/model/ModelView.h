@@ -7,11 +7,19 @@
 
 namespace engine {
 
+struct Viewpoint;
+
 /// Draws a model; `<Model source="Models/Ships/Frigate">` in templates. Its materials paint the solid parts.
+///
+/// With `far="Models/Ships/FrigateFar" farPixels="40"` it draws the far model, in the same colours, in any picture in
+/// which the diagonal of the source's box is shorter than that many pixels: the same shape with fewer triangles, where
+/// the detail it lacks would be smaller than a pixel. Its bounds are always the source's.
 class ModelView : public Drawable {
 public:
     Ref<Model> Source() const { return m_Source; }
     void SetSource(Ref<Model> model);
+    Ref<Model> Far() const { return m_Far; }
+    void SetFar(Ref<Model> model);
     /// Repaints this copy: "accent=#c33 trim=red".
     void SetColors(std::string colors);
     /// Round the solid parts, in the node's space.
@@ -21,18 +29,24 @@ public:
 
     /// Whether jets, flares and other parts made of light are drawn.
     bool lights = true;
+    /// Below this width on screen, in pixels, the far model is drawn; 0 never draws it.
+    float farPixels = 0;
 
 private:
     const ModelShape* Shape() const;
+    /// The far model's shape when the view sees this one smaller than `farPixels`, else the source's.
+    const ModelShape* ShapeSeenFrom(const Viewpoint& view) const;
     void Submit(DrawQueue& queue) override;
     Ref<Material> DefaultMaterial() const override { return Material::Lit(); }
     void SubmitLights(DrawQueue& queue, const ModelShape::Piece& piece, const Mat4& transform) const;
 
     Ref<Model> m_Source;
+    Ref<Model> m_Far;
     std::string m_Colors;
     mutable const ModelShape* m_Shape = nullptr;
+    mutable const ModelShape* m_FarShape = nullptr;
 
-    FIELDS(m_Source, m_Colors, lights);
+    FIELDS(m_Source, m_Far, m_Colors, lights, farPixels);
 };
 
 }  // namespace engine
