@@ -1,5 +1,7 @@
 #include "client/events/UI_RankInfo_Main.h"
 
+#include <algorithm>
+
 #include "client/content/loading/ResourcesLoader.h"
 #include "client/core_bridge/SysPluginPlayer.h"
 #include "client/core_bridge/facades/galaxy/SysPluginGalaxy.h"
@@ -76,6 +78,9 @@ void UI_RankInfo_Main::InitAllDepth_(int startDepth) {
     SetDepthAt(GetNode(), "MainPage/MainArea/ScrollViewPanel", startDepth + 2);
     SetDepthAt(GetNode(), "MainPage/RankArea/InfiniteScrollView/ColliderPanel", startDepth + 3);
     SetDepthAt(GetNode(), "MainPage/RankArea/InfiniteScrollView/ScrollViewPanel", startDepth + 4);
+    // A pop-up that opens over the window, such as its explanation, goes above these depths.
+    if (const Ref<FlowMgr> flow = FlowMgr::instance)
+        flow->SetCurrMaxDepth(std::max(flow->GetCurrMaxDepth(), startDepth + 4));
 }
 
 void UI_RankInfo_Main::LoadRankInfoMainPage_() {
