@@ -3,11 +3,14 @@
 
 #include <fmt/format.h>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <set>
 #include <string>
 
 #include "Figure.h"
+#include "client/core_bridge/SysPlugin.h"
+#include "client/startup/system/LinkSystem.h"
 #include "driver/Driver.h"
 #include "driver/Journey.h"
 #include "platform/base/Files.h"
@@ -38,10 +41,11 @@ void RoundTrip(Driver& driver, engine::RenderTexture& screen) {
 }
 
 /// The tour's two parts open every window of the game from where a player opens it and close it again, from the home
-/// base back to it. Where the tour takes a picture, the soak only draws the frame. Before each tour after the first a
-/// day passes, as for a player who comes back the next day, so that what may be done once a day can be done again. A
-/// part that fails is left where it failed: the soak goes back to the home base with no window open, counts it, names
-/// the step where it first failed so, and goes on with the next part.
+/// base back to it. Where the tour takes a picture, the soak only draws the frame. The tour's steps are those of a
+/// player's first visit (a bookmark added, a research begun, a field gathered), so each tour after the first begins
+/// on a new player's world, in a data folder of its own, signed in again as a full re-login does, in the same process.
+/// A part that fails is left where it failed: the soak goes back to the home base with no window open, counts it,
+/// names the step where it first failed so, and goes on with the next part.
 class WindowTour {
 public:
     WindowTour() {
@@ -51,7 +55,7 @@ public:
     }
 
     void Play(Driver& driver, engine::RenderTexture& screen) {
-        if (m_Tours++ > 0) driver.Play("wait 1d\n wait 3");
+        if (m_Tours++ > 0) NewWorld(driver);
         for (const std::vector<JourneyStep>& part : m_Parts) {
             try {
                 PlayPart(driver, screen, part);
@@ -68,6 +72,19 @@ public:
     int Failures() const { return m_Failures; }
 
 private:
+    /// The worlds' folders stay until the driver's own goes, as each core may still save as the next signs in.
+    void NewWorld(Driver& driver) {
+        if (m_Scratch.empty()) m_Scratch = engine::DataFolder();
+        const engine::Path world = m_Scratch / fmt::format("world{}", m_Tours);
+        std::filesystem::create_directories(world);
+        engine::SetDataFolder(world);
+        const Ref<SysPlugin> before = SysPlugin::instance;
+        LinkSystem::instance->ReStartApp();
+        driver.WaitFor("the old hub to go", [&] { return !before; });
+        driver.WaitFor("the sign-in", [] { return SysPlugin::instance && SysPlugin::instance->IsDataComplete(); });
+        driver.Play("until HeliumPlant\n wait 3");
+    }
+
     /// Back to the home base with no window open, from wherever a part stopped; the next part begins there.
     static void GoHome(Driver& driver) {
         try {
@@ -91,6 +108,7 @@ private:
 
     inline static const engine::Path kJourneys = engine::ExecutableFolder() / "../../tests/journeys";
     std::vector<std::vector<JourneyStep>> m_Parts;
+    engine::Path m_Scratch;
     int m_Tours = 0;
     int m_Failures = 0;
     std::set<std::string> m_Named;
