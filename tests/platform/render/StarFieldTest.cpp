@@ -56,10 +56,14 @@ TEST(StarField, DrawsWhatItsShaderDrawsOverTheWholePlane) {
     const Ref<MeshView> plane = stage->Child<MeshView>("Plane");
     struct Case {
         float distance;
+        float pitch;
         int leastStars;
     };
-    for (const Case& view : {Case{60, 300}, Case{150, 1000}}) {
-        stage->Child("Eye")->SetPosition(Vec3(0, 0.79f, 0.62f) * view.distance);
+    // The last looks along the plane to its horizon.
+    for (const Case& view : {Case{60, 52, 300}, Case{150, 52, 1000}, Case{8, 12, 50}}) {
+        const Ref<Node> eye = stage->Child("Eye");
+        eye->SetEuler({view.pitch, 180, 0});
+        eye->SetPosition(-eye->Forward() * view.distance);
         plane->GetNode()->SetActive(false);
         field->GetNode()->SetActive(true);
         const Image stars = Graphics::Capture();

@@ -9,8 +9,8 @@
 namespace engine {
 namespace {
 
-/// Beyond this many squares across, a layer is too fine to show anyway.
-constexpr float kMostSquares = 60'000;
+/// Squares looked over in one frame at most; only a view along the plane to its horizon comes near.
+constexpr float kMostSquares = 400'000;
 constexpr float kFarReach = 1e6f;
 /// What the shader calls a star's radius, in squares, before it is held to its least size on the screen.
 constexpr float kLeastRadius = 0.035f, kRadiusSpread = 0.06f;
@@ -125,11 +125,20 @@ void StarField::Submit(DrawQueue& queue) {
 
     const Viewpoint& view = queue.View();
     const float height = GetNode()->Position().y;
-    const auto [acrossX, acrossZ] = SeenOnPlane(view, height);
+    auto [acrossX, acrossZ] = SeenOnPlane(view, height);
     if (acrossX.min > acrossX.max) return;
+    // A pixel covers at least its depth times pixelSize of the plane, so squares whose depth passes this are narrower
+    // than the width at which the layer has faded out; the depth is at least half the distance within the view.
+    const float reach = 2 * cell / (kFadedOut * view.pixelSize);
+    if (view.orthographic && reach <= 2) return;
+    if (!view.orthographic) {
+        acrossX = {std::max(acrossX.min, view.position.x - reach), std::min(acrossX.max, view.position.x + reach)};
+        acrossZ = {std::max(acrossZ.min, view.position.z - reach), std::min(acrossZ.max, view.position.z + reach)};
+        if (acrossX.min > acrossX.max || acrossZ.min > acrossZ.max) return;
+    }
     const float firstX = std::floor(acrossX.min / cell), endX = std::floor(acrossX.max / cell) + 1;
     const float firstZ = std::floor(acrossZ.min / cell), endZ = std::floor(acrossZ.max / cell) + 1;
-    if ((endX - firstX) * (endZ - firstZ) > kMostSquares * kMostSquares / 100) return;
+    if ((endX - firstX) * (endZ - firstZ) > kMostSquares) return;
     const int shiftX = math::RoundToInt(shift.x), shiftZ = math::RoundToInt(shift.y);
     for (float z = firstZ; z < endZ; ++z) {
         for (float x = firstX; x < endX; ++x) {
