@@ -40,6 +40,21 @@ void RoundTrip(Driver& driver, engine::RenderTexture& screen) {
     engine::Graphics::Finish();
 }
 
+/// Signs in again as a full re-login does, in the same process, on a new player's world in a folder of its own beside
+/// the driver's. The worlds' folders stay until the driver's own goes, as each core may still save as the next signs
+/// in.
+void NewWorld(Driver& driver, int number) {
+    static const engine::Path scratch = engine::DataFolder();
+    const engine::Path world = scratch / fmt::format("world{}", number);
+    std::filesystem::create_directories(world);
+    engine::SetDataFolder(world);
+    const Ref<SysPlugin> before = SysPlugin::instance;
+    LinkSystem::instance->ReStartApp();
+    driver.WaitFor("the old hub to go", [&] { return !before; });
+    driver.WaitFor("the sign-in", [] { return SysPlugin::instance && SysPlugin::instance->IsDataComplete(); });
+    driver.Play("until HeliumPlant\n wait 3");
+}
+
 /// The tour's two parts open every window of the game from where a player opens it and close it again, from the home
 /// base back to it. Where the tour takes a picture, the soak only draws the frame. The tour's steps are those of a
 /// player's first visit (a bookmark added, a research begun, a field gathered), so each tour after the first begins
@@ -55,7 +70,7 @@ public:
     }
 
     void Play(Driver& driver, engine::RenderTexture& screen) {
-        if (m_Tours++ > 0) NewWorld(driver);
+        if (m_Tours++ > 0) NewWorld(driver, m_Tours);
         for (const std::vector<JourneyStep>& part : m_Parts) {
             try {
                 PlayPart(driver, screen, part);
@@ -72,19 +87,6 @@ public:
     int Failures() const { return m_Failures; }
 
 private:
-    /// The worlds' folders stay until the driver's own goes, as each core may still save as the next signs in.
-    void NewWorld(Driver& driver) {
-        if (m_Scratch.empty()) m_Scratch = engine::DataFolder();
-        const engine::Path world = m_Scratch / fmt::format("world{}", m_Tours);
-        std::filesystem::create_directories(world);
-        engine::SetDataFolder(world);
-        const Ref<SysPlugin> before = SysPlugin::instance;
-        LinkSystem::instance->ReStartApp();
-        driver.WaitFor("the old hub to go", [&] { return !before; });
-        driver.WaitFor("the sign-in", [] { return SysPlugin::instance && SysPlugin::instance->IsDataComplete(); });
-        driver.Play("until HeliumPlant\n wait 3");
-    }
-
     /// Back to the home base with no window open, from wherever a part stopped; the next part begins there.
     static void GoHome(Driver& driver) {
         try {
@@ -108,7 +110,6 @@ private:
 
     inline static const engine::Path kJourneys = engine::ExecutableFolder() / "../../tests/journeys";
     std::vector<std::vector<JourneyStep>> m_Parts;
-    engine::Path m_Scratch;
     int m_Tours = 0;
     int m_Failures = 0;
     std::set<std::string> m_Named;
@@ -129,6 +130,26 @@ FIGURE_ONCE(SoakTrips, "soak.trips_growth_mb", 1) {
         for (int trip = 0; trip < kRoundTrips; ++trip) RoundTrip(driver, screen);
     }
     state.counters["soak.trips_growth_mb"] = ResidentMegabytes() - before;
+}
+
+/// 20 full re-logins, each on a new world, after the first: the part of the window soak's growth that is not the
+/// windows'.
+FIGURE_ONCE(SoakRelogins, "soak.relogin_growth_mb", 1) {
+    Driver driver;
+    driver.Play("until HeliumPlant\n wait 3");
+    engine::Graphics::Start();
+    engine::RenderTexture screen(engine::Screen::Width(), engine::Screen::Height());
+    NewWorld(driver, 1);
+    engine::Graphics::DrawFrame(&screen);
+    const double before = ResidentMegabytes();
+    for (auto _ : state) {
+        for (int round = 0; round < kTours; ++round) {
+            NewWorld(driver, round + 2);
+            engine::Graphics::DrawFrame(&screen);
+            engine::Graphics::Finish();
+        }
+    }
+    state.counters["soak.relogin_growth_mb"] = ResidentMegabytes() - before;
 }
 
 /// Every window opened and closed 20 times, after a first tour that loads what is kept for good (templates, glyphs,
