@@ -65,12 +65,12 @@ std::vector<JourneyStep> WayTo(const std::vector<Place>& places, const Place& pl
     return steps;
 }
 
-/// The step and the reason, without the description of the screen.
 const std::vector<Place>& Places() {
     static const std::vector<Place> places = ReadPlaces(Driver::Repository() / "tests/journeys/monkey/places.steps");
     return places;
 }
 
+/// Of a failure: the step, the reason and the scenes that were open, without the rest of the description of the screen.
 std::string FirstLines(const std::string& text, int count) {
     size_t end = text.find('\n');
     while (--count > 0 && end != text.npos) end = text.find('\n', end + 1);
@@ -196,7 +196,7 @@ Maybe<std::string> Driver::Visit(std::string_view place) {
     } catch (const JourneyFailure& failure) {
         // The way there may be closed: a window of a building not yet built, or a request refused.
         LeaveByBack();
-        return FirstLines(failure.what(), 2);
+        return FirstLines(failure.what(), 3);
     }
 }
 
