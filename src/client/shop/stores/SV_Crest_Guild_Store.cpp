@@ -151,7 +151,10 @@ void SV_Crest_Guild_Store::BackPrevPage_() {
 }
 
 void SV_Crest_Guild_Store::CloseUI() {
-    if (_UIMode == MODE_NORMAL) LeaveTradeStore();
+    // Busy with a trade.
+    const Ref<UI_TitleController> title = Find<UI_TitleController>("Panel_Main/Top03");
+    if (const bool busy = _UIMode != MODE_NORMAL; title ? title->StaysOpenWhileBusy(busy) : busy) return;
+    LeaveTradeStore();
 }
 
 void SV_Crest_Guild_Store::ClickHint() {
