@@ -110,9 +110,9 @@ void UI_Guild_Help_TransportPage::GenerateArmyGroups_() {
     }
 }
 
-GuildExpandItem::Data UI_Guild_Help_TransportPage::GetLeaderExpandItemData_() const {
-    GuildExpandItem::Data header;
-    header.titleType = GuildExpandItem::ICON;
+ArmyExpandItem::Data UI_Guild_Help_TransportPage::GetLeaderExpandItemData_() const {
+    ArmyExpandItem::Data header;
+    header.titleType = ArmyExpandItem::ICON;
     header.titleSpriteName = "icon_master_s";
     header.titleSpriteColor = kLeaderColour;
     header.titleText = Format::GetTextData(kLeader);
@@ -124,9 +124,9 @@ GuildMemberItemData UI_Guild_Help_TransportPage::GetLeaderMemberItemData_() {
     return GuildManager::data.leaderInfo ? GetMemberItemData_(*GuildManager::data.leaderInfo) : GuildMemberItemData{};
 }
 
-GuildExpandItem::Data UI_Guild_Help_TransportPage::GetArmyExpandItemData_(const ArmyGroup& armyGroup, bool isExpand) {
-    GuildExpandItem::Data header;
-    header.titleType = GuildExpandItem::INDEX;
+ArmyExpandItem::Data UI_Guild_Help_TransportPage::GetArmyExpandItemData_(const ArmyGroup& armyGroup, bool isExpand) {
+    ArmyExpandItem::Data header;
+    header.titleType = ArmyExpandItem::INDEX;
     header.titleIndex = armyGroup.armyGroupIndex;
     header.titleText = armyGroup.armyGroupTitle;
     header.isExpand = isExpand;
@@ -137,8 +137,8 @@ GuildMemberItemData UI_Guild_Help_TransportPage::GetMemberItemData_(const GuildM
     return MemberRow(guildMemberInfo);
 }
 
-void UI_Guild_Help_TransportPage::AddExpandItem_(const GuildExpandItem::Data& data) {
-    dataList_.emplace_back(MakeShared<GuildExpandItem::Data>(data));
+void UI_Guild_Help_TransportPage::AddExpandItem_(const ArmyExpandItem::Data& data) {
+    dataList_.emplace_back(MakeShared<ArmyExpandItem::Data>(data));
     poolIDList_.push_back(guildExpandItemPoolID_);
 }
 
@@ -155,10 +155,10 @@ void UI_Guild_Help_TransportPage::OnRequestAllDataChange_(std::any entry, int in
     if (index < 0 || index >= static_cast<int>(poolIDList_.size())) return;
     if (poolIDList_.at(index) != guildExpandItemPoolID_) return;
     // The header row flips its own entry, which the list shares with it.
-    const auto* shared = std::any_cast<Shared<GuildExpandItem::Data>>(&entry);
+    const auto* shared = std::any_cast<Shared<ArmyExpandItem::Data>>(&entry);
     if (!shared) return;
-    const GuildExpandItem::Data& header = **shared;
-    if (header.titleType != GuildExpandItem::ICON) {
+    const ArmyExpandItem::Data& header = **shared;
+    if (header.titleType != ArmyExpandItem::ICON) {
         armyExpandStatusMap_[header.titleIndex] = header.isExpand;
     } else {
         leaderExpandStatus_ = header.isExpand;

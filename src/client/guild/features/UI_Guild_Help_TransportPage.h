@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "client/guild/GuildManagerData.h"
+#include "client/guild/members/ArmyRows.h"
 #include "client/guild/members/GuildMemberRows.h"
 #include "client/guild/members/UI_GuildMemberInfo.h"
 #include "client/ui/widgets/lists/InfiniteItem2.h"
@@ -35,11 +36,11 @@ public:
 private:
     void GenerateLeaderGroup_();
     void GenerateArmyGroups_();
-    GuildExpandItem::Data GetLeaderExpandItemData_() const;
+    ArmyExpandItem::Data GetLeaderExpandItemData_() const;
     static GuildMemberItemData GetLeaderMemberItemData_();
-    static GuildExpandItem::Data GetArmyExpandItemData_(const ArmyGroup& armyGroup, bool isExpand);
+    static ArmyExpandItem::Data GetArmyExpandItemData_(const ArmyGroup& armyGroup, bool isExpand);
     static GuildMemberItemData GetMemberItemData_(const GuildMemberInfo& guildMemberInfo);
-    void AddExpandItem_(const GuildExpandItem::Data& data);
+    void AddExpandItem_(const ArmyExpandItem::Data& data);
     void AddMemberItem_(GuildMemberItemData data);
     void Fill();
     void Clear_();

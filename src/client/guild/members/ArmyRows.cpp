@@ -93,6 +93,7 @@ void ArmyExpandItem::OnDataChange_(std::any data, int) {
 }
 
 void ArmyExpandItem::OnClickExpand_() {
+    Taps::PlayConfirm();
     if (Data* row = Entry<Data>(data)) row->isExpand = !row->isExpand;
     AskForAll(*this);
 }

@@ -35,8 +35,8 @@ private:
     Ref<ui::Label> armyLabel_, memberLabel_;
 };
 
-/// The head of an army group in the chief's window: an icon or the group's number, its name, contribution and
-/// member count, and a fold button.
+/// The head of an army group or of the leader's place, in the chief's window and on the member pages: an icon or the
+/// group's number, its name, contribution and member count, and a fold button.
 class ArmyExpandItem : public InfiniteItem2 {
 public:
     enum eTitleType { ICON, INDEX };

@@ -28,7 +28,6 @@ REGISTER_COMPONENT(GuildGroupExpandItem2);
 REGISTER_COMPONENT(GuildGroupExpandItem4);
 REGISTER_COMPONENT(GuildGroupExpandItem2_Single);
 REGISTER_COMPONENT(GuildGroupExpandItem4_Single);
-REGISTER_COMPONENT(GuildExpandItem);
 REGISTER_COMPONENT(GuildEmptyMemberItem);
 
 namespace {
@@ -235,54 +234,6 @@ void GuildGroupExpandItem4::SetUp() {
 
 void GuildGroupExpandItem4::OnDataChange_(std::any data, int) {
     if (const auto* row = std::any_cast<Data>(&data)) ShowCells(row->data, Player, PlayerSingle);
-}
-
-// The older title row of an army group
-
-void GuildExpandItem::SetUp() {
-    RegisterOnDataChange({this, &GuildExpandItem::OnDataChange_});
-    editBtnObj_ = Child("EditButton");
-    iconSprite_ = Child<ui::Sprite>("Title/IconSprite");
-    indexLabel_ = Child<ui::Label>("Title/IndexLabel");
-    titleLabel_ = Child<ui::Label>("Title/TitleLabel");
-    contributionLabel_ = Child<ui::Label>("Army/Contribution/Label");
-    memberLabel_ = Child<ui::Label>("Army/Member/Label");
-    armyObj_ = Child("Army");
-    expandBtnSprite_ = Child("ExpandButton/Icon");
-    editBtnObj_->GetOrAddComponent<ButtonEvent>()->RegisterOnClickBtn({this, &GuildExpandItem::OnClickEdit_});
-    Child("ExpandButton")
-        ->GetOrAddComponent<ButtonEvent>()
-        ->RegisterOnClickBtn({this, &GuildExpandItem::OnClickExpand_});
-}
-
-void GuildExpandItem::OnDataChange_(std::any data, int) {
-    const auto* row = std::any_cast<Shared<Data>>(&data);
-    if (!row) return;
-    const Data& title = **row;
-    editBtnObj_->SetActive(title.showEditBtn);
-    iconSprite_->SetSprite(title.titleSpriteName);
-    iconSprite_->SetColor(title.titleSpriteColor);
-    iconSprite_->GetNode()->SetActive(title.titleType == ICON);
-    indexLabel_->SetText(std::to_string(title.titleIndex));
-    indexLabel_->GetNode()->SetActive(title.titleType == INDEX);
-    titleLabel_->SetText(title.titleText);
-    contributionLabel_->SetText(Format::LongValueFormat(static_cast<int64_t>(title.contribution)));
-    memberLabel_->SetText(std::to_string(title.member));
-    armyObj_->SetActive(title.showArmyInfo);
-    expandBtnSprite_->SetLocalEuler({0, 0, ArrowAngle(title.isExpand)});
-}
-
-void GuildExpandItem::OnClickExpand_() {
-    Taps::PlayConfirm();
-    const auto* row = std::any_cast<Shared<Data>>(&data);
-    if (!row || !itemObserver) return;
-    (*row)->isExpand = !(*row)->isExpand;
-    itemObserver->RequestAllDataChange(data, dataIndex);
-}
-
-void GuildExpandItem::OnClickEdit_() {
-    Taps::PlayConfirm();
-    Msg::Show(std::string("Coming soon."));
 }
 
 // The empty place of a chief

@@ -125,36 +125,6 @@ private:
     std::vector<Ref<GuildGroupExpandItem4_Single>> PlayerSingle;
 };
 
-/// The title row of an army group on the older member pages: an icon or the group's number, its contribution and
-/// member count, and a fold button.
-class GuildExpandItem : public InfiniteItem2 {
-public:
-    enum eTitleType { ICON, INDEX };
-    struct Data {
-        bool showEditBtn = false;
-        eTitleType titleType = ICON;
-        int titleIndex = 0;
-        std::string titleSpriteName;
-        Color titleSpriteColor = Color::White();
-        std::string titleText;
-        uint64_t contribution = 0;
-        int member = 0;
-        bool showArmyInfo = false;
-        bool isExpand = false;
-    };
-
-    void SetUp() override;
-
-private:
-    void OnDataChange_(std::any data, int dataIndex);
-    void OnClickExpand_();
-    void OnClickEdit_();
-
-    Ref<Node> editBtnObj_, armyObj_, expandBtnSprite_;
-    Ref<ui::Sprite> iconSprite_;
-    Ref<ui::Label> indexLabel_, titleLabel_, contributionLabel_, memberLabel_;
-};
-
 /// The place of an army group's chief while it has none; the leader's tap on it names one.
 class GuildEmptyMemberItem : public InfiniteItem2 {
 public:

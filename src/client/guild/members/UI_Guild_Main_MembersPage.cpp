@@ -4,6 +4,7 @@
 #include "client/guild/GuildAuthorityWindow.h"
 #include "client/guild/GuildManager.h"
 #include "client/guild/core/PageManager.h"
+#include "client/guild/members/ArmyRows.h"
 #include "client/guild/members/GuildMemberRows.h"
 #include "client/guild/members/UI_GuildMemberInfo.h"
 #include "client/ui/foundation/PopWindowManager.h"
@@ -87,8 +88,8 @@ void UI_Guild_Main_MembersPage::GenerateSections_() {
 }
 
 void UI_Guild_Main_MembersPage::GenerateLeaderGroup_() {
-    dataList_.emplace_back(MakeShared<GuildExpandItem::Data>(GuildExpandItem::Data{
-        .titleType = GuildExpandItem::ICON,
+    dataList_.emplace_back(MakeShared<ArmyExpandItem::Data>(ArmyExpandItem::Data{
+        .titleType = ArmyExpandItem::ICON,
         .titleSpriteName = "icon_master_s",
         .titleSpriteColor = kLeaderTint,
         .titleText = Format::GetTextData(kLeaderTitle),
@@ -107,8 +108,8 @@ void UI_Guild_Main_MembersPage::GenerateArmyGroups_() {
     for (const Maybe<ArmyGroup>& group : slots) {
         if (!group) continue;
         const bool expanded = armyExpandStatusMap_[group->armyGroupIndex];
-        dataList_.emplace_back(MakeShared<GuildExpandItem::Data>(GuildExpandItem::Data{
-            .titleType = GuildExpandItem::INDEX,
+        dataList_.emplace_back(MakeShared<ArmyExpandItem::Data>(ArmyExpandItem::Data{
+            .titleType = ArmyExpandItem::INDEX,
             .titleIndex = group->armyGroupIndex,
             .titleText = group->armyGroupTitle,
             .contribution = group->contribution,
@@ -141,8 +142,8 @@ void UI_Guild_Main_MembersPage::AddMember_(const GuildMemberInfo& member) {
 void UI_Guild_Main_MembersPage::OnRequestAllDataChange_(std::any data, int dataIndex) {
     if (dataIndex < 0 || dataIndex >= static_cast<int>(poolIDList_.size())) return;
     if (poolIDList_[static_cast<size_t>(dataIndex)] != guildExpandItemPoolID_) return;
-    const auto& title = std::any_cast<const Shared<GuildExpandItem::Data>&>(data);
-    if (title->titleType == GuildExpandItem::INDEX) {
+    const auto& title = std::any_cast<const Shared<ArmyExpandItem::Data>&>(data);
+    if (title->titleType == ArmyExpandItem::INDEX) {
         armyExpandStatusMap_[title->titleIndex] = title->isExpand;
     } else {
         leaderExpandStatus_ = title->isExpand;

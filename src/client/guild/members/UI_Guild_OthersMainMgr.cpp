@@ -259,15 +259,15 @@ void UI_Guild_OthersMemberPage::GenerateArmyGroups_(const ArmyGroups& armyGroups
     }
 }
 
-GuildExpandItem::Data UI_Guild_OthersMemberPage::GetArmyExpandItemData_(const ArmyGroup& armyGroup, bool isExpand) {
-    GuildExpandItem::Data head{.isExpand = isExpand};
+ArmyExpandItem::Data UI_Guild_OthersMemberPage::GetArmyExpandItemData_(const ArmyGroup& armyGroup, bool isExpand) {
+    ArmyExpandItem::Data head{.isExpand = isExpand};
     if (armyGroup.armyGroupIndex == 0) {
-        head.titleType = GuildExpandItem::ICON;
+        head.titleType = ArmyExpandItem::ICON;
         head.titleSpriteName = "icon_master_s";
         head.titleSpriteColor = kLeaderTint;
         head.titleText = Format::GetTextData(kLeaderTitle);
     } else {
-        head.titleType = GuildExpandItem::INDEX;
+        head.titleType = ArmyExpandItem::INDEX;
         head.titleIndex = armyGroup.armyGroupIndex;
         head.titleText = armyGroup.armyGroupTitle;
         head.contribution = armyGroup.contribution;
@@ -288,8 +288,8 @@ GuildEmptyMemberItem::Data UI_Guild_OthersMemberPage::GetEmptyMemberItemData_(in
     return {Format::GetTextData(kEmptySlot), armyIndex};
 }
 
-void UI_Guild_OthersMemberPage::AddExpandItem_(const GuildExpandItem::Data& data) {
-    dataList_.emplace_back(MakeShared<GuildExpandItem::Data>(data));
+void UI_Guild_OthersMemberPage::AddExpandItem_(const ArmyExpandItem::Data& data) {
+    dataList_.emplace_back(MakeShared<ArmyExpandItem::Data>(data));
     poolIDList_.push_back(guildExpandItemPoolID_);
 }
 
@@ -306,7 +306,7 @@ void UI_Guild_OthersMemberPage::AddEmptyMemberItem_(GuildEmptyMemberItem::Data d
 void UI_Guild_OthersMemberPage::OnRequestAllDataChange_(std::any rawData, int dataIndex) {
     if (dataIndex < 0 || dataIndex >= static_cast<int>(poolIDList_.size())) return;
     if (poolIDList_[static_cast<size_t>(dataIndex)] != guildExpandItemPoolID_) return;
-    const auto& head = std::any_cast<const Shared<GuildExpandItem::Data>&>(rawData);
+    const auto& head = std::any_cast<const Shared<ArmyExpandItem::Data>&>(rawData);
     armyExpandStatusMap_[head->titleIndex] = head->isExpand;
     Clear_();
     GenerateArmyGroups_(armyGroups_);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "client/guild/GuildManagerData.h"
+#include "client/guild/members/ArmyRows.h"
 #include "client/guild/members/GuildMemberRows.h"
 #include "client/guild/members/UI_GuildMemberInfo.h"
 #include "core_api/records/GuildRecords.h"
@@ -73,11 +74,11 @@ private:
     void SetTotalMemberInfo_();
     void GenerateArmyGroups_(const ArmyGroups& armyGroups);
     /// The leaders' group shows the leader's badge; any other its number, title and figures.
-    static GuildExpandItem::Data GetArmyExpandItemData_(const ArmyGroup& armyGroup, bool isExpand);
+    static ArmyExpandItem::Data GetArmyExpandItemData_(const ArmyGroup& armyGroup, bool isExpand);
     GuildMemberItem::Data GetMemberItemData_(const GuildMemberInfo& guildMemberInfo) const;
     /// A free place in group `armyIndex`; the page itself lists none.
     static GuildEmptyMemberItem::Data GetEmptyMemberItemData_(int armyIndex);
-    void AddExpandItem_(const GuildExpandItem::Data& data);
+    void AddExpandItem_(const ArmyExpandItem::Data& data);
     void AddMemberItem_(GuildMemberItem::Data data);
     void AddEmptyMemberItem_(GuildEmptyMemberItem::Data data);
     void OnRecvQueryArmyGroups_(const ArmyGroups& armyGroups);
