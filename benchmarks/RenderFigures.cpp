@@ -1,12 +1,19 @@
+#include <array>
+#include <chrono>
 #include <cstdlib>
+#include <optional>
+#include <vector>
 
 #include "Figure.h"
 #include "platform/base/Files.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Graphics.h"
+#include "platform/render/Mesh.h"
 #include "platform/render/Screen.h"
 #include "platform/render/effects/Bloom.h"
 #include "platform/render/effects/Particles.h"
+#include "platform/render/gpu/Pass.h"
+#include "platform/render/gpu/Surface.h"
 #include "platform/render/model/ModelView.h"
 #include "platform/scene/World.h"
 
@@ -65,6 +72,70 @@ void TimeFleet(benchmark::State& state, GraphicsQuality quality) {
     });
 }
 
+/// Draw calls a frame in the figures of one call's cost: as many as the galaxy's busiest zoom makes.
+constexpr int kCallsPerFrame = 2000;
+
+/// What the draws of a call figure take turns with.
+enum class Turns { None, Colours, Textures, Shaders };
+
+/// Two materials to take turns with: the same one twice, or two that differ in colour, texture or shader.
+std::array<Ref<Material>, 2> TurnMaterials(Turns turns) {
+    static const Ref<Texture> textures[] = {CreateAsset<Texture>(Image(4, 4, {200, 120, 40, 255})),
+                                            CreateAsset<Texture>(Image(4, 4, {40, 120, 200, 255}))};
+    const Ref<Material> first = Material::Plain(textures[0], Blend::Alpha);
+    if (turns == Turns::None) return {first, first};
+    if (turns == Turns::Textures) return {first, Material::Plain(textures[1], Blend::Alpha)};
+    const Ref<Material> second = first->Copy();
+    if (turns == Turns::Colours) second->SetColor("_Color", Color(0.5f, 1, 1, 1));
+    if (turns == Turns::Shaders) second->shader = &Shader::FromSource("vec4 Shade() { return vTint * MainTexture(); }");
+    return {first, second};
+}
+
+/// Times draw calls of a mesh a few pixels across, too small for its pixels to count: each iteration is a frame of
+/// kCallsPerFrame of them on a grid over the screen, the materials taking turns, and waits for the renderer. Reports
+/// the time a call and the main thread's processor time a call, the part that the renderer's threads cannot share.
+void TimeDrawCalls(benchmark::State& state, const std::string& name, const Mesh& mesh,
+                   std::array<Ref<Material>, 2> materials) {
+    RenderTexture screen(Screen::Width(), Screen::Height());
+    const gpu::Target target = gpu::Target::Of(screen);
+    const Vec2 size = target.area.Size();
+    const Viewpoint view({}, Quat::Identity(), Mat4::Orthographic(0, size.x, 0, size.y, -100, 100), size.y);
+    std::vector<gpu::DrawCall> calls;
+    for (int i = 0; i < kCallsPerFrame; ++i) {
+        const Vec3 place(8 + i % 100 * (size.x - 16) / 100, 8 + i / 100 * (size.y - 16) / 20, 0);
+        calls.push_back({.material = materials.at(i % 2).Get(),
+                         .buffer = &mesh.Uploaded(),
+                         .indexCount = static_cast<int>(mesh.Indices().size()),
+                         .transform = Mat4::TRS(place, Quat::Euler({30, i * 37.0f, 0}), Vec3::One() * 3)});
+    }
+    std::optional<gpu::Pass> pass;
+    const auto drawFrame = [&] {
+        pass.emplace(target, view);
+        pass->ClearColor(Color::Black());
+        for (const gpu::DrawCall& call : calls) pass->Draw(call);
+        Graphics::Finish();
+    };
+    for (int i = 0; i < 5; ++i) drawFrame();
+    double mainMs = 0;
+    const auto start = std::chrono::steady_clock::now();
+    for (auto _ : state) {
+        const double mainStart = ThreadMilliseconds();
+        drawFrame();
+        mainMs += ThreadMilliseconds() - mainStart;
+    }
+    const double count = static_cast<double>(state.iterations()) * kCallsPerFrame;
+    const std::chrono::duration<double, std::micro> spent = std::chrono::steady_clock::now() - start;
+    state.counters[name + "_us"] = spent.count() / count;
+    state.counters[name + "_main_us"] = mainMs * 1e3 / count;
+}
+
+/// Quads, two triangles each, their materials taking turns.
+void TimeQuadCalls(benchmark::State& state, const std::string& name, Turns turns) {
+    Graphics::Start();
+    static const Mesh& quad = *new Mesh(*Mesh::Quad());
+    TimeDrawCalls(state, name, quad, TurnMaterials(turns));
+}
+
 }  // namespace
 
 FIGURE_ONCE(FloorStart, "floor.start_ms", 10) {
@@ -95,4 +166,31 @@ FIGURE_ONCE(RenderBloomFrame, "render.bloom_frame_ms", kFrames) {
 
 FIGURE_ONCE(RenderFinestFrame, "render.finest_frame_ms", kFrames) {
     TimeFleet(state, {.smoothEdges = true, .imageEffects = true});
+}
+
+/// One call's cost: of one material throughout, and of two taking turns that differ in colour, texture or shader.
+FIGURE_ONCE(RenderDrawCall, "render.draw_call_us", 100) {
+    TimeQuadCalls(state, "render.draw_call", Turns::None);
+}
+
+FIGURE_ONCE(RenderColourCall, "render.colour_call_us", 100) {
+    TimeQuadCalls(state, "render.colour_call", Turns::Colours);
+}
+
+FIGURE_ONCE(RenderTextureCall, "render.texture_call_us", 100) {
+    TimeQuadCalls(state, "render.texture_call", Turns::Textures);
+}
+
+FIGURE_ONCE(RenderShaderCall, "render.shader_call_us", 100) {
+    TimeQuadCalls(state, "render.shader_call", Turns::Shaders);
+}
+
+/// A call of a lit ship's hull, one material throughout: beside render.draw_call_us, what its vertices cost.
+FIGURE_ONCE(RenderShipCall, "render.ship_call_us", 100) {
+    Graphics::Start();
+    const Ref<Model> model = CreateAsset<Model>(kShip, "Ship");
+    const Mesh& hull = *model->Shape().pieces.front().solid;
+    TimeDrawCalls(state, "render.ship_call", hull, {Material::Lit(), Material::Lit()});
+    state.counters["render.ship_call_triangles"] = hull.TriangleCount();
+    state.counters["render.ship_call_vertices"] = static_cast<double>(hull.Vertices().size());
 }
