@@ -37,7 +37,8 @@ std::string CaptainTable(int count) {
 }  // namespace
 
 // From the request to open the formation window to its first frame with every row, for a player with 100 idle
-// captains and 60 ship stacks, without GL; the mean over many openings. The home base runs behind it.
+// captains and 60 ship stacks, without GL; the mean over many openings, and the first of them alone, which also reads
+// what the window shows for the first time. The home base runs behind it.
 FIGURE_ONCE(FormationOpen, "formation.open", 20) {
     using Clock = std::chrono::steady_clock;
     Driver driver;
@@ -62,15 +63,19 @@ FIGURE_ONCE(FormationOpen, "formation.open", 20) {
     order->m_TargetMapInfo = UserMapInfo(1, 2635, 3015);
     FormatInfoMgr::Instance().g_SelectMiningLord = 5000;
     double total = 0;
+    double first = -1;
     for (auto _ : state) {
         const Clock::time_point start = Clock::now();
         FlowMgr::instance->ShowFormatInfoScene(order);
         while (!UIFormatInfoShipList::Instance) driver.Frames();
         driver.Frames();
-        total += std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+        const double taken = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+        if (first < 0) first = taken;
+        total += taken;
         FlowMgr::instance->CloseAllUI(true);
         while (UIFormatInfoShipList::Instance) driver.Frames();
         driver.Frames(5);
     }
     state.counters["formation.open_ms"] = total / static_cast<double>(state.iterations());
+    state.counters["formation.first_open_ms"] = first;
 }

@@ -90,7 +90,7 @@ Blueprint Customise(Blueprint reused, Blueprint use) {
 
 class Expander {
 public:
-    explicit Expander(const Sheet& shared) : m_Shared(shared) {}
+    Expander(const Sheet& shared, std::vector<ReusedFile>* reused) : m_Shared(shared), m_Reused(reused) {}
 
     Blueprint ExpandFile(const SourceFile& file, int depth) {
         const XmlElement root = ParseXml(file.text, file.name);
@@ -214,6 +214,7 @@ private:
         const std::string path = TakeAttribute(use.element, "template").Or("");
         const Maybe<SourceFile> file = Templates::Source().Read(path);
         if (!file) ThrowNotA(path, "template");
+        if (m_Reused) m_Reused->push_back({path, file->text});
         return Customise(ExpandFile(*file, scope.depth + 1), std::move(use));
     }
 
@@ -231,6 +232,7 @@ private:
     }
 
     const Sheet& m_Shared;
+    std::vector<ReusedFile>* m_Reused = nullptr;
     int m_Elements = 0;
 };
 
@@ -271,8 +273,8 @@ void Sheet::Read(const XmlElement& container, const std::string& file) {
     }
 }
 
-Blueprint ExpandTemplate(const SourceFile& file, const Sheet& shared) {
-    return Expander(shared).ExpandFile(file, 0);
+Blueprint ExpandTemplate(const SourceFile& file, const Sheet& shared, std::vector<ReusedFile>* reused) {
+    return Expander(shared, reused).ExpandFile(file, 0);
 }
 
 }  // namespace engine

@@ -41,6 +41,13 @@ struct Sheet {
     Definitions kit;
 };
 
-Blueprint ExpandTemplate(const SourceFile& file, const Sheet& shared);
+/// A template that an expansion reused: the path it was asked for by, and its text as it was read.
+struct ReusedFile {
+    std::string path;
+    std::string text;
+};
+
+/// Writes out the file. Each template it reuses, also within those, is added to `reused` when one is given.
+Blueprint ExpandTemplate(const SourceFile& file, const Sheet& shared, std::vector<ReusedFile>* reused = nullptr);
 
 }  // namespace engine

@@ -25,10 +25,15 @@
 
 namespace engine {
 
-/// Maps what lies inside a tree being cloned to its copy.
+/// Maps what lies inside a tree being cloned to its copy. Pairs are added while the tree is copied and looked up, once
+/// it is sealed, while fields are copied; a reference to anything outside the tree stays as it is.
 class CloneMap {
 public:
     void Add(const Object* source, const Object* copy) { m_Pairs.emplace_back(source, copy); }
+    /// Sorts the pairs, so that each lookup halves them instead of passing them all.
+    void Seal();
+    /// Empties it and keeps its room for the next tree.
+    void Clear() { m_Pairs.clear(); }
     void Remap(RefBase& ref) const;
     void Remap(Action<>& action) const;
 

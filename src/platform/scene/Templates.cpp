@@ -3,6 +3,10 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <span>
 
 #include "platform/scene/Blueprint.h"
 #include "platform/scene/ComponentType.h"
@@ -18,12 +22,31 @@ public:
     Ref<Object> LoadAsset(std::string_view) override { return nullptr; }
 };
 
+constexpr size_t kMostKept = 64;
+
+/// What a file was written out to, and the templates that this read. A window opened again is then neither parsed nor
+/// expanded again, as long as the file and every template it reused still read the same.
+struct KeptExpansion {
+    std::string text;
+    std::vector<ReusedFile> reused;
+    std::shared_ptr<const Blueprint> blueprint;
+    uint64_t lastUse = 0;
+};
+
 struct TemplateState {
     std::unique_ptr<TemplateSource> source = std::make_unique<EmptySource>();
     std::vector<TemplatePass> passes;
     std::vector<SourceFile> addedSheets;
     /// Read again after the source or the sheets have changed.
     Maybe<Sheet> shared;
+    /// By file name; emptied with `shared`.
+    std::map<std::string, KeptExpansion, std::less<>> kept;
+    uint64_t uses = 0;
+
+    void Forget() {
+        shared.Reset();
+        kept.clear();
+    }
 };
 
 TemplateState& State() {
@@ -40,6 +63,34 @@ const Sheet& SharedSheet() {
         State().shared = std::move(sheet);
     }
     return *State().shared;
+}
+
+bool StillHolds(const KeptExpansion& kept, const SourceFile& file) {
+    if (kept.text != file.text) return false;
+    return std::ranges::all_of(kept.reused, [](const ReusedFile& reused) {
+        const Maybe<SourceFile> now = State().source->Read(reused.path);
+        return now && now->text == reused.text;
+    });
+}
+
+/// The file written out, from what was kept of it when that still holds.
+std::shared_ptr<const Blueprint> Expanded(const SourceFile& file) {
+    const Sheet& shared = SharedSheet();
+    TemplateState& state = State();
+    if (const auto found = state.kept.find(file.name); found != state.kept.end()) {
+        if (StillHolds(found->second, file)) {
+            found->second.lastUse = ++state.uses;
+            return found->second.blueprint;
+        }
+        state.kept.erase(found);
+    }
+    KeptExpansion expansion{.text = file.text, .lastUse = ++state.uses};
+    expansion.blueprint = std::make_shared<const Blueprint>(ExpandTemplate(file, shared, &expansion.reused));
+    if (state.kept.size() >= kMostKept) {
+        state.kept.erase(
+            std::ranges::min_element(state.kept, {}, [](const auto& kept) { return kept.second.lastUse; }));
+    }
+    return state.kept.insert_or_assign(file.name, std::move(expansion)).first->second.blueprint;
 }
 
 bool IsPassAttribute(std::string_view name) {
@@ -109,7 +160,7 @@ class TemplateBuilder {
 public:
     ~TemplateBuilder() { m_Holder->DestroyNow(); }
 
-    std::vector<Ref<Node>> Build(const std::vector<Blueprint>& roots) {
+    std::vector<Ref<Node>> Build(std::span<const Blueprint> roots) {
         std::vector<BuiltNode> built;
         for (const Blueprint& root : roots) {
             if (!MakesNode(root)) root.Fail(fmt::format("there is no component or kit element {}", root.element.name));
@@ -204,20 +255,19 @@ private:
 };
 
 Ref<Node> Templates::Build(const SourceFile& file) {
-    std::vector<Blueprint> roots;
-    roots.push_back(ExpandTemplate(file, SharedSheet()));
-    return TemplateBuilder().Build(roots).front();
+    const std::shared_ptr<const Blueprint> root = Expanded(file);
+    return TemplateBuilder().Build(std::span(root.get(), 1)).front();
 }
 
 std::vector<Ref<Node>> Templates::BuildScene(const SourceFile& file) {
-    const Blueprint scene = ExpandTemplate(file, SharedSheet());
-    if (scene.element.name != "Scene") return TemplateBuilder().Build({scene});
-    return TemplateBuilder().Build(scene.children);
+    const std::shared_ptr<const Blueprint> scene = Expanded(file);
+    if (scene->element.name != "Scene") return TemplateBuilder().Build(std::span(scene.get(), 1));
+    return TemplateBuilder().Build(scene->children);
 }
 
 void Templates::SetSource(std::unique_ptr<TemplateSource> source) {
     State().source = std::move(source);
-    State().shared.Reset();
+    State().Forget();
 }
 
 TemplateSource& Templates::Source() {
@@ -226,7 +276,7 @@ TemplateSource& Templates::Source() {
 
 void Templates::AddSheet(const SourceFile& file) {
     State().addedSheets.push_back(file);
-    State().shared.Reset();
+    State().Forget();
 }
 
 bool Templates::AddPass(TemplatePass pass) {

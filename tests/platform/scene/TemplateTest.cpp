@@ -41,9 +41,21 @@ REGISTER_COMPONENT(Marker);
 REGISTER_COMPONENT(Route, {"Arrive", &Route::Arrive});
 
 class Files : public engine::TemplateSource {
+public:
+    /// Files that a test has changed, over those below.
+    static std::map<std::string, std::string, std::less<>>& Edited() {
+        static std::map<std::string, std::string, std::less<>> edited;
+        return edited;
+    }
+
+private:
     Maybe<engine::SourceFile> Read(std::string_view path) override {
+        if (const auto edited = Edited().find(path); edited != Edited().end()) {
+            return engine::SourceFile{std::string(path), edited->second};
+        }
         const std::map<std::string_view, std::string> files = {
             {"Row", R"(<Node name="Row"><Marker name="Name" text="row"/></Node>)"},
+            {"Pair", R"(<Node name="Pair"><Use template="Row"/><Marker name="Other"/></Node>)"},
             {"Loop", R"(<Use template="Loop"/>)"},
             {"Base", R"(<Scene><Route name="First" goal="../Second"/><Marker name="Second"/></Scene>)"},
             {"Broken", "<Scene><Nothing/></Scene>"},
@@ -66,6 +78,7 @@ class Files : public engine::TemplateSource {
 class Template : public testing::Test {
 protected:
     Template() { Templates::SetSource(std::make_unique<Files>()); }
+    ~Template() override { Files::Edited().clear(); }
     static Ref<Node> Build(std::string xml) { return Templates::Build({"test.xml", std::move(xml)}); }
 };
 
@@ -99,6 +112,24 @@ TEST_F(Template, AClonePointsAtItsOwnNodesAndKeepsOuterOnes) {
     EXPECT_TRUE(route->m_Stops.at(1).place == root->Child("Outside"));
     route->m_OnEnd();
     EXPECT_EQ(route->arrivals, 1);
+}
+
+// A file built again is not parsed again, but what it was built from may have changed: a patch brings new content.
+TEST_F(Template, ABuildAgainFollowsChangesToTheFileAndToEveryTemplateItReuses) {
+    const auto nameIn = [](std::string xml) { return Build(std::move(xml))->Child<Marker>("Pair/Row/Name")->m_Text; };
+    const std::string usesPair = R"(<Node><Use template="Pair"/></Node>)";
+    EXPECT_EQ(nameIn(usesPair), "row");
+    EXPECT_EQ(nameIn(usesPair), "row");
+    EXPECT_EQ(nameIn(R"(<Node><Use template="Pair"><Set path="Row/Name" text="own"/></Use></Node>)"), "own");
+    Files::Edited()["Row"] = R"(<Node name="Row"><Marker name="Name" text="patched"/></Node>)";
+    EXPECT_EQ(nameIn(usesPair), "patched");
+    Files::Edited().clear();
+    const Ref<Node> first = Build(usesPair);
+    const Ref<Node> second = Build(usesPair);
+    EXPECT_EQ(second->Child<Marker>("Pair/Row/Name")->m_Text, "row");
+    EXPECT_FALSE(first->Child("Pair/Row/Name") == second->Child("Pair/Row/Name"));
+    Files::Edited()["Row"] = "<Node><Broken/></Node>";
+    EXPECT_THROW(Build(usesPair), engine::ParseError);
 }
 
 TEST_F(Template, ErrorsNameTheFileAndLine) {

@@ -91,17 +91,30 @@ void UIFormatInfoHeroList::UnSelectHero() {
     }
 }
 
+bool UIFormatInfoHeroList::IsListed(const FormatInfoHeroItemInfo& record) const {
+    return m_SelectHeroOrderType != HeroOrderType::TWO_HERO_SECOND || record.m_DataID != m_FirstHeroID;
+}
+
+// The list covers the stage only while a place is being filled, so while it is hidden only its count is kept true and
+// its rows are made or filled again when it shows.
 void UIFormatInfoHeroList::SetScrollView() {
     if (!m_ItemPrefabObj || !m_HeroListTable) return;
     m_IdleHeroCount = FormatInfoMgr::GetMyIdleHeroCount();
     if (!m_HeroItemInfoList) DetectMyAllHeroItemInfo();
-    int listed = 0;
     const auto& records = *m_HeroItemInfoList;
+    const int shown = std::min(m_IdleHeroCount, static_cast<int>(records.size()));
+    m_RowsOutOfDate = !GetNode()->IsActive();
+    if (m_RowsOutOfDate) {
+        const auto listedCount = std::ranges::count_if(records.begin(), records.begin() + std::max(shown, 0),
+                                                       [this](const auto& record) { return IsListed(record); });
+        if (m_HeroCountLabel) m_HeroCountLabel->SetText(std::to_string(listedCount));
+        return;
+    }
+    int listed = 0;
     if (m_HeroItemList.empty()) PreloadHeads(records);
-    for (int position = 0; position < m_IdleHeroCount; ++position) {
-        if (position >= std::ssize(records)) continue;
+    for (int position = 0; position < shown; ++position) {
         const FormatInfoHeroItemInfo& record = records.at(position);
-        if (m_SelectHeroOrderType == HeroOrderType::TWO_HERO_SECOND && record.m_DataID == m_FirstHeroID) continue;
+        if (!IsListed(record)) continue;
         const int r = listed++;
         Ref<UIFormatInfoHeroItem> row;
         if (r < std::ssize(m_HeroItemList)) {
@@ -128,6 +141,15 @@ void UIFormatInfoHeroList::SetScrollView() {
     for (int r = listed; r < std::ssize(m_HeroItemList); ++r) m_HeroItemList.at(r)->GetNode()->SetActive(false);
     if (m_HeroCountLabel) m_HeroCountLabel->SetText(std::to_string(listed));
     m_HeroListTable->Reposition();
+}
+
+void UIFormatInfoHeroList::OnEnabled() {
+    // Whoever shows the list usually sets it up at once; this is for when nobody does.
+    if (m_RowsOutOfDate) CallAfter(0, &UIFormatInfoHeroList::FillIfOutOfDate);
+}
+
+void UIFormatInfoHeroList::FillIfOutOfDate() {
+    if (m_RowsOutOfDate && GetNode()->IsActive()) SetScrollView();
 }
 
 void UIFormatInfoHeroList::DetectMyAllHeroItemInfo() {

@@ -83,8 +83,13 @@ public:
     int m_SecondHeroID = 0;
     Shared<FreeGoInfo> m_SelectFreeGoInfo;
 
+protected:
+    void OnEnabled() override;
+
 private:
     void SetScrollView();
+    void FillIfOutOfDate();
+    bool IsListed(const FormatInfoHeroItemInfo& record) const;
     void DetectMyAllHeroItemInfo();
     void InitDefaultHero();
     void RankByPower();
@@ -103,6 +108,8 @@ private:
     bool m_IsInitDefaultHero = false;
     /// While the records are first read and sorted: the caller lists them once, after choosing the default captains.
     bool m_IsListingDeferred = false;
+    /// The rows were left as they were while the list was hidden.
+    bool m_RowsOutOfDate = false;
     std::map<int, int> m_HeroIDAndPowerSortMap;
     std::vector<int> m_SortPowerList;
     std::map<int, int> m_HeroIDAndRecommendSortMap;
