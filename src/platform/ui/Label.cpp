@@ -1,5 +1,8 @@
 #include "platform/ui/Label.h"
 
+#include <string>
+#include <unordered_map>
+
 #include "platform/scene/ComponentType.h"
 #include "platform/ui/Font.h"
 #include "platform/ui/Geometry.h"
@@ -22,6 +25,37 @@ float FiniteOrZero(float value) {
 
 Vec2 RoundedUp(Vec2 size) {
     return {std::ceil(size.x), std::ceil(size.y)};
+}
+
+TextFrame FrameOf(float fontSize, Vec2 room, int maxLines, float lineSpacing, float letterSpacing, bool mayShrink) {
+    const float size = std::clamp(FiniteOrZero(fontSize), 1.0f, kLargestFontSize);
+    return {size, room.x, room.y, maxLines, FiniteOrZero(lineSpacing), FiniteOrZero(letterSpacing), mayShrink};
+}
+
+template <class Value>
+void AppendBytes(std::string& key, const Value& value) {
+    key.append(reinterpret_cast<const char*>(&value), sizeof value);
+}
+
+/// The lines of a text in its frame, shared by every label that sets the same text alike: the rows of a list repeat
+/// most of their texts, and a layout never changes once it is made.
+Shared<const TextLayout> SharedLayout(std::string_view text, const ShapingStyle& style, const TextFrame& frame) {
+    constexpr size_t kLongestRemembered = 256;
+    constexpr size_t kMostRemembered = 1024;
+    if (text.size() > kLongestRemembered) return MakeShared<const TextLayout>(text, style, frame);
+    static std::unordered_map<std::string, Shared<const TextLayout>> remembered;
+    static std::string key;
+    key.clear();
+    AppendBytes(key, style.family);
+    key += static_cast<char>(style.bold | style.markup << 1 | style.uppercase << 2 | frame.mayShrink << 3);
+    for (const float value : {frame.fontSize, frame.width, frame.height, frame.lineSpacing, frame.letterSpacing}) {
+        AppendBytes(key, value);
+    }
+    AppendBytes(key, frame.maxLines);
+    key += text;
+    if (const auto found = remembered.find(key); found != remembered.end()) return found->second;
+    if (remembered.size() >= kMostRemembered) remembered.clear();
+    return remembered[key] = MakeShared<const TextLayout>(text, style, frame);
 }
 
 }  // namespace
@@ -54,10 +88,9 @@ void Label::SetFont(const Ref<Font>& font) {
 }
 
 TextLayout Label::LayOut(Vec2 room, bool mayShrink) const {
-    const float size = std::clamp(FiniteOrZero(m_FontSize), 1.0f, kLargestFontSize);
     return {m_Text,
             {&OrDefault(m_Font.chosen), m_Bold, m_Markup, m_Uppercase},
-            {size, room.x, room.y, m_MaxLines, FiniteOrZero(m_LineSpacing), FiniteOrZero(m_LetterSpacing), mayShrink}};
+            FrameOf(m_FontSize, room, m_MaxLines, m_LineSpacing, m_LetterSpacing, mayShrink)};
 }
 
 const TextLayout& Label::Lines() const {
@@ -65,7 +98,9 @@ const TextLayout& Label::Lines() const {
     Vec2 room = m_Extent;
     if (m_Overflow == Overflow::ResizeBoth) room.x = m_MaxWidth > 0 ? m_MaxWidth : kEndless;
     if (m_Overflow == Overflow::ResizeBoth || m_Overflow == Overflow::ResizeHeight) room.y = kEndless;
-    m_Lines = MakeShared<TextLayout>(LayOut(room, m_Overflow == Overflow::Shrink));
+    const bool mayShrink = m_Overflow == Overflow::Shrink;
+    m_Lines = SharedLayout(m_Text, {&OrDefault(m_Font.chosen), m_Bold, m_Markup, m_Uppercase},
+                           FrameOf(m_FontSize, room, m_MaxLines, m_LineSpacing, m_LetterSpacing, mayShrink));
     return *m_Lines;
 }
 

@@ -90,6 +90,23 @@ TEST(Label, ShrinksOrCutsWhatHasNoRoom) {
     }
 }
 
+// Labels that set one text alike share its lines, so every way of setting it must give lines of its own.
+TEST(Label, TheSameTextSetOtherwiseIsLaidOutAnew) {
+    const std::string text = "Reinforcements arrive";
+    const Vec2 plain = ShowLabel("", text)->Size();
+    EXPECT_EQ(ShowLabel("", text)->Size(), plain);
+    for (const char* wider : {R"(bold="true")", R"(fontSize="24")", R"(letterSpacing="2")", R"(uppercase="true")"}) {
+        EXPECT_GT(ShowLabel(wider, text)->Width(), plain.x) << wider;
+    }
+    const auto wrapped = ShowLabel(R"(width="100")", text);
+    EXPECT_GT(wrapped->LineCount(), 1);
+    EXPECT_GT(ShowLabel(R"(width="100" lineSpacing="6")", text)->Height(), wrapped->Height());
+    const auto oneLine = ShowLabel(R"(width="100" maxLines="1")", text);
+    EXPECT_TRUE(oneLine->LineCount() == 1 && oneLine->IsCut());
+    EXPECT_LT(ShowLabel(R"(size="100 24")", text)->ShownFontSize(), 18);
+    EXPECT_EQ(ShowLabel(R"(size="400 24")", text)->ShownFontSize(), 18);
+}
+
 TEST(Label, FindsLinksAndCaretPlaces) {
     const std::string text = "Go to\n[url=12,34]Vega[/url] é\n";
     const auto label = ShowLabel(R"(anchor="top-right")", text);
