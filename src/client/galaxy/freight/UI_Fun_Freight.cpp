@@ -55,8 +55,7 @@ constexpr TextId kVolume{203100003};
 constexpr TextId kQueue{900370};
 constexpr TextId kNothingToSend{768};
 
-constexpr std::string_view kOverLimit = "設定的運輸量大於可傳送的上限(缺)";
-constexpr std::string_view kTroopRefused = "無法建立運輸隊伍 {0}";
+constexpr TextId kOverLimit{962000001};
 
 constexpr int kCmdWithResources = 2;
 constexpr uint8_t kTransportTroop = 2;
@@ -516,7 +515,7 @@ void UI_Fun_Freight::SquenceCheck() {
 void UI_Fun_Freight::SendRequest() {
     if (Mode == UI_Mode::MODE_SEND_REQUEST) return;
     if (_SendCnt < 1) return Msg::Show(kNothingToSend);
-    if (_Capacity < _SendCnt) return Msg::Show(std::string(kOverLimit));
+    if (_Capacity < _SendCnt) return Msg::Show(kOverLimit);
     Mode = UI_Mode::MODE_SEND_REQUEST;
     const int64_t target = GuildManager::data.selected_player_id;
     // The window waits for the core's answer; a request that could not be sent lets the player try again.
@@ -541,7 +540,7 @@ bool UI_Fun_Freight::MakeTroop() {
 
 void UI_Fun_Freight::MakeTroopCallBack(int, int result) {
     TimeoutManager::Instance().CancelTimeout(true);
-    if (result != kResultSuccess) Msg::Show(Format::Fill(kTroopRefused, result));
+    if (result != kResultSuccess) Msg::ShowResult(result);
     if (MainUIMgr::instance) MainUIMgr::instance->UpdatePlayerInfo();
     const Ref<UI_Fun_Freight> window = instance;
     if (!window) return;

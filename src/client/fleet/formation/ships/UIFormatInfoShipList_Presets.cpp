@@ -26,7 +26,7 @@ constexpr std::string_view SAVE_INDEX_BTN_CLIECKED_SPRITE_NAME = "btn_blue";
 constexpr std::string_view SAVE_INDEX_BTN_NORMAL_SPRITE_NAME = "btn_gray";
 constexpr std::string_view SAVE_OR_LOAD_TROOP_BTN_CLIECKED_SPRITE_NAME = "Btn_CircleBg05";
 constexpr std::string_view SAVE_OR_LOAD_TROOP_BTN_NORMAL_SPRITE_NAME = "Btn_CircleBg";
-constexpr std::string_view kNoRecord = "無載入紀錄(暫)";
+constexpr TextId kNoRecord{962000002};
 constexpr TextId kLoaded{201010052};
 constexpr TextId kShipsMissing{201010038};
 constexpr TextId kShipLimit{101000032};
@@ -126,7 +126,7 @@ void UIFormatInfoShipList::OnClickSaveIndexBtn(Ref<Node> btn) {
     std::from_chars(name.data(), name.data() + name.size(), slot);
     ChangeSaveIndexBtnSelect(slot);
     m_RecordSaveSlotInfo = FormatInfoMgr::GetRecordFormatTroopSaveSlot(slot);
-    if (!m_RecordSaveSlotInfo) return Msg::Show(std::string(kNoRecord));
+    if (!m_RecordSaveSlotInfo) return Msg::Show(kNoRecord);
     if (!FormatInfoMgr::Instance().CheckIsSaveSlotIdleHeroOK(m_RecordSaveSlotInfo)) return;
     OnSetRecordHeroIDBySaveRecordCallback(m_RecordSaveSlotInfo->m_FirstHeroID, m_RecordSaveSlotInfo->m_SecondHeroID);
     const FormatInfoSaveSlotInfo preset = *m_RecordSaveSlotInfo;
