@@ -281,7 +281,8 @@ TEST_F(OlderPages, AnEventTheListOnlyNamesSaysSoWhenTappedAndARowCountsDownInIts
     EXPECT_TRUE(score->Find("Bg/DownMask1")->IsActive());
 
     EXPECT_TRUE(hunt->CheckGoToFunction(kPirateHunt));
-    driver.Expect("物件出沒型 This is not open yet.");
+    // The toast says only that; the kinds' names were never among the game's texts.
+    driver.Expect("This is not open yet.");
     EXPECT_TRUE(UI_Activity_MainPage::Instance) << "it opens no page";
     FlowMgr::instance->CloseAllUI(true);
     driver.WaitFor("the pages to close", [] { return !UI_Activity_MainPage::Instance; });

@@ -416,7 +416,7 @@ void ActivityItemBase::OnTap() {
 // The kinds
 
 void UI_Activity_Item_Toast::OnTap() {
-    Msg::Show(std::string(KindLabel()) + Format::GetTextData(kNotOpenYet), 0);
+    Msg::Show(kNotOpenYet);
 }
 
 void UI_Activity_Item_NewEntrance::SetUp(const ActivityData& data) {

@@ -105,24 +105,15 @@ private:
     bool m_Found = false;
 };
 
-/// The kinds of event that the older list can only name: a tap says so.
+/// The kinds of event that the older list can only name: a tap says that they are not open yet.
 class UI_Activity_Item_Toast : public ActivityItemBase {
 protected:
     void OnTap() override;
-    virtual std::string_view KindLabel() const = 0;
 };
-class UI_Activity_Item_Promote : public UI_Activity_Item_Toast {
-    std::string_view KindLabel() const override { return "宣傳型 "; }
-};
-class UI_Activity_Item_ItemGather : public UI_Activity_Item_Toast {
-    std::string_view KindLabel() const override { return "道具收集型 "; }
-};
-class UI_Activity_Item_DemandReduction : public UI_Activity_Item_Toast {
-    std::string_view KindLabel() const override { return "需求減免型 "; }
-};
-class UI_Activity_Item_KillMob : public UI_Activity_Item_Toast {
-    std::string_view KindLabel() const override { return "物件出沒型 "; }
-};
+class UI_Activity_Item_Promote : public UI_Activity_Item_Toast {};
+class UI_Activity_Item_ItemGather : public UI_Activity_Item_Toast {};
+class UI_Activity_Item_DemandReduction : public UI_Activity_Item_Toast {};
+class UI_Activity_Item_KillMob : public UI_Activity_Item_Toast {};
 
 /// The entrance to the special events window; its red point shows while a group event has a day's reward waiting or
 /// an exchange can be made.
