@@ -22,10 +22,11 @@ public:
     Ref<Object> LoadAsset(std::string_view) override { return nullptr; }
 };
 
-constexpr size_t kMostKept = 64;
+// Each holds a copy of its window's whole tree of elements, and a player goes back to a few windows again and again.
+constexpr size_t kMostKept = 16;
 
-/// What a file was written out to, and the templates that this read. A window opened again is then neither parsed nor
-/// expanded again, as long as the file and every template it reused still read the same.
+/// What a scene's file was written out to, and the templates that this read. A window opened again is then neither
+/// parsed nor expanded again, as long as the file and every template it reused still read the same.
 struct KeptExpansion {
     std::string text;
     std::vector<ReusedFile> reused;
@@ -254,9 +255,11 @@ private:
     std::vector<Binding> m_Bindings;
 };
 
+// A template is built once and kept as an asset, so only scenes, which are built at every opening, keep what they
+// were written out to.
 Ref<Node> Templates::Build(const SourceFile& file) {
-    const std::shared_ptr<const Blueprint> root = Expanded(file);
-    return TemplateBuilder().Build(std::span(root.get(), 1)).front();
+    const Blueprint root = ExpandTemplate(file, SharedSheet());
+    return TemplateBuilder().Build(std::span(&root, 1)).front();
 }
 
 std::vector<Ref<Node>> Templates::BuildScene(const SourceFile& file) {

@@ -114,9 +114,12 @@ TEST_F(Template, AClonePointsAtItsOwnNodesAndKeepsOuterOnes) {
     EXPECT_EQ(route->arrivals, 1);
 }
 
-// A file built again is not parsed again, but what it was built from may have changed: a patch brings new content.
-TEST_F(Template, ABuildAgainFollowsChangesToTheFileAndToEveryTemplateItReuses) {
-    const auto nameIn = [](std::string xml) { return Build(std::move(xml))->Child<Marker>("Pair/Row/Name")->m_Text; };
+// A scene built again is not parsed again, but what it was built from may have changed: a patch brings new content.
+TEST_F(Template, ASceneBuiltAgainFollowsChangesToItsFileAndToEveryTemplateItReuses) {
+    const auto BuildScene = [](std::string xml) { return Templates::BuildScene({"test.xml", std::move(xml)}).front(); };
+    const auto nameIn = [&](std::string xml) {
+        return BuildScene(std::move(xml))->Child<Marker>("Pair/Row/Name")->m_Text;
+    };
     const std::string usesPair = R"(<Node><Use template="Pair"/></Node>)";
     EXPECT_EQ(nameIn(usesPair), "row");
     EXPECT_EQ(nameIn(usesPair), "row");
@@ -124,12 +127,12 @@ TEST_F(Template, ABuildAgainFollowsChangesToTheFileAndToEveryTemplateItReuses) {
     Files::Edited()["Row"] = R"(<Node name="Row"><Marker name="Name" text="patched"/></Node>)";
     EXPECT_EQ(nameIn(usesPair), "patched");
     Files::Edited().clear();
-    const Ref<Node> first = Build(usesPair);
-    const Ref<Node> second = Build(usesPair);
+    const Ref<Node> first = BuildScene(usesPair);
+    const Ref<Node> second = BuildScene(usesPair);
     EXPECT_EQ(second->Child<Marker>("Pair/Row/Name")->m_Text, "row");
     EXPECT_FALSE(first->Child("Pair/Row/Name") == second->Child("Pair/Row/Name"));
     Files::Edited()["Row"] = "<Node><Broken/></Node>";
-    EXPECT_THROW(Build(usesPair), engine::ParseError);
+    EXPECT_THROW(BuildScene(usesPair), engine::ParseError);
 }
 
 TEST_F(Template, ErrorsNameTheFileAndLine) {
