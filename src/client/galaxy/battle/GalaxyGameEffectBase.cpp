@@ -37,6 +37,15 @@ void GalaxyGameEffectBase::OnRecovery() {
     if (GetNode()->IsActive()) OnRecoveryObject();
 }
 
+void GalaxyGameEffectBase::Aim(Vec3 targetPos, Ref<Node> cameraTransform, Ref<Node> rootTransform,
+                               Ref<Node> startTransform) {
+    m_TargetPos = targetPos;
+    m_CameraTransform = cameraTransform;
+    m_RootTransform = rootTransform;
+    m_StartTransform = startTransform;
+    m_IsPlay = true;
+}
+
 Ref<Node> GalaxyGameEffectBase::TakePart(const std::string& pathPattern, const Ref<Node>& prefab,
                                          const Ref<Node>& root) {
     if (!prefab) return nullptr;
@@ -61,14 +70,10 @@ std::vector<Ref<ui::Tweener>> GalaxyGameEffectBase::RestartTweens(const Ref<Node
 
 void GalaxyGameEffectMissileCtrl::Set(Vec3 targetPos, Ref<Node> cameraTransform, Ref<Node> rootTransform,
                                       Ref<Node> startTransform, float duration) {
-    m_TargetPos = targetPos;
-    m_CameraTransform = cameraTransform;
-    m_RootTransform = rootTransform;
-    m_StartTransform = startTransform;
+    Aim(targetPos, cameraTransform, rootTransform, startTransform);
     m_Duration = duration;
     m_CurrCount = 0;
     m_CurrDuration = m_CurrEmissionTime = m_CurrDelayTime = 0;
-    m_IsPlay = true;
     m_IsDelay = true;
 }
 
@@ -129,14 +134,10 @@ Vec3 GalaxyGameEffectMissileBullet::DetectBezierPoint(Vec3 start, Vec3 control, 
 
 void GalaxyGameEffectMissileBullet::Set(Vec3 targetPos, Ref<Node> cameraTransform, Ref<Node> rootTransform,
                                         Ref<Node> startTransform, float duration) {
-    m_TargetPos = targetPos;
-    m_CameraTransform = cameraTransform;
-    m_RootTransform = rootTransform;
-    m_StartTransform = startTransform;
+    Aim(targetPos, cameraTransform, rootTransform, startTransform);
     m_Duration = duration;
     m_IsHit = false;
     m_DespawnTime = 0;
-    m_IsPlay = true;
     m_CurrDuration = 0;
     SetLookAtCtrl(GetNode(), cameraTransform);
     RestartTweens(GetNode(), m_TweenerArr);
@@ -202,11 +203,7 @@ void GalaxyGameEffectLaserCtrl::SetUp() {
 
 void GalaxyGameEffectLaserCtrl::Set(Vec3 targetPos, Ref<Node> cameraTransform, Ref<Node> rootTransform,
                                     Ref<Node> startTransform, float /*duration*/) {
-    m_TargetPos = targetPos;
-    m_CameraTransform = cameraTransform;
-    m_RootTransform = rootTransform;
-    m_StartTransform = startTransform;
-    m_IsPlay = true;
+    Aim(targetPos, cameraTransform, rootTransform, startTransform);
     m_CurrEmissionTime = 0;
     m_CurrCount = 0;
     Spawn();
@@ -245,11 +242,7 @@ void GalaxyGameEffectLaserCtrl::Despawn() {
 
 void GalaxyGameEffectLaserBullet::Set(Vec3 targetPos, Ref<Node> cameraTransform, Ref<Node> rootTransform,
                                       Ref<Node> startTransform, float /*duration*/) {
-    m_TargetPos = targetPos;
-    m_CameraTransform = cameraTransform;
-    m_RootTransform = rootTransform;
-    m_StartTransform = startTransform;
-    m_IsPlay = true;
+    Aim(targetPos, cameraTransform, rootTransform, startTransform);
     m_CurrDuration = 0;
     SetLookAtCtrl(GetNode(), cameraTransform);
     if (g_LineRenderer) g_LineRenderer->worldSpace = true;
@@ -301,11 +294,9 @@ void GalaxyGameEffectLaserBullet::Despawn() {
 // Pinned hit.
 
 void GalaxyGameEffectHitCtrl::Set(Vec3 targetPos, Ref<Node> cameraTransform, Ref<Node>, Ref<Node>, float) {
-    m_CameraTransform = cameraTransform;
-    m_IsPlay = true;
+    Aim(targetPos, cameraTransform, nullptr, nullptr);
     m_CurrTime = 0;
     SetLookAtCtrl(GetNode(), cameraTransform);
-    m_InitTargetPos = targetPos;
     RestartTweens(GetNode(), m_TweenerArr);
 }
 
@@ -316,7 +307,7 @@ void GalaxyGameEffectHitCtrl::OnUpdate() {
         Despawn();
         return;
     }
-    GetNode()->SetPosition(m_InitTargetPos);
+    GetNode()->SetPosition(m_TargetPos);
     m_CurrTime += Time::Delta();
 }
 

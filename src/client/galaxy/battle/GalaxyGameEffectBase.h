@@ -38,8 +38,20 @@ public:
     static void SetLookAtCtrl(Ref<Node> thisTransform, Ref<Node> cameraTransform);
     /// Back to the pool, once.
     void OnRecovery();
+    bool IsPlaying() const { return m_IsPlay; }
 
 protected:
+    /// Keeps where a launcher or bullet aims and starts it playing.
+    void Aim(Vec3 targetPos, Ref<Node> cameraTransform, Ref<Node> rootTransform, Ref<Node> startTransform);
+
+    Ref<Node> m_CameraTransform;
+    /// What its parts are put under.
+    Ref<Node> m_RootTransform;
+    /// What it flies from.
+    Ref<Node> m_StartTransform;
+    Vec3 m_TargetPos;
+    bool m_IsPlay = false;
+
     /// A pooled part by its template's name put into `pathPattern`, under the root, shown.
     static Ref<Node> TakePart(const std::string& pathPattern, const Ref<Node>& prefab, const Ref<Node>& root);
     static std::vector<Ref<ui::Tweener>> RestartTweens(const Ref<Node>& node, std::vector<Ref<ui::Tweener>>& cache);
@@ -68,16 +80,10 @@ public:
     Ref<Node> m_BulletPrefabObj;
 
     int FiredCount() const { return m_CurrCount; }
-    bool IsPlaying() const { return m_IsPlay; }
 
 private:
     void OnUpdate() override;
 
-    Ref<Node> m_CameraTransform;
-    Ref<Node> m_RootTransform;
-    Ref<Node> m_StartTransform;
-    Vec3 m_TargetPos;
-    bool m_IsPlay = false;
     bool m_IsDelay = true;
     float m_Duration = 0;
     float m_CurrDuration = 0;
@@ -108,20 +114,14 @@ public:
     Ref<Node> m_HitPrefabObj;
 
     bool IsHit() const { return m_IsHit; }
-    bool IsPlaying() const { return m_IsPlay; }
 
 private:
     void OnUpdate() override;
 
-    Ref<Node> m_CameraTransform;
-    Ref<Node> m_RootTransform;
-    Ref<Node> m_StartTransform;
-    Vec3 m_TargetPos;
     Vec3 m_StartPos;
     Vec3 m_OffsetTargetPos;
     Vec3 m_StartPosOffset;
     Vec3 m_TargetPosOffset;
-    bool m_IsPlay = false;
     bool m_IsHit = false;
     float m_DespawnTime = 0;
     float m_Duration = 0;
@@ -149,17 +149,11 @@ public:
     Ref<Node> m_BulletPrefabObj;
 
     int FiredCount() const { return m_CurrCount; }
-    bool IsPlaying() const { return m_IsPlay; }
 
 private:
     void OnUpdate() override;
 
-    Ref<Node> m_CameraTransform;
-    Ref<Node> m_RootTransform;
-    Ref<Node> m_StartTransform;
     Ref<Node> m_TestTargetTransform;
-    Vec3 m_TargetPos;
-    bool m_IsPlay = false;
     float m_CurrEmissionTime = 0;
     int m_CurrCount = 0;
 
@@ -184,17 +178,12 @@ public:
 private:
     void OnUpdate() override;
 
-    Ref<Node> m_CameraTransform;
-    Ref<Node> m_RootTransform;
-    Ref<Node> m_StartTransform;
-    Vec3 m_TargetPos;
     Vec3 m_StartPos;
     Vec3 m_OffsetTargetPos;
     Vec3 m_StartPosOffset;
     Vec3 m_TargetPosOffset;
     Vec3 HitPos;
     Ref<GalaxyGameEffectBase> m_EffectBase;
-    bool m_IsPlay = false;
     float m_CurrDuration = 0;
 
     FIELDS(g_LineRenderer, m_Width, m_Duration, Hit_PATH, m_HitPrefabObj);
@@ -211,11 +200,8 @@ public:
 private:
     void OnUpdate() override;
 
-    bool m_IsPlay = false;
     float m_CurrTime = 0;
     std::vector<Ref<ui::Tweener>> m_TweenerArr;
-    Ref<Node> m_CameraTransform;
-    Vec3 m_InitTargetPos;
 
     FIELDS(m_Duration);
 };
