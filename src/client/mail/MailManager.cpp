@@ -52,6 +52,11 @@ MailManager& MailManager::Instance() {
 }
 
 void MailManager::SetUp() {
+    // The ids filed so far are those of the last sign-in, and the core may since have given them to other mail (a new
+    // world counts from 1 again). The mail window files each box again as it lists it.
+    for (auto& [box, ids] : CurrMailTypeIDList) ids.clear();
+    PreLoadMailList.clear();
+    m_bMailPreLoading = false;
     SysPluginMail::RegisterOnMailAddNotify(CoreCallback<&MailManager::ReportAddNotify>);
     SysPluginMail::RegisterOnMailRemoveNotify(CoreCallback<&MailManager::ReportRemoveNotify>);
     SysPluginMail::RegistGetMailInfoEnd(CoreCallback<&MailManager::GetMailInfoEnd>);

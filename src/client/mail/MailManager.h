@@ -22,7 +22,7 @@ public:
     static inline bool RRE_LOAD_MAIL = true;
 
     static MailManager& Instance();
-    /// Registers the core's three mail notices; runs again after every reconnect.
+    /// Registers the core's three mail notices and forgets the ids filed before; runs again after every reconnect.
     void SetUp();
     /// Runs once a frame while the HUD is up: starts the next preload.
     void DoUpdate();

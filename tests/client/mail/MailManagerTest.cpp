@@ -131,6 +131,19 @@ TEST_F(MailManagerTest, IdsAreFiledOnceInTheOrderTheyCame) {
     for (const uint32_t id : {5u, 9u}) manager.RemoveID(MailType::GUILD_MAIL, id);
 }
 
+// A new world counts its mail from 1 again: an id filed in the last one may now be a part of a report, which would
+// show in the list with no title of its own.
+TEST_F(MailManagerTest, ASignInForgetsTheIdsAndPreloadsOfTheOneBefore) {
+    manager.AddID(MailType::BATTLE_REPORT, 22);
+    manager.AddID(MailType::PERSONAL_MAIL, 5);
+    MailManager::ReportAddNotify(static_cast<int>(MailType::BATTLE_REPORT), 23);
+    ASSERT_THAT(manager.PreLoadQueue(), ElementsAre(23));
+    Restart();
+    EXPECT_THAT(manager.GetIDAry(MailType::BATTLE_REPORT), testing::IsEmpty());
+    EXPECT_THAT(manager.GetIDAry(MailType::PERSONAL_MAIL), testing::IsEmpty());
+    EXPECT_THAT(manager.PreLoadQueue(), testing::IsEmpty());
+}
+
 TEST_F(MailManagerTest, ASentLetterReachesTheComposerAndIsAnsweredButNotFiledWithTheSender) {
     int sent = 0;
     MailManager::RegisterOnSendPersonalMailCallback(Action<>::Ownerless([count = &sent] { ++*count; }));
