@@ -108,10 +108,14 @@ FIGURE_ONCE(GalaxyLogic, "galaxy.logic_ms", 2000) {
     int frame = 0;
     state.counters["galaxy.objects"] = galaxy->GetMapObjectCount();
     state.counters["galaxy.marches"] = galaxy->GetMarchObjectCount();
+    const size_t allocations = AllocationCount();
     for (auto _ : state) {
         Pan(galaxy, frame++);
         engine::World::Step();
     }
+    // Allocations of a step, with the queries, creation and recycling that the pan brings.
+    state.counters["galaxy.logic_allocs"] =
+        static_cast<double>(AllocationCount() - allocations) / static_cast<double>(frame);
 }
 
 /// Whole frames of the panned map at a zoom level, with what it holds: `PREFIX.frame_ms` and its kin.

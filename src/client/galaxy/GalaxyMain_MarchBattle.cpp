@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <numeric>
+#include <unordered_map>
+#include <utility>
 
 #include "client/core_bridge/facades/galaxy/SysPluginGalaxy.h"
 #include "client/galaxy/GalaxyMain.h"
@@ -62,19 +64,26 @@ void GalaxyMain::UpdateMarchBattleState() {
             m_MarchBattleTargetMap[m.target_obj_id] = m.ID;
         }
     }
-    // Pass 3: camps that nobody fights any more, marches that fight on the way, and refreshes of what changed.
+    // Pass 3: camps that nobody fights any more, marches that fight on the way, and refreshes of what changed. How
+    // often each march is named as a target is counted, and kept as the targets change.
+    std::unordered_map<int64_t, int> named;
+    for (const auto& [id, target] : m_MarchBattleTargetMap) ++named[target];
+    const auto setTarget = [&](int64_t id, int64_t target) {
+        const auto [entry, added] = m_MarchBattleTargetMap.try_emplace(id, target);
+        if (!added) --named[std::exchange(entry->second, target)];
+        ++named[target];
+    };
     for (const auto& [view, m] : marches) {
         if (m.free_go_state == FreeGoState::IN_CAMP) {
-            const bool targeted =
-                std::ranges::any_of(m_MarchBattleTargetMap, [&](const auto& entry) { return entry.second == m.ID; });
-            if (!targeted) m_MarchBattleTargetMap[m.ID] = 0;
+            const auto count = named.find(m.ID);
+            if (count == named.end() || count->second == 0) setTarget(m.ID, 0);
         }
         if (m.free_go_state == FreeGoState::GO_BARBARIAN || m.free_go_state == FreeGoState::GO_PLAYER ||
             m.free_go_state == FreeGoState::GO_BARBARIAN_CHASE) {
             const int64_t target = GalaxyBattleManager::Instance().GetGalaxyBattleTarget(m.ID);
             if (target != 0 && creator.HasMarchObject(target)) {
                 view->SetIsBattle(true);
-                m_MarchBattleTargetMap[m.ID] = target;
+                setTarget(m.ID, target);
             } else {
                 view->SetIsBattle(false);
             }

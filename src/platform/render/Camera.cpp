@@ -47,7 +47,11 @@ float Camera::Aspect() const {
 }
 
 Vec2 Camera::HalfExtentAt(float distance) const {
-    const float height = orthographic ? orthographicSize : distance * std::tan(fieldOfView / 2 * math::kDegToRad);
+    if (!orthographic && fieldOfView != m_TangentOf) {
+        m_TangentOf = fieldOfView;
+        m_Tangent = std::tan(fieldOfView / 2 * math::kDegToRad);
+    }
+    const float height = orthographic ? orthographicSize : distance * m_Tangent;
     return {height * Aspect(), height};
 }
 
@@ -65,8 +69,18 @@ Viewpoint Camera::View() const {
     return {GetNode()->Position(), GetNode()->Rotation(), ProjectionMatrix(), PixelRect().height};
 }
 
+const Camera::Pose& Camera::WorldPose() const {
+    const Node& node = *GetNode();
+    if (const uint32_t version = node.TransformVersion(); version != m_Pose.version) {
+        const Quat rotation = node.Rotation();
+        m_Pose = {version, node.Position(), rotation, rotation.Inverse()};
+    }
+    return m_Pose;
+}
+
 Vec3 Camera::WorldToViewport(Vec3 world) const {
-    const Vec3 local = GetNode()->Rotation().Inverse() * (world - GetNode()->Position());
+    const Pose& pose = WorldPose();
+    const Vec3 local = pose.inverse * (world - pose.position);
     const Vec2 half = HalfExtentAt(local.z);
     if (half.x == 0) return {0, 0, local.z};
     return Vec3((local.XY() / half + Vec2::One()) / 2, local.z);
@@ -74,7 +88,8 @@ Vec3 Camera::WorldToViewport(Vec3 world) const {
 
 Vec3 Camera::ViewportToWorld(Vec3 point) const {
     const Vec3 local((point.XY() * 2 - Vec2::One()) * HalfExtentAt(point.z), point.z);
-    return GetNode()->Position() + GetNode()->Rotation() * local;
+    const Pose& pose = WorldPose();
+    return pose.position + pose.rotation * local;
 }
 
 Vec3 Camera::ScreenToViewport(Vec3 point) const {

@@ -80,9 +80,23 @@ protected:
     void OnDisabled() override;
 
 private:
+    /// Its place and turn in the world, kept while its transform stands, since a frame maps many points through them.
+    struct Pose {
+        uint32_t version = 0;
+        Vec3 position;
+        Quat rotation;
+        Quat inverse;
+    };
+
     Vec2 TargetSize() const;
     /// Half the width and height of what is seen at a distance.
     Vec2 HalfExtentAt(float distance) const;
+    const Pose& WorldPose() const;
+
+    mutable Pose m_Pose;
+    /// The tangent of half the field of view, and the field it was worked out for.
+    mutable float m_TangentOf = -1;
+    mutable float m_Tangent = 0;
 
     FIELDS(depth, layerMask, clear, background, orthographic, orthographicSize, fieldOfView, nearClip, farClip,
            viewport, target);

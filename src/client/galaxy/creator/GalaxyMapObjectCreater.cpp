@@ -67,7 +67,7 @@ void GalaxyMapObjectCreater::SetUp() {
     m_MarchObjectDataDict.clear();
     m_MarchCtrlDict.clear();
     m_MarchObjIdList.clear();
-    for (std::vector<int64_t>& queue : m_GenerateObjIdQueues) queue.clear();
+    for (IdQueue& queue : m_GenerateObjIdQueues) queue.Clear();
     m_TempRemoveMapObjList.clear();
     m_MapObjectUpdateTimer = 0;
 }
@@ -78,33 +78,32 @@ int GalaxyMapObjectCreater::CurrZoomLevel() const {
 
 // Queues.
 
-std::vector<int64_t>& GalaxyMapObjectCreater::Queue(MapObjectType type) {
+GalaxyMapObjectCreater::IdQueue& GalaxyMapObjectCreater::Queue(MapObjectType type) {
     return m_GenerateObjIdQueues.at(Index(type));
 }
 
-const std::vector<int64_t>* GalaxyMapObjectCreater::FindQueue(MapObjectType type) const {
+const GalaxyMapObjectCreater::IdQueue* GalaxyMapObjectCreater::FindQueue(MapObjectType type) const {
     return HasQueue(type) ? &m_GenerateObjIdQueues.at(Index(type)) : nullptr;
 }
 
 void GalaxyMapObjectCreater::AddMapObjectQueue(MapObjectType type, int64_t objID) {
-    if (!HasQueue(type) || CheckMapObjectQueue(type, objID)) return;
-    Queue(type).push_back(objID);
+    if (HasQueue(type)) Queue(type).Add(objID);
 }
 
 void GalaxyMapObjectCreater::RemoveMapObjectQueue(MapObjectType type, int64_t objID) {
-    if (HasQueue(type)) std::erase(Queue(type), objID);
+    if (HasQueue(type)) Queue(type).Remove(objID);
 }
 
 bool GalaxyMapObjectCreater::CheckMapObjectQueue(MapObjectType type, int64_t objID) const {
-    const std::vector<int64_t>* queue = FindQueue(type);
-    return queue && std::ranges::find(*queue, objID) != queue->end();
+    const IdQueue* queue = FindQueue(type);
+    return queue && queue->held.contains(objID);
 }
 
 bool GalaxyMapObjectCreater::PopFront(MapObjectType type, int64_t& objID) {
-    std::vector<int64_t>& queue = Queue(type);
-    if (queue.empty()) return false;
-    objID = queue.front();
-    queue.erase(queue.begin());
+    IdQueue& queue = Queue(type);
+    if (queue.order.empty()) return false;
+    objID = queue.order.front();
+    queue.Remove(objID);
     return true;
 }
 
@@ -192,15 +191,15 @@ void GalaxyMapObjectCreater::DrainQueues() {
             }
             continue;
         }
-        std::vector<int64_t>& marches = Queue(MapObjectType::MARCH);
-        if (!marches.empty()) {
-            const int64_t marchID = marches.front();
+        IdQueue& marches = Queue(MapObjectType::MARCH);
+        if (!marches.order.empty()) {
+            const int64_t marchID = marches.order.front();
             if (!HasMarchObject(marchID)) {
                 if (const Maybe<MarchObjectData> record = SysPluginGalaxy::GetMarchObjectData(marchID)) {
                     CreateMarchObject(record, true);
                 }
             }
-            std::erase(marches, marchID);
+            marches.Remove(marchID);
         }
         if (PopFront(MapObjectType::MAP_OBJECT, objID) && !HasMapObject(objID)) CreateMapObject(objID);
     }

@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "client/content/pooling/OverridableSceneBehaviour.h"
@@ -157,8 +158,25 @@ private:
     void DrainQueues();
     /// Whether the view of this key leaves the load range.
     bool IsOutOfLoadRange(Ref<GalaxyUnitBeh> view) const;
-    std::vector<int64_t>& Queue(MapObjectType type);
-    const std::vector<int64_t>* FindQueue(MapObjectType type) const;
+    /// Ids waiting for their views, in order, each once; whether one waits is answered without a search.
+    struct IdQueue {
+        std::vector<int64_t> order;
+        std::unordered_set<int64_t> held;
+
+        void Add(int64_t id) {
+            if (held.insert(id).second) order.push_back(id);
+        }
+        void Remove(int64_t id) {
+            if (held.erase(id) != 0) std::erase(order, id);
+        }
+        void Clear() {
+            order.clear();
+            held.clear();
+        }
+    };
+
+    IdQueue& Queue(MapObjectType type);
+    const IdQueue* FindQueue(MapObjectType type) const;
     int CurrZoomLevel() const;
     /// Takes the first id off a queue; false when it is empty.
     bool PopFront(MapObjectType type, int64_t& objID);
@@ -183,7 +201,7 @@ private:
     MarchDataDict m_MarchObjectDataDict;
     MarchCtrlDict m_MarchCtrlDict;
     std::vector<int64_t> m_MarchObjIdList;
-    std::array<std::vector<int64_t>, 4> m_GenerateObjIdQueues;
+    std::array<IdQueue, 4> m_GenerateObjIdQueues;
     std::vector<int64_t> m_TempRemoveMapObjList;
     float m_MapObjectUpdateTimer = 0;
     LoadRange m_CulledFor;

@@ -1,11 +1,13 @@
 #include "client/galaxy/plates/GalaxyPlateLayout.h"
 
 #include <algorithm>
+#include <cmath>
 #include <numeric>
 
 #include "client/core_bridge/PlayerData.h"
 #include "client/galaxy/objects/GalaxyUIObjectInfo.h"
 #include "client/hud/MainUIMgr.h"
+#include "platform/base/Checked.h"
 #include "platform/render/Screen.h"
 #include "platform/scene/ComponentType.h"
 #include "platform/scene/Time.h"
@@ -85,29 +87,95 @@ void MeasureShown(const Node& node, float alpha, bool isTop, Maybe<Rect>& bounds
     for (int i = 0; i < node.ChildCount(); ++i) MeasureShown(*node.ChildAt(i), alpha, false, bounds, underRoot);
 }
 
+/// The room that the plates shown so far take, sorted into cells of the screen, so that a plate is compared only with
+/// those near it. A plate that reaches outside the screen is compared with every other.
+class TakenRoom {
+public:
+    /// Empties it, for plates on that screen.
+    void Clear(Rect screen) {
+        m_Screen = screen;
+        m_Columns = std::max(1, engine::ToInt(std::ceil(screen.width / kCell)));
+        m_Rows = std::max(1, engine::ToInt(std::ceil(screen.height / kCell)));
+        m_Cells.resize(static_cast<size_t>(m_Columns * m_Rows));
+        for (std::vector<Rect>& cell : m_Cells) cell.clear();
+        m_Outside.clear();
+    }
+
+    void Take(Rect rect) {
+        if (rect.Intersection(m_Screen) != rect) return m_Outside.push_back(rect);
+        ForCells(rect, [&](size_t cell) {
+            m_Cells[cell].push_back(rect);
+            return false;
+        });
+    }
+
+    bool Overlaps(Rect rect) const {
+        const auto overlaps = [&rect](Rect other) { return other.Overlaps(rect); };
+        if (std::ranges::any_of(m_Outside, overlaps)) return true;
+        return ForCells(rect, [&](size_t cell) { return std::ranges::any_of(m_Cells[cell], overlaps); });
+    }
+
+private:
+    static constexpr float kCell = 128;
+
+    /// Calls `visit` with each cell that the rectangle, which lies inside the screen, touches, until one says true.
+    template <class Visit>
+    bool ForCells(Rect rect, const Visit& visit) const {
+        const auto column = [this](float x) {
+            return std::clamp(engine::ToInt((x - m_Screen.x) / kCell), 0, m_Columns - 1);
+        };
+        const auto row = [this](float y) { return std::clamp(engine::ToInt((y - m_Screen.y) / kCell), 0, m_Rows - 1); };
+        for (int r = row(rect.y); r <= row(rect.YMax()); ++r) {
+            for (int c = column(rect.x); c <= column(rect.XMax()); ++c) {
+                if (visit(static_cast<size_t>(r * m_Columns + c))) return true;
+            }
+        }
+        return false;
+    }
+
+    Rect m_Screen;
+    int m_Columns = 1;
+    int m_Rows = 1;
+    std::vector<std::vector<Rect>> m_Cells;
+    std::vector<Rect> m_Outside;
+};
+
 }  // namespace
 
 std::vector<bool> GalaxyPlateLayout::ChooseShown(std::span<const Place> plates, std::span<const Rect> interface,
                                                  Rect screen) {
-    std::vector<size_t> order(plates.size());
+    std::vector<bool> shown;
+    ChooseShown(plates, interface, screen, shown);
+    return shown;
+}
+
+void GalaxyPlateLayout::ChooseShown(std::span<const Place> plates, std::span<const Rect> interface, Rect screen,
+                                    std::vector<bool>& shown) {
+    // Kept from frame to frame, so that a frame allocates nothing.
+    thread_local std::vector<size_t> order;
+    thread_local TakenRoom taken;
+    order.resize(plates.size());
     std::iota(order.begin(), order.end(), 0);
-    std::ranges::stable_sort(order, [&plates](size_t a, size_t b) {
+    // Of equals, the one first in the list: a sort that keeps their order, without the buffer that one allocates.
+    std::ranges::sort(order, [&plates](size_t a, size_t b) {
         const Place &first = plates[a], &second = plates[b];
-        return first.rank != second.rank ? first.rank < second.rank : first.fromMiddle < second.fromMiddle;
+        if (first.rank != second.rank) return first.rank < second.rank;
+        if (first.fromMiddle != second.fromMiddle) return first.fromMiddle < second.fromMiddle;
+        return a < b;
     });
     const auto inside = [&screen](Rect rect) { return rect.Intersection(screen) == rect; };
-    std::vector<bool> shown(plates.size(), false);
-    std::vector<Rect> taken;
+    shown.assign(plates.size(), false);
+    taken.Clear(screen);
     for (const size_t index : order) {
         const Rect rect = plates[index].rect;
-        const bool clear = std::ranges::none_of(interface, [&rect](Rect part) { return part.Overlaps(rect); }) &&
-                           std::ranges::none_of(taken, [&rect](Rect other) { return other.Overlaps(rect); });
-        if (plates[index].rank == Selected || (clear && inside(rect))) {
-            shown.at(index) = true;
-            taken.push_back(rect);
+        if (plates[index].rank != Selected) {
+            if (!inside(rect)) continue;
+            if (std::ranges::any_of(interface, [&rect](Rect part) { return part.Overlaps(rect); })) continue;
+            if (taken.Overlaps(rect)) continue;
         }
+        shown.at(index) = true;
+        taken.Take(rect);
     }
-    return shown;
 }
 
 void GalaxyPlateLayout::MeasureInterface() {
@@ -134,27 +202,34 @@ void GalaxyPlateLayout::Forget() {
     std::erase_if(m_Measured, [this](const auto& entry) {
         return !entry.second.node || entry.second.seenAt + kForgetEvery < m_Frame;
     });
+    for (std::vector<Measured*>& slots : m_Slots) slots.clear();
 }
 
-void GalaxyPlateLayout::Collect(const Ref<Node>& panel, std::vector<Plate>& plates) {
+void GalaxyPlateLayout::Collect(const Ref<Node>& panel, std::vector<Measured*>& slots, std::vector<Plate>& plates) {
     const Vec2 screen = engine::Screen::Size();
     const Vec2 middle = screen / 2;
     const Rect reach{-screen * kReach, screen * (1 + 2 * kReach)};
     const int64_t self = PlayerData::id();
+    slots.resize(static_cast<size_t>(panel->ChildCount()), nullptr);
     for (int i = 0; i < panel->ChildCount(); ++i) {
         const Ref<Node> node = panel->ChildAt(i);
-        const Ref<ui::Widget> root = node->GetComponent<ui::Widget>();
-        if (!root || !node->IsActiveInHierarchy()) continue;
-        // The panels lie under the map's interface root.
-        const Vec2 at = ui::Root::WorldToScreen(node->Position());
-        const auto placed = [at](Rect cover) { return Rect{cover.Min() + at, cover.Size()}; };
-        Measured& measured = Remember(node);
+        if (!node->IsActiveInHierarchy()) continue;
+        Measured*& slot = slots[static_cast<size_t>(i)];
+        if (!slot || slot->node != node) slot = &Remember(node);
+        Measured& measured = *slot;
         const bool returning = measured.seenAt + 1 != m_Frame;
         measured.seenAt = m_Frame;
         if (returning) {
+            measured.root = node->GetComponent<ui::Widget>();
+            measured.plate = node->GetComponent<GalaxyUIObjectInfo>();
             measured.menu = node->Find("MenuBtnInfo");
             measured.fighting = node->Find("FightingInfo");
         }
+        const Ref<ui::Widget>& root = measured.root;
+        if (!root) continue;
+        // The panels lie under the map's interface root.
+        const Vec2 at = ui::Root::WorldToScreen(node->Position());
+        const auto placed = [at](Rect cover) { return Rect{cover.Min() + at, cover.Size()}; };
         const bool selected = IsShown(measured.menu);
         const bool away = !selected && measured.cover && !reach.Overlaps(placed(*measured.cover));
         Maybe<Rect> measuredNow;
@@ -175,7 +250,7 @@ void GalaxyPlateLayout::Collect(const Ref<Node>& panel, std::vector<Plate>& plat
             rank = Selected;
         } else if (IsShown(measured.fighting)) {
             rank = Fight;
-        } else if (const Ref<GalaxyUIObjectInfo> plate = node->GetComponent<GalaxyUIObjectInfo>()) {
+        } else if (const Ref<GalaxyUIObjectInfo>& plate = measured.plate) {
             if (plate->MapPlayer()) rank = plate->MapPlayer()->player_id == self ? OwnBase : Base;
             if (plate->March()) rank = March;
         } else {
@@ -189,16 +264,16 @@ void GalaxyPlateLayout::OnLateFrame() {
     if (m_MeasuredAt < 0 || engine::Time::Real() - m_MeasuredAt >= kMeasureInterfaceEvery) MeasureInterface();
     if (++m_Frame % kForgetEvery == 0) Forget();
     m_Plates.clear();
-    for (const std::string_view name : kPanels) {
-        if (const Ref<Node> panel = Find(name)) Collect(panel, m_Plates);
+    for (size_t i = 0; i < std::size(kPanels); ++i) {
+        if (const Ref<Node> panel = Find(kPanels[i])) Collect(panel, m_Slots.at(i), m_Plates);
     }
     m_Places.clear();
     for (const Plate& plate : m_Plates) m_Places.push_back(plate.place);
-    const std::vector<bool> shown = ChooseShown(m_Places, m_Interface, {{}, engine::Screen::Size()});
+    ChooseShown(m_Places, m_Interface, {{}, engine::Screen::Size()}, m_Shown);
     // A plate in the way goes at once; one whose place is clear again fades in.
     const float step = engine::Time::UnscaledDelta() / kFadeSeconds;
     for (size_t i = 0; i < m_Plates.size(); ++i) {
         const Ref<ui::Widget>& root = m_Plates.at(i).root;
-        root->SetAlpha(shown.at(i) ? root->Alpha() + step : 0);
+        root->SetAlpha(m_Shown.at(i) ? root->Alpha() + step : 0);
     }
 }

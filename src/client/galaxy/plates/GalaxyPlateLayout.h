@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <span>
 #include <unordered_map>
 #include <vector>
@@ -7,6 +8,7 @@
 #include "platform/base/Math.h"
 #include "platform/scene/Component.h"
 
+class GalaxyUIObjectInfo;
 namespace ui {
 class Widget;
 }  // namespace ui
@@ -32,6 +34,9 @@ public:
     /// Which plates may show, in their order: those clear of the interface, inside `screen`, and not on top of a
     /// plate that ranks before them and shows.
     static std::vector<bool> ChooseShown(std::span<const Place> plates, std::span<const Rect> interface, Rect screen);
+    /// The same into `shown`, whose room it reuses.
+    static void ChooseShown(std::span<const Place> plates, std::span<const Rect> interface, Rect screen,
+                            std::vector<bool>& shown);
 
 private:
     struct Plate {
@@ -43,7 +48,9 @@ private:
         Ref<Node> node;
         /// What its parts cover, less its root's place in the window; nothing when no part can be seen.
         Maybe<Rect> cover;
-        /// Its parts that change its weight, found when it came into use.
+        /// Its root, and its parts that change its weight, found when it came into use.
+        Ref<ui::Widget> root;
+        Ref<GalaxyUIObjectInfo> plate;
         Ref<Node> menu;
         Ref<Node> fighting;
         /// The frame on which it was last seen; its turn among the frames between measures.
@@ -53,15 +60,19 @@ private:
 
     void OnLateFrame() override;
     void MeasureInterface();
-    void Collect(const Ref<Node>& panel, std::vector<Plate>& plates);
+    /// `slots` holds, by the plates' places among the panel's children, where each is remembered.
+    void Collect(const Ref<Node>& panel, std::vector<Measured*>& slots, std::vector<Plate>& plates);
     Measured& Remember(const Ref<Node>& node);
     void Forget();
 
     std::vector<Rect> m_Interface;
     double m_MeasuredAt = -1;
     std::unordered_map<const Node*, Measured> m_Measured;
+    /// For each panel.
+    std::array<std::vector<Measured*>, 3> m_Slots;
     uint64_t m_Frame = 0;
     uint64_t m_Turns = 0;
     std::vector<Plate> m_Plates;
     std::vector<Place> m_Places;
+    std::vector<bool> m_Shown;
 };
