@@ -199,7 +199,8 @@ std::vector<DrawQueue::Item>::iterator DrawQueue::DrawRun(gpu::Pass& pass, std::
     }
     static auto& run = *new std::vector<gpu::DrawCall>;
     run.clear();
-    for (; item != end && item->kept; ++item) run.push_back(item->call);
+    const bool behind = item->call.material->behind;
+    for (; item != end && item->kept && item->call.material->behind == behind; ++item) run.push_back(item->call);
     KeptLayers::Draw(pass, run);
     return item;
 }

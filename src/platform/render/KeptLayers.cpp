@@ -99,6 +99,8 @@ void PaintPicture(Picture& picture, const gpu::Pass& pass, std::span<const gpu::
         picture.texture = std::make_unique<RenderTexture>(width, height);
     gpu::Pass into(gpu::Target::Of(*picture.texture), pass.View(), pass.Lights());
     into.ClearColor(Color::Clear());
+    // Layers that go behind are hidden only by the depth of the target the picture is laid over.
+    into.ClearDepth();
     for (const gpu::DrawCall& call : calls) into.Draw(call);
     picture.drawnAt = Time::Now();
     picture.ready = true;
@@ -129,13 +131,16 @@ void KeptLayers::Draw(gpu::Pass& pass, std::span<const gpu::DrawCall> calls) {
     } else {
         ++Totals().reused;
     }
-    static const Material& over = []() -> Material& {
+    static const auto over = [](bool behind) -> const Material& {
         auto& material = *new Material(Shader::Named("unlit"), Blend::Alpha);
         material.twoSided = true;
+        material.behind = behind;
         material.SetName("kept layers");
         return material;
-    }();
-    gpu::Pass::Fill(pass.GetTarget(), over, picture.texture.get());
+    };
+    static const Material& inFront = over(false);
+    static const Material& behind = over(true);
+    gpu::Pass::Fill(pass.GetTarget(), calls.front().material->behind ? behind : inFront, picture.texture.get());
     pass.Resume();
 }
 

@@ -13,7 +13,8 @@ namespace engine {
 /// The picture holds premultiplied colour and coverage, so additive and alpha-blended layers land as they would have.
 class KeptLayers {
 public:
-    /// The calls must be in drawing order, without a depth test, with materials that keep.
+    /// The calls must be in drawing order, without a depth test, with materials that keep and that all go behind
+    /// (Material::behind) or none.
     static void Draw(gpu::Pass& pass, std::span<const gpu::DrawCall> calls);
     /// Whether a call may be one of those.
     static bool Keeps(const gpu::DrawCall& call);

@@ -61,6 +61,7 @@ Ref<Material> Material::FromXml(const XmlElement& element) {
                       ParseAs<Blend>(attributes.Text("blend", name == "lit" ? "opaque" : "alpha")));
     material.twoSided = attributes.Flag("twoSided", material.twoSided);
     material.depthTest = attributes.Flag("depthTest", true);
+    material.behind = attributes.Flag("behind", false);
     material.queue = attributes.Count("queue", kDefaultQueue, 0, 10000);
     material.keep = attributes.Number("keep", 0);
     for (auto& [alias, property] : SplitAssignments(attributes.Text("alias"))) material.AddAlias(alias, property);
@@ -97,6 +98,7 @@ void Material::CopyFrom(const Material& other) {
     blend = other.blend;
     twoSided = other.twoSided;
     depthTest = other.depthTest;
+    behind = other.behind;
     queue = other.queue;
     keep = other.keep;
     ++m_Version;

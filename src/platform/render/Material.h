@@ -69,6 +69,9 @@ public:
     bool twoSided;
     /// False draws it over whatever is in front.
     bool depthTest = true;
+    /// Drawn at the far plane, so only where nothing has left its depth: a layer below all else, such as the ground
+    /// and the stars under a map, which every opaque thing then hides wherever it stands, even through the layer.
+    bool behind = false;
     /// See-through things of one Drawable order are drawn by rising queue, then from far to near.
     int queue = kDefaultQueue;
     /// For a see-through mesh without a depth test whose shader is dear at every pixel, such as a layer that covers

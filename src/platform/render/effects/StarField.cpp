@@ -99,6 +99,7 @@ StarField::StarField()
     : Drawable(Pattern::Solid, Blend::Additive), m_Material(Shader::FromSource(kShade), Blend::Additive) {
     m_Material.twoSided = true;
     m_Material.depthTest = false;
+    m_Material.behind = true;
     m_Material.SetTexture("_scatter", PatternTexture(Pattern::Scatter));
 }
 

@@ -153,8 +153,10 @@ void Pass::Prepare(const Material& material, unsigned features, Ref<Texture> mai
     if (mainTexture) mainTexture->Uploaded().BindForReading(Program::kMainUnit);
     SetBlend(material.blend);
     Switch(GL_CULL_FACE, !material.twoSided);
-    Switch(GL_DEPTH_TEST, usesDepth || m_AtFarPlane);
-    glDepthMask(material.blend == Blend::Opaque && !m_AtFarPlane);
+    const bool atFarPlane = m_AtFarPlane || material.behind;
+    Switch(GL_DEPTH_TEST, usesDepth || atFarPlane);
+    glDepthMask(material.blend == Blend::Opaque && !atFarPlane);
+    glDepthRangef(atFarPlane ? 1 : 0, 1);
     m_Material = nullptr;
 }
 
