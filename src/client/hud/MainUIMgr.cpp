@@ -46,7 +46,6 @@
 #include "core_api/enums/ResourceType.h"
 #include "core_api/records/BuffRecords.h"
 #include "platform/base/Format.h"
-#include "platform/base/NotBuilt.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/ComponentType.h"
 #include "platform/ui/Label.h"

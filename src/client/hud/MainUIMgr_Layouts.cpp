@@ -28,7 +28,6 @@
 #include "client/ui/widgets/Parts.h"
 #include "client/ui/widgets/Taps.h"
 #include "platform/base/Format.h"
-#include "platform/base/NotBuilt.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/Layers.h"
 #include "platform/scene/Scene.h"

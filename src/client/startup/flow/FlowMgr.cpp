@@ -15,7 +15,7 @@
 #include "client/ui/foundation/PopWindowManager.h"
 #include "client/ui/foundation/UIManager.h"
 #include "platform/animation/Animator.h"
-#include "platform/base/NotBuilt.h"
+#include "platform/base/Log.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/ComponentType.h"
 #include "platform/ui/PanelOrder.h"
@@ -81,7 +81,8 @@ bool FlowMgr::HasScene(int sceneIndex) {
 
 bool FlowMgr::CheckScene(int sceneIndex) {
     if (HasScene(sceneIndex)) return true;
-    NotBuilt(fmt::format("scene {}", sceneIndex));
+    const SceneNameHolder* entry = GetSceneData(sceneIndex);
+    engine::Log::Error("[FlowMgr] The scene {} ({}) cannot be read", sceneIndex, entry ? entry->path : "not listed");
     MessageBoard::SayNotAvailable();
     return false;
 }

@@ -37,7 +37,7 @@
 #include "client/ui/foundation/hints/HintWindow.h"
 #include "client/ui/foundation/rewards/UI_GetReward.h"
 #include "platform/base/Checked.h"
-#include "platform/base/NotBuilt.h"
+#include "platform/base/Log.h"
 #include "platform/scene/ComponentType.h"
 
 namespace {
@@ -46,7 +46,8 @@ constexpr Vec3 kRewardDescriptionPosition{0, 120, 0};
 
 template <class Window>
 bool IsHosted(const Ref<Window>& window) {
-    if (!window) NotBuilt(engine::TypeName(typeid(Window)));
+    if (!window)
+        engine::Log::Error("[PopWindowManager] The pop-up scene holds no {}", engine::TypeName(typeid(Window)));
     return static_cast<bool>(window);
 }
 
