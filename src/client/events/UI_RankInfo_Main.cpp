@@ -374,6 +374,10 @@ TextId RankInfo_MainItem::GetPowerHint(RankSortType sortType) {
     }
 }
 
+void RankInfo_MainItem::SetPlayerLogo(const Ref<ui::Sprite>& sprite, int lordId) {
+    ShowLordSquareIcon(sprite, lordId, true);
+}
+
 void RankInfo_MainItem::SetPlayerName_(const Ref<ui::Label>& label, std::string_view shortName, std::string_view name) {
     if (label) label->SetText(PlayerName(shortName, name));
 }
@@ -478,18 +482,48 @@ void UI_RankInfo_RankArea::InitTitleItems_() {
 
 void UI_RankInfo_RankArea::InitInfiniteScrollView_() {
     infiniteScrollView_ = Find<InfiniteScrollView>("InfiniteScrollView");
-    if (infiniteScrollView_) {
-        bLoadingRankdata = false;
-        currentLoadDataIndex = 0;
-        infiniteScrollView_->RegisterOnScrollBottom({this, &UI_RankInfo_RankArea::OnScrollButtom});
+    if (!infiniteScrollView_) return;
+    bLoadingRankdata = false;
+    currentLoadDataIndex = 0;
+    infiniteScrollView_->RegisterOnScrollBottom({this, &UI_RankInfo_RankArea::OnScrollButtom});
+    // A template that is missing, or holds no row of its key, is kept as none.
+    rankItemPrefabDict_.clear();
+    for (const int key : {kOwnRowKey, kListRowKey}) {
+        const Ref<Node> row = Find("Row" + std::to_string(key));
+        rankItemPrefabDict_[key] = DetectRankItemCsInChildren_(key, row) ? row : nullptr;
     }
 }
 
 void UI_RankInfo_RankArea::InitMyInfo_() {
     if (const Ref<Node> mine = Find("MyInfo")) {
-        myRankItem_ = mine->FindInChildren<RankInfo_RankItem1>(true);
+        myRankItem_ = DetectRankItemCsInChildren_(kOwnRowKey, mine).As<RankInfo_RankItem1>();
         if (myRankItem_) myRankItem_->InitObj1();
     }
+}
+
+Ref<Node> UI_RankInfo_RankArea::GetRankItemPrefabObj_(int& index, int /*mapId*/, int /*sort*/) const {
+    if (std::ranges::count_if(rankItemPrefabDict_, [](const auto& entry) { return bool(entry.second); }) != 2)
+        return nullptr;
+    index = kListRowKey;
+    return rankItemPrefabDict_.at(kListRowKey);
+}
+
+Ref<RankInfo_RankItemBase> UI_RankInfo_RankArea::DetectRankItemCsInChildren_(int index, const Ref<Node>& node) {
+    if (!node) return nullptr;
+    if (index == kOwnRowKey) return node->FindInChildren<RankInfo_RankItem1>(true);
+    if (index == kListRowKey) return node->FindInChildren<RankInfo_RankItem2>(true);
+    return nullptr;
+}
+
+Ref<RankInfo_RankItemBase> UI_RankInfo_RankArea::DetectRankItemCs_(int index, const Ref<Node>& node) {
+    if (!node) return nullptr;
+    if (index == kOwnRowKey) return node->GetComponent<RankInfo_RankItem1>();
+    if (index == kListRowKey) return node->GetComponent<RankInfo_RankItem2>();
+    return nullptr;
+}
+
+void UI_RankInfo_RankArea::DisableAllRankItemCsInChildren_(const Ref<Node>& node) {
+    for (const int key : {kOwnRowKey, kListRowKey}) ShowIfPresent(DetectRankItemCsInChildren_(key, node), false);
 }
 
 void UI_RankInfo_RankArea::InitEmptyObject_() {
@@ -504,6 +538,10 @@ void UI_RankInfo_RankArea::SetEmptyObjLabel_(int targetType) {
 
 void UI_RankInfo_RankArea::SetUp() {
     if (!allClassifyRankData_ || !myClassifyRankData_ || !infiniteScrollView_) return;
+    currPrefabIndex = 0;
+    currRankItemPrefabObj_ = GetRankItemPrefabObj_(currPrefabIndex, mapID, sortType);
+    if (!currRankItemPrefabObj_) return;
+    infiniteScrollView_->itemCollectionPrefab = currRankItemPrefabObj_;
     infiniteScrollView_->ScrollToTop();
     infiniteScrollView_->SetUp(false);
     DetectTitle_();
@@ -562,7 +600,11 @@ std::vector<RankingData> UI_RankInfo_RankArea::GetRankingData(int startIndex, in
 }
 
 void UI_RankInfo_RankArea::GenerateMyRankItem_(int userOrGuild) {
-    if (!infiniteScrollView_ || !myRankItem_) return;
+    if (!infiniteScrollView_ || !currRankItemPrefabObj_ ||
+        (currPrefabIndex != kOwnRowKey && currPrefabIndex != kListRowKey))
+        return;
+    infiniteScrollView_->itemCollectionPrefab = currRankItemPrefabObj_;
+    if (!myRankItem_) return;
     myRankItem_->InitObj2();
     myRankItem_->Initialize();
     SetEmptyObjLabel_(userOrGuild);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <vector>
 
 #include "client/core_bridge/TextId.h"
@@ -13,6 +14,7 @@ class LeftTabController;
 class Lord_Head;
 class TopTabCtrl;
 class RankInfo_RankItem1;
+class RankInfo_RankItemBase;
 class RankInfo_TitleItem3;
 class UI_TitleController;
 namespace ui {
@@ -52,6 +54,9 @@ public:
     void SetUp(int index);
     void RegisterOnShowRankArea(Action<RankSortType, int> handler) { OnShowRankArea_ = std::move(handler); }
     static TextId GetPowerHint(RankSortType sortType);
+    /// The lord's square portrait on a sprite, from the built-in portrait atlases, shown; nothing for a lord with no
+    /// row.
+    static void SetPlayerLogo(const Ref<ui::Sprite>& sprite, int lordId);
     /// The guild tag in brackets before the name; a two-letter tag gets a blank inside each bracket.
     static std::string PlayerName(std::string_view shortName, std::string_view name);
     /// The name of the card's picture; none for a category without one.
@@ -104,9 +109,12 @@ private:
     std::vector<Ref<RankInfo_MainItem>> mainItemList_;
 };
 
-/// The rows of one ranking, handed to a recycling list in slices, with the player's own row pinned below.
+/// The rows of one ranking, handed to a recycling list in slices, with the player's own row pinned below. The list's
+/// rows are those of key 2 of the area's two row templates, "Row1" (the own row's kind) and "Row2" (the list row's),
+/// each a list row whose cell the scene lays out at the list's width; without both the list is not set up.
 class UI_RankInfo_RankArea : public engine::Component {
 public:
+    static constexpr int kOwnRowKey = 1, kListRowKey = 2;
     static inline Ref<UI_RankInfo_RankArea> Instance;
     const ClassifyRankData* allClassifyRankData_ = nullptr;
     const ClassifyMyRankData* myClassifyRankData_ = nullptr;
@@ -127,12 +135,23 @@ public:
     Ref<InfiniteScrollView> List() const { return infiniteScrollView_; }
     Ref<RankInfo_RankItem1> MyRow() const { return myRankItem_; }
 
+    /// The row of a key (1 the own row, 2 a list row) among a node's children or on the node itself; none for another
+    /// key or no node.
+    static Ref<RankInfo_RankItemBase> DetectRankItemCsInChildren_(int index, const Ref<Node>& node);
+    /// The same, on the node itself only.
+    static Ref<RankInfo_RankItemBase> DetectRankItemCs_(int index, const Ref<Node>& node);
+    /// Hides the own row and the list row found below a node.
+    static void DisableAllRankItemCsInChildren_(const Ref<Node>& node);
+
 private:
     void OnDisabled() override;
     void InitEmptyObject_();
     void InitTitleItems_();
     void InitInfiniteScrollView_();
     void InitMyInfo_();
+    /// The list row's template, with its key in `index`, when both templates are there; the map and the sort do not
+    /// choose.
+    Ref<Node> GetRankItemPrefabObj_(int& index, int mapId, int sort) const;
     void SetEmptyObjLabel_(int targetType);
     void DetectTitle_();
     /// Hides the header.
@@ -151,6 +170,9 @@ private:
     Ref<RankInfo_TitleItem3> titleItem_;
     Ref<ui::Label> emptyLabel_;
     Ref<RankInfo_RankItem1> myRankItem_;
+    std::map<int, Ref<Node>> rankItemPrefabDict_;
+    int currPrefabIndex = 0;
+    Ref<Node> currRankItemPrefabObj_;
 };
 
 /// The page: title bar, map scope tabs on the left, players or guilds tabs on top, and the two areas.

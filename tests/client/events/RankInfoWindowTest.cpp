@@ -1,3 +1,4 @@
+#include "client/core_bridge/facades/player/SysPluginLord.h"
 #include "client/events/RankMgr.h"
 #include "client/events/UI_RankInfo_Main.h"
 #include "client/events/ranking/RankInfo_RankItems.h"
@@ -5,7 +6,10 @@
 #include "client/ui/foundation/text/Format.h"
 #include "client/ui/widgets/lists/InfiniteScrollView.h"
 #include "client/ui_foundation/WindowTest.h"
+#include "core_api/records/LordRecords.h"
+#include "platform/ui/Atlas.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/Sprite.h"
 #include "support/OfflineCore.h"
 
 namespace {
@@ -148,6 +152,71 @@ TEST_F(RankInfoWindow, AnAllMapsRankingNamesEachRowsMapAndTheOwnRowIsLit) {
     EXPECT_FALSE(mine->Find("GalaxyNameLabel")->IsActive());
     EXPECT_TRUE(mine->Find("PlayerNameLabel")->IsActive());
     EXPECT_FALSE(mine->Find<ui::Label>("StarNameLabel")->Text().empty()) << "the map's name";
+}
+
+// The list's rows are made from the second of the area's two row templates; without both the area sets nothing up.
+TEST_F(RankInfoWindow, TheListsRowsComeFromTheSecondTemplateAndNeedBoth) {
+    const Ref<UI_RankInfo_MainPage> page = Open();
+    const Ref<UI_RankInfo_RankArea> area = page->RankArea();
+    RankInfoCtrl::Instance->SwitchRankInfoRankArea(RankSortType::MIGHT, PERSONAL);
+    const Ref<InfiniteScrollView> list = area->List();
+    EXPECT_EQ(list->itemCollectionPrefab, area->Find("Row2"));
+    ASSERT_FALSE(list->GetInfiniteItemList().empty());
+    for (const Ref<InfiniteItem>& cell : list->GetInfiniteItemList()) EXPECT_TRUE(cell.As<RankInfo_RankItem2>());
+
+    page->BackToMainScene();
+    area->Find("Row1")->DestroyNow();
+    RankInfoCtrl::Instance->SwitchRankInfoRankArea(RankSortType::DESTROY_TROOP_COUNT, PERSONAL);
+    EXPECT_EQ(area->sortType, static_cast<int>(RankSortType::MIGHT)) << "the destroyed troops were not shown";
+    EXPECT_EQ(area->MyRow()->Find<ui::Label>("TitleLabel")->Text(), Format::GetTextData(101000025));
+}
+
+// The row finders tell the own row from a list row by key, among a node's children and on the node itself, or on the
+// node alone; another key or no node finds nothing.
+TEST_F(RankInfoWindow, TheRowFindersTellTheOwnRowFromAListRowByKey) {
+    using Area = UI_RankInfo_RankArea;
+    const Ref<UI_RankInfo_MainPage> page = Open();
+    const Ref<Node> area = page->RankArea()->GetNode(), mine = area->Find("MyInfo"), row = area->Find("Row2");
+    const Ref<Node> cell = row->Find("Cell"), ownCell = mine->Find("Mine");
+    const struct {
+        int key;
+        Ref<Node> node;
+        Ref<Node> among, itself;
+    } cases[] = {
+        {1, mine, ownCell, nullptr}, {2, mine, nullptr, nullptr},    {2, row, cell, nullptr},
+        {2, cell, cell, cell},       {1, ownCell, ownCell, ownCell}, {1, cell, nullptr, nullptr},
+        {3, row, nullptr, nullptr},  {1, nullptr, nullptr, nullptr},
+    };
+    for (const auto& c : cases) {
+        const Ref<RankInfo_RankItemBase> among = Area::DetectRankItemCsInChildren_(c.key, c.node);
+        const Ref<RankInfo_RankItemBase> itself = Area::DetectRankItemCs_(c.key, c.node);
+        EXPECT_EQ(among ? among->GetNode() : nullptr, c.among) << c.key;
+        EXPECT_EQ(itself ? itself->GetNode() : nullptr, c.itself) << c.key;
+    }
+    Area::DisableAllRankItemCsInChildren_(mine);
+    Area::DisableAllRankItemCsInChildren_(row);
+    EXPECT_FALSE(ownCell->IsActive());
+    EXPECT_FALSE(cell->IsActive());
+}
+
+// A lord's square portrait is the sprite its row names, from the built-in portrait atlas; a lord with no row leaves the
+// sprite as it was.
+TEST_F(RankInfoWindow, APlayerLogoIsTheLordsSquarePortrait) {
+    const Ref<Node> holder = engine::Node::Create("Logo");
+    const Ref<ui::Sprite> sprite = holder->AddComponent<ui::Sprite>();
+    holder->SetActive(false);
+    RankInfo_MainItem::SetPlayerLogo(sprite, 999999);
+    EXPECT_FALSE(holder->IsActive());
+    EXPECT_TRUE(sprite->SpriteName().empty());
+
+    const Maybe<LordData> lord = SysPluginLord::GetLordData(1);
+    ASSERT_TRUE(lord);
+    RankInfo_MainItem::SetPlayerLogo(sprite, 1);
+    EXPECT_TRUE(holder->IsActive());
+    EXPECT_EQ(sprite->SpriteName(), lord->m_SquareIcon);
+    ASSERT_TRUE(sprite->GetAtlas());
+    EXPECT_EQ(sprite->GetAtlas()->Name(), lord->m_SquareIconAtlas);
+    holder->DestroyNow();
 }
 
 }  // namespace

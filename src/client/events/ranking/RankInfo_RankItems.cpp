@@ -24,6 +24,7 @@
 #include "client/ui/widgets/Taps.h"
 #include "client/ui/widgets/portraits/IconLordCreater.h"
 #include "client/ui/widgets/portraits/Lord_Head.h"
+#include "platform/assets/Resources.h"
 #include "platform/scene/ComponentType.h"
 #include "platform/ui/Atlas.h"
 #include "platform/ui/HitBox.h"
@@ -81,6 +82,18 @@ void OpenGuildOf(uint64_t rowId, bool closeFirst) {
 }
 
 }  // namespace
+
+void ShowLordSquareIcon(const Ref<ui::Sprite>& sprite, int lordId, bool builtInOnly) {
+    const Maybe<LordData> lord = SysPluginLord::GetLordData(lordId);
+    if (!sprite || !lord) return;
+    const std::string path = "Icons/Player/" + lord->m_SquareIconAtlas;
+    if (const Ref<ui::Atlas> atlas = builtInOnly ? engine::LoadBuiltIn<ui::Atlas>(path)
+                                                 : ResourcesLoader::Instance()->GetAssetObject<ui::Atlas>(path)) {
+        sprite->SetAtlas(atlas);
+    }
+    sprite->SetSprite(lord->m_SquareIcon);
+    sprite->SetActive(true);
+}
 
 // A full row
 
@@ -417,14 +430,7 @@ void RankInfo_RankItem3::SetPlayerOrGuildLogo(int type, uint32_t id) {
         guildLogo_->GetNode()->SetActive(true);
         return;
     }
-    const Maybe<LordData> lord = SysPluginLord::GetLordData(static_cast<int>(id));
-    if (!lord) return;
-    if (const Ref<ui::Atlas> atlas =
-            ResourcesLoader::Instance()->GetAssetObject<ui::Atlas>("Icons/Player/" + lord->m_SquareIconAtlas)) {
-        playerLogoSprite_->SetAtlas(atlas);
-    }
-    playerLogoSprite_->SetSprite(lord->m_SquareIcon);
-    playerLogoSprite_->SetActive(true);
+    ShowLordSquareIcon(playerLogoSprite_, static_cast<int>(id), false);
 }
 
 void RankInfo_RankItem3::SetPlayerOrGuildNameText(std::string_view shortGuildName, std::string_view text) {

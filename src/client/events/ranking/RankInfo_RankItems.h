@@ -17,6 +17,10 @@ class Label;
 class Sprite;
 }  // namespace ui
 
+/// A lord's square portrait on a sprite, from the portrait atlas that the lord's row names, shown: from the built-in
+/// resources only, or from the downloaded bundles first. Nothing for a lord with no row.
+void ShowLordSquareIcon(const Ref<ui::Sprite>& sprite, int lordId, bool builtInOnly);
+
 /// A full row of the rankings window: the place (a medal for the first three), the portrait or the guild's emblem,
 /// the name with its guild tag on the own map's name line or, over all maps, beside the map's name, the points and
 /// the map, highlighted for the player's own row or guild. A portrait opens that player's profile; an emblem opens
