@@ -1,4 +1,5 @@
 #include "app/GameOptions.h"
+#include "client/core_bridge/LoadData.h"
 #include "client/core_bridge/SysPlugin.h"
 #include "client/startup/flow/FlowMgr.h"
 #include "client/startup/system/LinkSystem.h"
@@ -21,6 +22,22 @@ TEST_F(StartUp, AFullReLoginWorksTwiceRunningAndLeavesTheBackKeyWorking) {
         driver.WaitFor("the old hub to go", [&] { return !before; });
         SetUp();
     }
+    driver.Play("back\n expect \"Do you want to leave the game?\"");
+}
+
+// An account switch whose answer comes twice restarts the game again while the first restart is still reading its
+// tables: the start-up under way goes with its login screen.
+TEST_F(StartUp, ARestartWhileTheNextStartReadsItsTablesStartsOnceMoreCleanly) {
+    const Ref<SysPlugin> first = SysPlugin::instance;
+    LinkSystem::instance->ReStartApp();
+    driver.WaitFor("the next start to read its tables", [&] {
+        const Ref<SysPlugin> hub = SysPlugin::instance;
+        return hub && hub != first && hub->LoadXML && hub->LoadXML->LoadedCount() > 0 && !hub->LoadXML->bLoadXMLFinish;
+    });
+    const Ref<SysPlugin> second = SysPlugin::instance;
+    LinkSystem::instance->ReStartApp();
+    driver.WaitFor("the second hub to go", [&] { return !second; });
+    SetUp();
     driver.Play("back\n expect \"Do you want to leave the game?\"");
 }
 

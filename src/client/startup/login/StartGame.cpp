@@ -86,6 +86,12 @@ void StartGame::OnCreated() {
         !AutoLogin || (kDataFolderMarkerOpensTools && FileReader::HasFile(kDebugMarker, true));
 }
 
+void StartGame::OnStarted() {
+    // A restart loads the empty scene over the login screen while this object lives on for a frame or two; the
+    // start-up under way is the screen's work and goes with it.
+    m_View->Start(Run());
+}
+
 void StartGame::OnLateFrame() {
     // A window that waits for the player (a sign-in error, the privacy terms) gets the usual frame rate.
     const bool uncapped = m_IsWorking && UIManager::Instance().Count() == 0;

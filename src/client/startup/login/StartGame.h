@@ -32,9 +32,10 @@ public:
 
 private:
     void OnCreated() override;
-    void OnStarted() override { Start(Run()); }
+    void OnStarted() override;
     void OnLateFrame() override;
 
+    /// Hosted by the login screen: a restart that takes the screen away ends the start-up with it.
     Task Run();
     Task LoadPopUps();
     /// False, having said which folder and why, when nothing can be stored.
