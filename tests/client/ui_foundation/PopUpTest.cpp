@@ -63,6 +63,30 @@ TEST_F(PopUps, ACloseCallbackFindsTheStackInStep) {
     EXPECT_THAT(ran, ElementsAre("c", "a"));
 }
 
+/// A page whose back goes up a level and stacks it again; once its scene is going it does so for ever.
+struct EndlessPage {
+    static inline Ref<Node> node;
+    static inline int closes = 0;
+    static void Close() {
+        ++closes;
+        UIManager::Instance().AddUI(node, Action<>::Ownerless(&Close));
+    }
+};
+
+// A dropped connection releases the stack: the guild hall under a mail page that left was never closed, and stayed
+// open with nothing stacked.
+TEST_F(PopUps, ReleasingTheStackClosesWhatLiesUnderAPageThatStacksItselfAgainForEver) {
+    UIManager& stack = UIManager::Instance();
+    const Ref<Node> hall = Node::Create("Hall");
+    EndlessPage::node = Node::Create("Mail");
+    stack.AddUI(hall, Note("hall"));
+    stack.AddUI(EndlessPage::node, Action<>::Ownerless(&EndlessPage::Close));
+    stack.Release();
+    EXPECT_THAT(ran, ElementsAre("hall"));
+    EXPECT_GT(EndlessPage::closes, 1);
+    EXPECT_EQ(stack.CallbackCount(), 0);
+}
+
 TEST_F(PopUps, TheVeilRisesForASlowRequestAndNeverLingersUnseen) {
     TimeoutManager::Instance().StartTimeout(true);
     TimeoutManager::Instance().CancelTimeout();

@@ -1,6 +1,8 @@
 #include "client/ui/foundation/UIManager.h"
 
+#include <algorithm>
 #include <utility>
+#include <vector>
 
 #include "client/core_bridge/SysPlugin.h"
 #include "client/hud/touch/LinkHomeTouch.h"
@@ -12,6 +14,7 @@
 
 namespace {
 
+/// Of one entry, while the stack is released.
 constexpr int kMostCloses = 100;
 
 bool IsWaitingForServer() {
@@ -33,8 +36,19 @@ void UIManager::Initialize() {
 }
 
 void UIManager::Release() {
-    // A page that only goes up a level stacks itself again, and one that never runs out of levels must not hang this.
-    for (int closes = 0; closes < kMostCloses && RemoveTopUI(); ++closes) {
+    // A page that only goes up a level stacks itself again, so the top is closed until it stays away. One that never
+    // runs out of levels (its scene already going) is let go, and what lies under it is still closed.
+    std::vector<std::pair<Ref<Node>, int>> closes;
+    // A close that stacks ever new entries must not hang it either.
+    while (!m_UIObjList.empty() && closes.size() <= kMostCloses) {
+        const Ref<Node> top = m_UIObjList.back();
+        auto counted = std::ranges::find(closes, top, &std::pair<Ref<Node>, int>::first);
+        if (counted == closes.end()) counted = closes.insert(closes.end(), {top, 0});
+        if (++counted->second > kMostCloses) {
+            TakeAt(CallbackCount() - 1);
+        } else {
+            RemoveTopUI();
+        }
     }
     m_UIObjList.clear();
     m_CloseCallbackList.clear();
