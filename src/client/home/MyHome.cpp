@@ -1,5 +1,6 @@
 #include "client/home/MyHome.h"
 
+#include <string>
 #include <utility>
 
 #include "client/content/loading/ResourcesLoader.h"
@@ -28,6 +29,7 @@
 #include "client/startup/flow/Scenes.h"
 #include "client/startup/red_points/RedPointManager.h"
 #include "client/startup/red_points/RedPointMgr.h"
+#include "platform/assets/BackgroundDecoding.h"
 #include "platform/audio/SoundPlayer.h"
 #include "platform/scene/ComponentType.h"
 #include "platform/scene/Time.h"
@@ -73,6 +75,20 @@ Ref<Node> CopyAsset(std::string_view path, Ref<Node> parent = nullptr) {
     const Ref<Node> copy = source->Clone(parent);
     copy->SetName(source->Name());
     return copy;
+}
+
+// Most windows lay their pages over one of these two pictures. Decoding one takes some 30 ms, and the two need some
+// 20 MB more for a moment, so they are decoded on other cores once the start is over (the base takes touches and
+// shows), rather than on this thread at a window's first opening, or during the start.
+const std::string kPageBackdrops[] = {"Backdrops/Page", "Backdrops/Space"};
+constexpr double kPageBackdropsAfterSeconds = 0.5;
+bool pageBackdropsAhead = false;
+
+Task DecodePageBackdropsAhead() {
+    while (!FlowMgr::instance || !FlowMgr::instance->IsBigLoadingComplete()) co_await Wait::Frame();
+    co_await Wait::RealSeconds(kPageBackdropsAfterSeconds);
+    if (std::exchange(pageBackdropsAhead, true)) co_return;
+    engine::PreloadAssetsInBackground(kPageBackdrops);
 }
 
 }  // namespace
@@ -188,6 +204,7 @@ Task MyHome::LoadAllObject() {
     co_await LoadPieces(kShellPaths);
     co_await LoadArea(kCenterArea, centerSlotPriority);
     bInit = true;
+    if (!pageBackdropsAhead) Start(DecodePageBackdropsAhead());
     co_await LoadPieces(centerDecoPaths);
     co_await LoadArea(kMilitaryArea, rightSlotPriority);
     co_await LoadArea(kPlantArea, leftSlotPriority);
