@@ -1,5 +1,6 @@
 #include "platform/scene/Component.h"
 
+#include "platform/scene/BranchChanges.h"
 #include "platform/scene/Scheduling.h"
 
 namespace engine {
@@ -11,6 +12,7 @@ std::string Component::Describe() const {
 void Component::SetEnabled(bool enabled) {
     if (m_Enabled == enabled) return;
     m_Enabled = enabled;
+    if (m_Node) BranchChanges::Changed(*m_Node);
     if (m_Created) FollowActivity();
 }
 
@@ -24,6 +26,7 @@ void Component::DestroyComponentNow() {
     RunLastHooks();
     if (!self) return;  // A hook destroyed the whole node.
     std::erase(m_Node->m_Components, this);
+    BranchChanges::Changed(*m_Node);
     Retire(std::unique_ptr<Object>(this));
 }
 

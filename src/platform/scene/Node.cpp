@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "platform/scene/BranchChanges.h"
 #include "platform/scene/Layers.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/Scheduling.h"
@@ -120,6 +121,7 @@ void Node::SetLayerRecursively(int layer) {
 void Node::SetActive(bool active) {
     if (m_Active == active) return;
     m_Active = active;
+    BranchChanges::Changed(*this);
     RefreshActivity();
 }
 
@@ -182,10 +184,12 @@ void Node::Link(Node* parent, Scene* scene) {
     m_Parent = parent;
     m_Scene = scene;
     if (auto* siblings = Siblings()) siblings->push_back(this);
+    if (parent) BranchChanges::Changed(*parent);
 }
 
 void Node::Unlink() {
     if (auto* siblings = Siblings()) std::erase(*siblings, this);
+    if (m_Parent) BranchChanges::Changed(*m_Parent);
     m_Parent = nullptr;
     m_Scene = nullptr;
 }
@@ -211,6 +215,7 @@ void Node::SetSiblingIndex(int index) {
     if ((*siblings)[index] == this) return;
     std::erase(*siblings, this);
     siblings->insert(siblings->begin() + index, this);
+    if (m_Parent) BranchChanges::Changed(*m_Parent);
     AnnounceHierarchyChange();
 }
 
@@ -264,6 +269,7 @@ Component* Node::AttachAsleep(ComponentFactory create) {
     component->m_Factory = create;
     component->m_Serial = ++lastSerial;
     m_Components.push_back(component);
+    BranchChanges::Changed(*this);
     return component;
 }
 

@@ -1,19 +1,27 @@
+#include "platform/scene/BranchChanges.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Node.h"
 
 namespace engine {
 
+// A node's own place is no part of its branch, but it is of its parent's.
 void Node::SetLocalPosition(Vec3 position) {
-    if (std::exchange(m_Position, position) != position) MarkMoved();
+    if (std::exchange(m_Position, position) == position) return;
+    MarkMoved();
+    if (m_Parent) BranchChanges::Changed(*m_Parent);
 }
 
 void Node::SetLocalRotation(Quat rotation) {
     if (rotation == Quat()) rotation = Quat::Identity();
-    if (std::exchange(m_Rotation, rotation) != rotation) MarkMoved();
+    if (std::exchange(m_Rotation, rotation) == rotation) return;
+    MarkMoved();
+    if (m_Parent) BranchChanges::Changed(*m_Parent);
 }
 
 void Node::SetLocalScale(Vec3 scale) {
-    if (std::exchange(m_Scale, scale) != scale) MarkMoved();
+    if (std::exchange(m_Scale, scale) == scale) return;
+    MarkMoved();
+    if (m_Parent) BranchChanges::Changed(*m_Parent);
 }
 
 void Node::ResetTransform() {

@@ -1,5 +1,6 @@
 #include "platform/ui/Element.h"
 
+#include "platform/scene/BranchChanges.h"
 #include "platform/scene/ComponentType.h"
 #include "platform/ui/Anchors.h"
 #include "platform/ui/Geometry.h"
@@ -27,6 +28,7 @@ void Element::SetSize(Vec2 size) {
     size = {SaneLength(size.x), SaneLength(size.y)};
     if (size == m_Extent) return;
     m_Extent = size;
+    if (const Node* node = GetNode().Get()) engine::BranchChanges::Changed(*node);
     OnReshaped();
 }
 
@@ -40,6 +42,7 @@ void Element::SetPivot(ui::Pivot pivot) {
 void Element::SetPivotOnly(ui::Pivot pivot) {
     if (pivot == m_Origin) return;
     m_Origin = pivot;
+    if (const Node* node = GetNode().Get()) engine::BranchChanges::Changed(*node);
     OnReshaped();
 }
 
@@ -67,6 +70,7 @@ void Element::SetAlpha(float alpha) {
     alpha = alpha > 0 ? std::min(alpha, 1.0f) : 0;
     if (alpha == m_Alpha) return;
     m_Alpha = alpha;
+    if (const Node* node = GetNode().Get()) engine::BranchChanges::Changed(*node);
     if (IsRunning()) Stage::Invalidate();
 }
 

@@ -1,6 +1,7 @@
 #include "platform/ui/Widget.h"
 
 #include "platform/render/Material.h"
+#include "platform/scene/BranchChanges.h"
 #include "platform/scene/ComponentType.h"
 #include "platform/ui/Geometry.h"
 #include "platform/ui/Panel.h"
@@ -55,6 +56,7 @@ bool Widget::IsVisible() const {
 
 void Widget::Remesh() {
     m_MeshIsStale = true;
+    if (const Node* node = GetNode().Get()) engine::BranchChanges::Changed(*node);
     Redraw();
 }
 

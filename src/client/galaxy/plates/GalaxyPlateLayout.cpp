@@ -8,7 +8,9 @@
 #include "client/galaxy/objects/GalaxyUIObjectInfo.h"
 #include "client/hud/MainUIMgr.h"
 #include "platform/base/Checked.h"
+#include "platform/base/Log.h"
 #include "platform/render/Screen.h"
+#include "platform/scene/BranchChanges.h"
 #include "platform/scene/ComponentType.h"
 #include "platform/scene/Time.h"
 #include "platform/ui/Geometry.h"
@@ -32,10 +34,7 @@ constexpr float kFaint = 0.02f;
 constexpr float kLargestPart = 0.3f;
 /// Room kept round the interface, in interface units.
 constexpr float kMargin = 4;
-/// A plate last seen well off the screen is measured again once in this many frames, each on a frame of its own.
-constexpr uint64_t kMeasureAwayEvery = 4;
-/// How far beyond the screen, as a share of its size, a plate is still measured on every frame: enough for the moves
-/// and changes of a few frames.
+/// How far beyond the screen, as a share of its size, a plate is still weighed.
 constexpr float kReach = 0.125f;
 /// Remembered plates are looked over for ones that have gone this often, in frames.
 constexpr uint64_t kForgetEvery = 600;
@@ -54,37 +53,77 @@ void Include(Maybe<Rect>& bounds, Rect rect) {
     bounds = bounds ? ui::Enclosing(*bounds, rect) : rect;
 }
 
-/// Where a rectangle of a node lies in the window, for a node under an interface root, as `ui::ToScreen` finds it
-/// without looking for the root at every corner.
-Rect UnderRootOnScreen(const Node& node, Rect local) {
-    Maybe<Rect> found;
-    for (const Vec2 corner : ui::CornersOf(local)) {
-        const Vec2 point = ui::Root::WorldToScreen(node.ToWorld(Vec3(corner)));
-        found = ui::Enclosing(found.Or({point, {}}), {point, {}});
+/// What a part of a branch shows, in its own space: its text or its picture. A thin line, such as the one from a
+/// fight's plate down to its fleet, takes no room.
+struct Shown {
+    Rect rect;
+    /// A picture over much of the window is a backdrop, such as one that catches taps round a pop-up, and no part of
+    /// what stands over the map.
+    bool isPicture = false;
+};
+
+Maybe<Shown> ShownBy(const Node& node) {
+    if (const Ref<ui::Label> label = node.GetComponent<ui::Label>()) {
+        if (!label->Text().empty()) return Shown{label->TextRect(), false};
+    } else if (const Ref<ui::Sprite> sprite = node.GetComponent<ui::Sprite>(); sprite && !IsThin(*sprite)) {
+        return Shown{sprite->LocalRect(), true};
     }
-    return *found;
+    return {};
+}
+
+bool IsBackdrop(float pixels) {
+    return pixels >= kLargestPart * engine::Screen::Width() * engine::Screen::Height();
+}
+
+/// The alpha that a part passes down, from its parent's; the alpha of the top of the walk is left out.
+float PassedAlpha(const Node& node, float alpha, bool isTop) {
+    if (const Ref<ui::Element> element = node.GetComponent<ui::Element>(); element && !isTop) alpha *= element->Alpha();
+    return alpha;
 }
 
 /// The window rectangle round the texts and pictures at and below `node` that can be seen, leaving out the alpha of
-/// `node` itself, which the layout sets. A thin line, such as the one from a fight's plate down to its fleet, takes
-/// no room. `underRoot` says that the branch lies under an interface root, as the map's plates do.
-void MeasureShown(const Node& node, float alpha, bool isTop, Maybe<Rect>& bounds, bool underRoot) {
+/// `node` itself. A picture over so much of the window that it is a backdrop is left out.
+void MeasureShown(const Node& node, float alpha, bool isTop, Maybe<Rect>& bounds) {
     if (!node.IsActive()) return;
-    if (const Ref<ui::Element> element = node.GetComponent<ui::Element>(); element && !isTop) alpha *= element->Alpha();
+    alpha = PassedAlpha(node, alpha, isTop);
     if (alpha < kFaint) return;
-    const auto onScreen = [&node, underRoot](Rect local) {
-        return underRoot ? UnderRootOnScreen(node, local) : ui::ToScreen(node, local);
-    };
-    if (const Ref<ui::Label> label = node.GetComponent<ui::Label>()) {
-        if (!label->Text().empty()) Include(bounds, onScreen(label->TextRect()));
-    } else if (const Ref<ui::Sprite> sprite = node.GetComponent<ui::Sprite>(); sprite && !IsThin(*sprite)) {
-        // A backdrop that catches taps round a pop-up is no part of what stands over the map.
-        const Rect rect = onScreen(sprite->LocalRect());
-        if (rect.width * rect.height < kLargestPart * engine::Screen::Width() * engine::Screen::Height()) {
-            Include(bounds, rect);
-        }
+    if (const Maybe<Shown> shown = ShownBy(node)) {
+        const Rect rect = ui::ToScreen(node, shown->rect);
+        if (!shown->isPicture || !IsBackdrop(rect.width * rect.height)) Include(bounds, rect);
     }
-    for (int i = 0; i < node.ChildCount(); ++i) MeasureShown(*node.ChildAt(i), alpha, false, bounds, underRoot);
+    for (int i = 0; i < node.ChildCount(); ++i) MeasureShown(*node.ChildAt(i), alpha, false, bounds);
+}
+
+/// The same for a plate, in the space of the plate's root (`toRoot` takes points of `node` there), which stays true
+/// while nothing in the plate changes, wherever its root goes. `pixelArea` is the window area of a square unit of
+/// that space.
+void MeasureInPlate(const Node& node, const engine::Mat4& toRoot, float pixelArea, float alpha, bool isTop,
+                    Maybe<Rect>& bounds) {
+    if (!node.IsActive()) return;
+    alpha = PassedAlpha(node, alpha, isTop);
+    if (alpha < kFaint) return;
+    if (const Maybe<Shown> shown = ShownBy(node)) {
+        const Rect rect = ui::Transformed(shown->rect, toRoot);
+        if (!shown->isPicture || !IsBackdrop(rect.width * rect.height * pixelArea)) Include(bounds, rect);
+    }
+    for (int i = 0; i < node.ChildCount(); ++i) {
+        const Node& child = *node.ChildAt(i);
+        const engine::Mat4 local = engine::Mat4::TRS(child.LocalPosition(), child.LocalRotation(), child.LocalScale());
+        MeasureInPlate(child, toRoot * local, pixelArea, alpha, false, bounds);
+    }
+}
+
+/// The window area of a square unit of a plate's root, at that world scale.
+float PixelArea(Vec3 scale) {
+    const float pixelsPerWorldUnit = static_cast<float>(std::max(1, engine::Screen::Height())) / 2;
+    return std::abs(scale.x * scale.y) * pixelsPerWorldUnit * pixelsPerWorldUnit;
+}
+
+/// Where a rectangle in the space of a plate's root lies in the window; the panels of plates lie under an interface
+/// root, which shows its space upright.
+Rect PlateOnScreen(const Node& root, Rect inRoot) {
+    const Rect world = ui::Transformed(inRoot, root.LocalToWorld());
+    return Rect::MinMax(ui::Root::WorldToScreen(Vec3(world.Min())), ui::Root::WorldToScreen(Vec3(world.Max())));
 }
 
 /// The room that the plates shown so far take, sorted into cells of the screen, so that a plate is compared only with
@@ -187,14 +226,14 @@ void GalaxyPlateLayout::MeasureInterface() {
     for (const Ref<Node>& part : hud->GalaxyHudParts()) {
         if (!part->IsActiveInHierarchy()) continue;
         Maybe<Rect> bounds;
-        MeasureShown(*part, 1, false, bounds, false);
+        MeasureShown(*part, 1, false, bounds);
         if (bounds) m_Interface.push_back(ui::Grown(*bounds, {margin, margin}));
     }
 }
 
 GalaxyPlateLayout::Measured& GalaxyPlateLayout::Remember(const Ref<Node>& node) {
     Measured& measured = m_Measured[node.Get()];
-    if (measured.node != node) measured = {.node = node, .turn = m_Turns++};
+    if (measured.node != node) measured = {.node = node};
     return measured;
 }
 
@@ -203,6 +242,25 @@ void GalaxyPlateLayout::Forget() {
         return !entry.second.node || entry.second.seenAt + kForgetEvery < m_Frame;
     });
     for (std::vector<Measured*>& slots : m_Slots) slots.clear();
+}
+
+void GalaxyPlateLayout::Measure(const Node& node, Measured& measured) {
+    const Vec3 scale = node.WorldScale();
+    const Vec2 screen = engine::Screen::Size();
+    if (!measured.isMeasured || measured.scale != scale || measured.screen != screen) {
+        measured.isMeasured = true;
+        measured.scale = scale;
+        measured.screen = screen;
+        measured.cover.Reset();
+        MeasureInPlate(node, engine::Mat4::Identity(), PixelArea(scale), 1, true, measured.cover);
+        return;
+    }
+#ifndef NDEBUG
+    // What a plate covers is kept only while nothing in it has changed, which every change below its root reports.
+    Maybe<Rect> fresh;
+    MeasureInPlate(node, engine::Mat4::Identity(), PixelArea(scale), 1, true, fresh);
+    if (fresh != measured.cover) engine::Log::Error("The plate {} changed without saying so", node.Path());
+#endif
 }
 
 void GalaxyPlateLayout::Collect(const Ref<Node>& panel, std::vector<Measured*>& slots, std::vector<Plate>& plates) {
@@ -217,29 +275,21 @@ void GalaxyPlateLayout::Collect(const Ref<Node>& panel, std::vector<Measured*>& 
         Measured*& slot = slots[static_cast<size_t>(i)];
         if (!slot || slot->node != node) slot = &Remember(node);
         Measured& measured = *slot;
-        const bool returning = measured.seenAt + 1 != m_Frame;
-        measured.seenAt = m_Frame;
-        if (returning) {
+        if (measured.seenAt + 1 != m_Frame) {
+            // Back in use, perhaps for another object.
             measured.root = node->GetComponent<ui::Widget>();
             measured.plate = node->GetComponent<GalaxyUIObjectInfo>();
             measured.menu = node->Find("MenuBtnInfo");
             measured.fighting = node->Find("FightingInfo");
+            measured.isMeasured = false;
         }
+        measured.seenAt = m_Frame;
         const Ref<ui::Widget>& root = measured.root;
         if (!root) continue;
-        // The panels lie under the map's interface root.
-        const Vec2 at = ui::Root::WorldToScreen(node->Position());
-        const auto placed = [at](Rect cover) { return Rect{cover.Min() + at, cover.Size()}; };
-        const bool selected = IsShown(measured.menu);
-        const bool away = !selected && measured.cover && !reach.Overlaps(placed(*measured.cover));
-        Maybe<Rect> measuredNow;
-        if (returning || !away || (m_Frame + measured.turn) % kMeasureAwayEvery == 0) {
-            MeasureShown(*node, 1, true, measuredNow, true);
-            measured.cover =
-                measuredNow ? Maybe<Rect>(Rect{measuredNow->Min() - at, measuredNow->Size()}) : std::nullopt;
-        }
+        Measure(*node, measured);
         if (!measured.cover) continue;
-        const Rect bounds = measuredNow.Or(placed(*measured.cover));
+        const Rect bounds = PlateOnScreen(*node, *measured.cover);
+        const bool selected = IsShown(measured.menu);
         // Not inside the screen, so not shown; nor does it take room.
         if (!selected && !reach.Overlaps(bounds)) {
             root->SetAlpha(0);
@@ -260,12 +310,43 @@ void GalaxyPlateLayout::Collect(const Ref<Node>& panel, std::vector<Measured*>& 
     }
 }
 
+void GalaxyPlateLayout::OnEnabled() {
+    for (const Ref<Node>& panel : m_Panels) engine::BranchChanges::Watch(panel);
+    ForgetMeasures();
+}
+
+void GalaxyPlateLayout::OnDisabled() {
+    for (const Ref<Node>& panel : m_Panels) engine::BranchChanges::Unwatch(panel);
+}
+
+void GalaxyPlateLayout::ForgetMeasures() {
+    for (auto& [node, measured] : m_Measured) measured.isMeasured = false;
+}
+
+void GalaxyPlateLayout::FollowChanges(size_t index, const Ref<Node>& panel) {
+    Ref<Node>& watched = m_Panels.at(index);
+    if (watched != panel) {
+        engine::BranchChanges::Unwatch(watched);
+        watched = panel;
+        engine::BranchChanges::Watch(panel);
+        ForgetMeasures();
+        return;
+    }
+    engine::BranchChanges::Take(panel, m_Changed);
+    for (const Ref<Node>& plate : m_Changed) {
+        if (const auto found = m_Measured.find(plate.Get()); found != m_Measured.end())
+            found->second.isMeasured = false;
+    }
+}
+
 void GalaxyPlateLayout::OnLateFrame() {
     if (m_MeasuredAt < 0 || engine::Time::Real() - m_MeasuredAt >= kMeasureInterfaceEvery) MeasureInterface();
     if (++m_Frame % kForgetEvery == 0) Forget();
     m_Plates.clear();
     for (size_t i = 0; i < std::size(kPanels); ++i) {
-        if (const Ref<Node> panel = Find(kPanels[i])) Collect(panel, m_Slots.at(i), m_Plates);
+        const Ref<Node> panel = Find(kPanels[i]);
+        FollowChanges(i, panel);
+        if (panel) Collect(panel, m_Slots.at(i), m_Plates);
     }
     m_Places.clear();
     for (const Plate& plate : m_Plates) m_Places.push_back(plate.place);

@@ -18,8 +18,8 @@ class Widget;
 /// bases, marches and the rest; of equals, the one nearer the middle of the screen. It sits on the map's interface
 /// root and works on the plates of its panels after they have followed their objects.
 ///
-/// Measuring a plate walks its parts, so a plate that lies well off the screen is measured only once every few
-/// frames, and what it covers moves with its root in between.
+/// Measuring a plate walks its parts, so what a plate covers is kept in the space of its root, and measured again only
+/// when something in the plate has changed (which `engine::BranchChanges` tells) or its root has been scaled.
 class GalaxyPlateLayout : public engine::Component {
 public:
     /// A plate as the layout sees it: where its visible parts lie in window pixels, and its weight (lower first).
@@ -46,20 +46,29 @@ private:
     /// What the layout remembers of a plate between frames.
     struct Measured {
         Ref<Node> node;
-        /// What its parts cover, less its root's place in the window; nothing when no part can be seen.
+        /// What its parts cover in the space of its root; nothing when no part can be seen. It holds while nothing in
+        /// the plate changes and its root's world scale and the screen are those it was measured at.
         Maybe<Rect> cover;
+        bool isMeasured = false;
+        Vec3 scale;
+        Vec2 screen;
         /// Its root, and its parts that change its weight, found when it came into use.
         Ref<ui::Widget> root;
         Ref<GalaxyUIObjectInfo> plate;
         Ref<Node> menu;
         Ref<Node> fighting;
-        /// The frame on which it was last seen; its turn among the frames between measures.
+        /// The frame on which it was last seen.
         uint64_t seenAt = 0;
-        uint64_t turn = 0;
     };
 
+    void OnEnabled() override;
+    void OnDisabled() override;
     void OnLateFrame() override;
+    void ForgetMeasures();
+    /// Forgets the measures of the plates of the panel that have changed.
+    void FollowChanges(size_t index, const Ref<Node>& panel);
     void MeasureInterface();
+    static void Measure(const Node& node, Measured& measured);
     /// `slots` holds, by the plates' places among the panel's children, where each is remembered.
     void Collect(const Ref<Node>& panel, std::vector<Measured*>& slots, std::vector<Plate>& plates);
     Measured& Remember(const Ref<Node>& node);
@@ -70,8 +79,10 @@ private:
     std::unordered_map<const Node*, Measured> m_Measured;
     /// For each panel.
     std::array<std::vector<Measured*>, 3> m_Slots;
+    /// The panels whose plates' changes are followed, and the plates last told of.
+    std::array<Ref<Node>, 3> m_Panels;
+    std::vector<Ref<Node>> m_Changed;
     uint64_t m_Frame = 0;
-    uint64_t m_Turns = 0;
     std::vector<Plate> m_Plates;
     std::vector<Place> m_Places;
     std::vector<bool> m_Shown;
