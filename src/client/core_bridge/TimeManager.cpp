@@ -25,7 +25,7 @@ void TimeManager::RemoveTimer(std::string_view name) {
 
 void TimeManager::ReadClocks() {
     DeltaTime = Time::Delta();
-    RealtimeSinceStartup = static_cast<float>(Time::Real());
+    RealtimeSinceStartup = Time::Real();
 }
 
 void TimeManager::OnFrame() {

@@ -18,7 +18,8 @@ public:
 
     float DeltaTime = 0;
     float FixedDeltaTime = Time::kFixedStep;
-    float RealtimeSinceStartup = 0;
+    /// In double precision: a float counts only sixteenths of a second once the game has run six days.
+    double RealtimeSinceStartup = 0;
 
 private:
     struct Timer {

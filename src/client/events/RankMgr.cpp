@@ -21,9 +21,9 @@ const char* TargetName(int target) {
     return target == GUILD ? "GUILD" : target == PERSONAL ? "PERSONAL" : "?";
 }
 
-float RealNow() {
+double RealNow() {
     const Ref<TimeManager> clock = TimeManager::Instance();
-    return clock ? clock->RealtimeSinceStartup : 0.f;
+    return clock ? clock->RealtimeSinceStartup : 0.0;
 }
 
 template <class List>
@@ -314,13 +314,13 @@ void RankMgr::CleanCacheRankInfo(int mapID, int sortType, int targetType) {
 
 void RankMgr::AddOrUpdateCacheRankInfo(int mapID, int sortType, int userOrGuild, int topCount, int aroundCount,
                                        int nextIndex) {
-    const float now = RealNow();
+    const double now = RealNow();
     const CacheRankInfo entry{.mapId = mapID,
                               .sortType = sortType,
                               .rankTargetType = userOrGuild,
                               .topCount = topCount,
                               .aroundCount = aroundCount,
-                              .beforeRealtime = now >= REFRESH_RANKING_TIME ? now : 0.f,
+                              .beforeRealtime = now >= REFRESH_RANKING_TIME ? now : 0.0,
                               .startIndex = beginIndex_,
                               .nextIndex = nextIndex};
     const auto found = FindKey(cacheRankInfoList, mapID, sortType, userOrGuild);

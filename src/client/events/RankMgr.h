@@ -31,7 +31,7 @@ struct CacheRankInfo {
     int rankTargetType = 0;
     int topCount = 0;
     int aroundCount = 0;
-    float beforeRealtime = 0;  ///< Real seconds since start-up; 0 for an entry written in the first minute.
+    double beforeRealtime = 0;  ///< Real seconds since start-up; 0 for an entry written in the first minute.
     int startIndex = 0;
     int nextIndex = -1;
 

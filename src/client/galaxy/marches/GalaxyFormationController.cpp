@@ -455,8 +455,8 @@ void GalaxyFormationController::SetFormationPositionAndRotation(Vec3 position, Q
 }
 
 void GalaxyFormationController::OnUpdate() {
-    const float now = m_TimeManager ? m_TimeManager->RealtimeSinceStartup : 0;
-    m_MoveDeltaTime = now - m_CacheRealtime;
+    const double now = m_TimeManager ? m_TimeManager->RealtimeSinceStartup : 0;
+    m_MoveDeltaTime = static_cast<float>(now - m_CacheRealtime);
     m_CacheRealtime = now;
     const Vec3 position = m_CacheTransform->Position();
     const Quat rotation = m_CacheTransform->Rotation();

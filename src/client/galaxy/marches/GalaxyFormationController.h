@@ -146,7 +146,7 @@ private:
     int m_TotalSlot = 0;
     Ref<FormationScriptableObject> m_FormationData;
     int m_MovingType = 0;
-    float m_CacheRealtime = 0;
+    double m_CacheRealtime = 0;
     float m_MoveDeltaTime = 0;
     Ref<Node> m_GameEffectUnitObj;
     Ref<GalaxyGameEffectUnit> m_GameEffectUnit;

@@ -257,8 +257,8 @@ void GalaxyMarchController::SetMarchLine(float totalTime, float currTime, int no
 
 void GalaxyMarchController::UpdateCenterPosAndRon() {
     if (m_CurrArrivalTimeArray.empty() || m_CurrNodeWorldPosArray.empty()) return;
-    const float now = m_TimeManager->RealtimeSinceStartup;
-    m_OverProgressTimer -= now - m_ProgressRealtime;
+    const double now = m_TimeManager->RealtimeSinceStartup;
+    m_OverProgressTimer -= static_cast<float>(now - m_ProgressRealtime);
     m_ProgressRealtime = now;
     const float elapsed = m_OverProgressTimeInUpdate - m_OverProgressTimer;
     int target = GalaxyMain::GetNowIndexByArrivalTime(elapsed, m_CurrArrivalTimeArray);

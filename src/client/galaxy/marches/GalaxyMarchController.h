@@ -169,7 +169,7 @@ private:
     std::vector<Vec3> m_CurrNodeWorldPosArray;
     float m_OverProgressTimeInUpdate = 0;
     float m_OverProgressTimer = 0;
-    float m_ProgressRealtime = 0;
+    double m_ProgressRealtime = 0;
     bool m_ShowFullMarch = false;
     Vec3 m_UpdateCenterPos;
     Vec3 m_CurrCenterPos;

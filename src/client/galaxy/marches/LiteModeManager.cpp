@@ -17,7 +17,7 @@ constexpr int kLowFpsModulus = 2545;
 constexpr int kMostMarchesModulus = 2546;
 constexpr int kLowFpsSecondsModulus = 2547;
 
-float RealNow() {
+double RealNow() {
     const Ref<TimeManager> time = TimeManager::Instance();
     return time ? time->RealtimeSinceStartup : 0;
 }
@@ -77,9 +77,9 @@ void LiteModeManager::OnUpdate() {
         if (hud) TakeController(hud->Galaxy_GetLiteModeController());
         if (!m_LiteModeCtrl) return;
     }
-    const float now = RealNow();
-    const float frame = now - m_LastUpdateShowTime;
-    m_FPS = frame > 0 ? 1 / frame : 0;
+    const double now = RealNow();
+    const double frame = now - m_LastUpdateShowTime;
+    m_FPS = frame > 0 ? static_cast<float>(1 / frame) : 0;
     m_LastUpdateShowTime = now;
     if (m_FPS > m_LowFPS) m_LastStableFPSTime = now;
     if (galaxy->GetCurrZoomLevel() > 1) return;
@@ -119,7 +119,7 @@ void LiteModeManager::SynchronizeSysSettingLiteMode(bool isLiteMode) {
     if (m_LiteModeCtrl) m_LiteModeCtrl->ShowConfirmToggle(isLiteMode);
 }
 
-std::string LiteModeManager::DebugText(float now) const {
+std::string LiteModeManager::DebugText(double now) const {
     return engine::Concat("FPS : ", engine::ToInt(m_FPS), "\nLow : ", m_IsLowFps, " / ",
                           engine::Compose("{0:0.00}", now - m_LastStableFPSTime), "\nTroop :", m_IsOutOfMaximumTroop,
                           " / ", m_CurrTroopCount);

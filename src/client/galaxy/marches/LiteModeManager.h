@@ -35,7 +35,7 @@ public:
     int CurrTroopCount() const { return m_CurrTroopCount; }
     float FPS() const { return m_FPS; }
     /// The overlay's text: rate, low-rate wait and march count.
-    std::string DebugText(float now) const;
+    std::string DebugText(double now) const;
 
     bool m_LideModeDebug = false;
 
@@ -47,8 +47,8 @@ private:
 
     Ref<UILiteModeController> m_LiteModeCtrl;
     bool m_IsLiteMode = false;
-    float m_LastUpdateShowTime = 0;
-    float m_LastStableFPSTime = 0;
+    double m_LastUpdateShowTime = 0;
+    double m_LastStableFPSTime = 0;
     float m_FPS = 0;
     float m_LowFPS = 0;
     float m_MaximumTroop = 0;

@@ -186,7 +186,7 @@ private:
     /// The item that the star yields.
     Ref<ui::Picture> m_GuildTerritorySprite;
     float m_GuildTerritoryTime = 0;
-    float m_GuildTerritoryRealtime = 0;
+    double m_GuildTerritoryRealtime = 0;
     Ref<GuildFlag> m_NameGuildFlag;
     Ref<Node> m_MarkHint;
     Ref<Node> m_GuildBookMarkBindTarget;

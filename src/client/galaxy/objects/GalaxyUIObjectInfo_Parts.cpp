@@ -38,7 +38,7 @@ float FrameTime() {
     return time ? time->DeltaTime : 0;
 }
 
-float RealTime() {
+double RealTime() {
     const Ref<TimeManager> time = TimeManager::Instance();
     return time ? time->RealtimeSinceStartup : 0;
 }
@@ -205,7 +205,7 @@ void GalaxyUIObjectInfo::GuildTerritoryUpdate() {
     if (!m_GuildTerritoryInfo || !m_CurrObjectData || m_CurrObjectData->m_Type != ObjectType::LEAGUE_STAR) return;
     const float scale = ZoomValue(1.5f, 0.8f, 0, 2);
     m_GuildTerritoryInfo->SetLocalScale(Vec3{scale, scale, scale});
-    const float now = RealTime();
+    const double now = RealTime();
     if (now - m_GuildTerritoryRealtime < m_GuildTerritoryTime) return;
     m_GuildTerritoryRealtime = now;
     m_GuildTerritoryTime = GUILD_TERRITORY_TWEEN_TIME;

@@ -74,6 +74,20 @@ TEST_F(LiteMode, ALongLowFrameRateOffersItOnceAndAfterTheAnswerOnlyTheToggleShow
     EXPECT_FALSE(lite.IsLowFps());
 }
 
+// A week after start-up the clock still tells one frame from the next, so a steady frame rate is not taken for a low
+// one.
+TEST_F(LiteMode, AWeekAfterStartUpASteadyFrameRateOffersNothing) {
+    LinkSystem::SetSysSettingLiteMode(false);
+    engine::Time::Skip(7 * 24 * 3600);
+    Tick(2);
+    LiteModeManager& lite = LiteModeManager::Instance();
+    lite.SetUp();
+    Tick(15 * 60);
+    EXPECT_FALSE(lite.IsLowFps());
+    EXPECT_FALSE(Offers());
+    EXPECT_NEAR(lite.FPS(), 60, 1);
+}
+
 TEST_F(LiteMode, SavedAsOnTheMapShowsTheTickedToggleAndFleetsAreOnePlainModel) {
     LinkSystem::SetSysSettingLiteMode(true);
     LiteModeManager& lite = LiteModeManager::Instance();
