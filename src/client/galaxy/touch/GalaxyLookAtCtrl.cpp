@@ -3,10 +3,11 @@
 #include "platform/scene/ComponentType.h"
 
 void GalaxyLookAtCtrl::OnUpdate() {
-    if (!m_CameraTransform) return;
-    if ((m_CameraTransform->Position() - GetNode()->Position()).LengthSquared() > 0) {
-        GetNode()->LookAt(m_CameraTransform->Position());
-    }
+    if (m_CameraTransform) Face(GetNode(), m_CameraTransform->Position());
+}
+
+void GalaxyLookAtCtrl::Face(const Ref<Node>& node, Vec3 point) {
+    if ((point - node->Position()).LengthSquared() > 0) node->LookAt(point);
 }
 
 REGISTER_COMPONENT(GalaxyLookAtCtrl);

@@ -7,6 +7,9 @@ class GalaxyLookAtCtrl : public OverridableSceneBehaviour {
 public:
     Ref<Node> m_CameraTransform;
 
+    /// Turns a node's forward axis towards a point; a node at the point stays as it is.
+    static void Face(const Ref<Node>& node, Vec3 point);
+
 private:
     void OnUpdate() override;
 };

@@ -4,6 +4,7 @@
 #include "client/battle/regional/hud/ShipMarkers.h"
 #include "client/battle/regional/util/ColorData.h"
 #include "client/ui/widgets/Parts.h"
+#include "platform/render/Camera.h"
 #include "platform/render/Image.h"
 #include "platform/render/Material.h"
 #include "platform/render/MeshView.h"
@@ -130,6 +131,43 @@ TEST_F(RegionalMarkers, AShownMarkerPlaysItsTweensFromTheStart) {
     marker->SetActive(true);
     EXPECT_FLOAT_EQ(pulse->Factor(), 0);
     EXPECT_TRUE(pulse->IsEnabled());
+}
+
+// The rings of a ship's weapon reach are side-coloured markers: a vertex-coloured part takes its side's colour.
+TEST_F(RegionalMarkers, AWeaponRangeRingIsASideColouredMarker) {
+    EXPECT_TRUE(Make<WeaponRange>("RegionalWar/Prefabs/weapon_range")) << "the template carries one";
+    const Ref<Node> marker = engine::Templates::Build({"Range.xml", R"(<Node with="WeaponRange">
+        <Mesh name="Band" pattern="ring" with="VertexColor ColorData" selfColor="FFB040C0" enemyColor="FF5A4EC0"/>
+        </Node>)"})
+                                 ->Clone();
+    m_Made.push_back(marker);
+    const Ref<WeaponRange> range = marker->GetComponent<WeaponRange>();
+    range->SetUp();
+    range->SetFriendType(FriendType::Enemy);
+    EXPECT_TRUE(Near(MeshColor(marker), *Color::Parse("FF5A4EC0")));
+}
+
+// A node that faces the camera turns towards the one it is given, or else the main camera, and follows it.
+TEST_F(RegionalMarkers, ALookAtControlTurnsTowardsItsCamera) {
+    const Ref<Node> eye = Node::Create("Eye");
+    eye->AddComponent<engine::Camera>();
+    eye->SetTag("MainCamera");
+    eye->SetPosition({0, 0, 10});
+    const Ref<Node> mark = Node::Create("Mark");
+    m_Made.insert(m_Made.end(), {eye, mark});
+    mark->AddComponent<LookAtCtrl>();
+    Step(2);
+    EXPECT_NEAR(Vec3::Distance(mark->Forward(), Vec3{0, 0, 1}), 0, 1e-4) << "the main camera";
+    eye->SetPosition({10, 0, 0});
+    Step(2);
+    EXPECT_NEAR(Vec3::Distance(mark->Forward(), Vec3{1, 0, 0}), 0, 1e-4) << "it follows the camera";
+
+    const Ref<Node> other = Node::Create("Other");
+    m_Made.push_back(other);
+    other->SetPosition({0, 10, 0});
+    mark->GetComponent<LookAtCtrl>()->m_Camera = other->AddComponent<engine::Camera>();
+    Step(2);
+    EXPECT_NEAR(Vec3::Distance(mark->Forward(), Vec3{0, 1, 0}), 0, 1e-4) << "the camera it is given";
 }
 
 }  // namespace

@@ -2,12 +2,17 @@
 
 #include "client/battle/VertexColor.h"
 #include "client/battle/regional/util/ColorData.h"
+#include "client/galaxy/GalaxyMain.h"
+#include "client/galaxy/touch/GalaxyLookAtCtrl.h"
+#include "platform/render/Camera.h"
 #include "platform/render/Material.h"
 #include "platform/render/effects/Line.h"
 #include "platform/scene/ComponentType.h"
 #include "platform/ui/tweeners/Tweener.h"
 
 REGISTER_COMPONENT(LockOn);
+REGISTER_COMPONENT(WeaponRange);
+REGISTER_COMPONENT(LookAtCtrl);
 REGISTER_COMPONENT(LocationIcon);
 REGISTER_COMPONENT(LockOnLine);
 
@@ -124,4 +129,15 @@ void LockOnLine::FollowEnds_() {
         const Vec2 own = originalScales_[i];
         lineRendererMats_[i]->SetTextureScale("_MainTex", {length / kTextureLength * own.x, own.y});
     }
+}
+
+// Facing the camera
+
+void LookAtCtrl::OnEnabled() {
+    if (m_Camera) return;
+    m_Camera = GalaxyMain::instance ? GalaxyMain::instance->GetGalaxyCamera() : engine::Camera::Main();
+}
+
+void LookAtCtrl::OnFrame() {
+    if (m_Camera) GalaxyLookAtCtrl::Face(GetNode(), m_Camera->GetNode()->Position());
 }

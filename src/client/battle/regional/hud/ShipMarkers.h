@@ -9,6 +9,7 @@
 class ColorData;
 class VertexColor;
 namespace engine {
+class Camera;
 class Line;
 class Material;
 }  // namespace engine
@@ -37,6 +38,22 @@ protected:
 
 /// The ring under the selected ship, and under its target.
 class LockOn : public SideColoredMarker {};
+
+/// The rings of the selected ship's longest and shortest weapon reach.
+class WeaponRange : public SideColoredMarker {};
+
+/// Keeps its node turned towards a camera: the one it is given, or else, once enabled, the galaxy map's camera while
+/// the map is loaded and the main camera otherwise.
+class LookAtCtrl : public engine::Component {
+public:
+    Ref<engine::Camera> m_Camera;
+
+private:
+    void OnEnabled() override;
+    void OnFrame() override;
+
+    FIELDS(m_Camera);
+};
 
 /// The mark on the ground plane below a ship, with a line up to the ship; its line takes the side's colour but keeps
 /// its own alpha.

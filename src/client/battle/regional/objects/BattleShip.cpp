@@ -101,6 +101,7 @@ void BattleShip::SetUpLockOnEffect_() {
     _targetLockOnObj = MakeMarker("RegionalWar/Prefabs/lock_on", effects);
     if (_targetLockOnObj) _targetLockOnObj->SetPosition(kMarkerDepth);
     for (const Ref<Node>& mark : {_selfLockOnObj, _targetLockOnObj}) PaintMarker<LockOn>(mark);
+    for (const Ref<Node>& range : {_atkMaxRangeObj, _atkMinRangeObj}) PaintMarker<WeaponRange>(range);
     _LockOnLineObj = MakeMarker("RegionalWar/Prefabs/lock_on_line", effects);
     if (!_LockOnLineObj) return;
     _LockOnLineObj->SetLocalEuler({90, 0, 0});
