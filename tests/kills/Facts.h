@@ -21,9 +21,9 @@
 ///     deleting N4              the letter is about to be deleted: from here on it may be there or not
 ///     deleted N4               the letter's deletion was confirmed: it must stay gone
 ///     asked rate 30            the frame rate is about to be set: from here on either value may hold
-///     rate 30                  the frame rate of 30 a second was confirmed
+///     rate 30                  the frame rate of 30 a second was confirmed, or shown before another was asked for
 ///     asked push 2 off         a notification switch is about to change (the switch's row id)
-///     push 2 off               the change was confirmed, on leaving the page
+///     push 2 off               the change was confirmed, on leaving the page, or the switch showed so before it
 ///     map 120                  the map editor said that it had saved the map of that id
 ///     event 7                  the event of that id was opened from the older list of events, which no longer marks
 ///                              it new

@@ -281,6 +281,8 @@ void ChangeRate(Driver& driver, const Reporter& report) {
     OpenSettings(driver);
     const std::string now = ShownRate(driver);
     const std::string next = now == kRates[0] ? kRates[1] : kRates[0];
+    // What shows is what the last start read, whichever of an earlier run's two values that was.
+    if (now != "none") report("rate " + now);
     report("asked rate " + next);
     driver.Tap("UpdateRate_" + next);
     driver.Expect(fmt::format("UpdateRate_{} > CheckIcon", next));
@@ -295,6 +297,7 @@ void TurnSwitch(Driver& driver, engine::Random& random, const Reporter& report) 
     driver.Tap("Btn_Notice > Icon_Notice");
     driver.ExpectText("Top04 > Label_Title", "Notifications");
     const std::string next = IsSwitchOn(driver, row) ? "off" : "on";
+    report(fmt::format("{} {}", SwitchOf(row), next == "on" ? "off" : "on"));
     report(fmt::format("asked {} {}", SwitchOf(row), next));
     driver.Tap(fmt::format("{} ~ Toggle", row));
     driver.WaitFor("the switch to turn", [&] { return IsSwitchOn(driver, row) == (next == "on"); }, 2);
