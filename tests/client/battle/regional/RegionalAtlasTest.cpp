@@ -45,8 +45,8 @@ TEST(RegionalAtlas, ACellsCornersMapOntoTheSheet) {
     EXPECT_EQ(AtlasCellUv({1, 0}, 1024, 256, 15), Vec2(1, 0));
 }
 
-// A description reads in file order; one that is no JSON, has no frames or a frame that does not convert changes
-// nothing, and the cache gives nothing for it.
+// A description reads in file order; one that is no JSON, has no frames, a frame that does not convert or sizes that
+// are not above 0 changes nothing, and the cache gives nothing for it.
 TEST(RegionalAtlas, TheDescriptionReadsWholeOrNotAtAll) {
     const Ref<AtlasInfo> info = AtlasTemplate()->GetComponent<AtlasInfo>();
     EXPECT_EQ(info->atlasName, "fx_sheet");
@@ -59,7 +59,10 @@ TEST(RegionalAtlas, TheDescriptionReadsWholeOrNotAtAll) {
     for (const char* bad : {"{not json", R"({"Meta": {"AtlasSize": 64, "GridSize": 8}})",
                             R"({"Meta": {"AtlasSize": 64, "GridSize": 8}, "Frames": {"a": {"RowIndex": "x",
                                 "FrameIndex": 0, "WholeSheetIndex": 0}}})",
-                            R"({"Meta": {"AtlasSize": "99999999999", "GridSize": 8}, "Frames": {}})"}) {
+                            R"({"Meta": {"AtlasSize": "99999999999", "GridSize": 8}, "Frames": {}})",
+                            // Sizes that make no atlas would put every cell at coordinates that are not numbers.
+                            R"({"Meta": {"AtlasSize": 0, "GridSize": 8}, "Frames": {}})",
+                            R"({"Meta": {"AtlasSize": 64, "GridSize": "-8"}, "Frames": {}})"}) {
         info->dataImport = Text(bad);
         info->ParsingAtlasData();
         EXPECT_EQ(info->atlasName, "fx_sheet") << bad;

@@ -1,13 +1,10 @@
 #include "client/battle/regional/effects/AtlasAnimation.h"
 
-#include <charconv>
 #include <cmath>
-#include <limits>
 #include <optional>
 
 #include "client/content/loading/ResourcesLoader.h"
 #include "platform/assets/Resources.h"
-#include "platform/base/Json.h"
 #include "platform/base/Log.h"
 #include "platform/render/MeshView.h"
 #include "platform/render/Texture.h"
@@ -16,70 +13,7 @@
 #include "platform/scene/Node.h"
 #include "platform/scene/Time.h"
 
-using engine::Json;
-
 namespace {
-
-/// A number or a text holding one, as a 32-bit integer; nothing for anything else.
-std::optional<int32_t> ToInt32(const Json* value) {
-    if (!value) return std::nullopt;
-    int64_t number = 0;
-    if (value->IsInteger()) {
-        try {
-            number = value->AsInt64();
-        } catch (const engine::ParseError&) {
-            return std::nullopt;
-        }
-    } else if (value->IsString()) {
-        const std::string& text = value->AsString();
-        const char* end = text.data() + text.size();
-        const auto [at, error] = std::from_chars(text.data(), end, number);
-        if (error != std::errc{} || at != end) return std::nullopt;
-    } else {
-        return std::nullopt;
-    }
-    if (number < std::numeric_limits<int32_t>::min() || number > std::numeric_limits<int32_t>::max())
-        return std::nullopt;
-    return static_cast<int32_t>(number);
-}
-
-struct AtlasText {
-    std::string name;
-    int32_t atlasSize = 0, gridSize = 0;
-    std::vector<SpriteInfo> frames;
-};
-
-/// The description, or nothing when it is no JSON, has no frames or a value that does not convert.
-std::optional<AtlasText> ReadAtlasText(const engine::TextAsset& asset) {
-    Json root;
-    try {
-        root = engine::ParseJson(asset.Text());
-    } catch (const engine::ParseError& error) {
-        engine::Log::Warning("Atlas description: {}", error.what());
-        return std::nullopt;
-    }
-    const Json* frames = root.IsObject() ? root.Find("Frames") : nullptr;
-    if (!frames || !frames->IsObject()) return std::nullopt;
-    const Json* meta = root.Find("Meta");
-    AtlasText text;
-    if (meta && meta->IsObject()) {
-        if (const Json* name = meta->Find("AtlasName"); name && name->IsString()) text.name = name->AsString();
-        const auto size = ToInt32(meta->Find("AtlasSize")), grid = ToInt32(meta->Find("GridSize"));
-        if (!size || !grid) return std::nullopt;
-        text.atlasSize = *size;
-        text.gridSize = *grid;
-    } else {
-        return std::nullopt;
-    }
-    for (const auto& [name, frame] : frames->Members()) {
-        if (!frame.IsObject()) return std::nullopt;
-        const auto row = ToInt32(frame.Find("RowIndex")), index = ToInt32(frame.Find("FrameIndex")),
-                   whole = ToInt32(frame.Find("WholeSheetIndex"));
-        if (!row || !index || !whole) return std::nullopt;
-        text.frames.push_back({name, *row, *index, *whole});
-    }
-    return text;
-}
 
 std::vector<Ref<engine::Texture>> LoadSprites(const std::string& path) {
     if (const Ref<ResourcesLoader> loader = ResourcesLoader::Instance())
@@ -92,17 +26,9 @@ std::vector<Ref<engine::Texture>> LoadSprites(const std::string& path) {
 
 }  // namespace
 
-Vec2 AtlasCellUv(Vec2 uv, float atlasSize, float gridSize, int32_t wholeSheetIndex) {
-    const float S = atlasSize, G = gridSize, n = static_cast<float>(wholeSheetIndex);
-    const float k = S / G;
-    const float c = std::fmod(n, k), r = std::trunc(n / k);
-    const float top = S - G * r;
-    return {uv.x >= 0.49f ? (G + G * c) / S : (G * c) / S, uv.y >= 0.49f ? top / S : (top - G) / S};
-}
-
 void AtlasInfo::ParsingAtlasData() {
     if (!dataImport) return;
-    std::optional<AtlasText> text = ReadAtlasText(*dataImport);
+    std::optional<AtlasDescription> text = AtlasDescription::Read(dataImport->Text());
     if (!text) return;
     atlasName = std::move(text->name);
     atlasSize = text->atlasSize;
@@ -209,7 +135,7 @@ Ref<AtlasInfo> AtlasReaderManager::ParsingAtlasInfo(const Ref<engine::TextAsset>
     std::erase_if(AtlasInfoMap_, [](const auto& entry) { return !entry.first || !entry.second; });
     for (const auto& [asset, info] : AtlasInfoMap_)
         if (asset == atlasData) return info;
-    const std::optional<AtlasText> text = ReadAtlasText(*atlasData);
+    const std::optional<AtlasDescription> text = AtlasDescription::Read(atlasData->Text());
     if (!text) return nullptr;
     const Ref<AtlasInfo> info = engine::Node::CreateTemplate(text->name)->AddComponent<AtlasInfo>();
     info->dataImport = atlasData;

@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "client/battle/regional/effects/AtlasDescription.h"
 #include "platform/assets/Asset.h"
 #include "platform/base/Shared.h"
 #include "platform/render/Mesh.h"
@@ -17,19 +18,8 @@ class MeshView;
 class Texture;
 }  // namespace engine
 
-// Frames cut from square texture atlases, and pictures flipped through at a fixed rate, for the battle's effects.
-//
-// An atlas description is JSON: `Meta` holds `AtlasName`, `AtlasSize` and `GridSize` (the side of the atlas and of one
-// square cell, in pixels); `Frames` has one member per frame, named by its sprite, with `RowIndex`, `FrameIndex` and
-// `WholeSheetIndex` (the cell counted row by row from the top left). Integers may be numbers or text holding one.
-
-struct SpriteInfo {
-    std::string spriteName;
-    int32_t rowIndex = 0, frameIndex = 0, wholeSheetIndex = 0;
-};
-
-/// Texture coordinates of a quad corner (`uv` is 0 or 1 per axis) on the cell `wholeSheetIndex` of an atlas.
-Vec2 AtlasCellUv(Vec2 uv, float atlasSize, float gridSize, int32_t wholeSheetIndex);
+// Frames cut from square texture atlases, and pictures flipped through at a fixed rate, for the battle's effects. The
+// atlases' descriptions are read by AtlasDescription.
 
 /// The description of one atlas, read from its description file.
 class AtlasInfo : public engine::Component {
