@@ -15,6 +15,7 @@
 #include "platform/render/Graphics.h"
 #include "platform/render/Screen.h"
 #include "platform/render/Texture.h"
+#include "platform/render/model/ModelPictures.h"
 #include "platform/scene/World.h"
 
 namespace {
@@ -80,6 +81,7 @@ void TimeMapFrames(benchmark::State& state, const std::string& prefix, const std
     std::vector<double> samples;
     const DrawTimes timed(state, prefix);
     const double processStart = ProcessMilliseconds(), mainStart = ThreadMilliseconds();
+    const int painted = engine::ModelPictures::Painted(), reused = engine::ModelPictures::Reused();
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
         step();
@@ -88,6 +90,10 @@ void TimeMapFrames(benchmark::State& state, const std::string& prefix, const std
     state.counters[prefix + ".cpu_ms"] = (ProcessMilliseconds() - processStart) / static_cast<double>(samples.size());
     state.counters[prefix + ".main_ms"] = (ThreadMilliseconds() - mainStart) / static_cast<double>(samples.size());
     state.counters[prefix + ".p99_ms"] = Percentile(samples, 0.99);
+    // The kept pictures of models painted again, and those shown as they were, a frame.
+    const auto frames = static_cast<double>(samples.size());
+    state.counters[prefix + ".pictures_painted"] = (engine::ModelPictures::Painted() - painted) / frames;
+    state.counters[prefix + ".pictures_reused"] = (engine::ModelPictures::Reused() - reused) / frames;
 }
 
 /// The fights that the map's battle manager has had a report of within its last two seconds, each pair of foes once.

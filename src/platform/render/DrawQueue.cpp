@@ -168,6 +168,10 @@ void DrawQueue::BatchQuads() {
 
 void DrawQueue::Draw(gpu::Pass& pass, std::span<const DrawList* const> lists,
                      const std::function<void()>& behindOpaque) {
+    if (!m_BeforeDrawing.empty()) {
+        for (const auto& work : m_BeforeDrawing) work(pass);
+        pass.Resume();
+    }
     Sort();
     BatchQuads();
     const struct Nested {

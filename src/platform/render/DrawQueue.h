@@ -13,6 +13,7 @@
 namespace engine {
 
 class Drawable;
+class ModelPictures;
 
 /// A point on the middle line of a ribbon.
 struct RibbonPoint {
@@ -50,11 +51,18 @@ public:
     void AddQuad(const Material& material, const std::array<Vertex, 4>& corners);
     void AddRibbon(const Material& material, std::span<const RibbonPoint> points, const RibbonStyle& style);
 
+    /// Work to do in other targets before this queue draws, given the pass it will draw with, such as painting the
+    /// pictures that its quads show.
+    void BeforeDrawing(std::function<void(const gpu::Pass&)> work) { m_BeforeDrawing.push_back(std::move(work)); }
+
     bool IsEmpty() const { return m_Items.empty(); }
     bool HasOpaque() const;
     /// Whether every opaque thing leaves its depth, so that what is drawn at the far plane after them shows only
     /// where none of them is.
     bool OpaqueKeepsDepth() const;
+    /// Where models that may be kept as pictures show them; without, they are drawn as they are.
+    ModelPictures* pictures = nullptr;
+
     /// `lists` must be sorted by order. `behindOpaque` runs once the opaque things are drawn, before the rest.
     void Draw(gpu::Pass& pass, std::span<const DrawList* const> lists = {},
               const std::function<void()>& behindOpaque = {});
@@ -84,6 +92,7 @@ private:
     std::vector<Item> m_Items;
     std::vector<Vertex> m_Quads;
     std::vector<Border> m_Borders;
+    std::vector<std::function<void(const gpu::Pass&)>> m_BeforeDrawing;
     int m_Order = 0;
     float m_Depth = 0;
     /// The drawable being added, which names its calls for the DrawTimer.

@@ -10,6 +10,7 @@
 #include "platform/render/effects/Outline.h"
 #include "platform/render/gpu/Context.h"
 #include "platform/render/gpu/Surface.h"
+#include "platform/render/model/ModelPictures.h"
 #include "platform/scene/World.h"
 
 namespace engine {
@@ -44,6 +45,7 @@ bool ClearsColor(const Camera& camera) {
 
 DrawQueue GatherDrawables(const Camera& camera) {
     DrawQueue queue(camera.View());
+    queue.pictures = ModelPictures::Begin(camera);
     for (Drawable* drawable : Roster<Drawable>::All()) {
         if (camera.Sees(drawable->GetNode()->Layer())) Guard("drawing", drawable, [&] { queue.Add(*drawable); });
     }

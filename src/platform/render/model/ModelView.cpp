@@ -1,6 +1,7 @@
 #include "platform/render/model/ModelView.h"
 
 #include "platform/render/DrawQueue.h"
+#include "platform/render/model/ModelPictures.h"
 #include "platform/scene/ComponentType.h"
 
 namespace engine {
@@ -65,6 +66,11 @@ void ModelView::Submit(DrawQueue& queue) {
     const ModelShape* shape = ShapeSeenFrom(queue.View());
     if (!shape) return;
     const Mat4& world = GetNode()->LocalToWorld();
+    if (kept && queue.pictures && queue.pictures->Show(queue, *this, *shape)) {
+        if (!lights) return;
+        for (const ModelShape::Piece& piece : shape->pieces) SubmitLights(queue, piece, world);
+        return;
+    }
     for (const ModelShape::Piece& piece : shape->pieces) {
         const Mat4 transform = piece.spin == Vec3() ? world : world * Spun(piece);
         for (int i = 0; i < MaterialCount(); ++i) queue.AddMesh(*piece.solid, *SharedMaterial(i), transform, color);

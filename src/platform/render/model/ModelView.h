@@ -31,6 +31,9 @@ public:
     bool lights = true;
     /// Below this width on screen, in pixels, the far model is drawn; 0 never draws it.
     float farPixels = 0;
+    /// Shown through a picture of it that is painted again only when the view of it changes by more than shows, for
+    /// a model that stands still or moves without turning (ModelPictures).
+    bool kept = false;
 
 private:
     const ModelShape* Shape() const;
@@ -46,7 +49,7 @@ private:
     mutable const ModelShape* m_Shape = nullptr;
     mutable const ModelShape* m_FarShape = nullptr;
 
-    FIELDS(m_Source, m_Far, m_Colors, lights, farPixels);
+    FIELDS(m_Source, m_Far, m_Colors, lights, farPixels, kept);
 };
 
 }  // namespace engine

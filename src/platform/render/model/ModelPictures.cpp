@@ -1,0 +1,361 @@
+#include "platform/render/model/ModelPictures.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <optional>
+
+#include "platform/render/Camera.h"
+#include "platform/render/DrawQueue.h"
+#include "platform/render/Graphics.h"
+#include "platform/render/gpu/Pass.h"
+#include "platform/render/model/ModelView.h"
+
+namespace engine {
+namespace {
+
+/// The width of a cell, by size class: each about 1.4 times the one before.
+constexpr std::array kCellSizes{16, 24, 32, 48, 64, 96, 128, 192, 256};
+constexpr int kPageSize = 1024;
+/// Eight pages of colour and depth take 64 MB.
+constexpr size_t kMostPages = 8;
+/// How far, in pixels, a corner of the model's box may move against its middle before the picture is painted again,
+/// soon or at once.
+constexpr float kSoonMoved = 0.25f;
+constexpr float kMostMoved = 0.5f;
+/// The share of the pictures that may be painted early in one frame.
+constexpr int kEarlyShare = 12;
+constexpr int kLeastEarly = 24;
+/// A picture out of view this many frames gives up its cell; the sweep runs every so many frames.
+constexpr int kForgetFrames = 600;
+constexpr int kSweepFrames = 64;
+/// The depths of a picture's pixels are kept in its alpha, round the depth of its middle, within a half span that
+/// is kept in the quad's colour in 16 bits of this length.
+constexpr float kLongestSpan = 1024;
+constexpr float kSpanSteps = 65535;
+
+/// Lit as the model is, with the depth of each pixel against the middle of the model in its alpha: an empty pixel has
+/// none, a full one 1 to 255, with 128 at the middle.
+constexpr std::string_view kPaint = R"(
+uniform vec4 _Picture;
+uniform float _Span;
+vec4 Shade() {
+    float offset = (dot(vWorld - uEye.xyz, _Picture.xyz) - _Picture.w) / _Span;
+    return vec4(vColor.rgb, (128.0 + clamp(floor(offset * 127.0 + 0.5), -127.0, 127.0)) / 255.0);
+})";
+
+/// The picture's pixels where it has any, at the depths kept in their alpha. The quad stands at the depth of the
+/// model's middle, square to the view, and its colour holds the half span.
+constexpr std::string_view kShow = R"(
+uniform vec4 _Forward;
+uniform vec4 _DepthMap;
+vec4 Shade() {
+    vec4 picture = texture(_MainTex, vUv);
+    if (picture.a == 0.0) discard;
+    float span = (floor(vColor.r * 255.0 + 0.5) * 256.0 + floor(vColor.g * 255.0 + 0.5)) * _Forward.w;
+    float depth = dot(vWorld - uEye.xyz, _Forward.xyz) + (floor(picture.a * 255.0 + 0.5) - 128.0) / 127.0 * span;
+    gl_FragDepth = _DepthMap.x + _DepthMap.y / depth;
+    return vec4(picture.rgb, 1.0);
+})";
+
+struct Counts {
+    int painted = 0;
+    int reused = 0;
+};
+
+Counts& Totals() {
+    static Counts counts;
+    return counts;
+}
+
+Material& PaintMaterial() {
+    static auto& material = *new Material(Shader::FromSource(kPaint, true), Blend::Opaque);
+    return material;
+}
+
+bool SameLights(const LightRig& a, const LightRig& b) {
+    return a.places == b.places && a.colors == b.colors && a.ambient == b.ambient && a.fog == b.fog;
+}
+
+Vec2 Rounded(Vec2 v) {
+    return {std::round(v.x), std::round(v.y)};
+}
+
+int SizeClassFor(int pixels) {
+    const auto found = std::ranges::lower_bound(kCellSizes, pixels);
+    return found == kCellSizes.end() ? -1 : static_cast<int>(found - kCellSizes.begin());
+}
+
+}  // namespace
+
+struct ModelPictures::Page {
+    explicit Page(int sizeClass)
+        : texture(kPageSize, kPageSize),
+          material(Shader::FromSource(kShow), Blend::Opaque),
+          sizeClass(sizeClass),
+          cellSize(kCellSizes.at(sizeClass)),
+          perRow(kPageSize / cellSize) {
+        texture.SetSampling({.smooth = false});
+        material.twoSided = true;
+        material.SetTexture("_MainTex", &texture);
+        material.SetName("kept models");
+        for (int cell = perRow * perRow - 1; cell >= 0; --cell) free.push_back(cell);
+    }
+
+    Vec2 CellCorner(int cell) const {
+        return {static_cast<float>(cell % perRow * cellSize), static_cast<float>(cell / perRow * cellSize)};
+    }
+
+    RenderTexture texture;
+    Material material;
+    int sizeClass;
+    int cellSize;
+    int perRow;
+    std::vector<int> free;
+};
+
+struct ModelPictures::Picture {
+    Ref<const ModelView> view;
+    Page* page = nullptr;
+    int cell = -1;
+    const ModelShape* shape = nullptr;
+    Color tint;
+    unsigned epoch = 0;
+    /// Where the corners of the model's box and its middle were on the screen when it was painted, in pixels.
+    std::array<Vec2, 8> corners;
+    Vec2 centre;
+    /// The pixels it was painted over.
+    Rect area;
+    /// The half span of depth kept in its alpha, and how it is written in the quad's colour.
+    float span = 0;
+    int spanCode = 0;
+    int lastSeen = 0;
+};
+
+struct ModelPictures::Job {
+    const Picture* picture = nullptr;
+    Mat4 world;
+    float centreDepth = 0;
+};
+
+ModelPictures::ModelPictures() = default;
+ModelPictures::~ModelPictures() = default;
+
+ModelPictures* ModelPictures::Begin(const Camera& camera) {
+    static auto& pictures = *new ModelPictures;
+    if (!Graphics::IsStarted() || Graphics::Quality().smoothEdges || camera.target || camera.orthographic ||
+        Camera::Main().Get() != &camera)
+        return nullptr;
+    pictures.StartFrame(camera);
+    return &pictures;
+}
+
+int ModelPictures::Painted() {
+    return Totals().painted;
+}
+
+int ModelPictures::Reused() {
+    return Totals().reused;
+}
+
+void ModelPictures::StartFrame(const Camera& camera) {
+    ++m_Frame;
+    const Viewpoint view = camera.View();
+    m_ViewProjection = view.viewProjection;
+    m_FromClip = m_ViewProjection.Inverse();
+    m_Eye = view.position;
+    m_Forward = view.forward;
+    const LightRig lights = LightRig::For(view, camera.layerMask);
+    const Rect area = camera.PixelRect();
+    if (!SameLights(lights, m_Lights) || area != m_Area) ++m_Epoch;
+    m_Lights = lights;
+    m_Area = area;
+    // The depth buffer holds 0.5 + 0.5 * (a + b / depth) for a perspective projection.
+    constexpr float kNear = 10, kFar = 100;
+    const float nearZ = m_ViewProjection.ProjectPoint(m_Eye + m_Forward * kNear).z;
+    const float farZ = m_ViewProjection.ProjectPoint(m_Eye + m_Forward * kFar).z;
+    const float b = (nearZ - farZ) / (1 / kNear - 1 / kFar);
+    m_DepthNear = 0.5f + 0.5f * (nearZ - b / kNear);
+    m_DepthFar = 0.5f * b;
+    for (const std::unique_ptr<Page>& page : m_Pages) {
+        page->material.SetVector("_Forward", {m_Forward, kLongestSpan / kSpanSteps});
+        page->material.SetVector("_DepthMap", {m_DepthNear, m_DepthFar, 0, 0});
+    }
+    m_Jobs.clear();
+    m_Early = std::max(kLeastEarly, static_cast<int>(m_Pictures.size()) / kEarlyShare);
+    if (m_Frame % kSweepFrames != 0) return;
+    std::erase_if(m_Pictures, [&](auto& entry) {
+        Picture& picture = *entry.second;
+        if (picture.view && m_Frame - picture.lastSeen < kForgetFrames) return false;
+        Free(picture);
+        return true;
+    });
+    std::erase_if(m_Pages, [](const std::unique_ptr<Page>& page) {
+        return static_cast<int>(page->free.size()) == page->perRow * page->perRow;
+    });
+}
+
+bool ModelPictures::CanKeep(const ModelView& view, const ModelShape& shape) const {
+    if (view.HasMaterials() || view.color.a < 1) return false;
+    return std::ranges::all_of(shape.pieces, [](const ModelShape::Piece& piece) { return piece.spin == Vec3(); });
+}
+
+bool ModelPictures::Show(DrawQueue& queue, const ModelView& view, const ModelShape& shape) {
+    if (!CanKeep(view, shape)) return false;
+    const Mat4 world = view.GetNode()->LocalToWorld();
+    const Mat4 toClip = m_ViewProjection * world;
+    const Bounds& box = shape.solidBounds;
+    const auto onScreen = [&](Vec3 local) -> std::optional<Vec2> {
+        const Vec4 clip = toClip * Vec4(local, 1);
+        if (clip.w <= 0) return std::nullopt;
+        return m_Area.Min() + (Vec2(clip.x, clip.y) / clip.w + Vec2::One()) * 0.5f * m_Area.Size();
+    };
+    std::array<Vec2, 8> corners;
+    for (int i = 0; i < 8; ++i) {
+        const Vec3 sign(i & 1 ? 1 : -1, i & 2 ? 1 : -1, i & 4 ? 1 : -1);
+        const std::optional<Vec2> corner = onScreen(box.center + box.extents * sign);
+        if (!corner) return false;
+        corners.at(i) = *corner;
+    }
+    const std::optional<Vec2> centre = onScreen(box.center);
+    if (!centre) return false;
+    const float centreDepth = Vec3::Dot(world.TransformPoint(box.center) - m_Eye, m_Forward);
+
+    std::unique_ptr<Picture>& kept = m_Pictures[&view];
+    if (!kept || kept->view.Get() != &view) kept = std::make_unique<Picture>(Picture{.view = &view});
+    Picture& picture = *kept;
+    picture.lastSeen = m_Frame;
+    const bool same = picture.page && picture.epoch == m_Epoch && picture.shape == &shape && picture.tint == view.color;
+    float moved = math::kInfinity;
+    if (same) {
+        moved = 0;
+        for (int i = 0; i < 8; ++i) {
+            moved = std::max(moved, ((corners.at(i) - picture.corners.at(i)) - (*centre - picture.centre)).Length());
+        }
+    }
+    if (moved <= kSoonMoved || (moved <= kMostMoved && m_Early <= 0)) {
+        ++Totals().reused;
+        AddQuad(queue, picture, Rounded(*centre - picture.centre), centreDepth);
+        return true;
+    }
+    if (moved <= kMostMoved) --m_Early;
+
+    Vec2 least = corners.front(), most = least;
+    for (const Vec2 corner : corners) {
+        least = Vec2::Min(least, corner);
+        most = Vec2::Max(most, corner);
+    }
+    // A pixel more all round, as a pixel whose centre the box only touches may still be drawn.
+    least = Vec2(std::floor(least.x), std::floor(least.y)) - Vec2::One();
+    most = Vec2(std::ceil(most.x), std::ceil(most.y)) + Vec2::One();
+    const Vec2 size = most - least;
+    const int sizeClass = SizeClassFor(math::RoundToInt(std::max(size.x, size.y)));
+    const float scale =
+        std::max({world.Column(0).XYZ().Length(), world.Column(1).XYZ().Length(), world.Column(2).XYZ().Length()});
+    // With a margin, so that no pixel's depth is clamped.
+    const float span = box.extents.Length() * scale * 1.05f;
+    const int spanCode = math::CeilToInt(span / kLongestSpan * kSpanSteps);
+    if (sizeClass < 0 || spanCode > kSpanSteps || !Place(picture, sizeClass)) {
+        Free(picture);
+        return false;
+    }
+    picture.shape = &shape;
+    picture.tint = view.color;
+    picture.epoch = m_Epoch;
+    picture.corners = corners;
+    picture.centre = *centre;
+    picture.area = Rect::MinMax(least, most);
+    picture.spanCode = spanCode;
+    picture.span = static_cast<float>(spanCode) * kLongestSpan / kSpanSteps;
+    if (m_Jobs.empty()) queue.BeforeDrawing([this](const gpu::Pass& pass) { PaintAll(pass); });
+    m_Jobs.push_back({&picture, world, centreDepth});
+    AddQuad(queue, picture, {}, centreDepth);
+    return true;
+}
+
+bool ModelPictures::Place(Picture& picture, int sizeClass) {
+    if (picture.page && picture.page->sizeClass == sizeClass) return true;
+    Free(picture);
+    for (const std::unique_ptr<Page>& page : m_Pages) {
+        if (page->sizeClass != sizeClass || page->free.empty()) continue;
+        picture.page = page.get();
+        picture.cell = page->free.back();
+        page->free.pop_back();
+        return true;
+    }
+    if (m_Pages.size() < kMostPages) {
+        Page& page = *m_Pages.emplace_back(std::make_unique<Page>(sizeClass));
+        page.material.SetVector("_Forward", {m_Forward, kLongestSpan / kSpanSteps});
+        page.material.SetVector("_DepthMap", {m_DepthNear, m_DepthFar, 0, 0});
+        picture.page = &page;
+        picture.cell = page.free.back();
+        page.free.pop_back();
+        return true;
+    }
+    // The cell of the picture out of view the longest.
+    Picture* oldest = nullptr;
+    for (auto& [view, other] : m_Pictures) {
+        if (other->page && other->page->sizeClass == sizeClass && other->lastSeen < m_Frame &&
+            (!oldest || other->lastSeen < oldest->lastSeen))
+            oldest = other.get();
+    }
+    if (!oldest) return false;
+    picture.page = std::exchange(oldest->page, nullptr);
+    picture.cell = std::exchange(oldest->cell, -1);
+    return true;
+}
+
+void ModelPictures::Free(Picture& picture) {
+    if (picture.page) picture.page->free.push_back(picture.cell);
+    picture.page = nullptr;
+    picture.cell = -1;
+}
+
+void ModelPictures::AddQuad(DrawQueue& queue, const Picture& picture, Vec2 shift, float centreDepth) const {
+    const Page& page = *picture.page;
+    const Vec2 cell = page.CellCorner(picture.cell);
+    const Rect shown(picture.area.Min() + shift, picture.area.Size());
+    const float depthZ = ((m_DepthNear + m_DepthFar / centreDepth) - 0.5f) * 2;
+    const Pixel span{static_cast<uint8_t>(picture.spanCode >> 8), static_cast<uint8_t>(picture.spanCode & 0xff), 0,
+                     255};
+    const auto corner = [&](Vec2 offset) {
+        const Vec2 pixel = shown.Min() + offset;
+        const Vec2 ndc = (pixel - m_Area.Min()) / m_Area.Size() * 2 - Vec2::One();
+        const Vec2 uv = (cell + offset) / static_cast<float>(kPageSize);
+        return Vertex{m_FromClip.ProjectPoint({ndc.x, ndc.y, depthZ}), -m_Forward, uv, span};
+    };
+    const Vec2 size = shown.Size();
+    queue.AddQuad(page.material, {corner({}), corner({0, size.y}), corner(size), corner({size.x, 0})});
+}
+
+void ModelPictures::PaintAll(const gpu::Pass& pass) {
+    std::ranges::sort(m_Jobs, {}, [](const Job& job) { return job.picture->page; });
+    Material& paint = PaintMaterial();
+    const Viewpoint& view = pass.View();
+    for (const Job& job : m_Jobs) {
+        const Picture& picture = *job.picture;
+        if (!picture.page) continue;
+        const Vec2 cell = picture.page->CellCorner(picture.cell);
+        const Rect& area = picture.area;
+        // The view's own projection, cropped to the picture's pixels: each lands in the cell as it would on the screen.
+        const Vec2 scale = m_Area.Size() / area.Size();
+        const Vec2 offset = ((m_Area.Min() - area.Min()) * 2 + m_Area.Size()) / area.Size() - Vec2::One();
+        Viewpoint cropped = view;
+        cropped.viewProjection =
+            Mat4::TRS({offset.x, offset.y, 0}, Quat::Identity(), {scale.x, scale.y, 1}) * view.viewProjection;
+        paint.SetVector("_Picture", {m_Forward, job.centreDepth});
+        paint.SetFloat("_Span", picture.span);
+        gpu::Pass into({gpu::Target::Of(picture.page->texture).framebuffer, {cell, area.Size()}}, cropped,
+                       pass.Lights());
+        into.ClearColor(Color::Clear());
+        into.ClearDepth();
+        for (const ModelShape::Piece& piece : picture.shape->pieces) {
+            if (piece.solid->TriangleCount() == 0) continue;
+            into.Draw({&paint, &piece.solid->Uploaded(), 0, piece.solid->TriangleCount() * 3, job.world, picture.tint,
+                       picture.view.Get()});
+        }
+        ++Totals().painted;
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,81 @@
+#pragma once
+
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/render/Light.h"
+#include "platform/render/model/Model.h"
+
+namespace engine {
+
+class Camera;
+class DrawQueue;
+class ModelView;
+
+namespace gpu {
+class Pass;
+}
+
+/// Kept pictures of the models that stand still in the main camera's view (`<Model kept="true">`), such as the
+/// fields of a map seen from far out: each is painted from the camera's own view into a cell of a shared texture,
+/// with its colour and depth, and shown as one quad of that texture, all of them in one draw call, until the view of
+/// it has changed by more than shows. That spares the main thread the model's vertices, which a software renderer pays
+/// for there.
+///
+/// A picture is painted pixel for pixel as the model would be drawn on the screen, and shown moved by whole pixels
+/// only. It is painted again when a corner of the model's box would move by more than a quarter of a pixel against
+/// its middle (the view turned round it, it grew or shrank, or it turned), at most half a pixel, when its shape,
+/// tint, the lights or the screen change, or when it comes into view. A few are painted each frame before they must
+/// be, so that the work is spread over frames as the view pans. Only the solid parts are kept: lights and flares are
+/// drawn as they are every frame. A model that spins, has materials of its own, or is large on the screen is drawn
+/// as it is. Only a perspective camera drawing to the screen without smoothed edges keeps pictures: smoothed edges
+/// would be lost.
+class ModelPictures {
+public:
+    /// The pictures of the camera's view this frame, or none where it keeps none. Called once before each time its
+    /// drawables are gathered.
+    static ModelPictures* Begin(const Camera& camera);
+    ModelPictures();
+    ~ModelPictures();
+
+    /// Adds the picture of the model to the queue, painting it first where need be, and tells whether it did: where
+    /// it cannot be kept, the caller draws the model as it is.
+    bool Show(DrawQueue& queue, const ModelView& view, const ModelShape& shape);
+
+    /// How many pictures have been painted, and how many times one was shown as it was, since the start.
+    static int Painted();
+    static int Reused();
+
+private:
+    struct Page;
+    struct Picture;
+    struct Job;
+
+    void StartFrame(const Camera& camera);
+    bool CanKeep(const ModelView& view, const ModelShape& shape) const;
+    /// Finds a free cell of the size class, taking the one of a picture out of view longest when there is none.
+    bool Place(Picture& picture, int sizeClass);
+    void Free(Picture& picture);
+    void AddQuad(DrawQueue& queue, const Picture& picture, Vec2 shift, float centreDepth) const;
+    void PaintAll(const gpu::Pass& pass);
+
+    std::vector<std::unique_ptr<Page>> m_Pages;
+    std::unordered_map<const ModelView*, std::unique_ptr<Picture>> m_Pictures;
+    std::vector<Job> m_Jobs;
+    Mat4 m_ViewProjection;
+    Mat4 m_FromClip;
+    Vec3 m_Eye;
+    Vec3 m_Forward;
+    Rect m_Area;
+    LightRig m_Lights;
+    /// Changes with the lights and the screen's area, which every picture depends on.
+    unsigned m_Epoch = 0;
+    int m_Frame = 0;
+    /// Pictures that may still be painted before they must be, this frame.
+    int m_Early = 0;
+    /// The depth buffer's value is near + far / depth.
+    float m_DepthNear = 0, m_DepthFar = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,123 @@
+#include <gtest/gtest.h>
+
+#include "client/galaxy/GalaxySceneFixture.h"
+#include "platform/render/Graphics.h"
+#include "platform/render/Roster.h"
+#include "platform/render/model/ModelPictures.h"
+#include "platform/render/model/ModelView.h"
+
+namespace {
+
+using engine::Image;
+using engine::ModelPictures;
+using engine::ModelView;
+
+constexpr int kFarLevels = 24;
+
+struct Difference {
+    int pixels = 0;
+    int largest = 0;
+    /// Pixels that differ by more than kFarLevels once both pictures are softened over three by three pixels: what
+    /// outlines up to half a pixel off cannot explain.
+    int unexplained = 0;
+};
+
+int LevelsApart(engine::Pixel p, engine::Pixel q) {
+    return std::max({std::abs(p.r - q.r), std::abs(p.g - q.g), std::abs(p.b - q.b)});
+}
+
+/// The sum of each channel over the three by three pixels round one.
+std::array<int, 3> Softened(const Image& image, int x, int y) {
+    std::array<int, 3> sum{};
+    for (int dy = -1; dy <= 1; ++dy) {
+        for (int dx = -1; dx <= 1; ++dx) {
+            const engine::Pixel p =
+                image.At(std::clamp(x + dx, 0, image.Width() - 1), std::clamp(y + dy, 0, image.Height() - 1));
+            sum[0] += p.r, sum[1] += p.g, sum[2] += p.b;
+        }
+    }
+    return sum;
+}
+
+Difference Compare(const Image& kept, const Image& drawn) {
+    Difference difference;
+    for (int y = 0; y < kept.Height(); ++y) {
+        for (int x = 0; x < kept.Width(); ++x) {
+            const int apart = LevelsApart(kept.At(x, y), drawn.At(x, y));
+            if (apart == 0) continue;
+            ++difference.pixels;
+            difference.largest = std::max(difference.largest, apart);
+            const std::array<int, 3> a = Softened(kept, x, y), b = Softened(drawn, x, y);
+            int softApart = 0;
+            for (int c = 0; c < 3; ++c) softApart = std::max(softApart, std::abs(a[c] - b[c]));
+            difference.unexplained += softApart > kFarLevels * 9;
+        }
+    }
+    return difference;
+}
+
+/// The screen as the kept models show, and as they would be drawn without their pictures.
+std::pair<Image, Image> KeptAndDrawn() {
+    const Image kept = engine::Graphics::Capture();
+    std::vector<ModelView*> models;
+    for (engine::Drawable* drawable : engine::Roster<engine::Drawable>::All()) {
+        if (auto* model = dynamic_cast<ModelView*>(drawable); model && model->kept) models.push_back(model);
+    }
+    for (ModelView* model : models) model->kept = false;
+    const Image drawn = engine::Graphics::Capture();
+    for (ModelView* model : models) model->kept = true;
+    return {kept, drawn};
+}
+
+class KeptModels : public testing::TestWithParam<std::pair<int, int>> {};
+
+// A crowd of fields at the third zoom, panned as the map's figures pan it: each frame shows them through pictures
+// painted from the view of some frames before and moved by whole pixels, and looks as they would drawn anew but for
+// outlines up to half a pixel off.
+TEST_P(KeptModels, FieldsLookTheSameThroughTheirPicturesAsTheViewPans) {
+    const auto [width, height] = GetParam();
+    Driver driver;
+    driver.Size(width, height);
+    driver.Play("until HeliumPlant\n wait 2\n core NeighbourLife 0\n core Crowd 400 0 11 4 11");
+    MainUIMgr::instance->BtnClick_Galaxy(nullptr);
+    driver.WaitFor("the galaxy map", [] { return GalaxyMain::instance && GalaxyMain::instance->IsInit(); });
+    const Ref<GalaxyMain> galaxy = GalaxyMain::instance;
+    driver.Wait(8);
+    galaxy->SetCamToZoomLevel(3);
+    driver.Wait(3);
+    engine::Graphics::Start();
+    engine::Graphics::Quality() = {.smoothEdges = false, .imageEffects = false};
+    const Ref<Node> rig = galaxy->galaxyCamera;
+    const int painted = ModelPictures::Painted(), reused = ModelPictures::Reused();
+
+    const auto [keptFirst, drawnFirst] = KeptAndDrawn();
+    const int fields = ModelPictures::Painted() - painted;
+    EXPECT_GT(fields, 300) << "the crowd's fields in view are painted";
+    const Difference first = Compare(keptFirst, drawnFirst);
+    const int screen = width * height;
+    // Painted from the view's own projection, pixel for pixel; only the depth kept in eight bits may decide an
+    // overlap of two rocks otherwise.
+    EXPECT_LT(first.pixels, screen / 500) << "largest " << first.largest;
+    EXPECT_LT(first.unexplained, screen / 5000);
+
+    int most = 0, unexplained = 0;
+    constexpr int kFrames = 16;
+    for (int frame = 0; frame < kFrames; ++frame) {
+        rig->SetPosition(rig->Position() + Vec3{0.5f, 0, 0.15f});
+        driver.Wait(0.02);
+        const auto [kept, drawn] = KeptAndDrawn();
+        const Difference difference = Compare(kept, drawn);
+        most = std::max(most, difference.pixels);
+        unexplained = std::max(unexplained, difference.unexplained);
+    }
+    const int repainted = ModelPictures::Painted() - painted - fields;
+    EXPECT_LT(repainted, fields * kFrames / 3) << "most frames show most pictures as they were";
+    EXPECT_GT(ModelPictures::Reused() - reused, fields * kFrames / 2);
+    EXPECT_LT(most, screen / 8) << "the outlines differ";
+    EXPECT_LT(unexplained, screen / 50) << "but nothing else";
+}
+
+INSTANTIATE_TEST_SUITE_P(BothSizes, KeptModels, testing::Values(std::pair{1136, 640}, std::pair{2400, 1080}),
+                         [](const auto& info) { return std::to_string(info.param.first); });
+
+}  // namespace
