@@ -46,15 +46,13 @@ constexpr int kOwnResolutionHeight = 720;
 constexpr TextId kHomeName{981000001};
 constexpr float kFullHome = 100;
 
-/// Gives the renderer its own copy of its material, drawn in that queue, and returns it.
+/// Gives the renderer its own copy of its material, drawn in that queue, and returns it. The copy goes with the
+/// renderer.
 Ref<engine::Material> CloneSharedMaterial(const Ref<Node>& node, int queue) {
     const Ref<engine::Drawable> renderer = node ? node->GetComponent<engine::Drawable>() : nullptr;
-    if (!renderer) return nullptr;
-    const Ref<engine::Material> shared = renderer->SharedMaterial();
-    if (!shared) return nullptr;
-    const Ref<engine::Material> copy = shared->Copy();
+    if (!renderer || !renderer->SharedMaterial()) return nullptr;
+    const Ref<engine::Material> copy = renderer->OwnMaterial();
     copy->queue = queue;
-    renderer->SetMaterial(copy);
     return copy;
 }
 

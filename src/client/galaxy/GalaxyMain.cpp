@@ -372,14 +372,15 @@ void GalaxyMain::BackToMainScene() {
 }
 
 void GalaxyMain::OnDestroyMe() {
+    // The map's own materials go with it, also when a full re-login has taken the hub away first.
+    for (const Ref<engine::Material>& copy : {m_MapBoundMaterial, m_BarrierMaterial})
+        if (copy) copy->Destroy();
     if (!SysPlugin::instance) return;
     if (m_GalaxyUIPlayerTool && FlowMgr::instance) FlowMgr::instance->UnLoadScene(Scene::GalaxyTools);
     m_GalaxyUIPlayerTool = nullptr;
     if (instance.Get() == this) instance = nullptr;
     ClearPluginCallback();
     ReleaseManagers();
-    for (const Ref<engine::Material>& copy : {m_MapBoundMaterial, m_BarrierMaterial})
-        if (copy) copy->Destroy();
     if (GalaxyTouch::instance) GalaxyTouch::instance->Zoomevent.Clear();
     INIT_GALAXY_VIEW_POS = {0, 0, 0};
     INIT_GALAXY_VIEW_MARCH_ID = 0;

@@ -20,6 +20,7 @@
 #include "client/ui/widgets/Parts.h"
 #include "client/ui_foundation/WindowTest.h"
 #include "platform/render/Camera.h"
+#include "platform/render/Material.h"
 #include "platform/scene/Layers.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Picture.h"
@@ -191,6 +192,19 @@ bool Draws(const engine::Camera& camera, const Ref<Node>& node, float above = 0)
     const Vec3 seen = camera.WorldToViewport(node->Position() + Vec3{0, above, 0});
     return camera.Sees(node->Layer()) && seen.x > 0 && seen.x < 1 && seen.y > 0 && seen.y < 1 &&
            seen.z > camera.nearClip && seen.z < camera.farClip;
+}
+
+// A battle report's head gives each commander's picture a material of its own, which goes with the head.
+TEST_F(Sections, ABattleTitlesCommanderMaterialsGoWithIt) {
+    const Ref<Node> title = Place("UI/Mail/Debug/BattleTitleSection");
+    const Ref<engine::Material> atk = title->Find<ui::Picture>("Atk/Cmd")->GetMaterial();
+    const Ref<engine::Material> def = title->Find<ui::Picture>("Def/Cmd")->GetMaterial();
+    ASSERT_TRUE(atk && def);
+    EXPECT_NE(atk.Get(), def.Get());
+    title->DestroyNow();
+    driver.Frames(1);
+    EXPECT_FALSE(atk);
+    EXPECT_FALSE(def);
 }
 
 TEST_F(Sections, TheHologramAndCommandersAreDrawnIntoThePicturesThatShowThem) {

@@ -81,8 +81,7 @@ void Factory_Ship_Material_Mgr::_AsyncSetMesh(int tableID, int mode) {
     if (_Ship_Show && _Ship_Show->Name() == std::to_string(tableID)) {
         // The same design again: only its look may change.
         if (const Ref<engine::Drawable> renderer = RendererOf(HullOf(_Ship_Show))) {
-            if (const Ref<engine::Material> material = _SetMaterial(mode, tableID)) {
-                renderer->SetMaterial(material);
+            if (const Ref<engine::Material> material = _SetMaterial(renderer, mode, tableID)) {
                 _Material_Ship_Show = material;
                 if (mode == 0) material->SetFloat(DissolveString, 1);
             }
@@ -127,9 +126,8 @@ void Factory_Ship_Material_Mgr::OnShipModelLoadFinish(Ref<engine::Object> obj) {
     }
     const Ref<engine::Drawable> renderer = RendererOf(HullOf(ship));
     if (!renderer) return CancelVeil();
-    const Ref<engine::Material> material = _SetMaterial(m_ProcMode, m_ShipData->m_ID);
+    const Ref<engine::Material> material = _SetMaterial(renderer, m_ProcMode, m_ShipData->m_ID);
     if (!material) return;
-    renderer->SetMaterial(material);
     _Material_Ship_Show = material;
     if (Factory_Ship_New_Panel_Static::_instanceID >= 1 || m_ProcMode == 1) {
         if (m_ProcMode == 0) material->SetFloat(DissolveString, 1);
@@ -138,19 +136,25 @@ void Factory_Ship_Material_Mgr::OnShipModelLoadFinish(Ref<engine::Object> obj) {
     }
 }
 
-Ref<engine::Material> Factory_Ship_Material_Mgr::_SetMaterial(int mode, int tableID) {
+Ref<engine::Material> Factory_Ship_Material_Mgr::_SetMaterial(const Ref<engine::Drawable>& renderer, int mode,
+                                                              int tableID) {
     const Maybe<ShipData> row = SysPluginData::GetShipData(tableID);
     if (!row) {
         engine::Log::Warning("null Data");
         return nullptr;
     }
     const std::string number = ModelNumber(*row);
-    if (mode == 1) return engine::LoadAsset<engine::Material>(Format::Fill(kHologram, number));
+    if (mode == 1) {
+        const Ref<engine::Material> hologram = engine::LoadAsset<engine::Material>(Format::Fill(kHologram, number));
+        if (hologram) renderer->SetMaterial(hologram);
+        return hologram;
+    }
     const Ref<engine::Material> shared =
         ResourcesLoader::Instance()->GetAssetObject<engine::Material>(Format::Fill(kDissolve, number));
     if (!shared) return nullptr;
     // Each model fades on its own, so it takes its own copy.
-    const Ref<engine::Material> material = shared->Copy();
+    renderer->SetMaterial(shared);
+    const Ref<engine::Material> material = renderer->OwnMaterial();
     material->SetFloat(DissolveString, -1);
     return material;
 }

@@ -8,6 +8,7 @@
 #include "platform/scene/Component.h"
 
 namespace engine {
+class Drawable;
 class Material;
 }  // namespace engine
 
@@ -41,7 +42,9 @@ private:
     /// Shows the model of the design whose row was just read, starting its load unless it is the one on show.
     void _AsyncSetMesh(int tableID, int mode);
     void OnShipModelLoadFinish(Ref<engine::Object> obj);
-    Ref<engine::Material> _SetMaterial(int mode, int tableID);
+    /// Gives the hull's renderer the look of the mode and returns the material it draws with; a fading look is the
+    /// renderer's own copy, which goes with it.
+    Ref<engine::Material> _SetMaterial(const Ref<engine::Drawable>& renderer, int mode, int tableID);
     void ChangeObjectLayer(Ref<Node> obj);
     void UpdateMovement();
     bool Dissolves(const Ref<engine::Material>& material) const;

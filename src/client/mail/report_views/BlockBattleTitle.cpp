@@ -110,7 +110,8 @@ void BlockBattleTitle::OnEnabled() {
         if (m_DefCmdRT) m_DefCmdRT->SetCmdID(0, false, true);
     }
     for (const Ref<ui::Picture>& picture : {m_AtkMainCmd, m_DefMainCmd}) {
-        if (picture && !picture->GetMaterial()) picture->SetMaterial(CommanderMaterial().Get()->Copy());
+        if (!picture || picture->GetMaterial()) continue;
+        picture->SetMaterial(m_CommanderCopies.emplace_back(CommanderMaterial().Get()->Copy()));
     }
     if (m_AtkMainCmd && m_AtkCmdRT) m_AtkMainCmd->SetTexture(m_AtkCmdRT->Texture());
     if (m_DefMainCmd && m_DefCmdRT) m_DefMainCmd->SetTexture(m_DefCmdRT->Texture());
@@ -118,6 +119,11 @@ void BlockBattleTitle::OnEnabled() {
 
 void BlockBattleTitle::OnDisabled() {
     ShowIfPresent(RenderTextureRoot, false);
+}
+
+void BlockBattleTitle::OnDestroyed() {
+    for (const Ref<engine::Material>& copy : m_CommanderCopies)
+        if (copy) copy->Destroy();
 }
 
 void BlockBattleTitle::ShowVip(const Ref<ui::Label>& single, const Ref<ui::Label>& ones, const Ref<ui::Label>& tens,

@@ -12,7 +12,8 @@
 
 namespace engine {
 class Camera;
-}
+class Material;
+}  // namespace engine
 namespace ui {
 class Button;
 class Label;
@@ -83,11 +84,14 @@ public:
 private:
     void OnEnabled() override;
     void OnDisabled() override;
+    void OnDestroyed() override;
     void Common(const BattleReportBase& report, bool withEvent);
     void ShowVip(const Ref<ui::Label>& single, const Ref<ui::Label>& ones, const Ref<ui::Label>& tens, int vip);
     void Grey(const Ref<ui::Picture>& picture, bool grey);
 
     UserMapInfo m_AtkMap, m_DefMap, m_EvtMap;
+    /// The commanders' own copies of their material, which go with the block.
+    std::vector<Ref<engine::Material>> m_CommanderCopies;
 };
 
 /// The buff and battle-detail buttons of a report; each set-up replaces the button's one action.
