@@ -1,5 +1,8 @@
 #include "platform/ui/Atlas.h"
 
+#include <algorithm>
+#include <cmath>
+#include <initializer_list>
 #include <unordered_map>
 
 #include "platform/assets/BackgroundDecoding.h"
@@ -35,10 +38,22 @@ void LoadListedAtlases() {
     }
 }
 
+bool IsFinite(std::initializer_list<float> numbers) {
+    return std::ranges::all_of(numbers, [](float number) { return std::isfinite(number); });
+}
+
 AtlasSprite ReadSprite(const engine::XmlElement& element, const Shared<AtlasPage>& page, float scale) {
     const auto pixels = ParseAs<Rect>(element.Attribute("rect"));
     if (!(pixels.width > 0 && pixels.height > 0)) throw std::invalid_argument("a sprite needs a width and a height");
-    return {page, pixels, pixels.Size() / scale, Insets::Parse(element.Attribute("border", "0")) * (1 / scale)};
+    const AtlasSprite sprite{page, pixels, pixels.Size() / scale,
+                             Insets::Parse(element.Attribute("border", "0")) * (1 / scale)};
+    // A number beyond what a float holds reads as endless, and "nan" as none; a sprite measured so cannot be drawn.
+    const Insets& border = sprite.border;
+    if (!IsFinite(
+            {pixels.x, pixels.y, sprite.size.x, sprite.size.y, border.left, border.top, border.right, border.bottom})) {
+        throw std::invalid_argument("a sprite's rect and border must be numbers within range");
+    }
+    return sprite;
 }
 
 }  // namespace
@@ -66,7 +81,7 @@ Ref<Atlas> Atlas::Parse(std::string_view xml, std::string_view fileName) {
     int line = root.line;
     try {
         const auto scale = ParseAs<float>(root.Attribute("scale", "1"));
-        if (!(scale > 0)) throw std::invalid_argument("the scale must be above 0");
+        if (!(scale > 0 && std::isfinite(scale))) throw std::invalid_argument("the scale must be a number above 0");
         std::vector<std::string> paths;
         for (const engine::XmlElement& pageElement : root.children)
             paths.emplace_back(pageElement.Attribute("texture"));

@@ -204,6 +204,11 @@ TEST(Atlas, FindsASpriteInAnyAtlasAndReportsOneThatIsNowhere) {
     EXPECT_FALSE(sprite->HasArt());
     EXPECT_EQ(missing.Count(), 1);
     EXPECT_THROW(atlasWith(R"(<Sprite name="flat" rect="0 0 0 4"/>)"), engine::ParseError);
+    // A number beyond what a sprite can measure, or none at all, would give it an endless size.
+    for (const char* sprite : {R"(<Sprite name="huge" rect="0 0 1e39 4"/>)", R"(<Sprite name="odd" rect="nan 0 4 4"/>)",
+                               R"(<Sprite name="rim" rect="0 0 4 4" border="inf"/>)"}) {
+        EXPECT_THROW(atlasWith(sprite), engine::ParseError) << sprite;
+    }
 }
 
 }  // namespace
