@@ -8,6 +8,7 @@
 #include "client/galaxy/starmap/GalaxyUIStarMap.h"
 #include "client/startup/flow/FlowMgr.h"
 #include "client/startup/flow/Scenes.h"
+#include "client/ui/foundation/UIManager.h"
 #include "core_api/enums/ObjectType.h"
 #include "driver/Driver.h"
 #include "platform/scene/Scene.h"
@@ -81,6 +82,25 @@ TEST_F(MapPanels, TheOwnGatheringClosesWhenItsMarchChangesAndNobodyShowsForNoGat
     ASSERT_TRUE(GalaxyUIInfo_Mgr::Instance());
     GalaxyUIInfo_Mgr::Instance()->OnArmySequenceRemove("Me", 5);
     driver.WaitFor("the window to close", [] { return !GalaxyUIInfo_Mgr::Instance(); });
+}
+
+TEST_F(MapPanels, TheBackKeyClosesAFieldsDetailsAsTheirCloseButtonDoes) {
+    OpenInfo();
+    MapObjectData data;
+    data.id = kHeliumField;
+    data.type = ObjectType::RESOURCE_POINT;
+    GalaxyUIInfo_Mgr::Instance()->OpenResource02UI(data, {0, 0, ""});
+    driver.Play("expect \"Resource > 03Owner/Number/Label\" None");
+    EXPECT_EQ(UIManager::Instance().Count(), 1);
+    driver.Back();
+    driver.WaitFor("the details to close", [] { return !GalaxyUIInfo_Mgr::Instance(); });
+    EXPECT_EQ(UIManager::Instance().Count(), 0);
+
+    OpenInfo();
+    GalaxyUIInfo_Mgr::Instance()->OpenResource02UI(data, {0, 0, ""});
+    driver.Play("tap \"Resource > Close/Btn\"");
+    driver.WaitFor("the details to close", [] { return !GalaxyUIInfo_Mgr::Instance(); });
+    EXPECT_EQ(UIManager::Instance().Count(), 0);
 }
 
 TEST_F(MapPanels, HitPointsAreTheLeftPartOfTheFullValue) {

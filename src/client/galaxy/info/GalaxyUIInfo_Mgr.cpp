@@ -7,6 +7,7 @@
 #include "client/startup/flow/Scenes.h"
 #include "client/startup/helpers/Extension.h"
 #include "client/startup/sound/SoundMgr.h"
+#include "client/ui/foundation/UIManager.h"
 #include "client/ui/widgets/icons/UI_ItemIcon_Old.h"
 #include "platform/scene/ComponentType.h"
 #include "platform/ui/Listener.h"
@@ -44,6 +45,11 @@ void GalaxyUIInfo_Mgr::ShowPage(Ref<Node> page) {
     bg->SetActive(true);
     page->SetActive(true);
     Extension::ReTween(page, false, 0);
+    Stack();
+}
+
+void GalaxyUIInfo_Mgr::Stack() {
+    UIManager::Instance().AddUI(GetNode(), {this, [this] { CloseUI(); }});
 }
 
 void GalaxyUIInfo_Mgr::OpenResource01UI(const MapObjectData& data, const PlayerSet& player) {
@@ -67,10 +73,13 @@ void GalaxyUIInfo_Mgr::OpenHuntUI(const MapObjectData& data, int16_t sequenceID)
     Resource->SetActive(false);
     bg->SetActive(true);
     Hunt->ShowPage(data, sequenceID);
-    if (Hunt->IsActive()) Extension::ReTween(Hunt->GetNode(), false, 0);
+    if (!Hunt->IsActive()) return;
+    Extension::ReTween(Hunt->GetNode(), false, 0);
+    Stack();
 }
 
 void GalaxyUIInfo_Mgr::CloseUI(Ref<Node>) {
+    UIManager::Instance().RemoveUI(GetNode(), false);
     if (SoundMgr::instance) SoundMgr::SoundPlay(SoundMgr::ConfirmBtnClick);
     if (FlowMgr::instance) FlowMgr::instance->UnLoadScene(Scene::GalaxyInfo);
 }

@@ -15,7 +15,8 @@ class Grid;
 }  // namespace ui
 
 /// The map's info window (its own scene): one page for a resource field or trigger point, one for a hunting point.
-/// It exists while its scene is loaded; closing unloads the scene, and the next opening loads it again.
+/// It exists while its scene is loaded; closing unloads the scene, and the next opening loads it again. A page shown
+/// stands on the window stack, so that the back key closes it.
 class GalaxyUIInfo_Mgr : public engine::Component {
 public:
     static Ref<GalaxyUIInfo_Mgr> Instance() { return instance; }
@@ -44,6 +45,7 @@ private:
     void OnDestroyed() override;
     void FindPages();
     void ShowPage(Ref<Node> page);
+    void Stack();
 
     Ref<GalaxyUIInfo_Res01> Resource;
     Ref<GalaxyUIInfo_Hunt> Hunt;
