@@ -101,6 +101,23 @@ Vec2 RandomControl(engine::Random& random) {
     return RandomPoint(random);
 }
 
+/// A page of the flow's table that shows something while nothing is stacked, or null.
+const FlowMgr::SceneNameHolder* StrandedPage() {
+    constexpr int kIdsBelow = 4000;
+    if (!FlowMgr::instance || UIManager::Instance().Count() > 0) return nullptr;
+    for (int id = 0; id < kIdsBelow; ++id) {
+        const FlowMgr::SceneNameHolder* entry = FlowMgr::instance->GetSceneData(id);
+        if (!entry || entry->kind != FlowMgr::SceneNameHolder::Kind::Page ||
+            entry->status != FlowMgr::Status::Complete || !entry->scene) {
+            continue;
+        }
+        for (const Ref<Node>& root : entry->scene->Roots()) {
+            if (root->IsActiveInHierarchy()) return entry;
+        }
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 void Driver::Monkey(std::uint64_t seed, int count, bool faults) {
@@ -247,6 +264,11 @@ void Driver::ExpectWayOut() {
     };
     if (!RunUntil([&] { return !hidingPage(); }, kSeconds)) {
         Fail(fmt::format("the back key does not leave the page {}", hidingPage()->path));
+    }
+    // A page stands on the window stack while it shows, so none may still show once back has emptied the stack.
+    if (!RunUntil([] { return !StrandedPage(); }, kSeconds)) {
+        Fail(fmt::format("the back key does not leave the page {}, which is not on the window stack",
+                         StrandedPage()->path));
     }
 }
 
