@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "client/content/pooling/OverridableSceneBehaviour.h"
@@ -167,6 +168,9 @@ public:
     void ShowZoomLevel(int zoomLevel);
     /// A size that blends from `nearValue` to `farValue` with the camera's distance between the two levels.
     float GetMapObjZoomValue(float nearValue, float farValue, int minZoomLevel, int maxZoomLevel);
+    /// What GetMapObjZoomValue depends on: the zoom level and the camera's distance in whole units. Equal stamps give
+    /// equal values.
+    std::pair<int, int> MapObjZoomStamp() const;
 
     // Camera (GalaxyMain_Camera.cpp).
 

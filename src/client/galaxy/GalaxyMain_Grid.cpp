@@ -191,6 +191,10 @@ void GalaxyMain::ShowZoomLevel(int zoomLevel) {
     if (zoomLevel > 1) StopBattleSoundsAndFireworks();
 }
 
+std::pair<int, int> GalaxyMain::MapObjZoomStamp() const {
+    return {m_CurrZoomLevel, CamObj ? engine::ToInt(CamObj->GetNode()->LocalPosition().z) : 0};
+}
+
 float GalaxyMain::GetMapObjZoomValue(float nearValue, float farValue, int minZoomLevel, int maxZoomLevel) {
     if (m_CurrZoomLevel <= minZoomLevel) return nearValue;
     if (m_CurrZoomLevel >= maxZoomLevel) return farValue;

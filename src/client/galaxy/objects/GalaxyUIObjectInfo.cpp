@@ -137,6 +137,7 @@ Ref<ui::TweenAlpha> GalaxyUIObjectInfo::AlphaOf(const Ref<Node>& node) const {
 // Binding.
 
 void GalaxyUIObjectInfo::Clear() {
+    m_ScaledFor.Reset();
     m_MapObjectData.Reset();
     m_MapPlayerData.Reset();
     m_MarchObjectData.Reset();
@@ -234,6 +235,7 @@ bool GalaxyUIObjectInfo::CheckShowSingleInfo(bool active, const Ref<Node>& targe
 }
 
 void GalaxyUIObjectInfo::Refresh(int zoomLevel, bool isTween) {
+    m_ScaledFor.Reset();
     m_TempPrefabInfo = GalaxyMain::GetPrefabInfo(m_CurrObjectData, zoomLevel);
     m_InfoObj->SetLocalPosition({0, m_TempPrefabInfo.m_UIHeight, 0});
     m_BattleObj->SetLocalPosition(m_NameObj->LocalPosition() + Vec3{0, 60, 0});
@@ -458,6 +460,7 @@ void GalaxyUIObjectInfo::SetName(const std::string& name, Color color) {
 void GalaxyUIObjectInfo::SetIcon(const std::string& prefabName, float height, Vec3 scale, Color color) {
     m_IconObj->SetLocalPosition({0, height, 0});
     m_CurrDataScale = scale;
+    m_ScaledFor.Reset();
     if (!m_IconSprite->GetAtlas() || m_CurrIconAtlasPath != ICON_ATLAS_PATH) {
         m_CurrIconAtlasPath = ICON_ATLAS_PATH;
         const Ref<ui::Atlas> atlas = ResourcesLoader::Instance()->GetAssetObject<ui::Atlas>(ICON_ATLAS_PATH);
@@ -576,6 +579,22 @@ void GalaxyUIObjectInfo::HideHeroIcon() {
 // Frames.
 
 void GalaxyUIObjectInfo::OnUpdate() {
+    const Ref<GalaxyMain> main = GalaxyMain::instance;
+    const ZoomPose pose{.hasMap = main != nullptr,
+                        .zoom = main ? main->MapObjZoomStamp() : std::pair<int, int>{},
+                        .tutorial = TutorialFlowMgr::Instance().IsNoneBattleTutorInStep1(),
+                        .icon = m_IconObj->IsActive(),
+                        .type = m_TypeObj->IsActive()};
+    if (m_ScaledFor != pose) {
+        ScaleByZoom();
+        m_ScaledFor = pose;
+    }
+    OccupatProgressUpdate();
+    OccupatProgressUpdate_MarchObjectData();
+    GuildTerritoryUpdate();
+}
+
+void GalaxyUIObjectInfo::ScaleByZoom() {
     const int zoomLevel = CurrZoomLevel();
     if (m_IconObj->IsActive()) {
         m_IconSprite->GetNode()->SetLocalScale(m_CurrDataScale * ZoomValue(1, 0.7f, 1, 4));
@@ -594,12 +613,10 @@ void GalaxyUIObjectInfo::OnUpdate() {
         const float scale = ZoomValue(1, 0.6f, 0, 3);
         m_InfoObj->SetLocalScale(Vec3{scale, scale, scale});
     }
-    OccupatProgressUpdate();
-    OccupatProgressUpdate_MarchObjectData();
-    GuildTerritoryUpdate();
 }
 
 void GalaxyUIObjectInfo::OnRecovery() {
+    m_ScaledFor.Reset();
     for (const auto& [element, tween] : {std::pair{m_NameObj, m_NameTween}, std::pair{m_LevelObj, m_LevelTween},
                                          std::pair{m_IconObj, m_IconTween}, std::pair{m_TypeObj, m_TypeTween}}) {
         if (element->IsActive()) GalaxyUITween::ShowSingleInfo(false, element, tween, false);

@@ -131,6 +131,8 @@ public:
 
 private:
     void OnUpdate() override;
+    /// Scales and places the icon, the type badge and the texts for the zoom.
+    void ScaleByZoom();
     void OnLateUpdate() override;
     void Bind();
     /// The zoom level of the scene, or 1 without one.
@@ -187,6 +189,17 @@ private:
     Ref<ui::Picture> m_GuildTerritorySprite;
     float m_GuildTerritoryTime = 0;
     double m_GuildTerritoryRealtime = 0;
+    /// What the parts were last scaled and placed for by the zoom, in OnUpdate; forgotten whenever anything else
+    /// changes them, so that they are scaled again.
+    struct ZoomPose {
+        bool hasMap = false;
+        std::pair<int, int> zoom;
+        bool tutorial = false;
+        bool icon = false;
+        bool type = false;
+        bool operator==(const ZoomPose&) const = default;
+    };
+    Maybe<ZoomPose> m_ScaledFor;
     Ref<GuildFlag> m_NameGuildFlag;
     Ref<Node> m_MarkHint;
     Ref<Node> m_GuildBookMarkBindTarget;
