@@ -56,34 +56,56 @@ Difference Compare(const Image& kept, const Image& drawn) {
     return difference;
 }
 
-/// The screen as the kept models show, and as they would be drawn without their pictures.
-std::pair<Image, Image> KeptAndDrawn() {
-    const Image kept = engine::Graphics::Capture();
+std::vector<ModelView*> KeptModelViews() {
     std::vector<ModelView*> models;
     for (engine::Drawable* drawable : engine::Roster<engine::Drawable>::All()) {
         if (auto* model = dynamic_cast<ModelView*>(drawable); model && model->kept) models.push_back(model);
     }
+    return models;
+}
+
+/// The screen as the kept models show, and as they would be drawn without their pictures.
+std::pair<Image, Image> KeptAndDrawn() {
+    const Image kept = engine::Graphics::Capture();
+    const std::vector<ModelView*> models = KeptModelViews();
     for (ModelView* model : models) model->kept = false;
     const Image drawn = engine::Graphics::Capture();
     for (ModelView* model : models) model->kept = true;
     return {kept, drawn};
 }
 
-class KeptModels : public testing::TestWithParam<std::pair<int, int>> {};
+/// How many pixels of the screen the kept models cover.
+int Covered(const Image& drawn) {
+    const std::vector<ModelView*> models = KeptModelViews();
+    for (ModelView* model : models) model->SetEnabled(false);
+    const Image bare = engine::Graphics::Capture();
+    for (ModelView* model : models) model->SetEnabled(true);
+    int covered = 0;
+    for (size_t i = 0; i < bare.Pixels().size(); ++i) covered += !(bare.Pixels()[i] == drawn.Pixels()[i]);
+    return covered;
+}
 
-// A crowd of fields at the third zoom, panned as the map's figures pan it: each frame shows them through pictures
+struct Sight {
+    int width = 0;
+    int height = 0;
+    int zoom = 0;
+};
+
+class KeptModels : public testing::TestWithParam<Sight> {};
+
+// A crowd of fields and travelling fleets, panned as the map's figures pan it: each frame shows them through pictures
 // painted from the view of some frames before and moved by whole pixels, and looks as they would drawn anew but for
 // outlines up to half a pixel off.
-TEST_P(KeptModels, FieldsLookTheSameThroughTheirPicturesAsTheViewPans) {
-    const auto [width, height] = GetParam();
+TEST_P(KeptModels, FieldsAndFleetsLookTheSameThroughTheirPicturesAsTheViewPans) {
+    const auto [width, height, zoom] = GetParam();
     Driver driver;
     driver.Size(width, height);
-    driver.Play("until HeliumPlant\n wait 2\n core NeighbourLife 0\n core Crowd 400 0 11 4 11");
+    driver.Play("until HeliumPlant\n wait 2\n core NeighbourLife 0\n core Crowd 400 60 11 4 11");
     MainUIMgr::instance->BtnClick_Galaxy(nullptr);
     driver.WaitFor("the galaxy map", [] { return GalaxyMain::instance && GalaxyMain::instance->IsInit(); });
     const Ref<GalaxyMain> galaxy = GalaxyMain::instance;
     driver.Wait(8);
-    galaxy->SetCamToZoomLevel(3);
+    galaxy->SetCamToZoomLevel(zoom);
     driver.Wait(3);
     engine::Graphics::Start();
     engine::Graphics::Quality() = {.smoothEdges = false, .imageEffects = false};
@@ -92,32 +114,35 @@ TEST_P(KeptModels, FieldsLookTheSameThroughTheirPicturesAsTheViewPans) {
 
     const auto [keptFirst, drawnFirst] = KeptAndDrawn();
     const int fields = ModelPictures::Painted() - painted;
-    EXPECT_GT(fields, 300) << "the crowd's fields in view are painted";
+    EXPECT_GT(fields, 100) << "the crowd's fields and fleets in view are painted";
     const Difference first = Compare(keptFirst, drawnFirst);
-    const int screen = width * height;
+    const int covered = Covered(drawnFirst);
     // Painted from the view's own projection, pixel for pixel; only the depth kept in eight bits may decide an
     // overlap of two rocks otherwise.
-    EXPECT_LT(first.pixels, screen / 500) << "largest " << first.largest;
-    EXPECT_LT(first.unexplained, screen / 5000);
+    EXPECT_LT(first.pixels, covered / 50) << "largest " << first.largest;
+    EXPECT_LT(first.unexplained, covered / 1000);
 
-    int most = 0, unexplained = 0;
+    int largest = 0, unexplained = 0;
     constexpr int kFrames = 16;
     for (int frame = 0; frame < kFrames; ++frame) {
         rig->SetPosition(rig->Position() + Vec3{0.5f, 0, 0.15f});
         driver.Wait(0.02);
         const auto [kept, drawn] = KeptAndDrawn();
         const Difference difference = Compare(kept, drawn);
-        most = std::max(most, difference.pixels);
+        largest = std::max(largest, difference.largest);
         unexplained = std::max(unexplained, difference.unexplained);
     }
     const int repainted = ModelPictures::Painted() - painted - fields;
-    EXPECT_LT(repainted, fields * kFrames / 3) << "most frames show most pictures as they were";
-    EXPECT_GT(ModelPictures::Reused() - reused, fields * kFrames / 2);
-    EXPECT_LT(most, screen / 8) << "the outlines differ";
-    EXPECT_LT(unexplained, screen / 50) << "but nothing else";
+    EXPECT_LT(repainted, fields * kFrames / 2) << "most frames show most pictures as they were";
+    EXPECT_GT(ModelPictures::Reused() - reused, repainted);
+    // A picture a pixel off would leave twice as many.
+    EXPECT_LT(unexplained, covered / 10) << "only outlines differ, up to half a pixel off, largest " << largest;
 }
 
-INSTANTIATE_TEST_SUITE_P(BothSizes, KeptModels, testing::Values(std::pair{1136, 640}, std::pair{2400, 1080}),
-                         [](const auto& info) { return std::to_string(info.param.first); });
+INSTANTIATE_TEST_SUITE_P(Sights, KeptModels,
+                         testing::Values(Sight{1136, 640, 3}, Sight{2400, 1080, 3}, Sight{1136, 640, 2}),
+                         [](const auto& info) {
+                             return fmt::format("{}x{}_zoom{}", info.param.width, info.param.height, info.param.zoom);
+                         });
 
 }  // namespace

@@ -26,6 +26,8 @@ constexpr float kMostMoved = 0.5f;
 /// The share of the pictures that may be painted early in one frame.
 constexpr int kEarlyShare = 12;
 constexpr int kLeastEarly = 24;
+/// A picture that would be painted again within this many frames of its painting is drawn as it is instead.
+constexpr int kShortestLife = 2;
 /// A picture out of view this many frames gives up its cell; the sweep runs every so many frames.
 constexpr int kForgetFrames = 600;
 constexpr int kSweepFrames = 64;
@@ -130,6 +132,7 @@ struct ModelPictures::Picture {
     float span = 0;
     int spanCode = 0;
     int lastSeen = 0;
+    int paintedAt = 0;
 };
 
 struct ModelPictures::Job {
@@ -233,11 +236,14 @@ bool ModelPictures::Show(DrawQueue& queue, const ModelView& view, const ModelSha
             moved = std::max(moved, ((corners.at(i) - picture.corners.at(i)) - (*centre - picture.centre)).Length());
         }
     }
-    if (moved <= kSoonMoved || (moved <= kMostMoved && m_Early <= 0)) {
+    const bool young = same && m_Frame - picture.paintedAt < kShortestLife;
+    if (moved <= kSoonMoved || (moved <= kMostMoved && (m_Early <= 0 || young))) {
         ++Totals().reused;
         AddQuad(queue, picture, Rounded(*centre - picture.centre), centreDepth);
         return true;
     }
+    // Where the view moves too fast for a picture to last, painting it would cost more than drawing the model.
+    if (young) return false;
     if (moved <= kMostMoved) --m_Early;
 
     Vec2 least = corners.front(), most = least;
@@ -262,6 +268,7 @@ bool ModelPictures::Show(DrawQueue& queue, const ModelView& view, const ModelSha
     picture.shape = &shape;
     picture.tint = view.color;
     picture.epoch = m_Epoch;
+    picture.paintedAt = m_Frame;
     picture.corners = corners;
     picture.centre = *centre;
     picture.area = Rect::MinMax(least, most);
