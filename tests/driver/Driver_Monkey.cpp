@@ -101,18 +101,20 @@ Vec2 RandomControl(engine::Random& random) {
     return RandomPoint(random);
 }
 
-/// A page of the flow's table that shows something while nothing is stacked, or null.
+/// A page of the flow's table that shows something to touch while nothing is stacked, or null. Some pages, such as
+/// the map's tools, stay loaded with nothing shown between their pop-ups.
 const FlowMgr::SceneNameHolder* StrandedPage() {
     constexpr int kIdsBelow = 4000;
     if (!FlowMgr::instance || UIManager::Instance().Count() > 0) return nullptr;
+    std::set<const engine::Scene*> showing;
+    for (const Ref<Node>& node : ActiveNodes()) {
+        if (IsTouchable(node) && IsShown(node)) showing.insert(node->GetScene().Get());
+    }
     for (int id = 0; id < kIdsBelow; ++id) {
         const FlowMgr::SceneNameHolder* entry = FlowMgr::instance->GetSceneData(id);
-        if (!entry || entry->kind != FlowMgr::SceneNameHolder::Kind::Page ||
-            entry->status != FlowMgr::Status::Complete || !entry->scene) {
-            continue;
-        }
-        for (const Ref<Node>& root : entry->scene->Roots()) {
-            if (root->IsActiveInHierarchy()) return entry;
+        if (entry && entry->kind == FlowMgr::SceneNameHolder::Kind::Page &&
+            entry->status == FlowMgr::Status::Complete && entry->scene && showing.contains(entry->scene.Get())) {
+            return entry;
         }
     }
     return nullptr;
