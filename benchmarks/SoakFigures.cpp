@@ -2,11 +2,18 @@
 #include <unistd.h>
 
 #include <fmt/format.h>
+#include <algorithm>
+#include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <map>
 #include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "Figure.h"
 #include "client/core_bridge/SysPlugin.h"
@@ -14,14 +21,22 @@
 #include "driver/Driver.h"
 #include "driver/Journey.h"
 #include "platform/base/Files.h"
+#include "platform/base/ObjectCensus.h"
 #include "platform/render/Graphics.h"
 #include "platform/render/Screen.h"
 #include "platform/render/Texture.h"
+#include "platform/scene/Time.h"
 
 namespace {
 
 constexpr int kRoundTrips = 100;
 constexpr int kTours = 20;
+
+/// FARHOLD_SOAK_TOURS sets how many tours the window soak counts, for a quicker look; 20 unless set.
+int ToursOfWindows() {
+    const char* set = std::getenv("FARHOLD_SOAK_TOURS");
+    return set ? std::max(1, std::atoi(set)) : kTours;
+}
 
 /// What the process holds in memory now, after handing back to the system what the allocator keeps spare.
 double ResidentMegabytes() {
@@ -38,6 +53,7 @@ void RoundTrip(Driver& driver, engine::RenderTexture& screen) {
     driver.Play("tap Bottom/Home/Btn\n until HeliumPlant\n wait 1");
     engine::Graphics::DrawFrame(&screen);
     engine::Graphics::Finish();
+    driver.ForgetLogged();
 }
 
 /// Signs in again as a full re-login does, in the same process, on a new player's world in a folder of its own beside
@@ -53,24 +69,55 @@ void NewWorld(Driver& driver, int number) {
     driver.WaitFor("the old hub to go", [&] { return !before; });
     driver.WaitFor("the sign-in", [] { return SysPlugin::instance && SysPlugin::instance->IsDataComplete(); });
     driver.Play("until HeliumPlant\n wait 3");
+    driver.ForgetLogged();
 }
 
-/// The tour's two parts open every window of the game from where a player opens it and close it again, from the home
+/// What the heap has handed out and not had back, in megabytes.
+double HeapMegabytes() {
+    const struct mallinfo2 heap = mallinfo2();
+    return static_cast<double>(heap.uordblks + heap.hblkhd) / (1024.0 * 1024.0);
+}
+
+/// The kinds of object of which more are alive than before, the most first.
+void PrintCensusGrowth(const std::map<std::string, int>& before) {
+    std::vector<std::pair<int, std::string>> grown;
+    for (const auto& [kind, count] : engine::ObjectCensus()) {
+        const auto earlier = before.find(kind);
+        const int added = count - (earlier == before.end() ? 0 : earlier->second);
+        if (added > 0) grown.emplace_back(added, kind);
+    }
+    std::ranges::sort(grown, std::greater{});
+    if (grown.size() > 20) grown.resize(20);
+    for (const auto& [added, kind] : grown) std::fprintf(stderr, "The soak keeps %d more %s\n", added, kind.c_str());
+}
+
+/// The tour's parts open every window of the game from where a player opens it and close it again, from the home
 /// base back to it. Where the tour takes a picture, the soak only draws the frame. The tour's steps are those of a
-/// player's first visit (a bookmark added, a research begun, a field gathered), so each tour after the first begins
-/// on a new player's world, in a data folder of its own, signed in again as a full re-login does, in the same process.
+/// player's first visit at the hour the tour begins (a bookmark added, a research begun, a field gathered, the
+/// travelling merchant at the base), so each tour is played on a new player's world, in a data folder of its own,
+/// signed in again as a full re-login does, in the same process, and each after the first at the same hour of the next
+/// day.
 /// A part that fails is left where it failed: the soak goes back to the home base with no window open, counts it,
 /// names the step where it first failed so, and goes on with the next part.
 class WindowTour {
 public:
     WindowTour() {
-        for (const char* part : {"tour/home.steps", "tour/map.steps"}) {
-            m_Parts.push_back(ParseJourney(fmt::format("include {}", part), kJourneys / "soak"));
+        for (const char* part : {"home", "map", "windows", "guild"}) {
+            m_Parts.push_back(ParseJourney(fmt::format("include tour/{}.steps", part), kJourneys / "soak"));
         }
     }
 
+    /// A new player's world to tour, at the hour of the next day at which the first tour began; the first at once.
+    void NextWorld(Driver& driver) {
+        if (m_Worlds > 0) NextDay();
+        NewWorld(driver, ++m_Worlds);
+        if (m_Worlds == 1) m_FirstHour = engine::Time::UnixMilliseconds() / 1000;
+        std::fprintf(stderr, "Signed in to world %d: heap %.1f MB, resident %.1f MB\n", m_Worlds, HeapMegabytes(),
+                     ResidentMegabytes());
+    }
+
     void Play(Driver& driver, engine::RenderTexture& screen) {
-        if (m_Tours++ > 0) NewWorld(driver, m_Tours);
+        ++m_Tours;
         for (const std::vector<JourneyStep>& part : m_Parts) {
             try {
                 PlayPart(driver, screen, part);
@@ -87,6 +134,13 @@ public:
     int Failures() const { return m_Failures; }
 
 private:
+    /// To the hour of the next day at which the first tour began, as a player who plays at the same time each day.
+    void NextDay() const {
+        constexpr std::int64_t kDay = 24 * 60 * 60;
+        const std::int64_t now = engine::Time::UnixMilliseconds() / 1000;
+        engine::Time::Skip(static_cast<double>(kDay - (now - m_FirstHour) % kDay));
+    }
+
     /// Back to the home base with no window open, from wherever a part stopped; the next part begins there.
     static void GoHome(Driver& driver) {
         try {
@@ -110,6 +164,8 @@ private:
 
     inline static const engine::Path kJourneys = engine::ExecutableFolder() / "../../tests/journeys";
     std::vector<std::vector<JourneyStep>> m_Parts;
+    std::int64_t m_FirstHour = 0;
+    int m_Worlds = 0;
     int m_Tours = 0;
     int m_Failures = 0;
     std::set<std::string> m_Named;
@@ -152,21 +208,29 @@ FIGURE_ONCE(SoakRelogins, "soak.relogin_growth_mb", 1) {
     state.counters["soak.relogin_growth_mb"] = ResidentMegabytes() - before;
 }
 
-/// Every window opened and closed 20 times, after a first tour that loads what is kept for good (templates, glyphs,
-/// atlases).
+/// Every window opened and closed 20 times, after a first tour, on a world of its own like the others, that loads what
+/// is kept for good (templates, glyphs, atlases, and what the first re-login keeps). Both ends are measured at the
+/// same moment of a tour's world: signed in, at the base, before any window opens.
 FIGURE_ONCE(SoakWindows, "soak.growth_mb", 1) {
     Driver driver;
     driver.Play("until HeliumPlant\n wait 3");
     engine::Graphics::Start();
     engine::RenderTexture screen(engine::Screen::Width(), engine::Screen::Height());
     WindowTour tour;
+    tour.NextWorld(driver);
     tour.Play(driver, screen);
     std::fprintf(stderr, "The soak opens: %s\n", driver.Visited().Summary().c_str());
+    tour.NextWorld(driver);
+    const std::map<std::string, int> census = engine::ObjectCensus();
     const double before = ResidentMegabytes();
     for (auto _ : state) {
-        for (int round = 0; round < kTours; ++round) tour.Play(driver, screen);
+        for (int round = 0; round < ToursOfWindows(); ++round) {
+            tour.Play(driver, screen);
+            tour.NextWorld(driver);
+        }
     }
     const double after = ResidentMegabytes();
+    PrintCensusGrowth(census);
     state.counters["soak.growth_mb"] = after - before;
     state.counters["soak.resident_mb"] = after;
     state.counters["soak.failed_parts"] = tour.Failures();

@@ -93,6 +93,9 @@ public:
     void Logged(std::string_view text, double seconds = 2);
     /// No line written since the start holds the text.
     void Unlogged(std::string_view text) const;
+    /// From here on those two look only at lines written later. The driver keeps every line until then, which a run of
+    /// hours, such as a soak, must not let grow.
+    void ForgetLogged() { m_Heard.clear(); }
     /// Errors that contain the text no longer fail.
     void Allow(std::string text) { m_Allowed.push_back(std::move(text)); }
 

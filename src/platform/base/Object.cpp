@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/base/Fault.h"
+#include "platform/base/ObjectCensus.h"
 
 namespace engine {
 namespace {
@@ -62,6 +63,14 @@ void Object::ReleaseSlot() {
     ++m_Slot->generation;
     Table().freeSlots.push_back(m_Slot);
     m_Slot = nullptr;
+}
+
+std::map<std::string, int> ObjectCensus() {
+    std::map<std::string, int> counts;
+    for (const ObjectSlot& slot : Table().slots) {
+        if (slot.object) ++counts[TypeName(typeid(*slot.object))];
+    }
+    return counts;
 }
 
 }  // namespace engine
