@@ -267,7 +267,19 @@ void Driver::ExpectWayOut() {
     if (!RunUntil([&] { return !hidingPage(); }, kSeconds)) {
         Fail(fmt::format("the back key does not leave the page {}", hidingPage()->path));
     }
-    // A page stands on the window stack while it shows, so none may still show once back has emptied the stack.
+    // A page stands on the window stack while it shows, so none may still show once back has emptied the stack. A
+    // light pop-up, such as the map's coordinates search, goes with one more press (two while one of its inputs has
+    // the keyboard); else a press asks to quit, which the next says no to.
+    constexpr int kMostPresses = 3;
+    const std::string quitQuestion = SysPlugin::GetLocalTextData(UIManager::kQuitQuestion);
+    for (int press = 0; press < kMostPresses && StrandedPage(); ++press) {
+        Back();
+        Wait(0.5);
+        if (Sees(quitQuestion)) {
+            Back();
+            break;
+        }
+    }
     if (!RunUntil([] { return !StrandedPage(); }, kSeconds)) {
         Fail(fmt::format("the back key does not leave the page {}, which is not on the window stack",
                          StrandedPage()->path));

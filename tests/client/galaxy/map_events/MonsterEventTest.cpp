@@ -3,6 +3,7 @@
 #include "client/galaxy/map_events/use/UI_USEMonster_Enter.h"
 #include "client/galaxy/map_events/use/UI_USEMonster_Main.h"
 #include "client/galaxy/map_events/use/UI_USEMonster_Pages.h"
+#include "client/ui/foundation/UIManager.h"
 #include "platform/scene/Scene.h"
 
 namespace {
@@ -56,6 +57,17 @@ TEST_F(MonsterEvent, BeforeTheMonstersTheWindowShowsTheDaysPointsAndTheNextCycle
     driver.Play("tap RightPage\n expect NextPeriod\n absent Pages/Integral/Points\n expect LeftPage");
     driver.Play("tap \"USE > TitleBg01 > CloseBtn\"\n absent Pages/Integral");
     EXPECT_FALSE(Manager().Window());
+}
+
+TEST_F(MonsterEvent, TheWindowStandsOnTheWindowStackSoThatTheBackKeyClosesIt) {
+    driver.Play(fmt::format("tap {}", kEntry));
+    const Ref<UI_USEMonster_Main> window = Window();
+    driver.Play("expect Pages/Integral/Points");
+    ASSERT_EQ(UIManager::Instance().Count(), 1);
+    EXPECT_EQ(UIManager::Instance().GetUI(0), window->GetNode());
+    driver.Back();
+    driver.WaitFor("the window to close", [this] { return !Manager().Window(); });
+    EXPECT_EQ(UIManager::Instance().Count(), 0);
 }
 
 TEST_F(MonsterEvent, OnceTheMonstersAreOutTheWindowWaitsForTheirListAndATapCentresTheMapOnOne) {

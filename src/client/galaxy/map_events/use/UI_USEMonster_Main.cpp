@@ -4,6 +4,7 @@
 #include "client/galaxy/map_events/use/UI_USEMonster_Pages.h"
 #include "client/startup/flow/FlowMgr.h"
 #include "client/startup/flow/Scenes.h"
+#include "client/ui/foundation/UIManager.h"
 #include "client/ui/foundation/pages/UITitleBgCtrl.h"
 #include "client/ui/foundation/text/Format.h"
 #include "client/ui/widgets/Parts.h"
@@ -49,6 +50,10 @@ void UI_USEMonster_Main::OnCreated() {
     titleBgCtrl->SetTitleText(Format::GetTextData(ID_STR_TITLE));
     titleBgCtrl->RegisterOnClickBackBtnCallback(nullptr);
     titleBgCtrl->RegisterOnClickCloseBtnCallback({this, &UI_USEMonster_Main::OnClickClose});
+}
+
+void UI_USEMonster_Main::OnEnabled() {
+    UIManager::Instance().AddUI(GetNode(), {this, &UI_USEMonster_Main::OnClickClose});
 }
 
 void UI_USEMonster_Main::OnDisabled() {

@@ -13,7 +13,7 @@ class UI_USEMonster_IntegralPage;
 
 /// The monster event's window (scene 1095), set up and fed by the manager. Page 0 is the current cycle day: its
 /// points page before the monsters come, the haunts page after; page 1 is the first day of the next cycle, a copy of
-/// the points page made at set-up.
+/// the points page made at set-up. It stands on the window stack while it shows.
 class UI_USEMonster_Main : public engine::Component {
 public:
     static constexpr TextId ID_STR_TITLE{202050003};
@@ -37,6 +37,7 @@ public:
 
 private:
     void OnCreated() override;
+    void OnEnabled() override;
     void OnDisabled() override;
     void Bind();
     void SetUpGeneralInfo(const Maybe<Designer_CycleData>& next, int nPercent);
