@@ -5,6 +5,7 @@
 #include "client/fleet/factory/Factory_Ship_New_ShowPage.h"
 #include "client/hud/MainUIMgr.h"
 #include "client/ui_foundation/WindowTest.h"
+#include "platform/base/ObjectCensus.h"
 
 namespace {
 
@@ -33,6 +34,18 @@ protected:
 
     Ref<Factory_Ship_New_ShowPage> page;
 };
+
+// Showing the design on show again changes only its look, and leaves no material behind each time.
+TEST_F(FactoryShowStage, ShowingTheSameDesignAgainLeavesNoMaterialBehind) {
+    const Ref<Factory_Ship_Material_Mgr> models = Factory_Ship_Material_Mgr::_instance;
+    const int design = std::stoi(models->_Ship_Show->Name());
+    const auto materials = [] { return engine::ObjectCensus()["engine::Material"]; };
+    models->_SetMesh(design, 0);
+    const int before = materials();
+    for (int i = 0; i < 5; ++i) models->_SetMesh(design, 0);
+    driver.Frames(1);
+    EXPECT_EQ(materials(), before);
+}
 
 TEST_F(FactoryShowStage, MissilesLeaveTheLeftRacksOneAfterAnotherAndAPressAgainStartsAfresh) {
     ASSERT_EQ(page->MissilePoslist.size(), 2u);
