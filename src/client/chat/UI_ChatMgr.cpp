@@ -35,6 +35,7 @@
 #include "platform/ui/Listener.h"
 #include "platform/ui/Panel.h"
 #include "platform/ui/Sprite.h"
+#include "platform/ui/Widget.h"
 #include "platform/ui/controls/TextInput.h"
 #include "platform/ui/layout/Grid.h"
 #include "platform/ui/layout/Table.h"
@@ -395,7 +396,23 @@ void UI_ChatMgr::ShowPop(const ChatData& chatData) {
     if (!objPop) return;
     PlayTweenWindow();
     objPop->SetActive(true);
-    if (const Ref<ui::Grid> grid = Find<ui::Grid>("Panel_Pop/Content/Grid")) grid->Reposition();
+    FitPopToButtons();
+}
+
+// The pop-up is as tall as the buttons that it shows (two or three), below its title.
+void UI_ChatMgr::FitPopToButtons() {
+    const Ref<ui::Grid> grid = Find<ui::Grid>("Panel_Pop/Content/Grid");
+    const Ref<ui::Widget> frame = Find<ui::Widget>("Panel_Pop/Content");
+    if (!grid || !frame) return;
+    grid->Reposition();
+    constexpr float kHead = 70, kFoot = 24;
+    const float height = kHead + static_cast<float>(grid->Items().size()) * grid->cell.y + kFoot;
+    const Vec3 shift{0, (height - frame->Size().y) / 2, 0};
+    frame->SetSize(frame->Size().x, height);
+    for (const std::string_view path : {"Label_Title", "CloseBtn"}) {
+        if (const Ref<Node> part = frame->Find(path)) part->SetLocalPosition(part->LocalPosition() + shift);
+    }
+    grid->GetNode()->SetLocalPosition({0, height / 2 - kHead - grid->cell.y / 2, 0});
 }
 
 void UI_ChatMgr::OnClickClosePop() {

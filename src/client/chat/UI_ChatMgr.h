@@ -80,6 +80,7 @@ public:
     void OnClickCloseView();
     void OnClose() override;
     void OnClickClosePop();
+    void FitPopToButtons();
     void OnClickBGToHideWindow_();
     void OnClickPopPlayerInfo();
     void OnClickPopCoord();

@@ -1,19 +1,20 @@
 #include "client/core_bridge/facades/economy/SysPluginActivity.h"
 #include "client/events/activity/ActivityItemsMgr.h"
 #include "client/events/activity/EventTimeCtrl.h"
+#include "client/events/special/UI_SV_Activity.h"
 #include "support/CoreTest.h"
 
 namespace {
 
 using enum EventTimeStateType;
 
-/// The clock of the core at a moment, and a schedule of 100, 200, 300 and 400 seconds past it.
+/// The clock of the core at a moment, and a round of a schedule at 100, 200, 300 and 400 seconds past it.
 class EventTime : public CoreTest {
 protected:
     void SetUp() override {
         CoreTest::SetUp();
         base = SysPlugin::GetServerTime();
-        ctrl.scheduleUnit_ = ScheduleUnit{base + 100, base + 200, base + 300, base + 400};
+        ctrl.scheduleUnit_ = ScheduleUnit{base + 100, base + 200, base + 300, base + 400, 100, 0, kRounds};
     }
 
     EventTimeStateType At(uint32_t offset) {
@@ -21,6 +22,7 @@ protected:
         return ctrl.ClientCheckEventTimeStateType();
     }
 
+    static constexpr uint32_t kRounds = 1;
     EventTimeCtrl ctrl;
     uint32_t base = 0;
 };
@@ -45,6 +47,18 @@ TEST_F(EventTime, ACountdownPastItsBoundShowsZeroAndNoScheduleShowsNothing) {
     EXPECT_EQ(EventTimeCtrl::FromRunningStatus(0), ANNOUNCE);
     EXPECT_EQ(EventTimeCtrl::FromRunningStatus(2), END);
     EXPECT_EQ(EventTimeCtrl::FromRunningStatus(-1), NULL_);
+}
+
+TEST_F(EventTime, AnEventThatAlwaysRunsHasNoCountdown) {
+    constexpr int kAlwaysOpen = 4;  // The tasks of the first voyage.
+    ctrl.GetScheduleUnit(SysPluginActivity::GetActivityData(kAlwaysOpen)->m_ScheduleDataID);
+    ASSERT_TRUE(ctrl.scheduleUnit_);
+    EXPECT_EQ(ctrl.scheduleUnit_->type, 0u);
+    EventTimeStateType state = NULL_;
+    EXPECT_EQ(ctrl.GetTimeText(state, kAlwaysOpen), "");
+    EXPECT_EQ(state, PREPARE) << "it runs";
+    EXPECT_EQ(UI_SV_Activity::GetActivityTimeStr(kAlwaysOpen, SV_EventTimeType::RemainTime), "");
+    EXPECT_EQ(UI_SV_Activity::GetActivityTimeStr(kAlwaysOpen, SV_EventTimeType::Period), "");
 }
 
 TEST_F(EventTime, AnAnnouncedEventPastItsTerminationCountsAsGoneInTheOutArgumentOnly) {

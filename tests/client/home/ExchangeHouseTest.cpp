@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 
 #include "client/core_bridge/facades/economy/SysPluginExchangeData.h"
@@ -7,6 +8,7 @@
 #include "client/home/services/exchange/GoodsItemScr.h"
 #include "client/startup/flow/FlowMgr.h"
 #include "client/startup/flow/Scenes.h"
+#include "client/ui/foundation/text/Format.h"
 #include "driver/Driver.h"
 #include "platform/ui/Label.h"
 
@@ -43,6 +45,10 @@ TEST_F(ExchangeHouse, EventsFollowTheirTabsAndSoldOutGoodsComeLast) {
     for (const ChangeHousePanel::EventData& event : house->Events())
         EXPECT_TRUE(std::ranges::is_sorted(event.m_ItemIdList));
     EXPECT_EQ(house->Chosen(), house->Events().front().m_EventId);
+    // Each event has a name of its own.
+    std::set<std::string> names;
+    for (const ChangeHousePanel::EventData& event : house->Events())
+        EXPECT_TRUE(names.insert(Format::GetTextData(event.m_NameId)).second) << Format::GetTextData(event.m_NameId);
 
     // Buy out the first limited goods of the star exchange: it moves to the end, covered.
     house->choose(kStarExchange);
@@ -86,7 +92,7 @@ TEST_F(ExchangeHouse, AGoodsRowIsBlockedWhenThePlayerCannotPayAndUnlimitedGoodsH
     // A refresh keeps the chosen event; a tap on another event chooses it.
     house->SwitchChangeHousePanel(0);
     EXPECT_EQ(house->Chosen(), kStarExchange);
-    driver.Play("tap \"VIP Store\"\n wait 0.5");
+    driver.Play("tap \"VIP Credit Goods\"\n wait 0.5");
     EXPECT_NE(house->Chosen(), kStarExchange);
 }
 

@@ -6,6 +6,9 @@
 
 namespace {
 
+/// A schedule of this type never ends, and its end time means nothing.
+constexpr uint32_t kAlwaysRuns = 0;
+
 /// Unsigned times subtracted, read as signed: a boundary that has passed gives a negative number.
 int SecondsBetween(uint32_t later, uint32_t now) {
     return static_cast<int32_t>(later - now);
@@ -64,7 +67,7 @@ std::string EventTimeCtrl::GetTimeText(EventTimeStateType& state, int activityID
 
 std::string EventTimeCtrl::GetTimeText_(EventTimeStateType state) {
     using enum EventTimeStateType;
-    if (state == NULL_ || !scheduleUnit_) return {};
+    if (state == NULL_ || !scheduleUnit_ || scheduleUnit_->type == kAlwaysRuns) return {};
     const uint32_t now = SysPlugin::GetServerTime();
     const ScheduleUnit& unit = *scheduleUnit_;
     int seconds = 0;

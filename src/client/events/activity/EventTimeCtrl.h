@@ -22,7 +22,7 @@ public:
     /// The server check's countdown; an announced event past its terminate time counts as gone, in the out argument
     /// only.
     std::string GetTimeText(EventTimeStateType& stateType, int activityID);
-    /// Empty for NULL or without a schedule.
+    /// Empty for NULL, without a schedule, or for a schedule that always runs (type 0), which has no countdown.
     std::string GetTimeText_(EventTimeStateType state);
 
     static EventTimeStateType FromRunningStatus(int status);

@@ -369,14 +369,16 @@ void ActivityItemBase::GetTimer(TimerStyle& style) {
         return;
     }
     EventTimeStateType state = EventTimeStateType::NULL_;
-    style.time->SetText(timeCtrl->GetTimeText(state, itemCtrl->itemData.m_ID));
+    const std::string time = timeCtrl->GetTimeText(state, itemCtrl->itemData.m_ID);
+    style.time->SetText(time);
     if (state == EventTimeStateType::TERMINATE) {
         if (GetNode()->IsActive()) {
             GetNode()->SetActive(false);
             if (UI_Activity_MainPage::Instance) UI_Activity_MainPage::Instance->DirtyTable = true;
         }
     } else {
-        style.hint->SetText(TimerHint(state));
+        // An event without a countdown has no caption for it either.
+        style.hint->SetText(time.empty() ? std::string() : TimerHint(state));
     }
     style.table->Reposition();
     style.obj->SetActive(true);

@@ -255,7 +255,8 @@ std::string UI_SV_Activity::GetActivityTimeStr(int activityID, SV_EventTimeType 
     const Maybe<ActivityData> data = SysPluginActivity::GetActivityData(activityID);
     if (!data || IsActivityEnd(activityID)) return {};
     const Maybe<ScheduleUnit> schedule = SysPluginActivity::GetAllSchedule(data->m_ScheduleDataID);
-    if (!schedule) return {};
+    // A schedule of type 0 always runs: it has neither a period nor a time left.
+    if (!schedule || schedule->type == 0) return {};
     const uint32_t now = SysPlugin::GetServerTime();
     switch (timeType) {
         case SV_EventTimeType::Period:

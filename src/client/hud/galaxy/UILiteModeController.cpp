@@ -2,6 +2,7 @@
 
 #include "client/core_bridge/SysPlugin.h"
 #include "client/core_bridge/TextId.h"
+#include "client/ui/foundation/UIManager.h"
 #include "client/ui/widgets/buttons/ButtonEnum.h"
 #include "client/ui/widgets/buttons/ButtonEvent.h"
 #include "client/ui/widgets/buttons/UniversalButton.h"
@@ -48,6 +49,8 @@ void UILiteModeController::ShowConfirmWindow() {
     if (m_ConfirmWindowObj->IsActiveInHierarchy()) return;
     m_ConfirmWindowObj->SetActive(true);
     UIUtility::Instance().PlayTween(m_ConfirmWindowTweeners, true);
+    // The offer lies over the map like its action menu: the back key declines it.
+    UIManager::Instance().SetLightPopUp(m_ConfirmWindowObj, {this, &UILiteModeController::OnClickCloseBtn});
 }
 
 void UILiteModeController::ShowConfirmToggle(bool isToggleActive) {

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "client/battle/regional/BattleInterface.h"
 #include "client/battle/regional/MainBattle.h"
 #include "client/battle/regional/hud/BattleEndBanners.h"
 #include "client/battle/regional/hud/MainBattleUI.h"
@@ -7,6 +8,7 @@
 #include "client/battle/regional/hud/MainBattleUITroopList.h"
 #include "client/battle/regional/hud/PlayerBattleWidgets.h"
 #include "client/battle/regional/hud/UiShip.h"
+#include "client/core_bridge/SysPlugin.h"
 #include "client/ui/foundation/text/Format.h"
 #include "harness/Frames.h"
 #include "platform/animation/Animator.h"
@@ -84,6 +86,36 @@ TEST_F(RegionalPower, ShowsWholePercentsAndValuesOfEachSide) {
     power->SetHPBar(0, 1);
     EXPECT_EQ(Text("LeftBar/LabelValue"), "0");
     EXPECT_EQ(Fill("LeftBar"), 0);
+}
+
+/// The power bar's clock, on the core's clock.
+class RegionalClock : public CoreTest {
+protected:
+    void SetUp() override {
+        CoreTest::SetUp();
+        root = Node::Create("PowerInfo");
+        clock = LabelAt(root, "LabelTime");
+        power = root->AddComponent<UI_PlayerBattle_PowerInfo>();
+        power->SetUp();
+    }
+    void TearDown() override { root->DestroyNow(); }
+
+    Ref<Node> root;
+    Ref<ui::Label> clock;
+    Ref<UI_PlayerBattle_PowerInfo> power;
+};
+
+TEST_F(RegionalClock, CountsFromTheBattlesStartAndStandsStillOnceItHasEnded) {
+    BattleInterface::m_BattleTime.Time = SysPlugin::GetServerTime();
+    RunSeconds(3);
+    EXPECT_THAT(std::string(clock->Text()), testing::StartsWith("00:0")) << clock->Text();
+    power->StopClock(true);
+    const std::string atTheEnd(clock->Text());
+    RunSeconds(5);
+    EXPECT_EQ(clock->Text(), atTheEnd) << "the battle is over";
+    power->StopClock(false);
+    RunSeconds(1);
+    EXPECT_NE(clock->Text(), atTheEnd) << "a battle played again";
 }
 
 /// A side panel, with the designer texts of the sides.

@@ -141,6 +141,7 @@ bool MainBattleUI::IsMonsterBattle() const {
 
 void MainBattleUI::ShowEnd(bool bShow, bool bAtkWin) {
     const bool monster = IsMonsterBattle();
+    if (powerInfo_) powerInfo_->StopClock(bShow);
     if (!bShow) {
         if (monster && obj_MonsterBattleEnd) obj_MonsterBattleEnd->Hide();
         if (!monster && obj_BattleEnd) obj_BattleEnd->Hide();

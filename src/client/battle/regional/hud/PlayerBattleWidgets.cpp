@@ -78,7 +78,7 @@ void UI_PlayerBattle_PowerInfo::ShowTimeLabel(bool show) {
 }
 
 void UI_PlayerBattle_PowerInfo::OnFrame() {
-    if (!timeLabel_ || !SysPlugin::instance) return;
+    if (!timeLabel_ || clockStopped_ || !SysPlugin::instance) return;
     const auto elapsed = static_cast<int64_t>(SysPlugin::GetServerTime()) - BattleInterface::m_BattleTime.Time;
     timeLabel_->SetText(Format::SecondsFormat_WithString(static_cast<int>(elapsed)));
 }

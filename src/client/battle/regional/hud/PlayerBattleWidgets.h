@@ -23,6 +23,8 @@ public:
     void SetHPBar(int leftValue, int rightValue);
     void SetPower(int leftPower, int rightPower);
     void ShowTimeLabel(bool show);
+    /// An ended battle's clock stands at its end; a battle that plays again runs it anew.
+    void StopClock(bool stop) { clockStopped_ = stop; }
     /// A value's share of a maximum, in 0..1; 0 without a maximum.
     static float Fill(int value, int total);
 
@@ -34,6 +36,7 @@ private:
     Ref<ui::Label> leftPercent_, rightPercent_, leftValue_, rightValue_, timeLabel_;
     int _total_HP_Left = 0;
     int _total_HP_Right = 0;
+    bool clockStopped_ = false;
 };
 
 /// One icon of a troop in a side's row.
