@@ -1,4 +1,5 @@
 #include "client/chat/ChatTags.h"
+#include "client/ui/foundation/text/Format.h"
 
 #include <charconv>
 #include <vector>
@@ -61,7 +62,9 @@ int LinkBattleReport(std::string& message) {
     const Maybe<Tag> tag = FindTag(message, engine::Concat("(", kBattleReportKeyword, ":"), 1);
     int mailID = 0;
     if (!tag || !ReadNumber(tag->numbers[0], mailID) || mailID == 0) return 0;
-    message.replace(tag->start, tag->length, engine::Concat(Link(kBattleReportTitle), kBattleReportSuffix));
+    message.replace(
+        tag->start, tag->length,
+        engine::Concat(Link(Format::GetTextData(kBattleReportTitle)), " ", Format::GetTextData(kBattleReportSuffix)));
     return mailID;
 }
 

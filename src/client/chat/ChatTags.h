@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "client/core_bridge/TextId.h"
 #include "core_api/records/MapRecords.h"
 #include "platform/base/Maybe.h"
 
@@ -13,9 +14,9 @@ namespace ChatTags {
 
 inline constexpr std::string_view kLinkPattern = "[B3FF3B][u]{0}[/u][-]";
 inline constexpr std::string_view kBattleReportKeyword = "btml";
-inline constexpr std::string_view kBattleReportTitle = "測測試試";
+inline constexpr TextId kBattleReportTitle{955000081};
 /// What follows a report's link.
-inline constexpr std::string_view kBattleReportSuffix = " 戰報";
+inline constexpr TextId kBattleReportSuffix{955000082};
 
 /// Makes a link of the first "(map:x:y)" and gives its cell.
 Maybe<UserMapInfo> LinkCell(std::string& message);

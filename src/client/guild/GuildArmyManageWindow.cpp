@@ -1,4 +1,5 @@
 #include "client/guild/GuildArmyManageWindow.h"
+#include "client/core_bridge/TextId.h"
 
 #include "client/core_bridge/Msg.h"
 #include "client/guild/GuildManager.h"
@@ -18,7 +19,7 @@ REGISTER_COMPONENT(GuildArmyManageWindow);
 namespace {
 
 constexpr TextId kAssignTitle{890}, kConfirm{860}, kNoneChecked{900918};
-constexpr std::string_view kTransferTitle = "轉讓團長(缺)";
+constexpr TextId kTransferTitle{955000090};
 
 }  // namespace
 
@@ -48,7 +49,7 @@ void GuildArmyManageWindow::PopAssignChiefWindow(int64_t armyIndex) {
 }
 
 void GuildArmyManageWindow::PopTransferChiefWindow(int64_t armyIndex) {
-    Open_(armyIndex, ChangeChief, std::string(kTransferTitle));
+    Open_(armyIndex, ChangeChief, Format::GetTextData(kTransferTitle));
 }
 
 void GuildArmyManageWindow::Open_(int64_t armyIndex, eMode mode, const std::string& title) {

@@ -34,6 +34,8 @@
 
 namespace {
 
+constexpr TextId kLeaderCannotLeave{955000091};
+
 constexpr TextId kGuildFounded{208000039};
 constexpr TextId kJoinedGuild{208000037};
 constexpr TextId kMemberJoined{199000015};
@@ -176,7 +178,7 @@ void GuildManager::GuildMemberChangeStateResp_(int64_t) {
 
 void GuildManager::QuitGuild() {
     if (!IsSelfGuildInfoExist()) return;
-    if (IsJobLeader(GetSelfJob())) return Msg::Show("聯盟會長無法離開");
+    if (IsJobLeader(GetSelfJob())) return Msg::Show(kLeaderCannotLeave);
     StartWaiting();
     SysPluginGuild::GuildQuit(CoreCallback<&OnGuildQuitCallback_>);
 }

@@ -27,6 +27,8 @@
 
 namespace {
 
+constexpr TextId kDisbandingCalledOff{955000092};
+
 constexpr TextId kDismissalBegun{208113004};
 constexpr TextId kStoreClosed{208090003};
 constexpr int kIconMasks = 16;
@@ -120,7 +122,7 @@ void GuildManager::DismissGuildCancel() {
 }
 
 void GuildManager::OnDismissGuildCancelResp_(int result) {
-    result == GameResult::BASIC_SUCCESS ? Msg::Show("取消解散公會") : ShowResultMsg(result);
+    result == GameResult::BASIC_SUCCESS ? Msg::Show(kDisbandingCalledOff) : ShowResultMsg(result);
     OnRecvDismissGuildCancel_(result);
 }
 

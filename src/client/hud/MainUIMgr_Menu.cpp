@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <array>
 #include <random>
 #include <string>
@@ -33,7 +34,9 @@
 #include "platform/ui/Anchors.h"
 #include "platform/ui/Listener.h"
 #include "platform/ui/Sprite.h"
+#include "platform/ui/Widget.h"
 #include "platform/ui/controls/Toggle.h"
+#include "platform/ui/layout/Grid.h"
 #include "platform/ui/tweeners/PlayTween.h"
 #include "platform/ui/tweeners/Tweeners.h"
 
@@ -126,6 +129,33 @@ void SendCommand(const std::string& command) {
     SyspluginChat::Chat_Send(0, command);
 }
 
+/// Lays the menu's headings and tables out one below the other from the first heading down. A table is as tall as
+/// the lines of its shown entries, so that hidden entries leave no gap and no table runs into the next heading.
+void StackMenuTables(const Ref<Node>& column) {
+    constexpr float kGap = 4;
+    Maybe<float> top;
+    float middle = 0;
+    for (const Ref<Node>& child : column->Children()) {
+        if (!child->IsActive()) continue;
+        const Vec3 at = child->LocalPosition();
+        const Ref<ui::Grid> grid = child->GetComponent<ui::Grid>();
+        if (!grid) {
+            const Ref<ui::Widget> heading = child->GetComponent<ui::Widget>();
+            const float height = heading ? heading->Size().y : 0;
+            if (!top) top = at.y + height / 2, middle = at.x;
+            child->SetLocalPosition({at.x, *top - height / 2, at.z});
+            top = *top - height - kGap;
+            continue;
+        }
+        // The grid's pivot is its top line's middle.
+        grid->Reposition();
+        const int shown = static_cast<int>(grid->Items().size()), perLine = std::max(grid->perLine, 1);
+        const float from = top.Or(at.y + grid->cell.y / 2);
+        child->SetLocalPosition({middle, from - grid->cell.y / 2, at.z});
+        top = from - static_cast<float>((shown + perLine - 1) / perLine) * grid->cell.y - kGap;
+    }
+}
+
 /// The testers' toasts end in "on" or "off".
 std::string OnOff(bool on) {
     return on ? "開" : "關";
@@ -177,6 +207,7 @@ void MainUIMgr::SetMenuClick() {
         item->SetActive(forTesters);
         if (forTesters) SetItemEvent(item->Child("Btn"), handler);
     }
+    if (const Ref<Node> column = Find(kMenuTables.substr(0, kMenuTables.size() - 1))) StackMenuTables(column);
 }
 
 void MainUIMgr::SetItemEvent(const Ref<Node>& item, Plain handler) {

@@ -7,6 +7,7 @@
 #include "client/core_bridge/SysPlugin.h"
 #include "client/core_bridge/SysPluginData.h"
 #include "client/core_bridge/SysPluginSequence.h"
+#include "client/core_bridge/TextId.h"
 #include "client/core_bridge/facades/economy/SysPluginShop.h"
 #include "client/core_bridge/facades/economy/SysPluginVip.h"
 #include "client/core_bridge/facades/fleet/SysPluginCaptain.h"
@@ -38,7 +39,7 @@ constexpr TextId kItemUsed{199000018}, kConfirmTitle{100005002}, kReplaceBuff{20
 constexpr TextId kShipsRepaired{203170008}, kSpend{102000003}, kShortBy{102000005};
 constexpr TextId kExpTooMuch{901403}, kExpAtTop{900981};
 constexpr int kCaptainExpTooMuch = 1008, kCaptainAtTop = 1003;
-constexpr std::string_view kUseFailed = "使用失敗 ( result = ";
+constexpr TextId kUseFailed{955000130};
 constexpr std::string_view kErrorCode = "Error code:";
 
 bool IsSuccess(int result) {
@@ -232,7 +233,7 @@ void PopSpeedup::UseCaptainExpCallback(int result, int captainID, int itemID) {
     if (_instance) _instance->LockedForResp = false;
     CancelTimeout();
     const int storeType = _instance ? _instance->currStoreType : 0;
-    const std::string failed = engine::Concat(kUseFailed, result, " )");
+    const std::string failed = Format::Text(kUseFailed, result);
     if (storeType == StoreType::CAPTAIN_EXP_ADD) {
         if (result == 0 || result == GameResult::BASIC_SUCCESS) {
             ToastItemUsed(itemID);

@@ -76,18 +76,22 @@ TEST_F(DragLists, AModuleListDrawsItsSlotsAndLowersTheRowAgain) {
 }
 
 TEST_F(DragLists, ASelectedTabSlidesOutAndShowsItsCaption) {
-    const Ref<Node> tab = driver.Expect("Tab");
-    const auto expectLook = [&](float x, float alpha, float captionOffset) {
-        driver.Wait(1);
-        EXPECT_EQ(tab->Child("Face")->LocalPosition().x, x);
-        EXPECT_EQ(tab->Child<ui::Sprite>("Face")->Alpha(), alpha);
-        EXPECT_EQ(tab->Child<ui::Panel>("Caption")->ClipOffset().x, captionOffset);
-    };
-    expectLook(0, 0.5f, 100);
-    tab->GetComponent<TabMotion_A>()->PlayMotion(true);
-    expectLook(-43, 1, 0);
-    tab->GetComponent<TabMotion_A>()->PlayMotion(false);
-    expectLook(0, 0.5f, 100);
+    // A side tab slides out to the left; a tab in a row only lifts, clear of its neighbours.
+    for (const auto& [name, out] : {std::pair{"Tab", Vec2{-43, 0}}, std::pair{"RowTab", Vec2{0, 4}}}) {
+        const Ref<Node> tab = driver.Expect(name);
+        const auto expectLook = [&](Vec2 at, float alpha, float captionOffset) {
+            driver.Wait(1);
+            EXPECT_EQ(tab->Child("Face")->LocalPosition().x, at.x) << name;
+            EXPECT_EQ(tab->Child("Face")->LocalPosition().y, at.y) << name;
+            EXPECT_EQ(tab->Child<ui::Sprite>("Face")->Alpha(), alpha);
+            EXPECT_EQ(tab->Child<ui::Panel>("Caption")->ClipOffset().x, captionOffset);
+        };
+        expectLook({}, 0.5f, 100);
+        tab->GetComponent<TabMotion_A>()->PlayMotion(true);
+        expectLook(out, 1, 0);
+        tab->GetComponent<TabMotion_A>()->PlayMotion(false);
+        expectLook({}, 0.5f, 100);
+    }
 }
 
 }  // namespace

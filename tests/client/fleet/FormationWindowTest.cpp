@@ -207,10 +207,10 @@ TEST_F(FormationWindow, MarchingClosesTheWindowAndLeavesShipsAndCaptainBusy) {
 
 TEST_F(FormationWindow, CancellingTheHuntWithinASecondSendsNoMatch) {
     Open(Order(FreeGoState::IN_CAMP, ObjectType::TROOP));
-    driver.Play("tap HunterBtn/UniversalButton\nexpect \"HunterPage > 配對中\"");
+    driver.Play("tap HunterBtn/UniversalButton\nexpect \"HunterPage > Finding a match...\"");
     const Ref<UIFormatInfoHunterPage> hunt = UIFormatInfoMain::Instance->HunterPage();
     EXPECT_TRUE(hunt->IsMatchPending());
-    driver.Play("wait 0.3\ntap \"CancelBtn > 取消\"\nabsent HunterPage");
+    driver.Play("wait 0.3\ntap \"CancelBtn > Cancel\"\nabsent HunterPage");
     EXPECT_FALSE(hunt->IsMatchPending());
     driver.Play("expect FormatPage/ShipList");
 }

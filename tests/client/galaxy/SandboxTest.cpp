@@ -68,7 +68,7 @@ TEST_F(Sandbox, CellsAndPositionsConvertBothWays) {
 
 TEST_F(Sandbox, AnEditTapCyclesACellWhichSurvivesLeavingAndComingBack) {
     driver.Shot("sandbox");
-    driver.ExpectText("TopBar/ModeBtn", "編輯中");
+    driver.ExpectText("TopBar/ModeBtn", "Editing");
     TapCell(42, 41);
     EXPECT_EQ(sandbox->GetCell(42, 41), FakeGroup::Ally);
     const Ref<Node> ally = sandbox->GetCellObject(42, 41);
@@ -114,7 +114,7 @@ TEST_F(Sandbox, ACellOutsideTheGridChangesNothing) {
 TEST_F(Sandbox, ATroopFromABaseFliesToTheCentreAndIsCountedInItsArea) {
     TapCell(43, 40);
     driver.Tap("ModeBtn");
-    driver.ExpectText("TopBar/ModeBtn", "出兵中");
+    driver.ExpectText("TopBar/ModeBtn", "Sending troops");
     TapCell(43, 40);
     driver.Expect("MilitarySimulation");
     driver.Wait(0.3);

@@ -43,7 +43,7 @@ TEST_F(StellarList, AnOccupationByTheOwnGuildCountsDownInItsColourAndTheCoordina
 
 TEST_F(StellarList, TheBattlefieldPageShowsBothSidesAndJoiningClosesIt) {
     FlowMgr::instance->LoadScene(Scene::StellarInfo);
-    driver.Play("expect \"戰場資訊(缺)\"\n expect Attackers\n expect Defenders\n tap BtnJoinAttack");
+    driver.Play("expect \"Battlefield\"\n expect Attackers\n expect Defenders\n tap BtnJoinAttack");
     driver.WaitFor("the page to close", [] { return engine::Scene::Find("StellarInfoUI") == nullptr; });
 }
 

@@ -334,13 +334,12 @@ TEST_F(GuildMembers, TheTimeSinceAMemberLeftIsInTheLargestWholeUnit) {
     EXPECT_EQ(GuildManager::ConvertToLogoutTime(86400), "1 d ago");
 }
 
-TEST(GuildMemberTimes, TheTimeSinceLeavingIsInTheLargestWholeUnitWrittenBeforeIt) {
+TEST_F(GuildMembers, TheTimeSinceLeavingIsInTheLargestWholeUnitWrittenBeforeIt) {
     const struct {
         uint32_t seconds;
         std::string_view text;
-    } cases[] = {
-        {0, "<1分鐘"},      {59, "<1分鐘"},    {60, "1分鐘"}, {90 * 60, "1小時"}, {23 * 3600 + 59 * 60, "23小時"},
-        {24 * 3600, "1天"}, {25 * 3600, "1天"}};
+    } cases[] = {{0, "<1 min"},     {59, "<1 min"},   {60, "1 min"}, {90 * 60, "1h"}, {23 * 3600 + 59 * 60, "23h"},
+                 {24 * 3600, "1d"}, {25 * 3600, "1d"}};
     for (const auto& c : cases) EXPECT_EQ(GuildTimeSince(c.seconds), c.text) << c.seconds;
 }
 

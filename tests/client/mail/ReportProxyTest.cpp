@@ -158,7 +158,7 @@ TEST_F(ReportProxy, AnOperatorsMailListsItsItemsAndNamesItsSenderByItsRow) {
     };
     for (const auto& [id, sender, title, text, items] :
          {Row{gifted, "Fleet Operations", "Maintenance", "Sorry for the wait.", {{2001, 3}, {2002, 1}}},
-          Row{plain, "未知信件", "", "No gift.", {}}}) {
+          Row{plain, "Unknown letter", "", "No gift.", {}}}) {
         SCOPED_TRACE(text);
         const Shared<BackStageMailInfo> mail = SysPluginMail::GetBackStageMailInfo(id);
         ASSERT_TRUE(mail);
@@ -207,7 +207,7 @@ TEST_F(ReportProxy, ASystemMailTakesItsTargetPlaceAndNumbersFromItsParameters) {
     const std::string at1 = ReportUtil::GetMapCoordStr(map, 10, 20);
     const std::string at2 = ReportUtil::GetMapCoordStr(map, 5, 6);
     const std::string warning = "Early warning";
-    const std::string unknown = "未知信件";
+    const std::string unknown = "Unknown letter";
     for (const Row& row : {
              Row{"521",
                  "Kara|" + m + "|10|20",
@@ -587,7 +587,7 @@ TEST_F(BaseWarReport, ItTellsBothSidesAccountsTroopsAndPlayersAndGoesWithItsRepo
                   ReportUtil::GetPosStr(sides[i].at.map_id, sides[i].at.map_x, sides[i].at.map_y));
         EXPECT_EQ(account->GuildShortName(), "");
         EXPECT_THAT(account->GetResList(), ElementsAre(Pair(2, testing::_), Pair(3, testing::_), Pair(4, testing::_)));
-        EXPECT_EQ(account->GetListTitle(), "戰鬥戰報  #" + std::to_string(report.GetReportId(i)));
+        EXPECT_EQ(account->GetListTitle(), "Battle Report #" + std::to_string(report.GetReportId(i)));
         EXPECT_THAT(account->GetDetailContent(),
                     testing::EndsWith("ObjType:" + std::string(i == 0 ? "TROOP" : "PLAYER_BASE") + "\n===========\n"));
         ASSERT_GT(account->GetNumShip(), 0u);

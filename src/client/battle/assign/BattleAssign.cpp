@@ -1,4 +1,5 @@
 #include "client/battle/assign/BattleAssign.h"
+#include "client/core_bridge/TextId.h"
 
 #include <algorithm>
 #include <charconv>
@@ -39,7 +40,7 @@ constexpr TextId kNoFilter{154};
 constexpr int kLightestLimit = 500;
 constexpr int kHeaviestLimit = 2000;
 constexpr float kRowFills = 0.1f;
-constexpr std::string_view kTooManyCommanders = "指揮官派遣數量已達上限(need string)";
+constexpr TextId kTooManyCommanders{955000074};
 constexpr std::string_view kSameKey = "Same Key:{0} in Dictionary!!!!";
 
 void OnClick(const Ref<Node>& node, Action<> call) {
@@ -586,7 +587,7 @@ void BattleAssign::Click_SelectCmd(const Ref<Node>& row) {
         return;
     }
     if (static_cast<int>(Assign_Data_Cmd.size()) >= kMostChosenByTap) {
-        UI_Message::SetMessage(GetNode(), kTooManyCommanders, UI_Message::MSG_TYPE_2);
+        UI_Message::SetMessage(GetNode(), Format::GetTextData(kTooManyCommanders), UI_Message::MSG_TYPE_2);
         return;
     }
     ShowIfPresent(selected, true);

@@ -1,4 +1,5 @@
 #include "client/battle/hud/BattleUIManager.h"
+#include "client/core_bridge/TextId.h"
 
 #include "client/battle/hud/HotKeySwitch.h"
 #include "client/battle/hud/TouchOnce.h"
@@ -47,6 +48,7 @@ constexpr TextId kSkillPrefix{260};
 constexpr TextId kSkipCaption{263};
 constexpr TextId kWeaponPrefix{102002902};
 constexpr int kShieldBreakBuff = 715;
+constexpr TextId kShieldBreak{955000075}, kMindControlName{955000076};
 constexpr int kMindControl = 717;
 constexpr int kGroupSpan = 30;
 constexpr int kYearsAhead = 700;
@@ -439,8 +441,8 @@ std::string BattleUIManager::GetWeaponHintText(int weaponID) {
 
 std::string BattleUIManager::GetBuffTypeText(int buffType) {
     const std::string prefix = SysPlugin::Sys_GetTextData(kBuffPrefix);
-    if (buffType == kShieldBreakBuff) return prefix + "護盾崩潰";
-    if (buffType == kMindControl) return prefix + "心靈控制";
+    if (buffType == kShieldBreakBuff) return prefix + SysPlugin::Sys_GetTextData(kShieldBreak);
+    if (buffType == kMindControl) return prefix + SysPlugin::Sys_GetTextData(kMindControlName);
     return prefix;
 }
 

@@ -1,4 +1,5 @@
 #include "client/battle/replay/BattleCalculate.h"
+#include "client/core_bridge/TextId.h"
 
 #include "client/battle/camera/DogFight.h"
 #include "client/battle/camera/DogFightManager.h"
@@ -46,7 +47,7 @@ constexpr float kShotSpread = 1.5f;
 constexpr float kEndPanelDelay = 10;
 constexpr TextId kOf{102002901};
 constexpr TextId kAt{258};
-constexpr std::string_view kManyTargets = "多個目標";
+constexpr TextId kManyTargets{955000077};
 constexpr std::string_view kBaseAttack = "start to attack enemies's base";
 
 std::string NameOf(const Ref<UnitBehavior>& unit) {
@@ -199,7 +200,7 @@ void BattleCalculate::ShotDelay_(const Ref<UnitBehavior>& unit, const std::vecto
     unit->PlayWeaponAnime(attack->ModuleDataID, true);
     if (record.m_Level > kListedLevel) return;
     const std::string weaponName = BattleUtil::WeaponName(*unit, attack->ModuleDataID);
-    const std::string target = targets.size() == 1 ? NameOf(targets.front()) : std::string(kManyTargets);
+    const std::string target = targets.size() == 1 ? NameOf(targets.front()) : SysPlugin::Sys_GetTextData(kManyTargets);
     const std::string line = Format::Fill("{0}{1}{2}{3}{4}", NameOf(unit), SysPlugin::Sys_GetTextData(kOf), weaponName,
                                           SysPlugin::Sys_GetTextData(kAt), target);
     if (const Ref<BattleUIManager> hud = BattleUIManager::Instance()) hud->AddMsg(line, unit->m_IsOur);

@@ -33,7 +33,7 @@ namespace {
 constexpr int kNewCaptainPoint = 23;
 constexpr TextId kInProgress{900350};
 constexpr TextId kRankUpCancelled{901404};
-constexpr std::string_view kNotUnlocked = "英雄尚未解鎖(缺字串)";
+constexpr TextId kNotUnlocked{955000078};
 constexpr Vec3 kTipAtGrid{-345, -275, 0};
 constexpr Vec3 kTipAtPage{307, -264, 0};
 constexpr int kHomeScene = 1;
@@ -185,7 +185,7 @@ void UI_Hero_Mgr::Leave() {
 
 void UI_Hero_Mgr::OpenExpPageByInsID(int captainId) {
     if (hero_manage_page->CheckHeroStatusByCaptainInsID(captainId) == Hero_status::Locked) {
-        return Msg::Show(std::string(kNotUnlocked));
+        return Msg::Show(kNotUnlocked);
     }
     if (!FlowMgr::instance->CheckScene(Scene::UseSpeedUP)) return;
     hero_page->CloseForExpPage();

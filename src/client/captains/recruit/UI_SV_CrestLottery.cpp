@@ -1,4 +1,5 @@
 #include "client/captains/recruit/UI_SV_CrestLottery.h"
+#include "client/core_bridge/TextId.h"
 
 #include "client/captains/recruit/LotteryAnimManager.h"
 #include "client/captains/recruit/UI_SV_CrestLottery_ItemPage.h"
@@ -33,7 +34,7 @@ constexpr TextId kTitle{501000012};
 constexpr int kTradeSuccess = 53;
 constexpr int kGemStore = 4;
 constexpr int kOverlayShown = 3;
-constexpr std::string_view kTwiceListed = "重複id {0}";
+constexpr TextId kTwiceListed{955000080}, kBuyFailed{955000079};
 
 }  // namespace
 
@@ -95,7 +96,7 @@ void UI_SV_CrestLottery::RecvStoreTrade(int result, int store_item_id, int) {
     const Ref<UI_SV_CrestLottery> window = instance_;
     if (!window) return;
     window->_UIMode._Mode = UI_Mode::MODE_NORMAL;
-    if (result != kTradeSuccess) return Msg::Show(fmt::format("{}, 失敗(缺)", result));
+    if (result != kTradeSuccess) return Msg::Show(Format::Text(kBuyFailed, result));
     const Maybe<TableStoreData> row = SysPluginShop::GetStoreData(store_item_id);
     if (!row || !SysPluginData::GetItemData(row->m_SellItemID)) return;
     TimeoutManager::Instance().CancelTimeout(true);
@@ -155,7 +156,7 @@ void UI_SV_CrestLottery::SetGainHeroList() {
         if (!row) continue;
         // The designers see a captain type the table lists twice; the first entry stands.
         if (!GainHeroList.try_emplace(row->m_ID, SysPluginCaptain::IsCaptainLock(row->m_ID)).second)
-            Msg::Show(Format::Fill(kTwiceListed, row->m_ID));
+            Msg::Show(Format::Text(kTwiceListed, row->m_ID));
     }
 }
 

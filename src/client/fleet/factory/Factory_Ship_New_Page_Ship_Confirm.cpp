@@ -44,7 +44,7 @@ constexpr TextId kCredits{100004008}, kConfirm{900008}, kNotEnough{102001001}, k
     kFitted{203160036};
 constexpr TextId kShortOpen{100001992}, kShortClose{100001991};
 constexpr int kSuccess = 53;
-constexpr std::string_view kBuildFailed = "{0}, 建造失敗(缺)";
+constexpr TextId kBuildFailed{955000068};
 
 int PickedId() {
     return Factory_Ship_New_Page_Ship_Choose::_instance ? Factory_Ship_New_Page_Ship_Choose::_instance->_SelectedId : 0;
@@ -235,7 +235,7 @@ void Factory_Ship_New_Page_Ship_Confirm::ConfirmUse(int) {
 void Factory_Ship_New_Page_Ship_Confirm::RespCall(int result) {
     BackToNormal();
     if (result != kSuccess) {
-        Msg::Show(Format::Fill(kBuildFailed, result));
+        Msg::Show(Format::Text(kBuildFailed, result));
         TimeoutManager::Instance().CancelTimeout(true);
         return;
     }

@@ -56,7 +56,7 @@ constexpr int kSuccess = 53;
 constexpr int kUpgradeRoom = 9999999;
 constexpr std::string_view kInk = "22272BFF";
 constexpr std::string_view kDevelopingTimer = "UpdateDevelopingProc";
-constexpr std::string_view kBuildFailed = "{0}, 建造失敗(缺)";
+constexpr TextId kBuildFailed{955000068};
 
 int ListType() {
     return Factory_Ship_New_Panel_Static::m_ListType;
@@ -357,7 +357,7 @@ void Factory_Ship_New_Page_Ship_Main::RespCall(int result) {
         Start(DelayProc());
     } else {
         TimeoutManager::Instance().CancelTimeout(true);
-        Msg::Show(Format::Fill(kBuildFailed, result));
+        Msg::Show(Format::Text(kBuildFailed, result));
         BackToNormal();
     }
     if (_Component) _Count = _Component->GetCount();

@@ -50,7 +50,7 @@ using Page = Factory_Ship_New_Panel_Static::PanelPage;
 constexpr TextId kCredits{100004008}, kBuild{203160009}, kNotEnough{102001001}, kError{999}, kShipsDone{203160013};
 constexpr TextId kShortOpen{100001992}, kShortClose{100001991};
 constexpr int kSuccess = 53;
-constexpr std::string_view kBuildFailed = "{0}, 建造失敗(缺)";
+constexpr TextId kBuildFailed{955000068};
 
 ShipInstancePlugin Picked() {
     ShipInstancePlugin ship;
@@ -264,7 +264,7 @@ void Factory_Ship_New_Page_Ship_Make::RespCall(int result) {
         Start(DelayProc());
     } else {
         TimeoutManager::Instance().CancelTimeout(true);
-        Msg::Show(Format::Fill(kBuildFailed, result));
+        Msg::Show(Format::Text(kBuildFailed, result));
         BackToNormal();
         // The order went nowhere: the button takes orders again.
         ButtonOf(SingleLineButton_Btn_Res)->SetEnabled(true);

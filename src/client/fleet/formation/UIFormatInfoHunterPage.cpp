@@ -1,4 +1,6 @@
 #include "client/fleet/formation/UIFormatInfoHunterPage.h"
+#include "client/core_bridge/TextId.h"
+#include "client/ui/foundation/text/Format.h"
 
 #include "client/core_bridge/Msg.h"
 #include "client/galaxy/events/HunterManager.h"
@@ -11,9 +13,7 @@ REGISTER_COMPONENT(UIFormatInfoHunterPage);
 
 namespace {
 
-constexpr std::string_view kMatching = "配對中";
-constexpr std::string_view kCancel = "取消";
-constexpr std::string_view kCancelled = "取消大逃殺配對";
+constexpr TextId kMatching{955000060}, kCancel{955000061}, kCancelled{955000062};
 constexpr float kMatchDelay = 1;
 
 }  // namespace
@@ -25,7 +25,8 @@ void UIFormatInfoHunterPage::SetUp() {
 
 void UIFormatInfoHunterPage::InitHunterPage() {
     m_LoadingObj = Find("LoadingAnimation_s");
-    if ((m_LoadingLabel = Find<ui::Label>("LoadingAnimation_s/Animation/Label"))) m_LoadingLabel->SetText(kMatching);
+    if ((m_LoadingLabel = Find<ui::Label>("LoadingAnimation_s/Animation/Label")))
+        m_LoadingLabel->SetText(Format::GetTextData(kMatching));
 }
 
 void UIFormatInfoHunterPage::InitBtns() {
@@ -35,7 +36,7 @@ void UIFormatInfoHunterPage::InitBtns() {
     if (!m_CancelBtnUB) return;
     m_CancelBtnUBObj = m_CancelBtnUB->GetNode();
     m_CancelBtnUB->SetUp(ButtonEnum::GREEN, {this, &UIFormatInfoHunterPage::OnClickCancelBtn});
-    m_CancelBtnUB->ShowText(kCancel);
+    m_CancelBtnUB->ShowText(Format::GetTextData(kCancel));
     m_CancelBtnUBObj->SetActive(true);
 }
 
@@ -52,7 +53,7 @@ void UIFormatInfoHunterPage::OnClickCancelBtn() {
     SoundMgr::SoundPlay(SoundMgr::ConfirmBtnClick);
     // A cancel within the first second must not let the match request go out after it.
     CancelCall(&UIFormatInfoHunterPage::SignHunter);
-    Msg::Show(std::string(kCancelled));
+    Msg::Show(Format::GetTextData(kCancelled));
     HunterManager::Instance()->CancelHunter();
     OnToggleFormatInfoPageCallback(FormatInfoEnums::FormatInfoPage::FORMAT_PAGE);
 }

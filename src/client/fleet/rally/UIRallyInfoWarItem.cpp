@@ -54,7 +54,7 @@ constexpr TextId kMarching{201020006};
 constexpr TextId kFighting{201020007};
 constexpr TextId kScouted{201020003};
 constexpr TextId kNotOpenYet{199000099};
-constexpr std::string_view kGoToPlace = "跳轉座標 ";
+constexpr TextId kGoToPlace{955000066};
 constexpr int kIconDepth = 11;
 constexpr float kLordIconScale = 0.75f;
 
@@ -589,10 +589,10 @@ void UIRallyInfoWarItem::OnClickCancleBtn() {
 
 void UIRallyInfoWarItem::OnClickLeftLocationBtn() {
     SoundMgr::SoundPlay(SoundMgr::ConfirmBtnClick);
-    Msg::Show(std::string(kGoToPlace) + Format::GetTextData(kNotOpenYet));
+    Msg::Show(Format::GetTextData(kGoToPlace) + Format::GetTextData(kNotOpenYet));
 }
 
 void UIRallyInfoWarItem::OnClickRightLocationBtn() {
     SoundMgr::SoundPlay(SoundMgr::ConfirmBtnClick);
-    Msg::Show(std::string(kGoToPlace) + Format::GetTextData(kNotOpenYet));
+    Msg::Show(Format::GetTextData(kGoToPlace) + Format::GetTextData(kNotOpenYet));
 }

@@ -1,4 +1,5 @@
 #include "client/fleet/repair/Factory_Repair_DestroyShip.h"
+#include "client/core_bridge/TextId.h"
 
 #include <cmath>
 
@@ -29,7 +30,7 @@ namespace {
 
 constexpr TextId kTitle{900041}, kConfirm{100004001};
 constexpr int kSuccess = 53;
-constexpr std::string_view kScrapFailed = "{0}, 刪除失敗(缺)";
+constexpr TextId kScrapFailed{955000067};
 
 }  // namespace
 
@@ -133,7 +134,7 @@ void Factory_Repair_DestroyShip::OnClickDestroy() {
 }
 
 void Factory_Repair_DestroyShip::RespCall(int result) {
-    if (result != kSuccess) return Msg::Show(Format::Fill(kScrapFailed, result));
+    if (result != kSuccess) return Msg::Show(Format::Text(kScrapFailed, result));
     SetActive(false);
     FlowMgr::instance->Start(RebuildRepairWindow());
 }

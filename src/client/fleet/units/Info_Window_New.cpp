@@ -1,4 +1,5 @@
 #include "client/fleet/units/Info_Window_New.h"
+#include "client/core_bridge/TextId.h"
 
 #include <cmath>
 
@@ -25,6 +26,8 @@
 REGISTER_COMPONENT(Info_Window_New);
 
 namespace {
+
+constexpr TextId kAntiAir{955000073};
 
 constexpr std::string_view kPanel = "InfoWindow/SimpleScrollView/ScrollViewPanel";
 
@@ -283,7 +286,7 @@ void Info_Window_New::_Set_Info_Table1(const ModuleData& module) {
 
 void Info_Window_New::_Set_Info_Table3(const ModuleData& module) {
     FillModuleTitle(_ModuleInfo_3._Info_Title, module);
-    Set(_ModuleInfo_3._Info_ObjectC._Label_1, "防空值(缺)");
+    Set(_ModuleInfo_3._Info_ObjectC._Label_1, Format::GetTextData(kAntiAir));
     FillModuleSkill(_ModuleInfo_3._Label_Skill_Name, _ModuleInfo_3._Label_Skill_Text, module);
 }
 

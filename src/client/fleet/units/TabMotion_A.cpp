@@ -10,7 +10,6 @@ REGISTER_COMPONENT(TabMotion_A);
 namespace {
 
 constexpr Vec2 kFrom{};
-constexpr Vec2 kTo{-43, 0};
 constexpr float kSeconds = 0.2f;
 constexpr float kFadedAlpha = 0.25f;
 constexpr float kWipePerStep = 5;
@@ -31,7 +30,6 @@ Ref<T> TabMotion_A::AddTween(const Ref<Node>& target, decltype(T::to) to) {
 void TabMotion_A::SetUp() {
     if (!_TweenerList.empty()) return;
     _From = kFrom;
-    _To = kTo;
     if (!_Target_1) return;
     const auto slide = AddTween<ui::TweenPosition>(_Target_1, Vec3{_To.x, _To.y, 0});
     slide->from = Vec3{_From.x, _From.y, 0};

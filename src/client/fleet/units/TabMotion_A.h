@@ -28,9 +28,10 @@ private:
     template <class T>
     Ref<T> AddTween(const Ref<Node>& target, decltype(T::to) to);
 
-    /// Where the face slides from and to.
+    /// Where the face slides from and, once chosen, to: out to the left for a column of side tabs. A row of tabs
+    /// lifts it a little instead, which keeps it off its neighbours.
     Vec2 _From;
-    Vec2 _To;
+    Vec2 _To{-43, 0};
     /// The face.
     Ref<Node> _Target_1;
     /// When this is set, the face also turns black and `_Target_3` fades and turns grey.
@@ -45,5 +46,5 @@ private:
     std::vector<Ref<ui::Tweener>> _TweenerList;
     bool _mode = false;
 
-    FIELDS(_Target_1, _Target_2, _Target_3, _cpn2, _ScrollView, _KeepCaption);
+    FIELDS(_To, _Target_1, _Target_2, _Target_3, _cpn2, _ScrollView, _KeepCaption);
 };

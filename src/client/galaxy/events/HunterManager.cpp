@@ -1,4 +1,5 @@
 #include "client/galaxy/events/HunterManager.h"
+#include "client/core_bridge/TextId.h"
 
 #include <algorithm>
 
@@ -40,13 +41,11 @@ constexpr uint8_t kPolicy = 1;
 using Content = HunterEnums::HunterInfoIntroPageIntroContent;
 
 struct IntroText {
-    std::string_view title, content;
+    TextId title, content;
 };
 
-constexpr IntroText kIntroTexts[] = {
-    {"玩法介紹(暫)", "玩法介紹說明內文(暫)\n玩\n法\n介\n紹\n說\n明\n內\n文\n(暫)\n玩法介紹說明內文(暫)\n"},
-    {"流程概要(暫)", "流程概要說明內文(暫)\n流\n程\n概\n要\n說\n明\n內\n文\n(暫)\n流程概要說明內文(暫)\n"},
-};
+constexpr IntroText kIntroTexts[] = {{955000013, 955000014}, {955000015, 955000016}};
+constexpr TextId kIntroTabs[] = {955000010, 955000011, 955000012};
 static_assert(std::size(kIntroTexts) == static_cast<size_t>(Content::MAX));
 
 uint8_t Rank(int rank) {
@@ -128,13 +127,14 @@ std::string HunterManager::GetUniversalByMapID(int mapId) const {
 }
 
 std::array<std::string, 3> HunterManager::GetIntroPageTabButtonTextArr() const {
-    return {"基本資訊(暫)", "單位介紹(暫)", "獎勵說明(暫)"};
+    return {Format::GetTextData(kIntroTabs[0]), Format::GetTextData(kIntroTabs[1]), Format::GetTextData(kIntroTabs[2])};
 }
 
 const std::vector<HunterInfoIntroItemInfo>& HunterManager::GetIntroItemInfoList() {
     if (m_IntroItemInfoList) return *m_IntroItemInfoList;
     std::vector<HunterInfoIntroItemInfo> list;
-    for (const IntroText& text : kIntroTexts) list.push_back({std::string(text.title), std::string(text.content)});
+    for (const IntroText& text : kIntroTexts)
+        list.push_back({Format::GetTextData(text.title), Format::GetTextData(text.content)});
     m_IntroItemInfoList = std::move(list);
     return *m_IntroItemInfoList;
 }

@@ -7,6 +7,7 @@
 #include "client/core_bridge/SysPlugin.h"
 #include "client/core_bridge/SysPluginData.h"
 #include "client/core_bridge/SysPluginPlayer.h"
+#include "client/core_bridge/TextId.h"
 #include "client/core_bridge/facades/economy/SysPluginShop.h"
 #include "client/core_bridge/facades/galaxy/SysPluginGalaxy.h"
 #include "client/core_bridge/facades/galaxy/SysPluginTeleport.h"
@@ -41,6 +42,8 @@
 #include "platform/ui/layout/Table.h"
 
 namespace {
+
+constexpr TextId kScoutsRefused{955000050};
 
 constexpr int kHomeBuilding = 101;
 constexpr int kWarFeverLevel = 108;
@@ -234,7 +237,7 @@ void GalaxyUISpacePopUp::OnRespQueryScoutDetail() {
 }
 
 void GalaxyUISpacePopUp::MakeScoutTroopCallBack(int /*troopID*/, int result) {
-    if (result != kResultSuccess) Msg::Show(engine::Compose("無法建立偵查隊伍 {0}", result));
+    if (result != kResultSuccess) Msg::Show(Format::Text(kScoutsRefused, result));
 }
 
 // Territory check before an attack or a rally

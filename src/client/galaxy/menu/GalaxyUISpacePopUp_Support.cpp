@@ -1,5 +1,6 @@
 #include "client/core_bridge/Msg.h"
 #include "client/core_bridge/SysPlugin.h"
+#include "client/core_bridge/TextId.h"
 #include "client/core_bridge/facades/fleet/SysPluginShip.h"
 #include "client/core_bridge/facades/galaxy/SysPluginGalaxy.h"
 #include "client/core_bridge/facades/guild/SysPluginGuild.h"
@@ -17,7 +18,7 @@ namespace {
 
 using Show = ReinforceInfoEnums::ReinforceShow;
 
-constexpr std::string_view kJoinGuildFirst = "只有加入聯盟後才能發動增援(暫)";
+constexpr TextId kJoinGuildFirst{955000052};
 constexpr TextId kReinforceClosed{201030017};
 constexpr TextId kBuildPortFirst{199000020};
 constexpr TextId kTransportsBusy{203100008};
@@ -36,7 +37,7 @@ void GalaxyUISpacePopUp::StartReinforcement(SupportKind kind) {
     CloseMenu();
     const Maybe<::GuildInfo> guild = SysPluginGuild::GetSelfGuildData();
     if (guild && guild->guild_id == 0) {
-        if (kind == SupportKind::Reinforce) Msg::Show(std::string(kJoinGuildFirst));
+        if (kind == SupportKind::Reinforce) Msg::Show(kJoinGuildFirst);
         return;
     }
     ReinforceInfoMgr& reinforcements = ReinforceInfoMgr::Instance();

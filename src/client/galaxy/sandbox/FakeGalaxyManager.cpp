@@ -14,6 +14,7 @@
 #include "client/hud/touch/GalaxyTouch.h"
 #include "client/startup/flow/FlowMgr.h"
 #include "client/startup/flow/Scenes.h"
+#include "client/ui/foundation/text/Format.h"
 #include "platform/base/Checked.h"
 #include "platform/base/Format.h"
 #include "platform/base/Log.h"
@@ -112,7 +113,8 @@ void FakeGalaxyManager::OnDestroyed() {
 void FakeGalaxyManager::OnFrame() {
     const int64_t left = NextBattleTime() - Now();
     if (labelBattleTime)
-        labelBattleTime->SetText(engine::Concat(kBattleTimeText, std::max<int64_t>(0, left / kMillisecondsPerSecond)));
+        labelBattleTime->SetText(
+            engine::Concat(Format::GetTextData(kBattleTimeText), std::max<int64_t>(0, left / kMillisecondsPerSecond)));
     if (left <= 0) {
         CheckBattleUnit();
         NextBattleTime() = Now() + static_cast<int64_t>(battleInterval) * kMillisecondsPerSecond;
@@ -281,7 +283,9 @@ Vec2 FakeGalaxyManager::PosToCoordWithoutMapSetting(Vec2 ground) const {
 }
 
 void FakeGalaxyManager::RefreshModeBtn() {
-    if (labelModeBtn) labelModeBtn->SetText(_currMode == FakeGalaxyMode::Mode_Edit ? kEditModeText : kTroopModeText);
+    if (labelModeBtn)
+        labelModeBtn->SetText(
+            Format::GetTextData(_currMode == FakeGalaxyMode::Mode_Edit ? kEditModeText : kTroopModeText));
 }
 
 void FakeGalaxyManager::OnClickChangeMode(Ref<Node>) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "client/core_bridge/TextId.h"
 #include "platform/base/Math.h"
 #include "platform/scene/Component.h"
 
@@ -49,9 +50,9 @@ public:
     static constexpr int kMapSize = 80;
     static constexpr int kCoreMapID = 1;
     static constexpr const char* kCellKey = "FAKE_PLAYER_MAP_{0},{1}";
-    static constexpr const char* kEditModeText = "編輯中";
-    static constexpr const char* kTroopModeText = "出兵中";
-    static constexpr const char* kBattleTimeText = "開戦まで：";
+    static constexpr TextId kEditModeText{955000160};
+    static constexpr TextId kTroopModeText{955000161};
+    static constexpr TextId kBattleTimeText{955000162};
     static constexpr const char* LINE_PATH = "bigmap/Prefabs/march_line_1";
     static constexpr const char* POINT_PATH = "bigmap/Prefabs/march_spot_2";
 

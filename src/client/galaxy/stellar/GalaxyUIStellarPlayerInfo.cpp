@@ -1,4 +1,6 @@
 #include "client/galaxy/stellar/GalaxyUIStellarPlayerInfo.h"
+#include "client/core_bridge/TextId.h"
+#include "client/ui/foundation/text/Format.h"
 
 #include <any>
 #include <vector>
@@ -18,8 +20,7 @@ REGISTER_COMPONENT(GalaxyUIStellarPlayerInfoContent);
 
 namespace {
 
-constexpr std::string_view kTitle = "戰場資訊(缺)";
-constexpr std::string_view kPower = "戰力(缺):";
+constexpr TextId kTitle{955000053}, kPower{955000054};
 constexpr int kRows = 10;
 
 std::vector<std::any> Side(bool attackers) {
@@ -42,7 +43,7 @@ void GalaxyUIStellarPlayerInfo::FindParts() {
         titleObj->RegisterOnBack({});
         titleObj->RegisterOnClose({this, &GalaxyUIStellarPlayerInfo::CloseUI});
         titleObj->SetUp(false);
-        titleObj->SetTitleText(kTitle);
+        titleObj->SetTitleText(Format::GetTextData(kTitle));
         ui::Listen(Child("Panel/BtnJoinAttack")).click = {this, &GalaxyUIStellarPlayerInfo::OnClickJoinBattle};
     }
 }
@@ -68,7 +69,8 @@ void GalaxyUIStellarPlayerInfoContent::SetUp(Shared<InfiniteDataManager> infData
     InfiniteItem::SetUp(infDataMgr, dataListIndex);
     const StellarPlayerInfo& player = GetEntry<StellarPlayerInfo>();
     Child<ui::Label>("Player_Desc/Label_PlayerName")->SetText(std::string(player.player_name));
-    Child<ui::Label>("Player_Desc/Label_PlayerPower")->SetText(engine::Concat(kPower, player.battle_power));
+    Child<ui::Label>("Player_Desc/Label_PlayerPower")
+        ->SetText(engine::Concat(Format::GetTextData(kPower), Format::ValueFormat(player.battle_power)));
     const std::string_view kinds[] = {"ShipLittle", "ShipMedium", "ShipLarge"};
     for (size_t i = 0; i < std::size(kinds); ++i) {
         Child<ui::Label>(engine::Concat("Player_Desc/", kinds[i], "/Label_ShipCnt"))

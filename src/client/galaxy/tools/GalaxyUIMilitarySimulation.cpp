@@ -2,6 +2,7 @@
 
 #include "client/galaxy/sandbox/FakeGalaxyManager.h"
 #include "client/ui/foundation/pages/UI_TitleController.h"
+#include "client/ui/foundation/text/Format.h"
 #include "platform/base/Format.h"
 #include "platform/scene/ComponentType.h"
 #include "platform/ui/Label.h"
@@ -10,6 +11,8 @@
 REGISTER_COMPONENT(GalaxyUIMilitarySimulation);
 
 namespace {
+
+constexpr TextId kTitle{955000163};
 
 constexpr std::array<const char*, 3> kAreas{"AreaA", "AreaB", "AreaC"};
 
@@ -32,7 +35,7 @@ void GalaxyUIMilitarySimulation::SetUp() {
         titleObj->SetBackButtonEnable(false);
         titleObj->RegisterOnClose({this, &GalaxyUIMilitarySimulation::OnClickCloseView});
         titleObj->SetUp(false);
-        titleObj->SetTitleText("暫代烙人介面");
+        titleObj->SetTitleText(Format::GetTextData(kTitle));
     }
     bInit = true;
 }

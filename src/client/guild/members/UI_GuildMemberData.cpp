@@ -1,4 +1,6 @@
 #include "client/guild/members/UI_GuildMemberData.h"
+#include "client/core_bridge/TextId.h"
+#include "client/ui/foundation/text/Format.h"
 
 #include "client/core_bridge/SysPlugin.h"
 #include "client/guild/GuildManager.h"
@@ -15,6 +17,8 @@ REGISTER_COMPONENT(UI_AssignChief_Members);
 
 namespace {
 
+constexpr TextId kDays{955000093}, kHours{955000094}, kMinutes{955000095}, kUnderAMinute{955000096};
+
 constexpr TextId kNoChief{198000003};
 constexpr uint32_t kMinute = 60, kHour = 60 * kMinute, kDay = 24 * kHour;
 
@@ -26,10 +30,10 @@ uint32_t Since(int64_t time) {
 }  // namespace
 
 std::string GuildTimeSince(uint32_t seconds) {
-    if (seconds >= kDay) return std::to_string(seconds / kDay) + "天";
-    if (seconds >= kHour) return std::to_string(seconds / kHour) + "小時";
-    if (seconds >= kMinute) return std::to_string(seconds / kMinute) + "分鐘";
-    return "<1分鐘";
+    if (seconds >= kDay) return Format::Text(kDays, seconds / kDay);
+    if (seconds >= kHour) return Format::Text(kHours, seconds / kHour);
+    if (seconds >= kMinute) return Format::Text(kMinutes, seconds / kMinute);
+    return Format::GetTextData(kUnderAMinute);
 }
 
 // The name row

@@ -1,4 +1,6 @@
 #include "client/guild/members/UI_Guild_Main_AssignArmyGroupWindow.h"
+#include "client/core_bridge/TextId.h"
+#include "client/ui/foundation/text/Format.h"
 
 #include "client/core_bridge/Msg.h"
 #include "client/guild/GuildManager.h"
@@ -18,7 +20,7 @@ REGISTER_COMPONENT(UI_Guild_Main_AssignArmyGroupWindow);
 namespace {
 
 constexpr TextId kAssign{860};
-constexpr std::string_view kChooseAnother = "請選擇其他軍團";
+constexpr TextId kChooseAnother{955000097};
 
 }  // namespace
 
@@ -131,7 +133,7 @@ void UI_Guild_Main_AssignArmyGroupWindow::OnClickArmyGroup_(Ref<UI_AssignArmyGro
 
 void UI_Guild_Main_AssignArmyGroupWindow::OnAssign_() {
     if (selectedArmyGroup_ == 0 || selectedArmyGroup_ == guildMemberInfo_.army_group)
-        return Msg::Show(std::string(kChooseAnother));
+        return Msg::Show(Format::GetTextData(kChooseAnother));
     if (OnClickAssignChangeArmy_) OnClickAssignChangeArmy_(guildMemberInfo_.player_id, selectedArmyGroup_);
     GetNode()->SetActive(false);
 }

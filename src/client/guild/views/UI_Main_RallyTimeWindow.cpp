@@ -1,4 +1,6 @@
 #include "client/guild/views/UI_Main_RallyTimeWindow.h"
+#include "client/core_bridge/TextId.h"
+#include "client/ui/foundation/text/Format.h"
 
 #include "client/guild/GuildManager.h"
 #include "client/ui/widgets/Parts.h"
@@ -15,7 +17,7 @@ namespace {
 
 constexpr TextId kFirstTime{208114011}, kTitle{99}, kDescription{108}, kSetting{110};
 /// The one-minute time is for testing, and has no text of its own.
-constexpr std::string_view kTestMinute = "1分鐘(測試)";
+constexpr TextId kOneMinute{955000098};
 
 }  // namespace
 
@@ -30,7 +32,7 @@ void UI_RallyTime::SetUp() {
 void UI_RallyTime::SetTimeType(RallyTimeType type) {
     timeType_ = type;
     const std::string text = type == RallyTimeType::MIN_1
-                                 ? std::string(kTestMinute)
+                                 ? Format::GetTextData(kOneMinute)
                                  : GuildManager::GetTabelText(kFirstTime + static_cast<int>(type));
     activeLabel_->SetText(text);
     selectedLabel_->SetText(text);

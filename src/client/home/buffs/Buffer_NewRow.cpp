@@ -1,4 +1,5 @@
 #include "client/home/buffs/Buffer_NewRow.h"
+#include "client/core_bridge/TextId.h"
 
 #include "client/core_bridge/SequenceTimer.h"
 #include "client/core_bridge/facades/home/SysPluginBuff.h"
@@ -20,7 +21,7 @@ constexpr int64_t kBuffCountdown = 32;
 /// Styles of buffs that hinder and never run out.
 constexpr int kEndlessStyles[] = {113, 114};
 /// Shown in place of a time for those.
-constexpr std::string_view kPermanent = "永久（缺）";
+constexpr TextId kPermanent{955000100};
 
 }  // namespace
 
@@ -68,7 +69,7 @@ void Buffer_NewRow::OnFrame() {
 }
 
 void Buffer_NewRow::SetBuffTime(int timeNum) {
-    if (IsEndless()) return time->SetText(kPermanent);
+    if (IsEndless()) return time->SetText(Format::GetTextData(kPermanent));
     if (timeNum >= 0) return time->SetText(Format::SecondsFormat_WithString(timeNum));
     buff_info = {};
     const Ref<ExpandGroup> group = expandGroup;

@@ -42,6 +42,8 @@
 
 namespace {
 
+constexpr TextId kNoSuchOffer{955000101};
+
 using Entry = UI_QueueListManager::SingleQueueData;
 
 constexpr TextId kNeedsBuilding{199000020};
@@ -75,7 +77,7 @@ void OfferToUseContract() {
 
 void OfferToBuyContract() {
     const Designer_StoreData offer = DataTableManager::GetStoreData(kContractStoreRow);
-    if (offer.ID <= 0) return Msg::Show(engine::Concat("找不到 StoreData id = ", kContractStoreRow));
+    if (offer.ID <= 0) return Msg::Show(Format::Text(kNoSuchOffer, kContractStoreRow));
 
     const int credits = Held(ResourceType::CREDIT);
     const bool affordable = credits >= offer.TradeItemValue;

@@ -1,4 +1,5 @@
 #include "client/hud/pve/UI_RaceMissionTip.h"
+#include "client/core_bridge/TextId.h"
 
 #include <vector>
 
@@ -27,6 +28,8 @@
 REGISTER_COMPONENT(UI_RaceMissionTip);
 
 namespace {
+
+constexpr TextId kRaceInBattle{955000001};
 
 constexpr TextId kTitle{901027}, kValueOfMax{100002003}, kCostLine{900711}, kShort{102001002};
 constexpr int kRaceCostCondition = 1502, kLegSent = 53;
@@ -149,7 +152,7 @@ void UI_RaceMissionTip::OnClickTip() {
         return;
     }
     if (SysPluginSequence::GetSequenceData(SequenceType::PVE_RACE)) {
-        Msg::Show("coming soooon(戰鬥中)");
+        Msg::Show(kRaceInBattle);
         return;
     }
     const Maybe<PveStageData> stage = SyspluginQuest::GetStageDataByQuestId(currQuestID);

@@ -1,4 +1,5 @@
 #include "client/mail/report_views/BlockBattleTitle.h"
+#include "client/core_bridge/TextId.h"
 
 #include "client/battle/PlayerBattleMain.h"
 #include "client/battle/regional/BaseWarBattleReport.h"
@@ -28,6 +29,8 @@ REGISTER_COMPONENT(BlockBattleBtn);
 REGISTER_COMPONENT(CmdRenderTexture);
 
 namespace {
+
+constexpr TextId kUnnamedPlayer{955000110};
 
 constexpr TextId kWon = 266;
 constexpr TextId kLost = 267;
@@ -220,7 +223,7 @@ void BlockBattleTitle::SetReport(Shared<BattleReportBase> Report, const std::vec
 void BlockBattleTitle::SetPVPReport(Shared<BaseWarBattleReport> Report) {
     if (!Report) return;
     SetTextIfPresent(m_AtkerName, Report->AtkPlayerName());
-    SetTextIfPresent(m_DeferName, "ID" + std::to_string(Report->DefPlayerID()) + "（缺）");
+    SetTextIfPresent(m_DeferName, Format::Text(kUnnamedPlayer, Report->DefPlayerID()));
     Common(*Report, false);
     const bool win = Report->IsWinner(SysPluginPlayer::GetUserID());
     ShowIfPresent(m_TitleTextWin, false);

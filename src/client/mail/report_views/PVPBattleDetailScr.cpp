@@ -251,7 +251,7 @@ void PVPBattleDetailScr::showSpaceStation() {
     }
     for (const auto& [path, text] : {std::pair{"Weapon02", kAttack}, std::pair{"Weapon03", kSupport}}) {
         if (const Ref<Node> weapon = data->Find(path)) {
-            SetTextAt(weapon, "Number/Label", "(缺)");
+            SetTextAt(weapon, "Number/Label", "-");
             SetTextAt(weapon, "Title/Label", Format::GetTextData(text));
         }
     }

@@ -1,15 +1,17 @@
 #include "client/mail/reports/BackStageMailInfo.h"
+#include "client/core_bridge/TextId.h"
+#include "client/ui/foundation/text/Format.h"
 
 #include "client/core_bridge/SysPlugin.h"
 
 namespace {
 
-constexpr const char* kUnknownMail = "未知信件";
+constexpr TextId kUnknownMail{955000111};
 
 }  // namespace
 
 std::string BackStageMailInfo::GetSender() const {
-    return m_SysMailData ? SysPlugin::Sys_GetTextData(m_SysMailData->m_SenderID) : kUnknownMail;
+    return m_SysMailData ? SysPlugin::Sys_GetTextData(m_SysMailData->m_SenderID) : Format::GetTextData(kUnknownMail);
 }
 
 std::string BackStageMailInfo::GetMailTitle() const {

@@ -1,4 +1,6 @@
 #include "client/mail/reports/BaseWarBattleReportPlayerMail.h"
+#include "client/core_bridge/TextId.h"
+#include "client/ui/foundation/text/Format.h"
 
 #include "client/core_bridge/facades/galaxy/SysPluginMap.h"
 #include "client/mail/MailManager.h"
@@ -8,7 +10,7 @@
 
 namespace {
 
-constexpr const char* kListTitle = "戰鬥戰報  #";
+constexpr TextId kListTitle{955000112};
 
 }  // namespace
 
@@ -195,7 +197,7 @@ void BaseWarBattleReportPlayerMail::GetMailListInfoEndCB() {
 }
 
 std::string BaseWarBattleReportPlayerMail::GetListTitle() const {
-    return kListTitle + std::to_string(ID());
+    return Format::GetTextData(kListTitle) + std::to_string(ID());
 }
 
 std::string BaseWarBattleReportPlayerMail::GetDetailContent() const {

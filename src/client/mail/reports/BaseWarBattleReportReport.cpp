@@ -1,4 +1,5 @@
 #include "client/mail/reports/BaseWarBattleReportReport.h"
+#include "client/core_bridge/TextId.h"
 
 #include <vector>
 
@@ -18,7 +19,7 @@ using Id = core_api::EMailID;
 constexpr TextId kLost{204002002};
 constexpr TextId kWon{204002001};
 constexpr TextId kUndecided{509040004};
-constexpr const char* kNoRow = "找不到SysMailDataId";
+constexpr TextId kNoRow{955000113};
 constexpr int kBaseRow = 1;
 
 std::string Filled(TextId format, std::initializer_list<std::string> args) {
@@ -118,7 +119,7 @@ std::string BaseWarBattleReportReport::GetListTitle() const {
 
 std::string BaseWarBattleReportReport::GetListDescription() const {
     const Maybe<SystemMailData> row = SysPluginData::GetSystemMailData(static_cast<int>(MailDataID()));
-    if (!row) return kNoRow + std::to_string(MailDataID());
+    if (!row) return Format::GetTextData(kNoRow) + std::to_string(MailDataID());
     const TextId format = row->m_MailTitleID;
     const int type = ObjType();
     switch (static_cast<Id>(MailDataID())) {

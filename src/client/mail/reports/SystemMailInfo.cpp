@@ -1,4 +1,5 @@
 #include "client/mail/reports/SystemMailInfo.h"
+#include "client/core_bridge/TextId.h"
 
 #include <initializer_list>
 
@@ -15,7 +16,7 @@ namespace {
 
 using Id = core_api::EMailID;
 
-constexpr const char* kUnknownMail = "未知信件";
+constexpr TextId kUnknownMail{955000111};
 constexpr TextId kMapPoint = 100001001;
 constexpr int kParamCapacity = 256;
 
@@ -114,7 +115,7 @@ std::string SystemMailInfo::RegroupedNumber() const {
 }
 
 std::string SystemMailInfo::GetSender() const {
-    if (!m_SysMailData) return kUnknownMail;
+    if (!m_SysMailData) return Format::GetTextData(kUnknownMail);
     if (MailDataID() == Of(Id::SYSTEM_VIP_REWARD)) {
         const std::string target[] = {GetTargetName()};
         return GetMailDataSerder(target);
@@ -148,7 +149,7 @@ std::string SystemMailInfo::GetPos() const {
 }
 
 std::string SystemMailInfo::GetListTitle() const {
-    if (!m_SysMailData) return kUnknownMail;
+    if (!m_SysMailData) return Format::GetTextData(kUnknownMail);
     const uint32_t id = MailDataID();
     if (id == Of(Id::SYSTEM_CASH)) {
         const Maybe<MallCashPackData> pack = SysPluginMall::GetMallCashPackData(core_api::Repo_SysCashItemID(_handle));

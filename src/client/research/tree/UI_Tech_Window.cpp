@@ -36,9 +36,7 @@ constexpr TextId kResearch{151};
 constexpr TextId kQuick{153};
 constexpr float kLayoutDelay = 0.02f;
 // These three have no texts of their own yet.
-constexpr std::string_view kAtTop = "科技已研發至最高級";
-constexpr std::string_view kFrontUnmet = "前置未完成";
-constexpr std::string_view kNotSent = "資源不足";
+constexpr TextId kAtTop{955000120}, kFrontUnmet{955000121}, kNotSent{955000122};
 
 bool Contains(const std::vector<int>& list, int id) {
     return std::ranges::find(list, id) != list.end();
@@ -229,17 +227,17 @@ Maybe<TechData> UI_Tech_Window::LevelToResearch() const {
 
 void UI_Tech_Window::UpgradeClick() {
     const Maybe<TechData> level = LevelToResearch();
-    if (!level) return Msg::Show(std::string(kAtTop));
-    if (!TechnologyManager::CheckPreparation(level->m_ID)) return Msg::Show(std::string(kFrontUnmet));
-    if (!TechnologyManager::TechResearch(level->m_ID)) return Msg::Show(std::string(kNotSent));
+    if (!level) return Msg::Show(Format::GetTextData(kAtTop));
+    if (!TechnologyManager::CheckPreparation(level->m_ID)) return Msg::Show(Format::GetTextData(kFrontUnmet));
+    if (!TechnologyManager::TechResearch(level->m_ID)) return Msg::Show(Format::GetTextData(kNotSent));
     if (UI_Tech_Mgr::instance) UI_Tech_Mgr::instance->SetTimer(level->m_ProTime, level->m_ID);
 }
 
 void UI_Tech_Window::QuickResearchClick() {
     const Maybe<TechData> level = LevelToResearch();
-    if (!level) return Msg::Show(std::string(kAtTop));
-    if (!TechnologyManager::CheckPreparation(level->m_ID)) return Msg::Show(std::string(kFrontUnmet));
-    if (!TechnologyManager::TechQuickResearch(level->m_ID)) Msg::Show(std::string(kNotSent));
+    if (!level) return Msg::Show(Format::GetTextData(kAtTop));
+    if (!TechnologyManager::CheckPreparation(level->m_ID)) return Msg::Show(Format::GetTextData(kFrontUnmet));
+    if (!TechnologyManager::TechQuickResearch(level->m_ID)) Msg::Show(Format::GetTextData(kNotSent));
 }
 
 void UI_Tech_Window::OnClickInfo() {

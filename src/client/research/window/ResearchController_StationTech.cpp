@@ -1,4 +1,5 @@
 #include "client/research/window/ResearchController_StationTech.h"
+#include "client/ui/foundation/text/Format.h"
 
 #include "client/core_bridge/Msg.h"
 #include "client/core_bridge/SysPluginSequence.h"
@@ -21,7 +22,7 @@ constexpr TextId kEnoughCredits{102000003};
 constexpr TextId kShortOfCredits{102000005};
 constexpr int kStationPages[] = {31, 32, 33, 34};
 // Has no text of its own yet.
-constexpr std::string_view kQueueFull = "工作站科技研發佇列已滿(缺)";
+constexpr TextId kQueueFull{955000123};
 
 }  // namespace
 
@@ -66,7 +67,7 @@ bool ResearchController_StationTech::QueueIsFull() {
     for (const int page : kStationPages) {
         int running = 0;
         if (SysPluginTech::IsTechRunning(page, running)) {
-            Msg::Show(std::string(kQueueFull));
+            Msg::Show(Format::GetTextData(kQueueFull));
             return true;
         }
     }

@@ -46,8 +46,8 @@ void Confirm() {
     SoundMgr::SoundPlay(SoundMgr::ConfirmBtnClick);
 }
 
-void Message(std::string_view text) {
-    Msg::Show(std::string(text) + Format::GetTextData(kNotOpen));
+void Message(TextId offer) {
+    Msg::Show(Format::GetTextData(offer) + Format::GetTextData(kNotOpen));
 }
 
 void Relay(const Ref<ui::Table>& table) {
@@ -225,8 +225,8 @@ void UI_BasicSetting_AccountWindow_MainInfo::OnClickDefaultBindBtn_() {
     Confirm();
     GetNode()->SetActive(false);
     if (!Manager().currAccount) return;
-    if (Manager().currAccount->gameOS == OS::IOS) return Message("顯示 IOS 自動綁定 GameCenter ");
-    Message("顯示 Google 選擇帳戶 Email 選單 ");
+    if (Manager().currAccount->gameOS == OS::IOS) return Message(955000150);
+    Message(955000151);
     if (OnClickDefaultBind_) OnClickDefaultBind_(Window::GOOGLE_BIND_CHECK, false);
 }
 
@@ -246,7 +246,7 @@ void UI_BasicSetting_AccountWindow_MainInfo::OnChangeAccountButton_() {
 
 void UI_BasicSetting_AccountWindow_MainInfo::OnClickRealNameAuthButton_() {
     Confirm();
-    Message("顯示 實名制 視窗 ");
+    Message(955000152);
 }
 
 void UI_BasicSetting_AccountWindow_MainInfo::OnClickLogoutButton_() {
@@ -269,10 +269,10 @@ void UI_BasicSetting_AccountWindow_PlatformInfo::InitPlatformInfo_() {
 void UI_BasicSetting_AccountWindow_PlatformInfo::InitButtons_() {
     using P = UI_BasicSetting_AccountWindow_PlatformInfo;
     const auto forward = [this](Window window) { return Action<>(this, [this, window] { Forward(window); }); };
-    const auto message = [](const char* text) {
-        return Action<>::Ownerless([text] {
+    const auto message = [](TextId offer) {
+        return Action<>::Ownerless([offer] {
             Confirm();
-            Message(text);
+            Message(offer);
         });
     };
     const Action<> sound = Action<>::Ownerless(&Confirm);
@@ -289,9 +289,9 @@ void UI_BasicSetting_AccountWindow_PlatformInfo::InitButtons_() {
          0,
          200061019,
          {this, &P::OnClickGoogleBindYesBtn},
-         message("顯示 以 Google 帳號 綁定頁面 NO 按鈕 ")},
+         message(955000153)},
         {PlatformBtn::GOOGLE_LOGIN_CHECK, "GoogleLoginCheck", 0, 0, forward(Window::SUCCESS_SWITCH),
-         message("顯示 以 Google 帳號 登入頁面 NO 按鈕 ")},
+         message(955000154)},
         {PlatformBtn::FACEBOOK, "Facebook", 200061011, 0, forward(Window::FACEBOOK_SWITCH), {}},
         {PlatformBtn::FACEBOOK_BINDING, "FacebookBinding", 200061013, 200061017, forward(Window::FACEBOOK_BIND), {}},
         {PlatformBtn::FACEBOOK_LOGINING, "FacebookLogining", 200061014, 200061018, forward(Window::FACEBOOK_LOGIN), {}},
@@ -302,10 +302,10 @@ void UI_BasicSetting_AccountWindow_PlatformInfo::InitButtons_() {
         {PlatformBtn::WECHAT, "WeChat", 200061012, 0, forward(Window::WECHAT_SWITCH), {}},
         {PlatformBtn::WECHAT_BINDING, "WeChatBinding", 200061015, 200061017, forward(Window::WECHAT_BIND), {}},
         {PlatformBtn::WECHAT_LOGINING, "WeChatLogining", 200061016, 200061018, forward(Window::WECHAT_LOGIN), {}},
-        {PlatformBtn::WECHAT_BIND, "WeChatBind", 200061003, 200061021, message("顯示 WeChat 登入頁面 => 綁定 "), {}},
+        {PlatformBtn::WECHAT_BIND, "WeChatBind", 200061003, 200061021, message(955000155), {}},
         {PlatformBtn::WECHAT_LOGIN, "WeChatLogin", 200061016, 901161, forward(Window::WECHAT_LOGIN_CHECK), {}},
         {PlatformBtn::WECHAT_LOGIN_CHECK, "WeChatLoginCheck", 0, 0, forward(Window::SUCCESS_SWITCH),
-         message("顯示 WeChat 登入頁面 NO 按鈕 ")},
+         message(955000156)},
         {PlatformBtn::SUCCESS_SWITCH, "SuccessSwitch", 0, 200061025, {this, &P::OnClickSuccessSwitchBtn}, {}},
     };
     SysSettingAccountMgr::ButtonGroup& id = btnGroup.at(Index(PlatformBtn::VYXID_INFO));

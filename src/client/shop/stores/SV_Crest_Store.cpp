@@ -1,4 +1,5 @@
 #include "client/shop/stores/SV_Crest_Store.h"
+#include "client/core_bridge/TextId.h"
 
 #include <algorithm>
 
@@ -40,6 +41,8 @@
 REGISTER_COMPONENT(SV_Crest_Store);
 
 namespace {
+
+constexpr TextId kPurchaseFailed{955000131};
 
 constexpr TextId kStoreTitle{501000008}, kBagTitle{200000003}, kOwned{203070003}, kBuyFor{203070004};
 constexpr TextId kBought{203070006}, kMax{102002004};
@@ -412,7 +415,7 @@ void SV_Crest_Store::ClickBuy() {
 void SV_Crest_Store::RecvStoreTrade(int result, int, int amount) {
     const Ref<SV_Crest_Store> store = instance;
     if (!store) return;
-    if (result != GameResult::BASIC_SUCCESS) return Msg::Show(Format::Fill("{0}, 失敗(缺)", result));
+    if (result != GameResult::BASIC_SUCCESS) return Msg::Show(Format::Text(kPurchaseFailed, result));
     const ItemData item = store->GetItemData();
     const int owned = SysPluginResource::Instance()->GetResourceValue(item.m_ID);
     store->OwnLabelCount->SetText(Format::Text(kOwned, Format::ValueFormat(owned)));

@@ -1,4 +1,5 @@
 #include "client/shop/stores/SV_Crest_VIP_Store.h"
+#include "client/core_bridge/TextId.h"
 
 #include <algorithm>
 
@@ -42,6 +43,7 @@ namespace {
 
 constexpr TextId kTitle{203070001}, kResetsIn{100000023};
 constexpr TextId kExpOf{100002003}, kMax{102002004}, kBought{203070006}, kLeft{203070002};
+constexpr TextId kPurchaseFailed{955000131}, kStoreClosed{955000132};
 constexpr TextId kHoldingLimit{203070005}, kVipTooLow{200020006}, kSoldOut{210900007};
 constexpr int kResetConstant = 1421;
 constexpr int kGemStore = 4;
@@ -202,7 +204,7 @@ void SV_Crest_VIP_Store::RecvStoreTrade(int result, int id, int amount) {
     const Ref<SV_Crest_VIP_Store> store = instance;
     if (!store) return;
     store->_UIMode = MODE_NORMAL;
-    if (result != GameResult::BASIC_SUCCESS) return Msg::Show(Format::Fill("{0}, 失敗(缺)", result));
+    if (result != GameResult::BASIC_SUCCESS) return Msg::Show(Format::Text(kPurchaseFailed, result));
     store->m_ItemList->UpdateUnit(id);
     store->m_RightPart->UpdateBuyCondiction();
     const Maybe<TradeData> goods = SysPluginShop::GetTradeDataByID(id);
@@ -245,7 +247,7 @@ void SV_Crest_VIP_Store::ClickHint() {
 }
 
 void SV_Crest_VIP_Store::RecvCloseStore(int) {
-    Msg::Show("(缺)VIP 商店暫時關閉");
+    Msg::Show(kStoreClosed);
     CloseUI();
 }
 

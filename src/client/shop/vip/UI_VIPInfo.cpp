@@ -1,4 +1,5 @@
 #include "client/shop/vip/UI_VIPInfo.h"
+#include "client/core_bridge/TextId.h"
 
 #include <ctime>
 
@@ -47,6 +48,8 @@ REGISTER_COMPONENT(UI_VIP);
 REGISTER_COMPONENT(UI_VIPInfo);
 
 namespace {
+
+constexpr TextId kPurchaseFailed{955000131};
 
 constexpr TextId kTitle{200020001}, kMax{102002004}, kExpOf{100002003}, kLabelValue{100000011};
 constexpr TextId kFreePoints{200020011}, kLoginDays{200020013}, kResetAt{100000012}, kPointHint{200020003};
@@ -358,7 +361,7 @@ void UI_VIPInfo::OnGooglePaymentFinish(const std::string& result) {
 }
 
 void UI_VIPInfo::OnCallBackMallBuy(int result, int goodsID, int) {
-    if (result != GameResult::BASIC_SUCCESS) return Msg::Show(Format::Fill("(缺) 購買失敗 ! error code = {0}", result));
+    if (result != GameResult::BASIC_SUCCESS) return Msg::Show(Format::Text(kPurchaseFailed, result));
     if (instance) instance->SuccessPurchase(goodsID);
 }
 

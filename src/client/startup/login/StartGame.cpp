@@ -1,4 +1,5 @@
 #include "client/startup/login/StartGame.h"
+#include "client/core_bridge/TextId.h"
 
 #include "client/content/PlayerPrefsManager.h"
 #include "client/content/loading/AssetBundleManager.h"
@@ -39,6 +40,8 @@
 REGISTER_COMPONENT(StartGame);
 
 namespace {
+
+constexpr TextId kBackToTheHunt{955000140};
 
 constexpr TextId kSigningIn{990000010};
 constexpr TextId kCheckingContent{990000011};
@@ -274,7 +277,7 @@ void StartGame::FirstSceneFinish(Ref<engine::Scene>) {
 void StartGame::OfferHunterReturn() {
     const Ref<SysPluginHunter> hunter = SysPlugin::instance->Hunter;
     if (hunter->GetPlayerHunterMapId() <= 0) return;
-    PopWindowManager::instance->ShowCheckWindow(PopWindowType::DoubleCheck, "", {"是否返回大逃殺(暫)"},
+    PopWindowManager::instance->ShowCheckWindow(PopWindowType::DoubleCheck, "", {Format::GetTextData(kBackToTheHunt)},
                                                 {hunter, [=] { hunter->CheckPlayerHunterMapStatus(); }},
                                                 {hunter, [=] { hunter->CancelHunter(); }}, "YES", "NO");
 }

@@ -3,12 +3,14 @@
 #include "client/core_bridge/SysPlugin.h"
 #include "client/startup/system/LinkSystem.h"
 #include "client/ui/foundation/PopWindowManager.h"
+#include "client/ui/foundation/UIManager.h"
 #include "platform/base/Log.h"
 
 namespace {
 
 constexpr TextId kNoticeTitle{100005001};
 constexpr TextId kOk{100004001};
+constexpr TextId kLeaveTitle{955000141};
 
 void ShowOk(PopWindowType type, const std::string& text, Action<> onOk) {
     if (!PopWindowManager::instance) return engine::Log::Warning("{}", text);
@@ -29,6 +31,7 @@ void SystemDialog::Fatal(const std::string& text) {
 }
 
 void SystemDialog::AskToQuit() {
-    PopWindowManager::instance->ShowCheckWindow(PopWindowType::DoubleCheck, "離開遊戲", {"是否要離開遊戲!!"},
+    PopWindowManager::instance->ShowCheckWindow(PopWindowType::DoubleCheck, SysPlugin::GetLocalTextData(kLeaveTitle),
+                                                {SysPlugin::GetLocalTextData(UIManager::kQuitQuestion)},
                                                 &SysPlugin::Quit);
 }

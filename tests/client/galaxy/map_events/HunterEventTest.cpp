@@ -106,14 +106,14 @@ TEST_F(HuntingGround, EachKindOfObjectGetsItsOwnPopupAndButtons) {
     };
     const std::string comingSoon = Format::GetTextData(199000099);
     const Case cases[] = {
-        {ObjectType::RUINS, {"探勘"}},
-        {ObjectType::RELIC_RECIEVER, {"給予"}},
-        {ObjectType::RELIC, {"回收"}},
-        {ObjectType::TREASURE_CHEST, {"回收"}},
-        {ObjectType::DRIFT_CARGO, {"探勘"}},
-        {ObjectType::TELEPORT_STATION, {"傳送"}},
-        {ObjectType::RESCUE_BOAT, {"治療", "離開"}},
-        {ObjectType::BUFF_CORE, {"回收"}},
+        {ObjectType::RUINS, {"Explore"}},
+        {ObjectType::RELIC_RECIEVER, {"Give"}},
+        {ObjectType::RELIC, {"Collect"}},
+        {ObjectType::TREASURE_CHEST, {"Collect"}},
+        {ObjectType::DRIFT_CARGO, {"Explore"}},
+        {ObjectType::TELEPORT_STATION, {"Teleport"}},
+        {ObjectType::RESCUE_BOAT, {"Heal", "Leave"}},
+        {ObjectType::BUFF_CORE, {"Collect"}},
         // Not of the hunting ground (a stargate): the general pop-up with a button that does nothing yet.
         {kStargate, {comingSoon}},
     };
@@ -132,8 +132,8 @@ TEST_F(HuntingGround, EachKindOfObjectGetsItsOwnPopupAndButtons) {
     MapObjectData chest;
     chest.id = chest.type = ObjectType::TREASURE_CHEST;
     MapObjectPopupUIManager::OpenPopupUI(chest);
-    driver.Play("expect 隨機取得積分\n expect Content/DropItemList/Table/Slot6");
-    driver.Play("tap \"Buttons > UniversalButton\"\n expect 回收#2");
+    driver.Play("expect " Random points "\n expect Content/DropItemList/Table/Slot6");
+    driver.Play("tap \"Buttons > UniversalButton\"\n expect Collect#2");
 
     MapObjectPopupUIManager::ClosePopupUI();
     driver.Play("absent Head/Position");
@@ -174,7 +174,7 @@ TEST_F(HunterParts, TheInformationListsComeFromTheDesignerTables) {
     HunterManager& hunter = *HunterManager::Instance();
     EXPECT_EQ(&hunter.GetIntroItemInfoList(), &hunter.GetIntroItemInfoList());
     ASSERT_EQ(hunter.GetIntroItemInfoList().size(), 2u);
-    EXPECT_EQ(hunter.GetIntroItemInfoList()[0].m_Title, "玩法介紹(暫)");
+    EXPECT_EQ(hunter.GetIntroItemInfoList()[0].m_Title, "How to play");
 
     std::vector<std::string> units;
     for (const HunterInfoUnitItemInfo& unit : hunter.GetUnitItemInfoList()) units.push_back(unit.m_Title);

@@ -25,7 +25,7 @@ protected:
 };
 
 TEST_F(HunterInfo, OpensOnTheMainPageWithTheOtherPagesBuiltAndTheTimeCountingDown) {
-    driver.Play("expect MainPage/Info/TitleLabel \"大 逃 殺\"\n absent RankPage/TitleInfo\n absent IntroPage/TabList");
+    driver.Play("expect MainPage/Info/TitleLabel \"The Hunt\"\n absent RankPage/TitleInfo\n absent IntroPage/TabList");
     EXPECT_EQ(window->IntroPage()->IntroTable()->Rows().size(), 2u);
     driver.Wait(1);
     driver.ExpectText("MainPage/Info/TimeLeftLabel", "*00:59:59*");
@@ -39,12 +39,12 @@ TEST_F(HunterInfo, TheIntroTabsRefillTheirRowsAndOnlyTheTappedTabLooksChosen) {
     driver.Play("tap IntroBtn\n expect IntroPage/TabList");
     const Ref<UIHunterInfoIntroPage> intro = window->IntroPage();
     for (const Ref<TabButton>& tab : intro->TabButtons()) EXPECT_FALSE(tab->Find("TabSelected")->IsActive());
-    driver.Play("tap 單位介紹(暫)\n expect \"Treasure Chest\"");
+    driver.Play("tap Units\n expect \"Treasure Chest\"");
     EXPECT_EQ(intro->UnitTable()->Rows().size(), 9u);
     EXPECT_TRUE(intro->TabButtons()[1]->Find("TabSelected")->IsActive());
     EXPECT_FALSE(intro->TabButtons()[0]->Find("TabSelected")->IsActive());
 
-    driver.Play("tap 獎勵說明(暫)\n expect 戰局獎勵(暫)\n reveal 活動獎勵(暫)");
+    driver.Play("tap Rewards\n expect \"Round rewards\"\n reveal \"Event rewards\"");
     const auto& groups = intro->RewardTable()->Rows();
     ASSERT_EQ(groups.size(), 2u);
     EXPECT_FALSE(groups[0]->Find("Gap")->IsActive());
@@ -58,7 +58,7 @@ TEST_F(HunterInfo, TheIntroTabsRefillTheirRowsAndOnlyTheTappedTabLooksChosen) {
     EXPECT_FALSE(rows[3]->Find("Info/RankingLogo")->IsActive());
     for (size_t i = 0; i < rows.size(); ++i) EXPECT_EQ(rows[i]->Find("Static/DarkBg")->IsActive(), i % 2 == 0) << i;
 
-    driver.Play("tap 基本資訊(暫)\n tap 獎勵說明(暫)\n wait 0.5");
+    driver.Play("tap Basics\n tap Rewards\n wait 0.5");
     EXPECT_EQ(intro->RewardTable()->Rows().size(), 2u);
     EXPECT_EQ(groups[0]->GetNode()->FindAllInChildren<UIHunterInfoRewardItem>().size(), 4u);
 }

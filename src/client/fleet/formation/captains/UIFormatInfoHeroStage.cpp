@@ -39,8 +39,7 @@ constexpr TextId kSecondSkills{100006007};
 constexpr TextId kStageHelp{201010040};
 constexpr TextId kNotYet{199000099};
 constexpr TextId kNeedsStars{204002004};
-constexpr std::string_view kMore = "更多";
-constexpr std::string_view kMoreInfo = "更多資訊 ";
+constexpr TextId kMore{955000063}, kMoreInfo{955000064};
 constexpr int kAwakeningSlot = 5;
 constexpr int kSkillDepth = 101;
 constexpr std::string_view kFigurePath = "Spine/Art/";
@@ -101,7 +100,7 @@ void UIFormatInfoHeroStage::InitHeroStage() {
         m_MoreBtnSLB->SetUp();
         m_MoreBtnSLB->SetMode(ButtonEnum::TEXT);
         m_MoreBtnSLB->SetStatus(ButtonEnum::BLUE);
-        m_MoreBtnSLB->SetCenterText(kMore);
+        m_MoreBtnSLB->SetCenterText(Format::GetTextData(kMore));
         m_MoreBtnSLB->OnClickBtn = {this, &UIFormatInfoHeroStage::OnClickMoreBtn};
     }
     m_Hero1Toggle = m_Hero2Toggle = false;
@@ -411,7 +410,7 @@ void UIFormatInfoHeroStage::OnClickHeroQandABtn() {
 void UIFormatInfoHeroStage::OnClickMoreBtn() {
     Taps::PlayConfirm();
     CheckIsCurrShowHint();
-    Msg::Show(std::string(kMoreInfo) + Format::GetTextData(kNotYet), 0);
+    Msg::Show(Format::GetTextData(kMoreInfo) + Format::GetTextData(kNotYet), 0);
 }
 
 void UIFormatInfoHeroStage::OnClickHero2SkillListBtn() {

@@ -46,7 +46,7 @@ constexpr TextId kMax{201010023};
 constexpr TextId kClean{201010022};
 constexpr TextId kMarch{201010003};
 constexpr TextId kNothingChosen{201010025};
-constexpr std::string_view kHunterMatch = "大逃殺配對";
+constexpr TextId kHunterMatch{955000065};
 
 bool IsMiningSort(const FreeGoInfo& order) {
     if (order.m_FreeGoState == FreeGoState::GO_MINING) return true;
@@ -162,7 +162,7 @@ void UIFormatInfoShipList::MakeButtons() {
     if (m_MaxBtn) m_MaxBtn->ShowText(Format::GetTextData(kMax));
     if (m_CleanBtn) m_CleanBtn->ShowText(Format::GetTextData(kClean));
     if (m_MarchBtn) m_MarchBtn->ShowIconTextTime(Format::GetTextData(kMarch), m_TroopTimeText);
-    if (m_HunterBtn) m_HunterBtn->ShowText(kHunterMatch);
+    if (m_HunterBtn) m_HunterBtn->ShowText(Format::GetTextData(kHunterMatch));
 }
 
 void UIFormatInfoShipList::SetScrollView() {

@@ -77,10 +77,7 @@ constexpr TextId kRallyFull{201020026};
 constexpr TextId kReinforceFull{201030005};
 constexpr TextId kJoinRefused{201010032};
 constexpr TextId kNotOpenYet{199000099};
-constexpr std::string_view kStationed = "駐紮中";
-constexpr std::string_view kDispatch = "派遣(暫)";
-constexpr std::string_view kExploring = "探索 ...";
-constexpr std::string_view kTroopDetail = "Troop Detail(暫)";
+constexpr TextId kStationed{955000069}, kDispatch{955000070}, kExploring{955000071}, kTroopDetail{955000072};
 constexpr int kCommandCentre = 101;
 constexpr int kSuccess = 53;
 constexpr int kStrongestHintStep = 49;
@@ -116,7 +113,7 @@ void UITroopInfoDescription::SetUp(DescriptionType descriptionType) {
     m_CurrDescriptionType = descriptionType;
     switch (descriptionType) {
         case Desc::MSG_CRASH: InitSize1(Format::GetTextData(kCrashed)); break;
-        case Desc::MSG_STATION: InitSize1(kStationed); break;
+        case Desc::MSG_STATION: InitSize1(Format::GetTextData(kStationed)); break;
         case Desc::MSG_TRANSPORT: InitSize1(Format::GetTextData(kTransporting)); break;
         case Desc::MSG_RALLY: InitSize1(Format::GetTextData(kInRally)); break;
         case Desc::MAKE_TROOP:
@@ -143,8 +140,8 @@ void UITroopInfoDescription::SetUp(DescriptionType descriptionType) {
         case Desc::EXPLORATION_STANDBY:
         case Desc::EXPLORATION_FOG:
             InitSize2(Format::GetTextData(kExplorationText), false);
-            SetUniversalButtonText(m_Size2Button.anchor, m_Size2Button.button, kDispatch, ButtonEnum::GREEN,
-                                   {this, &UITroopInfoDescription::OnClickSize2ExplorationBtn});
+            SetUniversalButtonText(m_Size2Button.anchor, m_Size2Button.button, Format::GetTextData(kDispatch),
+                                   ButtonEnum::GREEN, {this, &UITroopInfoDescription::OnClickSize2ExplorationBtn});
             ShowIfPresent(m_Size2Button.anchor, true);
             break;
         case Desc::MSG_SCOUT: {
@@ -221,7 +218,7 @@ void UITroopInfoDescription::InitSize3() {
     m_Size3NameLabel = Find<ui::Label>(page2 + "NameLabel");
     m_Size3LevelLabel = Find<ui::Label>(page2 + "LevelLabel");
     m_TroopDetailLabel = Find<ui::Label>(page2 + "TroopDetailLabel");
-    SetTextIfPresent(m_TroopDetailLabel, kTroopDetail);
+    SetTextIfPresent(m_TroopDetailLabel, Format::GetTextData(kTroopDetail));
     m_StarIcons.clear();
     m_SkillIcons.clear();
     for (int n = 1; n <= STAR_MAX_COUNT; ++n) {
@@ -472,7 +469,7 @@ void UITroopInfoDescription::SetSize3NameLabel(std::string_view name) {
 }
 
 void UITroopInfoDescription::SetSize3LevelLabel(int level) {
-    SetTextIfPresent(m_Size3LevelLabel, engine::Concat("Lv.", level, "(暫)"));
+    SetTextIfPresent(m_Size3LevelLabel, engine::Concat("Lv.", level));
 }
 
 void UITroopInfoDescription::SetUniversalButtonText(const Ref<Node>& anchor, const Ref<UniversalButton>& button,
@@ -576,7 +573,7 @@ void UITroopInfoDescription::OnClickSize2Scout() {
 }
 
 void UITroopInfoDescription::OnClickSize2ExplorationBtn() {
-    Msg::Show(engine::Concat(kExploring, Format::GetTextData(kNotOpenYet)));
+    Msg::Show(engine::Concat(Format::GetTextData(kExploring), Format::GetTextData(kNotOpenYet)));
 }
 
 void UITroopInfoDescription::PlayMainHeroSound() {

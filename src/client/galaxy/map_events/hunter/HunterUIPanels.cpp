@@ -1,4 +1,5 @@
 #include "client/galaxy/map_events/hunter/HunterUIPanels.h"
+#include "client/core_bridge/TextId.h"
 
 #include <algorithm>
 
@@ -27,6 +28,8 @@ REGISTER_COMPONENT(HunterUIEventInfo);
 REGISTER_COMPONENT(HunterUIMapInfo);
 
 namespace {
+
+constexpr TextId kBoostsListed{955000020}, kWarningsShowHere{955000021}, kToYourTroop{955000022}, kLeaving{955000023};
 
 constexpr TextId kPosition{100001001};
 constexpr TextId kMatchEnds{976000001};
@@ -128,7 +131,7 @@ void HunterUIPlayerInfo::OnClickPosBtn() {
 
 void HunterUIPlayerInfo::OnClickBuffBtn() {
     Click();
-    Msg::Show(std::string("點擊 增益按鈕 顯示增益列表 (暫)"));
+    Msg::Show(kBoostsListed);
     if (m_BuffList) m_BuffList->ShowBuffListObj(true);
 }
 
@@ -228,17 +231,17 @@ void HunterUIEventInfo::ShowZoomLevel(int level) {
 
 void HunterUIEventInfo::OnClickEarlyWarningBtn() {
     Click();
-    Msg::Show(std::string("點擊 警示按鈕 (暫)"));
+    Msg::Show(kWarningsShowHere);
 }
 
 void HunterUIEventInfo::OnClickCurrTroopBtn() {
     Click();
-    Msg::Show(std::string("點擊 目前隊伍位置按鈕 (暫)"));
+    Msg::Show(kToYourTroop);
 }
 
 void HunterUIEventInfo::OnClickExitBtn() {
     Click();
-    Msg::Show(std::string("點擊 離開按鈕 (暫)"));
+    Msg::Show(kLeaving);
     if (FlowMgr::instance) FlowMgr::instance->UnLoadScene(Scene::HunterUI);
     if (MainUIMgr::instance) MainUIMgr::instance->ShowMainUI(true, true);
     // The main HUD belongs to the player's own map, so the view goes home with it.

@@ -1,4 +1,5 @@
 #include "client/galaxy/map_events/hunter/HunterUIPosSearchWindow.h"
+#include "client/core_bridge/TextId.h"
 
 #include <algorithm>
 #include <charconv>
@@ -13,6 +14,8 @@
 REGISTER_COMPONENT(HunterUIPosSearchWindow);
 
 namespace {
+
+constexpr TextId kSearchClosed{955000024}, kSearching{955000025};
 
 constexpr TextId kEnterBoth{199000019};
 
@@ -76,13 +79,13 @@ void HunterUIPosSearchWindow::CheckInputPos(const Ref<ui::Label>& label, const R
 
 void HunterUIPosSearchWindow::OnClickBgBtn() {
     SoundMgr::SoundPlay(SoundMgr::BGClick);
-    Msg::Show(std::string("隱藏座標查詢視窗 (暫)"));
+    Msg::Show(kSearchClosed);
     ShowPosSearchWindow(false);
 }
 
 void HunterUIPosSearchWindow::OnClickPosSearchBtn() {
     SoundMgr::SoundPlay(SoundMgr::ConfirmBtnClick);
-    Msg::Show(std::string("準備 座標查詢 ... (暫)"));
+    Msg::Show(kSearching);
     const bool both = m_XInput && m_YInput && !m_XInput->Value().empty() && !m_YInput->Value().empty();
     if (both)
         OnCheckInputPos();

@@ -1,4 +1,5 @@
 #include "client/galaxy/map_events/hunter_info/UIHunterInfoIntroPage.h"
+#include "client/core_bridge/TextId.h"
 
 #include "client/startup/flow/FlowMgr.h"
 #include "client/startup/sound/SoundMgr.h"
@@ -26,6 +27,8 @@ REGISTER_COMPONENT(UIHunterInfoRewardTable);
 REGISTER_COMPONENT(UIHunterInfoIntroPage);
 
 namespace {
+
+constexpr TextId kRoundRewards{955000026}, kRewards{955000027}, kRank{955000028}, kEventRewards{955000029};
 
 constexpr TextId kRankings{200030001};
 constexpr int kTabCount = static_cast<int>(HunterEnums::HunterInfoIntroPageTab::MAX);
@@ -147,9 +150,9 @@ void UIHunterInfoRewardGroup::InitRewardGroup() {
     FindOnce(m_TitleLabel, GetNode(), "Title/Info/TitleLabel");
     FindOnce(m_TitleRewardLabel, GetNode(), "Title/Info/TitleRewardLabel");
     FindOnce(m_TitleRankLabel, GetNode(), "Title/Info/TitleRankLabel");
-    SetTextIfPresent(m_TitleLabel, "戰局獎勵(暫)");
-    SetTextIfPresent(m_TitleRewardLabel, "獎勵內容(暫)");
-    SetTextIfPresent(m_TitleRankLabel, "排名(暫)");
+    SetTextIfPresent(m_TitleLabel, Format::GetTextData(kRoundRewards));
+    SetTextIfPresent(m_TitleRewardLabel, Format::GetTextData(kRewards));
+    SetTextIfPresent(m_TitleRankLabel, Format::GetTextData(kRank));
     FindOnce(m_RewardTable, GetNode(), "RewardTable");
     FindOnce(m_GapObj, GetNode(), "Gap");
     if (m_RewardTable) ZeroXZ(m_RewardTable->GetNode());
@@ -287,8 +290,8 @@ void UIHunterInfoRewardTable::DetectRewardTable() {
 
 std::string UIHunterInfoRewardTable::GetTitleTextByModulusID(int modulusID) {
     switch (modulusID) {
-        case HunterManager::kRoundRewardConstant: return "戰局獎勵(暫)";
-        case HunterManager::kTotalRewardConstant: return "活動獎勵(暫)";
+        case HunterManager::kRoundRewardConstant: return Format::GetTextData(kRoundRewards);
+        case HunterManager::kTotalRewardConstant: return Format::GetTextData(kEventRewards);
         default: return {};
     }
 }

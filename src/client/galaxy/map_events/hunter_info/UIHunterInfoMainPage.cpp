@@ -1,4 +1,5 @@
 #include "client/galaxy/map_events/hunter_info/UIHunterInfoMainPage.h"
+#include "client/core_bridge/TextId.h"
 
 #include "client/core_bridge/Msg.h"
 #include "client/fleet/formation/FormatInfoMgr.h"
@@ -20,6 +21,8 @@ REGISTER_COMPONENT(UIHunterInfoMainPage);
 
 namespace {
 
+constexpr TextId kTitle{955000030}, kFindMatch{955000031};
+
 constexpr TextId kRankings{200030001}, kIntro{200010019}, kTimeLeft{100000023}, kNoIdleCaptain{201010042};
 /// The camp order that the match hands the formation window: map 1, cell (6000, 6000).
 const UserMapInfo kMatchCamp{1, 6000, 6000};
@@ -38,7 +41,7 @@ void UIHunterInfoMainPage::SetUp() {
 void UIHunterInfoMainPage::InitMainPage() {
     FindOnce(m_TitleLabel, GetNode(), "Info/TitleLabel");
     FindOnce(m_TimeLeftLabel, GetNode(), "Info/TimeLeftLabel");
-    SetTextIfPresent(m_TitleLabel, "大 逃 殺");
+    SetTextIfPresent(m_TitleLabel, Format::GetTextData(kTitle));
 }
 
 void UIHunterInfoMainPage::InitBtns() {
@@ -64,7 +67,7 @@ void UIHunterInfoMainPage::InitBtns() {
     PlaceUnder(m_MatchBtnUBObj, nullptr);
     if (!(m_MatchBtnUB = m_MatchBtnUBObj->FindInChildren<UniversalButton>(true))) return;
     m_MatchBtnUB->SetUp(ButtonEnum::GREEN, {this, &UIHunterInfoMainPage::OnClickMatchBtn});
-    m_MatchBtnUB->ShowText("配對(暫)");
+    m_MatchBtnUB->ShowText(Format::GetTextData(kFindMatch));
     m_MatchBtnUBObj->SetActive(true);
 }
 

@@ -1,4 +1,5 @@
 #include "client/galaxy/map_events/hunter_info/UIHunterInfoRankPage.h"
+#include "client/core_bridge/TextId.h"
 
 #include "client/core_bridge/PlayerData.h"
 #include "client/core_bridge/facades/galaxy/SysPluginGalaxy.h"
@@ -29,6 +30,8 @@ REGISTER_COMPONENT(UIHunterInfoMyRank);
 REGISTER_COMPONENT(UIHunterInfoRankPage);
 
 namespace {
+
+constexpr TextId kNoRankYet{955000032};
 
 constexpr TextId kRankings{200030001}, kName{200010002}, kMap{100006001}, kPoints{101000026};
 /// Without a cache entry the first page shows this many rows.
@@ -199,7 +202,7 @@ void UIHunterInfoRankPage::InitRankPage() {
     FindOnce(m_EmptyHintObj, GetNode(), "EmptyHint");
     FindOnce(m_EmptyHintLabel, GetNode(), "EmptyHint/EmptyHintLabel");
     ShowEmptyHintObj(false);
-    SetTextIfPresent(m_EmptyHintLabel, "尚未有玩家進入排行(暫)");
+    SetTextIfPresent(m_EmptyHintLabel, Format::GetTextData(kNoRankYet));
 }
 
 void UIHunterInfoRankPage::InitMyRank() {

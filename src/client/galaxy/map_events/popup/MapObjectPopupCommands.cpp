@@ -22,32 +22,32 @@ void MapObjectPopupCommandCaption::Execute() {
 }
 
 void MapObjectPopupCommandHunterNPCAttack::Setup() {
-    m_Name = "攻擊";
+    m_Name = Format::GetTextData(955000040);
     m_Color = kRed;
 }
 
 void MapObjectPopupCommandHunterGive::Setup() {
-    m_Name = "給予";
+    m_Name = Format::GetTextData(955000041);
 }
 
 void MapObjectPopupCommandHunterExplore::Setup() {
-    m_Name = "探勘";
+    m_Name = Format::GetTextData(955000042);
 }
 
 void MapObjectPopupCommandHunterRecycle::Setup() {
-    m_Name = "回收";
+    m_Name = Format::GetTextData(955000043);
 }
 
 void MapObjectPopupCommandHunterTeleport::Setup() {
-    m_Name = "傳送";
+    m_Name = Format::GetTextData(955000044);
 }
 
 void MapObjectPopupCommandHunterCure::Setup() {
-    m_Name = "治療";
+    m_Name = Format::GetTextData(955000045);
 }
 
 void MapObjectPopupCommandHunterLeave::Setup() {
-    m_Name = "離開";
+    m_Name = Format::GetTextData(955000046);
 }
 
 void MapObjectPopupUICommandContainer::Init() {

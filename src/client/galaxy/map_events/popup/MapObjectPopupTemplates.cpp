@@ -1,4 +1,5 @@
 #include "client/galaxy/map_events/popup/MapObjectPopupTemplates.h"
+#include "client/core_bridge/TextId.h"
 
 #include <algorithm>
 
@@ -15,7 +16,7 @@ namespace MapObjectPopupUI {
 namespace {
 
 constexpr TextId kComingSoon{199000099}, kGuardedBy{202003009};
-constexpr std::string_view kScore = "積分{0}";
+constexpr TextId kScore{955000047}, kRandomScore{955000048}, kMayBring{955000049};
 /// Shown cells are map cells divided by ten.
 constexpr int kCellScale = 10;
 
@@ -83,7 +84,7 @@ MapObjectPopupTemplateBase::Commands MapObjectPopupTemplateGeneral::GetButtonSet
 void MapObjectPopupTemplateGeneral::SetContent(const MapObjectPopupParam& param, const ObjectData& row) {
     IMapObjectPopupUI& view = param.popupUI->Get();
     const bool relic = row.m_Type == static_cast<int>(ObjectType::RELIC);
-    view.SetTextUnderIcon(relic, relic ? Format::Fill(kScore, Variable(row, 5)) : std::string{});
+    view.SetTextUnderIcon(relic, relic ? Format::Text(kScore, Variable(row, 5)) : std::string{});
     view.SetButton(GetButtonSetting(param.objType));
     view.SetTextUnderButton(false, "");
     view.SetDetailInfo(Text(row.m_DescriptionID));
@@ -95,7 +96,7 @@ MapObjectPopupTemplateBase::Commands MapObjectPopupTemplateDropItem::GetButtonSe
 
 void MapObjectPopupTemplateDropItem::SetContent(const MapObjectPopupParam& param, const ObjectData&) {
     IMapObjectPopupUI& view = param.popupUI->Get();
-    view.SetTextUnderIcon(true, "隨機取得積分");
+    view.SetTextUnderIcon(true, Format::GetTextData(kRandomScore));
     view.SetButton(GetButtonSetting(param.objType));
     view.SetTextUnderButton(false, "");
     std::vector<int> items, counts, equipment, equipmentCounts;
@@ -106,7 +107,7 @@ void MapObjectPopupTemplateDropItem::SetContent(const MapObjectPopupParam& param
             rewards.emplace_back(items[i], counts[i]);
         }
     }
-    view.SetDropItemTabel("有機會獲得以下獎勵", rewards);
+    view.SetDropItemTabel(Format::GetTextData(kMayBring), rewards);
 }
 
 MapObjectPopupTemplateBase::Commands MapObjectPopupTemplateScrollView::GetButtonSetting(int objType) const {
@@ -141,7 +142,7 @@ void MapObjectPopupTemplateHunterNPC::SetContent(const MapObjectPopupParam& para
     IMapObjectPopupUI& view = param.popupUI->Get();
     ShowHead(view, *row);
     view.SetFollowPositon(param.marchObjController);
-    view.SetTextUnderIcon(true, Format::Fill(kScore, Variable(*row, 5)));
+    view.SetTextUnderIcon(true, Format::Text(kScore, Variable(*row, 5)));
     view.SetButton(GetButtonSetting(param.objType));
     view.SetTextUnderButton(true, Format::Text(kGuardedBy, Variable(*row, 4), Variable(*row, 5)));
     const Designer_LevelData& level = DataTableManager::GetLevelData(Variable(*row, 0));
