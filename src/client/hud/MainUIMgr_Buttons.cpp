@@ -273,9 +273,9 @@ void MainUIMgr::ShowDailyReward(Ref<Node>) {
         Open(Scene::DailyReward, Backdrop::Live, {this, &MainUIMgr::OnDailyRewardLoaded});
         return;
     }
-    PopWindowManager::instance->ShowCheckWindow(PopWindowType::OKCheck, Format::GetTextData(kTitle),
-                                                {Format::GetTextData(kNeedsGuild)}, {this, &MainUIMgr::JoinGuild},
-                                                nullptr, Format::GetTextData(kJoin));
+    PopWindowManager::instance->ShowEchoWindow(PopWindowType::OKCheck, Format::GetTextData(kTitle),
+                                               Format::GetTextData(kNeedsGuild), {this, &MainUIMgr::JoinGuild}, nullptr,
+                                               Format::GetTextData(kJoin));
 }
 
 void MainUIMgr::OnDailyRewardLoaded(Ref<engine::Scene> scene) {

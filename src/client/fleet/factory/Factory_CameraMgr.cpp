@@ -28,6 +28,8 @@ REGISTER_COMPONENT(Scroll_Rotate, {"_OnPress", &Scroll_Rotate::_OnPress}, {"_OnR
 
 namespace {
 
+constexpr TextId kNoCamera{955000170}, kBorrowedCamera{955000171}, kNoCameraView{955000172};
+
 constexpr std::string_view kCamRoot = "DiyShip/Prefabs/cam_root";
 constexpr std::string_view kShipPoint = "DiyShip/Prefabs/diy_ship_pt";
 constexpr Color kStageSky{0.212f, 0.227f, 0.259f, 1};
@@ -133,10 +135,10 @@ int Factory_CameraMgr::ModelOf(int shipID) const {
 
 const Views* Factory_CameraMgr::SetUpOf(int model) {
     if (const auto found = _ShipCameraData.find(model); found != _ShipCameraData.end()) return &found->second;
-    Msg::Show(Format::Fill("缺少 船艦鏡頭 : {0}", model));
+    Msg::Show(Format::Text(kNoCamera, model));
     for (const auto& [number, views] : _ShipCameraData) {
         if (number / kModelsOfAFamily != model / kModelsOfAFamily) continue;
-        Msg::Show(Format::Fill("使用 船艦鏡頭 : {0}", number));
+        Msg::Show(Format::Text(kBorrowedCamera, number));
         const Views copy = views;
         return &(_ShipCameraData[model] = copy);
     }
@@ -167,16 +169,15 @@ void Factory_CameraMgr::_Init(int shipID, bool jump) {
         Views& views = _ShipCameraData[*number];
         views._CameraPosition_diy = marker->LocalPosition();
         views._CameraRotation_diy = marker->LocalEuler();
-        const auto read = [&](std::string_view group, std::string_view missing, Vec3& position, Vec3& rotation) {
+        const auto read = [&](std::string_view group, Vec3& position, Vec3& rotation) {
             const Ref<Node> other = _Cam_Root->Child(group)->Find(marker->Name());
-            if (!other) return Msg::Show(Format::Fill(missing, marker->Name()));
+            if (!other) return Msg::Show(Format::Text(kNoCameraView, group, marker->Name()));
             position = other->LocalPosition();
             rotation = other->LocalEuler();
         };
-        read("components", "缺少 船艦鏡頭 components : {0}", views._CameraPosition_components,
-             views._CameraRotation_components);
-        read("preview", "缺少 船艦鏡頭 preview : {0}", views._CameraPosition_preview, views._CameraRotation_preview);
-        read("source", "缺少 船艦鏡頭 source : {0}", views._CameraPosition_source, views._CameraRotation_source);
+        read("components", views._CameraPosition_components, views._CameraRotation_components);
+        read("preview", views._CameraPosition_preview, views._CameraRotation_preview);
+        read("source", views._CameraPosition_source, views._CameraRotation_source);
     }
     const Views* views = SetUpOf(model);
     if (jump) {

@@ -59,6 +59,8 @@ using namespace factory_pages;
 
 namespace {
 
+constexpr TextId kNoQualityRow{955000173};
+
 using Mode = Factory_Ship_New_Panel_Static::Mode;
 using Page = Factory_Ship_New_Panel_Static::PanelPage;
 
@@ -384,8 +386,7 @@ void Factory_Ship_New_Page_Ship_Choose::_Set_InfoValue() {
     int durable = 0, shield = 0, combat = 0;
     if (Owned(ship)) {
         design = SysPluginData::GetNewShipData(ship.m_DataID);
-        if (!SysPluginData::GetNewShipQuality(ship.m_ID, false))
-            Msg::Show(Format::Fill("沒有ship id {0} 對應的 newShipQuality ", ship.m_DataID));
+        if (!SysPluginData::GetNewShipQuality(ship.m_ID, false)) Msg::Show(Format::Text(kNoQualityRow, ship.m_DataID));
         const SysPluginShip::ValueQuery query{ship.m_DataID, true, true, false, {}};
         durable = SysPluginShip::GetShipValue_Durable_WithModule_WithBuff(ship.m_ID, query);
         shield = SysPluginShip::GetShipValue_Shield_WithModule_WithBuff(ship.m_ID, query);

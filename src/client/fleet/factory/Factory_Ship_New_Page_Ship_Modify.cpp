@@ -51,6 +51,8 @@ using namespace factory_pages;
 
 namespace {
 
+constexpr TextId kNoQualityRow{955000173};
+
 using Mode = Factory_Ship_New_Panel_Static::Mode;
 using Page = Factory_Ship_New_Panel_Static::PanelPage;
 
@@ -376,7 +378,7 @@ void Factory_Ship_New_Page_Ship_Modify::_Set_Ship_Info() {
             _Label_ShipName->SetText(Format::GetTextData(row->m_NameID));
         }
         if (!SysPluginData::GetNewShipQuality(ship.m_ID, false)) {
-            Msg::Show(Format::Fill("沒有ship id {0} 對應的 newShipQuality ", ship.m_DataID));
+            Msg::Show(Format::Text(kNoQualityRow, ship.m_DataID));
             return;
         }
         _SetNotAllowClick(ship.m_ID);

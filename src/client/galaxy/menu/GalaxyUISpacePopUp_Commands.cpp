@@ -34,6 +34,11 @@ constexpr TextId kYes{100004001};
 constexpr TextId kStageLocked{900165};
 constexpr std::string_view kComingSoon = "Coming soon";
 
+/// The battlefield page shows the sides of the last star that the core was asked about.
+void OnStarSidesAnswer() {
+    if (FlowMgr::instance) FlowMgr::instance->LoadScene(Scene::StellarInfo);
+}
+
 }  // namespace
 
 Maybe<ObjectData> GalaxyUISpacePopUp::GetSelObjTableData_() const {
@@ -55,6 +60,12 @@ bool GalaxyUISpacePopUp::IsActivatingRss(int type) {
 
 void GalaxyUISpacePopUp::OnClickObjInfo() {
     CloseMenu();
+    // A star circle's information is its battlefield: who attacks it and who holds it.
+    if (SelObjMapData && SelObjMapData->type == ObjectType::STAR_CICLE) {
+        SysPluginGalaxy::StellarQueryInfo(SelCoord.map_id, SelCoord.map_x, SelCoord.map_y,
+                                          CoreCallback<&OnStarSidesAnswer>);
+        return;
+    }
     if (SelObjMapData &&
         (SelObjMapData->type == ObjectType::HUNTING_POINT || SelObjMapData->type == ObjectType::RESOURCE_POINT)) {
         LoadInfoUI();

@@ -130,6 +130,7 @@ void GalaxyUISpacePopUp::RepeatToGetUniverseInfo() {
         shown.push_back(AttackUniverse);
         const Maybe<::GuildInfo> mine = SysPluginGuild::GetSelfGuildData();
         if (mine && mine->guild_id != 0 && static_cast<uint32_t>(mine->guild_id) == info->OccupyId) shown = {Reinforce};
+        if (SelObjMapData && SelObjMapData->type == ObjectType::STAR_CICLE) shown.insert(shown.begin(), ObjInfo);
     } else {
         shown = PopUpType_DiffServer_EnemyPlayer;
     }

@@ -24,7 +24,7 @@ namespace {
 
 constexpr int kTabs = 4;
 constexpr TextId kTabCaption{501000016}, kTooHeavy{206};
-constexpr std::string_view kWeightPrefix = "[3693FF]家園總噸重 [ffffff]";
+constexpr TextId kWeight{955000174};
 
 CreateShipStepData& Design() {
     return CreateShipStepData::Instance();
@@ -56,8 +56,7 @@ void FactoryStepShip::OnStarted() {
 
 void FactoryStepShip::SetPlayerInfo() {
     design::ShowStocks(GetNode());
-    SetTextAt(GetNode(), "Weight_Total/Label",
-              engine::Concat(kWeightPrefix, Format::ValueFormat(0), "/", Format::ValueFormat(1)));
+    SetTextAt(GetNode(), "Weight_Total/Label", Format::Text(kWeight, Format::ValueFormat(0), Format::ValueFormat(1)));
 }
 
 void FactoryStepShip::SetResourceCost() {
