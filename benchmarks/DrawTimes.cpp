@@ -9,15 +9,19 @@ namespace {
 
 constexpr size_t kShown = 25;
 
-bool Wanted() {
+std::string_view Wanted() {
     const char* wanted = std::getenv("FARHOLD_DRAW_TIMES");
-    return wanted && *wanted && std::string_view(wanted) != "0";
+    return wanted && std::string_view(wanted) != "0" ? wanted : "";
 }
 
 }  // namespace
 
 DrawTimes::DrawTimes(const benchmark::State& state, std::string prefix) : m_State(state), m_Prefix(std::move(prefix)) {
-    if (Wanted()) engine::DrawTimer::Start();
+    const std::string_view wanted = Wanted();
+    if (wanted == "main")
+        engine::DrawTimer::Start(engine::DrawTimer::Clock::MainThread);
+    else if (!wanted.empty())
+        engine::DrawTimer::Start();
 }
 
 DrawTimes::~DrawTimes() {

@@ -66,15 +66,20 @@ double ProcessMilliseconds() {
 /// Times whole frames of the map, logic and drawing, after some that compile the shaders and paint the sky. Reports
 /// the 99th percentile of the frame times as `PREFIX.p99_ms`, as `PREFIX.cpu_ms` the processor time of a frame
 /// summed over all threads, the software renderer's included, which a shared machine changes much less than the time,
-/// and as `PREFIX.main_ms` that of this thread alone.
+/// as `PREFIX.main_ms` that of this thread alone, and as `PREFIX.draw_main_ms` the part of that spent drawing.
 void TimeMapFrames(benchmark::State& state, const std::string& prefix, const std::function<void()>& logic) {
     engine::Graphics::Start();
     engine::Graphics::Quality() = {.smoothEdges = false, .imageEffects = false};
     engine::RenderTexture screen(engine::Screen::Width(), engine::Screen::Height());
+    double drawing = 0, calls = 0, triangles = 0;
     const auto step = [&] {
         logic();
         engine::World::Step();
+        const double drawStart = ThreadMilliseconds();
         engine::Graphics::DrawFrame(&screen);
+        drawing += ThreadMilliseconds() - drawStart;
+        calls += engine::Graphics::LastFrame().drawCalls;
+        triangles += engine::Graphics::LastFrame().triangles;
         engine::Graphics::Finish();
     };
     for (int i = 0; i < 5; ++i) step();
@@ -82,6 +87,7 @@ void TimeMapFrames(benchmark::State& state, const std::string& prefix, const std
     const DrawTimes timed(state, prefix);
     const double processStart = ProcessMilliseconds(), mainStart = ThreadMilliseconds();
     const int painted = engine::ModelPictures::Painted(), reused = engine::ModelPictures::Reused();
+    drawing = calls = triangles = 0;
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
         step();
@@ -89,6 +95,9 @@ void TimeMapFrames(benchmark::State& state, const std::string& prefix, const std
     }
     state.counters[prefix + ".cpu_ms"] = (ProcessMilliseconds() - processStart) / static_cast<double>(samples.size());
     state.counters[prefix + ".main_ms"] = (ThreadMilliseconds() - mainStart) / static_cast<double>(samples.size());
+    state.counters[prefix + ".draw_main_ms"] = drawing / static_cast<double>(samples.size());
+    state.counters[prefix + ".mean_draw_calls"] = calls / static_cast<double>(samples.size());
+    state.counters[prefix + ".mean_triangles"] = triangles / static_cast<double>(samples.size());
     state.counters[prefix + ".p99_ms"] = Percentile(samples, 0.99);
     // The kept pictures of models painted again, and those shown as they were, a frame.
     const auto frames = static_cast<double>(samples.size());

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <map>
 
 #include "platform/base/Object.h"
@@ -13,6 +14,7 @@ namespace {
 
 struct State {
     bool running = false;
+    DrawTimer::Clock clock = DrawTimer::Clock::Finished;
     std::map<std::string, DrawTimer::Group, std::less<>> groups;
 };
 
@@ -21,7 +23,16 @@ State& Timer() {
     return state;
 }
 
-double NowMs() {
+double ThreadMs() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) * 1e-6;
+}
+
+/// The time now by the timer's clock; on the clock of finished work, once the renderer has finished what it was given.
+double NowMs(const State& timer) {
+    if (timer.clock == DrawTimer::Clock::MainThread) return ThreadMs();
+    gpu::Context::Finish();
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 
@@ -57,18 +68,17 @@ DrawTimer::Call::Call(const Object* source, const Material* material, int triang
     if (m_Group->what.empty()) m_Group->what = std::move(what);
     ++m_Group->calls;
     m_Group->triangles += triangles;
-    gpu::Context::Finish();
-    m_Start = NowMs();
+    m_Start = NowMs(timer);
 }
 
 DrawTimer::Call::~Call() {
     if (!m_Group) return;
-    gpu::Context::Finish();
-    m_Group->ms += NowMs() - m_Start;
+    m_Group->ms += NowMs(Timer()) - m_Start;
 }
 
-void DrawTimer::Start() {
+void DrawTimer::Start(Clock clock) {
     Timer().groups.clear();
+    Timer().clock = clock;
     Timer().running = true;
 }
 

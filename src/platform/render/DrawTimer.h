@@ -12,8 +12,14 @@ class Object;
 /// card before and after each call, so frames are slower and only the shares mean anything. Under software GL, run
 /// the renderer on one thread (`LP_NUM_THREADS=0`) so that a call's time is all of its cost. Calls are grouped by
 /// what drew them (the node's path without its numbers) and by their material.
+///
+/// Timing `Clock::MainThread` instead, it waits for nothing and counts the calling thread's processor time in each
+/// call: under software GL, the vertices, the triangles' setup and the state that the renderer's own threads cannot
+/// share, with the renderer threaded as it usually is.
 class DrawTimer {
 public:
+    enum class Clock { Finished, MainThread };
+
     struct Group {
         std::string what;
         double ms = 0;
@@ -36,7 +42,7 @@ public:
     };
 
     /// Forgets what was timed, and times from now on.
-    static void Start();
+    static void Start(Clock clock = Clock::Finished);
     static void Stop();
     static bool IsRunning();
     /// The groups, dearest first.
