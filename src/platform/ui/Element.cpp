@@ -71,7 +71,7 @@ void Element::SetAlpha(float alpha) {
     if (alpha == m_Alpha) return;
     m_Alpha = alpha;
     if (const Node* node = GetNode().Get()) engine::BranchChanges::Changed(*node);
-    if (IsRunning()) Stage::Invalidate();
+    if (IsRunning()) Stage::Invalidate(*this);
 }
 
 float Element::FinalAlpha() const {
@@ -101,7 +101,8 @@ int Element::Depth() const {
 void Element::SetDepth(int depth) {
     if (m_Depth == Maybe<int>(depth)) return;
     m_Depth = depth;
-    if (IsRunning()) Stage::Invalidate();
+    // The depth of a member that does not run still passes down to those below it.
+    Stage::Invalidate(*this);
 }
 
 Ref<ui::Anchors> Element::Anchors() {

@@ -17,15 +17,15 @@ void Layered::Redraw() const {
 
 void Layered::OnEnabled() {
     Redraw();
-    Stage::Invalidate();
+    Stage::Invalidate(*this);
 }
 
 void Layered::OnDisabled() {
-    Stage::Invalidate();
+    Stage::Invalidate(*this);
 }
 
 void Layered::OnHierarchyChanged() {
-    Stage::Invalidate();
+    Stage::Invalidate(*this);
 }
 
 }  // namespace ui

@@ -45,7 +45,7 @@ Widget::~Widget() = default;
 void Widget::SetGrey(bool grey) {
     if (grey == m_Grey) return;
     m_Grey = grey;
-    if (IsRunning()) Stage::Invalidate();
+    if (IsRunning()) Stage::Invalidate(*this);
 }
 
 bool Widget::IsVisible() const {

@@ -113,6 +113,49 @@ TEST(Drawing, ShowsEveryChangeInTheNextFrame) {
     }
 }
 
+// The stage keeps what it found in each row of a panel until something in that row changes; these changes lie deep
+// inside the rows, or above them.
+TEST(Drawing, ShowsEveryChangeInsideARowInTheNextFrame) {
+    const Ref<Node> root = ShowScreen(kGround + R"(
+        <Panel name="View" size="200">
+          <Widget name="A"><Node name="Inner"><Sprite name="Red" sprite="white" color="FF0000" size="100"/></Node></Widget>
+          <Widget name="B"><Node name="Inner"><Sprite name="Blue" sprite="white" color="0000FF" size="60"/></Node></Widget>
+        </Panel>)");
+    const auto view = root->Child<ui::Panel>("View");
+    const auto red = root->Child<ui::Sprite>("View/A/Inner/Red");
+    const auto blue = root->Child<ui::Sprite>("View/B/Inner/Blue");
+    const Ref<Node> innerA = root->Child("View/A/Inner"), innerB = root->Child("View/B/Inner");
+    Ref<Node> clone;
+    constexpr int kMiddle = 0, kRing = 40;  // where both sprites lie; where the red one lies alone
+    const struct {
+        std::function<void()> change;
+        std::uint32_t middle, ring;
+    } steps[] = {
+        {[] {}, 0x0000FF, 0xFF0000},
+        {[&] { blue->SetAlpha(0); }, 0xFF0000, 0xFF0000},
+        {[&] { blue->SetAlpha(1); }, 0x0000FF, 0xFF0000},
+        {[&] { red->GetNode()->SetParent(innerB); }, 0xFF0000, 0xFF0000},
+        {[&] { innerB->SetActive(false); }, 0x000000, 0x000000},
+        {[&] { innerB->SetActive(true); }, 0xFF0000, 0xFF0000},
+        {[&] { red->GetNode()->SetParent(innerA); }, 0x0000FF, 0xFF0000},
+        {[&] { red->SetDepth(1); }, 0xFF0000, 0xFF0000},
+        {[&] { red->SetDepth(0); }, 0x0000FF, 0xFF0000},
+        {[&] { clone = blue->GetNode()->Clone(innerA), clone->GetComponent<ui::Sprite>()->SetSize({100, 100}); },
+         0x0000FF, 0x0000FF},
+        {[&] { clone->GetComponent<ui::Sprite>()->SetColor(Color::Green()); }, 0x0000FF, 0x00FF00},
+        {[&] { clone->DestroyNow(); }, 0x0000FF, 0xFF0000},
+        {[&] { innerA->MoveToFirst(), root->Child("View/B")->MoveToFirst(); }, 0xFF0000, 0xFF0000},
+        {[&] { root->Child<ui::Widget>("View/A")->SetGrey(true); }, 0x4C4C4C, 0x4C4C4C},
+        {[&] { view->SetAlpha(0); }, 0x000000, 0x000000},
+    };
+    for (int step = 0; const auto& [change, middle, ring] : steps) {
+        change();
+        const Image shot = Shot();
+        EXPECT_EQ(ColorAt(shot, kMiddle, 0), middle) << "step " << step;
+        EXPECT_EQ(ColorAt(shot, kRing, 0), ring) << "step " << step++;
+    }
+}
+
 TEST(Drawing, BatchesRowsWithoutChangingWhatCoversWhat) {
     AddFrameSprite();
     ShowScreen(R"(<Node columns="4"><Repeat count="40">

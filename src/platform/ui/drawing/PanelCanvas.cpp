@@ -55,15 +55,18 @@ void PanelCanvas::Open(PanelCanvas* parent, Root* root) {
     m_Parent = parent;
     m_Root = root;
     m_Found.clear();
-    m_HitBoxes.clear();
+    m_FoundBoxes.clear();
 }
 
 void PanelCanvas::Close() {
-    const auto place = [](const Layered* member) { return std::pair(member->m_SortDepth, member->m_SortOrder); };
+    const auto place = [](const auto& found) { return std::pair(found.depth, found.order); };
     if (!std::ranges::is_sorted(m_Found, {}, place)) std::ranges::sort(m_Found, {}, place);
-    std::ranges::sort(m_HitBoxes, {}, place);
-    if (m_Found == m_Widgets) return;
-    m_Widgets.swap(m_Found);
+    if (!std::ranges::is_sorted(m_FoundBoxes, {}, place)) std::ranges::sort(m_FoundBoxes, {}, place);
+    m_HitBoxes.clear();
+    for (const Placed<HitBox>& found : m_FoundBoxes) m_HitBoxes.push_back(found.member);
+    if (std::ranges::equal(m_Found, m_Widgets, {}, &Placed<Widget>::member)) return;
+    m_Widgets.clear();
+    for (const Placed<Widget>& found : m_Found) m_Widgets.push_back(found.member);
     m_Stale = true;
 }
 

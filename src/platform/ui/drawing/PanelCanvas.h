@@ -22,10 +22,11 @@ public:
     /// Null for a panel in the world.
     Root* GetRoot() const { return m_Root; }
 
-    /// The stage hands over the members in document order, between `Open` and `Close`.
+    /// The stage hands over the members between `Open` and `Close`, each with its depth and its place in document
+    /// order, which decide what covers what.
     void Open(PanelCanvas* parent, Root* root);
-    void Add(Widget& widget) { m_Found.push_back(&widget); }
-    void Add(HitBox& box) { m_HitBoxes.push_back(&box); }
+    void Add(Widget& widget, int depth, int order) { m_Found.push_back({depth, order, &widget}); }
+    void Add(HitBox& box, int depth, int order) { m_FoundBoxes.push_back({depth, order, &box}); }
     void Close();
 
     void Invalidate() { m_Stale = true; }
@@ -35,6 +36,13 @@ public:
     HitBox* HitAt(Vec2 screenPoint) const;
 
 private:
+    template <class Member>
+    struct Placed {
+        int depth = 0;
+        int order = 0;
+        Member* member = nullptr;
+    };
+
     /// What, besides the widgets, the vertices depend on.
     struct View {
         Maybe<Rect> shown;  ///< Nothing when all may be seen.
@@ -53,8 +61,9 @@ private:
     PanelCanvas* m_Parent = nullptr;
     Root* m_Root = nullptr;
     std::vector<Widget*> m_Widgets;
-    std::vector<Widget*> m_Found;
+    std::vector<Placed<Widget>> m_Found;
     std::vector<HitBox*> m_HitBoxes;
+    std::vector<Placed<HitBox>> m_FoundBoxes;
     View m_View;
     engine::DrawList m_List;
     bool m_Stale = true;

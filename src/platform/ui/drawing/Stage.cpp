@@ -25,6 +25,20 @@ float CameraDepthOf(const PanelCanvas& canvas) {
     return camera ? camera->depth : -engine::math::kInfinity;
 }
 
+/// The first member of a node, which names it as an item.
+Layered* FirstMember(const Node& node) {
+    for (engine::Component* component : node.AllComponents()) {
+        if (auto* layered = engine::CastComponent<Layered>(component)) return layered;
+    }
+    return nullptr;
+}
+
+bool HasPanel(const Node& node) {
+    return std::ranges::any_of(node.AllComponents(), [](engine::Component* component) {
+        return engine::CastComponent<Panel>(component) != nullptr;
+    });
+}
+
 }  // namespace
 
 Stage& Stage::Get() {
@@ -34,6 +48,11 @@ Stage& Stage::Get() {
 
 Stage::Stage() {
     engine::World::On(engine::Phase::Layout) += [] { Get().ChooseCameras(); };
+}
+
+void Stage::Invalidate(const Layered& changed) {
+    s_Stale = true;
+    Get().Forget(changed);
 }
 
 void Stage::Enlist(Panel& panel) {
@@ -57,6 +76,8 @@ void Stage::Survey() {
     std::ranges::sort(m_Canvases, {}, [](const PanelCanvas* canvas) {
         return std::tuple(canvas->GetRoot() != nullptr, canvas->Owner().m_SortDepth, canvas->Owner().m_SortOrder);
     });
+    Prune();
+    ++m_Surveys;
 }
 
 void Stage::Visit(const Node& node, Inherited inherited) {
@@ -66,23 +87,96 @@ void Stage::Visit(const Node& node, Inherited inherited) {
         if (auto* layered = engine::CastComponent<Layered>(component)) found.push_back(layered);
     }
     if (found.size() > 1) std::ranges::sort(found, {}, &Layered::m_Kind);
+    bool entered = false;
     for (Layered* layered : found) {
         if (layered->IsPanel()) {
             if (!layered->IsRunning()) return;
             EnterPanel(static_cast<Panel&>(*layered), inherited);
+            entered = true;
         } else {
             AddMember(*layered, inherited);
         }
     }
     for (int i = 0; i < node.ChildCount(); ++i) {
         const Node& child = *node.ChildAt(i);
-        if (child.IsActive()) Visit(child, inherited);
+        if (!child.IsActive()) continue;
+        entered ? VisitItem(child, inherited) : Visit(child, inherited);
+    }
+}
+
+void Stage::VisitItem(const Node& node, const Inherited& inherited) {
+    Layered* item = FirstMember(node);
+    if (!item) return Visit(node, inherited);
+    Kept& kept = m_Kept[item];
+    kept.survey = m_Surveys;
+    if (kept.valid && kept.passed == inherited) {
+        // What a walk would find again: the same members, looking the same, in the same order.
+        for (const auto& [member, depth, isWidget] : kept.members) {
+            if (isWidget) {
+                inherited.canvas->Add(static_cast<Widget&>(*member), depth, m_NextOrder++);
+            } else {
+                inherited.canvas->Add(static_cast<HitBox&>(*member), depth, m_NextOrder++);
+            }
+        }
+        return;
+    }
+    kept.passed = inherited;
+    kept.members.clear();
+    kept.valid = true;
+    const Recording outer = std::exchange(m_Recording, {&kept, item});
+    Visit(node, inherited);
+    m_Recording = outer;
+}
+
+void Stage::Forget(const Layered& changed) {
+    if (m_Kept.empty()) return;
+    if (const auto by = m_KeptBy.find(Ref<Layered>(const_cast<Layered*>(&changed))); by != m_KeptBy.end()) {
+        ForgetItem(by->second.Get());
+    }
+    // The item it is in now, which is the node straight under the nearest panel's.
+    const Node* at = changed.GetNode().Get();
+    if (!at) return;
+    for (const Node* parent = at->Parent().Get(); parent; at = parent, parent = parent->Parent().Get()) {
+        if (HasPanel(*parent)) {
+            ForgetItem(FirstMember(*at));
+            break;
+        }
+    }
+    // What a panel passes down to its items has changed, or another panel took the place of one.
+    if (changed.IsPanel()) {
+        const Node& node = *changed.GetNode();
+        for (int i = 0; i < node.ChildCount(); ++i) ForgetItem(FirstMember(*node.ChildAt(i)));
+    }
+}
+
+void Stage::ForgetItem(const Layered* item) {
+    if (!item) return;
+    if (const auto kept = m_Kept.find(Ref<Layered>(const_cast<Layered*>(item))); kept != m_Kept.end()) {
+        kept->second.valid = false;
+    }
+}
+
+void Stage::Prune() {
+    // Items that were not surveyed may have died or left their panels; their members may be anywhere by now.
+    constexpr size_t kSlack = 256;
+    size_t surveyed = 0, members = 0;
+    for (const auto& [item, kept] : m_Kept) {
+        surveyed += kept.survey == m_Surveys;
+        members += kept.members.size();
+    }
+    if (m_Kept.size() > 2 * surveyed + kSlack) {
+        std::erase_if(m_Kept, [&](const auto& entry) { return entry.second.survey != m_Surveys; });
+    }
+    if (m_KeptBy.size() > 2 * members + kSlack) {
+        std::erase_if(m_KeptBy, [&](const auto& entry) { return !entry.first || !m_Kept.contains(entry.second); });
     }
 }
 
 void Stage::EnterPanel(Panel& panel, Inherited& inherited) {
     Root* root = dynamic_cast<Root*>(&panel);
     if (!root && inherited.canvas) root = inherited.canvas->GetRoot();
+    // An item that holds a panel is walked every time.
+    if (m_Recording.kept) m_Recording.kept->valid = false;
     panel.m_Canvas->Open(inherited.canvas, root);
     panel.m_SortDepth = inherited.panelDepth = panel.m_Depth.Or(inherited.panelDepth);
     panel.m_SortOrder = m_NextOrder++;
@@ -105,14 +199,16 @@ void Stage::AddMember(Layered& member, Inherited& inherited) {
                                   member.m_ShownGrey == inherited.grey;
         if (!looksTheSame) canvas.Invalidate();
         member.m_DrawnBy = &canvas.Owner();
-        canvas.Add(*widget);
+        canvas.Add(*widget, inherited.widgetDepth, m_NextOrder++);
     } else {
-        canvas.Add(static_cast<HitBox&>(member));
+        canvas.Add(static_cast<HitBox&>(member), inherited.widgetDepth, m_NextOrder++);
     }
-    member.m_SortDepth = inherited.widgetDepth;
-    member.m_SortOrder = m_NextOrder++;
     member.m_ShownAlpha = inherited.alpha;
     member.m_ShownGrey = inherited.grey;
+    if (m_Recording.kept) {
+        m_Recording.kept->members.push_back({&member, inherited.widgetDepth, widget != nullptr});
+        m_KeptBy[&member] = m_Recording.item;
+    }
 }
 
 HitBox* Stage::HitAt(Vec2 screenPoint, bool fromMouse) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <span>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/render/DrawList.h"
@@ -21,8 +22,8 @@ class Stage : public engine::DrawListSource {
 public:
     static Stage& Get();
 
-    /// Says that something was shown, hidden or moved in the hierarchy, or got another depth, alpha or greyness.
-    static void Invalidate() { s_Stale = true; }
+    /// Says that a member was shown, hidden or moved in the hierarchy, or got another depth, alpha or greyness.
+    static void Invalidate(const Layered& changed);
     void Enlist(Panel& panel);
 
     /// Back to front. Valid until anything changes.
@@ -39,12 +40,38 @@ private:
         int widgetDepth = 0;
         float alpha = 1;
         bool grey = false;
+
+        bool operator==(const Inherited&) const = default;
+    };
+
+    /// The running members that a survey found at and below a node straight under a panel's node (an item: a row,
+    /// a name plate), in order, and what passed down to that node. The next survey takes them as they are unless
+    /// something among them has changed or something else passes down, so that it walks only the items that changed.
+    struct Kept {
+        struct Member {
+            Layered* member = nullptr;
+            int depth = 0;
+            bool isWidget = false;
+        };
+        Inherited passed;
+        std::vector<Member> members;
+        int survey = 0;
+        bool valid = false;
+    };
+    /// The item being surveyed, and the first member of its node, which names it.
+    struct Recording {
+        Kept* kept = nullptr;
+        Layered* item = nullptr;
     };
 
     Stage();
 
     void Survey();
     void Visit(const Node& node, Inherited inherited);
+    void VisitItem(const Node& node, const Inherited& inherited);
+    void Forget(const Layered& changed);
+    void ForgetItem(const Layered* item);
+    void Prune();
     void EnterPanel(Panel& panel, Inherited& inherited);
     void AddMember(Layered& member, Inherited& inherited);
     void ChooseCameras();
@@ -56,6 +83,11 @@ private:
     std::vector<PanelCanvas*> m_Canvases;
     /// For each camera depth in use, the one camera that draws.
     std::vector<Ref<UiCamera>> m_Drawing;
+    std::unordered_map<Ref<Layered>, Kept> m_Kept;
+    /// The item whose kept members last held each member.
+    std::unordered_map<Ref<Layered>, Ref<Layered>> m_KeptBy;
+    Recording m_Recording;
+    int m_Surveys = 0;
     int m_NextOrder = 0;
     int m_LastDrawnFrame = -2;
     bool m_Animating = false;
