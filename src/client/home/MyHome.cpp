@@ -78,15 +78,17 @@ Ref<Node> CopyAsset(std::string_view path, Ref<Node> parent = nullptr) {
 }
 
 // Most windows lay their pages over one of these two pictures. Decoding one takes some 30 ms, and the two need some
-// 20 MB more for a moment, so they are decoded on other cores once the start is over (the base takes touches and
-// shows), rather than on this thread at a window's first opening, or during the start.
+// 20 MB more for a moment, so they are decoded on other cores as soon as the start is over (the base takes touches and
+// shows) while the rest of the base comes in, rather than on this thread at a window's first opening, or during the
+// start.
 const std::string kPageBackdrops[] = {"Backdrops/Page", "Backdrops/Space"};
-constexpr double kPageBackdropsAfterSeconds = 0.5;
+/// The first frames after the start, in which the base is shown and its first touch read, are left to it.
+constexpr int kPageBackdropsAfterFrames = 2;
 bool pageBackdropsAhead = false;
 
 Task DecodePageBackdropsAhead() {
     while (!FlowMgr::instance || !FlowMgr::instance->IsBigLoadingComplete()) co_await Wait::Frame();
-    co_await Wait::RealSeconds(kPageBackdropsAfterSeconds);
+    for (int frame = 0; frame < kPageBackdropsAfterFrames; ++frame) co_await Wait::Frame();
     if (std::exchange(pageBackdropsAhead, true)) co_return;
     engine::PreloadAssetsInBackground(kPageBackdrops);
 }
