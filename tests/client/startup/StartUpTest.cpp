@@ -25,8 +25,8 @@ TEST_F(StartUp, AFullReLoginWorksTwiceRunningAndLeavesTheBackKeyWorking) {
     driver.Play("back\n expect \"Do you want to leave the game?\"");
 }
 
-// An account switch whose answer comes twice restarts the game again while the first restart is still reading its
-// tables: the start-up under way goes with its login screen.
+// Two taps on an account's row send two sign-ins, and each answer restarts the game: the second comes while the first
+// restart is still reading its tables, and the start-up under way goes with its login screen.
 TEST_F(StartUp, ARestartWhileTheNextStartReadsItsTablesStartsOnceMoreCleanly) {
     const Ref<SysPlugin> first = SysPlugin::instance;
     LinkSystem::instance->ReStartApp();
