@@ -3,6 +3,8 @@
 // Records (see FIELDS) to JSON and back. A field may be a number, bool, enumeration, string, Json, vector or colour,
 // a record, a Maybe or Shared, a list, or a map whose keys are strings, numbers or enumerations.
 
+#include <cmath>
+#include <limits>
 #include <utility>
 
 #include "platform/base/Json.h"
@@ -99,7 +101,10 @@ void ReadScalar(const Json& json, T& value) {
     } else if constexpr (std::is_same_v<T, bool>) {
         value = json.AsBool();
     } else if constexpr (std::is_floating_point_v<T>) {
-        value = static_cast<T>(json.AsDouble());
+        // A number beyond what the field holds would read as endless, and write back as null.
+        const double number = json.AsDouble();
+        if (!(std::abs(number) <= std::numeric_limits<T>::max())) throw ParseError("the number is out of range");
+        value = static_cast<T>(number);
     } else if constexpr (std::is_enum_v<T>) {
         std::underlying_type_t<T> number{};
         ReadScalar(json, number);

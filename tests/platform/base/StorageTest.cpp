@@ -45,6 +45,8 @@ TEST(Json, ErrorsSayWhere) {
         {"{} x", "after the value"},
         {std::string(100000, '['), "invalid JSON"},
         {R"({"cargo":[{},{"kind":256}]})", "cargo: [1]: kind: 256"},
+        // Beyond what a float holds, which would read as endless and write back as null.
+        {R"({"cargo":[{"weight":-3.5e38}]})", "cargo: [0]: weight: the number is out of range"},
         {R"({"name":5})", "name: expected a string"},
         {R"({"extra":5})", "unknown member \"extra\""},
     };
