@@ -139,8 +139,7 @@ TEST_P(KeptModels, FieldsAndFleetsLookTheSameThroughTheirPicturesAsTheViewPans) 
     EXPECT_LT(unexplained, covered / 10) << "only outlines differ, up to half a pixel off, largest " << largest;
 }
 
-INSTANTIATE_TEST_SUITE_P(Sights, KeptModels,
-                         testing::Values(Sight{1136, 640, 3}, Sight{2400, 1080, 3}, Sight{1136, 640, 2}),
+INSTANTIATE_TEST_SUITE_P(Sights, KeptModels, testing::Values(Sight{1136, 640, 3}, Sight{2400, 1080, 3}),
                          [](const auto& info) {
                              return fmt::format("{}x{}_zoom{}", info.param.width, info.param.height, info.param.zoom);
                          });

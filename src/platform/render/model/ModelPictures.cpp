@@ -15,7 +15,7 @@ namespace engine {
 namespace {
 
 /// The width of a cell, by size class: each about 1.4 times the one before.
-constexpr std::array kCellSizes{16, 24, 32, 48, 64, 96, 128, 192, 256};
+constexpr std::array kCellSizes{16, 24, 32, 48, 64, 96};
 constexpr int kPageSize = 1024;
 /// Eight pages of colour and depth take 64 MB.
 constexpr size_t kMostPages = 8;
@@ -68,6 +68,17 @@ struct Counts {
 Counts& Totals() {
     static Counts counts;
     return counts;
+}
+
+/// Empties what it covers, colour and coverage, and leaves the depth.
+Material& ClearingMaterial() {
+    static auto& material = []() -> Material& {
+        auto& clearing = *new Material(Shader::FromSource("vec4 Shade() { return vec4(0.0); }"), Blend::Opaque);
+        clearing.twoSided = true;
+        clearing.depthTest = false;
+        return clearing;
+    }();
+    return material;
 }
 
 Material& PaintMaterial() {
@@ -337,12 +348,31 @@ void ModelPictures::AddQuad(DrawQueue& queue, const Picture& picture, Vec2 shift
 
 void ModelPictures::PaintAll(const gpu::Pass& pass) {
     std::ranges::sort(m_Jobs, {}, [](const Job& job) { return job.picture->page; });
+    for (auto first = m_Jobs.begin(); first != m_Jobs.end();) {
+        Page* page = first->picture->page;
+        const auto end = std::find_if(first, m_Jobs.end(), [&](const Job& job) { return job.picture->page != page; });
+        if (page) PaintPage(pass, *page, {first, end});
+        first = end;
+    }
+}
+
+void ModelPictures::PaintPage(const gpu::Pass& pass, Page& page, std::span<const Job> jobs) {
+    // The depth of the whole page at once and the colour of the cells to paint in one call, since a cleared part of
+    // a target costs the renderer a draw of its own.
+    const auto size = static_cast<float>(kPageSize);
+    const Viewpoint flat({}, Quat::Identity(), Mat4::Orthographic(0, size, 0, size, -1, 1), size);
+    gpu::Pass whole(gpu::Target::Of(page.texture), flat);
+    whole.ClearDepth();
+    DrawQueue clearing(flat);
+    for (const Job& job : jobs) {
+        const Vec2 cell = page.CellCorner(job.picture->cell), extent = job.picture->area.Size() / 2;
+        clearing.AddQuad(ClearingMaterial(), Vec3(cell + extent), {extent.x, 0, 0}, {0, extent.y, 0}, Color::Clear());
+    }
+    clearing.Draw(whole);
     Material& paint = PaintMaterial();
     const Viewpoint& view = pass.View();
-    for (const Job& job : m_Jobs) {
+    for (const Job& job : jobs) {
         const Picture& picture = *job.picture;
-        if (!picture.page) continue;
-        const Vec2 cell = picture.page->CellCorner(picture.cell);
         const Rect& area = picture.area;
         // The view's own projection, cropped to the picture's pixels: each lands in the cell as it would on the screen.
         const Vec2 scale = m_Area.Size() / area.Size();
@@ -352,10 +382,8 @@ void ModelPictures::PaintAll(const gpu::Pass& pass) {
             Mat4::TRS({offset.x, offset.y, 0}, Quat::Identity(), {scale.x, scale.y, 1}) * view.viewProjection;
         paint.SetVector("_Picture", {m_Forward, job.centreDepth});
         paint.SetFloat("_Span", picture.span);
-        gpu::Pass into({gpu::Target::Of(picture.page->texture).framebuffer, {cell, area.Size()}}, cropped,
-                       pass.Lights());
-        into.ClearColor(Color::Clear());
-        into.ClearDepth();
+        gpu::Pass into({gpu::Target::Of(page.texture).framebuffer, {page.CellCorner(picture.cell), area.Size()}},
+                       cropped, pass.Lights());
         for (const ModelShape::Piece& piece : picture.shape->pieces) {
             if (piece.solid->TriangleCount() == 0) continue;
             into.Draw({&paint, &piece.solid->Uploaded(), 0, piece.solid->TriangleCount() * 3, job.world, picture.tint,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <span>
 #include <unordered_map>
 #include <vector>
 
@@ -28,9 +29,9 @@ class Pass;
 /// its middle (the view turned round it, it grew or shrank, or it turned), at most half a pixel, when its shape,
 /// tint, the lights or the screen change, or when it comes into view. A few are painted each frame before they must
 /// be, so that the work is spread over frames as the view pans. Only the solid parts are kept: lights and flares are
-/// drawn as they are every frame. A model that spins, has materials of its own, or is large on the screen is drawn
-/// as it is. Only a perspective camera drawing to the screen without smoothed edges keeps pictures: smoothed edges
-/// would be lost.
+/// drawn as they are every frame. A model that spins, has materials of its own, or is wider than 96 pixels is drawn
+/// as it is, as is one whose picture would not last two frames: there a picture costs more than it spares. Only a
+/// perspective camera drawing to the screen without smoothed edges keeps pictures: smoothed edges would be lost.
 class ModelPictures {
 public:
     /// The pictures of the camera's view this frame, or none where it keeps none. Called once before each time its
@@ -59,6 +60,7 @@ private:
     void Free(Picture& picture);
     void AddQuad(DrawQueue& queue, const Picture& picture, Vec2 shift, float centreDepth) const;
     void PaintAll(const gpu::Pass& pass);
+    void PaintPage(const gpu::Pass& pass, Page& page, std::span<const Job> jobs);
 
     std::vector<std::unique_ptr<Page>> m_Pages;
     std::unordered_map<const ModelView*, std::unique_ptr<Picture>> m_Pictures;
