@@ -132,7 +132,7 @@ TEST_F(HuntingGround, EachKindOfObjectGetsItsOwnPopupAndButtons) {
     MapObjectData chest;
     chest.id = chest.type = ObjectType::TREASURE_CHEST;
     MapObjectPopupUIManager::OpenPopupUI(chest);
-    driver.Play("expect " Random points "\n expect Content/DropItemList/Table/Slot6");
+    driver.Play("expect \"Random points\"\n expect Content/DropItemList/Table/Slot6");
     driver.Play("tap \"Buttons > UniversalButton\"\n expect Collect#2");
 
     MapObjectPopupUIManager::ClosePopupUI();
