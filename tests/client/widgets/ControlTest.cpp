@@ -5,6 +5,7 @@
 
 #include "client/startup/flow/FlowMgr.h"
 #include "client/startup/flow/Scenes.h"
+#include "client/ui/foundation/UIManager.h"
 #include "client/ui/foundation/text/Format.h"
 #include "client/ui/widgets/buttons/ButtonController.h"
 #include "client/ui/widgets/buttons/ButtonEnum.h"
@@ -126,6 +127,18 @@ TEST_F(Controls, TheKeypadClampsAndReportsOnce) {
     Shot("widgets-keypad");
     driver.Play("tap Grid/Cancel\n tap Grid/Confirm\n absent Calculator");
     EXPECT_THAT(ran, ElementsAre("50"));
+}
+
+TEST_F(Controls, TheBackKeyClosesTheKeypadFirstWithoutReporting) {
+    FlowMgr::instance->ShowScene<UI_Calculator>(Scene::Calculator, {chooser, [this](Ref<UI_Calculator> keypad) {
+                                                                        keypad->ShowPage(0, 500, NoteNumber<int>(), 1);
+                                                                    }});
+    Part("..")->SetActive(false);
+    driver.Play("expect Calculator");
+    ASSERT_EQ(UIManager::Instance().Count(), 1);
+    driver.Play("tap Number02\n back\n absent Calculator");
+    EXPECT_EQ(UIManager::Instance().Count(), 0);
+    EXPECT_TRUE(ran.empty());
 }
 
 TEST_F(Controls, AnUnaffordablePriceIsRed) {

@@ -8,6 +8,7 @@
 #include "client/startup/flow/Scenes.h"
 #include "client/startup/helpers/Extension.h"
 #include "client/startup/sound/SoundMgr.h"
+#include "client/ui/foundation/UIManager.h"
 #include "client/ui/widgets/Taps.h"
 #include "platform/base/Checked.h"
 #include "platform/base/Format.h"
@@ -61,6 +62,8 @@ void UI_Calculator::ShowPage(int minValue, int maxValue, Action<int> callback, i
     CalculatorCallback = callback;
     ClearShowLabel();
     thePanel->SetActive(true);
+    // Over the window that opened it, so that the back key closes the keypad first.
+    UIManager::Instance().AddUI(GetNode(), {this, &UI_Calculator::OnClickCloseView});
 }
 
 void UI_Calculator::SetCurrValue(int64_t value) {
@@ -88,6 +91,7 @@ void UI_Calculator::OnClickOK() {
 }
 
 void UI_Calculator::OnClickCloseView() {
+    UIManager::Instance().RemoveUI(GetNode(), false);
     SoundMgr::SoundPlay(SoundMgr::CloseBtnClick);
     FlowMgr::instance->UnLoadScene(Scene::Calculator);
 }

@@ -8,7 +8,8 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Widget.h"
 
-/// The number keypad, a scene of its own. It reports the number when that is confirmed, and unloads itself.
+/// The number keypad, a scene of its own. It reports the number when that is confirmed, and unloads itself. While it
+/// shows, it stands on the window stack over the window that opened it.
 class UI_Calculator : public engine::Component {
 public:
     static constexpr Color COLOR_UNSELECTED_BTN = Color::Bytes(233, 255, 255);
