@@ -63,6 +63,7 @@ TEST(TouchRouting, TheTopmostShownBoxIsHit) {
         {R"(<Widget name="A" size="10" offset="20 0" hit="44"/>)", "A"},
         {R"(<Widget name="A" size="200 10" offset="0 60" rotation="0 0 90" scale="1 1 0" hit="true"/>)", "A"},
         {R"(<Widget name="A" scale="0" hit="true"/>)", ""},
+        {R"(<Widget name="A" hit="true"/><Panel name="B" with="ScrollView" hit="false"/>)", "A"},
     };
     for (const auto& [elements, expected] : cases) {
         const Ref<Node> root = ShowScreen(elements);

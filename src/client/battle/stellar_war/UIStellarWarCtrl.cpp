@@ -1,5 +1,8 @@
 #include "client/battle/stellar_war/UIStellarWarCtrl.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "client/ui/foundation/text/Format.h"
 #include "client/ui/widgets/Parts.h"
 #include "platform/base/Checked.h"
@@ -7,6 +10,7 @@
 #include "platform/render/Camera.h"
 #include "platform/scene/ComponentType.h"
 #include "platform/ui/UiCamera.h"
+#include "platform/ui/Widget.h"
 #include "platform/ui/controls/Button.h"
 #include "platform/ui/controls/ProgressBar.h"
 
@@ -18,6 +22,8 @@ namespace {
 constexpr int kRounds = 10;
 constexpr int kWaves = 10;
 constexpr float kWaveSeconds = 2;
+/// Between labels moved apart.
+constexpr float kLabelGap = 2;
 constexpr const char* kKindNames[] = {"T0", "T1", "T2", "T3"};
 
 struct LabelColours {
@@ -184,12 +190,56 @@ void UIStellarWarCtrl::SwitchMain() {
     ShowIfPresent(m_End, false);
 }
 
-void UIStellarWarCtrl::Place(const Ref<Node>& target, const Ref<Node>& label) const {
-    if (!target || !label || !m_MainSceneCam || !m_UICam) return;
-    const Vec3 screen = m_MainSceneCam->WorldToScreen(target->Position());
-    const Vec3 world = m_UICam->ScreenToWorld({screen.x, screen.y, 0});
-    const Ref<Node> parent = label->Parent();
-    label->SetLocalPosition(parent ? parent->ToLocal(world) : world);
+std::vector<Vec2> UIStellarWarCtrl::SpreadLabels(std::span<const Vec2> anchors, Rect shape, float gap) {
+    std::vector<Vec2> places;
+    std::vector<Rect> taken;
+    std::vector<float> heights;
+    for (const Vec2 anchor : anchors) {
+        const auto at = [&](float y) { return Rect(anchor.x + shape.x, y + shape.y, shape.width, shape.height); };
+        const auto clear = [&](float y) {
+            return std::ranges::none_of(taken, [rect = at(y)](Rect other) { return other.Overlaps(rect); });
+        };
+        // At its anchor, or just above or just below a label in the way; the nearest of these that is clear.
+        heights.assign(1, anchor.y);
+        const Rect here = at(anchor.y);
+        for (const Rect other : taken) {
+            if (other.XMax() <= here.x || other.x >= here.XMax()) continue;
+            heights.push_back(other.YMax() + gap - shape.y);
+            heights.push_back(other.y - gap - shape.YMax());
+        }
+        std::ranges::stable_sort(heights, {}, [&anchor](float y) { return std::abs(y - anchor.y); });
+        const auto found = std::ranges::find_if(heights, clear);
+        // Above all those in the way is always clear.
+        const float y = found != heights.end() ? *found : std::ranges::max(heights);
+        places.push_back({anchor.x, y});
+        taken.push_back(at(y));
+    }
+    return places;
+}
+
+void UIStellarWarCtrl::LayOutLabels() {
+    if (!m_MainSceneCam || !m_UICam || !m_HPTemplate) return;
+    std::vector<const Follow*> laying;
+    for (const auto& [key, follow] : m_TargetHPMap) {
+        if (follow.target && follow.label) laying.push_back(&follow);
+    }
+    std::ranges::sort(laying, {}, &Follow::order);
+    std::vector<Vec2> anchors;
+    std::vector<float> depths;
+    for (const Follow* follow : laying) {
+        const Vec3 screen = m_MainSceneCam->WorldToScreen(follow->target->Position());
+        const Vec3 world = m_UICam->ScreenToWorld({screen.x, screen.y, 0});
+        const Ref<Node> parent = follow->label->Parent();
+        const Vec3 local = parent ? parent->ToLocal(world) : world;
+        anchors.push_back({local.x, local.y});
+        depths.push_back(local.z);
+    }
+    const Ref<ui::Widget> shape = m_HPTemplate->GetComponent<ui::Widget>();
+    const Rect rect = shape ? shape->LocalRect() : Rect();
+    const std::vector<Vec2> places = SpreadLabels(anchors, rect, kLabelGap);
+    for (std::size_t i = 0; i < laying.size(); ++i) {
+        laying[i]->label->SetLocalPosition({places[i].x, places[i].y, depths[i]});
+    }
 }
 
 Ref<UIStellarWarHPCtrl> UIStellarWarCtrl::GenerateHPFollow(const Ref<Node>& target, int state) {
@@ -201,22 +251,22 @@ Ref<UIStellarWarHPCtrl> UIStellarWarCtrl::GenerateHPFollow(const Ref<Node>& targ
     const Ref<Node> copy = m_HPTemplate->GetNode()->Clone(m_HPTemplate->GetNode()->Parent());
     copy->SetLocalScale(1);
     copy->SetActive(true);
-    m_TargetHPMap[target.Get()] = {target, copy};
+    m_TargetHPMap[target.Get()] = {target, copy, m_NextOrder++};
     const Ref<UIStellarWarHPCtrl> label = copy->GetComponent<UIStellarWarHPCtrl>();
     label->SetColor(state - 1);
-    Place(target, copy);
+    LayOutLabels();
     return label;
 }
 
 void UIStellarWarCtrl::RemoveHPFollow(const Ref<Node>& target) {
     const auto found = m_TargetHPMap.find(target.Get());
     if (found == m_TargetHPMap.end()) return;
-    if (found->second.second) found->second.second->Destroy();
+    if (found->second.label) found->second.label->Destroy();
     m_TargetHPMap.erase(found);
 }
 
 void UIStellarWarCtrl::OnFixedStep() {
-    for (const auto& [key, entry] : m_TargetHPMap) Place(entry.first, entry.second);
+    LayOutLabels();
 }
 
 void UIStellarWarCtrl::ShowLabels(bool shown) {

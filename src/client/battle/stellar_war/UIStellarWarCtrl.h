@@ -2,6 +2,7 @@
 
 #include <array>
 #include <map>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -50,6 +51,10 @@ public:
     static std::string ThousandsCommaString(int number);
     /// 62 gives "1:02".
     static std::string TimeText(int lastSec);
+    /// Where labels of one `shape` (their rectangle about their position) go so that none covers another. In turn, each
+    /// stays at its anchor when that is clear of those placed before it, else moves up or down by the least that
+    /// leaves `gap` between it and them.
+    static std::vector<Vec2> SpreadLabels(std::span<const Vec2> anchors, Rect shape, float gap);
 
     void SetMainSceneCam(const Ref<engine::Camera>& camera) { m_MainSceneCam = camera; }
     void SetPlanetName(const std::string& name);
@@ -88,7 +93,13 @@ private:
         std::array<int, kKinds> count{}, typeTotal{}, typeCurrent{};
     };
     SidePanel& Side(bool isAtk) { return isAtk ? m_Atk : m_Def; }
-    void Place(const Ref<Node>& target, const Ref<Node>& label) const;
+    struct Follow {
+        Ref<Node> target, label;
+        /// Labels made earlier keep their places; later ones make way.
+        uint64_t order = 0;
+    };
+    /// Puts each label over its group, then moves the labels that would cover others out of their way.
+    void LayOutLabels();
     Task HideWaveLater();
 
     Ref<Node> m_Main, m_End, m_Wave, m_Labels;
@@ -99,6 +110,7 @@ private:
     SidePanel m_Atk, m_Def;
     Ref<engine::Camera> m_MainSceneCam;
     /// By the group that a label follows.
-    std::map<const Node*, std::pair<Ref<Node>, Ref<Node>>> m_TargetHPMap;
+    std::map<const Node*, Follow> m_TargetHPMap;
+    uint64_t m_NextOrder = 0;
     TaskHandle m_WaveTask;
 };

@@ -150,12 +150,18 @@ LayoutBox ReadBox(const BuiltNode& built, const LayoutBox* parent) {
 
 void AddHitBox(const BuiltNode& built) {
     Attributes(built).With("hit", [&](std::string_view text) {
-        if (text == "false") return;
+        if (text == "false") {
+            // Takes no touches, even where a part of it, such as a scroll view, would add a hit box: that part finds
+            // this one, switched off.
+            built.node->GetOrAddComponent<HitBox>()->SetEnabled(false);
+            return;
+        }
         const Ref<HitBox> hitBox = built.node->GetOrAddComponent<HitBox>();
         if (text != "true") hitBox->SetSize(ParseAs<Vec2>(text));
     });
     // A hit box follows a widget, so a bare node that takes touches is given one.
-    if (built.node->GetComponent<HitBox>() && !built.node->GetComponent<Element>()) {
+    const Ref<HitBox> hitBox = built.node->GetComponent<HitBox>();
+    if (hitBox && hitBox->IsEnabled() && !built.node->GetComponent<Element>()) {
         built.node->AddComponent<Widget>();
     }
 }

@@ -169,6 +169,43 @@ TEST(StellarWarHud, NumbersTakeThousandsSeparatorsAndTimesMinutes) {
     EXPECT_EQ(UIStellarWarCtrl::TimeText(5), "0:05");
 }
 
+// Labels 180 x 50 about their centres, 2 apart when moved: each keeps its anchor when clear of those before it, else
+// takes the nearest height above or below them.
+TEST(StellarWarHud, LabelsThatWouldCoverOneAnotherMoveUpOrDownByTheLeast) {
+    const Rect shape{-90, -25, 180, 50};
+    struct Case {
+        const char* what;
+        std::vector<Vec2> anchors;
+        std::vector<float> heights;
+    };
+    const std::vector<Case> cases = {
+        {"apart", {{0, 0}, {200, 0}, {0, 60}}, {0, 0, 60}},
+        {"on one point: above, then below", {{0, 0}, {0, 0}, {0, 0}}, {0, 52, -52}},
+        {"a little below: further below", {{0, 0}, {0, -10}}, {0, -52}},
+        {"half across: above", {{0, 0}, {100, 5}}, {0, 52}},
+        {"between two: past both", {{0, 0}, {0, 40}, {0, 45}}, {0, 52, 104}},
+    };
+    for (const Case& c : cases) {
+        const std::vector<Vec2> places = UIStellarWarCtrl::SpreadLabels(c.anchors, shape, 2);
+        ASSERT_EQ(places.size(), c.anchors.size()) << c.what;
+        for (std::size_t i = 0; i < places.size(); ++i) {
+            EXPECT_FLOAT_EQ(places[i].x, c.anchors[i].x) << c.what << " " << i;
+            EXPECT_FLOAT_EQ(places[i].y, c.heights[i]) << c.what << " " << i;
+        }
+    }
+    // A crowd, as the groups of a front: none covers another.
+    std::vector<Vec2> crowd;
+    for (int i = 0; i < 24; ++i)
+        crowd.push_back({static_cast<float>((i * 37) % 150), static_cast<float>((i * 53) % 90)});
+    const std::vector<Vec2> places = UIStellarWarCtrl::SpreadLabels(crowd, shape, 2);
+    for (std::size_t i = 0; i < places.size(); ++i) {
+        for (std::size_t j = 0; j < i; ++j) {
+            const Rect a(places[i] + shape.Min(), shape.Size()), b(places[j] + shape.Min(), shape.Size());
+            EXPECT_FALSE(a.Overlaps(b)) << i << " and " << j;
+        }
+    }
+}
+
 class StellarWarSeats : public CoreTest {};
 
 // Each side's seats lie on its own side of the centre line, as many as it has groups, nearest the line first.

@@ -16,6 +16,7 @@
 #include "client/core_bridge/records/TroopInfo.h"
 #include "client/mail/SysPluginMail.h"
 #include "client/ui_foundation/WindowTest.h"
+#include "platform/render/Camera.h"
 #include "support/OfflineCore.h"
 
 namespace {
@@ -103,4 +104,40 @@ TEST_F(StellarWarScene, AFightOverAStarCircleFilesAReportWhoseWatchButtonOpensTh
     StellarWarUICtrl::BackHome();
     EXPECT_EQ(stack.CallbackCount(), 0);
     driver.WaitFor("home", [] { return !StellarWarMain::Instance; });
+}
+
+class StellarWarLabels : public WindowTest {};
+
+// Labels of groups that crowd one spot of the screen stand apart, and stay apart as the groups move.
+TEST_F(StellarWarLabels, TheLabelsOfCrowdedGroupsDoNotCoverOneAnother) {
+    driver.Show("UI/Scenes/StellarWar");
+    const Ref<UIStellarWarCtrl> hud = Node::FindInWorld("StellarWar")->GetComponent<UIStellarWarCtrl>();
+    ASSERT_TRUE(hud);
+    const Ref<engine::Camera> eye = Node::Create("Eye")->AddComponent<engine::Camera>();
+    hud->SetMainSceneCam(eye);
+    std::vector<Ref<Node>> groups;
+    std::vector<Ref<UIStellarWarHPCtrl>> labels;
+    for (int i = 0; i < 5; ++i) {
+        groups.push_back(Node::Create("Group"));
+        groups.back()->SetPosition({static_cast<float>(i), static_cast<float>(-i), 500});
+        labels.push_back(hud->GenerateHPFollow(groups.back(), 1 + i % 2));
+        ASSERT_TRUE(labels.back());
+    }
+    const auto expectApart = [&labels](const char* when) {
+        for (std::size_t i = 0; i < labels.size(); ++i) {
+            for (std::size_t j = 0; j < i; ++j) {
+                const Rect a = labels[i]->GetComponent<ui::Widget>()->ScreenRect();
+                const Rect b = labels[j]->GetComponent<ui::Widget>()->ScreenRect();
+                EXPECT_FALSE(a.Overlaps(b)) << when << ": " << i << " and " << j;
+            }
+        }
+    };
+    expectApart("made");
+    driver.Frames(2);
+    expectApart("followed");
+    for (std::size_t i = 0; i < groups.size(); ++i) groups[i]->SetPosition({-static_cast<float>(i), 0, 500});
+    driver.Frames(3);
+    expectApart("moved");
+    for (const Ref<Node>& group : groups) group->DestroyNow();
+    eye->GetNode()->DestroyNow();
 }
