@@ -18,11 +18,11 @@ namespace gpu {
 class Pass;
 }
 
-/// Kept pictures of the models that stand still in the main camera's view (`<Model kept="true">`), such as the
-/// fields of a map seen from far out: each is painted from the camera's own view into a cell of a shared texture,
-/// with its colour and depth, and shown as one quad of that texture, all of them in one draw call, until the view of
-/// it has changed by more than shows. That spares the main thread the model's vertices, which a software renderer pays
-/// for there.
+/// Kept pictures of the models that stand still or move without turning in the main camera's view
+/// (`<Model kept="true">`), such as the fields and fleets of a map seen from far out: each is painted from the camera's
+/// own view into a cell of a shared texture, with its colour and depth, and shown as one quad of that texture (one
+/// draw call for all the quads of a texture) until the view of it has changed by more than shows. That spares the main
+/// thread the model's vertices, which a software renderer pays for there.
 ///
 /// A picture is painted pixel for pixel as the model would be drawn on the screen, and shown moved by whole pixels
 /// only. It is painted again when a corner of the model's box would move by more than a quarter of a pixel against
