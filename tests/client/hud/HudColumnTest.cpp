@@ -10,6 +10,7 @@
 #include "core_api/records/GuildRecords.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
+#include "platform/ui/Widget.h"
 #include "platform/ui/controls/Toggle.h"
 
 namespace {
@@ -99,6 +100,38 @@ TEST_F(Hud, SpecialEventsBeyondFiveGetNoEntry) {
     hud->RefreshSvActivityBtns();
     EXPECT_TRUE(table->Child("1")->IsActive());
     for (const char* hidden : {"2", "3", "4"}) EXPECT_FALSE(table->Child(hidden)->IsActive()) << hidden;
+    activities.svActivityCount = 0;
+    activities.svActivityDataList.clear();
+}
+
+// However many special events the column holds, its last entry ends above the settings gear; a short column keeps its
+// size.
+TEST_F(Hud, TheRightColumnEndsAboveTheSettingsGear) {
+    ActivityMgr& activities = ActivityMgr::Instance();
+    const Ref<Node> table = hud->Child("Main/Right/Table");
+    const Ref<Node> column = table->Parent();
+    const Rect gear = hud->Child<ui::Element>("Main/Right/System")->RectIn(column);
+    activities.svActivityDataList.resize(5);
+    for (int i = 0; i < 5; ++i) activities.svActivityDataList[i].m_ID = 700 + i;
+    for (const int events : {0, 5, 1}) {
+        activities.svActivityCount = events;
+        hud->RefreshSvActivityBtns();
+        driver.Frames(2);
+        const Rect entries = ui::BoundsOf(table, column);
+        EXPECT_GT(entries.y, gear.YMax()) << events << " special events";
+        if (events == 0) EXPECT_FLOAT_EQ(table->LocalScale().y, 1) << "it fits as it is";
+        if (events == 5) {
+            EXPECT_LT(table->LocalScale().y, 1) << "ten entries are too many for the room";
+            EXPECT_THAT(driver.Shot("hud-right-column-full"), testing::IsEmpty());
+            driver.Size(2400, 1080);
+            driver.Frames(3);
+            EXPECT_GT(ui::BoundsOf(table, column).y,
+                      hud->Child<ui::Element>("Main/Right/System")->RectIn(column).YMax());
+            EXPECT_THAT(driver.Shot("hud-right-column-full-wide"), testing::IsEmpty());
+            driver.Size(1136, 640);
+            driver.Frames(3);
+        }
+    }
     activities.svActivityCount = 0;
     activities.svActivityDataList.clear();
 }
