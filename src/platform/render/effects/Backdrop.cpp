@@ -11,6 +11,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/DrawQueue.h"
 #include "platform/render/Graphics.h"
+#include "platform/render/Mesh.h"
 #include "platform/render/Noise.h"
 #include "platform/render/Pattern.h"
 #include "platform/render/Roster.h"
@@ -100,16 +101,15 @@ public:
     void Submit(DrawQueue& queue, Quat turn, float pixelHeight) {
         for (size_t face = 0; face < m_Faces.size(); ++face) SubmitFace(queue, face, turn);
         const Viewpoint& view = queue.View();
-        const float scale = std::max(1.0f, pixelHeight / kReferenceHeight);
-        const Vec3 forward = turn.Inverse() * view.forward;
-        const Material& dot = StarMaterial(Pattern::Glow);
-        const Material& spark = StarMaterial(Pattern::Spark);
-        for (const Star& star : m_Stars) {
-            if (Vec3::Dot(star.direction, forward) < 0.3f) continue;
-            const Vec3 position = turn * star.direction;
-            if (!view.Sees({position, Vec3::One() * 0.02f})) continue;
-            const float radius = star.radius * scale * view.PixelSizeAt(position);
-            queue.AddQuad(star.sparkles ? spark : dot, position, view.right * radius, view.up * radius, star.color);
+        const StarsSeen seen{turn,           view.position,     view.right, view.up, view.forward, view.viewProjection,
+                             view.pixelSize, view.orthographic, pixelHeight};
+        if (!(m_StarsSeen == seen)) {
+            m_StarsSeen = seen;
+            MakeStars(view, turn, pixelHeight);
+        }
+        for (size_t kind = 0; kind < m_StarMeshes.size(); ++kind) {
+            queue.AddMesh(m_StarMeshes[kind], StarMaterial(kind ? Pattern::Spark : Pattern::Glow), Mat4::Identity(),
+                          Color::White());
         }
     }
 
@@ -129,6 +129,46 @@ private:
         Texture texture;
         Material material;
     };
+
+    /// What the stars' quads are made for: they are made again only when one of these changes.
+    struct StarsSeen {
+        Quat turn;
+        Vec3 position, right, up, forward;
+        Mat4 viewProjection;
+        float pixelSize = 0;
+        bool orthographic = false;
+        float pixelHeight = -1;
+
+        bool operator==(const StarsSeen&) const = default;
+    };
+
+    /// One mesh of quads for the dots and one for the sparkles, the quads of each in the stars' order, facing the
+    /// viewpoint as a queue's own quads do.
+    void MakeStars(const Viewpoint& view, Quat turn, float pixelHeight) {
+        const float scale = std::max(1.0f, pixelHeight / kReferenceHeight);
+        const Vec3 forward = turn.Inverse() * view.forward, normal = -view.forward;
+        std::array<std::vector<Vertex>, 2> vertices;
+        std::array<std::vector<uint32_t>, 2> indices;
+        for (const Star& star : m_Stars) {
+            if (Vec3::Dot(star.direction, forward) < 0.3f) continue;
+            const Vec3 position = turn * star.direction;
+            if (!view.Sees({position, Vec3::One() * 0.02f})) continue;
+            const float radius = star.radius * scale * view.PixelSizeAt(position);
+            const Vec3 right = view.right * radius, up = view.up * radius;
+            const Pixel pixel = Pixel::From(star.color);
+            std::vector<Vertex>& corners = vertices[star.sparkles];
+            const auto first = static_cast<uint32_t>(corners.size());
+            corners.insert(corners.end(), {{position - right - up, normal, {0, 0}, pixel},
+                                           {position - right + up, normal, {0, 1}, pixel},
+                                           {position + right + up, normal, {1, 1}, pixel},
+                                           {position + right - up, normal, {1, 0}, pixel}});
+            indices[star.sparkles].insert(indices[star.sparkles].end(),
+                                          {first, first + 1, first + 2, first, first + 2, first + 3});
+        }
+        for (size_t kind = 0; kind < m_StarMeshes.size(); ++kind) {
+            m_StarMeshes[kind].Set(std::move(vertices[kind]), std::move(indices[kind]));
+        }
+    }
 
     const Material& StarMaterial(Pattern pattern) {
         Material& material = m_StarMaterials[pattern == Pattern::Spark];
@@ -155,6 +195,8 @@ private:
     Sky m_Sky;
     std::vector<Star> m_Stars;
     std::array<Material, 2> m_StarMaterials{Material(), Material()};
+    StarsSeen m_StarsSeen;
+    std::array<Mesh, 2> m_StarMeshes;
     std::array<std::unique_ptr<Face>, std::size(kFaceAngles)> m_Faces;
     /// Declared last, so that a sky let go while a face is still being painted waits for it before the rest goes.
     std::array<std::future<Image>, std::size(kFaceAngles)> m_Ahead;
