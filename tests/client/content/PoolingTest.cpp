@@ -33,9 +33,38 @@ Ref<Ticker> AddTicker(const char* name) {
     return Node::Create(name)->AddComponent<Ticker>();
 }
 
+// A late hook that sleeps while it has nothing to do and is woken from outside, or from another's hook.
+struct LateTicker : OverridableSceneBehaviour {
+    void OnLateUpdate() override {
+        if (!awake) {
+            PauseLateUpdate();
+            return;
+        }
+        calls += GetNode()->Name();
+        once.CallOnce();
+    }
+    void Wake() {
+        awake = true;
+        ResumeLateUpdate();
+    }
+
+    static inline std::string calls;
+    bool awake = true;
+    Action<> once;
+};
+
+Ref<LateTicker> AddLateTicker(const char* name) {
+    return Node::Create(name)->AddComponent<LateTicker>();
+}
+
 std::string CallsOfAFrame() {
     RunFrames();
     return std::exchange(Ticker::calls, {});
+}
+
+std::string LateCallsOfAFrame() {
+    RunFrames();
+    return std::exchange(LateTicker::calls, {});
 }
 
 TEST(ObjectPool, ReusesEachInstanceForOneTakerAtATime) {
@@ -78,6 +107,24 @@ TEST(UpdateManager, CallsInOrderOfCreationWhileTheListChanges) {
     b->once = {a, [a] { a->GetNode()->DestroyNow(); }};
     EXPECT_EQ(CallsOfAFrame(), "ab");
     EXPECT_EQ(CallsOfAFrame(), "bc");
+}
+
+TEST(UpdateManager, ALateHookThatSleepsIsWokenAtItsPlaceInTheOrderOfCreation) {
+    const Ref<LateTicker> a = AddLateTicker("a");
+    const Ref<LateTicker> b = AddLateTicker("b");
+    const Ref<LateTicker> c = AddLateTicker("c");
+    EXPECT_EQ(LateCallsOfAFrame(), "abc");
+    a->awake = c->awake = false;
+    EXPECT_EQ(LateCallsOfAFrame(), "b");
+    EXPECT_EQ(LateCallsOfAFrame(), "b") << "asleep, they stay asleep";
+    a->Wake();
+    a->Wake();
+    b->once = {b, [c] { c->Wake(); }};
+    EXPECT_EQ(LateCallsOfAFrame(), "abc") << "woken from outside, then by one ahead of it in the pass, once each";
+    b->awake = false;
+    c->once = {c, [b] { b->Wake(); }};
+    EXPECT_EQ(LateCallsOfAFrame(), "ac") << "woken behind the pass's place, it waits a pass and nothing runs twice";
+    EXPECT_EQ(LateCallsOfAFrame(), "abc");
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "platform/scene/Component.h"
 
 /// A component whose per-frame hooks UpdateManager calls, in the order of creation. Override the ones you need.
@@ -7,6 +9,13 @@ class OverridableSceneBehaviour : public engine::Component {
 protected:
     virtual void OnAwakeMe() {}
     virtual void OnDestroyMe() {}
+
+    /// Takes this off the late hook's list when its late pass ends (or at the next one), for a component whose late
+    /// hook has nothing to do for a while; ResumeLateUpdate puts it back.
+    void PauseLateUpdate() { m_PausesLate = true; }
+    /// Puts this back on the late hook's list at its place in the order of creation, so that it is called in a late
+    /// pass under way if that place is still ahead. Nothing happens while it is on the list.
+    void ResumeLateUpdate();
 
 private:
     friend class UpdateManager;
@@ -20,4 +29,6 @@ private:
     void OnDestroyed() final;
 
     bool m_LeftToDefault = false;
+    bool m_PausesLate = false;
+    uint64_t m_CreationOrder = 0;
 };

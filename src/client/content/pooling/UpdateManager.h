@@ -16,6 +16,8 @@ public:
     static void RemoveSpecificItem(Item behaviour);
     /// Destroys its whole node, at the end of the frame.
     static void RemoveSpecificItemAndDestroyIt(Item behaviour);
+    /// Puts one that paused its late hook back on that list, at its place in the order of creation.
+    static void ResumeLateItem(Item behaviour);
 
     static Items ExtendAndAddItemToArray(Items original, Item itemToAdd);
     static Items ShrinkAndRemoveItemToArray(Items original, Item itemToRemove);
@@ -27,9 +29,12 @@ private:
     void OnLateFrame() override;
     void AddItemToArray(Item behaviour);
     void RemoveSpecificItemFromArray(Item behaviour);
-    static void Dispatch(Items& items, const char* hookName, void (OverridableSceneBehaviour::*hook)());
+    void Dispatch(Items& items, const char* hookName, void (OverridableSceneBehaviour::*hook)());
 
     static inline Ref<UpdateManager> _Instance;
 
     Items regularArray, fixedArray, lateArray;
+    // The list being called and the place reached in it, so that one put back before that place waits a pass.
+    const Items* m_Dispatching = nullptr;
+    size_t m_DispatchAt = 0;
 };

@@ -307,11 +307,17 @@ void GalaxyUIObjectInfo::ShowGuildBookMarkInfo(int /*zoomLevel*/) {
     }
     m_MarkHint->SetActive(true);
     m_MarkHint->Child<ui::Label>("Table/1_Container/Table/Label")->SetText(ui::EscapeMarkup(mark->desc.str()));
+    ResumeLateUpdate();
 }
 
 void GalaxyUIObjectInfo::OnLateUpdate() {
+    // Only a guild bookmark's hint follows its target; a plate without one sleeps until a hint is made.
+    if (!m_MarkHint) {
+        PauseLateUpdate();
+        return;
+    }
     const Ref<GalaxyMain> main = GalaxyMain::instance;
-    if (!m_MarkHint || !main || !MainUIMgr::instance) return;
+    if (!main || !MainUIMgr::instance) return;
     if (!m_GuildBookMarkBindTarget && m_GalaxyUnitBeh) {
         m_GuildBookMarkBindTarget = m_GalaxyUnitBeh->FindGuildBookMarkBindTarget();
     }

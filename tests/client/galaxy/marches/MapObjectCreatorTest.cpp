@@ -2,11 +2,14 @@
 
 #include "client/core_bridge/SysPluginPlayer.h"
 #include "client/core_bridge/facades/galaxy/SysPluginGalaxy.h"
+#include "client/core_bridge/facades/guild/SysPluginGuild.h"
 #include "client/galaxy/GalaxyMain.h"
 #include "client/galaxy/creator/GalaxyMapObjectCreater.h"
 #include "client/galaxy/objects/GalaxyUnitBeh.h"
+#include "client/hud/MainUIMgr.h"
 #include "client/ui_foundation/WindowTest.h"
 #include "core_api/enums/ObjectType.h"
+#include "platform/render/Camera.h"
 
 namespace {
 
@@ -139,6 +142,42 @@ TEST_F(MapObjectCreator, ARefreshOutsideTheLoadRangeRemovesTheKeyThoughItWasNeve
     creator->RefreshMapObject(key, far, field, {}, false);
     EXPECT_THAT(removed, testing::ElementsAre(key));
     EXPECT_FALSE(creator->HasMapObject(key));
+}
+
+TEST_F(MapObjectCreator, AGuildBookmarksHintStaysOnItsPlaceWhileTheMapPans) {
+    driver.Core("GuildJob", {"-1", "6"});
+    driver.Wait(1);
+    const UserMapInfo home = *SysPluginGalaxy::GetUserMapInfo();
+    const int16_t x = static_cast<int16_t>(home.map_x + 4);
+    const int16_t y = home.map_y;
+    // The second time round the plate comes from the pool, where it has been on the map with nothing to follow.
+    for (const char* round : {"a new plate", "a plate taken back"}) {
+        SCOPED_TRACE(round);
+        SysPluginGuild::AddGuildBookmark(0, home.map_id, x, y, 1, "Rally here");
+        driver.Wait(1);
+        galaxy->RefreshBookMark();
+        driver.Wait(0.5);
+        const Ref<Node> panel = galaxy->MarkInfoPanelObj();
+        ASSERT_TRUE(panel && panel->ChildCount() > 0) << "the bookmark's hint";
+        const Ref<Node> hint = panel->ChildAt(panel->ChildCount() - 1);
+        const Ref<Node> target = Node::FindInWorld("MarkTarget");
+        ASSERT_TRUE(target);
+        for (const int dx : {2, -3}) {
+            galaxy->ChangeView(UserMapInfo{home.map_id, static_cast<int16_t>(x + dx), static_cast<int16_t>(y + 1)},
+                               false);
+            driver.Wait(1);
+            // Where the hint belongs: over its target as the two cameras see it.
+            const Vec3 want = MainUIMgr::instance->GetMainUICamera()->ScreenToWorld(
+                galaxy->GetGalaxyCamera()->WorldToScreen(target->Position()));
+            EXPECT_NEAR(hint->Position().x, want.x, 1e-3f) << dx;
+            EXPECT_NEAR(hint->Position().y, want.y, 1e-3f) << dx;
+        }
+        SysPluginGuild::DeleteGuildBookmark(home.map_id, x, y);
+        driver.Wait(1);
+        galaxy->RefreshBookMark();
+        driver.Wait(0.5);
+        EXPECT_FALSE(hint) << "the hint goes with its bookmark";
+    }
 }
 
 }  // namespace
