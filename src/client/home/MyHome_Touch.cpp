@@ -56,8 +56,10 @@ bool IsOpen(int scene) {
     return !!FlowMgr::instance->GetScene(scene);
 }
 
+/// Not once another main scene has begun to load: a window opened then would show over that scene, unstacked.
 bool IsSceneTouchable() {
-    return MainUIMgr::instance && FlowMgr::instance && PlayerData::GetCurrUIIdx() == -1;
+    return MainUIMgr::instance && FlowMgr::instance && PlayerData::GetCurrUIIdx() == -1 &&
+           FlowMgr::GetCurrSceneIdx() == Scene::Home;
 }
 
 }  // namespace

@@ -3,12 +3,14 @@
 #include <string>
 
 #include "client/core_bridge/SysPluginSequence.h"
+#include "client/home/MyHome.h"
 #include "client/home/panels/UI_Home_BuildingSelect.h"
 #include "client/startup/flow/FlowMgr.h"
 #include "client/startup/flow/Scenes.h"
 #include "client/ui/foundation/text/Format.h"
 #include "core_api/enums/ResourceType.h"
 #include "driver/Driver.h"
+#include "driver/Target.h"
 #include "platform/ui/Label.h"
 
 namespace {
@@ -54,6 +56,18 @@ TEST_F(BuildingSelect, AFreePlotListsEveryTypeWithItsCountAndWhatALockedOneNeeds
     EXPECT_TRUE(list->Preview());
     int queue = 0;
     EXPECT_FALSE(SysPluginSequence::GetBuildSequenceData(kPlants, kFreePlot, queue));
+}
+
+TEST_F(BuildingSelect, ATapOnAPlotOnceTheMapBeginsToLoadOpensNoListOverTheMap) {
+    driver.Play("until \"MainUI Root\"\n wait 2");
+    const std::vector<Ref<Node>> plots = FindTargets("Workstation_Touch2");
+    ASSERT_FALSE(plots.empty());
+    FlowMgr::instance->LoadScene(Scene::Galaxy);
+    MyHome::instance->OnTouchBegin({.node = plots.front()});
+    MyHome::instance->OnTouchUp();
+    driver.Play("until Galaxy_Camera\n wait 2");
+    const FlowMgr::SceneNameHolder* list = FlowMgr::instance->GetSceneData(Scene::BuildingSelect);
+    EXPECT_FALSE(list->scene) << "the list of buildings stayed open over the map";
 }
 
 TEST_F(BuildingSelect, WithTheBuildingsMetOnlyTheShortResourcesAreNamed) {
