@@ -5,6 +5,8 @@
 
 #include "client/ui/widgets/text/RandomWords.h"
 #include "driver/ScreenReport.h"
+#include "platform/render/Image.h"
+#include "platform/render/model/ModelPictures.h"
 #include "platform/scene/Time.h"
 #include "platform/ui/Label.h"
 
@@ -76,4 +78,34 @@ TEST_F(DriverTest, AShotWaitsForATitleToBeRevealed) {
 // A preview of one line (the Preview label) is cut with an ellipsis on purpose.
 TEST_F(DriverTest, ReportsOnlyTheTextThatIsWrong) {
     EXPECT_THAT(FindTextProblems(), testing::ElementsAre(HasSubstr("overflows its box: UI Root/Cramped")));
+}
+
+// Drawn as the game draws without a graphics card, every frame and with edges not smoothed, the map keeps pictures of
+// its far fields and fleets from frame to frame, and a compared shot has the same frame drawn anew beside it; the usual
+// looks keep none.
+TEST(DriverLooks, DrawsEveryFrameAsTheGameDoesWithoutAGraphicsCard) {
+    using engine::ModelPictures;
+    Driver driver;
+    driver.Play(
+        "until HeliumPlant\n wait 3\n tap Bottom/Galaxy/Btn\n until Galaxy_Camera\n wait 3\n core NeighbourLife 0\n"
+        "core Crowd 60 24 6 16 8\n wheel @568,320 -1\n wait 2");
+    const int painted = ModelPictures::Painted(), reused = ModelPictures::Reused();
+    driver.Play("draw compared\n wait 0.5");
+    EXPECT_GT(ModelPictures::Painted(), painted);
+    EXPECT_GT(ModelPictures::Reused() - reused, 10 * (ModelPictures::Painted() - painted))
+        << "most pictures last from frame to frame";
+
+    driver.Shot("driver-kept");
+    const engine::Path folder = Driver::Repository() / "build/shots";
+    const engine::Image kept = engine::Image::Load(folder / "driver-kept.png");
+    const engine::Image drawn = engine::Image::Load(folder / "driver-kept-drawn.png");
+    ASSERT_EQ(kept.Pixels().size(), drawn.Pixels().size());
+    EXPECT_FALSE(std::ranges::equal(kept.Pixels(), drawn.Pixels())) << "the shot shows the kept pictures";
+
+    driver.Play("draw smoothed");
+    const int paintedBefore = ModelPictures::Painted(), reusedBefore = ModelPictures::Reused();
+    driver.Play("wait 0.5");
+    driver.Shot("driver-smoothed");
+    EXPECT_EQ(ModelPictures::Painted(), paintedBefore);
+    EXPECT_EQ(ModelPictures::Reused(), reusedBefore);
 }

@@ -38,6 +38,17 @@ void Mouse(Driver& d, Step s) {
     d.Mouse(button, s.arguments[1], by, twice, keys);
 }
 
+/// draw smoothed|software|compared: how the game is drawn for shots from here on (Driver::Looks).
+void Draw(Driver& d, Step s) {
+    constexpr std::pair<std::string_view, Driver::Looks> kLooks[] = {{"smoothed", Driver::Looks::Smoothed},
+                                                                     {"software", Driver::Looks::Software},
+                                                                     {"compared", Driver::Looks::Compared}};
+    const auto* found =
+        std::ranges::find(kLooks, std::string_view(s.arguments[0]), &std::pair<std::string_view, Driver::Looks>::first);
+    if (found == std::end(kLooks)) throw JourneyFailure("draw takes smoothed, software or compared");
+    d.DrawAs(found->second);
+}
+
 // clang-format off
 constexpr Command kCommands[] = {
     {"tap TARGET", [](Driver& d, Step s) { d.Tap(s.arguments[0]); }},
@@ -81,6 +92,7 @@ constexpr Command kCommands[] = {
     {"visits", [](Driver& d, Step) { fmt::print("{}\n", d.Visited().Summary()); }},
 
     {"shot NAME", [](Driver& d, Step s) { d.Shot(s.arguments[0]); }},
+    {"draw smoothed|software|compared", &Draw},
     {"tree [TARGET]", [](Driver& d, Step s) { fmt::print("{}", d.Tree(s.TextOr(0, ""))); }},
     {"size WIDTH HEIGHT",
      [](Driver& d, Step s) { d.Size(engine::math::RoundToInt(s.Number(0)), engine::math::RoundToInt(s.Number(1))); }},

@@ -15,6 +15,10 @@
 #include "platform/base/Random.h"
 #include "platform/base/Strings.h"
 #include "platform/device/Pictures.h"
+#include "platform/render/Graphics.h"
+#include "platform/render/Roster.h"
+#include "platform/render/Texture.h"
+#include "platform/render/model/ModelView.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/Templates.h"
 #include "platform/ui/Root.h"
@@ -83,7 +87,9 @@ Driver::Driver(GameOptions options)
     }
 }
 
-Driver::~Driver() = default;
+Driver::~Driver() {
+    if (m_Looks != Looks::Smoothed) engine::Graphics::Quality() = {};
+}
 
 GameOptions Driver::Bare() {
     GameOptions options;
@@ -130,6 +136,7 @@ engine::Path Driver::Repository() {
 void Driver::Frames(int count) {
     for (int i = 0; i < count && !m_Game->HasQuit(); ++i) {
         m_Game->Step();
+        DrawPlayedFrame();
         m_Visits.Note();
         // The count leaves out the errors that a test expects.
         const std::vector<std::string> errors = std::exchange(m_Errors, {});
@@ -209,6 +216,18 @@ std::vector<std::string> Driver::Shot(std::string_view name) {
     RunUntil([] { return !TextIsRevealing(); }, kRevealWait);
     Frames();
     engine::WriteFile(kRepository / file, m_Game->Screenshot().EncodePng(), engine::Durability::Unsynced);
+    if (m_Looks == Looks::Compared) {
+        std::vector<engine::ModelView*> kept;
+        for (engine::Drawable* drawable : engine::Roster<engine::Drawable>::All()) {
+            auto* model = dynamic_cast<engine::ModelView*>(drawable);
+            if (model && model->kept) kept.push_back(model);
+        }
+        for (engine::ModelView* model : kept) model->kept = false;
+        const engine::Image drawn = m_Game->Screenshot();
+        for (engine::ModelView* model : kept) model->kept = true;
+        engine::WriteFile(kRepository / m_ShotFolder / (std::string(name) + "-drawn.png"), drawn.EncodePng(),
+                          engine::Durability::Unsynced);
+    }
     const std::vector<std::string> problems = FindTextProblems();
     fmt::print("shot {}\n", file.string());
     for (const std::string& problem : problems) fmt::print("  {}\n", problem);
@@ -223,6 +242,21 @@ std::string Driver::Tree(std::string_view target) {
         if (!node->Parent()) tree += DescribeTree(node);
     }
     return tree;
+}
+
+void Driver::DrawAs(Looks looks) {
+    m_Looks = looks;
+    engine::Graphics::Quality().smoothEdges = looks == Looks::Smoothed;
+    if (looks == Looks::Smoothed) m_Screen.reset();
+}
+
+void Driver::DrawPlayedFrame() {
+    if (m_Looks == Looks::Smoothed || m_Game->HasQuit()) return;
+    engine::Graphics::Start();
+    if (!m_Screen || m_Screen->Width() != engine::Screen::Width() || m_Screen->Height() != engine::Screen::Height()) {
+        m_Screen = std::make_unique<engine::RenderTexture>(engine::Screen::Width(), engine::Screen::Height());
+    }
+    engine::Graphics::DrawFrame(m_Screen.get());
 }
 
 void Driver::Size(int width, int height) {

@@ -22,6 +22,10 @@
 
 class Game;
 
+namespace engine {
+class RenderTexture;
+}
+
 /// The places that the monkey went on from, and those it could not reach, with why.
 struct MonkeyPlaces {
     std::set<std::string> reached;
@@ -101,6 +105,13 @@ public:
 
     /// Writes NAME.png into the shot folder, build/shots/ unless told; prints and gives what is wrong with its texts.
     std::vector<std::string> Shot(std::string_view name);
+    /// How the game is drawn for shots. Smoothed, as the driver always has: edges smoothed, and a frame is drawn only
+    /// for a shot. Software, as a player's game draws on a software renderer: edges not smoothed, so that models far
+    /// out are shown through kept pictures of themselves, and every frame is drawn, so that those pictures age as the
+    /// player sees them. Compared: the same, and each shot also writes NAME-drawn.png, the same frame with those models
+    /// drawn anew.
+    enum class Looks { Smoothed, Software, Compared };
+    void DrawAs(Looks looks);
     /// A folder of the repository.
     void ShootInto(engine::Path folder) { m_ShotFolder = std::move(folder); }
     /// Of the whole screen when there is no target.
@@ -137,6 +148,8 @@ private:
     /// Now and then has the core refuse or delay the next request, or drop the connection.
     void DisturbLink(engine::Random& random);
     bool Hear(engine::LogLevel level, std::string_view line);
+    /// Draws the frame just played, as the game would on screen, when the looks ask for every frame.
+    void DrawPlayedFrame();
 
     engine::Path m_ShotFolder = "build/shots";
     std::vector<std::string> m_Allowed;
@@ -148,4 +161,6 @@ private:
     std::unique_ptr<Game> m_Game;
     std::vector<Ref<Node>> m_Shown;
     Visits m_Visits;
+    Looks m_Looks = Looks::Smoothed;
+    std::unique_ptr<engine::RenderTexture> m_Screen;
 };
