@@ -4,6 +4,8 @@
 #include "client/fleet/factory/Factory_Upgrade_Main.h"
 #include "client/fleet/factory/Factory_Upgrade_Page1.h"
 #include "client/fleet/factory/Factory_Upgrade_Page2.h"
+#include "client/home/MyHome.h"
+#include "client/home/slots/BuildingData.h"
 #include "client/hud/MainUIMgr.h"
 #include "client/startup/flow/FlowMgr.h"
 #include "core_api/enums/DrawingType.h"
@@ -12,6 +14,8 @@
 #include "platform/base/Format.h"
 
 namespace {
+
+constexpr int kResearchCentre = 104;
 
 /// The blueprint scene's journey. The build menu that opens it lives on the testers' menu, which the HUD shows only
 /// when the game starts in its debug mode, so the test presses that menu entry itself and plays the rest.
@@ -33,6 +37,17 @@ protected:
 TEST_P(BlueprintScene, ResearchesAShipBlueprint) {
     OpenFromBuildMenu(DrawingType::DRAWING_SHIP);
     driver.Play("include blueprints.steps");
+}
+
+TEST_P(BlueprintScene, ATechnologyThatABlueprintNeedsLeadsToTheResearchCentre) {
+    OpenFromBuildMenu(DrawingType::DRAWING_SHIP);
+    driver.Play(
+        "until UI_Choose/ModuleType\n wait 2\n tap \"Phoenix Frigate\"\n"
+        "until \"Frigate Hulls Lv*\"\n tap \"Frigate Hulls Lv* ~ Go\"\n wait 2");
+    const Ref<MyHome> home = MyHome::instance;
+    ASSERT_TRUE(home);
+    ASSERT_TRUE(home->SelBuildingData);
+    EXPECT_EQ(home->SelBuildingData->BuildType, kResearchCentre);
 }
 
 TEST_P(BlueprintScene, ListsModuleBlueprintsBySevenShowTypes) {

@@ -53,6 +53,8 @@ public:
     void OnClickAddResource(int type, int needValue);
     void ClosePopUI();
     void OnClick_Go_Btn(int build_ID);
+    /// Turns the view to the building of that type at home, going home first from elsewhere.
+    static void GoToBuildingType(int buildType);
     static void Disable_Message();
     /// The index of `resType` in a list of cost types: 0 when absent or for types 1 and below, 3 above 4.
     static int CheckResTypeMatchToLvUpTypeInDrawingData(std::span<const int> list, int resType);

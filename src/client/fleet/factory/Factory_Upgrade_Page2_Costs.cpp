@@ -46,7 +46,9 @@ using Mode = Factory_Upgrade_Main::UI_Mode;
 
 constexpr TextId kInstant{100004008}, kShortOpen{100001992}, kShortClose{100001991}, kNotMet{199000001},
     kLevelBusy{900705}, kClassBusy{203179014}, kUnlocking{670}, kResearching{268}, kRaisingClass{203160011};
-constexpr int kSuccess = 53, kCostEntries = 6, kTechBuilding = 101;
+constexpr int kSuccess = 53, kCostEntries = 6;
+/// The building type of the research centre, where the technologies that a blueprint needs are researched.
+constexpr int kResearchCentre = 104;
 constexpr int kBuildingBlock = 50, kTechBlock = 10, kDrawingBlock = 10;
 
 void BackToNormal() {
@@ -192,7 +194,7 @@ void Factory_Upgrade_Page2::LV_UP_CostCheck() {
         const Maybe<TechData> tech = SysPluginTech::GetTechDataByID(id);
         const std::string name = tech ? engine::Concat(Format::GetTextData(tech->m_NameID), " Lv", tech->m_LV)
                                       : Format::Fill("null TechData({0})", id);
-        ShowRequirement(row, id, TechCheck(id), name, {this, [this] { OnClick_Go_Btn(kTechBuilding); }});
+        ShowRequirement(row, id, TechCheck(id), name, {this, [] { GoToBuildingType(kResearchCentre); }});
     }
     for (const int id : drawing->m_FrontDrawID) {
         if (id <= 0) continue;
@@ -440,7 +442,16 @@ void Factory_Upgrade_Page2::OnClick_Go_Btn(int build_ID) {
         return FlowMgr::instance->GotoBuildingInfo(build_ID, FlowMgr::EnterInfo);
     }
     const Maybe<BuildData> row = SysPluginHome::GetBuildData(build_ID);
-    if (row && FlowMgr::instance) FlowMgr::instance->QuestGotoFunc(FlowMgr::GotoBuildingPage, row->m_BuildType);
+    if (row) GoToBuildingType(row->m_BuildType);
+}
+
+void Factory_Upgrade_Page2::GoToBuildingType(int buildType) {
+    if (MyHome::instance) {
+        if (AutoCamera::instance) AutoCamera::instance->RevertTweenNew();
+        MyHome::instance->CloseBuildingMenu();
+        return FlowMgr::instance->GotoBuildingInfoByType(buildType, FlowMgr::EnterInfo);
+    }
+    if (FlowMgr::instance) FlowMgr::instance->QuestGotoFunc(FlowMgr::GotoBuildingPage, buildType);
 }
 
 void Factory_Upgrade_Page2::Disable_Message() {
