@@ -60,6 +60,16 @@ void Pass::DrawAtFarPlane() {
     Resume();
 }
 
+void Pass::MoveTo(const Rect& area, const Viewpoint& view) {
+    m_Target.area = area;
+    m_View = view;
+    glViewport(math::RoundToInt(area.x), math::RoundToInt(area.y), math::RoundToInt(area.width),
+               math::RoundToInt(area.height));
+    Scissor(area);
+    if (m_Program) SendPlace();
+    m_Material = nullptr;
+}
+
 void Pass::Fill(const Target& target, const Material& material, Ref<Texture> source) {
     static const auto& quad = *new Mesh(*Mesh::Quad());
     Pass pass(target, {{}, Quat::Identity(), Mat4::Orthographic(-0.5f, 0.5f, -0.5f, 0.5f, -1, 1), target.area.height});
@@ -161,14 +171,18 @@ void Pass::Prepare(const Material& material, unsigned features, Ref<Texture> mai
 }
 
 void Pass::SendView() const {
-    const Vec4 eye = m_View.orthographic ? Vec4(-m_View.forward, 0) : Vec4(m_View.position, 1);
-    glUniformMatrix4fv(m_Program->Location(kViewProjection), 1, GL_FALSE, m_View.viewProjection.Data());
-    glUniform4f(m_Program->Location(kEye), eye.x, eye.y, eye.z, eye.w);
+    SendPlace();
     glUniform1f(m_Program->Location(kTime), static_cast<float>(std::fmod(Time::Now(), kTimeWrap)));
     glUniform4fv(m_Program->Location(kLightPlaces), m_Lights.places.size(), &m_Lights.places.front().x);
     glUniform4fv(m_Program->Location(kLightColors), m_Lights.colors.size(), &m_Lights.colors.front().r);
     glUniform4fv(m_Program->Location(kAmbient), m_Lights.ambient.size(), &m_Lights.ambient.front().r);
     glUniform4fv(m_Program->Location(kFog), m_Lights.fog.size(), &m_Lights.fog.front().x);
+}
+
+void Pass::SendPlace() const {
+    const Vec4 eye = m_View.orthographic ? Vec4(-m_View.forward, 0) : Vec4(m_View.position, 1);
+    glUniformMatrix4fv(m_Program->Location(kViewProjection), 1, GL_FALSE, m_View.viewProjection.Data());
+    glUniform4f(m_Program->Location(kEye), eye.x, eye.y, eye.z, eye.w);
 }
 
 void Pass::Submit(const DrawCall& call, const Material* material) {

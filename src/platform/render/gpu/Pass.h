@@ -48,6 +48,10 @@ public:
     /// From now on everything is drawn at the far plane, without leaving depth, and only where nothing has been drawn
     /// with depth: a backdrop drawn after the opaque things is paid for only at the pixels that they leave free.
     void DrawAtFarPlane();
+    /// Goes on in another rectangle of the same framebuffer and from another viewpoint, keeping the program, lights
+    /// and state already set: many small pictures in one texture are painted as one pass. The next draw applies its
+    /// material afresh, since its values may have changed in between.
+    void MoveTo(const Rect& area, const Viewpoint& view);
 
     void ClearColor(const Color& color);
     void ClearDepth();
@@ -58,7 +62,10 @@ public:
 
 private:
     void Prepare(const Material& material, unsigned features, Ref<Texture> mainTexture, bool usesDepth);
+    /// Everything the programs read of the viewpoint and the lights.
     void SendView() const;
+    /// Only the viewpoint's projection and eye.
+    void SendPlace() const;
     void Submit(const DrawCall& call, const Material* material);
     void Scissor(const Rect& area) const;
     Rect PixelBounds(const Rect& local, const Mat4& transform) const;

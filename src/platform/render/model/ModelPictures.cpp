@@ -371,6 +371,7 @@ void ModelPictures::PaintPage(const gpu::Pass& pass, Page& page, std::span<const
     clearing.Draw(whole);
     Material& paint = PaintMaterial();
     const Viewpoint& view = pass.View();
+    gpu::Pass into(gpu::Target::Of(page.texture), view, pass.Lights());
     for (const Job& job : jobs) {
         const Picture& picture = *job.picture;
         const Rect& area = picture.area;
@@ -382,8 +383,7 @@ void ModelPictures::PaintPage(const gpu::Pass& pass, Page& page, std::span<const
             Mat4::TRS({offset.x, offset.y, 0}, Quat::Identity(), {scale.x, scale.y, 1}) * view.viewProjection;
         paint.SetVector("_Picture", {m_Forward, job.centreDepth});
         paint.SetFloat("_Span", picture.span);
-        gpu::Pass into({gpu::Target::Of(page.texture).framebuffer, {page.CellCorner(picture.cell), area.Size()}},
-                       cropped, pass.Lights());
+        into.MoveTo({page.CellCorner(picture.cell), area.Size()}, cropped);
         for (const ModelShape::Piece& piece : picture.shape->pieces) {
             if (piece.solid->TriangleCount() == 0) continue;
             into.Draw({&paint, &piece.solid->Uploaded(), 0, piece.solid->TriangleCount() * 3, job.world, picture.tint,
