@@ -226,6 +226,14 @@ TEST_F(TroopScene, TheAutoReloadSwitchIsFreedByEveryAnswer) {
     EXPECT_FALSE(List()->IsAutoTweening()) << "a refusal frees the switch";
     driver.Play("tap Auto_Charge/BG\nwait 1\nabsent Auto_Charge/charge_on");
     EXPECT_FALSE(Format_Manager::GetAutoReloadByID(OnlyTroop().troopinfo_plugin->troop_id));
+
+    driver.Play("tap Auto_Charge/BG\nwait 1\nexpect Auto_Charge/charge_on");
+    driver.Core("DelayNext", {"3"});
+    driver.Play("tap Auto_Charge/BG\nwait 0.5\ntap Auto_Charge/BG\nwait 0.5");
+    EXPECT_TRUE(List()->IsAutoTweening()) << "a second tap waits for the first answer";
+    driver.Play("wait 4\nabsent Auto_Charge/charge_on");
+    EXPECT_FALSE(List()->IsAutoTweening());
+    EXPECT_FALSE(Format_Manager::GetAutoReloadByID(OnlyTroop().troopinfo_plugin->troop_id));
 }
 
 TEST_F(TroopScene, ARenameAnswerRenamesTheTroopThatWasAskedFor) {

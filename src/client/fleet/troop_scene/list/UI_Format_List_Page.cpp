@@ -365,7 +365,8 @@ void UI_Format_List_Page::CaptainLimitClick(Ref<Node> go, bool pressed) {
 
 void UI_Format_List_Page::AutoChargeClick(Ref<Node>) {
     Taps::PlayConfirm();
-    if (autotweening) return engine::Log::Error("tweening");
+    // A tap while the switch waits for its answer changes nothing: the answer sets it.
+    if (autotweening) return;
     if (!selected_info.troopinfo_plugin) return;
     const int troop = selected_info.troopinfo_plugin->troop_id;
     const int wanted = selected_info.troopinfo_plugin->autoReload == 1 ? 0 : 1;
