@@ -236,6 +236,20 @@ TEST_F(TroopScene, TheAutoReloadSwitchIsFreedByEveryAnswer) {
     EXPECT_FALSE(Format_Manager::GetAutoReloadByID(OnlyTroop().troopinfo_plugin->troop_id));
 }
 
+TEST_F(TroopScene, TheAutoReloadSwitchIsFreeAgainWhenItsAnswerCameWhileTheEditorWasOpen) {
+    MakeTroop(kMara, {StackOf(kFrigate)});
+    driver.Play("tap Auto_Charge/BG\nwait 1\nexpect Auto_Charge/charge_on");
+    driver.Core("DelayNext", {"2"});
+    driver.Play("tap Auto_Charge/BG\nwait 0.2");
+    List()->EditClick();
+    driver.Play("until Format_Edit_Page/CaptainPage\nwait 3");
+    Edit()->ClickDoneBtn();
+    driver.Play("until Format_List_Page/Btn_Edit_Name\nwait 0.5\nabsent Auto_Charge/charge_on");
+    EXPECT_FALSE(List()->IsAutoTweening()) << "the answer came while the list was hidden";
+    driver.Play("tap Auto_Charge/BG\nwait 1\nexpect Auto_Charge/charge_on");
+    EXPECT_TRUE(Format_Manager::GetAutoReloadByID(OnlyTroop().troopinfo_plugin->troop_id));
+}
+
 TEST_F(TroopScene, ARenameAnswerRenamesTheTroopThatWasAskedFor) {
     MakeTroop(kMara, {StackOf(kFrigate)});
     List()->PlusClick(nullptr);

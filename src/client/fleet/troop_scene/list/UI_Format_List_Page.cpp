@@ -147,6 +147,9 @@ void UI_Format_List_Page::Init() {
 void UI_Format_List_Page::OnDisabled() {
     Edit_name_cb = nullptr;
     AutoReload_cb = nullptr;
+    // An answer that comes while the page is hidden does not reach it, and the page shows the switch from the troop's
+    // record when it opens again; so the switch does not wait on.
+    autotweening = false;
     ReloadShipCB = nullptr;
     if (SysPlugin::instance) SysPlugin::instance->Format->UnRegistReloadShip({this, &UI_Format_List_Page::ReloadShip});
 }
