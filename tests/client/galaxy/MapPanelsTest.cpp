@@ -12,6 +12,7 @@
 #include "core_api/enums/ObjectType.h"
 #include "driver/Driver.h"
 #include "platform/scene/Scene.h"
+#include "platform/ui/Widget.h"
 
 namespace {
 
@@ -82,6 +83,33 @@ TEST_F(MapPanels, TheOwnGatheringClosesWhenItsMarchChangesAndNobodyShowsForNoGat
     ASSERT_TRUE(GalaxyUIInfo_Mgr::Instance());
     GalaxyUIInfo_Mgr::Instance()->OnArmySequenceRemove("Me", 5);
     driver.WaitFor("the window to close", [] { return !GalaxyUIInfo_Mgr::Instance(); });
+}
+
+// The window is as tall as its rows: a mate's field, with three rows, leaves no empty half below them, and the
+// player's own, with more, grows again; the title stays in the frame's top band either way.
+TEST_F(MapPanels, AFieldsDetailsWindowWrapsItsRowsWithoutAnEmptyLowerHalf) {
+    OpenInfo();
+    MapObjectData data;
+    data.id = kHeliumField;
+    data.type = ObjectType::RESOURCE_POINT;
+    const Ref<Node> page = GalaxyUIInfo_Mgr::Instance()->GetNode()->Find("Resource");
+    ASSERT_TRUE(page);
+    const auto measure = [&page](const char* when) {
+        const Rect frame = page->Child<ui::Widget>("Frame")->RectIn(page);
+        const Rect rows = ui::BoundsOf(page->Child("Scrollview/Table"), page);
+        const Rect title = page->Child<ui::Widget>("Title/LabelTitle")->RectIn(page);
+        EXPECT_LE(frame.y + 16, rows.y) << when << ": the rows reach the frame's edge";
+        EXPECT_LT(rows.y - frame.y, 48) << when << ": the frame runs on below the rows";
+        EXPECT_LE(title.YMax(), frame.YMax()) << when;
+        EXPECT_GT(title.y, rows.YMax()) << when << ": the title lies on the rows";
+        return frame.height;
+    };
+    GalaxyUIInfo_Mgr::Instance()->OpenResource02UI(data, {77, 3, "Vega"});
+    driver.Play("expect \"Resource > 03Owner/Number/Label\" *Vega*");
+    const float mates = measure("a mate's field");
+    GalaxyUIInfo_Mgr::Instance()->OpenResource01UI(data, {SysPluginPlayer::GetUserID(), 5, "Me"});
+    driver.Play("expect \"Resource > 05Collected\"");
+    EXPECT_GT(measure("the own field"), mates);
 }
 
 TEST_F(MapPanels, TheBackKeyClosesAFieldsDetailsAsTheirCloseButtonDoes) {

@@ -9,6 +9,7 @@
 #include "platform/base/Log.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/ComponentType.h"
+#include "platform/scene/Time.h"
 #include "platform/ui/UiCamera.h"
 #include "platform/ui/Widget.h"
 #include "platform/ui/controls/Button.h"
@@ -24,6 +25,10 @@ constexpr int kWaves = 10;
 constexpr float kWaveSeconds = 2;
 /// Between labels moved apart.
 constexpr float kLabelGap = 2;
+/// How long a label takes to fade out under a panel, or in again.
+constexpr float kLabelFadeSeconds = 0.15f;
+/// The panels that a label fades under.
+constexpr const char* kCoverPaths[] = {"Main/Top", "Main/Atk", "Main/Def", "Main/BtnExit"};
 constexpr const char* kKindNames[] = {"T0", "T1", "T2", "T3"};
 
 struct LabelColours {
@@ -96,6 +101,9 @@ void UIStellarWarCtrl::OnCreated() {
     m_Labels = Find("Labels");
     m_UICam = Find<ui::UiCamera>("Camera");
     m_HPTemplate = Find<UIStellarWarHPCtrl>("Labels/HPTemplate");
+    for (const char* path : kCoverPaths) {
+        if (const Ref<ui::Widget> cover = Find<ui::Widget>(path)) m_Covers.push_back(cover);
+    }
     if (m_HPTemplate) m_HPTemplate->GetNode()->SetActive(false);
     LabelPlanetName = Find<ui::Label>("Main/Top/PlanetName");
     LabelRound = Find<ui::Label>("Main/Top/Round");
@@ -217,7 +225,15 @@ std::vector<Vec2> UIStellarWarCtrl::SpreadLabels(std::span<const Vec2> anchors, 
     return places;
 }
 
-void UIStellarWarCtrl::LayOutLabels() {
+std::vector<Rect> UIStellarWarCtrl::Covers(const Ref<Node>& space) const {
+    std::vector<Rect> covers;
+    for (const Ref<ui::Widget>& cover : m_Covers) {
+        if (cover && cover->GetNode()->IsActiveInHierarchy()) covers.push_back(cover->RectIn(space));
+    }
+    return covers;
+}
+
+void UIStellarWarCtrl::LayOutLabels(const Node* made) {
     if (!m_MainSceneCam || !m_UICam || !m_HPTemplate) return;
     std::vector<const Follow*> laying;
     for (const auto& [key, follow] : m_TargetHPMap) {
@@ -237,8 +253,23 @@ void UIStellarWarCtrl::LayOutLabels() {
     const Ref<ui::Widget> shape = m_HPTemplate->GetComponent<ui::Widget>();
     const Rect rect = shape ? shape->LocalRect() : Rect();
     const std::vector<Vec2> places = SpreadLabels(anchors, rect, kLabelGap);
+    const Ref<Node> space = m_HPTemplate->GetNode()->Parent();
+    const std::vector<Rect> covers = Covers(space);
+    // Nor does a label show cut by the screen's edge.
+    Maybe<Rect> screen;
+    if (const Ref<ui::Widget> whole = space ? space->GetComponent<ui::Widget>() : nullptr) screen = whole->LocalRect();
+    const float fade = engine::Time::kFixedStep / kLabelFadeSeconds;
     for (std::size_t i = 0; i < laying.size(); ++i) {
-        laying[i]->label->SetLocalPosition({places[i].x, places[i].y, depths[i]});
+        const Ref<Node>& label = laying[i]->label;
+        label->SetLocalPosition({places[i].x, places[i].y, depths[i]});
+        const Ref<ui::Widget> widget = label->GetComponent<ui::Widget>();
+        if (!widget) continue;
+        const Rect placed(places[i].x + rect.x, places[i].y + rect.y, rect.width, rect.height);
+        const bool covered = std::ranges::any_of(covers, [&placed](Rect cover) { return cover.Overlaps(placed); }) ||
+                             (screen && placed.Intersection(*screen) != placed);
+        const float step = label.Get() == made ? 1 : fade;
+        const float alpha = std::clamp(widget->Alpha() + (covered ? -step : step), 0.0f, 1.0f);
+        if (alpha != widget->Alpha()) widget->SetAlpha(alpha);
     }
 }
 
@@ -254,7 +285,7 @@ Ref<UIStellarWarHPCtrl> UIStellarWarCtrl::GenerateHPFollow(const Ref<Node>& targ
     m_TargetHPMap[target.Get()] = {target, copy, m_NextOrder++};
     const Ref<UIStellarWarHPCtrl> label = copy->GetComponent<UIStellarWarHPCtrl>();
     label->SetColor(state - 1);
-    LayOutLabels();
+    LayOutLabels(copy.Get());
     return label;
 }
 

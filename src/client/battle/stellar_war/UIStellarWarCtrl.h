@@ -19,6 +19,7 @@ class Label;
 class ProgressBar;
 class Sprite;
 class UiCamera;
+class Widget;
 }  // namespace ui
 
 /// One HP label over a group: its rank mark, its player's name, its power and a bar in the side's colours.
@@ -98,13 +99,18 @@ private:
         /// Labels made earlier keep their places; later ones make way.
         uint64_t order = 0;
     };
-    /// Puts each label over its group, then moves the labels that would cover others out of their way.
-    void LayOutLabels();
+    /// Puts each label over its group, then moves the labels that would cover others out of their way. A label that
+    /// lies under one of the HUD's panels or past the screen's edge fades out until its place is clear; a label just
+    /// made shows or hides at once.
+    void LayOutLabels(const Node* made = nullptr);
+    /// Where the HUD's panels that labels must not show through lie, in the labels' space.
+    std::vector<Rect> Covers(const Ref<Node>& space) const;
     Task HideWaveLater();
 
     Ref<Node> m_Main, m_End, m_Wave, m_Labels;
     Ref<ui::UiCamera> m_UICam;
     Ref<UIStellarWarHPCtrl> m_HPTemplate;
+    std::vector<Ref<ui::Widget>> m_Covers;
     Ref<ui::Label> LabelPlanetName, LabelRound, LabelWave, LabelTime;
     Ref<ui::Button> BtnExit, BtnEndReplay, BtnEndBack;
     SidePanel m_Atk, m_Def;

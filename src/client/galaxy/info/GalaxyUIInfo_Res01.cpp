@@ -14,6 +14,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Listener.h"
 #include "platform/ui/Sprite.h"
+#include "platform/ui/Widget.h"
 #include "platform/ui/layout/Grid.h"
 #include "platform/ui/layout/Table.h"
 #include "platform/ui/scrolling/ScrollView.h"
@@ -41,6 +42,8 @@ constexpr RowSpec kRowSpecs[] = {
 constexpr int kDropVariable = 3;
 /// The row that lists the possible finds.
 constexpr int kFindsRow = 6;
+/// The view of a fitted window is never shorter, so that it keeps the look of a window.
+constexpr float kLeastViewHeight = 160;
 
 }  // namespace
 
@@ -68,6 +71,31 @@ void GalaxyUIInfo_Res01::FindParts() {
     const Vec3 origin = m_Scroll->GetNode()->LocalPosition();
     m_ScrollOrigin = {origin.x, origin.y};
     m_Scroll->onDragFinished.Set({this, &GalaxyUIInfo_Res01::OnDragFinished});
+    m_Page = GetComponent<ui::Element>();
+    m_Frame = Find<ui::Element>("Frame");
+    m_View = m_Scroll->GetComponent<ui::Element>();
+    m_Title = Child("Title");
+    m_FullHeight = m_Page ? m_Page->Height() : 0;
+    m_FullViewHeight = m_View->Height();
+    m_TitlePlace = m_Title->LocalPosition();
+}
+
+void GalaxyUIInfo_Res01::FitToRows() {
+    m_Table->Reposition();
+    if (!m_Page || !m_Frame) return;
+    // The view fades its content out at its ends, so the rows get that much room at each.
+    const float rows =
+        ui::BoundsOf(m_Table->GetNode(), m_Scroll->GetNode()).height + 2 * m_Scroll->GetPanel()->Softness().y;
+    // What the window loses is taken from the view; the title comes down by half of it and the view, which stays
+    // centred, shrinks by as much from each end.
+    const float lost = std::clamp(m_FullViewHeight - rows, 0.0f, std::max(0.0f, m_FullViewHeight - kLeastViewHeight));
+    m_Page->SetHeight(m_FullHeight - lost);
+    m_Frame->SetHeight(m_FullHeight - lost);
+    m_View->SetHeight(m_FullViewHeight - lost);
+    m_Title->SetLocalPosition(m_TitlePlace - Vec3{0, lost / 2, 0});
+    m_Scroll->ResetPosition();
+    const Vec3 rest = m_Scroll->GetNode()->LocalPosition();
+    m_ScrollOrigin = {rest.x, rest.y};
 }
 
 void GalaxyUIInfo_Res01::ShowPage(const MapObjectData& resData) {
@@ -97,7 +125,7 @@ void GalaxyUIInfo_Res01::ShowMeCollect(const MapObjectData& resData, const Playe
     SetRemainder();
     SetOwner(player.playerName, SysPluginPlayer::GetUserID());
     SetDrop();
-    m_Table->Reposition();
+    FitToRows();
 }
 
 void GalaxyUIInfo_Res01::ShowOthersCollect(const MapObjectData& resData, const PlayerSet& player) {
@@ -110,7 +138,7 @@ void GalaxyUIInfo_Res01::ShowOthersCollect(const MapObjectData& resData, const P
     SetRemainder();
     SetOwner(currPlayer.playerName, currPlayer.playerID);
     SetDrop();
-    m_Table->Reposition();
+    FitToRows();
 }
 
 void GalaxyUIInfo_Res01::SetName() {

@@ -11,6 +11,7 @@
 
 class UI_ItemIcon_Old;
 namespace ui {
+class Element;
 class Grid;
 class Label;
 class ScrollView;
@@ -40,6 +41,9 @@ private:
 
     void FindParts();
     void ShowRows(std::initializer_list<int> shown);
+    /// Lays the table out again and makes the window as tall as its rows need, up to its full height, so that a few
+    /// rows do not sit atop an empty frame.
+    void FitToRows();
     void OnDragFinished();
 
     MapObjectData currMapData;
@@ -57,5 +61,10 @@ private:
     Ref<Node> m_DropTemplate;
     std::vector<Ref<UI_ItemIcon_Old>> listDropObj;
     Vec2 m_ScrollOrigin;
+    /// The page's, the frame's and the view's parts as laid out, which fitting shrinks from.
+    Ref<ui::Element> m_Page, m_Frame, m_View;
+    Ref<Node> m_Title;
+    float m_FullHeight = 0, m_FullViewHeight = 0;
+    Vec3 m_TitlePlace;
     bool m_Found = false;
 };

@@ -17,6 +17,8 @@
 #include "client/mail/SysPluginMail.h"
 #include "client/ui_foundation/WindowTest.h"
 #include "platform/render/Camera.h"
+#include "platform/render/Screen.h"
+#include "platform/ui/Widget.h"
 #include "support/OfflineCore.h"
 
 namespace {
@@ -139,5 +141,45 @@ TEST_F(StellarWarLabels, TheLabelsOfCrowdedGroupsDoNotCoverOneAnother) {
     driver.Frames(3);
     expectApart("moved");
     for (const Ref<Node>& group : groups) group->DestroyNow();
+    eye->GetNode()->DestroyNow();
+}
+
+// A label over a group that lies under a side's translucent panel fades out, and shows again once the group has moved
+// clear of the panels; one that the screen's edge would cut stays out too.
+TEST_F(StellarWarLabels, ALabelUnderASidePanelOrPastTheEdgeFadesOutUntilItsGroupMovesClear) {
+    driver.Show("UI/Scenes/StellarWar");
+    const Ref<UIStellarWarCtrl> hud = Node::FindInWorld("StellarWar")->GetComponent<UIStellarWarCtrl>();
+    ASSERT_TRUE(hud);
+    const Ref<engine::Camera> eye = Node::Create("Eye")->AddComponent<engine::Camera>();
+    hud->SetMainSceneCam(eye);
+    const auto placeUnder = [&eye](const Ref<Node>& group, const char* panel) {
+        const Rect rect = Node::FindInWorld("StellarWar")->Child<ui::Widget>(panel)->ScreenRect();
+        group->SetPosition(eye->ScreenToWorld({rect.Center().x, rect.Center().y, 500}));
+    };
+    const Ref<Node> attacker = Node::Create("Group"), defender = Node::Create("Group");
+    placeUnder(attacker, "Main/Atk");
+    placeUnder(defender, "Main/Def");
+    const Ref<ui::Widget> attackers = hud->GenerateHPFollow(attacker, 1)->GetComponent<ui::Widget>();
+    const Ref<ui::Widget> defenders = hud->GenerateHPFollow(defender, 2)->GetComponent<ui::Widget>();
+    EXPECT_EQ(attackers->Alpha(), 0) << "a label made under a panel shows through it";
+    EXPECT_EQ(defenders->Alpha(), 0) << "a label made under a panel shows through it";
+
+    const Vec2 middle = engine::Screen::Size() / 2;
+    attacker->SetPosition(eye->ScreenToWorld({middle.x, middle.y - 100, 500}));
+    driver.Wait(0.5);
+    EXPECT_EQ(attackers->Alpha(), 1) << "the label stays hidden in the clear";
+    EXPECT_EQ(defenders->Alpha(), 0);
+
+    // One that moves under a panel goes gradually, not at once.
+    placeUnder(attacker, "Main/Atk");
+    driver.Frames(1);
+    EXPECT_GT(attackers->Alpha(), 0);
+    driver.Wait(0.5);
+    EXPECT_EQ(attackers->Alpha(), 0);
+    // Nor does one show cut by the screen's edge.
+    attacker->SetPosition(eye->ScreenToWorld({middle.x * 2 - 20, middle.y - 100, 500}));
+    driver.Wait(0.5);
+    EXPECT_EQ(attackers->Alpha(), 0) << "a label cut by the screen's edge shows";
+    for (const Ref<Node>& group : {attacker, defender}) group->DestroyNow();
     eye->GetNode()->DestroyNow();
 }
