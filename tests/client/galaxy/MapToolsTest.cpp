@@ -2,12 +2,14 @@
 #include "client/core_bridge/facades/galaxy/SysPluginGalaxy.h"
 #include "client/core_bridge/facades/guild/SysPluginGuild.h"
 #include "client/galaxy/GalaxyMain.h"
+#include "client/galaxy/GalaxySceneFixture.h"
 #include "client/galaxy/bookmarks/GalaxyUIPlayerBookmarkList.h"
 #include "client/galaxy/bookmarks/GalaxyUIPlayerEditBookmark.h"
 #include "client/galaxy/map_events/UI_UniverseManager.h"
 #include "client/galaxy/tools/GalaxyUIPlayerHR.h"
 #include "client/galaxy/tools/GalaxyUIPlayerPosSearch.h"
 #include "client/galaxy/tools/GalaxyUIPlayerTools.h"
+#include "client/hud/galaxy/UILiteModeController.h"
 #include "client/ui_foundation/WindowTest.h"
 #include "platform/base/Format.h"
 #include "platform/ui/Label.h"
@@ -218,6 +220,22 @@ TEST_F(MapTools, PopUpsLookRightOnBothScreens) {
         driver.Wait(1.5);
         EXPECT_THAT(driver.Shot(engine::Concat("tools-search-res-", width)), testing::IsEmpty());
     }
+}
+
+// The search is a light pop-up, off the window stack. The lite-mode offer may come over it and go, or a dropped
+// connection release the stack; either left the search shown while the back key only asked to quit.
+TEST_F(GalaxyScene, TheBackKeyClosesTheCoordinatesSearchAfterTheLiteModeOfferOrAReconnect) {
+    constexpr std::string_view kOpen = "tap LocationSearch/SearchBtn\n expect \"Go to Coordinates\"";
+    constexpr std::string_view kClosed = "absent \"Go to Coordinates\"\n absent \"Please Confirm\"";
+    driver.Play(kOpen);
+    MainUIMgr::instance->Galaxy_GetLiteModeController()->ShowConfirmWindow();
+    driver.Play(engine::Concat("wait 1\n back\n wait 1\n back\n", kClosed));
+
+    driver.Play(kOpen);
+    driver.Core("DropConnection");
+    driver.WaitFor("the sign-in again", [] { return SysPlugin::instance->IsDataComplete(); });
+    driver.Wait(3);
+    driver.Play(engine::Concat("expect \"Go to Coordinates\"\n back\n", kClosed));
 }
 
 }  // namespace

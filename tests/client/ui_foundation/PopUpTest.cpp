@@ -87,6 +87,22 @@ TEST_F(PopUps, ReleasingTheStackClosesWhatLiesUnderAPageThatStacksItselfAgainFor
     EXPECT_EQ(stack.CallbackCount(), 0);
 }
 
+// One light pop-up over another took the back key from it for good, and a release of the stack (a dropped
+// connection) forgot one that still showed.
+TEST_F(PopUps, TheBackKeyClosesTheLightPopUpsThatShowTopFirstAndTheyOutlastAReleaseOfTheStack) {
+    UIManager& stack = UIManager::Instance();
+    const Ref<Node> search = Node::Create("Search"), menu = Node::Create("Menu"), hidden = Node::Create("Hidden");
+    stack.AddLightPopUp(search, Note("old search"));
+    stack.AddLightPopUp(menu, Note("menu"));
+    stack.AddLightPopUp(search, Note("search"));
+    stack.AddLightPopUp(hidden, Note("hidden"));
+    hidden->SetActive(false);
+    stack.Release();
+    stack.Initialize();
+    driver.Play("back\n back\n absent \"Please Confirm\"\n back\n expect \"Please Confirm\"");
+    EXPECT_THAT(ran, ElementsAre("search", "menu"));
+}
+
 TEST_F(PopUps, TheVeilRisesForASlowRequestAndNeverLingersUnseen) {
     TimeoutManager::Instance().StartTimeout(true);
     TimeoutManager::Instance().CancelTimeout();

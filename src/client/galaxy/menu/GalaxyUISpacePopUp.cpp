@@ -373,7 +373,7 @@ void GalaxyUISpacePopUp::BindClicks() {
 void GalaxyUISpacePopUp::OnEnabled() {
     GuildManager::RegisterOnRecvGuildInviteInfo({this, &GalaxyUISpacePopUp::OnRecvGuildInviteInfo_});
     PressDownObj = nullptr;
-    UIManager::Instance().SetLightPopUp(GetNode(), {this, &GalaxyUISpacePopUp::CloseMenu});
+    UIManager::Instance().AddLightPopUp(GetNode(), {this, &GalaxyUISpacePopUp::CloseMenu});
 }
 
 void GalaxyUISpacePopUp::OnDisabled() {

@@ -51,7 +51,7 @@ void GalaxyUIPlayerPosSearch::OnCreated() {
 void GalaxyUIPlayerPosSearch::OnEnabled() {
     PlayTweenWindow();
     // The window stack refuses this page, so the back key closes it as the light pop-up it is.
-    UIManager::Instance().SetLightPopUp(GetNode(), {this, [this] { OnClickCloseView(); }});
+    UIManager::Instance().AddLightPopUp(GetNode(), {this, [this] { OnClickCloseView(); }});
 }
 
 void GalaxyUIPlayerPosSearch::BuildWidgets() {

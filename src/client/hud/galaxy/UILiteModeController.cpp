@@ -50,7 +50,7 @@ void UILiteModeController::ShowConfirmWindow() {
     m_ConfirmWindowObj->SetActive(true);
     UIUtility::Instance().PlayTween(m_ConfirmWindowTweeners, true);
     // The offer lies over the map like its action menu: the back key declines it.
-    UIManager::Instance().SetLightPopUp(m_ConfirmWindowObj, {this, &UILiteModeController::OnClickCloseBtn});
+    UIManager::Instance().AddLightPopUp(m_ConfirmWindowObj, {this, &UILiteModeController::OnClickCloseBtn});
 }
 
 void UILiteModeController::ShowConfirmToggle(bool isToggleActive) {

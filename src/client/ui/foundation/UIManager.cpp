@@ -1,6 +1,7 @@
 #include "client/ui/foundation/UIManager.h"
 
 #include <algorithm>
+#include <iterator>
 #include <utility>
 #include <vector>
 
@@ -52,7 +53,6 @@ void UIManager::Release() {
     }
     m_UIObjList.clear();
     m_CloseCallbackList.clear();
-    SetLightPopUp(nullptr, nullptr);
     if (LinkSystem::instance) LinkSystem::instance->UnRegisterOnClickBackCallback();
     engine::Scene::Loaded() -= &OnSceneLoaded;
     engine::Scene::Unloaded() -= &OnSceneUnLoaded;
@@ -128,17 +128,20 @@ void UIManager::OnBackButtonDown() {
     ui::Events::ForgetHovered();
     UIManager& self = Instance();
     if (self.RemoveTopUI()) return;
-    if (self.m_LightPopUp && self.m_LightPopUp->IsActiveInHierarchy()) {
-        self.m_LightPopUp = nullptr;
-        std::exchange(self.m_CloseLightPopUp, nullptr)();
+    std::vector<LightPopUp>& light = self.m_LightPopUps;
+    for (auto top = light.rbegin(); top != light.rend(); ++top) {
+        if (!top->node || !top->node->IsActiveInHierarchy()) continue;
+        const Action<> close = std::move(top->close);
+        light.erase(std::next(top).base());
+        close();
         return;
     }
     ShowExitGameWindow();
 }
 
-void UIManager::SetLightPopUp(Ref<Node> node, Action<> close) {
-    m_LightPopUp = std::move(node);
-    m_CloseLightPopUp = std::move(close);
+void UIManager::AddLightPopUp(Ref<Node> node, Action<> close) {
+    std::erase_if(m_LightPopUps, [&node](const LightPopUp& popUp) { return !popUp.node || popUp.node == node; });
+    if (node) m_LightPopUps.push_back({std::move(node), std::move(close)});
 }
 
 // The back key is live while the tables still load, so these two are start-up texts.

@@ -42,9 +42,11 @@ public:
     /// Parks it off the screen.
     void HideUI(Ref<Node> node) const { node->SetLocalPosition(m_HideUIPos); }
 
-    /// A light pop-up, such as the map's action menu, that the back key closes when nothing is stacked. It neither
-    /// counts as an entry nor blocks touches, and it is forgotten once its node is hidden or destroyed.
-    void SetLightPopUp(Ref<Node> node, Action<> close);
+    /// Puts a light pop-up, such as the map's action menu, on top of the others (or moves it there with the new
+    /// close). When nothing is stacked, the back key closes the top one that shows, so one that came over another
+    /// and went leaves the back key to the one under it. They neither count as entries nor block touches, outlast a
+    /// release of the stack, and are passed over while hidden and forgotten once destroyed.
+    void AddLightPopUp(Ref<Node> node, Action<> close);
 
     bool EnableEscape = true;
 
@@ -62,7 +64,11 @@ private:
 
     std::vector<Ref<Node>> m_UIObjList;
     std::vector<Action<>> m_CloseCallbackList;
-    Ref<Node> m_LightPopUp;
-    Action<> m_CloseLightPopUp;
+    struct LightPopUp {
+        Ref<Node> node;
+        Action<> close;
+    };
+    /// The top one last.
+    std::vector<LightPopUp> m_LightPopUps;
     Vec3 m_HideUIPos{-12000, -12000, 0};
 };

@@ -136,7 +136,7 @@ void MapObjectPopupUIHunter::Open() {
     Bind();
     SetActive(true);
     // Like the main map's action menu, the pop-up is off the window stack, so the back key closes it as a light one.
-    UIManager::Instance().SetLightPopUp(GetNode(), {this, &MapObjectPopupUIHunter::Close});
+    UIManager::Instance().AddLightPopUp(GetNode(), {this, &MapObjectPopupUIHunter::Close});
 }
 
 void MapObjectPopupUIHunter::Close() {
