@@ -4,7 +4,8 @@
 # rounds the monkey goes on from one of its places (tests/journeys/monkey/places.steps). With `faults` every run has
 # requests refused and delayed and the connection dropped, with `half` the runs of odd seeds; every fourth seed plays a
 # debug build, with the testers' tools. A run that fails, hangs or draws a sanitizer report keeps its output in
-# build/monkey/; the last lines sum up the runs and the windows and scenes that they reached.
+# build/monkey/; the last lines sum up the runs and the windows and scenes that they reached, and the status is 0 only
+# when every run passed.
 set -uo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 first=${1:?first seed} seeds=${2:?number of seeds} moves=${3:?moves per place} faults=${4:-}
@@ -57,5 +58,6 @@ echo "windows: $(sed -n 's/.*; windows //p' "$summary" | tally)"
 echo "places: $(sed -n 's/^  places: //p' "$summary" | tally)"
 echo "reached by no run: $(sed -n 's/^  unvisited: //p' "$summary" | tr ',' '\n' | sed 's/^ *//; /^$/d' | sort |
     uniq -c | awk -v runs="$runs" '$1 == runs {$1 = ""; printf "%s%s", (n++ ? ", " : ""), substr($0, 2)} END {print ""}')"
-echo "$(grep -c ^passed "$summary") of $((2 * seeds)) runs of $moves moves${faults:+ ($faults with faults)}" \
-    "passed in $(($(date +%s) - start)) s"
+passed=$(grep -c ^passed "$summary")
+echo "$passed of $((2 * seeds)) runs of $moves moves${faults:+ ($faults with faults)} passed in $(($(date +%s) - start)) s"
+[ "$passed" = $((2 * seeds)) ]
