@@ -4,6 +4,7 @@
 
 #include <cctype>
 #include <charconv>
+#include <cmath>
 
 #include "platform/base/Strings.h"
 #include "platform/scene/ComponentType.h"
@@ -86,6 +87,8 @@ void ParseValue(std::string_view text, int64_t& value) {
 
 void ParseValue(std::string_view text, double& value) {
     ParseNumber(text, value, "number");
+    // The reader takes "inf" and "nan"; no number in content means either, and neither can be laid out or drawn.
+    if (!std::isfinite(value)) ThrowNotA(text, "finite number");
 }
 
 void ParseValue(std::string_view text, std::string& value) {

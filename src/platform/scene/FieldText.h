@@ -3,11 +3,14 @@
 // How the text of a template's attribute becomes the value of a field.
 
 #include <array>
+#include <cmath>
+#include <limits>
 #include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "platform/base/Event.h"
@@ -26,7 +29,8 @@ bool NamesValue(std::string_view text, std::string_view value);
 std::vector<std::string_view> SplitItems(std::string_view text, bool orBySpace);
 [[noreturn]] void ThrowNotA(std::string_view text, std::string_view expected);
 
-/// These throw std::invalid_argument. One number fills a whole vector; a Vec3 may leave out z; a Quat is Euler angles.
+/// These throw std::invalid_argument, as "inf" and "nan" do for a number. One number fills a whole vector; a Vec3 may
+/// leave out z; a Quat is Euler angles.
 void ParseValue(std::string_view text, bool& value);
 void ParseValue(std::string_view text, int64_t& value);
 void ParseValue(std::string_view text, double& value);
@@ -70,6 +74,24 @@ void ParseRef(std::string_view text, Ref<T>& ref, Ref<Node> origin) {
     if (!ref) ThrowNotA(text, TypeName(typeid(T)));
 }
 
+/// The number read from `text` as a T. Throws std::invalid_argument where a T cannot hold it, rather than let a float
+/// take "1e39" as endless or an int wrap 3000000000 round to a negative number.
+template <class T, class Number>
+T HeldAs(std::string_view text, Number number) {
+    if constexpr (std::is_floating_point_v<T>) {
+        if (!(std::abs(number) <= std::numeric_limits<T>::max())) ThrowNotA(text, "number that a float holds");
+    } else {
+        using Whole =
+            typename std::conditional_t<std::is_enum_v<T>, std::underlying_type<T>, std::type_identity<T>>::type;
+        if (!std::in_range<Whole>(number)) {
+            using Limits = std::numeric_limits<Whole>;
+            ThrowNotA(text,
+                      "whole number from " + std::to_string(Limits::min()) + " to " + std::to_string(Limits::max()));
+        }
+    }
+    return static_cast<T>(number);
+}
+
 /// Reads any field from text. A type of your own joins in with `static T Parse(std::string_view)`.
 template <class T>
 void ParseField(std::string_view text, T& field, Ref<Node> origin = nullptr) {
@@ -85,7 +107,7 @@ void ParseField(std::string_view text, T& field, Ref<Node> origin = nullptr) {
         }
         std::conditional_t<std::is_floating_point_v<T>, double, int64_t> number{};
         ParseValue(text, number);
-        field = static_cast<T>(number);
+        field = HeldAs<T>(text, number);
     } else if constexpr (kIsA<T, Ref>) {
         ParseRef(text, field, origin);
     } else if constexpr (kIsA<T, Maybe>) {

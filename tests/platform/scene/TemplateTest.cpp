@@ -24,7 +24,10 @@ struct Stop {
 struct Marker : engine::Component {
     std::string m_Text;
     Side m_Side = Side::Left;
-    FIELDS(m_Text, m_Side);
+    float m_Size = 0;
+    int m_Count = 0;
+    uint8_t m_Shade = 0;
+    FIELDS(m_Text, m_Side, m_Size, m_Count, m_Shade);
 };
 
 struct Route : Marker {
@@ -146,6 +149,12 @@ TEST_F(Template, ErrorsNameTheFileAndLine) {
         {"<Route onEnd='Leave'/>", "is no registered method"},
         {"<Use template='Gone'/>", "is no template"},
         {"<Node position='1 x'/>", "is no number"},
+        // Numbers beyond what their field holds, which would read as endless or wrap round.
+        {"<Node position='nan 0 0'/>", "\"nan\" is no finite number"},
+        {"<Marker size='-inf'/>", "is no finite number"},
+        {"<Marker size='1e39'/>", "\"1e39\" is no number that a float holds"},
+        {"<Marker count='3000000000'/>", "is no whole number from -2147483648 to 2147483647"},
+        {"<Marker shade='256'/>", "is no whole number from 0 to 255"},
         {"<Card><Set path='Gone'/></Card>", "to set"},
     };
     for (const auto& [xml, problem] : cases) {
@@ -154,6 +163,14 @@ TEST_F(Template, ErrorsNameTheFileAndLine) {
                         testing::AllOf(testing::HasSubstr("test.xml:2"), testing::HasSubstr(problem))));
     }
     EXPECT_THROW(Build("<Use template='Loop'/>"), engine::ParseError);
+}
+
+TEST_F(Template, NumbersReadUpToTheEndsOfWhatTheirFieldHolds) {
+    const Ref<Marker> marker =
+        Build("<Marker size='-3.4e38' count='-2147483648' shade='255'/>")->GetComponent<Marker>();
+    EXPECT_FLOAT_EQ(marker->m_Size, -3.4e38f);
+    EXPECT_EQ(marker->m_Count, std::numeric_limits<int>::min());
+    EXPECT_EQ(marker->m_Shade, 255);
 }
 
 TEST_F(Template, ScenesLoadLaterAndSparePersistentNodes) {
