@@ -166,11 +166,13 @@ Maybe<std::vector<TutorialTextData>> TutorialFlowMgr::GetTutorialTextByGroupID(i
 }
 
 void TutorialFlowMgr::AskServerForTutorial() {
+    Instance().m_AskingServer = true;
     SysPluginTutorialFlow::CheckTutorialFlag(CoreCallback<&OnServerTutorialCB>, 1);
 }
 
 void TutorialFlowMgr::OnServerTutorialCB(int, int) {
     TutorialFlowMgr& flow = Instance();
+    flow.m_AskingServer = false;
     if (LinkSystem::instance->IsUIReady()) VYXGameSDK::instance->CheckAgreement(false);
     if (IsClearTutorialStep1()) {
         Debuger::Log("OnServerTutorialCB 01");

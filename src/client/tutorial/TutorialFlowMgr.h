@@ -36,6 +36,8 @@ public:
 
     /// Asks the core for the player's tutorial state; the answer is OnServerTutorialCB.
     static void AskServerForTutorial();
+    /// From the question until its answer; a lost connection loses the answer too.
+    bool IsAskingServer() const { return m_AskingServer; }
     /// Starts or resumes the opening tutorial, or loads the game without it.
     static void OnServerTutorialCB(int result, int flag);
     /// Whether that trigger tutorial is still to be played. Unless `bOnlyCheck`, it then starts.
@@ -113,4 +115,6 @@ private:
     void OnOverlayLoaded(Ref<engine::Scene> scene, int stepID, bool isLogin);
     void ShowStep(int stepID, bool isLogin);
     static Task ShowStepAfterLogin(int stepID);
+
+    bool m_AskingServer = false;
 };

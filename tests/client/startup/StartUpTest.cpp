@@ -3,6 +3,7 @@
 #include "client/core_bridge/SysPlugin.h"
 #include "client/startup/flow/FlowMgr.h"
 #include "client/startup/system/LinkSystem.h"
+#include "client/tutorial/TutorialFlowMgr.h"
 #include "client/ui_foundation/WindowTest.h"
 #include "driver/Driver.h"
 #include "harness/ExpectedError.h"
@@ -39,6 +40,20 @@ TEST_F(StartUp, ARestartWhileTheNextStartReadsItsTablesStartsOnceMoreCleanly) {
     driver.WaitFor("the second hub to go", [&] { return !second; });
     SetUp();
     driver.Play("back\n expect \"Do you want to leave the game?\"");
+}
+
+// The core has signed the player in and sent the player's data; the answer to where the player begins (the opening
+// tutorial or the base) is lost with the connection, and the login screen must not wait for it for ever.
+TEST_F(StartUp, AConnectionLostBeforeTheStartKnowsWhereToBeginAsksAgain) {
+    const Ref<SysPlugin> before = SysPlugin::instance;
+    LinkSystem::instance->ReStartApp();
+    driver.WaitFor("the old hub to go", [&] { return !before; });
+    driver.Play("until \"Contacting your base…\"");
+    driver.Core("DelayNext", {"3"});
+    driver.WaitFor("the question where to begin", [] { return TutorialFlowMgr::Instance().IsAskingServer(); });
+    driver.Core("DropConnection");
+    driver.Play("until HeliumPlant");
+    EXPECT_FALSE(TutorialFlowMgr::Instance().IsAskingServer());
 }
 
 TEST_F(StartUp, AfterAReconnectTheBackKeyStillClosesWindows) {

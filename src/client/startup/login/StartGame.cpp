@@ -221,10 +221,12 @@ void StartGame::OnGameState(int state) {
     LinkSystem::instance->m_PlayerPrefsMgr->InitPushList();
     constexpr int kPreloadBattleReports = 854;
     MailManager::RRE_LOAD_MAIL = SysPluginData::GetModulusValue(kPreloadBattleReports) == 1;
-    // After a reconnect the scenes are still there; only the opening tutorial has to find its place again.
+    // After a reconnect the scenes are still there; only the opening tutorial has to find its place again. A
+    // connection lost before the answer to where the player begins came leaves no scene yet, and asks again.
     const bool reconnected = std::exchange(m_HasEnteredGame, true);
     if (!reconnected) CountPlayTime();
-    if (reconnected && !TutorialFlowMgr::Instance().IsInStartTutorial()) return;
+    const TutorialFlowMgr& tutorial = TutorialFlowMgr::Instance();
+    if (reconnected && !tutorial.IsInStartTutorial() && !tutorial.IsAskingServer()) return;
     SysPlugin::instance->LoadLocalXML->Unload();
     DataTableLoader::DestroyLoader();
     TutorialFlowMgr::Instance().AskServerForTutorial();
