@@ -36,7 +36,10 @@ void DrawList::Add(const Paint& paint, std::span<const Vertex2D> quads) {
 
 gpu::Buffer& DrawList::Uploaded() const {
     if (!m_Buffer) m_Buffer = std::make_unique<gpu::Buffer>();
-    if (std::exchange(m_Changed, false)) m_Buffer->UploadQuads(m_Vertices);
+    if (m_Changed) {
+        m_Buffer->UploadQuads(m_Vertices);
+        m_Changed = false;
+    }
     return *m_Buffer;
 }
 

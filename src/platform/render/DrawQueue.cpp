@@ -14,15 +14,51 @@ bool IsOpaque(const gpu::DrawCall& call) {
     return call.material->blend == Blend::Opaque;
 }
 
-/// How many queues are being drawn: one drawn while another is, such as a backdrop behind the opaque things, batches
-/// its quads into a buffer of its own, so as to leave those of the other in place.
-int drawing = 0;
+/// The buffers of quads that prepared queues hold: a queue prepared while another's are still to be drawn, such as
+/// a backdrop behind the opaque things, takes one of its own, so as to leave those of the other in place.
+struct QuadBuffers {
+    std::deque<gpu::Buffer> buffers;
+    std::vector<bool> taken;
+};
 
-gpu::Buffer& QuadBuffer(int level) {
-    static auto& buffers = *new std::deque<gpu::Buffer>;
-    while (static_cast<int>(buffers.size()) <= level) buffers.emplace_back();
-    return buffers[level];
+QuadBuffers& TheQuadBuffers() {
+    static auto& buffers = *new QuadBuffers;
+    return buffers;
 }
+
+int TakeQuadBuffer() {
+    QuadBuffers& all = TheQuadBuffers();
+    const auto free = std::ranges::find(all.taken, false);
+    if (free != all.taken.end()) {
+        *free = true;
+        return static_cast<int>(free - all.taken.begin());
+    }
+    all.buffers.emplace_back();
+    all.taken.push_back(true);
+    return static_cast<int>(all.taken.size()) - 1;
+}
+
+/// Far beyond any target, and finite, so that its edges can be worked out.
+constexpr float kFarPixels = 1e9f;
+constexpr Rect kEverywhere{-kFarPixels, -kFarPixels, 2 * kFarPixels, 2 * kFarPixels};
+
+/// Where the box may land in the area, in the target's pixels; everywhere when a corner lies behind the eye.
+Rect PixelsOf(const Bounds& bounds, const Mat4& viewProjection, const Rect& area) {
+    constexpr float kNearest = 1e-4f;
+    constexpr float kMargin = 2;
+    Vec2 min = Vec2::One() * math::kInfinity, max = -min;
+    const Vec3 low = bounds.Min(), high = bounds.Max();
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vec3 point((corner & 1) ? high.x : low.x, (corner & 2) ? high.y : low.y, (corner & 4) ? high.z : low.z);
+        const Vec4 clip = viewProjection * Vec4(point, 1);
+        if (clip.w < kNearest) return kEverywhere;
+        const Vec2 pixel = area.Center() + Vec2(clip.x, clip.y) / clip.w * area.Size() / 2;
+        min = Vec2::Min(min, pixel);
+        max = Vec2::Max(max, pixel);
+    }
+    return Rect::MinMax(min - Vec2::One() * kMargin, max + Vec2::One() * kMargin);
+}
+
 
 /// The directions across a ribbon at one of its points: one for a mitre, several for a rounded corner.
 void AppendCrossSections(Vec3 in, Vec3 out, Vec3 normal, int cornerVertices, std::vector<Vec3>& sections) {
@@ -42,14 +78,34 @@ void AppendCrossSections(Vec3 in, Vec3 out, Vec3 normal, int cornerVertices, std
 
 DrawQueue::DrawQueue(const Viewpoint& view) : m_View(view) {}
 
+DrawQueue::~DrawQueue() {
+    if (m_QuadBuffer >= 0) TheQuadBuffers().taken.at(m_QuadBuffer) = false;
+}
+
+DrawQueue::DrawQueue(DrawQueue&& other) noexcept
+    : m_View(other.m_View),
+      m_Items(std::move(other.m_Items)),
+      m_Steps(std::move(other.m_Steps)),
+      m_Lists(std::move(other.m_Lists)),
+      m_QuadBuffer(std::exchange(other.m_QuadBuffer, -1)),
+      m_Bounds(other.m_Bounds),
+      m_Quads(std::move(other.m_Quads)),
+      m_Borders(std::move(other.m_Borders)),
+      m_BeforeDrawing(std::move(other.m_BeforeDrawing)),
+      m_Order(other.m_Order),
+      m_Depth(other.m_Depth),
+      m_Source(other.m_Source) {}
+
 void DrawQueue::Add(Drawable& drawable) {
     const Bounds bounds = drawable.WorldBounds();
     if (!m_View.Sees(bounds)) return;
     m_Order = drawable.order;
     m_Depth = m_View.DepthOf(bounds.center);
     m_Source = &drawable;
+    m_Bounds = bounds;
     drawable.Submit(*this);
     m_Source = nullptr;
+    m_Bounds = {};
 }
 
 void DrawQueue::AddOutline(std::span<const Ref<Drawable>> drawables, const Color& color, float width) {
@@ -64,7 +120,7 @@ void DrawQueue::AddOutline(std::span<const Ref<Drawable>> drawables, const Color
 void DrawQueue::AddMesh(const Mesh& mesh, const Material& material, const Mat4& transform, const Color& tint) {
     if (mesh.TriangleCount() == 0) return;
     const gpu::DrawCall call{&material, &mesh.Uploaded(), 0, mesh.TriangleCount() * 3, transform, tint, m_Source};
-    m_Items.push_back({call, m_Order, m_Depth, KeptLayers::Keeps(call)});
+    m_Items.push_back({call, m_Order, m_Depth, KeptLayers::Keeps(call), m_Bounds, {}});
 }
 
 void DrawQueue::AddQuad(const Material& material, Vec3 center, Vec3 right, Vec3 up, const Color& color,
@@ -84,7 +140,10 @@ void DrawQueue::AddQuad(const Material& material, const std::array<Vertex, 4>& c
     if (!continues) {
         m_Items.push_back({{.material = &material, .firstIndex = static_cast<int>(m_Quads.size()), .source = m_Source},
                            m_Order,
-                           m_Depth});
+                           m_Depth,
+                           false,
+                           m_Bounds,
+                           {}});
     }
     m_Items.back().call.indexCount += 4;
     m_Quads.insert(m_Quads.end(), corners.begin(), corners.end());
@@ -115,6 +174,13 @@ void DrawQueue::AddRibbon(const Material& material, std::span<const RibbonPoint>
     }
 }
 
+long DrawQueue::Triangles() const {
+    long triangles = 0;
+    // Before the quads are batched, a quad's item counts four corners where it will have six indices.
+    for (const Item& item : m_Items) triangles += item.call.buffer ? item.call.indexCount / 3 : item.call.indexCount / 2;
+    return triangles;
+}
+
 bool DrawQueue::HasOpaque() const {
     return std::ranges::any_of(m_Items, [](const Item& item) { return IsOpaque(item.call); });
 }
@@ -138,7 +204,8 @@ void DrawQueue::Sort() {
 
 void DrawQueue::BatchQuads() {
     if (m_Quads.empty()) return;
-    gpu::Buffer& buffer = QuadBuffer(drawing);
+    if (m_QuadBuffer < 0) m_QuadBuffer = TakeQuadBuffer();
+    gpu::Buffer& buffer = TheQuadBuffers().buffers[m_QuadBuffer];
     std::vector<uint32_t> indices;
     indices.reserve(m_Quads.size() / 4 * 6);
     std::vector<Item> batched;
@@ -155,7 +222,11 @@ void DrawQueue::BatchQuads() {
                                      .buffer = &buffer,
                                      .firstIndex = static_cast<int>(indices.size()),
                                      .source = item.call.source};
-            batched.push_back({call, item.order, 0, KeptLayers::Keeps(call)});
+            batched.push_back({call, item.order, 0, KeptLayers::Keeps(call), item.bounds, {}});
+        } else if (Maybe<Bounds>& bounds = batched.back().bounds; bounds && item.bounds) {
+            bounds->Include(*item.bounds);
+        } else {
+            bounds = {};
         }
         for (uint32_t first = item.call.firstIndex, end = first + item.call.indexCount; first < end; first += 4) {
             indices.insert(indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
@@ -168,45 +239,97 @@ void DrawQueue::BatchQuads() {
 
 void DrawQueue::Draw(gpu::Pass& pass, std::span<const DrawList* const> lists,
                      const std::function<void()>& behindOpaque) {
+    Prepare(pass, lists);
+    Play(pass, behindOpaque);
+}
+
+void DrawQueue::Prepare(gpu::Pass& pass, std::span<const DrawList* const> lists) {
     if (!m_BeforeDrawing.empty()) {
         for (const auto& work : m_BeforeDrawing) work(pass);
         pass.Resume();
     }
     Sort();
     BatchQuads();
-    const struct Nested {
-        Nested() { ++drawing; }
-        ~Nested() { --drawing; }
-    } nested;
-    auto item = m_Items.begin();
-    for (; item != m_Items.end() && IsOpaque(item->call); ++item) pass.Draw(item->call);
-    if (behindOpaque) {
-        behindOpaque();
-        pass.Resume();
+    MeasurePixels(pass.GetTarget().area);
+    m_Lists.assign(lists.begin(), lists.end());
+    m_Steps.clear();
+    size_t item = 0;
+    for (; item < m_Items.size() && IsOpaque(m_Items[item].call); ++item)
+        m_Steps.push_back({Step::kItem, static_cast<int>(item)});
+    m_Steps.push_back({Step::kBehindOpaque});
+    if (!m_Borders.empty()) {
+        gpu::Pass::ReadyOutline();
+        m_Steps.push_back({Step::kBorders});
     }
-    for (const Border& border : m_Borders) pass.DrawOutline(border.calls, border.color, border.width);
-    const auto drawUpTo = [&](std::vector<Item>::iterator end) {
-        while (item != end) item = DrawRun(pass, item, end);
+    const auto planUpTo = [&](size_t end) {
+        while (item < end) item = PlanRun(pass, item, end);
     };
-    for (const DrawList* list : lists) {
-        drawUpTo(std::find_if(item, m_Items.end(), [&](const Item& next) { return next.order >= list->order; }));
-        pass.Draw(*list);
+    for (size_t list = 0; list < m_Lists.size(); ++list) {
+        const int order = m_Lists[list]->order;
+        size_t end = item;
+        while (end < m_Items.size() && m_Items[end].order < order) ++end;
+        planUpTo(end);
+        gpu::Pass::Ready(*m_Lists[list]);
+        m_Steps.push_back({Step::kList, static_cast<int>(list)});
     }
-    drawUpTo(m_Items.end());
+    planUpTo(m_Items.size());
+    for (const Item& each : m_Items) gpu::Pass::Ready(each.call);
 }
 
-std::vector<DrawQueue::Item>::iterator DrawQueue::DrawRun(gpu::Pass& pass, std::vector<Item>::iterator item,
-                                                          std::vector<Item>::iterator end) {
-    if (!item->kept) {
-        pass.Draw(item->call);
+void DrawQueue::MeasurePixels(const Rect& area) {
+    for (Item& item : m_Items) item.pixels = item.bounds ? PixelsOf(*item.bounds, m_View.viewProjection, area) : kEverywhere;
+}
+
+size_t DrawQueue::PlanRun(const gpu::Pass& pass, size_t item, size_t end) {
+    if (!m_Items[item].kept) {
+        m_Steps.push_back({Step::kItem, static_cast<int>(item)});
         return item + 1;
     }
     static auto& run = *new std::vector<gpu::DrawCall>;
     run.clear();
-    const bool behind = item->call.material->behind;
-    for (; item != end && item->kept && item->call.material->behind == behind; ++item) run.push_back(item->call);
-    KeptLayers::Draw(pass, run);
+    const size_t first = item;
+    const bool behind = m_Items[item].call.material->behind;
+    for (; item < end && m_Items[item].kept && m_Items[item].call.material->behind == behind; ++item)
+        run.push_back(m_Items[item].call);
+    RenderTexture* picture = KeptLayers::Prepare(pass, run);
+    m_Steps.push_back(
+        {picture ? Step::kPicture : Step::kItems, static_cast<int>(first), static_cast<int>(item), picture, behind});
     return item;
+}
+
+void DrawQueue::DrawItem(gpu::Pass& pass, int index) const {
+    const Item& item = m_Items[index];
+    const Rect& band = pass.GetTarget().band;
+    if (band.width > 0 && !item.pixels.Overlaps(band)) return;
+    pass.Draw(item.call);
+}
+
+void DrawQueue::Play(gpu::Pass& pass, const std::function<void()>& behindOpaque) const {
+    for (const Step& step : m_Steps) {
+        switch (step.kind) {
+            case Step::kItem:
+                DrawItem(pass, step.first);
+                break;
+            case Step::kItems:
+                for (int item = step.first; item < step.end; ++item) DrawItem(pass, item);
+                break;
+            case Step::kPicture:
+                KeptLayers::Lay(pass, *step.picture, step.behind);
+                break;
+            case Step::kBehindOpaque:
+                if (behindOpaque) {
+                    behindOpaque();
+                    pass.Resume();
+                }
+                break;
+            case Step::kBorders:
+                for (const Border& border : m_Borders) pass.DrawOutline(border.calls, border.color, border.width);
+                break;
+            case Step::kList:
+                pass.Draw(*m_Lists[step.first]);
+                break;
+        }
+    }
 }
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 #include <span>
 #include <vector>
 
+#include "platform/base/Maybe.h"
 #include "platform/render/Material.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/Viewpoint.h"
@@ -33,9 +34,17 @@ struct RibbonStyle {
 
 /// Gathers what one camera sees, then draws it: opaque things grouped by material, see-through ones from far to near.
 /// Quads and ribbons are given in world space and share a draw call while their material stays the same.
+///
+/// Drawing has two halves. Prepare does, on the first context, all that must happen there: the work before drawing,
+/// the order, the quads' buffer, the kept layers' pictures, the programs and the textures. Then Play draws what was
+/// prepared, and several contexts may play one queue at once, each into its own band of the target: a band is given
+/// only the items whose pixels may reach it.
 class DrawQueue {
 public:
     explicit DrawQueue(const Viewpoint& view);
+    ~DrawQueue();
+    DrawQueue(DrawQueue&& other) noexcept;
+    DrawQueue& operator=(DrawQueue&&) = delete;
 
     const Viewpoint& View() const { return m_View; }
     /// Has the drawable submit itself, if it is in view.
@@ -63,9 +72,17 @@ public:
     /// Where models that may be kept as pictures show them; without, they are drawn as they are.
     ModelPictures* pictures = nullptr;
 
-    /// `lists` must be sorted by order. `behindOpaque` runs once the opaque things are drawn, before the rest.
+    /// How many triangles it holds.
+    long Triangles() const;
+
+    /// Prepare, then Play.
     void Draw(gpu::Pass& pass, std::span<const DrawList* const> lists = {},
               const std::function<void()>& behindOpaque = {});
+    /// `lists` must be sorted by order, and live until the last Play.
+    void Prepare(gpu::Pass& pass, std::span<const DrawList* const> lists = {});
+    /// Draws into the pass's target, or the band of it that the target names. `behindOpaque` runs once the opaque
+    /// things are drawn, before the rest. Only the contexts' threads that play the queue may touch it meanwhile.
+    void Play(gpu::Pass& pass, const std::function<void()>& behindOpaque = {}) const;
 
 private:
     struct Item {
@@ -75,6 +92,21 @@ private:
         float depth = 0;
         /// A mesh whose picture may be kept.
         bool kept = false;
+        /// What the drawable that added it takes up in the world; without, it may reach any pixel.
+        Maybe<Bounds> bounds;
+        /// Where it may land in the target, once prepared.
+        Rect pixels;
+    };
+    /// One thing that Play does, in the order that Prepare found.
+    struct Step {
+        enum Kind : uint8_t { kItem, kItems, kPicture, kBehindOpaque, kBorders, kList };
+        Kind kind = kItem;
+        /// The item or the first of a run of items; the list.
+        int first = 0;
+        int end = 0;
+        /// A kept run's picture, laid over the target in place of its items.
+        RenderTexture* picture = nullptr;
+        bool behind = false;
     };
     struct Border {
         std::vector<gpu::DrawCall> calls;
@@ -84,12 +116,18 @@ private:
 
     void Sort();
     void BatchQuads();
-    /// Draws the item, or the run of kept layers that begins with it, up to `end`; returns the next item.
-    std::vector<Item>::iterator DrawRun(gpu::Pass& pass, std::vector<Item>::iterator item,
-                                        std::vector<Item>::iterator end);
+    /// The steps of the item, or of the run of kept layers that begins with it, up to `end`; returns the next item.
+    size_t PlanRun(const gpu::Pass& pass, size_t item, size_t end);
+    void MeasurePixels(const Rect& area);
+    void DrawItem(gpu::Pass& pass, int index) const;
 
     Viewpoint m_View;
     std::vector<Item> m_Items;
+    std::vector<Step> m_Steps;
+    std::vector<const DrawList*> m_Lists;
+    /// Which of the shared quad buffers holds this queue's quads once prepared; -1 for none.
+    int m_QuadBuffer = -1;
+    Maybe<Bounds> m_Bounds;
     std::vector<Vertex> m_Quads;
     std::vector<Border> m_Borders;
     std::vector<std::function<void(const gpu::Pass&)>> m_BeforeDrawing;

@@ -1,7 +1,13 @@
 #include "platform/render/Graphics.h"
 
+#include <cstdlib>
+#include <exception>
+#include <optional>
+#include <thread>
+
 #include "platform/render/Camera.h"
 #include "platform/render/DrawQueue.h"
+#include "platform/render/DrawTimer.h"
 #include "platform/render/Drawable.h"
 #include "platform/render/Roster.h"
 #include "platform/render/Screen.h"
@@ -19,6 +25,11 @@ namespace {
 /// The backdrop of an orthographic camera is seen through this angle.
 constexpr float kFlatBackdropDegrees = 50;
 constexpr size_t kKeptWorkspaces = 4;
+/// The contexts that a software renderer draws a heavy camera with, when nobody chose: its own threads need cores too.
+constexpr int kChosenContexts = 4;
+constexpr unsigned kLeastCoresForBands = 6;
+/// The renderer's tiles, which bands do not cut.
+constexpr int kTilePixels = 64;
 
 /// Where the camera being drawn puts its finished picture.
 gpu::Target output;
@@ -73,30 +84,124 @@ std::vector<Ref<ImageEffect>> GatherEffects(const Camera& camera) {
     return effects;
 }
 
-/// With `behindOpaque`, the backdrop goes at the far plane of a target whose opaque things are drawn already.
-void DrawBackdrop(const Camera& camera, const gpu::Target& target, bool behindOpaque = false) {
+/// How many contexts draw a camera whose queue is heavy.
+int DrawingContexts() {
+    static const int fromEnvironment = [] {
+        const char* given = std::getenv("FARHOLD_DRAW_THREADS");
+        return given && *given ? std::atoi(given) : -1;
+    }();
+    int wanted = fromEnvironment >= 0 ? fromEnvironment : Graphics::Quality().drawingContexts;
+    if (wanted == 0) {
+        const bool cores = std::thread::hardware_concurrency() >= kLeastCoresForBands;
+        wanted = gpu::Context::IsSoftware() && cores ? kChosenContexts : 1;
+    }
+    return std::clamp(wanted, 1, gpu::Context::kMostContexts);
+}
+
+/// Columns of the area that are whole tiles of the renderer but at its edges, at most `count`.
+std::vector<Rect> Bands(const Rect& area, int count) {
+    const int left = math::FloorToInt(area.x), right = math::CeilToInt(area.XMax());
+    const int firstTile = left / kTilePixels, tiles = (right + kTilePixels - 1) / kTilePixels - firstTile;
+    count = std::min(count, tiles);
+    std::vector<Rect> bands;
+    for (int band = 0; band < count; ++band) {
+        const int from = std::max(left, (firstTile + tiles * band / count) * kTilePixels);
+        const int to = std::min(right, (firstTile + tiles * (band + 1) / count) * kTilePixels);
+        const int bottom = math::FloorToInt(area.y), top = math::CeilToInt(area.YMax());
+        bands.push_back(Rect(static_cast<float>(from), static_cast<float>(bottom), static_cast<float>(to - from),
+                             static_cast<float>(top - bottom)));
+    }
+    return bands;
+}
+
+/// The backdrop, seen from the camera's place turned as it is.
+DrawQueue GatherBackdrop(const Camera& camera, const gpu::Target& target) {
     const float degrees = camera.orthographic ? kFlatBackdropDegrees : camera.fieldOfView;
     DrawQueue queue(
         {{}, camera.GetNode()->Rotation(), Mat4::Perspective(degrees, camera.Aspect(), 0.1f, 4), target.area.height});
     Backdrop::Submit(camera, queue);
-    gpu::Pass pass(target, queue.View());
-    if (behindOpaque) pass.DrawAtFarPlane();
-    queue.Draw(pass);
+    return queue;
 }
 
+/// With `behindOpaque`, the backdrop goes at the far plane of a target whose opaque things are drawn already.
+void PlayBackdrop(const DrawQueue& backdrop, const gpu::Target& target, bool behindOpaque) {
+    gpu::Pass pass(target, backdrop.View());
+    if (behindOpaque) pass.DrawAtFarPlane();
+    backdrop.Play(pass);
+}
+
+/// What a camera draws, prepared on the first context, so that any context can draw it into its band.
+struct Scene {
+    const Camera& camera;
+    DrawQueue& queue;
+    std::optional<DrawQueue> backdrop;
+    bool backdropBehind = false;
+    LightRig lights;
+
+    void Play(const gpu::Target& target) const {
+        if (backdrop && !backdropBehind) PlayBackdrop(*backdrop, target, false);
+        gpu::Pass pass(target, queue.View(), lights);
+        if (camera.clear == ClearMode::Color) pass.ClearColor(camera.background);
+        // Draw lists have no use for depth, so a camera that shows nothing else is spared the clearing.
+        if (camera.clear != ClearMode::Nothing && !queue.IsEmpty()) pass.ClearDepth();
+        if (!backdropBehind) return queue.Play(pass);
+        queue.Play(pass, [&] { PlayBackdrop(*backdrop, target, true); });
+    }
+};
+
+/// Draws each band on a context of its own at once, the first on this one, and adds what the others drew to this
+/// thread's totals.
+void PlayInBands(const Scene& scene, const gpu::Target& target, const std::vector<Rect>& bands) {
+    std::vector<FrameTotals> drawn(bands.size());
+    const auto play = [&](int index) {
+        if (index >= static_cast<int>(bands.size())) return;
+        const FrameTotals before = gpu::Pass::Drawn();
+        scene.Play(target.InBand(bands[index]));
+        if (index == 0) return;
+        drawn[index] = {gpu::Pass::Drawn().drawCalls - before.drawCalls,
+                        gpu::Pass::Drawn().triangles - before.triangles};
+    };
+    gpu::Context::Begin(play);
+    // The workers must be joined before `play` goes, whatever this band does.
+    std::exception_ptr failure;
+    try {
+        play(0);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    gpu::Context::Join();
+    if (failure) std::rethrow_exception(failure);
+    for (const FrameTotals& band : drawn) {
+        gpu::Pass::Drawn().drawCalls += band.drawCalls;
+        gpu::Pass::Drawn().triangles += band.triangles;
+    }
+}
+
+/// With `contexts` above one, and a target that is a surface, the scene is drawn in bands at once.
 void DrawScene(const Camera& camera, DrawQueue& queue, std::span<const DrawList* const> lists,
-               const gpu::Target& target) {
+               const gpu::Target& target, int contexts = 1) {
     // Behind opaque things that leave their depth, the backdrop comes after them, at the far plane, so that the pixels
     // they cover pay for its depth test only, not for its painting; the see-through things still come over it.
     const bool backdrop = camera.clear == ClearMode::Backdrop;
-    const bool backdropBehind = backdrop && queue.HasOpaque() && queue.OpaqueKeepsDepth();
-    if (backdrop && !backdropBehind) DrawBackdrop(camera, target);
-    gpu::Pass pass(target, queue.View(), LightRig::For(queue.View(), camera.layerMask));
-    if (camera.clear == ClearMode::Color) pass.ClearColor(camera.background);
-    // Draw lists have no use for depth, so a camera that shows nothing else is spared the clearing.
-    if (camera.clear != ClearMode::Nothing && !queue.IsEmpty()) pass.ClearDepth();
-    if (!backdropBehind) return queue.Draw(pass, lists);
-    queue.Draw(pass, lists, [&] { DrawBackdrop(camera, target, true); });
+    Scene scene{camera, queue, std::nullopt, backdrop && queue.HasOpaque() && queue.OpaqueKeepsDepth(),
+                LightRig::For(queue.View(), camera.layerMask)};
+    if (backdrop) {
+        scene.backdrop.emplace(GatherBackdrop(camera, target));
+        gpu::Pass pass(target, scene.backdrop->View());
+        scene.backdrop->Prepare(pass);
+    }
+    gpu::Pass pass(target, queue.View(), scene.lights);
+    queue.Prepare(pass, lists);
+    const std::vector<Rect> bands = target.surface ? Bands(target.area, contexts) : std::vector<Rect>{};
+    if (bands.size() < 2) return scene.Play(target);
+    PlayInBands(scene, target, bands);
+}
+
+/// How many contexts draw the camera: one unless its queue is heavy and it draws on software GL, or as chosen.
+int ContextsFor(const Camera& camera, const DrawQueue& queue, bool smooth) {
+    if (smooth || !ClearsColor(camera) || DrawTimer::IsRunning() || queue.Triangles() < Graphics::Quality().bandedTriangles) return 1;
+    const int wanted = DrawingContexts();
+    return wanted > 1 ? gpu::Context::StartWorkers(wanted - 1) + 1 : 1;
 }
 
 void ApplyEffects(const std::vector<Ref<ImageEffect>>& effects, Workspace& workspace) {
@@ -108,14 +213,18 @@ void ApplyEffects(const std::vector<Ref<ImageEffect>>& effects, Workspace& works
     }
 }
 
-void Draw(const Camera& camera, unsigned screenFramebuffer) {
+void Draw(const Camera& camera, const gpu::Target& screen) {
     if (camera.PixelWidth() <= 0 || camera.PixelHeight() <= 0) return;
     const std::vector<const DrawList*> lists = GatherLists(camera);
     const std::vector<Ref<ImageEffect>> effects = GatherEffects(camera);
     DrawQueue queue = GatherDrawables(camera);
-    output = {camera.target ? gpu::Target::Of(*camera.target).framebuffer : screenFramebuffer, camera.PixelRect()};
+    output = camera.target ? gpu::Target::Of(*camera.target) : screen;
+    output.area = camera.PixelRect();
     const bool smooth = Graphics::Quality().smoothEdges && ClearsColor(camera) && queue.HasOpaque();
-    if (!smooth && effects.empty()) return DrawScene(camera, queue, lists, output);
+    const int contexts = ContextsFor(camera, queue, smooth);
+    // Workers draw only into surfaces: the window's picture is drawn in one first, then laid over it.
+    const bool direct = contexts == 1 || output.surface;
+    if (!smooth && effects.empty() && direct) return DrawScene(camera, queue, lists, output, contexts);
 
     Workspace& workspace = Workspace::For(camera);
     gpu::Target target = gpu::Target::Of(workspace.front);
@@ -123,8 +232,9 @@ void Draw(const Camera& camera, unsigned screenFramebuffer) {
         if (!workspace.smooth)
             workspace.smooth = std::make_unique<gpu::SmoothSurface>(workspace.front.Width(), workspace.front.Height());
         target.framebuffer = workspace.smooth->Framebuffer();
+        target.surface = nullptr;
     }
-    DrawScene(camera, queue, lists, target);
+    DrawScene(camera, queue, lists, target, contexts);
     if (smooth) workspace.smooth->ResolveInto(workspace.front.Uploaded());
     ApplyEffects(effects, workspace);
 }
@@ -163,10 +273,10 @@ void Graphics::DrawFrame(Ref<RenderTexture> screen) {
                       cover);
     }
     std::ranges::stable_partition(cameras, [](const Ref<Camera>& camera) { return !!camera->target; });
-    const gpu::Target whole = screen ? gpu::Target::Of(*screen) : gpu::Target{0, {{}, Screen::Size()}};
+    const gpu::Target whole = screen ? gpu::Target::Of(*screen) : gpu::Target{0, {{}, Screen::Size()}, nullptr, {}};
     if (!covered) gpu::Pass(whole, {{}, Quat::Identity(), Mat4::Identity(), 1}).ClearColor(Color::Black());
     for (const Ref<Camera>& camera : cameras) {
-        if (camera) Guard("drawing", camera.Get(), [&] { Draw(*camera, whole.framebuffer); });
+        if (camera) Guard("drawing", camera.Get(), [&] { Draw(*camera, whole); });
     }
     lastFrame = gpu::Pass::Drawn();
 }
@@ -183,7 +293,7 @@ Image Graphics::Capture() {
 }
 
 void Graphics::DrawCamera(const Camera& camera) {
-    if (IsStarted() && camera.target) Draw(camera, 0);
+    if (IsStarted() && camera.target) Draw(camera, {});
 }
 
 void Graphics::Blit(Ref<Texture> source, Ref<RenderTexture> destination, Ref<Material> material) {

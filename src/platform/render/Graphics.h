@@ -10,6 +10,11 @@ class Camera;
 struct GraphicsQuality {
     bool smoothEdges = true;
     bool imageEffects = true;
+    /// How many GL contexts draw a camera that shows many triangles, each on a thread of its own and into a band of
+    /// the picture: 0 has the renderer choose, 1 draws on one. The environment's FARHOLD_DRAW_THREADS comes first.
+    int drawingContexts = 0;
+    /// A camera that shows fewer triangles is drawn on one context.
+    long bandedTriangles = 20'000;
 };
 
 struct FrameTotals {

@@ -107,30 +107,8 @@ void PaintPicture(Picture& picture, const gpu::Pass& pass, std::span<const gpu::
     ++Totals().drawn;
 }
 
-}  // namespace
-
-bool KeptLayers::Keeps(const gpu::DrawCall& call) {
-    return call.material && call.material->keep > 0 && !call.material->depthTest &&
-           call.material->blend != Blend::Opaque;
-}
-
-void KeptLayers::Draw(gpu::Pass& pass, std::span<const gpu::DrawCall> calls) {
-    if (calls.empty()) return;
-    static Key key;
-    Fill(key, pass, calls);
-    Picture& picture = PictureFor(calls.front().material);
-    if (!(key == picture.key)) {
-        // The view moves: the picture would be drawn for this frame alone.
-        std::swap(picture.key, key);
-        picture.ready = false;
-        for (const gpu::DrawCall& call : calls) pass.Draw(call);
-        return;
-    }
-    if (!picture.ready || std::abs(Time::Now() - picture.drawnAt) >= ShortestKeep(calls)) {
-        PaintPicture(picture, pass, calls);
-    } else {
-        ++Totals().reused;
-    }
+/// How a picture is laid over the target, made on the first context's thread before a worker lays one.
+const Material& OverMaterial(bool behind) {
     static const auto over = [](bool behind) -> const Material& {
         auto& material = *new Material(Shader::Named("unlit"), Blend::Alpha);
         material.twoSided = true;
@@ -139,8 +117,39 @@ void KeptLayers::Draw(gpu::Pass& pass, std::span<const gpu::DrawCall> calls) {
         return material;
     };
     static const Material& inFront = over(false);
-    static const Material& behind = over(true);
-    gpu::Pass::Fill(pass.GetTarget(), calls.front().material->behind ? behind : inFront, picture.texture.get());
+    static const Material& behindOpaque = over(true);
+    return behind ? behindOpaque : inFront;
+}
+
+}  // namespace
+
+bool KeptLayers::Keeps(const gpu::DrawCall& call) {
+    return call.material && call.material->keep > 0 && !call.material->depthTest &&
+           call.material->blend != Blend::Opaque;
+}
+
+RenderTexture* KeptLayers::Prepare(const gpu::Pass& pass, std::span<const gpu::DrawCall> calls) {
+    if (calls.empty()) return nullptr;
+    static Key key;
+    Fill(key, pass, calls);
+    Picture& picture = PictureFor(calls.front().material);
+    if (!(key == picture.key)) {
+        // The view moves: the picture would be drawn for this frame alone.
+        std::swap(picture.key, key);
+        picture.ready = false;
+        return nullptr;
+    }
+    if (!picture.ready || std::abs(Time::Now() - picture.drawnAt) >= ShortestKeep(calls)) {
+        PaintPicture(picture, pass, calls);
+    } else {
+        ++Totals().reused;
+    }
+    gpu::Pass::ReadyFill(OverMaterial(calls.front().material->behind), picture.texture.get());
+    return picture.texture.get();
+}
+
+void KeptLayers::Lay(gpu::Pass& pass, Texture& picture, bool behind) {
+    gpu::Pass::Fill(pass.GetTarget(), OverMaterial(behind), &picture);
     pass.Resume();
 }
 

@@ -13,9 +13,12 @@ namespace engine {
 /// The picture holds premultiplied colour and coverage, so additive and alpha-blended layers land as they would have.
 class KeptLayers {
 public:
-    /// The calls must be in drawing order, without a depth test, with materials that keep and that all go behind
-    /// (Material::behind) or none.
-    static void Draw(gpu::Pass& pass, std::span<const gpu::DrawCall> calls);
+    /// Decides how a run is drawn this frame, painting its picture anew if need be: the picture to lay over the
+    /// target in the run's place, or null when the calls are to be drawn as they are. The calls must be in drawing
+    /// order, without a depth test, with materials that keep and that all go behind (Material::behind) or none.
+    static RenderTexture* Prepare(const gpu::Pass& pass, std::span<const gpu::DrawCall> calls);
+    /// Lays a picture that Prepare gave over the target of `pass`, which then goes on.
+    static void Lay(gpu::Pass& pass, Texture& picture, bool behind);
     /// Whether a call may be one of those.
     static bool Keeps(const gpu::DrawCall& call);
     /// How many times a picture has been drawn, and how many times one has been shown again, since the start.

@@ -63,7 +63,10 @@ const Bounds& Mesh::LocalBounds() const {
 
 gpu::Buffer& Mesh::Uploaded() const {
     if (!m_Buffer) m_Buffer = std::make_unique<gpu::Buffer>();
-    if (std::exchange(m_BufferStale, false)) m_Buffer->Upload(m_Vertices, m_Indices);
+    if (m_BufferStale) {
+        m_Buffer->Upload(m_Vertices, m_Indices);
+        m_BufferStale = false;
+    }
     return *m_Buffer;
 }
 

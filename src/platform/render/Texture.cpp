@@ -76,9 +76,12 @@ gpu::Surface& Texture::Uploaded() const {
     if (!m_Surface || m_Surface->Width() != m_Width || m_Surface->Height() != m_Height) {
         m_Surface = std::make_unique<gpu::Surface>(m_Width, m_Height, m_Sampling);
     }
-    if (m_FirstStaleRow != m_EndStaleRow) m_Surface->Upload(m_Image, m_FirstStaleRow, m_EndStaleRow);
-    m_FirstStaleRow = m_EndStaleRow = 0;
-    if (!m_KeepsPixels) m_Image = Image();
+    // Changed only when stale, since the workers that draw at once read an uploaded texture through here too.
+    if (m_FirstStaleRow != m_EndStaleRow) {
+        m_Surface->Upload(m_Image, m_FirstStaleRow, m_EndStaleRow);
+        m_FirstStaleRow = m_EndStaleRow = 0;
+        if (!m_KeepsPixels) m_Image = Image();
+    }
     return *m_Surface;
 }
 

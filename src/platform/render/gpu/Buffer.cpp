@@ -5,6 +5,8 @@
 #include <cstddef>
 #include <vector>
 
+#include "platform/render/gpu/Context.h"
+
 namespace engine::gpu {
 namespace {
 
@@ -20,13 +22,28 @@ void Describe(Input input, int count, size_t offset) {
 }
 
 template <class VertexType>
+void DescribeShared() {
+    Describe<VertexType>(kPosition, 3, offsetof(VertexType, position));
+    Describe<VertexType>(kUv, 2, offsetof(VertexType, uv));
+    Describe<VertexType>(kColor, 4, offsetof(VertexType, color));
+}
+
+void DescribeModel() {
+    DescribeShared<Vertex>();
+    Describe<Vertex>(kNormal, 3, offsetof(Vertex, normal));
+    Describe<Vertex>(kGlow, 1, offsetof(Vertex, glow));
+}
+
+void DescribeQuads() {
+    DescribeShared<Vertex2D>();
+    Describe<Vertex2D>(kMaskUv, 2, offsetof(Vertex2D, maskUv));
+}
+
+template <class VertexType>
 void SendVertices(GLuint layout, GLuint buffer, std::span<const VertexType> vertices) {
     glBindVertexArray(layout);
     glBindBuffer(GL_ARRAY_BUFFER, buffer);
     glBufferData(GL_ARRAY_BUFFER, vertices.size_bytes(), vertices.data(), GL_DYNAMIC_DRAW);
-    Describe<VertexType>(kPosition, 3, offsetof(VertexType, position));
-    Describe<VertexType>(kUv, 2, offsetof(VertexType, uv));
-    Describe<VertexType>(kColor, 4, offsetof(VertexType, color));
 }
 
 void SendIndices(GLuint buffer, std::span<const uint32_t> indices) {
@@ -37,27 +54,31 @@ void SendIndices(GLuint buffer, std::span<const uint32_t> indices) {
 }  // namespace
 
 Buffer::Buffer() {
-    glGenVertexArrays(1, &m_Layout);
+    glGenVertexArrays(1, &m_Layouts[0]);
     glGenBuffers(1, &m_Vertices);
     glGenBuffers(1, &m_Indices);
 }
 
 Buffer::~Buffer() {
-    glDeleteVertexArrays(1, &m_Layout);
+    glDeleteVertexArrays(1, &m_Layouts[0]);
+    for (int index = 1; index < Context::kMostContexts; ++index) {
+        if (m_Layouts[index]) Context::ForgetLayout(index, m_Layouts[index]);
+    }
     glDeleteBuffers(1, &m_Vertices);
     glDeleteBuffers(1, &m_Indices);
 }
 
 void Buffer::Upload(std::span<const Vertex> vertices, std::span<const uint32_t> indices) {
-    SendVertices(m_Layout, m_Vertices, vertices);
-    Describe<Vertex>(kNormal, 3, offsetof(Vertex, normal));
-    Describe<Vertex>(kGlow, 1, offsetof(Vertex, glow));
+    m_Quads = false;
+    SendVertices(m_Layouts[0], m_Vertices, vertices);
+    DescribeModel();
     SendIndices(m_Indices, indices);
 }
 
 void Buffer::UploadQuads(std::span<const Vertex2D> vertices) {
-    SendVertices(m_Layout, m_Vertices, vertices);
-    Describe<Vertex2D>(kMaskUv, 2, offsetof(Vertex2D, maskUv));
+    m_Quads = true;
+    SendVertices(m_Layouts[0], m_Vertices, vertices);
+    DescribeQuads();
     if (vertices.size() / 4 <= m_IndexedQuads) return;
     m_IndexedQuads = vertices.size() / 2;
     std::vector<uint32_t> indices;
@@ -67,8 +88,20 @@ void Buffer::UploadQuads(std::span<const Vertex2D> vertices) {
     SendIndices(m_Indices, indices);
 }
 
+unsigned Buffer::Layout() const {
+    unsigned& layout = m_Layouts.at(Context::Index());
+    if (layout) return layout;
+    // A worker's: the same buffers, described as the first context's layout describes them.
+    glGenVertexArrays(1, &layout);
+    glBindVertexArray(layout);
+    glBindBuffer(GL_ARRAY_BUFFER, m_Vertices);
+    m_Quads ? DescribeQuads() : DescribeModel();
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m_Indices);
+    return layout;
+}
+
 void Buffer::Draw(int firstIndex, int indexCount) const {
-    glBindVertexArray(m_Layout);
+    glBindVertexArray(Layout());
     glDrawElements(GL_TRIANGLES, indexCount, GL_UNSIGNED_INT,
                    reinterpret_cast<const void*>(firstIndex * sizeof(uint32_t)));
 }

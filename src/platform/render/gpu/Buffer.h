@@ -1,13 +1,15 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <span>
 
 #include "platform/render/Vertex.h"
+#include "platform/render/gpu/Context.h"
 
 namespace engine::gpu {
 
-/// Vertices and indices on the graphics card.
+/// Vertices and indices on the graphics card. Its vertex layout is made again in each context that draws it.
 class Buffer {
 public:
     Buffer();
@@ -21,7 +23,12 @@ public:
     void Draw(int firstIndex, int indexCount) const;
 
 private:
-    unsigned m_Layout = 0;
+    /// The layout in the current context, made on first use in a worker's.
+    unsigned Layout() const;
+
+    /// One for each context; the first context's is made with the buffer.
+    mutable std::array<unsigned, Context::kMostContexts> m_Layouts{};
+    bool m_Quads = false;
     unsigned m_Vertices = 0;
     unsigned m_Indices = 0;
     size_t m_IndexedQuads = 0;

@@ -4,16 +4,115 @@
 #include <SDL.h>
 #include <X11/Xlib.h>
 
+#include <condition_variable>
+#include <exception>
+#include <memory>
+#include <mutex>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <thread>
+#include <vector>
 
+#include "platform/base/Log.h"
 #include "platform/base/Strings.h"
 
 namespace engine::gpu {
 namespace {
 
 SDL_Window* window = nullptr;
+SDL_GLContext context = nullptr;
+thread_local int currentIndex = 0;
+
+/// How long a worker waits at a time for the first context's work before its job.
+constexpr GLuint64 kWaitNanoseconds = 100'000'000;
+
+/// What every context starts with, the workers' too.
+void SetUp() {
+    glDisable(GL_DITHER);
+    glFrontFace(GL_CW);
+    glDepthFunc(GL_LEQUAL);
+}
+
+struct Worker {
+    SDL_Window* window = nullptr;
+    SDL_GLContext context = nullptr;
+    std::vector<unsigned> forgottenLayouts, forgottenFramebuffers;
+};
+
+/// What the workers share with the first context's thread. Never freed: the workers wait on it until the process ends.
+struct Crew {
+    std::mutex mutex;
+    std::condition_variable wake, done;
+    std::vector<std::unique_ptr<Worker>> workers;
+    std::function<void(int)> job;
+    GLsync ready = nullptr;
+    unsigned long round = 0;
+    int running = 0;
+    std::exception_ptr failure;
+    bool refused = false;
+};
+
+Crew& TheCrew() {
+    static auto& crew = *new Crew;
+    return crew;
+}
+
+void DeleteForgotten(Worker& worker) {
+    std::vector<unsigned> layouts, framebuffers;
+    {
+        const std::scoped_lock lock(TheCrew().mutex);
+        layouts.swap(worker.forgottenLayouts);
+        framebuffers.swap(worker.forgottenFramebuffers);
+    }
+    if (!layouts.empty()) glDeleteVertexArrays(static_cast<GLsizei>(layouts.size()), layouts.data());
+    if (!framebuffers.empty()) glDeleteFramebuffers(static_cast<GLsizei>(framebuffers.size()), framebuffers.data());
+}
+
+void Work(int index, Worker& worker) {
+    currentIndex = index;
+    Crew& crew = TheCrew();
+    SDL_GL_MakeCurrent(worker.window, worker.context);
+    SetUp();
+    unsigned long seen = 0;
+    for (;;) {
+        std::function<void(int)> job;
+        GLsync ready = nullptr;
+        {
+            std::unique_lock lock(crew.mutex);
+            crew.wake.wait(lock, [&] { return crew.round != seen; });
+            seen = crew.round;
+            job = crew.job;
+            ready = crew.ready;
+        }
+        DeleteForgotten(worker);
+        std::exception_ptr failure;
+        try {
+            while (glClientWaitSync(ready, GL_SYNC_FLUSH_COMMANDS_BIT, kWaitNanoseconds) == GL_TIMEOUT_EXPIRED) {
+            }
+            job(index);
+        } catch (...) {
+            failure = std::current_exception();
+        }
+        glFinish();
+        const std::scoped_lock lock(crew.mutex);
+        if (failure && !crew.failure) crew.failure = failure;
+        if (--crew.running == 0) crew.done.notify_all();
+    }
+}
+
+/// A hidden window and a context that shares the first one's objects, made on this thread and left current on none.
+std::unique_ptr<Worker> MakeWorker() {
+    auto worker = std::make_unique<Worker>();
+    SDL_GL_SetAttribute(SDL_GL_SHARE_WITH_CURRENT_CONTEXT, 1);
+    worker->window = SDL_CreateWindow("", 0, 0, 16, 16, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+    if (worker->window) worker->context = SDL_GL_CreateContext(worker->window);
+    SDL_GL_SetAttribute(SDL_GL_SHARE_WITH_CURRENT_CONTEXT, 0);
+    SDL_GL_MakeCurrent(window, context);
+    if (worker->context) return worker;
+    if (worker->window) SDL_DestroyWindow(worker->window);
+    return nullptr;
+}
 
 [[noreturn]] void Fail() {
     throw std::runtime_error(std::string("Cannot draw: OpenGL ES 3.0 is not available (") + SDL_GetError() + ").");
@@ -41,13 +140,12 @@ void Create(const char* title, int width, int height, Uint32 flags) {
     const XErrorHandler usualHandler = XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
     SDL_Window* created = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                                            SDL_WINDOW_OPENGL | flags);
-    const bool canDraw = created && SDL_GL_CreateContext(created);
+    context = created ? SDL_GL_CreateContext(created) : nullptr;
+    const bool canDraw = context != nullptr;
     XSetErrorHandler(usualHandler);
     if (!canDraw) Fail();
     window = created;
-    glDisable(GL_DITHER);
-    glFrontFace(GL_CW);
-    glDepthFunc(GL_LEQUAL);
+    SetUp();
 }
 
 }  // namespace
@@ -81,6 +179,72 @@ bool Context::IsSoftware() {
 
 void Context::Finish() {
     glFinish();
+}
+
+int Context::Index() {
+    return currentIndex;
+}
+
+int Context::StartWorkers(int count) {
+    Crew& crew = TheCrew();
+    count = std::min(count, kMostContexts - 1);
+    while (window && !crew.refused && Workers() < count) {
+        std::unique_ptr<Worker> worker = MakeWorker();
+        if (!worker) {
+            Log::Warning("Drawing stays on one thread: no further GL context ({}).", SDL_GetError());
+            crew.refused = true;
+            break;
+        }
+        Worker& started = *worker;
+        const int index = Workers() + 1;
+        {
+            const std::scoped_lock lock(crew.mutex);
+            crew.workers.push_back(std::move(worker));
+        }
+        std::thread([index, &started] { Work(index, started); }).detach();
+    }
+    return Workers();
+}
+
+int Context::Workers() {
+    return static_cast<int>(TheCrew().workers.size());
+}
+
+void Context::Begin(std::function<void(int index)> job) {
+    Crew& crew = TheCrew();
+    const GLsync ready = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+    glFlush();
+    const std::scoped_lock lock(crew.mutex);
+    crew.job = std::move(job);
+    crew.ready = ready;
+    crew.running = Workers();
+    ++crew.round;
+    crew.wake.notify_all();
+}
+
+void Context::Join() {
+    Crew& crew = TheCrew();
+    std::exception_ptr failure;
+    {
+        std::unique_lock lock(crew.mutex);
+        crew.done.wait(lock, [&] { return crew.running == 0; });
+        glDeleteSync(std::exchange(crew.ready, nullptr));
+        crew.job = nullptr;
+        failure = std::exchange(crew.failure, nullptr);
+    }
+    if (failure) std::rethrow_exception(failure);
+}
+
+void Context::ForgetLayout(int index, unsigned id) {
+    Crew& crew = TheCrew();
+    const std::scoped_lock lock(crew.mutex);
+    crew.workers.at(index - 1)->forgottenLayouts.push_back(id);
+}
+
+void Context::ForgetFramebuffer(int index, unsigned id) {
+    Crew& crew = TheCrew();
+    const std::scoped_lock lock(crew.mutex);
+    crew.workers.at(index - 1)->forgottenFramebuffers.push_back(id);
 }
 
 }  // namespace engine::gpu

@@ -1,13 +1,23 @@
 #pragma once
 
+#include <functional>
+
 struct SDL_Window;
 
 namespace engine::gpu {
 
-/// The one OpenGL ES 3.0 context of the process and the window it belongs to. Once made, both last until the process
+/// The OpenGL ES 3.0 context of the process and the window it belongs to. Once made, both last until the process
 /// ends, so whatever was uploaded stays valid.
+///
+/// Under a software renderer a draw call's vertices and triangle setup are worked out on the thread that makes it, so
+/// the context may be given workers: further contexts that share its objects, each current on a thread of its own,
+/// which draw at the same time as it does. What contexts do not share (vertex layouts, framebuffers) and what would
+/// race (a program's uniforms) Buffer, Surface and Program keep for each context.
 class Context {
 public:
+    /// The first context and the workers.
+    static constexpr int kMostContexts = 8;
+
     static bool Exists();
     /// Opens a window that people can see. Throws std::runtime_error with a one-line explanation.
     static SDL_Window* OpenWindow(const char* title, int width, int height);
@@ -17,6 +27,22 @@ public:
     static bool IsSoftware();
     /// Waits until everything asked for has been drawn.
     static void Finish();
+
+    /// Which context is current on this thread: 0 for the first, 1 and up for the workers.
+    static int Index();
+    /// Starts workers until there are `count`, at most kMostContexts - 1; fewer if the driver refuses (logged once).
+    /// Returns how many there are.
+    static int StartWorkers(int count);
+    static int Workers();
+    /// Has each worker run `job` with its index once the work given to this context so far is done, and returns at
+    /// once; Join waits for them, then rethrows the first exception that a job threw. A worker waits until the job is
+    /// drawn before it counts as done. Only the first context's thread calls these, and one job runs at a time.
+    static void Begin(std::function<void(int index)> job);
+    static void Join();
+    /// A vertex layout or framebuffer that a worker made for an object that is going, deleted in that worker's
+    /// context before its next job.
+    static void ForgetLayout(int index, unsigned id);
+    static void ForgetFramebuffer(int index, unsigned id);
 };
 
 }  // namespace engine::gpu

@@ -5,6 +5,7 @@
 #include "platform/render/DrawTimer.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/gpu/Buffer.h"
+#include "platform/render/gpu/Context.h"
 #include "platform/render/gpu/Program.h"
 #include "platform/render/gpu/Surface.h"
 
@@ -32,10 +33,48 @@ bool Mirrors(const Mat4& m) {
     return Vec3::Dot(m.Column(0).XYZ(), Vec3::Cross(m.Column(1).XYZ(), m.Column(2).XYZ())) < 0;
 }
 
+unsigned Features(const Material& material, unsigned features, const Ref<Texture>& mainTexture) {
+    return mainTexture || material.GetTexture() ? features | kTextured : features;
+}
+
+unsigned ListFeatures(const DrawList& list, const Paint& paint) {
+    return kFlat | (list.clip ? kClipped : 0u) | (paint.mask ? kMasked : 0u) | (paint.grey ? kGrey : 0u);
+}
+
+const Material& PlainForLists() {
+    return *Material::Plain(nullptr, Blend::Alpha);
+}
+
+const Mesh& FillQuad() {
+    static const auto& quad = *new Mesh(*Mesh::Quad());
+    return quad;
+}
+
+/// Made on the first context's thread before any worker draws an outline (ReadyOutline).
+const Material& SilhouetteMaterial() {
+    static const Material& material = [&]() -> const Material& {
+        auto& made = *new Material(Shader::FromSource("vec4 Shade() { return vTint; }"));
+        made.twoSided = false;
+        return made;
+    }();
+    return material;
+}
+
 }  // namespace
 
 Target Target::Of(const RenderTexture& texture) {
-    return {texture.Uploaded().Framebuffer(), {{}, texture.Size()}};
+    Surface& surface = texture.Uploaded();
+    return {surface.Framebuffer(), {{}, texture.Size()}, &surface, {}};
+}
+
+Target Target::InBand(const Rect& kept) const {
+    Target banded = *this;
+    banded.band = kept;
+    return banded;
+}
+
+Rect Target::Drawn() const {
+    return band.width > 0 && band.height > 0 ? area.Intersection(band) : area;
 }
 
 Pass::Pass(const Target& target, const Viewpoint& view, const LightRig& lights)
@@ -45,11 +84,12 @@ Pass::Pass(const Target& target, const Viewpoint& view, const LightRig& lights)
 
 void Pass::Resume() {
     const Rect& area = m_Target.area;
-    glBindFramebuffer(GL_FRAMEBUFFER, m_Target.framebuffer);
+    const bool first = Context::Index() == 0 || !m_Target.surface;
+    glBindFramebuffer(GL_FRAMEBUFFER, first ? m_Target.framebuffer : m_Target.surface->Framebuffer());
     glViewport(math::RoundToInt(area.x), math::RoundToInt(area.y), math::RoundToInt(area.width),
                math::RoundToInt(area.height));
     glEnable(GL_SCISSOR_TEST);
-    Scissor(area);
+    Scissor(m_Target.Drawn());
     glDepthRangef(m_AtFarPlane ? 1 : 0, 1);
     m_Program = nullptr;
     m_Material = nullptr;
@@ -62,6 +102,7 @@ void Pass::DrawAtFarPlane() {
 
 void Pass::MoveTo(const Rect& area, const Viewpoint& view) {
     m_Target.area = area;
+    m_Target.band = {};
     m_View = view;
     glViewport(math::RoundToInt(area.x), math::RoundToInt(area.y), math::RoundToInt(area.width),
                math::RoundToInt(area.height));
@@ -70,16 +111,45 @@ void Pass::MoveTo(const Rect& area, const Viewpoint& view) {
     m_Material = nullptr;
 }
 
+void Pass::ReadyFill(const Material& material, Ref<Texture> source) {
+    FillQuad().Uploaded();
+    if (source) source->Uploaded();
+    const Program& program = material.shader->Compiled(Features(material, kFlat, source));
+    program.Ready(material);
+}
+
 void Pass::Fill(const Target& target, const Material& material, Ref<Texture> source) {
-    static const auto& quad = *new Mesh(*Mesh::Quad());
+    const Mesh& quad = FillQuad();
     Pass pass(target, {{}, Quat::Identity(), Mat4::Orthographic(-0.5f, 0.5f, -0.5f, 0.5f, -1, 1), target.area.height});
     pass.Prepare(material, kFlat, source, false);
     pass.Submit({.buffer = &quad.Uploaded(), .indexCount = kIndicesPerQuad, .source = source.Get()}, &material);
 }
 
 FrameTotals& Pass::Drawn() {
-    static FrameTotals totals;
+    thread_local FrameTotals totals;
     return totals;
+}
+
+void Pass::Ready(const DrawCall& call) {
+    const Program& program = call.material->shader->Compiled(Features(*call.material, 0, nullptr));
+    program.Ready(*call.material);
+}
+
+void Pass::Ready(const DrawList& list) {
+    if (list.IsEmpty() || list.alpha <= 0) return;
+    list.Uploaded();
+    const Material& plain = PlainForLists();
+    for (const DrawList::Run& run : list.Runs()) {
+        const Paint& paint = run.paint;
+        const Material& material = paint.material ? *paint.material : plain;
+        if (paint.texture) paint.texture->Uploaded();
+        if (paint.mask) paint.mask->Uploaded();
+        material.shader->Compiled(Features(material, ListFeatures(list, paint), paint.texture)).Ready(material);
+    }
+}
+
+void Pass::ReadyOutline() {
+    Ready({.material = &SilhouetteMaterial()});
 }
 
 void Pass::ClearColor(const Color& color) {
@@ -106,12 +176,10 @@ void Pass::Draw(const DrawList& list) {
     if (list.space) call.transform = list.space->LocalToWorld();
     const Rect clip = list.clip.Or({});
     if (list.clip && (clip.width <= 0 || clip.height <= 0)) return;
-    if (list.clip) Scissor(PixelBounds(clip, call.transform).Intersection(m_Target.area));
-    const Material& plain = *Material::Plain(nullptr, Blend::Alpha);
+    if (list.clip) Scissor(PixelBounds(clip, call.transform).Intersection(m_Target.Drawn()));
+    const Material& plain = PlainForLists();
     for (const auto& [paint, firstQuad, quadCount] : list.Runs()) {
-        const unsigned features =
-            kFlat | (list.clip ? kClipped : 0u) | (paint.mask ? kMasked : 0u) | (paint.grey ? kGrey : 0u);
-        Prepare(paint.material ? *paint.material : plain, features, paint.texture, false);
+        Prepare(paint.material ? *paint.material : plain, ListFeatures(list, paint), paint.texture, false);
         if (paint.mask) paint.mask->Uploaded().BindForReading(Program::kMaskUnit);
         if (list.clip) {
             const Vec2 half = clip.Size() / 2, sharpness = half / Vec2::Max(list.clipSoftness, half * 1e-4f);
@@ -123,13 +191,11 @@ void Pass::Draw(const DrawList& list) {
         call.source = paint.texture.Get();
         Submit(call, paint.material ? paint.material.Get() : &plain);
     }
-    if (list.clip) Scissor(m_Target.area);
+    if (list.clip) Scissor(m_Target.Drawn());
 }
 
 void Pass::DrawOutline(std::span<const DrawCall> calls, const Color& color, float width) {
-    static const Shader& kSilhouette = Shader::FromSource("vec4 Shade() { return vTint; }");
-    Material material(kSilhouette);
-    material.twoSided = false;
+    const Material& material = SilhouetteMaterial();
     Prepare(material, kFlat, nullptr, false);
     const auto drawShifted = [&](Vec2 pixels, const Color& tint) {
         const Vec3 shift(pixels * 2 / m_Target.area.Size());
@@ -153,8 +219,7 @@ void Pass::DrawOutline(std::span<const DrawCall> calls, const Color& color, floa
 }
 
 void Pass::Prepare(const Material& material, unsigned features, Ref<Texture> mainTexture, bool usesDepth) {
-    if (mainTexture || material.GetTexture()) features |= kTextured;
-    const Program& program = material.shader->Compiled(features);
+    const Program& program = material.shader->Compiled(Features(material, features, mainTexture)).Here();
     if (std::exchange(m_Program, &program) != &program) {
         program.Use();
         SendView();

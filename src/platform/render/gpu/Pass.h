@@ -9,13 +9,22 @@
 namespace engine::gpu {
 
 class Program;
+class Surface;
 
 /// A rectangle of a framebuffer, in pixels. Framebuffer 0 is the window.
 struct Target {
+    /// The first context's framebuffer; workers draw only into a surface.
     unsigned framebuffer = 0;
     Rect area;
+    Surface* surface = nullptr;
+    /// Where drawing lands, when only a band of the area is drawn here; empty for all of it.
+    Rect band;
 
     static Target Of(const RenderTexture& texture);
+    /// The same, drawing only where the area meets `band`.
+    Target InBand(const Rect& band) const;
+    /// The area, or the part of it in the band.
+    Rect Drawn() const;
 };
 
 /// A run of a buffer's indices and how to draw it.
@@ -37,8 +46,14 @@ public:
 
     /// Covers a target with a material whose "_MainTex" is `source`.
     static void Fill(const Target& target, const Material& material, Ref<Texture> source);
-    /// What all passes have drawn since somebody reset it.
+    /// What all passes of this thread have drawn since somebody reset it.
     static FrameTotals& Drawn();
+    /// Does in this context what drawing in a worker's must not: compiles the programs and uploads the textures and
+    /// lists that the drawing will use.
+    static void Ready(const DrawCall& call);
+    static void Ready(const DrawList& list);
+    static void ReadyOutline();
+    static void ReadyFill(const Material& material, Ref<Texture> source);
 
     const Target& GetTarget() const { return m_Target; }
     const Viewpoint& View() const { return m_View; }

@@ -160,14 +160,33 @@ GLuint Link(std::string_view shade, unsigned features) {
     return 0;
 }
 
+const Material::Property& Given(const Material& material, std::string_view name) {
+    static const Material::Property kUnset;
+    const Material::Property* found = material.Find(name);
+    return found ? *found : kUnset;
+}
+
+Surface& Sampled(const Material::Property& given) {
+    return (given.texture ? given.texture : PatternTexture(Pattern::Solid))->Uploaded();
+}
+
 }  // namespace
 
-Program::Program(std::string_view shade, unsigned features) : m_Id(Link(shade, features)) {
+Program::Program(std::string_view shade, unsigned features)
+    : m_Shade(shade), m_Features(features), m_Id(Link(shade, features)) {
     if (m_Id == 0) m_Id = Link(kBrokenShade, features);
     Use();
     for (int i = 0; i < kUniformCount; ++i) m_Locations[i] = glGetUniformLocation(m_Id, kUniformNames[i]);
     glUniform1i(glGetUniformLocation(m_Id, "uMask"), kMaskUnit);
     ListProperties();
+}
+
+const Program& Program::Here() const {
+    const int index = Context::Index();
+    if (index == 0) return *this;
+    std::unique_ptr<Program>& copy = m_Copies.at(index);
+    if (!copy) copy = std::make_unique<Program>(m_Shade, m_Features);
+    return *copy;
 }
 
 void Program::ListProperties() {
@@ -194,14 +213,18 @@ void Program::Use() const {
     glUseProgram(m_Id);
 }
 
-void Program::Apply(const Material& material) const {
-    static const Material::Property kUnset;
+void Program::Ready(const Material& material) const {
     for (const Property& wanted : m_Properties) {
-        const Material::Property* found = material.Find(wanted.name);
-        const Material::Property& given = found ? *found : kUnset;
+        if (wanted.type == GL_SAMPLER_2D) Sampled(Given(material, wanted.name));
+    }
+}
+
+void Program::Apply(const Material& material) const {
+    for (const Property& wanted : m_Properties) {
+        const Material::Property& given = Given(material, wanted.name);
         const Vec4 value = wanted.isTiling ? given.tiling : given.values.empty() ? Vec4() : given.values.front();
         if (wanted.type == GL_SAMPLER_2D) {
-            (given.texture ? given.texture : PatternTexture(Pattern::Solid))->Uploaded().BindForReading(wanted.unit);
+            Sampled(given).BindForReading(wanted.unit);
         } else if (wanted.count > 1) {
             std::vector<Vec4> values = given.values;
             values.resize(wanted.count);

@@ -1,9 +1,12 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "platform/render/gpu/Context.h"
 
 namespace engine {
 class Material;
@@ -39,11 +42,17 @@ public:
     /// A shader that does not compile is logged and draws magenta.
     Program(std::string_view shade, unsigned features);
 
+    /// This program, or in a worker's context a copy of its own, linked there on first use: two contexts that drew
+    /// with one program at once would overwrite each other's values of its uniforms, which programs share.
+    const Program& Here() const;
+
     void Use() const;
     /// -1, which GL ignores, when the program has no use for it.
     int Location(Uniform uniform) const { return m_Locations[uniform]; }
     /// Sends the material's properties; the program must be in use.
     void Apply(const Material& material) const;
+    /// Uploads the textures that Apply would bind, without using the program.
+    void Ready(const Material& material) const;
 
 private:
     struct Property {
@@ -57,6 +66,9 @@ private:
 
     void ListProperties();
 
+    std::string m_Shade;
+    unsigned m_Features = 0;
+    mutable std::array<std::unique_ptr<Program>, Context::kMostContexts> m_Copies;
     unsigned m_Id = 0;
     std::array<int, kUniformCount> m_Locations{};
     std::vector<Property> m_Properties;

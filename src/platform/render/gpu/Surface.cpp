@@ -56,8 +56,11 @@ Surface::Surface(int width, int height, Sampling sampling) : m_Width(width), m_H
 }
 
 Surface::~Surface() {
-    glDeleteFramebuffers(1, &m_Framebuffer);
-    glDeleteRenderbuffers(1, &m_Depth);
+    glDeleteFramebuffers(1, &m_Framebuffers[0]);
+    for (int index = 1; index < Context::kMostContexts; ++index) {
+        if (m_Framebuffers[index]) Context::ForgetFramebuffer(index, m_Framebuffers[index]);
+    }
+    glDeleteTextures(1, &m_Depth);
     glDeleteTextures(1, &m_Texture);
 }
 
@@ -123,14 +126,26 @@ void Surface::BindForReading(int unit) const {
 }
 
 unsigned Surface::Framebuffer() {
-    if (m_Framebuffer == 0) {
+    unsigned& framebuffer = m_Framebuffers.at(Context::Index());
+    if (framebuffer == 0) {
         const FramebufferKeeper keeper;
-        glGenFramebuffers(1, &m_Framebuffer);
-        glBindFramebuffer(GL_FRAMEBUFFER, m_Framebuffer);
+        glGenFramebuffers(1, &framebuffer);
+        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
         glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, m_Texture, 0);
-        m_Depth = AttachStorage(GL_DEPTH_STENCIL_ATTACHMENT, GL_DEPTH24_STENCIL8, 0, m_Width, m_Height);
+        // A texture rather than a renderbuffer, which the renderer would set up anew in each context that draws into
+        // it, racing with the others.
+        if (m_Depth == 0) {
+            glGenTextures(1, &m_Depth);
+            glActiveTexture(GL_TEXTURE0 + kUploadUnit);
+            glBindTexture(GL_TEXTURE_2D, m_Depth);
+            glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH24_STENCIL8, m_Width, m_Height, 0, GL_DEPTH_STENCIL,
+                         GL_UNSIGNED_INT_24_8, nullptr);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+        }
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_TEXTURE_2D, m_Depth, 0);
     }
-    return m_Framebuffer;
+    return framebuffer;
 }
 
 SmoothSurface::SmoothSurface(int width, int height) {

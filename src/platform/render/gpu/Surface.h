@@ -1,6 +1,9 @@
 #pragma once
 
+#include <array>
+
 #include "platform/render/Texture.h"
+#include "platform/render/gpu/Context.h"
 
 namespace engine::gpu {
 
@@ -22,7 +25,8 @@ public:
     Image Read();
 
     void BindForReading(int unit) const;
-    /// Made on first use, with depth and stencil.
+    /// The current context's, made on first use, with depth and stencil. A worker's shares the first context's depth,
+    /// which must be made first.
     unsigned Framebuffer();
 
 private:
@@ -30,7 +34,7 @@ private:
     int m_Height;
     Sampling m_Sampling;
     unsigned m_Texture = 0;
-    unsigned m_Framebuffer = 0;
+    std::array<unsigned, Context::kMostContexts> m_Framebuffers{};
     unsigned m_Depth = 0;
 };
 

@@ -1,0 +1,121 @@
+#include <gtest/gtest.h>
+
+#include "platform/render/DrawList.h"
+#include "platform/render/Graphics.h"
+#include "platform/render/Image.h"
+#include "platform/render/KeptLayers.h"
+#include "platform/render/Screen.h"
+#include "platform/render/gpu/Context.h"
+#include "platform/scene/Templates.h"
+
+namespace engine {
+namespace {
+
+/// Opaque models under a sky, with an outline, see-through and additive things, a layer at the far plane, a kept
+/// layer over the screen, a star field and a line, spread over the whole screen.
+std::string World() {
+    std::string world = R"(<Node>
+      <Camera name="Camera" position="0 40 -70" rotation="30 0 0" fieldOfView="50" clear="backdrop"/>
+      <Sky seed="5" stars="300"/>
+      <Mesh scale="6" position="-20 6 -10" color="FF8040" blend="opaque"><With type="Outline" color="00FFFF" width="3"/></Mesh>
+      <Mesh scale="200" rotation="90 0 0" position="0 -3 0" order="-5"><Material behind="true" depthTest="false">
+        vec4 Shade() { return vec4(0.0, 0.05, 0.1, 0.4) * (0.5 + 0.5 * sin(vWorld.x)); }</Material></Mesh>
+      <Mesh scale="300" position="0 20 60" order="-3"><Material blend="additive" depthTest="false" keep="5">
+        vec4 Shade() { return vec4(0.05, 0.0, 0.08, 0.0) * (1.0 + sin(vWorld.x * 0.1)); }</Material></Mesh>
+      <StarField position="0 -2 0" cell="3" pixels="1.4" brightness="1.4" tint="CFE2FF"/>
+      <Line points="-40 2 -30; 0 10 0; 40 2 30" width="1.5" pattern="solid" color="FF40FF"/>)";
+    for (int row = 0; row < 8; ++row) {
+        for (int column = 0; column < 12; ++column) {
+            world += fmt::format(R"(<Model source="Models/Ships/Frigate" position="{} 0 {}" rotation="0 {} 0" scale="1.5"/>)",
+                                 column * 9 - 50, row * 7 - 20, (row * 12 + column) * 37);
+        }
+    }
+    for (int i = 0; i < 40; ++i) {
+        world += fmt::format(R"(<Billboard size="3" position="{} 8 {}" color="40FF4080"/>)", i * 2 - 40, i);
+        world += fmt::format(R"(<Billboard size="4" position="{} 12 {}" pattern="spark" blend="additive" color="FFD080"/>)",
+                             i * 3 - 60, -i);
+    }
+    return world + "</Node>";
+}
+
+/// An interface list with a clipped, softened run over the middle of the screen.
+class Overlay : public DrawListSource {
+public:
+    Overlay() {
+        const auto corner = [](float x, float y) {
+            return Vertex2D{{x, y, 0}, {x / 40 + 0.5f, y / 20 + 0.5f}, Pixel{100, 110, 128, 128}, {0, 0}};
+        };
+        m_List.Add({}, std::array{corner(-30, -10), corner(-30, 10), corner(30, 10), corner(30, -10)});
+        m_List.clip = Rect(-25, -8, 50, 16);
+        m_List.clipSoftness = {3, 2};
+        m_List.order = 10;
+    }
+
+private:
+    void Collect(const Camera&, std::vector<const DrawList*>& lists) override { lists.push_back(&m_List); }
+    DrawList m_List;
+};
+
+struct Size {
+    int width = 0;
+    int height = 0;
+};
+
+class Bands : public testing::TestWithParam<Size> {};
+
+/// The frames that several contexts draw, each into a band, are those that one draws: a band sees its own pixels of
+/// every item in the same order, however many bands an item reaches.
+TEST_P(Bands, DrawTheSamePixelsAsOneContext) {
+    Screen::SetSize(GetParam().width, GetParam().height);
+    Graphics::Start();
+    const Ref<Node> world = Templates::Build({"Bands.xml", World()})->Clone();
+    const Overlay overlay;
+    const Ref<Node> camera = world->Child("Camera");
+    // The view moves in the first two frames, which draw the kept layer as it is; the third paints its picture.
+    const auto frames = [&](int contexts) {
+        Graphics::Quality() = {.smoothEdges = false, .imageEffects = false, .drawingContexts = contexts,
+                               .bandedTriangles = 0};
+        std::vector<Image> drawn;
+        for (const float x : {0.0f, 0.5f, 0.5f}) {
+            camera->SetPosition({x, 40, -70});
+            drawn.push_back(Graphics::Capture());
+        }
+        return drawn;
+    };
+    const int before = KeptLayers::Drawn();
+    const std::vector<Image> one = frames(1);
+    const FrameTotals onOne = Graphics::LastFrame();
+    const int paintedForOne = KeptLayers::Drawn() - before;
+    const std::vector<Image> four = frames(4);
+    EXPECT_GE(paintedForOne, 1);
+    EXPECT_EQ(KeptLayers::Drawn() - before - paintedForOne, paintedForOne) << "the kept layer's pictures";
+    EXPECT_GE(gpu::Context::Workers(), 1) << "no worker context could be made";
+    for (size_t frame = 0; frame < one.size(); ++frame) {
+        ASSERT_EQ(one[frame].Pixels().size(), four[frame].Pixels().size());
+        size_t differ = 0;
+        int most = 0;
+        for (size_t i = 0; i < one[frame].Pixels().size(); ++i) {
+            const Pixel a = one[frame].Pixels()[i], b = four[frame].Pixels()[i];
+            if (a == b) continue;
+            ++differ;
+            most = std::max({most, std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b), std::abs(a.a - b.a)});
+        }
+        // A band's scissor clips the box of a triangle that it sets up, and the renderer may then round a colour across
+        // it one level apart: one pixel of 2.6 million at 2400 x 1080 in the first frame.
+        EXPECT_LE(differ, 4u) << "frame " << frame;
+        EXPECT_LE(most, 1) << "frame " << frame;
+    }
+    // An item is counted in each band it reaches, so the bands count at least as much as one context did.
+    EXPECT_GE(Graphics::LastFrame().triangles, onOne.triangles);
+    EXPECT_GT(onOne.triangles, 20'000);
+    Graphics::Quality() = {};
+    world->DestroyNow();
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, Bands, testing::Values(Size{1136, 640}, Size{2400, 1080}),
+                         [](const testing::TestParamInfo<Size>& size) {
+                             return std::to_string(size.param.width) + "x" + std::to_string(size.param.height);
+                         });
+
+}  // namespace
+}  // namespace engine
