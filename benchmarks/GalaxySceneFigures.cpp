@@ -71,7 +71,7 @@ void TimeMapFrames(benchmark::State& state, const std::string& prefix, const std
     engine::Graphics::Start();
     engine::Graphics::Quality() = {.smoothEdges = false, .imageEffects = false};
     engine::RenderTexture screen(engine::Screen::Width(), engine::Screen::Height());
-    double drawing = 0, calls = 0, triangles = 0;
+    double drawing = 0, calls = 0, triangles = 0, band = 0;
     const auto step = [&] {
         logic();
         engine::World::Step();
@@ -80,6 +80,7 @@ void TimeMapFrames(benchmark::State& state, const std::string& prefix, const std
         drawing += ThreadMilliseconds() - drawStart;
         calls += engine::Graphics::LastFrame().drawCalls;
         triangles += engine::Graphics::LastFrame().triangles;
+        band += engine::Graphics::LastFrame().slowestBandMs;
         engine::Graphics::Finish();
     };
     for (int i = 0; i < 5; ++i) step();
@@ -87,7 +88,7 @@ void TimeMapFrames(benchmark::State& state, const std::string& prefix, const std
     const DrawTimes timed(state, prefix);
     const double processStart = ProcessMilliseconds(), mainStart = ThreadMilliseconds();
     const int painted = engine::ModelPictures::Painted(), reused = engine::ModelPictures::Reused();
-    drawing = calls = triangles = 0;
+    drawing = calls = triangles = band = 0;
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
         step();
@@ -96,6 +97,8 @@ void TimeMapFrames(benchmark::State& state, const std::string& prefix, const std
     state.counters[prefix + ".cpu_ms"] = (ProcessMilliseconds() - processStart) / static_cast<double>(samples.size());
     state.counters[prefix + ".main_ms"] = (ThreadMilliseconds() - mainStart) / static_cast<double>(samples.size());
     state.counters[prefix + ".draw_main_ms"] = drawing / static_cast<double>(samples.size());
+    // Drawn in bands, the slowest band's processor time: what the drawing takes with a free core for each band.
+    state.counters[prefix + ".band_ms"] = band / static_cast<double>(samples.size());
     state.counters[prefix + ".mean_draw_calls"] = calls / static_cast<double>(samples.size());
     state.counters[prefix + ".mean_triangles"] = triangles / static_cast<double>(samples.size());
     state.counters[prefix + ".p99_ms"] = Percentile(samples, 0.99);

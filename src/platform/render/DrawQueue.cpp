@@ -42,14 +42,13 @@ int TakeQuadBuffer() {
 constexpr float kFarPixels = 1e9f;
 constexpr Rect kEverywhere{-kFarPixels, -kFarPixels, 2 * kFarPixels, 2 * kFarPixels};
 
-/// Where the box may land in the area, in the target's pixels; everywhere when a corner lies behind the eye.
-Rect PixelsOf(const Bounds& bounds, const Mat4& viewProjection, const Rect& area) {
+/// Where the points may land in the area, in the target's pixels; everywhere when one lies behind the eye.
+template <class Points>
+Rect PixelsOf(const Points& points, const Mat4& viewProjection, const Rect& area) {
     constexpr float kNearest = 1e-4f;
     constexpr float kMargin = 2;
     Vec2 min = Vec2::One() * math::kInfinity, max = -min;
-    const Vec3 low = bounds.Min(), high = bounds.Max();
-    for (int corner = 0; corner < 8; ++corner) {
-        const Vec3 point((corner & 1) ? high.x : low.x, (corner & 2) ? high.y : low.y, (corner & 4) ? high.z : low.z);
+    for (const Vec3 point : points) {
         const Vec4 clip = viewProjection * Vec4(point, 1);
         if (clip.w < kNearest) return kEverywhere;
         const Vec2 pixel = area.Center() + Vec2(clip.x, clip.y) / clip.w * area.Size() / 2;
@@ -59,6 +58,18 @@ Rect PixelsOf(const Bounds& bounds, const Mat4& viewProjection, const Rect& area
     return Rect::MinMax(min - Vec2::One() * kMargin, max + Vec2::One() * kMargin);
 }
 
+std::array<Vec3, 8> Corners(const Bounds& bounds) {
+    const Vec3 low = bounds.Min(), high = bounds.Max();
+    std::array<Vec3, 8> corners;
+    for (int corner = 0; corner < 8; ++corner) {
+        corners[corner] = {(corner & 1) ? high.x : low.x, (corner & 2) ? high.y : low.y, (corner & 4) ? high.z : low.z};
+    }
+    return corners;
+}
+
+/// A batch of at least this many quads is split by band, so that a band sets up only the quads that reach it.
+constexpr int kLeastSplitQuads = 16;
+constexpr int kIndicesPerQuad = 6;
 
 /// The directions across a ribbon at one of its points: one for a mitre, several for a rounded corner.
 void AppendCrossSections(Vec3 in, Vec3 out, Vec3 normal, int cornerVertices, std::vector<Vec3>& sections) {
@@ -120,7 +131,7 @@ void DrawQueue::AddOutline(std::span<const Ref<Drawable>> drawables, const Color
 void DrawQueue::AddMesh(const Mesh& mesh, const Material& material, const Mat4& transform, const Color& tint) {
     if (mesh.TriangleCount() == 0) return;
     const gpu::DrawCall call{&material, &mesh.Uploaded(), 0, mesh.TriangleCount() * 3, transform, tint, m_Source};
-    m_Items.push_back({call, m_Order, m_Depth, KeptLayers::Keeps(call), m_Bounds, {}});
+    m_Items.push_back({call, m_Order, m_Depth, KeptLayers::Keeps(call), m_Bounds, {}, false});
 }
 
 void DrawQueue::AddQuad(const Material& material, Vec3 center, Vec3 right, Vec3 up, const Color& color,
@@ -143,7 +154,8 @@ void DrawQueue::AddQuad(const Material& material, const std::array<Vertex, 4>& c
                            m_Depth,
                            false,
                            m_Bounds,
-                           {}});
+                           {},
+                           false});
     }
     m_Items.back().call.indexCount += 4;
     m_Quads.insert(m_Quads.end(), corners.begin(), corners.end());
@@ -177,7 +189,8 @@ void DrawQueue::AddRibbon(const Material& material, std::span<const RibbonPoint>
 long DrawQueue::Triangles() const {
     long triangles = 0;
     // Before the quads are batched, a quad's item counts four corners where it will have six indices.
-    for (const Item& item : m_Items) triangles += item.call.buffer ? item.call.indexCount / 3 : item.call.indexCount / 2;
+    for (const Item& item : m_Items)
+        triangles += item.call.buffer ? item.call.indexCount / 3 : item.call.indexCount / 2;
     return triangles;
 }
 
@@ -202,7 +215,7 @@ void DrawQueue::Sort() {
     });
 }
 
-void DrawQueue::BatchQuads() {
+void DrawQueue::BatchQuads(std::span<const Rect> bands, const Rect& area) {
     if (m_Quads.empty()) return;
     if (m_QuadBuffer < 0) m_QuadBuffer = TakeQuadBuffer();
     gpu::Buffer& buffer = TheQuadBuffers().buffers[m_QuadBuffer];
@@ -222,7 +235,7 @@ void DrawQueue::BatchQuads() {
                                      .buffer = &buffer,
                                      .firstIndex = static_cast<int>(indices.size()),
                                      .source = item.call.source};
-            batched.push_back({call, item.order, 0, KeptLayers::Keeps(call), item.bounds, {}});
+            batched.push_back({call, item.order, 0, KeptLayers::Keeps(call), item.bounds, {}, false});
         } else if (Maybe<Bounds>& bounds = batched.back().bounds; bounds && item.bounds) {
             bounds->Include(*item.bounds);
         } else {
@@ -233,8 +246,9 @@ void DrawQueue::BatchQuads() {
             batched.back().call.indexCount += 6;
         }
     }
-    buffer.Upload(m_Quads, indices);
     m_Items = std::move(batched);
+    if (bands.size() > 1) SplitIntoBands(indices, bands, area);
+    buffer.Upload(m_Quads, indices);
 }
 
 void DrawQueue::Draw(gpu::Pass& pass, std::span<const DrawList* const> lists,
@@ -243,13 +257,13 @@ void DrawQueue::Draw(gpu::Pass& pass, std::span<const DrawList* const> lists,
     Play(pass, behindOpaque);
 }
 
-void DrawQueue::Prepare(gpu::Pass& pass, std::span<const DrawList* const> lists) {
+void DrawQueue::Prepare(gpu::Pass& pass, std::span<const DrawList* const> lists, std::span<const Rect> bands) {
     if (!m_BeforeDrawing.empty()) {
         for (const auto& work : m_BeforeDrawing) work(pass);
         pass.Resume();
     }
     Sort();
-    BatchQuads();
+    BatchQuads(bands, pass.GetTarget().area);
     MeasurePixels(pass.GetTarget().area);
     m_Lists.assign(lists.begin(), lists.end());
     m_Steps.clear();
@@ -277,7 +291,47 @@ void DrawQueue::Prepare(gpu::Pass& pass, std::span<const DrawList* const> lists)
 }
 
 void DrawQueue::MeasurePixels(const Rect& area) {
-    for (Item& item : m_Items) item.pixels = item.bounds ? PixelsOf(*item.bounds, m_View.viewProjection, area) : kEverywhere;
+    for (Item& item : m_Items) {
+        if (!item.ownBand)
+            item.pixels = item.bounds ? PixelsOf(Corners(*item.bounds), m_View.viewProjection, area) : kEverywhere;
+    }
+}
+
+void DrawQueue::SplitIntoBands(std::vector<uint32_t>& indices, std::span<const Rect> bands, const Rect& area) {
+    const gpu::Buffer& buffer = TheQuadBuffers().buffers[m_QuadBuffer];
+    std::vector<Item> split;
+    split.reserve(m_Items.size());
+    std::vector<Rect> quadPixels;
+    for (Item& item : m_Items) {
+        const int quads = item.call.indexCount / kIndicesPerQuad;
+        if (item.call.buffer != &buffer || item.kept || quads < kLeastSplitQuads) {
+            split.push_back(std::move(item));
+            continue;
+        }
+        quadPixels.clear();
+        for (int quad = 0; quad < quads; ++quad) {
+            const Vertex* corners = &m_Quads.at(indices.at(item.call.firstIndex + quad * kIndicesPerQuad));
+            const std::array points{corners[0].position, corners[1].position, corners[2].position, corners[3].position};
+            quadPixels.push_back(PixelsOf(points, m_View.viewProjection, area));
+        }
+        for (const Rect& band : bands) {
+            Item part = item;
+            part.call.firstIndex = static_cast<int>(indices.size());
+            part.call.indexCount = 0;
+            part.pixels = band;
+            part.ownBand = true;
+            for (int quad = 0; quad < quads; ++quad) {
+                if (!quadPixels[quad].Overlaps(band)) continue;
+                std::array<uint32_t, kIndicesPerQuad> six;
+                std::copy_n(indices.begin() + item.call.firstIndex + quad * kIndicesPerQuad, kIndicesPerQuad,
+                            six.begin());
+                indices.insert(indices.end(), six.begin(), six.end());
+                part.call.indexCount += kIndicesPerQuad;
+            }
+            if (part.call.indexCount > 0) split.push_back(std::move(part));
+        }
+    }
+    m_Items = std::move(split);
 }
 
 size_t DrawQueue::PlanRun(const gpu::Pass& pass, size_t item, size_t end) {
@@ -307,15 +361,11 @@ void DrawQueue::DrawItem(gpu::Pass& pass, int index) const {
 void DrawQueue::Play(gpu::Pass& pass, const std::function<void()>& behindOpaque) const {
     for (const Step& step : m_Steps) {
         switch (step.kind) {
-            case Step::kItem:
-                DrawItem(pass, step.first);
-                break;
+            case Step::kItem: DrawItem(pass, step.first); break;
             case Step::kItems:
                 for (int item = step.first; item < step.end; ++item) DrawItem(pass, item);
                 break;
-            case Step::kPicture:
-                KeptLayers::Lay(pass, *step.picture, step.behind);
-                break;
+            case Step::kPicture: KeptLayers::Lay(pass, *step.picture, step.behind); break;
             case Step::kBehindOpaque:
                 if (behindOpaque) {
                     behindOpaque();
@@ -325,9 +375,7 @@ void DrawQueue::Play(gpu::Pass& pass, const std::function<void()>& behindOpaque)
             case Step::kBorders:
                 for (const Border& border : m_Borders) pass.DrawOutline(border.calls, border.color, border.width);
                 break;
-            case Step::kList:
-                pass.Draw(*m_Lists[step.first]);
-                break;
+            case Step::kList: pass.Draw(*m_Lists[step.first]); break;
         }
     }
 }

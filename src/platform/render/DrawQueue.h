@@ -78,8 +78,9 @@ public:
     /// Prepare, then Play.
     void Draw(gpu::Pass& pass, std::span<const DrawList* const> lists = {},
               const std::function<void()>& behindOpaque = {});
-    /// `lists` must be sorted by order, and live until the last Play.
-    void Prepare(gpu::Pass& pass, std::span<const DrawList* const> lists = {});
+    /// `lists` must be sorted by order, and live until the last Play. With `bands`, the rectangles of the target that
+    /// contexts will play it into, a long batch of quads is split by band.
+    void Prepare(gpu::Pass& pass, std::span<const DrawList* const> lists = {}, std::span<const Rect> bands = {});
     /// Draws into the pass's target, or the band of it that the target names. `behindOpaque` runs once the opaque
     /// things are drawn, before the rest. Only the contexts' threads that play the queue may touch it meanwhile.
     void Play(gpu::Pass& pass, const std::function<void()>& behindOpaque = {}) const;
@@ -96,6 +97,8 @@ private:
         Maybe<Bounds> bounds;
         /// Where it may land in the target, once prepared.
         Rect pixels;
+        /// A part of a batch split by band, whose pixels are its band.
+        bool ownBand = false;
     };
     /// One thing that Play does, in the order that Prepare found.
     struct Step {
@@ -115,7 +118,8 @@ private:
     };
 
     void Sort();
-    void BatchQuads();
+    void BatchQuads(std::span<const Rect> bands, const Rect& area);
+    void SplitIntoBands(std::vector<uint32_t>& indices, std::span<const Rect> bands, const Rect& area);
     /// The steps of the item, or of the run of kept layers that begins with it, up to `end`; returns the next item.
     size_t PlanRun(const gpu::Pass& pass, size_t item, size_t end);
     void MeasurePixels(const Rect& area);

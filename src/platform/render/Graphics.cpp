@@ -1,6 +1,7 @@
 #include "platform/render/Graphics.h"
 
 #include <cstdlib>
+#include <ctime>
 #include <exception>
 #include <optional>
 #include <thread>
@@ -26,7 +27,7 @@ namespace {
 constexpr float kFlatBackdropDegrees = 50;
 constexpr size_t kKeptWorkspaces = 4;
 /// The contexts that a software renderer draws a heavy camera with, when nobody chose: its own threads need cores too.
-constexpr int kChosenContexts = 4;
+constexpr int kChosenContexts = 1;
 constexpr unsigned kLeastCoresForBands = 6;
 /// The renderer's tiles, which bands do not cut.
 constexpr int kTilePixels = 64;
@@ -82,6 +83,12 @@ std::vector<Ref<ImageEffect>> GatherEffects(const Camera& camera) {
     std::vector<Ref<ImageEffect>> effects = camera.GetNode()->GetComponents<ImageEffect>();
     std::erase_if(effects, [](const Ref<ImageEffect>& effect) { return !effect->IsEnabled() || !effect->Changes(); });
     return effects;
+}
+
+double ThreadMilliseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) * 1e-6;
 }
 
 /// How many contexts draw a camera whose queue is heavy.
@@ -156,10 +163,10 @@ void PlayInBands(const Scene& scene, const gpu::Target& target, const std::vecto
     const auto play = [&](int index) {
         if (index >= static_cast<int>(bands.size())) return;
         const FrameTotals before = gpu::Pass::Drawn();
+        const double start = ThreadMilliseconds();
         scene.Play(target.InBand(bands[index]));
-        if (index == 0) return;
         drawn[index] = {gpu::Pass::Drawn().drawCalls - before.drawCalls,
-                        gpu::Pass::Drawn().triangles - before.triangles};
+                        gpu::Pass::Drawn().triangles - before.triangles, ThreadMilliseconds() - start};
     };
     gpu::Context::Begin(play);
     // The workers must be joined before `play` goes, whatever this band does.
@@ -171,10 +178,12 @@ void PlayInBands(const Scene& scene, const gpu::Target& target, const std::vecto
     }
     gpu::Context::Join();
     if (failure) std::rethrow_exception(failure);
-    for (const FrameTotals& band : drawn) {
-        gpu::Pass::Drawn().drawCalls += band.drawCalls;
-        gpu::Pass::Drawn().triangles += band.triangles;
+    FrameTotals& totals = gpu::Pass::Drawn();
+    for (size_t band = 1; band < drawn.size(); ++band) {
+        totals.drawCalls += drawn[band].drawCalls;
+        totals.triangles += drawn[band].triangles;
     }
+    for (const FrameTotals& band : drawn) totals.slowestBandMs = std::max(totals.slowestBandMs, band.slowestBandMs);
 }
 
 /// With `contexts` above one, and a target that is a surface, the scene is drawn in bands at once.
@@ -190,16 +199,18 @@ void DrawScene(const Camera& camera, DrawQueue& queue, std::span<const DrawList*
         gpu::Pass pass(target, scene.backdrop->View());
         scene.backdrop->Prepare(pass);
     }
-    gpu::Pass pass(target, queue.View(), scene.lights);
-    queue.Prepare(pass, lists);
     const std::vector<Rect> bands = target.surface ? Bands(target.area, contexts) : std::vector<Rect>{};
+    gpu::Pass pass(target, queue.View(), scene.lights);
+    queue.Prepare(pass, lists, bands);
     if (bands.size() < 2) return scene.Play(target);
     PlayInBands(scene, target, bands);
 }
 
 /// How many contexts draw the camera: one unless its queue is heavy and it draws on software GL, or as chosen.
 int ContextsFor(const Camera& camera, const DrawQueue& queue, bool smooth) {
-    if (smooth || !ClearsColor(camera) || DrawTimer::IsRunning() || queue.Triangles() < Graphics::Quality().bandedTriangles) return 1;
+    if (smooth || !ClearsColor(camera) || DrawTimer::IsRunning() ||
+        queue.Triangles() < Graphics::Quality().bandedTriangles)
+        return 1;
     const int wanted = DrawingContexts();
     return wanted > 1 ? gpu::Context::StartWorkers(wanted - 1) + 1 : 1;
 }

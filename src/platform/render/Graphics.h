@@ -20,6 +20,9 @@ struct GraphicsQuality {
 struct FrameTotals {
     int drawCalls = 0;
     int triangles = 0;
+    /// Of the cameras drawn in bands, the most processor time that one band took, in milliseconds: with a core for
+    /// each, what drawing them takes.
+    double slowestBandMs = 0;
 };
 
 /// Draws the cameras. Until something makes a GL context, nothing here but Capture and Start does anything.

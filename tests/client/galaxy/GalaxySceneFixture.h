@@ -36,3 +36,17 @@ protected:
     Driver driver;
     Ref<GalaxyMain> galaxy;
 };
+
+/// The whole game, signed in, on the galaxy map at a zoom level, in a window of the given size, over a crowd of 400
+/// fields and 60 travelling fleets that the offline core packs round the base.
+inline Ref<GalaxyMain> ShowCrowdedMap(Driver& driver, int width, int height, int zoom) {
+    driver.Size(width, height);
+    driver.Play("until HeliumPlant\n wait 2\n core NeighbourLife 0\n core Crowd 400 60 11 4 11");
+    MainUIMgr::instance->BtnClick_Galaxy(nullptr);
+    driver.WaitFor("the galaxy map", [] { return GalaxyMain::instance && GalaxyMain::instance->IsInit(); });
+    const Ref<GalaxyMain> galaxy = GalaxyMain::instance;
+    driver.Wait(8);
+    galaxy->SetCamToZoomLevel(zoom);
+    driver.Wait(3);
+    return galaxy;
+}

@@ -99,14 +99,7 @@ class KeptModels : public testing::TestWithParam<Sight> {};
 TEST_P(KeptModels, FieldsAndFleetsLookTheSameThroughTheirPicturesAsTheViewPans) {
     const auto [width, height, zoom] = GetParam();
     Driver driver;
-    driver.Size(width, height);
-    driver.Play("until HeliumPlant\n wait 2\n core NeighbourLife 0\n core Crowd 400 60 11 4 11");
-    MainUIMgr::instance->BtnClick_Galaxy(nullptr);
-    driver.WaitFor("the galaxy map", [] { return GalaxyMain::instance && GalaxyMain::instance->IsInit(); });
-    const Ref<GalaxyMain> galaxy = GalaxyMain::instance;
-    driver.Wait(8);
-    galaxy->SetCamToZoomLevel(zoom);
-    driver.Wait(3);
+    const Ref<GalaxyMain> galaxy = ShowCrowdedMap(driver, width, height, zoom);
     engine::Graphics::Start();
     engine::Graphics::Quality() = {.smoothEdges = false, .imageEffects = false};
     const Ref<Node> rig = galaxy->galaxyCamera;

@@ -26,14 +26,16 @@ std::string World() {
       <Line points="-40 2 -30; 0 10 0; 40 2 30" width="1.5" pattern="solid" color="FF40FF"/>)";
     for (int row = 0; row < 8; ++row) {
         for (int column = 0; column < 12; ++column) {
-            world += fmt::format(R"(<Model source="Models/Ships/Frigate" position="{} 0 {}" rotation="0 {} 0" scale="1.5"/>)",
-                                 column * 9 - 50, row * 7 - 20, (row * 12 + column) * 37);
+            world += fmt::format(
+                R"(<Model source="Models/Ships/Frigate" position="{} 0 {}" rotation="0 {} 0" scale="1.5"/>)",
+                column * 9 - 50, row * 7 - 20, (row * 12 + column) * 37);
         }
     }
     for (int i = 0; i < 40; ++i) {
         world += fmt::format(R"(<Billboard size="3" position="{} 8 {}" color="40FF4080"/>)", i * 2 - 40, i);
-        world += fmt::format(R"(<Billboard size="4" position="{} 12 {}" pattern="spark" blend="additive" color="FFD080"/>)",
-                             i * 3 - 60, -i);
+        world +=
+            fmt::format(R"(<Billboard size="4" position="{} 12 {}" pattern="spark" blend="additive" color="FFD080"/>)",
+                        i * 3 - 60, -i);
     }
     return world + "</Node>";
 }
@@ -73,8 +75,8 @@ TEST_P(Bands, DrawTheSamePixelsAsOneContext) {
     const Ref<Node> camera = world->Child("Camera");
     // The view moves in the first two frames, which draw the kept layer as it is; the third paints its picture.
     const auto frames = [&](int contexts) {
-        Graphics::Quality() = {.smoothEdges = false, .imageEffects = false, .drawingContexts = contexts,
-                               .bandedTriangles = 0};
+        Graphics::Quality() = {
+            .smoothEdges = false, .imageEffects = false, .drawingContexts = contexts, .bandedTriangles = 0};
         std::vector<Image> drawn;
         for (const float x : {0.0f, 0.5f, 0.5f}) {
             camera->SetPosition({x, 40, -70});
