@@ -56,6 +56,12 @@ public:
     bool IsEmpty() const { return m_Vertices.empty(); }
     std::span<const Run> Runs() const { return m_Runs; }
     std::span<const Vertex2D> Vertices() const { return m_Vertices; }
+    /// The same vertices to change in place, such as their colours, without adding or taking any; they go to the
+    /// graphics card again.
+    std::span<Vertex2D> ChangeVertices() {
+        m_Changed = true;
+        return m_Vertices;
+    }
     /// The vertices on the graphics card; needs a context.
     gpu::Buffer& Uploaded() const;
 

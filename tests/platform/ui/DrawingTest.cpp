@@ -167,6 +167,48 @@ TEST(Drawing, BatchesRowsWithoutChangingWhatCoversWhat) {
     EXPECT_EQ(runs[2].paint.texture, ui::GlyphCache::Get().GetTexture());
 }
 
+// A change of alpha alone, as a tween makes every frame, fades the vertices in place: they are what a panel made
+// afresh would draw.
+TEST(Drawing, FadesInPlaceAsAPanelMadeAfreshWould) {
+    AddFrameSprite();
+    const Ref<Node> root = ShowScreen(kGround + R"(
+        <Widget name="Group"><Sprite name="Glow" sprite="frame" size="80"/><Label name="Text" text="Fade"/></Widget>
+        <Sprite name="Over" sprite="white" color="FF000080" size="40"/>
+        <Sprite name="Beside" sprite="frame" size="30" offset="200 0"/>)");
+    const auto group = root->Child<ui::Widget>("Group");
+    const auto glow = root->Child<ui::Sprite>("Group/Glow");
+    const auto over = root->Child<ui::Sprite>("Over");
+    const auto vertices = [] {
+        std::vector<std::tuple<float, float, float, float, std::uint32_t>> all;
+        for (const engine::DrawList* list : DrawLists()) {
+            for (const engine::Vertex2D& v : list->Vertices())
+                all.emplace_back(v.position.x, v.position.y, v.uv.x, v.uv.y, v.color.ToColor().ToRgba());
+        }
+        return all;
+    };
+    const std::function<void()> steps[] = {
+        [&] { glow->SetAlpha(0.5f); },
+        [&] { group->SetAlpha(0.3f); },
+        [&] { group->SetAlpha(0.31f), over->SetAlpha(0.7f); },
+        [&] { glow->SetAlpha(0); },
+        [&] { glow->SetAlpha(1); },
+        [&] { group->SetAlpha(0.6f), over->GetNode()->SetLocalPosition({5, 0, 0}); },
+        [&] { root->Child<ui::Sprite>("Beside")->SetAlpha(0.2f); },
+    };
+    auto before = vertices();
+    for (int step = 0; const std::function<void()>& change : steps) {
+        change();
+        const auto faded = vertices();
+        EXPECT_NE(faded, before) << "step " << step;
+        // The same colour again, which has the panel made afresh.
+        const Color color = over->GetColor();
+        over->SetColor(Color::Green());
+        over->SetColor(color);
+        EXPECT_EQ(faded, vertices()) << "step " << step++;
+        before = faded;
+    }
+}
+
 TEST(Drawing, StemsStaySharpAtAnyWindowSizeAndAfterATween) {
     const auto label =
         ShowScreen(kGround + R"(<Label text="E" color="FFFFFF" fontSize="40" offset="0.3 0.3"/>)")->Child("Label");

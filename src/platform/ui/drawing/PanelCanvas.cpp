@@ -29,6 +29,10 @@ float PassingScale(float scale) {
     return base * std::exp2(std::max(0.0f, std::ceil(std::log2(scale / base) - 0.3f)));
 }
 
+std::uint8_t FadedAlpha(std::uint8_t alpha, float shown) {
+    return static_cast<std::uint8_t>(alpha * std::min(shown, 1.0f) + 0.5f);
+}
+
 bool IsUpright(const engine::Mat4& world) {
     return std::abs(world.At(0, 1)) + std::abs(world.At(1, 0)) <= std::abs(world.At(0, 0)) * 1e-4f;
 }
@@ -105,14 +109,44 @@ const engine::DrawList& PanelCanvas::Refresh(bool animating) {
         const Rect screen = Rect::MinMax(Root::ScreenToWorld({}).XY(), Root::ScreenToWorld(view.screenPixels).XY());
         view.shown = screen.Intersection(view.shown.Or(screen));
     }
-    if (!m_Stale && view == m_View) return m_List;
+    if (!m_Stale && view == m_View && (m_Faded.empty() || FadeInPlace())) return m_List;
 
     static QuadBatcher batcher;
+    static std::vector<size_t> batchStarts;
     m_View = view;
     m_Stale = false;
+    m_Faded.clear();
+    m_Drawn.clear();
     for (Widget* widget : m_Widgets) Draw(*widget, animating, batcher);
-    batcher.MoveInto(m_List);
+    batcher.MoveInto(m_List, batchStarts);
+    for (Drawn& drawn : m_Drawn) drawn.first += batchStarts.at(drawn.batch);
     return m_List;
+}
+
+bool PanelCanvas::FadeInPlace() {
+    std::ranges::sort(m_Faded);
+    const auto [last, end] = std::ranges::unique(m_Faded);
+    m_Faded.erase(last, end);
+    std::span<engine::Vertex2D> vertices;
+    for (const Drawn& drawn : m_Drawn) {
+        if (!std::ranges::binary_search(m_Faded, drawn.widget)) continue;
+        const Widget& widget = *drawn.widget;
+        // A widget faded out of sight is left out of the list, as Draw would.
+        if (widget.m_ShownAlpha <= kInvisible) return false;
+        if (vertices.empty()) vertices = m_List.ChangeVertices();
+        const std::vector<engine::Vertex2D>& own = widget.m_Mesh->vertices;
+        // The list keeps whole quads only.
+        const size_t count =
+            std::min({drawn.count, own.size(), vertices.size() - std::min(drawn.first, vertices.size())});
+        for (size_t i = 0; i < count; ++i) {
+            vertices[drawn.first + i].color.a = FadedAlpha(own[i].color.a, widget.m_ShownAlpha);
+        }
+        std::erase(m_Faded, drawn.widget);
+    }
+    // The rest were not drawn, out of sight or out of view; out of view they would stay out.
+    const bool allDrawn = m_Faded.empty();
+    m_Faded.clear();
+    return allDrawn;
 }
 
 void PanelCanvas::Draw(Widget& widget, bool animating, QuadBatcher& batcher) {
@@ -131,7 +165,8 @@ void PanelCanvas::Draw(Widget& widget, bool animating, QuadBatcher& batcher) {
     paint.material = widget.m_Material;
     if (widget.m_Additive && !paint.material)
         paint.material = engine::Material::Plain(nullptr, engine::Blend::Additive);
-    batcher.Add(paint, area, placed);
+    const QuadBatcher::Place place = batcher.Add(paint, area, placed);
+    m_Drawn.push_back({&widget, place.batch, place.vertex, placed.size()});
 }
 
 const WidgetMesh& PanelCanvas::MeshOf(Widget& widget, bool animating) {
@@ -170,7 +205,7 @@ void PanelCanvas::PlaceVertices(const Widget& widget, const WidgetMesh& mesh,
     for (engine::Vertex2D& vertex : placed) {
         vertex.position = origin + world.TransformVector(vertex.position);
         if (snaps && mesh.snapsCorners) vertex.position = grid.Snap(vertex.position);
-        vertex.color.a = static_cast<std::uint8_t>(vertex.color.a * std::min(widget.m_ShownAlpha, 1.0f) + 0.5f);
+        vertex.color.a = FadedAlpha(vertex.color.a, widget.m_ShownAlpha);
     }
 }
 

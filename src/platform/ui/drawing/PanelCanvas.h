@@ -30,6 +30,8 @@ public:
     void Close();
 
     void Invalidate() { m_Stale = true; }
+    /// Only the alpha that the widget shows has changed: its vertices are faded in place, unless it was not drawn.
+    void Fade(Widget& widget) { m_Faded.push_back(&widget); }
     /// Makes the draw list again if anything in it has changed. `animating` says that the last frame was drawn too.
     const engine::DrawList& Refresh(bool animating);
     /// The topmost hit box at a point of the window.
@@ -52,7 +54,17 @@ private:
         bool operator==(const View&) const = default;
     };
 
+    /// Where a widget's vertices lie in the list.
+    struct Drawn {
+        Widget* widget = nullptr;
+        size_t batch = 0;
+        size_t first = 0;
+        size_t count = 0;
+    };
+
     void RefreshClip();
+    /// Gives the alphas of the faded widgets to their vertices; false when a widget was not drawn or would not be now.
+    bool FadeInPlace();
     void Draw(Widget& widget, bool animating, QuadBatcher& batcher);
     const WidgetMesh& MeshOf(Widget& widget, bool animating);
     void PlaceVertices(const Widget& widget, const WidgetMesh& mesh, std::vector<engine::Vertex2D>& placed) const;
@@ -64,6 +76,9 @@ private:
     std::vector<Placed<Widget>> m_Found;
     std::vector<HitBox*> m_HitBoxes;
     std::vector<Placed<HitBox>> m_FoundBoxes;
+    std::vector<Drawn> m_Drawn;
+    /// Not to be followed unless drawn: a widget faded and then destroyed changes what the canvas holds.
+    std::vector<Widget*> m_Faded;
     View m_View;
     engine::DrawList m_List;
     bool m_Stale = true;

@@ -43,15 +43,19 @@ QuadBatcher::Batch& QuadBatcher::BatchFor(const engine::Paint& paint, Rect area)
     return m_Batches[m_Used++];
 }
 
-void QuadBatcher::Add(const engine::Paint& paint, Rect area, std::span<const engine::Vertex2D> quads) {
+QuadBatcher::Place QuadBatcher::Add(const engine::Paint& paint, Rect area, std::span<const engine::Vertex2D> quads) {
     Batch& batch = BatchFor(paint, area);
+    const Place place{static_cast<size_t>(&batch - m_Batches.data()), batch.vertices.size()};
     batch.vertices.insert(batch.vertices.end(), quads.begin(), quads.end());
     batch.Cover(area);
+    return place;
 }
 
-void QuadBatcher::MoveInto(engine::DrawList& list) {
+void QuadBatcher::MoveInto(engine::DrawList& list, std::vector<size_t>& batchStarts) {
     list.Clear();
+    batchStarts.clear();
     for (Batch& batch : std::span(m_Batches).first(m_Used)) {
+        batchStarts.push_back(list.Vertices().size());
         list.Add(batch.paint, batch.vertices);
         batch.paint = {};
         batch.vertices.clear();

@@ -11,9 +11,16 @@ namespace ui {
 /// overlaps nothing that is drawn after that call, so the picture stays the same. Keeps its memory between uses.
 class QuadBatcher {
 public:
-    void Add(const engine::Paint& paint, Rect area, std::span<const engine::Vertex2D> quads);
-    /// Replaces the quads of `list` and starts afresh.
-    void MoveInto(engine::DrawList& list);
+    /// Where quads that were added went: their batch, and the place of the first vertex in it.
+    struct Place {
+        size_t batch = 0;
+        size_t vertex = 0;
+    };
+
+    Place Add(const engine::Paint& paint, Rect area, std::span<const engine::Vertex2D> quads);
+    /// Replaces the quads of `list` and starts afresh. `batchStarts` gets where each batch's vertices begin in the
+    /// list.
+    void MoveInto(engine::DrawList& list, std::vector<size_t>& batchStarts);
 
 private:
     struct Batch {

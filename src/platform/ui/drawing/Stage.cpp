@@ -195,9 +195,12 @@ void Stage::AddMember(Layered& member, Inherited& inherited) {
     if (widget) {
         inherited.alpha *= widget->Alpha();
         inherited.grey |= widget->IsGrey();
-        const bool looksTheSame = member.m_DrawnBy == &canvas.Owner() && member.m_ShownAlpha == inherited.alpha &&
-                                  member.m_ShownGrey == inherited.grey;
-        if (!looksTheSame) canvas.Invalidate();
+        // A change of alpha alone, such as a tween's, fades the vertices that the canvas has.
+        if (member.m_DrawnBy != &canvas.Owner() || member.m_ShownGrey != inherited.grey) {
+            canvas.Invalidate();
+        } else if (member.m_ShownAlpha != inherited.alpha) {
+            canvas.Fade(*widget);
+        }
         member.m_DrawnBy = &canvas.Owner();
         canvas.Add(*widget, inherited.widgetDepth, m_NextOrder++);
     } else {
