@@ -11,6 +11,7 @@
 #include <functional>
 #include <map>
 #include <set>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -78,6 +79,43 @@ double HeapMegabytes() {
     return static_cast<double>(heap.uordblks + heap.hblkhd) / (1024.0 * 1024.0);
 }
 
+/// What the heap holds free, which pages that are partly in use keep resident.
+double HeapFreeMegabytes() {
+    return static_cast<double>(mallinfo2().fordblks) / (1024.0 * 1024.0);
+}
+
+/// The resident memory by kind of mapping, in megabytes: the main heap's pages, other memory that belongs to no file
+/// (other arenas, large blocks, the renderer's own, stacks), and pages of files (libraries, fonts, content).
+struct ResidentParts {
+    double heap = 0;
+    double anonymous = 0;
+    double files = 0;
+};
+
+ResidentParts ResidentByKind() {
+    ResidentParts parts;
+    std::ifstream maps("/proc/self/smaps");
+    double* kind = &parts.anonymous;
+    for (std::string line; std::getline(maps, line);) {
+        std::istringstream words(line);
+        std::string first;
+        words >> first;
+        if (first == "Rss:") {
+            double kilobytes = 0;
+            words >> kilobytes;
+            *kind += kilobytes / 1024.0;
+        } else if (!first.ends_with(':')) {
+            // A mapping: "start-end perms offset device inode [path]", where a path in brackets names no file.
+            std::string perms, offset, device, inode, path;
+            words >> perms >> offset >> device >> inode >> path;
+            kind = path == "[heap]"                        ? &parts.heap
+                   : path.empty() || path.starts_with('[') ? &parts.anonymous
+                                                           : &parts.files;
+        }
+    }
+    return parts;
+}
+
 /// The kinds of object of which more are alive than before, the most first.
 void PrintCensusGrowth(const std::map<std::string, int>& before) {
     std::vector<std::pair<int, std::string>> grown;
@@ -112,8 +150,13 @@ public:
         if (m_Worlds > 0) NextDay();
         NewWorld(driver, ++m_Worlds);
         if (m_Worlds == 1) m_FirstHour = engine::Time::UnixMilliseconds() / 1000;
-        std::fprintf(stderr, "Signed in to world %d: heap %.1f MB, resident %.1f MB\n", m_Worlds, HeapMegabytes(),
-                     ResidentMegabytes());
+        const double resident = ResidentMegabytes();
+        const ResidentParts parts = ResidentByKind();
+        std::fprintf(stderr,
+                     "Signed in to world %d: heap %.1f MB in use and %.1f held free, resident %.1f MB: %.1f in the "
+                     "heap's own pages, %.1f other anonymous memory, %.1f of files\n",
+                     m_Worlds, HeapMegabytes(), HeapFreeMegabytes(), resident, parts.heap, parts.anonymous,
+                     parts.files);
     }
 
     void Play(Driver& driver, engine::RenderTexture& screen) {

@@ -7,11 +7,15 @@
 
 #include "platform/render/Texture.h"
 #include "platform/scene/Time.h"
+#include "platform/scene/World.h"
 
 namespace engine {
 namespace {
 
 constexpr size_t kKeptPictures = 4;
+/// A picture that has not been shown for this many real seconds goes, with the memory of a whole screen: its layers
+/// have gone from the screen, or moved, and a new picture would be drawn for them anyway.
+constexpr double kLetGoAfter = 2;
 
 /// All that decides what one call draws.
 struct CallKey {
@@ -46,8 +50,23 @@ struct Picture {
     Key key;
     std::unique_ptr<RenderTexture> texture;
     double drawnAt = 0;
+    /// When its run was last drawn, on the real clock.
+    double usedAt = 0;
     bool ready = false;
 };
+
+/// The most recently used first.
+std::vector<std::unique_ptr<Picture>>& Pictures() {
+    static auto& pictures = *new std::vector<std::unique_ptr<Picture>>;
+    return pictures;
+}
+
+void LetGoOfUnused() {
+    if (Pictures().empty()) return;
+    std::erase_if(Pictures(), [](const auto& picture) { return Time::UnscaledNow() - picture->usedAt > kLetGoAfter; });
+}
+
+const PhaseWork kLetGo{Phase::Layout, &LetGoOfUnused};
 
 struct Counts {
     int drawn = 0;
@@ -73,7 +92,7 @@ void Fill(Key& key, const gpu::Pass& pass, std::span<const gpu::DrawCall> calls)
 
 /// The picture last made for a run that begins with this material, or a new one in place of the oldest.
 Picture& PictureFor(const Material* first) {
-    static auto& pictures = *new std::vector<std::unique_ptr<Picture>>;
+    auto& pictures = Pictures();
     const auto known = std::ranges::find_if(pictures, [&](const auto& picture) {
         return !picture->key.calls.empty() && picture->key.calls.front().material == first;
     });
@@ -83,6 +102,7 @@ Picture& PictureFor(const Material* first) {
         if (pictures.size() >= kKeptPictures) pictures.pop_back();
         pictures.insert(pictures.begin(), std::make_unique<Picture>());
     }
+    pictures.front()->usedAt = Time::UnscaledNow();
     return *pictures.front();
 }
 
@@ -159,6 +179,10 @@ int KeptLayers::Drawn() {
 
 int KeptLayers::Reused() {
     return Totals().reused;
+}
+
+int KeptLayers::Held() {
+    return static_cast<int>(Pictures().size());
 }
 
 }  // namespace engine

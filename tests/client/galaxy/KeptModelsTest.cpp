@@ -138,3 +138,20 @@ INSTANTIATE_TEST_SUITE_P(Sights, KeptModels, testing::Values(Sight{1136, 640, 3}
                          });
 
 }  // namespace
+
+// The pictures go with the map: once it has been left, within seconds, whether frames are drawn meanwhile or not.
+TEST(KeptModelPictures, GoOnceTheMapHasBeenLeft) {
+    Driver driver;
+    driver.Play("until HeliumPlant\n wait 2\n core NeighbourLife 0\n core Crowd 400 60 11 4 11");
+    MainUIMgr::instance->BtnClick_Galaxy(nullptr);
+    driver.WaitFor("the galaxy map", [] { return GalaxyMain::instance && GalaxyMain::instance->IsInit(); });
+    driver.Wait(8);
+    GalaxyMain::instance->SetCamToZoomLevel(3);
+    driver.Wait(3);
+    engine::Graphics::Start();
+    engine::Graphics::Quality() = {.smoothEdges = false, .imageEffects = false};
+    engine::Graphics::Capture();
+    EXPECT_GT(ModelPictures::Pages(), 0);
+    driver.Play("tap Bottom/Home/Btn\n until HeliumPlant\n wait 3");
+    EXPECT_EQ(ModelPictures::Pages(), 0);
+}

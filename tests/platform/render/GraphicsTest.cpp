@@ -294,6 +294,16 @@ TEST_F(Pixels, AKeptLayerLooksAsDrawnAndIsDrawnAgainOnlyWhenSomethingChangesOrIt
     stage->Child("Layer")->SetPosition({-20, 0, 0});
     expectNear(At(20, 20), kRed, "moved away at once");
     expectNear(At(-30, 0), {255, 128, 255, 255}, "");
+
+    // A picture not shown for two seconds goes with its memory, as when its screen has gone.
+    EXPECT_GE(KeptLayers::Held(), 1);
+    RunSeconds(1.5);
+    EXPECT_GE(KeptLayers::Held(), 1) << "not yet";
+    RunSeconds(1);
+    EXPECT_EQ(KeptLayers::Held(), 0);
+    expectNear(At(-30, 0), {255, 128, 255, 255}, "drawn as it is again");
+    expectNear(At(-30, 0), {255, 128, 255, 255}, "and kept again");
+    EXPECT_EQ(KeptLayers::Held(), 1);
 }
 
 TEST_F(Pixels, TheDrawTimerGroupsCallsByWhatDrewThemWithoutTheirNumbers) {

@@ -10,6 +10,8 @@
 #include "platform/render/Graphics.h"
 #include "platform/render/gpu/Pass.h"
 #include "platform/render/model/ModelView.h"
+#include "platform/scene/Time.h"
+#include "platform/scene/World.h"
 
 namespace engine {
 namespace {
@@ -31,6 +33,8 @@ constexpr int kShortestLife = 2;
 /// A picture out of view this many frames gives up its cell; the sweep runs every so many frames.
 constexpr int kForgetFrames = 600;
 constexpr int kSweepFrames = 64;
+/// Real seconds without a camera that keeps pictures, after which they all go.
+constexpr double kForgetSeconds = 10;
 /// The depths of a picture's pixels are kept in its alpha, round the depth of its middle, within a half span that
 /// is kept in the quad's colour in 16 bits of this length.
 constexpr float kLongestSpan = 1024;
@@ -155,14 +159,37 @@ struct ModelPictures::Job {
 ModelPictures::ModelPictures() = default;
 ModelPictures::~ModelPictures() = default;
 
-ModelPictures* ModelPictures::Begin(const Camera& camera) {
+ModelPictures& ModelPictures::Kept() {
     static auto& pictures = *new ModelPictures;
+    return pictures;
+}
+
+ModelPictures* ModelPictures::Begin(const Camera& camera) {
     if (!Graphics::IsStarted() || Graphics::Quality().smoothEdges || camera.target || camera.orthographic ||
         Camera::Main().Get() != &camera)
         return nullptr;
+    ModelPictures& pictures = Kept();
+    pictures.m_BegunAt = Time::UnscaledNow();
     pictures.StartFrame(camera);
     return &pictures;
 }
+
+void ModelPictures::LetGoOfUnused() {
+    ModelPictures& pictures = Kept();
+    // While a camera keeps pictures, its frames sweep them; after that, a sweep a second is enough.
+    static double sweptAt = 0;
+    const double now = Time::UnscaledNow();
+    if (pictures.m_Pages.empty() || now - pictures.m_BegunAt < 1 || now - sweptAt < 1) return;
+    sweptAt = now;
+    pictures.m_Jobs.clear();
+    pictures.Forget(now - pictures.m_BegunAt > kForgetSeconds);
+}
+
+int ModelPictures::Pages() {
+    return static_cast<int>(Kept().m_Pages.size());
+}
+
+const PhaseWork kLetGo{Phase::Layout, &ModelPictures::LetGoOfUnused};
 
 int ModelPictures::Painted() {
     return Totals().painted;
@@ -197,10 +224,13 @@ void ModelPictures::StartFrame(const Camera& camera) {
     }
     m_Jobs.clear();
     m_Early = std::max(kLeastEarly, static_cast<int>(m_Pictures.size()) / kEarlyShare);
-    if (m_Frame % kSweepFrames != 0) return;
+    if (m_Frame % kSweepFrames == 0) Forget(false);
+}
+
+void ModelPictures::Forget(bool everything) {
     std::erase_if(m_Pictures, [&](auto& entry) {
         Picture& picture = *entry.second;
-        if (picture.view && m_Frame - picture.lastSeen < kForgetFrames) return false;
+        if (!everything && picture.view && m_Frame - picture.lastSeen < kForgetFrames) return false;
         Free(picture);
         return true;
     });

@@ -47,13 +47,23 @@ public:
     /// How many pictures have been painted, and how many times one was shown as it was, since the start.
     static int Painted();
     static int Reused();
+    /// How many pages of pictures are held now, each 8 MB of colour and depth.
+    static int Pages();
+
+    /// Lets go of the pictures whose models have gone, at once, and of every picture once no camera has kept any for
+    /// ten seconds, as when the map has been left, whether frames are drawn meanwhile or not. Runs in every frame.
+    static void LetGoOfUnused();
 
 private:
     struct Page;
     struct Picture;
     struct Job;
 
+    static ModelPictures& Kept();
     void StartFrame(const Camera& camera);
+    /// Frees the pictures whose models have gone, or have not been seen for a while or at all when `everything`, and
+    /// the pages that are then empty.
+    void Forget(bool everything);
     bool CanKeep(const ModelView& view, const ModelShape& shape) const;
     /// Finds a free cell of the size class, taking the one of a picture out of view longest when there is none.
     bool Place(Picture& picture, int sizeClass);
@@ -74,6 +84,8 @@ private:
     /// Changes with the lights and the screen's area, which every picture depends on.
     unsigned m_Epoch = 0;
     int m_Frame = 0;
+    /// When a camera last asked for pictures, on the real clock.
+    double m_BegunAt = 0;
     /// Pictures that may still be painted before they must be, this frame.
     int m_Early = 0;
     /// The depth buffer's value is near + far / depth.
