@@ -29,6 +29,7 @@
 #include "platform/render/Material.h"
 #include "platform/render/MeshView.h"
 #include "platform/scene/ComponentType.h"
+#include "platform/ui/AtlasDecoding.h"
 
 REGISTER_COMPONENT(GalaxyMain);
 
@@ -38,6 +39,9 @@ constexpr int kGridDistanceConstant = 465;
 constexpr int kReinforceInfoScene = 1087;
 constexpr int kMapBoundKeys = 9;
 constexpr float kGroundTapSize = 80000;
+/// The guild flags on the plates draw from it, and its page is large: decoded on the main thread when the first flag
+/// comes into view, it held up that frame by some 60 ms.
+constexpr std::string_view kGuildFlagAtlas = "Atlases/Guild";
 
 // Templates that outlive the pool's clearing when the scene goes, so that the next entry need not load them again.
 constexpr const char* kKeptTemplates[] = {
@@ -70,6 +74,7 @@ Task GalaxyMain::IMainInit() {
     instance = this;
     m_TimeManager = TimeManager::Instance();
     m_IsInit = false;
+    ui::DecodeAtlasPagesAhead(kGuildFlagAtlas);
     co_await Wait::Frame();
 
     if (!SysPlugin::instance) co_return;

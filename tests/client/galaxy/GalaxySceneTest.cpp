@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <set>
 
 #include "client/core_bridge/SysPlugin.h"
 #include "client/core_bridge/facades/galaxy/SysPluginGalaxy.h"
 #include "client/galaxy/GalaxyMain.h"
 #include "client/galaxy/GalaxySceneFixture.h"
+#include "client/galaxy/battle/GalaxyBattleManager.h"
 #include "client/galaxy/creator/GalaxyMapObjectCreater.h"
 #include "client/galaxy/marches/GalaxyMarchController.h"
 #include "client/galaxy/objects/GalaxyUnitBeh.h"
@@ -114,6 +117,51 @@ TEST_F(GalaxyScene, AViewGoesOnceTheLoadRangeLeavesItByAMoveOfTheViewOrOfItsOwnR
                        false);
     driver.Wait(1);
     EXPECT_FALSE(creator.HasMapObject(near.back())) << "the view moved away";
+}
+
+/// The first static view with a record that shows where its place says it should not, or the other way round.
+std::string MisCulled(GalaxyMapObjectCreater& creator) {
+    for (const auto& [key, view] : creator.GetMapObjectDict()) {
+        if (!view || (!view->BuildingData() && !view->PlayerData())) continue;
+        if (view->IsActive() != GalaxyUnitBeh::ShownAt(view->GetNode()->Position(), view->ScreenMargin())) {
+            return view->GetNode()->Name();
+        }
+    }
+    return {};
+}
+
+TEST_F(GalaxyScene, AStaticViewShowsJustWhileOnTheScreenAsTheCameraPansOrTheViewItselfMoves) {
+    driver.Play("core NeighbourLife 0\n core Crowd 300 0 11 4 11\n wait 4");
+    ASSERT_TRUE(GalaxyBattleManager::Instance().GetGalaxyBattleTargetMap().empty())
+        << "without a fight the views are culled by the places kept from the last full step";
+    GalaxyMapObjectCreater& creator = *galaxy->GetMapObjCreater();
+    const auto shown = [&] {
+        std::set<int64_t> keys;
+        for (const auto& [key, view] : creator.GetMapObjectDict())
+            if (view && view->IsActive()) keys.insert(key);
+        return keys;
+    };
+    const std::set<int64_t> first = shown();
+    const Ref<Node> rig = galaxy->galaxyCamera;
+    for (int frame = 0; frame < 90; ++frame) {
+        rig->SetPosition(rig->Position() + Vec3{0.5f, 0, 0.15f});
+        driver.Frames(1);
+        ASSERT_EQ(MisCulled(creator), "") << "after " << frame + 1 << " frames of the pan";
+    }
+    const std::set<int64_t> last = shown();
+    EXPECT_TRUE(std::ranges::any_of(first, [&](int64_t key) { return !last.contains(key); })) << "some went";
+    EXPECT_TRUE(std::ranges::any_of(last, [&](int64_t key) { return !first.contains(key); })) << "some came";
+
+    // A view moved by itself, its record the same, is culled at its new place and back again.
+    const Ref<GalaxyUnitBeh> moved = creator.GetMapObject(*last.begin());
+    const Vec3 place = moved->GetNode()->Position();
+    moved->GetNode()->SetPosition(place + Vec3{400, 0, 0});
+    driver.Frames(1);
+    EXPECT_FALSE(moved->IsActive());
+    moved->GetNode()->SetPosition(place);
+    driver.Frames(1);
+    EXPECT_TRUE(moved->IsActive());
+    EXPECT_EQ(MisCulled(creator), "");
 }
 
 TEST_F(GalaxyScene, ChangeViewJumpsToTheSecondMapAndBoundsTheCameraThere) {

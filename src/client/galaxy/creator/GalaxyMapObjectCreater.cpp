@@ -62,6 +62,7 @@ void GalaxyMapObjectCreater::SetUp() {
     m_ObjectDataPool.clear();
     m_MapUIObjectInfoDict.clear();
     m_MapObjectDict.clear();
+    m_CulledKept = false;
     m_MapPlayerObjIdDict.clear();
     m_StellarDict.clear();
     m_MarchObjectDataDict.clear();
@@ -159,6 +160,9 @@ void GalaxyMapObjectCreater::CullMapObjects() {
     const LoadRange range = CurrentLoadRange();
     const bool rangeMoved = range != m_CulledFor;
     m_CulledFor = range;
+    if (CullByKeptPlaces(fights, rangeMoved)) return;
+    // What changes during the step itself is looked at again in the next.
+    const uint64_t version = GalaxyUnitBeh::CullVersion();
     m_TempRemoveMapObjList.clear();
     for (const auto& [key, view] : m_MapObjectDict) {
         if (!view) continue;
@@ -166,6 +170,30 @@ void GalaxyMapObjectCreater::CullMapObjects() {
         if (rangeMoved && IsOutOfLoadRange(view)) m_TempRemoveMapObjList.push_back(key);
     }
     for (const int64_t key : m_TempRemoveMapObjList) RemoveMapObject(key);
+    KeepPlaces(version);
+}
+
+// Without a fight, a view's step only shows or hides it as it crosses the widened screen and names its cell again,
+// which stays the same while neither the records nor the view cell change; so a view whose side of the edges is the
+// same needs no step. The places are read once, in the full step, instead of from every view each frame.
+bool GalaxyMapObjectCreater::CullByKeptPlaces(bool fights, bool rangeMoved) {
+    if (fights || rangeMoved || !m_CulledKept || m_CulledVersion != GalaxyUnitBeh::CullVersion()) return false;
+    for (Culled& culled : m_Culled) {
+        if (GalaxyUnitBeh::ShownAt(culled.position, culled.margin) == culled.shown || !culled.view) continue;
+        culled.view->ForceUpdate(false);
+        culled.shown = culled.view->IsShownInScreen();
+    }
+    return true;
+}
+
+void GalaxyMapObjectCreater::KeepPlaces(uint64_t version) {
+    m_Culled.clear();
+    for (const auto& [key, view] : m_MapObjectDict) {
+        if (!view || (!view->BuildingData() && !view->PlayerData())) continue;
+        m_Culled.push_back({view, view->GetNode()->Position(), view->ScreenMargin(), view->IsShownInScreen()});
+    }
+    m_CulledVersion = version;
+    m_CulledKept = GalaxyUnitBeh::CullVersion() == version;
 }
 
 void GalaxyMapObjectCreater::DrainQueues() {

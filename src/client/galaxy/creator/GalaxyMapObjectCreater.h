@@ -152,6 +152,10 @@ private:
     void OnUpdate() override;
     /// Steps every static view, and removes those that have left the load range when that may have changed.
     void CullMapObjects();
+    /// While no fight goes on and only the camera has moved since the last full step, steps only the views whose
+    /// side of the screen's edges has changed, found from the places the full step kept. False when it cannot.
+    bool CullByKeptPlaces(bool fights, bool rangeMoved);
+    void KeepPlaces(uint64_t version);
     LoadRange CurrentLoadRange() const;
     /// Whether a fight goes on on the map, or did a moment ago.
     bool FightsGoOn();
@@ -205,6 +209,17 @@ private:
     std::vector<int64_t> m_TempRemoveMapObjList;
     float m_MapObjectUpdateTimer = 0;
     LoadRange m_CulledFor;
+    /// A static view with a record as the last full step found it, in the order of the views.
+    struct Culled {
+        Ref<GalaxyUnitBeh> view;
+        Vec3 position;
+        float margin = 0;
+        bool shown = false;
+    };
+    std::vector<Culled> m_Culled;
+    /// The views' cull version that `m_Culled` holds for, if it holds.
+    uint64_t m_CulledVersion = 0;
+    bool m_CulledKept = false;
     double m_LastFightAt = -1;
 
     UnitDict m_BookMarkObjectDict;

@@ -77,18 +77,21 @@ void GalaxyUnitBeh::SetUp() {
 // Records.
 
 void GalaxyUnitBeh::SetBuildingData(const Maybe<::MapObjectData>& data) {
+    ++s_CullVersion;
     ++s_RecordsVersion;
     m_BuildingData = data;
     if (data) m_PlayerData.Reset();
 }
 
 void GalaxyUnitBeh::SetPlayerData(const Maybe<MapPlayerData>& data) {
+    ++s_CullVersion;
     ++s_RecordsVersion;
     m_PlayerData = data;
     if (data) m_BuildingData.Reset();
 }
 
 void GalaxyUnitBeh::ClearCacheData() {
+    ++s_CullVersion;
     ++s_RecordsVersion;
     m_BuildingData.Reset();
     m_PlayerData.Reset();
@@ -164,16 +167,23 @@ void GalaxyUnitBeh::Load() {
             }
         }
     }
+    ++s_CullVersion;
     m_PrevbShownInScreen = true;
     m_CurrbShownInScreen = ComputeShownInScreen();
 }
 
-bool GalaxyUnitBeh::ComputeShownInScreen() const {
+bool GalaxyUnitBeh::ShownAt(Vec3 position, float margin) {
     const Ref<GalaxyMain> main = GalaxyMain::instance;
-    if (!main) return true;
+    return !main || main->CheckPosShowInScreen(position, margin, margin, margin + 0.25f, margin + 1);
+}
+
+float GalaxyUnitBeh::ScreenMargin() const {
     const bool starCircle = m_BuildingData && m_BuildingData->type == ObjectType::STAR_CICLE;
-    const float margin = GalaxyMain::SHOW_MAP_OBJ_FADEOUT + (starCircle ? 6.f : 0.f);
-    return main->CheckPosShowInScreen(GetNode()->Position(), margin, margin, margin + 0.25f, margin + 1);
+    return GalaxyMain::SHOW_MAP_OBJ_FADEOUT + (starCircle ? 6.f : 0.f);
+}
+
+bool GalaxyUnitBeh::ComputeShownInScreen() const {
+    return ShownAt(GetNode()->Position(), ScreenMargin());
 }
 
 void GalaxyUnitBeh::RefreshModel(int zoomLevel) {

@@ -56,6 +56,15 @@ public:
     void ForceUpdate(bool fights = true);
     /// Changes with every record set on any view, so that what depends on the records alone can be kept.
     static uint64_t RecordsVersion() { return s_RecordsVersion; }
+    /// Changes whenever any view gets a record, moves, or has its on-screen state set other than by ForceUpdate, so
+    /// that the culling may keep what it found while only the camera moves.
+    static uint64_t CullVersion() { return s_CullVersion; }
+    /// The step's own test: whether a view at this place, shown this far beyond the screen's edges, is on the screen.
+    static bool ShownAt(Vec3 position, float margin);
+    /// How far beyond the screen's edges this view still shows, in screens.
+    float ScreenMargin() const;
+    /// As the last step or load found it.
+    bool IsShownInScreen() const { return m_CurrbShownInScreen; }
     void RefreshModel(int zoomLevel);
     void SetText(const std::string& text) { m_BuildingName = text; }
     const std::string& GetMapObjectName() const { return m_BuildingName; }
@@ -112,6 +121,8 @@ public:
 
 private:
     static inline uint64_t s_RecordsVersion = 0;
+    static inline uint64_t s_CullVersion = 0;
+    void OnMoved() override { ++s_CullVersion; }
     Maybe<ObjectData> GetObjData() const;
     /// The attack and hit effects of the object's row, or nothing, which is logged.
     Maybe<NewEffect> GetBattleEffect() const;
