@@ -1,7 +1,10 @@
 #include "client/content/PlayerPrefsManager.h"
+#include "client/core_bridge/Msg.h"
 #include "client/startup/system/LinkSystem.h"
 #include "client/ui_foundation/WindowTest.h"
 #include "core_api/enums/ResourceType.h"
+#include "platform/ui/Root.h"
+#include "platform/ui/Widget.h"
 
 using testing::ElementsAre;
 using enum PopWindowType;
@@ -85,6 +88,34 @@ TEST_F(ConfirmDialog, ACountdownClosesItWithNoAnswer) {
 TEST_F(ConfirmDialog, AnotherLanguageShowsItsOwnCellsAndEnglishInTheGaps) {
     SysPlugin::Sys_SetLanguage("DE");
     driver.Play("back\n expect \"Bitte bestätigen\"\n expect Abbrechen\n expect OK");
+}
+
+// Toasts over a dialog in the middle keep clear of its title, one alone or three at once, in either window shape, and
+// stay on the screen.
+TEST_F(ConfirmDialog, ToastsOverADialogKeepClearOfItsTitle) {
+    const char* texts[] = {"You have new mail.", "The guild has a new member.", "Research complete."};
+    for (const char* size : {"size 1136 640", "size 2400 1080"}) {
+        SCOPED_TRACE(size);
+        driver.Play(size);
+        Host().ShowCheckWindow(PopWindowType::DoubleCheck, "Disband Guild", {"Go?"});
+        driver.Play("wait 0.5");
+        for (const int count : {1, 3}) {
+            for (int i = 0; i < count; ++i) Msg::Show(texts[i]);
+            driver.Wait(0.5);
+            const Ref<Node> title = driver.Expect("Disband Guild");
+            for (int i = 0; i < count; ++i) {
+                const Ref<Node> toast = driver.Expect(texts[i])->Parent();
+                const Ref<Node> board = toast->Parent();
+                const Rect shown = ui::BoundsOf(toast, board);
+                EXPECT_FALSE(shown.Overlaps(ui::BoundsOf(title, board))) << texts[i] << " of " << count;
+                const Vec2 half = ui::Root::ScreenSize() / 2;
+                EXPECT_GE(shown.y, -half.y) << texts[i];
+                EXPECT_LE(shown.YMax(), half.y) << texts[i];
+            }
+            driver.Wait(3);
+        }
+        driver.Play("tap Cancel\n absent \"Disband Guild\"");
+    }
 }
 
 }  // namespace

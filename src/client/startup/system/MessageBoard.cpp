@@ -9,9 +9,11 @@
 #include "platform/base/NotBuilt.h"
 #include "platform/input/Input.h"
 #include "platform/scene/ComponentType.h"
+#include "platform/ui/Geometry.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Root.h"
 #include "platform/ui/Sprite.h"
+#include "platform/ui/Widget.h"
 
 REGISTER_COMPONENT(MessageBoard);
 
@@ -27,6 +29,12 @@ constexpr Vec2 kPadding{64, 24};
 
 /// A page that covers at most this share of the window's width, from one side, is one beside which toasts show.
 constexpr float kMostSideShare = 0.7f;
+/// A page that reaches this near an edge of the window stands at that side.
+constexpr float kSideReach = 64;
+/// How deep below a page's backdrops its parts are looked for.
+constexpr int kBackdropDepth = 3;
+/// The band along a page's top edge that holds its title, which toasts keep clear of.
+constexpr float kTitleBand = 64;
 
 bool IsTapFrame() {
     return std::ranges::any_of(engine::Input::Touches(), &engine::Touch::IsOver);
@@ -76,25 +84,43 @@ void MessageBoard::Show(const std::string& text) {
     node->GetComponent<ui::Sprite>()->SetAlpha(0);
     m_Toasts.push_back({node, text});
     const Vec3 start = m_Template->LocalPosition();
-    node->SetLocalPosition({ColumnMiddle(), start.y, start.z});
+    const Maybe<Rect> page = TopPage();
+    const float x = ColumnMiddle(page);
+    node->SetLocalPosition({x, ColumnBase(page, x), start.z});
     if (m_Toasts.size() > kMostToasts) m_Toasts[m_Toasts.size() - kMostToasts - 1].age = kLifeSeconds;
 }
 
-float MessageBoard::ColumnMiddle() const {
+Maybe<Rect> MessageBoard::TopPage() const {
     UIManager& windows = UIManager::Instance();
     const int count = windows.Count();
-    if (count == 0) return 0;
-    // What the top page draws across, less any backdrop that spans the whole window.
-    const float half = ui::Root::ScreenSize().x / 2;
-    float low = half, high = -half;
-    for (const Ref<Node>& part : windows.GetUI(count - 1)->Children()) {
+    if (count == 0) return {};
+    Maybe<Rect> drawn;
+    GatherPage(windows.GetUI(count - 1), 0, drawn);
+    return drawn;
+}
+
+void MessageBoard::GatherPage(const Ref<Node>& branch, int depth, Maybe<Rect>& drawn) const {
+    const float width = ui::Root::ScreenSize().x;
+    for (const Ref<Node>& part : branch->Children()) {
+        if (!part->IsActiveInHierarchy()) continue;
         const Rect bounds = ui::BoundsOf(part, GetNode());
-        // A backdrop may come out a hair narrower than the window.
-        if (bounds.width <= 0 || bounds.width >= 2 * half - 1) continue;
-        low = std::min(low, bounds.x);
-        high = std::max(high, bounds.XMax());
+        if (bounds.width <= 0) continue;
+        // A backdrop or shade spans the whole window (or comes out a hair narrower); what it holds counts.
+        if (bounds.width >= width - 1) {
+            if (depth < kBackdropDepth) GatherPage(part, depth + 1, drawn);
+            continue;
+        }
+        drawn = drawn ? ui::Enclosing(*drawn, bounds) : bounds;
     }
-    if (high <= low || high - low > 2 * half * kMostSideShare) return 0;
+}
+
+float MessageBoard::ColumnMiddle(const Maybe<Rect>& page) const {
+    if (!page) return 0;
+    const float half = ui::Root::ScreenSize().x / 2;
+    const float low = page->x, high = page->XMax();
+    if (high - low > 2 * half * kMostSideShare) return 0;
+    // A dialog in the middle has no side to stand beside.
+    if (low > -half + kSideReach && high < half - kSideReach) return 0;
     float widest = 0;
     for (const Toast& toast : m_Toasts) widest = std::max(widest, toast.node->GetComponent<ui::Sprite>()->Width());
     // The free side must be wide enough for the widest toast, or the column stays in the middle.
@@ -104,14 +130,34 @@ float MessageBoard::ColumnMiddle() const {
     return 0;
 }
 
+float MessageBoard::ColumnBase(const Maybe<Rect>& page, float x) const {
+    const float usual = m_Template->LocalPosition().y;
+    if (!page || x != 0 || m_Toasts.empty()) return usual;
+    float height = -kGap;
+    for (const Toast& toast : m_Toasts) height += toast.node->GetComponent<ui::Sprite>()->Height() + kGap;
+    const float newest = m_Toasts.back().node->GetComponent<ui::Sprite>()->Height();
+    // The column grows upwards from the newest toast's middle; a page's title band lies along its top edge.
+    const auto clearOfTitle = [&](float base) {
+        const float bottom = base - newest / 2;
+        return bottom >= page->YMax() || bottom + height <= page->YMax() - kTitleBand;
+    };
+    if (clearOfTitle(usual)) return usual;
+    const float half = ui::Root::ScreenSize().y / 2;
+    // Below the page, else above it, else over its body under the title.
+    if (page->y - kGap - height >= -half + kGap) return page->y - kGap - height + newest / 2;
+    if (page->YMax() + kGap + height <= half - kGap) return page->YMax() + kGap + newest / 2;
+    return page->YMax() - kTitleBand - kGap - height + newest / 2;
+}
+
 void MessageBoard::OnFrame() {
     if (Waiting()) {
         for (const Toast& toast : m_Toasts) toast.node->GetComponent<ui::Sprite>()->SetAlpha(0);
         return;
     }
     const float step = Time::UnscaledDelta();
-    float y = m_Template->LocalPosition().y;
-    const float x = m_Toasts.empty() ? 0 : ColumnMiddle();
+    const Maybe<Rect> page = m_Toasts.empty() ? Maybe<Rect>() : TopPage();
+    const float x = ColumnMiddle(page);
+    float y = ColumnBase(page, x);
     for (auto toast = m_Toasts.rbegin(); toast != m_Toasts.rend(); ++toast) {
         toast->age += step;
         const Ref<ui::Sprite> plate = toast->node->GetComponent<ui::Sprite>();
