@@ -15,6 +15,7 @@
 #include "client/events/SvActivityWindow.h"
 #include "client/events/UI_RazeruRera.h"
 #include "client/hud/MainUIMgr.h"
+#include "client/hud/RightColumnFit.h"
 #include "client/shop/offers/TriggeredBoxMgr.h"
 #include "client/shop/offers/UITriggeredBoxList.h"
 #include "client/shop/offers/UITriggeredBoxUnit.h"
@@ -47,19 +48,6 @@ constexpr int kListRounds = 100, kOrderRounds = 20;
 constexpr TextId kManyRewards = 100004012, kNewSeason = 211010009;
 constexpr Color kPassValid = Color::Bytes(255, 175, 0), kPassPlain = Color::Bytes(220, 241, 255);
 constexpr float kSeasonPassPeriod = 1, kSeasonBannerTime = 3;
-/// Between the right column's last entry and the settings gear under it.
-constexpr float kGearClearance = 6;
-
-/// A column too long for the room above the settings gear is drawn smaller, from its top, so that it ends above it.
-void FitAbove(const Ref<Node>& column, const Ref<Node>& below) {
-    const Ref<Node> holder = column ? column->Parent() : nullptr;
-    const Ref<ui::Element> gear = below ? below->GetComponent<ui::Element>() : nullptr;
-    if (!holder || !gear) return;
-    const float depth = -ui::BoundsOf(column).y;
-    const float room = column->LocalPosition().y - gear->RectIn(holder).YMax() - kGearClearance;
-    column->SetLocalScale(depth > room && depth > 0 ? std::max(room, 0.0f) / depth : 1.0f);
-}
-
 const char* const kOfferSetTemplate = "UI/TriggeredBox/TriggeredBoxSet";
 const char* const kOfferUnitTemplate = "UI/TriggeredBox/TriggeredBoxUnit";
 const char* const kOfferListTemplate = "UI/TriggeredBox/TriggeredBoxList";
@@ -102,8 +90,10 @@ void MainUIMgr::BindRightColumn() {
     bind(Activity, "Main/Right/Table/Activity");
     bind(SvActivity1, "Main/Right/Table/SvActivity");
     if (m_RightTable) {
-        m_RightTable->onRepositioned +=
-            {this, [this] { FitAbove(m_RightTable->GetNode(), Find("Main/Right/System")); }};
+        const Ref<RightColumnFit> fit = GetNode()->AddComponent<RightColumnFit>();
+        fit->SetUp(m_RightTable, Find("Main/Right/System"),
+                   {Find("Main/Right/Help"), Find("Main/Right/IconEarlyWarning")});
+        m_RightTable->onRepositioned += {fit.Get(), &RightColumnFit::Fit};
     }
     ShowIfPresent(ButtonGroup[RazeruRera].RootObj, false);
     ShowIfPresent(ButtonGroup[SvActivity1].RootObj, false);

@@ -1,6 +1,7 @@
 #include "client/content/tables/DataTableManager.h"
 #include "client/events/ActivityMgr.h"
 #include "client/hud/MainUIMgr.h"
+#include "client/hud/RightColumnFit.h"
 #include "client/hud/gains/UI_TrailEffect.h"
 #include "client/hud/touch/TouchBase.h"
 #include "client/startup/system/LinkSystem.h"
@@ -12,6 +13,7 @@
 #include "platform/ui/Sprite.h"
 #include "platform/ui/Widget.h"
 #include "platform/ui/controls/Toggle.h"
+#include "platform/ui/layout/Table.h"
 
 namespace {
 
@@ -104,33 +106,44 @@ TEST_F(Hud, SpecialEventsBeyondFiveGetNoEntry) {
     activities.svActivityDataList.clear();
 }
 
-// However many special events the column holds, its last entry ends above the settings gear; a short column keeps its
-// size.
-TEST_F(Hud, TheRightColumnEndsAboveTheSettingsGear) {
+// However many special events the column holds, its last entry ends above the settings gear at a size that can be read
+// and tapped: a short column keeps its size, a long one takes a second column inside the screen, and the buttons beside
+// the column stay clear of it.
+TEST_F(Hud, TheRightColumnEndsAboveTheSettingsGearAtASizeThatCanBeRead) {
     ActivityMgr& activities = ActivityMgr::Instance();
     const Ref<Node> table = hud->Child("Main/Right/Table");
     const Ref<Node> column = table->Parent();
-    const Rect gear = hud->Child<ui::Element>("Main/Right/System")->RectIn(column);
+    const Ref<ui::Element> gear = hud->Child<ui::Element>("Main/Right/System");
+    const Ref<Node> help = hud->Child("Main/Right/Help/Btn");
+    help->SetActive(true);
     activities.svActivityDataList.resize(5);
     for (int i = 0; i < 5; ++i) activities.svActivityDataList[i].m_ID = 700 + i;
+    const auto check = [&](int events, const char* size) {
+        const Rect entries = ui::BoundsOf(table, column);
+        EXPECT_GT(entries.y, gear->RectIn(column).YMax()) << events << " special events at " << size;
+        EXPECT_GE(table->LocalScale().y, RightColumnFit::kLeastScale) << events << " at " << size;
+        // The holder stands at the screen's right edge.
+        const float edge = column->GetComponent<ui::Element>()->LocalRect().XMax();
+        EXPECT_LE(entries.XMax(), edge + 1) << events << " at " << size << ": the column runs off the screen";
+        EXPECT_FALSE(entries.Overlaps(ui::BoundsOf(help, column))) << events << " at " << size;
+    };
     for (const int events : {0, 5, 1}) {
         activities.svActivityCount = events;
         hud->RefreshSvActivityBtns();
-        driver.Frames(2);
-        const Rect entries = ui::BoundsOf(table, column);
-        EXPECT_GT(entries.y, gear.YMax()) << events << " special events";
+        driver.Frames(3);
+        check(events, "1136 x 640");
         if (events == 0) EXPECT_FLOAT_EQ(table->LocalScale().y, 1) << "it fits as it is";
         if (events == 5) {
-            EXPECT_LT(table->LocalScale().y, 1) << "ten entries are too many for the room";
+            EXPECT_EQ(table->GetComponent<ui::Table>()->columns, 2) << "ten entries in one column are too small";
             EXPECT_THAT(driver.Shot("hud-right-column-full"), testing::IsEmpty());
             driver.Size(2400, 1080);
             driver.Frames(3);
-            EXPECT_GT(ui::BoundsOf(table, column).y,
-                      hud->Child<ui::Element>("Main/Right/System")->RectIn(column).YMax());
+            check(events, "2400 x 1080");
             EXPECT_THAT(driver.Shot("hud-right-column-full-wide"), testing::IsEmpty());
             driver.Size(1136, 640);
             driver.Frames(3);
         }
+        if (events == 1) EXPECT_EQ(table->GetComponent<ui::Table>()->columns, 1) << "six entries fit one column";
     }
     activities.svActivityCount = 0;
     activities.svActivityDataList.clear();
