@@ -82,10 +82,13 @@ void UIGuildInvitationItem::OnDestroyed() {
 void UIGuildIntro::OnClickNoticeBtn() {
     Taps::PlayConfirm();
     m_NoticePage->PageEnter();
+    // The title bar stays over the notices; its back button and the back key lead back here.
+    Child<UI_TitleController>("Top04")->RegisterOnBack({this, &UIGuildIntro::OnClickNoticeCloseBtn});
 }
 
 void UIGuildIntro::OnClickNoticeCloseBtn() {
     m_NoticePage->PageLeave();
+    Child<UI_TitleController>("Top04")->RegisterOnBack(nullptr);
 }
 
 void UIGuildIntro::SetUp() {

@@ -148,7 +148,10 @@ TEST_F(SpecialWindow, AGroupOpensOnItsDayAndItsTreasureWaitsForTheEndAndADonePar
     const auto page = window->PageOf(UI_SV_Activity::Kind_11).As<UI_SV_ActivityType11>();
     ASSERT_TRUE(page);
     EXPECT_EQ(page->CurActiveDayTabIdx, 0);
+    // The first day has two parts; the third tab, which would open nothing, is left out.
     driver.Play(R"(expect "Obj_MissionToggle > Label" "Builders"
+                   expect "Obj_MissionToggle > Researchers"
+                   absent "Obj_MissionToggle/Obj_Tab03"
                    expect "Obj_ActivityType11 > Lbl_Title" "Finish 1 building upgrade"
                    expect "Obj_ActivityType11 > Lbl_Progress" "0 / 10"
                    tap "Btn_Treasure"

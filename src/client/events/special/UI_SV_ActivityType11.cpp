@@ -225,19 +225,24 @@ void UI_SV_ActivityType11::RefreshRedPoint() {
     for (int i = 0; i < std::min<int>(kDays, std::ssize(m_RedPointData->DayRewardCount)); ++i)
         if (m_Tab_DayAy.at(i)) m_Tab_DayAy.at(i)->SetRedPointEnabled(m_RedPointData->DayRewardCount.at(i) > 0);
     const auto group = m_QuestDic.find(ChosenGroup());
-    if (group == m_QuestDic.end()) return;
     int i = 0;
-    for (const auto& [member, quests] : group->second) {
-        if (i >= kMissions) break;
-        const int slot = i + 3 * CurActiveDayTabIdx;
-        const bool ready =
-            slot < std::ssize(m_RedPointData->QuestRewardCount) && m_RedPointData->QuestRewardCount.at(slot) > 0;
-        if (const Ref<TabButton>& tab = m_Tab_MissionAy.at(i)) {
-            tab->SetRedPointEnabled(ready);
-            const Maybe<ActivityData> data = SysPluginActivity::GetActivityData(member);
-            tab->SetTitle(data ? data->ActivityName() : "", "");
+    if (group != m_QuestDic.end()) {
+        for (const auto& [member, quests] : group->second) {
+            if (i >= kMissions) break;
+            const int slot = i + 3 * CurActiveDayTabIdx;
+            const bool ready =
+                slot < std::ssize(m_RedPointData->QuestRewardCount) && m_RedPointData->QuestRewardCount.at(slot) > 0;
+            if (const Ref<TabButton>& tab = m_Tab_MissionAy.at(i)) {
+                tab->SetRedPointEnabled(ready);
+                const Maybe<ActivityData> data = SysPluginActivity::GetActivityData(member);
+                tab->SetTitle(data ? data->ActivityName() : "", "");
+            }
+            ++i;
         }
-        ++i;
+    }
+    // A day with fewer parts than tabs leaves out the tabs that would open nothing.
+    for (int k = 0; k < kMissions; ++k) {
+        if (const Ref<TabButton>& tab = m_Tab_MissionAy.at(k)) tab->GetNode()->Parent()->SetActive(k < i);
     }
 }
 

@@ -192,6 +192,8 @@ void GalaxyUISpacePopUp::ShowGuildBuilding_SetBtn_InFire() {
         ShowDifferentMapMsg(true);
         return;
     }
+    // The menu may last have shown an object of another map.
+    ShowDifferentMapMsg(false);
     m_Type1MutiLineBtn2->SetActive(true);
     m_Type1MutiLineBtn3->SetActive(true);
     if (const Ref<UniversalButton> reinforce = ButtonIn(m_Type1MutiLineBtn3)) {
