@@ -34,14 +34,15 @@ TEST(TextIds, EveryTextTheClientNamesHasEnglish) {
     for (const std::string& file : engine::ListFiles(folder)) {
         if (!file.ends_with(".cpp") && !file.ends_with(".h")) continue;
         const std::string text = engine::ReadTextFile(folder / file);
+        if (text.find("TextId") == std::string::npos) continue;
         for (std::sregex_iterator line(text.begin(), text.end(), declaration), end; line != end; ++line) {
             const std::string names = (*line)[1];
             for (std::sregex_iterator each(names.begin(), names.end(), constant); each != end; ++each) {
                 const std::string name = (*each)[1];
                 const long long id = std::stoll((*each)[2]);
-                const bool base =
-                    name.ends_with("Base") || std::regex_search(text, std::regex("\\b" + name + R"(\s*\+)"));
-                if (id != 0 && !base && !known.contains(id))
+                if (id == 0 || known.contains(id) || name.ends_with("Base")) continue;
+                // Searching the whole file for the name is dear, so it is left to the ids the tables lack.
+                if (!std::regex_search(text, std::regex("\\b" + name + R"(\s*\+)")))
                     missing.push_back(file + ": " + name + " " + (*each)[2].str());
             }
         }
