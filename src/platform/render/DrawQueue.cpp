@@ -130,7 +130,13 @@ void DrawQueue::AddOutline(std::span<const Ref<Drawable>> drawables, const Color
 
 void DrawQueue::AddMesh(const Mesh& mesh, const Material& material, const Mat4& transform, const Color& tint) {
     if (mesh.TriangleCount() == 0) return;
-    const gpu::DrawCall call{&material, &mesh.Uploaded(), 0, mesh.TriangleCount() * 3, transform, tint, m_Source};
+    AddTriangles(mesh.Uploaded(), 0, mesh.TriangleCount() * 3, material, transform, tint);
+}
+
+void DrawQueue::AddTriangles(const gpu::Buffer& buffer, int firstIndex, int indexCount, const Material& material,
+                             const Mat4& transform, const Color& tint) {
+    if (indexCount <= 0) return;
+    const gpu::DrawCall call{&material, &buffer, firstIndex, indexCount, transform, tint, m_Source};
     m_Items.push_back({call, m_Order, m_Depth, KeptLayers::Keeps(call), m_Bounds, {}, false});
 }
 

@@ -7,6 +7,7 @@
 #include "platform/assets/Asset.h"
 #include "platform/base/Xml.h"
 #include "platform/render/Mesh.h"
+#include "platform/render/model/FacingSets.h"
 
 namespace engine {
 
@@ -29,6 +30,8 @@ struct ModelShape {
         Shared<Mesh> solid;
         Shared<Mesh> light;
         std::vector<Flare> flares;
+        /// The solid triangles that each eye may see.
+        Shared<FacingSets> facing;
     };
 
     int TriangleCount() const;

@@ -122,8 +122,9 @@ public:
             for (const Vertex& vertex : piece.solid.vertices) Include(solid, piece, vertex.position, 0);
             for (const Vertex& vertex : piece.light.vertices) Include(all, piece, vertex.position, 0);
             for (const ModelShape::Flare& flare : piece.flares) Include(all, piece, flare.position, flare.size);
-            shape.pieces.push_back(
-                {piece.placement, piece.spin, ToMesh(piece.solid), ToMesh(piece.light), piece.flares});
+            const Shared<Mesh> solidMesh = ToMesh(piece.solid);
+            shape.pieces.push_back({piece.placement, piece.spin, solidMesh, ToMesh(piece.light), piece.flares,
+                                    MakeShared<FacingSets>(solidMesh)});
         }
         shape.bounds = shape.solidBounds = solid.Or(all.Or({}));
         if (all) shape.bounds.Include(*all);

@@ -415,9 +415,10 @@ void ModelPictures::PaintPage(const gpu::Pass& pass, Page& page, std::span<const
         paint.SetFloat("_Span", picture.span);
         into.MoveTo({page.CellCorner(picture.cell), area.Size()}, cropped);
         for (const ModelShape::Piece& piece : picture.shape->pieces) {
-            if (piece.solid->TriangleCount() == 0) continue;
-            into.Draw({&paint, &piece.solid->Uploaded(), 0, piece.solid->TriangleCount() * 3, job.world, picture.tint,
-                       picture.view.Get()});
+            const FacingSets::Part seen = piece.facing->SeenBy(view.position, false, job.world);
+            if (seen.indexCount == 0) continue;
+            into.Draw(
+                {&paint, seen.buffer, seen.firstIndex, seen.indexCount, job.world, picture.tint, picture.view.Get()});
         }
         ++Totals().painted;
     }

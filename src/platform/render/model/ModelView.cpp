@@ -1,5 +1,7 @@
 #include "platform/render/model/ModelView.h"
 
+#include <optional>
+
 #include "platform/render/DrawQueue.h"
 #include "platform/render/model/ModelPictures.h"
 #include "platform/scene/ComponentType.h"
@@ -71,9 +73,21 @@ void ModelView::Submit(DrawQueue& queue) {
         for (const ModelShape::Piece& piece : shape->pieces) SubmitLights(queue, piece, world);
         return;
     }
+    const Viewpoint& view = queue.View();
     for (const ModelShape::Piece& piece : shape->pieces) {
         const Mat4 transform = piece.spin == Vec3() ? world : world * Spun(piece);
-        for (int i = 0; i < MaterialCount(); ++i) queue.AddMesh(*piece.solid, *SharedMaterial(i), transform, color);
+        std::optional<FacingSets::Part> seen;
+        for (int i = 0; i < MaterialCount(); ++i) {
+            const Material& material = *SharedMaterial(i);
+            if (material.twoSided) {
+                queue.AddMesh(*piece.solid, material, transform, color);
+                continue;
+            }
+            if (!seen)
+                seen = piece.facing->SeenBy(view.orthographic ? -view.forward : view.position, view.orthographic,
+                                            transform);
+            queue.AddTriangles(*seen->buffer, seen->firstIndex, seen->indexCount, material, transform, color);
+        }
         if (lights) SubmitLights(queue, piece, transform);
     }
 }

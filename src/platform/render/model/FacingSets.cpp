@@ -1,0 +1,157 @@
+#include "platform/render/model/FacingSets.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/render/gpu/Buffer.h"
+
+namespace engine {
+namespace {
+
+/// An eye nearer than this many radii of the mesh from its middle is given every triangle.
+constexpr float kLeastDistance = 8;
+/// Added to each cell's reach, so that a triangle seen almost edge on, whose facing the renderer's rounding may turn
+/// either way, is always kept.
+constexpr float kMarginDegrees = 2;
+/// A triangle whose sides' cross product is shorter than this share of their lengths' product has no facing to
+/// trust, and is always kept.
+constexpr float kLeastSine = 1e-4f;
+
+/// A cell of the cube round the mesh, as a cone of directions: its middle, and the cosine and sine of the angle from
+/// there to its farthest corner, with the margin.
+struct Cone {
+    Vec3 axis;
+    float cosine = 1, sine = 0;
+};
+
+Vec3 OnFace(int face, float s, float t) {
+    Vec3 point;
+    point[face / 2] = face % 2 == 0 ? 1.0f : -1.0f;
+    point[(face / 2 + 1) % 3] = s;
+    point[(face / 2 + 2) % 3] = t;
+    return point.Normalized();
+}
+
+template <int kAcross>
+std::array<Cone, 6 * kAcross * kAcross> MakeCones() {
+    std::array<Cone, 6 * kAcross * kAcross> cones;
+    const auto at = [](int i) { return -1 + 2.0f * static_cast<float>(i) / kAcross; };
+    for (int face = 0; face < 6; ++face) {
+        for (int j = 0; j < kAcross; ++j) {
+            for (int i = 0; i < kAcross; ++i) {
+                Cone& cone = cones.at((face * kAcross + j) * kAcross + i);
+                cone.axis = OnFace(face, (at(i) + at(i + 1)) / 2, (at(j) + at(j + 1)) / 2);
+                float widest = 0;
+                for (const auto& [s, t] :
+                     {std::pair(i, j), std::pair(i + 1, j), std::pair(i, j + 1), std::pair(i + 1, j + 1)}) {
+                    const float cosine = std::clamp(Vec3::Dot(cone.axis, OnFace(face, at(s), at(t))), -1.0f, 1.0f);
+                    widest = std::max(widest, std::acos(cosine));
+                }
+                const float reach = std::min(widest + kMarginDegrees * math::kDegToRad, math::kPi / 2);
+                cone.cosine = std::cos(reach);
+                cone.sine = std::sin(reach);
+            }
+        }
+    }
+    return cones;
+}
+
+/// The cell of the cube that holds a direction of length 1.
+template <int kAcross>
+int CellOf(Vec3 direction) {
+    int axis = 0;
+    for (int i = 1; i < 3; ++i) {
+        if (std::abs(direction[i]) > std::abs(direction[axis])) axis = i;
+    }
+    const float along = std::abs(direction[axis]);
+    const int face = axis * 2 + (direction[axis] < 0 ? 1 : 0);
+    const auto index = [&](float coordinate) {
+        return std::clamp(static_cast<int>(std::floor((coordinate / along + 1) / 2 * kAcross)), 0, kAcross - 1);
+    };
+    return (face * kAcross + index(direction[(axis + 2) % 3])) * kAcross + index(direction[(axis + 1) % 3]);
+}
+
+}  // namespace
+
+FacingSets::FacingSets(Shared<Mesh> mesh) : m_Mesh(std::move(mesh)) {
+    const std::span<const Vertex> vertices = m_Mesh->Vertices();
+    const std::span<const uint32_t> indices = m_Mesh->Indices();
+    const Bounds& box = m_Mesh->LocalBounds();
+    m_Middle = box.center;
+    for (const Vertex& vertex : vertices) m_Radius = std::max(m_Radius, Vec3::Distance(vertex.position, m_Middle));
+    m_Planes.reserve(indices.size() / 3);
+    for (size_t i = 0; i + 2 < indices.size(); i += 3) {
+        const Vec3 a = vertices[indices[i]].position, b = vertices[indices[i + 1]].position,
+                   c = vertices[indices[i + 2]].position;
+        // Corners that run clockwise seen from the front, in a left-handed space.
+        const Vec3 cross = Vec3::Cross(b - a, c - a);
+        const float length = cross.Length();
+        Plane& plane = m_Planes.emplace_back();
+        if (length <= kLeastSine * (b - a).Length() * (c - a).Length() || length == 0 || m_Radius <= 0) continue;
+        plane.normal = cross / length;
+        plane.offset = Vec3::Dot(plane.normal, m_Middle - a) / m_Radius;
+    }
+}
+
+FacingSets::~FacingSets() = default;
+
+bool& FacingSets::Enabled() {
+    static bool enabled = true;
+    return enabled;
+}
+
+FacingSets::Part FacingSets::Whole() const {
+    return {&m_Mesh->Uploaded(), 0, m_Mesh->TriangleCount() * 3};
+}
+
+FacingSets::Part FacingSets::SeenFrom(Vec3 eye) {
+    const Vec3 away = eye - m_Middle;
+    const float distance = away.Length();
+    if (!Enabled() || !(distance >= kLeastDistance * m_Radius) || m_Radius <= 0) return Whole();
+    return InCell(CellOf<kCellsAcross>(away / distance));
+}
+
+FacingSets::Part FacingSets::SeenAlong(Vec3 towardsEye) {
+    const float length = towardsEye.Length();
+    if (!Enabled() || !(length > 0) || m_Radius <= 0) return Whole();
+    return InCell(CellOf<kCellsAcross>(towardsEye / length));
+}
+
+FacingSets::Part FacingSets::SeenBy(Vec3 eye, bool orthographic, const Mat4& transform) {
+    if (!Enabled()) return Whole();
+    const Mat4 toLocal = transform.Inverse();
+    return orthographic ? SeenAlong(toLocal.TransformVector(eye)) : SeenFrom(toLocal.TransformPoint(eye));
+}
+
+FacingSets::Part FacingSets::InCell(int cell) {
+    static const auto kCones = MakeCones<kCellsAcross>();
+    Set& set = m_Sets.at(cell);
+    if (set.indexCount < 0) {
+        const Cone& cone = kCones.at(cell);
+        const std::span<const uint32_t> indices = m_Mesh->Indices();
+        set.firstIndex = static_cast<int>(m_Indices.size());
+        for (size_t i = 0; i < m_Planes.size(); ++i) {
+            const Plane& plane = m_Planes[i];
+            // The most that the direction to any eye of the cell leans towards the front, and whether such an eye,
+            // however far off but at least the least distance away, is in front of the triangle's plane.
+            const float along = Vec3::Dot(plane.normal, cone.axis);
+            const float most = along >= cone.cosine
+                                   ? 1
+                                   : along * cone.cosine + std::sqrt(std::max(0.0f, 1 - along * along)) * cone.sine;
+            const bool seen = plane.normal == Vec3() || most > 0 || plane.offset + kLeastDistance * most > 0;
+            if (seen) m_Indices.insert(m_Indices.end(), {indices[i * 3], indices[i * 3 + 1], indices[i * 3 + 2]});
+        }
+        set.indexCount = static_cast<int>(m_Indices.size()) - set.firstIndex;
+        m_BufferStale = true;
+    }
+    if (set.indexCount == m_Mesh->TriangleCount() * 3) return Whole();
+    return {&Uploaded(), set.firstIndex, set.indexCount};
+}
+
+const gpu::Buffer& FacingSets::Uploaded() {
+    if (!m_Buffer) m_Buffer = std::make_unique<gpu::Buffer>();
+    if (std::exchange(m_BufferStale, false)) m_Buffer->Upload(m_Mesh->Vertices(), m_Indices);
+    return *m_Buffer;
+}
+
+}  // namespace engine

@@ -1,0 +1,80 @@
+#pragma once
+
+#include <array>
+#include <memory>
+#include <vector>
+
+#include "platform/base/Shared.h"
+#include "platform/render/Mesh.h"
+
+namespace engine {
+
+namespace gpu {
+class Buffer;
+}
+
+/// The triangles of a mesh that can face an eye, kept for the eyes in each of a set of directions from the mesh and
+/// some way off, so that a draw leaves out those that face away. A software renderer works out the corners of every
+/// triangle it is given on its one main thread, and only then drops those that face away: drawing only the rest
+/// spares it that work for some 40 % of a closed mesh's triangles. The triangles that are left keep their order and
+/// are the very ones the renderer would have drawn, so the picture is the same to the pixel; only a material drawn
+/// from both sides needs them all.
+///
+/// The directions are the cells of a cube round the mesh, and a cell's set holds every triangle that some eye in it
+/// could see, from at least eight times the mesh's radius away; a nearer eye is given the whole mesh. A cell's set is
+/// made the first time an eye is there, so a mesh seen only from one side holds only the sets of that side.
+class FacingSets {
+public:
+    /// Some of the triangles of a buffer: its indices from `firstIndex` on.
+    struct Part {
+        const gpu::Buffer* buffer = nullptr;
+        int firstIndex = 0;
+        int indexCount = 0;
+    };
+
+    explicit FacingSets(Shared<Mesh> mesh);
+    ~FacingSets();
+    FacingSets(const FacingSets&) = delete;
+    FacingSets& operator=(const FacingSets&) = delete;
+
+    /// The triangles that may face an eye at that place in the mesh's own space, or the whole mesh when it is near.
+    Part SeenFrom(Vec3 eye);
+    /// The triangles that may face an eye infinitely far off in that direction, as an orthographic camera's is.
+    Part SeenAlong(Vec3 towardsEye);
+    /// The triangles drawn for a camera at `eye` (its backward direction where `orthographic`) in the world, with the
+    /// mesh placed by `transform`.
+    Part SeenBy(Vec3 eye, bool orthographic, const Mat4& transform);
+
+    /// Whether draws leave out the triangles that face away, which they do unless a test compares them with the whole.
+    static bool& Enabled();
+
+private:
+    static constexpr int kCellsAcross = 8;
+    static constexpr int kCells = 6 * kCellsAcross * kCellsAcross;
+
+    struct Plane {
+        /// Towards the triangle's front, of length 1; zero where the triangle has no area to speak of.
+        Vec3 normal;
+        /// How far the middle of the mesh lies in front of the triangle, in radii of the mesh.
+        float offset = 0;
+    };
+    struct Set {
+        int firstIndex = 0;
+        int indexCount = -1;
+    };
+
+    Part Whole() const;
+    Part InCell(int cell);
+    const gpu::Buffer& Uploaded();
+
+    Shared<Mesh> m_Mesh;
+    std::vector<Plane> m_Planes;
+    Vec3 m_Middle;
+    float m_Radius = 0;
+    std::array<Set, kCells> m_Sets{};
+    std::vector<uint32_t> m_Indices;
+    std::unique_ptr<gpu::Buffer> m_Buffer;
+    bool m_BufferStale = true;
+};
+
+}  // namespace engine
