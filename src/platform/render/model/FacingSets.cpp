@@ -1,6 +1,7 @@
 #include "platform/render/model/FacingSets.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "platform/render/gpu/Buffer.h"
@@ -8,8 +9,10 @@
 namespace engine {
 namespace {
 
-/// An eye nearer than this many radii of the mesh from its middle is given every triangle.
-constexpr float kLeastDistance = 8;
+/// The least distances of the eyes of each set, in radii of the mesh from its middle: an eye farther off sees less of
+/// the triangles that face away, as it sees each of them at almost the same angle. A nearer eye is given every
+/// triangle.
+constexpr std::array kLeastDistances{8.0f, 32.0f};
 /// Added to each cell's reach, so that a triangle seen almost edge on, whose facing the renderer's rounding may turn
 /// either way, is always kept.
 constexpr float kMarginDegrees = 2;
@@ -107,14 +110,15 @@ FacingSets::Part FacingSets::Whole() const {
 FacingSets::Part FacingSets::SeenFrom(Vec3 eye) {
     const Vec3 away = eye - m_Middle;
     const float distance = away.Length();
-    if (!Enabled() || !(distance >= kLeastDistance * m_Radius) || m_Radius <= 0) return Whole();
-    return InCell(CellOf<kCellsAcross>(away / distance));
+    if (!Enabled() || !(distance >= kLeastDistances.front() * m_Radius) || m_Radius <= 0) return Whole();
+    const int reach = distance >= kLeastDistances.back() * m_Radius ? 1 : 0;
+    return InCell(CellOf<kCellsAcross>(away / distance), reach);
 }
 
 FacingSets::Part FacingSets::SeenAlong(Vec3 towardsEye) {
     const float length = towardsEye.Length();
     if (!Enabled() || !(length > 0) || m_Radius <= 0) return Whole();
-    return InCell(CellOf<kCellsAcross>(towardsEye / length));
+    return InCell(CellOf<kCellsAcross>(towardsEye / length), static_cast<int>(kLeastDistances.size()) - 1);
 }
 
 FacingSets::Part FacingSets::SeenBy(Vec3 eye, bool orthographic, const Mat4& transform) {
@@ -123,11 +127,12 @@ FacingSets::Part FacingSets::SeenBy(Vec3 eye, bool orthographic, const Mat4& tra
     return orthographic ? SeenAlong(toLocal.TransformVector(eye)) : SeenFrom(toLocal.TransformPoint(eye));
 }
 
-FacingSets::Part FacingSets::InCell(int cell) {
+FacingSets::Part FacingSets::InCell(int cell, int reach) {
     static const auto kCones = MakeCones<kCellsAcross>();
-    Set& set = m_Sets.at(cell);
+    Set& set = m_Sets[cell * static_cast<int>(kLeastDistances.size()) + reach];
     if (set.indexCount < 0) {
         const Cone& cone = kCones.at(cell);
+        const float least = kLeastDistances.at(reach);
         const std::span<const uint32_t> indices = m_Mesh->Indices();
         set.firstIndex = static_cast<int>(m_Indices.size());
         for (size_t i = 0; i < m_Planes.size(); ++i) {
@@ -138,7 +143,7 @@ FacingSets::Part FacingSets::InCell(int cell) {
             const float most = along >= cone.cosine
                                    ? 1
                                    : along * cone.cosine + std::sqrt(std::max(0.0f, 1 - along * along)) * cone.sine;
-            const bool seen = plane.normal == Vec3() || most > 0 || plane.offset + kLeastDistance * most > 0;
+            const bool seen = plane.normal == Vec3() || most > 0 || plane.offset + least * most > 0;
             if (seen) m_Indices.insert(m_Indices.end(), {indices[i * 3], indices[i * 3 + 1], indices[i * 3 + 2]});
         }
         set.indexCount = static_cast<int>(m_Indices.size()) - set.firstIndex;

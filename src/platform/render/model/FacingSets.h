@@ -1,7 +1,7 @@
 #pragma once
 
-#include <array>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/base/Shared.h"
@@ -21,8 +21,8 @@ class Buffer;
 /// from both sides needs them all.
 ///
 /// The directions are the cells of a cube round the mesh, and a cell's set holds every triangle that some eye in it
-/// could see, from at least eight times the mesh's radius away; a nearer eye is given the whole mesh. A cell's set is
-/// made the first time an eye is there, so a mesh seen only from one side holds only the sets of that side.
+/// could see, from at least 8 (or 32) times the mesh's radius away; a nearer eye is given the whole mesh. A cell's
+/// set is made the first time an eye is there, so a mesh seen only from one side holds only the sets of that side.
 class FacingSets {
 public:
     /// Some of the triangles of a buffer: its indices from `firstIndex` on.
@@ -49,8 +49,7 @@ public:
     static bool& Enabled();
 
 private:
-    static constexpr int kCellsAcross = 8;
-    static constexpr int kCells = 6 * kCellsAcross * kCellsAcross;
+    static constexpr int kCellsAcross = 16;
 
     struct Plane {
         /// Towards the triangle's front, of length 1; zero where the triangle has no area to speak of.
@@ -64,14 +63,15 @@ private:
     };
 
     Part Whole() const;
-    Part InCell(int cell);
+    Part InCell(int cell, int reach);
     const gpu::Buffer& Uploaded();
 
     Shared<Mesh> m_Mesh;
     std::vector<Plane> m_Planes;
     Vec3 m_Middle;
     float m_Radius = 0;
-    std::array<Set, kCells> m_Sets{};
+    /// By cell and reach.
+    std::unordered_map<int, Set> m_Sets;
     std::vector<uint32_t> m_Indices;
     std::unique_ptr<gpu::Buffer> m_Buffer;
     bool m_BufferStale = true;
