@@ -14,6 +14,7 @@
 #include "client/research/UI_Tech_Mgr.h"
 #include "client/shop/PopSpeedup.h"
 #include "client/shop/UI_SpeedUpProgressBar.h"
+#include "client/ui/widgets/Parts.h"
 #include "core_api/enums/GameResult.h"
 #include "core_api/enums/SequenceType.h"
 #include "platform/scene/ComponentType.h"
@@ -194,9 +195,11 @@ void UI_UseStateDeveloping_Sub::SetPredicValue(float value) {
     if (speedUpProgressBar) speedUpProgressBar->SetPredicValue(value);
 }
 
-void UI_UseStateDeveloping_Sub::ShowDeveloping(bool open, const std::string&, int type, int id) {
+void UI_UseStateDeveloping_Sub::ShowDeveloping(bool open, const std::string& title, int type, int id) {
     if (!speedUpProgressBar) return;
     speedUpProgressBar->GetNode()->SetActive(true);
+    // The pane names the job it speeds up (research, ships, a building), which its layout cannot know.
+    SetTextAt(speedUpProgressBar->GetNode(), "Caption", title);
     speedUpProgressBar->ShowUI(PopSpeedup::DEVELOGING);
     currSequenceType = type;
     currSequenceID = id;

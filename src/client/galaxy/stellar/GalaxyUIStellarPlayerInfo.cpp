@@ -21,6 +21,7 @@ REGISTER_COMPONENT(GalaxyUIStellarPlayerInfoContent);
 namespace {
 
 constexpr TextId kTitle{955000053}, kPower{955000054};
+constexpr TextId kNoAttackers{945000001}, kNoHolders{945000002};
 constexpr int kRows = 10;
 
 std::vector<std::any> Side(bool attackers) {
@@ -53,7 +54,13 @@ void GalaxyUIStellarPlayerInfo::OnEnabled() {
     for (const auto& [list, attackers] : {std::pair{scrollViewAtk, true}, std::pair{scrollViewDef, false}}) {
         list->poolSize = kRows;
         list->SetUp(false);
-        list->GenerateDataList(Side(attackers), {}, false);
+        const std::vector<std::any> players = Side(attackers);
+        list->GenerateDataList(players, {}, false);
+        // An empty side says so rather than leave a blank box.
+        if (const Ref<ui::Label> none = Find<ui::Label>(attackers ? "Panel/AtkBox/None" : "Panel/DefBox/None")) {
+            none->SetText(Format::GetTextData(attackers ? kNoAttackers : kNoHolders));
+            none->GetNode()->SetActive(players.empty());
+        }
     }
 }
 
