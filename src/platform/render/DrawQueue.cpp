@@ -67,6 +67,8 @@ std::array<Vec3, 8> Corners(const Bounds& bounds) {
     return corners;
 }
 
+/// The renderer's tiles, which bands do not cut.
+constexpr int kTilePixels = 64;
 /// A batch of at least this many quads is split by band, so that a band sets up only the quads that reach it.
 constexpr int kLeastSplitQuads = 16;
 constexpr int kIndicesPerQuad = 6;
@@ -263,14 +265,20 @@ void DrawQueue::Draw(gpu::Pass& pass, std::span<const DrawList* const> lists,
     Play(pass, behindOpaque);
 }
 
-void DrawQueue::Prepare(gpu::Pass& pass, std::span<const DrawList* const> lists, std::span<const Rect> bands) {
+void DrawQueue::Prepare(gpu::Pass& pass, std::span<const DrawList* const> lists, int bands) {
     if (!m_BeforeDrawing.empty()) {
         for (const auto& work : m_BeforeDrawing) work(pass);
         pass.Resume();
     }
     Sort();
-    BatchQuads(bands, pass.GetTarget().area);
-    MeasurePixels(pass.GetTarget().area);
+    const Rect& area = pass.GetTarget().area;
+    m_Bands.clear();
+    if (bands > 1) {
+        MeasurePixels(area);
+        ChooseBands(area, bands);
+    }
+    BatchQuads(m_Bands, area);
+    MeasurePixels(area);
     m_Lists.assign(lists.begin(), lists.end());
     m_Steps.clear();
     size_t item = 0;
@@ -300,6 +308,41 @@ void DrawQueue::MeasurePixels(const Rect& area) {
     for (Item& item : m_Items) {
         if (!item.ownBand)
             item.pixels = item.bounds ? PixelsOf(Corners(*item.bounds), m_View.viewProjection, area) : kEverywhere;
+    }
+}
+
+void DrawQueue::ChooseBands(const Rect& area, int count) {
+    // What a band costs its thread: the vertices and triangles of each item that reaches it, and a little for the call.
+    constexpr double kTrianglesACall = 10;
+    const int left = math::FloorToInt(area.x), right = math::CeilToInt(area.XMax());
+    const int bottom = math::FloorToInt(area.y), top = math::CeilToInt(area.YMax());
+    const int firstTile = left / kTilePixels, tiles = (right + kTilePixels - 1) / kTilePixels - firstTile;
+    if (tiles < 2) return;
+    std::vector<double> cost(tiles);
+    for (const Item& item : m_Items) {
+        const double triangles = item.call.buffer ? item.call.indexCount / 3 : item.call.indexCount / 2;
+        const int from = std::max(0, math::FloorToInt(item.pixels.x) / kTilePixels - firstTile);
+        const int to = std::min(tiles - 1, math::FloorToInt(item.pixels.XMax()) / kTilePixels - firstTile);
+        // What reaches every band costs each the same, and what reaches none costs none.
+        if (to < from || (from == 0 && to == tiles - 1)) continue;
+        for (int tile = from; tile <= to; ++tile) cost[tile] += triangles + kTrianglesACall;
+    }
+    double total = 0;
+    for (const double each : cost) total += each;
+    count = std::min(count, tiles);
+    int tile = 0;
+    double sum = 0;
+    for (int band = 0; band < count; ++band) {
+        const int begin = tile;
+        // Each band takes at least one column and leaves one for each band after it.
+        const double due = total * (band + 1) / count;
+        do {
+            sum += cost[tile++];
+        } while (tile < tiles - (count - band - 1) && (sum < due || band == count - 1));
+        const int from = std::max(left, (firstTile + begin) * kTilePixels);
+        const int to = std::min(right, (firstTile + tile) * kTilePixels);
+        m_Bands.push_back(Rect(static_cast<float>(from), static_cast<float>(bottom), static_cast<float>(to - from),
+                               static_cast<float>(top - bottom)));
     }
 }
 

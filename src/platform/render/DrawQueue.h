@@ -81,9 +81,12 @@ public:
     /// Prepare, then Play.
     void Draw(gpu::Pass& pass, std::span<const DrawList* const> lists = {},
               const std::function<void()>& behindOpaque = {});
-    /// `lists` must be sorted by order, and live until the last Play. With `bands`, the rectangles of the target that
-    /// contexts will play it into, a long batch of quads is split by band.
-    void Prepare(gpu::Pass& pass, std::span<const DrawList* const> lists = {}, std::span<const Rect> bands = {});
+    /// `lists` must be sorted by order, and live until the last Play. For several contexts, it cuts the target into
+    /// at most `bands` columns of the renderer's tiles, each with about as many triangles, and splits a long batch of
+    /// quads by band.
+    void Prepare(gpu::Pass& pass, std::span<const DrawList* const> lists = {}, int bands = 1);
+    /// The columns that Prepare chose, none for one context.
+    std::span<const Rect> Bands() const { return m_Bands; }
     /// Draws into the pass's target, or the band of it that the target names. `behindOpaque` runs once the opaque
     /// things are drawn, before the rest. Only the contexts' threads that play the queue may touch it meanwhile.
     void Play(gpu::Pass& pass, const std::function<void()>& behindOpaque = {}) const;
@@ -126,12 +129,14 @@ private:
     /// The steps of the item, or of the run of kept layers that begins with it, up to `end`; returns the next item.
     size_t PlanRun(const gpu::Pass& pass, size_t item, size_t end);
     void MeasurePixels(const Rect& area);
+    void ChooseBands(const Rect& area, int count);
     void DrawItem(gpu::Pass& pass, int index) const;
 
     Viewpoint m_View;
     std::vector<Item> m_Items;
     std::vector<Step> m_Steps;
     std::vector<const DrawList*> m_Lists;
+    std::vector<Rect> m_Bands;
     /// Which of the shared quad buffers holds this queue's quads once prepared; -1 for none.
     int m_QuadBuffer = -1;
     Maybe<Bounds> m_Bounds;

@@ -29,8 +29,6 @@ constexpr size_t kKeptWorkspaces = 4;
 /// The contexts that a software renderer draws a heavy camera with, when nobody chose: its own threads need cores too.
 constexpr int kChosenContexts = 1;
 constexpr unsigned kLeastCoresForBands = 6;
-/// The renderer's tiles, which bands do not cut.
-constexpr int kTilePixels = 64;
 
 /// Where the camera being drawn puts its finished picture.
 gpu::Target output;
@@ -105,22 +103,6 @@ int DrawingContexts() {
     return std::clamp(wanted, 1, gpu::Context::kMostContexts);
 }
 
-/// Columns of the area that are whole tiles of the renderer but at its edges, at most `count`.
-std::vector<Rect> Bands(const Rect& area, int count) {
-    const int left = math::FloorToInt(area.x), right = math::CeilToInt(area.XMax());
-    const int firstTile = left / kTilePixels, tiles = (right + kTilePixels - 1) / kTilePixels - firstTile;
-    count = std::min(count, tiles);
-    std::vector<Rect> bands;
-    for (int band = 0; band < count; ++band) {
-        const int from = std::max(left, (firstTile + tiles * band / count) * kTilePixels);
-        const int to = std::min(right, (firstTile + tiles * (band + 1) / count) * kTilePixels);
-        const int bottom = math::FloorToInt(area.y), top = math::CeilToInt(area.YMax());
-        bands.push_back(Rect(static_cast<float>(from), static_cast<float>(bottom), static_cast<float>(to - from),
-                             static_cast<float>(top - bottom)));
-    }
-    return bands;
-}
-
 /// The backdrop, seen from the camera's place turned as it is.
 DrawQueue GatherBackdrop(const Camera& camera, const gpu::Target& target) {
     const float degrees = camera.orthographic ? kFlatBackdropDegrees : camera.fieldOfView;
@@ -158,7 +140,7 @@ struct Scene {
 
 /// Draws each band on a context of its own at once, the first on this one, and adds what the others drew to this
 /// thread's totals.
-void PlayInBands(const Scene& scene, const gpu::Target& target, const std::vector<Rect>& bands) {
+void PlayInBands(const Scene& scene, const gpu::Target& target, std::span<const Rect> bands) {
     std::vector<FrameTotals> drawn(bands.size());
     const auto play = [&](int index) {
         if (index >= static_cast<int>(bands.size())) return;
@@ -199,11 +181,10 @@ void DrawScene(const Camera& camera, DrawQueue& queue, std::span<const DrawList*
         gpu::Pass pass(target, scene.backdrop->View());
         scene.backdrop->Prepare(pass);
     }
-    const std::vector<Rect> bands = target.surface ? Bands(target.area, contexts) : std::vector<Rect>{};
     gpu::Pass pass(target, queue.View(), scene.lights);
-    queue.Prepare(pass, lists, bands);
-    if (bands.size() < 2) return scene.Play(target);
-    PlayInBands(scene, target, bands);
+    queue.Prepare(pass, lists, target.surface ? contexts : 1);
+    if (queue.Bands().size() < 2) return scene.Play(target);
+    PlayInBands(scene, target, queue.Bands());
 }
 
 /// How many contexts draw the camera: one unless its queue is heavy and it draws on software GL, or as chosen.
