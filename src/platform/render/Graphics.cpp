@@ -26,8 +26,9 @@ namespace {
 /// The backdrop of an orthographic camera is seen through this angle.
 constexpr float kFlatBackdropDegrees = 50;
 constexpr size_t kKeptWorkspaces = 4;
-/// The contexts that a software renderer draws a heavy camera with, when nobody chose: its own threads need cores too.
-constexpr int kChosenContexts = 1;
+/// A software renderer draws a heavy camera with a context for every two cores, when nobody chose: its own threads
+/// need cores too.
+constexpr unsigned kCoresAContext = 2;
 constexpr unsigned kLeastCoresForBands = 6;
 
 /// Where the camera being drawn puts its finished picture.
@@ -97,8 +98,9 @@ int DrawingContexts() {
     }();
     int wanted = fromEnvironment >= 0 ? fromEnvironment : Graphics::Quality().drawingContexts;
     if (wanted == 0) {
-        const bool cores = std::thread::hardware_concurrency() >= kLeastCoresForBands;
-        wanted = gpu::Context::IsSoftware() && cores ? kChosenContexts : 1;
+        const unsigned cores = std::thread::hardware_concurrency();
+        const bool chosen = gpu::Context::IsSoftware() && cores >= kLeastCoresForBands;
+        wanted = chosen ? static_cast<int>(cores / kCoresAContext) : 1;
     }
     return std::clamp(wanted, 1, gpu::Context::kMostContexts);
 }
