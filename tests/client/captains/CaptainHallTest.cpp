@@ -11,6 +11,7 @@
 #include "client/startup/flow/FlowMgr.h"
 #include "client/startup/flow/Scenes.h"
 #include "client/startup/flow/TimeoutManager.h"
+#include "client/ui/foundation/UIManager.h"
 #include "client/ui_foundation/WindowTest.h"
 #include "core_api/enums/ResourceType.h"
 #include "platform/animation/Timeline.h"
@@ -99,6 +100,36 @@ TEST_F(CaptainHall, ADrawFliesToItsPoolListsTheRewardsWithShipsAndGivesTheWindow
     EXPECT_TRUE(Window().GetNode()->Find("MainPage")->IsActive());
     EXPECT_FALSE(Reveal().GetNode()->IsActive());
     EXPECT_EQ(Window().Mode(), UI_Mode::MODE_NORMAL);
+}
+
+// The recruitment window hides under the reveal and so leaves the window stack; the reveal stands there instead,
+// so that the back key leads back to the club as the return buttons do, once they have come.
+TEST_F(CaptainHall, TheBackKeyLeadsBackFromTheRevealAsItsReturnButtonsDo) {
+    Open();
+    driver.Core("Give", {std::to_string(ResourceType::GOLD_HERO_KEY), "12"});
+    driver.Wait(0.5);
+    driver.Tap("ObjectB > MultiLotteryButton/UniversalButton");
+    driver.WaitFor("the first row", [] { return Reveal().PlayIndex > 0; });
+    ASSERT_GT(UIManager::Instance().Count(), 0) << "the reveal is on the window stack";
+    int showcasesLeft = 0;
+    driver.WaitFor(
+        "the last row",
+        [&] {
+            if (Reveal().Showcase()->GetNode()->IsActive() && Reveal().Showcase()->IsReturnArmed()) {
+                driver.Back();
+                ++showcasesLeft;
+            }
+            return Reveal().PlayIndex == 10;
+        },
+        60);
+    EXPECT_GT(showcasesLeft, 0) << "a new captain's showcase is left with the back key too";
+    driver.Back();
+    driver.WaitFor("the hall at rest", [] { return Stage().IsResting(); });
+    EXPECT_TRUE(Window().GetNode()->Find("MainPage")->IsActive());
+    EXPECT_FALSE(Reveal().GetNode()->IsActive());
+    driver.Back();
+    driver.WaitFor("the club to close", [] { return !UI_SV_CrestLottery::Instance(); });
+    EXPECT_EQ(UIManager::Instance().Count(), 0);
 }
 
 TEST_F(CaptainHall, AWindowOpenedAloneAfterTheHallRevealsItsDrawsOnItsOwn) {

@@ -7,6 +7,7 @@
 #include "client/captains/recruit/hall/SV_Crest_Panel_LotteryList.h"
 #include "client/core_bridge/SysPluginData.h"
 #include "client/startup/sound/SoundMgr.h"
+#include "client/ui/foundation/UIManager.h"
 #include "core_api/enums/ResourceType.h"
 #include "platform/base/Log.h"
 #include "platform/scene/ComponentType.h"
@@ -66,6 +67,16 @@ void SV_Crest_LotteryAnimMgr::SetData(const std::vector<int>& itemIDs, const std
         if (IsCaptain(item) && window && window->GetGainHero(item.num_) && !known) newItemList_.push_back(item);
     }
     Start(BuildRows());
+    // The recruitment window hides under the reveal and so leaves the window stack; the reveal takes its place there.
+    UIManager::Instance().AddUI(GetNode(), {this, &SV_Crest_LotteryAnimMgr::OnBack});
+}
+
+void SV_Crest_LotteryAnimMgr::OnBack() {
+    const bool showcase = Panel_GetHero->GetNode()->IsActive();
+    if (!showcase && Panel_LotteryList->bEnd) return Panel_LotteryList->ClickReturn();
+    if (showcase && Panel_GetHero->IsReturnArmed()) Panel_GetHero->ClickReturn();
+    // Until a return button has come, the back key waits as the player does.
+    UIManager::Instance().AddUI(GetNode(), {this, &SV_Crest_LotteryAnimMgr::OnBack});
 }
 
 Task SV_Crest_LotteryAnimMgr::BuildRows() {
@@ -116,6 +127,7 @@ Task SV_Crest_LotteryAnimMgr::Reveal() {
         ++PlayIndex;
     }
     while (!Panel_LotteryList->bClose) co_await Wait::Frame();
+    UIManager::Instance().RemoveUI(GetNode(), false);
     GetNode()->SetActive(false);
     if (const Ref<HeroClub_SceneMgr> hall = HeroClub_SceneMgr::Instance()) hall->PlayEnd();
 }

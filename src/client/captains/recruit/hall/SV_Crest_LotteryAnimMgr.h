@@ -12,7 +12,7 @@ class SV_Crest_Panel_LotteryList;
 
 /// The reveal of a draw over the captain hall: it takes the rewards and builds their list unseen, and when the hall's
 /// flight has ended shows the rows one by one while ships cross the hall. A newly gained captain interrupts the list
-/// with its showcase; the list's return button hands the hall back.
+/// with its showcase; the list's return button hands the hall back. While it shows, it stands on the window stack.
 class SV_Crest_LotteryAnimMgr : public engine::Component {
 public:
     /// One reward: its item row and its value, a captain's type id for a captain.
@@ -40,6 +40,8 @@ public:
 
 private:
     void OnDestroyed() override;
+    /// The back key: what the return button shown at the moment does.
+    void OnBack();
     static bool IsCaptain(const LotteryItem& item);
     static bool IsSingleDraw();
     Task BuildRows();
