@@ -31,6 +31,7 @@ namespace {
 
 constexpr TextId kTitle{200010001}, kUnlock{900010}, kDone{100004001};
 constexpr TextId kUnlocked{900327}, kAlreadyChosen{900326}, kChosen{900325};
+constexpr TextId kNoBonus{945000003};
 constexpr int kByCredits = 1, kByGuildCredits = 2, kByItem = 3;
 
 LordCastMgr& Cast() {
@@ -102,8 +103,10 @@ void UI_LordInfo_CastPage::SetUpBuffItemSpawn() {
     if (!buffItemPrefab_ || !buffTable_) return;
     const Maybe<std::vector<LordBuffItemContent>>& rows = Cast().GetLordBuffItemsContent();
     if (!rows) return;
-    // A lord without bonuses shows no heading over an empty list.
+    // A lord without bonuses shows no heading over an empty list, but says that it brings none.
     ShowAt(GetNode(), "LordInfo/BuffInfo/Static/BonusHeader", !rows->empty());
+    SetTextAt(GetNode(), "LordInfo/BuffInfo/Static/NoBonus", Format::GetTextData(kNoBonus));
+    ShowAt(GetNode(), "LordInfo/BuffInfo/Static/NoBonus", rows->empty());
     if (!buffItemObjList) buffItemObjList = std::vector<Ref<Node>>{};
     std::vector<Ref<Node>>& objects = *buffItemObjList;
     for (const Ref<Node>& object : objects) ShowIfPresent(object, false);
