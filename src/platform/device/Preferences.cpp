@@ -26,6 +26,8 @@ Stored g_Stored;
 /// The data folder that g_Stored came from.
 Path g_Folder;
 bool g_Changed = false;
+/// Save was called since the last write.
+bool g_SaveAsked = false;
 
 Path File() {
     return g_Folder / "preferences.json";
@@ -76,6 +78,29 @@ void Read(const std::string& text) {
     ReadSection(file, "strings", g_Stored.strings);
 }
 
+void Write() {
+    g_SaveAsked = false;
+    if (!g_Changed) return;
+    try {
+        WriteFile(File(), WriteJson(ToJson(g_Stored), JsonLayout::Indented));
+        g_Changed = false;
+    } catch (const FileError& error) {
+        Log::Error("The preferences were not saved: {}", error.what());
+    }
+}
+
+void WriteIfAsked() {
+    if (g_SaveAsked) Write();
+}
+
+// Before the frame is drawn, so that nothing shows a change that is not yet written.
+const PhaseWork kWriteAtTheFramesEnd{Phase::Layout, &WriteIfAsked};
+
+/// A save asked for while the application shuts down, after its last frame.
+struct WriteAtExit {
+    ~WriteAtExit() { WriteIfAsked(); }
+} g_WriteAtExit;
+
 }  // namespace
 
 bool Preferences::Has(std::string_view key) {
@@ -114,18 +139,13 @@ void Preferences::RemoveAll() {
 }
 
 void Preferences::Save() {
-    if (!g_Changed) return;
-    try {
-        WriteFile(File(), WriteJson(ToJson(g_Stored), JsonLayout::Indented));
-        g_Changed = false;
-    } catch (const FileError& error) {
-        Log::Error("The preferences were not saved: {}", error.what());
-    }
+    if (g_Changed) g_SaveAsked = true;
 }
 
 void Preferences::Reload() {
-    World::Quitting() += &Save;
-    World::Paused() += [](bool) { Save(); };
+    WriteIfAsked();
+    World::Quitting() += &Write;
+    World::Paused() += [](bool) { Write(); };
     g_Folder = DataFolder();
     g_Stored = {};
     g_Changed = false;

@@ -6,6 +6,8 @@
 namespace engine {
 
 /// Small settings kept in the data folder. They are written by Save, and when the application pauses or quits.
+/// Save writes at the end of the frame, before it is drawn, so that the saves of one frame cost one write (each is
+/// synced to the disk); it writes at once when the preferences are read again.
 /// A key that is missing or holds another kind of value reads as the fallback. A damaged file is set aside.
 class Preferences {
 public:

@@ -25,6 +25,26 @@ TEST(Preferences, AreSavedAtQuittingAndADamagedFileIsSetAside) {
     EXPECT_TRUE(FileExists(DataFolder() / "preferences.json.damaged"));
 }
 
+// Each write is synced to the disk, which may take a while on a busy one: the saves of one frame are one write.
+TEST(Preferences, TheSavesOfAFrameAreWrittenTogetherBeforeItIsDrawn) {
+    const Path file = DataFolder() / "preferences.json";
+    ASSERT_FALSE(FileExists(file));
+    Preferences::SetInt("Music", 1);
+    Preferences::Save();
+    Preferences::SetString("Account", "42");
+    Preferences::Save();
+    EXPECT_FALSE(FileExists(file)) << "not yet";
+    World::Step();
+    ASSERT_TRUE(FileExists(file));
+    EXPECT_THAT(ReadFile(file), testing::AllOf(testing::HasSubstr("Music"), testing::HasSubstr("\"42\"")));
+
+    // Read again, the preferences are first written, so that a save is never lost.
+    Preferences::SetInt("Music", 0);
+    Preferences::Save();
+    Preferences::Reload();
+    EXPECT_EQ(Preferences::GetInt("Music", -1), 0);
+}
+
 TEST(Preferences, AValueThatDoesNotFitItsKindCostsOnlyItsKey) {
     std::vector<std::string> warnings;
     const LogListener listener([&](LogLevel level, std::string_view line) {
