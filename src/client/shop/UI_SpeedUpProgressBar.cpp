@@ -124,7 +124,11 @@ void UI_SpeedUpProgressBar::SetIcon(int type, int param1) {
     }
     if (IconPos) ShowIfPresent(IconPos->Find("DefaultIcon"), false);
     ShowIfPresent(TechIcon, false);
-    if (type == 2) SetTechIcon(param1);
+    if (type == 2) {
+        // The technology's icon lies in the icon's place, which the developing pane hid with the rest.
+        ShowIfPresent(IconPos, true);
+        SetTechIcon(param1);
+    }
     if (type == 1 && IconPos) {
         IconPos->SetActive(true);
         IconShipCreater::Create(param1, IconPos, kShipIconScale);
