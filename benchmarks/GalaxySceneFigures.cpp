@@ -1,6 +1,5 @@
 #include <algorithm>
 #include <chrono>
-#include <cstdlib>
 #include <ctime>
 #include <functional>
 #include <set>
@@ -16,7 +15,6 @@
 #include "platform/render/Graphics.h"
 #include "platform/render/Screen.h"
 #include "platform/render/Texture.h"
-#include "platform/render/model/FacingSets.h"
 #include "platform/render/model/ModelPictures.h"
 #include "platform/scene/World.h"
 
@@ -72,8 +70,6 @@ double ProcessMilliseconds() {
 void TimeMapFrames(benchmark::State& state, const std::string& prefix, const std::function<void()>& logic) {
     engine::Graphics::Start();
     engine::Graphics::Quality() = {.smoothEdges = false, .imageEffects = false};
-    // FARHOLD_ALL_TRIANGLES=1 gives the renderer every triangle of each model, those that face away too, to compare.
-    engine::FacingSets::Enabled() = std::getenv("FARHOLD_ALL_TRIANGLES") == nullptr;
     engine::RenderTexture screen(engine::Screen::Width(), engine::Screen::Height());
     double drawing = 0, calls = 0, triangles = 0, band = 0;
     const auto step = [&] {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdlib>
 
 #include "platform/render/gpu/Buffer.h"
 
@@ -99,7 +100,7 @@ FacingSets::FacingSets(Shared<Mesh> mesh) : m_Mesh(std::move(mesh)) {
 FacingSets::~FacingSets() = default;
 
 bool& FacingSets::Enabled() {
-    static bool enabled = true;
+    static bool enabled = std::getenv("FARHOLD_ALL_TRIANGLES") == nullptr;
     return enabled;
 }
 

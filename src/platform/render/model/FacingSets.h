@@ -45,7 +45,8 @@ public:
     /// mesh placed by `transform`.
     Part SeenBy(Vec3 eye, bool orthographic, const Mat4& transform);
 
-    /// Whether draws leave out the triangles that face away, which they do unless a test compares them with the whole.
+    /// Whether draws leave out the triangles that face away, which they do unless a test compares them with the whole
+    /// or `FARHOLD_ALL_TRIANGLES` is set, to compare a figure with and without.
     static bool& Enabled();
 
 private:
