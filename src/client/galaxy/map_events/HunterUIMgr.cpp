@@ -48,6 +48,17 @@ void HunterUIMgr::InitHunterUI() {
     m_PopupUIObj = Find("ObjectMenu/MenuRoot/TestMenu");
 }
 
+std::vector<Ref<Node>> HunterUIMgr::InterfaceParts() const {
+    std::vector<Ref<Node>> parts;
+    for (const Ref<Node>& part :
+         {m_PlayerInfo ? m_PlayerInfo->GetNode() : nullptr, m_BattleInfo ? m_BattleInfo->GetNode() : nullptr,
+          m_EventInfo ? m_EventInfo->GetNode() : nullptr, m_MapInfo ? m_MapInfo->GetNode() : nullptr, m_PopupUIObj,
+          m_PosSearchWindowObj}) {
+        if (part) parts.push_back(part);
+    }
+    return parts;
+}
+
 void HunterUIMgr::ShowHunterUI(bool show) {
     if (m_UIRootPanel) m_UIRootPanel->GetNode()->SetActive(show);
     if (m_UICameraObj) m_UICameraObj->SetActive(show);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "platform/scene/Component.h"
 
 class HunterUIBattleInfo;
@@ -29,6 +31,8 @@ public:
     void ShowZoomLevel(int level);
     /// The pop-up of the map objects.
     Ref<Node> GetPopupUI() const { return m_PopupUIObj; }
+    /// What the map's name plates keep clear of: the panels round the edges, the objects' pop-up and the search.
+    std::vector<Ref<Node>> InterfaceParts() const;
 
     Ref<HunterUIPlayerInfo> PlayerInfo() const { return m_PlayerInfo; }
     Ref<HunterUIEventInfo> EventInfo() const { return m_EventInfo; }

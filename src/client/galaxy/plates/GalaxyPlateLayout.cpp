@@ -5,6 +5,7 @@
 #include <numeric>
 
 #include "client/core_bridge/PlayerData.h"
+#include "client/galaxy/map_events/HunterUIMgr.h"
 #include "client/galaxy/objects/GalaxyUIObjectInfo.h"
 #include "client/hud/MainUIMgr.h"
 #include "platform/base/Checked.h"
@@ -223,7 +224,12 @@ void GalaxyPlateLayout::MeasureInterface() {
     const Ref<MainUIMgr> hud = MainUIMgr::instance;
     if (!hud) return;
     const float margin = kMargin * ui::Root::PixelsPerUnit();
-    for (const Ref<Node>& part : hud->GalaxyHudParts()) {
+    std::vector<Ref<Node>> parts = hud->GalaxyHudParts();
+    // On the hunting ground its own HUD lies over the map, the object's pop-up among it.
+    if (const Ref<HunterUIMgr> hunter = HunterUIMgr::Instance) {
+        for (const Ref<Node>& part : hunter->InterfaceParts()) parts.push_back(part);
+    }
+    for (const Ref<Node>& part : parts) {
         if (!part->IsActiveInHierarchy()) continue;
         Maybe<Rect> bounds;
         MeasureShown(*part, 1, false, bounds);
