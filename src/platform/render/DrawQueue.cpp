@@ -6,6 +6,7 @@
 #include "platform/render/Drawable.h"
 #include "platform/render/KeptLayers.h"
 #include "platform/render/gpu/Buffer.h"
+#include "platform/render/gpu/Context.h"
 
 namespace engine {
 namespace {
@@ -269,6 +270,9 @@ void DrawQueue::Prepare(gpu::Pass& pass, std::span<const DrawList* const> lists,
     if (!m_BeforeDrawing.empty()) {
         for (const auto& work : m_BeforeDrawing) work(pass);
         pass.Resume();
+        // The workers wait for what this context has asked for so far, such as pictures painted just now, so the
+        // renderer starts on it while the rest is prepared.
+        if (bands > 1) gpu::Context::Flush();
     }
     Sort();
     const Rect& area = pass.GetTarget().area;

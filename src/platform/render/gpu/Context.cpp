@@ -181,6 +181,10 @@ void Context::Finish() {
     glFinish();
 }
 
+void Context::Flush() {
+    glFlush();
+}
+
 int Context::Index() {
     return currentIndex;
 }

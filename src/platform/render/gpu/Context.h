@@ -27,6 +27,8 @@ public:
     static bool IsSoftware();
     /// Waits until everything asked for has been drawn.
     static void Finish();
+    /// Has the renderer start on what was asked for, without waiting.
+    static void Flush();
 
     /// Which context is current on this thread: 0 for the first, 1 and up for the workers.
     static int Index();
