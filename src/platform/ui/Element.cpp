@@ -71,7 +71,7 @@ void Element::SetAlpha(float alpha) {
     if (alpha == m_Alpha) return;
     m_Alpha = alpha;
     if (const Node* node = GetNode().Get()) engine::BranchChanges::Changed(*node);
-    if (IsRunning()) Stage::Invalidate(*this);
+    if (IsRunning()) Stage::Fade(*this);
 }
 
 float Element::FinalAlpha() const {

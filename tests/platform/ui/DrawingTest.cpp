@@ -200,10 +200,9 @@ TEST(Drawing, FadesInPlaceAsAPanelMadeAfreshWould) {
         change();
         const auto faded = vertices();
         EXPECT_NE(faded, before) << "step " << step;
-        // The same colour again, which has the panel made afresh.
-        const Color color = over->GetColor();
-        over->SetColor(Color::Green());
-        over->SetColor(color);
+        // Hidden and shown again, which has the stage surveyed and the panel made afresh.
+        over->GetNode()->SetActive(false);
+        over->GetNode()->SetActive(true);
         EXPECT_EQ(faded, vertices()) << "step " << step++;
         before = faded;
     }

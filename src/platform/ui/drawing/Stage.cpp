@@ -80,14 +80,20 @@ void Stage::Survey() {
     ++m_Surveys;
 }
 
-void Stage::Visit(const Node& node, Inherited inherited) {
+std::span<Layered* const> Stage::MembersOf(const Node& node) {
     static std::vector<Layered*> found;
     found.clear();
     for (engine::Component* component : node.AllComponents()) {
         if (auto* layered = engine::CastComponent<Layered>(component)) found.push_back(layered);
     }
     if (found.size() > 1) std::ranges::sort(found, {}, &Layered::m_Kind);
+    return found;
+}
+
+void Stage::Visit(const Node& node, Inherited inherited) {
     bool entered = false;
+    // Done with before the walk below, which fills the same list.
+    const std::span<Layered* const> found = MembersOf(node);
     for (Layered* layered : found) {
         if (layered->IsPanel()) {
             if (!layered->IsRunning()) return;
@@ -126,6 +132,63 @@ void Stage::VisitItem(const Node& node, const Inherited& inherited) {
     const Recording outer = std::exchange(m_Recording, {&kept, item});
     Visit(node, inherited);
     m_Recording = outer;
+}
+
+Maybe<float> Stage::AlphaAbove(const Node& node) {
+    // The survey multiplies from the top panel down, so the alphas are gathered going up and multiplied going down.
+    static std::vector<float> alphas;
+    alphas.clear();
+    for (const Node* above = node.Parent().Get(); above; above = above->Parent().Get()) {
+        bool topPanel = false;
+        const std::span<Layered* const> members = MembersOf(*above);
+        for (Layered* member : members | std::views::reverse) {
+            if (!member->IsRunning()) continue;
+            if (member->m_Kind == Layered::Kind::Widget) alphas.push_back(static_cast<Widget&>(*member).Alpha());
+            if (member->IsPanel()) {
+                const auto& panel = static_cast<const Panel&>(*member);
+                alphas.push_back(panel.Alpha());
+                topPanel = !panel.ParentPanel();
+            }
+        }
+        if (topPanel) {
+            float alpha = 1;
+            for (const float each : alphas | std::views::reverse) alpha *= each;
+            return alpha;
+        }
+    }
+    return {};
+}
+
+void Stage::Fade(const Layered& changed) {
+    const Node* node = changed.GetNode().Get();
+    Panel* panel = changed.m_DrawnBy.Get();
+    const bool alone = node && MembersOf(*node).size() == 1;
+    const Maybe<float> above = alone && !s_Stale ? AlphaAbove(*node) : Maybe<float>();
+    if (s_Stale || changed.m_Kind != Layered::Kind::Widget || !panel || !above ||
+        !Get().FadeBranch(*node, *above, *panel->m_Canvas)) {
+        // What the branch was given may be half done: the survey finds it as it is now, so the panel is made afresh.
+        if (panel) panel->m_Canvas->Invalidate();
+        Invalidate(changed);
+    }
+}
+
+bool Stage::FadeBranch(const Node& node, float alpha, PanelCanvas& canvas) {
+    for (Layered* member : MembersOf(node)) {
+        if (member->m_Kind == Layered::Kind::Panel) return false;
+        if (!member->IsRunning()) continue;
+        if (member->m_Kind == Layered::Kind::Widget) {
+            auto& widget = static_cast<Widget&>(*member);
+            if (member->m_DrawnBy.Get() != &canvas.Owner()) return false;
+            alpha *= widget.Alpha();
+            if (member->m_ShownAlpha != alpha) canvas.Fade(widget);
+        }
+        member->m_ShownAlpha = alpha;
+    }
+    for (int i = 0; i < node.ChildCount(); ++i) {
+        const Node& child = *node.ChildAt(i);
+        if (child.IsActive() && !FadeBranch(child, alpha, canvas)) return false;
+    }
+    return true;
 }
 
 void Stage::Forget(const Layered& changed) {

@@ -4,6 +4,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/base/Maybe.h"
 #include "platform/render/DrawList.h"
 #include "platform/scene/Node.h"
 
@@ -24,6 +25,8 @@ public:
 
     /// Says that a member was shown, hidden or moved in the hierarchy, or got another depth, alpha or greyness.
     static void Invalidate(const Layered& changed);
+    /// Says that only its alpha changed. A widget with no panel below it fades what its panel draws without a survey.
+    static void Fade(const Layered& changed);
     void Enlist(Panel& panel);
 
     /// Back to front. Valid until anything changes.
@@ -66,6 +69,8 @@ private:
 
     Stage();
 
+    /// The members of a node, in the order in which they are stacked; valid until the next call.
+    static std::span<Layered* const> MembersOf(const Node& node);
     void Survey();
     void Visit(const Node& node, Inherited inherited);
     void VisitItem(const Node& node, const Inherited& inherited);
@@ -74,6 +79,11 @@ private:
     void Prune();
     void EnterPanel(Panel& panel, Inherited& inherited);
     void AddMember(Layered& member, Inherited& inherited);
+    /// What a survey would pass down to the node's members, from the top panel above it; nothing where none is.
+    static Maybe<float> AlphaAbove(const Node& node);
+    /// Gives the members at and below a node the alphas that a survey would, with `alpha` coming down to it; false
+    /// where the branch holds a panel or a widget that another panel draws.
+    bool FadeBranch(const Node& node, float alpha, PanelCanvas& canvas);
     void ChooseCameras();
     bool IsDrawnBy(const PanelCanvas& canvas, const engine::Camera& camera) const;
 
