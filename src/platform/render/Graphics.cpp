@@ -4,7 +4,6 @@
 #include <ctime>
 #include <exception>
 #include <optional>
-#include <thread>
 
 #include "platform/render/Camera.h"
 #include "platform/render/DrawQueue.h"
@@ -26,10 +25,6 @@ namespace {
 /// The backdrop of an orthographic camera is seen through this angle.
 constexpr float kFlatBackdropDegrees = 50;
 constexpr size_t kKeptWorkspaces = 4;
-/// A software renderer draws a heavy camera with a context for every two cores, when nobody chose: its own threads
-/// need cores too.
-constexpr unsigned kCoresAContext = 2;
-constexpr unsigned kLeastCoresForBands = 6;
 
 /// Where the camera being drawn puts its finished picture.
 gpu::Target output;
@@ -96,12 +91,9 @@ int DrawingContexts() {
         const char* given = std::getenv("FARHOLD_DRAW_THREADS");
         return given && *given ? std::atoi(given) : -1;
     }();
-    int wanted = fromEnvironment >= 0 ? fromEnvironment : Graphics::Quality().drawingContexts;
-    if (wanted == 0) {
-        const unsigned cores = std::thread::hardware_concurrency();
-        const bool chosen = gpu::Context::IsSoftware() && cores >= kLeastCoresForBands;
-        wanted = chosen ? static_cast<int>(cores / kCoresAContext) : 1;
-    }
+    // Left to choose, it draws on one: a process that had drawn in bands now and then ended in a fault that is not
+    // yet understood.
+    const int wanted = fromEnvironment >= 0 ? fromEnvironment : Graphics::Quality().drawingContexts;
     return std::clamp(wanted, 1, gpu::Context::kMostContexts);
 }
 

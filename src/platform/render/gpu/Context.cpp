@@ -5,6 +5,7 @@
 #include <X11/Xlib.h>
 
 #include <condition_variable>
+#include <cstdlib>
 #include <exception>
 #include <memory>
 #include <mutex>
@@ -51,6 +52,9 @@ struct Crew {
     int running = 0;
     std::exception_ptr failure;
     bool refused = false;
+    /// Set as the process ends; each worker then lets go of its context and stops.
+    bool stopping = false;
+    int stopped = 0;
 };
 
 Crew& TheCrew() {
@@ -80,7 +84,8 @@ void Work(int index, Worker& worker) {
         GLsync ready = nullptr;
         {
             std::unique_lock lock(crew.mutex);
-            crew.wake.wait(lock, [&] { return crew.round != seen; });
+            crew.wake.wait(lock, [&] { return crew.round != seen || crew.stopping; });
+            if (crew.stopping) break;
             seen = crew.round;
             job = crew.job;
             ready = crew.ready;
@@ -99,6 +104,19 @@ void Work(int index, Worker& worker) {
         if (failure && !crew.failure) crew.failure = failure;
         if (--crew.running == 0) crew.done.notify_all();
     }
+    SDL_GL_MakeCurrent(worker.window, nullptr);
+    const std::scoped_lock lock(crew.mutex);
+    ++crew.stopped;
+    crew.done.notify_all();
+}
+
+/// Run as the process ends, before the driver's own teardown, which would pull the contexts from under the workers.
+void StopWorkers() {
+    Crew& crew = TheCrew();
+    std::unique_lock lock(crew.mutex);
+    crew.stopping = true;
+    crew.wake.notify_all();
+    crew.done.wait(lock, [&] { return crew.stopped == static_cast<int>(crew.workers.size()); });
 }
 
 /// A hidden window and a context that shares the first one's objects, made on this thread and left current on none.
@@ -206,6 +224,9 @@ int Context::StartWorkers(int count) {
             crew.workers.push_back(std::move(worker));
         }
         std::thread([index, &started] { Work(index, started); }).detach();
+        // Registered once the driver is loaded, so that it runs before the driver's own handlers.
+        static const bool stopsAtExit = std::atexit(StopWorkers) == 0;
+        (void)stopsAtExit;
     }
     return Workers();
 }
