@@ -149,7 +149,9 @@ void Pass::Ready(const DrawList& list) {
 }
 
 void Pass::ReadyOutline() {
-    Ready({.material = &SilhouetteMaterial()});
+    // With the features that DrawOutline asks for, so that no worker compiles the variant itself.
+    const Material& material = SilhouetteMaterial();
+    material.shader->Compiled(Features(material, kFlat, nullptr)).Ready(material);
 }
 
 void Pass::ClearColor(const Color& color) {
