@@ -9,8 +9,10 @@
 #include "client/ui/foundation/text/TableValueFormat.h"
 #include "client/ui/widgets/icons/UI_ItemIcon_Old.h"
 #include "core_api/enums/ResourceType.h"
+#include "platform/base/Checked.h"
 #include "platform/scene/ComponentType.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/Widget.h"
 #include "platform/ui/layout/Table.h"
 #include "platform/ui/scrolling/ScrollView.h"
 
@@ -20,6 +22,8 @@ namespace {
 
 constexpr TextId kTitle{900640}, kRandom{100006017}, kFixed{900186};
 constexpr float kContentScale = 0.5f;
+/// The most icons to a row; fewer rows are filled evenly, so that a short last row does not hang off to one side.
+constexpr int kMostColumns = 6;
 
 }  // namespace
 
@@ -42,7 +46,10 @@ void GiftBoxWindow::SetUp() {
         _scrollViewLocalPos = _scrollView->GetNode()->LocalPosition();
         _scrollView->onDragFinished += {this, &GiftBoxWindow::OnDragFinished};
     }
-    if (!_table) _table = Child<ui::Table>("Panel/Content/Details/List/Items/Table");
+    if (!_table) {
+        _table = Child<ui::Table>("Panel/Content/Details/List/Items/Table");
+        _tableTop = _table->GetNode()->LocalPosition();
+    }
 }
 
 void GiftBoxWindow::Show(const ItemData& box) {
@@ -71,7 +78,23 @@ void GiftBoxWindow::Fill(const ItemData& box) {
             AddIcon(*item, i < equipmentCounts.size() ? equipmentCounts[i] : 0);
         }
     }
+    LayOutIcons();
+}
+
+int GiftBoxWindow::ColumnsFor(int icons) {
+    if (icons <= kMostColumns) return std::max(icons, 1);
+    const int rows = (icons + kMostColumns - 1) / kMostColumns;
+    return (icons + rows - 1) / rows;
+}
+
+void GiftBoxWindow::LayOutIcons() {
+    _table->columns = ColumnsFor(engine::Count(_table->GetNode()->Children()));
+    _table->GetNode()->SetLocalPosition(_tableTop);
     _table->Reposition();
+    // Icons that fit in the view stand in its middle; more start at its top and scroll.
+    const float height = ui::BoundsOf(_table->GetNode(), _scrollView->GetNode()).height;
+    const float room = 2 * (_tableTop.y - _scrollView->GetPanel()->Softness().y);
+    if (height < room) _table->GetNode()->SetLocalPosition({_tableTop.x, height / 2, _tableTop.z});
 }
 
 void GiftBoxWindow::AddIcon(const ItemData& item, int amount) {

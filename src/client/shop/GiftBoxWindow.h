@@ -20,11 +20,14 @@ public:
     void OnClose() override;
     void Show(const ItemData& box);
     void OnCloseBtnClick();
+    /// How many icons a row holds: up to six, with the rows as even as they can be (8 icons: two rows of 4).
+    static int ColumnsFor(int icons);
 
 private:
     void Fill(const ItemData& box);
     void ClearList();
     void AddIcon(const ItemData& item, int amount);
+    void LayOutIcons();
     void OnDragFinished();
 
     Ref<WindowFrame> _frame;
@@ -34,4 +37,5 @@ private:
     Ref<ui::ScrollView> _scrollView;
     Ref<ui::Table> _table;
     Vec3 _scrollViewLocalPos;
+    Vec3 _tableTop;
 };

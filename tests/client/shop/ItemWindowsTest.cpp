@@ -10,6 +10,7 @@
 #include "core_api/enums/ResourceType.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
+#include "platform/ui/Widget.h"
 #include "platform/ui/layout/Table.h"
 
 using testing::ElementsAre;
@@ -69,8 +70,17 @@ TEST_F(ItemWindows, TheGiftBoxPreviewListsEveryItemOfTheBox) {
     driver.Play("expect \"Gift_Box_Window > itemName\" \"Supply Crate\"\n wait 0.5\n shot gift-box");
     const Ref<Node> table = driver.Expect("Gift_Box_Window > Items")->Child("Table");
     EXPECT_EQ(table->ChildCount(), static_cast<int>(ids.size() + equipment.size()));
+    // A few rows stand in the middle of the list's view.
+    const Rect icons = ui::BoundsOf(table, table->Parent());
+    EXPECT_NEAR(icons.x + icons.width / 2, 0, 1);
+    EXPECT_NEAR(icons.y + icons.height / 2, 0, 1);
     driver.Play("tap \"Gift_Box_Window > CloseButton\"\n absent \"Gift_Box_Window > itemName\"");
     EXPECT_EQ(table->ChildCount(), 0);
+}
+
+TEST(GiftBoxRows, RowsOfUpToSixAreFilledEvenly) {
+    const std::pair<int, int> cases[] = {{0, 1}, {1, 1}, {5, 5}, {6, 6}, {7, 4}, {8, 4}, {12, 6}, {13, 5}, {19, 5}};
+    for (const auto& [icons, columns] : cases) EXPECT_EQ(GiftBoxWindow::ColumnsFor(icons), columns) << icons;
 }
 
 // A go-to of a quest or a hint that names the bag's page.

@@ -111,7 +111,6 @@ void UI_SV_ActivityType11::InitObj() {
             ui::Listen(treasure).click = {this, [this](Ref<Node>) { OnTreasureClick(); }};
     }
     FindOnce(m_Lbl_Received, GetNode(), "Upper/Wid_Treasure/Lbl_Received");
-    FindOnce(m_Lbl_TreasureRemainTime, GetNode(), "Upper/Wid_Treasure/Lbl_TreasureRemainTime");
     FindOnce(m_Table_Treasure, GetNode(), "Upper/Wid_Treasure/Table");
     FindOnce(m_Treasure_Light, GetNode(), "Upper/Treasure_Light");
     FindOnce(m_Sld_Progress, GetNode(), "Upper/Sld_Progress");
@@ -330,9 +329,7 @@ void UI_SV_ActivityType11::RefreshRemainTime(bool bForce) {
             SetTextIfPresent(m_Lbl_Received, "");
         }
     }
-    const std::string left = ActivityRemainTimeStr();
-    SetTextIfPresent(m_Lbl_TreasureRemainTime, left);
-    SetTextIfPresent(m_Lbl_ActivityRemainingTime, left);
+    SetTextIfPresent(m_Lbl_ActivityRemainingTime, ActivityRemainTimeStr());
 }
 
 void UI_SV_ActivityType11::OnTreasureClick() {

@@ -56,7 +56,7 @@ private:
     std::array<Ref<TabButton>, kMissions> m_Tab_MissionAy{};
     std::array<bool, kDays> m_TabDayAvailableAy{};
     Maybe<GroupActivityRewardRedPoint> m_RedPointData;
-    Ref<ui::Label> m_Lbl_Received, m_Lbl_TreasureRemainTime, m_Lbl_Progress, m_Lbl_ActivityRemainingTime;
+    Ref<ui::Label> m_Lbl_Received, m_Lbl_Progress, m_Lbl_ActivityRemainingTime;
     Ref<Node> m_Treasure_Light, m_Table_Treasure, m_TreasureTemplate, m_OriginalObj;
     Ref<ui::Slider> m_Sld_Progress;
     Ref<ui::ScrollView> m_Scrollview;

@@ -71,29 +71,14 @@ void GalaxyUIInfo_Res01::FindParts() {
     const Vec3 origin = m_Scroll->GetNode()->LocalPosition();
     m_ScrollOrigin = {origin.x, origin.y};
     m_Scroll->onDragFinished.Set({this, &GalaxyUIInfo_Res01::OnDragFinished});
-    m_Page = GetComponent<ui::Element>();
-    m_Frame = Find<ui::Element>("Frame");
-    m_View = m_Scroll->GetComponent<ui::Element>();
-    m_Title = Child("Title");
-    m_FullHeight = m_Page ? m_Page->Height() : 0;
-    m_FullViewHeight = m_View->Height();
-    m_TitlePlace = m_Title->LocalPosition();
+    const Ref<ui::Element> page = GetComponent<ui::Element>();
+    const Ref<ui::Element> frame = Find<ui::Element>("Frame");
+    if (page && frame) m_Fit.Take(page, m_Scroll, {Child("Title")}, {frame});
 }
 
 void GalaxyUIInfo_Res01::FitToRows() {
     m_Table->Reposition();
-    if (!m_Page || !m_Frame) return;
-    // The view fades its content out at its ends, so the rows get that much room at each.
-    const float rows =
-        ui::BoundsOf(m_Table->GetNode(), m_Scroll->GetNode()).height + 2 * m_Scroll->GetPanel()->Softness().y;
-    // What the window loses is taken from the view; the title comes down by half of it and the view, which stays
-    // centred, shrinks by as much from each end.
-    const float lost = std::clamp(m_FullViewHeight - rows, 0.0f, std::max(0.0f, m_FullViewHeight - kLeastViewHeight));
-    m_Page->SetHeight(m_FullHeight - lost);
-    m_Frame->SetHeight(m_FullHeight - lost);
-    m_View->SetHeight(m_FullViewHeight - lost);
-    m_Title->SetLocalPosition(m_TitlePlace - Vec3{0, lost / 2, 0});
-    m_Scroll->ResetPosition();
+    m_Fit.Fit(m_Table->GetNode(), kLeastViewHeight);
     const Vec3 rest = m_Scroll->GetNode()->LocalPosition();
     m_ScrollOrigin = {rest.x, rest.y};
 }

@@ -6,6 +6,7 @@
 
 #include "client/core_bridge/records/MapObjectData.h"
 #include "client/galaxy/PlayerSet.h"
+#include "client/ui/widgets/lists/RowsFit.h"
 #include "core_api/records/MapRecords.h"
 #include "platform/scene/Component.h"
 
@@ -61,10 +62,6 @@ private:
     Ref<Node> m_DropTemplate;
     std::vector<Ref<UI_ItemIcon_Old>> listDropObj;
     Vec2 m_ScrollOrigin;
-    /// The page's, the frame's and the view's parts as laid out, which fitting shrinks from.
-    Ref<ui::Element> m_Page, m_Frame, m_View;
-    Ref<Node> m_Title;
-    float m_FullHeight = 0, m_FullViewHeight = 0;
-    Vec3 m_TitlePlace;
+    RowsFit m_Fit;
     bool m_Found = false;
 };

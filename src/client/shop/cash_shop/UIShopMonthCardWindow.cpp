@@ -16,6 +16,7 @@
 #include "client/ui/widgets/icons/UIItemIcon.h"
 #include "core_api/enums/GameResult.h"
 #include "platform/scene/ComponentType.h"
+#include "platform/ui/Element.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/layout/Table.h"
 #include "platform/ui/scrolling/ScrollView.h"
@@ -26,6 +27,8 @@ REGISTER_COMPONENT(UIShopMonthCardWindow);
 
 namespace {
 
+/// One card and a margin.
+constexpr float kLeastViewHeight = 176;
 constexpr TextId kTitle{210900004}, kDaysLeft{210900009}, kClaim{100004005}, kClaimed{100004006};
 
 }  // namespace
@@ -167,6 +170,9 @@ void UIShopMonthCardWindow::InitTitleCtrl() {
 void UIShopMonthCardWindow::InitShopMonthCardWindow() {
     FindOnce(m_MonthCardScrollView, GetNode(), "Content/ScrollView");
     FindOnce(m_MonthCardTable, GetNode(), "Content/ScrollView/Table");
+    if (!std::exchange(m_FitTaken, true) && m_MonthCardScrollView) {
+        m_Fit.Take(Child<ui::Element>("Content"), m_MonthCardScrollView, {Child("Content/TitleBg01")});
+    }
     if (!m_ShopMonthCardItemPrefabObj) m_ShopMonthCardItemPrefabObj = LoadPart(SHOP_MONTH_CARD_ITEM_PREFAB_PATH);
 }
 
@@ -220,8 +226,9 @@ void UIShopMonthCardWindow::GetMonthCardReward(int id) {
 }
 
 void UIShopMonthCardWindow::ScrollViewReposition() {
-    if (m_MonthCardTable) m_MonthCardTable->Reposition();
-    if (m_MonthCardScrollView) m_MonthCardScrollView->ResetPosition();
+    if (!m_MonthCardTable) return;
+    m_MonthCardTable->Reposition();
+    m_Fit.Fit(m_MonthCardTable->GetNode(), kLeastViewHeight);
 }
 
 void UIShopMonthCardWindow::Close() {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "client/ui/foundation/TweenWindow.h"
+#include "client/ui/widgets/lists/RowsFit.h"
 
 namespace ui {
 class Label;
@@ -97,5 +98,8 @@ private:
     Ref<UITitleBgCtrl> m_TitleBgCtrl;
     Ref<ui::ScrollView> m_MonthCardScrollView;
     Ref<ui::Table> m_MonthCardTable;
+    /// The window is as tall as its cards, so that one card does not sit above an empty half.
+    RowsFit m_Fit;
+    bool m_FitTaken = false;
     std::vector<Ref<UIShopMonthCardItem>> m_ShopMonthCardItemList;
 };
