@@ -371,6 +371,7 @@ void AccountBindWindow::Reposition() {
 }
 
 void AccountBindWindow::OnClose() {
+    s_SignInUnderWay = false;
     VYXLogin::shareInstance().setCheckStateBox({});
     if (m_Table02_Tmp) m_Table02_Tmp->Destroy();
     m_Table02_Tmp = nullptr;
@@ -395,6 +396,7 @@ void AccountBindWindow::OnChangeAcClick() {
 
 void AccountBindWindow::DoVYXLogin(int type, bool gray) {
     engine::Log::Info("DoVYXLogin");
+    if (s_SignInUnderWay) return engine::Log::Info("A sign-in waits for its answer; the tap is ignored");
     VYXLogin& login = VYXLogin::shareInstance();
     const auto done = VYXLogin::VYXLoginListener::Listener::Ownerless(&AccountBindWindow::OnLoginFinished);
     switch (static_cast<VYXLoginType>(type)) {
@@ -417,6 +419,7 @@ void AccountBindWindow::DoVYXLogin(int type, bool gray) {
             break;
         default: return;
     }
+    s_SignInUnderWay = true;
     SetClientState(ClienGameState::SWITCH_AC);
 }
 
@@ -425,7 +428,12 @@ void AccountBindWindow::CheckStateBox(std::string userId, VYXSDKConstant::Accoun
     engine::Log::Info("AccountBindWindow");
     engine::Log::Info("CheckStateBox accountState = {0}", static_cast<int>(state));
     engine::Log::Info("CheckStateBox loginType = {0}", static_cast<int>(type));
-    const Action<> yes = Action<>::Ownerless([answer] { answer(true); });
+    // The player decides now; a yes signs in, and waits for that answer.
+    s_SignInUnderWay = false;
+    const Action<> yes = Action<>::Ownerless([answer] {
+        s_SignInUnderWay = true;
+        answer(true);
+    });
     const Action<> no = Action<>::Ownerless([answer] { answer(false); });
     if (state == AccountState::ChangeAccount) {
         const VYXSession session = VYXSession::currentSession();
@@ -439,6 +447,7 @@ void AccountBindWindow::CheckStateBox(std::string userId, VYXSDKConstant::Accoun
 
 void AccountBindWindow::OnLoginFinished(VYXException error, VYXSession session) {
     engine::Log::Info("AccountBindWindow OnLoginFinished");
+    s_SignInUnderWay = false;
     SetClientState(ClienGameState::NONE);
     if (!error.GetObject()) {
         if (!session.GetObject()) Notice(kNoService);

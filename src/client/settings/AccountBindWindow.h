@@ -64,7 +64,10 @@ public:
     void SetupDP_Btn(const Ref<DevicePlatform>& row);
 
     void OnChangeAcClick();
+    /// Signs in with that platform. A tap that comes while a sign-in waits for its answer is ignored; the wait ends
+    /// with the answer, with the question the answer asks, or when the window closes.
     void DoVYXLogin(int type, bool gray);
+    static bool SignInUnderWay() { return s_SignInUnderWay; }
     void CheckStateBox(std::string userId, VYXSDKConstant::AccountState state, VYXLoginType type,
                        VYXLogin::CheckStateReturn answer);
     static void OnLoginFinished(VYXException error, VYXSession session);
@@ -72,6 +75,8 @@ public:
     bool IsSwitchPanelShown() const;
 
 private:
+    static inline bool s_SignInUnderWay = false;
+
     void OnFixedStep() override;
     void BindAccountPanel();
     void BindSwitchPanel();

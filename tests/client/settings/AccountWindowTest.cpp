@@ -90,4 +90,24 @@ TEST_F(Account, TheAccountChoiceAsksAndAnswersAsThePlayerDecides) {
     ExpectShown(driver, "Game Center is not available on this device.", true);
 }
 
+TEST_F(Account, ASecondTapWhileASignInWaitsIsIgnoredAndTheAnswersQuestionEndsTheWait) {
+    PopWindowManager::instance->SetAccountBindWindow();
+    const Ref<AccountBindWindow> window = PopWindowManager::instance->accountBindWindow;
+    driver.Wait(0.5);
+    window->OnChangeAcClick();
+    // Two taps before the platform answers: the second asks the platform nothing.
+    window->DoVYXLogin(static_cast<int>(VYXLoginType::FACEBOOK), false);
+    EXPECT_TRUE(AccountBindWindow::SignInUnderWay());
+    window->DoVYXLogin(static_cast<int>(VYXLoginType::FACEBOOK), false);
+    driver.Play(R"(logged "A sign-in waits for its answer; the tap is ignored"
+                   expect "No account belongs to this platform yet. Create one and play it?")");
+    EXPECT_FALSE(AccountBindWindow::SignInUnderWay());
+    driver.Tap("DoubleCheckWindow > NOButton");
+    driver.Play(R"(absent "No account belongs to this platform yet. Create one and play it?" 1)");
+    // Once the player has said no, the next tap asks again.
+    window->DoVYXLogin(static_cast<int>(VYXLoginType::FACEBOOK), false);
+    driver.Play(R"(expect "No account belongs to this platform yet. Create one and play it?")");
+    driver.Tap("DoubleCheckWindow > NOButton");
+}
+
 }  // namespace
