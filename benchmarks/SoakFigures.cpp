@@ -129,6 +129,20 @@ void PrintCensusGrowth(const std::map<std::string, int>& before) {
     for (const auto& [added, kind] : grown) std::fprintf(stderr, "The soak keeps %d more %s\n", added, kind.c_str());
 }
 
+/// The newest write of a file below any of `folders`: the soak reads its steps once, at its start, and each window's
+/// content as it opens, so a build during a run would have one version's steps play against another's windows.
+std::filesystem::file_time_type NewestWrite(const std::vector<engine::Path>& folders) {
+    auto newest = std::filesystem::file_time_type::min();
+    for (const engine::Path& folder : folders) {
+        std::error_code error;
+        for (auto file = std::filesystem::recursive_directory_iterator(folder, error);
+             file != std::filesystem::recursive_directory_iterator(); file.increment(error)) {
+            if (file->is_regular_file(error)) newest = std::max(newest, file->last_write_time(error));
+        }
+    }
+    return newest;
+}
+
 /// The tour's parts open every window of the game from where a player opens it and close it again, from the home
 /// base back to it. Where the tour takes a picture, the soak only draws the frame. The tour's steps are those of a
 /// player's first visit at the hour the tour begins (a bookmark added, a research begun, a field gathered, the
@@ -136,7 +150,8 @@ void PrintCensusGrowth(const std::map<std::string, int>& before) {
 /// signed in again as a full re-login does, in the same process, and each after the first at the same hour of the next
 /// day.
 /// A part that fails is left where it failed: the soak goes back to the home base with no window open, counts it,
-/// names the step where it first failed so, and goes on with the next part.
+/// names the step where it first failed so, and goes on with the next part. It says so when the content or the steps
+/// have been written since the soak began, since the failure may then be the two versions'.
 class WindowTour {
 public:
     WindowTour() {
@@ -144,6 +159,9 @@ public:
             m_Parts.push_back(ParseJourney(fmt::format("include tour/{}.steps", part), kJourneys / "soak"));
         }
     }
+
+    /// Whether the built content or the tour's steps have been written since the soak read its steps.
+    bool Rebuilt() const { return NewestWrite({engine::ContentRoot(), kJourneys}) > m_Read; }
 
     /// A new player's world to tour, at the hour of the next day at which the first tour began; the first at once.
     void NextWorld(Driver& driver) {
@@ -169,6 +187,8 @@ public:
                 const std::string where(
                     std::string_view(failure.what()).substr(0, std::string_view(failure.what()).find('\n')));
                 if (m_Named.insert(where).second) std::fprintf(stderr, "Tour %d: %s\n", m_Tours, failure.what());
+                if (Rebuilt())
+                    std::fprintf(stderr, "Tour %d: the content or the steps changed during the soak\n", m_Tours);
                 GoHome(driver);
             }
         }
@@ -207,6 +227,7 @@ private:
 
     inline static const engine::Path kJourneys = engine::ExecutableFolder() / "../../tests/journeys";
     std::vector<std::vector<JourneyStep>> m_Parts;
+    std::filesystem::file_time_type m_Read = NewestWrite({engine::ContentRoot(), kJourneys});
     std::int64_t m_FirstHour = 0;
     int m_Worlds = 0;
     int m_Tours = 0;
@@ -274,6 +295,8 @@ FIGURE_ONCE(SoakWindows, "soak.growth_mb", 1) {
     }
     const double after = ResidentMegabytes();
     PrintCensusGrowth(census);
+    if (tour.Rebuilt())
+        std::fprintf(stderr, "The content or the tour's steps changed during the soak: rebuild, run again\n");
     state.counters["soak.growth_mb"] = after - before;
     state.counters["soak.resident_mb"] = after;
     state.counters["soak.failed_parts"] = tour.Failures();
