@@ -49,6 +49,16 @@ std::vector<const engine::DrawList*> DrawLists() {
     return lists;
 }
 
+/// What the main camera's panels draw, in order.
+std::vector<std::tuple<float, float, float, float, std::uint32_t>> AllVertices() {
+    std::vector<std::tuple<float, float, float, float, std::uint32_t>> all;
+    for (const engine::DrawList* list : DrawLists()) {
+        for (const engine::Vertex2D& v : list->Vertices())
+            all.emplace_back(v.position.x, v.position.y, v.uv.x, v.uv.y, v.color.ToColor().ToRgba());
+    }
+    return all;
+}
+
 int InkOf(const Image& image) {
     return static_cast<int>(std::ranges::count_if(image.Pixels(), [](Pixel pixel) { return pixel != kBlack; }));
 }
@@ -156,6 +166,56 @@ TEST(Drawing, ShowsEveryChangeInsideARowInTheNextFrame) {
     }
 }
 
+// Name plates go back to a pool outside the panel and come out again, several in one frame, changed while away or
+// moved in between. What the stage draws from the rows it kept is what a walk of the whole panel finds.
+TEST(Drawing, DrawsPlatesTakenFromAPoolAsAWalkOfTheWholePanelWould) {
+    AddFrameSprite();
+    std::string plates;
+    for (int i = 0; i < 4; ++i) {
+        plates += fmt::format(R"(<Widget name="Plate{0}" offset="{1} 0"><Node name="Body"><Node name="Inner">
+            <Sprite name="Back" sprite="frame" size="60"/><Sprite name="Icon" sprite="white" size="20"/>
+            <Label name="Name" text="Plate {0}"/></Node></Node></Widget>)",
+                              i, 40 * i - 60);
+    }
+    const Ref<Node> root = ShowScreen(kGround + R"(<Panel name="View" size="400">)" + plates +
+                                      R"(</Panel><Node name="Pool" active="false"/>)");
+    const auto view = root->Child<ui::Panel>("View");
+    const Ref<Node> pool = root->Child("Pool");
+    std::vector<Ref<Node>> plateNodes;
+    std::vector<Ref<ui::Sprite>> icons;
+    for (int i = 0; i < 4; ++i) {
+        plateNodes.push_back(root->Child(fmt::format("View/Plate{}", i)));
+        icons.push_back(plateNodes.back()->Child<ui::Sprite>("Body/Inner/Icon"));
+    }
+    const auto plate = [&](int i) { return plateNodes.at(i); };
+    const auto giveBack = [&](int i) { plate(i)->SetParent(pool); };
+    const auto takeOut = [&](int i, float x) {
+        plate(i)->SetParent(view->GetNode());
+        plate(i)->SetLocalPosition({x, 0, 0});
+    };
+    const auto icon = [&](int i) { return icons.at(i); };
+    const std::function<void()> steps[] = {
+        [&] { giveBack(1); },
+        [&] { icon(2)->SetColor(Color::Green()), giveBack(0); },
+        [&] { icon(1)->SetColor(Color::Red()), takeOut(1, 30); },
+        [&] {
+            takeOut(0, -10), plate(0)->MoveToFirst(), plate(3)->Child("Body/Inner")->SetParent(plate(0)->Child("Body"));
+        },
+        [&] { giveBack(2), giveBack(3), giveBack(1), icon(0)->SetActive(false); },
+        [&] { takeOut(3, 0), takeOut(1, -40), giveBack(0), takeOut(2, 20), plate(2)->MoveToFirst(); },
+        [&] { giveBack(1), icon(3)->SetDepth(2), takeOut(1, 10), takeOut(0, -30); },
+    };
+    auto before = AllVertices();
+    for (int step = 0; const std::function<void()>& change : steps) {
+        change();
+        const auto kept = AllVertices();
+        EXPECT_NE(kept, before) << "step " << step;
+        ui::Stage::Invalidate(*view);
+        EXPECT_EQ(kept, AllVertices()) << "step " << step++;
+        before = kept;
+    }
+}
+
 TEST(Drawing, BatchesRowsWithoutChangingWhatCoversWhat) {
     AddFrameSprite();
     ShowScreen(R"(<Node columns="4"><Repeat count="40">
@@ -178,14 +238,7 @@ TEST(Drawing, FadesInPlaceAsAPanelMadeAfreshWould) {
     const auto group = root->Child<ui::Widget>("Group");
     const auto glow = root->Child<ui::Sprite>("Group/Glow");
     const auto over = root->Child<ui::Sprite>("Over");
-    const auto vertices = [] {
-        std::vector<std::tuple<float, float, float, float, std::uint32_t>> all;
-        for (const engine::DrawList* list : DrawLists()) {
-            for (const engine::Vertex2D& v : list->Vertices())
-                all.emplace_back(v.position.x, v.position.y, v.uv.x, v.uv.y, v.color.ToColor().ToRgba());
-        }
-        return all;
-    };
+    const auto vertices = AllVertices;
     const std::function<void()> steps[] = {
         [&] { glow->SetAlpha(0.5f); },
         [&] { group->SetAlpha(0.3f); },
