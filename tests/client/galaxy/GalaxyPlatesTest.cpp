@@ -6,6 +6,8 @@
 #include "client/galaxy/objects/GalaxyUIObjectInfo.h"
 #include "client/galaxy/plates/GalaxyUIColor.h"
 #include "client/galaxy/plates/GalaxyUITextInfo.h"
+#include "client/galaxy/territory/GalaxyGuildAreaGridPlane.h"
+#include "client/galaxy/territory/GalaxyGuildAreaManager.h"
 #include "client/ui_foundation/WindowTest.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
@@ -160,6 +162,65 @@ TEST_F(GalaxyPlates, AStellarOccupationCountsDownAndARecycledPlateForgetsIt) {
     driver.Wait(1.5);
     EXPECT_FALSE(again->HeldStellarInfo());
     EXPECT_FALSE(bar->IsActive());
+}
+
+// The map refreshes every plate in range when a query is answered, mostly with the records it had; the guild flag
+// then stays as it was shown, and goes when the object leaves the guild's territory or the plate serves a base.
+TEST_F(GalaxyPlates, ARefreshWithTheSameRecordShowsTheSameGuildFlag) {
+    GalaxyGuildAreaManager& area = GalaxyGuildAreaManager::Instance();
+    area.SetUp();
+    const UserMapInfo home = *SysPluginGalaxy::GetUserMapInfo();
+    SysPluginGalaxy::ReqQueryObjInfo(home.map_id, home.map_x, home.map_y, 0);
+    const uint32_t guild = SysPluginGuild::GetSelfGuildData()->guild_id;
+    Maybe<GuildBuildingObjInfo> citadel;
+    driver.WaitFor("the guild's citadel and the guild", [&] {
+        for (const auto& [id, record] : area.KeptRecords()) {
+            if (record && record->GuildId == guild) citadel = *record;
+        }
+        return citadel && GalaxyGuildAreaGridPlane::GetGuildInfo(guild);
+    });
+    const Ref<GalaxyUIObjectInfo> plate = TakePlate();
+    plate->MapId = home.map_id;
+    ::MapObjectData base;
+    base.id = citadel->DataId;
+    base.type = ObjectType::LEAGUE_BASE;
+    base.map_x = citadel->MapX;
+    base.map_y = citadel->MapY;
+    const Ref<Node> flagPlace = plate->Child<Node>("Info/Name/NameFlag");
+    // The flag's art as shown: each running sprite's name and colour.
+    const auto flag = [&] {
+        std::vector<std::pair<std::string, uint32_t>> shown;
+        for (const Ref<ui::Sprite>& sprite : flagPlace->FindAllInChildren<ui::Sprite>()) {
+            if (sprite->IsRunning()) shown.emplace_back(sprite->SpriteName(), sprite->GetColor().ToRgba());
+        }
+        return shown;
+    };
+    constexpr int kFar = 3;
+    plate->SetData(base);
+    plate->Refresh(kFar, false);
+    const auto first = flag();
+    ASSERT_FALSE(first.empty());
+    const Vec3 place = flagPlace->LocalPosition();
+    for (int again = 0; again < 2; ++again) {
+        plate->SetData(base);
+        plate->Refresh(kFar, false);
+        EXPECT_EQ(flag(), first) << again;
+        EXPECT_EQ(flagPlace->LocalPosition(), place) << again;
+    }
+    ::MapObjectData outside = base;
+    outside.map_x = static_cast<int16_t>(citadel->ScopeX - 200);
+    plate->SetData(outside);
+    plate->Refresh(kFar, false);
+    EXPECT_TRUE(flag().empty());
+    plate->SetData(base);
+    plate->Refresh(kFar, false);
+    EXPECT_EQ(flag(), first);
+    // The same plate given a player's base, whose name shows without a flag.
+    plate->SetData(OwnBase());
+    plate->Refresh(1, false);
+    EXPECT_TRUE(plate->Child<Node>("Info/Name")->IsActive());
+    EXPECT_TRUE(flag().empty());
+    area.Release();
 }
 
 TEST_F(GalaxyPlates, TheBattleBlockTintsTheHullAndShowsAShieldOnlyWhileThereIsOne) {

@@ -1,5 +1,6 @@
 #include "client/galaxy/objects/GalaxyUIObjectInfo.h"
 
+#include <algorithm>
 #include <charconv>
 
 #include "client/captains/HeroInfoMgr.h"
@@ -137,6 +138,11 @@ Ref<ui::TweenAlpha> GalaxyUIObjectInfo::AlphaOf(const Ref<Node>& node) const {
 // Binding.
 
 void GalaxyUIObjectInfo::Clear() {
+    ForgetRecords();
+    RefreshNameFlag({});
+}
+
+void GalaxyUIObjectInfo::ForgetRecords() {
     m_ScaledFor.Reset();
     m_MapObjectData.Reset();
     m_MapPlayerData.Reset();
@@ -144,7 +150,6 @@ void GalaxyUIObjectInfo::Clear() {
     m_CurrObjectData.Reset();
     m_StellarInfo.Reset();
     m_LastReadStellarInfo.Reset();
-    RefreshNameFlag({});
     if (m_3DAnchor) {
         m_3DAnchor->offsetX = 0;
         m_3DAnchor->offsetY = 0;
@@ -152,19 +157,19 @@ void GalaxyUIObjectInfo::Clear() {
 }
 
 void GalaxyUIObjectInfo::SetData(const ::MapObjectData& data) {
-    Clear();
+    ForgetRecords();
     m_MapObjectData = data;
     m_CurrObjectData = SysPluginGalaxy::GetObjectData(static_cast<int>(data.id));
 }
 
 void GalaxyUIObjectInfo::SetData(const MapPlayerData& data) {
-    Clear();
+    ForgetRecords();
     m_MapPlayerData = data;
     m_CurrObjectData = SysPluginGalaxy::GetObjectData(data.space_base_lv);
 }
 
 void GalaxyUIObjectInfo::SetData(const MarchObjectData& data) {
-    Clear();
+    ForgetRecords();
     m_MarchObjectData = data;
     m_CurrObjectData = SysPluginGalaxy::GetObjectData(static_cast<int>(data.owner_id));
 }
@@ -246,17 +251,17 @@ void GalaxyUIObjectInfo::Refresh(int zoomLevel, bool isTween) {
     const bool showType = IsShowType(zoomLevel) || (GetIndividualBookMarkInfo() && zoomLevel != 1 && zoomLevel != 4);
 
     SwitchElement(showName, m_NameObj, m_NameTween, isTween);
+    Maybe<GuildInfo> guild;
     if (showName) {
         SetName(GetShowName(zoomLevel), GetNameColor());
         if (m_MapObjectData) {
             const uint32_t guildID = GetMapObjectGuildID(m_MapObjectData);
-            Maybe<GuildInfo> guild = GalaxyGuildAreaGridPlane::GetGuildInfo(guildID);
+            guild = GalaxyGuildAreaGridPlane::GetGuildInfo(guildID);
             if (!guild && guildID != 0) guild = SysPluginGuild::GetSearchGuildData(static_cast<int>(guildID));
-            if (guild) RefreshNameFlag(std::span<const uint16_t>(guild->icon));
         }
-    } else {
-        RefreshNameFlag({});
     }
+    RefreshNameFlag(guild ? Maybe<std::span<const uint16_t>>(std::span<const uint16_t>(guild->icon))
+                          : Maybe<std::span<const uint16_t>>());
 
     SwitchElement(showIcon, m_IconObj, m_IconTween, isTween);
     if (showIcon) {
@@ -482,14 +487,19 @@ void GalaxyUIObjectInfo::RefreshNameFlag(Maybe<std::span<const uint16_t>> icon) 
     if (!icon) {
         if (m_NameGuildFlag) GuildFlag::Clear(m_NameGuildFlag, false);
         m_NameGuildFlag = nullptr;
+        m_NameFlagIcon.clear();
         return;
     }
     // The flag stands just before the name, so that the plate takes no more room than it shows.
     constexpr float kFlagGap = 16;
     const Vec3 place = m_NameFlagParent->LocalPosition();
     m_NameFlagParent->SetLocalPosition({-(m_NameLabel->TextRect().width / 2 + kFlagGap), place.y, place.z});
+    // Given back and lent again, the same flag would make the plate be measured and surveyed afresh.
+    if (m_NameGuildFlag && std::ranges::equal(*icon, m_NameFlagIcon)) return;
     if (!m_NameGuildFlag) m_NameGuildFlag = GuildFlag::Create(m_NameFlagParent);
-    if (m_NameGuildFlag) m_NameGuildFlag->SetGuildIconInfo(*icon);
+    if (!m_NameGuildFlag) return;
+    m_NameGuildFlag->SetGuildIconInfo(*icon);
+    m_NameFlagIcon.assign(icon->begin(), icon->end());
 }
 
 void GalaxyUIObjectInfo::SetType(int zoomLevel) {

@@ -50,6 +50,7 @@ public:
 
     // Binding and placing, by the map-object creator.
 
+    /// A record keeps the guild flag that the plate shows until the next `Refresh` says which it shows.
     void SetData(const ::MapObjectData& data);
     void SetData(const MapPlayerData& data);
     void SetData(const MarchObjectData& data);
@@ -92,7 +93,7 @@ public:
     void SetLevel(int level);
     void SetType(int zoomLevel);
     void RefreshInfoPos(bool nameShown, bool iconShown, bool levelShown);
-    /// With none it gives the flag back to its pool.
+    /// With none it gives the flag back to its pool; the flag it shows already is kept as it is.
     void RefreshNameFlag(Maybe<std::span<const uint16_t>> icon);
     void ShowHeroIcon(const MarchObjectData& march);
     void HideHeroIcon();
@@ -199,8 +200,12 @@ private:
         bool type = false;
         bool operator==(const ZoomPose&) const = default;
     };
+    /// All that `Clear` forgets but the guild flag.
+    void ForgetRecords();
+
     Maybe<ZoomPose> m_ScaledFor;
     Ref<GuildFlag> m_NameGuildFlag;
+    std::vector<uint16_t> m_NameFlagIcon;
     Ref<Node> m_MarkHint;
     Ref<Node> m_GuildBookMarkBindTarget;
     float timer_f = 0;
