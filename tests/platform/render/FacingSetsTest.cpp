@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/assets/Resources.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Graphics.h"
 #include "platform/render/Screen.h"
+#include "platform/render/model/Model.h"
 #include "platform/scene/Templates.h"
 
 namespace engine {
@@ -73,6 +75,57 @@ TEST(FacingSets, LeaveOutOnlyWhatFacesAwaySoEveryFrameIsTheSameToThePixel) {
         stage->DestroyNow();
     }
     Graphics::Quality() = {};
+}
+
+bool operator==(const FacingSets::Totals& a, const FacingSets::Totals& b) {
+    return a.meshes == b.meshes && a.sets == b.sets && a.bytes == b.bytes;
+}
+
+/// Looks at every solid piece of a model from each of the eyes, as a draw does; gives how many of the looks were
+/// given the whole piece.
+int LookAt(const ModelShape& shape) {
+    int whole = 0;
+    for (const ModelShape::Piece& piece : shape.pieces) {
+        for (const Vec3 eye : Eyes()) {
+            whole += piece.facing->SeenFrom(eye * 10).indexCount == piece.solid->TriangleCount() * 3;
+        }
+    }
+    return whole;
+}
+
+TEST(FacingSets, GoWithTheirModelAndTogetherHoldNoMoreThanTheirBudget) {
+    const std::string source = ReadAssetFile("Models/Ships/Frigate.model").value();
+    const FacingSets::Totals before = FacingSets::Alive();
+    FacingSets::Totals seen;
+    for (int round = 0; round < 30; ++round) {
+        auto model = std::make_unique<Model>(source, "Frigate.model");
+        LookAt(model->Shape());
+        LookAt(model->Shape("accent=#c33"));
+        const FacingSets::Totals now = FacingSets::Alive();
+        EXPECT_GT(now.sets, before.sets);
+        if (round == 0) seen = now;
+        EXPECT_TRUE(now == seen) << "round " << round << ": " << now.sets << " sets, " << now.bytes << " bytes";
+        // The same eyes again make no more.
+        LookAt(model->Shape());
+        EXPECT_TRUE(FacingSets::Alive() == now);
+        model.reset();
+        EXPECT_TRUE(FacingSets::Alive() == before) << FacingSets::Alive().sets << " sets left";
+    }
+
+    // Room for a few sets only: the rest are given the whole piece, and the sets keep within the budget but for the
+    // last one made.
+    const size_t most = FacingSets::MostBytes();
+    auto model = std::make_unique<Model>(source, "Frigate.model");
+    const ModelShape& shape = model->Shape();
+    size_t largest = 0;
+    for (const ModelShape::Piece& piece : shape.pieces)
+        largest = std::max(largest, piece.solid->Indices().size_bytes());
+    FacingSets::MostBytes() = FacingSets::Alive().bytes + 3 * largest;
+    const int whole = LookAt(shape);
+    EXPECT_LE(FacingSets::Alive().bytes, FacingSets::MostBytes() + largest);
+    EXPECT_LT(FacingSets::Alive().sets - before.sets, 8);
+    EXPECT_GT(whole, static_cast<int>(Eyes().size()) / 2);
+    FacingSets::MostBytes() = most;
 }
 
 }  // namespace

@@ -75,7 +75,19 @@ int CellOf(Vec3 direction) {
     return (face * kAcross + index(direction[(axis + 2) % 3])) * kAcross + index(direction[(axis + 1) % 3]);
 }
 
+FacingSets::Totals g_Alive;
+
 }  // namespace
+
+FacingSets::Totals FacingSets::Alive() {
+    return g_Alive;
+}
+
+size_t& FacingSets::MostBytes() {
+    // Twice what 300 frames of panning over the map at its nearest zoom make; as much again is uploaded.
+    static size_t most = 16u << 20;
+    return most;
+}
 
 FacingSets::FacingSets(Shared<Mesh> mesh) : m_Mesh(std::move(mesh)) {
     const std::span<const Vertex> vertices = m_Mesh->Vertices();
@@ -95,9 +107,15 @@ FacingSets::FacingSets(Shared<Mesh> mesh) : m_Mesh(std::move(mesh)) {
         plane.normal = cross / length;
         plane.offset = Vec3::Dot(plane.normal, m_Middle - a) / m_Radius;
     }
+    ++g_Alive.meshes;
+    g_Alive.bytes += m_Planes.size() * sizeof(Plane);
 }
 
-FacingSets::~FacingSets() = default;
+FacingSets::~FacingSets() {
+    --g_Alive.meshes;
+    g_Alive.sets -= static_cast<int>(m_Sets.size());
+    g_Alive.bytes -= m_Planes.size() * sizeof(Plane) + m_Indices.size() * sizeof(uint32_t);
+}
 
 bool& FacingSets::Enabled() {
     static bool enabled = std::getenv("FARHOLD_ALL_TRIANGLES") == nullptr;
@@ -129,29 +147,37 @@ FacingSets::Part FacingSets::SeenBy(Vec3 eye, bool orthographic, const Mat4& tra
 }
 
 FacingSets::Part FacingSets::InCell(int cell, int reach) {
-    static const auto kCones = MakeCones<kCellsAcross>();
-    Set& set = m_Sets[cell * static_cast<int>(kLeastDistances.size()) + reach];
-    if (set.indexCount < 0) {
-        const Cone& cone = kCones.at(cell);
-        const float least = kLeastDistances.at(reach);
-        const std::span<const uint32_t> indices = m_Mesh->Indices();
-        set.firstIndex = static_cast<int>(m_Indices.size());
-        for (size_t i = 0; i < m_Planes.size(); ++i) {
-            const Plane& plane = m_Planes[i];
-            // The most that the direction to any eye of the cell leans towards the front, and whether such an eye,
-            // however far off but at least the least distance away, is in front of the triangle's plane.
-            const float along = Vec3::Dot(plane.normal, cone.axis);
-            const float most = along >= cone.cosine
-                                   ? 1
-                                   : along * cone.cosine + std::sqrt(std::max(0.0f, 1 - along * along)) * cone.sine;
-            const bool seen = plane.normal == Vec3() || most > 0 || plane.offset + least * most > 0;
-            if (seen) m_Indices.insert(m_Indices.end(), {indices[i * 3], indices[i * 3 + 1], indices[i * 3 + 2]});
-        }
-        set.indexCount = static_cast<int>(m_Indices.size()) - set.firstIndex;
-        m_BufferStale = true;
+    const int key = cell * static_cast<int>(kLeastDistances.size()) + reach;
+    auto set = m_Sets.find(key);
+    if (set == m_Sets.end()) {
+        if (g_Alive.bytes >= MostBytes()) return Whole();
+        set = m_Sets.emplace(key, Make(cell, reach)).first;
     }
-    if (set.indexCount == m_Mesh->TriangleCount() * 3) return Whole();
-    return {&Uploaded(), set.firstIndex, set.indexCount};
+    if (set->second.indexCount == m_Mesh->TriangleCount() * 3) return Whole();
+    return {&Uploaded(), set->second.firstIndex, set->second.indexCount};
+}
+
+FacingSets::Set FacingSets::Make(int cell, int reach) {
+    static const auto kCones = MakeCones<kCellsAcross>();
+    const Cone& cone = kCones.at(cell);
+    const float least = kLeastDistances.at(reach);
+    const std::span<const uint32_t> indices = m_Mesh->Indices();
+    Set set{.firstIndex = static_cast<int>(m_Indices.size())};
+    for (size_t i = 0; i < m_Planes.size(); ++i) {
+        const Plane& plane = m_Planes[i];
+        // The most that the direction to any eye of the cell leans towards the front, and whether such an eye,
+        // however far off but at least the least distance away, is in front of the triangle's plane.
+        const float along = Vec3::Dot(plane.normal, cone.axis);
+        const float most =
+            along >= cone.cosine ? 1 : along * cone.cosine + std::sqrt(std::max(0.0f, 1 - along * along)) * cone.sine;
+        const bool seen = plane.normal == Vec3() || most > 0 || plane.offset + least * most > 0;
+        if (seen) m_Indices.insert(m_Indices.end(), {indices[i * 3], indices[i * 3 + 1], indices[i * 3 + 2]});
+    }
+    set.indexCount = static_cast<int>(m_Indices.size()) - set.firstIndex;
+    m_BufferStale = true;
+    ++g_Alive.sets;
+    g_Alive.bytes += static_cast<size_t>(set.indexCount) * sizeof(uint32_t);
+    return set;
 }
 
 const gpu::Buffer& FacingSets::Uploaded() {

@@ -22,7 +22,10 @@ class Buffer;
 ///
 /// The directions are the cells of a cube round the mesh, and a cell's set holds every triangle that some eye in it
 /// could see, from at least 8 (or 32) times the mesh's radius away; a nearer eye is given the whole mesh. A cell's
-/// set is made the first time an eye is there, so a mesh seen only from one side holds only the sets of that side.
+/// set is made the first time an eye is there, so a mesh seen only from one side holds only the sets of that side;
+/// they go with the mesh's shape. A mesh placed at many turns, as the map's fields are, or one that spins is seen from
+/// ever more cells, so the sets of all meshes together hold at most `MostBytes()`: past that, an eye in a cell with no
+/// set yet is given the whole mesh, which draws the same pixels.
 class FacingSets {
 public:
     /// Some of the triangles of a buffer: its indices from `firstIndex` on.
@@ -49,6 +52,18 @@ public:
     /// or `FARHOLD_ALL_TRIANGLES` is set, to compare a figure with and without.
     static bool& Enabled();
 
+    /// What the sets of every mesh alive hold together, for finding whether they grow with time.
+    struct Totals {
+        int meshes = 0;
+        int sets = 0;
+        /// Kept indices and triangle planes, in bytes; the same indices are uploaded once more beside each mesh's
+        /// vertices.
+        size_t bytes = 0;
+    };
+    static Totals Alive();
+    /// What the sets of all meshes may hold together, as `Totals::bytes` counts it.
+    static size_t& MostBytes();
+
 private:
     static constexpr int kCellsAcross = 16;
 
@@ -60,11 +75,12 @@ private:
     };
     struct Set {
         int firstIndex = 0;
-        int indexCount = -1;
+        int indexCount = 0;
     };
 
     Part Whole() const;
     Part InCell(int cell, int reach);
+    Set Make(int cell, int reach);
     const gpu::Buffer& Uploaded();
 
     Shared<Mesh> m_Mesh;
