@@ -17,7 +17,10 @@
 #include "driver/Driver.h"
 #include "platform/base/ParseError.h"
 #include "platform/physics/Collider.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Screen.h"
 #include "platform/render/model/ModelView.h"
+#include "platform/ui/Events.h"
 #include "platform/ui/Sprite.h"
 
 namespace {
@@ -222,6 +225,33 @@ TEST_F(HomeScene, TheCameraReturnsToThePoseBeforeItsFirstMove) {
     AutoCamera::instance->RevertTweenNew();
     driver.Wait(1);
     EXPECT_LT((camera->Position() - start).Length(), 0.01f);
+}
+
+TEST_F(HomeScene, ABubbleOverTheBottomBarRisesOutFromUnderIt) {
+    const Ref<Node> bubble = driver.Expect("15_build_reward > Bubble");
+    const Vec3 rest = bubble->Position();
+    const Ref<Node> eye = Home().GetMainCamera()->GetNode();
+    const Vec3 playersView = eye->Position();
+    // The Command Centre's menu centres the camera on it, which takes the supply port's gift down to the bar.
+    driver.Play("tap Admin_Touch1\n expect \"BuildingMenu > 3/Btn02\"\n wait 1");
+    for (const auto& [width, height] : {std::pair{1136, 640}, {2400, 1080}}) {
+        driver.Size(width, height);
+        driver.Wait(0.5);
+        const engine::Camera& camera = *Home().GetMainCamera();
+        const engine::Bounds bounds = bubble->GetComponent<engine::Collider>()->WorldBounds();
+        const float radius = bounds.Size().y / 2;
+        const Vec3 up = camera.GetNode()->Up() * radius, right = camera.GetNode()->Right() * radius;
+        for (const Vec3 rim : {Vec3{}, up, -up, right, -right}) {
+            const Vec2 point = camera.WorldToScreen(bounds.center + rim).XY();
+            const Ref<Node> cover = ui::Events::HitAt(point);
+            EXPECT_TRUE(Rect({}, engine::Screen::Size()).Contains(point)) << width << ": " << point.x << "," << point.y;
+            EXPECT_FALSE(cover) << width << ": " << point.x << "," << point.y << " under " << cover->Path();
+        }
+    }
+    // Back in the player's own view nothing covers it, and it stands where it stood.
+    eye->SetPosition(playersView);
+    driver.Wait(0.5);
+    EXPECT_LT((bubble->Position() - rest).Length(), 0.01f);
 }
 
 }  // namespace

@@ -11,7 +11,8 @@ class Camera;
 class Drawable;
 }  // namespace engine
 
-/// A marker that floats over a building and calls the player to act there.
+/// A marker that floats over a building and calls the player to act there. While its building is on screen, it rises
+/// out from under the HUD's bottom bar, so that it can be seen and tapped whole.
 class UIBubble : public engine::Component {
 public:
     static constexpr std::string_view BUBBLE_MATERIAL_DIR_PATH = "EnvironmentHome/Materials/3D_UI/";
@@ -25,9 +26,12 @@ public:
 
 private:
     void OnLateFrame() override;
+    void KeepAboveTheBar();
 
     Ref<engine::Camera> m_Camera;
     Ref<engine::Drawable> m_MeshRender;
     Action<> m_ClickEvent;
     std::string m_CurrMatName;
+    /// Over its building, in the building's space.
+    Vec3 m_RestPosition;
 };
