@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "harness/Frames.h"
 #include "platform/assets/Resources.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Graphics.h"
@@ -126,6 +127,28 @@ TEST(FacingSets, GoWithTheirModelAndTogetherHoldNoMoreThanTheirBudget) {
     EXPECT_LT(FacingSets::Alive().sets - before.sets, 8);
     EXPECT_GT(whole, static_cast<int>(Eyes().size()) / 2);
     FacingSets::MostBytes() = most;
+}
+
+TEST(FacingSets, ThoseNotAskedForInTenSecondsGoAndTheRestStayAsTheyWere) {
+    const std::string source = ReadAssetFile("Models/Ships/Frigate.model").value();
+    const Model seenOnce(source, "Frigate.model"), seenAlways(source, "Frigate.model");
+    const ModelShape::Piece& once = seenOnce.Shape().pieces.front();
+    const ModelShape::Piece& always = seenAlways.Shape().pieces.front();
+    const FacingSets::Totals before = FacingSets::Alive();
+    const Vec3 eye = Eyes().back() * 10;
+    once.facing->SeenFrom(eye);
+    const FacingSets::Part kept = always.facing->SeenFrom(eye);
+    const FacingSets::Totals made = FacingSets::Alive();
+    EXPECT_EQ(made.sets - before.sets, 2);
+    for (int second = 0; second < 12; ++second) {
+        RunSeconds(1);
+        EXPECT_EQ(always.facing->SeenFrom(eye).indexCount, kept.indexCount);
+    }
+    EXPECT_EQ(FacingSets::Alive().sets, made.sets - 1) << "the set not asked for goes, the other stays";
+    EXPECT_LT(FacingSets::Alive().bytes, made.bytes);
+    // Asked for again, it is made again the same.
+    EXPECT_EQ(once.facing->SeenFrom(eye).indexCount, kept.indexCount);
+    EXPECT_TRUE(FacingSets::Alive() == made);
 }
 
 }  // namespace

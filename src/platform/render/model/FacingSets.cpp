@@ -6,6 +6,8 @@
 #include <cstdlib>
 
 #include "platform/render/gpu/Buffer.h"
+#include "platform/scene/Time.h"
+#include "platform/scene/World.h"
 
 namespace engine {
 namespace {
@@ -77,7 +79,43 @@ int CellOf(Vec3 direction) {
 
 FacingSets::Totals g_Alive;
 
+std::vector<FacingSets*>& Everyone() {
+    static auto& everyone = *new std::vector<FacingSets*>;
+    return everyone;
+}
+
 }  // namespace
+
+void FacingSets::LetGoOfUnused() {
+    static double sweptAt = 0;
+    const double now = Time::UnscaledNow();
+    if (g_Alive.sets == 0 || now - sweptAt < 1) return;
+    sweptAt = now;
+    for (FacingSets* sets : Everyone()) sets->Forget(now - kForgetSeconds);
+}
+
+const PhaseWork kLetGo{Phase::Layout, &FacingSets::LetGoOfUnused};
+
+void FacingSets::Forget(double before) {
+    if (!std::ranges::any_of(m_Sets, [&](const auto& entry) { return entry.second.usedAt < before; })) return;
+    std::vector<uint32_t> kept;
+    for (auto entry = m_Sets.begin(); entry != m_Sets.end();) {
+        Set& set = entry->second;
+        if (set.usedAt < before) {
+            --g_Alive.sets;
+            g_Alive.bytes -= static_cast<size_t>(set.indexCount) * sizeof(uint32_t);
+            entry = m_Sets.erase(entry);
+            continue;
+        }
+        const auto first = m_Indices.begin() + set.firstIndex;
+        set.firstIndex = static_cast<int>(kept.size());
+        kept.insert(kept.end(), first, first + set.indexCount);
+        ++entry;
+    }
+    m_Indices = std::move(kept);
+    m_BufferStale = true;
+    if (m_Sets.empty()) m_Buffer.reset();
+}
 
 FacingSets::Totals FacingSets::Alive() {
     return g_Alive;
@@ -109,9 +147,11 @@ FacingSets::FacingSets(Shared<Mesh> mesh) : m_Mesh(std::move(mesh)) {
     }
     ++g_Alive.meshes;
     g_Alive.bytes += m_Planes.size() * sizeof(Plane);
+    Everyone().push_back(this);
 }
 
 FacingSets::~FacingSets() {
+    std::erase(Everyone(), this);
     --g_Alive.meshes;
     g_Alive.sets -= static_cast<int>(m_Sets.size());
     g_Alive.bytes -= m_Planes.size() * sizeof(Plane) + m_Indices.size() * sizeof(uint32_t);
@@ -153,6 +193,7 @@ FacingSets::Part FacingSets::InCell(int cell, int reach) {
         if (g_Alive.bytes >= MostBytes()) return Whole();
         set = m_Sets.emplace(key, Make(cell, reach)).first;
     }
+    set->second.usedAt = Time::UnscaledNow();
     if (set->second.indexCount == m_Mesh->TriangleCount() * 3) return Whole();
     return {&Uploaded(), set->second.firstIndex, set->second.indexCount};
 }

@@ -63,6 +63,10 @@ public:
     static Totals Alive();
     /// What the sets of all meshes may hold together, as `Totals::bytes` counts it.
     static size_t& MostBytes();
+    /// Lets go of the sets that no draw has asked for in the last `kForgetSeconds` of real time, so that the sets of a
+    /// screen that has gone (the map's, once the player is home) do not stay for good.
+    static void LetGoOfUnused();
+    static constexpr double kForgetSeconds = 10;
 
 private:
     static constexpr int kCellsAcross = 16;
@@ -76,12 +80,15 @@ private:
     struct Set {
         int firstIndex = 0;
         int indexCount = 0;
+        double usedAt = 0;
     };
 
     Part Whole() const;
     Part InCell(int cell, int reach);
     Set Make(int cell, int reach);
     const gpu::Buffer& Uploaded();
+    /// Drops the sets last used before `before` and packs the indices of the rest.
+    void Forget(double before);
 
     Shared<Mesh> m_Mesh;
     std::vector<Plane> m_Planes;
