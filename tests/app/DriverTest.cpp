@@ -109,3 +109,17 @@ TEST(DriverLooks, DrawsEveryFrameAsTheGameDoesWithoutAGraphicsCard) {
     EXPECT_EQ(ModelPictures::Painted(), paintedBefore);
     EXPECT_EQ(ModelPictures::Reused(), reusedBefore);
 }
+
+// A process may play one whole game after another, as the figures do: the second signs in and reaches the base.
+TEST(DriverGames, AGameAfterAnotherInOneProcessPlays) {
+    {
+        Driver first;
+        first.Play("until HeliumPlant\n wait 1");
+    }
+    Driver second;
+    const int frame = Time::FrameCount();
+    second.Play(
+        "until HeliumPlant\n wait 1\n tap Admin_Touch1\n"
+        "expect BuildingMenu/Title/Table/TitleLabel \"Command Centre\"");
+    EXPECT_GT(Time::FrameCount(), frame);
+}

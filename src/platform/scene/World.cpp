@@ -67,6 +67,8 @@ void World::ShutDown() {
     Quitting()();
     Scene::CloseAll();
     Object::FreeRetired();
+    // The world is empty now, and the next game of the same process begins with a frame loop that runs.
+    State().isQuitting = false;
 }
 
 Event<>& World::Quitting() {

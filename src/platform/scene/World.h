@@ -32,7 +32,8 @@ public:
     /// Asks the frame loop to end after this frame.
     static void Quit();
     static bool IsQuitting();
-    /// Fires Quitting, then destroys every node.
+    /// Fires Quitting, then destroys every node; afterwards the world is no longer quitting, so that another game may
+    /// begin in the same process.
     static void ShutDown();
     static Event<>& Quitting();
     /// Fired with true when the application goes into the background, and with false when it is back.
