@@ -22,6 +22,7 @@
 #include "core_api/records/BuffRecords.h"
 #include "driver/Driver.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/layout/Table.h"
 
 using testing::Each;
 using testing::ElementsAre;
@@ -115,6 +116,40 @@ TEST_F(TroopScene, TheCommandLimitIsWhatThePlacedCaptainsLead) {
     Edit()->ClickDoneBtn();
     driver.Play("until Format_List_Page/Btn_Edit_Name\nwait 0.5");
     EXPECT_EQ(OnlyTroop().troopinfo_plugin->policy, 2);
+}
+
+// A tapped card rises a little where the list put it, and settles back there when another is tapped.
+TEST(TroopCards, ATappedShipCardRisesInItsPlaceAndSettlesBackThere) {
+    Driver driver;
+    driver.Play(R"(until HeliumPlant
+                   core GiveShips 3001 3
+                   core GiveShips 3081 3
+                   tap Grid/Troops/Btn
+                   until Format_Edit_Page/CaptainPage
+                   tap LeftTab/ship_tab
+                   tap "ShipType > Type3 > Base"
+                   wait 1)");
+    const Ref<Node> table = driver.Expect("ShipPage/Ship_list/ScrollViewPanel/Table");
+    const std::vector<Ref<Node>> cards = table->Children();
+    ASSERT_EQ(cards.size(), 2u);
+    const Vec3 first = cards[0]->LocalPosition(), second = cards[1]->LocalPosition();
+    ASSERT_GT(second.x - first.x, 232) << "the cards stand side by side";
+    const Vec3 lift{0, 14, 0};
+
+    driver.Tap(fmt::format("Table/{}/Btn", cards[0]->Name()));
+    driver.Wait(0.5);
+    EXPECT_EQ(cards[0]->LocalPosition(), first + lift);
+    driver.Tap(fmt::format("Table/{}/Btn", cards[1]->Name()));
+    driver.Wait(0.5);
+    EXPECT_EQ(cards[0]->LocalPosition(), first);
+    EXPECT_EQ(cards[1]->LocalPosition(), second + lift);
+
+    // Laid out again while it is up, the card stays up, and settles where the list now puts it.
+    table->GetComponent<ui::Table>()->Reposition();
+    EXPECT_EQ(cards[1]->LocalPosition(), second + lift);
+    driver.Tap(fmt::format("Table/{}/Btn", cards[0]->Name()));
+    driver.Wait(0.5);
+    EXPECT_EQ(cards[1]->LocalPosition(), second);
 }
 
 TEST_F(TroopScene, ACaptainBeyondTheOpenPlacesIsRefusedInWords) {

@@ -4,6 +4,7 @@
 
 #include "platform/scene/ComponentType.h"
 #include "platform/scene/World.h"
+#include "platform/ui/tweeners/Tweeners.h"
 
 namespace ui {
 namespace {
@@ -67,7 +68,11 @@ void Arranger::RepositionPending() {
 }
 
 void Arranger::MoveTo(const Ref<Node>& item, Vec2 position) {
-    const Vec3 place(position, item->LocalPosition().z);
+    Vec3 place(position, item->LocalPosition().z);
+    // A relative tween's offset is from the place that the layout gives, so it stays on top of a new place.
+    if (const Ref<TweenPosition> lift = item->GetComponent<TweenPosition>(); lift && lift->relative) {
+        place += lift->Value();
+    }
     if (place != item->LocalPosition()) item->SetLocalPosition(place);
 }
 
