@@ -211,6 +211,20 @@ TEST_F(HomeWindows, AFullPlantsBubbleCollects) {
     EXPECT_FALSE(bubble->IsActive());
 }
 
+// The supply port's bubble, whatever it showed before, shows the gift and opens the daily reward.
+TEST_F(HomeWindows, TheGiftBubbleOpensTheDailyReward) {
+    const Ref<UIBubble> bubble = MyHome::instance->m_BubbleMgr->GetBubbleByAreaAndSlot(1, 14);
+    ASSERT_TRUE(bubble->IsActive());
+    bool other = false;
+    bubble->SetMaterial("mat_MissionBubbles_ShakeHands_01");
+    bubble->SetClickEvent(Action<>::Ownerless([&other] { other = true; }));
+    MyHome::instance->m_BubbleMgr->RefreshAllBubble();
+    EXPECT_EQ(bubble->MaterialName(), "mat_MissionBubbles_Gift");
+    bubble->OnClickBubble();
+    EXPECT_FALSE(other);
+    driver.Play("until \"Panel_Resource > Item_Left\"");
+}
+
 TEST_F(HomeWindows, TheBuffRowKeepsOneIconForEachGroup) {
     const auto bar =
         ResourcesLoader::Instance()->GetAssetObject<Node>("UI/Buffer/BuffBar")->Clone()->GetComponent<BuffMgr>();

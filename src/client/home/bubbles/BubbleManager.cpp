@@ -27,6 +27,7 @@
 #include "client/home/services/DailyRewardMgr.h"
 #include "client/home/slots/BuildingData.h"
 #include "client/home/stations/WorkstationManager.h"
+#include "client/hud/MainUIMgr.h"
 #include "client/startup/flow/FlowMgr.h"
 #include "client/startup/sound/SoundMgr.h"
 #include "client/tutorial/TutorialFlowMgr.h"
@@ -51,6 +52,7 @@ constexpr int kPlantsPerResource = 4;
 constexpr std::string_view kHelpLook = "mat_MissionBubbles_ShakeHands_01";
 constexpr std::string_view kAlertLook = "mat_MissionBubbles_ExclamationMark_01";
 constexpr std::string_view kMerchantLook = "mat_MissionBubbles_finish_01";
+constexpr std::string_view kGiftLook = "mat_MissionBubbles_Gift";
 
 constexpr int kOutputPercentConstant = 209;
 constexpr int kTutorialOutputConstant = 2309;
@@ -252,7 +254,9 @@ bool BubbleManager::ShowCommerceBubble(int area, int slot) {
 }
 
 bool BubbleManager::ShowDailyRewardBubble(int area, int slot) {
-    return HomePlace{area, slot} == DailyRewardMgr::kPlace && DailyRewardMgr::Instance().IsReady();
+    const bool applies = HomePlace{area, slot} == DailyRewardMgr::kPlace && DailyRewardMgr::Instance().IsReady();
+    if (applies) Dress(area, slot, kGiftLook, &OnClickDailyRewardBubble);
+    return applies;
 }
 
 bool BubbleManager::IsCanAddHelp(int seqType, int seqId) {
@@ -304,6 +308,11 @@ void BubbleManager::OnClickGuildRallyBubble() {
 
 void BubbleManager::OnClickCommerceBubble() {
     if (FlowMgr::instance) FlowMgr::instance->ShowCommerceScene();
+}
+
+void BubbleManager::OnClickDailyRewardBubble() {
+    if (MyHome::instance) MyHome::instance->ClearSelSlot();
+    if (MainUIMgr::instance) MainUIMgr::instance->ShowDailyReward();
 }
 
 void BubbleManager::OnAddHelpComplet(int64_t result, int64_t targetPlayerId) {

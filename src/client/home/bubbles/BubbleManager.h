@@ -33,7 +33,6 @@ public:
     bool ShowShipWaitFixBubble(int area, int slot);
     bool ShowRallyBubble(int area, int slot);
     bool ShowCommerceBubble(int area, int slot);
-    /// This one leaves the bubble's look and action as they are.
     bool ShowDailyRewardBubble(int area, int slot);
 
     static bool IsCanAddHelp(int seqType, int seqId);
@@ -49,6 +48,8 @@ public:
     static void OnClickGuildRallyBubble();
     /// Opens the merchant's window.
     static void OnClickCommerceBubble();
+    /// Opens the daily reward's window, as the supply port's menu does.
+    static void OnClickDailyRewardBubble();
 
     static void OnAddHelpComplet(int64_t result, int64_t targetPlayerId);
 
