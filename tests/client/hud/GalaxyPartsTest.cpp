@@ -74,6 +74,12 @@ TEST_F(GalaxyParts, TheOfferOfLiteModeGivesWayToAToggle) {
     driver.Tap("ConfirmToggle/Toggle");
     EXPECT_FALSE(lite->Child("ConfirmToggle/Toggle/CheckIcon")->IsActive());
     EXPECT_THAT(choices, testing::ElementsAre(true, false));
+
+    // The answered offer is gone: the next back asks whether to quit, and answers nothing again.
+    EXPECT_FALSE(lite->Child("ConfirmWindow")->IsActive());
+    driver.Back();
+    driver.Play(R"(until "Do you want to leave the game?")");
+    EXPECT_THAT(choices, testing::ElementsAre(true, false));
 }
 
 // As after a lost connection, when the map signs in again and its view is not yet known.

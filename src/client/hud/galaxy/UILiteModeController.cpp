@@ -1,5 +1,7 @@
 #include "client/hud/galaxy/UILiteModeController.h"
 
+#include <algorithm>
+
 #include "client/core_bridge/SysPlugin.h"
 #include "client/core_bridge/TextId.h"
 #include "client/ui/foundation/UIManager.h"
@@ -24,6 +26,9 @@ void UILiteModeController::SetUp() {
     m_ConfirmWindowObj = Child("ConfirmWindow");
     m_ConfirmWindowWidget = Child<ui::Widget>("ConfirmWindow");
     m_ConfirmWindowTweeners = m_ConfirmWindowObj->GetComponents<ui::Tweener>();
+    for (const Ref<ui::Tweener>& fade : m_ConfirmWindowTweeners) {
+        fade->onFinished += {this, &UILiteModeController::OnConfirmWindowFaded};
+    }
     Child<ui::Label>("ConfirmWindow/Label")->SetText(SysPlugin::Sys_GetTextData(kOffer));
     const auto confirm = Child<UniversalButton>("ConfirmWindow/ConfirmBtn/UniversalButton");
     confirm->SetUp(ButtonEnum::GREEN, {this, &UILiteModeController::OnClickConfirmBtn});
@@ -63,6 +68,13 @@ void UILiteModeController::ShowConfirmToggle(bool isToggleActive) {
 void UILiteModeController::TurnOnToggle(bool turnOn) {
     m_ConfirmToggleCheckIcon->SetActive(turnOn);
     m_IsToggleActive = turnOn;
+}
+
+void UILiteModeController::OnConfirmWindowFaded() {
+    // Faded out, the offer goes, so that it takes neither taps nor the back key.
+    const bool out =
+        std::ranges::any_of(m_ConfirmWindowTweeners, [](const Ref<ui::Tweener>& fade) { return !fade->IsForward(); });
+    if (out) m_ConfirmWindowObj->SetActive(false);
 }
 
 void UILiteModeController::OnClickToggleBtn() {

@@ -31,6 +31,7 @@ private:
     void OnClickConfirmBtn() { Answer(true); }
     void OnClickCloseBtn() { Answer(false); }
     void OnClickToggleBtn();
+    void OnConfirmWindowFaded();
     void Answer(bool accepted);
     void Report() const;
 
