@@ -43,6 +43,8 @@ constexpr TextId kNoService{200061078}, kCancelled{102003004}, kCreate{200990104
 constexpr TextId kGuestName{200069901}, kGoogleName{200069902}, kGameCenterName{200069903};
 constexpr TextId kFacebookName{200069905}, kPassportName{200069917};
 constexpr float kRelayDelay = 0.1f, kFaint = 0.1f;
+/// How long a sign-in waits for the platform's answer before the rows take taps again.
+constexpr double kSignInPatience = 30;
 constexpr Color kGrey{0.5f, 0.5f, 0.5f, 1};
 
 std::string Text(TextId id) {
@@ -357,7 +359,18 @@ void AccountBindWindow::UpdateAccount() {
     m_RePosTimer = kRelayDelay;
 }
 
+void AccountBindWindow::WaitForSignIn() {
+    s_SignInUnderWay = true;
+    s_SignInAskedAt = Time::Real();
+}
+
 void AccountBindWindow::OnFixedStep() {
+    if (s_SignInUnderWay && Time::Real() - s_SignInAskedAt >= kSignInPatience) {
+        engine::Log::Info("A sign-in got no answer in {} s; the rows take taps again", kSignInPatience);
+        s_SignInUnderWay = false;
+        SetClientState(ClienGameState::NONE);
+        Notice(kNoService);
+    }
     if (m_RePosTimer <= 0) return;
     m_RePosTimer -= Time::kFixedStep;
     if (m_RePosTimer <= 0) Reposition();
@@ -419,7 +432,7 @@ void AccountBindWindow::DoVYXLogin(int type, bool gray) {
             break;
         default: return;
     }
-    s_SignInUnderWay = true;
+    WaitForSignIn();
     SetClientState(ClienGameState::SWITCH_AC);
 }
 
@@ -431,7 +444,7 @@ void AccountBindWindow::CheckStateBox(std::string userId, VYXSDKConstant::Accoun
     // The player decides now; a yes signs in, and waits for that answer.
     s_SignInUnderWay = false;
     const Action<> yes = Action<>::Ownerless([answer] {
-        s_SignInUnderWay = true;
+        WaitForSignIn();
         answer(true);
     });
     const Action<> no = Action<>::Ownerless([answer] { answer(false); });

@@ -65,7 +65,8 @@ public:
 
     void OnChangeAcClick();
     /// Signs in with that platform. A tap that comes while a sign-in waits for its answer is ignored; the wait ends
-    /// with the answer, with the question the answer asks, or when the window closes.
+    /// with the answer, with the question the answer asks, when the window closes, or after half a minute, which
+    /// says that the service did not answer.
     void DoVYXLogin(int type, bool gray);
     static bool SignInUnderWay() { return s_SignInUnderWay; }
     void CheckStateBox(std::string userId, VYXSDKConstant::AccountState state, VYXLoginType type,
@@ -76,6 +77,8 @@ public:
 
 private:
     static inline bool s_SignInUnderWay = false;
+    static inline double s_SignInAskedAt = 0;
+    static void WaitForSignIn();
 
     void OnFixedStep() override;
     void BindAccountPanel();

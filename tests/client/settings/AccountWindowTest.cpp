@@ -1,8 +1,10 @@
+#include "client/core_bridge/SysPlugin.h"
 #include "client/publisher_sdk/wrappers/VYXSession.h"
 #include "client/settings/AccountBindWindow.h"
 #include "client/ui/foundation/PopWindowManager.h"
 #include "client/ui_foundation/WindowTest.h"
 #include "offline_sdk/Publisher.h"
+#include "platform/device/DeviceBridge.h"
 
 namespace {
 
@@ -108,6 +110,21 @@ TEST_F(Account, ASecondTapWhileASignInWaitsIsIgnoredAndTheAnswersQuestionEndsThe
     window->DoVYXLogin(static_cast<int>(VYXLoginType::FACEBOOK), false);
     driver.Play(R"(expect "No account belongs to this platform yet. Create one and play it?")");
     driver.Tap("DoubleCheckWindow > NOButton");
+}
+
+TEST_F(Account, ASignInThatGetsNoAnswerGivesUpAfterHalfAMinute) {
+    PopWindowManager::instance->SetAccountBindWindow();
+    const Ref<AccountBindWindow> window = PopWindowManager::instance->accountBindWindow;
+    driver.Wait(0.5);
+    window->OnChangeAcClick();
+    engine::DeviceBridge::Class("com.vyx.sdk.account.VYXLogin").Define("findAccount", offline::Ignore());
+    window->DoVYXLogin(static_cast<int>(VYXLoginType::FACEBOOK), false);
+    driver.Wait(29);
+    EXPECT_TRUE(AccountBindWindow::SignInUnderWay());
+    driver.Play(R"(until "The login service did not answer. Try again later."
+                   tap "DoubleCheckWindow > YESButton")");
+    EXPECT_FALSE(AccountBindWindow::SignInUnderWay());
+    EXPECT_EQ(SysPlugin::instance->CurClienGameState(), ClienGameState::NONE);
 }
 
 }  // namespace
