@@ -180,6 +180,8 @@ void Factory_Ship_New_Page_Ship_Main::SetResourceCost() {
     const bool tip = m_DevelopingTip->IsActive();
     SingleLineButton_Btn_Res->SetStatus(tip ? ButtonEnum::BLUE : ButtonEnum::GRAY);
     const int design = Owned(ship) ? ship.m_DataID : costed;
+    // Until the list has picked a design there is nothing to cost.
+    if (design == 0) return UpdateImmediatelyDoneBtn();
     const Maybe<ShipData> row = SysPluginData::GetShipData(design);
     if (!row) {
         engine::Log::Warning("ShipData null dataID:{}", design);

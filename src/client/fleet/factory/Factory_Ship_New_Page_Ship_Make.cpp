@@ -183,6 +183,8 @@ void Factory_Ship_New_Page_Ship_Make::SetResourceCost() {
     resEnough = true;
     for (const Ref<Node>& row : _Object_Res) row->SetActive(false);
     const ShipInstancePlugin ship = Picked();
+    // Until a ship is picked there is nothing to cost.
+    if (ship.m_DataID == 0) return;
     const Maybe<ShipData> row = SysPluginData::GetShipData(ship.m_DataID);
     if (!row) {
         engine::Log::Warning("ShipData null dataID:{}", ship.m_DataID);
