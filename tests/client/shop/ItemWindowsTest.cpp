@@ -67,7 +67,10 @@ TEST_F(ItemWindows, TheGiftBoxPreviewListsEveryItemOfTheBox) {
     SysPluginData::GetDropListArrayByDropGroupID(crate->m_Value1, ids, counts, equipment, equipmentCounts);
     ASSERT_FALSE(ids.empty());
     Host().giftBoxWindow->Show(*crate);
-    driver.Play("expect \"Gift_Box_Window > itemName\" \"Supply Crate\"\n wait 0.5\n shot gift-box");
+    driver.Play(R"(expect "Gift_Box_Window > itemName" "Supply Crate"
+                   expect "Gift_Box_Window > Drops" "Opening it gives some of these at random:"
+                   wait 0.5
+                   shot gift-box)");
     const Ref<Node> table = driver.Expect("Gift_Box_Window > Items")->Child("Table");
     EXPECT_EQ(table->ChildCount(), static_cast<int>(ids.size() + equipment.size()));
     // A few rows stand in the middle of the list's view.

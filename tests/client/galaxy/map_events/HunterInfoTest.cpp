@@ -36,7 +36,8 @@ TEST_F(HunterInfo, OpensOnTheMainPageWithTheOtherPagesBuiltAndTheTimeCountingDow
 }
 
 TEST_F(HunterInfo, TheIntroTabsRefillTheirRowsAndOnlyTheTappedTabLooksChosen) {
-    driver.Play("tap IntroBtn\n expect IntroPage/TabList");
+    driver.Play(
+        "tap \"How to Hunt\"\n expect IntroPage/TabList\n expect \"IntroPage > TitleBg01/TitleLabel\" \"How to Hunt\"");
     const Ref<UIHunterInfoIntroPage> intro = window->IntroPage();
     for (const Ref<TabButton>& tab : intro->TabButtons()) EXPECT_FALSE(tab->Find("TabSelected")->IsActive());
     driver.Play("tap Units\n expect \"Treasure Chest\"");

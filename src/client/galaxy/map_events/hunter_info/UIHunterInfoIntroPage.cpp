@@ -30,7 +30,7 @@ namespace {
 
 constexpr TextId kRoundRewards{955000026}, kRewards{955000027}, kRank{955000028}, kEventRewards{955000029};
 
-constexpr TextId kRankings{200030001};
+constexpr TextId kHowToHunt{938000001};
 constexpr int kTabCount = static_cast<int>(HunterEnums::HunterInfoIntroPageTab::MAX);
 
 void ZeroXZ(const Ref<Node>& node) {
@@ -311,7 +311,7 @@ void UIHunterInfoIntroPage::InitTitleCtrl() {
     m_TitleBgCtrl->SetUp();
     m_TitleBgCtrl->RegisterOnClickBackBtnCallback({this, &UIHunterInfoIntroPage::OnClickBackBtn});
     m_TitleBgCtrl->RegisterOnClickCloseBtnCallback({this, &UIHunterInfoIntroPage::OnClickCloseBtn});
-    m_TitleBgCtrl->SetTitleText(Format::GetTextData(kRankings));
+    m_TitleBgCtrl->SetTitleText(Format::GetTextData(kHowToHunt));
 }
 
 void UIHunterInfoIntroPage::InitContent() {

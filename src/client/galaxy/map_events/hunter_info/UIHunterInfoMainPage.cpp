@@ -23,7 +23,7 @@ namespace {
 
 constexpr TextId kTitle{955000030}, kFindMatch{955000031};
 
-constexpr TextId kRankings{200030001}, kIntro{200010019}, kTimeLeft{100000023}, kNoIdleCaptain{201010042};
+constexpr TextId kRankings{200030001}, kIntro{938000001}, kTimeLeft{100000023}, kNoIdleCaptain{201010042};
 /// The camp order that the match hands the formation window: map 1, cell (6000, 6000).
 const UserMapInfo kMatchCamp{1, 6000, 6000};
 

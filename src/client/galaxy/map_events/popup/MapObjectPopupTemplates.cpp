@@ -15,7 +15,7 @@ namespace MapObjectPopupUI {
 
 namespace {
 
-constexpr TextId kComingSoon{199000099}, kGuardedBy{202003009};
+constexpr TextId kBoostsGiven{938000002}, kBoostsForDefeat{938000003}, kGuardedBy{202003009};
 constexpr TextId kScore{955000047}, kRandomScore{955000048}, kMayBring{955000049};
 /// Shown cells are map cells divided by ten.
 constexpr int kCellScale = 10;
@@ -123,7 +123,7 @@ void MapObjectPopupTemplateScrollView::SetContent(const MapObjectPopupParam& par
     view.SetTextUnderIcon(false, "");
     view.SetButton(GetButtonSetting(param.objType));
     view.SetTextUnderButton(false, "");
-    view.SetListInfo(Format::GetTextData(kComingSoon), BuffTexts(Variable(row, 4)));
+    view.SetListInfo(Format::GetTextData(kBoostsGiven), BuffTexts(Variable(row, 4)));
 }
 
 MapObjectPopupTemplateBase::Commands MapObjectPopupTemplateHunterNPC::GetButtonSetting(int) const {
@@ -147,7 +147,7 @@ void MapObjectPopupTemplateHunterNPC::SetContent(const MapObjectPopupParam& para
     view.SetTextUnderButton(true, Format::Text(kGuardedBy, Variable(*row, 4), Variable(*row, 5)));
     const Designer_LevelData& level = DataTableManager::GetLevelData(Variable(*row, 0));
     if (level.ID == 0) return;
-    view.SetListInfo(Format::GetTextData(kComingSoon), BuffTexts(level.DropSuccess));
+    view.SetListInfo(Format::GetTextData(kBoostsForDefeat), BuffTexts(level.DropSuccess));
 }
 
 }  // namespace MapObjectPopupUI
