@@ -15,6 +15,12 @@ bool IsOpaque(const gpu::DrawCall& call) {
     return call.material->blend == Blend::Opaque;
 }
 
+/// What several contexts may draw at once: opaque things that leave their depth, so that their order does not
+/// matter, and bind no texture.
+bool IsShared(const gpu::DrawCall& call) {
+    return IsOpaque(call) && call.material->depthTest && !call.material->behind && !gpu::Pass::BindsTextures(call);
+}
+
 /// The buffers of quads that prepared queues hold: a queue prepared while another's are still to be drawn, such as
 /// a backdrop behind the opaque things, takes one of its own, so as to leave those of the other in place.
 struct QuadBuffers {
@@ -101,6 +107,8 @@ DrawQueue::DrawQueue(DrawQueue&& other) noexcept
       m_Items(std::move(other.m_Items)),
       m_Steps(std::move(other.m_Steps)),
       m_Lists(std::move(other.m_Lists)),
+      m_Bands(std::move(other.m_Bands)),
+      m_SharedSteps(other.m_SharedSteps),
       m_QuadBuffer(std::exchange(other.m_QuadBuffer, -1)),
       m_Bounds(other.m_Bounds),
       m_Quads(std::move(other.m_Quads)),
@@ -212,11 +220,11 @@ bool DrawQueue::OpaqueKeepsDepth() const {
                                [](const Item& item) { return !IsOpaque(item.call) || item.call.material->depthTest; });
 }
 
-void DrawQueue::Sort() {
-    std::ranges::stable_sort(m_Items, {}, [](const Item& item) {
+void DrawQueue::Sort(bool sharedFirst) {
+    std::ranges::stable_sort(m_Items, {}, [&](const Item& item) {
         const Material& material = *item.call.material;
         const auto identity = reinterpret_cast<uintptr_t>(&material);
-        if (IsOpaque(item.call)) return std::tuple(0, 0, 0, 0, identity, item.depth);
+        if (IsOpaque(item.call)) return std::tuple(0, sharedFirst && !item.shared ? 1 : 0, 0, 0, identity, item.depth);
         // Added light looks the same in any order, so it comes last and is grouped by material.
         if (material.blend == Blend::Additive)
             return std::tuple(1, item.order, material.queue, 1, identity, item.call.buffer ? 0.0f : 1.0f);
@@ -244,7 +252,7 @@ void DrawQueue::BatchQuads(std::span<const Rect> bands, const Rect& area) {
                                      .buffer = &buffer,
                                      .firstIndex = static_cast<int>(indices.size()),
                                      .source = item.call.source};
-            batched.push_back({call, item.order, 0, KeptLayers::Keeps(call), item.bounds, {}, false});
+            batched.push_back({call, item.order, 0, KeptLayers::Keeps(call), item.bounds, {}, false, item.shared});
         } else if (Maybe<Bounds>& bounds = batched.back().bounds; bounds && item.bounds) {
             bounds->Include(*item.bounds);
         } else {
@@ -274,10 +282,13 @@ void DrawQueue::Prepare(gpu::Pass& pass, std::span<const DrawList* const> lists,
         // renderer starts on it while the rest is prepared.
         if (bands > 1) gpu::Context::Flush();
     }
-    Sort();
+    const bool banded = bands > 1;
+    for (Item& item : m_Items) item.shared = banded && IsShared(item.call);
+    // Opaque things that leave their depth look the same in any order, so those that the bands share go first.
+    Sort(banded && OpaqueKeepsDepth());
     const Rect& area = pass.GetTarget().area;
     m_Bands.clear();
-    if (bands > 1) {
+    if (banded && std::ranges::any_of(m_Items, &Item::shared)) {
         MeasurePixels(area);
         ChooseBands(area, bands);
     }
@@ -306,6 +317,11 @@ void DrawQueue::Prepare(gpu::Pass& pass, std::span<const DrawList* const> lists,
     }
     planUpTo(m_Items.size());
     for (const Item& each : m_Items) gpu::Pass::Ready(each.call);
+    m_SharedSteps = 0;
+    while (m_SharedSteps < m_Steps.size() && m_Steps[m_SharedSteps].kind == Step::kItem &&
+           m_Items[m_Steps[m_SharedSteps].first].shared)
+        ++m_SharedSteps;
+    if (m_SharedSteps == 0) m_Bands.clear();
 }
 
 void DrawQueue::MeasurePixels(const Rect& area) {
@@ -324,6 +340,7 @@ void DrawQueue::ChooseBands(const Rect& area, int count) {
     if (tiles < 2) return;
     std::vector<double> cost(tiles);
     for (const Item& item : m_Items) {
+        if (!item.shared) continue;
         const double triangles = item.call.buffer ? item.call.indexCount / 3 : item.call.indexCount / 2;
         const int from = std::max(0, math::FloorToInt(item.pixels.x) / kTilePixels - firstTile);
         const int to = std::min(tiles - 1, math::FloorToInt(item.pixels.XMax()) / kTilePixels - firstTile);
@@ -357,7 +374,7 @@ void DrawQueue::SplitIntoBands(std::vector<uint32_t>& indices, std::span<const R
     std::vector<Rect> quadPixels;
     for (Item& item : m_Items) {
         const int quads = item.call.indexCount / kIndicesPerQuad;
-        if (item.call.buffer != &buffer || item.kept || quads < kLeastSplitQuads) {
+        if (item.call.buffer != &buffer || item.kept || !item.shared || quads < kLeastSplitQuads) {
             split.push_back(std::move(item));
             continue;
         }
@@ -412,7 +429,20 @@ void DrawQueue::DrawItem(gpu::Pass& pass, int index) const {
 }
 
 void DrawQueue::Play(gpu::Pass& pass, const std::function<void()>& behindOpaque) const {
-    for (const Step& step : m_Steps) {
+    PlaySteps(pass, behindOpaque, 0, m_Steps.size());
+}
+
+void DrawQueue::PlayShared(gpu::Pass& pass) const {
+    PlaySteps(pass, {}, 0, m_SharedSteps);
+}
+
+void DrawQueue::PlayRest(gpu::Pass& pass, const std::function<void()>& behindOpaque) const {
+    PlaySteps(pass, behindOpaque, m_SharedSteps, m_Steps.size());
+}
+
+void DrawQueue::PlaySteps(gpu::Pass& pass, const std::function<void()>& behindOpaque, size_t first, size_t end) const {
+    for (size_t index = first; index < end; ++index) {
+        const Step& step = m_Steps[index];
         switch (step.kind) {
             case Step::kItem: DrawItem(pass, step.first); break;
             case Step::kItems:

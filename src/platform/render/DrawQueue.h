@@ -37,8 +37,10 @@ struct RibbonStyle {
 ///
 /// Drawing has two halves. Prepare does, on the first context, all that must happen there: the work before drawing,
 /// the order, the quads' buffer, the kept layers' pictures, the programs and the textures. Then Play draws what was
-/// prepared, and several contexts may play one queue at once, each into its own band of the target: a band is given
-/// only the items whose pixels may reach it.
+/// prepared. Several contexts may play the opaque things that bind no texture at once (PlayShared), each into its own
+/// band of the target: a band is given only the items whose pixels may reach it. The rest follows on the first
+/// context alone (PlayRest): the software renderer, binding a texture in one context, reads what every other context
+/// is drawing without a lock.
 class DrawQueue {
 public:
     explicit DrawQueue(const Viewpoint& view);
@@ -81,15 +83,19 @@ public:
     /// Prepare, then Play.
     void Draw(gpu::Pass& pass, std::span<const DrawList* const> lists = {},
               const std::function<void()>& behindOpaque = {});
-    /// `lists` must be sorted by order, and live until the last Play. For several contexts, it cuts the target into
-    /// at most `bands` columns of the renderer's tiles, each with about as many triangles, and splits a long batch of
-    /// quads by band.
+    /// `lists` must be sorted by order, and live until the last Play. For several contexts, it puts the opaque things
+    /// that bind no texture first, cuts the target into at most `bands` columns of the renderer's tiles, each with
+    /// about as many of their triangles, and splits a long batch of such quads by band.
     void Prepare(gpu::Pass& pass, std::span<const DrawList* const> lists = {}, int bands = 1);
-    /// The columns that Prepare chose, none for one context.
+    /// The columns that Prepare chose, none for one context or when nothing can be shared.
     std::span<const Rect> Bands() const { return m_Bands; }
     /// Draws into the pass's target, or the band of it that the target names. `behindOpaque` runs once the opaque
     /// things are drawn, before the rest. Only the contexts' threads that play the queue may touch it meanwhile.
     void Play(gpu::Pass& pass, const std::function<void()>& behindOpaque = {}) const;
+    /// What the bands draw at once, each into the band that the pass's target names.
+    void PlayShared(gpu::Pass& pass) const;
+    /// The rest, on the first context, once every band is drawn.
+    void PlayRest(gpu::Pass& pass, const std::function<void()>& behindOpaque = {}) const;
 
 private:
     struct Item {
@@ -105,6 +111,8 @@ private:
         Rect pixels;
         /// A part of a batch split by band, whose pixels are its band.
         bool ownBand = false;
+        /// Drawn by every band at once: opaque, leaving its depth, binding no texture.
+        bool shared = false;
     };
     /// One thing that Play does, in the order that Prepare found.
     struct Step {
@@ -123,7 +131,8 @@ private:
         float width = 0;
     };
 
-    void Sort();
+    void Sort(bool sharedFirst);
+    void PlaySteps(gpu::Pass& pass, const std::function<void()>& behindOpaque, size_t first, size_t end) const;
     void BatchQuads(std::span<const Rect> bands, const Rect& area);
     void SplitIntoBands(std::vector<uint32_t>& indices, std::span<const Rect> bands, const Rect& area);
     /// The steps of the item, or of the run of kept layers that begins with it, up to `end`; returns the next item.
@@ -137,6 +146,8 @@ private:
     std::vector<Step> m_Steps;
     std::vector<const DrawList*> m_Lists;
     std::vector<Rect> m_Bands;
+    /// How many of the first steps PlayShared plays.
+    size_t m_SharedSteps = 0;
     /// Which of the shared quad buffers holds this queue's quads once prepared; -1 for none.
     int m_QuadBuffer = -1;
     Maybe<Bounds> m_Bounds;

@@ -123,24 +123,46 @@ struct Scene {
 
     void Play(const gpu::Target& target) const {
         if (backdrop && !backdropBehind) PlayBackdrop(*backdrop, target, false);
+        gpu::Pass pass = Begin(target);
+        queue.Play(pass, BehindOpaque(target));
+    }
+
+    /// What a band draws at once with the others.
+    void PlayShared(const gpu::Target& band) const {
+        gpu::Pass pass = Begin(band);
+        queue.PlayShared(pass);
+    }
+
+    /// The rest, once the bands are drawn: a backdrop behind the opaque things, and all over them.
+    void PlayRest(const gpu::Target& target) const {
+        gpu::Pass pass(target, queue.View(), lights);
+        queue.PlayRest(pass, BehindOpaque(target));
+    }
+
+private:
+    gpu::Pass Begin(const gpu::Target& target) const {
         gpu::Pass pass(target, queue.View(), lights);
         if (camera.clear == ClearMode::Color) pass.ClearColor(camera.background);
         // Draw lists have no use for depth, so a camera that shows nothing else is spared the clearing.
         if (camera.clear != ClearMode::Nothing && !queue.IsEmpty()) pass.ClearDepth();
-        if (!backdropBehind) return queue.Play(pass);
-        queue.Play(pass, [&] { PlayBackdrop(*backdrop, target, true); });
+        return pass;
+    }
+
+    std::function<void()> BehindOpaque(const gpu::Target& target) const {
+        if (!backdropBehind) return {};
+        return [this, target] { PlayBackdrop(*backdrop, target, true); };
     }
 };
 
-/// Draws each band on a context of its own at once, the first on this one, and adds what the others drew to this
-/// thread's totals.
+/// Draws each band's share on a context of its own at once, the first on this one, adds what the others drew to this
+/// thread's totals, then draws the rest here.
 void PlayInBands(const Scene& scene, const gpu::Target& target, std::span<const Rect> bands) {
     std::vector<FrameTotals> drawn(bands.size());
     const auto play = [&](int index) {
         if (index >= static_cast<int>(bands.size())) return;
         const FrameTotals before = gpu::Pass::Drawn();
         const double start = ThreadMilliseconds();
-        scene.Play(target.InBand(bands[index]));
+        scene.PlayShared(target.InBand(bands[index]));
         drawn[index] = {gpu::Pass::Drawn().drawCalls - before.drawCalls,
                         gpu::Pass::Drawn().triangles - before.triangles, ThreadMilliseconds() - start};
     };
@@ -160,6 +182,7 @@ void PlayInBands(const Scene& scene, const gpu::Target& target, std::span<const 
         totals.triangles += drawn[band].triangles;
     }
     for (const FrameTotals& band : drawn) totals.slowestBandMs = std::max(totals.slowestBandMs, band.slowestBandMs);
+    scene.PlayRest(target);
 }
 
 /// With `contexts` above one, and a target that is a surface, the scene is drawn in bands at once.
@@ -176,7 +199,9 @@ void DrawScene(const Camera& camera, DrawQueue& queue, std::span<const DrawList*
         scene.backdrop->Prepare(pass);
     }
     gpu::Pass pass(target, queue.View(), scene.lights);
-    queue.Prepare(pass, lists, target.surface ? contexts : 1);
+    // A backdrop drawn first binds its textures, which no band may do while the others draw.
+    const bool shares = target.surface && !(backdrop && !scene.backdropBehind);
+    queue.Prepare(pass, lists, shares ? contexts : 1);
     if (queue.Bands().size() < 2) return scene.Play(target);
     PlayInBands(scene, target, queue.Bands());
 }

@@ -49,6 +49,7 @@ TEST_P(MapInBands, LooksAsDrawnOnOneContext) {
         capture(1);
         const Image one = capture(1);
         const auto [pixels, levels] = Apart(one, capture(4));
+        EXPECT_GT(engine::Graphics::LastFrame().slowestBandMs, 0) << "nothing was drawn in bands";
         differ = std::max(differ, pixels);
         most = std::max(most, levels);
     }

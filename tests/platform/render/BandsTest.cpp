@@ -66,7 +66,9 @@ struct Size {
 class Bands : public testing::TestWithParam<Size> {};
 
 /// The frames that several contexts draw, each into a band, are those that one draws: a band sees its own pixels of
-/// every item in the same order, however many bands an item reaches.
+/// every item in the same order, however many bands an item reaches. No texture is bound while the bands draw (which
+/// logs an error): the software renderer, binding one, reads the other contexts' work unguarded and now and then
+/// faults.
 TEST_P(Bands, DrawTheSamePixelsAsOneContext) {
     Screen::SetSize(GetParam().width, GetParam().height);
     Graphics::Start();
@@ -109,6 +111,7 @@ TEST_P(Bands, DrawTheSamePixelsAsOneContext) {
     }
     // An item is counted in each band it reaches, so the bands count at least as much as one context did.
     EXPECT_GE(Graphics::LastFrame().triangles, onOne.triangles);
+    EXPECT_GT(Graphics::LastFrame().slowestBandMs, 0) << "nothing was drawn in bands";
     EXPECT_GT(onOne.triangles, 20'000);
     Graphics::Quality() = {};
     world->DestroyNow();

@@ -24,6 +24,8 @@ namespace {
 SDL_Window* window = nullptr;
 SDL_GLContext context = nullptr;
 thread_local int currentIndex = 0;
+/// Between Begin and Join; only the first context's thread reads it.
+bool firstAlongsideOthers = false;
 
 /// How long a worker waits at a time for the first context's work before its job.
 constexpr GLuint64 kWaitNanoseconds = 100'000'000;
@@ -207,6 +209,10 @@ int Context::Index() {
     return currentIndex;
 }
 
+bool Context::DrawsAlongsideOthers() {
+    return currentIndex > 0 || firstAlongsideOthers;
+}
+
 int Context::StartWorkers(int count) {
     Crew& crew = TheCrew();
     count = std::min(count, kMostContexts - 1);
@@ -245,10 +251,12 @@ void Context::Begin(std::function<void(int index)> job) {
     crew.running = Workers();
     ++crew.round;
     crew.wake.notify_all();
+    firstAlongsideOthers = true;
 }
 
 void Context::Join() {
     Crew& crew = TheCrew();
+    firstAlongsideOthers = false;
     std::exception_ptr failure;
     {
         std::unique_lock lock(crew.mutex);

@@ -32,6 +32,8 @@ public:
 
     /// Which context is current on this thread: 0 for the first, 1 and up for the workers.
     static int Index();
+    /// Whether this thread's context draws while others do: a worker's, or the first one's between Begin and Join.
+    static bool DrawsAlongsideOthers();
     /// Starts workers until there are `count`, at most kMostContexts - 1; fewer if the driver refuses (logged once).
     /// Returns how many there are.
     static int StartWorkers(int count);

@@ -2,6 +2,7 @@
 
 #include <GLES3/gl3.h>
 
+#include "platform/base/Log.h"
 #include "platform/render/DrawTimer.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/gpu/Buffer.h"
@@ -148,6 +149,10 @@ void Pass::Ready(const DrawList& list) {
     }
 }
 
+bool Pass::BindsTextures(const DrawCall& call) {
+    return call.material->shader->Compiled(Features(*call.material, 0, nullptr)).Samples();
+}
+
 void Pass::ReadyOutline() {
     // With the features that DrawOutline asks for, so that no worker compiles the variant itself.
     const Material& material = SilhouetteMaterial();
@@ -225,6 +230,13 @@ void Pass::Prepare(const Material& material, unsigned features, Ref<Texture> mai
     if (std::exchange(m_Program, &program) != &program) {
         program.Use();
         SendView();
+    }
+    if (program.Samples() && Context::DrawsAlongsideOthers()) {
+        // The software renderer, binding a texture in one context, reads what every other context is drawing without
+        // a lock, and now and then faults there.
+        static const bool reported =
+            (Log::Error("A texture is bound while other contexts draw ({}).", material.Name()), true);
+        (void)reported;
     }
     program.Apply(material);
     if (mainTexture) mainTexture->Uploaded().BindForReading(Program::kMainUnit);

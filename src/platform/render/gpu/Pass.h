@@ -54,6 +54,9 @@ public:
     static void Ready(const DrawList& list);
     static void ReadyOutline();
     static void ReadyFill(const Material& material, Ref<Texture> source);
+    /// Whether drawing the call binds textures. The software renderer, binding a texture in one context, reads what
+    /// every other context is drawing without a lock, so such calls are not drawn while other contexts draw.
+    static bool BindsTextures(const DrawCall& call);
 
     const Target& GetTarget() const { return m_Target; }
     const Viewpoint& View() const { return m_View; }

@@ -196,6 +196,7 @@ void Program::ListProperties() {
         char name[128] = "";
         Property property;
         glGetActiveUniform(m_Id, i, sizeof name, nullptr, &property.count, &property.type, name);
+        if (property.type == GL_SAMPLER_2D) m_Samples = true;
         if (name[0] != '_') continue;
         property.location = glGetUniformLocation(m_Id, name);
         property.name.assign(name, std::strcspn(name, "["));

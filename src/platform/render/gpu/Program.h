@@ -53,6 +53,8 @@ public:
     void Apply(const Material& material) const;
     /// Uploads the textures that Apply would bind, without using the program.
     void Ready(const Material& material) const;
+    /// Whether Apply binds any texture.
+    bool Samples() const { return m_Samples; }
 
 private:
     struct Property {
@@ -72,6 +74,7 @@ private:
     unsigned m_Id = 0;
     std::array<int, kUniformCount> m_Locations{};
     std::vector<Property> m_Properties;
+    bool m_Samples = false;
 };
 
 }  // namespace engine::gpu
