@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "client/content/loading/ResourcesLoader.h"
+#include "client/core_bridge/Msg.h"
 #include "client/core_bridge/SysPluginSequence.h"
 #include "client/core_bridge/facades/home/SysPluginHome.h"
 #include "client/core_bridge/facades/home/SysPluginResource.h"
@@ -27,6 +28,8 @@
 #include "core_api/records/HomeRecords.h"
 #include "driver/Driver.h"
 #include "platform/render/model/ModelView.h"
+#include "platform/ui/Geometry.h"
+#include "platform/ui/Root.h"
 #include "platform/ui/Widget.h"
 
 namespace {
@@ -130,6 +133,28 @@ TEST_F(HomeWindows, AToastStandsBesideASidePage) {
         driver.Wait(0.5);
         const Ref<Node> alone = driver.Expect("Not available yet")->Parent();
         EXPECT_NEAR(ui::BoundsOf(alone, alone->Parent()).Center().x, 0, 1);
+        driver.Wait(3);
+    }
+}
+
+// Over a page that fills the window a toast stands in the band of its title bar, clear of the title and the tabs;
+// of three at once, the newest.
+TEST_F(HomeWindows, AToastOverAFullPageStandsInItsTitleBar) {
+    driver.Play("tap Grid/Mail/Btn\n until Main/TabTop\n wait 1");
+    for (const char* size : {"size 1136 640", "size 2400 1080"}) {
+        SCOPED_TRACE(size);
+        driver.Play(size);
+        for (const char* text : {"The guild has a new member.", "Research complete.", "You have new mail."}) {
+            Msg::Show(text);
+        }
+        driver.Wait(0.5);
+        const Ref<Node> toast = driver.Expect("You have new mail.")->Parent();
+        const Ref<Node> board = toast->Parent();
+        const Rect shown = ui::BoundsOf(toast, board);
+        EXPECT_FALSE(shown.Overlaps(ui::BoundsOf(driver.Expect("Main/TabTop"), board)));
+        EXPECT_FALSE(shown.Overlaps(ui::BoundsOf(driver.Expect("Mail"), board)));
+        EXPECT_LE(shown.YMax(), ui::Root::ScreenSize().y / 2);
+        driver.Absent("Research complete.", 0.5);
         driver.Wait(3);
     }
 }

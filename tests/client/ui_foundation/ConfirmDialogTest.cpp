@@ -90,9 +90,9 @@ TEST_F(ConfirmDialog, AnotherLanguageShowsItsOwnCellsAndEnglishInTheGaps) {
     driver.Play("back\n expect \"Bitte bestätigen\"\n expect Abbrechen\n expect OK");
 }
 
-// Toasts over a dialog in the middle keep clear of its title, one alone or three at once, in either window shape, and
-// stay on the screen.
-TEST_F(ConfirmDialog, ToastsOverADialogKeepClearOfItsTitle) {
+// Toasts over a dialog in the middle keep off it, one alone or three at once, in either window shape, and stay on the
+// screen; where the three have no room, the newest shows alone.
+TEST_F(ConfirmDialog, ToastsKeepOffADialog) {
     const char* texts[] = {"You have new mail.", "The guild has a new member.", "Research complete."};
     for (const char* size : {"size 1136 640", "size 2400 1080"}) {
         SCOPED_TRACE(size);
@@ -102,12 +102,13 @@ TEST_F(ConfirmDialog, ToastsOverADialogKeepClearOfItsTitle) {
         for (const int count : {1, 3}) {
             for (int i = 0; i < count; ++i) Msg::Show(texts[i]);
             driver.Wait(0.5);
-            const Ref<Node> title = driver.Expect("Disband Guild");
+            const Ref<Node> dialog = driver.Expect("DoubleCheckWindow/Panel/Content");
             for (int i = 0; i < count; ++i) {
+                if (i + 1 < count && !driver.Sees(texts[i])) continue;
                 const Ref<Node> toast = driver.Expect(texts[i])->Parent();
                 const Ref<Node> board = toast->Parent();
                 const Rect shown = ui::BoundsOf(toast, board);
-                EXPECT_FALSE(shown.Overlaps(ui::BoundsOf(title, board))) << texts[i] << " of " << count;
+                EXPECT_FALSE(shown.Overlaps(ui::BoundsOf(dialog, board))) << texts[i] << " of " << count;
                 const Vec2 half = ui::Root::ScreenSize() / 2;
                 EXPECT_GE(shown.y, -half.y) << texts[i];
                 EXPECT_LE(shown.YMax(), half.y) << texts[i];

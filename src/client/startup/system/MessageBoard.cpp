@@ -5,10 +5,13 @@
 
 #include "client/core_bridge/Msg.h"
 #include "client/core_bridge/SysPlugin.h"
+#include "client/startup/flow/FlowMgr.h"
 #include "client/ui/foundation/UIManager.h"
+#include "platform/base/Log.h"
 #include "platform/base/NotBuilt.h"
 #include "platform/input/Input.h"
 #include "platform/scene/ComponentType.h"
+#include "platform/scene/Scene.h"
 #include "platform/ui/Geometry.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Root.h"
@@ -33,8 +36,6 @@ constexpr float kMostSideShare = 0.7f;
 constexpr float kSideReach = 64;
 /// How deep below a page's backdrops its parts are looked for.
 constexpr int kBackdropDepth = 3;
-/// The band along a page's top edge that holds its title, which toasts keep clear of.
-constexpr float kTitleBand = 64;
 
 bool IsTapFrame() {
     return std::ranges::any_of(engine::Input::Touches(), &engine::Touch::IsOver);
@@ -84,18 +85,23 @@ void MessageBoard::Show(const std::string& text) {
     node->GetComponent<ui::Sprite>()->SetAlpha(0);
     m_Toasts.push_back({node, text});
     const Vec3 start = m_Template->LocalPosition();
-    const Maybe<Rect> page = TopPage();
-    const float x = ColumnMiddle(page);
-    node->SetLocalPosition({x, ColumnBase(page, x), start.z});
+    const Column column = ColumnOver(TopPage());
+    node->SetLocalPosition({column.x, column.base, start.z});
     if (m_Toasts.size() > kMostToasts) m_Toasts[m_Toasts.size() - kMostToasts - 1].age = kLifeSeconds;
 }
 
 Maybe<Rect> MessageBoard::TopPage() const {
-    UIManager& windows = UIManager::Instance();
-    const int count = windows.Count();
-    if (count == 0) return {};
     Maybe<Rect> drawn;
-    GatherPage(windows.GetUI(count - 1), 0, drawn);
+    UIManager& windows = UIManager::Instance();
+    if (const int count = windows.Count(); count > 0) GatherPage(windows.GetUI(count - 1), 0, drawn);
+    // The page that the flow opened last, such as the mail, is not on the stack, though its title bar is; a window
+    // over it shades it.
+    const int page = FlowMgr::GetCurrUIIdx();
+    const Ref<engine::Scene> scene = page >= 0 && FlowMgr::instance ? FlowMgr::instance->GetScene(page) : nullptr;
+    if (!scene) return drawn;
+    for (const Ref<Node>& root : scene->Roots()) {
+        if (root->IsActiveInHierarchy()) GatherPage(root, 0, drawn);
+    }
     return drawn;
 }
 
@@ -130,23 +136,33 @@ float MessageBoard::ColumnMiddle(const Maybe<Rect>& page) const {
     return 0;
 }
 
-float MessageBoard::ColumnBase(const Maybe<Rect>& page, float x) const {
+MessageBoard::Column MessageBoard::ColumnOver(const Maybe<Rect>& page) const {
+    const float x = ColumnMiddle(page);
     const float usual = m_Template->LocalPosition().y;
-    if (!page || x != 0 || m_Toasts.empty()) return usual;
+    if (!page || x != 0 || m_Toasts.empty()) return {x, usual, false};
+    const float newest = m_Toasts.back().node->GetComponent<ui::Sprite>()->Height();
+    if (const Maybe<float> base = BaseOffThePage(*page, ColumnHeight(), newest)) return {x, *base, false};
+    // The newest toast alone, off the page, else in the band along the window's top edge, which holds a page's
+    // title bar and none of its content.
+    if (const Maybe<float> base = BaseOffThePage(*page, newest, newest)) return {x, *base, true};
+    return {x, ui::Root::ScreenSize().y / 2 - newest / 2, true};
+}
+
+Maybe<float> MessageBoard::BaseOffThePage(const Rect& page, float height, float newest) const {
+    // The column grows upwards from the newest toast's middle.
+    const float usual = m_Template->LocalPosition().y;
+    const float bottom = usual - newest / 2;
+    if (bottom >= page.YMax() + kGap || bottom + height <= page.y - kGap) return usual;
+    const float half = ui::Root::ScreenSize().y / 2;
+    if (page.y - kGap - height >= -half + kGap) return page.y - kGap - height + newest / 2;
+    if (page.YMax() + kGap + height <= half - kGap) return page.YMax() + kGap + newest / 2;
+    return {};
+}
+
+float MessageBoard::ColumnHeight() const {
     float height = -kGap;
     for (const Toast& toast : m_Toasts) height += toast.node->GetComponent<ui::Sprite>()->Height() + kGap;
-    const float newest = m_Toasts.back().node->GetComponent<ui::Sprite>()->Height();
-    // The column grows upwards from the newest toast's middle; a page's title band lies along its top edge.
-    const auto clearOfTitle = [&](float base) {
-        const float bottom = base - newest / 2;
-        return bottom >= page->YMax() || bottom + height <= page->YMax() - kTitleBand;
-    };
-    if (clearOfTitle(usual)) return usual;
-    const float half = ui::Root::ScreenSize().y / 2;
-    // Below the page, else above it, else over its body under the title.
-    if (page->y - kGap - height >= -half + kGap) return page->y - kGap - height + newest / 2;
-    if (page->YMax() + kGap + height <= half - kGap) return page->YMax() + kGap + newest / 2;
-    return page->YMax() - kTitleBand - kGap - height + newest / 2;
+    return height;
 }
 
 void MessageBoard::OnFrame() {
@@ -155,9 +171,15 @@ void MessageBoard::OnFrame() {
         return;
     }
     const float step = Time::UnscaledDelta();
-    const Maybe<Rect> page = m_Toasts.empty() ? Maybe<Rect>() : TopPage();
-    const float x = ColumnMiddle(page);
-    float y = ColumnBase(page, x);
+    const Column column = ColumnOver(m_Toasts.empty() ? Maybe<Rect>() : TopPage());
+    // Where only the newest has room, the older ones fade out at once.
+    if (column.alone) {
+        for (size_t i = 0; i + 1 < m_Toasts.size(); ++i) {
+            m_Toasts[i].age = std::max(m_Toasts[i].age, kLifeSeconds - kFadeSeconds);
+        }
+    }
+    const float x = column.x;
+    float y = column.base;
     for (auto toast = m_Toasts.rbegin(); toast != m_Toasts.rend(); ++toast) {
         toast->age += step;
         const Ref<ui::Sprite> plate = toast->node->GetComponent<ui::Sprite>();

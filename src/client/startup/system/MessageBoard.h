@@ -10,8 +10,9 @@
 #include "platform/scene/Component.h"
 
 /// Shows the toasts of `Msg`: the newest at the bottom of a short column, each for a moment. The column stands in the
-/// middle of the window, or beside the top page when that covers only one side; over a page in the middle it keeps
-/// clear of the page's title, below the page or above it where there is room.
+/// middle of the window, or beside the top page when that covers only one side; it keeps off a page in the middle,
+/// below the page or above it where there is room, else in the band along the window's top edge, where pages have
+/// their title bar and no content, and which holds the newest toast alone.
 class MessageBoard : public engine::Component {
 public:
     /// Tells the player that what they asked for is not in the game yet.
@@ -38,8 +39,18 @@ private:
     void GatherPage(const Ref<Node>& branch, int depth, Maybe<Rect>& drawn) const;
     /// Where the column's middle goes across, in the board's units.
     float ColumnMiddle(const Maybe<Rect>& page) const;
-    /// Where the newest toast's middle goes up and down, the column being at `x`.
-    float ColumnBase(const Maybe<Rect>& page, float x) const;
+    /// Where the column goes, in the board's units: the middle of it across, and the middle of its newest toast up and
+    /// down; `alone` where only the newest has room.
+    struct Column {
+        float x = 0;
+        float base = 0;
+        bool alone = false;
+    };
+    Column ColumnOver(const Maybe<Rect>& page) const;
+    /// Where the newest toast's middle goes for a column of that height that keeps off the page, if there is room.
+    Maybe<float> BaseOffThePage(const Rect& page, float height, float newest) const;
+    /// Of all the toasts, one above the other.
+    float ColumnHeight() const;
 
     static std::vector<std::function<bool()>>& Waits();
 
