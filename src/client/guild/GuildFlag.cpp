@@ -1,5 +1,6 @@
 #include "client/guild/GuildFlag.h"
 
+#include "client/content/loading/ResourcesLoader.h"
 #include "client/content/pooling/ObjectPoolManager.h"
 #include "client/galaxy/territory/GalaxyGuildAreaLogicGridList.h"
 #include "client/guild/emblem/GuildIcon.h"
@@ -23,6 +24,15 @@ Ref<GuildFlag> GuildFlag::Create(Ref<Node> parent) {
     const Ref<ui::Widget> own = node->Find<ui::Widget>(".");
     if (slot && own && own->Size().y > 0) node->SetLocalScale(slot->Size().y / own->Size().y);
     node->SetActive(true);
+    return flag;
+}
+
+Ref<GuildFlag> GuildFlag::CreateLasting(Ref<Node> parent) {
+    const Ref<Node> source = ResourcesLoader::Instance()->GetAssetObject<Node>(kPrefabPath);
+    if (!source) return nullptr;
+    const Ref<GuildFlag> flag = source->Clone(parent)->GetOrAddComponent<GuildFlag>();
+    flag->SetUp();
+    flag->SetActive(true);
     return flag;
 }
 

@@ -16,6 +16,9 @@ public:
 
     /// Under the parent, set up and shown.
     static Ref<GuildFlag> Create(Ref<Node> parent);
+    /// The same, but the flag's own rather than the pool's, for a window that outlives the scenes: the pool destroys
+    /// its flags, those in use too, when the main scene changes.
+    static Ref<GuildFlag> CreateLasting(Ref<Node> parent);
     /// Without `destroy` it goes back to its pool.
     static void Clear(Ref<GuildFlag> flag, bool destroy);
     /// Once; later calls do nothing.

@@ -52,8 +52,10 @@ Color HtmlColour(std::string_view name) {
 void IconInfo::SetUp() {
     iconArray_ = MakeShared<std::vector<uint16_t>>(kParts);
     titleLabel_ = Find<ui::Label>("TitleLabel");
-    if (const Ref<Node> holder = GetNode()->Find("GuildFlag"))
-        guildFlag_ = holder->GetComponent<GuildFlag>() ? holder->GetComponent<GuildFlag>() : GuildFlag::Create(holder);
+    if (const Ref<Node> holder = GetNode()->Find("GuildFlag")) {
+        guildFlag_ =
+            holder->GetComponent<GuildFlag>() ? holder->GetComponent<GuildFlag>() : GuildFlag::CreateLasting(holder);
+    }
     if (const Ref<UniversalButton> random = Find<UniversalButton>("RandomBtn/UniversalButton")) {
         random->SetUp(ButtonEnum::BLUE, {this, &IconInfo::ClickRandomBtn_});
         random->ShowIconTextValue("Icon_Random", Format::GetTextData(kRandom), "");

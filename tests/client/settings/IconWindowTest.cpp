@@ -1,6 +1,8 @@
+#include "client/guild/GuildFlag.h"
 #include "client/guild/GuildManager.h"
 #include "client/settings/UI_IconWindow.h"
 #include "client/ui_foundation/WindowTest.h"
+#include "platform/ui/Geometry.h"
 
 using testing::ElementsAre;
 
@@ -61,6 +63,21 @@ TEST_F(IconWindow, TheRandomRollSetsEveryPartBelowSixteen) {
     }
     driver.Play("tap \"GuildIconWindow > CloseButton\"\n absent GuildIconWindow");
     EXPECT_THAT(ran, ElementsAre("close"));
+}
+
+// The map's plates take their flags from the pool, which destroys them all when the main scene changes; the preview's
+// own flag lasts.
+TEST_F(IconWindow, ThePreviewShowsItsFlagAfterATripToTheMap) {
+    driver.Play(R"(tap Bottom/Galaxy/Btn
+                   until Galaxy_Camera
+                   wait 2
+                   tap Bottom/Home/Btn
+                   until HeliumPlant
+                   wait 1)");
+    Open(true, 0);
+    const Ref<Node> flag = driver.Expect("IconInfo/GuildFlag")->FindInChildren<GuildFlag>()->GetNode();
+    EXPECT_TRUE(flag->IsActiveInHierarchy());
+    EXPECT_EQ(ui::BoundsOf(flag, nullptr).Size(), (Vec2{120, 140}));
 }
 
 }  // namespace
