@@ -33,7 +33,7 @@ namespace {
 
 constexpr TextId kNoRankYet{955000032};
 
-constexpr TextId kRankings{200030001}, kName{200010002}, kMap{100006001}, kPoints{101000026};
+constexpr TextId kRankings{200030001}, kName{200010002}, kMap{100006001}, kPoints{211000006};
 /// Without a cache entry the first page shows this many rows.
 constexpr int kFirstEnd = 15;
 constexpr Vec2 kHeadHit{150, 150};

@@ -59,6 +59,7 @@ struct ResourceLook {
 };
 constexpr ResourceLook kDefaultResource{2, "Icons/Item/icon_item_resource02", Color::Bytes(179, 95, 72)};
 constexpr ResourceLook kResourceLooks[] = {
+    {1, "Icons/Item/icon_item_resource01", Color::Bytes(72, 170, 230)},
     kDefaultResource,
     {3, "Icons/Item/icon_item_resource03", Color::Bytes(234, 228, 66)},
     {4, "Icons/Item/icon_item_resource04", Color::Bytes(175, 36, 167)},
