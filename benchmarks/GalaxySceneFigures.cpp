@@ -71,24 +71,28 @@ void TimeMapFrames(benchmark::State& state, const std::string& prefix, const std
     engine::Graphics::Start();
     engine::Graphics::Quality() = {.smoothEdges = false, .imageEffects = false};
     engine::RenderTexture screen(engine::Screen::Width(), engine::Screen::Height());
-    double drawing = 0, calls = 0, triangles = 0, band = 0;
+    double drawing = 0, drawingWall = 0, waiting = 0, calls = 0, triangles = 0, band = 0;
     const auto step = [&] {
         logic();
         engine::World::Step();
         const double drawStart = ThreadMilliseconds();
+        const auto drawWallStart = std::chrono::steady_clock::now();
         engine::Graphics::DrawFrame(&screen);
         drawing += ThreadMilliseconds() - drawStart;
+        const auto waitStart = std::chrono::steady_clock::now();
+        drawingWall += std::chrono::duration<double, std::milli>(waitStart - drawWallStart).count();
         calls += engine::Graphics::LastFrame().drawCalls;
         triangles += engine::Graphics::LastFrame().triangles;
         band += engine::Graphics::LastFrame().slowestBandMs;
         engine::Graphics::Finish();
+        waiting += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - waitStart).count();
     };
     for (int i = 0; i < 5; ++i) step();
     std::vector<double> samples;
     const DrawTimes timed(state, prefix);
     const double processStart = ProcessMilliseconds(), mainStart = ThreadMilliseconds();
     const int painted = engine::ModelPictures::Painted(), reused = engine::ModelPictures::Reused();
-    drawing = calls = triangles = band = 0;
+    drawing = drawingWall = waiting = calls = triangles = band = 0;
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
         step();
@@ -97,6 +101,9 @@ void TimeMapFrames(benchmark::State& state, const std::string& prefix, const std
     state.counters[prefix + ".cpu_ms"] = (ProcessMilliseconds() - processStart) / static_cast<double>(samples.size());
     state.counters[prefix + ".main_ms"] = (ThreadMilliseconds() - mainStart) / static_cast<double>(samples.size());
     state.counters[prefix + ".draw_main_ms"] = drawing / static_cast<double>(samples.size());
+    // The time that drawing took on the clock, and the wait after it for the renderer to finish the frame's pixels.
+    state.counters[prefix + ".draw_wall_ms"] = drawingWall / static_cast<double>(samples.size());
+    state.counters[prefix + ".finish_ms"] = waiting / static_cast<double>(samples.size());
     // Drawn in bands, the slowest band's processor time: what the drawing takes with a free core for each band.
     state.counters[prefix + ".band_ms"] = band / static_cast<double>(samples.size());
     state.counters[prefix + ".mean_draw_calls"] = calls / static_cast<double>(samples.size());

@@ -164,7 +164,7 @@ void DrawQueue::AddQuad(const Material& material, Vec3 center, Vec3 right, Vec3 
 void DrawQueue::AddQuad(const Material& material, const std::array<Vertex, 4>& corners) {
     const bool continues = !m_Items.empty() && !m_Items.back().call.buffer &&
                            m_Items.back().call.material == &material && m_Items.back().order == m_Order &&
-                           m_Items.back().depth == m_Depth;
+                           m_Items.back().depth == m_Depth && m_Items.back().picture == m_Picture;
     if (!continues) {
         m_Items.push_back({{.material = &material, .firstIndex = static_cast<int>(m_Quads.size()), .source = m_Source},
                            m_Order,
@@ -172,10 +172,18 @@ void DrawQueue::AddQuad(const Material& material, const std::array<Vertex, 4>& c
                            false,
                            m_Bounds,
                            {},
-                           false});
+                           false,
+                           false,
+                           m_Picture});
     }
     m_Items.back().call.indexCount += 4;
     m_Quads.insert(m_Quads.end(), corners.begin(), corners.end());
+}
+
+void DrawQueue::AddPictureQuad(const Material& material, const std::array<Vertex, 4>& corners) {
+    m_Picture = true;
+    AddQuad(material, corners);
+    m_Picture = false;
 }
 
 void DrawQueue::AddRibbon(const Material& material, std::span<const RibbonPoint> points, const RibbonStyle& style) {
@@ -224,7 +232,8 @@ void DrawQueue::Sort(bool sharedFirst) {
     std::ranges::stable_sort(m_Items, {}, [&](const Item& item) {
         const Material& material = *item.call.material;
         const auto identity = reinterpret_cast<uintptr_t>(&material);
-        if (IsOpaque(item.call)) return std::tuple(0, sharedFirst && !item.shared ? 1 : 0, 0, 0, identity, item.depth);
+        if (IsOpaque(item.call))
+            return std::tuple(0, sharedFirst && !item.shared ? 1 : 0, item.picture ? 1 : 0, 0, identity, item.depth);
         // Added light looks the same in any order, so it comes last and is grouped by material.
         if (material.blend == Blend::Additive)
             return std::tuple(1, item.order, material.queue, 1, identity, item.call.buffer ? 0.0f : 1.0f);
@@ -246,13 +255,15 @@ void DrawQueue::BatchQuads(std::span<const Rect> bands, const Rect& area) {
             continue;
         }
         const bool continues = !batched.empty() && batched.back().call.buffer == &buffer &&
-                               batched.back().call.material == item.call.material && batched.back().order == item.order;
+                               batched.back().call.material == item.call.material &&
+                               batched.back().order == item.order && batched.back().picture == item.picture;
         if (!continues) {
             const gpu::DrawCall call{.material = item.call.material,
                                      .buffer = &buffer,
                                      .firstIndex = static_cast<int>(indices.size()),
                                      .source = item.call.source};
-            batched.push_back({call, item.order, 0, KeptLayers::Keeps(call), item.bounds, {}, false, item.shared});
+            batched.push_back(
+                {call, item.order, 0, KeptLayers::Keeps(call), item.bounds, {}, false, item.shared, item.picture});
         } else if (Maybe<Bounds>& bounds = batched.back().bounds; bounds && item.bounds) {
             bounds->Include(*item.bounds);
         } else {
@@ -461,6 +472,31 @@ void DrawQueue::PlaySteps(gpu::Pass& pass, const std::function<void()>& behindOp
             case Step::kList: pass.Draw(*m_Lists[step.first]); break;
         }
     }
+}
+
+std::pair<size_t, size_t> DrawQueue::FarLayerSteps() const {
+    size_t first = 0;
+    while (first < m_Steps.size() && m_Steps[first].kind != Step::kBehindOpaque) ++first;
+    if (first == m_Steps.size() || !m_Borders.empty()) return {0, 0};
+    size_t end = ++first;
+    const auto behind = [&](const Step& step) {
+        switch (step.kind) {
+            case Step::kItem: return m_Items[step.first].call.material->behind;
+            case Step::kItems:
+            case Step::kPicture: return step.behind;
+            default: return false;
+        }
+    };
+    while (end < m_Steps.size() && behind(m_Steps[end])) ++end;
+    return {first, end};
+}
+
+void DrawQueue::PlayLayersFirst(gpu::Pass& pass) const {
+    const auto [first, end] = FarLayerSteps();
+    PlaySteps(pass, {}, first, end);
+    gpu::Context::Flush();
+    PlaySteps(pass, {}, 0, first);
+    PlaySteps(pass, {}, end, m_Steps.size());
 }
 
 }  // namespace engine

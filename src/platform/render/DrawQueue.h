@@ -63,6 +63,10 @@ public:
                  const Rect& uv = {0, 0, 1, 1});
     /// Corners go round the quad.
     void AddQuad(const Material& material, const std::array<Vertex, 4>& corners);
+    /// An opaque quad that shows a picture painted for this frame (BeforeDrawing). It is drawn after the other opaque
+    /// things: a software renderer waits at the first draw that reads a picture until it has painted it, with all
+    /// else asked for so far, so the longer this thread has meanwhile been setting up other things, the less it waits.
+    void AddPictureQuad(const Material& material, const std::array<Vertex, 4>& corners);
     void AddRibbon(const Material& material, std::span<const RibbonPoint> points, const RibbonStyle& style);
 
     /// Work to do in other targets before this queue draws, given the pass it will draw with, such as painting the
@@ -96,6 +100,13 @@ public:
     void PlayShared(gpu::Pass& pass) const;
     /// The rest, on the first context, once every band is drawn.
     void PlayRest(gpu::Pass& pass, const std::function<void()>& behindOpaque = {}) const;
+    /// The same pixels as Play, on one context, for a target whose backdrop, if any, is drawn already: first the layers
+    /// at the far plane that would follow the opaque things (Material::behind), handed to the renderer at once, then
+    /// the rest. Under a software renderer the thread that draws sets up the triangles, and the renderer's threads
+    /// paint only what has been handed to them, so the layers that cover the screen, few triangles and many pixels,
+    /// are painted while this thread sets up the models; they are painted under the opaque things too, which cover
+    /// them. A queue with outlines, which the layers would cover, keeps its layers behind.
+    void PlayLayersFirst(gpu::Pass& pass) const;
 
 private:
     struct Item {
@@ -113,6 +124,8 @@ private:
         bool ownBand = false;
         /// Drawn by every band at once: opaque, leaving its depth, binding no texture.
         bool shared = false;
+        /// It shows a picture painted for this frame.
+        bool picture = false;
     };
     /// One thing that Play does, in the order that Prepare found.
     struct Step {
@@ -133,6 +146,8 @@ private:
 
     void Sort(bool sharedFirst);
     void PlaySteps(gpu::Pass& pass, const std::function<void()>& behindOpaque, size_t first, size_t end) const;
+    /// The steps of the layers at the far plane that follow the opaque things, [first, end): none with outlines.
+    std::pair<size_t, size_t> FarLayerSteps() const;
     void BatchQuads(std::span<const Rect> bands, const Rect& area);
     void SplitIntoBands(std::vector<uint32_t>& indices, std::span<const Rect> bands, const Rect& area);
     /// The steps of the item, or of the run of kept layers that begins with it, up to `end`; returns the next item.
@@ -158,6 +173,8 @@ private:
     float m_Depth = 0;
     /// The drawable being added, which names its calls for the DrawTimer.
     const Object* m_Source = nullptr;
+    /// Whether the quads being added show pictures (AddPictureQuad).
+    bool m_Picture = false;
 };
 
 }  // namespace engine

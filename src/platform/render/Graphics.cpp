@@ -106,6 +106,21 @@ DrawQueue GatherBackdrop(const Camera& camera, const gpu::Target& target) {
     return queue;
 }
 
+/// Whether the layers that cover the screen (the backdrop and what goes at the far plane) are drawn before the opaque
+/// things rather than behind them (DrawQueue::PlayLayersFirst): so on a software renderer with threads of its own,
+/// where their pixels are then painted while this thread sets up the models; not on one thread (LP_NUM_THREADS=0),
+/// nor on a graphics card, where painting them only where the opaque things leave pixels free costs less.
+/// FARHOLD_LAYERS_FIRST=0 or 1 chooses, read at each frame.
+bool LayersFirst() {
+    const char* chosen = std::getenv("FARHOLD_LAYERS_FIRST");
+    if (chosen && *chosen) return std::atoi(chosen) != 0;
+    static const bool threaded = [] {
+        const char* threads = std::getenv("LP_NUM_THREADS");
+        return !threads || !*threads || std::atoi(threads) != 0;
+    }();
+    return threaded && gpu::Context::IsSoftware();
+}
+
 /// With `behindOpaque`, the backdrop goes at the far plane of a target whose opaque things are drawn already.
 void PlayBackdrop(const DrawQueue& backdrop, const gpu::Target& target, bool behindOpaque) {
     gpu::Pass pass(target, backdrop.View());
@@ -120,10 +135,13 @@ struct Scene {
     std::optional<DrawQueue> backdrop;
     bool backdropBehind = false;
     LightRig lights;
+    /// On one context, the layers that cover the screen come before the opaque things, which keep their depth.
+    bool layersFirst = false;
 
     void Play(const gpu::Target& target) const {
-        if (backdrop && !backdropBehind) PlayBackdrop(*backdrop, target, false);
+        if (backdrop && (!backdropBehind || layersFirst)) PlayBackdrop(*backdrop, target, false);
         gpu::Pass pass = Begin(target);
+        if (layersFirst) return queue.PlayLayersFirst(pass);
         queue.Play(pass, BehindOpaque(target));
     }
 
@@ -191,8 +209,13 @@ void DrawScene(const Camera& camera, DrawQueue& queue, std::span<const DrawList*
     // Behind opaque things that leave their depth, the backdrop comes after them, at the far plane, so that the pixels
     // they cover pay for its depth test only, not for its painting; the see-through things still come over it.
     const bool backdrop = camera.clear == ClearMode::Backdrop;
-    Scene scene{camera, queue, std::nullopt, backdrop && queue.HasOpaque() && queue.OpaqueKeepsDepth(),
-                LightRig::For(queue.View(), camera.layerMask)};
+    const bool opaqueHides = queue.HasOpaque() && queue.OpaqueKeepsDepth();
+    Scene scene{camera,
+                queue,
+                std::nullopt,
+                backdrop && opaqueHides,
+                LightRig::For(queue.View(), camera.layerMask),
+                opaqueHides && LayersFirst()};
     if (backdrop) {
         scene.backdrop.emplace(GatherBackdrop(camera, target));
         gpu::Pass pass(target, scene.backdrop->View());

@@ -373,7 +373,7 @@ void ModelPictures::AddQuad(DrawQueue& queue, const Picture& picture, Vec2 shift
         return Vertex{m_FromClip.ProjectPoint({ndc.x, ndc.y, depthZ}), -m_Forward, uv, span};
     };
     const Vec2 size = shown.Size();
-    queue.AddQuad(page.material, {corner({}), corner({0, size.y}), corner(size), corner({size.x, 0})});
+    queue.AddPictureQuad(page.material, {corner({}), corner({0, size.y}), corner(size), corner({size.x, 0})});
 }
 
 void ModelPictures::PaintAll(const gpu::Pass& pass) {
