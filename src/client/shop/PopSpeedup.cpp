@@ -105,6 +105,7 @@ void PopSpeedup::OnCreated() {
                 objHeroExp ? objHeroExp->GetNode() : nullptr,
                 objBuffTime ? objBuffTime->GetNode() : nullptr,
                 objHomeHp ? objHomeHp->GetNode() : nullptr};
+    if (objAllResource) objAllResource->SetBtnTypeClick({this, &PopSpeedup::OnResourceTabTapped});
 }
 
 void PopSpeedup::FindResourceStrip() {

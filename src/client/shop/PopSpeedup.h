@@ -121,6 +121,8 @@ private:
     void SetLeftTab(const std::vector<int>& types);
     IUseState* SetStateObj();
     void SwitchItemTypeList(int tab, int value);
+    /// A tap on the pane above: the left tab of that resource, if there is one.
+    void OnResourceTabTapped(int type);
     void SetTitle(int storeType);
     void LoadStoreOffer(int sequenceID);
     void UpdateUserData(int sequenceID);

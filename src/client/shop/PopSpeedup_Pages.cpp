@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <array>
 
 #include "client/captains/info_window/UIHeroInfoMain.h"
@@ -10,6 +11,7 @@
 #include "client/home/MyHome.h"
 #include "client/shop/PopSpeedup.h"
 #include "client/shop/UI_SpeedUpProgressBar.h"
+#include "client/shop/UI_UseStateAllRes.h"
 #include "client/shop/UI_UseStateBuffTime.h"
 #include "client/shop/UI_UseStateDeveloping.h"
 #include "client/shop/UI_UseStateHeroExp.h"
@@ -192,9 +194,26 @@ void PopSpeedup::ShowAllResourceUsePage(int startIndex, bool activeBackBtn) {
     SwitchItemTypeList(startIndex, 0);
 }
 
+void PopSpeedup::OnResourceTabTapped(int type) {
+    if (_CurState != ALL_RES) return;
+    const auto found = std::ranges::find(NeedTypeArray, type);
+    const int index = NeedTypeArray.empty()          ? type - ResourceType::HE3
+                      : found != NeedTypeArray.end() ? static_cast<int>(found - NeedTypeArray.begin())
+                                                     : -1;
+    if (index < 0) return;
+    if (m_TabCtrl) m_TabCtrl->SetStartIndex(index);
+    SwitchItemTypeList(index, 0);
+}
+
 void PopSpeedup::SwitchItemTypeList(int tab, int) {
     if (tab == currSelected_AllResourceType || _CurState != ALL_RES) return;
+    // The pane above shows the resource whose items are listed.
+    if (objAllResource) {
+        const bool known = NeedTypeArray.empty() || (tab >= 0 && tab < engine::Count(NeedTypeArray));
+        if (known) objAllResource->ShowChosen(NeedTypeArray.empty() ? ResourceType::HE3 + tab : NeedTypeArray.at(tab));
+    }
     if (NeedTypeArray.empty()) {
+        SwitchTitle(tab);
         currStoreType = tab >= 0 && tab < 4 ? StoreType::HE3_ADD + tab : int{StoreType::HE3_ADD};
         if (speedUpProgressBar) speedUpProgressBar->ShowUI(ALL_RES);
     } else {

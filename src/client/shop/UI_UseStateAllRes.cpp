@@ -1,7 +1,8 @@
 #include "client/shop/UI_UseStateAllRes.h"
 
+#include <algorithm>
+
 #include "client/core_bridge/facades/home/SysPluginResource.h"
-#include "client/shop/PopSpeedup.h"
 #include "client/ui/foundation/text/Format.h"
 #include "client/ui/widgets/tabs/HorizontalTab.h"
 #include "core_api/enums/ResourceType.h"
@@ -11,9 +12,10 @@ REGISTER_COMPONENT(UI_UseStateAllRes);
 
 namespace {
 
-constexpr Vec2 kTabSize{307, 60};
+constexpr Vec2 kTabSize{225, 60};
 constexpr int kTabPadding = 10;
-constexpr int kTabs = 3;
+constexpr int kTabs = 4;
+constexpr int kTypes[kTabs] = {ResourceType::HE3, ResourceType::IRON, ResourceType::GOLD, ResourceType::DARMATTER};
 
 }  // namespace
 
@@ -35,8 +37,8 @@ void UI_UseStateAllRes::UpdateAllResourceValue() {
     newIronCount = resources->GetResourceValue(ResourceType::IRON);
     newGoldCount = resources->GetResourceValue(ResourceType::GOLD);
     newDARKMatterCount = resources->GetResourceValue(ResourceType::DARMATTER);
-    // Helium takes no part in the test: its tab is not among these three.
-    if (newIronCount == currIronCount && newGoldCount == currGoldCount && newDARKMatterCount == currDARKMatterCount) {
+    if (newHe3Count == currHe3Count && newIronCount == currIronCount && newGoldCount == currGoldCount &&
+        newDARKMatterCount == currDARKMatterCount) {
         return;
     }
     currHe3Count = newHe3Count;
@@ -44,22 +46,20 @@ void UI_UseStateAllRes::UpdateAllResourceValue() {
     currGoldCount = newGoldCount;
     currDARKMatterCount = newDARKMatterCount;
     if (!tab) return;
-    const std::pair<int, int> tabs[] = {{ResourceType::IRON, currIronCount},
-                                        {ResourceType::GOLD, currGoldCount},
-                                        {ResourceType::DARMATTER, currDARKMatterCount}};
+    const int amounts[kTabs] = {currHe3Count, currIronCount, currGoldCount, currDARKMatterCount};
     for (int i = 0; i < std::min(kTabs, tab->GetTabCount()); ++i) {
-        tab->UpdateTitle(i, Format::ValueFormat(tabs[i].second), ResourceType::GetSpriteName(tabs[i].first));
+        tab->UpdateTitle(i, Format::ValueFormat(amounts[i]), ResourceType::GetSpriteName(kTypes[i]));
     }
 }
 
-void UI_UseStateAllRes::SetType(int Type) {
+void UI_UseStateAllRes::ShowChosen(int resourceType) {
     InitObjs();
-    if (tab) tab->SetTabToIndex(Type - 1);
+    const auto* chosen = std::ranges::find(kTypes, resourceType);
+    if (tab && chosen != std::end(kTypes)) tab->Select(static_cast<int>(chosen - std::begin(kTypes)));
 }
 
-void UI_UseStateAllRes::SwitchItemTypeList(int type) {
-    if (const Ref<PopSpeedup> popUp = PopSpeedup::Instance()) popUp->SwitchTitle(type + 1);
-    if (_OnTypeBenClick) _OnTypeBenClick(type + 1);
+void UI_UseStateAllRes::SwitchItemTypeList(int index) {
+    if (index >= 0 && index < kTabs && _OnTypeBenClick) _OnTypeBenClick(kTypes[index]);
 }
 
 int UI_UseStateAllRes::GetResourceCount(int type) const {

@@ -5,15 +5,17 @@
 
 class HorizontalTab;
 
-/// The pane of the basic resources: a tab for each, titled with the amount held.
+/// The pane of the four basic resources: a tab for each, titled with the amount held, the one whose items are listed
+/// shown as chosen.
 class UI_UseStateAllRes : public OverridableSceneBehaviour, public IUseState {
 public:
     void InitObjs();
-    /// Retitles the tabs when iron, gold or dark matter changed.
+    /// Retitles the tabs when an amount changed.
     void UpdateAllResourceValue();
-    /// Selects tab `Type` - 1, which runs its handler.
-    void SetType(int Type);
-    void SwitchItemTypeList(int type);
+    /// Shows the tab of that resource as chosen, if it has one; calls nothing.
+    void ShowChosen(int resourceType);
+    void SwitchItemTypeList(int index);
+    /// Hears the resource type of a tapped tab.
     void SetBtnTypeClick(Action<int> OnTypeBtnClick) { _OnTypeBenClick = std::move(OnTypeBtnClick); }
     /// The amount last read for a coupon type (11 to 14); 0 for any other.
     int GetResourceCount(int type) const;

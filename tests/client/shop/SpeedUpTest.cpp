@@ -6,6 +6,7 @@
 #include "client/shop/PopSpeedupContent.h"
 #include "client/shop/StoreAndInventory.h"
 #include "client/startup/flow/Scenes.h"
+#include "client/ui/widgets/tabs/HorizontalTab.h"
 #include "client/ui_foundation/WindowTest.h"
 #include "core_api/enums/ResourceType.h"
 #include "core_api/enums/SequenceType.h"
@@ -134,6 +135,22 @@ TEST_F(SpeedUp, ATypedCountIsCutToWhatIsHeld) {
         driver.Play(fmt::format("tap \"1,000 Helium-3 ~ Input\"\n key ctrl+a\n type {}\n key enter", c.typed));
         driver.ExpectText("1,000 Helium-3 ~ Input", c.shown);
     }
+}
+
+// The pane above the resource page has a tab for each of the four resources: the one listed is shown as chosen, and
+// a tap on another lists that one, as its tab on the left does.
+TEST_F(SpeedUp, TheResourcePanesTabsFollowTheListedResource) {
+    Open(Action<Ref<PopSpeedup>>::Ownerless([](Ref<PopSpeedup> popUp) { popUp->ShowAllResourceUsePage(0, false); }));
+    const Ref<HorizontalTab> row = driver.Expect("Top_Use_All_Resource > HorizontalTab")->GetComponent<HorizontalTab>();
+    ASSERT_EQ(row->GetTabCount(), 4);
+    const std::vector<Ref<Node>> tabs = row->GetNode()->Child("TabButtonTable")->Children();
+    const Ref<Node> line = row->GetNode()->Child("TabSelected");
+    const auto under = [&](int index) { return std::abs(line->Position().x - tabs.at(index)->Position().x) < 1; };
+    driver.Play("expect \"1,000 Helium-3\"");
+    EXPECT_TRUE(under(0)) << "helium is listed, and its tab is chosen";
+    driver.Tap(fmt::format("Top_Use_All_Resource > {}#3", tabs.at(2)->Name()));
+    driver.Play("expect \"Top3 > Label_Title\" Gold\n absent \"1,000 Helium-3\"");
+    EXPECT_TRUE(under(2));
 }
 
 TEST_F(SpeedUp, TheResourcePageOffersCouponsUpToTheShortfall) {

@@ -23,6 +23,8 @@ public:
     void SetUp(const std::vector<std::string>& tabBtnTitles, int startIndex);
     /// Chooses a tab and calls the callback.
     void SetTabToIndex(int tabIndex);
+    /// Shows a tab as chosen, and calls nothing.
+    void Select(int index);
     void SetHint(int tabIndex, bool bShow);
     void ClearHint();
     void UpdateTitle(int index, std::string_view title, std::string_view spriteName = {});
@@ -35,7 +37,6 @@ public:
 private:
     bool HasTab(int index) const { return index >= 0 && index < GetTabCount(); }
     float MiddleOf(int index) const { return tabBtnSize.x / 2 + index * (tabBtnSize.x + padding); }
-    void Select(int index);
     void OnTabClicked(int index);
 
     Ref<ui::Sprite> tabSelect_;
