@@ -47,7 +47,7 @@ namespace {
 constexpr TextId kTitle{200030001}, kOwnMap{100006001}, kAllMaps{100006002}, kPlayers{204000001}, kGuilds{200000002};
 constexpr TextId kNoGuildRows{900732}, kNoPlayerRows{900796}, kMight{101000025}, kDestroyed{100006005}, kPvp{267261};
 constexpr TextId kNoGuildLeader{211000008}, kNoPlayerLeader{211000007}, kNoPoints{900904};
-constexpr TextId kAboutTitles[]{211000004, 211000005, 900793}, kAboutTexts[]{900961, 900962, 900963};
+constexpr TextId kAboutTitles[]{kMight, kDestroyed, TextId{900793}}, kAboutTexts[]{900961, 900962, 900963};
 constexpr std::string_view kCardTemplate = "prefabs/RankInfo/BtnRankMenu", kCardPictures = "UI/Texture/Ranking/";
 constexpr float kVeilSeconds = 10;
 

@@ -50,6 +50,7 @@ using ReportType = core_api::ReportType;
 using Warpper = UIMailMainMgr2::Warpper;
 
 constexpr TextId kDeleted = 204000012;
+constexpr TextId kBattleNumber{938000006};
 constexpr TextId kFavouriteFailed = 204000013;
 constexpr TextId kFavouriteAdded = 204000014;
 constexpr int kBatch = 10;
@@ -644,7 +645,7 @@ void UIMailMainMgr2::DelMailCallback(int index) {
 // For the report views
 
 void UIMailMainMgr2::SetBattleKey(int key) {
-    SetTextIfPresent(m_BattleKey, key < 1 ? "" : std::to_string(key));
+    SetTextIfPresent(m_BattleKey, key < 1 ? "" : Format::Text(kBattleNumber, key));
 }
 
 void UIMailMainMgr2::SetDebugInfo(const ReportBase& report, bool append) {
