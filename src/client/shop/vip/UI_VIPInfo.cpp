@@ -51,7 +51,9 @@ namespace {
 
 constexpr TextId kPurchaseFailed{955000131};
 
-constexpr TextId kTitle{200020001}, kMax{102002004}, kExpOf{100002003}, kLabelValue{100000011};
+constexpr TextId kTitle{200020001}, kMax{102002004}, kExpOf{100002003};
+/// A caption and its value; the table's "{0}:{1}" is for minutes and seconds.
+constexpr std::string_view kLabelValue = "{0}: {1}";
 constexpr TextId kFreePoints{200020011}, kLoginDays{200020013}, kResetAt{100000012}, kPointHint{200020003};
 constexpr TextId kRewardTaken{210900010}, kNothing{100004006}, kRandom{100006017}, kFixed{100006018};
 constexpr TextId kFixedPage{900186};
@@ -179,9 +181,9 @@ void UI_VIPInfo::UpdateExp() {
     m_VipProgress->m_Callback = {this, &UI_VIPInfo::UpdateLvDescription};
     m_VipProgress->Refresh();
     m_VipPointHintLabel->SetText(
-        Format::Text(kLabelValue, Format::GetTextData(kFreePoints), static_cast<int>(FreeLoginPoint)));
+        Format::Fill(kLabelValue, Format::GetTextData(kFreePoints), static_cast<int>(FreeLoginPoint)));
     m_ContinueLoginDays->SetText(
-        Format::Text(kLabelValue, Format::GetTextData(kLoginDays), static_cast<int>(LoginDays)));
+        Format::Fill(kLabelValue, Format::GetTextData(kLoginDays), static_cast<int>(LoginDays)));
     m_DailyResetTime->SetText(Format::Text(kResetAt, Format::SecondsFormat_WithString(static_cast<int>(
                                                          SysPluginData::GetModulusValue(kDailyResetConstant)))));
 }
