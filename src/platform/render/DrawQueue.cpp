@@ -426,9 +426,10 @@ size_t DrawQueue::PlanRun(const gpu::Pass& pass, size_t item, size_t end) {
     const bool behind = m_Items[item].call.material->behind;
     for (; item < end && m_Items[item].kept && m_Items[item].call.material->behind == behind; ++item)
         run.push_back(m_Items[item].call);
+    const int painted = KeptLayers::Drawn();
     RenderTexture* picture = KeptLayers::Prepare(pass, run);
-    m_Steps.push_back(
-        {picture ? Step::kPicture : Step::kItems, static_cast<int>(first), static_cast<int>(item), picture, behind});
+    m_Steps.push_back({picture ? Step::kPicture : Step::kItems, static_cast<int>(first), static_cast<int>(item),
+                       picture, behind, KeptLayers::Drawn() != painted});
     return item;
 }
 
@@ -479,6 +480,10 @@ std::pair<size_t, size_t> DrawQueue::FarLayerSteps() const {
     while (first < m_Steps.size() && m_Steps[first].kind != Step::kBehindOpaque) ++first;
     if (first == m_Steps.size() || !m_Borders.empty()) return {0, 0};
     size_t end = ++first;
+    // A picture painted just now would be waited for as soon as it is laid, with nothing set up meanwhile.
+    if (std::any_of(m_Steps.begin() + static_cast<std::ptrdiff_t>(first), m_Steps.end(),
+                    [](const Step& step) { return step.kind == Step::kPicture && step.behind && step.fresh; }))
+        return {0, 0};
     const auto behind = [&](const Step& step) {
         switch (step.kind) {
             case Step::kItem: return m_Items[step.first].call.material->behind;

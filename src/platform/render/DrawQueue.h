@@ -105,7 +105,8 @@ public:
     /// the rest. Under a software renderer the thread that draws sets up the triangles, and the renderer's threads
     /// paint only what has been handed to them, so the layers that cover the screen, few triangles and many pixels,
     /// are painted while this thread sets up the models; they are painted under the opaque things too, which cover
-    /// them. A queue with outlines, which the layers would cover, keeps its layers behind.
+    /// them. A queue with outlines, which the layers would cover, or whose layers' kept picture was painted just now,
+    /// which would be waited for at once, keeps its layers behind.
     void PlayLayersFirst(gpu::Pass& pass) const;
 
 private:
@@ -137,6 +138,8 @@ private:
         /// A kept run's picture, laid over the target in place of its items.
         RenderTexture* picture = nullptr;
         bool behind = false;
+        /// The picture was painted for this frame.
+        bool fresh = false;
     };
     struct Border {
         std::vector<gpu::DrawCall> calls;
@@ -146,7 +149,8 @@ private:
 
     void Sort(bool sharedFirst);
     void PlaySteps(gpu::Pass& pass, const std::function<void()>& behindOpaque, size_t first, size_t end) const;
-    /// The steps of the layers at the far plane that follow the opaque things, [first, end): none with outlines.
+    /// The steps of the layers at the far plane that follow the opaque things, [first, end): none with outlines, or
+    /// with a kept picture of such layers painted for this frame.
     std::pair<size_t, size_t> FarLayerSteps() const;
     void BatchQuads(std::span<const Rect> bands, const Rect& area);
     void SplitIntoBands(std::vector<uint32_t>& indices, std::span<const Rect> bands, const Rect& area);

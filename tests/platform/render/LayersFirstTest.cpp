@@ -12,13 +12,13 @@
 namespace engine {
 namespace {
 
-/// Opaque models, some kept as pictures, under a sky, with a layer at the far plane, a star field under it, a
-/// see-through layer that may be kept over the screen, and see-through and additive things over them all.
+/// Opaque models, some kept as pictures, under a sky, with a layer at the far plane and a star field under it, and a
+/// see-through layer over the screen, both of which may be kept as pictures, and see-through and additive things.
 std::string World() {
     std::string world = R"(<Node>
       <Camera name="Camera" tag="MainCamera" position="0 40 -70" rotation="30 0 0" fieldOfView="50" clear="backdrop"/>
       <Sky seed="5" stars="300"/>
-      <Mesh scale="200" rotation="90 0 0" position="0 -3 0" order="-5"><Material behind="true" depthTest="false">
+      <Mesh scale="200" rotation="90 0 0" position="0 -3 0" order="-5"><Material behind="true" depthTest="false" keep="5">
         vec4 Shade() { return vec4(0.0, 0.05, 0.1, 0.4) * (0.5 + 0.5 * sin(vWorld.x)); }</Material></Mesh>
       <StarField position="0 -2 0" cell="3" pixels="1.4" brightness="1.4" tint="CFE2FF"/>
       <Mesh scale="300" position="0 20 60" order="-3"><Material blend="additive" depthTest="false" keep="5">
@@ -56,8 +56,8 @@ TEST_P(LayersFirst, DrawTheSamePixelsAsLayersBehindTheOpaqueThings) {
     const Ref<Node> world = Templates::Build({"LayersFirst.xml", World()})->Clone();
     const Ref<Node> camera = world->Child("Camera");
     Graphics::Quality() = {.smoothEdges = GetParam().smoothEdges, .imageEffects = false};
-    // The view moves in the first two frames, which draw the kept layer as it is; the third paints its picture and
-    // the fourth shows it again.
+    // The view moves in the first two frames, which draw the kept layers as they are; the third paints their pictures,
+    // which keeps the far layer behind the opaque things for that frame, and the fourth shows them again.
     const auto frames = [&](const char* layersFirst) {
         setenv("FARHOLD_LAYERS_FIRST", layersFirst, 1);
         std::vector<Image> drawn;
@@ -72,7 +72,7 @@ TEST_P(LayersFirst, DrawTheSamePixelsAsLayersBehindTheOpaqueThings) {
     const std::vector<Image> first = frames("1");
     unsetenv("FARHOLD_LAYERS_FIRST");
     if (!GetParam().smoothEdges) EXPECT_GT(ModelPictures::Painted(), painted) << "no model was kept as a picture";
-    EXPECT_GE(KeptLayers::Drawn() + KeptLayers::Reused() - kept, 4) << "the see-through layer was never kept";
+    EXPECT_GE(KeptLayers::Drawn() + KeptLayers::Reused() - kept, 8) << "the layers were not kept";
     for (size_t frame = 0; frame < behind.size(); ++frame) {
         ASSERT_EQ(behind[frame].Pixels().size(), first[frame].Pixels().size());
         size_t differ = 0;
