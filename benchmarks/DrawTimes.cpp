@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "Figure.h"
+#include "platform/render/DrawPhases.h"
 #include "platform/render/DrawTimer.h"
 
 namespace {
@@ -14,6 +15,26 @@ std::string_view Wanted() {
     return wanted && std::string_view(wanted) != "0" ? wanted : "";
 }
 
+bool PhasesWanted() {
+    const char* wanted = std::getenv("FARHOLD_DRAW_PHASES");
+    return wanted && *wanted && std::string_view(wanted) != "0";
+}
+
+void PrintPhases(const std::string& prefix) {
+    engine::DrawPhases::Stop();
+    const double frames = std::max<double>(1, static_cast<double>(engine::DrawPhases::Frames()));
+    const std::vector<engine::DrawPhases::Row> rows = engine::DrawPhases::Rows();
+    double total = 0;
+    for (const engine::DrawPhases::Row& row : rows) total += row.ms;
+    fmt::print(stderr, "{}: {:.2f} ms a frame of the drawing thread in {} steps\n", prefix, total / frames,
+               rows.size());
+    for (size_t i = 0; i < std::min(kShown, rows.size()); ++i) {
+        const engine::DrawPhases::Row& row = rows[i];
+        fmt::print(stderr, "{:8.3f} ms {:5.1f} %  {:<9} {}\n", row.ms / frames, 100 * row.ms / std::max(total, 1e-9),
+                   engine::DrawPhases::NameOf(row.phase), row.camera.empty() ? "(the frame)" : row.camera);
+    }
+}
+
 }  // namespace
 
 DrawTimes::DrawTimes(const benchmark::State& state, std::string prefix) : m_State(state), m_Prefix(std::move(prefix)) {
@@ -22,9 +43,11 @@ DrawTimes::DrawTimes(const benchmark::State& state, std::string prefix) : m_Stat
         engine::DrawTimer::Start(engine::DrawTimer::Clock::MainThread);
     else if (!wanted.empty())
         engine::DrawTimer::Start();
+    if (PhasesWanted()) engine::DrawPhases::Start();
 }
 
 DrawTimes::~DrawTimes() {
+    if (engine::DrawPhases::IsRunning()) PrintPhases(m_Prefix);
     if (!engine::DrawTimer::IsRunning()) return;
     engine::DrawTimer::Stop();
     const std::vector<engine::DrawTimer::Group> groups = engine::DrawTimer::Groups();

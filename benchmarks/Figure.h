@@ -27,7 +27,9 @@ size_t AllocationCount();
 /// With FARHOLD_DRAW_TIMES set, times each draw call from here to the end of the figure's frames, and prints to the
 /// standard error the dearest groups of calls, by what drew them, in milliseconds a frame (engine::DrawTimer). Set
 /// LP_NUM_THREADS=0 too, so that the software renderer draws each call on this thread. FARHOLD_DRAW_TIMES=main
-/// counts instead this thread's processor time in each call, with the renderer threaded as usual.
+/// counts instead this thread's processor time in each call, with the renderer threaded as usual. With
+/// FARHOLD_DRAW_PHASES=1 it prints the drawing thread's processor time in each step of drawing, by camera
+/// (engine::DrawPhases).
 class DrawTimes {
 public:
     explicit DrawTimes(const benchmark::State& state, std::string prefix);

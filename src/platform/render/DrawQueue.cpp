@@ -3,6 +3,7 @@
 #include <deque>
 #include <tuple>
 
+#include "platform/render/DrawPhases.h"
 #include "platform/render/Drawable.h"
 #include "platform/render/KeptLayers.h"
 #include "platform/render/gpu/Buffer.h"
@@ -287,6 +288,7 @@ void DrawQueue::Draw(gpu::Pass& pass, std::span<const DrawList* const> lists,
 
 void DrawQueue::Prepare(gpu::Pass& pass, std::span<const DrawList* const> lists, int bands) {
     if (!m_BeforeDrawing.empty()) {
+        const DrawPhases::Scope timed(DrawPhases::Phase::Pictures);
         for (const auto& work : m_BeforeDrawing) work(pass);
         pass.Resume();
         // The workers wait for what this context has asked for so far, such as pictures painted just now, so the

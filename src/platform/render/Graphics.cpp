@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "platform/render/Camera.h"
+#include "platform/render/DrawPhases.h"
 #include "platform/render/DrawQueue.h"
 #include "platform/render/DrawTimer.h"
 #include "platform/render/Drawable.h"
@@ -50,6 +51,7 @@ bool ClearsColor(const Camera& camera) {
 }
 
 DrawQueue GatherDrawables(const Camera& camera) {
+    const DrawPhases::Scope timed(DrawPhases::Phase::Gather);
     DrawQueue queue(camera.View());
     queue.pictures = ModelPictures::Begin(camera);
     for (Drawable* drawable : Roster<Drawable>::All()) {
@@ -66,6 +68,7 @@ DrawQueue GatherDrawables(const Camera& camera) {
 }
 
 std::vector<const DrawList*> GatherLists(const Camera& camera) {
+    const DrawPhases::Scope timed(DrawPhases::Phase::Lists);
     std::vector<const DrawList*> lists;
     for (DrawListSource* source : DrawListSource::All()) source->Collect(camera, lists);
     std::ranges::stable_sort(lists, {}, &DrawList::order);
@@ -217,6 +220,7 @@ void DrawScene(const Camera& camera, DrawQueue& queue, std::span<const DrawList*
                 LightRig::For(queue.View(), camera.layerMask),
                 opaqueHides && LayersFirst()};
     if (backdrop) {
+        const DrawPhases::Scope timed(DrawPhases::Phase::Backdrop);
         scene.backdrop.emplace(GatherBackdrop(camera, target));
         gpu::Pass pass(target, scene.backdrop->View());
         scene.backdrop->Prepare(pass);
@@ -224,7 +228,11 @@ void DrawScene(const Camera& camera, DrawQueue& queue, std::span<const DrawList*
     gpu::Pass pass(target, queue.View(), scene.lights);
     // A backdrop drawn first binds its textures, which no band may do while the others draw.
     const bool shares = target.surface && !(backdrop && !scene.backdropBehind);
-    queue.Prepare(pass, lists, shares ? contexts : 1);
+    {
+        const DrawPhases::Scope timed(DrawPhases::Phase::Prepare);
+        queue.Prepare(pass, lists, shares ? contexts : 1);
+    }
+    const DrawPhases::Scope timed(DrawPhases::Phase::Play);
     if (queue.Bands().size() < 2) return scene.Play(target);
     PlayInBands(scene, target, queue.Bands());
 }
@@ -239,6 +247,7 @@ int ContextsFor(const Camera& camera, const DrawQueue& queue, bool smooth) {
 }
 
 void ApplyEffects(const std::vector<Ref<ImageEffect>>& effects, Workspace& workspace) {
+    const DrawPhases::Scope timed(DrawPhases::Phase::Play);
     Ref<RenderTexture> source = &workspace.front, spare = &workspace.back;
     if (effects.empty()) Graphics::Blit(source, nullptr);
     for (const Ref<ImageEffect>& effect : effects) {
@@ -249,6 +258,8 @@ void ApplyEffects(const std::vector<Ref<ImageEffect>>& effects, Workspace& works
 
 void Draw(const Camera& camera, const gpu::Target& screen) {
     if (camera.PixelWidth() <= 0 || camera.PixelHeight() <= 0) return;
+    const DrawPhases::CameraScope timedCamera(camera.GetNode()->Name());
+    const DrawPhases::Scope timed(DrawPhases::Phase::Frame);
     const std::vector<const DrawList*> lists = GatherLists(camera);
     const std::vector<Ref<ImageEffect>> effects = GatherEffects(camera);
     DrawQueue queue = GatherDrawables(camera);
@@ -296,6 +307,7 @@ GraphicsQuality& Graphics::Quality() {
 
 void Graphics::DrawFrame(Ref<RenderTexture> screen) {
     if (!IsStarted()) return;
+    const DrawPhases::Scope timed(DrawPhases::Phase::Frame);
     gpu::Pass::Drawn() = {};
     std::vector<Ref<Camera>> cameras = Camera::All();
     // What lies under the last camera to wipe the whole screen would never be seen.
@@ -313,6 +325,7 @@ void Graphics::DrawFrame(Ref<RenderTexture> screen) {
         if (camera) Guard("drawing", camera.Get(), [&] { Draw(*camera, whole); });
     }
     lastFrame = gpu::Pass::Drawn();
+    DrawPhases::FrameDrawn();
 }
 
 Image Graphics::Capture() {

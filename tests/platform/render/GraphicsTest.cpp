@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ctime>
+
 #include "harness/ExpectedError.h"
 #include "harness/Frames.h"
 #include "platform/assets/Resources.h"
@@ -7,6 +9,7 @@
 #include "platform/base/Strings.h"
 #include "platform/render/Camera.h"
 #include "platform/render/DrawList.h"
+#include "platform/render/DrawPhases.h"
 #include "platform/render/DrawTimer.h"
 #include "platform/render/Graphics.h"
 #include "platform/render/KeptLayers.h"
@@ -322,6 +325,54 @@ TEST_F(Pixels, TheDrawTimerGroupsCallsByWhatDrewThemWithoutTheirNumbers) {
     EXPECT_EQ(cells->triangles, 8);
     EXPECT_TRUE(std::ranges::any_of(groups, [](const auto& group) { return Contains(group.what, "Veil"); }));
     EXPECT_TRUE(std::ranges::is_sorted(groups, std::greater{}, &DrawTimer::Group::ms));
+}
+
+/// Spends this thread's processor time.
+void Spin(double ms) {
+    const auto now = [] {
+        timespec time{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+        return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) * 1e-6;
+    };
+    for (const double end = now() + ms; now() < end;) {
+    }
+}
+
+TEST(DrawPhases, CountEachStepWithoutTheStepsInsideItAndNothingOutsideThem) {
+    using Phase = DrawPhases::Phase;
+    DrawPhases::Start();
+    Spin(20);  // Not drawing.
+    {
+        const DrawPhases::Scope frame(Phase::Frame);
+        const DrawPhases::CameraScope camera("Map");
+        {
+            const DrawPhases::Scope gather(Phase::Gather);
+            Spin(12);
+            const DrawPhases::Scope stars(Phase::Stars);
+            Spin(6);
+        }
+        DrawPhases::FrameDrawn();
+    }
+    DrawPhases::Stop();
+    {
+        const DrawPhases::Scope late(Phase::Play);
+        Spin(5);
+    }
+    const std::vector<DrawPhases::Row> rows = DrawPhases::Rows();
+    const auto ms = [&](std::string_view camera, Phase phase) {
+        const auto row =
+            std::ranges::find_if(rows, [&](const auto& row) { return row.camera == camera && row.phase == phase; });
+        return row == rows.end() ? 0.0 : row->ms;
+    };
+    EXPECT_GE(ms("Map", Phase::Gather), 11);
+    EXPECT_LT(ms("Map", Phase::Gather), 17) << "the stars' time is theirs alone";
+    EXPECT_GE(ms("Map", Phase::Stars), 5.5);
+    double total = 0;
+    for (const DrawPhases::Row& row : rows) total += row.ms;
+    EXPECT_LT(total, 30) << "time outside the steps, or after the timer stopped, counts for none";
+    EXPECT_EQ(ms("", Phase::Play), 0);
+    EXPECT_EQ(DrawPhases::Frames(), 1);
+    EXPECT_TRUE(std::ranges::is_sorted(rows, std::greater{}, &DrawPhases::Row::ms));
 }
 
 TEST(Fog, ThickensFromItsStartToItsEnd) {

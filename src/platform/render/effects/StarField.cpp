@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "platform/render/DrawPhases.h"
 #include "platform/render/DrawQueue.h"
 #include "platform/render/Pattern.h"
 #include "platform/scene/ComponentType.h"
@@ -113,6 +114,7 @@ Ref<Material> StarField::DefaultMaterial() const {
 }
 
 void StarField::Submit(DrawQueue& queue) {
+    const DrawPhases::Scope timed(DrawPhases::Phase::Stars);
     m_Drawn = 0;
     Material& material = *SharedMaterial();
     const auto set = [&](std::string_view name, Vec4 value) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <ranges>
 
+#include "platform/render/DrawPhases.h"
 #include "platform/scene/Layers.h"
 #include "platform/scene/World.h"
 #include "platform/ui/HitBox.h"
@@ -65,6 +66,7 @@ std::span<PanelCanvas* const> Stage::Canvases() {
 }
 
 void Stage::Survey() {
+    const engine::DrawPhases::Scope timed(engine::DrawPhases::Phase::Survey);
     std::erase_if(m_Panels, [](const Ref<Panel>& panel) { return !panel; });
     m_Canvases.clear();
     m_NextOrder = 0;

@@ -1,0 +1,127 @@
+#include "platform/render/DrawPhases.h"
+
+#include <algorithm>
+#include <array>
+#include <ctime>
+#include <thread>
+
+namespace engine {
+namespace {
+
+constexpr size_t kPhases = static_cast<size_t>(DrawPhases::Phase::Count);
+
+struct State {
+    std::thread::id thread;
+    std::vector<std::string> cameras;
+    /// For each camera (the frame's own first), the milliseconds of each phase.
+    std::vector<std::array<double, kPhases>> ms;
+    int camera = 0;
+    DrawPhases::Phase phase = DrawPhases::Phase::Frame;
+    double mark = 0;
+    /// Scopes open; what runs outside any is not drawing and is not counted.
+    int depth = 0;
+    long frames = 0;
+};
+
+State& Timer() {
+    static auto& state = *new State;
+    return state;
+}
+
+double ThreadMs() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) * 1e-6;
+}
+
+bool Counts() {
+    return DrawPhases::IsRunning() && Timer().thread == std::this_thread::get_id();
+}
+
+/// Gives the time since the last mark to the phase running until now.
+void Charge(State& timer) {
+    const double now = ThreadMs();
+    if (timer.depth > 0) timer.ms.at(timer.camera).at(static_cast<size_t>(timer.phase)) += now - timer.mark;
+    timer.mark = now;
+}
+
+}  // namespace
+
+DrawPhases::Scope::Scope(Phase phase) {
+    if (!Counts()) return;
+    State& timer = Timer();
+    Charge(timer);
+    m_Counting = true;
+    m_Outer = std::exchange(timer.phase, phase);
+    ++timer.depth;
+}
+
+DrawPhases::Scope::~Scope() {
+    if (!m_Counting || !Counts()) return;
+    State& timer = Timer();
+    Charge(timer);
+    timer.phase = m_Outer;
+    timer.depth = std::max(0, timer.depth - 1);
+}
+
+DrawPhases::CameraScope::CameraScope(std::string_view camera) {
+    if (!Counts()) return;
+    State& timer = Timer();
+    Charge(timer);
+    const auto known = std::ranges::find(timer.cameras, camera);
+    m_Outer = std::exchange(timer.camera, static_cast<int>(known - timer.cameras.begin()));
+    if (known == timer.cameras.end()) {
+        timer.cameras.emplace_back(camera);
+        timer.ms.emplace_back();
+    }
+}
+
+DrawPhases::CameraScope::~CameraScope() {
+    if (m_Outer < 0 || !Counts()) return;
+    State& timer = Timer();
+    Charge(timer);
+    timer.camera = m_Outer;
+}
+
+void DrawPhases::Start() {
+    State& timer = Timer();
+    timer = {};
+    timer.thread = std::this_thread::get_id();
+    timer.cameras.emplace_back();
+    timer.ms.emplace_back();
+    timer.mark = ThreadMs();
+    s_Running = true;
+}
+
+void DrawPhases::Stop() {
+    s_Running = false;
+}
+
+void DrawPhases::FrameDrawn() {
+    if (Counts()) ++Timer().frames;
+}
+
+long DrawPhases::Frames() {
+    return Timer().frames;
+}
+
+std::vector<DrawPhases::Row> DrawPhases::Rows() {
+    const State& timer = Timer();
+    std::vector<Row> rows;
+    for (size_t camera = 0; camera < timer.cameras.size(); ++camera) {
+        for (size_t phase = 0; phase < kPhases; ++phase) {
+            const double ms = timer.ms[camera][phase];
+            if (ms > 0) rows.push_back({timer.cameras[camera], static_cast<Phase>(phase), ms});
+        }
+    }
+    std::ranges::sort(rows, std::greater{}, &Row::ms);
+    return rows;
+}
+
+std::string_view DrawPhases::NameOf(Phase phase) {
+    constexpr std::array<std::string_view, kPhases> kNames{"frame",    "lists",   "survey",   "gather", "stars",
+                                                           "pictures", "prepare", "backdrop", "play"};
+    return kNames.at(static_cast<size_t>(phase));
+}
+
+}  // namespace engine

@@ -1,0 +1,83 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+/// Times the steps of drawing a frame on the thread that draws, by its processor time, to find where the main
+/// thread's part of a frame goes beside the draw calls. Off until started; then each step's time is counted without
+/// the steps inside it, under the camera being drawn.
+class DrawPhases {
+public:
+    enum class Phase : uint8_t {
+        /// The frame's own work: the cameras' order, clearing, workspaces, laying pictures over the window.
+        Frame,
+        /// The interface's draw lists: the survey and the canvases' meshes.
+        Lists,
+        /// Putting the interface's panels and widgets into drawing order.
+        Survey,
+        /// Walking the drawables, testing them against the view and having them submit what they draw.
+        Gather,
+        /// The near stars' quads.
+        Stars,
+        /// Painting the kept models' pictures before the queue draws.
+        Pictures,
+        /// Ordering the queue, batching its quads, measuring its items, planning its steps, the kept layers.
+        Prepare,
+        /// The backdrop's queue, gathered and prepared.
+        Backdrop,
+        /// The draw calls, and the image effects.
+        Play,
+        Count
+    };
+
+    struct Row {
+        std::string camera;
+        Phase phase = Phase::Frame;
+        double ms = 0;
+    };
+
+    /// Counts the time from here to its end as `phase`, less that of the scopes inside it, if the timer runs.
+    class Scope {
+    public:
+        explicit Scope(Phase phase);
+        ~Scope();
+        Scope(const Scope&) = delete;
+        Scope& operator=(const Scope&) = delete;
+
+    private:
+        bool m_Counting = false;
+        Phase m_Outer = Phase::Frame;
+    };
+
+    /// The camera whose steps follow; empty for the frame's own.
+    class CameraScope {
+    public:
+        explicit CameraScope(std::string_view camera);
+        ~CameraScope();
+        CameraScope(const CameraScope&) = delete;
+        CameraScope& operator=(const CameraScope&) = delete;
+
+    private:
+        int m_Outer = -1;
+    };
+
+    /// Forgets what was timed, and times from now on, on this thread.
+    static void Start();
+    static void Stop();
+    static bool IsRunning() { return s_Running; }
+    /// Called once a frame drawn, so that the rows can be given a frame.
+    static void FrameDrawn();
+    static long Frames();
+    /// Dearest first.
+    static std::vector<Row> Rows();
+    static std::string_view NameOf(Phase phase);
+
+private:
+    static inline bool s_Running = false;
+};
+
+}  // namespace engine
