@@ -71,13 +71,15 @@ void TimeMapFrames(benchmark::State& state, const std::string& prefix, const std
     engine::Graphics::Start();
     engine::Graphics::Quality() = {.smoothEdges = false, .imageEffects = false};
     engine::RenderTexture screen(engine::Screen::Width(), engine::Screen::Height());
-    double drawing = 0, drawingWall = 0, waiting = 0, calls = 0, triangles = 0, band = 0;
+    double drawing = 0, drawingWall = 0, waiting = 0, calls = 0, triangles = 0, band = 0, allocations = 0;
     const auto step = [&] {
         logic();
         engine::World::Step();
         const double drawStart = ThreadMilliseconds();
         const auto drawWallStart = std::chrono::steady_clock::now();
+        const size_t allocationsBefore = AllocationCount();
         engine::Graphics::DrawFrame(&screen);
+        allocations += static_cast<double>(AllocationCount() - allocationsBefore);
         drawing += ThreadMilliseconds() - drawStart;
         const auto waitStart = std::chrono::steady_clock::now();
         drawingWall += std::chrono::duration<double, std::milli>(waitStart - drawWallStart).count();
@@ -92,7 +94,7 @@ void TimeMapFrames(benchmark::State& state, const std::string& prefix, const std
     const DrawTimes timed(state, prefix);
     const double processStart = ProcessMilliseconds(), mainStart = ThreadMilliseconds();
     const int painted = engine::ModelPictures::Painted(), reused = engine::ModelPictures::Reused();
-    drawing = drawingWall = waiting = calls = triangles = band = 0;
+    drawing = drawingWall = waiting = calls = triangles = band = allocations = 0;
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
         step();
@@ -104,6 +106,8 @@ void TimeMapFrames(benchmark::State& state, const std::string& prefix, const std
     // The time that drawing took on the clock, and the wait after it for the renderer to finish the frame's pixels.
     state.counters[prefix + ".draw_wall_ms"] = drawingWall / static_cast<double>(samples.size());
     state.counters[prefix + ".finish_ms"] = waiting / static_cast<double>(samples.size());
+    // Allocations of this thread in the drawing of a frame.
+    state.counters[prefix + ".draw_allocs"] = allocations / static_cast<double>(samples.size());
     // Drawn in bands, the slowest band's processor time: what the drawing takes with a free core for each band.
     state.counters[prefix + ".band_ms"] = band / static_cast<double>(samples.size());
     state.counters[prefix + ".mean_draw_calls"] = calls / static_cast<double>(samples.size());
