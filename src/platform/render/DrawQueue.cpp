@@ -1,5 +1,6 @@
 #include "platform/render/DrawQueue.h"
 
+#include <cmath>
 #include <deque>
 #include <tuple>
 
@@ -44,6 +45,33 @@ int TakeQuadBuffer() {
     all.buffers.emplace_back();
     all.taken.push_back(true);
     return static_cast<int>(all.taken.size()) - 1;
+}
+
+/// The buffers of the queues gone, kept for the next ones: a frame makes and drops the same few queues with about as
+/// many items each, so with these it allocates none of theirs.
+constexpr size_t kMostSpares = 16;
+
+template <class T>
+std::vector<std::vector<T>>& SparesOf() {
+    thread_local std::vector<std::vector<T>> spares;
+    return spares;
+}
+
+template <class T>
+void TakeSpare(std::vector<T>& into) {
+    std::vector<std::vector<T>>& spares = SparesOf<T>();
+    if (spares.empty()) return;
+    into = std::move(spares.back());
+    spares.pop_back();
+}
+
+template <class T>
+void GiveSpare(std::vector<T>& used) {
+    std::vector<std::vector<T>>& spares = SparesOf<T>();
+    if (used.capacity() == 0 || spares.size() >= kMostSpares) return;
+    used.clear();
+    spares.push_back(std::move(used));
+    used = {};
 }
 
 /// Far beyond any target, and finite, so that its edges can be worked out.
@@ -97,10 +125,15 @@ void AppendCrossSections(Vec3 in, Vec3 out, Vec3 normal, int cornerVertices, std
 
 }  // namespace
 
-DrawQueue::DrawQueue(const Viewpoint& view) : m_View(view) {}
+DrawQueue::DrawQueue(const Viewpoint& view) : m_View(view) {
+    TakeSpare(m_Items);
+    TakeSpare(m_Quads);
+}
 
 DrawQueue::~DrawQueue() {
     if (m_QuadBuffer >= 0) TheQuadBuffers().taken.at(m_QuadBuffer) = false;
+    GiveSpare(m_Items);
+    GiveSpare(m_Quads);
 }
 
 DrawQueue::DrawQueue(DrawQueue&& other) noexcept
@@ -163,6 +196,12 @@ void DrawQueue::AddQuad(const Material& material, Vec3 center, Vec3 right, Vec3 
 }
 
 void DrawQueue::AddQuad(const Material& material, const std::array<Vertex, 4>& corners) {
+    AddQuads(material, corners);
+}
+
+void DrawQueue::AddQuads(const Material& material, std::span<const Vertex> corners) {
+    const int quads = static_cast<int>(corners.size() / 4);
+    if (quads == 0) return;
     const bool continues = !m_Items.empty() && !m_Items.back().call.buffer &&
                            m_Items.back().call.material == &material && m_Items.back().order == m_Order &&
                            m_Items.back().depth == m_Depth && m_Items.back().picture == m_Picture;
@@ -177,8 +216,8 @@ void DrawQueue::AddQuad(const Material& material, const std::array<Vertex, 4>& c
                            false,
                            m_Picture});
     }
-    m_Items.back().call.indexCount += 4;
-    m_Quads.insert(m_Quads.end(), corners.begin(), corners.end());
+    m_Items.back().call.indexCount += quads * 4;
+    m_Quads.insert(m_Quads.end(), corners.begin(), corners.begin() + quads * 4);
 }
 
 void DrawQueue::AddPictureQuad(const Material& material, const std::array<Vertex, 4>& corners) {
@@ -190,7 +229,7 @@ void DrawQueue::AddPictureQuad(const Material& material, const std::array<Vertex
 void DrawQueue::AddRibbon(const Material& material, std::span<const RibbonPoint> points, const RibbonStyle& style) {
     const size_t count = points.size();
     if (count < 2) return;
-    std::vector<Vec3> sections;
+    thread_local std::vector<Vec3> sections;
     Maybe<std::pair<Vertex, Vertex>> previous;
     for (size_t i = 0; i < count; ++i) {
         // A closed ribbon ends on a copy of its first point.
@@ -230,25 +269,51 @@ bool DrawQueue::OpaqueKeepsDepth() const {
 }
 
 void DrawQueue::Sort(bool sharedFirst) {
-    std::ranges::stable_sort(m_Items, {}, [&](const Item& item) {
+    // Each item's place is worked out once, rather than at every comparison; its index keeps equal ones in the order
+    // they were added.
+    using Key = std::tuple<int, int, int, int, uintptr_t, float, uint32_t>;
+    thread_local std::vector<Key> keys;
+    keys.clear();
+    keys.reserve(m_Items.size());
+    for (uint32_t index = 0; index < m_Items.size(); ++index) {
+        const Item& item = m_Items[index];
         const Material& material = *item.call.material;
         const auto identity = reinterpret_cast<uintptr_t>(&material);
-        if (IsOpaque(item.call))
-            return std::tuple(0, sharedFirst && !item.shared ? 1 : 0, item.picture ? 1 : 0, 0, identity, item.depth);
-        // Added light looks the same in any order, so it comes last and is grouped by material.
-        if (material.blend == Blend::Additive)
-            return std::tuple(1, item.order, material.queue, 1, identity, item.call.buffer ? 0.0f : 1.0f);
-        return std::tuple(1, item.order, material.queue, 0, uintptr_t{0}, -item.depth);
-    });
+        // No depth is far from every other, so that the order stays one.
+        const float depth = std::isnan(item.depth) ? 0 : item.depth;
+        if (IsOpaque(item.call)) {
+            keys.emplace_back(0, sharedFirst && !item.shared ? 1 : 0, item.picture ? 1 : 0, 0, identity, depth, index);
+        } else if (material.blend == Blend::Additive) {
+            // Added light looks the same in any order, so it comes last and is grouped by material.
+            keys.emplace_back(1, item.order, material.queue, 1, identity, item.call.buffer ? 0.0f : 1.0f, index);
+        } else {
+            keys.emplace_back(1, item.order, material.queue, 0, uintptr_t{0}, -depth, index);
+        }
+    }
+    std::ranges::sort(keys);
+    const auto inPlace = [&] {
+        for (uint32_t index = 0; index < keys.size(); ++index)
+            if (std::get<6>(keys[index]) != index) return false;
+        return true;
+    };
+    if (inPlace()) return;
+    std::vector<Item> sorted;
+    TakeSpare(sorted);
+    sorted.reserve(m_Items.size());
+    for (const Key& key : keys) sorted.push_back(std::move(m_Items[std::get<6>(key)]));
+    std::swap(m_Items, sorted);
+    GiveSpare(sorted);
 }
 
 void DrawQueue::BatchQuads(std::span<const Rect> bands, const Rect& area) {
     if (m_Quads.empty()) return;
     if (m_QuadBuffer < 0) m_QuadBuffer = TakeQuadBuffer();
     gpu::Buffer& buffer = TheQuadBuffers().buffers[m_QuadBuffer];
-    std::vector<uint32_t> indices;
+    thread_local std::vector<uint32_t> indices;
+    indices.clear();
     indices.reserve(m_Quads.size() / 4 * 6);
     std::vector<Item> batched;
+    TakeSpare(batched);
     batched.reserve(m_Items.size());
     for (const Item& item : m_Items) {
         if (item.call.buffer) {
@@ -270,12 +335,19 @@ void DrawQueue::BatchQuads(std::span<const Rect> bands, const Rect& area) {
         } else {
             bounds = {};
         }
-        for (uint32_t first = item.call.firstIndex, end = first + item.call.indexCount; first < end; first += 4) {
-            indices.insert(indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
-            batched.back().call.indexCount += 6;
+        const size_t quads = item.call.indexCount / 4, at = indices.size();
+        indices.resize(at + quads * kIndicesPerQuad);
+        uint32_t* six = indices.data() + at;
+        for (uint32_t first = item.call.firstIndex, end = first + quads * 4; first < end; first += 4, six += 6) {
+            six[0] = six[3] = first;
+            six[1] = first + 1;
+            six[2] = six[4] = first + 2;
+            six[5] = first + 3;
         }
+        batched.back().call.indexCount += static_cast<int>(quads) * kIndicesPerQuad;
     }
-    m_Items = std::move(batched);
+    std::swap(m_Items, batched);
+    GiveSpare(batched);
     if (bands.size() > 1) SplitIntoBands(indices, bands, area);
     buffer.Upload(m_Quads, indices);
 }
@@ -306,7 +378,13 @@ void DrawQueue::Prepare(gpu::Pass& pass, std::span<const DrawList* const> lists,
         ChooseBands(area, bands);
     }
     BatchQuads(m_Bands, area);
-    MeasurePixels(area);
+    // Where an item lands matters only to the bands it may be played into, and a queue prepared for none, such as a
+    // backdrop, may be played into each band of another.
+    if (m_Bands.empty()) {
+        for (Item& item : m_Items) item.pixels = kEverywhere;
+    } else {
+        MeasurePixels(area);
+    }
     m_Lists.assign(lists.begin(), lists.end());
     m_Steps.clear();
     size_t item = 0;
@@ -329,7 +407,12 @@ void DrawQueue::Prepare(gpu::Pass& pass, std::span<const DrawList* const> lists,
         m_Steps.push_back({Step::kList, static_cast<int>(list)});
     }
     planUpTo(m_Items.size());
-    for (const Item& each : m_Items) gpu::Pass::Ready(each.call);
+    // What readies a call depends on its material alone, and the order puts equal materials together.
+    const Material* readied = nullptr;
+    for (const Item& each : m_Items) {
+        if (each.call.material != readied) gpu::Pass::Ready(each.call);
+        readied = each.call.material;
+    }
     m_SharedSteps = 0;
     while (m_SharedSteps < m_Steps.size() && m_Steps[m_SharedSteps].kind == Step::kItem &&
            m_Items[m_Steps[m_SharedSteps].first].shared)
@@ -383,8 +466,9 @@ void DrawQueue::ChooseBands(const Rect& area, int count) {
 void DrawQueue::SplitIntoBands(std::vector<uint32_t>& indices, std::span<const Rect> bands, const Rect& area) {
     const gpu::Buffer& buffer = TheQuadBuffers().buffers[m_QuadBuffer];
     std::vector<Item> split;
+    TakeSpare(split);
     split.reserve(m_Items.size());
-    std::vector<Rect> quadPixels;
+    thread_local std::vector<Rect> quadPixels;
     for (Item& item : m_Items) {
         const int quads = item.call.indexCount / kIndicesPerQuad;
         if (item.call.buffer != &buffer || item.kept || !item.shared || quads < kLeastSplitQuads) {
@@ -414,7 +498,8 @@ void DrawQueue::SplitIntoBands(std::vector<uint32_t>& indices, std::span<const R
             if (part.call.indexCount > 0) split.push_back(std::move(part));
         }
     }
-    m_Items = std::move(split);
+    std::swap(m_Items, split);
+    GiveSpare(split);
 }
 
 size_t DrawQueue::PlanRun(const gpu::Pass& pass, size_t item, size_t end) {

@@ -49,6 +49,8 @@ public:
     DrawQueue& operator=(DrawQueue&&) = delete;
 
     const Viewpoint& View() const { return m_View; }
+    /// While a drawable submits itself, the box round it that Add found in view.
+    const Maybe<Bounds>& SubmittedBounds() const { return m_Bounds; }
     /// Has the drawable submit itself, if it is in view.
     void Add(Drawable& drawable);
     /// The opaque meshes of the drawables get one common border.
@@ -67,6 +69,8 @@ public:
     /// things: a software renderer waits at the first draw that reads a picture until it has painted it, with all
     /// else asked for so far, so the longer this thread has meanwhile been setting up other things, the less it waits.
     void AddPictureQuad(const Material& material, const std::array<Vertex, 4>& corners);
+    /// Quads of one material, four corners each, as if added one by one.
+    void AddQuads(const Material& material, std::span<const Vertex> corners);
     void AddRibbon(const Material& material, std::span<const RibbonPoint> points, const RibbonStyle& style);
 
     /// Work to do in other targets before this queue draws, given the pass it will draw with, such as painting the

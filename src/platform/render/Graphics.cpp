@@ -50,12 +50,59 @@ bool ClearsColor(const Camera& camera) {
     return camera.clear == ClearMode::Backdrop || camera.clear == ClearMode::Color;
 }
 
+/// The running drawables with their nodes' layers, found once for every camera of a frame, so that a camera walks
+/// only a short list to find those on its layers.
+struct Layered {
+    Drawable* drawable = nullptr;
+    /// Only for fetching it from memory ahead of its turn.
+    const Node* node = nullptr;
+    int layer = 0;
+};
+using Drawables = std::vector<Layered>;
+
+/// How many drawables ahead of the one at hand the walks start fetching: a walk of thousands of them waits on memory
+/// more than it works.
+constexpr size_t kFetchedAhead = 6;
+
+void FetchAhead(const Drawable* drawable, const Node* node) {
+    constexpr int kLine = 64;
+    for (int line = 0; line < 4; ++line) {
+        __builtin_prefetch(reinterpret_cast<const char*>(drawable) + line * kLine);
+        __builtin_prefetch(reinterpret_cast<const char*>(node) + line * kLine);
+    }
+}
+
+void ListDrawables(Drawables& drawables) {
+    drawables.clear();
+    const std::span<Drawable* const> all = Roster<Drawable>::All();
+    drawables.reserve(all.size());
+    for (size_t i = 0; i < all.size(); ++i) {
+        if (i + kFetchedAhead < all.size()) __builtin_prefetch(all[i + kFetchedAhead]);
+        const Node* node = all[i]->GetNode().Get();
+        drawables.push_back({all[i], node, node->Layer()});
+    }
+}
+
+/// Those of the frame being drawn; empty between frames.
+Drawables frameDrawables;
+bool listedForFrame = false;
+
 DrawQueue GatherDrawables(const Camera& camera) {
     const DrawPhases::Scope timed(DrawPhases::Phase::Gather);
     DrawQueue queue(camera.View());
     queue.pictures = ModelPictures::Begin(camera);
-    for (Drawable* drawable : Roster<Drawable>::All()) {
-        if (camera.Sees(drawable->GetNode()->Layer())) Guard("drawing", drawable, [&] { queue.Add(*drawable); });
+    Drawables alone;
+    if (!listedForFrame) ListDrawables(alone);
+    const Drawables& drawables = listedForFrame ? frameDrawables : alone;
+    for (size_t i = 0; i < drawables.size(); ++i) {
+        if (i + kFetchedAhead < drawables.size()) {
+            const Layered& next = drawables[i + kFetchedAhead];
+            if (camera.Sees(next.layer)) FetchAhead(next.drawable, next.node);
+        }
+        Drawable* drawable = drawables[i].drawable;
+        // A drawable switched off by what another camera drew is left out, as the roster would have it.
+        if (camera.Sees(drawables[i].layer) && drawable->IsRunning())
+            Guard("drawing", drawable, [&] { queue.Add(*drawable); });
     }
     for (const Outline* outline : Roster<Outline>::All()) {
         std::vector<Ref<Drawable>> drawables = outline->GetNode()->FindAllInChildren<Drawable>();
@@ -321,9 +368,13 @@ void Graphics::DrawFrame(Ref<RenderTexture> screen) {
     std::ranges::stable_partition(cameras, [](const Ref<Camera>& camera) { return !!camera->target; });
     const gpu::Target whole = screen ? gpu::Target::Of(*screen) : gpu::Target{0, {{}, Screen::Size()}, nullptr, {}};
     if (!covered) gpu::Pass(whole, {{}, Quat::Identity(), Mat4::Identity(), 1}).ClearColor(Color::Black());
+    // A frame drawn while another is (a camera's picture asked for by what it draws) keeps the outer frame's list.
+    const bool outer = !std::exchange(listedForFrame, true);
+    if (outer) ListDrawables(frameDrawables);
     for (const Ref<Camera>& camera : cameras) {
         if (camera) Guard("drawing", camera.Get(), [&] { Draw(*camera, whole); });
     }
+    if (outer) listedForFrame = false;
     lastFrame = gpu::Pass::Drawn();
     DrawPhases::FrameDrawn();
 }

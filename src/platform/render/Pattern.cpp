@@ -123,12 +123,20 @@ Image Draw(Pattern pattern) {
 }  // namespace
 
 Pixel ScatterTexel(int x, int y) {
+    // Made once, since the stars read thousands a frame.
+    static const std::vector<Pixel>& texels = *[] {
+        auto* made = new std::vector<Pixel>(kScatterSide * kScatterSide);
+        for (uint32_t index = 0; index < made->size(); ++index) {
+            const Pixel pixel = ScatterPixel(index);
+            // As the upload premultiplies.
+            const auto scaled = [&](int channel) { return static_cast<uint8_t>((channel * pixel.a + 127) / 255); };
+            (*made)[index] = {scaled(pixel.r), scaled(pixel.g), scaled(pixel.b), pixel.a};
+        }
+        return made;
+    }();
     const auto wrap = [](int value) { return (value % kScatterSide + kScatterSide) % kScatterSide; };
     const int column = wrap(x), row = kScatterSide - 1 - wrap(y);
-    const Pixel pixel = ScatterPixel(static_cast<uint32_t>(row * kScatterSide + column));
-    // As the upload premultiplies.
-    const auto scaled = [&](int channel) { return static_cast<uint8_t>((channel * pixel.a + 127) / 255); };
-    return {scaled(pixel.r), scaled(pixel.g), scaled(pixel.b), pixel.a};
+    return texels[row * kScatterSide + column];
 }
 
 Ref<Texture> PatternTexture(Pattern pattern) {

@@ -22,7 +22,9 @@ bool Line::ReadAttribute(std::string_view name, std::string_view value) {
 
 void Line::Submit(DrawQueue& queue) {
     if (points.size() < 2) return;
-    std::vector<RibbonPoint> ribbon;
+    // Kept from line to line, so that a frame of many lines makes no lists of its own.
+    thread_local std::vector<RibbonPoint> ribbon;
+    ribbon.clear();
     float length = 0;
     for (size_t i = 0; i < points.size() + loop; ++i) {
         const Vec3 position = InWorld(points[i % points.size()]);

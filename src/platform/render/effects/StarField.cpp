@@ -80,6 +80,30 @@ std::pair<Range, Range> SeenOnPlane(const Viewpoint& view, float height) {
     return seen;
 }
 
+/// The squares of a row, from `first` to before `end`, whose whole square may be in view: the others' quads, which lie
+/// inside their squares, cannot be. A square more at each end, for rounding.
+std::pair<float, float> SeenInRow(const Viewpoint& view, float row, float cell, float height, float first, float end) {
+    const float half = cell / 2, middleZ = (row + 0.5f) * cell;
+    for (const Vec4& plane : view.planes) {
+        // The plane's value at the middle of a square, with the most that its corners add, is a·x + rest.
+        const float rest =
+            plane.y * height + plane.z * middleZ + plane.w + (std::abs(plane.x) + std::abs(plane.z)) * half;
+        if (plane.x == 0) {
+            if (rest < 0) return {first, first};
+            continue;
+        }
+        // Where the middle of a square, (x + 0.5) cell, meets the plane.
+        const float meets = -rest / (plane.x * cell) - 0.5f;
+        if (!std::isfinite(meets)) continue;
+        if (plane.x > 0) {
+            first = std::max(first, std::floor(meets) - 1);
+        } else {
+            end = std::min(end, std::floor(meets) + 2);
+        }
+    }
+    return {first, std::max(first, end)};
+}
+
 /// How far across the plane one pixel of the screen reaches at a point of it, in x, as `fwidth` gives it.
 float PixelAcross(const Viewpoint& view, Vec3 point) {
     const auto along = [&](Vec3 side) {
@@ -143,8 +167,12 @@ void StarField::Submit(DrawQueue& queue) {
     const float firstZ = std::floor(acrossZ.min / cell), endZ = std::floor(acrossZ.max / cell) + 1;
     if ((endX - firstX) * (endZ - firstZ) > kMostSquares) return;
     const int shiftX = math::RoundToInt(shift.x), shiftZ = math::RoundToInt(shift.y);
+    // Handed over together, as one run of quads.
+    thread_local std::vector<Vertex> corners;
+    corners.clear();
     for (float z = firstZ; z < endZ; ++z) {
-        for (float x = firstX; x < endX; ++x) {
+        const auto [fromX, toX] = SeenInRow(view, z, cell, height, firstX, endX);
+        for (float x = fromX; x < toX; ++x) {
             const Pixel dice = ScatterTexel(static_cast<int>(x) + shiftX, static_cast<int>(z) + shiftZ);
             if (dice.r / 255.0f > kHoldsStar) continue;
             const Vec2 centre = Vec2(x, z) + Vec2(0.2f, 0.2f) + Vec2(dice.g, dice.b) * (0.6f / 255);
@@ -158,11 +186,12 @@ void StarField::Submit(DrawQueue& queue) {
             const Bounds bounds = Bounds::MinMax({low.x, height, low.y}, {high.x, height, high.y});
             if (!view.Sees(bounds)) continue;
             const auto corner = [&](float cx, float cz) { return Vertex{{cx, height, cz}, Vec3::Up(), {}}; };
-            queue.AddQuad(material,
-                          {corner(low.x, low.y), corner(low.x, high.y), corner(high.x, high.y), corner(high.x, low.y)});
+            corners.insert(corners.end(), {corner(low.x, low.y), corner(low.x, high.y), corner(high.x, high.y),
+                                           corner(high.x, low.y)});
             ++m_Drawn;
         }
     }
+    queue.AddQuads(material, corners);
 }
 
 }  // namespace engine

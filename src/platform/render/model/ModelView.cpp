@@ -46,10 +46,13 @@ const ModelShape* ModelView::Shape() const {
     return m_Shape;
 }
 
-const ModelShape* ModelView::ShapeSeenFrom(const Viewpoint& view) const {
+const ModelShape* ModelView::ShapeSeenFrom(const DrawQueue& queue) const {
     const ModelShape* near = Shape();
     if (!m_Far || farPixels <= 0 || !near) return near;
-    const Bounds bounds = near->bounds.Transformed(GetNode()->LocalToWorld());
+    const Viewpoint& view = queue.View();
+    // The queue has just worked out the same box (WorldBounds) to see whether it is in view.
+    const Maybe<Bounds>& submitted = queue.SubmittedBounds();
+    const Bounds bounds = submitted ? *submitted : near->bounds.Transformed(GetNode()->LocalToWorld());
     if (bounds.Size().Length() >= farPixels * view.PixelSizeAt(bounds.center)) return near;
     if (!m_FarShape && !Guard("colors", this, [&] { m_FarShape = &m_Far->Shape(m_Colors); }))
         m_FarShape = &m_Far->Shape();
@@ -65,7 +68,7 @@ Bounds ModelView::WorldBounds() const {
 }
 
 void ModelView::Submit(DrawQueue& queue) {
-    const ModelShape* shape = ShapeSeenFrom(queue.View());
+    const ModelShape* shape = ShapeSeenFrom(queue);
     if (!shape) return;
     const Mat4& world = GetNode()->LocalToWorld();
     if (kept && queue.pictures && queue.pictures->Show(queue, *this, *shape)) {

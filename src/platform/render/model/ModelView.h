@@ -7,8 +7,6 @@
 
 namespace engine {
 
-struct Viewpoint;
-
 /// Draws a model; `<Model source="Models/Ships/Frigate">` in templates. Its materials paint the solid parts.
 ///
 /// With `far="Models/Ships/FrigateFar" farPixels="40"` it draws the far model, in the same colours, in any picture in
@@ -37,8 +35,8 @@ public:
 
 private:
     const ModelShape* Shape() const;
-    /// The far model's shape when the view sees this one smaller than `farPixels`, else the source's.
-    const ModelShape* ShapeSeenFrom(const Viewpoint& view) const;
+    /// The far model's shape when the queue's view sees this one smaller than `farPixels`, else the source's.
+    const ModelShape* ShapeSeenFrom(const DrawQueue& queue) const;
     void Submit(DrawQueue& queue) override;
     Ref<Material> DefaultMaterial() const override { return Material::Lit(); }
     void SubmitLights(DrawQueue& queue, const ModelShape::Piece& piece, const Mat4& transform) const;
