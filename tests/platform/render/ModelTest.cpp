@@ -2,7 +2,15 @@
 
 #include <gmock/gmock.h>
 
+#include <cstring>
+
 #include "platform/assets/Resources.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Graphics.h"
+#include "platform/render/MeshView.h"
+#include "platform/render/Screen.h"
+#include "platform/render/model/Loft.h"
+#include "platform/scene/Templates.h"
 
 namespace engine {
 namespace {
@@ -76,6 +84,96 @@ TEST(Model, MistakesNameTheirLine) {
         EXPECT_THAT([&] { Build(body); },
                     ThrowsMessage<ParseError>(AllOf(StartsWith("Test.model:2"), HasSubstr(message))));
     }
+}
+
+/// Every triangle with corners of its own, in the same order, as a model's parts were before their corners were joined.
+Mesh Unjoined(const Mesh& mesh) {
+    std::vector<Vertex> corners;
+    std::vector<uint32_t> indices;
+    for (const uint32_t index : mesh.Indices()) {
+        indices.push_back(static_cast<uint32_t>(corners.size()));
+        corners.push_back(mesh.Vertices()[index]);
+    }
+    return Mesh(std::move(corners), std::move(indices));
+}
+
+bool SameBytes(const Vertex& a, const Vertex& b) {
+    return std::memcmp(&a, &b, sizeof(Vertex)) == 0;
+}
+
+TEST(Model, JoinedCornersKeepEveryTriangleToTheBit) {
+    // Smooth: neighbouring faces meet in corners alike. Rough: every face has corners of its own but at the poles,
+    // where a quad's triangle that would have no area is left out, and with it a corner that nothing names.
+    for (const bool smooth : {true, false}) {
+        SCOPED_TRACE(smooth ? "smooth" : "faceted");
+        Loft loft{.smooth = smooth};
+        for (int ring = 0; ring <= 4; ++ring) {
+            const float latitude = math::Lerp(-90, 90, ring / 4.0f) * math::kDegToRad;
+            std::vector<Vec3> points;
+            for (int point = 0; point < 8; ++point) {
+                const float turn = point * math::kPi / 4;
+                points.push_back(Vec3(std::cos(turn), 0, std::sin(turn)) * std::cos(latitude) +
+                                 Vec3::Up() * std::sin(latitude));
+            }
+            loft.rings.push_back({points, {}});
+        }
+        const Geometry made = loft.Skin();
+        Geometry joined = made;
+        joined.JoinCorners();
+        ASSERT_EQ(joined.indices.size(), made.indices.size());
+        std::vector<bool> named(joined.vertices.size());
+        for (size_t i = 0; i < made.indices.size(); ++i) {
+            EXPECT_TRUE(SameBytes(joined.vertices.at(joined.indices[i]), made.vertices[made.indices[i]]));
+            named.at(joined.indices[i]) = true;
+        }
+        EXPECT_TRUE(std::ranges::all_of(named, std::identity{}));
+        EXPECT_TRUE(
+            std::ranges::is_sorted(joined.vertices, std::greater{}, [](const Vertex& v) { return v.normal.y; }));
+        EXPECT_LT(joined.vertices.size(), made.vertices.size() * (smooth ? 0.6 : 0.95));
+    }
+}
+
+TEST(Model, ModelsOfJoinedCornersDrawAsWithCornersOfTheirOwn) {
+    Screen::SetSize(160, 120);
+    const Ref<Node> stage = Templates::Build({"Test.xml", R"(<Node><Camera name="Camera" fieldOfView="40"
+        clear="color" background="000000"/><Mesh name="Mesh"/></Node>)"})
+                                ->Clone();
+    stage->Child<Camera>("Camera")->GetNode()->SetPosition({0, 7, -9});
+    stage->Child<Camera>("Camera")->GetNode()->LookAt({});
+    const Ref<MeshView> view = stage->Child<MeshView>("Mesh");
+    view->SetMaterial(Material::Lit());
+    int compared = 0;
+    for (const char* path :
+         {"Models/Galaxy/Field", "Models/Galaxy/GasCloud", "Models/Galaxy/Base", "Models/Galaxy/Core",
+          "Models/Galaxy/GuildPlanet", "Models/Ships/Frigate", "Models/Ships/Carrier"}) {
+        SCOPED_TRACE(path);
+        const ModelShape& shape = LoadBuiltIn<Model>(path)->Shape();
+        for (const ModelShape::Piece& piece : shape.pieces) {
+            if (piece.solid->Indices().empty()) continue;
+            const float size = shape.bounds.Size().Length();
+            view->GetNode()->SetLocalScale(Vec3::One() * (6 / size));
+            for (const float heading : {0.0f, 140.0f, 250.0f}) {
+                view->GetNode()->SetEuler({0, heading, 0});
+                view->SetMesh(piece.solid);
+                const Image joined = Graphics::Capture();
+                view->SetMesh(MakeShared<Mesh>(Unjoined(*piece.solid)));
+                const Image own = Graphics::Capture();
+                ASSERT_EQ(joined.Width(), own.Width());
+                int differing = 0, covered = 0;
+                for (int y = 0; y < own.Height(); ++y) {
+                    for (int x = 0; x < own.Width(); ++x) {
+                        differing += !(joined.At(x, y) == own.At(x, y));
+                        covered += !(own.At(x, y) == Pixel{0, 0, 0, 255});
+                    }
+                }
+                EXPECT_EQ(differing, 0);
+                EXPECT_GT(covered, 200);
+                ++compared;
+            }
+        }
+    }
+    EXPECT_GE(compared, 21);
+    stage->DestroyNow();
 }
 
 TEST(Model, EveryModelOfTheGameLoads) {

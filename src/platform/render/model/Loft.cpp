@@ -2,7 +2,11 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
+#include <functional>
 #include <numeric>
+#include <string_view>
+#include <unordered_map>
 
 #include "platform/render/Noise.h"
 
@@ -143,6 +147,34 @@ void Geometry::Append(const Geometry& other, const Mat4& transform) {
         const int second = handedness > 0 ? 1 : 2;
         indices.insert(indices.end(), {first + corners[0], first + corners[second], first + corners[3 - second]});
     }
+}
+
+void Geometry::JoinCorners() {
+    static_assert(sizeof(Vertex) == 40, "corners are compared byte by byte, so a corner has no padding");
+    std::unordered_map<std::string_view, uint32_t> seen;
+    std::vector<uint32_t> joinedOf(vertices.size());
+    std::vector<uint32_t> firsts;
+    seen.reserve(vertices.size());
+    for (uint32_t& index : indices) {
+        const std::string_view bytes(reinterpret_cast<const char*>(&vertices.at(index)), sizeof(Vertex));
+        const auto [found, added] = seen.try_emplace(bytes, static_cast<uint32_t>(firsts.size()));
+        if (added) firsts.push_back(index);
+        index = found->second;
+    }
+    std::vector<uint32_t> order(firsts.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::ranges::stable_sort(order, std::greater{}, [&](uint32_t joined) {
+        const float up = vertices[firsts[joined]].normal.y;
+        return std::isnan(up) ? 0.0f : up;
+    });
+    std::vector<Vertex> ordered;
+    ordered.reserve(order.size());
+    for (size_t place = 0; place < order.size(); ++place) {
+        joinedOf[order[place]] = static_cast<uint32_t>(place);
+        ordered.push_back(vertices[firsts[order[place]]]);
+    }
+    for (uint32_t& index : indices) index = joinedOf[index];
+    vertices = std::move(ordered);
 }
 
 Geometry Loft::Skin() const {

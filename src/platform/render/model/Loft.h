@@ -15,6 +15,11 @@ struct Geometry {
 
     /// Adds a transformed copy; a mirroring transform keeps the fronts outside.
     void Append(const Geometry& other, const Mat4& transform);
+    /// Makes corners that are alike to the bit one, drops those that no triangle names, and orders the rest from the
+    /// most upward facing to the most downward. The renderer works out every corner between the least and the
+    /// greatest that a draw names, used or not, so a smooth surface then costs it a quarter as many corners, and a
+    /// draw of only the triangles that face an eye above spares it those beneath. The triangles stay as they were.
+    void JoinCorners();
 };
 
 /// A skin stretched over rings of equally many points, which is what every primitive is. Rings are stacked upwards

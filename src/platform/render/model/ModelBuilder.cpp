@@ -140,6 +140,7 @@ private:
     };
 
     static Shared<Mesh> ToMesh(Geometry& geometry) {
+        geometry.JoinCorners();
         return MakeShared<Mesh>(std::move(geometry.vertices), std::move(geometry.indices));
     }
 
