@@ -2,6 +2,7 @@
 
 #include <GLES3/gl3.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <vector>
 
@@ -73,6 +74,20 @@ void Buffer::Upload(std::span<const Vertex> vertices, std::span<const uint32_t> 
     SendVertices(m_Layouts[0], m_Vertices, vertices);
     DescribeModel();
     SendIndices(m_Indices, indices);
+}
+
+void Buffer::UploadIndices(std::span<const uint32_t> indices, size_t room) {
+    glBindVertexArray(m_Layouts[0]);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m_Indices);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::max(room, indices.size()) * sizeof(uint32_t), nullptr, GL_DYNAMIC_DRAW);
+    glBufferSubData(GL_ELEMENT_ARRAY_BUFFER, 0, indices.size_bytes(), indices.data());
+}
+
+void Buffer::WriteIndices(size_t first, std::span<const uint32_t> indices) {
+    glBindVertexArray(m_Layouts[0]);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m_Indices);
+    glBufferSubData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLintptr>(first * sizeof(uint32_t)), indices.size_bytes(),
+                    indices.data());
 }
 
 void Buffer::UploadQuads(std::span<const Vertex2D> vertices) {

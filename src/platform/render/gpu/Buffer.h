@@ -18,6 +18,11 @@ public:
     Buffer& operator=(const Buffer&) = delete;
 
     void Upload(std::span<const Vertex> vertices, std::span<const uint32_t> indices);
+    /// Replaces the indices only, in new storage with room for `room` of them. The software renderer waits for every
+    /// draw that uses a buffer before it takes new contents of the same size, and copying unchanged vertices is waste.
+    void UploadIndices(std::span<const uint32_t> indices, size_t room);
+    /// Writes indices from the `first` on, within the room that UploadIndices made.
+    void WriteIndices(size_t first, std::span<const uint32_t> indices);
     /// Each four vertices become six indices.
     void UploadQuads(std::span<const Vertex2D> vertices);
     void Draw(int firstIndex, int indexCount) const;

@@ -113,7 +113,9 @@ void FacingSets::Forget(double before) {
         ++entry;
     }
     m_Indices = std::move(kept);
-    m_BufferStale = true;
+    m_IndicesOnCard = 0;
+    // Storage much larger than what is left is made again, smaller.
+    if (m_Indices.size() * 2 < m_IndexRoom) m_IndexRoom = 0;
     if (m_Sets.empty()) m_Buffer.reset();
 }
 
@@ -215,15 +217,25 @@ FacingSets::Set FacingSets::Make(int cell, int reach) {
         if (seen) m_Indices.insert(m_Indices.end(), {indices[i * 3], indices[i * 3 + 1], indices[i * 3 + 2]});
     }
     set.indexCount = static_cast<int>(m_Indices.size()) - set.firstIndex;
-    m_BufferStale = true;
     ++g_Alive.sets;
     g_Alive.bytes += static_cast<size_t>(set.indexCount) * sizeof(uint32_t);
     return set;
 }
 
 const gpu::Buffer& FacingSets::Uploaded() {
-    if (!m_Buffer) m_Buffer = std::make_unique<gpu::Buffer>();
-    if (std::exchange(m_BufferStale, false)) m_Buffer->Upload(m_Mesh->Vertices(), m_Indices);
+    if (!m_Buffer) {
+        m_Buffer = std::make_unique<gpu::Buffer>();
+        m_Buffer->Upload(m_Mesh->Vertices(), {});
+        m_IndicesOnCard = m_IndexRoom = 0;
+    }
+    if (m_IndicesOnCard == m_Indices.size()) return *m_Buffer;
+    if (m_Indices.size() > m_IndexRoom) {
+        m_IndexRoom = m_Indices.size() + m_Indices.size() / 2;
+        m_Buffer->UploadIndices(m_Indices, m_IndexRoom);
+    } else {
+        m_Buffer->WriteIndices(m_IndicesOnCard, std::span(m_Indices).subspan(m_IndicesOnCard));
+    }
+    m_IndicesOnCard = m_Indices.size();
     return *m_Buffer;
 }
 

@@ -98,7 +98,10 @@ private:
     std::unordered_map<int, Set> m_Sets;
     std::vector<uint32_t> m_Indices;
     std::unique_ptr<gpu::Buffer> m_Buffer;
-    bool m_BufferStale = true;
+    /// The indices from the first that the buffer holds as they are, and how many it has room for: a new set's are
+    /// written after those, and only a set that does not fit makes new storage, half as large again.
+    size_t m_IndicesOnCard = 0;
+    size_t m_IndexRoom = 0;
 };
 
 }  // namespace engine
