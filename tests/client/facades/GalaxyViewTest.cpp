@@ -34,6 +34,27 @@ TEST_F(GalaxyView, EveryQueryEndsInANoticeWhoseListsBelongToIt) {
     EXPECT_GT(Galaxy::GetMarchObjectDataCount(), 10);
 }
 
+TEST_F(GalaxyView, AnObjectPlacedAmongOthersIsFoundByItsCellWithThemAll) {
+    LookAt(Near(0, 0));
+    ASSERT_GT(Galaxy::GetMapObjectDataCount(), 100);
+    const MapObjectData first = *Galaxy::GetMapObjectDataByIndex(0);
+    // A free cell a few tiles out, in a sector whose objects were all just looked up by their cells.
+    int dx = 2;
+    while (Galaxy::GetMapObjectData(Near(dx, 3).map_x, Near(dx, 3).map_y) && dx < 40) ++dx;
+    const UserMapInfo free = Near(dx, 3);
+    ASSERT_FALSE(Galaxy::GetMapObjectData(free.map_x, free.map_y));
+
+    Offline("PlaceObject", static_cast<int>(first.id), dx, 3);
+    LookAt(Near(0, 0));
+    ASSERT_TRUE(Galaxy::GetMapObjectData(free.map_x, free.map_y));
+    EXPECT_EQ(Galaxy::GetMapObjectData(free.map_x, free.map_y)->id, first.id);
+    for (int i = 0; i < Galaxy::GetMapObjectDataCount(); ++i) {
+        const MapObjectData object = *Galaxy::GetMapObjectDataByIndex(i);
+        ASSERT_TRUE(Galaxy::GetMapObjectData(object.map_x, object.map_y));
+        EXPECT_EQ(Galaxy::GetMapObjectData(object.map_x, object.map_y)->id, object.id);
+    }
+}
+
 TEST_F(GalaxyView, CellKeysAreNegativeAndReversible) {
     for (const UserMapInfo cell : {UserMapInfo(1, 0, 0), UserMapInfo(2, 11999, 1), UserMapInfo(32767, -1, -32768)}) {
         const int64_t key = Galaxy::MakeStaticMapObjId(cell.map_id, cell.map_x, cell.map_y);

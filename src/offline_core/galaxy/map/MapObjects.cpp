@@ -23,15 +23,24 @@ constexpr int kPlacementTries = 40;
 
 }  // namespace
 
+// A crowded sector holds a thousand objects, and a map answer looks each of them up by its cell.
+const MapObject* Sector::Find(Cell cell) {
+    if (!indexed) {
+        index.clear();
+        for (size_t i = 0; i < objects.size(); ++i) index.try_emplace(CellIndex(objects[i].cell), i);
+        indexed = true;
+    }
+    const auto found = index.find(CellIndex(cell));
+    return found == index.end() ? nullptr : &objects.at(found->second);
+}
+
 const MapObject* MapObjects::Find(Cell cell) {
     if (!The<Charts>().Contains(cell)) return nullptr;
-    const std::vector<MapObject>& objects = SectorOf(cell).objects;
-    const auto found = std::ranges::find(objects, cell, &MapObject::cell);
-    return found == objects.end() ? nullptr : &*found;
+    return SectorOf(cell).Find(cell);
 }
 
 void MapObjects::ForEachIn(int map, const Box& box, const std::function<void(const MapObject&)>& visit) {
-    ForEachSector(map, box, [&](const Sector& sector) {
+    VisitSectors(map, box, [&](const Sector& sector) {
         for (const MapObject& object : sector.objects) {
             if (box.Contains(object.cell)) visit(object);
         }
@@ -72,7 +81,11 @@ std::optional<Cell> MapObjects::FreeCellNear(Cell centre, int nearest, int farth
 
 MapObject& MapObjects::Place(Cell cell, int dataId) {
     const MapObject object = MakeObject(cell, objectTable.Get(dataId));
-    if (!Find(cell) && The<Charts>().Contains(cell)) SectorOf(cell).objects.push_back(object);
+    if (!Find(cell) && The<Charts>().Contains(cell)) {
+        Sector& sector = SectorOf(cell);
+        sector.objects.push_back(object);
+        sector.indexed = false;
+    }
     return Edit(cell) = object;
 }
 
@@ -87,12 +100,15 @@ MapObject& MapObjects::Edit(Cell cell) {
 void MapObjects::Remove(Cell cell) {
     if (!Find(cell)) return;
     Edit(cell);
-    std::erase_if(SectorOf(cell).objects, [&](const MapObject& object) { return object.cell == cell; });
+    Sector& sector = SectorOf(cell);
+    std::erase_if(sector.objects, [&](const MapObject& object) { return object.cell == cell; });
+    sector.indexed = false;
 }
 
 void MapObjects::Restock(int map, const Box& box) {
-    ForEachSector(map, box, [](Sector& sector) {
+    VisitSectors(map, box, [](Sector& sector) {
         if (Now() < sector.restocks) return;
+        sector.indexed = false;
         std::erase_if(sector.objects, [](const MapObject& object) {
             const bool expired = object.expires != 0 && object.expires <= Now() && object.occupant == 0;
             if (expired) The<View>().CellChanged(object.cell, object.type);
@@ -100,6 +116,7 @@ void MapObjects::Restock(int map, const Box& box) {
         });
         const std::size_t kept = sector.objects.size();
         FillSector(sector, Roll());
+        sector.indexed = false;
         for (const MapObject& added : std::span(sector.objects).subspan(kept)) {
             The<View>().CellChanged(added.cell, added.type);
         }
@@ -107,6 +124,13 @@ void MapObjects::Restock(int map, const Box& box) {
 }
 
 void MapObjects::ForEachSector(int map, const Box& box, const std::function<void(Sector&)>& visit) {
+    VisitSectors(map, box, [&](Sector& sector) {
+        visit(sector);
+        sector.indexed = false;
+    });
+}
+
+void MapObjects::VisitSectors(int map, const Box& box, const std::function<void(Sector&)>& visit) {
     const Chart* chart = The<Charts>().Find(map);
     if (!chart) return;
     const auto firstCorner = [](int edge) { return std::max(edge, 0) / Sector::kCells * Sector::kCells; };

@@ -7,6 +7,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 namespace offline {
@@ -35,6 +36,18 @@ struct Sector {
     Time restocks = 0;
     bool changed = false;
     FIELDS(corner, objects, restocks, changed);
+
+    /// Where the first object of each cell lies in `objects`, by `CellIndex`; made when first asked for, and
+    /// dropped by whatever adds or removes objects. Not saved.
+    std::unordered_map<int64_t, size_t> index;
+    bool indexed = false;
+
+    static int64_t CellIndex(Cell cell) {
+        return static_cast<int64_t>(static_cast<uint64_t>(static_cast<uint32_t>(cell.x)) << 32 |
+                                    static_cast<uint32_t>(cell.y));
+    }
+    /// The object at a cell of this sector, or none.
+    const MapObject* Find(Cell cell);
 };
 
 /// The fixed objects of all maps. A sector is generated from the seed when it is first looked at, and saved only once
@@ -60,7 +73,7 @@ public:
 
     /// Where it is due, clears expired objects away and replaces those that were used up.
     void Restock(int map, const Box& box);
-    /// Calls `visit` with each sector that the box touches.
+    /// Calls `visit` with each sector that the box touches, which may change its objects.
     void ForEachSector(int map, const Box& box, const std::function<void(Sector&)>& visit);
 
     void Reset() override { m_Sectors.clear(); }
@@ -69,6 +82,8 @@ public:
 
 private:
     Sector& SectorOf(Cell cell);
+    /// ForEachSector for a visit that changes no objects, and so keeps the sectors' indexes.
+    void VisitSectors(int map, const Box& box, const std::function<void(Sector&)>& visit);
 
     std::map<ObjectId, Sector> m_Sectors;
 };
