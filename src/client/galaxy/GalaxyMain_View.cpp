@@ -153,7 +153,7 @@ void GalaxyMain::OnRespQueryObjInfo(int mapID, int mapX, int mapY) {
     for (const MapPlayerData& base : bases) {
         const int64_t key = GetMapObjectKey(view.map_id, base.map_x, base.map_y);
         if (m_MapObjCreater->HasMapObject(key)) {
-            m_MapObjCreater->RefreshMapObject(view.map_id, std::nullopt, base, false);
+            m_MapObjCreater->RefreshChangedMapObject(view.map_id, std::nullopt, base);
         } else {
             m_MapObjCreater->AddMapObjectQueue(MapObjectType::MAP_PLAYER, key);
         }
@@ -171,7 +171,7 @@ void GalaxyMain::OnRespQueryObjInfo(int mapID, int mapX, int mapY) {
     for (const ::MapObjectData& object : objects) {
         const int64_t key = GetMapObjectKey(view.map_id, object.map_x, object.map_y);
         if (m_MapObjCreater->HasMapObject(key)) {
-            m_MapObjCreater->RefreshMapObject(view.map_id, object, std::nullopt, false);
+            m_MapObjCreater->RefreshChangedMapObject(view.map_id, object, std::nullopt);
         } else {
             m_MapObjCreater->AddMapObjectQueue(MapObjectType::MAP_OBJECT, key);
         }

@@ -19,6 +19,7 @@
 #include "core_api/enums/ObjectType.h"
 #include "platform/base/Format.h"
 #include "platform/base/Log.h"
+#include "platform/base/SameFields.h"
 #include "platform/scene/ComponentType.h"
 
 namespace {
@@ -346,6 +347,31 @@ void GalaxyMapObjectCreater::RefreshMapObject(int mapID, const Maybe<::MapObject
     const int16_t y = mapObjData ? mapObjData->map_y : mapPlayerData->map_y;
     RefreshMapObject(GalaxyMain::GetMapObjectKey(mapID, x, y), MapCoord{static_cast<int16_t>(mapID), x, y}, mapObjData,
                      mapPlayerData, isTween);
+}
+
+void GalaxyMapObjectCreater::RefreshChangedMapObject(int mapID, const Maybe<::MapObjectData>& mapObjData,
+                                                     const Maybe<MapPlayerData>& mapPlayerData) {
+    if (!mapObjData && !mapPlayerData) return;
+    const int16_t x = mapObjData ? mapObjData->map_x : mapPlayerData->map_x;
+    const int16_t y = mapObjData ? mapObjData->map_y : mapPlayerData->map_y;
+    const int64_t key = GalaxyMain::GetMapObjectKey(mapID, x, y);
+    const Ref<GalaxyUnitBeh> view = GetMapObject(key);
+    const Ref<GalaxyUIObjectInfo> label = GetMapUIObjectInfo(key);
+    const auto sameObject = [&](const Maybe<::MapObjectData>& shown) {
+        return mapObjData && shown && engine::SameFields<core_api::MapObjectData>(*shown, *mapObjData);
+    };
+    const auto samePlayer = [&](const Maybe<MapPlayerData>& shown) {
+        return mapPlayerData && shown && engine::SameFields(*shown, *mapPlayerData);
+    };
+    const bool same = view && label && view->MapID == mapID && label->MapId == mapID &&
+                      (mapObjData ? sameObject(view->BuildingData()) && sameObject(label->MapObject())
+                                  : samePlayer(view->PlayerData()) && samePlayer(label->MapPlayer())) &&
+                      m_GalaxyMain && m_GalaxyMain->CheckPosInLoadRange(x, y) && label->ShowsCurrent(CurrZoomLevel());
+    if (!same) {
+        RefreshMapObject(mapID, mapObjData, mapPlayerData, false);
+        return;
+    }
+    view->RefreshBattleStatusView();
 }
 
 namespace {

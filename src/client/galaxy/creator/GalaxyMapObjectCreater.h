@@ -71,6 +71,11 @@ public:
                           const Maybe<MapPlayerData>& mapPlayerData, bool isTween);
     void RefreshMapObject(int mapID, const Maybe<::MapObjectData>& mapObjData,
                           const Maybe<MapPlayerData>& mapPlayerData, bool isTween);
+    /// For the answers to the map's queries, which bring every record in range again: RefreshMapObject, but only
+    /// where the record, the zoom or what the plate reads beyond the record has changed since the last refresh. The
+    /// status effects, which follow the core's flags and not the record, are looked at either way.
+    void RefreshChangedMapObject(int mapID, const Maybe<::MapObjectData>& mapObjData,
+                                 const Maybe<MapPlayerData>& mapPlayerData);
     /// Stores the core's current record in the stellar object, remembers it and refreshes its view; makes none of
     /// its own.
     void RefreshStellar(StellarBuilding& stellar);

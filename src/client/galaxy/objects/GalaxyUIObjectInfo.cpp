@@ -144,6 +144,7 @@ void GalaxyUIObjectInfo::Clear() {
 
 void GalaxyUIObjectInfo::ForgetRecords() {
     m_ScaledFor.Reset();
+    m_RefreshedWith.Reset();
     m_MapObjectData.Reset();
     m_MapPlayerData.Reset();
     m_MarchObjectData.Reset();
@@ -251,15 +252,8 @@ void GalaxyUIObjectInfo::Refresh(int zoomLevel, bool isTween) {
     const bool showType = IsShowType(zoomLevel) || (GetIndividualBookMarkInfo() && zoomLevel != 1 && zoomLevel != 4);
 
     SwitchElement(showName, m_NameObj, m_NameTween, isTween);
-    Maybe<GuildInfo> guild;
-    if (showName) {
-        SetName(GetShowName(zoomLevel), GetNameColor());
-        if (m_MapObjectData) {
-            const uint32_t guildID = GetMapObjectGuildID(m_MapObjectData);
-            guild = GalaxyGuildAreaGridPlane::GetGuildInfo(guildID);
-            if (!guild && guildID != 0) guild = SysPluginGuild::GetSearchGuildData(static_cast<int>(guildID));
-        }
-    }
+    if (showName) SetName(GetShowName(zoomLevel), GetNameColor());
+    const Maybe<GuildInfo> guild = NameGuild(showName);
     RefreshNameFlag(guild ? Maybe<std::span<const uint16_t>>(std::span<const uint16_t>(guild->icon))
                           : Maybe<std::span<const uint16_t>>());
 
@@ -294,6 +288,8 @@ void GalaxyUIObjectInfo::Refresh(int zoomLevel, bool isTween) {
 
     RefreshGuildTerritoryObj(m_MapObjectData, m_CurrObjectData, zoomLevel);
     ToggleOccupatBar(false);
+    m_RefreshedWith.Reset();
+    if (m_MapObjectData || m_MapPlayerData) m_RefreshedWith = ReadInputs(zoomLevel);
 }
 
 bool GalaxyUIObjectInfo::IsShowName(int zoomLevel) const {
@@ -627,6 +623,7 @@ void GalaxyUIObjectInfo::ScaleByZoom() {
 
 void GalaxyUIObjectInfo::OnRecovery() {
     m_ScaledFor.Reset();
+    m_RefreshedWith.Reset();
     for (const auto& [element, tween] : {std::pair{m_NameObj, m_NameTween}, std::pair{m_LevelObj, m_LevelTween},
                                          std::pair{m_IconObj, m_IconTween}, std::pair{m_TypeObj, m_TypeTween}}) {
         if (element->IsActive()) GalaxyUITween::ShowSingleInfo(false, element, tween, false);

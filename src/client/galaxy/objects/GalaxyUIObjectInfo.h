@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -8,6 +9,7 @@
 #include "client/content/pooling/ObjectPoolBase.h"
 #include "client/core_bridge/records/MapObjectData.h"
 #include "client/galaxy/GalaxyMain.h"
+#include "core_api/records/GuildRecords.h"
 #include "core_api/records/MapRecords.h"
 #include "core_api/records/MarchRecords.h"
 #include "platform/base/Maybe.h"
@@ -61,6 +63,9 @@ public:
     void SetOffsetY(float offset);
     /// Lays the plate out for a zoom level; with `isTween` its parts fade, otherwise they switch at once.
     void Refresh(int zoomLevel, bool isTween);
+    /// Whether the plate of a base or a static object was last laid out for this zoom level with everything that
+    /// Refresh reads beyond its record as it is now, so that refreshing it with the same record would change nothing.
+    bool ShowsCurrent(int zoomLevel) const;
     /// Hides its parts at once and goes back to the pool.
     void OnRecovery();
 
@@ -202,6 +207,29 @@ private:
     };
     /// All that `Clear` forgets but the guild flag.
     void ForgetRecords();
+
+    /// What Refresh reads, for a base or a static object, beyond its record, the row and the zoom
+    /// (GalaxyUIObjectInfo_Inputs.cpp): a change to Refresh that reads something more adds it here.
+    struct Inputs {
+        int zoom = 0;
+        bool name = false, icon = false, level = false, type = false;
+        std::string shownName;
+        Color nameColor, iconColor;
+        Maybe<std::array<uint16_t, 6>> flag;
+        int bookmarkPage = -1;
+        bool fire = false;
+        int64_t gatherer = -1;
+        bool gathererAlly = false;
+        uint32_t buildingFlag = 0;
+        Maybe<MarchObjectData> occupant;
+        int occupantLeadState = -1;
+        bool territory = false;
+        bool operator==(const Inputs&) const;
+    };
+    Inputs ReadInputs(int zoomLevel) const;
+    /// The guild whose flag stands before the name, as Refresh chooses it.
+    Maybe<GuildInfo> NameGuild(bool nameShown) const;
+    Maybe<Inputs> m_RefreshedWith;
 
     Maybe<ZoomPose> m_ScaledFor;
     Ref<GuildFlag> m_NameGuildFlag;
