@@ -168,10 +168,13 @@ void Node::SetParent(Ref<Node> parent, Keep keep) {
 }
 
 void Node::MoveTo(Node* parent, Scene* scene) {
+    // A hidden branch, such as one that a pool parks or lends, is not walked: its components hear of their place when
+    // it is shown.
+    const bool shown = m_ActiveInHierarchy;
     Unlink();
     Link(parent, scene);
     MarkMoved();
-    AnnounceHierarchyChange();
+    if (shown) AnnounceHierarchyChange();
     RefreshActivity();
 }
 
@@ -216,7 +219,7 @@ void Node::SetSiblingIndex(int index) {
     std::erase(*siblings, this);
     siblings->insert(siblings->begin() + index, this);
     if (m_Parent) BranchChanges::Changed(*m_Parent);
-    AnnounceHierarchyChange();
+    if (m_ActiveInHierarchy) AnnounceHierarchyChange();
 }
 
 void Node::MoveToLast() {

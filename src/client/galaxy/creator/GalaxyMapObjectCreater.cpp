@@ -20,6 +20,7 @@
 #include "platform/base/Format.h"
 #include "platform/base/Log.h"
 #include "platform/base/SameFields.h"
+#include "platform/render/Camera.h"
 #include "platform/scene/ComponentType.h"
 
 namespace {
@@ -119,24 +120,29 @@ void GalaxyMapObjectCreater::OnUpdate() {
     DrainQueues();
 }
 
-bool GalaxyMapObjectCreater::IsOutOfLoadRange(Ref<GalaxyUnitBeh> view) const {
-    int x = 0;
-    int y = 0;
-    if (const Maybe<::MapObjectData>& building = view->BuildingData()) {
-        if (building->type == kStarCircle) return false;
-        x = building->map_x;
-        y = building->map_y;
+GalaxyMapObjectCreater::RangeCell GalaxyMapObjectCreater::RangeCellOf(const GalaxyUnitBeh& view) const {
+    RangeCell cell;
+    if (const Maybe<::MapObjectData>& building = view.BuildingData()) {
+        if (building->type == kStarCircle) return {};
+        cell = {.leaves = true, .x = building->map_x, .y = building->map_y};
     } else {
-        const Maybe<MapPlayerData>& player = view->PlayerData();
-        if (!player || player->player_id < 1) return false;
+        const Maybe<MapPlayerData>& player = view.PlayerData();
+        if (!player || player->player_id < 1) return {};
         if (m_GalaxyMain && m_GalaxyMain->IsSelfPlayerMapObject(player->player_id, ObjectType::PLAYER_BASE)) {
-            return false;
+            return {};
         }
-        x = player->map_x;
-        y = player->map_y;
+        cell = {.leaves = true, .x = player->map_x, .y = player->map_y};
     }
-    if (x == -1 || y == -1) return false;
-    return !m_GalaxyMain || !m_GalaxyMain->CheckPosInLoadRange(x, y);
+    if (cell.x == -1 || cell.y == -1) return {};
+    return cell;
+}
+
+bool GalaxyMapObjectCreater::LeavesLoadRange(const RangeCell& cell) const {
+    return cell.leaves && (!m_GalaxyMain || !m_GalaxyMain->CheckPosInLoadRange(cell.x, cell.y));
+}
+
+bool GalaxyMapObjectCreater::IsOutOfLoadRange(Ref<GalaxyUnitBeh> view) const {
+    return LeavesLoadRange(RangeCellOf(*view));
 }
 
 GalaxyMapObjectCreater::LoadRange GalaxyMapObjectCreater::CurrentLoadRange() const {
@@ -176,25 +182,97 @@ void GalaxyMapObjectCreater::CullMapObjects() {
 
 // Without a fight, a view's step only shows or hides it as it crosses the widened screen and names its cell again,
 // which stays the same while neither the records nor the view cell change; so a view whose side of the edges is the
-// same needs no step. The places are read once, in the full step, instead of from every view each frame.
+// same needs no step. The places are read once, in the full step, instead of from every view each frame; the views
+// that this creator makes, refreshes and removes meanwhile are kept up to date here, since the pan brings some in
+// nearly every frame.
 bool GalaxyMapObjectCreater::CullByKeptPlaces(bool fights, bool rangeMoved) {
-    if (fights || rangeMoved || !m_CulledKept || m_CulledVersion != GalaxyUnitBeh::CullVersion()) return false;
+    if (fights || !KeptPlacesHold()) return false;
+    const Ref<engine::Camera> camera = m_GalaxyMain ? m_GalaxyMain->CamObj : nullptr;
+    if (!camera) return false;
+    if (rangeMoved) {
+        m_TempRemoveMapObjList.clear();
+        for (const Culled& culled : m_Culled) {
+            if (!culled.gone && LeavesLoadRange(culled.cell)) m_TempRemoveMapObjList.push_back(culled.key);
+        }
+        for (const int64_t key : m_TempRemoveMapObjList) RemoveMapObject(key);
+        // Something that heard of a removal changed a view: the full step follows at once.
+        if (!KeptPlacesHold()) return false;
+    }
+    const engine::Camera& eye = *camera;
     for (Culled& culled : m_Culled) {
-        if (GalaxyUnitBeh::ShownAt(culled.position, culled.margin) == culled.shown || !culled.view) continue;
+        if (culled.gone || !culled.view) continue;
+        if (culled.fresh) {
+            GalaxyUnitBeh& view = *culled.view;
+            culled.position = view.GetNode()->Position();
+            culled.margin = view.ScreenMargin();
+            culled.cell = RangeCellOf(view);
+            culled.fresh = false;
+        } else if (GalaxyUnitBeh::ShownAtViewport(eye.WorldToViewport(culled.position), culled.margin) ==
+                   culled.shown) {
+            continue;
+        }
         culled.view->ForceUpdate(false);
         culled.shown = culled.view->IsShownInScreen();
+    }
+    // Gaps are dropped once they are many.
+    if (m_CulledGone > m_Culled.size() / 2 + 64) {
+        std::erase_if(m_Culled, [](const Culled& culled) { return culled.gone; });
+        m_CulledGone = 0;
+        m_CulledAt.clear();
+        for (size_t i = 0; i < m_Culled.size(); ++i) m_CulledAt[m_Culled[i].key] = i;
     }
     return true;
 }
 
 void GalaxyMapObjectCreater::KeepPlaces(uint64_t version) {
     m_Culled.clear();
+    m_CulledAt.clear();
+    m_CulledGone = 0;
     for (const auto& [key, view] : m_MapObjectDict) {
         if (!view || (!view->BuildingData() && !view->PlayerData())) continue;
-        m_Culled.push_back({view, view->GetNode()->Position(), view->ScreenMargin(), view->IsShownInScreen()});
+        m_CulledAt[key] = m_Culled.size();
+        m_Culled.push_back({.view = view,
+                            .key = key,
+                            .position = view->GetNode()->Position(),
+                            .margin = view->ScreenMargin(),
+                            .cell = RangeCellOf(*view),
+                            .shown = view->IsShownInScreen()});
     }
     m_CulledVersion = version;
     m_CulledKept = GalaxyUnitBeh::CullVersion() == version;
+}
+
+bool GalaxyMapObjectCreater::KeptPlacesHold() const {
+    return m_CulledKept && m_CulledVersion == GalaxyUnitBeh::CullVersion();
+}
+
+void GalaxyMapObjectCreater::KeepPlaceAgain(int64_t key, bool placesHeld) {
+    if (!placesHeld) return;
+    const Ref<GalaxyUnitBeh> view = GetMapObject(key);
+    const auto at = m_CulledAt.find(key);
+    if (!view || (!view->BuildingData() && !view->PlayerData())) {
+        // One without a record is not stepped, as in the full step.
+        if (at != m_CulledAt.end() && !m_Culled.at(at->second).gone) {
+            m_Culled.at(at->second).gone = true;
+            ++m_CulledGone;
+        }
+    } else if (at != m_CulledAt.end() && !m_Culled.at(at->second).gone) {
+        m_Culled.at(at->second).view = view;
+        m_Culled.at(at->second).fresh = true;
+    } else {
+        m_CulledAt[key] = m_Culled.size();
+        m_Culled.push_back({.view = view, .key = key, .fresh = true});
+    }
+    m_CulledVersion = GalaxyUnitBeh::CullVersion();
+}
+
+void GalaxyMapObjectCreater::ForgetPlace(int64_t key, bool placesHeld) {
+    if (!placesHeld) return;
+    if (const auto at = m_CulledAt.find(key); at != m_CulledAt.end() && !m_Culled.at(at->second).gone) {
+        m_Culled.at(at->second).gone = true;
+        ++m_CulledGone;
+    }
+    m_CulledVersion = GalaxyUnitBeh::CullVersion();
 }
 
 void GalaxyMapObjectCreater::DrainQueues() {
@@ -253,6 +331,7 @@ void GalaxyMapObjectCreater::CreateMapObject(MapCoord mapCoord, const Maybe<::Ma
     if (!mapObjData && !mapPlayerData) return;
     const int64_t key = GalaxyMain::GetMapObjectKey(mapCoord.map_id, mapCoord.map_x, mapCoord.map_y);
     if (HasMapObject(key)) return;
+    const bool placesHeld = KeptPlacesHold();
     const bool isObject = static_cast<bool>(mapObjData);
     const Ref<GalaxyUnitBeh> view = CreateNewGalaxyUnitBeh(key, isObject ? m_MapObjectParent : m_MapPlayerParent);
     if (!view) return;
@@ -296,6 +375,7 @@ void GalaxyMapObjectCreater::CreateMapObject(MapCoord mapCoord, const Maybe<::Ma
 
     OnCreateMapObjectEvent(key);
     RefreshMapObject(key, mapCoord, mapObjData, mapPlayerData, true);
+    KeepPlaceAgain(key, placesHeld && HasMapObject(key));
 }
 
 void GalaxyMapObjectCreater::CreateMapPlayer(int mapID, const Maybe<MapPlayerData>& mapPlayerData) {
@@ -323,6 +403,7 @@ void GalaxyMapObjectCreater::RefreshMapObject(int64_t objID, MapCoord mapCoord,
     const int dataID = mapObjData ? static_cast<int>(mapObjData->id) : mapPlayerData->space_base_lv;
     const Maybe<Designer_ObjectData>& row = GetObjectDataFromPool(dataID);
     if (!row) return;
+    const bool placesHeld = KeptPlacesHold();
 
     view->SetBuildingData(mapObjData);
     view->SetPlayerData(mapPlayerData);
@@ -333,6 +414,7 @@ void GalaxyMapObjectCreater::RefreshMapObject(int64_t objID, MapCoord mapCoord,
 
     mapObjData ? label->SetData(*mapObjData) : label->SetData(*mapPlayerData);
     label->Refresh(CurrZoomLevel(), isTween);
+    KeepPlaceAgain(objID, placesHeld);
     OnRefreshMapObjectEvent(objID);
 }
 
@@ -418,6 +500,7 @@ void GalaxyMapObjectCreater::RefreshStellar(StellarBuilding& stellar) {
 }
 
 void GalaxyMapObjectCreater::RemoveMapObject(int64_t objID) {
+    const bool placesHeld = KeptPlacesHold();
     m_StellarDict.erase(objID);
     if (const Ref<GalaxyUnitBeh> view = GetDictionaryValue(&m_MapObjectDict, objID)) {
         view->OnRecovery();
@@ -432,6 +515,7 @@ void GalaxyMapObjectCreater::RemoveMapObject(int64_t objID) {
     std::erase_if(m_MapPlayerObjIdDict, [&](const auto& entry) { return entry.second == objID; });
     if (const Ref<GalaxyUIObjectInfo> label = GetDictionaryValue(&m_MapUIObjectInfoDict, objID)) label->OnRecovery();
     m_MapUIObjectInfoDict.erase(objID);
+    ForgetPlace(objID, placesHeld);
     OnRemoveMapObjectEvent(objID);
 }
 

@@ -157,10 +157,26 @@ private:
     void OnUpdate() override;
     /// Steps every static view, and removes those that have left the load range when that may have changed.
     void CullMapObjects();
-    /// While no fight goes on and only the camera has moved since the last full step, steps only the views whose
-    /// side of the screen's edges has changed, found from the places the full step kept. False when it cannot.
+    /// While no fight goes on and the views have changed only through this creator since the last full step, steps
+    /// only the views whose side of the screen's edges has changed and those made or refreshed since, found from the
+    /// places the full step kept, and removes those whose kept cells have left the load range. False when it cannot.
     bool CullByKeptPlaces(bool fights, bool rangeMoved);
     void KeepPlaces(uint64_t version);
+    /// Whether the kept places are those of every view as it is.
+    bool KeptPlacesHold() const;
+    /// After this creator made or refreshed the view of a key while the places held: its place is read again, and it
+    /// is stepped, in the next cull.
+    void KeepPlaceAgain(int64_t key, bool placesHeld);
+    /// After this creator removed the view of a key while the places held.
+    void ForgetPlace(int64_t key, bool placesHeld);
+    /// The cell by which a view leaves the load range; none for one that never leaves it.
+    struct RangeCell {
+        bool leaves = false;
+        int x = 0;
+        int y = 0;
+    };
+    RangeCell RangeCellOf(const GalaxyUnitBeh& view) const;
+    bool LeavesLoadRange(const RangeCell& cell) const;
     LoadRange CurrentLoadRange() const;
     /// Whether a fight goes on on the map, or did a moment ago.
     bool FightsGoOn();
@@ -214,14 +230,22 @@ private:
     std::vector<int64_t> m_TempRemoveMapObjList;
     float m_MapObjectUpdateTimer = 0;
     LoadRange m_CulledFor;
-    /// A static view with a record as the last full step found it, in the order of the views.
+    /// A static view with a record as the last full step found it, in the order of the views; those made since come
+    /// last, as in the dictionary, and those removed since stay as gaps until the next full step or a compaction.
     struct Culled {
         Ref<GalaxyUnitBeh> view;
+        int64_t key = 0;
         Vec3 position;
         float margin = 0;
+        RangeCell cell;
         bool shown = false;
+        /// Made or refreshed since its place was read.
+        bool fresh = false;
+        bool gone = false;
     };
     std::vector<Culled> m_Culled;
+    std::unordered_map<int64_t, size_t> m_CulledAt;
+    size_t m_CulledGone = 0;
     /// The views' cull version that `m_Culled` holds for, if it holds.
     uint64_t m_CulledVersion = 0;
     bool m_CulledKept = false;

@@ -472,6 +472,7 @@ void GalaxyFormationController::OnUpdate() {
         engine::Log::Error("m_FormationData is null.");
         return;
     }
+    const Vec3 scale = m_CacheTransform->WorldScale();
     const std::vector<Ref<GalaxyShipUnitController>> units = m_UnitList;
     for (const Ref<GalaxyShipUnitController>& unit : units) {
         if (!unit) continue;
@@ -481,7 +482,7 @@ void GalaxyFormationController::OnUpdate() {
             return;
         }
         const Vec3 offset = unit->UnitID() != 0 ? GetSlotPosByPosIndex(*index, m_FormationData) : Vec3{};
-        const Vec3 target = position + rotation * (offset * m_CacheTransform->WorldScale());
+        const Vec3 target = position + rotation * (offset * scale);
         const float factor =
             unit->ShipSpeed() != 0 ? 1.0f / static_cast<float>(unit->ShipSpeed()) : kDefaultSpeedFactor;
         const float limit =

@@ -45,7 +45,9 @@ GalaxyUIObjectInfo::Inputs GalaxyUIObjectInfo::ReadInputs(int zoomLevel) const {
                   .type = IsShowType(zoomLevel),
                   .nameColor = GetNameColor(),
                   .iconColor = GetIconColor()};
-    if (inputs.name) inputs.shownName = GetShowName(zoomLevel);
+    // Other names are the record's or the row's.
+    if (inputs.name && m_MapObjectData && SysPluginGalaxy::IsGlobalShowObjectType(ObjectType()))
+        inputs.shownName = GetShowName(zoomLevel);
     if (const Maybe<GuildInfo> guild = NameGuild(inputs.name)) inputs.flag = guild->icon;
     if (const Maybe<BookMarkInfo> mark = GetIndividualBookMarkInfo()) inputs.bookmarkPage = mark->page;
     if (m_MapPlayerData) {

@@ -26,6 +26,7 @@
 #include "client/ui/foundation/text/Format.h"
 #include "platform/base/Log.h"
 #include "platform/physics/Collider.h"
+#include "platform/render/Camera.h"
 #include "platform/render/Drawable.h"
 #include "platform/render/Material.h"
 #include "platform/scene/ComponentType.h"
@@ -174,7 +175,17 @@ void GalaxyUnitBeh::Load() {
 
 bool GalaxyUnitBeh::ShownAt(Vec3 position, float margin) {
     const Ref<GalaxyMain> main = GalaxyMain::instance;
-    return !main || main->CheckPosShowInScreen(position, margin, margin, margin + 0.25f, margin + 1);
+    if (!main) return true;
+    const Ref<engine::Camera> camera = main->GetGalaxyCamera();
+    return camera && ShownAtViewport(camera->WorldToViewport(position), margin);
+}
+
+bool GalaxyUnitBeh::ShownAtViewport(Vec3 viewport, float margin) {
+    // A little more room below the screen than above it, where the plates stand over their objects.
+    const float top = margin + 0.25f;
+    const float bottom = margin + 1;
+    return viewport.z > 0 && viewport.x >= -margin && viewport.x <= 1 + margin && viewport.y >= -bottom &&
+           viewport.y <= 1 + top;
 }
 
 float GalaxyUnitBeh::ScreenMargin() const {

@@ -61,6 +61,8 @@ public:
     static uint64_t CullVersion() { return s_CullVersion; }
     /// The step's own test: whether a view at this place, shown this far beyond the screen's edges, is on the screen.
     static bool ShownAt(Vec3 position, float margin);
+    /// The same test of a place already in the map camera's viewport, for testing many with one camera.
+    static bool ShownAtViewport(Vec3 viewport, float margin);
     /// How far beyond the screen's edges this view still shows, in screens.
     float ScreenMargin() const;
     /// As the last step or load found it.
