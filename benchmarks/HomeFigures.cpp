@@ -1,3 +1,4 @@
+#include <chrono>
 #include <ctime>
 #include <string>
 #include <string_view>
@@ -26,22 +27,28 @@ void TimeFrames(benchmark::State& state, std::string_view prefix, bool imageEffe
     engine::Graphics::Start();
     engine::Graphics::Quality() = {.smoothEdges = false, .imageEffects = imageEffects};
     engine::RenderTexture screen(engine::Screen::Width(), engine::Screen::Height());
+    double waiting = 0;
     const auto frame = [&] {
         engine::World::Step();
         engine::Graphics::DrawFrame(&screen);
+        const auto waitStart = std::chrono::steady_clock::now();
         engine::Graphics::Finish();
+        waiting += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - waitStart).count();
     };
     // The first frames compile the shaders and paint the sky.
     for (int i = 0; i < 5; ++i) frame();
     const DrawTimes timed(state, std::string(prefix));
     const std::clock_t start = std::clock();
     const double mainStart = ThreadMilliseconds();
+    waiting = 0;
     for (auto _ : state) frame();
     const auto iterations = static_cast<double>(state.iterations());
     // The processor time of a frame over all threads, the software renderer's included, which the load moves less.
     state.counters[std::string(prefix) + ".cpu_ms"] =
         static_cast<double>(std::clock() - start) * 1e3 / CLOCKS_PER_SEC / iterations;
     state.counters[std::string(prefix) + ".main_ms"] = (ThreadMilliseconds() - mainStart) / iterations;
+    // The wait at the frame's end for the renderer to finish its pixels.
+    state.counters[std::string(prefix) + ".finish_ms"] = waiting / iterations;
 }
 
 }  // namespace
