@@ -1,5 +1,7 @@
 #include "platform/render/DrawQueue.h"
 
+#include <array>
+#include <bit>
 #include <cmath>
 #include <deque>
 #include <tuple>
@@ -72,6 +74,30 @@ void GiveSpare(std::vector<T>& used) {
     used.clear();
     spares.push_back(std::move(used));
     used = {};
+}
+
+/// An item's place in the drawing order, as words compared one after another.
+struct SortKey {
+    std::array<uint64_t, 4> words;
+
+    friend auto operator<=>(const SortKey&, const SortKey&) = default;
+};
+
+/// The same order as the numbers', as unsigned words.
+uint64_t Ordered(int value) {
+    return static_cast<uint32_t>(value) ^ 0x8000'0000u;
+}
+
+uint64_t Ordered(float value) {
+    if (value == 0) value = 0;  // -0 and 0 are equal.
+    const auto bits = std::bit_cast<uint32_t>(value);
+    return (bits & 0x8000'0000u) != 0 ? static_cast<uint32_t>(~bits) : bits | 0x8000'0000u;
+}
+
+/// Ordered as the tuple (group, first, second, kind, identity, depth, index) would be, for a depth that is a number.
+SortKey KeyOf(int group, int first, int second, int kind, uintptr_t identity, float depth, uint32_t index) {
+    return {{static_cast<uint64_t>(group) << 32 | Ordered(first), Ordered(second) << 1 | static_cast<uint64_t>(kind),
+             identity, Ordered(depth) << 32 | index}};
 }
 
 /// Far beyond any target, and finite, so that its edges can be worked out.
@@ -271,8 +297,7 @@ bool DrawQueue::OpaqueKeepsDepth() const {
 void DrawQueue::Sort(bool sharedFirst) {
     // Each item's place is worked out once, rather than at every comparison; its index keeps equal ones in the order
     // they were added.
-    using Key = std::tuple<int, int, int, int, uintptr_t, float, uint32_t>;
-    thread_local std::vector<Key> keys;
+    thread_local std::vector<SortKey> keys;
     keys.clear();
     keys.reserve(m_Items.size());
     for (uint32_t index = 0; index < m_Items.size(); ++index) {
@@ -282,25 +307,27 @@ void DrawQueue::Sort(bool sharedFirst) {
         // No depth is far from every other, so that the order stays one.
         const float depth = std::isnan(item.depth) ? 0 : item.depth;
         if (IsOpaque(item.call)) {
-            keys.emplace_back(0, sharedFirst && !item.shared ? 1 : 0, item.picture ? 1 : 0, 0, identity, depth, index);
+            keys.push_back(
+                KeyOf(0, sharedFirst && !item.shared ? 1 : 0, item.picture ? 1 : 0, 0, identity, depth, index));
         } else if (material.blend == Blend::Additive) {
             // Added light looks the same in any order, so it comes last and is grouped by material.
-            keys.emplace_back(1, item.order, material.queue, 1, identity, item.call.buffer ? 0.0f : 1.0f, index);
+            keys.push_back(KeyOf(1, item.order, material.queue, 1, identity, item.call.buffer ? 0.0f : 1.0f, index));
         } else {
-            keys.emplace_back(1, item.order, material.queue, 0, uintptr_t{0}, -depth, index);
+            keys.push_back(KeyOf(1, item.order, material.queue, 0, uintptr_t{0}, -depth, index));
         }
     }
     std::ranges::sort(keys);
+    const auto indexOf = [](const SortKey& key) { return static_cast<uint32_t>(key.words[3]); };
     const auto inPlace = [&] {
         for (uint32_t index = 0; index < keys.size(); ++index)
-            if (std::get<6>(keys[index]) != index) return false;
+            if (indexOf(keys[index]) != index) return false;
         return true;
     };
     if (inPlace()) return;
     std::vector<Item> sorted;
     TakeSpare(sorted);
     sorted.reserve(m_Items.size());
-    for (const Key& key : keys) sorted.push_back(std::move(m_Items[std::get<6>(key)]));
+    for (const SortKey& key : keys) sorted.push_back(std::move(m_Items[indexOf(key)]));
     std::swap(m_Items, sorted);
     GiveSpare(sorted);
 }
