@@ -53,6 +53,25 @@ struct LateTicker : OverridableSceneBehaviour {
     Action<> once;
 };
 
+// A frame hook that sleeps while a shared number stays as it was when it fell asleep.
+struct Sleeper : OverridableSceneBehaviour {
+    void OnUpdate() override {
+        calls += GetNode()->Name();
+        once.CallOnce();
+        if (sleepy) SleepUpdate([](uint64_t token) { return token == stamp; }, stamp);
+    }
+    void Wake() { WakeUpdate(); }
+
+    static inline std::string calls;
+    static inline uint64_t stamp = 0;
+    bool sleepy = false;
+    Action<> once;
+};
+
+Ref<Sleeper> AddSleeper(const char* name) {
+    return Node::Create(name)->AddComponent<Sleeper>();
+}
+
 Ref<LateTicker> AddLateTicker(const char* name) {
     return Node::Create(name)->AddComponent<LateTicker>();
 }
@@ -125,6 +144,34 @@ TEST(UpdateManager, ALateHookThatSleepsIsWokenAtItsPlaceInTheOrderOfCreation) {
     c->once = {c, [b] { b->Wake(); }};
     EXPECT_EQ(LateCallsOfAFrame(), "ac") << "woken behind the pass's place, it waits a pass and nothing runs twice";
     EXPECT_EQ(LateCallsOfAFrame(), "abc");
+}
+
+TEST(UpdateManager, AFrameHookAsleepIsAskedAtItsTurnAndWokenThereOrFromOutside) {
+    const Ref<Sleeper> a = AddSleeper("a");
+    const Ref<Sleeper> b = AddSleeper("b");
+    const Ref<Sleeper> c = AddSleeper("c");
+    const auto frame = [] {
+        RunFrames();
+        return std::exchange(Sleeper::calls, {});
+    };
+    a->sleepy = c->sleepy = true;
+    EXPECT_EQ(frame(), "abc") << "each falls asleep in its own hook";
+    EXPECT_EQ(frame(), "b");
+    ++Sleeper::stamp;
+    EXPECT_EQ(frame(), "abc") << "what they sleep on changed";
+    b->once = {b, [] { ++Sleeper::stamp; }};
+    EXPECT_EQ(frame(), "bc") << "a change during the pass wakes those whose turn is still ahead";
+    EXPECT_EQ(frame(), "ab") << "and those behind at their next turn";
+    c->Wake();
+    c->Wake();
+    EXPECT_EQ(frame(), "bc") << "woken from outside, once";
+    c->sleepy = false;
+    b->once = {b, [c] { c->Wake(); }};
+    a->Wake();
+    EXPECT_EQ(frame(), "abc");
+    AddSleeper("d");
+    a->GetNode()->DestroyNow();
+    EXPECT_EQ(frame(), "bcd") << "one destroyed while asleep leaves the list";
 }
 
 }  // namespace

@@ -6,6 +6,10 @@
 
 /// A component whose per-frame hooks UpdateManager calls, in the order of creation. Override the ones you need.
 class OverridableSceneBehaviour : public engine::Component {
+public:
+    /// Whether a frame hook put to sleep with a token may go on sleeping.
+    using StillAsleep = bool (*)(uint64_t token);
+
 protected:
     virtual void OnAwakeMe() {}
     virtual void OnDestroyMe() {}
@@ -16,6 +20,11 @@ protected:
     /// Puts this back on the late hook's list at its place in the order of creation, so that it is called in a late
     /// pass under way if that place is still ahead. Nothing happens while it is on the list.
     void ResumeLateUpdate();
+    /// Skips the frame hook from now on while `asleep(token)` says so, which is asked at its turn in each pass instead
+    /// of calling it, so that it is called again in the same pass in which that changes; or until WakeUpdate.
+    void SleepUpdate(StillAsleep asleep, uint64_t token);
+    /// Calls the frame hook again from its next turn on, in a pass under way if that turn is still ahead.
+    void WakeUpdate();
 
 private:
     friend class UpdateManager;
@@ -30,5 +39,6 @@ private:
 
     bool m_LeftToDefault = false;
     bool m_PausesLate = false;
+    bool m_Asleep = false;
     uint64_t m_CreationOrder = 0;
 };

@@ -22,6 +22,16 @@ void OverridableSceneBehaviour::ResumeLateUpdate() {
     UpdateManager::ResumeLateItem(this);
 }
 
+void OverridableSceneBehaviour::SleepUpdate(StillAsleep asleep, uint64_t token) {
+    m_Asleep = true;
+    UpdateManager::SleepItem(*this, asleep, token);
+}
+
+void OverridableSceneBehaviour::WakeUpdate() {
+    if (!std::exchange(m_Asleep, false)) return;
+    UpdateManager::WakeItem(*this);
+}
+
 Ref<UpdateManager> UpdateManager::Instance() {
     return PersistentInstance(_Instance, "UpdateManager");
 }
@@ -31,7 +41,7 @@ void UpdateManager::AddItem(Item behaviour) {
 }
 
 void UpdateManager::RemoveSpecificItem(Item behaviour) {
-    if (_Instance) _Instance->RemoveSpecificItemFromArray(behaviour);
+    if (_Instance && behaviour) _Instance->RemoveSpecificItemFromArray(*behaviour);
 }
 
 void UpdateManager::RemoveSpecificItemAndDestroyIt(Item behaviour) {
@@ -39,17 +49,38 @@ void UpdateManager::RemoveSpecificItemAndDestroyIt(Item behaviour) {
     behaviour->GetNode()->Destroy();
 }
 
+UpdateManager::Entries::iterator UpdateManager::Find(Entries& items, uint64_t order) {
+    const auto found = std::ranges::lower_bound(items, order, {}, &Entry::order);
+    return found != items.end() && found->order == order ? found : items.end();
+}
+
 void UpdateManager::ResumeLateItem(Item behaviour) {
     if (!behaviour) return;
     Ref<UpdateManager> manager = Instance();
-    Items& items = manager->lateArray;
-    if (CheckIfArrayContainsItem(items, behaviour)) return;
+    Entries& items = manager->lateArray;
+    const uint64_t order = behaviour->m_CreationOrder;
     // The list keeps the order of creation, as each joins it when created.
-    const auto place = std::ranges::find_if(
-        items, [&](const Item& item) { return item && item->m_CreationOrder > behaviour->m_CreationOrder; });
+    const auto place = std::ranges::lower_bound(items, order, {}, &Entry::order);
+    if (place != items.end() && place->order == order) return;
     const auto index = static_cast<size_t>(place - items.begin());
-    items.insert(place, behaviour);
+    items.insert(place, {.item = behaviour, .order = order});
     if (manager->m_Dispatching == &items && index <= manager->m_DispatchAt) ++manager->m_DispatchAt;
+}
+
+void UpdateManager::SleepItem(const OverridableSceneBehaviour& behaviour, OverridableSceneBehaviour::StillAsleep asleep,
+                              uint64_t token) {
+    if (!_Instance) return;
+    Entries& items = _Instance->regularArray;
+    if (const auto found = Find(items, behaviour.m_CreationOrder); found != items.end()) {
+        found->asleep = asleep;
+        found->token = token;
+    }
+}
+
+void UpdateManager::WakeItem(const OverridableSceneBehaviour& behaviour) {
+    if (!_Instance) return;
+    Entries& items = _Instance->regularArray;
+    if (const auto found = Find(items, behaviour.m_CreationOrder); found != items.end()) found->asleep = nullptr;
 }
 
 UpdateManager::Items UpdateManager::ExtendAndAddItemToArray(Items original, Item itemToAdd) {
@@ -67,21 +98,28 @@ bool UpdateManager::CheckIfArrayContainsItem(const Items& arrayToCheck, Item obj
 }
 
 void UpdateManager::AddItemToArray(Item behaviour) {
-    for (Items* items : {&regularArray, &fixedArray, &lateArray})
-        *items = ExtendAndAddItemToArray(std::move(*items), behaviour);
+    // Created last, so it goes at the end of each list.
+    for (Entries* items : {&regularArray, &fixedArray, &lateArray})
+        items->push_back({.item = behaviour, .order = behaviour->m_CreationOrder});
 }
 
-void UpdateManager::RemoveSpecificItemFromArray(Item behaviour) {
-    for (Items* items : {&regularArray, &fixedArray, &lateArray})
-        *items = ShrinkAndRemoveItemToArray(std::move(*items), behaviour);
+void UpdateManager::RemoveSpecificItemFromArray(const OverridableSceneBehaviour& behaviour) {
+    for (Entries* items : {&regularArray, &fixedArray, &lateArray}) {
+        if (const auto found = Find(*items, behaviour.m_CreationOrder); found != items->end()) items->erase(found);
+    }
 }
 
-void UpdateManager::Dispatch(Items& items, const char* hookName, void (OverridableSceneBehaviour::*hook)()) {
+void UpdateManager::Dispatch(Entries& items, const char* hookName, void (OverridableSceneBehaviour::*hook)()) {
     const bool late = &items == &lateArray;
     m_Dispatching = &items;
     size_t& i = m_DispatchAt;
     for (i = 0; i < items.size(); ++i) {
-        OverridableSceneBehaviour* behaviour = items[i].Get();
+        if (Entry& entry = items[i]; entry.asleep) {
+            if (entry.asleep(entry.token)) continue;
+            entry.asleep = nullptr;
+            if (OverridableSceneBehaviour* woken = entry.item.Get()) woken->m_Asleep = false;
+        }
+        OverridableSceneBehaviour* behaviour = items[i].item.Get();
         if (!behaviour || !behaviour->IsRunning()) continue;
         engine::Guard(hookName, behaviour, [&] { (behaviour->*hook)(); });
         const bool leftToDefault = std::exchange(behaviour->m_LeftToDefault, false);

@@ -6,6 +6,10 @@
 
 /// Calls the hooks of every running OverridableSceneBehaviour. One added during a pass is called in that pass; when
 /// one at or before the current place is removed, the next misses that pass.
+///
+/// Each list is kept in the order of creation, with that order beside each entry, so that finding one is a search in a
+/// contiguous array; a frame hook that sleeps is skipped there without touching its component, which on a map of
+/// thousands of plates is most of what calling them costs.
 class UpdateManager : public engine::Component {
 public:
     using Item = Ref<OverridableSceneBehaviour>;
@@ -18,23 +22,38 @@ public:
     static void RemoveSpecificItemAndDestroyIt(Item behaviour);
     /// Puts one that paused its late hook back on that list, at its place in the order of creation.
     static void ResumeLateItem(Item behaviour);
+    /// Skips the frame hook of one while `asleep(token)` says so, asked at its turn in each pass, or until woken.
+    static void SleepItem(const OverridableSceneBehaviour& behaviour, OverridableSceneBehaviour::StillAsleep asleep,
+                          uint64_t token);
+    static void WakeItem(const OverridableSceneBehaviour& behaviour);
 
     static Items ExtendAndAddItemToArray(Items original, Item itemToAdd);
     static Items ShrinkAndRemoveItemToArray(Items original, Item itemToRemove);
     static bool CheckIfArrayContainsItem(const Items& arrayToCheck, Item objectToCheckFor);
 
 private:
+    struct Entry {
+        Item item;
+        uint64_t order = 0;
+        /// Set while its frame hook sleeps.
+        OverridableSceneBehaviour::StillAsleep asleep = nullptr;
+        uint64_t token = 0;
+    };
+    using Entries = std::vector<Entry>;
+
     void OnFrame() override;
     void OnFixedStep() override;
     void OnLateFrame() override;
     void AddItemToArray(Item behaviour);
-    void RemoveSpecificItemFromArray(Item behaviour);
-    void Dispatch(Items& items, const char* hookName, void (OverridableSceneBehaviour::*hook)());
+    void RemoveSpecificItemFromArray(const OverridableSceneBehaviour& behaviour);
+    void Dispatch(Entries& items, const char* hookName, void (OverridableSceneBehaviour::*hook)());
+    /// The entry of one in a list, or the end.
+    static Entries::iterator Find(Entries& items, uint64_t order);
 
     static inline Ref<UpdateManager> _Instance;
 
-    Items regularArray, fixedArray, lateArray;
+    Entries regularArray, fixedArray, lateArray;
     // The list being called and the place reached in it, so that one put back before that place waits a pass.
-    const Items* m_Dispatching = nullptr;
+    const Entries* m_Dispatching = nullptr;
     size_t m_DispatchAt = 0;
 };

@@ -143,7 +143,7 @@ void GalaxyUIObjectInfo::Clear() {
 }
 
 void GalaxyUIObjectInfo::ForgetRecords() {
-    m_ScaledFor.Reset();
+    ScaleAgain();
     m_RefreshedWith.Reset();
     m_MapObjectData.Reset();
     m_MapPlayerData.Reset();
@@ -241,7 +241,7 @@ bool GalaxyUIObjectInfo::CheckShowSingleInfo(bool active, const Ref<Node>& targe
 }
 
 void GalaxyUIObjectInfo::Refresh(int zoomLevel, bool isTween) {
-    m_ScaledFor.Reset();
+    ScaleAgain();
     m_TempPrefabInfo = GalaxyMain::GetPrefabInfo(m_CurrObjectData, zoomLevel);
     m_InfoObj->SetLocalPosition({0, m_TempPrefabInfo.m_UIHeight, 0});
     m_BattleObj->SetLocalPosition(m_NameObj->LocalPosition() + Vec3{0, 60, 0});
@@ -461,7 +461,7 @@ void GalaxyUIObjectInfo::SetName(const std::string& name, Color color) {
 void GalaxyUIObjectInfo::SetIcon(const std::string& prefabName, float height, Vec3 scale, Color color) {
     m_IconObj->SetLocalPosition({0, height, 0});
     m_CurrDataScale = scale;
-    m_ScaledFor.Reset();
+    ScaleAgain();
     if (!m_IconSprite->GetAtlas() || m_CurrIconAtlasPath != ICON_ATLAS_PATH) {
         m_CurrIconAtlasPath = ICON_ATLAS_PATH;
         const Ref<ui::Atlas> atlas = ResourcesLoader::Instance()->GetAssetObject<ui::Atlas>(ICON_ATLAS_PATH);
@@ -584,13 +584,27 @@ void GalaxyUIObjectInfo::HideHeroIcon() {
 
 // Frames.
 
-void GalaxyUIObjectInfo::OnUpdate() {
+GalaxyUIObjectInfo::MapPose GalaxyUIObjectInfo::CurrentMapPose() {
     const Ref<GalaxyMain> main = GalaxyMain::instance;
-    const ZoomPose pose{.hasMap = main != nullptr,
-                        .zoom = main ? main->MapObjZoomStamp() : std::pair<int, int>{},
-                        .tutorial = TutorialFlowMgr::Instance().IsNoneBattleTutorInStep1(),
-                        .icon = m_IconObj->IsActive(),
-                        .type = m_TypeObj->IsActive()};
+    return {.hasMap = main != nullptr,
+            .zoom = main ? main->MapObjZoomStamp() : std::pair<int, int>{},
+            .tutorial = TutorialFlowMgr::Instance().IsNoneBattleTutorInStep1()};
+}
+
+uint64_t GalaxyUIObjectInfo::MapPose::Token() const {
+    // The camera's distance is a whole number of units, well within 30 bits either way.
+    const auto distance = static_cast<uint64_t>(static_cast<uint32_t>(zoom.second) & 0x3fffffffu);
+    return (static_cast<uint64_t>(static_cast<uint8_t>(zoom.first)) << 32) | (distance << 2) |
+           (static_cast<uint64_t>(hasMap) << 1) | static_cast<uint64_t>(tutorial);
+}
+
+bool GalaxyUIObjectInfo::MapPoseStill(uint64_t token) {
+    return CurrentMapPose().Token() == token;
+}
+
+void GalaxyUIObjectInfo::OnUpdate() {
+    const MapPose map = CurrentMapPose();
+    const ZoomPose pose{.map = map, .icon = m_IconObj->IsActive(), .type = m_TypeObj->IsActive()};
     if (m_ScaledFor != pose) {
         ScaleByZoom();
         m_ScaledFor = pose;
@@ -598,6 +612,27 @@ void GalaxyUIObjectInfo::OnUpdate() {
     OccupatProgressUpdate();
     OccupatProgressUpdate_MarchObjectData();
     GuildTerritoryUpdate();
+    if (CanSleep(map)) SleepUpdate(&MapPoseStill, map.Token());
+}
+
+bool GalaxyUIObjectInfo::CanSleep(const MapPose& map) const {
+    // Only while no one sees it, and while each frame would change nothing: its parts are scaled for this pose, its
+    // bar is hidden, and nothing of it counts down.
+    if (!m_3DAnchor || !m_3DAnchor->IsHeld() || m_OccupatBarObj->IsActive()) return false;
+    if (m_GuildTerritoryInfo) return false;
+    if (map.zoom.first >= 2 && map.hasMap) return true;
+    if (m_MarchObjectData && m_MarchObjectData->free_go_state == FreeGoState::IN_CORE) return false;
+    const int type = m_MapObjectData && m_CurrObjectData ? m_CurrObjectData->m_Type : ObjectType::NONE;
+    return type != ObjectType::STAR_CICLE && type != ObjectType::LEAGUE_GATE;
+}
+
+void GalaxyUIObjectInfo::ScaleAgain() {
+    m_ScaledFor.Reset();
+    WakeUpdate();
+}
+
+void GalaxyUIObjectInfo::Wake() {
+    WakeUpdate();
 }
 
 void GalaxyUIObjectInfo::ScaleByZoom() {
@@ -622,7 +657,7 @@ void GalaxyUIObjectInfo::ScaleByZoom() {
 }
 
 void GalaxyUIObjectInfo::OnRecovery() {
-    m_ScaledFor.Reset();
+    ScaleAgain();
     m_RefreshedWith.Reset();
     for (const auto& [element, tween] : {std::pair{m_NameObj, m_NameTween}, std::pair{m_LevelObj, m_LevelTween},
                                          std::pair{m_IconObj, m_IconTween}, std::pair{m_TypeObj, m_TypeTween}}) {

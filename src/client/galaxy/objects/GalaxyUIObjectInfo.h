@@ -68,6 +68,9 @@ public:
     bool ShowsCurrent(int zoomLevel) const;
     /// Hides its parts at once and goes back to the pool.
     void OnRecovery();
+    /// Its frame hook sleeps while the plate is held out of sight with nothing to count down, and its parts are scaled
+    /// for the map's zoom; this wakes it, for a change that it did not make itself.
+    void Wake();
 
     const Maybe<::MapObjectData>& MapObject() const { return m_MapObjectData; }
     const Maybe<MapPlayerData>& MapPlayer() const { return m_MapPlayerData; }
@@ -197,14 +200,25 @@ private:
     double m_GuildTerritoryRealtime = 0;
     /// What the parts were last scaled and placed for by the zoom, in OnUpdate; forgotten whenever anything else
     /// changes them, so that they are scaled again.
-    struct ZoomPose {
+    struct MapPose {
         bool hasMap = false;
         std::pair<int, int> zoom;
         bool tutorial = false;
+        bool operator==(const MapPose&) const = default;
+        uint64_t Token() const;
+    };
+    struct ZoomPose {
+        MapPose map;
         bool icon = false;
         bool type = false;
         bool operator==(const ZoomPose&) const = default;
     };
+    static MapPose CurrentMapPose();
+    static bool MapPoseStill(uint64_t token);
+    /// Whether its frame hook may sleep while the map's pose stays as it is.
+    bool CanSleep(const MapPose& map) const;
+    /// Forgets the pose the parts were scaled for, so that the next frame scales them again.
+    void ScaleAgain();
     /// All that `Clear` forgets but the guild flag.
     void ForgetRecords();
 

@@ -8,6 +8,7 @@
 #include "client/galaxy/map_events/HunterUIMgr.h"
 #include "client/galaxy/objects/GalaxyUIObjectInfo.h"
 #include "client/hud/MainUIMgr.h"
+#include "client/ui/widgets/layout/UI_3DAnchor.h"
 #include "platform/base/Checked.h"
 #include "platform/base/Log.h"
 #include "platform/render/Screen.h"
@@ -120,10 +121,10 @@ float PixelArea(Vec3 scale) {
     return std::abs(scale.x * scale.y) * pixelsPerWorldUnit * pixelsPerWorldUnit;
 }
 
-/// Where a rectangle in the space of a plate's root lies in the window; the panels of plates lie under an interface
-/// root, which shows its space upright.
-Rect PlateOnScreen(const Node& root, Rect inRoot) {
-    const Rect world = ui::Transformed(inRoot, root.LocalToWorld());
+/// Where a rectangle in the space of a plate's root, whose world matrix is `rootWorld`, lies in the window; the panels
+/// of plates lie under an interface root, which shows its space upright.
+Rect PlateOnScreen(const engine::Mat4& rootWorld, Rect inRoot) {
+    const Rect world = ui::Transformed(inRoot, rootWorld);
     return Rect::MinMax(ui::Root::WorldToScreen(Vec3(world.Min())), ui::Root::WorldToScreen(Vec3(world.Max())));
 }
 
@@ -250,8 +251,7 @@ void GalaxyPlateLayout::Forget() {
     for (std::vector<Measured*>& slots : m_Slots) slots.clear();
 }
 
-void GalaxyPlateLayout::Measure(const Node& node, Measured& measured) {
-    const Vec3 scale = node.WorldScale();
+void GalaxyPlateLayout::Measure(const Node& node, Vec3 scale, Measured& measured) {
     const Vec2 screen = engine::Screen::Size();
     if (!measured.isMeasured || measured.scale != scale || measured.screen != screen) {
         measured.isMeasured = true;
@@ -274,6 +274,8 @@ void GalaxyPlateLayout::Collect(const Ref<Node>& panel, std::vector<Measured*>& 
     const Vec2 middle = screen / 2;
     const Rect reach{-screen * kReach, screen * (1 + 2 * kReach)};
     const int64_t self = PlayerData::id();
+    const engine::Mat4& panelWorld = panel->LocalToWorld();
+    const engine::Mat4 panelInverse = panelWorld.Inverse();
     slots.resize(static_cast<size_t>(panel->ChildCount()), nullptr);
     for (int i = 0; i < panel->ChildCount(); ++i) {
         const Ref<Node> node = panel->ChildAt(i);
@@ -285,20 +287,24 @@ void GalaxyPlateLayout::Collect(const Ref<Node>& panel, std::vector<Measured*>& 
             // Back in use, perhaps for another object.
             measured.root = node->GetComponent<ui::Widget>();
             measured.plate = node->GetComponent<GalaxyUIObjectInfo>();
+            measured.anchor = node->GetComponent<UI_3DAnchor>();
             measured.menu = node->Find("MenuBtnInfo");
             measured.fighting = node->Find("FightingInfo");
             measured.isMeasured = false;
+            measured.hidden = false;
         }
         measured.seenAt = m_Frame;
         const Ref<ui::Widget>& root = measured.root;
         if (!root) continue;
-        Measure(*node, measured);
+        const UI_3DAnchor* held = measured.anchor && measured.anchor->IsHeld() ? measured.anchor.Get() : nullptr;
+        Measure(*node, held ? held->HeldScale() : node->WorldScale(), measured);
         if (!measured.cover) continue;
-        const Rect bounds = PlateOnScreen(*node, *measured.cover);
+        const Rect bounds =
+            PlateOnScreen(held ? held->HeldWorld(panelWorld, panelInverse) : node->LocalToWorld(), *measured.cover);
         const bool selected = IsShown(measured.menu);
         // Not inside the screen, so not shown; nor does it take room.
         if (!selected && !reach.Overlaps(bounds)) {
-            root->SetAlpha(0);
+            Hide(root, measured.anchor, measured);
             continue;
         }
         int rank = Other;
@@ -312,7 +318,7 @@ void GalaxyPlateLayout::Collect(const Ref<Node>& panel, std::vector<Measured*>& 
         } else {
             rank = March;
         }
-        plates.push_back({root, {bounds, rank, (bounds.Center() - middle).Length()}});
+        plates.push_back({root, measured.anchor, &measured, {bounds, rank, (bounds.Center() - middle).Length()}});
     }
 }
 
@@ -323,6 +329,13 @@ void GalaxyPlateLayout::OnEnabled() {
 
 void GalaxyPlateLayout::OnDisabled() {
     for (const Ref<Node>& panel : m_Panels) engine::BranchChanges::Unwatch(panel);
+    ReleaseAll();
+}
+
+void GalaxyPlateLayout::ReleaseAll() {
+    for (auto& [node, measured] : m_Measured) {
+        if (measured.anchor) measured.anchor->Release();
+    }
 }
 
 void GalaxyPlateLayout::ForgetMeasures() {
@@ -340,9 +353,33 @@ void GalaxyPlateLayout::FollowChanges(size_t index, const Ref<Node>& panel) {
     }
     engine::BranchChanges::Take(panel, m_Changed);
     for (const Ref<Node>& plate : m_Changed) {
-        if (const auto found = m_Measured.find(plate.Get()); found != m_Measured.end())
-            found->second.isMeasured = false;
+        const auto found = m_Measured.find(plate.Get());
+        if (found == m_Measured.end()) continue;
+        found->second.isMeasured = false;
+        found->second.hidden = false;
+        // Its frame hook may sleep; what changed may be for it to scale.
+        if (const Ref<GalaxyUIObjectInfo>& info = found->second.plate) info->Wake();
     }
+}
+
+void GalaxyPlateLayout::Release(const Plate& plate) {
+    if (!plate.anchor->IsHeld()) return;
+    plate.anchor->Release();
+    if (const Ref<GalaxyUIObjectInfo> info = plate.root->GetComponent<GalaxyUIObjectInfo>()) info->Wake();
+#ifndef NDEBUG
+    // The plate was weighed where its anchor would have put it, which is where it now stands.
+    const Ref<Node> node = plate.root->GetNode();
+    const Maybe<Rect>& cover = m_Measured.at(node.Get()).cover;
+    if (cover && PlateOnScreen(node->LocalToWorld(), *cover) != plate.place.rect)
+        engine::Log::Error("The plate {} was weighed away from where it shows", node->Path());
+#endif
+}
+
+void GalaxyPlateLayout::Hide(const Ref<ui::Widget>& root, const Ref<UI_3DAnchor>& anchor, Measured& measured) {
+    // The root's alpha is left alone while it is still the 0 set here, which spares looking at it.
+    if (!measured.hidden) root->SetAlpha(0);
+    measured.hidden = true;
+    if (anchor) anchor->Hold();
 }
 
 void GalaxyPlateLayout::OnLateFrame() {
@@ -360,7 +397,13 @@ void GalaxyPlateLayout::OnLateFrame() {
     // A plate in the way goes at once; one whose place is clear again fades in.
     const float step = engine::Time::UnscaledDelta() / kFadeSeconds;
     for (size_t i = 0; i < m_Plates.size(); ++i) {
-        const Ref<ui::Widget>& root = m_Plates.at(i).root;
-        root->SetAlpha(m_Shown.at(i) ? root->Alpha() + step : 0);
+        const Plate& plate = m_Plates.at(i);
+        if (!m_Shown.at(i)) {
+            Hide(plate.root, plate.anchor, *plate.measured);
+            continue;
+        }
+        if (plate.anchor) Release(plate);
+        plate.root->SetAlpha(plate.root->Alpha() + step);
+        plate.measured->hidden = false;
     }
 }

@@ -9,6 +9,7 @@
 #include "platform/scene/Component.h"
 
 class GalaxyUIObjectInfo;
+class UI_3DAnchor;
 namespace ui {
 class Widget;
 }  // namespace ui
@@ -19,7 +20,9 @@ class Widget;
 /// root and works on the plates of its panels after they have followed their objects.
 ///
 /// Measuring a plate walks its parts, so what a plate covers is kept in the space of its root, and measured again only
-/// when something in the plate has changed (which `engine::BranchChanges` tells) or its root has been scaled.
+/// when something in the plate has changed (which `engine::BranchChanges` tells) or its root has been scaled. A plate
+/// that is not shown is not moved either: its anchor holds it, and the plate is weighed where the anchor would have put
+/// it, and moved there only when it shows again.
 class GalaxyPlateLayout : public engine::Component {
 public:
     /// A plate as the layout sees it: where its visible parts lie in window pixels, and its weight (lower first).
@@ -39,8 +42,11 @@ public:
                             std::vector<bool>& shown);
 
 private:
+    struct Measured;
     struct Plate {
         Ref<ui::Widget> root;
+        Ref<UI_3DAnchor> anchor;
+        Measured* measured = nullptr;
         Place place;
     };
     /// What the layout remembers of a plate between frames.
@@ -55,10 +61,13 @@ private:
         /// Its root, and its parts that change its weight, found when it came into use.
         Ref<ui::Widget> root;
         Ref<GalaxyUIObjectInfo> plate;
+        Ref<UI_3DAnchor> anchor;
         Ref<Node> menu;
         Ref<Node> fighting;
         /// The frame on which it was last seen.
         uint64_t seenAt = 0;
+        /// Its root was faded out here, and nothing in it, its alpha included, has changed since.
+        bool hidden = false;
     };
 
     void OnEnabled() override;
@@ -68,11 +77,18 @@ private:
     /// Forgets the measures of the plates of the panel that have changed.
     void FollowChanges(size_t index, const Ref<Node>& panel);
     void MeasureInterface();
-    static void Measure(const Node& node, Measured& measured);
+    /// `scale` is the world scale of the plate's root.
+    static void Measure(const Node& node, Vec3 scale, Measured& measured);
     /// `slots` holds, by the plates' places among the panel's children, where each is remembered.
     void Collect(const Ref<Node>& panel, std::vector<Measured*>& slots, std::vector<Plate>& plates);
     Measured& Remember(const Ref<Node>& node);
     void Forget();
+    /// Moves every held plate to its place and lets it follow again.
+    void ReleaseAll();
+    /// Moves a plate that is shown again to where it was weighed.
+    void Release(const Plate& plate);
+    /// Fades a plate out at once, and holds it where it is.
+    static void Hide(const Ref<ui::Widget>& root, const Ref<UI_3DAnchor>& anchor, Measured& measured);
 
     std::vector<Rect> m_Interface;
     double m_MeasuredAt = -1;
