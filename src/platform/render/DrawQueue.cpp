@@ -154,12 +154,16 @@ void AppendCrossSections(Vec3 in, Vec3 out, Vec3 normal, int cornerVertices, std
 DrawQueue::DrawQueue(const Viewpoint& view) : m_View(view) {
     TakeSpare(m_Items);
     TakeSpare(m_Quads);
+    TakeSpare(m_Steps);
+    TakeSpare(m_Lists);
 }
 
 DrawQueue::~DrawQueue() {
     if (m_QuadBuffer >= 0) TheQuadBuffers().taken.at(m_QuadBuffer) = false;
     GiveSpare(m_Items);
     GiveSpare(m_Quads);
+    GiveSpare(m_Steps);
+    GiveSpare(m_Lists);
 }
 
 DrawQueue::DrawQueue(DrawQueue&& other) noexcept
