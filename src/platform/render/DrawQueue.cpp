@@ -399,9 +399,10 @@ void DrawQueue::Prepare(gpu::Pass& pass, std::span<const DrawList* const> lists,
         if (bands > 1) gpu::Context::Flush();
     }
     const bool banded = bands > 1;
-    for (Item& item : m_Items) item.shared = banded && IsShared(item.call);
-    // Opaque things that leave their depth look the same in any order, so those that the bands share go first.
-    Sort(banded && OpaqueKeepsDepth());
+    for (Item& item : m_Items) item.shared = IsShared(item.call);
+    // Opaque things that leave their depth look the same in any order but where two meet at one depth, so those that
+    // bands may share go first, drawn in bands or not, so that both draw the same pixels there.
+    Sort(OpaqueKeepsDepth());
     const Rect& area = pass.GetTarget().area;
     m_Bands.clear();
     if (banded && std::ranges::any_of(m_Items, &Item::shared)) {

@@ -91,8 +91,8 @@ public:
     /// Prepare, then Play.
     void Draw(gpu::Pass& pass, std::span<const DrawList* const> lists = {},
               const std::function<void()>& behindOpaque = {});
-    /// `lists` must be sorted by order, and live until the last Play. For several contexts, it puts the opaque things
-    /// that bind no texture first, cuts the target into at most `bands` columns of the renderer's tiles, each with
+    /// `lists` must be sorted by order, and live until the last Play. It puts the opaque things that bind no texture
+    /// first; for several contexts, it cuts the target into at most `bands` columns of the renderer's tiles, each with
     /// about as many of their triangles, and splits a long batch of such quads by band.
     void Prepare(gpu::Pass& pass, std::span<const DrawList* const> lists = {}, int bands = 1);
     /// The columns that Prepare chose, none for one context or when nothing can be shared.

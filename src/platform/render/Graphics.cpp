@@ -4,6 +4,7 @@
 #include <ctime>
 #include <exception>
 #include <optional>
+#include <thread>
 
 #include "platform/render/Camera.h"
 #include "platform/render/DrawPhases.h"
@@ -135,16 +136,28 @@ double ThreadMilliseconds() {
     return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) * 1e-6;
 }
 
-/// How many contexts draw a camera whose queue is heavy.
+/// A number from the environment, or -1.
+long FromEnvironment(const char* name) {
+    const char* given = std::getenv(name);
+    return given && *given ? std::atol(given) : -1;
+}
+
+/// How many contexts draw a camera whose queue is heavy. Left to choose, one for every two cores on the software
+/// renderer that the workers were proven on, whose other threads fill the pixels on the rest, and one elsewhere.
 int DrawingContexts() {
-    static const int fromEnvironment = [] {
-        const char* given = std::getenv("FARHOLD_DRAW_THREADS");
-        return given && *given ? std::atoi(given) : -1;
-    }();
-    // Left to choose, it draws on one: a process that had drawn in bands now and then ended in a fault that is not
-    // yet understood.
-    const int wanted = fromEnvironment >= 0 ? fromEnvironment : Graphics::Quality().drawingContexts;
-    return std::clamp(wanted, 1, gpu::Context::kMostContexts);
+    static const long fromEnvironment = FromEnvironment("FARHOLD_DRAW_THREADS");
+    static const int chosen =
+        gpu::Context::RastersInTurn() ? static_cast<int>(std::thread::hardware_concurrency() / 2) : 1;
+    const long wanted = fromEnvironment >= 0                      ? fromEnvironment
+                        : Graphics::Quality().drawingContexts > 0 ? Graphics::Quality().drawingContexts
+                                                                  : chosen;
+    return static_cast<int>(std::clamp(wanted, 1L, static_cast<long>(gpu::Context::kMostContexts)));
+}
+
+/// The fewest triangles that a camera's queue holds for it to be drawn in bands.
+long BandedTriangles() {
+    static const long fromEnvironment = FromEnvironment("FARHOLD_BANDED_TRIANGLES");
+    return fromEnvironment >= 0 ? fromEnvironment : Graphics::Quality().bandedTriangles;
 }
 
 /// The backdrop, seen from the camera's place turned as it is.
@@ -286,9 +299,7 @@ void DrawScene(const Camera& camera, DrawQueue& queue, std::span<const DrawList*
 
 /// How many contexts draw the camera: one unless its queue is heavy and it draws on software GL, or as chosen.
 int ContextsFor(const Camera& camera, const DrawQueue& queue, bool smooth) {
-    if (smooth || !ClearsColor(camera) || DrawTimer::IsRunning() ||
-        queue.Triangles() < Graphics::Quality().bandedTriangles)
-        return 1;
+    if (smooth || !ClearsColor(camera) || DrawTimer::IsRunning() || queue.Triangles() < BandedTriangles()) return 1;
     const int wanted = DrawingContexts();
     return wanted > 1 ? gpu::Context::StartWorkers(wanted - 1) + 1 : 1;
 }

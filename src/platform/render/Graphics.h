@@ -11,9 +11,11 @@ struct GraphicsQuality {
     bool smoothEdges = true;
     bool imageEffects = true;
     /// How many GL contexts draw a camera that shows many triangles, each on a thread of its own and into a band of
-    /// the picture: 0 has the renderer choose, 1 draws on one. The environment's FARHOLD_DRAW_THREADS comes first.
+    /// the picture: 0 has the renderer choose (one for every two cores on the software renderer, one on a graphics
+    /// card), 1 draws on one. The environment's FARHOLD_DRAW_THREADS comes first.
     int drawingContexts = 0;
-    /// A camera that shows fewer triangles is drawn on one context.
+    /// A camera that shows fewer triangles is drawn on one context. The environment's FARHOLD_BANDED_TRIANGLES comes
+    /// first.
     long bandedTriangles = 20'000;
 };
 

@@ -27,9 +27,6 @@ thread_local int currentIndex = 0;
 /// Between Begin and Join; only the first context's thread reads it.
 bool firstAlongsideOthers = false;
 
-/// How long a worker waits at a time for the first context's work before its job.
-constexpr GLuint64 kWaitNanoseconds = 100'000'000;
-
 /// What every context starts with, the workers' too.
 void SetUp() {
     glDisable(GL_DITHER);
@@ -41,6 +38,8 @@ struct Worker {
     SDL_Window* window = nullptr;
     SDL_GLContext context = nullptr;
     std::vector<unsigned> forgottenLayouts, forgottenFramebuffers;
+    /// Passed once the worker's last job is drawn.
+    GLsync drawn = nullptr;
 };
 
 /// What the workers share with the first context's thread. Never freed: the workers wait on it until the process ends.
@@ -95,14 +94,15 @@ void Work(int index, Worker& worker) {
         DeleteForgotten(worker);
         std::exception_ptr failure;
         try {
-            while (glClientWaitSync(ready, GL_SYNC_FLUSH_COMMANDS_BIT, kWaitNanoseconds) == GL_TIMEOUT_EXPIRED) {
-            }
+            if (!Context::RastersInTurn()) glWaitSync(ready, 0, GL_TIMEOUT_IGNORED);
             job(index);
         } catch (...) {
             failure = std::current_exception();
         }
-        glFinish();
+        const GLsync drawn = Context::RastersInTurn() ? nullptr : glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+        glFlush();
         const std::scoped_lock lock(crew.mutex);
+        worker.drawn = drawn;
         if (failure && !crew.failure) crew.failure = failure;
         if (--crew.running == 0) crew.done.notify_all();
     }
@@ -189,6 +189,11 @@ void Context::Require() {
     Create("", 16, 16, SDL_WINDOW_HIDDEN);
 }
 
+bool Context::RastersInTurn() {
+    static const bool inTurn = Contains(ToLower(reinterpret_cast<const char*>(glGetString(GL_RENDERER))), "llvmpipe");
+    return inTurn;
+}
+
 bool Context::IsSoftware() {
     static const bool software = [] {
         const std::string name = ToLower(reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
@@ -262,6 +267,11 @@ void Context::Join() {
         std::unique_lock lock(crew.mutex);
         crew.done.wait(lock, [&] { return crew.running == 0; });
         glDeleteSync(std::exchange(crew.ready, nullptr));
+        for (const std::unique_ptr<Worker>& worker : crew.workers) {
+            if (!worker->drawn) continue;
+            glWaitSync(worker->drawn, 0, GL_TIMEOUT_IGNORED);
+            glDeleteSync(std::exchange(worker->drawn, nullptr));
+        }
         crew.job = nullptr;
         failure = std::exchange(crew.failure, nullptr);
     }

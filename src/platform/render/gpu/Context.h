@@ -25,6 +25,11 @@ public:
     static void Require();
     /// Whether the processor stands in for a graphics card.
     static bool IsSoftware();
+    /// Whether the renderer rasterizes the work of all contexts one flush after another, in the order they were
+    /// flushed, as the software renderer that the workers were proven on does: then what one context draws after
+    /// another has flushed comes after it with no wait, where a fence would wait for the pixels (that renderer waits on
+    /// the processor for a fence even in glWaitSync).
+    static bool RastersInTurn();
     /// Waits until everything asked for has been drawn.
     static void Finish();
     /// Has the renderer start on what was asked for, without waiting.
@@ -38,9 +43,10 @@ public:
     /// Returns how many there are.
     static int StartWorkers(int count);
     static int Workers();
-    /// Has each worker run `job` with its index once the work given to this context so far is done, and returns at
-    /// once; Join waits for them, then rethrows the first exception that a job threw. A worker waits until the job is
-    /// drawn before it counts as done. Only the first context's thread calls these, and one job runs at a time.
+    /// Has each worker run `job` with its index, drawing after the work given to this context so far, and returns at
+    /// once; Join waits for them, then rethrows the first exception that a job threw. What this context draws after
+    /// Join comes after what the jobs drew; on the software renderer neither waits for the pixels. Only the first
+    /// context's thread calls these, and one job runs at a time.
     static void Begin(std::function<void(int index)> job);
     static void Join();
     /// A vertex layout or framebuffer that a worker made for an object that is going, deleted in that worker's
