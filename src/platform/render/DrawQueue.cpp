@@ -567,8 +567,16 @@ void DrawQueue::PlayShared(gpu::Pass& pass) const {
     PlaySteps(pass, {}, 0, m_SharedSteps);
 }
 
-void DrawQueue::PlayRest(gpu::Pass& pass, const std::function<void()>& behindOpaque) const {
-    PlaySteps(pass, behindOpaque, m_SharedSteps, m_Steps.size());
+void DrawQueue::PlayFarLayers(gpu::Pass& pass) const {
+    const auto [first, end] = FarLayerSteps();
+    PlaySteps(pass, {}, first, end);
+}
+
+void DrawQueue::PlayRest(gpu::Pass& pass, const std::function<void()>& behindOpaque, bool farLayersDrawn) const {
+    const auto [first, end] = farLayersDrawn ? FarLayerSteps() : std::pair<size_t, size_t>{};
+    if (first == end) return PlaySteps(pass, behindOpaque, m_SharedSteps, m_Steps.size());
+    PlaySteps(pass, behindOpaque, m_SharedSteps, first);
+    PlaySteps(pass, behindOpaque, end, m_Steps.size());
 }
 
 void DrawQueue::PlaySteps(gpu::Pass& pass, const std::function<void()>& behindOpaque, size_t first, size_t end) const {

@@ -102,8 +102,11 @@ public:
     void Play(gpu::Pass& pass, const std::function<void()>& behindOpaque = {}) const;
     /// What the bands draw at once, each into the band that the pass's target names.
     void PlayShared(gpu::Pass& pass) const;
-    /// The rest, on the first context, once every band is drawn.
-    void PlayRest(gpu::Pass& pass, const std::function<void()>& behindOpaque = {}) const;
+    /// The layers at the far plane that PlayLayersFirst draws first, for bands that follow.
+    void PlayFarLayers(gpu::Pass& pass) const;
+    /// The rest, on the first context, once every band is drawn; without the layers at the far plane if PlayFarLayers
+    /// drew them.
+    void PlayRest(gpu::Pass& pass, const std::function<void()>& behindOpaque = {}, bool farLayersDrawn = false) const;
     /// The same pixels as Play, on one context, for a target whose backdrop, if any, is drawn already: first the layers
     /// at the far plane that would follow the opaque things (Material::behind), handed to the renderer at once, then
     /// the rest. Under a software renderer the thread that draws sets up the triangles, and the renderer's threads

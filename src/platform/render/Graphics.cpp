@@ -208,15 +208,25 @@ struct Scene {
         queue.Play(pass, BehindOpaque(target));
     }
 
+    /// Before the bands, with the layers first: the layers that cover the screen, on this context alone, so that the
+    /// renderer paints them while the bands are set up.
+    void PlayLayers(const gpu::Target& target) const {
+        if (!layersFirst) return;
+        if (backdrop) PlayBackdrop(*backdrop, target, false);
+        gpu::Pass pass = Begin(target);
+        queue.PlayFarLayers(pass);
+    }
+
     /// What a band draws at once with the others.
     void PlayShared(const gpu::Target& band) const {
-        gpu::Pass pass = Begin(band);
+        gpu::Pass pass = layersFirst ? gpu::Pass(band, queue.View(), lights) : Begin(band);
         queue.PlayShared(pass);
     }
 
-    /// The rest, once the bands are drawn: a backdrop behind the opaque things, and all over them.
+    /// The rest, once the bands are drawn: a backdrop behind the opaque things unless it came first, and all over them.
     void PlayRest(const gpu::Target& target) const {
         gpu::Pass pass(target, queue.View(), lights);
+        if (layersFirst) return queue.PlayRest(pass, {}, true);
         queue.PlayRest(pass, BehindOpaque(target));
     }
 
@@ -247,6 +257,7 @@ void PlayInBands(const Scene& scene, const gpu::Target& target, std::span<const 
         drawn[index] = {gpu::Pass::Drawn().drawCalls - before.drawCalls,
                         gpu::Pass::Drawn().triangles - before.triangles, ThreadMilliseconds() - start};
     };
+    scene.PlayLayers(target);
     gpu::Context::Begin(play);
     // The workers must be joined before `play` goes, whatever this band does.
     std::exception_ptr failure;
