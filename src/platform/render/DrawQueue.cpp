@@ -281,11 +281,24 @@ void DrawQueue::AddRibbon(const Material& material, std::span<const RibbonPoint>
     }
 }
 
+namespace {
+
+/// Before the quads are batched, a quad's item counts four corners where it will have six indices.
+long TrianglesOf(const gpu::DrawCall& call) {
+    return call.buffer ? call.indexCount / 3 : call.indexCount / 2;
+}
+
+}  // namespace
+
 long DrawQueue::Triangles() const {
     long triangles = 0;
-    // Before the quads are batched, a quad's item counts four corners where it will have six indices.
-    for (const Item& item : m_Items)
-        triangles += item.call.buffer ? item.call.indexCount / 3 : item.call.indexCount / 2;
+    for (const Item& item : m_Items) triangles += TrianglesOf(item.call);
+    return triangles;
+}
+
+long DrawQueue::SharedTriangles() const {
+    long triangles = 0;
+    for (const Item& item : m_Items) triangles += IsShared(item.call) ? TrianglesOf(item.call) : 0;
     return triangles;
 }
 
@@ -469,7 +482,7 @@ void DrawQueue::ChooseBands(const Rect& area, int count) {
     std::vector<double> cost(tiles);
     for (const Item& item : m_Items) {
         if (!item.shared) continue;
-        const double triangles = item.call.buffer ? item.call.indexCount / 3 : item.call.indexCount / 2;
+        const auto triangles = static_cast<double>(TrianglesOf(item.call));
         const int from = std::max(0, math::FloorToInt(item.pixels.x) / kTilePixels - firstTile);
         const int to = std::min(tiles - 1, math::FloorToInt(item.pixels.XMax()) / kTilePixels - firstTile);
         // What reaches every band costs each the same, and what reaches none costs none.

@@ -87,6 +87,8 @@ public:
 
     /// How many triangles it holds.
     long Triangles() const;
+    /// How many of them bands may share (PlayShared).
+    long SharedTriangles() const;
 
     /// Prepare, then Play.
     void Draw(gpu::Pass& pass, std::span<const DrawList* const> lists = {},

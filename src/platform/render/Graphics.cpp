@@ -308,9 +308,10 @@ void DrawScene(const Camera& camera, DrawQueue& queue, std::span<const DrawList*
     PlayInBands(scene, target, queue.Bands());
 }
 
-/// How many contexts draw the camera: one unless its queue is heavy and it draws on software GL, or as chosen.
+/// How many contexts draw the camera: one unless bands would share many of its triangles, or as chosen.
 int ContextsFor(const Camera& camera, const DrawQueue& queue, bool smooth) {
-    if (smooth || !ClearsColor(camera) || DrawTimer::IsRunning() || queue.Triangles() < BandedTriangles()) return 1;
+    if (smooth || !ClearsColor(camera) || DrawTimer::IsRunning() || queue.SharedTriangles() < BandedTriangles())
+        return 1;
     const int wanted = DrawingContexts();
     return wanted > 1 ? gpu::Context::StartWorkers(wanted - 1) + 1 : 1;
 }

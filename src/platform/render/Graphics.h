@@ -14,8 +14,8 @@ struct GraphicsQuality {
     /// the picture: 0 has the renderer choose (one for every two cores on the software renderer, one on a graphics
     /// card), 1 draws on one. The environment's FARHOLD_DRAW_THREADS comes first.
     int drawingContexts = 0;
-    /// A camera that shows fewer triangles is drawn on one context. The environment's FARHOLD_BANDED_TRIANGLES comes
-    /// first.
+    /// A camera that shows fewer triangles that bands may share (opaque, binding no texture) is drawn on one context.
+    /// The environment's FARHOLD_BANDED_TRIANGLES comes first.
     long bandedTriangles = 20'000;
 };
 
