@@ -27,11 +27,14 @@ constexpr int kPlacementTries = 40;
 const MapObject* Sector::Find(Cell cell) {
     if (!indexed) {
         index.clear();
-        for (size_t i = 0; i < objects.size(); ++i) index.try_emplace(CellIndex(objects[i].cell), i);
+        for (size_t i = 0; i < objects.size(); ++i) index.emplace_back(CellIndex(objects[i].cell), i);
+        std::ranges::sort(index);
         indexed = true;
     }
-    const auto found = index.find(CellIndex(cell));
-    return found == index.end() ? nullptr : &objects.at(found->second);
+    // The first object of the cell, as a walk would find it.
+    const int64_t wanted = CellIndex(cell);
+    const auto found = std::ranges::lower_bound(index, std::pair<int64_t, size_t>(wanted, 0));
+    return found == index.end() || found->first != wanted ? nullptr : &objects.at(found->second);
 }
 
 const MapObject* MapObjects::Find(Cell cell) {

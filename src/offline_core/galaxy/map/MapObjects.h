@@ -7,7 +7,7 @@
 #include <functional>
 #include <map>
 #include <optional>
-#include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace offline {
@@ -37,9 +37,9 @@ struct Sector {
     bool changed = false;
     FIELDS(corner, objects, restocks, changed);
 
-    /// Where the first object of each cell lies in `objects`, by `CellIndex`; made when first asked for, and
-    /// dropped by whatever adds or removes objects. Not saved.
-    std::unordered_map<int64_t, size_t> index;
+    /// Each object's `CellIndex` and place in `objects`, in order; made when first asked for, and dropped by whatever
+    /// adds or removes objects. Not saved.
+    std::vector<std::pair<int64_t, size_t>> index;
     bool indexed = false;
 
     static int64_t CellIndex(Cell cell) {
