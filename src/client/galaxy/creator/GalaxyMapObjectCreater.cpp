@@ -218,19 +218,19 @@ bool GalaxyMapObjectCreater::CullByKeptPlaces(bool fights, bool rangeMoved) {
     if (m_CulledGone > m_Culled.size() / 2 + 64) {
         std::erase_if(m_Culled, [](const Culled& culled) { return culled.gone; });
         m_CulledGone = 0;
-        m_CulledAt.clear();
-        for (size_t i = 0; i < m_Culled.size(); ++i) m_CulledAt[m_Culled[i].key] = i;
+        for (size_t i = 0; i < m_Culled.size(); ++i) {
+            if (GalaxyUnitBeh* view = m_Culled[i].view.Get()) view->CullSlot = i;
+        }
     }
     return true;
 }
 
 void GalaxyMapObjectCreater::KeepPlaces(uint64_t version) {
     m_Culled.clear();
-    m_CulledAt.clear();
     m_CulledGone = 0;
     for (const auto& [key, view] : m_MapObjectDict) {
         if (!view || (!view->BuildingData() && !view->PlayerData())) continue;
-        m_CulledAt[key] = m_Culled.size();
+        view->CullSlot = m_Culled.size();
         m_Culled.push_back({.view = view,
                             .key = key,
                             .position = view->GetNode()->Position(),
@@ -246,30 +246,35 @@ bool GalaxyMapObjectCreater::KeptPlacesHold() const {
     return m_CulledKept && m_CulledVersion == GalaxyUnitBeh::CullVersion();
 }
 
+GalaxyMapObjectCreater::Culled* GalaxyMapObjectCreater::CulledOf(const Ref<GalaxyUnitBeh>& view, int64_t key) {
+    if (!view || view->CullSlot >= m_Culled.size()) return nullptr;
+    Culled& culled = m_Culled[view->CullSlot];
+    return culled.key == key && !culled.gone && culled.view == view ? &culled : nullptr;
+}
+
 void GalaxyMapObjectCreater::KeepPlaceAgain(int64_t key, bool placesHeld) {
     if (!placesHeld) return;
     const Ref<GalaxyUnitBeh> view = GetMapObject(key);
-    const auto at = m_CulledAt.find(key);
+    Culled* culled = CulledOf(view, key);
     if (!view || (!view->BuildingData() && !view->PlayerData())) {
         // One without a record is not stepped, as in the full step.
-        if (at != m_CulledAt.end() && !m_Culled.at(at->second).gone) {
-            m_Culled.at(at->second).gone = true;
+        if (culled) {
+            culled->gone = true;
             ++m_CulledGone;
         }
-    } else if (at != m_CulledAt.end() && !m_Culled.at(at->second).gone) {
-        m_Culled.at(at->second).view = view;
-        m_Culled.at(at->second).fresh = true;
+    } else if (culled) {
+        culled->fresh = true;
     } else {
-        m_CulledAt[key] = m_Culled.size();
+        view->CullSlot = m_Culled.size();
         m_Culled.push_back({.view = view, .key = key, .fresh = true});
     }
     m_CulledVersion = GalaxyUnitBeh::CullVersion();
 }
 
-void GalaxyMapObjectCreater::ForgetPlace(int64_t key, bool placesHeld) {
+void GalaxyMapObjectCreater::ForgetPlace(const Ref<GalaxyUnitBeh>& view, int64_t key, bool placesHeld) {
     if (!placesHeld) return;
-    if (const auto at = m_CulledAt.find(key); at != m_CulledAt.end() && !m_Culled.at(at->second).gone) {
-        m_Culled.at(at->second).gone = true;
+    if (Culled* culled = CulledOf(view, key)) {
+        culled->gone = true;
         ++m_CulledGone;
     }
     m_CulledVersion = GalaxyUnitBeh::CullVersion();
@@ -502,9 +507,8 @@ void GalaxyMapObjectCreater::RefreshStellar(StellarBuilding& stellar) {
 void GalaxyMapObjectCreater::RemoveMapObject(int64_t objID) {
     const bool placesHeld = KeptPlacesHold();
     m_StellarDict.erase(objID);
-    if (const Ref<GalaxyUnitBeh> view = GetDictionaryValue(&m_MapObjectDict, objID)) {
-        view->OnRecovery();
-    }
+    const Ref<GalaxyUnitBeh> removed = GetDictionaryValue(&m_MapObjectDict, objID);
+    if (removed) removed->OnRecovery();
     if (m_MapObjectDict.erase(objID) == 0) {
         RemoveMapObjectQueue(MapObjectType::MAP_OBJECT, objID);
         RemoveMapObjectQueue(MapObjectType::MAP_PLAYER, objID);
@@ -515,7 +519,7 @@ void GalaxyMapObjectCreater::RemoveMapObject(int64_t objID) {
     std::erase_if(m_MapPlayerObjIdDict, [&](const auto& entry) { return entry.second == objID; });
     if (const Ref<GalaxyUIObjectInfo> label = GetDictionaryValue(&m_MapUIObjectInfoDict, objID)) label->OnRecovery();
     m_MapUIObjectInfoDict.erase(objID);
-    ForgetPlace(objID, placesHeld);
+    ForgetPlace(removed, objID, placesHeld);
     OnRemoveMapObjectEvent(objID);
 }
 

@@ -168,7 +168,7 @@ private:
     /// is stepped, in the next cull.
     void KeepPlaceAgain(int64_t key, bool placesHeld);
     /// After this creator removed the view of a key while the places held.
-    void ForgetPlace(int64_t key, bool placesHeld);
+    void ForgetPlace(const Ref<GalaxyUnitBeh>& view, int64_t key, bool placesHeld);
     /// The cell by which a view leaves the load range; none for one that never leaves it.
     struct RangeCell {
         bool leaves = false;
@@ -244,8 +244,9 @@ private:
         bool gone = false;
     };
     std::vector<Culled> m_Culled;
-    std::unordered_map<int64_t, size_t> m_CulledAt;
     size_t m_CulledGone = 0;
+    /// The kept place of a view, or null.
+    Culled* CulledOf(const Ref<GalaxyUnitBeh>& view, int64_t key);
     /// The views' cull version that `m_Culled` holds for, if it holds.
     uint64_t m_CulledVersion = 0;
     bool m_CulledKept = false;

@@ -120,6 +120,8 @@ public:
     int ObjDataID = -1;
     /// The placement mode drags the one view that it sets this on.
     bool m_IsDragable = false;
+    /// Where the map-object creator keeps this view's culled place; checked against the key there before use.
+    size_t CullSlot = 0;
 
 private:
     static inline uint64_t s_RecordsVersion = 0;
