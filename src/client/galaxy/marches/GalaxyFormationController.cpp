@@ -473,6 +473,9 @@ void GalaxyFormationController::OnUpdate() {
         return;
     }
     const Vec3 scale = m_CacheTransform->WorldScale();
+    // The ships stand under one node, which their moves leave where it is.
+    const Maybe<GalaxyShipUnitController::ParentPose> pose =
+        m_UnitParent ? Maybe(GalaxyShipUnitController::PoseOf(*m_UnitParent)) : std::nullopt;
     const std::vector<Ref<GalaxyShipUnitController>> units = m_UnitList;
     for (const Ref<GalaxyShipUnitController>& unit : units) {
         if (!unit) continue;
@@ -487,7 +490,7 @@ void GalaxyFormationController::OnUpdate() {
             unit->ShipSpeed() != 0 ? 1.0f / static_cast<float>(unit->ShipSpeed()) : kDefaultSpeedFactor;
         const float limit =
             m_CenterSpeed != 0 ? factor * kUnitMoveFactor + m_CenterSpeed : factor * m_MoveDeltaTime * m_CorrectedSpeed;
-        unit->RefreshPosAndRot(m_MovingType, target, limit, rotation);
+        unit->RefreshPosAndRot(m_MovingType, target, limit, rotation, pose ? &*pose : nullptr);
         unit->RefreshShipMeshRandomSmoothDamp();
     }
 }

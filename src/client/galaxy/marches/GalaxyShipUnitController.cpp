@@ -47,20 +47,44 @@ void GalaxyShipUnitController::SetData(int shipDataID, int shipUnitID, int shipS
     m_RandomSpeed = engine::Random::Global().Range(0.0f, kMostRandomTurn);
 }
 
-void GalaxyShipUnitController::RefreshPosAndRot(int movingType, Vec3 targetPos, float moveSpeed, Quat troopRot) {
-    const Ref<Node> node = GetNode();
+GalaxyShipUnitController::ParentPose GalaxyShipUnitController::PoseOf(const Node& parent) {
+    const Quat rotation = parent.Rotation();
+    return {.parent = &parent,
+            .rotation = rotation,
+            .inverseRotation = rotation.Inverse(),
+            .worldToLocal = parent.WorldToLocal()};
+}
+
+void GalaxyShipUnitController::RefreshPosAndRot(int movingType, Vec3 targetPos, float moveSpeed, Quat troopRot,
+                                                const ParentPose* pose) {
+    const Ref<Node> ref = GetNode();
+    Node& node = *ref;
+    if (pose && node.Parent().Get() != pose->parent) pose = nullptr;
+    // As Node::Rotation, SetRotation and SetPosition work them out, with the parent's pose read once.
+    const auto rotation = [&] { return pose ? pose->rotation * node.LocalRotation() : node.Rotation(); };
+    const auto setRotation = [&](Quat world) {
+        if (pose) {
+            node.SetLocalRotation(pose->inverseRotation * world.Normalized());
+        } else {
+            node.SetRotation(world);
+        }
+    };
+    const auto setPosition = [&](Vec3 world) {
+        if (!pose) return node.SetPosition(world);
+        if (world != node.Position()) node.SetLocalPosition(pose->worldToLocal.TransformPoint(world));
+    };
     const float dt = FrameTime();
-    const float distance = std::clamp(Vec3::Distance(node->Position(), targetPos), 0.0f, std::max(moveSpeed, 0.0f));
+    const float distance = std::clamp(Vec3::Distance(node.Position(), targetPos), 0.0f, std::max(moveSpeed, 0.0f));
     const float turn = dt * m_TableShipRotateSpeed + m_RandomSpeed;
     if (movingType == GalaxyMarchType::MOVING) {
         // Along its own nose, so that a turning fleet sweeps along arcs.
-        node->SetPosition(node->Position() + node->Forward() * (dt * distance * m_TableShipMoveSpeed));
-        const Vec3 look = targetPos - node->Position();
-        if (look.LengthSquared() > 0) node->SetRotation(Quat::Slerp(node->Rotation(), Quat::LookRotation(look), turn));
+        setPosition(node.Position() + rotation() * Vec3::Forward() * (dt * distance * m_TableShipMoveSpeed));
+        const Vec3 look = targetPos - node.Position();
+        if (look.LengthSquared() > 0) setRotation(Quat::Slerp(rotation(), Quat::LookRotation(look), turn));
     } else {
         const float step = dt * distance * m_TableShipMoveSpeed * kStopSpeedFactor;
-        node->SetPosition(Vec3::MoveTowards(node->Position(), targetPos, step));
-        node->SetRotation(Quat::Slerp(node->Rotation(), troopRot, turn));
+        setPosition(Vec3::MoveTowards(node.Position(), targetPos, step));
+        setRotation(Quat::Slerp(rotation(), troopRot, turn));
     }
     RefreshBooster(targetPos);
 }

@@ -13,7 +13,18 @@ public:
     void SetUp() override;
     /// Each time the formation takes it from the pool; also picks a new turning rate.
     void SetData(int shipDataID, int shipUnitID, int shipSpeed, bool scaleBooster);
-    void RefreshPosAndRot(int movingType, Vec3 targetPos, float moveSpeed, Quat troopRot);
+    /// The world pose of the node that a formation's ships stand under, read once a frame for all of them: what
+    /// the node's own world setters and getters would work out through it, so the same to the bit.
+    struct ParentPose {
+        const Node* parent = nullptr;
+        Quat rotation;
+        Quat inverseRotation;
+        engine::Mat4 worldToLocal;
+    };
+    static ParentPose PoseOf(const Node& parent);
+    /// With a pose, for a ship under that pose's node, without walking up its ancestors.
+    void RefreshPosAndRot(int movingType, Vec3 targetPos, float moveSpeed, Quat troopRot,
+                          const ParentPose* pose = nullptr);
     void RefreshBooster(Vec3 targetPos);
     void RefreshShipMeshRandomSmoothDamp();
     /// A jolt away from or towards the reference.
