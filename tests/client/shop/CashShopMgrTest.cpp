@@ -5,6 +5,7 @@
 #include "client/shop/cash_shop/ShopInfoMgr.h"
 #include "client/shop/cash_shop/UIShopInfoBundleItem.h"
 #include "client/shop/cash_shop/UIShopInfoItemDetailsWindow.h"
+#include "client/startup/flow/TimeoutManager.h"
 #include "core_api/Mall.h"
 #include "core_api/enums/GameResult.h"
 #include "platform/base/Log.h"
@@ -88,6 +89,24 @@ TEST_F(CashShopMgr, ProductsComeInTheirPacksOrderAndTheGroupLookUpReachesNineAbo
     EXPECT_THAT(*Mgr().GetItemInfoListBySellType(ShopInfoEnums::DAILY_OFFER), testing::IsEmpty());
     Mgr().ClearItemInfoMap();
     EXPECT_EQ(Mgr().GetItemInfoListBySellType(kGemStore), nullptr);
+}
+
+TEST_F(CashShopMgr, ARefusedMallLiftsTheVeilAtOnceAndCallsNoPageNorTimeout) {
+    static int timeouts = 0;
+    timeouts = 0;
+    TimeoutManager::RegisterOnTimeoutComplete(Action<>([] { ++timeouts; }));
+    ShopInfoMgr::RegisterOnGenerateProductItemCallback(Action<bool, const ShopInfoMgr::ItemList&>::Ownerless(
+        [this](bool, const ShopInfoMgr::ItemList&) { calls.push_back("G"); }));
+    Offline("RefuseNext");
+    Mgr().GetMall(kGemStore, true, false, 0);
+    EXPECT_TRUE(TimeoutManager::Instance().isCountdown);
+    Step(3);
+    EXPECT_FALSE(TimeoutManager::Instance().isCountdown) << "the refusal is the answer";
+    constexpr int kFramesPerSecond = 60;
+    Step(int(TimeoutManager::Instance().timeoutTime + 1) * kFramesPerSecond);  // frame by frame, as the veil counts
+    EXPECT_EQ(timeouts, 0);
+    EXPECT_THAT(calls, IsEmpty());
+    TimeoutManager::RegisterOnTimeoutComplete(nullptr);
 }
 
 TEST_F(CashShopMgr, OnePurchaseAtATimeAndAnOrderThatFailsOrAPaymentCancelledFreesIt) {

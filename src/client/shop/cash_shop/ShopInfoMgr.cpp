@@ -143,6 +143,9 @@ void ShopInfoMgr::GetMall(int sellType, bool isSetReposition, bool isAssignSellT
 void ShopInfoMgr::OnGetMallCallback(int result) {
     if (MainUIMgr::instance) MainUIMgr::instance->RefreshMonthCardIcon();
     engine::Log::Debug("The mall answers {}", result);
+    // A refusal is an answer too: the veil comes down at once, rather than blocking touches for its whole countdown
+    // and then running the timeout's action.
+    TimeoutManager::Instance().CancelTimeout(true);
     if (result != kResultSuccess) {
         if (PopWindowManager::instance) {
             PopWindowManager::instance->ShowCheckWindow(PopWindowType::OKCheck, Format::GetTextData(kFailTitle),
@@ -151,7 +154,6 @@ void ShopInfoMgr::OnGetMallCallback(int result) {
         }
         return;
     }
-    TimeoutManager::Instance().CancelTimeout(true);
     ShopInfoMgr& self = Instance();
     self.m_ItemInfoMap[self.m_CurrSellType] = GetProductsBySellType(self.m_CurrSellType);
     if (self.m_IsAssignSellType)
