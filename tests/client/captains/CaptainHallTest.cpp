@@ -7,6 +7,7 @@
 #include "client/captains/recruit/hall/SV_Crest_LotteryAnimMgr.h"
 #include "client/captains/recruit/hall/SV_Crest_Panel_GetHero.h"
 #include "client/content/tables/DataTableManager.h"
+#include "client/core_bridge/SysPlugin.h"
 #include "client/core_bridge/facades/home/SysPluginResource.h"
 #include "client/startup/flow/FlowMgr.h"
 #include "client/startup/flow/Scenes.h"
@@ -63,6 +64,12 @@ protected:
     static HeroClub_3D& Stage() { return *HeroClub_SceneMgr::Instance()->Get3D(); }
     static SV_Crest_LotteryAnimMgr& Reveal() { return *SV_Crest_LotteryAnimMgr::Instance(); }
     static UI_SV_CrestLottery& Window() { return *UI_SV_CrestLottery::Instance(); }
+    /// Leaves each new captain's showcase as soon as its button answers; true once all ten rows have shown.
+    static bool PastTheShowcasesToTheLastRow() {
+        if (Reveal().Showcase()->GetNode()->IsActive() && Reveal().Showcase()->IsReturnArmed())
+            Reveal().Showcase()->ClickReturn();
+        return Reveal().PlayIndex == 10;
+    }
     static int ShipsFlying() {
         int flying = 0;
         for (const char* root : {"Ship1", "Ship2"}) {
@@ -87,14 +94,7 @@ TEST_F(CaptainHall, ADrawFliesToItsPoolListsTheRewardsWithShipsAndGivesTheWindow
     EXPECT_TRUE(Reveal().RowsBuilt());
     EXPECT_GT(ShipsFlying(), 0) << "ships cross the hall beside the list";
     // Captains new to the player each stop the list with their showcase; its button answers once it has slid in.
-    driver.WaitFor(
-        "the last row",
-        [] {
-            if (Reveal().Showcase()->GetNode()->IsActive() && Reveal().Showcase()->IsReturnArmed())
-                Reveal().Showcase()->ClickReturn();
-            return Reveal().PlayIndex == 10;
-        },
-        60);
+    driver.WaitFor("the last row", PastTheShowcasesToTheLastRow, 60);
     driver.Tap("Panel_LotteryList > Button/UniversalButton");
     driver.WaitFor("the hall at rest", [] { return Stage().IsResting(); });
     EXPECT_TRUE(Window().GetNode()->Find("MainPage")->IsActive());
@@ -130,6 +130,42 @@ TEST_F(CaptainHall, TheBackKeyLeadsBackFromTheRevealAsItsReturnButtonsDo) {
     driver.Back();
     driver.WaitFor("the club to close", [] { return !UI_SV_CrestLottery::Instance(); });
     EXPECT_EQ(UIManager::Instance().Count(), 0);
+}
+
+// Between the list's end and the window's coming back the hall turns back to rest; a back press then must not find the
+// stack empty, where it asks whether to quit, and the page over the hall must stay one that the back key leaves.
+TEST_F(CaptainHall, SomethingStaysStackedWhileTheHallGivesTheWindowBack) {
+    Open();
+    driver.Core("Give", {std::to_string(ResourceType::GOLD_HERO_KEY), "24"});
+    driver.Wait(0.5);
+    const auto draw = [this] {
+        driver.Tap("ObjectB > MultiLotteryButton/UniversalButton");
+        driver.WaitFor("the flight", [] { return !Stage().IsResting(); });
+        driver.WaitFor("the last row", PastTheShowcasesToTheLastRow, 60);
+        driver.WaitFor("the return button",
+                       [this] { return driver.Sees("Panel_LotteryList > Button/UniversalButton"); });
+    };
+    // Left with the back key, which hands the hall back as the return button does.
+    draw();
+    driver.Back();
+    int emptyFrames = 0;
+    driver.WaitFor("the hall at rest", [&] {
+        emptyFrames += UIManager::Instance().Count() == 0;
+        return Stage().IsResting() && Window().GetNode()->Find("MainPage")->IsActive();
+    });
+    EXPECT_EQ(emptyFrames, 0) << "frames with nothing stacked";
+    EXPECT_FALSE(Reveal().GetNode()->IsActive());
+    ASSERT_EQ(UIManager::Instance().Count(), 1);
+    EXPECT_EQ(UIManager::Instance().GetUI(0)->Name(), "Top04") << "the window's title bar has the back key again";
+
+    // Left with the return button, and the back key pressed at once.
+    draw();
+    driver.Tap("Panel_LotteryList > Button/UniversalButton");
+    driver.Back();
+    driver.WaitFor("the hall at rest", [] { return Stage().IsResting(); });
+    EXPECT_FALSE(driver.Sees(SysPlugin::GetLocalTextData(UIManager::kQuitQuestion))) << "no question to quit";
+    driver.Back();
+    driver.WaitFor("the club to close", [] { return !UI_SV_CrestLottery::Instance(); });
 }
 
 TEST_F(CaptainHall, AWindowOpenedAloneAfterTheHallRevealsItsDrawsOnItsOwn) {

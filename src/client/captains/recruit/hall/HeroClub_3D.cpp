@@ -220,11 +220,14 @@ void HeroClub_3D::PlayEnd() {
 
 Task HeroClub_3D::ReturnToInit() {
     co_await Wait::Seconds(delayTimeline > 0 ? delayTimeline : kDefaultReturnDelay);
-    if (!Timeline_) co_return;
-    Timeline_->Stop();
-    Timeline_->GetNode()->SetActive(false);
-    Timeline_ = nullptr;
+    if (Timeline_) {
+        Timeline_->Stop();
+        Timeline_->GetNode()->SetActive(false);
+        Timeline_ = nullptr;
+    }
+    // The window stacks itself as it shows; only then does the reveal give up its place on the stack.
     if (const Ref<UI_SV_CrestLottery> window = UI_SV_CrestLottery::Instance()) window->ShowMainPage();
+    if (const Ref<SV_Crest_LotteryAnimMgr> reveal = SV_Crest_LotteryAnimMgr::Instance()) reveal->Leave();
     for (const Ref<Node>& camera : {camera1, camera2}) {
         if (camera) camera->SetActive(true);
     }

@@ -52,6 +52,7 @@ void SV_Crest_LotteryAnimMgr::SetData(const std::vector<int>& itemIDs, const std
     itemDataList_.clear();
     newItemList_.clear();
     Panel_LotteryList->Clear();
+    Panel_LotteryList->GetNode()->SetActive(true);
     const Ref<UI_SV_CrestLottery> window = UI_SV_CrestLottery::Instance();
     for (std::size_t at = 0; at < itemIDs.size() && at < itemNums.size(); ++at) {
         const Maybe<ItemData> row = SysPluginData::GetItemData(itemIDs[at]);
@@ -73,9 +74,13 @@ void SV_Crest_LotteryAnimMgr::SetData(const std::vector<int>& itemIDs, const std
 
 void SV_Crest_LotteryAnimMgr::OnBack() {
     const bool showcase = Panel_GetHero->GetNode()->IsActive();
-    if (!showcase && Panel_LotteryList->bEnd) return Panel_LotteryList->ClickReturn();
-    if (showcase && Panel_GetHero->IsReturnArmed()) Panel_GetHero->ClickReturn();
-    // Until a return button has come, the back key waits as the player does.
+    if (!showcase && Panel_LotteryList->bEnd) {
+        Panel_LotteryList->ClickReturn();
+    } else if (showcase && Panel_GetHero->IsReturnArmed()) {
+        Panel_GetHero->ClickReturn();
+    }
+    // The press took the reveal off the stack, but it stays there until the window is back (Leave). Until a return
+    // button has come, the back key waits as the player does.
     UIManager::Instance().AddUI(GetNode(), {this, &SV_Crest_LotteryAnimMgr::OnBack});
 }
 
@@ -127,9 +132,21 @@ Task SV_Crest_LotteryAnimMgr::Reveal() {
         ++PlayIndex;
     }
     while (!Panel_LotteryList->bClose) co_await Wait::Frame();
+    // The list goes at once, but the reveal keeps the window's place on the stack until the hall has brought the
+    // window back: a back press in between would otherwise find nothing stacked and ask whether to quit.
+    Panel_LotteryList->GetNode()->SetActive(false);
+    const Ref<HeroClub_SceneMgr> hall = HeroClub_SceneMgr::Instance();
+    if (!hall) {
+        if (const Ref<UI_SV_CrestLottery> window = UI_SV_CrestLottery::Instance()) window->ShowMainPage();
+        Leave();
+        co_return;
+    }
+    hall->PlayEnd();
+}
+
+void SV_Crest_LotteryAnimMgr::Leave() {
     UIManager::Instance().RemoveUI(GetNode(), false);
     GetNode()->SetActive(false);
-    if (const Ref<HeroClub_SceneMgr> hall = HeroClub_SceneMgr::Instance()) hall->PlayEnd();
 }
 
 Task SV_Crest_LotteryAnimMgr::ShipFlights() {

@@ -12,7 +12,8 @@ class SV_Crest_Panel_LotteryList;
 
 /// The reveal of a draw over the captain hall: it takes the rewards and builds their list unseen, and when the hall's
 /// flight has ended shows the rows one by one while ships cross the hall. A newly gained captain interrupts the list
-/// with its showcase; the list's return button hands the hall back. While it shows, it stands on the window stack.
+/// with its showcase; the list's return button hands the hall back. From the draw until the recruitment window shows
+/// again it stands on the window stack in the window's place, so that the back key never finds nothing stacked there.
 class SV_Crest_LotteryAnimMgr : public engine::Component {
 public:
     /// One reward: its item row and its value, a captain's type id for a captain.
@@ -27,6 +28,8 @@ public:
     void SetData(const std::vector<int>& itemIDs, const std::vector<int>& itemNums);
     /// Called by the hall once its camera has arrived; expects every row to be built.
     void PlayItemList();
+    /// Called by the hall once the recruitment window shows again: leaves the window stack to it, and hides.
+    void Leave();
 
     int PlayIndex = 0;
     float delay_one = 0.4f;
