@@ -117,6 +117,33 @@ TEST(LifeCycle, AnyHookMayThrowHideOrDestroy) {
     }
 }
 
+/// Leaves every per-frame hook to Component; its newcomers are then not listed for them.
+class Quiet : public Probe {
+    void OnCreated() override { m_Name = GetNode()->Name(); }
+};
+
+/// Made after many Quiet ones: its own hooks still run, though its base's class has none.
+class LoudAfterQuiet : public Quiet {
+    void OnFixedStep() override { Note("step"); }
+    void OnFrame() override { Note("frame"); }
+    void OnLateFrame() override { Note("late"); }
+};
+
+TEST(LifeCycle, AClassWithoutHooksLeavesItsSubclassesHooksRunning) {
+    const Ref<Node> root = Node::Create("root");
+    for (int i = 0; i < 3; ++i) Node::Create("quiet", root)->AddComponent<Quiet>();
+    RunFrames(2);
+    Node::Create("late-quiet", root)->AddComponent<Quiet>();
+    Node::Create("loud", root)->AddComponent<LoudAfterQuiet>();
+    RunFrames(2);
+    const auto trace = TakeTrace();
+    EXPECT_EQ(std::ranges::count(trace, "loud.frame"), 2);
+    EXPECT_EQ(std::ranges::count(trace, "loud.late"), 2);
+    EXPECT_GE(std::ranges::count(trace, "loud.step"), 1);
+    root->Destroy();
+    RunFrames();
+}
+
 TEST(Tasks, WaitForTimeAndForEachOther) {
     const auto probe = Node::Create("n")->AddComponent<Probe>();
     const TaskHandle outer = probe->Start(probe->Outer(probe->Start(probe->Count(2))));
