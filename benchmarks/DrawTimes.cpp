@@ -8,7 +8,11 @@
 
 namespace {
 
-constexpr size_t kShown = 25;
+/// How many rows are printed: FARHOLD_DRAW_ROWS, or 25.
+size_t Shown() {
+    const char* rows = std::getenv("FARHOLD_DRAW_ROWS");
+    return rows && *rows ? std::strtoul(rows, nullptr, 10) : 25;
+}
 
 std::string_view Wanted() {
     const char* wanted = std::getenv("FARHOLD_DRAW_TIMES");
@@ -28,7 +32,7 @@ void PrintPhases(const std::string& prefix) {
     for (const engine::DrawPhases::Row& row : rows) total += row.ms;
     fmt::print(stderr, "{}: {:.2f} ms a frame of the drawing thread in {} steps\n", prefix, total / frames,
                rows.size());
-    for (size_t i = 0; i < std::min(kShown, rows.size()); ++i) {
+    for (size_t i = 0; i < std::min(Shown(), rows.size()); ++i) {
         const engine::DrawPhases::Row& row = rows[i];
         fmt::print(stderr, "{:8.3f} ms {:5.1f} %  {:<9} {}\n", row.ms / frames, 100 * row.ms / std::max(total, 1e-9),
                    engine::DrawPhases::NameOf(row.phase), row.camera.empty() ? "(the frame)" : row.camera);
@@ -55,7 +59,7 @@ DrawTimes::~DrawTimes() {
     double total = 0;
     for (const engine::DrawTimer::Group& group : groups) total += group.ms;
     fmt::print(stderr, "{}: {:.2f} ms a frame in {} groups of draw calls\n", m_Prefix, total / frames, groups.size());
-    for (size_t i = 0; i < std::min(kShown, groups.size()); ++i) {
+    for (size_t i = 0; i < std::min(Shown(), groups.size()); ++i) {
         const engine::DrawTimer::Group& group = groups[i];
         fmt::print(stderr, "{:8.2f} ms {:5.1f} % {:6.1f} calls {:8.0f} triangles  {}\n", group.ms / frames,
                    100 * group.ms / std::max(total, 1e-9), group.calls / frames, group.triangles / frames, group.what);

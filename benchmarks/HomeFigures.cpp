@@ -1,4 +1,5 @@
 #include <chrono>
+#include <cstdlib>
 #include <ctime>
 #include <string>
 #include <string_view>
@@ -27,11 +28,14 @@ void TimeFrames(benchmark::State& state, std::string_view prefix, bool imageEffe
     engine::Graphics::Start();
     engine::Graphics::Quality() = {.smoothEdges = false, .imageEffects = imageEffects};
     engine::RenderTexture screen(engine::Screen::Width(), engine::Screen::Height());
-    double waiting = 0;
+    double waiting = 0, drawingWall = 0, band = 0;
     const auto frame = [&] {
         engine::World::Step();
+        const auto drawStart = std::chrono::steady_clock::now();
         engine::Graphics::DrawFrame(&screen);
         const auto waitStart = std::chrono::steady_clock::now();
+        drawingWall += std::chrono::duration<double, std::milli>(waitStart - drawStart).count();
+        band += engine::Graphics::LastFrame().slowestBandMs;
         engine::Graphics::Finish();
         waiting += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - waitStart).count();
     };
@@ -40,7 +44,7 @@ void TimeFrames(benchmark::State& state, std::string_view prefix, bool imageEffe
     const DrawTimes timed(state, std::string(prefix));
     const std::clock_t start = std::clock();
     const double mainStart = ThreadMilliseconds();
-    waiting = 0;
+    waiting = drawingWall = band = 0;
     for (auto _ : state) frame();
     const auto iterations = static_cast<double>(state.iterations());
     // The processor time of a frame over all threads, the software renderer's included, which the load moves less.
@@ -49,6 +53,10 @@ void TimeFrames(benchmark::State& state, std::string_view prefix, bool imageEffe
     state.counters[std::string(prefix) + ".main_ms"] = (ThreadMilliseconds() - mainStart) / iterations;
     // The wait at the frame's end for the renderer to finish its pixels.
     state.counters[std::string(prefix) + ".finish_ms"] = waiting / iterations;
+    // The drawing on the clock, and, drawn in bands, the slowest band's processor time.
+    state.counters[std::string(prefix) + ".draw_wall_ms"] = drawingWall / iterations;
+    state.counters[std::string(prefix) + ".band_ms"] = band / iterations;
+    if (const char* shot = std::getenv("FARHOLD_FIGURE_SHOT"); shot && *shot) screen.Read().SavePng(shot);
 }
 
 }  // namespace
