@@ -33,7 +33,7 @@ constexpr size_t kOfficersPerRow = 4, kMembersPerRow = 2;
 constexpr int kHiddenOnline = 1;
 
 std::string Figure(int64_t value) {
-    return value == 0 ? "0" : Format::LongValueFormat(value);
+    return Format::LongValueFormat(value);
 }
 
 template <class Detail>

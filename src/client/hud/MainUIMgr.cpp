@@ -216,7 +216,7 @@ void MainUIMgr::OnFrame() {
 void MainUIMgr::SetPlayerInfo() {
     if (!Panel_Root || !SysPlugin::instance || !SysPlugin::instance->IsDataComplete()) return;
     const int64_t power = PlayerData::CombatPoint();
-    Child<ui::Label>("Main/Player/All/Might/Btn/Label")->SetText(power == 0 ? "0" : Format::LongValueFormat(power));
+    Child<ui::Label>("Main/Player/All/Might/Btn/Label")->SetText(Format::LongValueFormat(power));
     Child<ui::Label>("Main/Player/All/Vip/Btn/Number_Tens/Img_No2")->SetText(std::to_string(PlayerData::viplv()));
     Child<ui::Label>("Main/Resources/Grid/Gem/Btn/Label")->SetText(AmountText(ResourceType::CREDIT));
     for (const int resource : kBarResources)

@@ -29,7 +29,7 @@ constexpr float kPoolRange = 2;
 constexpr std::string_view kFunctionPanels[] = {"GuildOwner", "GuildLv", "GuildConsultant"};
 
 std::string Figure(int64_t value) {
-    return value == 0 ? "0" : Format::UIntValueFormat(static_cast<uint32_t>(value));
+    return Format::UIntValueFormat(static_cast<uint32_t>(value));
 }
 
 GuildGroupExpandItem2_Single::DataDetail DetailOf(const GuildMemberInfo& member, uint32_t guild) {

@@ -93,7 +93,7 @@ std::string UI_Universe_Confirm_Page::GetComfirmText(int type) const {
         case 1: return Format::GetTextData(ID_STR_CONTENT_1);
         case 2: {
             const uint32_t power = SysPluginPlayer::GetCombatPoint();
-            return "\n\n" + Format::Text(ID_STR_CONTENT_2, power == 0 ? "0" : Format::LongValueFormat(power), "1");
+            return "\n\n" + Format::Text(ID_STR_CONTENT_2, Format::LongValueFormat(power), "1");
         }
         case 3: return "\n\n" + Format::Text(ID_STR_CONTENT_3, GetCDTimeString());
         default: return {};

@@ -94,7 +94,7 @@ std::string Format::UIntValueFormat(uint32_t value) {
 }
 
 std::string Format::LongValueFormat(int64_t value) {
-    return ToText(value, "#,#");
+    return ToText(value, "#,0");
 }
 
 float Format::floatFormat(float value, int zeroNum) {
