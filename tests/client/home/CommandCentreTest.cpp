@@ -38,7 +38,8 @@ const CommandCenterMgr::SBuffViewData& Line(Type type, std::string_view name) {
 TEST(CommandCentreGains, EachLineSumsItsSourcesAndALineWithoutSourcesIsZero) {
     Driver driver;
     driver.Play("until \"MainUI Root\"");
-    driver.Core("AddBuff", {"2101"});  // Helium-3 output +50% from an item
+    driver.Core("AddBuff", {"2101"});          // Helium-3 output +50% from an item
+    driver.Core("SetBuilding", {"108", "3"});  // trade savings 3%, beside the construction savings of 107
     driver.Wait(1);
     CommandCenterMgr::Instance().SetGainBuffList();
 
@@ -55,11 +56,12 @@ TEST(CommandCentreGains, EachLineSumsItsSourcesAndALineWithoutSourcesIsZero) {
     EXPECT_TRUE(iron.subDataList.empty());
     EXPECT_FALSE(Line(Type::Economic, "Protected Resources").showPercent);
 
-    // Two bonus types in one line: both sources are listed and summed.
+    // Two bonus types in one line, both from buildings: the buildings are one source, with both values.
     const auto& savings = Line(Type::Economic, "Construction and Trade Savings");
-    float sum = 0;
-    for (const auto& source : savings.subDataList) sum += source.value;
-    EXPECT_FLOAT_EQ(savings.totalValue, sum);
+    ASSERT_EQ(savings.subDataList.size(), 1u);
+    EXPECT_EQ(Format::GetTextData(savings.subDataList[0].nameId), "Buildings");
+    EXPECT_FLOAT_EQ(savings.subDataList[0].value, 4);
+    EXPECT_FLOAT_EQ(savings.totalValue, 4);
 }
 
 TEST(CommandCentreFleet, AShipInTheShipyardOnlyIsNotListedUnderTroopsAndFewerIconsHideTheRest) {

@@ -1,5 +1,6 @@
 #include "client/home/services/CommandCenterMgr.h"
 
+#include <algorithm>
 #include <array>
 
 #include "client/content/tables/DataTableManager.h"
@@ -31,7 +32,14 @@ float CommandCenterMgr::GetSubBuffViewList(int buffType, std::vector<SBuffViewSu
     SysPluginBuff::GetSummaryPlayerBuffValue(buffType, count, styles, values);
     float sum = 0;
     for (int i = 0; i < std::min(count, kMaxSources); ++i) {
-        list.push_back({DataTableManager::GetBuffStyleData(styles.at(i)).StyleName, values.at(i)});
+        const int name = DataTableManager::GetBuffStyleData(styles.at(i)).StyleName;
+        // A line of two bonus types lists a source that gives both once, with both its values.
+        const auto listed = std::ranges::find(list, name, &SBuffViewSubData::nameId);
+        if (listed == list.end()) {
+            list.push_back({name, values.at(i)});
+        } else {
+            listed->value += values.at(i);
+        }
         sum += values.at(i);
     }
     return sum;

@@ -25,7 +25,8 @@ public:
 
     /// Asks the core to sum the buffs up again, and fills both lists. A view row of another type is left out.
     void SetGainBuffList();
-    /// Appends the sources of one bonus type, the first 20 that the core gives, and returns their sum.
+    /// Adds the sources of one bonus type, the first 20 that the core gives, and returns their sum. A source of the
+    /// same name as one listed adds to that one.
     static float GetSubBuffViewList(int buffType, std::vector<SBuffViewSubData>& list);
     const std::vector<SBuffViewData>& GetGainBuffData(EBuffViewType type) const;
 
