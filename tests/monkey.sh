@@ -4,8 +4,8 @@
 # rounds the monkey goes on from one of its places (tests/journeys/monkey/places.steps). With `faults` every run has
 # requests refused and delayed and the connection dropped, with `half` the runs of odd seeds; every fourth seed plays a
 # debug build, with the testers' tools. A run that fails, hangs or draws a sanitizer report keeps its output in
-# build/monkey/; the last lines sum up the runs and the windows and scenes that they reached, and the status is 0 only
-# when every run passed.
+# build/monkey/, and its picture of the failure in a folder named as the log; the last lines sum up the runs and the
+# windows and scenes that they reached, and the status is 0 only when every run passed.
 set -uo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 first=${1:?first seed} seeds=${2:?number of seeds} moves=${3:?moves per place} faults=${4:-}
@@ -21,21 +21,21 @@ export LSAN_OPTIONS=suppressions=$root/tests/leaks.supp:print_suppressions=0
 play() {
     local place=$1 seed=$2 disturb=
     [ "$faults" = faults ] || { [ "$faults" = half ] && [ $((seed % 2)) = 1 ]; } && disturb=faults
-    local log="$out/$place-$seed${disturb:+-faults}.log"
+    local log="$out/$place-$seed${disturb:+-faults}.log" shots="$out/$place-$seed${disturb:+-faults}"
     {
         [ $((seed % 4)) != 3 ] || echo tester
         echo 'until HeliumPlant'
         echo 'wait 3'
         [ "$place" = home ] || printf 'tap-if Bottom/Galaxy/Btn\nuntil Galaxy_Camera\nwait 3\n'
         echo "monkey $seed $moves $disturb"
-    } | (cd "$root" && timeout $((600 + moves)) "build/$preset/driver" -) >"$log" 2>&1
+    } | (cd "$root" && timeout $((600 + moves)) "build/$preset/driver" --shots "$shots" -) >"$log" 2>&1
     local status=$?
     # A run's report: its first line, and the lists that the summary counts.
     local report
     report=$(sed -n '/^monkey [0-9]*:/,$p' "$log" | grep -E '^(monkey|  (unvisited:|places:|missed ))')
     if [ $status = 0 ] && ! grep -qE 'Sanitizer|runtime error' "$log"; then
         echo "passed $place $seed${disturb:+ faults}: $report"
-        rm "$log"
+        rm -rf "$log" "$shots"
     else
         echo "FAILED $place $seed${disturb:+ faults} (status $status): $log"
         [ -z "$report" ] || echo "$report"

@@ -82,7 +82,7 @@ struct Request {
 };
 
 constexpr std::string_view kUsage =
-    "usage: driver [--size WIDTHxHEIGHT] FILE (- reads standard input); see docs/journeys.md\n";
+    "usage: driver [--size WIDTHxHEIGHT] [--shots FOLDER] FILE (- reads standard input); see docs/journeys.md\n";
 
 /// A side of the window, in pixels.
 Maybe<int> ReadSide(std::string_view text) {
@@ -96,18 +96,26 @@ Maybe<int> ReadSide(std::string_view text) {
 Maybe<Request> ReadCommandLine(int argc, char** argv) {
     Request request;
     std::vector<std::string_view> words(argv + 1, argv + argc);
-    if (words.size() == 3 && words[0] == "--size") {
-        const std::string_view size = words[1];
-        const size_t cross = size.find('x');
-        if (cross == size.npos) return {};
-        const Maybe<int> width = ReadSide(size.substr(0, cross));
-        const Maybe<int> height = ReadSide(size.substr(cross + 1));
-        if (!width || !height) return {};
-        request.width = *width;
-        request.height = *height;
-        request.shotFolder /= fmt::format("{}x{}", *width, *height);
+    bool sized = false;
+    // Two games of one build that shoot into folders of their own do not overwrite each other's shots.
+    while (words.size() >= 3 && (words[0] == "--size" || words[0] == "--shots")) {
+        if (words[0] == "--shots") {
+            if (words[1].empty()) return {};
+            request.shotFolder = std::filesystem::absolute(engine::Path(words[1]));
+        } else {
+            const std::string_view size = words[1];
+            const size_t cross = size.find('x');
+            if (cross == size.npos) return {};
+            const Maybe<int> width = ReadSide(size.substr(0, cross));
+            const Maybe<int> height = ReadSide(size.substr(cross + 1));
+            if (!width || !height) return {};
+            request.width = *width;
+            request.height = *height;
+            sized = true;
+        }
         words.erase(words.begin(), words.begin() + 2);
     }
+    if (sized) request.shotFolder /= fmt::format("{}x{}", request.width, request.height);
     if (words.size() != 1) return {};
     request.file = words[0] == "-" ? engine::Path(FARHOLD_SOURCE_DIR "/tests/journeys/input") : engine::Path(words[0]);
     return request;
