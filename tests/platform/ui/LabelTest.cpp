@@ -55,6 +55,29 @@ TEST(Label, HasAGlyphForEveryLanguageInEveryFont) {
     }
 }
 
+TEST(Label, NumbersAloneGetTheGlyphsThatTheShaperGivesThemInAText) {
+    for (const char* font : {"text", "title"}) {
+        for (const bool bold : {false, true}) {
+            ui::Typeface& face = ui::FontFamily::Find(font)->Main(bold);
+            for (const std::u32string number : {U"0", U"7", U"42", U"1000000", U"20261230", U"98765"}) {
+                std::vector<ui::PlacedGlyph> alone, inText;
+                face.Shape(number, 0, number.size(), alone);
+                // After a space the same digits are not a text of their own, so the shaper places them.
+                const std::u32string text = U" " + number;
+                face.Shape(text, 1, number.size(), inText);
+                ASSERT_EQ(alone.size(), inText.size()) << font;
+                for (size_t i = 0; i < alone.size(); ++i) {
+                    EXPECT_EQ(alone[i].index, inText[i].index) << font;
+                    EXPECT_EQ(alone[i].character + 1, inText[i].character) << font;
+                    EXPECT_EQ(alone[i].advance, inText[i].advance) << font;
+                    EXPECT_EQ(alone[i].offsetX, inText[i].offsetX) << font;
+                    EXPECT_EQ(alone[i].offsetY, inText[i].offsetY) << font;
+                }
+            }
+        }
+    }
+}
+
 TEST(Label, ItsSizeIsRightAsSoonAsItsTextIsSet) {
     const auto free = ShowLabel("", "Command");
     const Vec2 oneWord = free->Size();

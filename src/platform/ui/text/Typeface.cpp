@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <utility>
 
 #include "platform/base/Log.h"
 
@@ -113,6 +114,53 @@ float Typeface::CapHeight() {
 
 void Typeface::Shape(std::u32string_view text, size_t first, size_t count, std::vector<PlacedGlyph>& glyphs) {
     if (!Open()) return;
+    // Numbers change often (counts, power, prices) and take most of their shaping time in the shaper's own passes.
+    if (first == 0 && count == text.size() && count > 0 && std::ranges::all_of(text, IsDigit) && DigitsAlone().alone) {
+        for (size_t i = 0; i < count; ++i) {
+            PlacedGlyph glyph = m_Digits.each[text[i] - U'0'];
+            glyph.character = static_cast<std::uint32_t>(i);
+            glyphs.push_back(glyph);
+        }
+        return;
+    }
+    ShapeWithShaper(text, first, count, glyphs);
+}
+
+const Typeface::Digits& Typeface::DigitsAlone() {
+    if (std::exchange(m_Digits.checked, true)) return m_Digits;
+    std::vector<PlacedGlyph> shaped;
+    for (int digit = 0; digit < 10; ++digit) {
+        const char32_t alone[] = {static_cast<char32_t>(U'0' + digit)};
+        shaped.clear();
+        ShapeWithShaper({alone, 1}, 0, 1, shaped);
+        if (shaped.size() != 1 || shaped[0].index == 0) return m_Digits;
+        m_Digits.each[digit] = shaped[0];
+    }
+    // Every pair, and runs long enough for a lookup that reads further, must come out as the digits side by side.
+    std::vector<std::u32string> tried;
+    for (char32_t a = U'0'; a <= U'9'; ++a) {
+        for (char32_t b = U'0'; b <= U'9'; ++b) tried.push_back({a, b});
+    }
+    tried.insert(tried.end(), {U"0123456789", U"9876543210", U"1111111", U"1000000", U"2024", U"31415926"});
+    const auto same = [](const PlacedGlyph& a, const PlacedGlyph& b) {
+        return a.index == b.index && a.character == b.character && a.advance == b.advance && a.offsetX == b.offsetX &&
+               a.offsetY == b.offsetY;
+    };
+    for (const std::u32string& digits : tried) {
+        shaped.clear();
+        ShapeWithShaper(digits, 0, digits.size(), shaped);
+        if (shaped.size() != digits.size()) return m_Digits;
+        for (size_t i = 0; i < digits.size(); ++i) {
+            PlacedGlyph expected = m_Digits.each[digits[i] - U'0'];
+            expected.character = static_cast<std::uint32_t>(i);
+            if (!same(shaped[i], expected)) return m_Digits;
+        }
+    }
+    m_Digits.alone = true;
+    return m_Digits;
+}
+
+void Typeface::ShapeWithShaper(std::u32string_view text, size_t first, size_t count, std::vector<PlacedGlyph>& glyphs) {
     static hb_buffer_t* const buffer = hb_buffer_create();
     hb_buffer_clear_contents(buffer);
     hb_buffer_add_utf32(buffer, reinterpret_cast<const std::uint32_t*>(text.data()), static_cast<int>(text.size()),

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <string_view>
@@ -50,12 +51,22 @@ public:
     /// The height of a capital letter, as a fraction of the font size.
     float CapHeight();
 
-    /// Appends the glyphs for `count` characters of `text` from `first` on.
+    /// Appends the glyphs for `count` characters of `text` from `first` on. A text of digits alone is placed from
+    /// each digit's own glyph where the shaper has been seen to do just that for this typeface.
     void Shape(std::u32string_view text, size_t first, size_t count, std::vector<PlacedGlyph>& glyphs);
     GlyphImage Rasterise(std::uint32_t glyph, const RasterStyle& style);
 
 private:
+    /// Each digit shaped alone, and whether every pair of digits, and runs of them, shape as their glyphs side by side.
+    struct Digits {
+        std::array<PlacedGlyph, 10> each{};
+        bool checked = false;
+        bool alone = false;
+    };
+
     bool Open();
+    void ShapeWithShaper(std::u32string_view text, size_t first, size_t count, std::vector<PlacedGlyph>& glyphs);
+    const Digits& DigitsAlone();
 
     std::filesystem::path m_File;
     bool m_FakeBold = false;
@@ -66,6 +77,7 @@ private:
     float m_UnitSize = 0;
     float m_CapHeight = 0.7f;
     float m_RasterSize = 0;
+    Digits m_Digits;
 };
 
 }  // namespace ui
