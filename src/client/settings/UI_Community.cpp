@@ -7,12 +7,14 @@
 #include "client/publisher_sdk/VYXGameSDK.h"
 #include "client/publisher_sdk/services/TavrinSDK.h"
 #include "client/publisher_sdk/wrappers/VYXSession.h"
+#include "client/ui/foundation/WindowFit.h"
 #include "client/ui/foundation/WindowFrame.h"
 #include "client/ui/widgets/Parts.h"
 #include "platform/base/Log.h"
 #include "platform/scene/ComponentType.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Listener.h"
+#include "platform/ui/Widget.h"
 #include "platform/ui/layout/Table.h"
 #include "platform/ui/scrolling/ScrollView.h"
 
@@ -22,6 +24,8 @@ REGISTER_COMPONENT(UI_CommunityBtn);
 namespace {
 
 constexpr TextId kTitle{200060012};
+/// Heights of the window: a row of buttons, and four.
+constexpr float kLeast = 240, kMost = 440;
 constexpr std::array<TextId, 7> kCaptions{200069914, 200069916, 200069912, 200069915, 200069908, 200069911, 200069913};
 
 }  // namespace
@@ -89,9 +93,9 @@ void UI_Community::Open_Step02() {
     GetNode()->SetActive(true);
     RefreshBtn();
     if (m_Grid) m_Grid->Reposition();
-    if (const Ref<ui::ScrollView> scroll =
-            m_Panel_PerformanceInfo ? m_Panel_PerformanceInfo->GetComponent<ui::ScrollView>() : nullptr)
-        scroll->ResetPosition();
+    if (m_Panel_PerformanceInfo)
+        WindowFit::ToScroll(GetNode()->Find<ui::Widget>("Content"),
+                            m_Panel_PerformanceInfo->GetComponent<ui::ScrollView>(), kLeast, kMost);
 }
 
 void UI_Community::RefreshBtn() {

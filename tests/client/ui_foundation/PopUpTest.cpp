@@ -2,6 +2,7 @@
 #include "client/hud/MainUIMgr.h"
 #include "client/startup/flow/FlowMgr.h"
 #include "client/startup/flow/TimeoutManager.h"
+#include "client/ui/foundation/WindowFit.h"
 #include "client/ui/foundation/dialogs/CreditConfirmWindow.h"
 #include "client/ui/foundation/dialogs/PopDetailInfoWindow.h"
 #include "client/ui/foundation/dialogs/PopInfoWindw.h"
@@ -49,6 +50,40 @@ TEST_F(PopUps, TheBackKeyClosesThePopUpThenLeavesThePageThenAsksToQuit) {
     driver.Play("wait 1\n shot page-with-pop-up\n back\n absent \"Hull Plating\"\n back\n expect Shipyard");
     EXPECT_THAT(ran, ElementsAre("up"));
     driver.Play("back\n absent Shipyard\n back\n expect \"Please Confirm\"");
+}
+
+TEST(WindowFit, AWindowGrowsOrShrinksByWhatItsPartLacksOrHasToSpareWithinItsBounds) {
+    const struct {
+        float window, shown, wanted, height;
+    } cases[] = {
+        {380, 276, 26, 220}, {380, 276, 200, 304}, {380, 276, 2000, 560}, {380, 276, 276, 380}, {100, 50, 50, 220}};
+    for (const auto& c : cases) EXPECT_EQ(WindowFit::Height(c.window, c.shown, c.wanted, 220, 560), c.height);
+}
+
+// A line of text sits in a small window; a long text gets a tall one; the frame, its title and its close button
+// follow the window's edges.
+TEST_F(PopUps, TheInfoWindowTakesTheHeightOfItsText) {
+    const auto heightFor = [&](std::string_view text) {
+        Host().infoWindow->PopInfoWindow("Daily Speed-ups", text);
+        driver.Wait(1);
+        const Ref<Node> content = Host().infoWindow->Child("Panel/Content");
+        const Ref<ui::Widget> close = content->Child<ui::Widget>("WindowFrame/CloseButton");
+        const Ref<ui::Label> label = content->Child<ui::Label>("Label");
+        const float height = content->GetComponent<ui::Widget>()->Height();
+        EXPECT_NEAR(close->GetNode()->LocalPosition().y + content->Child("WindowFrame")->LocalPosition().y, height / 2,
+                    60)
+            << "the close button stays at the top";
+        EXPECT_GE(label->Height() + 1, label->Measure(label->Width()).y) << "the text fits: " << text;
+        return height;
+    };
+    const float oneLine = heightFor("Speed-ups for any job once a day.");
+    std::string longText;
+    for (int line = 0; line < 14; ++line) longText += "Every speed-up of this pack shortens one job by five minutes.\n";
+    const float tall = heightFor(longText);
+    EXPECT_LT(oneLine, 300);
+    EXPECT_GT(tall, oneLine + 250);
+    EXPECT_LE(tall, 560);
+    driver.Play("shot info-window-tall");
 }
 
 TEST_F(PopUps, ACloseCallbackFindsTheStackInStep) {
@@ -193,8 +228,12 @@ TEST_F(PopUps, TheTimerRunsItsActionOnceAndTheInfoListReusesItsBlocks) {
     Host().detailInfoWindow->PopUp("Rankings", {"Power", "Kills", "Season"},
                                    {"All that you have built.", "Ships destroyed."});
     driver.Play("wait 0.5\n expect InfoCloner_3/Title Season\n shot detail-info");
+    const auto height = [&] { return Host().detailInfoWindow->Child<ui::Widget>("Content")->Height(); };
+    const float three = height();
     Host().detailInfoWindow->PopUp("Rankings", {"Power"}, {});
-    driver.Play("absent Kills\n absent \"All that you have built.\"");
+    driver.Play("absent Kills\n absent \"All that you have built.\"\n shot detail-info-one");
+    EXPECT_LT(height(), three) << "one block takes a smaller window than three";
+    EXPECT_GE(height(), 240);
     Host().CloseAllPop();
     EXPECT_EQ(UIManager::Instance().Count(), 0);
 }

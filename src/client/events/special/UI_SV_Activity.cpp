@@ -17,6 +17,7 @@
 #include "client/startup/flow/FlowMgr.h"
 #include "client/startup/flow/TimeoutManager.h"
 #include "client/ui/foundation/UIManager.h"
+#include "client/ui/foundation/WindowFit.h"
 #include "client/ui/foundation/pages/UITitleBgCtrl.h"
 #include "client/ui/foundation/pages/UI_TitleController.h"
 #include "client/ui/foundation/text/Format.h"
@@ -26,6 +27,7 @@
 #include "platform/device/Preferences.h"
 #include "platform/scene/ComponentType.h"
 #include "platform/ui/Listener.h"
+#include "platform/ui/Widget.h"
 #include "platform/ui/layout/Table.h"
 #include "platform/ui/scrolling/ScrollView.h"
 
@@ -37,6 +39,8 @@ namespace {
 
 constexpr TextId kTitle{211000009}, kDescriptionTitle{211020010};
 constexpr int kIntegralOfGalaxy = 3;
+/// Heights of the description's window: a line or two, and its full height.
+constexpr float kLeastHeight = 260, kMostHeight = 530;
 
 constexpr std::array<std::string_view, UI_SV_Activity::Max> kPagePaths = {
     "Panel_Main/Obj_ActivityType11", "Panel_Main/Obj_ActivityType12", "Panel_Main/Obj_ActivityType13",
@@ -433,5 +437,5 @@ void UI_SV_ActivityTextDescription::SetDescript() {
                     AddLine(Format::Text(TextId{row.m_DescriptionID}, row.m_Value1, row.m_Value2));
         }
     }
-    if (const Ref<ui::ScrollView> scroll = Find<ui::ScrollView>("ScrollView")) scroll->ResetPosition();
+    WindowFit::ToScroll(GetComponent<ui::Widget>(), Find<ui::ScrollView>("ScrollView"), kLeastHeight, kMostHeight);
 }

@@ -2,6 +2,7 @@
 
 #include "client/startup/flow/FlowMgr.h"
 #include "client/startup/sound/SoundMgr.h"
+#include "client/ui/foundation/WindowFit.h"
 #include "platform/scene/ComponentType.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/controls/Button.h"
@@ -9,6 +10,13 @@
 #include "platform/ui/scrolling/ScrollView.h"
 
 REGISTER_COMPONENT(PopDetailInfoWindow);
+
+namespace {
+
+/// Heights of the window: a block of one line, and as much as the screen holds well.
+constexpr float kLeast = 240, kMost = 560;
+
+}  // namespace
 
 void PopDetailInfoWindow::SetUp() {
     TweenWindow::SetUp();
@@ -35,6 +43,7 @@ void PopDetailInfoWindow::PopUp(std::string_view title, const std::vector<std::s
     }
     SetActive(true);
     _Table->Reposition();
+    WindowFit::ToScroll(Child<ui::Widget>("Content"), _Scrollview, kLeast, kMost);
     _Scrollview->ResetPosition();
     PlayTweenWindow();
 }

@@ -3,13 +3,17 @@
 #include "client/core_bridge/SysPlugin.h"
 #include "client/startup/flow/FlowMgr.h"
 #include "client/startup/sound/SoundMgr.h"
+#include "client/ui/foundation/WindowFit.h"
 #include "client/ui/foundation/WindowFrame.h"
 #include "platform/scene/ComponentType.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/Widget.h"
 
 namespace {
 
 constexpr TextId kInformation{158};
+/// Heights of the window: a line of text, and as much as the screen holds well.
+constexpr float kLeast = 220, kMost = 560;
 
 }  // namespace
 
@@ -30,6 +34,7 @@ void PopInfoWindw::PopInfoWindow(std::string_view title, std::string_view Conten
     SetActive(true);
     _frame->SetTitle(title);
     _content->SetText(Content);
+    WindowFit::ToText(Child<ui::Widget>("Panel/Content"), _content, kLeast, kMost);
     PlayTweenWindow();
 }
 
