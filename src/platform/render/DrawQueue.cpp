@@ -100,39 +100,6 @@ SortKey KeyOf(int group, int first, int second, int kind, uintptr_t identity, fl
              identity, Ordered(depth) << 32 | index}};
 }
 
-/// Far beyond any target, and finite, so that its edges can be worked out.
-constexpr float kFarPixels = 1e9f;
-constexpr Rect kEverywhere{-kFarPixels, -kFarPixels, 2 * kFarPixels, 2 * kFarPixels};
-
-/// Where the points may land in the area, in the target's pixels; everywhere when one lies behind the eye.
-template <class Points>
-Rect PixelsOf(const Points& points, const Mat4& viewProjection, const Rect& area) {
-    constexpr float kNearest = 1e-4f;
-    constexpr float kMargin = 2;
-    Vec2 min = Vec2::One() * math::kInfinity, max = -min;
-    for (const Vec3 point : points) {
-        const Vec4 clip = viewProjection * Vec4(point, 1);
-        if (clip.w < kNearest) return kEverywhere;
-        const Vec2 pixel = area.Center() + Vec2(clip.x, clip.y) / clip.w * area.Size() / 2;
-        min = Vec2::Min(min, pixel);
-        max = Vec2::Max(max, pixel);
-    }
-    return Rect::MinMax(min - Vec2::One() * kMargin, max + Vec2::One() * kMargin);
-}
-
-std::array<Vec3, 8> Corners(const Bounds& bounds) {
-    const Vec3 low = bounds.Min(), high = bounds.Max();
-    std::array<Vec3, 8> corners;
-    for (int corner = 0; corner < 8; ++corner) {
-        corners[corner] = {(corner & 1) ? high.x : low.x, (corner & 2) ? high.y : low.y, (corner & 4) ? high.z : low.z};
-    }
-    return corners;
-}
-
-/// The renderer's tiles, which bands do not cut.
-constexpr int kTilePixels = 64;
-/// A batch of at least this many quads is split by band, so that a band sets up only the quads that reach it.
-constexpr int kLeastSplitQuads = 16;
 constexpr int kIndicesPerQuad = 6;
 
 /// The directions across a ribbon at one of its points: one for a mitre, several for a rounded corner.
@@ -171,8 +138,8 @@ DrawQueue::DrawQueue(DrawQueue&& other) noexcept
       m_Items(std::move(other.m_Items)),
       m_Steps(std::move(other.m_Steps)),
       m_Lists(std::move(other.m_Lists)),
-      m_Bands(std::move(other.m_Bands)),
-      m_SharedSteps(other.m_SharedSteps),
+      m_Shares(other.m_Shares),
+      m_ShareCount(other.m_ShareCount),
       m_QuadBuffer(std::exchange(other.m_QuadBuffer, -1)),
       m_Bounds(other.m_Bounds),
       m_Quads(std::move(other.m_Quads)),
@@ -212,7 +179,7 @@ void DrawQueue::AddTriangles(const gpu::Buffer& buffer, int firstIndex, int inde
                              const Mat4& transform, const Color& tint) {
     if (indexCount <= 0) return;
     const gpu::DrawCall call{&material, &buffer, firstIndex, indexCount, transform, tint, m_Source};
-    m_Items.push_back({call, m_Order, m_Depth, KeptLayers::Keeps(call), m_Bounds, {}, false});
+    m_Items.push_back({call, m_Order, m_Depth, KeptLayers::Keeps(call)});
 }
 
 void DrawQueue::AddQuad(const Material& material, Vec3 center, Vec3 right, Vec3 up, const Color& color,
@@ -239,9 +206,6 @@ void DrawQueue::AddQuads(const Material& material, std::span<const Vertex> corne
         m_Items.push_back({{.material = &material, .firstIndex = static_cast<int>(m_Quads.size()), .source = m_Source},
                            m_Order,
                            m_Depth,
-                           false,
-                           m_Bounds,
-                           {},
                            false,
                            false,
                            m_Picture});
@@ -349,7 +313,7 @@ void DrawQueue::Sort(bool sharedFirst) {
     GiveSpare(sorted);
 }
 
-void DrawQueue::BatchQuads(std::span<const Rect> bands, const Rect& area) {
+void DrawQueue::BatchQuads() {
     if (m_Quads.empty()) return;
     if (m_QuadBuffer < 0) m_QuadBuffer = TakeQuadBuffer();
     gpu::Buffer& buffer = TheQuadBuffers().buffers[m_QuadBuffer];
@@ -372,12 +336,7 @@ void DrawQueue::BatchQuads(std::span<const Rect> bands, const Rect& area) {
                                      .buffer = &buffer,
                                      .firstIndex = static_cast<int>(indices.size()),
                                      .source = item.call.source};
-            batched.push_back(
-                {call, item.order, 0, KeptLayers::Keeps(call), item.bounds, {}, false, item.shared, item.picture});
-        } else if (Maybe<Bounds>& bounds = batched.back().bounds; bounds && item.bounds) {
-            bounds->Include(*item.bounds);
-        } else {
-            bounds = {};
+            batched.push_back({call, item.order, 0, KeptLayers::Keeps(call), item.shared, item.picture});
         }
         const size_t quads = item.call.indexCount / 4, at = indices.size();
         indices.resize(at + quads * kIndicesPerQuad);
@@ -392,7 +351,6 @@ void DrawQueue::BatchQuads(std::span<const Rect> bands, const Rect& area) {
     }
     std::swap(m_Items, batched);
     GiveSpare(batched);
-    if (bands.size() > 1) SplitIntoBands(indices, bands, area);
     buffer.Upload(m_Quads, indices);
 }
 
@@ -402,34 +360,20 @@ void DrawQueue::Draw(gpu::Pass& pass, std::span<const DrawList* const> lists,
     Play(pass, behindOpaque);
 }
 
-void DrawQueue::Prepare(gpu::Pass& pass, std::span<const DrawList* const> lists, int bands) {
+void DrawQueue::Prepare(gpu::Pass& pass, std::span<const DrawList* const> lists, int contexts) {
     if (!m_BeforeDrawing.empty()) {
         const DrawPhases::Scope timed(DrawPhases::Phase::Pictures);
         for (const auto& work : m_BeforeDrawing) work(pass);
         pass.Resume();
-        // The workers wait for what this context has asked for so far, such as pictures painted just now, so the
-        // renderer starts on it while the rest is prepared.
-        if (bands > 1) gpu::Context::Flush();
+        // So that the renderer paints what this context has asked for so far, such as pictures painted just now,
+        // while the rest is prepared.
+        if (contexts > 1) gpu::Context::Flush();
     }
-    const bool banded = bands > 1;
     for (Item& item : m_Items) item.shared = IsShared(item.call);
     // Opaque things that leave their depth look the same in any order but where two meet at one depth, so those that
-    // bands may share go first, drawn in bands or not, so that both draw the same pixels there.
+    // contexts may share go first, shared or not, so that both draw the same pixels there.
     Sort(OpaqueKeepsDepth());
-    const Rect& area = pass.GetTarget().area;
-    m_Bands.clear();
-    if (banded && std::ranges::any_of(m_Items, &Item::shared)) {
-        MeasurePixels(area);
-        ChooseBands(area, bands);
-    }
-    BatchQuads(m_Bands, area);
-    // Where an item lands matters only to the bands it may be played into, and a queue prepared for none, such as a
-    // backdrop, may be played into each band of another.
-    if (m_Bands.empty()) {
-        for (Item& item : m_Items) item.pixels = kEverywhere;
-    } else {
-        MeasurePixels(area);
-    }
+    BatchQuads();
     m_Lists.assign(lists.begin(), lists.end());
     m_Steps.clear();
     size_t item = 0;
@@ -458,93 +402,31 @@ void DrawQueue::Prepare(gpu::Pass& pass, std::span<const DrawList* const> lists,
         if (each.call.material != readied) gpu::Pass::Ready(each.call);
         readied = each.call.material;
     }
-    m_SharedSteps = 0;
-    while (m_SharedSteps < m_Steps.size() && m_Steps[m_SharedSteps].kind == Step::kItem &&
-           m_Items[m_Steps[m_SharedSteps].first].shared)
-        ++m_SharedSteps;
-    if (m_SharedSteps == 0) m_Bands.clear();
+    size_t shared = 0;
+    while (shared < m_Steps.size() && m_Steps[shared].kind == Step::kItem && m_Items[m_Steps[shared].first].shared)
+        ++shared;
+    ChooseShares(shared, contexts);
 }
 
-void DrawQueue::MeasurePixels(const Rect& area) {
-    for (Item& item : m_Items) {
-        if (!item.ownBand)
-            item.pixels = item.bounds ? PixelsOf(Corners(*item.bounds), m_View.viewProjection, area) : kEverywhere;
-    }
-}
-
-void DrawQueue::ChooseBands(const Rect& area, int count) {
-    // What a band costs its thread: the vertices and triangles of each item that reaches it, and a little for the call.
+void DrawQueue::ChooseShares(size_t shared, int contexts) {
+    // What a share costs its context: the vertices and triangles of its items, and a little for each call.
     constexpr double kTrianglesACall = 10;
-    const int left = math::FloorToInt(area.x), right = math::CeilToInt(area.XMax());
-    const int bottom = math::FloorToInt(area.y), top = math::CeilToInt(area.YMax());
-    const int firstTile = left / kTilePixels, tiles = (right + kTilePixels - 1) / kTilePixels - firstTile;
-    if (tiles < 2) return;
-    std::vector<double> cost(tiles);
-    for (const Item& item : m_Items) {
-        if (!item.shared) continue;
-        const auto triangles = static_cast<double>(TrianglesOf(item.call));
-        const int from = std::max(0, math::FloorToInt(item.pixels.x) / kTilePixels - firstTile);
-        const int to = std::min(tiles - 1, math::FloorToInt(item.pixels.XMax()) / kTilePixels - firstTile);
-        // What reaches every band costs each the same, and what reaches none costs none.
-        if (to < from || (from == 0 && to == tiles - 1)) continue;
-        for (int tile = from; tile <= to; ++tile) cost[tile] += triangles + kTrianglesACall;
-    }
+    m_ShareCount = shared > 0 ? std::clamp(contexts, 1, gpu::Context::kMostContexts) : 1;
+    m_Shares[0] = 0;
+    m_Shares[m_ShareCount] = shared;
+    if (m_ShareCount == 1) return;
+    const auto cost = [&](size_t step) {
+        return static_cast<double>(TrianglesOf(m_Items[m_Steps[step].first].call)) + kTrianglesACall;
+    };
     double total = 0;
-    for (const double each : cost) total += each;
-    count = std::min(count, tiles);
-    int tile = 0;
+    for (size_t step = 0; step < shared; ++step) total += cost(step);
     double sum = 0;
-    for (int band = 0; band < count; ++band) {
-        const int begin = tile;
-        // Each band takes at least one column and leaves one for each band after it.
-        const double due = total * (band + 1) / count;
-        do {
-            sum += cost[tile++];
-        } while (tile < tiles - (count - band - 1) && (sum < due || band == count - 1));
-        const int from = std::max(left, (firstTile + begin) * kTilePixels);
-        const int to = std::min(right, (firstTile + tile) * kTilePixels);
-        m_Bands.push_back(Rect(static_cast<float>(from), static_cast<float>(bottom), static_cast<float>(to - from),
-                               static_cast<float>(top - bottom)));
+    size_t step = 0;
+    for (int share = 1; share < m_ShareCount; ++share) {
+        const double due = total * share / m_ShareCount;
+        while (step < shared && sum < due) sum += cost(step++);
+        m_Shares[share] = step;
     }
-}
-
-void DrawQueue::SplitIntoBands(std::vector<uint32_t>& indices, std::span<const Rect> bands, const Rect& area) {
-    const gpu::Buffer& buffer = TheQuadBuffers().buffers[m_QuadBuffer];
-    std::vector<Item> split;
-    TakeSpare(split);
-    split.reserve(m_Items.size());
-    thread_local std::vector<Rect> quadPixels;
-    for (Item& item : m_Items) {
-        const int quads = item.call.indexCount / kIndicesPerQuad;
-        if (item.call.buffer != &buffer || item.kept || !item.shared || quads < kLeastSplitQuads) {
-            split.push_back(std::move(item));
-            continue;
-        }
-        quadPixels.clear();
-        for (int quad = 0; quad < quads; ++quad) {
-            const Vertex* corners = &m_Quads.at(indices.at(item.call.firstIndex + quad * kIndicesPerQuad));
-            const std::array points{corners[0].position, corners[1].position, corners[2].position, corners[3].position};
-            quadPixels.push_back(PixelsOf(points, m_View.viewProjection, area));
-        }
-        for (const Rect& band : bands) {
-            Item part = item;
-            part.call.firstIndex = static_cast<int>(indices.size());
-            part.call.indexCount = 0;
-            part.pixels = band;
-            part.ownBand = true;
-            for (int quad = 0; quad < quads; ++quad) {
-                if (!quadPixels[quad].Overlaps(band)) continue;
-                std::array<uint32_t, kIndicesPerQuad> six;
-                std::copy_n(indices.begin() + item.call.firstIndex + quad * kIndicesPerQuad, kIndicesPerQuad,
-                            six.begin());
-                indices.insert(indices.end(), six.begin(), six.end());
-                part.call.indexCount += kIndicesPerQuad;
-            }
-            if (part.call.indexCount > 0) split.push_back(std::move(part));
-        }
-    }
-    std::swap(m_Items, split);
-    GiveSpare(split);
 }
 
 size_t DrawQueue::PlanRun(const gpu::Pass& pass, size_t item, size_t end) {
@@ -566,18 +448,25 @@ size_t DrawQueue::PlanRun(const gpu::Pass& pass, size_t item, size_t end) {
 }
 
 void DrawQueue::DrawItem(gpu::Pass& pass, int index) const {
-    const Item& item = m_Items[index];
-    const Rect& band = pass.GetTarget().band;
-    if (band.width > 0 && !item.pixels.Overlaps(band)) return;
-    pass.Draw(item.call);
+    pass.Draw(m_Items[index].call);
 }
 
 void DrawQueue::Play(gpu::Pass& pass, const std::function<void()>& behindOpaque) const {
     PlaySteps(pass, behindOpaque, 0, m_Steps.size());
 }
 
-void DrawQueue::PlayShared(gpu::Pass& pass) const {
-    PlaySteps(pass, {}, 0, m_SharedSteps);
+void DrawQueue::PlayShare(gpu::Pass& pass, int share) const {
+    long triangles = 0;
+    bool turnTaken = false;
+    for (size_t step = m_Shares.at(share); step < m_Shares.at(share + 1); ++step) {
+        const int item = m_Steps[step].first;
+        triangles += TrianglesOf(m_Items[item].call);
+        if (!turnTaken && triangles > gpu::Context::kTrianglesBeforeTurn) {
+            gpu::Context::AwaitTurn();
+            turnTaken = true;
+        }
+        DrawItem(pass, item);
+    }
 }
 
 void DrawQueue::PlayFarLayers(gpu::Pass& pass) const {
@@ -587,8 +476,8 @@ void DrawQueue::PlayFarLayers(gpu::Pass& pass) const {
 
 void DrawQueue::PlayRest(gpu::Pass& pass, const std::function<void()>& behindOpaque, bool farLayersDrawn) const {
     const auto [first, end] = farLayersDrawn ? FarLayerSteps() : std::pair<size_t, size_t>{};
-    if (first == end) return PlaySteps(pass, behindOpaque, m_SharedSteps, m_Steps.size());
-    PlaySteps(pass, behindOpaque, m_SharedSteps, first);
+    if (first == end) return PlaySteps(pass, behindOpaque, m_Shares[m_ShareCount], m_Steps.size());
+    PlaySteps(pass, behindOpaque, m_Shares[m_ShareCount], first);
     PlaySteps(pass, behindOpaque, end, m_Steps.size());
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <span>
@@ -9,6 +10,7 @@
 #include "platform/render/Material.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/Viewpoint.h"
+#include "platform/render/gpu/Context.h"
 #include "platform/render/gpu/Pass.h"
 
 namespace engine {
@@ -37,10 +39,11 @@ struct RibbonStyle {
 ///
 /// Drawing has two halves. Prepare does, on the first context, all that must happen there: the work before drawing,
 /// the order, the quads' buffer, the kept layers' pictures, the programs and the textures. Then Play draws what was
-/// prepared. Several contexts may play the opaque things that bind no texture at once (PlayShared), each into its own
-/// band of the target: a band is given only the items whose pixels may reach it. The rest follows on the first
-/// context alone (PlayRest): the software renderer, binding a texture in one context, reads what every other context
-/// is drawing without a lock.
+/// prepared. Several contexts may play the opaque things that bind no texture at once (PlayShare), each a run of them
+/// in the queue's order over the whole target, the runs holding about as many triangles each; handed over to the
+/// renderer in turn, they are painted in the order that one context would paint them (gpu::Context::Begin). The rest
+/// follows on the first context alone (PlayRest): the software renderer, binding a texture in one context, reads what
+/// every other context is drawing without a lock.
 class DrawQueue {
 public:
     explicit DrawQueue(const Viewpoint& view);
@@ -87,26 +90,26 @@ public:
 
     /// How many triangles it holds.
     long Triangles() const;
-    /// How many of them bands may share (PlayShared).
+    /// How many of them contexts may share (PlayShare).
     long SharedTriangles() const;
 
     /// Prepare, then Play.
     void Draw(gpu::Pass& pass, std::span<const DrawList* const> lists = {},
               const std::function<void()>& behindOpaque = {});
     /// `lists` must be sorted by order, and live until the last Play. It puts the opaque things that bind no texture
-    /// first; for several contexts, it cuts the target into at most `bands` columns of the renderer's tiles, each with
-    /// about as many of their triangles, and splits a long batch of such quads by band.
-    void Prepare(gpu::Pass& pass, std::span<const DrawList* const> lists = {}, int bands = 1);
-    /// The columns that Prepare chose, none for one context or when nothing can be shared.
-    std::span<const Rect> Bands() const { return m_Bands; }
-    /// Draws into the pass's target, or the band of it that the target names. `behindOpaque` runs once the opaque
-    /// things are drawn, before the rest. Only the contexts' threads that play the queue may touch it meanwhile.
+    /// first and, for several contexts, cuts them into as many runs of about as many triangles (and calls) each.
+    void Prepare(gpu::Pass& pass, std::span<const DrawList* const> lists = {}, int contexts = 1);
+    /// How many runs Prepare cut the shared things into: one for one context, or when nothing can be shared.
+    int Shares() const { return m_ShareCount; }
+    /// Draws into the pass's target. `behindOpaque` runs once the opaque things are drawn, before the rest. Only the
+    /// contexts' threads that play the queue may touch it meanwhile.
     void Play(gpu::Pass& pass, const std::function<void()>& behindOpaque = {}) const;
-    /// What the bands draw at once, each into the band that the pass's target names.
-    void PlayShared(gpu::Pass& pass) const;
-    /// The layers at the far plane that PlayLayersFirst draws first, for bands that follow.
+    /// One run of the shared things, which contexts draw at once, each its own; a run that would set up more than
+    /// gpu::Context::kTrianglesBeforeTurn waits there for its turn first.
+    void PlayShare(gpu::Pass& pass, int share) const;
+    /// The layers at the far plane that PlayLayersFirst draws first, for shares that follow.
     void PlayFarLayers(gpu::Pass& pass) const;
-    /// The rest, on the first context, once every band is drawn; without the layers at the far plane if PlayFarLayers
+    /// The rest, on the first context, once every share is drawn; without the layers at the far plane if PlayFarLayers
     /// drew them.
     void PlayRest(gpu::Pass& pass, const std::function<void()>& behindOpaque = {}, bool farLayersDrawn = false) const;
     /// The same pixels as Play, on one context, for a target whose backdrop, if any, is drawn already: first the layers
@@ -126,13 +129,7 @@ private:
         float depth = 0;
         /// A mesh whose picture may be kept.
         bool kept = false;
-        /// What the drawable that added it takes up in the world; without, it may reach any pixel.
-        Maybe<Bounds> bounds;
-        /// Where it may land in the target, once prepared.
-        Rect pixels;
-        /// A part of a batch split by band, whose pixels are its band.
-        bool ownBand = false;
-        /// Drawn by every band at once: opaque, leaving its depth, binding no texture.
+        /// Contexts may draw it at once with others: opaque, leaving its depth, binding no texture.
         bool shared = false;
         /// It shows a picture painted for this frame.
         bool picture = false;
@@ -161,21 +158,20 @@ private:
     /// The steps of the layers at the far plane that follow the opaque things, [first, end): none with outlines, or
     /// with a kept picture of such layers painted for this frame.
     std::pair<size_t, size_t> FarLayerSteps() const;
-    void BatchQuads(std::span<const Rect> bands, const Rect& area);
-    void SplitIntoBands(std::vector<uint32_t>& indices, std::span<const Rect> bands, const Rect& area);
+    void BatchQuads();
     /// The steps of the item, or of the run of kept layers that begins with it, up to `end`; returns the next item.
     size_t PlanRun(const gpu::Pass& pass, size_t item, size_t end);
-    void MeasurePixels(const Rect& area);
-    void ChooseBands(const Rect& area, int count);
+    /// Cuts the first `shared` steps, each a shared item, into runs for `contexts`.
+    void ChooseShares(size_t shared, int contexts);
     void DrawItem(gpu::Pass& pass, int index) const;
 
     Viewpoint m_View;
     std::vector<Item> m_Items;
     std::vector<Step> m_Steps;
     std::vector<const DrawList*> m_Lists;
-    std::vector<Rect> m_Bands;
-    /// How many of the first steps PlayShared plays.
-    size_t m_SharedSteps = 0;
+    /// Where each run of shared steps begins, and the last ends, where the rest begins.
+    std::array<size_t, gpu::Context::kMostContexts + 1> m_Shares{};
+    int m_ShareCount = 1;
     /// Which of the shared quad buffers holds this queue's quads once prepared; -1 for none.
     int m_QuadBuffer = -1;
     Maybe<Bounds> m_Bounds;

@@ -154,7 +154,7 @@ int DrawingContexts() {
     return static_cast<int>(std::clamp(wanted, 1L, static_cast<long>(gpu::Context::kMostContexts)));
 }
 
-/// The fewest triangles that a camera's queue holds for it to be drawn in bands.
+/// The fewest triangles that a camera's queue holds for several contexts to share them.
 long BandedTriangles() {
     static const long fromEnvironment = FromEnvironment("FARHOLD_BANDED_TRIANGLES");
     return fromEnvironment >= 0 ? fromEnvironment : Graphics::Quality().bandedTriangles;
@@ -191,7 +191,7 @@ void PlayBackdrop(const DrawQueue& backdrop, const gpu::Target& target, bool beh
     backdrop.Play(pass);
 }
 
-/// What a camera draws, prepared on the first context, so that any context can draw it into its band.
+/// What a camera draws, prepared on the first context, so that any context can draw its share.
 struct Scene {
     const Camera& camera;
     DrawQueue& queue;
@@ -208,22 +208,22 @@ struct Scene {
         queue.Play(pass, BehindOpaque(target));
     }
 
-    /// Before the bands, with the layers first: the layers that cover the screen, on this context alone, so that the
-    /// renderer paints them while the bands are set up.
-    void PlayLayers(const gpu::Target& target) const {
-        if (!layersFirst) return;
-        if (backdrop) PlayBackdrop(*backdrop, target, false);
+    /// Before the shares, on this context alone: the clearing and, with the layers first, the layers that cover the
+    /// screen, so that the renderer paints them while the shares are set up.
+    void PlayBefore(const gpu::Target& target) const {
+        if (layersFirst && backdrop) PlayBackdrop(*backdrop, target, false);
         gpu::Pass pass = Begin(target);
-        queue.PlayFarLayers(pass);
+        if (layersFirst) queue.PlayFarLayers(pass);
     }
 
-    /// What a band draws at once with the others.
-    void PlayShared(const gpu::Target& band) const {
-        gpu::Pass pass = layersFirst ? gpu::Pass(band, queue.View(), lights) : Begin(band);
-        queue.PlayShared(pass);
+    /// What one context draws at once with the others.
+    void PlayShare(const gpu::Target& target, int share) const {
+        gpu::Pass pass(target, queue.View(), lights);
+        queue.PlayShare(pass, share);
     }
 
-    /// The rest, once the bands are drawn: a backdrop behind the opaque things unless it came first, and all over them.
+    /// The rest, once the shares are drawn: a backdrop behind the opaque things unless it came first, and all over
+    /// them.
     void PlayRest(const gpu::Target& target) const {
         gpu::Pass pass(target, queue.View(), lights);
         if (layersFirst) return queue.PlayRest(pass, {}, true);
@@ -245,21 +245,21 @@ private:
     }
 };
 
-/// Draws each band's share on a context of its own at once, the first on this one, adds what the others drew to this
+/// Draws each share on a context of its own at once, the first on this one, adds what the others drew to this
 /// thread's totals, then draws the rest here.
-void PlayInBands(const Scene& scene, const gpu::Target& target, std::span<const Rect> bands) {
-    std::vector<FrameTotals> drawn(bands.size());
+void PlayInShares(const Scene& scene, const gpu::Target& target, int shares) {
+    std::vector<FrameTotals> drawn(shares);
     const auto play = [&](int index) {
-        if (index >= static_cast<int>(bands.size())) return;
+        if (index >= shares) return;
         const FrameTotals before = gpu::Pass::Drawn();
         const double start = ThreadMilliseconds();
-        scene.PlayShared(target.InBand(bands[index]));
+        scene.PlayShare(target, index);
         drawn[index] = {gpu::Pass::Drawn().drawCalls - before.drawCalls,
                         gpu::Pass::Drawn().triangles - before.triangles, ThreadMilliseconds() - start};
     };
-    scene.PlayLayers(target);
+    scene.PlayBefore(target);
     gpu::Context::Begin(play);
-    // The workers must be joined before `play` goes, whatever this band does.
+    // The workers wait for this context's turn and must be joined before `play` goes, whatever this share does.
     std::exception_ptr failure;
     try {
         play(0);
@@ -269,15 +269,15 @@ void PlayInBands(const Scene& scene, const gpu::Target& target, std::span<const 
     gpu::Context::Join();
     if (failure) std::rethrow_exception(failure);
     FrameTotals& totals = gpu::Pass::Drawn();
-    for (size_t band = 1; band < drawn.size(); ++band) {
-        totals.drawCalls += drawn[band].drawCalls;
-        totals.triangles += drawn[band].triangles;
+    for (size_t share = 1; share < drawn.size(); ++share) {
+        totals.drawCalls += drawn[share].drawCalls;
+        totals.triangles += drawn[share].triangles;
     }
-    for (const FrameTotals& band : drawn) totals.slowestBandMs = std::max(totals.slowestBandMs, band.slowestBandMs);
+    for (const FrameTotals& share : drawn) totals.slowestBandMs = std::max(totals.slowestBandMs, share.slowestBandMs);
     scene.PlayRest(target);
 }
 
-/// With `contexts` above one, and a target that is a surface, the scene is drawn in bands at once.
+/// With `contexts` above one, and a target that is a surface, the scene's shared things are drawn by several at once.
 void DrawScene(const Camera& camera, DrawQueue& queue, std::span<const DrawList* const> lists,
                const gpu::Target& target, int contexts = 1) {
     // Behind opaque things that leave their depth, the backdrop comes after them, at the far plane, so that the pixels
@@ -297,20 +297,22 @@ void DrawScene(const Camera& camera, DrawQueue& queue, std::span<const DrawList*
         scene.backdrop->Prepare(pass);
     }
     gpu::Pass pass(target, queue.View(), scene.lights);
-    // A backdrop drawn first binds its textures, which no band may do while the others draw.
+    // A backdrop drawn first binds its textures, which no context may do while the others draw.
     const bool shares = target.surface && !(backdrop && !scene.backdropBehind);
     {
         const DrawPhases::Scope timed(DrawPhases::Phase::Prepare);
         queue.Prepare(pass, lists, shares ? contexts : 1);
     }
     const DrawPhases::Scope timed(DrawPhases::Phase::Play);
-    if (queue.Bands().size() < 2) return scene.Play(target);
-    PlayInBands(scene, target, queue.Bands());
+    if (queue.Shares() < 2) return scene.Play(target);
+    PlayInShares(scene, target, queue.Shares());
 }
 
-/// How many contexts draw the camera: one unless bands would share many of its triangles, or as chosen.
+/// How many contexts draw the camera: one unless they would share many of its triangles, or as chosen. Only a
+/// renderer that paints the contexts' work in the order they hand it over paints shares as one context would.
 int ContextsFor(const Camera& camera, const DrawQueue& queue, bool smooth) {
-    if (smooth || !ClearsColor(camera) || DrawTimer::IsRunning() || queue.SharedTriangles() < BandedTriangles())
+    if (smooth || !gpu::Context::RastersInTurn() || !ClearsColor(camera) || DrawTimer::IsRunning() ||
+        queue.SharedTriangles() < BandedTriangles())
         return 1;
     const int wanted = DrawingContexts();
     return wanted > 1 ? gpu::Context::StartWorkers(wanted - 1) + 1 : 1;
@@ -389,7 +391,7 @@ void Graphics::DrawFrame(Ref<RenderTexture> screen) {
                       cover);
     }
     std::ranges::stable_partition(cameras, [](const Ref<Camera>& camera) { return !!camera->target; });
-    const gpu::Target whole = screen ? gpu::Target::Of(*screen) : gpu::Target{0, {{}, Screen::Size()}, nullptr, {}};
+    const gpu::Target whole = screen ? gpu::Target::Of(*screen) : gpu::Target{0, {{}, Screen::Size()}, nullptr};
     if (!covered) gpu::Pass(whole, {{}, Quat::Identity(), Mat4::Identity(), 1}).ClearColor(Color::Black());
     // A frame drawn while another is (a camera's picture asked for by what it draws) keeps the outer frame's list.
     const bool outer = !std::exchange(listedForFrame, true);

@@ -10,11 +10,11 @@ class Camera;
 struct GraphicsQuality {
     bool smoothEdges = true;
     bool imageEffects = true;
-    /// How many GL contexts draw a camera that shows many triangles, each on a thread of its own and into a band of
-    /// the picture: 0 has the renderer choose (one for every two cores on the software renderer, one on a graphics
+    /// How many GL contexts draw a camera that shows many triangles, each on a thread of its own and each a run of its
+    /// opaque things: 0 has the renderer choose (one for every two cores on the software renderer, one on a graphics
     /// card), 1 draws on one. The environment's FARHOLD_DRAW_THREADS comes first.
     int drawingContexts = 0;
-    /// A camera that shows fewer triangles that bands may share (opaque, binding no texture) is drawn on one context.
+    /// A camera that shows fewer triangles that contexts may share (opaque, binding no texture) is drawn on one.
     /// The environment's FARHOLD_BANDED_TRIANGLES comes first.
     long bandedTriangles = 20'000;
 };
@@ -22,8 +22,8 @@ struct GraphicsQuality {
 struct FrameTotals {
     int drawCalls = 0;
     int triangles = 0;
-    /// Of the cameras drawn in bands, the most processor time that one band took, in milliseconds: with a core for
-    /// each, what drawing them takes.
+    /// Of the cameras whose opaque things several contexts shared, the most processor time that one context's share
+    /// took, in milliseconds: with a core for each, what drawing them takes.
     double slowestBandMs = 0;
 };
 

@@ -29,8 +29,8 @@ std::pair<int, int> Apart(const Image& one, const Image& other) {
 class MapInBands : public testing::TestWithParam<Sight> {};
 
 // A crowd of fields and travelling fleets, panned as the map's figures pan it, with edges unsmoothed as on software GL:
-// each frame drawn by four contexts, each a band of the screen, is the frame that one context draws. The frame is
-// drawn once before, so that both take the kept models' pictures as that first drawing left them.
+// each frame drawn by four contexts, each a run of the models, is the frame that one context draws, to the byte. The
+// frame is drawn once before, so that both take the kept models' pictures as that first drawing left them.
 TEST_P(MapInBands, LooksAsDrawnOnOneContext) {
     const auto [width, height, zoom] = GetParam();
     Driver driver;
@@ -49,14 +49,12 @@ TEST_P(MapInBands, LooksAsDrawnOnOneContext) {
         capture(1);
         const Image one = capture(1);
         const auto [pixels, levels] = Apart(one, capture(4));
-        EXPECT_GT(engine::Graphics::LastFrame().slowestBandMs, 0) << "nothing was drawn in bands";
+        EXPECT_GT(engine::Graphics::LastFrame().slowestBandMs, 0) << "nothing was shared";
         differ = std::max(differ, pixels);
         most = std::max(most, levels);
     }
     ASSERT_GE(engine::gpu::Context::Workers(), 1);
-    // As for any scene drawn in bands, a triangle's colour may round one level apart where a band clips its box.
-    EXPECT_LE(differ, width * height / 100'000);
-    EXPECT_LE(most, 1);
+    EXPECT_EQ(differ, 0) << "by up to " << most << " levels";
 }
 
 INSTANTIATE_TEST_SUITE_P(Sights, MapInBands,

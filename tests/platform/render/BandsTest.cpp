@@ -65,10 +65,10 @@ struct Size {
 
 class Bands : public testing::TestWithParam<Size> {};
 
-/// The frames that several contexts draw, each into a band, are those that one draws: a band sees its own pixels of
-/// every item in the same order, however many bands an item reaches. No texture is bound while the bands draw (which
-/// logs an error): the software renderer, binding one, reads the other contexts' work unguarded and now and then
-/// faults.
+/// The frames that several contexts draw, each a run of the shared things, are those that one draws, to the byte: the
+/// renderer paints the runs in the order the contexts hand them over, which is the queue's. No texture is bound while
+/// the contexts draw at once (which logs an error): the software renderer, binding one, reads the other contexts' work
+/// unguarded and now and then faults.
 TEST_P(Bands, DrawTheSamePixelsAsOneContext) {
     Screen::SetSize(GetParam().width, GetParam().height);
     Graphics::Start();
@@ -104,15 +104,46 @@ TEST_P(Bands, DrawTheSamePixelsAsOneContext) {
             ++differ;
             most = std::max({most, std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b), std::abs(a.a - b.a)});
         }
-        // A band's scissor clips the box of a triangle that it sets up, and the renderer may then round a colour across
-        // it one level apart: one pixel of 2.6 million at 2400 x 1080 in the first frame.
-        EXPECT_LE(differ, 4u) << "frame " << frame;
-        EXPECT_LE(most, 1) << "frame " << frame;
+        EXPECT_EQ(differ, 0u) << "frame " << frame << ", by up to " << most;
     }
-    // An item is counted in each band it reaches, so the bands count at least as much as one context did.
-    EXPECT_GE(Graphics::LastFrame().triangles, onOne.triangles);
-    EXPECT_GT(Graphics::LastFrame().slowestBandMs, 0) << "nothing was drawn in bands";
+    // Each item is drawn by one context.
+    EXPECT_EQ(Graphics::LastFrame().triangles, onOne.triangles);
+    EXPECT_GT(Graphics::LastFrame().slowestBandMs, 0) << "nothing was shared";
     EXPECT_GT(onOne.triangles, 20'000);
+    Graphics::Quality() = {};
+    world->DestroyNow();
+}
+
+/// Where opaque things meet at one depth, the one drawn last shows; a wall of squares, each drawn three times over in
+/// three colours at one place and overlapping its neighbours, has such ties wherever the runs of the contexts are cut,
+/// and one context's order settles each of them.
+TEST(Bands, SettleTiesAsOneContextDoes) {
+    Screen::SetSize(1136, 640);
+    Graphics::Start();
+    std::string wall =
+        R"(<Node><Camera name="Camera" position="0 10 -60" rotation="10 0 0" fieldOfView="50" clear="color"/>)";
+    for (int row = 0; row < 12; ++row) {
+        for (int column = 0; column < 25; ++column) {
+            for (const char* color : {"FF4020", "20FF40", "4020FF"}) {
+                wall += fmt::format(R"(<Mesh scale="6" position="{} {} 0" color="{}" blend="opaque"/>)",
+                                    column * 3.5f - 42, row * 3 - 8, color);
+            }
+        }
+    }
+    const Ref<Node> world = Templates::Build({"Ties.xml", wall + "</Node>"})->Clone();
+    const auto frame = [&](int contexts) {
+        Graphics::Quality() = {
+            .smoothEdges = false, .imageEffects = false, .drawingContexts = contexts, .bandedTriangles = 0};
+        return Graphics::Capture();
+    };
+    const Image one = frame(1);
+    for (const int contexts : {2, 4, 7}) {
+        const Image many = frame(contexts);
+        EXPECT_GT(Graphics::LastFrame().slowestBandMs, 0) << contexts << " contexts shared nothing";
+        size_t differ = 0;
+        for (size_t i = 0; i < one.Pixels().size(); ++i) differ += one.Pixels()[i] == many.Pixels()[i] ? 0 : 1;
+        EXPECT_EQ(differ, 0u) << contexts << " contexts";
+    }
     Graphics::Quality() = {};
     world->DestroyNow();
 }

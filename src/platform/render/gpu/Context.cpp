@@ -38,18 +38,17 @@ struct Worker {
     SDL_Window* window = nullptr;
     SDL_GLContext context = nullptr;
     std::vector<unsigned> forgottenLayouts, forgottenFramebuffers;
-    /// Passed once the worker's last job is drawn.
-    GLsync drawn = nullptr;
 };
 
 /// What the workers share with the first context's thread. Never freed: the workers wait on it until the process ends.
 struct Crew {
     std::mutex mutex;
-    std::condition_variable wake, done;
+    std::condition_variable wake, done, turn;
     std::vector<std::unique_ptr<Worker>> workers;
     std::function<void(int)> job;
-    GLsync ready = nullptr;
     unsigned long round = 0;
+    /// The last context of this round to have handed its work over; -1 for none.
+    int handedOver = -1;
     int running = 0;
     std::exception_ptr failure;
     bool refused = false;
@@ -74,35 +73,33 @@ void DeleteForgotten(Worker& worker) {
     if (!framebuffers.empty()) glDeleteFramebuffers(static_cast<GLsizei>(framebuffers.size()), framebuffers.data());
 }
 
-void Work(int index, Worker& worker) {
+/// `seen` is the round that was last run when the worker was started, which it takes no part in.
+void Work(int index, Worker& worker, unsigned long seen) {
     currentIndex = index;
     Crew& crew = TheCrew();
     SDL_GL_MakeCurrent(worker.window, worker.context);
     SetUp();
-    unsigned long seen = 0;
     for (;;) {
         std::function<void(int)> job;
-        GLsync ready = nullptr;
         {
             std::unique_lock lock(crew.mutex);
             crew.wake.wait(lock, [&] { return crew.round != seen || crew.stopping; });
             if (crew.stopping) break;
             seen = crew.round;
             job = crew.job;
-            ready = crew.ready;
         }
         DeleteForgotten(worker);
         std::exception_ptr failure;
         try {
-            if (!Context::RastersInTurn()) glWaitSync(ready, 0, GL_TIMEOUT_IGNORED);
             job(index);
         } catch (...) {
             failure = std::current_exception();
         }
-        const GLsync drawn = Context::RastersInTurn() ? nullptr : glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+        Context::AwaitTurn();
         glFlush();
         const std::scoped_lock lock(crew.mutex);
-        worker.drawn = drawn;
+        crew.handedOver = index;
+        crew.turn.notify_all();
         if (failure && !crew.failure) crew.failure = failure;
         if (--crew.running == 0) crew.done.notify_all();
     }
@@ -230,11 +227,13 @@ int Context::StartWorkers(int count) {
         }
         Worker& started = *worker;
         const int index = Workers() + 1;
+        unsigned long round = 0;
         {
             const std::scoped_lock lock(crew.mutex);
             crew.workers.push_back(std::move(worker));
+            round = crew.round;
         }
-        std::thread([index, &started] { Work(index, started); }).detach();
+        std::thread([index, &started, round] { Work(index, started, round); }).detach();
         // Registered once the driver is loaded, so that it runs before the driver's own handlers.
         static const bool stopsAtExit = std::atexit(StopWorkers) == 0;
         (void)stopsAtExit;
@@ -248,30 +247,32 @@ int Context::Workers() {
 
 void Context::Begin(std::function<void(int index)> job) {
     Crew& crew = TheCrew();
-    const GLsync ready = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
     glFlush();
     const std::scoped_lock lock(crew.mutex);
     crew.job = std::move(job);
-    crew.ready = ready;
     crew.running = Workers();
+    crew.handedOver = -1;
     ++crew.round;
     crew.wake.notify_all();
     firstAlongsideOthers = true;
 }
 
+void Context::AwaitTurn() {
+    Crew& crew = TheCrew();
+    std::unique_lock lock(crew.mutex);
+    crew.turn.wait(lock, [&] { return crew.handedOver >= currentIndex - 1; });
+}
+
 void Context::Join() {
     Crew& crew = TheCrew();
     firstAlongsideOthers = false;
+    glFlush();
     std::exception_ptr failure;
     {
         std::unique_lock lock(crew.mutex);
+        crew.handedOver = 0;
+        crew.turn.notify_all();
         crew.done.wait(lock, [&] { return crew.running == 0; });
-        glDeleteSync(std::exchange(crew.ready, nullptr));
-        for (const std::unique_ptr<Worker>& worker : crew.workers) {
-            if (!worker->drawn) continue;
-            glWaitSync(worker->drawn, 0, GL_TIMEOUT_IGNORED);
-            glDeleteSync(std::exchange(worker->drawn, nullptr));
-        }
         crew.job = nullptr;
         failure = std::exchange(crew.failure, nullptr);
     }

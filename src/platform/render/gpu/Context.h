@@ -26,9 +26,9 @@ public:
     /// Whether the processor stands in for a graphics card.
     static bool IsSoftware();
     /// Whether the renderer rasterizes the work of all contexts one flush after another, in the order they were
-    /// flushed, as the software renderer that the workers were proven on does: then what one context draws after
-    /// another has flushed comes after it with no wait, where a fence would wait for the pixels (that renderer waits on
-    /// the processor for a fence even in glWaitSync).
+    /// flushed, as the software renderer that the workers were proven on does: then contexts that hand their work
+    /// over in turn have it painted in that order, as if one context had drawn it all, and none waits for another's
+    /// pixels. Workers draw only on such a renderer.
     static bool RastersInTurn();
     /// Waits until everything asked for has been drawn.
     static void Finish();
@@ -43,12 +43,20 @@ public:
     /// Returns how many there are.
     static int StartWorkers(int count);
     static int Workers();
-    /// Has each worker run `job` with its index, drawing after the work given to this context so far, and returns at
-    /// once; Join waits for them, then rethrows the first exception that a job threw. What this context draws after
-    /// Join comes after what the jobs drew; on the software renderer neither waits for the pixels. Only the first
-    /// context's thread calls these, and one job runs at a time.
+    /// Has each worker run `job` with its index and returns at once; Join waits for them, then rethrows the first
+    /// exception that a job threw. The contexts hand what they drew over to the renderer in the order of their
+    /// indices, the first context's (what it drew since Begin, on this thread) as Join begins; what it draws after
+    /// Join comes after them all. So on the software renderer the pixels are painted in the order one context would
+    /// paint them all, and none waits for another's. Only the first context's thread calls these, and one job runs
+    /// at a time.
     static void Begin(std::function<void(int index)> job);
     static void Join();
+    /// Inside a job: waits until every context before this thread's has handed its work over. The software renderer
+    /// hands a context's work over by itself once it holds some 60,000 to 120,000 triangles (fewer, the larger they
+    /// are: 50,000 to 60,000 of 340 by 190 pixels each), which must not overtake the contexts before it, so a job
+    /// that would set up more than kTrianglesBeforeTurn first waits for its turn here.
+    static void AwaitTurn();
+    static constexpr long kTrianglesBeforeTurn = 40'000;
     /// A vertex layout or framebuffer that a worker made for an object that is going, deleted in that worker's
     /// context before its next job.
     static void ForgetLayout(int index, unsigned id);

@@ -65,17 +65,7 @@ const Material& SilhouetteMaterial() {
 
 Target Target::Of(const RenderTexture& texture) {
     Surface& surface = texture.Uploaded();
-    return {surface.Framebuffer(), {{}, texture.Size()}, &surface, {}};
-}
-
-Target Target::InBand(const Rect& kept) const {
-    Target banded = *this;
-    banded.band = kept;
-    return banded;
-}
-
-Rect Target::Drawn() const {
-    return band.width > 0 && band.height > 0 ? area.Intersection(band) : area;
+    return {surface.Framebuffer(), {{}, texture.Size()}, &surface};
 }
 
 Pass::Pass(const Target& target, const Viewpoint& view, const LightRig& lights)
@@ -90,7 +80,7 @@ void Pass::Resume() {
     glViewport(math::RoundToInt(area.x), math::RoundToInt(area.y), math::RoundToInt(area.width),
                math::RoundToInt(area.height));
     glEnable(GL_SCISSOR_TEST);
-    Scissor(m_Target.Drawn());
+    Scissor(area);
     glDepthRangef(m_AtFarPlane ? 1 : 0, 1);
     m_Program = nullptr;
     m_Material = nullptr;
@@ -103,7 +93,6 @@ void Pass::DrawAtFarPlane() {
 
 void Pass::MoveTo(const Rect& area, const Viewpoint& view) {
     m_Target.area = area;
-    m_Target.band = {};
     m_View = view;
     glViewport(math::RoundToInt(area.x), math::RoundToInt(area.y), math::RoundToInt(area.width),
                math::RoundToInt(area.height));
@@ -183,7 +172,7 @@ void Pass::Draw(const DrawList& list) {
     if (list.space) call.transform = list.space->LocalToWorld();
     const Rect clip = list.clip.Or({});
     if (list.clip && (clip.width <= 0 || clip.height <= 0)) return;
-    if (list.clip) Scissor(PixelBounds(clip, call.transform).Intersection(m_Target.Drawn()));
+    if (list.clip) Scissor(PixelBounds(clip, call.transform).Intersection(m_Target.area));
     const Material& plain = PlainForLists();
     for (const auto& [paint, firstQuad, quadCount] : list.Runs()) {
         Prepare(paint.material ? *paint.material : plain, ListFeatures(list, paint), paint.texture, false);
@@ -198,7 +187,7 @@ void Pass::Draw(const DrawList& list) {
         call.source = paint.texture.Get();
         Submit(call, paint.material ? paint.material.Get() : &plain);
     }
-    if (list.clip) Scissor(m_Target.Drawn());
+    if (list.clip) Scissor(m_Target.area);
 }
 
 void Pass::DrawOutline(std::span<const DrawCall> calls, const Color& color, float width) {

@@ -17,14 +17,8 @@ struct Target {
     unsigned framebuffer = 0;
     Rect area;
     Surface* surface = nullptr;
-    /// Where drawing lands, when only a band of the area is drawn here; empty for all of it.
-    Rect band;
 
     static Target Of(const RenderTexture& texture);
-    /// The same, drawing only where the area meets `band`.
-    Target InBand(const Rect& band) const;
-    /// The area, or the part of it in the band.
-    Rect Drawn() const;
 };
 
 /// A run of a buffer's indices and how to draw it.
