@@ -111,6 +111,33 @@ TEST_F(BaseWarScene, AReportsTroopsBecomeGroupsThatFightToTheEndPageWhoseExitLea
     EXPECT_FALSE(PlayerBattleMain::Report);
 }
 
+// As the troops close in on the base its home bar pushes their tags down; there a tag goes on below the ships rather
+// than over them.
+TEST_F(BaseWarScene, TroopTagsKeepOffTheShipsOfEveryTroop) {
+    const Ref<PlayerBattleMain> scene = Open(File(3));
+    const Ref<UI_PlayerBattle_TroopDetailCtrl> tags = scene->m_UICtrl->Manager()->TroopDetails();
+    int covering = 0, frames = 0;
+    for (; frames < 40 * 60 && !driver.Sees("End > ExitButton"); ++frames) {
+        driver.Frames(1);
+        std::vector<Vec3> troops;
+        std::vector<Ref<UI_PlayerBattle_TroopDetail>> shown;
+        for (const auto& [id, tag] : tags->Details()) {
+            const Maybe<Vec3> wanted = tag && tag->GetNode()->IsActive() ? tag->Follow() : Maybe<Vec3>();
+            if (!wanted) continue;
+            troops.push_back({wanted->x, wanted->y - tag->rise, 0});
+            shown.push_back(tag);
+        }
+        for (const Ref<UI_PlayerBattle_TroopDetail>& tag : shown) {
+            const Vec3 at = tag->GetNode()->Position();
+            const Vec2 half = tag->HalfSize();
+            for (const Vec3& troop : troops)
+                covering += std::abs(at.x - troop.x) < half.x && std::abs(at.y - troop.y) < half.y;
+        }
+    }
+    EXPECT_GT(frames, 600) << "the battle ran";
+    EXPECT_EQ(covering, 0) << "frames in which a tag covered a troop, of " << frames;
+}
+
 namespace {
 
 int QueueOf(const Ref<Node>& node, std::string_view path) {

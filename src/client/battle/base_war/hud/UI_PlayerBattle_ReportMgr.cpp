@@ -30,6 +30,8 @@ constexpr Color kBlueName = Color::Bytes(61, 120, 228);
 constexpr Color kRedName = Color::Bytes(255, 95, 64);
 /// In the UI's world, where the screen is two units high: a tenth of the screen above a troop, a fifth below the base.
 constexpr float kTroopTagRise = 0.2f;
+/// Half the room that a troop's ships take on the screen, which tags keep off.
+constexpr Vec2 kTroopHalf{0.16f, 0.07f};
 constexpr float kHomeTagRise = -0.4f;
 
 }  // namespace
@@ -145,6 +147,8 @@ void UI_PlayerBattle_TroopDetailCtrl::OnLateFrame() {
         if (!place) continue;
         shown.push_back(tag);
         wanted.push_back({*place, tag->HalfSize()});
+        // A tag pushed down below the home bar of a base under attack would land on the ships under it.
+        fixed.push_back({{place->x, place->y - tag->rise, 0}, kTroopHalf});
     }
     const std::vector<Vec3> places = Spread(fixed, std::move(wanted));
     for (size_t i = 0; i < shown.size(); ++i) shown[i]->GetNode()->SetPosition(places.at(i));

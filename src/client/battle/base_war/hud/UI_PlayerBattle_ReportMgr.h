@@ -72,7 +72,8 @@ private:
 };
 
 /// The tags of the troops, children of its node, by troop id. It places them itself once a frame: a tag that would
-/// cover the home bar or a tag above it moves down below it, so that crowded groups keep readable tags.
+/// cover the home bar, a troop's ships or a tag above it moves down below it, so that crowded groups keep readable
+/// tags that leave the ships in sight.
 class UI_PlayerBattle_TroopDetailCtrl : public engine::Component {
 public:
     /// A wanted place and half extent of a tag; the same for the place that it gets.
