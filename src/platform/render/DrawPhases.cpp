@@ -119,8 +119,9 @@ std::vector<DrawPhases::Row> DrawPhases::Rows() {
 }
 
 std::string_view DrawPhases::NameOf(Phase phase) {
-    constexpr std::array<std::string_view, kPhases> kNames{"frame",    "lists",   "survey",   "gather", "stars",
-                                                           "pictures", "prepare", "backdrop", "play"};
+    constexpr std::array<std::string_view, kPhases> kNames{"frame", "lists",    "survey",  "gather",
+                                                           "stars", "pictures", "prepare", "backdrop",
+                                                           "play",  "before",   "share",   "rest"};
     return kNames.at(static_cast<size_t>(phase));
 }
 

@@ -31,6 +31,11 @@ public:
         Backdrop,
         /// The draw calls, and the image effects.
         Play,
+        /// Where several contexts share the opaque things: the clearing and the layers that go before them,
+        /// this context's own share, and the rest after every share is drawn (the wait for the others costs none).
+        Before,
+        Share,
+        Rest,
         Count
     };
 

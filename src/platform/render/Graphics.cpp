@@ -253,11 +253,15 @@ void PlayInShares(const Scene& scene, const gpu::Target& target, int shares) {
         if (index >= shares) return;
         const FrameTotals before = gpu::Pass::Drawn();
         const double start = ThreadMilliseconds();
+        const DrawPhases::Scope timed(DrawPhases::Phase::Share);
         scene.PlayShare(target, index);
         drawn[index] = {gpu::Pass::Drawn().drawCalls - before.drawCalls,
                         gpu::Pass::Drawn().triangles - before.triangles, ThreadMilliseconds() - start};
     };
-    scene.PlayBefore(target);
+    {
+        const DrawPhases::Scope timed(DrawPhases::Phase::Before);
+        scene.PlayBefore(target);
+    }
     gpu::Context::Begin(play);
     // The workers wait for this context's turn and must be joined before `play` goes, whatever this share does.
     std::exception_ptr failure;
@@ -274,6 +278,7 @@ void PlayInShares(const Scene& scene, const gpu::Target& target, int shares) {
         totals.triangles += drawn[share].triangles;
     }
     for (const FrameTotals& share : drawn) totals.slowestBandMs = std::max(totals.slowestBandMs, share.slowestBandMs);
+    const DrawPhases::Scope timed(DrawPhases::Phase::Rest);
     scene.PlayRest(target);
 }
 
