@@ -12,6 +12,7 @@
 #include "driver/Driver.h"
 #include "driver/Target.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/Widget.h"
 
 namespace {
 
@@ -87,6 +88,14 @@ TEST_F(BuildingSelect, APlotKeptForOneTypeOffersOnlyThatAndShowsItAtOnce) {
     EXPECT_FALSE(list->Child("Side/Resource")->IsActive());
     EXPECT_EQ(Text(list->Child("Side/Normal/Item"), "Btn/Name"), "Iron Mine");
     EXPECT_TRUE(list->Preview());
+    // The page is no higher than its one card and the button; the card stays at its top, over the button.
+    const Ref<ui::Widget> page = list->Child<ui::Widget>("Side");
+    EXPECT_LT(page->Height(), 300);
+    const Rect card = ui::BoundsOf(list->Child("Side/Normal/Item"), page->GetNode());
+    const Rect button = ui::BoundsOf(list->Child("Side/BuildBtn"), page->GetNode());
+    const Rect whole = ui::BoundsOf(page->GetNode(), page->GetNode());
+    EXPECT_GT(card.y, button.YMax()) << "the card is above the button";
+    EXPECT_LE(card.YMax(), whole.YMax() + 1) << "and inside the page";
 }
 
 }  // namespace

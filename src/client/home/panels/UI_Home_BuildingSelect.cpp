@@ -9,6 +9,7 @@
 #include "client/home/MyHome.h"
 #include "client/home/camera/AutoCamera.h"
 #include "client/startup/flow/FlowMgr.h"
+#include "client/ui/foundation/WindowFit.h"
 #include "client/ui/foundation/pages/UI_TitleController.h"
 #include "client/ui/foundation/text/Format.h"
 #include "client/ui/widgets/Parts.h"
@@ -26,6 +27,8 @@ namespace {
 constexpr TextId kBuild{202001007};
 constexpr TextId kNeeds{272};
 constexpr TextId kShortOfResources{102001001};
+/// The side page's heights: the template's, for a list, and that of the card, the build button and the margins.
+constexpr float kListHeight = 580, kOneCardHeight = 250;
 /// The list's own title, which is no text of the table.
 constexpr std::string_view kTitle = "Build";
 
@@ -87,10 +90,15 @@ void UI_Home_BuildingSelect::ShowRssBuilding(int SelArea, int SelSlotNum) {
     title->SetUp(false);
     title->SetTitleText(kTitle);
 
+    // One card sits at the top of a page no higher than it and the button; a list takes the page's whole height.
+    const Ref<ui::Widget> page = Find<ui::Widget>("Side");
     for (size_t j = 0; j < area->m_BuildPosition.size(); ++j) {
-        if (area->m_BuildType.at(j) != 0 && area->m_BuildPosition.at(j) == SelSlotNum)
+        if (area->m_BuildType.at(j) != 0 && area->m_BuildPosition.at(j) == SelSlotNum) {
+            WindowFit::SetHeight(page, kOneCardHeight);
             return ShowNormalBuilding(SelArea, SelSlotNum, area->m_BuildType.at(j), *area, counts, types);
+        }
     }
+    WindowFit::SetHeight(page, kListHeight);
 
     BtnTween.clear();
     SetBuildAction(nullptr);

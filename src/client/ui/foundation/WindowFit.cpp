@@ -8,15 +8,12 @@
 #include "platform/ui/Widget.h"
 #include "platform/ui/scrolling/ScrollView.h"
 
-namespace {
-
-void SetHeight(const Ref<ui::Widget>& window, float height) {
+void WindowFit::SetHeight(const Ref<ui::Widget>& window, float height) {
+    if (!window) return;
     window->SetHeight(height);
     // The pinned parts follow now rather than in the frame's late pass, so that what measures them next sees them.
     for (const Ref<ui::Anchors>& pinned : window->GetNode()->FindAllInChildren<ui::Anchors>(true)) pinned->Update();
 }
-
-}  // namespace
 
 float WindowFit::Height(float window, float shown, float wanted, float least, float most) {
     return std::clamp(window - shown + wanted, least, std::max(least, most));

@@ -16,6 +16,8 @@ namespace WindowFit {
 /// The height at which a window that is `window` high shows a part of itself `wanted` high instead of `shown`, within
 /// [least, most].
 float Height(float window, float shown, float wanted, float least, float most);
+/// Sets the height, about the window's pivot, and brings its pinned parts along at once.
+void SetHeight(const Ref<ui::Widget>& window, float height);
 /// So high that the label, pinned to the window, holds its text on its width.
 void ToText(const Ref<ui::Widget>& window, const Ref<ui::Label>& label, float least, float most);
 /// So high that the scroll view shows all its content, which starts again at its top; more than `most` scrolls. The
