@@ -135,8 +135,9 @@ Task SV_Crest_LotteryAnimMgr::Reveal() {
     // The list goes at once, but the reveal keeps the window's place on the stack until the hall has brought the
     // window back: a back press in between would otherwise find nothing stacked and ask whether to quit.
     Panel_LotteryList->GetNode()->SetActive(false);
+    // Without a stage to turn back to rest, nothing else would bring the window back.
     const Ref<HeroClub_SceneMgr> hall = HeroClub_SceneMgr::Instance();
-    if (!hall) {
+    if (!hall || !hall->Get3D()) {
         if (const Ref<UI_SV_CrestLottery> window = UI_SV_CrestLottery::Instance()) window->ShowMainPage();
         Leave();
         co_return;
