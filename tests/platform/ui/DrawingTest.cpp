@@ -216,6 +216,50 @@ TEST(Drawing, DrawsPlatesTakenFromAPoolAsAWalkOfTheWholePanelWould) {
     }
 }
 
+// A list's rows come and go by the hundred; the stage still sees a widget leave the row that it was kept in, and
+// what it draws from the rows it kept is what a walk of the whole panel finds.
+TEST(Drawing, FollowsWidgetsBetweenRowsThroughHundredsMadeAndDestroyed) {
+    const auto rows = [](int first, int count) {
+        std::string made;
+        for (int i = first; i < first + count; ++i) {
+            made += fmt::format(R"(<Widget name="Row{0}" offset="{1} {2}"><Node name="Inner"><Sprite name="Dot"
+                sprite="white" size="3" color="{3:02X}00FF"/><Label name="Name" text="{0}"/></Node></Widget>)",
+                                i, i % 20 * 10 - 100, i / 20 * 10 - 100, i % 256);
+        }
+        return made;
+    };
+    const Ref<Node> root = ShowScreen(kGround + R"(<Panel name="View" size="400">)" + rows(0, 300) + "</Panel>");
+    const auto view = root->Child<ui::Panel>("View");
+    const auto inner = [&](int i) { return root->Child(fmt::format("View/Row{}/Inner", i)); };
+    const auto move = [&](int from, std::string_view what, int to) { inner(from)->Child(what)->SetParent(inner(to)); };
+    const std::function<void()> steps[] = {
+        [&] { move(290, "Dot", 5); },
+        [&] {
+            for (int i = 0; i < 290; ++i) root->Child(fmt::format("View/Row{}", i))->DestroyNow();
+        },
+        [&] { move(291, "Name", 292); },
+        [&] {
+            const Ref<Node> more = ShowScreen(R"(<Panel name="More">)" + rows(300, 300) + "</Panel>");
+            for (int i = 300; i < 600; ++i) more->Child(fmt::format("More/Row{}", i))->SetParent(view->GetNode());
+            more->DestroyNow();
+        },
+        [&] { move(299, "Dot", 450), move(450, "Name", 299); },
+        [&] { inner(599)->SetActive(false), move(295, "Dot", 599); },
+        [&] { inner(599)->SetActive(true); },
+        [&] { move(599, "Dot", 300); },
+    };
+    auto before = AllVertices();
+    for (int step = 0; const std::function<void()>& change : steps) {
+        change();
+        const auto kept = AllVertices();
+        EXPECT_NE(kept, before) << "step " << step;
+        ui::Stage::Invalidate(*view);
+        EXPECT_EQ(kept, AllVertices()) << "step " << step++;
+        before = kept;
+    }
+    root->DestroyNow();
+}
+
 TEST(Drawing, BatchesRowsWithoutChangingWhatCoversWhat) {
     AddFrameSprite();
     ShowScreen(R"(<Node columns="4"><Repeat count="40">

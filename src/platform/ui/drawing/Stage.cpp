@@ -195,9 +195,7 @@ bool Stage::FadeBranch(const Node& node, float alpha, PanelCanvas& canvas) {
 
 void Stage::Forget(const Layered& changed) {
     if (m_Kept.empty()) return;
-    if (const auto by = m_KeptBy.find(Ref<Layered>(const_cast<Layered*>(&changed))); by != m_KeptBy.end()) {
-        ForgetItem(by->second.Get());
-    }
+    if (const Ref<Layered>* by = m_KeptBy.Find(changed)) ForgetItem(by->Get());
     // The item it is in now, which is the node straight under the nearest panel's.
     const Node* at = changed.GetNode().Get();
     if (!at) return;
@@ -232,8 +230,9 @@ void Stage::Prune() {
     if (m_Kept.size() > 2 * surveyed + kSlack) {
         std::erase_if(m_Kept, [&](const auto& entry) { return entry.second.survey != m_Surveys; });
     }
-    if (m_KeptBy.size() > 2 * members + kSlack) {
-        std::erase_if(m_KeptBy, [&](const auto& entry) { return !entry.first || !m_Kept.contains(entry.second); });
+    if (m_KeptBy.Size() > 2 * members + kSlack) {
+        m_KeptBy.KeepIf(
+            [&](const Ref<Layered>& member, const Ref<Layered>& item) { return member && m_Kept.contains(item); });
     }
 }
 
@@ -275,7 +274,55 @@ void Stage::AddMember(Layered& member, Inherited& inherited) {
     member.m_ShownGrey = inherited.grey;
     if (m_Recording.kept) {
         m_Recording.kept->members.push_back({&member, inherited.widgetDepth, widget != nullptr});
-        m_KeptBy[&member] = m_Recording.item;
+        m_KeptBy.Set(member, m_Recording.item);
+    }
+}
+
+size_t Stage::KeptBy::SlotOf(const Ref<Layered>& member) const {
+    // Slots are a power of two; the multiplier spreads addresses that differ only in their low bits.
+    const size_t mask = m_Slots.size() - 1;
+    size_t slot = (member.Hash() * 0x9E3779B97F4A7C15ull >> 20) & mask;
+    while (m_Slots[slot].member.WasSet() && !(m_Slots[slot].member == member)) slot = (slot + 1) & mask;
+    return slot;
+}
+
+void Stage::KeptBy::Grow() {
+    const size_t slots = std::max<size_t>(64, m_Slots.size() * 2);
+    std::vector<Entry> old = std::exchange(m_Slots, std::vector<Entry>(slots));
+    m_Count = 0;
+    for (Entry& entry : old) {
+        if (entry.member.WasSet()) {
+            m_Slots[SlotOf(entry.member)] = std::move(entry);
+            ++m_Count;
+        }
+    }
+}
+
+void Stage::KeptBy::Set(const Layered& member, const Ref<Layered>& item) {
+    if (2 * (m_Count + 1) > m_Slots.size()) Grow();
+    const Ref<Layered> key(const_cast<Layered*>(&member));
+    Entry& entry = m_Slots[SlotOf(key)];
+    if (!entry.member.WasSet()) {
+        entry.member = key;
+        ++m_Count;
+    }
+    entry.item = item;
+}
+
+const Ref<Layered>* Stage::KeptBy::Find(const Layered& member) const {
+    if (m_Slots.empty()) return nullptr;
+    const Entry& entry = m_Slots[SlotOf(Ref<Layered>(const_cast<Layered*>(&member)))];
+    return entry.member.WasSet() ? &entry.item : nullptr;
+}
+
+void Stage::KeptBy::KeepIf(const std::function<bool(const Ref<Layered>&, const Ref<Layered>&)>& keep) {
+    // As many slots as before: the rows that went are mostly followed by as many new ones.
+    std::vector<Entry> old = std::exchange(m_Slots, std::vector<Entry>(m_Slots.size()));
+    m_Count = 0;
+    for (Entry& entry : old) {
+        if (!entry.member.WasSet() || !keep(entry.member, entry.item)) continue;
+        m_Slots[SlotOf(entry.member)] = std::move(entry);
+        ++m_Count;
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <span>
 #include <unordered_map>
 #include <vector>
@@ -61,6 +62,28 @@ private:
         int survey = 0;
         bool valid = false;
     };
+    /// Which item's kept members last held each member. Open addressing, since a survey of new rows sets an entry for
+    /// each of their thousands of widgets and a table of nodes would allocate one for each.
+    class KeptBy {
+    public:
+        void Set(const Layered& member, const Ref<Layered>& item);
+        /// Null where no item held it.
+        const Ref<Layered>* Find(const Layered& member) const;
+        size_t Size() const { return m_Count; }
+        /// Keeps only the entries for which `keep(member, item)` holds.
+        void KeepIf(const std::function<bool(const Ref<Layered>&, const Ref<Layered>&)>& keep);
+
+    private:
+        struct Entry {
+            Ref<Layered> member;
+            Ref<Layered> item;
+        };
+        size_t SlotOf(const Ref<Layered>& member) const;
+        void Grow();
+
+        std::vector<Entry> m_Slots;
+        size_t m_Count = 0;
+    };
     /// The item being surveyed, and the first member of its node, which names it.
     struct Recording {
         Kept* kept = nullptr;
@@ -94,8 +117,7 @@ private:
     /// For each camera depth in use, the one camera that draws.
     std::vector<Ref<UiCamera>> m_Drawing;
     std::unordered_map<Ref<Layered>, Kept> m_Kept;
-    /// The item whose kept members last held each member.
-    std::unordered_map<Ref<Layered>, Ref<Layered>> m_KeptBy;
+    KeptBy m_KeptBy;
     Recording m_Recording;
     int m_Surveys = 0;
     int m_NextOrder = 0;
