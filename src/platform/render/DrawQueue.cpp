@@ -360,10 +360,10 @@ void DrawQueue::Draw(gpu::Pass& pass, std::span<const DrawList* const> lists,
     Play(pass, behindOpaque);
 }
 
-void DrawQueue::Prepare(gpu::Pass& pass, std::span<const DrawList* const> lists, int contexts) {
+void DrawQueue::Prepare(gpu::Pass& pass, std::span<const DrawList* const> lists, int contexts, int painters) {
     if (!m_BeforeDrawing.empty()) {
         const DrawPhases::Scope timed(DrawPhases::Phase::Pictures);
-        for (const auto& work : m_BeforeDrawing) work(pass);
+        for (const auto& work : m_BeforeDrawing) work(pass, painters);
         pass.Resume();
         // So that the renderer paints what this context has asked for so far, such as pictures painted just now,
         // while the rest is prepared.

@@ -76,9 +76,12 @@ public:
     void AddQuads(const Material& material, std::span<const Vertex> corners);
     void AddRibbon(const Material& material, std::span<const RibbonPoint> points, const RibbonStyle& style);
 
-    /// Work to do in other targets before this queue draws, given the pass it will draw with, such as painting the
-    /// pictures that its quads show.
-    void BeforeDrawing(std::function<void(const gpu::Pass&)> work) { m_BeforeDrawing.push_back(std::move(work)); }
+    /// Work to do in other targets before this queue draws, given the pass it will draw with and how many contexts may
+    /// share it out (gpu::Context::Begin), such as painting the pictures that its quads show. It is done, and any
+    /// workers joined, before Prepare goes on.
+    void BeforeDrawing(std::function<void(const gpu::Pass&, int contexts)> work) {
+        m_BeforeDrawing.push_back(std::move(work));
+    }
 
     bool IsEmpty() const { return m_Items.empty(); }
     bool HasOpaque() const;
@@ -98,7 +101,8 @@ public:
               const std::function<void()>& behindOpaque = {});
     /// `lists` must be sorted by order, and live until the last Play. It puts the opaque things that bind no texture
     /// first and, for several contexts, cuts them into as many runs of about as many triangles (and calls) each.
-    void Prepare(gpu::Pass& pass, std::span<const DrawList* const> lists = {}, int contexts = 1);
+    /// `painters` is how many contexts the work before drawing may share out.
+    void Prepare(gpu::Pass& pass, std::span<const DrawList* const> lists = {}, int contexts = 1, int painters = 1);
     /// How many runs Prepare cut the shared things into: one for one context, or when nothing can be shared.
     int Shares() const { return m_ShareCount; }
     /// Draws into the pass's target. `behindOpaque` runs once the opaque things are drawn, before the rest. Only the
@@ -177,7 +181,7 @@ private:
     Maybe<Bounds> m_Bounds;
     std::vector<Vertex> m_Quads;
     std::vector<Border> m_Borders;
-    std::vector<std::function<void(const gpu::Pass&)>> m_BeforeDrawing;
+    std::vector<std::function<void(const gpu::Pass&, int contexts)>> m_BeforeDrawing;
     int m_Order = 0;
     float m_Depth = 0;
     /// The drawable being added, which names its calls for the DrawTimer.

@@ -130,12 +130,6 @@ std::vector<Ref<ImageEffect>> GatherEffects(const Camera& camera) {
     return effects;
 }
 
-double ThreadMilliseconds() {
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) * 1e-6;
-}
-
 /// A number from the environment, or -1.
 long FromEnvironment(const char* name) {
     const char* given = std::getenv(name);
@@ -248,43 +242,25 @@ private:
 /// Draws each share on a context of its own at once, the first on this one, adds what the others drew to this
 /// thread's totals, then draws the rest here.
 void PlayInShares(const Scene& scene, const gpu::Target& target, int shares) {
-    std::vector<FrameTotals> drawn(shares);
-    const auto play = [&](int index) {
-        if (index >= shares) return;
-        const FrameTotals before = gpu::Pass::Drawn();
-        const double start = ThreadMilliseconds();
-        const DrawPhases::Scope timed(DrawPhases::Phase::Share);
-        scene.PlayShare(target, index);
-        drawn[index] = {gpu::Pass::Drawn().drawCalls - before.drawCalls,
-                        gpu::Pass::Drawn().triangles - before.triangles, ThreadMilliseconds() - start};
-    };
     {
         const DrawPhases::Scope timed(DrawPhases::Phase::Before);
         scene.PlayBefore(target);
     }
-    gpu::Context::Begin(play);
-    // The workers wait for this context's turn and must be joined before `play` goes, whatever this share does.
-    std::exception_ptr failure;
-    try {
-        play(0);
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    gpu::Context::Join();
-    if (failure) std::rethrow_exception(failure);
+    // The workers wait for this context's turn.
+    const std::span<const FrameTotals> drawn = gpu::Pass::OnEveryContext(shares, [&](int index) {
+        const DrawPhases::Scope timed(DrawPhases::Phase::Share);
+        scene.PlayShare(target, index);
+    });
     FrameTotals& totals = gpu::Pass::Drawn();
-    for (size_t share = 1; share < drawn.size(); ++share) {
-        totals.drawCalls += drawn[share].drawCalls;
-        totals.triangles += drawn[share].triangles;
-    }
     for (const FrameTotals& share : drawn) totals.slowestBandMs = std::max(totals.slowestBandMs, share.slowestBandMs);
     const DrawPhases::Scope timed(DrawPhases::Phase::Rest);
     scene.PlayRest(target);
 }
 
-/// With `contexts` above one, and a target that is a surface, the scene's shared things are drawn by several at once.
+/// With `contexts` above one, and a target that is a surface, the scene's shared things are drawn by several at once;
+/// `painters` contexts paint the kept models' pictures.
 void DrawScene(const Camera& camera, DrawQueue& queue, std::span<const DrawList* const> lists,
-               const gpu::Target& target, int contexts = 1) {
+               const gpu::Target& target, int contexts = 1, int painters = 1) {
     // Behind opaque things that leave their depth, the backdrop comes after them, at the far plane, so that the pixels
     // they cover pay for its depth test only, not for its painting; the see-through things still come over it.
     const bool backdrop = camera.clear == ClearMode::Backdrop;
@@ -306,7 +282,7 @@ void DrawScene(const Camera& camera, DrawQueue& queue, std::span<const DrawList*
     const bool shares = target.surface && !(backdrop && !scene.backdropBehind);
     {
         const DrawPhases::Scope timed(DrawPhases::Phase::Prepare);
-        queue.Prepare(pass, lists, shares ? contexts : 1);
+        queue.Prepare(pass, lists, shares ? contexts : 1, painters);
     }
     const DrawPhases::Scope timed(DrawPhases::Phase::Play);
     if (queue.Shares() < 2) return scene.Play(target);
@@ -318,6 +294,20 @@ void DrawScene(const Camera& camera, DrawQueue& queue, std::span<const DrawList*
 int ContextsFor(const Camera& camera, const DrawQueue& queue, bool smooth) {
     if (smooth || !gpu::Context::RastersInTurn() || !ClearsColor(camera) || DrawTimer::IsRunning() ||
         queue.SharedTriangles() < BandedTriangles())
+        return 1;
+    const int wanted = DrawingContexts();
+    return wanted > 1 ? gpu::Context::StartWorkers(wanted - 1) + 1 : 1;
+}
+
+/// Painting fewer triangles of kept pictures than this in a frame stays on the first context, which then needs no
+/// workers: at the start, the home and the battle nothing is kept, and a frame that paints a few pictures would
+/// spend more on the hand-over than it spares.
+constexpr int kSharedPaintTriangles = 4'000;
+
+/// How many contexts paint the kept models' pictures of the camera's frame: as many as draw bands where there are
+/// enough of them, whether the camera is drawn in bands or not.
+int PaintersFor(const DrawQueue& queue) {
+    if (!queue.pictures || DrawTimer::IsRunning() || queue.pictures->TrianglesToPaint() < kSharedPaintTriangles)
         return 1;
     const int wanted = DrawingContexts();
     return wanted > 1 ? gpu::Context::StartWorkers(wanted - 1) + 1 : 1;
@@ -346,7 +336,8 @@ void Draw(const Camera& camera, const gpu::Target& screen) {
     const int contexts = ContextsFor(camera, queue, smooth);
     // Workers draw only into surfaces: the window's picture is drawn in one first, then laid over it.
     const bool direct = contexts == 1 || output.surface;
-    if (!smooth && effects.empty() && direct) return DrawScene(camera, queue, lists, output, contexts);
+    const int painters = PaintersFor(queue);
+    if (!smooth && effects.empty() && direct) return DrawScene(camera, queue, lists, output, contexts, painters);
 
     Workspace& workspace = Workspace::For(camera);
     gpu::Target target = gpu::Target::Of(workspace.front);
@@ -356,7 +347,7 @@ void Draw(const Camera& camera, const gpu::Target& screen) {
         target.framebuffer = workspace.smooth->Framebuffer();
         target.surface = nullptr;
     }
-    DrawScene(camera, queue, lists, target, contexts);
+    DrawScene(camera, queue, lists, target, contexts, painters);
     if (smooth) workspace.smooth->ResolveInto(workspace.front.Uploaded());
     ApplyEffects(effects, workspace);
 }

@@ -3,6 +3,7 @@
 #include "client/galaxy/GalaxySceneFixture.h"
 #include "platform/render/Graphics.h"
 #include "platform/render/Roster.h"
+#include "platform/render/Screen.h"
 #include "platform/render/model/ModelPictures.h"
 #include "platform/render/model/ModelView.h"
 
@@ -130,6 +131,39 @@ TEST_P(KeptModels, FieldsAndFleetsLookTheSameThroughTheirPicturesAsTheViewPans) 
     EXPECT_GT(ModelPictures::Reused() - reused, repainted);
     // A picture a pixel off would leave twice as many.
     EXPECT_LT(unexplained, covered / 10) << "only outlines differ, up to half a pixel off, largest " << largest;
+}
+
+// The worker contexts paint a frame's pictures, each its share at once with the others, to the byte as the first
+// context paints them alone. The screen's size is changed and given back between the two frames, which has every
+// picture painted again from the same view.
+TEST_P(KeptModels, PaintedByTheWorkersAsByTheFirstContextAlone) {
+    const auto [width, height, zoom] = GetParam();
+    Driver driver;
+    ShowCrowdedMap(driver, width, height, zoom);
+    engine::Graphics::Start();
+    const auto frame = [](int contexts) {
+        engine::Graphics::Quality() = {.smoothEdges = false, .imageEffects = false, .drawingContexts = contexts};
+        return engine::Graphics::Capture();
+    };
+    const auto paintedAgain = [&](int contexts) {
+        engine::Screen::SetSize(width + 2, height);
+        frame(1);
+        engine::Screen::SetSize(width, height);
+        const int painted = ModelPictures::Painted(), onWorkers = ModelPictures::PaintedOnWorkers();
+        const Image image = frame(contexts);
+        return std::tuple{image, ModelPictures::Painted() - painted, ModelPictures::PaintedOnWorkers() - onWorkers};
+    };
+    const auto [alone, paintedAlone, byWorkersAlone] = paintedAgain(1);
+    const auto [shared, paintedShared, byWorkers] = paintedAgain(4);
+    EXPECT_GT(paintedAlone, 100);
+    EXPECT_EQ(paintedShared, paintedAlone);
+    EXPECT_EQ(byWorkersAlone, 0);
+    // Four shares of about as many triangles each: three of them on workers.
+    EXPECT_GT(byWorkers, paintedShared / 2);
+    EXPECT_LT(byWorkers, paintedShared);
+    int apart = 0;
+    for (size_t i = 0; i < alone.Pixels().size(); ++i) apart += !(alone.Pixels()[i] == shared.Pixels()[i]);
+    EXPECT_EQ(apart, 0) << "pixels of " << alone.Pixels().size();
 }
 
 INSTANTIATE_TEST_SUITE_P(Sights, KeptModels, testing::Values(Sight{1136, 640, 3}, Sight{2400, 1080, 3}),

@@ -2,6 +2,10 @@
 
 #include <GLES3/gl3.h>
 
+#include <ctime>
+#include <exception>
+#include <vector>
+
 #include "platform/base/Log.h"
 #include "platform/render/DrawTimer.h"
 #include "platform/render/Mesh.h"
@@ -118,6 +122,39 @@ void Pass::Fill(const Target& target, const Material& material, Ref<Texture> sou
 FrameTotals& Pass::Drawn() {
     thread_local FrameTotals totals;
     return totals;
+}
+
+std::span<const FrameTotals> Pass::OnEveryContext(int count, const std::function<void(int index)>& job) {
+    static auto& drawn = *new std::vector<FrameTotals>;
+    drawn.assign(count, {});
+    const auto threadMs = [] {
+        timespec now{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+        return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) * 1e-6;
+    };
+    const auto run = [&](int index) {
+        if (index >= count) return;
+        const FrameTotals before = Drawn();
+        const double start = threadMs();
+        job(index);
+        drawn[index] = {Drawn().drawCalls - before.drawCalls, Drawn().triangles - before.triangles, threadMs() - start};
+    };
+    Context::Begin(run);
+    // The workers must be joined before `run` goes, whatever this context's part does.
+    std::exception_ptr failure;
+    try {
+        run(0);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    Context::Join();
+    if (failure) std::rethrow_exception(failure);
+    FrameTotals& totals = Drawn();
+    for (int index = 1; index < count; ++index) {
+        totals.drawCalls += drawn[index].drawCalls;
+        totals.triangles += drawn[index].triangles;
+    }
+    return drawn;
 }
 
 void Pass::Ready(const DrawCall& call) {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <functional>
+#include <span>
+
 #include "platform/render/DrawList.h"
 #include "platform/render/Graphics.h"
 #include "platform/render/Light.h"
@@ -42,6 +45,10 @@ public:
     static void Fill(const Target& target, const Material& material, Ref<Texture> source);
     /// What all passes of this thread have drawn since somebody reset it.
     static FrameTotals& Drawn();
+    /// Has `count` contexts, this one among them, each run `job` with its index at once (Context::Begin, then index 0
+    /// here, then Context::Join, whatever index 0 does), and gives what each drew, with the processor time that its
+    /// thread took as `slowestBandMs`, until the next call. What the workers drew is added to this thread's Drawn().
+    static std::span<const FrameTotals> OnEveryContext(int count, const std::function<void(int index)>& job);
     /// Does in this context what drawing in a worker's must not: compiles the programs and uploads the textures and
     /// lists that the drawing will use.
     static void Ready(const DrawCall& call);

@@ -8,6 +8,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/DrawQueue.h"
 #include "platform/render/Graphics.h"
+#include "platform/render/gpu/Context.h"
 #include "platform/render/gpu/Pass.h"
 #include "platform/render/model/ModelView.h"
 #include "platform/scene/Time.h"
@@ -67,6 +68,7 @@ vec4 Shade() {
 struct Counts {
     int painted = 0;
     int reused = 0;
+    int paintedOnWorkers = 0;
 };
 
 Counts& Totals() {
@@ -85,10 +87,21 @@ Material& ClearingMaterial() {
     return material;
 }
 
-Material& PaintMaterial() {
-    static auto& material = *new Material(Shader::FromSource(kPaint, true), Blend::Opaque);
-    return material;
+/// One for each context, since each paint sets the material's values for its picture, and contexts paint at once.
+/// Made all at once on the first context's thread, which alone may make an asset.
+Material& PaintMaterial(int context) {
+    static auto& materials = []() -> std::array<Material*, gpu::Context::kMostContexts>& {
+        auto& made = *new std::array<Material*, gpu::Context::kMostContexts>;
+        const Shader& shader = Shader::FromSource(kPaint, true);
+        for (Material*& material : made) material = new Material(shader, Blend::Opaque);
+        return made;
+    }();
+    return *materials.at(context);
 }
+
+/// What painting a picture costs the thread that paints it, in triangles: its own, and about this many for the call
+/// and the move to its cell.
+constexpr int kTrianglesAPicture = 40;
 
 bool SameLights(const LightRig& a, const LightRig& b) {
     return a.places == b.places && a.colors == b.colors && a.ambient == b.ambient && a.fog == b.fog;
@@ -154,6 +167,13 @@ struct ModelPictures::Job {
     const Picture* picture = nullptr;
     Mat4 world;
     float centreDepth = 0;
+    /// The triangles of its pieces that face the eye, m_Parts[firstPart, endPart), found on the first context, which
+    /// alone may make a facing set.
+    int firstPart = 0;
+    int endPart = 0;
+    int triangles = 0;
+    /// What names its draws in the DrawTimer's groups.
+    const Object* source = nullptr;
 };
 
 ModelPictures::ModelPictures() = default;
@@ -182,6 +202,8 @@ void ModelPictures::LetGoOfUnused() {
     if (pictures.m_Pages.empty() || now - pictures.m_BegunAt < 1 || now - sweptAt < 1) return;
     sweptAt = now;
     pictures.m_Jobs.clear();
+    pictures.m_Parts.clear();
+    pictures.m_ToPaint = 0;
     pictures.Forget(now - pictures.m_BegunAt > kForgetSeconds);
 }
 
@@ -197,6 +219,10 @@ int ModelPictures::Painted() {
 
 int ModelPictures::Reused() {
     return Totals().reused;
+}
+
+int ModelPictures::PaintedOnWorkers() {
+    return Totals().paintedOnWorkers;
 }
 
 void ModelPictures::StartFrame(const Camera& camera) {
@@ -223,6 +249,8 @@ void ModelPictures::StartFrame(const Camera& camera) {
         page->material.SetVector("_DepthMap", {m_DepthNear, m_DepthFar, 0, 0});
     }
     m_Jobs.clear();
+    m_Parts.clear();
+    m_ToPaint = 0;
     m_Early = std::max(kLeastEarly, static_cast<int>(m_Pictures.size()) / kEarlyShare);
     if (m_Frame % kSweepFrames == 0) Forget(false);
 }
@@ -315,8 +343,18 @@ bool ModelPictures::Show(DrawQueue& queue, const ModelView& view, const ModelSha
     picture.area = Rect::MinMax(least, most);
     picture.spanCode = spanCode;
     picture.span = static_cast<float>(spanCode) * kLongestSpan / kSpanSteps;
-    if (m_Jobs.empty()) queue.BeforeDrawing([this](const gpu::Pass& pass) { PaintAll(pass); });
-    m_Jobs.push_back({&picture, world, centreDepth});
+    if (m_Jobs.empty()) queue.BeforeDrawing([this](const gpu::Pass& pass, int contexts) { PaintAll(pass, contexts); });
+    Job& job = m_Jobs.emplace_back(Job{&picture, world, centreDepth});
+    job.firstPart = static_cast<int>(m_Parts.size());
+    for (const ModelShape::Piece& piece : shape.pieces) {
+        const FacingSets::Part seen = piece.facing->SeenBy(m_Eye, false, world);
+        if (seen.indexCount == 0) continue;
+        m_Parts.push_back(seen);
+        job.triangles += seen.indexCount / 3;
+    }
+    job.endPart = static_cast<int>(m_Parts.size());
+    job.source = &view;
+    m_ToPaint += job.triangles + kTrianglesAPicture;
     AddQuad(queue, picture, {}, centreDepth);
     return true;
 }
@@ -376,17 +414,44 @@ void ModelPictures::AddQuad(DrawQueue& queue, const Picture& picture, Vec2 shift
     queue.AddPictureQuad(page.material, {corner({}), corner({0, size.y}), corner(size), corner({size.x, 0})});
 }
 
-void ModelPictures::PaintAll(const gpu::Pass& pass) {
+void ModelPictures::PaintAll(const gpu::Pass& pass, int contexts) {
     std::ranges::sort(m_Jobs, {}, [](const Job& job) { return job.picture->page; });
+    // What only the first context may do: making the materials and the program that they share, and clearing the
+    // cells, which makes the pages' framebuffers; then the pictures are painted in shares of about as many triangles,
+    // one a context, all at once. Cells do not overlap, so the order of the shares changes no pixel.
+    gpu::Pass::Ready(gpu::DrawCall{.material = &PaintMaterial(0)});
+    std::vector<Share>& shares = m_Shares;
+    shares.clear();
     for (auto first = m_Jobs.begin(); first != m_Jobs.end();) {
         Page* page = first->picture->page;
         const auto end = std::find_if(first, m_Jobs.end(), [&](const Job& job) { return job.picture->page != page; });
-        if (page) PaintPage(pass, *page, {first, end});
+        if (page) ClearCells(*page, {first, end});
         first = end;
     }
+    // Each share ends where the cost so far reaches its part of the whole.
+    long cost = 0;
+    int first = 0;
+    for (size_t job = 0; job < m_Jobs.size(); ++job) {
+        cost += m_Jobs[job].triangles + kTrianglesAPicture;
+        const auto share = static_cast<long>(shares.size()) + 1;
+        if (job + 1 == m_Jobs.size() || (share < contexts && cost * contexts >= m_ToPaint * share)) {
+            shares.push_back({first, static_cast<int>(job) + 1});
+            first = static_cast<int>(job) + 1;
+        }
+    }
+    m_ToPaint = 0;
+    const Viewpoint& view = pass.View();
+    const LightRig& lights = pass.Lights();
+    if (shares.size() < 2) return PaintShare(view, lights, 0, m_Jobs);
+    gpu::Pass::OnEveryContext(static_cast<int>(shares.size()), [&](int context) {
+        const Share share = shares[context];
+        PaintShare(view, lights, context, std::span(m_Jobs).subspan(share.first, share.end - share.first));
+    });
+    for (size_t share = 1; share < shares.size(); ++share)
+        Totals().paintedOnWorkers += shares[share].end - shares[share].first;
 }
 
-void ModelPictures::PaintPage(const gpu::Pass& pass, Page& page, std::span<const Job> jobs) {
+void ModelPictures::ClearCells(Page& page, std::span<const Job> jobs) {
     // The depth of the whole page at once and the colour of the cells to paint in one call, since a cleared part of
     // a target costs the renderer a draw of its own.
     const auto size = static_cast<float>(kPageSize);
@@ -399,11 +464,21 @@ void ModelPictures::PaintPage(const gpu::Pass& pass, Page& page, std::span<const
         clearing.AddQuad(ClearingMaterial(), Vec3(cell + extent), {extent.x, 0, 0}, {0, extent.y, 0}, Color::Clear());
     }
     clearing.Draw(whole);
-    Material& paint = PaintMaterial();
-    const Viewpoint& view = pass.View();
-    gpu::Pass into(gpu::Target::Of(page.texture), view, pass.Lights());
+    Totals().painted += static_cast<int>(jobs.size());
+}
+
+void ModelPictures::PaintShare(const Viewpoint& view, const LightRig& lights, int context,
+                               std::span<const Job> jobs) const {
+    Material& paint = PaintMaterial(context);
+    std::optional<gpu::Pass> into;
+    const Page* page = nullptr;
     for (const Job& job : jobs) {
         const Picture& picture = *job.picture;
+        if (!picture.page) continue;
+        if (picture.page != page) {
+            page = picture.page;
+            into.emplace(gpu::Target::Of(page->texture), view, lights);
+        }
         const Rect& area = picture.area;
         // The view's own projection, cropped to the picture's pixels: each lands in the cell as it would on the screen.
         const Vec2 scale = m_Area.Size() / area.Size();
@@ -413,14 +488,11 @@ void ModelPictures::PaintPage(const gpu::Pass& pass, Page& page, std::span<const
             Mat4::TRS({offset.x, offset.y, 0}, Quat::Identity(), {scale.x, scale.y, 1}) * view.viewProjection;
         paint.SetVector("_Picture", {m_Forward, job.centreDepth});
         paint.SetFloat("_Span", picture.span);
-        into.MoveTo({page.CellCorner(picture.cell), area.Size()}, cropped);
-        for (const ModelShape::Piece& piece : picture.shape->pieces) {
-            const FacingSets::Part seen = piece.facing->SeenBy(view.position, false, job.world);
-            if (seen.indexCount == 0) continue;
-            into.Draw(
-                {&paint, seen.buffer, seen.firstIndex, seen.indexCount, job.world, picture.tint, picture.view.Get()});
+        into->MoveTo({page->CellCorner(picture.cell), area.Size()}, cropped);
+        for (int part = job.firstPart; part < job.endPart; ++part) {
+            const FacingSets::Part& seen = m_Parts[part];
+            into->Draw({&paint, seen.buffer, seen.firstIndex, seen.indexCount, job.world, picture.tint, job.source});
         }
-        ++Totals().painted;
     }
 }
 

@@ -5,7 +5,9 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/render/Graphics.h"
 #include "platform/render/Light.h"
+#include "platform/render/model/FacingSets.h"
 #include "platform/render/model/Model.h"
 
 namespace engine {
@@ -32,6 +34,10 @@ class Pass;
 /// drawn as they are every frame. A model that spins, has materials of its own, or is wider than 96 pixels is drawn
 /// as it is, as is one whose picture would not last two frames: there a picture costs more than it spares. Only a
 /// perspective camera drawing to the screen without smoothed edges keeps pictures: smoothed edges would be lost.
+///
+/// The pictures of a frame are painted before its queue is drawn, shared out between the drawing contexts when there
+/// are several, each painting its own cells at once with the others: no cell overlaps another, and painting binds no
+/// texture. The first context clears the cells and finds the triangles that face the eye, which only it may make.
 class ModelPictures {
 public:
     /// The pictures of the camera's view this frame, or none where it keeps none. Called once before each time its
@@ -47,6 +53,11 @@ public:
     /// How many pictures have been painted, and how many times one was shown as it was, since the start.
     static int Painted();
     static int Reused();
+    /// How many of those painted were painted by the worker contexts.
+    static int PaintedOnWorkers();
+    /// What painting this frame's pictures will cost the thread that paints them, in triangles, calls counted as a
+    /// few each: worth sharing out between contexts only when it is large.
+    int TrianglesToPaint() const { return m_ToPaint; }
     /// How many pages of pictures are held now, each 8 MB of colour and depth.
     static int Pages();
 
@@ -58,6 +69,11 @@ private:
     struct Page;
     struct Picture;
     struct Job;
+    /// The jobs [first, end) that one context paints.
+    struct Share {
+        int first = 0;
+        int end = 0;
+    };
 
     static ModelPictures& Kept();
     void StartFrame(const Camera& camera);
@@ -69,12 +85,19 @@ private:
     bool Place(Picture& picture, int sizeClass);
     void Free(Picture& picture);
     void AddQuad(DrawQueue& queue, const Picture& picture, Vec2 shift, float centreDepth) const;
-    void PaintAll(const gpu::Pass& pass);
-    void PaintPage(const gpu::Pass& pass, Page& page, std::span<const Job> jobs);
+    /// Paints the frame's pictures from the pass's view, on `contexts` contexts at once.
+    void PaintAll(const gpu::Pass& pass, int contexts);
+    void ClearCells(Page& page, std::span<const Job> jobs);
+    /// Runs on the context given, which touches nothing but the jobs' pictures and the material of its own.
+    void PaintShare(const Viewpoint& view, const LightRig& lights, int context, std::span<const Job> jobs) const;
 
     std::vector<std::unique_ptr<Page>> m_Pages;
     std::unordered_map<const ModelView*, std::unique_ptr<Picture>> m_Pictures;
     std::vector<Job> m_Jobs;
+    std::vector<FacingSets::Part> m_Parts;
+    std::vector<Share> m_Shares;
+    /// What this frame's jobs cost to paint (TrianglesToPaint).
+    int m_ToPaint = 0;
     Mat4 m_ViewProjection;
     Mat4 m_FromClip;
     Vec3 m_Eye;
