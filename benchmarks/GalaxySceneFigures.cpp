@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Figure.h"
+#include "SlowFrames.h"
 #include "client/galaxy/GalaxyMain.h"
 #include "client/galaxy/battle/GalaxyBattleManager.h"
 #include "client/hud/MainUIMgr.h"
@@ -72,9 +73,14 @@ void TimeMapFrames(benchmark::State& state, const std::string& prefix, const std
     engine::Graphics::Quality() = {.smoothEdges = false, .imageEffects = false};
     engine::RenderTexture screen(engine::Screen::Width(), engine::Screen::Height());
     double drawing = 0, drawingWall = 0, waiting = 0, calls = 0, triangles = 0, band = 0, allocations = 0;
+    SlowFrames slow(prefix);
     const auto step = [&] {
-        logic();
-        engine::World::Step();
+        {
+            const engine::FrameTally::Scope timed("frame: logic");
+            logic();
+            engine::World::Step();
+        }
+        const engine::FrameTally::Scope timed("frame: drawing and finish");
         const double drawStart = ThreadMilliseconds();
         const auto drawWallStart = std::chrono::steady_clock::now();
         const size_t allocationsBefore = AllocationCount();
@@ -83,10 +89,15 @@ void TimeMapFrames(benchmark::State& state, const std::string& prefix, const std
         drawing += ThreadMilliseconds() - drawStart;
         const auto waitStart = std::chrono::steady_clock::now();
         drawingWall += std::chrono::duration<double, std::milli>(waitStart - drawWallStart).count();
+        engine::FrameTally::Count("frame: thousand triangles", engine::Graphics::LastFrame().triangles / 1e3);
+        engine::FrameTally::Count("frame: draw calls", engine::Graphics::LastFrame().drawCalls);
         calls += engine::Graphics::LastFrame().drawCalls;
         triangles += engine::Graphics::LastFrame().triangles;
         band += engine::Graphics::LastFrame().slowestBandMs;
-        engine::Graphics::Finish();
+        {
+            const engine::FrameTally::Scope finish("frame: finish");
+            engine::Graphics::Finish();
+        }
         waiting += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - waitStart).count();
     };
     for (int i = 0; i < 5; ++i) step();
@@ -95,10 +106,13 @@ void TimeMapFrames(benchmark::State& state, const std::string& prefix, const std
     const double processStart = ProcessMilliseconds(), mainStart = ThreadMilliseconds();
     const int painted = engine::ModelPictures::Painted(), reused = engine::ModelPictures::Reused();
     drawing = drawingWall = waiting = calls = triangles = band = allocations = 0;
+    slow.Restart();
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
+        const double mainBefore = slow.Wanted() ? ThreadMilliseconds() : 0;
         step();
         samples.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        if (slow.Wanted()) slow.Frame(samples.back(), ThreadMilliseconds() - mainBefore);
     }
     state.counters[prefix + ".cpu_ms"] = (ProcessMilliseconds() - processStart) / static_cast<double>(samples.size());
     state.counters[prefix + ".main_ms"] = (ThreadMilliseconds() - mainStart) / static_cast<double>(samples.size());

@@ -17,6 +17,7 @@
 #include "core_api/Sequence.h"
 #include "core_api/Session.h"
 #include "platform/base/Files.h"
+#include "platform/base/FrameTally.h"
 #include "platform/scene/World.h"
 
 namespace {
@@ -52,6 +53,7 @@ void SysPlugin::OnCreated() {
 
 void SysPlugin::OnFrame() {
     if (!m_Initialised || m_Shutdown) return;
+    const engine::FrameTally::Scope timed("core: pump");
     core_api::GameCenter_SetRealTime(Time::Real());
     if (Net->IsListening()) core_api::GameCenter_Update(Time::Delta());
 }

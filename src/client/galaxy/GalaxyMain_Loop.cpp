@@ -10,6 +10,7 @@
 #include "client/hud/touch/GalaxyTouch.h"
 #include "client/tutorial/TutorialFlowMgr.h"
 #include "client/ui/foundation/text/Format.h"
+#include "platform/base/FrameTally.h"
 #include "platform/base/Log.h"
 #include "platform/render/Camera.h"
 
@@ -24,7 +25,11 @@ constexpr float kArrowEdgeHigh = 0.99f;
 void GalaxyMain::OnUpdate() {
     if (!m_IsInit || !SysPlugin::instance) return;
     const float delta = m_TimeManager ? m_TimeManager->DeltaTime : Time::Delta();
-    TickManagers(delta);
+    using Tally = engine::FrameTally::Scope;
+    {
+        const Tally timed("map: managers ticked");
+        TickManagers(delta);
+    }
     if (!bMaintouchReady && GalaxyTouch::instance) bMaintouchReady = true;
 
     if (CamFollowObj && CamObj && CamObj->IsActiveInHierarchy()) ChangeCameraPos(CamFollowObj->Position(), false);
@@ -33,24 +38,28 @@ void GalaxyMain::OnUpdate() {
     m_CameraUpdateTimer += delta;
     if (m_CameraUpdateTimer > kViewTick) {
         m_CameraUpdateTimer = 0;
+        const Tally timed("map: view step");
         if (currViewPos && currPlayerPos && CamObj && CamObj->IsActiveInHierarchy()) UpdateViewStep();
     }
     if (!m_MapObjCreater) return;
 
     if (m_MarchBattleUpdateTimer >= MARCH_BATTLE_UPDATE_TIME) {
         m_MarchBattleUpdateTimer = 0;
+        const Tally timed("map: march battles");
         UpdateMarchBattleState();
     } else {
         m_MarchBattleUpdateTimer += delta;
     }
     if (m_MarchUpdateTimer >= MARCH_UPDATE_TIME) {
         m_MarchUpdateTimer = 0;
+        const Tally timed("map: marches updated");
         UpdateMarchObjects();
     } else {
         m_MarchUpdateTimer += delta;
     }
     // This one is not reset: after the first second the count-down runs on every frame.
     if (m_StellarObjectUpdateTimer > STELLAR_UPDATE_TIME) {
+        const Tally timed("map: stellar count-down");
         UpdateStellarCountDown();
     } else {
         m_StellarObjectUpdateTimer += delta;
@@ -58,6 +67,7 @@ void GalaxyMain::OnUpdate() {
 
     if (prevViewPos && currViewPos && !m_Zooming && *currViewPos != *prevViewPos) {
         prevViewPos = currViewPos;
+        const Tally timed("map: camera stop");
         OnCameraStop();
     }
     if (GalaxyTouch::instance) GalaxyTouch::instance->SetDragableObjFollowCamera();

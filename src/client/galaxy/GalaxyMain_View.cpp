@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <optional>
 
 #include "client/core_bridge/Msg.h"
 #include "client/core_bridge/SysPlugin.h"
@@ -19,6 +20,7 @@
 #include "client/hud/MainUIMgr.h"
 #include "client/tutorial/TutorialFlowMgr.h"
 #include "core_api/enums/ObjectType.h"
+#include "platform/base/FrameTally.h"
 #include "platform/base/Log.h"
 
 namespace {
@@ -49,6 +51,7 @@ float DistanceFrom(const UserMapInfo& view, float x, float y) {
 
 void GalaxyMain::UpdateMapView() {
     if (!galaxyCamera || !currViewPos) return;
+    const engine::FrameTally::Scope timed("map: query asked");
     RefreshGridPlane(false);
     const UserMapInfo view = *currViewPos;
     SysPluginGalaxy* facade = Facade();
@@ -137,12 +140,15 @@ void GalaxyMain::OnRespQueryObjInfo(int mapID, int mapX, int mapY) {
         return;
     }
     if (InStartTutorial() || !currViewPos) return;
+    const engine::FrameTally::Scope timed("map: query answered");
     const UserMapInfo answer{mapID, mapX, mapY};
     if (answer == m_PrevRespDataCoord) return;
     m_PrevRespDataCoord = answer;
     if (!m_MapObjCreater) return;
     const UserMapInfo view = *currViewPos;
 
+    std::optional<engine::FrameTally::Scope> part;
+    part.emplace("map: answer's bases");
     std::vector<MapPlayerData> bases;
     for (int i = 0, n = SysPluginGalaxy::GetMapPlayerDataCount(); i < n; ++i)
         if (Maybe<MapPlayerData> base = SysPluginGalaxy::GetMapPlayerDataByIndex(i))
@@ -159,6 +165,8 @@ void GalaxyMain::OnRespQueryObjInfo(int mapID, int mapX, int mapY) {
         }
     }
 
+    part.reset();
+    part.emplace("map: answer's objects read");
     std::vector<::MapObjectData> objects;
     for (int i = 0, n = SysPluginGalaxy::GetMapObjectDataCount(); i < n; ++i)
         if (Maybe<::MapObjectData> object = SysPluginGalaxy::GetMapObjectDataByIndex(i))
@@ -168,6 +176,8 @@ void GalaxyMain::OnRespQueryObjInfo(int mapID, int mapX, int mapY) {
     std::sort(objects.begin(), objects.end(), [&view](const ::MapObjectData& a, const ::MapObjectData& b) {
         return DistanceFrom(view, a.map_x, a.map_y) < DistanceFrom(view, b.map_x, b.map_y);
     });
+    part.reset();
+    part.emplace("map: answer's objects refreshed");
     for (const ::MapObjectData& object : objects) {
         const int64_t key = GetMapObjectKey(view.map_id, object.map_x, object.map_y);
         if (m_MapObjCreater->HasMapObject(key)) {
@@ -177,7 +187,11 @@ void GalaxyMain::OnRespQueryObjInfo(int mapID, int mapX, int mapY) {
         }
     }
 
+    part.reset();
+    part.emplace("map: answer's marches");
     if (!InStartTutorial()) CreateNewMarchAndRemoveLeaveMarch();
+    part.reset();
+    part.emplace("map: answer's stellar list");
     RefreshMapStellarList();
 }
 

@@ -1,5 +1,10 @@
 #include "platform/render/Texture.h"
 
+#include <fmt/format.h>
+
+#include <chrono>
+
+#include "platform/base/FrameTally.h"
 #include "platform/base/Log.h"
 #include "platform/render/gpu/Context.h"
 #include "platform/render/gpu/Surface.h"
@@ -78,7 +83,13 @@ gpu::Surface& Texture::Uploaded() const {
     }
     // Changed only when stale, since the workers that draw at once read an uploaded texture through here too.
     if (m_FirstStaleRow != m_EndStaleRow) {
+        const auto start = std::chrono::steady_clock::now();
         m_Surface->Upload(m_Image, m_FirstStaleRow, m_EndStaleRow);
+        if (FrameTally::IsRunning()) {
+            FrameTally::Add(
+                fmt::format("gpu: texture sent: {} {}x{}", Name(), m_Width, m_EndStaleRow - m_FirstStaleRow), 1,
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        }
         m_FirstStaleRow = m_EndStaleRow = 0;
         if (!m_KeepsPixels) m_Image = Image();
     }

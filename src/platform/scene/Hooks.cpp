@@ -4,6 +4,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/base/FrameTally.h"
 #include "platform/scene/Scheduling.h"
 
 namespace engine {
@@ -101,7 +102,13 @@ void Hooks::Run(Component::Hook hook, const char* name, void (Component::*method
             continue;
         }
         *kept++ = member;
-        if (component->m_Started) component->RunHook(name, method);
+        if (!component->m_Started) continue;
+        if (FrameTally::ByClass()) {
+            const FrameTally::Scope timed(typeid(*component).name());
+            component->RunHook(name, method);
+        } else {
+            component->RunHook(name, method);
+        }
     }
     list.members.erase(kept, list.members.end());
 }

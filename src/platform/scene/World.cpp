@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "platform/base/FrameTally.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/Scheduling.h"
 
@@ -23,28 +24,48 @@ WorldState& State() {
 }  // namespace
 
 void World::Step(bool draw) {
+    using Tally = FrameTally::Scope;
     Time::BeginFrame();
-    On(Phase::Input)();
-    Scene::FinishRequests();
-    Hooks::RunStarts();
-
-    while (Time::NextFixedStep()) {
-        Hooks::RunFixedSteps();
-        On(Phase::Physics)();
-        Tasks::ResumeAt(Tasks::Moment::FixedStep);
+    {
+        const Tally timed("world: input, loads and starts");
+        On(Phase::Input)();
+        Scene::FinishRequests();
+        Hooks::RunStarts();
     }
-
-    On(Phase::Events)();
-    Hooks::RunFrames();
-    DelayedCalls::RunDue();
-    Tasks::ResumeAt(Tasks::Moment::Frame);
-    On(Phase::Animation)();
-    Hooks::RunLateFrames();
-    Destruction::RunDue();
-
-    On(Phase::Arrange)();
-    On(Phase::Layout)();
+    {
+        const Tally timed("world: fixed steps");
+        while (Time::NextFixedStep()) {
+            Hooks::RunFixedSteps();
+            On(Phase::Physics)();
+            Tasks::ResumeAt(Tasks::Moment::FixedStep);
+        }
+    }
+    {
+        const Tally timed("world: frame hooks");
+        On(Phase::Events)();
+        Hooks::RunFrames();
+    }
+    {
+        const Tally timed("world: delayed calls, tasks, animation");
+        DelayedCalls::RunDue();
+        Tasks::ResumeAt(Tasks::Moment::Frame);
+        On(Phase::Animation)();
+    }
+    {
+        const Tally timed("world: late hooks");
+        Hooks::RunLateFrames();
+    }
+    {
+        const Tally timed("world: destruction");
+        Destruction::RunDue();
+    }
+    {
+        const Tally timed("world: arrange and layout");
+        On(Phase::Arrange)();
+        On(Phase::Layout)();
+    }
     if (draw) On(Phase::Draw)();
+    const Tally timed("world: end of frame");
     Tasks::ResumeAt(Tasks::Moment::EndOfFrame);
     Destruction::RunDue();
     Object::FreeRetired();

@@ -1,9 +1,11 @@
 #include "client/content/pooling/UpdateManager.h"
 
 #include <algorithm>
+#include <typeinfo>
 
 #include "client/content/PersistentInstance.h"
 #include "client/content/pooling/OverridableSceneBehaviour.h"
+#include "platform/base/FrameTally.h"
 
 void OverridableSceneBehaviour::OnCreated() {
     static uint64_t created = 0;
@@ -121,7 +123,12 @@ void UpdateManager::Dispatch(Entries& items, const char* hookName, void (Overrid
         }
         OverridableSceneBehaviour* behaviour = items[i].item.Get();
         if (!behaviour || !behaviour->IsRunning()) continue;
-        engine::Guard(hookName, behaviour, [&] { (behaviour->*hook)(); });
+        if (engine::FrameTally::ByClass()) {
+            const engine::FrameTally::Scope timed(typeid(*behaviour).name());
+            engine::Guard(hookName, behaviour, [&] { (behaviour->*hook)(); });
+        } else {
+            engine::Guard(hookName, behaviour, [&] { (behaviour->*hook)(); });
+        }
         const bool leftToDefault = std::exchange(behaviour->m_LeftToDefault, false);
         const bool paused = late && std::exchange(behaviour->m_PausesLate, false);
         if (leftToDefault || paused) items.erase(items.begin() + static_cast<ptrdiff_t>(i--));

@@ -18,6 +18,7 @@
 #include "client/ui/foundation/text/Format.h"
 #include "core_api/enums/ObjectType.h"
 #include "platform/base/Format.h"
+#include "platform/base/FrameTally.h"
 #include "platform/base/Log.h"
 #include "platform/base/SameFields.h"
 #include "platform/render/Camera.h"
@@ -168,6 +169,7 @@ void GalaxyMapObjectCreater::CullMapObjects() {
     const bool rangeMoved = range != m_CulledFor;
     m_CulledFor = range;
     if (CullByKeptPlaces(fights, rangeMoved)) return;
+    const engine::FrameTally::Scope timed("map: full cull");
     // What changes during the step itself is looked at again in the next.
     const uint64_t version = GalaxyUnitBeh::CullVersion();
     m_TempRemoveMapObjList.clear();
@@ -336,6 +338,7 @@ void GalaxyMapObjectCreater::CreateMapObject(MapCoord mapCoord, const Maybe<::Ma
     if (!mapObjData && !mapPlayerData) return;
     const int64_t key = GalaxyMain::GetMapObjectKey(mapCoord.map_id, mapCoord.map_x, mapCoord.map_y);
     if (HasMapObject(key)) return;
+    const engine::FrameTally::Scope timed("map: view made");
     const bool placesHeld = KeptPlacesHold();
     const bool isObject = static_cast<bool>(mapObjData);
     const Ref<GalaxyUnitBeh> view = CreateNewGalaxyUnitBeh(key, isObject ? m_MapObjectParent : m_MapPlayerParent);
@@ -397,6 +400,7 @@ void GalaxyMapObjectCreater::CreateMapPlayer(int mapID, int64_t playerID) {
 void GalaxyMapObjectCreater::RefreshMapObject(int64_t objID, MapCoord mapCoord,
                                               const Maybe<::MapObjectData>& mapObjData,
                                               const Maybe<MapPlayerData>& mapPlayerData, bool isTween) {
+    const engine::FrameTally::Scope timed("map: view refreshed");
     const bool inRange = m_GalaxyMain && m_GalaxyMain->CheckPosInLoadRange(mapCoord.map_x, mapCoord.map_y);
     if (!inRange || (!mapObjData && !mapPlayerData)) {
         RemoveMapObject(objID);
@@ -505,6 +509,7 @@ void GalaxyMapObjectCreater::RefreshStellar(StellarBuilding& stellar) {
 }
 
 void GalaxyMapObjectCreater::RemoveMapObject(int64_t objID) {
+    const engine::FrameTally::Scope timed("map: view given back");
     const bool placesHeld = KeptPlacesHold();
     m_StellarDict.erase(objID);
     const Ref<GalaxyUnitBeh> removed = GetDictionaryValue(&m_MapObjectDict, objID);
@@ -552,6 +557,7 @@ void GalaxyMapObjectCreater::CreateMarchObject(const Maybe<MarchObjectData>& rec
         // A rally leader's march shows however far it is and at every zoom level.
         if (far && !(leader && leader->ID == record->ID)) return;
     }
+    const engine::FrameTally::Scope timed("map: march made");
     const Ref<GalaxyMarchController> view =
         CreateNewMarchController(record->ID, own ? m_MineMarchObjectParent : m_OthersMarchObjectParent);
     if (!view) return;
@@ -622,6 +628,7 @@ void GalaxyMapObjectCreater::RefreshMarchObject(const Maybe<MarchObjectData>& re
 }
 
 void GalaxyMapObjectCreater::RemoveMarchObject(int64_t objID) {
+    const engine::FrameTally::Scope timed("map: march given back");
     m_MarchObjectDataDict.erase(objID);
     std::erase(m_MarchObjIdList, objID);
     if (const Ref<GalaxyMarchController> view = GetDictionaryValue(&m_MarchCtrlDict, objID)) {

@@ -10,6 +10,7 @@
 #include "client/hud/MainUIMgr.h"
 #include "client/ui/widgets/layout/UI_3DAnchor.h"
 #include "platform/base/Checked.h"
+#include "platform/base/FrameTally.h"
 #include "platform/base/Log.h"
 #include "platform/render/Screen.h"
 #include "platform/scene/BranchChanges.h"
@@ -254,6 +255,7 @@ void GalaxyPlateLayout::Forget() {
 void GalaxyPlateLayout::Measure(const Node& node, Vec3 scale, Measured& measured) {
     const Vec2 screen = engine::Screen::Size();
     if (!measured.isMeasured || measured.scale != scale || measured.screen != screen) {
+        const engine::FrameTally::Scope timed("plates: one measured");
         measured.isMeasured = true;
         measured.scale = scale;
         measured.screen = screen;
@@ -285,6 +287,7 @@ void GalaxyPlateLayout::Collect(const Ref<Node>& panel, std::vector<Measured*>& 
         Measured& measured = *slot;
         if (measured.seenAt + 1 != m_Frame) {
             // Back in use, perhaps for another object.
+            engine::FrameTally::Count("plates: back in use");
             measured.root = node->GetComponent<ui::Widget>();
             measured.plate = node->GetComponent<GalaxyUIObjectInfo>();
             measured.anchor = node->GetComponent<UI_3DAnchor>();
@@ -383,16 +386,28 @@ void GalaxyPlateLayout::Hide(const Ref<ui::Widget>& root, const Ref<UI_3DAnchor>
 }
 
 void GalaxyPlateLayout::OnLateFrame() {
-    if (m_MeasuredAt < 0 || engine::Time::Real() - m_MeasuredAt >= kMeasureInterfaceEvery) MeasureInterface();
-    if (++m_Frame % kForgetEvery == 0) Forget();
+    using Tally = engine::FrameTally::Scope;
+    if (m_MeasuredAt < 0 || engine::Time::Real() - m_MeasuredAt >= kMeasureInterfaceEvery) {
+        const Tally timed("plates: interface measured");
+        MeasureInterface();
+    }
+    if (++m_Frame % kForgetEvery == 0) {
+        const Tally timed("plates: forgotten");
+        Forget();
+    }
     m_Plates.clear();
     for (size_t i = 0; i < std::size(kPanels); ++i) {
         const Ref<Node> panel = Find(kPanels[i]);
-        FollowChanges(i, panel);
+        {
+            const Tally timed("plates: changes followed");
+            FollowChanges(i, panel);
+        }
+        const Tally timed("plates: collected");
         if (panel) Collect(panel, m_Slots.at(i), m_Plates);
     }
     m_Places.clear();
     for (const Plate& plate : m_Plates) m_Places.push_back(plate.place);
+    const Tally timed("plates: chosen and faded");
     ChooseShown(m_Places, m_Interface, {{}, engine::Screen::Size()}, m_Shown);
     // A plate in the way goes at once; one whose place is clear again fades in.
     const float step = engine::Time::UnscaledDelta() / kFadeSeconds;

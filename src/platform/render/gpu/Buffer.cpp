@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <vector>
 
+#include "platform/base/FrameTally.h"
 #include "platform/render/gpu/Context.h"
 
 namespace engine::gpu {
@@ -41,13 +42,19 @@ void DescribeQuads() {
 }
 
 template <class VertexType>
-void SendVertices(GLuint layout, GLuint buffer, std::span<const VertexType> vertices) {
+void SendVertices(GLuint layout, GLuint buffer, std::span<const VertexType> vertices, size_t& bytes) {
+    const bool same = bytes == vertices.size_bytes();
+    bytes = vertices.size_bytes();
+    const FrameTally::Scope timed(same ? "gpu: vertices sent, same size" : "gpu: vertices sent, new size");
+    FrameTally::Count("gpu: kB sent", static_cast<double>(vertices.size_bytes()) / 1024);
     glBindVertexArray(layout);
     glBindBuffer(GL_ARRAY_BUFFER, buffer);
     glBufferData(GL_ARRAY_BUFFER, vertices.size_bytes(), vertices.data(), GL_DYNAMIC_DRAW);
 }
 
 void SendIndices(GLuint buffer, std::span<const uint32_t> indices) {
+    const FrameTally::Scope timed("gpu: indices sent");
+    FrameTally::Count("gpu: kB sent", static_cast<double>(indices.size_bytes()) / 1024);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffer);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, indices.size_bytes(), indices.data(), GL_DYNAMIC_DRAW);
 }
@@ -71,12 +78,14 @@ Buffer::~Buffer() {
 
 void Buffer::Upload(std::span<const Vertex> vertices, std::span<const uint32_t> indices) {
     m_Quads = false;
-    SendVertices(m_Layouts[0], m_Vertices, vertices);
+    SendVertices(m_Layouts[0], m_Vertices, vertices, m_VertexBytes);
     DescribeModel();
     SendIndices(m_Indices, indices);
 }
 
 void Buffer::UploadIndices(std::span<const uint32_t> indices, size_t room) {
+    const FrameTally::Scope timed("gpu: indices sent");
+    FrameTally::Count("gpu: kB sent", static_cast<double>(indices.size_bytes()) / 1024);
     glBindVertexArray(m_Layouts[0]);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m_Indices);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::max(room, indices.size()) * sizeof(uint32_t), nullptr, GL_DYNAMIC_DRAW);
@@ -84,6 +93,8 @@ void Buffer::UploadIndices(std::span<const uint32_t> indices, size_t room) {
 }
 
 void Buffer::WriteIndices(size_t first, std::span<const uint32_t> indices) {
+    const FrameTally::Scope timed("gpu: indices written");
+    FrameTally::Count("gpu: kB sent", static_cast<double>(indices.size_bytes()) / 1024);
     glBindVertexArray(m_Layouts[0]);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m_Indices);
     glBufferSubData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLintptr>(first * sizeof(uint32_t)), indices.size_bytes(),
@@ -92,7 +103,7 @@ void Buffer::WriteIndices(size_t first, std::span<const uint32_t> indices) {
 
 void Buffer::UploadQuads(std::span<const Vertex2D> vertices) {
     m_Quads = true;
-    SendVertices(m_Layouts[0], m_Vertices, vertices);
+    SendVertices(m_Layouts[0], m_Vertices, vertices, m_VertexBytes);
     DescribeQuads();
     if (vertices.size() / 4 <= m_IndexedQuads) return;
     m_IndexedQuads = vertices.size() / 2;

@@ -37,6 +37,7 @@ private:
     unsigned m_Vertices = 0;
     unsigned m_Indices = 0;
     size_t m_IndexedQuads = 0;
+    size_t m_VertexBytes = 0;
 };
 
 }  // namespace engine::gpu

@@ -2,6 +2,7 @@
 
 #include <GLES3/gl3.h>
 
+#include "platform/base/FrameTally.h"
 #include "platform/base/Log.h"
 #include "platform/render/Material.h"
 #include "platform/render/Pattern.h"
@@ -148,6 +149,7 @@ void Attach(GLuint program, GLenum stage, unsigned features, std::string_view bo
 
 /// Zero when it fails.
 GLuint Link(std::string_view shade, unsigned features) {
+    const FrameTally::Scope timed("gpu: program linked");
     const GLuint program = glCreateProgram();
     Attach(program, GL_VERTEX_SHADER, features, kVertexStage);
     Attach(program, GL_FRAGMENT_SHADER, features, fmt::format("{}{}{}", kPixelPrelude, shade, kPixelMain));

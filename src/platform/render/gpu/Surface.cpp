@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <memory>
 
+#include "platform/base/FrameTally.h"
+
 namespace engine::gpu {
 namespace {
 
@@ -49,6 +51,7 @@ Pixel Straight(Pixel pixel) {
 }  // namespace
 
 Surface::Surface(int width, int height, Sampling sampling) : m_Width(width), m_Height(height) {
+    const FrameTally::Scope timed("gpu: picture made");
     glGenTextures(1, &m_Texture);
     BindForReading(kUploadUnit);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
@@ -77,6 +80,7 @@ void Surface::SetSampling(Sampling sampling) {
 }
 
 void Surface::Upload(const Image& image, int firstRow, int endRow) {
+    const FrameTally::Scope timed("gpu: picture sent");
     // In one pass over the pixels, as big pictures are uploaded while the player waits: premultiplied, and bottom row
     // first as GL has it. What the picture lacks of the surface's size is left clear. A band at a time, so that a big
     // picture is not held a third time, converted, beside its pixels and the graphics card's copy.

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "platform/base/FrameTally.h"
 #include "platform/render/gpu/Buffer.h"
 #include "platform/scene/Time.h"
 #include "platform/scene/World.h"
@@ -201,6 +202,7 @@ FacingSets::Part FacingSets::InCell(int cell, int reach) {
 }
 
 FacingSets::Set FacingSets::Make(int cell, int reach) {
+    const FrameTally::Scope timed("facing set made");
     static const auto kCones = MakeCones<kCellsAcross>();
     const Cone& cone = kCones.at(cell);
     const float least = kLeastDistances.at(reach);

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <optional>
 
+#include "platform/base/FrameTally.h"
 #include "platform/render/Camera.h"
 #include "platform/render/DrawQueue.h"
 #include "platform/render/Graphics.h"
@@ -465,6 +466,7 @@ void ModelPictures::ClearCells(Page& page, std::span<const Job> jobs) {
     }
     clearing.Draw(whole);
     Totals().painted += static_cast<int>(jobs.size());
+    FrameTally::Count("kept pictures painted", static_cast<double>(jobs.size()));
 }
 
 void ModelPictures::PaintShare(const Viewpoint& view, const LightRig& lights, int context,
