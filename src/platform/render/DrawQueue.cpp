@@ -100,6 +100,10 @@ SortKey KeyOf(int group, int first, int second, int kind, uintptr_t identity, fl
              identity, Ordered(depth) << 32 | index}};
 }
 
+/// Among the layers that cover the screen, a step of this many triangles or more takes this thread long enough to set
+/// up that what came before it is handed to the renderer first, to be painted meanwhile.
+constexpr long kHandOverTriangles = 2'000;
+
 constexpr int kIndicesPerQuad = 6;
 
 /// The directions across a ribbon at one of its points: one for a mitre, several for a rounded corner.
@@ -471,7 +475,7 @@ void DrawQueue::PlayShare(gpu::Pass& pass, int share) const {
 
 void DrawQueue::PlayFarLayers(gpu::Pass& pass) const {
     const auto [first, end] = FarLayerSteps();
-    PlaySteps(pass, {}, first, end);
+    PlayHandingOver(pass, first, end);
 }
 
 void DrawQueue::PlayRest(gpu::Pass& pass, const std::function<void()>& behindOpaque, bool farLayersDrawn) const {
@@ -525,9 +529,30 @@ std::pair<size_t, size_t> DrawQueue::FarLayerSteps() const {
     return {first, end};
 }
 
+long DrawQueue::StepTriangles(const Step& step) const {
+    switch (step.kind) {
+        case Step::kItem: return TrianglesOf(m_Items[step.first].call);
+        case Step::kItems: {
+            long triangles = 0;
+            for (int item = step.first; item < step.end; ++item) triangles += TrianglesOf(m_Items[item].call);
+            return triangles;
+        }
+        default: return 0;
+    }
+}
+
+void DrawQueue::PlayHandingOver(gpu::Pass& pass, size_t first, size_t end) const {
+    bool waiting = false;
+    for (size_t index = first; index < end; ++index) {
+        if (waiting && StepTriangles(m_Steps[index]) >= kHandOverTriangles) gpu::Context::Flush();
+        PlaySteps(pass, {}, index, index + 1);
+        waiting = true;
+    }
+}
+
 void DrawQueue::PlayLayersFirst(gpu::Pass& pass) const {
     const auto [first, end] = FarLayerSteps();
-    PlaySteps(pass, {}, first, end);
+    PlayHandingOver(pass, first, end);
     gpu::Context::Flush();
     PlaySteps(pass, {}, 0, first);
     PlaySteps(pass, {}, end, m_Steps.size());

@@ -159,6 +159,9 @@ private:
 
     void Sort(bool sharedFirst);
     void PlaySteps(gpu::Pass& pass, const std::function<void()>& behindOpaque, size_t first, size_t end) const;
+    long StepTriangles(const Step& step) const;
+    /// Plays the steps, handing what came before a step of many triangles to the renderer before it.
+    void PlayHandingOver(gpu::Pass& pass, size_t first, size_t end) const;
     /// The steps of the layers at the far plane that follow the opaque things, [first, end): none with outlines, or
     /// with a kept picture of such layers painted for this frame.
     std::pair<size_t, size_t> FarLayerSteps() const;

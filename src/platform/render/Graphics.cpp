@@ -352,6 +352,13 @@ void Draw(const Camera& camera, const gpu::Target& screen) {
     ApplyEffects(effects, workspace);
 }
 
+/// Once a camera is drawn, a software renderer with threads of its own is handed its pixels at once, to paint them
+/// while this thread gathers the next camera, rather than along with that camera's.
+void DrawAndHandOver(const Camera& camera, const gpu::Target& screen) {
+    Draw(camera, screen);
+    if (LayersFirst()) gpu::Context::Flush();
+}
+
 bool CoversScreen(const Ref<Camera>& camera) {
     return !camera->target && ClearsColor(*camera) && camera->viewport == Rect(0, 0, 1, 1);
 }
@@ -393,7 +400,7 @@ void Graphics::DrawFrame(Ref<RenderTexture> screen) {
     const bool outer = !std::exchange(listedForFrame, true);
     if (outer) ListDrawables(frameDrawables);
     for (const Ref<Camera>& camera : cameras) {
-        if (camera) Guard("drawing", camera.Get(), [&] { Draw(*camera, whole); });
+        if (camera) Guard("drawing", camera.Get(), [&] { DrawAndHandOver(*camera, whole); });
     }
     if (outer) listedForFrame = false;
     lastFrame = gpu::Pass::Drawn();

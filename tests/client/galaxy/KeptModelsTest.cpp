@@ -2,8 +2,10 @@
 
 #include "client/galaxy/GalaxySceneFixture.h"
 #include "platform/render/Graphics.h"
+#include "platform/render/MeshView.h"
 #include "platform/render/Roster.h"
 #include "platform/render/Screen.h"
+#include "platform/render/effects/StarField.h"
 #include "platform/render/model/ModelPictures.h"
 #include "platform/render/model/ModelView.h"
 
@@ -65,6 +67,15 @@ std::vector<ModelView*> KeptModelViews() {
     return models;
 }
 
+/// The layers below the map drawn as they are, never through a picture of them kept while the view stands still, so
+/// that the two pictures of one view differ only by the models'.
+void KeepNoLayers() {
+    for (engine::Drawable* drawable : engine::Roster<engine::Drawable>::All()) {
+        if (auto* stars = dynamic_cast<engine::StarField*>(drawable)) stars->keep = 0;
+        if (auto* mesh = dynamic_cast<engine::MeshView*>(drawable)) mesh->SharedMaterial()->keep = 0;
+    }
+}
+
 /// The screen as the kept models show, and as they would be drawn without their pictures.
 std::pair<Image, Image> KeptAndDrawn() {
     const Image kept = engine::Graphics::Capture();
@@ -103,6 +114,7 @@ TEST_P(KeptModels, FieldsAndFleetsLookTheSameThroughTheirPicturesAsTheViewPans) 
     const Ref<GalaxyMain> galaxy = ShowCrowdedMap(driver, width, height, zoom);
     engine::Graphics::Start();
     engine::Graphics::Quality() = {.smoothEdges = false, .imageEffects = false};
+    KeepNoLayers();
     const Ref<Node> rig = galaxy->galaxyCamera;
     const int painted = ModelPictures::Painted(), reused = ModelPictures::Reused();
 
@@ -129,8 +141,9 @@ TEST_P(KeptModels, FieldsAndFleetsLookTheSameThroughTheirPicturesAsTheViewPans) 
     const int repainted = ModelPictures::Painted() - painted - fields;
     EXPECT_LT(repainted, fields * kFrames / 2) << "most frames show most pictures as they were";
     EXPECT_GT(ModelPictures::Reused() - reused, repainted);
-    // A picture a pixel off would leave twice as many.
-    EXPECT_LT(unexplained, covered / 10) << "only outlines differ, up to half a pixel off, largest " << largest;
+    // Some 10 % of the pixels that the models cover at 1136 x 640 and 4 % at 2400 x 1080; a picture a pixel off would
+    // leave twice as many.
+    EXPECT_LT(unexplained, covered / 7) << "only outlines differ, up to half a pixel off, largest " << largest;
 }
 
 // The worker contexts paint a frame's pictures, each its share at once with the others, to the byte as the first

@@ -40,12 +40,15 @@ TEST(StarField, ScatterTexelsAreWhatAShaderReads) {
     }
     EXPECT_EQ(wrong, 0);
     EXPECT_EQ(ScatterTexel(-1, 300), ScatterTexel(255, 44)) << "repeats";
+    stage->DestroyNow();
 }
 
-/// The field beside its own shader drawn over the whole plane, from near, where the stars are held to their least
-/// size in squares, and from far, where they keep their size in pixels and the layer fades out.
+/// The field beside its shader drawn over the whole plane, from near, where the stars are held to their least size in
+/// squares, and from far, where they keep their size in pixels and the layer fades out. Edges are unsmoothed, as on
+/// the software renderer: smoothed, a pixel across two squares would blend their stars.
 TEST(StarField, DrawsWhatItsShaderDrawsOverTheWholePlane) {
     Screen::SetSize(480, 270);
+    Graphics::Quality() = {.smoothEdges = false, .imageEffects = false};
     const Ref<Node> stage = Templates::Build({"Test.xml", R"(<Node>
         <Camera name="Eye" rotation="52 180 0" fieldOfView="40" farClip="3000" clear="color" background="000000"/>
         <StarField name="Stars" position="0 -20 0" cell="4" pixels="1.4" brightness="1.6" tint="CFE2FF" shift="7 3"
@@ -54,6 +57,7 @@ TEST(StarField, DrawsWhatItsShaderDrawsOverTheWholePlane) {
                                 ->Clone();
     const Ref<StarField> field = stage->Child<StarField>("Stars");
     const Ref<MeshView> plane = stage->Child<MeshView>("Plane");
+    Material whole(StarField::WholePlane(), Blend::Additive);
     struct Case {
         float distance;
         float pitch;
@@ -68,18 +72,21 @@ TEST(StarField, DrawsWhatItsShaderDrawsOverTheWholePlane) {
         field->GetNode()->SetActive(true);
         const Image stars = Graphics::Capture();
         EXPECT_GE(field->StarsDrawn(), view.leastStars) << view.distance;
-        plane->SetMaterial(field->SharedMaterial());
+        whole.CopyFrom(*field->SharedMaterial());
+        whole.shader = &StarField::WholePlane();
+        plane->SetMaterial(&whole);
         plane->GetNode()->SetActive(true);
         field->GetNode()->SetActive(false);
-        const Image whole = Graphics::Capture();
-        EXPECT_GT(Brightest(whole), 60) << view.distance;
+        const Image plain = Graphics::Capture();
+        EXPECT_GT(Brightest(plain), 60) << view.distance;
         int worst = 0;
         for (size_t i = 0; i < stars.Pixels().size(); ++i) {
-            const Pixel a = stars.Pixels()[i], b = whole.Pixels()[i];
+            const Pixel a = stars.Pixels()[i], b = plain.Pixels()[i];
             worst = std::max({worst, std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
         }
         EXPECT_LE(worst, 1) << view.distance;
     }
+    Graphics::Quality() = {};
 }
 
 }  // namespace

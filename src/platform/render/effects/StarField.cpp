@@ -5,6 +5,7 @@
 #include "platform/render/DrawPhases.h"
 #include "platform/render/DrawQueue.h"
 #include "platform/render/Pattern.h"
+#include "platform/render/gpu/Buffer.h"
 #include "platform/scene/ComponentType.h"
 
 namespace engine {
@@ -15,25 +16,26 @@ constexpr float kMostSquares = 400'000;
 constexpr float kFarReach = 1e6f;
 /// What the shader calls a star's radius, in squares, before it is held to its least size on the screen.
 constexpr float kLeastRadius = 0.035f, kRadiusSpread = 0.06f;
-/// Only squares whose seed is at most this hold a star.
-constexpr float kHoldsStar = 0.45f;
-/// A star's light falls below half a level of 255 within this many of its radii.
-constexpr float kReach = 2;
+/// Only squares whose seed is at most this hold a star; from this seed on, stars are pale orange.
+constexpr float kHoldsStar = 0.45f, kWarm = 0.36f;
+/// A star's light is exp(-kFalloff d²) of its middle's at d of its radii; below half a level of 255 it adds nothing.
+constexpr float kFalloff = 2.2f, kLeastLight = 0.5f / 255;
 /// The size of a pixel changes a little over one star's square: its radius is taken this much larger.
 constexpr float kPixelMargin = 1.15f;
-/// The layer is gone where its squares are at most 6 pixels wide.
-constexpr float kFadedOut = 6;
+/// The layer is gone where its squares are at most 6 pixels wide, and whole from 14 on.
+constexpr float kFadedOut = 6, kFadedIn = 14;
+/// The corners of a triangle round a circle of radius 1: twice as far out, a third of a turn apart.
+constexpr std::array<Vec2, 3> kAround{Vec2{0, 2}, Vec2{-1.7320508f, -1}, Vec2{1.7320508f, -1}};
 
-// The star of the square that the pixel lies in, as `pattern:scatter` gives it: red its seed (a square whose seed is
-// above .45 has none), green and blue its place, alpha its size.
-constexpr std::string_view kShade = R"(
+// The star of the square that a place of the plane lies in, as `pattern:scatter` gives it: red its seed (a square
+// whose seed is above .45 has none), green and blue its place, alpha its size.
+constexpr std::string_view kStar = R"(
 uniform vec4 _stars;
 uniform vec4 _tint;
 uniform vec2 _shift;
 uniform sampler2D _scatter;
 
-vec4 Shade() {
-    vec2 at = vWorld.xz / _stars.x;
+vec4 Star(vec2 at) {
     vec2 square = floor(at);
     float pixel = max(fwidth(at.x), 1e-4);
     vec4 dice = texture(_scatter, (square + _shift + 0.5) / 256.0);
@@ -49,6 +51,30 @@ vec4 Shade() {
     return vec4(seed > 0.45 ? vec3(0.0) : hue * a, 0.0);
 }
 )";
+
+constexpr std::string_view kWholePlane = "vec4 Shade() { return Star(vWorld.xz / _stars.x); }";
+
+// A star's triangle reaches beyond its square, where it adds nothing: there the pixels are another square's. Its
+// corners hold its square, which the interpolation may move by a little.
+constexpr std::string_view kOwnSquare = R"(
+vec4 Shade() {
+    vec2 at = vWorld.xz / _stars.x;
+    vec4 light = Star(at);
+    return floor(at) == floor(vUv + 0.5) ? light : vec4(0.0);
+}
+)";
+
+const Shader& StarShader(std::string_view shade) {
+    return Shader::FromSource(std::string(kStar) + std::string(shade));
+}
+
+/// A star's light at its middle, at most, where the pixels are `pixel` squares wide or a little less: with the
+/// brightest twinkle, and faded as the shader fades it.
+float MostLight(float pixel, float seed, float brightness, const Color& tint) {
+    const float hue = seed >= kWarm ? 1.0f : std::max({tint.r, tint.g, tint.b});
+    const float faded = std::clamp((kPixelMargin / pixel - kFadedOut) / (kFadedIn - kFadedOut), 0.0f, 1.0f);
+    return faded * faded * (3 - 2 * faded) * brightness * (0.35f + seed * 1.4f) * hue;
+}
 
 struct Range {
     float min = kFarReach, max = -kFarReach;
@@ -121,12 +147,14 @@ float PixelAcross(const Viewpoint& view, Vec3 point) {
 REGISTER_COMPONENT(StarField);
 
 StarField::StarField()
-    : Drawable(Pattern::Solid, Blend::Additive), m_Material(Shader::FromSource(kShade), Blend::Additive) {
+    : Drawable(Pattern::Solid, Blend::Additive), m_Material(StarShader(kOwnSquare), Blend::Additive) {
     m_Material.twoSided = true;
     m_Material.depthTest = false;
     m_Material.behind = true;
     m_Material.SetTexture("_scatter", PatternTexture(Pattern::Scatter));
 }
+
+StarField::~StarField() = default;
 
 Bounds StarField::WorldBounds() const {
     const Vec3 centre = GetNode()->Position();
@@ -139,7 +167,6 @@ Ref<Material> StarField::DefaultMaterial() const {
 
 void StarField::Submit(DrawQueue& queue) {
     const DrawPhases::Scope timed(DrawPhases::Phase::Stars);
-    m_Drawn = 0;
     Material& material = *SharedMaterial();
     const auto set = [&](std::string_view name, Vec4 value) {
         if (material.GetVector(name) != value) material.SetVector(name, value);
@@ -148,50 +175,79 @@ void StarField::Submit(DrawQueue& queue) {
     set("_tint", {tint.r, tint.g, tint.b, tint.a});
     set("_shift", {shift.x, shift.y, 0, 0});
     material.keep = keep;
-    if (cell <= 0) return;
-
+    if (cell <= 0) return void(m_Drawn = 0);
     const Viewpoint& view = queue.View();
     const float height = GetNode()->Position().y;
+    const Made made{view.viewProjection,           view.position, view.pixelSize, height,
+                    {cell, pixels, brightness, 0}, tint,          shift};
+    // A view that stands still draws the same triangles, which leaves a kept picture of the layers as it was.
+    if (made != m_Made || !m_Buffers.at(m_MadeBuffer)) {
+        thread_local std::vector<Vertex> corners;
+        corners.clear();
+        m_Drawn = MakeTriangles(view, height, corners);
+        m_Made = made;
+        m_MadeCorners = static_cast<int>(corners.size());
+        if (corners.empty()) return;
+        thread_local std::vector<uint32_t> indices;
+        for (auto next = static_cast<uint32_t>(indices.size()); next < corners.size(); ++next) indices.push_back(next);
+        // In turns, so as not to write into the triangles that the last frame may still be drawing.
+        m_MadeBuffer = (m_MadeBuffer + 1) % m_Buffers.size();
+        std::unique_ptr<gpu::Buffer>& buffer = m_Buffers.at(m_MadeBuffer);
+        if (!buffer) buffer = std::make_unique<gpu::Buffer>();
+        buffer->Upload(corners, std::span(indices).first(corners.size()));
+    }
+    if (m_MadeCorners > 0)
+        queue.AddTriangles(*m_Buffers.at(m_MadeBuffer), 0, m_MadeCorners, material, Mat4::Identity(), Color::White());
+}
+
+int StarField::MakeTriangles(const Viewpoint& view, float height, std::vector<Vertex>& corners) const {
     auto [acrossX, acrossZ] = SeenOnPlane(view, height);
-    if (acrossX.min > acrossX.max) return;
+    if (acrossX.min > acrossX.max) return 0;
     // A pixel covers at least its depth times pixelSize of the plane, so squares whose depth passes this are narrower
     // than the width at which the layer has faded out; the depth is at least half the distance within the view.
     const float reach = 2 * cell / (kFadedOut * view.pixelSize);
-    if (view.orthographic && reach <= 2) return;
+    if (view.orthographic && reach <= 2) return 0;
     if (!view.orthographic) {
         acrossX = {std::max(acrossX.min, view.position.x - reach), std::min(acrossX.max, view.position.x + reach)};
         acrossZ = {std::max(acrossZ.min, view.position.z - reach), std::min(acrossZ.max, view.position.z + reach)};
-        if (acrossX.min > acrossX.max || acrossZ.min > acrossZ.max) return;
+        if (acrossX.min > acrossX.max || acrossZ.min > acrossZ.max) return 0;
     }
     const float firstX = std::floor(acrossX.min / cell), endX = std::floor(acrossX.max / cell) + 1;
     const float firstZ = std::floor(acrossZ.min / cell), endZ = std::floor(acrossZ.max / cell) + 1;
-    if ((endX - firstX) * (endZ - firstZ) > kMostSquares) return;
+    if ((endX - firstX) * (endZ - firstZ) > kMostSquares) return 0;
     const int shiftX = math::RoundToInt(shift.x), shiftZ = math::RoundToInt(shift.y);
-    // Handed over together, as one run of quads.
-    thread_local std::vector<Vertex> corners;
-    corners.clear();
+    int drawn = 0;
     for (float z = firstZ; z < endZ; ++z) {
         const auto [fromX, toX] = SeenInRow(view, z, cell, height, firstX, endX);
         for (float x = fromX; x < toX; ++x) {
             const Pixel dice = ScatterTexel(static_cast<int>(x) + shiftX, static_cast<int>(z) + shiftZ);
-            if (dice.r / 255.0f > kHoldsStar) continue;
+            const float seed = dice.r / 255.0f;
+            if (seed > kHoldsStar) continue;
             const Vec2 centre = Vec2(x, z) + Vec2(0.2f, 0.2f) + Vec2(dice.g, dice.b) * (0.6f / 255);
             const Vec3 place{centre.x * cell, height, centre.y * cell};
             if (!view.orthographic && view.DepthOf(place) <= 0) continue;
             const float pixel = PixelAcross(view, place) / cell;
             if (!(pixel > 0) || pixel * kFadedOut >= kPixelMargin) continue;
+            const float light = MostLight(pixel, seed, brightness, tint);
+            if (light <= kLeastLight) continue;
             const float radius = std::max(kLeastRadius + kRadiusSpread * dice.a / 255, pixels * pixel * kPixelMargin);
-            const Vec2 low = Vec2::Max(centre - Vec2::One() * (radius * kReach), {x, z}) * cell;
-            const Vec2 high = Vec2::Min(centre + Vec2::One() * (radius * kReach), {x + 1, z + 1}) * cell;
-            const Bounds bounds = Bounds::MinMax({low.x, height, low.y}, {high.x, height, high.y});
-            if (!view.Sees(bounds)) continue;
-            const auto corner = [&](float cx, float cz) { return Vertex{{cx, height, cz}, Vec3::Up(), {}}; };
-            corners.insert(corners.end(), {corner(low.x, low.y), corner(low.x, high.y), corner(high.x, high.y),
-                                           corner(high.x, low.y)});
-            ++m_Drawn;
+            const float lit = radius * std::sqrt(std::log(light / kLeastLight) / kFalloff);
+            // Only the pixels of its own square are drawn.
+            const Vec2 low = Vec2::Max(centre - Vec2::One() * lit, {x, z}) * cell;
+            const Vec2 high = Vec2::Min(centre + Vec2::One() * lit, {x + 1, z + 1}) * cell;
+            if (!view.Sees(Bounds::MinMax({low.x, height, low.y}, {high.x, height, high.y}))) continue;
+            for (const Vec2 around : kAround) {
+                const Vec2 corner = (centre + around * lit) * cell;
+                corners.push_back({{corner.x, height, corner.y}, Vec3::Up(), {x, z}});
+            }
+            ++drawn;
         }
     }
-    queue.AddQuads(material, corners);
+    return drawn;
+}
+
+const Shader& StarField::WholePlane() {
+    return StarShader(kWholePlane);
 }
 
 }  // namespace engine
