@@ -218,7 +218,7 @@ int FireworkManager::Running(std::vector<Ref<FireworkController>>& list, int64_t
         list, [&](const Ref<FireworkController>& controller) { return controller->PlayerID() == playerID; }));
 }
 
-void FireworkController::OnEnabled() {
+void FireworkController::OnEnableMe() {
     m_StartTime = Now();
 }
 

@@ -89,7 +89,7 @@ public:
     void SetPlayerID(int64_t playerID) { m_PlayerID = playerID; }
 
 private:
-    void OnEnabled() override;
+    void OnEnableMe() override;
     void OnUpdate() override;
 
     float m_StartTime = 0;

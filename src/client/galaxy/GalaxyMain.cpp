@@ -392,7 +392,7 @@ void GalaxyMain::OnDestroyMe() {
     ObjectPoolManager::Instance()->ClearObjectPoolForAllScene(false);
 }
 
-void GalaxyMain::OnDisabled() {
+void GalaxyMain::OnDisableMe() {
     StopAllTasks();
     m_Zooming = false;
 }

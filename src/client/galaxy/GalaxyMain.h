@@ -508,7 +508,7 @@ public:
 protected:
     void OnAwakeMe() override;
     void OnDestroyMe() override;
-    void OnDisabled() override;
+    void OnDisableMe() override;
 
 private:
     void OnUpdate() override;

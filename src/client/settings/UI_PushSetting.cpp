@@ -73,7 +73,7 @@ void UI_PushSetting::SetUp() {
     Reposition(m_OutFrame);
 }
 
-void UI_PushSetting::OnEnabled() {
+void UI_PushSetting::OnEnableMe() {
     Reposition(m_OutFrame);
 }
 

@@ -16,7 +16,7 @@ public:
     void OnClick(Ref<Node> tapped);
 
 private:
-    void OnEnabled() override;
+    void OnEnableMe() override;
 
     std::array<TextId, 4> m_title{200064001, 200064002, 200064003, 200064004};
     Ref<Node> m_OutFrame, m_Table, m_Title, m_Content;

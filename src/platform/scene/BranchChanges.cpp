@@ -1,6 +1,7 @@
 #include "platform/scene/BranchChanges.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -8,6 +9,8 @@ namespace {
 struct Watched {
     Ref<Node> parent;
     std::vector<Ref<Node>> changed;
+    /// Its list of children has changed since the last take.
+    bool children = true;
 };
 
 /// Few, so a change looks through all of them at each step up.
@@ -35,9 +38,12 @@ void BranchChanges::Unwatch(const Ref<Node>& parent) {
                   [&parent](const Watched& watched) { return !watched.parent || watched.parent == parent; });
 }
 
-void BranchChanges::Take(const Ref<Node>& parent, std::vector<Ref<Node>>& changed) {
+bool BranchChanges::Take(const Ref<Node>& parent, std::vector<Ref<Node>>& changed) {
     changed.clear();
-    if (Watched* watched = Find(parent.Get())) std::swap(changed, watched->changed);
+    Watched* watched = Find(parent.Get());
+    if (!watched) return false;
+    std::swap(changed, watched->changed);
+    return std::exchange(watched->children, false);
 }
 
 void BranchChanges::Changed(const Node& node) {
@@ -50,6 +56,12 @@ void BranchChanges::Changed(const Node& node) {
             return;
         }
     }
+}
+
+void BranchChanges::ChildrenChanged(const Node& parent) {
+    if (AllWatched().empty()) return;
+    if (Watched* watched = Find(&parent)) watched->children = true;
+    Changed(parent);
 }
 
 }  // namespace engine

@@ -16,12 +16,15 @@ public:
     static void Watch(const Ref<Node>& parent);
     static void Unwatch(const Ref<Node>& parent);
     /// Empties `changed` and fills it with the children of a watched node that have changed since the last call, each
-    /// perhaps more than once; nothing for a node that is not watched.
-    static void Take(const Ref<Node>& parent, std::vector<Ref<Node>>& changed);
+    /// perhaps more than once; nothing for a node that is not watched. Whether its list of children has changed since
+    /// then (a child added, gone or moved among its siblings), or it was first watched.
+    static bool Take(const Ref<Node>& parent, std::vector<Ref<Node>>& changed);
 
     /// Something that a watcher may work out from has changed at `node`; for a node's own place, call it with the
     /// node's parent.
     static void Changed(const Node& node);
+    /// A child was added to `parent`, has gone from it or has moved among its siblings; a change there too.
+    static void ChildrenChanged(const Node& parent);
 };
 
 }  // namespace engine

@@ -187,12 +187,12 @@ void Node::Link(Node* parent, Scene* scene) {
     m_Parent = parent;
     m_Scene = scene;
     if (auto* siblings = Siblings()) siblings->push_back(this);
-    if (parent) BranchChanges::Changed(*parent);
+    if (parent) BranchChanges::ChildrenChanged(*parent);
 }
 
 void Node::Unlink() {
     if (auto* siblings = Siblings()) std::erase(*siblings, this);
-    if (m_Parent) BranchChanges::Changed(*m_Parent);
+    if (m_Parent) BranchChanges::ChildrenChanged(*m_Parent);
     m_Parent = nullptr;
     m_Scene = nullptr;
 }
@@ -218,7 +218,7 @@ void Node::SetSiblingIndex(int index) {
     if ((*siblings)[index] == this) return;
     std::erase(*siblings, this);
     siblings->insert(siblings->begin() + index, this);
-    if (m_Parent) BranchChanges::Changed(*m_Parent);
+    if (m_Parent) BranchChanges::ChildrenChanged(*m_Parent);
     if (m_ActiveInHierarchy) AnnounceHierarchyChange();
 }
 

@@ -128,6 +128,32 @@ TEST(UpdateManager, CallsInOrderOfCreationWhileTheListChanges) {
     EXPECT_EQ(CallsOfAFrame(), "bc");
 }
 
+TEST(UpdateManager, AHiddenOneIsPassedOverAndRunsAtItsTurnOnceShownAgain) {
+    const Ref<Ticker> a = AddTicker("a");
+    const Ref<Ticker> b = AddTicker("b");
+    const Ref<Ticker> c = AddTicker("c");
+    b->GetNode()->SetActive(false);
+    EXPECT_EQ(CallsOfAFrame(), "ac");
+    a->once = {a, [b] { b->GetNode()->SetActive(true); }};
+    EXPECT_EQ(CallsOfAFrame(), "abc") << "shown by one ahead of it, it runs in the same pass";
+    c->once = {c, [b] { b->GetNode()->SetActive(false); }};
+    b->once = {b, [c] { c->SetEnabled(false); }};
+    EXPECT_EQ(CallsOfAFrame(), "ab") << "hidden or disabled by one ahead of it, it does not";
+    c->SetEnabled(true);
+    EXPECT_EQ(CallsOfAFrame(), "abc");
+    EXPECT_EQ(CallsOfAFrame(), "ac") << "and hidden behind the pass's place, from the next pass on";
+    const Ref<Sleeper> d = AddSleeper("d");
+    d->sleepy = true;
+    RunFrames();
+    d->GetNode()->SetActive(false);
+    ++Sleeper::stamp;
+    RunFrames();
+    d->GetNode()->SetActive(true);
+    Sleeper::calls.clear();
+    RunFrames();
+    EXPECT_EQ(Sleeper::calls, "d") << "hidden while asleep, it is asked again once shown";
+}
+
 TEST(UpdateManager, ALateHookThatSleepsIsWokenAtItsPlaceInTheOrderOfCreation) {
     const Ref<LateTicker> a = AddLateTicker("a");
     const Ref<LateTicker> b = AddLateTicker("b");

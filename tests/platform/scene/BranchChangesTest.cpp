@@ -27,25 +27,29 @@ struct Plates {
     }
 
     /// The names of the plates reported since the last call.
-    std::set<std::string> Changed() const {
+    std::set<std::string> Changed() {
         std::vector<Ref<Node>> changed;
-        engine::BranchChanges::Take(panel, changed);
+        itself = engine::BranchChanges::Take(panel, changed);
         std::set<std::string> names;
         for (const Ref<Node>& node : changed) names.insert(node->Name());
         return names;
     }
+    /// Whether the panel's list of children had changed, at that call.
+    bool itself = false;
 };
 
 using Names = std::set<std::string>;
 
 }  // namespace
 
-// Each change is made on plates whose earlier changes have been taken; only a change inside a plate names it.
+// Each change is made on plates whose earlier changes have been taken; only a change inside a plate names it, and
+// only a change of the panel's list of children tells of the list.
 TEST(BranchChanges, NamesThePlatesInsideWhichSomethingChanged) {
     struct Case {
         const char* change;
         std::function<void(Plates&)> make;
         Names reported;
+        bool itself = false;
     };
     const Case cases[] = {
         {"a part moves", [](Plates& p) { p.part->SetLocalPosition({1, 2, 0}); }, {"first"}},
@@ -66,13 +70,20 @@ TEST(BranchChanges, NamesThePlatesInsideWhichSomethingChanged) {
         {"a label's size", [](Plates& p) { p.label->SetSize(40, 20); }, {"first"}},
         {"a label's alpha", [](Plates& p) { p.label->SetAlpha(0.5f); }, {"first"}},
         {"a label's font size", [](Plates& p) { p.label->SetFontSize(30); }, {"first"}},
+        {"a plate is added", [](Plates& p) { Node::Create("third", p.panel); }, {}, true},
+        {"a plate goes", [](Plates& p) { p.second->DestroyNow(); }, {}, true},
+        {"plates change places", [](Plates& p) { p.second->SetSiblingIndex(0); }, {}, true},
+        {"the panel is hidden", [](Plates& p) { p.panel->SetActive(false); }, {}},
     };
     for (const Case& c : cases) {
         Plates plates;
         EXPECT_EQ(plates.Changed(), Names{}) << c.change;
+        EXPECT_TRUE(plates.itself) << "first watched";
         c.make(plates);
         EXPECT_EQ(plates.Changed(), c.reported) << c.change;
+        EXPECT_EQ(plates.itself, c.itself) << c.change;
         EXPECT_EQ(plates.Changed(), Names{}) << c.change << ", taken again";
+        EXPECT_FALSE(plates.itself) << c.change << ", taken again";
     }
 }
 

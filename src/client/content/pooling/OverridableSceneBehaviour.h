@@ -13,6 +13,9 @@ public:
 protected:
     virtual void OnAwakeMe() {}
     virtual void OnDestroyMe() {}
+    /// In place of OnEnabled and OnDisabled, which tell the update manager first.
+    virtual void OnEnableMe() {}
+    virtual void OnDisableMe() {}
 
     /// Takes this off the late hook's list when its late pass ends (or at the next one), for a component whose late
     /// hook has nothing to do for a while; ResumeLateUpdate puts it back.
@@ -36,6 +39,8 @@ private:
 
     void OnCreated() final;
     void OnDestroyed() final;
+    void OnEnabled() final;
+    void OnDisabled() final;
 
     bool m_LeftToDefault = false;
     bool m_PausesLate = false;

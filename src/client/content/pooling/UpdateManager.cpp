@@ -19,6 +19,16 @@ void OverridableSceneBehaviour::OnDestroyed() {
     OnDestroyMe();
 }
 
+void OverridableSceneBehaviour::OnEnabled() {
+    UpdateManager::FollowRunning(*this, true);
+    OnEnableMe();
+}
+
+void OverridableSceneBehaviour::OnDisabled() {
+    UpdateManager::FollowRunning(*this, false);
+    OnDisableMe();
+}
+
 void OverridableSceneBehaviour::ResumeLateUpdate() {
     m_PausesLate = false;
     UpdateManager::ResumeLateItem(this);
@@ -65,7 +75,7 @@ void UpdateManager::ResumeLateItem(Item behaviour) {
     const auto place = std::ranges::lower_bound(items, order, {}, &Entry::order);
     if (place != items.end() && place->order == order) return;
     const auto index = static_cast<size_t>(place - items.begin());
-    items.insert(place, {.item = behaviour, .order = order});
+    items.insert(place, {.item = behaviour, .order = order, .running = behaviour->IsRunning()});
     if (manager->m_Dispatching == &items && index <= manager->m_DispatchAt) ++manager->m_DispatchAt;
 }
 
@@ -85,6 +95,13 @@ void UpdateManager::WakeItem(const OverridableSceneBehaviour& behaviour) {
     if (const auto found = Find(items, behaviour.m_CreationOrder); found != items.end()) found->asleep = nullptr;
 }
 
+void UpdateManager::FollowRunning(const OverridableSceneBehaviour& behaviour, bool running) {
+    if (!_Instance) return;
+    for (Entries* items : {&_Instance->regularArray, &_Instance->fixedArray, &_Instance->lateArray}) {
+        if (const auto found = Find(*items, behaviour.m_CreationOrder); found != items->end()) found->running = running;
+    }
+}
+
 UpdateManager::Items UpdateManager::ExtendAndAddItemToArray(Items original, Item itemToAdd) {
     original.push_back(itemToAdd);
     return original;
@@ -102,7 +119,7 @@ bool UpdateManager::CheckIfArrayContainsItem(const Items& arrayToCheck, Item obj
 void UpdateManager::AddItemToArray(Item behaviour) {
     // Created last, so it goes at the end of each list.
     for (Entries* items : {&regularArray, &fixedArray, &lateArray})
-        items->push_back({.item = behaviour, .order = behaviour->m_CreationOrder});
+        items->push_back({.item = behaviour, .order = behaviour->m_CreationOrder, .running = behaviour->IsRunning()});
 }
 
 void UpdateManager::RemoveSpecificItemFromArray(const OverridableSceneBehaviour& behaviour) {
@@ -116,7 +133,9 @@ void UpdateManager::Dispatch(Entries& items, const char* hookName, void (Overrid
     m_Dispatching = &items;
     size_t& i = m_DispatchAt;
     for (i = 0; i < items.size(); ++i) {
-        if (Entry& entry = items[i]; entry.asleep) {
+        Entry& entry = items[i];
+        if (!entry.running) continue;
+        if (entry.asleep) {
             if (entry.asleep(entry.token)) continue;
             entry.asleep = nullptr;
             if (OverridableSceneBehaviour* woken = entry.item.Get()) woken->m_Asleep = false;

@@ -8,8 +8,9 @@
 /// one at or before the current place is removed, the next misses that pass.
 ///
 /// Each list is kept in the order of creation, with that order beside each entry, so that finding one is a search in a
-/// contiguous array; a frame hook that sleeps is skipped there without touching its component, which on a map of
-/// thousands of plates is most of what calling them costs.
+/// contiguous array. Whether each runs (enabled, on a visible node) and whether its frame hook sleeps is kept there
+/// too, so that a hidden or sleeping one is passed over without touching its component: on a map of thousands of views,
+/// plates and pooled outlines, that touch is most of what calling them costs.
 class UpdateManager : public engine::Component {
 public:
     using Item = Ref<OverridableSceneBehaviour>;
@@ -26,6 +27,8 @@ public:
     static void SleepItem(const OverridableSceneBehaviour& behaviour, OverridableSceneBehaviour::StillAsleep asleep,
                           uint64_t token);
     static void WakeItem(const OverridableSceneBehaviour& behaviour);
+    /// Follows whether one runs, as it is enabled and disabled.
+    static void FollowRunning(const OverridableSceneBehaviour& behaviour, bool running);
 
     static Items ExtendAndAddItemToArray(Items original, Item itemToAdd);
     static Items ShrinkAndRemoveItemToArray(Items original, Item itemToRemove);
@@ -38,6 +41,8 @@ private:
         /// Set while its frame hook sleeps.
         OverridableSceneBehaviour::StillAsleep asleep = nullptr;
         uint64_t token = 0;
+        /// As its IsRunning, which it follows.
+        bool running = false;
     };
     using Entries = std::vector<Entry>;
 

@@ -476,7 +476,9 @@ void GalaxyFormationController::OnUpdate() {
     // The ships stand under one node, which their moves leave where it is.
     const Maybe<GalaxyShipUnitController::ParentPose> pose =
         m_UnitParent ? Maybe(GalaxyShipUnitController::PoseOf(*m_UnitParent)) : std::nullopt;
-    const std::vector<Ref<GalaxyShipUnitController>> units = m_UnitList;
+    // A copy, as a step may change the list; kept from frame to frame, so that a frame allocates nothing.
+    std::vector<Ref<GalaxyShipUnitController>>& units = m_Posing;
+    units.assign(m_UnitList.begin(), m_UnitList.end());
     for (const Ref<GalaxyShipUnitController>& unit : units) {
         if (!unit) continue;
         const Maybe<FormationPosIndex> index = GetUnitPosIndex(unit);

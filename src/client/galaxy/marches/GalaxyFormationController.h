@@ -124,6 +124,8 @@ private:
 
     float m_CorrectedSpeed = 1;
     std::vector<Ref<GalaxyShipUnitController>> m_UnitList;
+    /// The units that a frame poses.
+    std::vector<Ref<GalaxyShipUnitController>> m_Posing;
     std::vector<std::pair<Ref<GalaxyShipUnitController>, FormationPosIndex>> m_UnitPosIndexMap;
     ShipNumMap m_S_Type_ShipNumMap;
     ShipNumMap m_M_Type_ShipNumMap;

@@ -28,6 +28,7 @@
 #include "client/ui/foundation/text/Format.h"
 #include "client/ui/widgets/icons/UIIconMarchStatus.h"
 #include "client/ui/widgets/layout/UI_3DAnchor.h"
+#include "platform/scene/BranchChanges.h"
 #include "platform/scene/ComponentType.h"
 #include "platform/ui/Atlas.h"
 #include "platform/ui/Label.h"
@@ -152,9 +153,11 @@ void GalaxyUIObjectInfo::ForgetRecords() {
     m_StellarInfo.Reset();
     m_LastReadStellarInfo.Reset();
     if (m_3DAnchor) {
-        m_3DAnchor->offsetX = 0;
-        m_3DAnchor->offsetY = 0;
+        m_3DAnchor->SetOffsetX(0);
+        m_3DAnchor->SetOffsetY(0);
     }
+    // The layout weighs a plate by its record, which it keeps until something in the plate changes.
+    if (const Ref<Node> node = GetNode()) engine::BranchChanges::Changed(*node);
 }
 
 void GalaxyUIObjectInfo::SetData(const ::MapObjectData& data) {
@@ -184,11 +187,11 @@ void GalaxyUIObjectInfo::SetAnchor(Ref<Node> target) {
 }
 
 void GalaxyUIObjectInfo::SetOffsetX(float offset) {
-    m_3DAnchor->offsetX = offset;
+    m_3DAnchor->SetOffsetX(offset);
 }
 
 void GalaxyUIObjectInfo::SetOffsetY(float offset) {
-    m_3DAnchor->offsetY = offset;
+    m_3DAnchor->SetOffsetY(offset);
 }
 
 int GalaxyUIObjectInfo::CurrZoomLevel() {

@@ -252,7 +252,7 @@ void GalaxyPlateLayout::Forget() {
     for (std::vector<Measured*>& slots : m_Slots) slots.clear();
 }
 
-void GalaxyPlateLayout::Measure(const Node& node, Vec3 scale, Measured& measured) {
+void GalaxyPlateLayout::Measure(Vec3 scale, Measured& measured) {
     const Vec2 screen = engine::Screen::Size();
     if (!measured.isMeasured || measured.scale != scale || measured.screen != screen) {
         const engine::FrameTally::Scope timed("plates: one measured");
@@ -260,29 +260,45 @@ void GalaxyPlateLayout::Measure(const Node& node, Vec3 scale, Measured& measured
         measured.scale = scale;
         measured.screen = screen;
         measured.cover.Reset();
-        MeasureInPlate(node, engine::Mat4::Identity(), PixelArea(scale), 1, true, measured.cover);
+        MeasureInPlate(*measured.node, engine::Mat4::Identity(), PixelArea(scale), 1, true, measured.cover);
         return;
     }
 #ifndef NDEBUG
     // What a plate covers is kept only while nothing in it has changed, which every change below its root reports.
     Maybe<Rect> fresh;
-    MeasureInPlate(node, engine::Mat4::Identity(), PixelArea(scale), 1, true, fresh);
-    if (fresh != measured.cover) engine::Log::Error("The plate {} changed without saying so", node.Path());
+    MeasureInPlate(*measured.node, engine::Mat4::Identity(), PixelArea(scale), 1, true, fresh);
+    if (fresh != measured.cover) engine::Log::Error("The plate {} changed without saying so", measured.node->Path());
 #endif
 }
 
-void GalaxyPlateLayout::Collect(const Ref<Node>& panel, std::vector<Measured*>& slots, std::vector<Plate>& plates) {
-    const Vec2 screen = engine::Screen::Size();
-    const Vec2 middle = screen / 2;
-    const Rect reach{-screen * kReach, screen * (1 + 2 * kReach)};
+void GalaxyPlateLayout::Collect(const Ref<Node>& panel, size_t index, bool slotsHold, std::vector<Plate>& plates) {
+    std::vector<Measured*>& slots = m_Slots.at(index);
     const int64_t self = PlayerData::id();
+    if (self != m_RankedFor) {
+        m_RankedFor = self;
+        for (auto& [node, measured] : m_Measured) measured.rank.Reset();
+    }
+    // While the panel's children are those of the last frame and the panel shows as it did, a slot left empty holds
+    // a hidden child and a full one the child it was filled with, so that only the children that changed are looked at.
+    const bool panelShown = panel->IsActiveInHierarchy();
+    const int count = panel->ChildCount();
+    const bool trusted =
+        slotsHold && panelShown && m_PanelShown.at(index) && slots.size() == static_cast<size_t>(count);
+    m_PanelShown.at(index) = panelShown;
+    slots.resize(static_cast<size_t>(count), nullptr);
     const engine::Mat4& panelWorld = panel->LocalToWorld();
-    const engine::Mat4 panelInverse = panelWorld.Inverse();
-    slots.resize(static_cast<size_t>(panel->ChildCount()), nullptr);
-    for (int i = 0; i < panel->ChildCount(); ++i) {
-        const Ref<Node> node = panel->ChildAt(i);
-        if (!node->IsActiveInHierarchy()) continue;
+    const Weighing weighing{.panelWorld = panelWorld, .panelInverse = panelWorld.Inverse(), .self = self};
+    for (int i = 0; i < count; ++i) {
         Measured*& slot = slots[static_cast<size_t>(i)];
+        if (trusted && (!slot || (!slot->changed && slot->seenAt + 1 == m_Frame))) {
+            if (slot) Weigh(*slot, weighing, plates);
+            continue;
+        }
+        const Ref<Node> node = panel->ChildAt(i);
+        if (!node->IsActiveInHierarchy()) {
+            slot = nullptr;
+            continue;
+        }
         if (!slot || slot->node != node) slot = &Remember(node);
         Measured& measured = *slot;
         if (measured.seenAt + 1 != m_Frame) {
@@ -295,34 +311,85 @@ void GalaxyPlateLayout::Collect(const Ref<Node>& panel, std::vector<Measured*>& 
             measured.fighting = node->Find("FightingInfo");
             measured.isMeasured = false;
             measured.hidden = false;
+            measured.rank.Reset();
         }
-        measured.seenAt = m_Frame;
-        const Ref<ui::Widget>& root = measured.root;
-        if (!root) continue;
-        const UI_3DAnchor* held = measured.anchor && measured.anchor->IsHeld() ? measured.anchor.Get() : nullptr;
-        Measure(*node, held ? held->HeldScale() : node->WorldScale(), measured);
-        if (!measured.cover) continue;
-        const Rect bounds =
-            PlateOnScreen(held ? held->HeldWorld(panelWorld, panelInverse) : node->LocalToWorld(), *measured.cover);
-        const bool selected = IsShown(measured.menu);
-        // Not inside the screen, so not shown; nor does it take room.
-        if (!selected && !reach.Overlaps(bounds)) {
-            Hide(root, measured.anchor, measured);
+        // A part gone or added is a change, so this holds until the next.
+        measured.hasRoot = measured.root != nullptr;
+        measured.changed = false;
+        Weigh(measured, weighing, plates);
+    }
+#ifndef NDEBUG
+    if (trusted) CheckSlots(panel, slots, self);
+#endif
+}
+
+void GalaxyPlateLayout::CheckSlots(const Ref<Node>& panel, const std::vector<Measured*>& slots, int64_t self) {
+    // What the slots were trusted to hold, against a look at every child.
+    for (int i = 0; i < panel->ChildCount(); ++i) {
+        const Ref<Node> node = panel->ChildAt(i);
+        const Measured* slot = slots.at(static_cast<size_t>(i));
+        const auto fault = [&](std::string_view what) {
+            engine::Log::Error("The plate layout took {} for {}: {}", node->Path(), slot ? "in use" : "hidden", what);
+        };
+        if (!node->IsActiveInHierarchy()) {
+            if (slot) fault("it is hidden");
             continue;
         }
-        int rank = Other;
-        if (selected) {
-            rank = Selected;
-        } else if (IsShown(measured.fighting)) {
-            rank = Fight;
-        } else if (const Ref<GalaxyUIObjectInfo>& plate = measured.plate) {
-            if (plate->MapPlayer()) rank = plate->MapPlayer()->player_id == self ? OwnBase : Base;
-            if (plate->March()) rank = March;
-        } else {
-            rank = March;
+        if (!slot) {
+            fault("it shows");
+        } else if (slot->node != node) {
+            fault("another plate stands there");
+        } else if (slot->hasRoot != (slot->root != nullptr)) {
+            fault("its root changed");
+        } else if (slot->rank && *slot->rank != RankOf(*slot, self)) {
+            fault("its weight changed");
+        } else if (slot->anchor &&
+                   slot->anchor->IsHeld() != (UI_3DAnchor::RestOf(slot->rest, slot->anchor) != nullptr)) {
+            fault("its anchor's hold changed");
         }
-        plates.push_back({root, measured.anchor, &measured, {bounds, rank, (bounds.Center() - middle).Length()}});
     }
+}
+
+void GalaxyPlateLayout::Weigh(Measured& measured, const Weighing& weighing, std::vector<Plate>& plates) {
+    measured.seenAt = m_Frame;
+    if (!measured.hasRoot) return;
+    const UI_3DAnchor::Rest* held = RestOf(measured);
+    Measure(held ? held->scale : measured.node->WorldScale(), measured);
+    if (!measured.cover) return;
+    const Rect bounds =
+        PlateOnScreen(held ? held->World(weighing.panelWorld, weighing.panelInverse) : measured.node->LocalToWorld(),
+                      *measured.cover);
+    if (!measured.rank) measured.rank = RankOf(measured, weighing.self);
+    const int rank = *measured.rank;
+    const Vec2 screen = engine::Screen::Size();
+    const Rect reach{-screen * kReach, screen * (1 + 2 * kReach)};
+    // Not inside the screen, so not shown; nor does it take room.
+    if (rank != Selected && !reach.Overlaps(bounds)) {
+        Hide(measured.root, measured.anchor, measured);
+        return;
+    }
+    plates.push_back(
+        {measured.root, measured.anchor, &measured, {bounds, rank, (bounds.Center() - screen / 2).Length()}});
+}
+
+const UI_3DAnchor::Rest* GalaxyPlateLayout::RestOf(Measured& measured) {
+    // Held by this layout, which spares touching the anchor.
+    if (const UI_3DAnchor::Rest* rest = UI_3DAnchor::RestOf(measured.rest, measured.anchor)) return rest;
+    // Held by another, or not held.
+    if (!measured.anchor || !measured.anchor->IsHeld()) return nullptr;
+    measured.rest = measured.anchor->Hold();
+    return UI_3DAnchor::RestOf(measured.rest, measured.anchor);
+}
+
+int GalaxyPlateLayout::RankOf(const Measured& measured, int64_t self) {
+    if (IsShown(measured.menu)) return Selected;
+    if (IsShown(measured.fighting)) return Fight;
+    const Ref<GalaxyUIObjectInfo>& plate = measured.plate;
+    if (!plate) return March;
+    int rank = Other;
+    if (plate->MapPlayer()) rank = plate->MapPlayer()->player_id == self ? OwnBase : Base;
+    if (plate->March()) rank = March;
+    return rank;
 }
 
 void GalaxyPlateLayout::OnEnabled() {
@@ -342,27 +409,39 @@ void GalaxyPlateLayout::ReleaseAll() {
 }
 
 void GalaxyPlateLayout::ForgetMeasures() {
-    for (auto& [node, measured] : m_Measured) measured.isMeasured = false;
+    for (auto& [node, measured] : m_Measured) {
+        measured.isMeasured = false;
+        measured.rank.Reset();
+    }
 }
 
-void GalaxyPlateLayout::FollowChanges(size_t index, const Ref<Node>& panel) {
+bool GalaxyPlateLayout::FollowChanges(size_t index, const Ref<Node>& panel) {
     Ref<Node>& watched = m_Panels.at(index);
     if (watched != panel) {
         engine::BranchChanges::Unwatch(watched);
         watched = panel;
         engine::BranchChanges::Watch(panel);
         ForgetMeasures();
-        return;
+        return false;
     }
-    engine::BranchChanges::Take(panel, m_Changed);
+    bool slotsHold = !engine::BranchChanges::Take(panel, m_Changed);
     for (const Ref<Node>& plate : m_Changed) {
         const auto found = m_Measured.find(plate.Get());
-        if (found == m_Measured.end()) continue;
-        found->second.isMeasured = false;
-        found->second.hidden = false;
+        if (found == m_Measured.end()) {
+            slotsHold = false;
+            continue;
+        }
+        Measured& measured = found->second;
+        measured.isMeasured = false;
+        measured.hidden = false;
+        measured.rank.Reset();
+        measured.changed = true;
+        // One that was not among last frame's plates may have come into the panel's slots.
+        if (measured.seenAt + 1 != m_Frame) slotsHold = false;
         // Its frame hook may sleep; what changed may be for it to scale.
-        if (const Ref<GalaxyUIObjectInfo>& info = found->second.plate) info->Wake();
+        if (const Ref<GalaxyUIObjectInfo>& info = measured.plate) info->Wake();
     }
+    return slotsHold;
 }
 
 void GalaxyPlateLayout::Release(const Plate& plate) {
@@ -382,7 +461,8 @@ void GalaxyPlateLayout::Hide(const Ref<ui::Widget>& root, const Ref<UI_3DAnchor>
     // The root's alpha is left alone while it is still the 0 set here, which spares looking at it.
     if (!measured.hidden) root->SetAlpha(0);
     measured.hidden = true;
-    if (anchor) anchor->Hold();
+    // Already held by this layout, which spares touching the anchor.
+    if (!UI_3DAnchor::RestOf(measured.rest, anchor) && anchor) measured.rest = anchor->Hold();
 }
 
 void GalaxyPlateLayout::OnLateFrame() {
@@ -398,12 +478,13 @@ void GalaxyPlateLayout::OnLateFrame() {
     m_Plates.clear();
     for (size_t i = 0; i < std::size(kPanels); ++i) {
         const Ref<Node> panel = Find(kPanels[i]);
+        bool slotsHold = false;
         {
             const Tally timed("plates: changes followed");
-            FollowChanges(i, panel);
+            slotsHold = FollowChanges(i, panel);
         }
         const Tally timed("plates: collected");
-        if (panel) Collect(panel, m_Slots.at(i), m_Plates);
+        if (panel) Collect(panel, i, slotsHold, m_Plates);
     }
     m_Places.clear();
     for (const Plate& plate : m_Plates) m_Places.push_back(plate.place);

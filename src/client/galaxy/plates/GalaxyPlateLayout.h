@@ -5,11 +5,11 @@
 #include <unordered_map>
 #include <vector>
 
+#include "client/ui/widgets/layout/UI_3DAnchor.h"
 #include "platform/base/Math.h"
 #include "platform/scene/Component.h"
 
 class GalaxyUIObjectInfo;
-class UI_3DAnchor;
 namespace ui {
 class Widget;
 }  // namespace ui
@@ -20,9 +20,10 @@ class Widget;
 /// root and works on the plates of its panels after they have followed their objects.
 ///
 /// Measuring a plate walks its parts, so what a plate covers is kept in the space of its root, and measured again only
-/// when something in the plate has changed (which `engine::BranchChanges` tells) or its root has been scaled. A plate
-/// that is not shown is not moved either: its anchor holds it, and the plate is weighed where the anchor would have put
-/// it, and moved there only when it shows again.
+/// when something in the plate has changed (which `engine::BranchChanges` tells) or its root has been scaled; so is its
+/// weight. A plate that is not shown is not moved either: its anchor holds it, and the plate is weighed where the
+/// anchor would have put it, read from the record of the hold (`UI_3DAnchor::RestOf`), and moved there only when it
+/// shows again.
 class GalaxyPlateLayout : public engine::Component {
 public:
     /// A plate as the layout sees it: where its visible parts lie in window pixels, and its weight (lower first).
@@ -64,8 +65,16 @@ private:
         Ref<UI_3DAnchor> anchor;
         Ref<Node> menu;
         Ref<Node> fighting;
+        /// The number of the record of its anchor's hold, which the layout reads in place of the anchor.
+        uint32_t rest = UINT32_MAX;
+        /// Its weight, worked out from its parts and its record when it came into use or changed.
+        Maybe<int> rank;
         /// The frame on which it was last seen.
         uint64_t seenAt = 0;
+        /// Something in it has changed since it was last looked at through its node.
+        bool changed = false;
+        /// It has a root to weigh, as when it was last looked at through its node.
+        bool hasRoot = false;
         /// Its root was faded out here, and nothing in it, its alpha included, has changed since.
         bool hidden = false;
     };
@@ -74,13 +83,22 @@ private:
     void OnDisabled() override;
     void OnLateFrame() override;
     void ForgetMeasures();
-    /// Forgets the measures of the plates of the panel that have changed.
-    void FollowChanges(size_t index, const Ref<Node>& panel);
+    /// Forgets the measures of the plates of the panel that have changed; whether its slots still hold its children.
+    bool FollowChanges(size_t index, const Ref<Node>& panel);
     void MeasureInterface();
     /// `scale` is the world scale of the plate's root.
-    static void Measure(const Node& node, Vec3 scale, Measured& measured);
-    /// `slots` holds, by the plates' places among the panel's children, where each is remembered.
-    void Collect(const Ref<Node>& panel, std::vector<Measured*>& slots, std::vector<Plate>& plates);
+    static void Measure(Vec3 scale, Measured& measured);
+    /// The panel's slots hold, by the plates' places among its children, where each is remembered.
+    void Collect(const Ref<Node>& panel, size_t index, bool slotsHold, std::vector<Plate>& plates);
+    struct Weighing {
+        engine::Mat4 panelWorld;
+        engine::Mat4 panelInverse;
+        int64_t self = 0;
+    };
+    /// Logs an error for each slot of a panel that does not hold what a look at its children finds.
+    void CheckSlots(const Ref<Node>& panel, const std::vector<Measured*>& slots, int64_t self);
+    /// Weighs a plate in use, and holds it if it is out of reach.
+    void Weigh(Measured& measured, const Weighing& weighing, std::vector<Plate>& plates);
     Measured& Remember(const Ref<Node>& node);
     void Forget();
     /// Moves every held plate to its place and lets it follow again.
@@ -89,6 +107,10 @@ private:
     void Release(const Plate& plate);
     /// Fades a plate out at once, and holds it where it is.
     static void Hide(const Ref<ui::Widget>& root, const Ref<UI_3DAnchor>& anchor, Measured& measured);
+    /// The record of the hold of a plate's anchor, or null while it follows its target.
+    static const UI_3DAnchor::Rest* RestOf(Measured& measured);
+    /// Fights first, then the own base, other bases, marches and the rest.
+    static int RankOf(const Measured& measured, int64_t self);
 
     std::vector<Rect> m_Interface;
     double m_MeasuredAt = -1;
@@ -97,8 +119,12 @@ private:
     std::array<std::vector<Measured*>, 3> m_Slots;
     /// The panels whose plates' changes are followed, and the plates last told of.
     std::array<Ref<Node>, 3> m_Panels;
+    /// Whether each panel showed when its plates were last collected.
+    std::array<bool, 3> m_PanelShown{};
     std::vector<Ref<Node>> m_Changed;
     uint64_t m_Frame = 0;
+    /// The player whose base the weights were worked out for.
+    int64_t m_RankedFor = 0;
     std::vector<Plate> m_Plates;
     std::vector<Place> m_Places;
     std::vector<bool> m_Shown;

@@ -42,6 +42,11 @@ Ref<Node> NodeUnderFinger() {
     return pick.node;
 }
 
+/// A collider's frame hook sleeps while no finger is down, when it would do nothing.
+bool NoFinger(uint64_t /*token*/) {
+    return Input::TouchCount() == 0;
+}
+
 bool TouchIsBlocked() {
     const Ref<LinkGalaxyTouch> touch = LinkGalaxyTouch::instance;
     return touch && touch->TouchSystem && touch->TouchSystem->bBlockTouch;
@@ -115,6 +120,7 @@ bool GalaxyCollider::ClickIsAllowed() const {
 void GalaxyCollider::OnUpdate() {
     if (Input::TouchCount() == 0) {
         m_HoldsFinger = false;
+        SleepUpdate(&NoFinger, 0);
         return;
     }
     const engine::Touch& finger = Input::TouchAt(0);

@@ -16,6 +16,7 @@ enum class GalaxyColliderType { SPHERE = 0, BOX = 1 };
 /// than 5 pixels, during a zoom, with two fingers, while touch is blocked and in the opening tutorial.
 ///
 /// The finger is picked once a frame by the galaxy camera, for all colliders together; the nearest one hit owns it.
+/// While no finger is down the frame hook sleeps, so that the thousands of views on the map cost nothing then.
 class GalaxyCollider : public OverridableSceneBehaviour {
 public:
     static constexpr float DRAG_THRESHOLD = 5;

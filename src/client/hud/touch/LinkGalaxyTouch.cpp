@@ -18,13 +18,13 @@ void LinkGalaxyTouch::OnAwakeMe() {
     ui::Events::Select(nullptr);
 }
 
-void LinkGalaxyTouch::OnEnabled() {
+void LinkGalaxyTouch::OnEnableMe() {
     instance = this;
     TouchSystem->bRotateFloor = true;
     TouchSystem->layerGround = HitLayerMask;
 }
 
-void LinkGalaxyTouch::OnDisabled() {
+void LinkGalaxyTouch::OnDisableMe() {
     if (instance.Get() == this) instance = nullptr;
 }
 

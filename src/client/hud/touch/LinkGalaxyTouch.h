@@ -24,8 +24,8 @@ public:
 
 private:
     void OnAwakeMe() override;
-    void OnEnabled() override;
-    void OnDisabled() override;
+    void OnEnableMe() override;
+    void OnDisableMe() override;
     void OnUpdate() override;
     void ShowDebugOverlay();
 

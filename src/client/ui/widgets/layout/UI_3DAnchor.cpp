@@ -11,71 +11,161 @@ constexpr Vec3 kParked{10000, 10000, 0};
 
 }  // namespace
 
+std::vector<UI_3DAnchor::Rest>& UI_3DAnchor::Rests() {
+    static auto& rests = *new std::vector<Rest>;
+    return rests;
+}
+
+std::vector<uint32_t>& UI_3DAnchor::FreeRests() {
+    static auto& free = *new std::vector<uint32_t>;
+    return free;
+}
+
 void UI_3DAnchor::SetAnchor(Ref<Node> obj, Ref<engine::Camera> gameCamera, Ref<engine::Camera> uiCamera) {
     Target = obj;
     currGameCamera = gameCamera ? gameCamera : engine::Camera::Main();
     currUIUseCamera = uiCamera ? uiCamera : Ref<engine::Camera>(ui::UiCamera::Main());
-    m_Held = false;
+    EndHold();
     OnUpdate();
+}
+
+void UI_3DAnchor::SetOffsetX(float offset) {
+    offsetX = offset;
+    AimChanged();
+}
+
+void UI_3DAnchor::SetOffsetY(float offset) {
+    offsetY = offset;
+    AimChanged();
+}
+
+void UI_3DAnchor::SetAutoOffset(bool /*use*/) {
+    m_UseAutoOffset = true;
+    AimChanged();
+}
+
+void UI_3DAnchor::SetAutoOffsetMaxValue(float offsetTop, float offsetBottom, float offsetRight, float offsetLeft) {
+    m_AutoOffset = {offsetLeft, offsetTop, offsetRight, offsetBottom};
+    AimChanged();
+}
+
+UI_3DAnchor::Aim UI_3DAnchor::CurrentAim() const {
+    return {.target = Target,
+            .gameCamera = currGameCamera,
+            .uiCamera = currUIUseCamera,
+            .offset = {offsetX, offsetY},
+            .autoOffset = m_UseAutoOffset,
+            .autoOffsets = m_AutoOffset};
+}
+
+void UI_3DAnchor::AimChanged() {
+    if (IsHeld()) Rests().at(m_Rest).aim = CurrentAim();
 }
 
 void UI_3DAnchor::OnUpdate() {
     if (!Target) return;
-    if (m_Held) {
-        m_HeldPlace = Place();
-        return;
-    }
     GetNode()->SetPosition(Place());
 }
 
-Vec3 UI_3DAnchor::Place() const {
-    return PlaceOverTarget(m_Held ? m_HeldScale : GetNode()->WorldScale()).Or(kParked);
+bool UI_3DAnchor::RestingTurn(uint64_t number) {
+    Rest& rest = Rests()[number];
+    if (rest.aim.target) rest.place = PlaceOver(rest.aim, rest.scale).Or(kParked);
+    return true;
 }
 
-void UI_3DAnchor::Hold() {
-    if (m_Held) return;
+Vec3 UI_3DAnchor::Place() const {
+    // From its own fields, which the record of a hold copies.
+    return PlaceOver(CurrentAim(), IsHeld() ? HeldScale() : GetNode()->WorldScale()).Or(kParked);
+}
+
+uint32_t UI_3DAnchor::Hold() {
+    if (IsHeld()) return m_Rest;
     const Ref<Node> node = GetNode();
+    std::vector<uint32_t>& free = FreeRests();
+    if (free.empty()) {
+        m_Rest = static_cast<uint32_t>(Rests().size());
+        Rests().emplace_back();
+    } else {
+        m_Rest = free.back();
+        free.pop_back();
+    }
+    Rest& rest = Rests()[m_Rest];
     // Reading the world matrix leaves it fresh, so that the next move of the node or its parent is heard.
-    m_HeldFromWorld = node->LocalToWorld();
-    m_HeldFrom = node->Position();
-    m_HeldPlace = m_HeldFrom;
-    m_HeldRotation = node->LocalRotation();
-    m_HeldLocalScale = node->LocalScale();
-    m_HeldScale = node->WorldScale();
-    m_Held = true;
+    rest = {.anchor = this,
+            .aim = CurrentAim(),
+            .scale = node->WorldScale(),
+            .place = node->Position(),
+            .from = node->Position(),
+            .fromWorld = node->LocalToWorld(),
+            .rotation = node->LocalRotation(),
+            .localScale = node->LocalScale()};
+    SleepUpdate(&RestingTurn, m_Rest);
+    return m_Rest;
+}
+
+void UI_3DAnchor::EndHold() {
+    if (!IsHeld()) return;
+    Rests().at(m_Rest) = {};
+    FreeRests().push_back(m_Rest);
+    m_Rest = kNoRest;
+    WakeUpdate();
 }
 
 void UI_3DAnchor::Release() {
-    if (!m_Held) return;
-    m_Held = false;
-    GetNode()->SetPosition(m_HeldPlace);
+    if (!IsHeld()) return;
+    const Vec3 place = HeldPlace();
+    EndHold();
+    GetNode()->SetPosition(place);
+}
+
+Vec3 UI_3DAnchor::HeldPlace() const {
+    return IsHeld() ? Rests().at(m_Rest).place : Vec3{};
+}
+
+Vec3 UI_3DAnchor::HeldScale() const {
+    return IsHeld() ? Rests().at(m_Rest).scale : Vec3{};
 }
 
 engine::Mat4 UI_3DAnchor::HeldWorld(const engine::Mat4& parentWorld, const engine::Mat4& parentInverse) const {
+    return Rests().at(m_Rest).World(parentWorld, parentInverse);
+}
+
+engine::Mat4 UI_3DAnchor::Rest::World(const engine::Mat4& parentWorld, const engine::Mat4& parentInverse) const {
     // As Node::SetPosition would: no move to the place it stands at, else a local place through the parent.
-    if (m_HeldPlace == m_HeldFrom) return m_HeldFromWorld;
-    return parentWorld * engine::Mat4::TRS(parentInverse.TransformPoint(m_HeldPlace), m_HeldRotation, m_HeldLocalScale);
+    if (place == from) return fromWorld;
+    return parentWorld * engine::Mat4::TRS(parentInverse.TransformPoint(place), rotation, localScale);
+}
+
+const UI_3DAnchor::Rest* UI_3DAnchor::RestOf(uint32_t number, const Ref<UI_3DAnchor>& anchor) {
+    const std::vector<Rest>& rests = Rests();
+    if (number >= rests.size() || !anchor.WasSet()) return nullptr;
+    const Rest& rest = rests[number];
+    return rest.anchor == anchor ? &rest : nullptr;
 }
 
 void UI_3DAnchor::OnMoved() {
-    m_Held = false;
+    EndHold();
 }
 
-void UI_3DAnchor::OnDisabled() {
+void UI_3DAnchor::OnDisableMe() {
     Release();
 }
 
-Maybe<Vec3> UI_3DAnchor::PlaceOverTarget(Vec3 worldScale) const {
-    if (!currGameCamera || !currUIUseCamera) return {};
-    const Vec3 seen = currGameCamera->WorldToViewport(Target->Position());
+void UI_3DAnchor::OnDestroyMe() {
+    EndHold();
+}
+
+Maybe<Vec3> UI_3DAnchor::PlaceOver(const Aim& aim, Vec3 worldScale) {
+    if (!aim.gameCamera || !aim.uiCamera) return {};
+    const Vec3 seen = aim.gameCamera->WorldToViewport(aim.target->Position());
     const auto isNear = [](float place) { return place >= -0.2f && place <= 1.2f; };
     if (!isNear(seen.x) || !isNear(seen.y) || seen.z <= 0) return {};
 
-    Vec2 place = currUIUseCamera->ViewportToWorld(seen).XY() + Vec2(offsetX, offsetY) * worldScale.XY();
-    if (m_UseAutoOffset) {
+    Vec2 place = aim.uiCamera->ViewportToWorld(seen).XY() + aim.offset * worldScale.XY();
+    if (aim.autoOffset) {
         const Vec2 fromMiddle = seen.XY() - Vec2(0.5f, 0.5f);
-        place += fromMiddle * Vec2(fromMiddle.x >= 0 ? m_AutoOffset.right : m_AutoOffset.left,
-                                   fromMiddle.y >= 0 ? m_AutoOffset.top : m_AutoOffset.bottom);
+        place += fromMiddle * Vec2(fromMiddle.x >= 0 ? aim.autoOffsets.right : aim.autoOffsets.left,
+                                   fromMiddle.y >= 0 ? aim.autoOffsets.top : aim.autoOffsets.bottom);
     }
     return Vec3(place);
 }
