@@ -105,6 +105,9 @@ SortKey KeyOf(int group, int first, int second, int kind, uintptr_t identity, fl
 constexpr long kHandOverTriangles = 2'000;
 
 constexpr int kIndicesPerQuad = 6;
+/// The fewest calls at the end of a shared queue that bind no texture for them to be shared too: a second hand-over
+/// in turn costs more than a few calls.
+constexpr size_t kLeastSharedTail = 64;
 
 /// The directions across a ribbon at one of its points: one for a mitre, several for a rounded corner.
 void AppendCrossSections(Vec3 in, Vec3 out, Vec3 normal, int cornerVertices, std::vector<Vec3>& sections) {
@@ -143,7 +146,7 @@ DrawQueue::DrawQueue(DrawQueue&& other) noexcept
       m_Steps(std::move(other.m_Steps)),
       m_Lists(std::move(other.m_Lists)),
       m_Shares(other.m_Shares),
-      m_ShareCount(other.m_ShareCount),
+      m_Tail(other.m_Tail),
       m_QuadBuffer(std::exchange(other.m_QuadBuffer, -1)),
       m_Bounds(other.m_Bounds),
       m_Quads(std::move(other.m_Quads)),
@@ -409,27 +412,37 @@ void DrawQueue::Prepare(gpu::Pass& pass, std::span<const DrawList* const> lists,
     size_t shared = 0;
     while (shared < m_Steps.size() && m_Steps[shared].kind == Step::kItem && m_Items[m_Steps[shared].first].shared)
         ++shared;
-    ChooseShares(shared, contexts);
+    Cut(m_Shares, 0, shared, contexts);
+    // The last things drawn, such as the glow of many small jets, may be shared too where they bind no texture: the
+    // contexts hand them over in turn after the rest, so they keep one context's order.
+    // Not the layers at the far plane, which may have been drawn before the shares.
+    const size_t lowest = std::max(shared, FarLayerSteps().second);
+    size_t tail = m_Steps.size();
+    while (tail > lowest && m_Steps[tail - 1].kind == Step::kItem &&
+           !gpu::Pass::BindsTextures(m_Items[m_Steps[tail - 1].first].call))
+        --tail;
+    const bool sharesTail = m_Shares.count > 1 && m_Steps.size() - tail >= kLeastSharedTail;
+    Cut(m_Tail, sharesTail ? tail : m_Steps.size(), m_Steps.size(), contexts);
 }
 
-void DrawQueue::ChooseShares(size_t shared, int contexts) {
-    // What a share costs its context: the vertices and triangles of its items, and a little for each call.
+void DrawQueue::Cut(Runs& runs, size_t first, size_t end, int contexts) {
+    // What a run costs its context: the vertices and triangles of its items, and a little for each call.
     constexpr double kTrianglesACall = 10;
-    m_ShareCount = shared > 0 ? std::clamp(contexts, 1, gpu::Context::kMostContexts) : 1;
-    m_Shares[0] = 0;
-    m_Shares[m_ShareCount] = shared;
-    if (m_ShareCount == 1) return;
+    runs.count = end > first ? std::clamp(contexts, 1, gpu::Context::kMostContexts) : 1;
+    runs.bounds[0] = first;
+    runs.bounds[runs.count] = end;
+    if (runs.count == 1) return;
     const auto cost = [&](size_t step) {
         return static_cast<double>(TrianglesOf(m_Items[m_Steps[step].first].call)) + kTrianglesACall;
     };
     double total = 0;
-    for (size_t step = 0; step < shared; ++step) total += cost(step);
+    for (size_t step = first; step < end; ++step) total += cost(step);
     double sum = 0;
-    size_t step = 0;
-    for (int share = 1; share < m_ShareCount; ++share) {
-        const double due = total * share / m_ShareCount;
-        while (step < shared && sum < due) sum += cost(step++);
-        m_Shares[share] = step;
+    size_t step = first;
+    for (int run = 1; run < runs.count; ++run) {
+        const double due = total * run / runs.count;
+        while (step < end && sum < due) sum += cost(step++);
+        runs.bounds[run] = step;
     }
 }
 
@@ -460,9 +473,17 @@ void DrawQueue::Play(gpu::Pass& pass, const std::function<void()>& behindOpaque)
 }
 
 void DrawQueue::PlayShare(gpu::Pass& pass, int share) const {
+    PlayRun(pass, m_Shares, share);
+}
+
+void DrawQueue::PlayTailShare(gpu::Pass& pass, int share) const {
+    PlayRun(pass, m_Tail, share);
+}
+
+void DrawQueue::PlayRun(gpu::Pass& pass, const Runs& runs, int run) const {
     long triangles = 0;
     bool turnTaken = false;
-    for (size_t step = m_Shares.at(share); step < m_Shares.at(share + 1); ++step) {
+    for (size_t step = runs.bounds.at(run); step < runs.bounds.at(run + 1); ++step) {
         const int item = m_Steps[step].first;
         triangles += TrianglesOf(m_Items[item].call);
         if (!turnTaken && triangles > gpu::Context::kTrianglesBeforeTurn) {
@@ -480,9 +501,10 @@ void DrawQueue::PlayFarLayers(gpu::Pass& pass) const {
 
 void DrawQueue::PlayRest(gpu::Pass& pass, const std::function<void()>& behindOpaque, bool farLayersDrawn) const {
     const auto [first, end] = farLayersDrawn ? FarLayerSteps() : std::pair<size_t, size_t>{};
-    if (first == end) return PlaySteps(pass, behindOpaque, m_Shares[m_ShareCount], m_Steps.size());
-    PlaySteps(pass, behindOpaque, m_Shares[m_ShareCount], first);
-    PlaySteps(pass, behindOpaque, end, m_Steps.size());
+    const size_t from = m_Shares.bounds[m_Shares.count], to = m_Tail.bounds[0];
+    if (first == end) return PlaySteps(pass, behindOpaque, from, to);
+    PlaySteps(pass, behindOpaque, from, first);
+    PlaySteps(pass, behindOpaque, end, to);
 }
 
 void DrawQueue::PlaySteps(gpu::Pass& pass, const std::function<void()>& behindOpaque, size_t first, size_t end) const {

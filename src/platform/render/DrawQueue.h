@@ -104,17 +104,22 @@ public:
     /// `painters` is how many contexts the work before drawing may share out.
     void Prepare(gpu::Pass& pass, std::span<const DrawList* const> lists = {}, int contexts = 1, int painters = 1);
     /// How many runs Prepare cut the shared things into: one for one context, or when nothing can be shared.
-    int Shares() const { return m_ShareCount; }
+    int Shares() const { return m_Shares.count; }
+    /// How many runs Prepare cut the last things into, which follow the rest: the things after the last that binds a
+    /// texture, where the opaque things are shared and there are many of them; one for none.
+    int TailShares() const { return m_Tail.count; }
     /// Draws into the pass's target. `behindOpaque` runs once the opaque things are drawn, before the rest. Only the
     /// contexts' threads that play the queue may touch it meanwhile.
     void Play(gpu::Pass& pass, const std::function<void()>& behindOpaque = {}) const;
     /// One run of the shared things, which contexts draw at once, each its own; a run that would set up more than
     /// gpu::Context::kTrianglesBeforeTurn waits there for its turn first.
     void PlayShare(gpu::Pass& pass, int share) const;
+    /// One run of the last things, which contexts draw at once once the rest is drawn, as PlayShare.
+    void PlayTailShare(gpu::Pass& pass, int share) const;
     /// The layers at the far plane that PlayLayersFirst draws first, for shares that follow.
     void PlayFarLayers(gpu::Pass& pass) const;
-    /// The rest, on the first context, once every share is drawn; without the layers at the far plane if PlayFarLayers
-    /// drew them.
+    /// The rest, on the first context, once every share is drawn, up to the shared last things; without the layers at
+    /// the far plane if PlayFarLayers drew them.
     void PlayRest(gpu::Pass& pass, const std::function<void()>& behindOpaque = {}, bool farLayersDrawn = false) const;
     /// The same pixels as Play, on one context, for a target whose backdrop, if any, is drawn already: first the layers
     /// at the far plane that would follow the opaque things (Material::behind), handed to the renderer at once, then
@@ -168,17 +173,24 @@ private:
     void BatchQuads();
     /// The steps of the item, or of the run of kept layers that begins with it, up to `end`; returns the next item.
     size_t PlanRun(const gpu::Pass& pass, size_t item, size_t end);
-    /// Cuts the first `shared` steps, each a shared item, into runs for `contexts`.
-    void ChooseShares(size_t shared, int contexts);
+    /// Where each run of steps begins, and the last ends.
+    struct Runs {
+        std::array<size_t, gpu::Context::kMostContexts + 1> bounds{};
+        int count = 1;
+    };
+    /// Cuts the steps [first, end), each an item that binds no texture, into runs for `contexts`.
+    void Cut(Runs& runs, size_t first, size_t end, int contexts);
+    void PlayRun(gpu::Pass& pass, const Runs& runs, int run) const;
     void DrawItem(gpu::Pass& pass, int index) const;
 
     Viewpoint m_View;
     std::vector<Item> m_Items;
     std::vector<Step> m_Steps;
     std::vector<const DrawList*> m_Lists;
-    /// Where each run of shared steps begins, and the last ends, where the rest begins.
-    std::array<size_t, gpu::Context::kMostContexts + 1> m_Shares{};
-    int m_ShareCount = 1;
+    /// The shared opaque things; the rest begins where they end.
+    Runs m_Shares;
+    /// The shared last things, where the rest ends.
+    Runs m_Tail;
     /// Which of the shared quad buffers holds this queue's quads once prepared; -1 for none.
     int m_QuadBuffer = -1;
     Maybe<Bounds> m_Bounds;

@@ -210,10 +210,10 @@ struct Scene {
         if (layersFirst) queue.PlayFarLayers(pass);
     }
 
-    /// What one context draws at once with the others.
-    void PlayShare(const gpu::Target& target, int share) const {
+    /// What one context draws at once with the others: a share of the opaque things, or of the last things.
+    void PlayShare(const gpu::Target& target, int share, bool tail = false) const {
         gpu::Pass pass(target, queue.View(), lights);
-        queue.PlayShare(pass, share);
+        tail ? queue.PlayTailShare(pass, share) : queue.PlayShare(pass, share);
     }
 
     /// The rest, once the shares are drawn: a backdrop behind the opaque things unless it came first, and all over
@@ -240,7 +240,7 @@ private:
 };
 
 /// Draws each share on a context of its own at once, the first on this one, adds what the others drew to this
-/// thread's totals, then draws the rest here.
+/// thread's totals, then draws the rest here, and then the shares of the last things, if any.
 void PlayInShares(const Scene& scene, const gpu::Target& target, int shares) {
     {
         const DrawPhases::Scope timed(DrawPhases::Phase::Before);
@@ -253,8 +253,18 @@ void PlayInShares(const Scene& scene, const gpu::Target& target, int shares) {
     });
     FrameTotals& totals = gpu::Pass::Drawn();
     for (const FrameTotals& share : drawn) totals.slowestBandMs = std::max(totals.slowestBandMs, share.slowestBandMs);
-    const DrawPhases::Scope timed(DrawPhases::Phase::Rest);
-    scene.PlayRest(target);
+    {
+        const DrawPhases::Scope timed(DrawPhases::Phase::Rest);
+        scene.PlayRest(target);
+    }
+    if (scene.queue.TailShares() < 2) return;
+    const std::span<const FrameTotals> tail = gpu::Pass::OnEveryContext(scene.queue.TailShares(), [&](int index) {
+        const DrawPhases::Scope timed(DrawPhases::Phase::Share);
+        scene.PlayShare(target, index, true);
+    });
+    double slowest = 0;
+    for (const FrameTotals& share : tail) slowest = std::max(slowest, share.slowestBandMs);
+    totals.slowestBandMs += slowest;
 }
 
 /// With `contexts` above one, and a target that is a surface, the scene's shared things are drawn by several at once;

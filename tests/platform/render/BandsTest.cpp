@@ -116,7 +116,8 @@ TEST_P(Bands, DrawTheSamePixelsAsOneContext) {
 
 /// Where opaque things meet at one depth, the one drawn last shows; a wall of squares, each drawn three times over in
 /// three colours at one place and overlapping its neighbours, has such ties wherever the runs of the contexts are cut,
-/// and one context's order settles each of them.
+/// and one context's order settles each of them. Glowing squares over it, many calls that bind no texture, are the
+/// last things, which the contexts share too once the rest is drawn.
 TEST(Bands, SettleTiesAsOneContextDoes) {
     Screen::SetSize(1136, 640);
     Graphics::Start();
@@ -129,6 +130,10 @@ TEST(Bands, SettleTiesAsOneContextDoes) {
                                     column * 3.5f - 42, row * 3 - 8, color);
             }
         }
+    }
+    for (int glow = 0; glow < 120; ++glow) {
+        wall += fmt::format(R"(<Mesh scale="4" position="{} {} -1" color="402810" blend="additive"/>)",
+                            (glow % 20) * 4.2f - 40, (glow / 20) * 5 - 6);
     }
     const Ref<Node> world = Templates::Build({"Ties.xml", wall + "</Node>"})->Clone();
     const auto frame = [&](int contexts) {
