@@ -90,6 +90,10 @@ struct ResidentParts {
     double heap = 0;
     double anonymous = 0;
     double files = 0;
+
+    /// All but the pages of files, which the system drops when others need the memory and reads again when used, so
+    /// that on a shared machine they move the resident figure whatever the game keeps.
+    double Anonymous() const { return heap + anonymous; }
 };
 
 ResidentParts ResidentByKind() {
@@ -274,7 +278,8 @@ FIGURE_ONCE(SoakRelogins, "soak.relogin_growth_mb", 1) {
 
 /// Every window opened and closed 20 times, after a first tour, on a world of its own like the others, that loads what
 /// is kept for good (templates, glyphs, atlases, and what the first re-login keeps). Both ends are measured at the
-/// same moment of a tour's world: signed in, at the base, before any window opens.
+/// same moment of a tour's world: signed in, at the base, before any window opens. Beside it, what the heap has handed
+/// out, and the resident memory that belongs to no file.
 FIGURE_ONCE(SoakWindows, "soak.growth_mb", 1) {
     Driver driver;
     driver.Play("until HeliumPlant\n wait 3");
@@ -287,6 +292,7 @@ FIGURE_ONCE(SoakWindows, "soak.growth_mb", 1) {
     tour.NextWorld(driver);
     const std::map<std::string, int> census = engine::ObjectCensus();
     const double before = ResidentMegabytes();
+    const double heapBefore = HeapMegabytes(), anonymousBefore = ResidentByKind().Anonymous();
     for (auto _ : state) {
         for (int round = 0; round < ToursOfWindows(); ++round) {
             tour.Play(driver, screen);
@@ -298,6 +304,8 @@ FIGURE_ONCE(SoakWindows, "soak.growth_mb", 1) {
     if (tour.Rebuilt())
         std::fprintf(stderr, "The content or the tour's steps changed during the soak: rebuild, run again\n");
     state.counters["soak.growth_mb"] = after - before;
+    state.counters["soak.heap_growth_mb"] = HeapMegabytes() - heapBefore;
+    state.counters["soak.anonymous_growth_mb"] = ResidentByKind().Anonymous() - anonymousBefore;
     state.counters["soak.resident_mb"] = after;
     state.counters["soak.failed_parts"] = tour.Failures();
 }
