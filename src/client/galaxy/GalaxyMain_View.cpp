@@ -1,5 +1,4 @@
 #include <algorithm>
-#include <cmath>
 #include <cstdlib>
 #include <optional>
 
@@ -41,8 +40,21 @@ SysPluginGalaxy* Facade() {
     return SysPlugin::instance && SysPlugin::instance->Galaxy ? SysPlugin::instance->Galaxy.Get() : nullptr;
 }
 
-float DistanceFrom(const UserMapInfo& view, float x, float y) {
-    return std::hypot(x - static_cast<float>(view.map_x), y - static_cast<float>(view.map_y));
+/// The records nearest the view first. Each one's distance is worked out once, squared in whole cells, which is exact
+/// and orders them as the distance does, where the sort had worked out two distances at every comparison.
+template <class Record>
+std::vector<const Record*> NearestFirst(const std::vector<Record>& records, const UserMapInfo& view) {
+    std::vector<std::pair<int64_t, const Record*>> keyed;
+    keyed.reserve(records.size());
+    for (const Record& record : records) {
+        const int64_t dx = record.map_x - view.map_x, dy = record.map_y - view.map_y;
+        keyed.emplace_back(dx * dx + dy * dy, &record);
+    }
+    std::sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<const Record*> nearest;
+    nearest.reserve(keyed.size());
+    for (const auto& [distance, record] : keyed) nearest.push_back(record);
+    return nearest;
 }
 
 }  // namespace
@@ -153,13 +165,10 @@ void GalaxyMain::OnRespQueryObjInfo(int mapID, int mapX, int mapY) {
     for (int i = 0, n = SysPluginGalaxy::GetMapPlayerDataCount(); i < n; ++i)
         if (Maybe<MapPlayerData> base = SysPluginGalaxy::GetMapPlayerDataByIndex(i))
             if (CheckPosInLoadRange(base->map_x, base->map_y)) bases.push_back(*base);
-    std::sort(bases.begin(), bases.end(), [&view](const MapPlayerData& a, const MapPlayerData& b) {
-        return DistanceFrom(view, a.map_x, a.map_y) < DistanceFrom(view, b.map_x, b.map_y);
-    });
-    for (const MapPlayerData& base : bases) {
-        const int64_t key = GetMapObjectKey(view.map_id, base.map_x, base.map_y);
+    for (const MapPlayerData* base : NearestFirst(bases, view)) {
+        const int64_t key = GetMapObjectKey(view.map_id, base->map_x, base->map_y);
         if (m_MapObjCreater->HasMapObject(key)) {
-            m_MapObjCreater->RefreshChangedMapObject(view.map_id, std::nullopt, base);
+            m_MapObjCreater->RefreshChangedMapObject(view.map_id, std::nullopt, *base);
         } else {
             m_MapObjCreater->AddMapObjectQueue(MapObjectType::MAP_PLAYER, key);
         }
@@ -173,15 +182,13 @@ void GalaxyMain::OnRespQueryObjInfo(int mapID, int mapX, int mapY) {
             if (!SysPluginGalaxy::IsStellarObjectType(object->type) &&
                 CheckPosInLoadRange(object->map_x, object->map_y))
                 objects.push_back(*object);
-    std::sort(objects.begin(), objects.end(), [&view](const ::MapObjectData& a, const ::MapObjectData& b) {
-        return DistanceFrom(view, a.map_x, a.map_y) < DistanceFrom(view, b.map_x, b.map_y);
-    });
+    const std::vector<const ::MapObjectData*> nearest = NearestFirst(objects, view);
     part.reset();
     part.emplace("map: answer's objects refreshed");
-    for (const ::MapObjectData& object : objects) {
-        const int64_t key = GetMapObjectKey(view.map_id, object.map_x, object.map_y);
+    for (const ::MapObjectData* object : nearest) {
+        const int64_t key = GetMapObjectKey(view.map_id, object->map_x, object->map_y);
         if (m_MapObjCreater->HasMapObject(key)) {
-            m_MapObjCreater->RefreshChangedMapObject(view.map_id, object, std::nullopt);
+            m_MapObjCreater->RefreshChangedMapObject(view.map_id, *object, std::nullopt);
         } else {
             m_MapObjCreater->AddMapObjectQueue(MapObjectType::MAP_OBJECT, key);
         }
