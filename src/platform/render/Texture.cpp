@@ -67,14 +67,20 @@ void Texture::SetPixels(Image image) {
     m_Height = m_Image.Height();
     m_FirstStaleRow = 0;
     m_EndStaleRow = m_Height;
+    m_FirstStaleColumn = 0;
+    m_EndStaleColumn = m_Width;
 }
 
 void Texture::Paste(const Image& patch, int x, int y) {
     m_Image.Paste(patch, x, y);
     const int first = math::Clamp(y, 0, m_Image.Height()), end = math::Clamp(y + patch.Height(), 0, m_Image.Height());
+    const int left = math::Clamp(x, 0, m_Image.Width()), right = math::Clamp(x + patch.Width(), 0, m_Image.Width());
+    if (first == end || left == right) return;
     const bool wasFresh = m_FirstStaleRow == m_EndStaleRow;
     m_FirstStaleRow = wasFresh ? first : std::min(m_FirstStaleRow, first);
     m_EndStaleRow = wasFresh ? end : std::max(m_EndStaleRow, end);
+    m_FirstStaleColumn = wasFresh ? left : std::min(m_FirstStaleColumn, left);
+    m_EndStaleColumn = wasFresh ? right : std::max(m_EndStaleColumn, right);
 }
 
 gpu::Surface& Texture::Uploaded() const {
@@ -84,13 +90,13 @@ gpu::Surface& Texture::Uploaded() const {
     // Changed only when stale, since the workers that draw at once read an uploaded texture through here too.
     if (m_FirstStaleRow != m_EndStaleRow) {
         const auto start = std::chrono::steady_clock::now();
-        m_Surface->Upload(m_Image, m_FirstStaleRow, m_EndStaleRow);
+        m_Surface->Upload(m_Image, {m_FirstStaleColumn, m_FirstStaleRow, m_EndStaleColumn, m_EndStaleRow});
         if (FrameTally::IsRunning()) {
             FrameTally::Add(
                 fmt::format("gpu: texture sent: {} {}x{}", Name(), m_Width, m_EndStaleRow - m_FirstStaleRow), 1,
                 std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
         }
-        m_FirstStaleRow = m_EndStaleRow = 0;
+        m_FirstStaleRow = m_EndStaleRow = m_FirstStaleColumn = m_EndStaleColumn = 0;
         if (!m_KeepsPixels) m_Image = Image();
     }
     return *m_Surface;

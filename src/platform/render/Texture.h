@@ -58,8 +58,12 @@ private:
     mutable Image m_Image;
     int m_Width = 0;
     int m_Height = 0;
+    /// What the graphics card's copy lacks: these rows, and in them these columns, since a glyph pasted into a wide
+    /// page changes only a few of them.
     mutable int m_FirstStaleRow = 0;
     mutable int m_EndStaleRow = 0;
+    mutable int m_FirstStaleColumn = 0;
+    mutable int m_EndStaleColumn = 0;
     bool m_KeepsPixels = true;
 };
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <ctime>
+#include <tuple>
 
 #include "harness/ExpectedError.h"
 #include "harness/Frames.h"
@@ -88,6 +89,37 @@ TEST_F(Pixels, ATallPictureGoesUpWholeAndARepaintedStripeAcrossItsBandsToo) {
     for (int row = 0; row < 40; ++row) stripe.At(0, row) = colourOf(110 + row, 255);
     texture.Paste(stripe, 0, 110);
     expectRows(110, 150);
+}
+
+TEST_F(Pixels, PatchesInTwoCornersOfAWidePictureShowAsThePictureMadeWithThemDoes) {
+    Stage("");
+    // Every pixel its own colour, so that a column or row sent to the wrong place shows.
+    Image base(100, 100);
+    for (int y = 0; y < 100; ++y)
+        for (int x = 0; x < 100; ++x)
+            base.At(x, y) = Pixel{static_cast<uint8_t>(x * 2), static_cast<uint8_t>(y * 2), 77, 255};
+    Texture texture(base, {.smooth = false});
+    Cover({.texture = &texture});
+    const Image before = Graphics::Capture();
+    // Both patches are sent at once, and one reaches past the picture's edge.
+    Image patched = base;
+    for (const auto& [x, y, colour] : {std::tuple{5, 7, kGreen}, std::tuple{93, 60, kRed}}) {
+        texture.Paste(Image(10, 12, colour), x, y);
+        patched.Paste(Image(10, 12, colour), x, y);
+    }
+    const Image sent = Graphics::Capture();
+    Texture whole(patched, {.smooth = false});
+    Cover({.texture = &whole});
+    const Image made = Graphics::Capture();
+    int differing = 0, changed = 0;
+    for (int y = 0; y < made.Height(); ++y) {
+        for (int x = 0; x < made.Width(); ++x) {
+            differing += sent.At(x, y) != made.At(x, y);
+            changed += sent.At(x, y) != before.At(x, y);
+        }
+    }
+    EXPECT_EQ(differing, 0);
+    EXPECT_GT(changed, 0);
 }
 
 TEST_F(Pixels, APictureFromAFileLeavesMemoryOnceDrawnAndOneMadeInCodeStaysThere) {

@@ -79,26 +79,31 @@ void Surface::SetSampling(Sampling sampling) {
     if (sampling.mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
 }
 
-void Surface::Upload(const Image& image, int firstRow, int endRow) {
+void Surface::Upload(const Image& image, Region region) {
     const FrameTally::Scope timed("gpu: picture sent");
     // In one pass over the pixels, as big pictures are uploaded while the player waits: premultiplied, and bottom row
     // first as GL has it. What the picture lacks of the surface's size is left clear. A band at a time, so that a big
     // picture is not held a third time, converted, beside its pixels and the graphics card's copy.
-    const int width = std::min(m_Width, image.Width());
+    const int firstColumn = std::clamp(region.firstColumn, 0, m_Width);
+    const int endColumn = std::clamp(region.endColumn, firstColumn, m_Width);
+    const int firstRow = region.firstRow, endRow = region.endRow;
+    const int columns = endColumn - firstColumn;
+    if (columns == 0 || endRow <= firstRow) return;
+    const int copiedEnd = std::clamp(image.Width(), firstColumn, endColumn);
     const int bandRows = std::min(endRow - firstRow, kUploadBandRows);
-    const auto buffer = std::make_unique_for_overwrite<Pixel[]>(static_cast<size_t>(m_Width) * bandRows);
+    const auto buffer = std::make_unique_for_overwrite<Pixel[]>(static_cast<size_t>(columns) * bandRows);
     BindForReading(kUploadUnit);
     for (int bandEnd = endRow; bandEnd > firstRow; bandEnd -= bandRows) {
         const int rows = std::min(bandRows, bandEnd - firstRow);
         for (int row = 0; row < rows; ++row) {
-            Pixel* out = buffer.get() + static_cast<size_t>(row) * m_Width;
+            Pixel* out = buffer.get() + static_cast<size_t>(row) * columns;
             const int y = bandEnd - 1 - row;
             const bool inside = y >= 0 && y < image.Height();
-            const int copied = inside ? width : 0;
-            for (int x = 0; x < copied; ++x) out[x] = Premultiplied(image.At(x, y));
-            std::fill(out + copied, out + m_Width, Pixel{});
+            const int copied = inside ? copiedEnd - firstColumn : 0;
+            for (int x = 0; x < copied; ++x) out[x] = Premultiplied(image.At(firstColumn + x, y));
+            std::fill(out + copied, out + columns, Pixel{});
         }
-        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, m_Height - bandEnd, m_Width, rows, GL_RGBA, GL_UNSIGNED_BYTE,
+        glTexSubImage2D(GL_TEXTURE_2D, 0, firstColumn, m_Height - bandEnd, columns, rows, GL_RGBA, GL_UNSIGNED_BYTE,
                         buffer.get());
     }
     if (m_Sampling.mipmaps) glGenerateMipmap(GL_TEXTURE_2D);

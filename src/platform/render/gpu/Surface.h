@@ -19,8 +19,15 @@ public:
     int Width() const { return m_Width; }
     int Height() const { return m_Height; }
     void SetSampling(Sampling sampling);
-    /// Sends rows of an image of the same size.
-    void Upload(const Image& image, int firstRow, int endRow);
+    /// Columns and rows of an image, each end past the last.
+    struct Region {
+        int firstColumn = 0;
+        int firstRow = 0;
+        int endColumn = 0;
+        int endRow = 0;
+    };
+    /// Sends a region of an image of the same size.
+    void Upload(const Image& image, Region region);
     void Clear(const Color& color);
     Image Read();
 
