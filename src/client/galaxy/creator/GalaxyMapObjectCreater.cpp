@@ -202,15 +202,18 @@ bool GalaxyMapObjectCreater::CullByKeptPlaces(bool fights, bool rangeMoved) {
     }
     const engine::Camera& eye = *camera;
     for (Culled& culled : m_Culled) {
-        if (culled.gone || !culled.view) continue;
+        // The view itself is looked at only when it is fresh or crosses the edges, which spares fetching thousands.
+        if (culled.gone) continue;
         if (culled.fresh) {
+            if (!culled.view) continue;
             GalaxyUnitBeh& view = *culled.view;
             culled.position = view.GetNode()->Position();
             culled.margin = view.ScreenMargin();
             culled.cell = RangeCellOf(view);
             culled.fresh = false;
         } else if (GalaxyUnitBeh::ShownAtViewport(eye.WorldToViewport(culled.position), culled.margin) ==
-                   culled.shown) {
+                       culled.shown ||
+                   !culled.view) {
             continue;
         }
         culled.view->ForceUpdate(false);
