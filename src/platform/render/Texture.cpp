@@ -65,10 +65,7 @@ void Texture::SetPixels(Image image) {
     m_Image = std::move(image);
     m_Width = m_Image.Width();
     m_Height = m_Image.Height();
-    m_FirstStaleRow = 0;
-    m_EndStaleRow = m_Height;
-    m_FirstStaleColumn = 0;
-    m_EndStaleColumn = m_Width;
+    m_Stale.assign(1, {0, 0, m_Width, m_Height});
 }
 
 void Texture::Paste(const Image& patch, int x, int y) {
@@ -76,11 +73,25 @@ void Texture::Paste(const Image& patch, int x, int y) {
     const int first = math::Clamp(y, 0, m_Image.Height()), end = math::Clamp(y + patch.Height(), 0, m_Image.Height());
     const int left = math::Clamp(x, 0, m_Image.Width()), right = math::Clamp(x + patch.Width(), 0, m_Image.Width());
     if (first == end || left == right) return;
-    const bool wasFresh = m_FirstStaleRow == m_EndStaleRow;
-    m_FirstStaleRow = wasFresh ? first : std::min(m_FirstStaleRow, first);
-    m_EndStaleRow = wasFresh ? end : std::max(m_EndStaleRow, end);
-    m_FirstStaleColumn = wasFresh ? left : std::min(m_FirstStaleColumn, left);
-    m_EndStaleColumn = wasFresh ? right : std::max(m_EndStaleColumn, right);
+    constexpr size_t kMostStale = 8;
+    Stale patched{left, first, right, end};
+    // One that shares rows with it takes it in, as the glyphs of one shelf do; too many become one.
+    const auto sharesRows = [&](const Stale& stale) { return stale.firstRow < end && first < stale.endRow; };
+    for (auto found = std::ranges::find_if(m_Stale, sharesRows); found != m_Stale.end();
+         found = std::ranges::find_if(m_Stale, sharesRows)) {
+        patched = {std::min(patched.firstColumn, found->firstColumn), std::min(patched.firstRow, found->firstRow),
+                   std::max(patched.endColumn, found->endColumn), std::max(patched.endRow, found->endRow)};
+        m_Stale.erase(found);
+        if (m_Stale.empty()) break;
+    }
+    m_Stale.push_back(patched);
+    if (m_Stale.size() <= kMostStale) return;
+    Stale all = m_Stale.front();
+    for (const Stale& stale : m_Stale) {
+        all = {std::min(all.firstColumn, stale.firstColumn), std::min(all.firstRow, stale.firstRow),
+               std::max(all.endColumn, stale.endColumn), std::max(all.endRow, stale.endRow)};
+    }
+    m_Stale.assign(1, all);
 }
 
 gpu::Surface& Texture::Uploaded() const {
@@ -88,15 +99,18 @@ gpu::Surface& Texture::Uploaded() const {
         m_Surface = std::make_unique<gpu::Surface>(m_Width, m_Height, m_Sampling);
     }
     // Changed only when stale, since the workers that draw at once read an uploaded texture through here too.
-    if (m_FirstStaleRow != m_EndStaleRow) {
+    for (const Stale& stale : m_Stale) {
         const auto start = std::chrono::steady_clock::now();
-        m_Surface->Upload(m_Image, {m_FirstStaleColumn, m_FirstStaleRow, m_EndStaleColumn, m_EndStaleRow});
+        m_Surface->Upload(m_Image, {stale.firstColumn, stale.firstRow, stale.endColumn, stale.endRow});
         if (FrameTally::IsRunning()) {
             FrameTally::Add(
-                fmt::format("gpu: texture sent: {} {}x{}", Name(), m_Width, m_EndStaleRow - m_FirstStaleRow), 1,
-                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+                fmt::format("gpu: texture sent: {} {}x{}", Name(), stale.endColumn - stale.firstColumn,
+                            stale.endRow - stale.firstRow),
+                1, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
         }
-        m_FirstStaleRow = m_EndStaleRow = m_FirstStaleColumn = m_EndStaleColumn = 0;
+    }
+    if (!m_Stale.empty()) {
+        m_Stale.clear();
         if (!m_KeepsPixels) m_Image = Image();
     }
     return *m_Surface;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include <memory>
 #include <string_view>
 
@@ -58,12 +60,15 @@ private:
     mutable Image m_Image;
     int m_Width = 0;
     int m_Height = 0;
-    /// What the graphics card's copy lacks: these rows, and in them these columns, since a glyph pasted into a wide
-    /// page changes only a few of them.
-    mutable int m_FirstStaleRow = 0;
-    mutable int m_EndStaleRow = 0;
-    mutable int m_FirstStaleColumn = 0;
-    mutable int m_EndStaleColumn = 0;
+    /// What the graphics card's copy lacks, as a few rectangles: glyphs pasted into a wide page change only a few
+    /// columns of a few rows, along each shelf they fill.
+    struct Stale {
+        int firstColumn = 0;
+        int firstRow = 0;
+        int endColumn = 0;
+        int endRow = 0;
+    };
+    mutable std::vector<Stale> m_Stale;
     bool m_KeepsPixels = true;
 };
 

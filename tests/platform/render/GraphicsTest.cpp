@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <ctime>
-#include <tuple>
 
 #include "harness/ExpectedError.h"
 #include "harness/Frames.h"
@@ -91,7 +90,7 @@ TEST_F(Pixels, ATallPictureGoesUpWholeAndARepaintedStripeAcrossItsBandsToo) {
     expectRows(110, 150);
 }
 
-TEST_F(Pixels, PatchesInTwoCornersOfAWidePictureShowAsThePictureMadeWithThemDoes) {
+TEST_F(Pixels, PatchesPastedApartOrInManyRowsShowAsThePictureMadeWithThemDoes) {
     Stage("");
     // Every pixel its own colour, so that a column or row sent to the wrong place shows.
     Image base(100, 100);
@@ -100,26 +99,39 @@ TEST_F(Pixels, PatchesInTwoCornersOfAWidePictureShowAsThePictureMadeWithThemDoes
             base.At(x, y) = Pixel{static_cast<uint8_t>(x * 2), static_cast<uint8_t>(y * 2), 77, 255};
     Texture texture(base, {.smooth = false});
     Cover({.texture = &texture});
-    const Image before = Graphics::Capture();
-    // Both patches are sent at once, and one reaches past the picture's edge.
     Image patched = base;
-    for (const auto& [x, y, colour] : {std::tuple{5, 7, kGreen}, std::tuple{93, 60, kRed}}) {
-        texture.Paste(Image(10, 12, colour), x, y);
-        patched.Paste(Image(10, 12, colour), x, y);
-    }
-    const Image sent = Graphics::Capture();
-    Texture whole(patched, {.smooth = false});
-    Cover({.texture = &whole});
-    const Image made = Graphics::Capture();
-    int differing = 0, changed = 0;
-    for (int y = 0; y < made.Height(); ++y) {
-        for (int x = 0; x < made.Width(); ++x) {
-            differing += sent.At(x, y) != made.At(x, y);
-            changed += sent.At(x, y) != before.At(x, y);
+    const auto paste = [&](int x, int y, int width, int height, Pixel colour) {
+        texture.Paste(Image(width, height, colour), x, y);
+        patched.Paste(Image(width, height, colour), x, y);
+    };
+    // The screen as drawn with the pasted texture, against a texture made with the patches, and against before.
+    const auto expectSent = [&](const Image& before) {
+        Cover({.texture = &texture});
+        const Image sent = Graphics::Capture();
+        Texture whole(patched, {.smooth = false});
+        Cover({.texture = &whole});
+        const Image made = Graphics::Capture();
+        int differing = 0, changed = 0;
+        for (int y = 0; y < made.Height(); ++y) {
+            for (int x = 0; x < made.Width(); ++x) {
+                differing += sent.At(x, y) != made.At(x, y);
+                changed += sent.At(x, y) != before.At(x, y);
+            }
         }
-    }
-    EXPECT_EQ(differing, 0);
-    EXPECT_GT(changed, 0);
+        EXPECT_EQ(differing, 0);
+        EXPECT_GT(changed, 0);
+        return sent;
+    };
+    const Image first = Graphics::Capture();
+    // Two apart, one reaching past the picture's edge, and two side by side in the same rows, as glyphs on a shelf.
+    paste(5, 7, 10, 12, kGreen);
+    paste(93, 60, 10, 12, kRed);
+    paste(40, 30, 6, 8, kGreen);
+    paste(46, 30, 6, 8, kRed);
+    const Image second = expectSent(first);
+    // More rows apart than are kept apart.
+    for (int i = 0; i < 12; ++i) paste(8 * i, 2 + 8 * i, 3, 2, i % 2 ? kRed : kGreen);
+    expectSent(second);
 }
 
 TEST_F(Pixels, APictureFromAFileLeavesMemoryOnceDrawnAndOneMadeInCodeStaysThere) {
