@@ -1,5 +1,9 @@
 #include "client/galaxy/marches/GalaxyMarchLineController.h"
 
+#include <array>
+#include <map>
+#include <tuple>
+
 #include "client/core_bridge/TimeManager.h"
 #include "platform/render/effects/Line.h"
 #include "platform/scene/ComponentType.h"
@@ -13,6 +17,24 @@ constexpr const char* kLineColor = "_color";
 
 Vec3 Raised(Vec3 position, float offsetY) {
     return position + Vec3(0, offsetY, 0);
+}
+
+/// The material, made once, that every path drawn from `base` in one colour and at one transparency shares, so that
+/// the map draws all their markers, and all their lines, in a call each. Paths come in a few colours and rest at one
+/// transparency, so there are few of these.
+Ref<engine::Material> SharedLook(const Ref<engine::Material>& base, const char* colorName, const Color& color,
+                                 const char* alphaName, float alpha) {
+    // A handle, unlike an address, never stands for another material once its own has gone.
+    using Key = std::tuple<engine::RefBase, std::array<float, 4>, float>;
+    static auto& looks = *new std::map<Key, Shared<engine::Material>>;
+    Shared<engine::Material>& look = looks[{base, {color.r, color.g, color.b, color.a}, alpha}];
+    if (!look) {
+        look = MakeShared<engine::Material>(*base->shader);
+        look->CopyFrom(*base);
+        look->SetColor(colorName, color);
+        look->SetFloat(alphaName, alpha);
+    }
+    return look.Get();
 }
 
 }  // namespace
@@ -33,8 +55,26 @@ void GalaxyMarchLineController::SetUp() {
     m_OriShowLineEndColor = {start.r, start.g, start.b, 1};
     m_OriHideLineEndColor = {start.r, start.g, start.b, 0};
 
-    m_NodeMaxTransparency = m_NodeMeshRenderer->SharedMaterial()->GetFloat(kNodeAlpha);
-    m_LineMaxTransparency = m_MarchLineRenderer->SharedMaterial()->GetFloat(kLineAlpha);
+    m_NodeLook = m_NodeMeshRenderer->SharedMaterial();
+    m_LineLook = m_MarchLineRenderer->SharedMaterial();
+    m_NodeMaxTransparency = m_NodeLook->GetFloat(kNodeAlpha);
+    m_LineMaxTransparency = m_LineLook->GetFloat(kLineAlpha);
+}
+
+void GalaxyMarchLineController::Paint(engine::Drawable& drawable, bool line) const {
+    const Ref<engine::Material>& base = line ? m_LineLook : m_NodeLook;
+    const char* colorName = line ? kLineColor : kNodeColor;
+    const char* alphaName = line ? kLineAlpha : kNodeAlpha;
+    const Color& color = line ? m_LineColor : m_NodeColor;
+    const float alpha = (line ? m_LineMaxTransparency : m_NodeMaxTransparency) * m_Progress;
+    if (m_Progress == 1) {
+        drawable.SetMaterial(SharedLook(base, colorName, color, alphaName, alpha));
+        return;
+    }
+    // While it fades in, each path has a transparency of its own.
+    const Ref<engine::Material> own = drawable.OwnMaterial();
+    own->SetColor(colorName, color);
+    own->SetFloat(alphaName, alpha);
 }
 
 void GalaxyMarchLineController::Set(GalaxyMarchTeamTag marchTeamTag, const std::vector<Vec3>& nodeWorldPosArray,
@@ -65,7 +105,8 @@ void GalaxyMarchLineController::SetLine(const Color& color, const std::vector<Ve
         points = {Raised(last - back, m_OffsetY), Raised(last, m_OffsetY)};
     }
     m_MarchLineRenderer->points = std::move(points);
-    m_MarchLineRenderer->OwnMaterial()->SetColor(kLineColor, color);
+    m_LineColor = color;
+    Paint(*m_MarchLineRenderer, true);
     EnableLine(true);
 }
 
@@ -83,7 +124,8 @@ void GalaxyMarchLineController::SetNode(const Color& color, const std::vector<Ve
         const Ref<Node> marker = m_NodeList.at(m_TempNodeIndex);
         if (!marker->IsActive()) marker->SetActive(true);
         marker->SetPosition(Raised(node, m_OffsetY));
-        m_NodePointList.at(m_TempNodeIndex)->OwnMaterial()->SetColor(kNodeColor, color);
+        m_NodeColor = color;
+        Paint(*m_NodePointList.at(m_TempNodeIndex), false);
         ++m_TempNodeIndex;
     }
     m_CurrUsingNodeIndex = m_TempNodeIndex;
@@ -121,11 +163,10 @@ void GalaxyMarchLineController::SetNodeSize(Vec3 size) {
 }
 
 void GalaxyMarchLineController::SetTweenAlpha(float progress) {
-    if (m_MarchLineRenderer) {
-        m_MarchLineRenderer->OwnMaterial()->SetFloat(kLineAlpha, m_LineMaxTransparency * progress);
-    }
+    m_Progress = progress;
+    if (m_MarchLineRenderer) Paint(*m_MarchLineRenderer, true);
     for (int i = 0; i < m_CurrUsingNodeIndex && i < static_cast<int>(m_NodePointList.size()); ++i) {
-        m_NodePointList[i]->OwnMaterial()->SetFloat(kNodeAlpha, m_NodeMaxTransparency * progress);
+        Paint(*m_NodePointList[i], false);
     }
 }
 

@@ -9,6 +9,7 @@
 namespace engine {
 class Drawable;
 class Line;
+class Material;
 }  // namespace engine
 class TimeManager;
 
@@ -18,7 +19,8 @@ class TimeManager;
 ///
 /// Its template holds a hidden marker "NodeCloner" with a visible "NodePoint" (material floats "_alpha", colour
 /// "_Color") and a line "MarchLineRenderer" (float "_transparency", colour "_color"). Markers are cloned when more are
-/// needed and kept for later drawings.
+/// needed and kept for later drawings. Paths at rest of one colour share their markers' material and their lines', so
+/// that the map draws many in a few calls; a path has materials of its own only while it fades in.
 class GalaxyMarchLineController : public OverridableSceneBehaviour {
 public:
     static constexpr float TWEEN_TIME = 0.2f;
@@ -53,17 +55,26 @@ public:
 
 private:
     void OnUpdate() override;
+    /// Gives a marker, or the line, the colour and the transparency of the path.
+    void Paint(engine::Drawable& drawable, bool line) const;
 
     Ref<TimeManager> m_TimeManager;
     Ref<Node> m_NodeCloner;
     Ref<engine::Drawable> m_NodeMeshRenderer;
     Ref<engine::Line> m_MarchLineRenderer;
+    /// The template's materials, which the paths' own are made from.
+    Ref<engine::Material> m_NodeLook;
+    Ref<engine::Material> m_LineLook;
     std::vector<Ref<Node>> m_NodeList;
     std::vector<Ref<engine::Drawable>> m_NodePointList;
     int m_TempNodeIndex = 0;
     int m_CurrUsingNodeIndex = 0;
     float m_TweenTimer = 0;
     float m_OffsetY = 0;
+    Color m_LineColor = Color::White();
+    Color m_NodeColor = Color::White();
+    /// How far it has faded in.
+    float m_Progress = 1;
     float m_NodeMaxTransparency = 1;
     float m_LineMaxTransparency = 1;
     Color m_OriShowLineEndColor = Color::White();

@@ -11,11 +11,17 @@ class MarchLine : public WindowTest {
 protected:
     void SetUp() override {
         WindowTest::SetUp();
-        line = ResourcesLoader::Instance()
-                   ->GetAssetObject<Node>("Prefabs/NewGalaxy/GalaxyMarchLineController")
-                   ->Clone(Node::Create("Lines"))
-                   ->GetComponent<GalaxyMarchLineController>();
-        line->SetUp();
+        line = MakeLine("Lines");
+    }
+
+    static Ref<GalaxyMarchLineController> MakeLine(const char* parent) {
+        const Ref<GalaxyMarchLineController> made =
+            ResourcesLoader::Instance()
+                ->GetAssetObject<Node>("Prefabs/NewGalaxy/GalaxyMarchLineController")
+                ->Clone(Node::Create(parent))
+                ->GetComponent<GalaxyMarchLineController>();
+        made->SetUp();
+        return made;
     }
 
     int ShownMarkers() const {
@@ -85,6 +91,36 @@ TEST_F(MarchLine, AFadeInRunsFromTransparentToFullAndRestartsWhenStartedAgain) {
     EXPECT_FLOAT_EQ(alpha(), 0);
     driver.Wait(0.3);
     EXPECT_FLOAT_EQ(alpha(), full);
+}
+
+TEST_F(MarchLine, PathsOfOneColourShareTheirMaterialsExceptWhileOneFadesIn) {
+    const Ref<GalaxyMarchLineController> other = MakeLine("Others");
+    const std::vector<Vec3> path{{0, 0, 0}, {5, 0, 0}};
+    const auto marker = [](const Ref<GalaxyMarchLineController>& of) {
+        return of->NodeList()[0]->Child<engine::Drawable>("NodePoint")->SharedMaterial();
+    };
+    line->Set(GalaxyMarchTeamTag::SELF, path, true);
+    other->Set(GalaxyMarchTeamTag::SELF, {{1, 0, 1}, {9, 0, 9}}, false);
+    EXPECT_EQ(line->LineRenderer()->SharedMaterial(), other->LineRenderer()->SharedMaterial());
+    EXPECT_EQ(marker(line), marker(other));
+    EXPECT_EQ(marker(line)->GetColor(), Format::GetMarchTeamTagColor(GalaxyMarchTeamTag::SELF));
+
+    other->Set(GalaxyMarchTeamTag::ENEMY, path, true);
+    EXPECT_NE(marker(line), marker(other)) << "another colour, another material";
+    EXPECT_EQ(marker(other)->GetColor(), Format::GetMarchTeamTagColor(GalaxyMarchTeamTag::ENEMY));
+
+    other->Set(GalaxyMarchTeamTag::SELF, path, true);
+    other->StartTweenAlpha();
+    driver.Wait(0.1);
+    const float full = marker(line)->GetFloat("_alpha");
+    EXPECT_FLOAT_EQ(
+        full, line->GetNode()->Child<engine::Drawable>("NodeCloner/NodePoint")->SharedMaterial()->GetFloat("_alpha"));
+    EXPECT_NE(marker(line), marker(other));
+    EXPECT_LT(marker(other)->GetFloat("_alpha"), full);
+    EXPECT_FLOAT_EQ(marker(line)->GetFloat("_alpha"), full) << "the other's fade leaves it as it is";
+    driver.Wait(0.3);
+    EXPECT_EQ(marker(line), marker(other));
+    EXPECT_EQ(line->LineRenderer()->SharedMaterial(), other->LineRenderer()->SharedMaterial());
 }
 
 }  // namespace
