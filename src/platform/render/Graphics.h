@@ -16,7 +16,7 @@ struct GraphicsQuality {
     int drawingContexts = 0;
     /// A camera that shows fewer triangles that contexts may share (opaque, binding no texture) is drawn on one.
     /// The environment's FARHOLD_BANDED_TRIANGLES comes first.
-    long bandedTriangles = 20'000;
+    long bandedTriangles = 10'000;
 };
 
 struct FrameTotals {
