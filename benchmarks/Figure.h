@@ -5,6 +5,8 @@
 #include <cstddef>
 #include <string>
 
+#include "platform/base/ThreadClock.h"
+
 /// Defines a benchmark, which `./run bench` runs in a process of its own.
 ///
 ///     FIGURE(SceneClone, "scene.clone_us") { for (auto _ : state) ...; }
@@ -42,6 +44,5 @@ private:
     std::string m_Prefix;
 };
 
-/// The processor time that this thread has used, in milliseconds. Of a drawn frame under software GL it is the part
-/// that the renderer's own threads cannot share: the logic, the vertices and the setting up of triangles.
-double ThreadMilliseconds();
+// A figure times its main thread by engine::ThreadCpuMs(): of a drawn frame under software GL that is the part that
+// the renderer's own threads cannot share: the logic, the vertices and the setting up of triangles.

@@ -81,12 +81,12 @@ void TimeMapFrames(benchmark::State& state, const std::string& prefix, const std
             engine::World::Step();
         }
         const engine::FrameTally::Scope timed("frame: drawing and finish");
-        const double drawStart = ThreadMilliseconds();
+        const double drawStart = engine::ThreadCpuMs();
         const auto drawWallStart = std::chrono::steady_clock::now();
         const size_t allocationsBefore = AllocationCount();
         engine::Graphics::DrawFrame(&screen);
         allocations += static_cast<double>(AllocationCount() - allocationsBefore);
-        drawing += ThreadMilliseconds() - drawStart;
+        drawing += engine::ThreadCpuMs() - drawStart;
         const auto waitStart = std::chrono::steady_clock::now();
         drawingWall += std::chrono::duration<double, std::milli>(waitStart - drawWallStart).count();
         engine::FrameTally::Count("frame: thousand triangles", engine::Graphics::LastFrame().triangles / 1e3);
@@ -103,19 +103,19 @@ void TimeMapFrames(benchmark::State& state, const std::string& prefix, const std
     for (int i = 0; i < 5; ++i) step();
     std::vector<double> samples;
     const DrawTimes timed(state, prefix);
-    const double processStart = ProcessMilliseconds(), mainStart = ThreadMilliseconds();
+    const double processStart = ProcessMilliseconds(), mainStart = engine::ThreadCpuMs();
     const int painted = engine::ModelPictures::Painted(), reused = engine::ModelPictures::Reused();
     drawing = drawingWall = waiting = calls = triangles = band = allocations = 0;
     slow.Restart();
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
-        const double mainBefore = slow.Wanted() ? ThreadMilliseconds() : 0;
+        const double mainBefore = slow.Wanted() ? engine::ThreadCpuMs() : 0;
         step();
         samples.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
-        if (slow.Wanted()) slow.Frame(samples.back(), ThreadMilliseconds() - mainBefore);
+        if (slow.Wanted()) slow.Frame(samples.back(), engine::ThreadCpuMs() - mainBefore);
     }
     state.counters[prefix + ".cpu_ms"] = (ProcessMilliseconds() - processStart) / static_cast<double>(samples.size());
-    state.counters[prefix + ".main_ms"] = (ThreadMilliseconds() - mainStart) / static_cast<double>(samples.size());
+    state.counters[prefix + ".main_ms"] = (engine::ThreadCpuMs() - mainStart) / static_cast<double>(samples.size());
     state.counters[prefix + ".draw_main_ms"] = drawing / static_cast<double>(samples.size());
     // The time that drawing took on the clock, and the wait after it for the renderer to finish the frame's pixels.
     state.counters[prefix + ".draw_wall_ms"] = drawingWall / static_cast<double>(samples.size());

@@ -119,9 +119,9 @@ void TimeDrawCalls(benchmark::State& state, const std::string& name, const Mesh&
     double mainMs = 0;
     const auto start = std::chrono::steady_clock::now();
     for (auto _ : state) {
-        const double mainStart = ThreadMilliseconds();
+        const double mainStart = engine::ThreadCpuMs();
         drawFrame();
-        mainMs += ThreadMilliseconds() - mainStart;
+        mainMs += engine::ThreadCpuMs() - mainStart;
     }
     const double count = static_cast<double>(state.iterations()) * kCallsPerFrame;
     const std::chrono::duration<double, std::micro> spent = std::chrono::steady_clock::now() - start;

@@ -104,12 +104,12 @@ FIGURE_ONCE(ReplayFrame, "replay.frame_ms", kFrames) {
     for (int i = 0; i < 5; ++i) step();
     const DrawTimes timed(state, "replay");
     const std::clock_t start = std::clock();
-    const double mainStart = ThreadMilliseconds();
+    const double mainStart = engine::ThreadCpuMs();
     for (auto _ : state) step();
     const auto iterations = static_cast<double>(state.iterations());
     // The processor time of a frame over all threads, the software renderer's included, which the load moves less.
     state.counters["replay.cpu_ms"] = static_cast<double>(std::clock() - start) * 1e3 / CLOCKS_PER_SEC / iterations;
-    state.counters["replay.main_ms"] = (ThreadMilliseconds() - mainStart) / iterations;
+    state.counters["replay.main_ms"] = (engine::ThreadCpuMs() - mainStart) / iterations;
     state.counters["replay.second"] = busiest;
     state.counters["replay.draw_calls"] = engine::Graphics::LastFrame().drawCalls;
     state.counters["replay.triangles"] = engine::Graphics::LastFrame().triangles;

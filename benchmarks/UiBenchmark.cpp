@@ -111,11 +111,11 @@ FIGURE(UiBuild, "ui.build_ms") {
     List& list = List::Get();
     double filling = 0, laying = 0;
     for (auto _ : state) {
-        const double start = ThreadMilliseconds();
+        const double start = engine::ThreadCpuMs();
         list.Fill();
-        const double filled = ThreadMilliseconds();
+        const double filled = engine::ThreadCpuMs();
         list.Frame();
-        laying += ThreadMilliseconds() - filled;
+        laying += engine::ThreadCpuMs() - filled;
         filling += filled - start;
         state.PauseTiming();
         list.Empty();

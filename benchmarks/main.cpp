@@ -1,7 +1,5 @@
 #include <fmt/format.h>
 
-#include <time.h>
-
 #include <cstdlib>
 #include <new>
 #include <utility>
@@ -37,12 +35,6 @@ private:
 
 size_t AllocationCount() {
     return t_Allocations;
-}
-
-double ThreadMilliseconds() {
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
 }
 
 // The sanitizers bring an allocator of their own.

@@ -1,11 +1,12 @@
 #include "platform/base/FrameTally.h"
 
-#include <ctime>
 #include <deque>
 #include <mutex>
 #include <string>
 #include <string_view>
 #include <unordered_map>
+
+#include "platform/base/ThreadClock.h"
 
 namespace engine {
 namespace {
@@ -36,12 +37,6 @@ struct Tally {
         return entries[named->second];
     }
 };
-
-double ThreadCpuMs() {
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) * 1e-6;
-}
 
 Tally& State() {
     static auto* tally = new Tally;

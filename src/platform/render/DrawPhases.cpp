@@ -2,8 +2,9 @@
 
 #include <algorithm>
 #include <array>
-#include <ctime>
 #include <thread>
+
+#include "platform/base/ThreadClock.h"
 
 namespace engine {
 namespace {
@@ -28,19 +29,13 @@ State& Timer() {
     return state;
 }
 
-double ThreadMs() {
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) * 1e-6;
-}
-
 bool Counts() {
     return DrawPhases::IsRunning() && Timer().thread == std::this_thread::get_id();
 }
 
 /// Gives the time since the last mark to the phase running until now.
 void Charge(State& timer) {
-    const double now = ThreadMs();
+    const double now = ThreadCpuMs();
     if (timer.depth > 0) timer.ms.at(timer.camera).at(static_cast<size_t>(timer.phase)) += now - timer.mark;
     timer.mark = now;
 }
@@ -89,7 +84,7 @@ void DrawPhases::Start() {
     timer.thread = std::this_thread::get_id();
     timer.cameras.emplace_back();
     timer.ms.emplace_back();
-    timer.mark = ThreadMs();
+    timer.mark = ThreadCpuMs();
     s_Running = true;
 }
 

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <chrono>
-#include <ctime>
 #include <map>
 
 #include "platform/base/Object.h"
+#include "platform/base/ThreadClock.h"
 #include "platform/render/Material.h"
 #include "platform/render/gpu/Context.h"
 
@@ -23,15 +23,9 @@ State& Timer() {
     return state;
 }
 
-double ThreadMs() {
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) * 1e-6;
-}
-
 /// The time now by the timer's clock; on the clock of finished work, once the renderer has finished what it was given.
 double NowMs(const State& timer) {
-    if (timer.clock == DrawTimer::Clock::MainThread) return ThreadMs();
+    if (timer.clock == DrawTimer::Clock::MainThread) return ThreadCpuMs();
     gpu::Context::Finish();
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }

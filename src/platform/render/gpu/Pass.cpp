@@ -2,11 +2,11 @@
 
 #include <GLES3/gl3.h>
 
-#include <ctime>
 #include <exception>
 #include <vector>
 
 #include "platform/base/Log.h"
+#include "platform/base/ThreadClock.h"
 #include "platform/render/DrawTimer.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/gpu/Buffer.h"
@@ -127,17 +127,13 @@ FrameTotals& Pass::Drawn() {
 std::span<const FrameTotals> Pass::OnEveryContext(int count, const std::function<void(int index)>& job) {
     static auto& drawn = *new std::vector<FrameTotals>;
     drawn.assign(count, {});
-    const auto threadMs = [] {
-        timespec now{};
-        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-        return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) * 1e-6;
-    };
     const auto run = [&](int index) {
         if (index >= count) return;
         const FrameTotals before = Drawn();
-        const double start = threadMs();
+        const double start = ThreadCpuMs();
         job(index);
-        drawn[index] = {Drawn().drawCalls - before.drawCalls, Drawn().triangles - before.triangles, threadMs() - start};
+        drawn[index] = {Drawn().drawCalls - before.drawCalls, Drawn().triangles - before.triangles,
+                        ThreadCpuMs() - start};
     };
     Context::Begin(run);
     // The workers must be joined before `run` goes, whatever this context's part does.
