@@ -4,6 +4,7 @@
 #include "client/tools/UI_QA_Tool.h"
 #include "client/tools/qa/UI_QA_Tool_Pages.h"
 #include "client/tools/qa/UI_QA_Tool_Scenes.h"
+#include "client/ui/foundation/UIManager.h"
 #include "platform/base/Log.h"
 #include "platform/scene/ComponentType.h"
 #include "platform/scene/Node.h"
@@ -52,6 +53,7 @@ void UI_QA_Tool_Center::Init() {
         m_PageMap.emplace_back(page.id, page.make(panel));
         m_PageMap.back().second->OnInit();
     }
+    Stack();
     engine::Log::Debug("[UI_QA_Tool_Center] {} pages, {} events", m_PageMap.size(), m_EventID);
 }
 
@@ -78,8 +80,20 @@ void UI_QA_Tool_Center::ClosePage() {
     if (m_CurrPageID != Main) {
         ChangePage(Main);
     } else {
+        UIManager::Instance().RemoveUI(GetNode(), false);
         UI_QA_Tool::Instance().Close();
     }
+}
+
+void UI_QA_Tool_Center::Stack() {
+    UIManager::Instance().AddUI(GetNode(), {this, &UI_QA_Tool_Center::OnBack});
+}
+
+// The stack has let the window go; a cheat page only goes back to the main page, so the window stacks itself again.
+void UI_QA_Tool_Center::OnBack() {
+    const bool leaves = m_CurrPageID == Main;
+    ClosePage();
+    if (!leaves) Stack();
 }
 
 Action<Ref<Node>> UI_QA_Tool_Center::RegisterEvent(std::function<void()> callback) {

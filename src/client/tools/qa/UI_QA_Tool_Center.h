@@ -27,7 +27,8 @@ public:
 
     ~UI_QA_Tool_Center() override;
 
-    /// Binds the close button and makes the pages; the scene shows the main page and hides the others.
+    /// Binds the close button, makes the pages and stacks the window, so that the back key closes it as the close
+    /// button does; the scene shows the main page and hides the others.
     void Init();
     void ChangePage(PageID id);
     /// The close button: a cheat page goes back to the main page, and the main page closes the window.
@@ -55,6 +56,9 @@ protected:
     void OnCreated() override;
 
 private:
+    void Stack();
+    void OnBack();
+
     PageID m_CurrPageID = Main;
     std::vector<std::pair<PageID, std::unique_ptr<UI_QA_Tool_Page>>> m_PageMap;
     int m_EventID = 0;

@@ -1,5 +1,6 @@
 #include "client/tools/qa/UI_QA_Tool_Scenes.h"
 
+#include "client/hud/MainUIMgr.h"
 #include "client/tools/UI_QA_Tool.h"
 #include "platform/scene/Scene.h"
 
@@ -17,12 +18,17 @@ void UI_QA_Tool_Scenes::OnInit() {
         if (!engine::Scene::Exists(path)) continue;
         m_List.Add(static_cast<int>(key), std::string(kScenes[key].title),
                    Center().RegisterEventInt(static_cast<int>(key),
-                                             [](int index) { Open(kScenes.at(static_cast<size_t>(index)).path); }));
+                                             [](int index) { Open(kScenes.at(static_cast<size_t>(index))); }));
     }
     m_List.Refresh();
 }
 
-void UI_QA_Tool_Scenes::Open(std::string_view path) {
+void UI_QA_Tool_Scenes::Open(const TestScene& scene) {
     UI_QA_Tool::Instance().Close();
-    engine::Scene::Load(std::string(path), engine::LoadMode::Alone);
+    if (scene.open) return scene.open();
+    engine::Scene::Load(std::string(scene.path), engine::LoadMode::Alone);
+}
+
+void UI_QA_Tool_Scenes::OpenPractice() {
+    if (MainUIMgr::instance) MainUIMgr::instance->BtnClick_PlayerBattle();
 }
