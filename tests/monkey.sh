@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # Long monkey runs under ASan and UBSan: tests/monkey.sh FIRST_SEED SEEDS MOVES [faults|half]
-# Each seed plays MOVES random moves from the home base and as many from the galaxy map, four games at a time (MONKEY_GAMES); between
-# rounds the monkey goes on from one of its places (tests/journeys/monkey/places.steps). With `faults` every run has
-# requests refused and delayed and the connection dropped, with `half` the runs of odd seeds; every fourth seed plays a
-# debug build, with the testers' tools. A run that fails, hangs or draws a sanitizer report keeps its output in
-# build/monkey/, and its picture of the failure in a folder named as the log; the last lines sum up the runs and the
-# windows and scenes that they reached, and the status is 0 only when every run passed.
+# Each seed plays MOVES random moves from the home base and as many from the galaxy map, four games at a time
+# (MONKEY_GAMES); between rounds the monkey goes on from one of its places (tests/journeys/monkey/places.steps). With
+# `faults` every run has requests refused and delayed and the connection dropped, with `half` the runs of odd seeds;
+# every fourth seed plays a debug build, with the testers' tools, and another fourth a new player, from the tutorial's
+# first step. A run that fails, hangs or draws a sanitizer report keeps its output in build/monkey/, and its picture of
+# the failure in a folder named as the log; the last lines sum up the runs and the windows and scenes that they
+# reached, and the status is 0 only when every run passed.
 set -uo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 first=${1:?first seed} seeds=${2:?number of seeds} moves=${3:?moves per place} faults=${4:-}
@@ -19,14 +20,22 @@ summary=$out/summary-$first${faults:+-$faults}.txt
 export LSAN_OPTIONS=suppressions=$root/tests/leaks.supp:print_suppressions=0
 
 play() {
-    local place=$1 seed=$2 disturb=
+    local place=$1 seed=$2 disturb= tutorial=
     [ "$faults" = faults ] || { [ "$faults" = half ] && [ $((seed % 2)) = 1 ]; } && disturb=faults
+    [ $((seed % 4)) != 1 ] || tutorial=tutorial
     local log="$out/$place-$seed${disturb:+-faults}.log" shots="$out/$place-$seed${disturb:+-faults}"
     {
         [ $((seed % 4)) != 3 ] || echo tester
-        echo 'until HeliumPlant'
-        echo 'wait 3'
-        [ "$place" = home ] || printf 'tap-if Bottom/Galaxy/Btn\nuntil Galaxy_Camera\nwait 3\n'
+        if [ -n "$tutorial" ]; then
+            # A new player, from the tutorial's first words, or from the map that its third step enters.
+            printf 'tutorial\nuntil "Dialogue/Chating/NextBtn"\n'
+            [ "$place" = home ] || printf '%s\n' 'tap NextBtn' 'until Lbl_Content "Engines are cold*"' 'tap NextBtn' \
+                'tap NextBtn' 'until "Mask/MaskCircle/CircleAnchor/Scale/CircleLine"' 'tap MaskTrigger' 'until Galaxy_Camera'
+        else
+            echo 'until HeliumPlant'
+            echo 'wait 3'
+            [ "$place" = home ] || printf 'tap-if Bottom/Galaxy/Btn\nuntil Galaxy_Camera\nwait 3\n'
+        fi
         echo "monkey $seed $moves $disturb"
     } | (cd "$root" && timeout $((600 + moves)) "build/$preset/driver" --shots "$shots" -) >"$log" 2>&1
     local status=$?
@@ -34,10 +43,10 @@ play() {
     local report
     report=$(sed -n '/^monkey [0-9]*:/,$p' "$log" | grep -E '^(monkey|  (unvisited:|places:|missed ))')
     if [ $status = 0 ] && ! grep -qE 'Sanitizer|runtime error' "$log"; then
-        echo "passed $place $seed${disturb:+ faults}: $report"
+        echo "passed $place $seed${disturb:+ faults}${tutorial:+ tutorial}: $report"
         rm -rf "$log" "$shots"
     else
-        echo "FAILED $place $seed${disturb:+ faults} (status $status): $log"
+        echo "FAILED $place $seed${disturb:+ faults}${tutorial:+ tutorial} (status $status): $log"
         [ -z "$report" ] || echo "$report"
     fi
 }

@@ -139,7 +139,10 @@ private:
     Maybe<std::string> Visit(std::string_view place);
     /// The scenes and windows that a monkey's run reached, and its places.
     void PrintReached(std::uint64_t seed, int moves, const MonkeyPlaces& places);
-    /// With nothing stacked, fails unless something on screen can be touched within a few seconds.
+    /// Fails unless something on screen can be touched within a few seconds.
+    void ExpectSomethingToTouch();
+    /// With nothing stacked, fails unless something on screen can be touched within a few seconds, and unless the
+    /// pages that back should have closed are gone.
     void ExpectWayOut();
     bool RunUntil(const std::function<bool()>& condition, double seconds);
     /// Waits for the target to stand still where a finger can reach it.

@@ -5,6 +5,7 @@
 #include "app/Game.h"
 #include "client/core_bridge/SysPlugin.h"
 #include "client/startup/flow/FlowMgr.h"
+#include "client/tutorial/UI_MaskWindow.h"
 #include "client/ui/foundation/UIManager.h"
 #include "driver/Commands.h"
 #include "driver/Driver.h"
@@ -101,6 +102,13 @@ Vec2 RandomControl(engine::Random& random) {
     return RandomPoint(random);
 }
 
+/// A tutorial's step holds the screen: its mask takes every tap and replays the control it rings, and the back key
+/// leaves nothing until the step is done.
+bool TutorialHolds() {
+    const Ref<UI_MaskWindow> mask = UI_MaskWindow::Instance;
+    return mask && mask->GetNode()->IsActiveInHierarchy();
+}
+
 /// A page of the flow's table that shows something to touch while nothing is stacked, or null. Some pages, such as
 /// the map's tools, stay loaded with nothing shown between their pop-ups.
 const FlowMgr::SceneNameHolder* StrandedPage() {
@@ -144,8 +152,13 @@ void Driver::Monkey(std::uint64_t seed, int count, bool faults) {
             } else if (roll < 91) {
                 Pinch(random.Range(-200.0f, 200.0f));
             } else if (roll < 97) {
-                // With no window open, the back key offers to quit, and a random tap may take it.
-                if (UIManager::Instance().Count() > 0) LeaveTopByBack();
+                // With no window open, the back key offers to quit, and a random tap may take it. A tutorial's step
+                // keeps the window that it rings.
+                if (TutorialHolds()) {
+                    Back();
+                } else if (UIManager::Instance().Count() > 0) {
+                    LeaveTopByBack();
+                }
             } else {
                 Wait(3);
             }
@@ -161,6 +174,11 @@ void Driver::Monkey(std::uint64_t seed, int count, bool faults) {
             }
             if (m_Game->HasQuit()) Fault("the game has quit");
             if (move % kMovesInRound != 0 && move != count) continue;
+            // A new player's tutorial leads on from what its step rings, and only there.
+            if (TutorialHolds()) {
+                ExpectSomethingToTouch();
+                continue;
+            }
             LeaveByBack();
             ExpectWayOut();
             if (move == count || !random.Chance(kPlaceChance)) continue;
@@ -248,15 +266,20 @@ void Driver::LeaveByBack() {
     }
 }
 
-void Driver::ExpectWayOut() {
-    // With nothing stacked the back key only offers to quit, so the screen itself must offer a way on.
+void Driver::ExpectSomethingToTouch() {
     constexpr double kSeconds = 10;
     const auto canTouch = [] {
         return std::ranges::any_of(ActiveNodes(), [](const Ref<Node>& node) {
             return IsTouchable(node) && IsShown(node) && AimAt(node).obstacle.empty();
         });
     };
-    if (!RunUntil(canTouch, kSeconds)) Fail("a dead screen: nothing is stacked and nothing can be touched");
+    if (!RunUntil(canTouch, kSeconds)) Fail("a dead screen: nothing can be touched");
+}
+
+void Driver::ExpectWayOut() {
+    // With nothing stacked the back key only offers to quit, so the screen itself must offer a way on.
+    constexpr double kSeconds = 10;
+    ExpectSomethingToTouch();
     // A page that hides the overlay and is not on the window stack leaves the player only the question to quit.
     const auto hidingPage = []() -> const FlowMgr::SceneNameHolder* {
         const int page = FlowMgr::GetCurrUIIdx();
