@@ -46,3 +46,7 @@ private:
 
 // A figure times its main thread by engine::ThreadCpuMs(): of a drawn frame under software GL that is the part that
 // the renderer's own threads cannot share: the logic, the vertices and the setting up of triangles.
+
+/// The processor time that the software renderer's own threads (those named `llvmpipe-N`, which paint the pixels that
+/// the drawing threads set up) have used so far, in milliseconds; 0 on a renderer without such threads.
+double RasterThreadsMs();

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <ctime>
 #include <functional>
 #include <set>
@@ -104,6 +105,7 @@ void TimeMapFrames(benchmark::State& state, const std::string& prefix, const std
     std::vector<double> samples;
     const DrawTimes timed(state, prefix);
     const double processStart = ProcessMilliseconds(), mainStart = engine::ThreadCpuMs();
+    const double rasterStart = RasterThreadsMs();
     const int painted = engine::ModelPictures::Painted(), reused = engine::ModelPictures::Reused();
     drawing = drawingWall = waiting = calls = triangles = band = allocations = 0;
     slow.Restart();
@@ -116,6 +118,8 @@ void TimeMapFrames(benchmark::State& state, const std::string& prefix, const std
     }
     state.counters[prefix + ".cpu_ms"] = (ProcessMilliseconds() - processStart) / static_cast<double>(samples.size());
     state.counters[prefix + ".main_ms"] = (engine::ThreadCpuMs() - mainStart) / static_cast<double>(samples.size());
+    // Of `cpu_ms`, the software renderer's own threads: the pixels of the frame.
+    state.counters[prefix + ".raster_ms"] = (RasterThreadsMs() - rasterStart) / static_cast<double>(samples.size());
     state.counters[prefix + ".draw_main_ms"] = drawing / static_cast<double>(samples.size());
     // The time that drawing took on the clock, and the wait after it for the renderer to finish the frame's pixels.
     state.counters[prefix + ".draw_wall_ms"] = drawingWall / static_cast<double>(samples.size());
@@ -131,6 +135,7 @@ void TimeMapFrames(benchmark::State& state, const std::string& prefix, const std
     const auto frames = static_cast<double>(samples.size());
     state.counters[prefix + ".pictures_painted"] = (engine::ModelPictures::Painted() - painted) / frames;
     state.counters[prefix + ".pictures_reused"] = (engine::ModelPictures::Reused() - reused) / frames;
+    if (const char* shot = std::getenv("FARHOLD_FIGURE_SHOT"); shot && *shot) screen.Read().SavePng(shot);
 }
 
 /// The fights that the map's battle manager has had a report of within its last two seconds, each pair of foes once.

@@ -43,7 +43,7 @@ void TimeFrames(benchmark::State& state, std::string_view prefix, bool imageEffe
     for (int i = 0; i < 5; ++i) frame();
     const DrawTimes timed(state, std::string(prefix));
     const std::clock_t start = std::clock();
-    const double mainStart = engine::ThreadCpuMs();
+    const double mainStart = engine::ThreadCpuMs(), rasterStart = RasterThreadsMs();
     waiting = drawingWall = band = 0;
     for (auto _ : state) frame();
     const auto iterations = static_cast<double>(state.iterations());
@@ -51,6 +51,8 @@ void TimeFrames(benchmark::State& state, std::string_view prefix, bool imageEffe
     state.counters[std::string(prefix) + ".cpu_ms"] =
         static_cast<double>(std::clock() - start) * 1e3 / CLOCKS_PER_SEC / iterations;
     state.counters[std::string(prefix) + ".main_ms"] = (engine::ThreadCpuMs() - mainStart) / iterations;
+    // Of `cpu_ms`, the software renderer's own threads: the pixels of the frame.
+    state.counters[std::string(prefix) + ".raster_ms"] = (RasterThreadsMs() - rasterStart) / iterations;
     // The wait at the frame's end for the renderer to finish its pixels.
     state.counters[std::string(prefix) + ".finish_ms"] = waiting / iterations;
     // The drawing on the clock, and, drawn in bands, the slowest band's processor time.
