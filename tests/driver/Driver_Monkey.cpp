@@ -5,7 +5,7 @@
 #include "app/Game.h"
 #include "client/core_bridge/SysPlugin.h"
 #include "client/startup/flow/FlowMgr.h"
-#include "client/tutorial/UI_MaskWindow.h"
+#include "client/tutorial/TutorialFlowMgr.h"
 #include "client/ui/foundation/UIManager.h"
 #include "driver/Commands.h"
 #include "driver/Driver.h"
@@ -25,6 +25,9 @@ namespace {
 /// monkey may go on from one of its places.
 constexpr int kMovesInRound = 150;
 constexpr float kPlaceChance = 0.8f;
+/// Random taps land on a tutorial's ring often enough that a step still holding the screen after so many rounds has
+/// stopped leading on.
+constexpr int kRoundsOneStepMayHold = 4;
 
 /// Where a round of random moves may begin, and the steps that take a player there from the home base or the map.
 struct Place {
@@ -102,11 +105,10 @@ Vec2 RandomControl(engine::Random& random) {
     return RandomPoint(random);
 }
 
-/// A tutorial's step holds the screen: its mask takes every tap and replays the control it rings, and the back key
-/// leaves nothing until the step is done.
+/// A tutorial runs: the game rests the back key until it is done, and its steps' masks take every tap and replay the
+/// control they ring.
 bool TutorialHolds() {
-    const Ref<UI_MaskWindow> mask = UI_MaskWindow::Instance;
-    return mask && mask->GetNode()->IsActiveInHierarchy();
+    return TutorialFlowMgr::Instance().IsInAnyTutorial();
 }
 
 /// A page of the flow's table that shows something to touch while nothing is stacked, or null. Some pages, such as
@@ -138,6 +140,7 @@ void Driver::Monkey(std::uint64_t seed, int count, bool faults) {
     const std::string quitQuestion = SysPlugin::GetLocalTextData(UIManager::kQuitQuestion);
     static const std::set<std::string, std::less<>> kRestartingWindows = {"LanguageWindow", "AccountWindow"};
     int move = 1;
+    int heldStep = 0, roundsHeld = 0;
     try {
         for (; move <= count; ++move) {
             if (faults) DisturbLink(random);
@@ -152,13 +155,8 @@ void Driver::Monkey(std::uint64_t seed, int count, bool faults) {
             } else if (roll < 91) {
                 Pinch(random.Range(-200.0f, 200.0f));
             } else if (roll < 97) {
-                // With no window open, the back key offers to quit, and a random tap may take it. A tutorial's step
-                // keeps the window that it rings.
-                if (TutorialHolds()) {
-                    Back();
-                } else if (UIManager::Instance().Count() > 0) {
-                    LeaveTopByBack();
-                }
+                // With no window open, the back key offers to quit, and a random tap may take it.
+                if (UIManager::Instance().Count() > 0) LeaveTopByBack();
             } else {
                 Wait(3);
             }
@@ -174,12 +172,21 @@ void Driver::Monkey(std::uint64_t seed, int count, bool faults) {
             }
             if (m_Game->HasQuit()) Fault("the game has quit");
             if (move % kMovesInRound != 0 && move != count) continue;
-            // A new player's tutorial leads on from what its step rings, and only there.
+            // A new player's tutorial leads on from what its step rings, and only there; one may begin as the back
+            // key closes what covered its step.
+            if (!TutorialHolds()) LeaveByBack();
             if (TutorialHolds()) {
                 ExpectSomethingToTouch();
+                const int step = TutorialFlowMgr::Instance().currID;
+                roundsHeld = step == heldStep ? roundsHeld + 1 : 1;
+                heldStep = step;
+                if (roundsHeld > kRoundsOneStepMayHold) {
+                    Fail(fmt::format("the tutorial's step {} has held the screen for {} moves", step,
+                                     kRoundsOneStepMayHold * kMovesInRound));
+                }
                 continue;
             }
-            LeaveByBack();
+            heldStep = roundsHeld = 0;
             ExpectWayOut();
             if (move == count || !random.Chance(kPlaceChance)) continue;
             const Place& place = random.Pick(Places());
@@ -244,7 +251,7 @@ void Driver::LeaveTopByBack() {
     const Ref<Node> top = stack.GetUI(stack.Count() - 1);
     const auto left = [&] {
         const int open = stack.Count();
-        return !top || open == 0 || stack.GetUI(open - 1) != top;
+        return !top || open == 0 || stack.GetUI(open - 1) != top || TutorialHolds();
     };
     Back();
     for (int press = 0; press < kMostPresses && !left(); ++press) {
@@ -256,11 +263,12 @@ void Driver::LeaveTopByBack() {
 
 void Driver::LeaveByBack() {
     constexpr int kMostPresses = 40;
-    for (int press = 0; press < kMostPresses && UIManager::Instance().Count() > 0; ++press) {
+    // A place's way, or a window that the back key closed, may start a tutorial, which keeps what is open.
+    for (int press = 0; press < kMostPresses && UIManager::Instance().Count() > 0 && !TutorialHolds(); ++press) {
         Back();
         Wait(0.5);
     }
-    if (const int open = UIManager::Instance().Count(); open > 0) {
+    if (const int open = UIManager::Instance().Count(); open > 0 && !TutorialHolds()) {
         const Ref<Node> top = UIManager::Instance().GetUI(open - 1);
         Fail(fmt::format("the back key does not leave {}", top ? top->Path() : std::string("a window that is gone")));
     }
