@@ -1,4 +1,8 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
 
 #include "platform/render/Graphics.h"
 #include "platform/render/MeshView.h"
@@ -44,8 +48,9 @@ TEST(StarField, ScatterTexelsAreWhatAShaderReads) {
 }
 
 /// The field beside its shader drawn over the whole plane, from near, where the stars are held to their least size in
-/// squares, and from far, where they keep their size in pixels and the layer fades out. Edges are unsmoothed, as on
-/// the software renderer: smoothed, a pixel across two squares would blend their stars.
+/// squares, and from far, where they keep their size in pixels and the layer fades out; and after a step along the
+/// plane, with the triangles made for the view before. Edges are unsmoothed, as on the software renderer: smoothed, a
+/// pixel across two squares would blend their stars.
 TEST(StarField, DrawsWhatItsShaderDrawsOverTheWholePlane) {
     Screen::SetSize(480, 270);
     Graphics::Quality() = {.smoothEdges = false, .imageEffects = false};
@@ -57,35 +62,61 @@ TEST(StarField, DrawsWhatItsShaderDrawsOverTheWholePlane) {
                                 ->Clone();
     const Ref<StarField> field = stage->Child<StarField>("Stars");
     const Ref<MeshView> plane = stage->Child<MeshView>("Plane");
+    const Ref<Node> eye = stage->Child("Eye");
     Material whole(StarField::WholePlane(), Blend::Additive);
-    struct Case {
-        float distance;
-        float pitch;
-        int leastStars;
-    };
-    // The last looks along the plane to its horizon.
-    for (const Case& view : {Case{60, 52, 300}, Case{150, 52, 1000}, Case{8, 12, 50}}) {
-        const Ref<Node> eye = stage->Child("Eye");
-        eye->SetEuler({view.pitch, 180, 0});
-        eye->SetPosition(-eye->Forward() * view.distance);
+    const auto compare = [&](const std::string& what, int leastStars, int apart = 1) {
         plane->GetNode()->SetActive(false);
         field->GetNode()->SetActive(true);
         const Image stars = Graphics::Capture();
-        EXPECT_GE(field->StarsDrawn(), view.leastStars) << view.distance;
+        EXPECT_GE(field->StarsDrawn(), leastStars) << what;
         whole.CopyFrom(*field->SharedMaterial());
         whole.shader = &StarField::WholePlane();
         plane->SetMaterial(&whole);
         plane->GetNode()->SetActive(true);
         field->GetNode()->SetActive(false);
         const Image plain = Graphics::Capture();
-        EXPECT_GT(Brightest(plain), 60) << view.distance;
+        EXPECT_GT(Brightest(plain), 60) << what;
         int worst = 0;
         for (size_t i = 0; i < stars.Pixels().size(); ++i) {
             const Pixel a = stars.Pixels()[i], b = plain.Pixels()[i];
             worst = std::max({worst, std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
         }
-        EXPECT_LE(worst, 1) << view.distance;
+        EXPECT_LE(worst, apart) << what;
+    };
+    // In some views a bright star's middle lands two levels apart from the whole plane's, as its triangle's corners
+    // round the places between them otherwise; triangles made anew for those views land there too.
+    constexpr int kMovedApart = 2;
+    struct Case {
+        float distance;
+        float pitch;
+        int leastStars;
+        /// Steps along the plane, in x and z, each a share of the distance, that keep the triangles.
+        std::vector<Vec2> steps;
+    };
+    // The last looks along the plane to its horizon.
+    const std::vector<Case> cases{{60, 52, 300, {{0.03f, 0}, {-0.03f, 0.03f}, {0.02f, -0.05f}}},
+                                  {150, 52, 1000, {{0.04f, 0.01f}}},
+                                  {8, 12, 50, {{0.02f, 0}, {0, 0.02f}}}};
+    for (const Case& view : cases) {
+        eye->SetEuler({view.pitch, 180, 0});
+        eye->SetPosition(-eye->Forward() * view.distance);
+        compare(std::to_string(view.distance), view.leastStars);
+        const int makings = field->Makings();
+        for (const Vec2 step : view.steps) {
+            eye->SetPosition(eye->Position() + Vec3{step.x, 0, step.y} * view.distance);
+            compare(fmt::format("{} moved by {} {}", view.distance, step.x, step.y), view.leastStars / 2, kMovedApart);
+        }
+        EXPECT_EQ(field->Makings(), makings) << view.distance << ": the triangles are kept";
     }
+    // A step beyond the margin, and a turn, make them again.
+    int makings = field->Makings();
+    eye->SetPosition(eye->Position() + Vec3{300, 0, 0});
+    compare("far moved", cases.back().leastStars / 2, kMovedApart);
+    EXPECT_EQ(field->Makings(), makings + 1);
+    makings = field->Makings();
+    eye->SetEuler({cases.back().pitch, 185, 0});
+    compare("turned", cases.back().leastStars / 2, kMovedApart);
+    EXPECT_EQ(field->Makings(), makings + 1);
     Graphics::Quality() = {};
 }
 

@@ -2,6 +2,8 @@
 
 #include <array>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "platform/render/Drawable.h"
 #include "platform/render/Vertex.h"
@@ -30,8 +32,10 @@ public:
 
     /// Infinite in x and z, so it is always in view of a camera that looks at its plane.
     Bounds WorldBounds() const override;
-    /// The stars it drew in the last frame.
+    /// The stars it drew in the last frame, some just out of view.
     int StarsDrawn() const { return m_Drawn; }
+    /// How many times it has made its triangles.
+    int Makings() const { return m_Makings; }
 
     float cell = 6;
     float pixels = 1.4f;
@@ -50,24 +54,42 @@ private:
 
     mutable Material m_Material;
     int m_Drawn = 0;
-    /// What the last triangles were made for.
+    /// What the last triangles were made for: the view's turn and projection, without its place, and the settings.
     struct Made {
-        Mat4 viewProjection;
-        Vec3 eye;
+        Mat4 turned;
+        /// The largest value of the view's projection with its place.
+        float placed = 0;
+        float eyeHeight = 0;
         float pixelSize = 0;
+        bool orthographic = false;
         float height = 0;
         Vec4 settings;
         Color tint;
         Vec2 shift;
-
-        bool operator==(const Made&) const = default;
+    };
+    /// The first corner of each row of squares, in order of z.
+    struct Row {
+        float z = 0;
+        int firstCorner = 0;
     };
 
-    /// The triangles round the stars in view, three corners each; returns how many stars they are.
-    int MakeTriangles(const Viewpoint& view, float height, std::vector<Vertex>& corners) const;
+    static Mat4 Turned(const Viewpoint& view);
+    /// Whether the triangles made last serve a view of these settings from this eye.
+    bool Holds(const Made& made, Vec3 eye) const;
+    /// How far the eye may move along the plane from where triangles are made for it.
+    float MarginFor(const Viewpoint& view, float height) const;
+    /// The corners of the rows that the view may see, [first, end).
+    std::pair<int, int> RowsSeen(const Viewpoint& view, float height) const;
+    /// The triangles round the stars that an eye within the margin of the view's may see, three corners each, row by
+    /// row.
+    void MakeTriangles(const Viewpoint& view, float height, std::vector<Vertex>& corners);
 
     Made m_Made;
+    Vec3 m_MadeEye;
+    float m_Margin = 0;
+    std::vector<Row> m_Rows;
     int m_MadeCorners = 0;
+    int m_Makings = 0;
     std::array<std::unique_ptr<gpu::Buffer>, 2> m_Buffers;
     size_t m_MadeBuffer = 0;
 
