@@ -32,6 +32,8 @@ void AddFrameSprite() {
                                            {4, 4, 4, 4}});
 }
 
+using Drawing = ScreenSuite;
+
 Image Shot() {
     RunFrames();
     return engine::Graphics::Capture();
@@ -63,7 +65,7 @@ int InkOf(const Image& image) {
     return static_cast<int>(std::ranges::count_if(image.Pixels(), [](Pixel pixel) { return pixel != kBlack; }));
 }
 
-TEST(Drawing, SpreadsArtAsAsked) {
+TEST_F(Drawing, SpreadsArtAsAsked) {
     AddFrameSprite();
     const struct {
         const char* attributes;
@@ -92,7 +94,7 @@ TEST(Drawing, SpreadsArtAsAsked) {
     }
 }
 
-TEST(Drawing, ShowsEveryChangeInTheNextFrame) {
+TEST_F(Drawing, ShowsEveryChangeInTheNextFrame) {
     AddFrameSprite();
     const Ref<Node> root = ShowScreen(kGround + R"(
         <Widget name="Group"><Panel name="View" size="100" clip="true">
@@ -125,7 +127,7 @@ TEST(Drawing, ShowsEveryChangeInTheNextFrame) {
 
 // The stage keeps what it found in each row of a panel until something in that row changes; these changes lie deep
 // inside the rows, or above them.
-TEST(Drawing, ShowsEveryChangeInsideARowInTheNextFrame) {
+TEST_F(Drawing, ShowsEveryChangeInsideARowInTheNextFrame) {
     const Ref<Node> root = ShowScreen(kGround + R"(
         <Panel name="View" size="200">
           <Widget name="A"><Node name="Inner"><Sprite name="Red" sprite="white" color="FF0000" size="100"/></Node></Widget>
@@ -168,7 +170,7 @@ TEST(Drawing, ShowsEveryChangeInsideARowInTheNextFrame) {
 
 // Name plates go back to a pool outside the panel and come out again, several in one frame, changed while away or
 // moved in between. What the stage draws from the rows it kept is what a walk of the whole panel finds.
-TEST(Drawing, DrawsPlatesTakenFromAPoolAsAWalkOfTheWholePanelWould) {
+TEST_F(Drawing, DrawsPlatesTakenFromAPoolAsAWalkOfTheWholePanelWould) {
     AddFrameSprite();
     std::string plates;
     for (int i = 0; i < 4; ++i) {
@@ -218,7 +220,7 @@ TEST(Drawing, DrawsPlatesTakenFromAPoolAsAWalkOfTheWholePanelWould) {
 
 // A list's rows come and go by the hundred; the stage still sees a widget leave the row that it was kept in, and
 // what it draws from the rows it kept is what a walk of the whole panel finds.
-TEST(Drawing, FollowsWidgetsBetweenRowsThroughHundredsMadeAndDestroyed) {
+TEST_F(Drawing, FollowsWidgetsBetweenRowsThroughHundredsMadeAndDestroyed) {
     const auto rows = [](int first, int count) {
         std::string made;
         for (int i = first; i < first + count; ++i) {
@@ -260,7 +262,7 @@ TEST(Drawing, FollowsWidgetsBetweenRowsThroughHundredsMadeAndDestroyed) {
     root->DestroyNow();
 }
 
-TEST(Drawing, BatchesRowsWithoutChangingWhatCoversWhat) {
+TEST_F(Drawing, BatchesRowsWithoutChangingWhatCoversWhat) {
     AddFrameSprite();
     ShowScreen(R"(<Node columns="4"><Repeat count="40">
         <Sprite sprite="frame" size="200 50"><Sprite sprite="white" size="100 30"/><Label text="Row $i"/>
@@ -273,7 +275,7 @@ TEST(Drawing, BatchesRowsWithoutChangingWhatCoversWhat) {
 
 // A change of alpha alone, as a tween makes every frame, fades the vertices in place: they are what a panel made
 // afresh would draw.
-TEST(Drawing, FadesInPlaceAsAPanelMadeAfreshWould) {
+TEST_F(Drawing, FadesInPlaceAsAPanelMadeAfreshWould) {
     AddFrameSprite();
     const Ref<Node> root = ShowScreen(kGround + R"(
         <Widget name="Group"><Sprite name="Glow" sprite="frame" size="80"/><Label name="Text" text="Fade"/></Widget>
@@ -305,7 +307,7 @@ TEST(Drawing, FadesInPlaceAsAPanelMadeAfreshWould) {
     }
 }
 
-TEST(Drawing, StemsStaySharpAtAnyWindowSizeAndAfterATween) {
+TEST_F(Drawing, StemsStaySharpAtAnyWindowSizeAndAfterATween) {
     const auto label =
         ShowScreen(kGround + R"(<Label text="E" color="FFFFFF" fontSize="40" offset="0.3 0.3"/>)")->Child("Label");
     const auto blurredRows = [] {
@@ -323,7 +325,7 @@ TEST(Drawing, StemsStaySharpAtAnyWindowSizeAndAfterATween) {
     EXPECT_LE(blurredRows(), 3);
 }
 
-TEST(Drawing, TextSurvivesAFullGlyphTexture) {
+TEST_F(Drawing, TextSurvivesAFullGlyphTexture) {
     ShowScreen(kGround + R"(<Label text="Farhold"/>)");
     const Image before = Shot();
     const int generation = ui::GlyphCache::Get().Generation();
@@ -335,7 +337,7 @@ TEST(Drawing, TextSurvivesAFullGlyphTexture) {
     EXPECT_EQ(InkOf(Shot()), InkOf(before));
 }
 
-TEST(Drawing, BadInputDrawsSomethingSensible) {
+TEST_F(Drawing, BadInputDrawsSomethingSensible) {
     const Ref<Node> root =
         ShowScreen(kGround + R"(<Sprite name="Bar" sprite="white" size="100"/><Label size="300 100"/>)");
     const auto bar = root->Child<ui::Sprite>("Bar");

@@ -46,12 +46,14 @@ std::string Stroke(std::initializer_list<Vec2> points) {
     return heard;
 }
 
+using TouchRouting = ScreenSuite;
+
 std::string HitName() {
     const Ref<Node> hit = ui::Events::HitAt(kMiddle);
     return hit ? hit->Name() : "";
 }
 
-TEST(TouchRouting, TheTopmostShownBoxIsHit) {
+TEST_F(TouchRouting, TheTopmostShownBoxIsHit) {
     const std::pair<const char*, const char*> cases[] = {
         {R"(<Widget name="A" hit="true"/><Widget name="B" hit="true"/><Widget name="C"/>)", "B"},
         {R"(<Widget depth="1"><Widget name="A" hit="true"/></Widget><Widget name="B" hit="true"/>)", "A"},
@@ -72,7 +74,7 @@ TEST(TouchRouting, TheTopmostShownBoxIsHit) {
     }
 }
 
-TEST(TouchRouting, PanelsOfAllRootsAreSortedTogether) {
+TEST_F(TouchRouting, PanelsOfAllRootsAreSortedTogether) {
     const Ref<Node> first = ShowScreen(R"(<Panel name="A" hit="true"/>)");
     ShowScreen(R"(<Panel name="B" hit="true"/>)");
     EXPECT_EQ(HitName(), "B");
@@ -82,7 +84,7 @@ TEST(TouchRouting, PanelsOfAllRootsAreSortedTogether) {
     EXPECT_EQ(HitName(), "B");
 }
 
-TEST(TouchRouting, TapsAndDragsArriveInOrder) {
+TEST_F(TouchRouting, TapsAndDragsArriveInOrder) {
     const Ref<Node> root =
         ShowScreen(R"(<Widget name="A" size="50" hit="true"/><Widget name="B" size="50" offset="100 0" hit="true"/>)");
     for (const Ref<Node>& child : root->Children()) child->AddComponent<Recorder>();
@@ -95,7 +97,7 @@ TEST(TouchRouting, TapsAndDragsArriveInOrder) {
     EXPECT_FALSE(ui::Events::IsPointerOverUi());
 }
 
-TEST(TouchRouting, AGathererGetsTheDragsBelowItUnlessTheyAreKept) {
+TEST_F(TouchRouting, AGathererGetsTheDragsBelowItUnlessTheyAreKept) {
     const Ref<Node> root = ShowScreen(R"(<Node name="List"><Widget name="Row" hit="true"/></Node>)");
     root->Child("List")->AddComponent<Recorder>()->role = ui::Control::DragRole::Gathers;
     EXPECT_EQ(Stroke({kMiddle, kMiddle + Vec2(30, 0)}), "List.press List.start List.drag30 List.end List.release ");
@@ -110,7 +112,7 @@ TEST(TouchRouting, AGathererGetsTheDragsBelowItUnlessTheyAreKept) {
     EXPECT_EQ(Stroke({kMiddle, kMiddle + Vec2(30, 0)}).find("List"), std::string::npos);
 }
 
-TEST(TouchRouting, ListenersIgnoreABounceAndMayCloseTheirWindow) {
+TEST_F(TouchRouting, ListenersIgnoreABounceAndMayCloseTheirWindow) {
     const Ref<Node> root = ShowScreen(R"(<Widget name="A"/>)");
     int clicks = 0;
     ui::Listener& listener = ui::Listen(root->Child("A"));
