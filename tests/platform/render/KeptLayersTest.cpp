@@ -4,6 +4,13 @@
 #include <algorithm>
 #include <vector>
 
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define FARHOLD_ADDRESS_SANITIZER 1
+#include <sanitizer/allocator_interface.h>
+#endif
+#endif
+
 #include "harness/Frames.h"
 #include "platform/render/Graphics.h"
 #include "platform/render/KeptLayers.h"
@@ -14,11 +21,16 @@
 namespace engine {
 namespace {
 
-/// What the heap has handed out, the software renderer's textures among it.
+/// What the heap has handed out, the software renderer's textures among it. Under the address sanitizer every
+/// allocation goes to its own allocator, which the C library's figures never see, so it is asked instead.
 double HeapMegabytes() {
+#if FARHOLD_ADDRESS_SANITIZER
+    return static_cast<double>(__sanitizer_get_current_allocated_bytes()) / (1024.0 * 1024.0);
+#else
     malloc_trim(0);
     const struct mallinfo2 heap = mallinfo2();
     return static_cast<double>(heap.uordblks + heap.hblkhd) / (1024.0 * 1024.0);
+#endif
 }
 
 // A layer kept over a screen of the window's size, shown and gone by turns, as the map's are when a player comes and
