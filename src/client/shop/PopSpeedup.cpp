@@ -283,13 +283,7 @@ void PopSpeedup::UpdateResource() {
         const int amount = resources->GetResourceValue(kStripResources[i]);
         label->SetText(i < 4 ? Format::ValueToSIPrefix(amount) : Format::ValueFormat(amount));
     }
-    // The title bar's own box of credits and stars is the page's to fill.
-    if (!m_TitleCtrl) return;
-    const std::pair<std::string_view, int> box[] = {{"Title/Deco_L/ResourceInfo/Credit/Value", ResourceType::CREDIT},
-                                                    {"Title/Deco_L/ResourceInfo/Star/Value", ResourceType::STAR}};
-    for (const auto& [path, type] : box) {
-        SetTextIfPresent(m_TitleCtrl->Find<ui::Label>(path), Format::ValueFormat(resources->GetResourceValue(type)));
-    }
+    if (m_TitleCtrl) m_TitleCtrl->RefreshResInfo();
 }
 
 void PopSpeedup::RefreshRes() {

@@ -1,5 +1,6 @@
 #include "client/lord/LevelUpAnimManager.h"
 #include "client/lord/LordInfoMgr.h"
+#include "client/lord/LordInfoNewMgr.h"
 #include "client/lord/MyLordDetailInfo.h"
 #include "client/lord/pages/UI_LordInfo_FullPage.h"
 #include "client/lord/pages/UI_LordInfo_InformationWindow.h"
@@ -31,6 +32,17 @@ TEST_F(LordPages, ALordLevelUpAnnouncesWhatTheLevelGainedOverTheOneBefore) {
     driver.ExpectText("LordLevelUpInfo > CombatPowerLevelUpInfoItem > Label", "500", 3);
     driver.ExpectText("LordLevelUpInfo > ActivePowerLevelUpInfoItem > Label", "2");
     driver.ExpectText("LordLevelUpInfo > KillPointLevelUpInfoItem > Label", "5");
+}
+
+// The portrait page's title bar shows the player's credits and stars, and follows them while it shows.
+TEST_F(LordPages, ThePortraitPageShowsTheCreditsAndStarsHeld) {
+    driver.Core("SetAmount", {"10", "1234", "108", "56"});
+    driver.Play("tap Avatar\n expect MainPanel");
+    LordInfoNewMgr::Instance->SwitchPanel(LordInfoNewMgr::PANEL_HEAD);
+    driver.ExpectText("ResourceInfo > Credit > Value", "1,234");
+    driver.ExpectText("ResourceInfo > Star > Value", "56");
+    driver.Core("Give", {"10", "100"});
+    driver.ExpectText("ResourceInfo > Credit > Value", "1,334");
 }
 
 }  // namespace

@@ -1,12 +1,16 @@
 #include "client/ui/foundation/pages/UI_TitleController.h"
 #include "client/core_bridge/SysPluginNet.h"
+#include "client/core_bridge/facades/home/SysPluginResource.h"
 
 #include "client/startup/sound/AudioManager.h"
 #include "client/ui/foundation/UIManager.h"
 #include "client/ui/foundation/UISound.h"
+#include "client/ui/foundation/text/Format.h"
+#include "client/ui/widgets/Parts.h"
 #include "client/ui/widgets/buttons/ButtonEvent.h"
 #include "client/ui/widgets/layout/SafeAreaAdaptor.h"
 #include "client/ui/widgets/text/RandomWords.h"
+#include "core_api/enums/ResourceType.h"
 #include "platform/scene/ComponentType.h"
 #include "platform/ui/Anchors.h"
 #include "platform/ui/HitBox.h"
@@ -116,6 +120,26 @@ void UI_TitleController::SetResInfo(bool showRes) {
     if (!resInfoObj_) return;
     resInfoObj_->UpdateAnchors();
     resInfoObj_->SetActive(showRes);
+    const Ref<SysPluginResource> resources = SysPluginResource::Instance();
+    resources->RemoveResourceChangeNotify({this, &UI_TitleController::RefreshResInfo});
+    if (!showRes) return;
+    resources->RegistResourceChangeNotify({this, &UI_TitleController::RefreshResInfo});
+    RefreshResInfo();
+}
+
+void UI_TitleController::RefreshResInfo() {
+    if (!resInfoObj_ || !resInfoObj_->IsActive()) return;
+    const Ref<SysPluginResource> resources = SysPluginResource::Instance();
+    const std::pair<std::string_view, int> box[] = {{"Credit/Value", ResourceType::CREDIT},
+                                                    {"Star/Value", ResourceType::STAR}};
+    for (const auto& [path, type] : box) {
+        SetTextIfPresent(resInfoObj_->Find<ui::Label>(path), Format::ValueFormat(resources->GetResourceValue(type)));
+    }
+}
+
+void UI_TitleController::OnDestroyed() {
+    if (const Ref<SysPluginResource> resources = SysPluginResource::Instance())
+        resources->RemoveResourceChangeNotify({this, &UI_TitleController::RefreshResInfo});
 }
 
 void UI_TitleController::PushOnStack() {

@@ -25,9 +25,9 @@ public:
     void RegisterOnClickResInfoCreditAddBtn(Action<> callback) { OnClickResInfoCreditAddBtn_ = std::move(callback); }
 
     void SetBackButtonEnable(bool bEnable);
-    /// Shows or hides the resource box, whose labels are the page's to fill.
+    /// Shows or hides the box of the player's credits and stars, which stays current while it shows.
     void SetResInfo(bool showRes);
-    void RefreshResInfo() {}
+    void RefreshResInfo();
     /// For the close of a page that waits for an answer: whether it must stay open. The back key takes the page's
     /// entry before it asks the page to close, so a page that stays goes back on the window stack, where the back key
     /// finds it again. Once the connection is lost the answer will not come, and a busy page closes like any other.
@@ -36,6 +36,7 @@ public:
 private:
     void OnStarted() override;
     void OnEnabled() override { PushOnStack(); }
+    void OnDestroyed() override;
     void Init_();
     void FitSafeArea();
     void ResetPos_();
