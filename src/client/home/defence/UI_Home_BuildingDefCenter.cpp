@@ -41,7 +41,7 @@ void UI_Home_BuildingDefCenter::OnCreated() {
 void UI_Home_BuildingDefCenter::OnStarted() {
     if (SysPlugin::instance)
         SysPlugin::instance->Home->SetResp_CallBack(CoreCallback<&UI_Home_BuildingDefCenter::RespFix>);
-    const Ref<UI_TitleController> title = Child<UI_TitleController>("Top03");
+    const Ref<UI_TitleController> title = Child<UI_TitleController>("../Top03");
     title->RegisterOnBack(nullptr);
     title->RegisterOnClose({this, &UI_Home_BuildingDefCenter::OnClose});
     title->SetUp(false);
