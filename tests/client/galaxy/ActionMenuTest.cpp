@@ -44,6 +44,15 @@ protected:
     }
 
     static bool Shows(const Ref<ui::Label>& label) { return label && label->GetNode()->IsActive(); }
+
+    /// The figure in thousands, as every window of the game writes it ("30,771").
+    static testing::AssertionResult ShowsGrouped(const Ref<ui::Label>& label, int64_t value) {
+        std::string digits = label->Text();
+        std::erase(digits, ',');
+        const bool grouped = value < 1000 || label->Text().find(',') != std::string::npos;
+        if (digits == std::to_string(value) && grouped) return testing::AssertionSuccess();
+        return testing::AssertionFailure() << "it reads \"" << label->Text() << "\" for " << value;
+    }
 };
 
 TEST_F(ActionMenu, AListLongerThanTheLayoutShowsAllBottomButtonsButBindsOnlyThree) {
@@ -74,6 +83,7 @@ TEST_F(ActionMenu, BasesOfOthersOfferScoutRallyAndAttack) {
     ASSERT_TRUE(base);
     menu->ShowPlayer(rival.map_id, *base);
     EXPECT_FALSE(menu->isSelfPlayerID);
+    EXPECT_TRUE(ShowsGrouped(menu->m_Type1Frame2Info1AmoLabel1, base->combat_point));
     const Menu::BtnList expected =
         base->guild_id != 0 ? menu->PopUpType_SameServer_EnemyPlayer : menu->PopUpType_SameServer_NoGuildPlayer;
     // An officer may also invite a player who has no guild.
@@ -192,7 +202,7 @@ TEST_F(ActionMenu, AFreeFieldOffersCollectAndItsAmount) {
     menu->ShowRes(helium.map_id, *field, "Helium field", PlayerSet(-1, 0, ""));
     EXPECT_EQ(menu->m_CurrentPopupType, Menu::Type1_8);
     EXPECT_EQ(menu->tempShowPopType, menu->PopUpType_SameServer_CanCollectRss);
-    EXPECT_EQ(menu->m_Type1Frame02Info01Obj->Child<ui::Label>("Label_Amount01")->Text(), std::to_string(field->value));
+    EXPECT_TRUE(ShowsGrouped(menu->m_Type1Frame02Info01Obj->Child<ui::Label>("Label_Amount01"), field->value));
     EXPECT_EQ(menu->m_Type1Frame02Info01Obj->Child<ui::Label>("Label_Amount02")->Text(), "-");
     FormatInfoMgr::Instance().g_SelectMiningLord = 0;
     driver.Wait(1.1);

@@ -208,7 +208,8 @@ void GalaxyUISpacePopUp::ShowGuildBuilding_SetBtn_InFire() {
         const Ref<SysPlugin> hub = SysPlugin::instance;
         const int held = hub && hub->Resource ? hub->Resource->GetResourceValue(ResourceType::CREDIT) : 0;
         ownCurrency->SetUp();
-        ownCurrency->ShowIconTextValue(ResourceType::CREDIT, Format::GetTextData(kPutOut), std::to_string(cost));
+        ownCurrency->ShowIconTextValue(ResourceType::CREDIT, Format::GetTextData(kPutOut),
+                                       Format::LongValueFormat(static_cast<int64_t>(cost)));
         ownCurrency->IsValueEnough(held >= cost);
         if (GuildBuildingUIManager::Instance().CheckCanExtinguishing()) {
             ownCurrency->SetStatus(ButtonEnum::RED);
@@ -238,7 +239,8 @@ bool GalaxyUISpacePopUp::RefreshGuildOutFire() {
     const int cost = static_cast<int>(SysPluginData::GetModulusValue(LeagueExtinguish_CreditCost));
     const bool enough = GuildManager::GetResourceValue(kGuildCredits) >= cost;
     button->SetUp();
-    button->ShowIconTextValue(ResourceType::GUILD_CREDITS_PUBLIC, Format::GetTextData(kPutOut), std::to_string(cost));
+    button->ShowIconTextValue(ResourceType::GUILD_CREDITS_PUBLIC, Format::GetTextData(kPutOut),
+                              Format::LongValueFormat(static_cast<int64_t>(cost)));
     button->IsValueEnough(enough);
     if (!authority) {
         button->SetStatus(ButtonEnum::GRAY);

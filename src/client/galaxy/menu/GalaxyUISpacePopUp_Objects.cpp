@@ -237,7 +237,7 @@ void GalaxyUISpacePopUp::_UpdatePerSec() {
                  limitAll = 0;
         SysPluginMap::GetMiningInfo(field->occupant_id, restSecs, totalSecs, restUnit, totalUnit, restPoint, totalPoint,
                                     limit, limitAll);
-        SetTextIfPresent(amount, std::to_string(restPoint));
+        SetTextIfPresent(amount, Format::LongValueFormat(static_cast<int64_t>(restPoint)));
         if (m_CurrentPopupType == Type1_6 && m_Type1Frame02ObjProgress) {
             if (const auto bar = m_Type1Frame02ObjProgress->GetComponent<ui::ProgressBar>(); bar && totalSecs > 0) {
                 bar->SetValue(static_cast<float>(totalSecs - restSecs) / static_cast<float>(totalSecs));
@@ -250,13 +250,14 @@ void GalaxyUISpacePopUp::_UpdatePerSec() {
                                        "{2}", TwoDigits(restSecs % 60));
             } else {
                 line = engine::Replace(
-                    engine::Replace(Format::GetTextData(kGathered), "{0}", std::to_string(totalUnit - restUnit)), "{1}",
-                    std::to_string(totalUnit));
+                    engine::Replace(Format::GetTextData(kGathered), "{0}",
+                                    Format::LongValueFormat(static_cast<int64_t>(totalUnit - restUnit))),
+                    "{1}", Format::LongValueFormat(static_cast<int64_t>(totalUnit)));
             }
             SetTextIfPresent(FindLabel(m_Type1Frame02ObjProgress, "Label_Progress"), line);
         }
     } else {
-        SetTextIfPresent(amount, std::to_string(field->value));
+        SetTextIfPresent(amount, Format::LongValueFormat(static_cast<int64_t>(field->value)));
         // What a gathering march that the player forms next may carry away.
         FormatInfoMgr::Instance().g_SelectMiningLord = field->value;
     }
@@ -323,8 +324,9 @@ void GalaxyUISpacePopUp::RefreshPopObjData() {
         if (const Ref<GalaxyMain> galaxy = GalaxyMain::instance) galaxy->ShowPopUpTool(false);
         return;
     }
-    SetTextIfPresent(textPower,
-                     field->battle_power == 0 ? Format::GetTextData(kNobody) : std::to_string(field->battle_power));
+    SetTextIfPresent(textPower, field->battle_power == 0
+                                    ? Format::GetTextData(kNobody)
+                                    : Format::LongValueFormat(static_cast<int64_t>(field->battle_power)));
     _UpdateBtnAndType(*field);
     if (field->occupant_id < 1) {
         _UpdatePlayer(-1, "");
@@ -339,8 +341,8 @@ void GalaxyUISpacePopUp::RefreshPopObjPlayerRes(const QueryUserDetailInfo& data)
     for (size_t i = 0; i < data.res_value.size() && i < objEnergy_textList.size(); ++i) {
         SetTextIfPresent(objEnergy_textList.at(i), Format::ValueToSIPrefix(data.res_value.at(i)));
     }
-    SetTextIfPresent(objInfo_KillNumText, std::to_string(data.KillCount));
-    SetTextIfPresent(objInfo_CombatPowerText, std::to_string(data.CombatPower));
+    SetTextIfPresent(objInfo_KillNumText, Format::LongValueFormat(static_cast<int64_t>(data.KillCount)));
+    SetTextIfPresent(objInfo_CombatPowerText, Format::LongValueFormat(static_cast<int64_t>(data.CombatPower)));
 }
 
 void GalaxyUISpacePopUp::RefreshPopObjPlayerRes() {

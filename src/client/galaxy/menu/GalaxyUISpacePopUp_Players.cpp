@@ -159,8 +159,9 @@ void GalaxyUISpacePopUp::ShowPlayer(int mapID, const MapPlayerData& playerData) 
     SetTextIfPresent(m_Type1Frame2Info1SubLabel1, Format::GetTextData(kPower));
     SetTextIfPresent(m_Type1Frame2Info1SubLabel2, Format::GetTextData(kKills));
     SetTextIfPresent(m_Type1Frame2Info1SubLabel3, Format::GetTextData(kGuild));
-    SetTextIfPresent(m_Type1Frame2Info1AmoLabel1, std::to_string(playerData.combat_point));
-    SetTextIfPresent(m_Type1Frame2Info1AmoLabel2, std::to_string(playerData.kill_count));
+    SetTextIfPresent(m_Type1Frame2Info1AmoLabel1,
+                     Format::LongValueFormat(static_cast<int64_t>(playerData.combat_point)));
+    SetTextIfPresent(m_Type1Frame2Info1AmoLabel2, Format::LongValueFormat(static_cast<int64_t>(playerData.kill_count)));
     if (playerData.guild_id != 0) {
         if (const Maybe<::GuildInfo> guild =
                 SysPluginGuild::GetSearchGuildData(static_cast<int>(playerData.guild_id))) {
@@ -371,7 +372,8 @@ void GalaxyUISpacePopUp::SetTeleportButton(int resultCode, bool bUseCredit, int 
         const Maybe<TableStoreData> entry = SysPluginShop::GetStoreData(kTeleportStoreEntry);
         const int price = entry ? entry->m_TradeItemValue : 0;
         button->SetUp();
-        button->ShowIconTextValue(kCredit, Format::GetTextData(kBuyAndMove), std::to_string(price));
+        button->ShowIconTextValue(kCredit, Format::GetTextData(kBuyAndMove),
+                                  Format::LongValueFormat(static_cast<int64_t>(price)));
         m_bIsMoneyEnough = ResourceAmount(kCredit) >= price;
         button->IsValueEnough(m_bIsMoneyEnough);
         button->SetStatus(m_BtnEnable ? ButtonEnum::GREEN : ButtonEnum::GRAY);

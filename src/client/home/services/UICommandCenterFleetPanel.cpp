@@ -131,7 +131,8 @@ void UICommandCenterFleetPanel::SetData() {
     }
 
     SetTextIfPresent(m_LabelTotalStreangth, Format::GetTextData(kTotal) + Grouped(total));
-    SetTextIfPresent(m_LabelMarching, Format::GetTextData(kCombatPoints) + std::to_string(combatPoints));
+    SetTextIfPresent(m_LabelMarching,
+                     Format::GetTextData(kCombatPoints) + Format::LongValueFormat(static_cast<int64_t>(combatPoints)));
     SetTextIfPresent(
         m_LabelForceStrength,
         Format::GetTextData(kTroops) + fmt::format("{}/{}", SysPluginShip::GetTroopTypeCount(kFleetTroops), limit));

@@ -59,7 +59,8 @@ void UICommerceItem::UpdateItem() {
     if (item) {
         Item->SetClickEvent({this, [this, row = *item] { ItemHint(row, Item->GetNode()); }});
     }
-    BtnBuy->ShowIconTextValue(m_data->mStoreType, "", std::to_string(m_data->mStoreValue));
+    BtnBuy->ShowIconTextValue(m_data->mStoreType, "",
+                              Format::LongValueFormat(static_cast<int64_t>(m_data->mStoreValue)));
     BtnBuy->IsValueEnough(Held(m_data->mStoreType) >= m_data->mStoreValue);
     LabelDiscount->SetText(std::to_string(static_cast<int>(m_data->mDisccount)));
     SetAvaliable(m_data->mAvaliable());

@@ -109,7 +109,8 @@ void UICommerceMain::SetRefreshBtn() {
         BtnRefresh->SetStatus(ButtonEnum::GREEN);
         if (used != 0) {
             m_FreshCost = static_cast<int>(SysPluginData::GetModulusValue(RefreshModuleID.at(used)));
-            BtnRefresh->ShowIconTextValue(ResourceType::CREDIT, "", std::to_string(m_FreshCost));
+            BtnRefresh->ShowIconTextValue(ResourceType::CREDIT, "",
+                                          Format::LongValueFormat(static_cast<int64_t>(m_FreshCost)));
             BtnRefresh->IsValueEnough(SysPluginResource::Instance()->GetResourceValue(ResourceType::CREDIT) >=
                                       m_FreshCost);
             BtnRefresh->SetValueTablePosition({0, 6, 0});

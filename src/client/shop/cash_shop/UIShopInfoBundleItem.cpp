@@ -135,7 +135,7 @@ void UIShopInfoBundleItem::SetCurrSellType(int sellType, int bundleItemID, int e
     ShowIfPresent(m_GemCountLabel, gems);
     if (gems && m_GemIcon && m_GemCountLabel) {
         m_GemIcon->SetSprite(ResourceType::GetSpriteName(kCredit));
-        m_GemCountLabel->SetText(std::to_string(pack.m_GetGem));
+        m_GemCountLabel->SetText(Format::LongValueFormat(static_cast<int64_t>(pack.m_GetGem)));
         if (m_GemTable) m_GemTable->Reposition();
     }
     SetTextIfPresent(m_DescriptionLabel, Format::GetTextData(pack.m_DescriptionID));

@@ -85,7 +85,7 @@ void UIShopInfoFundItem::DetectGem() {
     ShowIfPresent(m_GemCountLabel, shown);
     if (!shown) return;
     if (m_GemIcon) m_GemIcon->SetSprite(ResourceType::GetSpriteName(ResourceType::CREDIT));
-    SetTextIfPresent(m_GemCountLabel, std::to_string(counts.front()));
+    SetTextIfPresent(m_GemCountLabel, Format::LongValueFormat(static_cast<int64_t>(counts.front())));
     if (m_GemTable) m_GemTable->Reposition();
 }
 

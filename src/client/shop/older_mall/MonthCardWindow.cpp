@@ -132,7 +132,7 @@ Ref<ui::Table> MonthCardWindow::CloneTable() {
 }
 
 void MonthCardWindow::ReflashGemsLabel(int nNum) {
-    SetTextIfPresent(_gemNum, std::to_string(nNum));
+    SetTextIfPresent(_gemNum, Format::ValueFormat(nNum));
 }
 
 void MonthCardWindow::ReflashGetBtn(bool bActive) {

@@ -163,7 +163,7 @@ void UI_ShopItem::InitItem() {
     ShowIfPresent(_resNumExWidget, bonus);
     if (gems) {
         if (_resIcon) _resIcon->SetSprite(ResourceType::GetSpriteName(ResourceType::CREDIT));
-        SetTextIfPresent(_resNum, std::to_string(pack.m_GetGem));
+        SetTextIfPresent(_resNum, Format::LongValueFormat(static_cast<int64_t>(pack.m_GetGem)));
     }
     if (bonus) {
         SetTextIfPresent(_discountLabel, Format::Text(kBonus, pack.m_BonusGemRate) + "\n" + Format::GetTextData(kFree));

@@ -147,7 +147,7 @@ void UI_DailyRewardMgr::SetTexture(const Ref<Node>& obj, std::string_view child,
 }
 
 std::string UI_DailyRewardMgr::ArrangeNumLabel(int n) {
-    return n < 1 ? "" : engine::Concat("x", n);
+    return n < 1 ? "" : "x" + Format::ValueFormat(n);
 }
 
 UI_DailyRewardMgr::DailyRewardBtnState UI_DailyRewardMgr::MapState(int status) {
