@@ -16,6 +16,7 @@
 #include "client/ui/widgets/buttons/UniversalButton.h"
 #include "client/ui/widgets/icons/UIHintItemIcon.h"
 #include "core_api/enums/GameResult.h"
+#include "platform/render/Texture.h"
 #include "platform/scene/ComponentType.h"
 #include "platform/scene/Time.h"
 #include "platform/ui/Label.h"
@@ -83,8 +84,14 @@ void UITriggeredBoxPage::SetDescriptionLabel(const std::string& text) {
 
 void UITriggeredBoxPage::SetCMTexture(const std::string& name) {
     if (!m_CMTexture) return;
-    if (const Ref<engine::Texture> texture = LoadPart<engine::Texture>(Format::Fill(CM_TEXTURE_PATH, name)))
-        m_CMTexture->SetTexture(texture);
+    const Ref<engine::Texture> texture = LoadPart<engine::Texture>(Format::Fill(CM_TEXTURE_PATH, name));
+    if (!texture) return;
+    // The picture has two pixels a unit, as all art does, and the page shows it large: at the interface's own size it
+    // is drawn at half its pixels, which the renderer reads four at a time. Its halved copy gives those pixels for a
+    // quarter of the reading; on a window large enough to draw it at seven tenths of its pixels or more, it is read
+    // as it is.
+    texture->SetSampling({.mipmaps = true});
+    m_CMTexture->SetTexture(texture);
 }
 
 void UITriggeredBoxPage::SetPurchaseBtn(const std::string& text) {
