@@ -179,6 +179,41 @@ TEST_P(KeptModels, PaintedByTheWorkersAsByTheFirstContextAlone) {
     EXPECT_EQ(apart, 0) << "pixels of " << alone.Pixels().size();
 }
 
+// Every page of pictures lies in one texture, which grows when a frame needs more pages, also after the frame has shown
+// pictures of it: those keep their pixels. One field is kept alone first (one page), then the whole crowd comes into
+// view at once; the frame looks to the byte as it does once every picture is painted again from the same view.
+TEST_P(KeptModels, KeepTheirPicturesWhileTheirTextureGrows) {
+    const auto [width, height, zoom] = GetParam();
+    Driver driver;
+    ShowCrowdedMap(driver, width, height, zoom);
+    engine::Graphics::Start();
+    engine::Graphics::Quality() = {.smoothEdges = false, .imageEffects = false};
+    KeepNoLayers();
+    const std::vector<ModelView*> models = KeptModelViews();
+    ASSERT_GT(models.size(), 100u);
+    // A frame at another size first, as the last frame below has one, after which the map's plates are laid out alike.
+    const auto paintedAgain = [&] {
+        engine::Screen::SetSize(width + 2, height);
+        engine::Graphics::Capture();
+        engine::Screen::SetSize(width, height);
+        return engine::Graphics::Capture();
+    };
+    for (ModelView* model : models) model->SetEnabled(model == models.front());
+    paintedAgain();
+    EXPECT_EQ(ModelPictures::Pages(), 1);
+    for (ModelView* model : models) model->SetEnabled(true);
+    const int reused = ModelPictures::Reused();
+    const Image grown = engine::Graphics::Capture();
+    EXPECT_GT(ModelPictures::Pages(), 2) << "the texture grew";
+    EXPECT_EQ(ModelPictures::Reused() - reused, 1) << "the first field was shown as it was";
+    const int painted = ModelPictures::Painted();
+    const Image again = paintedAgain();
+    EXPECT_GT(ModelPictures::Painted() - painted, 200);
+    int apart = 0;
+    for (size_t i = 0; i < grown.Pixels().size(); ++i) apart += !(grown.Pixels()[i] == again.Pixels()[i]);
+    EXPECT_EQ(apart, 0) << "pixels of " << grown.Pixels().size();
+}
+
 INSTANTIATE_TEST_SUITE_P(Sights, KeptModels, testing::Values(Sight{1136, 640, 3}, Sight{2400, 1080, 3}),
                          [](const auto& info) {
                              return fmt::format("{}x{}_zoom{}", info.param.width, info.param.height, info.param.zoom);

@@ -22,7 +22,9 @@ namespace {
 constexpr std::array kCellSizes{16, 24, 32, 48, 64, 96};
 constexpr int kPageSize = 1024;
 /// Eight pages of colour and depth take 64 MB.
-constexpr size_t kMostPages = 8;
+constexpr int kMostPages = 8;
+/// How many pages the sheet holds at first; it doubles when it must grow.
+constexpr int kFirstSheetPages = 2;
 /// How far, in pixels, a corner of the model's box may move against its middle before the picture is painted again,
 /// soon or at once.
 constexpr float kSoonMoved = 0.25f;
@@ -53,12 +55,14 @@ vec4 Shade() {
 })";
 
 /// The picture's pixels where it has any, at the depths kept in their alpha. The quad stands at the depth of the
-/// model's middle, square to the view, and its colour holds the half span.
+/// model's middle, square to the view, and its colour holds the half span. Its corners give the sheet's pixels, so
+/// that quads already in a frame's queue show the same cells of a sheet grown since.
 constexpr std::string_view kShow = R"(
 uniform vec4 _Forward;
 uniform vec4 _DepthMap;
+uniform vec4 _Sheet;
 vec4 Shade() {
-    vec4 picture = texture(_MainTex, vUv);
+    vec4 picture = texture(_MainTex, vUv * _Sheet.xy);
     if (picture.a == 0.0) discard;
     float span = (floor(vColor.r * 255.0 + 0.5) * 256.0 + floor(vColor.g * 255.0 + 0.5)) * _Forward.w;
     float depth = dot(vWorld - uEye.xyz, _Forward.xyz) + (floor(picture.a * 255.0 + 0.5) - 128.0) / 127.0 * span;
@@ -75,6 +79,18 @@ struct Counts {
 Counts& Totals() {
     static Counts counts;
     return counts;
+}
+
+/// Copies a picture's pixels as they are, depths in their alpha too.
+Material& CopyingMaterial() {
+    static auto& material = []() -> Material& {
+        auto& copying =
+            *new Material(Shader::FromSource("vec4 Shade() { return texture(_MainTex, vUv); }"), Blend::Opaque);
+        copying.twoSided = true;
+        copying.depthTest = false;
+        return copying;
+    }();
+    return material;
 }
 
 /// Empties what it covers, colour and coverage, and leaves the depth.
@@ -94,7 +110,10 @@ Material& PaintMaterial(int context) {
     static auto& materials = []() -> std::array<Material*, gpu::Context::kMostContexts>& {
         auto& made = *new std::array<Material*, gpu::Context::kMostContexts>;
         const Shader& shader = Shader::FromSource(kPaint, true);
-        for (Material*& material : made) material = new Material(shader, Blend::Opaque);
+        for (Material*& material : made) {
+            material = new Material(shader, Blend::Opaque);
+            material->SetName("kept models painted");
+        }
         return made;
     }();
     return *materials.at(context);
@@ -119,29 +138,56 @@ int SizeClassFor(int pixels) {
 
 }  // namespace
 
-struct ModelPictures::Page {
-    explicit Page(int sizeClass)
-        : texture(kPageSize, kPageSize),
-          material(Shader::FromSource(kShow), Blend::Opaque),
-          sizeClass(sizeClass),
-          cellSize(kCellSizes.at(sizeClass)),
-          perRow(kPageSize / cellSize) {
-        texture.SetSampling({.smooth = false});
+/// The one texture that holds every page, one above the other, so that the quads of a frame's pictures are one call
+/// that binds one texture: a software renderer, at each texture drawn into earlier in the frame that a draw reads,
+/// first paints all that was asked for before it, so a texture a page made each page's quads wait for the pages'
+/// before them.
+struct ModelPictures::Sheet {
+    explicit Sheet(int pages) : material(Shader::FromSource(kShow), Blend::Opaque) {
         material.twoSided = true;
-        material.SetTexture("_MainTex", &texture);
         material.SetName("kept models");
-        for (int cell = perRow * perRow - 1; cell >= 0; --cell) free.push_back(cell);
+        Grow(pages);
     }
 
-    Vec2 CellCorner(int cell) const {
-        return {static_cast<float>(cell % perRow * cellSize), static_cast<float>(cell / perRow * cellSize)};
+    /// To hold so many pages, the pictures it holds kept in their places.
+    void Grow(int wanted) {
+        auto grown = std::make_unique<RenderTexture>(kPageSize, kPageSize * wanted);
+        grown->SetSampling({.smooth = false});
+        if (texture) {
+            gpu::Target lower = gpu::Target::Of(*grown);
+            lower.area = Rect(0, 0, static_cast<float>(kPageSize), static_cast<float>(kPageSize * pages));
+            gpu::Pass::Fill(lower, CopyingMaterial(), texture.get());
+        }
+        texture = std::move(grown);
+        pages = wanted;
+        material.SetTexture("_MainTex", texture.get());
+        material.SetVector("_Sheet", {1.0f / kPageSize, 1.0f / static_cast<float>(kPageSize * pages), 0, 0});
     }
 
-    RenderTexture texture;
+    std::unique_ptr<RenderTexture> texture;
+    /// The same for the sheet's life, which the quads in a frame's queue name.
     Material material;
+    int pages = 0;
+};
+
+/// The cells of one size class, in a square of the sheet.
+struct ModelPictures::Page {
+    Page(int sizeClass, int slot) : sizeClass(sizeClass), slot(slot), cellSize(kCellSizes.at(sizeClass)) {
+        for (int cell = perRow() * perRow() - 1; cell >= 0; --cell) free.push_back(cell);
+    }
+
+    int perRow() const { return kPageSize / cellSize; }
+
+    /// In the sheet's pixels.
+    Vec2 CellCorner(int cell) const {
+        return {static_cast<float>(cell % perRow() * cellSize),
+                static_cast<float>(slot * kPageSize + cell / perRow() * cellSize)};
+    }
+
     int sizeClass;
+    /// Which square of the sheet it takes, from the bottom.
+    int slot;
     int cellSize;
-    int perRow;
     std::vector<int> free;
 };
 
@@ -245,10 +291,7 @@ void ModelPictures::StartFrame(const Camera& camera) {
     const float b = (nearZ - farZ) / (1 / kNear - 1 / kFar);
     m_DepthNear = 0.5f + 0.5f * (nearZ - b / kNear);
     m_DepthFar = 0.5f * b;
-    for (const std::unique_ptr<Page>& page : m_Pages) {
-        page->material.SetVector("_Forward", {m_Forward, kLongestSpan / kSpanSteps});
-        page->material.SetVector("_DepthMap", {m_DepthNear, m_DepthFar, 0, 0});
-    }
+    if (m_Sheet) SetShowing(m_Sheet->material);
     m_Jobs.clear();
     m_Parts.clear();
     m_ToPaint = 0;
@@ -264,8 +307,14 @@ void ModelPictures::Forget(bool everything) {
         return true;
     });
     std::erase_if(m_Pages, [](const std::unique_ptr<Page>& page) {
-        return static_cast<int>(page->free.size()) == page->perRow * page->perRow;
+        return static_cast<int>(page->free.size()) == page->perRow() * page->perRow();
     });
+    if (m_Pages.empty()) m_Sheet.reset();
+}
+
+void ModelPictures::SetShowing(Material& material) const {
+    material.SetVector("_Forward", {m_Forward, kLongestSpan / kSpanSteps});
+    material.SetVector("_DepthMap", {m_DepthNear, m_DepthFar, 0, 0});
 }
 
 bool ModelPictures::CanKeep(const ModelView& view, const ModelShape& shape) const {
@@ -370,10 +419,18 @@ bool ModelPictures::Place(Picture& picture, int sizeClass) {
         page->free.pop_back();
         return true;
     }
-    if (m_Pages.size() < kMostPages) {
-        Page& page = *m_Pages.emplace_back(std::make_unique<Page>(sizeClass));
-        page.material.SetVector("_Forward", {m_Forward, kLongestSpan / kSpanSteps});
-        page.material.SetVector("_DepthMap", {m_DepthNear, m_DepthFar, 0, 0});
+    if (static_cast<int>(m_Pages.size()) < kMostPages) {
+        // The lowest square of the sheet that no page takes.
+        int slot = 0;
+        while (std::ranges::any_of(m_Pages, [&](const std::unique_ptr<Page>& page) { return page->slot == slot; }))
+            ++slot;
+        if (!m_Sheet) {
+            m_Sheet = std::make_unique<Sheet>(kFirstSheetPages);
+            SetShowing(m_Sheet->material);
+        } else if (slot >= m_Sheet->pages) {
+            m_Sheet->Grow(std::min(kMostPages, std::max(slot + 1, m_Sheet->pages * 2)));
+        }
+        Page& page = *m_Pages.emplace_back(std::make_unique<Page>(sizeClass, slot));
         picture.page = &page;
         picture.cell = page.free.back();
         page.free.pop_back();
@@ -408,27 +465,21 @@ void ModelPictures::AddQuad(DrawQueue& queue, const Picture& picture, Vec2 shift
     const auto corner = [&](Vec2 offset) {
         const Vec2 pixel = shown.Min() + offset;
         const Vec2 ndc = (pixel - m_Area.Min()) / m_Area.Size() * 2 - Vec2::One();
-        const Vec2 uv = (cell + offset) / static_cast<float>(kPageSize);
+        const Vec2 uv = cell + offset;
         return Vertex{m_FromClip.ProjectPoint({ndc.x, ndc.y, depthZ}), -m_Forward, uv, span};
     };
     const Vec2 size = shown.Size();
-    queue.AddPictureQuad(page.material, {corner({}), corner({0, size.y}), corner(size), corner({size.x, 0})});
+    queue.AddPictureQuad(m_Sheet->material, {corner({}), corner({0, size.y}), corner(size), corner({size.x, 0})});
 }
 
 void ModelPictures::PaintAll(const gpu::Pass& pass, int contexts) {
-    std::ranges::sort(m_Jobs, {}, [](const Job& job) { return job.picture->page; });
     // What only the first context may do: making the materials and the program that they share, and clearing the
-    // cells, which makes the pages' framebuffers; then the pictures are painted in shares of about as many triangles,
+    // cells, which makes the sheet's framebuffer; then the pictures are painted in shares of about as many triangles,
     // one a context, all at once. Cells do not overlap, so the order of the shares changes no pixel.
     gpu::Pass::Ready(gpu::DrawCall{.material = &PaintMaterial(0)});
     std::vector<Share>& shares = m_Shares;
     shares.clear();
-    for (auto first = m_Jobs.begin(); first != m_Jobs.end();) {
-        Page* page = first->picture->page;
-        const auto end = std::find_if(first, m_Jobs.end(), [&](const Job& job) { return job.picture->page != page; });
-        if (page) ClearCells(*page, {first, end});
-        first = end;
-    }
+    ClearCells();
     // Each share ends where the cost so far reaches its part of the whole.
     long cost = 0;
     int first = 0;
@@ -452,35 +503,32 @@ void ModelPictures::PaintAll(const gpu::Pass& pass, int contexts) {
         Totals().paintedOnWorkers += shares[share].end - shares[share].first;
 }
 
-void ModelPictures::ClearCells(Page& page, std::span<const Job> jobs) {
-    // The depth of the whole page at once and the colour of the cells to paint in one call, since a cleared part of
+void ModelPictures::ClearCells() {
+    // The depth of the whole sheet at once and the colour of the cells to paint in one call, since a cleared part of
     // a target costs the renderer a draw of its own.
-    const auto size = static_cast<float>(kPageSize);
-    const Viewpoint flat({}, Quat::Identity(), Mat4::Orthographic(0, size, 0, size, -1, 1), size);
-    gpu::Pass whole(gpu::Target::Of(page.texture), flat);
+    const auto width = static_cast<float>(kPageSize), height = static_cast<float>(kPageSize * m_Sheet->pages);
+    const Viewpoint flat({}, Quat::Identity(), Mat4::Orthographic(0, width, 0, height, -1, 1), height);
+    gpu::Pass whole(gpu::Target::Of(*m_Sheet->texture), flat);
     whole.ClearDepth();
     DrawQueue clearing(flat);
-    for (const Job& job : jobs) {
-        const Vec2 cell = page.CellCorner(job.picture->cell), extent = job.picture->area.Size() / 2;
+    for (const Job& job : m_Jobs) {
+        const Picture& picture = *job.picture;
+        if (!picture.page) continue;
+        const Vec2 cell = picture.page->CellCorner(picture.cell), extent = picture.area.Size() / 2;
         clearing.AddQuad(ClearingMaterial(), Vec3(cell + extent), {extent.x, 0, 0}, {0, extent.y, 0}, Color::Clear());
     }
     clearing.Draw(whole);
-    Totals().painted += static_cast<int>(jobs.size());
-    FrameTally::Count("kept pictures painted", static_cast<double>(jobs.size()));
+    Totals().painted += static_cast<int>(m_Jobs.size());
+    FrameTally::Count("kept pictures painted", static_cast<double>(m_Jobs.size()));
 }
 
 void ModelPictures::PaintShare(const Viewpoint& view, const LightRig& lights, int context,
                                std::span<const Job> jobs) const {
     Material& paint = PaintMaterial(context);
-    std::optional<gpu::Pass> into;
-    const Page* page = nullptr;
+    gpu::Pass into(gpu::Target::Of(*m_Sheet->texture), view, lights);
     for (const Job& job : jobs) {
         const Picture& picture = *job.picture;
         if (!picture.page) continue;
-        if (picture.page != page) {
-            page = picture.page;
-            into.emplace(gpu::Target::Of(page->texture), view, lights);
-        }
         const Rect& area = picture.area;
         // The view's own projection, cropped to the picture's pixels: each lands in the cell as it would on the screen.
         const Vec2 scale = m_Area.Size() / area.Size();
@@ -490,10 +538,10 @@ void ModelPictures::PaintShare(const Viewpoint& view, const LightRig& lights, in
             Mat4::TRS({offset.x, offset.y, 0}, Quat::Identity(), {scale.x, scale.y, 1}) * view.viewProjection;
         paint.SetVector("_Picture", {m_Forward, job.centreDepth});
         paint.SetFloat("_Span", picture.span);
-        into->MoveTo({page->CellCorner(picture.cell), area.Size()}, cropped);
+        into.MoveTo({picture.page->CellCorner(picture.cell), area.Size()}, cropped);
         for (int part = job.firstPart; part < job.endPart; ++part) {
             const FacingSets::Part& seen = m_Parts[part];
-            into->Draw({&paint, seen.buffer, seen.firstIndex, seen.indexCount, job.world, picture.tint, job.source});
+            into.Draw({&paint, seen.buffer, seen.firstIndex, seen.indexCount, job.world, picture.tint, job.source});
         }
     }
 }

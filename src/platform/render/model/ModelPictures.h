@@ -58,7 +58,7 @@ public:
     /// What painting this frame's pictures will cost the thread that paints them, in triangles, calls counted as a
     /// few each: worth sharing out between contexts only when it is large.
     int TrianglesToPaint() const { return m_ToPaint; }
-    /// How many pages of pictures are held now, each 8 MB of colour and depth.
+    /// How many pages of pictures are held now, each 8 MB of colour and depth, all in one texture.
     static int Pages();
 
     /// Lets go of the pictures whose models have gone, at once, and of every picture once no camera has kept any for
@@ -66,6 +66,7 @@ public:
     static void LetGoOfUnused();
 
 private:
+    struct Sheet;
     struct Page;
     struct Picture;
     struct Job;
@@ -84,13 +85,17 @@ private:
     /// Finds a free cell of the size class, taking the one of a picture out of view longest when there is none.
     bool Place(Picture& picture, int sizeClass);
     void Free(Picture& picture);
+    /// The values that showing a picture takes from the view.
+    void SetShowing(Material& material) const;
     void AddQuad(DrawQueue& queue, const Picture& picture, Vec2 shift, float centreDepth) const;
     /// Paints the frame's pictures from the pass's view, on `contexts` contexts at once.
     void PaintAll(const gpu::Pass& pass, int contexts);
-    void ClearCells(Page& page, std::span<const Job> jobs);
+    /// Empties the cells of this frame's jobs.
+    void ClearCells();
     /// Runs on the context given, which touches nothing but the jobs' pictures and the material of its own.
     void PaintShare(const Viewpoint& view, const LightRig& lights, int context, std::span<const Job> jobs) const;
 
+    std::unique_ptr<Sheet> m_Sheet;
     std::vector<std::unique_ptr<Page>> m_Pages;
     std::unordered_map<const ModelView*, std::unique_ptr<Picture>> m_Pictures;
     std::vector<Job> m_Jobs;
