@@ -10,6 +10,7 @@
 #include "platform/render/Graphics.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/Screen.h"
+#include "platform/render/SpareSurfaces.h"
 #include "platform/render/effects/Bloom.h"
 #include "platform/render/effects/Particles.h"
 #include "platform/render/gpu/Pass.h"
@@ -193,4 +194,37 @@ FIGURE_ONCE(RenderShipCall, "render.ship_call_us", 100) {
     TimeDrawCalls(state, "render.ship_call", hull, {Material::Lit(), Material::Lit()});
     state.counters["render.ship_call_triangles"] = hull.TriangleCount();
     state.counters["render.ship_call_vertices"] = static_cast<double>(hull.Vertices().size());
+}
+
+/// A screen-sized render texture made, drawn into once and read, as the map's layer picture is on a visit: its
+/// storage new (render.target_ms), and that of one let go (render.spare_target_ms). The second is what a visit soon
+/// after the last costs; the first, one after the spare storage has gone.
+FIGURE_ONCE(RenderTarget, "render.target_ms", 50) {
+    Graphics::Start();
+    RenderTexture screen(Screen::Width(), Screen::Height());
+    screen.Clear(Color::Red());
+    const auto made = [&] {
+        const auto start = std::chrono::steady_clock::now();
+        {
+            RenderTexture picture(Screen::Width(), Screen::Height());
+            Graphics::Blit(&screen, &picture);
+            Graphics::Blit(&picture, &screen);
+            Graphics::Finish();
+        }
+        return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    };
+    const auto drawAWhile = [] {
+        for (int frame = 0; frame <= SpareSurfaces::kFrames; ++frame) World::Step(true);
+    };
+    double spare = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        drawAWhile();
+        state.ResumeTiming();
+        made();
+        state.PauseTiming();
+        spare += made();
+        state.ResumeTiming();
+    }
+    state.counters["render.spare_target_ms"] = spare / static_cast<double>(state.iterations());
 }

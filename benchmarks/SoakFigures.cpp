@@ -25,6 +25,7 @@
 #include "platform/base/ObjectCensus.h"
 #include "platform/render/Graphics.h"
 #include "platform/render/Screen.h"
+#include "platform/render/SpareSurfaces.h"
 #include "platform/render/Texture.h"
 #include "platform/scene/Time.h"
 
@@ -176,9 +177,10 @@ public:
         const ResidentParts parts = ResidentByKind();
         std::fprintf(stderr,
                      "Signed in to world %d: heap %.1f MB in use and %.1f held free, resident %.1f MB: %.1f in the "
-                     "heap's own pages, %.1f other anonymous memory, %.1f of files\n",
-                     m_Worlds, HeapMegabytes(), HeapFreeMegabytes(), resident, parts.heap, parts.anonymous,
-                     parts.files);
+                     "heap's own pages, %.1f other anonymous memory, %.1f of files; render textures' spare storage "
+                     "%d, %.1f MB\n",
+                     m_Worlds, HeapMegabytes(), HeapFreeMegabytes(), resident, parts.heap, parts.anonymous, parts.files,
+                     engine::SpareSurfaces::Count(), engine::SpareSurfaces::Megabytes());
     }
 
     void Play(Driver& driver, engine::RenderTexture& screen) {

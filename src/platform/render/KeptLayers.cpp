@@ -61,45 +61,9 @@ std::vector<std::unique_ptr<Picture>>& Pictures() {
     return pictures;
 }
 
-/// The storage of pictures let go, the most recently let go first, which the next picture of its size takes. The
-/// software renderer holds a deleted texture's storage for as long as one of its finished scenes that drew with it
-/// waits to be used again, which for a scene that only a busy frame needs may be never: a picture made anew would then
-/// add a screen's worth of memory beside the one it replaces, or not, by what was drawn last. Pictures held and spare
-/// are at most kKeptPictures together.
-std::vector<std::unique_ptr<RenderTexture>>& Spares() {
-    static auto& spares = *new std::vector<std::unique_ptr<RenderTexture>>;
-    return spares;
-}
-
-void Retire(Picture& picture) {
-    if (picture.texture) Spares().insert(Spares().begin(), std::move(picture.texture));
-}
-
-void TrimSpares() {
-    const auto held =
-        std::ranges::count_if(Pictures(), [](const auto& picture) { return picture->texture != nullptr; });
-    while (!Spares().empty() && static_cast<size_t>(held) + Spares().size() > kKeptPictures) Spares().pop_back();
-}
-
-/// A spare of that size, or a new one.
-std::unique_ptr<RenderTexture> Storage(int width, int height) {
-    auto& spares = Spares();
-    const auto spare = std::ranges::find_if(
-        spares, [&](const auto& texture) { return texture->Width() == width && texture->Height() == height; });
-    if (spare == spares.end()) return std::make_unique<RenderTexture>(width, height);
-    std::unique_ptr<RenderTexture> texture = std::move(*spare);
-    spares.erase(spare);
-    return texture;
-}
-
 void LetGoOfUnused() {
     if (Pictures().empty()) return;
-    std::erase_if(Pictures(), [](const auto& picture) {
-        if (Time::UnscaledNow() - picture->usedAt <= kLetGoAfter) return false;
-        Retire(*picture);
-        return true;
-    });
-    TrimSpares();
+    std::erase_if(Pictures(), [](const auto& picture) { return Time::UnscaledNow() - picture->usedAt > kLetGoAfter; });
 }
 
 const PhaseWork kLetGo{Phase::Layout, &LetGoOfUnused};
@@ -135,10 +99,7 @@ Picture& PictureFor(const Material* first) {
     if (known != pictures.end()) {
         std::rotate(pictures.begin(), known, known + 1);
     } else {
-        if (pictures.size() >= kKeptPictures) {
-            Retire(*pictures.back());
-            pictures.pop_back();
-        }
+        if (pictures.size() >= kKeptPictures) pictures.pop_back();
         pictures.insert(pictures.begin(), std::make_unique<Picture>());
     }
     pictures.front()->usedAt = Time::UnscaledNow();
@@ -154,11 +115,8 @@ float ShortestKeep(std::span<const gpu::DrawCall> calls) {
 void PaintPicture(Picture& picture, const gpu::Pass& pass, std::span<const gpu::DrawCall> calls) {
     const Vec2 size = pass.GetTarget().area.Size();
     const int width = math::RoundToInt(size.x), height = math::RoundToInt(size.y);
-    if (!picture.texture || picture.texture->Width() != width || picture.texture->Height() != height) {
-        Retire(picture);
-        picture.texture = Storage(width, height);
-        TrimSpares();
-    }
+    if (!picture.texture || picture.texture->Width() != width || picture.texture->Height() != height)
+        picture.texture = std::make_unique<RenderTexture>(width, height);
     gpu::Pass into(gpu::Target::Of(*picture.texture), pass.View(), pass.Lights());
     into.ClearColor(Color::Clear());
     // Layers that go behind are hidden only by the depth of the target the picture is laid over.

@@ -11,8 +11,8 @@ namespace engine {
 /// picture of the target's size, and from then on that picture is laid over the target in their place, a single cheap
 /// layer, until the view, a mesh's place or tint, or a material changes, or the shortest of their keep times passes.
 /// The picture holds premultiplied colour and coverage, so additive and alpha-blended layers land as they would have.
-/// A picture that has not been shown for two seconds is let go, and its storage kept for the next picture of its size,
-/// since the software renderer may hold a deleted texture's storage for long; four pictures at most, held and spare.
+/// A picture that has not been shown for two seconds is let go, its storage to the next render texture of its size
+/// (SpareSurfaces); four pictures at most.
 class KeptLayers {
 public:
     /// Decides how a run is drawn this frame, painting its picture anew if need be: the picture to lay over the
@@ -26,7 +26,7 @@ public:
     /// How many times a picture has been drawn, and how many times one has been shown again, since the start.
     static int Drawn();
     static int Reused();
-    /// How many pictures are held now, not counting the spare storage of those let go.
+    /// How many pictures are held now.
     static int Held();
 };
 

@@ -6,6 +6,7 @@
 
 #include "platform/base/FrameTally.h"
 #include "platform/base/Log.h"
+#include "platform/render/SpareSurfaces.h"
 #include "platform/render/gpu/Context.h"
 #include "platform/render/gpu/Surface.h"
 
@@ -45,7 +46,10 @@ Texture::Texture(Image image, Sampling sampling) : m_Sampling(sampling) {
 Texture::Texture(int width, int height)
     : m_Width(math::Clamp(width, 1, Image::kMaxSide)), m_Height(math::Clamp(height, 1, Image::kMaxSide)) {}
 
-Texture::~Texture() = default;
+// A render texture's storage goes to the next of its size (SpareSurfaces).
+Texture::~Texture() {
+    SpareSurfaces::Keep(std::move(m_Surface));
+}
 
 Ref<Texture> Texture::Decode(std::string_view bytes, std::string_view name) {
     try {
@@ -127,10 +131,7 @@ void RenderTexture::Clear(const Color& color) {
 }
 
 gpu::Surface& RenderTexture::Uploaded() const {
-    if (!m_Surface) {
-        m_Surface = std::make_unique<gpu::Surface>(Width(), Height(), m_Sampling);
-        m_Surface->Clear(Color::Clear());
-    }
+    if (!m_Surface) m_Surface = SpareSurfaces::Take(Width(), Height(), m_Sampling);
     return *m_Surface;
 }
 

@@ -1,17 +1,10 @@
 #include <gtest/gtest.h>
-#include <malloc.h>
 
 #include <algorithm>
 #include <vector>
 
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define FARHOLD_ADDRESS_SANITIZER 1
-#include <sanitizer/allocator_interface.h>
-#endif
-#endif
-
 #include "harness/Frames.h"
+#include "harness/HeapInUse.h"
 #include "platform/render/Graphics.h"
 #include "platform/render/KeptLayers.h"
 #include "platform/render/Screen.h"
@@ -20,18 +13,6 @@
 
 namespace engine {
 namespace {
-
-/// What the heap has handed out, the software renderer's textures among it. Under the address sanitizer every
-/// allocation goes to its own allocator, which the C library's figures never see, so it is asked instead.
-double HeapMegabytes() {
-#if FARHOLD_ADDRESS_SANITIZER
-    return static_cast<double>(__sanitizer_get_current_allocated_bytes()) / (1024.0 * 1024.0);
-#else
-    malloc_trim(0);
-    const struct mallinfo2 heap = mallinfo2();
-    return static_cast<double>(heap.uordblks + heap.hblkhd) / (1024.0 * 1024.0);
-#endif
-}
 
 // A layer kept over a screen of the window's size, shown and gone by turns, as the map's are when a player comes and
 // goes. The software renderer holds a deleted texture's storage while a finished scene of its own that drew with it
@@ -78,10 +59,10 @@ TEST(KeptLayers, APictureLetGoLeavesItsStorageToTheNextOfItsSize) {
     for (const bool busy : {false, true, false, true}) {
         show(busy);
         EXPECT_EQ(KeptLayers::Held(), 1);
-        kept.push_back(HeapMegabytes());
+        kept.push_back(HeapInUseMegabytes());
         hide();
         EXPECT_EQ(KeptLayers::Held(), 0);
-        atRest.push_back(HeapMegabytes());
+        atRest.push_back(HeapInUseMegabytes());
     }
     // A picture's colour and depth at this size are 5.5 MB. While the layer shows, the renderer may still hold what a
     // busy frame's scene asked for, so only the memory at rest is held to the least while shown.

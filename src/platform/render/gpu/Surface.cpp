@@ -67,6 +67,15 @@ Surface::~Surface() {
     glDeleteTextures(1, &m_Texture);
 }
 
+bool Surface::IsDrawnInto() const {
+    return std::ranges::any_of(m_Framebuffers, [](unsigned framebuffer) { return framebuffer != 0; });
+}
+
+double Surface::Bytes() const {
+    constexpr double kColor = 4, kDepth = 4;
+    return static_cast<double>(m_Width) * m_Height * (kColor + (m_Depth ? kDepth : 0));
+}
+
 void Surface::SetSampling(Sampling sampling) {
     m_Sampling = sampling;
     BindForReading(kUploadUnit);

@@ -18,6 +18,10 @@ public:
 
     int Width() const { return m_Width; }
     int Height() const { return m_Height; }
+    /// Whether a context has drawn into it (or cleared it), as only a render texture's is.
+    bool IsDrawnInto() const;
+    /// Its colour's and depth's, as held by the graphics card.
+    double Bytes() const;
     void SetSampling(Sampling sampling);
     /// Columns and rows of an image, each end past the last.
     struct Region {
