@@ -4,6 +4,7 @@
 #include <string>
 
 #include "client/core_bridge/facades/economy/SysPluginExchangeData.h"
+#include "client/core_bridge/facades/economy/SysPluginShop.h"
 #include "client/home/services/exchange/ChangeHousePanel.h"
 #include "client/home/services/exchange/GoodsItemScr.h"
 #include "client/startup/flow/FlowMgr.h"
@@ -16,6 +17,8 @@ namespace {
 
 constexpr int kStarExchange = 1031;
 constexpr int kStar = 108;
+constexpr int kStarMarket = 30, kHelium = 1, kIron = 2;
+constexpr int kHeliumOnly = 300001, kBoth = 300002, kIronOnly = 300003;
 
 /// The exchange house, opened from the home base.
 class ExchangeHouse : public testing::Test {
@@ -94,6 +97,38 @@ TEST_F(ExchangeHouse, AGoodsRowIsBlockedWhenThePlayerCannotPayAndUnlimitedGoodsH
     EXPECT_EQ(house->Chosen(), kStarExchange);
     driver.Play("tap \"VIP Credit Goods\"\n wait 0.5");
     EXPECT_NE(house->Chosen(), kStarExchange);
+}
+
+// The star market takes helium and iron; goods that cost iron alone show and ask iron, and goods of both prices are
+// bought only as far as both allow.
+TEST_F(ExchangeHouse, GoodsOfAStoreOfTwoCurrenciesShowAndAskWhatTheyCost) {
+    driver.Play("until \"MainUI Root\"");
+    driver.Core("SetAmount", {std::to_string(kHelium), "3000", std::to_string(kIron), "10000"});
+    Open();
+    house->choose(kStarMarket);
+    const ChangeHousePanel::EventData& market =
+        *std::ranges::find(house->Events(), kStarMarket, &ChangeHousePanel::EventData::m_EventId);
+    const std::vector<Ref<Node>> rows = house->GoodsRows();
+    ASSERT_EQ(rows.size(), market.m_ItemIdList.size());
+    const auto goods = [&](int trade) {
+        const auto at = std::ranges::find(market.m_ItemIdList, trade) - market.m_ItemIdList.begin();
+        return rows.at(static_cast<size_t>(at))->GetComponent<GoodsItemScr>();
+    };
+    const Maybe<TableStoreTypeData> store = SysPluginShop::GetStoreTypeData(kStarMarket);
+    const struct {
+        int trade;
+        std::pair<int, int> shown;
+        int canBuy;
+    } cases[] = {
+        {kHeliumOnly, {kHelium, 500}, 6},
+        {kBoth, {kHelium, 2000}, 1},
+        {kIronOnly, {kIron, 1500}, 6},
+    };
+    for (const auto& [trade, shown, canBuy] : cases) {
+        EXPECT_EQ(GoodsItemScr::ShownPrice(*SysPluginExchangeData::GetTradeData(trade), store), shown) << trade;
+        EXPECT_EQ(goods(trade)->CanBuy(), canBuy) << trade;
+        EXPECT_FALSE(goods(trade)->IsBlocked()) << trade;
+    }
 }
 
 }  // namespace

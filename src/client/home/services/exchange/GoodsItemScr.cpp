@@ -7,6 +7,7 @@
 #include "client/core_bridge/TextId.h"
 #include "client/core_bridge/facades/economy/SysPluginExchangeData.h"
 #include "client/core_bridge/facades/economy/SysPluginShop.h"
+#include "client/core_bridge/facades/home/SysPluginResource.h"
 #include "client/shop/UI_ItemSelectCount.h"
 #include "client/startup/flow/FlowMgr.h"
 #include "client/startup/flow/Scenes.h"
@@ -64,12 +65,12 @@ void GoodsItemScr::Init(const TradeData& tradeData, int coinNum, bool isStart,
     m_itemdata = SysPluginData::GetItemData(tradeData.m_ItemID);
     NameLabel->SetText(TableValueFormat::_TableValueFormat_ItemData_Name(tradeData.m_ItemID));
     m_storeTypeData = SysPluginShop::GetStoreTypeData(tradeData.m_TradeGroup);
-    const int currency = m_storeTypeData ? m_storeTypeData->m_TradeResurceType : 0;
-    m_coinData = SysPluginData::GetItemData(currency);
+    m_Price = ShownPrice(tradeData, m_storeTypeData);
+    m_coinData = SysPluginData::GetItemData(m_Price.first);
     _callBack = callBackExchange;
     Container3Label->SetText(TableValueFormat::_TableValueFormat_ItemData_Description(tradeData.m_ItemID));
-    ExBtn->SetIconByResType(currency);
-    DisExBtn->SetIconByResType(currency);
+    ExBtn->SetIconByResType(m_Price.first);
+    DisExBtn->SetIconByResType(m_Price.first);
     if (m_itemdata) LoadIcon::LoadTexture(ItemInfoIcon, m_itemdata->GetIconPath());
 
     GoodsSurplusNum = goodsSurplusNum;
@@ -82,8 +83,8 @@ void GoodsItemScr::Init(const TradeData& tradeData, int coinNum, bool isStart,
     IsStart = isStart;
     setContainer1Label();
 
-    CanBuyAmount = tradeData.m_TradeItemValue > 0 ? coinNum / tradeData.m_TradeItemValue : 0;
-    const std::string price = Format::ValueFormat(tradeData.m_TradeItemValue);
+    CanBuyAmount = Affordable(tradeData, m_storeTypeData);
+    const std::string price = Format::ValueFormat(m_Price.second);
     ExBtn->SetIconNumber(price);
     DisExBtn->SetIconNumber(price);
 
@@ -101,6 +102,27 @@ void GoodsItemScr::Init(const TradeData& tradeData, int coinNum, bool isStart,
     if (!unlimited) CanBuyAmount = std::min(CanBuyAmount, goodsSurplusNum);
 }
 
+std::pair<int, int> GoodsItemScr::ShownPrice(const TradeData& trade, const Maybe<TableStoreTypeData>& store) {
+    const int first = store ? store->m_TradeResurceType : 0;
+    const int second = store ? store->m_TradeResurceType2 : 0;
+    if (trade.m_TradeItemValue < 1 && second != 0 && trade.m_TradeItemValue2 >= 1)
+        return {second, trade.m_TradeItemValue2};
+    return {first, trade.m_TradeItemValue};
+}
+
+int GoodsItemScr::Affordable(const TradeData& trade, const Maybe<TableStoreTypeData>& store) {
+    const Ref<SysPluginResource> held = SysPluginResource::Instance();
+    const std::pair<int, int> prices[] = {{store ? store->m_TradeResurceType : 0, trade.m_TradeItemValue},
+                                          {store ? store->m_TradeResurceType2 : 0, trade.m_TradeItemValue2}};
+    int most = -1;
+    for (const auto& [currency, amount] : prices) {
+        if (currency == 0 || amount < 1) continue;
+        const int count = held->GetResourceValue(currency) / amount;
+        most = most < 0 ? count : std::min(most, count);
+    }
+    return std::max(most, 0);
+}
+
 bool GoodsItemScr::IsBlocked() const {
     return !IsStart || CanBuyAmount < 1 || (GoodsSurplusNum < 1 && m_tradeData.m_ResetType != kUnlimited);
 }
@@ -115,14 +137,13 @@ void GoodsItemScr::setContainer1Label() {
 void GoodsItemScr::_onExBtnClick() {
     SoundMgr::SoundPlay(SoundMgr::ConfirmBtnClick);
     const auto show = [this](Ref<UI_ItemSelectCount> chooser) {
-        const int currency = m_storeTypeData ? m_storeTypeData->m_TradeResurceType : 0;
-        const Maybe<ResTypeData> coin = SysPluginData::GetResourceTypeData(currency);
+        const Maybe<ResTypeData> coin = SysPluginData::GetResourceTypeData(m_Price.first);
         chooser->ShowPage({}, ItemSelectBehavior::BUY, m_itemdata ? m_itemdata->GetIconPath() : "",
                           coin ? std::string(coin->m_IconName1) : "", Format::GetTextData(kChooseCount),
                           TableValueFormat::_TableValueFormat_ItemData_Name(m_tradeData.m_ItemID),
                           Format::GetTextData(kExchange), Format::GetTextData(kCancel), CanBuyAmount,
-                          static_cast<float>(m_tradeData.m_TradeItemValue), {this, &GoodsItemScr::Exchange},
-                          CanBuyAmount, 0, false, "", kDepth);
+                          static_cast<float>(m_Price.second), {this, &GoodsItemScr::Exchange}, CanBuyAmount, 0, false,
+                          "", kDepth);
     };
     FlowMgr::instance->ShowScene<UI_ItemSelectCount>(Scene::ItemSelectCount, {this, show});
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 
 #include "core_api/Callbacks.h"
 #include "core_api/records/ItemRecords.h"
@@ -25,6 +26,11 @@ public:
 
     int CanBuy() const { return CanBuyAmount; }
     bool IsBlocked() const;
+    /// The currency and amount that the row's button shows: the store's first price, or its second where goods of a
+    /// store of two currencies cost only that.
+    static std::pair<int, int> ShownPrice(const TradeData& trade, const Maybe<TableStoreTypeData>& store);
+    /// How many the player can pay for, by every price that the goods ask.
+    static int Affordable(const TradeData& trade, const Maybe<TableStoreTypeData>& store);
 
 private:
     void OnCreated() override;
@@ -47,6 +53,7 @@ private:
     int CoinNum = 0;
     int GoodsSurplusNum = 0;
     int CanBuyAmount = 0;
+    std::pair<int, int> m_Price;
     bool IsStart = false;
     std::string m_IconName;
     OnRespNotifyCallBack_Int3 _callBack = nullptr;
