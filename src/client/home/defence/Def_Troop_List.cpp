@@ -65,6 +65,7 @@ void Def_Troop_List::_Init() {
     _TroopObj = Child("Scrollview/Table/Ship");
     _TroopObj->SetActive(false);
     _Set_Troop();
+    ShowIfPresent(Find("Empty"), TroopCount() < 1);
     if (TroopCount() < 1) return;
     CallRepeating(0, kLockCheck, &Def_Troop_List::_LockByWorking);
     CallRepeating(0, kValueTurn, &Def_Troop_List::ExchangingShow);

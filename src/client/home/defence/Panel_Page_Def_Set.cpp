@@ -141,11 +141,12 @@ void Panel_Page_Def_Set::_Callback_GetDefData(std::span<const int> data) {
 }
 
 void Panel_Page_Def_Set::ApplyDefList(std::span<const uint8_t> pairs) {
+    // Nothing placed, also when the player has no troop to place: the page says so rather than show an empty base.
+    ShowIfPresent(NoTeam, pairs.size() < 2);
     for (int i = 0; i < std::ssize(listAttackTroop); ++i) {
         TroopDropStatus& status = listAttackTroop.at(i);
         if (pairs.size() < 2) {
             status.dropIndex = _Edit_Area.at(i) = -1;
-            ShowIfPresent(NoTeam, true);
             continue;
         }
         status.dropIndex = -1;
@@ -157,7 +158,6 @@ void Panel_Page_Def_Set::ApplyDefList(std::span<const uint8_t> pairs) {
         }
         _Edit_Area.at(i) = status.dropIndex;
         if (!load) SetTroopDropStatus(i, status.dropIndex, true);
-        ShowIfPresent(NoTeam, false);
     }
     load = true;
     RefreshConfirmButton();
