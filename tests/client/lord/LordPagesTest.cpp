@@ -5,6 +5,7 @@
 #include "client/lord/pages/UI_LordInfo_FullPage.h"
 #include "client/lord/pages/UI_LordInfo_InformationWindow.h"
 #include "client/ui_foundation/WindowTest.h"
+#include "platform/ui/Widget.h"
 
 namespace {
 
@@ -32,6 +33,16 @@ TEST_F(LordPages, ALordLevelUpAnnouncesWhatTheLevelGainedOverTheOneBefore) {
     driver.ExpectText("LordLevelUpInfo > CombatPowerLevelUpInfoItem > Label", "500", 3);
     driver.ExpectText("LordLevelUpInfo > ActivePowerLevelUpInfoItem > Label", "2");
     driver.ExpectText("LordLevelUpInfo > KillPointLevelUpInfoItem > Label", "5");
+    // The frame, made for a longer list, ends a little below the three rows and holds the hint to close.
+    const Ref<Node> panel = driver.Expect("LordLevelUpInfo");
+    const Rect frame = panel->Child<ui::Widget>("Frame")->RectIn(panel);
+    const Rect rows = ui::BoundsOf(panel->Child("UpgradedInfo"), panel);
+    const Rect hint = panel->Child<ui::Widget>("TapHint")->RectIn(panel);
+    EXPECT_LT(frame.height, 300);
+    EXPECT_GT(rows.y, frame.y);
+    EXPECT_LT(rows.y - frame.y, 60);
+    EXPECT_GE(hint.y, frame.y);
+    EXPECT_LE(hint.YMax(), rows.y);
 }
 
 // The portrait page's title bar shows the player's credits and stars, and follows them while it shows.

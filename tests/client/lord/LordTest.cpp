@@ -25,7 +25,7 @@ TEST(LordNames, ControlCharactersAndMarkupAreNoName) {
         EXPECT_FALSE(Format::IsLegalName(name)) << name;
 }
 
-TEST(LevelUpRows, ABuffNameShowsItsFirstTwoWordsTheSecondInColour) {
+TEST(LevelUpRows, ABuffNameShowsEveryWordAllButTheFirstInColour) {
     const Ref<Node> row = Node::Create("Row");
     const Ref<ui::Label> label = Node::Create("InfoLabel", row)->AddComponent<ui::Label>();
     Node::Create("ValueLabel", row)->AddComponent<ui::Label>();
@@ -33,7 +33,9 @@ TEST(LevelUpRows, ABuffNameShowsItsFirstTwoWordsTheSecondInColour) {
     item->SetUp();
     const std::pair<const char*, const char*> cases[] = {{"Build", "Build"},
                                                          {"Build speed", "Build [24CEFFFF]speed[-]"},
-                                                         {"Build speed up", "Build [24CEFFFF]speed[-]"}};
+                                                         {"Build speed up", "Build [24CEFFFF]speed up[-]"},
+                                                         {"Free Finish Time", "Free [24CEFFFF]Finish Time[-]"},
+                                                         {"Speed ", "Speed "}};
     for (const auto& [name, shown] : cases) {
         item->SetBuffName(name);
         EXPECT_EQ(label->Text(), shown) << name;

@@ -1,5 +1,7 @@
 #include "client/lord/levelup/UI_LevelUpInfo.h"
 
+#include <algorithm>
+
 #include "client/core_bridge/SysPluginPlayer.h"
 #include "client/core_bridge/TextId.h"
 #include "client/core_bridge/facades/economy/SysPluginVip.h"
@@ -12,6 +14,7 @@
 #include "platform/base/Format.h"
 #include "platform/scene/ComponentType.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/Widget.h"
 #include "platform/ui/layout/Arranger.h"
 
 REGISTER_COMPONENT(UI_CenterAdminLevelUpInfo);
@@ -23,6 +26,8 @@ namespace {
 constexpr int kCentreTitle = 901700, kLordTitle = 901701, kGained = 901703;
 constexpr int kVipTitle = 200020015, kVipGained = 200020016, kVipMessage = 200020017, kNoNewPrivilege = 200020018;
 constexpr size_t kShownPrivileges = 2;
+/// Below the last row, inside the frame: room for the hint to close, whose middle stands that far above the bottom.
+constexpr float kRoomBelowRows = 44, kHintAboveBottom = 18;
 
 std::string BuffText(const BuffData& buff) {
     return TableValueFormat::_TableValueFormat_BuffData(buff.m_ID, TextId{buff.m_DescriptionID});
@@ -57,6 +62,29 @@ Ref<Row> UI_LevelUpInfo::AddRow(const Ref<Node>& rowTemplate) {
 
 void UI_LevelUpInfo::Reposition() {
     if (container_) container_->Reposition();
+    FitFrame();
+}
+
+// The frame is made for the longest list; a level that brings three things ends it below the third, never lower than
+// the template does.
+void UI_LevelUpInfo::FitFrame() {
+    const Ref<ui::Widget> frame = Find<ui::Widget>("Frame");
+    const Ref<Node> content = Find("UpgradedInfo");
+    const Ref<Node> hint = Find("TapHint");
+    if (!frame || !content) return;
+    if (frameHeight_ <= 0) {
+        frameHeight_ = frame->Height();
+        frameTop_ = frame->GetNode()->LocalPosition().y + frameHeight_ / 2;
+    }
+    const Rect shown = ui::BoundsOf(content, GetNode());
+    if (shown.height <= 0) return;
+    const float height = std::min(frameHeight_, frameTop_ - shown.y + kRoomBelowRows);
+    frame->SetHeight(height);
+    const Vec3 at = frame->GetNode()->LocalPosition();
+    frame->GetNode()->SetLocalPosition({at.x, frameTop_ - height / 2, at.z});
+    if (!hint) return;
+    const Vec3 hintAt = hint->LocalPosition();
+    hint->SetLocalPosition({hintAt.x, frameTop_ - height + kHintAboveBottom, hintAt.z});
 }
 
 void UI_CenterAdminLevelUpInfo::SetUp() {
@@ -122,14 +150,18 @@ void UI_VIPLevelUpInfo::Show(uint16_t vipLv) {
     const Maybe<VIPData> row = SysPluginVip::GetVIPTableData(vipLv);
     if (!row) return Reposition();
     const std::vector<std::string> entries = row->ParserNewBuff();
+    int added = 0;
     for (size_t i = 0; i < std::min(entries.size(), kShownPrivileges); ++i) {
         const int position = engine::TryParse<int>(entries[i]).value_or(0) - 1;
         if (position < 0 || position >= static_cast<int>(row->m_BuffDataID.size())) continue;
         const Maybe<BuffData> buff = SysPluginBuff::FuncGameData_GetBuffData(row->m_BuffDataID.at(position));
         const auto item = buff ? AddRow<UI_VIPLevelUpInfoItem>(vipLevelUpInfoItem_) : nullptr;
-        if (item) item->SetBuffName(BuffText(*buff));
+        if (!item) continue;
+        item->SetBuffName(BuffText(*buff));
+        ++added;
     }
-    if (entries.empty()) {
+    // The table marks a level without new privileges "0" as well as leaving it blank.
+    if (added == 0) {
         if (const auto item = AddRow<UI_VIPLevelUpInfoItem>(vipLevelUpInfoItem_))
             item->SetBuffName(Format::GetTextData(TextId{kNoNewPrivilege}));
     }

@@ -22,12 +22,19 @@ protected:
     /// A row made from the template under the container, already set up.
     template <class Row>
     Ref<Row> AddRow(const Ref<Node>& rowTemplate);
+    /// Lays the rows out and brings the frame's bottom, and the hint to close below it, up to the last of them.
     void Reposition();
 
     Ref<ui::Label> titleLabel_;
     Ref<ui::Label> levelLabel_;
     Ref<ui::Label> upgradeInfoTitleLabel_;
     Ref<ui::Arranger> container_;
+
+private:
+    void FitFrame();
+
+    /// The frame's top and height as the template lays them out.
+    float frameTop_ = 0, frameHeight_ = 0;
 };
 
 /// The command centre reached a new level: its combat power and its buffs.

@@ -34,9 +34,10 @@ void UI_LevelUpBuffItem::SetUp() {
 
 void UI_LevelUpBuffItem::SetBuffName(const std::string& name) {
     if (!infoLabel_) return;
-    const std::vector<std::string> words = engine::Split(name, ' ');
-    if (words.size() < 2) return infoLabel_->SetText(name);
-    infoLabel_->SetText(fmt::format("{} [{}]{}[-]", words[0], NameColour(), words[1]));
+    // The first word plain and the rest in colour: "Free [colour]Finish Time[-]", every word of a long name kept.
+    const size_t space = name.find(' ');
+    if (space == std::string::npos || space + 1 >= name.size()) return infoLabel_->SetText(name);
+    infoLabel_->SetText(fmt::format("{} [{}]{}[-]", name.substr(0, space), NameColour(), name.substr(space + 1)));
 }
 
 void UI_LevelUpBuffItem::SetBuffText(const std::string& text) {
