@@ -91,6 +91,7 @@ TEST_F(ExchangeHouse, AGoodsRowIsBlockedWhenThePlayerCannotPayAndUnlimitedGoodsH
     }
     const Ref<Node> first = house->GoodsRows().front();
     EXPECT_EQ(Text(first, "Container2Label"), "No limit");
+    EXPECT_EQ(Text(first, "Container1Label"), "") << "said once";
 
     // A refresh keeps the chosen event; a tap on another event chooses it.
     house->SwitchChangeHousePanel(0);

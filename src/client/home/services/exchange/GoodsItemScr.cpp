@@ -129,6 +129,8 @@ bool GoodsItemScr::IsBlocked() const {
 
 void GoodsItemScr::setContainer1Label() {
     const int reset = m_tradeData.m_ResetType;
+    // Goods without a limit say so once, on the line of what is left.
+    if (reset == kUnlimited) return Container1Label->SetText("");
     if (reset < 0 || reset >= static_cast<int>(std::size(kLimitByReset))) return;
     const std::string& text = SysPlugin::Sys_GetTextData(kLimitByReset[reset]);
     Container1Label->SetText(reset >= 1 && reset <= 3 ? Format::Fill(text, m_tradeData.m_TradeValue) : text);
