@@ -12,6 +12,7 @@
 #include "client/core_bridge/facades/home/SysPluginResource.h"
 #include "client/startup/flow/FlowMgr.h"
 #include "driver/Driver.h"
+#include "platform/base/ObjectCensus.h"
 
 namespace {
 
@@ -111,6 +112,21 @@ TEST_F(CaptainWindow, AVoiceLineThatIsNoneEndsAtOnce) {
     EXPECT_EQ(ended, 2);
     EXPECT_EQ(HeroInfoMgr::GetHeroSoundDataID(2, kAdmiral), "7092");
     EXPECT_EQ(HeroInfoMgr::GetHeroSoundDataID(4, kAdmiral), "");
+}
+
+// A voice line, picked at random as a window opens, goes from memory once it has been heard, and plays afresh the next
+// time, so that a long game does not gather every captain's lines.
+TEST_F(CaptainWindow, AVoiceLineGoesFromMemoryOnceHeardAndPlaysAfreshTheNextTime) {
+    const auto sounds = [] { return engine::ObjectCensus()["engine::Sound"]; };
+    const int before = sounds();
+    int ended = 0;
+    for (int round = 1; round <= 2; ++round) {
+        HeroInfoMgr::Instance().PlayHeroSound(2, kAdmiral, Action<>::Ownerless([&ended] { ++ended; }));
+        EXPECT_EQ(sounds(), before + 1) << "round " << round;
+        driver.Play("wait 10");
+        EXPECT_EQ(ended, round);
+        EXPECT_EQ(sounds(), before) << "round " << round;
+    }
 }
 
 TEST(CaptainSkillUpgrade, TheRaisedSlotIsTheFirstOfTheSameSkillOneLevelHigher) {

@@ -6,6 +6,8 @@
 #include "client/content/loading/ResourcesLoader.h"
 #include "client/content/tables/DataTableManager.h"
 #include "client/core_bridge/Debuger.h"
+#include "platform/assets/Resources.h"
+#include "platform/audio/Sound.h"
 #include "platform/audio/SoundPlayer.h"
 #include "platform/base/Format.h"
 
@@ -87,15 +89,29 @@ void AudioManager::RegisterAudioPlayDoneCallback(int insID, Action<> callback) {
 
 void AudioManager::OnFrame() {
     std::vector<Action<>> finished;
+    std::vector<Ref<engine::Sound>> voices;
     for (Playing& sound : m_Playing) {
         if (sound.fadeAt && Time::Real() >= *sound.fadeAt) {
             sound.fadeAt.Reset();
             sound.player->FadeOut(sound.fadeOutTime);
         }
         if (sound.player->IsPlaying()) continue;
+        if (sound.group == AudioTag::HERO_VOICE) voices.push_back(sound.player->GetSound());
+        sound.player->SetSound(nullptr);
         m_Idle.push_back(std::exchange(sound.player, nullptr));
         finished.push_back(std::move(sound.done));
     }
     std::erase_if(m_Playing, [](const Playing& sound) { return !sound.player; });
+    LetGoOfVoices(voices);
     for (const Action<>& done : finished) done();
+}
+
+// A captain's voice line is picked at random and heard once as a window opens: decoded again the next time, it would
+// otherwise stay in memory, one more of them now and then, for as long as the game runs.
+void AudioManager::LetGoOfVoices(const std::vector<Ref<engine::Sound>>& voices) const {
+    for (const Ref<engine::Sound>& voice : voices) {
+        const bool stillHeard =
+            std::ranges::any_of(m_Playing, [&](const Playing& sound) { return sound.player->GetSound() == voice; });
+        if (voice && !stillHeard) engine::DestroyAsset(voice);
+    }
 }

@@ -8,8 +8,9 @@
 #include "platform/scene/Component.h"
 
 namespace engine {
+class Sound;
 class SoundPlayer;
-}
+}  // namespace engine
 
 /// Which of the player's two volumes a sound follows.
 enum class AudioType { NONE, MUSIC, SOUND };
@@ -62,6 +63,7 @@ private:
 
     void OnFrame() override;
     Ref<engine::SoundPlayer> TakePlayer();
+    void LetGoOfVoices(const std::vector<Ref<engine::Sound>>& voices) const;
 
     std::vector<Playing> m_Playing;
     std::vector<Ref<engine::SoundPlayer>> m_Idle;
