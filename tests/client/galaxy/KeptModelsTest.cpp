@@ -86,15 +86,24 @@ std::pair<Image, Image> KeptAndDrawn() {
     return {kept, drawn};
 }
 
-/// How many pixels of the screen the kept models cover.
-int Covered(const Image& drawn) {
+/// The pixels of the screen that the kept models cover, and of those the ones that their pictures leave bare.
+struct Coverage {
+    int covered = 0;
+    int leftBare = 0;
+};
+
+Coverage Covered(const Image& kept, const Image& drawn) {
     const std::vector<ModelView*> models = KeptModelViews();
     for (ModelView* model : models) model->SetEnabled(false);
     const Image bare = engine::Graphics::Capture();
     for (ModelView* model : models) model->SetEnabled(true);
-    int covered = 0;
-    for (size_t i = 0; i < bare.Pixels().size(); ++i) covered += !(bare.Pixels()[i] == drawn.Pixels()[i]);
-    return covered;
+    Coverage coverage;
+    for (size_t i = 0; i < bare.Pixels().size(); ++i) {
+        if (bare.Pixels()[i] == drawn.Pixels()[i]) continue;
+        ++coverage.covered;
+        coverage.leftBare += kept.Pixels()[i] == bare.Pixels()[i];
+    }
+    return coverage;
 }
 
 struct Sight {
@@ -122,9 +131,12 @@ TEST_P(KeptModels, FieldsAndFleetsLookTheSameThroughTheirPicturesAsTheViewPans) 
     const int fields = ModelPictures::Painted() - painted;
     EXPECT_GT(fields, 100) << "the crowd's fields and fleets in view are painted";
     const Difference first = Compare(keptFirst, drawnFirst);
-    const int covered = Covered(drawnFirst);
+    const auto [covered, leftBare] = Covered(keptFirst, drawnFirst);
     // Painted from the view's own projection, pixel for pixel; only the depth kept in eight bits may decide an
-    // overlap of two rocks otherwise.
+    // overlap of two rocks otherwise. The quads that show the pictures, fitted to the pixels that the models' corners
+    // reach, leave out none of their pixels: a few show what lies behind where that depth decides (4 and 9 at zoom 3,
+    // 5 with quads round the models' boxes), a picture cut by a pixel all round would leave thousands.
+    EXPECT_LT(leftBare, covered / 10000) << "of " << covered;
     EXPECT_LT(first.pixels, covered / 50) << "largest " << first.largest;
     EXPECT_LT(first.unexplained, covered / 1000);
 

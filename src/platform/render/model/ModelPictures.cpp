@@ -131,6 +131,26 @@ Vec2 Rounded(Vec2 v) {
     return {std::round(v.x), std::round(v.y)};
 }
 
+/// The least and most pixels that the solid parts' corners reach on the screen of `area`, or false where a corner lies
+/// behind the eye.
+bool ReachOf(const Mat4& toClip, const ModelShape& shape, const Rect& area, Vec2& least, Vec2& most) {
+    Vec2 low = Vec2::One() * math::kInfinity, high = -low;
+    for (const ModelShape::Piece& piece : shape.pieces) {
+        const Mat4 toPieceClip = toClip * piece.placement;
+        for (const Vertex& corner : piece.solid->Vertices()) {
+            const Vec4 clip = toPieceClip * Vec4(corner.position, 1);
+            if (clip.w <= 0) return false;
+            const Vec2 ndc = Vec2(clip.x, clip.y) / clip.w;
+            low = Vec2::Min(low, ndc);
+            high = Vec2::Max(high, ndc);
+        }
+    }
+    if (low.x > high.x) return false;
+    least = area.Min() + (low + Vec2::One()) * 0.5f * area.Size();
+    most = area.Min() + (high + Vec2::One()) * 0.5f * area.Size();
+    return true;
+}
+
 int SizeClassFor(int pixels) {
     const auto found = std::ranges::lower_bound(kCellSizes, pixels);
     return found == kCellSizes.end() ? -1 : static_cast<int>(found - kCellSizes.begin());
@@ -365,12 +385,16 @@ bool ModelPictures::Show(DrawQueue& queue, const ModelView& view, const ModelSha
     if (young) return false;
     if (moved <= kMostMoved) --m_Early;
 
+    // The pixels that its corners reach, which its box's bound: the quad that shows the picture costs the renderer's
+    // threads a texture read and a depth worked out at each of its pixels, painted or not.
     Vec2 least = corners.front(), most = least;
-    for (const Vec2 corner : corners) {
-        least = Vec2::Min(least, corner);
-        most = Vec2::Max(most, corner);
+    if (!ReachOf(toClip, shape, m_Area, least, most)) {
+        for (const Vec2 corner : corners) {
+            least = Vec2::Min(least, corner);
+            most = Vec2::Max(most, corner);
+        }
     }
-    // A pixel more all round, as a pixel whose centre the box only touches may still be drawn.
+    // A pixel more all round, as a pixel whose centre the outline only touches may still be drawn.
     least = Vec2(std::floor(least.x), std::floor(least.y)) - Vec2::One();
     most = Vec2(std::ceil(most.x), std::ceil(most.y)) + Vec2::One();
     const Vec2 size = most - least;
