@@ -28,14 +28,18 @@ void PrintPhases(const std::string& prefix) {
     engine::DrawPhases::Stop();
     const double frames = std::max<double>(1, static_cast<double>(engine::DrawPhases::Frames()));
     const std::vector<engine::DrawPhases::Row> rows = engine::DrawPhases::Rows();
-    double total = 0;
-    for (const engine::DrawPhases::Row& row : rows) total += row.ms;
-    fmt::print(stderr, "{}: {:.2f} ms a frame of the drawing thread in {} steps\n", prefix, total / frames,
-               rows.size());
+    double total = 0, wall = 0;
+    for (const engine::DrawPhases::Row& row : rows) {
+        total += row.ms;
+        wall += row.wallMs;
+    }
+    fmt::print(stderr, "{}: {:.2f} ms a frame of the drawing thread in {} steps, {:.2f} ms on the clock\n", prefix,
+               total / frames, rows.size(), wall / frames);
     for (size_t i = 0; i < std::min(Shown(), rows.size()); ++i) {
         const engine::DrawPhases::Row& row = rows[i];
-        fmt::print(stderr, "{:8.3f} ms {:5.1f} %  {:<9} {}\n", row.ms / frames, 100 * row.ms / std::max(total, 1e-9),
-                   engine::DrawPhases::NameOf(row.phase), row.camera.empty() ? "(the frame)" : row.camera);
+        fmt::print(stderr, "{:8.3f} ms {:5.1f} %  on the clock {:8.3f} ms  {:<9} {}\n", row.ms / frames,
+                   100 * row.ms / std::max(total, 1e-9), row.wallMs / frames, engine::DrawPhases::NameOf(row.phase),
+                   row.camera.empty() ? "(the frame)" : row.camera);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <thread>
 
 #include "platform/base/ThreadClock.h"
@@ -14,11 +15,11 @@ constexpr size_t kPhases = static_cast<size_t>(DrawPhases::Phase::Count);
 struct State {
     std::thread::id thread;
     std::vector<std::string> cameras;
-    /// For each camera (the frame's own first), the milliseconds of each phase.
-    std::vector<std::array<double, kPhases>> ms;
+    /// For each camera (the frame's own first), the milliseconds of each phase, of the thread and on the clock.
+    std::vector<std::array<double, kPhases>> ms, wallMs;
     int camera = 0;
     DrawPhases::Phase phase = DrawPhases::Phase::Frame;
-    double mark = 0;
+    double mark = 0, wallMark = 0;
     /// Scopes open; what runs outside any is not drawing and is not counted.
     int depth = 0;
     long frames = 0;
@@ -33,11 +34,20 @@ bool Counts() {
     return DrawPhases::IsRunning() && Timer().thread == std::this_thread::get_id();
 }
 
+double WallMs() {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
 /// Gives the time since the last mark to the phase running until now.
 void Charge(State& timer) {
-    const double now = ThreadCpuMs();
-    if (timer.depth > 0) timer.ms.at(timer.camera).at(static_cast<size_t>(timer.phase)) += now - timer.mark;
+    const double now = ThreadCpuMs(), wallNow = WallMs();
+    if (timer.depth > 0) {
+        const auto phase = static_cast<size_t>(timer.phase);
+        timer.ms.at(timer.camera).at(phase) += now - timer.mark;
+        timer.wallMs.at(timer.camera).at(phase) += wallNow - timer.wallMark;
+    }
     timer.mark = now;
+    timer.wallMark = wallNow;
 }
 
 }  // namespace
@@ -68,6 +78,7 @@ DrawPhases::CameraScope::CameraScope(std::string_view camera) {
     if (known == timer.cameras.end()) {
         timer.cameras.emplace_back(camera);
         timer.ms.emplace_back();
+        timer.wallMs.emplace_back();
     }
 }
 
@@ -84,7 +95,9 @@ void DrawPhases::Start() {
     timer.thread = std::this_thread::get_id();
     timer.cameras.emplace_back();
     timer.ms.emplace_back();
+    timer.wallMs.emplace_back();
     timer.mark = ThreadCpuMs();
+    timer.wallMark = WallMs();
     s_Running = true;
 }
 
@@ -105,8 +118,8 @@ std::vector<DrawPhases::Row> DrawPhases::Rows() {
     std::vector<Row> rows;
     for (size_t camera = 0; camera < timer.cameras.size(); ++camera) {
         for (size_t phase = 0; phase < kPhases; ++phase) {
-            const double ms = timer.ms[camera][phase];
-            if (ms > 0) rows.push_back({timer.cameras[camera], static_cast<Phase>(phase), ms});
+            const double ms = timer.ms[camera][phase], wallMs = timer.wallMs[camera][phase];
+            if (ms > 0 || wallMs > 0) rows.push_back({timer.cameras[camera], static_cast<Phase>(phase), ms, wallMs});
         }
     }
     std::ranges::sort(rows, std::greater{}, &Row::ms);

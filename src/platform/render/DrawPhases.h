@@ -8,8 +8,9 @@
 namespace engine {
 
 /// Times the steps of drawing a frame on the thread that draws, by its processor time, to find where the main
-/// thread's part of a frame goes beside the draw calls. Off until started; then each step's time is counted without
-/// the steps inside it, under the camera being drawn.
+/// thread's part of a frame goes beside the draw calls, and on the clock, so that a step whose time on the clock is
+/// above its processor time waited (for the renderer's pixels, or for other contexts). Off until started; then each
+/// step's time is counted without the steps inside it, under the camera being drawn.
 class DrawPhases {
 public:
     enum class Phase : uint8_t {
@@ -42,7 +43,9 @@ public:
     struct Row {
         std::string camera;
         Phase phase = Phase::Frame;
+        /// The thread's processor time, and the time on the clock.
         double ms = 0;
+        double wallMs = 0;
     };
 
     /// Counts the time from here to its end as `phase`, less that of the scopes inside it, if the timer runs.
