@@ -112,6 +112,8 @@ constexpr int kDealtClasses = gpu::Context::kMostContexts;
 constexpr size_t kLeastDealt = 2 * kDealtClasses;
 
 constexpr int kIndicesPerQuad = 6;
+/// About how many triangles the shared things are handed over in at a time (DrawQueue::SharePieces).
+constexpr long kPieceTriangles = 8'000;
 /// The fewest calls at the end of a shared queue that bind no texture for them to be shared too: a second hand-over
 /// in turn costs more than a few calls.
 constexpr size_t kLeastSharedTail = 64;
@@ -421,7 +423,7 @@ void DrawQueue::Prepare(gpu::Pass& pass, std::span<const DrawList* const> lists,
         ++shared;
     // Where edges are smoothed nothing is shared, and the order of depth stays.
     if (DealsShared() && !Graphics::Quality().smoothEdges && OpaqueKeepsDepth()) Deal(shared);
-    Cut(m_Shares, 0, shared, contexts);
+    Cut(m_Shares, 0, shared, contexts, PiecesFor(shared, contexts));
     // The last things drawn, such as the glow of many small jets, may be shared too where they bind no texture: the
     // contexts hand them over in turn after the rest, so they keep one context's order.
     // Not the layers at the far plane, which may have been drawn before the shares.
@@ -431,7 +433,7 @@ void DrawQueue::Prepare(gpu::Pass& pass, std::span<const DrawList* const> lists,
            !gpu::Pass::BindsTextures(m_Items[m_Steps[tail - 1].first].call))
         --tail;
     const bool sharesTail = m_Shares.count > 1 && m_Steps.size() - tail >= kLeastSharedTail;
-    Cut(m_Tail, sharesTail ? tail : m_Steps.size(), m_Steps.size(), contexts);
+    Cut(m_Tail, sharesTail ? tail : m_Steps.size(), m_Steps.size(), contexts, contexts);
 }
 
 bool& DrawQueue::DealsShared() {
@@ -470,16 +472,34 @@ void DrawQueue::Deal(size_t end) {
     for (size_t step = 0; step < end; ++step) m_Steps[step] = dealt[step].second;
 }
 
-void DrawQueue::Cut(Runs& runs, size_t first, size_t end, int contexts) {
+double DrawQueue::StepCost(size_t step) const {
     // What a run costs its context: the vertices and triangles of its items, and a little for each call.
     constexpr double kTrianglesACall = 10;
-    runs.count = end > first ? std::clamp(contexts, 1, gpu::Context::kMostContexts) : 1;
+    return static_cast<double>(TrianglesOf(m_Items[m_Steps[step].first].call)) + kTrianglesACall;
+}
+
+int DrawQueue::PiecesFor(size_t steps, int contexts) const {
+    static const long fromEnvironment = [] {
+        const char* given = std::getenv("FARHOLD_PIECE_TRIANGLES");
+        return given && *given ? std::atol(given) : -1L;
+    }();
+    const double piece = static_cast<double>(fromEnvironment >= 0 ? fromEnvironment : kPieceTriangles);
+    contexts = std::clamp(contexts, 1, gpu::Context::kMostContexts);
+    if (contexts == 1 || piece <= 0) return contexts;
+    double total = 0;
+    for (size_t step = 0; step < steps; ++step) total += StepCost(step);
+    // Rounds of one piece a context each, so that the contexts share alike.
+    const int rounds = std::clamp(static_cast<int>(std::ceil(total / (piece * contexts))), 1, kMostPieces / contexts);
+    return rounds * contexts;
+}
+
+void DrawQueue::Cut(Runs& runs, size_t first, size_t end, int contexts, int pieces) {
+    runs.contexts = end > first ? std::clamp(contexts, 1, gpu::Context::kMostContexts) : 1;
+    runs.count = runs.contexts == 1 ? 1 : std::clamp(pieces, runs.contexts, kMostPieces);
     runs.bounds[0] = first;
     runs.bounds[runs.count] = end;
     if (runs.count == 1) return;
-    const auto cost = [&](size_t step) {
-        return static_cast<double>(TrianglesOf(m_Items[m_Steps[step].first].call)) + kTrianglesACall;
-    };
+    const auto cost = [&](size_t step) { return StepCost(step); };
     double total = 0;
     for (size_t step = first; step < end; ++step) total += cost(step);
     double sum = 0;
@@ -518,7 +538,10 @@ void DrawQueue::Play(gpu::Pass& pass, const std::function<void()>& behindOpaque)
 }
 
 void DrawQueue::PlayShare(gpu::Pass& pass, int share) const {
-    PlayRun(pass, m_Shares, share);
+    for (int piece = share; piece < m_Shares.count; piece += m_Shares.contexts) {
+        PlayRun(pass, m_Shares, piece);
+        if (piece + m_Shares.contexts < m_Shares.count) gpu::Context::HandOver();
+    }
 }
 
 void DrawQueue::PlayTailShare(gpu::Pass& pass, int share) const {
@@ -544,12 +567,42 @@ void DrawQueue::PlayFarLayers(gpu::Pass& pass) const {
     PlayHandingOver(pass, first, end);
 }
 
-void DrawQueue::PlayRest(gpu::Pass& pass, const std::function<void()>& behindOpaque, bool farLayersDrawn) const {
-    const auto [first, end] = farLayersDrawn ? FarLayerSteps() : std::pair<size_t, size_t>{};
+void DrawQueue::PlayPictures(gpu::Pass& pass) const {
+    const auto [first, end] = PictureSteps();
+    PlaySteps(pass, {}, first, end);
+}
+
+void DrawQueue::PlayRest(gpu::Pass& pass, const std::function<void()>& behindOpaque, bool layersDrawn) const {
     const size_t from = m_Shares.bounds[m_Shares.count], to = m_Tail.bounds[0];
-    if (first == end) return PlaySteps(pass, behindOpaque, from, to);
-    PlaySteps(pass, behindOpaque, from, first);
-    PlaySteps(pass, behindOpaque, end, to);
+    if (!layersDrawn) return PlaySteps(pass, behindOpaque, from, to);
+    PlayAllButFirst(pass, behindOpaque, from, to);
+}
+
+void DrawQueue::PlayAllButFirst(gpu::Pass& pass, const std::function<void()>& behindOpaque, size_t from,
+                                size_t to) const {
+    const auto [pictures, picturesEnd] = PictureSteps();
+    const auto [layers, layersEnd] = FarLayerSteps();
+    size_t at = from;
+    for (const auto [first, end] : {std::pair{pictures, picturesEnd}, std::pair{layers, layersEnd}}) {
+        if (first == end || end <= at) continue;
+        PlaySteps(pass, behindOpaque, at, std::max(at, first));
+        at = end;
+    }
+    PlaySteps(pass, behindOpaque, at, to);
+}
+
+std::pair<size_t, size_t> DrawQueue::PictureSteps() const {
+    // FARHOLD_PICTURES_FIRST=0 leaves them after the other opaque things, to compare.
+    static const bool picturesFirst = [] {
+        const char* chosen = std::getenv("FARHOLD_PICTURES_FIRST");
+        return !chosen || !*chosen || std::atoi(chosen) != 0;
+    }();
+    if (!picturesFirst) return {0, 0};
+    size_t end = 0;
+    while (end < m_Steps.size() && m_Steps[end].kind == Step::kItem) ++end;
+    size_t first = end;
+    while (first > 0 && m_Items[m_Steps[first - 1].first].picture) --first;
+    return {first, end};
 }
 
 void DrawQueue::PlaySteps(gpu::Pass& pass, const std::function<void()>& behindOpaque, size_t first, size_t end) const {
@@ -618,11 +671,10 @@ void DrawQueue::PlayHandingOver(gpu::Pass& pass, size_t first, size_t end) const
 }
 
 void DrawQueue::PlayLayersFirst(gpu::Pass& pass) const {
-    const auto [first, end] = FarLayerSteps();
-    PlayHandingOver(pass, first, end);
+    PlayPictures(pass);
+    PlayFarLayers(pass);
     gpu::Context::Flush();
-    PlaySteps(pass, {}, 0, first);
-    PlaySteps(pass, {}, end, m_Steps.size());
+    PlayAllButFirst(pass, {}, 0, m_Steps.size());
 }
 
 }  // namespace engine

@@ -107,31 +107,41 @@ public:
     /// (Deal), where edges are not smoothed, or leaves them in the order of their depth; FARHOLD_DEALT_SHARES=0 leaves
     /// them, for a figure taken both ways.
     static bool& DealsShared();
-    /// How many runs Prepare cut the shared things into: one for one context, or when nothing can be shared.
-    int Shares() const { return m_Shares.count; }
-    /// How many runs Prepare cut the last things into, which follow the rest: the things after the last that binds a
+    /// How many contexts share the shared things: one for one context, or when nothing can be shared.
+    int Shares() const { return m_Shares.contexts; }
+    /// How many pieces they are cut into, which the contexts hand over in turn (gpu::Context::Begin): at least one a
+    /// context, and more where there are many triangles, so that the renderer starts on the first while the contexts
+    /// set up the later ones.
+    int SharePieces() const { return m_Shares.count; }
+    /// How many contexts share the last things, which follow the rest: the things after the last that binds a
     /// texture, where the opaque things are shared and there are many of them; one for none.
-    int TailShares() const { return m_Tail.count; }
+    int TailShares() const { return m_Tail.contexts; }
     /// Draws into the pass's target. `behindOpaque` runs once the opaque things are drawn, before the rest. Only the
     /// contexts' threads that play the queue may touch it meanwhile.
     void Play(gpu::Pass& pass, const std::function<void()>& behindOpaque = {}) const;
-    /// One run of the shared things, which contexts draw at once, each its own; a run that would set up more than
+    /// The pieces of the shared things that the context draws at once with the others, each handed over in its turn
+    /// but the last, which is left to the end of the context's job; a piece that would set up more than
     /// gpu::Context::kTrianglesBeforeTurn waits there for its turn first.
     void PlayShare(gpu::Pass& pass, int share) const;
     /// One run of the last things, which contexts draw at once once the rest is drawn, as PlayShare.
     void PlayTailShare(gpu::Pass& pass, int share) const;
-    /// The layers at the far plane that PlayLayersFirst draws first, for shares that follow.
+    /// The quads that show pictures painted for this frame (AddPictureQuad), which PlayLayersFirst draws first, then
+    /// the layers at the far plane, for shares that follow.
+    void PlayPictures(gpu::Pass& pass) const;
     void PlayFarLayers(gpu::Pass& pass) const;
-    /// The rest, on the first context, once every share is drawn, up to the shared last things; without the layers at
-    /// the far plane if PlayFarLayers drew them.
-    void PlayRest(gpu::Pass& pass, const std::function<void()>& behindOpaque = {}, bool farLayersDrawn = false) const;
-    /// The same pixels as Play, on one context, for a target whose backdrop, if any, is drawn already: first the layers
-    /// at the far plane that would follow the opaque things (Material::behind), handed to the renderer at once, then
-    /// the rest. Under a software renderer the thread that draws sets up the triangles, and the renderer's threads
-    /// paint only what has been handed to them, so the layers that cover the screen, few triangles and many pixels,
-    /// are painted while this thread sets up the models; they are painted under the opaque things too, which cover
-    /// them. A queue with outlines, which the layers would cover, or whose layers' kept picture was painted just now,
-    /// which would be waited for at once, keeps its layers behind.
+    /// The rest, on the first context, once every share is drawn, up to the shared last things; without the pictures
+    /// and the layers at the far plane if PlayPictures and PlayFarLayers drew them.
+    void PlayRest(gpu::Pass& pass, const std::function<void()>& behindOpaque = {}, bool layersDrawn = false) const;
+    /// The same pixels as Play, on one context, for a target whose backdrop, if any, is drawn already: first the quads
+    /// that show pictures painted for this frame, then the layers at the far plane that would follow the opaque things
+    /// (Material::behind), handed to the renderer at once, then the rest. Under a software renderer the thread that
+    /// draws sets up the triangles, and the renderer's threads paint only what has been handed to them, so the layers
+    /// that cover the screen, few triangles and many pixels, are painted while this thread sets up the models; they
+    /// are painted under the opaque things too, which cover them. The renderer makes the first draw that reads a
+    /// picture painted in the frame wait until all that was asked for is painted: first of all, that is only the
+    /// pictures and the backdrop, where after the models it was every model's pixels. A queue with outlines, which the
+    /// layers would cover, or whose layers' kept picture was painted just now, which would be waited for at once,
+    /// keeps its layers behind.
     void PlayLayersFirst(gpu::Pass& pass) const;
 
 private:
@@ -174,16 +184,22 @@ private:
     /// The steps of the layers at the far plane that follow the opaque things, [first, end): none with outlines, or
     /// with a kept picture of such layers painted for this frame.
     std::pair<size_t, size_t> FarLayerSteps() const;
+    /// The steps of the quads that show pictures, the last of the opaque things.
+    std::pair<size_t, size_t> PictureSteps() const;
+    /// Plays the steps [from, to) but for those that PlayPictures and PlayFarLayers drew first.
+    void PlayAllButFirst(gpu::Pass& pass, const std::function<void()>& behindOpaque, size_t from, size_t to) const;
     void BatchQuads();
     /// The steps of the item, or of the run of kept layers that begins with it, up to `end`; returns the next item.
     size_t PlanRun(const gpu::Pass& pass, size_t item, size_t end);
-    /// Where each run of steps begins, and the last ends.
+    static constexpr int kMostPieces = 8 * gpu::Context::kMostContexts;
+    /// Where each run of steps begins, and the last ends; context k draws runs k, k + contexts and so on.
     struct Runs {
-        std::array<size_t, gpu::Context::kMostContexts + 1> bounds{};
+        std::array<size_t, kMostPieces + 1> bounds{};
         int count = 1;
+        int contexts = 1;
     };
-    /// Cuts the steps [first, end), each an item that binds no texture, into runs for `contexts`.
-    void Cut(Runs& runs, size_t first, size_t end, int contexts);
+    /// Cuts the steps [first, end), each an item that binds no texture, into `pieces` runs for `contexts`.
+    void Cut(Runs& runs, size_t first, size_t end, int contexts, int pieces);
     /// Orders the steps [0, end), the shared things sorted by material and then from the nearest, as classes one
     /// after another, each with every eighth depth of each material. The software renderer paints one hand-over at a
     /// time on all its threads, each taking the next tile with work, and the hand-over is done when its busiest tile
@@ -194,6 +210,9 @@ private:
     void Deal(size_t end);
     float DepthAt(size_t step) const;
     void PlayRun(gpu::Pass& pass, const Runs& runs, int run) const;
+    double StepCost(size_t step) const;
+    /// How many pieces the first `steps`, which contexts share, are handed over in.
+    int PiecesFor(size_t steps, int contexts) const;
     void DrawItem(gpu::Pass& pass, int index) const;
 
     Viewpoint m_View;

@@ -207,7 +207,9 @@ struct Scene {
     void PlayBefore(const gpu::Target& target) const {
         if (layersFirst && backdrop) PlayBackdrop(*backdrop, target, false);
         gpu::Pass pass = Begin(target);
-        if (layersFirst) queue.PlayFarLayers(pass);
+        if (!layersFirst) return;
+        queue.PlayPictures(pass);
+        queue.PlayFarLayers(pass);
     }
 
     /// What one context draws at once with the others: a share of the opaque things, or of the last things.
@@ -247,10 +249,13 @@ void PlayInShares(const Scene& scene, const gpu::Target& target, int shares) {
         scene.PlayBefore(target);
     }
     // The workers wait for this context's turn.
-    const std::span<const FrameTotals> drawn = gpu::Pass::OnEveryContext(shares, [&](int index) {
-        const DrawPhases::Scope timed(DrawPhases::Phase::Share);
-        scene.PlayShare(target, index);
-    });
+    const std::span<const FrameTotals> drawn = gpu::Pass::OnEveryContext(
+        shares,
+        [&](int index) {
+            const DrawPhases::Scope timed(DrawPhases::Phase::Share);
+            scene.PlayShare(target, index);
+        },
+        scene.queue.SharePieces());
     FrameTotals& totals = gpu::Pass::Drawn();
     for (const FrameTotals& share : drawn) totals.slowestBandMs = std::max(totals.slowestBandMs, share.slowestBandMs);
     {

@@ -201,6 +201,44 @@ TEST(Bands, DealtOrderHidesWhatTheDepthOrderHides) {
     world->DestroyNow();
 }
 
+/// Where the shared things hold many triangles, each context hands its run over in several pieces, in turn with the
+/// others' (gpu::Context::HandOver), so that the renderer paints the first while the later ones are set up; the
+/// pieces keep one context's order, so ties settle as there too. Frigates three at a place, in three colours, tie
+/// all over their hulls.
+TEST(Bands, HandOverInPiecesAsOneContextWould) {
+    Screen::SetSize(1136, 640);
+    Graphics::Start();
+    std::string fleet =
+        R"(<Node><Camera name="Camera" position="0 30 -55" rotation="30 0 0" fieldOfView="50" clear="color"/>)";
+    for (int row = 0; row < 10; ++row) {
+        for (int column = 0; column < 12; ++column) {
+            for (const char* color : {"FF4020", "20FF40", "4020FF"}) {
+                fleet += fmt::format(
+                    R"(<Model source="Models/Ships/Frigate" position="{} 0 {}" rotation="0 {} 0" scale="2" color="{}" lights="false"/>)",
+                    column * 7 - 40, row * 6 - 20, (row * 12 + column) * 37, color);
+            }
+        }
+    }
+    const Ref<Node> world = Templates::Build({"Pieces.xml", fleet + "</Node>"})->Clone();
+    const auto frame = [&](int contexts) {
+        Graphics::Quality() = {
+            .smoothEdges = false, .imageEffects = false, .drawingContexts = contexts, .bandedTriangles = 0};
+        return Graphics::Capture();
+    };
+    const Image one = frame(1);
+    for (const int contexts : {2, 4, 7}) {
+        const long before = gpu::Context::HandedOver();
+        const Image many = frame(contexts);
+        EXPECT_GT(gpu::Context::HandedOver() - before, contexts)
+            << contexts << " contexts handed over in one piece each";
+        size_t differ = 0;
+        for (size_t i = 0; i < one.Pixels().size(); ++i) differ += one.Pixels()[i] == many.Pixels()[i] ? 0 : 1;
+        EXPECT_EQ(differ, 0u) << contexts << " contexts";
+    }
+    Graphics::Quality() = {};
+    world->DestroyNow();
+}
+
 INSTANTIATE_TEST_SUITE_P(Sizes, Bands, testing::Values(Size{1136, 640}, Size{2400, 1080}),
                          [](const testing::TestParamInfo<Size>& size) {
                              return std::to_string(size.param.width) + "x" + std::to_string(size.param.height);

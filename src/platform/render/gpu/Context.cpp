@@ -4,6 +4,7 @@
 #include <SDL.h>
 #include <X11/Xlib.h>
 
+#include <algorithm>
 #include <condition_variable>
 #include <cstdlib>
 #include <exception>
@@ -24,6 +25,8 @@ namespace {
 SDL_Window* window = nullptr;
 SDL_GLContext context = nullptr;
 thread_local int currentIndex = 0;
+/// The piece of the round that this thread's context hands over next (Context::HandOver).
+thread_local int nextPiece = 0;
 /// Between Begin and Join; only the first context's thread reads it.
 bool firstAlongsideOthers = false;
 
@@ -47,8 +50,13 @@ struct Crew {
     std::vector<std::unique_ptr<Worker>> workers;
     std::function<void(int)> job;
     unsigned long round = 0;
-    /// The last context of this round to have handed its work over; -1 for none.
+    /// The contexts that take part in this round, and the pieces their work is handed over in: context k hands over
+    /// pieces k, k + contexts, k + 2 contexts and so on.
+    int contexts = 1;
+    int pieces = 1;
+    /// The last piece of this round to have been handed over; -1 for none.
     int handedOver = -1;
+    long handedOverInAll = 0;
     int running = 0;
     std::exception_ptr failure;
     bool refused = false;
@@ -73,6 +81,12 @@ void DeleteForgotten(Worker& worker) {
     if (!framebuffers.empty()) glDeleteFramebuffers(static_cast<GLsizei>(framebuffers.size()), framebuffers.data());
 }
 
+/// Hands over, in turn, whatever is left of this context's pieces once its job is done, so that the pieces after them
+/// may follow.
+void HandOverTheRest() {
+    while (nextPiece < TheCrew().pieces) Context::HandOver();
+}
+
 /// `seen` is the round that was last run when the worker was started, which it takes no part in.
 void Work(int index, Worker& worker, unsigned long seen) {
     currentIndex = index;
@@ -87,6 +101,7 @@ void Work(int index, Worker& worker, unsigned long seen) {
             if (crew.stopping) break;
             seen = crew.round;
             job = crew.job;
+            nextPiece = index < crew.contexts ? index : crew.pieces;
         }
         DeleteForgotten(worker);
         std::exception_ptr failure;
@@ -95,11 +110,8 @@ void Work(int index, Worker& worker, unsigned long seen) {
         } catch (...) {
             failure = std::current_exception();
         }
-        Context::AwaitTurn();
-        glFlush();
+        HandOverTheRest();
         const std::scoped_lock lock(crew.mutex);
-        crew.handedOver = index;
-        crew.turn.notify_all();
         if (failure && !crew.failure) crew.failure = failure;
         if (--crew.running == 0) crew.done.notify_all();
     }
@@ -245,33 +257,51 @@ int Context::Workers() {
     return static_cast<int>(TheCrew().workers.size());
 }
 
-void Context::Begin(std::function<void(int index)> job) {
+void Context::Begin(std::function<void(int index)> job, int contexts, int pieces) {
     Crew& crew = TheCrew();
     glFlush();
     const std::scoped_lock lock(crew.mutex);
     crew.job = std::move(job);
     crew.running = Workers();
+    crew.contexts = std::clamp(contexts > 0 ? contexts : Workers() + 1, 1, Workers() + 1);
+    crew.pieces = std::max(pieces > 0 ? pieces : crew.contexts, crew.contexts);
     crew.handedOver = -1;
     ++crew.round;
     crew.wake.notify_all();
+    nextPiece = 0;
     firstAlongsideOthers = true;
 }
 
 void Context::AwaitTurn() {
     Crew& crew = TheCrew();
     std::unique_lock lock(crew.mutex);
-    crew.turn.wait(lock, [&] { return crew.handedOver >= currentIndex - 1; });
+    crew.turn.wait(lock, [&] { return crew.handedOver >= nextPiece - 1; });
+}
+
+void Context::HandOver() {
+    Crew& crew = TheCrew();
+    AwaitTurn();
+    glFlush();
+    const std::scoped_lock lock(crew.mutex);
+    crew.handedOver = nextPiece;
+    ++crew.handedOverInAll;
+    nextPiece += crew.contexts;
+    crew.turn.notify_all();
+}
+
+long Context::HandedOver() {
+    Crew& crew = TheCrew();
+    const std::scoped_lock lock(crew.mutex);
+    return crew.handedOverInAll;
 }
 
 void Context::Join() {
     Crew& crew = TheCrew();
     firstAlongsideOthers = false;
-    glFlush();
+    HandOverTheRest();
     std::exception_ptr failure;
     {
         std::unique_lock lock(crew.mutex);
-        crew.handedOver = 0;
-        crew.turn.notify_all();
         crew.done.wait(lock, [&] { return crew.running == 0; });
         crew.job = nullptr;
         failure = std::exchange(crew.failure, nullptr);

@@ -44,17 +44,25 @@ public:
     static int StartWorkers(int count);
     static int Workers();
     /// Has each worker run `job` with its index and returns at once; Join waits for them, then rethrows the first
-    /// exception that a job threw. The contexts hand what they drew over to the renderer in the order of their
-    /// indices, the first context's (what it drew since Begin, on this thread) as Join begins; what it draws after
-    /// Join comes after them all. So on the software renderer the pixels are painted in the order one context would
-    /// paint them all, and none waits for another's. Only the first context's thread calls these, and one job runs
-    /// at a time.
-    static void Begin(std::function<void(int index)> job);
+    /// exception that a job threw. The first `contexts` (all when 0) take part, and hand what they drew over to the
+    /// renderer in `pieces` (one each when 0), in turn: context k hands over pieces k, k + contexts, k + 2 contexts
+    /// and so on, each once every piece before it has been handed over, by HandOver inside the job or, for what is
+    /// left, as the job ends (the first context's, drawn on this thread since Begin, as Join begins); what it draws
+    /// after Join comes after them all. So on the software renderer the pixels are painted in the order one context
+    /// would paint them all, and none waits for another's; with more pieces than contexts, the renderer starts on the
+    /// first pieces while the contexts set up the later ones. Only the first context's thread calls these, and one
+    /// job runs at a time.
+    static void Begin(std::function<void(int index)> job, int contexts = 0, int pieces = 0);
     static void Join();
-    /// Inside a job: waits until every context before this thread's has handed its work over. The software renderer
-    /// hands a context's work over by itself once it holds some 60,000 to 120,000 triangles (fewer, the larger they
-    /// are: 50,000 to 60,000 of 340 by 190 pixels each), which must not overtake the contexts before it, so a job
-    /// that would set up more than kTrianglesBeforeTurn first waits for its turn here.
+    /// Inside a job: hands what this context drew since its last hand-over to the renderer as its next piece, once
+    /// every piece before it has been handed over.
+    static void HandOver();
+    /// How many pieces have been handed over in turn since the start.
+    static long HandedOver();
+    /// Inside a job: waits until every piece before this context's next one has been handed over. The software
+    /// renderer hands a context's work over by itself once it holds some 60,000 to 120,000 triangles (fewer, the
+    /// larger they are: 50,000 to 60,000 of 340 by 190 pixels each), which must not overtake the pieces before it,
+    /// so a piece that would set up more than kTrianglesBeforeTurn first waits for its turn here.
     static void AwaitTurn();
     static constexpr long kTrianglesBeforeTurn = 40'000;
     /// A vertex layout or framebuffer that a worker made for an object that is going, deleted in that worker's
