@@ -274,9 +274,8 @@ void PlayInShares(const Scene& scene, const gpu::Target& target, int shares) {
 
 /// With `contexts` above one, and a target that is a surface, the scene's shared things are drawn by several at once;
 /// `painters` contexts paint the kept models' pictures.
-/// `backdropDrawn` says that the camera's backdrop is in the target already (DrawBackdropAhead).
 void DrawScene(const Camera& camera, DrawQueue& queue, std::span<const DrawList* const> lists,
-               const gpu::Target& target, int contexts = 1, int painters = 1, bool backdropDrawn = false) {
+               const gpu::Target& target, int contexts = 1, int painters = 1) {
     // Behind opaque things that leave their depth, the backdrop comes after them, at the far plane, so that the pixels
     // they cover pay for its depth test only, not for its painting; the see-through things still come over it.
     const bool backdrop = camera.clear == ClearMode::Backdrop;
@@ -284,19 +283,18 @@ void DrawScene(const Camera& camera, DrawQueue& queue, std::span<const DrawList*
     Scene scene{camera,
                 queue,
                 std::nullopt,
-                backdrop && opaqueHides && !backdropDrawn,
+                backdrop && opaqueHides,
                 LightRig::For(queue.View(), camera.layerMask),
                 opaqueHides && LayersFirst()};
-    if (backdrop && !backdropDrawn) {
+    if (backdrop) {
         const DrawPhases::Scope timed(DrawPhases::Phase::Backdrop);
         scene.backdrop.emplace(GatherBackdrop(camera, target));
         gpu::Pass pass(target, scene.backdrop->View());
         scene.backdrop->Prepare(pass);
     }
     gpu::Pass pass(target, queue.View(), scene.lights);
-    // A backdrop drawn first binds its textures, which no context may do while the others draw; one drawn ahead has
-    // been handed over before they start.
-    const bool shares = target.surface && !(backdrop && !backdropDrawn && !scene.backdropBehind);
+    // A backdrop drawn first binds its textures, which no context may do while the others draw.
+    const bool shares = target.surface && !(backdrop && !scene.backdropBehind);
     {
         const DrawPhases::Scope timed(DrawPhases::Phase::Prepare);
         queue.Prepare(pass, lists, shares ? contexts : 1, painters);
@@ -340,68 +338,21 @@ void ApplyEffects(const std::vector<Ref<ImageEffect>>& effects, Workspace& works
     }
 }
 
-/// The cameras that were drawn into a workspace when last drawn into the window.
-std::vector<Ref<const Camera>>& DrawnAside() {
-    static auto& cameras = *new std::vector<Ref<const Camera>>;
-    return cameras;
-}
-
-/// With the layers first, a camera's backdrop is drawn before everything else of it (DrawScene), so it is drawn
-/// before anything of the camera is gathered, and handed to the renderer at once, whose threads paint it while this
-/// thread gathers and prepares the rest. Only where the camera's picture will be drawn straight into its target: no
-/// smoothing or image effects, and a surface, or the window if the camera went straight into it when last drawn
-/// (several contexts draw only into surfaces, so into a picture laid over the window).
-bool DrawBackdropAhead(const Camera& camera, const gpu::Target& target, bool effects) {
-    if (!LayersFirst() || camera.clear != ClearMode::Backdrop || effects || Graphics::Quality().smoothEdges)
-        return false;
-    if (!target.surface && std::ranges::find(DrawnAside(), &camera) != DrawnAside().end()) return false;
-    const DrawPhases::Scope timed(DrawPhases::Phase::Backdrop);
-    DrawQueue backdrop = GatherBackdrop(camera, target);
-    gpu::Pass pass(target, backdrop.View());
-    backdrop.Prepare(pass);
-    PlayBackdrop(backdrop, target, false);
-    gpu::Context::Flush();
-    return true;
-}
-
-/// Sends the pictures that the lists draw with, where they have changed, such as the glyph page.
-void SendListsPictures(std::span<const DrawList* const> lists) {
-    for (const DrawList* list : lists) {
-        for (const DrawList::Run& run : list->Runs()) {
-            if (run.paint.texture) run.paint.texture->Uploaded();
-            if (run.paint.mask) run.paint.mask->Uploaded();
-        }
-    }
-}
-
-/// `ahead` are cameras drawn after this one, whose lists are surveyed, and the pictures that they draw with sent,
-/// once its backdrop is handed over (DrawFrame).
-void Draw(const Camera& camera, const gpu::Target& screen, std::span<const Ref<Camera>> ahead = {}) {
+void Draw(const Camera& camera, const gpu::Target& screen) {
     if (camera.PixelWidth() <= 0 || camera.PixelHeight() <= 0) return;
     const DrawPhases::CameraScope timedCamera(camera.GetNode()->Name());
     const DrawPhases::Scope timed(DrawPhases::Phase::Frame);
+    const std::vector<const DrawList*> lists = GatherLists(camera);
     const std::vector<Ref<ImageEffect>> effects = GatherEffects(camera);
+    DrawQueue queue = GatherDrawables(camera);
     output = camera.target ? gpu::Target::Of(*camera.target) : screen;
     output.area = camera.PixelRect();
-    const bool backdropDrawn = DrawBackdropAhead(camera, output, !effects.empty());
-    for (const Ref<Camera>& later : ahead) {
-        if (!later || later->PixelWidth() <= 0 || later->PixelHeight() <= 0) continue;
-        const DrawPhases::CameraScope timedLater(later->GetNode()->Name());
-        Guard("drawing", later.Get(), [&] { SendListsPictures(GatherLists(*later)); });
-    }
-    const std::vector<const DrawList*> lists = GatherLists(camera);
-    DrawQueue queue = GatherDrawables(camera);
     const bool smooth = Graphics::Quality().smoothEdges && ClearsColor(camera) && queue.HasOpaque();
     const int contexts = ContextsFor(camera, queue, smooth);
     // Workers draw only into surfaces: the window's picture is drawn in one first, then laid over it.
     const bool direct = contexts == 1 || output.surface;
     const int painters = PaintersFor(queue);
-    if (!output.surface) {
-        std::erase_if(DrawnAside(), [&](const Ref<const Camera>& other) { return !other || other == &camera; });
-        if (!direct) DrawnAside().emplace_back(&camera);
-    }
-    if (!smooth && effects.empty() && direct)
-        return DrawScene(camera, queue, lists, output, contexts, painters, backdropDrawn);
+    if (!smooth && effects.empty() && direct) return DrawScene(camera, queue, lists, output, contexts, painters);
 
     Workspace& workspace = Workspace::For(camera);
     gpu::Target target = gpu::Target::Of(workspace.front);
@@ -418,8 +369,8 @@ void Draw(const Camera& camera, const gpu::Target& screen, std::span<const Ref<C
 
 /// Once a camera is drawn, a software renderer with threads of its own is handed its pixels at once, to paint them
 /// while this thread gathers the next camera, rather than along with that camera's.
-void DrawAndHandOver(const Camera& camera, const gpu::Target& screen, std::span<const Ref<Camera>> ahead) {
-    Draw(camera, screen, ahead);
+void DrawAndHandOver(const Camera& camera, const gpu::Target& screen) {
+    Draw(camera, screen);
     if (LayersFirst()) gpu::Context::Flush();
 }
 
@@ -463,15 +414,8 @@ void Graphics::DrawFrame(Ref<RenderTexture> screen) {
     // A frame drawn while another is (a camera's picture asked for by what it draws) keeps the outer frame's list.
     const bool outer = !std::exchange(listedForFrame, true);
     if (outer) ListDrawables(frameDrawables);
-    // The first camera surveys the others' lists too, once its backdrop is handed over, and sends what they draw with:
-    // a glyph new in the frame then reaches the glyph page before anything that reads the page is handed to the
-    // renderer, where a later camera that found one would wait for the renderer to paint all handed over before it
-    // could send the page, rather than only for the backdrop.
-    for (size_t i = 0; i < cameras.size(); ++i) {
-        const std::span<const Ref<Camera>> ahead =
-            i == 0 && outer ? std::span<const Ref<Camera>>(cameras).subspan(1) : std::span<const Ref<Camera>>();
-        if (const Ref<Camera>& camera = cameras[i])
-            Guard("drawing", camera.Get(), [&] { DrawAndHandOver(*camera, whole, ahead); });
+    for (const Ref<Camera>& camera : cameras) {
+        if (camera) Guard("drawing", camera.Get(), [&] { DrawAndHandOver(*camera, whole); });
     }
     if (outer) listedForFrame = false;
     lastFrame = gpu::Pass::Drawn();

@@ -1,5 +1,3 @@
-#include <fmt/format.h>
-
 #include "Screens.h"
 #include "harness/ExpectedError.h"
 #include "harness/Frames.h"
@@ -337,37 +335,6 @@ TEST_F(Drawing, TextSurvivesAFullGlyphTexture) {
     ASSERT_GT(ui::GlyphCache::Get().Generation(), generation);
     crowd->DestroyNow();
     EXPECT_EQ(InkOf(Shot()), InkOf(before));
-}
-
-/// Text new in a frame shows in that frame as in the next, where a camera drawn after another finds its glyphs (the
-/// first surveys the later ones' lists before it draws), and where they fill the glyph page, which then starts again
-/// with the earlier camera's text too.
-TEST_F(Drawing, TextNewInAFrameShowsAsInTheNext) {
-    ShowScreen(R"(<UiCamera depth="40"/>)" + kGround + R"(<Label text="Farhold" offset="0 100"/>)");
-    const Ref<Node> above = ShowScreen(R"(<UiCamera depth="60"/><Label name="News" text="Farhold" offset="0 -100"/>)");
-    Shot();
-    const auto sameAsNext = [](const char* what) {
-        const Image first = engine::Graphics::Capture();
-        const Image next = engine::Graphics::Capture();
-        size_t differ = 0;
-        for (size_t i = 0; i < first.Pixels().size(); ++i) differ += first.Pixels()[i] != next.Pixels()[i];
-        EXPECT_EQ(differ, 0u) << what;
-        return first;
-    };
-    above->Child<ui::Label>("News")->SetText("Quartz vexing jumps 0123");
-    RunFrames();
-    EXPECT_GT(InkOf(sameAsNext("new glyphs")), 0);
-    // Large new glyphs until the page has started again, however large an earlier test left it.
-    const int generation = ui::GlyphCache::Get().Generation();
-    for (const char* letters : {"ABCDEFGHJK", "LMNPQRSTUV", "WXYZabcdef", "ghijkmnopq", "rstuvwxyz4", "56789&%#@?"}) {
-        if (ui::GlyphCache::Get().Generation() != generation) break;
-        ShowScreen(fmt::format(
-            R"(<UiCamera depth="60"/><Repeat count="12" from="150"><Label text="{}" fontSize="$i"/></Repeat>)",
-            letters));
-        RunFrames();
-        sameAsNext(letters);
-    }
-    EXPECT_GT(ui::GlyphCache::Get().Generation(), generation) << "the glyph page never filled";
 }
 
 TEST_F(Drawing, BadInputDrawsSomethingSensible) {

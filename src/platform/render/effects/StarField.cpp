@@ -24,7 +24,7 @@ constexpr float kFalloff = 2.2f, kLeastLight = 0.5f / 255;
 constexpr float kPixelMargin = 1.15f;
 /// The triangles are made for a view that moves this share of the smaller side of the plane that it sees, in x and z,
 /// and kept while it moves only so far; each view draws only the rows of squares that it may see.
-constexpr float kMarginShare = 0.1f, kMarginUsed = 0.9f;
+constexpr float kMarginShare = 0.05f, kMarginUsed = 0.9f;
 /// How far the view's projection without its place may be apart, for the largest value of its own, for the triangles
 /// to be kept.
 constexpr float kTurnedApart = 1e-5f;
