@@ -15,6 +15,7 @@ namespace {
 
 constexpr double kSlowShare = 0.02;
 constexpr size_t kRowsShown = 24;
+constexpr size_t kMeanRowsShown = 40;
 
 std::string_view Setting() {
     const char* wanted = std::getenv("FARHOLD_SLOW_FRAMES");
@@ -101,6 +102,20 @@ SlowFrames::~SlowFrames() {
     if (m_Frames.empty()) return;
     PrintSlowest(&Kept::ms, "on the clock");
     PrintSlowest(&Kept::mainMs, "by the main thread's processor time");
+    PrintMean();
+}
+
+void SlowFrames::PrintMean() const {
+    std::vector<const std::vector<Row>*> all;
+    for (const Kept& kept : m_Frames) all.push_back(&kept.rows);
+    std::vector<std::pair<std::string, Sum>> rows;
+    for (const auto& [name, sum] : Mean(all)) rows.emplace_back(name, sum);
+    std::ranges::sort(rows, [](const auto& a, const auto& b) { return a.second.cpuMs > b.second.cpuMs; });
+    fmt::print(stderr, "{}, the mean frame (ms, processor ms, count):\n", m_Prefix);
+    for (size_t i = 0; i < std::min(kMeanRowsShown, rows.size()); ++i) {
+        const auto& [name, sum] = rows[i];
+        fmt::print(stderr, "  {:8.3f} {:8.3f} {:8.1f}  {}\n", sum.ms, sum.cpuMs, sum.count, name);
+    }
 }
 
 void SlowFrames::PrintSlowest(double Kept::* by, std::string_view what) const {

@@ -11,7 +11,8 @@
 /// engine::DrawPhases) and prints to the standard error, at its end, the slowest 2 % of the frames on the clock and by
 /// this thread's processor time (which the machine's load moves less), each with what it did, and what the slow frames
 /// hold beyond a frame's mean. FARHOLD_SLOW_FRAMES=hooks times each frame hook by its class too, which slows every
-/// frame; FARHOLD_SLOW_FRAMES_EACH=1 lists every frame's time and the kept pictures it painted.
+/// frame; then the mean frame's rows, dearest first. FARHOLD_SLOW_FRAMES_EACH=1 lists every frame's time and the kept
+/// pictures it painted.
 class SlowFrames {
 public:
     explicit SlowFrames(std::string prefix);
@@ -39,6 +40,7 @@ private:
     };
     /// Prints the slowest 2 % by `Kept::*by`, and what they hold.
     void PrintSlowest(double Kept::* by, std::string_view what) const;
+    void PrintMean() const;
     /// What the drawing thread's steps took, from engine::DrawPhases, since the last frame.
     void TakeDrawPhases(std::vector<Row>& rows);
 

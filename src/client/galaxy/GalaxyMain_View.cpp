@@ -166,12 +166,9 @@ void GalaxyMain::OnRespQueryObjInfo(int mapID, int mapX, int mapY) {
         if (Maybe<MapPlayerData> base = SysPluginGalaxy::GetMapPlayerDataByIndex(i))
             if (CheckPosInLoadRange(base->map_x, base->map_y)) bases.push_back(*base);
     for (const MapPlayerData* base : NearestFirst(bases, view)) {
-        const int64_t key = GetMapObjectKey(view.map_id, base->map_x, base->map_y);
-        if (m_MapObjCreater->HasMapObject(key)) {
-            m_MapObjCreater->RefreshChangedMapObject(view.map_id, std::nullopt, *base);
-        } else {
-            m_MapObjCreater->AddMapObjectQueue(MapObjectType::MAP_PLAYER, key);
-        }
+        if (!m_MapObjCreater->RefreshChangedMapObject(view.map_id, std::nullopt, *base))
+            m_MapObjCreater->AddMapObjectQueue(MapObjectType::MAP_PLAYER,
+                                               GetMapObjectKey(view.map_id, base->map_x, base->map_y));
     }
 
     part.reset();
@@ -186,12 +183,9 @@ void GalaxyMain::OnRespQueryObjInfo(int mapID, int mapX, int mapY) {
     part.reset();
     part.emplace("map: answer's objects refreshed");
     for (const ::MapObjectData* object : nearest) {
-        const int64_t key = GetMapObjectKey(view.map_id, object->map_x, object->map_y);
-        if (m_MapObjCreater->HasMapObject(key)) {
-            m_MapObjCreater->RefreshChangedMapObject(view.map_id, *object, std::nullopt);
-        } else {
-            m_MapObjCreater->AddMapObjectQueue(MapObjectType::MAP_OBJECT, key);
-        }
+        if (!m_MapObjCreater->RefreshChangedMapObject(view.map_id, *object, std::nullopt))
+            m_MapObjCreater->AddMapObjectQueue(MapObjectType::MAP_OBJECT,
+                                               GetMapObjectKey(view.map_id, object->map_x, object->map_y));
     }
 
     part.reset();

@@ -164,6 +164,41 @@ TEST_F(GalaxyScene, AStaticViewShowsJustWhileOnTheScreenAsTheCameraPansOrTheView
     EXPECT_EQ(MisCulled(creator), "");
 }
 
+TEST_F(GalaxyScene, AViewThatAListenerMovesWhileAFullStepGivesViewsBackIsCulledInTheNextFrame) {
+    driver.Play("core NeighbourLife 0\n core Crowd 300 0 11 4 11\n wait 4");
+    ASSERT_TRUE(GalaxyBattleManager::Instance().GetGalaxyBattleTargetMap().empty());
+    GalaxyMapObjectCreater& creator = *galaxy->GetMapObjCreater();
+    // On the first view given back, another that shows is moved off the screen by whoever heard of it.
+    Ref<GalaxyUnitBeh> pushed;
+    creator.OnRemoveMapObjectEvent += Action<int64_t>::Ownerless([&](int64_t gone) {
+        if (pushed) return;
+        for (const auto& [key, view] : creator.GetMapObjectDict()) {
+            if (key == gone || !view || !view->IsActive() || !view->BuildingData()) continue;
+            pushed = view;
+            view->GetNode()->SetPosition(view->GetNode()->Position() + Vec3{400, 0, 0});
+            return;
+        }
+    });
+    // Each frame a view nudged by hand brings the full step back, so that the views leave the range in one.
+    const Ref<Node> rig = galaxy->galaxyCamera;
+    for (int frame = 0; frame < 240 && !pushed; ++frame) {
+        const Ref<GalaxyUnitBeh> nudged = creator.GetMapObjectDict().begin()->second;
+        nudged->GetNode()->SetPosition(nudged->GetNode()->Position() + Vec3{0, 0.001f, 0});
+        rig->SetPosition(rig->Position() + Vec3{0.5f, 0, 0.15f});
+        driver.Frames(1);
+    }
+    ASSERT_TRUE(pushed) << "no view was given back";
+    driver.Frames(1);
+    EXPECT_FALSE(pushed->IsActive());
+    EXPECT_EQ(MisCulled(creator), "");
+    // And the steps after it keep the places again: the pan goes on culling right.
+    for (int frame = 0; frame < 30; ++frame) {
+        rig->SetPosition(rig->Position() + Vec3{0.5f, 0, 0.15f});
+        driver.Frames(1);
+        ASSERT_EQ(MisCulled(creator), "") << "after " << frame + 1 << " frames of the pan";
+    }
+}
+
 TEST_F(GalaxyScene, ChangeViewJumpsToTheSecondMapAndBoundsTheCameraThere) {
     ZoomTo(3);
     galaxy->ChangeView(UserMapInfo{kSecondMap, 600, 700}, true);

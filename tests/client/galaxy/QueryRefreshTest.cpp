@@ -13,6 +13,7 @@
 #include "client/galaxy/objects/GalaxyUIObjectInfo.h"
 #include "client/galaxy/objects/GalaxyUnitBeh.h"
 #include "client/guild/GuildManager.h"
+#include "platform/base/SameFields.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
 #include "support/OfflineCore.h"
@@ -150,6 +151,32 @@ TEST_F(QueryRefresh, AnAnswerShowsEveryChangeOfTheCoreThatAWholeRefreshWould) {
         ExpectAnswerShowsChange(change, before);
         driver.Wait(1);
     }
+}
+
+TEST_F(QueryRefresh, AnAnswerRefreshesAViewWhoseRecordWasSetElsewhereAndLeavesTheOthers) {
+    driver.Play("core NeighbourLife 0");
+    ZoomTo(2);
+    driver.Wait(1);
+    // The answers first find every record unchanged, as this creator gave it.
+    Answer(true);
+    const Shown settled = ShowAll();
+    const Ref<GalaxyUnitBeh> field = [&]() -> Ref<GalaxyUnitBeh> {
+        for (const auto& [key, view] : Creator()->GetMapObjectDict())
+            if (view && view->BuildingData() && view->BuildingData()->type == ObjectType::RESOURCE_POINT) return view;
+        return nullptr;
+    }();
+    ASSERT_TRUE(field);
+    const ::MapObjectData core = *field->BuildingData();
+
+    // A record set on the view by other code, as the placement mode does with a view of its own.
+    ::MapObjectData other = core;
+    other.value = core.value + 1000;
+    field->SetBuildingData(other);
+    Answer(true);
+    ASSERT_TRUE(field->BuildingData());
+    EXPECT_TRUE(engine::SameFields<core_api::MapObjectData>(*field->BuildingData(), core))
+        << "the answer put the core's record back";
+    EXPECT_EQ(ShowAll(), settled);
 }
 
 }  // namespace

@@ -74,6 +74,8 @@ void GalaxyMapObjectCreater::SetUp() {
     for (IdQueue& queue : m_GenerateObjIdQueues) queue.Clear();
     m_TempRemoveMapObjList.clear();
     m_MapObjectUpdateTimer = 0;
+    m_Shown.clear();
+    RememberShown();
 }
 
 int GalaxyMapObjectCreater::CurrZoomLevel() const {
@@ -170,7 +172,8 @@ void GalaxyMapObjectCreater::CullMapObjects() {
     m_CulledFor = range;
     if (CullByKeptPlaces(fights, rangeMoved)) return;
     const engine::FrameTally::Scope timed("map: full cull");
-    // What changes during the step itself is looked at again in the next.
+    // What changes during the step itself is looked at again in the next, but for the views this step gives back,
+    // which are gone from the places kept.
     const uint64_t version = GalaxyUnitBeh::CullVersion();
     m_TempRemoveMapObjList.clear();
     for (const auto& [key, view] : m_MapObjectDict) {
@@ -178,8 +181,12 @@ void GalaxyMapObjectCreater::CullMapObjects() {
         view->ForceUpdate(fights);
         if (rangeMoved && IsOutOfLoadRange(view)) m_TempRemoveMapObjList.push_back(key);
     }
-    for (const int64_t key : m_TempRemoveMapObjList) RemoveMapObject(key);
-    KeepPlaces(version);
+    bool quiet = GalaxyUnitBeh::CullVersion() == version;
+    for (const int64_t key : m_TempRemoveMapObjList) {
+        RemoveMapObject(key);
+        quiet = quiet && GalaxyUnitBeh::CullVersion() == m_RemovedAt;
+    }
+    KeepPlaces(quiet);
 }
 
 // Without a fight, a view's step only shows or hides it as it crosses the widened screen and names its cell again,
@@ -230,7 +237,7 @@ bool GalaxyMapObjectCreater::CullByKeptPlaces(bool fights, bool rangeMoved) {
     return true;
 }
 
-void GalaxyMapObjectCreater::KeepPlaces(uint64_t version) {
+void GalaxyMapObjectCreater::KeepPlaces(bool quiet) {
     m_Culled.clear();
     m_CulledGone = 0;
     for (const auto& [key, view] : m_MapObjectDict) {
@@ -243,8 +250,8 @@ void GalaxyMapObjectCreater::KeepPlaces(uint64_t version) {
                             .cell = RangeCellOf(*view),
                             .shown = view->IsShownInScreen()});
     }
-    m_CulledVersion = version;
-    m_CulledKept = GalaxyUnitBeh::CullVersion() == version;
+    m_CulledVersion = GalaxyUnitBeh::CullVersion();
+    m_CulledKept = quiet;
 }
 
 bool GalaxyMapObjectCreater::KeptPlacesHold() const {
@@ -343,6 +350,7 @@ void GalaxyMapObjectCreater::CreateMapObject(MapCoord mapCoord, const Maybe<::Ma
     if (HasMapObject(key)) return;
     const engine::FrameTally::Scope timed("map: view made");
     const bool placesHeld = KeptPlacesHold();
+    SettleShown();
     const bool isObject = static_cast<bool>(mapObjData);
     const Ref<GalaxyUnitBeh> view = CreateNewGalaxyUnitBeh(key, isObject ? m_MapObjectParent : m_MapPlayerParent);
     if (!view) return;
@@ -383,6 +391,7 @@ void GalaxyMapObjectCreater::CreateMapObject(MapCoord mapCoord, const Maybe<::Ma
     }
     m_MapObjectDict[key] = view;
     if (!isObject) m_MapPlayerObjIdDict.try_emplace(mapPlayerData->player_id, key);
+    RememberShown();
 
     OnCreateMapObjectEvent(key);
     RefreshMapObject(key, mapCoord, mapObjData, mapPlayerData, true);
@@ -416,6 +425,7 @@ void GalaxyMapObjectCreater::RefreshMapObject(int64_t objID, MapCoord mapCoord,
     const Maybe<Designer_ObjectData>& row = GetObjectDataFromPool(dataID);
     if (!row) return;
     const bool placesHeld = KeptPlacesHold();
+    SettleShown();
 
     view->SetBuildingData(mapObjData);
     view->SetPlayerData(mapPlayerData);
@@ -426,6 +436,8 @@ void GalaxyMapObjectCreater::RefreshMapObject(int64_t objID, MapCoord mapCoord,
 
     mapObjData ? label->SetData(*mapObjData) : label->SetData(*mapPlayerData);
     label->Refresh(CurrZoomLevel(), isTween);
+    KeepShown(objID, mapCoord.map_id, mapObjData, mapPlayerData);
+    RememberShown();
     KeepPlaceAgain(objID, placesHeld);
     OnRefreshMapObjectEvent(objID);
 }
@@ -443,29 +455,85 @@ void GalaxyMapObjectCreater::RefreshMapObject(int mapID, const Maybe<::MapObject
                      mapPlayerData, isTween);
 }
 
-void GalaxyMapObjectCreater::RefreshChangedMapObject(int mapID, const Maybe<::MapObjectData>& mapObjData,
+bool GalaxyMapObjectCreater::RefreshChangedMapObject(int mapID, const Maybe<::MapObjectData>& mapObjData,
                                                      const Maybe<MapPlayerData>& mapPlayerData) {
-    if (!mapObjData && !mapPlayerData) return;
+    if (!mapObjData && !mapPlayerData) return false;
     const int16_t x = mapObjData ? mapObjData->map_x : mapPlayerData->map_x;
     const int16_t y = mapObjData ? mapObjData->map_y : mapPlayerData->map_y;
     const int64_t key = GalaxyMain::GetMapObjectKey(mapID, x, y);
-    const Ref<GalaxyUnitBeh> view = GetMapObject(key);
-    const Ref<GalaxyUIObjectInfo> label = GetMapUIObjectInfo(key);
+    SettleShown();
+    const Maybe<bool> kept = SameAsShown(key, mapID, mapObjData, mapPlayerData);
+    Ref<GalaxyUnitBeh> view;
+    Ref<GalaxyUIObjectInfo> label;
+    if (kept) {
+        const ShownRecord& shown = m_Shown.at(key);
+        view = shown.view;
+        label = shown.label;
+    } else {
+        // Nothing kept for it since a record was set elsewhere: the view and its plate are read.
+        if (!HasMapObject(key)) return false;
+        view = GetMapObject(key);
+        label = GetMapUIObjectInfo(key);
+    }
     const auto sameObject = [&](const Maybe<::MapObjectData>& shown) {
         return mapObjData && shown && engine::SameFields<core_api::MapObjectData>(*shown, *mapObjData);
     };
     const auto samePlayer = [&](const Maybe<MapPlayerData>& shown) {
         return mapPlayerData && shown && engine::SameFields(*shown, *mapPlayerData);
     };
-    const bool same = view && label && view->MapID == mapID && label->MapId == mapID &&
-                      (mapObjData ? sameObject(view->BuildingData()) && sameObject(label->MapObject())
-                                  : samePlayer(view->PlayerData()) && samePlayer(label->MapPlayer())) &&
-                      m_GalaxyMain && m_GalaxyMain->CheckPosInLoadRange(x, y) && label->ShowsCurrent(CurrZoomLevel());
+    const auto viewsHoldIt = [&] {
+        return view && label && view->MapID == mapID && label->MapId == mapID &&
+               (mapObjData ? sameObject(view->BuildingData()) && sameObject(label->MapObject())
+                           : samePlayer(view->PlayerData()) && samePlayer(label->MapPlayer()));
+    };
+#ifndef NDEBUG
+    // A record kept is the view's and its plate's for as long as nobody else sets one.
+    if (kept && *kept && !viewsHoldIt())
+        engine::Log::Error("[GalaxyMapObjectCreater] The record kept for {} is not its view's", key);
+#endif
+    const bool same = (kept ? *kept && view && label : viewsHoldIt()) && m_GalaxyMain &&
+                      m_GalaxyMain->CheckPosInLoadRange(x, y) && label->ShowsCurrent(CurrZoomLevel(), view);
     if (!same) {
         RefreshMapObject(mapID, mapObjData, mapPlayerData, false);
-        return;
+        return true;
     }
+    if (kept && mapObjData && GalaxyUnitBeh::WantsNoStatus(*mapObjData)) return true;
+    if (!kept) KeepShown(key, mapID, mapObjData, mapPlayerData);
     view->RefreshBattleStatusView();
+    return true;
+}
+
+void GalaxyMapObjectCreater::SettleShown() {
+    if (m_ShownViews == GalaxyUnitBeh::RecordsVersion() && m_ShownLabels == GalaxyUIObjectInfo::RecordsVersion())
+        return;
+    m_Shown.clear();
+    RememberShown();
+}
+
+void GalaxyMapObjectCreater::RememberShown() {
+    m_ShownViews = GalaxyUnitBeh::RecordsVersion();
+    m_ShownLabels = GalaxyUIObjectInfo::RecordsVersion();
+}
+
+void GalaxyMapObjectCreater::KeepShown(int64_t key, int mapID, const Maybe<::MapObjectData>& mapObjData,
+                                       const Maybe<MapPlayerData>& mapPlayerData) {
+    ShownRecord& shown = m_Shown[key];
+    shown.object.Reset();
+    if (mapObjData) shown.object = static_cast<const core_api::MapObjectData&>(*mapObjData);
+    shown.player = mapPlayerData;
+    shown.mapID = mapID;
+    shown.view = GetMapObject(key);
+    shown.label = GetMapUIObjectInfo(key);
+}
+
+Maybe<bool> GalaxyMapObjectCreater::SameAsShown(int64_t key, int mapID, const Maybe<::MapObjectData>& mapObjData,
+                                                const Maybe<MapPlayerData>& mapPlayerData) const {
+    const auto found = m_Shown.find(key);
+    if (found == m_Shown.end()) return {};
+    const ShownRecord& shown = found->second;
+    if (shown.mapID != mapID) return false;
+    if (mapObjData) return shown.object && engine::SameFields<core_api::MapObjectData>(*shown.object, *mapObjData);
+    return shown.player && mapPlayerData && engine::SameFields(*shown.player, *mapPlayerData);
 }
 
 namespace {
@@ -514,6 +582,8 @@ void GalaxyMapObjectCreater::RefreshStellar(StellarBuilding& stellar) {
 void GalaxyMapObjectCreater::RemoveMapObject(int64_t objID) {
     const engine::FrameTally::Scope timed("map: view given back");
     const bool placesHeld = KeptPlacesHold();
+    SettleShown();
+    m_Shown.erase(objID);
     m_StellarDict.erase(objID);
     const Ref<GalaxyUnitBeh> removed = GetDictionaryValue(&m_MapObjectDict, objID);
     if (removed) removed->OnRecovery();
@@ -528,6 +598,8 @@ void GalaxyMapObjectCreater::RemoveMapObject(int64_t objID) {
     if (const Ref<GalaxyUIObjectInfo> label = GetDictionaryValue(&m_MapUIObjectInfoDict, objID)) label->OnRecovery();
     m_MapUIObjectInfoDict.erase(objID);
     ForgetPlace(removed, objID, placesHeld);
+    RememberShown();
+    m_RemovedAt = GalaxyUnitBeh::CullVersion();
     OnRemoveMapObjectEvent(objID);
 }
 
@@ -561,6 +633,7 @@ void GalaxyMapObjectCreater::CreateMarchObject(const Maybe<MarchObjectData>& rec
         if (far && !(leader && leader->ID == record->ID)) return;
     }
     const engine::FrameTally::Scope timed("map: march made");
+    SettleShown();
     const Ref<GalaxyMarchController> view =
         CreateNewMarchController(record->ID, own ? m_MineMarchObjectParent : m_OthersMarchObjectParent);
     if (!view) return;
@@ -576,6 +649,7 @@ void GalaxyMapObjectCreater::CreateMarchObject(const Maybe<MarchObjectData>& rec
     m_MarchObjectDataDict[record->ID] = record;
     m_MarchCtrlDict[record->ID] = view;
     m_MarchObjIdList.push_back(record->ID);
+    RememberShown();
 }
 
 void GalaxyMapObjectCreater::CreateMarchObject(int64_t objID, bool checkCondition) {
@@ -623,15 +697,18 @@ void GalaxyMapObjectCreater::RefreshMarchObject(const Maybe<MarchObjectData>& re
         return;
     }
     m_MarchObjectDataDict[record->ID] = record;
+    SettleShown();
     SetMarchObjectState(view, *record, record->free_go_state, isLocalRefresh, false);
     if (const Ref<GalaxyUIObjectInfo> label = GetMapUIObjectInfo(record->ID)) {
         label->SetData(*record);
         label->Refresh(CurrZoomLevel(), true);
     }
+    RememberShown();
 }
 
 void GalaxyMapObjectCreater::RemoveMarchObject(int64_t objID) {
     const engine::FrameTally::Scope timed("map: march given back");
+    SettleShown();
     m_MarchObjectDataDict.erase(objID);
     std::erase(m_MarchObjIdList, objID);
     if (const Ref<GalaxyMarchController> view = GetDictionaryValue(&m_MarchCtrlDict, objID)) {
@@ -643,6 +720,7 @@ void GalaxyMapObjectCreater::RemoveMarchObject(int64_t objID) {
     m_MarchCtrlDict.erase(objID);
     if (const Ref<GalaxyUIObjectInfo> label = GetDictionaryValue(&m_MapUIObjectInfoDict, objID)) label->OnRecovery();
     m_MapUIObjectInfoDict.erase(objID);
+    RememberShown();
 }
 
 // Guild bookmarks.
@@ -666,6 +744,13 @@ void GalaxyMapObjectCreater::RefreshBookMark() {
 }
 
 void GalaxyMapObjectCreater::RefreshBookMark(int type, int mapid, int x, int y) {
+    // A marker's records are this creator's own.
+    SettleShown();
+    RefreshBookMarkView(type, mapid, x, y);
+    RememberShown();
+}
+
+void GalaxyMapObjectCreater::RefreshBookMarkView(int type, int mapid, int x, int y) {
     const int64_t key = GalaxyMain::GetMapObjectKey(mapid, x, y);
     Ref<GalaxyUnitBeh> marker = GetDictionaryValue(&m_BookMarkObjectDict, key);
     Ref<GalaxyUIObjectInfo> label = GetDictionaryValue(&m_BookMarkInfoDict, key);

@@ -73,8 +73,11 @@ public:
                           const Maybe<MapPlayerData>& mapPlayerData, bool isTween);
     /// For the answers to the map's queries, which bring every record in range again: RefreshMapObject, but only
     /// where the record, the zoom or what the plate reads beyond the record has changed since the last refresh. The
-    /// status effects, which follow the core's flags and not the record, are looked at either way.
-    void RefreshChangedMapObject(int mapID, const Maybe<::MapObjectData>& mapObjData,
+    /// status effects, which follow the core's flags and not the record, are looked at either way, but for a record
+    /// that wants none whatever the flags say. The record is compared with the one this creator last gave the view,
+    /// kept beside its key, so that an unchanged one is found without reading the view. False when no view of that
+    /// cell is shown.
+    bool RefreshChangedMapObject(int mapID, const Maybe<::MapObjectData>& mapObjData,
                                  const Maybe<MapPlayerData>& mapPlayerData);
     /// Stores the core's current record in the stellar object, remembers it and refreshes its view; makes none of
     /// its own.
@@ -161,7 +164,8 @@ private:
     /// only the views whose side of the screen's edges has changed and those made or refreshed since, found from the
     /// places the full step kept, and removes those whose kept cells have left the load range. False when it cannot.
     bool CullByKeptPlaces(bool fights, bool rangeMoved);
-    void KeepPlaces(uint64_t version);
+    /// `quiet`: nothing but this creator's own removals changed a view during the full step.
+    void KeepPlaces(bool quiet);
     /// Whether the kept places are those of every view as it is.
     bool KeptPlacesHold() const;
     /// After this creator made or refreshed the view of a key while the places held: its place is read again, and it
@@ -183,6 +187,7 @@ private:
     void DrainQueues();
     /// Whether the view of this key leaves the load range.
     bool IsOutOfLoadRange(Ref<GalaxyUnitBeh> view) const;
+    void RefreshBookMarkView(int type, int mapid, int x, int y);
     /// Ids waiting for their views, in order, each once; whether one waits is answered without a search.
     struct IdQueue {
         std::vector<int64_t> order;
@@ -252,6 +257,33 @@ private:
     bool m_CulledKept = false;
     double m_LastFightAt = -1;
 
+    /// The views' cull version after this creator's last removal, before anyone heard of it.
+    uint64_t m_RemovedAt = 0;
+
     UnitDict m_BookMarkObjectDict;
     UIObjectInfoDict m_BookMarkInfoDict;
+
+    /// The record that this creator last gave a static view and its plate, by key: what an answer compares its records
+    /// with. It holds while no record has been set on a view or a plate but by this creator since it last set one.
+    struct ShownRecord {
+        Maybe<core_api::MapObjectData> object;
+        Maybe<MapPlayerData> player;
+        int mapID = 0;
+        Ref<GalaxyUnitBeh> view;
+        Ref<GalaxyUIObjectInfo> label;
+    };
+    std::unordered_map<int64_t, ShownRecord> m_Shown;
+    /// The views' and the plates' records versions after this creator last set records.
+    uint64_t m_ShownViews = 0;
+    uint64_t m_ShownLabels = 0;
+    /// Forgets the records kept if a record was set elsewhere since; called before this creator sets records.
+    void SettleShown();
+    /// After this creator set records, before anyone else may hear of it.
+    void RememberShown();
+    /// The view of the key and its plate hold this record, as this creator set it or an answer found it.
+    void KeepShown(int64_t key, int mapID, const Maybe<::MapObjectData>& mapObjData,
+                   const Maybe<MapPlayerData>& mapPlayerData);
+    /// The same as the record kept for the view, or no record kept.
+    Maybe<bool> SameAsShown(int64_t key, int mapID, const Maybe<::MapObjectData>& mapObjData,
+                            const Maybe<MapPlayerData>& mapPlayerData) const;
 };

@@ -144,6 +144,7 @@ void GalaxyUIObjectInfo::Clear() {
 }
 
 void GalaxyUIObjectInfo::ForgetRecords() {
+    ++s_RecordsVersion;
     ScaleAgain();
     m_RefreshedWith.Reset();
     m_MapObjectData.Reset();
@@ -327,7 +328,7 @@ bool GalaxyUIObjectInfo::IsShowLevel(int zoomLevel) const {
     return false;
 }
 
-bool GalaxyUIObjectInfo::IsShowType(int zoomLevel) const {
+bool GalaxyUIObjectInfo::IsShowType(int zoomLevel, const Ref<GalaxyUnitBeh>& cellView) const {
     using namespace core_api::free_go_state;
     if (m_MapPlayerData) {
         const int64_t id = m_MapPlayerData->player_id;
@@ -355,7 +356,7 @@ bool GalaxyUIObjectInfo::IsShowType(int zoomLevel) const {
                (building->Flag & (kBuildingConstructing | kBuildingOnFire)) != 0;
     }
     if (type == ObjectType::RESOURCE_POINT) {
-        const Ref<GalaxyUnitBeh> view = GalaxyMain::instance ? GalaxyMain::instance->GetMapObject(key) : nullptr;
+        const Ref<GalaxyUnitBeh> view = CellView(key, cellView);
         if (!view) return false;
         const int64_t gatherer = view->GetGatheringOwnerID();
         return gatherer > 0 && (zoomLevel <= 2 || gatherer == PlayerData::id());

@@ -65,12 +65,16 @@ public:
     void Refresh(int zoomLevel, bool isTween);
     /// Whether the plate of a base or a static object was last laid out for this zoom level with everything that
     /// Refresh reads beyond its record as it is now, so that refreshing it with the same record would change nothing.
-    bool ShowsCurrent(int zoomLevel) const;
+    /// `cellView`, when given, is the map's view of the plate's cell, which spares looking it up.
+    bool ShowsCurrent(int zoomLevel, const Ref<GalaxyUnitBeh>& cellView = nullptr) const;
     /// Hides its parts at once and goes back to the pool.
     void OnRecovery();
     /// Its frame hook sleeps while the plate is held out of sight with nothing to count down, and its parts are scaled
     /// for the map's zoom; this wakes it, for a change that it did not make itself.
     void Wake();
+
+    /// Changes whenever any plate's record is set or forgotten, so that whoever last set them may trust what it set.
+    static uint64_t RecordsVersion() { return s_RecordsVersion; }
 
     const Maybe<::MapObjectData>& MapObject() const { return m_MapObjectData; }
     const Maybe<MapPlayerData>& MapPlayer() const { return m_MapPlayerData; }
@@ -82,7 +86,7 @@ public:
     bool IsShowName(int zoomLevel) const;
     bool IsShowIcon(int zoomLevel) const;
     bool IsShowLevel(int zoomLevel) const;
-    bool IsShowType(int zoomLevel) const;
+    bool IsShowType(int zoomLevel, const Ref<GalaxyUnitBeh>& cellView = nullptr) const;
     bool IsShowBattle(int zoomLevel) const { return zoomLevel < 2; }
     bool IsShowIndividualBookMark(int zoomLevel) const;
     static bool CheckShowSingleInfo(bool active, const Ref<Node>& target, const Ref<ui::TweenAlpha>& tween);
@@ -221,6 +225,7 @@ private:
     void ScaleAgain();
     /// All that `Clear` forgets but the guild flag.
     void ForgetRecords();
+    static inline uint64_t s_RecordsVersion = 0;
 
     /// What Refresh reads, for a base or a static object, beyond its record, the row and the zoom
     /// (GalaxyUIObjectInfo_Inputs.cpp): a change to Refresh that reads something more adds it here.
@@ -240,7 +245,9 @@ private:
         bool territory = false;
         bool operator==(const Inputs&) const;
     };
-    Inputs ReadInputs(int zoomLevel) const;
+    Inputs ReadInputs(int zoomLevel, const Ref<GalaxyUnitBeh>& cellView = nullptr) const;
+    /// The map's view of the cell of the key: `known` when given, as the caller vouches.
+    static Ref<GalaxyUnitBeh> CellView(int64_t key, const Ref<GalaxyUnitBeh>& known);
     /// The guild whose flag stands before the name, as Refresh chooses it.
     Maybe<GuildInfo> NameGuild(bool nameShown) const;
     Maybe<Inputs> m_RefreshedWith;

@@ -37,12 +37,17 @@ Maybe<GuildInfo> GalaxyUIObjectInfo::NameGuild(bool nameShown) const {
     return guild;
 }
 
-GalaxyUIObjectInfo::Inputs GalaxyUIObjectInfo::ReadInputs(int zoomLevel) const {
+Ref<GalaxyUnitBeh> GalaxyUIObjectInfo::CellView(int64_t key, const Ref<GalaxyUnitBeh>& known) {
+    if (known) return known;
+    return GalaxyMain::instance ? GalaxyMain::instance->GetMapObject(key) : nullptr;
+}
+
+GalaxyUIObjectInfo::Inputs GalaxyUIObjectInfo::ReadInputs(int zoomLevel, const Ref<GalaxyUnitBeh>& cellView) const {
     Inputs inputs{.zoom = zoomLevel,
                   .name = IsShowName(zoomLevel),
                   .icon = IsShowIcon(zoomLevel),
                   .level = IsShowLevel(zoomLevel),
-                  .type = IsShowType(zoomLevel),
+                  .type = IsShowType(zoomLevel, cellView),
                   .nameColor = GetNameColor(),
                   .iconColor = GetIconColor()};
     // Other names are the record's or the row's.
@@ -68,7 +73,7 @@ GalaxyUIObjectInfo::Inputs GalaxyUIObjectInfo::ReadInputs(int zoomLevel) const {
     if (const Maybe<GuildBuildingObjInfo> building = GalaxyGuildAreaManager::Instance().FindGuildBuildingObjInfo(key))
         inputs.buildingFlag = building->Flag;
     if (ObjectType() == ObjectType::RESOURCE_POINT) {
-        const Ref<GalaxyUnitBeh> view = GalaxyMain::instance ? GalaxyMain::instance->GetMapObject(key) : nullptr;
+        const Ref<GalaxyUnitBeh> view = CellView(key, cellView);
         inputs.gatherer = view ? view->GetGatheringOwnerID() : -2;
     }
     inputs.gathererAlly = inputs.gatherer > 0 && GuildManager::IsSameGuild(inputs.gatherer);
@@ -77,6 +82,7 @@ GalaxyUIObjectInfo::Inputs GalaxyUIObjectInfo::ReadInputs(int zoomLevel) const {
     return inputs;
 }
 
-bool GalaxyUIObjectInfo::ShowsCurrent(int zoomLevel) const {
-    return m_RefreshedWith && (m_MapObjectData || m_MapPlayerData) && *m_RefreshedWith == ReadInputs(zoomLevel);
+bool GalaxyUIObjectInfo::ShowsCurrent(int zoomLevel, const Ref<GalaxyUnitBeh>& cellView) const {
+    return m_RefreshedWith && (m_MapObjectData || m_MapPlayerData) &&
+           *m_RefreshedWith == ReadInputs(zoomLevel, cellView);
 }

@@ -302,6 +302,18 @@ bool GalaxyUnitBeh::EffectConditionFor(GalaxyUnitShowEffect slot) const {
     return building && (building->Flag & kBuildingOnFire) != 0;
 }
 
+bool GalaxyUnitBeh::WantsNoStatus(const ::MapObjectData& record) {
+    // The types whose effects EffectConditionFor looks up, or shows always.
+    switch (record.type) {
+        case ObjectType::STAR_CICLE:
+        case ObjectType::LEAGUE_GATE:
+        case ObjectType::CORE:
+        case ObjectType::LEAGUE_BASE:
+        case ObjectType::LEAGUE_SATELLITE: return false;
+        default: return true;
+    }
+}
+
 std::string GalaxyUnitBeh::EffectPathFor(GalaxyUnitShowEffect slot) const {
     if (m_PlayerData) {
         const int number = GetPlayerEffectNumber(m_PlayerData->space_base_lv);

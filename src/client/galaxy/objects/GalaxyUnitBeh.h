@@ -78,6 +78,9 @@ public:
     /// Empty until somebody first gathers here.
     Ref<GalaxyTroopCollectingAnim> GetCollectingAnim() const { return m_CollectingAnim; }
     void RefreshBattleStatusView();
+    /// Whether a view with this record wants no status effect whatever the core's flags say, so that once refreshed
+    /// with it, it shows none and needs no look at the flags until its record changes.
+    static bool WantsNoStatus(const ::MapObjectData& record);
     bool IsShowingEffect(GalaxyUnitShowEffect slot) const { return static_cast<bool>(m_UnitShowEffectArray.at(slot)); }
     const std::string& ShowingEffectPath(GalaxyUnitShowEffect slot) const { return m_UnitShowEffectPathArray.at(slot); }
 
