@@ -10,7 +10,9 @@
 #include "client/galaxy/GalaxySceneFixture.h"
 #include "client/galaxy/battle/GalaxyBattleManager.h"
 #include "client/galaxy/creator/GalaxyMapObjectCreater.h"
+#include "client/galaxy/marches/GalaxyFormationController.h"
 #include "client/galaxy/marches/GalaxyMarchController.h"
+#include "client/galaxy/marches/GalaxyShipUnitController.h"
 #include "client/galaxy/objects/GalaxyUnitBeh.h"
 #include "client/home/MyHome.h"
 #include "client/hud/MainUIMgr.h"
@@ -197,6 +199,62 @@ TEST_F(GalaxyScene, AViewThatAListenerMovesWhileAFullStepGivesViewsBackIsCulledI
         driver.Frames(1);
         ASSERT_EQ(MisCulled(creator), "") << "after " << frame + 1 << " frames of the pan";
     }
+}
+
+TEST_F(GalaxyScene, AFleetFarOffTheScreenIsNotPosedAndStandsOnItsSlotsWhenItComesBack) {
+    driver.Play("core NeighbourLife 0\n core Crowd 0 30 11 4 11\n wait 4");
+    ZoomTo(1);
+    const Ref<engine::Camera> camera = galaxy->GetGalaxyCamera();
+    GalaxyMapObjectCreater& creator = *galaxy->GetMapObjCreater();
+    // A fleet of several ships on its way, in the middle of the screen.
+    Ref<GalaxyMarchController> march;
+    for (const auto& [id, view] : creator.GetMarchObjectDict()) {
+        if (view && view->GetFormationCtrl() && view->GetFormationCtrl()->GetUnitCount() >= 2 &&
+            view->GetRemainTime() > 5 && (!march || view->GetRemainTime() > march->GetRemainTime()))
+            march = view;
+    }
+    ASSERT_TRUE(march) << "no fleet of several ships on its way";
+    const Ref<Node> rig = galaxy->galaxyCamera;
+    rig->SetPosition(galaxy->WorldPointToCameraPos(march->GetMarchPosition()));
+    driver.Frames(30);
+    ASSERT_TRUE(march);
+    const Ref<GalaxyFormationController> formation = march->GetFormationCtrl();
+    const auto ships = [&] {
+        std::vector<Vec3> places;
+        for (const Ref<GalaxyShipUnitController>& unit : formation->GetUnitList())
+            places.push_back(unit->GetNode()->Position());
+        return places;
+    };
+    const auto spread = [&] {
+        float farthest = 0;
+        for (const Vec3 place : ships())
+            farthest = std::max(farthest, Vec3::Distance(place, formation->GetNode()->Position()));
+        return farthest;
+    };
+    const float posed = spread();
+
+    // The camera goes a screen and a half beyond the fleet along the map.
+    const Vec3 home = rig->Position();
+    const auto offScreen = [&] { return std::abs(camera->WorldToViewport(march->GetMarchPosition()).x - 0.5f) > 2; };
+    for (int step = 0; step < 400 && !offScreen(); ++step) {
+        rig->SetPosition(rig->Position() + Vec3{2, 0, 0});
+        driver.Frames(1);
+    }
+    ASSERT_TRUE(offScreen());
+    // Its ships, put far behind it by hand, stay there: nothing poses them.
+    std::vector<Vec3> left = ships();
+    ASSERT_FALSE(left.empty());
+    for (size_t i = 0; i < left.size(); ++i) {
+        left[i] += Vec3{30, 0, 30};
+        formation->GetUnitList()[i]->GetNode()->SetPosition(left[i]);
+    }
+    driver.Frames(10);
+    ASSERT_TRUE(march && formation);
+    EXPECT_EQ(ships(), left) << "its ships were posed";
+
+    rig->SetPosition(home);
+    driver.Frames(1);
+    EXPECT_LE(spread(), 1.5f * posed + 1) << "its ships stand round it again at once";
 }
 
 TEST_F(GalaxyScene, ChangeViewJumpsToTheSecondMapAndBoundsTheCameraThere) {

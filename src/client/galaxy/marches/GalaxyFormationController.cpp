@@ -41,6 +41,11 @@ constexpr float kLossJoltReach = 1.0f;
 constexpr float kDefaultSpeedFactor = 1.0f / 300;
 constexpr float kUnitMoveFactor = 500;
 constexpr int kLiteModeSpeed = 300;
+constexpr uint64_t kDriftSeedSpread = 0x9E3779B97F4A7C15;
+/// The size of a ship and how far it may lag behind its slot, in world units.
+constexpr float kShipReach = 4;
+/// Screens beyond a fleet's reach past the edges that it still counts as in sight.
+constexpr float kSightSlack = 0.25f;
 
 /// The model number of a ship row, written with four digits.
 int ModelNumber(const NewShipData& row) {
@@ -311,7 +316,7 @@ Ref<GalaxyShipUnitController> GalaxyFormationController::GenerateUnit(int shipDa
     const Ref<GalaxyShipUnitController> unit = TakeModel(ShipPath(shipPrefabName));
     if (!unit) return nullptr;
     const Maybe<NewShipData> row = SysPluginData::GetNewShipData(shipDataID);
-    unit->SetData(shipDataID, shipPrefabName, row ? row->m_MapMoveSpeed : 0, true);
+    unit->SetData(shipDataID, shipPrefabName, row ? row->m_MapMoveSpeed : 0, true, NextDriftSeed());
     m_UnitList.push_back(unit);
     return unit;
 }
@@ -325,7 +330,7 @@ void GalaxyFormationController::ShowTransportOrDetect(int shipRowID, std::string
     field = TakeModel(LiteModeManager::IsLiteModeActive() ? std::string(litePath) : ShipPath(model));
     if (!field) return;
     field->GetNode()->SetLocalScale(row->m_PrefabHighSize / 100);
-    field->SetData(0, model, row->m_MapMoveSpeed, true);
+    field->SetData(0, model, row->m_MapMoveSpeed, true, NextDriftSeed());
 }
 
 void GalaxyFormationController::ShowLiteModeShip() {
@@ -333,7 +338,7 @@ void GalaxyFormationController::ShowLiteModeShip() {
     m_LiteModeShip = TakeModel(IsPirateMarch() ? LITE_NPC_SHIP_PATH : LITE_COMMON_SHIP_PATH);
     if (!m_LiteModeShip) return;
     m_LiteModeShip->GetNode()->SetLocalScale(1);
-    m_LiteModeShip->SetData(0, 0, kLiteModeSpeed, true);
+    m_LiteModeShip->SetData(0, 0, kLiteModeSpeed, true, NextDriftSeed());
 }
 
 void GalaxyFormationController::ShowMonster() {
@@ -349,7 +354,7 @@ void GalaxyFormationController::ShowMonster() {
     m_Monster = TakeModel(engine::Compose(MONSTER_PATH, digits, digits));
     if (!m_Monster) return;
     m_Monster->GetNode()->SetLocalScale(row->m_PrefabHighSize / 10000);
-    m_Monster->SetData(0, model, row->m_MapMoveSpeed, true);
+    m_Monster->SetData(0, model, row->m_MapMoveSpeed, true, NextDriftSeed());
     if (const Ref<GalaxyUSEMonsterController> monster =
             m_Monster->GetNode()->FindInChildren<GalaxyUSEMonsterController>()) {
         monster->PlayStartAnim();
@@ -363,7 +368,7 @@ void GalaxyFormationController::ShowWreck() {
     m_DeadShip = TakeModel(LiteModeManager::IsLiteModeActive() ? LITE_DEAD_SHIP_PATH : DEAD_SHIP_PATH);
     if (!m_DeadShip) return;
     m_DeadShip->GetNode()->SetLocalScale(row->m_PrefabHighSize / 100);
-    m_DeadShip->SetData(0, ModelNumber(*row), row->m_MapMoveSpeed, false);
+    m_DeadShip->SetData(0, ModelNumber(*row), row->m_MapMoveSpeed, false, NextDriftSeed());
 }
 
 void GalaxyFormationController::PlayExplosionAt(const Ref<GalaxyShipUnitController>& unit) {
@@ -442,6 +447,36 @@ void GalaxyFormationController::UpdateFormation(std::span<const uint16_t> shipDa
     m_PrevShipTypeSlotCount = m_CurrShipTypeSlotCount;
 }
 
+uint64_t GalaxyFormationController::NextDriftSeed() {
+    // The fleet's id, mixed, and the number of models it has taken, so that every ship of every fleet draws its own.
+    const uint64_t fleet = m_MarchObjectData ? static_cast<uint64_t>(m_MarchObjectData->ID) : 0;
+    return engine::Random(fleet * kDriftSeedSpread).NextBits() + m_ModelsTaken++;
+}
+
+bool GalaxyFormationController::CanBeSeen(Vec3 position, Vec3 scale) const {
+    const Ref<engine::Camera> camera = GalaxyCamera();
+    if (!camera || !m_FormationData) return true;
+    // The farthest slot from the middle, its ship and the way it may lag, in world units; as far beyond the screen as
+    // that reaches, and a quarter of a screen more.
+    if (m_ReachFor != m_FormationData) {
+        m_ReachFor = m_FormationData;
+        m_Reach = 0;
+        for (const SerializableFormationGroupData& group : m_FormationData->m_SerializableGroupDataList)
+            for (const SerializableFormationSlotData& slot : group.m_SerializableSlotDataList)
+                m_Reach = std::max(m_Reach, ((group.m_GroupLocalPos + slot.m_SlotLocalPos) * 2).Length());
+    }
+    const float reach = m_Reach * std::max({std::abs(scale.x), std::abs(scale.y), std::abs(scale.z)}) + kShipReach;
+    const Vec3 middle = camera->WorldToViewport(position);
+    if (middle.z <= 0) return true;
+    float margin = 0;
+    for (const Vec3 side : {Vec3{reach, 0, 0}, Vec3{0, 0, reach}, Vec3{0, reach, 0}}) {
+        const Vec3 edge = camera->WorldToViewport(position + side);
+        margin = std::max({margin, std::abs(edge.x - middle.x), std::abs(edge.y - middle.y)});
+    }
+    margin += kSightSlack;
+    return middle.x >= -margin && middle.x <= 1 + margin && middle.y >= -margin && middle.y <= 1 + margin;
+}
+
 void GalaxyFormationController::ResetTime() {
     m_CacheRealtime = m_TimeManager ? m_TimeManager->RealtimeSinceStartup : 0;
 }
@@ -473,6 +508,13 @@ void GalaxyFormationController::OnUpdate() {
         return;
     }
     const Vec3 scale = m_CacheTransform->WorldScale();
+    // Ships far off the screen are left where they are; coming into sight again they stand on their slots at once,
+    // as they would stand after closing in on them.
+    if (!CanBeSeen(position, scale)) {
+        m_OutOfSight = true;
+        return;
+    }
+    const bool cameBack = std::exchange(m_OutOfSight, false);
     // The ships stand under one node, which their moves leave where it is.
     const Maybe<GalaxyShipUnitController::ParentPose> pose =
         m_UnitParent ? Maybe(GalaxyShipUnitController::PoseOf(*m_UnitParent)) : std::nullopt;
@@ -488,6 +530,10 @@ void GalaxyFormationController::OnUpdate() {
         }
         const Vec3 offset = unit->UnitID() != 0 ? GetSlotPosByPosIndex(*index, m_FormationData) : Vec3{};
         const Vec3 target = position + rotation * (offset * scale);
+        if (cameBack) {
+            unit->GetNode()->SetPosition(target);
+            unit->GetNode()->SetRotation(rotation);
+        }
         const float factor =
             unit->ShipSpeed() != 0 ? 1.0f / static_cast<float>(unit->ShipSpeed()) : kDefaultSpeedFactor;
         const float limit =

@@ -21,8 +21,10 @@ class TimeManager;
 /// Draws a march's fleet as ship models on the numbered slots of a designer layout. The slot count follows the
 /// fleet's size; slots are shared among the ship rows by size class, S, M, L and XL. Every frame each unit closes in
 /// on its slot as the march view moves and turns the formation. Transports, scouts, event monsters, beaten fleets and
-/// fleets in lite mode are one special model instead. In battle it plays attack, hit, skill and buff effects through
-/// its effect unit, shakes its ships when hit, and loses ships, with explosions, as the battle reports come in.
+/// fleets in lite mode are one special model instead. A fleet so far off the screen that none of its ships could show
+/// is not posed; it stands on its slots once it comes near again. In battle it plays attack, hit, skill and buff
+/// effects through its effect unit, shakes its ships when hit, and loses ships, with explosions, as the battle reports
+/// come in.
 class GalaxyFormationController : public OverridableSceneBehaviour {
 public:
     /// A slot of the layout. Every placement uses group 0.
@@ -118,6 +120,10 @@ private:
     bool IsMonsterMarch() const;
     bool IsPirateMarch() const;
     static int TypeIndex(int shipType);
+    /// The seed of the next model's generator.
+    uint64_t NextDriftSeed();
+    /// Whether any ship of the formation at that place could show on the map's screen.
+    bool CanBeSeen(Vec3 position, Vec3 scale) const;
     /// The class map of S, M, L or XL by its index 0 to 3.
     ShipNumMap& ClassMap(size_t c);
     const ShipNumMap& ClassMap(size_t c) const;
@@ -160,6 +166,11 @@ private:
     Ref<GalaxyShipUnitController> m_Monster;
     bool m_MonsterAlreadyDead = false;
     engine::TaskHandle m_SkillHitForceSequence;
+    uint64_t m_ModelsTaken = 0;
+    bool m_OutOfSight = false;
+    /// How far the slots of the layout reach from its middle.
+    mutable Ref<FormationScriptableObject> m_ReachFor;
+    mutable float m_Reach = 0;
 
     FIELDS(m_CorrectedSpeed);
 };

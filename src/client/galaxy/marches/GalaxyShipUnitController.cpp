@@ -29,7 +29,6 @@ float GalaxyShipUnitController::FrameTime() {
 }
 
 void GalaxyShipUnitController::SetUp() {
-    m_RandomSpeed = engine::Random::Global().Range(0.0f, kMostRandomTurn);
     m_TableShipMoveSpeed = SysPluginData::GetModulusValue(kMoveSpeedModulus);
     m_TableShipRotateSpeed = SysPluginData::GetModulusValue(kRotateSpeedModulus);
     if (m_WanderAnim) m_MeshObj = GetNode()->Find<Node>("mesh");
@@ -39,12 +38,14 @@ void GalaxyShipUnitController::SetUp() {
     }
 }
 
-void GalaxyShipUnitController::SetData(int shipDataID, int shipUnitID, int shipSpeed, bool scaleBooster) {
+void GalaxyShipUnitController::SetData(int shipDataID, int shipUnitID, int shipSpeed, bool scaleBooster,
+                                       uint64_t driftSeed) {
     m_ShipDataID = shipDataID;
     m_UnitID = shipUnitID;
     m_ShipSpeed = shipSpeed;
     m_ScaleBooster = scaleBooster;
-    m_RandomSpeed = engine::Random::Global().Range(0.0f, kMostRandomTurn);
+    m_Drift = engine::Random(driftSeed);
+    m_RandomSpeed = m_Drift.Range(0.0f, kMostRandomTurn);
 }
 
 GalaxyShipUnitController::ParentPose GalaxyShipUnitController::PoseOf(const Node& parent) {
@@ -122,7 +123,7 @@ void GalaxyShipUnitController::RefreshShipMeshRandomSmoothDamp() {
 }
 
 void GalaxyShipUnitController::PickDriftTarget() {
-    m_TargetLocalPos = engine::Random::Global().InsideSphere() * m_RandomTargetRange;
+    m_TargetLocalPos = m_Drift.InsideSphere() * m_RandomTargetRange;
 }
 
 void GalaxyShipUnitController::AddHitForce(Ref<Node> refCenterTransform) {

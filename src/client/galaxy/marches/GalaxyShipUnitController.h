@@ -2,17 +2,20 @@
 
 #include "client/content/pooling/ObjectPoolBase.h"
 #include "platform/base/Math.h"
+#include "platform/base/Random.h"
 
 /// The behaviour on every ship model of a march formation. The formation tells it each frame where its slot is; the
 /// ship closes in at its own pace (faster the further behind it is), turns, stretches its booster flame with the way
 /// still to go, lets its visible mesh drift about its anchor, and jolts sideways and back when hit.
 ///
-/// A model with drifting on has a child "mesh"; its booster is the child "booster" of that.
+/// A model with drifting on has a child "mesh"; its booster is the child "booster" of that. Its turning rate and drift
+/// come from a generator of its own, which the formation seeds from its fleet, so that a fleet posed or not changes
+/// nothing of another's.
 class GalaxyShipUnitController : public ObjectPoolBase {
 public:
     void SetUp() override;
-    /// Each time the formation takes it from the pool; also picks a new turning rate.
-    void SetData(int shipDataID, int shipUnitID, int shipSpeed, bool scaleBooster);
+    /// Each time the formation takes it from the pool; also seeds its generator and picks a new turning rate.
+    void SetData(int shipDataID, int shipUnitID, int shipSpeed, bool scaleBooster, uint64_t driftSeed);
     /// The world pose of the node that a formation's ships stand under, read once a frame for all of them: what
     /// the node's own world setters and getters would work out through it, so the same to the bit.
     struct ParentPose {
@@ -47,6 +50,7 @@ private:
     float SmoothMeshTowards(Vec3 goal, float smoothTime);
     static float FrameTime();
 
+    engine::Random m_Drift;
     int m_ShipDataID = 0;
     int m_UnitID = 0;
     int m_ShipSpeed = 0;

@@ -9,6 +9,7 @@
 #include "client/galaxy/marches/GalaxyShipUnitController.h"
 #include "client/ui_foundation/WindowTest.h"
 #include "harness/ExpectedError.h"
+#include "platform/base/Random.h"
 #include "platform/scene/Time.h"
 
 namespace {
@@ -84,7 +85,7 @@ protected:
         const Ref<Node> node = ResourcesLoader::Instance()->GetAssetObject<Node>(path)->Clone();
         const Ref<GalaxyShipUnitController> ship = node->GetComponent<GalaxyShipUnitController>();
         ship->SetUp();
-        ship->SetData(1001, 101, 100, true);
+        ship->SetData(1001, 101, 100, true, 1);
         return ship;
     }
 };
@@ -149,6 +150,28 @@ TEST_F(FormationShips, AJoltPushesTheMeshAwayByTheSideOfTheBlowAndItDriftsBack) 
         ship->RefreshShipMeshRandomSmoothDamp();
         ASSERT_LE(ship->TargetLocalPos().Length(), 0.6f + 1e-4f);
     }
+}
+
+TEST_F(FormationShips, AShipDriftsByItsOwnSeedWhateverElseDrawsMeanwhile) {
+    const auto drift = [&](uint64_t seed, bool othersDraw) {
+        const Ref<GalaxyShipUnitController> ship = MakeShip("DiyShip/Impostor/Ship_0101/0101_Impostor");
+        const Ref<GalaxyShipUnitController> other = MakeShip("DiyShip/Impostor/Ship_0101/0101_Impostor");
+        ship->SetData(1001, 101, 100, true, seed);
+        ship->MeshObj()->SetLocalPosition({});
+        std::vector<Vec3> path;
+        for (int frame = 0; frame < 400; ++frame) {
+            if (othersDraw) {
+                engine::Random::Global().NextBits();
+                other->RefreshShipMeshRandomSmoothDamp();
+            }
+            ship->RefreshShipMeshRandomSmoothDamp();
+            path.push_back(ship->MeshObj()->LocalPosition());
+        }
+        return path;
+    };
+    const std::vector<Vec3> alone = drift(7, false);
+    EXPECT_EQ(drift(7, true), alone) << "another ship's drift and the game's dice change nothing of it";
+    EXPECT_NE(drift(8, false), alone);
 }
 
 /// A formation of an attacking troop that no player of this game owns, in a scene of its own.
