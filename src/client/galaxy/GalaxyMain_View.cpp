@@ -182,7 +182,12 @@ void GalaxyMain::OnRespQueryObjInfo(int mapID, int mapX, int mapY) {
     const std::vector<const ::MapObjectData*> nearest = NearestFirst(objects, view);
     part.reset();
     part.emplace("map: answer's objects refreshed");
-    for (const ::MapObjectData* object : nearest) {
+    // The records kept for the views are looked up a few ahead, so that their memory is on its way.
+    constexpr size_t kAhead = 8;
+    for (size_t i = 0; i < nearest.size(); ++i) {
+        if (i + kAhead < nearest.size())
+            m_MapObjCreater->ExpectAnswer(view.map_id, nearest[i + kAhead]->map_x, nearest[i + kAhead]->map_y);
+        const ::MapObjectData* object = nearest[i];
         if (!m_MapObjCreater->RefreshChangedMapObject(view.map_id, *object, std::nullopt))
             m_MapObjCreater->AddMapObjectQueue(MapObjectType::MAP_OBJECT,
                                                GetMapObjectKey(view.map_id, object->map_x, object->map_y));

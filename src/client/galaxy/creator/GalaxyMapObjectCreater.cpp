@@ -74,7 +74,7 @@ void GalaxyMapObjectCreater::SetUp() {
     for (IdQueue& queue : m_GenerateObjIdQueues) queue.Clear();
     m_TempRemoveMapObjList.clear();
     m_MapObjectUpdateTimer = 0;
-    m_Shown.clear();
+    m_Shown.Clear();
     RememberShown();
 }
 
@@ -466,7 +466,7 @@ bool GalaxyMapObjectCreater::RefreshChangedMapObject(int mapID, const Maybe<::Ma
     Ref<GalaxyUnitBeh> view;
     Ref<GalaxyUIObjectInfo> label;
     if (kept) {
-        const ShownRecord& shown = m_Shown.at(key);
+        const ShownRecords::Entry& shown = *m_Shown.Find(key);
         view = shown.view;
         label = shown.label;
     } else {
@@ -506,7 +506,7 @@ bool GalaxyMapObjectCreater::RefreshChangedMapObject(int mapID, const Maybe<::Ma
 void GalaxyMapObjectCreater::SettleShown() {
     if (m_ShownViews == GalaxyUnitBeh::RecordsVersion() && m_ShownLabels == GalaxyUIObjectInfo::RecordsVersion())
         return;
-    m_Shown.clear();
+    m_Shown.Clear();
     RememberShown();
 }
 
@@ -517,23 +517,26 @@ void GalaxyMapObjectCreater::RememberShown() {
 
 void GalaxyMapObjectCreater::KeepShown(int64_t key, int mapID, const Maybe<::MapObjectData>& mapObjData,
                                        const Maybe<MapPlayerData>& mapPlayerData) {
-    ShownRecord& shown = m_Shown[key];
-    shown.object.Reset();
+    ShownRecords::Entry& shown = m_Shown.Keep(key);
     if (mapObjData) shown.object = static_cast<const core_api::MapObjectData&>(*mapObjData);
-    shown.player = mapPlayerData;
     shown.mapID = mapID;
     shown.view = GetMapObject(key);
     shown.label = GetMapUIObjectInfo(key);
+    if (mapPlayerData) m_Shown.KeepPlayer(key, *mapPlayerData);
+}
+
+void GalaxyMapObjectCreater::ExpectAnswer(int mapID, int mapX, int mapY) const {
+    m_Shown.Prefetch(GalaxyMain::GetMapObjectKey(mapID, mapX, mapY));
 }
 
 Maybe<bool> GalaxyMapObjectCreater::SameAsShown(int64_t key, int mapID, const Maybe<::MapObjectData>& mapObjData,
                                                 const Maybe<MapPlayerData>& mapPlayerData) const {
-    const auto found = m_Shown.find(key);
-    if (found == m_Shown.end()) return {};
-    const ShownRecord& shown = found->second;
-    if (shown.mapID != mapID) return false;
-    if (mapObjData) return shown.object && engine::SameFields<core_api::MapObjectData>(*shown.object, *mapObjData);
-    return shown.player && mapPlayerData && engine::SameFields(*shown.player, *mapPlayerData);
+    const ShownRecords::Entry* shown = m_Shown.Find(key);
+    if (!shown) return {};
+    if (shown->mapID != mapID) return false;
+    if (mapObjData) return shown->object && engine::SameFields<core_api::MapObjectData>(*shown->object, *mapObjData);
+    const MapPlayerData* player = m_Shown.Player(key);
+    return player && mapPlayerData && engine::SameFields(*player, *mapPlayerData);
 }
 
 namespace {
@@ -583,7 +586,7 @@ void GalaxyMapObjectCreater::RemoveMapObject(int64_t objID) {
     const engine::FrameTally::Scope timed("map: view given back");
     const bool placesHeld = KeptPlacesHold();
     SettleShown();
-    m_Shown.erase(objID);
+    m_Shown.Erase(objID);
     m_StellarDict.erase(objID);
     const Ref<GalaxyUnitBeh> removed = GetDictionaryValue(&m_MapObjectDict, objID);
     if (removed) removed->OnRecovery();

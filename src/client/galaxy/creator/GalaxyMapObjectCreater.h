@@ -10,6 +10,7 @@
 #include "client/content/tables/rows/MapRows.h"
 #include "client/core_bridge/records/MapObjectData.h"
 #include "client/galaxy/StellarBuilding.h"
+#include "client/galaxy/creator/ShownRecords.h"
 #include "core_api/records/MapRecords.h"
 #include "core_api/records/MarchRecords.h"
 #include "platform/base/Event.h"
@@ -79,6 +80,8 @@ public:
     /// cell is shown.
     bool RefreshChangedMapObject(int mapID, const Maybe<::MapObjectData>& mapObjData,
                                  const Maybe<MapPlayerData>& mapPlayerData);
+    /// Asks for the memory that RefreshChangedMapObject for this cell will read first, a few records ahead of it.
+    void ExpectAnswer(int mapID, int mapX, int mapY) const;
     /// Stores the core's current record in the stellar object, remembers it and refreshes its view; makes none of
     /// its own.
     void RefreshStellar(StellarBuilding& stellar);
@@ -265,14 +268,7 @@ private:
 
     /// The record that this creator last gave a static view and its plate, by key: what an answer compares its records
     /// with. It holds while no record has been set on a view or a plate but by this creator since it last set one.
-    struct ShownRecord {
-        Maybe<core_api::MapObjectData> object;
-        Maybe<MapPlayerData> player;
-        int mapID = 0;
-        Ref<GalaxyUnitBeh> view;
-        Ref<GalaxyUIObjectInfo> label;
-    };
-    std::unordered_map<int64_t, ShownRecord> m_Shown;
+    ShownRecords m_Shown;
     /// The views' and the plates' records versions after this creator last set records.
     uint64_t m_ShownViews = 0;
     uint64_t m_ShownLabels = 0;
