@@ -4,6 +4,7 @@
 #include "client/lord/LordInfoNewMgr.h"
 #include "client/lord/device/UI_LordInfo_Camera.h"
 #include "client/startup/flow/TimeoutManager.h"
+#include "client/ui/foundation/UIManager.h"
 #include "client/ui/foundation/text/Format.h"
 #include "client/ui/widgets/Parts.h"
 #include "client/ui/widgets/Taps.h"
@@ -35,6 +36,8 @@ void ClickWithSound(const Ref<Node>& node, Action<> action) {
 
 void UI_LordInfo_Gallery::SetUp(Action<> switchAction, Action<int> setImgAction, Action<> backAction) {
     TimeoutManager::Instance().StartTimeout(true);
+    // The folder hides the title bar of the portrait choice, which held the choice's place on the window stack.
+    Stack();
     SelectedIdx = 0;
     if (!ScrollView) {
         stringList.clear();
@@ -63,6 +66,19 @@ void UI_LordInfo_Gallery::SetUp(Action<> switchAction, Action<int> setImgAction,
     }
     UI_LordInfo_Camera::NewCaptrue = false;
     ReadList();
+}
+
+void UI_LordInfo_Gallery::Stack() {
+    UIManager::Instance().AddUI(GetNode(), {this, &UI_LordInfo_Gallery::OnBack});
+}
+
+// A picture's preview goes first, back to the folder; then the folder goes, as its close button does.
+void UI_LordInfo_Gallery::OnBack() {
+    if (m_ImgView && m_ImgView->IsActiveInHierarchy()) {
+        m_ImgView->CloseView();
+        return Stack();
+    }
+    if (BackToGameChoose) BackToGameChoose();
 }
 
 void UI_LordInfo_Gallery::ReadList() {

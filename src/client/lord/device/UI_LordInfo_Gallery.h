@@ -12,7 +12,8 @@ class ImgView;
 
 /// The pictures folder of the portrait choice: a grid of the player's pictures, loaded one a frame behind the wait
 /// veil, a full-size preview of the one tapped, whose confirm hands the picture's list index to the chosen action.
-/// The folder is read at the first opening of the profile's panel only.
+/// The folder is read at the first opening of the profile's panel only. While open it stands on the window stack, so
+/// that the back key closes the preview and then the folder.
 class UI_LordInfo_Gallery : public engine::Component {
 public:
     /// The actions of the first set-up stay; later set-ups only open the panel again.
@@ -28,6 +29,8 @@ public:
 
 private:
     void OnFrame() override;
+    void Stack();
+    void OnBack();
     void ReadList();
     void LoadEntry(int index);
     void SetTargetImgFromGallery(int idx);
