@@ -27,6 +27,7 @@
 #include "core_api/enums/ObjectType.h"
 #include "platform/base/Checked.h"
 #include "platform/base/Format.h"
+#include "platform/base/FrameTally.h"
 #include "platform/base/Log.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/ComponentType.h"
@@ -511,6 +512,7 @@ void GalaxyFormationController::OnUpdate() {
     // Ships far off the screen are left where they are; coming into sight again they stand on their slots at once,
     // as they would stand after closing in on them.
     if (!CanBeSeen(position, scale)) {
+        engine::FrameTally::Count("map: fleet not posed");
         m_OutOfSight = true;
         return;
     }
