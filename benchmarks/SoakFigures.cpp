@@ -251,11 +251,12 @@ FIGURE_ONCE(SoakTrips, "soak.trips_growth_mb", 1) {
     engine::RenderTexture screen(engine::Screen::Width(), engine::Screen::Height());
     // The first trip loads the map's scene, models and glyphs for good.
     RoundTrip(driver, screen);
-    const double before = ResidentMegabytes();
+    const double before = ResidentMegabytes(), sparesBefore = engine::SpareSurfaces::Megabytes();
     for (auto _ : state) {
         for (int trip = 0; trip < kRoundTrips; ++trip) RoundTrip(driver, screen);
     }
     state.counters["soak.trips_growth_mb"] = ResidentMegabytes() - before;
+    state.counters["soak.trips_spare_growth_mb"] = engine::SpareSurfaces::Megabytes() - sparesBefore;
 }
 
 /// 20 full re-logins, each on a new world, after the first: the part of the window soak's growth that is not the
