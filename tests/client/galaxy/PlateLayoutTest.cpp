@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "client/galaxy/plates/GalaxyPlateLayout.h"
+#include "platform/base/Random.h"
 
 namespace {
 
@@ -45,6 +48,32 @@ TEST(GalaxyPlateLayout, AHiddenPlateTakesNoRoomAndASelectedOneAlwaysShows) {
         << "a fight under the bar does not push out a plate beside it";
     EXPECT_EQ(Choose({{underBar, Layout::Selected}, {belowIt, Layout::Fight}}, {bar}), (std::vector{true, false}))
         << "the selected march keeps its plate and buttons wherever it is";
+}
+
+TEST(GalaxyPlateLayout, FromFrameToFrameTheChoiceIsTheOneAFirstLookMakes) {
+    // Plates that drift a little each frame, and now and then all change their weights; each frame's choice, made
+    // after the last frame's, against one made afresh (a plate more, parked far away, which shows nowhere).
+    engine::Random dice(11);
+    std::vector<Place> plates;
+    for (int i = 0; i < 300; ++i) {
+        plates.push_back({{dice.Range(0.0f, 1100.0f), dice.Range(0.0f, 620.0f), 90, 24},
+                          dice.Range(1, 6),
+                          dice.Range(0.0f, 600.0f)});
+    }
+    for (int frame = 0; frame < 40; ++frame) {
+        Layout::ChooseShown(plates, {}, kScreen);
+        for (Place& plate : plates) {
+            plate.rect.x += dice.Range(-3.0f, 3.0f);
+            plate.fromMiddle += dice.Range(-4.0f, 4.0f);
+            if (frame % 10 == 9) plate.rank = dice.Range(1, 6);
+        }
+        const std::vector<bool> shown = Layout::ChooseShown(plates, {}, kScreen);
+        std::vector<Place> withOneMore = plates;
+        withOneMore.push_back({{100000, 100000, 90, 24}, Layout::Other, 100000});
+        std::vector<bool> fresh = Layout::ChooseShown(withOneMore, {}, kScreen);
+        fresh.pop_back();
+        ASSERT_EQ(shown, fresh) << "frame " << frame;
+    }
 }
 
 }  // namespace

@@ -182,6 +182,29 @@ private:
     std::vector<Rect> m_Outside;
 };
 
+/// Moves a plate past another at most this often a plate, on average, before a frame's order is sorted whole.
+constexpr size_t kInsertionMoves = 8;
+
+/// Sorts by insertion, unless that takes more than `most` moves; whether it sorted. The items are left in some order
+/// either way.
+template <class Before>
+bool SortedByInsertion(std::vector<size_t>& items, const Before& before, size_t most) {
+    size_t moves = 0;
+    for (size_t i = 1; i < items.size(); ++i) {
+        const size_t item = items[i];
+        size_t at = i;
+        for (; at > 0 && before(item, items[at - 1]); --at) {
+            items[at] = items[at - 1];
+            if (++moves > most) {
+                items[at - 1] = item;
+                return false;
+            }
+        }
+        items[at] = item;
+    }
+    return true;
+}
+
 }  // namespace
 
 std::vector<bool> GalaxyPlateLayout::ChooseShown(std::span<const Place> plates, std::span<const Rect> interface,
@@ -196,15 +219,21 @@ void GalaxyPlateLayout::ChooseShown(std::span<const Place> plates, std::span<con
     // Kept from frame to frame, so that a frame allocates nothing.
     thread_local std::vector<size_t> order;
     thread_local TakenRoom taken;
-    order.resize(plates.size());
-    std::iota(order.begin(), order.end(), 0);
-    // Of equals, the one first in the list: a sort that keeps their order, without the buffer that one allocates.
-    std::ranges::sort(order, [&plates](size_t a, size_t b) {
+    // Of equals, the one first in the list: an order with no ties, so that every sort gives the same.
+    const auto before = [&plates](size_t a, size_t b) {
         const Place &first = plates[a], &second = plates[b];
         if (first.rank != second.rank) return first.rank < second.rank;
         if (first.fromMiddle != second.fromMiddle) return first.fromMiddle < second.fromMiddle;
         return a < b;
-    });
+    };
+    // The last order, while it names as many plates, is nearly this one as the map pans: sorted again from it by
+    // insertion, which costs little while few plates change places; past a few moves a plate, the whole sort.
+    const bool again = order.size() == plates.size();
+    if (!again) {
+        order.resize(plates.size());
+        std::iota(order.begin(), order.end(), 0);
+    }
+    if (!again || !SortedByInsertion(order, before, kInsertionMoves * order.size())) std::ranges::sort(order, before);
     const auto inside = [&screen](Rect rect) { return rect.Intersection(screen) == rect; };
     shown.assign(plates.size(), false);
     taken.Clear(screen);
