@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <deque>
 #include <tuple>
+#include <utility>
 
 #include "platform/render/DrawPhases.h"
 #include "platform/render/Drawable.h"
@@ -231,9 +232,13 @@ void DrawQueue::AddQuads(const Material& material, std::span<const Vertex> corne
 }
 
 void DrawQueue::AddPictureQuad(const Material& material, const std::array<Vertex, 4>& corners) {
+    // The quads of every picture are one call, which the DrawTimer names by its material alone rather than by
+    // whichever model came first.
+    const Object* source = std::exchange(m_Source, nullptr);
     m_Picture = true;
     AddQuad(material, corners);
     m_Picture = false;
+    m_Source = source;
 }
 
 void DrawQueue::AddRibbon(const Material& material, std::span<const RibbonPoint> points, const RibbonStyle& style) {
