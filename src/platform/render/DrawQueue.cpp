@@ -10,7 +10,6 @@
 
 #include "platform/render/DrawPhases.h"
 #include "platform/render/Drawable.h"
-#include "platform/render/Graphics.h"
 #include "platform/render/KeptLayers.h"
 #include "platform/render/gpu/Buffer.h"
 #include "platform/render/gpu/Context.h"
@@ -106,11 +105,6 @@ SortKey KeyOf(int group, int first, int second, int kind, uintptr_t identity, fl
 /// Among the layers that cover the screen, a step of this many triangles or more takes this thread long enough to set
 /// up that what came before it is handed to the renderer first, to be painted meanwhile.
 constexpr long kHandOverTriangles = 2'000;
-
-/// The shared things of a material are dealt from the nearest into this many classes in turn (DrawQueue::Deal); a
-/// material with fewer than kLeastDealt goes to one class whole.
-constexpr int kDealtClasses = gpu::Context::kMostContexts;
-constexpr size_t kLeastDealt = 2 * kDealtClasses;
 
 constexpr int kIndicesPerQuad = 6;
 /// About how many triangles the shared things are handed over in at a time (DrawQueue::SharePieces).
@@ -426,8 +420,6 @@ void DrawQueue::Prepare(gpu::Pass& pass, std::span<const DrawList* const> lists,
     size_t shared = 0;
     while (shared < m_Steps.size() && m_Steps[shared].kind == Step::kItem && m_Items[m_Steps[shared].first].shared)
         ++shared;
-    // Where edges are smoothed nothing is shared, and the order of depth stays.
-    if (DealsShared() && !Graphics::Quality().smoothEdges && OpaqueKeepsDepth()) Deal(shared);
     Cut(m_Shares, 0, shared, contexts, PiecesFor(shared, contexts));
     // The last things drawn, such as the glow of many small jets, may be shared too where they bind no texture: the
     // contexts hand them over in turn after the rest, so they keep one context's order.
@@ -439,42 +431,6 @@ void DrawQueue::Prepare(gpu::Pass& pass, std::span<const DrawList* const> lists,
         --tail;
     const bool sharesTail = m_Shares.count > 1 && m_Steps.size() - tail >= kLeastSharedTail;
     Cut(m_Tail, sharesTail ? tail : m_Steps.size(), m_Steps.size(), contexts, contexts);
-}
-
-bool& DrawQueue::DealsShared() {
-    static bool deals = [] {
-        const char* chosen = std::getenv("FARHOLD_DEALT_SHARES");
-        return !chosen || !*chosen || std::atoi(chosen) != 0;
-    }();
-    return deals;
-}
-
-float DrawQueue::DepthAt(size_t step) const {
-    return m_Items[m_Steps[step].first].depth;
-}
-
-void DrawQueue::Deal(size_t end) {
-    thread_local std::vector<std::pair<int, Step>> dealt;
-    dealt.clear();
-    // The class that the next material too small to deal goes to whole, so that such materials spread too.
-    int whole = 0;
-    for (size_t first = 0; first < end;) {
-        const Material* material = m_Items[m_Steps[first].first].call.material;
-        size_t last = first;
-        while (last < end && m_Items[m_Steps[last].first].call.material == material) ++last;
-        const bool deals = last - first >= kLeastDealt;
-        // Things at one depth, such as copies of one model in one place, stay together in their order, which settles
-        // what shows where they meet.
-        int dealtClass = 0;
-        for (size_t step = first; step < last; ++step) {
-            if (step > first && DepthAt(step) != DepthAt(step - 1)) dealtClass = (dealtClass + 1) % kDealtClasses;
-            dealt.emplace_back(deals ? dealtClass : whole, m_Steps[step]);
-        }
-        if (!deals) whole = (whole + 1) % kDealtClasses;
-        first = last;
-    }
-    std::ranges::stable_sort(dealt, {}, &std::pair<int, Step>::first);
-    for (size_t step = 0; step < end; ++step) m_Steps[step] = dealt[step].second;
 }
 
 double DrawQueue::StepCost(size_t step) const {

@@ -103,10 +103,6 @@ public:
     /// first and, for several contexts, cuts them into as many runs of about as many triangles (and calls) each.
     /// `painters` is how many contexts the work before drawing may share out.
     void Prepare(gpu::Pass& pass, std::span<const DrawList* const> lists = {}, int contexts = 1, int painters = 1);
-    /// Whether Prepare deals the shared things of each material, from the nearest, into classes one after another
-    /// (Deal), where edges are not smoothed, or leaves them in the order of their depth; FARHOLD_DEALT_SHARES=0 leaves
-    /// them, for a figure taken both ways.
-    static bool& DealsShared();
     /// How many contexts share the shared things: one for one context, or when nothing can be shared.
     int Shares() const { return m_Shares.contexts; }
     /// How many pieces they are cut into, which the contexts hand over in turn (gpu::Context::Begin): at least one a
@@ -200,15 +196,6 @@ private:
     };
     /// Cuts the steps [first, end), each an item that binds no texture, into `pieces` runs for `contexts`.
     void Cut(Runs& runs, size_t first, size_t end, int contexts, int pieces);
-    /// Orders the steps [0, end), the shared things sorted by material and then from the nearest, as classes one
-    /// after another, each with every eighth depth of each material. The software renderer paints one hand-over at a
-    /// time on all its threads, each taking the next tile with work, and the hand-over is done when its busiest tile
-    /// is: a run of the things in the order of their depth lies on a band of the screen, so the few tiles where a
-    /// crowd crosses that band held up the rest, whereas each class lies over all of the crowd. Opaque things that
-    /// leave their depth show the same in any order, but where two meet at one depth; the order is the same however
-    /// many contexts draw, so they draw the same pixels there too.
-    void Deal(size_t end);
-    float DepthAt(size_t step) const;
     void PlayRun(gpu::Pass& pass, const Runs& runs, int run) const;
     double StepCost(size_t step) const;
     /// How many pieces the first `steps`, which contexts share, are handed over in.

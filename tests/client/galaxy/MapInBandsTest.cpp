@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "client/galaxy/GalaxySceneFixture.h"
-#include "platform/render/DrawQueue.h"
 #include "platform/render/Graphics.h"
 #include "platform/render/gpu/Context.h"
 
@@ -31,8 +30,7 @@ class MapInBands : public testing::TestWithParam<Sight> {};
 
 // A crowd of fields and travelling fleets, panned as the map's figures pan it, with edges unsmoothed as on software GL:
 // each frame drawn by four contexts, each a run of the models, is the frame that one context draws, to the byte. The
-// frame is drawn once before, so that both take the kept models' pictures as that first drawing left them. With the
-// shared models dealt across the screen (DrawQueue::Deal) they hide what they hide in the order of their depth.
+// frame is drawn once before, so that both take the kept models' pictures as that first drawing left them.
 TEST_P(MapInBands, LooksAsDrawnOnOneContext) {
     const auto [width, height, zoom] = GetParam();
     Driver driver;
@@ -44,7 +42,7 @@ TEST_P(MapInBands, LooksAsDrawnOnOneContext) {
             .smoothEdges = false, .imageEffects = false, .drawingContexts = contexts, .bandedTriangles = 0};
         return engine::Graphics::Capture();
     };
-    int differ = 0, most = 0, reordered = 0;
+    int differ = 0, most = 0;
     for (int frame = 0; frame < 6; ++frame) {
         rig->SetPosition(rig->Position() + Vec3{0.5f, 0, 0.15f});
         driver.Wait(0.02);
@@ -54,15 +52,9 @@ TEST_P(MapInBands, LooksAsDrawnOnOneContext) {
         EXPECT_GT(engine::Graphics::LastFrame().slowestBandMs, 0) << "nothing was shared";
         differ = std::max(differ, pixels);
         most = std::max(most, levels);
-        // In the order of their depth the models hide the same, but where two meet at one depth (at most 5 pixels a
-        // frame at 1136 x 640 and zoom 2, 13 at 2400 x 1080, 4 at zoom 1).
-        engine::DrawQueue::DealsShared() = false;
-        reordered = std::max(reordered, Apart(one, capture(1)).first);
-        engine::DrawQueue::DealsShared() = true;
     }
     ASSERT_GE(engine::gpu::Context::Workers(), 1);
     EXPECT_EQ(differ, 0) << "by up to " << most << " levels";
-    EXPECT_LE(reordered, width * height / 10'000) << "pixels apart from the order of depth";
 }
 
 INSTANTIATE_TEST_SUITE_P(Sights, MapInBands,

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "platform/render/DrawList.h"
-#include "platform/render/DrawQueue.h"
 #include "platform/render/Graphics.h"
 #include "platform/render/Image.h"
 #include "platform/render/KeptLayers.h"
@@ -150,53 +149,6 @@ TEST(Bands, SettleTiesAsOneContextDoes) {
         for (size_t i = 0; i < one.Pixels().size(); ++i) differ += one.Pixels()[i] == many.Pixels()[i] ? 0 : 1;
         EXPECT_EQ(differ, 0u) << contexts << " contexts";
     }
-    Graphics::Quality() = {};
-    world->DestroyNow();
-}
-
-/// The shared things dealt into classes across the screen (DrawQueue::Deal) hide what they hide in the order of their
-/// depth: a crowd of ships that reach into one another at every angle, of five materials (one with too few ships to be
-/// dealt), drawn both ways. Where two meet at one depth the one drawn last shows, and the order of the two may differ
-/// (9 pixels of some 300,000 here); anything dealt twice or not at all, or drawn out of the depth test, would change
-/// thousands. Dealt, every count of contexts draws one context's frame to the byte, and so does the order of depth.
-TEST(Bands, DealtOrderHidesWhatTheDepthOrderHides) {
-    Screen::SetSize(1136, 640);
-    Graphics::Start();
-    std::string crowd =
-        R"(<Node><Camera name="Camera" position="0 22 -34" rotation="35 0 0" fieldOfView="50" clear="color"/>)";
-    for (int ship = 0; ship < 420; ++ship) {
-        const int column = ship % 30, row = ship / 30;
-        // Seven ships of one material, too few to deal; the rest in four.
-        const int kind = ship % 60 == 0 ? 4 : ship % 4;
-        const std::string material =
-            kind == 0 ? "" : fmt::format(R"(<Material blend="opaque" shader="lit" _Gloss="0.{}"/>)", kind);
-        crowd += fmt::format(
-            R"(<Model source="Models/Ships/Frigate" position="{} {} {}" rotation="{} {} 0" scale="{}" color="{}">{}</Model>)",
-            column * 1.9f - 28, (ship * 7 % 5) * 0.4f, row * 1.7f - 10, ship * 13 % 40, ship * 37,
-            1.4f + (ship % 4) * 0.2f, ship % 3 == 0 ? "FF8040" : "80C0FF", material);
-    }
-    const Ref<Node> world = Templates::Build({"Crowd.xml", crowd + "</Node>"})->Clone();
-    const auto frame = [&](int contexts, bool dealt) {
-        DrawQueue::DealsShared() = dealt;
-        Graphics::Quality() = {
-            .smoothEdges = false, .imageEffects = false, .drawingContexts = contexts, .bandedTriangles = 0};
-        return Graphics::Capture();
-    };
-    const auto apart = [](const Image& one, const Image& other) {
-        size_t differ = 0;
-        for (size_t i = 0; i < one.Pixels().size(); ++i) differ += one.Pixels()[i] == other.Pixels()[i] ? 0 : 1;
-        return differ;
-    };
-    const Image inDepthOrder = frame(1, false), dealt = frame(1, true);
-    size_t covered = 0;
-    for (const Pixel pixel : inDepthOrder.Pixels()) covered += pixel == inDepthOrder.Pixels().front() ? 0 : 1;
-    EXPECT_GT(covered, inDepthOrder.Pixels().size() / 4) << "the crowd covers little of the screen";
-    EXPECT_LE(apart(inDepthOrder, dealt), covered / 10'000) << "of " << covered << " pixels covered";
-    for (const int contexts : {2, 4, 7}) {
-        EXPECT_EQ(apart(frame(contexts, true), dealt), 0u) << contexts << " contexts, dealt";
-        EXPECT_EQ(apart(frame(contexts, false), inDepthOrder), 0u) << contexts << " contexts, in the order of depth";
-    }
-    DrawQueue::DealsShared() = true;
     Graphics::Quality() = {};
     world->DestroyNow();
 }
