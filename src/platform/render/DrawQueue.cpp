@@ -107,8 +107,6 @@ SortKey KeyOf(int group, int first, int second, int kind, uintptr_t identity, fl
 constexpr long kHandOverTriangles = 2'000;
 
 constexpr int kIndicesPerQuad = 6;
-/// About how many triangles the shared things are handed over in at a time (DrawQueue::SharePieces).
-constexpr long kPieceTriangles = 8'000;
 /// The fewest calls at the end of a shared queue that bind no texture for them to be shared too: a second hand-over
 /// in turn costs more than a few calls.
 constexpr size_t kLeastSharedTail = 64;
@@ -439,12 +437,16 @@ double DrawQueue::StepCost(size_t step) const {
     return static_cast<double>(TrianglesOf(m_Items[m_Steps[step].first].call)) + kTrianglesACall;
 }
 
-int DrawQueue::PiecesFor(size_t steps, int contexts) const {
-    static const long fromEnvironment = [] {
+long& DrawQueue::PieceTriangles() {
+    static long triangles = [] {
         const char* given = std::getenv("FARHOLD_PIECE_TRIANGLES");
-        return given && *given ? std::atol(given) : -1L;
+        return given && *given ? std::max(0L, std::atol(given)) : 0L;
     }();
-    const double piece = static_cast<double>(fromEnvironment >= 0 ? fromEnvironment : kPieceTriangles);
+    return triangles;
+}
+
+int DrawQueue::PiecesFor(size_t steps, int contexts) const {
+    const auto piece = static_cast<double>(PieceTriangles());
     contexts = std::clamp(contexts, 1, gpu::Context::kMostContexts);
     if (contexts == 1 || piece <= 0) return contexts;
     double total = 0;

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "platform/render/DrawList.h"
+#include "platform/render/DrawQueue.h"
 #include "platform/render/Graphics.h"
 #include "platform/render/Image.h"
 #include "platform/render/KeptLayers.h"
@@ -153,10 +156,10 @@ TEST(Bands, SettleTiesAsOneContextDoes) {
     world->DestroyNow();
 }
 
-/// Where the shared things hold many triangles, each context hands its run over in several pieces, in turn with the
-/// others' (gpu::Context::HandOver), so that the renderer paints the first while the later ones are set up; the
-/// pieces keep one context's order, so ties settle as there too. Frigates three at a place, in three colours, tie
-/// all over their hulls.
+/// Cut into pieces of some 8,000 triangles (DrawQueue::PieceTriangles), the shared things are handed over in several
+/// pieces a context, in turn with the others' (gpu::Context::HandOver), so that the renderer paints the first while
+/// the later ones are set up; the pieces keep one context's order, so ties settle as there too. Frigates three at a
+/// place, in three colours, tie all over their hulls.
 TEST(Bands, HandOverInPiecesAsOneContextWould) {
     Screen::SetSize(1136, 640);
     Graphics::Start();
@@ -172,6 +175,7 @@ TEST(Bands, HandOverInPiecesAsOneContextWould) {
         }
     }
     const Ref<Node> world = Templates::Build({"Pieces.xml", fleet + "</Node>"})->Clone();
+    const long usual = std::exchange(DrawQueue::PieceTriangles(), 8'000);
     const auto frame = [&](int contexts) {
         Graphics::Quality() = {
             .smoothEdges = false, .imageEffects = false, .drawingContexts = contexts, .bandedTriangles = 0};
@@ -187,6 +191,7 @@ TEST(Bands, HandOverInPiecesAsOneContextWould) {
         for (size_t i = 0; i < one.Pixels().size(); ++i) differ += one.Pixels()[i] == many.Pixels()[i] ? 0 : 1;
         EXPECT_EQ(differ, 0u) << contexts << " contexts";
     }
+    DrawQueue::PieceTriangles() = usual;
     Graphics::Quality() = {};
     world->DestroyNow();
 }
