@@ -21,6 +21,12 @@ bool IsOpaque(const gpu::DrawCall& call) {
     return call.material->blend == Blend::Opaque;
 }
 
+/// Quads of several things drawn as one call belong to none of them, so that the DrawTimer does not give the whole
+/// call to whichever came first.
+void JoinSource(gpu::DrawCall& call, const Object* source) {
+    if (call.source != source) call.source = nullptr;
+}
+
 /// What several contexts may draw at once: opaque things that leave their depth, so that their order does not
 /// matter, and bind no texture.
 bool IsShared(const gpu::DrawCall& call) {
@@ -218,6 +224,8 @@ void DrawQueue::AddQuads(const Material& material, std::span<const Vertex> corne
                            false,
                            false,
                            m_Picture});
+    } else {
+        JoinSource(m_Items.back().call, m_Source);
     }
     m_Items.back().call.indexCount += quads * 4;
     m_Quads.insert(m_Quads.end(), corners.begin(), corners.begin() + quads * 4);
@@ -350,6 +358,8 @@ void DrawQueue::BatchQuads() {
                                      .firstIndex = static_cast<int>(indices.size()),
                                      .source = item.call.source};
             batched.push_back({call, item.order, 0, KeptLayers::Keeps(call), item.shared, item.picture});
+        } else {
+            JoinSource(batched.back().call, item.call.source);
         }
         const size_t quads = item.call.indexCount / 4, at = indices.size();
         indices.resize(at + quads * kIndicesPerQuad);

@@ -354,8 +354,10 @@ TEST_F(Pixels, AKeptLayerLooksAsDrawnAndIsDrawnAgainOnlyWhenSomethingChangesOrIt
 }
 
 TEST_F(Pixels, TheDrawTimerGroupsCallsByWhatDrewThemWithoutTheirNumbers) {
+    // The quads of the Halo and the Spark are one call, which belongs to neither; the Lone one's, drawn later, to it.
     Stage(R"(<Mesh name="Cell 3,12" scale="10" color="FF0000"/><Mesh name="Cell 40,7" scale="10" color="00FF00"/>
-             <Mesh name="Veil" scale="20"/>)");
+             <Mesh name="Veil" scale="20"/><Billboard name="Halo" size="6" position="20 20 0"/>
+             <Billboard name="Spark" size="6" position="-20 20 0"/><Billboard name="Lone" size="6" order="1"/>)");
     Graphics::Capture();
     DrawTimer::Start();
     Graphics::Capture();
@@ -368,6 +370,18 @@ TEST_F(Pixels, TheDrawTimerGroupsCallsByWhatDrewThemWithoutTheirNumbers) {
     EXPECT_EQ(cells->calls, 4);
     EXPECT_EQ(cells->triangles, 8);
     EXPECT_TRUE(std::ranges::any_of(groups, [](const auto& group) { return Contains(group.what, "Veil"); }));
+    const auto named = [&](std::string_view name) {
+        return std::ranges::find_if(groups, [&](const auto& group) { return Contains(group.what, name); });
+    };
+    EXPECT_EQ(named("Halo"), groups.end());
+    EXPECT_EQ(named("Spark"), groups.end());
+    const auto unnamed = std::ranges::find_if(
+        groups, [](const auto& group) { return Contains(group.what, "unnamed") && group.triangles > 0; });
+    ASSERT_NE(unnamed, groups.end());
+    EXPECT_EQ(unnamed->calls, 2);
+    EXPECT_EQ(unnamed->triangles, 8);
+    ASSERT_NE(named("Lone"), groups.end());
+    EXPECT_EQ(named("Lone")->triangles, 4);
     EXPECT_TRUE(std::ranges::is_sorted(groups, std::greater{}, &DrawTimer::Group::ms));
 }
 
