@@ -50,21 +50,18 @@ FIGURE_ONCE(BaseWarFrame, "wars.base_frame_ms", kFrames) {
     engine::Graphics::Start();
     engine::Graphics::Quality() = {.smoothEdges = false, .imageEffects = false};
     engine::RenderTexture screen(engine::Screen::Width(), engine::Screen::Height());
-    const auto step = [&] {
-        engine::World::Step();
-        engine::Graphics::DrawFrame(&screen);
-        engine::Graphics::Finish();
-    };
-    for (int i = 0; i < 5; ++i) step();
+    for (int i = 0; i < 5; ++i) GameFrame(screen);
     // The logic's share of the frame, apart from the drawing.
     double logic = 0;
     for (auto _ : state) {
         const Clock::time_point start = Clock::now();
         engine::World::Step();
         logic += std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+        FinishBeforeDrawing();
         engine::Graphics::DrawFrame(&screen);
-        engine::Graphics::Finish();
+        FinishAfterDrawing();
     }
+    engine::Graphics::Finish();
     state.counters["wars.base_logic_ms"] = logic / static_cast<double>(state.iterations());
     int ships = 0;
     for (const auto* groups : {&PlayerBattleMain::Instance->m_AtkList, &PlayerBattleMain::Instance->m_DefList}) {

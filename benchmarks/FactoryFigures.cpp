@@ -56,13 +56,9 @@ FIGURE_ONCE(FactoryFrame, "factory.frame_ms", 300) {
     engine::Graphics::Start();
     engine::Graphics::Quality() = {.smoothEdges = false, .imageEffects = true};
     engine::RenderTexture screen(engine::Screen::Width(), engine::Screen::Height());
-    const auto frame = [&] {
-        engine::World::Step();
-        engine::Graphics::DrawFrame(&screen);
-        engine::Graphics::Finish();
-    };
     // The first frames compile the shaders.
-    for (int i = 0; i < 5; ++i) frame();
-    for (auto _ : state) frame();
+    for (int i = 0; i < 5; ++i) GameFrame(screen);
+    for (auto _ : state) GameFrame(screen);
+    engine::Graphics::Finish();
     Factory_Ship_Material_Mgr::MOVEABLE = false;
 }

@@ -17,6 +17,7 @@
 #include "platform/render/Graphics.h"
 #include "platform/render/Screen.h"
 #include "platform/render/Texture.h"
+#include "platform/render/WindowFrames.h"
 #include "platform/render/model/ModelPictures.h"
 #include "platform/scene/World.h"
 
@@ -75,31 +76,36 @@ void TimeMapFrames(benchmark::State& state, const std::string& prefix, const std
     engine::RenderTexture screen(engine::Screen::Width(), engine::Screen::Height());
     double drawing = 0, drawingWall = 0, waiting = 0, calls = 0, triangles = 0, band = 0, allocations = 0;
     SlowFrames slow(prefix);
+    // Where the game presents its frames late, the wait for a frame's pixels follows the next frame's logic.
+    const bool late = engine::WindowFrames::PresentLate();
+    const auto finish = [&] {
+        const engine::FrameTally::Scope timed("frame: finish");
+        const auto waitStart = std::chrono::steady_clock::now();
+        engine::Graphics::Finish();
+        waiting += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - waitStart).count();
+    };
     const auto step = [&] {
         {
             const engine::FrameTally::Scope timed("frame: logic");
             logic();
             engine::World::Step();
         }
-        const engine::FrameTally::Scope timed("frame: drawing and finish");
+        if (late) finish();
+        const engine::FrameTally::Scope timed("frame: drawing");
         const double drawStart = engine::ThreadCpuMs();
         const auto drawWallStart = std::chrono::steady_clock::now();
         const size_t allocationsBefore = AllocationCount();
         engine::Graphics::DrawFrame(&screen);
         allocations += static_cast<double>(AllocationCount() - allocationsBefore);
         drawing += engine::ThreadCpuMs() - drawStart;
-        const auto waitStart = std::chrono::steady_clock::now();
-        drawingWall += std::chrono::duration<double, std::milli>(waitStart - drawWallStart).count();
+        drawingWall +=
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - drawWallStart).count();
         engine::FrameTally::Count("frame: thousand triangles", engine::Graphics::LastFrame().triangles / 1e3);
         engine::FrameTally::Count("frame: draw calls", engine::Graphics::LastFrame().drawCalls);
         calls += engine::Graphics::LastFrame().drawCalls;
         triangles += engine::Graphics::LastFrame().triangles;
         band += engine::Graphics::LastFrame().slowestBandMs;
-        {
-            const engine::FrameTally::Scope finish("frame: finish");
-            engine::Graphics::Finish();
-        }
-        waiting += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - waitStart).count();
+        if (!late) finish();
     };
     for (int i = 0; i < 5; ++i) step();
     std::vector<double> samples;
@@ -116,12 +122,14 @@ void TimeMapFrames(benchmark::State& state, const std::string& prefix, const std
         samples.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
         if (slow.Wanted()) slow.Frame(samples.back(), engine::ThreadCpuMs() - mainBefore);
     }
+    engine::Graphics::Finish();
     state.counters[prefix + ".cpu_ms"] = (ProcessMilliseconds() - processStart) / static_cast<double>(samples.size());
     state.counters[prefix + ".main_ms"] = (engine::ThreadCpuMs() - mainStart) / static_cast<double>(samples.size());
     // Of `cpu_ms`, the software renderer's own threads: the pixels of the frame.
     state.counters[prefix + ".raster_ms"] = (RasterThreadsMs() - rasterStart) / static_cast<double>(samples.size());
     state.counters[prefix + ".draw_main_ms"] = drawing / static_cast<double>(samples.size());
-    // The time that drawing took on the clock, and the wait after it for the renderer to finish the frame's pixels.
+    // The time that drawing took on the clock, and the wait for the renderer to finish the frame's pixels: after the
+    // next frame's logic where frames are presented late, else after the drawing.
     state.counters[prefix + ".draw_wall_ms"] = drawingWall / static_cast<double>(samples.size());
     state.counters[prefix + ".finish_ms"] = waiting / static_cast<double>(samples.size());
     // Allocations of this thread in the drawing of a frame.

@@ -10,6 +10,7 @@
 #include "platform/render/Graphics.h"
 #include "platform/render/Screen.h"
 #include "platform/render/Texture.h"
+#include "platform/render/WindowFrames.h"
 #include "platform/scene/World.h"
 
 namespace {
@@ -29,15 +30,21 @@ void TimeFrames(benchmark::State& state, std::string_view prefix, bool imageEffe
     engine::Graphics::Quality() = {.smoothEdges = false, .imageEffects = imageEffects};
     engine::RenderTexture screen(engine::Screen::Width(), engine::Screen::Height());
     double waiting = 0, drawingWall = 0, band = 0;
-    const auto frame = [&] {
-        engine::World::Step();
-        const auto drawStart = std::chrono::steady_clock::now();
-        engine::Graphics::DrawFrame(&screen);
+    // Where the game presents its frames late, the wait for a frame's pixels follows the next frame's logic.
+    const bool late = engine::WindowFrames::PresentLate();
+    const auto finish = [&] {
         const auto waitStart = std::chrono::steady_clock::now();
-        drawingWall += std::chrono::duration<double, std::milli>(waitStart - drawStart).count();
-        band += engine::Graphics::LastFrame().slowestBandMs;
         engine::Graphics::Finish();
         waiting += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - waitStart).count();
+    };
+    const auto frame = [&] {
+        engine::World::Step();
+        if (late) finish();
+        const auto drawStart = std::chrono::steady_clock::now();
+        engine::Graphics::DrawFrame(&screen);
+        drawingWall += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - drawStart).count();
+        band += engine::Graphics::LastFrame().slowestBandMs;
+        if (!late) finish();
     };
     // The first frames compile the shaders and paint the sky.
     for (int i = 0; i < 5; ++i) frame();
@@ -46,6 +53,7 @@ void TimeFrames(benchmark::State& state, std::string_view prefix, bool imageEffe
     const double mainStart = engine::ThreadCpuMs(), rasterStart = RasterThreadsMs();
     waiting = drawingWall = band = 0;
     for (auto _ : state) frame();
+    engine::Graphics::Finish();
     const auto iterations = static_cast<double>(state.iterations());
     // The processor time of a frame over all threads, the software renderer's included, which the load moves less.
     state.counters[std::string(prefix) + ".cpu_ms"] =
@@ -53,7 +61,7 @@ void TimeFrames(benchmark::State& state, std::string_view prefix, bool imageEffe
     state.counters[std::string(prefix) + ".main_ms"] = (engine::ThreadCpuMs() - mainStart) / iterations;
     // Of `cpu_ms`, the software renderer's own threads: the pixels of the frame.
     state.counters[std::string(prefix) + ".raster_ms"] = (RasterThreadsMs() - rasterStart) / iterations;
-    // The wait at the frame's end for the renderer to finish its pixels.
+    // The wait for the renderer to finish a frame's pixels, at its end or after the next frame's logic.
     state.counters[std::string(prefix) + ".finish_ms"] = waiting / iterations;
     // The drawing on the clock, and, drawn in bands, the slowest band's processor time.
     state.counters[std::string(prefix) + ".draw_wall_ms"] = drawingWall / iterations;

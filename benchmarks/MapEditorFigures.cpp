@@ -82,12 +82,11 @@ FIGURE_ONCE(MapEditorDragFrame, "editor.frame_ms", kFrames) {
     const auto step = [&] {
         const float offset = static_cast<float>(frame++ % 120 - 60) * 0.25f;
         editor->OnEditArtObjectSet(start, start + Vec3{offset, 0, offset * 0.5f});
-        engine::World::Step();
-        engine::Graphics::DrawFrame(&screen);
-        engine::Graphics::Finish();
+        GameFrame(screen);
     };
     for (int i = 0; i < 5; ++i) step();
     for (auto _ : state) step();
+    engine::Graphics::Finish();
     editor->OnEditArtObjectSetEnd(start);
     state.counters["editor.draw_calls"] = engine::Graphics::LastFrame().drawCalls;
     state.counters["editor.triangles"] = engine::Graphics::LastFrame().triangles;

@@ -68,14 +68,10 @@ FIGURE_ONCE(HallFrame, "hall.frame_ms", 240) {
     engine::Graphics::Start();
     engine::Graphics::Quality() = {.smoothEdges = false, .imageEffects = false};
     engine::RenderTexture screen(engine::Screen::Width(), engine::Screen::Height());
-    const auto frame = [&] {
-        engine::World::Step();
-        engine::Graphics::DrawFrame(&screen);
-        engine::Graphics::Finish();
-    };
-    for (int i = 0; i < 5; ++i) frame();
+    for (int i = 0; i < 5; ++i) GameFrame(screen);
     driver.Core("Give", {"213", "10"});
     UI_SV_CrestLottery::Instance()->MeritLottery(2, 10, 10);
-    while (HeroClub_SceneMgr::Instance()->Get3D()->IsResting()) frame();
-    for (auto _ : state) frame();
+    while (HeroClub_SceneMgr::Instance()->Get3D()->IsResting()) GameFrame(screen);
+    for (auto _ : state) GameFrame(screen);
+    engine::Graphics::Finish();
 }

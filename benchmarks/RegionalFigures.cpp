@@ -91,13 +91,9 @@ FIGURE_ONCE(RegionalFrame, "regional.frame_ms", kFrames) {
     engine::Graphics::Start();
     engine::Graphics::Quality() = {.smoothEdges = false, .imageEffects = false};
     engine::RenderTexture screen(engine::Screen::Width(), engine::Screen::Height());
-    const auto step = [&] {
-        engine::World::Step();
-        engine::Graphics::DrawFrame(&screen);
-        engine::Graphics::Finish();
-    };
-    for (int i = 0; i < 5; ++i) step();
-    for (auto _ : state) step();
+    for (int i = 0; i < 5; ++i) GameFrame(screen);
+    for (auto _ : state) GameFrame(screen);
+    engine::Graphics::Finish();
     state.counters["regional.fleets"] = static_cast<double>(MainBattle::instance->GetFleetList().size());
     state.counters["regional.triangles"] = engine::Graphics::LastFrame().triangles;
 }

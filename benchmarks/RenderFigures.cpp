@@ -32,16 +32,22 @@ constexpr std::string_view kShip = R"(<Model>
   <Box size=".4 .3 .7" at="0 .4 -.6" taper=".6" repeat="2" step="0 -.1 .9" color="white"/>
 </Model>)";
 
-/// Times whole frames, after some that compile the shaders and paint the backdrop.
-void TimeFrames(benchmark::State& state, const std::function<void(Ref<RenderTexture>)>& draw) {
+/// Times whole frames, after some that compile the shaders and paint the backdrop: the logic, then the drawing, with
+/// the wait for the pixels where the game's order puts it (GameFrame).
+void TimeFrames(
+    benchmark::State& state, const std::function<void(Ref<RenderTexture>)>& draw,
+    const std::function<void()>& logic = [] {}) {
     Graphics::Start();
     RenderTexture screen(Screen::Width(), Screen::Height());
     const auto frame = [&] {
+        logic();
+        FinishBeforeDrawing();
         draw(&screen);
-        Graphics::Finish();
+        FinishAfterDrawing();
     };
     for (int i = 0; i < 5; ++i) frame();
     for (auto _ : state) frame();
+    Graphics::Finish();
 }
 
 /// 100 lit ships and 1,000 particles, all in view, before the backdrop.
@@ -67,10 +73,7 @@ Ref<Camera> StageFleet() {
 void TimeFleet(benchmark::State& state, GraphicsQuality quality) {
     StageFleet()->AddComponent<Bloom>();
     Graphics::Quality() = quality;
-    TimeFrames(state, [](Ref<RenderTexture> screen) {
-        World::Step();
-        Graphics::DrawFrame(screen);
-    });
+    TimeFrames(state, [](Ref<RenderTexture> screen) { Graphics::DrawFrame(screen); }, [] { World::Step(); });
 }
 
 /// Draw calls a frame in the figures of one call's cost: as many as the galaxy's busiest zoom makes.

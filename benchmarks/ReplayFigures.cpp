@@ -96,16 +96,12 @@ FIGURE_ONCE(ReplayFrame, "replay.frame_ms", kFrames) {
     engine::Graphics::Start();
     engine::Graphics::Quality() = {.smoothEdges = false, .imageEffects = false};
     engine::RenderTexture screen(engine::Screen::Width(), engine::Screen::Height());
-    const auto step = [&] {
-        engine::World::Step();
-        engine::Graphics::DrawFrame(&screen);
-        engine::Graphics::Finish();
-    };
-    for (int i = 0; i < 5; ++i) step();
+    for (int i = 0; i < 5; ++i) GameFrame(screen);
     const DrawTimes timed(state, "replay");
     const std::clock_t start = std::clock();
     const double mainStart = engine::ThreadCpuMs();
-    for (auto _ : state) step();
+    for (auto _ : state) GameFrame(screen);
+    engine::Graphics::Finish();
     const auto iterations = static_cast<double>(state.iterations());
     // The processor time of a frame over all threads, the software renderer's included, which the load moves less.
     state.counters["replay.cpu_ms"] = static_cast<double>(std::clock() - start) * 1e3 / CLOCKS_PER_SEC / iterations;
@@ -139,14 +135,10 @@ FIGURE_ONCE(ReplayBossFrame, "replay.boss_frame_ms", kFrames) {
     engine::Graphics::Start();
     engine::Graphics::Quality() = {.smoothEdges = false, .imageEffects = false};
     engine::RenderTexture screen(engine::Screen::Width(), engine::Screen::Height());
-    const auto step = [&] {
-        engine::World::Step();
-        engine::Graphics::DrawFrame(&screen);
-        engine::Graphics::Finish();
-    };
-    for (int i = 0; i < 5; ++i) step();
+    for (int i = 0; i < 5; ++i) GameFrame(screen);
     const int fighters = brood->FighterCount();
-    for (auto _ : state) step();
+    for (auto _ : state) GameFrame(screen);
+    engine::Graphics::Finish();
     state.counters["replay.boss_fighters"] = fighters;
     state.counters["replay.boss_draw_calls"] = engine::Graphics::LastFrame().drawCalls;
     BattleSceneCtrl::Idx = BattleSceneCtrl::PVP;

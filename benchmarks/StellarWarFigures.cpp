@@ -53,13 +53,9 @@ FIGURE_ONCE(StellarWarFrame, "wars.frame_ms", kFrames) {
     engine::Graphics::Start();
     engine::Graphics::Quality() = {.smoothEdges = false, .imageEffects = false};
     engine::RenderTexture screen(engine::Screen::Width(), engine::Screen::Height());
-    const auto step = [&] {
-        engine::World::Step();
-        engine::Graphics::DrawFrame(&screen);
-        engine::Graphics::Finish();
-    };
-    for (int i = 0; i < 5; ++i) step();
-    for (auto _ : state) step();
+    for (int i = 0; i < 5; ++i) GameFrame(screen);
+    for (auto _ : state) GameFrame(screen);
+    engine::Graphics::Finish();
     state.counters["wars.groups"] = static_cast<double>(StellarWarMain::Instance->Groups(true).size() +
                                                         StellarWarMain::Instance->Groups(false).size());
     state.counters["wars.triangles"] = engine::Graphics::LastFrame().triangles;

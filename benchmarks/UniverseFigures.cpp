@@ -56,10 +56,9 @@ FIGURE_ONCE(UniverseFrame, "universe.frame_ms", 240) {
     UI_Universe_Page& page = *UI_Universe_Page::Instance;
     const auto frame = [&] {
         if (!page.IsTweening()) page.WorldClick(page.CurrentWorldIndex() == 0 ? 1 : 0);
-        engine::World::Step();
-        engine::Graphics::DrawFrame(&screen);
-        engine::Graphics::Finish();
+        GameFrame(screen);
     };
     for (int i = 0; i < 5; ++i) frame();
     for (auto _ : state) frame();
+    engine::Graphics::Finish();
 }

@@ -12,6 +12,7 @@
 #include "platform/audio/Audio.h"
 #include "platform/base/Files.h"
 #include "platform/render/Graphics.h"
+#include "platform/render/WindowFrames.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/World.h"
 
@@ -43,6 +44,7 @@ Game::Game(const GameOptions& options) {
 }
 
 Game::~Game() {
+    if (m_Window) engine::WindowFrames::PresentWith(nullptr);
     engine::World::ShutDown();
     engine::Audio::Close();
 }
@@ -53,9 +55,16 @@ void Game::Step() {
     const bool draw = m_Window && !m_Window->IsMinimised() &&
                       (!engine::Screen::IsUncapped() || now - m_LastDrawn >= kLoadingFrameTime);
     engine::World::Step(draw);
-    if (!draw) return;
-    m_Window->Present();
+    if (!m_Window) return;
+    // Presented late, a drawn frame shows as the next one's drawing begins; one that waits is shown after a frame's
+    // logic that draws nothing.
+    if (!draw) return ShowLastFrame();
+    if (!engine::WindowFrames::PresentLate()) m_Window->Present();
     m_LastDrawn = now;
+}
+
+void Game::ShowLastFrame() {
+    engine::WindowFrames::Present();
 }
 
 void Game::Run(const std::function<bool()>& done) {
@@ -66,6 +75,8 @@ void Game::Run(const std::function<bool()>& done) {
         const int rate = m_Window && m_Window->IsMinimised() ? kMinimisedFrameRate : usual;
         const auto frame = std::chrono::nanoseconds(rate > 0 ? std::nano::den / rate : 0);
         due = std::max(due + frame, Clock::now());
+        // With time to spare, the frame is shown now, where waiting for its pixels costs only sleep.
+        if (due > Clock::now()) ShowLastFrame();
         std::this_thread::sleep_until(due);
     }
 }

@@ -18,8 +18,11 @@ public:
     Game(const Game&) = delete;
     Game& operator=(const Game&) = delete;
 
-    /// Runs one frame; with a window, reads its events first and draws afterwards.
+    /// Runs one frame; with a window, reads its events first and draws afterwards. The frame shows once the next
+    /// one's logic has run (engine::WindowFrames), or at ShowLastFrame.
     void Step();
+    /// Shows the last frame drawn for the window if it has not shown yet: before the game stops stepping.
+    void ShowLastFrame();
     /// Steps at the pace of the wall clock until the game quits, or until `done` returns true.
     void Run(const std::function<bool()>& done = nullptr);
     bool HasQuit() const;

@@ -5,6 +5,7 @@
 #include "platform/input/InputFeed.h"
 #include "platform/render/Graphics.h"
 #include "platform/render/Screen.h"
+#include "platform/render/WindowFrames.h"
 #include "platform/render/gpu/Context.h"
 #include "platform/scene/World.h"
 
@@ -82,6 +83,7 @@ GameWindow::GameWindow(int width, int height) : m_Window(engine::gpu::Context::O
     SDL_StopTextInput();
     engine::Graphics::Quality().smoothEdges = !engine::gpu::Context::IsSoftware();
     FollowSize();
+    engine::WindowFrames::PresentWith([window = m_Window](const engine::RenderTexture&) { SDL_GL_SwapWindow(window); });
     // The window lasts as long as the process.
     engine::Screen::SizeRequested().Set(Action<int, int>::Ownerless(
         [window = m_Window](int newWidth, int newHeight) { SDL_SetWindowSize(window, newWidth, newHeight); }));
@@ -118,7 +120,11 @@ void GameWindow::Handle(const SDL_Event& event) {
 }
 
 void GameWindow::HandleWindowChange(int change) {
-    if (change == SDL_WINDOWEVENT_SIZE_CHANGED) FollowSize();
+    if (change == SDL_WINDOWEVENT_SIZE_CHANGED) {
+        // A frame drawn at the old size shows at it.
+        engine::WindowFrames::Present();
+        FollowSize();
+    }
     if (change == SDL_WINDOWEVENT_FOCUS_LOST) InputFeed::CancelAll();
     const bool minimised = SDL_GetWindowFlags(m_Window) & SDL_WINDOW_MINIMIZED;
     if (std::exchange(m_Minimised, minimised) != minimised) engine::World::Paused()(minimised);

@@ -25,10 +25,12 @@ int main(int argc, char** argv) {
     try {
         Game game(options);
         for (int frame = 0; frame < frames; ++frame) game.Step();
+        game.ShowLastFrame();
         if (quitAtHome) {
             game.Run(&Game::HomeTakesTouches);
             // A touch is read at the start of the next frame, once the base shows.
             if (!game.HasQuit()) game.Step();
+            game.ShowLastFrame();
             if (!game.HasQuit()) std::puts("The home base takes touches.");
             std::fflush(stdout);
         } else if (frames == 0) {

@@ -13,6 +13,7 @@
 #include "platform/render/Drawable.h"
 #include "platform/render/Roster.h"
 #include "platform/render/Screen.h"
+#include "platform/render/WindowFrames.h"
 #include "platform/render/effects/Backdrop.h"
 #include "platform/render/effects/ImageEffect.h"
 #include "platform/render/effects/Outline.h"
@@ -396,7 +397,7 @@ GraphicsQuality& Graphics::Quality() {
 }
 
 void Graphics::DrawFrame(Ref<RenderTexture> screen) {
-    if (!IsStarted()) return;
+    if (!IsStarted() || (!screen && WindowFrames::DrawLate())) return;
     const DrawPhases::Scope timed(DrawPhases::Phase::Frame);
     gpu::Pass::Drawn() = {};
     std::vector<Ref<Camera>> cameras = Camera::All();

@@ -1,0 +1,20 @@
+#include "Figure.h"
+#include "platform/render/Graphics.h"
+#include "platform/render/Texture.h"
+#include "platform/render/WindowFrames.h"
+#include "platform/scene/World.h"
+
+void GameFrame(engine::RenderTexture& screen) {
+    engine::World::Step();
+    FinishBeforeDrawing();
+    engine::Graphics::DrawFrame(&screen);
+    FinishAfterDrawing();
+}
+
+void FinishBeforeDrawing() {
+    if (engine::WindowFrames::PresentLate()) engine::Graphics::Finish();
+}
+
+void FinishAfterDrawing() {
+    if (!engine::WindowFrames::PresentLate()) engine::Graphics::Finish();
+}

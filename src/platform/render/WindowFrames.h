@@ -1,0 +1,32 @@
+#pragma once
+
+#include <functional>
+
+namespace engine {
+
+class RenderTexture;
+
+/// How the frames drawn for the window are shown. Presented late, a frame's drawing goes into a picture of the screen
+/// and is handed to the renderer, and the frame is shown just before the next frame's drawing: so the next frame's
+/// input and logic run while the renderer paints it, where the window's swap would have made them wait. A frame's
+/// pixels are still those of its own state, and anything that reads the screen draws a frame of its own
+/// (Graphics::Capture). FARHOLD_PRESENT_LATE=0 keeps the old order: the cameras draw straight into the window and it
+/// swaps at the frame's end. The figures' frames end as the game's do.
+class WindowFrames {
+public:
+    /// Read at each frame, so that a test may change it.
+    static bool PresentLate();
+    /// What shows a finished frame, called with its picture once that is laid over the window: the window's swap.
+    /// Until one is given, and in the old order, Graphics::DrawFrame draws straight into the window. An empty one
+    /// forgets a frame that waits.
+    static void PresentWith(std::function<void(const RenderTexture& frame)> present);
+    /// Shows the frame that waits to be shown, if any, waiting for its pixels: where no drawing follows at once (a
+    /// frame that is not drawn, the frame cap's sleep), and before the window changes size.
+    static void Present();
+
+    /// Graphics::DrawFrame for the window: false where it should draw straight into the window, else shows the frame
+    /// before and draws this one into its picture.
+    static bool DrawLate();
+};
+
+}  // namespace engine

@@ -1,0 +1,111 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <vector>
+
+#include "platform/render/Camera.h"
+#include "platform/render/Graphics.h"
+#include "platform/render/Image.h"
+#include "platform/render/Screen.h"
+#include "platform/render/Texture.h"
+#include "platform/render/WindowFrames.h"
+#include "platform/scene/Templates.h"
+
+namespace engine {
+namespace {
+
+/// Rows of ships under a sky, enough of them for several contexts to share, and a camera that pans.
+Ref<Node> Fleet() {
+    std::string world = R"(<Node>
+      <Camera name="Camera" position="0 40 -70" rotation="30 0 0" fieldOfView="50" clear="backdrop"/>
+      <Sky seed="5" stars="300"/>)";
+    for (int row = 0; row < 8; ++row) {
+        for (int column = 0; column < 12; ++column) {
+            world += fmt::format(
+                R"(<Model source="Models/Ships/Frigate" position="{} 0 {}" rotation="0 {} 0" scale="1.5"/>)",
+                column * 9 - 50, row * 7 - 20, (row * 12 + column) * 37);
+        }
+    }
+    return Templates::Build({"Fleet.xml", world + "</Node>"})->Clone();
+}
+
+/// The frame as a shot of the state at hand would have it.
+Image Drawn() {
+    RenderTexture screen(Screen::Width(), Screen::Height());
+    Graphics::DrawFrame(&screen);
+    return screen.Read();
+}
+
+bool Same(const Image& a, const Image& b) {
+    return a.Width() == b.Width() && a.Height() == b.Height() && std::ranges::equal(a.Pixels(), b.Pixels());
+}
+
+/// Frames drawn for the window, whose presenter keeps what it was given to show.
+class WindowFramesTest : public testing::Test {
+protected:
+    void SetUp() override {
+        Graphics::Start();
+        Graphics::Quality() = {.smoothEdges = false, .imageEffects = false};
+        Screen::SetSize(480, 270);
+        WindowFrames::PresentWith([this](const RenderTexture& frame) { m_Shown.push_back(frame.Read()); });
+    }
+
+    void TearDown() override {
+        WindowFrames::PresentWith(nullptr);
+        unsetenv("FARHOLD_PRESENT_LATE");
+    }
+
+    std::vector<Image> m_Shown;
+};
+
+TEST_F(WindowFramesTest, PresentedLateAFrameShowsItsOwnStateWholeOnceTheNextOnesLogicHasRun) {
+    const Ref<Node> fleet = Fleet();
+    const Ref<Node> camera = fleet->Child<Camera>("Camera")->GetNode();
+    const Image first = Drawn();
+    Graphics::DrawFrame();
+    EXPECT_TRUE(m_Shown.empty()) << "the first frame shows before the next one's logic";
+    // The next frame's logic moves the camera while the renderer paints the first frame.
+    camera->SetPosition(camera->Position() + Vec3{6, 0, 3});
+    const Image second = Drawn();
+    ASSERT_FALSE(Same(first, second));
+    Graphics::DrawFrame();
+    ASSERT_EQ(m_Shown.size(), 1u);
+    EXPECT_TRUE(Same(m_Shown[0], first));
+    // A shot taken while a frame waits draws the state at hand, and shows nothing.
+    EXPECT_TRUE(Same(Drawn(), second));
+    EXPECT_EQ(m_Shown.size(), 1u);
+    WindowFrames::Present();
+    WindowFrames::Present();
+    ASSERT_EQ(m_Shown.size(), 2u) << "a frame shows once";
+    EXPECT_TRUE(Same(m_Shown[1], second));
+}
+
+TEST_F(WindowFramesTest, AFrameDrawnBeforeTheScreenChangesSizeShowsAtItsOwnSize) {
+    Fleet();
+    Graphics::DrawFrame();
+    Screen::SetSize(320, 200);
+    Graphics::DrawFrame();
+    WindowFrames::Present();
+    ASSERT_EQ(m_Shown.size(), 2u);
+    EXPECT_EQ(m_Shown[0].Width(), 480);
+    EXPECT_EQ(m_Shown[1].Width(), 320);
+    EXPECT_EQ(m_Shown[1].Height(), 200);
+}
+
+TEST_F(WindowFramesTest, InTheOldOrderFramesGoStraightToTheWindowAndOneThatWaitedIsForgotten) {
+    Fleet();
+    Graphics::DrawFrame();
+    setenv("FARHOLD_PRESENT_LATE", "0", 1);
+    EXPECT_FALSE(WindowFrames::PresentLate());
+    Graphics::DrawFrame();
+    WindowFrames::Present();
+    EXPECT_TRUE(m_Shown.empty());
+    unsetenv("FARHOLD_PRESENT_LATE");
+    EXPECT_TRUE(WindowFrames::PresentLate());
+    Graphics::DrawFrame();
+    Graphics::DrawFrame();
+    EXPECT_EQ(m_Shown.size(), 1u);
+}
+
+}  // namespace
+}  // namespace engine
