@@ -244,6 +244,10 @@ std::string TextOf(const Ref<Node>& node) {
 }
 
 bool MatchesPattern(std::string_view text, std::string_view pattern) {
+    // A no-break space reads as a space: a journey names "Speed-up (1 min)" as it shows.
+    constexpr std::string_view kNoBreakSpace = "\u00A0";
+    if (text.find(kNoBreakSpace) != text.npos)
+        return MatchesPattern(engine::Replace(text, kNoBreakSpace, " "), pattern);
     const size_t star = pattern.find('*');
     if (star == pattern.npos) return text == pattern;
     if (!text.starts_with(pattern.substr(0, star))) return false;

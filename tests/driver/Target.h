@@ -39,5 +39,5 @@ Aim AimAt(const Ref<Node>& node);
 
 /// The text of its label without markup, else empty.
 std::string TextOf(const Ref<Node>& node);
-/// Whole-text comparison, in which "*" stands for anything.
+/// Whole-text comparison, in which "*" stands for anything and a no-break space is a space.
 bool MatchesPattern(std::string_view text, std::string_view pattern);

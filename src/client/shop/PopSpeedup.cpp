@@ -180,6 +180,7 @@ void PopSpeedup::SetLeftTab(const std::vector<int>& types) {
 
 IUseState* PopSpeedup::SetStateObj() {
     for (size_t i = 0; i < StateObj.size(); ++i) ShowIfPresent(StateObj[i], static_cast<int>(i) == _CurState);
+    ShowEachAmountOnce();
     switch (_CurState) {
         case DEVELOGING: return objDeveloping.Get();
         case SINGLE_RES: return objSingleResource.Get();
@@ -190,6 +191,15 @@ IUseState* PopSpeedup::SetStateObj() {
         case Home_HP: return objHomeHp.Get();
         default: return nullptr;
     }
+}
+
+void PopSpeedup::ShowEachAmountOnce() {
+    // On the resource pages the pane's tabs give the four resources and the title bar the stars and credits; on every
+    // other page the strip gives all six, and the title bar none.
+    const bool tabsGiveAmounts = _CurState == ALL_RES;
+    if (!m_Resources) m_Resources = Find("Panel_Main/Resource");
+    ShowIfPresent(m_Resources, !tabsGiveAmounts);
+    if (m_TitleCtrl) m_TitleCtrl->SetResInfo(tabsGiveAmounts);
 }
 
 void PopSpeedup::SetTitle(int storeType) {

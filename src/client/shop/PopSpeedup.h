@@ -119,7 +119,9 @@ private:
     void ActiveCloseBtn_(bool isActive);
     void LeftTabEnable(bool enable);
     void SetLeftTab(const std::vector<int>& types);
+    /// Shows the pane of the current state, and each amount in one place only.
     IUseState* SetStateObj();
+    void ShowEachAmountOnce();
     void SwitchItemTypeList(int tab, int value);
     /// A tap on the pane above: the left tab of that resource, if there is one.
     void OnResourceTabTapped(int type);
