@@ -19,6 +19,9 @@ constexpr int kChannelCount = 32;
 constexpr int kSampleRate = 22050;
 // About 23 ms at that rate.
 constexpr int kBufferFrames = 512;
+// Every sound that the content builder makes is mono, and nothing is placed left or right: a mono device plays them
+// from their files' bytes, where a stereo one held each converted, at four times its file's size.
+constexpr int kChannels = 1;
 
 bool g_Open = false;
 std::array<int, kChannelCount> g_Serials{};
@@ -42,7 +45,8 @@ void Fader::FadeTo(float volume, float seconds) {
 
 bool Audio::Open() {
     if (g_Open) return true;
-    g_Open = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 && Mix_OpenAudio(kSampleRate, AUDIO_S16SYS, 2, kBufferFrames) == 0;
+    g_Open = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
+             Mix_OpenAudio(kSampleRate, AUDIO_S16SYS, kChannels, kBufferFrames) == 0;
     if (g_Open) {
         Mix_AllocateChannels(kChannelCount);
     } else {

@@ -20,10 +20,16 @@ public:
 private:
     friend class Audio;
 
-    /// Converted for the open device on first use; null when that fails.
+    /// Ready for the open device on first use; null when that fails. Samples already in the device's format are
+    /// played from the file's own bytes.
     Mix_Chunk* Samples();
 
     std::string m_Wav;
+    size_t m_SamplesAt = 0;
+    unsigned m_SampleBytes = 0;
+    int m_Rate = 0;
+    unsigned short m_Format = 0;
+    int m_Channels = 0;
     float m_Seconds = 0;
     Mix_Chunk* m_Samples = nullptr;
 };

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "harness/Frames.h"
+#include "harness/HeapInUse.h"
 #include "platform/base/ParseError.h"
 
 namespace engine {
@@ -50,6 +51,32 @@ TEST_P(SoundPlayerTest, ALoopFollowsItsGroupAndEndsWithItsFade) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Device, SoundPlayerTest, testing::Bool());
+
+/// Ten seconds of 16-bit mono at 22,050 Hz, as the content builder makes every sound, with a chunk before the samples.
+std::string BuiltSound() {
+    constexpr char kHeader[] =
+        "RIFF\xD6\xBA\x06\0WAVEfmt \x10\0\0\0\1\0\1\0\x22\x56\0\0\x44\xAC\0\0\2\0\x10\0"
+        "LIST\x02\0\0\0abdata\xA8\xBA\x06\0";
+    std::string samples(441'000, '\0');
+    for (size_t i = 0; i < samples.size(); ++i) samples[i] = static_cast<char>(i * 7);
+    return std::string(kHeader, sizeof(kHeader) - 1) + samples;
+}
+
+TEST(Sound, SamplesInTheDevicesFormatPlayFromTheFileItself) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    ASSERT_TRUE(Audio::Open());
+    const Ref<SoundPlayer> player = Node::Create("Speaker")->AddComponent<SoundPlayer>();
+    player->SetSound(CreateAsset<Sound>(BuiltSound()));
+    const double before = HeapInUseMegabytes();
+    player->Play();
+    // Converted for a stereo device, the samples were held again at four times their size (1.7 MB).
+    EXPECT_LT(HeapInUseMegabytes() - before, 0.2);
+    RunSeconds(9.9);
+    EXPECT_TRUE(player->IsPlaying());
+    RunSeconds(0.2);
+    EXPECT_FALSE(player->IsPlaying());
+    Audio::Close();
+}
 
 }  // namespace
 }  // namespace engine
