@@ -116,6 +116,8 @@ void Work(int index, Worker& worker, unsigned long seen) {
         if (--crew.running == 0) crew.done.notify_all();
     }
     SDL_GL_MakeCurrent(worker.window, nullptr);
+    // SDL frees a thread's own records (here the current window and context) only for the threads it started.
+    SDL_TLSCleanup();
     const std::scoped_lock lock(crew.mutex);
     ++crew.stopped;
     crew.done.notify_all();
