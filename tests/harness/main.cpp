@@ -1,17 +1,43 @@
 #include <gmock/gmock.h>
 
+#include <optional>
+
 #include "harness/TemporaryDataFolder.h"
+#include "platform/base/Files.h"
 #include "platform/base/Log.h"
 #include "platform/scene/Time.h"
+
+namespace {
+
+/// Each test finds an empty data folder and the content where the build put it, also when several run in one
+/// process: a test that writes files or points the content elsewhere leaves nothing for the next.
+class CleanFolders final : public testing::EmptyTestEventListener {
+public:
+    void OnTestEnd(const testing::TestInfo&) override {
+        engine::SetContentRoot(m_ContentRoot);
+        m_DataFolder.reset();
+        m_DataFolder.emplace();
+    }
+
+private:
+    engine::Path m_ContentRoot = engine::ContentRoot();
+    std::optional<TemporaryDataFolder> m_DataFolder{std::in_place};
+};
+
+}  // namespace
 
 int main(int argc, char** argv) {
     testing::InitGoogleMock(&argc, argv);
     constexpr int64_t kMondayNoon = 1'767'614'400;  // 2026-01-05 12:00 UTC
     Time::UseVirtual(kMondayNoon);
-    const TemporaryDataFolder dataFolder;
+    CleanFolders folders;
+    testing::TestEventListeners& listeners = testing::UnitTest::GetInstance()->listeners();
+    listeners.Append(&folders);
     const engine::LogListener failOnError([](engine::LogLevel level, std::string_view line) {
         if (level == engine::LogLevel::Error) ADD_FAILURE() << "Unexpected error: " << line;
         return false;
     });
-    return RUN_ALL_TESTS();
+    const int result = RUN_ALL_TESTS();
+    listeners.Release(&folders);
+    return result;
 }

@@ -268,9 +268,10 @@ std::vector<Ref<Node>> Templates::BuildScene(const SourceFile& file) {
     return TemplateBuilder().Build(scene->children);
 }
 
-void Templates::SetSource(std::unique_ptr<TemplateSource> source) {
-    State().source = std::move(source);
+std::unique_ptr<TemplateSource> Templates::SetSource(std::unique_ptr<TemplateSource> source) {
+    std::swap(State().source, source);
     State().Forget();
+    return source;
 }
 
 TemplateSource& Templates::Source() {

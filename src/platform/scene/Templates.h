@@ -54,7 +54,8 @@ public:
     /// The roots of a `<Scene>`, not yet in any scene. Any other document is a scene of one root.
     static std::vector<Ref<Node>> BuildScene(const SourceFile& file);
 
-    static void SetSource(std::unique_ptr<TemplateSource> source);
+    /// Returns the source it replaces, so that a caller that lends the templates another one can give it back.
+    static std::unique_ptr<TemplateSource> SetSource(std::unique_ptr<TemplateSource> source);
     /// Until one is set, a source that has nothing.
     static TemplateSource& Source();
     static void AddSheet(const SourceFile& file);

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <string>
+
 #include "harness/Frames.h"
 #include "platform/animation/Animator.h"
 #include "platform/animation/Timeline.h"
@@ -51,15 +54,16 @@ TEST(Curve, PassesThroughItsKeysAndIsLevelBeyond) {
 
 TEST(Animator, ATriggerPlaysItsClipWithCuesAndThenTheNext) {
     const Ref<Animator> turret = Make(kTurret)->Child<Animator>("Turret");
-    std::string cues;
-    turret->onCue += {turret, [&](std::string name) { cues += name + " "; }};
+    // Held by the listener too, which the turret outlives.
+    const auto cues = std::make_shared<std::string>();
+    turret->onCue += {turret, [cues](std::string name) { *cues += name + " "; }};
     RunSeconds(2);
     turret->SetTrigger("fire");
     turret->SetTrigger("unheard of");
     RunSeconds(0.5);
     EXPECT_NEAR(turret->Child("Gun")->LocalPosition().x, 105, 1e-3);
     RunSeconds(0.5);
-    EXPECT_EQ(cues, "tick tick shot ");
+    EXPECT_EQ(*cues, "tick tick shot ");
     EXPECT_EQ(turret->State(), "idle");
 }
 

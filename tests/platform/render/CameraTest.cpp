@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <string>
+
 #include "harness/Frames.h"
 #include "platform/render/Graphics.h"
 #include "platform/render/Screen.h"
@@ -59,6 +62,8 @@ TEST(Camera, KnowsWhatItSeesWithoutGl) {
     EXPECT_FALSE(thing->IsSeen());
 
     RenderTexture picture(4, 4);
+    // Only a process that has not drawn yet has no GL to draw with.
+    if (Graphics::IsStarted()) GTEST_SKIP() << "an earlier test of this process started drawing";
     camera->RenderInto(&picture);
     EXPECT_EQ(picture.Read().At(0, 0), Pixel());
     EXPECT_FALSE(Graphics::IsStarted());
@@ -68,26 +73,27 @@ TEST(Camera, TellsADrawableThatListensWhenItComesIntoViewAndLeavesIt) {
     const Ref<Camera> camera = MakeCamera();
     const Ref<Billboard> thing = Node::Create("Thing")->AddComponent<Billboard>();
     thing->GetNode()->SetPosition({0, 0, -9});
-    std::string heard;
-    thing->becameVisible += {thing, [&] { heard += "in "; }};
-    thing->becameInvisible += {thing, [&] { heard += "out "; }};
+    // Held by the listeners too, which hear the thing leave view as it goes after the test.
+    const auto heard = std::make_shared<std::string>();
+    thing->becameVisible += {thing, [heard] { *heard += "in "; }};
+    thing->becameInvisible += {thing, [heard] { *heard += "out "; }};
     RunFrames();
-    EXPECT_EQ(heard, "");
+    EXPECT_EQ(*heard, "");
     thing->GetNode()->SetPosition({0, 0, 9});
     RunFrames(3);
-    EXPECT_EQ(heard, "in ");
+    EXPECT_EQ(*heard, "in ");
     camera->GetNode()->SetEuler({0, 180, 0});
     RunFrames();
-    EXPECT_EQ(heard, "in out ");
+    EXPECT_EQ(*heard, "in out ");
     camera->GetNode()->SetEuler({});
     RunFrames();
     thing->SetEnabled(false);
-    EXPECT_EQ(heard, "in out in out ");
+    EXPECT_EQ(*heard, "in out in out ");
     // Disabled, it is not watched, and it starts unseen when it comes back.
     RunFrames();
     thing->SetEnabled(true);
     RunFrames();
-    EXPECT_EQ(heard, "in out in out in ");
+    EXPECT_EQ(*heard, "in out in out in ");
 }
 
 }  // namespace

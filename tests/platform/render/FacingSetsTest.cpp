@@ -134,6 +134,8 @@ TEST(FacingSets, ThoseNotAskedForInTenSecondsGoAndTheRestStayAsTheyWere) {
     const Model seenOnce(source, "Frigate.model"), seenAlways(source, "Frigate.model");
     const ModelShape::Piece& once = seenOnce.Shape().pieces.front();
     const ModelShape::Piece& always = seenAlways.Shape().pieces.front();
+    // The sets of models that earlier tests of this process left age out first.
+    RunSeconds(11);
     const FacingSets::Totals before = FacingSets::Alive();
     const Vec3 eye = Eyes().back() * 10;
     once.facing->SeenFrom(eye);

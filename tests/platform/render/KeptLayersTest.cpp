@@ -8,6 +8,7 @@
 #include "platform/render/Graphics.h"
 #include "platform/render/KeptLayers.h"
 #include "platform/render/Screen.h"
+#include "platform/render/SpareSurfaces.h"
 #include "platform/render/Texture.h"
 #include "platform/scene/Templates.h"
 
@@ -20,7 +21,11 @@ namespace {
 // before. Each time the layer is kept again its picture takes the storage of the one let go, so the memory at rest is
 // the same whether the renderer was busy or not, and no more than while the layer shows.
 TEST(KeptLayers, APictureLetGoLeavesItsStorageToTheNextOfItsSize) {
+    // A process that has drawn before holds spares and the renderer's own stores of larger frames, which would go
+    // midway through the count: the spares age out first, and a busy round settles the stores.
+    const bool drewBefore = Graphics::IsStarted();
     Graphics::Start();
+    for (int frame = 0; frame < 3 * SpareSurfaces::kFrames && SpareSurfaces::Count() > 0; ++frame) World::Step(true);
     Screen::SetSize(1136, 640);
     const Ref<Node> stage = Templates::Build({"Test.xml", R"(<Node>
         <Camera position="0 0 -100" orthographic="true" orthographicSize="50" clear="color" background="000000"/>
@@ -55,6 +60,10 @@ TEST(KeptLayers, APictureLetGoLeavesItsStorageToTheNextOfItsSize) {
     Graphics::Blit(&screen, &further);
     show(false);
     hide();
+    if (drewBefore) {
+        show(true);
+        hide();
+    }
     std::vector<double> kept, atRest;
     for (const bool busy : {false, true, false, true}) {
         show(busy);

@@ -55,8 +55,8 @@ void DrawFrames(int count) {
 // textures at most, and only until the game has drawn a while without asking for its size.
 TEST(SpareSurfaces, StorageHandedOnIsClearKeptForItsSizeAndOnlyForAWhile) {
     Graphics::Start();
-    // Whatever the tests before left goes in time.
-    DrawFrames(SpareSurfaces::kFrames + 1);
+    // Whatever the tests before left goes in time, also what they let go of only some seconds after.
+    for (int frame = 0; frame < 3 * SpareSurfaces::kFrames && SpareSurfaces::Count() > 0; ++frame) DrawFrames(1);
     ASSERT_EQ(SpareSurfaces::Count(), 0);
     RenderTexture red(64, 32);
     red.Clear(Color::Red());

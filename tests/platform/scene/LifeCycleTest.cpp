@@ -64,7 +64,16 @@ std::vector<std::string> TakeTrace() {
     return std::exchange(g_Trace, {});
 }
 
-TEST(LifeCycle, HooksRunInOrderAndFollowInheritedActivity) {
+/// Leaves no trace and no hook behind for the next test: a hook's lambda holds that test's locals.
+class LifeCycle : public testing::Test {
+protected:
+    void TearDown() override {
+        g_InHook = nullptr;
+        g_Trace.clear();
+    }
+};
+
+TEST_F(LifeCycle, HooksRunInOrderAndFollowInheritedActivity) {
     const Ref<Node> a = Node::Create("a");
     a->SetActive(false);
     a->AddComponent<Hooked>();
@@ -81,7 +90,7 @@ TEST(LifeCycle, HooksRunInOrderAndFollowInheritedActivity) {
     EXPECT_FALSE(a || b);
 }
 
-TEST(LifeCycle, AnyHookMayThrowHideOrDestroy) {
+TEST_F(LifeCycle, AnyHookMayThrowHideOrDestroy) {
     using engine::Component;
     const std::vector<void (*)(Component&)> mischiefs = {
         [](Component&) { throw std::runtime_error("broken"); },
@@ -129,7 +138,7 @@ class LoudAfterQuiet : public Quiet {
     void OnLateFrame() override { Note("late"); }
 };
 
-TEST(LifeCycle, AClassWithoutHooksLeavesItsSubclassesHooksRunning) {
+TEST_F(LifeCycle, AClassWithoutHooksLeavesItsSubclassesHooksRunning) {
     const Ref<Node> root = Node::Create("root");
     for (int i = 0; i < 3; ++i) Node::Create("quiet", root)->AddComponent<Quiet>();
     RunFrames(2);

@@ -78,11 +78,17 @@ private:
     Ref<engine::Object> LoadAsset(std::string_view) override { return nullptr; }
 };
 
+/// Lends the templates the files above, and gives the content's own source back after each test.
 class Template : public testing::Test {
 protected:
-    Template() { Templates::SetSource(std::make_unique<Files>()); }
-    ~Template() override { Files::Edited().clear(); }
+    ~Template() override {
+        Files::Edited().clear();
+        Templates::SetSource(std::move(m_Content));
+    }
     static Ref<Node> Build(std::string xml) { return Templates::Build({"test.xml", std::move(xml)}); }
+
+private:
+    std::unique_ptr<engine::TemplateSource> m_Content = Templates::SetSource(std::make_unique<Files>());
 };
 
 TEST_F(Template, AppliesStylesKitElementsUsesAndRepeats) {
@@ -196,18 +202,22 @@ TEST_F(Template, ScenesLoadLaterAndSparePersistentNodes) {
 }
 
 TEST_F(Template, AScenesBuildIndexIsItsPlaceAmongThePathsLoadedAndStaysWithThePath) {
-    EXPECT_EQ(Scene::BuildIndexOf("Base"), -1);
-    const Ref<Scene> base = Scene::LoadNow("Base", LoadMode::Alone);
-    const Ref<Scene> row = Scene::LoadNow("Row", LoadMode::Additive);
-    EXPECT_EQ(Scene::BuildIndexOf("base"), 0);
-    EXPECT_EQ(Scene::BuildIndexOf("Row"), 1);
-    EXPECT_EQ(Scene::BuildIndexOf("UI/Scene/Row"), -1);
+    // Paths that no other test loads, since the numbers count every path that this process has loaded.
+    Files::Edited()["Counted"] = R"(<Scene><Marker name="One"/></Scene>)";
+    Files::Edited()["Later"] = R"(<Scene><Marker name="Two"/></Scene>)";
+    EXPECT_EQ(Scene::BuildIndexOf("Counted"), -1);
+    const Ref<Scene> counted = Scene::LoadNow("Counted", LoadMode::Alone);
+    const Ref<Scene> later = Scene::LoadNow("Later", LoadMode::Additive);
+    const int first = Scene::BuildIndexOf("counted");
+    EXPECT_GE(first, 0);
+    EXPECT_EQ(Scene::BuildIndexOf("Later"), first + 1);
+    EXPECT_EQ(Scene::BuildIndexOf("UI/Scene/Later"), -1);
     EXPECT_EQ(Scene::Persistent()->BuildIndex(), -1);
-    Scene::Unload(row);
+    Scene::Unload(later);
     RunFrames();
-    EXPECT_EQ(Scene::BuildIndexOf("Row"), -1);
-    EXPECT_EQ(Scene::LoadNow("Row", LoadMode::Additive)->BuildIndex(), 1);
-    EXPECT_EQ(base->BuildIndex(), 0);
+    EXPECT_EQ(Scene::BuildIndexOf("Later"), -1);
+    EXPECT_EQ(Scene::LoadNow("Later", LoadMode::Additive)->BuildIndex(), first + 1);
+    EXPECT_EQ(counted->BuildIndex(), first);
 }
 
 }  // namespace

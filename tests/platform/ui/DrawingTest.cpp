@@ -32,8 +32,6 @@ void AddFrameSprite() {
                                            {4, 4, 4, 4}});
 }
 
-using Drawing = ScreenSuite;
-
 Image Shot() {
     RunFrames();
     return engine::Graphics::Capture();
@@ -65,7 +63,7 @@ int InkOf(const Image& image) {
     return static_cast<int>(std::ranges::count_if(image.Pixels(), [](Pixel pixel) { return pixel != kBlack; }));
 }
 
-TEST_F(Drawing, SpreadsArtAsAsked) {
+TEST(Drawing, SpreadsArtAsAsked) {
     AddFrameSprite();
     const struct {
         const char* attributes;
@@ -94,7 +92,7 @@ TEST_F(Drawing, SpreadsArtAsAsked) {
     }
 }
 
-TEST_F(Drawing, ShowsEveryChangeInTheNextFrame) {
+TEST(Drawing, ShowsEveryChangeInTheNextFrame) {
     AddFrameSprite();
     const Ref<Node> root = ShowScreen(kGround + R"(
         <Widget name="Group"><Panel name="View" size="100" clip="true">
@@ -127,7 +125,7 @@ TEST_F(Drawing, ShowsEveryChangeInTheNextFrame) {
 
 // The stage keeps what it found in each row of a panel until something in that row changes; these changes lie deep
 // inside the rows, or above them.
-TEST_F(Drawing, ShowsEveryChangeInsideARowInTheNextFrame) {
+TEST(Drawing, ShowsEveryChangeInsideARowInTheNextFrame) {
     const Ref<Node> root = ShowScreen(kGround + R"(
         <Panel name="View" size="200">
           <Widget name="A"><Node name="Inner"><Sprite name="Red" sprite="white" color="FF0000" size="100"/></Node></Widget>
@@ -170,7 +168,7 @@ TEST_F(Drawing, ShowsEveryChangeInsideARowInTheNextFrame) {
 
 // Name plates go back to a pool outside the panel and come out again, several in one frame, changed while away or
 // moved in between. What the stage draws from the rows it kept is what a walk of the whole panel finds.
-TEST_F(Drawing, DrawsPlatesTakenFromAPoolAsAWalkOfTheWholePanelWould) {
+TEST(Drawing, DrawsPlatesTakenFromAPoolAsAWalkOfTheWholePanelWould) {
     AddFrameSprite();
     std::string plates;
     for (int i = 0; i < 4; ++i) {
@@ -220,7 +218,7 @@ TEST_F(Drawing, DrawsPlatesTakenFromAPoolAsAWalkOfTheWholePanelWould) {
 
 // A list's rows come and go by the hundred; the stage still sees a widget leave the row that it was kept in, and
 // what it draws from the rows it kept is what a walk of the whole panel finds.
-TEST_F(Drawing, FollowsWidgetsBetweenRowsThroughHundredsMadeAndDestroyed) {
+TEST(Drawing, FollowsWidgetsBetweenRowsThroughHundredsMadeAndDestroyed) {
     const auto rows = [](int first, int count) {
         std::string made;
         for (int i = first; i < first + count; ++i) {
@@ -262,7 +260,7 @@ TEST_F(Drawing, FollowsWidgetsBetweenRowsThroughHundredsMadeAndDestroyed) {
     root->DestroyNow();
 }
 
-TEST_F(Drawing, BatchesRowsWithoutChangingWhatCoversWhat) {
+TEST(Drawing, BatchesRowsWithoutChangingWhatCoversWhat) {
     AddFrameSprite();
     ShowScreen(R"(<Node columns="4"><Repeat count="40">
         <Sprite sprite="frame" size="200 50"><Sprite sprite="white" size="100 30"/><Label text="Row $i"/>
@@ -275,7 +273,7 @@ TEST_F(Drawing, BatchesRowsWithoutChangingWhatCoversWhat) {
 
 // A change of alpha alone, as a tween makes every frame, fades the vertices in place: they are what a panel made
 // afresh would draw.
-TEST_F(Drawing, FadesInPlaceAsAPanelMadeAfreshWould) {
+TEST(Drawing, FadesInPlaceAsAPanelMadeAfreshWould) {
     AddFrameSprite();
     const Ref<Node> root = ShowScreen(kGround + R"(
         <Widget name="Group"><Sprite name="Glow" sprite="frame" size="80"/><Label name="Text" text="Fade"/></Widget>
@@ -307,7 +305,7 @@ TEST_F(Drawing, FadesInPlaceAsAPanelMadeAfreshWould) {
     }
 }
 
-TEST_F(Drawing, StemsStaySharpAtAnyWindowSizeAndAfterATween) {
+TEST(Drawing, StemsStaySharpAtAnyWindowSizeAndAfterATween) {
     const auto label =
         ShowScreen(kGround + R"(<Label text="E" color="FFFFFF" fontSize="40" offset="0.3 0.3"/>)")->Child("Label");
     const auto blurredRows = [] {
@@ -325,7 +323,7 @@ TEST_F(Drawing, StemsStaySharpAtAnyWindowSizeAndAfterATween) {
     EXPECT_LE(blurredRows(), 3);
 }
 
-TEST_F(Drawing, TextSurvivesAFullGlyphTexture) {
+TEST(Drawing, TextSurvivesAFullGlyphTexture) {
     ShowScreen(kGround + R"(<Label text="Farhold"/>)");
     const Image before = Shot();
     const int generation = ui::GlyphCache::Get().Generation();
@@ -337,7 +335,7 @@ TEST_F(Drawing, TextSurvivesAFullGlyphTexture) {
     EXPECT_EQ(InkOf(Shot()), InkOf(before));
 }
 
-TEST_F(Drawing, BadInputDrawsSomethingSensible) {
+TEST(Drawing, BadInputDrawsSomethingSensible) {
     const Ref<Node> root =
         ShowScreen(kGround + R"(<Sprite name="Bar" sprite="white" size="100"/><Label size="300 100"/>)");
     const auto bar = root->Child<ui::Sprite>("Bar");

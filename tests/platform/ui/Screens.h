@@ -14,16 +14,6 @@ inline Ref<Node> ShowScreen(const std::string& elements) {
     return engine::Templates::Build({"screen.xml", "<Root>" + elements + "</Root>"})->Clone();
 }
 
-/// A suite of screens whose tests may also run together in one process: each leaves no screen behind it and the
-/// window at its first size, since the next finds its draw lists and hits by place and counts pixels by units.
-class ScreenSuite : public testing::Test {
-protected:
-    void TearDown() override {
-        for (const Ref<Node>& root : engine::Scene::Active()->Roots()) root->DestroyNow();
-        engine::Screen::SetSize(engine::Screen::kDefaultWidth, engine::Screen::kDefaultHeight);
-    }
-};
-
 inline testing::AssertionResult IsNear(Rect actual, Rect expected) {
     if (Vec2::Near(actual.Min(), expected.Min(), 0.05f) && Vec2::Near(actual.Size(), expected.Size(), 0.05f)) {
         return testing::AssertionSuccess();

@@ -46,14 +46,12 @@ std::string Stroke(std::initializer_list<Vec2> points) {
     return heard;
 }
 
-using TouchRouting = ScreenSuite;
-
 std::string HitName() {
     const Ref<Node> hit = ui::Events::HitAt(kMiddle);
     return hit ? hit->Name() : "";
 }
 
-TEST_F(TouchRouting, TheTopmostShownBoxIsHit) {
+TEST(TouchRouting, TheTopmostShownBoxIsHit) {
     const std::pair<const char*, const char*> cases[] = {
         {R"(<Widget name="A" hit="true"/><Widget name="B" hit="true"/><Widget name="C"/>)", "B"},
         {R"(<Widget depth="1"><Widget name="A" hit="true"/></Widget><Widget name="B" hit="true"/>)", "A"},
@@ -74,7 +72,7 @@ TEST_F(TouchRouting, TheTopmostShownBoxIsHit) {
     }
 }
 
-TEST_F(TouchRouting, PanelsOfAllRootsAreSortedTogether) {
+TEST(TouchRouting, PanelsOfAllRootsAreSortedTogether) {
     const Ref<Node> first = ShowScreen(R"(<Panel name="A" hit="true"/>)");
     ShowScreen(R"(<Panel name="B" hit="true"/>)");
     EXPECT_EQ(HitName(), "B");
@@ -84,7 +82,7 @@ TEST_F(TouchRouting, PanelsOfAllRootsAreSortedTogether) {
     EXPECT_EQ(HitName(), "B");
 }
 
-TEST_F(TouchRouting, TapsAndDragsArriveInOrder) {
+TEST(TouchRouting, TapsAndDragsArriveInOrder) {
     const Ref<Node> root =
         ShowScreen(R"(<Widget name="A" size="50" hit="true"/><Widget name="B" size="50" offset="100 0" hit="true"/>)");
     for (const Ref<Node>& child : root->Children()) child->AddComponent<Recorder>();
@@ -97,7 +95,7 @@ TEST_F(TouchRouting, TapsAndDragsArriveInOrder) {
     EXPECT_FALSE(ui::Events::IsPointerOverUi());
 }
 
-TEST_F(TouchRouting, AGathererGetsTheDragsBelowItUnlessTheyAreKept) {
+TEST(TouchRouting, AGathererGetsTheDragsBelowItUnlessTheyAreKept) {
     const Ref<Node> root = ShowScreen(R"(<Node name="List"><Widget name="Row" hit="true"/></Node>)");
     root->Child("List")->AddComponent<Recorder>()->role = ui::Control::DragRole::Gathers;
     EXPECT_EQ(Stroke({kMiddle, kMiddle + Vec2(30, 0)}), "List.press List.start List.drag30 List.end List.release ");
@@ -112,7 +110,7 @@ TEST_F(TouchRouting, AGathererGetsTheDragsBelowItUnlessTheyAreKept) {
     EXPECT_EQ(Stroke({kMiddle, kMiddle + Vec2(30, 0)}).find("List"), std::string::npos);
 }
 
-TEST_F(TouchRouting, ListenersIgnoreABounceAndMayCloseTheirWindow) {
+TEST(TouchRouting, ListenersIgnoreABounceAndMayCloseTheirWindow) {
     const Ref<Node> root = ShowScreen(R"(<Widget name="A"/>)");
     int clicks = 0;
     ui::Listener& listener = ui::Listen(root->Child("A"));

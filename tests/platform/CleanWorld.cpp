@@ -1,0 +1,30 @@
+#include <gtest/gtest.h>
+
+#include "platform/render/Screen.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/Time.h"
+#include "platform/scene/World.h"
+
+namespace {
+
+/// Each test of the platform finds no nodes of the tests before it, the window at its first size and the clock at its
+/// usual speed, also when several run in one process: a node left behind keeps its hooks and listeners (often on the
+/// last test's locals), and the next test finds its draw lists and hits by place, counts pixels by units and runs
+/// its tweens by seconds. One empty frame ends it, so that the time a test spent waiting outside frames (for a web
+/// request, say) is not the first frame of the next.
+class CleanWorld final : public testing::EmptyTestEventListener {
+    void OnTestEnd(const testing::TestInfo&) override {
+        for (const Ref<engine::Scene>& scene : engine::Scene::All()) {
+            for (const Ref<Node>& root : scene->Roots()) {
+                if (root) root->DestroyNow();
+            }
+        }
+        engine::Screen::SetSize(engine::Screen::kDefaultWidth, engine::Screen::kDefaultHeight);
+        Time::SetScale(1);
+        engine::World::Step();
+    }
+};
+
+[[maybe_unused]] const bool kListening = (testing::UnitTest::GetInstance()->listeners().Append(new CleanWorld), true);
+
+}  // namespace
