@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <set>
+#include <string_view>
 
 #include "client/galaxy/GalaxySceneFixture.h"
 #include "client/galaxy/creator/GalaxyMapObjectCreater.h"
 #include "client/galaxy/objects/GalaxyUIObjectInfo.h"
 #include "client/ui/widgets/layout/UI_3DAnchor.h"
+#include "platform/render/Camera.h"
 #include "platform/ui/Widget.h"
 
 namespace {
@@ -88,6 +91,62 @@ TEST(PlateRest, PlatesOutOfSightRestAndShowAgainExactlyWhereTheirObjectsAre) {
         }
         ASSERT_EQ(Look(galaxy).fault, "") << "at zoom " << zoom;
     }
+}
+
+// A held anchor keeps its target's place and reads the node again only once it has moved; whatever moves it (itself,
+// its parent, a new parent), or takes it off the screen and back, or destroys it, the place held is the one that the
+// anchor works out afresh.
+class HeldAnchor : public GalaxyScene {};
+
+TEST_F(HeldAnchor, KeepsItsTargetsPlaceOnlyUntilTheTargetMovesOrGoes) {
+    const Ref<engine::Camera> camera = galaxy->GetGalaxyCamera();
+    const Vec3 middle = camera->GetNode()->Position() + camera->GetNode()->Rotation() * Vec3{0, 0, 60};
+    const Ref<Node> parent = Node::Create("Parent", galaxy->GetNode());
+    const Ref<Node> otherParent = Node::Create("OtherParent", galaxy->GetNode());
+    otherParent->SetPosition(Vec3{7, 0, -5});
+    const Ref<Node> target = Node::Create("Target", parent);
+    target->SetPosition(middle);
+    const Ref<Node> plate = Node::Create("Plate", galaxy->GetNode());
+    const Ref<UI_3DAnchor> anchor = plate->AddComponent<UI_3DAnchor>();
+    anchor->SetAnchor(target, camera, galaxy->GetGalaxyUICamera());
+    anchor->Hold();
+    driver.Frames(1);
+
+    struct Step {
+        std::string_view what;
+        std::function<void()> change;
+    };
+    const Step steps[] = {
+        {"the camera pans",
+         [&] { galaxy->galaxyCamera->SetPosition(galaxy->galaxyCamera->Position() + Vec3{2, 0, 1}); }},
+        {"the target moves", [&] { target->SetPosition(target->Position() + Vec3{3, 0, 0}); }},
+        {"its parent moves", [&] { parent->SetPosition(parent->Position() + Vec3{0, 0, 4}); }},
+        {"it gets another parent", [&] { target->SetParent(otherParent, engine::Keep::Local); }},
+        {"it leaves the screen", [&] { target->SetPosition(middle + Vec3{5000, 0, 0}); }},
+        {"it comes back", [&] { target->SetPosition(middle + Vec3{-2, 0, 2}); }},
+    };
+    Vec3 before = anchor->HeldPlace();
+    for (const Step& step : steps) {
+        step.change();
+        driver.Frames(1);
+        ASSERT_TRUE(anchor->IsHeld()) << step.what;
+        EXPECT_EQ(anchor->HeldPlace(), anchor->Place()) << step.what;
+        EXPECT_NE(anchor->HeldPlace(), before) << step.what << ": the place held changed with it";
+        before = anchor->HeldPlace();
+    }
+    // A target that goes leaves the place held as it last was, as it did before the place was kept.
+    target->Destroy();
+    driver.Frames(2);
+    EXPECT_EQ(anchor->HeldPlace(), before);
+    // Aimed anew, it follows the new target.
+    const Ref<Node> next = Node::Create("Next", otherParent);
+    next->SetPosition(middle);
+    anchor->SetAnchor(next, camera, galaxy->GetGalaxyUICamera());
+    anchor->Hold();
+    driver.Frames(1);
+    next->SetPosition(middle + Vec3{1, 0, 1});
+    driver.Frames(1);
+    EXPECT_EQ(anchor->HeldPlace(), anchor->Place());
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "client/ui/widgets/layout/UI_3DAnchor.h"
 
+#include <algorithm>
+
 #include "platform/scene/ComponentType.h"
 #include "platform/ui/UiCamera.h"
 
@@ -10,6 +12,32 @@ namespace {
 constexpr Vec3 kParked{10000, 10000, 0};
 
 }  // namespace
+
+class UI_3DAnchor::TargetWatch : public engine::Component {
+public:
+    /// From now on tells the hold of that number, while that anchor holds it.
+    void Follow(uint32_t number, const Ref<UI_3DAnchor>& anchor) {
+        // Holds that ended are dropped here, so that the list stays as short as the holds that follow the node.
+        std::erase_if(m_Holds, [](const Hold& hold) { return !RestOf(hold.number, hold.anchor); });
+        if (std::ranges::find(m_Holds, Hold{number, anchor}) == m_Holds.end()) m_Holds.push_back({number, anchor});
+    }
+    ~TargetWatch() override { Tell(); }
+
+private:
+    struct Hold {
+        uint32_t number = 0;
+        Ref<UI_3DAnchor> anchor;
+        bool operator==(const Hold&) const = default;
+    };
+
+    void OnMoved() override { Tell(); }
+    void OnDestroyed() override { Tell(); }
+    void Tell() {
+        for (const Hold& hold : m_Holds) TargetMoved(hold.number, hold.anchor);
+    }
+
+    std::vector<Hold> m_Holds;
+};
 
 std::vector<UI_3DAnchor::Rest>& UI_3DAnchor::Rests() {
     static auto& rests = *new std::vector<Rest>;
@@ -59,7 +87,12 @@ UI_3DAnchor::Aim UI_3DAnchor::CurrentAim() const {
 }
 
 void UI_3DAnchor::AimChanged() {
-    if (IsHeld()) Rests().at(m_Rest).aim = CurrentAim();
+    if (!IsHeld()) return;
+    Rest& rest = Rests().at(m_Rest);
+    rest.aim = CurrentAim();
+    // The target itself may have been changed meanwhile.
+    rest.targetStill = false;
+    if (Target) Target->GetOrAddComponent<TargetWatch>()->Follow(m_Rest, this);
 }
 
 void UI_3DAnchor::OnUpdate() {
@@ -69,8 +102,19 @@ void UI_3DAnchor::OnUpdate() {
 
 bool UI_3DAnchor::RestingTurn(uint64_t number) {
     Rest& rest = Rests()[number];
-    if (rest.aim.target) rest.place = PlaceOver(rest.aim, rest.scale).Or(kParked);
+    if (!rest.targetStill) {
+        // The node is read again only after its watch told of a move, or before it had one.
+        const Node* target = rest.aim.target.Get();
+        if (!target) return true;
+        rest.targetAt = target->Position();
+        rest.targetStill = true;
+    }
+    rest.place = PlaceOver(rest.aim, rest.targetAt, rest.scale).Or(kParked);
     return true;
+}
+
+void UI_3DAnchor::TargetMoved(uint32_t number, const Ref<UI_3DAnchor>& anchor) {
+    if (RestOf(number, anchor)) Rests()[number].targetStill = false;
 }
 
 Vec3 UI_3DAnchor::Place() const {
@@ -99,6 +143,7 @@ uint32_t UI_3DAnchor::Hold() {
             .fromWorld = node->LocalToWorld(),
             .rotation = node->LocalRotation(),
             .localScale = node->LocalScale()};
+    if (Target) Target->GetOrAddComponent<TargetWatch>()->Follow(m_Rest, this);
     SleepUpdate(&RestingTurn, m_Rest);
     return m_Rest;
 }
@@ -157,7 +202,12 @@ void UI_3DAnchor::OnDestroyMe() {
 
 Maybe<Vec3> UI_3DAnchor::PlaceOver(const Aim& aim, Vec3 worldScale) {
     if (!aim.gameCamera || !aim.uiCamera) return {};
-    const Vec3 seen = aim.gameCamera->WorldToViewport(aim.target->Position());
+    return PlaceOver(aim, aim.target->Position(), worldScale);
+}
+
+Maybe<Vec3> UI_3DAnchor::PlaceOver(const Aim& aim, Vec3 targetAt, Vec3 worldScale) {
+    if (!aim.gameCamera || !aim.uiCamera) return {};
+    const Vec3 seen = aim.gameCamera->WorldToViewport(targetAt);
     const auto isNear = [](float place) { return place >= -0.2f && place <= 1.2f; };
     if (!isNear(seen.x) || !isNear(seen.y) || seen.z <= 0) return {};
 

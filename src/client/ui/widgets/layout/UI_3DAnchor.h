@@ -13,7 +13,8 @@
 /// but leaves the node where it was, which spares moving it and its branch, and whoever holds it reads where it would
 /// stand (`HeldWorld`) and moves it there when it is seen again (`Release`). Anything else that moves the node, or its
 /// parent, ends the hold. While held, its turn in the frame reads and writes only a record of the hold kept with
-/// those of the other held anchors (`RestOf`), and its target's node, so that thousands of resting plates cost little.
+/// those of the other held anchors (`RestOf`), so that thousands of resting plates cost little: the target's place is
+/// kept there too, and its node read again only after it has moved or gone, which a watch on that node tells.
 ///
 /// Change the offsets through `SetOffsetX` and `SetOffsetY`, which a held anchor hears.
 class UI_3DAnchor : public OverridableSceneBehaviour {
@@ -45,6 +46,9 @@ public:
         /// The anchor that holds; empty once the hold is over and the record free.
         Ref<UI_3DAnchor> anchor;
         // What each turn reads and writes comes first, in as few cache lines as may be.
+        /// The target's place, which holds while `targetStill`: until its node moves or goes.
+        Vec3 targetAt;
+        bool targetStill = false;
         Aim aim;
         /// The node's world scale, which holds while it is held.
         Vec3 scale;
@@ -75,6 +79,8 @@ public:
 
 private:
     static constexpr uint32_t kNoRest = UINT32_MAX;
+    /// On a held anchor's target: tells the holds that follow it when it moves or goes.
+    class TargetWatch;
 
     void OnUpdate() override;
     void OnMoved() override;
@@ -86,8 +92,12 @@ private:
     /// Ends the hold without moving the node.
     void EndHold();
     static Maybe<Vec3> PlaceOver(const Aim& aim, Vec3 worldScale);
+    /// The same with the target's place given.
+    static Maybe<Vec3> PlaceOver(const Aim& aim, Vec3 targetAt, Vec3 worldScale);
     /// A held anchor's turn: its place worked out into its record; it stays asleep.
     static bool RestingTurn(uint64_t number);
+    /// Has the target of the hold read again at its next turn.
+    static void TargetMoved(uint32_t number, const Ref<UI_3DAnchor>& anchor);
     static std::vector<Rest>& Rests();
     static std::vector<uint32_t>& FreeRests();
 
