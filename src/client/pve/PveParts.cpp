@@ -42,8 +42,9 @@ std::vector<std::pair<ItemData, int>> Rewards(int dropGroup) {
     return rewards;
 }
 
-void ShowRewards(const Ref<ui::Arranger>& grid, std::vector<Ref<UI_ItemIcon_Old>>& pool, int dropGroup,
-                 float iconScale) {
+void ShowRewards(const Ref<ui::Arranger>& grid, std::vector<Ref<UI_ItemIcon_Old>>& pool, int dropGroup) {
+    // Of the 96 units of a cell of the stage's and the race's grids.
+    constexpr float iconScale = 0.85f;
     if (!grid) return;
     const std::vector<std::pair<ItemData, int>> rewards = Rewards(dropGroup);
     while (pool.size() < rewards.size()) {

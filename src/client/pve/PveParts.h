@@ -34,7 +34,7 @@ struct SpringScroll {
 std::vector<std::pair<ItemData, int>> Rewards(int dropGroup);
 
 /// Shows the rewards of a drop group under `grid`, growing `pool` as needed and hiding the icons it does not use.
-void ShowRewards(const Ref<ui::Arranger>& grid, std::vector<Ref<UI_ItemIcon_Old>>& pool, int dropGroup,
-                 float iconScale);
+/// They nearly fill the grid's cells, so that their amounts can be read.
+void ShowRewards(const Ref<ui::Arranger>& grid, std::vector<Ref<UI_ItemIcon_Old>>& pool, int dropGroup);
 
 }  // namespace pve_parts

@@ -177,8 +177,7 @@ void UI_PVERace::ShowPage(int zoneID, int groupID) {
     currRaceQuestData = offered ? SyspluginQuest::GetQuestData(offered->m_QuestID) : Maybe<QuestData>{};
     SetLeftStory(zoneID, groupID);
     SetRightQuestDescription();
-    if (const PveStageData* stage = OfferedStage())
-        pve_parts::ShowRewards(gridDrop, listDrop, stage->m_DropDataID, .65f);
+    if (const PveStageData* stage = OfferedStage()) pve_parts::ShowRewards(gridDrop, listDrop, stage->m_DropDataID);
     if (tableRight) tableRight->Reposition();
     SetBottom();
     // A group without a race stage of the player's level leaves only the title bar.

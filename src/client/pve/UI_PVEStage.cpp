@@ -159,8 +159,7 @@ void UI_PVEStage::ShowPage(int zoneID, int groupID) {
     RefreshAPInfo_();
     SetTextIfPresent(label_PowerCost, engine::Concat(stage.m_AdventurePoint));
     SetRecommend();
-    // The icons are drawn at the race page's size, where their amounts can be read.
-    pve_parts::ShowRewards(grid_Right_Drop, listDrop, stage.m_DropDataID, .65f);
+    pve_parts::ShowRewards(grid_Right_Drop, listDrop, stage.m_DropDataID);
     const bool complete = SysPluginPVE::IsPveQuestCompleteByZoneAndGroup(zoneID, groupID);
     ShowIfPresent(objBottomComplete, complete);
     ShowIfPresent(objBottom, !complete);

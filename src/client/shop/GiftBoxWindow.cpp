@@ -21,7 +21,8 @@ REGISTER_COMPONENT(GiftBoxWindow);
 namespace {
 
 constexpr TextId kTitle{900640}, kRandom{938000005}, kFixed{938000004};
-constexpr float kContentScale = 0.5f;
+// Six to a line fill the well; at this size their counts read.
+constexpr float kContentScale = 0.75f;
 /// The most icons to a row; fewer rows are filled evenly, so that a short last row does not hang off to one side.
 constexpr int kMostColumns = 6;
 

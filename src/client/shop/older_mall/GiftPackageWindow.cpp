@@ -79,7 +79,8 @@ void GiftPackageWindow::AppendItem(int nId, int nNum, bool bRes) {
     const Ref<IconNameNumItem> row = _rowPrefab->Clone(_list->GetNode())->GetComponent<IconNameNumItem>();
     if (!row) return;
     row->InitObjects();
-    row->SetItemSize(560, 70, 0.58f, 300, 70, 160, 70);
+    // The icon nearly fills the row, so that its figures read.
+    row->SetItemSize(560, 70, 0.68f, 300, 70, 160, 70);
     if (bRes) {
         row->InitWithResourceData(nId, nNum);
     } else {

@@ -39,7 +39,8 @@ constexpr TextId kNeverBought{210900008}, kDaysLeft{210900009}, kEndsIn{10000002
 constexpr TextId kCardSoldOut{900643}, kSoldOut{900658}, kBuy{203070004}, kPrice{100002006}, kBought{203070007};
 constexpr TextId kSoldOutButton{200020009};
 constexpr int kMaxContents = 3, kGemStore = 4;
-constexpr float kContentScale = 0.5f;
+// Three fill the card's well beside its info button; at this size their counts read.
+constexpr float kContentScale = 0.65f;
 
 struct Art {
     int sellType;
