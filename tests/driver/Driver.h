@@ -141,6 +141,9 @@ private:
     void PrintReached(std::uint64_t seed, int moves, const MonkeyPlaces& places);
     /// Fails unless something on screen can be touched within a few seconds.
     void ExpectSomethingToTouch();
+    /// Presses the back key while a tutorial runs, which rests it, and fails when it closes the window on top or asks
+    /// to quit, unless the tutorial moved on meanwhile.
+    void ExpectBackRested(const std::string& quitQuestion);
     /// With nothing stacked, fails unless something on screen can be touched within a few seconds, and unless the
     /// pages that back should have closed are gone.
     void ExpectWayOut();

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <map>
+#include <ranges>
 #include <set>
 
 #include "app/Game.h"
@@ -156,7 +157,11 @@ void Driver::Monkey(std::uint64_t seed, int count, bool faults) {
                 Pinch(random.Range(-200.0f, 200.0f));
             } else if (roll < 97) {
                 // With no window open, the back key offers to quit, and a random tap may take it.
-                if (UIManager::Instance().Count() > 0) LeaveTopByBack();
+                if (TutorialHolds()) {
+                    ExpectBackRested(quitQuestion);
+                } else if (UIManager::Instance().Count() > 0) {
+                    LeaveTopByBack();
+                }
             } else {
                 Wait(3);
             }
@@ -259,6 +264,25 @@ void Driver::LeaveTopByBack() {
         if (!left()) Back();
     }
     if (!left()) Fail(fmt::format("the back key does not leave {}", top->Path()));
+}
+
+void Driver::ExpectBackRested(const std::string& quitQuestion) {
+    UIManager& stack = UIManager::Instance();
+    const int open = stack.Count();
+    const Ref<Node> top = open > 0 ? stack.GetUI(open - 1) : nullptr;
+    const std::string topPath = top ? top->Path() : std::string();
+    const int step = TutorialFlowMgr::Instance().currID;
+    Back();
+    Frames(2);
+    // The tutorial may have moved on by itself meanwhile, and its next step opens and closes what it needs.
+    if (!TutorialHolds() || TutorialFlowMgr::Instance().currID != step) return;
+    if (!quitQuestion.empty() && Sees(quitQuestion)) Fail("the back key asks to quit while a tutorial rests it");
+    const auto stacked = [&] {
+        return std::ranges::any_of(std::views::iota(0, stack.Count()), [&](int i) { return stack.GetUI(i) == top; });
+    };
+    if (open > 0 && (!top || !top->IsActiveInHierarchy() || !stacked())) {
+        Fail(fmt::format("the back key closes {} while a tutorial rests it", topPath));
+    }
 }
 
 void Driver::LeaveByBack() {
