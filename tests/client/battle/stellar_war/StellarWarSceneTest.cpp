@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 #include <limits>
+#include <string>
+#include <utility>
 
 #include "client/battle/regional/StellarWarReportBase.h"
 #include "client/battle/stellar_war/StellarWarMain.h"
@@ -108,10 +110,18 @@ TEST_F(StellarWarScene, AFightOverAStarCircleFilesAReportWhoseWatchButtonOpensTh
     driver.WaitFor("home", [] { return !StellarWarMain::Instance; });
 }
 
-class StellarWarLabels : public WindowTest {};
+/// At the interface's own size and at a wide phone's, where the side panels stand further out from the groups.
+class StellarWarLabels : public WindowTest, public testing::WithParamInterface<std::pair<int, int>> {
+protected:
+    void SetUp() override {
+        WindowTest::SetUp();
+        driver.Size(GetParam().first, GetParam().second);
+        driver.Frames(2);
+    }
+};
 
 // Labels of groups that crowd one spot of the screen stand apart, and stay apart as the groups move.
-TEST_F(StellarWarLabels, TheLabelsOfCrowdedGroupsDoNotCoverOneAnother) {
+TEST_P(StellarWarLabels, TheLabelsOfCrowdedGroupsDoNotCoverOneAnother) {
     driver.Show("UI/Scenes/StellarWar");
     const Ref<UIStellarWarCtrl> hud = Node::FindInWorld("StellarWar")->GetComponent<UIStellarWarCtrl>();
     ASSERT_TRUE(hud);
@@ -146,7 +156,7 @@ TEST_F(StellarWarLabels, TheLabelsOfCrowdedGroupsDoNotCoverOneAnother) {
 
 // A label over a group that lies under a side's translucent panel fades out, and shows again once the group has moved
 // clear of the panels; one that the screen's edge would cut stays out too.
-TEST_F(StellarWarLabels, ALabelUnderASidePanelOrPastTheEdgeFadesOutUntilItsGroupMovesClear) {
+TEST_P(StellarWarLabels, ALabelUnderASidePanelOrPastTheEdgeFadesOutUntilItsGroupMovesClear) {
     driver.Show("UI/Scenes/StellarWar");
     const Ref<UIStellarWarCtrl> hud = Node::FindInWorld("StellarWar")->GetComponent<UIStellarWarCtrl>();
     ASSERT_TRUE(hud);
@@ -183,3 +193,8 @@ TEST_F(StellarWarLabels, ALabelUnderASidePanelOrPastTheEdgeFadesOutUntilItsGroup
     for (const Ref<Node>& group : {attacker, defender}) group->DestroyNow();
     eye->GetNode()->DestroyNow();
 }
+
+INSTANTIATE_TEST_SUITE_P(Window, StellarWarLabels, testing::Values(std::pair{1136, 640}, std::pair{2400, 1080}),
+                         [](const testing::TestParamInfo<std::pair<int, int>>& size) {
+                             return std::to_string(size.param.first) + "x" + std::to_string(size.param.second);
+                         });
