@@ -4,6 +4,7 @@
 #include "client/galaxy/GalaxyMain.h"
 #include "client/hud/MainUIMgr.h"
 #include "client/lord/LordInfoNewMgr.h"
+#include "client/mail/SysPluginMail.h"
 #include "client/mail/reports/GuildMailInfo.h"
 #include "client/mail/reports/PersionalMailInfo.h"
 #include "client/mail/reports/SystemMailInfo.h"
@@ -20,6 +21,7 @@
 #include "platform/scene/ComponentType.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Listener.h"
+#include "platform/ui/controls/Toggle.h"
 #include "platform/ui/text/Markup.h"
 
 REGISTER_COMPONENT(UIPagePersonal);
@@ -60,7 +62,9 @@ void UIPagePersonal::FindParts() {
     m_LabelDescription = Child<ui::Label>("Scroll/Table/Text");
     m_LabelDate = Child<ui::Label>("Date");
     m_LabelExpire = Child<ui::Label>("Expire");
+    m_Favorite = Find<ui::Toggle>("Favorite");
     m_ItemList = Find<UIMailContentItemList>("Scroll/Table/Items");
+    if (m_Favorite) m_Favorite->onChange += {this, &UIPagePersonal::OnFavoriteChanged};
 }
 
 void UIPagePersonal::SetReport(Shared<PersionalMailInfo> PersonalMail, MailType MType) {
@@ -90,6 +94,10 @@ void UIPagePersonal::SetReport(Shared<PersionalMailInfo> PersonalMail, MailType 
     OnTap(m_BtnDel, this, {this, &UIPagePersonal::OnDelete});
     OnTap(m_BtnReply, this, {this, &UIPagePersonal::ClickReply});
     OnTap(m_trans, this, {this, &UIPagePersonal::Translate});
+    if (m_Favorite) {
+        m_Favorite->GetNode()->SetActive(SysPluginMail::IsShowFavorite(MType));
+        m_Favorite->SetOnQuietly(MType == MailType::FAVORITE_MAIL);
+    }
     if (m_ItemList) {
         m_ItemList->Reset();
         m_ItemList->GetNode()->SetActive(false);
@@ -131,6 +139,10 @@ void UIPagePersonal::SetUpNotice(const ReportBase& mail, uint32_t mailDataId, co
     OnTap(m_trans, this, {this, &UIPagePersonal::Translate});
     ui::Listen(m_LabelDescription->GetNode()).click = {this, [this](Ref<Node>) { FollowLink(); }};
     ShowIfPresent(m_BtnReply, false);
+    if (m_Favorite) {
+        m_Favorite->GetNode()->SetActive(SysPluginMail::IsShowFavorite(MType));
+        m_Favorite->SetOnQuietly(MType == MailType::FAVORITE_MAIL);
+    }
     m_ItemList->Reset();
 }
 
@@ -154,6 +166,12 @@ void UIPagePersonal::FollowLink() {
 
 void UIPagePersonal::OnDelete() {
     if (m_TempReport) UIMailMainMgr2::DeleteMail(m_TempReport->ID(), static_cast<int>(m_TempMType));
+}
+
+void UIPagePersonal::OnFavoriteChanged(bool on) {
+    if (!on || !m_TempReport) return;
+    PlayConfirm();
+    if (!UIMailMainMgr2::FavoriteMail(m_TempReport->ID(), static_cast<int>(m_TempMType))) m_Favorite->SetOn(false);
 }
 
 void UIPagePersonal::ClickReply() {

@@ -9,6 +9,7 @@
 
 namespace ui {
 class Label;
+class Toggle;
 }  // namespace ui
 class GuildMailInfo;
 class PersionalMailInfo;
@@ -16,9 +17,8 @@ class SystemMailInfo;
 class UIMailContentItemList;
 
 /// The mail window's page of one letter: who wrote it, its title, text, date and lifetime, and buttons to delete,
-/// answer and translate it; a tap on the writer's name opens their profile. The window's own Keep button keeps it, so
-/// the page has none. A system or guild mail shows here too, with its items, and a tap on its text goes to the place
-/// that it names.
+/// keep, answer and translate it; a tap on the writer's name opens their profile. A system or guild mail shows here
+/// too, with its items, and a tap on its text goes to the place that it names.
 class UIPagePersonal : public engine::Component {
 public:
     using MailType = core_api::MailType;
@@ -40,10 +40,12 @@ private:
     void FindParts();
     void SetUpNotice(const ReportBase& mail, uint32_t mailDataId, const std::string& body, MailType MType);
     void FollowLink();
+    void OnFavoriteChanged(bool on);
     void OnDelete();
 
     Ref<Node> m_BtnDel, m_BtnReply, m_trans;
     Ref<ui::Label> m_LabelName, m_LabelTitle, m_LabelDescription, m_LabelDate, m_LabelExpire;
+    Ref<ui::Toggle> m_Favorite;
     Ref<UIMailContentItemList> m_ItemList;
     Shared<ReportBase> m_TempReport;
     MailType m_TempMType = MailType::MAX;
