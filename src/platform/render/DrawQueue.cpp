@@ -113,6 +113,12 @@ SortKey KeyOf(int group, int first, int second, int kind, uintptr_t identity, fl
 constexpr long kHandOverTriangles = 2'000;
 
 constexpr int kIndicesPerQuad = 6;
+/// The most that a piece of the shared things costs (StepCost) unless smaller ones are asked for: below the triangles
+/// that a context sets up before it waits for its turn (gpu::Context::kTrianglesBeforeTurn). A context whose share
+/// held more waited there for the whole share of the one before it, and that one for the one before it, a chain
+/// through every context in the crowded frames of the map; cut in rounds of smaller pieces, each context waits only
+/// for pieces set up beside its own.
+constexpr double kLargestPiece = 0.9 * gpu::Context::kTrianglesBeforeTurn;
 /// The fewest calls at the end of a shared queue that bind no texture for them to be shared too: a second hand-over
 /// in turn costs more than a few calls.
 constexpr size_t kLeastSharedTail = 64;
@@ -450,13 +456,14 @@ double DrawQueue::StepCost(size_t step) const {
 long& DrawQueue::PieceTriangles() {
     static long triangles = [] {
         const char* given = std::getenv("FARHOLD_PIECE_TRIANGLES");
-        return given && *given ? std::max(0L, std::atol(given)) : 0L;
+        return given && *given ? std::max(-1L, std::atol(given)) : 0L;
     }();
     return triangles;
 }
 
 int DrawQueue::PiecesFor(size_t steps, int contexts) const {
-    const auto piece = static_cast<double>(PieceTriangles());
+    const long asked = PieceTriangles();
+    const double piece = asked > 0 ? static_cast<double>(asked) : asked == 0 ? kLargestPiece : 0;
     contexts = std::clamp(contexts, 1, gpu::Context::kMostContexts);
     if (contexts == 1 || piece <= 0) return contexts;
     double total = 0;

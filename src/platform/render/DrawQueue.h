@@ -105,13 +105,14 @@ public:
     void Prepare(gpu::Pass& pass, std::span<const DrawList* const> lists = {}, int contexts = 1, int painters = 1);
     /// How many contexts share the shared things: one for one context, or when nothing can be shared.
     int Shares() const { return m_Shares.contexts; }
-    /// How many pieces they are cut into, which the contexts hand over in turn (gpu::Context::Begin): one a context,
-    /// or, with PieceTriangles above 0, rounds of pieces of about that many triangles, so that the renderer starts on
-    /// the first while the contexts set up the later ones.
+    /// How many pieces they are cut into, which the contexts hand over in turn (gpu::Context::Begin): rounds of one a
+    /// context, as few as keep each piece below the triangles that a context sets up before it waits for its turn,
+    /// or, with PieceTriangles above 0, of about that many triangles, so that the renderer starts on the first while
+    /// the contexts set up the later ones.
     int SharePieces() const { return m_Shares.count; }
-    /// 0, one piece a context, unless FARHOLD_PIECE_TRIANGLES says otherwise: on the machine of 15 cores, pieces of
-    /// 8,000 left the frame at zoom 2 no shorter and the wait at its end longer (the renderer's threads paid for more
-    /// hand-overs than the earlier start spared).
+    /// 0, as few pieces as keep each below the turn, unless FARHOLD_PIECE_TRIANGLES says otherwise (-1: one piece a
+    /// context, however large): on the machine of 15 cores, pieces of 8,000 left the frame at zoom 2 no shorter and
+    /// the wait at its end longer (the renderer's threads paid for more hand-overs than the earlier start spared).
     static long& PieceTriangles();
     /// How many contexts share the last things, which follow the rest: the things after the last that binds a
     /// texture, where the opaque things are shared and there are many of them; one for none.

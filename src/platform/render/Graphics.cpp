@@ -312,7 +312,7 @@ int ContextsFor(const Camera& camera, const DrawQueue& queue, bool smooth) {
         queue.SharedTriangles() < BandedTriangles())
         return 1;
     const int wanted = DrawingContexts();
-    return wanted > 1 ? gpu::Context::StartWorkers(wanted - 1) + 1 : 1;
+    return wanted > 1 ? std::min(wanted, gpu::Context::StartWorkers(wanted - 1) + 1) : 1;
 }
 
 /// Painting fewer triangles of kept pictures than this in a frame stays on the first context, which then needs no
@@ -326,7 +326,7 @@ int PaintersFor(const DrawQueue& queue) {
     if (!queue.pictures || DrawTimer::IsRunning() || queue.pictures->TrianglesToPaint() < kSharedPaintTriangles)
         return 1;
     const int wanted = DrawingContexts();
-    return wanted > 1 ? gpu::Context::StartWorkers(wanted - 1) + 1 : 1;
+    return wanted > 1 ? std::min(wanted, gpu::Context::StartWorkers(wanted - 1) + 1) : 1;
 }
 
 void ApplyEffects(const std::vector<Ref<ImageEffect>>& effects, Workspace& workspace) {

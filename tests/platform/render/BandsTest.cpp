@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <utility>
+#include <vector>
 
 #include "platform/render/DrawList.h"
 #include "platform/render/DrawQueue.h"
@@ -156,16 +157,18 @@ TEST(Bands, SettleTiesAsOneContextDoes) {
     world->DestroyNow();
 }
 
-/// Cut into pieces of some 8,000 triangles (DrawQueue::PieceTriangles), the shared things are handed over in several
-/// pieces a context, in turn with the others' (gpu::Context::HandOver), so that the renderer paints the first while
-/// the later ones are set up; the pieces keep one context's order, so ties settle as there too. Frigates three at a
-/// place, in three colours, tie all over their hulls.
+/// The shared things are handed over in several pieces a context, in turn with the others' (gpu::Context::HandOver):
+/// where asked, pieces of some 8,000 triangles (DrawQueue::PieceTriangles), so that the renderer paints the first
+/// while the later ones are set up; by default, as few rounds as keep each piece below the triangles that a context
+/// sets up before it waits for its turn, where two contexts share a crowd of that twice over and more. The pieces keep
+/// one context's order, so ties settle as there too. Frigates three at a place, in three colours, tie all over their
+/// hulls.
 TEST(Bands, HandOverInPiecesAsOneContextWould) {
     Screen::SetSize(1136, 640);
     Graphics::Start();
     std::string fleet =
         R"(<Node><Camera name="Camera" position="0 30 -55" rotation="30 0 0" fieldOfView="50" clear="color"/>)";
-    for (int row = 0; row < 10; ++row) {
+    for (int row = 0; row < 12; ++row) {
         for (int column = 0; column < 12; ++column) {
             for (const char* color : {"FF4020", "20FF40", "4020FF"}) {
                 fleet += fmt::format(
@@ -175,21 +178,30 @@ TEST(Bands, HandOverInPiecesAsOneContextWould) {
         }
     }
     const Ref<Node> world = Templates::Build({"Pieces.xml", fleet + "</Node>"})->Clone();
-    const long usual = std::exchange(DrawQueue::PieceTriangles(), 8'000);
     const auto frame = [&](int contexts) {
         Graphics::Quality() = {
             .smoothEdges = false, .imageEffects = false, .drawingContexts = contexts, .bandedTriangles = 0};
         return Graphics::Capture();
     };
+    const long usual = DrawQueue::PieceTriangles();
     const Image one = frame(1);
-    for (const int contexts : {2, 4, 7}) {
-        const long before = gpu::Context::HandedOver();
-        const Image many = frame(contexts);
-        EXPECT_GT(gpu::Context::HandedOver() - before, contexts)
-            << contexts << " contexts handed over in one piece each";
-        size_t differ = 0;
-        for (size_t i = 0; i < one.Pixels().size(); ++i) differ += one.Pixels()[i] == many.Pixels()[i] ? 0 : 1;
-        EXPECT_EQ(differ, 0u) << contexts << " contexts";
+    const long triangles = Graphics::LastFrame().triangles;
+    ASSERT_GT(triangles, 2 * gpu::Context::kTrianglesBeforeTurn) << "too few for two contexts' pieces to be cut";
+    struct Case {
+        long pieceTriangles;
+        std::vector<int> contexts;
+    };
+    for (const auto& [pieceTriangles, contextCounts] : {Case{8'000, {2, 4, 7}}, Case{0, {2}}}) {
+        DrawQueue::PieceTriangles() = pieceTriangles;
+        for (const int contexts : contextCounts) {
+            const long before = gpu::Context::HandedOver();
+            const Image many = frame(contexts);
+            EXPECT_GT(gpu::Context::HandedOver() - before, contexts)
+                << contexts << " contexts handed over in one piece each, pieces of " << pieceTriangles;
+            size_t differ = 0;
+            for (size_t i = 0; i < one.Pixels().size(); ++i) differ += one.Pixels()[i] == many.Pixels()[i] ? 0 : 1;
+            EXPECT_EQ(differ, 0u) << contexts << " contexts, pieces of " << pieceTriangles;
+        }
     }
     DrawQueue::PieceTriangles() = usual;
     Graphics::Quality() = {};

@@ -5,6 +5,8 @@
 #include <X11/Xlib.h>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <cstdlib>
 #include <exception>
@@ -30,6 +32,15 @@ thread_local int nextPiece = 0;
 /// Between Begin and Join; only the first context's thread reads it.
 bool firstAlongsideOthers = false;
 
+/// Lets the other thread of the core run while this one waits for a moment.
+void Pause() {
+#if defined(__x86_64__) || defined(__i386__)
+    __builtin_ia32_pause();
+#else
+    std::this_thread::yield();
+#endif
+}
+
 /// What every context starts with, the workers' too.
 void SetUp() {
     glDisable(GL_DITHER);
@@ -54,8 +65,11 @@ struct Crew {
     /// pieces k, k + contexts, k + 2 contexts and so on.
     int contexts = 1;
     int pieces = 1;
-    /// The last piece of this round to have been handed over; -1 for none.
-    int handedOver = -1;
+    /// Whether the pieces are handed over in turn, or each as soon as its context is done with it.
+    bool inTurn = true;
+    /// The last piece of this round to have been handed over; -1 for none. A context that waits for its turn looks
+    /// at it for a while without the lock before it sleeps.
+    std::atomic<int> handedOver = -1;
     long handedOverInAll = 0;
     int running = 0;
     std::exception_ptr failure;
@@ -259,7 +273,7 @@ int Context::Workers() {
     return static_cast<int>(TheCrew().workers.size());
 }
 
-void Context::Begin(std::function<void(int index)> job, int contexts, int pieces) {
+void Context::Begin(std::function<void(int index)> job, int contexts, int pieces, bool inTurn) {
     Crew& crew = TheCrew();
     glFlush();
     const std::scoped_lock lock(crew.mutex);
@@ -267,6 +281,7 @@ void Context::Begin(std::function<void(int index)> job, int contexts, int pieces
     crew.running = Workers();
     crew.contexts = std::clamp(contexts > 0 ? contexts : Workers() + 1, 1, Workers() + 1);
     crew.pieces = std::max(pieces > 0 ? pieces : crew.contexts, crew.contexts);
+    crew.inTurn = inTurn;
     crew.handedOver = -1;
     ++crew.round;
     crew.wake.notify_all();
@@ -276,8 +291,19 @@ void Context::Begin(std::function<void(int index)> job, int contexts, int pieces
 
 void Context::AwaitTurn() {
     Crew& crew = TheCrew();
+    if (!crew.inTurn) return;
+    const auto due = [&] { return crew.handedOver.load(std::memory_order_acquire) >= nextPiece - 1; };
+    // The piece before is often handed over moments later, and a thread put to sleep may wait much longer for a core
+    // to wake on: contexts that each slept for their turn made a chain of such waits.
+    static const std::chrono::microseconds lookout = [] {
+        const char* given = std::getenv("FARHOLD_TURN_LOOKOUT");
+        return given && *given ? std::chrono::microseconds(std::max(0L, std::atol(given))) : kTurnLookout;
+    }();
+    const auto until = std::chrono::steady_clock::now() + lookout;
+    while (!due() && std::chrono::steady_clock::now() < until) Pause();
+    if (due()) return;
     std::unique_lock lock(crew.mutex);
-    crew.turn.wait(lock, [&] { return crew.handedOver >= nextPiece - 1; });
+    crew.turn.wait(lock, due);
 }
 
 void Context::HandOver() {
@@ -285,7 +311,7 @@ void Context::HandOver() {
     AwaitTurn();
     glFlush();
     const std::scoped_lock lock(crew.mutex);
-    crew.handedOver = nextPiece;
+    if (crew.inTurn) crew.handedOver.store(nextPiece, std::memory_order_release);
     ++crew.handedOverInAll;
     nextPiece += crew.contexts;
     crew.turn.notify_all();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
 
 struct SDL_Window;
@@ -50,9 +51,10 @@ public:
     /// left, as the job ends (the first context's, drawn on this thread since Begin, as Join begins); what it draws
     /// after Join comes after them all. So on the software renderer the pixels are painted in the order one context
     /// would paint them all, and none waits for another's; with more pieces than contexts, the renderer starts on the
-    /// first pieces while the contexts set up the later ones. Only the first context's thread calls these, and one
+    /// first pieces while the contexts set up the later ones. Where the order does not matter (`inTurn` false), each
+    /// context hands its work over as soon as it is done with it. Only the first context's thread calls these, and one
     /// job runs at a time.
-    static void Begin(std::function<void(int index)> job, int contexts = 0, int pieces = 0);
+    static void Begin(std::function<void(int index)> job, int contexts = 0, int pieces = 0, bool inTurn = true);
     static void Join();
     /// Inside a job: hands what this context drew since its last hand-over to the renderer as its next piece, once
     /// every piece before it has been handed over.
@@ -65,6 +67,9 @@ public:
     /// so a piece that would set up more than kTrianglesBeforeTurn first waits for its turn here.
     static void AwaitTurn();
     static constexpr long kTrianglesBeforeTurn = 40'000;
+    /// How long a context that waits for its turn keeps looking before it sleeps, unless FARHOLD_TURN_LOOKOUT gives
+    /// other microseconds (0: it sleeps at once).
+    static constexpr std::chrono::microseconds kTurnLookout{300};
     /// A vertex layout or framebuffer that a worker made for an object that is going, deleted in that worker's
     /// context before its next job.
     static void ForgetLayout(int index, unsigned id);

@@ -124,7 +124,8 @@ FrameTotals& Pass::Drawn() {
     return totals;
 }
 
-std::span<const FrameTotals> Pass::OnEveryContext(int count, const std::function<void(int index)>& job, int pieces) {
+std::span<const FrameTotals> Pass::OnEveryContext(int count, const std::function<void(int index)>& job, int pieces,
+                                                  bool inTurn) {
     static auto& drawn = *new std::vector<FrameTotals>;
     drawn.assign(count, {});
     const auto run = [&](int index) {
@@ -135,7 +136,7 @@ std::span<const FrameTotals> Pass::OnEveryContext(int count, const std::function
         drawn[index] = {Drawn().drawCalls - before.drawCalls, Drawn().triangles - before.triangles,
                         ThreadCpuMs() - start};
     };
-    Context::Begin(run, count, pieces);
+    Context::Begin(run, count, pieces, inTurn);
     // The workers must be joined before `run` goes, whatever this context's part does.
     std::exception_ptr failure;
     try {

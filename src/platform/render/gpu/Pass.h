@@ -48,9 +48,9 @@ public:
     /// Has `count` contexts, this one among them, each run `job` with its index at once (Context::Begin, then index 0
     /// here, then Context::Join, whatever index 0 does), and gives what each drew, with the processor time that its
     /// thread took as `slowestBandMs`, until the next call. What the workers drew is added to this thread's Drawn().
-    /// The contexts hand their work over in `pieces` (Context::Begin).
+    /// The contexts hand their work over in `pieces`, in turn unless `inTurn` is false (Context::Begin).
     static std::span<const FrameTotals> OnEveryContext(int count, const std::function<void(int index)>& job,
-                                                       int pieces = 0);
+                                                       int pieces = 0, bool inTurn = true);
     /// Does in this context what drawing in a worker's must not: compiles the programs and uploads the textures and
     /// lists that the drawing will use.
     static void Ready(const DrawCall& call);

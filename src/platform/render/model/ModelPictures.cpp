@@ -519,10 +519,14 @@ void ModelPictures::PaintAll(const gpu::Pass& pass, int contexts) {
     const Viewpoint& view = pass.View();
     const LightRig& lights = pass.Lights();
     if (shares.size() < 2) return PaintShare(view, lights, 0, m_Jobs);
-    gpu::Pass::OnEveryContext(static_cast<int>(shares.size()), [&](int context) {
-        const Share share = shares[context];
-        PaintShare(view, lights, context, std::span(m_Jobs).subspan(share.first, share.end - share.first));
-    });
+    // Cells do not overlap, so each context hands its pictures over as soon as they are painted, not in turn.
+    gpu::Pass::OnEveryContext(
+        static_cast<int>(shares.size()),
+        [&](int context) {
+            const Share share = shares[context];
+            PaintShare(view, lights, context, std::span(m_Jobs).subspan(share.first, share.end - share.first));
+        },
+        0, false);
     for (size_t share = 1; share < shares.size(); ++share)
         Totals().paintedOnWorkers += shares[share].end - shares[share].first;
 }
