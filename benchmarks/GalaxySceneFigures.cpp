@@ -20,6 +20,7 @@
 #include "platform/render/WindowFrames.h"
 #include "platform/render/model/ModelPictures.h"
 #include "platform/scene/World.h"
+#include "platform/ui/text/GlyphCache.h"
 
 namespace {
 
@@ -113,6 +114,9 @@ void TimeMapFrames(benchmark::State& state, const std::string& prefix, const std
     const double processStart = ProcessMilliseconds(), mainStart = engine::ThreadCpuMs();
     const double rasterStart = RasterThreadsMs();
     const int painted = engine::ModelPictures::Painted(), reused = engine::ModelPictures::Reused();
+    const engine::Texture& glyphs = *ui::GlyphCache::Get().GetTexture();
+    const long glyphSends = glyphs.Sends();
+    const double glyphSendMs = glyphs.SendMs();
     drawing = drawingWall = waiting = calls = triangles = band = allocations = 0;
     slow.Restart();
     for (auto _ : state) {
@@ -143,6 +147,9 @@ void TimeMapFrames(benchmark::State& state, const std::string& prefix, const std
     const auto frames = static_cast<double>(samples.size());
     state.counters[prefix + ".pictures_painted"] = (engine::ModelPictures::Painted() - painted) / frames;
     state.counters[prefix + ".pictures_reused"] = (engine::ModelPictures::Reused() - reused) / frames;
+    // The glyph page's changes sent to the graphics card a frame, and their time on the clock.
+    state.counters[prefix + ".glyph_sends"] = static_cast<double>(glyphs.Sends() - glyphSends) / frames;
+    state.counters[prefix + ".glyph_send_ms"] = (glyphs.SendMs() - glyphSendMs) / frames;
     if (const char* shot = std::getenv("FARHOLD_FIGURE_SHOT"); shot && *shot) screen.Read().SavePng(shot);
 }
 

@@ -2,7 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <chrono>
+#include <utility>
 
 #include "platform/base/FrameTally.h"
 #include "platform/base/Log.h"
@@ -70,53 +72,86 @@ void Texture::SetPixels(Image image) {
     m_Width = m_Image.Width();
     m_Height = m_Image.Height();
     m_Stale.assign(1, {0, 0, m_Width, m_Height});
+    m_SpareStale = m_Stale;
 }
+
+namespace {
+
+/// Adds an area to what a copy lacks. One that shares rows with it takes it in, as the glyphs of one shelf do; too
+/// many become one.
+template <typename Area>
+void AddStale(std::vector<Area>& stale, Area patched) {
+    constexpr size_t kMostStale = 8;
+    const auto sharesRows = [&](const Area& area) {
+        return area.firstRow < patched.endRow && patched.firstRow < area.endRow;
+    };
+    for (auto found = std::ranges::find_if(stale, sharesRows); found != stale.end();
+         found = std::ranges::find_if(stale, sharesRows)) {
+        patched = {std::min(patched.firstColumn, found->firstColumn), std::min(patched.firstRow, found->firstRow),
+                   std::max(patched.endColumn, found->endColumn), std::max(patched.endRow, found->endRow)};
+        stale.erase(found);
+        if (stale.empty()) break;
+    }
+    stale.push_back(patched);
+    if (stale.size() <= kMostStale) return;
+    Area all = stale.front();
+    for (const Area& area : stale) {
+        all = {std::min(all.firstColumn, area.firstColumn), std::min(all.firstRow, area.firstRow),
+               std::max(all.endColumn, area.endColumn), std::max(all.endRow, area.endRow)};
+    }
+    stale.assign(1, all);
+}
+
+}  // namespace
 
 void Texture::Paste(const Image& patch, int x, int y) {
     m_Image.Paste(patch, x, y);
     const int first = math::Clamp(y, 0, m_Image.Height()), end = math::Clamp(y + patch.Height(), 0, m_Image.Height());
     const int left = math::Clamp(x, 0, m_Image.Width()), right = math::Clamp(x + patch.Width(), 0, m_Image.Width());
     if (first == end || left == right) return;
-    constexpr size_t kMostStale = 8;
-    Stale patched{left, first, right, end};
-    // One that shares rows with it takes it in, as the glyphs of one shelf do; too many become one.
-    const auto sharesRows = [&](const Stale& stale) { return stale.firstRow < end && first < stale.endRow; };
-    for (auto found = std::ranges::find_if(m_Stale, sharesRows); found != m_Stale.end();
-         found = std::ranges::find_if(m_Stale, sharesRows)) {
-        patched = {std::min(patched.firstColumn, found->firstColumn), std::min(patched.firstRow, found->firstRow),
-                   std::max(patched.endColumn, found->endColumn), std::max(patched.endRow, found->endRow)};
-        m_Stale.erase(found);
-        if (m_Stale.empty()) break;
-    }
-    m_Stale.push_back(patched);
-    if (m_Stale.size() <= kMostStale) return;
-    Stale all = m_Stale.front();
-    for (const Stale& stale : m_Stale) {
-        all = {std::min(all.firstColumn, stale.firstColumn), std::min(all.firstRow, stale.firstRow),
-               std::max(all.endColumn, stale.endColumn), std::max(all.endRow, stale.endRow)};
-    }
-    m_Stale.assign(1, all);
+    AddStale(m_Stale, Stale{left, first, right, end});
+    if (m_Copies != Copies::One) AddStale(m_SpareStale, Stale{left, first, right, end});
 }
 
 gpu::Surface& Texture::Uploaded() const {
-    if (!m_Surface || m_Surface->Width() != m_Width || m_Surface->Height() != m_Height) {
-        m_Surface = std::make_unique<gpu::Surface>(m_Width, m_Height, m_Sampling);
+    const auto fits = [&](const std::unique_ptr<gpu::Surface>& surface) {
+        return surface && surface->Width() == m_Width && surface->Height() == m_Height;
+    };
+    // The spare lacks at least what this copy does, since every change went to both lists.
+    if (m_Spare && !m_Stale.empty() && fits(m_Surface)) {
+        if (!fits(m_Spare)) m_SpareStale.assign(1, {0, 0, m_Width, m_Height});
+        std::swap(m_Surface, m_Spare);
+        std::swap(m_Stale, m_SpareStale);
     }
+    if (!fits(m_Surface)) m_Surface = std::make_unique<gpu::Surface>(m_Width, m_Height, m_Sampling);
     // Changed only when stale, since the workers that draw at once read an uploaded texture through here too.
+    if (m_Stale.empty()) return *m_Surface;
+    const auto start = std::chrono::steady_clock::now();
+    long pixels = 0;
     for (const Stale& stale : m_Stale) {
-        const auto start = std::chrono::steady_clock::now();
+        const auto sent = std::chrono::steady_clock::now();
         m_Surface->Upload(m_Image, {stale.firstColumn, stale.firstRow, stale.endColumn, stale.endRow});
+        pixels += static_cast<long>(stale.endColumn - stale.firstColumn) * (stale.endRow - stale.firstRow);
         if (FrameTally::IsRunning()) {
-            FrameTally::Add(
-                fmt::format("gpu: texture sent: {} {}x{}", Name(), stale.endColumn - stale.firstColumn,
-                            stale.endRow - stale.firstRow),
-                1, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+            FrameTally::Add(fmt::format("gpu: texture sent: {} {}x{}", Name(), stale.endColumn - stale.firstColumn,
+                                        stale.endRow - stale.firstRow),
+                            1,
+                            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - sent).count());
         }
     }
-    if (!m_Stale.empty()) {
-        m_Stale.clear();
-        if (!m_KeepsPixels) m_Image = Image();
+    const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    ++m_Sends;
+    m_SendMs += ms;
+    m_Stale.clear();
+    // A few glyphs' worth that took this long waited for the renderer; the spare is made for the changes after it.
+    constexpr double kWaitedMs = 1.5;
+    constexpr long kFewPixels = 64 * 1024;
+    const bool waited = ms > kWaitedMs && pixels < kFewPixels;
+    if (!m_Spare && (m_Copies == Copies::Two || (m_Copies == Copies::TwoOnceWaited && waited))) {
+        m_Spare = std::make_unique<gpu::Surface>(m_Width, m_Height, m_Sampling);
+        m_SpareStale.assign(1, {0, 0, m_Width, m_Height});
     }
+    if (!m_KeepsPixels && m_Copies == Copies::One) m_Image = Image();
     return *m_Surface;
 }
 

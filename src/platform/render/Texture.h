@@ -46,6 +46,20 @@ public:
     void SetPixels(Image image);
     /// Overwrites the area whose top left corner is (x, y), counted from the top left. Only those rows are sent again.
     void Paste(const Image& patch, int x, int y);
+    /// For a picture changed while frames draw it, as the glyph page is. The software renderer makes a change sent
+    /// into a picture that it has drawn with wait until it has painted all it was handed, even where none of that work
+    /// reads the picture, so a second copy may be kept on the graphics card: each change then goes into the copy that
+    /// the draws before it did not read, and the draws after it read that one.
+    enum class Copies : uint8_t {
+        One,
+        /// The second copy is made once a change has waited.
+        TwoOnceWaited,
+        Two,
+    };
+    void SetCopies(Copies copies) { m_Copies = copies; }
+    /// How often changed pixels were sent to the graphics card, and how long that took on the clock in all.
+    long Sends() const { return m_Sends; }
+    double SendMs() const { return m_SendMs; }
 
     /// The up-to-date copy on the graphics card; needs a context.
     virtual gpu::Surface& Uploaded() const;
@@ -69,7 +83,13 @@ private:
         int endRow = 0;
     };
     mutable std::vector<Stale> m_Stale;
+    /// With two copies, the one that the draws before the last change read, and what it lacks.
+    mutable std::unique_ptr<gpu::Surface> m_Spare;
+    mutable std::vector<Stale> m_SpareStale;
+    mutable long m_Sends = 0;
+    mutable double m_SendMs = 0;
     bool m_KeepsPixels = true;
+    Copies m_Copies = Copies::One;
 };
 
 /// A texture that cameras draw into. It starts out transparent.

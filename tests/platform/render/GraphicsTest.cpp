@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <ctime>
+#include <set>
 
 #include "harness/ExpectedError.h"
 #include "harness/Frames.h"
@@ -132,6 +134,44 @@ TEST_F(Pixels, PatchesPastedApartOrInManyRowsShowAsThePictureMadeWithThemDoes) {
     // More rows apart than are kept apart.
     for (int i = 0; i < 12; ++i) paste(8 * i, 2 + 8 * i, 3, 2, i % 2 ? kRed : kGreen);
     expectSent(second);
+}
+
+// Each change of a picture kept in two copies goes into the copy that the frame before did not read, which then lacks
+// the changes that went into the other since: every frame shows the picture as made with all of them.
+TEST_F(Pixels, APictureInTwoCopiesShowsEveryChangeWhicheverCopyAFrameReads) {
+    Stage("");
+    Image base(100, 100);
+    for (int y = 0; y < 100; ++y)
+        for (int x = 0; x < 100; ++x)
+            base.At(x, y) = Pixel{static_cast<uint8_t>(x * 2), static_cast<uint8_t>(y * 2), 77, 255};
+    Texture texture(base, {.smooth = false});
+    texture.SetCopies(Texture::Copies::Two);
+    Cover({.texture = &texture});
+    Graphics::Capture();
+    Image patched = base;
+    std::set<const void*> copies;
+    // Apart, in the same rows as the one before, and over it, as glyphs land on a page's shelves.
+    constexpr std::array<std::array<int, 4>, 6> kPatches{
+        {{5, 7, 10, 12}, {20, 7, 6, 12}, {60, 50, 30, 4}, {8, 9, 4, 4}, {0, 90, 100, 10}, {70, 20, 8, 40}}};
+    for (size_t i = 0; i < kPatches.size(); ++i) {
+        const auto [x, y, width, height] = kPatches[i];
+        const Image patch(width, height, i % 2 ? kRed : kGreen);
+        texture.Paste(patch, x, y);
+        patched.Paste(patch, x, y);
+        Cover({.texture = &texture});
+        const Image sent = Graphics::Capture();
+        copies.insert(&texture.Uploaded());
+        Texture whole(patched, {.smooth = false});
+        Cover({.texture = &whole});
+        const Image made = Graphics::Capture();
+        int differing = 0;
+        for (int row = 0; row < made.Height(); ++row)
+            for (int column = 0; column < made.Width(); ++column)
+                differing += sent.At(column, row) != made.At(column, row);
+        EXPECT_EQ(differing, 0) << "after patch " << i;
+    }
+    EXPECT_EQ(copies.size(), 2u);
+    EXPECT_EQ(texture.Sends(), static_cast<long>(kPatches.size()) + 1);
 }
 
 TEST_F(Pixels, APictureFromAFileLeavesMemoryOnceDrawnAndOneMadeInCodeStaysThere) {

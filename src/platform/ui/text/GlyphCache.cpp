@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdlib>
+#include <string_view>
 
 namespace ui {
 namespace {
@@ -63,6 +65,12 @@ GlyphCache& GlyphCache::Get() {
 }
 
 GlyphCache::GlyphCache() : m_Texture(engine::CreateAsset<engine::Texture>(engine::Image(1, 1))) {
+    // The page gains glyphs in the middle of frames that drew with it. FARHOLD_GLYPH_COPIES=1 keeps one copy on the
+    // graphics card, =2 two from the start.
+    const char* copies = std::getenv("FARHOLD_GLYPH_COPIES");
+    const std::string_view chosen = copies ? copies : "";
+    using Copies = engine::Texture::Copies;
+    m_Texture->SetCopies(chosen == "1" ? Copies::One : chosen == "2" ? Copies::Two : Copies::TwoOnceWaited);
     Reset(kFirstSide);
 }
 
