@@ -29,11 +29,12 @@ class RenderTexture;
 
 /// One whole frame as the game runs it: the logic (engine::World::Step), then the drawing into `screen`. Presented
 /// late, as the game presents its frames (engine::WindowFrames), the wait for the last frame's pixels comes after this
-/// frame's logic, just before its drawing, and this frame's pixels are left to the renderer; in the old order
-/// (FARHOLD_PRESENT_LATE=0) the frame waits for its own at its end.
+/// frame's logic and its first camera's gathering, just before it first draws, and this frame's pixels are left to the
+/// renderer; in the old order (FARHOLD_PRESENT_LATE=0) the frame waits for its own at its end.
 void GameFrame(engine::RenderTexture& screen);
-/// The two places of that wait, for a figure that times the frame's parts itself: one of them waits, as the order has
-/// it. A figure ends its frames with engine::Graphics::Finish, so that the last one's pixels are in.
+/// The two places of that wait, for a figure that times the frame's parts itself, called before and after
+/// engine::Graphics::DrawFrame: one of them waits, as the order has it. A figure ends its frames with
+/// engine::Graphics::Finish, so that the last one's pixels are in.
 void FinishBeforeDrawing();
 void FinishAfterDrawing();
 

@@ -91,7 +91,8 @@ void TimeMapFrames(benchmark::State& state, const std::string& prefix, const std
             logic();
             engine::World::Step();
         }
-        if (late) finish();
+        // As the game does, once the first camera has gathered what it draws.
+        if (late) engine::WindowFrames::BeforeNextDrawing(finish);
         const engine::FrameTally::Scope timed("frame: drawing");
         const double drawStart = engine::ThreadCpuMs();
         const auto drawWallStart = std::chrono::steady_clock::now();
@@ -132,9 +133,10 @@ void TimeMapFrames(benchmark::State& state, const std::string& prefix, const std
     // Of `cpu_ms`, the software renderer's own threads: the pixels of the frame.
     state.counters[prefix + ".raster_ms"] = (RasterThreadsMs() - rasterStart) / static_cast<double>(samples.size());
     state.counters[prefix + ".draw_main_ms"] = drawing / static_cast<double>(samples.size());
-    // The time that drawing took on the clock, and the wait for the renderer to finish the frame's pixels: after the
-    // next frame's logic where frames are presented late, else after the drawing.
-    state.counters[prefix + ".draw_wall_ms"] = drawingWall / static_cast<double>(samples.size());
+    // The time that drawing took on the clock, and the wait for the renderer to finish the last frame's pixels: where
+    // frames are presented late, as the drawing begins (left out of `draw_wall_ms`), else after it.
+    state.counters[prefix + ".draw_wall_ms"] =
+        (drawingWall - (late ? waiting : 0)) / static_cast<double>(samples.size());
     state.counters[prefix + ".finish_ms"] = waiting / static_cast<double>(samples.size());
     // Allocations of this thread in the drawing of a frame.
     state.counters[prefix + ".draw_allocs"] = allocations / static_cast<double>(samples.size());

@@ -39,7 +39,8 @@ void TimeFrames(benchmark::State& state, std::string_view prefix, bool imageEffe
     };
     const auto frame = [&] {
         engine::World::Step();
-        if (late) finish();
+        // As the game does, once the first camera has gathered what it draws.
+        if (late) engine::WindowFrames::BeforeNextDrawing(finish);
         const auto drawStart = std::chrono::steady_clock::now();
         engine::Graphics::DrawFrame(&screen);
         drawingWall += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - drawStart).count();
@@ -61,10 +62,11 @@ void TimeFrames(benchmark::State& state, std::string_view prefix, bool imageEffe
     state.counters[std::string(prefix) + ".main_ms"] = (engine::ThreadCpuMs() - mainStart) / iterations;
     // Of `cpu_ms`, the software renderer's own threads: the pixels of the frame.
     state.counters[std::string(prefix) + ".raster_ms"] = (RasterThreadsMs() - rasterStart) / iterations;
-    // The wait for the renderer to finish a frame's pixels, at its end or after the next frame's logic.
+    // The wait for the renderer to finish a frame's pixels: at its end, or where frames are presented late as the next
+    // one's drawing begins (left out of `draw_wall_ms`).
     state.counters[std::string(prefix) + ".finish_ms"] = waiting / iterations;
     // The drawing on the clock, and, drawn in bands, the slowest band's processor time.
-    state.counters[std::string(prefix) + ".draw_wall_ms"] = drawingWall / iterations;
+    state.counters[std::string(prefix) + ".draw_wall_ms"] = (drawingWall - (late ? waiting : 0)) / iterations;
     state.counters[std::string(prefix) + ".band_ms"] = band / iterations;
     if (const char* shot = std::getenv("FARHOLD_FIGURE_SHOT"); shot && *shot) screen.Read().SavePng(shot);
 }

@@ -11,6 +11,7 @@
 #include "platform/render/Mesh.h"
 #include "platform/render/Screen.h"
 #include "platform/render/SpareSurfaces.h"
+#include "platform/render/WindowFrames.h"
 #include "platform/render/effects/Bloom.h"
 #include "platform/render/effects/Particles.h"
 #include "platform/render/gpu/Pass.h"
@@ -153,6 +154,8 @@ FIGURE_ONCE(FloorStart, "floor.start_ms", 10) {
 FIGURE_ONCE(FloorFrame, "floor.frame_ms", kFrames) {
     Texture layer(Image(512, 512, {40, 90, 160, 128}));
     TimeFrames(state, [&](Ref<RenderTexture> screen) {
+        // As Graphics::DrawFrame does before it first draws.
+        WindowFrames::DrawingBegins();
         screen->Clear(Color::Black());
         for (int i = 0; i < 3; ++i) Graphics::Blit(&layer, screen, Material::Plain(nullptr, Blend::Alpha));
     });

@@ -94,6 +94,13 @@ public:
     /// Appends the lists that `camera` sees (see Camera::Sees). Called only in frames that are really drawn, so
     /// meshing can wait until here. The lists must stay alive until the camera has finished.
     virtual void Collect(const Camera& camera, std::vector<const DrawList*>& lists) = 0;
+    /// Collects for a camera whose turn comes after cameras of the frame still being drawn, as Collect would; or
+    /// returns false, with `lists` as they were, where that would change what those cameras show, and the camera
+    /// then collects in its turn.
+    virtual bool CollectAhead(const Camera& camera, std::vector<const DrawList*>& lists) {
+        Collect(camera, lists);
+        return true;
+    }
 
     static std::span<DrawListSource* const> All();
 };

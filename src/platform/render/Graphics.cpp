@@ -116,12 +116,46 @@ DrawQueue GatherDrawables(const Camera& camera) {
     return queue;
 }
 
+/// The cameras of the frame still to be drawn after the one being drawn.
+std::span<const Ref<Camera>> camerasAfter;
+
+/// The interface's lists of the next of them, gathered ahead (GatherListsAhead).
+struct ListsAhead {
+    const Camera* camera = nullptr;
+    std::vector<const DrawList*> lists;
+};
+ListsAhead listsAhead;
+
 std::vector<const DrawList*> GatherLists(const Camera& camera) {
+    if (listsAhead.camera == &camera) return std::exchange(listsAhead, {}).lists;
     const DrawPhases::Scope timed(DrawPhases::Phase::Lists);
     std::vector<const DrawList*> lists;
     for (DrawListSource* source : DrawListSource::All()) source->Collect(camera, lists);
     std::ranges::stable_sort(lists, {}, &DrawList::order);
     return lists;
+}
+
+/// While this thread waits for the other contexts' shares, the next camera's lists, which need neither GL nor pixels,
+/// unless a source would change what this camera shows; then they are gathered in their turn. FARHOLD_LISTS_AHEAD=0
+/// gathers every camera's in its turn.
+void GatherListsAhead() {
+    static const bool wanted = [] {
+        const char* chosen = std::getenv("FARHOLD_LISTS_AHEAD");
+        return !chosen || !*chosen || std::atoi(chosen) != 0;
+    }();
+    if (!wanted || camerasAfter.empty() || !camerasAfter.front()) return;
+    const Camera& next = *camerasAfter.front();
+    if (next.PixelWidth() <= 0 || next.PixelHeight() <= 0) return;
+    Guard("drawing", &next, [&] {
+        const DrawPhases::CameraScope timedCamera(next.GetNode()->Name());
+        const DrawPhases::Scope timed(DrawPhases::Phase::Lists);
+        std::vector<const DrawList*> lists;
+        for (DrawListSource* source : DrawListSource::All()) {
+            if (!source->CollectAhead(next, lists)) return;
+        }
+        std::ranges::stable_sort(lists, {}, &DrawList::order);
+        listsAhead = {&next, std::move(lists)};
+    });
 }
 
 std::vector<Ref<ImageEffect>> GatherEffects(const Camera& camera) {
@@ -255,6 +289,10 @@ void PlayInShares(const Scene& scene, const gpu::Target& target, int shares) {
         [&](int index) {
             const DrawPhases::Scope timed(DrawPhases::Phase::Share);
             scene.PlayShare(target, index);
+            // Its one piece handed over, this context has only the wait for the others' left.
+            if (index > 0 || scene.queue.SharePieces() > scene.queue.Shares()) return;
+            gpu::Context::HandOver();
+            GatherListsAhead();
         },
         scene.queue.SharePieces());
     FrameTotals& totals = gpu::Pass::Drawn();
@@ -339,6 +377,12 @@ void ApplyEffects(const std::vector<Ref<ImageEffect>>& effects, Workspace& works
     }
 }
 
+/// What waits for the frame's first drawing (WindowFrames::BeforeNextDrawing), counted as the frame's own step.
+void BeginDrawing() {
+    const DrawPhases::CameraScope timed("");
+    WindowFrames::DrawingBegins();
+}
+
 void Draw(const Camera& camera, const gpu::Target& screen) {
     if (camera.PixelWidth() <= 0 || camera.PixelHeight() <= 0) return;
     const DrawPhases::CameraScope timedCamera(camera.GetNode()->Name());
@@ -346,6 +390,7 @@ void Draw(const Camera& camera, const gpu::Target& screen) {
     const std::vector<const DrawList*> lists = GatherLists(camera);
     const std::vector<Ref<ImageEffect>> effects = GatherEffects(camera);
     DrawQueue queue = GatherDrawables(camera);
+    BeginDrawing();
     output = camera.target ? gpu::Target::Of(*camera.target) : screen;
     output.area = camera.PixelRect();
     const bool smooth = Graphics::Quality().smoothEdges && ClearsColor(camera) && queue.HasOpaque();
@@ -411,14 +456,23 @@ void Graphics::DrawFrame(Ref<RenderTexture> screen) {
     }
     std::ranges::stable_partition(cameras, [](const Ref<Camera>& camera) { return !!camera->target; });
     const gpu::Target whole = screen ? gpu::Target::Of(*screen) : gpu::Target{0, {{}, Screen::Size()}, nullptr};
-    if (!covered) gpu::Pass(whole, {{}, Quat::Identity(), Mat4::Identity(), 1}).ClearColor(Color::Black());
+    if (!covered) {
+        BeginDrawing();
+        gpu::Pass(whole, {{}, Quat::Identity(), Mat4::Identity(), 1}).ClearColor(Color::Black());
+    }
     // A frame drawn while another is (a camera's picture asked for by what it draws) keeps the outer frame's list.
     const bool outer = !std::exchange(listedForFrame, true);
     if (outer) ListDrawables(frameDrawables);
-    for (const Ref<Camera>& camera : cameras) {
-        if (camera) Guard("drawing", camera.Get(), [&] { DrawAndHandOver(*camera, whole); });
+    // A frame drawn inside another gathers nothing ahead for the outer one.
+    const std::span<const Ref<Camera>> outerAfter = std::exchange(camerasAfter, {});
+    for (size_t i = 0; i < cameras.size(); ++i) {
+        camerasAfter = std::span(cameras).subspan(i + 1);
+        if (cameras[i]) Guard("drawing", cameras[i].Get(), [&] { DrawAndHandOver(*cameras[i], whole); });
     }
+    camerasAfter = outerAfter;
+    listsAhead = {};
     if (outer) listedForFrame = false;
+    BeginDrawing();
     lastFrame = gpu::Pass::Drawn();
     DrawPhases::FrameDrawn();
 }

@@ -18,6 +18,7 @@ struct Frames {
     /// The last frame drawn for the window, remade when the screen's size changes.
     std::unique_ptr<RenderTexture> drawn;
     bool waiting = false;
+    std::function<void()> beforeDrawing;
 };
 
 Frames& State() {
@@ -33,8 +34,10 @@ bool WindowFrames::PresentLate() {
 }
 
 void WindowFrames::PresentWith(std::function<void(const RenderTexture& frame)> present) {
-    State().present = std::move(present);
-    State().waiting = false;
+    Frames& frames = State();
+    frames.present = std::move(present);
+    frames.waiting = false;
+    if (!frames.present) frames.drawn.reset();
 }
 
 void WindowFrames::Present() {
@@ -47,15 +50,26 @@ void WindowFrames::Present() {
     frames.present(drawn);
 }
 
+void WindowFrames::BeforeNextDrawing(std::function<void()> work) {
+    State().beforeDrawing = std::move(work);
+}
+
+void WindowFrames::DrawingBegins() {
+    if (const std::function<void()> work = std::exchange(State().beforeDrawing, nullptr)) work();
+}
+
 bool WindowFrames::DrawLate() {
     Frames& frames = State();
     if (!frames.present || !PresentLate()) {
         frames.waiting = false;
         return false;
     }
-    Present();
-    if (!frames.drawn || frames.drawn->Width() != Screen::Width() || frames.drawn->Height() != Screen::Height())
+    if (!frames.drawn || frames.drawn->Width() != Screen::Width() || frames.drawn->Height() != Screen::Height()) {
+        // The frame before shows from its own picture, at its own size.
+        Present();
         frames.drawn = std::make_unique<RenderTexture>(Screen::Width(), Screen::Height());
+    }
+    BeforeNextDrawing(&WindowFrames::Present);
     Graphics::DrawFrame(frames.drawn.get());
     gpu::Context::Flush();
     frames.waiting = true;

@@ -18,14 +18,21 @@ public:
     static bool PresentLate();
     /// What shows a finished frame, called with its picture once that is laid over the window: the window's swap.
     /// Until one is given, and in the old order, Graphics::DrawFrame draws straight into the window. An empty one
-    /// forgets a frame that waits.
+    /// forgets a frame that waits, and its picture.
     static void PresentWith(std::function<void(const RenderTexture& frame)> present);
     /// Shows the frame that waits to be shown, if any, waiting for its pixels: where no drawing follows at once (a
     /// frame that is not drawn, the frame cap's sleep), and before the window changes size.
     static void Present();
 
-    /// Graphics::DrawFrame for the window: false where it should draw straight into the window, else shows the frame
-    /// before and draws this one into its picture.
+    /// Has `work` run once in the next frame that Graphics::DrawFrame draws, just before it first draws: once its first
+    /// camera's lists and things are gathered, which needs no pixels, so that this too runs while the renderer paints
+    /// the frame before. The frame before is presented there; a figure waits there for its pixels.
+    static void BeforeNextDrawing(std::function<void()> work);
+    /// Runs that work, if any. Graphics::DrawFrame calls it before it first draws, and as it ends.
+    static void DrawingBegins();
+
+    /// Graphics::DrawFrame for the window: false where it should draw straight into the window, else draws this frame
+    /// into its picture, presenting the frame before as its drawing begins.
     static bool DrawLate();
 };
 

@@ -3,6 +3,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/render/Camera.h"
 #include "platform/render/DrawList.h"
 #include "platform/render/DrawQueue.h"
 #include "platform/render/Graphics.h"
@@ -212,6 +213,65 @@ INSTANTIATE_TEST_SUITE_P(Sizes, Bands, testing::Values(Size{1136, 640}, Size{240
                          [](const testing::TestParamInfo<Size>& size) {
                              return std::to_string(size.param.width) + "x" + std::to_string(size.param.height);
                          });
+
+/// The interface's lists of a second camera over the map, in the middle of the screen; they may refuse to be
+/// gathered ahead of the camera's turn.
+class SecondCameraLists : public DrawListSource {
+public:
+    SecondCameraLists() {
+        const auto corner = [](float x, float y) { return Vertex2D{{x, y, 0}, {0, 0}, Pixel{255, 0, 0, 255}, {0, 0}}; };
+        m_List.Add({}, std::array{corner(-10, -10), corner(-10, 10), corner(10, 10), corner(10, -10)});
+    }
+
+    bool refuse = false;
+    int ahead = 0;
+    int inTurn = 0;
+
+private:
+    static bool IsSecond(const Camera& camera) { return camera.GetNode()->Name() == "Second"; }
+
+    void Collect(const Camera& camera, std::vector<const DrawList*>& lists) override {
+        if (!IsSecond(camera)) return;
+        ++inTurn;
+        lists.push_back(&m_List);
+    }
+
+    bool CollectAhead(const Camera& camera, std::vector<const DrawList*>& lists) override {
+        if (!IsSecond(camera)) return true;
+        ++ahead;
+        if (refuse) return false;
+        lists.push_back(&m_List);
+        return true;
+    }
+
+    DrawList m_List;
+};
+
+/// While the first context waits for the others' shares, it gathers the next camera's lists, which then draw in that
+/// camera's turn as they would have; a source that refuses is asked again in the turn.
+TEST(Bands, GatherTheNextCamerasListsWhileTheOthersDrawTheirShares) {
+    Screen::SetSize(1136, 640);
+    Graphics::Start();
+    Graphics::Quality() = {.smoothEdges = false, .imageEffects = false, .drawingContexts = 4, .bandedTriangles = 0};
+    const Ref<Node> world = Templates::Build({"Bands.xml", World()})->Clone();
+    const Ref<Node> second = Templates::Build({"Second.xml", R"(<Node><Camera name="Second" depth="1" clear="nothing"
+        sees="UI" orthographic="true" orthographicSize="50" position="0 0 -100"/></Node>)"})
+                                 ->Clone();
+    SecondCameraLists lists;
+    const Image ahead = Graphics::Capture();
+    EXPECT_GT(Graphics::LastFrame().slowestBandMs, 0) << "nothing was shared";
+    EXPECT_EQ(lists.ahead, 1);
+    EXPECT_EQ(lists.inTurn, 0);
+    EXPECT_EQ(ahead.At(568, 320), (Pixel{255, 0, 0, 255}));
+    lists.refuse = true;
+    const Image inTurn = Graphics::Capture();
+    EXPECT_EQ(lists.ahead, 2);
+    EXPECT_EQ(lists.inTurn, 1);
+    EXPECT_TRUE(std::ranges::equal(ahead.Pixels(), inTurn.Pixels()));
+    Graphics::Quality() = {};
+    second->DestroyNow();
+    world->DestroyNow();
+}
 
 }  // namespace
 }  // namespace engine

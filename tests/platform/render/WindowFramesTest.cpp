@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/render/Camera.h"
+#include "platform/render/DrawList.h"
 #include "platform/render/Graphics.h"
 #include "platform/render/Image.h"
 #include "platform/render/Screen.h"
@@ -40,8 +41,9 @@ bool Same(const Image& a, const Image& b) {
     return a.Width() == b.Width() && a.Height() == b.Height() && std::ranges::equal(a.Pixels(), b.Pixels());
 }
 
-/// Frames drawn for the window, whose presenter keeps what it was given to show.
-class WindowFramesTest : public testing::Test {
+/// Frames drawn for the window, whose presenter keeps what it was given to show; as an interface, it notes how many
+/// frames had shown when each camera gathered its lists.
+class WindowFramesTest : public testing::Test, public DrawListSource {
 protected:
     void SetUp() override {
         Graphics::Start();
@@ -56,6 +58,12 @@ protected:
     }
 
     std::vector<Image> m_Shown;
+    std::vector<size_t> m_ShownAtGathering;
+
+private:
+    void Collect(const Camera&, std::vector<const DrawList*>&) override {
+        m_ShownAtGathering.push_back(m_Shown.size());
+    }
 };
 
 TEST_F(WindowFramesTest, PresentedLateAFrameShowsItsOwnStateWholeOnceTheNextOnesLogicHasRun) {
@@ -68,9 +76,11 @@ TEST_F(WindowFramesTest, PresentedLateAFrameShowsItsOwnStateWholeOnceTheNextOnes
     camera->SetPosition(camera->Position() + Vec3{6, 0, 3});
     const Image second = Drawn();
     ASSERT_FALSE(Same(first, second));
+    m_ShownAtGathering.clear();
     Graphics::DrawFrame();
     ASSERT_EQ(m_Shown.size(), 1u);
     EXPECT_TRUE(Same(m_Shown[0], first));
+    EXPECT_EQ(m_ShownAtGathering, std::vector<size_t>{0}) << "the frame before shows once this one has gathered";
     // A shot taken while a frame waits draws the state at hand, and shows nothing.
     EXPECT_TRUE(Same(Drawn(), second));
     EXPECT_EQ(m_Shown.size(), 1u);

@@ -1,6 +1,7 @@
 #include "Screens.h"
 #include "harness/ExpectedError.h"
 #include "harness/Frames.h"
+#include "platform/render/Camera.h"
 #include "platform/render/Graphics.h"
 #include "platform/render/Screen.h"
 #include "platform/ui/Atlas.h"
@@ -333,6 +334,27 @@ TEST(Drawing, TextSurvivesAFullGlyphTexture) {
     ASSERT_GT(ui::GlyphCache::Get().Generation(), generation);
     crowd->DestroyNow();
     EXPECT_EQ(InkOf(Shot()), InkOf(before));
+}
+
+/// Lists gathered ahead of their camera's turn, while an earlier camera is still being drawn, leave the glyph texture
+/// as it is, which that camera's text reads; they are gathered in the turn instead.
+TEST(Drawing, ListsGatheredAheadLeaveAFullGlyphTextureToTheirTurn) {
+    // More glyphs than the largest texture holds, whatever the tests before left in it.
+    ShowScreen(R"(<Repeat count="40" from="160"><Label text="ABCDEFGHJKLMNOPQRSTUVWXYZ" fontSize="$i"/></Repeat>)");
+    RunFrames();
+    const int generation = ui::GlyphCache::Get().Generation();
+    std::vector<const engine::DrawList*> lists;
+    int refused = 0;
+    for (const Ref<engine::Camera>& camera : engine::Camera::All()) {
+        const size_t before = lists.size();
+        if (ui::Stage::Get().CollectAhead(*camera, lists)) continue;
+        ++refused;
+        EXPECT_EQ(lists.size(), before);
+    }
+    EXPECT_EQ(refused, 1);
+    EXPECT_EQ(ui::GlyphCache::Get().Generation(), generation);
+    engine::Graphics::Capture();
+    EXPECT_GT(ui::GlyphCache::Get().Generation(), generation);
 }
 
 TEST(Drawing, BadInputDrawsSomethingSensible) {

@@ -364,21 +364,33 @@ bool Stage::IsDrawnBy(const PanelCanvas& canvas, const engine::Camera& camera) c
 }
 
 void Stage::Collect(const engine::Camera& camera, std::vector<const engine::DrawList*>& lists) {
-    if (const int frame = Time::FrameCount(); frame != m_LastDrawnFrame) {
-        m_Animating = frame == m_LastDrawnFrame + 1;
-        m_LastDrawnFrame = frame;
-    }
     // Two retries grow the glyph texture to its largest; a third clears out what is no longer shown.
     constexpr int kMostRetries = 3;
     const size_t before = lists.size();
     for (int retries = 0;; ++retries) {
-        lists.resize(before);
-        for (PanelCanvas* canvas : Canvases()) {
-            if (!IsDrawnBy(*canvas, camera)) continue;
-            const engine::DrawList& list = canvas->Refresh(m_Animating);
-            if (!list.IsEmpty()) lists.push_back(&list);
-        }
+        CollectOnce(camera, lists);
         if (retries == kMostRetries || lists.size() == before || !GlyphCache::Get().MakeRoom()) return;
+        lists.resize(before);
+    }
+}
+
+bool Stage::CollectAhead(const engine::Camera& camera, std::vector<const engine::DrawList*>& lists) {
+    const size_t before = lists.size();
+    CollectOnce(camera, lists);
+    if (lists.size() == before || !GlyphCache::Get().IsFull()) return true;
+    lists.resize(before);
+    return false;
+}
+
+void Stage::CollectOnce(const engine::Camera& camera, std::vector<const engine::DrawList*>& lists) {
+    if (const int frame = Time::FrameCount(); frame != m_LastDrawnFrame) {
+        m_Animating = frame == m_LastDrawnFrame + 1;
+        m_LastDrawnFrame = frame;
+    }
+    for (PanelCanvas* canvas : Canvases()) {
+        if (!IsDrawnBy(*canvas, camera)) continue;
+        const engine::DrawList& list = canvas->Refresh(m_Animating);
+        if (!list.IsEmpty()) lists.push_back(&list);
     }
 }
 

@@ -35,8 +35,13 @@ public:
     /// The mouse passes by the widgets of a camera that does not take it.
     HitBox* HitAt(Vec2 screenPoint, bool fromMouse = false);
     void Collect(const engine::Camera& camera, std::vector<const engine::DrawList*>& lists) override;
+    /// Refuses where the glyph page would be made anew, which the cameras drawn before would show.
+    bool CollectAhead(const engine::Camera& camera, std::vector<const engine::DrawList*>& lists) override;
 
 private:
+    /// The camera's lists, each canvas's meshed again if it changed.
+    void CollectOnce(const engine::Camera& camera, std::vector<const engine::DrawList*>& lists);
+
     /// What passes down the hierarchy.
     struct Inherited {
         PanelCanvas* canvas = nullptr;

@@ -30,6 +30,8 @@ public:
 
     /// If a glyph found no room, starts again empty and perhaps larger, and returns true.
     bool MakeRoom();
+    /// Whether a glyph found no room, so that MakeRoom would start again.
+    bool IsFull() const { return m_Full; }
     /// Changes when everything that was found before has become invalid.
     int Generation() const { return m_Generation; }
 
