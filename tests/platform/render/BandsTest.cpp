@@ -188,6 +188,7 @@ TEST(Bands, HandOverInPiecesAsOneContextWould) {
     const Image one = frame(1);
     const long triangles = Graphics::LastFrame().triangles;
     ASSERT_GT(triangles, 2 * gpu::Context::kTrianglesBeforeTurn) << "too few for two contexts' pieces to be cut";
+    ASSERT_LT(triangles, 4 * gpu::Context::kTrianglesBeforeTurn * 9 / 10) << "more than two rounds' worth";
     struct Case {
         long pieceTriangles;
         std::vector<int> contexts;
@@ -197,8 +198,11 @@ TEST(Bands, HandOverInPiecesAsOneContextWould) {
         for (const int contexts : contextCounts) {
             const long before = gpu::Context::HandedOver();
             const Image many = frame(contexts);
-            EXPECT_GT(gpu::Context::HandedOver() - before, contexts)
+            const long handedOver = gpu::Context::HandedOver() - before;
+            EXPECT_GT(handedOver, contexts)
                 << contexts << " contexts handed over in one piece each, pieces of " << pieceTriangles;
+            // Below 144,000 triangles, two rounds of two contexts keep every piece below the turn.
+            if (pieceTriangles == 0) EXPECT_EQ(handedOver, 2 * contexts) << "not two rounds of the two contexts asked for";
             size_t differ = 0;
             for (size_t i = 0; i < one.Pixels().size(); ++i) differ += one.Pixels()[i] == many.Pixels()[i] ? 0 : 1;
             EXPECT_EQ(differ, 0u) << contexts << " contexts, pieces of " << pieceTriangles;
