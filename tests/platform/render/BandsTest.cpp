@@ -202,7 +202,8 @@ TEST(Bands, HandOverInPiecesAsOneContextWould) {
             EXPECT_GT(handedOver, contexts)
                 << contexts << " contexts handed over in one piece each, pieces of " << pieceTriangles;
             // Below 144,000 triangles, two rounds of two contexts keep every piece below the turn.
-            if (pieceTriangles == 0) EXPECT_EQ(handedOver, 2 * contexts) << "not two rounds of the two contexts asked for";
+            if (pieceTriangles == 0)
+                EXPECT_EQ(handedOver, 2 * contexts) << "not two rounds of the two contexts asked for";
             size_t differ = 0;
             for (size_t i = 0; i < one.Pixels().size(); ++i) differ += one.Pixels()[i] == many.Pixels()[i] ? 0 : 1;
             EXPECT_EQ(differ, 0u) << contexts << " contexts, pieces of " << pieceTriangles;
