@@ -289,8 +289,8 @@ void PlayInShares(const Scene& scene, const gpu::Target& target, int shares) {
         [&](int index) {
             const DrawPhases::Scope timed(DrawPhases::Phase::Share);
             scene.PlayShare(target, index);
-            // Its one piece handed over, this context has only the wait for the others' left.
-            if (index > 0 || scene.queue.SharePieces() > scene.queue.Shares()) return;
+            // Its last piece handed over, this context has only the wait for the others' left.
+            if (index > 0) return;
             gpu::Context::HandOver();
             GatherListsAhead();
         },

@@ -273,6 +273,16 @@ TEST(Bands, GatherTheNextCamerasListsWhileTheOthersDrawTheirShares) {
     EXPECT_EQ(lists.ahead, 2);
     EXPECT_EQ(lists.inTurn, 1);
     EXPECT_TRUE(std::ranges::equal(ahead.Pixels(), inTurn.Pixels()));
+    // Also where the shares are cut in several rounds of pieces.
+    lists.refuse = false;
+    const long usual = std::exchange(DrawQueue::PieceTriangles(), 2'000);
+    const long before = gpu::Context::HandedOver();
+    const Image inPieces = Graphics::Capture();
+    EXPECT_GT(gpu::Context::HandedOver() - before, 4);
+    EXPECT_EQ(lists.ahead, 3);
+    EXPECT_EQ(lists.inTurn, 1);
+    EXPECT_TRUE(std::ranges::equal(ahead.Pixels(), inPieces.Pixels()));
+    DrawQueue::PieceTriangles() = usual;
     Graphics::Quality() = {};
     second->DestroyNow();
     world->DestroyNow();
