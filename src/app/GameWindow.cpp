@@ -83,7 +83,7 @@ GameWindow::GameWindow(int width, int height) : m_Window(engine::gpu::Context::O
     SDL_StopTextInput();
     engine::Graphics::Quality().smoothEdges = !engine::gpu::Context::IsSoftware();
     FollowSize();
-    engine::WindowFrames::PresentWith([window = m_Window](const engine::RenderTexture&) { SDL_GL_SwapWindow(window); });
+    engine::WindowFrames::PresentWith([window = m_Window](const engine::RenderTexture*) { SDL_GL_SwapWindow(window); });
     // The window lasts as long as the process.
     engine::Screen::SizeRequested().Set(Action<int, int>::Ownerless(
         [window = m_Window](int newWidth, int newHeight) { SDL_SetWindowSize(window, newWidth, newHeight); }));

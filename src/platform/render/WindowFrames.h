@@ -6,20 +6,22 @@ namespace engine {
 
 class RenderTexture;
 
-/// How the frames drawn for the window are shown. Presented late, a frame's drawing goes into a picture of the screen
-/// and is handed to the renderer, and the frame is shown just before the next frame's drawing: so the next frame's
-/// input and logic run while the renderer paints it, where the window's swap would have made them wait. A frame's
-/// pixels are still those of its own state, and anything that reads the screen draws a frame of its own
-/// (Graphics::Capture). FARHOLD_PRESENT_LATE=0 keeps the old order: the cameras draw straight into the window and it
-/// swaps at the frame's end. The figures' frames end as the game's do.
+/// How the frames drawn for the window are shown. Presented late, a frame is handed to the renderer and shown just
+/// before the next frame first draws: so the next frame's input and logic run while the renderer paints it, where the
+/// window's swap would have made them wait. Without smoothed edges and image effects the frame is drawn into a picture
+/// of the screen, so that a camera drawn by several contexts need not be laid over the window within the frame; with
+/// them, straight into the window. A frame's pixels are still those of its own state, and anything that reads the
+/// screen draws a frame of its own (Graphics::Capture). FARHOLD_PRESENT_LATE=0 keeps the old order: the cameras draw
+/// straight into the window and it swaps at the frame's end. The figures' frames end as the game's do.
 class WindowFrames {
 public:
     /// Read at each frame, so that a test may change it.
     static bool PresentLate();
-    /// What shows a finished frame, called with its picture once that is laid over the window: the window's swap.
-    /// Until one is given, and in the old order, Graphics::DrawFrame draws straight into the window. An empty one
-    /// forgets a frame that waits, and its picture.
-    static void PresentWith(std::function<void(const RenderTexture& frame)> present);
+    /// What shows a finished frame, the window's swap: called with the frame's picture once that is laid over the
+    /// window, or with none where the frame was drawn straight into it. Until one is given, and in the old order,
+    /// Graphics::DrawFrame draws straight into the window and shows nothing. An empty one forgets a frame that waits,
+    /// and the picture.
+    static void PresentWith(std::function<void(const RenderTexture* frame)> present);
     /// Shows the frame that waits to be shown, if any, waiting for its pixels: where no drawing follows at once (a
     /// frame that is not drawn, the frame cap's sleep), and before the window changes size.
     static void Present();
@@ -31,8 +33,8 @@ public:
     /// Runs that work, if any. Graphics::DrawFrame calls it before it first draws, and as it ends.
     static void DrawingBegins();
 
-    /// Graphics::DrawFrame for the window: false where it should draw straight into the window, else draws this frame
-    /// into its picture, presenting the frame before as its drawing begins.
+    /// Graphics::DrawFrame for the window: false where it should draw as in the old order, else draws this frame,
+    /// presenting the frame before as its drawing begins, and leaves it to be presented.
     static bool DrawLate();
 };
 

@@ -49,7 +49,10 @@ protected:
         Graphics::Start();
         Graphics::Quality() = {.smoothEdges = false, .imageEffects = false};
         Screen::SetSize(480, 270);
-        WindowFrames::PresentWith([this](const RenderTexture& frame) { m_Shown.push_back(frame.Read()); });
+        WindowFrames::PresentWith([this](const RenderTexture* frame) {
+            m_Shown.push_back(frame ? frame->Read() : Image());
+            m_Pictures.push_back(frame != nullptr);
+        });
     }
 
     void TearDown() override {
@@ -58,6 +61,8 @@ protected:
     }
 
     std::vector<Image> m_Shown;
+    /// Whether each frame shown lay in a picture, rather than in the window.
+    std::vector<bool> m_Pictures;
     std::vector<size_t> m_ShownAtGathering;
 
 private:
@@ -100,6 +105,22 @@ TEST_F(WindowFramesTest, AFrameDrawnBeforeTheScreenChangesSizeShowsAtItsOwnSize)
     EXPECT_EQ(m_Shown[0].Width(), 480);
     EXPECT_EQ(m_Shown[1].Width(), 320);
     EXPECT_EQ(m_Shown[1].Height(), 200);
+}
+
+/// Image effects draw the cameras into a picture of their own anyway, so their frames go straight into the window,
+/// still shown late; a frame that waits shows from where it was drawn when the quality changes.
+TEST_F(WindowFramesTest, WithImageEffectsFramesGoStraightIntoTheWindowAndStillShowLate) {
+    Fleet();
+    Graphics::DrawFrame();
+    Graphics::Quality().imageEffects = true;
+    m_ShownAtGathering.clear();
+    Graphics::DrawFrame();
+    EXPECT_EQ(m_ShownAtGathering, std::vector<size_t>{0});
+    Graphics::DrawFrame();
+    Graphics::Quality().imageEffects = false;
+    Graphics::DrawFrame();
+    WindowFrames::Present();
+    EXPECT_EQ(m_Pictures, (std::vector<bool>{true, false, false, true}));
 }
 
 TEST_F(WindowFramesTest, InTheOldOrderFramesGoStraightToTheWindowAndOneThatWaitedIsForgotten) {
