@@ -159,6 +159,7 @@ void GalaxyMain::OnRespQueryObjInfo(int mapID, int mapX, int mapY) {
     if (!m_MapObjCreater) return;
     const UserMapInfo view = *currViewPos;
 
+    m_MapObjCreater->BeginAnswer();
     std::optional<engine::FrameTally::Scope> part;
     part.emplace("map: answer's bases");
     std::vector<MapPlayerData> bases;
@@ -166,7 +167,7 @@ void GalaxyMain::OnRespQueryObjInfo(int mapID, int mapX, int mapY) {
         if (Maybe<MapPlayerData> base = SysPluginGalaxy::GetMapPlayerDataByIndex(i))
             if (CheckPosInLoadRange(base->map_x, base->map_y)) bases.push_back(*base);
     for (const MapPlayerData* base : NearestFirst(bases, view)) {
-        if (!m_MapObjCreater->RefreshChangedMapObject(view.map_id, std::nullopt, *base))
+        if (!m_MapObjCreater->TakeAnswered(view.map_id, std::nullopt, *base))
             m_MapObjCreater->AddMapObjectQueue(MapObjectType::MAP_PLAYER,
                                                GetMapObjectKey(view.map_id, base->map_x, base->map_y));
     }
@@ -188,7 +189,7 @@ void GalaxyMain::OnRespQueryObjInfo(int mapID, int mapX, int mapY) {
         if (i + kAhead < nearest.size())
             m_MapObjCreater->ExpectAnswer(view.map_id, nearest[i + kAhead]->map_x, nearest[i + kAhead]->map_y);
         const ::MapObjectData* object = nearest[i];
-        if (!m_MapObjCreater->RefreshChangedMapObject(view.map_id, *object, std::nullopt))
+        if (!m_MapObjCreater->TakeAnswered(view.map_id, *object, std::nullopt))
             m_MapObjCreater->AddMapObjectQueue(MapObjectType::MAP_OBJECT,
                                                GetMapObjectKey(view.map_id, object->map_x, object->map_y));
     }

@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <string>
@@ -53,9 +54,11 @@ protected:
         return shown;
     }
 
-    /// Gives every view the core's record of its cell, through the answer's refresh or through a whole one.
+    /// Gives every view the core's record of its cell, through the answer's refresh and the checks of the plates that
+    /// it queues, or through a whole one.
     void Answer(bool onlyWhatChanged) const {
         const int map = galaxy->currViewPos->map_id;
+        if (onlyWhatChanged) Creator()->BeginAnswer();
         for (const int64_t key : Creator()->GetMapObjectDict().Keys()) {
             const Ref<GalaxyUnitBeh> view = Creator()->GetMapObject(key);
             if (!view) continue;
@@ -68,11 +71,12 @@ protected:
             }
             if (!object && !base) continue;
             if (onlyWhatChanged) {
-                Creator()->RefreshChangedMapObject(map, object, base);
+                Creator()->TakeAnswered(map, object, base);
             } else {
                 Creator()->RefreshMapObject(map, object, base, false);
             }
         }
+        if (onlyWhatChanged) Creator()->CheckAnsweredPlates(SIZE_MAX);
     }
 
     /// After the change, the answer's refresh shows what a whole refresh of every view shows, and the change shows.
@@ -177,6 +181,47 @@ TEST_F(QueryRefresh, AnAnswerRefreshesAViewWhoseRecordWasSetElsewhereAndLeavesTh
     EXPECT_TRUE(engine::SameFields<core_api::MapObjectData>(*field->BuildingData(), core))
         << "the answer put the core's record back";
     EXPECT_EQ(ShowAll(), settled);
+}
+
+// An answer shows a changed record at once, and checks the plates of the views whose records it finds unchanged in the
+// frames after it, a few at a time, nearest first; a view given a newer record meanwhile keeps it.
+TEST(QueryRefreshSpread, AnAnswersPlateChecksSpreadOverTheNextFramesAndANewerRecordStays) {
+    Driver driver;
+    const Ref<GalaxyMain> galaxy = ShowCrowdedMap(driver, 1136, 640, 2);
+    const Ref<GalaxyMapObjectCreater> creator = galaxy->GetMapObjCreater();
+    const int map = galaxy->currViewPos->map_id;
+    std::vector<::MapObjectData> records;
+    for (const auto& [key, view] : creator->GetMapObjectDict()) {
+        if (!view || !view->BuildingData()) continue;
+        const ::MapObjectData& shown = *view->BuildingData();
+        if (const Maybe<::MapObjectData> core = SysPluginGalaxy::GetMapObjectData(shown.map_x, shown.map_y))
+            records.push_back(*core);
+    }
+    ASSERT_GT(records.size(), GalaxyMapObjectCreater::kPlateChecksAFrame) << "more fields than a frame checks";
+
+    // One field's record changes in the core, and the answer brings it with the rest.
+    ::MapObjectData& changed = records.front();
+    changed.value += 1000;
+    creator->BeginAnswer();
+    for (const ::MapObjectData& record : records) ASSERT_TRUE(creator->TakeAnswered(map, record, std::nullopt));
+    const Ref<GalaxyUnitBeh> first =
+        galaxy->GetMapObject(GalaxyMain::GetMapObjectKey(map, changed.map_x, changed.map_y));
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->BuildingData()->value, changed.value) << "a changed record shows at once";
+    const size_t left = creator->AnsweredPlatesLeft();
+    EXPECT_EQ(left, records.size() - 1) << "the others wait for the check of their plates";
+
+    // Meanwhile the last field is given a newer record, as a notice of the core would give it.
+    ::MapObjectData newer = records.back();
+    newer.value += 2000;
+    creator->RefreshMapObject(map, newer, std::nullopt, false);
+    driver.Frames(1);
+    EXPECT_EQ(creator->AnsweredPlatesLeft(), left - GalaxyMapObjectCreater::kPlateChecksAFrame);
+    for (int frame = 0; frame < 8 && creator->AnsweredPlatesLeft() > 0; ++frame) driver.Frames(1);
+    EXPECT_EQ(creator->AnsweredPlatesLeft(), 0u);
+    const Ref<GalaxyUnitBeh> last = galaxy->GetMapObject(GalaxyMain::GetMapObjectKey(map, newer.map_x, newer.map_y));
+    ASSERT_TRUE(last);
+    EXPECT_EQ(last->BuildingData()->value, newer.value) << "the check kept the newer record";
 }
 
 }  // namespace

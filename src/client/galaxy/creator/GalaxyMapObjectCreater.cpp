@@ -116,6 +116,7 @@ bool GalaxyMapObjectCreater::PopFront(MapObjectType type, int64_t& objID) {
 // The frame.
 
 void GalaxyMapObjectCreater::OnUpdate() {
+    CheckAnsweredPlates(kPlateChecksAFrame);
     CullMapObjects();
     for (const auto& [key, marker] : m_BookMarkObjectDict) {
         if (marker) marker->ForceUpdate();
@@ -501,6 +502,44 @@ bool GalaxyMapObjectCreater::RefreshChangedMapObject(int mapID, const Maybe<::Ma
     if (!kept) KeepShown(key, mapID, mapObjData, mapPlayerData);
     view->RefreshBattleStatusView();
     return true;
+}
+
+void GalaxyMapObjectCreater::BeginAnswer() {
+    m_PlateChecks.clear();
+    m_PlateChecksDone = 0;
+}
+
+bool GalaxyMapObjectCreater::TakeAnswered(int mapID, const Maybe<::MapObjectData>& mapObjData,
+                                          const Maybe<MapPlayerData>& mapPlayerData) {
+    if (!mapObjData && !mapPlayerData) return false;
+    const int16_t x = mapObjData ? mapObjData->map_x : mapPlayerData->map_x;
+    const int16_t y = mapObjData ? mapObjData->map_y : mapPlayerData->map_y;
+    const int64_t key = GalaxyMain::GetMapObjectKey(mapID, x, y);
+    SettleShown();
+    // The same record as its view shows, which stays in range: nothing of the answer is left to show on it.
+    const Maybe<bool> kept = SameAsShown(key, mapID, mapObjData, mapPlayerData);
+    if (kept && *kept && m_GalaxyMain && m_GalaxyMain->CheckPosInLoadRange(x, y)) {
+        m_PlateChecks.push_back({.key = key, .mapID = mapID});
+        return true;
+    }
+    return RefreshChangedMapObject(mapID, mapObjData, mapPlayerData);
+}
+
+void GalaxyMapObjectCreater::CheckAnsweredPlates(size_t most) {
+    if (m_PlateChecksDone == m_PlateChecks.size()) return;
+    const engine::FrameTally::Scope timed("map: answer's plates checked");
+    for (; most > 0 && m_PlateChecksDone < m_PlateChecks.size(); --most) {
+        const PlateCheck check = m_PlateChecks[m_PlateChecksDone++];
+        SettleShown();
+        const ShownRecords::Entry* shown = m_Shown.Find(check.key);
+        const Ref<GalaxyUnitBeh> view = shown ? shown->view : GetMapObject(check.key);
+        if (!view) continue;
+        // The record that the view shows now, which may be newer than the answer's.
+        const Maybe<::MapObjectData> object = view->BuildingData();
+        const Maybe<MapPlayerData> player = object ? Maybe<MapPlayerData>{} : view->PlayerData();
+        RefreshChangedMapObject(check.mapID, object, player);
+    }
+    if (m_PlateChecksDone == m_PlateChecks.size()) BeginAnswer();
 }
 
 void GalaxyMapObjectCreater::SettleShown() {

@@ -82,6 +82,21 @@ public:
                                  const Maybe<MapPlayerData>& mapPlayerData);
     /// Asks for the memory that RefreshChangedMapObject for this cell will read first, a few records ahead of it.
     void ExpectAnswer(int mapID, int mapX, int mapY) const;
+
+    // An answer to the map's query, record by record: BeginAnswer, then TakeAnswered for each record.
+    /// A new answer, which checks every view in range again: the plate checks of the last one left are dropped.
+    void BeginAnswer();
+    /// RefreshChangedMapObject for an answer's record, but a record that is the one kept for its view is only queued
+    /// for a check of what its plate reads beyond the record and of its status effects (CheckAnsweredPlates), which
+    /// the frames after the answer make a few at a time: a changed record is shown at once and whole, and the checks,
+    /// which only look for news of other sources, spread out. False when no view of that cell is shown.
+    bool TakeAnswered(int mapID, const Maybe<::MapObjectData>& mapObjData, const Maybe<MapPlayerData>& mapPlayerData);
+    /// Makes at most this many of the checks that answers queued, nearest the view first. Each compares the record
+    /// that its view shows now, so a view refreshed meanwhile keeps its newer record.
+    void CheckAnsweredPlates(size_t most);
+    size_t AnsweredPlatesLeft() const { return m_PlateChecks.size() - m_PlateChecksDone; }
+    /// The checks made in each frame.
+    static constexpr size_t kPlateChecksAFrame = 256;
     /// Stores the core's current record in the stellar object, remembers it and refreshes its view; makes none of
     /// its own.
     void RefreshStellar(StellarBuilding& stellar);
@@ -269,6 +284,13 @@ private:
     /// The record that this creator last gave a static view and its plate, by key: what an answer compares its records
     /// with. It holds while no record has been set on a view or a plate but by this creator since it last set one.
     ShownRecords m_Shown;
+    /// The views queued by answers for the check of their plates, in the answer's order, and how many are done.
+    struct PlateCheck {
+        int64_t key = 0;
+        int mapID = 0;
+    };
+    std::vector<PlateCheck> m_PlateChecks;
+    size_t m_PlateChecksDone = 0;
     /// The views' and the plates' records versions after this creator last set records.
     uint64_t m_ShownViews = 0;
     uint64_t m_ShownLabels = 0;
