@@ -620,11 +620,12 @@ void GalaxyUIObjectInfo::OnUpdate() {
 }
 
 bool GalaxyUIObjectInfo::CanSleep(const MapPose& map) const {
-    // Only while no one sees it, and while each frame would change nothing: its parts are scaled for this pose, its
-    // bar is hidden, and nothing of it counts down.
-    if (!m_3DAnchor || !m_3DAnchor->IsHeld() || m_OccupatBarObj->IsActive()) return false;
-    if (m_GuildTerritoryInfo) return false;
+    // Only while each frame would change nothing: its parts are scaled for this pose, its bar is hidden, and nothing
+    // of it counts down, which beyond the nearest zoom holds whether it is seen or not; at the nearest, only while no
+    // one sees it. A part shown again outside Refresh wakes it (ShowIndividualBookMarkInfo).
+    if (m_OccupatBarObj->IsActive() || m_GuildTerritoryInfo) return false;
     if (map.zoom.first >= 2 && map.hasMap) return true;
+    if (!m_3DAnchor || !m_3DAnchor->IsHeld()) return false;
     if (m_MarchObjectData && m_MarchObjectData->free_go_state == FreeGoState::IN_CORE) return false;
     const int type = m_MapObjectData && m_CurrObjectData ? m_CurrObjectData->m_Type : ObjectType::NONE;
     return type != ObjectType::STAR_CICLE && type != ObjectType::LEAGUE_GATE;

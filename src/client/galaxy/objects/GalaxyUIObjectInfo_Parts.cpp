@@ -265,6 +265,8 @@ void GalaxyUIObjectInfo::ShowIndividualBookMarkInfo(int zoomLevel) {
     if (!mark || zoomLevel == 1 || zoomLevel == 4 || !m_TypeObj) return;
     if (CheckShowSingleInfo(true, m_TypeObj, m_TypeTween) && !m_TypeObj->IsActive()) {
         GalaxyUITween::ShowSingleInfo(true, m_TypeObj, m_TypeTween, true);
+        // Its scale for the zoom is set by the frame hook, which may sleep.
+        ScaleAgain();
     }
     static constexpr std::array<std::string_view, 4> kMarks{"Icon_BookMark_Mark", "Icon_BookMark_Ally",
                                                             "Icon_BookMark_Enemy", "Icon_BookMark_Defensey"};
