@@ -7,6 +7,8 @@
 #include <thread>
 #include <unordered_map>
 
+#include <SDL.h>
+
 #include "platform/base/Log.h"
 #include "platform/base/Strings.h"
 
@@ -83,6 +85,12 @@ size_t HelpersFor(const std::vector<Preloading>& files) {
     return std::min({files.size(), kMostPreloaders, size_t{std::thread::hardware_concurrency()}});
 }
 
+/// A helper thread's end. SDL keeps a record of the last error of each thread that meets one (a picture that does not
+/// decode), and frees it only for the threads that it started itself.
+void HelperEnds() {
+    SDL_TLSCleanup();
+}
+
 /// Prepares the files, with this thread among the helpers.
 void PrepareAll(std::vector<Preloading>& files) {
     std::atomic<size_t> next = 0;
@@ -90,7 +98,12 @@ void PrepareAll(std::vector<Preloading>& files) {
         for (size_t at = next++; at < files.size(); at = next++) files[at].Prepare();
     };
     std::vector<std::jthread> threads;
-    for (size_t i = 1; i < HelpersFor(files); ++i) threads.emplace_back(work);
+    for (size_t i = 1; i < HelpersFor(files); ++i) {
+        threads.emplace_back([&] {
+            work();
+            HelperEnds();
+        });
+    }
     work();
 }
 
@@ -119,6 +132,7 @@ struct BackgroundWork {
         for (size_t i = 0; i < HelpersFor(files); ++i) {
             helpers.emplace_back([this] {
                 for (size_t at = next++; at < files.size(); at = next++) files[at].Prepare();
+                HelperEnds();
             });
         }
     }
