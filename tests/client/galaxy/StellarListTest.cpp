@@ -3,6 +3,7 @@
 #include "client/startup/flow/Scenes.h"
 #include "client/ui_foundation/WindowTest.h"
 #include "platform/scene/Scene.h"
+#include "platform/ui/Widget.h"
 
 namespace {
 
@@ -14,11 +15,15 @@ protected:
         Host().ShowStellarListWindow();
         driver.Wait(2);
     }
+    float WindowHeight() { return Host().StellarListWindow->Child<ui::Widget>("Panel/Content")->Height(); }
 };
 
 TEST_F(StellarList, AGuildWithoutStarsShowsTheNotice) {
     Open();
     driver.Play("expect \"Your guild holds no stars yet.\"\n absent \"StellarListWindow > Scrollview\"");
+    // Two lines do not sit in a window made for the list; its close button, pinned to it, still closes it.
+    EXPECT_LT(WindowHeight(), 300);
+    driver.Play("tap \"StellarListWindow > CloseBtn\"\n absent \"Your guild holds no stars yet.\"");
 }
 
 TEST_F(StellarList, AnOccupationByTheOwnGuildCountsDownInItsColourAndTheCoordinatesAreShownInTiles) {
@@ -28,6 +33,7 @@ TEST_F(StellarList, AnOccupationByTheOwnGuildCountsDownInItsColourAndTheCoordina
     driver.Wait(1);
     Open();
     ASSERT_EQ(SysPluginGalaxy::GetGuildStellarListCount(), 1);
+    EXPECT_EQ(WindowHeight(), 560);
     driver.Play("absent \"Your guild holds no stars yet.\"\n expect \"*X:" + std::to_string(x / 10) +
                 " Y:" + std::to_string(y / 10) + "*\"");
     const auto& occupations = Host().StellarListWindow->Occupations();

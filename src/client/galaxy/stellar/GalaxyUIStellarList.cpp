@@ -17,6 +17,7 @@
 #include "client/startup/flow/TimeoutManager.h"
 #include "client/startup/sound/SoundMgr.h"
 #include "client/ui/foundation/PopWindowManager.h"
+#include "client/ui/foundation/WindowFit.h"
 #include "client/ui/foundation/hints/HintLabelItem.h"
 #include "client/ui/foundation/hints/HintWindow.h"
 #include "client/ui/foundation/pages/UITitleBgCtrl.h"
@@ -32,6 +33,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Listener.h"
 #include "platform/ui/Sprite.h"
+#include "platform/ui/Widget.h"
 #include "platform/ui/controls/ProgressBar.h"
 #include "platform/ui/layout/Grid.h"
 #include "platform/ui/layout/Table.h"
@@ -49,6 +51,9 @@ constexpr TextId kStatusTexts[] = {TextId{208030004}, TextId{202002001}, TextId{
 constexpr int kOccupied = 2;
 constexpr int kQuiet = 1;
 constexpr float kHintWidth = 550;
+// The window's height with its list, and with only the two lines that say the guild holds no star.
+constexpr float kListHeight = 560;
+constexpr float kEmptyHeight = 280;
 
 /// Which designer constant holds a stellar group's times.
 int ModulusOf(int group) {
@@ -132,6 +137,7 @@ void GalaxyUIStellarList::Pop() {
     if (FlowMgr::instance) FlowMgr::RefreshDepth(GetNode());
     GetNode()->SetActive(true);
     m_Empty->SetActive(true);
+    WindowFit::SetHeight(Child<ui::Widget>("Panel/Content"), kEmptyHeight);
     if (const Ref<ui::Element> panel = ScrollView->GetComponent<ui::Element>()) panel->SetAlpha(0.01f);
     ClearList();
     InitObjs();
@@ -146,6 +152,8 @@ void GalaxyUIStellarList::StellarInfoCallBack() {
     window->StellarListCount = SysPluginGalaxy::GetGuildStellarListCount();
     window->ScrollView->GetNode()->SetActive(window->StellarListCount >= 1);
     if (window->StellarListCount >= 1) window->m_Empty->SetActive(false);
+    WindowFit::SetHeight(window->Child<ui::Widget>("Panel/Content"),
+                         window->StellarListCount >= 1 ? kListHeight : kEmptyHeight);
     window->Start(window->InitList());
     window->Start(window->QueryStellarInfoByKey());
 }
