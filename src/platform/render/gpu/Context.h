@@ -68,8 +68,9 @@ public:
     static void AwaitTurn();
     static constexpr long kTrianglesBeforeTurn = 40'000;
     /// How long a context that waits for its turn keeps looking before it sleeps, unless FARHOLD_TURN_LOOKOUT gives
-    /// other microseconds (0: it sleeps at once).
-    static constexpr std::chrono::microseconds kTurnLookout{300};
+    /// other microseconds. None by default: 300 left the battle's frames longer in three turns of three on the loaded
+    /// machine of 15 cores, and the map's frames showed no clear gain.
+    static constexpr std::chrono::microseconds kTurnLookout{0};
     /// A vertex layout or framebuffer that a worker made for an object that is going, deleted in that worker's
     /// context before its next job.
     static void ForgetLayout(int index, unsigned id);
