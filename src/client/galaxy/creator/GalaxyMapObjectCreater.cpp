@@ -528,16 +528,28 @@ bool GalaxyMapObjectCreater::TakeAnswered(int mapID, const Maybe<::MapObjectData
 void GalaxyMapObjectCreater::CheckAnsweredPlates(size_t most) {
     if (m_PlateChecksDone == m_PlateChecks.size()) return;
     const engine::FrameTally::Scope timed("map: answer's plates checked");
+    // The records kept a few checks ahead are asked for, so that their memory is on its way.
+    constexpr size_t kAhead = 8;
     for (; most > 0 && m_PlateChecksDone < m_PlateChecks.size(); --most) {
+        if (m_PlateChecksDone + kAhead < m_PlateChecks.size())
+            m_Shown.Prefetch(m_PlateChecks[m_PlateChecksDone + kAhead].key);
         const PlateCheck check = m_PlateChecks[m_PlateChecksDone++];
         SettleShown();
-        const ShownRecords::Entry* shown = m_Shown.Find(check.key);
-        const Ref<GalaxyUnitBeh> view = shown ? shown->view : GetMapObject(check.key);
-        if (!view) continue;
-        // The record that the view shows now, which may be newer than the answer's.
-        const Maybe<::MapObjectData> object = view->BuildingData();
-        const Maybe<MapPlayerData> player = object ? Maybe<MapPlayerData>{} : view->PlayerData();
-        RefreshChangedMapObject(check.mapID, object, player);
+        // The record that the view shows now, which may be newer than the answer's: the one kept for it while that
+        // holds, else the view's own.
+        Maybe<::MapObjectData> object;
+        Maybe<MapPlayerData> player;
+        if (const ShownRecords::Entry* shown = m_Shown.Find(check.key)) {
+            if (shown->object) {
+                object = ::MapObjectData(*shown->object);
+            } else if (const MapPlayerData* base = m_Shown.Player(check.key)) {
+                player = *base;
+            }
+        } else if (const Ref<GalaxyUnitBeh> view = GetMapObject(check.key)) {
+            object = view->BuildingData();
+            if (!object) player = view->PlayerData();
+        }
+        if (object || player) RefreshChangedMapObject(check.mapID, object, player);
     }
     if (m_PlateChecksDone == m_PlateChecks.size()) BeginAnswer();
 }
