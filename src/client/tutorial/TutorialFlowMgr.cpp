@@ -401,10 +401,19 @@ void TutorialFlowMgr::EndTutorial(bool bIsImmediately) {
         return;
     }
     TouchBase::m_EnableZoom = true;
-    if (AutoCamera::instance) AutoCamera::instance->EndTutorialTween();
+    if (AutoCamera::instance) {
+        AutoCamera::instance->EndTutorialTween();
+    } else {
+        EndingShown();
+    }
     if (!VYXGameSDK::instance->CheckAgreement(true)) ShowSvActivityWindow();
     SendAnalytics("Completed Tutorial", kAllChannels);
     LevelUpAnimManager::Instance().ShowHeld();
+}
+
+void TutorialFlowMgr::EndingShown() {
+    if (currTutorialSection == Section::INTO_ENDING_IMMEDIATELY || currTutorialSection == Section::INTO_ENDING)
+        currTutorialSection = Section::DONE;
 }
 
 void TutorialFlowMgr::EndTutorial_Immediately() {

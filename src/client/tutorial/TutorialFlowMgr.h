@@ -21,6 +21,9 @@ public:
     bool IsInAnyTutorial() const { return IsInStartTutorial() || IsInTriggerTutorial(); }
     bool IsInStartTutorial() const { return currTutorialSection == Section::FIRST; }
     bool IsInTriggerTutorial() const;
+    /// The back key rests from a tutorial's start until its ending has been shown, so that it neither closes what a
+    /// step rings nor asks to quit while the home camera flies back at the end.
+    bool RestsBackKey() const { return currTutorialSection != Section::NULL_ && currTutorialSection != Section::DONE; }
     /// The opening steps before the first battle.
     bool IsNoneBattleTutorInStep1() const;
     /// The steps at which the galaxy's bases and buildings get no models.
@@ -78,6 +81,9 @@ public:
     // Ending and reconnecting
 
     void EndTutorial(bool bIsImmediately);
+    /// The opening tutorial's ending is over: the home camera is back, was sent elsewhere, or is gone. Until then the
+    /// back key rests.
+    void EndingShown();
     /// Skips the rest. The opening tutorial's remaining groups are reported finished.
     void EndTutorial_Immediately();
     void ShowSvActivityWindow();

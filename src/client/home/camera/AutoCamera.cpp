@@ -103,6 +103,11 @@ void AutoCamera::RevertTweenNew() {
 void AutoCamera::EndTutorialTween() {
     m_IsInBuild = false;
     ReturnTo({{3.57995f, 83.42f, 76.9f}, {45.80667f, 180, 0}, 65});
+    m_EndsTutorial = true;
+}
+
+void AutoCamera::OnDestroyed() {
+    if (std::exchange(m_EndsTutorial, false)) TutorialFlowMgr::Instance().EndingShown();
 }
 
 void AutoCamera::ReturnTo(const Pose& pose) {
@@ -119,6 +124,7 @@ void AutoCamera::SetTweenData(float time, const Pose& from, const Pose& to) {
         GetComponent<engine::Camera>()->fieldOfView = std::lerp(from.fov, to.fov, t);
     };
     // Whatever else was moving the camera gives way.
+    if (std::exchange(m_EndsTutorial, false)) TutorialFlowMgr::Instance().EndingShown();
     engine::Tweens::Kill(GetNode());
     m_Move.Kill();
     m_Returning.Reset();
@@ -130,9 +136,8 @@ void AutoCamera::SetupOnFinishedEvent() {
 }
 
 void AutoCamera::TweenFinish() {
-    using enum TutorialFlowMgr::Section;
-    TutorialFlowMgr::Section& section = TutorialFlowMgr::Instance().currTutorialSection;
-    if (section == INTO_ENDING_IMMEDIATELY || section == INTO_ENDING) section = DONE;
+    m_EndsTutorial = false;
+    TutorialFlowMgr::Instance().EndingShown();
     if (LinkHomeTouch::instance) LinkHomeTouch::instance->m_GameTouchHome->BlockForceMove(false);
     if (MyHome::instance) MyHome::instance->RefreshMyHomeInfo();
     m_OrgCam.Reset();

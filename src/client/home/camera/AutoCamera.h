@@ -29,6 +29,7 @@ public:
     void RevertTweenNew();
     void EndTutorialTween();
     bool IsInBuild() const { return m_IsInBuild; }
+    void OnDestroyed() override;
 
     /// The point of the building that was last upgraded or cancelled.
     Ref<Node> target;
@@ -59,6 +60,8 @@ private:
     Maybe<Pose> m_Returning;
     engine::Tween m_Move;
     bool m_IsInBuild = false;
+    /// The running move is the opening tutorial's ending, which is over however the move ends.
+    bool m_EndsTutorial = false;
 
     FIELDS(TweenTime);
 };

@@ -45,7 +45,7 @@ void LinkSystem::OnFrame() {
 
 void LinkSystem::OnBackKey() {
     const Ref<PopWindowManager> popUps = PopWindowManager::instance;
-    if (SysPlugin::instance->IsShutdown() || TutorialFlowMgr::Instance().IsInAnyTutorial()) return;
+    if (SysPlugin::instance->IsShutdown() || TutorialFlowMgr::Instance().RestsBackKey()) return;
     if (popUps && popUps->IsPrivacyWindowShown()) return;
     if (m_OnBack) return m_OnBack();
     if (!popUps) return;
