@@ -65,3 +65,16 @@ private:
 /// The processor time that the software renderer's own threads (those named `llvmpipe-N`, which paint the pixels that
 /// the drawing threads set up) have used so far, in milliseconds; 0 on a renderer without such threads.
 double RasterThreadsMs();
+
+/// The software renderer's part in a figure's frames, from its making to Report: `PREFIX.raster_ms`, its own threads'
+/// processor time a frame (the pixels); `PREFIX.hand_overs`, the scenes handed to it a frame (engine::gpu::Context::
+/// Scenes), in each of which all its threads take part; `PREFIX.raster_threads`, how many threads it paints with.
+class RendererTally {
+public:
+    RendererTally();
+    void Report(benchmark::State& state, const std::string& prefix, double frames) const;
+
+private:
+    double m_RasterStart = 0;
+    long m_ScenesStart = 0;
+};

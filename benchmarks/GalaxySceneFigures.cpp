@@ -113,7 +113,7 @@ void TimeMapFrames(benchmark::State& state, const std::string& prefix, const std
     std::vector<double> samples;
     const DrawTimes timed(state, prefix);
     const double processStart = ProcessMilliseconds(), mainStart = engine::ThreadCpuMs();
-    const double rasterStart = RasterThreadsMs();
+    const RendererTally renderer;
     const int painted = engine::ModelPictures::Painted(), reused = engine::ModelPictures::Reused();
     const engine::Texture& glyphs = *ui::GlyphCache::Get().GetTexture();
     const long glyphSends = glyphs.Sends();
@@ -131,7 +131,7 @@ void TimeMapFrames(benchmark::State& state, const std::string& prefix, const std
     state.counters[prefix + ".cpu_ms"] = (ProcessMilliseconds() - processStart) / static_cast<double>(samples.size());
     state.counters[prefix + ".main_ms"] = (engine::ThreadCpuMs() - mainStart) / static_cast<double>(samples.size());
     // Of `cpu_ms`, the software renderer's own threads: the pixels of the frame.
-    state.counters[prefix + ".raster_ms"] = (RasterThreadsMs() - rasterStart) / static_cast<double>(samples.size());
+    renderer.Report(state, prefix, static_cast<double>(samples.size()));
     state.counters[prefix + ".draw_main_ms"] = drawing / static_cast<double>(samples.size());
     // The time that drawing took on the clock, and the wait for the renderer to finish the last frame's pixels: where
     // frames are presented late, as the drawing begins (left out of `draw_wall_ms`), else after it.

@@ -51,7 +51,8 @@ void TimeFrames(benchmark::State& state, std::string_view prefix, bool imageEffe
     for (int i = 0; i < 5; ++i) frame();
     const DrawTimes timed(state, std::string(prefix));
     const std::clock_t start = std::clock();
-    const double mainStart = engine::ThreadCpuMs(), rasterStart = RasterThreadsMs();
+    const double mainStart = engine::ThreadCpuMs();
+    const RendererTally renderer;
     waiting = drawingWall = band = 0;
     for (auto _ : state) frame();
     engine::Graphics::Finish();
@@ -61,7 +62,7 @@ void TimeFrames(benchmark::State& state, std::string_view prefix, bool imageEffe
         static_cast<double>(std::clock() - start) * 1e3 / CLOCKS_PER_SEC / iterations;
     state.counters[std::string(prefix) + ".main_ms"] = (engine::ThreadCpuMs() - mainStart) / iterations;
     // Of `cpu_ms`, the software renderer's own threads: the pixels of the frame.
-    state.counters[std::string(prefix) + ".raster_ms"] = (RasterThreadsMs() - rasterStart) / iterations;
+    renderer.Report(state, std::string(prefix), iterations);
     // The wait for the renderer to finish a frame's pixels: at its end, or where frames are presented late as the next
     // one's drawing begins (left out of `draw_wall_ms`).
     state.counters[std::string(prefix) + ".finish_ms"] = waiting / iterations;

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "Figure.h"
+#include "platform/render/gpu/Context.h"
 
 namespace {
 
@@ -22,18 +23,36 @@ bool IsRasterThread(const std::string& task) {
     return std::getline(comm, name) && name.starts_with("llvmpipe");
 }
 
+/// Calls `visit` with the id of each of the software renderer's threads.
+template <typename Visit>
+void ForEachRasterThread(const Visit& visit) {
+    const std::unique_ptr<DIR, int (*)(DIR*)> tasks(opendir("/proc/self/task"), closedir);
+    if (!tasks) return;
+    while (const dirent* entry = readdir(tasks.get())) {
+        const std::string task = entry->d_name;
+        if (task.front() != '.' && IsRasterThread(task)) visit(std::atoi(task.c_str()));
+    }
+}
+
 }  // namespace
 
 double RasterThreadsMs() {
-    const std::unique_ptr<DIR, int (*)(DIR*)> tasks(opendir("/proc/self/task"), closedir);
-    if (!tasks) return 0;
     double total = 0;
-    while (const dirent* entry = readdir(tasks.get())) {
-        const std::string task = entry->d_name;
-        if (task.front() == '.' || !IsRasterThread(task)) continue;
+    ForEachRasterThread([&](int tid) {
         timespec used{};
-        if (clock_gettime(ThreadClock(std::atoi(task.c_str())), &used) != 0) continue;
+        if (clock_gettime(ThreadClock(tid), &used) != 0) return;
         total += static_cast<double>(used.tv_sec) * 1e3 + static_cast<double>(used.tv_nsec) * 1e-6;
-    }
+    });
     return total;
+}
+
+RendererTally::RendererTally() : m_RasterStart(RasterThreadsMs()), m_ScenesStart(engine::gpu::Context::Scenes()) {}
+
+void RendererTally::Report(benchmark::State& state, const std::string& prefix, double frames) const {
+    state.counters[prefix + ".raster_ms"] = (RasterThreadsMs() - m_RasterStart) / frames;
+    state.counters[prefix + ".hand_overs"] =
+        static_cast<double>(engine::gpu::Context::Scenes() - m_ScenesStart) / frames;
+    int threads = 0;
+    ForEachRasterThread([&](int) { ++threads; });
+    state.counters[prefix + ".raster_threads"] = threads;
 }

@@ -100,9 +100,11 @@ FIGURE_ONCE(ReplayFrame, "replay.frame_ms", kFrames) {
     const DrawTimes timed(state, "replay");
     const std::clock_t start = std::clock();
     const double mainStart = engine::ThreadCpuMs();
+    const RendererTally renderer;
     for (auto _ : state) GameFrame(screen);
     engine::Graphics::Finish();
     const auto iterations = static_cast<double>(state.iterations());
+    renderer.Report(state, "replay", iterations);
     // The processor time of a frame over all threads, the software renderer's included, which the load moves less.
     state.counters["replay.cpu_ms"] = static_cast<double>(std::clock() - start) * 1e3 / CLOCKS_PER_SEC / iterations;
     state.counters["replay.main_ms"] = (engine::ThreadCpuMs() - mainStart) / iterations;

@@ -16,6 +16,7 @@
 #include <string>
 #include <string_view>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "platform/base/Log.h"
@@ -31,6 +32,20 @@ thread_local int currentIndex = 0;
 thread_local int nextPiece = 0;
 /// Between Begin and Join; only the first context's thread reads it.
 bool firstAlongsideOthers = false;
+/// Whether this thread's context has asked for drawing since it last handed its scene over, and into which target.
+thread_local bool drawnSinceHandOver = false;
+thread_local unsigned drawnInto = 0;
+std::atomic<long> scenes = 0;
+
+/// Counts the scene that this thread's context hands over, if it drew anything since the last.
+void CountScene() {
+    if (std::exchange(drawnSinceHandOver, false)) scenes.fetch_add(1, std::memory_order_relaxed);
+}
+
+void HandOverScene() {
+    glFlush();
+    CountScene();
+}
 
 /// Lets the other thread of the core run while this one waits for a moment.
 void Pause() {
@@ -229,10 +244,20 @@ bool Context::IsSoftware() {
 
 void Context::Finish() {
     glFinish();
+    CountScene();
 }
 
 void Context::Flush() {
-    glFlush();
+    HandOverScene();
+}
+
+void Context::Drew(unsigned framebuffer) {
+    if (std::exchange(drawnInto, framebuffer) != framebuffer) CountScene();
+    drawnSinceHandOver = true;
+}
+
+long Context::Scenes() {
+    return scenes.load(std::memory_order_relaxed);
 }
 
 int Context::Index() {
@@ -275,7 +300,7 @@ int Context::Workers() {
 
 void Context::Begin(std::function<void(int index)> job, int contexts, int pieces, bool inTurn) {
     Crew& crew = TheCrew();
-    glFlush();
+    HandOverScene();
     const std::scoped_lock lock(crew.mutex);
     crew.job = std::move(job);
     crew.running = Workers();
@@ -309,7 +334,7 @@ void Context::AwaitTurn() {
 void Context::HandOver() {
     Crew& crew = TheCrew();
     AwaitTurn();
-    glFlush();
+    HandOverScene();
     const std::scoped_lock lock(crew.mutex);
     if (crew.inTurn) crew.handedOver.store(nextPiece, std::memory_order_release);
     ++crew.handedOverInAll;

@@ -33,6 +33,14 @@ public:
     static bool RastersInTurn();
     /// Waits until everything asked for has been drawn.
     static void Finish();
+    /// Notes that this thread's context asked the renderer to draw into `framebuffer`. The renderer gathers what a
+    /// context asks for into a scene until it is handed over (a flush, a finish, or a draw into another target), and
+    /// every one of its threads wakes for each scene and waits for the others at its end, however little it holds.
+    static void Drew(unsigned framebuffer);
+    /// The scenes that the contexts of this process have handed over so far: each flush, finish or change of target
+    /// after something was drawn. Those that the renderer starts by itself (a scene that fills up, a texture changed or
+    /// read while a scene draws with it) are not counted.
+    static long Scenes();
     /// Has the renderer start on what was asked for, without waiting.
     static void Flush();
 

@@ -80,7 +80,8 @@ Pass::Pass(const Target& target, const Viewpoint& view, const LightRig& lights)
 void Pass::Resume() {
     const Rect& area = m_Target.area;
     const bool first = Context::Index() == 0 || !m_Target.surface;
-    glBindFramebuffer(GL_FRAMEBUFFER, first ? m_Target.framebuffer : m_Target.surface->Framebuffer());
+    m_Framebuffer = first ? m_Target.framebuffer : m_Target.surface->Framebuffer();
+    glBindFramebuffer(GL_FRAMEBUFFER, m_Framebuffer);
     glViewport(math::RoundToInt(area.x), math::RoundToInt(area.y), math::RoundToInt(area.width),
                math::RoundToInt(area.height));
     glEnable(GL_SCISSOR_TEST);
@@ -184,11 +185,13 @@ void Pass::ReadyOutline() {
 
 void Pass::ClearColor(const Color& color) {
     const DrawTimer::Call timed(nullptr, nullptr, 0);
+    Context::Drew(m_Framebuffer);
     glClearColor(color.r * color.a, color.g * color.a, color.b * color.a, color.a);
     glClear(GL_COLOR_BUFFER_BIT);
 }
 
 void Pass::ClearDepth() {
+    Context::Drew(m_Framebuffer);
     m_Material = nullptr;
     glDepthMask(GL_TRUE);
     glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
@@ -237,6 +240,7 @@ void Pass::DrawOutline(std::span<const DrawCall> calls, const Color& color, floa
         }
     };
     // Each pixel is painted once, and the invisible first copy uses up those of the silhouette itself.
+    Context::Drew(m_Framebuffer);
     glClear(GL_STENCIL_BUFFER_BIT);
     glEnable(GL_STENCIL_TEST);
     glStencilFunc(GL_NOTEQUAL, 1, 1);
@@ -289,6 +293,7 @@ void Pass::SendPlace() const {
 
 void Pass::Submit(const DrawCall& call, const Material* material) {
     const DrawTimer::Call timed(call.source, material, call.indexCount / 3);
+    Context::Drew(m_Framebuffer);
     glFrontFace(Mirrors(call.transform) ? GL_CCW : GL_CW);
     glUniformMatrix4fv(m_Program->Location(kModel), 1, GL_FALSE, call.transform.Data());
     glUniform4f(m_Program->Location(kTint), call.tint.r, call.tint.g, call.tint.b, call.tint.a);

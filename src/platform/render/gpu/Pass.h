@@ -92,6 +92,8 @@ private:
     Rect PixelBounds(const Rect& local, const Mat4& transform) const;
 
     Target m_Target;
+    /// The framebuffer of this context that the target is.
+    unsigned m_Framebuffer = 0;
     Viewpoint m_View;
     LightRig m_Lights;
     const Program* m_Program = nullptr;

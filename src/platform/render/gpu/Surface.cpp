@@ -122,6 +122,7 @@ void Surface::Clear(const Color& color) {
     const FramebufferKeeper keeper;
     const bool wasClipping = glIsEnabled(GL_SCISSOR_TEST);
     glBindFramebuffer(GL_FRAMEBUFFER, Framebuffer());
+    Context::Drew(Framebuffer());
     glDisable(GL_SCISSOR_TEST);
     glClearColor(color.r * color.a, color.g * color.a, color.b * color.a, color.a);
     glClear(GL_COLOR_BUFFER_BIT);
@@ -184,6 +185,7 @@ void SmoothSurface::ResolveInto(Surface& target) const {
     const int width = target.Width(), height = target.Height();
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, target.Framebuffer());
     glBindFramebuffer(GL_READ_FRAMEBUFFER, m_Framebuffer);
+    Context::Drew(target.Framebuffer());
     glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
 }
 
