@@ -64,7 +64,11 @@ TEST(StarField, DrawsWhatItsShaderDrawsOverTheWholePlane) {
     const Ref<MeshView> plane = stage->Child<MeshView>("Plane");
     const Ref<Node> eye = stage->Child("Eye");
     Material whole(StarField::WholePlane(), Blend::Additive);
-    const auto compare = [&](const std::string& what, int leastStars, int apart = 1) {
+    // In some views a bright star's middle lands two levels apart from the whole plane's, as its triangle's corners
+    // round the places between them otherwise, in views kept or made anew alike. How bright it is then depends on its
+    // twinkle, which goes with the shader's clock, and so on the time that the tests before this one have run.
+    constexpr int kApart = 2;
+    const auto compare = [&](const std::string& what, int leastStars) {
         plane->GetNode()->SetActive(false);
         field->GetNode()->SetActive(true);
         const Image stars = Graphics::Capture();
@@ -81,11 +85,8 @@ TEST(StarField, DrawsWhatItsShaderDrawsOverTheWholePlane) {
             const Pixel a = stars.Pixels()[i], b = plain.Pixels()[i];
             worst = std::max({worst, std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
         }
-        EXPECT_LE(worst, apart) << what;
+        EXPECT_LE(worst, kApart) << what;
     };
-    // In some views a bright star's middle lands two levels apart from the whole plane's, as its triangle's corners
-    // round the places between them otherwise; triangles made anew for those views land there too.
-    constexpr int kMovedApart = 2;
     struct Case {
         float distance;
         float pitch;
@@ -104,18 +105,18 @@ TEST(StarField, DrawsWhatItsShaderDrawsOverTheWholePlane) {
         const int makings = field->Makings();
         for (const Vec2 step : view.steps) {
             eye->SetPosition(eye->Position() + Vec3{step.x, 0, step.y} * view.distance);
-            compare(fmt::format("{} moved by {} {}", view.distance, step.x, step.y), view.leastStars / 2, kMovedApart);
+            compare(fmt::format("{} moved by {} {}", view.distance, step.x, step.y), view.leastStars / 2);
         }
         EXPECT_EQ(field->Makings(), makings) << view.distance << ": the triangles are kept";
     }
     // A step beyond the margin, and a turn, make them again.
     int makings = field->Makings();
     eye->SetPosition(eye->Position() + Vec3{300, 0, 0});
-    compare("far moved", cases.back().leastStars / 2, kMovedApart);
+    compare("far moved", cases.back().leastStars / 2);
     EXPECT_EQ(field->Makings(), makings + 1);
     makings = field->Makings();
     eye->SetEuler({cases.back().pitch, 185, 0});
-    compare("turned", cases.back().leastStars / 2, kMovedApart);
+    compare("turned", cases.back().leastStars / 2);
     EXPECT_EQ(field->Makings(), makings + 1);
     Graphics::Quality() = {};
 }

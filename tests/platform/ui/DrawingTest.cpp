@@ -328,8 +328,9 @@ TEST(Drawing, TextSurvivesAFullGlyphTexture) {
     ShowScreen(kGround + R"(<Label text="Farhold"/>)");
     const Image before = Shot();
     const int generation = ui::GlyphCache::Get().Generation();
+    // More glyphs than the largest texture holds, whatever the tests before left in it.
     const Ref<Node> crowd =
-        ShowScreen(R"(<Repeat count="12" from="150"><Label text="ABCDEFGHJK" fontSize="$i"/></Repeat>)");
+        ShowScreen(R"(<Repeat count="40" from="160"><Label text="ABCDEFGHJKLMNOPQRSTUVWXYZ" fontSize="$i"/></Repeat>)");
     Shot();
     ASSERT_GT(ui::GlyphCache::Get().Generation(), generation);
     crowd->DestroyNow();
