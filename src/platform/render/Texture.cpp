@@ -155,6 +155,10 @@ gpu::Surface& Texture::Uploaded() const {
     return *m_Surface;
 }
 
+void Texture::SendNow() const {
+    if (gpu::Context::Exists()) Uploaded();
+}
+
 RenderTexture::RenderTexture(int width, int height) : Texture(width, height) {}
 
 Image RenderTexture::Read() const {

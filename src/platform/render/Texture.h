@@ -63,6 +63,9 @@ public:
 
     /// The up-to-date copy on the graphics card; needs a context.
     virtual gpu::Surface& Uploaded() const;
+    /// Sends the picture to the graphics card now rather than at its first draw, where there is a context. A picture
+    /// from a file then leaves memory: it costs as much there as on the card, but while it is sent it is held twice.
+    void SendNow() const;
 
 protected:
     Texture(int width, int height);

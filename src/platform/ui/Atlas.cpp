@@ -60,7 +60,12 @@ AtlasSprite ReadSprite(const engine::XmlElement& element, const Shared<AtlasPage
 
 Ref<engine::Texture> AtlasPage::GetTexture() {
     if (m_Texture || m_TexturePath.empty()) return m_Texture;
-    if (m_AllPages && m_AllPages->size() > 1) engine::PreloadAssets(*m_AllPages);
+    if (m_AllPages && m_AllPages->size() > 1) {
+        engine::PreloadAssets(*m_AllPages);
+        for (const std::string& path : *m_AllPages) {
+            if (const Ref<engine::Texture> page = engine::LoadAsset<engine::Texture>(path)) page->SendNow();
+        }
+    }
     m_Texture = engine::LoadAsset<engine::Texture>(m_TexturePath);
     if (!m_Texture) engine::Log::Error("The atlas page {} is missing", std::exchange(m_TexturePath, {}));
     return m_Texture;

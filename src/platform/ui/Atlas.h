@@ -16,7 +16,10 @@ class Texture;
 namespace ui {
 
 /// One texture of an atlas, loaded when it is first drawn. An atlas's other pages are mostly drawn soon after the
-/// first, so that first draw decodes them all, on several cores at once.
+/// first, so that first draw decodes them all, on several cores at once, and sends them all to the graphics card: a
+/// page that waited for its own first draw would be held twice for a moment then, decoded and on the card, at what is
+/// often a busier moment (the common atlas's largest page at the played start's first frame of the base, 15 MB on top
+/// of its peak).
 class AtlasPage {
 public:
     explicit AtlasPage(std::string texturePath, Shared<const std::vector<std::string>> allPages = {})

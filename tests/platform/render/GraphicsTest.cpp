@@ -22,6 +22,7 @@
 #include "platform/render/effects/ColorGrading.h"
 #include "platform/render/effects/DepthOfField.h"
 #include "platform/scene/Templates.h"
+#include "platform/ui/Atlas.h"
 
 namespace engine {
 namespace {
@@ -190,6 +191,26 @@ TEST_F(Pixels, APictureFromAFileLeavesMemoryOnceDrawnAndOneMadeInCodeStaysThere)
     Cover({.texture = &made});
     EXPECT_EQ(At(-30, 30), kGreen);
     EXPECT_EQ(made.Pixels().Width(), 2);
+}
+
+// Its other pages are sent with the first, so that none is held twice, decoded and sent, at a later and busier draw.
+TEST_F(Pixels, AnAtlasSendsEveryPageToTheCardAtTheFirstDrawFromAny) {
+    SetContentRoot(DataFolder() / "content");
+    WriteFile(ResourcesFolder() / "Art/Pages_0.png", Image(2, 2, kRed).EncodePng(), Durability::Unsynced);
+    WriteFile(ResourcesFolder() / "Art/Pages_1.png", Image(2, 2, kGreen).EncodePng(), Durability::Unsynced);
+    const Ref<ui::Atlas> atlas =
+        ui::Atlas::Parse(R"(<Atlas><Page texture="Art/Pages_0"><Sprite name="p0" rect="0 0 2 2"/>
+        </Page><Page texture="Art/Pages_1"><Sprite name="p1" rect="0 0 2 2"/></Page></Atlas>)",
+                         "Pages.atlas");
+    Stage("");
+    EXPECT_EQ(At(0, 0), kBlack);  // The GL context is made with the first frame.
+    const Ref<Texture> second = LoadBuiltIn<Texture>("Art/Pages_1");
+    EXPECT_EQ(second->Pixels().Width(), 2);
+    Cover({.texture = atlas->Find("p0")->page->GetTexture()});
+    EXPECT_EQ(At(-30, 30), kRed);
+    EXPECT_EQ(second->Pixels().Width(), 0);
+    Cover({.texture = atlas->Find("p1")->page->GetTexture()});
+    EXPECT_EQ(At(-30, 30), kGreen);
 }
 
 TEST_F(Pixels, ClipsWithASoftEdge) {
