@@ -55,6 +55,18 @@ TEST(Label, HasAGlyphForEveryLanguageInEveryFont) {
     }
 }
 
+TEST(Label, ForgetsTheShapedTextsLeastRecentlyAskedForOneAtATime) {
+    const ui::ShapingStyle style{ui::FontFamily::Find("text")};
+    const auto inUse = ui::ShapedText::Of("Shield 00:10", style);
+    const auto once = ui::ShapedText::Of("Shield 00:09", style);
+    EXPECT_EQ(ui::ShapedText::Of("Shield 00:09", style), once);
+    for (size_t i = 1; i < ui::ShapedText::kMostRemembered; ++i) {
+        ui::ShapedText::Of("Text " + std::to_string(i), style);
+        ASSERT_EQ(ui::ShapedText::Of("Shield 00:10", style), inUse) << "after " << i << " others";
+    }
+    EXPECT_NE(ui::ShapedText::Of("Shield 00:09", style), once);
+}
+
 TEST(Label, NumbersAloneGetTheGlyphsThatTheShaperGivesThemInAText) {
     for (const char* font : {"text", "title"}) {
         for (const bool bold : {false, true}) {

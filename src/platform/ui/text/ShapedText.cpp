@@ -4,6 +4,7 @@
 
 #include <clocale>
 #include <cwctype>
+#include <list>
 #include <unordered_map>
 
 #include "platform/ui/text/FontFamily.h"
@@ -12,7 +13,6 @@ namespace ui {
 namespace {
 
 constexpr size_t kLongestRemembered = 256;
-constexpr size_t kMostRemembered = 4096;
 constexpr size_t kLongestRun = 2048;  // Shaping time grows faster than the run when it has many numbers.
 constexpr char32_t kZeroWidthSpace = 0x200B;
 
@@ -113,14 +113,26 @@ ShapedText Shape(std::string_view source, const ShapingStyle& style) {
 std::shared_ptr<const ShapedText> ShapedText::Of(std::string_view source, const ShapingStyle& style) {
     if (source.size() > kLongestRemembered) return std::make_shared<ShapedText>(Shape(source, style));
 
-    static std::unordered_map<std::string, std::shared_ptr<const ShapedText>> remembered;
+    // The least recently asked for goes first, one at a time: emptied all at once when full, the store made every label
+    // in view miss in that frame and the memory rise and fall by some 2.5 MB.
+    using Entry = std::pair<std::string, std::shared_ptr<const ShapedText>>;
+    static std::list<Entry> byUse;  // The latest first; a key stays where it is while it lives.
+    static std::unordered_map<std::string_view, std::list<Entry>::iterator> remembered;
     static std::string key;
     key.assign(style.family->Name());
     key += static_cast<char>(style.bold | style.markup << 1 | style.uppercase << 2);
     key += source;
-    if (const auto found = remembered.find(key); found != remembered.end()) return found->second;
-    if (remembered.size() >= kMostRemembered) remembered.clear();
-    return remembered[key] = std::make_shared<ShapedText>(Shape(source, style));
+    if (const auto found = remembered.find(key); found != remembered.end()) {
+        byUse.splice(byUse.begin(), byUse, found->second);
+        return found->second->second;
+    }
+    if (remembered.size() >= ShapedText::kMostRemembered) {
+        remembered.erase(byUse.back().first);
+        byUse.pop_back();
+    }
+    byUse.emplace_front(key, std::make_shared<ShapedText>(Shape(source, style)));
+    remembered.emplace(byUse.front().first, byUse.begin());
+    return byUse.front().second;
 }
 
 }  // namespace ui

@@ -46,8 +46,10 @@ struct ShapedText {
     std::vector<std::string> links;
     std::uint32_t sourceLength = 0;
 
-    /// Shapes `source`, or recalls it: the same short texts come up again and again.
+    /// Shapes `source`, or recalls it: the same short texts come up again and again. Of those, the last
+    /// kMostRemembered asked for are kept.
     static std::shared_ptr<const ShapedText> Of(std::string_view source, const ShapingStyle& style);
+    static constexpr std::size_t kMostRemembered = 4096;
 };
 
 }  // namespace ui
