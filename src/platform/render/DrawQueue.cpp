@@ -308,6 +308,10 @@ void DrawQueue::Sort(bool sharedFirst) {
     thread_local std::vector<SortKey> keys;
     keys.clear();
     keys.reserve(m_Items.size());
+    // Above every address of this process.
+    constexpr uintptr_t kUntextured = uintptr_t{1} << 63;
+    const Material* textureKnownFor = nullptr;
+    bool textured = false;
     for (uint32_t index = 0; index < m_Items.size(); ++index) {
         const Item& item = m_Items[index];
         const Material& material = *item.call.material;
@@ -318,8 +322,15 @@ void DrawQueue::Sort(bool sharedFirst) {
             keys.push_back(
                 KeyOf(0, sharedFirst && !item.shared ? 1 : 0, item.picture ? 1 : 0, 0, identity, depth, index));
         } else if (material.blend == Blend::Additive) {
-            // Added light looks the same in any order, so it comes last and is grouped by material.
-            keys.push_back(KeyOf(1, item.order, material.queue, 1, identity, item.call.buffer ? 0.0f : 1.0f, index));
+            // Added light looks the same in any order, so it comes last and is grouped by material, those that bind
+            // a texture first: the rest can then end the queue, for the contexts to share (m_Tail), where the address
+            // of a textured glow's material would as soon have put it last.
+            if (&material != textureKnownFor) {
+                textureKnownFor = &material;
+                textured = gpu::Pass::BindsTextures(item.call);
+            }
+            const uintptr_t grouped = (textured ? 0 : kUntextured) | identity;
+            keys.push_back(KeyOf(1, item.order, material.queue, 1, grouped, item.call.buffer ? 0.0f : 1.0f, index));
         } else {
             keys.push_back(KeyOf(1, item.order, material.queue, 0, uintptr_t{0}, -depth, index));
         }

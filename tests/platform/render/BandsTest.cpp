@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <utility>
 #include <vector>
 
@@ -9,6 +10,9 @@
 #include "platform/render/Graphics.h"
 #include "platform/render/Image.h"
 #include "platform/render/KeptLayers.h"
+#include "platform/render/Material.h"
+#include "platform/render/Mesh.h"
+#include "platform/render/Pattern.h"
 #include "platform/render/Screen.h"
 #include "platform/render/gpu/Context.h"
 #include "platform/scene/Templates.h"
@@ -156,6 +160,32 @@ TEST(Bands, SettleTiesAsOneContextDoes) {
     }
     Graphics::Quality() = {};
     world->DestroyNow();
+}
+
+/// Added light looks the same in any order, so the queue puts what binds a texture among it before the rest, which
+/// can then end the queue for the contexts to share, whichever material lies at the higher address.
+TEST(Bands, ShareTheLastLightsThatBindNoTextureBesideSomeThatDo) {
+    Screen::SetSize(1136, 640);
+    Graphics::Start();
+    const Viewpoint view({0, 0, -10}, Quat::Identity(), Mat4::Perspective(50, 1136.0f / 640, 0.3f, 100), 640);
+    const Shared<Mesh> quad = Mesh::Quad();
+    const Ref<Material> solid = Material::Lit();
+    // Side by side, so that ordered by address alone the one that binds a texture would come last.
+    std::array<Material, 2> lights{Material(Shader::Named("unlit"), Blend::Additive),
+                                   Material(Shader::Named("unlit"), Blend::Additive)};
+    lights[1].SetTexture("_MainTex", PatternTexture(Pattern::Glow));
+    DrawQueue queue(view);
+    for (int i = 0; i < 100; ++i) {
+        const Mat4 place = Mat4::TRS({(i % 10) - 4.5f, (i / 10) - 4.5f, 5}, Quat::Identity(), Vec3::One());
+        queue.AddMesh(*quad, *solid, place, Color::White());
+        queue.AddMesh(*quad, lights[0], place, Color::White());
+        if (i % 10 == 0) queue.AddMesh(*quad, lights[1], place, Color::White());
+    }
+    RenderTexture target(1136, 640);
+    gpu::Pass pass(gpu::Target::Of(target), view);
+    queue.Prepare(pass, {}, 4);
+    EXPECT_EQ(queue.Shares(), 4);
+    EXPECT_EQ(queue.TailShares(), 4);
 }
 
 /// The shared things are handed over in several pieces a context, in turn with the others' (gpu::Context::HandOver):
