@@ -29,6 +29,9 @@ constexpr float kPlaceChance = 0.8f;
 /// Random taps land on a tutorial's ring often enough that a step still holding the screen after so many rounds has
 /// stopped leading on.
 constexpr int kRoundsOneStepMayHold = 4;
+/// A new player who means to learn the game leaves the tutorial's skip alone for so many moves, so that random play
+/// goes through the tutorial's steps; then it may take it, as a player who has had enough.
+constexpr int kMovesSparingSkip = 1500;
 
 /// Where a round of random moves may begin, and the steps that take a player there from the home base or the map.
 struct Place {
@@ -107,9 +110,40 @@ Vec2 RandomControl(engine::Random& random) {
 }
 
 /// A tutorial runs: the game rests the back key until it is done, and its steps' masks take every tap and replay the
-/// control they ring.
+/// control they ring. One whose overlay a step that could not show has closed waits for the next login, and the game
+/// is played as without it.
 bool TutorialHolds() {
-    return TutorialFlowMgr::Instance().IsInAnyTutorial();
+    return TutorialFlowMgr::Instance().RestsBackKey();
+}
+
+/// Where a tutorial that has begun stands, for a failure's first line; empty for none.
+std::string TutorialState() {
+    const TutorialFlowMgr& flow = TutorialFlowMgr::Instance();
+    using enum TutorialFlowMgr::Section;
+    if (flow.currTutorialSection == NULL_ || flow.currTutorialSection == DONE) return "";
+    const Ref<Node> overlay = TutorialFlowMgr::rootObj;
+    return fmt::format(" (the tutorial's section {} at step {}, its overlay {})",
+                       static_cast<int>(flow.currTutorialSection), flow.currID,
+                       !overlay                         ? "not made"
+                       : overlay->IsActiveInHierarchy() ? "shown"
+                                                        : "closed");
+}
+
+/// Whether a touch that begins at the point takes the tutorial's skip.
+bool TakesSkip(Vec2 point) {
+    return std::ranges::any_of(FindTargets("Skip/SkipWidget/SkipBtn"), [&](const Ref<Node>& skip) {
+        const Maybe<Rect> rect = ScreenRectOf(skip);
+        return rect && rect->Contains(point);
+    });
+}
+
+/// A point for a random move, aimed at a live control more often than not; one that would take the tutorial's skip is
+/// aimed again while it is spared.
+Vec2 RandomMovePoint(engine::Random& random, int roll, bool sparingSkip) {
+    constexpr int kTries = 10;
+    Vec2 point = roll < 72 ? RandomControl(random) : RandomPoint(random);
+    for (int i = 0; i < kTries && sparingSkip && TakesSkip(point); ++i) point = RandomPoint(random);
+    return point;
 }
 
 /// A page of the flow's table that shows something to touch while nothing is stacked, or null. Some pages, such as
@@ -146,7 +180,7 @@ void Driver::Monkey(std::uint64_t seed, int count, bool faults) {
         for (; move <= count; ++move) {
             if (faults) DisturbLink(random);
             const int roll = random.Range(0, 100);
-            const Vec2 point = roll < 72 ? RandomControl(random) : RandomPoint(random);
+            const Vec2 point = RandomMovePoint(random, roll, TutorialHolds() && move <= kMovesSparingSkip);
             if (ui::TextInput::Focused() && random.Chance(0.6f)) {
                 Type(random.Pick(kTexts));
             } else if (roll < 8 || (roll >= 80 && roll < 88)) {
@@ -203,7 +237,7 @@ void Driver::Monkey(std::uint64_t seed, int count, bool faults) {
         }
     } catch (const JourneyFailure& failure) {
         PrintReached(seed, move, reached);
-        throw JourneyFailure(fmt::format("at move {}: {}", move, failure.what()));
+        throw JourneyFailure(fmt::format("at move {}{}: {}", move, TutorialState(), failure.what()));
     }
     PrintReached(seed, count, reached);
 }

@@ -135,6 +135,12 @@ bool TutorialFlowMgr::IsInTriggerTutorial() const {
     return currTutorialSection >= Section::SECOND && currTutorialSection <= Section::SEVENTH;
 }
 
+bool TutorialFlowMgr::RestsBackKey() const {
+    // The overlay is made as the first step shows; the opening video plays before it.
+    if (IsInAnyTutorial()) return !rootObj || rootObj->IsActiveInHierarchy();
+    return currTutorialSection != Section::NULL_ && currTutorialSection != Section::DONE;
+}
+
 bool TutorialFlowMgr::IsNoneBattleTutorInStep1() const {
     return IsInStartTutorial() && currID < kFirstBattleStep;
 }

@@ -22,8 +22,9 @@ public:
     bool IsInStartTutorial() const { return currTutorialSection == Section::FIRST; }
     bool IsInTriggerTutorial() const;
     /// The back key rests from a tutorial's start until its ending has been shown, so that it neither closes what a
-    /// step rings nor asks to quit while the home camera flies back at the end.
-    bool RestsBackKey() const { return currTutorialSection != Section::NULL_ && currTutorialSection != Section::DONE; }
+    /// step rings nor asks to quit while the home camera flies back at the end; but not while a step that could not
+    /// show has closed the overlay, and the player plays on until a login resumes the tutorial.
+    bool RestsBackKey() const;
     /// The opening steps before the first battle.
     bool IsNoneBattleTutorInStep1() const;
     /// The steps at which the galaxy's bases and buildings get no models.

@@ -138,6 +138,7 @@ void UI_MaskWindow::Show(const TutorialData& row) {
     if (!dialogueObj_ || !maskObj_ || !storyObj_ || !npcHintObj_ || !skipObj_) return;
     if (const Ref<Node> skip = skipObj_->Find("SkipWidget")) skip->SetActive(row.m_Skip == 1 && skipBtnObj_);
     LinkSystem::LinkSystemStopCoroutine(std::exchange(CurStepCoroutine, {}));
+    HoldTouches(false);
     OnClickHintAction = nullptr;
     ShowIfPresent(supportTrans_, false);
     if (LinkSystem::instance) LinkSystem::instance->SwitchTutorialWarAlter(row.m_Warn == 1);
@@ -267,6 +268,7 @@ void UI_MaskWindow::HideBuildingArrows_() {
 }
 
 void UI_MaskWindow::CloseTutorialFlow() {
+    HoldTouches(false);
     if (MainUIMgr::instance) MainUIMgr::instance->ShowMainChat(true);
     if (m_RootObj) m_RootObj->SetActive(false);
 }
@@ -311,6 +313,10 @@ void UI_MaskWindow::FitSurround_() {
 }
 
 // For the step routines
+
+void UI_MaskWindow::HoldTouches(bool hold) {
+    if (m_RootObj) ShowIfPresent(m_RootObj->Find("Static/TouchHold"), hold);
+}
 
 void UI_MaskWindow::WaitNextStep() {
     SetUpMaskCircle_(false);

@@ -68,6 +68,9 @@ public:
     // For the step routines
 
     void WaitNextStep();
+    /// While on, every touch ends on the overlay, which shows nothing more for it: a step waiting to point keeps the
+    /// player from opening something over what it will point at. Off as each row is shown and as the overlay closes.
+    void HoldTouches(bool hold);
     void SetUpMaskCircle_(bool isShow);
     void SetUpMaskCircleBg_(bool isCircle);
     void SetUpMaskCube_(bool isShow);

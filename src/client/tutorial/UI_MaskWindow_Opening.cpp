@@ -570,6 +570,9 @@ void MaskSteps::Begin(UI_MaskWindow& window, const StepPlan& plan) {
     Apply(window, plan.entry);
     if (plan.onEntry) plan.onEntry(window);
     if (!plan.await && plan.settle <= 0) return Point(window, plan);
+    // A step whose entry leaves the mask off would let a tap through meanwhile: to a page that hides what the step
+    // is about to point at, or out of the scene that it waits for.
+    window.HoldTouches(true);
     window.CurStepCoroutine = LinkSystem::LinkSystemCoroutine(Run(Ref<UI_MaskWindow>(&window), plan));
 }
 
@@ -589,7 +592,9 @@ Task MaskSteps::Run(Ref<UI_MaskWindow> window, StepPlan plan) {
         co_await Wait::Seconds(kReopenSettle);
         if (window) window->bIsReLogin = false;
     }
-    if (window) Point(*window, plan);
+    if (!window) co_return;
+    window->HoldTouches(false);
+    Point(*window, plan);
 }
 
 void MaskSteps::Point(UI_MaskWindow& window, const StepPlan& plan) {
