@@ -115,6 +115,7 @@ void TimeMapFrames(benchmark::State& state, const std::string& prefix, const std
     const double processStart = ProcessMilliseconds(), mainStart = engine::ThreadCpuMs();
     const RendererTally renderer;
     const int painted = engine::ModelPictures::Painted(), reused = engine::ModelPictures::Reused();
+    const double shownPixels = engine::ModelPictures::ShownPixels();
     const engine::Texture& glyphs = *ui::GlyphCache::Get().GetTexture();
     const long glyphSends = glyphs.Sends();
     const double glyphSendMs = glyphs.SendMs();
@@ -149,6 +150,8 @@ void TimeMapFrames(benchmark::State& state, const std::string& prefix, const std
     const auto frames = static_cast<double>(samples.size());
     state.counters[prefix + ".pictures_painted"] = (engine::ModelPictures::Painted() - painted) / frames;
     state.counters[prefix + ".pictures_reused"] = (engine::ModelPictures::Reused() - reused) / frames;
+    // The pixels that the quads showing them cover a frame, in thousands.
+    state.counters[prefix + ".picture_kpixels"] = (engine::ModelPictures::ShownPixels() - shownPixels) / frames / 1e3;
     // The glyph page's changes sent to the graphics card a frame, and their time on the clock.
     state.counters[prefix + ".glyph_sends"] = static_cast<double>(glyphs.Sends() - glyphSends) / frames;
     state.counters[prefix + ".glyph_send_ms"] = (glyphs.SendMs() - glyphSendMs) / frames;

@@ -12,6 +12,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/DrawList.h"
 #include "platform/render/DrawPhases.h"
+#include "platform/render/DrawQueue.h"
 #include "platform/render/DrawTimer.h"
 #include "platform/render/Graphics.h"
 #include "platform/render/KeptLayers.h"
@@ -21,6 +22,7 @@
 #include "platform/render/effects/Bloom.h"
 #include "platform/render/effects/ColorGrading.h"
 #include "platform/render/effects/DepthOfField.h"
+#include "platform/render/gpu/Pass.h"
 #include "platform/scene/Templates.h"
 #include "platform/ui/Atlas.h"
 
@@ -508,6 +510,40 @@ TEST_F(Pixels, ACameraWithATargetDrawsThereOnly) {
     EXPECT_EQ(At(-25, 25), kBlack);
     EXPECT_EQ(picture.Read().At(1, 1), kRed);
     EXPECT_EQ(picture.Read().At(1, 8), kBlack);
+}
+
+// A pass that empties depth where it draws leaves the far plane under its quads, whatever was nearer there, and the
+// depth elsewhere as it was; the passes after it test depth as before. A red square near the eye covers the picture,
+// the left half is emptied, and a green one at the back then shows only there.
+TEST_F(Pixels, APassThatEmptiesDepthLeavesTheFarPlaneOnlyWhereItDraws) {
+    Graphics::Start();
+    RenderTexture picture(8, 4);
+    const Viewpoint flat({}, Quat::Identity(), Mat4::Orthographic(0, 8, 0, 4, -1, 1), 4);
+    const Material shaded(Shader::FromSource("vec4 Shade() { return vColor; }"), Blend::Opaque);
+    const auto cover = [&](gpu::Pass& pass, float left, float z, const Color& color) {
+        DrawQueue queue(flat);
+        const float halfWidth = (8 - left) / 2;
+        queue.AddQuad(shaded, {left + halfWidth, 2, z}, {halfWidth, 0, 0}, {0, 2, 0}, color);
+        queue.Draw(pass);
+    };
+    gpu::Pass first(gpu::Target::Of(picture), flat);
+    first.ClearColor(Color::Clear());
+    first.ClearDepth();
+    cover(first, 0, -0.5f, Color::Red());
+    {
+        gpu::Pass emptying(gpu::Target::Of(picture), flat);
+        emptying.EmptyDepthWhereDrawn();
+        DrawQueue queue(flat);
+        queue.AddQuad(shaded, {2, 2, 0.9f}, {2, 0, 0}, {0, 2, 0}, Color::Blue());
+        queue.Draw(emptying);
+    }
+    gpu::Pass last(gpu::Target::Of(picture), flat);
+    cover(last, 0, 0.5f, Color::Green());
+    const Image read = picture.Read();
+    for (int x = 0; x < 8; ++x) {
+        EXPECT_EQ(read.At(x, 1), x < 4 ? kGreen : kRed) << x;
+        EXPECT_EQ(read.At(x, 2), x < 4 ? kGreen : kRed) << x;
+    }
 }
 
 TEST_F(Pixels, ShadersReadNamedPropertiesAndABrokenOneIsReported) {

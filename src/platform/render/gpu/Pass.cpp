@@ -96,6 +96,11 @@ void Pass::DrawAtFarPlane() {
     Resume();
 }
 
+void Pass::EmptyDepthWhereDrawn() {
+    m_EmptiesDepth = true;
+    m_Material = nullptr;
+}
+
 void Pass::MoveTo(const Rect& area, const Viewpoint& view) {
     m_Target.area = area;
     m_View = view;
@@ -270,9 +275,11 @@ void Pass::Prepare(const Material& material, unsigned features, Ref<Texture> mai
     SetBlend(material.blend);
     Switch(GL_CULL_FACE, !material.twoSided);
     const bool atFarPlane = m_AtFarPlane || material.behind;
-    Switch(GL_DEPTH_TEST, usesDepth || atFarPlane);
-    glDepthMask(material.blend == Blend::Opaque && !atFarPlane);
-    glDepthRangef(atFarPlane ? 1 : 0, 1);
+    Switch(GL_DEPTH_TEST, usesDepth || atFarPlane || m_EmptiesDepth);
+    // Every fragment at the far plane passes and leaves its depth there.
+    glDepthFunc(m_EmptiesDepth ? GL_ALWAYS : GL_LEQUAL);
+    glDepthMask((material.blend == Blend::Opaque && !atFarPlane) || m_EmptiesDepth);
+    glDepthRangef(atFarPlane || m_EmptiesDepth ? 1 : 0, 1);
     m_Material = nullptr;
 }
 

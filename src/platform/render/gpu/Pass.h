@@ -69,6 +69,10 @@ public:
     /// From now on everything is drawn at the far plane, without leaving depth, and only where nothing has been drawn
     /// with depth: a backdrop drawn after the opaque things is paid for only at the pixels that they leave free.
     void DrawAtFarPlane();
+    /// From now on every draw also sets the depth of the pixels it covers to the far plane, whatever lies there, as a
+    /// clear of just those pixels would: a software renderer clears a target's depth tile by tile over all of it, and
+    /// each cleared rectangle of it is a draw of its own.
+    void EmptyDepthWhereDrawn();
     /// Goes on in another rectangle of the same framebuffer and from another viewpoint, keeping the program, lights
     /// and state already set: many small pictures in one texture are painted as one pass. The next draw applies its
     /// material afresh, since its values may have changed in between.
@@ -99,6 +103,7 @@ private:
     const Program* m_Program = nullptr;
     const Material* m_Material = nullptr;
     bool m_AtFarPlane = false;
+    bool m_EmptiesDepth = false;
 };
 
 }  // namespace engine::gpu

@@ -74,6 +74,7 @@ struct Counts {
     int painted = 0;
     int reused = 0;
     int paintedOnWorkers = 0;
+    double shownPixels = 0;
 };
 
 Counts& Totals() {
@@ -93,7 +94,7 @@ Material& CopyingMaterial() {
     return material;
 }
 
-/// Empties what it covers, colour and coverage, and leaves the depth.
+/// Empties the colour and coverage of what it covers (and its depth, drawn in a pass that empties depth).
 Material& ClearingMaterial() {
     static auto& material = []() -> Material& {
         auto& clearing = *new Material(Shader::FromSource("vec4 Shade() { return vec4(0.0); }"), Blend::Opaque);
@@ -290,6 +291,10 @@ int ModelPictures::Reused() {
 
 int ModelPictures::PaintedOnWorkers() {
     return Totals().paintedOnWorkers;
+}
+
+double ModelPictures::ShownPixels() {
+    return Totals().shownPixels;
 }
 
 void ModelPictures::StartFrame(const Camera& camera) {
@@ -493,6 +498,7 @@ void ModelPictures::AddQuad(DrawQueue& queue, const Picture& picture, Vec2 shift
         return Vertex{m_FromClip.ProjectPoint({ndc.x, ndc.y, depthZ}), -m_Forward, uv, span};
     };
     const Vec2 size = shown.Size();
+    Totals().shownPixels += size.x * size.y;
     queue.AddPictureQuad(m_Sheet->material, {corner({}), corner({0, size.y}), corner(size), corner({size.x, 0})});
 }
 
@@ -532,12 +538,12 @@ void ModelPictures::PaintAll(const gpu::Pass& pass, int contexts) {
 }
 
 void ModelPictures::ClearCells() {
-    // The depth of the whole sheet at once and the colour of the cells to paint in one call, since a cleared part of
-    // a target costs the renderer a draw of its own.
+    // The colour and depth of the cells to paint, and only those, in one call: a cleared part of a target costs the
+    // renderer a draw of its own, and the whole sheet's depth cleared a walk over every tile of up to eight pages.
     const auto width = static_cast<float>(kPageSize), height = static_cast<float>(kPageSize * m_Sheet->pages);
     const Viewpoint flat({}, Quat::Identity(), Mat4::Orthographic(0, width, 0, height, -1, 1), height);
     gpu::Pass whole(gpu::Target::Of(*m_Sheet->texture), flat);
-    whole.ClearDepth();
+    whole.EmptyDepthWhereDrawn();
     DrawQueue clearing(flat);
     for (const Job& job : m_Jobs) {
         const Picture& picture = *job.picture;

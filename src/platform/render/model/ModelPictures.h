@@ -55,6 +55,9 @@ public:
     static int Reused();
     /// How many of those painted were painted by the worker contexts.
     static int PaintedOnWorkers();
+    /// How many pixels the quads that show the pictures have covered since the start, overlapping ones each time: the
+    /// renderer reads the picture and works out a depth at each.
+    static double ShownPixels();
     /// What painting this frame's pictures will cost the thread that paints them, in triangles, calls counted as a
     /// few each: worth sharing out between contexts only when it is large.
     int TrianglesToPaint() const { return m_ToPaint; }
