@@ -39,10 +39,9 @@ constexpr int kForgetFrames = 600;
 constexpr int kSweepFrames = 64;
 /// Real seconds without a camera that keeps pictures, after which they all go.
 constexpr double kForgetSeconds = 10;
-/// The depths of a picture's pixels are kept in its alpha, round the depth of its middle, within a half span that
-/// is kept in the quad's colour in 16 bits of this length.
-constexpr float kLongestSpan = 1024;
-constexpr float kSpanSteps = 65535;
+/// The depths of a picture's pixels are kept in its alpha, round the depth of its middle, within a half span that the
+/// quad's colour holds in 16 bits, as a share of the middle's distance from the eye up to the whole.
+constexpr int kSpanSteps = 65535;
 
 /// Lit as the model is, with the depth of each pixel against the middle of the model in its alpha: an empty pixel has
 /// none, a full one 1 to 255, with 128 at the middle.
@@ -55,18 +54,21 @@ vec4 Shade() {
 })";
 
 /// The picture's pixels where it has any, at the depths kept in their alpha. The quad stands at the depth of the
-/// model's middle, square to the view, and its colour holds the half span. Its corners give the sheet's pixels, so
-/// that quads already in a frame's queue show the same cells of a sheet grown since.
+/// model's middle, square to the view, and its colour holds the half span as a share of that distance. Its corners
+/// give the sheet's pixels, so that quads already in a frame's queue show the same cells of a sheet grown since.
+///
+/// The depth buffer holds a + b / distance, and the quad's own depth there is that of the middle, so a pixel's is
+/// a + (the quad's - a) / (1 + its offset times the share): a few steps at each pixel, which the renderer pays for
+/// at every pixel of every quad, since a depth written by the shader is tested only after it.
 constexpr std::string_view kShow = R"(
-uniform vec4 _Forward;
 uniform vec4 _DepthMap;
 uniform vec4 _Sheet;
 vec4 Shade() {
     vec4 picture = texture(_MainTex, vUv * _Sheet.xy);
     if (picture.a == 0.0) discard;
-    float span = (floor(vColor.r * 255.0 + 0.5) * 256.0 + floor(vColor.g * 255.0 + 0.5)) * _Forward.w;
-    float depth = dot(vWorld - uEye.xyz, _Forward.xyz) + (floor(picture.a * 255.0 + 0.5) - 128.0) / 127.0 * span;
-    gl_FragDepth = _DepthMap.x + _DepthMap.y / depth;
+    float share = (vColor.r * 65280.0 + vColor.g * 255.0) * _DepthMap.y;
+    float offset = picture.a * (255.0 / 127.0) - (128.0 / 127.0);
+    gl_FragDepth = _DepthMap.x + (gl_FragCoord.z - _DepthMap.x) / (1.0 + offset * share);
     return vec4(picture.rgb, 1.0);
 })";
 
@@ -222,11 +224,11 @@ struct ModelPictures::Picture {
     /// Where the corners of the model's box and its middle were on the screen when it was painted, in pixels.
     std::array<Vec2, 8> corners;
     Vec2 centre;
-    /// The pixels it was painted over.
+    /// The pixels it was painted over, and of those the ones that it may cover, which its quad shows.
     Rect area;
-    /// The half span of depth kept in its alpha, and how it is written in the quad's colour.
+    Rect shown;
+    /// The half span of depth kept in its alpha.
     float span = 0;
-    int spanCode = 0;
     int lastSeen = 0;
     int paintedAt = 0;
 };
@@ -338,8 +340,7 @@ void ModelPictures::Forget(bool everything) {
 }
 
 void ModelPictures::SetShowing(Material& material) const {
-    material.SetVector("_Forward", {m_Forward, kLongestSpan / kSpanSteps});
-    material.SetVector("_DepthMap", {m_DepthNear, m_DepthFar, 0, 0});
+    material.SetVector("_DepthMap", {m_DepthNear, 1.0f / kSpanSteps, 0, 0});
 }
 
 bool ModelPictures::CanKeep(const ModelView& view, const ModelShape& shape) const {
@@ -367,6 +368,11 @@ bool ModelPictures::Show(DrawQueue& queue, const ModelView& view, const ModelSha
     const std::optional<Vec2> centre = onScreen(box.center);
     if (!centre) return false;
     const float centreDepth = Vec3::Dot(world.TransformPoint(box.center) - m_Eye, m_Forward);
+    const float scale =
+        std::max({world.Column(0).XYZ().Length(), world.Column(1).XYZ().Length(), world.Column(2).XYZ().Length()});
+    // With a margin, so that no pixel's depth is clamped; a model that reaches as near as the eye is drawn as it is.
+    const float span = box.extents.Length() * scale * 1.05f;
+    if (span >= centreDepth) return false;
 
     std::unique_ptr<Picture>& kept = m_Pictures[&view];
     if (!kept || kept->view.Get() != &view) kept = std::make_unique<Picture>(Picture{.view = &view});
@@ -399,17 +405,17 @@ bool ModelPictures::Show(DrawQueue& queue, const ModelView& view, const ModelSha
             most = Vec2::Max(most, corner);
         }
     }
-    // A pixel more all round, as a pixel whose centre the outline only touches may still be drawn.
+    // Only a pixel whose centre the outline reaches is drawn, which the quad shows: those within an eighth of a pixel
+    // of it, for the renderer's own rounding.
+    constexpr float kSlack = 0.125f;
+    const Vec2 firstShown(std::ceil(least.x - 0.5f - kSlack), std::ceil(least.y - 0.5f - kSlack));
+    const Vec2 endShown(std::floor(most.x - 0.5f + kSlack) + 1, std::floor(most.y - 0.5f + kSlack) + 1);
+    // It is painted with a pixel more all round.
     least = Vec2(std::floor(least.x), std::floor(least.y)) - Vec2::One();
     most = Vec2(std::ceil(most.x), std::ceil(most.y)) + Vec2::One();
     const Vec2 size = most - least;
     const int sizeClass = SizeClassFor(math::RoundToInt(std::max(size.x, size.y)));
-    const float scale =
-        std::max({world.Column(0).XYZ().Length(), world.Column(1).XYZ().Length(), world.Column(2).XYZ().Length()});
-    // With a margin, so that no pixel's depth is clamped.
-    const float span = box.extents.Length() * scale * 1.05f;
-    const int spanCode = math::CeilToInt(span / kLongestSpan * kSpanSteps);
-    if (sizeClass < 0 || spanCode > kSpanSteps || !Place(picture, sizeClass)) {
+    if (sizeClass < 0 || !Place(picture, sizeClass)) {
         Free(picture);
         return false;
     }
@@ -420,8 +426,8 @@ bool ModelPictures::Show(DrawQueue& queue, const ModelView& view, const ModelSha
     picture.corners = corners;
     picture.centre = *centre;
     picture.area = Rect::MinMax(least, most);
-    picture.spanCode = spanCode;
-    picture.span = static_cast<float>(spanCode) * kLongestSpan / kSpanSteps;
+    picture.shown = Rect::MinMax(firstShown, Vec2::Max(firstShown, endShown));
+    picture.span = span;
     if (m_Jobs.empty()) queue.BeforeDrawing([this](const gpu::Pass& pass, int contexts) { PaintAll(pass, contexts); });
     Job& job = m_Jobs.emplace_back(Job{&picture, world, centreDepth});
     job.firstPart = static_cast<int>(m_Parts.size());
@@ -486,11 +492,12 @@ void ModelPictures::Free(Picture& picture) {
 
 void ModelPictures::AddQuad(DrawQueue& queue, const Picture& picture, Vec2 shift, float centreDepth) const {
     const Page& page = *picture.page;
-    const Vec2 cell = page.CellCorner(picture.cell);
-    const Rect shown(picture.area.Min() + shift, picture.area.Size());
+    const Vec2 cell = page.CellCorner(picture.cell) + (picture.shown.Min() - picture.area.Min());
+    const Rect shown(picture.shown.Min() + shift, picture.shown.Size());
     const float depthZ = ((m_DepthNear + m_DepthFar / centreDepth) - 0.5f) * 2;
-    const Pixel span{static_cast<uint8_t>(picture.spanCode >> 8), static_cast<uint8_t>(picture.spanCode & 0xff), 0,
-                     255};
+    // Below the whole, as Show keeps it, but for a model grown since it was painted, whose depths are then squeezed.
+    const int share = std::min(kSpanSteps, math::RoundToInt(picture.span / centreDepth * kSpanSteps));
+    const Pixel span{static_cast<uint8_t>(share >> 8), static_cast<uint8_t>(share & 0xff), 0, 255};
     const auto corner = [&](Vec2 offset) {
         const Vec2 pixel = shown.Min() + offset;
         const Vec2 ndc = (pixel - m_Area.Min()) / m_Area.Size() * 2 - Vec2::One();
@@ -548,7 +555,9 @@ void ModelPictures::ClearCells() {
     for (const Job& job : m_Jobs) {
         const Picture& picture = *job.picture;
         if (!picture.page) continue;
-        const Vec2 cell = picture.page->CellCorner(picture.cell), extent = picture.area.Size() / 2;
+        // Only the pixels that its quad shows: the painting leaves the others as they are.
+        const Vec2 cell = picture.page->CellCorner(picture.cell) + (picture.shown.Min() - picture.area.Min());
+        const Vec2 extent = picture.shown.Size() / 2;
         clearing.AddQuad(ClearingMaterial(), Vec3(cell + extent), {extent.x, 0, 0}, {0, extent.y, 0}, Color::Clear());
     }
     clearing.Draw(whole);
