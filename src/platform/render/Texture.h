@@ -21,6 +21,9 @@ struct Sampling {
     bool repeat = false;
     /// Keeps smaller copies, for pictures that are shown much reduced.
     bool mipmaps = false;
+    /// Keeps only the alpha on the graphics card, for a picture that is white throughout, as the glyphs' page is: a
+    /// quarter of the memory, drawn the same. Read as the card's copy is made.
+    bool whiteOnly = false;
 };
 
 /// A picture to draw with. It lives in memory and goes to the graphics card when it is first drawn. PNG, JPEG and SVG

@@ -23,6 +23,7 @@
 #include "platform/render/effects/ColorGrading.h"
 #include "platform/render/effects/DepthOfField.h"
 #include "platform/render/gpu/Pass.h"
+#include "platform/render/gpu/Surface.h"
 #include "platform/scene/Templates.h"
 #include "platform/ui/Atlas.h"
 
@@ -193,6 +194,26 @@ TEST_F(Pixels, APictureFromAFileLeavesMemoryOnceDrawnAndOneMadeInCodeStaysThere)
     Cover({.texture = &made});
     EXPECT_EQ(At(-30, 30), kGreen);
     EXPECT_EQ(made.Pixels().Width(), 2);
+}
+
+TEST_F(Pixels, AWhitePictureKeptAsItsAlphaAloneDrawsAsTheWholeOneInAQuarterOfTheMemory) {
+    // Rows of five bytes, which do not fill whole words.
+    Image picture(5, 3, Pixel{255, 255, 255, 0});
+    const std::uint8_t alphas[] = {0, 1, 77, 128, 200, 254, 255};
+    for (int i = 0; i < 15; ++i) picture.At(i % 5, i / 5).a = alphas[i % 7];
+    Stage("");
+    Texture whole(picture), alpha(picture, {.whiteOnly = true});
+    Cover({.texture = &whole});
+    const Image wholeDrawn = Graphics::Capture();
+    Cover({.texture = &alpha});
+    const Image alphaDrawn = Graphics::Capture();
+    int differing = 0;
+    for (int row = 0; row < wholeDrawn.Height(); ++row)
+        for (int column = 0; column < wholeDrawn.Width(); ++column)
+            differing += wholeDrawn.At(column, row) != alphaDrawn.At(column, row);
+    EXPECT_EQ(differing, 0);
+    EXPECT_NE(wholeDrawn.At(50, 50), kBlack);
+    EXPECT_EQ(alpha.Uploaded().Bytes() * 4, whole.Uploaded().Bytes());
 }
 
 // Its other pages are sent with the first, so that none is held twice, decoded and sent, at a later and busier draw.

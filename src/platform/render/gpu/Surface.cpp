@@ -3,6 +3,7 @@
 #include <GLES3/gl3.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <memory>
 
 #include "platform/base/FrameTally.h"
@@ -50,11 +51,19 @@ Pixel Straight(Pixel pixel) {
 
 }  // namespace
 
-Surface::Surface(int width, int height, Sampling sampling) : m_Width(width), m_Height(height) {
+Surface::Surface(int width, int height, Sampling sampling)
+    : m_Width(width), m_Height(height), m_WhiteOnly(sampling.whiteOnly) {
     const FrameTally::Scope timed("gpu: picture made");
     glGenTextures(1, &m_Texture);
     BindForReading(kUploadUnit);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    if (m_WhiteOnly) {
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, width, height, 0, GL_RED, GL_UNSIGNED_BYTE, nullptr);
+        // Read as white of that alpha, premultiplied, as the whole picture would be.
+        for (const GLenum channel : {GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A})
+            glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
+    } else {
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    }
     SetSampling(sampling);
 }
 
@@ -72,8 +81,8 @@ bool Surface::IsDrawnInto() const {
 }
 
 double Surface::Bytes() const {
-    constexpr double kColor = 4, kDepth = 4;
-    return static_cast<double>(m_Width) * m_Height * (kColor + (m_Depth ? kDepth : 0));
+    constexpr double kColor = 4, kAlpha = 1, kDepth = 4;
+    return static_cast<double>(m_Width) * m_Height * ((m_WhiteOnly ? kAlpha : kColor) + (m_Depth ? kDepth : 0));
 }
 
 void Surface::SetSampling(Sampling sampling) {
@@ -101,20 +110,30 @@ void Surface::Upload(const Image& image, Region region) {
     const int copiedEnd = std::clamp(image.Width(), firstColumn, endColumn);
     const int bandRows = std::min(endRow - firstRow, kUploadBandRows);
     const auto buffer = std::make_unique_for_overwrite<Pixel[]>(static_cast<size_t>(columns) * bandRows);
+    // Only the alpha of a white picture goes, a byte a pixel, in rows that need not fill whole words.
+    const auto alphas = reinterpret_cast<std::uint8_t*>(buffer.get());
     BindForReading(kUploadUnit);
+    if (m_WhiteOnly) glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     for (int bandEnd = endRow; bandEnd > firstRow; bandEnd -= bandRows) {
         const int rows = std::min(bandRows, bandEnd - firstRow);
         for (int row = 0; row < rows; ++row) {
-            Pixel* out = buffer.get() + static_cast<size_t>(row) * columns;
             const int y = bandEnd - 1 - row;
             const bool inside = y >= 0 && y < image.Height();
             const int copied = inside ? copiedEnd - firstColumn : 0;
+            if (m_WhiteOnly) {
+                std::uint8_t* out = alphas + static_cast<size_t>(row) * columns;
+                for (int x = 0; x < copied; ++x) out[x] = image.At(firstColumn + x, y).a;
+                std::fill(out + copied, out + columns, std::uint8_t{0});
+                continue;
+            }
+            Pixel* out = buffer.get() + static_cast<size_t>(row) * columns;
             for (int x = 0; x < copied; ++x) out[x] = Premultiplied(image.At(firstColumn + x, y));
             std::fill(out + copied, out + columns, Pixel{});
         }
-        glTexSubImage2D(GL_TEXTURE_2D, 0, firstColumn, m_Height - bandEnd, columns, rows, GL_RGBA, GL_UNSIGNED_BYTE,
-                        buffer.get());
+        glTexSubImage2D(GL_TEXTURE_2D, 0, firstColumn, m_Height - bandEnd, columns, rows,
+                        m_WhiteOnly ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE, buffer.get());
     }
+    if (m_WhiteOnly) glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
     if (m_Sampling.mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
 }
 

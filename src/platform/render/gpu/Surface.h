@@ -44,6 +44,7 @@ private:
     int m_Width;
     int m_Height;
     Sampling m_Sampling;
+    bool m_WhiteOnly = false;
     unsigned m_Texture = 0;
     std::array<unsigned, Context::kMostContexts> m_Framebuffers{};
     unsigned m_Depth = 0;

@@ -64,7 +64,9 @@ GlyphCache& GlyphCache::Get() {
     return cache;
 }
 
-GlyphCache::GlyphCache() : m_Texture(engine::CreateAsset<engine::Texture>(engine::Image(1, 1))) {
+// The glyphs are white, with their coverage as alpha.
+GlyphCache::GlyphCache()
+    : m_Texture(engine::CreateAsset<engine::Texture>(engine::Image(1, 1), engine::Sampling{.whiteOnly = true})) {
     // The page gains glyphs in the middle of frames that drew with it. FARHOLD_GLYPH_COPIES=1 keeps one copy on the
     // graphics card, =2 two from the start.
     const char* copies = std::getenv("FARHOLD_GLYPH_COPIES");
