@@ -8,6 +8,7 @@
 #include "client/home/BuildingMenu.h"
 #include "client/home/HomePlace.h"
 #include "client/home/MyHome.h"
+#include "client/home/bubbles/UIBubble.h"
 #include "client/home/camera/AutoCamera.h"
 #include "client/home/menu/MenuFiles.h"
 #include "client/home/slots/BuildingData.h"
@@ -252,6 +253,48 @@ TEST_F(HomeScene, ABubbleOverTheBottomBarRisesOutFromUnderIt) {
     eye->SetPosition(playersView);
     driver.Wait(0.5);
     EXPECT_LT((bubble->Position() - rest).Length(), 0.01f);
+}
+
+TEST_F(HomeScene, ABubbleThatTheOpenMenuWouldCoverWaitsUntilItCloses) {
+    const auto meshOf = [](const Ref<UIBubble>& bubble) { return bubble->GetNode()->Child("Mesh"); };
+    const auto underTheMenu = [&](const Ref<UIBubble>& bubble) {
+        // The bubble's middle and rim, and whether a part of the open menu is there.
+        const engine::Camera& camera = *Home().GetMainCamera();
+        const engine::Bounds bounds = bubble->GetComponent<engine::Collider>()->WorldBounds();
+        const float radius = bounds.Size().y / 2;
+        const Vec3 up = camera.GetNode()->Up() * radius, right = camera.GetNode()->Right() * radius;
+        for (const Vec3 rim : {Vec3{}, up * 0.7f, -up * 0.7f, right * 0.7f, -right * 0.7f}) {
+            for (Ref<Node> hit = ui::Events::HitAt(camera.WorldToScreen(bounds.center + rim).XY()); hit;
+                 hit = hit->Parent()) {
+                if (hit == BuildingMenu::instance->GetNode()) return true;
+            }
+        }
+        return false;
+    };
+    std::vector<Ref<UIBubble>> shown;
+    for (const Ref<Node>& root : Home().GetNode()->GetScene()->Roots()) {
+        for (const Ref<UIBubble>& bubble : root->FindAllInChildren<UIBubble>()) shown.push_back(bubble);
+    }
+    ASSERT_FALSE(shown.empty());
+    for (const auto& [width, height] : {std::pair{1136, 640}, {2400, 1080}}) {
+        driver.Size(width, height);
+        driver.Play("tap Admin_Touch1\n expect \"BuildingMenu > 3/Btn02\"\n wait 1");
+        int hidden = 0;
+        for (const Ref<UIBubble>& bubble : shown) {
+            const bool seen = meshOf(bubble)->IsActiveInHierarchy();
+            hidden += seen ? 0 : 1;
+            EXPECT_EQ(bubble->GetComponent<engine::Collider>()->IsEnabled(), seen) << bubble->GetNode()->Path();
+            if (seen) EXPECT_FALSE(underTheMenu(bubble)) << width << ": " << bubble->GetNode()->Path();
+        }
+        // On a new player's base an alert stands where the Command Centre's menu opens its buttons.
+        EXPECT_GT(hidden, 0) << width;
+        BuildingMenu::instance->CloseMenu();
+        driver.Wait(1);
+        for (const Ref<UIBubble>& bubble : shown) {
+            EXPECT_TRUE(meshOf(bubble)->IsActiveInHierarchy()) << width << ": " << bubble->GetNode()->Path();
+            EXPECT_TRUE(bubble->GetComponent<engine::Collider>()->IsEnabled()) << bubble->GetNode()->Path();
+        }
+    }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "client/content/loading/ResourcesLoader.h"
+#include "client/home/BuildingMenu.h"
 #include "client/hud/MainUIMgr.h"
 #include "client/startup/sound/SoundMgr.h"
 #include "platform/base/Format.h"
@@ -15,6 +16,7 @@
 #include "platform/render/Screen.h"
 #include "platform/scene/ComponentType.h"
 #include "platform/scene/Time.h"
+#include "platform/ui/Events.h"
 #include "platform/ui/Root.h"
 #include "platform/ui/Widget.h"
 
@@ -37,16 +39,55 @@ void AddShown(const Node& node, std::vector<Rect>& rects) {
     for (int i = 0; i < node.ChildCount(); ++i) AddShown(*node.ChildAt(i), rects);
 }
 
-/// What the HUD's bottom bar shows, in window pixels, measured once a frame for all the bubbles.
+/// Whether the HUD draws it: a page over the base stops the HUD's camera and leaves its parts in place.
+bool IsDrawn(const Ref<Node>& part) {
+    if (!part || !part->IsActiveInHierarchy()) return false;
+    const Ref<ui::Root> root = part->FindInParents<ui::Root>();
+    return !root || !root->GetCamera() || root->GetCamera()->IsRunning();
+}
+
+/// What a part of the HUD shows, in window pixels, measured once a frame for all the bubbles.
+struct Shown {
+    std::vector<Rect> pieces;
+    int frame = -1;
+
+    template <class Find>
+    std::vector<Rect>& Measure(Find find) {
+        if (std::exchange(frame, engine::Time::FrameCount()) == engine::Time::FrameCount()) return pieces;
+        pieces.clear();
+        if (const Ref<Node> part = find(); IsDrawn(part)) AddShown(*part, pieces);
+        return pieces;
+    }
+};
+
+/// The HUD's bottom bar.
 const std::vector<Rect>& BarPieces() {
-    static std::vector<Rect> pieces;
-    static int measuredIn = -1;
-    if (std::exchange(measuredIn, engine::Time::FrameCount()) == engine::Time::FrameCount()) return pieces;
-    pieces.clear();
-    const Ref<MainUIMgr> hud = MainUIMgr::instance;
-    const Ref<Node> bar = hud ? hud->Find("Main/Bottom") : nullptr;
-    if (bar && bar->IsActiveInHierarchy()) AddShown(*bar, pieces);
+    static Shown bar;
+    return bar.Measure([] {
+        const Ref<MainUIMgr> hud = MainUIMgr::instance;
+        return hud ? hud->Find("Main/Bottom") : nullptr;
+    });
+}
+
+/// The open building menu: its title and its ring of buttons, where no page over the base covers them.
+const std::vector<Rect>& MenuPieces() {
+    static Shown menu;
+    static int checkedIn = -1;
+    const Ref<BuildingMenu> open = BuildingMenu::instance;
+    std::vector<Rect>& pieces = menu.Measure([&] { return open && open->IsShowMenu() ? open->GetNode() : nullptr; });
+    if (std::exchange(checkedIn, engine::Time::FrameCount()) != engine::Time::FrameCount()) {
+        std::erase_if(pieces, [&](const Rect& piece) {
+            const Ref<Node> top = ui::Events::HitAt(piece.Center());
+            return top && !top->IsWithin(open->GetNode());
+        });
+    }
     return pieces;
+}
+
+bool Overlaps(const Rect& rect, const std::vector<Rect>& pieces) {
+    return std::ranges::any_of(pieces, [&](const Rect& piece) {
+        return piece.x < rect.XMax() && piece.XMax() > rect.x && piece.y < rect.YMax() && piece.YMax() > rect.y;
+    });
 }
 
 }  // namespace
@@ -85,17 +126,29 @@ void UIBubble::KeepAboveTheBar() {
 
     // A bubble whose building has left the screen goes with it.
     float lift = 0;
+    bool underTheMenu = false;
     const Vec2 building = m_Camera->WorldToScreen(node->Parent() ? node->Parent()->Position() : rest).XY();
     if (centre.z > 0 && pixels > 0 && Rect({}, engine::Screen::Size()).Contains(building)) {
         const float margin = kClearance * ui::Root::PixelsPerUnit();
-        const Rect bubble{centre.x - pixels, centre.y - pixels, 2 * pixels, 2 * pixels};
+        Rect bubble{centre.x - pixels, centre.y - pixels, 2 * pixels, 2 * pixels};
         float bottom = bubble.y;
         for (const Rect& piece : BarPieces()) {
             const bool under = piece.x < bubble.XMax() && piece.XMax() > bubble.x && piece.y < bubble.YMax();
             if (under) bottom = std::max(bottom, piece.YMax() + margin);
         }
         lift = (bottom - bubble.y) * radius / pixels;
+        bubble.y = bottom;
+        underTheMenu = Overlaps(bubble, MenuPieces());
     }
     const Vec3 wanted = rest + up * lift;
     if (node->Position() != wanted) node->SetPosition(wanted);
+    ShowUnlessCovered(underTheMenu);
+}
+
+void UIBubble::ShowUnlessCovered(bool covered) {
+    // An open building menu is what the player looks at: a bubble of another building that its buttons or title
+    // would cover waits, unseen and untouchable, until the menu closes, rather than crowd a button.
+    if (m_MeshRender->GetNode()->IsActive() == !covered) return;
+    m_MeshRender->GetNode()->SetActive(!covered);
+    if (const Ref<engine::Collider> collider = GetComponent<engine::Collider>()) collider->SetEnabled(!covered);
 }

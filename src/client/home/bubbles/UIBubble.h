@@ -12,7 +12,8 @@ class Drawable;
 }  // namespace engine
 
 /// A marker that floats over a building and calls the player to act there. While its building is on screen, it rises
-/// out from under the HUD's bottom bar, so that it can be seen and tapped whole.
+/// out from under the HUD's bottom bar, so that it can be seen and tapped whole; while an open building menu would
+/// cover it, it hides.
 class UIBubble : public engine::Component {
 public:
     static constexpr std::string_view BUBBLE_MATERIAL_DIR_PATH = "EnvironmentHome/Materials/3D_UI/";
@@ -27,6 +28,7 @@ public:
 private:
     void OnLateFrame() override;
     void KeepAboveTheBar();
+    void ShowUnlessCovered(bool covered);
 
     Ref<engine::Camera> m_Camera;
     Ref<engine::Drawable> m_MeshRender;

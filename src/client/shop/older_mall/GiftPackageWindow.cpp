@@ -80,7 +80,7 @@ void GiftPackageWindow::AppendItem(int nId, int nNum, bool bRes) {
     if (!row) return;
     row->InitObjects();
     // The icon nearly fills the row, so that its figures read.
-    row->SetItemSize(560, 70, 0.68f, 300, 70, 160, 70);
+    row->SetItemSize(560, 70, 0.68f, 290, 70, 160, 70);
     if (bRes) {
         row->InitWithResourceData(nId, nNum);
     } else {

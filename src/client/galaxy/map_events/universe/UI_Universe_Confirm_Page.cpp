@@ -13,12 +13,14 @@
 #include "client/hud/MainUIMgr.h"
 #include "client/startup/flow/TimeoutManager.h"
 #include "client/ui/foundation/PopWindowManager.h"
+#include "client/ui/foundation/WindowFit.h"
 #include "client/ui/foundation/pages/UI_TitleController.h"
 #include "client/ui/foundation/text/Format.h"
 #include "client/ui/widgets/Parts.h"
 #include "client/ui/widgets/buttons/UniversalButton.h"
 #include "platform/scene/ComponentType.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/Widget.h"
 
 REGISTER_COMPONENT(UI_Universe_Confirm_Page);
 
@@ -37,18 +39,22 @@ constexpr TextId kNo{100004002};
 constexpr int ID_ITEM_TELEPORT_NEWB = 205;
 constexpr int kCommandCentre = 101;
 constexpr int kNewcomerLevel = 2622;
+/// The box's height bounds; within them it takes the height of its text.
+constexpr float kLeastHeight = 200, kMostHeight = 480;
 
 /// The confirm page whose move is on its way; the outcome comes to a static handler.
 Ref<UI_Universe_Confirm_Page> waiting;
 
 }  // namespace
 
-void UI_Universe_Confirm_Page::SetUp(int mapID, int areaID) {
+void UI_Universe_Confirm_Page::SetUp(int mapID, int areaID, std::string_view destination) {
     m_MapID = mapID;
     m_AreaID = areaID;
-    FindOnce(m_Lbl_Top, GetNode(), "Scroll View/LabelTop");
-    FindOnce(m_Lbl_Content, GetNode(), "Scroll View/LabelContent");
-    if (FindOnce(m_Btn_Confirm, GetNode(), "BtnCheck/UniversalButton"), m_Btn_Confirm) {
+    FindOnce(m_Window, GetNode(), "Window");
+    FindOnce(m_Lbl_Top, GetNode(), "Window/LabelTop");
+    FindOnce(m_Lbl_Content, GetNode(), "Window/LabelContent");
+    SetTextIfPresent(m_Lbl_Top, destination);
+    if (FindOnce(m_Btn_Confirm, GetNode(), "Window/BtnCheck/UniversalButton"), m_Btn_Confirm) {
         m_Btn_Confirm->SetUp(ButtonEnum::GREEN, {this, &UI_Universe_Confirm_Page::OnClickConfirm});
         m_Btn_Confirm->ShowText(Format::GetTextData(ID_STR_COMFIRM));
     }
@@ -76,7 +82,6 @@ void UI_Universe_Confirm_Page::OnDisabled() {
 }
 
 void UI_Universe_Confirm_Page::SetData() {
-    SetTextIfPresent(m_Lbl_Top, "");
     const int level = SysPluginHome::GetBuildingLV(kCommandCentre);
     const int items = SysPlugin::instance && SysPlugin::instance->Resource
                           ? SysPlugin::instance->Resource->GetResourceValue(ID_ITEM_TELEPORT_NEWB)
@@ -84,7 +89,8 @@ void UI_Universe_Confirm_Page::SetData() {
     CheckValidTeleport();
     const int newcomerLevel = static_cast<int>(SysPluginData::GetModulusValue(kNewcomerLevel));
     const int kind = UniverseMoveRules::TextKind(m_TeleportCDSec, level, newcomerLevel, items);
-    SetTextIfPresent(m_Lbl_Content, "\n\n" + GetComfirmText(kind));
+    SetTextIfPresent(m_Lbl_Content, GetComfirmText(kind));
+    WindowFit::ToText(m_Window, m_Lbl_Content, kLeastHeight, kMostHeight);
     ShowIfPresent(m_Btn_Confirm, m_TeleportCDSec == 0);
 }
 
@@ -93,9 +99,9 @@ std::string UI_Universe_Confirm_Page::GetComfirmText(int type) const {
         case 1: return Format::GetTextData(ID_STR_CONTENT_1);
         case 2: {
             const uint32_t power = SysPluginPlayer::GetCombatPoint();
-            return "\n\n" + Format::Text(ID_STR_CONTENT_2, Format::LongValueFormat(power), "1");
+            return Format::Text(ID_STR_CONTENT_2, Format::LongValueFormat(power), "1");
         }
-        case 3: return "\n\n" + Format::Text(ID_STR_CONTENT_3, GetCDTimeString());
+        case 3: return Format::Text(ID_STR_CONTENT_3, GetCDTimeString());
         default: return {};
     }
 }

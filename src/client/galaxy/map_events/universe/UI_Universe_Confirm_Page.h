@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 #include "client/galaxy/map_events/universe/UniverseMoveRules.h"
 #include "platform/scene/Component.h"
@@ -9,13 +10,15 @@ class UI_TitleController;
 class UniversalButton;
 namespace ui {
 class Label;
-}
+class Widget;
+}  // namespace ui
 
 /// The last step of moving the base to another map: what the move takes, or how long until it may be done, and the
 /// move itself. It listens for the move's outcome while it is shown.
 class UI_Universe_Confirm_Page : public engine::Component {
 public:
-    void SetUp(int mapID, int areaID);
+    /// `destination` names the map that the base would move to, over what the move takes.
+    void SetUp(int mapID, int areaID, std::string_view destination);
     void OnClickConfirm();
     void OnClickClose();
     static void OnMovePlayerFinish_Callback(int mapID, int mapX, int mapY);
@@ -29,6 +32,7 @@ private:
     void SendMove();
     void OnDisabled() override;
 
+    Ref<ui::Widget> m_Window;
     Ref<ui::Label> m_Lbl_Top, m_Lbl_Content;
     Ref<UniversalButton> m_Btn_Confirm;
     Ref<UI_TitleController> m_TitleCtrl;

@@ -1,5 +1,7 @@
 #include "client/ui/widgets/icons/IconNameNumItem.h"
 
+#include <algorithm>
+
 #include "client/core_bridge/SysPluginData.h"
 #include "client/ui/foundation/hints/UI_HintBase.h"
 #include "client/ui/foundation/text/Format.h"
@@ -34,14 +36,22 @@ void IconNameNumItem::SetItemSize(int nWidth, int nHeight, float iconScale, int 
 }
 
 void IconNameNumItem::ResSize() {
-    constexpr float kIconWidth = 120;
-    GetNode()->FindInChildren<ui::Widget>()->SetSize(m_Width, m_Height);
+    // The icon's unscaled side, and the room that the template leaves at each end of the row.
+    constexpr float kIconSide = 96, kMargin = 8;
+    const Ref<ui::Widget> row = GetNode()->FindInChildren<ui::Widget>();
+    row->SetSize(m_Width, m_Height);
     Child<ui::Sprite>("Bg")->SetSize(m_Width, m_Height);
+    // The icon, the name and the amounts start at the row's new left edge, as the template starts them at its own.
+    const Vec3 at = _table->GetNode()->LocalPosition();
+    _table->GetNode()->SetLocalPosition({row->LocalRect().x + kMargin, at.y, at.z});
     _item->GetNode()->SetLocalScale(m_IconScale);
     _name->SetSize(m_NameWidth, m_NameHeight);
     _num->SetSize(m_NumWidth, m_NumHeight);
-    _table->Child<ui::Label>("NumEx")->SetSize(
-        m_Width - m_NameWidth - m_NumWidth - std::trunc(m_IconScale * kIconWidth), m_NumExHeight);
+    // The remark takes only what the icon, the name, the amount and the gaps between them leave, so that the row's
+    // content stays on its background: wider, it pushed the row out past its list's left edge and the icon off the
+    // background's edge line.
+    const float used = 2 * kMargin + m_IconScale * kIconSide + m_NameWidth + m_NumWidth + 3 * _table->gap.x;
+    _table->Child<ui::Label>("NumEx")->SetSize(std::max(0.f, m_Width - used), m_NumExHeight);
 }
 
 void IconNameNumItem::InitWithItemData(int nId, int nNum, bool bTouch) {
