@@ -47,11 +47,18 @@ Ref<GalaxyMain> ShowCrowdedMap(Driver& driver, int zoom = kLevel2) {
 }
 
 /// One frame of a slow pan that sweeps a few load ranges to and fro, so that queries, creation and recycling go on.
+/// FARHOLD_CROWDED_PAN=1 sweeps only the crowded stretch at its start, the first 55 frames' way, to and fro, so that
+/// every frame of a figure is one of those that set zoom 1's p99.
 void Pan(const Ref<GalaxyMain>& galaxy, int frame) {
     constexpr int kSweep = 240;
+    constexpr int kCrowdedSweep = 55;
     constexpr float kStep = 0.5f;
     const Ref<Node> rig = galaxy->galaxyCamera;
-    const float direction = (frame / kSweep) % 2 == 0 ? 1.0f : -1.0f;
+    static const bool crowded = [] {
+        const char* chosen = std::getenv("FARHOLD_CROWDED_PAN");
+        return chosen && *chosen && std::string_view(chosen) != "0";
+    }();
+    const float direction = (frame / (crowded ? kCrowdedSweep : kSweep)) % 2 == 0 ? 1.0f : -1.0f;
     rig->SetPosition(rig->Position() + Vec3{kStep * direction, 0, kStep * 0.3f * direction});
 }
 
