@@ -41,7 +41,7 @@ play() {
     local status=$?
     # A run's report: its first line, and the lists that the summary counts.
     local report
-    report=$(sed -n '/^monkey [0-9]*:/,$p' "$log" | grep -E '^(monkey|  (unvisited:|places:|missed ))')
+    report=$(sed -n '/^monkey [0-9]*:/,$p' "$log" | grep -E '^(monkey|  (unvisited:|places:|tutorial:|missed ))')
     if [ $status = 0 ] && ! grep -qE 'Sanitizer|runtime error' "$log"; then
         echo "passed $place $seed${disturb:+ faults}${tutorial:+ tutorial}: $report"
         rm -rf "$log" "$shots"

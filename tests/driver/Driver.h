@@ -26,10 +26,13 @@ namespace engine {
 class RenderTexture;
 }
 
-/// The places that the monkey went on from, and those it could not reach, with why.
+/// The places that the monkey went on from, and those it could not reach, with why; and how far it played the opening
+/// tutorial.
 struct MonkeyPlaces {
     std::set<std::string> reached;
     std::map<std::string, std::string> missed;
+    int furthestOpeningStep = 0;
+    bool openingEnded = false;
 };
 
 /// Boots the game off-screen on the virtual clock and plays it as a person would; docs/journeys.md describes targets

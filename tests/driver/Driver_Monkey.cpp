@@ -129,6 +129,15 @@ std::string TutorialState() {
                                                         : "closed");
 }
 
+void NoteOpening(MonkeyPlaces& places) {
+    const TutorialFlowMgr& flow = TutorialFlowMgr::Instance();
+    if (flow.IsInStartTutorial()) {
+        places.furthestOpeningStep = std::max(places.furthestOpeningStep, flow.currID);
+    } else if (places.furthestOpeningStep > 0) {
+        places.openingEnded = true;
+    }
+}
+
 /// Whether a touch that begins at the point takes the tutorial's skip.
 bool TakesSkip(Vec2 point) {
     return std::ranges::any_of(FindTargets("Skip/SkipWidget/SkipBtn"), [&](const Ref<Node>& skip) {
@@ -210,6 +219,7 @@ void Driver::Monkey(std::uint64_t seed, int count, bool faults) {
                 if (top && kRestartingWindows.contains(top->Name())) Back();
             }
             if (m_Game->HasQuit()) Fault("the game has quit");
+            NoteOpening(reached);
             if (move % kMovesInRound != 0 && move != count) continue;
             // A new player's tutorial leads on from what its step rings, and only there; one may begin as the back
             // key closes what covered its step.
@@ -246,6 +256,10 @@ void Driver::PrintReached(std::uint64_t seed, int moves, const MonkeyPlaces& pla
     fmt::print("monkey {}: {} moves; {}\n", seed, moves, m_Visits.Summary());
     fmt::print("  unvisited: {}\n", engine::Join(m_Visits.Unvisited(), ", "));
     fmt::print("  places: {}\n", engine::Join({places.reached.begin(), places.reached.end()}, ", "));
+    if (places.furthestOpeningStep > 0) {
+        fmt::print("  tutorial: the opening played to step {}{}\n", places.furthestOpeningStep,
+                   places.openingEnded ? ", and ended" : "");
+    }
     // On one line, so that the summary of a long run keeps the reason with the place.
     for (const auto& [place, why] : places.missed) {
         std::string reason = why;

@@ -22,8 +22,11 @@
 #include "client/hud/MainUIMgr.h"
 #include "client/pve/UI_QuestChallenge.h"
 #include "client/pve/UI_QuestMgr.h"
+#include "client/startup/flow/TimeoutManager.h"
 #include "client/startup/sound/SoundMgr.h"
+#include "client/ui/foundation/PopWindowManager.h"
 #include "client/ui/foundation/pages/UI_TitleController.h"
+#include "client/ui/foundation/rewards/UI_GetReward.h"
 #include "client/ui/widgets/buttons/UniversalButton.h"
 #include "core_api/records/HomeRecords.h"
 
@@ -875,7 +878,23 @@ void UI_MaskWindow::ShowMask27To29_Step1() {
     if (const Ref<UI_TutorialFlow_Main> overlay = Overlay()) {
         overlay->SetPanelAlpha(2);
         overlay->m_IsInStep27To29 = true;
+        LinkSystem::LinkSystemCoroutine(MaskSteps::ShowAgainWithoutReward(overlay));
     }
+}
+
+Task MaskSteps::ShowAgainWithoutReward(Ref<UI_TutorialFlow_Main> overlay) {
+    // The claim's answer comes in a later frame, and its reward shows at once.
+    constexpr double kAnswerSeconds = 1, kLookAgain = 0.25;
+    const auto rewardShows = [] {
+        const Ref<PopWindowManager> host = PopWindowManager::instance;
+        return host && host->ui_GetReward && host->ui_GetReward->GetNode()->IsActiveInHierarchy();
+    };
+    co_await Wait::Seconds(kAnswerSeconds);
+    while (overlay && overlay->m_IsInStep27To29 && (rewardShows() || TimeoutManager::Instance().IsTimeoutActing()))
+        co_await Wait::Seconds(kLookAgain);
+    if (!overlay || !overlay->m_IsInStep27To29) co_return;
+    engine::Log::Info("[Tutorial] the claim brought no reward; the overlay shows again");
+    overlay->ShowMask27To29_Step2();
 }
 
 // Steps that wait for a slot, a button's look or several things in turn

@@ -72,6 +72,10 @@ struct MaskSteps {
     static Task SearchReady(Ref<UI_MaskWindow> window);
     static Task TroopReturn(Ref<UI_MaskWindow> window);
     static Task HallReady(Ref<UI_MaskWindow> window);
+    /// The reward of a quest claimed at steps 27 to 29 gives the overlay back as its motion ends. A claim that brings
+    /// none, of a quest not yet done, say, must not leave the player under an overlay that takes every tap and shows
+    /// nothing: once no reward shows and no answer is awaited, the overlay shows again.
+    static Task ShowAgainWithoutReward(Ref<UI_TutorialFlow_Main> overlay);
     /// After a press of a build or upgrade button, points at it again when its window is still there: the base was
     /// busy and refused, and the player may try again.
     static Task RepointIfRefused(Ref<UI_MaskWindow> window, int step, Ref<Node> button, Ref<UIBuildingUpgrade> opened);

@@ -104,6 +104,19 @@ TEST_F(TutorialOverlay, TheTriggerTheHintAndTheSurroundFollowTheRow) {
     EXPECT_TRUE(Mask().maskTriggerObj_->IsActive());
 }
 
+TEST_F(TutorialOverlay, AClaimThatBringsNoRewardLeavesTheOverlayNearlyInvisibleOnlyAMoment) {
+    const Ref<UI_TutorialFlow_Main> overlay = TutorialFlowMgr::tutorialFlowMain;
+    const auto alpha = [&] { return overlay->GetComponent<ui::Element>()->Alpha(); };
+    Show(Row(27, kMask));
+    // The claim's tap: the next step waits behind a nearly invisible overlay for the reward to play.
+    Mask().ShowMask27To29_Step1();
+    EXPECT_TRUE(overlay->m_IsInStep27To29);
+    EXPECT_LT(alpha(), 0.1f);
+    driver.Wait(2);
+    EXPECT_FALSE(overlay->m_IsInStep27To29) << "no reward came";
+    EXPECT_EQ(alpha(), 1);
+}
+
 TEST_F(TutorialOverlay, ARowThatTheTablesDoNotFitClosesTheOverlayAndARoutineLessDialogueShows) {
     Show(Row(5, kMask));
     EXPECT_FALSE(TutorialFlowMgr::rootObj->IsActive()) << "5 is a dialogue's routine, not a mask's";
