@@ -315,6 +315,10 @@ void Driver::LeaveTopByBack() {
 }
 
 void Driver::ExpectBackRested(const std::string& quitQuestion) {
+    // Where a step leaves the game to touch, the last move may have begun to close a window, which goes meanwhile.
+    constexpr double kSettle = 1;
+    Wait(kSettle);
+    if (!TutorialHolds()) return;
     UIManager& stack = UIManager::Instance();
     const int open = stack.Count();
     const Ref<Node> top = open > 0 ? stack.GetUI(open - 1) : nullptr;

@@ -120,6 +120,13 @@ void SendAnalytics(const std::string& name, VYXAdvertisementSDK::Channel channel
     VYXAdvertisementSDK::shareInstance()->SendEvent(name, "true", channel);
 }
 
+/// After a lost connection the home base is still there, or on its way: loading it again would do nothing, and so
+/// would never end the loading screen that the load puts up.
+bool HomeIsThere() {
+    const FlowMgr::SceneNameHolder* home = FlowMgr::instance ? FlowMgr::instance->GetSceneData(Scene::Home) : nullptr;
+    return home && home->status != FlowMgr::Status::None;
+}
+
 Action<float> LoadingProgress() {
     return {StartGame::instance, &StartGame::LoadProgass};
 }
@@ -198,7 +205,7 @@ void TutorialFlowMgr::OnServerTutorialCB(int, int) {
     if (step == kFirstStep) engine::PreloadAssetsInBackground(kFirstStepFigures);
     flow.BeginGroup(group, step);
     if (step == kFirstStep && !IsPassOpeningCG()) return flow.PlayGameStartCG();
-    if (step > kFirstStep) StartGame::instance->LoadScene_NoTutorial();
+    if (step > kFirstStep && !HomeIsThere()) StartGame::instance->LoadScene_NoTutorial();
     flow.LoadTutorialScene(step, true);
 }
 
