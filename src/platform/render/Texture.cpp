@@ -63,14 +63,21 @@ Ref<Texture> Texture::Decode(std::string_view bytes, std::string_view name) {
 }
 
 void Texture::SetSampling(Sampling sampling) {
+    sampling.whiteOnly = m_Sampling.whiteOnly;
     m_Sampling = sampling;
     if (m_Surface) m_Surface->SetSampling(sampling);
 }
 
 void Texture::SetPixels(Image image) {
-    m_Image = std::move(image);
-    m_Width = m_Image.Width();
-    m_Height = m_Image.Height();
+    m_Width = image.Width();
+    m_Height = image.Height();
+    if (m_Sampling.whiteOnly) {
+        m_Alphas.resize(static_cast<size_t>(m_Width) * m_Height);
+        std::ranges::transform(image.Pixels(), m_Alphas.begin(), &Pixel::a);
+        m_Image = Image();
+    } else {
+        m_Image = std::move(image);
+    }
     m_Stale.assign(1, {0, 0, m_Width, m_Height});
     m_SpareStale = m_Stale;
 }
@@ -105,10 +112,20 @@ void AddStale(std::vector<Area>& stale, Area patched) {
 }  // namespace
 
 void Texture::Paste(const Image& patch, int x, int y) {
-    m_Image.Paste(patch, x, y);
-    const int first = math::Clamp(y, 0, m_Image.Height()), end = math::Clamp(y + patch.Height(), 0, m_Image.Height());
-    const int left = math::Clamp(x, 0, m_Image.Width()), right = math::Clamp(x + patch.Width(), 0, m_Image.Width());
+    // Into the pixels that are held: none once a picture from a file has gone to the card.
+    const bool held = m_Sampling.whiteOnly ? !m_Alphas.empty() : !m_Image.Pixels().empty();
+    const int width = held ? m_Width : 0, height = held ? m_Height : 0;
+    const int first = math::Clamp(y, 0, height), end = math::Clamp(y + patch.Height(), 0, height);
+    const int left = math::Clamp(x, 0, width), right = math::Clamp(x + patch.Width(), 0, width);
     if (first == end || left == right) return;
+    if (!m_Sampling.whiteOnly) {
+        m_Image.Paste(patch, x, y);
+    } else {
+        for (int row = first; row < end; ++row) {
+            for (int column = left; column < right; ++column)
+                m_Alphas[static_cast<size_t>(row) * m_Width + column] = patch.At(column - x, row - y).a;
+        }
+    }
     AddStale(m_Stale, Stale{left, first, right, end});
     if (m_Copies != Copies::One) AddStale(m_SpareStale, Stale{left, first, right, end});
 }
@@ -130,7 +147,12 @@ gpu::Surface& Texture::Uploaded() const {
     long pixels = 0;
     for (const Stale& stale : m_Stale) {
         const auto sent = std::chrono::steady_clock::now();
-        m_Surface->Upload(m_Image, {stale.firstColumn, stale.firstRow, stale.endColumn, stale.endRow});
+        const gpu::Surface::Region region{stale.firstColumn, stale.firstRow, stale.endColumn, stale.endRow};
+        if (m_Sampling.whiteOnly) {
+            m_Surface->UploadAlpha(m_Alphas, region);
+        } else {
+            m_Surface->Upload(m_Image, region);
+        }
         pixels += static_cast<long>(stale.endColumn - stale.firstColumn) * (stale.endRow - stale.firstRow);
         if (FrameTally::IsRunning()) {
             FrameTally::Add(fmt::format("gpu: texture sent: {} {}x{}", Name(), stale.endColumn - stale.firstColumn,
@@ -151,7 +173,10 @@ gpu::Surface& Texture::Uploaded() const {
         m_Spare = std::make_unique<gpu::Surface>(m_Width, m_Height, m_Sampling);
         m_SpareStale.assign(1, {0, 0, m_Width, m_Height});
     }
-    if (!m_KeepsPixels && m_Copies == Copies::One) m_Image = Image();
+    if (!m_KeepsPixels && m_Copies == Copies::One) {
+        m_Image = Image();
+        m_Alphas = {};
+    }
     return *m_Surface;
 }
 

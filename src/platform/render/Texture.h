@@ -1,8 +1,9 @@
 #pragma once
 
+#include <cstdint>
+#include <memory>
 #include <vector>
 
-#include <memory>
 #include <string_view>
 
 #include "platform/assets/Asset.h"
@@ -21,8 +22,8 @@ struct Sampling {
     bool repeat = false;
     /// Keeps smaller copies, for pictures that are shown much reduced.
     bool mipmaps = false;
-    /// Keeps only the alpha on the graphics card, for a picture that is white throughout, as the glyphs' page is: a
-    /// quarter of the memory, drawn the same. Read as the card's copy is made.
+    /// Keeps only the alpha, in memory and on the graphics card, for a picture that is white throughout, as the glyphs'
+    /// page is: a quarter of the memory, drawn the same. A texture keeps the choice it was made with.
     bool whiteOnly = false;
 };
 
@@ -41,7 +42,7 @@ public:
     Vec2 Size() const { return {static_cast<float>(m_Width), static_cast<float>(m_Height)}; }
     void SetSampling(Sampling sampling);
 
-    /// Empty for a RenderTexture, and for a picture from a file once it has been drawn.
+    /// Empty for a RenderTexture, for a white-only one, and for a picture from a file once it has been drawn.
     const Image& Pixels() const { return m_Image; }
     /// For a picture that never changes: once it is on the graphics card, its pixels leave memory.
     void KeepPixelsOnlyUntilUploaded() { m_KeepsPixels = false; }
@@ -78,6 +79,8 @@ protected:
 
 private:
     mutable Image m_Image;
+    /// A white-only picture's, in place of its image.
+    mutable std::vector<std::uint8_t> m_Alphas;
     int m_Width = 0;
     int m_Height = 0;
     /// What the graphics card's copy lacks, as a few rectangles: glyphs pasted into a wide page change only a few

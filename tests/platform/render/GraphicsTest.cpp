@@ -203,17 +203,28 @@ TEST_F(Pixels, AWhitePictureKeptAsItsAlphaAloneDrawsAsTheWholeOneInAQuarterOfThe
     for (int i = 0; i < 15; ++i) picture.At(i % 5, i / 5).a = alphas[i % 7];
     Stage("");
     Texture whole(picture), alpha(picture, {.whiteOnly = true});
-    Cover({.texture = &whole});
-    const Image wholeDrawn = Graphics::Capture();
-    Cover({.texture = &alpha});
-    const Image alphaDrawn = Graphics::Capture();
-    int differing = 0;
-    for (int row = 0; row < wholeDrawn.Height(); ++row)
-        for (int column = 0; column < wholeDrawn.Width(); ++column)
-            differing += wholeDrawn.At(column, row) != alphaDrawn.At(column, row);
-    EXPECT_EQ(differing, 0);
-    EXPECT_NE(wholeDrawn.At(50, 50), kBlack);
+    const auto sameDrawn = [&] {
+        Cover({.texture = &whole});
+        const Image wholeDrawn = Graphics::Capture();
+        Cover({.texture = &alpha});
+        const Image alphaDrawn = Graphics::Capture();
+        int differing = 0;
+        for (int row = 0; row < wholeDrawn.Height(); ++row)
+            for (int column = 0; column < wholeDrawn.Width(); ++column)
+                differing += wholeDrawn.At(column, row) != alphaDrawn.At(column, row);
+        EXPECT_NE(wholeDrawn.At(50, 50), kBlack);
+        return differing;
+    };
+    EXPECT_EQ(sameDrawn(), 0);
+    // A patch that reaches past the picture's edge is cut there in both.
+    Image patch(3, 2, Pixel{255, 255, 255, 0});
+    patch.At(0, 0).a = 255;
+    patch.At(2, 1).a = 90;
+    whole.Paste(patch, 3, 2);
+    alpha.Paste(patch, 3, 2);
+    EXPECT_EQ(sameDrawn(), 0);
     EXPECT_EQ(alpha.Uploaded().Bytes() * 4, whole.Uploaded().Bytes());
+    EXPECT_EQ(alpha.Pixels().Width(), 0);
 }
 
 // Its other pages are sent with the first, so that none is held twice, decoded and sent, at a later and busier draw.

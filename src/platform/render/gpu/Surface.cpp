@@ -97,44 +97,69 @@ void Surface::SetSampling(Sampling sampling) {
     if (sampling.mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
 }
 
-void Surface::Upload(const Image& image, Region region) {
+template <typename Row>
+void Surface::Send(Region region, int bytes, const Row& row) {
     const FrameTally::Scope timed("gpu: picture sent");
-    // In one pass over the pixels, as big pictures are uploaded while the player waits: premultiplied, and bottom row
-    // first as GL has it. What the picture lacks of the surface's size is left clear. A band at a time, so that a big
-    // picture is not held a third time, converted, beside its pixels and the graphics card's copy.
+    // Bottom row first, as GL has it; a band at a time, so that a big picture is not held a third time, converted,
+    // beside its pixels and the graphics card's copy.
     const int firstColumn = std::clamp(region.firstColumn, 0, m_Width);
     const int endColumn = std::clamp(region.endColumn, firstColumn, m_Width);
     const int firstRow = region.firstRow, endRow = region.endRow;
     const int columns = endColumn - firstColumn;
     if (columns == 0 || endRow <= firstRow) return;
-    const int copiedEnd = std::clamp(image.Width(), firstColumn, endColumn);
     const int bandRows = std::min(endRow - firstRow, kUploadBandRows);
-    const auto buffer = std::make_unique_for_overwrite<Pixel[]>(static_cast<size_t>(columns) * bandRows);
-    // Only the alpha of a white picture goes, a byte a pixel, in rows that need not fill whole words.
-    const auto alphas = reinterpret_cast<std::uint8_t*>(buffer.get());
+    // Pixels, which an alpha's rows fill a quarter of.
+    const auto pixels = std::make_unique_for_overwrite<Pixel[]>(static_cast<size_t>(columns) * bandRows);
+    const auto buffer = reinterpret_cast<std::uint8_t*>(pixels.get());
     BindForReading(kUploadUnit);
-    if (m_WhiteOnly) glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    // Rows of alpha alone need not fill whole words.
+    if (bytes != 4) glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     for (int bandEnd = endRow; bandEnd > firstRow; bandEnd -= bandRows) {
         const int rows = std::min(bandRows, bandEnd - firstRow);
-        for (int row = 0; row < rows; ++row) {
-            const int y = bandEnd - 1 - row;
-            const bool inside = y >= 0 && y < image.Height();
-            const int copied = inside ? copiedEnd - firstColumn : 0;
-            if (m_WhiteOnly) {
-                std::uint8_t* out = alphas + static_cast<size_t>(row) * columns;
-                for (int x = 0; x < copied; ++x) out[x] = image.At(firstColumn + x, y).a;
-                std::fill(out + copied, out + columns, std::uint8_t{0});
-                continue;
-            }
-            Pixel* out = buffer.get() + static_cast<size_t>(row) * columns;
-            for (int x = 0; x < copied; ++x) out[x] = Premultiplied(image.At(firstColumn + x, y));
-            std::fill(out + copied, out + columns, Pixel{});
-        }
-        glTexSubImage2D(GL_TEXTURE_2D, 0, firstColumn, m_Height - bandEnd, columns, rows,
-                        m_WhiteOnly ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE, buffer.get());
+        for (int at = 0; at < rows; ++at)
+            row(buffer + static_cast<size_t>(at) * columns * bytes, bandEnd - 1 - at, firstColumn, columns);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, firstColumn, m_Height - bandEnd, columns, rows, bytes == 4 ? GL_RGBA : GL_RED,
+                        GL_UNSIGNED_BYTE, buffer);
     }
-    if (m_WhiteOnly) glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    if (bytes != 4) glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
     if (m_Sampling.mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+}
+
+// In one pass over the pixels, as big pictures are uploaded while the player waits: premultiplied. What the picture
+// lacks of the surface's size is left clear.
+void Surface::Upload(const Image& image, Region region) {
+    const auto copiedIn = [&](int y, int firstColumn, int columns) {
+        const bool inside = y >= 0 && y < image.Height();
+        return inside ? std::clamp(image.Width(), firstColumn, firstColumn + columns) - firstColumn : 0;
+    };
+    if (m_WhiteOnly) {
+        return Send(region, 1, [&](std::uint8_t* out, int y, int firstColumn, int columns) {
+            const int copied = copiedIn(y, firstColumn, columns);
+            for (int x = 0; x < copied; ++x) out[x] = image.At(firstColumn + x, y).a;
+            std::fill(out + copied, out + columns, std::uint8_t{0});
+        });
+    }
+    Send(region, 4, [&](std::uint8_t* bytes, int y, int firstColumn, int columns) {
+        const auto out = reinterpret_cast<Pixel*>(bytes);
+        const int copied = copiedIn(y, firstColumn, columns);
+        for (int x = 0; x < copied; ++x) out[x] = Premultiplied(image.At(firstColumn + x, y));
+        std::fill(out + copied, out + columns, Pixel{});
+    });
+}
+
+void Surface::UploadAlpha(std::span<const std::uint8_t> alphas, Region region) {
+    const int height = m_Width > 0 ? static_cast<int>(alphas.size() / static_cast<size_t>(m_Width)) : 0;
+    Send(region, m_WhiteOnly ? 1 : 4, [&](std::uint8_t* out, int y, int firstColumn, int columns) {
+        for (int x = 0; x < columns; ++x) {
+            const std::uint8_t alpha =
+                y >= 0 && y < height ? alphas[static_cast<size_t>(y) * m_Width + firstColumn + x] : 0;
+            if (m_WhiteOnly) {
+                out[x] = alpha;
+            } else {
+                std::fill_n(out + 4 * static_cast<size_t>(x), 4, alpha);
+            }
+        }
+    });
 }
 
 void Surface::Clear(const Color& color) {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
+#include <span>
 
 #include "platform/render/Texture.h"
 #include "platform/render/gpu/Context.h"
@@ -32,6 +34,8 @@ public:
     };
     /// Sends a region of an image of the same size.
     void Upload(const Image& image, Region region);
+    /// Sends a region of a white picture of the same size, given as its alpha alone, a byte a pixel.
+    void UploadAlpha(std::span<const std::uint8_t> alphas, Region region);
     void Clear(const Color& color);
     Image Read();
 
@@ -41,6 +45,11 @@ public:
     unsigned Framebuffer();
 
 private:
+    /// Sends the region's rows, bottom first, each filled by `row(out, y, columns)` with `columns` pixels of row y
+    /// (counted from the top; it may lie outside the picture) of `bytes` each.
+    template <typename Row>
+    void Send(Region region, int bytes, const Row& row);
+
     int m_Width;
     int m_Height;
     Sampling m_Sampling;
