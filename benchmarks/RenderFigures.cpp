@@ -1,7 +1,10 @@
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <cstdlib>
 #include <optional>
+#include <string>
+#include <thread>
 #include <vector>
 
 #include "Figure.h"
@@ -141,6 +144,17 @@ void TimeQuadCalls(benchmark::State& state, const std::string& name, Turns turns
     TimeDrawCalls(state, name, quad, TurnMaterials(turns));
 }
 
+/// A clearing and three blits over the screen: the pixels of a frame and nothing else.
+void TimeFloorFrames(benchmark::State& state) {
+    Texture layer(Image(512, 512, {40, 90, 160, 128}));
+    TimeFrames(state, [&](Ref<RenderTexture> screen) {
+        // As Graphics::DrawFrame does before it first draws.
+        WindowFrames::DrawingBegins();
+        screen->Clear(Color::Black());
+        for (int i = 0; i < 3; ++i) Graphics::Blit(&layer, screen, Material::Plain(nullptr, Blend::Alpha));
+    });
+}
+
 }  // namespace
 
 FIGURE_ONCE(FloorStart, "floor.start_ms", 10) {
@@ -151,14 +165,17 @@ FIGURE_ONCE(FloorStart, "floor.start_ms", 10) {
     }
 }
 
+// The floor's pixels are painted by as many of the software renderer's threads as it takes by itself (one a core,
+// unless LP_NUM_THREADS says), not by the fewer that the game gives it: with fewer threads the floor is slower, and
+// every frame's ratio to it would look better by that alone.
 FIGURE_ONCE(FloorFrame, "floor.frame_ms", kFrames) {
-    Texture layer(Image(512, 512, {40, 90, 160, 128}));
-    TimeFrames(state, [&](Ref<RenderTexture> screen) {
-        // As Graphics::DrawFrame does before it first draws.
-        WindowFrames::DrawingBegins();
-        screen->Clear(Color::Black());
-        for (int i = 0; i < 3; ++i) Graphics::Blit(&layer, screen, Material::Plain(nullptr, Blend::Alpha));
-    });
+    setenv("LP_NUM_THREADS", std::to_string(std::max(1U, std::thread::hardware_concurrency())).c_str(), 0);
+    TimeFloorFrames(state);
+}
+
+// The same floor with the renderer's threads as the game chooses them (gpu::Context::RendererThreadsFor).
+FIGURE_ONCE(FloorGameFrame, "floor.game_frame_ms", kFrames) {
+    TimeFloorFrames(state);
 }
 
 FIGURE_ONCE(RenderFrame, "render.frame_ms", kFrames) {

@@ -176,7 +176,9 @@ long FromEnvironment(const char* name) {
 int DrawingContexts() {
     static const long fromEnvironment = FromEnvironment("FARHOLD_DRAW_THREADS");
     static const int chosen =
-        gpu::Context::RastersInTurn() ? static_cast<int>(std::thread::hardware_concurrency() / 2) : 1;
+        gpu::Context::RastersInTurn()
+            ? gpu::Context::ContextsForCores(static_cast<int>(std::thread::hardware_concurrency()))
+            : 1;
     const long wanted = fromEnvironment >= 0                      ? fromEnvironment
                         : Graphics::Quality().drawingContexts > 0 ? Graphics::Quality().drawingContexts
                                                                   : chosen;

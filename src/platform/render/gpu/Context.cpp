@@ -187,7 +187,18 @@ void RequireDisplay() {
     }
 }
 
+/// Gives the software renderer its count of threads, before any driver is loaded, unless the environment gives one.
+void ChooseRendererThreads() {
+    if (const char* given = std::getenv("LP_NUM_THREADS"); given && *given) return;
+    const int cores = static_cast<int>(std::max(1U, std::thread::hardware_concurrency()));
+    const char* contexts = std::getenv("FARHOLD_DRAW_THREADS");
+    const int drawing = contexts && *contexts ? std::clamp(std::atoi(contexts), 1, Context::kMostContexts)
+                                              : Context::ContextsForCores(cores);
+    setenv("LP_NUM_THREADS", std::to_string(Context::RendererThreadsFor(cores, drawing)).c_str(), 0);
+}
+
 void Create(const char* title, int width, int height, Uint32 flags) {
+    ChooseRendererThreads();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail();
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
@@ -266,6 +277,14 @@ int Context::Index() {
 
 bool Context::DrawsAlongsideOthers() {
     return currentIndex > 0 || firstAlongsideOthers;
+}
+
+int Context::ContextsForCores(int cores) {
+    return std::clamp(cores / 2, 1, kMostContexts);
+}
+
+int Context::RendererThreadsFor(int cores, int contexts) {
+    return std::max(1, cores - contexts);
 }
 
 int Context::StartWorkers(int count) {
