@@ -119,6 +119,12 @@ DrawQueue GatherDrawables(const Camera& camera) {
 /// The cameras of the frame still to be drawn after the one being drawn.
 std::span<const Ref<Camera>> camerasAfter;
 
+/// Whether a camera still to be drawn in this frame would draw over the depth that the one being drawn leaves.
+bool LaterCameraKeepsDepth() {
+    return std::ranges::any_of(camerasAfter,
+                               [](const Ref<Camera>& camera) { return camera && camera->clear == ClearMode::Nothing; });
+}
+
 /// The interface's lists of the next of them, gathered ahead (GatherListsAhead).
 struct ListsAhead {
     const Camera* camera = nullptr;
@@ -267,8 +273,15 @@ private:
     gpu::Pass Begin(const gpu::Target& target) const {
         gpu::Pass pass(target, queue.View(), lights);
         if (camera.clear == ClearMode::Color) pass.ClearColor(camera.background);
-        // Draw lists have no use for depth, so a camera that shows nothing else is spared the clearing.
-        if (camera.clear != ClearMode::Nothing && !queue.IsEmpty()) pass.ClearDepth();
+        // Draw lists have no use for depth, so a camera that shows nothing else is spared the clearing, and so is one
+        // that shows nothing that leaves depth (nothing opaque), which then tests none: every test against the depth
+        // just cleared would pass. Only a later camera that keeps the depth it finds could tell.
+        if (camera.clear == ClearMode::Nothing || queue.IsEmpty()) return pass;
+        if (queue.HasOpaque() || LaterCameraKeepsDepth()) {
+            pass.ClearDepth();
+        } else {
+            pass.TestNoDepth();
+        }
         return pass;
     }
 

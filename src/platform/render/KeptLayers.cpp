@@ -119,8 +119,10 @@ void PaintPicture(Picture& picture, const gpu::Pass& pass, std::span<const gpu::
         picture.texture = std::make_unique<RenderTexture>(width, height);
     gpu::Pass into(gpu::Target::Of(*picture.texture), pass.View(), pass.Lights());
     into.ClearColor(Color::Clear());
-    // Layers that go behind are hidden only by the depth of the target the picture is laid over.
-    into.ClearDepth();
+    // Layers that go behind are hidden only by the depth of the target the picture is laid over. Kept layers leave no
+    // depth, so in the picture itself every test against its depth cleared would pass: it tests none and is spared
+    // the clearing.
+    into.TestNoDepth();
     for (const gpu::DrawCall& call : calls) into.Draw(call);
     picture.drawnAt = Time::Now();
     picture.ready = true;

@@ -101,6 +101,11 @@ void Pass::EmptyDepthWhereDrawn() {
     m_Material = nullptr;
 }
 
+void Pass::TestNoDepth() {
+    m_TestsDepth = false;
+    m_Material = nullptr;
+}
+
 void Pass::MoveTo(const Rect& area, const Viewpoint& view) {
     m_Target.area = area;
     m_View = view;
@@ -275,7 +280,7 @@ void Pass::Prepare(const Material& material, unsigned features, Ref<Texture> mai
     SetBlend(material.blend);
     Switch(GL_CULL_FACE, !material.twoSided);
     const bool atFarPlane = m_AtFarPlane || material.behind;
-    Switch(GL_DEPTH_TEST, usesDepth || atFarPlane || m_EmptiesDepth);
+    Switch(GL_DEPTH_TEST, m_EmptiesDepth || (m_TestsDepth && (usesDepth || atFarPlane)));
     // Every fragment at the far plane passes and leaves its depth there.
     glDepthFunc(m_EmptiesDepth ? GL_ALWAYS : GL_LEQUAL);
     glDepthMask((material.blend == Blend::Opaque && !atFarPlane) || m_EmptiesDepth);

@@ -73,6 +73,10 @@ public:
     /// clear of just those pixels would: a software renderer clears a target's depth tile by tile over all of it, and
     /// each cleared rectangle of it is a draw of its own.
     void EmptyDepthWhereDrawn();
+    /// From now on nothing tests depth. Where nothing drawn into a target leaves depth, a test against its depth just
+    /// cleared would pass everywhere, so a camera that draws only such things over others is spared the clearing of
+    /// its whole target by drawing without the tests.
+    void TestNoDepth();
     /// Goes on in another rectangle of the same framebuffer and from another viewpoint, keeping the program, lights
     /// and state already set: many small pictures in one texture are painted as one pass. The next draw applies its
     /// material afresh, since its values may have changed in between.
@@ -104,6 +108,7 @@ private:
     const Material* m_Material = nullptr;
     bool m_AtFarPlane = false;
     bool m_EmptiesDepth = false;
+    bool m_TestsDepth = true;
 };
 
 }  // namespace engine::gpu
