@@ -267,6 +267,28 @@ TEST_F(Pixels, NearHidesFarAndOrderBeatsDistance) {
     EXPECT_EQ(At(-8, -8), kWhitePixel);
 }
 
+// A camera drawn over another's models that shows nothing opaque neither clears the depth nor tests it: what it shows
+// lies over the models wherever it stands, as over a depth just cleared. A later camera that keeps the depth it finds
+// still finds it cleared.
+TEST_F(Pixels, ACameraOverOthersShowsItsThingsOverTheirModelsWhereverTheyStand) {
+    const auto over = [](const std::string& later) {
+        return Stage(R"(<Mesh scale="40" position="0 0 -20" color="FF0000" blend="opaque"/>
+            <Camera name="Over" depth="1" clear="depth" sees="UI" orthographic="true" orthographicSize="50"
+                position="0 0 -100"/>
+            <Billboard size="20" position="0 0 20" color="00FF00" layer="UI"/>)" +
+                     later);
+    };
+    const Ref<Node> alone = over("");
+    EXPECT_EQ(At(0, 0), kGreen);
+    EXPECT_EQ(At(15, 15), kRed);
+    alone->Destroy();
+    RunFrames(1);
+    over(R"(<Camera name="Later" depth="2" clear="nothing" sees="Late" orthographic="true" orthographicSize="50"
+        position="0 0 -100"/><Billboard size="6" position="12 12 20" color="0000FF" layer="Late"/>)");
+    EXPECT_EQ(At(0, 0), kGreen);
+    EXPECT_EQ(At(12, 12), kBlue);
+}
+
 // The backdrop comes after the opaque things, where they leave the screen free, and under the see-through ones.
 TEST_F(Pixels, TheBackdropShowsOnlyWhereNothingOpaqueIsAndUnderWhatIsSeeThrough) {
     const auto show = [](const std::string& things) {
