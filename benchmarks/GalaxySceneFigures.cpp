@@ -14,6 +14,7 @@
 #include "client/hud/MainUIMgr.h"
 #include "driver/Driver.h"
 #include "platform/render/Camera.h"
+#include "platform/render/DrawQueue.h"
 #include "platform/render/Graphics.h"
 #include "platform/render/Screen.h"
 #include "platform/render/Texture.h"
@@ -82,7 +83,8 @@ void TimeMapFrames(benchmark::State& state, const std::string& prefix, const std
     engine::Graphics::Start();
     engine::Graphics::Quality() = {.smoothEdges = false, .imageEffects = false};
     engine::RenderTexture screen(engine::Screen::Width(), engine::Screen::Height());
-    double drawing = 0, drawingWall = 0, waiting = 0, calls = 0, triangles = 0, band = 0, allocations = 0;
+    double drawing = 0, drawingWall = 0, waiting = 0, calls = 0, triangles = 0, band = 0, allocations = 0,
+           firstShare = 0;
     SlowFrames slow(prefix);
     // Where the game presents its frames late, the wait for a frame's pixels follows the next frame's logic.
     const bool late = engine::WindowFrames::PresentLate();
@@ -114,6 +116,7 @@ void TimeMapFrames(benchmark::State& state, const std::string& prefix, const std
         calls += engine::Graphics::LastFrame().drawCalls;
         triangles += engine::Graphics::LastFrame().triangles;
         band += engine::Graphics::LastFrame().slowestBandMs;
+        firstShare += engine::DrawQueue::FirstShare();
         if (!late) finish();
     };
     for (int i = 0; i < 5; ++i) step();
@@ -126,7 +129,7 @@ void TimeMapFrames(benchmark::State& state, const std::string& prefix, const std
     const engine::Texture& glyphs = *ui::GlyphCache::Get().GetTexture();
     const long glyphSends = glyphs.Sends();
     const double glyphSendMs = glyphs.SendMs();
-    drawing = drawingWall = waiting = calls = triangles = band = allocations = 0;
+    drawing = drawingWall = waiting = calls = triangles = band = allocations = firstShare = 0;
     slow.Restart();
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
@@ -150,6 +153,8 @@ void TimeMapFrames(benchmark::State& state, const std::string& prefix, const std
     state.counters[prefix + ".draw_allocs"] = allocations / static_cast<double>(samples.size());
     // Drawn in bands, the slowest band's processor time: what the drawing takes with a free core for each band.
     state.counters[prefix + ".band_ms"] = band / static_cast<double>(samples.size());
+    // How much of the shared things the first context drew against a worker (DrawQueue::FirstShare), on average.
+    state.counters[prefix + ".first_share"] = firstShare / static_cast<double>(samples.size());
     state.counters[prefix + ".mean_draw_calls"] = calls / static_cast<double>(samples.size());
     state.counters[prefix + ".mean_triangles"] = triangles / static_cast<double>(samples.size());
     state.counters[prefix + ".p99_ms"] = Percentile(samples, 0.99);

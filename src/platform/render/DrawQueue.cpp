@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <deque>
+#include <string_view>
 #include <tuple>
 #include <utility>
 
@@ -166,6 +167,7 @@ DrawQueue::DrawQueue(DrawQueue&& other) noexcept
       m_Quads(std::move(other.m_Quads)),
       m_Borders(std::move(other.m_Borders)),
       m_BeforeDrawing(std::move(other.m_BeforeDrawing)),
+      m_HandedOverBefore(other.m_HandedOverBefore),
       m_Order(other.m_Order),
       m_Depth(other.m_Depth),
       m_Source(other.m_Source) {}
@@ -293,6 +295,20 @@ long DrawQueue::SharedTriangles() const {
     return triangles;
 }
 
+bool DrawQueue::MayShareTail() const {
+    // Added light that binds no texture goes last among the see-through things of its order (Sort).
+    size_t calls = 0;
+    const Material* last = nullptr;
+    bool binds = false;
+    for (const Item& item : m_Items) {
+        if (item.call.material->blend != Blend::Additive) continue;
+        if (item.call.material != last) binds = gpu::Pass::BindsTextures(item.call);
+        last = item.call.material;
+        calls += binds ? 0 : 1;
+    }
+    return calls >= kLeastSharedTail;
+}
+
 bool DrawQueue::HasOpaque() const {
     return std::ranges::any_of(m_Items, [](const Item& item) { return IsOpaque(item.call); });
 }
@@ -400,14 +416,17 @@ void DrawQueue::Draw(gpu::Pass& pass, std::span<const DrawList* const> lists,
     Play(pass, behindOpaque);
 }
 
-void DrawQueue::Prepare(gpu::Pass& pass, std::span<const DrawList* const> lists, int contexts, int painters) {
+void DrawQueue::Prepare(gpu::Pass& pass, std::span<const DrawList* const> lists, int contexts, int painters,
+                        int tailContexts) {
+    m_HandedOverBefore = false;
     if (!m_BeforeDrawing.empty()) {
         const DrawPhases::Scope timed(DrawPhases::Phase::Pictures);
         for (const auto& work : m_BeforeDrawing) work(pass, painters);
         pass.Resume();
         // So that the renderer paints what this context has asked for so far, such as pictures painted just now,
-        // while the rest is prepared.
+        // while the rest is prepared. Painted on several contexts, each handed its part over as it was done.
         if (contexts > 1) gpu::Context::Flush();
+        m_HandedOverBefore = contexts > 1 || painters > 1;
     }
     for (Item& item : m_Items) item.shared = IsShared(item.call);
     // Opaque things that leave their depth look the same in any order but where two meet at one depth, so those that
@@ -445,7 +464,8 @@ void DrawQueue::Prepare(gpu::Pass& pass, std::span<const DrawList* const> lists,
     size_t shared = 0;
     while (shared < m_Steps.size() && m_Steps[shared].kind == Step::kItem && m_Items[m_Steps[shared].first].shared)
         ++shared;
-    Cut(m_Shares, 0, shared, contexts, PiecesFor(shared, contexts));
+    const double firstShare = FirstShare();
+    Cut(m_Shares, 0, shared, contexts, PiecesFor(shared, contexts, firstShare), firstShare);
     // The last things drawn, such as the glow of many small jets, may be shared too where they bind no texture: the
     // contexts hand them over in turn after the rest, so they keep one context's order.
     // Not the layers at the far plane, which may have been drawn before the shares.
@@ -454,8 +474,9 @@ void DrawQueue::Prepare(gpu::Pass& pass, std::span<const DrawList* const> lists,
     while (tail > lowest && m_Steps[tail - 1].kind == Step::kItem &&
            !gpu::Pass::BindsTextures(m_Items[m_Steps[tail - 1].first].call))
         --tail;
-    const bool sharesTail = m_Shares.count > 1 && m_Steps.size() - tail >= kLeastSharedTail;
-    Cut(m_Tail, sharesTail ? tail : m_Steps.size(), m_Steps.size(), contexts, contexts);
+    tailContexts = std::max(tailContexts, m_Shares.contexts);
+    const bool sharesTail = tailContexts > 1 && m_Steps.size() - tail >= kLeastSharedTail;
+    Cut(m_Tail, sharesTail ? tail : m_Steps.size(), m_Steps.size(), tailContexts, tailContexts, 1);
 }
 
 double DrawQueue::StepCost(size_t step) const {
@@ -472,19 +493,20 @@ long& DrawQueue::PieceTriangles() {
     return triangles;
 }
 
-int DrawQueue::PiecesFor(size_t steps, int contexts) const {
+int DrawQueue::PiecesFor(size_t steps, int contexts, double firstWeight) const {
     const long asked = PieceTriangles();
     const double piece = asked > 0 ? static_cast<double>(asked) : asked == 0 ? kLargestPiece : 0;
     contexts = std::clamp(contexts, 1, gpu::Context::kMostContexts);
     if (contexts == 1 || piece <= 0) return contexts;
     double total = 0;
     for (size_t step = 0; step < steps; ++step) total += StepCost(step);
-    // Rounds of one piece a context each, so that the contexts share alike.
-    const int rounds = std::clamp(static_cast<int>(std::ceil(total / (piece * contexts))), 1, kMostPieces / contexts);
+    // Rounds of one piece a context each, so that the contexts share as weighed; the largest piece decides.
+    const double round = total * std::max(firstWeight, 1.0) / (firstWeight + contexts - 1);
+    const int rounds = std::clamp(static_cast<int>(std::ceil(round / piece)), 1, kMostPieces / contexts);
     return rounds * contexts;
 }
 
-void DrawQueue::Cut(Runs& runs, size_t first, size_t end, int contexts, int pieces) {
+void DrawQueue::Cut(Runs& runs, size_t first, size_t end, int contexts, int pieces, double firstWeight) {
     runs.contexts = end > first ? std::clamp(contexts, 1, gpu::Context::kMostContexts) : 1;
     runs.count = runs.contexts == 1 ? 1 : std::clamp(pieces, runs.contexts, kMostPieces);
     runs.bounds[0] = first;
@@ -493,13 +515,57 @@ void DrawQueue::Cut(Runs& runs, size_t first, size_t end, int contexts, int piec
     const auto cost = [&](size_t step) { return StepCost(step); };
     double total = 0;
     for (size_t step = first; step < end; ++step) total += cost(step);
-    double sum = 0;
+    // The first context draws runs 0, contexts, 2 contexts and so on.
+    const auto weight = [&](int run) { return run % runs.contexts == 0 ? firstWeight : 1.0; };
+    double weights = 0;
+    for (int run = 0; run < runs.count; ++run) weights += weight(run);
+    double sum = 0, weighed = 0;
     size_t step = first;
     for (int run = 1; run < runs.count; ++run) {
-        const double due = total * run / runs.count;
+        weighed += weight(run - 1);
+        const double due = total * weighed / weights;
         while (step < end && sum < due) sum += cost(step++);
         runs.bounds[run] = step;
     }
+}
+
+namespace {
+
+/// The weight that balancing starts from, and the least and most it gives.
+constexpr double kEvenShare = 1, kLightestShare = 0.25, kHeaviestShare = 2.5;
+/// How far one frame's measure moves the weight towards the one it calls for: the clock is noisy frame to frame.
+constexpr double kBalancingStep = 0.2;
+
+double balancedShare = kEvenShare;
+
+}  // namespace
+
+double& DrawQueue::ChosenFirstShare() {
+    static double chosen = [] {
+        const char* given = std::getenv("FARHOLD_FIRST_SHARE");
+        if (!given || !*given) return kEvenShare;
+        return std::string_view(given) == "balance" ? 0.0
+                                                    : std::clamp(std::atof(given), kLightestShare, kHeaviestShare);
+    }();
+    return chosen;
+}
+
+double DrawQueue::FirstShare() {
+    const double chosen = ChosenFirstShare();
+    return chosen > 0 ? chosen : balancedShare;
+}
+
+void DrawQueue::BalanceFirstShare(double firstMs, double aheadMs, double slowestMs, int contexts) {
+    const int workers = contexts - 1;
+    if (ChosenFirstShare() > 0 || workers < 1 || firstMs <= 0 || slowestMs <= 0) return;
+    // With weight w for the first context and 1 for each of the n workers, the first draws w / (w + n) of the whole
+    // and each worker 1 / (w + n). Taking each one's time as its part times a rate of its own, the first ends with
+    // the slowest worker for the weight w' where firstMs * (w + n) / w * w' / (w' + n) + aheadMs equals
+    // slowestMs * (w + n) / (w' + n): that is where the rest can begin soonest.
+    const double w = balancedShare, n = workers;
+    const double wanted = (slowestMs * (w + n) - aheadMs * n) / (firstMs * (w + n) / w + aheadMs);
+    const double step = std::clamp(wanted, kLightestShare, kHeaviestShare) - w;
+    balancedShare = std::clamp(w + kBalancingStep * step, kLightestShare, kHeaviestShare);
 }
 
 size_t DrawQueue::PlanRun(const gpu::Pass& pass, size_t item, size_t end) {
@@ -525,7 +591,7 @@ void DrawQueue::DrawItem(gpu::Pass& pass, int index) const {
 }
 
 void DrawQueue::Play(gpu::Pass& pass, const std::function<void()>& behindOpaque) const {
-    PlaySteps(pass, behindOpaque, 0, m_Steps.size());
+    PlaySteps(pass, behindOpaque, 0, m_Tail.bounds[0]);
 }
 
 void DrawQueue::PlayShare(gpu::Pass& pass, int share) const {
@@ -580,6 +646,11 @@ void DrawQueue::PlayAllButFirst(gpu::Pass& pass, const std::function<void()>& be
         at = end;
     }
     PlaySteps(pass, behindOpaque, at, to);
+}
+
+bool DrawQueue::WaitsForPictures() const {
+    const auto [first, end] = PictureSteps();
+    return m_HandedOverBefore && first < end;
 }
 
 std::pair<size_t, size_t> DrawQueue::PictureSteps() const {
@@ -661,11 +732,15 @@ void DrawQueue::PlayHandingOver(gpu::Pass& pass, size_t first, size_t end) const
     }
 }
 
-void DrawQueue::PlayLayersFirst(gpu::Pass& pass) const {
+void DrawQueue::PlayLayersFirst(gpu::Pass& pass, const std::function<void()>& behindPictures) const {
     PlayPictures(pass);
+    if (behindPictures) {
+        behindPictures();
+        pass.Resume();
+    }
     PlayFarLayers(pass);
     gpu::Context::Flush();
-    PlayAllButFirst(pass, {}, 0, m_Steps.size());
+    PlayAllButFirst(pass, {}, 0, m_Tail.bounds[0]);
 }
 
 }  // namespace engine

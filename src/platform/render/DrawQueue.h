@@ -101,8 +101,10 @@ public:
               const std::function<void()>& behindOpaque = {});
     /// `lists` must be sorted by order, and live until the last Play. It puts the opaque things that bind no texture
     /// first and, for several contexts, cuts them into as many runs of about as many triangles (and calls) each.
-    /// `painters` is how many contexts the work before drawing may share out.
-    void Prepare(gpu::Pass& pass, std::span<const DrawList* const> lists = {}, int contexts = 1, int painters = 1);
+    /// `painters` is how many contexts the work before drawing may share out, and `tailContexts` how many may share
+    /// the last things where the opaque things are not shared (TailShares).
+    void Prepare(gpu::Pass& pass, std::span<const DrawList* const> lists = {}, int contexts = 1, int painters = 1,
+                 int tailContexts = 1);
     /// How many contexts share the shared things: one for one context, or when nothing can be shared.
     int Shares() const { return m_Shares.contexts; }
     /// How many pieces they are cut into, which the contexts hand over in turn (gpu::Context::Begin): rounds of one a
@@ -114,9 +116,22 @@ public:
     /// context, however large): on the machine of 15 cores, pieces of 8,000 left the frame at zoom 2 no shorter and
     /// the wait at its end longer (the renderer's threads paid for more hand-overs than the earlier start spared).
     static long& PieceTriangles();
+    /// How much of the shared things the first context draws against each worker (PlayShare): as much unless
+    /// FARHOLD_FIRST_SHARE gives a weight, or with FARHOLD_FIRST_SHARE=balance the weight that the last frames' shares
+    /// on the clock called for (BalanceFirstShare), since the rest can begin only once every share is drawn.
+    static double FirstShare();
+    /// The weight that FARHOLD_FIRST_SHARE gives, 1 where it is not set, or 0 where it asks for balancing.
+    static double& ChosenFirstShare();
+    /// Weighs the first context's share anew from the milliseconds since the shares began at which the first
+    /// context's own share was drawn, those of what it did next while the others drew (`aheadMs`, gathering the next
+    /// camera's lists) and those at which the slowest worker's was drawn, so that the first context ends its part as
+    /// the last worker ends its own. A frame moves the weight part of the way, between a quarter and two and a half.
+    static void BalanceFirstShare(double firstMs, double aheadMs, double slowestMs, int contexts);
     /// How many contexts share the last things, which follow the rest: the things after the last that binds a
-    /// texture, where the opaque things are shared and there are many of them; one for none.
+    /// texture, where there are many of them; one for none. Play and PlayLayersFirst end before them.
     int TailShares() const { return m_Tail.contexts; }
+    /// Whether there may be enough such last things for contexts to share them, before Prepare orders them.
+    bool MayShareTail() const;
     /// Draws into the pass's target. `behindOpaque` runs once the opaque things are drawn, before the rest. Only the
     /// contexts' threads that play the queue may touch it meanwhile.
     void Play(gpu::Pass& pass, const std::function<void()>& behindOpaque = {}) const;
@@ -129,21 +144,24 @@ public:
     /// The quads that show pictures painted for this frame (AddPictureQuad), which PlayLayersFirst draws first, then
     /// the layers at the far plane, for shares that follow.
     void PlayPictures(gpu::Pass& pass) const;
+    /// Whether PlayPictures will wait for pictures painted for this frame that the renderer is painting meanwhile,
+    /// having been handed them when they were painted: time in which this thread may do what needs no drawing.
+    bool WaitsForPictures() const;
     void PlayFarLayers(gpu::Pass& pass) const;
     /// The rest, on the first context, once every share is drawn, up to the shared last things; without the pictures
     /// and the layers at the far plane if PlayPictures and PlayFarLayers drew them.
     void PlayRest(gpu::Pass& pass, const std::function<void()>& behindOpaque = {}, bool layersDrawn = false) const;
-    /// The same pixels as Play, on one context, for a target whose backdrop, if any, is drawn already: first the quads
-    /// that show pictures painted for this frame, then the layers at the far plane that would follow the opaque things
-    /// (Material::behind), handed to the renderer at once, then the rest. Under a software renderer the thread that
-    /// draws sets up the triangles, and the renderer's threads paint only what has been handed to them, so the layers
-    /// that cover the screen, few triangles and many pixels, are painted while this thread sets up the models; they
-    /// are painted under the opaque things too, which cover them. The renderer makes the first draw that reads a
+    /// The same pixels as Play, on one context: first the quads that show pictures painted for this frame, then
+    /// `behindPictures` (a backdrop at the far plane), then the layers at the far plane that would follow the opaque
+    /// things (Material::behind), handed to the renderer at once, then the rest. Under a software renderer the thread
+    /// that draws sets up the triangles, and the renderer's threads paint only what has been handed to them, so the
+    /// layers that cover the screen, few triangles and many pixels, are painted while this thread sets up the models;
+    /// they are painted under the opaque things too, which cover them. The renderer makes the first draw that reads a
     /// picture painted in the frame wait until all that was asked for is painted: first of all, that is only the
-    /// pictures and the backdrop, where after the models it was every model's pixels. A queue with outlines, which the
-    /// layers would cover, or whose layers' kept picture was painted just now, which would be waited for at once,
-    /// keeps its layers behind.
-    void PlayLayersFirst(gpu::Pass& pass) const;
+    /// pictures, where after the models it was every model's pixels, and before the backdrop the backdrop's too. A
+    /// queue with outlines, which the layers would cover, or whose layers' kept picture was painted just now, which
+    /// would be waited for at once, keeps its layers behind.
+    void PlayLayersFirst(gpu::Pass& pass, const std::function<void()>& behindPictures = {}) const;
 
 private:
     struct Item {
@@ -199,12 +217,13 @@ private:
         int count = 1;
         int contexts = 1;
     };
-    /// Cuts the steps [first, end), each an item that binds no texture, into `pieces` runs for `contexts`.
-    void Cut(Runs& runs, size_t first, size_t end, int contexts, int pieces);
+    /// Cuts the steps [first, end), each an item that binds no texture, into `pieces` runs for `contexts`, those of
+    /// the first context holding `firstWeight` times as much as a worker's.
+    void Cut(Runs& runs, size_t first, size_t end, int contexts, int pieces, double firstWeight);
     void PlayRun(gpu::Pass& pass, const Runs& runs, int run) const;
     double StepCost(size_t step) const;
     /// How many pieces the first `steps`, which contexts share, are handed over in.
-    int PiecesFor(size_t steps, int contexts) const;
+    int PiecesFor(size_t steps, int contexts, double firstWeight) const;
     void DrawItem(gpu::Pass& pass, int index) const;
 
     Viewpoint m_View;
@@ -221,6 +240,8 @@ private:
     std::vector<Vertex> m_Quads;
     std::vector<Border> m_Borders;
     std::vector<std::function<void(const gpu::Pass&, int contexts)>> m_BeforeDrawing;
+    /// The work before drawing was handed to the renderer as it was done.
+    bool m_HandedOverBefore = false;
     int m_Order = 0;
     float m_Depth = 0;
     /// The drawable being added, which names its calls for the DrawTimer.

@@ -1,5 +1,8 @@
 #include "platform/render/Graphics.h"
 
+#include <algorithm>
+#include <array>
+#include <chrono>
 #include <cstdlib>
 #include <ctime>
 #include <exception>
@@ -141,15 +144,16 @@ std::vector<const DrawList*> GatherLists(const Camera& camera) {
     return lists;
 }
 
-/// While this thread waits for the other contexts' shares, the next camera's lists, which need neither GL nor pixels,
-/// unless a source would change what this camera shows; then they are gathered in their turn. FARHOLD_LISTS_AHEAD=0
-/// gathers every camera's in its turn.
+/// While this thread would wait for the renderer to paint the pictures that the camera shows, or for the other
+/// contexts' shares, the next camera's lists, which need neither GL nor pixels, unless a source would change what this
+/// camera shows; then they are gathered in their turn. FARHOLD_LISTS_AHEAD=0 gathers every camera's in its turn.
 void GatherListsAhead() {
     static const bool wanted = [] {
         const char* chosen = std::getenv("FARHOLD_LISTS_AHEAD");
         return !chosen || !*chosen || std::atoi(chosen) != 0;
     }();
-    if (!wanted || camerasAfter.empty() || !camerasAfter.front()) return;
+    if (!wanted || camerasAfter.empty() || !camerasAfter.front() || listsAhead.camera == camerasAfter.front().Get())
+        return;
     const Camera& next = *camerasAfter.front();
     if (next.PixelWidth() <= 0 || next.PixelHeight() <= 0) return;
     Guard("drawing", &next, [&] {
@@ -239,19 +243,24 @@ struct Scene {
     bool layersFirst = false;
 
     void Play(const gpu::Target& target) const {
-        if (backdrop && (!backdropBehind || layersFirst)) PlayBackdrop(*backdrop, target, false);
+        if (backdrop && !backdropBehind) PlayBackdrop(*backdrop, target, false);
         gpu::Pass pass = Begin(target);
-        if (layersFirst) return queue.PlayLayersFirst(pass);
+        if (layersFirst) return queue.PlayLayersFirst(pass, BehindOpaque(target));
         queue.Play(pass, BehindOpaque(target));
     }
 
     /// Before the shares, on this context alone: the clearing and, with the layers first, the layers that cover the
-    /// screen, so that the renderer paints them while the shares are set up.
+    /// screen, so that the renderer paints them while the shares are set up. The backdrop follows the pictures'
+    /// quads, at the far plane, so that their first draw, which waits for what was asked for so far, waits only for
+    /// their painting.
     void PlayBefore(const gpu::Target& target) const {
-        if (layersFirst && backdrop) PlayBackdrop(*backdrop, target, false);
         gpu::Pass pass = Begin(target);
         if (!layersFirst) return;
         queue.PlayPictures(pass);
+        if (backdropBehind) {
+            PlayBackdrop(*backdrop, target, true);
+            pass.Resume();
+        }
         queue.PlayFarLayers(pass);
     }
 
@@ -291,6 +300,10 @@ private:
     }
 };
 
+double ClockMs() {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
 /// Draws each share on a context of its own at once, the first on this one, adds what the others drew to this
 /// thread's totals, then draws the rest here, and then the shares of the last things, if any.
 void PlayInShares(const Scene& scene, const gpu::Target& target, int shares) {
@@ -298,24 +311,37 @@ void PlayInShares(const Scene& scene, const gpu::Target& target, int shares) {
         const DrawPhases::Scope timed(DrawPhases::Phase::Before);
         scene.PlayBefore(target);
     }
+    // When each context's share was drawn, and how long this one then gathered ahead, to weigh the shares.
+    std::array<double, gpu::Context::kMostContexts> drawnAt{};
+    double aheadMs = 0;
+    const double begun = ClockMs();
     // The workers wait for this context's turn.
     const std::span<const FrameTotals> drawn = gpu::Pass::OnEveryContext(
         shares,
         [&](int index) {
             const DrawPhases::Scope timed(DrawPhases::Phase::Share);
             scene.PlayShare(target, index);
+            drawnAt.at(index) = ClockMs() - begun;
             // Its last piece handed over, this context has only the wait for the others' left.
             if (index > 0) return;
             gpu::Context::HandOver();
+            const double ahead = ClockMs();
             GatherListsAhead();
+            aheadMs = ClockMs() - ahead;
         },
         scene.queue.SharePieces());
+    DrawQueue::BalanceFirstShare(drawnAt[0], aheadMs, *std::max_element(drawnAt.begin() + 1, drawnAt.begin() + shares),
+                                 shares);
     FrameTotals& totals = gpu::Pass::Drawn();
     for (const FrameTotals& share : drawn) totals.slowestBandMs = std::max(totals.slowestBandMs, share.slowestBandMs);
     {
         const DrawPhases::Scope timed(DrawPhases::Phase::Rest);
         scene.PlayRest(target);
     }
+}
+
+/// The shares of the last things, if any, each on a context of its own at once, once all before them is drawn.
+void PlayTailShares(const Scene& scene, const gpu::Target& target) {
     if (scene.queue.TailShares() < 2) return;
     const std::span<const FrameTotals> tail = gpu::Pass::OnEveryContext(scene.queue.TailShares(), [&](int index) {
         const DrawPhases::Scope timed(DrawPhases::Phase::Share);
@@ -323,13 +349,19 @@ void PlayInShares(const Scene& scene, const gpu::Target& target, int shares) {
     });
     double slowest = 0;
     for (const FrameTotals& share : tail) slowest = std::max(slowest, share.slowestBandMs);
-    totals.slowestBandMs += slowest;
+    gpu::Pass::Drawn().slowestBandMs += slowest;
 }
 
-/// With `contexts` above one, and a target that is a surface, the scene's shared things are drawn by several at once;
+/// How many contexts may draw a camera's shared opaque things, and how many its shared last things.
+struct Sharing {
+    int opaque = 1;
+    int tail = 1;
+};
+
+/// With contexts above one, and a target that is a surface, the scene's shared things are drawn by several at once;
 /// `painters` contexts paint the kept models' pictures.
 void DrawScene(const Camera& camera, DrawQueue& queue, std::span<const DrawList* const> lists,
-               const gpu::Target& target, int contexts = 1, int painters = 1) {
+               const gpu::Target& target, Sharing sharing = {}, int painters = 1) {
     // Behind opaque things that leave their depth, the backdrop comes after them, at the far plane, so that the pixels
     // they cover pay for its depth test only, not for its painting; the see-through things still come over it.
     const bool backdrop = camera.clear == ClearMode::Backdrop;
@@ -351,21 +383,29 @@ void DrawScene(const Camera& camera, DrawQueue& queue, std::span<const DrawList*
     const bool shares = target.surface && !(backdrop && !scene.backdropBehind);
     {
         const DrawPhases::Scope timed(DrawPhases::Phase::Prepare);
-        queue.Prepare(pass, lists, shares ? contexts : 1, painters);
+        queue.Prepare(pass, lists, shares ? sharing.opaque : 1, painters, shares ? sharing.tail : 1);
     }
+    // The first of the drawing waits for the pictures, which the renderer paints meanwhile.
+    if (scene.layersFirst && queue.WaitsForPictures()) GatherListsAhead();
     const DrawPhases::Scope timed(DrawPhases::Phase::Play);
-    if (queue.Shares() < 2) return scene.Play(target);
-    PlayInShares(scene, target, queue.Shares());
+    if (queue.Shares() < 2) {
+        scene.Play(target);
+    } else {
+        PlayInShares(scene, target, queue.Shares());
+    }
+    PlayTailShares(scene, target);
 }
 
-/// How many contexts draw the camera: one unless they would share many of its triangles, or as chosen. Only a
-/// renderer that paints the contexts' work in the order they hand it over paints shares as one context would.
-int ContextsFor(const Camera& camera, const DrawQueue& queue, bool smooth) {
-    if (smooth || !gpu::Context::RastersInTurn() || !ClearsColor(camera) || DrawTimer::IsRunning() ||
-        queue.SharedTriangles() < BandedTriangles())
-        return 1;
+/// How many contexts draw the camera: one unless they would share many of its triangles or, drawing straight into a
+/// surface, many last calls that bind no texture (the fleets' jets at zooms 2 and 3), or as chosen. Only a renderer
+/// that paints the contexts' work in the order they hand it over paints shares as one context would.
+Sharing ContextsFor(const Camera& camera, const DrawQueue& queue, bool smooth, bool surface) {
+    if (smooth || !gpu::Context::RastersInTurn() || !ClearsColor(camera) || DrawTimer::IsRunning()) return {};
+    const bool opaque = queue.SharedTriangles() >= BandedTriangles();
+    if (!opaque && !(surface && queue.MayShareTail())) return {};
     const int wanted = DrawingContexts();
-    return wanted > 1 ? std::min(wanted, gpu::Context::StartWorkers(wanted - 1) + 1) : 1;
+    const int contexts = wanted > 1 ? std::min(wanted, gpu::Context::StartWorkers(wanted - 1) + 1) : 1;
+    return {opaque ? contexts : 1, contexts};
 }
 
 /// Painting fewer triangles of kept pictures than this in a frame stays on the first context, which then needs no
@@ -409,11 +449,11 @@ void Draw(const Camera& camera, const gpu::Target& screen) {
     output = camera.target ? gpu::Target::Of(*camera.target) : screen;
     output.area = camera.PixelRect();
     const bool smooth = Graphics::Quality().smoothEdges && ClearsColor(camera) && queue.HasOpaque();
-    const int contexts = ContextsFor(camera, queue, smooth);
+    const Sharing sharing = ContextsFor(camera, queue, smooth, output.surface);
     // Workers draw only into surfaces: the window's picture is drawn in one first, then laid over it.
-    const bool direct = contexts == 1 || output.surface;
+    const bool direct = sharing.opaque == 1 || output.surface;
     const int painters = PaintersFor(queue);
-    if (!smooth && effects.empty() && direct) return DrawScene(camera, queue, lists, output, contexts, painters);
+    if (!smooth && effects.empty() && direct) return DrawScene(camera, queue, lists, output, sharing, painters);
 
     Workspace& workspace = Workspace::For(camera);
     gpu::Target target = gpu::Target::Of(workspace.front);
@@ -423,7 +463,7 @@ void Draw(const Camera& camera, const gpu::Target& screen) {
         target.framebuffer = workspace.smooth->Framebuffer();
         target.surface = nullptr;
     }
-    DrawScene(camera, queue, lists, target, contexts, painters);
+    DrawScene(camera, queue, lists, target, sharing, painters);
     if (smooth) workspace.smooth->ResolveInto(workspace.front.Uploaded());
     ApplyEffects(effects, workspace);
 }

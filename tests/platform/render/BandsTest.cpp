@@ -125,8 +125,9 @@ TEST_P(Bands, DrawTheSamePixelsAsOneContext) {
 
 /// Where opaque things meet at one depth, the one drawn last shows; a wall of squares, each drawn three times over in
 /// three colours at one place and overlapping its neighbours, has such ties wherever the runs of the contexts are cut,
-/// and one context's order settles each of them. Glowing squares over it, many calls that bind no texture, are the
-/// last things, which the contexts share too once the rest is drawn.
+/// and one context's order settles each of them, whatever share the first context takes. Glowing squares over it,
+/// many calls that bind no texture, are the last things, which the contexts share too once the rest is drawn, also
+/// where the opaque things are too few to share.
 TEST(Bands, SettleTiesAsOneContextDoes) {
     Screen::SetSize(1136, 640);
     Graphics::Start();
@@ -145,19 +146,28 @@ TEST(Bands, SettleTiesAsOneContextDoes) {
                             (glow % 20) * 4.2f - 40, (glow / 20) * 5 - 6);
     }
     const Ref<Node> world = Templates::Build({"Ties.xml", wall + "</Node>"})->Clone();
-    const auto frame = [&](int contexts) {
+    const auto frame = [&](int contexts, long banded) {
         Graphics::Quality() = {
-            .smoothEdges = false, .imageEffects = false, .drawingContexts = contexts, .bandedTriangles = 0};
+            .smoothEdges = false, .imageEffects = false, .drawingContexts = contexts, .bandedTriangles = banded};
         return Graphics::Capture();
     };
-    const Image one = frame(1);
-    for (const int contexts : {2, 4, 7}) {
-        const Image many = frame(contexts);
+    const Image one = frame(1, 0);
+    const double usual = std::exchange(DrawQueue::ChosenFirstShare(), 1.0);
+    struct Case {
+        int contexts;
+        double firstShare;
+        long banded;
+    };
+    for (const auto& [contexts, firstShare, banded] :
+         {Case{2, 1, 0}, Case{4, 1, 0}, Case{7, 1, 0}, Case{4, 0.3, 0}, Case{7, 2.5, 0}, Case{4, 1, 1'000'000}}) {
+        DrawQueue::ChosenFirstShare() = firstShare;
+        const Image many = frame(contexts, banded);
         EXPECT_GT(Graphics::LastFrame().slowestBandMs, 0) << contexts << " contexts shared nothing";
         size_t differ = 0;
         for (size_t i = 0; i < one.Pixels().size(); ++i) differ += one.Pixels()[i] == many.Pixels()[i] ? 0 : 1;
-        EXPECT_EQ(differ, 0u) << contexts << " contexts";
+        EXPECT_EQ(differ, 0u) << contexts << " contexts, the first's share " << firstShare << ", banded " << banded;
     }
+    DrawQueue::ChosenFirstShare() = usual;
     Graphics::Quality() = {};
     world->DestroyNow();
 }
@@ -186,6 +196,34 @@ TEST(Bands, ShareTheLastLightsThatBindNoTextureBesideSomeThatDo) {
     queue.Prepare(pass, {}, 4);
     EXPECT_EQ(queue.Shares(), 4);
     EXPECT_EQ(queue.TailShares(), 4);
+}
+
+/// Balanced, the first context's share settles where it ends with the slowest worker: workers twice as slow as it for
+/// the same triangles give it twice theirs; the lists it gathers after its share give it less; and its weight stays
+/// within its bounds.
+TEST(Bands, BalanceTheFirstSharesWeightWhereItEndsWithTheSlowestWorker) {
+    const double usual = std::exchange(DrawQueue::ChosenFirstShare(), 0.0);
+    constexpr int kContexts = 7;
+    constexpr double kWorkers = kContexts - 1;
+    struct Case {
+        double firstRate, workerRate, aheadMs, settled;
+    };
+    // With w for the first and 1 for each worker, the first ends at firstRate * w / (w + 6) + aheadMs, a worker at
+    // workerRate / (w + 6).
+    for (const auto& [firstRate, workerRate, aheadMs, settled] :
+         {Case{1, 2, 0, 2}, Case{1, 1, 0.1, (1 - 0.1 * kWorkers) / 1.1}, Case{1, 10, 0, 2.5}, Case{5, 1, 0, 0.25}}) {
+        for (int frame = 0; frame < 200; ++frame) {
+            const double w = DrawQueue::FirstShare();
+            DrawQueue::BalanceFirstShare(firstRate * w / (w + kWorkers), aheadMs, workerRate / (w + kWorkers),
+                                         kContexts);
+        }
+        EXPECT_NEAR(DrawQueue::FirstShare(), settled, 0.01)
+            << "rates " << firstRate << " and " << workerRate << ", " << aheadMs << " ms ahead";
+    }
+    DrawQueue::ChosenFirstShare() = 2;
+    DrawQueue::BalanceFirstShare(1, 0, 5, kContexts);
+    EXPECT_EQ(DrawQueue::FirstShare(), 2) << "a chosen weight moved";
+    DrawQueue::ChosenFirstShare() = usual;
 }
 
 /// The shared things are handed over in several pieces a context, in turn with the others' (gpu::Context::HandOver):
