@@ -25,6 +25,7 @@ void TimeManager::RemoveTimer(std::string_view name) {
 
 void TimeManager::ReadClocks() {
     DeltaTime = Time::Delta();
+    PreviousRealtime = RealtimeSinceStartup;
     RealtimeSinceStartup = Time::Real();
 }
 

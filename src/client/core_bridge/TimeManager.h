@@ -20,6 +20,8 @@ public:
     float FixedDeltaTime = Time::kFixedStep;
     /// In double precision: a float counts only sixteenths of a second once the game has run six days.
     double RealtimeSinceStartup = 0;
+    /// What RealtimeSinceStartup was in the frame before, for one that slept through it and steps from it.
+    double PreviousRealtime = 0;
 
 private:
     struct Timer {

@@ -26,6 +26,9 @@ protected:
     /// Skips the frame hook from now on while `asleep(token)` says so, which is asked at its turn in each pass instead
     /// of calling it, so that it is called again in the same pass in which that changes; or until WakeUpdate.
     void SleepUpdate(StillAsleep asleep, uint64_t token);
+    /// Skips the frame hook from now on until WakeUpdate, for a component whose hook has nothing to do until its own
+    /// code gives it something.
+    void SleepUntilWoken();
     /// Calls the frame hook again from its next turn on, in a pass under way if that turn is still ahead.
     void WakeUpdate();
 

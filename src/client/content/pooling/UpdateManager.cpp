@@ -39,6 +39,10 @@ void OverridableSceneBehaviour::SleepUpdate(StillAsleep asleep, uint64_t token) 
     UpdateManager::SleepItem(*this, asleep, token);
 }
 
+void OverridableSceneBehaviour::SleepUntilWoken() {
+    SleepUpdate([](uint64_t /*token*/) { return true; }, 0);
+}
+
 void OverridableSceneBehaviour::WakeUpdate() {
     if (!std::exchange(m_Asleep, false)) return;
     UpdateManager::WakeItem(*this);

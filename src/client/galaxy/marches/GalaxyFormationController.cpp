@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <numeric>
+#include <utility>
 
 #include "client/content/loading/ResourcesLoader.h"
 #include "client/content/pooling/ObjectPoolManager.h"
@@ -308,6 +309,11 @@ Ref<GalaxyShipUnitController> GalaxyFormationController::TakeModel(std::string_v
         ObjectPoolManager::Instance()->RecoveryObject(node, path);
         return nullptr;
     }
+    // Every ship and special model comes through here, so a formation that slept while clear wakes here.
+    if (std::exchange(m_SleepsClear, false)) {
+        m_StepsFromFrameBefore = true;
+        WakeUpdate();
+    }
     node->SetPosition(m_CacheTransform->Position());
     node->SetRotation(m_CacheTransform->Rotation());
     return unit;
@@ -480,6 +486,7 @@ bool GalaxyFormationController::CanBeSeen(Vec3 position, Vec3 scale) const {
 
 void GalaxyFormationController::ResetTime() {
     m_CacheRealtime = m_TimeManager ? m_TimeManager->RealtimeSinceStartup : 0;
+    m_StepsFromFrameBefore = false;
 }
 
 void GalaxyFormationController::SetFormationPositionAndRotation(Vec3 position, Quat rotation) {
@@ -492,8 +499,16 @@ void GalaxyFormationController::SetFormationPositionAndRotation(Vec3 position, Q
 
 void GalaxyFormationController::OnUpdate() {
     const double now = m_TimeManager ? m_TimeManager->RealtimeSinceStartup : 0;
+    // Woken, it steps from the time that its turn in the frame before would have kept.
+    if (std::exchange(m_StepsFromFrameBefore, false))
+        m_CacheRealtime = m_TimeManager ? m_TimeManager->PreviousRealtime : 0;
     m_MoveDeltaTime = static_cast<float>(now - m_CacheRealtime);
     m_CacheRealtime = now;
+    // With no ship nor model there is nothing to place until one is taken (TakeModel).
+    if (IsFormationClear()) {
+        m_SleepsClear = true;
+        return SleepUntilWoken();
+    }
     const Vec3 position = m_CacheTransform->Position();
     const Quat rotation = m_CacheTransform->Rotation();
     for (const Ref<GalaxyShipUnitController>& model :

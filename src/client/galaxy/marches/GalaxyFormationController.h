@@ -156,6 +156,10 @@ private:
     int m_MovingType = 0;
     double m_CacheRealtime = 0;
     float m_MoveDeltaTime = 0;
+    /// Its frame hook sleeps while the formation is clear.
+    bool m_SleepsClear = false;
+    /// Woken, its next step starts from the time of the frame before.
+    bool m_StepsFromFrameBefore = false;
     Ref<Node> m_GameEffectUnitObj;
     Ref<GalaxyGameEffectUnit> m_GameEffectUnit;
     Maybe<MarchObjectData> m_MarchObjectData;

@@ -176,8 +176,14 @@ void GalaxyMarchLineController::CloneNewNode() {
     m_NodePointList.push_back(marker->Child<engine::Drawable>("NodePoint"));
 }
 
+void GalaxyMarchLineController::StartTweenAlpha() {
+    m_TweenTimer = TWEEN_TIME;
+    WakeUpdate();
+}
+
 void GalaxyMarchLineController::OnUpdate() {
-    if (m_TweenTimer <= 0) return;
+    // Until the next fade, its frames would do nothing.
+    if (m_TweenTimer <= 0) return SleepUntilWoken();
     SetTweenAlpha((TWEEN_TIME - m_TweenTimer) / TWEEN_TIME);
     m_TweenTimer -= m_TimeManager->DeltaTime;
     if (m_TweenTimer <= 0) {

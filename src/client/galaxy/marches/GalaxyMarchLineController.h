@@ -44,7 +44,7 @@ public:
     /// Scales the template marker too, so that later clones match.
     void SetNodeSize(Vec3 size);
     /// Restarts from transparent.
-    void StartTweenAlpha() { m_TweenTimer = TWEEN_TIME; }
+    void StartTweenAlpha();
     void SetTweenAlpha(float progress);
     void CloneNewNode();
 

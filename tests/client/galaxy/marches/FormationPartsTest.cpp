@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "client/content/loading/ResourcesLoader.h"
 #include "client/core_bridge/SysPluginData.h"
 #include "client/galaxy/marches/FormationScriptableObject.h"
@@ -268,6 +271,34 @@ TEST_F(FleetFormation, ABeatenFleetLeavesAWreckAndAPirateFleetNone) {
     EXPECT_EQ(formation->GetUnitCount(), 0);
     EXPECT_FALSE(formation->GetDeadShip());
     EXPECT_TRUE(formation->IsFormationClear());
+}
+
+TEST_F(FleetFormation, ShipsTakenAfterALongTimeClearCloseInAsFastAsThoseOfAFormationJustSetOff) {
+    // Clear for a second, as a fleet's formation is beyond the nearest zoom.
+    driver.Wait(1);
+    const Ref<Node> node = ResourcesLoader::Instance()
+                               ->GetAssetObject<Node>("Prefabs/NewGalaxy/GalaxyFormationController")
+                               ->Clone(Node::Create("Fresh"));
+    const Ref<GalaxyFormationController> fresh = node->GetComponent<GalaxyFormationController>();
+    fresh->SetUp();
+    fresh->SetUnitParent(node->Parent());
+    fresh->ResetTime();
+    for (const Ref<GalaxyFormationController>& each : {formation, fresh}) {
+        each->SetMarchObjectData(Fleet({{1001, 300}}));
+        each->GenerateFormation();
+        ASSERT_GT(each->GetUnitCount(), 1);
+    }
+    driver.Frames(1);
+    const auto placed = [](const Ref<GalaxyFormationController>& each) {
+        std::vector<Vec3> places;
+        for (const Ref<GalaxyShipUnitController>& unit : each->GetUnitList()) {
+            places.push_back(unit->GetNode()->Position() - each->GetNode()->Position());
+        }
+        return places;
+    };
+    const std::vector<Vec3> moved = placed(fresh);
+    EXPECT_TRUE(std::ranges::any_of(moved, [](Vec3 place) { return place != Vec3(); })) << "one frame's way";
+    EXPECT_EQ(placed(formation), moved);
 }
 
 TEST_F(FleetFormation, FleetSizesNeverPassTheirKindsMostSlots) {

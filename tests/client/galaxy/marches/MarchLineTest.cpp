@@ -91,6 +91,14 @@ TEST_F(MarchLine, AFadeInRunsFromTransparentToFullAndRestartsWhenStartedAgain) {
     EXPECT_FLOAT_EQ(alpha(), 0);
     driver.Wait(0.3);
     EXPECT_FLOAT_EQ(alpha(), full);
+    // Long after a fade has ended, a new one runs as the first did.
+    driver.Wait(1);
+    line->StartTweenAlpha();
+    driver.Frames(1);
+    EXPECT_FLOAT_EQ(alpha(), 0);
+    driver.Wait(0.1);
+    EXPECT_GT(alpha(), 0);
+    EXPECT_LT(alpha(), full);
 }
 
 TEST_F(MarchLine, PathsOfOneColourShareTheirMaterialsExceptWhileOneFadesIn) {
