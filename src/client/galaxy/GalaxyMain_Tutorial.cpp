@@ -162,7 +162,9 @@ void GalaxyMain::CreateTutorialMarchObject(const MarchObjectData& marchObjData) 
     const Ref<GalaxyMarchController> view = m_MapObjCreater->GetMarchObject(marchObjData.ID);
     if (!view) return;
     if (Flow().currID == kFirstBattleStep) {
-        if (m_TutorialHeroObj && m_TutorialHeroObj != view->GetMarchCenterTarget()) m_TutorialHeroObj->Destroy();
+        // Only the stand-in made before the hero had a view is the map's own: an earlier view's centre is that view's,
+        // which the pool gives to other marches.
+        if (m_TutorialHeroObj && m_TutorialHeroObj->Parent() == GetNode()) m_TutorialHeroObj->Destroy();
         m_TutorialHeroObj = view->GetMarchCenterTarget();
         m_TutorialHeroObj_GUIInfo = view->GetUITroopInfo();
         view->GetNode()->SetName("TutorialHero");

@@ -134,4 +134,26 @@ TEST_F(GalaxyTutorial, TheHeroFleetMarchesOnEachPirateInTurnAndFightsItFromTheRe
     EXPECT_TRUE(creator->HasMarchObject(GalaxyMain::kTutorialHeroID)) << "the hero stays";
 }
 
+TEST_F(GalaxyTutorial, TheHerosMarchMadeAgainLeavesTheViewItHadBeforeWhole) {
+    const Ref<GalaxyMapObjectCreater> creator = galaxy->GetMapObjCreater();
+    AtStep(39);
+    galaxy->CheckCreateTutorialObj();
+    // The formation window made the troop, and the hero sets out.
+    AtStep(46);
+    galaxy->SetupTutorialHeroTeam();
+    const Ref<GalaxyMarchController> first = creator->GetMarchObject(GalaxyMain::kTutorialHeroID);
+    const Maybe<MarchObjectData> hero = galaxy->GetTutorialMOD(GalaxyMain::kTutorialHeroID);
+    ASSERT_TRUE(first && hero);
+    // The hero's view goes back to the pool, another march takes it from there, and the step makes the hero again.
+    creator->RemoveMarchObject(GalaxyMain::kTutorialHeroID);
+    MarchObjectData other = *hero;
+    other.ID = 77;
+    creator->CreateMarchObject(other, false);
+    ASSERT_EQ(creator->GetMarchObject(other.ID), first);
+    galaxy->SetupTutorialHeroTeam();
+    ASSERT_NE(creator->GetMarchObject(GalaxyMain::kTutorialHeroID), first);
+    EXPECT_TRUE(first->GetMarchCenterTarget()) << "the other march's view keeps its centre";
+    driver.Wait(0.5);
+}
+
 }  // namespace
