@@ -187,7 +187,8 @@ void RequireDisplay() {
     }
 }
 
-/// Gives the software renderer its count of threads, before any driver is loaded, unless the environment gives one.
+/// Gives the software renderer its count of threads, before SDL's video or any driver is loaded, unless the environment
+/// gives one.
 void ChooseRendererThreads() {
     if (const char* given = std::getenv("LP_NUM_THREADS"); given && *given) return;
     const int cores = static_cast<int>(std::max(1U, std::thread::hardware_concurrency()));
@@ -198,7 +199,6 @@ void ChooseRendererThreads() {
 }
 
 void Create(const char* title, int width, int height, Uint32 flags) {
-    ChooseRendererThreads();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail();
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
@@ -227,6 +227,7 @@ bool Context::Exists() {
 
 SDL_Window* Context::OpenWindow(const char* title, int width, int height) {
     if (window) return window;
+    ChooseRendererThreads();
     RequireDisplay();
     Create(title, width, height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     return window;
@@ -234,6 +235,7 @@ SDL_Window* Context::OpenWindow(const char* title, int width, int height) {
 
 void Context::Require() {
     if (window) return;
+    ChooseRendererThreads();
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     // A test that is interrupted should stop, not queue a quit event that nobody reads.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
