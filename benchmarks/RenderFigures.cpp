@@ -17,6 +17,7 @@
 #include "platform/render/WindowFrames.h"
 #include "platform/render/effects/Bloom.h"
 #include "platform/render/effects/Particles.h"
+#include "platform/render/gpu/Context.h"
 #include "platform/render/gpu/Pass.h"
 #include "platform/render/gpu/Surface.h"
 #include "platform/render/model/ModelView.h"
@@ -217,6 +218,29 @@ FIGURE_ONCE(RenderShipCall, "render.ship_call_us", 100) {
     TimeDrawCalls(state, "render.ship_call", hull, {Material::Lit(), Material::Lit()});
     state.counters["render.ship_call_triangles"] = hull.TriangleCount();
     state.counters["render.ship_call_vertices"] = static_cast<double>(hull.Vertices().size());
+}
+
+/// What one scene handed to the software renderer costs beyond its pixels: each is a draw of 8 x 8 pixels into a
+/// corner of the screen's picture and a flush, so that all the renderer's threads wake for it and wait for each other
+/// at its end (gpu::Context::Scenes). `render.hand_over_raster_us` is their processor time a scene.
+FIGURE_ONCE(RenderHandOver, "render.hand_over_us", 2000) {
+    Graphics::Start();
+    RenderTexture screen(Screen::Width(), Screen::Height());
+    Texture dot(Image(4, 4, {255, 0, 0, 255}));
+    gpu::Target corner = gpu::Target::Of(screen);
+    corner.area = Rect(0, 0, 8, 8);
+    const Material& plain = *Material::Plain(nullptr, Blend::Opaque);
+    const auto handOver = [&] {
+        gpu::Pass::Fill(corner, plain, &dot);
+        gpu::Context::Flush();
+    };
+    for (int i = 0; i < 20; ++i) handOver();
+    Graphics::Finish();
+    const double rasterStart = RasterThreadsMs();
+    for (auto _ : state) handOver();
+    Graphics::Finish();
+    state.counters["render.hand_over_raster_us"] =
+        (RasterThreadsMs() - rasterStart) * 1e3 / static_cast<double>(state.iterations());
 }
 
 /// A screen-sized render texture made, drawn into once and read, as the map's layer picture is on a visit: its
