@@ -639,6 +639,24 @@ Task MaskSteps::RepointIfRefused(Ref<UI_MaskWindow> window, int step, Ref<Node> 
         }
         co_await Wait::Seconds(kRefusalCheck);
     }
+    // The panel that builds on an empty slot closes as its button is pressed, also when the build is refused. Once the
+    // answer has come with the slot still empty, the step before, which opens the panel, shows again.
+    constexpr int kBuildStep = 10, kBuildPosition = 31;
+    constexpr double kAnswer = 1, kLongestAnswer = 15;
+    if (step != kBuildStep) co_return;
+    co_await Wait::Seconds(kAnswer);
+    for (double waited = 0; waited < kLongestAnswer && TimeoutManager::Instance().IsTimeoutActing();
+         waited += kRefusalCheck) {
+        co_await Wait::Seconds(kRefusalCheck);
+    }
+    int area = 0, slot = 0;
+    const bool building =
+        SlotAt(kBuildPosition) ||
+        (MyHome::instance && MyHome::instance->IsBuildingUnderUpgrade_ByBuildPos(kBuildPosition, area, slot));
+    if (!window || window->CurrID() != step || HasUpgradeWindow() || building) co_return;
+    engine::Log::Info("[Tutorial] the build of step {} was refused; the slot is pointed at again", step);
+    window->RestoreHole();
+    TutorialFlowMgr::Instance().LoadTutorialScene(step - 1, false);
 }
 
 void MaskSteps::FinishAndAdvance(int step) {
