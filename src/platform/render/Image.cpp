@@ -1,5 +1,7 @@
 #include "platform/render/Image.h"
 
+#include <sys/mman.h>
+
 #include <SDL_image.h>
 #include <fmt/format.h>
 
@@ -118,6 +120,30 @@ Pixel Pixel::From(const Color& color) {
 Color Pixel::ToColor() const {
     return Color::Bytes(r, g, b, a);
 }
+
+namespace {
+
+constexpr size_t kLeastMapped = size_t{1} << 20;
+
+}  // namespace
+
+template <typename T>
+T* Image::Storage<T>::allocate(size_t count) {
+    const size_t bytes = count * sizeof(T);
+    if (bytes < kLeastMapped) return std::allocator<T>().allocate(count);
+    void* mapped = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (mapped == MAP_FAILED) throw std::bad_alloc();
+    return static_cast<T*>(mapped);
+}
+
+template <typename T>
+void Image::Storage<T>::deallocate(T* pixels, size_t count) {
+    const size_t bytes = count * sizeof(T);
+    if (bytes < kLeastMapped) return std::allocator<T>().deallocate(pixels, count);
+    munmap(pixels, bytes);
+}
+
+template struct Image::Storage<Pixel>;
 
 Image::Image(int width, int height, Pixel fill) : m_Width(width), m_Height(height) {
     CheckSize(width, height, "New picture");

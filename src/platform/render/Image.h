@@ -67,9 +67,23 @@ public:
     void FlipVertically();
 
 private:
+    /// Big pictures' pixels are mapped on their own, so that freeing them gives their pages back at once: in the heap's
+    /// arenas, which keep freed pages between live blocks, a decoded page of an atlas left up to 15 MB behind, by the
+    /// arena that its decoder's thread took.
+    template <typename T>
+    struct Storage {
+        using value_type = T;
+        Storage() = default;
+        template <typename U>
+        Storage(const Storage<U>&) {}
+        T* allocate(size_t count);
+        void deallocate(T* pixels, size_t count);
+        bool operator==(const Storage&) const = default;
+    };
+
     int m_Width = 0;
     int m_Height = 0;
-    std::vector<Pixel> m_Pixels;
+    std::vector<Pixel, Storage<Pixel>> m_Pixels;
 };
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "platform/render/Image.h"
 
 #include <gmock/gmock.h>
+#include <malloc.h>
 
 #include "platform/render/Texture.h"
 
@@ -46,6 +47,25 @@ TEST(Image, PasteDropsWhatFallsOutside) {
     Image image(4, 4);
     for (const int at : {-2, 3, 9, -9}) image.Paste(Image(3, 3, kWhitePixel), at, at);
     EXPECT_EQ(std::ranges::count(image.Pixels(), kWhitePixel), 2);
+}
+
+/// A big picture's pixels are mapped on their own, outside the heap, so that they leave no freed pages behind in it;
+/// a small one's stay in the heap.
+TEST(Image, HoldsABigPicturesPixelsOutsideTheHeap) {
+    const auto heapInUse = [] {
+        const struct mallinfo2 heap = mallinfo2();
+        return heap.uordblks + heap.hblkhd;
+    };
+    const size_t before = heapInUse();
+    Image big(1024, 1024, kWhitePixel);
+    EXPECT_LT(heapInUse(), before + 64 * 1024);
+    EXPECT_EQ(big.At(1023, 1023), kWhitePixel);
+    const Image copy = big;
+    EXPECT_EQ(copy.At(512, 512), kWhitePixel);
+#if !__has_feature(address_sanitizer)
+    const Image small(64, 64, kWhitePixel);
+    EXPECT_GE(heapInUse(), before + 64 * 64 * sizeof(Pixel));
+#endif
 }
 
 }  // namespace
