@@ -144,6 +144,12 @@ std::vector<const DrawList*> GatherLists(const Camera& camera) {
     return lists;
 }
 
+/// A number from the environment, or -1.
+long FromEnvironment(const char* name) {
+    const char* given = std::getenv(name);
+    return given && *given ? std::atol(given) : -1;
+}
+
 /// While this thread would wait for the renderer to paint the pictures that the camera shows, or for the other
 /// contexts' shares, the next camera's lists, which need neither GL nor pixels, unless a source would change what this
 /// camera shows; then they are gathered in their turn. FARHOLD_LISTS_AHEAD=0 gathers every camera's in its turn.
@@ -173,12 +179,6 @@ std::vector<Ref<ImageEffect>> GatherEffects(const Camera& camera) {
     std::vector<Ref<ImageEffect>> effects = camera.GetNode()->GetComponents<ImageEffect>();
     std::erase_if(effects, [](const Ref<ImageEffect>& effect) { return !effect->IsEnabled() || !effect->Changes(); });
     return effects;
-}
-
-/// A number from the environment, or -1.
-long FromEnvironment(const char* name) {
-    const char* given = std::getenv(name);
-    return given && *given ? std::atol(given) : -1;
 }
 
 /// How many contexts draw a camera whose queue is heavy. Left to choose, one for every two cores on the software
@@ -243,10 +243,17 @@ struct Scene {
     bool layersFirst = false;
 
     void Play(const gpu::Target& target) const {
-        if (backdrop && !backdropBehind) PlayBackdrop(*backdrop, target, false);
+        if (backdrop && (!backdropBehind || (layersFirst && SkyFirst()))) PlayBackdrop(*backdrop, target, false);
         gpu::Pass pass = Begin(target);
-        if (layersFirst) return queue.PlayLayersFirst(pass, BehindOpaque(target));
+        if (layersFirst)
+            return queue.PlayLayersFirst(pass, SkyFirst() ? std::function<void()>{} : BehindOpaque(target));
         queue.Play(pass, BehindOpaque(target));
+    }
+
+    /// FARHOLD_SKY_FIRST=1 draws the backdrop before the pictures' quads where the layers go first, as before.
+    static bool SkyFirst() {
+        static const bool first = FromEnvironment("FARHOLD_SKY_FIRST") == 1;
+        return first;
     }
 
     /// Before the shares, on this context alone: the clearing and, with the layers first, the layers that cover the
@@ -254,10 +261,11 @@ struct Scene {
     /// quads, at the far plane, so that their first draw, which waits for what was asked for so far, waits only for
     /// their painting.
     void PlayBefore(const gpu::Target& target) const {
+        if (layersFirst && backdrop && SkyFirst()) PlayBackdrop(*backdrop, target, false);
         gpu::Pass pass = Begin(target);
         if (!layersFirst) return;
         queue.PlayPictures(pass);
-        if (backdropBehind) {
+        if (backdropBehind && !SkyFirst()) {
             PlayBackdrop(*backdrop, target, true);
             pass.Resume();
         }
@@ -385,8 +393,10 @@ void DrawScene(const Camera& camera, DrawQueue& queue, std::span<const DrawList*
         const DrawPhases::Scope timed(DrawPhases::Phase::Prepare);
         queue.Prepare(pass, lists, shares ? sharing.opaque : 1, painters, shares ? sharing.tail : 1);
     }
-    // The first of the drawing waits for the pictures, which the renderer paints meanwhile.
-    if (scene.layersFirst && queue.WaitsForPictures()) GatherListsAhead();
+    // The first of the drawing waits for the pictures, which the renderer paints meanwhile; FARHOLD_LISTS_AHEAD=2
+    // gathers the lists ahead only while the others draw their shares.
+    static const bool inPicturesWait = FromEnvironment("FARHOLD_LISTS_AHEAD") != 2;
+    if (scene.layersFirst && inPicturesWait && queue.WaitsForPictures()) GatherListsAhead();
     const DrawPhases::Scope timed(DrawPhases::Phase::Play);
     if (queue.Shares() < 2) {
         scene.Play(target);
@@ -402,7 +412,9 @@ void DrawScene(const Camera& camera, DrawQueue& queue, std::span<const DrawList*
 Sharing ContextsFor(const Camera& camera, const DrawQueue& queue, bool smooth, bool surface) {
     if (smooth || !gpu::Context::RastersInTurn() || !ClearsColor(camera) || DrawTimer::IsRunning()) return {};
     const bool opaque = queue.SharedTriangles() >= BandedTriangles();
-    if (!opaque && !(surface && queue.MayShareTail())) return {};
+    // FARHOLD_TAIL_ALONE=0 shares the last things only where the opaque things are shared.
+    static const bool tailAlone = FromEnvironment("FARHOLD_TAIL_ALONE") != 0;
+    if (!opaque && !(tailAlone && surface && queue.MayShareTail())) return {};
     const int wanted = DrawingContexts();
     const int contexts = wanted > 1 ? std::min(wanted, gpu::Context::StartWorkers(wanted - 1) + 1) : 1;
     return {opaque ? contexts : 1, contexts};
