@@ -216,7 +216,10 @@ void Driver::Monkey(std::uint64_t seed, int count, bool faults) {
             // nothing to test: the monkey leaves those windows as a player who did not mean it would.
             if (const int open = UIManager::Instance().Count(); open > 0) {
                 const Ref<Node> top = UIManager::Instance().GetUI(open - 1);
-                if (top && kRestartingWindows.contains(top->Name())) Back();
+                // While a tutorial rests the back key, such a player closes it as the key would have.
+                if (top && kRestartingWindows.contains(top->Name())) {
+                    TutorialHolds() ? UIManager::Instance().RemoveUI(top, true) : Back();
+                }
             }
             if (m_Game->HasQuit()) Fault("the game has quit");
             NoteOpening(reached);
