@@ -58,8 +58,8 @@ TEST_F(SettingPages, TheSocietyPageHidesTheBlockListAndSetsItsTwoLinksSideBySide
     const Ref<Node> society = Root()->Find("UiSociety");
     ASSERT_TRUE(society);
     EXPECT_FALSE(society->Find("BlackListButton")->IsActive());
-    EXPECT_EQ(society->Find("FacebookButton")->LocalPosition(), (Vec3{-225, -7, 0}));
-    EXPECT_EQ(society->Find("ForumButton")->LocalPosition(), (Vec3{225, -7, 0}));
+    EXPECT_EQ(society->Find("FacebookButton")->LocalPosition(), (Vec3{-225, 100, 0}));
+    EXPECT_EQ(society->Find("ForumButton")->LocalPosition(), (Vec3{225, 100, 0}));
 }
 
 TEST_F(SettingPages, TheBasicPageShowsTheAccountsIdAndSwitchesTheMusic) {

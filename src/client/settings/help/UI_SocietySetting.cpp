@@ -15,7 +15,7 @@ namespace {
 
 constexpr TextId kTitle{900453}, kBlockList{200060007}, kFacebook{200990008}, kForum{200060012};
 constexpr TextId kNotOpen{199000099};
-constexpr Vec3 kFacebookPlace{-225, -7, 0}, kForumPlace{225, -7, 0};
+constexpr Vec3 kFacebookPlace{-225, 100, 0}, kForumPlace{225, 100, 0};
 
 }  // namespace
 

@@ -12,8 +12,8 @@
 namespace {
 
 constexpr TextId kInformation{158};
-/// Heights of the window: a line of text, and as much as the screen holds well.
-constexpr float kLeast = 220, kMost = 560;
+/// Heights of the window: its title bar over a line of text, and as much as the screen holds well.
+constexpr float kLeast = 150, kMost = 560;
 
 }  // namespace
 
