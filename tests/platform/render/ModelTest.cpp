@@ -133,6 +133,22 @@ TEST(Model, JoinedCornersKeepEveryTriangleToTheBit) {
     }
 }
 
+TEST(Model, EachPieceKnowsItsSolidsPositionsOnceEach) {
+    // A box's faces meet three at each of its eight corners, each face with normals of its own there.
+    const ModelShape shape = Build(R"(<Box size="1 2 3" at="4 5 6"/><Group at="0 1 0" spin="0 90 0"><Box/></Group>)");
+    ASSERT_EQ(shape.pieces.size(), 2u);
+    for (const ModelShape::Piece& piece : shape.pieces) {
+        EXPECT_EQ(piece.corners.size(), 8u);
+        EXPECT_LT(piece.corners.size(), piece.solid->Vertices().size());
+        for (const Vertex& vertex : piece.solid->Vertices()) {
+            EXPECT_EQ(std::ranges::count_if(
+                          piece.corners,
+                          [&](Vec3 corner) { return std::memcmp(&corner, &vertex.position, sizeof(Vec3)) == 0; }),
+                      1);
+        }
+    }
+}
+
 TEST(Model, ModelsOfJoinedCornersDrawAsWithCornersOfTheirOwn) {
     Screen::SetSize(160, 120);
     const Ref<Node> stage = Templates::Build({"Test.xml", R"(<Node><Camera name="Camera" fieldOfView="40"

@@ -32,6 +32,9 @@ struct ModelShape {
         std::vector<Flare> flares;
         /// The solid triangles that each eye may see.
         Shared<FacingSets> facing;
+        /// The solid's vertices' distinct positions, each once however many triangles meet there: what bounds the
+        /// solid wherever it is seen from.
+        std::vector<Vec3> corners;
     };
 
     int TriangleCount() const;

@@ -1,5 +1,9 @@
 #include "platform/render/model/ModelBuilder.h"
 
+#include <algorithm>
+#include <array>
+#include <bit>
+
 #include "platform/base/Maybe.h"
 #include "platform/render/Noise.h"
 #include "platform/render/model/Shapes.h"
@@ -124,7 +128,7 @@ public:
             for (const ModelShape::Flare& flare : piece.flares) Include(all, piece, flare.position, flare.size);
             const Shared<Mesh> solidMesh = ToMesh(piece.solid);
             shape.pieces.push_back({piece.placement, piece.spin, solidMesh, ToMesh(piece.light), piece.flares,
-                                    MakeShared<FacingSets>(solidMesh)});
+                                    MakeShared<FacingSets>(solidMesh), DistinctPositions(*solidMesh)});
         }
         shape.bounds = shape.solidBounds = solid.Or(all.Or({}));
         if (all) shape.bounds.Include(*all);
@@ -138,6 +142,24 @@ private:
         Geometry solid, light;
         std::vector<ModelShape::Flare> flares;
     };
+
+    /// Told apart by their bits, so that a bound taken over them is the same to the bit as one over every vertex.
+    static std::vector<Vec3> DistinctPositions(const Mesh& mesh) {
+        using Bits = std::array<uint32_t, 3>;
+        std::vector<std::pair<Bits, Vec3>> sorted;
+        sorted.reserve(mesh.Vertices().size());
+        for (const Vertex& vertex : mesh.Vertices()) {
+            const Vec3 p = vertex.position;
+            sorted.push_back(
+                {{std::bit_cast<uint32_t>(p.x), std::bit_cast<uint32_t>(p.y), std::bit_cast<uint32_t>(p.z)}, p});
+        }
+        std::ranges::sort(sorted, {}, &std::pair<Bits, Vec3>::first);
+        std::vector<Vec3> distinct;
+        for (std::size_t i = 0; i < sorted.size(); ++i) {
+            if (i == 0 || sorted[i].first != sorted[i - 1].first) distinct.push_back(sorted[i].second);
+        }
+        return distinct;
+    }
 
     static Shared<Mesh> ToMesh(Geometry& geometry) {
         geometry.JoinCorners();

@@ -140,8 +140,8 @@ bool ReachOf(const Mat4& toClip, const ModelShape& shape, const Rect& area, Vec2
     Vec2 low = Vec2::One() * math::kInfinity, high = -low;
     for (const ModelShape::Piece& piece : shape.pieces) {
         const Mat4 toPieceClip = toClip * piece.placement;
-        for (const Vertex& corner : piece.solid->Vertices()) {
-            const Vec4 clip = toPieceClip * Vec4(corner.position, 1);
+        for (const Vec3 corner : piece.corners) {
+            const Vec4 clip = toPieceClip * Vec4(corner, 1);
             if (clip.w <= 0) return false;
             const Vec2 ndc = Vec2(clip.x, clip.y) / clip.w;
             low = Vec2::Min(low, ndc);

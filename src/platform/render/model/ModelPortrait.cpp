@@ -16,8 +16,8 @@ constexpr float kFill = 0.88f;
 Rect SeenArea(const Camera& camera, const ModelShape& shape) {
     Vec2 min = Vec2::One() * math::kInfinity, max = -min;
     for (const ModelShape::Piece& piece : shape.pieces) {
-        for (const Vertex& vertex : piece.solid->Vertices()) {
-            const Vec2 point = camera.WorldToViewport(piece.placement.TransformPoint(vertex.position)).XY();
+        for (const Vec3 corner : piece.corners) {
+            const Vec2 point = camera.WorldToViewport(piece.placement.TransformPoint(corner)).XY();
             min = Vec2::Min(min, point);
             max = Vec2::Max(max, point);
         }
