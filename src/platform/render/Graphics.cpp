@@ -250,9 +250,11 @@ struct Scene {
         queue.Play(pass, BehindOpaque(target));
     }
 
-    /// FARHOLD_SKY_FIRST=1 draws the backdrop before the pictures' quads where the layers go first, as before.
+    /// Where the layers go first, the backdrop is drawn before the pictures' quads, which then wait for its pixels
+    /// too; FARHOLD_SKY_FIRST=0 draws it after them at the far plane, the same pixels, which left zoom 3's frames
+    /// longer, taken in turns on the loaded machine of 15 cores.
     static bool SkyFirst() {
-        static const bool first = FromEnvironment("FARHOLD_SKY_FIRST") == 1;
+        static const bool first = FromEnvironment("FARHOLD_SKY_FIRST") != 0;
         return first;
     }
 
@@ -393,9 +395,10 @@ void DrawScene(const Camera& camera, DrawQueue& queue, std::span<const DrawList*
         const DrawPhases::Scope timed(DrawPhases::Phase::Prepare);
         queue.Prepare(pass, lists, shares ? sharing.opaque : 1, painters, shares ? sharing.tail : 1);
     }
-    // The first of the drawing waits for the pictures, which the renderer paints meanwhile; FARHOLD_LISTS_AHEAD=2
-    // gathers the lists ahead only while the others draw their shares.
-    static const bool inPicturesWait = FromEnvironment("FARHOLD_LISTS_AHEAD") != 2;
+    // The first of the drawing waits for the pictures, which the renderer paints meanwhile: FARHOLD_LISTS_AHEAD=2
+    // gathers the next camera's lists then too (at zoom 3 the frames were longer so, taken in turns on the loaded
+    // machine of 15 cores).
+    static const bool inPicturesWait = FromEnvironment("FARHOLD_LISTS_AHEAD") == 2;
     if (scene.layersFirst && inPicturesWait && queue.WaitsForPictures()) GatherListsAhead();
     const DrawPhases::Scope timed(DrawPhases::Phase::Play);
     if (queue.Shares() < 2) {
@@ -412,8 +415,9 @@ void DrawScene(const Camera& camera, DrawQueue& queue, std::span<const DrawList*
 Sharing ContextsFor(const Camera& camera, const DrawQueue& queue, bool smooth, bool surface) {
     if (smooth || !gpu::Context::RastersInTurn() || !ClearsColor(camera) || DrawTimer::IsRunning()) return {};
     const bool opaque = queue.SharedTriangles() >= BandedTriangles();
-    // FARHOLD_TAIL_ALONE=0 shares the last things only where the opaque things are shared.
-    static const bool tailAlone = FromEnvironment("FARHOLD_TAIL_ALONE") != 0;
+    // FARHOLD_TAIL_ALONE=1 shares the last things also where the opaque things are not shared (zoom 3's jets), which
+    // left zoom 3's frames longer, taken in turns on the loaded machine: a round of the workers more a frame.
+    const bool tailAlone = FromEnvironment("FARHOLD_TAIL_ALONE") == 1;
     if (!opaque && !(tailAlone && surface && queue.MayShareTail())) return {};
     const int wanted = DrawingContexts();
     const int contexts = wanted > 1 ? std::min(wanted, gpu::Context::StartWorkers(wanted - 1) + 1) : 1;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstdlib>
 #include <utility>
 #include <vector>
 
@@ -161,7 +162,10 @@ TEST(Bands, SettleTiesAsOneContextDoes) {
     for (const auto& [contexts, firstShare, banded] :
          {Case{2, 1, 0}, Case{4, 1, 0}, Case{7, 1, 0}, Case{4, 0.3, 0}, Case{7, 2.5, 0}, Case{4, 1, 1'000'000}}) {
         DrawQueue::ChosenFirstShare() = firstShare;
+        // Where the opaque things are not shared, the last things are only where asked for.
+        if (banded > 0) setenv("FARHOLD_TAIL_ALONE", "1", 1);
         const Image many = frame(contexts, banded);
+        unsetenv("FARHOLD_TAIL_ALONE");
         EXPECT_GT(Graphics::LastFrame().slowestBandMs, 0) << contexts << " contexts shared nothing";
         size_t differ = 0;
         for (size_t i = 0; i < one.Pixels().size(); ++i) differ += one.Pixels()[i] == many.Pixels()[i] ? 0 : 1;
