@@ -132,11 +132,16 @@ bool LaterCameraKeepsDepth() {
 struct ListsAhead {
     const Camera* camera = nullptr;
     std::vector<const DrawList*> lists;
+    /// A source refused them, so they are gathered in the camera's turn.
+    bool refused = false;
 };
 ListsAhead listsAhead;
+/// Whether the camera about to be drawn is the frame's first.
+bool firstOfFrame = false;
 
 std::vector<const DrawList*> GatherLists(const Camera& camera) {
-    if (listsAhead.camera == &camera) return std::exchange(listsAhead, {}).lists;
+    if (listsAhead.camera == &camera && !listsAhead.refused) return std::exchange(listsAhead, {}).lists;
+    if (listsAhead.camera == &camera) listsAhead = {};
     const DrawPhases::Scope timed(DrawPhases::Phase::Lists);
     std::vector<const DrawList*> lists;
     for (DrawListSource* source : DrawListSource::All()) source->Collect(camera, lists);
@@ -167,11 +172,29 @@ void GatherListsAhead() {
         const DrawPhases::Scope timed(DrawPhases::Phase::Lists);
         std::vector<const DrawList*> lists;
         for (DrawListSource* source : DrawListSource::All()) {
-            if (!source->CollectAhead(next, lists)) return;
+            if (!source->CollectAhead(next, lists)) {
+                listsAhead = {&next, {}, true};
+                return;
+            }
         }
         std::ranges::stable_sort(lists, {}, &DrawList::order);
         listsAhead = {&next, std::move(lists)};
     });
+}
+
+/// Before the frame's first camera draws, nothing is in flight, so a texture that the next camera's lists change, such
+/// as the glyph page taking the new glyphs of plates coming into view, is sent at once; sent while the renderer paints,
+/// it waits for all that the renderer was handed. FARHOLD_LISTS_FIRST=0 gathers them during the waits only.
+void GatherListsBeforeDrawing() {
+    static const bool wanted = FromEnvironment("FARHOLD_LISTS_FIRST") != 0;
+    if (!wanted) return;
+    GatherListsAhead();
+    for (const DrawList* list : listsAhead.lists) {
+        for (const DrawList::Run& run : list->Runs()) {
+            if (run.paint.texture) run.paint.texture->SendNow();
+            if (run.paint.mask) run.paint.mask->SendNow();
+        }
+    }
 }
 
 std::vector<Ref<ImageEffect>> GatherEffects(const Camera& camera) {
@@ -462,6 +485,7 @@ void Draw(const Camera& camera, const gpu::Target& screen) {
     const std::vector<Ref<ImageEffect>> effects = GatherEffects(camera);
     DrawQueue queue = GatherDrawables(camera);
     BeginDrawing();
+    if (std::exchange(firstOfFrame, false)) GatherListsBeforeDrawing();
     output = camera.target ? gpu::Target::Of(*camera.target) : screen;
     output.area = camera.PixelRect();
     const bool smooth = Graphics::Quality().smoothEdges && ClearsColor(camera) && queue.HasOpaque();
@@ -538,6 +562,7 @@ void Graphics::DrawFrame(Ref<RenderTexture> screen) {
     const std::span<const Ref<Camera>> outerAfter = std::exchange(camerasAfter, {});
     for (size_t i = 0; i < cameras.size(); ++i) {
         camerasAfter = std::span(cameras).subspan(i + 1);
+        firstOfFrame = i == 0;
         if (cameras[i]) Guard("drawing", cameras[i].Get(), [&] { DrawAndHandOver(*cameras[i], whole); });
     }
     camerasAfter = outerAfter;

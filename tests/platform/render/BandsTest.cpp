@@ -324,9 +324,9 @@ private:
     DrawList m_List;
 };
 
-/// While the first context waits for the others' shares, it gathers the next camera's lists, which then draw in that
-/// camera's turn as they would have; a source that refuses is asked again in the turn.
-TEST(Bands, GatherTheNextCamerasListsWhileTheOthersDrawTheirShares) {
+/// Before the first camera draws its shares, the next camera's lists are gathered, which then draw in that camera's
+/// turn as they would have; a source that refuses is asked again only in the turn.
+TEST(Bands, GatherTheNextCamerasListsBeforeTheFirstDrawsItsShares) {
     Screen::SetSize(1136, 640);
     Graphics::Start();
     Graphics::Quality() = {.smoothEdges = false, .imageEffects = false, .drawingContexts = 4, .bandedTriangles = 0};

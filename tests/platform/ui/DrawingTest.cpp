@@ -8,6 +8,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/drawing/Stage.h"
+#include "platform/ui/text/FontFamily.h"
 #include "platform/ui/text/GlyphCache.h"
 
 namespace {
@@ -356,6 +357,39 @@ TEST(Drawing, ListsGatheredAheadLeaveAFullGlyphTextureToTheirTurn) {
     EXPECT_EQ(ui::GlyphCache::Get().Generation(), generation);
     engine::Graphics::Capture();
     EXPECT_GT(ui::GlyphCache::Get().Generation(), generation);
+}
+
+// A glyph drawn much reduced reads the page beyond its own clear rim, so no two glyphs, nor a glyph and the solid
+// square of underlines, touch: else what one shows would hang on whether its neighbour was sent to the card first.
+TEST(GlyphPage, KeepsAClearTexelBetweenAnyTwoGlyphs) {
+    ui::Typeface& face = ui::FontFamily::Default().Main(true);
+    std::vector<ui::PlacedGlyph> glyphs;
+    const std::u32string text = U"zZW|gM";
+    face.Shape(text, 0, text.size(), glyphs);
+    ui::GlyphCache& cache = ui::GlyphCache::Get();
+    const float side = static_cast<float>(cache.GetTexture()->Width());
+    // In texels, with the solid square first; sizes and effects that no other test asks for, so each is new here.
+    std::vector<Rect> patches{{0, side - 4, 4, 4}};
+    const int generation = cache.Generation();
+    for (const float size : {13.25f, 13.5f, 21.75f, 36.25f}) {
+        for (const ui::PlacedGlyph& glyph : glyphs) {
+            for (const auto& [spread, blur] : {std::pair{0.0f, 0}, {1.25f, 0}, {0.0f, 2}}) {
+                const Rect uv = cache.Find(face, glyph.index, {size, 0, spread}, blur).uv;
+                ASSERT_GT(uv.width, 0) << "the page is full";
+                patches.push_back({uv.x * side, uv.y * side, uv.width * side, uv.height * side});
+            }
+        }
+    }
+    ASSERT_EQ(cache.Generation(), generation);
+    for (size_t a = 0; a < patches.size(); ++a) {
+        for (size_t b = a + 1; b < patches.size(); ++b) {
+            const Rect& one = patches[a];
+            const Rect& other = patches[b];
+            const bool apart = one.x + one.width + 1 <= other.x || other.x + other.width + 1 <= one.x ||
+                               one.y + one.height + 1 <= other.y || other.y + other.height + 1 <= one.y;
+            EXPECT_TRUE(apart) << "patches " << a << " and " << b;
+        }
+    }
 }
 
 TEST(Drawing, BadInputDrawsSomethingSensible) {

@@ -13,6 +13,8 @@ constexpr int kFirstSide = 1024;
 constexpr int kLargestSide = 4096;
 constexpr int kSolidSide = 4;
 constexpr int kShelfStep = 4;
+/// Clear texels between two glyphs' rims on the page.
+constexpr int kGap = 1;
 constexpr float kStepsPerPixel = 4;
 constexpr engine::Pixel kClearWhite{255, 255, 255, 0};
 
@@ -81,7 +83,7 @@ void GlyphCache::Reset(int side) {
     m_Full = false;
     ++m_Generation;
     m_Glyphs.clear();
-    m_Shelves = {{0, kSolidSide, kSolidSide}};
+    m_Shelves = {{0, kSolidSide + kGap, kSolidSide + kGap}};
     m_Texture->SetPixels(engine::Image(side, side, kClearWhite));
     m_Texture->Paste(engine::Image(kSolidSide, kSolidSide, engine::kWhitePixel), 0, 0);
 }
@@ -123,7 +125,9 @@ GlyphCache::Shelf* GlyphCache::ShelfFor(int width, int height) {
 CachedGlyph GlyphCache::Store(const GlyphImage& image) {
     // A clear rim is part of each glyph, so that its edges fade properly when it is turned or scaled.
     engine::Image patch(image.width + 2, image.height + 2, kClearWhite);
-    Shelf* shelf = ShelfFor(patch.Width(), patch.Height());
+    // Drawn much reduced, a glyph's edge on the software renderer reads the page a texel beyond its rim, so a clear
+    // texel more keeps its neighbours' ink, which may be sent to the card before or after it is drawn, out of it.
+    Shelf* shelf = ShelfFor(patch.Width() + kGap, patch.Height() + kGap);
     if (!shelf) {
         m_Full = true;
         return {};
@@ -131,7 +135,7 @@ CachedGlyph GlyphCache::Store(const GlyphImage& image) {
     for (int y = 0; y < image.height; ++y) {
         for (int x = 0; x < image.width; ++x) patch.At(x + 1, y + 1).a = Weighted(image.coverage[y * image.width + x]);
     }
-    const int left = std::exchange(shelf->used, shelf->used + patch.Width());
+    const int left = std::exchange(shelf->used, shelf->used + patch.Width() + kGap);
     m_Texture->Paste(patch, left, shelf->top);
 
     const auto point = [](int x, int y) { return Vec2{static_cast<float>(x), static_cast<float>(y)}; };
