@@ -1,10 +1,8 @@
-#include <algorithm>
 #include <array>
 #include <chrono>
 #include <cstdlib>
 #include <optional>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "Figure.h"
@@ -166,16 +164,7 @@ FIGURE_ONCE(FloorStart, "floor.start_ms", 10) {
     }
 }
 
-// The floor's pixels are painted by as many of the software renderer's threads as it takes by itself (one a core,
-// unless LP_NUM_THREADS says), not by the fewer that the game gives it: with fewer threads the floor is slower, and
-// every frame's ratio to it would look better by that alone.
 FIGURE_ONCE(FloorFrame, "floor.frame_ms", kFrames) {
-    setenv("LP_NUM_THREADS", std::to_string(std::max(1U, std::thread::hardware_concurrency())).c_str(), 0);
-    TimeFloorFrames(state);
-}
-
-// The same floor with the renderer's threads as the game chooses them (gpu::Context::RendererThreadsFor).
-FIGURE_ONCE(FloorGameFrame, "floor.game_frame_ms", kFrames) {
     TimeFloorFrames(state);
 }
 

@@ -187,17 +187,6 @@ void RequireDisplay() {
     }
 }
 
-/// Gives the software renderer its count of threads, before SDL's video or any driver is loaded, unless the environment
-/// gives one.
-void ChooseRendererThreads() {
-    if (const char* given = std::getenv("LP_NUM_THREADS"); given && *given) return;
-    const int cores = static_cast<int>(std::max(1U, std::thread::hardware_concurrency()));
-    const char* contexts = std::getenv("FARHOLD_DRAW_THREADS");
-    const int drawing = contexts && *contexts ? std::clamp(std::atoi(contexts), 1, Context::kMostContexts)
-                                              : Context::ContextsForCores(cores);
-    setenv("LP_NUM_THREADS", std::to_string(Context::RendererThreadsFor(cores, drawing)).c_str(), 0);
-}
-
 void Create(const char* title, int width, int height, Uint32 flags) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail();
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
@@ -227,7 +216,6 @@ bool Context::Exists() {
 
 SDL_Window* Context::OpenWindow(const char* title, int width, int height) {
     if (window) return window;
-    ChooseRendererThreads();
     RequireDisplay();
     Create(title, width, height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     return window;
@@ -235,7 +223,6 @@ SDL_Window* Context::OpenWindow(const char* title, int width, int height) {
 
 void Context::Require() {
     if (window) return;
-    ChooseRendererThreads();
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     // A test that is interrupted should stop, not queue a quit event that nobody reads.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
@@ -283,10 +270,6 @@ bool Context::DrawsAlongsideOthers() {
 
 int Context::ContextsForCores(int cores) {
     return std::clamp(cores / 2, 1, kMostContexts);
-}
-
-int Context::RendererThreadsFor(int cores, int contexts) {
-    return std::max(1, cores - contexts);
 }
 
 int Context::StartWorkers(int count) {

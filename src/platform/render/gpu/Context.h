@@ -51,13 +51,6 @@ public:
     /// How many contexts draw a heavy camera where nothing else says (Graphics' DrawingContexts): one for every two
     /// cores, so that the software renderer's threads paint on the others.
     static int ContextsForCores(int cores);
-    /// How many threads the software renderer paints with where the environment leaves it to us (LP_NUM_THREADS, which
-    /// always wins, unset): one for each core that `contexts` drawing at once leave, at least one. Each of its threads
-    /// takes part in every scene handed over, waking for it and waiting for the others at its end, and on a machine of
-    /// 15 cores the same frames cost its threads a fifth more at 15 threads than at 8, half as much again as at 4.
-    /// Chosen once, as the first context is made, from the cores and the contexts that FARHOLD_DRAW_THREADS or
-    /// ContextsForCores give.
-    static int RendererThreadsFor(int cores, int contexts);
     /// Starts workers until there are `count`, at most kMostContexts - 1; fewer if the driver refuses (logged once).
     /// Returns how many there are.
     static int StartWorkers(int count);
