@@ -159,10 +159,7 @@ long FromEnvironment(const char* name) {
 /// contexts' shares, the next camera's lists, which need neither GL nor pixels, unless a source would change what this
 /// camera shows; then they are gathered in their turn. FARHOLD_LISTS_AHEAD=0 gathers every camera's in its turn.
 void GatherListsAhead() {
-    static const bool wanted = [] {
-        const char* chosen = std::getenv("FARHOLD_LISTS_AHEAD");
-        return !chosen || !*chosen || std::atoi(chosen) != 0;
-    }();
+    static const bool wanted = FromEnvironment("FARHOLD_LISTS_AHEAD") != 0;
     if (!wanted || camerasAfter.empty() || !camerasAfter.front() || listsAhead.camera == camerasAfter.front().Get())
         return;
     const Camera& next = *camerasAfter.front();
