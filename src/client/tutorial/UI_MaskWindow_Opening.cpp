@@ -253,8 +253,13 @@ void PressTroopButton(UI_MaskWindow&, const Ref<Node>& target) {
     MaskOff();
     TutorialTaps::RunTapHandler(target);
 }
-void SendTutorialHero(UI_MaskWindow&, const Ref<Node>& target) {
-    PressTroopButton(*Mask(), target);
+/// The tutorial's fleet goes out, and the map's script plays its march and fight and then shows the next step.
+void SendFleet(UI_MaskWindow& window, const Ref<Node>& target) {
+    PressTroopButton(window, target);
+    MaskSteps::HoldWhileScripted(window);
+}
+void SendTutorialHero(UI_MaskWindow& window, const Ref<Node>& target) {
+    SendFleet(window, target);
     if (GalaxyMain::instance) GalaxyMain::instance->SetupTutorialHeroTeam();
     if (MainUIMgr::instance) MainUIMgr::instance->ShowTroopInfoQueueList(true);
 }
@@ -502,7 +507,7 @@ const std::map<int, StepPlan>& Plans() {
           .test = HasFormation,
           .target = MarchButton,
           .shown = kRingMaskOn,
-          .tap = PressTroopButton,
+          .tap = SendFleet,
           .advances = false}},
         {47, {.entry = kPlain, .target = Pirate<1>, .threeD = true, .shown = kRingMaskOn, .tap = FollowPirate<1>}},
         {48,
@@ -657,6 +662,20 @@ Task MaskSteps::RepointIfRefused(Ref<UI_MaskWindow> window, int step, Ref<Node> 
     engine::Log::Info("[Tutorial] the build of step {} was refused; the slot is pointed at again", step);
     window->RestoreHole();
     TutorialFlowMgr::Instance().LoadTutorialScene(step - 1, false);
+}
+
+void MaskSteps::HoldWhileScripted(UI_MaskWindow& window) {
+    window.HoldTouches(true);
+    window.CurStepCoroutine =
+        LinkSystem::LinkSystemCoroutine(ShowAgainUnlessScripted(Ref<UI_MaskWindow>(&window), window.CurrID()));
+}
+
+Task MaskSteps::ShowAgainUnlessScripted(Ref<UI_MaskWindow> window, int step) {
+    co_await Wait::Seconds(kLongestScript);
+    if (!window || window->CurrID() != step) co_return;
+    engine::Log::Info("[Tutorial] step {} did not move on by itself; it shows again", step);
+    window->HoldTouches(false);
+    TutorialFlowMgr::Instance().LoadTutorialScene(step, false);
 }
 
 void MaskSteps::FinishAndAdvance(int step) {

@@ -54,6 +54,8 @@ struct MaskSteps {
     static constexpr double kReopenSettle = 1.5;
     static constexpr double kArrowsDelay = 0.75;
     static constexpr double kRefusalCheck = 0.5;
+    /// Longer than the map's script of a march and its fight takes, with answers that come late.
+    static constexpr double kLongestScript = 30;
 
     static const StepPlan* PlanOf(int id);
     static const StepPlan* TriggerPlanOf(int id);
@@ -62,6 +64,11 @@ struct MaskSteps {
     static void Point(UI_MaskWindow& window, const StepPlan& plan);
     static void SetTap(UI_MaskWindow& window, const StepPlan& plan, const Ref<Node>& target);
     static void FinishAndAdvance(int step);
+    /// After a tap that hands the step over to a script of the map (the fleet's march and fight), which shows the next
+    /// step: every touch is held meanwhile, since leaving the map would end the script and leave the step waiting for
+    /// good. A step that has not moved on after the longest script shows again.
+    static void HoldWhileScripted(UI_MaskWindow& window);
+    static Task ShowAgainUnlessScripted(Ref<UI_MaskWindow> window, int step);
     static void QuestReward(UI_MaskWindow& window, int step);
 
     static Task WaitFor(bool (*subject)(), float budget);
