@@ -31,6 +31,7 @@
 #include "client/ui/foundation/PopWindowManager.h"
 #include "client/ui/foundation/rewards/UI_GetReward.h"
 #include "client/ui/foundation/text/Format.h"
+#include "core_api/enums/GameResult.h"
 #include "core_api/enums/GameStateType.h"
 #include "core_api/records/HomeRecords.h"
 #include "platform/assets/BackgroundDecoding.h"
@@ -179,6 +180,7 @@ Maybe<std::vector<TutorialTextData>> TutorialFlowMgr::GetTutorialTextByGroupID(i
 }
 
 void TutorialFlowMgr::AskServerForTutorial() {
+    Instance().ReportUntaken();
     Instance().m_AskingServer = true;
     SysPluginTutorialFlow::CheckTutorialFlag(CoreCallback<&OnServerTutorialCB>, 1);
 }
@@ -370,17 +372,48 @@ bool TutorialFlowMgr::SendServerFinishTutorial(int _tempID) {
     const Maybe<TutorialData> next = SysPluginTutorialFlow::GetTutorData(_tempID + 1);
     if (!next) {
         Debuger::Log("finish : next tutorialData : null");
-        SysPluginTutorialFlow::FinishTutorial(_tempID, CoreCallback<&OnFinishTutorialCB>);
+        ReportFinished(_tempID);
         SysPlugin::instance->Sys_GameState_ChangeState(GameStateType::GAMEING);
         flow.EndTutorial(false);
         return false;
     }
     if (next->m_EventGroupID > flow.currGroup) {
         Debuger::Log(fmt::format("finish : next tutorialData : {}", next->m_ID));
-        SysPluginTutorialFlow::FinishTutorial(_tempID, CoreCallback<&OnFinishTutorialCB>);
+        ReportFinished(_tempID);
     }
     Debuger::Log(fmt::format("next groupID : {}  currGroup : {}", next->m_EventGroupID, flow.currGroup));
     return true;
+}
+
+void TutorialFlowMgr::ReportFinished(int step) {
+    std::vector<Report>& untaken = Instance().m_Untaken;
+    const auto kept = std::ranges::find(untaken, step, &Report::step);
+    Report& report = kept != untaken.end() ? *kept : untaken.emplace_back(Report{step, 0});
+    ++report.sent;
+    SysPluginTutorialFlow::FinishTutorial(step, CoreCallback<&OnFinishTutorialCB>);
+}
+
+void TutorialFlowMgr::ReportUntaken() {
+    // A report that the core keeps refusing is not sent for ever.
+    constexpr int kMostSends = 4;
+    std::erase_if(m_Untaken, [](const Report& report) {
+        return SysPluginTutorialFlow::CheckTutorialFnish(report.step) || report.sent >= kMostSends;
+    });
+    for (Report& report : m_Untaken) {
+        ++report.sent;
+        SysPluginTutorialFlow::FinishTutorial(report.step, CoreCallback<&OnFinishTutorialCB>);
+    }
+}
+
+void TutorialFlowMgr::OnFinishTutorialCB(int result, int) {
+    if (result == kResultSuccess) {
+        std::erase_if(Instance().m_Untaken,
+                      [](const Report& report) { return SysPluginTutorialFlow::CheckTutorialFnish(report.step); });
+        return;
+    }
+    engine::Log::Info("[Tutorial] the core refused a finished step ({}); the steps it has not taken are sent again",
+                      result);
+    Instance().ReportUntaken();
 }
 
 void TutorialFlowMgr::SendTutorialFireBaseEventName(int Idx) {

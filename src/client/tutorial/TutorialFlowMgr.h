@@ -75,7 +75,10 @@ public:
     static void SendTutorialFireBaseEventName(int Idx);
 
     static void OnStartTutorialCB(int result);
-    static void OnFinishTutorialCB(int /*result*/, int /*reward*/) {}
+    /// The core keeps each finished group; one whose report it refused, or that a lost connection lost, would start
+    /// every later login there again. So a refusal sends the reports that the core has not taken again, and so does
+    /// the next login, before it asks where to begin.
+    static void OnFinishTutorialCB(int result, int /*reward*/);
     /// Shows the contents of a drop group as a reward.
     static void OnGetTutorialRewardCB(int result);
 
@@ -123,5 +126,15 @@ private:
     void ShowStep(int stepID, bool isLogin);
     static Task ShowStepAfterLogin(int stepID);
 
+    /// Reports the group of the step finished to the core, and keeps it until the core has it.
+    static void ReportFinished(int step);
+    void ReportUntaken();
+
     bool m_AskingServer = false;
+    struct Report {
+        int step = 0;
+        int sent = 0;
+    };
+    /// The groups' last steps reported finished that the core has not yet confirmed.
+    std::vector<Report> m_Untaken;
 };
