@@ -540,6 +540,14 @@ double balancedShare = kEvenShare;
 
 }  // namespace
 
+bool& DrawQueue::TailAlone() {
+    static bool chosen = [] {
+        const char* given = std::getenv("FARHOLD_TAIL_ALONE");
+        return given && std::atol(given) == 1;
+    }();
+    return chosen;
+}
+
 double& DrawQueue::ChosenFirstShare() {
     static double chosen = [] {
         const char* given = std::getenv("FARHOLD_FIRST_SHARE");

@@ -132,6 +132,9 @@ public:
     int TailShares() const { return m_Tail.contexts; }
     /// Whether there may be enough such last things for contexts to share them, before Prepare orders them.
     bool MayShareTail() const;
+    /// Whether the last things are shared also where the opaque things are not (zoom 3's jets): only as
+    /// FARHOLD_TAIL_ALONE=1 asks, read once, since it left zoom 3's frames longer on the loaded machine of 15 cores.
+    static bool& TailAlone();
     /// Draws into the pass's target. `behindOpaque` runs once the opaque things are drawn, before the rest. Only the
     /// contexts' threads that play the queue may touch it meanwhile.
     void Play(gpu::Pass& pass, const std::function<void()>& behindOpaque = {}) const;

@@ -435,10 +435,8 @@ void DrawScene(const Camera& camera, DrawQueue& queue, std::span<const DrawList*
 Sharing ContextsFor(const Camera& camera, const DrawQueue& queue, bool smooth, bool surface) {
     if (smooth || !gpu::Context::RastersInTurn() || !ClearsColor(camera) || DrawTimer::IsRunning()) return {};
     const bool opaque = queue.SharedTriangles() >= BandedTriangles();
-    // FARHOLD_TAIL_ALONE=1 shares the last things also where the opaque things are not shared (zoom 3's jets), which
-    // left zoom 3's frames longer, taken in turns on the loaded machine: a round of the workers more a frame.
-    const bool tailAlone = FromEnvironment("FARHOLD_TAIL_ALONE") == 1;
-    if (!opaque && !(tailAlone && surface && queue.MayShareTail())) return {};
+    // Sharing the last things alone costs a round of the workers more a frame (DrawQueue::TailAlone).
+    if (!opaque && !(DrawQueue::TailAlone() && surface && queue.MayShareTail())) return {};
     const int wanted = DrawingContexts();
     const int contexts = wanted > 1 ? std::min(wanted, gpu::Context::StartWorkers(wanted - 1) + 1) : 1;
     return {opaque ? contexts : 1, contexts};

@@ -154,6 +154,7 @@ TEST(Bands, SettleTiesAsOneContextDoes) {
     };
     const Image one = frame(1, 0);
     const double usual = std::exchange(DrawQueue::ChosenFirstShare(), 1.0);
+    const bool usualTail = DrawQueue::TailAlone();
     struct Case {
         int contexts;
         double firstShare;
@@ -163,15 +164,15 @@ TEST(Bands, SettleTiesAsOneContextDoes) {
          {Case{2, 1, 0}, Case{4, 1, 0}, Case{7, 1, 0}, Case{4, 0.3, 0}, Case{7, 2.5, 0}, Case{4, 1, 1'000'000}}) {
         DrawQueue::ChosenFirstShare() = firstShare;
         // Where the opaque things are not shared, the last things are only where asked for.
-        if (banded > 0) setenv("FARHOLD_TAIL_ALONE", "1", 1);
+        DrawQueue::TailAlone() = banded > 0;
         const Image many = frame(contexts, banded);
-        unsetenv("FARHOLD_TAIL_ALONE");
         EXPECT_GT(Graphics::LastFrame().slowestBandMs, 0) << contexts << " contexts shared nothing";
         size_t differ = 0;
         for (size_t i = 0; i < one.Pixels().size(); ++i) differ += one.Pixels()[i] == many.Pixels()[i] ? 0 : 1;
         EXPECT_EQ(differ, 0u) << contexts << " contexts, the first's share " << firstShare << ", banded " << banded;
     }
     DrawQueue::ChosenFirstShare() = usual;
+    DrawQueue::TailAlone() = usualTail;
     Graphics::Quality() = {};
     world->DestroyNow();
 }
