@@ -18,6 +18,7 @@
 #include "client/ui/foundation/pages/UI_TitleController.h"
 #include "client/ui/foundation/text/Format.h"
 #include "client/ui/widgets/Parts.h"
+#include "platform/base/Log.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/ComponentType.h"
 #include "platform/ui/Label.h"
@@ -271,6 +272,13 @@ void UI_MaskWindow::CloseTutorialFlow() {
     HoldTouches(false);
     if (MainUIMgr::instance) MainUIMgr::instance->ShowMainChat(true);
     if (m_RootObj) m_RootObj->SetActive(false);
+    // A window's short tutorial whose step cannot show ends unrecorded: the game is played as without it, and the
+    // window offers it again when it next opens.
+    TutorialFlowMgr& flow = TutorialFlowMgr::Instance();
+    if (flow.IsInTriggerTutorial()) {
+        engine::Log::Info("[Tutorial] step {} cannot show; its tutorial ends until its window opens again", currID_);
+        flow.EndTutorial_Immediately();
+    }
 }
 
 void UI_MaskWindow::OnLateFrame() {

@@ -61,7 +61,8 @@ public:
     void InitObj(const TutorialData& row);
     void SetUp();
     void Show(const TutorialData& row);
-    /// Hides the overlay and gives the HUD its chat strip back. The step is not finished: it waits where it is.
+    /// Hides the overlay and gives the HUD its chat strip back. The step is not finished: in the opening tutorial it
+    /// waits where it is, and a window's short tutorial ends, to be offered again.
     void CloseTutorialFlow();
     int CurrID() const { return currID_; }
 

@@ -124,17 +124,19 @@ void UI_MaskWindow::ShowMask144() {
 }
 
 void UI_MaskWindow::ShowMask151() {
-    if (MainUIMgr::instance) MainUIMgr::instance->ShowTriggerTutorial_Monster_Effect();
+    // The HUD's banner plays first, and as it ends the step points at the monster event's entry.
+    if (!MainUIMgr::instance) return CloseTutorialFlow();
+    MainUIMgr::instance->ShowTriggerTutorial_Monster_Effect();
     MaskSteps::Apply(*this, {L::Off, L::Off, L::Off, L::Off, L::Keep});
 }
 
 void UI_MaskWindow::ShowMask151_Step02() {
     const Ref<UI_MaskWindow> window = Instance;
     if (!window || window->CurrID() != kMonsterStep || !MainUIMgr::instance) return;
-    // The entry is the monster event's button on the HUD; until the HUD has one, the step waits with no mask.
-    if (!MonsterEntry()) {
-        engine::Log::Info("[Tutorial] the HUD has no monster event entry to point at");
-        return;
+    // The entry is on the map's HUD: one that the player has left meanwhile shows no entry to point at.
+    if (const Ref<Node> entry = MonsterEntry(); !entry || !entry->IsActiveInHierarchy()) {
+        engine::Log::Info("[Tutorial] the HUD shows no monster event entry to point at");
+        return window->CloseTutorialFlow();
     }
     MaskSteps::Point(*window, {.target = MonsterEntry, .shown = kRingMaskOn, .tap = PressTapHandler});
 }

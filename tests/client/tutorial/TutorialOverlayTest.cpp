@@ -216,6 +216,20 @@ TEST_F(TutorialOverlay, TheFirstStepMovesOnAfterOneSecondOfFixedSteps) {
     flow.currTutorialSection = TutorialFlowEnums::Section::DONE;
 }
 
+TEST_F(TutorialOverlay, AWindowsTutorialWhoseStepFindsNothingToPointAtEndsAndTheBackKeyWorksAgain) {
+    // The monster event's tutorial points at the map's entry of the event once the HUD's banner has played; at home
+    // the HUD shows no such entry.
+    TutorialFlowMgr& flow = TutorialFlowMgr::Instance();
+    flow.currTutorialSection = TutorialFlowEnums::Section::SEVENTH;
+    flow.StartTutorial(151);
+    driver.Frames(2);
+    EXPECT_TRUE(flow.RestsBackKey()) << "while the banner plays";
+    driver.Wait(5);
+    EXPECT_FALSE(TutorialFlowMgr::rootObj->IsActive());
+    EXPECT_EQ(flow.currTutorialSection, TutorialFlowEnums::Section::DONE) << "the tutorial ends unrecorded";
+    EXPECT_FALSE(flow.RestsBackKey());
+}
+
 TEST_F(TutorialOverlay, ALevelUpDuringTheOpeningIsAnnouncedOnceItEndsSoThatTheOverlayStaysOnTop) {
     TutorialFlowMgr::UpdateCurrTutorialSection(1);
     LevelUpAnimManager::Instance().ShowVIPLevelUpAnim(1, LevelUpAnimManager::kDepth);
