@@ -646,18 +646,24 @@ Task MaskSteps::RepointIfRefused(Ref<UI_MaskWindow> window, int step, Ref<Node> 
     }
     // The panel that builds on an empty slot closes as its button is pressed, also when the build is refused. Once the
     // answer has come with the slot still empty, the step before, which opens the panel, shows again.
-    constexpr int kBuildStep = 10, kBuildPosition = 31;
+    struct EmptySlotBuild {
+        int step;
+        int position;
+    };
+    // The workstation, the frigate yard and the officers' club.
+    constexpr std::array<EmptySlotBuild, 3> kEmptySlotBuilds{{{10, 31}, {34, 22}, {54, 12}}};
     constexpr double kAnswer = 1, kLongestAnswer = 15;
-    if (step != kBuildStep) co_return;
+    const auto build = std::ranges::find(kEmptySlotBuilds, step, &EmptySlotBuild::step);
+    if (build == kEmptySlotBuilds.end()) co_return;
+    const int position = build->position;
     co_await Wait::Seconds(kAnswer);
     for (double waited = 0; waited < kLongestAnswer && TimeoutManager::Instance().IsTimeoutActing();
          waited += kRefusalCheck) {
         co_await Wait::Seconds(kRefusalCheck);
     }
     int area = 0, slot = 0;
-    const bool building =
-        SlotAt(kBuildPosition) ||
-        (MyHome::instance && MyHome::instance->IsBuildingUnderUpgrade_ByBuildPos(kBuildPosition, area, slot));
+    const bool building = SlotAt(position) || (MyHome::instance && MyHome::instance->IsBuildingUnderUpgrade_ByBuildPos(
+                                                                       position, area, slot));
     if (!window || window->CurrID() != step || HasUpgradeWindow() || building) co_return;
     engine::Log::Info("[Tutorial] the build of step {} was refused; the slot is pointed at again", step);
     window->RestoreHole();
