@@ -23,7 +23,7 @@ public:
     bool IsInTriggerTutorial() const;
     /// The back key rests from a tutorial's start until its ending has been shown, so that it neither closes what a
     /// step rings nor asks to quit while the home camera flies back at the end; but not while a step that could not
-    /// show has closed the overlay, and the player plays on until a login resumes the tutorial.
+    /// show has closed the overlay, until the step is tried again.
     bool RestsBackKey() const;
     /// The opening steps before the first battle.
     bool IsNoneBattleTutorInStep1() const;

@@ -278,7 +278,20 @@ void UI_MaskWindow::CloseTutorialFlow() {
     if (flow.IsInTriggerTutorial()) {
         engine::Log::Info("[Tutorial] step {} cannot show; its tutorial ends until its window opens again", currID_);
         flow.EndTutorial_Immediately();
+    } else if (flow.IsInStartTutorial()) {
+        CurStepCoroutine = LinkSystem::LinkSystemCoroutine(TryStepAgain(Ref<UI_MaskWindow>(this), flow.currID));
     }
+}
+
+Task UI_MaskWindow::TryStepAgain(Ref<UI_MaskWindow> window, int step) {
+    // Meanwhile the base and the map still answer as in the tutorial, which only its overlay can skip.
+    co_await Wait::Seconds(kTryAgainSeconds);
+    const TutorialFlowMgr& flow = TutorialFlowMgr::Instance();
+    const Ref<Node> overlay = TutorialFlowMgr::rootObj;
+    if (!window || !flow.IsInStartTutorial() || flow.currID != step || (overlay && overlay->IsActiveInHierarchy()))
+        co_return;
+    engine::Log::Info("[Tutorial] step {} is tried again", step);
+    TutorialFlowMgr::Instance().LoadTutorialScene(step, false);
 }
 
 void UI_MaskWindow::OnLateFrame() {

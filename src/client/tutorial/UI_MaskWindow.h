@@ -28,7 +28,7 @@ class UI_TutorialStoryRender;
 /// control under the overlay: the routine's tap action replays that control itself.
 ///
 /// A routine waits for what it points at for at most `TIME_OUT_CNT` seconds of frame time; when the target is
-/// missing or off screen the overlay closes and the step stays unfinished, to be played again at the next login.
+/// missing or off screen the overlay closes and the step stays unfinished, to be tried again a little later.
 class UI_MaskWindow : public engine::Component {
 public:
     /// A loaded dialogue figure.
@@ -43,6 +43,7 @@ public:
     using Routine = void (UI_MaskWindow::*)();
 
     static constexpr float TIME_OUT_CNT = 5.0f;
+    static constexpr double kTryAgainSeconds = 10;
     static constexpr Vec3 DEFALUT_RESOLUTION{1136, 640, 0};
     static constexpr Vec3 ROLE_SPINE_LEFT_POS{-5, 8, 0};
     static constexpr Vec3 ROLE_SPINE_RIGHT_POS{90, 8, 0};
@@ -62,7 +63,8 @@ public:
     void SetUp();
     void Show(const TutorialData& row);
     /// Hides the overlay and gives the HUD its chat strip back. The step is not finished: in the opening tutorial it
-    /// waits where it is, and a window's short tutorial ends, to be offered again.
+    /// is shown again after `kTryAgainSeconds` (or at the next login), and a window's short tutorial ends, to be
+    /// offered again.
     void CloseTutorialFlow();
     int CurrID() const { return currID_; }
 
@@ -188,6 +190,7 @@ private:
     // Step routines: the opening tutorial's in UI_MaskWindow_Opening.cpp, the trigger tutorials' in
     // UI_MaskWindow_Trigger.cpp.
     void RunStep_(int id);
+    static Task TryStepAgain(Ref<UI_MaskWindow> window, int step);
     Task Step20_OnClick();
 
     Ref<Node> m_RootObj;

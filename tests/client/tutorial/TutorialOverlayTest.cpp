@@ -230,6 +230,20 @@ TEST_F(TutorialOverlay, AWindowsTutorialWhoseStepFindsNothingToPointAtEndsAndThe
     EXPECT_FALSE(flow.RestsBackKey());
 }
 
+TEST_F(TutorialOverlay, AnOpeningStepThatCannotShowClosesTheOverlayAndIsTriedAgainSoThatItsSkipComesBack) {
+    // The march's step waits for the fleet's formation, which is not open.
+    TutorialFlowMgr& flow = TutorialFlowMgr::Instance();
+    flow.currTutorialSection = TutorialFlowEnums::Section::FIRST;
+    flow.StartTutorial(46);
+    driver.Wait(UI_MaskWindow::TIME_OUT_CNT + 1);
+    EXPECT_FALSE(TutorialFlowMgr::rootObj->IsActive());
+    driver.Wait(UI_MaskWindow::kTryAgainSeconds);
+    EXPECT_TRUE(TutorialFlowMgr::rootObj->IsActive());
+    EXPECT_EQ(flow.currID, 46);
+    EXPECT_TRUE(Shows(Mask().skipBtnObj_));
+    flow.currTutorialSection = TutorialFlowEnums::Section::DONE;
+}
+
 TEST_F(TutorialOverlay, ALevelUpDuringTheOpeningIsAnnouncedOnceItEndsSoThatTheOverlayStaysOnTop) {
     TutorialFlowMgr::UpdateCurrTutorialSection(1);
     LevelUpAnimManager::Instance().ShowVIPLevelUpAnim(1, LevelUpAnimManager::kDepth);
