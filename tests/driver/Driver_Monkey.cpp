@@ -110,8 +110,8 @@ Vec2 RandomControl(engine::Random& random) {
 }
 
 /// A tutorial runs: the game rests the back key until it is done, and its steps' masks take every tap and replay the
-/// control they ring. One whose overlay a step that could not show has closed waits for the next login, and the game
-/// is played as without it.
+/// control they ring. While a step that could not show has closed the overlay, the back key works: the opening tutorial
+/// tries that step again a little later, and a window's short tutorial has ended.
 bool TutorialHolds() {
     return TutorialFlowMgr::Instance().RestsBackKey();
 }
@@ -354,13 +354,15 @@ void Driver::LeaveByBack() {
 }
 
 void Driver::ExpectSomethingToTouch() {
-    constexpr double kSeconds = 10;
+    // A tutorial that a login resumes after a lost connection shows its step only a few seconds after the base is back
+    // (4 s, then a fade): with the reconnection before, its screen has nothing to touch for longer than the rest.
+    const double seconds = TutorialHolds() ? 20 : 10;
     const auto canTouch = [] {
         return std::ranges::any_of(ActiveNodes(), [](const Ref<Node>& node) {
             return IsTouchable(node) && IsShown(node) && AimAt(node).obstacle.empty();
         });
     };
-    if (!RunUntil(canTouch, kSeconds)) Fail("a dead screen: nothing can be touched");
+    if (!RunUntil(canTouch, seconds)) Fail("a dead screen: nothing can be touched");
 }
 
 void Driver::ExpectWayOut() {

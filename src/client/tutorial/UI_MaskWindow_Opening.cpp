@@ -217,6 +217,8 @@ void OpenQuests(UI_MaskWindow& window, const Ref<Node>&) {
 }
 void GoHome(UI_MaskWindow& window, const Ref<Node>&) {
     window.WaitNextStep();
+    // A login resumes the step at the base itself, where the way home leads nowhere: the step is done.
+    if (!GalaxyMain::instance && MyHome::instance) return MaskSteps::FinishAndAdvance(window.CurrID());
     if (MainUIMgr::instance) MainUIMgr::instance->BtnClick_Home(nullptr);
 }
 void BuildFrigate(UI_MaskWindow& window, const Ref<Node>&) {
