@@ -453,7 +453,8 @@ bool GalaxyPlateLayout::FollowChanges(size_t index, const Ref<Node>& panel) {
         ForgetMeasures();
         return false;
     }
-    bool slotsHold = !engine::BranchChanges::Take(panel, m_Changed);
+    bool slotsHold =
+        !engine::BranchChanges::Take(panel, m_Changed) && !std::exchange(m_ChildrenChanged.at(index), false);
     for (const Ref<Node>& plate : m_Changed) {
         const auto found = m_Measured.find(plate.Get());
         if (found == m_Measured.end()) {
@@ -530,5 +531,15 @@ void GalaxyPlateLayout::OnLateFrame() {
         if (plate.anchor) Release(plate);
         plate.root->SetAlpha(plate.root->Alpha() + step);
         plate.measured->hidden = false;
+    }
+    ForgetOwnChanges();
+}
+
+void GalaxyPlateLayout::ForgetOwnChanges() {
+    // All that this pass changed in the plates is their roots' alpha, which neither what a plate covers nor its weight
+    // reads, and which `hidden` already tells: heard as a change, it would have every plate that fades in or out
+    // measured and weighed again in the next frame, and its frame hook woken.
+    for (size_t i = 0; i < m_Panels.size(); ++i) {
+        if (engine::BranchChanges::Take(m_Panels[i], m_Changed)) m_ChildrenChanged[i] = true;
     }
 }

@@ -85,6 +85,8 @@ private:
     void ForgetMeasures();
     /// Forgets the measures of the plates of the panel that have changed; whether its slots still hold its children.
     bool FollowChanges(size_t index, const Ref<Node>& panel);
+    /// Takes the changes that the layout's own pass made, which are none that it need follow.
+    void ForgetOwnChanges();
     void MeasureInterface();
     /// `scale` is the world scale of the plate's root.
     static void Measure(Vec3 scale, Measured& measured);
@@ -122,6 +124,8 @@ private:
     /// Whether each panel showed when its plates were last collected.
     std::array<bool, 3> m_PanelShown{};
     std::vector<Ref<Node>> m_Changed;
+    /// A panel's list of children changed while its own changes were taken, to be heard in the next frame.
+    std::array<bool, 3> m_ChildrenChanged{};
     uint64_t m_Frame = 0;
     /// The player whose base the weights were worked out for.
     int64_t m_RankedFor = 0;
