@@ -49,7 +49,7 @@ TEST(RegionalShipBar, TheHullBarIsRedForAnEnemyAndBlueForAnyOtherSideAndTheShiel
     root->DestroyNow();
 }
 
-/// In a crowded column each bar that would cover more than a third of itself of a nearer bar shown is left out, and
+/// In a crowded column each bar that would cover more than a fifth of itself of a nearer bar shown is left out, and
 /// one left out covers nothing: the next bar down the column shows again.
 TEST(RegionalShipBar, ABarThatWouldLieOverANearerOneIsLeftOut) {
     const auto bar = [](float x, float y) { return Rect(x, y, 72, 14); };
@@ -62,7 +62,8 @@ TEST(RegionalShipBar, ABarThatWouldLieOverANearerOneIsLeftOut) {
         {"apart", {bar(0, 0), bar(100, 0), bar(0, 40)}, {true, true, true}},
         {"a column two pixels apart", {bar(0, 0), bar(0, 2), bar(0, 4), bar(0, 16)}, {true, false, false, true}},
         {"a column every seven pixels", {bar(0, 0), bar(0, 7), bar(0, 14), bar(0, 21)}, {true, false, true, false}},
-        {"a third covered shows", {bar(0, 0), bar(0, 9.4f)}, {true, true}},
+        {"less than a fifth covered shows", {bar(0, 0), bar(0, 11.4f)}, {true, true}},
+        {"a third covered is left out", {bar(0, 0), bar(0, 9.4f)}, {true, false}},
         {"side by side, half over", {bar(0, 0), bar(36, 0), bar(72, 0)}, {true, false, true}},
         {"the farther left out, not the nearer", {bar(0, 3), bar(0, 0)}, {true, false}},
         {"none", {}, {}},

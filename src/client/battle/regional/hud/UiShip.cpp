@@ -21,7 +21,7 @@ constexpr Color kEnemyHull = Color::Bytes(241, 79, 79);
 constexpr Color kFriendlyHull = Color::Bytes(61, 120, 228);
 
 /// The most of its own area that a bar may lay over a nearer one and still show.
-constexpr float kMostCovered = 1.0f / 3;
+constexpr float kMostCovered = 1.0f / 5;
 
 float Share(int value, int total) {
     return total > 0 ? static_cast<float>(value) / static_cast<float>(total) : 0;

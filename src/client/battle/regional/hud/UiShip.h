@@ -17,7 +17,7 @@ class ProgressBar;
 class UiShip : public engine::Component {
 public:
     /// Which of these bars' rectangles, nearest the eye first, are shown: each but those that would cover more than a
-    /// third of their own area of a nearer one shown, so that a crowded column shows bars that can be read.
+    /// fifth of their own area of a nearer one shown, so that a crowded column shows bars that can be read.
     static std::vector<bool> Readable(std::span<const Rect> nearestFirst);
 
     /// Finds the bars "HP" and "Shield" and colours the hull's bar by the unit's side.
