@@ -37,9 +37,13 @@ void PrintPhases(const std::string& prefix) {
                total / frames, rows.size(), wall / frames);
     for (size_t i = 0; i < std::min(Shown(), rows.size()); ++i) {
         const engine::DrawPhases::Row& row = rows[i];
-        fmt::print(stderr, "{:8.3f} ms {:5.1f} %  on the clock {:8.3f} ms  {:<9} {}\n", row.ms / frames,
-                   100 * row.ms / std::max(total, 1e-9), row.wallMs / frames, engine::DrawPhases::NameOf(row.phase),
-                   row.camera.empty() ? "(the frame)" : row.camera);
+        fmt::print(stderr,
+                   "{:8.3f} ms {:5.1f} %  on the clock {:8.3f} ms  {:<9} {:<18} {:7.1f} calls {:6.1f} materials "
+                   "{:5.1f} programs\n",
+                   row.ms / frames, 100 * row.ms / std::max(total, 1e-9), row.wallMs / frames,
+                   engine::DrawPhases::NameOf(row.phase), row.camera.empty() ? "(the frame)" : row.camera,
+                   static_cast<double>(row.calls) / frames, static_cast<double>(row.materials) / frames,
+                   static_cast<double>(row.programs) / frames);
     }
 }
 

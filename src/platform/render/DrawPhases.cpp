@@ -5,7 +5,10 @@
 #include <chrono>
 #include <thread>
 
+#include <fmt/format.h>
+
 #include "platform/base/ThreadClock.h"
+#include "platform/render/gpu/Pass.h"
 
 namespace engine {
 namespace {
@@ -17,9 +20,12 @@ struct State {
     std::vector<std::string> cameras;
     /// For each camera (the frame's own first), the milliseconds of each phase, of the thread and on the clock.
     std::vector<std::array<double, kPhases>> ms, wallMs;
+    /// And the draw calls and the materials and programs set up in each.
+    std::vector<std::array<long, kPhases>> calls, materials, programs;
     int camera = 0;
     DrawPhases::Phase phase = DrawPhases::Phase::Frame;
     double mark = 0, wallMark = 0;
+    gpu::PassCounts counted;
     /// Scopes open; what runs outside any is not drawing and is not counted.
     int depth = 0;
     long frames = 0;
@@ -41,13 +47,28 @@ double WallMs() {
 /// Gives the time since the last mark to the phase running until now.
 void Charge(State& timer) {
     const double now = ThreadCpuMs(), wallNow = WallMs();
+    const gpu::PassCounts counts = gpu::Pass::Counts();
     if (timer.depth > 0) {
         const auto phase = static_cast<size_t>(timer.phase);
-        timer.ms.at(timer.camera).at(phase) += now - timer.mark;
-        timer.wallMs.at(timer.camera).at(phase) += wallNow - timer.wallMark;
+        const auto camera = static_cast<size_t>(timer.camera);
+        timer.ms.at(camera).at(phase) += now - timer.mark;
+        timer.wallMs.at(camera).at(phase) += wallNow - timer.wallMark;
+        timer.calls.at(camera).at(phase) += counts.calls - timer.counted.calls;
+        timer.materials.at(camera).at(phase) += counts.materials - timer.counted.materials;
+        timer.programs.at(camera).at(phase) += counts.programs - timer.counted.programs;
     }
     timer.mark = now;
     timer.wallMark = wallNow;
+    timer.counted = counts;
+}
+
+void AddCamera(State& timer, std::string_view camera) {
+    timer.cameras.emplace_back(camera);
+    timer.ms.emplace_back();
+    timer.wallMs.emplace_back();
+    timer.calls.emplace_back();
+    timer.materials.emplace_back();
+    timer.programs.emplace_back();
 }
 
 }  // namespace
@@ -75,11 +96,7 @@ DrawPhases::CameraScope::CameraScope(std::string_view camera) {
     Charge(timer);
     const auto known = std::ranges::find(timer.cameras, camera);
     m_Outer = std::exchange(timer.camera, static_cast<int>(known - timer.cameras.begin()));
-    if (known == timer.cameras.end()) {
-        timer.cameras.emplace_back(camera);
-        timer.ms.emplace_back();
-        timer.wallMs.emplace_back();
-    }
+    if (known == timer.cameras.end()) AddCamera(timer, camera);
 }
 
 DrawPhases::CameraScope::~CameraScope() {
@@ -93,11 +110,10 @@ void DrawPhases::Start() {
     State& timer = Timer();
     timer = {};
     timer.thread = std::this_thread::get_id();
-    timer.cameras.emplace_back();
-    timer.ms.emplace_back();
-    timer.wallMs.emplace_back();
+    AddCamera(timer, "");
     timer.mark = ThreadCpuMs();
     timer.wallMark = WallMs();
+    timer.counted = gpu::Pass::Counts();
     s_Running = true;
 }
 
@@ -119,11 +135,21 @@ std::vector<DrawPhases::Row> DrawPhases::Rows() {
     for (size_t camera = 0; camera < timer.cameras.size(); ++camera) {
         for (size_t phase = 0; phase < kPhases; ++phase) {
             const double ms = timer.ms[camera][phase], wallMs = timer.wallMs[camera][phase];
-            if (ms > 0 || wallMs > 0) rows.push_back({timer.cameras[camera], static_cast<Phase>(phase), ms, wallMs});
+            if (ms > 0 || wallMs > 0)
+                rows.push_back({timer.cameras[camera], static_cast<Phase>(phase), ms, wallMs,
+                                timer.calls[camera][phase], timer.materials[camera][phase],
+                                timer.programs[camera][phase]});
         }
     }
     std::ranges::sort(rows, std::greater{}, &Row::ms);
     return rows;
+}
+
+std::string DrawPhases::CurrentPhase() {
+    if (!Counts() || Timer().depth == 0) return {};
+    const State& timer = Timer();
+    const std::string& camera = timer.cameras.at(static_cast<size_t>(timer.camera));
+    return fmt::format("{}/{}", camera.empty() ? "(the frame)" : camera, NameOf(timer.phase));
 }
 
 std::string_view DrawPhases::NameOf(Phase phase) {

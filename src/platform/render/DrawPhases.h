@@ -46,6 +46,11 @@ public:
         /// The thread's processor time, and the time on the clock.
         double ms = 0;
         double wallMs = 0;
+        /// The draw calls made on this thread (and, where several contexts share a camera, the other contexts' in
+        /// `play`, added as they are joined), the materials set up for them and the programs switched to.
+        long calls = 0;
+        long materials = 0;
+        long programs = 0;
     };
 
     /// Counts the time from here to its end as `phase`, less that of the scopes inside it, if the timer runs.
@@ -83,6 +88,8 @@ public:
     /// Dearest first.
     static std::vector<Row> Rows();
     static std::string_view NameOf(Phase phase);
+    /// The camera and step being timed on this thread, as "camera/step"; empty where none is.
+    static std::string CurrentPhase();
 
 private:
     static inline bool s_Running = false;

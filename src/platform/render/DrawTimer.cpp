@@ -3,9 +3,13 @@
 #include <algorithm>
 #include <chrono>
 #include <map>
+#include <thread>
+
+#include <fmt/format.h>
 
 #include "platform/base/Object.h"
 #include "platform/base/ThreadClock.h"
+#include "platform/render/DrawPhases.h"
 #include "platform/render/Material.h"
 #include "platform/render/gpu/Context.h"
 
@@ -15,6 +19,7 @@ namespace {
 struct State {
     bool running = false;
     DrawTimer::Clock clock = DrawTimer::Clock::Finished;
+    std::thread::id thread;
     std::map<std::string, DrawTimer::Group, std::less<>> groups;
 };
 
@@ -55,7 +60,10 @@ std::string NameOf(const Material& material) {
 DrawTimer::Call::Call(const Object* source, const Material* material, int triangles) {
     State& timer = Timer();
     if (!timer.running) return;
+    if (timer.clock == Clock::MainThread && timer.thread != std::this_thread::get_id()) return;
     std::string what = source ? WithoutNumbers(source->Describe()) : std::string("unnamed");
+    const std::string phase = DrawPhases::CurrentPhase();
+    if (!phase.empty()) what = fmt::format("{} {}", phase, what);
     what += " | ";
     what += material ? NameOf(*material) : std::string("no material");
     m_Group = &timer.groups[what];
@@ -73,6 +81,7 @@ DrawTimer::Call::~Call() {
 void DrawTimer::Start(Clock clock) {
     Timer().groups.clear();
     Timer().clock = clock;
+    Timer().thread = std::this_thread::get_id();
     Timer().running = true;
 }
 
@@ -82,6 +91,10 @@ void DrawTimer::Stop() {
 
 bool DrawTimer::IsRunning() {
     return Timer().running;
+}
+
+bool DrawTimer::KeepsToOneContext() {
+    return Timer().running && Timer().clock == Clock::Finished;
 }
 
 std::vector<DrawTimer::Group> DrawTimer::Groups() {

@@ -13,9 +13,10 @@ class Object;
 /// the renderer on one thread (`LP_NUM_THREADS=0`) so that a call's time is all of its cost. Calls are grouped by
 /// what drew them (the node's path without its numbers) and by their material.
 ///
-/// Timing `Clock::MainThread` instead, it waits for nothing and counts the calling thread's processor time in each
-/// call: under software GL, the vertices, the triangles' setup and the state that the renderer's own threads cannot
-/// share, with the renderer threaded as it usually is.
+/// Timing `Clock::MainThread` instead, it waits for nothing and counts the processor time of the thread that started it
+/// in each of that thread's calls: under software GL, the vertices, the triangles' setup and the state that the
+/// renderer's own threads cannot share, with the renderer threaded and the cameras drawn on as many contexts as they
+/// usually are. Where DrawPhases runs too, each group is also told by the step of drawing that it fell in.
 class DrawTimer {
 public:
     enum class Clock { Finished, MainThread };
@@ -45,6 +46,8 @@ public:
     static void Start(Clock clock = Clock::Finished);
     static void Stop();
     static bool IsRunning();
+    /// Whether it runs with the clock of finished work, which times every call on one context.
+    static bool KeepsToOneContext();
     /// The groups, dearest first.
     static std::vector<Group> Groups();
 };

@@ -433,7 +433,7 @@ void DrawScene(const Camera& camera, DrawQueue& queue, std::span<const DrawList*
 /// surface, many last calls that bind no texture (the fleets' jets at zooms 2 and 3), or as chosen. Only a renderer
 /// that paints the contexts' work in the order they hand it over paints shares as one context would.
 Sharing ContextsFor(const Camera& camera, const DrawQueue& queue, bool smooth, bool surface) {
-    if (smooth || !gpu::Context::RastersInTurn() || !ClearsColor(camera) || DrawTimer::IsRunning()) return {};
+    if (smooth || !gpu::Context::RastersInTurn() || !ClearsColor(camera) || DrawTimer::KeepsToOneContext()) return {};
     const bool opaque = queue.SharedTriangles() >= BandedTriangles();
     // Sharing the last things alone costs a round of the workers more a frame (DrawQueue::TailAlone).
     if (!opaque && !(DrawQueue::TailAlone() && surface && queue.MayShareTail())) return {};
@@ -450,7 +450,7 @@ constexpr int kSharedPaintTriangles = 4'000;
 /// How many contexts paint the kept models' pictures of the camera's frame: as many as draw bands where there are
 /// enough of them, whether the camera is drawn in bands or not.
 int PaintersFor(const DrawQueue& queue) {
-    if (!queue.pictures || DrawTimer::IsRunning() || queue.pictures->TrianglesToPaint() < kSharedPaintTriangles)
+    if (!queue.pictures || DrawTimer::KeepsToOneContext() || queue.pictures->TrianglesToPaint() < kSharedPaintTriangles)
         return 1;
     const int wanted = DrawingContexts();
     return wanted > 1 ? std::min(wanted, gpu::Context::StartWorkers(wanted - 1) + 1) : 1;

@@ -502,6 +502,34 @@ TEST_F(Pixels, TheDrawTimerGroupsCallsByWhatDrewThemWithoutTheirNumbers) {
     EXPECT_TRUE(std::ranges::is_sorted(groups, std::greater{}, &DrawTimer::Group::ms));
 }
 
+TEST_F(Pixels, TheStepsCountTheirCallsAndTheMainThreadsDrawTimerTellsItsGroupsByStep) {
+    Stage(R"(<Mesh name="Cell 3,12" scale="10" color="FF0000"/><Mesh name="Veil" scale="20"/>
+             <Billboard name="Halo" size="6" position="20 20 0"/>)");
+    Graphics::Capture();
+    DrawPhases::Start();
+    DrawTimer::Start(DrawTimer::Clock::MainThread);
+    Graphics::Capture();
+    DrawTimer::Stop();
+    DrawPhases::Stop();
+    const long drawn = Graphics::LastFrame().drawCalls;
+    ASSERT_GE(drawn, 3);
+    long counted = 0, materials = 0;
+    for (const DrawPhases::Row& row : DrawPhases::Rows()) {
+        counted += row.calls;
+        materials += row.materials;
+    }
+    EXPECT_EQ(counted, drawn);
+    EXPECT_GE(materials, 1);
+    EXPECT_LE(materials, counted);
+    long timed = 0;
+    for (const DrawTimer::Group& group : DrawTimer::Groups()) {
+        EXPECT_TRUE(Contains(group.what, "/play ")) << group.what;
+        // The clearing is timed too, as a call of no material.
+        if (!Contains(group.what, "no material")) timed += group.calls;
+    }
+    EXPECT_EQ(timed, drawn);
+}
+
 /// Spends this thread's processor time.
 void Spin(double ms) {
     const auto now = [] {

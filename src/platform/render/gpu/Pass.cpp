@@ -135,6 +135,16 @@ FrameTotals& Pass::Drawn() {
     return totals;
 }
 
+namespace {
+
+thread_local PassCounts counts;
+
+}  // namespace
+
+const PassCounts& Pass::Counts() {
+    return counts;
+}
+
 std::span<const FrameTotals> Pass::OnEveryContext(int count, const std::function<void(int index)>& job, int pieces,
                                                   bool inTurn) {
     static auto& drawn = *new std::vector<FrameTotals>;
@@ -264,7 +274,9 @@ void Pass::DrawOutline(std::span<const DrawCall> calls, const Color& color, floa
 
 void Pass::Prepare(const Material& material, unsigned features, Ref<Texture> mainTexture, bool usesDepth) {
     const Program& program = material.shader->Compiled(Features(material, features, mainTexture)).Here();
+    ++counts.materials;
     if (std::exchange(m_Program, &program) != &program) {
+        ++counts.programs;
         program.Use();
         SendView();
     }
@@ -311,6 +323,7 @@ void Pass::Submit(const DrawCall& call, const Material* material) {
     glUniform4f(m_Program->Location(kTint), call.tint.r, call.tint.g, call.tint.b, call.tint.a);
     call.buffer->Draw(call.firstIndex, call.indexCount);
     ++Drawn().drawCalls;
+    ++counts.calls;
     Drawn().triangles += call.indexCount / 3;
 }
 

@@ -36,6 +36,14 @@ struct DrawCall {
     const Object* source = nullptr;
 };
 
+/// What the passes of one thread have done since it began, counted for DrawPhases.
+struct PassCounts {
+    long calls = 0;
+    /// Materials set up for a draw, and programs switched to.
+    long materials = 0;
+    long programs = 0;
+};
+
 /// Draws into one target from one viewpoint. Only the newest pass may be used.
 class Pass {
 public:
@@ -45,6 +53,8 @@ public:
     static void Fill(const Target& target, const Material& material, Ref<Texture> source);
     /// What all passes of this thread have drawn since somebody reset it.
     static FrameTotals& Drawn();
+    /// What this thread's passes have done, never reset.
+    static const PassCounts& Counts();
     /// Has `count` contexts, this one among them, each run `job` with its index at once (Context::Begin, then index 0
     /// here, then Context::Join, whatever index 0 does), and gives what each drew, with the processor time that its
     /// thread took as `slowestBandMs`, until the next call. What the workers drew is added to this thread's Drawn().
