@@ -34,6 +34,24 @@ bool IsShared(const gpu::DrawCall& call) {
     return IsOpaque(call) && call.material->depthTest && !call.material->behind && !gpu::Pass::BindsTextures(call);
 }
 
+/// IsShared, which depends on the material alone, worked out once for a run of calls of one material: a queue holds
+/// some thousands of calls, most of them next to others of their material, and whether a call binds a texture is
+/// looked up among its shader's programs.
+class SharedByMaterial {
+public:
+    bool operator()(const gpu::DrawCall& call) {
+        if (call.material != m_Material) {
+            m_Material = call.material;
+            m_Shared = IsShared(call);
+        }
+        return m_Shared;
+    }
+
+private:
+    const Material* m_Material = nullptr;
+    bool m_Shared = false;
+};
+
 /// The buffers of quads that prepared queues hold: a queue prepared while another's are still to be drawn, such as
 /// a backdrop behind the opaque things, takes one of its own, so as to leave those of the other in place.
 struct QuadBuffers {
@@ -291,7 +309,8 @@ long DrawQueue::Triangles() const {
 
 long DrawQueue::SharedTriangles() const {
     long triangles = 0;
-    for (const Item& item : m_Items) triangles += IsShared(item.call) ? TrianglesOf(item.call) : 0;
+    SharedByMaterial shared;
+    for (const Item& item : m_Items) triangles += shared(item.call) ? TrianglesOf(item.call) : 0;
     return triangles;
 }
 
@@ -428,7 +447,8 @@ void DrawQueue::Prepare(gpu::Pass& pass, std::span<const DrawList* const> lists,
         if (contexts > 1) gpu::Context::Flush();
         m_HandedOverBefore = contexts > 1 || painters > 1;
     }
-    for (Item& item : m_Items) item.shared = IsShared(item.call);
+    SharedByMaterial sharedByMaterial;
+    for (Item& item : m_Items) item.shared = sharedByMaterial(item.call);
     // Opaque things that leave their depth look the same in any order but where two meet at one depth, so those that
     // contexts may share go first, shared or not, so that both draw the same pixels there.
     Sort(OpaqueKeepsDepth());
