@@ -78,6 +78,42 @@ TEST(FacingSets, LeaveOutOnlyWhatFacesAwaySoEveryFrameIsTheSameToThePixel) {
     Graphics::Quality() = {};
 }
 
+// A draw finds the eye in the model's own space from the inverse that the model keeps while its node stands, so a
+// model whose node or parent moves or turns between frames must be given the triangles of where it is now.
+TEST(FacingSets, FollowTheirModelWhenItOrItsParentMovesOrTurns) {
+    Screen::SetSize(240, 160);
+    Graphics::Quality().smoothEdges = false;
+    const Ref<Node> stage = Templates::Build({"Test.xml", R"(<Node><Camera name="Camera" fieldOfView="40"
+        clear="color" background="000000" position="0 20 -60"/><Node name="Group">)" +
+                                                              std::string(kModels) + "</Node></Node>"})
+                                ->Clone();
+    const Ref<Camera> camera = stage->Child<Camera>("Camera");
+    camera->GetNode()->LookAt({});
+    const Ref<Node> group = stage->Child("Group");
+    const Ref<Node> frigate = group->ChildAt(2);
+    for (int step = 0; step < 12; ++step) {
+        SCOPED_TRACE(step);
+        // Every other step the frigate turns alone; the others, the whole group turns and moves.
+        if (step % 2 == 0) {
+            group->SetLocalRotation(Quat::Euler({0, 33.0f * static_cast<float>(step), 0}));
+            group->SetLocalPosition({static_cast<float>(step) - 6, 0, 0});
+        } else {
+            frigate->SetLocalRotation(Quat::Euler({0, 150.0f + 47.0f * static_cast<float>(step), 20}));
+        }
+        FacingSets::Enabled() = false;
+        const Image whole = Graphics::Capture();
+        FacingSets::Enabled() = true;
+        const Image part = Graphics::Capture();
+        int differing = 0;
+        for (int y = 0; y < whole.Height(); ++y) {
+            for (int x = 0; x < whole.Width(); ++x) differing += !(whole.At(x, y) == part.At(x, y));
+        }
+        EXPECT_EQ(differing, 0);
+    }
+    stage->DestroyNow();
+    Graphics::Quality() = {};
+}
+
 bool operator==(const FacingSets::Totals& a, const FacingSets::Totals& b) {
     return a.meshes == b.meshes && a.sets == b.sets && a.bytes == b.bytes;
 }

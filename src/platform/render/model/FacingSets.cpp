@@ -186,7 +186,7 @@ FacingSets::Part FacingSets::SeenAlong(Vec3 towardsEye) {
 FacingSets::Part FacingSets::SeenBy(Vec3 eye, bool orthographic, const Mat4& transform) {
     if (!Enabled()) return Whole();
     const Mat4 toLocal = transform.Inverse();
-    return orthographic ? SeenAlong(toLocal.TransformVector(eye)) : SeenFrom(toLocal.TransformPoint(eye));
+    return SeenByLocal(orthographic ? toLocal.TransformVector(eye) : toLocal.TransformPoint(eye), orthographic);
 }
 
 FacingSets::Part FacingSets::InCell(int cell, int reach) {

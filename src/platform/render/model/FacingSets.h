@@ -47,6 +47,9 @@ public:
     /// The triangles drawn for a camera at `eye` (its backward direction where `orthographic`) in the world, with the
     /// mesh placed by `transform`.
     Part SeenBy(Vec3 eye, bool orthographic, const Mat4& transform);
+    /// The same for an eye already in the mesh's own space (its backward direction where `orthographic`), as a
+    /// placement that stands can keep its inverse.
+    Part SeenByLocal(Vec3 eye, bool orthographic) { return orthographic ? SeenAlong(eye) : SeenFrom(eye); }
 
     /// Whether draws leave out the triangles that face away, which they do unless a test compares them with the whole
     /// or `FARHOLD_ALL_TRIANGLES` is set, to compare a figure with and without.

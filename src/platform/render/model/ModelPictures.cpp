@@ -322,17 +322,19 @@ void ModelPictures::StartFrame(const Camera& camera) {
     m_Jobs.clear();
     m_Parts.clear();
     m_ToPaint = 0;
-    m_Early = std::max(kLeastEarly, static_cast<int>(m_Pictures.size()) / kEarlyShare);
+    m_Early = std::max(kLeastEarly, m_Held / kEarlyShare);
     if (m_Frame % kSweepFrames == 0) Forget(false);
 }
 
 void ModelPictures::Forget(bool everything) {
-    std::erase_if(m_Pictures, [&](auto& entry) {
-        Picture& picture = *entry.second;
-        if (!everything && picture.view && m_Frame - picture.lastSeen < kForgetFrames) return false;
-        Free(picture);
-        return true;
-    });
+    for (size_t slot = 0; slot < m_Pictures.size(); ++slot) {
+        std::unique_ptr<Picture>& picture = m_Pictures[slot];
+        if (!picture || (!everything && picture->view && m_Frame - picture->lastSeen < kForgetFrames)) continue;
+        Free(*picture);
+        picture.reset();
+        m_FreeSlots.push_back(static_cast<int>(slot));
+        --m_Held;
+    }
     std::erase_if(m_Pages, [](const std::unique_ptr<Page>& page) {
         return static_cast<int>(page->free.size()) == page->perRow() * page->perRow();
     });
@@ -374,9 +376,7 @@ bool ModelPictures::Show(DrawQueue& queue, const ModelView& view, const ModelSha
     const float span = box.extents.Length() * scale * 1.05f;
     if (span >= centreDepth) return false;
 
-    std::unique_ptr<Picture>& kept = m_Pictures[&view];
-    if (!kept || kept->view.Get() != &view) kept = std::make_unique<Picture>(Picture{.view = &view});
-    Picture& picture = *kept;
+    Picture& picture = PictureOf(view);
     picture.lastSeen = m_Frame;
     const bool same = picture.page && picture.epoch == m_Epoch && picture.shape == &shape && picture.tint == view.color;
     float moved = math::kInfinity;
@@ -431,8 +431,10 @@ bool ModelPictures::Show(DrawQueue& queue, const ModelView& view, const ModelSha
     if (m_Jobs.empty()) queue.BeforeDrawing([this](const gpu::Pass& pass, int contexts) { PaintAll(pass, contexts); });
     Job& job = m_Jobs.emplace_back(Job{&picture, world, centreDepth});
     job.firstPart = static_cast<int>(m_Parts.size());
+    // No piece of a kept model spins, so each is placed as the node is.
+    const Vec3 eye = view.WorldToLocal().TransformPoint(m_Eye);
     for (const ModelShape::Piece& piece : shape.pieces) {
-        const FacingSets::Part seen = piece.facing->SeenBy(m_Eye, false, world);
+        const FacingSets::Part seen = piece.facing->SeenByLocal(eye, false);
         if (seen.indexCount == 0) continue;
         m_Parts.push_back(seen);
         job.triangles += seen.indexCount / 3;
@@ -442,6 +444,23 @@ bool ModelPictures::Show(DrawQueue& queue, const ModelView& view, const ModelSha
     m_ToPaint += job.triangles + kTrianglesAPicture;
     AddQuad(queue, picture, {}, centreDepth);
     return true;
+}
+
+ModelPictures::Picture& ModelPictures::PictureOf(const ModelView& view) {
+    const int slot = view.m_PictureSlot;
+    if (slot >= 0 && slot < static_cast<int>(m_Pictures.size()) && m_Pictures[slot] &&
+        m_Pictures[slot]->view.Get() == &view)
+        return *m_Pictures[slot];
+    if (m_FreeSlots.empty()) {
+        m_FreeSlots.push_back(static_cast<int>(m_Pictures.size()));
+        m_Pictures.emplace_back();
+    }
+    view.m_PictureSlot = m_FreeSlots.back();
+    m_FreeSlots.pop_back();
+    ++m_Held;
+    std::unique_ptr<Picture>& picture = m_Pictures[view.m_PictureSlot];
+    picture = std::make_unique<Picture>(Picture{.view = &view});
+    return *picture;
 }
 
 bool ModelPictures::Place(Picture& picture, int sizeClass) {
@@ -473,8 +492,8 @@ bool ModelPictures::Place(Picture& picture, int sizeClass) {
     }
     // The cell of the picture out of view the longest.
     Picture* oldest = nullptr;
-    for (auto& [view, other] : m_Pictures) {
-        if (other->page && other->page->sizeClass == sizeClass && other->lastSeen < m_Frame &&
+    for (const std::unique_ptr<Picture>& other : m_Pictures) {
+        if (other && other->page && other->page->sizeClass == sizeClass && other->lastSeen < m_Frame &&
             (!oldest || other->lastSeen < oldest->lastSeen))
             oldest = other.get();
     }

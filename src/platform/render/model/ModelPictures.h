@@ -2,7 +2,6 @@
 
 #include <memory>
 #include <span>
-#include <unordered_map>
 #include <vector>
 
 #include "platform/render/Graphics.h"
@@ -85,6 +84,8 @@ private:
     /// the pages that are then empty.
     void Forget(bool everything);
     bool CanKeep(const ModelView& view, const ModelShape& shape) const;
+    /// The model's picture, made empty where it has none.
+    Picture& PictureOf(const ModelView& view);
     /// Finds a free cell of the size class, taking the one of a picture out of view longest when there is none.
     bool Place(Picture& picture, int sizeClass);
     void Free(Picture& picture);
@@ -100,7 +101,12 @@ private:
 
     std::unique_ptr<Sheet> m_Sheet;
     std::vector<std::unique_ptr<Page>> m_Pages;
-    std::unordered_map<const ModelView*, std::unique_ptr<Picture>> m_Pictures;
+    /// By the slot that each model keeps (ModelView::m_PictureSlot); a slot let go of is empty until it is taken
+    /// again, first those of m_FreeSlots.
+    std::vector<std::unique_ptr<Picture>> m_Pictures;
+    std::vector<int> m_FreeSlots;
+    /// The slots that hold a picture.
+    int m_Held = 0;
     std::vector<Job> m_Jobs;
     std::vector<FacingSets::Part> m_Parts;
     std::vector<Share> m_Shares;

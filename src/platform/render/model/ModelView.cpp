@@ -67,6 +67,20 @@ Bounds ModelView::WorldBounds() const {
     return (Shape() ? Shape()->bounds : Bounds()).Transformed(GetNode()->LocalToWorld());
 }
 
+const Mat4& ModelView::WorldToLocal() const {
+    const Node& node = *GetNode();
+    if (const uint32_t version = node.TransformVersion(); version != m_WorldToLocalVersion) {
+        m_WorldToLocal = node.LocalToWorld().Inverse();
+        m_WorldToLocalVersion = version;
+    }
+    return m_WorldToLocal;
+}
+
+Vec3 ModelView::EyeInside(const Viewpoint& view) const {
+    return view.orthographic ? WorldToLocal().TransformVector(-view.forward)
+                             : WorldToLocal().TransformPoint(view.position);
+}
+
 void ModelView::Submit(DrawQueue& queue) {
     const ModelShape* shape = ShapeSeenFrom(queue);
     if (!shape) return;
@@ -77,6 +91,8 @@ void ModelView::Submit(DrawQueue& queue) {
         return;
     }
     const Viewpoint& view = queue.View();
+    // The eye in the node's own space, found once for all the pieces that do not spin.
+    std::optional<Vec3> eye;
     for (const ModelShape::Piece& piece : shape->pieces) {
         const Mat4 transform = piece.spin == Vec3() ? world : world * Spun(piece);
         std::optional<FacingSets::Part> seen;
@@ -86,9 +102,13 @@ void ModelView::Submit(DrawQueue& queue) {
                 queue.AddMesh(*piece.solid, material, transform, color);
                 continue;
             }
-            if (!seen)
+            if (!seen && piece.spin != Vec3()) {
                 seen = piece.facing->SeenBy(view.orthographic ? -view.forward : view.position, view.orthographic,
                                             transform);
+            } else if (!seen) {
+                if (!eye) eye = EyeInside(view);
+                seen = piece.facing->SeenByLocal(*eye, view.orthographic);
+            }
             queue.AddTriangles(*seen->buffer, seen->firstIndex, seen->indexCount, material, transform, color);
         }
         if (lights) SubmitLights(queue, piece, transform);

@@ -7,6 +7,8 @@
 
 namespace engine {
 
+struct Viewpoint;
+
 /// Draws a model; `<Model source="Models/Ships/Frigate">` in templates. Its materials paint the solid parts.
 ///
 /// With `far="Models/Ships/FrigateFar" farPixels="40"` it draws the far model, in the same colours, in any picture in
@@ -24,6 +26,11 @@ public:
     Bounds LocalBounds() const;
 
     Bounds WorldBounds() const override;
+    /// The inverse of the node's LocalToWorld, kept while the node stands: each draw finds the eye in the model's own
+    /// space from it.
+    const Mat4& WorldToLocal() const;
+    /// Where the view's eye is in the node's own space: its backward direction for an orthographic view.
+    Vec3 EyeInside(const Viewpoint& view) const;
 
     /// Whether jets, flares and other parts made of light are drawn.
     bool lights = true;
@@ -34,6 +41,8 @@ public:
     bool kept = false;
 
 private:
+    friend class ModelPictures;
+
     const ModelShape* Shape() const;
     /// The far model's shape when the queue's view sees this one smaller than `farPixels`, else the source's.
     const ModelShape* ShapeSeenFrom(const DrawQueue& queue) const;
@@ -46,6 +55,12 @@ private:
     std::string m_Colors;
     mutable const ModelShape* m_Shape = nullptr;
     mutable const ModelShape* m_FarShape = nullptr;
+    mutable Mat4 m_WorldToLocal;
+    /// The node's transform version that m_WorldToLocal belongs to; its versions start at 1.
+    mutable uint32_t m_WorldToLocalVersion = 0;
+    /// Where ModelPictures keeps this one's picture, so that it finds it without a search; it checks that the
+    /// picture there is this one's.
+    mutable int m_PictureSlot = -1;
 
     FIELDS(m_Source, m_Far, m_Colors, lights, farPixels, kept);
 };
