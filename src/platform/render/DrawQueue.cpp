@@ -478,7 +478,7 @@ void DrawQueue::Prepare(gpu::Pass& pass, std::span<const DrawList* const> lists,
     // What readies a call depends on its material alone, and the order puts equal materials together.
     const Material* readied = nullptr;
     for (const Item& each : m_Items) {
-        if (each.call.material != readied) gpu::Pass::Ready(each.call);
+        if (each.call.material != readied) gpu::Pass::Ready(each.call, pass.Lights());
         readied = each.call.material;
     }
     size_t shared = 0;

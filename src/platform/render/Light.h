@@ -48,13 +48,18 @@ protected:
 struct LightRig {
     static LightRig For(const Viewpoint& view, LayerMask layers);
 
-    /// The direction to the light and 0, or its position and 1.
+    /// The direction to the light and 0, or its position and 1: the first two, key and fill, are always directions,
+    /// and only the last may be a point light (HasPointLight).
     std::array<Vec4, 3> places;
     /// Alpha is one over the square of the range.
     std::array<Color, 3> colors;
     std::array<Color, 2> ambient;
     /// The fog's colour with 1 or 0 for on or off, and its start and one over its depth.
     std::array<Vec4, 2> fog;
+
+    /// Whether the last light shines on anything; the lit shaders leave it out where it does not.
+    bool HasPointLight() const { return colors[2].r > 0 || colors[2].g > 0 || colors[2].b > 0; }
+    bool HasFog() const { return fog[0].w > 0; }
 };
 
 }  // namespace engine

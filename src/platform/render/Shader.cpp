@@ -34,6 +34,8 @@ const Shader& Shader::FromSource(std::string_view source, bool lit) {
 }
 
 const gpu::Program& Shader::Compiled(unsigned features) const {
+    // The lights and the fog change only what a lit shader works out at its corners.
+    if (!m_Lit || (features & gpu::kFlat)) features &= ~gpu::kLightingFeatures;
     std::unique_ptr<gpu::Program>& program = m_Programs[features];
     if (!program) program = std::make_unique<gpu::Program>(m_Source, features | (m_Lit ? gpu::kLit : 0u));
     return *program;

@@ -585,6 +585,35 @@ TEST(Fog, ThickensFromItsStartToItsEnd) {
     EXPECT_EQ((Fog{.start = 10, .end = 30}).Amount(90), 0) << "off";
 }
 
+// A lit surface's corners leave out the point light and the fog where the picture has neither (gpu::kPointLight,
+// gpu::kFogged), and take each where it has it.
+TEST_F(Pixels, ALitSurfaceTakesThePointLightAndTheFogWhereThePictureHasThem) {
+    const auto lit = [](const std::string& more) {
+        Screen::SetSize(100, 100);
+        return Templates::Build({"Lit.xml", R"(<Node><Camera name="Camera" position="0 0 -100" fieldOfView="40"
+            clear="color" background="000000"/><Mesh scale="80" color="808080"><Material shader="lit"/></Mesh>)" +
+                                                more + "</Node>"})
+            ->Clone();
+    };
+    const Ref<Node> plain = lit("");
+    const Pixel unlit = At(0, 0);
+    plain->Destroy();
+    RunFrames(1);
+    const Ref<Node> lamp = lit(R"(<Light name="Lamp" range="300" position="0 0 -60" color="FF0000"/>)");
+    const Pixel reddened = At(0, 0);
+    EXPECT_GT(reddened.r, unlit.r + 40);
+    EXPECT_EQ(reddened.g, unlit.g);
+    lamp->Destroy();
+    RunFrames(1);
+    Fog& fog = Fog::Current();
+    const Fog before = fog;
+    fog = {.enabled = true, .color = Color(0, 1, 0), .start = 0, .end = 50};
+    lit("");
+    const Pixel fogged = At(0, 0);
+    fog = before;
+    EXPECT_EQ(fogged, (Pixel{0, 255, 0, 255})) << "wholly in the fog";
+}
+
 TEST_F(Pixels, ACameraWithATargetDrawsThereOnly) {
     const Ref<Node> stage = Stage(R"(<Billboard size="50" position="-25 25 0" color="FF0000"/>)");
     RenderTexture picture(10, 10);

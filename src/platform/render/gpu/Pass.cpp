@@ -42,6 +42,11 @@ unsigned Features(const Material& material, unsigned features, const Ref<Texture
     return mainTexture || material.GetTexture() ? features | kTextured : features;
 }
 
+/// The variant of a lit shader that the lights and fog of a picture need.
+unsigned LightingFeatures(const LightRig& lights) {
+    return (lights.HasPointLight() ? kPointLight : 0u) | (lights.HasFog() ? kFogged : 0u);
+}
+
 unsigned ListFeatures(const DrawList& list, const Paint& paint) {
     return kFlat | (list.clip ? kClipped : 0u) | (paint.mask ? kMasked : 0u) | (paint.grey ? kGrey : 0u);
 }
@@ -175,8 +180,9 @@ std::span<const FrameTotals> Pass::OnEveryContext(int count, const std::function
     return drawn;
 }
 
-void Pass::Ready(const DrawCall& call) {
-    const Program& program = call.material->shader->Compiled(Features(*call.material, 0, nullptr));
+void Pass::Ready(const DrawCall& call, const LightRig& lights) {
+    const Program& program =
+        call.material->shader->Compiled(Features(*call.material, LightingFeatures(lights), nullptr));
     program.Ready(*call.material);
 }
 
@@ -273,7 +279,8 @@ void Pass::DrawOutline(std::span<const DrawCall> calls, const Color& color, floa
 }
 
 void Pass::Prepare(const Material& material, unsigned features, Ref<Texture> mainTexture, bool usesDepth) {
-    const Program& program = material.shader->Compiled(Features(material, features, mainTexture)).Here();
+    const Program& program =
+        material.shader->Compiled(Features(material, features | LightingFeatures(m_Lights), mainTexture)).Here();
     ++counts.materials;
     if (std::exchange(m_Program, &program) != &program) {
         ++counts.programs;

@@ -62,8 +62,8 @@ public:
     static std::span<const FrameTotals> OnEveryContext(int count, const std::function<void(int index)>& job,
                                                        int pieces = 0, bool inTurn = true);
     /// Does in this context what drawing in a worker's must not: compiles the programs and uploads the textures and
-    /// lists that the drawing will use.
-    static void Ready(const DrawCall& call);
+    /// lists that the drawing will use. A call is readied for the lights of the pass that will draw it.
+    static void Ready(const DrawCall& call, const LightRig& lights);
     static void Ready(const DrawList& list);
     static void ReadyOutline();
     static void ReadyFill(const Material& material, Ref<Texture> source);

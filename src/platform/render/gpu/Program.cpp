@@ -12,8 +12,8 @@ namespace engine::gpu {
 namespace {
 
 constexpr std::pair<Feature, const char*> kFeatureNames[] = {
-    {kLit, "LIT"},       {kTextured, "TEXTURED"}, {kClipped, "CLIPPED"},
-    {kMasked, "MASKED"}, {kGrey, "GREY"},         {kFlat, "FLAT"},
+    {kLit, "LIT"},   {kTextured, "TEXTURED"}, {kClipped, "CLIPPED"},        {kMasked, "MASKED"},
+    {kGrey, "GREY"}, {kFlat, "FLAT"},         {kPointLight, "POINT_LIGHT"}, {kFogged, "FOG"},
 };
 
 constexpr const char* kUniformNames[kUniformCount] = {
@@ -31,7 +31,10 @@ uniform float uTime;
 uniform vec4 uEye;
 )";
 
-// Light is worked out at the corners: models are faceted, and pixels are what a software renderer pays for.
+// Light is worked out at the corners: models are faceted, and pixels are what a software renderer pays for. A
+// software renderer works out every corner on the thread that draws, so what a light or the fog would not change is
+// left out: the key and the fill are directional (LightRig), the point light and the fog are there only when the
+// picture has them. Leaving them out gives the same values to the bit, since each would add zero.
 constexpr std::string_view kVertexStage = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec2 aUv;
@@ -47,19 +50,18 @@ uniform float _Alpha, _Gloss;
 
 vec3 Illuminate(vec3 albedo, vec3 normal, vec3 toEye) {
     vec3 light = mix(uAmbient[0].rgb, uAmbient[1].rgb, normal.y * 0.5 + 0.5);
-    vec3 shine = vec3(0.0);
-    for (int i = 0; i < 3; ++i) {
-        vec3 toLight = uLightPlaces[i].xyz - vWorld * uLightPlaces[i].w;
-        float reach = max(1.0 - dot(toLight, toLight) * uLightColors[i].w, 0.0);
-        toLight = normalize(toLight);
-        vec3 arriving = uLightColors[i].rgb * (reach * max(dot(normal, toLight), 0.0));
-        light += arriving;
-        if (i == 0) {
-            float glint = max(dot(normal, normalize(toLight + toEye)), 0.0);
-            glint *= glint; glint *= glint; glint *= glint;
-            shine = arriving * (glint * glint * _Gloss);
-        }
-    }
+    vec3 toKey = normalize(uLightPlaces[0].xyz);
+    vec3 arriving = uLightColors[0].rgb * max(dot(normal, toKey), 0.0);
+    light += arriving;
+    float glint = max(dot(normal, normalize(toKey + toEye)), 0.0);
+    glint *= glint; glint *= glint; glint *= glint;
+    vec3 shine = arriving * (glint * glint * _Gloss);
+    light += uLightColors[1].rgb * max(dot(normal, normalize(uLightPlaces[1].xyz)), 0.0);
+#ifdef POINT_LIGHT
+    vec3 toLight = uLightPlaces[2].xyz - vWorld;
+    float reach = max(1.0 - dot(toLight, toLight) * uLightColors[2].w, 0.0);
+    light += uLightColors[2].rgb * (reach * max(dot(normal, normalize(toLight)), 0.0));
+#endif
     float edge = 1.0 - vFacing;
     return albedo * light + shine + _Rim.rgb * (edge * edge * edge) * (0.3 + albedo) + _Emission.rgb;
 }
@@ -81,9 +83,11 @@ void main() {
     vFacing = min(abs(dot(normal, toEye)), 1.0);
 #ifdef LIT
     color.rgb = mix(Illuminate(color.rgb, normal, toEye), color.rgb * 1.1 + 0.06, aGlow);
+#ifdef FOG
     // Fog thickens with the distance from the eye, between its start and its end; a glowing part shows through.
     float fog = uFog[0].a * uEye.w * clamp((distance(vWorld, uEye.xyz) - uFog[1].x) * uFog[1].y, 0.0, 1.0);
     color.rgb = mix(color.rgb, uFog[0].rgb, fog * (1.0 - aGlow));
+#endif
 #endif
 #endif
     vColor = vec4(color.rgb * color.a, color.a);

@@ -15,7 +15,19 @@ class Material;
 namespace engine::gpu {
 
 /// What a variant of a shader can do. Each costs time at every pixel, so a draw asks only for what it needs.
-enum Feature : unsigned { kLit = 1, kTextured = 2, kClipped = 4, kMasked = 8, kGrey = 16, kFlat = 32 };
+/// kPointLight and kFogged follow the picture's lights (Pass), and matter only to a lit shader that is not flat:
+/// without them, its corners skip the light and the fog that would add nothing.
+enum Feature : unsigned {
+    kLit = 1,
+    kTextured = 2,
+    kClipped = 4,
+    kMasked = 8,
+    kGrey = 16,
+    kFlat = 32,
+    kPointLight = 64,
+    kFogged = 128,
+};
+constexpr unsigned kLightingFeatures = kPointLight | kFogged;
 
 /// The values that the renderer, not a material, gives a program.
 enum Uniform {

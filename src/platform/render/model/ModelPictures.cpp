@@ -532,7 +532,7 @@ void ModelPictures::PaintAll(const gpu::Pass& pass, int contexts) {
     // What only the first context may do: making the materials and the program that they share, and clearing the
     // cells, which makes the sheet's framebuffer; then the pictures are painted in shares of about as many triangles,
     // one a context, all at once. Cells do not overlap, so the order of the shares changes no pixel.
-    gpu::Pass::Ready(gpu::DrawCall{.material = &PaintMaterial(0)});
+    gpu::Pass::Ready(gpu::DrawCall{.material = &PaintMaterial(0)}, pass.Lights());
     std::vector<Share>& shares = m_Shares;
     shares.clear();
     ClearCells();
