@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Figure.h"
+#include "platform/assets/Resources.h"
 #include "platform/base/Files.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Graphics.h"
@@ -77,6 +78,26 @@ void TimeFleet(benchmark::State& state, GraphicsQuality quality) {
     StageFleet()->AddComponent<Bloom>();
     Graphics::Quality() = quality;
     TimeFrames(state, [](Ref<RenderTexture> screen) { Graphics::DrawFrame(screen); }, [] { World::Step(); });
+}
+
+/// 1,000 of the map's resource fields in rows, each turned its own way, seen from above at the map's tilt some 60 to
+/// 100 pixels across, as its middle zoom shows the many fields it draws anew.
+Ref<Camera> StageFields() {
+    const Ref<Node> eye = Node::Create("Camera");
+    eye->SetPosition({0, 60, -42});
+    eye->LookAt({0, 0, 10});
+    const Ref<Model> field = LoadBuiltIn<Model>("Models/Galaxy/Field");
+    constexpr int kFields = 1000, kAcross = 42;
+    for (int i = 0; i < kFields; ++i) {
+        const Ref<Node> node = Node::Create("Field");
+        node->SetPosition({(i % kAcross - kAcross / 2.0f) * 3.3f, 0, i / kAcross * 3.0f - 8});
+        node->SetEuler({0, i * 137.5f, 0});
+        node->SetLocalScale(Vec3::One() * 0.7f);
+        node->AddComponent<ModelView>()->SetSource(field);
+    }
+    const Ref<Camera> camera = eye->AddComponent<Camera>();
+    camera->fieldOfView = 40;
+    return camera;
 }
 
 /// Draw calls a frame in the figures of one call's cost: as many as the galaxy's busiest zoom makes.
@@ -180,6 +201,25 @@ FIGURE_ONCE(RenderBloomFrame, "render.bloom_frame_ms", kFrames) {
 
 FIGURE_ONCE(RenderFinestFrame, "render.finest_frame_ms", kFrames) {
     TimeFleet(state, {.smoothEdges = true, .imageEffects = true});
+}
+
+/// What a model's triangle costs the thread that sets it up, all in: the fields of StageFields drawn on one context,
+/// as a worker or the first context draws its share of the map (render.field_triangle_ns: the frame's processor time
+/// on this thread over the triangles drawn, the gathering, the calls and the corners included).
+FIGURE_ONCE(RenderFieldFrame, "render.field_frame_ms", 100) {
+    StageFields();
+    Graphics::Quality() = {.smoothEdges = false, .imageEffects = false, .drawingContexts = 1};
+    double mainMs = 0, triangles = 0;
+    TimeFrames(state, [&](Ref<RenderTexture> screen) {
+        const double start = ThreadCpuMs();
+        Graphics::DrawFrame(screen);
+        mainMs += ThreadCpuMs() - start;
+        triangles += Graphics::LastFrame().triangles;
+    });
+    // The frames before the timed ones counted too, alike.
+    state.counters["render.field_triangle_ns"] = mainMs * 1e6 / triangles;
+    state.counters["render.field_triangles"] = Graphics::LastFrame().triangles;
+    state.counters["render.field_draw_calls"] = Graphics::LastFrame().drawCalls;
 }
 
 /// One call's cost: of one material throughout, and of two taking turns that differ in colour, texture or shader.
