@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <vector>
 
 #include "platform/base/Event.h"
@@ -68,6 +69,10 @@ private:
     /// A clone shares these with its source until either asks for its own again.
     std::vector<Shared<Material>> m_Owned;
     bool m_WasSeen = false;
+    /// Its place in Roster<Drawable> while it runs.
+    size_t rosterSlot = static_cast<size_t>(-1);
+    template <class>
+    friend class Roster;
 
     FIELDS(color, order, texture, pattern, blend, m_Materials, m_Owned);
 };
