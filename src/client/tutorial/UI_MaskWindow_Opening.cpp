@@ -255,13 +255,18 @@ void PressTroopButton(UI_MaskWindow&, const Ref<Node>& target) {
     MaskOff();
     TutorialTaps::RunTapHandler(target);
 }
-/// The tutorial's fleet goes out, and the map's script plays its march and fight and then shows the next step.
+bool FormationShows() {
+    return UIFormatInfoMain::Instance && UIFormatInfoMain::Instance->IsActiveInHierarchy();
+}
+/// The tutorial's fleet goes out, and the map's script plays its march and fight and then shows the next step; a march
+/// that the core refuses leaves the formation open.
 void SendFleet(UI_MaskWindow& window, const Ref<Node>& target) {
     PressTroopButton(window, target);
-    MaskSteps::HoldWhileScripted(window);
+    MaskSteps::HoldWhileScripted(window, FormationShows);
 }
 void SendTutorialHero(UI_MaskWindow& window, const Ref<Node>& target) {
-    SendFleet(window, target);
+    PressTroopButton(window, target);
+    MaskSteps::HoldWhileScripted(window, nullptr);
     if (GalaxyMain::instance) GalaxyMain::instance->SetupTutorialHeroTeam();
     if (MainUIMgr::instance) MainUIMgr::instance->ShowTroopInfoQueueList(true);
 }
@@ -672,14 +677,21 @@ Task MaskSteps::RepointIfRefused(Ref<UI_MaskWindow> window, int step, Ref<Node> 
     TutorialFlowMgr::Instance().LoadTutorialScene(step - 1, false);
 }
 
-void MaskSteps::HoldWhileScripted(UI_MaskWindow& window) {
+void MaskSteps::HoldWhileScripted(UI_MaskWindow& window, bool (*refused)()) {
     window.HoldTouches(true);
     window.CurStepCoroutine =
-        LinkSystem::LinkSystemCoroutine(ShowAgainUnlessScripted(Ref<UI_MaskWindow>(&window), window.CurrID()));
+        LinkSystem::LinkSystemCoroutine(ShowAgainUnlessScripted(Ref<UI_MaskWindow>(&window), window.CurrID(), refused));
 }
 
-Task MaskSteps::ShowAgainUnlessScripted(Ref<UI_MaskWindow> window, int step) {
-    co_await Wait::Seconds(kLongestScript);
+Task MaskSteps::ShowAgainUnlessScripted(Ref<UI_MaskWindow> window, int step, bool (*refused)()) {
+    // A refusal shows the step again as soon as the answer has come, so that the player may try again at once.
+    constexpr double kAnswer = 1;
+    co_await Wait::Seconds(kAnswer);
+    for (double waited = kAnswer; waited < kLongestScript; waited += kRefusalCheck) {
+        if (!window || window->CurrID() != step) co_return;
+        if (refused && refused() && !TimeoutManager::Instance().IsTimeoutActing()) break;
+        co_await Wait::Seconds(kRefusalCheck);
+    }
     if (!window || window->CurrID() != step) co_return;
     engine::Log::Info("[Tutorial] step {} did not move on by itself; it shows again", step);
     window->HoldTouches(false);

@@ -66,9 +66,10 @@ struct MaskSteps {
     static void FinishAndAdvance(int step);
     /// After a tap that hands the step over to a script of the map (the fleet's march and fight), which shows the next
     /// step: every touch is held meanwhile, since leaving the map would end the script and leave the step waiting for
-    /// good. A step that has not moved on after the longest script shows again.
-    static void HoldWhileScripted(UI_MaskWindow& window);
-    static Task ShowAgainUnlessScripted(Ref<UI_MaskWindow> window, int step);
+    /// good. A step that has not moved on after the longest script, or whose order `refused` tells was refused, shows
+    /// again.
+    static void HoldWhileScripted(UI_MaskWindow& window, bool (*refused)());
+    static Task ShowAgainUnlessScripted(Ref<UI_MaskWindow> window, int step, bool (*refused)());
     static void QuestReward(UI_MaskWindow& window, int step);
 
     static Task WaitFor(bool (*subject)(), float budget);
