@@ -213,6 +213,9 @@ void TutorialFlowMgr::OnServerTutorialCB(int, int) {
 
 void TutorialFlowMgr::EnterWithoutTutorial() {
     currTutorialSection = Section::DONE;
+    // An answer that comes late, after the opening was skipped or ended in play, finds the game under way: loading the
+    // base again would leave its loading screen up for good.
+    if (HomeIsThere() || GalaxyMain::instance) return;
     StartGame::instance->LoadScene_NoTutorial();
 }
 

@@ -5,6 +5,7 @@
 #include "client/tutorial/UI_MaskWindow.h"
 #include "client/tutorial/UI_TutorialFlow_Main.h"
 #include "client/ui_foundation/WindowTest.h"
+#include "core_api/enums/GameResult.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
@@ -242,6 +243,14 @@ TEST_F(TutorialOverlay, AnOpeningStepThatCannotShowClosesTheOverlayAndIsTriedAga
     EXPECT_EQ(flow.currID, 46);
     EXPECT_TRUE(Shows(Mask().skipBtnObj_));
     flow.currTutorialSection = TutorialFlowEnums::Section::DONE;
+}
+
+TEST_F(TutorialOverlay, ALateAnswerThatThePlayerBeginsWithoutTheTutorialLeavesNoLoadingScreenOverTheBase) {
+    ASSERT_TRUE(FlowMgr::instance->IsBigLoadingComplete());
+    TutorialFlowMgr::OnServerTutorialCB(kResultSuccess, 1);
+    driver.Wait(5);
+    EXPECT_TRUE(FlowMgr::instance->IsBigLoadingComplete());
+    EXPECT_EQ(TutorialFlowMgr::Instance().currTutorialSection, TutorialFlowEnums::Section::DONE);
 }
 
 TEST_F(TutorialOverlay, ALevelUpDuringTheOpeningIsAnnouncedOnceItEndsSoThatTheOverlayStaysOnTop) {
