@@ -69,12 +69,15 @@ using Drawables = std::vector<Layered>;
 /// more than it works.
 constexpr size_t kFetchedAhead = 6;
 
+/// The whole of both, which may start anywhere in a line: a node's world and whether it is stale lie at its end, and a
+/// model's kept inverse beyond its drawable's fields.
 void FetchAhead(const Drawable* drawable, const Node* node) {
     constexpr int kLine = 64;
-    for (int line = 0; line < 4; ++line) {
+    constexpr int kDrawableLines = 6, kNodeLines = 5;
+    for (int line = 0; line < kDrawableLines; ++line)
         __builtin_prefetch(reinterpret_cast<const char*>(drawable) + line * kLine);
+    for (int line = 0; line < kNodeLines; ++line)
         __builtin_prefetch(reinterpret_cast<const char*>(node) + line * kLine);
-    }
 }
 
 void ListDrawables(Drawables& drawables) {

@@ -14,6 +14,19 @@ Mat4 Spun(const ModelShape::Piece& piece) {
     return piece.placement * Mat4::TRS({}, Quat::AngleAxis(degrees, piece.spin), Vec3::One());
 }
 
+/// The materials of a model's lights and flares, kept while they live, since a draw asks for them for every piece.
+const Material& AddedLight() {
+    static Ref<Material> light;
+    if (!light) light = Material::Plain(nullptr, Blend::Additive);
+    return *light;
+}
+
+const Material& AddedGlow() {
+    static Ref<Material> glow;
+    if (!glow) glow = Material::Plain(PatternTexture(Pattern::Glow), Blend::Additive);
+    return *glow;
+}
+
 float Brightness(const ModelShape::Flare& flare) {
     if (flare.blink <= 0) return 1;
     const float fading = 1 - static_cast<float>(std::fmod(Time::Now() / flare.blink, 1));
@@ -116,9 +129,9 @@ void ModelView::Submit(DrawQueue& queue) {
 }
 
 void ModelView::SubmitLights(DrawQueue& queue, const ModelShape::Piece& piece, const Mat4& transform) const {
-    queue.AddMesh(*piece.light, *Material::Plain(nullptr, Blend::Additive), transform, color);
+    if (piece.light->TriangleCount() > 0) queue.AddMesh(*piece.light, AddedLight(), transform, color);
     if (piece.flares.empty()) return;
-    const Material& glow = *Material::Plain(PatternTexture(Pattern::Glow), Blend::Additive);
+    const Material& glow = AddedGlow();
     const Viewpoint& view = queue.View();
     const float scale = transform.Column(0).XYZ().Length();
     for (const ModelShape::Flare& flare : piece.flares) {
