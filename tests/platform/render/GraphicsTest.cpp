@@ -657,6 +657,36 @@ TEST_F(Pixels, APassThatEmptiesDepthLeavesTheFarPlaneOnlyWhereItDraws) {
     }
 }
 
+// A layer at the far plane drawn over a depth just cleared tests none, since every test would pass; once an opaque
+// thing has left its depth, the layers drawn after it are hidden there again. A blue layer covers the picture, a red
+// square near the eye its left half, and a green layer then shows only on the right.
+TEST_F(Pixels, ALayerAtTheFarPlaneIsHiddenWhereAnOpaqueThingDrawnSinceTheClearingStands) {
+    Graphics::Start();
+    RenderTexture picture(8, 4);
+    const Viewpoint flat({}, Quat::Identity(), Mat4::Orthographic(0, 8, 0, 4, -1, 1), 4);
+    const Material shaded(Shader::FromSource("vec4 Shade() { return vColor; }"), Blend::Opaque);
+    Material layer(Shader::FromSource("vec4 Shade() { return vColor; }"), Blend::Opaque);
+    layer.behind = true;
+    layer.depthTest = false;
+    gpu::Pass pass(gpu::Target::Of(picture), flat);
+    pass.ClearColor(Color::Clear());
+    pass.ClearDepth();
+    const auto cover = [&](const Material& material, float left, float z, const Color& color) {
+        DrawQueue queue(flat);
+        const float halfWidth = (8 - left) / 2;
+        queue.AddQuad(material, {left + halfWidth, 2, z}, {halfWidth, 0, 0}, {0, 2, 0}, color);
+        queue.Draw(pass);
+    };
+    cover(layer, 0, 0, Color::Blue());
+    EXPECT_EQ(picture.Read().At(1, 1), kBlue);
+    DrawQueue square(flat);
+    square.AddQuad(shaded, {2, 2, -0.5f}, {2, 0, 0}, {0, 2, 0}, Color::Red());
+    square.Draw(pass);
+    cover(layer, 0, 0, Color::Green());
+    const Image read = picture.Read();
+    for (int x = 0; x < 8; ++x) EXPECT_EQ(read.At(x, 2), x < 4 ? kRed : kGreen) << x;
+}
+
 TEST_F(Pixels, ShadersReadNamedPropertiesAndABrokenOneIsReported) {
     Stage(
         R"(<Mesh scale="20"><Material _Ink="#0000FF">uniform vec4 _Ink; vec4 Shade() { return _Ink; }</Material></Mesh>

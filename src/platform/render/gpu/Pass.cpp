@@ -112,6 +112,8 @@ void Pass::TestNoDepth() {
 }
 
 void Pass::MoveTo(const Rect& area, const Viewpoint& view) {
+    // The clearing held only inside the rectangle before.
+    m_DepthCleared = false;
     m_Target.area = area;
     m_View = view;
     glViewport(math::RoundToInt(area.x), math::RoundToInt(area.y), math::RoundToInt(area.width),
@@ -221,6 +223,7 @@ void Pass::ClearDepth() {
     m_Material = nullptr;
     glDepthMask(GL_TRUE);
     glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    m_DepthCleared = true;
 }
 
 void Pass::Draw(const DrawCall& call) {
@@ -299,10 +302,15 @@ void Pass::Prepare(const Material& material, unsigned features, Ref<Texture> mai
     SetBlend(material.blend);
     Switch(GL_CULL_FACE, !material.twoSided);
     const bool atFarPlane = m_AtFarPlane || material.behind;
-    Switch(GL_DEPTH_TEST, m_EmptiesDepth || (m_TestsDepth && (usesDepth || atFarPlane)));
+    // At the far plane, against a depth that nothing has drawn into since it was cleared, every test passes.
+    const bool tests = m_EmptiesDepth || (m_TestsDepth && (usesDepth || (atFarPlane && !m_DepthCleared)));
+    Switch(GL_DEPTH_TEST, tests);
     // Every fragment at the far plane passes and leaves its depth there.
     glDepthFunc(m_EmptiesDepth ? GL_ALWAYS : GL_LEQUAL);
-    glDepthMask((material.blend == Blend::Opaque && !atFarPlane) || m_EmptiesDepth);
+    const bool leaves = (material.blend == Blend::Opaque && !atFarPlane) || m_EmptiesDepth;
+    glDepthMask(leaves);
+    // Only a draw that tests depth writes it.
+    m_LeavesDepth = tests && leaves;
     glDepthRangef(atFarPlane || m_EmptiesDepth ? 1 : 0, 1);
     m_Material = nullptr;
 }
@@ -325,6 +333,7 @@ void Pass::SendPlace() const {
 void Pass::Submit(const DrawCall& call, const Material* material) {
     const DrawTimer::Call timed(call.source, material, call.indexCount / 3);
     Context::Drew(m_Framebuffer);
+    if (m_LeavesDepth && std::exchange(m_DepthCleared, false)) m_Material = nullptr;
     glFrontFace(Mirrors(call.transform) ? GL_CCW : GL_CW);
     glUniformMatrix4fv(m_Program->Location(kModel), 1, GL_FALSE, call.transform.Data());
     glUniform4f(m_Program->Location(kTint), call.tint.r, call.tint.g, call.tint.b, call.tint.a);

@@ -93,6 +93,9 @@ public:
     void MoveTo(const Rect& area, const Viewpoint& view);
 
     void ClearColor(const Color& color);
+    /// Until something drawn leaves depth, what is drawn at the far plane tests none: every such test against a depth
+    /// just cleared would pass, and on a software renderer the test is a read of the depth at every pixel, as the
+    /// layers drawn first over a whole target are.
     void ClearDepth();
     void Draw(const DrawCall& call);
     void Draw(const DrawList& list);
@@ -119,6 +122,10 @@ private:
     bool m_AtFarPlane = false;
     bool m_EmptiesDepth = false;
     bool m_TestsDepth = true;
+    /// The depth is all at the far plane, as ClearDepth left it.
+    bool m_DepthCleared = false;
+    /// The draws as prepared leave their depth.
+    bool m_LeavesDepth = false;
 };
 
 }  // namespace engine::gpu
