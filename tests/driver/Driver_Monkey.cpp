@@ -329,8 +329,14 @@ void Driver::ExpectBackRested(const std::string& quitQuestion) {
     const int step = TutorialFlowMgr::Instance().currID;
     Back();
     Frames(2);
-    // The tutorial may have moved on by itself meanwhile, and its next step opens and closes what it needs.
-    if (!TutorialHolds() || TutorialFlowMgr::Instance().currID != step) return;
+    // The tutorial may have moved on by itself meanwhile, and its next step opens and closes what it needs. A step
+    // that could not show may have closed the overlay as the key was pressed, which then asks to quit: the player says
+    // no, as after any back key that was not meant.
+    if (!TutorialHolds() || TutorialFlowMgr::Instance().currID != step) {
+        Wait(kSettle);
+        if (!quitQuestion.empty() && Sees(quitQuestion)) Back();
+        return;
+    }
     if (!quitQuestion.empty() && Sees(quitQuestion)) Fail("the back key asks to quit while a tutorial rests it");
     const auto stacked = [&] {
         return std::ranges::any_of(std::views::iota(0, stack.Count()), [&](int i) { return stack.GetUI(i) == top; });
