@@ -23,6 +23,7 @@
 #include "core_api/enums/ResourceType.h"
 #include "platform/base/Files.h"
 #include "platform/ui/layout/Table.h"
+#include "platform/ui/scrolling/ScrollView.h"
 
 namespace {
 
@@ -291,6 +292,40 @@ TEST_F(CashShopWindow, TheGrowthFundIsBoughtFromTheVipLevelOnAndItsStepsAreClaim
     EXPECT_EQ(Credits(), before + 800);
     EXPECT_THAT(looks(), ElementsAre(ready, grey, grey, grey, grey));
     EXPECT_FALSE(ShopInfoMgr::IsFinishReciveAllGrowthFundReward());
+}
+
+TEST_F(CashShopWindow, TheGrowthFundsPageArrowsShowWhileStepsLieTheirWayAndTurnTheList) {
+    const Ref<UIShopInfoMainPage> page = Open(ShopInfoEnums::GROWTH_FUND);
+    const Ref<UIShopInfoSubPageGrowthFund> fund = page->SubPageGrowthFund();
+    ASSERT_TRUE(fund);
+    const Ref<Node> left = fund->GetNode()->Find("FundList/LeftPage");
+    const Ref<Node> right = fund->GetNode()->Find("FundList/RightPage");
+    const Ref<ui::ScrollView> list = fund->GetNode()->Find<ui::ScrollView>("FundList/ScrollView");
+    ASSERT_TRUE(left && right && list);
+    const auto shown = [&] { return std::pair{left->IsActive(), right->IsActive()}; };
+    // Four of the five steps fit: the list starts at the first, with only the right arrow.
+    EXPECT_EQ(shown(), std::pair(false, true));
+    driver.Play(R"(
+        tap "FundList > RightPage"
+        wait 0.2
+    )");
+    EXPECT_FLOAT_EQ(list->Fraction().x, 1);
+    EXPECT_EQ(shown(), std::pair(true, false));
+    // A drag back to the start, let go at rest, brings the right arrow back.
+    driver.Play(R"(
+        drag "ShopInfoFundItem#2 > FundImg" 400 0
+        wait 1
+    )");
+    EXPECT_FLOAT_EQ(list->Fraction().x, 0);
+    EXPECT_EQ(shown(), std::pair(false, true));
+    driver.Play(R"(
+        tap "FundList > RightPage"
+        wait 0.2
+        tap "FundList > LeftPage"
+        wait 0.2
+    )");
+    EXPECT_FLOAT_EQ(list->Fraction().x, 0);
+    EXPECT_EQ(shown(), std::pair(false, true));
 }
 
 /// The store knows every product but the smallest pack of credits.

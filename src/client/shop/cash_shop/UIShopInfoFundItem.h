@@ -24,6 +24,7 @@ public:
     /// The receive-button slot of the cash-shop manager holds one cell: the one registered last.
     void InitRegister();
     void SetCurrSellType(int sellType, int questID);
+    /// The growth fund's cells leave the arrow out: the page's own arrows beside the list lead to the next steps.
     void ShowArrowObj(bool shown);
     void CheckReceiveBtn(bool canBuy, bool isReceived);
     void ReflashReceiveBtn(bool canBuy, bool isReceived);

@@ -1,5 +1,7 @@
 #include "client/shop/cash_shop/UIShopInfoSubPageGrowthFund.h"
 
+#include <algorithm>
+
 #include "client/core_bridge/Msg.h"
 #include "client/core_bridge/SysPluginData.h"
 #include "client/core_bridge/facades/economy/SysPluginMall.h"
@@ -13,6 +15,7 @@
 #include "platform/base/Checked.h"
 #include "platform/scene/ComponentType.h"
 #include "platform/ui/Listener.h"
+#include "platform/ui/controls/Button.h"
 #include "platform/ui/layout/Table.h"
 #include "platform/ui/scrolling/ScrollView.h"
 
@@ -34,6 +37,16 @@ void UIShopInfoSubPageGrowthFund::SetUp() {
     FindOnce(m_BannerObj, GetNode(), "Banner");
     FindOnce(m_FundScrollView, GetNode(), "FundList/ScrollView");
     FindOnce(m_FundListTable, GetNode(), "FundList/ScrollView/Table");
+    if (!m_LeftPageObj && !m_RightPageObj) {
+        FindOnce(m_LeftPageObj, GetNode(), "FundList/LeftPage");
+        FindOnce(m_RightPageObj, GetNode(), "FundList/RightPage");
+        for (auto [page, method] : {std::pair{m_LeftPageObj, &UIShopInfoSubPageGrowthFund::OnClickLeftPage},
+                                    std::pair{m_RightPageObj, &UIShopInfoSubPageGrowthFund::OnClickRightPage}}) {
+            if (const Ref<ui::Button> button = page ? page->GetComponent<ui::Button>() : nullptr)
+                button->onClick.Set({this, method});
+        }
+        if (m_FundScrollView) m_FundScrollView->onStopped += {this, &UIShopInfoSubPageGrowthFund::ShowPageArrows};
+    }
 }
 
 void UIShopInfoSubPageGrowthFund::SetCurrSellType(int sellType) {
@@ -84,6 +97,7 @@ void UIShopInfoSubPageGrowthFund::SetFundList(bool isSetRepostion, const ShopInf
         ScrollViewReposition();
     } else if (m_FundListTable) {
         m_FundListTable->Reposition();
+        ShowPageArrows();
     }
     m_ReflashOK = true;
     shop_parts::BringToFront(GetNode());
@@ -93,6 +107,29 @@ void UIShopInfoSubPageGrowthFund::ScrollViewReposition() {
     if (!m_FundListTable || !m_FundScrollView) return;
     m_FundListTable->Reposition();
     m_FundScrollView->ResetPosition();
+    ShowPageArrows();
+}
+
+void UIShopInfoSubPageGrowthFund::TurnPage(int direction) {
+    if (!m_FundScrollView) return;
+    const Rect view = m_FundScrollView->ViewRect(), content = m_FundScrollView->ContentRect();
+    const float beyond = content.width - view.width;
+    if (beyond > 0) {
+        const Vec2 at = m_FundScrollView->Fraction();
+        m_FundScrollView->Stop();
+        m_FundScrollView->SetFraction(
+            {std::clamp(at.x + static_cast<float>(direction) * view.width / beyond, 0.0f, 1.0f), at.y});
+    }
+    ShowPageArrows();
+}
+
+void UIShopInfoSubPageGrowthFund::ShowPageArrows() {
+    // Half a unit of slack, so that a list at rest against an end shows no arrow that way.
+    constexpr float kSlack = 0.5f;
+    const Rect view = m_FundScrollView ? m_FundScrollView->ViewRect() : Rect{};
+    const Rect content = m_FundScrollView ? m_FundScrollView->ContentRect() : Rect{};
+    ShowIfPresent(m_LeftPageObj, content.x < view.x - kSlack);
+    ShowIfPresent(m_RightPageObj, content.XMax() > view.XMax() + kSlack);
 }
 
 bool UIShopInfoSubPageGrowthFund::GetAllFundItemIsReflashOK() {

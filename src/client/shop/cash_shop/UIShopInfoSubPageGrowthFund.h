@@ -38,6 +38,10 @@ public:
     void OnPurchaseCallback(int result, int goodsId, int dropId);
 
     Ref<UIShopInfoBannerItem> Banner() const { return m_BannerItem; }
+    /// Scrolls the steps by a view's width towards the right (1) or the left (-1), no further than their ends.
+    void TurnPage(int direction);
+    /// Shows each page arrow while steps lie beyond the view on its side.
+    void ShowPageArrows();
     const std::vector<Ref<UIShopInfoFundItem>>& FundItems() const { return m_FundItemList; }
 
     int m_CurrSellType = ShopInfoEnums::GROWTH_FUND;
@@ -47,12 +51,15 @@ private:
     void OnDisabled() override;
     void InitBanner();
     void ScrollViewReposition();
+    void OnClickLeftPage() { TurnPage(-1); }
+    void OnClickRightPage() { TurnPage(1); }
     void SuccessPurchase();
 
     Ref<Node> m_ShopInfoBannerItem9PrefabObj, m_ShopInfoFundItemPrefabObj;
     Ref<Node> m_BannerObj, m_BannerItemObj;
     Ref<UIShopInfoBannerItem> m_BannerItem;
     Ref<ui::ScrollView> m_FundScrollView;
+    Ref<Node> m_LeftPageObj, m_RightPageObj;
     Ref<ui::Table> m_FundListTable;
     Maybe<MallCashPackData> m_MallCashPackData;
     std::vector<Ref<UIShopInfoFundItem>> m_FundItemList;
