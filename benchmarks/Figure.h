@@ -68,7 +68,9 @@ double RasterThreadsMs();
 
 /// The software renderer's part in a figure's frames, from its making to Report: `PREFIX.raster_ms`, its own threads'
 /// processor time a frame (the pixels); `PREFIX.hand_overs`, the scenes handed to it a frame (engine::gpu::Context::
-/// Scenes), in each of which all its threads take part; `PREFIX.raster_threads`, how many threads it paints with.
+/// Scenes), in each of which all its threads take part; `PREFIX.raster_threads`, how many threads it paints with;
+/// `PREFIX.page_faults`, the pages that the kernel gave the whole process a frame (memory the C library handed back
+/// and took again is paid there).
 class RendererTally {
 public:
     RendererTally();
@@ -77,4 +79,5 @@ public:
 private:
     double m_RasterStart = 0;
     long m_ScenesStart = 0;
+    long m_FaultsStart = 0;
 };

@@ -1,4 +1,5 @@
 #include <dirent.h>
+#include <sys/resource.h>
 
 #include <cstdlib>
 #include <ctime>
@@ -34,6 +35,13 @@ void ForEachRasterThread(const Visit& visit) {
     }
 }
 
+/// The page faults of the whole process so far, those that read a file included.
+long PageFaults() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_minflt + usage.ru_majflt;
+}
+
 }  // namespace
 
 double RasterThreadsMs() {
@@ -46,7 +54,8 @@ double RasterThreadsMs() {
     return total;
 }
 
-RendererTally::RendererTally() : m_RasterStart(RasterThreadsMs()), m_ScenesStart(engine::gpu::Context::Scenes()) {}
+RendererTally::RendererTally()
+    : m_RasterStart(RasterThreadsMs()), m_ScenesStart(engine::gpu::Context::Scenes()), m_FaultsStart(PageFaults()) {}
 
 void RendererTally::Report(benchmark::State& state, const std::string& prefix, double frames) const {
     state.counters[prefix + ".raster_ms"] = (RasterThreadsMs() - m_RasterStart) / frames;
@@ -55,4 +64,5 @@ void RendererTally::Report(benchmark::State& state, const std::string& prefix, d
     int threads = 0;
     ForEachRasterThread([&](int) { ++threads; });
     state.counters[prefix + ".raster_threads"] = threads;
+    state.counters[prefix + ".page_faults"] = static_cast<double>(PageFaults() - m_FaultsStart) / frames;
 }
