@@ -243,12 +243,14 @@ void MyHome::OpenFactoryRepairScene() {
     FlowMgr::instance->LoadScene(Scene::FactoryRepair, nullptr, {MainUIMgr::instance, &MainUIMgr::SceneFinish});
 }
 
+// A bubble of the base may be tapped while the overlay is away, as the game signs in again: the tap opens nothing.
 void MyHome::OpenFrigateFactoryScene() {
     ClearSelSlot();
-    MainUIMgr::instance->BtnClick_Factory_Ship_New(nullptr, static_cast<int>(ShipType::UI_Ship_Type::FRIGATE));
+    if (MainUIMgr::instance)
+        MainUIMgr::instance->BtnClick_Factory_Ship_New(nullptr, static_cast<int>(ShipType::UI_Ship_Type::FRIGATE));
 }
 
 void MyHome::OpenHeroClubScene() {
     ClearSelSlot();
-    MainUIMgr::instance->BtnClick_MeritLotteryStore(nullptr);
+    if (MainUIMgr::instance) MainUIMgr::instance->BtnClick_MeritLotteryStore(nullptr);
 }

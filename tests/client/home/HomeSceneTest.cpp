@@ -12,6 +12,7 @@
 #include "client/home/camera/AutoCamera.h"
 #include "client/home/menu/MenuFiles.h"
 #include "client/home/slots/BuildingData.h"
+#include "client/hud/MainUIMgr.h"
 #include "client/startup/flow/FlowMgr.h"
 #include "client/startup/flow/Scenes.h"
 #include "core_api/enums/GameResult.h"
@@ -226,6 +227,13 @@ TEST_F(HomeScene, TheCameraReturnsToThePoseBeforeItsFirstMove) {
     AutoCamera::instance->RevertTweenNew();
     driver.Wait(1);
     EXPECT_LT((camera->Position() - start).Length(), 0.01f);
+}
+
+TEST_F(HomeScene, ABubbleThatOpensAPageOfTheOverlayOpensNothingWhileTheOverlayIsAway) {
+    FlowMgr::instance->UnLoadScene(Scene::MainUI);
+    driver.WaitFor("the overlay to go", [] { return !MainUIMgr::instance; });
+    EXPECT_NO_THROW(Home().OpenHeroClubScene());
+    EXPECT_NO_THROW(Home().OpenFrigateFactoryScene());
 }
 
 TEST_F(HomeScene, ABubbleOverTheBottomBarRisesOutFromUnderIt) {
