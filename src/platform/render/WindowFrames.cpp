@@ -9,6 +9,7 @@
 #include "platform/render/Texture.h"
 #include "platform/render/gpu/Context.h"
 #include "platform/render/gpu/Pass.h"
+#include "platform/render/gpu/Surface.h"
 
 namespace engine {
 namespace {
@@ -40,6 +41,11 @@ bool DrawsIntoPicture() {
 
 }  // namespace
 
+bool WindowFrames::CopiesIntoWindow() {
+    const char* chosen = std::getenv("FARHOLD_PRESENT_COPY");
+    return !chosen || !*chosen || std::atoi(chosen) != 0;
+}
+
 bool WindowFrames::PresentLate() {
     const char* chosen = std::getenv("FARHOLD_PRESENT_LATE");
     return !chosen || !*chosen || std::atoi(chosen) != 0;
@@ -57,9 +63,12 @@ void WindowFrames::Present() {
     if (!std::exchange(frames.waiting, false) || !frames.present || !gpu::Context::Exists()) return;
     if (!frames.waitsInPicture || !frames.drawn) return frames.present(nullptr);
     RenderTexture& drawn = *frames.drawn;
-    // Reading the picture makes the renderer finish painting it first.
-    const Vec2 size(static_cast<float>(drawn.Width()), static_cast<float>(drawn.Height()));
-    gpu::Pass::Fill({0, {{}, size}, nullptr}, *Material::Plain(nullptr, Blend::Opaque), &drawn);
+    // Reading the picture makes the renderer finish painting it first. A copy costs the renderer's threads nothing
+    // where the window has the picture's size; else the picture is laid over the window.
+    if (!CopiesIntoWindow() || !drawn.Uploaded().CopyIntoWindow()) {
+        const Vec2 size(static_cast<float>(drawn.Width()), static_cast<float>(drawn.Height()));
+        gpu::Pass::Fill({0, {{}, size}, nullptr}, *Material::Plain(nullptr, Blend::Opaque), &drawn);
+    }
     frames.present(&drawn);
 }
 

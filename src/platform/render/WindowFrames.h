@@ -17,6 +17,9 @@ class WindowFrames {
 public:
     /// Read at each frame, so that a test may change it.
     static bool PresentLate();
+    /// Whether a frame's picture is copied into the window where their sizes match, rather than laid over it; read at
+    /// each frame. FARHOLD_PRESENT_COPY=0 always lays it over.
+    static bool CopiesIntoWindow();
     /// What shows a finished frame, the window's swap: called with the frame's picture once that is laid over the
     /// window, or with none where the frame was drawn straight into it. Until one is given, and in the old order,
     /// Graphics::DrawFrame draws straight into the window and shows nothing. An empty one forgets a frame that waits,

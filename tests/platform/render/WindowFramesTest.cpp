@@ -10,6 +10,9 @@
 #include "platform/render/Screen.h"
 #include "platform/render/Texture.h"
 #include "platform/render/WindowFrames.h"
+#include "platform/render/gpu/Context.h"
+#include "platform/render/gpu/Pass.h"
+#include "platform/render/gpu/Surface.h"
 #include "platform/scene/Templates.h"
 
 namespace engine {
@@ -58,6 +61,7 @@ protected:
     void TearDown() override {
         WindowFrames::PresentWith(nullptr);
         unsetenv("FARHOLD_PRESENT_LATE");
+        unsetenv("FARHOLD_PRESENT_COPY");
     }
 
     std::vector<Image> m_Shown;
@@ -136,6 +140,34 @@ TEST_F(WindowFramesTest, InTheOldOrderFramesGoStraightToTheWindowAndOneThatWaite
     Graphics::DrawFrame();
     Graphics::DrawFrame();
     EXPECT_EQ(m_Shown.size(), 1u);
+}
+
+/// Where the window has the frame's size, the frame's picture is copied into it, with no draw: the window then holds
+/// the same pixels, to the byte, as when the picture is laid over it. Where the sizes differ it is laid over.
+TEST_F(WindowFramesTest, AFrameOfTheWindowsSizeIsCopiedIntoItWithThePixelsThatLayingItOverGives) {
+    const Ref<Node> fleet = Fleet();
+    const Ref<Node> camera = fleet->Child<Camera>("Camera")->GetNode();
+    const auto [width, height] = gpu::Context::WindowSize();
+    ASSERT_GT(width, 0);
+    // Draws a frame and shows it, copied or not; gives the window's pixels and the draws that showing it took.
+    const auto show = [&](bool copy) {
+        setenv("FARHOLD_PRESENT_COPY", copy ? "1" : "0", 1);
+        Graphics::DrawFrame();
+        const long calls = gpu::Pass::Drawn().drawCalls;
+        WindowFrames::Present();
+        return std::pair{gpu::ReadWindow(width, height), gpu::Pass::Drawn().drawCalls - calls};
+    };
+    EXPECT_EQ(show(true).second, 1) << "a picture of another size is laid over the window";
+    Screen::SetSize(width, height);
+    const auto [before, laidOver] = show(false);
+    EXPECT_EQ(laidOver, 1);
+    camera->SetPosition(camera->Position() + Vec3{6, 0, 3});
+    const auto [copied, copying] = show(true);
+    EXPECT_EQ(copying, 0);
+    ASSERT_FALSE(Same(copied, before)) << "the copy reached the window";
+    const auto [again, layingAgain] = show(false);
+    EXPECT_EQ(layingAgain, 1);
+    EXPECT_TRUE(Same(copied, again));
 }
 
 }  // namespace

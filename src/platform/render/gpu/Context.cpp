@@ -229,6 +229,12 @@ void Context::Require() {
     Create("", 16, 16, SDL_WINDOW_HIDDEN);
 }
 
+std::pair<int, int> Context::WindowSize() {
+    int width = 0, height = 0;
+    if (window) SDL_GL_GetDrawableSize(window, &width, &height);
+    return {width, height};
+}
+
 bool Context::RastersInTurn() {
     static const bool inTurn = Contains(ToLower(reinterpret_cast<const char*>(glGetString(GL_RENDERER))), "llvmpipe");
     return inTurn;

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <functional>
+#include <utility>
 
 struct SDL_Window;
 
@@ -24,6 +25,8 @@ public:
     static SDL_Window* OpenWindow(const char* title, int width, int height);
     /// Makes a context that needs no display, unless one exists. Throws like OpenWindow.
     static void Require();
+    /// The size in pixels of the window's own framebuffer (the first context's framebuffer 0); none before a context.
+    static std::pair<int, int> WindowSize();
     /// Whether the processor stands in for a graphics card.
     static bool IsSoftware();
     /// Whether the renderer rasterizes the work of all contexts one flush after another, in the order they were

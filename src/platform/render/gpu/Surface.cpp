@@ -183,6 +183,36 @@ Image Surface::Read() {
     return image;
 }
 
+Image ReadWindow(int width, int height) {
+    const FramebufferKeeper keeper;
+    Image image(width, height);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, image.Pixels().data());
+    image.FlipVertically();
+    return image;
+}
+
+bool Surface::CopyIntoWindow() {
+    const auto [width, height] = Context::WindowSize();
+    if (width != m_Width || height != m_Height || Context::Index() != 0) return false;
+    const FramebufferKeeper keeper;
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    // A window with several samples a pixel takes no copy.
+    static const bool oneSample = [] {
+        GLint buffers = 0;
+        glGetIntegerv(GL_SAMPLE_BUFFERS, &buffers);
+        return buffers == 0;
+    }();
+    if (!oneSample) return false;
+    const bool wasClipping = glIsEnabled(GL_SCISSOR_TEST);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, Framebuffer());
+    Context::Drew(0);
+    glDisable(GL_SCISSOR_TEST);
+    glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    if (wasClipping) glEnable(GL_SCISSOR_TEST);
+    return true;
+}
+
 void Surface::BindForReading(int unit) const {
     glActiveTexture(GL_TEXTURE0 + unit);
     glBindTexture(GL_TEXTURE_2D, m_Texture);

@@ -38,6 +38,9 @@ public:
     void UploadAlpha(std::span<const std::uint8_t> alphas, Region region);
     void Clear(const Color& color);
     Image Read();
+    /// Copies its pixels as they are into the window, where the window has its size and one sample a pixel, and
+    /// returns true; else draws nothing and returns false. Like any read of it, the copy follows its painting.
+    bool CopyIntoWindow();
 
     void BindForReading(int unit) const;
     /// The current context's, made on first use, with depth and stencil. A worker's shares the first context's depth,
@@ -58,6 +61,10 @@ private:
     std::array<unsigned, Context::kMostContexts> m_Framebuffers{};
     unsigned m_Depth = 0;
 };
+
+/// The window's own pixels as they stand (the first context's framebuffer 0), `width` by `height` from its bottom
+/// left, top row first, as the renderer holds them: premultiplied, with the window's alpha.
+Image ReadWindow(int width, int height);
 
 /// A place to draw with four samples a pixel, which smooths edges.
 class SmoothSurface {
