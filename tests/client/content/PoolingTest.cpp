@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "client/content/pooling/ObjectPoolBase.h"
 #include "client/content/pooling/ObjectPoolManager.h"
 #include "harness/ExpectedError.h"
@@ -112,6 +115,38 @@ TEST(ObjectPool, ReusesEachInstanceForOneTakerAtATime) {
     EXPECT_FALSE(first || second);
     const ExpectedError missing("Not found asset object! Path = None");
     EXPECT_FALSE(pool->GetSceneNodeFromPool("None"));
+}
+
+// Instances come back out in the order they went in, one that is given back twice is handed out once, and one that
+// died while parked is passed over; also after many rounds, while the queue drops what was taken from its front.
+TEST(ObjectPool, HandsOutInTheOrderGivenBackAndEachInstanceOnce) {
+    engine::SetContentRoot(engine::DataFolder());
+    engine::WriteFile(engine::ResourcesFolder() / "Ember.xml", "<Spark name='Ember'/>");
+    const Ref<ObjectPoolManager> pool = ObjectPoolManager::Instance();
+    std::vector<Ref<Node>> taken;
+    for (int i = 0; i < 5; ++i) taken.push_back(pool->GetSceneNodeFromPool("Ember"));
+    for (int round = 0; round < 40; ++round) {
+        const std::vector<Ref<Node>> order{taken[3], taken[0], taken[4], taken[1], taken[2]};
+        for (const Ref<Node>& node : order) {
+            pool->RecoveryObject(node, "Ember");
+            pool->RecoveryObject(node, "Ember");
+        }
+        for (size_t i = 0; i < order.size(); ++i) taken[i] = pool->GetSceneNodeFromPool("Ember");
+        ASSERT_EQ(taken, order) << "round " << round;
+        EXPECT_TRUE(taken[0]->IsActiveInHierarchy());
+    }
+
+    const Ref<Node> doomed = taken[1];
+    for (const Ref<Node>& node : taken) pool->RecoveryObject(node, "Ember");
+    doomed->DestroyNow();
+    EXPECT_EQ(pool->GetSceneNodeFromPool("Ember"), taken[0]);
+    EXPECT_EQ(pool->GetSceneNodeFromPool("Ember"), taken[2]);
+    EXPECT_EQ(pool->GetSceneNodeFromPool("Ember"), taken[3]);
+    EXPECT_EQ(pool->GetSceneNodeFromPool("Ember"), taken[4]);
+    const Ref<Node> fresh = pool->GetSceneNodeFromPool("Ember");
+    EXPECT_TRUE(fresh && std::ranges::find(taken, fresh) == taken.end());
+    pool->ClearObjectPoolForAllScene(false);
+    RunFrames();
 }
 
 TEST(UpdateManager, CallsInOrderOfCreationWhileTheListChanges) {

@@ -1,6 +1,7 @@
 #include "client/content/pooling/ObjectPoolManager.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "client/content/PersistentInstance.h"
 #include "client/content/loading/ResourcesLoader.h"
@@ -56,11 +57,12 @@ ObjectPoolManager::Queue& ObjectPoolManager::CreateSimpleObjectPool(std::string_
 Ref<Node> ObjectPoolManager::GetSceneNodeFromPool(std::string_view path, Ref<Node> target, bool setParent,
                                                   bool isLumoObject) {
     Queue& queue = CreateSimpleObjectPool(path);
-    while (!queue.empty() && !queue.front()) queue.erase(queue.begin());
-    if (queue.empty()) AddSimpleObjectForPool(path, isLumoObject);
-    if (queue.empty()) return nullptr;
-    const Ref<Node> node = queue.front();
-    queue.erase(queue.begin());
+    Ref<Node> node = queue.Take();
+    if (!node) {
+        AddSimpleObjectForPool(path, isLumoObject);
+        node = queue.Take();
+    }
+    if (!node) return nullptr;
 
     if (const auto origin = m_OriginObjectDict.find(path); origin != m_OriginObjectDict.end())
         node->SetLayer(origin->second.layer);
@@ -79,8 +81,33 @@ void ObjectPoolManager::RecoveryObject(Ref<Node> recoveryObj, std::string_view p
     recoveryObj->SetActive(false);
     recoveryObj->SetParent(
         GetObjectPoolParent(static_cast<bool>(recoveryObj->GetComponent<ObjectPoolBase>()), isLumoObject));
-    Queue& queue = CreateSimpleObjectPool(path);
-    if (std::ranges::find(queue, recoveryObj) == queue.end()) queue.push_back(recoveryObj);
+    CreateSimpleObjectPool(path).Park(recoveryObj);
+}
+
+Ref<Node> ObjectPoolManager::Queue::Take() {
+    while (!Empty()) {
+        Ref<Node> node = m_Items[m_Head++];
+        // Those taken are dropped from the front once they are half of the list, so each is moved at most once more.
+        if (m_Head * 2 >= m_Items.size()) {
+            m_Items.erase(m_Items.begin(), m_Items.begin() + static_cast<std::ptrdiff_t>(m_Head));
+            m_Head = 0;
+        }
+        if (node) return node;  // Else it died while parked.
+    }
+    return nullptr;
+}
+
+bool ObjectPoolManager::Queue::Park(const Ref<Node>& node) {
+    // A search of the few dozen parked here costs less than a hashed lookup would, which misses the cache.
+    if (std::find(m_Items.begin() + static_cast<std::ptrdiff_t>(m_Head), m_Items.end(), node) != m_Items.end())
+        return false;
+    m_Items.push_back(node);
+    return true;
+}
+
+void ObjectPoolManager::Queue::Clear() {
+    m_Items.clear();
+    m_Head = 0;
 }
 
 void ObjectPoolManager::PreLoadObjectPool(int loadCount, std::string_view path, bool isLumoObject) {
@@ -100,7 +127,7 @@ void ObjectPoolManager::AddSimpleObjectForPool(std::string_view path, bool isLum
         view->SetUp();
     }
     node->SetActive(false);
-    CreateSimpleObjectPool(path).push_back(node);
+    CreateSimpleObjectPool(path).Park(node);
 }
 
 bool ObjectPoolManager::CheckOriginObjectIsExist(std::string_view path) const {
@@ -121,7 +148,7 @@ void ObjectPoolManager::ClearObjectPoolForAllScene(bool clearIgnore) {
     for (const Ref<Node>& node : std::exchange(m_ObjectPoolLibrary, {})) {
         if (node) node->Destroy();
     }
-    for (auto& [path, queue] : m_ObjectPoolDict) queue.clear();
+    for (auto& [path, queue] : m_ObjectPoolDict) queue.Clear();
     std::erase_if(m_OriginObjectDict, [&](const auto& entry) {
         if (!clearIgnore && m_IgnoreNameLibrary.contains(entry.first)) return false;
         if (entry.second.node) entry.second.node->Destroy();

@@ -1,11 +1,12 @@
 #pragma once
 
-#include <map>
 #include <set>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
+#include "platform/base/Strings.h"
 #include "platform/scene/Component.h"
 
 /// Keeps hidden instances of templates for reuse, one queue for each path as the caller spells it. Instances made of
@@ -30,8 +31,21 @@ public:
     bool RemoveIgnoreName(const std::string& name) { return m_IgnoreNameLibrary.erase(name) > 0; }
 
 private:
-    /// Oldest first. Unlike a deque, a vector allocates nothing as objects come and go.
-    using Queue = std::vector<Ref<Node>>;
+    /// Parked instances, oldest first. Taking one costs the same however many are parked; neither allocates once the
+    /// list has grown to the most ever parked.
+    class Queue {
+    public:
+        /// The oldest parked instance that still lives, taken out; empty when there is none.
+        Ref<Node> Take();
+        /// False, changing nothing, when it is parked here already.
+        bool Park(const Ref<Node>& node);
+        bool Empty() const { return m_Head == m_Items.size(); }
+        void Clear();
+
+    private:
+        std::vector<Ref<Node>> m_Items;  ///< Those before m_Head were taken.
+        size_t m_Head = 0;
+    };
 
     /// The hidden copy of a template that instances are cloned from.
     struct Origin {
@@ -55,8 +69,8 @@ private:
 
     static inline Ref<ObjectPoolManager> _Instance;
 
-    std::map<std::string, Queue, std::less<>> m_ObjectPoolDict;
-    std::map<std::string, Origin, std::less<>> m_OriginObjectDict;
+    std::unordered_map<std::string, Queue, engine::StringHash, std::equal_to<>> m_ObjectPoolDict;
+    std::unordered_map<std::string, Origin, engine::StringHash, std::equal_to<>> m_OriginObjectDict;
     /// Every instance, parked or in use.
     std::vector<Ref<Node>> m_ObjectPoolLibrary;
     std::set<std::string> m_IgnoreNameLibrary;
