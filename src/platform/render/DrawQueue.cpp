@@ -141,6 +141,8 @@ constexpr double kLargestPiece = 0.9 * gpu::Context::kTrianglesBeforeTurn;
 /// The fewest calls at the end of a shared queue that bind no texture for them to be shared too: a second hand-over
 /// in turn costs more than a few calls.
 constexpr size_t kLeastSharedTail = 64;
+/// The most quads of one call that binds no texture (BatchQuads).
+constexpr int kMostSharedQuads = 96;
 
 /// The directions across a ribbon at one of its points: one for a mitre, several for a rounded corner.
 void AppendCrossSections(Vec3 in, Vec3 out, Vec3 normal, int cornerVertices, std::vector<Vec3>& sections) {
@@ -396,14 +398,23 @@ void DrawQueue::BatchQuads() {
     std::vector<Item> batched;
     TakeSpare(batched);
     batched.reserve(m_Items.size());
+    // Quads that bind no texture may end the queue, where the contexts share them by whole calls (m_Tail): so that
+    // the shares come out about even, such as the flares of the map's models, their calls are kept short.
+    const Material* textureKnownFor = nullptr;
+    bool untextured = false;
     for (const Item& item : m_Items) {
         if (item.call.buffer) {
             batched.push_back(item);
             continue;
         }
+        if (item.call.material != textureKnownFor) {
+            textureKnownFor = item.call.material;
+            untextured = !gpu::Pass::BindsTextures(item.call);
+        }
         const bool continues = !batched.empty() && batched.back().call.buffer == &buffer &&
                                batched.back().call.material == item.call.material &&
-                               batched.back().order == item.order && batched.back().picture == item.picture;
+                               batched.back().order == item.order && batched.back().picture == item.picture &&
+                               !(untextured && batched.back().call.indexCount >= kMostSharedQuads * kIndicesPerQuad);
         if (!continues) {
             const gpu::DrawCall call{.material = item.call.material,
                                      .buffer = &buffer,

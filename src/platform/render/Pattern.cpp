@@ -139,6 +139,26 @@ Pixel ScatterTexel(int x, int y) {
     return texels[row * kScatterSide + column];
 }
 
+std::string_view GlowShade() {
+    // kSide (64) texels a side, each worked out at its centre as Opacity does and kept to a byte as the upload keeps
+    // it, then blended between the four nearest as a smooth texture is read; a texel outside the square is 0, as are
+    // the texels at its edge that the repeat would bring in.
+    return R"(
+float GlowTexel(vec2 texel) {
+    vec2 point = (texel + 0.5) * (2.0 / 64.0) - 1.0;
+    float near = clamp(1.0 - length(point), 0.0, 1.0);
+    float square = near * near;
+    return floor(clamp(0.6 * square + 0.8 * square * square * square, 0.0, 1.0) * 255.0 + 0.5) / 255.0;
+}
+vec4 Shade() {
+    vec2 place = vUv * 64.0 - 0.5;
+    vec2 texel = floor(place), part = place - texel;
+    float low = mix(GlowTexel(texel), GlowTexel(texel + vec2(1.0, 0.0)), part.x);
+    float high = mix(GlowTexel(texel + vec2(0.0, 1.0)), GlowTexel(texel + vec2(1.0)), part.x);
+    return vColor * mix(low, high, part.y);
+})";
+}
+
 Ref<Texture> PatternTexture(Pattern pattern) {
     static std::map<Pattern, Ref<Texture>> textures;
     Ref<Texture>& texture = textures[pattern];

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "platform/base/Fields.h"
 #include "platform/render/Texture.h"
 
@@ -14,6 +16,9 @@ enum class Pattern { Solid, Glow, Disc, Spark, Ring, Smoke, Beam, Dash, Stroke, 
 ENUM_NAMES(Pattern, Solid, Glow, Disc, Spark, Ring, Smoke, Beam, Dash, Stroke, Clouds, Scatter)
 
 Ref<Texture> PatternTexture(Pattern pattern);
+/// A shader's Shade that draws the Glow pattern over the corners' uv as its texture would, binding none, so that
+/// contexts may share what it draws.
+std::string_view GlowShade();
 /// The texel of the Scatter pattern that a shader reads at (x, y), counted from the bottom left and repeating, as it
 /// is uploaded: its colour premultiplied by its alpha.
 Pixel ScatterTexel(int x, int y);

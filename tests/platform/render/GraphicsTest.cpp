@@ -18,6 +18,7 @@
 #include "platform/render/KeptLayers.h"
 #include "platform/render/Light.h"
 #include "platform/render/MeshView.h"
+#include "platform/render/Pattern.h"
 #include "platform/render/Screen.h"
 #include "platform/render/effects/Bloom.h"
 #include "platform/render/effects/ColorGrading.h"
@@ -685,6 +686,54 @@ TEST_F(Pixels, ALayerAtTheFarPlaneIsHiddenWhereAnOpaqueThingDrawnSinceTheClearin
     cover(layer, 0, 0, Color::Green());
     const Image read = picture.Read();
     for (int x = 0; x < 8; ++x) EXPECT_EQ(read.At(x, 2), x < 4 ? kRed : kGreen) << x;
+}
+
+// The glow worked out at each pixel draws as the glow's picture does to a level (the renderer blends a texture's
+// texels in steps of its own), rarely two or three, binding no texture
+// (so that the contexts may share it): flares from a few pixels across to more than the picture's own 64, at whole
+// and half pixels, in colour.
+TEST_F(Pixels, TheGlowWorkedOutAtEachPixelDrawsAsItsPictureDoesAndBindsNoTexture) {
+    Graphics::Start();
+    const Viewpoint flat({}, Quat::Identity(), Mat4::Orthographic(0, 160, 0, 100, -1, 1), 100);
+    const Material& pictured = *Material::Plain(PatternTexture(Pattern::Glow), Blend::Additive);
+    Material worked(Shader::FromSource(GlowShade()), Blend::Additive);
+    worked.twoSided = true;
+    const auto draw = [&](const Material& material) {
+        RenderTexture picture(160, 100);
+        gpu::Pass pass(gpu::Target::Of(picture), flat);
+        pass.ClearColor(Color::Black());
+        pass.ClearDepth();
+        DrawQueue queue(flat);
+        constexpr struct {
+            float x, y, radius;
+        } kFlares[] = {{6, 6, 2}, {20, 8.5f, 5.5f}, {45, 20, 12}, {70.5f, 60.5f, 33}, {130, 40, 25.25f}};
+        for (const auto& flare : kFlares) {
+            queue.AddQuad(material, {flare.x, flare.y, 0}, {flare.radius, 0, 0}, {0, flare.radius, 0},
+                          Color(1, 0.6f, 0.3f, 0.9f));
+        }
+        queue.Draw(pass);
+        return picture.Read();
+    };
+    const Image expected = draw(pictured), got = draw(worked);
+    int lit = 0, moved = 0, most = 0, twice = 0;
+    for (int y = 0; y < expected.Height(); ++y) {
+        for (int x = 0; x < expected.Width(); ++x) {
+            const Pixel a = expected.At(x, y), b = got.At(x, y);
+            const int step = std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+            lit += a.r > 0;
+            moved += step > 0;
+            twice += step > 1;
+            most = std::max(most, step);
+        }
+    }
+    EXPECT_GT(lit, 4000);
+    EXPECT_LE(most, 3);
+    EXPECT_LT(twice, lit / 20) << moved << " of " << lit;
+    gpu::DrawCall call;
+    call.material = &worked;
+    EXPECT_FALSE(gpu::Pass::BindsTextures(call));
+    call.material = &pictured;
+    EXPECT_TRUE(gpu::Pass::BindsTextures(call));
 }
 
 TEST_F(Pixels, ShadersReadNamedPropertiesAndABrokenOneIsReported) {

@@ -21,10 +21,15 @@ const Material& AddedLight() {
     return *light;
 }
 
+/// The glow pattern worked out at each pixel, as its texture would give it, so that the contexts may share the flares
+/// at the end of the frame.
 const Material& AddedGlow() {
-    static Ref<Material> glow;
-    if (!glow) glow = Material::Plain(PatternTexture(Pattern::Glow), Blend::Additive);
-    return *glow;
+    static const Material& glow = *[] {
+        auto* made = new Material(Shader::FromSource(GlowShade()), Blend::Additive);
+        made->twoSided = true;
+        return made;
+    }();
+    return glow;
 }
 
 float Brightness(const ModelShape::Flare& flare) {
