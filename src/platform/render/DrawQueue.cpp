@@ -34,23 +34,27 @@ bool IsShared(const gpu::DrawCall& call) {
     return IsOpaque(call) && call.material->depthTest && !call.material->behind && !gpu::Pass::BindsTextures(call);
 }
 
-/// IsShared, which depends on the material alone, worked out once for a run of calls of one material: a queue holds
-/// some thousands of calls, most of them next to others of their material, and whether a call binds a texture is
-/// looked up among its shader's programs.
-class SharedByMaterial {
+/// A fact about a call that depends on its material alone (such as IsShared, or whether it binds a texture, which is
+/// looked up among its shader's programs), worked out once for a run of calls of one material: a queue holds some
+/// thousands of calls, most of them next to others of their material.
+template <bool (*Fact)(const gpu::DrawCall&)>
+class ByMaterial {
 public:
     bool operator()(const gpu::DrawCall& call) {
         if (call.material != m_Material) {
             m_Material = call.material;
-            m_Shared = IsShared(call);
+            m_Value = Fact(call);
         }
-        return m_Shared;
+        return m_Value;
     }
 
 private:
     const Material* m_Material = nullptr;
-    bool m_Shared = false;
+    bool m_Value = false;
 };
+
+using SharedByMaterial = ByMaterial<IsShared>;
+using TexturedByMaterial = ByMaterial<&gpu::Pass::BindsTextures>;
 
 /// The buffers of quads that prepared queues hold: a queue prepared while another's are still to be drawn, such as
 /// a backdrop behind the opaque things, takes one of its own, so as to leave those of the other in place.
@@ -347,8 +351,7 @@ void DrawQueue::Sort(bool sharedFirst) {
     keys.reserve(m_Items.size());
     // Above every address of this process.
     constexpr uintptr_t kUntextured = uintptr_t{1} << 63;
-    const Material* textureKnownFor = nullptr;
-    bool textured = false;
+    TexturedByMaterial textured;
     for (uint32_t index = 0; index < m_Items.size(); ++index) {
         const Item& item = m_Items[index];
         const Material& material = *item.call.material;
@@ -362,11 +365,7 @@ void DrawQueue::Sort(bool sharedFirst) {
             // Added light looks the same in any order, so it comes last and is grouped by material, those that bind
             // a texture first: the rest can then end the queue, for the contexts to share (m_Tail), where the address
             // of a textured glow's material would as soon have put it last.
-            if (&material != textureKnownFor) {
-                textureKnownFor = &material;
-                textured = gpu::Pass::BindsTextures(item.call);
-            }
-            const uintptr_t grouped = (textured ? 0 : kUntextured) | identity;
+            const uintptr_t grouped = (textured(item.call) ? 0 : kUntextured) | identity;
             keys.push_back(KeyOf(1, item.order, material.queue, 1, grouped, item.call.buffer ? 0.0f : 1.0f, index));
         } else {
             keys.push_back(KeyOf(1, item.order, material.queue, 0, uintptr_t{0}, -depth, index));
@@ -400,21 +399,17 @@ void DrawQueue::BatchQuads() {
     batched.reserve(m_Items.size());
     // Quads that bind no texture may end the queue, where the contexts share them by whole calls (m_Tail): so that
     // the shares come out about even, such as the flares of the map's models, their calls are kept short.
-    const Material* textureKnownFor = nullptr;
-    bool untextured = false;
+    TexturedByMaterial textured;
     for (const Item& item : m_Items) {
         if (item.call.buffer) {
             batched.push_back(item);
             continue;
         }
-        if (item.call.material != textureKnownFor) {
-            textureKnownFor = item.call.material;
-            untextured = !gpu::Pass::BindsTextures(item.call);
-        }
-        const bool continues = !batched.empty() && batched.back().call.buffer == &buffer &&
-                               batched.back().call.material == item.call.material &&
-                               batched.back().order == item.order && batched.back().picture == item.picture &&
-                               !(untextured && batched.back().call.indexCount >= kMostSharedQuads * kIndicesPerQuad);
+        const bool continues =
+            !batched.empty() && batched.back().call.buffer == &buffer &&
+            batched.back().call.material == item.call.material && batched.back().order == item.order &&
+            batched.back().picture == item.picture &&
+            !(!textured(item.call) && batched.back().call.indexCount >= kMostSharedQuads * kIndicesPerQuad);
         if (!continues) {
             const gpu::DrawCall call{.material = item.call.material,
                                      .buffer = &buffer,
