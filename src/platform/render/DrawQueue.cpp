@@ -663,16 +663,16 @@ void DrawQueue::PlayPictures(gpu::Pass& pass) const {
     PlaySteps(pass, {}, first, end);
 }
 
-void DrawQueue::PlayRest(gpu::Pass& pass, const std::function<void()>& behindOpaque, bool layersDrawn) const {
+void DrawQueue::PlayRest(gpu::Pass& pass, const std::function<void()>& behindOpaque, DrawnFirst drawnFirst) const {
     const size_t from = m_Shares.bounds[m_Shares.count], to = m_Tail.bounds[0];
-    if (!layersDrawn) return PlaySteps(pass, behindOpaque, from, to);
-    PlayAllButFirst(pass, behindOpaque, from, to);
+    if (drawnFirst == DrawnFirst::kNothing) return PlaySteps(pass, behindOpaque, from, to);
+    PlayAllButFirst(pass, behindOpaque, from, to, drawnFirst == DrawnFirst::kPictures);
 }
 
-void DrawQueue::PlayAllButFirst(gpu::Pass& pass, const std::function<void()>& behindOpaque, size_t from,
-                                size_t to) const {
+void DrawQueue::PlayAllButFirst(gpu::Pass& pass, const std::function<void()>& behindOpaque, size_t from, size_t to,
+                                bool picturesOnly) const {
     const auto [pictures, picturesEnd] = PictureSteps();
-    const auto [layers, layersEnd] = FarLayerSteps();
+    const auto [layers, layersEnd] = picturesOnly ? std::pair<size_t, size_t>{} : FarLayerSteps();
     size_t at = from;
     for (const auto [first, end] : {std::pair{pictures, picturesEnd}, std::pair{layers, layersEnd}}) {
         if (first == end || end <= at) continue;

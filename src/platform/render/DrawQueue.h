@@ -151,9 +151,12 @@ public:
     /// having been handed them when they were painted: time in which this thread may do what needs no drawing.
     bool WaitsForPictures() const;
     void PlayFarLayers(gpu::Pass& pass) const;
-    /// The rest, on the first context, once every share is drawn, up to the shared last things; without the pictures
-    /// and the layers at the far plane if PlayPictures and PlayFarLayers drew them.
-    void PlayRest(gpu::Pass& pass, const std::function<void()>& behindOpaque = {}, bool layersDrawn = false) const;
+    /// What PlayPictures and PlayFarLayers drew before the shares, which PlayRest leaves out.
+    enum class DrawnFirst : uint8_t { kNothing, kPictures, kPicturesAndLayers };
+    /// The rest, on the first context, once every share is drawn, up to the shared last things; without what was
+    /// drawn first.
+    void PlayRest(gpu::Pass& pass, const std::function<void()>& behindOpaque = {},
+                  DrawnFirst drawnFirst = DrawnFirst::kNothing) const;
     /// The same pixels as Play, on one context: first the quads that show pictures painted for this frame, then
     /// `behindPictures` (a backdrop at the far plane), then the layers at the far plane that would follow the opaque
     /// things (Material::behind), handed to the renderer at once, then the rest. Under a software renderer the thread
@@ -208,8 +211,9 @@ private:
     std::pair<size_t, size_t> FarLayerSteps() const;
     /// The steps of the quads that show pictures, the last of the opaque things.
     std::pair<size_t, size_t> PictureSteps() const;
-    /// Plays the steps [from, to) but for those that PlayPictures and PlayFarLayers drew first.
-    void PlayAllButFirst(gpu::Pass& pass, const std::function<void()>& behindOpaque, size_t from, size_t to) const;
+    /// Plays the steps [from, to) but for those that PlayPictures and, unless `picturesOnly`, PlayFarLayers drew first.
+    void PlayAllButFirst(gpu::Pass& pass, const std::function<void()>& behindOpaque, size_t from, size_t to,
+                         bool picturesOnly = false) const;
     void BatchQuads();
     /// The steps of the item, or of the run of kept layers that begins with it, up to `end`; returns the next item.
     size_t PlanRun(const gpu::Pass& pass, size_t item, size_t end);

@@ -248,6 +248,15 @@ bool LayersFirst() {
     return threaded && gpu::Context::IsSoftware();
 }
 
+/// Where the layers go first and contexts share the opaque things, only the pictures' quads go before the shares, and
+/// the backdrop and the layers at the far plane follow them: the renderer's threads then paint the layers while this
+/// thread draws the rest and the next camera, rather than while the contexts set up their shares, and only where the
+/// opaque things leave pixels free. FARHOLD_LAYERS_AFTER_SHARES=0 draws them before the shares, read at each frame.
+bool LayersAfterShares() {
+    const char* chosen = std::getenv("FARHOLD_LAYERS_AFTER_SHARES");
+    return !chosen || !*chosen || std::atoi(chosen) != 0;
+}
+
 /// With `behindOpaque`, the backdrop goes at the far plane of a target whose opaque things are drawn already.
 void PlayBackdrop(const DrawQueue& backdrop, const gpu::Target& target, bool behindOpaque) {
     gpu::Pass pass(target, backdrop.View());
@@ -264,6 +273,9 @@ struct Scene {
     LightRig lights;
     /// On one context, the layers that cover the screen come before the opaque things, which keep their depth.
     bool layersFirst = false;
+    /// Where contexts share the opaque things, only the pictures' quads come before them, and the layers follow them
+    /// (LayersAfterShares).
+    bool layersAfterShares = false;
 
     void Play(const gpu::Target& target) const {
         if (backdrop && (!backdropBehind || (layersFirst && SkyFirst()))) PlayBackdrop(*backdrop, target, false);
@@ -281,15 +293,15 @@ struct Scene {
         return first;
     }
 
-    /// Before the shares, on this context alone: the clearing and, with the layers first, the layers that cover the
-    /// screen, so that the renderer paints them while the shares are set up. The backdrop follows the pictures'
-    /// quads, at the far plane, so that their first draw, which waits for what was asked for so far, waits only for
-    /// their painting.
+    /// Before the shares, on this context alone: the clearing and, with the layers first, the pictures' quads and,
+    /// unless they follow the shares, the layers that cover the screen, so that the renderer paints them while the
+    /// shares are set up.
     void PlayBefore(const gpu::Target& target) const {
-        if (layersFirst && backdrop && SkyFirst()) PlayBackdrop(*backdrop, target, false);
+        if (layersFirst && !layersAfterShares && backdrop && SkyFirst()) PlayBackdrop(*backdrop, target, false);
         gpu::Pass pass = Begin(target);
         if (!layersFirst) return;
         queue.PlayPictures(pass);
+        if (layersAfterShares) return;
         if (backdropBehind && !SkyFirst()) {
             PlayBackdrop(*backdrop, target, true);
             pass.Resume();
@@ -307,7 +319,9 @@ struct Scene {
     /// them.
     void PlayRest(const gpu::Target& target) const {
         gpu::Pass pass(target, queue.View(), lights);
-        if (layersFirst) return queue.PlayRest(pass, {}, true);
+        if (layersFirst && layersAfterShares)
+            return queue.PlayRest(pass, BehindOpaque(target), DrawQueue::DrawnFirst::kPictures);
+        if (layersFirst) return queue.PlayRest(pass, {}, DrawQueue::DrawnFirst::kPicturesAndLayers);
         queue.PlayRest(pass, BehindOpaque(target));
     }
 
@@ -339,7 +353,8 @@ double ClockMs() {
 
 /// Draws each share on a context of its own at once, the first on this one, adds what the others drew to this
 /// thread's totals, then draws the rest here, and then the shares of the last things, if any.
-void PlayInShares(const Scene& scene, const gpu::Target& target, int shares) {
+void PlayInShares(Scene& scene, const gpu::Target& target, int shares) {
+    scene.layersAfterShares = scene.layersFirst && LayersAfterShares();
     {
         const DrawPhases::Scope timed(DrawPhases::Phase::Before);
         scene.PlayBefore(target);

@@ -84,6 +84,45 @@ TEST_P(LayersFirst, DrawTheSamePixelsAsLayersBehindTheOpaqueThings) {
     world->DestroyNow();
 }
 
+/// Where several contexts share the opaque things, the layers may follow the shares, only the pictures' quads going
+/// before them; either way the frames are those of one context with the layers behind the opaque things, to the byte.
+TEST(LayersFirst, GiveTheSamePixelsOnSeveralContextsBeforeTheSharesOrAfterThem) {
+    Screen::SetSize(1136, 640);
+    Graphics::Start();
+    const Ref<Node> world = Templates::Build({"LayersFirstShared.xml", World()})->Clone();
+    const Ref<Node> camera = world->Child("Camera");
+    const auto frames = [&](int contexts, const char* layersFirst, const char* afterShares) {
+        Graphics::Quality() = {
+            .smoothEdges = false, .imageEffects = false, .drawingContexts = contexts, .bandedTriangles = 0};
+        setenv("FARHOLD_LAYERS_FIRST", layersFirst, 1);
+        setenv("FARHOLD_LAYERS_AFTER_SHARES", afterShares, 1);
+        std::vector<Image> drawn;
+        for (const float x : {0.0f, 0.5f, 0.5f, 0.5f}) {
+            camera->SetPosition({x, 40, -70});
+            drawn.push_back(Graphics::Capture());
+        }
+        unsetenv("FARHOLD_LAYERS_FIRST");
+        unsetenv("FARHOLD_LAYERS_AFTER_SHARES");
+        return drawn;
+    };
+    const std::vector<Image> behind = frames(1, "0", "0");
+    for (const char* afterShares : {"0", "1"}) {
+        const int painted = ModelPictures::Painted();
+        const std::vector<Image> shared = frames(4, "1", afterShares);
+        EXPECT_GT(ModelPictures::Painted(), painted) << "no model was kept as a picture";
+        EXPECT_GT(Graphics::LastFrame().slowestBandMs, 0) << "nothing was shared";
+        for (size_t frame = 0; frame < behind.size(); ++frame) {
+            ASSERT_EQ(behind[frame].Pixels().size(), shared[frame].Pixels().size());
+            size_t differ = 0;
+            for (size_t i = 0; i < behind[frame].Pixels().size(); ++i)
+                differ += !(behind[frame].Pixels()[i] == shared[frame].Pixels()[i]);
+            EXPECT_EQ(differ, 0u) << "after the shares " << afterShares << ", frame " << frame;
+        }
+    }
+    Graphics::Quality() = {};
+    world->DestroyNow();
+}
+
 INSTANTIATE_TEST_SUITE_P(Edges, LayersFirst, testing::Values(Case{"Unsmoothed", false}, Case{"Smoothed", true}),
                          [](const testing::TestParamInfo<Case>& each) { return each.param.name; });
 
