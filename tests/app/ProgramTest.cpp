@@ -16,6 +16,16 @@ void BecomeTheGameWithoutADisplay() {
     execl(program.c_str(), "farhold", "--empty", "--frames", "1", nullptr);
 }
 
+std::string Said(const std::string& command, int& status) {
+    FILE* shell = popen((command + " 2>&1").c_str(), "r");
+    if (!shell) return status = -1, std::string();
+    std::string said;
+    std::array<char, 256> chunk{};
+    while (fgets(chunk.data(), chunk.size(), shell)) said += chunk.data();
+    status = pclose(shell);
+    return said;
+}
+
 }  // namespace
 
 TEST(Program, ExplainsAMissingDisplay) {
@@ -29,12 +39,21 @@ TEST(Program, ShowsItsFramesInEitherOrder) {
         const std::string command =
             "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy FARHOLD_PRESENT_LATE=" + std::string(late) + " '" +
             (engine::ExecutableFolder() / "farhold").string() + "' --scene Scenes/Showroom --frames 20 2>&1";
-        FILE* game = popen(command.c_str(), "r");
-        ASSERT_NE(game, nullptr);
-        std::string said;
-        std::array<char, 256> chunk{};
-        while (fgets(chunk.data(), chunk.size(), game)) said += chunk.data();
-        EXPECT_EQ(pclose(game), 0) << late;
-        EXPECT_EQ(said, "") << late;
+        int status = 0;
+        EXPECT_EQ(Said(command, status), "") << late;
+        EXPECT_EQ(status, 0) << late;
+    }
+}
+
+/// Help builds nothing: with no game built for the preset, the script's commands come at once, and the way to the
+/// game's own options.
+TEST(Program, TheScriptsHelpBuildsNothing) {
+    for (const char* flag : {"--help", "-h"}) {
+        int status = 0;
+        const std::string said =
+            Said("FARHOLD_PRESET=none-built '" FARHOLD_SOURCE_DIR "/run' " + std::string(flag), status);
+        EXPECT_EQ(status, 0) << flag << said;
+        EXPECT_THAT(said, testing::HasSubstr("./run test [REGEX]")) << flag;
+        EXPECT_THAT(said, testing::HasSubstr("./run build farhold (FARHOLD_PRESET=none-built)")) << flag;
     }
 }
