@@ -169,6 +169,7 @@ void MyHome::RegistCallbacks() {
     SysPluginSequence::Instance()->RegistSeqCompleteNotify({this, &MyHome::SeqCompleteNotifyResp});
     SysPluginSequence::Instance()->RegistSeqChangeNotify({this, &MyHome::SeqChangeNotifyResp});
     SysPlugin::instance->SequenceChangeCallback({this, &MyHome::OnRespSequenceChange});
+    SysPlugin::instance->RegistGameStateChange({this, &MyHome::OnGameState});
 }
 
 void MyHome::ExitHome() {
@@ -176,6 +177,7 @@ void MyHome::ExitHome() {
     SysPluginSequence::Instance()->RemoveSeqCompleteNotify({this, &MyHome::SeqCompleteNotifyResp});
     SysPluginSequence::Instance()->RemoveSeqChangeNotify({this, &MyHome::SeqChangeNotifyResp});
     SysPlugin::instance->RemoveSequenceChangeCallback({this, &MyHome::OnRespSequenceChange});
+    SysPlugin::instance->RemoveGameStateChange({this, &MyHome::OnGameState});
     const Ref<SysPluginHome> facade = SysPlugin::instance->Home;
     if (facade && facade->OnRefreshCallBack.IsOwnedBy(this)) facade->OnRefreshCallBack = nullptr;
     stepAutoEnter.Stop();

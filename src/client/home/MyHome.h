@@ -111,6 +111,8 @@ public:
     void ComingSoon();
     static void GetAllBuildDataIDRes(std::span<const int> /*ids*/) {}
     void OnRefresh();
+    /// Whether a build asked for at that place still waits for the core's answer.
+    bool AwaitsBuild(HomePlace place) const;
     void RemoveHomeProgressBySeqID(int seqID);
 
     // States (MyHome_States.cpp)
@@ -290,6 +292,9 @@ private:
     void PlayLevelUp(HomePlace place, bool playEffect);
     void EndWorkLooks(HomePlace place);
     void RestoreSlot(HomePlace place);
+    /// A lost connection loses the requests that waited for their answers: once signed in again, their slots show what
+    /// the core has, and a later answer is not taken for theirs.
+    void OnGameState(int state);
     void RenewNameLabel(HomePlace place);
     void SeqChangeNotifyResp(int sequence_type, int sequence_id);
     void SeqCompleteNotifyResp(std::span<const int> triples);

@@ -1,7 +1,9 @@
+#include <algorithm>
 #include <deque>
 #include <span>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "client/core_bridge/Debuger.h"
 #include "client/core_bridge/Msg.h"
@@ -29,6 +31,7 @@
 #include "core_api/Callbacks.h"
 #include "core_api/enums/BuildType.h"
 #include "core_api/enums/GameResult.h"
+#include "core_api/enums/GameStateType.h"
 #include "core_api/enums/ObjectType.h"
 #include "core_api/enums/SequenceType.h"
 #include "core_api/records/HomeRecords.h"
@@ -87,6 +90,20 @@ Maybe<MyHome::Request> MyHome::TakeAnswered(std::deque<Request> MyHome::* pendin
 void MyHome::RestoreSlot(HomePlace place) {
     LoadBuildingObj(place.area, place.slot, false, false);
     RefreshAllBuildingState();
+}
+
+void MyHome::OnGameState(int state) {
+    if (state != GameStateType::RESP_DATA_END) return;
+    std::vector<HomePlace> lost;
+    for (std::deque<Request>* pending : {&m_PendingBuilds, &m_PendingUpgrades, &m_PendingRemovals}) {
+        for (const Request& request : *pending) lost.push_back(request.place);
+        pending->clear();
+    }
+    for (const HomePlace& place : lost) RestoreSlot(place);
+}
+
+bool MyHome::AwaitsBuild(HomePlace place) const {
+    return std::ranges::find(m_PendingBuilds, place, &Request::place) != m_PendingBuilds.end();
 }
 
 void MyHome::RenewNameLabel(HomePlace place) {

@@ -14,6 +14,7 @@
 #include "client/fleet/troops/UITroopInfoMain.h"
 #include "client/galaxy/GalaxyMain.h"
 #include "client/galaxy/marches/GalaxyMarchController.h"
+#include "client/home/HomePlace.h"
 #include "client/home/MyHome.h"
 #include "client/home/camera/AutoCamera.h"
 #include "client/home/panels/UI_Home_BuildingInfo.h"
@@ -33,6 +34,16 @@
 namespace {
 
 using L = Look;
+
+/// Where the opening tutorial has its workstation built.
+constexpr int kWorkstationPosition = 31;
+
+/// The core has a building at that position, finished or under way.
+bool Holds(int position) {
+    int area = 0, slot = 0;
+    return SlotAt(position) ||
+           (MyHome::instance && MyHome::instance->IsBuildingUnderUpgrade_ByBuildPos(position, area, slot));
+}
 
 // What the steps wait for.
 
@@ -663,15 +674,19 @@ Task MaskSteps::RepointIfRefused(Ref<UI_MaskWindow> window, int step, Ref<Node> 
     const auto build = std::ranges::find(kEmptySlotBuilds, step, &EmptySlotBuild::step);
     if (build == kEmptySlotBuilds.end()) co_return;
     const int position = build->position;
+    // An answer may come late; only one that came and left the slot empty was a refusal.
+    const auto awaited = [place = HomePlace::OfPosition(position)] {
+        return TimeoutManager::Instance().IsTimeoutActing() ||
+               (MyHome::instance && MyHome::instance->AwaitsBuild(place));
+    };
     co_await Wait::Seconds(kAnswer);
-    for (double waited = 0; waited < kLongestAnswer && TimeoutManager::Instance().IsTimeoutActing();
-         waited += kRefusalCheck) {
+    for (double waited = 0; waited < kLongestAnswer && awaited(); waited += kRefusalCheck) {
         co_await Wait::Seconds(kRefusalCheck);
     }
-    int area = 0, slot = 0;
-    const bool building = SlotAt(position) || (MyHome::instance && MyHome::instance->IsBuildingUnderUpgrade_ByBuildPos(
-                                                                       position, area, slot));
-    if (!window || window->CurrID() != step || HasUpgradeWindow() || building) co_return;
+    // After a lost connection the login shows the group's first step again, which leads to the build anew.
+    if (!window || window->CurrID() != step || HasUpgradeWindow() || Holds(position) ||
+        TutorialFlowMgr::Instance().m_InReConnet)
+        co_return;
     engine::Log::Info("[Tutorial] the build of step {} was refused; the slot is pointed at again", step);
     window->RestoreHole();
     TutorialFlowMgr::Instance().LoadTutorialScene(step - 1, false);
@@ -715,11 +730,22 @@ void UI_MaskWindow::ShowMask3() {
 void UI_MaskWindow::ShowMask6() {
     RunStep_(6);
 }
+// A login or a reconnect that comes back after the workstation's build was taken finds nothing left to build: the
+// step that rings its slot passes on, and the build's step waits for the first load as after its press.
 void UI_MaskWindow::ShowMask9() {
-    RunStep_(9);
+    if (!Holds(kWorkstationPosition)) return RunStep_(9);
+    engine::Log::Info("[Tutorial] the workstation stands already; step 9 passes on");
+    const int step = currID_;
+    CurStepCoroutine = LinkSystem::LinkSystemCoroutine([](Ref<UI_MaskWindow> window, int shown) -> Task {
+        co_await Wait::EndOfFrame();
+        if (window && window->CurrID() == shown) MaskSteps::FinishAndAdvance(shown);
+    }(Ref<UI_MaskWindow>(this), step));
 }
 void UI_MaskWindow::ShowMask10() {
-    RunStep_(10);
+    if (!Holds(kWorkstationPosition) || HasUpgradeWindow()) return RunStep_(10);
+    MaskSteps::Apply(*this, kRing);
+    MaskSteps::Apply(*this, kMaskOn);
+    WaitNextStep();
 }
 void UI_MaskWindow::ShowMask11() {
     RunStep_(11);
