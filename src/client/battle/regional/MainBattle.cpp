@@ -636,7 +636,9 @@ void MainBattle::ExitMainBattle() {
     BattleInterface::m_BattleTime.Clear();
     SysPluginMail::PlayerBaseWarCancelWatch();
     if (const Ref<MainUIMgr> hud = MainUIMgr::instance) {
-        const bool tutorialShown = TutorialFlowMgr::tutorialFlowMain && TutorialFlowMgr::rootObj;
+        // The testers' command plays the same battle outside any tutorial, also once the overlay is loaded.
+        const bool tutorialShown = TutorialFlowMgr::tutorialFlowMain && TutorialFlowMgr::rootObj &&
+                                   TutorialFlowMgr::Instance().IsInAnyTutorial();
         if (m_lastMainScenesIndex == Scene::Galaxy) {
             hud->BtnClick_Galaxy(nullptr);
         } else if (m_lastMainScenesIndex == Scene::TutorialGalaxy && tutorialShown) {
