@@ -82,6 +82,18 @@ void Texture::SetPixels(Image image) {
     m_SpareStale = m_Stale;
 }
 
+void Texture::SetPixels(int width, int height, Pixel fill) {
+    // A size that a picture may not have fails as the picture would.
+    const bool allowed = width >= 0 && height >= 0 && width <= Image::kMaxSide && height <= Image::kMaxSide;
+    if (!m_Sampling.whiteOnly || !allowed) return SetPixels(Image(width, height, fill));
+    m_Width = width;
+    m_Height = height;
+    m_Alphas.assign(static_cast<size_t>(m_Width) * m_Height, fill.a);
+    m_Image = Image();
+    m_Stale.assign(1, {0, 0, m_Width, m_Height});
+    m_SpareStale = m_Stale;
+}
+
 namespace {
 
 /// Adds an area to what a copy lacks. One that shares rows with it takes it in, as the glyphs of one shelf do; too

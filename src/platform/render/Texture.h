@@ -48,6 +48,8 @@ public:
     void KeepPixelsOnlyUntilUploaded() { m_KeepsPixels = false; }
     /// Replaces the picture; the size may change.
     void SetPixels(Image image);
+    /// Replaces the picture with one of a single colour, such as an empty page; a white-only one makes no image of it.
+    void SetPixels(int width, int height, Pixel fill);
     /// Overwrites the area whose top left corner is (x, y), counted from the top left. Only those rows are sent again.
     void Paste(const Image& patch, int x, int y);
     /// For a picture changed while frames draw it, as the glyph page is. The software renderer makes a change sent

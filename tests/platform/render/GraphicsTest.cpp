@@ -226,6 +226,13 @@ TEST_F(Pixels, AWhitePictureKeptAsItsAlphaAloneDrawsAsTheWholeOneInAQuarterOfThe
     EXPECT_EQ(sameDrawn(), 0);
     EXPECT_EQ(alpha.Uploaded().Bytes() * 4, whole.Uploaded().Bytes());
     EXPECT_EQ(alpha.Pixels().Width(), 0);
+    // Emptied to one colour, at another size, as the glyph page is when it grows.
+    whole.SetPixels(7, 4, Pixel{255, 255, 255, 90});
+    alpha.SetPixels(7, 4, Pixel{255, 255, 255, 90});
+    EXPECT_EQ(sameDrawn(), 0);
+    EXPECT_EQ(alpha.Width(), 7);
+    EXPECT_EQ(alpha.Pixels().Width(), 0);
+    EXPECT_EQ(alpha.Uploaded().Bytes() * 4, whole.Uploaded().Bytes());
 }
 
 // Its other pages are sent with the first, so that none is held twice, decoded and sent, at a later and busier draw.

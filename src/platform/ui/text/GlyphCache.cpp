@@ -84,7 +84,7 @@ void GlyphCache::Reset(int side) {
     ++m_Generation;
     m_Glyphs.clear();
     m_Shelves = {{0, kSolidSide + kGap, kSolidSide + kGap}};
-    m_Texture->SetPixels(engine::Image(side, side, kClearWhite));
+    m_Texture->SetPixels(side, side, kClearWhite);
     m_Texture->Paste(engine::Image(kSolidSide, kSolidSide, engine::kWhitePixel), 0, 0);
 }
 
