@@ -11,6 +11,7 @@
 #include "client/fleet/factory/Factory_Ship_New_Panel_Static.h"
 #include "client/fleet/formation/Format_Manager.h"
 #include "client/fleet/formation/UIFormatInfoMain.h"
+#include "client/fleet/formation/ships/UIFormatInfoShipList.h"
 #include "client/fleet/troops/UITroopInfoMain.h"
 #include "client/galaxy/GalaxyMain.h"
 #include "client/galaxy/marches/GalaxyMarchController.h"
@@ -269,11 +270,15 @@ void PressTroopButton(UI_MaskWindow&, const Ref<Node>& target) {
 bool FormationShows() {
     return UIFormatInfoMain::Instance && UIFormatInfoMain::Instance->IsActiveInHierarchy();
 }
+/// The march was refused: the formation is still open, and the core has refused the troop.
+bool MarchRefused() {
+    return FormationShows() && UIFormatInfoShipList::TutorialTroopRefused();
+}
 /// The tutorial's fleet goes out, and the map's script plays its march and fight and then shows the next step; a march
 /// that the core refuses leaves the formation open.
 void SendFleet(UI_MaskWindow& window, const Ref<Node>& target) {
     PressTroopButton(window, target);
-    MaskSteps::HoldWhileScripted(window, FormationShows);
+    MaskSteps::HoldWhileScripted(window, MarchRefused);
 }
 void SendTutorialHero(UI_MaskWindow& window, const Ref<Node>& target) {
     PressTroopButton(window, target);

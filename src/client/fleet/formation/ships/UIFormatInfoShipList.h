@@ -99,6 +99,9 @@ public:
     bool JoinRallyCreateTroop();
     bool HunterMatch();
     static void MakeTroopCallBack(int troopID, int result);
+    /// Whether the core refused the opening tutorial's troop last asked for. An answer may come seconds late, and the
+    /// formation closes a moment after one that takes it.
+    static bool TutorialTroopRefused();
     void MarchTroop(int troopID);
     static void CreateRallyCallBack(int result);
     void CreateRally(int rallyID);
@@ -121,6 +124,10 @@ public:
     uint32_t TargetDataID() const { return m_TargetDataID; }
 
 private:
+    /// When the opening tutorial asked for its troop, in real seconds of the run; negative once answered.
+    static inline double s_TutorialTroopAskedAt = -1;
+    /// Whether its last answer refused it, or the last press of March asked for none.
+    static inline bool s_TutorialTroopRefused = false;
     /// Slides the preset slots in over the captain list, ready to save the troop into a slot or to load one.
     void OpenPresets(bool saving);
     void OnDisabled() override;

@@ -18,6 +18,7 @@
 #include "client/tutorial/TutorialFlowMgr.h"
 #include "core_api/enums/GameResult.h"
 #include "platform/base/Log.h"
+#include "platform/scene/Time.h"
 
 namespace {
 
@@ -51,6 +52,9 @@ void UIFormatInfoShipList::RecordHeroCache() const {
 }
 
 void UIFormatInfoShipList::OnClickMarchBtn() {
+    // A press that asks the core for nothing is as good as refused.
+    s_TutorialTroopAskedAt = -1;
+    s_TutorialTroopRefused = true;
     CheckIsCurrShowHint();
     if (FormatInfoMgr::GetMyIdleHeroCount() < 1) return Msg::Show(kSendFailed);
     if (!m_SelectFreeGoInfo) return;
@@ -74,8 +78,11 @@ bool UIFormatInfoShipList::MakeTroop() {
     const std::vector<int>& counts = m_ShipCountArr ? *m_ShipCountArr : kNone;
     const std::vector<int>& captains = m_HeroIDArr ? *m_HeroIDArr : kNone;
     if (TutorialFlowMgr::Instance().IsInStartTutorial()) {
-        SysPluginFormat::MakeTroop(kTroopType, ids, counts, captains, kPolicy,
-                                   CoreCallback<&UIFormatInfoShipList::MakeTroopCallBack>);
+        if (SysPluginFormat::MakeTroop(kTroopType, ids, counts, captains, kPolicy,
+                                       CoreCallback<&UIFormatInfoShipList::MakeTroopCallBack>)) {
+            s_TutorialTroopAskedAt = Time::UnscaledNow();
+            s_TutorialTroopRefused = false;
+        }
         return true;
     }
     RecordHeroCache();
@@ -96,8 +103,17 @@ bool UIFormatInfoShipList::MakeTroop() {
     return true;
 }
 
+bool UIFormatInfoShipList::TutorialTroopRefused() {
+    // A lost connection loses the answer too: after this long the troop is taken as refused.
+    constexpr double kLongestAnswer = 15;
+    if (s_TutorialTroopAskedAt >= 0) return Time::UnscaledNow() - s_TutorialTroopAskedAt >= kLongestAnswer;
+    return s_TutorialTroopRefused;
+}
+
 void UIFormatInfoShipList::MakeTroopCallBack(int troopID, int result) {
     engine::Log::Debug("UIFormatInfoShipList > MakeTroopCallBack() : troopID = {}  result = {}", troopID, result);
+    s_TutorialTroopAskedAt = -1;
+    s_TutorialTroopRefused = result != GameResult::BASIC_SUCCESS;
     switch (result) {
         case GameResult::BASIC_SUCCESS: {
             const TutorialFlowMgr& tutorial = TutorialFlowMgr::Instance();
