@@ -116,6 +116,14 @@ bool TutorialHolds() {
     return TutorialFlowMgr::Instance().RestsBackKey();
 }
 
+/// A step has handed over to a script of the map or to an answer of the core, and the overlay holds every touch
+/// meanwhile: what is open may close by itself at any frame, as a fleet that sets out closes its formation.
+bool TutorialAwaitsItsScript() {
+    const Ref<Node> overlay = TutorialFlowMgr::rootObj;
+    const Ref<Node> hold = overlay ? overlay->Find("Static/TouchHold") : nullptr;
+    return hold && hold->IsActiveInHierarchy();
+}
+
 /// Where a tutorial that has begun stands, for a failure's first line; empty for none.
 std::string TutorialState() {
     const TutorialFlowMgr& flow = TutorialFlowMgr::Instance();
@@ -327,6 +335,7 @@ void Driver::ExpectBackRested(const std::string& quitQuestion) {
     const Ref<Node> top = open > 0 ? stack.GetUI(open - 1) : nullptr;
     const std::string topPath = top ? top->Path() : std::string();
     const int step = TutorialFlowMgr::Instance().currID;
+    const bool closesByItself = TutorialAwaitsItsScript();
     Back();
     Frames(2);
     // The tutorial may have moved on by itself meanwhile, and its next step opens and closes what it needs. A step
@@ -341,7 +350,7 @@ void Driver::ExpectBackRested(const std::string& quitQuestion) {
     const auto stacked = [&] {
         return std::ranges::any_of(std::views::iota(0, stack.Count()), [&](int i) { return stack.GetUI(i) == top; });
     };
-    if (open > 0 && (!top || !top->IsActiveInHierarchy() || !stacked())) {
+    if (open > 0 && !closesByItself && (!top || !top->IsActiveInHierarchy() || !stacked())) {
         Fail(fmt::format("the back key closes {} while a tutorial rests it", topPath));
     }
 }
