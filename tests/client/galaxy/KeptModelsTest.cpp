@@ -191,10 +191,10 @@ TEST_P(KeptModels, PaintedByTheWorkersAsByTheFirstContextAlone) {
     EXPECT_EQ(apart, 0) << "pixels of " << alone.Pixels().size();
 }
 
-// Every page of pictures lies in one texture, which grows when a frame needs more pages, also after the frame has shown
-// pictures of it: those keep their pixels. One field is kept alone first (one page), then the whole crowd comes into
-// view at once; the frame looks to the byte as it does once every picture is painted again from the same view.
-TEST_P(KeptModels, KeepTheirPicturesWhileTheirTextureGrows) {
+// Pages of pictures are added when a frame needs more, also after the frame has shown pictures of the pages it has:
+// those keep their pixels. One field is kept alone first (one page), then the whole crowd comes into view at once; the
+// frame looks to the byte as it does once every picture is painted again from the same view.
+TEST_P(KeptModels, KeepTheirPicturesAsPagesAreAdded) {
     const auto [width, height, zoom] = GetParam();
     Driver driver;
     ShowCrowdedMap(driver, width, height, zoom);
@@ -216,7 +216,7 @@ TEST_P(KeptModels, KeepTheirPicturesWhileTheirTextureGrows) {
     for (ModelView* model : models) model->SetEnabled(true);
     const int reused = ModelPictures::Reused();
     const Image grown = engine::Graphics::Capture();
-    EXPECT_GT(ModelPictures::Pages(), 2) << "the texture grew";
+    EXPECT_GT(ModelPictures::Pages(), 2) << "pages were added";
     EXPECT_EQ(ModelPictures::Reused() - reused, 1) << "the first field was shown as it was";
     const int painted = ModelPictures::Painted();
     const Image again = paintedAgain();

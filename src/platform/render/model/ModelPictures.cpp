@@ -4,11 +4,13 @@
 #include <array>
 #include <cmath>
 #include <optional>
+#include <utility>
 
 #include "platform/base/FrameTally.h"
 #include "platform/render/Camera.h"
 #include "platform/render/DrawQueue.h"
 #include "platform/render/Graphics.h"
+#include "platform/render/gpu/Buffer.h"
 #include "platform/render/gpu/Context.h"
 #include "platform/render/gpu/Pass.h"
 #include "platform/render/model/ModelView.h"
@@ -23,8 +25,6 @@ constexpr std::array kCellSizes{16, 24, 32, 48, 64, 96};
 constexpr int kPageSize = 1024;
 /// Eight pages of colour and depth take 64 MB.
 constexpr int kMostPages = 8;
-/// How many pages the sheet holds at first; it doubles when it must grow.
-constexpr int kFirstSheetPages = 2;
 /// How far, in pixels, a corner of the model's box may move against its middle before the picture is painted again,
 /// soon or at once.
 constexpr float kSoonMoved = 0.25f;
@@ -55,7 +55,7 @@ vec4 Shade() {
 
 /// The picture's pixels where it has any, at the depths kept in their alpha. The quad stands at the depth of the
 /// model's middle, square to the view, and its colour holds the half span as a share of that distance. Its corners
-/// give the sheet's pixels, so that quads already in a frame's queue show the same cells of a sheet grown since.
+/// give the page's pixels, which `_Sheet` turns into the texture's coordinates.
 ///
 /// The depth buffer holds a + b / distance, and the quad's own depth there is that of the middle, so a pixel's is
 /// a + (the quad's - a) / (1 + its offset times the share): a few steps at each pixel, which the renderer pays for
@@ -84,18 +84,6 @@ Counts& Totals() {
     return counts;
 }
 
-/// Copies a picture's pixels as they are, depths in their alpha too.
-Material& CopyingMaterial() {
-    static auto& material = []() -> Material& {
-        auto& copying =
-            *new Material(Shader::FromSource("vec4 Shade() { return texture(_MainTex, vUv); }"), Blend::Opaque);
-        copying.twoSided = true;
-        copying.depthTest = false;
-        return copying;
-    }();
-    return material;
-}
-
 /// Empties the colour and coverage of what it covers (and its depth, drawn in a pass that empties depth).
 Material& ClearingMaterial() {
     static auto& material = []() -> Material& {
@@ -120,6 +108,17 @@ Material& PaintMaterial(int context) {
         return made;
     }();
     return *materials.at(context);
+}
+
+/// The materials that show the pages' pictures, one for each slot a page may take. Made at once, one after another,
+/// so that they lie in the order of their slots: a queue orders opaque things by their material before their depth,
+/// and so draws a frame's quads a call a page in that order, whatever addresses the heap would have given.
+Material& ShowingMaterial(int slot) {
+    static auto& materials = *[]<size_t... kSlots>(std::index_sequence<kSlots...>) {
+        const Shader& shader = Shader::FromSource(kShow);
+        return new std::array<Material, kMostPages>{((void)kSlots, Material(shader, Blend::Opaque))...};
+    }(std::make_index_sequence<kMostPages>());
+    return materials.at(slot);
 }
 
 /// What painting a picture costs the thread that paints it, in triangles: its own, and about this many for the call
@@ -161,57 +160,42 @@ int SizeClassFor(int pixels) {
 
 }  // namespace
 
-/// The one texture that holds every page, one above the other, so that the quads of a frame's pictures are one call
-/// that binds one texture: a software renderer, at each texture drawn into earlier in the frame that a draw reads,
-/// first paints all that was asked for before it, so a texture a page made each page's quads wait for the pages'
-/// before them.
-struct ModelPictures::Sheet {
-    explicit Sheet(int pages) : material(Shader::FromSource(kShow), Blend::Opaque) {
+/// The cells of one size class, in a texture of their own. A page is added when a frame needs one, and costs that frame
+/// only the making of its own colour and depth (8 MB); pages in one tall texture, copied into a texture twice as tall
+/// whenever they ran out, cost the frame that grew it the making of up to 64 MB at once (50 to 70 ms).
+struct ModelPictures::Page {
+    Page(int sizeClass, int slot)
+        : sizeClass(sizeClass),
+          slot(slot),
+          cellSize(kCellSizes.at(sizeClass)),
+          texture(std::make_unique<RenderTexture>(kPageSize, kPageSize)),
+          material(ShowingMaterial(slot)) {
+        for (int cell = perRow() * perRow() - 1; cell >= 0; --cell) free.push_back(cell);
+        texture->SetSampling({.smooth = false});
         material.twoSided = true;
         material.SetName("kept models");
-        Grow(pages);
-    }
-
-    /// To hold so many pages, the pictures it holds kept in their places.
-    void Grow(int wanted) {
-        auto grown = std::make_unique<RenderTexture>(kPageSize, kPageSize * wanted);
-        grown->SetSampling({.smooth = false});
-        if (texture) {
-            gpu::Target lower = gpu::Target::Of(*grown);
-            lower.area = Rect(0, 0, static_cast<float>(kPageSize), static_cast<float>(kPageSize * pages));
-            gpu::Pass::Fill(lower, CopyingMaterial(), texture.get());
-        }
-        texture = std::move(grown);
-        pages = wanted;
         material.SetTexture("_MainTex", texture.get());
-        material.SetVector("_Sheet", {1.0f / kPageSize, 1.0f / static_cast<float>(kPageSize * pages), 0, 0});
+        material.SetVector("_Sheet", {1.0f / kPageSize, 1.0f / kPageSize, 0, 0});
     }
-
-    std::unique_ptr<RenderTexture> texture;
-    /// The same for the sheet's life, which the quads in a frame's queue name.
-    Material material;
-    int pages = 0;
-};
-
-/// The cells of one size class, in a square of the sheet.
-struct ModelPictures::Page {
-    Page(int sizeClass, int slot) : sizeClass(sizeClass), slot(slot), cellSize(kCellSizes.at(sizeClass)) {
-        for (int cell = perRow() * perRow() - 1; cell >= 0; --cell) free.push_back(cell);
-    }
+    ~Page() { material.SetTexture("_MainTex", nullptr); }
+    Page(const Page&) = delete;
+    Page& operator=(const Page&) = delete;
 
     int perRow() const { return kPageSize / cellSize; }
 
-    /// In the sheet's pixels.
+    /// In the page's pixels.
     Vec2 CellCorner(int cell) const {
-        return {static_cast<float>(cell % perRow() * cellSize),
-                static_cast<float>(slot * kPageSize + cell / perRow() * cellSize)};
+        return {static_cast<float>(cell % perRow() * cellSize), static_cast<float>(cell / perRow() * cellSize)};
     }
 
     int sizeClass;
-    /// Which square of the sheet it takes, from the bottom.
+    /// Which of the showing materials it takes.
     int slot;
     int cellSize;
     std::vector<int> free;
+    std::unique_ptr<RenderTexture> texture;
+    /// Which the quads in a frame's queue name.
+    Material& material;
 };
 
 struct ModelPictures::Picture {
@@ -318,7 +302,7 @@ void ModelPictures::StartFrame(const Camera& camera) {
     const float b = (nearZ - farZ) / (1 / kNear - 1 / kFar);
     m_DepthNear = 0.5f + 0.5f * (nearZ - b / kNear);
     m_DepthFar = 0.5f * b;
-    if (m_Sheet) SetShowing(m_Sheet->material);
+    for (const std::unique_ptr<Page>& page : m_Pages) SetShowing(page->material);
     m_Jobs.clear();
     m_Parts.clear();
     m_ToPaint = 0;
@@ -338,7 +322,6 @@ void ModelPictures::Forget(bool everything) {
     std::erase_if(m_Pages, [](const std::unique_ptr<Page>& page) {
         return static_cast<int>(page->free.size()) == page->perRow() * page->perRow();
     });
-    if (m_Pages.empty()) m_Sheet.reset();
 }
 
 void ModelPictures::SetShowing(Material& material) const {
@@ -474,17 +457,12 @@ bool ModelPictures::Place(Picture& picture, int sizeClass) {
         return true;
     }
     if (static_cast<int>(m_Pages.size()) < kMostPages) {
-        // The lowest square of the sheet that no page takes.
+        // The lowest slot that no page takes.
         int slot = 0;
         while (std::ranges::any_of(m_Pages, [&](const std::unique_ptr<Page>& page) { return page->slot == slot; }))
             ++slot;
-        if (!m_Sheet) {
-            m_Sheet = std::make_unique<Sheet>(kFirstSheetPages);
-            SetShowing(m_Sheet->material);
-        } else if (slot >= m_Sheet->pages) {
-            m_Sheet->Grow(std::min(kMostPages, std::max(slot + 1, m_Sheet->pages * 2)));
-        }
         Page& page = *m_Pages.emplace_back(std::make_unique<Page>(sizeClass, slot));
+        SetShowing(page.material);
         picture.page = &page;
         picture.cell = page.free.back();
         page.free.pop_back();
@@ -525,85 +503,131 @@ void ModelPictures::AddQuad(DrawQueue& queue, const Picture& picture, Vec2 shift
     };
     const Vec2 size = shown.Size();
     Totals().shownPixels += size.x * size.y;
-    queue.AddPictureQuad(m_Sheet->material, {corner({}), corner({0, size.y}), corner(size), corner({size.x, 0})});
+    queue.AddPictureQuad(page.material, {corner({}), corner({0, size.y}), corner(size), corner({size.x, 0})});
 }
 
 void ModelPictures::PaintAll(const gpu::Pass& pass, int contexts) {
-    // What only the first context may do: making the materials and the program that they share, and clearing the
-    // cells, which makes the sheet's framebuffer; then the pictures are painted in shares of about as many triangles,
-    // one a context, all at once. Cells do not overlap, so the order of the shares changes no pixel.
+    // What only the first context may do: making the materials and the programs that they share, the pages' surfaces
+    // and framebuffers, and sending the quads that empty the cells; then the pictures are painted in shares of about
+    // as many triangles, one a context, all at once, each context emptying its own cells first. Cells do not overlap,
+    // so the order of the shares changes no pixel.
     gpu::Pass::Ready(gpu::DrawCall{.material = &PaintMaterial(0)}, pass.Lights());
-    std::vector<Share>& shares = m_Shares;
-    shares.clear();
-    ClearCells();
-    // Each share ends where the cost so far reaches its part of the whole.
-    long cost = 0;
-    int first = 0;
-    for (size_t job = 0; job < m_Jobs.size(); ++job) {
-        cost += m_Jobs[job].triangles + kTrianglesAPicture;
-        const auto share = static_cast<long>(shares.size()) + 1;
-        if (job + 1 == m_Jobs.size() || (share < contexts && cost * contexts >= m_ToPaint * share)) {
-            shares.push_back({first, static_cast<int>(job) + 1});
-            first = static_cast<int>(job) + 1;
-        }
-    }
+    gpu::Pass::Ready(gpu::DrawCall{.material = &ClearingMaterial()}, {});
+    // A picture that gave its cell up since has nothing to paint into.
+    std::erase_if(m_Jobs, [](const Job& job) { return !job.picture->page; });
+    if (m_Jobs.empty()) return;
+    // A page after another: each page that a context paints into is a scene of its own for the renderer.
+    std::ranges::stable_sort(m_Jobs, {}, [](const Job& job) { return job.picture->page->slot; });
+    SendClearing();
+    ShareOut(contexts);
+    Totals().painted += static_cast<int>(m_Jobs.size());
+    FrameTally::Count("kept pictures painted", static_cast<double>(m_Jobs.size()));
     m_ToPaint = 0;
     const Viewpoint& view = pass.View();
     const LightRig& lights = pass.Lights();
-    if (shares.size() < 2) return PaintShare(view, lights, 0, m_Jobs);
+    const std::vector<Share>& shares = m_Shares;
+    if (shares.size() < 2) return PaintShare(view, lights, 0, {0, static_cast<int>(m_Jobs.size())});
     // Cells do not overlap, so each context hands its pictures over as soon as they are painted, not in turn.
     gpu::Pass::OnEveryContext(
-        static_cast<int>(shares.size()),
-        [&](int context) {
-            const Share share = shares[context];
-            PaintShare(view, lights, context, std::span(m_Jobs).subspan(share.first, share.end - share.first));
-        },
-        0, false);
+        static_cast<int>(shares.size()), [&](int context) { PaintShare(view, lights, context, shares[context]); }, 0,
+        false);
     for (size_t share = 1; share < shares.size(); ++share)
         Totals().paintedOnWorkers += shares[share].end - shares[share].first;
 }
 
-void ModelPictures::ClearCells() {
-    // The colour and depth of the cells to paint, and only those, in one call: a cleared part of a target costs the
-    // renderer a draw of its own, and the whole sheet's depth cleared a walk over every tile of up to eight pages.
-    const auto width = static_cast<float>(kPageSize), height = static_cast<float>(kPageSize * m_Sheet->pages);
-    const Viewpoint flat({}, Quat::Identity(), Mat4::Orthographic(0, width, 0, height, -1, 1), height);
-    gpu::Pass whole(gpu::Target::Of(*m_Sheet->texture), flat);
-    whole.EmptyDepthWhereDrawn();
-    DrawQueue clearing(flat);
+void ModelPictures::SendClearing() {
+    // Each job's cell, or rather the pixels of it that its quad shows: the painting leaves the others as they are.
+    thread_local std::vector<Vertex> corners;
+    thread_local std::vector<uint32_t> indices;
+    corners.clear();
+    indices.clear();
+    const Page* page = nullptr;
     for (const Job& job : m_Jobs) {
         const Picture& picture = *job.picture;
-        if (!picture.page) continue;
-        // Only the pixels that its quad shows: the painting leaves the others as they are.
-        const Vec2 cell = picture.page->CellCorner(picture.cell) + (picture.shown.Min() - picture.area.Min());
-        const Vec2 extent = picture.shown.Size() / 2;
-        clearing.AddQuad(ClearingMaterial(), Vec3(cell + extent), {extent.x, 0, 0}, {0, extent.y, 0}, Color::Clear());
+        // Made here, on the first context, for the painters to draw into.
+        if (std::exchange(page, picture.page) != picture.page) gpu::Target::Of(*page->texture);
+        const Vec2 low = page->CellCorner(picture.cell) + (picture.shown.Min() - picture.area.Min());
+        const Vec2 high = low + picture.shown.Size();
+        const auto first = static_cast<uint32_t>(corners.size());
+        for (const Vec2 corner : {low, Vec2(low.x, high.y), high, Vec2(high.x, low.y)})
+            corners.push_back({Vec3(corner), Vec3(0, 0, -1), {}, {}});
+        for (const uint32_t corner : {0u, 1u, 2u, 0u, 2u, 3u}) indices.push_back(first + corner);
     }
-    clearing.Draw(whole);
-    Totals().painted += static_cast<int>(m_Jobs.size());
-    FrameTally::Count("kept pictures painted", static_cast<double>(m_Jobs.size()));
+    // Two by turns, so that a frame's sending never waits for the draws of the frame before.
+    std::unique_ptr<gpu::Buffer>& buffer = m_Clearing.at(m_Frame % 2);
+    if (!buffer) buffer = std::make_unique<gpu::Buffer>();
+    buffer->Upload(corners, indices);
 }
 
-void ModelPictures::PaintShare(const Viewpoint& view, const LightRig& lights, int context,
-                               std::span<const Job> jobs) const {
+void ModelPictures::ShareOut(int contexts) {
+    // Each share ends where the cost so far reaches its part of the whole, or rather at the edge of a page within a
+    // third of a share of that, since each page a context paints into costs the renderer a scene.
+    m_Shares.clear();
+    const auto jobs = static_cast<int>(m_Jobs.size());
+    const auto costOf = [&](int job) { return static_cast<long>(m_Jobs[job].triangles + kTrianglesAPicture); };
+    // The cost up to the end of each job's page.
+    thread_local std::vector<long> toPageEnd;
+    toPageEnd.assign(jobs, 0);
+    long whole = 0;
+    for (int job = 0; job < jobs; ++job) whole += costOf(job);
+    for (int job = jobs - 1, cost = 0; job >= 0; --job) {
+        const bool pageEnds = job + 1 == jobs || m_Jobs[job + 1].picture->page != m_Jobs[job].picture->page;
+        toPageEnd[job] = pageEnds ? whole - cost : toPageEnd[job + 1];
+        cost += static_cast<int>(costOf(job));
+    }
+    const long third = whole / (3L * std::max(1, contexts));
+    long cost = 0;
+    int first = 0;
+    for (int job = 0; job < jobs; ++job) {
+        cost += costOf(job);
+        const long due = whole * static_cast<long>(m_Shares.size() + 1) / std::max(1, contexts);
+        const bool pageEnds = toPageEnd[job] == cost;
+        const bool ends =
+            job + 1 == jobs || (static_cast<int>(m_Shares.size()) + 1 < contexts &&
+                                (pageEnds ? cost >= due - third : cost >= due && toPageEnd[job] > due + third));
+        if (ends) {
+            m_Shares.push_back({first, job + 1});
+            first = job + 1;
+        }
+    }
+}
+
+void ModelPictures::PaintShare(const Viewpoint& view, const LightRig& lights, int context, Share share) const {
     Material& paint = PaintMaterial(context);
-    gpu::Pass into(gpu::Target::Of(*m_Sheet->texture), view, lights);
-    for (const Job& job : jobs) {
-        const Picture& picture = *job.picture;
-        if (!picture.page) continue;
-        const Rect& area = picture.area;
-        // The view's own projection, cropped to the picture's pixels: each lands in the cell as it would on the screen.
-        const Vec2 scale = m_Area.Size() / area.Size();
-        const Vec2 offset = ((m_Area.Min() - area.Min()) * 2 + m_Area.Size()) / area.Size() - Vec2::One();
-        Viewpoint cropped = view;
-        cropped.viewProjection =
-            Mat4::TRS({offset.x, offset.y, 0}, Quat::Identity(), {scale.x, scale.y, 1}) * view.viewProjection;
-        paint.SetVector("_Picture", {m_Forward, job.centreDepth});
-        paint.SetFloat("_Span", picture.span);
-        into.MoveTo({picture.page->CellCorner(picture.cell), area.Size()}, cropped);
-        for (int part = job.firstPart; part < job.endPart; ++part) {
-            const FacingSets::Part& seen = m_Parts[part];
-            into.Draw({&paint, seen.buffer, seen.firstIndex, seen.indexCount, job.world, picture.tint, job.source});
+    const auto size = static_cast<float>(kPageSize);
+    const Viewpoint flat({}, Quat::Identity(), Mat4::Orthographic(0, size, 0, size, -1, 1), size);
+    const gpu::Buffer& clearing = *m_Clearing.at(m_Frame % 2);
+    for (int first = share.first, end = first; first < share.end; first = end) {
+        // The jobs of one page: their cells emptied in one call, then painted in one pass that moves from cell to
+        // cell.
+        const Page& page = *m_Jobs[first].picture->page;
+        end = first + 1;
+        while (end < share.end && m_Jobs[end].picture->page == &page) ++end;
+        const gpu::Target target = gpu::Target::Of(*page.texture);
+        {
+            gpu::Pass emptying(target, flat);
+            emptying.EmptyDepthWhereDrawn();
+            emptying.Draw({&ClearingMaterial(), &clearing, first * 6, (end - first) * 6});
+        }
+        gpu::Pass into(target, view, lights);
+        for (int at = first; at < end; ++at) {
+            const Job& job = m_Jobs[at];
+            const Picture& picture = *job.picture;
+            const Rect& area = picture.area;
+            // The view's own projection, cropped to the picture's pixels: each lands in the cell as it would on the
+            // screen.
+            const Vec2 scale = m_Area.Size() / area.Size();
+            const Vec2 offset = ((m_Area.Min() - area.Min()) * 2 + m_Area.Size()) / area.Size() - Vec2::One();
+            Viewpoint cropped = view;
+            cropped.viewProjection =
+                Mat4::TRS({offset.x, offset.y, 0}, Quat::Identity(), {scale.x, scale.y, 1}) * view.viewProjection;
+            paint.SetVector("_Picture", {m_Forward, job.centreDepth});
+            paint.SetFloat("_Span", picture.span);
+            into.MoveTo({page.CellCorner(picture.cell), area.Size()}, cropped);
+            for (int part = job.firstPart; part < job.endPart; ++part) {
+                const FacingSets::Part& seen = m_Parts[part];
+                into.Draw({&paint, seen.buffer, seen.firstIndex, seen.indexCount, job.world, picture.tint, job.source});
+            }
         }
     }
 }

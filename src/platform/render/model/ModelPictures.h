@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <memory>
 #include <span>
 #include <vector>
@@ -16,14 +17,15 @@ class DrawQueue;
 class ModelView;
 
 namespace gpu {
+class Buffer;
 class Pass;
-}
+}  // namespace gpu
 
 /// Kept pictures of the models that stand still or move without turning in the main camera's view
 /// (`<Model kept="true">`), such as the fields and fleets of a map seen from far out: each is painted from the camera's
-/// own view into a cell of a shared texture, with its colour and depth, and shown as one quad of that texture (one
-/// draw call for all the quads of a texture) until the view of it has changed by more than shows. That spares the main
-/// thread the model's vertices, which a software renderer pays for there.
+/// own view into a cell of a page (a texture of cells of one size that many pictures share), with its colour and depth,
+/// and shown as one quad of that page (one draw call for all the quads of a page) until the view of it has changed by
+/// more than shows. That spares the main thread the model's vertices, which a software renderer pays for there.
 ///
 /// A picture is painted pixel for pixel as the model would be drawn on the screen, and shown moved by whole pixels
 /// only. It is painted again when a corner of the model's box would move by more than a quarter of a pixel against
@@ -35,8 +37,9 @@ class Pass;
 /// perspective camera drawing to the screen without smoothed edges keeps pictures: smoothed edges would be lost.
 ///
 /// The pictures of a frame are painted before its queue is drawn, shared out between the drawing contexts when there
-/// are several, each painting its own cells at once with the others: no cell overlaps another, and painting binds no
-/// texture. The first context clears the cells and finds the triangles that face the eye, which only it may make.
+/// are several, each painting its own cells at once with the others, a page after another: no cell overlaps another,
+/// and painting binds no texture. Each empties its cells first, with quads that the first context sends, which alone
+/// finds the triangles that face the eye and makes the pages' surfaces.
 class ModelPictures {
 public:
     /// The pictures of the camera's view this frame, or none where it keeps none. Called once before each time its
@@ -60,7 +63,7 @@ public:
     /// What painting this frame's pictures will cost the thread that paints them, in triangles, calls counted as a
     /// few each: worth sharing out between contexts only when it is large.
     int TrianglesToPaint() const { return m_ToPaint; }
-    /// How many pages of pictures are held now, each 8 MB of colour and depth, all in one texture.
+    /// How many pages of pictures are held now, each a texture of its own with 8 MB of colour and depth.
     static int Pages();
 
     /// Lets go of the pictures whose models have gone, at once, and of every picture once no camera has kept any for
@@ -68,7 +71,6 @@ public:
     static void LetGoOfUnused();
 
 private:
-    struct Sheet;
     struct Page;
     struct Picture;
     struct Job;
@@ -94,12 +96,13 @@ private:
     void AddQuad(DrawQueue& queue, const Picture& picture, Vec2 shift, float centreDepth) const;
     /// Paints the frame's pictures from the pass's view, on `contexts` contexts at once.
     void PaintAll(const gpu::Pass& pass, int contexts);
-    /// Empties the cells of this frame's jobs.
-    void ClearCells();
-    /// Runs on the context given, which touches nothing but the jobs' pictures and the material of its own.
-    void PaintShare(const Viewpoint& view, const LightRig& lights, int context, std::span<const Job> jobs) const;
+    /// Sends the quads that empty the cells of this frame's jobs, six indices a job.
+    void SendClearing();
+    /// Shares the frame's jobs out between `contexts` contexts (m_Shares).
+    void ShareOut(int contexts);
+    /// Runs on the context given, which touches nothing but the share's pictures and the material of its own.
+    void PaintShare(const Viewpoint& view, const LightRig& lights, int context, Share share) const;
 
-    std::unique_ptr<Sheet> m_Sheet;
     std::vector<std::unique_ptr<Page>> m_Pages;
     /// By the slot that each model keeps (ModelView::m_PictureSlot); a slot let go of is empty until it is taken
     /// again, first those of m_FreeSlots.
@@ -110,6 +113,8 @@ private:
     std::vector<Job> m_Jobs;
     std::vector<FacingSets::Part> m_Parts;
     std::vector<Share> m_Shares;
+    /// The quads that empty the cells to paint, by turns a frame each (SendClearing).
+    std::array<std::unique_ptr<gpu::Buffer>, 2> m_Clearing;
     /// What this frame's jobs cost to paint (TrianglesToPaint).
     int m_ToPaint = 0;
     Mat4 m_ViewProjection;
