@@ -560,34 +560,61 @@ void ModelPictures::SendClearing() {
 }
 
 void ModelPictures::ShareOut(int contexts) {
-    // Each share ends where the cost so far reaches its part of the whole, or rather at the edge of a page within a
-    // third of a share of that, since each page a context paints into costs the renderer a scene.
+    // Each page that a context paints into costs the renderer a scene of its own, so no context paints into more
+    // pages than it must: with no more pages than contexts, each context paints part of one page, the pages taking
+    // contexts by turns as they have the most cost left for each, and a page's contexts paint about as many
+    // triangles each; with more, each context paints whole pages, those that bring its cost nearest its part.
     m_Shares.clear();
-    const auto jobs = static_cast<int>(m_Jobs.size());
     const auto costOf = [&](int job) { return static_cast<long>(m_Jobs[job].triangles + kTrianglesAPicture); };
-    // The cost up to the end of each job's page.
-    thread_local std::vector<long> toPageEnd;
-    toPageEnd.assign(jobs, 0);
+    struct Run {
+        int first = 0;
+        int end = 0;
+        long cost = 0;
+        int contexts = 1;
+    };
+    thread_local std::vector<Run> pages;
+    pages.clear();
     long whole = 0;
-    for (int job = 0; job < jobs; ++job) whole += costOf(job);
-    for (int job = jobs - 1, cost = 0; job >= 0; --job) {
-        const bool pageEnds = job + 1 == jobs || m_Jobs[job + 1].picture->page != m_Jobs[job].picture->page;
-        toPageEnd[job] = pageEnds ? whole - cost : toPageEnd[job + 1];
-        cost += static_cast<int>(costOf(job));
+    for (int job = 0; job < static_cast<int>(m_Jobs.size()); ++job) {
+        if (pages.empty() || m_Jobs[job].picture->page != m_Jobs[pages.back().first].picture->page)
+            pages.push_back({job, job});
+        pages.back().end = job + 1;
+        pages.back().cost += costOf(job);
+        whole += costOf(job);
     }
-    const long third = whole / (3L * std::max(1, contexts));
+    contexts = std::max(1, contexts);
+    if (static_cast<int>(pages.size()) <= contexts) {
+        for (int left = contexts - static_cast<int>(pages.size()); left > 0; --left) {
+            Run& most = *std::ranges::max_element(
+                pages, [](const Run& a, const Run& b) { return a.cost * b.contexts < b.cost * a.contexts; });
+            ++most.contexts;
+        }
+        for (const Run& page : pages) {
+            const auto before = static_cast<long>(m_Shares.size());
+            long cost = 0;
+            int first = page.first;
+            for (int job = page.first; job < page.end; ++job) {
+                cost += costOf(job);
+                const long share = static_cast<long>(m_Shares.size()) - before + 1;
+                if (job + 1 == page.end || (share < page.contexts && cost * page.contexts >= page.cost * share)) {
+                    m_Shares.push_back({first, job + 1});
+                    first = job + 1;
+                }
+            }
+        }
+        return;
+    }
     long cost = 0;
     int first = 0;
-    for (int job = 0; job < jobs; ++job) {
-        cost += costOf(job);
-        const long due = whole * static_cast<long>(m_Shares.size() + 1) / std::max(1, contexts);
-        const bool pageEnds = toPageEnd[job] == cost;
-        const bool ends =
-            job + 1 == jobs || (static_cast<int>(m_Shares.size()) + 1 < contexts &&
-                                (pageEnds ? cost >= due - third : cost >= due && toPageEnd[job] > due + third));
-        if (ends) {
-            m_Shares.push_back({first, job + 1});
-            first = job + 1;
+    for (size_t page = 0; page < pages.size(); ++page) {
+        cost += pages[page].cost;
+        const long due = whole * static_cast<long>(m_Shares.size() + 1) / contexts;
+        const bool last = page + 1 == pages.size();
+        const auto left = static_cast<int>(pages.size() - page - 1),
+                   sharesLeft = contexts - static_cast<int>(m_Shares.size()) - 1;
+        if (last || (sharesLeft > 0 && (left <= sharesLeft || 2 * cost >= 2 * due - pages[page + 1].cost))) {
+            m_Shares.push_back({first, pages[page].end});
+            first = pages[page].end;
         }
     }
 }
