@@ -661,9 +661,9 @@ void DrawQueue::PlayFarLayers(gpu::Pass& pass) const {
 void DrawQueue::PlayPictures(gpu::Pass& pass) const {
     const auto [first, end] = PictureSteps();
     // Pictures painted for this frame on several textures: the software renderer, at each texture that a draw reads
-    // while it is still painting it, would first take over what this context has asked for since the last, a scene
-    // for each. Once it has painted them all, they are read in one.
-    if (end - first > 1 && !m_BeforeDrawing.empty()) gpu::Context::Finish();
+    // while it is still painting it, would first paint what this context has asked for since the last and wait for
+    // it, each page's quads for those of the page before. Once it has painted them all, they are read at once.
+    if (end - first > 1 && !m_BeforeDrawing.empty() && gpu::Context::IsSoftware()) gpu::Context::Finish();
     PlaySteps(pass, {}, first, end);
 }
 
