@@ -187,12 +187,20 @@ void Node::Link(Node* parent, Scene* scene) {
     m_Parent = parent;
     m_Scene = scene;
     if (auto* siblings = Siblings()) siblings->push_back(this);
-    if (parent) BranchChanges::ChildrenChanged(*parent);
+    if (parent) {
+        // Last in the list, so the others keep their places. Every caller marks the node moved as it comes in, so
+        // the parent's next move need not mark it.
+        m_ChildPlace = static_cast<uint32_t>(parent->m_Children.size() - 1);
+        BranchChanges::ChildrenChanged(*parent);
+    }
 }
 
 void Node::Unlink() {
     if (auto* siblings = Siblings()) std::erase(*siblings, this);
-    if (m_Parent) BranchChanges::ChildrenChanged(*m_Parent);
+    if (m_Parent) {
+        m_Parent->ChildrenReordered();
+        BranchChanges::ChildrenChanged(*m_Parent);
+    }
     m_Parent = nullptr;
     m_Scene = nullptr;
 }
@@ -218,7 +226,10 @@ void Node::SetSiblingIndex(int index) {
     if ((*siblings)[index] == this) return;
     std::erase(*siblings, this);
     siblings->insert(siblings->begin() + index, this);
-    if (m_Parent) BranchChanges::ChildrenChanged(*m_Parent);
+    if (m_Parent) {
+        m_Parent->ChildrenReordered();
+        BranchChanges::ChildrenChanged(*m_Parent);
+    }
     if (m_ActiveInHierarchy) AnnounceHierarchyChange();
 }
 

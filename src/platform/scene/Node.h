@@ -252,6 +252,8 @@ private:
     void CollectComponents(std::vector<Ref<Component>>& components) const;
     void RetireBranch();
     void MarkMoved();
+    /// The children's list changed: their places are numbered again at the next walk, which marks all of them.
+    void ChildrenReordered();
     void RefreshWorld() const;
 
     template <class T>
@@ -282,6 +284,15 @@ private:
     mutable Mat4 m_World;
     uint32_t m_TransformVersion = 1;
     int m_Layer = 0;
+    /// Which children may have a fresh world: bit i for the child at `m_ChildPlace` i, the last bit for those at 63 and
+    /// beyond. A moved node marks only those stale, since a stale child's branch is stale already; a bit may be set for
+    /// a stale child, never clear for a fresh one. All are set while the children's places are unnumbered.
+    mutable uint64_t m_FreshChildren = ~uint64_t{0};
+    /// Its place among its parent's children, while the parent's `m_ChildrenNumbered`.
+    uint32_t m_ChildPlace = 0;
+    /// Every child's `m_ChildPlace` holds; a change to the list of children undoes it, the next walk that marks them
+    /// all stale numbers them again.
+    bool m_ChildrenNumbered = false;
     bool m_Active = true;
     bool m_ActiveInHierarchy = false;
     bool m_Dying = false;

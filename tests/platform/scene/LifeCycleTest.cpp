@@ -217,4 +217,48 @@ TEST(Transform, ReparentingKeepsTheWorldOrTheLocalPlace) {
     EXPECT_THROW(parent->SetParent(Node::Create("inner", parent)), std::logic_error);
 }
 
+TEST(Transform, AMovedNodeMovesEveryChildWhoseWorldWasReadWhateverTheChildrenDid) {
+    // Children whose worlds were read, and so are fresh, at places among the first and past the 64th, with stale ones
+    // between them; then the list of children changes in each way between moves of the parent.
+    const Ref<Node> parent = Node::Create("parent");
+    std::vector<Ref<Node>> children;
+    for (int i = 0; i < 80; ++i) {
+        children.push_back(Node::Create(fmt::format("child{}", i), parent));
+        children.back()->SetLocalPosition({0, static_cast<float>(i), 0});
+    }
+    const Ref<Node> grandchild = Node::Create("grandchild", children[70]);
+    float x = 0;
+    const auto expectFollows = [&](const std::vector<int>& read, std::string_view after) {
+        for (const int i : read) children.at(static_cast<size_t>(i))->Position();
+        grandchild->Position();
+        parent->SetLocalPosition({++x, 0, 0});
+        // Those read and their neighbours only: reading every child would leave none stale for the next move to skip.
+        for (const int i : read) {
+            for (const int at : {i, i + 1}) {
+                const Ref<Node>& child = children.at(static_cast<size_t>(at));
+                if (!child || child->Parent() != parent) continue;
+                EXPECT_EQ(child->Position(), Vec3(x, child->LocalPosition().y, 0))
+                    << child->Name() << " after " << after;
+            }
+        }
+        EXPECT_EQ(grandchild->Position(), Vec3(x, 70, 0)) << after;
+    };
+    expectFollows({0, 5, 62, 63, 64, 78}, "the first move");
+    expectFollows({1, 63, 70}, "a second");
+    children[3]->SetSiblingIndex(75);
+    expectFollows({3, 4, 70, 75}, "a sibling moved");
+    children[10]->SetParent(nullptr);
+    expectFollows({11, 12, 66}, "a child left");
+    children.push_back(Node::Create("late", parent));
+    children.back()->SetLocalPosition({0, 90, 0});
+    expectFollows({79}, "a child came");
+    children[20]->DestroyNow();
+    expectFollows({21, 78}, "a child went");
+    const Ref<Node> clone = parent->Clone();
+    clone->SetLocalPosition({-5, 0, 0});
+    clone->ChildAt(70)->Position();
+    clone->SetLocalPosition({-6, 0, 0});
+    EXPECT_EQ(clone->ChildAt(70)->Position(), Vec3(-6, parent->ChildAt(70)->LocalPosition().y, 0));
+}
+
 }  // namespace
