@@ -99,6 +99,8 @@ public:
     Ref<Node> ChildAt(int index) const { return m_Children.at(index); }
     /// A copy, so the hierarchy may be changed while it is walked.
     std::vector<Ref<Node>> Children() const { return {m_Children.begin(), m_Children.end()}; }
+    /// For walks that cannot afford a copy or a look at each child; valid until a child is added, removed or moved.
+    const std::vector<Node*>& AllChildren() const { return m_Children; }
     int SiblingIndex() const;
     /// Clamped to the siblings there are.
     void SetSiblingIndex(int index);

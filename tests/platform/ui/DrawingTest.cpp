@@ -262,6 +262,50 @@ TEST(Drawing, FollowsWidgetsBetweenRowsThroughHundredsMadeAndDestroyed) {
     root->DestroyNow();
 }
 
+// Of a panel of hundreds of plates, some are hidden and shown again, given back to a pool by the run and taken out
+// again, destroyed, made anew or moved, several in one frame; the stage takes the plates around them as it found them,
+// and what it draws is what a walk of the whole panel finds.
+TEST(Drawing, TakesThePlatesAroundThoseThatCameAndWentAsAWalkOfTheWholePanelWould) {
+    std::string plates;
+    for (int i = 0; i < 200; ++i) {
+        plates += fmt::format(R"(<Widget name="Plate{0}" offset="{1} {2}"><Node name="Inner"><Sprite name="Dot"
+            sprite="white" size="4" color="{3:02X}80FF"/><Label name="Name" text="{0}"/></Node></Widget>)",
+                              i, i % 20 * 10 - 100, i / 20 * 10 - 100, i);
+    }
+    const Ref<Node> root = ShowScreen(kGround + R"(<Panel name="View" size="400">)" + plates +
+                                      R"(</Panel><Node name="Pool" active="false"/>)");
+    const auto view = root->Child<ui::Panel>("View");
+    const Ref<Node> pool = root->Child("Pool");
+    std::vector<Ref<Node>> plateNodes;
+    for (int i = 0; i < 200; ++i) plateNodes.push_back(root->Child(fmt::format("View/Plate{}", i)));
+    const auto plate = [&](int i) { return plateNodes.at(i); };
+    const auto giveBack = [&](int first, int end) {
+        for (int i = first; i < end; ++i) plate(i)->SetParent(pool);
+    };
+    const auto takeOut = [&](int i) { plate(i)->SetParent(view->GetNode()); };
+    const std::function<void()> steps[] = {
+        [&] { plate(5)->SetActive(false); },
+        [&] { plate(5)->SetActive(true), plate(6)->SetActive(false); },
+        [&] { giveBack(20, 60), giveBack(100, 101); },
+        [&] { takeOut(40), takeOut(25), plate(6)->SetActive(true); },
+        [&] { plate(30)->SetActive(false), takeOut(30), takeOut(100), plate(150)->DestroyNow(); },
+        [&] { plate(30)->SetActive(true), plate(151)->Clone(view->GetNode())->SetLocalPosition({5, 5, 0}); },
+        [&] { plate(7)->MoveToFirst(), plate(8)->Child("Inner/Dot")->SetParent(plate(190)->Child("Inner")); },
+        [&] { giveBack(0, 10), plate(199)->Child<ui::Sprite>("Inner/Dot")->SetColor(Color::Green()); },
+        [&] { takeOut(3), plate(60)->SetActive(false), plate(61)->Child("Inner")->SetActive(false); },
+    };
+    auto before = AllVertices();
+    for (int step = 0; const std::function<void()>& change : steps) {
+        change();
+        const auto kept = AllVertices();
+        EXPECT_NE(kept, before) << "step " << step;
+        ui::Stage::Invalidate(*view);
+        EXPECT_EQ(kept, AllVertices()) << "step " << step++;
+        before = kept;
+    }
+    root->DestroyNow();
+}
+
 TEST(Drawing, BatchesRowsWithoutChangingWhatCoversWhat) {
     AddFrameSprite();
     ShowScreen(R"(<Node columns="4"><Repeat count="40">

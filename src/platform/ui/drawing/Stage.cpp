@@ -67,6 +67,10 @@ std::span<PanelCanvas* const> Stage::Canvases() {
 
 void Stage::Survey() {
     const engine::DrawPhases::Scope timed(engine::DrawPhases::Phase::Survey);
+    // What changes while the survey runs is for the next one.
+    std::swap(m_Surveying, m_Changed);
+    m_Changed.clear();
+    std::ranges::sort(m_Surveying);
     std::erase_if(m_Panels, [](const Ref<Panel>& panel) { return !panel; });
     m_Canvases.clear();
     m_NextOrder = 0;
@@ -78,6 +82,8 @@ void Stage::Survey() {
     std::ranges::sort(m_Canvases, {}, [](const PanelCanvas* canvas) {
         return std::tuple(canvas->GetRoot() != nullptr, canvas->Owner().m_SortDepth, canvas->Owner().m_SortOrder);
     });
+    // The items of a panel that was not walked may be anywhere by the next survey.
+    std::erase_if(m_Items, [&](const auto& entry) { return entry.second.survey != m_Surveys; });
     Prune();
     ++m_Surveys;
 }
@@ -105,35 +111,102 @@ void Stage::Visit(const Node& node, Inherited inherited) {
             AddMember(*layered, inherited);
         }
     }
+    if (entered) return VisitItems(node, inherited);
     for (int i = 0; i < node.ChildCount(); ++i) {
         const Node& child = *node.ChildAt(i);
-        if (!child.IsActive()) continue;
-        entered ? VisitItem(child, inherited) : Visit(child, inherited);
+        if (child.IsActive()) Visit(child, inherited);
     }
 }
 
-void Stage::VisitItem(const Node& node, const Inherited& inherited) {
+bool Stage::ChangedSince(const Node& item) const {
+    return std::ranges::binary_search(m_Surveying, &item);
+}
+
+void Stage::VisitItems(const Node& node, const Inherited& inherited) {
+    Items& last = m_Items[inherited.canvas];
+    // The items are looked for in the last survey's order. Those passed over have left the panel or moved; a child
+    // not found further on is new, or moved back, and is walked. The search is bounded, so that a panel whose
+    // children were shuffled costs no more than a walk of them all.
+    const bool follows = last.survey == m_Surveys - 1 && last.node == &node && last.passed == inherited;
+    const std::span<const Items::Item> before =
+        follows ? std::span<const Items::Item>(last.items) : std::span<const Items::Item>();
+    size_t next = 0, searched = 0;
+    const size_t mostSearched = 4 * before.size() + 64;
+    std::vector<Items::Item>& items = last.nextItems;
+    std::vector<Kept::Member>& members = last.nextMembers;
+    items.clear();
+    members.clear();
+    for (const Node* child : node.AllChildren()) {
+        const Items::Item* was = nullptr;
+        if (next < before.size() && before[next].node == child) {
+            was = &before[next++];
+        } else {
+            for (size_t at = next + 1; at < before.size() && searched < mostSearched; ++at, ++searched) {
+                if (before[at].node != child) continue;
+                was = &before[at];
+                next = at + 1;
+                break;
+            }
+        }
+        Items::Item& item =
+            items.emplace_back(Items::Item{.node = child, .first = static_cast<uint32_t>(members.size())});
+        if (was && was->clean && !ChangedSince(*child) && (!was->kept || was->kept->valid)) {
+            // What a walk would find again: hidden still, or the same members, looking the same, in the same order.
+            item = *was;
+            item.first = static_cast<uint32_t>(members.size());
+            for (const Kept::Member& found : std::span(last.members).subspan(was->first, was->count)) {
+                AddKept(found, *inherited.canvas);
+                members.push_back(found);
+            }
+            continue;
+        }
+        if (!child->IsActive()) {
+            item.clean = true;
+            continue;
+        }
+        item.active = true;
+        item.kept = VisitItem(*child, inherited);
+        if (!item.kept || !item.kept->valid) continue;
+        item.clean = true;
+        item.count = static_cast<uint32_t>(item.kept->members.size());
+        members.insert(members.end(), item.kept->members.begin(), item.kept->members.end());
+    }
+    std::swap(last.items, items);
+    std::swap(last.members, members);
+    last.node = const_cast<Node*>(&node);
+    last.passed = inherited;
+    last.survey = m_Surveys;
+}
+
+void Stage::AddKept(const Kept::Member& found, PanelCanvas& canvas) {
+    if (found.isWidget) {
+        canvas.Add(static_cast<Widget&>(*found.member), found.depth, m_NextOrder++);
+    } else {
+        canvas.Add(static_cast<HitBox&>(*found.member), found.depth, m_NextOrder++);
+    }
+}
+
+Stage::Kept* Stage::VisitItem(const Node& node, const Inherited& inherited) {
     Layered* item = FirstMember(node);
-    if (!item) return Visit(node, inherited);
+    if (!item) {
+        Visit(node, inherited);
+        return nullptr;
+    }
     Kept& kept = m_Kept[item];
     kept.survey = m_Surveys;
     if (kept.valid && kept.passed == inherited) {
         // What a walk would find again: the same members, looking the same, in the same order.
-        for (const auto& [member, depth, isWidget] : kept.members) {
-            if (isWidget) {
-                inherited.canvas->Add(static_cast<Widget&>(*member), depth, m_NextOrder++);
-            } else {
-                inherited.canvas->Add(static_cast<HitBox&>(*member), depth, m_NextOrder++);
-            }
-        }
-        return;
+        for (const Kept::Member& found : kept.members) AddKept(found, *inherited.canvas);
+        return &kept;
     }
     kept.passed = inherited;
+    m_KeptMembers -= kept.members.size();
     kept.members.clear();
     kept.valid = true;
     const Recording outer = std::exchange(m_Recording, {&kept, item});
     Visit(node, inherited);
     m_Recording = outer;
+    return &kept;
 }
 
 Maybe<float> Stage::AlphaAbove(const Node& node) {
@@ -194,19 +267,33 @@ bool Stage::FadeBranch(const Node& node, float alpha, PanelCanvas& canvas) {
 }
 
 void Stage::Forget(const Layered& changed) {
-    if (m_Kept.empty()) return;
-    if (const Ref<Layered>* by = m_KeptBy.Find(changed)) ForgetItem(by->Get());
+    if (m_Kept.empty() && m_Items.empty()) return;
+    // Past this many, what the panels' items were is forgotten whole, as when nobody draws for long.
+    constexpr size_t kMostChanged = 1 << 16;
+    if (m_Changed.size() >= kMostChanged) {
+        m_Changed.clear();
+        for (auto& [canvas, items] : m_Items) items.survey = -2;
+    }
+    if (const Ref<Layered>* by = m_KeptBy.Find(changed)) {
+        if (const Layered* item = by->Get()) {
+            if (const Node* node = item->GetNode().Get()) m_Changed.push_back(node);
+        }
+        ForgetItem(by->Get());
+    }
     // The item it is in now, which is the node straight under the nearest panel's.
     const Node* at = changed.GetNode().Get();
     if (!at) return;
     for (const Node* parent = at->Parent().Get(); parent; at = parent, parent = parent->Parent().Get()) {
         if (HasPanel(*parent)) {
+            m_Changed.push_back(at);
             ForgetItem(FirstMember(*at));
             break;
         }
     }
     // What a panel passes down to its items has changed, or another panel took the place of one.
     if (changed.IsPanel()) {
+        if (const auto items = m_Items.find(static_cast<const Panel&>(changed).m_Canvas.get()); items != m_Items.end())
+            items->second.survey = -2;
         const Node& node = *changed.GetNode();
         for (int i = 0; i < node.ChildCount(); ++i) ForgetItem(FirstMember(*node.ChildAt(i)));
     }
@@ -222,13 +309,23 @@ void Stage::ForgetItem(const Layered* item) {
 void Stage::Prune() {
     // Items that were not surveyed may have died or left their panels; their members may be anywhere by now.
     constexpr size_t kSlack = 256;
-    size_t surveyed = 0, members = 0;
-    for (const auto& [item, kept] : m_Kept) {
-        surveyed += kept.survey == m_Surveys;
-        members += kept.members.size();
+    // Every item surveyed is among the panels' items, taken as it was or walked.
+    size_t surveyed = 0;
+    for (const auto& [canvas, items] : m_Items) {
+        for (const Items::Item& item : items.items) surveyed += item.kept != nullptr;
     }
+    const size_t members = m_KeptMembers;
     if (m_Kept.size() > 2 * surveyed + kSlack) {
-        std::erase_if(m_Kept, [&](const auto& entry) { return entry.second.survey != m_Surveys; });
+        for (auto& [canvas, items] : m_Items) {
+            for (const Items::Item& item : items.items) {
+                if (item.kept) item.kept->survey = m_Surveys;
+            }
+        }
+        std::erase_if(m_Kept, [&](const auto& entry) {
+            if (entry.second.survey == m_Surveys) return false;
+            m_KeptMembers -= entry.second.members.size();
+            return true;
+        });
     }
     if (m_KeptBy.Size() > 2 * members + kSlack) {
         m_KeptBy.KeepIf(
@@ -274,6 +371,7 @@ void Stage::AddMember(Layered& member, Inherited& inherited) {
     member.m_ShownGrey = inherited.grey;
     if (m_Recording.kept) {
         m_Recording.kept->members.push_back({&member, inherited.widgetDepth, widget != nullptr});
+        ++m_KeptMembers;
         m_KeptBy.Set(member, m_Recording.item);
     }
 }

@@ -67,6 +67,30 @@ private:
         int survey = 0;
         bool valid = false;
     };
+    /// The items straight under an entered panel's node as the last survey found them, in order, and the members
+    /// they held, so that the next survey takes each item in which nothing changed from here without looking at its
+    /// node: a node is only compared with the one found in its place before, never followed. Removing some items from
+    /// a panel of thousands leaves the others to be taken as they are.
+    struct Items {
+        struct Item {
+            const Node* node = nullptr;
+            /// Null for an item that was hidden, and for one that no member names, which is walked every time.
+            Kept* kept = nullptr;
+            uint32_t first = 0;
+            uint32_t count = 0;
+            bool active = false;
+            /// It may be taken as it is while nothing in it changes.
+            bool clean = false;
+        };
+        Ref<Node> node;
+        Inherited passed;
+        std::vector<Item> items;
+        std::vector<Kept::Member> members;
+        /// Where the next survey puts what it finds, so that neither list is allocated again.
+        std::vector<Item> nextItems;
+        std::vector<Kept::Member> nextMembers;
+        int survey = -1;
+    };
     /// Which item's kept members last held each member. Open addressing, since a survey of new rows sets an entry for
     /// each of their thousands of widgets and a table of nodes would allocate one for each.
     class KeptBy {
@@ -101,7 +125,14 @@ private:
     static std::span<Layered* const> MembersOf(const Node& node);
     void Survey();
     void Visit(const Node& node, Inherited inherited);
-    void VisitItem(const Node& node, const Inherited& inherited);
+    /// The children of a node whose panel was entered, each an item.
+    void VisitItems(const Node& node, const Inherited& inherited);
+    /// What was kept of the item, or null where no member names it.
+    Kept* VisitItem(const Node& node, const Inherited& inherited);
+    /// Hands a member kept from an earlier survey to the canvas, in the next place of the order.
+    void AddKept(const Kept::Member& found, PanelCanvas& canvas);
+    /// Whether anything at or below an item's node has changed since the last survey.
+    bool ChangedSince(const Node& item) const;
     void Forget(const Layered& changed);
     void ForgetItem(const Layered* item);
     void Prune();
@@ -122,7 +153,15 @@ private:
     /// For each camera depth in use, the one camera that draws.
     std::vector<Ref<UiCamera>> m_Drawing;
     std::unordered_map<Ref<Layered>, Kept> m_Kept;
+    /// The members that all of m_Kept holds.
+    size_t m_KeptMembers = 0;
     KeptBy m_KeptBy;
+    /// By the canvas of the panel.
+    std::unordered_map<const PanelCanvas*, Items> m_Items;
+    /// The nodes of the items in which something changed since the last survey, and those that the survey running
+    /// was told of, sorted.
+    std::vector<const Node*> m_Changed;
+    std::vector<const Node*> m_Surveying;
     Recording m_Recording;
     int m_Surveys = 0;
     int m_NextOrder = 0;
