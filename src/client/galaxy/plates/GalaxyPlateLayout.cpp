@@ -279,6 +279,7 @@ void GalaxyPlateLayout::Forget() {
         return !entry.second.node || entry.second.seenAt + kForgetEvery < m_Frame;
     });
     for (std::vector<Measured*>& slots : m_Slots) slots.clear();
+    for (std::vector<SlotNode>& nodes : m_SlotNodes) nodes.clear();
 }
 
 void GalaxyPlateLayout::Measure(Vec3 scale, Measured& measured) {
@@ -300,35 +301,60 @@ void GalaxyPlateLayout::Measure(Vec3 scale, Measured& measured) {
 #endif
 }
 
-void GalaxyPlateLayout::Collect(const Ref<Node>& panel, size_t index, bool slotsHold, std::vector<Plate>& plates) {
+void GalaxyPlateLayout::Collect(const Ref<Node>& panel, size_t index, Follows follows, std::vector<Plate>& plates) {
     std::vector<Measured*>& slots = m_Slots.at(index);
+    std::vector<SlotNode>& slotNodes = m_SlotNodes.at(index);
     const int64_t self = PlayerData::id();
     if (self != m_RankedFor) {
         m_RankedFor = self;
         for (auto& [node, measured] : m_Measured) measured.rank.Reset();
     }
-    // While the panel's children are those of the last frame and the panel shows as it did, a slot left empty holds
-    // a hidden child and a full one the child it was filled with, so that only the children that changed are looked at.
+    // While the panel shows as it did, a slot left empty holds a hidden child and a full one the child it was filled
+    // with, so that only the children that changed are looked at. Where children came or went, each is looked for
+    // among the slots in their order: those passed over have gone, and one not found further on is new, or moved back.
     const bool panelShown = panel->IsActiveInHierarchy();
-    const int count = panel->ChildCount();
-    const bool trusted =
-        slotsHold && panelShown && m_PanelShown.at(index) && slots.size() == static_cast<size_t>(count);
+    const std::vector<Node*>& children = panel->AllChildren();
+    const bool trusted = follows.slots && panelShown && m_PanelShown.at(index) && slots.size() == slotNodes.size();
+    const bool sameList = trusted && !follows.listChanged && slots.size() == children.size();
     m_PanelShown.at(index) = panelShown;
-    slots.resize(static_cast<size_t>(count), nullptr);
     const engine::Mat4& panelWorld = panel->LocalToWorld();
     const Weighing weighing{.panelWorld = panelWorld, .panelInverse = panelWorld.Inverse(), .self = self};
-    for (int i = 0; i < count; ++i) {
-        Measured*& slot = slots[static_cast<size_t>(i)];
-        if (trusted && (!slot || (!slot->changed && slot->seenAt + 1 == m_Frame))) {
+    std::vector<Measured*>& nextSlots = m_NextSlots;
+    std::vector<SlotNode>& nextNodes = m_NextSlotNodes;
+    nextSlots.clear();
+    nextNodes.clear();
+    size_t next = 0, searched = 0;
+    const size_t mostSearched = trusted ? 4 * slots.size() + 64 : 0;
+    for (size_t i = 0; i < children.size(); ++i) {
+        const Node* child = children[i];
+        size_t found = SIZE_MAX;
+        if (sameList) {
+            found = i;
+        } else if (trusted) {
+            for (size_t at = next; at < slotNodes.size() && searched < mostSearched; ++at, ++searched) {
+                if (slotNodes[at].node != child) continue;
+                // Another node may have come to the same address since.
+                if (slotNodes[at].ref.Get() == child) found = at;
+                next = at + 1;
+                break;
+            }
+        }
+        Measured* slot = found == SIZE_MAX ? nullptr : slots[found];
+        if (found != SIZE_MAX && (!slot || (!slot->changed && slot->seenAt + 1 == m_Frame)) &&
+            !std::ranges::binary_search(m_LookAgain, child)) {
             if (slot) Weigh(*slot, weighing, plates);
+            nextSlots.push_back(slot);
+            nextNodes.push_back(slotNodes[found]);
             continue;
         }
-        const Ref<Node> node = panel->ChildAt(i);
+        const Ref<Node> node = panel->ChildAt(static_cast<int>(i));
+        nextNodes.push_back({child, node});
         if (!node->IsActiveInHierarchy()) {
-            slot = nullptr;
+            nextSlots.push_back(nullptr);
             continue;
         }
         if (!slot || slot->node != node) slot = &Remember(node);
+        nextSlots.push_back(slot);
         Measured& measured = *slot;
         if (measured.seenAt + 1 != m_Frame) {
             // Back in use, perhaps for another object.
@@ -347,6 +373,8 @@ void GalaxyPlateLayout::Collect(const Ref<Node>& panel, size_t index, bool slots
         measured.changed = false;
         Weigh(measured, weighing, plates);
     }
+    std::swap(slots, nextSlots);
+    std::swap(slotNodes, nextNodes);
 #ifndef NDEBUG
     if (trusted) CheckSlots(panel, slots, self);
 #endif
@@ -444,21 +472,23 @@ void GalaxyPlateLayout::ForgetMeasures() {
     }
 }
 
-bool GalaxyPlateLayout::FollowChanges(size_t index, const Ref<Node>& panel) {
+GalaxyPlateLayout::Follows GalaxyPlateLayout::FollowChanges(size_t index, const Ref<Node>& panel) {
+    m_LookAgain.clear();
     Ref<Node>& watched = m_Panels.at(index);
     if (watched != panel) {
         engine::BranchChanges::Unwatch(watched);
         watched = panel;
         engine::BranchChanges::Watch(panel);
         ForgetMeasures();
-        return false;
+        return {};
     }
-    bool slotsHold =
-        !engine::BranchChanges::Take(panel, m_Changed) && !std::exchange(m_ChildrenChanged.at(index), false);
+    Follows follows{.slots = true};
+    follows.listChanged =
+        engine::BranchChanges::Take(panel, m_Changed) || std::exchange(m_ChildrenChanged.at(index), false);
     for (const Ref<Node>& plate : m_Changed) {
         const auto found = m_Measured.find(plate.Get());
         if (found == m_Measured.end()) {
-            slotsHold = false;
+            m_LookAgain.push_back(plate.Get());
             continue;
         }
         Measured& measured = found->second;
@@ -467,11 +497,12 @@ bool GalaxyPlateLayout::FollowChanges(size_t index, const Ref<Node>& panel) {
         measured.rank.Reset();
         measured.changed = true;
         // One that was not among last frame's plates may have come into the panel's slots.
-        if (measured.seenAt + 1 != m_Frame) slotsHold = false;
+        if (measured.seenAt + 1 != m_Frame) m_LookAgain.push_back(plate.Get());
         // Its frame hook may sleep; what changed may be for it to scale.
         if (const Ref<GalaxyUIObjectInfo>& info = measured.plate) info->Wake();
     }
-    return slotsHold;
+    std::ranges::sort(m_LookAgain);
+    return follows;
 }
 
 void GalaxyPlateLayout::Release(const Plate& plate) {
@@ -508,13 +539,13 @@ void GalaxyPlateLayout::OnLateFrame() {
     m_Plates.clear();
     for (size_t i = 0; i < std::size(kPanels); ++i) {
         const Ref<Node> panel = Find(kPanels[i]);
-        bool slotsHold = false;
+        Follows follows;
         {
             const Tally timed("plates: changes followed");
-            slotsHold = FollowChanges(i, panel);
+            follows = FollowChanges(i, panel);
         }
         const Tally timed("plates: collected");
-        if (panel) Collect(panel, i, slotsHold, m_Plates);
+        if (panel) Collect(panel, i, follows, m_Plates);
     }
     m_Places.clear();
     for (const Plate& plate : m_Plates) m_Places.push_back(plate.place);

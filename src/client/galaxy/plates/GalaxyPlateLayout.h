@@ -83,15 +83,23 @@ private:
     void OnDisabled() override;
     void OnLateFrame() override;
     void ForgetMeasures();
-    /// Forgets the measures of the plates of the panel that have changed; whether its slots still hold its children.
-    bool FollowChanges(size_t index, const Ref<Node>& panel);
+    /// What the slots of a panel still tell.
+    struct Follows {
+        /// They may be followed: the panel is the one they were filled for.
+        bool slots = false;
+        /// Its list of children has changed since, so each child is looked for among the slots.
+        bool listChanged = false;
+    };
+    /// Forgets the measures of the plates of the panel that have changed, and lists in m_LookAgain those whose slots
+    /// cannot tell what they hold.
+    Follows FollowChanges(size_t index, const Ref<Node>& panel);
     /// Takes the changes that the layout's own pass made, which are none that it need follow.
     void ForgetOwnChanges();
     void MeasureInterface();
     /// `scale` is the world scale of the plate's root.
     static void Measure(Vec3 scale, Measured& measured);
     /// The panel's slots hold, by the plates' places among its children, where each is remembered.
-    void Collect(const Ref<Node>& panel, size_t index, bool slotsHold, std::vector<Plate>& plates);
+    void Collect(const Ref<Node>& panel, size_t index, Follows follows, std::vector<Plate>& plates);
     struct Weighing {
         engine::Mat4 panelWorld;
         engine::Mat4 panelInverse;
@@ -119,6 +127,17 @@ private:
     std::unordered_map<const Node*, Measured> m_Measured;
     /// For each panel.
     std::array<std::vector<Measured*>, 3> m_Slots;
+    /// The child that each slot was filled for: compared with the children, and followed only once it matches.
+    struct SlotNode {
+        const Node* node = nullptr;
+        Ref<Node> ref;
+    };
+    std::array<std::vector<SlotNode>, 3> m_SlotNodes;
+    /// Where a collection puts the slots it fills, so that neither list is allocated again.
+    std::vector<Measured*> m_NextSlots;
+    std::vector<SlotNode> m_NextSlotNodes;
+    /// The children that changed and are not among the last frame's plates, sorted.
+    std::vector<const Node*> m_LookAgain;
     /// The panels whose plates' changes are followed, and the plates last told of.
     std::array<Ref<Node>, 3> m_Panels;
     /// Whether each panel showed when its plates were last collected.
