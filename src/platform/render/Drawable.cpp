@@ -63,8 +63,14 @@ Ref<Material> Drawable::DefaultMaterial() const {
 }
 
 float Drawable::SizeScale() const {
-    const Vec3 scale = GetNode()->WorldScale();
-    return std::max({std::abs(scale.x), std::abs(scale.y), std::abs(scale.z)});
+    // The world scale walks the node's parents.
+    const Node& node = *GetNode();
+    if (const uint32_t version = node.TransformVersion(); version != m_SizeScaleVersion) {
+        const Vec3 scale = node.WorldScale();
+        m_SizeScale = std::max({std::abs(scale.x), std::abs(scale.y), std::abs(scale.z)});
+        m_SizeScaleVersion = version;
+    }
+    return m_SizeScale;
 }
 
 void Drawable::OnEnabled() {

@@ -56,7 +56,7 @@ protected:
 
     virtual void Submit(DrawQueue& queue) = 0;
     virtual Ref<Material> DefaultMaterial() const;
-    /// The largest of the node's world scales, by which widths and sizes grow.
+    /// The largest of the node's world scales, by which widths and sizes grow; kept while the node stands.
     float SizeScale() const;
 
     void OnEnabled() override;
@@ -69,6 +69,9 @@ private:
     /// A clone shares these with its source until either asks for its own again.
     std::vector<Shared<Material>> m_Owned;
     bool m_WasSeen = false;
+    /// SizeScale, for the node's transform version.
+    mutable float m_SizeScale = 1;
+    mutable uint32_t m_SizeScaleVersion = 0;
     /// Its place in Roster<Drawable> while it runs.
     size_t rosterSlot = static_cast<size_t>(-1);
     template <class>

@@ -14,6 +14,16 @@ Bounds Line::WorldBounds() const {
     return bounds;
 }
 
+Vec3 Line::Up() const {
+    // The node's turn in the world walks its parents.
+    const Node& node = *GetNode();
+    if (const uint32_t version = node.TransformVersion(); version != m_UpVersion) {
+        m_Up = node.Up();
+        m_UpVersion = version;
+    }
+    return m_Up;
+}
+
 bool Line::ReadAttribute(std::string_view name, std::string_view value) {
     if (name != "width") return Drawable::ReadAttribute(name, value);
     SetWidth(ParseAs<float>(value));
@@ -38,8 +48,7 @@ void Line::Submit(DrawQueue& queue) {
         point.color = Color::Lerp(startColor, endColor, along) * color;
         if (!tiled) point.u = along;
     }
-    queue.AddRibbon(*SharedMaterial(), ribbon,
-                    {loop, flat ? GetNode()->Up() : Vec3(), math::Clamp(cornerVertices, 0, 16)});
+    queue.AddRibbon(*SharedMaterial(), ribbon, {loop, flat ? Up() : Vec3(), math::Clamp(cornerVertices, 0, 16)});
 }
 
 }  // namespace engine

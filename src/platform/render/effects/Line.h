@@ -35,7 +35,12 @@ public:
 
 private:
     Vec3 InWorld(Vec3 point) const { return worldSpace ? point : GetNode()->ToWorld(point); }
+    /// The node's up in the world, kept while the node stands.
+    Vec3 Up() const;
     void Submit(DrawQueue& queue) override;
+
+    mutable Vec3 m_Up;
+    mutable uint32_t m_UpVersion = 0;
 
     FIELDS(points, worldSpace, loop, startWidth, endWidth, startColor, endColor, tiled, flat, cornerVertices);
 };

@@ -1,5 +1,6 @@
 #include "platform/render/model/ModelView.h"
 
+#include <array>
 #include <optional>
 
 #include "platform/render/DrawQueue.h"
@@ -37,6 +38,9 @@ float Brightness(const ModelShape::Flare& flare) {
     const float fading = 1 - static_cast<float>(std::fmod(Time::Now() / flare.blink, 1));
     return 0.2f + 0.8f * fading * fading;
 }
+
+/// The most materials whose values a draw looks up once for all the pieces.
+constexpr int kMaterialsLookedUpOnce = 4;
 
 }  // namespace
 
@@ -109,13 +113,17 @@ void ModelView::Submit(DrawQueue& queue) {
         return;
     }
     const Viewpoint& view = queue.View();
+    // The materials are the same for every piece.
+    const int materials = MaterialCount();
+    std::array<const Material*, kMaterialsLookedUpOnce> lookedUp{};
+    for (int i = 0; i < std::min(materials, kMaterialsLookedUpOnce); ++i) lookedUp.at(i) = &*SharedMaterial(i);
     // The eye in the node's own space, found once for all the pieces that do not spin.
     std::optional<Vec3> eye;
     for (const ModelShape::Piece& piece : shape->pieces) {
         const Mat4 transform = piece.spin == Vec3() ? world : world * Spun(piece);
         std::optional<FacingSets::Part> seen;
-        for (int i = 0; i < MaterialCount(); ++i) {
-            const Material& material = *SharedMaterial(i);
+        for (int i = 0; i < materials; ++i) {
+            const Material& material = i < kMaterialsLookedUpOnce ? *lookedUp.at(i) : *SharedMaterial(i);
             if (material.twoSided) {
                 queue.AddMesh(*piece.solid, material, transform, color);
                 continue;
