@@ -131,6 +131,80 @@ SortKey KeyOf(int group, int first, int second, int kind, uintptr_t identity, fl
              identity, Ordered(depth) << 32 | index}};
 }
 
+/// The indices of the keys, each the low half of its last word, in the order of the keys. The first three words of a
+/// queue's keys take few values (a group, an order, a material's), so each such value is given its rank among them,
+/// and the keys are sorted by the rank and the depth, the high half of the last word, as one number, by its bytes:
+/// the same order, in a few passes over the keys where comparing whole keys took some 12 a key (sorting some 3,000
+/// keys was most of preparing a map's queue).
+void SortedOrder(std::span<const SortKey> keys, std::vector<uint32_t>& order) {
+    using Prefix = std::array<uint64_t, 3>;
+    constexpr size_t kSlots = 512, kMostPrefixes = kSlots / 2;
+    thread_local std::vector<Prefix> prefixes;
+    thread_local std::vector<uint32_t> prefixOf;
+    thread_local std::array<int16_t, kSlots> slots;
+    prefixes.clear();
+    prefixOf.clear();
+    slots.fill(-1);
+    const auto prefix = [](const SortKey& key) { return Prefix{key.words[0], key.words[1], key.words[2]}; };
+    for (size_t i = 0; i < keys.size(); ++i) {
+        const Prefix wanted = prefix(keys[i]);
+        if (i > 0 && prefixes[prefixOf.back()] == wanted) {
+            prefixOf.push_back(prefixOf.back());
+            continue;
+        }
+        uint64_t hash = (wanted[0] * 0x9E3779B97F4A7C15u) ^ (wanted[1] * 0xC2B2AE3D27D4EB4Fu) ^ wanted[2];
+        hash ^= hash >> 29;
+        size_t slot = (hash * 0x165667B19E3779F9u) >> 55;
+        while (slots[slot] >= 0 && prefixes[slots[slot]] != wanted) slot = (slot + 1) % kSlots;
+        if (slots[slot] < 0) {
+            if (prefixes.size() == kMostPrefixes) break;
+            slots[slot] = static_cast<int16_t>(prefixes.size());
+            prefixes.push_back(wanted);
+        }
+        prefixOf.push_back(static_cast<uint32_t>(slots[slot]));
+    }
+    order.clear();
+    order.reserve(keys.size());
+    if (prefixOf.size() < keys.size()) {
+        // Too many kinds of thing to rank them in the table: sorted by all four words.
+        thread_local std::vector<SortKey> sorted;
+        sorted.assign(keys.begin(), keys.end());
+        std::ranges::sort(sorted);
+        for (const SortKey& key : sorted) order.push_back(static_cast<uint32_t>(key.words[3]));
+        return;
+    }
+    thread_local std::vector<uint32_t> byPrefix, rank;
+    byPrefix.resize(prefixes.size());
+    for (uint32_t i = 0; i < byPrefix.size(); ++i) byPrefix[i] = i;
+    std::ranges::sort(byPrefix, {}, [](uint32_t i) { return prefixes[i]; });
+    rank.resize(prefixes.size());
+    for (uint32_t i = 0; i < byPrefix.size(); ++i) rank[byPrefix[i]] = i;
+    // Sorted stably by the rank and then the depth, from the lowest byte up, starting from the order of the index.
+    thread_local std::vector<uint64_t> major, spare;
+    thread_local std::vector<uint32_t> other;
+    major.clear();
+    for (size_t i = 0; i < keys.size(); ++i)
+        major.push_back(static_cast<uint64_t>(rank[prefixOf[i]]) << 32 | keys[i].words[3] >> 32);
+    for (uint32_t i = 0; i < keys.size(); ++i) order.push_back(i);
+    spare.resize(major.size());
+    other.resize(major.size());
+    const int bits = 32 + std::bit_width(prefixes.size());
+    for (int shift = 0; shift < bits; shift += 8) {
+        std::array<uint32_t, 257> counts{};
+        for (const uint64_t value : major) ++counts[(value >> shift & 0xff) + 1];
+        // A byte that all share moves nothing.
+        if (std::ranges::find(counts, static_cast<uint32_t>(major.size())) != counts.end()) continue;
+        for (size_t digit = 1; digit < counts.size(); ++digit) counts[digit] += counts[digit - 1];
+        for (size_t i = 0; i < major.size(); ++i) {
+            const uint32_t at = counts[major[i] >> shift & 0xff]++;
+            spare[at] = major[i];
+            other[at] = order[i];
+        }
+        std::swap(major, spare);
+        std::swap(order, other);
+    }
+}
+
 /// Among the layers that cover the screen, a step of this many triangles or more takes this thread long enough to set
 /// up that what came before it is handed to the renderer first, to be painted meanwhile.
 constexpr long kHandOverTriangles = 2'000;
@@ -371,18 +445,18 @@ void DrawQueue::Sort(bool sharedFirst) {
             keys.push_back(KeyOf(1, item.order, material.queue, 0, uintptr_t{0}, -depth, index));
         }
     }
-    std::ranges::sort(keys);
-    const auto indexOf = [](const SortKey& key) { return static_cast<uint32_t>(key.words[3]); };
+    thread_local std::vector<uint32_t> order;
+    SortedOrder(keys, order);
     const auto inPlace = [&] {
-        for (uint32_t index = 0; index < keys.size(); ++index)
-            if (indexOf(keys[index]) != index) return false;
+        for (uint32_t index = 0; index < order.size(); ++index)
+            if (order[index] != index) return false;
         return true;
     };
     if (inPlace()) return;
     std::vector<Item> sorted;
     TakeSpare(sorted);
     sorted.reserve(m_Items.size());
-    for (const SortKey& key : keys) sorted.push_back(std::move(m_Items[indexOf(key)]));
+    for (const uint32_t index : order) sorted.push_back(std::move(m_Items[index]));
     std::swap(m_Items, sorted);
     GiveSpare(sorted);
 }

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <ctime>
+#include <random>
 #include <set>
+#include <tuple>
 
 #include "harness/ExpectedError.h"
 #include "harness/Frames.h"
@@ -20,6 +23,7 @@
 #include "platform/render/MeshView.h"
 #include "platform/render/Pattern.h"
 #include "platform/render/Screen.h"
+#include "platform/render/effects/Billboard.h"
 #include "platform/render/effects/Bloom.h"
 #include "platform/render/effects/ColorGrading.h"
 #include "platform/render/effects/DepthOfField.h"
@@ -325,6 +329,56 @@ TEST_F(Pixels, CullsAndBatches) {
     Graphics::Capture();
     EXPECT_EQ(Graphics::LastFrame().triangles, 60);
     EXPECT_EQ(Graphics::LastFrame().drawCalls, 1);
+}
+
+// Opaque things are drawn grouped by material, from near to far within one, and in the order added at one depth, so of
+// squares that test no depth the last so drawn shows: as many materials as a frame holds or more than a queue ranks.
+TEST_F(Pixels, OpaqueThingsGoByMaterialThenFromNearToFarThenInTheOrderAdded) {
+    const Shader& shader = Shader::FromSource("vec4 Shade() { return vColor; }");
+    for (const int materials : {3, 40, 300}) {
+        SCOPED_TRACE(materials);
+        const Ref<Node> stage = Stage("");
+        std::vector<Ref<Material>> made;
+        for (int i = 0; i < materials; ++i) {
+            made.push_back(CreateAsset<Material>(shader, Blend::Opaque));
+            made.back()->depthTest = false;
+        }
+        struct Square {
+            std::tuple<const Material*, float, int> place;
+            int x, y, size;
+            Pixel color;
+        };
+        std::vector<Square> squares;
+        std::mt19937 dice(5);
+        for (int added = 0; added < 900; ++added) {
+            const int size = 3 + static_cast<int>(dice() % 16), x = static_cast<int>(dice() % (100 - size)) - 50,
+                      y = static_cast<int>(dice() % (100 - size)) - 50;
+            // A few depths beyond the near plane, so that many stand at one.
+            const float depth = 10 + static_cast<float>(dice() % 6) * 7;
+            const Ref<Billboard> square = Node::Create("Square", stage)->AddComponent<Billboard>();
+            square->GetNode()->SetLocalPosition({x + size / 2.0f, y + size / 2.0f, depth - 100});
+            square->size = Vec2::One() * static_cast<float>(size);
+            square->color = Color(static_cast<float>(added % 256) / 255, static_cast<float>(added / 256) / 255, 0.5f);
+            const Ref<Material>& material = made.at(dice() % made.size());
+            square->SetMaterial(material);
+            squares.push_back({{material.Get(), depth, added}, x, y, size, Pixel::From(square->color)});
+        }
+        std::ranges::sort(squares, {}, &Square::place);
+        Image expected(100, 100);
+        for (Pixel& pixel : expected.Pixels()) pixel = kBlack;
+        for (const Square& square : squares) {
+            for (int y = square.y; y < square.y + square.size; ++y) {
+                for (int x = square.x; x < square.x + square.size; ++x) expected.At(50 + x, 49 - y) = square.color;
+            }
+        }
+        const Image drawn = Graphics::Capture();
+        int differing = 0;
+        for (int y = 0; y < 100; ++y) {
+            for (int x = 0; x < 100; ++x) differing += !(drawn.At(x, y) == expected.At(x, y));
+        }
+        EXPECT_EQ(differing, 0);
+        stage->DestroyNow();
+    }
 }
 
 TEST_F(Pixels, AModelSmallOnScreenIsDrawnAsItsFarModel) {
