@@ -36,6 +36,14 @@ std::vector<Vec3> Eyes() {
     return eyes;
 }
 
+int Differing(const Image& a, const Image& b) {
+    int differing = 0;
+    for (int y = 0; y < a.Height(); ++y) {
+        for (int x = 0; x < a.Width(); ++x) differing += !(a.At(x, y) == b.At(x, y));
+    }
+    return differing;
+}
+
 /// The frame drawn from `eye`, and its triangles, with or without the facing sets.
 std::pair<Image, int> DrawnFrom(const Ref<Camera>& camera, Vec3 eye, bool sets) {
     FacingSets::Enabled() = sets;
@@ -114,8 +122,82 @@ TEST(FacingSets, FollowTheirModelWhenItOrItsParentMovesOrTurns) {
     Graphics::Quality() = {};
 }
 
+// The sets' own corners grow into new storage as eyes come into new cells, and every context then reads the new.
+TEST(FacingSets, DrawOnSeveralContextsAsOnOneWhileTheirCornersGrow) {
+    Screen::SetSize(480, 320);
+    Graphics::Start();
+    std::string fleet = R"(<Node><Camera name="Camera" fieldOfView="50" clear="color" background="000000"/>)";
+    for (int i = 0; i < 60; ++i) {
+        fleet += fmt::format(R"(<Model source="Models/Ships/Frigate" position="{} 0 {}" rotation="0 {} 0"/>)",
+                             i % 10 * 7 - 32, i / 10 * 6 - 15, i * 37);
+    }
+    const Ref<Node> stage = Templates::Build({"Fleet.xml", fleet + "</Node>"})->Clone();
+    const Ref<Node> eye = stage->Child("Camera");
+    const FacingSets::Totals before = FacingSets::Alive();
+    for (int step = 0; step < 6; ++step) {
+        SCOPED_TRACE(step);
+        eye->SetPosition(Quat::Euler({0, 61.0f * static_cast<float>(step), 0}) * Vec3(0, 30 + 8.0f * step, -60));
+        eye->LookAt({});
+        std::array<Image, 2> drawn;
+        for (const int contexts : {4, 1}) {
+            Graphics::Quality() = {
+                .smoothEdges = false, .imageEffects = false, .drawingContexts = contexts, .bandedTriangles = 0};
+            drawn.at(contexts == 1) = Graphics::Capture();
+        }
+        EXPECT_EQ(Differing(drawn[0], drawn[1]), 0);
+    }
+    EXPECT_GT(FacingSets::Alive().cornerBytes, before.cornerBytes);
+    stage->DestroyNow();
+    Graphics::Quality() = {};
+}
+
 bool operator==(const FacingSets::Totals& a, const FacingSets::Totals& b) {
-    return a.meshes == b.meshes && a.sets == b.sets && a.bytes == b.bytes;
+    return a.meshes == b.meshes && a.sets == b.sets && a.bytes == b.bytes && a.cornerBytes == b.cornerBytes;
+}
+
+// Each set draws from corners of its own, which move up when the sets made before them go, and which it goes without
+// once their budget is spent: either way it draws what the whole mesh does.
+TEST(FacingSets, DrawFromCornersOfTheirOwnAsFromTheWholeMeshWhenOthersGoAndPastTheirBudget) {
+    Screen::SetSize(240, 160);
+    Graphics::Quality().smoothEdges = false;
+    // None of them spins, so an eye that stays makes no more sets.
+    const Ref<Node> stage = Templates::Build({"Test.xml", R"(<Node><Camera name="Camera" fieldOfView="40"
+        clear="color" background="000000"/>
+      <Model source="Models/Galaxy/Field" position="-9 0 -6" rotation="0 30 0"/>
+      <Model source="Models/Galaxy/GasCloud" position="0 0 -7"/>
+      <Model source="Models/Ships/Frigate" position="8 1 -5" rotation="10 -50 8"/></Node>)"})
+                                ->Clone();
+    const Ref<Camera> camera = stage->Child<Camera>("Camera");
+    const Vec3 gone(0, 150, -380), kept(300, 120, 240), late(-250, -90, 300);
+    // The sets of models that earlier tests of this process left age out first.
+    RunSeconds(11);
+    const FacingSets::Totals before = FacingSets::Alive();
+    DrawnFrom(camera, gone, true);
+    DrawnFrom(camera, kept, true);
+    const FacingSets::Totals made = FacingSets::Alive();
+    EXPECT_GT(made.cornerBytes, before.cornerBytes);
+    for (int second = 0; second < 12; ++second) {
+        RunSeconds(1);
+        DrawnFrom(camera, kept, true);
+    }
+    EXPECT_LT(FacingSets::Alive().cornerBytes, made.cornerBytes) << "the corners of the sets that went are given back";
+    EXPECT_GT(FacingSets::Alive().cornerBytes, before.cornerBytes);
+    const auto [whole, wholeTriangles] = DrawnFrom(camera, kept, false);
+    const auto [part, partTriangles] = DrawnFrom(camera, kept, true);
+    EXPECT_EQ(Differing(whole, part), 0);
+    EXPECT_LT(partTriangles, wholeTriangles);
+
+    const size_t most = FacingSets::MostCornerBytes();
+    FacingSets::MostCornerBytes() = FacingSets::Alive().cornerBytes;
+    const auto [lateWhole, lateWholeTriangles] = DrawnFrom(camera, late, false);
+    const size_t corners = FacingSets::Alive().cornerBytes;
+    const auto [latePart, latePartTriangles] = DrawnFrom(camera, late, true);
+    EXPECT_EQ(FacingSets::Alive().cornerBytes, corners) << "no room for more corners";
+    EXPECT_EQ(Differing(lateWhole, latePart), 0);
+    EXPECT_LT(latePartTriangles, lateWholeTriangles);
+    FacingSets::MostCornerBytes() = most;
+    stage->DestroyNow();
+    Graphics::Quality() = {};
 }
 
 /// Looks at every solid piece of a model from each of the eyes, as a draw does; gives how many of the looks were

@@ -83,6 +83,26 @@ void Buffer::Upload(std::span<const Vertex> vertices, std::span<const uint32_t> 
     SendIndices(m_Indices, indices);
 }
 
+void Buffer::UploadVertices(std::span<const Vertex> vertices, size_t room) {
+    const FrameTally::Scope timed("gpu: vertices sent, new size");
+    FrameTally::Count("gpu: kB sent", static_cast<double>(vertices.size_bytes()) / 1024);
+    m_VertexBytes = std::max(room, vertices.size()) * sizeof(Vertex);
+    ++m_Storage;
+    glBindVertexArray(m_Layouts[0]);
+    glBindBuffer(GL_ARRAY_BUFFER, m_Vertices);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(m_VertexBytes), nullptr, GL_DYNAMIC_DRAW);
+    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(vertices.size_bytes()), vertices.data());
+}
+
+void Buffer::WriteVertices(size_t first, std::span<const Vertex> vertices) {
+    const FrameTally::Scope timed("gpu: vertices written");
+    FrameTally::Count("gpu: kB sent", static_cast<double>(vertices.size_bytes()) / 1024);
+    glBindVertexArray(m_Layouts[0]);
+    glBindBuffer(GL_ARRAY_BUFFER, m_Vertices);
+    glBufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>(first * sizeof(Vertex)),
+                    static_cast<GLsizeiptr>(vertices.size_bytes()), vertices.data());
+}
+
 void Buffer::UploadIndices(std::span<const uint32_t> indices, size_t room) {
     const FrameTally::Scope timed("gpu: indices sent");
     FrameTally::Count("gpu: kB sent", static_cast<double>(indices.size_bytes()) / 1024);
@@ -115,10 +135,14 @@ void Buffer::UploadQuads(std::span<const Vertex2D> vertices) {
 }
 
 unsigned Buffer::Layout() const {
-    unsigned& layout = m_Layouts.at(Context::Index());
-    if (layout) return layout;
-    // A worker's: the same buffers, described as the first context's layout describes them.
+    const int context = Context::Index();
+    unsigned& layout = m_Layouts.at(context);
+    if (layout && (context == 0 || m_Described[context] == m_Storage)) return layout;
+    // A worker's: the same buffers, described as the first context's layout describes them. One described before the
+    // vertices had new storage is made anew: described again, it would go on reading the old storage.
+    if (layout) glDeleteVertexArrays(1, &layout);
     glGenVertexArrays(1, &layout);
+    m_Described[context] = m_Storage;
     glBindVertexArray(layout);
     glBindBuffer(GL_ARRAY_BUFFER, m_Vertices);
     m_Quads ? DescribeQuads() : DescribeModel();
@@ -126,10 +150,15 @@ unsigned Buffer::Layout() const {
     return layout;
 }
 
-void Buffer::Draw(int firstIndex, int indexCount) const {
+void Buffer::Draw(int firstIndex, int indexCount, int firstCorner, int cornerCount) const {
     glBindVertexArray(Layout());
-    glDrawElements(GL_TRIANGLES, indexCount, GL_UNSIGNED_INT,
-                   reinterpret_cast<const void*>(firstIndex * sizeof(uint32_t)));
+    const auto* first = reinterpret_cast<const void*>(firstIndex * sizeof(uint32_t));
+    if (cornerCount > 0) {
+        glDrawRangeElements(GL_TRIANGLES, static_cast<GLuint>(firstCorner),
+                            static_cast<GLuint>(firstCorner + cornerCount - 1), indexCount, GL_UNSIGNED_INT, first);
+        return;
+    }
+    glDrawElements(GL_TRIANGLES, indexCount, GL_UNSIGNED_INT, first);
 }
 
 }  // namespace engine::gpu

@@ -18,6 +18,10 @@ public:
     Buffer& operator=(const Buffer&) = delete;
 
     void Upload(std::span<const Vertex> vertices, std::span<const uint32_t> indices);
+    /// Replaces the vertices only, in new storage with room for `room` of them, as UploadIndices does the indices.
+    void UploadVertices(std::span<const Vertex> vertices, size_t room);
+    /// Writes vertices from the `first` on, within the room that UploadVertices made.
+    void WriteVertices(size_t first, std::span<const Vertex> vertices);
     /// Replaces the indices only, in new storage with room for `room` of them. The software renderer waits for every
     /// draw that uses a buffer before it takes new contents of the same size, and copying unchanged vertices is waste.
     void UploadIndices(std::span<const uint32_t> indices, size_t room);
@@ -25,7 +29,9 @@ public:
     void WriteIndices(size_t first, std::span<const uint32_t> indices);
     /// Each four vertices become six indices.
     void UploadQuads(std::span<const Vertex2D> vertices);
-    void Draw(int firstIndex, int indexCount) const;
+    /// Draws `indexCount` indices from `firstIndex` on; where `cornerCount` is given, they name only corners from
+    /// `firstCorner` on, and the renderer works those out in one run rather than looking each index up.
+    void Draw(int firstIndex, int indexCount, int firstCorner = 0, int cornerCount = 0) const;
 
 private:
     /// The layout in the current context, made on first use in a worker's.
@@ -33,6 +39,10 @@ private:
 
     /// One for each context; the first context's is made with the buffer.
     mutable std::array<unsigned, Context::kMostContexts> m_Layouts{};
+    /// The vertices' storage, counted up each time UploadVertices replaces it, and the storage that each context's
+    /// layout was made for: a worker's layout goes on reading the storage it was made for, however described again.
+    unsigned m_Storage = 0;
+    mutable std::array<unsigned, Context::kMostContexts> m_Described{};
     bool m_Quads = false;
     unsigned m_Vertices = 0;
     unsigned m_Indices = 0;

@@ -135,7 +135,8 @@ void ModelView::Submit(DrawQueue& queue) {
                 if (!eye) eye = EyeInside(view);
                 seen = piece.facing->SeenByLocal(*eye, view.orthographic);
             }
-            queue.AddTriangles(*seen->buffer, seen->firstIndex, seen->indexCount, material, transform, color);
+            queue.AddTriangles(*seen->buffer, seen->firstIndex, seen->indexCount, material, transform, color,
+                               seen->firstCorner, seen->cornerCount);
         }
         if (lights) SubmitLights(queue, piece, transform);
     }
