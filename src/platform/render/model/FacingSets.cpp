@@ -141,8 +141,11 @@ FacingSets::Totals FacingSets::Alive() {
 }
 
 size_t& FacingSets::MostCornerBytes() {
-    static size_t most =
-        std::getenv("W1_CORNER_MB") ? static_cast<size_t>(std::atoi(std::getenv("W1_CORNER_MB"))) << 20 : 24u << 20;
+    // FARHOLD_SET_CORNERS_MB gives another budget (0: every set draws from the mesh's own corners), to compare.
+    static size_t most = [] {
+        const char* given = std::getenv("FARHOLD_SET_CORNERS_MB");
+        return given ? static_cast<size_t>(std::max(0, std::atoi(given))) << 20 : size_t{24} << 20;
+    }();
     return most;
 }
 
