@@ -6,6 +6,8 @@
 
 #include "client/captains/recruit/UI_SV_CrestLottery.h"
 #include "client/captains/recruit/UI_SV_CrestLottery_MainPage.h"
+#include "client/core_bridge/SysPlugin.h"
+#include "client/core_bridge/facades/economy/SyspluginQuest.h"
 #include "client/core_bridge/facades/home/SysPluginHome.h"
 #include "client/fleet/factory/Factory_Ship_New_Page_Ship_Main.h"
 #include "client/fleet/factory/Factory_Ship_New_Panel_Static.h"
@@ -971,15 +973,18 @@ void UI_MaskWindow::ShowMask27To29_Step1() {
 }
 
 Task MaskSteps::ShowAgainWithoutReward(Ref<UI_TutorialFlow_Main> overlay) {
-    // The claim's answer comes in a later frame, and its reward shows at once.
+    // The claim's reward shows as its answer comes, which may be seconds late.
     constexpr double kAnswerSeconds = 1, kLookAgain = 0.25;
     const auto rewardShows = [] {
         const Ref<PopWindowManager> host = PopWindowManager::instance;
         return host && host->ui_GetReward && host->ui_GetReward->GetNode()->IsActiveInHierarchy();
     };
+    const auto awaited = [] {
+        return TimeoutManager::Instance().IsTimeoutActing() ||
+               (SysPlugin::instance && SysPlugin::instance->Quest && SysPlugin::instance->Quest->AwaitsClaim());
+    };
     co_await Wait::Seconds(kAnswerSeconds);
-    while (overlay && overlay->m_IsInStep27To29 && (rewardShows() || TimeoutManager::Instance().IsTimeoutActing()))
-        co_await Wait::Seconds(kLookAgain);
+    while (overlay && overlay->m_IsInStep27To29 && (rewardShows() || awaited())) co_await Wait::Seconds(kLookAgain);
     if (!overlay || !overlay->m_IsInStep27To29) co_return;
     engine::Log::Info("[Tutorial] the claim brought no reward; the overlay shows again");
     overlay->ShowMask27To29_Step2();

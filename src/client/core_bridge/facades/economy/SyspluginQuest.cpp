@@ -20,6 +20,7 @@
 #include "client/ui/foundation/text/Format.h"
 #include "core_api/enums/QuestType.h"
 #include "platform/base/Format.h"
+#include "platform/scene/Time.h"
 
 REGISTER_FACADE(SyspluginQuest, Quest);
 
@@ -148,7 +149,14 @@ std::vector<int> SyspluginQuest::GetBubble_NewHistory() {
 bool SyspluginQuest::QuestReward(int questID, RewardCallback callback) {
     m_CurCompleteQuestIDList.push_back(questID);
     _OnQuestReward = std::move(callback);
-    return core_api::GamePlayer_QuestReward(questID, CoreCallback<&QuestRewardCallback>);
+    const bool asked = core_api::GamePlayer_QuestReward(questID, CoreCallback<&QuestRewardCallback>);
+    if (asked) m_ClaimAskedAt = Time::UnscaledNow();
+    return asked;
+}
+
+bool SyspluginQuest::AwaitsClaim() const {
+    constexpr double kLongestAnswer = 15;
+    return m_ClaimAskedAt >= 0 && Time::UnscaledNow() - m_ClaimAskedAt < kLongestAnswer;
 }
 
 bool SyspluginQuest::QuestAllReward(int questType, RewardCallback callback) {
@@ -157,6 +165,7 @@ bool SyspluginQuest::QuestAllReward(int questType, RewardCallback callback) {
 }
 
 void SyspluginQuest::QuestRewardCallback(int id, std::span<const int> gained) {
+    Facade().m_ClaimAskedAt = -1;
     Facade().HandOver(Facade()._OnQuestReward, id, gained);
 }
 

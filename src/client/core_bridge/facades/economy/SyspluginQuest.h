@@ -66,6 +66,9 @@ public:
     // Requests
     bool QuestReward(int questID, RewardCallback callback);
     bool QuestAllReward(int questType, RewardCallback callback);
+    /// Whether the last quest claimed with `QuestReward` awaits the core's answer, which may come seconds late. A lost
+    /// connection loses the answer too: after a while it is no longer awaited.
+    bool AwaitsClaim() const;
     /// The usual callbacks of the two requests above: they report the quests and show what was gained.
     void OnRespQuestReward(int id, std::span<const int> gained);
     void OnRespQuestAllReward(int id, std::span<const int> gained);
@@ -134,6 +137,8 @@ private:
     Event<> DailyResetCB;
     Event<> _OnMissionStateChange;
     RewardCallback _OnQuestReward;
+    /// When the last quest was claimed, in real seconds of the run; negative once answered.
+    double m_ClaimAskedAt = -1;
     RewardCallback _OnQuestAllReward;
     Action<int, uint32_t> _OnNewChallengeReset;
     Action<int> _OnRespTakeBubble;
