@@ -280,7 +280,8 @@ void TutorialFlowMgr::LoadTutorialScene(int _tempID, bool bIsLogin) {
     if (!tutorialFlowMain) return LoadOverlay(_tempID, bIsLogin);
     if (_tempID <= 0) return;
     if (bIsLogin) {
-        tutorialFlowMain->Start(ShowStepAfterLogin(_tempID));
+        // Not on the overlay, which a step that cannot show has hidden until it is tried again.
+        LinkSystem::LinkSystemCoroutine(ShowStepAfterLogin(_tempID, currID, ++m_LoginShows));
     } else {
         ShowStep(_tempID, false);
     }
@@ -319,9 +320,12 @@ void TutorialFlowMgr::OnOverlayLoaded(Ref<engine::Scene> scene, int stepID, bool
     CheckLogin(stepID, isLogin, stepID == kFirstStep ? -1 : 0);
 }
 
-Task TutorialFlowMgr::ShowStepAfterLogin(int stepID) {
+Task TutorialFlowMgr::ShowStepAfterLogin(int stepID, int shownAtLogin, int login) {
     co_await Wait::Seconds(IsPassOpeningCG() ? 4 : 2);
-    Instance().ShowStep(stepID, true);
+    TutorialFlowMgr& flow = Instance();
+    if (login != flow.m_LoginShows || flow.currID != shownAtLogin || !tutorialFlowMain) co_return;
+    if (!flow.IsInStartTutorial() && !flow.IsInTriggerTutorial()) co_return;
+    flow.ShowStep(stepID, true);
 }
 
 void TutorialFlowMgr::ShowStep(int stepID, bool isLogin) {

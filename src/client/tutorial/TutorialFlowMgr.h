@@ -124,13 +124,17 @@ private:
     void LoadOverlay(int stepID, bool isLogin);
     void OnOverlayLoaded(Ref<engine::Scene> scene, int stepID, bool isLogin);
     void ShowStep(int stepID, bool isLogin);
-    static Task ShowStepAfterLogin(int stepID);
+    /// Shows the step a moment after a sign-in, unless the player has gone on from the step shown at the sign-in, or
+    /// a later sign-in has come, meanwhile.
+    static Task ShowStepAfterLogin(int stepID, int shownAtLogin, int login);
 
     /// Reports the group of the step finished to the core, and keeps it until the core has it.
     static void ReportFinished(int step);
     void ReportUntaken();
 
     bool m_AskingServer = false;
+    /// How many sign-ins have shown their step again, so that only the latest does.
+    int m_LoginShows = 0;
     struct Report {
         int step = 0;
         int sent = 0;
