@@ -201,6 +201,8 @@ FIGURE_ONCE(GalaxyLogic, "galaxy.logic_ms", 2000) {
 /// Whole frames of the panned map at a zoom level, with what it holds: `PREFIX.frame_ms` and its kin.
 void GalaxyFrames(benchmark::State& state, const std::string& prefix, int zoom) {
     Driver driver;
+    // As in the game, the drawing context is there before the map opens, so that what the opening sends is sent then.
+    engine::Graphics::Start();
     const Ref<GalaxyMain> galaxy = ShowCrowdedMap(driver, zoom);
     state.counters[prefix + ".objects"] = galaxy->GetMapObjectCount();
     state.counters[prefix + ".marches"] = galaxy->GetMarchObjectCount();

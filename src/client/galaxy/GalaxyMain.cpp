@@ -89,6 +89,8 @@ Task GalaxyMain::IMainInit() {
 
     m_AfterInitTask = Start(IAfterInit());
     co_await m_AfterInitTask;
+    // The guilds' flags are drawn from one big page; sent while the map opens, so that no frame of play waits for it.
+    ui::SendAtlasPagesNow(kGuildFlagAtlas);
     m_IsInit = true;
 }
 

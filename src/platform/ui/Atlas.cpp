@@ -71,13 +71,34 @@ Ref<engine::Texture> AtlasPage::GetTexture() {
     return m_Texture;
 }
 
-void DecodeAtlasPagesAhead(std::string_view path) {
+namespace {
+
+/// The texture paths of the atlas's pages, read from its file alone; none, logged, when there is no such atlas.
+std::vector<std::string> PagePaths(std::string_view path) {
     const std::optional<std::string> xml = engine::ReadAssetFile(std::string(path) + ".atlas");
-    if (!xml) return engine::Log::Error("There is no atlas {}", path);
+    if (!xml) {
+        engine::Log::Error("There is no atlas {}", path);
+        return {};
+    }
     std::vector<std::string> pages;
     for (const engine::XmlElement& page : engine::ParseXml(*xml, path).children)
         pages.emplace_back(page.Attribute("texture"));
-    engine::PreloadAssetsInBackground(pages);
+    return pages;
+}
+
+}  // namespace
+
+void DecodeAtlasPagesAhead(std::string_view path) {
+    const std::vector<std::string> pages = PagePaths(path);
+    if (!pages.empty()) engine::PreloadAssetsInBackground(pages);
+}
+
+void SendAtlasPagesNow(std::string_view path) {
+    const std::vector<std::string> pages = PagePaths(path);
+    engine::PreloadAssets(pages);
+    for (const std::string& page : pages) {
+        if (const Ref<engine::Texture> texture = engine::LoadAsset<engine::Texture>(page)) texture->SendNow();
+    }
 }
 
 Ref<Atlas> Atlas::Parse(std::string_view xml, std::string_view fileName) {

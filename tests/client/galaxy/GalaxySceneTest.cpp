@@ -21,7 +21,10 @@
 #include "client/startup/flow/Scenes.h"
 #include "core_api/enums/ObjectType.h"
 #include "driver/Driver.h"
+#include "platform/assets/Resources.h"
 #include "platform/render/Camera.h"
+#include "platform/render/Graphics.h"
+#include "platform/render/Texture.h"
 #include "platform/scene/Scene.h"
 
 namespace {
@@ -99,6 +102,20 @@ std::vector<int64_t> FieldViews(GalaxyMapObjectCreater& creator) {
         if (view && view->BuildingData() && view->BuildingData()->type != ObjectType::STAR_CICLE) keys.push_back(key);
     }
     return keys;
+}
+
+// The guilds' flags come from one big page, which the map sends as it opens rather than in the frame that first shows a
+// flag.
+TEST(GalaxyOpening, SendsTheGuildFlagsPageBeforeItsFramesOfPlay) {
+    Driver driver;
+    driver.Play("until HeliumPlant\n wait 2");
+    engine::Graphics::Start();
+    const Ref<engine::Texture> flags = engine::LoadAsset<engine::Texture>("Atlases/Guild_0");
+    ASSERT_TRUE(flags);
+    EXPECT_EQ(flags->Sends(), 0);
+    MainUIMgr::instance->BtnClick_Galaxy(nullptr);
+    driver.WaitFor("the galaxy map", [] { return GalaxyMain::instance && GalaxyMain::instance->IsInit(); });
+    EXPECT_EQ(flags->Sends(), 1);
 }
 
 TEST_F(GalaxyScene, AViewGoesOnceTheLoadRangeLeavesItByAMoveOfTheViewOrOfItsOwnRecord) {
