@@ -60,11 +60,16 @@ vec4 Shade() {
 /// The depth buffer holds a + b / distance, and the quad's own depth there is that of the middle, so a pixel's is
 /// a + (the quad's - a) / (1 + its offset times the share): a few steps at each pixel, which the renderer pays for
 /// at every pixel of every quad, since a depth written by the shader is tested only after it.
+///
+/// The page is read at full precision: at a sampler's own low precision the compiler works the read in half floats,
+/// which the software renderer turns to and from full floats lane by lane, a fifth of the quads' cost where the
+/// discard and the depth hang on it.
 constexpr std::string_view kShow = R"(
+uniform highp sampler2D _Pictures;
 uniform vec4 _DepthMap;
 uniform vec4 _Sheet;
 vec4 Shade() {
-    vec4 picture = texture(_MainTex, vUv * _Sheet.xy);
+    vec4 picture = texture(_Pictures, vUv * _Sheet.xy);
     if (picture.a == 0.0) discard;
     float share = (vColor.r * 65280.0 + vColor.g * 255.0) * _DepthMap.y;
     float offset = picture.a * (255.0 / 127.0) - (128.0 / 127.0);
@@ -174,10 +179,10 @@ struct ModelPictures::Page {
         texture->SetSampling({.smooth = false});
         material.twoSided = true;
         material.SetName("kept models");
-        material.SetTexture("_MainTex", texture.get());
+        material.SetTexture("_Pictures", texture.get());
         material.SetVector("_Sheet", {1.0f / kPageSize, 1.0f / kPageSize, 0, 0});
     }
-    ~Page() { material.SetTexture("_MainTex", nullptr); }
+    ~Page() { material.SetTexture("_Pictures", nullptr); }
     Page(const Page&) = delete;
     Page& operator=(const Page&) = delete;
 
