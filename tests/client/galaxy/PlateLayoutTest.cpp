@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <numeric>
+#include <utility>
 #include <vector>
 
 #include "client/galaxy/plates/GalaxyPlateLayout.h"
@@ -50,29 +53,79 @@ TEST(GalaxyPlateLayout, AHiddenPlateTakesNoRoomAndASelectedOneAlwaysShows) {
         << "the selected march keeps its plate and buttons wherever it is";
 }
 
-TEST(GalaxyPlateLayout, FromFrameToFrameTheChoiceIsTheOneAFirstLookMakes) {
-    // Plates that drift a little each frame, and now and then all change their weights; each frame's choice, made
-    // after the last frame's, against one made afresh (a plate more, parked far away, which shows nowhere).
+TEST(GalaxyPlateLayout, FromFrameToFrameTheOrderAndChoiceAreThoseAFirstLookMakes) {
+    // Plates that drift a little each frame, some going and others coming, now and then all changing their weights,
+    // many tied in weight and distance; each frame sorted from the last frame's order carried over, against a sort
+    // made afresh and the choice a first look makes.
     engine::Random dice(11);
-    std::vector<Place> plates;
-    for (int i = 0; i < 300; ++i) {
-        plates.push_back({{dice.Range(0.0f, 1100.0f), dice.Range(0.0f, 620.0f), 90, 24},
-                          dice.Range(1, 6),
-                          dice.Range(0.0f, 600.0f)});
-    }
-    for (int frame = 0; frame < 40; ++frame) {
-        Layout::ChooseShown(plates, {}, kScreen);
-        for (Place& plate : plates) {
-            plate.rect.x += dice.Range(-3.0f, 3.0f);
-            plate.fromMiddle += dice.Range(-4.0f, 4.0f);
-            if (frame % 10 == 9) plate.rank = dice.Range(1, 6);
+    struct Tracked {
+        int id;
+        Place place;
+    };
+    int nextId = 0;
+    const auto newPlate = [&] {
+        return Tracked{nextId++,
+                       {{dice.Range(0.0f, 1100.0f), dice.Range(0.0f, 620.0f), 90, 24},
+                        dice.Range(1, 4),
+                        static_cast<float>(dice.Range(0, 20))}};
+    };
+    std::vector<Tracked> plates;
+    for (int i = 0; i < 300; ++i) plates.push_back(newPlate());
+    std::vector<int> lastOrder;
+    std::vector<size_t> kept, order;
+    std::vector<bool> shown;
+    for (int frame = 0; frame < 60; ++frame) {
+        for (Tracked& plate : plates) {
+            plate.place.rect.x += dice.Range(-3.0f, 3.0f);
+            if (dice.Range(0, 3) == 0) plate.place.fromMiddle += static_cast<float>(dice.Range(-1, 2));
+            if (frame % 10 == 9) plate.place.rank = dice.Range(1, 4);
         }
-        const std::vector<bool> shown = Layout::ChooseShown(plates, {}, kScreen);
-        std::vector<Place> withOneMore = plates;
-        withOneMore.push_back({{100000, 100000, 90, 24}, Layout::Other, 100000});
-        std::vector<bool> fresh = Layout::ChooseShown(withOneMore, {}, kScreen);
-        fresh.pop_back();
-        ASSERT_EQ(shown, fresh) << "frame " << frame;
+        // A few go from anywhere in the list, and a few come anywhere in it.
+        for (int gone = dice.Range(0, 7); gone > 0 && !plates.empty(); --gone)
+            plates.erase(plates.begin() + dice.Range(0, static_cast<int>(plates.size())));
+        for (int come = dice.Range(0, 7); come > 0; --come)
+            plates.insert(plates.begin() + dice.Range(0, static_cast<int>(plates.size()) + 1), newPlate());
+        std::vector<Place> places;
+        for (const Tracked& plate : plates) places.push_back(plate.place);
+
+        kept.clear();
+        for (const int id : lastOrder) {
+            const auto found = std::ranges::find(plates, id, &Tracked::id);
+            kept.push_back(static_cast<size_t>(found - plates.begin()));
+        }
+        Layout::CarryOrder(kept, plates.size(), order);
+        Layout::ChooseShown(places, {}, kScreen, order, shown);
+
+        std::vector<size_t> sorted(plates.size());
+        std::iota(sorted.begin(), sorted.end(), 0);
+        std::ranges::stable_sort(sorted, [&places](size_t a, size_t b) {
+            return std::pair(places[a].rank, places[a].fromMiddle) < std::pair(places[b].rank, places[b].fromMiddle);
+        });
+        ASSERT_EQ(order, sorted) << "frame " << frame;
+        ASSERT_EQ(shown, Layout::ChooseShown(places, {}, kScreen)) << "frame " << frame;
+        lastOrder.clear();
+        for (const size_t index : order) lastOrder.push_back(plates[index].id);
+    }
+}
+
+TEST(GalaxyPlateLayout, TheLastOrderCarriedOverKeepsThoseThatStayedAndAddsThoseThatCame) {
+    const struct {
+        const char* what;
+        std::vector<size_t> kept;
+        size_t count;
+        std::vector<size_t> order;
+    } cases[] = {
+        {"the same plates", {2, 0, 1}, 3, {2, 0, 1}},
+        {"one went", {2, 5, 0, 1}, 3, {2, 0, 1}},
+        {"two came", {1, 0}, 4, {1, 0, 2, 3}},
+        {"one went and one came where it stood", {3, 1, 0}, 3, {1, 0, 2}},
+        {"none left", {}, 2, {0, 1}},
+        {"a place named twice counts once", {1, 1, 0}, 2, {1, 0}},
+    };
+    std::vector<size_t> order{7, 7, 7};
+    for (const auto& c : cases) {
+        Layout::CarryOrder(c.kept, c.count, order);
+        EXPECT_EQ(order, c.order) << c.what;
     }
 }
 

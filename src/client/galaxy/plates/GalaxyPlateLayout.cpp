@@ -209,15 +209,30 @@ bool SortedByInsertion(std::vector<size_t>& items, const Before& before, size_t 
 
 std::vector<bool> GalaxyPlateLayout::ChooseShown(std::span<const Place> plates, std::span<const Rect> interface,
                                                  Rect screen) {
+    std::vector<size_t> order(plates.size());
+    std::iota(order.begin(), order.end(), 0);
     std::vector<bool> shown;
-    ChooseShown(plates, interface, screen, shown);
+    ChooseShown(plates, interface, screen, order, shown);
     return shown;
 }
 
+void GalaxyPlateLayout::CarryOrder(std::span<const size_t> kept, size_t count, std::vector<size_t>& order) {
+    thread_local std::vector<bool> named;
+    named.assign(count, false);
+    order.clear();
+    for (const size_t place : kept) {
+        if (place >= count || named[place]) continue;
+        named[place] = true;
+        order.push_back(place);
+    }
+    for (size_t place = 0; place < count; ++place) {
+        if (!named[place]) order.push_back(place);
+    }
+}
+
 void GalaxyPlateLayout::ChooseShown(std::span<const Place> plates, std::span<const Rect> interface, Rect screen,
-                                    std::vector<bool>& shown) {
+                                    std::vector<size_t>& order, std::vector<bool>& shown) {
     // Kept from frame to frame, so that a frame allocates nothing.
-    thread_local std::vector<size_t> order;
     thread_local TakenRoom taken;
     // Of equals, the one first in the list: an order with no ties, so that every sort gives the same.
     const auto before = [&plates](size_t a, size_t b) {
@@ -226,14 +241,8 @@ void GalaxyPlateLayout::ChooseShown(std::span<const Place> plates, std::span<con
         if (first.fromMiddle != second.fromMiddle) return first.fromMiddle < second.fromMiddle;
         return a < b;
     };
-    // The last order, while it names as many plates, is nearly this one as the map pans: sorted again from it by
-    // insertion, which costs little while few plates change places; past a few moves a plate, the whole sort.
-    const bool again = order.size() == plates.size();
-    if (!again) {
-        order.resize(plates.size());
-        std::iota(order.begin(), order.end(), 0);
-    }
-    if (!again || !SortedByInsertion(order, before, kInsertionMoves * order.size())) std::ranges::sort(order, before);
+    // Sorted by insertion, which costs little while few plates change places; past a few moves a plate, whole.
+    if (!SortedByInsertion(order, before, kInsertionMoves * order.size())) std::ranges::sort(order, before);
     const auto inside = [&screen](Rect rect) { return rect.Intersection(screen) == rect; };
     shown.assign(plates.size(), false);
     taken.Clear(screen);
@@ -280,6 +289,7 @@ void GalaxyPlateLayout::Forget() {
     });
     for (std::vector<Measured*>& slots : m_Slots) slots.clear();
     for (std::vector<SlotNode>& nodes : m_SlotNodes) nodes.clear();
+    m_LastOrder.clear();
 }
 
 void GalaxyPlateLayout::Measure(Vec3 scale, Measured& measured) {
@@ -425,6 +435,8 @@ void GalaxyPlateLayout::Weigh(Measured& measured, const Weighing& weighing, std:
         Hide(measured.root, measured.anchor, measured);
         return;
     }
+    measured.place = plates.size();
+    measured.placedOn = m_Frame;
     plates.push_back(
         {measured.root, measured.anchor, &measured, {bounds, rank, (bounds.Center() - screen / 2).Length()}});
 }
@@ -550,7 +562,13 @@ void GalaxyPlateLayout::OnLateFrame() {
     m_Places.clear();
     for (const Plate& plate : m_Plates) m_Places.push_back(plate.place);
     const Tally timed("plates: chosen and faded");
-    ChooseShown(m_Places, m_Interface, {{}, engine::Screen::Size()}, m_Shown);
+    m_Kept.clear();
+    for (const Measured* measured : m_LastOrder)
+        m_Kept.push_back(measured->placedOn == m_Frame ? measured->place : m_Plates.size());
+    CarryOrder(m_Kept, m_Plates.size(), m_Order);
+    ChooseShown(m_Places, m_Interface, {{}, engine::Screen::Size()}, m_Order, m_Shown);
+    m_LastOrder.clear();
+    for (const size_t index : m_Order) m_LastOrder.push_back(m_Plates[index].measured);
     // A plate in the way goes at once; one whose place is clear again fades in.
     const float step = engine::Time::UnscaledDelta() / kFadeSeconds;
     for (size_t i = 0; i < m_Plates.size(); ++i) {

@@ -38,9 +38,15 @@ public:
     /// Which plates may show, in their order: those clear of the interface, inside `screen`, and not on top of a
     /// plate that ranks before them and shows.
     static std::vector<bool> ChooseShown(std::span<const Place> plates, std::span<const Rect> interface, Rect screen);
-    /// The same into `shown`, whose room it reuses.
+    /// The same into `shown`, whose room it reuses. `order` names each plate once, in the order to weigh them from:
+    /// the last frame's, which is nearly this one's as the map pans, costs little to sort again. It is left in the
+    /// order they were weighed, which does not hang on the order they came in.
     static void ChooseShown(std::span<const Place> plates, std::span<const Rect> interface, Rect screen,
-                            std::vector<bool>& shown);
+                            std::vector<size_t>& order, std::vector<bool>& shown);
+    /// The last frame's order for this frame's `count` plates: `kept` says, in the last frame's order, where each of
+    /// its plates stands now, or a place past the end for one that went; those that came since follow in their own
+    /// order.
+    static void CarryOrder(std::span<const size_t> kept, size_t count, std::vector<size_t>& order);
 
 private:
     struct Measured;
@@ -71,6 +77,9 @@ private:
         Maybe<int> rank;
         /// The frame on which it was last seen.
         uint64_t seenAt = 0;
+        /// Its place among the plates weighed on the frame `placedOn`.
+        size_t place = 0;
+        uint64_t placedOn = 0;
         /// Something in it has changed since it was last looked at through its node.
         bool changed = false;
         /// It has a root to weigh, as when it was last looked at through its node.
@@ -151,4 +160,8 @@ private:
     std::vector<Plate> m_Plates;
     std::vector<Place> m_Places;
     std::vector<bool> m_Shown;
+    /// The order the plates were weighed in, this frame's by their places and the last frame's by what they are.
+    std::vector<size_t> m_Order;
+    std::vector<Measured*> m_LastOrder;
+    std::vector<size_t> m_Kept;
 };
