@@ -56,8 +56,9 @@ public:
     void ForceUpdate(bool fights = true);
     /// Changes with every record set on any view, so that what depends on the records alone can be kept.
     static uint64_t RecordsVersion() { return s_RecordsVersion; }
-    /// Changes whenever any view gets a record, moves, or has its on-screen state set other than by ForceUpdate, so
-    /// that the culling may keep what it found while only the camera moves.
+    /// Changes whenever any view gets a record, moves with one, or has its on-screen state set other than by
+    /// ForceUpdate, so that the culling may keep what it found while only the camera moves. One without a record, as
+    /// the ground's tap target that follows the camera, is never stepped nor kept, so its moves leave it alone.
     static uint64_t CullVersion() { return s_CullVersion; }
     /// The step's own test: whether a view at this place, shown this far beyond the screen's edges, is on the screen.
     static bool ShownAt(Vec3 position, float margin);
@@ -129,7 +130,9 @@ public:
 private:
     static inline uint64_t s_RecordsVersion = 0;
     static inline uint64_t s_CullVersion = 0;
-    void OnMoved() override { ++s_CullVersion; }
+    void OnMoved() override {
+        if (m_BuildingData || m_PlayerData) ++s_CullVersion;
+    }
     Maybe<ObjectData> GetObjData() const;
     /// The attack and hit effects of the object's row, or nothing, which is logged.
     Maybe<NewEffect> GetBattleEffect() const;

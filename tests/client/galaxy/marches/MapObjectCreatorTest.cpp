@@ -180,4 +180,34 @@ TEST_F(MapObjectCreator, AGuildBookmarksHintStaysOnItsPlaceWhileTheMapPans) {
     }
 }
 
+TEST_F(MapObjectCreator, TheGroundFollowingThePanLeavesTheCullAloneAndTheViewsShownStayThoseOfAFullStep) {
+    const Ref<Node> ground = Node::FindInWorld("Galaxy_ground");
+    ASSERT_TRUE(ground);
+    const uint64_t before = GalaxyUnitBeh::CullVersion();
+    ground->SetPosition(ground->Position() + Vec3{50, 0, 50});
+    EXPECT_EQ(GalaxyUnitBeh::CullVersion(), before) << "the ground's tap target has no record";
+    Ref<GalaxyUnitBeh> view;
+    for (const auto& [key, each] : creator->GetMapObjectDict()) {
+        if (each && (each->BuildingData() || each->PlayerData())) view = each;
+    }
+    ASSERT_TRUE(view);
+    view->GetNode()->SetPosition(view->GetNode()->Position() + Vec3{0, 0, 0.5f});
+    EXPECT_NE(GalaxyUnitBeh::CullVersion(), before) << "a view with a record that moves";
+    // Across several of the ground's steps, what each view shows is what a full step finds.
+    const UserMapInfo home = *galaxy->currViewPos;
+    for (const int dx : {3, 9, 15, 21, 9}) {
+        galaxy->ChangeView(UserMapInfo{home.map_id, static_cast<int16_t>(home.map_x + dx), home.map_y}, false);
+        driver.Wait(1);
+        size_t stepped = 0;
+        for (const auto& [key, each] : creator->GetMapObjectDict()) {
+            if (!each || (!each->BuildingData() && !each->PlayerData())) continue;
+            ++stepped;
+            const bool shown = GalaxyUnitBeh::ShownAt(each->GetNode()->Position(), each->ScreenMargin());
+            EXPECT_EQ(each->IsShownInScreen(), shown) << dx << " " << key;
+            EXPECT_EQ(each->GetNode()->IsActive(), shown) << dx << " " << key;
+        }
+        EXPECT_GT(stepped, 0u) << dx;
+    }
+}
+
 }  // namespace
