@@ -122,8 +122,18 @@ TEST(FacingSets, FollowTheirModelWhenItOrItsParentMovesOrTurns) {
     Graphics::Quality() = {};
 }
 
+/// Gives the sets' own corners a budget while it lives, as FARHOLD_SET_CORNERS_MB does.
+struct CornerBudget {
+    size_t was = FacingSets::MostCornerBytes();
+    CornerBudget() { FacingSets::MostCornerBytes() = size_t{24} << 20; }
+    ~CornerBudget() { FacingSets::MostCornerBytes() = was; }
+    CornerBudget(const CornerBudget&) = delete;
+    CornerBudget& operator=(const CornerBudget&) = delete;
+};
+
 // The sets' own corners grow into new storage as eyes come into new cells, and every context then reads the new.
 TEST(FacingSets, DrawOnSeveralContextsAsOnOneWhileTheirCornersGrow) {
+    const CornerBudget budget;
     Screen::SetSize(480, 320);
     Graphics::Start();
     std::string fleet = R"(<Node><Camera name="Camera" fieldOfView="50" clear="color" background="000000"/>)";
@@ -158,6 +168,7 @@ bool operator==(const FacingSets::Totals& a, const FacingSets::Totals& b) {
 // Each set draws from corners of its own, which move up when the sets made before them go, and which it goes without
 // once their budget is spent: either way it draws what the whole mesh does.
 TEST(FacingSets, DrawFromCornersOfTheirOwnAsFromTheWholeMeshWhenOthersGoAndPastTheirBudget) {
+    const CornerBudget budget;
     Screen::SetSize(240, 160);
     Graphics::Quality().smoothEdges = false;
     // None of them spins, so an eye that stays makes no more sets.

@@ -141,10 +141,11 @@ FacingSets::Totals FacingSets::Alive() {
 }
 
 size_t& FacingSets::MostCornerBytes() {
-    // FARHOLD_SET_CORNERS_MB gives another budget (0: every set draws from the mesh's own corners), to compare.
+    // None unless FARHOLD_SET_CORNERS_MB gives a budget: 24 MB spared the contexts 5 to 7 % of a triangle, which the
+    // frames did not show, and held some 1 MB more after twenty tours of the game.
     static size_t most = [] {
         const char* given = std::getenv("FARHOLD_SET_CORNERS_MB");
-        return given ? static_cast<size_t>(std::max(0, std::atoi(given))) << 20 : size_t{24} << 20;
+        return given ? static_cast<size_t>(std::max(0, std::atoi(given))) << 20 : size_t{0};
     }();
     return most;
 }
