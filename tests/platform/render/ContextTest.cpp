@@ -1,8 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <array>
+#include <deque>
+#include <vector>
+
 #include "platform/render/Graphics.h"
+#include "platform/render/Image.h"
+#include "platform/render/Material.h"
 #include "platform/render/Texture.h"
 #include "platform/render/gpu/Context.h"
+#include "platform/render/gpu/Pass.h"
+#include "platform/render/gpu/Program.h"
 
 namespace engine {
 namespace {
@@ -32,6 +40,33 @@ TEST(Context, CountsTheScenesHandedOverWithSomethingInThem) {
     Graphics::Blit(&one, &other);
     gpu::Context::Finish();
     EXPECT_EQ(gpu::Context::Scenes() - before, 3);
+}
+
+// A program made on the first context that binds no texture is linked by every worker between its jobs, before the
+// next, so a worker that draws with it for the first time links nothing in its share, and paints what the first context
+// does.
+TEST(Context, WorkersLinkAheadTheProgramsThatTheFirstContextMakes) {
+    Graphics::Start();
+    constexpr int kContexts = 3;
+    if (gpu::Context::StartWorkers(kContexts - 1) < kContexts - 1) GTEST_SKIP() << "no further GL contexts";
+    const Material tinted(Shader::FromSource("vec4 Shade() { return vec4(0.2, 0.4, 0.6, 1.0) * vColor.a; }"),
+                          Blend::Opaque);
+    std::deque<RenderTexture> pictures;
+    for (int i = 0; i < kContexts; ++i) pictures.emplace_back(4, 4);
+    std::vector<gpu::Target> targets;
+    for (const RenderTexture& picture : pictures) targets.push_back(gpu::Target::Of(picture));
+    // As a camera's preparing does, before the contexts draw.
+    gpu::Pass::ReadyFill(tinted, nullptr);
+    std::array<long, kContexts> linked{};
+    gpu::Pass::OnEveryContext(kContexts, [&](int index) {
+        const long before = gpu::Program::LinkedOnThisThread();
+        gpu::Pass::Fill(targets.at(index), tinted, nullptr);
+        linked.at(index) = gpu::Program::LinkedOnThisThread() - before;
+    });
+    for (int index = 0; index < kContexts; ++index) {
+        EXPECT_EQ(linked.at(index), 0) << "context " << index;
+        EXPECT_EQ(pictures.at(index).Read().At(1, 2), (Pixel{51, 102, 153, 255})) << "context " << index;
+    }
 }
 
 }  // namespace

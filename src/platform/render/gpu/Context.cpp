@@ -89,6 +89,10 @@ struct Crew {
     int running = 0;
     std::exception_ptr failure;
     bool refused = false;
+    /// What the workers do between jobs (Context::SetIdleWork), and how often work for it has come: a worker whose
+    /// step found nothing more to do waits for the next.
+    bool (*idleStep)(int index) = nullptr;
+    unsigned long idleWork = 0;
     /// Set as the process ends; each worker then lets go of its context and stops.
     bool stopping = false;
     int stopped = 0;
@@ -122,15 +126,36 @@ void Work(int index, Worker& worker, unsigned long seen) {
     Crew& crew = TheCrew();
     SDL_GL_MakeCurrent(worker.window, worker.context);
     SetUp();
+    // The idle work that this worker has found done, once it came.
+    unsigned long idleDone = 0;
     for (;;) {
         std::function<void(int)> job;
+        bool (*idleStep)(int) = nullptr;
+        unsigned long idleWork = 0;
         {
             std::unique_lock lock(crew.mutex);
-            crew.wake.wait(lock, [&] { return crew.round != seen || crew.stopping; });
+            const auto idle = [&] { return crew.idleStep && crew.idleWork != idleDone; };
+            crew.wake.wait(lock, [&] { return crew.round != seen || crew.stopping || idle(); });
             if (crew.stopping) break;
-            seen = crew.round;
-            job = crew.job;
-            nextPiece = index < crew.contexts ? index : crew.pieces;
+            if (idle()) {
+                idleStep = crew.idleStep;
+                idleWork = crew.idleWork;
+            } else {
+                seen = crew.round;
+                job = crew.job;
+                nextPiece = index < crew.contexts ? index : crew.pieces;
+            }
+        }
+        if (idleStep) {
+            // Idle work goes first, so that what came before a job is done before it; a failure leaves the rest.
+            bool more = false;
+            try {
+                more = idleStep(index);
+            } catch (const std::exception& failure) {
+                Log::Error("A drawing context's idle work failed: {}", failure.what());
+            }
+            if (!more) idleDone = idleWork;
+            continue;
         }
         DeleteForgotten(worker);
         std::exception_ptr failure;
@@ -370,6 +395,19 @@ void Context::Join() {
         failure = std::exchange(crew.failure, nullptr);
     }
     if (failure) std::rethrow_exception(failure);
+}
+
+void Context::SetIdleWork(bool (*step)(int index)) {
+    Crew& crew = TheCrew();
+    const std::scoped_lock lock(crew.mutex);
+    crew.idleStep = step;
+}
+
+void Context::IdleWorkCame() {
+    Crew& crew = TheCrew();
+    const std::scoped_lock lock(crew.mutex);
+    ++crew.idleWork;
+    crew.wake.notify_all();
 }
 
 void Context::ForgetLayout(int index, unsigned id) {

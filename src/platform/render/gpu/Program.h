@@ -45,18 +45,24 @@ enum Uniform {
     kUniformCount
 };
 
-/// One compiled variant of a shader.
+/// One compiled variant of a shader. Made on the first context by Shader, which keeps it as long as the process.
 class Program {
 public:
     static constexpr int kMainUnit = 0;
     static constexpr int kMaskUnit = 1;
 
-    /// A shader that does not compile is logged and draws magenta.
+    /// A shader that does not compile is logged and draws magenta. One made on the first context that binds no
+    /// texture, which workers may draw with, is linked ahead by every worker in its idle time (Context::SetIdleWork),
+    /// before its next job: the software renderer links a program in some 0.2 to 0.35 ms of the thread's time, and a
+    /// share that linked the programs it met first took the longest and held up the frame.
     Program(std::string_view shade, unsigned features);
 
-    /// This program, or in a worker's context a copy of its own, linked there on first use: two contexts that drew
-    /// with one program at once would overwrite each other's values of its uniforms, which programs share.
+    /// This program, or in a worker's context a copy of its own, linked there ahead or else on first use: two
+    /// contexts that drew with one program at once would overwrite each other's values of its uniforms, which
+    /// programs share.
     const Program& Here() const;
+    /// How many programs this thread has linked, copies included.
+    static long LinkedOnThisThread();
 
     void Use() const;
     /// -1, which GL ignores, when the program has no use for it.
