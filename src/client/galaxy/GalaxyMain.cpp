@@ -15,6 +15,7 @@
 #include "client/galaxy/objects/GalaxyUnitBeh.h"
 #include "client/galaxy/territory/DragObjModeManager.h"
 #include "client/galaxy/touch/GalaxyCollider.h"
+#include "client/guild/GuildFlag.h"
 #include "client/hud/MainUIMgr.h"
 #include "client/hud/touch/GalaxyTouch.h"
 #include "client/hud/touch/LinkGalaxyTouch.h"
@@ -91,6 +92,8 @@ Task GalaxyMain::IMainInit() {
     co_await m_AfterInitTask;
     // The guilds' flags are drawn from one big page; sent while the map opens, so that no frame of play waits for it.
     ui::SendAtlasPagesNow(kGuildFlagAtlas);
+    // Nor for the first flag's masks and template, which held up the frame that first showed a guild's name.
+    GuildFlag::WarmUp();
     m_IsInit = true;
 }
 

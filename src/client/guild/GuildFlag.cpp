@@ -3,6 +3,7 @@
 #include "client/content/loading/ResourcesLoader.h"
 #include "client/content/pooling/ObjectPoolManager.h"
 #include "client/galaxy/territory/GalaxyGuildAreaLogicGridList.h"
+#include "client/guild/GuildManager.h"
 #include "client/guild/emblem/GuildIcon.h"
 #include "platform/scene/ComponentType.h"
 #include "platform/ui/Sprite.h"
@@ -43,6 +44,11 @@ void GuildFlag::Clear(Ref<GuildFlag> flag, bool destroy) {
         return;
     }
     ObjectPoolManager::Instance()->RecoveryObject(flag->GetNode(), kPrefabPath);
+}
+
+void GuildFlag::WarmUp() {
+    GuildManager::GetIconMaskMap();
+    ObjectPoolManager::Instance()->PreLoadObjectPool(1, kPrefabPath);
 }
 
 void GuildFlag::SetUp() {

@@ -21,6 +21,9 @@ public:
     static Ref<GuildFlag> CreateLasting(Ref<Node> parent);
     /// Without `destroy` it goes back to its pool.
     static void Clear(Ref<GuildFlag> flag, bool destroy);
+    /// Loads what the first flag that a scene shows would: the badges' masks, read from their files (6 to 8 ms of the
+    /// main thread on the loaded machine of 15 cores), and a flag parked in the pool. For a scene's opening.
+    static void WarmUp();
     /// Once; later calls do nothing.
     void SetUp();
     /// The badge from entries 0 to 3, the flag's colours from entry 4.
