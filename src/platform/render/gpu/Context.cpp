@@ -153,6 +153,8 @@ void Work(int index, Worker& worker, unsigned long seen) {
                 more = idleStep(index);
             } catch (const std::exception& failure) {
                 Log::Error("A drawing context's idle work failed: {}", failure.what());
+            } catch (...) {
+                Log::Error("A drawing context's idle work failed.");
             }
             if (!more) idleDone = idleWork;
             continue;
