@@ -147,7 +147,8 @@ void Work(int index, Worker& worker, unsigned long seen) {
             }
         }
         if (idleStep) {
-            // Idle work goes first, so that what came before a job is done before it; a failure leaves the rest.
+            // Idle work goes first, so that what came before a job is done before it; a step that fails ends this turn
+            // of it, and the next work that comes takes it up again.
             bool more = false;
             try {
                 more = idleStep(index);

@@ -87,8 +87,7 @@ public:
     static constexpr std::chrono::microseconds kTurnLookout{0};
     /// Gives the workers something to do between their jobs: each calls `step` with its index, one call at a time,
     /// until it returns false, and again after each IdleWorkCame. What was given before a job begins is done before the
-    /// worker takes the job, so a job never does it itself; a step should be short, since a job that comes waits for
-    /// the step under way. Set once.
+    /// worker takes that job, which waits for it, so a job never does it itself. Set once.
     static void SetIdleWork(bool (*step)(int index));
     /// Wakes the workers for more idle work.
     static void IdleWorkCame();
