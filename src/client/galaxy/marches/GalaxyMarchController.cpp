@@ -99,6 +99,7 @@ Vec3 GalaxyMarchController::AtAnchorHeight(Vec3 point) const {
 }
 
 void GalaxyMarchController::SetMarchData(MarchSettingType type, const MarchObjectData& marchObjData) {
+    WakeUpdate();
     m_CurrMarchSettingType = type;
     m_MarchObjectData = marchObjData;
     m_FormationCtrl->SetMarchObjectData(marchObjData);
@@ -113,6 +114,7 @@ float GalaxyMarchController::GetMarchSmoothTime(Vec3 from, Vec3 to) {
 }
 
 void GalaxyMarchController::StartSmoothing() {
+    WakeUpdate();
     m_UpdateCenterPos = m_CenterTarget->Position();
     m_CenterPosSmoothTime = m_CenterPosSmoothTimer = GetMarchSmoothTime(m_UpdateCenterPos, m_CurrCenterPos);
 }
@@ -209,6 +211,7 @@ void GalaxyMarchController::ShowLegAnimation(bool show) {
 }
 
 void GalaxyMarchController::SetBattle(const MarchObjectData& marchObjData, bool needSetPosRightNow) {
+    WakeUpdate();
     SetMarchData(MarchSettingType::BATTLE, marchObjData);
     ShowLegAnimation(false);
     m_FormationCtrl->SetFormationMovingType(GalaxyMarchType::STOP);
@@ -227,6 +230,7 @@ void GalaxyMarchController::SetBattle(const MarchObjectData& marchObjData, bool 
 }
 
 void GalaxyMarchController::SetHide(const MarchObjectData& marchObjData) {
+    WakeUpdate();
     SetMarchData(MarchSettingType::HIDE, marchObjData);
     ShowLegAnimation(false);
     m_FormationCtrl->SetFormationMovingType(GalaxyMarchType::STOP);
@@ -246,6 +250,7 @@ void GalaxyMarchController::SetHide(const MarchObjectData& marchObjData) {
 
 void GalaxyMarchController::SetMarchLine(float totalTime, float currTime, int nodeMapID,
                                          const std::vector<Vec2>& nodes) {
+    WakeUpdate();
     m_OverProgressTimeInUpdate = totalTime;
     m_OverProgressTimer = currTime;
     m_ProgressRealtime = m_TimeManager->RealtimeSinceStartup;
@@ -256,6 +261,7 @@ void GalaxyMarchController::SetMarchLine(float totalTime, float currTime, int no
 }
 
 void GalaxyMarchController::UpdateCenterPosAndRon() {
+    WakeUpdate();
     if (m_CurrArrivalTimeArray.empty() || m_CurrNodeWorldPosArray.empty()) return;
     const double now = m_TimeManager->RealtimeSinceStartup;
     m_OverProgressTimer -= static_cast<float>(now - m_ProgressRealtime);
@@ -271,10 +277,15 @@ void GalaxyMarchController::UpdateCenterPosAndRon() {
 }
 
 void GalaxyMarchController::UpdateFormation() {
+    WakeUpdate();
     const bool smoothing = m_CenterPosSmoothTimer > 0 && m_CenterPosSmoothTime > 0;
     const Vec3 position =
         smoothing ? Vec3::Lerp(m_UpdateCenterPos, m_CurrCenterPos, 1 - m_CenterPosSmoothTimer / m_CenterPosSmoothTime)
                   : m_CurrCenterPos;
+    m_PosedAgain = m_Posed && position == m_PosedAt && m_CurrLookatPos == m_PosedFacing;
+    m_Posed = true;
+    m_PosedAt = position;
+    m_PosedFacing = m_CurrLookatPos;
     m_CenterTarget->SetPosition(position);
     const Vec3 facing = Vec3(m_CurrLookatPos.x, position.y, m_CurrLookatPos.z) - position;
     if (facing.LengthSquared() > 0) m_CenterTarget->SetRotation(Quat::LookRotation(facing));
@@ -296,6 +307,18 @@ void GalaxyMarchController::OnUpdate() {
         }
     }
     UpdateFormation();
+    // Posed twice alike with nothing left to run down or follow, it would pose the same again every frame: the
+    // formation's centre has stopped, and its anchor and rotation stand. Whatever changes that wakes it.
+    const bool following = m_CurrMarchSettingType == MarchSettingType::HIDE && m_HidingFollowMarchId > 0;
+    if (m_PosedAgain && m_OverProgressTimer <= 0 && m_CenterPosSmoothTimer <= 0 && !following) SleepUntilWoken();
+}
+
+void GalaxyMarchController::OnMoved() {
+    WakeUpdate();
+}
+
+void GalaxyMarchController::OnEnableMe() {
+    WakeUpdate();
 }
 
 Vec3 GalaxyMarchController::GetMarchPosition() const {
@@ -601,6 +624,7 @@ void GalaxyMarchController::DebugClonePathLine() {
 
 void GalaxyMarchController::OnRecovery() {
     if (!GetNode()->IsActive()) return;
+    WakeUpdate();
     m_IsSelected = false;
     m_OverProgressTimer = 0;
     m_CenterPosSmoothTimer = 0;

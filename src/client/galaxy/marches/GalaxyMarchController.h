@@ -135,7 +135,11 @@ public:
     bool DebugMode = false;
 
 private:
+    /// Sleeps once it poses its formation twice alike while standing still; its setters, a move of its node and its
+    /// enabling wake it.
     void OnUpdate() override;
+    void OnMoved() override;
+    void OnEnableMe() override;
     /// A mark line under the anchor, switched off; none when its template is missing.
     void LoadMarkLine(const char* path, Ref<Node>& obj, Ref<engine::Line>& lineRenderer, Ref<VertexColor>& vertexColor);
     void StartSmoothing();
@@ -177,6 +181,11 @@ private:
     float m_CenterPosSmoothTime = 0;
     float m_CenterPosSmoothTimer = 0;
     int64_t m_HidingFollowMarchId = 0;
+    /// What the formation was last posed from, and whether the last pose was from the same as the one before.
+    bool m_Posed = false;
+    bool m_PosedAgain = false;
+    Vec3 m_PosedAt;
+    Vec3 m_PosedFacing;
     bool m_IsSelected = false;
     bool m_IsBattle = false;
     int m_TempTargetNodeIndex = 0;

@@ -82,6 +82,40 @@ TEST_F(MarchView, AMarchFadesItsLineInFliesAlongItAndStandsAtItsDestinationOnTim
     }
 }
 
+TEST_F(MarchView, ACampedFleetIsNotPosedUntilItsNodeMovesOrItsRecordMovesIt) {
+    const Ref<GalaxyMarchController> view = Send(FreeGoState::IN_CAMP, 4, 3);
+    const MarchObjectData march = view->GetMarchObjectData();
+    driver.Wait(static_cast<float>(static_cast<int32_t>(march.arrive_move_time - march.start_move_time)) + 3);
+    ASSERT_EQ(OwnTroop()->free_go_state, FreeGoState::IN_CAMP);
+    ASSERT_LE(view->GetRemainTime(), 0);
+    ASSERT_LE(view->GetSmoothTimer(), 0);
+    const Ref<Node> centre = view->GetMarchCenterTarget();
+    const Vec3 camp = centre->Position();
+    const Vec3 formation = view->GetFormationCtrl()->GetNode()->Position();
+
+    // Its centre, put aside by hand, stays there: nothing poses the fleet while it stands.
+    centre->SetPosition(camp + Vec3(3, 0, 3));
+    driver.Frames(3);
+    EXPECT_EQ(centre->Position(), camp + Vec3(3, 0, 3)) << "the camped fleet was posed";
+
+    // Its node moved, it is posed where it belongs again.
+    view->GetNode()->SetPosition(view->GetNode()->Position() + Vec3{5, 0, 0});
+    driver.Frames(1);
+    EXPECT_EQ(centre->Position(), camp);
+    EXPECT_EQ(view->GetFormationCtrl()->GetNode()->Position(), formation);
+
+    // A record that puts the camp elsewhere has it glide there.
+    MarchObjectData moved = OwnTroop().Or(march);
+    moved.pos_x += 2;
+    view->Set(moved, 0, 0, false);
+    const Vec3 there = galaxy->CoordToPos(moved.map_id, moved.pos_x, moved.pos_y);
+    ASSERT_GT(view->GetSmoothTimer(), 0);
+    driver.Wait(view->GetSmoothTimer() + 1);
+    EXPECT_LT(Vec3::Distance(centre->Position(), there), 0.01f);
+    EXPECT_LT(Vec3::Distance(view->GetFormationCtrl()->GetNode()->Position(), view->GetMarchPositionAddOffset()),
+              0.01f);
+}
+
 TEST_F(MarchView, ZoomedOutTheFleetIsOneModelAndZoomedInItsShipsAgain) {
     const Ref<GalaxyMarchController> view = Send(FreeGoState::IN_CAMP, 4, 3);
     driver.Wait(1);
