@@ -1,5 +1,8 @@
 #pragma once
 
+#include <span>
+#include <vector>
+
 #include "platform/physics/Collider.h"
 #include "platform/scene/Layers.h"
 
@@ -17,5 +20,8 @@ struct RayHit {
 Maybe<RayHit> CastRay(const Ray& ray, LayerMask layers = kAllLayers, float maxDistance = math::kInfinity);
 /// All of them, nearest first.
 std::vector<RayHit> CastRayThrough(const Ray& ray, LayerMask layers = kAllLayers, float maxDistance = math::kInfinity);
+/// The nearest along each of several rays, as CastRay finds it, in one walk of the colliders.
+std::vector<Maybe<RayHit>> CastRays(std::span<const Ray> rays, LayerMask layers = kAllLayers,
+                                    float maxDistance = math::kInfinity);
 
 }  // namespace engine

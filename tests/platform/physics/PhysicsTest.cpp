@@ -37,6 +37,42 @@ TEST(Physics, FindsTheNearestShownColliderOfTheLayers) {
     EXPECT_FALSE(CastRay(kForward));
 }
 
+TEST(Physics, SeveralRaysAtOnceFindWhatEachWouldFindAlone) {
+    // Two balls in one place, the second found first by nothing but the order of the walk.
+    const Ref<Node> first = ShapeAt<SphereCollider>({0, 0, 5}), second = ShapeAt<SphereCollider>({0, 0, 5});
+    const Ref<Node> box = ShapeAt<BoxCollider>({3, 0, 8}), far = ShapeAt<BoxCollider>({0, 0, 30});
+    far->SetLayer(9);
+    const std::vector<Ray> rays{kForward,
+                                {{3, 0, 0}, Vec3::Forward()},
+                                {{0, 0, 40}, Vec3::Back()},
+                                {{0, 5, 0}, Vec3::Forward()},
+                                {{-10, 0, 8}, Vec3::Right()}};
+    for (const LayerMask layers : {kAllLayers, MaskOf(kDefaultLayer), MaskOf(9)}) {
+        for (const float reach : {math::kInfinity, 7.f, 4.f}) {
+            const std::vector<Maybe<RayHit>> hits = CastRays(rays, layers, reach);
+            ASSERT_EQ(hits.size(), rays.size());
+            for (size_t i = 0; i < rays.size(); ++i) {
+                const std::vector<RayHit> through = CastRayThrough(rays[i], layers, reach);
+                const Maybe<RayHit> alone = CastRay(rays[i], layers, reach);
+                ASSERT_EQ(static_cast<bool>(hits[i]), !through.empty()) << "ray " << i << " within " << reach;
+                ASSERT_EQ(static_cast<bool>(alone), !through.empty());
+                if (through.empty()) continue;
+                for (const RayHit& hit : {*hits[i], *alone}) {
+                    EXPECT_EQ(hit.node, through.front().node) << "ray " << i;
+                    EXPECT_EQ(hit.point, through.front().point);
+                    EXPECT_EQ(hit.normal, through.front().normal);
+                    EXPECT_EQ(hit.distance, through.front().distance);
+                }
+            }
+        }
+    }
+    EXPECT_EQ(CastRay(kForward)->node, first) << "of two as near, the first in the walk";
+    EXPECT_EQ(CastRays(rays)[1]->node, box);
+    EXPECT_EQ(CastRays(rays, MaskOf(9))[2]->node, far);
+    EXPECT_FALSE(CastRays(rays)[3]);
+    EXPECT_TRUE(second);
+}
+
 TEST(Physics, BoxesTurnAndMayBeFlat) {
     const Ref<Node> box = ShapeAt<BoxCollider>({2, 0, 10});
     box->SetLocalScale({0, 1, 6});

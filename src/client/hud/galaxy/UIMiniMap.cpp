@@ -134,11 +134,13 @@ void UIMiniMap::UpdateCameraViewport() {
     if (!camera) return;
 
     std::array<Vec2, 4> corners{{{0, 0}, {0, 1}, {1, 1}, {1, 0}}};
-    for (Vec2& corner : corners) {
-        const Maybe<engine::RayHit> hit =
-            engine::CastRay(camera->ViewportRay(corner), engine::kAllLayers, camera->farClip);
-        if (!hit) return;
-        corner = galaxy->PosToCoord(kMapId, {hit->point.x, hit->point.z});
+    std::array<engine::Ray, 4> rays;
+    for (size_t i = 0; i < corners.size(); ++i) rays[i] = camera->ViewportRay(corners[i]);
+    // The four in one walk of the map's colliders.
+    const std::vector<Maybe<engine::RayHit>> hits = engine::CastRays(rays, engine::kAllLayers, camera->farClip);
+    for (size_t i = 0; i < corners.size(); ++i) {
+        if (!hits[i]) return;
+        corners[i] = galaxy->PosToCoord(kMapId, {hits[i]->point.x, hits[i]->point.z});
     }
     DrawOutline(corners);
 }
