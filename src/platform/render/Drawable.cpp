@@ -80,21 +80,52 @@ void Drawable::OnEnabled() {
 
 void Drawable::OnDisabled() {
     Roster<Drawable>::Remove(this);
-    if (std::exchange(m_WasSeen, false)) becameInvisible();
+    if (std::exchange(m_WasSeen, false)) m_BecameInvisible();
+}
+
+std::vector<Ref<Drawable>>& Drawable::Listened() {
+    static auto& listened = *new std::vector<Ref<Drawable>>;
+    return listened;
+}
+
+void Drawable::ListenToSight(Action<> visible, Action<> invisible) {
+    m_BecameVisible += std::move(visible);
+    m_BecameInvisible += std::move(invisible);
+    if (!std::exchange(m_Listened, true)) Listened().emplace_back(this);
+}
+
+void Drawable::StopListeningToSight(const Action<>& visible, const Action<>& invisible) {
+    m_BecameVisible -= visible;
+    m_BecameInvisible -= invisible;
 }
 
 void Drawable::WatchSight() {
+    // Those gone, or that nothing listens to any more, leave the list; the map's thousands are never on it.
+    std::vector<Ref<Drawable>>& listened = Listened();
+    std::erase_if(listened, [](const Ref<Drawable>& drawable) {
+        if (!drawable) return true;
+        if (drawable->m_BecameVisible || drawable->m_BecameInvisible) return false;
+        drawable->m_Listened = false;
+        return true;
+    });
+    if (listened.empty()) return;
+    // The running ones, in the order in which they run, as a walk of them all would tell them.
+    Roster<Drawable>::All();
+    std::vector<Drawable*> running;
+    for (const Ref<Drawable>& drawable : listened) {
+        if (drawable->rosterSlot != Roster<Drawable>::kNoSlot) running.push_back(drawable.Get());
+    }
+    std::ranges::sort(running, {}, &Drawable::rosterSlot);
     // Listeners may enable, disable or destroy drawables, so the changes are found first and told afterwards.
     std::vector<std::pair<Ref<Drawable>, bool>> changed;
-    for (Drawable* drawable : Roster<Drawable>::All()) {
-        if (!drawable->becameVisible && !drawable->becameInvisible) continue;
+    for (Drawable* drawable : running) {
         const bool seen = drawable->IsSeen();
         if (seen != drawable->m_WasSeen) changed.emplace_back(drawable, seen);
     }
     for (const auto& [drawable, seen] : changed) {
         if (!drawable || drawable->m_WasSeen == seen) continue;
         drawable->m_WasSeen = seen;
-        seen ? drawable->becameVisible() : drawable->becameInvisible();
+        seen ? drawable->m_BecameVisible() : drawable->m_BecameInvisible();
     }
 }
 

@@ -21,11 +21,11 @@ public:
     /// Whether an enabled camera has it in view; this needs no GL.
     bool IsSeen() const;
 
-    /// Fired in the frame's layout phase, after everything has moved, when an enabled camera has come to have it in
-    /// view, and when none has it any more or it is disabled. Only drawables that something listens to are watched,
-    /// so a listener added while it is seen hears `becameVisible` in the next frame.
-    Event<> becameVisible;
-    Event<> becameInvisible;
+    /// From now on tells `visible`, in the frame's layout phase after everything has moved, when an enabled camera has
+    /// come to have it in view, and `invisible` when none has it any more or it is disabled. Only drawables that
+    /// something listens to are watched, so a listener added while it is seen hears `visible` in the next frame.
+    void ListenToSight(Action<> visible, Action<> invisible);
+    void StopListeningToSight(const Action<>& visible, const Action<>& invisible);
 
     int MaterialCount() const { return std::max(1, static_cast<int>(m_Materials.size())); }
     /// False while it is painted with its default material, its texture or pattern.
@@ -69,6 +69,11 @@ private:
     /// A clone shares these with its source until either asks for its own again.
     std::vector<Shared<Material>> m_Owned;
     bool m_WasSeen = false;
+    Event<> m_BecameVisible;
+    Event<> m_BecameInvisible;
+    /// Whether it is on the list of those listened to, which WatchSight walks instead of every drawable.
+    bool m_Listened = false;
+    static std::vector<Ref<Drawable>>& Listened();
     /// SizeScale, for the node's transform version.
     mutable float m_SizeScale = 1;
     mutable uint32_t m_SizeScaleVersion = 0;

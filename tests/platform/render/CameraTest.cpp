@@ -75,8 +75,8 @@ TEST(Camera, TellsADrawableThatListensWhenItComesIntoViewAndLeavesIt) {
     thing->GetNode()->SetPosition({0, 0, -9});
     // Held by the listeners too, which hear the thing leave view as it goes after the test.
     const auto heard = std::make_shared<std::string>();
-    thing->becameVisible += {thing, [heard] { *heard += "in "; }};
-    thing->becameInvisible += {thing, [heard] { *heard += "out "; }};
+    const Action<> in{thing, [heard] { *heard += "in "; }}, out{thing, [heard] { *heard += "out "; }};
+    thing->ListenToSight(in, out);
     RunFrames();
     EXPECT_EQ(*heard, "");
     thing->GetNode()->SetPosition({0, 0, 9});
@@ -94,6 +94,14 @@ TEST(Camera, TellsADrawableThatListensWhenItComesIntoViewAndLeavesIt) {
     thing->SetEnabled(true);
     RunFrames();
     EXPECT_EQ(*heard, "in out in out in ");
+    // No longer listened to, it is not told; listened to again, it is, from where it stood when last watched.
+    thing->StopListeningToSight(in, out);
+    camera->GetNode()->SetEuler({0, 180, 0});
+    RunFrames(2);
+    EXPECT_EQ(*heard, "in out in out in ");
+    thing->ListenToSight(in, out);
+    RunFrames();
+    EXPECT_EQ(*heard, "in out in out in out ");
 }
 
 }  // namespace

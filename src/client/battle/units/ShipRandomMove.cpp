@@ -60,14 +60,13 @@ void ShipRandomMove::Stop() {
 
 void ShipRandomMove::GetSelfRender() {
     if (thisRender) {
-        thisRender->becameVisible -= {this, &ShipRandomMove::OnBecameVisible};
-        thisRender->becameInvisible -= {this, &ShipRandomMove::OnBecameInvisible};
+        thisRender->StopListeningToSight({this, &ShipRandomMove::OnBecameVisible},
+                                         {this, &ShipRandomMove::OnBecameInvisible});
     }
     thisRender = GetNode()->FindInChildren<engine::Drawable>();
     bVisible = thisRender && thisRender->IsSeen();
     if (!thisRender) return;
-    thisRender->becameVisible += {this, &ShipRandomMove::OnBecameVisible};
-    thisRender->becameInvisible += {this, &ShipRandomMove::OnBecameInvisible};
+    thisRender->ListenToSight({this, &ShipRandomMove::OnBecameVisible}, {this, &ShipRandomMove::OnBecameInvisible});
 }
 
 void ShipRandomMove::OnBecameVisible() {
