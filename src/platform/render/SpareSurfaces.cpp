@@ -50,7 +50,7 @@ std::unique_ptr<gpu::Surface> SpareSurfaces::Take(int width, int height, Samplin
 }
 
 void SpareSurfaces::Keep(std::unique_ptr<gpu::Surface> surface) {
-    if (!surface || !surface->IsDrawnInto() || gpu::Context::Index() != 0) return;
+    if (!surface || !surface->IsDrawnInto() || surface->Layers() > 1 || gpu::Context::Index() != 0) return;
     auto& kept = Kept();
     const int width = surface->Width(), height = surface->Height();
     kept.insert(kept.begin(), {std::move(surface)});

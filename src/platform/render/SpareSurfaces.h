@@ -21,7 +21,7 @@ public:
     /// Storage to draw into at that size, transparent: a spare one, or a new one. Needs a context.
     static std::unique_ptr<gpu::Surface> Take(int width, int height, Sampling sampling);
     /// Keeps the storage of a texture that has gone, if it was drawn into, for the next of its size; deletes it
-    /// otherwise, or when this thread's context is not the first.
+    /// otherwise, when it has layers, or when this thread's context is not the first.
     static void Keep(std::unique_ptr<gpu::Surface> surface);
     /// How many are kept, and their bytes of colour and depth.
     static int Count();

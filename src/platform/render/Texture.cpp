@@ -196,10 +196,11 @@ void Texture::SendNow() const {
     if (gpu::Context::Exists()) Uploaded();
 }
 
-RenderTexture::RenderTexture(int width, int height) : Texture(width, height) {}
+RenderTexture::RenderTexture(int width, int height, int layers)
+    : Texture(width, height), m_Layers(math::Clamp(layers, 1, kMostLayers)) {}
 
-Image RenderTexture::Read() const {
-    return m_Surface ? m_Surface->Read() : Image(Width(), Height());
+Image RenderTexture::Read(int layer) const {
+    return m_Surface && layer >= 0 && layer < m_Layers ? m_Surface->Read(layer) : Image(Width(), Height());
 }
 
 void RenderTexture::Clear(const Color& color) {
@@ -207,6 +208,8 @@ void RenderTexture::Clear(const Color& color) {
 }
 
 gpu::Surface& RenderTexture::Uploaded() const {
+    // Layers are made for one use, such as the map's pictures, and are not kept for another.
+    if (!m_Surface && m_Layers > 1) m_Surface = std::make_unique<gpu::Surface>(Width(), Height(), m_Layers, m_Sampling);
     if (!m_Surface) m_Surface = SpareSurfaces::Take(Width(), Height(), m_Sampling);
     return *m_Surface;
 }

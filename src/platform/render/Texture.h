@@ -103,16 +103,25 @@ private:
     Copies m_Copies = Copies::One;
 };
 
-/// A texture that cameras draw into. It starts out transparent.
+/// A texture that cameras draw into. It starts out transparent. One of several layers is read by a shader as an
+/// array of pictures of one size (`sampler2DArray`), whose layers are drawn into one by one (gpu::Target::Of); its
+/// storage is made whole, every layer at once, and goes with it.
 class RenderTexture : public Texture {
 public:
-    RenderTexture(int width, int height);
+    /// As many layers as every graphics card of OpenGL ES 3.0 allows.
+    static constexpr int kMostLayers = 256;
+    RenderTexture(int width, int height, int layers = 1);
 
-    /// What was drawn; transparent when there is no GL context.
-    Image Read() const;
+    int Layers() const { return m_Layers; }
+    /// What was drawn into the layer; transparent when there is no GL context.
+    Image Read(int layer = 0) const;
+    /// Clears every layer.
     void Clear(const Color& color);
 
     gpu::Surface& Uploaded() const override;
+
+private:
+    int m_Layers = 1;
 };
 
 }  // namespace engine

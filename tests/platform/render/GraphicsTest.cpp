@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <ctime>
+#include <memory>
 #include <random>
 #include <set>
 #include <tuple>
@@ -23,6 +24,7 @@
 #include "platform/render/MeshView.h"
 #include "platform/render/Pattern.h"
 #include "platform/render/Screen.h"
+#include "platform/render/SpareSurfaces.h"
 #include "platform/render/effects/Billboard.h"
 #include "platform/render/effects/Bloom.h"
 #include "platform/render/effects/ColorGrading.h"
@@ -717,6 +719,72 @@ TEST_F(Pixels, APassThatEmptiesDepthLeavesTheFarPlaneOnlyWhereItDraws) {
         EXPECT_EQ(read.At(x, 1), x < 4 ? kGreen : kRed) << x;
         EXPECT_EQ(read.At(x, 2), x < 4 ? kGreen : kRed) << x;
     }
+}
+
+// A texture of layers is drawn into a layer at a time, each with a depth of its own, made as the layer is first drawn
+// into, and read by a shader as one texture whose third coordinate picks the layer. A red square near the eye covers
+// the left half of layer 0; a green one far from it covers all of layer 1, whose depth nothing nearer has touched;
+// layer 2 is never drawn into. It goes with its render texture rather than waiting for another of its size.
+TEST_F(Pixels, ALayeredTextureIsDrawnIntoALayerAtATimeEachWithItsOwnDepthAndReadAsOne) {
+    Graphics::Start();
+    const Viewpoint flat({}, Quat::Identity(), Mat4::Orthographic(0, 8, 0, 4, -1, 1), 4);
+    const Material shaded(Shader::FromSource("vec4 Shade() { return vColor; }"), Blend::Opaque);
+    const auto cover = [&](gpu::Pass& pass, float left, float z, const Color& color) {
+        DrawQueue queue(flat);
+        const float halfWidth = (8 - left) / 2;
+        queue.AddQuad(shaded, {left + halfWidth, 2, z}, {halfWidth, 0, 0}, {0, 2, 0}, color);
+        queue.Draw(pass);
+    };
+    auto sheet = std::make_unique<RenderTexture>(8, 4, 3);
+    sheet->SetSampling({.smooth = false});
+    EXPECT_EQ(sheet->Layers(), 3);
+    for (const int layer : {0, 1}) {
+        gpu::Pass clearing(gpu::Target::Of(*sheet, layer), flat);
+        clearing.ClearColor(Color::Clear());
+        clearing.ClearDepth();
+    }
+    {
+        gpu::Pass first(gpu::Target::Of(*sheet, 0), flat);
+        cover(first, 4, -0.5f, Color::Red());
+    }
+    {
+        gpu::Pass second(gpu::Target::Of(*sheet, 1), flat);
+        cover(second, 0, 0.5f, Color::Green());
+    }
+    EXPECT_DOUBLE_EQ(sheet->Uploaded().Bytes(), 8 * 4 * (4 * 3 + 4 * 2)) << "colour of three layers, depth of two";
+    const Pixel clear{};
+    for (int x = 0; x < 8; ++x) {
+        EXPECT_EQ(sheet->Read(0).At(x, 2), x < 4 ? clear : kRed) << x;
+        EXPECT_EQ(sheet->Read(1).At(x, 2), kGreen) << x;
+        EXPECT_EQ(sheet->Read(2).At(x, 2), clear) << x;
+    }
+
+    // Each layer read through one texture, into a picture of its own.
+    const Shader& reading = Shader::FromSource(R"(
+uniform highp sampler2DArray _Layers;
+uniform vec4 _Layer;
+vec4 Shade() { return texture(_Layers, vec3(vUv, _Layer.x)); })");
+    for (const int layer : {0, 1, 2}) {
+        Material material(reading, Blend::Opaque);
+        material.SetTexture("_Layers", sheet.get());
+        material.SetVector("_Layer", {static_cast<float>(layer), 0, 0, 0});
+        RenderTexture picture(8, 4);
+        {
+            gpu::Pass pass(gpu::Target::Of(picture), flat);
+            pass.ClearColor(Color::Blue());
+            pass.ClearDepth();
+            DrawQueue queue(flat);
+            queue.AddQuad(material, {4, 2, 0}, {4, 0, 0}, {0, 2, 0}, Color::White());
+            queue.Draw(pass);
+        }
+        for (int x = 0; x < 8; ++x) {
+            const Pixel expected = layer == 1 ? kGreen : layer == 0 && x >= 4 ? kRed : clear;
+            EXPECT_EQ(picture.Read().At(x, 1), expected) << layer << " " << x;
+        }
+    }
+    const int spares = SpareSurfaces::Count();
+    sheet.reset();
+    EXPECT_EQ(SpareSurfaces::Count(), spares);
 }
 
 // A layer at the far plane drawn over a depth just cleared tests none, since every test would pass; once an opaque

@@ -72,9 +72,9 @@ const Material& SilhouetteMaterial() {
 
 }  // namespace
 
-Target Target::Of(const RenderTexture& texture) {
+Target Target::Of(const RenderTexture& texture, int layer) {
     Surface& surface = texture.Uploaded();
-    return {surface.Framebuffer(), {{}, texture.Size()}, &surface};
+    return {surface.Framebuffer(layer), {{}, texture.Size()}, &surface, layer};
 }
 
 Pass::Pass(const Target& target, const Viewpoint& view, const LightRig& lights)
@@ -85,7 +85,7 @@ Pass::Pass(const Target& target, const Viewpoint& view, const LightRig& lights)
 void Pass::Resume() {
     const Rect& area = m_Target.area;
     const bool first = Context::Index() == 0 || !m_Target.surface;
-    m_Framebuffer = first ? m_Target.framebuffer : m_Target.surface->Framebuffer();
+    m_Framebuffer = first ? m_Target.framebuffer : m_Target.surface->Framebuffer(m_Target.layer);
     glBindFramebuffer(GL_FRAMEBUFFER, m_Framebuffer);
     glViewport(math::RoundToInt(area.x), math::RoundToInt(area.y), math::RoundToInt(area.width),
                math::RoundToInt(area.height));

@@ -20,8 +20,10 @@ struct Target {
     unsigned framebuffer = 0;
     Rect area;
     Surface* surface = nullptr;
+    /// The surface's layer drawn into.
+    int layer = 0;
 
-    static Target Of(const RenderTexture& texture);
+    static Target Of(const RenderTexture& texture, int layer = 0);
 };
 
 /// A run of a buffer's indices and how to draw it.

@@ -178,6 +178,11 @@ const Material::Property& Given(const Material& material, std::string_view name)
     return found ? *found : kUnset;
 }
 
+/// A texture of one picture or of layers, which binds as its own kind (Surface::BindForReading).
+bool IsSampler(GLenum type) {
+    return type == GL_SAMPLER_2D || type == GL_SAMPLER_2D_ARRAY;
+}
+
 Surface& Sampled(const Material::Property& given) {
     return (given.texture ? given.texture : PatternTexture(Pattern::Solid))->Uploaded();
 }
@@ -249,13 +254,13 @@ void Program::ListProperties() {
         char name[128] = "";
         Property property;
         glGetActiveUniform(m_Id, i, sizeof name, nullptr, &property.count, &property.type, name);
-        if (property.type == GL_SAMPLER_2D) m_Samples = true;
+        if (IsSampler(property.type)) m_Samples = true;
         if (name[0] != '_') continue;
         property.location = glGetUniformLocation(m_Id, name);
         property.name.assign(name, std::strcspn(name, "["));
         property.isTiling = property.name.ends_with(kTilingSuffix);
         if (property.isTiling) property.name.resize(property.name.size() - kTilingSuffix.size());
-        if (property.type == GL_SAMPLER_2D) {
+        if (IsSampler(property.type)) {
             property.unit = property.name == "_MainTex" ? kMainUnit : nextUnit++;
             glUniform1i(property.location, property.unit);
         }
@@ -269,7 +274,7 @@ void Program::Use() const {
 
 void Program::Ready(const Material& material) const {
     for (const Property& wanted : m_Properties) {
-        if (wanted.type == GL_SAMPLER_2D) Sampled(Given(material, wanted.name));
+        if (IsSampler(wanted.type)) Sampled(Given(material, wanted.name));
     }
 }
 
@@ -277,7 +282,7 @@ void Program::Apply(const Material& material) const {
     for (const Property& wanted : m_Properties) {
         const Material::Property& given = Given(material, wanted.name);
         const Vec4 value = wanted.isTiling ? given.tiling : given.values.empty() ? Vec4() : given.values.front();
-        if (wanted.type == GL_SAMPLER_2D) {
+        if (IsSampler(wanted.type)) {
             Sampled(given).BindForReading(wanted.unit);
         } else if (wanted.count > 1) {
             std::vector<Vec4> values = given.values;

@@ -52,8 +52,10 @@ Pixel Straight(Pixel pixel) {
 }  // namespace
 
 Surface::Surface(int width, int height, Sampling sampling)
-    : m_Width(width), m_Height(height), m_WhiteOnly(sampling.whiteOnly) {
+    : m_Width(width), m_Height(height), m_WhiteOnly(sampling.whiteOnly), m_Kind(GL_TEXTURE_2D) {
     const FrameTally::Scope timed("gpu: picture made");
+    m_Framebuffers.resize(1);
+    m_Depths.resize(1);
     glGenTextures(1, &m_Texture);
     BindForReading(kUploadUnit);
     if (m_WhiteOnly) {
@@ -67,22 +69,41 @@ Surface::Surface(int width, int height, Sampling sampling)
     SetSampling(sampling);
 }
 
+Surface::Surface(int width, int height, int layers, Sampling sampling)
+    : m_Width(width), m_Height(height), m_Layers(std::max(1, layers)), m_Kind(GL_TEXTURE_2D_ARRAY) {
+    const FrameTally::Scope timed("gpu: picture made");
+    m_Framebuffers.resize(m_Layers);
+    m_Depths.resize(m_Layers);
+    glGenTextures(1, &m_Texture);
+    BindForReading(kUploadUnit);
+    glTexImage3D(GL_TEXTURE_2D_ARRAY, 0, GL_RGBA8, width, height, m_Layers, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    sampling.whiteOnly = false;
+    SetSampling(sampling);
+    // The software renderer makes a texture's memory empty as it makes it; a graphics card leaves it as it finds it.
+    if (!Context::IsSoftware()) Clear(Color::Clear());
+}
+
 Surface::~Surface() {
-    glDeleteFramebuffers(1, &m_Framebuffers[0]);
-    for (int index = 1; index < Context::kMostContexts; ++index) {
-        if (m_Framebuffers[index]) Context::ForgetFramebuffer(index, m_Framebuffers[index]);
+    for (const std::array<unsigned, Context::kMostContexts>& framebuffers : m_Framebuffers) {
+        glDeleteFramebuffers(1, &framebuffers[0]);
+        for (int index = 1; index < Context::kMostContexts; ++index) {
+            if (framebuffers[index]) Context::ForgetFramebuffer(index, framebuffers[index]);
+        }
     }
-    glDeleteTextures(1, &m_Depth);
+    glDeleteTextures(static_cast<GLsizei>(m_Depths.size()), m_Depths.data());
     glDeleteTextures(1, &m_Texture);
 }
 
 bool Surface::IsDrawnInto() const {
-    return std::ranges::any_of(m_Framebuffers, [](unsigned framebuffer) { return framebuffer != 0; });
+    return std::ranges::any_of(m_Framebuffers, [](const std::array<unsigned, Context::kMostContexts>& framebuffers) {
+        return std::ranges::any_of(framebuffers, [](unsigned framebuffer) { return framebuffer != 0; });
+    });
 }
 
 double Surface::Bytes() const {
     constexpr double kColor = 4, kAlpha = 1, kDepth = 4;
-    return static_cast<double>(m_Width) * m_Height * ((m_WhiteOnly ? kAlpha : kColor) + (m_Depth ? kDepth : 0));
+    const auto depths = static_cast<double>(std::ranges::count_if(m_Depths, [](unsigned depth) { return depth != 0; }));
+    return static_cast<double>(m_Width) * m_Height * ((m_WhiteOnly ? kAlpha : kColor) * m_Layers + depths * kDepth);
 }
 
 void Surface::SetSampling(Sampling sampling) {
@@ -90,11 +111,11 @@ void Surface::SetSampling(Sampling sampling) {
     BindForReading(kUploadUnit);
     const GLint filter = sampling.smooth ? GL_LINEAR : GL_NEAREST,
                 wrap = sampling.repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, sampling.mipmaps ? GL_LINEAR_MIPMAP_NEAREST : filter);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
-    if (sampling.mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+    glTexParameteri(m_Kind, GL_TEXTURE_MAG_FILTER, filter);
+    glTexParameteri(m_Kind, GL_TEXTURE_MIN_FILTER, sampling.mipmaps ? GL_LINEAR_MIPMAP_NEAREST : filter);
+    glTexParameteri(m_Kind, GL_TEXTURE_WRAP_S, wrap);
+    glTexParameteri(m_Kind, GL_TEXTURE_WRAP_T, wrap);
+    if (sampling.mipmaps) glGenerateMipmap(m_Kind);
 }
 
 template <typename Row>
@@ -118,11 +139,18 @@ void Surface::Send(Region region, int bytes, const Row& row) {
         const int rows = std::min(bandRows, bandEnd - firstRow);
         for (int at = 0; at < rows; ++at)
             row(buffer + static_cast<size_t>(at) * columns * bytes, bandEnd - 1 - at, firstColumn, columns);
-        glTexSubImage2D(GL_TEXTURE_2D, 0, firstColumn, m_Height - bandEnd, columns, rows, bytes == 4 ? GL_RGBA : GL_RED,
-                        GL_UNSIGNED_BYTE, buffer);
+        const GLenum format = bytes == 4 ? GL_RGBA : GL_RED;
+        // Into the first layer of layers.
+        if (m_Layers > 1) {
+            glTexSubImage3D(GL_TEXTURE_2D_ARRAY, 0, firstColumn, m_Height - bandEnd, 0, columns, rows, 1, format,
+                            GL_UNSIGNED_BYTE, buffer);
+        } else {
+            glTexSubImage2D(GL_TEXTURE_2D, 0, firstColumn, m_Height - bandEnd, columns, rows, format, GL_UNSIGNED_BYTE,
+                            buffer);
+        }
     }
     if (bytes != 4) glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
-    if (m_Sampling.mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+    if (m_Sampling.mipmaps) glGenerateMipmap(m_Kind);
 }
 
 // In one pass over the pixels, as big pictures are uploaded while the player waits: premultiplied. What the picture
@@ -165,18 +193,31 @@ void Surface::UploadAlpha(std::span<const std::uint8_t> alphas, Region region) {
 void Surface::Clear(const Color& color) {
     const FramebufferKeeper keeper;
     const bool wasClipping = glIsEnabled(GL_SCISSOR_TEST);
-    glBindFramebuffer(GL_FRAMEBUFFER, Framebuffer());
-    Context::Drew(Framebuffer());
     glDisable(GL_SCISSOR_TEST);
     glClearColor(color.r * color.a, color.g * color.a, color.b * color.a, color.a);
-    glClear(GL_COLOR_BUFFER_BIT);
+    if (m_Layers == 1) {
+        glBindFramebuffer(GL_FRAMEBUFFER, Framebuffer());
+        Context::Drew(Framebuffer());
+        glClear(GL_COLOR_BUFFER_BIT);
+    } else {
+        // Through a framebuffer of colour alone, so that no layer is given a depth for it.
+        GLuint framebuffer = 0;
+        glGenFramebuffers(1, &framebuffer);
+        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+        for (int layer = 0; layer < m_Layers; ++layer) {
+            glFramebufferTextureLayer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, m_Texture, 0, layer);
+            Context::Drew(framebuffer);
+            glClear(GL_COLOR_BUFFER_BIT);
+        }
+        glDeleteFramebuffers(1, &framebuffer);
+    }
     if (wasClipping) glEnable(GL_SCISSOR_TEST);
 }
 
-Image Surface::Read() {
+Image Surface::Read(int layer) {
     const FramebufferKeeper keeper;
     Image image(m_Width, m_Height);
-    glBindFramebuffer(GL_FRAMEBUFFER, Framebuffer());
+    glBindFramebuffer(GL_FRAMEBUFFER, Framebuffer(layer));
     glReadPixels(0, 0, m_Width, m_Height, GL_RGBA, GL_UNSIGNED_BYTE, image.Pixels().data());
     image.FlipVertically();
     for (Pixel& pixel : image.Pixels()) pixel = Straight(pixel);
@@ -215,28 +256,33 @@ bool Surface::CopyIntoWindow() {
 
 void Surface::BindForReading(int unit) const {
     glActiveTexture(GL_TEXTURE0 + unit);
-    glBindTexture(GL_TEXTURE_2D, m_Texture);
+    glBindTexture(m_Kind, m_Texture);
 }
 
-unsigned Surface::Framebuffer() {
-    unsigned& framebuffer = m_Framebuffers.at(Context::Index());
+unsigned Surface::Framebuffer(int layer) {
+    unsigned& framebuffer = m_Framebuffers.at(layer).at(Context::Index());
     if (framebuffer == 0) {
         const FramebufferKeeper keeper;
         glGenFramebuffers(1, &framebuffer);
         glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, m_Texture, 0);
+        if (m_Layers > 1) {
+            glFramebufferTextureLayer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, m_Texture, 0, layer);
+        } else {
+            glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, m_Texture, 0);
+        }
         // A texture rather than a renderbuffer, which the renderer would set up anew in each context that draws into
         // it, racing with the others.
-        if (m_Depth == 0) {
-            glGenTextures(1, &m_Depth);
+        unsigned& depth = m_Depths.at(layer);
+        if (depth == 0) {
+            glGenTextures(1, &depth);
             glActiveTexture(GL_TEXTURE0 + kUploadUnit);
-            glBindTexture(GL_TEXTURE_2D, m_Depth);
+            glBindTexture(GL_TEXTURE_2D, depth);
             glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH24_STENCIL8, m_Width, m_Height, 0, GL_DEPTH_STENCIL,
                          GL_UNSIGNED_INT_24_8, nullptr);
             glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
             glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
         }
-        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_TEXTURE_2D, m_Depth, 0);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_TEXTURE_2D, depth, 0);
     }
     return framebuffer;
 }
