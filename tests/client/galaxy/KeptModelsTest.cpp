@@ -246,6 +246,9 @@ TEST(KeptModelPictures, GoOnceTheMapHasBeenLeft) {
     engine::Graphics::Quality() = {.smoothEdges = false, .imageEffects = false};
     engine::Graphics::Capture();
     EXPECT_GT(ModelPictures::Pages(), 0);
+    // The colour of all eight pages, made at once, and the depth of each page painted into.
+    EXPECT_DOUBLE_EQ(ModelPictures::Megabytes(), 32 + 4 * ModelPictures::Pages());
     driver.Play("tap Bottom/Home/Btn\n until HeliumPlant\n wait 3");
     EXPECT_EQ(ModelPictures::Pages(), 0);
+    EXPECT_EQ(ModelPictures::Megabytes(), 0);
 }

@@ -13,6 +13,7 @@
 #include "platform/render/gpu/Buffer.h"
 #include "platform/render/gpu/Context.h"
 #include "platform/render/gpu/Pass.h"
+#include "platform/render/gpu/Surface.h"
 #include "platform/render/model/ModelView.h"
 #include "platform/scene/Time.h"
 #include "platform/scene/World.h"
@@ -23,7 +24,7 @@ namespace {
 /// The width of a cell, by size class: each about 1.4 times the one before.
 constexpr std::array kCellSizes{16, 24, 32, 48, 64, 96};
 constexpr int kPageSize = 1024;
-/// Eight pages of colour and depth take 64 MB.
+/// The layers of the pages' colour, 32 MB, with 4 MB of depth for each page in use.
 constexpr int kMostPages = 8;
 /// How far, in pixels, a corner of the model's box may move against its middle before the picture is painted again,
 /// soon or at once.
@@ -54,8 +55,8 @@ vec4 Shade() {
 })";
 
 /// The picture's pixels where it has any, at the depths kept in their alpha. The quad stands at the depth of the
-/// model's middle, square to the view, and its colour holds the half span as a share of that distance. Its corners
-/// give the page's pixels, which `_Sheet` turns into the texture's coordinates.
+/// model's middle, square to the view, and its colour holds the half span as a share of that distance, and its page's
+/// layer. Its corners give the page's pixels, which `_Sheet` turns into the texture's coordinates.
 ///
 /// The depth buffer holds a + b / distance, and the quad's own depth there is that of the middle, so a pixel's is
 /// a + (the quad's - a) / (1 + its offset times the share): a few steps at each pixel, which the renderer pays for
@@ -65,11 +66,11 @@ vec4 Shade() {
 /// which the software renderer turns to and from full floats lane by lane, a fifth of the quads' cost where the
 /// discard and the depth hang on it.
 constexpr std::string_view kShow = R"(
-uniform highp sampler2D _Pictures;
+uniform highp sampler2DArray _Pictures;
 uniform vec4 _DepthMap;
 uniform vec4 _Sheet;
 vec4 Shade() {
-    vec4 picture = texture(_Pictures, vUv * _Sheet.xy);
+    vec4 picture = texture(_Pictures, vec3(vUv * _Sheet.xy, floor(vColor.b * 255.0 + 0.5)));
     if (picture.a == 0.0) discard;
     float share = (vColor.r * 65280.0 + vColor.g * 255.0) * _DepthMap.y;
     float offset = picture.a * (255.0 / 127.0) - (128.0 / 127.0);
@@ -115,15 +116,18 @@ Material& PaintMaterial(int context) {
     return *materials.at(context);
 }
 
-/// The materials that show the pages' pictures, one for each slot a page may take. Made at once, one after another,
-/// so that they lie in the order of their slots: a queue orders opaque things by their material before their depth,
-/// and so draws a frame's quads a call a page in that order, whatever addresses the heap would have given.
-Material& ShowingMaterial(int slot) {
-    static auto& materials = *[]<size_t... kSlots>(std::index_sequence<kSlots...>) {
-        const Shader& shader = Shader::FromSource(kShow);
-        return new std::array<Material, kMostPages>{((void)kSlots, Material(shader, Blend::Opaque))...};
-    }(std::make_index_sequence<kMostPages>());
-    return materials.at(slot);
+/// The material that shows the pictures of every page, which a frame's quads share, all in one call: reading one
+/// texture, they are drawn once the renderer has painted the pages, where a texture a page had each page's quads wait,
+/// as that page was read, for the software renderer to paint the quads of the page before.
+Material& ShowingMaterial() {
+    static auto& material = []() -> Material& {
+        auto& showing = *new Material(Shader::FromSource(kShow), Blend::Opaque);
+        showing.twoSided = true;
+        showing.SetName("kept models");
+        showing.SetVector("_Sheet", {1.0f / kPageSize, 1.0f / kPageSize, 0, 0});
+        return showing;
+    }();
+    return material;
 }
 
 /// What painting a picture costs the thread that paints it, in triangles: its own, and about this many for the call
@@ -165,24 +169,14 @@ int SizeClassFor(int pixels) {
 
 }  // namespace
 
-/// The cells of one size class, in a texture of their own. A page is added when a frame needs one, and costs that frame
-/// only the making of its own colour and depth (8 MB); pages in one tall texture, copied into a texture twice as tall
-/// whenever they ran out, cost the frame that grew it the making of up to 64 MB at once (50 to 70 ms).
+/// The cells of one size class, in a layer of the sheet (m_Sheet), with a depth of its own that its painters draw
+/// into. The sheet's colour is made whole with the first page, and a page's depth as it is first painted (4 MB): pages
+/// in one tall texture, copied into a texture twice as tall whenever they ran out, cost the frame that grew it the
+/// making of up to 64 MB at once (50 to 70 ms).
 struct ModelPictures::Page {
-    Page(int sizeClass, int slot)
-        : sizeClass(sizeClass),
-          slot(slot),
-          cellSize(kCellSizes.at(sizeClass)),
-          texture(std::make_unique<RenderTexture>(kPageSize, kPageSize)),
-          material(ShowingMaterial(slot)) {
+    Page(int sizeClass, int slot) : sizeClass(sizeClass), slot(slot), cellSize(kCellSizes.at(sizeClass)) {
         for (int cell = perRow() * perRow() - 1; cell >= 0; --cell) free.push_back(cell);
-        texture->SetSampling({.smooth = false});
-        material.twoSided = true;
-        material.SetName("kept models");
-        material.SetTexture("_Pictures", texture.get());
-        material.SetVector("_Sheet", {1.0f / kPageSize, 1.0f / kPageSize, 0, 0});
     }
-    ~Page() { material.SetTexture("_Pictures", nullptr); }
     Page(const Page&) = delete;
     Page& operator=(const Page&) = delete;
 
@@ -194,13 +188,10 @@ struct ModelPictures::Page {
     }
 
     int sizeClass;
-    /// Which of the showing materials it takes.
+    /// The sheet's layer that it takes.
     int slot;
     int cellSize;
     std::vector<int> free;
-    std::unique_ptr<RenderTexture> texture;
-    /// Which the quads in a frame's queue name.
-    Material& material;
 };
 
 struct ModelPictures::Picture {
@@ -270,6 +261,12 @@ int ModelPictures::Pages() {
     return static_cast<int>(Kept().m_Pages.size());
 }
 
+double ModelPictures::Megabytes() {
+    const std::unique_ptr<RenderTexture>& sheet = Kept().m_Sheet;
+    constexpr double kMegabyte = 1024.0 * 1024.0;
+    return sheet && gpu::Context::Exists() ? sheet->Uploaded().Bytes() / kMegabyte : 0;
+}
+
 const PhaseWork kLetGo{Phase::Layout, &ModelPictures::LetGoOfUnused};
 
 int ModelPictures::Painted() {
@@ -307,7 +304,7 @@ void ModelPictures::StartFrame(const Camera& camera) {
     const float b = (nearZ - farZ) / (1 / kNear - 1 / kFar);
     m_DepthNear = 0.5f + 0.5f * (nearZ - b / kNear);
     m_DepthFar = 0.5f * b;
-    for (const std::unique_ptr<Page>& page : m_Pages) SetShowing(page->material);
+    if (!m_Pages.empty()) SetShowing(ShowingMaterial());
     m_Jobs.clear();
     m_Parts.clear();
     m_ToPaint = 0;
@@ -327,6 +324,7 @@ void ModelPictures::Forget(bool everything) {
     std::erase_if(m_Pages, [](const std::unique_ptr<Page>& page) {
         return static_cast<int>(page->free.size()) == page->perRow() * page->perRow();
     });
+    if (m_Pages.empty()) m_Sheet.reset();
 }
 
 void ModelPictures::SetShowing(Material& material) const {
@@ -466,8 +464,13 @@ bool ModelPictures::Place(Picture& picture, int sizeClass) {
         int slot = 0;
         while (std::ranges::any_of(m_Pages, [&](const std::unique_ptr<Page>& page) { return page->slot == slot; }))
             ++slot;
+        if (!m_Sheet) {
+            m_Sheet = std::make_unique<RenderTexture>(kPageSize, kPageSize, kMostPages);
+            m_Sheet->SetSampling({.smooth = false});
+            ShowingMaterial().SetTexture("_Pictures", m_Sheet.get());
+        }
         Page& page = *m_Pages.emplace_back(std::make_unique<Page>(sizeClass, slot));
-        SetShowing(page.material);
+        SetShowing(ShowingMaterial());
         picture.page = &page;
         picture.cell = page.free.back();
         page.free.pop_back();
@@ -499,7 +502,8 @@ void ModelPictures::AddQuad(DrawQueue& queue, const Picture& picture, Vec2 shift
     const float depthZ = ((m_DepthNear + m_DepthFar / centreDepth) - 0.5f) * 2;
     // Below the whole, as Show keeps it, but for a model grown since it was painted, whose depths are then squeezed.
     const int share = std::min(kSpanSteps, math::RoundToInt(picture.span / centreDepth * kSpanSteps));
-    const Pixel span{static_cast<uint8_t>(share >> 8), static_cast<uint8_t>(share & 0xff), 0, 255};
+    const Pixel span{static_cast<uint8_t>(share >> 8), static_cast<uint8_t>(share & 0xff),
+                     static_cast<uint8_t>(page.slot), 255};
     const auto corner = [&](Vec2 offset) {
         const Vec2 pixel = shown.Min() + offset;
         const Vec2 ndc = (pixel - m_Area.Min()) / m_Area.Size() * 2 - Vec2::One();
@@ -508,7 +512,7 @@ void ModelPictures::AddQuad(DrawQueue& queue, const Picture& picture, Vec2 shift
     };
     const Vec2 size = shown.Size();
     Totals().shownPixels += size.x * size.y;
-    queue.AddPictureQuad(page.material, {corner({}), corner({0, size.y}), corner(size), corner({size.x, 0})});
+    queue.AddPictureQuad(ShowingMaterial(), {corner({}), corner({0, size.y}), corner(size), corner({size.x, 0})});
 }
 
 void ModelPictures::PaintAll(const gpu::Pass& pass, int contexts) {
@@ -550,7 +554,7 @@ void ModelPictures::SendClearing() {
     for (const Job& job : m_Jobs) {
         const Picture& picture = *job.picture;
         // Made here, on the first context, for the painters to draw into.
-        if (std::exchange(page, picture.page) != picture.page) gpu::Target::Of(*page->texture);
+        if (std::exchange(page, picture.page) != picture.page) gpu::Target::Of(*m_Sheet, page->slot);
         const Vec2 low = page->CellCorner(picture.cell) + (picture.shown.Min() - picture.area.Min());
         const Vec2 high = low + picture.shown.Size();
         const auto first = static_cast<uint32_t>(corners.size());
@@ -635,7 +639,7 @@ void ModelPictures::PaintShare(const Viewpoint& view, const LightRig& lights, in
         const Page& page = *m_Jobs[first].picture->page;
         end = first + 1;
         while (end < share.end && m_Jobs[end].picture->page == &page) ++end;
-        const gpu::Target target = gpu::Target::Of(*page.texture);
+        const gpu::Target target = gpu::Target::Of(*m_Sheet, page.slot);
         {
             gpu::Pass emptying(target, flat);
             emptying.EmptyDepthWhereDrawn();

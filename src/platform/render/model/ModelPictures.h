@@ -23,9 +23,10 @@ class Pass;
 
 /// Kept pictures of the models that stand still or move without turning in the main camera's view
 /// (`<Model kept="true">`), such as the fields and fleets of a map seen from far out: each is painted from the camera's
-/// own view into a cell of a page (a texture of cells of one size that many pictures share), with its colour and depth,
-/// and shown as one quad of that page (one draw call for all the quads of a page) until the view of it has changed by
-/// more than shows. That spares the main thread the model's vertices, which a software renderer pays for there.
+/// own view into a cell of a page (cells of one size that many pictures share, a layer of one texture), with its colour
+/// and depth, and shown as one quad of that page (one draw call for all the quads of a frame) until the view of it has
+/// changed by more than shows. That spares the main thread the model's vertices, which a software renderer pays for
+/// there.
 ///
 /// A picture is painted pixel for pixel as the model would be drawn on the screen, and shown moved by whole pixels
 /// only. It is painted again when a corner of the model's box would move by more than a quarter of a pixel against
@@ -63,8 +64,11 @@ public:
     /// What painting this frame's pictures will cost the thread that paints them, in triangles, calls counted as a
     /// few each: worth sharing out between contexts only when it is large.
     int TrianglesToPaint() const { return m_ToPaint; }
-    /// How many pages of pictures are held now, each a texture of its own with 8 MB of colour and depth.
+    /// How many pages of pictures are held now, each a layer of one texture, with 4 MB of colour and as much of depth.
     static int Pages();
+    /// What the pages hold on the graphics card, in MB: the colour of every layer, as soon as one page is held, and the
+    /// depth of those painted into.
+    static double Megabytes();
 
     /// Lets go of the pictures whose models have gone, at once, and of every picture once no camera has kept any for
     /// ten seconds, as when the map has been left, whether frames are drawn meanwhile or not. Runs in every frame.
@@ -104,6 +108,9 @@ private:
     void PaintShare(const Viewpoint& view, const LightRig& lights, int context, Share share) const;
 
     std::vector<std::unique_ptr<Page>> m_Pages;
+    /// The pages' colour, a layer a page, which the frame's quads read in one call; made with the first page, and gone
+    /// with the last.
+    std::unique_ptr<RenderTexture> m_Sheet;
     /// By the slot that each model keeps (ModelView::m_PictureSlot); a slot let go of is empty until it is taken
     /// again, first those of m_FreeSlots.
     std::vector<std::unique_ptr<Picture>> m_Pictures;
