@@ -203,6 +203,10 @@ Image RenderTexture::Read(int layer) const {
     return m_Surface && layer >= 0 && layer < m_Layers ? m_Surface->Read(layer) : Image(Width(), Height());
 }
 
+double RenderTexture::Bytes() const {
+    return m_Surface ? m_Surface->Bytes() : 0;
+}
+
 void RenderTexture::Clear(const Color& color) {
     if (gpu::Context::Exists()) Uploaded().Clear(color);
 }

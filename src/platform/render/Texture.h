@@ -117,6 +117,8 @@ public:
     Image Read(int layer = 0) const;
     /// Clears every layer.
     void Clear(const Color& color);
+    /// What its storage holds on the graphics card, colour and depth; none before it is first drawn into.
+    double Bytes() const;
 
     gpu::Surface& Uploaded() const override;
 

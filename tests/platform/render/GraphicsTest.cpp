@@ -751,7 +751,7 @@ TEST_F(Pixels, ALayeredTextureIsDrawnIntoALayerAtATimeEachWithItsOwnDepthAndRead
         gpu::Pass second(gpu::Target::Of(*sheet, 1), flat);
         cover(second, 0, 0.5f, Color::Green());
     }
-    EXPECT_DOUBLE_EQ(sheet->Uploaded().Bytes(), 8 * 4 * (4 * 3 + 4 * 2)) << "colour of three layers, depth of two";
+    EXPECT_DOUBLE_EQ(sheet->Bytes(), 8 * 4 * (4 * 3 + 4 * 2)) << "colour of three layers, depth of two";
     const Pixel clear{};
     for (int x = 0; x < 8; ++x) {
         EXPECT_EQ(sheet->Read(0).At(x, 2), x < 4 ? clear : kRed) << x;

@@ -13,7 +13,6 @@
 #include "platform/render/gpu/Buffer.h"
 #include "platform/render/gpu/Context.h"
 #include "platform/render/gpu/Pass.h"
-#include "platform/render/gpu/Surface.h"
 #include "platform/render/model/ModelView.h"
 #include "platform/scene/Time.h"
 #include "platform/scene/World.h"
@@ -264,7 +263,7 @@ int ModelPictures::Pages() {
 double ModelPictures::Megabytes() {
     const std::unique_ptr<RenderTexture>& sheet = Kept().m_Sheet;
     constexpr double kMegabyte = 1024.0 * 1024.0;
-    return sheet && gpu::Context::Exists() ? sheet->Uploaded().Bytes() / kMegabyte : 0;
+    return sheet ? sheet->Bytes() / kMegabyte : 0;
 }
 
 const PhaseWork kLetGo{Phase::Layout, &ModelPictures::LetGoOfUnused};
