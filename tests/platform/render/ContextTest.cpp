@@ -4,6 +4,7 @@
 #include <deque>
 #include <vector>
 
+#include "harness/ExpectedError.h"
 #include "platform/render/Graphics.h"
 #include "platform/render/Image.h"
 #include "platform/render/Material.h"
@@ -67,6 +68,26 @@ TEST(Context, WorkersLinkAheadTheProgramsThatTheFirstContextMakes) {
         EXPECT_EQ(linked.at(index), 0) << "context " << index;
         EXPECT_EQ(pictures.at(index).Read().At(1, 2), (Pixel{51, 102, 153, 255})) << "context " << index;
     }
+}
+
+// A shade that does not compile is reported as the first context makes its program, and the workers, which link their
+// copies of it ahead and draw with them, draw its stand-in without reporting it again, in whatever test comes after.
+TEST(Context, WorkersDrawABrokenShadesStandInWithoutReportingItAgain) {
+    Graphics::Start();
+    constexpr int kContexts = 3;
+    if (gpu::Context::StartWorkers(kContexts - 1) < kContexts - 1) GTEST_SKIP() << "no further GL contexts";
+    const Material broken(Shader::FromSource("vec4 Shade() { return nonsense; }"), Blend::Opaque);
+    {
+        const ExpectedError reported("A shader");
+        gpu::Pass::ReadyFill(broken, nullptr);
+    }
+    std::deque<RenderTexture> pictures;
+    for (int i = 0; i < kContexts; ++i) pictures.emplace_back(4, 4);
+    std::vector<gpu::Target> targets;
+    for (const RenderTexture& picture : pictures) targets.push_back(gpu::Target::Of(picture));
+    gpu::Pass::OnEveryContext(kContexts, [&](int index) { gpu::Pass::Fill(targets.at(index), broken, nullptr); });
+    for (int index = 0; index < kContexts; ++index)
+        EXPECT_EQ(pictures.at(index).Read().At(1, 2), (Pixel{255, 0, 255, 255})) << "context " << index;
 }
 
 }  // namespace

@@ -218,7 +218,11 @@ bool LinkAhead(int) {
 
 Program::Program(std::string_view shade, unsigned features)
     : m_Shade(shade), m_Features(features), m_Id(Link(shade, features)) {
-    if (m_Id == 0) m_Id = Link(kBrokenShade, features);
+    // A shade that does not compile is reported once: the workers' copies are of its stand-in.
+    if (m_Id == 0) {
+        m_Shade = kBrokenShade;
+        m_Id = Link(m_Shade, features);
+    }
     Use();
     for (int i = 0; i < kUniformCount; ++i) m_Locations[i] = glGetUniformLocation(m_Id, kUniformNames[i]);
     glUniform1i(glGetUniformLocation(m_Id, "uMask"), kMaskUnit);
