@@ -39,6 +39,9 @@ public:
     void ShowMenu(int buildDataId, int selectBuildPos, const std::vector<int>& buildingUpgradePos, bool isFirstShield);
     void CloseMenu();
     bool IsShowMenu() const { return m_IsShowMenu; }
+    /// The building position whose menu is on the screen, or 0 while none is. The opening tutorial opens menus that
+    /// do not count as shown for `IsShowMenu`.
+    int ShownPosition() const { return IsActiveInHierarchy() ? m_SelectBuildPos : 0; }
 
     /// A button of the layout for `aMenuInfoID` buttons, counted from 1.
     Ref<Node> GetTutorialStep_Btn(int aMenuInfoID, int aBtnID) const;

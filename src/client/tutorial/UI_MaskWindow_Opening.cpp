@@ -17,6 +17,7 @@
 #include "client/fleet/troops/UITroopInfoMain.h"
 #include "client/galaxy/GalaxyMain.h"
 #include "client/galaxy/marches/GalaxyMarchController.h"
+#include "client/home/BuildingMenu.h"
 #include "client/home/HomePlace.h"
 #include "client/home/MyHome.h"
 #include "client/home/camera/AutoCamera.h"
@@ -90,10 +91,6 @@ bool GalaxyButtonShows() {
     const Ref<Node> button = GalaxyButton();
     return button && button->IsActiveInHierarchy();
 }
-bool MenuButtonShows() {
-    const Ref<Node> button = MyHome::instance ? MyHome::instance->GetTutorial_Step19_Btn() : nullptr;
-    return HasHud() && button && button->IsActiveInHierarchy();
-}
 
 // What the hole goes over.
 
@@ -117,6 +114,13 @@ Ref<Node> MenuButton19() {
 }
 Ref<Node> MenuButton36() {
     return MyHome::instance ? MyHome::instance->GetTutorial_Step36_Btn() : nullptr;
+}
+/// The menu of the building at that position is on the screen, with the button that the step points at.
+template <int kPosition, Ref<Node> (*kButton)()>
+bool MenuOpenAt() {
+    const Ref<BuildingMenu> menu = MyHome::instance ? MyHome::instance->m_BuildingMenu : nullptr;
+    const Ref<Node> button = kButton();
+    return menu && menu->ShownPosition() == kPosition && button && button->IsActiveInHierarchy();
 }
 Ref<Node> MissionTip() {
     return MainUIMgr::instance ? MainUIMgr::instance->Trans_Left_MissionDone() : nullptr;
@@ -415,7 +419,8 @@ const std::map<int, StepPlan>& Plans() {
          {.entry = kMaskNoRingNoArrow,
           .await = HasHud,
           .settle = 0.6f,
-          .test = MenuButtonShows,
+          .test = HasHud,
+          .opened = MenuOpenAt<1, MenuButton19>,
           .target = MenuButton19,
           .shown = kRingArrowOn,
           .tap = ReplayTarget}},
@@ -433,6 +438,7 @@ const std::map<int, StepPlan>& Plans() {
           .await = HasHud,
           .settle = 0.6f,
           .test = HasHud,
+          .opened = MenuOpenAt<3, MenuButton19>,
           .target = MenuButton19,
           .shown = kRingArrowOn,
           .tap = HomeStep<&MyHome::TutorialStep23>}},
@@ -482,6 +488,7 @@ const std::map<int, StepPlan>& Plans() {
           .await = HasHud,
           .settle = 0.6f,
           .test = GalaxyButtonShows,
+          .opened = MenuOpenAt<22, MenuButton36>,
           .target = MenuButton36,
           .shown = kRingArrowOn,
           .tap = HomeStep<&MyHome::TutorialStep36>}},
@@ -564,6 +571,7 @@ const std::map<int, StepPlan>& Plans() {
           .await = HasHud,
           .settle = 0.6f,
           .test = HasHud,
+          .opened = MenuOpenAt<12, MenuButton36>,
           .target = MenuButton36,
           .shown = kRingArrowOn,
           .tap = HomeStep<&MyHome::TutorialStep56>}},
@@ -600,6 +608,15 @@ void MaskSteps::Apply(UI_MaskWindow& window, const Looks& looks) {
 }
 
 void MaskSteps::Begin(UI_MaskWindow& window, const StepPlan& plan) {
+    if (plan.opened && !plan.opened()) {
+        // Nothing of the step shows: the step before it shows in the next frame, and no touch lands meanwhile.
+        ShowIfPresent(window.maskObj_, false);
+        ShowIfPresent(window.npcHintObj_, false);
+        window.HoldTouches(true);
+        window.CurStepCoroutine =
+            LinkSystem::LinkSystemCoroutine(ShowStepBefore(Ref<UI_MaskWindow>(&window), window.CurrID()));
+        return;
+    }
     Apply(window, plan.entry);
     if (plan.onEntry) plan.onEntry(window);
     if (!plan.await && plan.settle <= 0) return Point(window, plan);
@@ -626,8 +643,21 @@ Task MaskSteps::Run(Ref<UI_MaskWindow> window, StepPlan plan) {
         if (window) window->bIsReLogin = false;
     }
     if (!window) co_return;
+    // What the step points into may have closed while it settled.
+    if (plan.opened && !plan.opened()) {
+        co_await ShowStepBefore(window, window->CurrID());
+        co_return;
+    }
     window->HoldTouches(false);
     Point(*window, plan);
+}
+
+Task MaskSteps::ShowStepBefore(Ref<UI_MaskWindow> window, int step) {
+    co_await Wait::EndOfFrame();
+    if (!window || window->CurrID() != step) co_return;
+    engine::Log::Info("[Tutorial] step {} finds what it points into closed; the step before shows again", step);
+    window->HoldTouches(false);
+    TutorialFlowMgr::Instance().LoadTutorialScene(step - 1, false);
 }
 
 void MaskSteps::Point(UI_MaskWindow& window, const StepPlan& plan) {

@@ -41,6 +41,9 @@ struct StepPlan {
     bool reopenSettle = false;
     /// Without it the overlay closes.
     bool (*test)() = nullptr;
+    /// What the step before opened for this one to point into, a building's menu: when it is not open, as after a
+    /// login, which resumes a group at its first step, the step before shows again and leads here anew.
+    bool (*opened)() = nullptr;
     /// What the hole goes over; none leaves it where it is.
     Ref<Node> (*target)() = nullptr;
     bool threeD = false;
@@ -64,6 +67,8 @@ struct MaskSteps {
     static void Point(UI_MaskWindow& window, const StepPlan& plan);
     static void SetTap(UI_MaskWindow& window, const StepPlan& plan, const Ref<Node>& target);
     static void FinishAndAdvance(int step);
+    /// Shows the step before, after this frame, unless the tutorial has moved on meanwhile.
+    static Task ShowStepBefore(Ref<UI_MaskWindow> window, int step);
     /// After a tap that hands the step over to a script of the map (the fleet's march and fight), which shows the next
     /// step: every touch is held meanwhile, since leaving the map would end the script and leave the step waiting for
     /// good. A step that has not moved on after the longest script, or whose order `refused` tells was refused, shows
