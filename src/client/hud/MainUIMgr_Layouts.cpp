@@ -334,8 +334,7 @@ void MainUIMgr::ShowHome(Ref<engine::Scene> scene) {
 void MainUIMgr::ShowHome2(Ref<engine::Scene> scene) {
     ShowHome(scene);
     if (MyHome::instance) MyHome::instance->HomeLightingSetActive(true);
-    TutorialFlowMgr& tutorial = TutorialFlowMgr::Instance();
-    if (tutorial.IsInStartTutorial() && !tutorial.m_IsInRelogin) tutorial.LoadTutorialScene_ShowHome();
+    TutorialFlowMgr::Instance().OnHomeReached();
 }
 
 void MainUIMgr::ShowHome3(Ref<engine::Scene> scene) {

@@ -68,6 +68,9 @@ constexpr int kYardPosition = 22;
 constexpr int kClubStep = 54;
 constexpr int kClubPosition = 12;
 
+// The steps whose tap goes home: the map's way back, twice, and the way home after the fights.
+constexpr std::array kHomeSteps{6, 16, 51};
+
 constexpr TextId kRewardTitle{900120};
 constexpr TextId kRewardLine{900186};
 
@@ -342,6 +345,11 @@ void TutorialFlowMgr::LoadTutorialScene_ShowHome() {
 void TutorialFlowMgr::OnBuildingFinished(int position) {
     if (!IsInStartTutorial()) return;
     if ((currID == kYardStep && position == kYardPosition) || (currID == kClubStep && position == kClubPosition))
+        LoadTutorialScene_ShowHome();
+}
+
+void TutorialFlowMgr::OnHomeReached() {
+    if (IsInStartTutorial() && !m_IsInRelogin && std::ranges::count(kHomeSteps, currID) > 0)
         LoadTutorialScene_ShowHome();
 }
 

@@ -64,6 +64,9 @@ public:
     /// Moves the opening tutorial on when the building that it is waiting for, at that position, is finished; other
     /// buildings of the base may finish meanwhile.
     void OnBuildingFinished(int position);
+    /// Moves the opening tutorial on when the home base comes up at a step whose tap goes home. The base comes up also
+    /// at other steps, as when the player goes home while a step could not show: those are still to be played.
+    void OnHomeReached();
     void StartTutorial(int _tempID);
     /// After a login: fades the overlay in, unless `LoginType` is negative, and puts the camera where the step needs
     /// it.

@@ -1,4 +1,7 @@
 #include "client/core_bridge/Msg.h"
+#include "client/galaxy/GalaxyMain.h"
+#include "client/home/MyHome.h"
+#include "client/hud/MainUIMgr.h"
 #include "client/lord/LevelUpAnimManager.h"
 #include "client/startup/flow/Scenes.h"
 #include "client/tutorial/TutorialFlowMgr.h"
@@ -242,6 +245,26 @@ TEST_F(TutorialOverlay, AnOpeningStepThatCannotShowClosesTheOverlayAndIsTriedAga
     EXPECT_TRUE(TutorialFlowMgr::rootObj->IsActive());
     EXPECT_EQ(flow.currID, 46);
     EXPECT_TRUE(Shows(Mask().skipBtnObj_));
+    flow.currTutorialSection = TutorialFlowEnums::Section::DONE;
+}
+
+TEST_F(TutorialOverlay, TheBaseComingUpEndsOnlyAStepWhoseTapGoesHome) {
+    TutorialFlowMgr& flow = TutorialFlowMgr::Instance();
+    flow.currTutorialSection = TutorialFlowEnums::Section::FIRST;
+    const auto goHomeFromTheMap = [&] {
+        MainUIMgr::instance->BtnClick_Galaxy(nullptr);
+        driver.WaitFor("the map", [] { return static_cast<bool>(GalaxyMain::instance); });
+        MainUIMgr::instance->BtnClick_Home(nullptr);
+        driver.WaitFor("the base", [] { return MyHome::instance && !GalaxyMain::instance; });
+        driver.Wait(1);
+    };
+    // The march's step cannot show at home, and the player goes to the map and back meanwhile.
+    flow.StartTutorial(46);
+    goHomeFromTheMap();
+    EXPECT_EQ(flow.currID, 46) << "the march is still to be played";
+    flow.StartTutorial(6);
+    goHomeFromTheMap();
+    EXPECT_EQ(flow.currID, 7) << "the way home is done";
     flow.currTutorialSection = TutorialFlowEnums::Section::DONE;
 }
 
