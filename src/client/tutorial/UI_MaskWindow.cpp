@@ -144,6 +144,9 @@ void UI_MaskWindow::Show(const TutorialData& row) {
     ShowIfPresent(supportTrans_, false);
     if (LinkSystem::instance) LinkSystem::instance->SwitchTutorialWarAlter(row.m_Warn == 1);
     HideBuildingArrows_();
+    // Only the step tried again waits unseen for its target; a dialogue or a story shows at once.
+    const bool mask = row.m_Type == kMaskA || row.m_Type == kMaskB || row.m_Type == kMaskC || row.m_Type == kMaskD;
+    if (row.m_ID != m_UnseenStep || !mask) Reveal();
 
     const auto show = [&](bool dialogue, bool mask, bool story, bool hint) {
         dialogueObj_->SetActive(dialogue);
@@ -269,6 +272,7 @@ void UI_MaskWindow::HideBuildingArrows_() {
 }
 
 void UI_MaskWindow::CloseTutorialFlow() {
+    m_UnseenStep = 0;
     HoldTouches(false);
     if (MainUIMgr::instance) MainUIMgr::instance->ShowMainChat(true);
     if (m_RootObj) m_RootObj->SetActive(false);
@@ -291,7 +295,12 @@ Task UI_MaskWindow::TryStepAgain(Ref<UI_MaskWindow> window, int step) {
     if (!window || !flow.IsInStartTutorial() || flow.currID != step || (overlay && overlay->IsActiveInHierarchy()))
         co_return;
     engine::Log::Info("[Tutorial] step {} is tried again", step);
+    window->m_UnseenStep = step;
     TutorialFlowMgr::Instance().LoadTutorialScene(step, false);
+}
+
+void UI_MaskWindow::Reveal() {
+    if (std::exchange(m_UnseenStep, 0) != 0 && m_RootObj) m_RootObj->SetActive(true);
 }
 
 void UI_MaskWindow::OnLateFrame() {

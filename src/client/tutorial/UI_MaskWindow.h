@@ -28,7 +28,9 @@ class UI_TutorialStoryRender;
 /// control under the overlay: the routine's tap action replays that control itself.
 ///
 /// A routine waits for what it points at for at most `TIME_OUT_CNT` seconds of frame time; when the target is
-/// missing or off screen the overlay closes and the step stays unfinished, to be tried again a little later.
+/// missing or off screen the overlay closes and the step stays unfinished, to be tried again a little later. A step
+/// tried again leaves the overlay hidden until it points, so that a step that still cannot show does not flash the
+/// overlay on and off.
 class UI_MaskWindow : public engine::Component {
 public:
     /// A loaded dialogue figure.
@@ -67,6 +69,11 @@ public:
     /// offered again.
     void CloseTutorialFlow();
     int CurrID() const { return currID_; }
+    /// The step being tried again, which has not pointed yet: the overlay stays hidden while it is the step shown. 0
+    /// for none.
+    int UnseenStep() const { return m_UnseenStep; }
+    /// Shows the overlay of a step tried again, which points now or has something to show.
+    void Reveal();
 
     // For the step routines
 
@@ -195,6 +202,7 @@ private:
 
     Ref<Node> m_RootObj;
     int currID_ = 0;
+    int m_UnseenStep = 0;
     std::map<int, Routine> listShowMaskTrigger;
     std::map<int, Routine> listSpecialStepTrigger;
     std::array<bool, 7> spineGenerateInSec{};

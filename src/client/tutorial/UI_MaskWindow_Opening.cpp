@@ -677,6 +677,7 @@ void MaskSteps::Point(UI_MaskWindow& window, const StepPlan& plan) {
 }
 
 void MaskSteps::SetTap(UI_MaskWindow& window, const StepPlan& plan, const Ref<Node>& target) {
+    window.Reveal();
     const Ref<UI_MaskWindow> self(&window);
     window.OnClickHintAction = {&window, [self, plan, target] {
                                     const int step = self->CurrID();
@@ -780,6 +781,8 @@ void UI_MaskWindow::ShowMask9() {
 }
 void UI_MaskWindow::ShowMask10() {
     if (!Holds(kWorkstationPosition) || HasUpgradeWindow()) return RunStep_(10);
+    // The build is under way: the step waits, shown, for the first load.
+    Reveal();
     MaskSteps::Apply(*this, kRing);
     MaskSteps::Apply(*this, kMaskOn);
     WaitNextStep();

@@ -49,7 +49,7 @@ void UI_TutorialFlow_Main::LoadMaskWindow(Ref<Node> root) {
 
 void UI_TutorialFlow_Main::ShowMaskWindow(const TutorialData& row) {
     if (!rootObj) return;
-    rootObj->SetActive(true);
+    if (!maskWindow || maskWindow->UnseenStep() != row.m_ID) rootObj->SetActive(true);
     if (!maskWindow) return;
     if (row.m_ID == kPirateStep) m_AlreadyCreatePirate = false;
     maskWindow->InitObj(row);

@@ -234,17 +234,31 @@ TEST_F(TutorialOverlay, AWindowsTutorialWhoseStepFindsNothingToPointAtEndsAndThe
     EXPECT_FALSE(flow.RestsBackKey());
 }
 
-TEST_F(TutorialOverlay, AnOpeningStepThatCannotShowClosesTheOverlayAndIsTriedAgainSoThatItsSkipComesBack) {
+TEST_F(TutorialOverlay, AnOpeningStepThatCannotShowIsTriedAgainUnseenAndShowsWithItsSkipOnceItCan) {
     // The march's step waits for the fleet's formation, which is not open.
     TutorialFlowMgr& flow = TutorialFlowMgr::Instance();
     flow.currTutorialSection = TutorialFlowEnums::Section::FIRST;
     flow.StartTutorial(46);
     driver.Wait(UI_MaskWindow::TIME_OUT_CNT + 1);
-    EXPECT_FALSE(TutorialFlowMgr::rootObj->IsActive());
-    driver.Wait(UI_MaskWindow::kTryAgainSeconds);
-    EXPECT_TRUE(TutorialFlowMgr::rootObj->IsActive());
+    const Ref<Node> root = TutorialFlowMgr::rootObj;
+    EXPECT_FALSE(root->IsActive());
+    // Each try waits as long as the step's wait limit, and the overlay stays hidden through two of them.
+    constexpr double kLook = 0.1;
+    for (double waited = 0; waited < 2 * (UI_MaskWindow::kTryAgainSeconds + UI_MaskWindow::TIME_OUT_CNT);
+         waited += kLook) {
+        driver.Wait(kLook);
+        ASSERT_FALSE(root->IsActive()) << "the overlay flashed " << waited << " s after it closed";
+        ASSERT_FALSE(flow.RestsBackKey());
+    }
+    driver.Logged("step 46 is tried again");
+    FlowMgr::instance->ShowFormatInfoScene(nullptr);
+    driver.WaitFor(
+        "the step to point at March", [] { return TutorialFlowMgr::rootObj->IsActive() && Mask().OnClickHintAction; },
+        UI_MaskWindow::kTryAgainSeconds + UI_MaskWindow::TIME_OUT_CNT);
     EXPECT_EQ(flow.currID, 46);
+    EXPECT_TRUE(Shows(Mask().maskObj_));
     EXPECT_TRUE(Shows(Mask().skipBtnObj_));
+    EXPECT_TRUE(flow.RestsBackKey());
     flow.currTutorialSection = TutorialFlowEnums::Section::DONE;
 }
 
