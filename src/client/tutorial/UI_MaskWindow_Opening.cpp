@@ -27,6 +27,8 @@
 #include "client/hud/MainUIMgr.h"
 #include "client/pve/UI_QuestChallenge.h"
 #include "client/pve/UI_QuestMgr.h"
+#include "client/startup/flow/FlowMgr.h"
+#include "client/startup/flow/Scenes.h"
 #include "client/startup/flow/TimeoutManager.h"
 #include "client/startup/sound/SoundMgr.h"
 #include "client/ui/foundation/PopWindowManager.h"
@@ -34,6 +36,7 @@
 #include "client/ui/foundation/rewards/UI_GetReward.h"
 #include "client/ui/widgets/buttons/UniversalButton.h"
 #include "core_api/records/HomeRecords.h"
+#include "platform/ui/Element.h"
 
 namespace {
 
@@ -1155,8 +1158,35 @@ Task MaskSteps::HallReady(Ref<UI_MaskWindow> window) {
         FinishAndAdvance(step);
         // The next step waits unseen until the reveal of the draw has ended.
         if (Overlay()) Overlay()->SetPanelAlpha(1);
+        LinkSystem::LinkSystemCoroutine(ShowAgainWithoutReveal(Ref<UI_MaskWindow>(&shown), step + 1));
     };
     Point(*window, {.target = FreeDraw, .shown = kRingMaskOn, .tap = draw, .advances = false});
+}
+
+Task MaskSteps::ShowAgainWithoutReveal(Ref<UI_MaskWindow> window, int step) {
+    constexpr double kAnswerSeconds = 1, kLookAgain = 0.25;
+    const auto unseen = [] {
+        const Ref<ui::Element> panel = Overlay() ? Overlay()->GetComponent<ui::Element>() : nullptr;
+        return panel && panel->Alpha() <= 0;
+    };
+    // Over the hall the reveal takes the place of the window's page; a window alone gives way to the reveal's scene.
+    const auto revealing = [] {
+        const Ref<UI_SV_CrestLottery> hall = UI_SV_CrestLottery::Instance();
+        const Ref<UI_SV_CrestLottery_MainPage> page = hall ? hall->TutorialMainPage() : nullptr;
+        const FlowMgr::SceneNameHolder* alone =
+            FlowMgr::instance ? FlowMgr::instance->GetSceneData(Scene::LotteryAnim) : nullptr;
+        return (hall && hall->IsActiveInHierarchy() && page && !page->IsActiveInHierarchy()) ||
+               (alone && alone->status != FlowMgr::Status::None);
+    };
+    const auto waiting = [&] {
+        return window && window->CurrID() == step && unseen() &&
+               (TimeoutManager::Instance().IsTimeoutActing() || revealing());
+    };
+    co_await Wait::Seconds(kAnswerSeconds);
+    while (waiting()) co_await Wait::Seconds(kLookAgain);
+    if (!window || window->CurrID() != step || !unseen()) co_return;
+    engine::Log::Info("[Tutorial] the draw showed no reveal; step {} shows again", step);
+    TutorialFlowMgr::Instance().LoadTutorialScene(step, false);
 }
 
 void UI_MaskWindow::ShowMask57() {

@@ -89,6 +89,11 @@ struct MaskSteps {
     /// none, of a quest not yet done, say, must not leave the player under an overlay that takes every tap and shows
     /// nothing: once no reward shows and no answer is awaited, the overlay shows again.
     static Task ShowAgainWithoutReward(Ref<UI_TutorialFlow_Main> overlay);
+    /// After the free draw the next step waits unseen, taking no touch, until the draw's reveal has ended, which gives
+    /// the overlay back. A draw whose reveal never shows, as when the hall was closed before the answer came, must not
+    /// leave the player under an overlay that shows nothing and rests the back key: once no answer is awaited and no
+    /// reveal is over the hall, the step shows again.
+    static Task ShowAgainWithoutReveal(Ref<UI_MaskWindow> window, int step);
     /// After a press of a build or upgrade button, points at it again when its window is still there: the base was
     /// busy and refused, and the player may try again.
     static Task RepointIfRefused(Ref<UI_MaskWindow> window, int step, Ref<Node> button, Ref<UIBuildingUpgrade> opened);

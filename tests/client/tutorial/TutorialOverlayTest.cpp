@@ -1,11 +1,15 @@
+#include "client/captains/recruit/UI_SV_CrestLottery.h"
+#include "client/captains/recruit/UI_SV_CrestLottery_MainPage.h"
 #include "client/core_bridge/Msg.h"
 #include "client/galaxy/GalaxyMain.h"
 #include "client/home/MyHome.h"
 #include "client/hud/MainUIMgr.h"
 #include "client/lord/LevelUpAnimManager.h"
 #include "client/startup/flow/Scenes.h"
+#include "client/startup/system/LinkSystem.h"
 #include "client/tutorial/TutorialFlowMgr.h"
 #include "client/tutorial/UI_MaskWindow.h"
+#include "client/tutorial/UI_MaskWindow_Steps.h"
 #include "client/tutorial/UI_TutorialFlow_Main.h"
 #include "client/ui_foundation/WindowTest.h"
 #include "core_api/enums/GameResult.h"
@@ -279,6 +283,31 @@ TEST_F(TutorialOverlay, TheBaseComingUpEndsOnlyAStepWhoseTapGoesHome) {
     flow.StartTutorial(6);
     goHomeFromTheMap();
     EXPECT_EQ(flow.currID, 7) << "the way home is done";
+    flow.currTutorialSection = TutorialFlowEnums::Section::DONE;
+}
+
+TEST_F(TutorialOverlay, TheStepAfterTheFreeDrawWaitsUnseenForItsRevealAndShowsAgainWhenNoneCame) {
+    TutorialFlowMgr& flow = TutorialFlowMgr::Instance();
+    flow.currTutorialSection = TutorialFlowEnums::Section::FIRST;
+    // The hall's last step opens the hall itself when it is not open.
+    flow.StartTutorial(58);
+    driver.WaitFor("the hall's close button",
+                   [] { return UI_SV_CrestLottery::Instance() && Mask().OnClickHintAction; });
+    const Ref<UI_TutorialFlow_Main> overlay = TutorialFlowMgr::tutorialFlowMain;
+    const auto alpha = [&] { return overlay->GetComponent<ui::Element>()->Alpha(); };
+    // As after the draw's tap: the overlay unseen, and a reveal over the hall, which takes its page away.
+    overlay->SetPanelAlpha(1);
+    const Ref<Node> page = UI_SV_CrestLottery::Instance()->TutorialMainPage()->GetNode();
+    page->SetActive(false);
+    LinkSystem::LinkSystemCoroutine(MaskSteps::ShowAgainWithoutReveal(UI_MaskWindow::Instance, 58));
+    driver.Wait(3);
+    EXPECT_EQ(alpha(), 0) << "the reveal plays";
+    // The page comes back without the reveal's end, which would have given the overlay back.
+    page->SetActive(true);
+    driver.WaitFor("the overlay", [&] { return alpha() == 1; }, 2);
+    driver.Logged("the draw showed no reveal");
+    EXPECT_EQ(flow.currID, 58);
+    driver.WaitFor("the step to point again", [] { return static_cast<bool>(Mask().OnClickHintAction); });
     flow.currTutorialSection = TutorialFlowEnums::Section::DONE;
 }
 
