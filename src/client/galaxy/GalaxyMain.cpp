@@ -1,5 +1,8 @@
 #include "client/galaxy/GalaxyMain.h"
 
+#include <algorithm>
+#include <array>
+
 #include "client/content/pooling/ObjectPoolManager.h"
 #include "client/core_bridge/SysPlugin.h"
 #include "client/core_bridge/SysPluginData.h"
@@ -56,8 +59,8 @@ bool IsValidStartPos(const UserMapInfo& pos) {
     return pos.map_id >= 1 && pos.map_x >= 0 && pos.map_y >= 0;
 }
 
-constexpr int kTutorialMapStep = 3;
-constexpr int kTutorialSecondMapStep = 13;
+/// The opening tutorial's steps that bring the player to the map.
+constexpr std::array kTutorialMapSteps{3, 13, 39};
 
 bool InStartTutorial() {
     return TutorialFlowMgr::Instance().IsInStartTutorial();
@@ -155,9 +158,10 @@ void GalaxyMain::InitGalaxyMainObj() {
                 plane->SharedMaterial()->SetColor("_color", GridPlaneOriginColor);
     }
     RegisterPluginCallback();
-    // The tutorial's steps that bring the player to the map end as the map comes up.
+    // The tutorial's steps that bring the player to the map end as the map comes up; the galaxy part's first ends so
+    // also when the player went to the map while it could not show, where it cannot show either.
     TutorialFlowMgr& tutorial = TutorialFlowMgr::Instance();
-    if (InStartTutorial() && (tutorial.currID == kTutorialMapStep || tutorial.currID == kTutorialSecondMapStep))
+    if (InStartTutorial() && std::ranges::count(kTutorialMapSteps, tutorial.currID) > 0)
         tutorial.LoadTutorialScene_ShowHome();
 }
 

@@ -286,6 +286,19 @@ TEST_F(TutorialOverlay, TheBaseComingUpEndsOnlyAStepWhoseTapGoesHome) {
     flow.currTutorialSection = TutorialFlowEnums::Section::DONE;
 }
 
+TEST_F(TutorialOverlay, ThePlayerWhoGoesToTheMapWhileTheGalaxyPartsFirstStepCannotShowHasDoneIt) {
+    TutorialFlowMgr& flow = TutorialFlowMgr::Instance();
+    flow.currTutorialSection = TutorialFlowEnums::Section::FIRST;
+    flow.StartTutorial(39);
+    TutorialFlowMgr::tutorialFlowMain->CloseTutorialFlow();
+    // The player's own tap on the galaxy button, which the step would have pointed at.
+    MainUIMgr::instance->BtnClick_Galaxy(nullptr);
+    driver.WaitFor("the map", [] { return static_cast<bool>(GalaxyMain::instance); });
+    driver.WaitFor("the words after the step", [&] { return flow.currID == 40; }, 2);
+    EXPECT_TRUE(TutorialFlowMgr::rootObj->IsActive());
+    flow.currTutorialSection = TutorialFlowEnums::Section::DONE;
+}
+
 TEST_F(TutorialOverlay, TheStepAfterTheFreeDrawWaitsUnseenForItsRevealAndShowsAgainWhenNoneCame) {
     TutorialFlowMgr& flow = TutorialFlowMgr::Instance();
     flow.currTutorialSection = TutorialFlowEnums::Section::FIRST;
