@@ -396,10 +396,11 @@ void Driver::ExpectWayOut() {
     }
     // A page stands on the window stack while it shows, so none may still show once back has emptied the stack. A
     // light pop-up, such as the map's coordinates search, goes with one more press (two while one of its inputs has
-    // the keyboard); else a press asks to quit, which the next says no to.
+    // the keyboard); else a press asks to quit, which the next says no to. A tutorial may begin meanwhile, as the map's
+    // own does a moment after the map opens: it keeps what is open, and rests the back key.
     constexpr int kMostPresses = 3;
     const std::string quitQuestion = SysPlugin::GetLocalTextData(UIManager::kQuitQuestion);
-    for (int press = 0; press < kMostPresses && StrandedPage(); ++press) {
+    for (int press = 0; press < kMostPresses && StrandedPage() && !TutorialHolds(); ++press) {
         Back();
         Wait(0.5);
         if (Sees(quitQuestion)) {
@@ -407,7 +408,7 @@ void Driver::ExpectWayOut() {
             break;
         }
     }
-    if (!RunUntil([] { return !StrandedPage(); }, kSeconds)) {
+    if (!RunUntil([] { return !StrandedPage() || TutorialHolds(); }, kSeconds)) {
         Fail(fmt::format("the back key does not leave the page {}, which is not on the window stack",
                          StrandedPage()->path));
     }
