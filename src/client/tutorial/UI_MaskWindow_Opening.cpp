@@ -1057,12 +1057,14 @@ Task MaskSteps::SlotThenShow(Ref<UI_MaskWindow> window, int position, bool quick
             left -= Time::Delta();
         }
         co_await Wait::Seconds(0.5);
-        if (!GalaxyButtonShows()) {
-            if (window) window->CloseTutorialFlow();
-            co_return;
-        }
+    }
+    // A page over the base hides the building, and the menu that its tap opens, which the next step points into.
+    if (!GalaxyButtonShows()) {
+        if (window) window->CloseTutorialFlow();
+        co_return;
     }
     if (!window) co_return;
+    window->HoldTouches(false);
     Point(*window, {.target = position == 22 ? Building<22> : Building<12>,
                     .threeD = true,
                     .tap = position == 22 ? HomeStep<&MyHome::TutorialStep35> : HomeStep<&MyHome::TutorialStep55>});
@@ -1070,6 +1072,8 @@ Task MaskSteps::SlotThenShow(Ref<UI_MaskWindow> window, int position, bool quick
 
 void UI_MaskWindow::ShowMask35() {
     MaskSteps::Apply(*this, kRing);
+    // No tap opens a page over the base meanwhile.
+    HoldTouches(true);
     // As a login at this step would: the building just finished is brought into view.
     CameraTo(6);
     CurStepCoroutine = LinkSystem::LinkSystemCoroutine(MaskSteps::SlotThenShow(Ref<UI_MaskWindow>(this), 22, false));
@@ -1077,6 +1081,7 @@ void UI_MaskWindow::ShowMask35() {
 
 void UI_MaskWindow::ShowMask55() {
     MaskSteps::Apply(*this, kRing);
+    HoldTouches(true);
     CameraTo(0);
     CurStepCoroutine = LinkSystem::LinkSystemCoroutine(MaskSteps::SlotThenShow(Ref<UI_MaskWindow>(this), 12, true));
 }

@@ -286,6 +286,23 @@ TEST_F(TutorialOverlay, TheBaseComingUpEndsOnlyAStepWhoseTapGoesHome) {
     flow.currTutorialSection = TutorialFlowEnums::Section::DONE;
 }
 
+TEST_F(TutorialOverlay, TheStepThatOpensABuildingsMenuDoesNotPointUnderAPageOverTheBase) {
+    TutorialFlowMgr& flow = TutorialFlowMgr::Instance();
+    flow.currTutorialSection = TutorialFlowEnums::Section::FIRST;
+    MainUIMgr::instance->BtnClick_VIP(nullptr);
+    driver.WaitFor("the page over the base", [] {
+        const Ref<Node> button = MainUIMgr::instance->Find("Main/Bottom/Galaxy/Btn");
+        return button && !button->IsActiveInHierarchy();
+    });
+    // The officers' club stands: the step would ring it 0.75 s later, and its tap would open a menu that the page
+    // hides.
+    flow.StartTutorial(55);
+    driver.Wait(2);
+    EXPECT_FALSE(TutorialFlowMgr::rootObj->IsActive());
+    EXPECT_FALSE(Mask().OnClickHintAction);
+    flow.currTutorialSection = TutorialFlowEnums::Section::DONE;
+}
+
 TEST_F(TutorialOverlay, ThePlayerWhoGoesToTheMapWhileTheGalaxyPartsFirstStepCannotShowHasDoneIt) {
     TutorialFlowMgr& flow = TutorialFlowMgr::Instance();
     flow.currTutorialSection = TutorialFlowEnums::Section::FIRST;
