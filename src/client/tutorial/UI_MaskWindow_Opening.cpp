@@ -72,6 +72,12 @@ bool HasQuestWindow() {
 bool HasFactory() {
     return static_cast<bool>(Factory_Ship_New_Panel_Static::_instance);
 }
+/// The shipyard takes a close only while no order waits for its answer: one pressed before the frigate's answer came
+/// left the yard open, and the tutorial went on with it over the base.
+bool FactoryIdle() {
+    return HasFactory() &&
+           Factory_Ship_New_Panel_Static::CurrentMode() == Factory_Ship_New_Panel_Static::Mode::MODE_NORMAL;
+}
 bool HasGalaxy() {
     return static_cast<bool>(GalaxyMain::instance);
 }
@@ -498,9 +504,9 @@ const std::map<int, StepPlan>& Plans() {
         {38,
          {.entry = kNoRing,
           .onEntry = ReopenFactory,
-          .await = HasFactory,
+          .await = FactoryIdle,
           .reopenSettle = true,
-          .test = HasFactory,
+          .test = FactoryIdle,
           .target = FactoryClose,
           .shown = kMaskOn,
           .tap = ReplayTarget}},
