@@ -78,6 +78,7 @@ Buffer::~Buffer() {
 
 void Buffer::Upload(std::span<const Vertex> vertices, std::span<const uint32_t> indices) {
     m_Quads = false;
+    ++m_Storage;
     SendVertices(m_Layouts[0], m_Vertices, vertices, m_VertexBytes);
     DescribeModel();
     SendIndices(m_Indices, indices);
@@ -106,6 +107,7 @@ void Buffer::WriteVertices(size_t first, std::span<const Vertex> vertices) {
 void Buffer::UploadIndices(std::span<const uint32_t> indices, size_t room) {
     const FrameTally::Scope timed("gpu: indices sent");
     FrameTally::Count("gpu: kB sent", static_cast<double>(indices.size_bytes()) / 1024);
+    ++m_Storage;
     glBindVertexArray(m_Layouts[0]);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m_Indices);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::max(room, indices.size()) * sizeof(uint32_t), nullptr, GL_DYNAMIC_DRAW);
@@ -123,6 +125,7 @@ void Buffer::WriteIndices(size_t first, std::span<const uint32_t> indices) {
 
 void Buffer::UploadQuads(std::span<const Vertex2D> vertices) {
     m_Quads = true;
+    ++m_Storage;
     SendVertices(m_Layouts[0], m_Vertices, vertices, m_VertexBytes);
     DescribeQuads();
     if (vertices.size() / 4 <= m_IndexedQuads) return;
@@ -138,8 +141,8 @@ unsigned Buffer::Layout() const {
     const int context = Context::Index();
     unsigned& layout = m_Layouts.at(context);
     if (layout && (context == 0 || m_Described[context] == m_Storage)) return layout;
-    // A worker's: the same buffers, described as the first context's layout describes them. One described before the
-    // vertices had new storage is made anew: described again, it would go on reading the old storage.
+    // A worker's: the same buffers, described as the first context's layout describes them. One made before the
+    // vertices or indices had new storage is made anew: described again, it would go on reading the old storage.
     if (layout) glDeleteVertexArrays(1, &layout);
     glGenVertexArrays(1, &layout);
     m_Described[context] = m_Storage;

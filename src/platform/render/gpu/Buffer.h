@@ -39,8 +39,9 @@ private:
 
     /// One for each context; the first context's is made with the buffer.
     mutable std::array<unsigned, Context::kMostContexts> m_Layouts{};
-    /// The vertices' storage, counted up each time UploadVertices replaces it, and the storage that each context's
-    /// layout was made for: a worker's layout goes on reading the storage it was made for, however described again.
+    /// The storage of the vertices and indices, counted up by every call that replaces either (each upload but the
+    /// writes), and the storage that each context's layout was made for: a worker's layout goes on reading the
+    /// storage it was made for, however described again. The first context's own layout follows its uploads.
     unsigned m_Storage = 0;
     mutable std::array<unsigned, Context::kMostContexts> m_Described{};
     bool m_Quads = false;
