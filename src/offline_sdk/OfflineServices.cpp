@@ -91,7 +91,9 @@ void DefineTranslator() {
 }
 
 void DefinePush() {
-    DeviceObject push("VYXFCMPushNotification");
+    // The device has one push service while the process lasts, which the client holds once it has asked for it: an
+    // install again starts it afresh rather than making another.
+    static DeviceObject push("VYXFCMPushNotification");
     push.Define("uninitialize",
                 [](DeviceObject& self, const DeviceArgs&) { return DeviceValue(self.SetField("token", nullptr)); })
         .Define("initialize",

@@ -23,6 +23,7 @@
 #include "platform/scene/Templates.h"
 #include "platform/ui/Root.h"
 #include "platform/ui/Widget.h"
+#include "support/CoreSession.h"
 
 namespace {
 
@@ -79,11 +80,14 @@ Driver::Driver(GameOptions options)
     if (!Time::IsVirtual()) Time::UseVirtual(kStartTime);
     engine::Random::Global() = engine::Random(1);
     m_Game = std::make_unique<Game>(options);
+    // Before its hub asks the core, as a game in a process of its own would find it.
+    if (options.startUp) CoreSession::ForgetLanguage();
     if (options.startUp && CoreLibrary::HasEntry("Offline_SetTime")) {
         Core("SetTime", {std::to_string(Time::UnixMilliseconds() / 1000)});
     }
-    if (options.startUp && !playsTutorials && CoreLibrary::HasEntry("Offline_TutorialsPlayed")) {
-        Core("TutorialsPlayed");
+    // Told either way: the core keeps it for the process, from a game before this one.
+    if (options.startUp && CoreLibrary::HasEntry("Offline_TutorialsPlayed")) {
+        Core("TutorialsPlayed", {playsTutorials ? "0" : "1"});
     }
 }
 

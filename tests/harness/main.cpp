@@ -9,14 +9,18 @@
 
 namespace {
 
-/// Each test finds an empty data folder and the content where the build put it, also when several run in one
-/// process: a test that writes files or points the content elsewhere leaves nothing for the next.
+constexpr int64_t kMondayNoon = 1'767'614'400;  // 2026-01-05 12:00 UTC
+
+/// Each test finds an empty data folder, the content where the build put it and the calendar at Monday noon, also
+/// when several run in one process: a test that writes files, points the content elsewhere or sets or runs the clock
+/// leaves nothing for the next.
 class CleanFolders final : public testing::EmptyTestEventListener {
 public:
     void OnTestEnd(const testing::TestInfo&) override {
         engine::SetContentRoot(m_ContentRoot);
         m_DataFolder.reset();
         m_DataFolder.emplace();
+        Time::UseVirtual(kMondayNoon);
     }
 
 private:
@@ -28,7 +32,6 @@ private:
 
 int main(int argc, char** argv) {
     testing::InitGoogleMock(&argc, argv);
-    constexpr int64_t kMondayNoon = 1'767'614'400;  // 2026-01-05 12:00 UTC
     Time::UseVirtual(kMondayNoon);
     CleanFolders folders;
     testing::TestEventListeners& listeners = testing::UnitTest::GetInstance()->listeners();

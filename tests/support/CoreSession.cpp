@@ -1,10 +1,12 @@
 #include "support/CoreSession.h"
 
 #include <stdexcept>
+#include <utility>
 
 #include "client/content/tables/DataTableManager.h"
 #include "client/core_bridge/LoadData.h"
 #include "client/core_bridge/SysPluginNet.h"
+#include "core_api/Session.h"
 #include "platform/base/Files.h"
 #include "platform/scene/World.h"
 #include "support/OfflineCore.h"
@@ -25,7 +27,14 @@ CoreSession::~CoreSession() {
     engine::World::ShutDown();
 }
 
+void CoreSession::ForgetLanguage() {
+    core_api::GameCenter_SetLanguage("");
+}
+
 void CoreSession::Boot() {
+    ForgetLanguage();
+    // The core's clock belongs to the process and runs on from the sessions before this one in it; a restart keeps it.
+    if (!std::exchange(m_Booted, true)) Offline("SetTime", Time::UnixMilliseconds() / 1000);
     CreateHub();
     if (Hub().Init()) LoadTables();
     if (serverErrors.empty()) SignIn();
@@ -53,7 +62,8 @@ void CoreSession::LoadTables() {
 }
 
 void CoreSession::SignIn(int64_t userId) {
-    if (!playsTutorials && core_api::FindEntry("Offline_TutorialsPlayed")) Offline("TutorialsPlayed");
+    // Told either way: the core keeps it for the process, from a session before this one.
+    if (core_api::FindEntry("Offline_TutorialsPlayed")) Offline("TutorialsPlayed", playsTutorials ? 0 : 1);
     Hub().Net->Login(userId, 0, "test");
     StepUntil([this] { return Hub().IsDataComplete() || !serverErrors.empty(); });
     Step();

@@ -24,6 +24,10 @@ public:
     /// Shuts the hub down and boots again on the same data folder.
     void Restart();
 
+    /// The core's sign-in state belongs to the process, and a new hub takes the language that the core was told last:
+    /// this has the core forget one that a session before this one in the process set, as a process of its own would
+    /// not know it. `Boot` does it first; the hub then takes the data folder's language, as in a restart.
+    static void ForgetLanguage();
     // The steps of `Boot`, for tests of what goes wrong.
     void CreateHub();
     void LoadTables();
@@ -46,4 +50,5 @@ public:
 
 private:
     TemporaryDataFolder m_DataFolder;
+    bool m_Booted = false;
 };

@@ -12,8 +12,14 @@ using testing::ElementsAre;
 constexpr int kEpic = 6;
 constexpr int kEpicMedal = 7300 + kEpic;
 
+/// With a manager that knows nothing of an earlier test in this process.
 class Catalogue : public CoreTest {
 protected:
+    void SetUp() override {
+        HeroInfoMgr::Instance() = {};
+        CoreTest::SetUp();
+    }
+
     ListType RefreshedType(int id) {
         heroes.RefreshHeroDataByHeroID(id);
         return heroes.GetSelectHeroData()->m_HeroListType;

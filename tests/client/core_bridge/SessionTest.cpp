@@ -1,3 +1,5 @@
+#include <optional>
+
 #include "client/core_bridge/CoreLibrary.h"
 #include "client/core_bridge/LoadData.h"
 #include "client/core_bridge/PlayerData.h"
@@ -17,6 +19,7 @@ using testing::IsEmpty;
 /// The states that the hub reports from now on.
 std::vector<int>& RecordStates() {
     static std::vector<int> states;
+    states.clear();
     SysPlugin::instance->RegistGameStateChange([](int state) { states.push_back(state); });
     return states;
 }
@@ -180,10 +183,27 @@ TEST_F(Session, ASecondCopyOnTheSameSaveIsRefused) {
 
 class Boot : public testing::Test, public CoreSession {
 protected:
-    const ExpectedError m_Reported{"[SysPlugin]"};
+    void SetUp() override {
+        ForgetLanguage();
+        m_Reported.emplace("[SysPlugin]");
+    }
+
+    std::optional<ExpectedError> m_Reported;
 };
 
-TEST_F(Boot, AMissingLibraryEndsInAMessage) {
+/// A process opens its core library once and holds its entries from then on, and the core keeps the tables that it
+/// was given: a boot on another library than the offline core, or a sign-in before any tables were loaded, needs a
+/// process in which no other test runs, as each test has under ctest.
+class BootAlone : public Boot {
+protected:
+    void SetUp() override {
+        if (testing::UnitTest::GetInstance()->test_to_run_count() > 1) GTEST_SKIP() << "needs a process of its own";
+        m_Reported.emplace("[SysPlugin]");
+    }
+    void TearDown() override { CoreLibrary::SetPath({}); }
+};
+
+TEST_F(BootAlone, AMissingLibraryEndsInAMessage) {
     CoreLibrary::SetPath("/nowhere/libCore.so");
     CreateHub();
     EXPECT_FALSE(Hub().Init());
@@ -191,7 +211,7 @@ TEST_F(Boot, AMissingLibraryEndsInAMessage) {
     EXPECT_THAT(serverErrors, ElementsAre(HasSubstr("/nowhere/libCore.so")));
 }
 
-TEST_F(Boot, ALibraryWithoutTheEntriesEndsInAMessage) {
+TEST_F(BootAlone, ALibraryWithoutTheEntriesEndsInAMessage) {
     const engine::Path library = engine::ExecutableFolder() / "libfarhold_base.so";
     CoreLibrary::SetPath(library);
     CreateHub();
@@ -211,7 +231,7 @@ TEST_F(Boot, AnUnreadableTableEndsInAMessage) {
     EXPECT_THAT(serverErrors, ElementsAre(testing::AllOf(HasSubstr("TestData/BuildData.xml"), HasSubstr("m_ID"))));
 }
 
-TEST_F(Boot, ARefusedLoginSaysWhyOnce) {
+TEST_F(BootAlone, ARefusedLoginSaysWhyOnce) {
     CreateHub();
     ASSERT_TRUE(Hub().Init());
     SignIn();

@@ -21,7 +21,10 @@ void OnDone(int64_t, int64_t id) {
 
 class Timers : public testing::Test, public CoreSession {
 protected:
-    void SetUp() override { Step(); }
+    void SetUp() override {
+        calls.clear();
+        Step();
+    }
 
     Ref<SequenceTimer> m_Timer = Node::Create("Timer")->AddComponent<SequenceTimer>();
 };

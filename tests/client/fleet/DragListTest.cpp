@@ -17,6 +17,7 @@ using testing::ElementsAre;
 class DragLists : public testing::Test {
 protected:
     void SetUp() override {
+        events.clear();
         driver.Show("tests/client/fleet/DragLists.xml");
         driver.Frames(2);
         page = driver.Expect("Page");

@@ -23,6 +23,8 @@ constexpr double kInterval = 1;
 class Fireworks : public testing::Test {
 protected:
     void SetUp() override {
+        // The manager outlives a game in this process: this one knows nothing queued or running in an earlier one.
+        manager = {};
         driver.Play("until HeliumPlant\n wait 2");
         MainUIMgr::instance->BtnClick_Galaxy(nullptr);
         driver.WaitFor("the galaxy map", [] { return GalaxyMain::instance && GalaxyMain::instance->IsInit(); });

@@ -22,6 +22,8 @@ namespace {
 class MapTools : public WindowTest {
 protected:
     void SetUp() override {
+        // The list of open maps outlives a game in this process: this one has not been told it yet.
+        UI_UniverseManager::Instance() = {};
         WindowTest::SetUp();
         driver.Core("NeighbourLife", {"0"});
         home = *SysPluginGalaxy::GetUserMapInfo();

@@ -28,10 +28,25 @@ void Hear(auto value) {
 class GuildState : public GalaxyTest {
 protected:
     void SetUp() override {
+        // With no guild, rally or territory that an earlier test in this process left the managers knowing.
+        GuildManager::data = {};
+        GuildTerritoryUIManager::Instance() = {};
+        GuildBuildingUIManager::Instance() = {};
+        RallyInfoMgr::Instance() = {};
+        heard.clear();
         GalaxyTest::SetUp();
         SysPlugin::GetServerUTCTime();
         Step(2);
         toasts.clear();
+    }
+    /// The slots outlive the test, as a page gives them up when it leaves.
+    void TearDown() override {
+        GuildManager::RegisterOnRecvRallyCreate(nullptr);
+        GuildManager::RegisterOnRecvRallyDismiss1(nullptr);
+        GuildManager::RegisterOnRecvRallyDismiss2(nullptr);
+        GuildManager::RegisterOnRecvRallyMemberJoin1(nullptr);
+        GuildManager::RegisterOnRecvGuildMemberInfo(nullptr);
+        GuildManager::RegisterOnTransferLeader(nullptr);
     }
 };
 

@@ -42,7 +42,14 @@ TEST(LevelUpRows, ABuffNameShowsEveryWordAllButTheFirstInColour) {
     }
 }
 
-class LordStatisticsTest : public CoreTest {};
+/// With nothing that an earlier test in this process had the manager ask, or be answered.
+class LordStatisticsTest : public CoreTest {
+protected:
+    void SetUp() override {
+        LordInfoMgr::Instance() = {};
+        CoreTest::SetUp();
+    }
+};
 
 TEST_F(LordStatisticsTest, OnlyTheThirteenCountersCarryValuesAndOnlyOnceAnswered) {
     LordInfoMgr& lords = LordInfoMgr::Instance();

@@ -16,6 +16,13 @@ using testing::ElementsAre;
 class Technology : public CoreTest {
 protected:
     void SetUp() override {
+        // With a manager and callbacks that know nothing of an earlier test in this process.
+        TechnologyManager::Instance() = {};
+        TechnologyManager::mytechID.clear();
+        TechnologyManager::isTechPageOpen = TechnologyManager::isTechWindowOpen = false;
+        TechnologyManager::GroupIDList.clear();
+        TechnologyManager::GroupCount = TechnologyManager::ResearchingID = 0;
+        heard.clear();
         CoreTest::SetUp();
         Offline("BuildAll", 10);
         Offline("Give", 1, 1'000'000, 2, 1'000'000, 3, 1'000'000, 4, 1'000'000);

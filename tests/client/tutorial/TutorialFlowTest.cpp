@@ -12,6 +12,11 @@ using Section = TutorialFlowEnums::Section;
 class TutorialFlow : public CoreTest {
 protected:
     TutorialFlow() { playsTutorials = true; }
+    void SetUp() override {
+        // With no section or step that a game before this one in the process left it at.
+        TutorialFlowMgr::Instance() = {};
+        CoreTest::SetUp();
+    }
 
     /// Two opening groups, and the tutorial of section FOURTH.
     static void FeedSteps() {

@@ -41,6 +41,9 @@ protected:
 
     bool playsTutorials = (Driver::playsTutorials = true);
     Driver driver;
+
+public:
+    ~TutorialOpening() override { Driver::playsTutorials = false; }
 };
 
 TEST_F(TutorialOpening, ATapWhileAStepWaitsToPointOpensNothingOverWhatItWillPointAt) {

@@ -59,6 +59,9 @@ protected:
     /// Set before the game starts.
     bool playsTutorials = (Driver::playsTutorials = true);
     Driver driver;
+
+public:
+    ~TutorialSteps() override { Driver::playsTutorials = false; }
 };
 
 TEST_F(TutorialSteps, EveryRowHasTheRoutineThatItsKindNeeds) {

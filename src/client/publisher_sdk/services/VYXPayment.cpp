@@ -119,6 +119,7 @@ bool VYXPayment::buyItem(const std::string& productId, OnItemBuy listener) {
 }
 
 void VYXPayment::destory() {
+    SetItems(std::make_shared<const std::vector<VYXGameItem>>());
     if (!mObject) return;
     mObject.Call("destroy");
     mObject = {};

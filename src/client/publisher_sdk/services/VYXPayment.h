@@ -95,6 +95,7 @@ public:
     bool buyItem(const VYXGameItem& item, OnItemBuy listener);
     /// False, with the listener unchanged, when no item has the id.
     bool buyItem(const std::string& productId, OnItemBuy listener);
+    /// Drops the store object and its items, as the session ends.
     void destory();
     bool IsReady() const { return paymentReady; }
 

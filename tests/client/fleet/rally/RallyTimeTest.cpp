@@ -10,6 +10,8 @@ class RallyTime : public CoreTest {
 protected:
     void SetUp() override {
         CoreTest::SetUp();
+        // The shared one stays for the process; one that an earlier test in it set up is not this test's.
+        RallyInfoTimeCtrl::Instance = {};
         clock = MakeShared<RallyInfoTimeCtrl>();
         clock->SetUp();
     }
