@@ -23,6 +23,12 @@ Ref<VYXGameSDK> VYXGameSDK::Create() {
     return instance;
 }
 
+void VYXGameSDK::OnDestroyed() {
+    s_Prices.clear();
+    s_PricesToldMissing.clear();
+    s_CurrentItem.reset();
+}
+
 void VYXGameSDK::Login() {
     m_State = State::LoggingIn;
     VYXSDK::shareInstance()->setCharID(1);

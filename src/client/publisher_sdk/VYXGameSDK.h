@@ -90,6 +90,10 @@ public:
     static void ShowTutorialEndEffect();
 
 private:
+    /// Forgets the store's prices with the instance, which lives as long as the game: a game that starts again in
+    /// the same process asks its store anew.
+    void OnDestroyed() override;
+
     enum class State { SignedOut, LoggingIn, Finished };
 
     struct StorePrice {
@@ -120,7 +124,7 @@ private:
     /// Analytics and the screenshot listener start with the first sign-in and stay.
     bool m_ServicesStarted = false;
 
-    /// By product id; the first price that the store gives for a product stays.
+    /// By product id; the first price that the store gives for a product stays while the instance lives.
     static inline std::map<std::string, StorePrice, std::less<>> s_Prices;
     /// The products whose missing price the player has been told of.
     static inline std::set<std::string, std::less<>> s_PricesToldMissing;

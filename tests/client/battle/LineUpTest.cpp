@@ -131,7 +131,14 @@ TEST(CameraDebugPanel, HasAButtonForEachShotAndTheFreeCamera) {
     EXPECT_FALSE(ui::DebugPanel::RootNode());
 }
 
-TEST(ReplayOnItsOwn, BringsUpTheCoreAndItsTablesAndPlaysTheDefaultLineUp) {
+/// A battle scene loaded alone, which brings up the core and the tables itself. Its test battle marks the process
+/// as playing one, which the scene's battles of later tests must not inherit.
+class ReplayOnItsOwn : public testing::Test {
+protected:
+    void TearDown() override { PlayerBattleMain::IsTest = false; }
+};
+
+TEST_F(ReplayOnItsOwn, BringsUpTheCoreAndItsTablesAndPlaysTheDefaultLineUp) {
     const TemporaryDataFolder folder;
     ASSERT_FALSE(SysPlugin::instance);
     engine::Scene::Load("Scenes/battle_main", engine::LoadMode::Alone);
@@ -147,7 +154,7 @@ TEST(ReplayOnItsOwn, BringsUpTheCoreAndItsTablesAndPlaysTheDefaultLineUp) {
     SysPlugin::instance->Shutdown();
 }
 
-TEST(ReplayOnItsOwn, TheBaseWarSceneBringsUpTheCoreAndItsTablesAndPlaysItsTestBattle) {
+TEST_F(ReplayOnItsOwn, TheBaseWarSceneBringsUpTheCoreAndItsTablesAndPlaysItsTestBattle) {
     const TemporaryDataFolder folder;
     ASSERT_FALSE(SysPlugin::instance);
     engine::Scene::Load("Scenes/battle20180226", engine::LoadMode::Alone);
@@ -157,7 +164,7 @@ TEST(ReplayOnItsOwn, TheBaseWarSceneBringsUpTheCoreAndItsTablesAndPlaysItsTestBa
     SysPlugin::instance->Shutdown();
 }
 
-TEST(ReplayOnItsOwn, EndsTheOpeningInTheLineUpOfOurCaptainsSkillOverCloseUpsUntilATouch) {
+TEST_F(ReplayOnItsOwn, EndsTheOpeningInTheLineUpOfOurCaptainsSkillOverCloseUpsUntilATouch) {
     const TemporaryDataFolder folder;
     engine::Scene::Load("Scenes/battle_main", engine::LoadMode::Alone);
     Ref<BattleUIPlayerMenu> menu;

@@ -64,6 +64,8 @@ TEST(DataTables, TheFirstRowOfAKeyWinsAndAMissingKeyGivesADefault) {
 }
 
 TEST(DataTables, AFaultyFileLeavesItsTableEmptyAndUnloaded) {
+    // From no table read, as in a process of its own: the sessions of earlier tests in this one read them all.
+    DataTableManager::Instance().DataState = {};
     for (const char* json : {R"([{"ID":7},{"Id":8}])", R"([{"ID":"7"}])", R"([{"ID":7,"Diamond":0.5}])",
                              R"([{"ID":7,"Diamond":null}])", R"([{"ID":7})"}) {
         EXPECT_ANY_THROW(Load(EnumDataTables::CashData, json)) << json;

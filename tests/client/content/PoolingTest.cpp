@@ -208,6 +208,7 @@ TEST(UpdateManager, ALateHookThatSleepsIsWokenAtItsPlaceInTheOrderOfCreation) {
 }
 
 TEST(UpdateManager, AFrameHookAsleepIsAskedAtItsTurnAndWokenThereOrFromOutside) {
+    Sleeper::calls.clear();
     const Ref<Sleeper> a = AddSleeper("a");
     const Ref<Sleeper> b = AddSleeper("b");
     const Ref<Sleeper> c = AddSleeper("c");

@@ -42,7 +42,12 @@ Shared<FreeGoInfo> Order(FreeGoState state, ObjectType target = ObjectType::RESO
 
 class FormationWindow : public testing::Test {
 protected:
-    void SetUp() override { driver.Play("until HeliumPlant\nwait 3"); }
+    void SetUp() override {
+        // The managers outlive a game in this process: these know no captain or choice of an earlier one.
+        HeroInfoMgr::Instance() = {};
+        FormatInfoMgr::Instance() = {};
+        driver.Play("until HeliumPlant\nwait 3");
+    }
 
     void Open(Shared<FreeGoInfo> order, int stock = 0) {
         FormatInfoMgr::Instance().g_SelectMiningLord = stock;

@@ -105,17 +105,19 @@ std::vector<int64_t> FieldViews(GalaxyMapObjectCreater& creator) {
 }
 
 // The guilds' flags come from one big page, which the map sends as it opens rather than in the frame that first shows a
-// flag.
+// flag. The page stays on the card for the process, so a map opened by an earlier test in it has sent it already.
 TEST(GalaxyOpening, SendsTheGuildFlagsPageBeforeItsFramesOfPlay) {
     Driver driver;
     driver.Play("until HeliumPlant\n wait 2");
     engine::Graphics::Start();
     const Ref<engine::Texture> flags = engine::LoadAsset<engine::Texture>("Atlases/Guild_0");
     ASSERT_TRUE(flags);
-    EXPECT_EQ(flags->Sends(), 0);
+    const long before = flags->Sends();
     MainUIMgr::instance->BtnClick_Galaxy(nullptr);
     driver.WaitFor("the galaxy map", [] { return GalaxyMain::instance && GalaxyMain::instance->IsInit(); });
-    EXPECT_EQ(flags->Sends(), 1);
+    EXPECT_EQ(flags->Sends(), std::max(before, 1L)) << "sent once, by the time the map is open";
+    driver.Wait(1);
+    EXPECT_EQ(flags->Sends(), std::max(before, 1L)) << "and not in the frames of play";
 }
 
 TEST_F(GalaxyScene, AViewGoesOnceTheLoadRangeLeavesItByAMoveOfTheViewOrOfItsOwnRecord) {

@@ -99,6 +99,8 @@ TEST_F(EarlyWarnings, TheHudRotatesThroughTheKindsOfACampAndFallsBackOnItsFirstA
 }
 
 TEST(EarlyWarningUpdates, TheListFollowsTheCoreAndKeepsMutesAndRecordsAcrossRefreshes) {
+    // The manager outlives a game in this process: this one knows no warning or listener of an earlier one.
+    *EarlyWarningMgr::Instance() = {};
     Driver driver;
     driver.Play("until \"MainUI Root\"\n core NeighbourLife 0\n wait 1");
     EarlyWarningMgr& manager = *EarlyWarningMgr::Instance();
@@ -132,6 +134,7 @@ TEST(EarlyWarningUpdates, TheListFollowsTheCoreAndKeepsMutesAndRecordsAcrossRefr
 class EarlyWarningWindow : public ::testing::Test {
 protected:
     void SetUp() override {
+        *EarlyWarningMgr::Instance() = {};
         driver.Play("until \"MainUI Root\"\n core NeighbourLife 0\n wait 1");
         MainUIMgr::instance->OnEarlyWarningClick(nullptr);
         driver.Play("until CombatWarning01");
