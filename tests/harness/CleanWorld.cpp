@@ -8,7 +8,7 @@
 
 namespace {
 
-/// Each test of the platform finds no nodes of the tests before it, the window at its first size, the drawing at its
+/// Each test finds no nodes of the tests before it, the window at its first size, the drawing at its
 /// usual quality and the clock at its usual speed, also when several run in one process: a node left behind keeps its
 /// hooks and listeners (often on the last test's locals), and the next test finds its draw lists and hits by place,
 /// counts pixels by units and runs its tweens by seconds. One empty frame ends it, so that the time a test spent

@@ -33,8 +33,12 @@ void CoreSession::ForgetLanguage() {
 
 void CoreSession::Boot() {
     ForgetLanguage();
-    // The core's clock belongs to the process and runs on from the sessions before this one in it; a restart keeps it.
-    if (!std::exchange(m_Booted, true)) Offline("SetTime", Time::UnixMilliseconds() / 1000);
+    // The core's clock and its neighbours' switch belong to the process and hold what the sessions before this one in
+    // it left; a restart keeps them.
+    if (!std::exchange(m_Booted, true)) {
+        Offline("SetTime", Time::UnixMilliseconds() / 1000);
+        Offline("NeighbourLife", 1);
+    }
     CreateHub();
     if (Hub().Init()) LoadTables();
     if (serverErrors.empty()) SignIn();

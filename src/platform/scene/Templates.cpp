@@ -8,6 +8,7 @@
 #include <memory>
 #include <span>
 
+#include "platform/base/Files.h"
 #include "platform/scene/Blueprint.h"
 #include "platform/scene/ComponentType.h"
 #include "platform/scene/Layers.h"
@@ -38,8 +39,10 @@ struct TemplateState {
     std::unique_ptr<TemplateSource> source = std::make_unique<EmptySource>();
     std::vector<TemplatePass> passes;
     std::vector<SourceFile> addedSheets;
-    /// Read again after the source or the sheets have changed.
+    /// Read again after the source, the sheets or the content's root have changed.
     Maybe<Sheet> shared;
+    /// The content's root when `shared` was read: the resources' sheets are those of the content there.
+    Path sharedRoot;
     /// By file name; emptied with `shared`.
     std::map<std::string, KeptExpansion, std::less<>> kept;
     uint64_t uses = 0;
@@ -56,7 +59,9 @@ TemplateState& State() {
 }
 
 const Sheet& SharedSheet() {
+    if (State().shared && State().sharedRoot != ContentRoot()) State().Forget();
     if (!State().shared) {
+        State().sharedRoot = ContentRoot();
         Sheet sheet;
         for (const auto& files : {State().source->Sheets(), State().addedSheets}) {
             for (const SourceFile& file : files) sheet.Read(ParseXml(file.text, file.name), file.name);

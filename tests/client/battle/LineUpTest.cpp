@@ -132,10 +132,16 @@ TEST(CameraDebugPanel, HasAButtonForEachShotAndTheFreeCamera) {
 }
 
 /// A battle scene loaded alone, which brings up the core and the tables itself. Its test battle marks the process
-/// as playing one, which the scene's battles of later tests must not inherit.
+/// as playing one, and its opening as over, which the scenes of later tests must not inherit.
 class ReplayOnItsOwn : public testing::Test {
 protected:
-    void TearDown() override { PlayerBattleMain::IsTest = false; }
+    void SetUp() override { Forget(); }
+    void TearDown() override { Forget(); }
+
+    static void Forget() {
+        PlayerBattleMain::IsTest = false;
+        GameReadyStep::bReadyOK = false;
+    }
 };
 
 TEST_F(ReplayOnItsOwn, BringsUpTheCoreAndItsTablesAndPlaysTheDefaultLineUp) {
