@@ -82,10 +82,12 @@ Driver::Driver(GameOptions options)
     m_Game = std::make_unique<Game>(options);
     // Before its hub asks the core, as a game in a process of its own would find it.
     if (options.startUp) CoreSession::ForgetLanguage();
-    // The offline core keeps both for the process: its clock at this game's calendar, its neighbours alive.
+    // The offline core keeps these for the process: its clock at this game's calendar, its neighbours alive, the
+    // testers' commands off.
     if (options.startUp && CoreLibrary::HasEntry("Offline_SetTime")) {
         Core("SetTime", {std::to_string(Time::UnixMilliseconds() / 1000)});
         Core("NeighbourLife", {"1"});
+        Core("Developer", {"off"});
     }
     // Told either way: the core keeps it for the process, from a game before this one.
     if (options.startUp && CoreLibrary::HasEntry("Offline_TutorialsPlayed")) {

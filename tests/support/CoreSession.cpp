@@ -33,11 +33,12 @@ void CoreSession::ForgetLanguage() {
 
 void CoreSession::Boot() {
     ForgetLanguage();
-    // The core's clock and its neighbours' switch belong to the process and hold what the sessions before this one in
-    // it left; a restart keeps them.
+    // The core's clock and its switches belong to the process and hold what the sessions before this one in it left;
+    // a restart keeps them.
     if (!std::exchange(m_Booted, true)) {
         Offline("SetTime", Time::UnixMilliseconds() / 1000);
         Offline("NeighbourLife", 1);
+        CallOffline("Developer", {"off"});
     }
     CreateHub();
     if (Hub().Init()) LoadTables();

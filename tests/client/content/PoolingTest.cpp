@@ -79,6 +79,13 @@ Ref<LateTicker> AddLateTicker(const char* name) {
     return Node::Create(name)->AddComponent<LateTicker>();
 }
 
+/// The calls that the hooks of an earlier test made after it last looked.
+void ForgetCalls() {
+    Ticker::calls.clear();
+    LateTicker::calls.clear();
+    Sleeper::calls.clear();
+}
+
 std::string CallsOfAFrame() {
     RunFrames();
     return std::exchange(Ticker::calls, {});
@@ -150,6 +157,7 @@ TEST(ObjectPool, HandsOutInTheOrderGivenBackAndEachInstanceOnce) {
 }
 
 TEST(UpdateManager, CallsInOrderOfCreationWhileTheListChanges) {
+    ForgetCalls();
     Node::Create("No hooks")->AddComponent<Spark>();
     const Ref<Ticker> a = AddTicker("a");
     const Ref<Ticker> b = AddTicker("b");
@@ -164,6 +172,7 @@ TEST(UpdateManager, CallsInOrderOfCreationWhileTheListChanges) {
 }
 
 TEST(UpdateManager, AHiddenOneIsPassedOverAndRunsAtItsTurnOnceShownAgain) {
+    ForgetCalls();
     const Ref<Ticker> a = AddTicker("a");
     const Ref<Ticker> b = AddTicker("b");
     const Ref<Ticker> c = AddTicker("c");
@@ -190,6 +199,7 @@ TEST(UpdateManager, AHiddenOneIsPassedOverAndRunsAtItsTurnOnceShownAgain) {
 }
 
 TEST(UpdateManager, ALateHookThatSleepsIsWokenAtItsPlaceInTheOrderOfCreation) {
+    ForgetCalls();
     const Ref<LateTicker> a = AddLateTicker("a");
     const Ref<LateTicker> b = AddLateTicker("b");
     const Ref<LateTicker> c = AddLateTicker("c");
@@ -208,7 +218,7 @@ TEST(UpdateManager, ALateHookThatSleepsIsWokenAtItsPlaceInTheOrderOfCreation) {
 }
 
 TEST(UpdateManager, AFrameHookAsleepIsAskedAtItsTurnAndWokenThereOrFromOutside) {
-    Sleeper::calls.clear();
+    ForgetCalls();
     const Ref<Sleeper> a = AddSleeper("a");
     const Ref<Sleeper> b = AddSleeper("b");
     const Ref<Sleeper> c = AddSleeper("c");

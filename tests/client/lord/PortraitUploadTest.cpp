@@ -25,17 +25,14 @@ protected:
             response.status = answerStatus;
             response.set_content(answerText, "text/plain");
         });
-        PublisherSettings settings = PublisherSettings::Get();
+        PublisherSettings settings = m_Settings;
         settings.avatarUploadUrl = server.Url() + "/upload";
         settings.avatarUploadSalt = kSalt;
         PublisherSettings::Set(settings);
         driver.Play("tap Avatar\n expect MainPanel");
     }
-    void TearDown() override {
-        PublisherSettings settings = PublisherSettings::Get();
-        settings.avatarUploadUrl = settings.avatarUploadSalt = "";
-        PublisherSettings::Set(settings);
-    }
+    /// The settings belong to the process: the later tests in it post to the storage that they named before.
+    void TearDown() override { PublisherSettings::Set(m_Settings); }
 
     static std::string WritePicture(const std::string& name, std::string bytes = "") {
         const std::string path = (engine::DataFolder() / name).string();
@@ -45,6 +42,7 @@ protected:
     }
 
     LoopbackServer server;
+    const PublisherSettings m_Settings = PublisherSettings::Get();
     int posts = 0;
     int answerStatus = 200;
     std::string answerText = "upload success";

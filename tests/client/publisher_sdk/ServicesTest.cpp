@@ -52,6 +52,8 @@ protected:
         m_Session.Boot();
         offline::InstallSdk();
     }
+    /// The settings belong to the process, and the later tests in it read what they held before this one.
+    ~Services() override { PublisherSettings::Set(m_Settings); }
 
     Ref<VYXGameSDK> SignIn(std::string_view publisherFile = "{}") {
         engine::WriteFile(engine::DataFolder() / "publisher.json", publisherFile);
@@ -61,6 +63,7 @@ protected:
         return sdk;
     }
 
+    const PublisherSettings m_Settings = PublisherSettings::Get();
     CoreSession m_Session;
     engine::Object m_Owner;
 };

@@ -2,6 +2,7 @@
 
 #include "harness/ExpectedError.h"
 #include "harness/Frames.h"
+#include "platform/base/Files.h"
 #include "platform/scene/ComponentType.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/Templates.h"
@@ -218,6 +219,18 @@ TEST_F(Template, AScenesBuildIndexIsItsPlaceAmongThePathsLoadedAndStaysWithThePa
     EXPECT_EQ(Scene::BuildIndexOf("Later"), -1);
     EXPECT_EQ(Scene::LoadNow("Later", LoadMode::Additive)->BuildIndex(), first + 1);
     EXPECT_EQ(counted->BuildIndex(), first);
+}
+
+// The content's own styles are those of the content at its root, and are read again once the root moves: a template
+// built while another content stood there, with none of the kit's styles, leaves the next builds theirs.
+TEST(ContentTemplates, TakeTheStylesOfTheContentWhereItsRootNowIs) {
+    const engine::SourceFile styled{"styled.xml", R"(<Node><Label style="value"/></Node>)"};
+    Templates::Build(styled)->DestroyNow();
+    const engine::Path root = engine::ContentRoot();
+    engine::SetContentRoot(engine::DataFolder() / "content");
+    EXPECT_THROW(Templates::Build(styled), engine::ParseError);
+    engine::SetContentRoot(root);
+    Templates::Build(styled)->DestroyNow();
 }
 
 }  // namespace
