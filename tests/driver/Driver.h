@@ -155,7 +155,7 @@ private:
     Vec2 Reach(std::string_view target);
     void Stroke(Vec2 from, Vec2 to, double seconds, int restFrames);
     /// Now and then has the core refuse or delay the next request, or drop the connection.
-    void DisturbLink(engine::Random& random);
+    void DisturbLink(engine::Random& random, int move);
     bool Hear(engine::LogLevel level, std::string_view line);
     /// Draws the frame just played, as the game would on screen, when the looks ask for every frame.
     void DrawPlayedFrame();

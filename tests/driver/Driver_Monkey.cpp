@@ -163,6 +163,17 @@ Vec2 RandomMovePoint(engine::Random& random, int roll, bool sparingSkip) {
     return point;
 }
 
+/// A point as a journey names it: screenshot pixels, y down.
+std::string JourneyPoint(Vec2 point) {
+    return fmt::format("@{:.0f},{:.0f}", point.x, engine::Screen::Height() - point.y);
+}
+
+/// Each move is printed as the journey line that plays it again, after the move's number, so that the moves before a
+/// failure can be cut into a journey. The few frames after each move are left out.
+void PrintMove(int move, std::string_view line) {
+    fmt::print("move {}: {}\n", move, line);
+}
+
 /// A page of the flow's table that shows something to touch while nothing is stacked, or null. Some pages, such as
 /// the map's tools, stay loaded with nothing shown between their pop-ups.
 const FlowMgr::SceneNameHolder* StrandedPage() {
@@ -195,25 +206,37 @@ void Driver::Monkey(std::uint64_t seed, int count, bool faults) {
     int heldStep = 0, roundsHeld = 0;
     try {
         for (; move <= count; ++move) {
-            if (faults) DisturbLink(random);
+            if (faults) DisturbLink(random, move);
             const int roll = random.Range(0, 100);
             const Vec2 point = RandomMovePoint(random, roll, TutorialHolds() && move <= kMovesSparingSkip);
             if (ui::TextInput::Focused() && random.Chance(0.6f)) {
-                Type(random.Pick(kTexts));
+                const std::string& text = random.Pick(kTexts);
+                PrintMove(move, fmt::format("type \"{}\"", text));
+                Type(text);
             } else if (roll < 8 || (roll >= 80 && roll < 88)) {
-                Stroke(point, RandomPoint(random), random.Range(0.05f, 0.4f), 0);
+                const Vec2 to = RandomPoint(random);
+                const float seconds = random.Range(0.05f, 0.4f);
+                PrintMove(move, fmt::format("drag {} {:.0f} {:.0f} {:.2f}", JourneyPoint(point), to.x - point.x,
+                                            point.y - to.y, seconds));
+                Stroke(point, to, seconds, 0);
             } else if (roll < 80) {
+                PrintMove(move, "tap " + JourneyPoint(point));
                 Stroke(point, point, 0, 0);
             } else if (roll < 91) {
-                Pinch(random.Range(-200.0f, 200.0f));
+                const float pixels = random.Range(-200.0f, 200.0f);
+                PrintMove(move, fmt::format("pinch {:.0f}", pixels));
+                Pinch(pixels);
             } else if (roll < 97) {
                 // With no window open, the back key offers to quit, and a random tap may take it.
                 if (TutorialHolds()) {
+                    PrintMove(move, "back");
                     ExpectBackRested(quitQuestion);
                 } else if (UIManager::Instance().Count() > 0) {
+                    PrintMove(move, "back");
                     LeaveTopByBack();
                 }
             } else {
+                PrintMove(move, "wait 3");
                 Wait(3);
             }
             Frames(random.Range(0, 8));
@@ -250,6 +273,7 @@ void Driver::Monkey(std::uint64_t seed, int count, bool faults) {
             ExpectWayOut();
             if (move == count || !random.Chance(kPlaceChance)) continue;
             const Place& place = random.Pick(Places());
+            PrintMove(move, "place " + place.name);
             if (const Maybe<std::string> missed = Visit(place.name)) {
                 reached.missed.try_emplace(place.name, *missed);
             } else {
@@ -414,15 +438,19 @@ void Driver::ExpectWayOut() {
     }
 }
 
-void Driver::DisturbLink(engine::Random& random) {
+void Driver::DisturbLink(engine::Random& random, int move) {
     constexpr float kRefusals = 0.03f, kDelays = 0.03f, kDrops = 0.005f;
     constexpr int kLongestDelay = 8;
     const float roll = random.Value();
     if (roll < kRefusals) {
+        PrintMove(move, "core RefuseNext");
         Core("RefuseNext");
     } else if (roll < kRefusals + kDelays) {
-        Core("DelayNext", {std::to_string(random.Range(1, kLongestDelay))});
+        const std::string seconds = std::to_string(random.Range(1, kLongestDelay));
+        PrintMove(move, "core DelayNext " + seconds);
+        Core("DelayNext", {seconds});
     } else if (roll < kRefusals + kDelays + kDrops) {
+        PrintMove(move, "core DropConnection");
         try {
             Core("DropConnection");
         } catch (const JourneyFailure&) {
