@@ -170,7 +170,7 @@ bool UI_ChatMgr::TryCommand(const std::string& text) {
         // Plays the tutorial's battle against the monster again, as its tutorial step starts it.
         {"!monsterbattle",
          [] {
-             if (MainUIMgr::instance) MainUIMgr::instance->ShowTutorialMonsterBattle();
+             if (MainUIMgr::instance) MainUIMgr::instance->ShowMonsterBattleAgain();
              return Input::Emptied;
          }},
         {"!minimapshowguildbookmark",

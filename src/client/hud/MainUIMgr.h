@@ -322,7 +322,11 @@ public:
     /// The regional battle, which returns to the scene it was opened from.
     void ShowMainBattle(Ref<Node> btn = nullptr);
     void ShowMainBattleMonster(Ref<Node> btn = nullptr);
+    /// The opening tutorial's battle against the monster, which leads on to the tutorial's next step.
     void ShowTutorialMonsterBattle();
+    /// The same battle for the testers' chat command: it returns to the home base or the map that it was opened from,
+    /// and takes no step of a tutorial, whether or not one runs meanwhile.
+    void ShowMonsterBattleAgain();
     /// The universe browser.
     void ShowGalaxyMap(Ref<Node> btn = nullptr);
     void EnterGalaxyMap();
@@ -470,6 +474,8 @@ private:
     void Bind();
     void ApplyLayout(int SceneFlow);
     void SetUpTroopPanel(Ref<engine::Scene> scene);
+    /// The battle against the monster, which leads back to that main scene: home, the map or the tutorial's map.
+    void StartMonsterBattle(int returnScene);
     void BindPlayerBlock();
     void BindResourceBar();
     void BindEntries();

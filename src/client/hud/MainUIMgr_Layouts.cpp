@@ -365,10 +365,18 @@ void MainUIMgr::ShowMainBattleMonster(Ref<Node>) {
 }
 
 void MainUIMgr::ShowTutorialMonsterBattle() {
+    StartMonsterBattle(Scene::TutorialGalaxy);
+}
+
+void MainUIMgr::ShowMonsterBattleAgain() {
+    StartMonsterBattle(FlowMgr::GetCurrSceneIdx() == Scene::Galaxy ? Scene::Galaxy : Scene::Home);
+}
+
+void MainUIMgr::StartMonsterBattle(int returnScene) {
     Taps::PlayConfirm();
     if (!FlowMgr::instance || !FreezeFor(Scene::RegionalBattle)) return;
     FlowMgr::instance->BigLoadingStart();
-    MainBattle::m_lastMainScenesIndex = Scene::TutorialGalaxy;
+    MainBattle::m_lastMainScenesIndex = returnScene;
     BattleInterface::m_bTutorialMonsterBattle = true;
     FlowMgr::instance->LoadScene(Scene::RegionalBattle, nullptr, SceneAction::Ownerless([](Ref<engine::Scene>) {
                                      if (instance) instance->HideMainUI();

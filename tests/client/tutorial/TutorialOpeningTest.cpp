@@ -78,4 +78,23 @@ TEST_F(TutorialOpening, TheBackKeyRestsWhileTheOverlayShowsAndWorksOnceAStepThat
     EXPECT_TRUE(driver.Sees(quitQuestion));
 }
 
+TEST_F(TutorialOpening, TheTestersBattleGivenWhileTheOverlayIsClosedLeadsBackToTheMapAndTakesNoStep) {
+    driver.Tap("NextBtn");
+    driver.WaitFor("step 6", [] { return Flow().currID == 6; });
+    // As a step does that finds nothing to point at: until it is tried again, the HUD and its chat are the player's.
+    Mask().CloseTutorialFlow();
+    driver.Play(R"(tap OpenChatBtn
+        until Panel_Main/Top04
+        tap Bottom/MoveObj/Input
+        type !monsterbattle
+        tap Btn_Enter
+        until Main/PowerInfo
+        tap Main/ExitButton
+        absent MainBattleUI 20
+        until Galaxy_Camera
+        expect Bottom/Home/Btn)");
+    EXPECT_TRUE(Flow().IsInStartTutorial());
+    EXPECT_EQ(Flow().currID, 6);
+}
+
 }  // namespace

@@ -636,7 +636,8 @@ void MainBattle::ExitMainBattle() {
     BattleInterface::m_BattleTime.Clear();
     SysPluginMail::PlayerBaseWarCancelWatch();
     if (const Ref<MainUIMgr> hud = MainUIMgr::instance) {
-        // The testers' command plays the same battle outside any tutorial, also once the overlay is loaded.
+        // The tutorial's own battle leads on to its next step; once the tutorial is over, or its overlay gone, there
+        // is no step to go back to and the battle goes home.
         const bool tutorialShown = TutorialFlowMgr::tutorialFlowMain && TutorialFlowMgr::rootObj &&
                                    TutorialFlowMgr::Instance().IsInAnyTutorial();
         if (m_lastMainScenesIndex == Scene::Galaxy) {
@@ -645,7 +646,6 @@ void MainBattle::ExitMainBattle() {
             TutorialFlowMgr::rootObj->SetActive(true);
             TutorialFlowMgr::Instance().LoadTutorialScene_ShowHome();
         } else {
-            // Without the tutorial's overlay there is no tutorial step to go back to: the battle goes home.
             hud->BtnClick_Home(nullptr);
         }
     }
