@@ -401,7 +401,15 @@ void Driver::ExpectSomethingToTouch() {
             return IsTouchable(node) && IsShown(node) && AimAt(node).obstacle.empty();
         });
     };
-    if (!RunUntil(canTouch, seconds)) Fail("a dead screen: nothing can be touched");
+    if (RunUntil(canTouch, seconds)) return;
+    // What lies over the controls says most of why.
+    std::string cover;
+    for (const Ref<Node>& node : ActiveNodes()) {
+        if (!IsTouchable(node) || !IsShown(node) || !node->GetComponent<ui::Control>()) continue;
+        cover = fmt::format("; {}: {}", node->Path(), AimAt(node).obstacle);
+        break;
+    }
+    Fail("a dead screen: nothing can be touched" + cover);
 }
 
 void Driver::ExpectWayOut() {
