@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <set>
 #include <string_view>
@@ -147,6 +148,30 @@ TEST_F(HeldAnchor, KeepsItsTargetsPlaceOnlyUntilTheTargetMovesOrGoes) {
     next->SetPosition(middle + Vec3{1, 0, 1});
     driver.Frames(1);
     EXPECT_EQ(anchor->HeldPlace(), anchor->Place());
+}
+
+// The layout hears of no change while the map's interface is hidden, as a page over the map hides it: a plate hidden
+// before and shown meanwhile is looked at again when the interface comes back. Dev builds check the layout's slots
+// against every child and log an error for one taken as hidden that shows.
+TEST(PlateRest, APlateShownWhileTheMapsInterfaceWasHiddenIsLaidOutWhenItComesBack) {
+    Driver driver;
+    const Ref<GalaxyMain> galaxy = ShowCrowdedMap(driver, 1136, 640, 2);
+    const Ref<Node> panel = galaxy->GetNode()->FindDescendant("PlayerInfoPanel");
+    ASSERT_TRUE(panel);
+    const std::vector<Ref<Node>> plates = panel->Children();
+    const auto shown = std::ranges::find_if(plates, [](const Ref<Node>& plate) { return plate->IsActive(); });
+    ASSERT_NE(shown, plates.end());
+    const Ref<Node> plate = *shown;
+    plate->SetActive(false);
+    driver.Frames(2);
+    const Ref<Node> interface = galaxy->GetNode()->Child("UI");
+    interface->SetActive(false);
+    driver.Frames(1);
+    plate->SetActive(true);
+    driver.Frames(1);
+    interface->SetActive(true);
+    driver.Frames(2);
+    EXPECT_TRUE(plate->IsActiveInHierarchy());
 }
 
 }  // namespace

@@ -464,6 +464,11 @@ int GalaxyPlateLayout::RankOf(const Measured& measured, int64_t self) {
 void GalaxyPlateLayout::OnEnabled() {
     for (const Ref<Node>& panel : m_Panels) engine::BranchChanges::Watch(panel);
     ForgetMeasures();
+    // While disabled it heard of no change, such as a plate shown again in its panel or its alpha set: what the slots
+    // held is looked at anew, as after a forgetting, and a plate it had faded out is faded out again if it must be.
+    for (auto& [node, measured] : m_Measured) measured.hidden = false;
+    for (std::vector<Measured*>& slots : m_Slots) slots.clear();
+    for (std::vector<SlotNode>& nodes : m_SlotNodes) nodes.clear();
 }
 
 void GalaxyPlateLayout::OnDisabled() {
