@@ -745,16 +745,20 @@ void MaskSteps::HoldWhileScripted(UI_MaskWindow& window, bool (*refused)()) {
         LinkSystem::LinkSystemCoroutine(ShowAgainUnlessScripted(Ref<UI_MaskWindow>(&window), window.CurrID(), refused));
 }
 
+bool MaskSteps::StillAt(const Ref<UI_MaskWindow>& window, int step) {
+    return window && window->CurrID() == step && TutorialFlowMgr::Instance().IsInStartTutorial();
+}
+
 Task MaskSteps::ShowAgainUnlessScripted(Ref<UI_MaskWindow> window, int step, bool (*refused)()) {
     // A refusal shows the step again as soon as the answer has come, so that the player may try again at once.
     constexpr double kAnswer = 1;
     co_await Wait::Seconds(kAnswer);
     for (double waited = kAnswer; waited < kLongestScript; waited += kRefusalCheck) {
-        if (!window || window->CurrID() != step) co_return;
+        if (!StillAt(window, step)) co_return;
         if (refused && refused() && !TimeoutManager::Instance().IsTimeoutActing()) break;
         co_await Wait::Seconds(kRefusalCheck);
     }
-    if (!window || window->CurrID() != step) co_return;
+    if (!StillAt(window, step)) co_return;
     engine::Log::Info("[Tutorial] step {} did not move on by itself; it shows again", step);
     window->HoldTouches(false);
     TutorialFlowMgr::Instance().LoadTutorialScene(step, false);
@@ -1190,12 +1194,11 @@ Task MaskSteps::ShowAgainWithoutReveal(Ref<UI_MaskWindow> window, int step) {
                (alone && alone->status != FlowMgr::Status::None);
     };
     const auto waiting = [&] {
-        return window && window->CurrID() == step && unseen() &&
-               (TimeoutManager::Instance().IsTimeoutActing() || revealing());
+        return StillAt(window, step) && unseen() && (TimeoutManager::Instance().IsTimeoutActing() || revealing());
     };
     co_await Wait::Seconds(kAnswerSeconds);
     while (waiting()) co_await Wait::Seconds(kLookAgain);
-    if (!window || window->CurrID() != step || !unseen()) co_return;
+    if (!StillAt(window, step) || !unseen()) co_return;
     engine::Log::Info("[Tutorial] the draw showed no reveal; step {} shows again", step);
     TutorialFlowMgr::Instance().LoadTutorialScene(step, false);
 }

@@ -67,6 +67,9 @@ struct MaskSteps {
     static void Point(UI_MaskWindow& window, const StepPlan& plan);
     static void SetTap(UI_MaskWindow& window, const StepPlan& plan, const Ref<Node>& target);
     static void FinishAndAdvance(int step);
+    /// Whether the window still shows that step and the opening tutorial still runs: a step looked at again later is
+    /// not shown once the opening has moved on or ended meanwhile, as when a login finds it over.
+    static bool StillAt(const Ref<UI_MaskWindow>& window, int step);
     /// Shows the step before, after this frame, unless the tutorial has moved on meanwhile.
     static Task ShowStepBefore(Ref<UI_MaskWindow> window, int step);
     /// After a tap that hands the step over to a script of the map (the fleet's march and fight), which shows the next

@@ -341,6 +341,36 @@ TEST_F(TutorialOverlay, TheStepAfterTheFreeDrawWaitsUnseenForItsRevealAndShowsAg
     flow.currTutorialSection = TutorialFlowEnums::Section::DONE;
 }
 
+TEST_F(TutorialOverlay, AStepHandedToTheMapsScriptShowsAgainOnlyWhileTheOpeningRuns) {
+    TutorialFlowMgr& flow = TutorialFlowMgr::Instance();
+    flow.currTutorialSection = TutorialFlowEnums::Section::FIRST;
+    const auto handOver = [&] {
+        flow.StartTutorial(49);
+        driver.Frames(2);
+        // As after the tap that sends the captain's fleet home, whose script would show the next step.
+        MaskSteps::HoldWhileScripted(Mask(), nullptr);
+    };
+    // Played frame by frame: a longer wait leaps over time, and the step's looks at it then come only once a leap.
+    const auto playLongestScript = [&] {
+        for (int half = 0; half < 2; ++half) driver.Wait(MaskSteps::kLongestScript / 2 + 1);
+    };
+    // No script plays here: the step shows again.
+    handOver();
+    playLongestScript();
+    driver.Logged("step 49 did not move on by itself");
+    // A login meanwhile finds the opening over, and the game goes on without it: nothing shows over the base, though
+    // the overlay is still loaded.
+    driver.ForgetLogged();
+    handOver();
+    TutorialFlowMgr::OnServerTutorialCB(kResultSuccess, 1);
+    ASSERT_FALSE(flow.IsInAnyTutorial());
+    ASSERT_TRUE(TutorialFlowMgr::tutorialFlowMain);
+    playLongestScript();
+    driver.Unlogged("did not move on by itself");
+    EXPECT_FALSE(TutorialFlowMgr::rootObj->IsActive());
+    EXPECT_FALSE(flow.IsInAnyTutorial());
+}
+
 TEST_F(TutorialOverlay, ALateAnswerThatThePlayerBeginsWithoutTheTutorialLeavesNoLoadingScreenOverTheBase) {
     ASSERT_TRUE(FlowMgr::instance->IsBigLoadingComplete());
     TutorialFlowMgr::OnServerTutorialCB(kResultSuccess, 1);
