@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstdlib>
 #include <deque>
 #include <vector>
 
@@ -43,10 +44,14 @@ TEST(Context, CountsTheScenesHandedOverWithSomethingInThem) {
     EXPECT_EQ(gpu::Context::Scenes() - before, 3);
 }
 
-// A program made on the first context that binds no texture is linked by every worker between its jobs, before the
-// next, so a worker that draws with it for the first time links nothing in its share, and paints what the first context
-// does.
+// Where workers link ahead, a program made on the first context that binds no texture is linked by every worker
+// between its jobs, before the next, so a worker that draws with it for the first time links nothing in its share, and
+// paints what the first context does.
 TEST(Context, WorkersLinkAheadTheProgramsThatTheFirstContextMakes) {
+    setenv("FARHOLD_LINK_AHEAD", "1", 1);
+    struct Restore {
+        ~Restore() { unsetenv("FARHOLD_LINK_AHEAD"); }
+    } restore;
     Graphics::Start();
     constexpr int kContexts = 3;
     if (gpu::Context::StartWorkers(kContexts - 1) < kContexts - 1) GTEST_SKIP() << "no further GL contexts";
@@ -71,7 +76,7 @@ TEST(Context, WorkersLinkAheadTheProgramsThatTheFirstContextMakes) {
 }
 
 // A shade that does not compile is reported as the first context makes its program, and the workers, which link their
-// copies of it ahead and draw with them, draw its stand-in without reporting it again, in whatever test comes after.
+// copies of it and draw with them, draw its stand-in without reporting it again, in whatever test comes after.
 TEST(Context, WorkersDrawABrokenShadesStandInWithoutReportingItAgain) {
     Graphics::Start();
     constexpr int kContexts = 3;

@@ -2,6 +2,7 @@
 
 #include <GLES3/gl3.h>
 
+#include <cstdlib>
 #include <mutex>
 #include <vector>
 
@@ -216,6 +217,11 @@ bool LinkAhead(int) {
 
 }  // namespace
 
+bool Program::LinksAhead() {
+    const char* chosen = std::getenv("FARHOLD_LINK_AHEAD");
+    return chosen && *chosen && std::atoi(chosen) != 0;
+}
+
 Program::Program(std::string_view shade, unsigned features)
     : m_Shade(shade), m_Features(features), m_Id(Link(shade, features)) {
     // A shade that does not compile is reported once: the workers' copies are of its stand-in.
@@ -228,7 +234,7 @@ Program::Program(std::string_view shade, unsigned features)
     glUniform1i(glGetUniformLocation(m_Id, "uMask"), kMaskUnit);
     ListProperties();
     // A worker draws nothing that binds a texture (Pass::Prepare), so it needs no copy of such a program.
-    if (Context::Index() != 0 || m_Samples) return;
+    if (Context::Index() != 0 || m_Samples || !LinksAhead()) return;
     static const bool linksAhead = (Context::SetIdleWork(&LinkAhead), true);
     (void)linksAhead;
     {
