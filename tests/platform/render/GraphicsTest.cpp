@@ -241,6 +241,40 @@ TEST_F(Pixels, AWhitePictureKeptAsItsAlphaAloneDrawsAsTheWholeOneInAQuarterOfThe
     EXPECT_EQ(alpha.Uploaded().Bytes() * 4, whole.Uploaded().Bytes());
 }
 
+// The software renderer compiles a program for the first smaller copies that it makes, so those of a picture sent whole
+// are made on the processor; they must draw as the renderer's own would, to the byte.
+TEST_F(Pixels, APicturesSmallerCopiesMadeAsItIsSentDrawAsTheRenderersOwn) {
+    Stage("");
+    std::mt19937 random(7);
+    for (const auto [width, height] : {std::pair{512, 512}, {1024, 64}, {32, 1024}, {8, 8}}) {
+        Image picture(width, height);
+        for (Pixel& pixel : picture.Pixels()) {
+            pixel = {static_cast<uint8_t>(random()), static_cast<uint8_t>(random()), static_cast<uint8_t>(random()),
+                     static_cast<uint8_t>(random() % 2 ? 255 : random())};
+        }
+        const auto drawn = [&](Texture& texture) {
+            Cover({.texture = &texture});
+            return Graphics::Capture();
+        };
+        Texture here(picture, {.mipmaps = true}), plain(picture);
+        // Sent without smaller copies, then given those that the renderer makes of what it holds.
+        Texture renderers(picture);
+        drawn(renderers);
+        renderers.SetSampling({.mipmaps = true});
+        const Image expected = drawn(renderers), madeHere = drawn(here), withoutCopies = drawn(plain);
+        int differing = 0, fromCopies = 0;
+        for (int row = 0; row < expected.Height(); ++row) {
+            for (int column = 0; column < expected.Width(); ++column) {
+                differing += madeHere.At(column, row) != expected.At(column, row);
+                fromCopies += withoutCopies.At(column, row) != expected.At(column, row);
+            }
+        }
+        EXPECT_EQ(differing, 0) << width << " x " << height;
+        // Drawn small, the copies show.
+        if (width > 100 || height > 100) EXPECT_GT(fromCopies, 0) << width << " x " << height;
+    }
+}
+
 // Its other pages are sent with the first, so that none is held twice, decoded and sent, at a later and busier draw.
 TEST_F(Pixels, AnAtlasSendsEveryPageToTheCardAtTheFirstDrawFromAny) {
     SetContentRoot(DataFolder() / "content");

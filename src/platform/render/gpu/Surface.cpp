@@ -49,6 +49,33 @@ Pixel Straight(Pixel pixel) {
     return {scaled(pixel.r), scaled(pixel.g), scaled(pixel.b), alpha};
 }
 
+bool IsPowerOfTwo(int side) {
+    return side > 0 && (side & (side - 1)) == 0;
+}
+
+/// The next smaller copy of premultiplied pixels, a side that is a power of two halved and one of a pixel kept: each
+/// pixel the rounded mean of two neighbours across, then of two such means down, as the software renderer's own
+/// filtering gives it to the byte.
+std::vector<Pixel> Halved(const Pixel* pixels, int width, int height) {
+    const int halfWidth = std::max(1, width / 2), halfHeight = std::max(1, height / 2);
+    std::vector<Pixel> half(static_cast<size_t>(halfWidth) * halfHeight);
+    const auto mean = [](int a, int b) { return (a + b + 1) >> 1; };
+    for (int y = 0; y < halfHeight; ++y) {
+        const Pixel* top = &pixels[static_cast<size_t>(std::min(2 * y, height - 1)) * width];
+        const Pixel* bottom = &pixels[static_cast<size_t>(std::min(2 * y + 1, height - 1)) * width];
+        for (int x = 0; x < halfWidth; ++x) {
+            const int left = std::min(2 * x, width - 1), right = std::min(2 * x + 1, width - 1);
+            const auto channel = [&](std::uint8_t Pixel::* of) {
+                return static_cast<std::uint8_t>(
+                    mean(mean(top[left].*of, top[right].*of), mean(bottom[left].*of, bottom[right].*of)));
+            };
+            half[static_cast<size_t>(y) * halfWidth + x] = {channel(&Pixel::r), channel(&Pixel::g), channel(&Pixel::b),
+                                                            channel(&Pixel::a)};
+        }
+    }
+    return half;
+}
+
 }  // namespace
 
 Surface::Surface(int width, int height, Sampling sampling)
@@ -115,7 +142,31 @@ void Surface::SetSampling(Sampling sampling) {
     glTexParameteri(m_Kind, GL_TEXTURE_MIN_FILTER, sampling.mipmaps ? GL_LINEAR_MIPMAP_NEAREST : filter);
     glTexParameteri(m_Kind, GL_TEXTURE_WRAP_S, wrap);
     glTexParameteri(m_Kind, GL_TEXTURE_WRAP_T, wrap);
-    if (sampling.mipmaps) glGenerateMipmap(m_Kind);
+    if (!sampling.mipmaps) return;
+    if (m_Filled || !HalvesOnProcessor()) return glGenerateMipmap(m_Kind);
+    // Nothing sent yet: clear smaller copies, as the renderer would make of the clear picture.
+    for (int level = 1, width = m_Width, height = m_Height; width > 1 || height > 1; ++level) {
+        width = std::max(1, width / 2);
+        height = std::max(1, height / 2);
+        glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    }
+}
+
+bool Surface::HalvesOnProcessor() const {
+    constexpr int kMostPixels = 1024 * 1024;
+    return m_Kind == GL_TEXTURE_2D && !m_WhiteOnly && IsPowerOfTwo(m_Width) && IsPowerOfTwo(m_Height) &&
+           m_Width * m_Height <= kMostPixels;
+}
+
+void Surface::SendHalves(const Pixel* picture) {
+    BindForReading(kUploadUnit);
+    std::vector<Pixel> pixels;
+    for (int level = 1, width = m_Width, height = m_Height; width > 1 || height > 1; ++level) {
+        pixels = Halved(level == 1 ? picture : pixels.data(), width, height);
+        width = std::max(1, width / 2);
+        height = std::max(1, height / 2);
+        glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    }
 }
 
 template <typename Row>
@@ -128,7 +179,10 @@ void Surface::Send(Region region, int bytes, const Row& row) {
     const int firstRow = region.firstRow, endRow = region.endRow;
     const int columns = endColumn - firstColumn;
     if (columns == 0 || endRow <= firstRow) return;
-    const int bandRows = std::min(endRow - firstRow, kUploadBandRows);
+    // The smaller copies of a whole picture are made from all its rows at once.
+    const bool halves =
+        m_Sampling.mipmaps && HalvesOnProcessor() && columns == m_Width && firstRow == 0 && endRow == m_Height;
+    const int bandRows = halves ? endRow - firstRow : std::min(endRow - firstRow, kUploadBandRows);
     // Pixels, which an alpha's rows fill a quarter of.
     const auto pixels = std::make_unique_for_overwrite<Pixel[]>(static_cast<size_t>(columns) * bandRows);
     const auto buffer = reinterpret_cast<std::uint8_t*>(pixels.get());
@@ -150,7 +204,10 @@ void Surface::Send(Region region, int bytes, const Row& row) {
         }
     }
     if (bytes != 4) glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
-    if (m_Sampling.mipmaps) glGenerateMipmap(m_Kind);
+    m_Filled = true;
+    if (!m_Sampling.mipmaps) return;
+    if (!halves) return glGenerateMipmap(m_Kind);
+    SendHalves(pixels.get());
 }
 
 // In one pass over the pixels, as big pictures are uploaded while the player waits: premultiplied. What the picture

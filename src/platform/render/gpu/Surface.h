@@ -59,11 +59,19 @@ private:
     /// (counted from the top; it may lie outside the picture) of `bytes` each.
     template <typename Row>
     void Send(Region region, int bytes, const Row& row);
+    /// Whether the smaller copies that sampling with mipmaps reads are made here rather than by the renderer: those of
+    /// a plain colour picture whose sides are powers of two, up to a size. The software renderer compiles a program
+    /// for the first copies that it makes, some 80 ms on the thread that asks, and the first frame of the base asks.
+    bool HalvesOnProcessor() const;
+    /// The smaller copies of the whole picture, given bottom row first and premultiplied, as it was sent.
+    void SendHalves(const Pixel* picture);
 
     int m_Width;
     int m_Height;
     Sampling m_Sampling;
     bool m_WhiteOnly = false;
+    /// Whether pixels were sent.
+    bool m_Filled = false;
     int m_Layers = 1;
     /// GL_TEXTURE_2D, or GL_TEXTURE_2D_ARRAY for layers.
     unsigned m_Kind = 0;
