@@ -9,6 +9,7 @@
 #include "harness/ExpectedError.h"
 #include "harness/PrivateMount.h"
 #include "platform/base/Files.h"
+#include "platform/render/Screen.h"
 #include "platform/scene/World.h"
 #include "platform/ui/UiCamera.h"
 
@@ -54,6 +55,25 @@ TEST_F(StartUp, AConnectionLostBeforeTheStartKnowsWhereToBeginAsksAgain) {
     driver.Core("DropConnection");
     driver.Play("until HeliumPlant");
     EXPECT_FALSE(TutorialFlowMgr::Instance().IsAskingServer());
+}
+
+// The login screen shows only its progress from the start-up's work to the loading screen, so no frame waits for the
+// frame rate then: neither while the core answers the login nor while it says where the player begins.
+TEST_F(StartUp, NoFrameWaitsForTheFrameRateFromTheLoginToTheLoadingScreen) {
+    const Ref<SysPlugin> before = SysPlugin::instance;
+    LinkSystem::instance->ReStartApp();
+    driver.WaitFor("the old hub to go", [&] { return !before; });
+    driver.Play("until \"Contacting your base…\"");
+    int frames = 0, waiting = 0;
+    for (; frames < 600 && !FlowMgr::instance->IsBigLoading(); ++frames) {
+        driver.Frames(1);
+        waiting += !engine::Screen::IsUncapped();
+    }
+    EXPECT_TRUE(FlowMgr::instance->IsBigLoading());
+    EXPECT_EQ(waiting, 0) << "of " << frames;
+    driver.WaitFor("the loading screen to go", [] { return FlowMgr::instance->IsBigLoadingComplete(); });
+    driver.Frames(1);
+    EXPECT_FALSE(engine::Screen::IsUncapped());
 }
 
 TEST_F(StartUp, AfterAReconnectTheBackKeyStillClosesWindows) {

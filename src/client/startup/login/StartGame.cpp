@@ -66,6 +66,8 @@ constexpr const char* kDeviceAddress = "127.0.0.1";
 // The share of the bar that the tables fill.
 constexpr float kTablesFrom = 0.1f;
 constexpr float kTablesTo = 0.9f;
+// The offline core answers the login and where the player begins a frame apart; a server's answers take a moment.
+constexpr auto kLongestAwaitedLoading = std::chrono::seconds(1);
 
 void Fail(TextId text, const std::string& detail) {
     SysPlugin::instance->ShowServerError(Format::Fill(SysPlugin::GetLocalTextData(text), detail));
@@ -95,9 +97,16 @@ void StartGame::OnStarted() {
     m_View->Start(Run());
 }
 
+bool StartGame::AwaitsLoading() {
+    const bool loading = FlowMgr::instance && FlowMgr::instance->IsBigLoading();
+    if (m_LoginAsked && (loading || std::chrono::steady_clock::now() - *m_LoginAsked > kLongestAwaitedLoading))
+        m_LoginAsked.reset();
+    return m_LoginAsked.has_value();
+}
+
 void StartGame::OnLateFrame() {
     // A window that waits for the player (a sign-in error, the privacy terms) gets the usual frame rate.
-    const bool uncapped = m_IsWorking && UIManager::Instance().Count() == 0;
+    const bool uncapped = (m_IsWorking || AwaitsLoading()) && UIManager::Instance().Count() == 0;
     if (uncapped && !m_Uncapped) m_Uncapped.emplace();
     if (!uncapped) m_Uncapped.reset();
 }
@@ -193,6 +202,7 @@ Task StartGame::AfterStart() {
     const std::string account = VYXSession::currentSession().getVYXId();
     engine::Preferences::SetString("Account", account);
     hub->RegistGameStateChange({this, &StartGame::OnGameState});
+    m_LoginAsked = std::chrono::steady_clock::now();
     hub->Net->Login(engine::TryParse<int64_t>(account).value_or(0), kPlatformAndroid, kDeviceAddress);
 }
 
@@ -226,7 +236,11 @@ void StartGame::OnGameState(int state) {
     const bool reconnected = std::exchange(m_HasEnteredGame, true);
     if (!reconnected) CountPlayTime();
     const TutorialFlowMgr& tutorial = TutorialFlowMgr::Instance();
-    if (reconnected && !tutorial.IsInStartTutorial() && !tutorial.IsAskingServer()) return;
+    if (reconnected && !tutorial.IsInStartTutorial() && !tutorial.IsAskingServer()) {
+        // The scenes stand, and no loading screen comes.
+        m_LoginAsked.reset();
+        return;
+    }
     SysPlugin::instance->LoadLocalXML->Unload();
     DataTableLoader::DestroyLoader();
     TutorialFlowMgr::Instance().AskServerForTutorial();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <optional>
 
 #include "client/startup/flow/FlowMgr.h"
@@ -46,6 +47,9 @@ private:
     Task AfterStart();
     Task LoadTables();
     void OnGameState(int state);
+    /// Whether the login screen still waits, showing only its progress, for the core's answers that lead to the
+    /// loading screen, which lifts the frame rate's limit itself.
+    bool AwaitsLoading();
     void OfferHunterReturn();
 
     Ref<LoginView> m_View;
@@ -54,6 +58,8 @@ private:
     bool m_HasEnteredGame = false;
     /// From the start to the core's login: the login screen shows only its progress then, so frames need not wait.
     bool m_IsWorking = false;
+    /// When the core's login was asked for, until the loading screen is up or the wait has gone on too long.
+    std::optional<std::chrono::steady_clock::time_point> m_LoginAsked;
     std::optional<engine::Screen::Uncapped> m_Uncapped;
 
     FIELDS(m_View, m_SystemTemplate);
