@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 #include "client/content/pooling/ObjectPoolManager.h"
 #include "client/core_bridge/SysPlugin.h"
@@ -32,6 +33,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/Material.h"
 #include "platform/render/MeshView.h"
+#include "platform/render/model/ModelPictures.h"
 #include "platform/scene/ComponentType.h"
 #include "platform/ui/AtlasDecoding.h"
 
@@ -97,6 +99,9 @@ Task GalaxyMain::IMainInit() {
     ui::SendAtlasPagesNow(kGuildFlagAtlas);
     // Nor for the first flag's masks and template, which held up the frame that first showed a guild's name.
     GuildFlag::WarmUp();
+    // Nor for the kept models' sheet, which the first frame that kept a picture made (22 to 30 ms once a visit).
+    engine::ModelPictures::HoldSheet();
+    m_HoldsPictureSheet = true;
     m_IsInit = true;
 }
 
@@ -386,6 +391,7 @@ void GalaxyMain::BackToMainScene() {
 }
 
 void GalaxyMain::OnDestroyMe() {
+    if (std::exchange(m_HoldsPictureSheet, false)) engine::ModelPictures::LetGoOfSheet();
     // The map's own materials go with it, also when a full re-login has taken the hub away first.
     for (const Ref<engine::Material>& copy : {m_MapBoundMaterial, m_BarrierMaterial})
         if (copy) copy->Destroy();

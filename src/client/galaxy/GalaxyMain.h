@@ -574,6 +574,8 @@ private:
     float m_GridDistance = 1;
     Ref<TimeManager> m_TimeManager;
     bool m_IsInit = false;
+    /// Whether the map holds the kept models' sheet (ModelPictures::HoldSheet), from its opening to its end.
+    bool m_HoldsPictureSheet = false;
     std::vector<ZoomData> m_ZoomDataArray;
     bool m_Zooming = false;
     Ref<Node> m_GroundObj;

@@ -252,3 +252,20 @@ TEST(KeptModelPictures, GoOnceTheMapHasBeenLeft) {
     EXPECT_EQ(ModelPictures::Pages(), 0);
     EXPECT_EQ(ModelPictures::Megabytes(), 0);
 }
+
+// The pages' colour is made as the map opens, so that no frame of play waits for it, and goes with the map.
+TEST(KeptModelPictures, HaveTheirSheetMadeAsTheMapOpensAndLetGoWithIt) {
+    Driver driver;
+    driver.Play("until HeliumPlant\n wait 2");
+    engine::Graphics::Start();
+    engine::Graphics::Quality() = {.smoothEdges = false, .imageEffects = false};
+    EXPECT_EQ(ModelPictures::Megabytes(), 0);
+    MainUIMgr::instance->BtnClick_Galaxy(nullptr);
+    driver.WaitFor("the galaxy map", [] { return GalaxyMain::instance && GalaxyMain::instance->IsInit(); });
+    // Held before any page.
+    EXPECT_EQ(ModelPictures::Pages(), 0);
+    EXPECT_EQ(ModelPictures::Megabytes(), 32);
+    driver.Play("tap Bottom/Home/Btn\n until HeliumPlant\n wait 3");
+    EXPECT_EQ(ModelPictures::Pages(), 0);
+    EXPECT_EQ(ModelPictures::Megabytes(), 0);
+}

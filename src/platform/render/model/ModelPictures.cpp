@@ -323,7 +323,30 @@ void ModelPictures::Forget(bool everything) {
     std::erase_if(m_Pages, [](const std::unique_ptr<Page>& page) {
         return static_cast<int>(page->free.size()) == page->perRow() * page->perRow();
     });
-    if (m_Pages.empty()) m_Sheet.reset();
+    if (m_Pages.empty() && m_SheetHolds == 0) m_Sheet.reset();
+}
+
+void ModelPictures::MakeSheet() {
+    if (m_Sheet) return;
+    m_Sheet = std::make_unique<RenderTexture>(kPageSize, kPageSize, kMostPages);
+    m_Sheet->SetSampling({.smooth = false});
+    ShowingMaterial().SetTexture("_Pictures", m_Sheet.get());
+}
+
+void ModelPictures::HoldSheet() {
+    ModelPictures& pictures = Kept();
+    ++pictures.m_SheetHolds;
+    if (!Graphics::IsStarted() || Graphics::Quality().smoothEdges) return;
+    pictures.MakeSheet();
+    pictures.m_Sheet->Uploaded();
+}
+
+void ModelPictures::LetGoOfSheet() {
+    ModelPictures& pictures = Kept();
+    if (--pictures.m_SheetHolds <= 0 && pictures.m_Pages.empty()) {
+        pictures.m_SheetHolds = 0;
+        pictures.m_Sheet.reset();
+    }
 }
 
 void ModelPictures::SetShowing(Material& material) const {
@@ -463,11 +486,7 @@ bool ModelPictures::Place(Picture& picture, int sizeClass) {
         int slot = 0;
         while (std::ranges::any_of(m_Pages, [&](const std::unique_ptr<Page>& page) { return page->slot == slot; }))
             ++slot;
-        if (!m_Sheet) {
-            m_Sheet = std::make_unique<RenderTexture>(kPageSize, kPageSize, kMostPages);
-            m_Sheet->SetSampling({.smooth = false});
-            ShowingMaterial().SetTexture("_Pictures", m_Sheet.get());
-        }
+        MakeSheet();
         Page& page = *m_Pages.emplace_back(std::make_unique<Page>(sizeClass, slot));
         SetShowing(ShowingMaterial());
         picture.page = &page;

@@ -70,6 +70,12 @@ public:
     /// depth of those painted into.
     static double Megabytes();
 
+    /// Makes the pages' colour now, unless it is made already or no camera keeps pictures, and keeps it until as many
+    /// LetGoOfSheet, pages or none: a screen that keeps pictures holds it while it is open, made as it opens, so that
+    /// no frame of play waits for its making (the software renderer empties the 32 MB as it makes them, 22 to 30 ms).
+    static void HoldSheet();
+    static void LetGoOfSheet();
+
     /// Lets go of the pictures whose models have gone, at once, and of every picture once no camera has kept any for
     /// ten seconds, as when the map has been left, whether frames are drawn meanwhile or not. Runs in every frame.
     static void LetGoOfUnused();
@@ -90,6 +96,7 @@ private:
     /// the pages that are then empty.
     void Forget(bool everything);
     bool CanKeep(const ModelView& view, const ModelShape& shape) const;
+    void MakeSheet();
     /// The model's picture, made empty where it has none.
     Picture& PictureOf(const ModelView& view);
     /// Finds a free cell of the size class, taking the one of a picture out of view longest when there is none.
@@ -111,6 +118,8 @@ private:
     /// The pages' colour, a layer a page, which the frame's quads read in one call; made with the first page, and gone
     /// with the last.
     std::unique_ptr<RenderTexture> m_Sheet;
+    /// How many screens hold the sheet (HoldSheet).
+    int m_SheetHolds = 0;
     /// By the slot that each model keeps (ModelView::m_PictureSlot); a slot let go of is empty until it is taken
     /// again, first those of m_FreeSlots.
     std::vector<std::unique_ptr<Picture>> m_Pictures;
