@@ -70,9 +70,10 @@ public:
     /// depth of those painted into.
     static double Megabytes();
 
-    /// Makes the pages' colour now, unless it is made already or no camera keeps pictures, and keeps it until as many
-    /// LetGoOfSheet, pages or none: a screen that keeps pictures holds it while it is open, made as it opens, so that
-    /// no frame of play waits for its making (the software renderer empties the 32 MB as it makes them, 22 to 30 ms).
+    /// Makes the pages' colour now, unless it is made already, the renderer has not started or edges are smoothed
+    /// (which keeps no picture), and keeps it until as many LetGoOfSheet, pages or none: a screen that keeps pictures
+    /// holds it while it is open, made as it opens, so that no frame of play waits for its making (the software
+    /// renderer empties the 32 MB as it makes them, 22 to 30 ms).
     static void HoldSheet();
     static void LetGoOfSheet();
 
@@ -115,8 +116,8 @@ private:
     void PaintShare(const Viewpoint& view, const LightRig& lights, int context, Share share) const;
 
     std::vector<std::unique_ptr<Page>> m_Pages;
-    /// The pages' colour, a layer a page, which the frame's quads read in one call; made with the first page, and gone
-    /// with the last.
+    /// The pages' colour, a layer a page, which the frame's quads read in one call; made with the first page or as a
+    /// screen holds it, and gone with the last page once none holds it.
     std::unique_ptr<RenderTexture> m_Sheet;
     /// How many screens hold the sheet (HoldSheet).
     int m_SheetHolds = 0;
