@@ -28,6 +28,7 @@
 #include "platform/render/SpareSurfaces.h"
 #include "platform/render/Texture.h"
 #include "platform/scene/Time.h"
+#include "platform/ui/text/ShapedText.h"
 
 namespace {
 
@@ -178,9 +179,10 @@ public:
         std::fprintf(stderr,
                      "Signed in to world %d: heap %.1f MB in use and %.1f held free, resident %.1f MB: %.1f in the "
                      "heap's own pages, %.1f other anonymous memory, %.1f of files; render textures' spare storage "
-                     "%d, %.1f MB\n",
+                     "%d, %.1f MB; shaped texts kept %zu\n",
                      m_Worlds, HeapMegabytes(), HeapFreeMegabytes(), resident, parts.heap, parts.anonymous, parts.files,
-                     engine::SpareSurfaces::Count(), engine::SpareSurfaces::Megabytes());
+                     engine::SpareSurfaces::Count(), engine::SpareSurfaces::Megabytes(),
+                     ui::ShapedText::RememberedCount());
     }
 
     void Play(Driver& driver, engine::RenderTexture& screen) {

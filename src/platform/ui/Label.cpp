@@ -1,9 +1,10 @@
 #include "platform/ui/Label.h"
 
 #include <string>
-#include <unordered_map>
 
+#include "platform/base/RecentlyAsked.h"
 #include "platform/scene/ComponentType.h"
+#include "platform/scene/Time.h"
 #include "platform/ui/Font.h"
 #include "platform/ui/Geometry.h"
 #include "platform/ui/text/FontFamily.h"
@@ -38,12 +39,12 @@ void AppendBytes(std::string& key, const Value& value) {
 }
 
 /// The lines of a text in its frame, shared by every label that sets the same text alike: the rows of a list repeat
-/// most of their texts, and a layout never changes once it is made.
+/// most of their texts, and a layout never changes once it is made. Kept as the shaped texts are, which a layout holds.
 Shared<const TextLayout> SharedLayout(std::string_view text, const ShapingStyle& style, const TextFrame& frame) {
     constexpr size_t kLongestRemembered = 256;
     constexpr size_t kMostRemembered = 1024;
     if (text.size() > kLongestRemembered) return MakeShared<const TextLayout>(text, style, frame);
-    static std::unordered_map<std::string, Shared<const TextLayout>> remembered;
+    static engine::RecentlyAsked<Shared<const TextLayout>> remembered(kMostRemembered, ShapedText::kFramesRemembered);
     static std::string key;
     key.clear();
     AppendBytes(key, style.family);
@@ -53,9 +54,7 @@ Shared<const TextLayout> SharedLayout(std::string_view text, const ShapingStyle&
     }
     AppendBytes(key, frame.maxLines);
     key += text;
-    if (const auto found = remembered.find(key); found != remembered.end()) return found->second;
-    if (remembered.size() >= kMostRemembered) remembered.clear();
-    return remembered[key] = MakeShared<const TextLayout>(text, style, frame);
+    return remembered.Of(key, Time::FrameCount(), [&] { return MakeShared<const TextLayout>(text, style, frame); });
 }
 
 }  // namespace

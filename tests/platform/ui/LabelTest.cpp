@@ -1,6 +1,7 @@
 #include "platform/ui/Label.h"
 
 #include "Screens.h"
+#include "harness/Frames.h"
 #include "platform/ui/Geometry.h"
 #include "platform/ui/text/FontFamily.h"
 #include "platform/ui/text/ShapedText.h"
@@ -65,6 +66,34 @@ TEST(Label, ForgetsTheShapedTextsLeastRecentlyAskedForOneAtATime) {
         ASSERT_EQ(ui::ShapedText::Of("Shield 00:10", style), inUse) << "after " << i << " others";
     }
     EXPECT_NE(ui::ShapedText::Of("Shield 00:09", style), once);
+}
+
+TEST(Label, LetsAShapedTextGoOnceNotAskedForInItsFrames) {
+    // A label's style unless told otherwise.
+    const ui::ShapingStyle style{&ui::FontFamily::Default()};
+    const std::weak_ptr<const ui::ShapedText> once = ui::ShapedText::Of("Merchant leaves in 00:41", style);
+    const auto inUse = ui::ShapedText::Of("Shield 00:10", style);
+    RunFrames(ui::ShapedText::kFramesRemembered);
+    ui::ShapedText::Of("Shield 00:10", style);
+    EXPECT_FALSE(once.expired()) << "asked for within its frames";
+    RunFrames(1);
+    EXPECT_EQ(ui::ShapedText::Of("Shield 00:10", style), inUse);
+    EXPECT_TRUE(once.expired());
+
+    // A label's layout holds its text while the label shows, and lets it go the same way once the label has gone.
+    std::weak_ptr<const ui::ShapedText> shown;
+    {
+        const auto label = ShowLabel("", "Relocation ready in 02:15");
+        ASSERT_GT(label->Width(), 0);
+        shown = ui::ShapedText::Of("Relocation ready in 02:15", style);
+        RunFrames(ui::ShapedText::kFramesRemembered + 1);
+        ui::ShapedText::Of("Shield 00:10", style);
+        ASSERT_FALSE(shown.expired());
+        label->GetNode()->DestroyNow();
+    }
+    RunFrames(ui::ShapedText::kFramesRemembered + 1);
+    ShowLabel("", "Shield 00:10")->Width();
+    EXPECT_TRUE(shown.expired());
 }
 
 TEST(Label, NumbersAloneGetTheGlyphsThatTheShaperGivesThemInAText) {

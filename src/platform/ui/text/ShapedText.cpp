@@ -4,9 +4,9 @@
 
 #include <clocale>
 #include <cwctype>
-#include <list>
-#include <unordered_map>
 
+#include "platform/base/RecentlyAsked.h"
+#include "platform/scene/Time.h"
 #include "platform/ui/text/FontFamily.h"
 
 namespace ui {
@@ -108,31 +108,29 @@ ShapedText Shape(std::string_view source, const ShapingStyle& style) {
     return shaped;
 }
 
+engine::RecentlyAsked<std::shared_ptr<const ShapedText>>& Remembered() {
+    static engine::RecentlyAsked<std::shared_ptr<const ShapedText>> remembered(ShapedText::kMostRemembered,
+                                                                               ShapedText::kFramesRemembered);
+    return remembered;
+}
+
 }  // namespace
+
+std::size_t ShapedText::RememberedCount() {
+    return Remembered().Size();
+}
 
 std::shared_ptr<const ShapedText> ShapedText::Of(std::string_view source, const ShapingStyle& style) {
     if (source.size() > kLongestRemembered) return std::make_shared<ShapedText>(Shape(source, style));
 
     // The least recently asked for goes first, one at a time: emptied all at once when full, the store made every label
     // in view miss in that frame and the memory rise and fall by some 2.5 MB.
-    using Entry = std::pair<std::string, std::shared_ptr<const ShapedText>>;
-    static std::list<Entry> byUse;  // The latest first; a key stays where it is while it lives.
-    static std::unordered_map<std::string_view, std::list<Entry>::iterator> remembered;
     static std::string key;
     key.assign(style.family->Name());
     key += static_cast<char>(style.bold | style.markup << 1 | style.uppercase << 2);
     key += source;
-    if (const auto found = remembered.find(key); found != remembered.end()) {
-        byUse.splice(byUse.begin(), byUse, found->second);
-        return found->second->second;
-    }
-    if (remembered.size() >= ShapedText::kMostRemembered) {
-        remembered.erase(byUse.back().first);
-        byUse.pop_back();
-    }
-    byUse.emplace_front(key, std::make_shared<ShapedText>(Shape(source, style)));
-    remembered.emplace(byUse.front().first, byUse.begin());
-    return byUse.front().second;
+    return Remembered().Of(key, engine::Time::FrameCount(),
+                           [&] { return std::make_shared<const ShapedText>(Shape(source, style)); });
 }
 
 }  // namespace ui

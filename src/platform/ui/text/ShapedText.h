@@ -47,9 +47,12 @@ struct ShapedText {
     std::uint32_t sourceLength = 0;
 
     /// Shapes `source`, or recalls it: the same short texts come up again and again. Of those, the last
-    /// kMostRemembered asked for are kept.
+    /// kMostRemembered asked for are kept, each until kFramesRemembered frames have passed without it being asked for.
     static std::shared_ptr<const ShapedText> Of(std::string_view source, const ShapingStyle& style);
     static constexpr std::size_t kMostRemembered = 4096;
+    static constexpr int kFramesRemembered = 600;
+    /// How many are kept now.
+    static std::size_t RememberedCount();
 };
 
 }  // namespace ui
