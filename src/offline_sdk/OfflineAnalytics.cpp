@@ -12,8 +12,8 @@ using engine::DeviceBridge;
 using engine::DeviceObject;
 using engine::DeviceValue;
 
-std::vector<SdkEvent>& Events() {
-    static std::vector<SdkEvent> events;
+std::deque<SdkEvent>& Events() {
+    static std::deque<SdkEvent> events;
     return events;
 }
 
@@ -34,12 +34,13 @@ DeviceValue Keep(const std::string& service, const DeviceValue& name, const Devi
     }
     engine::Log::Info("[{}] {} {}", service, event.name, fmt::join(event.parameters, " "));
     Events().push_back(std::move(event));
+    if (Events().size() > kMostSentEvents) Events().pop_front();
     return nullptr;
 }
 
 }  // namespace
 
-const std::vector<SdkEvent>& SentEvents() {
+const std::deque<SdkEvent>& SentEvents() {
     return Events();
 }
 

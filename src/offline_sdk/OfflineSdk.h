@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <deque>
 #include <string>
 #include <vector>
 
@@ -27,7 +29,8 @@ struct SdkEvent {
     std::vector<std::string> parameters;
 };
 
-/// Every event since the SDK was installed.
-const std::vector<SdkEvent>& SentEvents();
+/// The events since the SDK was installed, the last kMostSentEvents of them: a long game sends some with every window.
+const std::deque<SdkEvent>& SentEvents();
+constexpr std::size_t kMostSentEvents = 1024;
 
 }  // namespace offline

@@ -138,6 +138,17 @@ TEST_F(Services, GameEventsMapToEachServicesOwnNames) {
                                   "currency=USD value=40 vyx_id=100001 character=Vega"));
 }
 
+TEST_F(Services, KeepsOnlyTheLatestEventsSent) {
+    SignIn();
+    const Ref<VYXAdvertisementSDK> analytics = VYXAdvertisementSDK::shareInstance();
+    for (size_t i = 0; i <= offline::kMostSentEvents; ++i) {
+        analytics->SendEvent("custom", std::to_string(i), Channel::Attribution);
+    }
+    ASSERT_EQ(offline::SentEvents().size(), offline::kMostSentEvents);
+    EXPECT_EQ(offline::SentEvents().front().parameters.front(), "value=1");
+    EXPECT_EQ(offline::SentEvents().back().parameters.front(), fmt::format("value={}", offline::kMostSentEvents));
+}
+
 TEST_F(Services, OnceOnlyEventsGoOutOnce) {
     SignIn();
     const Ref<VYXAdvertisementSDK> analytics = VYXAdvertisementSDK::shareInstance();
