@@ -1,7 +1,11 @@
 #include <gmock/gmock.h>
 
+#include "client/core_bridge/SysPluginSequence.h"
+#include "client/fleet/factory/FactoryClasses.h"
+#include "client/fleet/factory/Factory_Ship_New_Page_Ship_Main.h"
 #include "client/fleet/factory/Factory_Ship_New_Panel_Static.h"
 #include "client/hud/MainUIMgr.h"
+#include "client/ui/foundation/text/Format.h"
 #include "client/ui_foundation/WindowTest.h"
 
 namespace {
@@ -19,10 +23,25 @@ protected:
         });
         driver.Wait(1);
     }
+
+    /// Orders frigates with an answer 2 s late, and asks to close before the veil over the request takes the back key.
+    void OrderLateAndClose(const std::function<void()>& close) {
+        Open();
+        driver.Core("DelayNext", {"2"});
+        Factory_Ship_New_Panel_Static::_instance->_Ship_Main->OnCreate_ByRes();
+        close();
+        driver.Wait(1);
+        ASSERT_TRUE(Factory_Ship_New_Panel_Static::_instance) << "the factory stays while the order is unanswered";
+        EXPECT_NE(Factory_Ship_New_Panel_Static::CurrentMode(), Mode::MODE_NORMAL);
+        EXPECT_GT(UIManager::Instance().Count(), 0);
+        driver.WaitFor("the factory to close", [] { return !Factory_Ship_New_Panel_Static::_instance; }, 3);
+        EXPECT_TRUE(SysPluginSequence::GetSequenceData(FactoryClass::Of(1)->queue)) << "the frigates are in build";
+        driver.Absent(std::string(Format::GetTextData(UIManager::kQuitQuestion)));
+    }
 };
 
 // The back key takes the factory off the window stack before it asks it to close; a factory busy with a request
-// stays open, so it must stay on the stack too, for the back key to close it once the answer has come.
+// stays open and on the stack, and once it is free it closes as it was asked, without another back key.
 TEST_F(FactoryBack, ABusyFactoryStaysOnTheStackAndClosesOnceItIsFree) {
     Open();
     Factory_Ship_New_Panel_Static::SetMode(Mode::MODE_SEND_REQ);
@@ -32,8 +51,18 @@ TEST_F(FactoryBack, ABusyFactoryStaysOnTheStackAndClosesOnceItIsFree) {
     EXPECT_GT(UIManager::Instance().Count(), 0) << "and keeps its place on the stack";
 
     Factory_Ship_New_Panel_Static::SetMode(Mode::MODE_NORMAL);
-    driver.Back();
     driver.WaitFor("the factory to close", [] { return !Factory_Ship_New_Panel_Static::_instance; });
+    driver.Absent(std::string(Format::GetTextData(UIManager::kQuitQuestion)));
+}
+
+// A frigate's order whose answer comes late: a close asked for meanwhile is refused, and carried out once the answer
+// is in, with the order taken.
+TEST_F(FactoryBack, ABackKeyRefusedWhileAnOrderIsAnsweredLateClosesOnceTheAnswerIsIn) {
+    OrderLateAndClose([this] { driver.Back(); });
+}
+
+TEST_F(FactoryBack, ACloseButtonRefusedWhileAnOrderIsAnsweredLateClosesOnceTheAnswerIsIn) {
+    OrderLateAndClose([] { Factory_Ship_New_Panel_Static::_instance->OnClick_Button_Close(); });
 }
 
 // A lost connection takes the answer that a busy factory waits for, and every window closes as the game signs in

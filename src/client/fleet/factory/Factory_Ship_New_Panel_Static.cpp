@@ -286,7 +286,8 @@ void Factory_Ship_New_Panel_Static::OnClick_Button_Back() {
 
 void Factory_Ship_New_Panel_Static::CloseUI() {
     // Busy with a request or a list.
-    if (const bool busy = _UIMode._Mode != Mode::MODE_NORMAL; _Cpn ? _Cpn->StaysOpenWhileBusy(busy) : busy) return;
+    const Delegate<bool()> busy{this, [this] { return _UIMode._Mode != Mode::MODE_NORMAL; }};
+    if (_Cpn ? _Cpn->StaysOpenWhileBusy(busy) : busy()) return;
     TimeoutManager::Instance().CancelTimeout(true);
     _OpenPage = 0;
     _instanceID = 0;

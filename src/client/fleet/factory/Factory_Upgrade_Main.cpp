@@ -63,7 +63,8 @@ void Factory_Upgrade_Main::SwitchPage() {
 
 void Factory_Upgrade_Main::CloseUI() {
     // Busy with a request or a list.
-    if (const bool busy = _UIMode != UI_Mode::MODE_NORMAL; _Cpn ? _Cpn->StaysOpenWhileBusy(busy) : busy) return;
+    const Delegate<bool()> busy{this, [this] { return _UIMode != UI_Mode::MODE_NORMAL; }};
+    if (_Cpn ? _Cpn->StaysOpenWhileBusy(busy) : busy()) return;
     _Function = 1;
     FlowMgr::instance->BackToMainScene(true);
 }

@@ -550,7 +550,8 @@ void UI_Fun_Freight::MakeTroopCallBack(int, int result) {
 
 void UI_Fun_Freight::ClickClose() {
     // Busy with a request.
-    if (const bool busy = Mode == UI_Mode::MODE_SEND_REQUEST; _Cpn ? _Cpn->StaysOpenWhileBusy(busy) : busy) return;
+    const Delegate<bool()> busy{this, [this] { return Mode == UI_Mode::MODE_SEND_REQUEST; }};
+    if (_Cpn ? _Cpn->StaysOpenWhileBusy(busy) : busy()) return;
     if (FlowMgr::instance) FlowMgr::instance->CloseAllUI(true);
 }
 

@@ -124,7 +124,7 @@ void UI_Guild_ReactorMgr::BackPrevPage_() {
 }
 
 void UI_Guild_ReactorMgr::CloseGuildScene_() {
-    if (ui_TitleCtrl_ ? ui_TitleCtrl_->StaysOpenWhileBusy(IsBusy()) : IsBusy()) return;
+    if (ui_TitleCtrl_ ? ui_TitleCtrl_->StaysOpenWhileBusy({this, &UI_Guild_ReactorMgr::IsBusy}) : IsBusy()) return;
     PageLeave();
     PageManager::Instance().ResetPageList();
     GuildManager::CloseGuildScene();

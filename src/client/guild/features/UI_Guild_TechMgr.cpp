@@ -84,7 +84,7 @@ void UI_Guild_TechMgr::BackPrevPage_() {
 }
 
 void UI_Guild_TechMgr::CloseGuildScene_() {
-    if (ui_TitleCtrl_ ? ui_TitleCtrl_->StaysOpenWhileBusy(IsBusy()) : IsBusy()) return;
+    if (ui_TitleCtrl_ ? ui_TitleCtrl_->StaysOpenWhileBusy({this, &UI_Guild_TechMgr::IsBusy}) : IsBusy()) return;
     UIGuildMain::ReturnToGuildMain();
     GuildManager::CloseGuildScene();
 }

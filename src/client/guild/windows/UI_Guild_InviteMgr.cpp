@@ -320,7 +320,7 @@ void UI_Guild_InviteMgr::BackPrevPage_() {
 }
 
 void UI_Guild_InviteMgr::CloseGuildScene_() {
-    if (titleCtrl_ ? titleCtrl_->StaysOpenWhileBusy(Waiting()) : Waiting()) return;
+    if (titleCtrl_ ? titleCtrl_->StaysOpenWhileBusy(&Waiting) : Waiting()) return;
     PageLeave();
     PageManager::Instance().ResetPageList();
     GuildManager::CloseGuildScene();

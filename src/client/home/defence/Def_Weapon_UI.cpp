@@ -495,7 +495,8 @@ Task Def_Weapon_UI::FadePages(bool forward) {
 void Def_Weapon_UI::CloseUI() {
     Clear_Red_Point();
     // Busy with a request.
-    if (const bool busy = _UIMode._Mode != UI_Mode::MODE_NORMAL; _Cpn ? _Cpn->StaysOpenWhileBusy(busy) : busy) return;
+    const Delegate<bool()> busy{this, [this] { return _UIMode._Mode != UI_Mode::MODE_NORMAL; }};
+    if (_Cpn ? _Cpn->StaysOpenWhileBusy(busy) : busy()) return;
     engine::Skybox::Set(_Material_HomeSky);
     if (MyHome::instance) MyHome::instance->HomeLightingSetActive(true);
     if (FlowMgr::instance) FlowMgr::instance->BackToMainScene(true);

@@ -85,7 +85,8 @@ void Security_Center_Main::OnClick_Button_Back() {
 
 void Security_Center_Main::CloseUI() {
     // Busy with a request: the page stays, and stays on the back key's stack, until the answer is in.
-    if (const bool busy = _UIMode._Mode != UI_Mode::MODE_NORMAL; _Cpn ? _Cpn->StaysOpenWhileBusy(busy) : busy) return;
+    const Delegate<bool()> busy{this, [this] { return _UIMode._Mode != UI_Mode::MODE_NORMAL; }};
+    if (_Cpn ? _Cpn->StaysOpenWhileBusy(busy) : busy()) return;
     if (FlowMgr::instance) FlowMgr::instance->BackToMainScene(true);
 }
 

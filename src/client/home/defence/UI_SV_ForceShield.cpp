@@ -58,7 +58,8 @@ void UI_SV_ForceShield::OnFixedStep() {
 void UI_SV_ForceShield::CloseUI() {
     // Busy with a request.
     const Ref<UI_TitleController> title = Find<UI_TitleController>("Panel_UI/Static/Top04");
-    if (const bool busy = _UIMode._Mode != UI_Mode::MODE_NORMAL; title ? title->StaysOpenWhileBusy(busy) : busy) return;
+    const Delegate<bool()> busy{this, [this] { return _UIMode._Mode != UI_Mode::MODE_NORMAL; }};
+    if (title ? title->StaysOpenWhileBusy(busy) : busy()) return;
     if (MyHome::instance) MyHome::instance->CloseBuildingMenu();
     if (FlowMgr::instance) FlowMgr::instance->BackToMainScene();
     if (AutoCamera::instance) AutoCamera::instance->RevertTweenNew();

@@ -238,7 +238,8 @@ void SV_Crest_VIP_Store::OnClickAddCredit() {
 void SV_Crest_VIP_Store::CloseUI() {
     // Busy with a trade.
     const Ref<UI_TitleController> title = Find<UI_TitleController>("Panel_Main/Top03");
-    if (const bool busy = _UIMode != MODE_NORMAL; title ? title->StaysOpenWhileBusy(busy) : busy) return;
+    const Delegate<bool()> busy{this, [this] { return _UIMode != MODE_NORMAL; }};
+    if (title ? title->StaysOpenWhileBusy(busy) : busy()) return;
     LeaveTradeStore();
 }
 

@@ -146,10 +146,19 @@ void UI_TitleController::PushOnStack() {
     UIManager::Instance().AddUI(GetNode(), {this, &UI_TitleController::OnClose});
 }
 
-bool UI_TitleController::StaysOpenWhileBusy(bool busy) {
-    if (!busy || SysPluginNet::AnswersAreLost()) return false;
+bool UI_TitleController::StaysOpenWhileBusy(const Delegate<bool()>& busy) {
+    if (!busy() || SysPluginNet::AnswersAreLost()) return false;
     PushOnStack();
+    // The player asked to leave: once the answer is in, the page closes as asked, rather than wait for another close
+    // that a tutorial's overlay, or the page's own veil, may not let through.
+    if (!closeWaits_) closeWaits_ = Start(CloseOnceFree(busy));
     return true;
+}
+
+Task UI_TitleController::CloseOnceFree(Delegate<bool()> busy) {
+    while (busy() && !SysPluginNet::AnswersAreLost()) co_await Wait::EndOfFrame();
+    OnAfterClose_();
+    OnClose_();
 }
 
 void UI_TitleController::OnClose() {

@@ -30,12 +30,14 @@ public:
     void RefreshResInfo();
     /// For the close of a page that waits for an answer: whether it must stay open. The back key takes the page's
     /// entry before it asks the page to close, so a page that stays goes back on the window stack, where the back key
-    /// finds it again. Once the connection is lost the answer will not come, and a busy page closes like any other.
-    bool StaysOpenWhileBusy(bool busy);
+    /// finds it again. A close that it refuses is not dropped: the page is asked to close again as soon as `busy`
+    /// no longer holds. Once the connection is lost the answer will not come, and a busy page closes like any other.
+    bool StaysOpenWhileBusy(const Delegate<bool()>& busy);
 
 private:
     void OnStarted() override;
     void OnEnabled() override { PushOnStack(); }
+    Task CloseOnceFree(Delegate<bool()> busy);
     void OnDestroyed() override;
     void Init_();
     void FitSafeArea();
@@ -52,4 +54,6 @@ private:
     Ref<ui::Widget> resInfoObj_;
     Ref<ButtonEvent> resInfoCreditAddBtn_;
     Action<> OnBack_, OnClose_, OnPromit_, OnAfterClose_, OnClickResInfoCreditAddBtn_;
+    /// A close refused while the page was busy waits for it to be free.
+    TaskHandle closeWaits_;
 };
