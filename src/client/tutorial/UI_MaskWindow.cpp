@@ -11,6 +11,7 @@
 #include "client/startup/system/LinkSystem.h"
 #include "client/startup/system/MessageBoard.h"
 #include "client/tutorial/TutorialFlowMgr.h"
+#include "client/tutorial/UI_MaskWindow_Steps.h"
 #include "client/tutorial/UI_TutorialFlow_Main.h"
 #include "client/tutorial/UI_TutorialStoryRender.h"
 #include "client/ui/foundation/UIManager.h"
@@ -288,8 +289,13 @@ void UI_MaskWindow::CloseTutorialFlow() {
 }
 
 Task UI_MaskWindow::TryStepAgain(Ref<UI_MaskWindow> window, int step) {
-    // Meanwhile the base and the map still answer as in the tutorial, which only its overlay can skip.
-    co_await Wait::Seconds(kTryAgainSeconds);
+    // Meanwhile the base and the map still answer as in the tutorial, which only its overlay can skip. A step that
+    // knows what it points at is tried as soon as that shows again, as when the page over the HUD has gone; any
+    // other, after a while.
+    co_await Wait::Seconds(MaskSteps::kRefusalCheck);
+    for (double waited = MaskSteps::kRefusalCheck; waited < kTryAgainSeconds && !MaskSteps::CouldPoint(step);
+         waited += Time::Delta())
+        co_await Wait::EndOfFrame();
     const TutorialFlowMgr& flow = TutorialFlowMgr::Instance();
     const Ref<Node> overlay = TutorialFlowMgr::rootObj;
     if (!window || !flow.IsInStartTutorial() || flow.currID != step || (overlay && overlay->IsActiveInHierarchy()))

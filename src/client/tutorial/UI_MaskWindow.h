@@ -28,9 +28,9 @@ class UI_TutorialStoryRender;
 /// control under the overlay: the routine's tap action replays that control itself.
 ///
 /// A routine waits for what it points at for at most `TIME_OUT_CNT` seconds of frame time; when the target is
-/// missing or off screen the overlay closes and the step stays unfinished, to be tried again a little later. A step
-/// tried again leaves the overlay hidden until it points, so that a step that still cannot show does not flash the
-/// overlay on and off.
+/// missing or off screen the overlay closes and the step stays unfinished, to be tried again as soon as its target
+/// shows, or a little later. A step tried again leaves the overlay hidden until it points, so that a step that still
+/// cannot show does not flash the overlay on and off.
 class UI_MaskWindow : public engine::Component {
 public:
     /// A loaded dialogue figure.
@@ -65,8 +65,8 @@ public:
     void SetUp();
     void Show(const TutorialData& row);
     /// Hides the overlay and gives the HUD its chat strip back. The step is not finished: in the opening tutorial it
-    /// is shown again after `kTryAgainSeconds` (or at the next login), and a window's short tutorial ends, to be
-    /// offered again.
+    /// is shown again as soon as what it points at shows (`MaskSteps::CouldPoint`), else after `kTryAgainSeconds` (or
+    /// at the next login), and a window's short tutorial ends, to be offered again.
     void CloseTutorialFlow();
     int CurrID() const { return currID_; }
     /// The step being tried again, which has not pointed yet: the overlay stays hidden while it is the step shown. 0

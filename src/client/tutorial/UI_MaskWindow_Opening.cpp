@@ -72,8 +72,9 @@ bool HasQuestWindow() {
 bool HasFactory() {
     return static_cast<bool>(Factory_Ship_New_Panel_Static::_instance);
 }
-/// The shipyard takes a close only while no order waits for its answer: one pressed before the frigate's answer came
-/// left the yard open, and the tutorial went on with it over the base.
+/// The shipyard closes only once no order waits for its answer, and a close pressed before the frigate's answer came
+/// is carried out only then: the step points at the close once the yard is idle, so that its tap closes the yard at
+/// once and the next step finds the HUD.
 bool FactoryIdle() {
     return HasFactory() &&
            Factory_Ship_New_Panel_Static::CurrentMode() == Factory_Ship_New_Panel_Static::Mode::MODE_NORMAL;
@@ -603,6 +604,17 @@ const StepPlan* MaskSteps::PlanOf(int id) {
     const auto found = Plans().find(id);
     if (found != Plans().end()) return &found->second;
     return TriggerPlanOf(id);
+}
+
+bool MaskSteps::CouldPoint(int id) {
+    const StepPlan* plan = PlanOf(id);
+    // A building may stand off the screen, which only the pointing itself finds out.
+    if (!plan || !plan->target || plan->threeD) return false;
+    if ((plan->await && !plan->await()) || (plan->test && !plan->test())) return false;
+    // The HUD fades out, rather than hides, under a battle.
+    const Ref<Node> target = plan->target();
+    const Ref<ui::Element> look = target ? target->GetComponent<ui::Element>() : nullptr;
+    return target && target->IsActiveInHierarchy() && (!look || look->FinalAlpha() > 0);
 }
 
 void MaskSteps::Apply(UI_MaskWindow& window, const Looks& looks) {

@@ -61,6 +61,9 @@ struct MaskSteps {
     static constexpr double kLongestScript = 30;
 
     static const StepPlan* PlanOf(int id);
+    /// Whether a step of the common shape would point now: its test holds and its target shows. False for a step of
+    /// another shape, and for one that points at a building.
+    static bool CouldPoint(int id);
     static const StepPlan* TriggerPlanOf(int id);
     static void Apply(UI_MaskWindow& window, const Looks& looks);
     static void Begin(UI_MaskWindow& window, const StepPlan& plan);

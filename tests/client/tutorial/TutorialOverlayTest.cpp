@@ -303,6 +303,32 @@ TEST_F(TutorialOverlay, TheStepThatOpensABuildingsMenuDoesNotPointUnderAPageOver
     flow.currTutorialSection = TutorialFlowEnums::Section::DONE;
 }
 
+// The mission tip's step cannot show while a page hides the HUD. It leaves the back key to the player meanwhile, who
+// can close the page, and shows as soon as the page has gone, rather than at its next try.
+TEST_F(TutorialOverlay, TheMissionTipsStepShowsAsSoonAsThePageOverTheHudHasGone) {
+    TutorialFlowMgr& flow = TutorialFlowMgr::Instance();
+    flow.currTutorialSection = TutorialFlowEnums::Section::FIRST;
+    const auto hudShows = [] { return GalaxyButton() && GalaxyButton()->IsActiveInHierarchy(); };
+    for (const double pageStays : {1.0, 7.0, 12.0}) {
+        SCOPED_TRACE(pageStays);
+        MainUIMgr::instance->BtnClick_VIP(nullptr);
+        driver.WaitFor("the page over the HUD", [&] { return !hudShows(); });
+        flow.StartTutorial(26);
+        driver.Wait(pageStays);
+        EXPECT_FALSE(TutorialFlowMgr::rootObj->IsActive());
+        EXPECT_FALSE(flow.RestsBackKey());
+        driver.Back();
+        driver.WaitFor("the page to go", hudShows);
+        driver.WaitFor(
+            "the step to point at the mission tip",
+            [] { return TutorialFlowMgr::rootObj->IsActive() && Mask().OnClickHintAction; }, 1);
+        EXPECT_EQ(flow.currID, 26);
+        EXPECT_TRUE(flow.RestsBackKey());
+        TutorialFlowMgr::tutorialFlowMain->CloseTutorialFlow();
+    }
+    flow.currTutorialSection = TutorialFlowEnums::Section::DONE;
+}
+
 TEST_F(TutorialOverlay, ThePlayerWhoGoesToTheMapWhileTheGalaxyPartsFirstStepCannotShowHasDoneIt) {
     TutorialFlowMgr& flow = TutorialFlowMgr::Instance();
     flow.currTutorialSection = TutorialFlowEnums::Section::FIRST;
