@@ -9,6 +9,8 @@ class OverridableSceneBehaviour : public engine::Component {
 public:
     /// Whether a frame hook put to sleep with a token may go on sleeping.
     using StillAsleep = bool (*)(uint64_t token);
+    /// Asks the processor to fetch what `StillAsleep` will read for that token, some turns before it is asked.
+    using FetchAhead = void (*)(uint64_t token);
 
 protected:
     virtual void OnAwakeMe() {}
@@ -24,8 +26,10 @@ protected:
     /// pass under way if that place is still ahead. Nothing happens while it is on the list.
     void ResumeLateUpdate();
     /// Skips the frame hook from now on while `asleep(token)` says so, which is asked at its turn in each pass instead
-    /// of calling it, so that it is called again in the same pass in which that changes; or until WakeUpdate.
-    void SleepUpdate(StillAsleep asleep, uint64_t token);
+    /// of calling it, so that it is called again in the same pass in which that changes; or until WakeUpdate. Where
+    /// `asleep` reads a record of its own, which on a map of thousands is a cache miss each, `fetch` has it fetched a
+    /// few turns ahead.
+    void SleepUpdate(StillAsleep asleep, uint64_t token, FetchAhead fetch = nullptr);
     /// Skips the frame hook from now on until WakeUpdate, for a component whose hook has nothing to do until its own
     /// code gives it something.
     void SleepUntilWoken();

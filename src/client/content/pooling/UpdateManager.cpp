@@ -34,9 +34,9 @@ void OverridableSceneBehaviour::ResumeLateUpdate() {
     UpdateManager::ResumeLateItem(this);
 }
 
-void OverridableSceneBehaviour::SleepUpdate(StillAsleep asleep, uint64_t token) {
+void OverridableSceneBehaviour::SleepUpdate(StillAsleep asleep, uint64_t token, FetchAhead fetch) {
     m_Asleep = true;
-    UpdateManager::SleepItem(*this, asleep, token);
+    UpdateManager::SleepItem(*this, asleep, token, fetch);
 }
 
 void OverridableSceneBehaviour::SleepUntilWoken() {
@@ -84,12 +84,13 @@ void UpdateManager::ResumeLateItem(Item behaviour) {
 }
 
 void UpdateManager::SleepItem(const OverridableSceneBehaviour& behaviour, OverridableSceneBehaviour::StillAsleep asleep,
-                              uint64_t token) {
+                              uint64_t token, OverridableSceneBehaviour::FetchAhead fetch) {
     if (!_Instance) return;
     Entries& items = _Instance->regularArray;
     if (const auto found = Find(items, behaviour.m_CreationOrder); found != items.end()) {
         found->asleep = asleep;
         found->token = token;
+        found->fetch = fetch;
     }
 }
 
@@ -136,7 +137,13 @@ void UpdateManager::Dispatch(Entries& items, const char* hookName, void (Overrid
     const bool late = &items == &lateArray;
     m_Dispatching = &items;
     size_t& i = m_DispatchAt;
+    // How many turns ahead a sleeping entry's record is fetched: enough for the fetch to land, as a sleeping turn is
+    // short, and few enough that it is still in the cache at its turn.
+    constexpr size_t kFetchedAhead = 8;
     for (i = 0; i < items.size(); ++i) {
+        if (i + kFetchedAhead < items.size()) {
+            if (const Entry& ahead = items[i + kFetchedAhead]; ahead.asleep && ahead.fetch) ahead.fetch(ahead.token);
+        }
         Entry& entry = items[i];
         if (!entry.running) continue;
         if (entry.asleep) {

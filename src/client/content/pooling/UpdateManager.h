@@ -25,7 +25,7 @@ public:
     static void ResumeLateItem(Item behaviour);
     /// Skips the frame hook of one while `asleep(token)` says so, asked at its turn in each pass, or until woken.
     static void SleepItem(const OverridableSceneBehaviour& behaviour, OverridableSceneBehaviour::StillAsleep asleep,
-                          uint64_t token);
+                          uint64_t token, OverridableSceneBehaviour::FetchAhead fetch = nullptr);
     static void WakeItem(const OverridableSceneBehaviour& behaviour);
     /// Follows whether one runs, as it is enabled and disabled.
     static void FollowRunning(const OverridableSceneBehaviour& behaviour, bool running);
@@ -41,6 +41,8 @@ private:
         /// Set while its frame hook sleeps.
         OverridableSceneBehaviour::StillAsleep asleep = nullptr;
         uint64_t token = 0;
+        /// Called some turns before `asleep` is asked, while it sleeps.
+        OverridableSceneBehaviour::FetchAhead fetch = nullptr;
         /// As its IsRunning, which it follows.
         bool running = false;
     };

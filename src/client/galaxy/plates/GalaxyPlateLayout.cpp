@@ -336,6 +336,9 @@ void GalaxyPlateLayout::Collect(const Ref<Node>& panel, size_t index, Follows fo
     size_t next = 0, searched = 0;
     const size_t mostSearched = trusted ? 4 * slots.size() + 64 : 0;
     for (size_t i = 0; i < children.size(); ++i) {
+        // Each plate's record and its anchor's hold lie apart from the others', a cache miss each: while the slots are
+        // followed, those of the plates a few slots on are fetched ahead.
+        if (trusted) FetchAhead(slots, sameList ? i : next);
         const Node* child = children[i];
         size_t found = SIZE_MAX;
         if (sameList) {
@@ -372,6 +375,7 @@ void GalaxyPlateLayout::Collect(const Ref<Node>& panel, size_t index, Follows fo
             measured.root = node->GetComponent<ui::Widget>();
             measured.plate = node->GetComponent<GalaxyUIObjectInfo>();
             measured.anchor = node->GetComponent<UI_3DAnchor>();
+            measured.holdKnown = false;
             measured.menu = node->Find("MenuBtnInfo");
             measured.fighting = node->Find("FightingInfo");
             measured.isMeasured = false;
@@ -388,6 +392,21 @@ void GalaxyPlateLayout::Collect(const Ref<Node>& panel, size_t index, Follows fo
 #ifndef NDEBUG
     if (trusted) CheckSlots(panel, slots, self);
 #endif
+}
+
+void GalaxyPlateLayout::FetchAhead(const std::vector<Measured*>& slots, size_t at) {
+    constexpr size_t kRecordsAhead = 8, kRestsAhead = 4, kLine = 64;
+    if (at + kRecordsAhead < slots.size()) {
+        if (const Measured* measured = slots[at + kRecordsAhead]) {
+            const char* record = reinterpret_cast<const char*>(measured);
+            for (size_t line = 0; line < sizeof(Measured); line += kLine) __builtin_prefetch(record + line);
+            __builtin_prefetch(record + sizeof(Measured) - 1);
+        }
+    }
+    // Its record fetched before, the number of its hold is at hand.
+    if (at + kRestsAhead < slots.size()) {
+        if (const Measured* measured = slots[at + kRestsAhead]) UI_3DAnchor::FetchRest(measured->rest);
+    }
 }
 
 void GalaxyPlateLayout::CheckSlots(const Ref<Node>& panel, const std::vector<Measured*>& slots, int64_t self) {
@@ -444,7 +463,17 @@ void GalaxyPlateLayout::Weigh(Measured& measured, const Weighing& weighing, std:
 const UI_3DAnchor::Rest* GalaxyPlateLayout::RestOf(Measured& measured) {
     // Held by this layout, which spares touching the anchor.
     if (const UI_3DAnchor::Rest* rest = UI_3DAnchor::RestOf(measured.rest, measured.anchor)) return rest;
-    // Held by another, or not held.
+    // Not held, as every hold of a plate's anchor begins here or in `Hide` and is noted in its record, since this
+    // record first looked at the anchor: that spares fetching the anchor of each plate shown.
+    if (measured.holdKnown) {
+#ifndef NDEBUG
+        if (measured.anchor && measured.anchor->IsHeld())
+            engine::Log::Error("The anchor of the plate {} was held past the layout", measured.node->Path());
+#endif
+        return nullptr;
+    }
+    measured.holdKnown = true;
+    // Held before that, or not held.
     if (!measured.anchor || !measured.anchor->IsHeld()) return nullptr;
     measured.rest = measured.anchor->Hold();
     return UI_3DAnchor::RestOf(measured.rest, measured.anchor);
@@ -466,7 +495,10 @@ void GalaxyPlateLayout::OnEnabled() {
     ForgetMeasures();
     // While disabled it heard of no change, such as a plate shown again in its panel or its alpha set: what the slots
     // held is looked at anew, as after a forgetting, and a plate it had faded out is faded out again if it must be.
-    for (auto& [node, measured] : m_Measured) measured.hidden = false;
+    for (auto& [node, measured] : m_Measured) {
+        measured.hidden = false;
+        measured.holdKnown = false;
+    }
     for (std::vector<Measured*>& slots : m_Slots) slots.clear();
     for (std::vector<SlotNode>& nodes : m_SlotNodes) nodes.clear();
 }

@@ -73,6 +73,9 @@ private:
         Ref<Node> fighting;
         /// The number of the record of its anchor's hold, which the layout reads in place of the anchor.
         uint32_t rest = UINT32_MAX;
+        /// Every hold of its anchor since it was last looked at is the one `rest` names: a hold that `rest` does not
+        /// name is over, and the anchor is not held.
+        bool holdKnown = false;
         /// Its weight, worked out from its parts and its record when it came into use or changed.
         Maybe<int> rank;
         /// The frame on which it was last seen.
@@ -114,6 +117,8 @@ private:
         engine::Mat4 panelInverse;
         int64_t self = 0;
     };
+    /// Has the processor fetch the records of the plates a few slots after `at`, and their anchors' holds.
+    static void FetchAhead(const std::vector<Measured*>& slots, size_t at);
     /// Logs an error for each slot of a panel that does not hold what a look at its children finds.
     void CheckSlots(const Ref<Node>& panel, const std::vector<Measured*>& slots, int64_t self);
     /// Weighs a plate in use, and holds it if it is out of reach.

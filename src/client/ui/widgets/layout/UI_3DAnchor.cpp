@@ -113,6 +113,16 @@ bool UI_3DAnchor::RestingTurn(uint64_t number) {
     return true;
 }
 
+void UI_3DAnchor::FetchRest(uint64_t number) {
+    const std::vector<Rest>& rests = Rests();
+    if (number >= rests.size()) return;
+    // Every line of it, wherever it starts in one.
+    constexpr size_t kLine = 64;
+    const char* record = reinterpret_cast<const char*>(&rests[number]);
+    for (size_t at = 0; at < sizeof(Rest); at += kLine) __builtin_prefetch(record + at);
+    __builtin_prefetch(record + sizeof(Rest) - 1);
+}
+
 void UI_3DAnchor::TargetMoved(uint32_t number, const Ref<UI_3DAnchor>& anchor) {
     if (RestOf(number, anchor)) Rests()[number].targetStill = false;
 }
@@ -144,7 +154,7 @@ uint32_t UI_3DAnchor::Hold() {
             .rotation = node->LocalRotation(),
             .localScale = node->LocalScale()};
     if (Target) Target->GetOrAddComponent<TargetWatch>()->Follow(m_Rest, this);
-    SleepUpdate(&RestingTurn, m_Rest);
+    SleepUpdate(&RestingTurn, m_Rest, &FetchRest);
     return m_Rest;
 }
 

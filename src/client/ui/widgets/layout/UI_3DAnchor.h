@@ -76,6 +76,9 @@ public:
     /// The record of a hold by the number `Hold` gave, while that anchor still holds; else null. Reading it touches
     /// no component.
     static const Rest* RestOf(uint32_t number, const Ref<UI_3DAnchor>& anchor);
+    /// Has the processor fetch the record of a hold by its number, for a walk over many that would miss the cache on
+    /// each: a few turns before the resting turn reads it, or before a reader of `RestOf` does.
+    static void FetchRest(uint64_t number);
 
 private:
     static constexpr uint32_t kNoRest = UINT32_MAX;
