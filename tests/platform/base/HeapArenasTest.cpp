@@ -24,16 +24,16 @@ int Arenas() {
     return arenas;
 }
 
-/// Threads that allocate all at once, as the drawing workers and the renderer's threads do, share the two arenas
+/// Threads that allocate all at once, as the drawing workers and the renderer's threads do, share the eight arenas
 /// that the platform sets as it loads, where each would have had one of its own and kept what it freed.
-TEST(HeapArenas, ThreadsThatAllocateAtOnceShareTwo) {
+TEST(HeapArenas, ThreadsThatAllocateAtOnceShareEight) {
 #if __has_feature(address_sanitizer)
     GTEST_SKIP() << "the address sanitizer has an allocator of its own";
 #endif
     if (std::getenv("MALLOC_ARENA_MAX")) GTEST_SKIP() << "the environment sets the arenas";
     std::atomic<bool> go = false;
     std::vector<std::jthread> threads;
-    for (int thread = 0; thread < 16; ++thread) {
+    for (int thread = 0; thread < 24; ++thread) {
         threads.emplace_back([&go] {
             while (!go) std::this_thread::yield();
             std::vector<void*> blocks;
@@ -43,7 +43,7 @@ TEST(HeapArenas, ThreadsThatAllocateAtOnceShareTwo) {
     }
     go = true;
     threads.clear();
-    EXPECT_LE(Arenas(), 2);
+    EXPECT_LE(Arenas(), 8);
 }
 
 }  // namespace
