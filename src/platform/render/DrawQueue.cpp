@@ -216,11 +216,21 @@ constexpr int kIndicesPerQuad = 6;
 /// through every context in the crowded frames of the map; cut in rounds of smaller pieces, each context waits only
 /// for pieces set up beside its own.
 constexpr double kLargestPiece = 0.9 * gpu::Context::kTrianglesBeforeTurn;
-/// The fewest calls at the end of a shared queue that bind no texture for them to be shared too: a second hand-over
-/// in turn costs more than a few calls.
+/// The fewest calls at the end of a shared queue that bind no texture for them to be shared too, unless
+/// FARHOLD_LEAST_SHARED_TAIL gives another count: a second hand-over in turn costs more than a few calls. Each
+/// context's share of them is a scene more for the renderer just before the frame's last pixels; from 200, zoom 2's
+/// frames, which wait for those pixels, were shorter in most turns, but zoom 1's, which wait for this thread, longer.
 constexpr size_t kLeastSharedTail = 64;
 /// The most quads of one call that binds no texture (BatchQuads).
 constexpr int kMostSharedQuads = 96;
+
+size_t LeastSharedTail() {
+    static const size_t least = [] {
+        const char* given = std::getenv("FARHOLD_LEAST_SHARED_TAIL");
+        return given && *given ? static_cast<size_t>(std::max(0L, std::atol(given))) : kLeastSharedTail;
+    }();
+    return least;
+}
 
 /// The directions across a ribbon at one of its points: one for a mitre, several for a rounded corner.
 void AppendCrossSections(Vec3 in, Vec3 out, Vec3 normal, int cornerVertices, std::vector<Vec3>& sections) {
@@ -266,6 +276,7 @@ DrawQueue::DrawQueue(DrawQueue&& other) noexcept
       m_Borders(std::move(other.m_Borders)),
       m_BeforeDrawing(std::move(other.m_BeforeDrawing)),
       m_HandedOverBefore(other.m_HandedOverBefore),
+      m_DoneBefore(other.m_DoneBefore),
       m_Order(other.m_Order),
       m_Depth(other.m_Depth),
       m_Source(other.m_Source) {}
@@ -406,7 +417,7 @@ bool DrawQueue::MayShareTail() const {
         last = item.call.material;
         calls += binds ? 0 : 1;
     }
-    return calls >= kLeastSharedTail;
+    return calls >= LeastSharedTail();
 }
 
 bool DrawQueue::HasOpaque() const {
@@ -516,10 +527,19 @@ void DrawQueue::Draw(gpu::Pass& pass, std::span<const DrawList* const> lists,
     Play(pass, behindOpaque);
 }
 
+void DrawQueue::DoBeforeDrawing(const gpu::Pass& pass, int painters) {
+    if (m_BeforeDrawing.empty() || m_DoneBefore) return;
+    const DrawPhases::Scope timed(DrawPhases::Phase::Pictures);
+    for (const auto& work : m_BeforeDrawing) work(pass, painters);
+    gpu::Context::Flush();
+    m_DoneBefore = true;
+    m_HandedOverBefore = true;
+}
+
 void DrawQueue::Prepare(gpu::Pass& pass, std::span<const DrawList* const> lists, int contexts, int painters,
                         int tailContexts) {
-    m_HandedOverBefore = false;
-    if (!m_BeforeDrawing.empty()) {
+    if (!m_DoneBefore) m_HandedOverBefore = false;
+    if (!m_BeforeDrawing.empty() && !m_DoneBefore) {
         const DrawPhases::Scope timed(DrawPhases::Phase::Pictures);
         for (const auto& work : m_BeforeDrawing) work(pass, painters);
         pass.Resume();
@@ -576,7 +596,7 @@ void DrawQueue::Prepare(gpu::Pass& pass, std::span<const DrawList* const> lists,
            !gpu::Pass::BindsTextures(m_Items[m_Steps[tail - 1].first].call))
         --tail;
     tailContexts = std::max(tailContexts, m_Shares.contexts);
-    const bool sharesTail = tailContexts > 1 && m_Steps.size() - tail >= kLeastSharedTail;
+    const bool sharesTail = tailContexts > 1 && m_Steps.size() - tail >= LeastSharedTail();
     Cut(m_Tail, sharesTail ? tail : m_Steps.size(), m_Steps.size(), tailContexts, tailContexts, 1);
 }
 
@@ -745,6 +765,21 @@ void DrawQueue::PlayPictures(gpu::Pass& pass) const {
 void DrawQueue::PlayRest(gpu::Pass& pass, const std::function<void()>& behindOpaque, DrawnFirst drawnFirst) const {
     const size_t from = m_Shares.bounds[m_Shares.count], to = m_Tail.bounds[0];
     if (drawnFirst == DrawnFirst::kNothing) return PlaySteps(pass, behindOpaque, from, to);
+    // The renderer's threads have painted the shares' pieces by now and sit idle until they are handed more, so with
+    // FARHOLD_REST_LAYERS_AHEAD=1 the backdrop and the layers at the far plane, few triangles over the whole screen,
+    // go to them before this thread sets up what is seen through over them. Zoom 2's frames were shorter so in most
+    // turns with the setting off in one build, but not against the build before it, taken in turns on the loaded
+    // machine of 15 cores, so they go with the rest.
+    static const bool layersAhead = [] {
+        const char* chosen = std::getenv("FARHOLD_REST_LAYERS_AHEAD");
+        return chosen && *chosen && std::atoi(chosen) != 0;
+    }();
+    const auto [layers, layersEnd] = FarLayerSteps();
+    if (layersAhead && drawnFirst == DrawnFirst::kPictures && from <= layers && layers < layersEnd && layersEnd < to) {
+        PlayAllButFirst(pass, behindOpaque, from, layersEnd, true);
+        gpu::Context::Flush();
+        return PlaySteps(pass, behindOpaque, layersEnd, to);
+    }
     PlayAllButFirst(pass, behindOpaque, from, to, drawnFirst == DrawnFirst::kPictures);
 }
 

@@ -84,6 +84,10 @@ public:
         m_BeforeDrawing.push_back(std::move(work));
     }
 
+    /// Does the work before drawing now, rather than in Prepare, handing it to the renderer as it is done, given the
+    /// pass that the queue will draw with.
+    void DoBeforeDrawing(const gpu::Pass& pass, int painters);
+
     bool IsEmpty() const { return m_Items.empty(); }
     bool HasOpaque() const;
     /// Whether every opaque thing leaves its depth, so that what is drawn at the far plane after them shows only
@@ -250,6 +254,8 @@ private:
     std::vector<std::function<void(const gpu::Pass&, int contexts)>> m_BeforeDrawing;
     /// The work before drawing was handed to the renderer as it was done.
     bool m_HandedOverBefore = false;
+    /// It was done before Prepare (DoBeforeDrawing).
+    bool m_DoneBefore = false;
     int m_Order = 0;
     float m_Depth = 0;
     /// The drawable being added, which names its calls for the DrawTimer.

@@ -484,6 +484,16 @@ void ApplyEffects(const std::vector<Ref<ImageEffect>>& effects, Workspace& works
     }
 }
 
+/// Whether the work before a camera's drawing, such as painting its kept pictures, is done before the wait for the
+/// frame before (BeginDrawing), with FARHOLD_PAINT_AHEAD=1: the renderer paints the hand-overs in turn, so it paints
+/// the pictures as soon as it is done with that frame's pixels, and this thread sets them up while the renderer paints
+/// those, where it waited for them first and then for the pictures. The wait for the frame before grew by as much as
+/// the wait for the pictures shrank, taken in turns on the loaded machine of 15 cores, so they are painted after it.
+bool PaintsAhead() {
+    static const bool ahead = FromEnvironment("FARHOLD_PAINT_AHEAD") == 1;
+    return ahead && gpu::Context::RastersInTurn();
+}
+
 /// What waits for the frame's first drawing (WindowFrames::BeforeNextDrawing), counted as the frame's own step.
 void BeginDrawing() {
     const DrawPhases::CameraScope timed("");
@@ -497,6 +507,12 @@ void Draw(const Camera& camera, const gpu::Target& screen) {
     const std::vector<const DrawList*> lists = GatherLists(camera);
     const std::vector<Ref<ImageEffect>> effects = GatherEffects(camera);
     DrawQueue queue = GatherDrawables(camera);
+    if (PaintsAhead()) {
+        gpu::Target target = camera.target ? gpu::Target::Of(*camera.target) : screen;
+        target.area = camera.PixelRect();
+        queue.DoBeforeDrawing(gpu::Pass(target, queue.View(), LightRig::For(queue.View(), camera.layerMask)),
+                              PaintersFor(queue));
+    }
     BeginDrawing();
     if (std::exchange(firstOfFrame, false)) GatherListsBeforeDrawing();
     output = camera.target ? gpu::Target::Of(*camera.target) : screen;
