@@ -5,10 +5,12 @@
 #include <cmath>
 #include <cstdlib>
 #include <deque>
+#include <optional>
 #include <string_view>
 #include <tuple>
 #include <utility>
 
+#include "platform/base/Environment.h"
 #include "platform/render/DrawPhases.h"
 #include "platform/render/Drawable.h"
 #include "platform/render/KeptLayers.h"
@@ -226,8 +228,8 @@ constexpr int kMostSharedQuads = 96;
 
 size_t LeastSharedTail() {
     static const size_t least = [] {
-        const char* given = std::getenv("FARHOLD_LEAST_SHARED_TAIL");
-        return given && *given ? static_cast<size_t>(std::max(0L, std::atol(given))) : kLeastSharedTail;
+        const std::optional<long> given = NumberFromEnvironment("FARHOLD_LEAST_SHARED_TAIL");
+        return given ? static_cast<size_t>(std::max(0L, *given)) : kLeastSharedTail;
     }();
     return least;
 }
@@ -608,8 +610,7 @@ double DrawQueue::StepCost(size_t step) const {
 
 long& DrawQueue::PieceTriangles() {
     static long triangles = [] {
-        const char* given = std::getenv("FARHOLD_PIECE_TRIANGLES");
-        return given && *given ? std::max(-1L, std::atol(given)) : 0L;
+        return std::max(-1L, NumberFromEnvironment("FARHOLD_PIECE_TRIANGLES").value_or(0L));
     }();
     return triangles;
 }
@@ -662,10 +663,7 @@ double balancedShare = kEvenShare;
 }  // namespace
 
 bool& DrawQueue::TailAlone() {
-    static bool chosen = [] {
-        const char* given = std::getenv("FARHOLD_TAIL_ALONE");
-        return given && std::atol(given) == 1;
-    }();
+    static bool chosen = [] { return NumberFromEnvironment("FARHOLD_TAIL_ALONE") == 1; }();
     return chosen;
 }
 
@@ -770,10 +768,7 @@ void DrawQueue::PlayRest(gpu::Pass& pass, const std::function<void()>& behindOpa
     // go to them before this thread sets up what is seen through over them. Zoom 2's frames were shorter so in most
     // turns with the setting off in one build, but not against the build before it, taken in turns on the loaded
     // machine of 15 cores, so they go with the rest.
-    static const bool layersAhead = [] {
-        const char* chosen = std::getenv("FARHOLD_REST_LAYERS_AHEAD");
-        return chosen && *chosen && std::atoi(chosen) != 0;
-    }();
+    static const bool layersAhead = SwitchFromEnvironment("FARHOLD_REST_LAYERS_AHEAD", false);
     const auto [layers, layersEnd] = FarLayerSteps();
     if (layersAhead && drawnFirst == DrawnFirst::kPictures && from <= layers && layers < layersEnd && layersEnd < to) {
         PlayAllButFirst(pass, behindOpaque, from, layersEnd, true);
@@ -803,10 +798,7 @@ bool DrawQueue::WaitsForPictures() const {
 
 std::pair<size_t, size_t> DrawQueue::PictureSteps() const {
     // FARHOLD_PICTURES_FIRST=0 leaves them after the other opaque things, to compare.
-    static const bool picturesFirst = [] {
-        const char* chosen = std::getenv("FARHOLD_PICTURES_FIRST");
-        return !chosen || !*chosen || std::atoi(chosen) != 0;
-    }();
+    static const bool picturesFirst = SwitchFromEnvironment("FARHOLD_PICTURES_FIRST", true);
     if (!picturesFirst) return {0, 0};
     size_t end = 0;
     while (end < m_Steps.size() && m_Steps[end].kind == Step::kItem) ++end;

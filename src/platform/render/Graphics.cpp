@@ -9,6 +9,7 @@
 #include <optional>
 #include <thread>
 
+#include "platform/base/Environment.h"
 #include "platform/render/Camera.h"
 #include "platform/render/DrawPhases.h"
 #include "platform/render/DrawQueue.h"
@@ -154,8 +155,7 @@ std::vector<const DrawList*> GatherLists(const Camera& camera) {
 
 /// A number from the environment, or -1.
 long FromEnvironment(const char* name) {
-    const char* given = std::getenv(name);
-    return given && *given ? std::atol(given) : -1;
+    return NumberFromEnvironment(name).value_or(-1);
 }
 
 /// While this thread would wait for the renderer to paint the pictures that the camera shows, or for the other
@@ -239,12 +239,8 @@ DrawQueue GatherBackdrop(const Camera& camera, const gpu::Target& target) {
 /// nor on a graphics card, where painting them only where the opaque things leave pixels free costs less.
 /// FARHOLD_LAYERS_FIRST=0 or 1 chooses, read at each frame.
 bool LayersFirst() {
-    const char* chosen = std::getenv("FARHOLD_LAYERS_FIRST");
-    if (chosen && *chosen) return std::atoi(chosen) != 0;
-    static const bool threaded = [] {
-        const char* threads = std::getenv("LP_NUM_THREADS");
-        return !threads || !*threads || std::atoi(threads) != 0;
-    }();
+    if (const std::optional<long> chosen = NumberFromEnvironment("FARHOLD_LAYERS_FIRST")) return *chosen != 0;
+    static const bool threaded = SwitchFromEnvironment("LP_NUM_THREADS", true);
     return threaded && gpu::Context::IsSoftware();
 }
 
@@ -253,8 +249,7 @@ bool LayersFirst() {
 /// thread draws the rest and the next camera, rather than while the contexts set up their shares, and only where the
 /// opaque things leave pixels free. FARHOLD_LAYERS_AFTER_SHARES=0 draws them before the shares, read at each frame.
 bool LayersAfterShares() {
-    const char* chosen = std::getenv("FARHOLD_LAYERS_AFTER_SHARES");
-    return !chosen || !*chosen || std::atoi(chosen) != 0;
+    return SwitchFromEnvironment("FARHOLD_LAYERS_AFTER_SHARES", true);
 }
 
 /// With `behindOpaque`, the backdrop goes at the far plane of a target whose opaque things are drawn already.

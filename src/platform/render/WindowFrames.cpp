@@ -4,6 +4,7 @@
 #include <memory>
 #include <utility>
 
+#include "platform/base/Environment.h"
 #include "platform/render/Graphics.h"
 #include "platform/render/Screen.h"
 #include "platform/render/Texture.h"
@@ -42,13 +43,11 @@ bool DrawsIntoPicture() {
 }  // namespace
 
 bool WindowFrames::CopiesIntoWindow() {
-    const char* chosen = std::getenv("FARHOLD_PRESENT_COPY");
-    return !chosen || !*chosen || std::atoi(chosen) != 0;
+    return SwitchFromEnvironment("FARHOLD_PRESENT_COPY", true);
 }
 
 bool WindowFrames::PresentLate() {
-    const char* chosen = std::getenv("FARHOLD_PRESENT_LATE");
-    return !chosen || !*chosen || std::atoi(chosen) != 0;
+    return SwitchFromEnvironment("FARHOLD_PRESENT_LATE", true);
 }
 
 void WindowFrames::PresentWith(std::function<void(const RenderTexture* frame)> present) {

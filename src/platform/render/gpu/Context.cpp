@@ -12,6 +12,7 @@
 #include <exception>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -19,6 +20,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/base/Environment.h"
 #include "platform/base/Log.h"
 #include "platform/base/Strings.h"
 
@@ -359,8 +361,8 @@ void Context::AwaitTurn() {
     // The piece before is often handed over moments later, and a thread put to sleep may wait much longer for a core
     // to wake on: contexts that each slept for their turn made a chain of such waits.
     static const std::chrono::microseconds lookout = [] {
-        const char* given = std::getenv("FARHOLD_TURN_LOOKOUT");
-        return given && *given ? std::chrono::microseconds(std::max(0L, std::atol(given))) : kTurnLookout;
+        const std::optional<long> given = NumberFromEnvironment("FARHOLD_TURN_LOOKOUT");
+        return given ? std::chrono::microseconds(std::max(0L, *given)) : kTurnLookout;
     }();
     const auto until = std::chrono::steady_clock::now() + lookout;
     while (!due() && std::chrono::steady_clock::now() < until) Pause();

@@ -6,6 +6,7 @@
 #include <mutex>
 #include <vector>
 
+#include "platform/base/Environment.h"
 #include "platform/base/FrameTally.h"
 #include "platform/base/Log.h"
 #include "platform/render/Material.h"
@@ -218,8 +219,7 @@ bool LinkAhead(int) {
 }  // namespace
 
 bool Program::LinksAhead() {
-    const char* chosen = std::getenv("FARHOLD_LINK_AHEAD");
-    return chosen && *chosen && std::atoi(chosen) != 0;
+    return SwitchFromEnvironment("FARHOLD_LINK_AHEAD", false);
 }
 
 Program::Program(std::string_view shade, unsigned features)
