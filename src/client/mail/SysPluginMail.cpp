@@ -19,7 +19,6 @@
 #include "client/mail/reports/SystemMailInfo.h"
 #include "client/mail/reports/TransportReport.h"
 #include "core_api/Mail.h"
-#include "platform/base/NotBuilt.h"
 
 REGISTER_FACADE(SysPluginMail, Mail);
 
