@@ -23,8 +23,10 @@
 #include "driver/Driver.h"
 #include "platform/assets/Resources.h"
 #include "platform/render/Camera.h"
+#include "platform/render/Drawable.h"
 #include "platform/render/Graphics.h"
 #include "platform/render/Texture.h"
+#include "platform/render/Viewpoint.h"
 #include "platform/scene/Scene.h"
 
 namespace {
@@ -270,10 +272,64 @@ TEST_F(GalaxyScene, AFleetFarOffTheScreenIsNotPosedAndStandsOnItsSlotsWhenItCome
     driver.Frames(10);
     ASSERT_TRUE(march && formation);
     EXPECT_EQ(ships(), left) << "its ships were posed";
+    // Nor does any camera walk their models, which are on again as the fleet comes back.
+    const auto models = [&](bool runningOnly) {
+        int count = 0;
+        for (const Ref<GalaxyShipUnitController>& unit : formation->GetUnitList())
+            for (const Ref<engine::Drawable>& model : unit->GetNode()->FindAllInChildren<engine::Drawable>(true))
+                count += !runningOnly || model->IsRunning() ? 1 : 0;
+        return count;
+    };
+    ASSERT_GT(models(false), 0);
+    EXPECT_EQ(models(true), 0) << "models of ships out of sight are on";
+    const Vec3 away = rig->Position();
 
     rig->SetPosition(home);
     driver.Frames(1);
     EXPECT_LE(spread(), 1.5f * posed + 1) << "its ships stand round it again at once";
+    EXPECT_EQ(models(true), models(false)) << "models of ships back in sight are off";
+
+    // A ship that goes back to the pool while out of sight comes out with its models on.
+    rig->SetPosition(away);
+    driver.Frames(2);
+    ASSERT_TRUE(march && formation);
+    ASSERT_EQ(models(true), 0);
+    const Ref<GalaxyShipUnitController> lost = formation->GetUnitList().back();
+    formation->UpdateFormation({}, {});
+    ASSERT_TRUE(lost);
+    EXPECT_FALSE(lost->GetNode()->IsActive()) << "the wrecked fleet's ship stayed out of the pool";
+    for (const Ref<engine::Drawable>& model : lost->GetNode()->FindAllInChildren<engine::Drawable>(true))
+        EXPECT_TRUE(model->IsEnabled()) << "a parked ship's model stays off";
+}
+
+TEST_F(GalaxyScene, AFleetsShipsAreSwitchedOffOnlyWhileTheMapsCameraCouldShowNoneOfThem) {
+    driver.Play("core NeighbourLife 0\n core Crowd 0 60 11 4 11\n wait 4");
+    ZoomTo(1);
+    const Ref<engine::Camera> camera = galaxy->GetGalaxyCamera();
+    GalaxyMapObjectCreater& creator = *galaxy->GetMapObjCreater();
+    const Ref<Node> rig = galaxy->galaxyCamera;
+    // Along the map and back, so that fleets cross the edges both ways; each frame as the camera drew it.
+    int offNearTheScreen = 0;
+    for (int frame = 0; frame < 120; ++frame) {
+        rig->SetPosition(rig->Position() + Vec3{frame < 60 ? 1.5f : -1.5f, 0, 0.4f});
+        driver.Frames(1);
+        const engine::Viewpoint view = camera->View();
+        for (const auto& [id, march] : creator.GetMarchObjectDict()) {
+            const Ref<GalaxyFormationController> formation = march ? march->GetFormationCtrl() : nullptr;
+            if (!formation) continue;
+            const Vec3 middle = camera->WorldToViewport(formation->GetNode()->Position());
+            const bool posed = middle.x > -0.25f && middle.x < 1.25f && middle.y > -0.25f && middle.y < 1.25f;
+            for (const Ref<GalaxyShipUnitController>& unit : formation->GetUnitList()) {
+                for (const Ref<engine::Drawable>& model : unit->GetNode()->FindAllInChildren<engine::Drawable>(true)) {
+                    if (model->IsRunning()) continue;
+                    ASSERT_FALSE(view.Sees(model->WorldBounds()))
+                        << "a ship's model in view is off in frame " << frame << ", fleet " << id;
+                    offNearTheScreen += posed ? 1 : 0;
+                }
+            }
+        }
+    }
+    EXPECT_GT(offNearTheScreen, 0) << "no model of a posed fleet off the screen was switched off";
 }
 
 TEST_F(GalaxyScene, ChangeViewJumpsToTheSecondMapAndBoundsTheCameraThere) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <numeric>
 #include <utility>
@@ -31,7 +32,9 @@
 #include "platform/base/FrameTally.h"
 #include "platform/base/Log.h"
 #include "platform/render/Camera.h"
+#include "platform/render/Viewpoint.h"
 #include "platform/scene/ComponentType.h"
+#include "platform/scene/World.h"
 
 namespace {
 
@@ -48,6 +51,8 @@ constexpr uint64_t kDriftSeedSpread = 0x9E3779B97F4A7C15;
 constexpr float kShipReach = 4;
 /// Screens beyond a fleet's reach past the edges that it still counts as in sight.
 constexpr float kSightSlack = 0.25f;
+/// What the box of a fleet's ships is grown by, of its size and in world units, against rounding.
+constexpr float kBoxSlack = 1e-3f;
 
 /// The model number of a ship row, written with four digits.
 int ModelNumber(const NewShipData& row) {
@@ -231,6 +236,7 @@ std::array<GalaxyFormationController::ClassEntries, 4> GalaxyFormationController
 }
 
 void GalaxyFormationController::ClearUnits() {
+    m_Boxed = false;
     for (const Ref<GalaxyShipUnitController>& unit : std::exchange(m_UnitList, {})) {
         if (unit) unit->RecoveryObject();
     }
@@ -325,7 +331,15 @@ Ref<GalaxyShipUnitController> GalaxyFormationController::GenerateUnit(int shipDa
     const Maybe<NewShipData> row = SysPluginData::GetNewShipData(shipDataID);
     unit->SetData(shipDataID, shipPrefabName, row ? row->m_MapMoveSpeed : 0, true, NextDriftSeed());
     m_UnitList.push_back(unit);
+    m_Boxed = false;
     return unit;
+}
+
+void GalaxyFormationController::ShowAllShips() {
+    m_Boxed = false;
+    for (const Ref<GalaxyShipUnitController>& unit : m_UnitList) {
+        if (unit) unit->ShowModels(true);
+    }
 }
 
 void GalaxyFormationController::ShowTransportOrDetect(int shipRowID, std::string_view litePath,
@@ -391,6 +405,7 @@ void GalaxyFormationController::PlayExplosionAt(const Ref<GalaxyShipUnitControll
 }
 
 void GalaxyFormationController::RemoveUnit(const Ref<GalaxyShipUnitController>& unit) {
+    m_Boxed = false;
     std::erase_if(m_UnitPosIndexMap, [&](const auto& entry) { return entry.first == unit; });
     std::erase(m_UnitList, unit);
     unit->RecoveryObject();
@@ -411,6 +426,7 @@ void GalaxyFormationController::ShowDeadShip() {
         m_MonsterAlreadyDead = true;
         return;
     }
+    m_Boxed = false;
     while (!m_UnitList.empty()) {
         const Ref<GalaxyShipUnitController> unit = m_UnitList.back();
         if (unit) PlayExplosionAt(unit);
@@ -517,18 +533,23 @@ void GalaxyFormationController::OnUpdate() {
         model->GetNode()->SetPosition(position);
         model->GetNode()->SetRotation(rotation);
     }
-    if (m_TotalSlot == 0 || m_UnitList.empty()) return;
+    if (m_TotalSlot == 0 || m_UnitList.empty()) return ShowAllShips();
     if (RefreshFormationData(m_TotalSlot)) RecalculateUnitPosIndexMap();
     if (!m_FormationData) {
         engine::Log::Error("m_FormationData is null.");
-        return;
+        return ShowAllShips();
     }
     const Vec3 scale = m_CacheTransform->WorldScale();
+    // Once the camera has moved, the models of each ship that it could not show are switched off, so that no camera
+    // walks them (ShowShipsInSight).
+    static const engine::PhaseWork kSight{engine::Phase::Layout, &GalaxyFormationController::ShowShipsInSight};
+    Sighted().emplace_back(this);
     // Ships far off the screen are left where they are; coming into sight again they stand on their slots at once,
     // as they would stand after closing in on them.
     if (!CanBeSeen(position, scale)) {
         engine::FrameTally::Count("map: fleet not posed");
         m_OutOfSight = true;
+        if (!m_Boxed) BoxShips();
         return;
     }
     const bool cameBack = std::exchange(m_OutOfSight, false);
@@ -558,6 +579,92 @@ void GalaxyFormationController::OnUpdate() {
         unit->RefreshPosAndRot(m_MovingType, target, limit, rotation, pose ? &*pose : nullptr);
         unit->RefreshShipMeshRandomSmoothDamp();
     }
+    BoxShips();
+}
+
+std::vector<Ref<GalaxyFormationController>>& GalaxyFormationController::Sighted() {
+    static auto& sighted = *new std::vector<Ref<GalaxyFormationController>>;
+    return sighted;
+}
+
+void GalaxyFormationController::BoxShips() {
+    m_Boxed = false;
+    if (!m_UnitParent || m_UnitList.empty() || !m_UnitList.front()) return;
+    m_Sights.resize(m_UnitList.size());
+    m_BoxMiddle = m_UnitList.front()->GetNode()->LocalPosition();
+    m_BoxReach = 0;
+    m_BoxLayers = 0;
+    for (size_t i = 0; i < m_UnitList.size(); ++i) {
+        const Ref<GalaxyShipUnitController>& unit = m_UnitList[i];
+        if (!unit) return;
+        const Node& node = *unit->GetNode();
+        if (node.Parent().Get() != m_UnitParent.Get()) return;
+        m_Sights[i] = {.place = node.LocalPosition(), .reach = unit->Reach(), .shown = unit->ModelsShown()};
+        m_BoxReach = std::max(m_BoxReach, Vec3::Distance(m_Sights[i].place, m_BoxMiddle) + m_Sights[i].reach);
+        m_BoxLayers |= unit->ModelLayers();
+    }
+    m_Boxed = true;
+}
+
+namespace {
+
+/// How much a matrix may stretch a length: its longest column when the columns stand square to each other, as a
+/// scale and turn make them, else the root of the sum of its squares.
+float Stretch(const engine::Mat4& matrix) {
+    const Vec3 x{matrix.m[0], matrix.m[1], matrix.m[2]};
+    const Vec3 y{matrix.m[4], matrix.m[5], matrix.m[6]};
+    const Vec3 z{matrix.m[8], matrix.m[9], matrix.m[10]};
+    const float xx = x.LengthSquared(), yy = y.LengthSquared(), zz = z.LengthSquared();
+    const auto square = [](Vec3 a, Vec3 b, float aa, float bb) {
+        const float dot = Vec3::Dot(a, b);
+        return dot * dot <= 1e-8f * aa * bb;
+    };
+    if (square(x, y, xx, yy) && square(y, z, yy, zz) && square(x, z, xx, zz))
+        return std::sqrt(std::max({xx, yy, zz})) * (1 + kBoxSlack);
+    return std::sqrt(xx + yy + zz);
+}
+
+/// A cube round a ball, grown against rounding.
+engine::Bounds CubeRound(Vec3 middle, float radius) {
+    const float side = (radius * (1 + kBoxSlack) + kBoxSlack) * 2;
+    return {middle, Vec3(side, side, side)};
+}
+
+}  // namespace
+
+void GalaxyFormationController::ShowShipsInSight() {
+    std::vector<Ref<GalaxyFormationController>>& sighted = Sighted();
+    if (sighted.empty()) return;
+    const Ref<engine::Camera> camera = GalaxyCamera();
+    // The layers that cameras other than the map's draw, which might show a ship that the map's does not.
+    uint32_t others = 0;
+    for (const Ref<engine::Camera>& other : engine::Camera::All()) {
+        if (other && other != camera) others |= other->layerMask;
+    }
+    const Maybe<engine::Viewpoint> view = camera && camera->IsRunning() ? Maybe(camera->View()) : std::nullopt;
+    for (const Ref<GalaxyFormationController>& formation : sighted) {
+        if (formation) formation->ShowShipsSeenFrom(view ? &*view : nullptr, others);
+    }
+    sighted.clear();
+}
+
+void GalaxyFormationController::ShowShipsSeenFrom(const engine::Viewpoint* view, uint32_t otherLayers) {
+    if (!view || !m_Boxed || !m_UnitParent || m_Sights.size() != m_UnitList.size() ||
+        (m_BoxLayers & otherLayers) != 0) {
+        return ShowAllShips();
+    }
+    // Every box of a ship's models lies in a ball round the ship's place, which its parent's world stretches by no
+    // more than Stretch; what the camera sees of none of them it would not draw.
+    const engine::Mat4 world = m_UnitParent->LocalToWorld();
+    const float stretch = Stretch(world);
+    const bool fleetSeen = view->Sees(CubeRound(world.TransformPoint(m_BoxMiddle), stretch * m_BoxReach));
+    for (size_t i = 0; i < m_Sights.size(); ++i) {
+        ShipSight& sight = m_Sights[i];
+        const bool seen = fleetSeen && view->Sees(CubeRound(world.TransformPoint(sight.place), stretch * sight.reach));
+        if (seen == sight.shown) continue;
+        sight.shown = seen;
+        if (m_UnitList[i]) m_UnitList[i]->ShowModels(seen);
+    }
 }
 
 bool GalaxyFormationController::IsFormationClear() const {
@@ -568,6 +675,7 @@ void GalaxyFormationController::OnRecovery() {
     for (const Ref<GalaxyShipUnitController>& unit : std::exchange(m_UnitList, {})) {
         if (unit) unit->RecoveryObject();
     }
+    m_Boxed = false;
     for (Ref<GalaxyShipUnitController>* model :
          {&m_DeadShip, &m_TransportShip, &m_DeceteShip, &m_LiteModeShip, &m_Monster}) {
         RecoverModel(*model);

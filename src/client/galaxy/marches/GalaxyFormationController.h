@@ -17,12 +17,16 @@ class FormationScriptableObject;
 class GalaxyGameEffectUnit;
 class GalaxyShipUnitController;
 class TimeManager;
+namespace engine {
+struct Viewpoint;
+}
 
 /// Draws a march's fleet as ship models on the numbered slots of a designer layout. The slot count follows the
 /// fleet's size; slots are shared among the ship rows by size class, S, M, L and XL. Every frame each unit closes in
 /// on its slot as the march view moves and turns the formation. Transports, scouts, event monsters, beaten fleets and
 /// fleets in lite mode are one special model instead. A fleet so far off the screen that none of its ships could show
-/// is not posed; it stands on its slots once it comes near again. In battle it plays attack, hit, skill and buff
+/// is not posed; it stands on its slots once it comes near again. The models of a ship that the map's camera could not
+/// show are switched off, so that the cameras do not walk them. In battle it plays attack, hit, skill and buff
 /// effects through its effect unit, shakes its ships when hit, and loses ships, with explosions, as the battle reports
 /// come in.
 class GalaxyFormationController : public OverridableSceneBehaviour {
@@ -124,6 +128,16 @@ private:
     uint64_t NextDriftSeed();
     /// Whether any ship of the formation at that place could show on the map's screen.
     bool CanBeSeen(Vec3 position, Vec3 scale) const;
+    /// Switches the models of every ship on, until the ships are boxed again.
+    void ShowAllShips();
+    /// Notes where the ships stand and how far their models reach, in their parent's space, unless one stands under
+    /// another parent.
+    void BoxShips();
+    /// In the layout phase, once the camera has moved: each fleet whose turn came in the frame has the models of each
+    /// ship on if the map's camera could show any of them, or if another camera draws their layers, and off if not.
+    static void ShowShipsInSight();
+    void ShowShipsSeenFrom(const engine::Viewpoint* view, uint32_t otherLayers);
+    static std::vector<Ref<GalaxyFormationController>>& Sighted();
     /// The class map of S, M, L or XL by its index 0 to 3.
     ShipNumMap& ClassMap(size_t c);
     const ShipNumMap& ClassMap(size_t c) const;
@@ -172,6 +186,20 @@ private:
     engine::TaskHandle m_SkillHitForceSequence;
     uint64_t m_ModelsTaken = 0;
     bool m_OutOfSight = false;
+    /// A ship of m_UnitList as it was boxed: its place in its parent's space, how far its models reach from there,
+    /// and whether they are on.
+    struct ShipSight {
+        Vec3 place;
+        float reach = 0;
+        bool shown = true;
+    };
+    /// Kept while the ships stand where they were boxed and the list stays: only the formation moves them.
+    std::vector<ShipSight> m_Sights;
+    bool m_Boxed = false;
+    /// A ball round all of them, and their models' layers as bits.
+    Vec3 m_BoxMiddle;
+    float m_BoxReach = 0;
+    uint32_t m_BoxLayers = 0;
     /// How far the slots of the layout reach from its middle.
     mutable Ref<FormationScriptableObject> m_ReachFor;
     mutable float m_Reach = 0;

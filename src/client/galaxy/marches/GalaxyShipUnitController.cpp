@@ -1,6 +1,8 @@
 #include "client/galaxy/marches/GalaxyShipUnitController.h"
 
 #include <algorithm>
+#include <cmath>
+#include <utility>
 
 #include "client/core_bridge/SysPluginData.h"
 #include "client/galaxy/marches/GalaxyMarchType.h"
@@ -36,6 +38,46 @@ void GalaxyShipUnitController::SetUp() {
         m_BoosterObj = m_MeshObj->Find<Node>("booster");
         if (m_BoosterObj) m_BoosterScale = m_BoosterObj->LocalScale();
     }
+    m_Models = GetNode()->FindAllInChildren<engine::Drawable>(true);
+    MeasureReach();
+}
+
+void GalaxyShipUnitController::MeasureReach() {
+    // The models stand still under the mesh but for the booster's length, and a box's farthest corner from a point
+    // is farthest at one end or the other of a stretch along one axis.
+    const Node& base = m_MeshObj ? *m_MeshObj : *GetNode();
+    m_ModelReach = 0;
+    m_ModelLayers = 0;
+    const auto measure = [&] {
+        const engine::Mat4 toBase = base.WorldToLocal();
+        for (const Ref<engine::Drawable>& model : m_Models) {
+            if (!model) continue;
+            const engine::Bounds box = model->WorldBounds();
+            for (int corner = 0; corner < 8; ++corner) {
+                const Vec3 at{corner & 1 ? box.Max().x : box.Min().x, corner & 2 ? box.Max().y : box.Min().y,
+                              corner & 4 ? box.Max().z : box.Min().z};
+                m_ModelReach = std::max(m_ModelReach, toBase.TransformPoint(at).Length());
+            }
+        }
+    };
+    for (const Ref<engine::Drawable>& model : m_Models) {
+        if (model) m_ModelLayers |= 1u << static_cast<unsigned>(model->GetNode()->Layer());
+    }
+    measure();
+    if (!m_BoosterObj) return;
+    for (const float length : {kShortestBooster, kLongestBooster}) {
+        m_BoosterObj->SetLocalScale({m_BoosterScale.x, m_BoosterScale.y, length});
+        measure();
+    }
+    m_BoosterObj->SetLocalScale(m_BoosterScale);
+}
+
+float GalaxyShipUnitController::Reach() const {
+    const auto largest = [](Vec3 scale) { return std::max({std::abs(scale.x), std::abs(scale.y), std::abs(scale.z)}); };
+    const Node& node = *GetNode();
+    if (!m_MeshObj) return largest(node.LocalScale()) * m_ModelReach;
+    return largest(node.LocalScale()) *
+           (m_MeshObj->LocalPosition().Length() + largest(m_MeshObj->LocalScale()) * m_ModelReach);
 }
 
 void GalaxyShipUnitController::SetData(int shipDataID, int shipUnitID, int shipSpeed, bool scaleBooster,
@@ -143,6 +185,15 @@ void GalaxyShipUnitController::RecoveryObject() {
     m_IsPlayHitMovement = false;
     m_IsPlayBackMovement = false;
     OnRecoveryObject();
+    // Parked, so switching them on only marks them for the next time it is taken.
+    ShowModels(true);
+}
+
+void GalaxyShipUnitController::ShowModels(bool shown) {
+    if (std::exchange(m_ModelsShown, shown) == shown) return;
+    for (const Ref<engine::Drawable>& model : m_Models) {
+        if (model) model->SetEnabled(shown);
+    }
 }
 
 REGISTER_COMPONENT(GalaxyShipUnitController);

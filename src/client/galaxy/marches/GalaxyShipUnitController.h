@@ -1,8 +1,12 @@
 #pragma once
 
+#include <cstdint>
+#include <vector>
+
 #include "client/content/pooling/ObjectPoolBase.h"
 #include "platform/base/Math.h"
 #include "platform/base/Random.h"
+#include "platform/render/Drawable.h"
 
 /// The behaviour on every ship model of a march formation. The formation tells it each frame where its slot is; the
 /// ship closes in at its own pace (faster the further behind it is), turns, stretches its booster flame with the way
@@ -32,8 +36,16 @@ public:
     void RefreshShipMeshRandomSmoothDamp();
     /// A jolt away from or towards the reference.
     void AddHitForce(Ref<Node> refCenterTransform);
-    /// Clears the jolt and goes back to the pool.
+    /// Clears the jolt and goes back to the pool, its models shown.
     void RecoveryObject();
+    /// Switches its models on or off, so that the cameras pass over a ship that no camera could show.
+    void ShowModels(bool shown);
+    /// How far from its node's place, in its parent's space, the boxes of its models may reach, whatever way its
+    /// mesh drifts and its booster stretches.
+    float Reach() const;
+    bool ModelsShown() const { return m_ModelsShown; }
+    /// The layers of its models, as bits.
+    uint32_t ModelLayers() const { return m_ModelLayers; }
 
     int ShipDataID() const { return m_ShipDataID; }
     int UnitID() const { return m_UnitID; }
@@ -46,6 +58,7 @@ public:
 
 private:
     void PickDriftTarget();
+    void MeasureReach();
     /// One smoothing step of the mesh towards the goal; the distance left afterwards.
     float SmoothMeshTowards(Vec3 goal, float smoothTime);
     static float FrameTime();
@@ -70,6 +83,12 @@ private:
     Ref<Node> m_BoosterObj;
     Vec3 m_BoosterScale;
     bool m_ScaleBooster = false;
+    /// What it draws, and whether ShowModels left it on.
+    std::vector<Ref<engine::Drawable>> m_Models;
+    bool m_ModelsShown = true;
+    /// How far from the middle of its mesh (or of its node, without one) its models' boxes reach, in that space.
+    float m_ModelReach = 0;
+    uint32_t m_ModelLayers = 0;
 
     FIELDS(m_BoosterAvailable, m_WanderAnim, m_SmoothTime, m_ArrivalRange, m_RandomTargetRange);
 };
