@@ -597,9 +597,22 @@ void DrawQueue::Prepare(gpu::Pass& pass, std::span<const DrawList* const> lists,
     while (tail > lowest && m_Steps[tail - 1].kind == Step::kItem &&
            !gpu::Pass::BindsTextures(m_Items[m_Steps[tail - 1].first].call))
         --tail;
-    tailContexts = std::max(tailContexts, m_Shares.contexts);
+    tailContexts = std::min(std::max(tailContexts, m_Shares.contexts), TailContextsFor(tail));
     const bool sharesTail = tailContexts > 1 && m_Steps.size() - tail >= LeastSharedTail();
     Cut(m_Tail, sharesTail ? tail : m_Steps.size(), m_Steps.size(), tailContexts, tailContexts, 1);
+}
+
+long& DrawQueue::TailPiece() {
+    static long piece = [] { return std::max(0L, NumberFromEnvironment("FARHOLD_TAIL_PIECE").value_or(0L)); }();
+    return piece;
+}
+
+int DrawQueue::TailContextsFor(size_t tail) const {
+    const long piece = TailPiece();
+    if (piece == 0) return gpu::Context::kMostContexts;
+    double cost = 0;
+    for (size_t step = tail; step < m_Steps.size(); ++step) cost += StepCost(step);
+    return static_cast<int>(std::clamp(cost / static_cast<double>(piece), 1.0, double{gpu::Context::kMostContexts}));
 }
 
 double DrawQueue::StepCost(size_t step) const {

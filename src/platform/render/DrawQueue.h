@@ -135,6 +135,12 @@ public:
     /// How many contexts share the last things, which follow the rest: the things after the last that binds a
     /// texture, where there are many of them; one for none. Play and PlayLayersFirst end before them.
     int TailShares() const { return m_Tail.contexts; }
+    /// 0, as many contexts share the last things as share the rest, unless FARHOLD_TAIL_PIECE gives what each
+    /// context's share of them costs at least (triangles, and ten a call), so that few of them take fewer contexts:
+    /// each share is a scene more for the renderer just before the frame's last pixels, whose threads all wake for it
+    /// and meet at its end. At 2,000 zoom 2's frames had 2.5 scenes fewer and the battle's seven, but taken in turns
+    /// on the loaded machine of 15 cores zoom 2 was shorter in only 8 rounds of 15, and zoom 3 in 1 of 4.
+    static long& TailPiece();
     /// Whether there may be enough such last things for contexts to share them, before Prepare orders them.
     bool MayShareTail() const;
     /// Whether the last things are shared also where the opaque things are not (zoom 3's jets): only as
@@ -236,6 +242,8 @@ private:
     double StepCost(size_t step) const;
     /// How many pieces the first `steps`, which contexts share, are handed over in.
     int PiecesFor(size_t steps, int contexts, double firstWeight) const;
+    /// How many contexts the last things from step `tail` on are worth, by what they cost (at least one).
+    int TailContextsFor(size_t tail) const;
     void DrawItem(gpu::Pass& pass, int index) const;
 
     Viewpoint m_View;

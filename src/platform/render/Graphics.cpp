@@ -458,14 +458,25 @@ Sharing ContextsFor(const Camera& camera, const DrawQueue& queue, bool smooth, b
 /// Painting fewer triangles of kept pictures than this in a frame stays on the first context, which then needs no
 /// workers: at the start, the home and the battle nothing is kept, and a frame that paints a few pictures would
 /// spend more on the hand-over than it spares.
-constexpr int kSharedPaintTriangles = 4'000;
+constexpr long kSharedPaintTriangles = 4'000;
+constexpr long kMostContexts = gpu::Context::kMostContexts;
+
+/// 0, every context paints from kSharedPaintTriangles on, unless FARHOLD_PAINTER_TRIANGLES gives the triangles of
+/// pictures that each paints, so that a frame that paints few takes fewer: each context that paints is a scene more
+/// for the renderer, whose threads all wake for it and meet at its end. At 4,000 zoom 2's frames had 2.5 scenes
+/// fewer, but were no shorter in most turns on the loaded machine of 15 cores.
+long PainterTriangles() {
+    static const long triangles = std::max(0L, NumberFromEnvironment("FARHOLD_PAINTER_TRIANGLES").value_or(0L));
+    return triangles;
+}
 
 /// How many contexts paint the kept models' pictures of the camera's frame: as many as draw bands where there are
-/// enough of them, whether the camera is drawn in bands or not.
+/// enough of them (or one for each PainterTriangles() of them), whether the camera is drawn in bands or not.
 int PaintersFor(const DrawQueue& queue) {
-    if (!queue.pictures || DrawTimer::KeepsToOneContext() || queue.pictures->TrianglesToPaint() < kSharedPaintTriangles)
-        return 1;
-    const int wanted = DrawingContexts();
+    if (!queue.pictures || DrawTimer::KeepsToOneContext()) return 1;
+    const long triangles = queue.pictures->TrianglesToPaint(), each = PainterTriangles();
+    const long painters = each > 0 ? triangles / each : triangles >= kSharedPaintTriangles ? kMostContexts : 1;
+    const int wanted = std::min<long>(DrawingContexts(), painters);
     return wanted > 1 ? std::min(wanted, gpu::Context::StartWorkers(wanted - 1) + 1) : 1;
 }
 

@@ -155,6 +155,8 @@ TEST(Bands, SettleTiesAsOneContextDoes) {
     const Image one = frame(1, 0);
     const double usual = std::exchange(DrawQueue::ChosenFirstShare(), 1.0);
     const bool usualTail = DrawQueue::TailAlone();
+    // Every context shares the glows, few as they are, so that ties are cut between all of them.
+    const long usualPiece = std::exchange(DrawQueue::TailPiece(), 0);
     struct Case {
         int contexts;
         double firstShare;
@@ -173,6 +175,7 @@ TEST(Bands, SettleTiesAsOneContextDoes) {
     }
     DrawQueue::ChosenFirstShare() = usual;
     DrawQueue::TailAlone() = usualTail;
+    DrawQueue::TailPiece() = usualPiece;
     Graphics::Quality() = {};
     world->DestroyNow();
 }
@@ -189,18 +192,31 @@ TEST(Bands, ShareTheLastLightsThatBindNoTextureBesideSomeThatDo) {
     std::array<Material, 2> lights{Material(Shader::Named("unlit"), Blend::Additive),
                                    Material(Shader::Named("unlit"), Blend::Additive)};
     lights[1].SetTexture("_MainTex", PatternTexture(Pattern::Glow));
-    DrawQueue queue(view);
-    for (int i = 0; i < 100; ++i) {
-        const Mat4 place = Mat4::TRS({(i % 10) - 4.5f, (i / 10) - 4.5f, 5}, Quat::Identity(), Vec3::One());
-        queue.AddMesh(*quad, *solid, place, Color::White());
-        queue.AddMesh(*quad, lights[0], place, Color::White());
-        if (i % 10 == 0) queue.AddMesh(*quad, lights[1], place, Color::White());
-    }
     RenderTexture target(1136, 640);
     gpu::Pass pass(gpu::Target::Of(target), view);
-    queue.Prepare(pass, {}, 4);
-    EXPECT_EQ(queue.Shares(), 4);
-    EXPECT_EQ(queue.TailShares(), 4);
+    const auto prepared = [&](int lightCount) {
+        DrawQueue queue(view);
+        for (int i = 0; i < lightCount; ++i) {
+            const Mat4 place = Mat4::TRS({(i % 10) - 4.5f, (i / 10 % 10) - 4.5f, 5}, Quat::Identity(), Vec3::One());
+            if (i < 100) queue.AddMesh(*quad, *solid, place, Color::White());
+            queue.AddMesh(*quad, lights[0], place, Color::White());
+            if (i % 10 == 0 && i < 100) queue.AddMesh(*quad, lights[1], place, Color::White());
+        }
+        queue.Prepare(pass, {}, 4);
+        EXPECT_EQ(queue.Shares(), 4);
+        return queue.TailShares();
+    };
+    const long usual = std::exchange(DrawQueue::TailPiece(), 0);
+    EXPECT_EQ(prepared(100), 4);
+    // Where a share of them costs 2,000 triangles at least (ten a call, and a quad's two), few lights stay on the
+    // first context and more take as many contexts as they are worth, at most as many as share the rest.
+    DrawQueue::TailPiece() = 2'000;
+    struct Case {
+        int lights, shares;
+    };
+    for (const auto [lightCount, shares] : {Case{100, 1}, Case{400, 2}, Case{700, 4}, Case{2'000, 4}})
+        EXPECT_EQ(prepared(lightCount), shares) << lightCount << " lights";
+    DrawQueue::TailPiece() = usual;
 }
 
 /// Balanced, the first context's share settles where it ends with the slowest worker: workers twice as slow as it for
