@@ -18,6 +18,9 @@ namespace {
 
 constexpr float kInvisible = 1.0f / 512;
 constexpr float kWorldTextScale = 2;
+/// How many widgets ahead of the one at hand a refresh fetches each widget, and then the node and mesh of one that
+/// shows.
+constexpr size_t kWidgetsAhead = 24, kNodesAhead = 8;
 
 bool SameScale(float a, float b) {
     return std::abs(a - b) <= a * 1e-3f;
@@ -117,10 +120,33 @@ const engine::DrawList& PanelCanvas::Refresh(bool animating) {
     m_Stale = false;
     m_Faded.clear();
     m_Drawn.clear();
-    for (Widget* widget : m_Widgets) Draw(*widget, animating, batcher);
+    for (size_t i = 0; i < m_Widgets.size(); ++i) {
+        FetchAhead(i);
+        Draw(*m_Widgets[i], animating, batcher);
+    }
     batcher.MoveInto(m_List, batchStarts);
     for (Drawn& drawn : m_Drawn) drawn.first += batchStarts.at(drawn.batch);
     return m_List;
+}
+
+void PanelCanvas::FetchAhead(size_t at) const {
+    // A crowded overlay holds thousands of widgets, most of them faded out of sight, and the walk waits on memory for
+    // each more than it works: a widget (its alpha, node and mesh lie in its first four lines), then, once that is
+    // here, the node's world and the mesh of one that shows.
+    constexpr int kLine = 64;
+    constexpr int kWidgetLines = 4, kNodeLines = 5;
+    if (at + kWidgetsAhead < m_Widgets.size()) {
+        const auto* widget = reinterpret_cast<const char*>(m_Widgets[at + kWidgetsAhead]);
+        for (int line = 0; line < kWidgetLines; ++line) __builtin_prefetch(widget + line * kLine);
+    }
+    if (at + kNodesAhead >= m_Widgets.size()) return;
+    const Widget& next = *m_Widgets[at + kNodesAhead];
+    if (next.m_ShownAlpha <= kInvisible) return;
+    if (const engine::Node* node = next.GetNode().Get()) {
+        for (int line = 0; line < kNodeLines; ++line)
+            __builtin_prefetch(reinterpret_cast<const char*>(node) + line * kLine);
+    }
+    if (next.m_Mesh) __builtin_prefetch(next.m_Mesh.get());
 }
 
 bool PanelCanvas::FadeInPlace() {

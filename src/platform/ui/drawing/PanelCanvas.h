@@ -63,6 +63,8 @@ private:
     };
 
     void RefreshClip();
+    /// Fetches from memory what drawing the widgets after the one at `at` will read.
+    void FetchAhead(size_t at) const;
     /// Gives the alphas of the faded widgets to their vertices; false when a widget was not drawn or would not be now.
     bool FadeInPlace();
     void Draw(Widget& widget, bool animating, QuadBatcher& batcher);
