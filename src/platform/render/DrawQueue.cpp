@@ -475,11 +475,21 @@ void DrawQueue::Sort(bool sharedFirst) {
     GiveSpare(sorted);
 }
 
+namespace {
+
+/// The indices of the queue being prepared, from BatchQuads to SendQuads.
+std::vector<uint32_t>& QuadIndices() {
+    thread_local std::vector<uint32_t> indices;
+    return indices;
+}
+
+}  // namespace
+
 void DrawQueue::BatchQuads() {
     if (m_Quads.empty()) return;
     if (m_QuadBuffer < 0) m_QuadBuffer = TakeQuadBuffer();
     gpu::Buffer& buffer = TheQuadBuffers().buffers[m_QuadBuffer];
-    thread_local std::vector<uint32_t> indices;
+    std::vector<uint32_t>& indices = QuadIndices();
     indices.clear();
     indices.reserve(m_Quads.size() / 4 * 6);
     std::vector<Item> batched;
@@ -520,7 +530,20 @@ void DrawQueue::BatchQuads() {
     }
     std::swap(m_Items, batched);
     GiveSpare(batched);
-    buffer.Upload(m_Quads, indices);
+}
+
+void DrawQueue::SendQuads() {
+    if (m_Quads.empty()) return;
+    TheQuadBuffers().buffers[m_QuadBuffer].Upload(m_Quads, QuadIndices());
+}
+
+void DrawQueue::Arrange() {
+    SharedByMaterial sharedByMaterial;
+    for (Item& item : m_Items) item.shared = sharedByMaterial(item.call);
+    // Opaque things that leave their depth look the same in any order but where two meet at one depth, so those that
+    // contexts may share go first, shared or not, so that both draw the same pixels there.
+    Sort(OpaqueKeepsDepth());
+    BatchQuads();
 }
 
 void DrawQueue::Draw(gpu::Pass& pass, std::span<const DrawList* const> lists,
@@ -532,30 +555,36 @@ void DrawQueue::Draw(gpu::Pass& pass, std::span<const DrawList* const> lists,
 void DrawQueue::DoBeforeDrawing(const gpu::Pass& pass, int painters) {
     if (m_BeforeDrawing.empty() || m_DoneBefore) return;
     const DrawPhases::Scope timed(DrawPhases::Phase::Pictures);
-    for (const auto& work : m_BeforeDrawing) work(pass, painters);
+    for (const auto& work : m_BeforeDrawing) work(pass, painters, {});
     gpu::Context::Flush();
     m_DoneBefore = true;
     m_HandedOverBefore = true;
 }
 
 void DrawQueue::Prepare(gpu::Pass& pass, std::span<const DrawList* const> lists, int contexts, int painters,
-                        int tailContexts) {
+                        int tailContexts, const std::function<void()>& meanwhile) {
     if (!m_DoneBefore) m_HandedOverBefore = false;
+    // What needs neither GL nor pixels, done while the work before drawing waits for the other contexts, if it does.
+    bool arranged = false;
+    const std::function<void()> whileOthersWork = [&] {
+        if (std::exchange(arranged, true)) return;
+        {
+            const DrawPhases::Scope timed(DrawPhases::Phase::Prepare);
+            Arrange();
+        }
+        if (meanwhile) meanwhile();
+    };
     if (!m_BeforeDrawing.empty() && !m_DoneBefore) {
         const DrawPhases::Scope timed(DrawPhases::Phase::Pictures);
-        for (const auto& work : m_BeforeDrawing) work(pass, painters);
+        for (const auto& work : m_BeforeDrawing) work(pass, painters, whileOthersWork);
         pass.Resume();
         // So that the renderer paints what this context has asked for so far, such as pictures painted just now,
         // while the rest is prepared. Painted on several contexts, each handed its part over as it was done.
         if (contexts > 1) gpu::Context::Flush();
         m_HandedOverBefore = contexts > 1 || painters > 1;
     }
-    SharedByMaterial sharedByMaterial;
-    for (Item& item : m_Items) item.shared = sharedByMaterial(item.call);
-    // Opaque things that leave their depth look the same in any order but where two meet at one depth, so those that
-    // contexts may share go first, shared or not, so that both draw the same pixels there.
-    Sort(OpaqueKeepsDepth());
-    BatchQuads();
+    if (!arranged) Arrange();
+    SendQuads();
     m_Lists.assign(lists.begin(), lists.end());
     m_Steps.clear();
     size_t item = 0;

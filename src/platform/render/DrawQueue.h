@@ -77,12 +77,12 @@ public:
     void AddQuads(const Material& material, std::span<const Vertex> corners);
     void AddRibbon(const Material& material, std::span<const RibbonPoint> points, const RibbonStyle& style);
 
-    /// Work to do in other targets before this queue draws, given the pass it will draw with and how many contexts may
-    /// share it out (gpu::Context::Begin), such as painting the pictures that its quads show. It is done, and any
-    /// workers joined, before Prepare goes on.
-    void BeforeDrawing(std::function<void(const gpu::Pass&, int contexts)> work) {
-        m_BeforeDrawing.push_back(std::move(work));
-    }
+    /// Work to do in other targets before this queue draws, given the pass it will draw with, how many contexts may
+    /// share it out (gpu::Context::Begin), such as painting the pictures that its quads show, and what this context may
+    /// do once its own part is handed over while the others do theirs, at most once (none where nothing waits). It is
+    /// done, and any workers joined, before Prepare goes on.
+    using Work = std::function<void(const gpu::Pass&, int contexts, const std::function<void()>& meanwhile)>;
+    void BeforeDrawing(Work work) { m_BeforeDrawing.push_back(std::move(work)); }
 
     /// Does the work before drawing now, rather than in Prepare, handing it to the renderer as it is done, given the
     /// pass that the queue will draw with.
@@ -107,9 +107,11 @@ public:
     /// `lists` must be sorted by order, and live until the last Play. It puts the opaque things that bind no texture
     /// first and, for several contexts, cuts them into as many runs of about as many triangles (and calls) each.
     /// `painters` is how many contexts the work before drawing may share out, and `tailContexts` how many may share
-    /// the last things where the opaque things are not shared (TailShares).
+    /// the last things where the opaque things are not shared (TailShares). While the work before drawing waits for
+    /// other contexts, this thread orders the queue and batches its quads, then does `meanwhile`, which must need
+    /// neither GL nor pixels.
     void Prepare(gpu::Pass& pass, std::span<const DrawList* const> lists = {}, int contexts = 1, int painters = 1,
-                 int tailContexts = 1);
+                 int tailContexts = 1, const std::function<void()>& meanwhile = {});
     /// How many contexts share the shared things: one for one context, or when nothing can be shared.
     int Shares() const { return m_Shares.contexts; }
     /// How many pieces they are cut into, which the contexts hand over in turn (gpu::Context::Begin): rounds of one a
@@ -225,7 +227,10 @@ private:
     /// Plays the steps [from, to) but for those that PlayPictures and, unless `picturesOnly`, PlayFarLayers drew first.
     void PlayAllButFirst(gpu::Pass& pass, const std::function<void()>& behindOpaque, size_t from, size_t to,
                          bool picturesOnly = false) const;
+    /// Orders the items and joins the quads into calls, which needs no GL: the quads are sent by SendQuads.
+    void Arrange();
     void BatchQuads();
+    void SendQuads();
     /// The steps of the item, or of the run of kept layers that begins with it, up to `end`; returns the next item.
     size_t PlanRun(const gpu::Pass& pass, size_t item, size_t end);
     static constexpr int kMostPieces = 8 * gpu::Context::kMostContexts;
@@ -259,7 +264,7 @@ private:
     Maybe<Bounds> m_Bounds;
     std::vector<Vertex> m_Quads;
     std::vector<Border> m_Borders;
-    std::vector<std::function<void(const gpu::Pass&, int contexts)>> m_BeforeDrawing;
+    std::vector<Work> m_BeforeDrawing;
     /// The work before drawing was handed to the renderer as it was done.
     bool m_HandedOverBefore = false;
     /// It was done before Prepare (DoBeforeDrawing).

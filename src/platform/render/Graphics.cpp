@@ -426,7 +426,8 @@ void DrawScene(const Camera& camera, DrawQueue& queue, std::span<const DrawList*
     const bool shares = target.surface && !(backdrop && !scene.backdropBehind);
     {
         const DrawPhases::Scope timed(DrawPhases::Phase::Prepare);
-        queue.Prepare(pass, lists, shares ? sharing.opaque : 1, painters, shares ? sharing.tail : 1);
+        // While the workers paint the pictures, the next camera's lists are gathered, as while they draw shares.
+        queue.Prepare(pass, lists, shares ? sharing.opaque : 1, painters, shares ? sharing.tail : 1, GatherListsAhead);
     }
     // The first of the drawing waits for the pictures, which the renderer paints meanwhile: FARHOLD_LISTS_AHEAD=2
     // gathers the next camera's lists then too (at zoom 3 the frames were longer so, taken in turns on the loaded

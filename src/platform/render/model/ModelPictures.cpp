@@ -436,7 +436,11 @@ bool ModelPictures::Show(DrawQueue& queue, const ModelView& view, const ModelSha
     picture.area = Rect::MinMax(least, most);
     picture.shown = Rect::MinMax(firstShown, Vec2::Max(firstShown, endShown));
     picture.span = span;
-    if (m_Jobs.empty()) queue.BeforeDrawing([this](const gpu::Pass& pass, int contexts) { PaintAll(pass, contexts); });
+    if (m_Jobs.empty()) {
+        queue.BeforeDrawing([this](const gpu::Pass& pass, int contexts, const std::function<void()>& meanwhile) {
+            PaintAll(pass, contexts, meanwhile);
+        });
+    }
     Job& job = m_Jobs.emplace_back(Job{&picture, world, centreDepth});
     job.firstPart = static_cast<int>(m_Parts.size());
     // No piece of a kept model spins, so each is placed as the node is.
@@ -533,7 +537,7 @@ void ModelPictures::AddQuad(DrawQueue& queue, const Picture& picture, Vec2 shift
     queue.AddPictureQuad(ShowingMaterial(), {corner({}), corner({0, size.y}), corner(size), corner({size.x, 0})});
 }
 
-void ModelPictures::PaintAll(const gpu::Pass& pass, int contexts) {
+void ModelPictures::PaintAll(const gpu::Pass& pass, int contexts, const std::function<void()>& meanwhile) {
     // What only the first context may do: making the materials and the programs that they share, the pages' surfaces
     // and framebuffers, and sending the quads that empty the cells; then the pictures are painted in shares of about
     // as many triangles, one a context, all at once, each context emptying its own cells first. Cells do not overlap,
@@ -554,10 +558,17 @@ void ModelPictures::PaintAll(const gpu::Pass& pass, int contexts) {
     const LightRig& lights = pass.Lights();
     const std::vector<Share>& shares = m_Shares;
     if (shares.size() < 2) return PaintShare(view, lights, 0, {0, static_cast<int>(m_Jobs.size())});
-    // Cells do not overlap, so each context hands its pictures over as soon as they are painted, not in turn.
+    // Cells do not overlap, so each context hands its pictures over as soon as they are painted, not in turn. The
+    // workers end some time after this context, which meanwhile hands its own over and gets on.
     gpu::Pass::OnEveryContext(
-        static_cast<int>(shares.size()), [&](int context) { PaintShare(view, lights, context, shares[context]); }, 0,
-        false);
+        static_cast<int>(shares.size()),
+        [&](int context) {
+            PaintShare(view, lights, context, shares[context]);
+            if (context > 0 || !meanwhile) return;
+            gpu::Context::HandOver();
+            meanwhile();
+        },
+        0, false);
     for (size_t share = 1; share < shares.size(); ++share)
         Totals().paintedOnWorkers += shares[share].end - shares[share].first;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <span>
 #include <vector>
@@ -106,8 +107,9 @@ private:
     /// The values that showing a picture takes from the view.
     void SetShowing(Material& material) const;
     void AddQuad(DrawQueue& queue, const Picture& picture, Vec2 shift, float centreDepth) const;
-    /// Paints the frame's pictures from the pass's view, on `contexts` contexts at once.
-    void PaintAll(const gpu::Pass& pass, int contexts);
+    /// Paints the frame's pictures from the pass's view, on `contexts` contexts at once; on several, this context does
+    /// `meanwhile` once its own are handed over, while the others paint theirs.
+    void PaintAll(const gpu::Pass& pass, int contexts, const std::function<void()>& meanwhile);
     /// Sends the quads that empty the cells of this frame's jobs, six indices a job.
     void SendClearing();
     /// Shares the frame's jobs out between `contexts` contexts (m_Shares).
