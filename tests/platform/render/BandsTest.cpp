@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -217,6 +219,45 @@ TEST(Bands, ShareTheLastLightsThatBindNoTextureBesideSomeThatDo) {
     for (const auto [lightCount, shares] : {Case{100, 1}, Case{400, 2}, Case{700, 4}, Case{2'000, 4}})
         EXPECT_EQ(prepared(lightCount), shares) << lightCount << " lights";
     DrawQueue::TailPiece() = usual;
+}
+
+/// The work before drawing may have the queue ordered and its quads batched while it waits for other contexts, then
+/// the caller's own work done: once however often it asks, and the queue draws as it would have without.
+TEST(Bands, OrderTheQueueOnceWhileTheWorkBeforeDrawingWaits) {
+    Screen::SetSize(320, 180);
+    Graphics::Start();
+    const Viewpoint view({0, 0, -10}, Quat::Identity(), Mat4::Perspective(50, 320.0f / 180, 0.3f, 100), 180);
+    const Shared<Mesh> quad = Mesh::Quad();
+    const Ref<Material> solid = Material::Lit();
+    const Material light(Shader::Named("unlit"), Blend::Additive);
+    RenderTexture target(320, 180);
+    std::vector<Image> drawn;
+    for (const int asks : {0, 1, 3}) {
+        DrawQueue queue(view);
+        for (int i = 0; i < 100; ++i) {
+            const Vec3 place((i % 10) - 4.5f, (i / 10) - 4.5f, 5 + i % 3);
+            queue.AddMesh(*quad, *solid, Mat4::TRS(place, Quat::Identity(), Vec3::One() * 0.8f), Color::White());
+            queue.AddQuad(light, place, {0.3f, 0, 0}, {0, 0.3f, 0}, Color(0.2f, 0.5f, 1));
+        }
+        int worked = 0, meanwhile = 0;
+        queue.BeforeDrawing([&](const gpu::Pass&, int contexts, const std::function<void()>& whileWaiting) {
+            EXPECT_EQ(contexts, 4);
+            ++worked;
+            for (int ask = 0; ask < asks; ++ask) whileWaiting();
+        });
+        gpu::Pass pass(gpu::Target::Of(target), view);
+        pass.ClearColor(Color::Black());
+        pass.ClearDepth();
+        queue.Prepare(pass, {}, 1, 4, 1, [&] { ++meanwhile; });
+        EXPECT_EQ(worked, 1);
+        EXPECT_EQ(meanwhile, asks > 0 ? 1 : 0) << asks << " asks";
+        queue.Play(pass);
+        drawn.push_back(target.Read());
+    }
+    EXPECT_TRUE(std::ranges::any_of(drawn[0].Pixels(), [](const Pixel& pixel) { return pixel.b > pixel.r; }))
+        << "no light drawn";
+    EXPECT_TRUE(std::ranges::equal(drawn[1].Pixels(), drawn[0].Pixels())) << "ordered while waiting";
+    EXPECT_TRUE(std::ranges::equal(drawn[2].Pixels(), drawn[0].Pixels())) << "asked three times";
 }
 
 /// Balanced, the first context's share settles where it ends with the slowest worker: workers twice as slow as it for
