@@ -159,8 +159,9 @@ long FromEnvironment(const char* name) {
 }
 
 /// While this thread would wait for the renderer to paint the pictures that the camera shows, or for the other
-/// contexts' shares, the next camera's lists, which need neither GL nor pixels, unless a source would change what this
-/// camera shows; then they are gathered in their turn. FARHOLD_LISTS_AHEAD=0 gathers every camera's in its turn.
+/// contexts' shares or painting, the next camera's lists, which need neither GL nor pixels, unless a source would
+/// change what this camera shows; then they are gathered in their turn. FARHOLD_LISTS_AHEAD=0 gathers every camera's in
+/// its turn.
 void GatherListsAhead() {
     static const bool wanted = FromEnvironment("FARHOLD_LISTS_AHEAD") != 0;
     if (!wanted || camerasAfter.empty() || !camerasAfter.front() || listsAhead.camera == camerasAfter.front().Get())
