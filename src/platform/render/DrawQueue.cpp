@@ -263,6 +263,7 @@ DrawQueue::~DrawQueue() {
     GiveSpare(m_Quads);
     GiveSpare(m_Steps);
     GiveSpare(m_Lists);
+    GiveSpare(m_QuadIndices);
 }
 
 DrawQueue::DrawQueue(DrawQueue&& other) noexcept
@@ -275,6 +276,7 @@ DrawQueue::DrawQueue(DrawQueue&& other) noexcept
       m_QuadBuffer(std::exchange(other.m_QuadBuffer, -1)),
       m_Bounds(other.m_Bounds),
       m_Quads(std::move(other.m_Quads)),
+      m_QuadIndices(std::move(other.m_QuadIndices)),
       m_Borders(std::move(other.m_Borders)),
       m_BeforeDrawing(std::move(other.m_BeforeDrawing)),
       m_HandedOverBefore(other.m_HandedOverBefore),
@@ -475,21 +477,13 @@ void DrawQueue::Sort(bool sharedFirst) {
     GiveSpare(sorted);
 }
 
-namespace {
-
-/// The indices of the queue being prepared, from BatchQuads to SendQuads.
-std::vector<uint32_t>& QuadIndices() {
-    thread_local std::vector<uint32_t> indices;
-    return indices;
-}
-
-}  // namespace
-
 void DrawQueue::BatchQuads() {
     if (m_Quads.empty()) return;
     if (m_QuadBuffer < 0) m_QuadBuffer = TakeQuadBuffer();
     gpu::Buffer& buffer = TheQuadBuffers().buffers[m_QuadBuffer];
-    std::vector<uint32_t>& indices = QuadIndices();
+    // Kept until they are sent, as other queues may be prepared meanwhile.
+    std::vector<uint32_t>& indices = m_QuadIndices;
+    TakeSpare(indices);
     indices.clear();
     indices.reserve(m_Quads.size() / 4 * 6);
     std::vector<Item> batched;
@@ -534,7 +528,8 @@ void DrawQueue::BatchQuads() {
 
 void DrawQueue::SendQuads() {
     if (m_Quads.empty()) return;
-    TheQuadBuffers().buffers[m_QuadBuffer].Upload(m_Quads, QuadIndices());
+    TheQuadBuffers().buffers[m_QuadBuffer].Upload(m_Quads, m_QuadIndices);
+    GiveSpare(m_QuadIndices);
 }
 
 void DrawQueue::Arrange() {

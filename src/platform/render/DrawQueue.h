@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <span>
@@ -227,7 +228,8 @@ private:
     /// Plays the steps [from, to) but for those that PlayPictures and, unless `picturesOnly`, PlayFarLayers drew first.
     void PlayAllButFirst(gpu::Pass& pass, const std::function<void()>& behindOpaque, size_t from, size_t to,
                          bool picturesOnly = false) const;
-    /// Orders the items and joins the quads into calls, which needs no GL: the quads are sent by SendQuads.
+    /// Orders the items and joins the quads into calls, which needs no GL once the materials' programs are made: the
+    /// quads are sent by SendQuads.
     void Arrange();
     void BatchQuads();
     void SendQuads();
@@ -263,6 +265,8 @@ private:
     int m_QuadBuffer = -1;
     Maybe<Bounds> m_Bounds;
     std::vector<Vertex> m_Quads;
+    /// The quads' indices from BatchQuads until SendQuads.
+    std::vector<uint32_t> m_QuadIndices;
     std::vector<Border> m_Borders;
     std::vector<Work> m_BeforeDrawing;
     /// The work before drawing was handed to the renderer as it was done.
