@@ -559,15 +559,20 @@ void DrawQueue::DoBeforeDrawing(const gpu::Pass& pass, int painters) {
 void DrawQueue::Prepare(gpu::Pass& pass, std::span<const DrawList* const> lists, int contexts, int painters,
                         int tailContexts, const std::function<void()>& meanwhile) {
     if (!m_DoneBefore) m_HandedOverBefore = false;
-    // What needs neither GL nor pixels, done while the work before drawing waits for the other contexts, if it does.
-    bool arranged = false;
-    const std::function<void()> whileOthersWork = [&] {
-        if (std::exchange(arranged, true)) return;
+    // What needs neither GL nor pixels, done while the work before drawing waits for the other contexts, if it does;
+    // its state is reached through one pointer, which the function holds without allocating.
+    struct Meanwhile {
+        DrawQueue& queue;
+        const std::function<void()>& then;
+        bool arranged = false;
+    } state{*this, meanwhile};
+    const std::function<void()> whileOthersWork = [&state] {
+        if (std::exchange(state.arranged, true)) return;
         {
             const DrawPhases::Scope timed(DrawPhases::Phase::Prepare);
-            Arrange();
+            state.queue.Arrange();
         }
-        if (meanwhile) meanwhile();
+        if (state.then) state.then();
     };
     if (!m_BeforeDrawing.empty() && !m_DoneBefore) {
         const DrawPhases::Scope timed(DrawPhases::Phase::Pictures);
@@ -578,7 +583,7 @@ void DrawQueue::Prepare(gpu::Pass& pass, std::span<const DrawList* const> lists,
         if (contexts > 1) gpu::Context::Flush();
         m_HandedOverBefore = contexts > 1 || painters > 1;
     }
-    if (!arranged) Arrange();
+    if (!state.arranged) Arrange();
     SendQuads();
     m_Lists.assign(lists.begin(), lists.end());
     m_Steps.clear();
