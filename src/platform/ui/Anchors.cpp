@@ -1,5 +1,7 @@
 #include "platform/ui/Anchors.h"
 
+#include <utility>
+
 #include "platform/scene/ComponentType.h"
 #include "platform/scene/World.h"
 #include "platform/ui/Geometry.h"
@@ -26,11 +28,44 @@ Rect TargetRect(const Node& target, const Ref<Node>& parent) {
     return {over ? parent->ToLocal(*over).XY() : Vec2{kFarOffScreen, kFarOffScreen}, {}};
 }
 
-Maybe<float> EdgePlace(const EdgeAnchor& edge, int axis, const Ref<Node>& parent) {
-    if (!edge.target) return {};
-    const Rect rect = TargetRect(*edge.target, parent);
-    return rect.Min()[axis] + rect.Size()[axis] * edge.relative + edge.absolute;
+/// Whether `node` is `branch` or lies under it.
+bool InBranch(const Node* node, const Node& branch) {
+    for (; node; node = node->Parent().Get()) {
+        if (node == &branch) return true;
+    }
+    return false;
 }
+
+/// The targets' rects in the space of `parent`, each worked out once for both axes: the node's move along the first
+/// changes none but those of targets in its own branch, which are looked at again. A reshaped element may move
+/// anything, so its change forgets them all.
+class TargetRects {
+public:
+    TargetRects(const Node& node, Ref<Node> parent) : m_Node(node), m_Parent(std::move(parent)) {}
+
+    Maybe<float> EdgePlace(const EdgeAnchor& edge, int axis) {
+        if (!edge.target) return {};
+        const Rect rect = RectOf(*edge.target);
+        return rect.Min()[axis] + rect.Size()[axis] * edge.relative + edge.absolute;
+    }
+
+    void Forget() { m_Count = 0; }
+
+private:
+    Rect RectOf(const Node& target) {
+        for (size_t i = 0; i < m_Count; ++i) {
+            if (m_Known[i].first == &target) return m_Known[i].second;
+        }
+        const Rect rect = TargetRect(target, m_Parent);
+        if (m_Count < m_Known.size() && !InBranch(&target, m_Node)) m_Known[m_Count++] = {&target, rect};
+        return rect;
+    }
+
+    const Node& m_Node;
+    Ref<Node> m_Parent;
+    std::array<std::pair<const Node*, Rect>, 4> m_Known{};
+    size_t m_Count = 0;
+};
 
 }  // namespace
 
@@ -73,14 +108,18 @@ void Anchors::Apply(Element& element) {
     constexpr float kNoticeable = 0.01f;  // Rounding must not make a widget at rest be redrawn every frame.
     const Ref<Node> node = GetNode();
     const Vec3 scale = node->LocalScale();
+    TargetRects targets(*node, node->Parent());
     for (const int axis : {0, 1}) {
-        const Maybe<float> near = EdgePlace(m_Edges[2 * axis], axis, node->Parent());
-        const Maybe<float> far = EdgePlace(m_Edges[2 * axis + 1], axis, node->Parent());
+        const Maybe<float> near = targets.EdgePlace(m_Edges[2 * axis], axis);
+        const Maybe<float> far = targets.EdgePlace(m_Edges[2 * axis + 1], axis);
         if ((!near && !far) || scale[axis] == 0) continue;
         if (near && far) {
             Vec2 size = element.Size();
             size[axis] = (*far - *near) / std::abs(scale[axis]);
-            if (!Vec2::Near(size, element.Size(), kNoticeable)) element.SetSize(size);
+            if (!Vec2::Near(size, element.Size(), kNoticeable)) {
+                element.SetSize(size);
+                targets.Forget();
+            }
         }
         const float length = element.Size()[axis] * scale[axis];
         const float from = near ? *near : *far - length;

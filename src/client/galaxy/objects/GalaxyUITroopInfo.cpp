@@ -156,10 +156,11 @@ void GalaxyUITroopInfo::OnUpdate() {
     GetNode()->SetLocalScale(Vec3{scale, scale, scale});
     if (m_RootWidget && m_GalaxyMarchCtrl && m_FollowEveryFrame) {
         if (const Ref<GalaxyFormationController> formation = m_GalaxyMarchCtrl->GetFormationCtrl()) {
-            const Ref<ui::Anchors> anchors = m_RootWidget->Anchors();
-            anchors->Set(ui::Edge::Left, formation->GetNode(), 1, 0);
-            anchors->Set(ui::Edge::Top, formation->GetNode(), 1, 0);
-            anchors->Update();
+            // Looked up once: a widget's components are searched by type.
+            if (!m_Anchors) m_Anchors = m_RootWidget->Anchors();
+            m_Anchors->Set(ui::Edge::Left, formation->GetNode(), 1, 0);
+            m_Anchors->Set(ui::Edge::Top, formation->GetNode(), 1, 0);
+            m_Anchors->Update();
         }
     }
     UpdateDebugInfo();

@@ -18,6 +18,7 @@ class GalaxyUITroopMenuBtnInfo;
 class GalaxyUITroopSimpleInfo;
 class GalaxyUITroopTimeInfo;
 namespace ui {
+class Anchors;
 class Label;
 class Widget;
 }  // namespace ui
@@ -84,6 +85,8 @@ private:
     std::string BuildMarchDebugText() const;
 
     Ref<ui::Widget> m_RootWidget;
+    /// The root widget's, which follow the formation.
+    Ref<ui::Anchors> m_Anchors;
     Ref<GalaxyUITroopSimpleInfo> m_SimpleInfo;
     Ref<GalaxyUITroopDetailInfo> m_DetailInfo;
     Ref<GalaxyUITroopFightingInfo> m_FightingInfo;
