@@ -5,6 +5,7 @@
 #include "Figure.h"
 #include "platform/render/DrawPhases.h"
 #include "platform/render/DrawTimer.h"
+#include "platform/render/Graphics.h"
 
 namespace {
 
@@ -51,10 +52,14 @@ void PrintPhases(const std::string& prefix) {
 
 DrawTimes::DrawTimes(const benchmark::State& state, std::string prefix) : m_State(state), m_Prefix(std::move(prefix)) {
     const std::string_view wanted = Wanted();
-    if (wanted == "main")
+    if (wanted == "main") {
         engine::DrawTimer::Start(engine::DrawTimer::Clock::MainThread);
-    else if (!wanted.empty())
+    } else if (!wanted.empty()) {
+        // The renderer on one thread (LP_NUM_THREADS=0) would draw the layers that cover the screen behind the opaque
+        // things; they are timed in the order of the game's threaded renderer.
+        engine::Graphics::LayersFirst() = true;
         engine::DrawTimer::Start();
+    }
     if (PhasesWanted()) engine::DrawPhases::Start();
 }
 
@@ -62,6 +67,7 @@ DrawTimes::~DrawTimes() {
     if (engine::DrawPhases::IsRunning()) PrintPhases(m_Prefix);
     if (!engine::DrawTimer::IsRunning()) return;
     engine::DrawTimer::Stop();
+    engine::Graphics::LayersFirst().reset();
     const std::vector<engine::DrawTimer::Group> groups = engine::DrawTimer::Groups();
     const double frames = std::max<double>(1, static_cast<double>(m_State.iterations()));
     double total = 0;

@@ -30,10 +30,10 @@ class RenderTexture;
 /// One whole frame as the game runs it: the logic (engine::World::Step), then the drawing into `screen`. Presented
 /// late, as the game presents its frames (engine::WindowFrames), the wait for the last frame's pixels comes after this
 /// frame's logic and its first camera's gathering, just before it first draws, and this frame's pixels are left to the
-/// renderer; in the old order (FARHOLD_PRESENT_LATE=0) the frame waits for its own at its end.
+/// renderer.
 void GameFrame(engine::RenderTexture& screen);
-/// The two places of that wait, for a figure that times the frame's parts itself, called before and after
-/// engine::Graphics::DrawFrame: one of them waits, as the order has it. A figure ends its frames with
+/// The place of that wait, for a figure that times the frame's parts itself, called before and after
+/// engine::Graphics::DrawFrame: the wait comes as the drawing begins. A figure ends its frames with
 /// engine::Graphics::Finish, so that the last one's pixels are in.
 void FinishBeforeDrawing();
 void FinishAfterDrawing();
@@ -43,7 +43,8 @@ size_t AllocationCount();
 
 /// With FARHOLD_DRAW_TIMES set, times each draw call from here to the end of the figure's frames, and prints to the
 /// standard error the dearest groups of calls, by what drew them, in milliseconds a frame (engine::DrawTimer). Set
-/// LP_NUM_THREADS=0 too, so that the software renderer draws each call on this thread. FARHOLD_DRAW_TIMES=main
+/// LP_NUM_THREADS=0 too, so that the software renderer draws each call on this thread; the layers that cover the
+/// screen still go first, as the game draws them on the threaded renderer. FARHOLD_DRAW_TIMES=main
 /// counts instead this thread's processor time in each call, with the renderer threaded as usual. With
 /// FARHOLD_DRAW_PHASES=1 it prints the drawing thread's processor time in each step of drawing, by camera
 /// (engine::DrawPhases).

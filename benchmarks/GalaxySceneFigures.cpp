@@ -14,7 +14,6 @@
 #include "client/hud/MainUIMgr.h"
 #include "driver/Driver.h"
 #include "platform/render/Camera.h"
-#include "platform/render/DrawQueue.h"
 #include "platform/render/Graphics.h"
 #include "platform/render/Screen.h"
 #include "platform/render/Texture.h"
@@ -83,11 +82,9 @@ void TimeMapFrames(benchmark::State& state, const std::string& prefix, const std
     engine::Graphics::Start();
     engine::Graphics::Quality() = {.smoothEdges = false, .imageEffects = false};
     engine::RenderTexture screen(engine::Screen::Width(), engine::Screen::Height());
-    double drawing = 0, drawingWall = 0, waiting = 0, calls = 0, triangles = 0, band = 0, allocations = 0,
-           firstShare = 0;
+    double drawing = 0, drawingWall = 0, waiting = 0, calls = 0, triangles = 0, band = 0, allocations = 0;
     SlowFrames slow(prefix);
-    // Where the game presents its frames late, the wait for a frame's pixels follows the next frame's logic.
-    const bool late = engine::WindowFrames::PresentLate();
+    // As the game presents its frames late, the wait for a frame's pixels follows the next frame's logic.
     const auto finish = [&] {
         const engine::FrameTally::Scope timed("frame: finish");
         const auto waitStart = std::chrono::steady_clock::now();
@@ -101,7 +98,7 @@ void TimeMapFrames(benchmark::State& state, const std::string& prefix, const std
             engine::World::Step();
         }
         // As the game does, once the first camera has gathered what it draws.
-        if (late) engine::WindowFrames::BeforeNextDrawing(finish);
+        engine::WindowFrames::BeforeNextDrawing(finish);
         const engine::FrameTally::Scope timed("frame: drawing");
         const double drawStart = engine::ThreadCpuMs();
         const auto drawWallStart = std::chrono::steady_clock::now();
@@ -116,8 +113,6 @@ void TimeMapFrames(benchmark::State& state, const std::string& prefix, const std
         calls += engine::Graphics::LastFrame().drawCalls;
         triangles += engine::Graphics::LastFrame().triangles;
         band += engine::Graphics::LastFrame().slowestBandMs;
-        firstShare += engine::DrawQueue::FirstShare();
-        if (!late) finish();
     };
     for (int i = 0; i < 5; ++i) step();
     std::vector<double> samples;
@@ -129,7 +124,7 @@ void TimeMapFrames(benchmark::State& state, const std::string& prefix, const std
     const engine::Texture& glyphs = *ui::GlyphCache::Get().GetTexture();
     const long glyphSends = glyphs.Sends();
     const double glyphSendMs = glyphs.SendMs();
-    drawing = drawingWall = waiting = calls = triangles = band = allocations = firstShare = 0;
+    drawing = drawingWall = waiting = calls = triangles = band = allocations = 0;
     slow.Restart();
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
@@ -144,17 +139,14 @@ void TimeMapFrames(benchmark::State& state, const std::string& prefix, const std
     // Of `cpu_ms`, the software renderer's own threads: the pixels of the frame.
     renderer.Report(state, prefix, static_cast<double>(samples.size()));
     state.counters[prefix + ".draw_main_ms"] = drawing / static_cast<double>(samples.size());
-    // The time that drawing took on the clock, and the wait for the renderer to finish the last frame's pixels: where
-    // frames are presented late, as the drawing begins (left out of `draw_wall_ms`), else after it.
-    state.counters[prefix + ".draw_wall_ms"] =
-        (drawingWall - (late ? waiting : 0)) / static_cast<double>(samples.size());
+    // The time that drawing took on the clock, and the wait for the renderer to finish the last frame's pixels, as
+    // the drawing begins (left out of `draw_wall_ms`).
+    state.counters[prefix + ".draw_wall_ms"] = (drawingWall - waiting) / static_cast<double>(samples.size());
     state.counters[prefix + ".finish_ms"] = waiting / static_cast<double>(samples.size());
     // Allocations of this thread in the drawing of a frame.
     state.counters[prefix + ".draw_allocs"] = allocations / static_cast<double>(samples.size());
     // Drawn in bands, the slowest band's processor time: what the drawing takes with a free core for each band.
     state.counters[prefix + ".band_ms"] = band / static_cast<double>(samples.size());
-    // How much of the shared things the first context drew against a worker (DrawQueue::FirstShare), on average.
-    state.counters[prefix + ".first_share"] = firstShare / static_cast<double>(samples.size());
     state.counters[prefix + ".mean_draw_calls"] = calls / static_cast<double>(samples.size());
     state.counters[prefix + ".mean_triangles"] = triangles / static_cast<double>(samples.size());
     state.counters[prefix + ".p99_ms"] = Percentile(samples, 0.99);

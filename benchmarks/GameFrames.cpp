@@ -12,11 +12,10 @@ void GameFrame(engine::RenderTexture& screen) {
 }
 
 void FinishBeforeDrawing() {
-    if (engine::WindowFrames::PresentLate()) engine::WindowFrames::BeforeNextDrawing(&engine::Graphics::Finish);
+    engine::WindowFrames::BeforeNextDrawing(&engine::Graphics::Finish);
 }
 
 void FinishAfterDrawing() {
-    if (!engine::WindowFrames::PresentLate()) return engine::Graphics::Finish();
     // A drawing that did not go through Graphics::DrawFrame has not waited yet.
     engine::WindowFrames::DrawingBegins();
 }

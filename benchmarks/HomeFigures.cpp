@@ -30,8 +30,7 @@ void TimeFrames(benchmark::State& state, std::string_view prefix, bool imageEffe
     engine::Graphics::Quality() = {.smoothEdges = false, .imageEffects = imageEffects};
     engine::RenderTexture screen(engine::Screen::Width(), engine::Screen::Height());
     double waiting = 0, drawingWall = 0, band = 0;
-    // Where the game presents its frames late, the wait for a frame's pixels follows the next frame's logic.
-    const bool late = engine::WindowFrames::PresentLate();
+    // As the game presents its frames late, the wait for a frame's pixels follows the next frame's logic.
     const auto finish = [&] {
         const auto waitStart = std::chrono::steady_clock::now();
         engine::Graphics::Finish();
@@ -40,12 +39,11 @@ void TimeFrames(benchmark::State& state, std::string_view prefix, bool imageEffe
     const auto frame = [&] {
         engine::World::Step();
         // As the game does, once the first camera has gathered what it draws.
-        if (late) engine::WindowFrames::BeforeNextDrawing(finish);
+        engine::WindowFrames::BeforeNextDrawing(finish);
         const auto drawStart = std::chrono::steady_clock::now();
         engine::Graphics::DrawFrame(&screen);
         drawingWall += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - drawStart).count();
         band += engine::Graphics::LastFrame().slowestBandMs;
-        if (!late) finish();
     };
     // The first frames compile the shaders and paint the sky.
     for (int i = 0; i < 5; ++i) frame();
@@ -63,11 +61,11 @@ void TimeFrames(benchmark::State& state, std::string_view prefix, bool imageEffe
     state.counters[std::string(prefix) + ".main_ms"] = (engine::ThreadCpuMs() - mainStart) / iterations;
     // Of `cpu_ms`, the software renderer's own threads: the pixels of the frame.
     renderer.Report(state, std::string(prefix), iterations);
-    // The wait for the renderer to finish a frame's pixels: at its end, or where frames are presented late as the next
-    // one's drawing begins (left out of `draw_wall_ms`).
+    // The wait for the renderer to finish a frame's pixels, as the next one's drawing begins (left out of
+    // `draw_wall_ms`).
     state.counters[std::string(prefix) + ".finish_ms"] = waiting / iterations;
     // The drawing on the clock, and, drawn in bands, the slowest band's processor time.
-    state.counters[std::string(prefix) + ".draw_wall_ms"] = (drawingWall - (late ? waiting : 0)) / iterations;
+    state.counters[std::string(prefix) + ".draw_wall_ms"] = (drawingWall - waiting) / iterations;
     state.counters[std::string(prefix) + ".band_ms"] = band / iterations;
     if (const char* shot = std::getenv("FARHOLD_FIGURE_SHOT"); shot && *shot) screen.Read().SavePng(shot);
 }

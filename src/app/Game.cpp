@@ -59,7 +59,6 @@ void Game::Step() {
     // Presented late, a drawn frame shows as the next one's drawing begins; one that waits is shown after a frame's
     // logic that draws nothing.
     if (!draw) return ShowLastFrame();
-    if (!engine::WindowFrames::PresentLate()) m_Window->Present();
     m_LastDrawn = now;
 }
 

@@ -94,10 +94,6 @@ void GameWindow::ReadEvents() {
     FollowTextEntry();
 }
 
-void GameWindow::Present() {
-    SDL_GL_SwapWindow(m_Window);
-}
-
 void GameWindow::Handle(const SDL_Event& event) {
     switch (event.type) {
         case SDL_QUIT: return engine::World::Quit();

@@ -14,7 +14,6 @@ public:
     GameWindow(int width, int height);
 
     void ReadEvents();
-    void Present();
     bool IsMinimised() const { return m_Minimised; }
 
 private:

@@ -32,17 +32,15 @@ TEST(Program, ExplainsAMissingDisplay) {
     EXPECT_EXIT(BecomeTheGameWithoutADisplay(), testing::ExitedWithCode(1), "there is no display");
 }
 
-/// The game in its window on the offscreen driver, its frames presented late and in the old order: both draw, show
-/// and quit with nothing said.
-TEST(Program, ShowsItsFramesInEitherOrder) {
-    for (const char* late : {"1", "0"}) {
-        const std::string command =
-            "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy FARHOLD_PRESENT_LATE=" + std::string(late) + " '" +
-            (engine::ExecutableFolder() / "farhold").string() + "' --scene Scenes/Showroom --frames 20 2>&1";
-        int status = 0;
-        EXPECT_EQ(Said(command, status), "") << late;
-        EXPECT_EQ(status, 0) << late;
-    }
+/// The game in its window on the offscreen driver, its frames presented late: it draws, shows and quits with nothing
+/// said.
+TEST(Program, ShowsItsFrames) {
+    const std::string command = "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy '" +
+                                (engine::ExecutableFolder() / "farhold").string() +
+                                "' --scene Scenes/Showroom --frames 20 2>&1";
+    int status = 0;
+    EXPECT_EQ(Said(command, status), "");
+    EXPECT_EQ(status, 0);
 }
 
 /// Help builds nothing: with no game built for the preset, the script's commands come at once, and the way to the

@@ -3,14 +3,10 @@
 #include <array>
 #include <bit>
 #include <cmath>
-#include <cstdlib>
 #include <deque>
-#include <optional>
-#include <string_view>
 #include <tuple>
 #include <utility>
 
-#include "platform/base/Environment.h"
 #include "platform/render/DrawPhases.h"
 #include "platform/render/Drawable.h"
 #include "platform/render/KeptLayers.h"
@@ -218,21 +214,13 @@ constexpr int kIndicesPerQuad = 6;
 /// through every context in the crowded frames of the map; cut in rounds of smaller pieces, each context waits only
 /// for pieces set up beside its own.
 constexpr double kLargestPiece = 0.9 * gpu::Context::kTrianglesBeforeTurn;
-/// The fewest calls at the end of a shared queue that bind no texture for them to be shared too, unless
-/// FARHOLD_LEAST_SHARED_TAIL gives another count: a second hand-over in turn costs more than a few calls. Each
-/// context's share of them is a scene more for the renderer just before the frame's last pixels; from 200, zoom 2's
-/// frames, which wait for those pixels, were shorter in most turns, but zoom 1's, which wait for this thread, longer.
+/// The fewest calls at the end of a shared queue that bind no texture for them to be shared too: a second hand-over
+/// in turn costs more than a few calls. Each context's share of them is a scene more for the renderer just before the
+/// frame's last pixels; from 200, zoom 2's frames, which wait for those pixels, were shorter in most turns, but zoom
+/// 1's, which wait for this thread, longer.
 constexpr size_t kLeastSharedTail = 64;
 /// The most quads of one call that binds no texture (BatchQuads).
 constexpr int kMostSharedQuads = 96;
-
-size_t LeastSharedTail() {
-    static const size_t least = [] {
-        const std::optional<long> given = NumberFromEnvironment("FARHOLD_LEAST_SHARED_TAIL");
-        return given ? static_cast<size_t>(std::max(0L, *given)) : kLeastSharedTail;
-    }();
-    return least;
-}
 
 /// The directions across a ribbon at one of its points: one for a mitre, several for a rounded corner.
 void AppendCrossSections(Vec3 in, Vec3 out, Vec3 normal, int cornerVertices, std::vector<Vec3>& sections) {
@@ -279,8 +267,6 @@ DrawQueue::DrawQueue(DrawQueue&& other) noexcept
       m_QuadIndices(std::move(other.m_QuadIndices)),
       m_Borders(std::move(other.m_Borders)),
       m_BeforeDrawing(std::move(other.m_BeforeDrawing)),
-      m_HandedOverBefore(other.m_HandedOverBefore),
-      m_DoneBefore(other.m_DoneBefore),
       m_Order(other.m_Order),
       m_Depth(other.m_Depth),
       m_Source(other.m_Source) {}
@@ -410,20 +396,6 @@ long DrawQueue::SharedTriangles() const {
     return triangles;
 }
 
-bool DrawQueue::MayShareTail() const {
-    // Added light that binds no texture goes last among the see-through things of its order (Sort).
-    size_t calls = 0;
-    const Material* last = nullptr;
-    bool binds = false;
-    for (const Item& item : m_Items) {
-        if (item.call.material->blend != Blend::Additive) continue;
-        if (item.call.material != last) binds = gpu::Pass::BindsTextures(item.call);
-        last = item.call.material;
-        calls += binds ? 0 : 1;
-    }
-    return calls >= LeastSharedTail();
-}
-
 bool DrawQueue::HasOpaque() const {
     return std::ranges::any_of(m_Items, [](const Item& item) { return IsOpaque(item.call); });
 }
@@ -547,18 +519,8 @@ void DrawQueue::Draw(gpu::Pass& pass, std::span<const DrawList* const> lists,
     Play(pass, behindOpaque);
 }
 
-void DrawQueue::DoBeforeDrawing(const gpu::Pass& pass, int painters) {
-    if (m_BeforeDrawing.empty() || m_DoneBefore) return;
-    const DrawPhases::Scope timed(DrawPhases::Phase::Pictures);
-    for (const auto& work : m_BeforeDrawing) work(pass, painters, {});
-    gpu::Context::Flush();
-    m_DoneBefore = true;
-    m_HandedOverBefore = true;
-}
-
 void DrawQueue::Prepare(gpu::Pass& pass, std::span<const DrawList* const> lists, int contexts, int painters,
                         int tailContexts, const std::function<void()>& meanwhile) {
-    if (!m_DoneBefore) m_HandedOverBefore = false;
     // What needs neither GL nor pixels, done while the work before drawing waits for the other contexts, if it does;
     // its state is reached through one pointer, which the function holds without allocating.
     struct Meanwhile {
@@ -574,14 +536,13 @@ void DrawQueue::Prepare(gpu::Pass& pass, std::span<const DrawList* const> lists,
         }
         if (state.then) state.then();
     };
-    if (!m_BeforeDrawing.empty() && !m_DoneBefore) {
+    if (!m_BeforeDrawing.empty()) {
         const DrawPhases::Scope timed(DrawPhases::Phase::Pictures);
         for (const auto& work : m_BeforeDrawing) work(pass, painters, whileOthersWork);
         pass.Resume();
         // So that the renderer paints what this context has asked for so far, such as pictures painted just now,
         // while the rest is prepared. Painted on several contexts, each handed its part over as it was done.
         if (contexts > 1) gpu::Context::Flush();
-        m_HandedOverBefore = contexts > 1 || painters > 1;
     }
     if (!state.arranged) Arrange();
     SendQuads();
@@ -616,8 +577,7 @@ void DrawQueue::Prepare(gpu::Pass& pass, std::span<const DrawList* const> lists,
     size_t shared = 0;
     while (shared < m_Steps.size() && m_Steps[shared].kind == Step::kItem && m_Items[m_Steps[shared].first].shared)
         ++shared;
-    const double firstShare = FirstShare();
-    Cut(m_Shares, 0, shared, contexts, PiecesFor(shared, contexts, firstShare), firstShare);
+    Cut(m_Shares, 0, shared, contexts, PiecesFor(shared, contexts));
     // The last things drawn, such as the glow of many small jets, may be shared too where they bind no texture: the
     // contexts hand them over in turn after the rest, so they keep one context's order.
     // Not the layers at the far plane, which may have been drawn before the shares.
@@ -626,22 +586,9 @@ void DrawQueue::Prepare(gpu::Pass& pass, std::span<const DrawList* const> lists,
     while (tail > lowest && m_Steps[tail - 1].kind == Step::kItem &&
            !gpu::Pass::BindsTextures(m_Items[m_Steps[tail - 1].first].call))
         --tail;
-    tailContexts = std::min(std::max(tailContexts, m_Shares.contexts), TailContextsFor(tail));
-    const bool sharesTail = tailContexts > 1 && m_Steps.size() - tail >= LeastSharedTail();
-    Cut(m_Tail, sharesTail ? tail : m_Steps.size(), m_Steps.size(), tailContexts, tailContexts, 1);
-}
-
-long& DrawQueue::TailPiece() {
-    static long piece = [] { return std::max(0L, NumberFromEnvironment("FARHOLD_TAIL_PIECE").value_or(0L)); }();
-    return piece;
-}
-
-int DrawQueue::TailContextsFor(size_t tail) const {
-    const long piece = TailPiece();
-    if (piece == 0) return gpu::Context::kMostContexts;
-    double cost = 0;
-    for (size_t step = tail; step < m_Steps.size(); ++step) cost += StepCost(step);
-    return static_cast<int>(std::clamp(cost / static_cast<double>(piece), 1.0, double{gpu::Context::kMostContexts}));
+    tailContexts = std::min(std::max(tailContexts, m_Shares.contexts), gpu::Context::kMostContexts);
+    const bool sharesTail = tailContexts > 1 && m_Steps.size() - tail >= kLeastSharedTail;
+    Cut(m_Tail, sharesTail ? tail : m_Steps.size(), m_Steps.size(), tailContexts, tailContexts);
 }
 
 double DrawQueue::StepCost(size_t step) const {
@@ -650,27 +597,18 @@ double DrawQueue::StepCost(size_t step) const {
     return static_cast<double>(TrianglesOf(m_Items[m_Steps[step].first].call)) + kTrianglesACall;
 }
 
-long& DrawQueue::PieceTriangles() {
-    static long triangles = [] {
-        return std::max(-1L, NumberFromEnvironment("FARHOLD_PIECE_TRIANGLES").value_or(0L));
-    }();
-    return triangles;
-}
-
-int DrawQueue::PiecesFor(size_t steps, int contexts, double firstWeight) const {
-    const long asked = PieceTriangles();
-    const double piece = asked > 0 ? static_cast<double>(asked) : asked == 0 ? kLargestPiece : 0;
+int DrawQueue::PiecesFor(size_t steps, int contexts) const {
     contexts = std::clamp(contexts, 1, gpu::Context::kMostContexts);
-    if (contexts == 1 || piece <= 0) return contexts;
+    if (contexts == 1) return contexts;
     double total = 0;
     for (size_t step = 0; step < steps; ++step) total += StepCost(step);
-    // Rounds of one piece a context each, so that the contexts share as weighed; the largest piece decides.
-    const double round = total * std::max(firstWeight, 1.0) / (firstWeight + contexts - 1);
-    const int rounds = std::clamp(static_cast<int>(std::ceil(round / piece)), 1, kMostPieces / contexts);
+    // Rounds of one piece a context each, the contexts sharing alike.
+    const double round = total / contexts;
+    const int rounds = std::clamp(static_cast<int>(std::ceil(round / kLargestPiece)), 1, kMostPieces / contexts);
     return rounds * contexts;
 }
 
-void DrawQueue::Cut(Runs& runs, size_t first, size_t end, int contexts, int pieces, double firstWeight) {
+void DrawQueue::Cut(Runs& runs, size_t first, size_t end, int contexts, int pieces) {
     runs.contexts = end > first ? std::clamp(contexts, 1, gpu::Context::kMostContexts) : 1;
     runs.count = runs.contexts == 1 ? 1 : std::clamp(pieces, runs.contexts, kMostPieces);
     runs.bounds[0] = first;
@@ -680,61 +618,13 @@ void DrawQueue::Cut(Runs& runs, size_t first, size_t end, int contexts, int piec
     double total = 0;
     for (size_t step = first; step < end; ++step) total += cost(step);
     // The first context draws runs 0, contexts, 2 contexts and so on.
-    const auto weight = [&](int run) { return run % runs.contexts == 0 ? firstWeight : 1.0; };
-    double weights = 0;
-    for (int run = 0; run < runs.count; ++run) weights += weight(run);
-    double sum = 0, weighed = 0;
+    double sum = 0;
     size_t step = first;
     for (int run = 1; run < runs.count; ++run) {
-        weighed += weight(run - 1);
-        const double due = total * weighed / weights;
+        const double due = total * run / runs.count;
         while (step < end && sum < due) sum += cost(step++);
         runs.bounds[run] = step;
     }
-}
-
-namespace {
-
-/// The weight that balancing starts from, and the least and most it gives.
-constexpr double kEvenShare = 1, kLightestShare = 0.25, kHeaviestShare = 2.5;
-/// How far one frame's measure moves the weight towards the one it calls for: the clock is noisy frame to frame.
-constexpr double kBalancingStep = 0.2;
-
-double balancedShare = kEvenShare;
-
-}  // namespace
-
-bool& DrawQueue::TailAlone() {
-    static bool chosen = [] { return NumberFromEnvironment("FARHOLD_TAIL_ALONE") == 1; }();
-    return chosen;
-}
-
-double& DrawQueue::ChosenFirstShare() {
-    static double chosen = [] {
-        const char* given = std::getenv("FARHOLD_FIRST_SHARE");
-        if (!given || !*given) return kEvenShare;
-        return std::string_view(given) == "balance" ? 0.0
-                                                    : std::clamp(std::atof(given), kLightestShare, kHeaviestShare);
-    }();
-    return chosen;
-}
-
-double DrawQueue::FirstShare() {
-    const double chosen = ChosenFirstShare();
-    return chosen > 0 ? chosen : balancedShare;
-}
-
-void DrawQueue::BalanceFirstShare(double firstMs, double aheadMs, double slowestMs, int contexts) {
-    const int workers = contexts - 1;
-    if (ChosenFirstShare() > 0 || workers < 1 || firstMs <= 0 || slowestMs <= 0) return;
-    // With weight w for the first context and 1 for each of the n workers, the first draws w / (w + n) of the whole
-    // and each worker 1 / (w + n). Taking each one's time as its part times a rate of its own, the first ends with
-    // the slowest worker for the weight w' where firstMs * (w + n) / w * w' / (w' + n) + aheadMs equals
-    // slowestMs * (w + n) / (w' + n): that is where the rest can begin soonest.
-    const double w = balancedShare, n = workers;
-    const double wanted = (slowestMs * (w + n) - aheadMs * n) / (firstMs * (w + n) / w + aheadMs);
-    const double step = std::clamp(wanted, kLightestShare, kHeaviestShare) - w;
-    balancedShare = std::clamp(w + kBalancingStep * step, kLightestShare, kHeaviestShare);
 }
 
 size_t DrawQueue::PlanRun(const gpu::Pass& pass, size_t item, size_t end) {
@@ -802,22 +692,10 @@ void DrawQueue::PlayPictures(gpu::Pass& pass) const {
     PlaySteps(pass, {}, first, end);
 }
 
-void DrawQueue::PlayRest(gpu::Pass& pass, const std::function<void()>& behindOpaque, DrawnFirst drawnFirst) const {
+void DrawQueue::PlayRest(gpu::Pass& pass, const std::function<void()>& behindOpaque, bool picturesDrawn) const {
     const size_t from = m_Shares.bounds[m_Shares.count], to = m_Tail.bounds[0];
-    if (drawnFirst == DrawnFirst::kNothing) return PlaySteps(pass, behindOpaque, from, to);
-    // The renderer's threads have painted the shares' pieces by now and sit idle until they are handed more, so with
-    // FARHOLD_REST_LAYERS_AHEAD=1 the backdrop and the layers at the far plane, few triangles over the whole screen,
-    // go to them before this thread sets up what is seen through over them. Zoom 2's frames were shorter so in most
-    // turns with the setting off in one build, but not against the build before it, taken in turns on the loaded
-    // machine of 15 cores, so they go with the rest.
-    static const bool layersAhead = SwitchFromEnvironment("FARHOLD_REST_LAYERS_AHEAD", false);
-    const auto [layers, layersEnd] = FarLayerSteps();
-    if (layersAhead && drawnFirst == DrawnFirst::kPictures && from <= layers && layers < layersEnd && layersEnd < to) {
-        PlayAllButFirst(pass, behindOpaque, from, layersEnd, true);
-        gpu::Context::Flush();
-        return PlaySteps(pass, behindOpaque, layersEnd, to);
-    }
-    PlayAllButFirst(pass, behindOpaque, from, to, drawnFirst == DrawnFirst::kPictures);
+    if (!picturesDrawn) return PlaySteps(pass, behindOpaque, from, to);
+    PlayAllButFirst(pass, behindOpaque, from, to, true);
 }
 
 void DrawQueue::PlayAllButFirst(gpu::Pass& pass, const std::function<void()>& behindOpaque, size_t from, size_t to,
@@ -833,15 +711,7 @@ void DrawQueue::PlayAllButFirst(gpu::Pass& pass, const std::function<void()>& be
     PlaySteps(pass, behindOpaque, at, to);
 }
 
-bool DrawQueue::WaitsForPictures() const {
-    const auto [first, end] = PictureSteps();
-    return m_HandedOverBefore && first < end;
-}
-
 std::pair<size_t, size_t> DrawQueue::PictureSteps() const {
-    // FARHOLD_PICTURES_FIRST=0 leaves them after the other opaque things, to compare.
-    static const bool picturesFirst = SwitchFromEnvironment("FARHOLD_PICTURES_FIRST", true);
-    if (!picturesFirst) return {0, 0};
     size_t end = 0;
     while (end < m_Steps.size() && m_Steps[end].kind == Step::kItem) ++end;
     size_t first = end;
@@ -914,12 +784,8 @@ void DrawQueue::PlayHandingOver(gpu::Pass& pass, size_t first, size_t end) const
     }
 }
 
-void DrawQueue::PlayLayersFirst(gpu::Pass& pass, const std::function<void()>& behindPictures) const {
+void DrawQueue::PlayLayersFirst(gpu::Pass& pass) const {
     PlayPictures(pass);
-    if (behindPictures) {
-        behindPictures();
-        pass.Resume();
-    }
     PlayFarLayers(pass);
     gpu::Context::Flush();
     PlayAllButFirst(pass, {}, 0, m_Tail.bounds[0]);

@@ -85,10 +85,6 @@ public:
     using Work = std::function<void(const gpu::Pass&, int contexts, const std::function<void()>& meanwhile)>;
     void BeforeDrawing(Work work) { m_BeforeDrawing.push_back(std::move(work)); }
 
-    /// Does the work before drawing now, rather than in Prepare, handing it to the renderer as it is done, given the
-    /// pass that the queue will draw with.
-    void DoBeforeDrawing(const gpu::Pass& pass, int painters);
-
     bool IsEmpty() const { return m_Items.empty(); }
     bool HasOpaque() const;
     /// Whether every opaque thing leaves its depth, so that what is drawn at the far plane after them shows only
@@ -116,39 +112,13 @@ public:
     /// How many contexts share the shared things: one for one context, or when nothing can be shared.
     int Shares() const { return m_Shares.contexts; }
     /// How many pieces they are cut into, which the contexts hand over in turn (gpu::Context::Begin): rounds of one a
-    /// context, as few as keep each piece below the triangles that a context sets up before it waits for its turn,
-    /// or, with PieceTriangles above 0, of about that many triangles, so that the renderer starts on the first while
-    /// the contexts set up the later ones.
+    /// context, each context drawing as much as each other, as few as keep each piece below the triangles that a
+    /// context sets up before it waits for its turn.
     int SharePieces() const { return m_Shares.count; }
-    /// 0, as few pieces as keep each below the turn, unless FARHOLD_PIECE_TRIANGLES says otherwise (-1: one piece a
-    /// context, however large): on the machine of 15 cores, pieces of 8,000 left the frame at zoom 2 no shorter and
-    /// the wait at its end longer (the renderer's threads paid for more hand-overs than the earlier start spared).
-    static long& PieceTriangles();
-    /// How much of the shared things the first context draws against each worker (PlayShare): as much unless
-    /// FARHOLD_FIRST_SHARE gives a weight, or with FARHOLD_FIRST_SHARE=balance the weight that the last frames' shares
-    /// on the clock called for (BalanceFirstShare), since the rest can begin only once every share is drawn.
-    static double FirstShare();
-    /// The weight that FARHOLD_FIRST_SHARE gives, 1 where it is not set, or 0 where it asks for balancing.
-    static double& ChosenFirstShare();
-    /// Weighs the first context's share anew from the milliseconds since the shares began at which the first
-    /// context's own share was drawn, those of what it did next while the others drew (`aheadMs`, gathering the next
-    /// camera's lists) and those at which the slowest worker's was drawn, so that the first context ends its part as
-    /// the last worker ends its own. A frame moves the weight part of the way, between a quarter and two and a half.
-    static void BalanceFirstShare(double firstMs, double aheadMs, double slowestMs, int contexts);
     /// How many contexts share the last things, which follow the rest: the things after the last that binds a
-    /// texture, where there are many of them; one for none. Play and PlayLayersFirst end before them.
+    /// texture, where there are many of them; one for none. As many contexts share them as share the rest, or as
+    /// Prepare was given. Play and PlayLayersFirst end before them.
     int TailShares() const { return m_Tail.contexts; }
-    /// 0, as many contexts share the last things as share the rest, unless FARHOLD_TAIL_PIECE gives what each
-    /// context's share of them costs at least (triangles, and ten a call), so that few of them take fewer contexts:
-    /// each share is a scene more for the renderer just before the frame's last pixels, whose threads all wake for it
-    /// and meet at its end. At 2,000 zoom 2's frames had 2.5 scenes fewer and the battle's seven, but taken in turns
-    /// on the loaded machine of 15 cores zoom 2 was shorter in only 8 rounds of 15, and zoom 3 in 1 of 4.
-    static long& TailPiece();
-    /// Whether there may be enough such last things for contexts to share them, before Prepare orders them.
-    bool MayShareTail() const;
-    /// Whether the last things are shared also where the opaque things are not (zoom 3's jets): only as
-    /// FARHOLD_TAIL_ALONE=1 asks, read once, since it left zoom 3's frames longer on the loaded machine of 15 cores.
-    static bool& TailAlone();
     /// Draws into the pass's target. `behindOpaque` runs once the opaque things are drawn, before the rest. Only the
     /// contexts' threads that play the queue may touch it meanwhile.
     void Play(gpu::Pass& pass, const std::function<void()>& behindOpaque = {}) const;
@@ -158,22 +128,15 @@ public:
     void PlayShare(gpu::Pass& pass, int share) const;
     /// One run of the last things, which contexts draw at once once the rest is drawn, as PlayShare.
     void PlayTailShare(gpu::Pass& pass, int share) const;
-    /// The quads that show pictures painted for this frame (AddPictureQuad), which PlayLayersFirst draws first, then
-    /// the layers at the far plane, for shares that follow.
+    /// The quads that show pictures painted for this frame (AddPictureQuad), which PlayLayersFirst draws first, and
+    /// which go before the shares where the layers go first.
     void PlayPictures(gpu::Pass& pass) const;
-    /// Whether PlayPictures will wait for pictures painted for this frame that the renderer is painting meanwhile,
-    /// having been handed them when they were painted: time in which this thread may do what needs no drawing.
-    bool WaitsForPictures() const;
-    void PlayFarLayers(gpu::Pass& pass) const;
-    /// What PlayPictures and PlayFarLayers drew before the shares, which PlayRest leaves out.
-    enum class DrawnFirst : uint8_t { kNothing, kPictures, kPicturesAndLayers };
-    /// The rest, on the first context, once every share is drawn, up to the shared last things; without what was
-    /// drawn first.
-    void PlayRest(gpu::Pass& pass, const std::function<void()>& behindOpaque = {},
-                  DrawnFirst drawnFirst = DrawnFirst::kNothing) const;
-    /// The same pixels as Play, on one context: first the quads that show pictures painted for this frame, then
-    /// `behindPictures` (a backdrop at the far plane), then the layers at the far plane that would follow the opaque
-    /// things (Material::behind), handed to the renderer at once, then the rest. Under a software renderer the thread
+    /// The rest, on the first context, once every share is drawn, up to the shared last things; without the pictures'
+    /// quads where PlayPictures drew them before the shares.
+    void PlayRest(gpu::Pass& pass, const std::function<void()>& behindOpaque = {}, bool picturesDrawn = false) const;
+    /// The same pixels as Play, on one context: first the quads that show pictures painted for this frame, then the
+    /// layers at the far plane that would follow the opaque things (Material::behind), handed to the renderer at once,
+    /// then the rest. Under a software renderer the thread
     /// that draws sets up the triangles, and the renderer's threads paint only what has been handed to them, so the
     /// layers that cover the screen, few triangles and many pixels, are painted while this thread sets up the models;
     /// they are painted under the opaque things too, which cover them. The renderer makes the first draw that reads a
@@ -181,7 +144,7 @@ public:
     /// pictures, where after the models it was every model's pixels, and before the backdrop the backdrop's too. A
     /// queue with outlines, which the layers would cover, or whose layers' kept picture was painted just now, which
     /// would be waited for at once, keeps its layers behind.
-    void PlayLayersFirst(gpu::Pass& pass, const std::function<void()>& behindPictures = {}) const;
+    void PlayLayersFirst(gpu::Pass& pass) const;
 
 private:
     struct Item {
@@ -220,6 +183,7 @@ private:
     long StepTriangles(const Step& step) const;
     /// Plays the steps, handing what came before a step of many triangles to the renderer before it.
     void PlayHandingOver(gpu::Pass& pass, size_t first, size_t end) const;
+    void PlayFarLayers(gpu::Pass& pass) const;
     /// The steps of the layers at the far plane that follow the opaque things, [first, end): none with outlines, or
     /// with a kept picture of such layers painted for this frame.
     std::pair<size_t, size_t> FarLayerSteps() const;
@@ -242,15 +206,13 @@ private:
         int count = 1;
         int contexts = 1;
     };
-    /// Cuts the steps [first, end), each an item that binds no texture, into `pieces` runs for `contexts`, those of
-    /// the first context holding `firstWeight` times as much as a worker's.
-    void Cut(Runs& runs, size_t first, size_t end, int contexts, int pieces, double firstWeight);
+    /// Cuts the steps [first, end), each an item that binds no texture, into `pieces` runs of about the same cost for
+    /// `contexts`.
+    void Cut(Runs& runs, size_t first, size_t end, int contexts, int pieces);
     void PlayRun(gpu::Pass& pass, const Runs& runs, int run) const;
     double StepCost(size_t step) const;
     /// How many pieces the first `steps`, which contexts share, are handed over in.
-    int PiecesFor(size_t steps, int contexts, double firstWeight) const;
-    /// How many contexts the last things from step `tail` on are worth, by what they cost (at least one).
-    int TailContextsFor(size_t tail) const;
+    int PiecesFor(size_t steps, int contexts) const;
     void DrawItem(gpu::Pass& pass, int index) const;
 
     Viewpoint m_View;
@@ -269,10 +231,6 @@ private:
     std::vector<uint32_t> m_QuadIndices;
     std::vector<Border> m_Borders;
     std::vector<Work> m_BeforeDrawing;
-    /// The work before drawing was handed to the renderer as it was done.
-    bool m_HandedOverBefore = false;
-    /// It was done before Prepare (DoBeforeDrawing).
-    bool m_DoneBefore = false;
     int m_Order = 0;
     float m_Depth = 0;
     /// The drawable being added, which names its calls for the DrawTimer.

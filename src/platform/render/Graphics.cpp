@@ -153,19 +153,11 @@ std::vector<const DrawList*> GatherLists(const Camera& camera) {
     return lists;
 }
 
-/// A number from the environment, or -1.
-long FromEnvironment(const char* name) {
-    return NumberFromEnvironment(name).value_or(-1);
-}
-
 /// While this thread would wait for the renderer to paint the pictures that the camera shows, or for the other
 /// contexts' shares or painting, the next camera's lists, which need neither GL nor pixels, unless a source would
-/// change what this camera shows; then they are gathered in their turn. FARHOLD_LISTS_AHEAD=0 gathers every camera's in
-/// its turn.
+/// change what this camera shows; then they are gathered in their turn.
 void GatherListsAhead() {
-    static const bool wanted = FromEnvironment("FARHOLD_LISTS_AHEAD") != 0;
-    if (!wanted || camerasAfter.empty() || !camerasAfter.front() || listsAhead.camera == camerasAfter.front().Get())
-        return;
+    if (camerasAfter.empty() || !camerasAfter.front() || listsAhead.camera == camerasAfter.front().Get()) return;
     const Camera& next = *camerasAfter.front();
     if (next.PixelWidth() <= 0 || next.PixelHeight() <= 0) return;
     Guard("drawing", &next, [&] {
@@ -185,10 +177,8 @@ void GatherListsAhead() {
 
 /// Before the frame's first camera draws, nothing is in flight, so a texture that the next camera's lists change, such
 /// as the glyph page taking the new glyphs of plates coming into view, is sent at once; sent while the renderer paints,
-/// it waits for all that the renderer was handed. FARHOLD_LISTS_FIRST=0 gathers them during the waits only.
+/// it waits for all that the renderer was handed.
 void GatherListsBeforeDrawing() {
-    static const bool wanted = FromEnvironment("FARHOLD_LISTS_FIRST") != 0;
-    if (!wanted) return;
     GatherListsAhead();
     for (const DrawList* list : listsAhead.lists) {
         for (const DrawList::Run& run : list->Runs()) {
@@ -208,21 +198,12 @@ std::vector<Ref<ImageEffect>> GatherEffects(const Camera& camera) {
 /// How many contexts draw a camera whose queue is heavy. Left to choose, one for every two cores on the software
 /// renderer that the workers were proven on, whose other threads fill the pixels on the rest, and one elsewhere.
 int DrawingContexts() {
-    static const long fromEnvironment = FromEnvironment("FARHOLD_DRAW_THREADS");
     static const int chosen =
         gpu::Context::RastersInTurn()
             ? gpu::Context::ContextsForCores(static_cast<int>(std::thread::hardware_concurrency()))
             : 1;
-    const long wanted = fromEnvironment >= 0                      ? fromEnvironment
-                        : Graphics::Quality().drawingContexts > 0 ? Graphics::Quality().drawingContexts
-                                                                  : chosen;
-    return static_cast<int>(std::clamp(wanted, 1L, static_cast<long>(gpu::Context::kMostContexts)));
-}
-
-/// The fewest triangles that a camera's queue holds for several contexts to share them.
-long BandedTriangles() {
-    static const long fromEnvironment = FromEnvironment("FARHOLD_BANDED_TRIANGLES");
-    return fromEnvironment >= 0 ? fromEnvironment : Graphics::Quality().bandedTriangles;
+    const int wanted = Graphics::Quality().drawingContexts > 0 ? Graphics::Quality().drawingContexts : chosen;
+    return std::clamp(wanted, 1, gpu::Context::kMostContexts);
 }
 
 /// The backdrop, seen from the camera's place turned as it is.
@@ -237,20 +218,12 @@ DrawQueue GatherBackdrop(const Camera& camera, const gpu::Target& target) {
 /// Whether the layers that cover the screen (the backdrop and what goes at the far plane) are drawn before the opaque
 /// things rather than behind them (DrawQueue::PlayLayersFirst): so on a software renderer with threads of its own,
 /// where their pixels are then painted while this thread sets up the models; not on one thread (LP_NUM_THREADS=0),
-/// nor on a graphics card, where painting them only where the opaque things leave pixels free costs less.
-/// FARHOLD_LAYERS_FIRST=0 or 1 chooses, read at each frame.
-bool LayersFirst() {
-    if (const std::optional<long> chosen = NumberFromEnvironment("FARHOLD_LAYERS_FIRST")) return *chosen != 0;
+/// nor on a graphics card, where painting them only where the opaque things leave pixels free costs less; or as
+/// Graphics::LayersFirst chooses.
+bool DrawsLayersFirst() {
+    if (const std::optional<bool> chosen = Graphics::LayersFirst()) return *chosen;
     static const bool threaded = SwitchFromEnvironment("LP_NUM_THREADS", true);
     return threaded && gpu::Context::IsSoftware();
-}
-
-/// Where the layers go first and contexts share the opaque things, only the pictures' quads go before the shares, and
-/// the backdrop and the layers at the far plane follow them: the renderer's threads then paint the layers while this
-/// thread draws the rest and the next camera, rather than while the contexts set up their shares, and only where the
-/// opaque things leave pixels free. FARHOLD_LAYERS_AFTER_SHARES=0 draws them before the shares, read at each frame.
-bool LayersAfterShares() {
-    return SwitchFromEnvironment("FARHOLD_LAYERS_AFTER_SHARES", true);
 }
 
 /// With `behindOpaque`, the backdrop goes at the far plane of a target whose opaque things are drawn already.
@@ -267,42 +240,25 @@ struct Scene {
     std::optional<DrawQueue> backdrop;
     bool backdropBehind = false;
     LightRig lights;
-    /// On one context, the layers that cover the screen come before the opaque things, which keep their depth.
+    /// The layers that cover the screen come before the opaque things, which keep their depth: on one context the
+    /// backdrop, the pictures' quads and the layers at the far plane; where contexts share the opaque things, only the
+    /// pictures' quads, and the backdrop and the layers follow the shares, so that the renderer's threads paint them
+    /// while this thread draws the rest and the next camera, and only where the opaque things leave pixels free.
     bool layersFirst = false;
-    /// Where contexts share the opaque things, only the pictures' quads come before them, and the layers follow them
-    /// (LayersAfterShares).
-    bool layersAfterShares = false;
 
     void Play(const gpu::Target& target) const {
-        if (backdrop && (!backdropBehind || (layersFirst && SkyFirst()))) PlayBackdrop(*backdrop, target, false);
+        // Where the layers go first, the backdrop is drawn before the pictures' quads, which then wait for its pixels
+        // too.
+        if (backdrop && (!backdropBehind || layersFirst)) PlayBackdrop(*backdrop, target, false);
         gpu::Pass pass = Begin(target);
-        if (layersFirst)
-            return queue.PlayLayersFirst(pass, SkyFirst() ? std::function<void()>{} : BehindOpaque(target));
+        if (layersFirst) return queue.PlayLayersFirst(pass);
         queue.Play(pass, BehindOpaque(target));
     }
 
-    /// Where the layers go first, the backdrop is drawn before the pictures' quads, which then wait for its pixels
-    /// too; FARHOLD_SKY_FIRST=0 draws it after them at the far plane, the same pixels, which left zoom 3's frames
-    /// longer, taken in turns on the loaded machine of 15 cores.
-    static bool SkyFirst() {
-        static const bool first = FromEnvironment("FARHOLD_SKY_FIRST") != 0;
-        return first;
-    }
-
-    /// Before the shares, on this context alone: the clearing and, with the layers first, the pictures' quads and,
-    /// unless they follow the shares, the layers that cover the screen, so that the renderer paints them while the
-    /// shares are set up.
+    /// Before the shares, on this context alone: the clearing and, with the layers first, the pictures' quads.
     void PlayBefore(const gpu::Target& target) const {
-        if (layersFirst && !layersAfterShares && backdrop && SkyFirst()) PlayBackdrop(*backdrop, target, false);
         gpu::Pass pass = Begin(target);
-        if (!layersFirst) return;
-        queue.PlayPictures(pass);
-        if (layersAfterShares) return;
-        if (backdropBehind && !SkyFirst()) {
-            PlayBackdrop(*backdrop, target, true);
-            pass.Resume();
-        }
-        queue.PlayFarLayers(pass);
+        if (layersFirst) queue.PlayPictures(pass);
     }
 
     /// What one context draws at once with the others: a share of the opaque things, or of the last things.
@@ -315,10 +271,7 @@ struct Scene {
     /// them.
     void PlayRest(const gpu::Target& target) const {
         gpu::Pass pass(target, queue.View(), lights);
-        if (layersFirst && layersAfterShares)
-            return queue.PlayRest(pass, BehindOpaque(target), DrawQueue::DrawnFirst::kPictures);
-        if (layersFirst) return queue.PlayRest(pass, {}, DrawQueue::DrawnFirst::kPicturesAndLayers);
-        queue.PlayRest(pass, BehindOpaque(target));
+        queue.PlayRest(pass, BehindOpaque(target), layersFirst);
     }
 
 private:
@@ -343,39 +296,25 @@ private:
     }
 };
 
-double ClockMs() {
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
-}
-
 /// Draws each share on a context of its own at once, the first on this one, adds what the others drew to this
 /// thread's totals, then draws the rest here, and then the shares of the last things, if any.
 void PlayInShares(Scene& scene, const gpu::Target& target, int shares) {
-    scene.layersAfterShares = scene.layersFirst && LayersAfterShares();
     {
         const DrawPhases::Scope timed(DrawPhases::Phase::Before);
         scene.PlayBefore(target);
     }
-    // When each context's share was drawn, and how long this one then gathered ahead, to weigh the shares.
-    std::array<double, gpu::Context::kMostContexts> drawnAt{};
-    double aheadMs = 0;
-    const double begun = ClockMs();
     // The workers wait for this context's turn.
     const std::span<const FrameTotals> drawn = gpu::Pass::OnEveryContext(
         shares,
         [&](int index) {
             const DrawPhases::Scope timed(DrawPhases::Phase::Share);
             scene.PlayShare(target, index);
-            drawnAt.at(index) = ClockMs() - begun;
             // Its last piece handed over, this context has only the wait for the others' left.
             if (index > 0) return;
             gpu::Context::HandOver();
-            const double ahead = ClockMs();
             GatherListsAhead();
-            aheadMs = ClockMs() - ahead;
         },
         scene.queue.SharePieces());
-    DrawQueue::BalanceFirstShare(drawnAt[0], aheadMs, *std::max_element(drawnAt.begin() + 1, drawnAt.begin() + shares),
-                                 shares);
     FrameTotals& totals = gpu::Pass::Drawn();
     for (const FrameTotals& share : drawn) totals.slowestBandMs = std::max(totals.slowestBandMs, share.slowestBandMs);
     {
@@ -415,7 +354,7 @@ void DrawScene(const Camera& camera, DrawQueue& queue, std::span<const DrawList*
                 std::nullopt,
                 backdrop && opaqueHides,
                 LightRig::For(queue.View(), camera.layerMask),
-                opaqueHides && LayersFirst()};
+                opaqueHides && DrawsLayersFirst()};
     if (backdrop) {
         const DrawPhases::Scope timed(DrawPhases::Phase::Backdrop);
         scene.backdrop.emplace(GatherBackdrop(camera, target));
@@ -430,11 +369,6 @@ void DrawScene(const Camera& camera, DrawQueue& queue, std::span<const DrawList*
         // While the workers paint the pictures, the next camera's lists are gathered, as while they draw shares.
         queue.Prepare(pass, lists, shares ? sharing.opaque : 1, painters, shares ? sharing.tail : 1, GatherListsAhead);
     }
-    // The first of the drawing waits for the pictures, which the renderer paints meanwhile: FARHOLD_LISTS_AHEAD=2
-    // gathers the next camera's lists then too (at zoom 3 the frames were longer so, taken in turns on the loaded
-    // machine of 15 cores).
-    static const bool inPicturesWait = FromEnvironment("FARHOLD_LISTS_AHEAD") == 2;
-    if (scene.layersFirst && inPicturesWait && queue.WaitsForPictures()) GatherListsAhead();
     const DrawPhases::Scope timed(DrawPhases::Phase::Play);
     if (queue.Shares() < 2) {
         scene.Play(target);
@@ -444,17 +378,16 @@ void DrawScene(const Camera& camera, DrawQueue& queue, std::span<const DrawList*
     PlayTailShares(scene, target);
 }
 
-/// How many contexts draw the camera: one unless they would share many of its triangles or, drawing straight into a
-/// surface, many last calls that bind no texture (the fleets' jets at zooms 2 and 3), or as chosen. Only a renderer
+/// How many contexts draw the camera: one unless they would share many of its triangles, or as chosen. Only a renderer
 /// that paints the contexts' work in the order they hand it over paints shares as one context would.
-Sharing ContextsFor(const Camera& camera, const DrawQueue& queue, bool smooth, bool surface) {
+Sharing ContextsFor(const Camera& camera, const DrawQueue& queue, bool smooth) {
     if (smooth || !gpu::Context::RastersInTurn() || !ClearsColor(camera) || DrawTimer::KeepsToOneContext()) return {};
-    const bool opaque = queue.SharedTriangles() >= BandedTriangles();
-    // Sharing the last things alone costs a round of the workers more a frame (DrawQueue::TailAlone).
-    if (!opaque && !(DrawQueue::TailAlone() && surface && queue.MayShareTail())) return {};
+    // Sharing the last things alone, where the opaque things are not shared (zoom 3's jets), cost a round of the
+    // workers more a frame and left the frames longer.
+    if (queue.SharedTriangles() < Graphics::Quality().bandedTriangles) return {};
     const int wanted = DrawingContexts();
     const int contexts = wanted > 1 ? std::min(wanted, gpu::Context::StartWorkers(wanted - 1) + 1) : 1;
-    return {opaque ? contexts : 1, contexts};
+    return {contexts, contexts};
 }
 
 /// Painting fewer triangles of kept pictures than this in a frame stays on the first context, which then needs no
@@ -463,21 +396,11 @@ Sharing ContextsFor(const Camera& camera, const DrawQueue& queue, bool smooth, b
 constexpr long kSharedPaintTriangles = 4'000;
 constexpr long kMostContexts = gpu::Context::kMostContexts;
 
-/// 0, every context paints from kSharedPaintTriangles on, unless FARHOLD_PAINTER_TRIANGLES gives the triangles of
-/// pictures that each paints, so that a frame that paints few takes fewer: each context that paints is a scene more
-/// for the renderer, whose threads all wake for it and meet at its end. At 4,000 zoom 2's frames had 2.5 scenes
-/// fewer, but were no shorter in most turns on the loaded machine of 15 cores.
-long PainterTriangles() {
-    static const long triangles = std::max(0L, NumberFromEnvironment("FARHOLD_PAINTER_TRIANGLES").value_or(0L));
-    return triangles;
-}
-
 /// How many contexts paint the kept models' pictures of the camera's frame: as many as draw bands where there are
-/// enough of them (or one for each PainterTriangles() of them), whether the camera is drawn in bands or not.
+/// enough of them, whether the camera is drawn in bands or not.
 int PaintersFor(const DrawQueue& queue) {
     if (!queue.pictures || DrawTimer::KeepsToOneContext()) return 1;
-    const long triangles = queue.pictures->TrianglesToPaint(), each = PainterTriangles();
-    const long painters = each > 0 ? triangles / each : triangles >= kSharedPaintTriangles ? kMostContexts : 1;
+    const long painters = queue.pictures->TrianglesToPaint() >= kSharedPaintTriangles ? kMostContexts : 1;
     const int wanted = std::min<long>(DrawingContexts(), painters);
     return wanted > 1 ? std::min(wanted, gpu::Context::StartWorkers(wanted - 1) + 1) : 1;
 }
@@ -490,16 +413,6 @@ void ApplyEffects(const std::vector<Ref<ImageEffect>>& effects, Workspace& works
         effect->Apply(source, effect == effects.back() ? nullptr : spare);
         std::swap(source, spare);
     }
-}
-
-/// Whether the work before a camera's drawing, such as painting its kept pictures, is done before the wait for the
-/// frame before (BeginDrawing), with FARHOLD_PAINT_AHEAD=1: the renderer paints the hand-overs in turn, so it paints
-/// the pictures as soon as it is done with that frame's pixels, and this thread sets them up while the renderer paints
-/// those, where it waited for them first and then for the pictures. The wait for the frame before grew by as much as
-/// the wait for the pictures shrank, taken in turns on the loaded machine of 15 cores, so they are painted after it.
-bool PaintsAhead() {
-    static const bool ahead = FromEnvironment("FARHOLD_PAINT_AHEAD") == 1;
-    return ahead && gpu::Context::RastersInTurn();
 }
 
 /// What waits for the frame's first drawing (WindowFrames::BeforeNextDrawing), counted as the frame's own step.
@@ -515,18 +428,12 @@ void Draw(const Camera& camera, const gpu::Target& screen) {
     const std::vector<const DrawList*> lists = GatherLists(camera);
     const std::vector<Ref<ImageEffect>> effects = GatherEffects(camera);
     DrawQueue queue = GatherDrawables(camera);
-    if (PaintsAhead()) {
-        gpu::Target target = camera.target ? gpu::Target::Of(*camera.target) : screen;
-        target.area = camera.PixelRect();
-        queue.DoBeforeDrawing(gpu::Pass(target, queue.View(), LightRig::For(queue.View(), camera.layerMask)),
-                              PaintersFor(queue));
-    }
     BeginDrawing();
     if (std::exchange(firstOfFrame, false)) GatherListsBeforeDrawing();
     output = camera.target ? gpu::Target::Of(*camera.target) : screen;
     output.area = camera.PixelRect();
     const bool smooth = Graphics::Quality().smoothEdges && ClearsColor(camera) && queue.HasOpaque();
-    const Sharing sharing = ContextsFor(camera, queue, smooth, output.surface);
+    const Sharing sharing = ContextsFor(camera, queue, smooth);
     // Workers draw only into surfaces: the window's picture is drawn in one first, then laid over it.
     const bool direct = sharing.opaque == 1 || output.surface;
     const int painters = PaintersFor(queue);
@@ -549,7 +456,7 @@ void Draw(const Camera& camera, const gpu::Target& screen) {
 /// while this thread gathers the next camera, rather than along with that camera's.
 void DrawAndHandOver(const Camera& camera, const gpu::Target& screen) {
     Draw(camera, screen);
-    if (LayersFirst()) gpu::Context::Flush();
+    if (DrawsLayersFirst()) gpu::Context::Flush();
 }
 
 bool CoversScreen(const Ref<Camera>& camera) {
@@ -571,6 +478,11 @@ bool Graphics::IsStarted() {
 GraphicsQuality& Graphics::Quality() {
     static GraphicsQuality quality;
     return quality;
+}
+
+std::optional<bool>& Graphics::LayersFirst() {
+    static std::optional<bool> chosen;
+    return chosen;
 }
 
 void Graphics::DrawFrame(Ref<RenderTexture> screen) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "platform/render/Material.h"
 
 namespace engine {
@@ -12,10 +14,9 @@ struct GraphicsQuality {
     bool imageEffects = true;
     /// How many GL contexts draw a camera that shows many triangles, each on a thread of its own and each a run of its
     /// opaque things: 0 has the renderer choose (one for every two cores on the software renderer, one on a graphics
-    /// card), 1 draws on one. The environment's FARHOLD_DRAW_THREADS comes first.
+    /// card), 1 draws on one.
     int drawingContexts = 0;
     /// A camera that shows fewer triangles that contexts may share (opaque, binding no texture) is drawn on one.
-    /// The environment's FARHOLD_BANDED_TRIANGLES comes first.
     long bandedTriangles = 10'000;
 };
 
@@ -34,6 +35,10 @@ public:
     static void Start();
     static bool IsStarted();
     static GraphicsQuality& Quality();
+    /// Whether the layers that cover the screen are drawn before the opaque things rather than behind them, the same
+    /// pixels; left empty, as the renderer suits (on a software renderer with threads of its own). A test sets it to
+    /// compare the two.
+    static std::optional<bool>& LayersFirst();
 
     /// Draws every enabled camera into `screen`, or into the window. It runs by itself in Phase::Draw.
     static void DrawFrame(Ref<RenderTexture> screen = nullptr);

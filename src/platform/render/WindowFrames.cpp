@@ -1,10 +1,8 @@
 #include "platform/render/WindowFrames.h"
 
-#include <cstdlib>
 #include <memory>
 #include <utility>
 
-#include "platform/base/Environment.h"
 #include "platform/render/Graphics.h"
 #include "platform/render/Screen.h"
 #include "platform/render/Texture.h"
@@ -42,12 +40,9 @@ bool DrawsIntoPicture() {
 
 }  // namespace
 
-bool WindowFrames::CopiesIntoWindow() {
-    return SwitchFromEnvironment("FARHOLD_PRESENT_COPY", true);
-}
-
-bool WindowFrames::PresentLate() {
-    return SwitchFromEnvironment("FARHOLD_PRESENT_LATE", true);
+bool& WindowFrames::CopiesIntoWindow() {
+    static bool copies = true;
+    return copies;
 }
 
 void WindowFrames::PresentWith(std::function<void(const RenderTexture* frame)> present) {
@@ -82,7 +77,7 @@ void WindowFrames::DrawingBegins() {
 bool WindowFrames::DrawLate() {
     Frames& frames = State();
     if (frames.drawing) return false;
-    if (!frames.present || !PresentLate()) {
+    if (!frames.present) {
         frames.waiting = false;
         return false;
     }

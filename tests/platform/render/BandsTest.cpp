@@ -128,9 +128,8 @@ TEST_P(Bands, DrawTheSamePixelsAsOneContext) {
 
 /// Where opaque things meet at one depth, the one drawn last shows; a wall of squares, each drawn three times over in
 /// three colours at one place and overlapping its neighbours, has such ties wherever the runs of the contexts are cut,
-/// and one context's order settles each of them, whatever share the first context takes. Glowing squares over it,
-/// many calls that bind no texture, are the last things, which the contexts share too once the rest is drawn, also
-/// where the opaque things are too few to share.
+/// and one context's order settles each of them. Glowing squares over it, many calls that bind no texture, are the
+/// last things, which the contexts share too once the rest is drawn.
 TEST(Bands, SettleTiesAsOneContextDoes) {
     Screen::SetSize(1136, 640);
     Graphics::Start();
@@ -155,29 +154,14 @@ TEST(Bands, SettleTiesAsOneContextDoes) {
         return Graphics::Capture();
     };
     const Image one = frame(1, 0);
-    const double usual = std::exchange(DrawQueue::ChosenFirstShare(), 1.0);
-    const bool usualTail = DrawQueue::TailAlone();
     // Every context shares the glows, few as they are, so that ties are cut between all of them.
-    const long usualPiece = std::exchange(DrawQueue::TailPiece(), 0);
-    struct Case {
-        int contexts;
-        double firstShare;
-        long banded;
-    };
-    for (const auto& [contexts, firstShare, banded] :
-         {Case{2, 1, 0}, Case{4, 1, 0}, Case{7, 1, 0}, Case{4, 0.3, 0}, Case{7, 2.5, 0}, Case{4, 1, 1'000'000}}) {
-        DrawQueue::ChosenFirstShare() = firstShare;
-        // Where the opaque things are not shared, the last things are only where asked for.
-        DrawQueue::TailAlone() = banded > 0;
-        const Image many = frame(contexts, banded);
+    for (const int contexts : {2, 4, 7}) {
+        const Image many = frame(contexts, 0);
         EXPECT_GT(Graphics::LastFrame().slowestBandMs, 0) << contexts << " contexts shared nothing";
         size_t differ = 0;
         for (size_t i = 0; i < one.Pixels().size(); ++i) differ += one.Pixels()[i] == many.Pixels()[i] ? 0 : 1;
-        EXPECT_EQ(differ, 0u) << contexts << " contexts, the first's share " << firstShare << ", banded " << banded;
+        EXPECT_EQ(differ, 0u) << contexts << " contexts";
     }
-    DrawQueue::ChosenFirstShare() = usual;
-    DrawQueue::TailAlone() = usualTail;
-    DrawQueue::TailPiece() = usualPiece;
     Graphics::Quality() = {};
     world->DestroyNow();
 }
@@ -208,17 +192,7 @@ TEST(Bands, ShareTheLastLightsThatBindNoTextureBesideSomeThatDo) {
         EXPECT_EQ(queue.Shares(), 4);
         return queue.TailShares();
     };
-    const long usual = std::exchange(DrawQueue::TailPiece(), 0);
     EXPECT_EQ(prepared(100), 4);
-    // Where a share of them costs 2,000 triangles at least (ten a call, and a quad's two), few lights stay on the
-    // first context and more take as many contexts as they are worth, at most as many as share the rest.
-    DrawQueue::TailPiece() = 2'000;
-    struct Case {
-        int lights, shares;
-    };
-    for (const auto [lightCount, shares] : {Case{100, 1}, Case{400, 2}, Case{700, 4}, Case{2'000, 4}})
-        EXPECT_EQ(prepared(lightCount), shares) << lightCount << " lights";
-    DrawQueue::TailPiece() = usual;
 }
 
 /// The work before drawing may have the queue ordered and its quads batched while it waits for other contexts, then
@@ -260,39 +234,10 @@ TEST(Bands, OrderTheQueueOnceWhileTheWorkBeforeDrawingWaits) {
     EXPECT_TRUE(std::ranges::equal(drawn[2].Pixels(), drawn[0].Pixels())) << "asked three times";
 }
 
-/// Balanced, the first context's share settles where it ends with the slowest worker: workers twice as slow as it for
-/// the same triangles give it twice theirs; the lists it gathers after its share give it less; and its weight stays
-/// within its bounds.
-TEST(Bands, BalanceTheFirstSharesWeightWhereItEndsWithTheSlowestWorker) {
-    const double usual = std::exchange(DrawQueue::ChosenFirstShare(), 0.0);
-    constexpr int kContexts = 7;
-    constexpr double kWorkers = kContexts - 1;
-    struct Case {
-        double firstRate, workerRate, aheadMs, settled;
-    };
-    // With w for the first and 1 for each worker, the first ends at firstRate * w / (w + 6) + aheadMs, a worker at
-    // workerRate / (w + 6).
-    for (const auto& [firstRate, workerRate, aheadMs, settled] :
-         {Case{1, 2, 0, 2}, Case{1, 1, 0.1, (1 - 0.1 * kWorkers) / 1.1}, Case{1, 10, 0, 2.5}, Case{5, 1, 0, 0.25}}) {
-        for (int frame = 0; frame < 200; ++frame) {
-            const double w = DrawQueue::FirstShare();
-            DrawQueue::BalanceFirstShare(firstRate * w / (w + kWorkers), aheadMs, workerRate / (w + kWorkers),
-                                         kContexts);
-        }
-        EXPECT_NEAR(DrawQueue::FirstShare(), settled, 0.01)
-            << "rates " << firstRate << " and " << workerRate << ", " << aheadMs << " ms ahead";
-    }
-    DrawQueue::ChosenFirstShare() = 2;
-    DrawQueue::BalanceFirstShare(1, 0, 5, kContexts);
-    EXPECT_EQ(DrawQueue::FirstShare(), 2) << "a chosen weight moved";
-    DrawQueue::ChosenFirstShare() = usual;
-}
-
 /// The shared things are handed over in several pieces a context, in turn with the others' (gpu::Context::HandOver):
-/// where asked, pieces of some 8,000 triangles (DrawQueue::PieceTriangles), so that the renderer paints the first
-/// while the later ones are set up; by default, as few rounds as keep each piece below the triangles that a context
-/// sets up before it waits for its turn, where two contexts share a crowd of that twice over and more. The pieces keep
-/// one context's order, so ties settle as there too. Frigates three at a place, in three colours, tie all over their
+/// as few rounds as keep each piece below the triangles that a context sets up before it waits for its turn, where
+/// two contexts share a crowd of that twice over and more. The pieces keep one context's order, so ties settle as
+/// there too. Frigates three at a place, in three colours, tie all over their
 /// hulls.
 TEST(Bands, HandOverInPiecesAsOneContextWould) {
     Screen::SetSize(1136, 640);
@@ -314,32 +259,17 @@ TEST(Bands, HandOverInPiecesAsOneContextWould) {
             .smoothEdges = false, .imageEffects = false, .drawingContexts = contexts, .bandedTriangles = 0};
         return Graphics::Capture();
     };
-    const long usual = DrawQueue::PieceTriangles();
     const Image one = frame(1);
     const long triangles = Graphics::LastFrame().triangles;
     ASSERT_GT(triangles, 2 * gpu::Context::kTrianglesBeforeTurn) << "too few for two contexts' pieces to be cut";
     ASSERT_LT(triangles, 4 * gpu::Context::kTrianglesBeforeTurn * 9 / 10) << "more than two rounds' worth";
-    struct Case {
-        long pieceTriangles;
-        std::vector<int> contexts;
-    };
-    for (const auto& [pieceTriangles, contextCounts] : {Case{8'000, {2, 4, 7}}, Case{0, {2}}}) {
-        DrawQueue::PieceTriangles() = pieceTriangles;
-        for (const int contexts : contextCounts) {
-            const long before = gpu::Context::HandedOver();
-            const Image many = frame(contexts);
-            const long handedOver = gpu::Context::HandedOver() - before;
-            EXPECT_GT(handedOver, contexts)
-                << contexts << " contexts handed over in one piece each, pieces of " << pieceTriangles;
-            // Below 144,000 triangles, two rounds of two contexts keep every piece below the turn.
-            if (pieceTriangles == 0)
-                EXPECT_EQ(handedOver, 2 * contexts) << "not two rounds of the two contexts asked for";
-            size_t differ = 0;
-            for (size_t i = 0; i < one.Pixels().size(); ++i) differ += one.Pixels()[i] == many.Pixels()[i] ? 0 : 1;
-            EXPECT_EQ(differ, 0u) << contexts << " contexts, pieces of " << pieceTriangles;
-        }
-    }
-    DrawQueue::PieceTriangles() = usual;
+    const long before = gpu::Context::HandedOver();
+    const Image many = frame(2);
+    // Below 144,000 triangles, two rounds of two contexts keep every piece below the turn.
+    EXPECT_EQ(gpu::Context::HandedOver() - before, 4) << "not two rounds of the two contexts";
+    size_t differ = 0;
+    for (size_t i = 0; i < one.Pixels().size(); ++i) differ += one.Pixels()[i] == many.Pixels()[i] ? 0 : 1;
+    EXPECT_EQ(differ, 0u);
     Graphics::Quality() = {};
     world->DestroyNow();
 }
@@ -403,16 +333,6 @@ TEST(Bands, GatherTheNextCamerasListsBeforeTheFirstDrawsItsShares) {
     EXPECT_EQ(lists.ahead, 2);
     EXPECT_EQ(lists.inTurn, 1);
     EXPECT_TRUE(std::ranges::equal(ahead.Pixels(), inTurn.Pixels()));
-    // Also where the shares are cut in several rounds of pieces.
-    lists.refuse = false;
-    const long usual = std::exchange(DrawQueue::PieceTriangles(), 2'000);
-    const long before = gpu::Context::HandedOver();
-    const Image inPieces = Graphics::Capture();
-    EXPECT_GT(gpu::Context::HandedOver() - before, 4);
-    EXPECT_EQ(lists.ahead, 3);
-    EXPECT_EQ(lists.inTurn, 1);
-    EXPECT_TRUE(std::ranges::equal(ahead.Pixels(), inPieces.Pixels()));
-    DrawQueue::PieceTriangles() = usual;
     Graphics::Quality() = {};
     second->DestroyNow();
     world->DestroyNow();

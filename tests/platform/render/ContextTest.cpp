@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <array>
-#include <cstdlib>
 #include <deque>
 #include <vector>
 
@@ -42,37 +40,6 @@ TEST(Context, CountsTheScenesHandedOverWithSomethingInThem) {
     Graphics::Blit(&one, &other);
     gpu::Context::Finish();
     EXPECT_EQ(gpu::Context::Scenes() - before, 3);
-}
-
-// Where workers link ahead, a program made on the first context that binds no texture is linked by every worker
-// between its jobs, before the next, so a worker that draws with it for the first time links nothing in its share, and
-// paints what the first context does.
-TEST(Context, WorkersLinkAheadTheProgramsThatTheFirstContextMakes) {
-    setenv("FARHOLD_LINK_AHEAD", "1", 1);
-    struct Restore {
-        ~Restore() { unsetenv("FARHOLD_LINK_AHEAD"); }
-    } restore;
-    Graphics::Start();
-    constexpr int kContexts = 3;
-    if (gpu::Context::StartWorkers(kContexts - 1) < kContexts - 1) GTEST_SKIP() << "no further GL contexts";
-    const Material tinted(Shader::FromSource("vec4 Shade() { return vec4(0.2, 0.4, 0.6, 1.0) * vColor.a; }"),
-                          Blend::Opaque);
-    std::deque<RenderTexture> pictures;
-    for (int i = 0; i < kContexts; ++i) pictures.emplace_back(4, 4);
-    std::vector<gpu::Target> targets;
-    for (const RenderTexture& picture : pictures) targets.push_back(gpu::Target::Of(picture));
-    // As a camera's preparing does, before the contexts draw.
-    gpu::Pass::ReadyFill(tinted, nullptr);
-    std::array<long, kContexts> linked{};
-    gpu::Pass::OnEveryContext(kContexts, [&](int index) {
-        const long before = gpu::Program::LinkedOnThisThread();
-        gpu::Pass::Fill(targets.at(index), tinted, nullptr);
-        linked.at(index) = gpu::Program::LinkedOnThisThread() - before;
-    });
-    for (int index = 0; index < kContexts; ++index) {
-        EXPECT_EQ(linked.at(index), 0) << "context " << index;
-        EXPECT_EQ(pictures.at(index).Read().At(1, 2), (Pixel{51, 102, 153, 255})) << "context " << index;
-    }
 }
 
 // A shade that does not compile is reported as the first context makes its program, and the workers, which link their

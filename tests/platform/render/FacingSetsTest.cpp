@@ -122,7 +122,7 @@ TEST(FacingSets, FollowTheirModelWhenItOrItsParentMovesOrTurns) {
     Graphics::Quality() = {};
 }
 
-/// Gives the sets' own corners a budget while it lives, as FARHOLD_SET_CORNERS_MB does.
+/// Gives the sets' own corners a budget while it lives.
 struct CornerBudget {
     size_t was = FacingSets::MostCornerBytes();
     CornerBudget() { FacingSets::MostCornerBytes() = size_t{24} << 20; }

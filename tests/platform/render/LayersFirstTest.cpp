@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-
 #include "platform/render/Graphics.h"
 #include "platform/render/Image.h"
 #include "platform/render/KeptLayers.h"
@@ -58,8 +56,8 @@ TEST_P(LayersFirst, DrawTheSamePixelsAsLayersBehindTheOpaqueThings) {
     Graphics::Quality() = {.smoothEdges = GetParam().smoothEdges, .imageEffects = false};
     // The view moves in the first two frames, which draw the kept layers as they are; the third paints their pictures,
     // which keeps the far layer behind the opaque things for that frame, and the fourth shows them again.
-    const auto frames = [&](const char* layersFirst) {
-        setenv("FARHOLD_LAYERS_FIRST", layersFirst, 1);
+    const auto frames = [&](bool layersFirst) {
+        Graphics::LayersFirst() = layersFirst;
         std::vector<Image> drawn;
         for (const float x : {0.0f, 0.5f, 0.5f, 0.5f}) {
             camera->SetPosition({x, 40, -70});
@@ -68,9 +66,9 @@ TEST_P(LayersFirst, DrawTheSamePixelsAsLayersBehindTheOpaqueThings) {
         return drawn;
     };
     const int painted = ModelPictures::Painted(), kept = KeptLayers::Drawn() + KeptLayers::Reused();
-    const std::vector<Image> behind = frames("0");
-    const std::vector<Image> first = frames("1");
-    unsetenv("FARHOLD_LAYERS_FIRST");
+    const std::vector<Image> behind = frames(false);
+    const std::vector<Image> first = frames(true);
+    Graphics::LayersFirst().reset();
     if (!GetParam().smoothEdges) EXPECT_GT(ModelPictures::Painted(), painted) << "no model was kept as a picture";
     EXPECT_GE(KeptLayers::Drawn() + KeptLayers::Reused() - kept, 8) << "the layers were not kept";
     for (size_t frame = 0; frame < behind.size(); ++frame) {
@@ -84,40 +82,36 @@ TEST_P(LayersFirst, DrawTheSamePixelsAsLayersBehindTheOpaqueThings) {
     world->DestroyNow();
 }
 
-/// Where several contexts share the opaque things, the layers may follow the shares, only the pictures' quads going
-/// before them; either way the frames are those of one context with the layers behind the opaque things, to the byte.
-TEST(LayersFirst, GiveTheSamePixelsOnSeveralContextsBeforeTheSharesOrAfterThem) {
+/// Where several contexts share the opaque things, only the pictures' quads go before the shares, and the layers follow
+/// them; the frames are those of one context with the layers behind the opaque things, to the byte.
+TEST(LayersFirst, GiveTheSamePixelsOnSeveralContextsAfterTheShares) {
     Screen::SetSize(1136, 640);
     Graphics::Start();
     const Ref<Node> world = Templates::Build({"LayersFirstShared.xml", World()})->Clone();
     const Ref<Node> camera = world->Child("Camera");
-    const auto frames = [&](int contexts, const char* layersFirst, const char* afterShares) {
+    const auto frames = [&](int contexts, bool layersFirst) {
         Graphics::Quality() = {
             .smoothEdges = false, .imageEffects = false, .drawingContexts = contexts, .bandedTriangles = 0};
-        setenv("FARHOLD_LAYERS_FIRST", layersFirst, 1);
-        setenv("FARHOLD_LAYERS_AFTER_SHARES", afterShares, 1);
+        Graphics::LayersFirst() = layersFirst;
         std::vector<Image> drawn;
         for (const float x : {0.0f, 0.5f, 0.5f, 0.5f}) {
             camera->SetPosition({x, 40, -70});
             drawn.push_back(Graphics::Capture());
         }
-        unsetenv("FARHOLD_LAYERS_FIRST");
-        unsetenv("FARHOLD_LAYERS_AFTER_SHARES");
+        Graphics::LayersFirst().reset();
         return drawn;
     };
-    const std::vector<Image> behind = frames(1, "0", "0");
-    for (const char* afterShares : {"0", "1"}) {
-        const int painted = ModelPictures::Painted();
-        const std::vector<Image> shared = frames(4, "1", afterShares);
-        EXPECT_GT(ModelPictures::Painted(), painted) << "no model was kept as a picture";
-        EXPECT_GT(Graphics::LastFrame().slowestBandMs, 0) << "nothing was shared";
-        for (size_t frame = 0; frame < behind.size(); ++frame) {
-            ASSERT_EQ(behind[frame].Pixels().size(), shared[frame].Pixels().size());
-            size_t differ = 0;
-            for (size_t i = 0; i < behind[frame].Pixels().size(); ++i)
-                differ += !(behind[frame].Pixels()[i] == shared[frame].Pixels()[i]);
-            EXPECT_EQ(differ, 0u) << "after the shares " << afterShares << ", frame " << frame;
-        }
+    const std::vector<Image> behind = frames(1, false);
+    const int painted = ModelPictures::Painted();
+    const std::vector<Image> shared = frames(4, true);
+    EXPECT_GT(ModelPictures::Painted(), painted) << "no model was kept as a picture";
+    EXPECT_GT(Graphics::LastFrame().slowestBandMs, 0) << "nothing was shared";
+    for (size_t frame = 0; frame < behind.size(); ++frame) {
+        ASSERT_EQ(behind[frame].Pixels().size(), shared[frame].Pixels().size());
+        size_t differ = 0;
+        for (size_t i = 0; i < behind[frame].Pixels().size(); ++i)
+            differ += !(behind[frame].Pixels()[i] == shared[frame].Pixels()[i]);
+        EXPECT_EQ(differ, 0u) << "frame " << frame;
     }
     Graphics::Quality() = {};
     world->DestroyNow();

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <vector>
 
 #include "platform/render/Camera.h"
@@ -60,8 +59,7 @@ protected:
 
     void TearDown() override {
         WindowFrames::PresentWith(nullptr);
-        unsetenv("FARHOLD_PRESENT_LATE");
-        unsetenv("FARHOLD_PRESENT_COPY");
+        WindowFrames::CopiesIntoWindow() = true;
     }
 
     std::vector<Image> m_Shown;
@@ -127,21 +125,6 @@ TEST_F(WindowFramesTest, WithImageEffectsFramesGoStraightIntoTheWindowAndStillSh
     EXPECT_EQ(m_Pictures, (std::vector<bool>{true, false, false, true}));
 }
 
-TEST_F(WindowFramesTest, InTheOldOrderFramesGoStraightToTheWindowAndOneThatWaitedIsForgotten) {
-    Fleet();
-    Graphics::DrawFrame();
-    setenv("FARHOLD_PRESENT_LATE", "0", 1);
-    EXPECT_FALSE(WindowFrames::PresentLate());
-    Graphics::DrawFrame();
-    WindowFrames::Present();
-    EXPECT_TRUE(m_Shown.empty());
-    unsetenv("FARHOLD_PRESENT_LATE");
-    EXPECT_TRUE(WindowFrames::PresentLate());
-    Graphics::DrawFrame();
-    Graphics::DrawFrame();
-    EXPECT_EQ(m_Shown.size(), 1u);
-}
-
 /// Where the window has the frame's size, the frame's picture is copied into it, with no draw: the window then holds
 /// the same pixels, to the byte, as when the picture is laid over it. Where the sizes differ it is laid over.
 TEST_F(WindowFramesTest, AFrameOfTheWindowsSizeIsCopiedIntoItWithThePixelsThatLayingItOverGives) {
@@ -151,7 +134,7 @@ TEST_F(WindowFramesTest, AFrameOfTheWindowsSizeIsCopiedIntoItWithThePixelsThatLa
     ASSERT_GT(width, 0);
     // Draws a frame and shows it, copied or not; gives the window's pixels and the draws that showing it took.
     const auto show = [&](bool copy) {
-        setenv("FARHOLD_PRESENT_COPY", copy ? "1" : "0", 1);
+        WindowFrames::CopiesIntoWindow() = copy;
         Graphics::DrawFrame();
         const long calls = gpu::Pass::Drawn().drawCalls;
         WindowFrames::Present();

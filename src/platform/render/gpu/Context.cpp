@@ -6,13 +6,11 @@
 
 #include <algorithm>
 #include <atomic>
-#include <chrono>
 #include <condition_variable>
 #include <cstdlib>
 #include <exception>
 #include <memory>
 #include <mutex>
-#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -20,7 +18,6 @@
 #include <utility>
 #include <vector>
 
-#include "platform/base/Environment.h"
 #include "platform/base/Log.h"
 #include "platform/base/Strings.h"
 
@@ -47,15 +44,6 @@ void CountScene() {
 void HandOverScene() {
     glFlush();
     CountScene();
-}
-
-/// Lets the other thread of the core run while this one waits for a moment.
-void Pause() {
-#if defined(__x86_64__) || defined(__i386__)
-    __builtin_ia32_pause();
-#else
-    std::this_thread::yield();
-#endif
 }
 
 /// What every context starts with, the workers' too.
@@ -85,16 +73,12 @@ struct Crew {
     /// Whether the pieces are handed over in turn, or each as soon as its context is done with it.
     bool inTurn = true;
     /// The last piece of this round to have been handed over; -1 for none. A context that waits for its turn looks
-    /// at it for a while without the lock before it sleeps.
+    /// at it once without the lock before it sleeps.
     std::atomic<int> handedOver = -1;
     long handedOverInAll = 0;
     int running = 0;
     std::exception_ptr failure;
     bool refused = false;
-    /// What the workers do between jobs (Context::SetIdleWork), and how often work for it has come: a worker whose
-    /// step found nothing more to do waits for the next.
-    bool (*idleStep)(int index) = nullptr;
-    unsigned long idleWork = 0;
     /// Set as the process ends; each worker then lets go of its context and stops.
     bool stopping = false;
     int stopped = 0;
@@ -128,39 +112,15 @@ void Work(int index, Worker& worker, unsigned long seen) {
     Crew& crew = TheCrew();
     SDL_GL_MakeCurrent(worker.window, worker.context);
     SetUp();
-    // The idle work that this worker has found done, once it came.
-    unsigned long idleDone = 0;
     for (;;) {
         std::function<void(int)> job;
-        bool (*idleStep)(int) = nullptr;
-        unsigned long idleWork = 0;
         {
             std::unique_lock lock(crew.mutex);
-            const auto idle = [&] { return crew.idleStep && crew.idleWork != idleDone; };
-            crew.wake.wait(lock, [&] { return crew.round != seen || crew.stopping || idle(); });
+            crew.wake.wait(lock, [&] { return crew.round != seen || crew.stopping; });
             if (crew.stopping) break;
-            if (idle()) {
-                idleStep = crew.idleStep;
-                idleWork = crew.idleWork;
-            } else {
-                seen = crew.round;
-                job = crew.job;
-                nextPiece = index < crew.contexts ? index : crew.pieces;
-            }
-        }
-        if (idleStep) {
-            // Idle work goes first, so that what came before a job is done before it; a step that fails ends this turn
-            // of it, and the next work that comes takes it up again.
-            bool more = false;
-            try {
-                more = idleStep(index);
-            } catch (const std::exception& failure) {
-                Log::Error("A drawing context's idle work failed: {}", failure.what());
-            } catch (...) {
-                Log::Error("A drawing context's idle work failed.");
-            }
-            if (!more) idleDone = idleWork;
-            continue;
+            seen = crew.round;
+            job = crew.job;
+            nextPiece = index < crew.contexts ? index : crew.pieces;
         }
         DeleteForgotten(worker);
         std::exception_ptr failure;
@@ -358,14 +318,6 @@ void Context::AwaitTurn() {
     Crew& crew = TheCrew();
     if (!crew.inTurn) return;
     const auto due = [&] { return crew.handedOver.load(std::memory_order_acquire) >= nextPiece - 1; };
-    // The piece before is often handed over moments later, and a thread put to sleep may wait much longer for a core
-    // to wake on: contexts that each slept for their turn made a chain of such waits.
-    static const std::chrono::microseconds lookout = [] {
-        const std::optional<long> given = NumberFromEnvironment("FARHOLD_TURN_LOOKOUT");
-        return given ? std::chrono::microseconds(std::max(0L, *given)) : kTurnLookout;
-    }();
-    const auto until = std::chrono::steady_clock::now() + lookout;
-    while (!due() && std::chrono::steady_clock::now() < until) Pause();
     if (due()) return;
     std::unique_lock lock(crew.mutex);
     crew.turn.wait(lock, due);
@@ -400,19 +352,6 @@ void Context::Join() {
         failure = std::exchange(crew.failure, nullptr);
     }
     if (failure) std::rethrow_exception(failure);
-}
-
-void Context::SetIdleWork(bool (*step)(int index)) {
-    Crew& crew = TheCrew();
-    const std::scoped_lock lock(crew.mutex);
-    crew.idleStep = step;
-}
-
-void Context::IdleWorkCame() {
-    Crew& crew = TheCrew();
-    const std::scoped_lock lock(crew.mutex);
-    ++crew.idleWork;
-    crew.wake.notify_all();
 }
 
 void Context::ForgetLayout(int index, unsigned id) {

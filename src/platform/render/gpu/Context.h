@@ -1,6 +1,5 @@
 #pragma once
 
-#include <chrono>
 #include <functional>
 #include <utility>
 
@@ -81,16 +80,6 @@ public:
     /// so a piece that would set up more than kTrianglesBeforeTurn first waits for its turn here.
     static void AwaitTurn();
     static constexpr long kTrianglesBeforeTurn = 40'000;
-    /// How long a context that waits for its turn keeps looking before it sleeps, unless FARHOLD_TURN_LOOKOUT gives
-    /// other microseconds. None by default: 300 left the battle's frames longer in three turns of three on the loaded
-    /// machine of 15 cores, and the map's frames showed no clear gain.
-    static constexpr std::chrono::microseconds kTurnLookout{0};
-    /// Gives the workers something to do between their jobs: each calls `step` with its index, one call at a time,
-    /// until it returns false, and again after each IdleWorkCame. What was given before a job begins is done before the
-    /// worker takes that job, which waits for it, so a job never does it itself. Set once.
-    static void SetIdleWork(bool (*step)(int index));
-    /// Wakes the workers for more idle work.
-    static void IdleWorkCame();
     /// A vertex layout or framebuffer that a worker made for an object that is going, deleted in that worker's
     /// context before its next job.
     static void ForgetLayout(int index, unsigned id);

@@ -3,10 +3,8 @@
 #include <GLES3/gl3.h>
 
 #include <cstdlib>
-#include <mutex>
 #include <vector>
 
-#include "platform/base/Environment.h"
 #include "platform/base/FrameTally.h"
 #include "platform/base/Log.h"
 #include "platform/render/Material.h"
@@ -156,12 +154,9 @@ void Attach(GLuint program, GLenum stage, unsigned features, std::string_view bo
     glDeleteShader(shader);
 }
 
-thread_local long linkedHere = 0;
-
 /// Zero when it fails.
 GLuint Link(std::string_view shade, unsigned features) {
     const FrameTally::Scope timed("gpu: program linked");
-    ++linkedHere;
     const GLuint program = glCreateProgram();
     Attach(program, GL_VERTEX_SHADER, features, kVertexStage);
     Attach(program, GL_FRAGMENT_SHADER, features, fmt::format("{}{}{}", kPixelPrelude, shade, kPixelMain));
@@ -189,38 +184,7 @@ Surface& Sampled(const Material::Property& given) {
     return (given.texture ? given.texture : PatternTexture(Pattern::Solid))->Uploaded();
 }
 
-/// The programs that workers may draw with, in the order made; never freed, since workers read it until the end.
-struct Ahead {
-    std::mutex mutex;
-    std::vector<const Program*> programs;
-};
-
-Ahead& TheAhead() {
-    static auto& ahead = *new Ahead;
-    return ahead;
-}
-
-/// The next of TheAhead's programs that this worker links its copy of.
-thread_local size_t nextAhead = 0;
-
-/// A worker's idle work: links its copy of the next program made that it has none of yet.
-bool LinkAhead(int) {
-    const Program* next = nullptr;
-    {
-        Ahead& ahead = TheAhead();
-        const std::scoped_lock lock(ahead.mutex);
-        if (nextAhead == ahead.programs.size()) return false;
-        next = ahead.programs[nextAhead++];
-    }
-    next->Here();
-    return true;
-}
-
 }  // namespace
-
-bool Program::LinksAhead() {
-    return SwitchFromEnvironment("FARHOLD_LINK_AHEAD", false);
-}
 
 Program::Program(std::string_view shade, unsigned features)
     : m_Shade(shade), m_Features(features), m_Id(Link(shade, features)) {
@@ -233,20 +197,6 @@ Program::Program(std::string_view shade, unsigned features)
     for (int i = 0; i < kUniformCount; ++i) m_Locations[i] = glGetUniformLocation(m_Id, kUniformNames[i]);
     glUniform1i(glGetUniformLocation(m_Id, "uMask"), kMaskUnit);
     ListProperties();
-    // A worker draws nothing that binds a texture (Pass::Prepare), so it needs no copy of such a program.
-    if (Context::Index() != 0 || m_Samples || !LinksAhead()) return;
-    static const bool linksAhead = (Context::SetIdleWork(&LinkAhead), true);
-    (void)linksAhead;
-    {
-        Ahead& ahead = TheAhead();
-        const std::scoped_lock lock(ahead.mutex);
-        ahead.programs.push_back(this);
-    }
-    Context::IdleWorkCame();
-}
-
-long Program::LinkedOnThisThread() {
-    return linkedHere;
 }
 
 const Program& Program::Here() const {

@@ -51,23 +51,13 @@ public:
     static constexpr int kMainUnit = 0;
     static constexpr int kMaskUnit = 1;
 
-    /// A shader that does not compile is logged and draws magenta. Where LinksAhead, one made on the first context
-    /// that binds no texture, which workers may draw with, is linked ahead by every worker in its idle time
-    /// (Context::SetIdleWork), before its next job: the software renderer links a program in some 0.2 to 0.35 ms of the
-    /// thread's time, and a share that linked the programs it met first took the longest and held up the frame.
+    /// A shader that does not compile is logged and draws magenta.
     Program(std::string_view shade, unsigned features);
-    /// Whether workers link their copies ahead, as FARHOLD_LINK_AHEAD=1 asks, read as each program is made. Off by
-    /// default: the copies of every such program, most of which no worker draws with, held some 4 MB more at the
-    /// start (`start.played_rss_mb` 249.6 to 249.7 against 245.2 to 246.5), where the links in the frames of play were
-    /// a few once a run.
-    static bool LinksAhead();
 
-    /// This program, or in a worker's context a copy of its own, linked there ahead or else on first use: two
+    /// This program, or in a worker's context a copy of its own, linked there on first use: two
     /// contexts that drew with one program at once would overwrite each other's values of its uniforms, which
     /// programs share.
     const Program& Here() const;
-    /// How many programs this thread has linked, copies included.
-    static long LinkedOnThisThread();
 
     void Use() const;
     /// -1, which GL ignores, when the program has no use for it.

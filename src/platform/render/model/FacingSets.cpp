@@ -141,12 +141,9 @@ FacingSets::Totals FacingSets::Alive() {
 }
 
 size_t& FacingSets::MostCornerBytes() {
-    // None unless FARHOLD_SET_CORNERS_MB gives a budget: 24 MB spared the contexts 5 to 7 % of a triangle, which the
-    // frames did not show, and held some 1 MB more after twenty tours of the game.
-    static size_t most = [] {
-        const char* given = std::getenv("FARHOLD_SET_CORNERS_MB");
-        return given ? static_cast<size_t>(std::max(0, std::atoi(given))) << 20 : size_t{0};
-    }();
+    // None unless a test gives a budget: 24 MB spared the contexts 5 to 7 % of a triangle, which the frames did not
+    // show, and held some 1 MB more after twenty tours of the game.
+    static size_t most = 0;
     return most;
 }
 
@@ -188,7 +185,7 @@ FacingSets::~FacingSets() {
 }
 
 bool& FacingSets::Enabled() {
-    static bool enabled = std::getenv("FARHOLD_ALL_TRIANGLES") == nullptr;
+    static bool enabled = true;
     return enabled;
 }
 

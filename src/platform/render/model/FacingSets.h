@@ -59,8 +59,7 @@ public:
     /// placement that stands can keep its inverse.
     Part SeenByLocal(Vec3 eye, bool orthographic) { return orthographic ? SeenAlong(eye) : SeenFrom(eye); }
 
-    /// Whether draws leave out the triangles that face away, which they do unless a test compares them with the whole
-    /// or `FARHOLD_ALL_TRIANGLES` is set, to compare a figure with and without.
+    /// Whether draws leave out the triangles that face away, which they do unless a test compares them with the whole.
     static bool& Enabled();
 
     /// What the sets of every mesh alive hold together, for finding whether they grow with time.

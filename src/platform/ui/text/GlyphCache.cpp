@@ -4,7 +4,6 @@
 #include <array>
 #include <cmath>
 #include <cstdlib>
-#include <string_view>
 
 namespace ui {
 namespace {
@@ -69,12 +68,8 @@ GlyphCache& GlyphCache::Get() {
 // The glyphs are white, with their coverage as alpha.
 GlyphCache::GlyphCache()
     : m_Texture(engine::CreateAsset<engine::Texture>(engine::Image(1, 1), engine::Sampling{.whiteOnly = true})) {
-    // The page gains glyphs in the middle of frames that drew with it. FARHOLD_GLYPH_COPIES=1 keeps one copy on the
-    // graphics card, =2 two from the start.
-    const char* copies = std::getenv("FARHOLD_GLYPH_COPIES");
-    const std::string_view chosen = copies ? copies : "";
-    using Copies = engine::Texture::Copies;
-    m_Texture->SetCopies(chosen == "1" ? Copies::One : chosen == "2" ? Copies::Two : Copies::TwoOnceWaited);
+    // The page gains glyphs in the middle of frames that drew with it.
+    m_Texture->SetCopies(engine::Texture::Copies::TwoOnceWaited);
     Reset(kFirstSide);
 }
 
