@@ -298,10 +298,9 @@ void DrawQueue::AddMesh(const Mesh& mesh, const Material& material, const Mat4& 
 }
 
 void DrawQueue::AddTriangles(const gpu::Buffer& buffer, int firstIndex, int indexCount, const Material& material,
-                             const Mat4& transform, const Color& tint, int firstCorner, int cornerCount) {
+                             const Mat4& transform, const Color& tint) {
     if (indexCount <= 0) return;
-    const gpu::DrawCall call{&material,   &buffer,   firstIndex, indexCount, firstCorner,
-                             cornerCount, transform, tint,       m_Source};
+    const gpu::DrawCall call{&material, &buffer, firstIndex, indexCount, transform, tint, m_Source};
     m_Items.push_back({call, m_Order, m_Depth, KeptLayers::Keeps(call)});
 }
 

@@ -61,10 +61,9 @@ public:
     void AddOutline(std::span<const Ref<Drawable>> drawables, const Color& color, float width);
 
     void AddMesh(const Mesh& mesh, const Material& material, const Mat4& transform, const Color& tint);
-    /// Some of a buffer's triangles: `indexCount` of its indices from `firstIndex` on, naming only `cornerCount`
-    /// corners from `firstCorner` on where that is given (gpu::DrawCall).
+    /// Some of a buffer's triangles: `indexCount` of its indices from `firstIndex` on.
     void AddTriangles(const gpu::Buffer& buffer, int firstIndex, int indexCount, const Material& material,
-                      const Mat4& transform, const Color& tint, int firstCorner = 0, int cornerCount = 0);
+                      const Mat4& transform, const Color& tint);
     /// `right` and `up` reach from the centre to the edges.
     void AddQuad(const Material& material, Vec3 center, Vec3 right, Vec3 up, const Color& color,
                  const Rect& uv = {0, 0, 1, 1});

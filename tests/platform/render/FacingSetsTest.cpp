@@ -122,18 +122,8 @@ TEST(FacingSets, FollowTheirModelWhenItOrItsParentMovesOrTurns) {
     Graphics::Quality() = {};
 }
 
-/// Gives the sets' own corners a budget while it lives.
-struct CornerBudget {
-    size_t was = FacingSets::MostCornerBytes();
-    CornerBudget() { FacingSets::MostCornerBytes() = size_t{24} << 20; }
-    ~CornerBudget() { FacingSets::MostCornerBytes() = was; }
-    CornerBudget(const CornerBudget&) = delete;
-    CornerBudget& operator=(const CornerBudget&) = delete;
-};
-
-// The sets' own corners grow into new storage as eyes come into new cells, and every context then reads the new.
-TEST(FacingSets, DrawOnSeveralContextsAsOnOneWhileTheirCornersGrow) {
-    const CornerBudget budget;
+// The sets' indices grow into new storage as eyes come into new cells, and every context then reads the new.
+TEST(FacingSets, DrawOnSeveralContextsAsOnOneWhileTheyGrow) {
     Screen::SetSize(480, 320);
     Graphics::Start();
     std::string fleet = R"(<Node><Camera name="Camera" fieldOfView="50" clear="color" background="000000"/>)";
@@ -156,19 +146,18 @@ TEST(FacingSets, DrawOnSeveralContextsAsOnOneWhileTheirCornersGrow) {
         }
         EXPECT_EQ(Differing(drawn[0], drawn[1]), 0);
     }
-    EXPECT_GT(FacingSets::Alive().cornerBytes, before.cornerBytes);
+    EXPECT_GT(FacingSets::Alive().sets, before.sets);
     stage->DestroyNow();
     Graphics::Quality() = {};
 }
 
 bool operator==(const FacingSets::Totals& a, const FacingSets::Totals& b) {
-    return a.meshes == b.meshes && a.sets == b.sets && a.bytes == b.bytes && a.cornerBytes == b.cornerBytes;
+    return a.meshes == b.meshes && a.sets == b.sets && a.bytes == b.bytes;
 }
 
-// Each set draws from corners of its own, which move up when the sets made before them go, and which it goes without
-// once their budget is spent: either way it draws what the whole mesh does.
-TEST(FacingSets, DrawFromCornersOfTheirOwnAsFromTheWholeMeshWhenOthersGoAndPastTheirBudget) {
-    const CornerBudget budget;
+// The indices of the sets that stay move up when the sets made before them go, and each still draws what the whole
+// mesh does.
+TEST(FacingSets, DrawAsTheWholeMeshWhenTheSetsMadeBeforeThemGo) {
     Screen::SetSize(240, 160);
     Graphics::Quality().smoothEdges = false;
     // None of them spins, so an eye that stays makes no more sets.
@@ -186,27 +175,22 @@ TEST(FacingSets, DrawFromCornersOfTheirOwnAsFromTheWholeMeshWhenOthersGoAndPastT
     DrawnFrom(camera, gone, true);
     DrawnFrom(camera, kept, true);
     const FacingSets::Totals made = FacingSets::Alive();
-    EXPECT_GT(made.cornerBytes, before.cornerBytes);
+    EXPECT_GT(made.sets, before.sets);
     for (int second = 0; second < 12; ++second) {
         RunSeconds(1);
         DrawnFrom(camera, kept, true);
     }
-    EXPECT_LT(FacingSets::Alive().cornerBytes, made.cornerBytes) << "the corners of the sets that went are given back";
-    EXPECT_GT(FacingSets::Alive().cornerBytes, before.cornerBytes);
+    EXPECT_LT(FacingSets::Alive().sets, made.sets) << "the sets last used from far off went";
+    EXPECT_GT(FacingSets::Alive().sets, before.sets);
     const auto [whole, wholeTriangles] = DrawnFrom(camera, kept, false);
     const auto [part, partTriangles] = DrawnFrom(camera, kept, true);
     EXPECT_EQ(Differing(whole, part), 0);
     EXPECT_LT(partTriangles, wholeTriangles);
-
-    const size_t most = FacingSets::MostCornerBytes();
-    FacingSets::MostCornerBytes() = FacingSets::Alive().cornerBytes;
+    // A set made after the others went is written after those that stayed.
     const auto [lateWhole, lateWholeTriangles] = DrawnFrom(camera, late, false);
-    const size_t corners = FacingSets::Alive().cornerBytes;
     const auto [latePart, latePartTriangles] = DrawnFrom(camera, late, true);
-    EXPECT_EQ(FacingSets::Alive().cornerBytes, corners) << "no room for more corners";
     EXPECT_EQ(Differing(lateWhole, latePart), 0);
     EXPECT_LT(latePartTriangles, lateWholeTriangles);
-    FacingSets::MostCornerBytes() = most;
     stage->DestroyNow();
     Graphics::Quality() = {};
 }

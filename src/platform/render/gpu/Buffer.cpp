@@ -153,14 +153,9 @@ unsigned Buffer::Layout() const {
     return layout;
 }
 
-void Buffer::Draw(int firstIndex, int indexCount, int firstCorner, int cornerCount) const {
+void Buffer::Draw(int firstIndex, int indexCount) const {
     glBindVertexArray(Layout());
     const auto* first = reinterpret_cast<const void*>(firstIndex * sizeof(uint32_t));
-    if (cornerCount > 0) {
-        glDrawRangeElements(GL_TRIANGLES, static_cast<GLuint>(firstCorner),
-                            static_cast<GLuint>(firstCorner + cornerCount - 1), indexCount, GL_UNSIGNED_INT, first);
-        return;
-    }
     glDrawElements(GL_TRIANGLES, indexCount, GL_UNSIGNED_INT, first);
 }
 

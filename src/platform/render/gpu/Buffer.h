@@ -29,9 +29,8 @@ public:
     void WriteIndices(size_t first, std::span<const uint32_t> indices);
     /// Each four vertices become six indices.
     void UploadQuads(std::span<const Vertex2D> vertices);
-    /// Draws `indexCount` indices from `firstIndex` on; where `cornerCount` is given, they name only corners from
-    /// `firstCorner` on, and the renderer works those out in one run rather than looking each index up.
-    void Draw(int firstIndex, int indexCount, int firstCorner = 0, int cornerCount = 0) const;
+    /// Draws `indexCount` indices from `firstIndex` on.
+    void Draw(int firstIndex, int indexCount) const;
 
 private:
     /// The layout in the current context, made on first use in a worker's.

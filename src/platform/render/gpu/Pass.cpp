@@ -337,7 +337,7 @@ void Pass::Submit(const DrawCall& call, const Material* material) {
     glFrontFace(Mirrors(call.transform) ? GL_CCW : GL_CW);
     glUniformMatrix4fv(m_Program->Location(kModel), 1, GL_FALSE, call.transform.Data());
     glUniform4f(m_Program->Location(kTint), call.tint.r, call.tint.g, call.tint.b, call.tint.a);
-    call.buffer->Draw(call.firstIndex, call.indexCount, call.firstCorner, call.cornerCount);
+    call.buffer->Draw(call.firstIndex, call.indexCount);
     ++Drawn().drawCalls;
     ++counts.calls;
     Drawn().triangles += call.indexCount / 3;

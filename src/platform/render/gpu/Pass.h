@@ -32,9 +32,6 @@ struct DrawCall {
     const Buffer* buffer = nullptr;
     int firstIndex = 0;
     int indexCount = 0;
-    /// Where given, the indices name only `cornerCount` corners from `firstCorner` on (gpu::Buffer::Draw).
-    int firstCorner = 0;
-    int cornerCount = 0;
     Mat4 transform = Mat4::Identity();
     Color tint = Color::White();
     /// What asked for it, which names it in the DrawTimer's groups.

@@ -78,10 +78,6 @@ int CellOf(Vec3 direction) {
     return (face * kAcross + index(direction[(axis + 2) % 3])) * kAcross + index(direction[(axis + 1) % 3]);
 }
 
-/// A set's own corner on the card, and the mesh's corner that it copies.
-constexpr size_t kCornerBytes = sizeof(Vertex) + sizeof(uint32_t);
-constexpr uint32_t kNone = ~0u;
-
 FacingSets::Totals g_Alive;
 
 std::vector<FacingSets*>& Everyone() {
@@ -103,48 +99,29 @@ const PhaseWork kLetGo{Phase::Layout, &FacingSets::LetGoOfUnused};
 
 void FacingSets::Forget(double before) {
     if (!std::ranges::any_of(m_Sets, [&](const auto& entry) { return entry.second.usedAt < before; })) return;
-    std::vector<uint32_t> kept, keptCorners;
-    const auto meshCorners = static_cast<int>(m_Mesh->Vertices().size());
+    std::vector<uint32_t> kept;
     for (auto entry = m_Sets.begin(); entry != m_Sets.end();) {
         Set& set = entry->second;
         if (set.usedAt < before) {
             --g_Alive.sets;
             g_Alive.bytes -= static_cast<size_t>(set.indexCount) * sizeof(uint32_t);
-            g_Alive.cornerBytes -= static_cast<size_t>(set.cornerCount) * kCornerBytes;
             entry = m_Sets.erase(entry);
             continue;
         }
         const auto first = m_Indices.begin() + set.firstIndex;
         set.firstIndex = static_cast<int>(kept.size());
         kept.insert(kept.end(), first, first + set.indexCount);
-        if (set.cornerCount > 0) {
-            const auto corners = m_Corners.begin() + (set.firstCorner - meshCorners);
-            const auto moved =
-                static_cast<uint32_t>(set.firstCorner - meshCorners) - static_cast<uint32_t>(keptCorners.size());
-            for (auto index = kept.end() - set.indexCount; index != kept.end(); ++index) *index -= moved;
-            set.firstCorner = meshCorners + static_cast<int>(keptCorners.size());
-            keptCorners.insert(keptCorners.end(), corners, corners + set.cornerCount);
-        }
         ++entry;
     }
     m_Indices = std::move(kept);
-    m_Corners = std::move(keptCorners);
-    m_IndicesOnCard = m_CornersOnCard = 0;
+    m_IndicesOnCard = 0;
     // Storage much larger than what is left is made again, smaller.
     if (m_Indices.size() * 2 < m_IndexRoom) m_IndexRoom = 0;
-    if (m_Corners.size() * 2 < m_CornerRoom) m_CornerRoom = 0;
     if (m_Sets.empty()) m_Buffer.reset();
 }
 
 FacingSets::Totals FacingSets::Alive() {
     return g_Alive;
-}
-
-size_t& FacingSets::MostCornerBytes() {
-    // None unless a test gives a budget: 24 MB spared the contexts 5 to 7 % of a triangle, which the frames did not
-    // show, and held some 1 MB more after twenty tours of the game.
-    static size_t most = 0;
-    return most;
 }
 
 size_t& FacingSets::MostBytes() {
@@ -181,7 +158,6 @@ FacingSets::~FacingSets() {
     --g_Alive.meshes;
     g_Alive.sets -= static_cast<int>(m_Sets.size());
     g_Alive.bytes -= m_Planes.size() * sizeof(Plane) + m_Indices.size() * sizeof(uint32_t);
-    g_Alive.cornerBytes -= m_Corners.size() * kCornerBytes;
 }
 
 bool& FacingSets::Enabled() {
@@ -222,8 +198,7 @@ FacingSets::Part FacingSets::InCell(int cell, int reach) {
     }
     set->second.usedAt = Time::UnscaledNow();
     if (set->second.indexCount == m_Mesh->TriangleCount() * 3) return Whole();
-    return {&Uploaded(), set->second.firstIndex, set->second.indexCount, set->second.firstCorner,
-            set->second.cornerCount};
+    return {&Uploaded(), set->second.firstIndex, set->second.indexCount};
 }
 
 FacingSets::Set FacingSets::Make(int cell, int reach) {
@@ -246,29 +221,7 @@ FacingSets::Set FacingSets::Make(int cell, int reach) {
     set.indexCount = static_cast<int>(m_Indices.size()) - set.firstIndex;
     ++g_Alive.sets;
     g_Alive.bytes += static_cast<size_t>(set.indexCount) * sizeof(uint32_t);
-    if (set.indexCount < static_cast<int>(indices.size())) OwnCorners(set);
     return set;
-}
-
-void FacingSets::OwnCorners(Set& set) {
-    const std::span<uint32_t> named = std::span(m_Indices).subspan(set.firstIndex, set.indexCount);
-    const size_t meshCorners = m_Mesh->Vertices().size();
-    std::vector<uint32_t> placeOf(meshCorners, kNone);
-    const size_t first = m_Corners.size();
-    for (const uint32_t index : named) {
-        if (placeOf[index] != kNone) continue;
-        placeOf[index] = static_cast<uint32_t>(meshCorners + m_Corners.size());
-        m_Corners.push_back(index);
-    }
-    const size_t count = m_Corners.size() - first;
-    if (g_Alive.cornerBytes + count * kCornerBytes > MostCornerBytes()) {
-        m_Corners.resize(first);
-        return;
-    }
-    for (uint32_t& index : named) index = placeOf[index];
-    set.firstCorner = static_cast<int>(meshCorners + first);
-    set.cornerCount = static_cast<int>(count);
-    g_Alive.cornerBytes += count * kCornerBytes;
 }
 
 const gpu::Buffer& FacingSets::Uploaded() {
@@ -276,24 +229,6 @@ const gpu::Buffer& FacingSets::Uploaded() {
         m_Buffer = std::make_unique<gpu::Buffer>();
         m_Buffer->Upload(m_Mesh->Vertices(), {});
         m_IndicesOnCard = m_IndexRoom = 0;
-        m_CornersOnCard = m_CornerRoom = 0;
-    }
-    if (m_CornersOnCard < m_Corners.size()) {
-        // The mesh's own corners first, then the sets'.
-        const std::span<const Vertex> vertices = m_Mesh->Vertices();
-        const bool grows = m_Corners.size() > m_CornerRoom;
-        const size_t from = grows ? 0 : m_CornersOnCard;
-        std::vector<Vertex> sent;
-        sent.reserve((grows ? vertices.size() : 0) + m_Corners.size() - from);
-        if (grows) sent.assign(vertices.begin(), vertices.end());
-        for (size_t corner = from; corner < m_Corners.size(); ++corner) sent.push_back(vertices[m_Corners[corner]]);
-        if (grows) {
-            m_CornerRoom = m_Corners.size() + m_Corners.size() / 2;
-            m_Buffer->UploadVertices(sent, vertices.size() + m_CornerRoom);
-        } else {
-            m_Buffer->WriteVertices(vertices.size() + from, sent);
-        }
-        m_CornersOnCard = m_Corners.size();
     }
     if (m_IndicesOnCard == m_Indices.size()) return *m_Buffer;
     if (m_Indices.size() > m_IndexRoom) {

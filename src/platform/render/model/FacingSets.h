@@ -26,21 +26,14 @@ class Buffer;
 /// set is made the first time an eye is there, so a mesh seen only from one side holds only the sets of that side;
 /// they go with the mesh's shape. A mesh placed at many turns, as the map's fields are, or one that spins is seen from
 /// ever more cells, so the sets of all meshes together hold at most `MostBytes()`: past that, an eye in a cell with no
-/// set yet is given the whole mesh, which draws the same pixels.
-///
-/// Each set draws from a run of corners of its own, the very corners it names and no others, so that the renderer
-/// works them out in one run rather than looking each index up (a tenth of a triangle or so); unnamed corners in a run
-/// would each cost as much as a named one. Past `MostCornerBytes()` of such runs, a set names the mesh's own corners.
+/// set yet is given the whole mesh, which draws the same pixels. Each set names the mesh's own corners.
 class FacingSets {
 public:
-    /// Some of the triangles of a buffer: its indices from `firstIndex` on, which name only the corners from
-    /// `firstCorner` on where `cornerCount` is given.
+    /// Some of the triangles of a buffer: its indices from `firstIndex` on.
     struct Part {
         const gpu::Buffer* buffer = nullptr;
         int firstIndex = 0;
         int indexCount = 0;
-        int firstCorner = 0;
-        int cornerCount = 0;
     };
 
     explicit FacingSets(Shared<Mesh> mesh);
@@ -69,14 +62,10 @@ public:
         /// Kept indices and triangle planes, in bytes; the same indices are uploaded once more beside each mesh's
         /// vertices.
         size_t bytes = 0;
-        /// The sets' own corners on the card, and which of the mesh's each copies, in bytes.
-        size_t cornerBytes = 0;
     };
     static Totals Alive();
     /// What the sets of all meshes may hold together, as `Totals::bytes` counts it.
     static size_t& MostBytes();
-    /// What the sets' own corners may hold together, as `Totals::cornerBytes` counts it.
-    static size_t& MostCornerBytes();
     /// Lets go of the sets that no draw has asked for in the last `kForgetSeconds` of real time, so that the sets of a
     /// screen that has gone (the map's, once the player is home) do not stay for good.
     static void LetGoOfUnused();
@@ -94,18 +83,12 @@ private:
     struct Set {
         int firstIndex = 0;
         int indexCount = 0;
-        /// Its own corners, in the buffer after the mesh's own; none where it names the mesh's.
-        int firstCorner = 0;
-        int cornerCount = 0;
         double usedAt = 0;
     };
 
     Part Whole() const;
     Part InCell(int cell, int reach);
     Set Make(int cell, int reach);
-    /// Gives the set a run of corners of its own, the ones it names in the order it first names them, where the
-    /// corners' budget has room.
-    void OwnCorners(Set& set);
     const gpu::Buffer& Uploaded();
     /// Drops the sets last used before `before` and packs the indices of the rest.
     void Forget(double before);
@@ -117,16 +100,11 @@ private:
     /// By cell and reach.
     std::unordered_map<int, Set> m_Sets;
     std::vector<uint32_t> m_Indices;
-    /// For each of the sets' own corners, the mesh's corner that it copies.
-    std::vector<uint32_t> m_Corners;
     std::unique_ptr<gpu::Buffer> m_Buffer;
     /// The indices from the first that the buffer holds as they are, and how many it has room for: a new set's are
     /// written after those, and only a set that does not fit makes new storage, half as large again.
     size_t m_IndicesOnCard = 0;
     size_t m_IndexRoom = 0;
-    /// The same for the sets' own corners.
-    size_t m_CornersOnCard = 0;
-    size_t m_CornerRoom = 0;
 };
 
 }  // namespace engine

@@ -691,8 +691,7 @@ void ModelPictures::PaintShare(const Viewpoint& view, const LightRig& lights, in
             into.MoveTo({page.CellCorner(picture.cell), area.Size()}, cropped);
             for (int part = job.firstPart; part < job.endPart; ++part) {
                 const FacingSets::Part& seen = m_Parts[part];
-                into.Draw({&paint, seen.buffer, seen.firstIndex, seen.indexCount, seen.firstCorner, seen.cornerCount,
-                           job.world, picture.tint, job.source});
+                into.Draw({&paint, seen.buffer, seen.firstIndex, seen.indexCount, job.world, picture.tint, job.source});
             }
         }
     }

@@ -135,8 +135,7 @@ void ModelView::Submit(DrawQueue& queue) {
                 if (!eye) eye = EyeInside(view);
                 seen = piece.facing->SeenByLocal(*eye, view.orthographic);
             }
-            queue.AddTriangles(*seen->buffer, seen->firstIndex, seen->indexCount, material, transform, color,
-                               seen->firstCorner, seen->cornerCount);
+            queue.AddTriangles(*seen->buffer, seen->firstIndex, seen->indexCount, material, transform, color);
         }
         if (lights) SubmitLights(queue, piece, transform);
     }
