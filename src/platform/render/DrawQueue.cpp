@@ -519,7 +519,7 @@ void DrawQueue::Draw(gpu::Pass& pass, std::span<const DrawList* const> lists,
 }
 
 void DrawQueue::Prepare(gpu::Pass& pass, std::span<const DrawList* const> lists, int contexts, int painters,
-                        int tailContexts, const std::function<void()>& meanwhile) {
+                        const std::function<void()>& meanwhile) {
     // What needs neither GL nor pixels, done while the work before drawing waits for the other contexts, if it does;
     // its state is reached through one pointer, which the function holds without allocating.
     struct Meanwhile {
@@ -585,7 +585,7 @@ void DrawQueue::Prepare(gpu::Pass& pass, std::span<const DrawList* const> lists,
     while (tail > lowest && m_Steps[tail - 1].kind == Step::kItem &&
            !gpu::Pass::BindsTextures(m_Items[m_Steps[tail - 1].first].call))
         --tail;
-    tailContexts = std::min(std::max(tailContexts, m_Shares.contexts), gpu::Context::kMostContexts);
+    const int tailContexts = std::clamp(contexts, 1, gpu::Context::kMostContexts);
     const bool sharesTail = tailContexts > 1 && m_Steps.size() - tail >= kLeastSharedTail;
     Cut(m_Tail, sharesTail ? tail : m_Steps.size(), m_Steps.size(), tailContexts, tailContexts);
 }

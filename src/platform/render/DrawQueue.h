@@ -102,12 +102,11 @@ public:
               const std::function<void()>& behindOpaque = {});
     /// `lists` must be sorted by order, and live until the last Play. It puts the opaque things that bind no texture
     /// first and, for several contexts, cuts them into as many runs of about as many triangles (and calls) each.
-    /// `painters` is how many contexts the work before drawing may share out, and `tailContexts` how many may share
-    /// the last things where the opaque things are not shared (TailShares). While the work before drawing waits for
-    /// other contexts, this thread orders the queue and batches its quads, then does `meanwhile`, which must need
-    /// neither GL nor pixels.
+    /// As many may share the last things (TailShares). `painters` is how many contexts the work before drawing may
+    /// share out. While the work before drawing waits for other contexts, this thread orders the queue and batches its
+    /// quads, then does `meanwhile`, which must need neither GL nor pixels.
     void Prepare(gpu::Pass& pass, std::span<const DrawList* const> lists = {}, int contexts = 1, int painters = 1,
-                 int tailContexts = 1, const std::function<void()>& meanwhile = {});
+                 const std::function<void()>& meanwhile = {});
     /// How many contexts share the shared things: one for one context, or when nothing can be shared.
     int Shares() const { return m_Shares.contexts; }
     /// How many pieces they are cut into, which the contexts hand over in turn (gpu::Context::Begin): rounds of one a

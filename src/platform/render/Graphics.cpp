@@ -1,8 +1,6 @@
 #include "platform/render/Graphics.h"
 
 #include <algorithm>
-#include <array>
-#include <chrono>
 #include <cstdlib>
 #include <ctime>
 #include <exception>
@@ -335,16 +333,10 @@ void PlayTailShares(const Scene& scene, const gpu::Target& target) {
     gpu::Pass::Drawn().slowestBandMs += slowest;
 }
 
-/// How many contexts may draw a camera's shared opaque things, and how many its shared last things.
-struct Sharing {
-    int opaque = 1;
-    int tail = 1;
-};
-
-/// With contexts above one, and a target that is a surface, the scene's shared things are drawn by several at once;
-/// `painters` contexts paint the kept models' pictures.
+/// With contexts above one, and a target that is a surface, the scene's shared things (its opaque things and its last
+/// things) are drawn by several at once; `painters` contexts paint the kept models' pictures.
 void DrawScene(const Camera& camera, DrawQueue& queue, std::span<const DrawList* const> lists,
-               const gpu::Target& target, Sharing sharing = {}, int painters = 1) {
+               const gpu::Target& target, int contexts = 1, int painters = 1) {
     // Behind opaque things that leave their depth, the backdrop comes after them, at the far plane, so that the pixels
     // they cover pay for its depth test only, not for its painting; the see-through things still come over it.
     const bool backdrop = camera.clear == ClearMode::Backdrop;
@@ -367,7 +359,7 @@ void DrawScene(const Camera& camera, DrawQueue& queue, std::span<const DrawList*
     {
         const DrawPhases::Scope timed(DrawPhases::Phase::Prepare);
         // While the workers paint the pictures, the next camera's lists are gathered, as while they draw shares.
-        queue.Prepare(pass, lists, shares ? sharing.opaque : 1, painters, shares ? sharing.tail : 1, GatherListsAhead);
+        queue.Prepare(pass, lists, shares ? contexts : 1, painters, GatherListsAhead);
     }
     const DrawPhases::Scope timed(DrawPhases::Phase::Play);
     if (queue.Shares() < 2) {
@@ -380,14 +372,13 @@ void DrawScene(const Camera& camera, DrawQueue& queue, std::span<const DrawList*
 
 /// How many contexts draw the camera: one unless they would share many of its triangles, or as chosen. Only a renderer
 /// that paints the contexts' work in the order they hand it over paints shares as one context would.
-Sharing ContextsFor(const Camera& camera, const DrawQueue& queue, bool smooth) {
-    if (smooth || !gpu::Context::RastersInTurn() || !ClearsColor(camera) || DrawTimer::KeepsToOneContext()) return {};
+int ContextsFor(const Camera& camera, const DrawQueue& queue, bool smooth) {
+    if (smooth || !gpu::Context::RastersInTurn() || !ClearsColor(camera) || DrawTimer::KeepsToOneContext()) return 1;
     // Sharing the last things alone, where the opaque things are not shared (zoom 3's jets), cost a round of the
     // workers more a frame and left the frames longer.
-    if (queue.SharedTriangles() < Graphics::Quality().bandedTriangles) return {};
+    if (queue.SharedTriangles() < Graphics::Quality().bandedTriangles) return 1;
     const int wanted = DrawingContexts();
-    const int contexts = wanted > 1 ? std::min(wanted, gpu::Context::StartWorkers(wanted - 1) + 1) : 1;
-    return {contexts, contexts};
+    return wanted > 1 ? std::min(wanted, gpu::Context::StartWorkers(wanted - 1) + 1) : 1;
 }
 
 /// Painting fewer triangles of kept pictures than this in a frame stays on the first context, which then needs no
@@ -433,11 +424,11 @@ void Draw(const Camera& camera, const gpu::Target& screen) {
     output = camera.target ? gpu::Target::Of(*camera.target) : screen;
     output.area = camera.PixelRect();
     const bool smooth = Graphics::Quality().smoothEdges && ClearsColor(camera) && queue.HasOpaque();
-    const Sharing sharing = ContextsFor(camera, queue, smooth);
+    const int contexts = ContextsFor(camera, queue, smooth);
     // Workers draw only into surfaces: the window's picture is drawn in one first, then laid over it.
-    const bool direct = sharing.opaque == 1 || output.surface;
+    const bool direct = contexts == 1 || output.surface;
     const int painters = PaintersFor(queue);
-    if (!smooth && effects.empty() && direct) return DrawScene(camera, queue, lists, output, sharing, painters);
+    if (!smooth && effects.empty() && direct) return DrawScene(camera, queue, lists, output, contexts, painters);
 
     Workspace& workspace = Workspace::For(camera);
     gpu::Target target = gpu::Target::Of(workspace.front);
@@ -447,7 +438,7 @@ void Draw(const Camera& camera, const gpu::Target& screen) {
         target.framebuffer = workspace.smooth->Framebuffer();
         target.surface = nullptr;
     }
-    DrawScene(camera, queue, lists, target, sharing, painters);
+    DrawScene(camera, queue, lists, target, contexts, painters);
     if (smooth) workspace.smooth->ResolveInto(workspace.front.Uploaded());
     ApplyEffects(effects, workspace);
 }

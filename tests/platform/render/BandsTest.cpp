@@ -222,7 +222,7 @@ TEST(Bands, OrderTheQueueOnceWhileTheWorkBeforeDrawingWaits) {
         gpu::Pass pass(gpu::Target::Of(target), view);
         pass.ClearColor(Color::Black());
         pass.ClearDepth();
-        queue.Prepare(pass, {}, 1, 4, 1, [&] { ++meanwhile; });
+        queue.Prepare(pass, {}, 1, 4, [&] { ++meanwhile; });
         EXPECT_EQ(worked, 1);
         EXPECT_EQ(meanwhile, asks > 0 ? 1 : 0) << asks << " asks";
         queue.Play(pass);
