@@ -6,8 +6,16 @@
 #include <functional>
 
 #include "client/chat/ChatTags.h"
+#include "client/ui/foundation/text/Format.h"
 #include "fuzz/Reader.h"
 #include "platform/base/Format.h"
+
+// A report's link is worded from the text table, which the game loads with the content; here it gives the English
+// table's words for the two texts that the reader asks for.
+const std::string& Format::GetTextData(TextId id) {
+    static const std::string title = "Battle", suffix = "report", none;
+    return id == ChatTags::kBattleReportTitle ? title : id == ChatTags::kBattleReportSuffix ? suffix : none;
+}
 
 namespace {
 
@@ -70,10 +78,11 @@ FUZZ_READER(text) {
     if (const int report = ChatTags::LinkBattleReport(message)) {
         const std::string opening = engine::Concat("(", ChatTags::kBattleReportKeyword, ":");
         Check(report > 0);
-        Check(IsLinked(
-            text, message, ChatTags::kBattleReportSuffix, [&](std::string_view replaced, std::string_view shown) {
-                return shown == ChatTags::kBattleReportTitle && Numbers(replaced, opening) == std::vector<long>{report};
-            }));
+        const std::string suffix = engine::Concat(" ", Format::GetTextData(ChatTags::kBattleReportSuffix));
+        Check(IsLinked(text, message, suffix, [&](std::string_view replaced, std::string_view shown) {
+            return shown == Format::GetTextData(ChatTags::kBattleReportTitle) &&
+                   Numbers(replaced, opening) == std::vector<long>{report};
+        }));
     } else {
         Check(message == text);
     }
