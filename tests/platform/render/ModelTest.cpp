@@ -78,6 +78,13 @@ TEST(Model, MistakesNameTheirLine) {
         {R"(<Use model="Nothing"/>)", "no Nothing.model"},
         {R"(<Part name="p"><Use part="p"/></Part><Use part="p"/>)", "use themselves"},
         {R"(<Group repeat="200"><Group repeat="200"><Box repeat="200"/></Group></Group>)", "too large"},
+        // So far off or so stretched that a length or a bound taken there would not be finite.
+        {R"(<Use model="Models/Ships/Carrier" scale="2e31"/>)", "reaches too far"},
+        {R"(<Group scale="1000"><Group scale="1000"><Box/></Group></Group>)", "reaches too far"},
+        {R"(<Box size="1e30"/>)", "reaches too far"},
+        {R"(<Group spin="0 1 0"><Box size="3e5"/></Group>)", "reaches too far"},
+        {R"(<Flare size="1e30"/>)", "reaches too far"},
+        {R"(<Jet length="1e30"/>)", "reaches too far"},
     };
     using namespace testing;
     for (const auto& [body, message] : cases) {

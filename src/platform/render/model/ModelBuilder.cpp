@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <cmath>
+#include <span>
 
 #include "platform/base/Maybe.h"
 #include "platform/render/Noise.h"
@@ -15,6 +17,10 @@ constexpr int kMaxNesting = 24;
 constexpr int kMaxCopies = 256;
 constexpr size_t kMaxElements = 20'000;
 constexpr size_t kMaxVertices = 400'000;
+/// How far from its origin a model's corners and flares may lie, and the most that its placements may move or stretch
+/// what they place, in each direction: far beyond any model's size, and near enough that the lengths and cross products
+/// of what lies within (a flare's size, a normal, a bound's width) stay finite.
+constexpr float kFarthest = 100'000;
 /// How much neighbouring shapes differ in shade.
 constexpr float kShapeVariety = 0.09f;
 
@@ -83,6 +89,26 @@ std::vector<Mat4> ReadPlacements(AttributeReader& attributes) {
         Multiply(placements, 2, [&](int i) { return Mat4::TRS({}, Quat::Identity(), i == 0 ? Vec3::One() : flip); });
     }
     return placements;
+}
+
+bool Near(float number) {
+    return std::abs(number) <= kFarthest;
+}
+
+bool Near(Vec3 point) {
+    return Near(point.x) && Near(point.y) && Near(point.z);
+}
+
+void RequireNear(bool near) {
+    if (!near) throw ParseError("the model reaches too far");
+}
+
+void RequireNear(const Mat4& transform) {
+    for (const float number : transform.m) RequireNear(Near(number));
+}
+
+void RequireNear(std::span<const Vertex> vertices) {
+    for (const Vertex& vertex : vertices) RequireNear(Near(vertex.position));
 }
 
 void FadeUpwards(Geometry& geometry) {
@@ -199,6 +225,7 @@ private:
                     throw ParseError("the model is too large");
                 Scope inner = scope;
                 inner.transform = scope.transform * placement;
+                RequireNear(inner.transform);
                 if (spin != Vec3()) StartPiece(inner, spin);
                 AddContent(element, attributes, inner);
             }
@@ -252,9 +279,14 @@ private:
         Piece& piece = m_Pieces[scope.piece];
         const Color color = scope.palette->Parse(attributes.Has("color") ? scope.color : "trim").even.color;
         const float size = isJet ? attributes.Number("radius", 0.2f) : attributes.Number("size", 1);
-        if (isJet) piece.light.Append(MakeFlame(size, attributes.Number("length", size * 6), color), scope.transform);
+        if (isJet) {
+            const size_t first = piece.light.vertices.size();
+            piece.light.Append(MakeFlame(size, attributes.Number("length", size * 6), color), scope.transform);
+            RequireNear(std::span(piece.light.vertices).subspan(first));
+        }
         const Vec3 position = scope.transform.TransformPoint(Vec3::Back() * (isJet ? size * 0.7f : 0));
         const float scale = scope.transform.Column(0).XYZ().Length() * (isJet ? 6.5f : 1);
+        RequireNear(Near(position) && Near(size * scale));
         piece.flares.push_back({position, size * scale, color, attributes.Number("blink", 0)});
     }
 
@@ -265,8 +297,10 @@ private:
         if (attributes.Flag("fade")) FadeUpwards(*shape);
         Darken(*shape, 1 - kShapeVariety * Scatter(m_Elements, 0));
         m_Vertices += shape->vertices.size();
-        Piece& piece = m_Pieces[scope.piece];
-        (scope.light ? piece.light : piece.solid).Append(*shape, scope.transform);
+        Geometry& geometry = scope.light ? m_Pieces[scope.piece].light : m_Pieces[scope.piece].solid;
+        const size_t first = geometry.vertices.size();
+        geometry.Append(*shape, scope.transform);
+        RequireNear(std::span(geometry.vertices).subspan(first));
     }
 
     const ModelReader& m_Read;
