@@ -452,25 +452,8 @@ void UI_Format_Edit_Page::InitCaptainSelectedByTroopInfo(const TroopInfo& info) 
 void UI_Format_Edit_Page::InitShipSelectedByTroopInfo(const TroopInfo& info) {
     curr_ship_by_pos_array = info.troopinfo_plugin ? info.troopinfo_plugin->ShipByPosArray() : std::vector<int>{};
     curr_ship_ins_array = info.m_ShipInsIDArray;
-    std::vector<int> present = info.m_ShipInsIDArray;
-    const Ref<Format_3D_Mgr> stage = Format_3D_Mgr::Instance;
-    int slot = 0;
-    for (const int ship : curr_ship_by_pos_array) {
-        if (ship == 0 || slot >= MAX_SHIP_COUNT) continue;
-        ship_selected_list[slot]->SetLayoutByInsID(ship);
-        ship_selected_list[slot]->SetDamaged();
-        if (stage) {
-            stage->AddShip(ship);
-            stage->SetShipDestroy(slot, true);
-        }
-        if (const auto found = std::ranges::find(present, ship); found != present.end()) {
-            ship_selected_list[slot]->SetNormal();
-            if (stage) stage->SetShipDestroy(slot, false);
-            present.erase(found);
-        }
-        ++slot;
-    }
-    if (stage) stage->RefreshNextEmptyShip();
+    ShipSelected::ShowTroopShips(ship_selected_list, curr_ship_by_pos_array, info.m_ShipInsIDArray);
+    if (const Ref<Format_3D_Mgr> stage = Format_3D_Mgr::Instance) stage->RefreshNextEmptyShip();
 }
 
 void UI_Format_Edit_Page::InitDominanceByTroopInfo(const TroopInfo& info) {

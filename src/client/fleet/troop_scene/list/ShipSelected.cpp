@@ -1,9 +1,11 @@
 #include "client/fleet/troop_scene/list/ShipSelected.h"
 
+#include <algorithm>
 #include <string>
 
 #include "client/core_bridge/SysPluginData.h"
 #include "client/core_bridge/facades/fleet/SysPluginShip.h"
+#include "client/fleet/troop_scene/stage/Format_3D_Mgr.h"
 #include "client/startup/sound/SoundMgr.h"
 #include "platform/scene/ComponentType.h"
 #include "platform/ui/Label.h"
@@ -71,4 +73,25 @@ void ShipSelected::SetDamaged() {
 void ShipSelected::SetShipClick(Action<Ref<Node>> click) {
     ui::Listen(btn_ship).click = std::move(click);
     if (SoundMgr::instance) SoundMgr::SoundPlay(SoundMgr::ConfirmBtnClick);
+}
+
+void ShipSelected::ShowTroopShips(std::span<const Ref<ShipSelected>> places, std::span<const int> shipByPosition,
+                                  std::vector<int> present) {
+    const Ref<Format_3D_Mgr> stage = Format_3D_Mgr::Instance;
+    int place = 0;
+    for (const int ship : shipByPosition) {
+        if (ship == 0 || place >= std::ssize(places)) continue;
+        places[place]->SetLayoutByInsID(ship);
+        places[place]->SetDamaged();
+        if (stage) {
+            stage->AddShip(ship);
+            stage->SetShipDestroy(place, true);
+        }
+        if (const auto found = std::ranges::find(present, ship); found != present.end()) {
+            places[place]->SetNormal();
+            if (stage) stage->SetShipDestroy(place, false);
+            present.erase(found);
+        }
+        ++place;
+    }
 }

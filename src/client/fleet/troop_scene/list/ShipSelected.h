@@ -1,5 +1,8 @@
 #pragma once
 
+#include <span>
+#include <vector>
+
 #include "platform/scene/Component.h"
 
 namespace ui {
@@ -27,6 +30,10 @@ public:
     int GetInsID() const { return ShipInsID; }
     /// The confirm sound plays as the tap is bound, not on the tap.
     void SetShipClick(Action<Ref<Node>> click);
+    /// Shows a troop's ships by position in the places, on the stage too when there is one: a position whose ship is
+    /// no longer among the troop's present ships shows a lost ship. Positions past the last place are left out.
+    static void ShowTroopShips(std::span<const Ref<ShipSelected>> places, std::span<const int> shipByPosition,
+                               std::vector<int> present);
 
     Ref<ui::Label> DominanceLabel() const { return Dominance; }
 

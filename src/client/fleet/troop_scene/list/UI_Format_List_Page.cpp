@@ -259,24 +259,7 @@ void UI_Format_List_Page::FormatShipList_Init(int troop_type, int index) {
         if (const int captain = troop.m_CaptainInsIDArray[place]) captain_selected_list[place]->SetImgByInsID(captain);
     }
 
-    // A position whose ship is no longer among the troop's present ships shows a lost ship.
-    std::vector<int> present = troop.m_ShipInsIDArray;
-    int row = 0;
-    for (const int ship : record.ShipByPosArray()) {
-        if (ship == 0 || row >= kShipRows) continue;
-        ship_selected_list[row]->SetLayoutByInsID(ship);
-        ship_selected_list[row]->SetDamaged();
-        if (stage) {
-            stage->AddShip(ship);
-            stage->SetShipDestroy(row, true);
-        }
-        if (const auto found = std::ranges::find(present, ship); found != present.end()) {
-            ship_selected_list[row]->SetNormal();
-            if (stage) stage->SetShipDestroy(row, false);
-            present.erase(found);
-        }
-        ++row;
-    }
+    ShipSelected::ShowTroopShips(ship_selected_list, record.ShipByPosArray(), troop.m_ShipInsIDArray);
 
     if (record.autoReload != 0) {
         SetToAuto();
