@@ -15,6 +15,7 @@
 #include "client/ui/widgets/Parts.h"
 #include "client/ui/widgets/Taps.h"
 #include "client/ui/widgets/buttons/ButtonEvent.h"
+#include "client/ui/widgets/lists/InfiniteScrollView2.h"
 #include "client/ui/widgets/portraits/Lord_Head.h"
 #include "core_api/enums/GuildEnums.h"
 #include "platform/base/Checked.h"
@@ -260,4 +261,14 @@ void GuildEmptyMemberItem::OnClickAssign_() {
     if (PopWindowManager::instance && PopWindowManager::instance->guildArmyManageWindow) {
         PopWindowManager::instance->guildArmyManageWindow->PopAssignChiefWindow(armyIndex_);
     }
+}
+
+MemberListPools MemberListPools::SetUp(InfiniteScrollView2& list, InfiniteEntryCallback onRequestAll) {
+    list.RegisterOnRequestAllDataChange(onRequestAll);
+    list.SetUp();
+    MemberListPools pools;
+    pools.expand = list.RegistPrefabPool(LoadPart("prefabs/Guild/GuildExpandItem/GuildExpandItem"));
+    pools.member = list.RegistPrefabPool(LoadPart("prefabs/Guild/GuildMemberItem/GuildMemberItem"));
+    pools.empty = list.RegistPrefabPool(LoadPart("prefabs/Guild/GuildEmptyMemberItem/GuildEmptyMemberItem"));
+    return pools;
 }

@@ -10,6 +10,7 @@
 
 class Lord_Head;
 class ButtonEvent;
+class InfiniteScrollView2;
 namespace ui {
 class Label;
 class Sprite;
@@ -142,4 +143,13 @@ private:
     Ref<Node> noticeTable_;
     Ref<ui::Label> noticeLabel_;
     int64_t armyIndex_ = 0;
+};
+
+/// The pools of a guild's member list grouped by army group: the groups' title rows, the members, and the chiefs'
+/// empty places.
+struct MemberListPools {
+    int expand = -1, member = -1, empty = -1;
+
+    /// Sets up `list`, which asks `onRequestAll` for every entry, and gives it the three rows' pools.
+    static MemberListPools SetUp(InfiniteScrollView2& list, InfiniteEntryCallback onRequestAll);
 };

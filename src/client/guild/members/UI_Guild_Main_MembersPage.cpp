@@ -9,7 +9,6 @@
 #include "client/guild/members/UI_GuildMemberInfo.h"
 #include "client/ui/foundation/PopWindowManager.h"
 #include "client/ui/foundation/text/Format.h"
-#include "client/ui/widgets/Parts.h"
 #include "client/ui/widgets/Taps.h"
 #include "client/ui/widgets/lists/InfiniteScrollView2.h"
 #include "platform/scene/ComponentType.h"
@@ -32,14 +31,8 @@ void UI_Guild_Main_MembersPage::SetUp(Ref<UI_TitleController> title) {
     armyExpandStatusMap_.clear();
     totalMemberLabel_ = Child<ui::Label>("TotalMember/Label");
     memberInfoScrollView_ = Child<InfiniteScrollView2>("MemberInfoScrollView");
-    memberInfoScrollView_->RegisterOnRequestAllDataChange({this, &UI_Guild_Main_MembersPage::OnRequestAllDataChange_});
-    memberInfoScrollView_->SetUp();
-    guildExpandItemPoolID_ =
-        memberInfoScrollView_->RegistPrefabPool(LoadPart("prefabs/Guild/GuildExpandItem/GuildExpandItem"));
-    guildMemberItemPoolID_ =
-        memberInfoScrollView_->RegistPrefabPool(LoadPart("prefabs/Guild/GuildMemberItem/GuildMemberItem"));
-    guildEmptyMemberItemPoolID_ =
-        memberInfoScrollView_->RegistPrefabPool(LoadPart("prefabs/Guild/GuildEmptyMemberItem/GuildEmptyMemberItem"));
+    pools_ =
+        MemberListPools::SetUp(*memberInfoScrollView_, {this, &UI_Guild_Main_MembersPage::OnRequestAllDataChange_});
     GetNode()->SetActive(false);
 }
 
@@ -95,7 +88,7 @@ void UI_Guild_Main_MembersPage::GenerateLeaderGroup_() {
         .titleText = Format::GetTextData(kLeaderTitle),
         .isExpand = leaderExpandStatus_,
     }));
-    poolIDList_.push_back(guildExpandItemPoolID_);
+    poolIDList_.push_back(pools_.expand);
     if (leaderExpandStatus_ && GuildManager::data.leaderInfo) AddMember_(*GuildManager::data.leaderInfo);
 }
 
@@ -117,13 +110,13 @@ void UI_Guild_Main_MembersPage::GenerateArmyGroups_() {
             .showArmyInfo = true,
             .isExpand = expanded,
         }));
-        poolIDList_.push_back(guildExpandItemPoolID_);
+        poolIDList_.push_back(pools_.expand);
         if (!expanded) continue;
         if (group->chiefMemberInfo) {
             AddMember_(*group->chiefMemberInfo);
         } else {
             dataList_.emplace_back(GuildEmptyMemberItem::Data{Format::GetTextData(kNoChief), group->armyGroupIndex});
-            poolIDList_.push_back(guildEmptyMemberItemPoolID_);
+            poolIDList_.push_back(pools_.empty);
         }
         for (const GuildMemberInfo& member : group->guildMemberInfoList) AddMember_(member);
     }
@@ -136,12 +129,12 @@ void UI_Guild_Main_MembersPage::AddMember_(const GuildMemberInfo& member) {
         .showBtn = member.player_id != GuildManager::GetSelfPlayerID(),
         .guildShortName = GuildManager::GetSelfGuildInfo().Or({}).short_name.str(),
     });
-    poolIDList_.push_back(guildMemberItemPoolID_);
+    poolIDList_.push_back(pools_.member);
 }
 
 void UI_Guild_Main_MembersPage::OnRequestAllDataChange_(std::any data, int dataIndex) {
     if (dataIndex < 0 || dataIndex >= static_cast<int>(poolIDList_.size())) return;
-    if (poolIDList_[static_cast<size_t>(dataIndex)] != guildExpandItemPoolID_) return;
+    if (poolIDList_[static_cast<size_t>(dataIndex)] != pools_.expand) return;
     const auto& title = std::any_cast<const Shared<ArmyExpandItem::Data>&>(data);
     if (title->titleType == ArmyExpandItem::INDEX) {
         armyExpandStatusMap_[title->titleIndex] = title->isExpand;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "client/guild/GuildManagerData.h"
+#include "client/guild/members/GuildMemberRows.h"
 #include "platform/scene/Component.h"
 
 class InfiniteScrollView2;
@@ -45,7 +46,7 @@ private:
     Ref<UI_TitleController> titleCtrl_;
     Ref<ui::Label> totalMemberLabel_;
     Ref<InfiniteScrollView2> memberInfoScrollView_;
-    int guildExpandItemPoolID_ = -1, guildMemberItemPoolID_ = -1, guildEmptyMemberItemPoolID_ = -1;
+    MemberListPools pools_;
     std::vector<std::any> dataList_;
     std::vector<int> poolIDList_;
     bool leaderExpandStatus_ = true;

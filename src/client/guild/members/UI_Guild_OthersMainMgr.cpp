@@ -187,14 +187,8 @@ void UI_Guild_OthersMemberPage::SetUp(int depth) {
     Format::SortPanelsByDepth(GetNode(), depth);
     totalMemberLabel_ = Child<ui::Label>("TotalMember/Label");
     memberInfoScrollView_ = Child<InfiniteScrollView2>("MemberInfoScrollView");
-    memberInfoScrollView_->RegisterOnRequestAllDataChange({this, &UI_Guild_OthersMemberPage::OnRequestAllDataChange_});
-    memberInfoScrollView_->SetUp();
-    guildExpandItemPoolID_ =
-        memberInfoScrollView_->RegistPrefabPool(LoadPart("prefabs/Guild/GuildExpandItem/GuildExpandItem"));
-    guildMemberItemPoolID_ =
-        memberInfoScrollView_->RegistPrefabPool(LoadPart("prefabs/Guild/GuildMemberItem/GuildMemberItem"));
-    guildEmptyMemberItemPoolID_ =
-        memberInfoScrollView_->RegistPrefabPool(LoadPart("prefabs/Guild/GuildEmptyMemberItem/GuildEmptyMemberItem"));
+    pools_ =
+        MemberListPools::SetUp(*memberInfoScrollView_, {this, &UI_Guild_OthersMemberPage::OnRequestAllDataChange_});
     GetNode()->SetActive(false);
 }
 
@@ -290,22 +284,22 @@ GuildEmptyMemberItem::Data UI_Guild_OthersMemberPage::GetEmptyMemberItemData_(in
 
 void UI_Guild_OthersMemberPage::AddExpandItem_(const ArmyExpandItem::Data& data) {
     dataList_.emplace_back(MakeShared<ArmyExpandItem::Data>(data));
-    poolIDList_.push_back(guildExpandItemPoolID_);
+    poolIDList_.push_back(pools_.expand);
 }
 
 void UI_Guild_OthersMemberPage::AddMemberItem_(GuildMemberItem::Data data) {
     dataList_.emplace_back(std::move(data));
-    poolIDList_.push_back(guildMemberItemPoolID_);
+    poolIDList_.push_back(pools_.member);
 }
 
 void UI_Guild_OthersMemberPage::AddEmptyMemberItem_(GuildEmptyMemberItem::Data data) {
     dataList_.emplace_back(std::move(data));
-    poolIDList_.push_back(guildEmptyMemberItemPoolID_);
+    poolIDList_.push_back(pools_.empty);
 }
 
 void UI_Guild_OthersMemberPage::OnRequestAllDataChange_(std::any rawData, int dataIndex) {
     if (dataIndex < 0 || dataIndex >= static_cast<int>(poolIDList_.size())) return;
-    if (poolIDList_[static_cast<size_t>(dataIndex)] != guildExpandItemPoolID_) return;
+    if (poolIDList_[static_cast<size_t>(dataIndex)] != pools_.expand) return;
     const auto& head = std::any_cast<const Shared<ArmyExpandItem::Data>&>(rawData);
     armyExpandStatusMap_[head->titleIndex] = head->isExpand;
     Clear_();

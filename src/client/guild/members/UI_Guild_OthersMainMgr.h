@@ -86,7 +86,7 @@ private:
 
     Ref<ui::Label> totalMemberLabel_;
     Ref<InfiniteScrollView2> memberInfoScrollView_;
-    int guildExpandItemPoolID_ = -1, guildMemberItemPoolID_ = -1, guildEmptyMemberItemPoolID_ = -1;
+    MemberListPools pools_;
     std::vector<std::any> dataList_;
     std::vector<int> poolIDList_;
     std::map<int, bool> armyExpandStatusMap_;
