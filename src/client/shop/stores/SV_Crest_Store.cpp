@@ -48,7 +48,6 @@ constexpr TextId kStoreTitle{501000008}, kBagTitle{200000003}, kOwned{203070003}
 constexpr TextId kBought{203070006}, kMax{102002004};
 constexpr int kMostBoxesAtOnce = 15;
 constexpr int kGemStore = 4;
-constexpr float kFirstRepeat = 0.5f, kRepeat = 0.2f;
 constexpr int kResourceSlots = 6;
 /// The strip shows iron, helium, dark matter and gold in short, then stars and credits in full.
 constexpr std::array<int, 4> kShortResources = {ResourceType::IRON, ResourceType::HE3, ResourceType::DARMATTER,
@@ -308,21 +307,15 @@ void SV_Crest_Store::ClickCountSub() {
 }
 
 void SV_Crest_Store::PressCountAdd(Ref<Node>, bool pressed) {
-    m_HeldStep = pressed ? 1 : 0;
-    m_HoldTimer = kFirstRepeat;
+    m_Held.Press(1, pressed);
 }
 
 void SV_Crest_Store::PressCountMinus(Ref<Node>, bool pressed) {
-    m_HeldStep = pressed ? -1 : 0;
-    m_HoldTimer = kFirstRepeat;
+    m_Held.Press(-1, pressed);
 }
 
 void SV_Crest_Store::OnFrame() {
-    if (m_HeldStep == 0) return;
-    m_HoldTimer -= Time::Delta();
-    if (m_HoldTimer > 0) return;
-    m_HoldTimer = kRepeat;
-    m_HeldStep > 0 ? ClickCountAdd() : ClickCountSub();
+    if (const int step = m_Held.Due(Time::Delta())) step > 0 ? ClickCountAdd() : ClickCountSub();
 }
 
 void SV_Crest_Store::OnClickBuy_Max(Ref<Node>) {

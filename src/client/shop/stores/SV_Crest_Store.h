@@ -6,6 +6,7 @@
 #include <span>
 #include <vector>
 
+#include "client/shop/stores/HeldStep.h"
 #include "core_api/records/ItemRecords.h"
 #include "platform/scene/Component.h"
 
@@ -133,7 +134,5 @@ private:
     std::array<Ref<Node>, 2> SpritePlus, SpriteMinus, Sp_ItemPackagePlus, Sp_ItemPackageMinus;
     Ref<Node> Wid_ItemPackage, Obj_ItemPackageCount;
 
-    /// A held plus (1) or minus (-1) button, and the time to its next step.
-    int m_HeldStep = 0;
-    float m_HoldTimer = 0;
+    HeldStep m_Held;
 };

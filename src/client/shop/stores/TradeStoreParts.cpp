@@ -29,7 +29,6 @@
 namespace {
 
 constexpr TextId kOwned{203070003}, kBuy{203070004};
-constexpr float kFirstRepeat = 0.5f, kRepeat = 0.2f;
 constexpr float kHiddenPanel = 0.01f;
 
 }  // namespace
@@ -232,21 +231,15 @@ void TradeStoreRightPart::ClickCountSub() {
 }
 
 void TradeStoreRightPart::PressCountAdd(Ref<Node>, bool pressed) {
-    m_HeldStep = pressed ? 1 : 0;
-    m_HoldTimer = kFirstRepeat;
+    m_Held.Press(1, pressed);
 }
 
 void TradeStoreRightPart::PressCountMinus(Ref<Node>, bool pressed) {
-    m_HeldStep = pressed ? -1 : 0;
-    m_HoldTimer = kFirstRepeat;
+    m_Held.Press(-1, pressed);
 }
 
 void TradeStoreRightPart::OnFrame() {
-    if (m_HeldStep == 0) return;
-    m_HoldTimer -= Time::Delta();
-    if (m_HoldTimer > 0) return;
-    m_HoldTimer = kRepeat;
-    m_HeldStep > 0 ? ClickCountAdd() : ClickCountSub();
+    if (const int step = m_Held.Due(Time::Delta())) step > 0 ? ClickCountAdd() : ClickCountSub();
 }
 
 std::string TradeStoreRightPart::RefusalText() const {

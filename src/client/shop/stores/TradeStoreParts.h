@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "client/shop/stores/HeldStep.h"
 #include "core_api/records/ItemRecords.h"
 #include "core_api/records/TradeRecords.h"
 #include "platform/scene/Component.h"
@@ -112,6 +113,5 @@ protected:
     int TargetCanBuyCount = 0;
     int SellValue = 0;
     int NotAllowed_Param = 0;
-    int m_HeldStep = 0;
-    float m_HoldTimer = 0;
+    HeldStep m_Held;
 };
