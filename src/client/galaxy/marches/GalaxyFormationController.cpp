@@ -741,16 +741,7 @@ void GalaxyFormationController::PlaySkillAtkEffect(uint32_t skillID, Vec3 target
         engine::Log::Error("{} : skillData is null.", skillID);
         return;
     }
-    const Maybe<NewEffect> effect = SysPluginData::GetNewEffect(skill->m_NewEffectID);
-    if (!effect) {
-        engine::Log::Error("{} : effectData is null.", skill->m_NewEffectID);
-        return;
-    }
-    if (GalaxyFormationEffectManager::Instance().IsMainEffectReachMaximum()) return;
-    m_GameEffectUnit->PlaySkill(m_CacheTransform->Position(), effect->m_MainEffectName.view());
-    GalaxyBattleSoundManager::PlayBattleSkillSound(effect->m_MainEffectSound.str());
-    m_GameEffectUnit->PlaySkill(targetPos, effect->m_HitedEffectName.view());
-    GalaxyBattleSoundManager::PlayBattleSkillSound(effect->m_HitedEffectSound.str());
+    PlayCastEffect(skill->m_NewEffectID, targetPos);
 }
 
 void GalaxyFormationController::PlayBuffEffect(uint32_t buffID, Vec3 targetPos) {
@@ -760,9 +751,13 @@ void GalaxyFormationController::PlayBuffEffect(uint32_t buffID, Vec3 targetPos) 
         engine::Log::Error("{} : buffData is null.", buffID);
         return;
     }
-    const Maybe<NewEffect> effect = SysPluginData::GetNewEffect(buff->m_NewEffectID);
+    PlayCastEffect(buff->m_NewEffectID, targetPos);
+}
+
+void GalaxyFormationController::PlayCastEffect(int effectID, Vec3 targetPos) {
+    const Maybe<NewEffect> effect = SysPluginData::GetNewEffect(effectID);
     if (!effect) {
-        engine::Log::Error("{} : effectData is null.", buff->m_NewEffectID);
+        engine::Log::Error("{} : effectData is null.", effectID);
         return;
     }
     if (GalaxyFormationEffectManager::Instance().IsMainEffectReachMaximum()) return;

@@ -118,6 +118,9 @@ private:
     void ShowMonster();
     void ShowWreck();
     void PlayExplosionAt(const Ref<GalaxyShipUnitController>& unit);
+    /// The cast and the hit of a skill or a buff: its effect row's two pictures and sounds, at the fleet and at the
+    /// target.
+    void PlayCastEffect(int effectID, Vec3 targetPos);
     void RemoveUnit(const Ref<GalaxyShipUnitController>& unit);
     void RecoverModel(Ref<GalaxyShipUnitController>& model);
     void ClearUnits();
