@@ -51,6 +51,13 @@ constexpr TextId kYes{100004001};
 constexpr TextId kNo{100004002};
 constexpr float kRelayoutDelay = 0.2f;
 
+/// A tap on one of the window's buttons plays its sound and goes to the controller's handler, if one is set.
+void Relay(const Action<>& handler, int sound) {
+    if (!handler) return;
+    SoundMgr::SoundPlay(sound);
+    handler();
+}
+
 void ShowResearchWindowAfterTable() {
     SoundMgr::SoundPlay(SoundMgr::CancelBtnClick);
     if (PopWindowManager::instance && PopWindowManager::instance->researchWindow)
@@ -383,45 +390,31 @@ void ResearchWindow::Show() {
 }
 
 void ResearchWindow::ClickQuickBtn_() {
-    if (!OnClickQuickBtn_) return;
-    SoundMgr::SoundPlay(SoundMgr::ConfirmBtnClick);
-    OnClickQuickBtn_();
+    Relay(OnClickQuickBtn_, SoundMgr::ConfirmBtnClick);
 }
 
 void ResearchWindow::ClickNormalBtn_() {
-    if (!OnClickNormalBtn_) return;
-    SoundMgr::SoundPlay(SoundMgr::ConfirmBtnClick);
-    OnClickNormalBtn_();
+    Relay(OnClickNormalBtn_, SoundMgr::ConfirmBtnClick);
 }
 
 void ResearchWindow::ClickSpeedBtn_() {
-    if (!OnClickSpeedBtn_) return;
-    SoundMgr::SoundPlay(SoundMgr::ConfirmBtnClick);
-    OnClickSpeedBtn_();
+    Relay(OnClickSpeedBtn_, SoundMgr::ConfirmBtnClick);
 }
 
 void ResearchWindow::ClickFreeBtn_() {
-    if (!OnClickFreeBtn_) return;
-    SoundMgr::SoundPlay(SoundMgr::ConfirmBtnClick);
-    OnClickFreeBtn_();
+    Relay(OnClickFreeBtn_, SoundMgr::ConfirmBtnClick);
 }
 
 void ResearchWindow::ClickBuildBtn_() {
-    if (!OnClickBuildBtn_) return;
-    SoundMgr::SoundPlay(SoundMgr::ConfirmBtnClick);
-    OnClickBuildBtn_();
+    Relay(OnClickBuildBtn_, SoundMgr::ConfirmBtnClick);
 }
 
 void ResearchWindow::ClickQuickLockBtn_() {
-    if (!OnClickQuickLockBtn_) return;
-    SoundMgr::SoundPlay(SoundMgr::DarkGrayBtnClick);
-    OnClickQuickLockBtn_();
+    Relay(OnClickQuickLockBtn_, SoundMgr::DarkGrayBtnClick);
 }
 
 void ResearchWindow::ClickNormalLockBtn_() {
-    if (!OnClickNormalLockBtn_) return;
-    SoundMgr::SoundPlay(SoundMgr::DarkGrayBtnClick);
-    OnClickNormalLockBtn_();
+    Relay(OnClickNormalLockBtn_, SoundMgr::DarkGrayBtnClick);
 }
 
 void ResearchWindow::ClickCancelBtn_() {
