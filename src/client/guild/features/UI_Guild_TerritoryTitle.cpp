@@ -126,6 +126,13 @@ void UI_Guild_TerritoryTitle::SetInFire() {
     ShowIfPresent(m_StateFire, true);
 }
 
+void UI_Guild_TerritoryTitle::ShowConstruction(const Ref<UI_Guild_TerritoryItem>& row, bool troopInside, uint32_t start,
+                                               uint32_t reduced) {
+    SetInBuilding();
+    row->SetStatus(troopInside ? UI_Guild_TerritoryItem::OnBuildingJoin : UI_Guild_TerritoryItem::OnBuildingNotJoin);
+    row->SetProgress(start, reduced);
+}
+
 void UI_Guild_TerritoryTitle::AddBase(const std::vector<GuildTerritoryBase>& bases) {
     if (TitleCategory != Base) return;
     for (const Ref<UI_Guild_TerritoryItem>& row : FixedRows(m_Table, kBaseRows)) {
@@ -135,11 +142,8 @@ void UI_Guild_TerritoryTitle::AddBase(const std::vector<GuildTerritoryBase>& bas
             matched = true;
             row->SetBuildingInfo(OwnMapAt(base.X, base.Y));
             if (base.Flag & kConstructing) {
-                SetInBuilding();
-                row->SetStatus(base.HasTroopInside ? UI_Guild_TerritoryItem::OnBuildingJoin
-                                                   : UI_Guild_TerritoryItem::OnBuildingNotJoin);
+                ShowConstruction(row, base.HasTroopInside, base.ConstructionStart, base.ConstructionReduced);
                 row->SetLabelName();
-                row->SetProgress(base.ConstructionStart, base.ConstructionReduced);
             } else if (base.Flag & kOnFire) {
                 SetInFire();
                 row->SetStatus(UI_Guild_TerritoryItem::Fired);
@@ -168,10 +172,7 @@ Ref<Node> UI_Guild_TerritoryTitle::AddSatellite(const Maybe<GuildTerritorySatell
     row->SetLabelName();
     row->SetIcon();
     if (satellite->Flag & kConstructing) {
-        SetInBuilding();
-        row->SetStatus(satellite->HasTroopInside ? UI_Guild_TerritoryItem::OnBuildingJoin
-                                                 : UI_Guild_TerritoryItem::OnBuildingNotJoin);
-        row->SetProgress(satellite->ConstructionStart, satellite->ConstructionReduced);
+        ShowConstruction(row, satellite->HasTroopInside, satellite->ConstructionStart, satellite->ConstructionReduced);
     } else if (satellite->Flag & kOnFire) {
         SetInFire();
         row->SetStatus(UI_Guild_TerritoryItem::Fired);
@@ -194,10 +195,7 @@ void UI_Guild_TerritoryTitle::AddResourcePlanet(const std::vector<GuildTerritory
             matched = true;
             row->SetBuildingInfo(OwnMapAt(planet.X, planet.Y));
             if (planet.Flag & kConstructing) {
-                SetInBuilding();
-                row->SetStatus(planet.HasTroopInside ? UI_Guild_TerritoryItem::OnBuildingJoin
-                                                     : UI_Guild_TerritoryItem::OnBuildingNotJoin);
-                row->SetProgress(planet.ConstructionStart, planet.ConstructionReduced);
+                ShowConstruction(row, planet.HasTroopInside, planet.ConstructionStart, planet.ConstructionReduced);
             } else {
                 row->SetStatus(UI_Guild_TerritoryItem::Normal);
                 row->SetRemainderAmount(planet.RemainingResource);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@ namespace ui {
 class Label;
 class Table;
 }  // namespace ui
+class UI_Guild_TerritoryItem;
 
 /// The folding header of one section of the guild territory window, with its count, its under-construction and on-fire
 /// markers and its table of rows. The bases, planets and stars have their rows in the scene; satellites get pooled
@@ -50,6 +52,9 @@ public:
     ETitleCategory TitleCategory = Base;
 
 private:
+    /// A building of the territory under construction: the title's building mark, and the row's state and progress.
+    void ShowConstruction(const Ref<UI_Guild_TerritoryItem>& row, bool troopInside, uint32_t start, uint32_t reduced);
+
     Ref<Node> icon_Expand_, icon_Unexpand_, content_, m_StateBuild, m_StateFire;
     bool m_bExpanded = false;
     Action<> OnClick_;
