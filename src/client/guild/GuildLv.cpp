@@ -23,10 +23,7 @@ constexpr int kAuthorityTable = 40;
 void GuildLv::SetUp() {
     const Ref<UITitleBgCtrl> title = Child<UITitleBgCtrl>("TitleBg01");
     title->GetNode()->SetActive(true);
-    title->SetUp();
-    title->SetTitleText(Format::GetTextData(kTitle));
-    title->RegisterOnClickBackBtnCallback(nullptr);
-    title->RegisterOnClickCloseBtnCallback({this, &GuildLv::onClickClose});
+    title->SetUp(Format::GetTextData(kTitle), nullptr, {this, &GuildLv::onClickClose});
     Child<ui::Label>("LabelPrivilege")->SetText(Format::GetTextData(kTitle));
     ScrollView = Child<ui::ScrollView>("GeneralMember/Scroll View");
     Table = Child<ui::Table>("GeneralMember/Scroll View/Table");

@@ -107,12 +107,7 @@ void UI_QuestMgr::OnDestroyed() {
 void UI_QuestMgr::InitObjs() {
     if (!m_TitleBg) {
         m_TitleBg = Find<UITitleBgCtrl>("Panel_Main/TitleBg01");
-        if (m_TitleBg) {
-            m_TitleBg->SetUp();
-            m_TitleBg->SetTitleText(Format::GetTextData(kTitle));
-            m_TitleBg->RegisterOnClickCloseBtnCallback({this, &UI_QuestMgr::CloseUI});
-            m_TitleBg->RegisterOnClickBackBtnCallback(nullptr);
-        }
+        if (m_TitleBg) m_TitleBg->SetUp(Format::GetTextData(kTitle), nullptr, {this, &UI_QuestMgr::CloseUI});
     }
     if (!panel) panel = Find<ui::Panel>("Panel_Main");
     if (!TabObjLect) {

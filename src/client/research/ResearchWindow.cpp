@@ -72,10 +72,7 @@ void ResearchWindow::SetUp() {
 
     const Ref<UITitleBgCtrl> title = Child<UITitleBgCtrl>("Content/TitleBg01");
     title->SetActive(true);
-    title->SetUp();
-    title->SetTitleText(Format::GetTextData(kTitle));
-    title->RegisterOnClickBackBtnCallback(nullptr);
-    title->RegisterOnClickCloseBtnCallback({this, &ResearchWindow::Close});
+    title->SetUp(Format::GetTextData(kTitle), nullptr, {this, &ResearchWindow::Close});
 
     infoRootObj_ = Child("Content/Table_New/InfoRootObj");
     conditionRootObj_ = Child("Content/Table_New/ConditionRootObj");

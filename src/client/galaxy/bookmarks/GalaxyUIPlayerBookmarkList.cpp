@@ -148,12 +148,8 @@ void GalaxyUIPlayerBookmarkList::Build() {
     objListEmpty = Child("Content/Empty");
     if (const auto label = objListEmpty->Find<ui::Label>("Label")) label->SetText(Format::GetTextData(kEmpty));
     labelCnt = Find<ui::Label>("Content/LabelCnt");
-    if (const auto title = Find<UITitleBgCtrl>("Content/TitleBg01")) {
-        title->SetUp();
-        title->SetTitleText(Format::GetTextData(kTitle));
-        title->RegisterOnClickBackBtnCallback(nullptr);
-        title->RegisterOnClickCloseBtnCallback({this, &GalaxyUIPlayerBookmarkList::OnClickCloseView});
-    }
+    if (const auto title = Find<UITitleBgCtrl>("Content/TitleBg01"))
+        title->SetUp(Format::GetTextData(kTitle), nullptr, {this, &GalaxyUIPlayerBookmarkList::OnClickCloseView});
     ui_ScrollView_ = Find<ui::ScrollView>("Content/Scrollview");
     if (ui_ScrollView_) {
         scrollViewOriginPos_ = ui_ScrollView_->GetNode()->LocalPosition();

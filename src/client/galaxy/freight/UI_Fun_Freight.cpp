@@ -137,11 +137,8 @@ void UI_Fun_Freight::FindParts() {
 
 void UI_Fun_Freight::OnStarted() {
     FindParts();
-    const Ref<UITitleBgCtrl> title = Child<UITitleBgCtrl>("TitleBg01");
-    title->SetUp();
-    title->SetTitleText(Format::GetTextData(kTitle));
-    title->RegisterOnClickBackBtnCallback({this, &UI_Fun_Freight::ClickBack});
-    title->RegisterOnClickCloseBtnCallback({this, &UI_Fun_Freight::ClickClose});
+    Child<UITitleBgCtrl>("TitleBg01")
+        ->SetUp(Format::GetTextData(kTitle), {this, &UI_Fun_Freight::ClickBack}, {this, &UI_Fun_Freight::ClickClose});
     if (!IsCallPending(&UI_Fun_Freight::SquenceCheck)) CallRepeating(1, 1, &UI_Fun_Freight::SquenceCheck);
     SquenceCheck();
 

@@ -308,10 +308,8 @@ void UIHunterInfoIntroPage::InitTitleCtrl() {
     FindOnce(m_TitleBgCtrl, GetNode(), "Static/TitleBg01");
     if (!m_TitleBgCtrl) return;
     m_TitleBgCtrl->GetNode()->SetActive(true);
-    m_TitleBgCtrl->SetUp();
-    m_TitleBgCtrl->RegisterOnClickBackBtnCallback({this, &UIHunterInfoIntroPage::OnClickBackBtn});
-    m_TitleBgCtrl->RegisterOnClickCloseBtnCallback({this, &UIHunterInfoIntroPage::OnClickCloseBtn});
-    m_TitleBgCtrl->SetTitleText(Format::GetTextData(kHowToHunt));
+    m_TitleBgCtrl->SetUp(Format::GetTextData(kHowToHunt), {this, &UIHunterInfoIntroPage::OnClickBackBtn},
+                         {this, &UIHunterInfoIntroPage::OnClickCloseBtn});
 }
 
 void UIHunterInfoIntroPage::InitContent() {

@@ -186,10 +186,8 @@ void UIHunterInfoRankPage::InitTitleCtrl() {
     FindOnce(m_TitleBgCtrl, GetNode(), "Static/TitleBg01");
     if (!m_TitleBgCtrl) return;
     m_TitleBgCtrl->GetNode()->SetActive(true);
-    m_TitleBgCtrl->SetUp();
-    m_TitleBgCtrl->RegisterOnClickBackBtnCallback({this, &UIHunterInfoRankPage::OnClickBackBtn});
-    m_TitleBgCtrl->RegisterOnClickCloseBtnCallback({this, &UIHunterInfoRankPage::OnClickCloseBtn});
-    m_TitleBgCtrl->SetTitleText(Format::GetTextData(kRankings));
+    m_TitleBgCtrl->SetUp(Format::GetTextData(kRankings), {this, &UIHunterInfoRankPage::OnClickBackBtn},
+                         {this, &UIHunterInfoRankPage::OnClickCloseBtn});
 }
 
 void UIHunterInfoRankPage::InitRankPage() {

@@ -47,10 +47,7 @@ void ChangeHousePanel::OnCreated() {
     _instance = this;
     isCallBack = false;
     m_TitleCtrl = Child<UITitleBgCtrl>("TitleBg01");
-    m_TitleCtrl->SetUp();
-    m_TitleCtrl->SetTitleText(Format::GetTextData(kTitle));
-    m_TitleCtrl->RegisterOnClickBackBtnCallback(nullptr);
-    m_TitleCtrl->RegisterOnClickCloseBtnCallback({this, &ChangeHousePanel::CloseChangeScene});
+    m_TitleCtrl->SetUp(Format::GetTextData(kTitle), nullptr, {this, &ChangeHousePanel::CloseChangeScene});
 
     Container = Child("Container");
     EventScrollView = Child<ui::ScrollView>("Container/EventScrollView");

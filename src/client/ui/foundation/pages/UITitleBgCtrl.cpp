@@ -1,5 +1,7 @@
 #include "client/ui/foundation/pages/UITitleBgCtrl.h"
 
+#include <utility>
+
 #include "client/startup/sound/SoundMgr.h"
 #include "client/ui/widgets/text/RandomWords.h"
 #include "platform/scene/ComponentType.h"
@@ -14,6 +16,13 @@ void UITitleBgCtrl::SetUp() {
     ui::Listen(m_CloseBtnObj->Child("Btn")).click = {this, &UITitleBgCtrl::OnClickClose};
     m_RandomWords = Find<RandomWords>("TitleLabel");
     if (m_RandomWords) m_RandomWords->SetUp();
+}
+
+void UITitleBgCtrl::SetUp(std::string_view title, Action<> back, Action<> close) {
+    SetUp();
+    SetTitleText(title);
+    RegisterOnClickBackBtnCallback(std::move(back));
+    RegisterOnClickCloseBtnCallback(std::move(close));
 }
 
 void UITitleBgCtrl::SetTitleText(std::string_view text) {

@@ -8,6 +8,8 @@ class RandomWords;
 class UITitleBgCtrl : public engine::Component {
 public:
     void SetUp();
+    /// SetUp, with the title and both buttons' callbacks as the two Register calls take them.
+    void SetUp(std::string_view title, Action<> back, Action<> close);
     void SetTitleText(std::string_view text);
     /// After SetUp, an empty callback hides the button for good.
     void RegisterOnClickBackBtnCallback(Action<> callback);
