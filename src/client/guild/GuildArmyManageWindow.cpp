@@ -24,11 +24,7 @@ constexpr TextId kTransferTitle{955000090};
 }  // namespace
 
 void GuildArmyManageWindow::SetUp() {
-    TweenWindow::SetUp();
-    AddClickBackgroundEvent({this, &GuildArmyManageWindow::OnClickClose_});
-    windowFrame_ = Child<WindowFrame>("Panel/Content/WindowFrame");
-    windowFrame_->RegisterOnClickCloseBtn({this, &GuildArmyManageWindow::OnClickClose_});
-    windowFrame_->SetUp();
+    windowFrame_ = SetUpWithFrame("Panel/Content/WindowFrame", {this, &GuildArmyManageWindow::OnClickClose_});
     armyMemberScrollView_ = Child<InfiniteScrollView2>("Panel/Content/ArmyMemberScrollView");
     armyMemberScrollView_->RegisterOnRequestAllDataChange({this, &GuildArmyManageWindow::OnRequestAllDataChange_});
     armyMemberScrollView_->SetUp();

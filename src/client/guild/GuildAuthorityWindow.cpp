@@ -20,11 +20,7 @@ constexpr TextId kTitle{208100007}, kLeader{208101001}, kChief{838}, kMember{840
 }  // namespace
 
 void GuildAuthorityWindow::SetUp() {
-    TweenWindow::SetUp();
-    AddClickBackgroundEvent({this, &GuildAuthorityWindow::OnClickClose_});
-    windowFrame_ = Child<WindowFrame>("Panel/Content/WindowFrame");
-    windowFrame_->RegisterOnClickCloseBtn({this, &GuildAuthorityWindow::OnClickClose_});
-    windowFrame_->SetUp();
+    windowFrame_ = SetUpWithFrame("Panel/Content/WindowFrame", {this, &GuildAuthorityWindow::OnClickClose_});
     scrollView_ = Child<InfiniteScrollView2>("Panel/Content/AuthorityScrollView");
     scrollView_->RegisterOnRequestAllDataChange({this, &GuildAuthorityWindow::OnRequestAllDataChange_});
     scrollView_->SetUp();

@@ -23,11 +23,7 @@ constexpr TextId kTitle{839}, kConfirm{860}, kSameGroup{900921}, kApplicantGone{
 }  // namespace
 
 void GuildChangeArmyWindow::SetUp() {
-    TweenWindow::SetUp();
-    AddClickBackgroundEvent({this, &GuildChangeArmyWindow::OnClickClose_});
-    windowFrame_ = Child<WindowFrame>("Panel/Content/WindowFrame");
-    windowFrame_->RegisterOnClickCloseBtn({this, &GuildChangeArmyWindow::OnClickClose_});
-    windowFrame_->SetUp();
+    windowFrame_ = SetUpWithFrame("Panel/Content/WindowFrame", {this, &GuildChangeArmyWindow::OnClickClose_});
     uiGuildMemberInfo_ = Child<UI_GuildMemberInfo>("Panel/Content/GuildMemberInfo");
     uiGuildMemberInfo_->SetUp();
     armyScrollView_ = Child<InfiniteScrollView2>("Panel/Content/ArmyScrollView");

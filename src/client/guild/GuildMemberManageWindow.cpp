@@ -35,11 +35,7 @@ bool IsMemberRank(int job) {
 }  // namespace
 
 void GuildMemberManageWindow::SetUp() {
-    TweenWindow::SetUp();
-    AddClickBackgroundEvent({this, &GuildMemberManageWindow::OnClickClose_});
-    windowFrame_ = Child<WindowFrame>("Panel/Content/WindowFrame");
-    windowFrame_->RegisterOnClickCloseBtn({this, &GuildMemberManageWindow::OnClickClose_});
-    windowFrame_->SetUp();
+    windowFrame_ = SetUpWithFrame("Panel/Content/WindowFrame", {this, &GuildMemberManageWindow::OnClickClose_});
     contentTable_ = Child<ui::Table>("Panel/Content/ContentTable");
     uiGuildMemberInfo_ = Child<UI_GuildMemberInfo>("Panel/Content/ContentTable/GuildMemberInfo");
     uiGuildMemberInfo_->SetUp();

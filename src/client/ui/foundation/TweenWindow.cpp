@@ -3,6 +3,7 @@
 #include "client/startup/sound/SoundMgr.h"
 #include "client/ui/foundation/TweenWindowManager.h"
 #include "client/ui/foundation/UIManager.h"
+#include "client/ui/foundation/WindowFrame.h"
 #include "client/ui/widgets/layout/FullBGScalar.h"
 #include "platform/scene/ComponentType.h"
 #include "platform/ui/HitBox.h"
@@ -38,6 +39,15 @@ void TweenWindow::SetUp() {
         SetUpBackgroundInput();
     }
     PushOnStack();
+}
+
+Ref<WindowFrame> TweenWindow::SetUpWithFrame(std::string_view framePath, Action<> close) {
+    TweenWindow::SetUp();
+    AddClickBackgroundEvent(close);
+    const Ref<WindowFrame> frame = Child<WindowFrame>(framePath);
+    frame->RegisterOnClickCloseBtn(std::move(close));
+    frame->SetUp();
+    return frame;
 }
 
 void TweenWindow::SetUpFade() {

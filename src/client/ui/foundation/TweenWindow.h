@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "platform/base/Event.h"
 #include "platform/scene/Component.h"
 
@@ -7,6 +9,7 @@ namespace ui {
 class TweenAlpha;
 class TweenScale;
 }  // namespace ui
+class WindowFrame;
 
 /// The base of pop-ups: a dimmed background that fades in, a body that scales in, and a place on the window stack.
 ///
@@ -35,6 +38,9 @@ public:
 
 protected:
     void OnDisabled() override;
+    /// This class's SetUp for a window with a frame at `framePath`: a tap on the background and the frame's close
+    /// button both run `close`. Gives the frame, set up.
+    Ref<WindowFrame> SetUpWithFrame(std::string_view framePath, Action<> close);
 
 private:
     void SetUpFade();

@@ -20,11 +20,7 @@ constexpr TextId kTitle{593}, kConfirm{100004001};
 }
 
 void UI_Format_Edit_TroopPolicy::SetUp() {
-    TweenWindow::SetUp();
-    AddClickBackgroundEvent({this, &UI_Format_Edit_TroopPolicy::ClosePolicyWindow_});
-    frame_ = Child<WindowFrame>("Content/WindowFrame");
-    frame_->RegisterOnClickCloseBtn({this, &UI_Format_Edit_TroopPolicy::ClosePolicyWindow_});
-    frame_->SetUp();
+    frame_ = SetUpWithFrame("Content/WindowFrame", {this, &UI_Format_Edit_TroopPolicy::ClosePolicyWindow_});
     frame_->SetTitle(Format::GetTextData(kTitle));
     confirm_ = Child<ButtonController>("Content/ConfirmButton");
     confirm_->SetUp();

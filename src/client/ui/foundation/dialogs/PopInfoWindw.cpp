@@ -20,11 +20,7 @@ constexpr float kLeast = 150, kMost = 560;
 REGISTER_COMPONENT(PopInfoWindw);
 
 void PopInfoWindw::SetUp() {
-    TweenWindow::SetUp();
-    AddClickBackgroundEvent({this, &PopInfoWindw::OnClose});
-    _frame = Child<WindowFrame>("Panel/Content/WindowFrame");
-    _frame->RegisterOnClickCloseBtn({this, &PopInfoWindw::OnClose});
-    _frame->SetUp();
+    _frame = SetUpWithFrame("Panel/Content/WindowFrame", {this, &PopInfoWindw::OnClose});
     _frame->SetTitle(SysPlugin::GetLocalTextData(kInformation));
     _content = Child<ui::Label>("Panel/Content/Label");
 }
