@@ -51,7 +51,7 @@ std::string SysPlugin::GetResetTimeUI() {
     int hour = 0;
     int minute = 0;
     core_api::GamePlayer_GetResetTimeUI(&hour, &minute);
-    return Format::Fill(Sys_GetTextData(kResetsAt), engine::Compose("{0:00} : {1:00}", hour, minute));
+    return Format::Fill(Sys_GetTextData(kResetsAt), engine::Compose("{0:00}:{1:00}", hour, minute));
 }
 
 void SysPlugin::GetServerUTCTime() {
