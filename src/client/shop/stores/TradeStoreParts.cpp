@@ -111,7 +111,7 @@ void TradeStoreList::MarkSelected(const Ref<Node>& cell, int tradeID) {
 
 void TradeStoreList::ShowBadge(const Ref<Node>& cell, int discount, bool soldOut) {
     ShowAt(cell, "Discount", discount >= 1 && !soldOut);
-    SetTextAt(cell, "Discount/Label", Format::Fill("[b]-{0}", discount));
+    SetTextAt(cell, "Discount/Label", Format::Fill("[b]-{0}%", discount));
     ShowAt(cell, "SoldOut", soldOut);
 }
 
