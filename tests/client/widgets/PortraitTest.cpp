@@ -95,6 +95,11 @@ TEST_F(Portraits, APlayersLineMarksOfficersOnlyAndReportsATapOnTheName) {
     driver.Play("tap \"Lyra Reyes\"");
     EXPECT_EQ(tapped, 42);
     Shot("widgets-player");
+    // Out of any guild there is no tag, and the name moves up to the start of the line, with no gap kept for one.
+    const float taggedAt = line->Child("Table/PlayerNameLabel")->LocalPosition().x;
+    line->SetData(eGuildJob::R1, "", 43, "Lyra Reyes", "Ace");
+    EXPECT_FALSE(line->Child("Table/GuildShortNameLabel")->IsActive());
+    EXPECT_LT(line->Child("Table/PlayerNameLabel")->LocalPosition().x, taggedAt);
 }
 
 }  // namespace

@@ -27,12 +27,15 @@ void PlayerInfo::SetData(eGuildJob guildJob, std::string_view guildShortName, in
     playerName_ = playerName;
     ShowName();
     playerNickNameLabel_->SetText(engine::Concat(" ", playerNickName, " "));
+    ShowTag();
+    table_->Reposition();
 }
 
 void PlayerInfo::ShowInfo(bool guildJob, bool guildShortName, bool playerName, bool playerNameCollider,
                           bool playerNickName, bool hotFriend) {
     cadreIcon_->SetActive(guildJob && !isMember_);
-    guildShortNameLabel_->SetActive(guildShortName);
+    showTag_ = guildShortName;
+    ShowTag();
     playerNameLabel_->SetActive(playerName);
     playerNickNameLabel_->SetActive(playerNickName);
     hotFriendIcon_->SetActive(hotFriend);
@@ -53,6 +56,11 @@ void PlayerInfo::SetGuildJob(eGuildJob job) {
     const bool leads = GuildManager::IsJobLeader(job);
     cadreIcon_->SetSprite(leads ? "icon_guildrank01" : "icon_guildrank02");
     cadreIcon_->SetColor(leads ? Color::Bytes(255, 174, 0) : Color::Bytes(242, 246, 172));
+}
+
+void PlayerInfo::ShowTag() {
+    // A player out of any guild has no tag, and the line keeps no gap for one.
+    guildShortNameLabel_->SetActive(showTag_ && !guildShortNameLabel_->Text().empty());
 }
 
 void PlayerInfo::ShowName() {

@@ -25,6 +25,7 @@ public:
 
 private:
     void SetGuildJob(eGuildJob job);
+    void ShowTag();
     void ShowName();
     void ClickPlayerName_() { OnClickPlayerName_(playerID_); }
 
@@ -33,6 +34,7 @@ private:
     Ref<ui::Label> guildShortNameLabel_, playerNameLabel_, playerNickNameLabel_;
     Ref<ui::HitBox> playerNameCollider_;
     bool isMember_ = false;
+    bool showTag_ = true;
     std::string playerName_;
     int64_t playerID_ = 0;
     Action<int64_t> OnClickPlayerName_;
