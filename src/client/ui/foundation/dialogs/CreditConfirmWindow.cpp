@@ -85,7 +85,7 @@ void CreditConfirmWindow::Fill(int resType, int needCnt, Action<int> call, TextI
     titleLabel_->SetText(Format::GetTextData(enough ? kPayTitle : kGetMore));
     descriptionLabel_->SetText(
         Format::Text(enough ? hintEnoughCode : hintNeedCode, amount + "[-]", ShowCurrency(resType)));
-    countLabel_->SetText(color + Format::ValueFormat(balance) + " [FFFFFF])");
+    countLabel_->SetText(color + Format::ValueFormat(balance) + "[FFFFFF])");
     m_YesBtn->ShowText(Format::GetTextData(enough ? DialogText::kYes : kGetMore));
     eventCall = enough ? call : Action<int>([](int) { GoToGemStroe(); });
 }
