@@ -417,6 +417,12 @@ void ActivityItemBase::OnTap() {
 
 // The kinds
 
+void UI_Activity_Item_Toast::SetUp(const ActivityData& data) {
+    ActivityItemBase::SetUp(data);
+    // With no progress, time or button to show, the row says what the event is about.
+    if (data.m_DescriptionID != 0) SetTextAt(GetNode(), "Description", data.ActivityDescription());
+}
+
 void UI_Activity_Item_Toast::OnTap() {
     Msg::Show(kNotOpenYet);
 }

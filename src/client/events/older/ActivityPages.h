@@ -105,8 +105,11 @@ private:
     bool m_Found = false;
 };
 
-/// The kinds of event that the older list can only name: a tap says that they are not open yet.
+/// The kinds of event that the older list can only name and describe: a tap says that they are not open yet.
 class UI_Activity_Item_Toast : public ActivityItemBase {
+public:
+    void SetUp(const ActivityData& data) override;
+
 protected:
     void OnTap() override;
 };
