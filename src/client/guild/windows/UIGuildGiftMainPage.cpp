@@ -100,8 +100,8 @@ void UIGuildGiftBoxItem::SetUp(const Maybe<GuildGiftBoxInfo>& info) {
     } else if (!m_IsTimeDown) {
         m_IsTimeDown = true;
     }
-    m_BatteryCountLabel->SetText("X " + Format::ValueFormat(info->m_BatteryCount));
-    m_GiftExpLabel->SetText("X " + Format::ValueFormat(info->m_GiftExp));
+    m_BatteryCountLabel->SetText("x " + Format::ValueFormat(info->m_BatteryCount));
+    m_GiftExpLabel->SetText("x " + Format::ValueFormat(info->m_GiftExp));
     RefreshRemainTime(true);
 }
 
