@@ -54,6 +54,8 @@ TEST_F(LevelTable, AMilestoneLevelIsMarkedAsABonusRowAndALowLevelStaysAtTheTop) 
     driver.Play("until \"MainUI Root\"");
     Ref<Building_Info> window = Open(kCommandCentreRows + 5);
     EXPECT_EQ(window->Selected()->Name(), "Selected_B");
+    // The bonus names what it raises, as its value alone would not say which column it adds to.
+    EXPECT_EQ(Row(window, kCommandCentreRows + 5)->Find<ui::Label>("Label_Bonus_Info")->Text(), "Troops +3");
     const Vec2 start = window->Child<ui::ScrollView>("Window/Table_Info/Widget_ScrollView/ScrollView")->Fraction();
     EXPECT_NEAR(start.y, 0, 0.01f);
 }

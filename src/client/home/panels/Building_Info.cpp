@@ -64,6 +64,13 @@ std::string BuffValue(int buffId) {
     return buff ? TableValueFormat::_TableValueFormat_BuffData(buff->m_ID, buff->m_DescriptionID) : "";
 }
 
+/// A milestone's bonus, named, as its value alone does not say which of the columns it raises.
+std::string BonusText(int buffId) {
+    const Maybe<BuffData> buff = SysPluginBuff::FuncGameData_GetBuffData(buffId);
+    if (!buff || buff->m_NameID == 0) return BuffValue(buffId);
+    return Format::GetTextData(TextId{buff->m_NameID}) + " " + BuffValue(buffId);
+}
+
 }  // namespace
 
 void Building_Info::SetUp() {
@@ -161,7 +168,7 @@ void Building_Info::AddLevelRow(const BuildData& row, int valueColumns, int colu
         const bool known = !!SysPluginBuff::FuncGameData_GetBuffData(buffId);
         item->Child<ui::Label>("Label_Bonus")->SetText(Format::GetTextData(kBonus));
         item->Child<ui::Label>("Label_Bonus_Info")
-            ->SetText(known ? BuffValue(buffId) : fmt::format("Empty m_BuildBuffTypePlus:{}", buffId));
+            ->SetText(known ? BonusText(buffId) : fmt::format("Empty m_BuildBuffTypePlus:{}", buffId));
     }
     if (row.m_ID == BuildingInfo_ID) _Selected = m_Table->Child(bonus ? "Selected_B" : "Selected_A");
     item->SetActive(true);
