@@ -148,6 +148,10 @@ TEST_F(Lists, SectionsFoldAndAShortListSpringsBack) {
     const float open = secondY();
     driver.Play("drag Plain 0 -120\n wait 1.5");
     EXPECT_NEAR(secondY(), open, 0.01);
+    // Nor does scrolling to a row take a list that fits away from its top.
+    list->ScrollToPosition(3);
+    driver.Play("wait 0.2");
+    EXPECT_NEAR(secondY(), open, 0.01);
     driver.Play("tap \"Section 1\"");
     EXPECT_GT(secondY(), open + 0.1);
 }

@@ -47,5 +47,8 @@ void SimpleScrollView::ScrollToPosition(int curIdx) {
 
 Task SimpleScrollView::SetNewPosition(int curIdx, int height) {
     co_await Wait::EndOfFrame();
+    // A list that fits stays at its rest, and a longer one scrolls no further than its end, as a drag would.
+    if (!m_ScrollView->CanScroll()) co_return;
     m_ScrollView->MoveBy(Vec2(0, curIdx * height));
+    m_ScrollView->FitInside();
 }
