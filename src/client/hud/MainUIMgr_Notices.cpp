@@ -1,5 +1,6 @@
 #include "client/content/tables/DataTableManager.h"
 #include "client/core_bridge/CoreCalls.h"
+#include "client/core_bridge/SysPlugin.h"
 #include "client/core_bridge/TimeManager.h"
 #include "client/core_bridge/facades/battle/SysPluginPVE.h"
 #include "client/core_bridge/facades/economy/SysPluginActivity.h"
@@ -164,8 +165,10 @@ void MainUIMgr::ShowDiffMapMsg(int newPosMapID) {
 
 void MainUIMgr::SetDiffPosMsg(int mapID) {
     if (!Label_DiffMapMsgText) return;
-    const Designer_AreaData& area = DataTableManager::GetAreaData(static_cast<uint32_t>(mapID * 10 - 9));
-    Label_DiffMapMsgText->SetText(Format::Text(kOtherMap, mapID, Format::GetTextData(area.MapNameID)));
+    // The map's own name, as the universe's list gives it.
+    const Maybe<MapSettingData> map = SysPlugin::instance->Galaxy->GetMapSettingData(mapID);
+    Label_DiffMapMsgText->SetText(
+        Format::Text(kOtherMap, mapID, map ? Format::GetTextData(TextId{map->m_NameID}) : std::string()));
 }
 
 // The early warning of marches coming at the player, or sent by friends

@@ -197,10 +197,8 @@ TEST_F(Hud, TheLeftTipsStackFromTheTop) {
 }
 
 TEST_F(Hud, TheNoticeOfAnotherMapNamesIt) {
-    hud->SetDiffPosMsg(3);
-    const Designer_AreaData& area = DataTableManager::GetAreaData(21);
-    EXPECT_EQ(hud->Child<ui::Label>("Main/ViewGalaxy/Label")->Text(),
-              Format::Text(202010011, 3, Format::GetTextData(area.MapNameID)));
+    hud->SetDiffPosMsg(2);
+    EXPECT_EQ(hud->Child<ui::Label>("Main/ViewGalaxy/Label")->Text(), "You are looking at map 2, Perseus Drift.");
 }
 
 TEST_F(Hud, TheTestersMenuIsForTestersOnly) {
