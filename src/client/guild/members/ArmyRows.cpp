@@ -17,7 +17,6 @@ namespace {
 
 constexpr Color kHighlight = Color::Bytes(255, 174, 0, 255);
 constexpr Color kIdleRow = Color::Bytes(59, 65, 67, 255);
-constexpr Color kIdleBox = Color::Bytes(76, 76, 76, 255);
 constexpr Color kDarkText = Color::Bytes(0, 0, 0, 255);
 constexpr Color kPaleText = Color::Bytes(207, 207, 207, 255);
 constexpr int kProfileDepth = 10000;
@@ -102,7 +101,6 @@ void ArmyMemberItem::SetUp() {
     RegisterOnDataChange({this, &ArmyMemberItem::OnDataChange_});
     parts_.SetUp(*this, kProfileDepth);
     Child<ButtonEvent>("CheckBox")->RegisterOnClickBtn({this, &ArmyMemberItem::OnClickCheck_});
-    checkBoxBG_ = Child<ui::Sprite>("CheckBox/Bg");
     checkBoxIcon_ = Child("CheckBox/Icon");
 }
 
@@ -114,7 +112,6 @@ void ArmyMemberItem::OnDataChange_(std::any data, int) {
     const Data* row = ObjectToData_(data);
     if (!row) return;
     parts_.Show({.guildMemberInfo = row->guildMemberInfo, .showHotFriend = row->showHotFriend});
-    checkBoxBG_->SetColor(row->isChecked ? kHighlight : kIdleBox);
     checkBoxIcon_->SetActive(row->isChecked);
 }
 

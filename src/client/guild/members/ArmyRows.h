@@ -81,7 +81,6 @@ private:
     void OnClickCheck_();
 
     GuildMemberParts parts_;
-    Ref<ui::Sprite> checkBoxBG_;
     Ref<Node> checkBoxIcon_;
 };
 
