@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <thread>
+
 #include "harness/Frames.h"
 #include "platform/assets/Resources.h"
 #include "platform/render/Camera.h"
@@ -205,6 +207,22 @@ int LookAt(const ModelShape& shape) {
         }
     }
     return whole;
+}
+
+// The content builder makes and drops models on all its cores at once, and every mesh's sets join one count.
+TEST(FacingSets, GoWithModelsMadeOnSeveralThreadsAtOnce) {
+    const std::string source = ReadAssetFile("Models/Ships/Frigate.model").value();
+    const FacingSets::Totals before = FacingSets::Alive();
+    constexpr int kThreads = 8, kModels = 150;
+    {
+        std::vector<std::jthread> threads;
+        for (int thread = 0; thread < kThreads; ++thread) {
+            threads.emplace_back([&] {
+                for (int made = 0; made < kModels; ++made) Model(source, "Frigate.model");
+            });
+        }
+    }
+    EXPECT_TRUE(FacingSets::Alive() == before) << FacingSets::Alive().meshes - before.meshes << " meshes left";
 }
 
 TEST(FacingSets, GoWithTheirModelAndTogetherHoldNoMoreThanTheirBudget) {

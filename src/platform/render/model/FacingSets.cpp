@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <cstdlib>
+#include <mutex>
 
 #include "platform/base/FrameTally.h"
 #include "platform/render/gpu/Buffer.h"
@@ -79,6 +80,9 @@ int CellOf(Vec3 direction) {
 }
 
 FacingSets::Totals g_Alive;
+/// Guards g_Alive and Everyone(): the content builder makes and drops models on all its cores at once. The sets of one
+/// mesh are only touched by the thread that draws it.
+std::mutex g_AliveLock;
 
 std::vector<FacingSets*>& Everyone() {
     static auto& everyone = *new std::vector<FacingSets*>;
@@ -90,6 +94,7 @@ std::vector<FacingSets*>& Everyone() {
 void FacingSets::LetGoOfUnused() {
     static double sweptAt = 0;
     const double now = Time::UnscaledNow();
+    const std::scoped_lock lock(g_AliveLock);
     if (g_Alive.sets == 0 || now - sweptAt < 1) return;
     sweptAt = now;
     for (FacingSets* sets : Everyone()) sets->Forget(now - kForgetSeconds);
@@ -121,6 +126,7 @@ void FacingSets::Forget(double before) {
 }
 
 FacingSets::Totals FacingSets::Alive() {
+    const std::scoped_lock lock(g_AliveLock);
     return g_Alive;
 }
 
@@ -148,12 +154,14 @@ FacingSets::FacingSets(Shared<Mesh> mesh) : m_Mesh(std::move(mesh)) {
         plane.normal = cross / length;
         plane.offset = Vec3::Dot(plane.normal, m_Middle - a) / m_Radius;
     }
+    const std::scoped_lock lock(g_AliveLock);
     ++g_Alive.meshes;
     g_Alive.bytes += m_Planes.size() * sizeof(Plane);
     Everyone().push_back(this);
 }
 
 FacingSets::~FacingSets() {
+    const std::scoped_lock lock(g_AliveLock);
     std::erase(Everyone(), this);
     --g_Alive.meshes;
     g_Alive.sets -= static_cast<int>(m_Sets.size());
@@ -193,7 +201,7 @@ FacingSets::Part FacingSets::InCell(int cell, int reach) {
     const int key = cell * static_cast<int>(kLeastDistances.size()) + reach;
     auto set = m_Sets.find(key);
     if (set == m_Sets.end()) {
-        if (g_Alive.bytes >= MostBytes()) return Whole();
+        if (Alive().bytes >= MostBytes()) return Whole();
         set = m_Sets.emplace(key, Make(cell, reach)).first;
     }
     set->second.usedAt = Time::UnscaledNow();
@@ -219,8 +227,11 @@ FacingSets::Set FacingSets::Make(int cell, int reach) {
         if (seen) m_Indices.insert(m_Indices.end(), {indices[i * 3], indices[i * 3 + 1], indices[i * 3 + 2]});
     }
     set.indexCount = static_cast<int>(m_Indices.size()) - set.firstIndex;
-    ++g_Alive.sets;
-    g_Alive.bytes += static_cast<size_t>(set.indexCount) * sizeof(uint32_t);
+    {
+        const std::scoped_lock lock(g_AliveLock);
+        ++g_Alive.sets;
+        g_Alive.bytes += static_cast<size_t>(set.indexCount) * sizeof(uint32_t);
+    }
     return set;
 }
 
