@@ -42,8 +42,10 @@ namespace {
 
 using L = Look;
 
-/// Where the opening tutorial has its workstation built.
+/// Where the opening tutorial has its workstation, its frigate yard and its officers' club built.
 constexpr int kWorkstationPosition = 31;
+constexpr int kYardPosition = 22;
+constexpr int kClubPosition = 12;
 
 /// The core has a building at that position, finished or under way.
 bool Holds(int position) {
@@ -728,7 +730,8 @@ Task MaskSteps::RepointIfRefused(Ref<UI_MaskWindow> window, int step, Ref<Node> 
         int position;
     };
     // The workstation, the frigate yard and the officers' club.
-    constexpr std::array<EmptySlotBuild, 3> kEmptySlotBuilds{{{10, 31}, {34, 22}, {54, 12}}};
+    constexpr std::array<EmptySlotBuild, 3> kEmptySlotBuilds{
+        {{10, kWorkstationPosition}, {34, kYardPosition}, {54, kClubPosition}}};
     constexpr double kAnswer = 1, kLongestAnswer = 15;
     const auto build = std::ranges::find(kEmptySlotBuilds, step, &EmptySlotBuild::step);
     if (build == kEmptySlotBuilds.end()) co_return;
@@ -781,6 +784,33 @@ void MaskSteps::FinishAndAdvance(int step) {
     TutorialFlowMgr::Instance().LoadTutorialScene(step + 1, false);
 }
 
+void MaskSteps::RingSlot(UI_MaskWindow& window, int step, int position) {
+    if (!Holds(position)) return window.RunStep_(step);
+    engine::Log::Info("[Tutorial] the building of slot {} was taken; step {} passes on", position, step);
+    PassOn(window);
+}
+
+void MaskSteps::BuildOnSlot(UI_MaskWindow& window, int step, int position) {
+    // The core has no slot record while the first level is being built.
+    if (SlotAt(position)) {
+        engine::Log::Info("[Tutorial] the building of slot {} stands already; step {} passes on", position, step);
+        return PassOn(window);
+    }
+    if (!Holds(position)) return window.RunStep_(step);
+    // The build is under way: the step waits, shown, for the building to be finished.
+    window.Reveal();
+    Apply(window, kRing);
+    Apply(window, kMaskOn);
+    window.WaitNextStep();
+}
+
+void MaskSteps::PassOn(UI_MaskWindow& window) {
+    window.CurStepCoroutine = LinkSystem::LinkSystemCoroutine([](Ref<UI_MaskWindow> shown, int step) -> Task {
+        co_await Wait::EndOfFrame();
+        if (shown && shown->CurrID() == step) FinishAndAdvance(step);
+    }(Ref<UI_MaskWindow>(&window), window.CurrID()));
+}
+
 void UI_MaskWindow::RunStep_(int id) {
     if (const StepPlan* plan = MaskSteps::PlanOf(id)) MaskSteps::Begin(*this, *plan);
 }
@@ -796,13 +826,7 @@ void UI_MaskWindow::ShowMask6() {
 // A login or a reconnect that comes back after the workstation's build was taken finds nothing left to build: the
 // step that rings its slot passes on, and the build's step waits for the first load as after its press.
 void UI_MaskWindow::ShowMask9() {
-    if (!Holds(kWorkstationPosition)) return RunStep_(9);
-    engine::Log::Info("[Tutorial] the workstation stands already; step 9 passes on");
-    const int step = currID_;
-    CurStepCoroutine = LinkSystem::LinkSystemCoroutine([](Ref<UI_MaskWindow> window, int shown) -> Task {
-        co_await Wait::EndOfFrame();
-        if (window && window->CurrID() == shown) MaskSteps::FinishAndAdvance(shown);
-    }(Ref<UI_MaskWindow>(this), step));
+    MaskSteps::RingSlot(*this, 9, kWorkstationPosition);
 }
 void UI_MaskWindow::ShowMask10() {
     if (!Holds(kWorkstationPosition) || HasUpgradeWindow()) return RunStep_(10);
@@ -843,10 +867,10 @@ void UI_MaskWindow::ShowMask30() {
     RunStep_(30);
 }
 void UI_MaskWindow::ShowMask33() {
-    RunStep_(33);
+    MaskSteps::RingSlot(*this, 33, kYardPosition);
 }
 void UI_MaskWindow::ShowMask34() {
-    RunStep_(34);
+    MaskSteps::BuildOnSlot(*this, 34, kYardPosition);
 }
 void UI_MaskWindow::ShowMask36() {
     RunStep_(36);
@@ -879,10 +903,10 @@ void UI_MaskWindow::ShowMask48() {
     RunStep_(48);
 }
 void UI_MaskWindow::ShowMask53() {
-    RunStep_(53);
+    MaskSteps::RingSlot(*this, 53, kClubPosition);
 }
 void UI_MaskWindow::ShowMask54() {
-    RunStep_(54);
+    MaskSteps::BuildOnSlot(*this, 54, kClubPosition);
 }
 void UI_MaskWindow::ShowMask56() {
     RunStep_(56);

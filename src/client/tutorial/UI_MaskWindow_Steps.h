@@ -70,6 +70,13 @@ struct MaskSteps {
     static void Point(UI_MaskWindow& window, const StepPlan& plan);
     static void SetTap(UI_MaskWindow& window, const StepPlan& plan, const Ref<Node>& target);
     static void FinishAndAdvance(int step);
+    /// A login resumes a group at its first step, also once the core has taken the build that the group has the
+    /// player make on an empty slot: the step that rings the slot then passes on, and so does the build's step once
+    /// the building stands; while it is being built, the build's step waits, shown, for what ends it.
+    static void RingSlot(UI_MaskWindow& window, int step, int position);
+    static void BuildOnSlot(UI_MaskWindow& window, int step, int position);
+    /// The step shown is finished after this frame, and the next shown, unless the tutorial has moved on meanwhile.
+    static void PassOn(UI_MaskWindow& window);
     /// Whether the window still shows that step and the opening tutorial still runs: a step looked at again later is
     /// not shown once the opening has moved on or ended meanwhile, as when a login finds it over.
     static bool StillAt(const Ref<UI_MaskWindow>& window, int step);

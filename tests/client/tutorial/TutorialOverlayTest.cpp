@@ -3,6 +3,7 @@
 #include "client/core_bridge/Msg.h"
 #include "client/galaxy/GalaxyMain.h"
 #include "client/home/MyHome.h"
+#include "client/home/panels/UI_Home_BuildingInfo.h"
 #include "client/hud/MainUIMgr.h"
 #include "client/lord/LevelUpAnimManager.h"
 #include "client/startup/flow/Scenes.h"
@@ -300,6 +301,43 @@ TEST_F(TutorialOverlay, TheStepThatOpensABuildingsMenuDoesNotPointUnderAPageOver
     driver.Wait(2);
     EXPECT_FALSE(TutorialFlowMgr::rootObj->IsActive());
     EXPECT_FALSE(Mask().OnClickHintAction);
+    flow.currTutorialSection = TutorialFlowEnums::Section::DONE;
+}
+
+// A login resumes a group at its first step. Once the frigate yard that the group has the player build was taken,
+// ringing its slot opened the yard's upgrade, whose button waits for a higher command centre, and held the player
+// there for good.
+TEST_F(TutorialOverlay, AGroupResumedOnceItsBuildWasTakenPassesOverTheSlotAndWaitsForTheBuilding) {
+    TutorialFlowMgr& flow = TutorialFlowMgr::Instance();
+    flow.currTutorialSection = TutorialFlowEnums::Section::FIRST;
+    constexpr int kYard = 22;
+    const auto ringsTheSlot = [&] { return flow.currID == 33 && Mask().OnClickHintAction; };
+    driver.Play("core SetBuilding 202 0");
+    ASSERT_FALSE(SlotAt(kYard));
+    flow.StartTutorial(33);
+    driver.WaitFor("the empty slot's ring", ringsTheSlot, 2);
+    Mask().OnClickHintAction();
+    driver.WaitFor("the build's button", [&] { return flow.currID == 34 && Mask().OnClickHintAction; }, 2);
+    Mask().OnClickHintAction();
+    driver.WaitFor("the build to be under way", [] {
+        int area = 0, slot = 0;
+        return MyHome::instance->IsBuildingUnderUpgrade_ByBuildPos(kYard, area, slot);
+    });
+    // As a login would: the group's first step, and its next.
+    flow.StartTutorial(33);
+    driver.Wait(1);
+    EXPECT_EQ(flow.currID, 34) << "nothing is left to build";
+    EXPECT_TRUE(TutorialFlowMgr::rootObj->IsActive());
+    EXPECT_FALSE(Mask().OnClickHintAction) << "nothing to tap until the yard stands";
+    driver.WaitFor("the yard", [&] { return SlotAt(kYard) && flow.currID == 35; }, 30);
+    // The yard stands: both steps pass on, and no window opens over the base.
+    for (const int step : {33, 34}) {
+        flow.StartTutorial(step);
+        driver.Wait(1);
+        EXPECT_EQ(flow.currID, 35) << step;
+        EXPECT_FALSE(UI_Home_BuildingInfo::instance && UI_Home_BuildingInfo::instance->IsActiveInHierarchy()) << step;
+        EXPECT_FALSE(TutorialFlowMgr::tutorialFlowMain->TutorialBU_Scripts) << step;
+    }
     flow.currTutorialSection = TutorialFlowEnums::Section::DONE;
 }
 
