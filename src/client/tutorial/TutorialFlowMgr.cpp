@@ -216,6 +216,9 @@ void TutorialFlowMgr::OnServerTutorialCB(int, int) {
 
 void TutorialFlowMgr::EnterWithoutTutorial() {
     currTutorialSection = Section::DONE;
+    // A sign-in that finds the opening over, as after a skip that the core took only later, must not leave the step
+    // shown before it holding every touch.
+    if (tutorialFlowMain) tutorialFlowMain->CloseTutorialFlow();
     // An answer that comes late, after the opening was skipped or ended in play, finds the game under way: loading the
     // base again would leave its loading screen up for good.
     if (HomeIsThere() || GalaxyMain::instance) return;

@@ -14,6 +14,7 @@
 #include "client/tutorial/UI_TutorialFlow_Main.h"
 #include "client/ui_foundation/WindowTest.h"
 #include "core_api/enums/GameResult.h"
+#include "driver/Target.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
@@ -433,6 +434,22 @@ TEST_F(TutorialOverlay, AStepHandedToTheMapsScriptShowsAgainOnlyWhileTheOpeningR
     driver.Unlogged("did not move on by itself");
     EXPECT_FALSE(TutorialFlowMgr::rootObj->IsActive());
     EXPECT_FALSE(flow.IsInAnyTutorial());
+}
+
+// A skip whose reports the core took only later, or a connection lost meanwhile, leaves the opening over at the next
+// sign-in: the step shown before it, a dialogue or a mask, held every touch over the base for good.
+TEST_F(TutorialOverlay, ASignInThatFindsTheOpeningOverClosesTheStepShownBeforeIt) {
+    TutorialFlowMgr& flow = TutorialFlowMgr::Instance();
+    for (const int type : {kDialogue, kMask}) {
+        flow.currTutorialSection = TutorialFlowEnums::Section::FIRST;
+        Show(Row(4, type));
+        ASSERT_TRUE(TutorialFlowMgr::rootObj->IsActive());
+        TutorialFlowMgr::OnServerTutorialCB(kResultSuccess, 1);
+        driver.Frames(2);
+        EXPECT_FALSE(TutorialFlowMgr::rootObj->IsActive()) << type;
+        EXPECT_FALSE(flow.RestsBackKey()) << type;
+        EXPECT_EQ(AimAt(MainUIMgr::instance->Find("Main/Bottom/Menu/Btn")).obstacle, "") << type;
+    }
 }
 
 TEST_F(TutorialOverlay, ALateAnswerThatThePlayerBeginsWithoutTheTutorialLeavesNoLoadingScreenOverTheBase) {
