@@ -454,6 +454,10 @@ void UI_MaskWindow::OnClickHint_(Ref<Node>) {
 }
 
 void UI_MaskWindow::OnClickSkipStep_(Ref<Node>) {
+    // While the overlay is unseen, as while a sign-in brings its step back, the skip cannot be seen either, and a tap
+    // at its place would end the whole tutorial unawares; the overlay holds such a tap as any other.
+    const Ref<UI_TutorialFlow_Main> overlay = TutorialFlowMgr::tutorialFlowMain;
+    if (overlay && !overlay->IsSeen()) return;
     TutorialFlowMgr::Instance().EndTutorial_Immediately();
 }
 

@@ -67,6 +67,13 @@ void UI_TutorialFlow_Main::SetPanelAlpha(int code) {
     panel->SetAlpha(code == 1 ? 0 : code == 2 ? kNearlyInvisible : 1);
 }
 
+bool UI_TutorialFlow_Main::IsSeen() const {
+    // Past half of its fade in.
+    constexpr float kSeen = 0.5f;
+    const Ref<ui::Element> panel = GetComponent<ui::Element>();
+    return !panel || panel->Alpha() >= kSeen;
+}
+
 void UI_TutorialFlow_Main::DoLogintTweenAlpha(int LoginType) {
     SetPanelAlpha(2);
     const Ref<ui::TweenAlpha> fade = GetOrAddComponent<ui::TweenAlpha>();

@@ -24,6 +24,8 @@ public:
     void CloseTutorialFlow();
     /// 1: invisible; 2: nearly so, while the next step is being prepared; anything else: opaque.
     void SetPanelAlpha(int code);
+    /// Whether the player can see the overlay, which is not so while it is invisible or nearly so.
+    bool IsSeen() const;
     /// Fades the overlay in after a login, later the sooner the step came.
     void DoLogintTweenAlpha(int LoginType);
     /// Ends the quest-reward mode of the steps that claim rewards, as the reward's motion ends.

@@ -15,6 +15,7 @@
 #include "client/ui_foundation/WindowTest.h"
 #include "core_api/enums/GameResult.h"
 #include "driver/Target.h"
+#include "platform/render/Screen.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
@@ -450,6 +451,31 @@ TEST_F(TutorialOverlay, ASignInThatFindsTheOpeningOverClosesTheStepShownBeforeIt
         EXPECT_FALSE(flow.RestsBackKey()) << type;
         EXPECT_EQ(AimAt(MainUIMgr::instance->Find("Main/Bottom/Menu/Btn")).obstacle, "") << type;
     }
+}
+
+// A lost connection leaves the overlay nearly invisible until the sign-in has brought its step back; a tap at the
+// unseen skip's place ended the whole opening.
+TEST_F(TutorialOverlay, TheSkipTakesNoTapWhileTheOverlayIsUnseen) {
+    TutorialFlowMgr& flow = TutorialFlowMgr::Instance();
+    flow.currTutorialSection = TutorialFlowEnums::Section::FIRST;
+    TutorialData row = Row(4, kMask);
+    row.m_Skip = 1;
+    Show(row);
+    const Maybe<Rect> skip = ScreenRectOf(Mask().skipBtnObj_);
+    ASSERT_TRUE(skip && Shows(Mask().skipBtnObj_));
+    const std::string point =
+        fmt::format("@{:.0f},{:.0f}", skip->Center().x, engine::Screen::Height() - skip->Center().y);
+    const Ref<UI_TutorialFlow_Main> overlay = TutorialFlowMgr::tutorialFlowMain;
+    overlay->SetPanelAlpha(2);
+    driver.Tap(point);
+    driver.Frames(2);
+    EXPECT_TRUE(flow.IsInStartTutorial());
+    EXPECT_TRUE(TutorialFlowMgr::rootObj->IsActive()) << "the overlay holds the tap";
+    overlay->SetPanelAlpha(0);
+    driver.Tap(point);
+    driver.Frames(2);
+    EXPECT_FALSE(flow.IsInStartTutorial()) << "the skip that shows takes it";
+    flow.currTutorialSection = TutorialFlowEnums::Section::DONE;
 }
 
 TEST_F(TutorialOverlay, ALateAnswerThatThePlayerBeginsWithoutTheTutorialLeavesNoLoadingScreenOverTheBase) {
