@@ -7,6 +7,7 @@
 #include "platform/base/Files.h"
 #include "platform/base/Json.h"
 #include "platform/base/Strings.h"
+#include "platform/render/Drawable.h"
 #include "platform/scene/Templates.h"
 #include "platform/ui/Atlas.h"
 
@@ -24,10 +25,19 @@ std::string_view ReferenceCheck::MissingKind(std::string_view attribute, const s
 }
 
 void ReferenceCheck::Visit(const engine::BuiltNode& built) {
+    // A drawable draws its own pattern or texture only while it has no material.
+    const Ref<engine::Drawable> drawable = built.node ? built.node->GetComponent<engine::Drawable>() : nullptr;
+    const bool painted = drawable && drawable->HasMaterials();
     for (const auto& [attribute, value] : built.element.attributes) {
         if (const std::string_view kind = MissingKind(attribute, value); !kind.empty()) {
             m_Problems.push_back(
                 fmt::format("{}:{}: there is no {} \"{}\"", built.file, built.element.line, kind, value));
+        }
+        if (painted && (attribute == "pattern" || attribute == "texture")) {
+            m_Problems.push_back(
+                fmt::format("{}:{}: its {} \"{}\" is not drawn under its material; the material's "
+                            "_MainTex gives the picture",
+                            built.file, built.element.line, attribute, value));
         }
     }
     for (const engine::BuiltNode& child : built.children) Visit(child);

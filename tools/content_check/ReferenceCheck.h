@@ -8,8 +8,8 @@ namespace engine {
 struct BuiltNode;
 }
 
-/// Finds the sprites and text ids that templates name and the content lacks. The loader leaves these to be
-/// looked up when they are first shown.
+/// Finds the sprites and text ids that templates name and the content lacks, which the loader leaves to be looked up
+/// when they are first shown, and the patterns and textures that a drawable's material hides.
 class ReferenceCheck {
 public:
     ReferenceCheck();
