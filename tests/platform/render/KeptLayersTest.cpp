@@ -23,7 +23,6 @@ namespace {
 TEST(KeptLayers, APictureLetGoLeavesItsStorageToTheNextOfItsSize) {
     // A process that has drawn before holds spares and the renderer's own stores of larger frames, which would go
     // midway through the count: the spares age out first, and a busy round settles the stores.
-    const bool drewBefore = Graphics::IsStarted();
     Graphics::Start();
     for (int frame = 0; frame < 3 * SpareSurfaces::kFrames && SpareSurfaces::Count() > 0; ++frame) World::Step(true);
     Screen::SetSize(1136, 640);
@@ -55,15 +54,14 @@ TEST(KeptLayers, APictureLetGoLeavesItsStorageToTheNextOfItsSize) {
         frame();
         frame();
     };
-    // Once first, for what drawing makes only once.
+    // Once first, for what drawing makes only once, and once busy: the renderer makes the scenes that a busy frame
+    // needs beside those it already has, a third of a megabyte each, and keeps them.
     Graphics::Blit(&screen, &elsewhere);
     Graphics::Blit(&screen, &further);
     show(false);
     hide();
-    if (drewBefore) {
-        show(true);
-        hide();
-    }
+    show(true);
+    hide();
     std::vector<double> kept, atRest;
     for (const bool busy : {false, true, false, true}) {
         show(busy);
@@ -73,10 +71,14 @@ TEST(KeptLayers, APictureLetGoLeavesItsStorageToTheNextOfItsSize) {
         EXPECT_EQ(KeptLayers::Held(), 0);
         atRest.push_back(HeapInUseMegabytes());
     }
-    // A picture's colour and depth at this size are 5.5 MB. While the layer shows, the renderer may still hold what a
-    // busy frame's scene asked for, so only the memory at rest is held to the least while shown.
-    EXPECT_LT(std::ranges::max(atRest) - std::ranges::min(atRest), 1) << "at rest, busy or not";
-    EXPECT_LT(std::ranges::max(atRest) - std::ranges::min(kept), 1) << "at rest, against while shown";
+    // A picture's colour and depth at this size are 5.5 MB; the renderer holding a picture's storage would add its
+    // colour at least, 2.8 MB. Its own records of what it was asked to draw come in smaller pieces, a scene at a time,
+    // more of them the further its threads fall behind, as on a loaded machine, and it keeps them till it uses the
+    // scene again: they are held to half that. While the layer shows, the renderer may still hold what a busy frame's
+    // scene asked for, so only the memory at rest is held to the least while shown.
+    const double colour = 1136.0 * 640 * 4 / (1024 * 1024);
+    EXPECT_LT(std::ranges::max(atRest) - std::ranges::min(atRest), colour / 2) << "at rest, busy or not";
+    EXPECT_LT(std::ranges::max(atRest) - std::ranges::min(kept), colour / 2) << "at rest, against while shown";
 }
 
 }  // namespace

@@ -42,8 +42,11 @@ TEST(SpareSurfaces, ARenderTextureLetGoLeavesItsStorageToTheNextOfItsSize) {
         drawAndLetGo(busy);
         atRest.push_back(HeapInUseMegabytes());
     }
-    // A stage's colour and depth at this size are 5.5 MB.
-    EXPECT_LT(std::ranges::max(atRest) - std::ranges::min(atRest), 1);
+    // A stage's colour and depth at this size are 5.5 MB; the renderer holding a stage's storage would add its colour
+    // at least, 2.8 MB. Its own records of what it was asked to draw come in smaller pieces, a scene at a time, more of
+    // them the further its threads fall behind, as on a loaded machine: they are held to half that.
+    const double colour = kWidth * kHeight * 4.0 / (1024 * 1024);
+    EXPECT_LT(std::ranges::max(atRest) - std::ranges::min(atRest), colour / 2);
 }
 
 /// Frames stepped and drawn, as the game's are.
