@@ -284,6 +284,9 @@ TEST_F(DebugPages, TheDebugBlockOpensEachPageOfSectionsFilledFromTheReport) {
     EXPECT_NE(sections->Find<ui::Label>("Content/Scroll/Table/RePlay/Titel/PositionLabel")->Text(), "G:1 X:0 Y:0");
     EXPECT_EQ(sections->Find<ui::Label>("Content/Scroll/Table/Fail/Label")->Text(), "Victory");
     const Ref<StatisticsBlockScr> statistics = sections->Find<StatisticsBlockScr>("Content/Scroll/Table/Statistics");
+    // The heading over the two sides' resources and the one over their kill counters.
+    EXPECT_EQ(statistics->GetNode()->Find<ui::Label>("Container/Label0")->Text(), "Resources Spent");
+    EXPECT_EQ(statistics->GetNode()->Find<ui::Label>("Container/Label1")->Text(), "Ships Destroyed");
     statistics->openUserPlayersPanel(nullptr);
     driver.WaitFor("the list of players", [&] { return statistics->ShownRows() > 0; });
     statistics->openUserPlayersPanel(nullptr);
