@@ -145,7 +145,9 @@ struct WarAccount {
     int objectType = 0;
     int objectDataId = 0;
     int powerLost = 0;
-    int damageRate = 0;  ///< Of what set out, in hundredths of a percent.
+    /// How much of a side's losses stand, in hundredths of a percent, which the report's rows scale the ships lost and
+    /// badly hit by: the whole, as nothing in this world spares a ship that a fight destroyed or broke.
+    int damageRate = 0;
     int portrait = 0;
     int guildId = 0;
     int captainExperience = 0;

@@ -52,11 +52,6 @@ int PowerLost(const Fleet& fleet) {
     return static_cast<int>(std::lround(power));
 }
 
-int DamageRate(const Fleet& fleet) {
-    const int launched = fleet.Launched();
-    return launched > 0 ? static_cast<int>(int64_t{launched - fleet.Ships()} * kWholeRate / launched) : 0;
-}
-
 /// The attack, defence, hull, shield, precision and dodge that the player's buffs add; nobody else's are known.
 std::vector<int> BuffsOf(PlayerId player) {
     std::vector<int> buffs(kBuffSlots, 0);
@@ -116,7 +111,7 @@ WarAccount AccountOf(const Side& side, const Side& foe, Cell battle, int key) {
                        .objectType = side.objectType,
                        .objectDataId = side.objectDataId,
                        .powerLost = PowerLost(fleet),
-                       .damageRate = DamageRate(fleet),
+                       .damageRate = kWholeRate,
                        .portrait = base.portrait,
                        .guildId = static_cast<int>(base.guild)};
     int killed = 0;

@@ -606,7 +606,8 @@ TEST_F(BaseWarReport, ItTellsBothSidesAccountsTroopsAndPlayersAndGoesWithItsRepo
             before += ori;
             lost += crash;
         }
-        EXPECT_EQ(account->GetDamageRate(), before > 0 ? lost * 10000 / before : 0);
+        EXPECT_GT(lost, 0u);
+        EXPECT_EQ(account->GetDamageRate(), 10000u);
         ASSERT_EQ(account->TroopNum(), 1);
         const Shared<BaseWarBattleReportPlayerMailMember> troops =
             SysPluginMail::GetBaseWarBattleReportPlayerMailMember(account->GetTroopID(0));

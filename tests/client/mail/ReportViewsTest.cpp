@@ -21,6 +21,7 @@
 #include "platform/base/Log.h"
 #include "platform/base/Random.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/Listener.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/layout/Grid.h"
 #include "platform/ui/layout/Table.h"
@@ -241,6 +242,38 @@ TEST_F(BattleRow, TheFiguresShowTheLossesScaledByTheDamageRate) {
     EXPECT_TRUE(block->IsWin());
     EXPECT_TRUE(block->m_BuffButton->IsActive());
     EXPECT_FALSE(block->m_Player->Find("Detail/Type1/BaseDamage/Value")->IsActive());
+}
+
+TEST_F(BattleRow, TheRowsShowTheLossesWholeAndAgreeWithTheFleetWindow) {
+    const Ref<BlockBattleStatistics> block = OpenFight();
+    ASSERT_TRUE(block);
+    const Shared<BaseWarBattleReportPlayerMail> own = Side(block, 0);
+    // Nothing in the offline world spares a lost ship, so the whole of a side's losses stand.
+    EXPECT_EQ(own->GetDamageRate(), 10000u);
+    const BlockBattleStatistics::Totals whole = block->GetTotalShipInfo(*own, 100, false);
+    ASSERT_GT(whole.shipCrashCount, 3u);
+    const auto value = [&](std::string_view row) {
+        return std::string(block->m_Player->Find<ui::Label>("Detail/Type1/" + std::string(row) + "/Value")->Text());
+    };
+    const auto grouped = [](uint32_t count) { return engine::ToText(int64_t{count}, "#,0"); };
+    EXPECT_EQ(value("Troops"), grouped(whole.shipCount));
+    EXPECT_EQ(value("Dead"), grouped(whole.shipCrashCount));
+    EXPECT_EQ(value("SeverelyWounded"), grouped(whole.shipBrokenCount));
+    EXPECT_EQ(value("SlightlyWounded"), grouped(whole.shipDamageCount));
+    EXPECT_EQ(value("Remaining"), grouped(whole.shipRemaining));
+    EXPECT_EQ(whole.shipCrashCount + whole.shipBrokenCount + whole.shipDamageCount + whole.shipRemaining,
+              whole.shipCount);
+
+    // The fleet window that the row's button opens counts the same ships lost.
+    ui::Listen(block->m_Player->Find("Detail/Type1/Troops/BtnDetail")).click(nullptr);
+    const Ref<UI_MailTroopDetailsWindow> window =
+        UIMailMainMgr2::instance->GetNode()->FindInChildren<UI_MailTroopDetailsWindow>(true);
+    ASSERT_TRUE(window && window->IsActive());
+    const auto rows = window->ShownRows();
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows.front()->GetData().power, whole.shipCount);
+    EXPECT_EQ(rows.front()->GetData().dead, whole.shipCrashCount);
+    EXPECT_EQ(rows.front()->GetData().remaining, whole.shipRemaining);
 }
 
 TEST_F(BattleRow, ASecondTapOnAQuestionClosesTheHint) {
