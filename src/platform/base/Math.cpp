@@ -316,6 +316,19 @@ Mat4 Mat4::Transposed() const {
     return result;
 }
 
+float Mat4::MostStretch() const {
+    // Columns whose dot product is this small a share of their lengths are taken to stand square.
+    constexpr float kSquareShare = 1e-8f;
+    const Vec3 x = Column(0).XYZ(), y = Column(1).XYZ(), z = Column(2).XYZ();
+    const float xx = x.LengthSquared(), yy = y.LengthSquared(), zz = z.LengthSquared();
+    const auto square = [](Vec3 a, Vec3 b, float aa, float bb) {
+        const float dot = Vec3::Dot(a, b);
+        return dot * dot <= kSquareShare * aa * bb;
+    };
+    if (square(x, y, xx, yy) && square(y, z, yy, zz) && square(x, z, xx, zz)) return std::sqrt(std::max({xx, yy, zz}));
+    return std::sqrt(xx + yy + zz);
+}
+
 void Bounds::Include(Vec3 point) {
     *this = MinMax(Vec3::Min(Min(), point), Vec3::Max(Max(), point));
 }

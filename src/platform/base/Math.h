@@ -362,6 +362,9 @@ struct Mat4 {
     /// All zeros when there is no inverse.
     Mat4 Inverse() const;
     Mat4 Transposed() const;
+    /// The most that TransformVector lengthens a vector, or more: the longest column where the columns stand square to
+    /// each other, as a scale and a turn leave them, else the root of the sum of the columns' squares.
+    float MostStretch() const;
 };
 
 struct Ray {

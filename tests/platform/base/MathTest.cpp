@@ -32,6 +32,22 @@ TEST(Math, MatricesInvertAndProject) {
     EXPECT_THAT(Mat4::Perspective(90, 2, 1, 10).ProjectPoint({20, 10, 10}), IsNear(Vec3::One()));
 }
 
+TEST(Math, AMatrixStretchesNoVectorMoreThanItsMostStretch) {
+    EXPECT_FLOAT_EQ(Mat4::TRS({5, 0, 0}, Quat::Euler(30, 70, 10), {1, 3, 2}).MostStretch(), 3);
+    EXPECT_FLOAT_EQ(Mat4::Identity().MostStretch(), 1);
+    Mat4 sheared = Mat4::Identity();
+    sheared.At(0, 1) = 2;
+    Random random(7);
+    for (const Mat4& matrix : {Mat4::TRS({}, Quat::Euler(45, 10, 0), {4, 1, 1}), sheared,
+                               Mat4::TRS({}, Quat::Euler(0, 20, 0), {1, 2, 3}) * sheared}) {
+        for (int i = 0; i < 200; ++i) {
+            const Vec3 v = random.OnSphere();
+            EXPECT_LE(matrix.TransformVector(v).Length(), matrix.MostStretch() * (1 + 1e-5f));
+        }
+    }
+    EXPECT_GT(sheared.MostStretch(), 2);
+}
+
 TEST(Math, ASpringArrivesWithoutOvershooting) {
     float value = 0;
     float velocity = 0;

@@ -608,22 +608,6 @@ void GalaxyFormationController::BoxShips() {
 
 namespace {
 
-/// How much a matrix may stretch a length: its longest column when the columns stand square to each other, as a
-/// scale and turn make them, else the root of the sum of its squares.
-float Stretch(const engine::Mat4& matrix) {
-    const Vec3 x{matrix.m[0], matrix.m[1], matrix.m[2]};
-    const Vec3 y{matrix.m[4], matrix.m[5], matrix.m[6]};
-    const Vec3 z{matrix.m[8], matrix.m[9], matrix.m[10]};
-    const float xx = x.LengthSquared(), yy = y.LengthSquared(), zz = z.LengthSquared();
-    const auto square = [](Vec3 a, Vec3 b, float aa, float bb) {
-        const float dot = Vec3::Dot(a, b);
-        return dot * dot <= 1e-8f * aa * bb;
-    };
-    if (square(x, y, xx, yy) && square(y, z, yy, zz) && square(x, z, xx, zz))
-        return std::sqrt(std::max({xx, yy, zz})) * (1 + kBoxSlack);
-    return std::sqrt(xx + yy + zz);
-}
-
 /// A cube round a ball, grown against rounding.
 engine::Bounds CubeRound(Vec3 middle, float radius) {
     const float side = (radius * (1 + kBoxSlack) + kBoxSlack) * 2;
@@ -654,9 +638,9 @@ void GalaxyFormationController::ShowShipsSeenFrom(const engine::Viewpoint* view,
         return ShowAllShips();
     }
     // Every box of a ship's models lies in a ball round the ship's place, which its parent's world stretches by no
-    // more than Stretch; what the camera sees of none of them it would not draw.
+    // more than it stretches any length; what the camera sees of none of them it would not draw.
     const engine::Mat4 world = m_UnitParent->LocalToWorld();
-    const float stretch = Stretch(world);
+    const float stretch = world.MostStretch() * (1 + kBoxSlack);
     const bool fleetSeen = view->Sees(CubeRound(world.TransformPoint(m_BoxMiddle), stretch * m_BoxReach));
     for (size_t i = 0; i < m_Sights.size(); ++i) {
         ShipSight& sight = m_Sights[i];
