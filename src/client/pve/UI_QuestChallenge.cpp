@@ -208,6 +208,7 @@ void UI_QuestChallenge::ShowPage(bool bShow, bool bRefreshData) {
         }
     }
     std::ranges::stable_sort(listQuest, [](const auto& a, const auto& b) { return a.CompareTo(b) < 0; });
+    UI_QuestMgr::ShowCollectAll(m_BtnGainAllReward, m_HasQuestReward);
     ShowIfPresent(m_MainQuestEmptyNotify, !hasMainQuest_);
     if (QCC_MainQuestData) QCC_MainQuestData->GetNode()->SetActive(hasMainQuest_);
     if (scrollView && !scrollViewSetUp_) {

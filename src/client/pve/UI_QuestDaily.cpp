@@ -186,6 +186,7 @@ void UI_QuestDaily::ShowPage(bool bShow, bool bRefreshData) {
     m_DQ_ResetTime = SysPlugin::GetResetTime();
     if (bRefreshData) listChallengeData = SyspluginQuest::GetNewChallenge();
     m_DQ_List.clear();
+    bool ready = false;
     const int score = DailyTargetScore();
     if (m_PB_DQ_ActivityProgress) {
         m_PB_DQ_ActivityProgress->SetValue(score >= kFullScore ? 1.f : static_cast<float>(score) / kFullScore);
@@ -195,8 +196,10 @@ void UI_QuestDaily::ShowPage(bool bShow, bool bRefreshData) {
         UI_QuestMgr::QuestContentData row = UI_QuestMgr::ContentOf(id);
         if (!row.info || !row.HasData() || row.data.m_Type != QuestType::QUEST_DAILY) continue;
         if (row.State() == QuestInfo::STATE_COMPLETE) continue;
+        ready = ready || row.State() == QuestInfo::STATE_REWARD;
         m_DQ_List.push_back(std::move(row));
     }
+    UI_QuestMgr::ShowCollectAll(m_Btn_GainAllReward, ready);
     std::ranges::stable_sort(m_DQ_List, [](const auto& a, const auto& b) { return a.CompareTo(b) < 0; });
     ShowIfPresent(m_EmptyObj, m_DQ_List.empty());
     if (m_ScrollView)

@@ -24,6 +24,7 @@
 #include "platform/scene/ComponentType.h"
 #include "platform/scene/Time.h"
 #include "platform/ui/Panel.h"
+#include "platform/ui/Sprite.h"
 
 REGISTER_COMPONENT(UI_QuestMgr);
 
@@ -158,6 +159,11 @@ void UI_QuestMgr::QuestReward(int questID) {
             if (SysPlugin::instance && SysPlugin::instance->Quest)
                 SysPlugin::instance->Quest->OnRespQuestReward(id, gained);
         }));
+}
+
+void UI_QuestMgr::ShowCollectAll(const Ref<Node>& button, bool ready) {
+    if (!button) return;
+    if (const auto look = button->GetComponent<ui::Sprite>()) look->SetSprite(ready ? "btn_yellow" : "btn_gray");
 }
 
 bool UI_QuestMgr::CheckClickRewardDelay() {

@@ -61,6 +61,8 @@ public:
     static std::string QuestText(int textID, const QuestData& data);
     /// The items of a drop group under a heading, at `at`; nothing when the group holds no item.
     static void ShowRewardHint(int dropGroup, const Ref<Node>& at);
+    /// The collect-all button of a page: lit while it has a reward to collect, grey while it has none.
+    static void ShowCollectAll(const Ref<Node>& button, bool ready);
     /// The hint of a list of items under a heading: a line for each item that the tables know, with its count.
     static void PopUpItemHint(std::string_view heading, const std::vector<int>& items, const std::vector<int>& counts,
                               Vec3 at);

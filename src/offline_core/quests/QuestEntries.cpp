@@ -24,21 +24,38 @@ void ListBubbles(int type, int capacity, int* count, int* ids) {
     Guard([=] { CopyOutCounting(The<Quests>().Bubbles(type), capacity, count, ids); });
 }
 
+struct TypeStatus {
+    int all = 0;
+    /// Finished and not yet claimed: what the badges offer to collect.
+    int claimable = 0;
+    /// Finished, claimed or not.
+    int reached = 0;
+    int current = 0;
+};
+
 /// The current quest is one that can be claimed, or else the first that is counting.
-void DoneStatus(int type, int* done, int* total, int* questId) {
+TypeStatus StatusOf(int type) {
     const Quests& quests = The<Quests>();
-    int all = 0, reached = 0, current = 0;
+    TypeStatus status;
     for (const QuestData& row : questTable) {
         if (row.m_Type != type) continue;
         const bool claimed = quests.IsClaimed(row.m_ID);
-        ++all;
-        reached += claimed || quests.IsFinished(row.m_ID);
-        if (current == 0 && !claimed && quests.Info(row.m_ID)) current = row.m_ID;
+        const bool finished = quests.IsFinished(row.m_ID);
+        ++status.all;
+        status.reached += claimed || finished;
+        status.claimable += !claimed && finished;
+        if (status.current == 0 && !claimed && quests.Info(row.m_ID)) status.current = row.m_ID;
     }
     const std::vector<int> claimable = quests.Claimable(type);
-    Store(done, reached);
-    Store(total, all);
-    Store(questId, claimable.empty() ? current : claimable.front());
+    if (!claimable.empty()) status.current = claimable.front();
+    return status;
+}
+
+void DoneStatus(int type, int* done, int* total, int* questId) {
+    const TypeStatus status = StatusOf(type);
+    Store(done, status.claimable);
+    Store(total, status.all);
+    Store(questId, status.current);
 }
 
 bool RequestReward(Result (Quests::*claim)(int, Goods&), int key, OnRespNotifyCallBack_2IntArray answer) {
@@ -84,9 +101,10 @@ void core_api::GamePlayer_GetNewChallengeDoneStatus(int* done, int* total, int* 
 }
 
 core_api::Bool core_api::GamePlayer_IsBubbleFull_NewChallenge() {
-    int done = 0, total = 0;
-    GamePlayer_GetNewChallengeDoneStatus(&done, &total, nullptr);
-    return done == total;
+    return Guard([] {
+        const TypeStatus status = StatusOf(QuestType::QUEST_DAILY);
+        return status.reached == status.all;
+    });
 }
 
 core_api::Bool core_api::GamePlayer_IsShowBubbleNewChallenge() {
