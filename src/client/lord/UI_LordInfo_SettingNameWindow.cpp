@@ -38,7 +38,7 @@ namespace {
 constexpr TextId kTitle{200010010}, kTips{200010011}, kConfirm{100004001}, kPlaceholder{100004007};
 constexpr TextId kSameName{199000010}, kBadName{199000011}, kTaken{200010012}, kRenamed{200010013};
 constexpr TextId kEnough{102000003}, kShort{102000005};
-constexpr TextId kNickNameTitle{36}, kNickNameChanged{900329};
+constexpr TextId kNickNameTitle{36}, kNickNameChanged{900329}, kNickNameTips{200010018};
 constexpr int kPriceConstant = 112, kItemConstant = 113;
 constexpr int kRenameItemIcon = 61, kNickNameItem = 62;
 constexpr int kRenameTutorialSection = 4, kRenameTutorialStep = 123;
@@ -111,6 +111,7 @@ void UI_LordInfo_SettingNameWindow::SetUp(LordInfoChangeItem item) {
     lordInfoChangeItem_ = item;
     const bool nickName = IsNickName();
     if (frame_) frame_->SetTitle(Format::GetTextData(nickName ? kNickNameTitle : kTitle));
+    SetTextIfPresent(tipsLabel_, Format::GetTextData(nickName ? kNickNameTips : kTips));
     if (!inputController_) return;
     inputController_->SetInputCharacterLimit(Limit(), 0);
     inputController_->isEqualCharacterLimit = false;

@@ -153,16 +153,17 @@ TEST_F(PopUps, TheVeilRisesForASlowRequestAndNeverLingersUnseen) {
     EXPECT_FALSE(Host().timeoutWindow->IsActive());
 }
 
-TEST_F(PopUps, AGemPaymentAsksFirstUnlessToldNotTo) {
+TEST_F(PopUps, ACreditPaymentAsksFirstUnlessToldNotTo) {
     const auto pay = [this](int cost) {
         CreditConfirmWindow::ShowWindow(ResourceType::CREDIT, cost, Action<int>::Ownerless(Note("paid")));
     };
     driver.Core("SetAmount", {"10", "120"});
     driver.Wait(0.5);
     pay(190);
-    driver.Play("expect \"You need 70 more Gems.\"\n tap Cancel\n absent \"Get More\"");
+    // Short of credits, nothing is spent, so the switch for the confirmations is not offered.
+    driver.Play("expect \"You need 70 more Credits.\"\n absent Obj_TNS_CheckBox\n tap Cancel\n absent \"Get More\"");
     pay(100);
-    driver.Play("expect \"Spend 100 Gems?\"\n tap Obj_TNS_CheckBox\n shot gem-payment");
+    driver.Play("expect \"Spend 100 Credits?\"\n tap Obj_TNS_CheckBox\n shot credit-payment");
     EXPECT_THAT(ran, ElementsAre());
     driver.Play("tap OK\n absent \"Confirm Payment\"");
     for (int i = 0; i < 2; ++i) {

@@ -128,11 +128,11 @@ void SV_Crest_Guild_Store::OnFrame() {
 
 std::string SV_Crest_Guild_Store::ResetTimeCountDown() {
     const uint32_t now = SysPlugin::GetServerTime();
-    if (reFreshList) return Format::Fill("nowTime:{0}, resetTime:{1}", now, mResetTime);
+    // While the list loads after a reset, no time is known until the next one.
     if (now > mResetTime) {
-        SysPluginGuild::GamePlayerGuildStoreGet();
+        if (!reFreshList) SysPluginGuild::GamePlayerGuildStoreGet();
         reFreshList = true;
-        return Format::Text(kResetsIn, "");
+        return "";
     }
     return Format::Text(kResetsIn, Format::SecondsFormat_WithString(static_cast<int>(mResetTime - now)));
 }

@@ -6,6 +6,7 @@
 #include <span>
 #include <vector>
 
+#include "client/lord/LordInfoChangeItem.h"
 #include "client/shop/stores/HeldStep.h"
 #include "core_api/records/ItemRecords.h"
 #include "platform/scene/Component.h"
@@ -108,6 +109,8 @@ private:
     void SendUse(std::shared_ptr<UsePress> press, int param = 0);
     void UseBuffItem(const ItemData& item, std::shared_ptr<UsePress> press);
     void UseExtraBuildQueue(std::shared_ptr<UsePress> press);
+    /// Opens the rename window of the name or the nickname, which spends the card itself.
+    void OpenRename(LordInfoChangeItem which);
 
     int SelectedType = 0;
     int SelectedID = 0;

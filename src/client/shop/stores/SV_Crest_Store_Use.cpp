@@ -84,13 +84,9 @@ void SV_Crest_Store::OnClickUseItem() {
     };
     const int commandCentre = SysPluginHome::GetBuildingLV(kCommandCentre);
     switch (item.m_ResourceType) {
-        case ResourceType::SPECIAL_PLAYER_RENAME:
-            if (PopWindowManager::instance && PopWindowManager::instance->settingNameWindow) {
-                UI_LordInfo_SettingNameWindow::RegisterOnRefreshName({this, [this] { RefreshItemInfo(true); }});
-                PopWindowManager::instance->SetSettingNameWindow(LordInfoChangeItem::NAME);
-            }
-            return;
-        case ResourceType::SPECIAL_NICKNAME_RENAME: return;
+        case ResourceType::SPECIAL_PLAYER_RENAME: return OpenRename(LordInfoChangeItem::NAME);
+        // The nickname card is bought for the same rename, so it opens the nickname's window as the name card does.
+        case ResourceType::SPECIAL_NICKNAME_RENAME: return OpenRename(LordInfoChangeItem::NICKNAME);
         case ResourceType::SPECIAL_MOVE_PLAYER_RANDOM: {
             if (elsewhere()) return;
             const int allowed = SysPluginGalaxy::IsChangeMapInfo();
@@ -135,6 +131,17 @@ void SV_Crest_Store::OnClickUseItem() {
     }
     if (ResourceType::IsResCanGetBuff(item.m_ResourceType)) return UseBuffItem(item, press);
     SendUse(press);
+}
+
+void SV_Crest_Store::OpenRename(LordInfoChangeItem which) {
+    if (!PopWindowManager::instance || !PopWindowManager::instance->settingNameWindow) return;
+    const Action<> refresh{this, [this] { RefreshItemInfo(true); }};
+    if (which == LordInfoChangeItem::NAME) {
+        UI_LordInfo_SettingNameWindow::RegisterOnRefreshName(refresh);
+    } else {
+        UI_LordInfo_SettingNameWindow::RegisterOnRefreshNickName(refresh);
+    }
+    PopWindowManager::instance->SetSettingNameWindow(which);
 }
 
 // A boost that would replace one of its group that still runs asks first, and counts the rest of that one down.

@@ -28,7 +28,7 @@ namespace {
 constexpr TextId kPayTitle{102000001};
 constexpr TextId kGetMore{102000002};
 constexpr TextId kStars{1092};
-constexpr TextId kGems{504000005};
+constexpr TextId kCredits{504000005};
 constexpr std::string_view kCreditIcon = "icon_res_credit";
 constexpr int kGemStore = 4;
 
@@ -88,9 +88,11 @@ void CreditConfirmWindow::Fill(int resType, int needCnt, Action<int> call, TextI
     countLabel_->SetText(color + Format::ValueFormat(balance) + "[FFFFFF])");
     m_YesBtn->ShowText(Format::GetTextData(enough ? DialogText::kYes : kGetMore));
     eventCall = enough ? call : Action<int>([](int) { GoToGemStroe(); });
+    // The shortage window spends nothing, so it offers no switch for the confirmations of spending.
+    if (Obj_TNS_CheckBox) Obj_TNS_CheckBox->SetActive(enough);
 }
 
-// Another currency, such as the guild store's guild credits, shows its own icon and name in the gems' place.
+// Another currency, such as the guild store's guild credits, shows its own icon and name in the credits' place.
 std::string CreditConfirmWindow::ShowCurrency(int resType) {
     const bool stars = resType == ResourceType::STAR;
     starIconObj_->SetActive(stars);
@@ -100,7 +102,7 @@ std::string CreditConfirmWindow::ShowCurrency(int resType) {
         resType == ResourceType::CREDIT ? Maybe<ResTypeData>() : SysPluginData::GetResourceTypeData(resType);
     if (const auto icon = creditIconObj_->GetComponent<ui::Sprite>())
         icon->SetSprite(other ? other->m_IconName1.str() : std::string(kCreditIcon));
-    return Format::GetTextData(other ? other->m_NameID : kGems);
+    return Format::GetTextData(other ? other->m_NameID : kCredits);
 }
 
 // The scene has the box ticked, so that confirming unseen keeps the reminder off.

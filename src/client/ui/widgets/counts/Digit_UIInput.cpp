@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <utility>
 
 #include "client/ui/foundation/text/Format.h"
 #include "platform/base/Checked.h"
@@ -43,9 +44,12 @@ void Digit_UIInput::UpdateUIInputValue(bool ToDoValueFormat, int NewCurValue) {
 
 void Digit_UIInput::ShowValue(bool grouped) {
     InutObj->SetPlaceholder(std::to_string(CurValue));
+    // The limit counts typed digits; the separators of the grouped number are not typed.
+    const int limit = std::exchange(InutObj->limit, 0);
     InutObj->validation = ui::TextInput::Validation::None;
     InutObj->SetValueQuietly(grouped ? Format::ValueFormat(CurValue) : std::to_string(CurValue));
     InutObj->validation = ui::TextInput::Validation::Integer;
+    InutObj->limit = limit;
 }
 
 void Digit_UIInput::OnInputChange() {
