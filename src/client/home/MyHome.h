@@ -255,6 +255,8 @@ private:
     struct Request {
         HomePlace place;
         bool instant = false;
+        /// The building row that the work raises, named once the core has begun it.
+        int row = 0;
     };
 
     void OnCreated() override;
@@ -321,6 +323,9 @@ private:
     void onAutoEnter_Step2(Ref<BuildingData> building, int enter);
     void RestartInfoRoutine();
     static Maybe<BuildData> FirstRowAt(HomePlace place);
+    /// The row that the build queue raises on an empty plot, which a plot of the plants may take of any kind; the
+    /// plot's own first row when nothing is being built there.
+    static Maybe<BuildData> RowComingAt(HomePlace place);
 
     void ReplayTap(std::string_view colliderName);
     void PressUpgradeButton(int buildPos);

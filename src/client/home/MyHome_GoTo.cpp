@@ -175,7 +175,7 @@ Task MyHome::BuildingGotoSCFinish_NoAutoCam() {
     // A construction shows its scaffold's row on the slot, but the core has no building there until it is done.
     const Maybe<BuildData> standing = StandingRow(place.area, place.slot);
     const bool exists = !!standing;
-    const Maybe<BuildData> row = exists ? standing : FirstRowAt(place);
+    const Maybe<BuildData> row = exists ? standing : RowComingAt(place);
     int queue = 0;
     if (SysPluginSequence::GetBuildSequenceData(place.area, place.slot, queue)) building->bBuild = true;
     const InfoType type = building->bBuild ? (exists ? InfoType::Upgrading : InfoType::Building)
@@ -210,7 +210,7 @@ void MyHome::BuildingSelectSingleSCFinish_NoAutoCam(Ref<engine::Scene> scene) {
     const Ref<BuildingData> building = BuildingAt(SelArea, SelSlotNum);
     if (const Ref<UI_Home_BuildingInfo> window = UI_Home_BuildingInfo::instance; window && building) {
         window->SetBuildingData(building);
-        window->ShowBuildingInfo(FirstRowAt({SelArea, SelSlotNum}), BuildSelPoint, SelArea, SelSlotNum,
+        window->ShowBuildingInfo(RowComingAt({SelArea, SelSlotNum}), BuildSelPoint, SelArea, SelSlotNum,
                                  building->bBuild ? InfoType::Building : InfoType::Build);
     }
     if (MainUIMgr::instance) MainUIMgr::instance->HideMainUI(scene);

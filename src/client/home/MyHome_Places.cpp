@@ -92,6 +92,13 @@ Maybe<BuildData> MyHome::FirstRowAt(HomePlace place) {
     return SysPluginHome::GetBuildDataByPos(AreaToBuildPos(place.area, place.slot));
 }
 
+Maybe<BuildData> MyHome::RowComingAt(HomePlace place) {
+    int queue = 0;
+    const Maybe<SequenceData> job = SysPluginSequence::GetBuildSequenceData(place.area, place.slot, queue);
+    const Maybe<BuildData> row = job ? SysPluginHome::GetBuildData(static_cast<int>(job->value)) : std::nullopt;
+    return row ? row : FirstRowAt(place);
+}
+
 Maybe<BuildData> MyHome::StandingRow(int area, int slot) {
     const Maybe<BuildSlotInfo> info = SysPluginHome::GetBuildSlotInfo(area, slot);
     return info ? SysPluginHome::GetBuildData(info->data_id) : std::nullopt;

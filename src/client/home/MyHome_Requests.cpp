@@ -82,7 +82,10 @@ Maybe<MyHome::Request> MyHome::TakeAnswered(std::deque<Request> MyHome::* pendin
     std::deque<Request>& requests = (*instance).*pending;
     const Request request = requests.front();
     requests.pop_front();
-    if (succeeded) return request;
+    if (succeeded) {
+        Announce(kWorkStarted, SysPluginHome::GetBuildData(request.row));
+        return request;
+    }
     instance->RestoreSlot(request.place);
     return std::nullopt;
 }
@@ -133,8 +136,7 @@ void MyHome::AreaBuilding_Build(int Area, int SlotNum, int BuildID, bool creditf
     OnRespNotifyCallBack_Int answer = CoreCallback<&MyHome::AreaBuilding_BuildRes>;
     if (instant) answer = CoreCallback<&MyHome::AreaBuilding_CreditBuildRes>;
     if (!SysPluginHome::Home_Build(Area, SlotNum, BuildID, creditfinish, answer)) return Msg::Show("Fail");
-    m_PendingBuilds.push_back({{Area, SlotNum}, instant});
-    Announce(kWorkStarted, SysPluginHome::GetBuildData(BuildID));
+    m_PendingBuilds.push_back({{Area, SlotNum}, instant, BuildID});
 
     SelBuildingData = BuildingAt(Area, SlotNum);
     if (!SelBuildingData) return;
@@ -163,8 +165,7 @@ void MyHome::AreaBuilding_Upgrade(int upgradeBuildID, int CustomArea, int Custom
                                      CoreCallback<&MyHome::AreaBuilding_UpgradeRes>))
         return;
     const bool instant = CreditFinish || isfree;
-    m_PendingUpgrades.push_back({place, instant});
-    Announce(kWorkStarted, SysPluginHome::GetBuildData(upgradeBuildID));
+    m_PendingUpgrades.push_back({place, instant, upgradeBuildID});
 
     const Ref<BuildingData> building = BuildingAt(place.area, place.slot);
     if (!building) return;

@@ -98,7 +98,7 @@ void MyHome::RefreshBuildQueue(int type, int area) {
         building->UpgradeShow(area, place.slot);
     } else if (building->GetState() != BuildingData::State::WORK) {
         building->ClearModel();
-        building->WorkShow(area, place.slot, FirstRowAt(place)->m_ID, false);
+        building->WorkShow(area, place.slot, static_cast<int>(job->value), false);
     }
     AddProgress(type, WithSecondsLeft(*job), area, place.slot);
 }

@@ -19,7 +19,7 @@
 namespace {
 
 constexpr TextId kResearchComplete{203030008};
-constexpr TextId kResearchCancelled{102003001};
+constexpr TextId kResearchCancelled{102003005};
 
 // Pages beyond those of `TechGather`.
 constexpr int kFirstStationPage = 31;

@@ -99,22 +99,50 @@ int Buildings::InstantPrice(int position) const {
 }
 
 Result Buildings::Build(int position, int rowId, bool withCredits) {
-    const BuildData* row = FirstRowAt(position);
-    if (!row) return GameResult::BUILD_SLOT_INVALID;
-    if (row->m_ID != rowId) return GameResult::BUILD_DATA_ERROR;
-    return At(position) ? GameResult::BUILD_SLOT_OCCUPIED : Raise(position, withCredits);
+    const BuildData* own = FirstRowAt(position);
+    if (!own) return GameResult::BUILD_SLOT_INVALID;
+    if (At(position)) return GameResult::BUILD_SLOT_OCCUPIED;
+    const BuildData* chosen = own->m_ID == rowId ? own : buildTable.Find(rowId);
+    if (!chosen || chosen->m_BuildLV != 1) return GameResult::BUILD_DATA_ERROR;
+    const Result admitted = Admits(position, *own, *chosen);
+    return admitted == kSuccess ? Raise(position, chosen, withCredits) : admitted;
+}
+
+Result Buildings::Admits(int position, const BuildData& own, const BuildData& first) const {
+    const bool itsOwn = own.m_ID == first.m_ID;
+    const Plot plot = PlotOf(position);
+    const BuildAreaData* area = buildAreaTable.Find(plot.area);
+    if (!area) return itsOwn ? kSuccess : GameResult::BUILD_SLOT_INVALID;
+    int limit = 0;
+    for (size_t j = 0; j < area->m_BuildType.size(); ++j) {
+        const int type = area->m_BuildType.at(j);
+        if (type == 0) continue;
+        // A plot kept for one type takes only that type.
+        if (area->m_BuildPosition.at(j) == plot.slot && type != first.m_BuildType)
+            return GameResult::BUILD_SLOT_INVALID;
+        if (type == first.m_BuildType) limit = area->m_BuildLimit.at(j);
+    }
+    if (limit == 0) return itsOwn ? kSuccess : GameResult::BUILD_SLOT_INVALID;
+    std::vector<int> counted;
+    for (int slot = 1; slot <= area->m_AreaBuildLimit; ++slot) {
+        const int other = PositionOf(plot.area, slot);
+        if (other == 0 || std::ranges::find(counted, other) != counted.end()) continue;
+        const Job* job = JobAt(other);
+        const BuildData* there = At(other) ? At(other) : job ? buildTable.Find(job->value) : nullptr;
+        if (there && there->m_BuildType == first.m_BuildType) counted.push_back(other);
+    }
+    return std::ssize(counted) < limit ? kSuccess : GameResult::BUILD_COUNT_LIMIT;
 }
 
 Result Buildings::Upgrade(int position, bool withCredits) {
     if (!FirstRowAt(position)) return GameResult::BUILD_SLOT_INVALID;
-    return At(position) ? Raise(position, withCredits) : GameResult::BUILD_SLOT_EMPTY;
+    return At(position) ? Raise(position, NextAt(position), withCredits) : GameResult::BUILD_SLOT_EMPTY;
 }
 
-Result Buildings::Raise(int position, bool withCredits) {
+Result Buildings::Raise(int position, const BuildData* row, bool withCredits) {
     if (const Job* job = JobAt(position)) {
         return withCredits ? The<Queues>().FinishForCredits(job->type, job->id) : GameResult::BUILD_QUEUE_BUSY;
     }
-    const BuildData* row = NextAt(position);
     if (!row) return GameResult::BUILD_LEVEL_MAX;
     if (!Missing(row->m_FrontBuildID).empty()) return GameResult::BUILD_NEED_BUILDING;
     if (!The<Research>().Missing(row->m_FrontTechID).empty()) return GameResult::BUILD_NEED_TECH;

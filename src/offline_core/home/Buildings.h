@@ -63,7 +63,11 @@ public:
     Notification<void (*)(int item, int amount)> secondQueuePrize;
 
 private:
-    Result Raise(int position, bool withCredits);
+    /// Raises a row at a position: the next level of what stands there, or a new building.
+    Result Raise(int position, const BuildData* row, bool withCredits);
+    /// Whether an empty plot takes a first level, its own or another that its area offers: the area keeps the plot for
+    /// no other type and holds fewer of that type than its limit, counting those being built.
+    Result Admits(int position, const BuildData& own, const BuildData& first) const;
     int IdleQueue() const;
 };
 

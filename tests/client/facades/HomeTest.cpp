@@ -3,6 +3,7 @@
 #include "client/core_bridge/facades/fleet/SysPluginShip.h"
 #include "client/core_bridge/facades/home/SysPluginHome.h"
 #include "client/core_bridge/facades/home/SysPluginResource.h"
+#include "core_api/enums/GameResult.h"
 #include "support/CoreTest.h"
 
 namespace {
@@ -54,6 +55,27 @@ TEST_F(Home, AnUpgradeIsRefusedWhenShortAndElseChargesQueuesAndCompletes) {
     EXPECT_EQ(CentreLevel(), level + 1);
     Restart();
     EXPECT_EQ(CentreLevel(), level + 1);
+}
+
+TEST_F(Home, AFreePlotOfThePlantsTakesAnyKindTheAreaOffersUpToItsLimit) {
+    constexpr int kPlants = 7, kKeptForHelium = 1, kFreePlot = 2, kIronMine = 302, kIronMineRow = kIronMine * 50 + 1;
+    const auto build = [](int slot, int row) {
+        return Answer([=](auto answer) { SysPluginHome::Home_Build(kPlants, slot, row, false, answer); });
+    };
+    Offline("SetBuilding", 301, 0, kFreePlot);
+    for (int which = 1; which <= 4; ++which) Offline("SetBuilding", kIronMine, 1, which);
+    EXPECT_EQ(build(kFreePlot, kIronMineRow), GameResult::BUILD_COUNT_LIMIT);
+    EXPECT_EQ(build(kKeptForHelium, kIronMineRow), GameResult::BUILD_SLOT_OCCUPIED);
+    EXPECT_EQ(build(kFreePlot, kIronMineRow + 1), GameResult::BUILD_DATA_ERROR);
+
+    Offline("SetBuilding", kIronMine, 0, 4);
+    Offline("SetBuilding", 301, 0, kKeptForHelium);
+    EXPECT_EQ(build(kKeptForHelium, kIronMineRow), GameResult::BUILD_SLOT_INVALID);
+    ASSERT_EQ(build(kFreePlot, kIronMineRow), kResultSuccess);
+    // The one being built counts against the limit.
+    EXPECT_EQ(build(kFreePlot + 1, kIronMineRow), GameResult::BUILD_COUNT_LIMIT);
+    Skip(SysPluginSequence::GetSequenceData(SequenceType::BUILD)->total_time + 1);
+    EXPECT_EQ(SysPluginHome::GetBuildSlotInfo(kPlants, kFreePlot)->data_id, kIronMineRow);
 }
 
 TEST_F(Home, AFactoryTakesOneOrderAtATimeAndDeliversIt) {
