@@ -46,9 +46,28 @@ std::vector<WarLine> LinesOf(const Fleet& fleet) {
     return lines;
 }
 
-int PowerLost(const Fleet& fleet) {
+/// The ships of every troop of a side, a line a design.
+std::vector<WarLine> LinesOf(const Side& side) {
+    std::vector<WarLine> lines;
+    for (const auto& [player, fleet] : side.troops) {
+        for (const WarLine& line : LinesOf(fleet)) {
+            const auto same = std::ranges::find(lines, line.design, &WarLine::design);
+            if (same == lines.end()) {
+                lines.push_back(line);
+            } else {
+                same->before += line.before;
+                same->lost += line.lost;
+            }
+        }
+    }
+    return lines;
+}
+
+int PowerLost(const Side& side) {
     float power = 0;
-    for (const Squadron& squadron : fleet.ships) power += squadron.power * (squadron.launched - squadron.count);
+    for (const auto& [player, fleet] : side.troops) {
+        for (const Squadron& squadron : fleet.ships) power += squadron.power * (squadron.launched - squadron.count);
+    }
     return static_cast<int>(std::lround(power));
 }
 
@@ -63,7 +82,13 @@ std::vector<int> BuffsOf(PlayerId player) {
     return buffs;
 }
 
-int AttachMembers(int report, const Side& side) {
+/// Only players' fleets are told troop by troop; a pirate or a monster is one whole.
+bool IsPlayers(const Side& side) {
+    return side.objectType == ObjectType::TROOP || side.objectType == ObjectType::PLAYER_BASE;
+}
+
+std::vector<int> AttachMembers(int report, const Side& side) {
+    if (!IsPlayers(side)) return {};
     WarMembers members{.leader = side.player};
     for (const auto& [player, fleet] : side.troops) {
         WarTroop troop{
@@ -71,13 +96,14 @@ int AttachMembers(int report, const Side& side) {
         for (const Officer& officer : fleet.captains) troop.captains.push_back(officer.id);
         members.troops.push_back(std::move(troop));
     }
-    return The<Mailbox>().Attach(report, ReportType::PLAYER_BASE_WAR_REPORT_PLAYER_MAIL_MEMBER, {.members = members});
+    return {The<Mailbox>().Attach(report, ReportType::PLAYER_BASE_WAR_REPORT_PLAYER_MAIL_MEMBER, {.members = members})};
 }
 
 int AttachRoster(int report, const Side& side) {
     WarRoster roster;
     std::vector<PlayerId> listed;
     for (const auto& [player, fleet] : side.troops) {
+        if (!IsPlayers(side)) break;
         if (std::ranges::find(listed, player) != listed.end()) continue;  // a player of several troops is one player
         listed.push_back(player);
         const Base base = The<Neighbours>().Find(player).value_or(Base{});
@@ -92,6 +118,7 @@ int AttachRoster(int report, const Side& side) {
     return The<Mailbox>().Attach(report, ReportType::PLAYER_BASE_WAR_PLAYER_MAIL_LIST, {.roster = roster});
 }
 
+/// A side's account tells the whole side: the ships and losses of every troop, and the leader's captains.
 WarAccount AccountOf(const Side& side, const Side& foe, Cell battle, int key) {
     const Fleet& fleet = side.troops.front().second;
     const Base base = The<Neighbours>().Find(side.player).value_or(Base{});
@@ -105,12 +132,12 @@ WarAccount AccountOf(const Side& side, const Side& foe, Cell battle, int key) {
                        .fightX = battle.x,
                        .fightY = battle.y,
                        .outcome = side.won ? 2 : 1,
-                       .ships = LinesOf(fleet),
+                       .ships = LinesOf(side),
                        .captains = CaptainsSeenIn(fleet),
                        .buffs = BuffsOf(side.player),
                        .objectType = side.objectType,
                        .objectDataId = side.objectDataId,
-                       .powerLost = PowerLost(fleet),
+                       .powerLost = PowerLost(side),
                        .damageRate = kWholeRate,
                        .portrait = base.portrait,
                        .guildId = static_cast<int>(base.guild)};
@@ -125,24 +152,34 @@ int BaseDesignOf(PlayerId player) {
     return IsSelf(player) ? The<Defence>().Design() : kFirstBaseDesign;
 }
 
+/// The attackers stand at their leader's base; the marches inside the leader's fight with it.
 Side Attackers(const March& raider, bool won) {
-    Side side{.player = raider.owner, .objectType = ObjectType::TROOP, .at = raider.target.GetCell(), .won = won};
+    const Base base = The<Neighbours>().Find(raider.owner).value_or(Base{});
+    Side side{.player = raider.owner, .objectType = ObjectType::TROOP, .at = base.cell, .won = won};
     side.troops.emplace_back(raider.owner, raider.fleet);
     for (March* helper : The<Marches>().Inside(raider.id)) side.troops.emplace_back(helper->owner, helper->fleet);
     return side;
 }
 
+/// The defenders stand where they were attacked: a base with its own ships and its helpers, a fleet, a pirate.
 Side Defenders(const March& raider, const BattleOutcome& outcome) {
     const Target& target = raider.target;
-    const Base base = The<Neighbours>().Find(target.owner).value_or(Base{});
-    Side side{.player = target.owner,
-              .objectType = ObjectType::PLAYER_BASE,
-              .objectDataId = base.level,
+    const bool player = target.type == ObjectType::PLAYER_BASE || target.type == ObjectType::TROOP;
+    const Base base = player ? The<Neighbours>().Find(target.owner).value_or(Base{}) : Base{};
+    Side side{.player = player ? target.owner : 0,
+              .objectType = target.type,
+              .objectDataId = target.type == ObjectType::PLAYER_BASE ? base.level : target.dataId,
               .at = target.GetCell(),
               .won = !outcome.won};
-    side.troops.emplace_back(target.owner, outcome.defenders);
+    side.troops.emplace_back(side.player, outcome.held);
     for (March* helper : The<Marches>().Inside(target.id)) side.troops.emplace_back(helper->owner, helper->fleet);
     return side;
+}
+
+core_api::EMailID MailOf(const Target& target, bool attacked) {
+    if (!attacked) return core_api::EMailID::REPORT_BE_ATTACKED;
+    const bool player = target.type == ObjectType::PLAYER_BASE || target.type == ObjectType::TROOP;
+    return player ? core_api::EMailID::REPORT_TROOP_FIGHT : core_api::EMailID::REPORT_ATTACK_NPC_OBJECT;
 }
 
 }  // namespace
@@ -157,22 +194,24 @@ std::vector<SeenCaptain> CaptainsSeenIn(const Fleet& fleet) {
     return captains;
 }
 
-void FileBaseWarReport(const March& raider, const BattleOutcome& outcome) {
+void FileBattleReport(const March& raider, const BattleOutcome& outcome) {
     const bool attacked = IsSelf(raider.owner);
-    if (!attacked && !IsSelf(raider.target.owner)) return;
+    const bool defended = IsSelf(raider.target.owner) &&
+                          (raider.target.type == ObjectType::PLAYER_BASE || raider.target.type == ObjectType::TROOP);
+    if (!attacked && !defended) return;
     const Side attackers = Attackers(raider, outcome.won);
     const Side defenders = Defenders(raider, outcome);
     const Side& own = attacked ? attackers : defenders;
     const Side& foe = attacked ? defenders : attackers;
 
-    Mail report{.dataId = static_cast<uint32_t>(attacked ? core_api::EMailID::REPORT_TROOP_FIGHT
-                                                         : core_api::EMailID::REPORT_BE_ATTACKED)};
-    report.summary = {.objectType = ObjectType::PLAYER_BASE,
-                      .objectDataId = defenders.objectDataId,
-                      .outcome = own.won ? 2 : 1,
-                      .attacked = attacked,
-                      .foe = NameOf(foe.player),
-                      .baseDesign = BaseDesignOf(defenders.player)};
+    Mail report{.dataId = static_cast<uint32_t>(MailOf(raider.target, attacked))};
+    report.summary = {
+        .objectType = defenders.objectType,
+        .objectDataId = defenders.objectDataId,
+        .outcome = own.won ? 2 : 1,
+        .attacked = attacked,
+        .foe = NameOf(foe.player),
+        .baseDesign = defenders.objectType == ObjectType::PLAYER_BASE ? BaseDesignOf(defenders.player) : 0};
     const int id = The<Mailbox>().Deliver(core_api::MailType::BATTLE_REPORT, ReportType::PLAYER_BASE_WAR_REPORT_REPORT,
                                           std::move(report));
     const int attackList = AttachRoster(id, attackers);
@@ -181,11 +220,12 @@ void FileBaseWarReport(const March& raider, const BattleOutcome& outcome) {
     for (const Stack& stack : outcome.gained) {
         if (stack.id >= 1 && stack.id <= kResourceKinds) plunder[stack.id - 1] += stack.amount;
     }
+    // Both accounts tell the one fight, and so carry its one number.
+    constexpr int kOneFight = 1;
     std::vector<int> accounts;
-    int key = 0;
     for (const auto& [side, other] : {std::pair{&attackers, &defenders}, std::pair{&defenders, &attackers}}) {
-        WarAccount account = AccountOf(*side, *other, raider.target.GetCell(), ++key);
-        account.troops = {AttachMembers(id, *side)};
+        WarAccount account = AccountOf(*side, *other, raider.target.GetCell(), kOneFight);
+        account.troops = AttachMembers(id, *side);
         account.plunder = plunder;
         account.attackers = attackList;
         account.defenders = defenceList;
@@ -244,7 +284,7 @@ OFFLINE_TEST_ENTRY(WarReport) {
         const Side& side = i % 2 == 0 ? attackers : defenders;
         const Side& other = i % 2 == 0 ? defenders : attackers;
         WarAccount account = AccountOf(side, other, base.cell, i / 2 + 1);
-        account.troops = {AttachMembers(id, side)};
+        account.troops = AttachMembers(id, side);
         account.plunder.assign(kResourceKinds, 0);
         account.attackers = attackList;
         account.defenders = defenceList;

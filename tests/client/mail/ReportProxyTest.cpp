@@ -565,13 +565,15 @@ TEST_F(BaseWarReport, ItTellsBothSidesAccountsTroopsAndPlayersAndGoesWithItsRepo
         bool won;
     };
     const bool won = report.WinOrLose() == 2;
-    const Side sides[] = {{kUserId, ObjectType::TROOP, cell, won}, {kRivalId, ObjectType::PLAYER_BASE, cell, !won}};
+    // The attacker stands at their own base, the defender at the base that was attacked; both tell the one fight.
+    const Side sides[] = {{kUserId, ObjectType::TROOP, Near(0, 0), won},
+                          {kRivalId, ObjectType::PLAYER_BASE, cell, !won}};
     for (uint32_t i = 0; i < 2; ++i) {
         SCOPED_TRACE(i);
         const Shared<BaseWarBattleReportPlayerMail> account =
             SysPluginMail::GetBaseWarBattleReportPlayerMail(report.GetReportId(i));
         ASSERT_TRUE(account);
-        EXPECT_EQ(account->BattleKey(), static_cast<int>(i) + 1);
+        EXPECT_EQ(account->BattleKey(), 1);
         EXPECT_EQ(account->GetPlayerId(), sides[i].player);
         EXPECT_FALSE(account->PlayerName().empty());
         EXPECT_EQ(account->GetObjType(), sides[i].type);

@@ -114,7 +114,9 @@ private:
     void RequestSubBattleReport();
     void OnSubBattleReportArrived();
     Task ReadSubBattleReports();
-    void AddBattleRows();
+    /// The last batch's rows end in what the battle's plunder was, when it took any.
+    void AddBattleRows(bool last);
+    void AddPlunder(const BaseWarBattleReportPlayerMail& own);
 
     std::vector<BlockData> m_CurrBlockState;
     bool IsDraging = false;

@@ -32,6 +32,8 @@ using ReportType = core_api::ReportType;
 using MailType = core_api::MailType;
 
 constexpr TextId kTransportFrom = 204009002;
+constexpr TextId kPlunderTaken = 204002019;
+constexpr TextId kPlunderLost = 204002020;
 constexpr float kVeilSeconds = 10;
 constexpr double kPollSeconds = 0.1;
 constexpr int kRemeasureAtLeast = 100;
@@ -183,13 +185,22 @@ void BlockCtrl::OnSubBattleReportArrived() {
 Task BlockCtrl::ReadSubBattleReports() {
     const int64_t self = SysPluginPlayer::GetUserID();
     const std::vector<uint32_t> batch = m_TmpBattleReportIdList;
-    for (std::size_t i = 0; i < batch.size(); ++i) {
-        Shared<BaseWarBattleReportPlayerMail> account = SysPluginMail::GetBaseWarBattleReportPlayerMail(batch[i]);
+    std::vector<Shared<BaseWarBattleReportPlayerMail>> read;
+    for (const uint32_t id : batch) {
+        Shared<BaseWarBattleReportPlayerMail> account = SysPluginMail::GetBaseWarBattleReportPlayerMail(id);
         while (!account) {
             co_await Wait::Seconds(kPollSeconds);
-            account = SysPluginMail::GetBaseWarBattleReportPlayerMail(batch[i]);
+            account = SysPluginMail::GetBaseWarBattleReportPlayerMail(id);
         }
-        const bool own = account->GetPlayerId() == self || (i == 0 && m_PlayerReportList.empty());
+        read.push_back(std::move(account));
+    }
+    // The player's own account is the player's side, wherever it comes in the batch: a defender's comes second. Only
+    // a batch that holds none of the player's takes its first account for the player's side.
+    const bool ownInBatch =
+        std::ranges::any_of(read, [self](const auto& account) { return account->GetPlayerId() == self; });
+    for (std::size_t i = 0; i < read.size(); ++i) {
+        const Shared<BaseWarBattleReportPlayerMail>& account = read[i];
+        const bool own = ownInBatch ? account->GetPlayerId() == self : i == 0 && m_PlayerReportList.empty();
         (own ? m_PlayerReportList : m_EnemyReportList).push_back(account);
         for (int t = 0; t < account->TroopNum(); ++t) m_TroopIdList.push_back(account->GetTroopID(t));
         ++m_TmpLoadSubBattleReportCount;
@@ -201,7 +212,7 @@ Task BlockCtrl::ReadSubBattleReports() {
         }
         const Ref<UIMailMainMgr2> window = UIMailMainMgr2::instance;
         if (window && window->CurrentPage() == UIMailMainMgr2::CONTENT && UIMailMainMgr2::Last_Select_Tab_Index == 1) {
-            AddBattleRows();
+            AddBattleRows(allRead);
             ResetScroll();
             // The other side's accounts were shown with this batch too; kept, they would be shown again with the next.
             m_PlayerReportList.clear();
@@ -222,7 +233,16 @@ Task BlockCtrl::ReadSubBattleReports() {
     }
 }
 
-void BlockCtrl::AddBattleRows() {
+void BlockCtrl::AddPlunder(const BaseWarBattleReportPlayerMail& own) {
+    const BlockMiningResource::Amounts plunder = own.Plunder();
+    if (std::ranges::none_of(plunder, [](const auto& entry) { return entry.second > 0; })) return;
+    const Ref<BlockMiningResource> row = Add<BlockMiningResource>(BlockID::MiningResource);
+    if (!row) return;
+    row->SetResource(plunder, nullptr);
+    row->SetTitle(Format::GetTextData(own.IsBattleWin() ? kPlunderTaken : kPlunderLost), "", own.Time(), "");
+}
+
+void BlockCtrl::AddBattleRows(bool last) {
     m_bGetSubBattleReportMail = false;
     if (m_PlayerReportList.empty()) return;
     const int rows = std::max(engine::Count(m_PlayerReportList), engine::Count(m_EnemyReportList));
@@ -248,6 +268,7 @@ void BlockCtrl::AddBattleRows() {
             statistics->SetUp(static_cast<int>(ReportType::BATTLE), own, other);
         }
     }
+    if (last) AddPlunder(*own);
     if (UIMailMainMgr2::instance) UIMailMainMgr2::instance->SetBattleKey(own->BattleKey());
     _CheckBlockVisible();
 }

@@ -155,6 +155,13 @@ OrderedMap<uint16_t, uint32_t> BaseWarBattleReportPlayerMail::GetResList() const
     return {{2, plunder[0]}, {3, plunder[1]}, {4, plunder[2]}};
 }
 
+OrderedMap<uint16_t, uint32_t> BaseWarBattleReportPlayerMail::Plunder() const {
+    OrderedMap<uint16_t, uint32_t> plunder;
+    for (uint16_t type = 1; type <= 4; ++type)
+        plunder[type] = core_api::Repo_BaseWarPlayerMailPlunderRes(_handle, type - 1);
+    return plunder;
+}
+
 uint32_t BaseWarBattleReportPlayerMail::GetKillShips(int Idx) const {
     return core_api::Repo_BaseWarPlayerMailKillShips(_handle, Idx);
 }

@@ -62,6 +62,8 @@ public:
     std::array<uint32_t, 3> GetPlunderRes() const;
     /// Iron, gold and dark matter.
     OrderedMap<uint16_t, uint32_t> GetResList() const;
+    /// What the winning attacker carried off, by resource type from helium (1) to dark matter (4).
+    OrderedMap<uint16_t, uint32_t> Plunder() const;
     uint32_t GetKillShips(int Idx) const;
 
     /// Fetches the report that this account belongs to.

@@ -100,6 +100,13 @@ void FinishRaid(March& raider, BattleOutcome& outcome) {
     }
 }
 
+/// Each fight ends in its own way, and then its report is filed, which tells what that way gave.
+template <void (*finish)(March&, BattleOutcome&)>
+void Reported(March& attacker, BattleOutcome& outcome) {
+    if constexpr (finish != nullptr) finish(attacker, outcome);
+    FileBattleReport(attacker, outcome);
+}
+
 }  // namespace
 
 /// The attacks on pirates, their bases, other players' fleets and their bases.
@@ -107,14 +114,12 @@ class Assaults : public Domain {
 public:
     void Connect() override {
         Battles& battles = The<Battles>();
-        battles.AddAssault(FreeGoState::GO_BARBARIAN, {FreeGoState::IN_BARBARIAN, CheckPirate, RewardHunters});
-        battles.AddAssault(FreeGoState::GO_BAR_BASE, {FreeGoState::IN_BAR_BASE, CheckPirateBase, RazePirateBase});
-        battles.AddAssault(FreeGoState::GO_PLAYER, {FreeGoState::IN_PLAYER, CheckFleet});
-        battles.AddAssault(FreeGoState::GO_PLAYERHOME,
-                           {FreeGoState::IN_PLAYERHOME, CheckBase, [](March& raider, BattleOutcome& outcome) {
-                                FinishRaid(raider, outcome);
-                                FileBaseWarReport(raider, outcome);
-                            }});
+        battles.AddAssault(FreeGoState::GO_BARBARIAN,
+                           {FreeGoState::IN_BARBARIAN, CheckPirate, Reported<RewardHunters>});
+        battles.AddAssault(FreeGoState::GO_BAR_BASE,
+                           {FreeGoState::IN_BAR_BASE, CheckPirateBase, Reported<RazePirateBase>});
+        battles.AddAssault(FreeGoState::GO_PLAYER, {FreeGoState::IN_PLAYER, CheckFleet, Reported<nullptr>});
+        battles.AddAssault(FreeGoState::GO_PLAYERHOME, {FreeGoState::IN_PLAYERHOME, CheckBase, Reported<FinishRaid>});
     }
 };
 

@@ -74,6 +74,7 @@ public:
     }
 
     ObjectId Id() const { return m_Id; }
+    const Fleet& Own() const { return *m_Parts.front().fleet; }
 
     Fleet Combined() const {
         Fleet all = *m_Parts.front().fleet;
@@ -207,10 +208,10 @@ void Battles::FightRound(March& attacker, const AssaultRules& rules) {
     report.standing = won ? LiveReport::kAttackerWon : lost ? LiveReport::kDefenderWon : LiveReport::kUndecided;
     report.fighters = {{ours.Id(), theirs.Id(), ours.Combined()}, {theirs.Id(), ours.Id(), defenders}};
     if (The<View>().Knows(attacker)) Publish(std::move(report));
-    won || lost ? Finish(attacker, rules, defenders, won) : The<Marches>().Repeat(attacker, 1);
+    won || lost ? Finish(attacker, rules, defenders, theirs.Own(), won) : The<Marches>().Repeat(attacker, 1);
 }
 
-void Battles::Finish(March& attacker, const AssaultRules& rules, Fleet defenders, bool won) {
+void Battles::Finish(March& attacker, const AssaultRules& rules, Fleet defenders, Fleet held, bool won) {
     const Target target = attacker.target;
     if (attacker.IsOwn() && target.owner != 0)
         The<Player>().Profile().kills += defenders.Launched() - defenders.Ships();
@@ -219,7 +220,7 @@ void Battles::Finish(March& attacker, const AssaultRules& rules, Fleet defenders
         std::erase_if(m_State.garrisons, [&](const Garrison& garrison) { return garrison.key == target.id; });
     }
 
-    BattleOutcome outcome{attacker, std::move(defenders), won};
+    BattleOutcome outcome{attacker, std::move(defenders), std::move(held), won};
     if (rules.finish) rules.finish(attacker, outcome);
     for (const auto& listener : m_Listeners) listener(outcome);
 

@@ -40,7 +40,8 @@ struct LiveReport {
 /// How a fight ended.
 struct BattleOutcome {
     const March& attacker;
-    Fleet defenders;
+    Fleet defenders;  ///< Every ship that defended, also those of the marches inside the target.
+    Fleet held;       ///< The target's own ships, without those of the marches inside it.
     bool won = false;
     Goods gained{};  ///< What the attacker was given or took aboard.
 };
@@ -92,7 +93,7 @@ private:
 
     void Engage(March& attacker, const AssaultRules& rules);
     void FightRound(March& attacker, const AssaultRules& rules);
-    void Finish(March& attacker, const AssaultRules& rules, Fleet defenders, bool won);
+    void Finish(March& attacker, const AssaultRules& rules, Fleet defenders, Fleet held, bool won);
     void Disengage(March& attacker);
     Fleet& GarrisonOf(const Target& target);
     void Publish(LiveReport report);
