@@ -104,9 +104,12 @@ void BattleUIManager::LoadDone(Ref<engine::Scene> scene) {
         if (SysPlugin::instance) SetTextAt(Obj_UIPlayerMenu, "Skip/Label", SysPlugin::Sys_GetTextData(kSkipCaption));
         Obj_UIPlayerMenu->SetActive(false);
     }
-    Obj_UIHPNumber = Obj_UIRoot->Find("Number_DmgEnemy");
+    // The floating numbers' templates wait, hidden, under the HUD's templates.
+    Obj_UIHPNumber = Obj_UIRoot->Child("Templates/Number_DmgEnemy");
     const std::string_view suffix = BattleUtil::bMoveUITest ? "_u" : "";
-    const auto number = [&](std::string_view name) { return Obj_UIRoot->Find(engine::Concat(name, suffix)); };
+    const auto number = [&](std::string_view name) {
+        return Obj_UIRoot->Child(engine::Concat("Templates/", name, suffix));
+    };
     Obj_UIHPNumber_Critical = number("Number_Critical");
     Obj_UIHPNumber_DmgEnemy = number("Number_DmgEnemy");
     Obj_UIHPNumber_DmgMine = number("Number_DmgMine");
