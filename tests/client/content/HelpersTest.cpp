@@ -54,6 +54,21 @@ TEST(TableFiles, WhatIsSavedLoadsWithTheFirstRowOfAKey) {
     EXPECT_THAT(TableDataUtil::GetDataDetailStr(rows[0]), testing::ContainsRegex("Row\nm_ID {46}int {126}2\n"));
 }
 
+TEST(TableFiles, AnObjectAtTheTopGivesItsMemberValuesAsRowsInOrder) {
+    std::vector<Row> rows;
+    ASSERT_TRUE(
+        DataUtility::DeserializeObject(R"({"b": {"m_ID": 2, "m_Name": "x"}, "a": null, "c": {"m_ID": 1}})", rows));
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0].m_ID, 2);
+    EXPECT_EQ(rows[0].m_Name, "x");
+    EXPECT_EQ(rows[1].m_ID, 1);
+    // An array reads as before, and a member that the row lacks fails the file all the same.
+    ASSERT_TRUE(DataUtility::DeserializeObject(R"([{"m_ID": 3}])", rows));
+    EXPECT_EQ(rows.at(0).m_ID, 3);
+    EXPECT_THROW(DataUtility::DeserializeObject(R"({"x": {"m_ID": 1, "Other": 2}})", rows), engine::ParseError);
+    EXPECT_EQ(rows.at(0).m_ID, 3);
+}
+
 TEST(PlayerPrefs, NoShowFlagsLastUntilTheServersDateChanges) {
     PlayerPrefsManager prefs;
     SysPlugin::serverDateTime = {2026, 12, 17};

@@ -12,8 +12,9 @@
 /// Turns the text of a table into rows. A row is a record with FIELDS.
 class DataUtility {
 public:
-    /// From a JSON array, less its nulls. False, with an error logged, when it has no elements. Throws ParseError for
-    /// invalid JSON, a member that the row lacks or a value that does not fit. `refObj` changes only on success.
+    /// From a JSON array, less its nulls, or from the member values of a JSON object in order. False, with an error
+    /// logged, when it has no elements. Throws ParseError for invalid JSON, a member that the row lacks or a value that
+    /// does not fit. `refObj` changes only on success.
     template <class T>
     static bool DeserializeObject(std::string_view encodingString, std::vector<T>& refObj) {
         const engine::Json tree = engine::ParseJson(encodingString);
@@ -23,9 +24,14 @@ public:
         }
         std::vector<T> rows;
         rows.reserve(tree.Size());
+        const auto add = [&rows](const engine::Json& element) {
+            if (!element.IsNull()) engine::FromJson(element, rows.emplace_back(), engine::UnknownMembers::Refuse);
+        };
         try {
-            for (const engine::Json& element : tree.Items()) {
-                if (!element.IsNull()) engine::FromJson(element, rows.emplace_back(), engine::UnknownMembers::Refuse);
+            if (tree.IsObject()) {
+                for (const auto& [name, element] : tree.Members()) add(element);
+            } else {
+                for (const engine::Json& element : tree.Items()) add(element);
             }
         } catch (const engine::ParseError& error) {
             throw engine::ParseError(engine::Concat("row ", rows.size(), ": ", error.what()));
