@@ -379,6 +379,10 @@ TEST_F(RegionalBattle, APvEStagePlacesAtMostFiveWavesAndGivesEachTroopItsNumber)
     EXPECT_THAT(mode.PlacedFleets(), testing::ElementsAre(100, 101, 102, 103, 104)) << "the troop without ships";
     EXPECT_EQ(Frame(0).at(0).As<CreateFleetData>()->ships.size(), 3u) << "a 0 ends a wave";
     EXPECT_EQ(Frame(0).at(1).As<CreateFleetData>()->ships.size(), 9u);
+    // The born positions are asked for the ships a wave brings, not for the nine places of its list.
+    EXPECT_EQ(PlayerPVERunning::WaveShipCount(waves[0]), 3);
+    EXPECT_EQ(PlayerPVERunning::WaveShipCount(waves[1]), 9);
+    EXPECT_EQ(PlayerPVERunning::WaveShipCount(FleetData{}), 0);
     EXPECT_TRUE(battle->bAtkWin);
     EXPECT_EQ(battle->selfForce, 1);
     battle->bInited = false;

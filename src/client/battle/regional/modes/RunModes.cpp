@@ -140,6 +140,12 @@ void PlayerPVERunning::LoadData(const PlayerPvEData& data) {
     if (m_BI) m_BI->SetCurState(BattleInterface::State::Update);
 }
 
+int PlayerPVERunning::WaveShipCount(const FleetData& wave) {
+    // The list ends at its first 0.
+    const auto end = std::ranges::find(wave.m_NpcDataID, 0);
+    return std::min(static_cast<int>(end - wave.m_NpcDataID.begin()), kMostWaveShips);
+}
+
 void PlayerPVERunning::AddTroopByData(const PlayerPvEData& data) {
     constexpr int64_t kEnemyPlayer = 1, kOwnPlayer = 2;
     const int fps = AccumulationRound;
@@ -152,7 +158,7 @@ void PlayerPVERunning::AddTroopByData(const PlayerPvEData& data) {
     const int waves = std::min(static_cast<int>(data.m_EnemyData.size()), kMostWaves);
     for (int w = 0; w < waves; ++w) {
         const FleetData& wave = data.m_EnemyData[static_cast<std::size_t>(w)];
-        const int count = std::min(static_cast<int>(wave.m_NpcDataID.size()), kMostWaveShips);
+        const int count = WaveShipCount(wave);
         if (!SysPluginBattleNew::GetPveBattleShipBornPos(true, wave.m_IniPos - 1, 1, count, xs, ys)) continue;
         const int fleetId = 100 + w;
         Shared<CreateFleetData> fleet;

@@ -51,6 +51,8 @@ public:
     void LoadData(const PlayerPvEData& data);
     void AddTroopByData(const PlayerPvEData& data);
     const std::vector<int>& PlacedFleets() const { return ExistFleetID; }
+    /// The ships a wave brings: its NPC ids before the first 0, at most nine. The born positions are asked for so many.
+    static int WaveShipCount(const FleetData& wave);
 
     PlayerPvEData m_PveData;
 
