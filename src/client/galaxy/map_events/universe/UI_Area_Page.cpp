@@ -239,7 +239,7 @@ void UI_Area_Page::OnMoveAreaCallback(int areaID) {
     if (!UniverseConfirmPage) return;
     UniverseConfirmPage->SetActive(true);
     if (const Ref<UI_Universe_Confirm_Page> confirm = UniverseConfirmPage->GetComponent<UI_Universe_Confirm_Page>()) {
-        confirm->SetUp(m_MpaID, areaID, m_WorldNameLabel ? m_WorldNameLabel->Text() : std::string());
+        confirm->SetUp(m_MpaID, areaID);
     }
     CloseClick();
 }

@@ -39,6 +39,8 @@ constexpr TextId kNo{100004002};
 constexpr int ID_ITEM_TELEPORT_NEWB = 205;
 constexpr int kCommandCentre = 101;
 constexpr int kNewcomerLevel = 2622;
+/// Opens the box's text, and the cost and the wait below the first line.
+constexpr std::string_view kParagraphGap = "\n\n";
 /// The box's height bounds; within them it takes the height of its text.
 constexpr float kLeastHeight = 200, kMostHeight = 480;
 
@@ -47,13 +49,12 @@ Ref<UI_Universe_Confirm_Page> waiting;
 
 }  // namespace
 
-void UI_Universe_Confirm_Page::SetUp(int mapID, int areaID, std::string_view destination) {
+void UI_Universe_Confirm_Page::SetUp(int mapID, int areaID) {
     m_MapID = mapID;
     m_AreaID = areaID;
     FindOnce(m_Window, GetNode(), "Window");
     FindOnce(m_Lbl_Top, GetNode(), "Window/LabelTop");
     FindOnce(m_Lbl_Content, GetNode(), "Window/LabelContent");
-    SetTextIfPresent(m_Lbl_Top, destination);
     if (FindOnce(m_Btn_Confirm, GetNode(), "Window/BtnCheck/UniversalButton"), m_Btn_Confirm) {
         m_Btn_Confirm->SetUp(ButtonEnum::GREEN, {this, &UI_Universe_Confirm_Page::OnClickConfirm});
         m_Btn_Confirm->ShowText(Format::GetTextData(ID_STR_COMFIRM));
@@ -89,7 +90,8 @@ void UI_Universe_Confirm_Page::SetData() {
     CheckValidTeleport();
     const int newcomerLevel = static_cast<int>(SysPluginData::GetModulusValue(kNewcomerLevel));
     const int kind = UniverseMoveRules::TextKind(m_TeleportCDSec, level, newcomerLevel, items);
-    SetTextIfPresent(m_Lbl_Content, GetComfirmText(kind));
+    SetTextIfPresent(m_Lbl_Top, "");
+    SetTextIfPresent(m_Lbl_Content, engine::Concat(kParagraphGap, GetComfirmText(kind)));
     WindowFit::ToText(m_Window, m_Lbl_Content, kLeastHeight, kMostHeight);
     ShowIfPresent(m_Btn_Confirm, m_TeleportCDSec == 0);
 }
@@ -99,9 +101,9 @@ std::string UI_Universe_Confirm_Page::GetComfirmText(int type) const {
         case 1: return Format::GetTextData(ID_STR_CONTENT_1);
         case 2: {
             const uint32_t power = SysPluginPlayer::GetCombatPoint();
-            return Format::Text(ID_STR_CONTENT_2, Format::LongValueFormat(power), "1");
+            return engine::Concat(kParagraphGap, Format::Text(ID_STR_CONTENT_2, Format::LongValueFormat(power), "1"));
         }
-        case 3: return Format::Text(ID_STR_CONTENT_3, GetCDTimeString());
+        case 3: return engine::Concat(kParagraphGap, Format::Text(ID_STR_CONTENT_3, GetCDTimeString()));
         default: return {};
     }
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include <cstdint>
-#include <string_view>
+#include <string>
 
 #include "client/galaxy/map_events/universe/UniverseMoveRules.h"
 #include "platform/scene/Component.h"
@@ -17,8 +17,7 @@ class Widget;
 /// move itself. It listens for the move's outcome while it is shown.
 class UI_Universe_Confirm_Page : public engine::Component {
 public:
-    /// `destination` names the map that the base would move to, over what the move takes.
-    void SetUp(int mapID, int areaID, std::string_view destination);
+    void SetUp(int mapID, int areaID);
     void OnClickConfirm();
     void OnClickClose();
     static void OnMovePlayerFinish_Callback(int mapID, int mapX, int mapY);
