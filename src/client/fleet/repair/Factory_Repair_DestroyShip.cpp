@@ -134,8 +134,8 @@ void Factory_Repair_DestroyShip::OnClickDestroy() {
 }
 
 void Factory_Repair_DestroyShip::RespCall(int result) {
+    // The pop-up stays as it is, over the repair window rebuilt with what is left.
     if (result != kSuccess) return Msg::Show(Format::Text(kScrapFailed, result));
-    SetActive(false);
     FlowMgr::instance->Start(RebuildRepairWindow());
 }
 
