@@ -1,8 +1,13 @@
 #pragma once
 
+#include <memory>
 #include <string_view>
 
 #include "platform/ui/ArtWidget.h"
+
+namespace engine {
+class RenderTexture;
+}
 
 namespace ui {
 
@@ -17,6 +22,11 @@ public:
     void SetTexture(const Ref<engine::Texture>& texture) { Change(m_Texture, texture); }
     /// By asset path; one that is missing is logged as an error.
     void LoadTexture(std::string_view path);
+    /// Shows `texture`, first made anew where it is missing or its size is not the picture's size in window pixels
+    /// (at least 1 x 1) at the root's scale, so that what a camera draws into it is shown pixel for pixel at any window
+    /// size. True when it
+    /// made one, which the camera that drew into the old one must now be given.
+    bool FitRenderTexture(std::unique_ptr<engine::RenderTexture>& texture);
 
     /// The part that is shown, in 0..1 from the bottom left.
     Rect Uv() const { return m_Uv; }

@@ -16,8 +16,10 @@
 #include "client/ui_foundation/WindowTest.h"
 #include "core_api/enums/ResourceType.h"
 #include "platform/animation/Timeline.h"
+#include "platform/render/Texture.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Panel.h"
+#include "platform/ui/Picture.h"
 
 namespace {
 
@@ -177,6 +179,15 @@ TEST_F(CaptainHall, AWindowOpenedAloneAfterTheHallRevealsItsDrawsOnItsOwn) {
     driver.Tap("ObjectA > Free/Btn/UniversalButton");
     driver.WaitFor("the reveal scene", [] { return static_cast<bool>(engine::Scene::Find("LotteryAnim")); });
     EXPECT_FALSE(engine::Scene::Find("SV_CrestLotteryAnim")) << "no panels wait for a hall that is not there";
+}
+
+TEST_F(CaptainHall, ANewCaptainIsDrawnAtTheSizeItIsShown) {
+    driver.Size(2400, 1080);
+    Open();
+    const Ref<engine::Texture> stage = Reveal().Showcase()->Find<ui::Picture>("2D/Stage")->GetTexture();
+    ASSERT_TRUE(stage);
+    EXPECT_EQ(stage->Width(), 2400);
+    EXPECT_EQ(stage->Height(), 1080);
 }
 
 TEST_F(CaptainHall, AnUnknownCaptainStillLetsThePlayerOut) {

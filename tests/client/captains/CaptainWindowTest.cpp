@@ -13,6 +13,8 @@
 #include "client/startup/flow/FlowMgr.h"
 #include "driver/Driver.h"
 #include "platform/base/ObjectCensus.h"
+#include "platform/render/Texture.h"
+#include "platform/ui/Picture.h"
 
 namespace {
 
@@ -41,6 +43,40 @@ protected:
 
     Driver driver;
 };
+
+TEST_F(CaptainWindow, TheStageIsDrawnAtTheSizeTheWindowShowsIt) {
+    for (const auto [width, height] : {std::pair{1136, 640}, std::pair{2400, 1080}}) {
+        driver.Size(width, height);
+        Open();
+        const Ref<engine::Texture> picture =
+            UIHeroInfoMain::Instance->Find<ui::Picture>("Static/StageTexture")->GetTexture();
+        ASSERT_TRUE(picture);
+        EXPECT_EQ(picture->Width(), width);
+        EXPECT_EQ(picture->Height(), height);
+        driver.Back();
+        driver.Play("absent MainDetails/Intro/Name/NameLabel");
+    }
+}
+
+TEST_F(CaptainWindow, TheLightLeftByASwitchStandsBehindTheCaptain) {
+    Open();
+    HeroInfoMgr::Instance().SetSelectHeroID(kAdmiral);
+    Stage()->ShowHeroModelObjByID(kAdmiral, Page::MAIN, true);
+    driver.WaitFor("the switch to end", [] { return !Stage()->IsSwitching(); });
+    const Ref<Node> camera = Stage()->GetNode()->FindDescendant("Main3DCamera");
+    const auto depth = [&](const Ref<Node>& node) {
+        return Vec3::Dot(node->Position() - camera->Position(), camera->Forward());
+    };
+    const float captain = depth(Stage()->HeroModelObj());
+    int walls = 0;
+    for (const char* name : {"3to3", "3to4", "3to5", "4to3", "4to4", "4to5", "5to3", "5to4", "5to5"}) {
+        const Ref<Node> wall = Stage()->GetNode()->FindDescendant(name);
+        if (!wall || !wall->IsActiveInHierarchy()) continue;
+        ++walls;
+        EXPECT_GT(depth(wall), captain + 0.5f) << name << " is drawn across the captain";
+    }
+    EXPECT_EQ(walls, 1) << "the wall of the switch stays lit";
+}
 
 TEST_F(CaptainWindow, AModelThatArrivesForAnEarlierPickDoesNotStopTheSwitch) {
     Open();

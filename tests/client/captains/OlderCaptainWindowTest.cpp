@@ -13,7 +13,9 @@
 #include "client/startup/flow/Scenes.h"
 #include "client/ui_foundation/WindowTest.h"
 #include "platform/device/Preferences.h"
+#include "platform/render/Texture.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/Picture.h"
 #include "platform/ui/Sprite.h"
 
 namespace {
@@ -72,6 +74,15 @@ TEST_F(OlderCaptainWindow, TheGridListsTheOwnedByRankAndLevelAndTheLockedBelow) 
     driver.ExpectText(fmt::format("OwnedTable/Captain{} > Level", owned.front()), "LV.8");
     driver.Expect("Locked captains");
     driver.Play("shot captains-grid\n size 2400 1080\n wait 0.5\n shot captains-grid-wide");
+}
+
+TEST_F(OlderCaptainWindow, TheFigureIsDrawnAtTheSizeItIsShown) {
+    driver.Size(2400, 1080);
+    Open(kStartingCaptain);
+    const Ref<engine::Texture> figure = Window().HeroPage()->Child<ui::Picture>("SpineRender/Picture")->GetTexture();
+    ASSERT_TRUE(figure);
+    EXPECT_EQ(figure->Width(), 864) << "512 by 640 at 1.6875 pixels a unit";
+    EXPECT_EQ(figure->Height(), 1080);
 }
 
 TEST_F(OlderCaptainWindow, ArrowsBrowseTheCaptainsGroupAndWrapAround) {

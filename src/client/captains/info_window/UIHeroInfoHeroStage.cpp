@@ -13,6 +13,7 @@
 #include "client/ui/widgets/layout/RenderSetting.h"
 #include "platform/base/Format.h"
 #include "platform/render/Camera.h"
+#include "platform/render/Screen.h"
 #include "platform/render/Texture.h"
 #include "platform/scene/ComponentType.h"
 #include "platform/ui/Picture.h"
@@ -27,8 +28,6 @@ using HeroInfoPage = HeroInfoEnums::HeroInfoPage;
 constexpr std::string_view kStageLayer = "RenderTexture";
 constexpr int kFadeGroup = 1;
 constexpr int kMoveGroup = 2;
-constexpr int kTextureWidth = 1136;
-constexpr int kTextureHeight = 640;
 constexpr Vec3 kRigRestPosition{0.05f, 1.215f, 7.554f};
 constexpr Vec3 kRigRestRotation{3, 180, 0};
 
@@ -69,8 +68,7 @@ void UIHeroInfoHeroStage::SetUp() {
     MakeEffect(kAwakeFxPath, m_AwakeFxObj);
     MakeEffect(kAwakeFxQuality4Path, m_AwakeFxQuality4Obj);
     MakeEffect(kAwakeFxQuality5Path, m_AwakeFxQuality5Obj);
-    if (!m_RenderTexture) m_RenderTexture = std::make_unique<engine::RenderTexture>(kTextureWidth, kTextureHeight);
-    if (m_StageTexture) m_StageTexture->SetTexture(m_RenderTexture.get());
+    engine::Screen::Resized() += {this, &UIHeroInfoHeroStage::SetRenderTextureToMainCamera};
     SetRenderTextureToMainCamera();
 }
 
@@ -369,6 +367,13 @@ void UIHeroInfoHeroStage::SmoothCamera() {
 }
 
 void UIHeroInfoHeroStage::SetRenderTextureToMainCamera() {
+    // Drawn at the size the window shows it, so that the captain is as sharp as the interface around it.
+    if (m_StageTexture) {
+        m_StageTexture->FitRenderTexture(m_RenderTexture);
+    } else if (!m_RenderTexture) {
+        m_RenderTexture =
+            std::make_unique<engine::RenderTexture>(engine::Screen::kDefaultWidth, engine::Screen::kDefaultHeight);
+    }
     if (m_Main3DCamera && m_RenderTexture) m_Main3DCamera->target = m_RenderTexture.get();
 }
 

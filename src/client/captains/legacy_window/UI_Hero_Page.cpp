@@ -50,8 +50,6 @@ constexpr std::string_view kSkillRowPath = "prefabs/Hero/HeroSkillTable_Row";
 constexpr std::string_view kSkillAtlases = "Icons/HeroSkill";
 constexpr int kForces = 5;
 constexpr int kSuccess = 53;
-constexpr int kFigureWidth = 512;
-constexpr int kFigureHeight = 640;
 constexpr std::string_view kFigureStage = "HeroFigureStage";
 
 bool RankUpRuns() {
@@ -117,10 +115,9 @@ void UI_Hero_Page::ObjInit() {
 
     // The figure stands before a camera of its own, whose picture the page shows.
     const Ref<engine::Camera> stage = FigureStage();
-    figureTexture = std::make_unique<engine::RenderTexture>(kFigureWidth, kFigureHeight);
+    heroSpineRender->Child<ui::Picture>("Picture")->FitRenderTexture(figureTexture);
     stage->target = figureTexture.get();
     figureFloor = stage->GetNode()->Child("Floor");
-    heroSpineRender->Child<ui::Picture>("Picture")->SetTexture(figureTexture.get());
 
     story_window->ObjInit();
     heroSkill_Window->ObjInit();

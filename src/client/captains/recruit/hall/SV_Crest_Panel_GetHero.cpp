@@ -111,13 +111,9 @@ void SV_Crest_Panel_GetHero::SetUp() {
     RenderSetting::SetLayer(m_Stage, kStageLayer, false);
     m_StageTexture = Find<ui::Picture>("2D/Stage");
     if (const Ref<engine::Camera> camera = CameraTransform->GetComponent<engine::Camera>(); camera && m_StageTexture) {
-        // Of the screen's shape, so that the figure is not stretched on a wide screen.
-        const float aspect = static_cast<float>(engine::Screen::Width()) / static_cast<float>(engine::Screen::Height());
-        const int height = engine::Screen::kDefaultHeight;
-        m_RenderTexture = std::make_unique<engine::RenderTexture>(
-            std::max(1, static_cast<int>(std::lround(static_cast<float>(height) * aspect))), height);
+        // At the size it is shown, of the screen's shape: neither stretched nor soft on a wide screen.
+        m_StageTexture->FitRenderTexture(m_RenderTexture);
         camera->target = m_RenderTexture.get();
-        m_StageTexture->SetTexture(m_RenderTexture.get());
     }
     LoadBg();
 }
