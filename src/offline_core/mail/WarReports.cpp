@@ -265,7 +265,7 @@ OFFLINE_TEST_ENTRY(WarReport) {
     Require(troops >= 1 && troops <= kMostSampleTroops, "give 1 to 16 troops a side");
     const Base base = The<Neighbours>().Find(rival).value_or(Base{});
     const PlayerId self = The<Player>().Id();
-    const Side attackers = SampleSide(self, true, 5, base.cell, ObjectType::TROOP, troops);
+    const Side attackers = SampleSide(self, true, 5, The<Neighbours>().Home(), ObjectType::TROOP, troops);
     const Side defenders = SampleSide(rival, false, base.level, base.cell, ObjectType::PLAYER_BASE, troops);
     Mail report{.dataId = static_cast<uint32_t>(core_api::EMailID::REPORT_TROOP_FIGHT)};
     report.summary = {.objectType = ObjectType::PLAYER_BASE,

@@ -211,7 +211,10 @@ Task BlockCtrl::ReadSubBattleReports() {
             while (!SysPluginMail::GetBaseWarBattleReportPlayerMailMember(troop)) co_await Wait::Seconds(kPollSeconds);
         }
         const Ref<UIMailMainMgr2> window = UIMailMainMgr2::instance;
-        if (window && window->CurrentPage() == UIMailMainMgr2::CONTENT && UIMailMainMgr2::Last_Select_Tab_Index == 1) {
+        // A battle report opens from the reports tab, or from the favourites once kept there.
+        const bool reportTab = window && (window->CurrType() == static_cast<int>(MailType::BATTLE_REPORT) ||
+                                          window->CurrType() == static_cast<int>(MailType::FAVORITE_MAIL));
+        if (window && window->CurrentPage() == UIMailMainMgr2::CONTENT && reportTab) {
             AddBattleRows(allRead);
             ResetScroll();
             // The other side's accounts were shown with this batch too; kept, they would be shown again with the next.

@@ -424,6 +424,7 @@ void UIMailMainMgr2::DeleteCurrentMail() {
         ids.push_back(current->Report->ID());
     }
     ReportWarpper::Currnet = {};
+    SetBattleKey(0);
     const MailType requestType = current->Type == ReportType::BACKSTAGE ? MailType::BACKSTAGE_MAIL : m_CurrType;
     SendBatches(group, current->Type, requestType, ids);
 }
@@ -573,7 +574,11 @@ bool UIMailMainMgr2::FavoriteSingleMail(int, uint32_t id, OnRespNotifyCallBack_U
     CheckeStateTmp[id] = false;
     RemoveWarppers(id);
     MailManager::Instance().RemoveID(m_CurrType, id);
-    if (ReportWarpper::Currnet && ReportWarpper::Currnet->Report->ID() == id) ReportWarpper::Currnet = {};
+    if (ReportWarpper::Currnet && ReportWarpper::Currnet->Report->ID() == id) {
+        // The body goes with the mail, and its battle number with it.
+        ReportWarpper::Currnet = {};
+        SetBattleKey(0);
+    }
     ReloadMail();
     SetRedPointLater();
     Msg::Show(kFavouriteAdded);
