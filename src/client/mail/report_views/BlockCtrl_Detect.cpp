@@ -22,6 +22,7 @@ constexpr TextId kNotSeen = 204003002;
 constexpr TextId kAbout = 204003003;
 constexpr TextId kNoShips = 204003004;
 constexpr TextId kNoRally = 204003005;
+constexpr TextId kNoSupport = 204003011;
 constexpr TextId kNoTroop = 204003006;
 constexpr TextId kResourcesHidden = 204003007;
 constexpr TextId kSupport = 204003008;
@@ -125,7 +126,7 @@ void BlockCtrl::AddDetectSupport(const DetectReport& report) {
     const uint32_t total = report.TotalSupportShipCount();
     AddDetectTitle(Format::GetTextData(kSupport), DetectTotal(static_cast<int>(level), total));
     if (level == Level::NONE) return;
-    if (total == 0) return AddText(Format::GetTextData(kNoRally), false);
+    if (total == 0) return AddText(Format::GetTextData(kNoSupport), false);
     if (report.DetectCommonSkillLv() >= 3) AddDetectShipList(report, BlockDetectTroopDetail::SUPPORT);
 }
 

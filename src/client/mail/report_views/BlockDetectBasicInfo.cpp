@@ -32,8 +32,19 @@ void BlockDetectBasicInfo::SetUp(const DetectReport& report, bool isDefCenter) {
         showBuilding(true);
         if (m_IconBuildingSrite) m_IconBuildingSrite->SetSprite(kDefenceHub);
         SetTextIfPresent(m_DHDurabilityLabel, Format::GetTextData(kDurability));
+        // The most is the centre's bonus as its buff reads, with a sign that a most has not.
+        std::string most = report.GetDefCenterMaxHp();
+        if (most.starts_with('+')) most.erase(0, 1);
         SetTextIfPresent(m_DHDurabilityValueLabel,
-                         Format::Text(kOfMost, report.GetDefCenterHp(), report.GetDefCenterMaxHp()));
+                         Format::Text(kOfMost, Format::ValueFormat(static_cast<int>(report.GetDefCenterHp())), most));
+        // The centre stands in the scouted base, under its owner's name.
+        SetTextIfPresent(m_PlayerNameLabel, report.GuildShortName() + report.TargetPlayerName());
+        SetTextIfPresent(m_HeroNameLabel, "");
+        int16_t map = 0;
+        int16_t x = 0;
+        int16_t y = 0;
+        report.GetMap(map, x, y);
+        SetTextIfPresent(m_MapLabel, ReportUtil::GetMapCoordStr(map, x, y));
         return;
     }
     const uint32_t row = report.MailDataID();
