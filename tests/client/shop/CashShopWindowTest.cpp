@@ -158,14 +158,17 @@ TEST_F(CashShopWindow, TheOlderMonthCardWindowShowsABoughtCardWithTodayCountedAn
     EXPECT_EQ(window->ShownIndex(), -1);
 }
 
-TEST_F(CashShopWindow, ABoughtGemPackIsDeliveredThroughTheStoreAndTheButtonComesBack) {
+TEST_F(CashShopWindow, ABoughtCreditPackIsDeliveredThroughTheStoreAndTheButtonComesBack) {
     const Ref<UIShopInfoMainPage> page = Open(kGemStore);
     const Ref<UIShopInfoProductItem> cell = page->SubPageNormal()->ProductItems().front();
     const int before = Credits();
     cell->OnClickItemBuyBtn();
     EXPECT_EQ(cell->BuyButton()->GetStatus(), ButtonEnum::GRAY);
     EXPECT_FALSE(ShopInfoMgr::BuySDK(cell->ProductItemID()));
-    driver.Play("expect \"Bought Credits.\"\n wait 1");
+    driver.Play("expect \"Bought 200 Credits.\"");
+    // A second tap a moment after the delivery buys nothing more.
+    EXPECT_FALSE(ShopInfoMgr::BuySDK(cell->ProductItemID()));
+    driver.Wait(1);
     EXPECT_EQ(Credits(), before + 200);
     EXPECT_EQ(cell->BuyButton()->GetStatus(), ButtonEnum::GREEN);
     EXPECT_EQ(ShopInfoMgr::Instance().g_CurrBuyingMallCashPackDataID(), 0);

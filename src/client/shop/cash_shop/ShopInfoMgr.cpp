@@ -27,6 +27,8 @@ constexpr int kGrowthFundQuests = 2109, kGrowthFundBought = 2114, kLastGrowthFun
 constexpr int kQuestComplete = 3;
 /// An order that hears nothing for this long is taken for lost, as a command is.
 constexpr double kLostPurchaseSeconds = 30;
+/// A purchase so soon after a delivery is the second tap of a double tap, which no player means to pay for twice.
+constexpr double kRestAfterDelivery = 1;
 
 struct Slots {
     Action<bool, int> onDetectSellType;
@@ -233,6 +235,10 @@ bool ShopInfoMgr::BuySDK(int mallCashPackDataID) {
                           self.m_CurrBuyingMallCashPackDataID);
         return false;
     }
+    if (self.m_DeliveredAt && engine::Time::Real() - *self.m_DeliveredAt < kRestAfterDelivery) {
+        engine::Log::Info("Pack {} is not ordered: a pack was delivered a moment ago", mallCashPackDataID);
+        return false;
+    }
     if (self.m_CurrBuyingMallCashPackDataID == 0) self.m_CurrBuyingMallCashPackDataID = mallCashPackDataID;
     self.m_InFlight = true;
     self.m_InFlightSince = engine::Time::Real();
@@ -283,6 +289,7 @@ void ShopInfoMgr::OnItemBuy(int result, int goodsId, int dropId) {
     buyers.erase(goodsId);
     if (!callback) return;
     self.m_CurrBuyingMallCashPackDataID = 0;
+    self.m_DeliveredAt = engine::Time::Real();
     callback(kResultSuccess, goodsId, dropId);
     engine::Log::Debug("The buyer of pack {} has its delivery", goodsId);
 }

@@ -129,6 +129,8 @@ private:
     bool m_IsSetReposition = true;
     bool m_InFlight = false;
     double m_InFlightSince = 0;
+    /// When the last pack was delivered: a second tap of the same buy must not buy again.
+    Maybe<double> m_DeliveredAt;
     std::map<int, ItemList> m_ItemInfoMap;
     Maybe<std::vector<ShopMonthCardInfo>> m_ShopMonthCardInfoList;
     Action<> OnReflashResouceCountCallback;

@@ -106,6 +106,10 @@ private:
     void ShowPrice();
     void ShowCountLooks(bool plus, bool greyPlus, bool minus, bool greyMinus, bool bag);
     void SetItemCoolDown(const ItemData& item);
+    /// False, and nothing is sent, while a use is held.
+    bool TakeUse();
+    /// The answer of a use: presses are taken again, after a rest if the used item is used up.
+    void UseAnswered(int itemID);
     void SendUse(std::shared_ptr<UsePress> press, int param = 0);
     void UseBuffItem(const ItemData& item, std::shared_ptr<UsePress> press);
     void UseExtraBuildQueue(std::shared_ptr<UsePress> press);
@@ -138,4 +142,7 @@ private:
     Ref<Node> Wid_ItemPackage, Obj_ItemPackageCount;
 
     HeldStep m_Held;
+    /// Until when a use press is ignored: while a use waits for its answer, and for a moment after an answer that
+    /// moved the selection to another item, which a quick second press was not meant for.
+    double m_UseHeldUntil = 0;
 };

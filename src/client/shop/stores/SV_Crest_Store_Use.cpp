@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "client/core_bridge/CoreCalls.h"
@@ -39,6 +41,19 @@ constexpr int kNewbieMoveLevel = 2622;
 /// The reward window leaves out what the optional boxes give as their own bookkeeping.
 constexpr int kHiddenReward = 101;
 constexpr float kCoolDownTick = 0.5f;
+constexpr TextId kSpeedUpsOnJobs{210001003};
+/// A use whose answer never comes frees the button after this long.
+constexpr double kLongestUseWait = 10;
+/// How long a press waits after the used item left the selection.
+constexpr double kFreshSelectionRest = 0.6;
+
+bool IsSpeedUp(int type) {
+    using enum ResourceType::ResType;
+    static constexpr std::array kSpeedUps = {WAITING_TIME_DEDUCTION_SHIP_TECH,  WAITING_TIME_DEDUCTION_COMMON,
+                                             WAITING_TIME_DEDUCTION_BUILD,      WAITING_TIME_DEDUCTION_TECH,
+                                             WAITING_TIME_DEDUCTION_BUILD_SHIP, WAITING_TIME_DEDUCTION_FIX_SHIP};
+    return std::ranges::find(kSpeedUps, type) != kSpeedUps.end();
+}
 
 /// The reward window stands over the store's page.
 void ShowRewards(const std::vector<int>& items, const std::vector<int>& counts) {
@@ -67,7 +82,21 @@ bool SV_Crest_Store::CheckInDiffMap() {
     return base && galaxy->currViewPos->map_id != base->map_id;
 }
 
+bool SV_Crest_Store::TakeUse() {
+    const double now = Time::UnscaledNow();
+    if (now < m_UseHeldUntil) return false;
+    m_UseHeldUntil = now + kLongestUseWait;
+    return true;
+}
+
+void SV_Crest_Store::UseAnswered(int itemID) {
+    // The list moves the selection off an item that is used up as it rebuilds.
+    const bool usedUp = SysPluginResource::Instance()->GetResourceValue(itemID) < 1;
+    m_UseHeldUntil = usedUp ? Time::UnscaledNow() + kFreshSelectionRest : 0;
+}
+
 void SV_Crest_Store::SendUse(std::shared_ptr<UsePress> press, int param) {
+    if (!TakeUse()) return;
     SysPluginResource::Instance()->UseItem(press->itemID, press->useAmount,
                                            CoreCallback<&SV_Crest_Store::UseItemCallback>, param);
 }
@@ -97,6 +126,7 @@ void SV_Crest_Store::OnClickUseItem() {
         }
         case ResourceType::GIFT_BOX:
         case ResourceType::EFFECT_ITEM:
+            if (!TakeUse()) return;
             SysPluginResource::UseGiftBox(press->itemID, press->useAmount,
                                           CoreCallback<&SV_Crest_Store::UseGiftBoxCallback>);
             return;
@@ -123,6 +153,8 @@ void SV_Crest_Store::OnClickUseItem() {
             return;
         default: break;
     }
+    // A speed-up shortens a job that runs, so it is spent from that job's timer.
+    if (IsSpeedUp(item.m_ResourceType)) return Msg::Show(kSpeedUpsOnJobs);
     if (IsOptionalBox(item.m_ResourceType)) {
         ItemOptional->GetNode()->SetActive(true);
         ItemOptional->SetUp(press->itemID, press->useAmount,
@@ -177,6 +209,7 @@ void SV_Crest_Store::UseItemCallback(int result, int itemID, int, std::span<cons
     store->SetupItemDataCache();
     store->ItemList->InitList(-1);
     store->RefreshItemInfo(true);
+    store->UseAnswered(itemID);
     if (MainUIMgr::instance) MainUIMgr::instance->SetPlayerInfo();
     UseShieldCheck(result);
     const Maybe<ItemData> item = SysPluginData::GetItemData(itemID);
@@ -194,7 +227,11 @@ void SV_Crest_Store::UseItemCallback(int result, int itemID, int, std::span<cons
 }
 
 void SV_Crest_Store::UseGiftBoxCallback(std::span<const int> answer) {
-    if (answer.empty()) return;
+    if (answer.empty()) {
+        // Refused: nothing was opened, so the same boxes may be tried again at once.
+        if (instance) instance->m_UseHeldUntil = 0;
+        return;
+    }
     if (SysPluginData::GetItemData(answer[0])) {
         Msg::Show(Format::Text(kItemUsed, TableValueFormat::_TableValueFormat_ItemData_Name(answer[0])));
     }
@@ -204,7 +241,10 @@ void SV_Crest_Store::UseGiftBoxCallback(std::span<const int> answer) {
         counts.push_back(answer[i + 1]);
     }
     ShowRewards(items, counts);
-    if (instance) instance->RefreshItemInfo(true);
+    if (instance) {
+        instance->RefreshItemInfo(true);
+        instance->UseAnswered(answer[0]);
+    }
     if (MainUIMgr::instance) MainUIMgr::instance->SetPlayerInfo();
 }
 

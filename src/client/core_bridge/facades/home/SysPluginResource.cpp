@@ -4,6 +4,7 @@
 #include "client/core_bridge/SysPluginData.h"
 #include "client/publisher_sdk/services/VYXAdvertisementSDK.h"
 #include "client/ui/foundation/text/Format.h"
+#include "client/ui/foundation/text/TableValueFormat.h"
 #include "core_api/enums/ResourceType.h"
 #include "platform/base/Format.h"
 
@@ -46,5 +47,6 @@ void SysPluginResource::UseItem_Result(int result, int itemid, int amount, std::
     if (result != GameResult::BASIC_SUCCESS && result != GameResult::CHECK_SUCCESS) return;
     const Maybe<ItemData> item = SysPluginData::GetItemData(itemid);
     if (!item || item->m_ResourceType == ResourceType::SHIELD) return;
-    Msg::Show(Format::Fill(SysPlugin::Sys_GetTextData(kItemUsed), SysPlugin::Sys_GetTextData(item->m_NameID)));
+    // The item is named as the bag names it, with the amount of its resource.
+    Msg::Show(Format::Text(kItemUsed, TableValueFormat::_TableValueFormat_ItemData_Name(itemid)));
 }
