@@ -220,16 +220,19 @@ void ActivityMgr::GetActivityType12ItemCallback(int ItemID, int ItemNums) {
 
 void ActivityMgr::LoadActivityMainScene(int) {
     if (!FlowMgr::instance) return;
+    const bool overAnotherPage = FlowMgr::GetCurrUIIdx() != -1;
     FlowMgr::instance->LoadScene(
-        ACTIVITY_MAIN_SCENE, nullptr, Action<Ref<engine::Scene>>::Ownerless([](Ref<engine::Scene> scene) {
+        ACTIVITY_MAIN_SCENE, nullptr,
+        Action<Ref<engine::Scene>>::Ownerless([overAnotherPage](Ref<engine::Scene> scene) {
             SysPluginActivity::GetActivity(CoreCallback<&ActivityMgr::OnRespGetActivityAndSetUpMainPage>);
-            if (scene && !scene->Roots().empty()) Instance().LoadActivityMainPage_(scene->Roots().front());
+            if (scene && !scene->Roots().empty())
+                Instance().LoadActivityMainPage_(scene->Roots().front(), overAnotherPage);
         }));
 }
 
-void ActivityMgr::LoadActivityMainPage_(const Ref<Node>& root) {
+void ActivityMgr::LoadActivityMainPage_(const Ref<Node>& root, bool overAnotherPage) {
     mainPage_ = root->Find<UI_Activity_MainPage>("MainPage");
-    if (mainPage_) mainPage_->InitObj();
+    if (mainPage_) mainPage_->InitObj(overAnotherPage);
 }
 
 void ActivityMgr::OnRespGetActivityAndSetUpMainPage(int) {

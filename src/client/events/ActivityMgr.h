@@ -82,7 +82,7 @@ private:
     int CountReceivable(bool fresh);
     /// Leaves an open activity page for the list, when the list changed under it.
     void ReTurnToMainPage_();
-    void LoadActivityMainPage_(const Ref<Node>& root);
+    void LoadActivityMainPage_(const Ref<Node>& root, bool overAnotherPage);
     void LoadActivityDetailPage_(const Ref<Node>& root, int activityID);
     static void OnSvSceneLoaded(Ref<engine::Scene> scene);
     /// A function, so that registering it again adds no second listener.

@@ -7,6 +7,7 @@
 #include "client/publisher_sdk/VYXGameSDK.h"
 #include "client/publisher_sdk/services/TavrinSDK.h"
 #include "client/publisher_sdk/wrappers/VYXSession.h"
+#include "client/ui/foundation/UIManager.h"
 #include "client/ui/foundation/WindowFit.h"
 #include "client/ui/foundation/WindowFrame.h"
 #include "client/ui/widgets/Parts.h"
@@ -105,4 +106,12 @@ void UI_Community::RefreshBtn() {
 
 void UI_Community::Close() {
     GetNode()->SetActive(false);
+}
+
+void UI_Community::OnEnabled() {
+    UIManager::Instance().AddUI(GetNode(), {this, &UI_Community::Close});
+}
+
+void UI_Community::OnDisabled() {
+    UIManager::Instance().RemoveUI(GetNode(), false);
 }

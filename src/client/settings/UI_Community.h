@@ -31,6 +31,11 @@ public:
     void RefreshBtn();
     void Close();
 
+protected:
+    /// While it shows it is on the window stack, over the settings.
+    void OnEnabled() override;
+    void OnDisabled() override;
+
 private:
     Ref<WindowFrame> m_WindowFrame;
     Ref<Node> m_Panel_PerformanceInfo;

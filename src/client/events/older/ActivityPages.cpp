@@ -642,13 +642,13 @@ void RewardMgr::RefreshPagesAfterClaim(bool granted) {
 
 // The main page
 
-void UI_Activity_MainPage::InitObj() {
+void UI_Activity_MainPage::InitObj(bool overAnotherPage) {
     Instance = this;
     const Ref<Node> top = Find("Top04");
     if (top) top->SetActive(true);
     if (const Ref<UI_TitleController> title = top ? top->GetComponent<UI_TitleController>() : nullptr) {
         title->SetUp(false);
-        title->RegisterOnBack(nullptr);
+        title->RegisterOnBack(overAnotherPage ? Action<>(&UI_Activity_MainPage::OnClickBackBtn_) : nullptr);
         title->RegisterOnClose({this, &UI_Activity_MainPage::OnClickCloseBtn_});
         title->SetTitleText(Format::GetTextData(kTitle));
     }
@@ -789,6 +789,10 @@ void UI_Activity_MainPage::CheckGoToFunction() {
 
 void UI_Activity_MainPage::OnClickCloseBtn_() {
     if (FlowMgr::instance) FlowMgr::instance->CloseAllUI(true);
+}
+
+void UI_Activity_MainPage::OnClickBackBtn_() {
+    if (FlowMgr::instance) FlowMgr::instance->UnLoadScene(ActivityMgr::ACTIVITY_MAIN_SCENE);
 }
 
 void UI_Activity_MainPage::OnDestroyed() {

@@ -215,13 +215,14 @@ public:
 };
 
 /// The older activity list (scene 1073): a row per running activity, upcoming ones first, then by the designer's
-/// sequence; a row not opened yet carries the new mark.
+/// sequence; a row not opened yet carries the new mark. Opened over another page, its back button and the back key
+/// return there, while its close button closes every page.
 class UI_Activity_MainPage : public engine::Component {
 public:
     static inline Ref<UI_Activity_MainPage> Instance;
     bool DirtyTable = false;
 
-    void InitObj();
+    void InitObj(bool overAnotherPage = false);
     void SetUp();
     void SortActivityItems();
     static void SortActivityItemList(std::vector<Ref<ActivityItemBase>>& list);
@@ -245,6 +246,7 @@ private:
     bool CheckActivityReadTrigger_(int activityID);
     std::vector<int> ListedIds() const;
     void OnClickCloseBtn_();
+    static void OnClickBackBtn_();
 
     Ref<Node> activityTable_;
     std::vector<Ref<ActivityItemBase>> activityItemList_;

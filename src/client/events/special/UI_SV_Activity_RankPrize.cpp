@@ -3,6 +3,7 @@
 #include "client/core_bridge/facades/economy/SysPluginActivity.h"
 #include "client/events/activity/ActivityContentRewardCtrl.h"
 #include "client/ui/foundation/PopWindowManager.h"
+#include "client/ui/foundation/UIManager.h"
 #include "client/ui/foundation/hints/HintIconFormat.h"
 #include "client/ui/foundation/hints/HintWindow.h"
 #include "client/ui/foundation/pages/UITitleBgCtrl.h"
@@ -143,4 +144,12 @@ void UI_SV_Activity_RankPrize::CloseUI() {
     if (PopWindowManager::instance && PopWindowManager::instance->hintWindow)
         PopWindowManager::instance->hintWindow->Close();
     GetNode()->SetActive(false);
+}
+
+void UI_SV_Activity_RankPrize::OnEnabled() {
+    UIManager::Instance().AddUI(GetNode(), {this, &UI_SV_Activity_RankPrize::CloseUI});
+}
+
+void UI_SV_Activity_RankPrize::OnDisabled() {
+    UIManager::Instance().RemoveUI(GetNode(), false);
 }

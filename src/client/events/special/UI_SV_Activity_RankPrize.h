@@ -11,7 +11,7 @@ class Table;
 }  // namespace ui
 
 /// The prizes of a special activity's ranking: one row per rank range with its title and the drop group's icons,
-/// and a tab per prize group.
+/// and a tab per prize group. While shown it is on the window stack, over the ranking.
 class UI_SV_Activity_RankPrize : public engine::Component {
 public:
     void SetUp();
@@ -21,6 +21,10 @@ public:
     /// The title of the row at a place in the table, and its colour.
     static std::string TitleOf(int rowIndex, const RankingReward& row);
     static Color ColourOf(int rowIndex);
+
+protected:
+    void OnEnabled() override;
+    void OnDisabled() override;
 
 private:
     void ResetTab(int index);

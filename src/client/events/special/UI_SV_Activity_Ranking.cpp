@@ -10,6 +10,7 @@
 #include "client/events/ranking/UI_Rank_RankItem1.h"
 #include "client/events/special/UI_SV_Activity.h"
 #include "client/startup/flow/TimeoutManager.h"
+#include "client/ui/foundation/UIManager.h"
 #include "client/ui/foundation/pages/UITitleBgCtrl.h"
 #include "client/ui/foundation/text/Format.h"
 #include "client/ui/widgets/Parts.h"
@@ -124,6 +125,14 @@ void UI_SV_Activity_Ranking::OnClickTab_(int target) {
 
 void UI_SV_Activity_Ranking::CloseUI() {
     GetNode()->SetActive(false);
+}
+
+void UI_SV_Activity_Ranking::OnEnabled() {
+    UIManager::Instance().AddUI(GetNode(), {this, &UI_SV_Activity_Ranking::CloseUI});
+}
+
+void UI_SV_Activity_Ranking::OnDisabled() {
+    UIManager::Instance().RemoveUI(GetNode(), false);
 }
 
 // The list

@@ -59,6 +59,7 @@ private:
 
 /// The ranking panel of the special activity window: a personal tab and a guild tab over the list, and a button to
 /// the rank prizes. Every tab click registers the list's handlers again, as other screens take the single slots.
+/// While shown it is on the window stack, so the back key closes it and not the page under it.
 class UI_SV_Activity_Ranking : public engine::Component {
 public:
     void SetUp();
@@ -69,6 +70,10 @@ public:
     Ref<UI_SV_Activity_RankingContent> RankingContent;
     int ActivityDataID = 0;
     int currSelectTabIndex = 0;
+
+protected:
+    void OnEnabled() override;
+    void OnDisabled() override;
 
 private:
     Ref<Node> SetTab(int target);

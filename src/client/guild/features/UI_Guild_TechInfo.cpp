@@ -312,6 +312,8 @@ void UI_Guild_TechInfo::SetUp() {
 void UI_Guild_TechInfo::Show(const GuildTechInfo& info) {
     if (!info.techData) return;
     guildTechInfo_ = info;
+    // Shown first, so that the window that opens goes on the window stack, over the technology page.
+    GetNode()->SetActive(true);
     const bool open = GuildManager::CheckGuildTechCanResearch(info.techData->m_ID);
     if (open && (info.maxLV < 1 || info.currLV < info.maxLV)) {
         guildTechUnLock_->Show(info);
@@ -320,7 +322,6 @@ void UI_Guild_TechInfo::Show(const GuildTechInfo& info) {
         guildTechUnLock_->Hide();
         guildTechLock_->Show(info, open);
     }
-    GetNode()->SetActive(true);
 }
 
 bool UI_Guild_TechInfo::ShowsUnlocked() const {
@@ -344,6 +345,9 @@ void UI_Guild_TechInfo::Refresh(const std::vector<TechData>& curTechData) {
 }
 
 void UI_Guild_TechInfo::Hide() {
+    // Each window plays its opening, and so goes on the window stack, only when it was hidden itself.
+    if (guildTechUnLock_) guildTechUnLock_->Hide();
+    if (guildTechLock_) guildTechLock_->Hide();
     GetNode()->SetActive(false);
 }
 

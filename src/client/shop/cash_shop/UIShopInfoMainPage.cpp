@@ -325,7 +325,8 @@ void UIShopInfoMainPage::OnClickResGemBtn() {
 void UIShopInfoMainPage::OnClickMallBtn() {
     Taps::PlayConfirm();
     if (!FlowMgr::instance) return;
-    FlowMgr::instance->ShowScene<UI_ShopMgr>(Scene::Mall, Action<Ref<UI_ShopMgr>>::Ownerless([](Ref<UI_ShopMgr>) {}));
+    FlowMgr::instance->ShowScene<UI_ShopMgr>(
+        Scene::Mall, Action<Ref<UI_ShopMgr>>::Ownerless([](Ref<UI_ShopMgr> mall) { mall->BackToOpener(); }));
 }
 
 void UIShopInfoMainPage::OnClickCustomerServiceBtn() {

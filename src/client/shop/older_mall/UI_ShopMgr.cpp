@@ -247,6 +247,14 @@ void UI_ShopMgr::OnClickBackBtn() {
     FlowMgr::instance->ShowShopInfoScene(kGemStore, nullptr);
 }
 
+void UI_ShopMgr::BackToOpener() {
+    if (!_titleCtrl) return;
+    _titleCtrl->RegisterOnBack(Action<>::Ownerless([] {
+        _JumpToPage = E_Null;
+        if (FlowMgr::instance) FlowMgr::instance->UnLoadScene(Scene::Mall);
+    }));
+}
+
 void UI_ShopMgr::ActiveBackBtn(bool isActive) {
     if (!_titleCtrl) return;
     _titleCtrl->RegisterOnBack(isActive ? Action<>{this, &UI_ShopMgr::OnClickBackBtn} : nullptr);

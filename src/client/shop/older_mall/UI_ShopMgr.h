@@ -47,6 +47,8 @@ public:
     void OnClickCloseBtn();
     void OnClickBackBtn();
     void ActiveBackBtn(bool isActive);
+    /// Opened over another page: its back button and the back key close this page alone.
+    void BackToOpener();
     int CurMallType() const { return _curMallType; }
     const std::vector<Ref<UI_ShopItem>>& Cards(int type) const { return _cards.at(Slot(type)); }
     /// The packs of a goods type in display order.
