@@ -27,6 +27,8 @@
 #include "client/ui/widgets/Parts.h"
 #include "client/ui_foundation/WindowTest.h"
 #include "platform/base/Strings.h"
+#include "platform/render/Screen.h"
+#include "platform/ui/Element.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/controls/ProgressBar.h"
 #include "platform/ui/controls/TextInput.h"
@@ -324,6 +326,21 @@ TEST_F(GuildTechTree, AnOpenTechnologyTakesDonationsAndALockedOneShowsWhatItWait
     field->SetValue(std::to_string(Cell(1)->TechID()));
     tree->OnClickShowTechInfo();
     EXPECT_TRUE(info->ShowsUnlocked());
+}
+
+TEST_F(GuildTechTree, ATechnologysWindowDimsTheWholeScreenAndStandsInItsMiddle) {
+    for (const Vec2 size : {Vec2{1136, 640}, Vec2{2400, 1080}}) {
+        engine::Screen::SetSize(static_cast<int>(size.x), static_cast<int>(size.y));
+        tree->ShowGuildTechInfo(0, Cell(1)->TechID());
+        driver.Wait(1);
+        const Ref<Node> window = tree->Info()->Unlocked()->GetNode();
+        const Rect shade = window->Child<ui::Element>("Bg")->ScreenRect();
+        EXPECT_LE(shade.x, 0) << size.x;
+        EXPECT_GE(shade.XMax(), size.x) << size.x;
+        EXPECT_NEAR(window->Child<ui::Element>("Content/WindowFrame")->ScreenRect().Center().x, size.x / 2, 2)
+            << size.x;
+        tree->Info()->Hide();
+    }
 }
 
 TEST_F(GuildTechTree, ADonationWithTooFewResourcesIsRefusedBeforeItIsSent) {
