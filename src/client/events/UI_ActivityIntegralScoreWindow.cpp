@@ -29,8 +29,10 @@ constexpr int kWidth = 750, kHeight = 530;
 constexpr std::string_view kExpandTemplate = "prefabs/Activity/ActivityIntegralScore/IntegralScore_ExpandItem";
 constexpr std::string_view kSubTemplate = "prefabs/Activity/ActivityIntegralScore/IntegralScore_SubItem";
 
+/// The quest and check-in events have no ways to score, and their pages' information button tells what they are about.
 bool ShowsText(int type) {
-    return type == ActivityType::INTEGRAL || (type >= ActivityType::KIND_11 && type <= ActivityType::KIND_14);
+    return type == ActivityType::INTEGRAL || type == ActivityType::DESIGNATE || type == ActivityType::DAILY_CHECK_IN ||
+           (type >= ActivityType::KIND_11 && type <= ActivityType::KIND_14);
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "client/settings/UI_BasicSetting.h"
 #include "client/settings/UI_Community.h"
 #include "client/settings/UI_PushSetting.h"
+#include "client/settings/help/HelpSettingCtrl_GameGuide.h"
 #include "client/settings/help/SettingPageParts.h"
 #include "client/settings/help/UI_HelpSetting.h"
 #include "client/settings/help/UI_SocietySetting.h"
@@ -274,8 +275,10 @@ void UI_SysSetting_Main::OnClickLanguageButton_() {
 
 void UI_SysSetting_Main::OnBtnGameGuideClick() {
     PlaySound();
-    if (!VYXGameSDK::instance) return;
-    VYXGameSDK::OpenUrl(Format::Fill(VYXGameSDK::instance->ServerConfig().pageLink.guide, VYXSDK::getGameId()));
+    const std::string link = VYXGameSDK::instance ? VYXGameSDK::instance->ServerConfig().pageLink.guide : "";
+    // A server with no guide of its own on the web, as the offline one, leaves the game's own guide.
+    if (link.empty()) return HelpSettingCtrl_GameGuide::LoadSysSettingGameGuideScene();
+    VYXGameSDK::OpenUrl(Format::Fill(link, VYXSDK::getGameId()));
 }
 
 void UI_SysSetting_Main::ShowPage_(SettingPageStatus status, const Ref<Node>& page, TextId title) {

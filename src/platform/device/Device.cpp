@@ -46,6 +46,7 @@ bool Device::OpenUrl(const std::string& url) {
         Log::Warning("\"{}\" is no web address and was not opened", url.substr(0, url.find('?')));
         return false;
     }
+    Log::Info("Opening {} in the browser", url.substr(0, url.find('?')));
     if (HasDesktop() && SDL_OpenURL(url.c_str()) != 0) {
         Log::Warning("Cannot start the browser: {}", SDL_GetError());
         return false;

@@ -246,9 +246,11 @@ TEST_F(SpecialWindow, TheRulesWindowDescribesEventsAndListsTheWaysToScore) {
     EXPECT_EQ(scores.scoreSubItemList.at(0).groupIndex, 1);
     scores.InitIntegralScoreItems(kMaidenVoyage);
     EXPECT_TRUE(scores.scoreGroupMap.empty()) << "another kind has no groups, and keeps none of the last";
+    // A quest event has no ways to score: its description says what it asks.
     Host().SetActivityIntegralScoreWindow(kMaidenVoyage);
     driver.Wait(0.5);
-    EXPECT_TRUE(rules->Child("Content")->IsActive());
+    EXPECT_FALSE(rules->Child("Content")->IsActive());
+    driver.Play("expect \"Content02 > Label\" \"Finish these tasks for extra rewards.\"");
     rules->OnClose();
     EXPECT_FALSE(rules->IsActive());
 }

@@ -426,7 +426,9 @@ void UI_SV_ActivityTextDescription::AddLine(std::string_view text) {
 void UI_SV_ActivityTextDescription::SetDescript() {
     const ActivityData& data = *CurActivityData;
     const int type = data.m_ActivityType;
-    if ((type >= ActivityType::KIND_11 && type <= ActivityType::KIND_14) ||
+    // The quest and check-in events have no ways to score: their description says what they ask.
+    if ((type >= ActivityType::KIND_11 && type <= ActivityType::KIND_14) || type == ActivityType::DESIGNATE ||
+        type == ActivityType::DAILY_CHECK_IN ||
         (type == ActivityType::INTEGRAL && data.m_LevelTag == kIntegralOfGalaxy)) {
         AddLine(data.ActivityDescription());
     } else if (type == ActivityType::INTEGRAL) {

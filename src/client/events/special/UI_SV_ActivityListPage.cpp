@@ -61,6 +61,9 @@ void UI_SV_ActivityListPage::InitObj() {
     FindOnce(m_Table, GetNode(), "Center/Scrollview/Table");
     FindOnce(m_OriginalObj, GetNode(), "Center/MissionItem");
     m_Lbl_ActivityRemainingTime = FillUpperBand();
+    // Every event's page tells what the event is about.
+    if (const Ref<Node> info = Find("Upper/Btn_Info"))
+        ui::Listen(info).click = {this, [this](Ref<Node> obj) { OnInfoClick(obj); }};
     ShowIfPresent(m_OriginalObj, false);
     InitObjExtra();
     RefreshRemainTime(true, m_Lbl_ActivityRemainingTime);

@@ -30,8 +30,6 @@ void UI_SV_ActivityType03::EnterPage(const ActivityData& aData) {
 void UI_SV_ActivityType03::InitObjExtra() {
     const ActivityData& data = *CurActivityData;
     if (!std::exchange(m_Bound, true)) {
-        if (const Ref<Node> info = Find("Upper/Btn_Info"))
-            ui::Listen(info).click = {this, [this](Ref<Node> obj) { OnInfoClick(obj); }};
         if (const Ref<Node> rank = Find("Upper/Wid_Rank/Btn_Rank"))
             ui::Listen(rank).click = {this, [this](Ref<Node>) { OnRankClick(); }};
     }
