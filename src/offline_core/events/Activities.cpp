@@ -20,6 +20,16 @@ namespace {
 constexpr int kNeighbourScorePerLevel = 60;
 constexpr int kNoviceTag = 2;
 
+/// A neighbour's score in one event: its level's worth, from half to one and a half of it by how keen it is on that
+/// event, so that two events running side by side do not rank alike.
+std::uint32_t NeighbourScore(const Activity& activity, const Base& base) {
+    const std::uint64_t mix =
+        (static_cast<std::uint64_t>(base.id) + static_cast<std::uint64_t>(activity.m_ID) * 7919u) *
+        0x9E3779B97F4A7C15ull;
+    const auto keen = static_cast<std::uint32_t>(50 + (mix >> 32) % 101);
+    return static_cast<std::uint32_t>(base.level * kNeighbourScorePerLevel) * keen / 100;
+}
+
 bool Lists(const Activity& activity, int id) {
     return std::ranges::count(activity.m_ConditionType, id) > 0;
 }
@@ -208,7 +218,7 @@ std::vector<RankingData> Activities::Ranking(int sortType, bool guilds, int map)
         const Base base = The<Neighbours>().Find(stored.id).value();
         if (map > 0 && base.cell.map != map) continue;
         auto value = static_cast<std::uint32_t>(sortType == kDestroyedTroopsSort ? base.kills : base.power);
-        if (activity) value = IsSelf(base.id) ? Score(*activity) : base.level * kNeighbourScorePerLevel;
+        if (activity) value = IsSelf(base.id) ? Score(*activity) : NeighbourScore(*activity, base);
         if (sortType == kHunterSort)
             value = IsSelf(base.id) ? The<Hunter>().Points() : Hunter::NeighbourPoints(base.level);
         if (guilds) {

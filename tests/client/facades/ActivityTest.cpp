@@ -79,3 +79,26 @@ TEST_F(Events, ARankingAnswerNamesThePageAfterTheOneAskedForAndZeroAfterTheLast)
 }
 
 }  // namespace
+
+/// The first rows of a score event's ranking of players, by name and score, as its page lists them once asked for.
+std::vector<std::pair<std::string, uint32_t>> Leaders(int activity) {
+    const int sort = SysPluginActivity::GetScoreActivitySortType(activity);
+    rankingAnswer.clear();
+    EXPECT_TRUE(SysPluginActivity::ReqRanking(1, sort, 0, 0, CoreCallback<&KeepRankingAnswer>));
+    CoreSession::StepUntil([] { return !rankingAnswer.empty(); });
+    std::vector<std::pair<std::string, uint32_t>> leaders;
+    for (int index = 0; index < 5; ++index) {
+        const Maybe<RankingData> row = SysPluginActivity::GetTopRankingByIndex(1, sort, 0, index);
+        if (row) leaders.emplace_back(row->name, row->value);
+    }
+    return leaders;
+}
+
+TEST_F(Events, TwoScoreEventsRankTheNeighboursEachInItsOwnWay) {
+    constexpr int kGalacticConquest = 10;
+    const auto rising = Leaders(kRisingPower), conquest = Leaders(kGalacticConquest);
+    ASSERT_EQ(rising.size(), 5u);
+    ASSERT_EQ(conquest.size(), 5u);
+    EXPECT_NE(rising, conquest);
+    EXPECT_NE(rising.front().first, conquest.front().first) << "the same neighbour leads both";
+}
