@@ -1,5 +1,7 @@
 #include "client/shop/cash_shop/UIShopInfoMainPage.h"
 
+#include <utility>
+
 #include <charconv>
 
 #include "client/core_bridge/SysPlugin.h"
@@ -313,7 +315,12 @@ void UIShopInfoMainPage::ReflashResourceCount() {
 
 void UIShopInfoMainPage::OnClickCloseBtn() {
     Taps::PlayConfirm();
-    if (FlowMgr::instance) FlowMgr::instance->CloseAllUI(true);
+    if (!FlowMgr::instance) return;
+    if (const Action<> back = std::exchange(s_ComeBack, {})) {
+        FlowMgr::instance->UnLoadScene(Scene::ShopInfo);
+        return back();
+    }
+    FlowMgr::instance->CloseAllUI(true);
 }
 
 void UIShopInfoMainPage::OnClickResGemBtn() {

@@ -42,6 +42,10 @@ public:
     static void SwitchHomeLighting(bool on);
 
     void OnClickCloseBtn();
+    /// The page that opened the shop over itself, such as a store short of credits, which the shop's close goes back to
+    /// once; without one, or once that page is gone, the shop closes to the base.
+    static void ComeBackTo(Action<> page) { s_ComeBack = std::move(page); }
+    static bool WillComeBack() { return static_cast<bool>(s_ComeBack); }
     void OnClickResGemBtn();
     void OnClickCustomerServiceBtn();
     void OnClickMallBtn();
@@ -56,6 +60,7 @@ public:
     const std::vector<int>& TabClasses() const { return m_SellTypeArr; }
 
 private:
+    static inline Action<> s_ComeBack;
     void OnDisabled() override;
     void InitTitleCtrl();
     void InitTopArea();

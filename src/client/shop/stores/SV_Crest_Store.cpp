@@ -15,7 +15,8 @@
 #include "client/home/MyHome.h"
 #include "client/home/panels/UI_Home_BuildingInfo.h"
 #include "client/shop/HeldItems.h"
-#include "client/shop/older_mall/UI_ShopMgr.h"
+#include "client/shop/cash_shop/UIShopInfoMain.h"
+#include "client/shop/cash_shop/UIShopInfoMainPage.h"
 #include "client/shop/stores/SV_Crest_Store_ItemList.h"
 #include "client/startup/flow/FlowMgr.h"
 #include "client/ui/foundation/PopWindowManager.h"
@@ -263,7 +264,7 @@ void SV_Crest_Store::SetTarget(int id) {
     InfoLabelCount->SetText("[b]" + TableValueFormat::_TableValueFormat_ItemData_Name(item.m_ID));
     InfoLabelDescript->SetText(TableValueFormat::_TableValueFormat_ItemData_Description(item.m_ID));
     SetTextIfPresent(CountLabelCnt, std::to_string(SelectedCount));
-    OwnLabelCount->SetText(owned > 0 ? Format::Text(kOwned, Format::ValueFormat(owned)) : "0");
+    OwnLabelCount->SetText(Format::Text(kOwned, Format::ValueFormat(owned)));
     if (_CurStoreKind == KIND_SHOP) ShowPrice();
     UpdateBuyCondiction();
     DInput_Count->UpdateUIInputValue(false, SelectedCount);
@@ -386,6 +387,7 @@ void SV_Crest_Store::UpdataResource() {
 void SV_Crest_Store::ClickAddCredit() {
     if (!FlowMgr::instance) return;
     FlowMgr::instance->SaveScreen();
+    UIShopInfoMainPage::ComeBackTo({this, &SV_Crest_Store::UpdataResource});
     FlowMgr::instance->ShowShopInfoScene(kGemStore);
     Start(SetRefreshCallBack());
 }
@@ -402,7 +404,10 @@ void SV_Crest_Store::ClickBuy() {
                                                                     CoreCallback<&SV_Crest_Store::RecvStoreTrade>);
                                      }},
                                     CreditConfirmWindow::kSpend, CreditConfirmWindow::kShortBy);
-    if (BuyCondiction == MODE_NOT_ENOUGH) Start(SetRefreshCallBack());
+    if (BuyCondiction != MODE_NOT_ENOUGH) return;
+    // Get More opens the credit store over this one, which comes back when that closes.
+    UIShopInfoMainPage::ComeBackTo({this, &SV_Crest_Store::UpdataResource});
+    Start(SetRefreshCallBack());
 }
 
 void SV_Crest_Store::RecvStoreTrade(int result, int, int amount) {
@@ -419,8 +424,7 @@ void SV_Crest_Store::RecvStoreTrade(int result, int, int amount) {
 }
 
 Task SV_Crest_Store::SetRefreshCallBack() {
-    while (!UI_ShopMgr::Instance()) co_await Wait::Frame();
-    UI_ShopMgr::Instance()->RegisterOnBackCallback({this, &SV_Crest_Store::UpdataResource});
+    while (!UIShopInfoMain::Instance) co_await Wait::Frame();
     GetNode()->SetActive(false);
 }
 

@@ -69,7 +69,7 @@ public:
     void OnClickBuy_Max(Ref<Node> object);
     void ClickBuy();
     void ClickAddCredit();
-    /// Hides the store while the older mall shows, and brings it back when that goes back.
+    /// Hides the store while the credit store shows over it; that one's close brings it back.
     Task SetRefreshCallBack();
     void OnClickCloseBtn();
     static void RecvStoreTrade(int result, int storeItemID, int amount);

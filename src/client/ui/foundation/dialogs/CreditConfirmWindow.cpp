@@ -6,6 +6,7 @@
 #include "client/core_bridge/facades/home/SysPluginResource.h"
 #include "client/home/MyHome.h"
 #include "client/home/camera/AutoCamera.h"
+#include "client/shop/cash_shop/UIShopInfoMainPage.h"
 #include "client/startup/flow/FlowMgr.h"
 #include "client/startup/flow/TimeoutManager.h"
 #include "client/startup/sound/AudioManager.h"
@@ -144,7 +145,8 @@ void CreditConfirmWindow::GoToGemStroe() {
     if (!flow->CheckScene(Scene::ShopInfo)) return;
     flow->SaveScreen();
     PopWindowManager::instance->CloseAllPop();
-    flow->CloseAllUI(false);
+    // A page that ran short and waits for the credits stays under the credit store, which goes back to it.
+    if (!UIShopInfoMainPage::WillComeBack()) flow->CloseAllUI(false);
     flow->ShowShopInfoScene(kGemStore);
     if (const Ref<MyHome> home = MyHome::instance) {
         if (AutoCamera::instance) AutoCamera::instance->RevertTweenNew();
