@@ -243,7 +243,7 @@ void UI_RazeruRera::RefreshPurchaseBtn() {
             const int index = BigPrizeData.Level - 1;
             const int target =
                 index >= 0 && index < std::ssize(m_RewardDataList) ? m_RewardDataList[index].TargetScore : 0;
-            SetTextIfPresent(status, Format::Text(kPointsForPrize, target));
+            SetTextIfPresent(status, Format::Text(kPointsForPrize, Format::ValueFormat(target)));
         } else {
             ShowIfPresent(m_GpBigPrizeEffect, true);
             ShowIfPresent(m_Obj_RazeruReraUnlock, IsRazeruReraReward);

@@ -264,7 +264,7 @@ void UI_GP_SeasonReward_WC::Refresh(int index) {
         }
         CurListIdx = index;
         GP_Data = window->m_RewardDataList[index];
-        SetTextIfPresent(m_Lbl_Point, std::to_string(GP_Data.TargetScore));
+        SetTextIfPresent(m_Lbl_Point, Format::ValueFormat(GP_Data.TargetScore));
         const LineFill fill = LineFillOf(index, window->m_CurScore, window->m_CurLv, window->m_RewardDataList);
         if (m_Sp_Left) m_Sp_Left->SetFillAmount(fill.left);
         ShowIfPresent(m_Sp_Right, fill.right >= 0);
@@ -497,16 +497,17 @@ void UI_GP_Bank::Setup() {
 }
 
 void UI_GP_Bank::SetupResInfo(int resourceType, const Ref<Node>& row) {
-    SetTextAt(
-        row, "Lbl_ResMaximun",
-        Format::GetTextData(kMost) + std::to_string(SysPluginData::GetModulusValue(kBankMaxima + resourceType, 0)));
+    SetTextAt(row, "Lbl_ResMaximun",
+              Format::GetTextData(kMost) +
+                  Format::ValueFormat(SysPluginData::GetModulusValue(kBankMaxima + resourceType, 0)));
     const int total = SyspluginRazeruRera::GetRazeruReraBankTotalCount(resourceType);
     const int reward = SyspluginRazeruRera::GetRazeruReraBankRewardCount(resourceType);
     const Bar bar = BarOf(total, reward);
     if (const auto fill = row->Find<ui::Sprite>("Progress/Foreground"))
         fill->SetColor(bar.full ? Color::Bytes(232, 48, 48, 255) : Color::Bytes(254, 179, 12, 255));
     if (const auto progress = row->Find<ui::ProgressBar>("Progress")) progress->SetValue(bar.value);
-    SetTextAt(row, "Progress/Lbl_Progress", Format::Fill("{0}/{1}", total, reward));
+    SetTextAt(row, "Progress/Lbl_Progress",
+              Format::Fill("{0}/{1}", Format::ValueFormat(total), Format::ValueFormat(reward)));
 }
 
 void UI_GP_Bank::OnClickClose() {
