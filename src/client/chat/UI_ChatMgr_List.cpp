@@ -30,10 +30,12 @@ Ref<ui::Widget> WidgetOf(const Ref<UI_ChatContent>& cell) {
     return cell->GetNode()->GetComponent<ui::Widget>();
 }
 
-/// What a bubble comes to round a text: the room above and below the text of every layout.
+/// What a bubble comes to round a text: the room above and below the text of every layout, measured on the bubble
+/// round one line, so that a longer text adds its further lines.
 float BubbleHeight(const Ref<ui::Label>& text, const Ref<ui::Sprite>& bubble, std::string_view shown) {
-    text->SetText(shown);
+    text->SetText("");
     const float padding = bubble ? bubble->Height() - text->Height() : 0;
+    text->SetText(shown);
     return text->Height() + std::max(padding, 0.0f);
 }
 

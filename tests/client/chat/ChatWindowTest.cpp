@@ -152,6 +152,22 @@ TEST_F(ChatWindow, ATranslationThatFailsFreesTheWindowAfterItsTimeOut) {
     EXPECT_EQ(cell->DescriptionLabel()->Text(), original);
 }
 
+TEST_F(ChatWindow, AnOwnLineOfTwoRowsHasARowTallEnoughForItsBubble) {
+    Send("Hold the line at the northern gate until the relief fleet arrives, then fall back to the station and wait.");
+    int mine = 0;
+    for (const Ref<UI_ChatContent>& cell : chat->GetNode()->FindAllInChildren<UI_ChatContent>(true)) {
+        const Ref<Node> page = cell->Child("MineMsgPage");
+        if (!cell->GetNode()->IsActive() || !page->IsActive()) continue;
+        ++mine;
+        const Ref<ui::Widget> bubble = page->Child<ui::Widget>("bg");
+        const Ref<ui::Widget> text = page->Child<ui::Widget>("Label_Description");
+        EXPECT_GT(text->Height(), 30) << "the line wraps";
+        // The bubble stands 6 above the row's foot and must end within the row, below the line above.
+        EXPECT_LE(bubble->Height() + 6, cell->GetNode()->GetComponent<ui::Widget>()->Height());
+    }
+    EXPECT_EQ(mine, 1);
+}
+
 TEST_F(ChatWindow, ALocalNoticeFillsItsTextFromItsValues) {
     // "4142" is "AB" in hexadecimal bytes; kind 4 names a consultant's post by its number instead.
     const struct {

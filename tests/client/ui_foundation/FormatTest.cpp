@@ -82,6 +82,7 @@ TEST_F(TableTexts, DurationsChangeUnitAtTheirBounds) {
         {Format::SecondsFormat_WithString(3725), "01:02:05"},
         {Format::SecondsFormat_WithString(90061), "1d 01:01:01"},
         {Format::SecondsPassFormat_WithString(120), "2 min ago"},
+        {Format::SecondsPassFormat_WithString(20), "Just now"},
         {Format::ToRemainTimeString(now - 5), "00:00"},
         {Format::ToRemainTimeString(now + 65), "01:05"},
     });

@@ -34,7 +34,6 @@ struct Wording {
 constexpr Wording kDaysPassed{100000005, "{0} days ago"};
 constexpr Wording kHoursPassed{100000006, "{0} hrs ago"};
 constexpr Wording kMinutesPassed{100000007, "{0} min ago"};
-constexpr Wording kSecondsPassed{100000008, "< 1 Min"};
 constexpr Wording kMailHours{100000020, "{0} hrs ago"};
 constexpr Wording kMailMinutes{100000021, "{0} min ago"};
 constexpr Wording kMailJustNow{100000022, "< 1 Min"};
@@ -112,7 +111,8 @@ std::string Format::SecondsFormat_WithString(int sec) {
 std::string Format::SecondsPassFormat_WithString(int sec) {
     if (sec >= kDay) return Ago(kDaysPassed, sec / kDay);
     if (sec >= kHour) return Ago(kHoursPassed, sec / kHour);
-    return sec < kMinute ? kSecondsPassed.With(std::max(sec, 0)) : Ago(kMinutesPassed, sec / kMinute);
+    // Under a minute reads as the mails' "Just now", beside the minutes' "7 min ago".
+    return sec < kMinute ? kMailJustNow.With() : Ago(kMinutesPassed, sec / kMinute);
 }
 
 void Format::GetTimeSplit(int sec, int& out_day, int& out_hr, int& out_min, int& out_sec) {
