@@ -40,12 +40,7 @@ void BlockDetectBasicInfo::SetUp(const DetectReport& report, bool isDefCenter) {
         // The centre stands in the scouted base, under its owner's name.
         SetTextIfPresent(m_PlayerNameLabel, report.GuildShortName() + report.TargetPlayerName());
         SetTextIfPresent(m_HeroNameLabel, "");
-        int16_t map = 0;
-        int16_t x = 0;
-        int16_t y = 0;
-        report.GetMap(map, x, y);
-        SetTextIfPresent(m_MapLabel, ReportUtil::GetMapCoordStr(map, x, y));
-        return;
+        return ShowPlace(report);
     }
     const uint32_t row = report.MailDataID();
     if (row == kGuildBuilding) {
@@ -79,11 +74,7 @@ void BlockDetectBasicInfo::SetUp(const DetectReport& report, bool isDefCenter) {
         SetTextIfPresent(m_PlayerNameLabel, report.GuildShortName() + report.TargetPlayerName());
         SetTextIfPresent(m_HeroNameLabel, "");
     }
-    int16_t map = 0;
-    int16_t x = 0;
-    int16_t y = 0;
-    report.GetMap(map, x, y);
-    SetTextIfPresent(m_MapLabel, ReportUtil::GetMapCoordStr(map, x, y));
+    ShowPlace(report);
     if (row == kPlayerBase) {
         SetTextIfPresent(m_DHDurabilityLabel, Format::GetTextData(kForceField));
         SetTextIfPresent(m_DHDurabilityValueLabel,
@@ -92,6 +83,14 @@ void BlockDetectBasicInfo::SetUp(const DetectReport& report, bool isDefCenter) {
         SetTextIfPresent(m_DHDurabilityLabel, "");
         SetTextIfPresent(m_DHDurabilityValueLabel, "");
     }
+}
+
+void BlockDetectBasicInfo::ShowPlace(const DetectReport& report) {
+    int16_t map = 0;
+    int16_t x = 0;
+    int16_t y = 0;
+    report.GetMap(map, x, y);
+    SetTextIfPresent(m_MapLabel, ReportUtil::GetMapCoordStr(map, x, y));
 }
 
 void BlockDetectBasicInfo::Release() {

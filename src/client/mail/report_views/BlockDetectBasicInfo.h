@@ -25,6 +25,7 @@ public:
            m_DHDurabilityLabel, m_DHDurabilityValueLabel, m_IconBuildingSrite);
 
 private:
+    void ShowPlace(const DetectReport& report);
     Ref<Lord_Head> m_lordIcon;
     Ref<GuildFlag> m_guildFlag;
 };
