@@ -1,4 +1,5 @@
 #include "client/battle/PlayerBattleMain.h"
+#include "client/mail/MailManager.h"
 
 #include "client/battle/BattleAlone.h"
 #include "client/battle/OrbitLine.h"
@@ -66,6 +67,7 @@ void PlayerBattleMain::PlayReport(Shared<BaseWarBattleReport> report) {
         return;
     }
     Report = std::move(report);
+    MailManager::Instance().LeaveForReplay();
     LoadSelf();
 }
 

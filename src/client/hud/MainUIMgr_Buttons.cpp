@@ -337,12 +337,14 @@ void MainUIMgr::BtnClick_PrePare(Ref<Node>) {
 }
 
 void MainUIMgr::BtnClick_StellarWar(Ref<Node>) {
+    MailManager::Instance().LeaveForReplay();
     Open(Scene::StarWar, Backdrop::Frozen, {this, &MainUIMgr::HideMainUI});
 }
 
 void MainUIMgr::BtnClick_Battle(Ref<Node>) {
     if (!FlowMgr::instance->CheckScene(Scene::BattleReplay)) return;
     BattleUIManager::ReturnScene = FlowMgr::GetCurrSceneIdx();
+    MailManager::Instance().LeaveForReplay();
     BattleSceneCtrl::PlayMusic();
     Open(Scene::BattleReplay, Backdrop::Frozen, {this, &MainUIMgr::HideMainUI});
 }

@@ -17,6 +17,7 @@
 #include "client/home/queues/UI_QueueList_Main.h"
 #include "client/hud/MainUIMgr.h"
 #include "client/hud/UI_MainChat.h"
+#include "client/mail/MailManager.h"
 #include "client/publisher_sdk/VYXGameSDK.h"
 #include "client/startup/flow/FlowMgr.h"
 #include "client/startup/flow/Scenes.h"
@@ -311,6 +312,7 @@ void MainUIMgr::ShowGalaxy(Ref<engine::Scene>) {
     SceneMainUISet(TutorialFlowMgr::Instance().IsNoneBattleTutorInStep1() ? kTutorialFlow : kGalaxyFlow);
     ShowMainUI(true, true);
     ResetMiniMap();
+    MailManager::Instance().ComeBackFromReplay();
 }
 
 void MainUIMgr::ShowGalaxyWithoutMainUI(Ref<engine::Scene>) {
@@ -329,6 +331,7 @@ void MainUIMgr::ShowHome(Ref<engine::Scene> scene) {
     hud.ShowMainUI(true, true);
     if (MyHome::instance) MyHome::instance->ShowHomeCamera(true);
     ShowIfPresent(hud.m_TroopInfoUIRootPanel, true);
+    MailManager::Instance().ComeBackFromReplay();
 }
 
 void MainUIMgr::ShowHome2(Ref<engine::Scene> scene) {
@@ -348,6 +351,7 @@ void MainUIMgr::ShowMainBattle(Ref<Node>) {
     if (!FlowMgr::instance) return;
     Taps::PlayConfirm();
     if (!FreezeFor(Scene::RegionalBattle)) return;
+    MailManager::Instance().LeaveForReplay();
     FlowMgr::instance->BigLoadingStart();
     MainBattle::m_lastMainScenesIndex = FlowMgr::GetCurrSceneIdx() == Scene::Galaxy ? Scene::Galaxy : Scene::Home;
     FlowMgr::instance->LoadScene(Scene::RegionalBattle, nullptr, {this, &MainUIMgr::HideMainUI});

@@ -170,6 +170,15 @@ void MailManager::OpenMailScene() {
     }));
 }
 
+void MailManager::LeaveForReplay() {
+    const Ref<UIMailMainMgr2> window = UIMailMainMgr2::instance;
+    m_BackAfterReplay = window && window->IsActiveInHierarchy();
+}
+
+void MailManager::ComeBackFromReplay() {
+    if (std::exchange(m_BackAfterReplay, false)) OpenMailScene();
+}
+
 void MailManager::PersonalComposerLoaded(std::string name, int64_t id, bool hideBlock) {
     const Ref<UIMailMainMgr2> window = UIMailMainMgr2::instance;
     if (!window) return;

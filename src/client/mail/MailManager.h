@@ -63,6 +63,10 @@ public:
     void OpenGuildSendMailScene(int depth);
     void SceneMainUISet();
     void CloseMailScene();
+    /// A replay that leaves the mail window brings the player back into it once the base or the map is up again:
+    /// the first is told as the replay opens, the second as the base or the map comes up.
+    void LeaveForReplay();
+    void ComeBackFromReplay();
 
     // Sending. False when nothing was sent.
     bool SendPersonalMail(int64_t senderID, const std::string& title, const std::string& msg);
@@ -74,6 +78,7 @@ public:
     static void RegisterOnSendGuildMailCallback(Action<> callback) { OnSendGuildMailCallback_ = callback; }
 
 private:
+    bool m_BackAfterReplay = false;
     MailManager();
     static void PersonalComposerLoaded(std::string name, int64_t id, bool hideBlock);
     static void GuildComposerLoaded();
