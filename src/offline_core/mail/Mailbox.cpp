@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "core_api/enums/RedpointType.h"
+#include "offline_core/economy/Wallet.h"
 #include "offline_core/galaxy/map/Neighbours.h"
 #include "offline_core/galaxy/marches/NeighbourLife.h"
 #include "offline_core/quests/RedPoints.h"
@@ -90,6 +91,10 @@ std::vector<int> Mailbox::UnreadIn(int box) const {
 }
 
 int Mailbox::Deliver(core_api::MailType box, core_api::ReportType kind, Mail mail) {
+    // What a mail brings is the player's as it arrives; the mail only shows what came.
+    Goods brought;
+    for (const Attachment& attachment : mail.attachments) Add(brought, {attachment.item, attachment.count});
+    The<Wallet>().Grant(brought);
     mail.id = ++m_State.lastId;
     mail.box = static_cast<int>(box);
     mail.kind = static_cast<int>(kind);

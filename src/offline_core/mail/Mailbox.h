@@ -313,7 +313,7 @@ public:
     /// The mails of a box that have not been read.
     std::vector<int> UnreadIn(int box) const;
 
-    /// Returns the mail's id.
+    /// Files a mail and gives the player what is attached to it, once. Returns the mail's id.
     int Deliver(core_api::MailType box, core_api::ReportType kind, Mail mail);
     /// Files a part of a report, which shows in no box and goes when its report goes. Returns its id.
     int Attach(int parent, core_api::ReportType kind, Mail part);

@@ -74,6 +74,7 @@ protected:
 
 TEST_F(SpeedUp, ARefusedUseIsNotToastedAsUsed) {
     driver.Core("SetAmount", {"1", "0"});
+    driver.Core("SetAmount", {"1101", "5"});
     const Ref<PopSpeedup> popUp = OpenResource(ResourceType::HE3, 5000);
     driver.Core("RefuseNext", {"306"});
     popUp->UseItem(1101, 1);
@@ -103,6 +104,7 @@ TEST_F(SpeedUp, AVipItemThatAddsNoPointsIsNotToasted) {
 }
 
 TEST_F(SpeedUp, ACountOfNoneOrOfMoreThanIsHeldIsRefusedBeforeItIsSent) {
+    driver.Core("SetAmount", {"1101", "5"});
     const Ref<PopSpeedup> popUp = OpenResource(ResourceType::HE3, 5000);
     for (const int count : {0, -1, 6}) {
         popUp->UseItem(1101, count);
@@ -113,6 +115,7 @@ TEST_F(SpeedUp, ACountOfNoneOrOfMoreThanIsHeldIsRefusedBeforeItIsSent) {
 }
 
 TEST_F(SpeedUp, ADoubleTapOfUseSendsOneRequest) {
+    driver.Core("SetAmount", {"1101", "5"});
     OpenResource(ResourceType::HE3, 100000);
     const Ref<PopSpeedupContent> row = driver.Expect("1,000 Helium-3")->FindInParents<PopSpeedupContent>();
     row->OnClickUseItem();
@@ -125,6 +128,7 @@ TEST_F(SpeedUp, ADoubleTapOfUseSendsOneRequest) {
 }
 
 TEST_F(SpeedUp, ATypedCountIsCutToWhatIsHeld) {
+    driver.Core("SetAmount", {"1101", "5"});
     OpenResource(ResourceType::HE3, 100000);
     driver.Play("tap \"1,000 Helium-3 ~ IconBG\"\n expect \"1,000 Helium-3 ~ Input\" \"5\"");
     const struct {

@@ -21,6 +21,8 @@ REGISTER_COMPONENT(BlockMailItem);
 namespace {
 
 constexpr int kGems = 10;
+/// The room that the line under the items takes.
+constexpr float kReceivedHeight = 28;
 
 int ParseInt(const std::string& text) {
     int value = 0;
@@ -66,12 +68,18 @@ void BlockMailItem::Finish() {
     const int count = m_UIGrid->GetNode()->ChildCount();
     if (count > 0) ShowIfPresent(m_Hint, false);
     m_UIGrid->Reposition();
-    // Each line of items takes its own room, so that a second line stays inside the block.
-    if (BaseWidget && m_UIGrid->perLine > 0 && count > m_UIGrid->perLine) {
-        if (m_oriWidgetHeight == 0) m_oriWidgetHeight = BaseWidget->Height();
-        const int lines = engine::Divide(count + m_UIGrid->perLine - 1, m_UIGrid->perLine);
-        BaseWidget->SetHeight(m_oriWidgetHeight + static_cast<float>(lines - 1) * m_UIGrid->cell.y);
-    }
+    if (!BaseWidget || count == 0) return;
+    if (m_oriWidgetHeight == 0) m_oriWidgetHeight = BaseWidget->Height();
+    // Each line of items takes its own room, so that a second line stays inside the block, and the line that says they
+    // were received stays under the last.
+    const int lines = m_UIGrid->perLine > 0 ? engine::Divide(count + m_UIGrid->perLine - 1, m_UIGrid->perLine) : 1;
+    const float lower = static_cast<float>(lines - 1) * m_UIGrid->cell.y;
+    BaseWidget->SetHeight(m_oriWidgetHeight + lower + (m_Received ? kReceivedHeight : 0));
+    if (!m_Received) return;
+    const Ref<Node> received = m_Received->GetNode();
+    if (!m_oriReceivedPosition) m_oriReceivedPosition = received->LocalPosition();
+    received->SetLocalPosition(*m_oriReceivedPosition - Vec3{0, lower, 0});
+    received->SetActive(true);
 }
 
 void BlockMailItem::SetUp(const SystemMailInfo& mail) {
@@ -105,4 +113,5 @@ void BlockMailItem::SetHint(std::string_view text) {
 void BlockMailItem::Release() {
     if (m_UIGrid) DiscardChildren(m_UIGrid->GetNode());
     if (BaseWidget && m_oriWidgetHeight > 0) BaseWidget->SetHeight(m_oriWidgetHeight);
+    ShowIfPresent(m_Received, false);
 }

@@ -26,8 +26,10 @@ public:
     Ref<Node> m_ItemPrefab;
     Ref<ui::Grid> m_UIGrid;
     Ref<ui::Label> m_Hint;
+    /// Says under the items that they are the player's already, as they came with the mail.
+    Ref<ui::Label> m_Received;
     float ItemSize = 0.7F;
-    FIELDS(m_ItemPrefab, m_UIGrid, m_Hint, ItemSize);
+    FIELDS(m_ItemPrefab, m_UIGrid, m_Hint, m_Received, ItemSize);
 
 private:
     template <class Mail>
@@ -36,4 +38,5 @@ private:
     void Finish();
 
     float m_oriWidgetHeight = 0;
+    Maybe<Vec3> m_oriReceivedPosition;
 };
