@@ -20,7 +20,8 @@ REGISTER_COMPONENT(UI_DailyRewardDescription);
 namespace {
 
 constexpr TextId kTitle{203140003};
-constexpr TextId kResetAt{100000012};
+/// The deliveries' run starts over at the daily reset, as their window says.
+constexpr TextId kResetAt{900712};
 constexpr TextId kNextMultiple{203140002};
 constexpr int kResetConstant = 100;
 constexpr Vec3 kAlone{-122.35f, 10.75f, 0};

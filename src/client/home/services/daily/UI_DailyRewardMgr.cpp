@@ -26,6 +26,7 @@
 #include "core_api/records/BuffRecords.h"
 #include "platform/base/Format.h"
 #include "platform/scene/ComponentType.h"
+#include "platform/scene/Time.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Picture.h"
 #include "platform/ui/Sprite.h"
@@ -47,6 +48,8 @@ constexpr TextId kClaimed{900660};
 constexpr TextId kNeedsGuild{900100};
 constexpr TextId kVipCondition{900697};
 constexpr TextId kForceCondition{901019};
+/// The deliveries come one after another through the day, and their run starts over at the daily reset.
+constexpr TextId kRunStartsOver{900712};
 constexpr int kFavourTexts = 901000;
 constexpr int kRightSpeaker = 34;
 constexpr int kClaimSound = 1010;
@@ -175,7 +178,7 @@ void UI_DailyRewardMgr::OnCreated() {
     _dialog = Find<ui::Label>("Dialog/Label");
     _dialogBg = Find("Dialog/Bg");
     _dialogBg2 = Find("Dialog/Bg2");
-    SetLableValue(_panelResouce, "TipReflash", SysPlugin::GetResetTimeUI());
+    SetLableValue(_panelResouce, "TipReflash", SysPlugin::GetResetTimeUI(kRunStartsOver));
 }
 
 void UI_DailyRewardMgr::OnStarted() {
@@ -226,8 +229,7 @@ void UI_DailyRewardMgr::ReflashDailyReward() {
     if (const Ref<UI_ItemDesc> hint = UI_ItemDesc::Instance()) hint->GetNode()->SetActive(false);
     bool ended = false;
     const uint32_t seconds = SysPluginDailyReward::GetDailyRewardCountdownsec(ended);
-    _countDownTime = 0;
-    _totalTime = seconds == 0 ? 0 : seconds + 1;
+    StartTimer(seconds == 0 ? 0 : seconds + 1);
     const DailyRewardType type = seconds == 0 ? DRT_Resource : DRT_TimeDown;
     ReflashDailyReward(type);
     AutoShowDialog();
@@ -418,13 +420,17 @@ void UI_DailyRewardMgr::OnGetDailyRewardBack(int result, int actionType, int gif
     if (giftId >= 1) {
         window->_giftId = giftId;
         window->_curType = BRT_SpeceilGoods_waitting;
-        window->_totalTime = 2;
-        window->_countDownTime = 0;
+        window->StartTimer(2);
     } else if (window->CheckAllGetState()) {
         window->_curType = DRT_TimeDown;
-        window->_totalTime = 2;
-        window->_countDownTime = 0;
+        window->StartTimer(2);
     }
+}
+
+void UI_DailyRewardMgr::StartTimer(unsigned seconds) {
+    _totalTime = seconds;
+    _countDownTime = 0;
+    _timedSince = engine::Time::Real();
 }
 
 bool UI_DailyRewardMgr::CheckAllGetState() const {
@@ -522,12 +528,13 @@ void UI_DailyRewardMgr::IdleReset() {
 
 void UI_DailyRewardMgr::OnLateFrame() {
     const float frame = engine::Time::Delta();
+    if (_curType == BRT_SpeceilGoods_waitting || _curType == DRT_TimeDown) {
+        _countDownTime = static_cast<float>(engine::Time::Real() - _timedSince);
+    }
     if (_curType == BRT_SpeceilGoods_waitting) {
-        _countDownTime += frame;
         if (static_cast<int>(static_cast<float>(_totalTime) - _countDownTime) <= 0)
             ReflashDailyReward(BRT_SpeceilGoods);
     } else if (_curType == DRT_TimeDown) {
-        _countDownTime += frame;
         const int left = static_cast<int>(static_cast<float>(_totalTime) - _countDownTime);
         if (left < 1) {
             ReflashDailyReward();

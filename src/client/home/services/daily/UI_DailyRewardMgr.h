@@ -84,6 +84,7 @@ private:
     void PlaySpineAnimation(const Ref<ui::Skeleton>& spine, int action);
     void IdleReset();
     bool CheckAllGetState() const;
+    void StartTimer(unsigned seconds);
 
     static inline Ref<UI_DailyRewardMgr> _instance;
 
@@ -91,6 +92,8 @@ private:
     int _curOrder = 0;
     int _slotStatus[3] = {0, 0, 0};
     float _countDownTime = 0;
+    /// The real time at which the timed state began: its seconds go by while no frame is drawn too.
+    double _timedSince = 0;
     unsigned _totalTime = 0;
     unsigned _reflashTime = 0;
     int _giftId = 0;
