@@ -204,6 +204,8 @@ void BlockCtrl::SetBlock(Shared<ReportBase> report, MailType MType) {
         SetDetectBlock(report.As<DetectReport>());
     } else if (type == ReportType::MINING) {
         SetMiningBlock(report);
+    } else if (type == ReportType::TRANSPORT) {
+        SetTransportBlock(report);
     } else if (type == ReportType::STELLAR_WAR) {
         AddBanner(type, report);
         if (const Ref<BlockStellarWar> war = Add<BlockStellarWar>(BlockID::StellarWar))

@@ -19,6 +19,7 @@
 #include "client/mail/reports/GuildMailInfo.h"
 #include "client/mail/reports/MiningReport.h"
 #include "client/mail/reports/SystemMailInfo.h"
+#include "client/mail/reports/TransportReport.h"
 #include "client/mail/window/UIMailMainMgr2.h"
 #include "client/startup/flow/TimeoutManager.h"
 #include "client/ui/foundation/text/Format.h"
@@ -106,17 +107,28 @@ void BlockCtrl::SetGuildMailBlock(const Shared<ReportBase>& report) {
 }
 
 void BlockCtrl::SetTransportBlock(const Shared<ReportBase>& report) {
-    if (!report.As<GuildMailInfo>()) return;
+    // A transport through the guild is the guild's mail; one on the map is a report of its own, in the reports.
+    if (!report.As<GuildMailInfo>() && !report.As<TransportReport>()) return;
     AddBanner(ReportType::TRANSPORT, report);
     if (!UIMailMainMgr2::instance) return;
     for (const UIMailMainMgr2::Warpper& entry :
          UIMailMainMgr2::instance->GetLoadedMail(static_cast<int>(ReportType::TRANSPORT))) {
-        const Shared<GuildMailInfo> transport = entry->Report.As<GuildMailInfo>();
-        if (!transport) continue;
+        const Shared<GuildMailInfo> guild = entry->Report.As<GuildMailInfo>();
+        const Shared<TransportReport> shipped = entry->Report.As<TransportReport>();
+        if (!guild && !shipped) continue;
         const Ref<BlockMiningResource> row = Add<BlockMiningResource>(BlockID::MiningResource);
         if (!row) continue;
-        row->SetResource(transport->GetResList(), nullptr);
-        row->SetTitle(Format::Text(kTransportFrom, transport->GetSenderName()), "", transport->Time(), "");
+        if (guild) {
+            row->SetResource(guild->GetResList(), nullptr);
+            row->SetTitle(Format::Text(kTransportFrom, guild->GetSenderName()), "", guild->Time(), "");
+        } else {
+            int16_t map = 0;
+            int16_t x = 0;
+            int16_t y = 0;
+            shipped->GetMap(map, x, y);
+            row->SetResource(shipped->GetResList(), nullptr);
+            row->SetTitle(shipped->OtherPlayerTitle(), "", shipped->Time(), ReportUtil::GetMapCoordStr(map, x, y));
+        }
         row->ShowRedPoint(!entry->IsRead);
     }
 }

@@ -4,6 +4,7 @@
 #include "client/mail/reports/BackStageMailInfo.h"
 #include "client/mail/reports/DetectReport.h"
 #include "client/mail/reports/SystemMailInfo.h"
+#include "client/mail/reports/TransportReport.h"
 #include "client/ui/foundation/text/Format.h"
 #include "client/ui/widgets/Parts.h"
 #include "platform/scene/ComponentType.h"
@@ -42,10 +43,14 @@ void BlockMailBanner::SetUp(ReportType type, const Shared<ReportBase>& report) {
     const std::span<const std::string> none;
     switch (type) {
         case ReportType::TRANSPORT:
-        case ReportType::GUILD:
+        case ReportType::GUILD: {
             SetTextIfPresent(Title, report->GetMailDataSerder(none));
-            SetTextIfPresent(Description, report->GetMailDataTitle(none));
+            // A transport on the map names its sender in its title; the guild's mail carries its own values.
+            const auto* shipped = dynamic_cast<const TransportReport*>(&*report);
+            const std::string sender[] = {shipped ? shipped->PlayerName() : std::string()};
+            SetTextIfPresent(Description, report->GetMailDataTitle(shipped ? std::span(sender) : none));
             break;
+        }
         case ReportType::DETECT: {
             SetTextIfPresent(Title, report->GetMailDataSerder(none));
             const auto* scouting = dynamic_cast<const DetectReport*>(&*report);

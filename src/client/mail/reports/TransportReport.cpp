@@ -67,6 +67,11 @@ std::string TransportReport::GetListTitle2() const {
     return Format::Text(kSentTo, TargetPlayerName()) + "  [u](" + Format::Text(kMapCell, map, x, y) + ")[-]";
 }
 
+std::string TransportReport::OtherPlayerTitle() const {
+    if (SysPluginPlayer::GetUserID() == TargetPlayerID()) return Format::Text(kReceivedFrom, PlayerName());
+    return Format::Text(kSentTo, TargetPlayerName());
+}
+
 std::string TransportReport::GetDetailContent() const {
     int16_t map = 0;
     int16_t x = 0;

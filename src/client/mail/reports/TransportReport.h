@@ -23,6 +23,8 @@ public:
     OrderedMap<uint16_t, uint32_t> GetResList() const;
     /// Names the other player; for the sender, it also links the destination.
     std::string GetListTitle2() const;
+    /// Names the other player alone, for a body that shows the destination beside it.
+    std::string OtherPlayerTitle() const;
 
     std::string GetDetailContent() const override;
     std::string GetListTitle() const override;
