@@ -87,7 +87,7 @@ void GuildManager::UseCore(int coreID, bool useAll) {
 
 void GuildManager::OnUseCoreResp_(int result, int) {
     StopWaiting();
-    if (result != GameResult::BASIC_SUCCESS) Msg::Show(Format::Fill("Result Code = {0}", result));
+    if (result != GameResult::BASIC_SUCCESS) Msg::ShowResult(result);
 }
 
 void GuildManager::OnFillEnergyNotify_(int count, const int* pairs) {

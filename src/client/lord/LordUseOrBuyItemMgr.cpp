@@ -118,6 +118,6 @@ void LordUseOrBuyItemMgr::BuyAndUseItemCallback(int result, int, int) {
             }
             break;
         case GameResult::STORE_RESOURCE_AMOUNT_INVALID: Msg::Show(kNoStars); break;
-        default: Msg::Show("Buy Error Code : " + std::to_string(result)); break;
+        default: Msg::ShowResult(result); break;
     }
 }

@@ -60,7 +60,7 @@ TEST_F(RenameCards, WithoutACardItIsBoughtWithCreditsAndTheNameWindowOpensBefore
 }
 
 TEST_F(RenameCards, AFailedPurchaseSaysWhy) {
-    const std::pair<int, const char*> cases[] = {{802, "Not enough stars."}, {1, "Buy Error Code : 1"}};
+    const std::pair<int, const char*> cases[] = {{802, "Not enough stars."}, {1, "That could not be done (error 1)."}};
     for (const auto& [result, shown] : cases) {
         LordUseOrBuyItemMgr::BuyAndUseItemCallback(result, 61, 1);
         driver.Play(std::string("expect \"") + shown + "\"");

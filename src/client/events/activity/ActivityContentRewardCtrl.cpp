@@ -119,7 +119,7 @@ void ActivityContentRewardCtrl::GetIntegralArchievementRewardDetail_() {
         if (!group) continue;
         group->activityID = data.m_ID;
         group->titleText =
-            Format::Text(kThresholdTitle, " [FFBA00FF]" + Format::ValueFormat(data.m_Integral.at(i)) + "[-] ");
+            Format::Text(kThresholdTitle, "[FFBA00FF]" + Format::ValueFormat(data.m_Integral.at(i)) + "[-]");
         if (entry) group->progressValue = entry->GetIntegralProgressValue(data.m_Integral, group->progressText, i);
         group->activityRewardType = ActivityRewardType::INTEGRAL_ARCHIEVEMENT_REWARD;
         group->rewardStatusType = DetectIntegralArchievementRewardStatusType_(data.m_ID, i + 1);

@@ -94,12 +94,12 @@ void UI_SV_ActivityType03_Content::Refresh() {
     SysPluginActivity::GetActivityScoreStatus(CurActivityData.m_ID, score, taken);
     const int threshold = CurActivityData.m_Integral.at(m_IntegralIdx);
     if (threshold < 1) {
-        SetTextIfPresent(m_Parts.title, Format::Fill("0 == Integral {0}", m_IntegralIdx));
+        SetTextIfPresent(m_Parts.title, CurActivityData.ActivityName());
         return;
     }
     SetTextIfPresent(m_Parts.title,
                      Format::Fill("{0} {1}", CurActivityData.ActivityName(),
-                                  Format::Text(kThreshold, " [FFBA00FF]" + Format::ValueFormat(threshold) + "[-] ")));
+                                  Format::Text(kThreshold, "[FFBA00FF]" + Format::ValueFormat(threshold) + "[-]")));
     SetTextIfPresent(m_Parts.content,
                      Format::Fill("{0}/{1}", Format::ValueFormat(score), Format::ValueFormat(threshold)));
     if (m_IntegralIdx < 32 && (taken & (1 << m_IntegralIdx)) != 0) {
