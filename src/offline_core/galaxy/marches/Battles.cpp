@@ -1,6 +1,7 @@
 #include "offline_core/galaxy/marches/Battles.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "offline_core/economy/Buffs.h"
 #include "offline_core/galaxy/GalaxyResults.h"
@@ -62,6 +63,17 @@ void Release(March& defender) {
     defender.foe = 0;
     if (!defender.IsTroop()) return The<Marches>().Stay(defender, FreeGoState::IN_BARBARIAN_IDLE, kWreckSeconds);
     held ? The<Marches>().CarryOn(defender) : The<Marches>().Announce(defender);
+}
+
+/// A neighbour's base shows what its fights cost and won it: its power falls by its own ships lost, its kills rise by
+/// the foe's ships destroyed. The player's own figures come from the hangar and the profile.
+void TallyNeighbour(PlayerId player, const Fleet& own, const Fleet& foe) {
+    if (IsSelf(player) || !The<Neighbours>().Find(player)) return;
+    float lost = 0;
+    for (const Squadron& squadron : own.ships) lost += squadron.power * (squadron.launched - squadron.count);
+    Base& base = The<Neighbours>().Edit(player);
+    base.power = std::max<std::int64_t>(base.power - static_cast<std::int64_t>(std::lround(lost)), 0);
+    base.kills += foe.Launched() - foe.Ships();
 }
 
 }  // namespace
@@ -215,6 +227,13 @@ void Battles::Finish(March& attacker, const AssaultRules& rules, Fleet defenders
     const Target target = attacker.target;
     if (attacker.IsOwn() && target.owner != 0)
         The<Player>().Profile().kills += defenders.Launched() - defenders.Ships();
+    Fleet attackers = attacker.fleet;
+    for (const March* helper : The<Marches>().Inside(attacker.id)) {
+        attackers.ships.insert(attackers.ships.end(), helper->fleet.ships.begin(), helper->fleet.ships.end());
+    }
+    if (attacker.IsTroop()) TallyNeighbour(attacker.owner, attacker.fleet, defenders);
+    if (target.type == ObjectType::PLAYER_BASE || target.type == ObjectType::TROOP)
+        TallyNeighbour(target.owner, held, attackers);
     if (attacker.fleet.Ships() == 0) attacker.load.clear();
     if (won || IsSelf(target.owner)) {
         std::erase_if(m_State.garrisons, [&](const Garrison& garrison) { return garrison.key == target.id; });
