@@ -14,7 +14,8 @@ REGISTER_COMPONENT(ResearchButtonModule);
 namespace {
 
 constexpr TextId kInstant{100004008};
-constexpr TextId kResearch{100004011};
+/// The research button says what it starts, where the buildings' says Upgrade.
+constexpr TextId kResearch{208070003};
 constexpr TextId kCancel{100004002};
 constexpr TextId kSpeedUp{100004009};
 constexpr TextId kBuild{202001006};

@@ -12,6 +12,7 @@
 #include "client/ui/foundation/text/TableValueFormat.h"
 #include "client/ui/widgets/icons/UIItemIcon.h"
 #include "platform/scene/ComponentType.h"
+#include "platform/ui/Label.h"
 #include "platform/ui/Panel.h"
 #include "platform/ui/layout/Table.h"
 #include "platform/ui/scrolling/ScrollView.h"
@@ -21,6 +22,7 @@ REGISTER_COMPONENT(SV_Crest_Store_ItemList);
 namespace {
 
 constexpr int kStoreTypes = 4;
+constexpr TextId kNothingHere{210001004};
 
 bool IsBag() {
     return SV_Crest_Store::Instance() && SV_Crest_Store::Instance()->CurStoreKind() == SV_Crest_Store::KIND_ITEMPACKAGE;
@@ -191,6 +193,11 @@ void SV_Crest_Store_ItemList::ChangeType(int type, bool bRefreshUnit) {
         if (ReadCellName(cell->Name(), index, id)) OnClickItemIcon(id, cell->GetComponent<UIItemIcon>(), index);
     }
     if (const Ref<SV_Crest_Store> store = SV_Crest_Store::Instance()) store->SwitchPanel_Right(anyShown);
+    // A tab with nothing in it says so, rather than stand blank.
+    if (const Ref<ui::Label> empty = Find<ui::Label>("Label_Empty")) {
+        empty->SetText(Format::GetTextData(kNothingHere));
+        empty->GetNode()->SetActive(!anyShown);
+    }
     if (!bRefreshUnit) ItemScrollView->ResetPosition();
     SetScrollAlpha(1);
 }
