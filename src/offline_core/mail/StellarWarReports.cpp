@@ -17,12 +17,6 @@ constexpr int kMostShips = 256;
 /// How many neighbours a sample war brings on each side.
 constexpr int kSampleScorers = 6;
 
-int PowerOfShips(const std::vector<StellarShip>& ships) {
-    int power = 0;
-    for (const StellarShip& ship : ships) power += ship.power;
-    return power;
-}
-
 int Deliver(StellarFight war) {
     Mail mail{.dataId = static_cast<uint32_t>(core_api::EMailID::REPORT_TROOP_FIGHT)};
     mail.stellar = std::move(war);
@@ -46,8 +40,11 @@ void FileStellarWarReport(const March& attacker, const Fleet& defenders, int obj
     StellarFight war{.objectId = objectId};
     war.attackShips = StellarShipsOf(attacker.fleet);
     war.defenceShips = StellarShipsOf(defenders);
-    war.attackScores = {{.name = NameOf(attacker.owner), .value = PowerOfShips(war.defenceShips)}};
-    war.attackKills = {{.name = NameOf(attacker.owner), .value = static_cast<int>(war.defenceShips.size())}};
+    // The attacker scores the power of the defenders' ships that fell, and counts them.
+    float felled = 0;
+    for (const Squadron& squadron : defenders.ships) felled += squadron.power * (squadron.launched - squadron.count);
+    war.attackScores = {{.name = NameOf(attacker.owner), .value = static_cast<int>(felled + 0.5f)}};
+    war.attackKills = {{.name = NameOf(attacker.owner), .value = defenders.Launched() - defenders.Ships()}};
     Deliver(std::move(war));
 }
 
