@@ -1,5 +1,6 @@
 #include "client/galaxy/map_events/UI_Universe_Page.h"
 
+#include "client/core_bridge/Msg.h"
 #include "client/core_bridge/SysPlugin.h"
 #include "client/core_bridge/facades/galaxy/SysPluginGalaxy.h"
 #include "client/core_bridge/facades/galaxy/SysPluginMap.h"
@@ -40,6 +41,7 @@ namespace {
 
 constexpr TextId kTitle{202010001};
 constexpr TextId kEnter{100004003};
+constexpr TextId kNoneOpen{202010040};
 constexpr std::string_view kSky = "Universe/Materials/universe_sky";
 
 }  // namespace
@@ -183,8 +185,11 @@ void UI_Universe_Page::BackClick() {
 
 void UI_Universe_Page::EnterClick() {
     SoundMgr::SoundPlay(SoundMgr::ConfirmBtnClick);
-    // Enter reads both lists at the chosen world's place; a world past either list leaves the map where it is.
+    // A world with no open map has none to enter: its place in the lists is another world's map.
     const auto index = static_cast<size_t>(current_world_index);
+    if (index < row_list.size() && row_list.at(index) && row_list.at(index)->GetMapRowListCount() == 0)
+        return Msg::Show(kNoneOpen);
+    // Enter reads both lists at the chosen world's place; a world past either list leaves the map where it is.
     if (GalaxyMain::instance && index < map_list.size() && index < info_list.size()) {
         const MapSettingData& map = map_list.at(index);
         GalaxyMain::instance->ChangeView(
@@ -211,7 +216,13 @@ void UI_Universe_Page::WorldClick(int index) {
             uni_mgr->TweenCamToDummyByIndex(index);
         }
         ServerInfoFadeIn();
-        if (row->GetMapRowListCount() > 0) SelectMap(row->GetMapRow(0));
+        if (row->GetMapRowListCount() > 0) {
+            SelectMap(row->GetMapRow(0));
+        } else {
+            // Its maps are listed once they open; until then the panel names none of another arm's.
+            if (ServerInfo) ServerInfo->ShowNoMap();
+            Msg::Show(kNoneOpen);
+        }
     }
     ScrollToThere();
 }

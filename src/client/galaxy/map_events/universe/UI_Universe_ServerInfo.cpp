@@ -95,6 +95,11 @@ void UI_Universe_ServerInfo::SetServerNumber(int number, std::string_view mapNam
     SetTextIfPresent(Server_Num, Format::Fill("#{0} {1}", number, mapName));
 }
 
+void UI_Universe_ServerInfo::ShowNoMap() {
+    SetServerInfo(Maybe<UniverseMapInfo>{});
+    SetTextIfPresent(Server_Num, "");
+}
+
 void UI_Universe_ServerInfo::ShowUnknown() {
     ShowIfPresent(Unknown, true);
     ResetWriter();
