@@ -584,7 +584,7 @@ bool PopSpeedupContent::CheckItemUseLimit(Action<> UseItemAct, int UseAmount) {
         if (!captains.CheckHeroAddExpOverflow(UseAmount * HeroInfoMgr::GetExpNumsByItemID(item.m_ID), overflow)) {
             return true;
         }
-        const std::string line = Format::Text(kOverflow, overflow);
+        const std::string line = Format::Text(kOverflow, Format::ValueFormat(overflow));
         const bool noShow = LinkSystem::instance && LinkSystem::instance->m_PlayerPrefsMgr &&
                             LinkSystem::instance->m_PlayerPrefsMgr->IsTodayNoShow(kNoShowToday);
         if (noShow) {
@@ -658,12 +658,16 @@ void PopSpeedupContent::OnClickBuyAndUseItemByCredit() {
     const TableStoreData offer = *currData->storeData;
     const int need =
         store->m_TradeResurceType == ResourceType::CREDIT ? offer.m_TradeItemValue : offer.m_TradeItemValue2;
-    CreditConfirmWindow::ShowWindow(ResourceType::CREDIT, need, Action<int>::Ownerless([id = offer.m_ID](int) {
-                                        if (const Ref<PopSpeedup> popUp = PopSpeedup::Instance()) {
-                                            popUp->BuyAndUse(id, ResourceType::CREDIT);
-                                        }
-                                    }),
-                                    kSpend, kShortBy);
+    const Action<> buy = Action<>::Ownerless([id = offer.m_ID, need] {
+        CreditConfirmWindow::ShowWindow(ResourceType::CREDIT, need, Action<int>::Ownerless([id](int) {
+                                            if (const Ref<PopSpeedup> popUp = PopSpeedup::Instance()) {
+                                                popUp->BuyAndUse(id, ResourceType::CREDIT);
+                                            }
+                                        }),
+                                        kSpend, kShortBy);
+    });
+    // What is bought is used at once, so it is held to what a use may take, before anything is paid.
+    if (CheckItemUseLimit(buy, 1)) buy();
 }
 
 void PopSpeedupContent::OnClickBuyAndUseItemByStar() {
@@ -676,16 +680,19 @@ void PopSpeedupContent::OnClickBuyAndUseItemByStar() {
         Msg::Show(kNotEnoughStars);
         return;
     }
-    CreditConfirmWindow::ShowWindow(
-        ResourceType::STAR, need, Action<int>::Ownerless([id = offer.m_ID](int) {
-            if (PopWindowManager::instance && PopWindowManager::instance->doubleCheckWindow) {
-                PopWindowManager::instance->doubleCheckWindow->OnClose();
-            }
-            if (const Ref<PopSpeedup> popUp = PopSpeedup::Instance()) {
-                popUp->BuyAndUse(id, ResourceType::STAR);
-            }
-        }),
-        kSpend, kShortBy);
+    const Action<> buy = Action<>::Ownerless([id = offer.m_ID, need] {
+        CreditConfirmWindow::ShowWindow(
+            ResourceType::STAR, need, Action<int>::Ownerless([id](int) {
+                if (PopWindowManager::instance && PopWindowManager::instance->doubleCheckWindow) {
+                    PopWindowManager::instance->doubleCheckWindow->OnClose();
+                }
+                if (const Ref<PopSpeedup> popUp = PopSpeedup::Instance()) {
+                    popUp->BuyAndUse(id, ResourceType::STAR);
+                }
+            }),
+            kSpend, kShortBy);
+    });
+    if (CheckItemUseLimit(buy, 1)) buy();
 }
 
 void PopSpeedupContent::OnClickCompleteGem() {
