@@ -1,6 +1,7 @@
 #include "offline_core/captains/Captains.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "core_api/enums/ResourceType.h"
 #include "offline_core/Rows.h"
@@ -9,11 +10,14 @@
 #include "offline_core/frame/Feed.h"
 #include "offline_core/frame/TestEntry.h"
 #include "offline_core/player/Player.h"
+#include "offline_core/tables/Constants.h"
 
 namespace offline {
 namespace {
 
 constexpr int kLowestQuality = 3;
+/// The designer constants of a captain's power: a level's and a skill level's worth, and the factor of each quality.
+constexpr int kLevelFactor = 290, kSkillFactor = 291, kRareFactor = 293, kGradedQualities = 3;
 constexpr int kAwakeningSlot = kSkillSlots - 1;
 constexpr int kTopSkillLevel = 5;
 constexpr int kPassiveSkill = 2;
@@ -80,10 +84,18 @@ int Captains::Capacity(int captainId) const {
     return captain ? captainLevelTable.Get(Level(*captain)).m_TroopsCapacity : 0;
 }
 
+// The captain's own points, and the worth of its level and of its skills' levels by its quality's factor, as the
+// captain window counts them before the captain is recruited.
 int Captains::CombatPoints(const Captain& captain) const {
-    int ranks = Level(captain) - 1 + 5 * (Stars(captain) - 1);
-    for (const int level : captain.skillLevels) ranks += 2 * std::max(level - 1, 0);
-    return captainTable.Get(captain.id).m_CombatPoint * (10 + ranks) / 10;
+    const auto& type = captainTable.Get(captain.id);
+    const bool graded = type.m_Quality >= kLowestQuality && type.m_Quality < kLowestQuality + kGradedQualities;
+    const float grade = graded ? Constant(kRareFactor + type.m_Quality - kLowestQuality) : 0;
+    int skills = 0;
+    for (const int level : captain.skillLevels) skills += level;
+    const auto worth = [grade](int factor, int levels) {
+        return static_cast<int>(std::ceil(Constant(factor) * (static_cast<float>(std::max(levels, 1)) * grade)));
+    };
+    return type.m_CombatPoint + worth(kLevelFactor, Level(captain)) + worth(kSkillFactor, skills);
 }
 
 std::vector<int> Captains::SkillGroups(int captainId) const {

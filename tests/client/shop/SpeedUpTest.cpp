@@ -213,4 +213,18 @@ TEST_F(SpeedUp, TheBagFilesItemsAndStoreOffersByTheTabOfTheirKind) {
     EXPECT_THAT(ids(0, 8), testing::IsEmpty());
 }
 
+TEST_F(SpeedUp, ACaptainsLevelUpWordsRiseBesideTheLevelOverNoOtherText) {
+    driver.Play(
+        "tap Grid/Captain\n until MainDetails/Intro/Name/NameLabel\n tap SummonBtn/UniversalButton\n"
+        " until IntroDetails/Intro/NameLabel\n back\n tap UseExpBtn\n until \"100 Captain XP ~ UniversalButton\"\n"
+        " tap \"100 Captain XP ~ UniversalButton\"\n until \"Lv.2\"");
+    // Each line of the effect: the level, the power and the fleet size gained.
+    for (int line = 0; line < 3; ++line) {
+        driver.Wait(0.4);
+        for (const std::string& problem : driver.Shot("captain-level-up"))
+            EXPECT_THAT(problem, testing::Not(testing::HasSubstr("Lbl_LvUpEffect"))) << line;
+        driver.Wait(0.6);
+    }
+}
+
 }  // namespace
