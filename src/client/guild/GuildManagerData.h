@@ -54,4 +54,6 @@ struct GuildManagerData {
     int16_t selfMapID = 0;
     bool isWaitUserDetail = false;
     uint32_t queryArmyGroupsGuildID = 0;
+    /// The own guild is being disbanded: the player's leaving is its end, and is told so.
+    bool disbanding = false;
 };

@@ -65,6 +65,11 @@ void TimerWindow::TimesUp_() {
     OnTimesUp_();
 }
 
+void TimerWindow::OnClose() {
+    TweenWindow::OnClose();
+    if (IsActive()) ClickCancel_();
+}
+
 void TimerWindow::ClickCancel_() {
     Close();
     OnClickCancel_.CallOnce();

@@ -8,7 +8,7 @@ class Label;
 class UniversalButton;
 class WindowFrame;
 
-/// A dialog that counts real seconds down to an action, unless the player cancels. The back key leaves it open.
+/// A dialog that counts real seconds down to an action, unless the player cancels, which the back key does too.
 class TimerWindow : public TweenWindow {
 public:
     void SetUp() override;
@@ -23,6 +23,7 @@ public:
     void SetMsg(std::string_view message);
     /// The empty text changes nothing.
     void SetcancelBtnText(std::string_view text);
+    void OnClose() override;
 
 private:
     void OnLateFrame() override;
