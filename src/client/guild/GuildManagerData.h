@@ -56,4 +56,6 @@ struct GuildManagerData {
     uint32_t queryArmyGroupsGuildID = 0;
     /// The own guild is being disbanded: the player's leaving is its end, and is told so.
     bool disbanding = false;
+    /// The player's last help was a help for all, whose news each says so.
+    bool helpedEveryone = false;
 };

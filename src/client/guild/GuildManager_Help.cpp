@@ -66,6 +66,7 @@ void GuildManager::OnAddHelpResp_(int64_t result, int64_t playerID) {
 }
 
 void GuildManager::HelpOne(int64_t playerID, int sequenceType, int sequenceID) {
+    data.helpedEveryone = false;
     SysPluginGuild::HelpOne(playerID, sequenceType, sequenceID);
 }
 
@@ -75,6 +76,8 @@ void GuildManager::HelpAll() {
 
 void GuildManager::OnHelpAllResp_(int result, int hasHelped) {
     ShowResultMsg(result);
+    // The news of each help follows the answer, and says the same, so that the last word is not one of asking.
+    data.helpedEveryone = hasHelped == 1;
     if (hasHelped == 1) Msg::Show(kHelpedEveryone);
     OnHelpAllComplet_(result);
 }
@@ -96,7 +99,7 @@ void GuildManager::AHelpBResp_(int64_t helperID, int64_t helpedID, int64_t seque
             return engine::Log::Warning("Help with queue {} came from {}, who is no member", sequenceType, helperID);
         Msg::Show(Format::Text(kHelpReceived, std::string(helper->name), QueueName(sequenceType)));
     } else if (helperID == GetSelfPlayerID()) {
-        Msg::Show(kHelpSent);
+        Msg::Show(data.helpedEveryone ? kHelpedEveryone : kHelpSent);
     }
     OnRecvAHelpB_(helperID, helpedID);
 }
