@@ -360,6 +360,21 @@ void UI_MaskWindow::WaitNextStep() {
     ShowIfPresent(arrowAnchorObj_, false);
 }
 
+void UI_MaskWindow::ShowWaiting(TextId tip) {
+    WaitNextStep();
+    HoldTouches(true);
+    ShowIfPresent(maskObj_, false);
+    if (!npcHintObj_ || !npcTipLabel_) return;
+    npcTipLabel_->SetText(Format::GetTextData(tip));
+    npcHintObj_->SetActive(true);
+}
+
+void UI_MaskWindow::RestoreTip() {
+    ShowIfPresent(maskObj_, true);
+    if (CurTutorialData)
+        SetUpNPCHint_(CurTutorialData->m_HintTextID, CurTutorialData->m_HintX, CurTutorialData->m_HintY);
+}
+
 void UI_MaskWindow::RestoreHole() {
     if (!CurTutorialData) return;
     SetUpMaskSize_(CurTutorialData->m_MaskW, CurTutorialData->m_MaskH);

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "client/core_bridge/TextId.h"
 #include "core_api/records/TutorialRecords.h"
 #include "platform/base/Maybe.h"
 #include "platform/base/Task.h"
@@ -78,6 +79,9 @@ public:
     // For the step routines
 
     void WaitNextStep();
+    /// While the step waits for work under way, rather than for a tap: no ring and no dark surround, so that the work
+    /// and its timer show, every touch held, and the tip says what is awaited. The next row shown gives its own tip.
+    void ShowWaiting(TextId tip);
     /// While on, every touch ends on the overlay, which shows nothing more for it: a step waiting to point keeps the
     /// player from opening something over what it will point at. Off as each row is shown and as the overlay closes.
     void HoldTouches(bool hold);
@@ -91,6 +95,8 @@ public:
     void ShowFourBuildingArrow();
     /// Gives the hole and the arrow back the size and direction of the row shown, after `WaitNextStep`.
     void RestoreHole();
+    /// Gives the row shown its own tip and its dark surround back, after `ShowWaiting`.
+    void RestoreTip();
     /// The second half of the step that points at the monster event, which the HUD calls when its banner ends.
     static void ShowMask151_Step02();
 

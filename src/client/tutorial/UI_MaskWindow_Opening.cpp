@@ -7,6 +7,7 @@
 #include "client/captains/recruit/UI_SV_CrestLottery.h"
 #include "client/captains/recruit/UI_SV_CrestLottery_MainPage.h"
 #include "client/core_bridge/SysPlugin.h"
+#include "client/core_bridge/SysPluginSequence.h"
 #include "client/core_bridge/facades/economy/SyspluginQuest.h"
 #include "client/core_bridge/facades/home/SysPluginHome.h"
 #include "client/fleet/factory/Factory_Ship_New_Page_Ship_Main.h"
@@ -35,6 +36,7 @@
 #include "client/ui/foundation/pages/UI_TitleController.h"
 #include "client/ui/foundation/rewards/UI_GetReward.h"
 #include "client/ui/widgets/buttons/UniversalButton.h"
+#include "core_api/enums/SequenceType.h"
 #include "core_api/records/HomeRecords.h"
 #include "platform/ui/Element.h"
 
@@ -97,6 +99,18 @@ bool HasHall() {
     return static_cast<bool>(UI_SV_CrestLottery::Instance());
 }
 
+// What a step's tap needs to do what it says.
+
+/// The build queue takes a job: a build or an upgrade pressed now starts.
+bool BuildQueueFree() {
+    return !SysPluginSequence::GetSequenceData(SequenceType::BUILD);
+}
+constexpr TextId kWaitForQueue{988000150};
+constexpr TextId kWaitForWorkstation{988000151};
+constexpr TextId kWaitForTask{988000152};
+constexpr TextId kWaitForFight{988000153};
+constexpr TextId kWaitForBuilding{988000154};
+
 // The tests after the wait.
 
 bool GalaxyButtonShows() {
@@ -142,6 +156,11 @@ Ref<UI_QuestChallenge> Challenge() {
 }
 Ref<Node> QuestClaim() {
     return Challenge() ? Challenge()->TutorialStep27_Obj() : nullptr;
+}
+/// The main quest is done, and its Collect shows where its Go stood.
+bool QuestClaimable() {
+    const Ref<Node> claim = QuestClaim();
+    return claim && claim->IsActiveInHierarchy();
 }
 Ref<Node> QuestClose() {
     return Challenge() ? Challenge()->TutorialStep30_Obj() : nullptr;
@@ -234,10 +253,28 @@ void GatherWorkstation(UI_MaskWindow& window, const Ref<Node>&) {
     MyHome::BuildPosToArea(31, area, slot);
     WorkstationManager::Instance().GatherStation(area, slot);
 }
+void CameraTo(int target);
+/// The builds on an empty slot that a step waits for once pressed: what the wait says, and where the camera looks.
+struct AwaitedBuild {
+    int step;
+    TextId tip;
+    int camera;
+};
+constexpr AwaitedBuild kAwaitedBuilds[] = {
+    {10, kWaitForWorkstation, 2}, {34, kWaitForBuilding, 6}, {54, kWaitForBuilding, 7}};
+
+/// A build on an empty slot is under way: the step shows the building going up, and its timer, until what ends it.
+void ShowBuildUnderWay(UI_MaskWindow& window, int step) {
+    const auto build = std::ranges::find(kAwaitedBuilds, step, &AwaitedBuild::step);
+    if (build == std::end(kAwaitedBuilds)) return window.WaitNextStep();
+    window.ShowWaiting(build->tip);
+    CameraTo(build->camera);
+}
 void PressUpgrade(UI_MaskWindow& window, const Ref<Node>& target) {
     const Ref<UIBuildingUpgrade> opened = Overlay() ? Overlay()->TutorialBU_Scripts : nullptr;
     ReplayTarget(window, target);
     if (Overlay()) Overlay()->TutorialBU_Scripts = nullptr;
+    if (!opened) ShowBuildUnderWay(window, window.CurrID());
     window.Start(MaskSteps::RepointIfRefused(Ref<UI_MaskWindow>(&window), window.CurrID(), target, opened));
 }
 void OpenQuests(UI_MaskWindow& window, const Ref<Node>&) {
@@ -394,6 +431,8 @@ const std::map<int, StepPlan>& Plans() {
          {.entry = kRing,
           .await = HasUpgradeWindow,
           .test = HasUpgradeWindow,
+          .ready = BuildQueueFree,
+          .waitTip = kWaitForQueue,
           .target = UpgradeButton,
           .shown = kMaskOn,
           .tap = PressUpgrade,
@@ -458,6 +497,8 @@ const std::map<int, StepPlan>& Plans() {
          {.entry = kRing,
           .await = HasUpgradeWindow,
           .test = HasUpgradeWindow,
+          .ready = BuildQueueFree,
+          .waitTip = kWaitForQueue,
           .target = UpgradeButton,
           .shown = kMaskOn,
           .tap = PressUpgrade}},
@@ -491,6 +532,8 @@ const std::map<int, StepPlan>& Plans() {
          {.entry = kRing,
           .await = HasUpgradeWindow,
           .test = HasUpgradeWindow,
+          .ready = BuildQueueFree,
+          .waitTip = kWaitForQueue,
           .target = UpgradeButton,
           .shown = kMaskOn,
           .tap = PressUpgrade,
@@ -574,6 +617,8 @@ const std::map<int, StepPlan>& Plans() {
          {.entry = kRing,
           .await = HasUpgradeWindow,
           .test = HasUpgradeWindow,
+          .ready = BuildQueueFree,
+          .waitTip = kWaitForQueue,
           .target = UpgradeButton,
           .shown = kMaskOn,
           .tap = PressUpgrade,
@@ -666,6 +711,11 @@ Task MaskSteps::Run(Ref<UI_MaskWindow> window, StepPlan plan) {
         if (window) window->bIsReLogin = false;
     }
     if (!window) co_return;
+    if (plan.ready && !plan.ready()) {
+        const int step = window->CurrID();
+        co_await AwaitReady(window, plan);
+        if (!window || window->CurrID() != step) co_return;
+    }
     // What the step points into may have closed while it settled.
     if (plan.opened && !plan.opened()) {
         co_await ShowStepBefore(window, window->CurrID());
@@ -673,6 +723,18 @@ Task MaskSteps::Run(Ref<UI_MaskWindow> window, StepPlan plan) {
     }
     window->HoldTouches(false);
     Point(*window, plan);
+}
+
+Task MaskSteps::AwaitReady(Ref<UI_MaskWindow> window, StepPlan plan) {
+    const int step = window->CurrID();
+    engine::Log::Info("[Tutorial] step {} waits until its tap can do what it says", step);
+    window->ShowWaiting(plan.waitTip);
+    // A page that closes meanwhile is for the pointing to find out, which tries the step again.
+    while (StillAt(window, step) && !plan.ready() && !(plan.test && !plan.test()))
+        co_await Wait::Seconds(kRefusalCheck);
+    if (!StillAt(window, step)) co_return;
+    window->RestoreHole();
+    window->RestoreTip();
 }
 
 Task MaskSteps::ShowStepBefore(Ref<UI_MaskWindow> window, int step) {
@@ -718,6 +780,7 @@ Task MaskSteps::RepointIfRefused(Ref<UI_MaskWindow> window, int step, Ref<Node> 
             engine::Log::Info("[Tutorial] step {} was refused; it points at the button again", step);
             if (Overlay() && opened) Overlay()->TutorialBU_Scripts = opened;
             window->RestoreHole();
+            window->RestoreTip();
             if (const StepPlan* plan = PlanOf(step)) Point(*window, *plan);
             co_return;
         }
@@ -751,11 +814,12 @@ Task MaskSteps::RepointIfRefused(Ref<UI_MaskWindow> window, int step, Ref<Node> 
         co_return;
     engine::Log::Info("[Tutorial] the build of step {} was refused; the slot is pointed at again", step);
     window->RestoreHole();
+    window->RestoreTip();
     TutorialFlowMgr::Instance().LoadTutorialScene(step - 1, false);
 }
 
 void MaskSteps::HoldWhileScripted(UI_MaskWindow& window, bool (*refused)()) {
-    window.HoldTouches(true);
+    window.ShowWaiting(kWaitForFight);
     window.CurStepCoroutine =
         LinkSystem::LinkSystemCoroutine(ShowAgainUnlessScripted(Ref<UI_MaskWindow>(&window), window.CurrID(), refused));
 }
@@ -801,7 +865,7 @@ void MaskSteps::BuildOnSlot(UI_MaskWindow& window, int step, int position) {
     window.Reveal();
     Apply(window, kRing);
     Apply(window, kMaskOn);
-    window.WaitNextStep();
+    ShowBuildUnderWay(window, step);
 }
 
 void MaskSteps::PassOn(UI_MaskWindow& window) {
@@ -834,7 +898,7 @@ void UI_MaskWindow::ShowMask10() {
     Reveal();
     MaskSteps::Apply(*this, kRing);
     MaskSteps::Apply(*this, kMaskOn);
-    WaitNextStep();
+    ShowBuildUnderWay(*this, 10);
 }
 void UI_MaskWindow::ShowMask11() {
     RunStep_(11);
@@ -987,6 +1051,8 @@ void UI_MaskWindow::ShowMask20() {
     MaskSteps::Begin(*this, {.entry = kRing,
                              .await = HasUpgradeWindow,
                              .test = HasUpgradeWindow,
+                             .ready = BuildQueueFree,
+                             .waitTip = kWaitForQueue,
                              .target = UpgradeButton,
                              .shown = kMaskOn,
                              .tap =
@@ -1039,6 +1105,8 @@ void MaskSteps::QuestReward(UI_MaskWindow& window, int step) {
                    .await = HasQuestWindow,
                    .reopenSettle = true,
                    .test = HasQuestWindow,
+                   .ready = QuestClaimable,
+                   .waitTip = kWaitForTask,
                    .target = QuestClaim,
                    .shown = kMaskOn,
                    .tap = claim,
@@ -1152,11 +1220,16 @@ Task MaskSteps::FactoryReady(Ref<UI_MaskWindow> window) {
         left -= Time::Delta();
         if (left > 0) co_await Wait::EndOfFrame();
     }
-    if (window) Point(*window, {.target = FactoryBuild, .shown = kMaskOn, .tap = BuildFrigate});
+    if (!window) co_return;
+    window->HoldTouches(false);
+    Point(*window, {.target = FactoryBuild, .shown = kMaskOn, .tap = BuildFrigate});
 }
 
+// The steps that get ready before they point hold every touch meanwhile, so that a second tap of the step before lands
+// on nothing, rather than on what this step is about to point into.
 void UI_MaskWindow::ShowMask37() {
     MaskSteps::Apply(*this, kRing);
+    HoldTouches(true);
     CurStepCoroutine = LinkSystem::LinkSystemCoroutine(MaskSteps::FactoryReady(Ref<UI_MaskWindow>(this)));
 }
 
@@ -1176,11 +1249,13 @@ Task MaskSteps::SearchReady(Ref<UI_MaskWindow> window) {
     const Ref<Node> button = SearchButton();
     if (!window) co_return;
     if (!HasGalaxy() || !button || !button->IsActiveInHierarchy()) co_return window->CloseTutorialFlow();
+    window->HoldTouches(false);
     Point(*window, {.target = SearchButton, .shown = kRingMaskOn, .tap = OpenSearch});
 }
 
 void UI_MaskWindow::ShowMask41() {
     MaskSteps::Apply(*this, kPlain);
+    HoldTouches(true);
     CurStepCoroutine = LinkSystem::LinkSystemCoroutine(MaskSteps::SearchReady(Ref<UI_MaskWindow>(this)));
 }
 
@@ -1188,11 +1263,14 @@ Task MaskSteps::TroopReturn(Ref<UI_MaskWindow> window) {
     co_await WaitFor(HasTroopPanel, UI_MaskWindow::TIME_OUT_CNT);
     TutorialTaps::RunTapHandler(TroopIcon());
     co_await Wait::Seconds(0.5);
-    if (window) Point(*window, {.target = TroopBack, .shown = kRingMaskOn, .tap = SendTutorialHero, .advances = false});
+    if (!window) co_return;
+    window->HoldTouches(false);
+    Point(*window, {.target = TroopBack, .shown = kRingMaskOn, .tap = SendTutorialHero, .advances = false});
 }
 
 void UI_MaskWindow::ShowMask49() {
     MaskSteps::Apply(*this, kPlain);
+    HoldTouches(true);
     CurStepCoroutine = LinkSystem::LinkSystemCoroutine(MaskSteps::TroopReturn(Ref<UI_MaskWindow>(this)));
 }
 
@@ -1211,6 +1289,7 @@ Task MaskSteps::HallReady(Ref<UI_MaskWindow> window) {
         if (Overlay()) Overlay()->SetPanelAlpha(1);
         LinkSystem::LinkSystemCoroutine(ShowAgainWithoutReveal(Ref<UI_MaskWindow>(&shown), step + 1));
     };
+    window->HoldTouches(false);
     Point(*window, {.target = FreeDraw, .shown = kRingMaskOn, .tap = draw, .advances = false});
 }
 
@@ -1241,5 +1320,6 @@ Task MaskSteps::ShowAgainWithoutReveal(Ref<UI_MaskWindow> window, int step) {
 
 void UI_MaskWindow::ShowMask57() {
     MaskSteps::Apply(*this, kNoRing);
+    HoldTouches(true);
     CurStepCoroutine = LinkSystem::LinkSystemCoroutine(MaskSteps::HallReady(Ref<UI_MaskWindow>(this)));
 }

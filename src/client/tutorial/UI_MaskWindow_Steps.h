@@ -41,6 +41,10 @@ struct StepPlan {
     bool reopenSettle = false;
     /// Without it the overlay closes.
     bool (*test)() = nullptr;
+    /// What must hold for the tap to do what the step says, as a free build queue for a build: until then the step
+    /// shows `waitTip` and what it waits for, and rings nothing.
+    bool (*ready)() = nullptr;
+    TextId waitTip{0};
     /// What the step before opened for this one to point into, a building's menu: when it is not open, as after a
     /// login, which resumes a group at its first step, the step before shows again and leads here anew.
     bool (*opened)() = nullptr;
@@ -91,6 +95,9 @@ struct MaskSteps {
     static void QuestReward(UI_MaskWindow& window, int step);
 
     static Task WaitFor(bool (*subject)(), float budget);
+    /// Shows the wait of a step whose `ready` does not hold yet, until it holds or the step has moved on; then the
+    /// step's own tip and hole come back. Gives whether the window still shows the step.
+    static Task AwaitReady(Ref<UI_MaskWindow> window, StepPlan plan);
     static Task Run(Ref<UI_MaskWindow> window, StepPlan plan);
     static Task FourArrows(Ref<UI_MaskWindow> window);
     static Task SlotThenShow(Ref<UI_MaskWindow> window, int position, bool quickWhenThere);

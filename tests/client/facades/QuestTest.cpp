@@ -151,10 +151,11 @@ TEST_F(Progress, FavourIsAStepAndAFraction) {
 }
 
 TEST_F(Progress, NamesAndPortraitsArePaidFor) {
+    constexpr int kNameCard = 61;
     const auto rename = [](bool credits) {
         return Answer([=](auto answer) { return SysPluginLord::SetName(0, "Vega", answer, credits); });
     };
-    Offline("SetAmount", kCredits, 700);
+    Offline("SetAmount", kCredits, 700, kNameCard, 0);
     EXPECT_NE(rename(false), kResultSuccess);
     EXPECT_EQ(rename(true), kResultSuccess);
     EXPECT_EQ(rename(true), GameResult::LORD_NAME_SAME);

@@ -144,7 +144,7 @@ TEST_F(Shops, RenameCardsAreSoldForCreditsOrStarsAndSpentByTheRename) {
         EXPECT_EQ(SysPluginShop::GetStoreData(row)->m_SellItemID, card) << row;
     }
     Offline("SetAmount", kCredits, SysPluginShop::GetStoreData(2)->m_TradeItemValue, ResourceType::STAR,
-            SysPluginShop::GetStoreData(503)->m_TradeItemValue);
+            SysPluginShop::GetStoreData(503)->m_TradeItemValue, kNameCard, 0);
     EXPECT_EQ(rename(0, "Vega"), kShort);
     EXPECT_EQ(Trade(StoreType::SHOP_RESOURCE, 2, 1, kCredits), kResultSuccess);
     EXPECT_EQ(Trade(kStarStore, 503, 1, ResourceType::STAR), kResultSuccess);

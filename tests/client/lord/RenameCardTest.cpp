@@ -28,7 +28,7 @@ protected:
 };
 
 TEST_F(RenameCards, AHeldCardIsOfferedForUseAndOpensTheNameWindow) {
-    driver.Core("Give", {"61", "1"});
+    driver.Core("SetAmount", {"61", "1"});
     LordUseOrBuyItemMgr::Instance().ShowUseOrBuyItemWindow(LordInfoChangeItem::NAME, 0);
     driver.Play(R"(expect "Table_Button > event_1 > Label" "Rename"
                    absent event_2
