@@ -75,7 +75,10 @@ void UI_Guild_MainMgr::SetUpMainMgr_() {
 }
 
 void UI_Guild_MainMgr::SetUpTitleCtrl_(bool withPromit) {
-    titleCtrl_->RegisterOnBack(nullptr);
+    // The hall opens over the guild's own window, to which its back button and the back key return.
+    titleCtrl_->RegisterOnBack(Action<>::Ownerless([] {
+        if (FlowMgr::instance) FlowMgr::instance->UnLoadScene(Scene::GuildMainMgr);
+    }));
     titleCtrl_->RegisterOnPromit(withPromit ? Action<>{this, &UI_Guild_MainMgr::PopUpPromitWindow_} : Action<>{});
     titleCtrl_->SetUp(false);
     titleCtrl_->SetTitleText(Format::GetTextData(kTitle));
