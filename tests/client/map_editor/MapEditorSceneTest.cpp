@@ -16,6 +16,7 @@
 #include "platform/base/Files.h"
 #include "platform/base/RecordJson.h"
 #include "platform/input/InputFeed.h"
+#include "platform/ui/Panel.h"
 #include "platform/ui/controls/TextInput.h"
 
 using namespace SV_MapEditor;
@@ -48,7 +49,7 @@ protected:
     }
 
     std::string Message() const {
-        return std::string(editor->Find<UIMapEditorMsg>("MapEditorUI/UIRoot/Base/UIMapEditorMsg")->Text());
+        return std::string(editor->Find<UIMapEditorMsg>("MapEditorUI/UIRoot/Messages/UIMapEditorMsg")->Text());
     }
 
     Driver driver{Driver::Bare()};
@@ -65,6 +66,14 @@ TEST_F(EditorScene, StartsOverTheGalaxyWithItsOwnZoomLevelAndGivesTheTableBack) 
     driver.Show("Scenes/empty");
     driver.Frames(3);
     EXPECT_NE(GalaxyTouch::ZoomDistance, before);
+}
+
+TEST_F(EditorScene, ARefusedSaveSaysWhyOverTheFormThatStaysOpen) {
+    driver.Play("tap CreateMapDataButton\n tap SaveButton");
+    EXPECT_THAT(Message(), testing::HasSubstr("ID ( 0 )"));
+    const auto depth = [](const Ref<Node>& node) { return node->FindInParents<ui::Panel>()->Depth(); };
+    EXPECT_GT(depth(editor->GetNode()->FindInChildren<UIMapEditorMsg>(true)->Child("MsgLabel")),
+              depth(editor->GetNode()->FindInChildren<UIMapGroundSetEditWindow>()->GetNode()));
 }
 
 TEST_F(EditorScene, APositionDragOfSeveralPiecesReadsTheOffsetOfTheFirst) {

@@ -158,7 +158,7 @@ Task MapEditorMain::ISetUpEditorSystem(Action<> onFinished) {
     m_UIMapCoordAnchorGroup = Child<UIMapCoordAnchorGroup>("MapEditorUI/UIRoot/MapView/UIMapCoordAnchorGroup");
     m_UIMapCoordAnchorGroup->SetUp();
     m_UIMapCoordAnchorGroup->SetCamera(m_GalaxyCameraObj);
-    m_UIMapEditorMsg = Child<UIMapEditorMsg>("MapEditorUI/UIRoot/Base/UIMapEditorMsg");
+    m_UIMapEditorMsg = Child<UIMapEditorMsg>("MapEditorUI/UIRoot/Messages/UIMapEditorMsg");
     m_UIMapEditorMsg->SetUp();
     m_UIMapEditorMsg->SetActive(false);
     m_UIControlValueViewer = Child<UIControlValueViewer>("MapEditorUI/UIRoot/MapView/UIControlValueViewer");
