@@ -1,6 +1,8 @@
 // The routines of the trigger tutorials' steps, 101 to 151: each explains a window the first time the player opens it.
 
+#include "client/fleet/formation/FormatInfoMgr.h"
 #include "client/fleet/formation/UIFormatInfoMain.h"
+#include "client/fleet/formation/presets/UIFormatInfoSaveList.h"
 #include "client/home/defence/UI_SV_ForceShield.h"
 #include "client/lord/LordInfoNewMgr.h"
 #include "client/tutorial/UI_MaskWindow_Steps.h"
@@ -10,6 +12,34 @@ namespace {
 using L = Look;
 
 constexpr int kMonsterStep = 151;
+constexpr int kSaveStep = 143;
+constexpr TextId kChooseSaveSlot{988000155};
+
+/// The formation's preset slots that hold a line-up.
+int SavedFormations() {
+    int saved = 0;
+    for (int slot = 1; slot <= 5; ++slot) {
+        const Maybe<FormatInfoSaveSlotInfo> info = FormatInfoMgr::GetRecordFormatTroopSaveSlot(slot);
+        if (info && (info->m_ShipClassCount > 0 || info->m_FirstHeroID != 0)) ++saved;
+    }
+    return saved;
+}
+bool SlotsShow() {
+    return UIFormatInfoSaveList::Instance && UIFormatInfoSaveList::Instance->IsActiveInHierarchy();
+}
+
+/// Save opens the preset slots: the step waits for the player to choose one and save the line-up there, and only
+/// then teaches Load, which has something to bring back. Slots closed with nothing saved show the step again.
+Task AwaitSave(Ref<UI_MaskWindow> window, int before) {
+    constexpr double kLookAgain = 0.25;
+    co_await Wait::Seconds(kLookAgain);
+    while (window && window->CurrID() == kSaveStep && SavedFormations() <= before && SlotsShow())
+        co_await Wait::Seconds(kLookAgain);
+    if (!window || window->CurrID() != kSaveStep || !TutorialFlowMgr::Instance().IsInTriggerTutorial()) co_return;
+    if (SavedFormations() > before) co_return MaskSteps::FinishAndAdvance(kSaveStep);
+    engine::Log::Info("[Tutorial] the formation's slots closed with nothing saved; step {} shows again", kSaveStep);
+    TutorialFlowMgr::Instance().LoadTutorialScene(kSaveStep, false);
+}
 
 bool HasForceShield() {
     return static_cast<bool>(UI_SV_ForceShield::_Instance);
@@ -83,10 +113,13 @@ const std::map<int, StepPlan>& Plans() {
           .shown = kMaskOn,
           .tap =
               [](UI_MaskWindow& window, const Ref<Node>& target) {
-                  const int step = window.CurrID();
+                  const int before = SavedFormations();
                   TutorialTaps::RunTapHandler(target);
-                  MaskSteps::FinishAndAdvance(step);
-                  ShowIfPresent(window.maskObj_, false);
+                  window.ShowWaiting(kChooseSaveSlot);
+                  // The slots are the player's to choose.
+                  window.HoldTouches(false);
+                  window.CurStepCoroutine =
+                      LinkSystem::LinkSystemCoroutine(AwaitSave(Ref<UI_MaskWindow>(&window), before));
               },
           .advances = false}},
         {144, {.entry = kRingOff, .settle = 0.8f, .target = LoadTroop, .shown = kRingMaskOn, .tap = PressTapHandler}},

@@ -110,7 +110,10 @@ TEST_F(TutorialSteps, TheFormationsTutorialPointsAtSavingAndLoading) {
     Mask().OnClickHintAction();
     ExpectPointedAt(143, [] { return UIFormatInfoMain::Instance->Tutorial_Step143Btn(); });
     Mask().OnClickHintAction();
-    EXPECT_FALSE(Mask().maskObj_->IsActive()) << "step 144 waits with no mask";
+    EXPECT_FALSE(Mask().maskObj_->IsActive()) << "the slots are the player's to choose";
+    driver.Wait(1);
+    EXPECT_EQ(Flow().currID, 143) << "Load is taught only once something is saved";
+    driver.Play("tap \"Empty slot\"\n until \"Formation 1 saved.\"");
     ExpectPointedAt(144, [] { return UIFormatInfoMain::Instance->Tutorial_Step144Btn(); });
 }
 
