@@ -7,7 +7,9 @@
 #include "client/ui/widgets/lists/InfiniteScrollView.h"
 #include "client/ui_foundation/WindowTest.h"
 #include "core_api/records/LordRecords.h"
+#include "platform/render/Screen.h"
 #include "platform/ui/Atlas.h"
+#include "platform/ui/Element.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
 #include "support/OfflineCore.h"
@@ -85,6 +87,18 @@ TEST_F(RankInfoWindow, CardsOpenTheirRankingWhichPagesOnPullsUntilItsLastRow) {
 }
 
 // A tab already chosen loads nothing; the other tab reloads both categories for its choice.
+TEST_F(RankInfoWindow, AListStandsInTheMiddleOfTheScreenAtEachSize) {
+    for (const Vec2 size : {Vec2{1136, 640}, Vec2{2400, 1080}}) {
+        engine::Screen::SetSize(static_cast<int>(size.x), static_cast<int>(size.y));
+        const Ref<UI_RankInfo_MainPage> page = Open();
+        RankInfoCtrl::Instance->SwitchRankInfoRankArea(RankSortType::MIGHT, PERSONAL);
+        driver.Wait(0.5);
+        const Rect list = page->RankArea()->GetComponent<ui::Element>()->ScreenRect();
+        EXPECT_NEAR(list.Center().x, size.x / 2, 2) << size.x;
+        driver.Play("leave");
+    }
+}
+
 TEST_F(RankInfoWindow, TheGuildsTabReloadsTheCardsForGuilds) {
     const Ref<UI_RankInfo_MainPage> page = Open();
     page->OnClickLeftTab(0, 0);
