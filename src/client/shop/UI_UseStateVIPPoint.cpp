@@ -50,7 +50,7 @@ void UI_UseStateVIPPoint::Refresh() {
         if (m_LabelLv) m_LabelLv->SetText(std::to_string(lv));
         if (m_LabelCurExp) {
             m_LabelCurExp->SetText(
-                engine::Concat("[FFAE00]", Format::UIntValueFormat(curexp), "[-]/", Format::UIntValueFormat(maxexp)));
+                engine::Concat("[FFAE00]", engine::ToText(curexp, "N0"), "[-]/", engine::ToText(maxexp, "N0")));
         }
         if (m_PointBar)
             m_PointBar->SetValue(maxexp > 0 ? static_cast<float>(curexp) / static_cast<float>(maxexp) : 1.f);

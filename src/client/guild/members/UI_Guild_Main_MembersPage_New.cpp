@@ -28,8 +28,9 @@ constexpr size_t kOfficersPerRow = 4, kMembersPerRow = 2;
 constexpr float kPoolRange = 2;
 constexpr std::string_view kFunctionPanels[] = {"GuildOwner", "GuildLv", "GuildConsultant"};
 
+/// The leader's power and kills read "0" when there are none.
 std::string Figure(int64_t value) {
-    return Format::UIntValueFormat(static_cast<uint32_t>(value));
+    return value == 0 ? "0" : Format::UIntValueFormat(static_cast<uint32_t>(value));
 }
 
 GuildGroupExpandItem2_Single::DataDetail DetailOf(const GuildMemberInfo& member, uint32_t guild) {

@@ -19,7 +19,7 @@ std::string BestOf(bool atk, uint32_t mail) {
     if (SysPluginMail::GetStellarWarScoreInfoCount(atk, mail) < 1) return {};
     uint32_t score = 0;
     const std::string name = SysPluginMail::GetStellarWarScoreInfo(atk, mail, 0, score);
-    return Format::Text(kBest, name, Format::UIntValueFormat(score));
+    return Format::Text(kBest, name, Format::LongValueFormat(score));
 }
 
 }  // namespace

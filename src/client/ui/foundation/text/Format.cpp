@@ -90,7 +90,7 @@ std::string Format::ValueFormat(float value, int zeroNum) {
 }
 
 std::string Format::UIntValueFormat(uint32_t value) {
-    return LongValueFormat(value);
+    return ToText(value, "#,#");
 }
 
 std::string Format::LongValueFormat(int64_t value) {

@@ -69,8 +69,9 @@ public:
     static std::string ValueFormat(int value);
     /// With 0 (truncated), 1 or 2 (rounded) decimals; empty for any other number of them.
     static std::string ValueFormat(float value, int zeroNum);
-    /// "1,234,567" and "0", grouped like ValueFormat.
+    /// "1,234,567", and nothing for 0.
     static std::string UIntValueFormat(uint32_t value);
+    /// "1,234,567" and "0", grouped like ValueFormat.
     static std::string LongValueFormat(int64_t value);
     /// Rounded to that many decimals; 0 for fewer than one.
     static float floatFormat(float value, int zeroNum);
