@@ -155,16 +155,16 @@ TEST_F(ActionMenu, TheTypeChangeIsNotedOnlyWhenTheTypeDiffers) {
     }
 }
 
-TEST_F(ActionMenu, TheCountdownShowsHoursMinutesAndSecondsWithoutDays) {
+TEST_F(ActionMenu, TheCountdownShowsWholeHoursAndStopsAtNothing) {
     menu->SelCoord = home;
     menu->SetType(Menu::Type2_1);
     const engine::DateTime now = SysPlugin::CurServerDateTime();
     menu->m_LeftTime = now + engine::TimeSpan::FromSeconds(26 * 3600 + 5 * 60 + 7.5);
     menu->UpdateTime();
-    EXPECT_EQ(menu->m_Type2Frame01StatusLabelObj->Text(), "02:05:07");
+    EXPECT_EQ(menu->m_Type2Frame01StatusLabelObj->Text(), "26:05:07");
     menu->m_LeftTime = now - engine::TimeSpan::FromSeconds(65.5);
     menu->UpdateTime();
-    EXPECT_EQ(menu->m_Type2Frame01StatusLabelObj->Text(), "00:-01:-05");
+    EXPECT_EQ(menu->m_Type2Frame01StatusLabelObj->Text(), "00:00:00");
 }
 
 TEST_F(ActionMenu, APirateDenWithoutDropsShowsNeitherThePreviousPrizesNorTheirHeading) {

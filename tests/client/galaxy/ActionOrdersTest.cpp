@@ -57,9 +57,9 @@ TEST(ScoutWarnings, WarFeverSilencesTheWarningAndTheShieldBuffChoosesItsText) {
     }
 }
 
-TEST(Survival, TheCountdownShowsTheHoursOfTheDayAndEndsAtZero) {
+TEST(Survival, TheCountdownShowsWholeHoursAndEndsAtZero) {
     bool ended = true;
-    EXPECT_EQ(Menu::SurvivalText(1000, 1000 + 26 * 3600 + 61, ended), "02:01:01");
+    EXPECT_EQ(Menu::SurvivalText(1000, 1000 + 26 * 3600 + 61, ended), "26:01:01");
     EXPECT_FALSE(ended);
     EXPECT_EQ(Menu::SurvivalText(1000, 999, ended), "00:00:00");
     EXPECT_TRUE(ended);

@@ -451,8 +451,7 @@ void GalaxyUISpacePopUp::UpdateInfo() {
 void GalaxyUISpacePopUp::UpdateTime() {
     if (m_IsShowUSEMonster || !m_Type2Frame01StatusLabelObj) return;
     const engine::TimeSpan left = m_LeftTime - SysPlugin::CurServerDateTime();
-    m_Type2Frame01StatusLabelObj->SetText(
-        engine::Compose("{0:D2}:{1:D2}:{2:D2}", left.Hours(), left.Minutes(), left.Seconds()));
+    m_Type2Frame01StatusLabelObj->SetText(Format::Countdown(left.TotalSeconds()));
 }
 
 // The guild answer that the base and universe pages wait for

@@ -395,8 +395,7 @@ void GalaxyUISpacePopUp::ShowPirateBuilding(int mapID, const MapObjectData& data
     m_LeftTime = engine::DateTime::FromUnixSeconds(static_cast<double>(data.occupant_id));
     if (m_Type2Frame01StatusLabelObj) {
         const engine::TimeSpan left = m_LeftTime - engine::DateTime::FromUnixMilliseconds(Time::UnixMilliseconds());
-        m_Type2Frame01StatusLabelObj->SetText(
-            engine::Compose("{0:D2}:{1:D2}:{2:D2}", left.Hours(), left.Minutes(), left.Seconds()));
+        m_Type2Frame01StatusLabelObj->SetText(Format::Countdown(left.TotalSeconds()));
     }
     m_RefreshTime = true;
     isSameGalaxy = ComputeSameGalaxy();

@@ -35,9 +35,7 @@ constexpr int kTutorialLateStep = 48;
 std::string GalaxyUISpacePopUp::SurvivalText(int64_t nowSeconds, uint32_t endSeconds, bool& ended) {
     const int64_t left = int64_t{endSeconds} - nowSeconds;
     ended = left <= 0;
-    if (ended) return "00:00:00";
-    const engine::TimeSpan span = engine::TimeSpan::FromMilliseconds(left * 1000);
-    return Format::Fill("{0:D2}:{1:D2}:{2:D2}", span.Hours(), span.Minutes(), span.Seconds());
+    return Format::Countdown(static_cast<double>(left));
 }
 
 Maybe<ObjectData> GalaxyUISpacePopUp::GetTutorialOData() {

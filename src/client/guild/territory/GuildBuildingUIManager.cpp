@@ -314,8 +314,8 @@ bool GuildBuildingUIManager::CheckIfInGuildResMining(std::string& amountText, st
                   until(planet.DataTime + SecondsFor(planet.RemainResource, planet.ResourceChangeRate)),
                   until(planet.DeadTime)}));
     timeText = Format::GetTextData(kTimeLeft) + ":" +
-               Format::Text(kClock, left.Hours(), Format::Fill("{0:D2}", left.Minutes()),
-                            Format::Fill("{0:D2}", left.Seconds()));
+               Format::Text(kClock, engine::ToInt(std::floor(left.TotalHours())),
+                            Format::Fill("{0:D2}", left.Minutes()), Format::Fill("{0:D2}", left.Seconds()));
 
     const float mined =
         static_cast<float>(miner.CurrentMining) + static_cast<float>(Now() - miner.DataTime) * miner.MiningRate;

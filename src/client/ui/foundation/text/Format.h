@@ -100,6 +100,8 @@ public:
     static std::string SecondsFormat1(int sec);
     /// "100:00:00".
     static std::string SecondsFormat2(int sec);
+    /// The time left to a moment as "26:05:07", whole hours and no days; "00:00:00" once it has passed.
+    static std::string Countdown(double secondsLeft);
     /// Days, or hours, or below two hours minutes and seconds.
     static std::string SecondsFormat3(int sec);
     /// The usual countdown.

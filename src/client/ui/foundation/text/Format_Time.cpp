@@ -1,6 +1,7 @@
 #include "client/core_bridge/SysPlugin.h"
 #include "client/mail/ReportUtil.h"
 #include "client/ui/foundation/text/Format.h"
+#include "platform/base/Checked.h"
 #include "platform/base/Strings.h"
 #include "platform/scene/Time.h"
 
@@ -88,6 +89,10 @@ std::string Format::SecondsFormat1(int sec) {
 
 std::string Format::SecondsFormat2(int sec) {
     return TwoDigits(sec / kHour) + ":" + ConvertToShortTimeFormat(sec);
+}
+
+std::string Format::Countdown(double secondsLeft) {
+    return SecondsFormat2(secondsLeft < 1 ? 0 : engine::ToInt(std::floor(std::min(secondsLeft, double{INT32_MAX}))));
 }
 
 std::string Format::SecondsFormat3(int sec) {
