@@ -117,7 +117,9 @@ public:
     static void AssignChangeArmy(int64_t playerID, int64_t armyGroup);
     static void QueryArmyGroupsByGuildID(uint32_t guildID);
     static void SupportDefense(int64_t playerID, int count, std::span<const int> ships, std::span<const int> captains);
-    static void Freight(int64_t playerID, int count, std::span<const int> resources);
+    /// Sends resources to a guild mate, as (kind, amount) pairs. False, with nothing sent, when the core took no
+    /// request; otherwise `answered` hears the core's result once it has been told to the player.
+    static bool Freight(int64_t playerID, std::span<const int> pairs, Action<int> answered);
     static void QueryGuildResource();
     /// Regroups `data.armyGroupInfoMap` by rank, and finds `data.leaderInfo`.
     static void RecvArmyGroupInfo();
@@ -331,7 +333,7 @@ private:
     static void OnKickGuildMemberResp_(int result);
     static void OnQueryMemberResp_(int memberCount);
     static void SupportDefenceResp_(int64_t playerID, int64_t result);
-    static void OnFreightToAllyResp_(int result) { ShowResultMsg(result); }
+    static void OnFreightToAllyResp_(int result);
     static void OnGuildJoinCallBack_(int result);
     static void GuildAcceptJoinResp_(int64_t playerID, int64_t result);
     static void OnAceptInvitationCallback_(int isAccept, int guildID, int result);

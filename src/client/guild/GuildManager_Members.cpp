@@ -284,9 +284,24 @@ void GuildManager::SupportDefenceResp_(int64_t playerID, int64_t result) {
     if (!ShowRefusal(playerID, result)) OnSupportDefenceResp_(playerID);
 }
 
-void GuildManager::Freight(int64_t playerID, int count, std::span<const int> resources) {
-    const bool sent = SysPluginGuild::FreightToAlly(playerID, count, resources, CoreCallback<&OnFreightToAllyResp_>);
+namespace {
+
+/// Who hears the answer to the freight on its way.
+Action<int> freightAnswered;
+
+}  // namespace
+
+bool GuildManager::Freight(int64_t playerID, std::span<const int> pairs, Action<int> answered) {
+    const bool sent =
+        SysPluginGuild::FreightToAlly(playerID, engine::Count(pairs), pairs, CoreCallback<&OnFreightToAllyResp_>);
     engine::Log::Info("Freight to {} was {}.", playerID, sent ? "Done" : "failed");
+    if (sent) freightAnswered = std::move(answered);
+    return sent;
+}
+
+void GuildManager::OnFreightToAllyResp_(int result) {
+    ShowResultMsg(result);
+    if (const Action<int> answered = std::exchange(freightAnswered, {})) answered(result);
 }
 
 void GuildManager::TransportResDone(int64_t, int64_t playerID) {

@@ -135,6 +135,22 @@ TEST_F(FreightWindow, SendingShowsTaxAndNetAndSendsATransportToTheMate) {
     EXPECT_EQ(SysPluginResource::Instance()->GetResourceValue(ResourceType::IRON), before - 150);
 }
 
+// The target's whole id is the one sent to: an id that agrees with the mate's in its lower 32 bits is no mate, and is
+// refused before anything is sent.
+TEST_F(FreightWindow, ATargetThatIsNoGuildMateIsRefusedAndNothingLeaves) {
+    const int before = SysPluginResource::Instance()->GetResourceValue(ResourceType::IRON);
+    TypeInto(2, "150");
+    for (const int64_t target : {mate.player_id + (int64_t{1} << 32), SysPluginPlayer::GetUserID()}) {
+        GuildManager::data.selected_player_id = target;
+        driver.Tap("TransportButton/UniversalButton");
+        driver.Play("expect \"That is only possible within your guild.\"\n wait 1");
+        EXPECT_EQ(Window().GetMode(), UI_Fun_Freight::UI_Mode::MODE_PREPARE) << target;
+    }
+    EXPECT_EQ(SysPluginResource::Instance()->GetResourceValue(ResourceType::IRON), before);
+    for (const Maybe<MarchObjectData>& march : SysPluginGalaxy::GetMarchObjectDataList())
+        EXPECT_FALSE(march && march->free_go_state == FreeGoState::GO_TRANSPORT);
+}
+
 TEST_F(FreightWindow, NothingChosenIsRefusedAndTheWindowStays) {
     driver.Tap("TransportButton/UniversalButton");
     driver.Play("expect \"Choose an amount to send first.\"");

@@ -9,7 +9,6 @@
 #include "client/core_bridge/CoreCalls.h"
 #include "client/core_bridge/Msg.h"
 #include "client/core_bridge/TextId.h"
-#include "client/core_bridge/facades/fleet/SysPluginFormat.h"
 #include "client/core_bridge/facades/galaxy/SysPluginGalaxy.h"
 #include "client/core_bridge/facades/guild/SysPluginGuild.h"
 #include "client/core_bridge/facades/home/SysPluginBuff.h"
@@ -54,11 +53,10 @@ constexpr TextId kTax{100002008};
 constexpr TextId kVolume{203100003};
 constexpr TextId kQueue{900370};
 constexpr TextId kNothingToSend{768};
+constexpr TextId kOnlyWithinGuild{999990610};
 
 constexpr TextId kOverLimit{962000001};
 
-constexpr int kCmdWithResources = 2;
-constexpr uint8_t kTransportTroop = 2;
 constexpr int kHoldStep = 100;
 constexpr float kHoldDelay = 1.0f;
 constexpr int kMarchSpeed = 100;
@@ -246,7 +244,7 @@ void UI_Fun_Freight::SetPlayer() {
 
 void UI_Fun_Freight::SetMember() {
     const int64_t target = GuildManager::data.selected_player_id;
-    const Maybe<GuildMemberInfo> member = SysPluginGuild::GetGuildMemberData(static_cast<int32_t>(target));
+    const Maybe<GuildMemberInfo> member = SysPluginGuild::GetGuildMemberData(target);
     if (!member) return;
     LordHead->SetImgHead(target, member->LordID, false);
     if (const Maybe<GuildInfo> guild = GuildManager::GetSelfGuildInfo()) {
@@ -513,31 +511,29 @@ void UI_Fun_Freight::SendRequest() {
     if (Mode == UI_Mode::MODE_SEND_REQUEST) return;
     if (_SendCnt < 1) return Msg::Show(kNothingToSend);
     if (_Capacity < _SendCnt) return Msg::Show(kOverLimit);
-    Mode = UI_Mode::MODE_SEND_REQUEST;
     const int64_t target = GuildManager::data.selected_player_id;
+    if (target == GuildManager::GetSelfPlayerID() || !SysPluginGuild::GetGuildMemberData(target))
+        return Msg::Show(kOnlyWithinGuild);
+    Mode = UI_Mode::MODE_SEND_REQUEST;
     // The window waits for the core's answer; a request that could not be sent lets the player try again.
     TimeoutManager::Instance().StartTimeout(true);
-    if (MakeTroop()) {
-        engine::Log::Info("Freight to {0} was Done.", target);
-        return;
-    }
-    engine::Log::Info("Freight to {0} was failed.", target);
+    if (GuildManager::Freight(target, Cargo(), Action<int>(&UI_Fun_Freight::OnFreightAnswered))) return;
     TimeoutManager::Instance().CancelTimeout(true);
     Mode = UI_Mode::MODE_PREPARE;
 }
 
-bool UI_Fun_Freight::MakeTroop() {
-    const int64_t target = GuildManager::data.selected_player_id;
-    const Maybe<GuildMemberInfo> member = SysPluginGuild::GetGuildMemberData(static_cast<int32_t>(target));
-    if (!member) return false;
-    return SysPluginFormat::MakeTroopFreeGo(
-        kCmdWithResources, kTransportTroop, {}, {}, {}, 0, FreeGoState::GO_TRANSPORT, static_cast<int32_t>(target),
-        member->map_id, member->map_x, member->map_y, SelectResCnt, CoreCallback<&UI_Fun_Freight::MakeTroopCallBack>);
+std::vector<int> UI_Fun_Freight::Cargo() const {
+    std::vector<int> pairs;
+    for (size_t row = 0; row < FreightTypeCnt; ++row) {
+        if (SelectMaxCnt.at(row) < 1 || SelectResCnt.at(row) < 1) continue;
+        pairs.push_back(SelectedResType.at(row));
+        pairs.push_back(SelectResCnt.at(row));
+    }
+    return pairs;
 }
 
-void UI_Fun_Freight::MakeTroopCallBack(int, int result) {
+void UI_Fun_Freight::OnFreightAnswered(int) {
     TimeoutManager::Instance().CancelTimeout(true);
-    if (result != kResultSuccess) Msg::ShowResult(result);
     if (MainUIMgr::instance) MainUIMgr::instance->UpdatePlayerInfo();
     const Ref<UI_Fun_Freight> window = instance;
     if (!window) return;

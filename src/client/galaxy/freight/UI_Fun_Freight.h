@@ -19,8 +19,9 @@ class TextInput;
 ///
 /// Each of four rows chooses a gross amount of one resource kind (row i is kind i + 1); the sum of the rows stays
 /// within the guild's transport capacity grossed up for its tax, and a row that pushes the sum past it takes the
-/// excess from the others. It waits for the core's answer to the transport, while neither a second send nor closing
-/// is taken, and closes on the answer; a transport that could not be asked for lets the player send again.
+/// excess from the others. Only a guild mate is sent to. It waits for the core's answer to the transport, while
+/// neither a second send nor closing is taken, and closes on the answer; a transport that could not be asked for lets
+/// the player send again.
 class UI_Fun_Freight : public engine::Component {
 public:
     enum class UI_Mode { MODE_PREPARE, MODE_SEND_REQUEST };
@@ -94,8 +95,9 @@ private:
     void PressingCount();
     void EndOfKeyIn();
     void SquenceCheck();
-    bool MakeTroop();
-    static void MakeTroopCallBack(int troopID, int result);
+    /// The chosen amounts as (kind, amount) pairs, for the rows with something owned and chosen.
+    std::vector<int> Cargo() const;
+    static void OnFreightAnswered(int result);
     void SetChosen(int row, int amount);
     void ListenToInputs(bool listen);
     void OnInputChanged(int row);
