@@ -10,6 +10,7 @@
 #include "core_api/records/HomeRecords.h"
 #include "platform/base/Maybe.h"
 #include "platform/base/Task.h"
+#include "platform/scene/TaskHandle.h"
 
 struct Designer_NewShipData;
 class PopSpeedup;
@@ -118,6 +119,8 @@ public:
     int m_HighestID = 0;
     bool m_IsUpgrade = false;
     bool m_IsSpeedUp = false;
+    /// Turns the build button to the speed-up shortly after a build is sent.
+    engine::TaskHandle m_ToSpeedUp;
     bool m_IsDetail = false;
     bool m_IsCount = true;
     bool m_Isinit = false;

@@ -286,7 +286,7 @@ void Factory_Ship_New_Page_Ship_Main::OnCreate_ByRes() {
     }
     ShowOrderedShip(IsLockedDesign(m_SelectedId) ? m_SelectedId : ShipOf(m_SelectedId).m_DataID);
     m_TipLabel->SetText(Format::Text(kShipsInBuild, count));
-    Start(ResBtnChangeToSpeedUpBtn());
+    m_ToSpeedUp = Start(ResBtnChangeToSpeedUpBtn());
     GemBtnChangeToSpeedUpBtn();
 }
 
@@ -361,6 +361,9 @@ void Factory_Ship_New_Page_Ship_Main::RespCall(int result) {
         TimeoutManager::Instance().CancelTimeout(true);
         Msg::Show(Format::Text(kBuildFailed, result));
         BackToNormal();
+        // Nothing is being built, so the button that turned to the speed-up on sending is the build's again.
+        m_ToSpeedUp.Stop();
+        if (!m_IsUpgrade && !SysPluginSequence::GetSequenceData(QueueType())) SpeedUpBtnChangeToResBtn(true);
     }
     if (_Component) _Count = _Component->GetCount();
 }

@@ -40,6 +40,7 @@
 #include "platform/ui/Panel.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/Widget.h"
+#include "platform/ui/controls/Button.h"
 #include "platform/ui/layout/Grid.h"
 #include "platform/ui/scrolling/ScrollView.h"
 #include "platform/ui/tweeners/Tweeners.h"
@@ -408,7 +409,8 @@ void Factory_Ship_New_Page_Ship_Modify::_SetNotAllowClick(int instanceID) {
     for (const Ref<Node>& slot : _Slot_Module) {
         if (!slot) continue;
         if (const Ref<Node> locked = slot->Find("NotAllowed")) locked->SetActive(false);
-        if (const Ref<Node> button = slot->Find("Btn")) ui::Listen(button).click.Clear();
+        // The button's own taps tell a locked slot's quality; the drag list's taps on it empty a slot, and stay.
+        if (const Ref<ui::Button> button = slot->Find<ui::Button>("Btn")) button->onClick.Clear();
     }
     // A slot that no quality of the group opens stays shut, and says nothing.
     const Maybe<NewShipQuality> top = SysPluginData::GetNewShipQuality(own->m_Group, kQualities);
@@ -424,9 +426,10 @@ void Factory_Ship_New_Page_Ship_Modify::_SetNotAllowClick(int instanceID) {
             const Ref<Node>& node = _Slot_Module.at(static_cast<size_t>(slot));
             if (!node) continue;
             if (const Ref<Node> locked = node->Find("NotAllowed")) locked->SetActive(true);
-            if (const Ref<Node> button = node->Find("Btn")) {
+            if (const Ref<ui::Button> button = node->Find<ui::Button>("Btn")) {
                 const TextId message = kSlotLocked + quality;
-                ui::Listen(button).click = Action<Ref<Node>>::Ownerless([message](Ref<Node>) { Msg::Show(message); });
+                button->onClick.Clear();
+                button->onClick += Action<>::Ownerless([message] { Msg::Show(message); });
             }
         }
     }
