@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <any>
+#include <cmath>
 
 #include "client/core_bridge/CoreCalls.h"
 #include "client/core_bridge/SysPlugin.h"
@@ -17,6 +18,8 @@
 #include "client/ui/widgets/Parts.h"
 #include "client/ui/widgets/lists/InfiniteScrollView.h"
 #include "core_api/enums/QuestType.h"
+#include "platform/base/Checked.h"
+#include "platform/base/DateTime.h"
 #include "platform/scene/ComponentType.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Listener.h"
@@ -233,8 +236,11 @@ void UI_QuestDaily::GetDailyTargetRewardCB(int step) {
 
 void UI_QuestDaily::UpdateRefreshTime() {
     if (!objRoot || !objRoot->IsActiveInHierarchy() || !m_Lbl_DQ_RefreshTime) return;
-    m_Lbl_DQ_RefreshTime->SetText(
-        Format::ConvertToTimeFormat(SysPlugin::TimeIntMinus(1, static_cast<int>(m_DQ_ResetTime), -1)));
+    // Against the server's clock as last heard, carried on by the real time since; to the nearest second, halves to
+    // the even one.
+    const engine::DateTime reset = engine::DateTime::FromUnixSeconds(m_DQ_ResetTime);
+    const double left = (reset - SysPlugin::CurServerDateTime()).TotalSeconds();
+    m_Lbl_DQ_RefreshTime->SetText(Format::ConvertToTimeFormat(left <= 0 ? 0 : engine::ToInt(std::nearbyint(left))));
 }
 
 void UI_QuestDaily::OnDestroyed() {

@@ -1,6 +1,7 @@
 #include <string>
 #include <vector>
 
+#include "client/core_bridge/SysPlugin.h"
 #include "client/core_bridge/facades/economy/SyspluginQuest.h"
 #include "client/hud/MainUIMgr.h"
 #include "client/hud/pve/UI_MissionDoneTip.h"
@@ -10,6 +11,7 @@
 #include "client/ui/widgets/tabs/LeftTabController.h"
 #include "client/ui_foundation/WindowTest.h"
 #include "core_api/enums/QuestType.h"
+#include "platform/scene/Time.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/controls/ProgressBar.h"
 
@@ -129,6 +131,22 @@ TEST_F(QuestWindow, AProgressPastItsGoalOrWithoutOneFillsTheBar) {
     row.data.m_ConditionValue1 = 0;
     slot->Setup_MainQuest(row);
     EXPECT_FLOAT_EQ(slot->Child<ui::ProgressBar>("Progress")->Value(), 1);
+}
+
+// The countdown to the reset runs on the server's clock with its fraction of a second, rounded to the nearest second.
+TEST_F(QuestWindow, TheDailyResetCountdownRoundsTheServersTime) {
+    const Ref<UI_QuestMgr> window = Open(UI_QuestMgr::kDailyTab);
+    const Ref<ui::Label> label = window->Child<ui::Label>("Panel_Main/Page_DailyQuest/Wid_Upper/Lbl_DQ_RefreshTime");
+    const struct {
+        double left;
+        const char* shown;
+    } cases[] = {{3600.4, "01:00:00"}, {100.6, "00:01:41"}, {-5, "00:00:00"}};
+    for (const auto& c : cases) {
+        SysPlugin::serverDateTime = engine::DateTime::FromUnixSeconds(SysPlugin::GetResetTime() - c.left);
+        SysPlugin::disTime = Time::Real();
+        driver.Frames(3);
+        EXPECT_EQ(label->Text(), c.shown) << c.left;
+    }
 }
 
 TEST_F(QuestWindow, TheDailyTabCountsTheScoreAndTheDailyResetClosesTheWindow) {
