@@ -84,6 +84,22 @@ TEST(HudTrail, ALongStepEndsOnTheTarget) {
     }
 }
 
+// A trail has arrived in the frame after the step that reaches its target, and counts its stay in the frames after
+// that: from 0 to 1 in steps of 0.5 it arrives in the third frame, and stays while six frames take it past 0.09 s.
+TEST(HudTrail, ItArrivesTheFrameAfterItsLastStepAndCountsItsStayInFrames) {
+    Driver driver{Driver::Bare()};
+    const Ref<UI_TrailEffect> trail = Node::Create("Trail")->AddComponent<UI_TrailEffect>();
+    trail->speed = 0.5f;
+    trail->targetRange = 0.01f;
+    trail->delayTime = 0.09f;
+    bool finished = false;
+    trail->Init({0, 0, 0}, {1, 0, 0}, Action<>::Ownerless([&finished] { finished = true; }));
+    driver.Frames(9);
+    EXPECT_FALSE(finished);
+    driver.Frames(1);
+    EXPECT_TRUE(finished);
+}
+
 // The column has five places for special events; more running events stay in their window.
 TEST_F(Hud, SpecialEventsBeyondFiveGetNoEntry) {
     ActivityMgr& activities = ActivityMgr::Instance();

@@ -10,7 +10,7 @@ public:
     float speed = 0.05f;
     /// Nearer than this it has arrived.
     float targetRange = 0.02f;
-    /// Seconds that it stays after that.
+    /// Seconds that it stays after that, counted frame by frame from the frame after it arrived.
     float delayTime = 0.3f;
     /// It is then hidden instead of destroyed, and calls nothing.
     bool reusd = false;
@@ -26,6 +26,8 @@ private:
 
     Vec3 targetPos_;
     bool isPlay_ = false;
+    bool isCountdownDespawn_ = false;
+    float currentTime_ = 0;
     Action<> OnFinishedAct;
     FIELDS(speed, targetRange, delayTime, reusd);
 };
