@@ -16,6 +16,7 @@
 #include "platform/scene/Scene.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Panel.h"
+#include "platform/ui/Sprite.h"
 
 namespace {
 
@@ -94,6 +95,14 @@ TEST_F(BuildingInfo, BuildModeCountsFromNoughtAndTheTopLevelOffersNothing) {
     EXPECT_EQ(Text("Panel/Level/MaxObj/MaxLabel"), "Highest level");
     for (const char* button : {"Research_btn", "Research_Lockbtn", "Done_btn", "Done_Lockbtn", "Free_btn"}) {
         EXPECT_FALSE(Shows(std::string("Panel/Buttons/") + button)) << button;
+    }
+}
+
+TEST_F(BuildingInfo, FinishingNowIsPricedInCreditsWithTheCreditsIcon) {
+    Show(kDefenceCentreLv1, InfoType::Build);
+    for (const char* button : {"Done_btn", "Done_Lockbtn"}) {
+        const std::string path = std::string("Panel/Buttons/") + button + "/Price/Credit";
+        EXPECT_EQ(panel->Child<ui::Sprite>(path)->SpriteName(), "icon_res_credit") << button;
     }
 }
 
