@@ -35,10 +35,7 @@ constexpr int kNoPeriodActivity = 99;
 constexpr Color kBgNormal{0, 0, 0, 0x4C / 255.f}, kBgAvailable{1, 1, 1, 0x4C / 255.f};
 constexpr Color kTitleNormal{0xB5 / 255.f, 0xEE / 255.f, 0xF7 / 255.f, 1}, kTitleAvailable{1, 0xBA / 255.f, 0, 1};
 constexpr TextId kTapToCollect{211000021};
-constexpr std::array<std::string_view, 4> kItemSlots{"Content/Item01/IconItem", "Content/Item02/IconItem",
-                                                     "Content/Item03/IconItem", "Content/Item04/IconItem"};
-/// A day of one or two gifts shows them in a row across the card; three or four fill two smaller rows.
-constexpr float kRowScale = 0.75f, kGridScale = 0.7f, kColumnX = 40, kRowY = -12, kGridTopY = 31, kGridFootY = -37;
+constexpr std::array<std::string_view, 2> kItemSlots{"Content/Item01/IconItem", "Content/Item02/IconItem"};
 
 std::string CardPath(int day) {
     return Format::Fill("Days/Table/ItemDayReward0{0}", day);
@@ -205,16 +202,10 @@ void SvActivityDayItem::SetItemInfo() {
     SysPluginData::GetDropListArrayByDropGroupID(m_data->m_DropGroupData, items, counts, equipment, equipmentCounts);
     const Ref<Node> iconSource = LoadPart(UIItemIcon::kLargeTemplate);
     const Ref<Node> glowSource = ResourcesLoader::Instance()->GetAssetObject<Node>(ITEM_FX_RES_PATH);
-    const bool grid = std::ssize(items) > 2;
     for (int i = 0; i < std::ssize(m_ItemSlots); ++i) {
         const bool used = i < std::ssize(items);
         m_ItemSlots[i]->SetActive(used);
         if (!used) continue;
-        if (const Ref<Node> place = m_ItemSlots[i]->Parent()) {
-            const float x = i % 2 == 0 ? -kColumnX : kColumnX;
-            place->SetLocalPosition({x, grid ? (i < 2 ? kGridTopY : kGridFootY) : kRowY, 0});
-            place->SetLocalScale(grid ? kGridScale : kRowScale);
-        }
         if (i >= std::ssize(m_itemDatas)) {
             SvActivityItem made;
             if (glowSource) {
