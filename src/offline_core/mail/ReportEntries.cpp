@@ -54,25 +54,41 @@ const WarAccount* SideOf(uint32_t mailId, bool attacker) {
     return attacker ? sides.attacker : sides.defender;
 }
 
-int ShipCount(const WarAccount* side) {
+int Launched(const WarAccount* side) {
     if (!side) return 0;
     int count = 0;
     for (const WarLine& line : side->ships) count += std::max(line.before, 0);
-    return std::min(count, kMostShips);
+    return count;
 }
 
-/// The design of a side's ship by its place, line after line; its modules are its design's own.
-const BattleReport_ShipTypeInfo* ShipAt(const WarAccount* side, int index) {
+/// A replay places at most `kMostShips` a side: the larger side brings that many and the other its share, so that
+/// the two stand to each other as they fought.
+int ShipCount(uint32_t mailId, bool attacker) {
+    const Sides sides = SidesOf(mailId);
+    const int atk = Launched(sides.attacker);
+    const int def = Launched(sides.defender);
+    const int own = attacker ? atk : def;
+    const int most = std::max(atk, def);
+    if (most <= kMostShips || own == 0) return own;
+    return std::max(1, static_cast<int>(static_cast<int64_t>(own) * kMostShips / most));
+}
+
+/// The design of a side's placed ship by its place: the placed ships are spread evenly over the side's ships, line
+/// after line, so that they keep its mix of designs. Its modules are its design's own.
+const BattleReport_ShipTypeInfo* ShipAt(uint32_t mailId, bool attacker, int index) {
     static BattleReport_ShipTypeInfo ship;
-    if (!side || index < 0 || index >= ShipCount(side)) return nullptr;
+    const WarAccount* side = SideOf(mailId, attacker);
+    const int placed = ShipCount(mailId, attacker);
+    if (!side || index < 0 || index >= placed) return nullptr;
+    int at = static_cast<int>(static_cast<int64_t>(index) * Launched(side) / placed);
     for (const WarLine& line : side->ships) {
-        if (index < line.before) {
+        if (at < line.before) {
             ship = {};
             ship.DataID = static_cast<uint16_t>(line.design);
             ship.Quality = 1;
             return &ship;
         }
-        index -= std::max(line.before, 0);
+        at -= std::max(line.before, 0);
     }
     return nullptr;
 }
@@ -105,19 +121,19 @@ const char* ScoreAt(const std::vector<StellarScore>& scores, int index, uint32_t
 }  // namespace
 
 int core_api::GamePlayer_GetBattleReportAtkShipCount(uint32_t mail_id) {
-    return ShipCount(SideOf(mail_id, true));
+    return ShipCount(mail_id, true);
 }
 
 const BattleReport_ShipTypeInfo* core_api::GamePlayer_GetBattleReportAtkShipInfo(uint32_t mail_id, int index) {
-    return ShipAt(SideOf(mail_id, true), index);
+    return ShipAt(mail_id, true, index);
 }
 
 int core_api::GamePlayer_GetBattleReportDefShipCount(uint32_t mail_id) {
-    return ShipCount(SideOf(mail_id, false));
+    return ShipCount(mail_id, false);
 }
 
 const BattleReport_ShipTypeInfo* core_api::GamePlayer_GetBattleReportDefShipInfo(uint32_t mail_id, int index) {
-    return ShipAt(SideOf(mail_id, false), index);
+    return ShipAt(mail_id, false, index);
 }
 
 int core_api::GamePlayer_GetBattleReportSupportDefShipCount(uint32_t) {

@@ -7,6 +7,8 @@
 #include "client/core_bridge/facades/battle/SysPluginBattleSingle.h"
 #include "client/mail/ReportUtil.h"
 #include "client/mail/SysPluginMail.h"
+#include "client/mail/reports/BaseWarBattleReportPlayerMail.h"
+#include "client/mail/reports/BaseWarBattleReportReport.h"
 #include "client/ui/foundation/text/Format.h"
 
 namespace {
@@ -62,6 +64,48 @@ void BattleReportBase::BattleCalculate() {
     AddShips(false, mail, &SysPluginMail::GetBattleReportSupportDefShipCount,
              &SysPluginMail::GetBattleReportSupportDefShipInfo, DefIDList);
     SysPluginBattleSingle::UpdateWholeBattle();
+}
+
+BattleReportBase::Sides BattleReportBase::FightSides() const {
+    const Shared<BaseWarBattleReportPlayerMail> account = SysPluginMail::GetBaseWarBattleReportPlayerMail(ID());
+    const Shared<BaseWarBattleReportReport> report =
+        account ? SysPluginMail::GetBaseWarBattleRReport(account->RReportId()) : nullptr;
+    if (!report) return {};
+    // The accounts come in pairs, the attacker's first.
+    for (uint32_t i = 0; i < report->ReportIdCnt(); ++i) {
+        if (report->GetReportId(i) != ID()) continue;
+        const uint32_t pair = i & ~1U;
+        return {SysPluginMail::GetBaseWarBattleReportPlayerMail(report->GetReportId(pair)),
+                pair + 1 < report->ReportIdCnt()
+                    ? SysPluginMail::GetBaseWarBattleReportPlayerMail(report->GetReportId(pair + 1))
+                    : nullptr};
+    }
+    return {};
+}
+
+int64_t BattleReportBase::AtkPlayerID() const {
+    const Sides sides = FightSides();
+    return sides.attacker ? sides.attacker->GetPlayerId() : 0;
+}
+
+int64_t BattleReportBase::DefPlayerID() const {
+    const Sides sides = FightSides();
+    return sides.defender ? sides.defender->GetPlayerId() : 0;
+}
+
+bool BattleReportBase::IsAtkWin() const {
+    const Sides sides = FightSides();
+    return !sides.attacker || sides.attacker->IsBattleWin();
+}
+
+std::string BattleReportBase::AtkPlayerName() const {
+    const Sides sides = FightSides();
+    return sides.attacker ? sides.attacker->PlayerName() : std::string();
+}
+
+std::string BattleReportBase::DefPlayerName() const {
+    const Sides sides = FightSides();
+    return sides.defender ? sides.defender->PlayerName() : std::string();
 }
 
 std::string BattleReportBase::GetListTitle() const {

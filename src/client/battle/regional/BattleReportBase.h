@@ -6,21 +6,24 @@
 
 #include "client/mail/reports/ReportBase.h"
 #include "platform/base/OrderedMap.h"
+#include "platform/base/Shared.h"
 
 struct NewShipData;
+class BaseWarBattleReportPlayerMail;
 
 /// The proxy of the report of one regional battle taken from a battle-report mail: a plunder, a player or a monster
 /// fight. The fight itself comes from the mail facade's per-mail ship, captain and buff entries, which the replay and
-/// BattleCalculate read by the mail's id; the sides' queries below answer the neutral values of a report the core
-/// tells nothing more of (no names, player 0 attacked and won).
+/// BattleCalculate read by the mail's id. A mail that is one side's account of a battle at a base answers who attacked,
+/// who defended and who won from the two accounts of its fight; any other answers the neutral values of a report the
+/// core tells nothing more of (no names, player 0 attacked and won).
 class BattleReportBase : public ReportBase {
 public:
     explicit BattleReportBase(core_api::ReportHandle record = nullptr) : ReportBase(record) {}
 
     bool IsNpcBattle() const { return false; }
     bool IsRally() const { return false; }
-    int64_t AtkPlayerID() const { return 0; }
-    int64_t DefPlayerID() const { return 0; }
+    int64_t AtkPlayerID() const;
+    int64_t DefPlayerID() const;
     int64_t BattleResult() const { return 0; }
     uint16_t TargetObjType() const { return 0; }
     /// The ship data id of the defender's base; 0 when the defender has none.
@@ -32,12 +35,12 @@ public:
     /// Whether that player attacked: the attacker's id is 0.
     bool IsAtker(int64_t userId) const { return userId == AtkPlayerID(); }
     bool IsWinner(int64_t userId) const { return userId == (IsAtkWin() ? AtkPlayerID() : DefPlayerID()); }
-    bool IsAtkWin() const { return true; }
+    bool IsAtkWin() const;
     /// Whether every ship of that player's side was lost.
     bool IsAllDestroy(int64_t) const { return false; }
     uint32_t AllDestroyFlag() const { return 0; }
-    std::string AtkPlayerName() const { return {}; }
-    std::string DefPlayerName() const { return {}; }
+    std::string AtkPlayerName() const;
+    std::string DefPlayerName() const;
     std::string AtkTroopName() const { return {}; }
     std::string DefTroopName() const { return {}; }
     int AtkLv() const { return 0; }
@@ -73,6 +76,15 @@ public:
     std::vector<int> AtkIDList, DefIDList;
 
     std::string GetListTitle() const override;
+
+private:
+    struct Sides {
+        Shared<BaseWarBattleReportPlayerMail> attacker, defender;
+    };
+    /// The two accounts of the fight that this mail tells, when it is an account of one.
+    Sides FightSides() const;
+
+public:
     std::string GetListDescription() const override { return {}; }
     std::string GetDate() const override;
     std::string GetDeadline() const override;

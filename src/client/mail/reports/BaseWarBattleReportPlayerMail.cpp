@@ -155,6 +155,10 @@ OrderedMap<uint16_t, uint32_t> BaseWarBattleReportPlayerMail::GetResList() const
     return {{2, plunder[0]}, {3, plunder[1]}, {4, plunder[2]}};
 }
 
+uint32_t BaseWarBattleReportPlayerMail::RReportId() const {
+    return core_api::Repo_BaseWarPlayerMailRReportId(_handle);
+}
+
 OrderedMap<uint16_t, uint32_t> BaseWarBattleReportPlayerMail::Plunder() const {
     OrderedMap<uint16_t, uint32_t> plunder;
     for (uint16_t type = 1; type <= 4; ++type)

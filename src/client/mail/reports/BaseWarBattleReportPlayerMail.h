@@ -66,6 +66,8 @@ public:
     OrderedMap<uint16_t, uint32_t> Plunder() const;
     uint32_t GetKillShips(int Idx) const;
 
+    /// The mail id of the report that this account belongs to.
+    uint32_t RReportId() const;
     /// Fetches the report that this account belongs to.
     void GetBaseRReport(GetBaseRReportCallback CB);
     void GetBaseRReport(uint32_t MailId, GetBaseRReportCallback CB);
