@@ -23,7 +23,7 @@ constexpr int kChangeName = 35, kDescription = 39, kRename = 257, kBuy = 900936;
 using ItemWindows = WindowTest;
 
 TEST_F(ItemWindows, OneActionIsAUseDialogOfCancelAndTheAction) {
-    driver.Core("Give", {std::to_string(kNameCard), "1"});
+    driver.Core("SetAmount", {std::to_string(kNameCard), "1"});
     Use_Or_Buy_Item_Window::ShowWindow(
         kChangeName, kNameCard, 1, "A new name for the commander.",
         {{.call = Action<int>::Ownerless([this](int) { ran.push_back("rename"); }), .btn_StrID = kRename}}, 0);
@@ -39,7 +39,8 @@ TEST_F(ItemWindows, OneActionIsAUseDialogOfCancelAndTheAction) {
 }
 
 TEST_F(ItemWindows, AStarPriceThePlayerCannotPayIsGreyAndSaysSo) {
-    driver.Core("SetAmount", {"108", "50"});
+    // A new player holds a name card; this one has none, so only the prices are offered.
+    driver.Core("SetAmount", {"108", "50", std::to_string(kNameCard), "0"});
     const auto note = [this](std::string name) {
         return Action<int>::Ownerless([this, name](int) { ran.push_back(name); });
     };
