@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -8,13 +9,15 @@ namespace engine {
 
 class Object;
 
-/// What a Ref points at. Slots are reused but never freed; the generation tells their tenants apart.
+/// What a Ref points at. Slots are reused but never freed; the generation tells their tenants apart. A slot freed on
+/// one thread may be taken on another while a stale Ref elsewhere still reads it, so both fields are atomic.
 struct ObjectSlot {
-    Object* object = nullptr;
-    uint32_t generation = 0;
+    std::atomic<Object*> object = nullptr;
+    std::atomic<uint32_t> generation = 0;
 };
 
-/// Anything that a Ref can point at and a Delegate can be owned by. Main thread only.
+/// Anything that a Ref can point at and a Delegate can be owned by. Objects may be made and dropped on any thread;
+/// a Ref to one is used on the thread that uses the object, and Retire and FreeRetired belong to the main thread.
 class Object {
 public:
     Object();

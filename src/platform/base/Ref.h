@@ -14,9 +14,15 @@ class RefBase {
 public:
     RefBase() = default;
     explicit RefBase(const Object* object)
-        : m_Slot(object ? object->m_Slot : nullptr), m_Generation(m_Slot ? m_Slot->generation : 0) {}
+        : m_Slot(object ? object->m_Slot : nullptr),
+          m_Generation(m_Slot ? m_Slot->generation.load(std::memory_order_acquire) : 0) {}
 
-    Object* Target() const { return m_Slot && m_Slot->generation == m_Generation ? m_Slot->object : nullptr; }
+    Object* Target() const {
+        if (!m_Slot || m_Slot->generation.load(std::memory_order_acquire) != m_Generation) return nullptr;
+        Object* object = m_Slot->object.load(std::memory_order_acquire);
+        // Read again: the slot may have changed tenants in between.
+        return m_Slot->generation.load(std::memory_order_acquire) == m_Generation ? object : nullptr;
+    }
     explicit operator bool() const { return Target() != nullptr; }
     /// True when it was given a target, even if that has died since.
     bool WasSet() const { return m_Slot != nullptr; }
