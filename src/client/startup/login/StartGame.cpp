@@ -94,7 +94,7 @@ void StartGame::OnCreated() {
 void StartGame::OnStarted() {
     // A restart loads the empty scene over the login screen while this object lives on for a frame or two; the
     // start-up under way is the screen's work and goes with it.
-    m_View->Start(Run());
+    m_Run = m_View->Start(Run());
 }
 
 bool StartGame::AwaitsLoading() {
@@ -106,17 +106,12 @@ bool StartGame::AwaitsLoading() {
 
 void StartGame::OnLateFrame() {
     // A window that waits for the player (a sign-in error, the privacy terms) gets the usual frame rate.
-    const bool uncapped = (m_IsWorking || AwaitsLoading()) && UIManager::Instance().Count() == 0;
+    const bool uncapped = (m_Run || AwaitsLoading()) && UIManager::Instance().Count() == 0;
     if (uncapped && !m_Uncapped) m_Uncapped.emplace();
     if (!uncapped) m_Uncapped.reset();
 }
 
 Task StartGame::Run() {
-    struct Working {
-        bool& flag;
-        explicit Working(bool& working) : flag(working) { flag = true; }
-        ~Working() { flag = false; }
-    } const working{m_IsWorking};
     const Ref<SysPlugin> hub = SysPlugin::instance;
     hub->LoadLocalXML->Init();
     m_View->SetVersion(std::string(engine::kApplicationVersion));

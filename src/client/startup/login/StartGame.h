@@ -57,7 +57,8 @@ private:
     bool m_ContentIsCurrent = false;
     bool m_HasEnteredGame = false;
     /// From the start to the core's login: the login screen shows only its progress then, so frames need not wait.
-    bool m_IsWorking = false;
+    /// A handle, not a flag that the task sets and clears: a shut-down may free this before the screen ends the task.
+    TaskHandle m_Run;
     /// When the core's login was asked for, until the loading screen is up or the wait has gone on too long.
     std::optional<std::chrono::steady_clock::time_point> m_LoginAsked;
     std::optional<engine::Screen::Uncapped> m_Uncapped;
