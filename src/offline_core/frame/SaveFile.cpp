@@ -28,11 +28,14 @@ bool SaveFile::Lock() {
 
 SaveFile::Loaded SaveFile::Load(const std::function<bool(const std::string&)>& accept) const {
     Loaded loaded;
-    for (const engine::Path& path : {m_Path, PreviousPath()}) {
+    for (const engine::Path& path : {NextPath(), m_Path, PreviousPath()}) {
         if (!engine::FileExists(path)) continue;
         const std::optional<std::string> content = ReadChecked(path);
         loaded.found = content && accept(*content);
-        if (loaded.found) break;
+        if (loaded.found) {
+            if (path == NextPath()) PutNextInPlaceAfterACut();
+            break;
+        }
         engine::Log::Warning("The save {} is damaged and has been set aside", path.string());
         engine::SetAside(path);
         loaded.damaged = true;
@@ -42,15 +45,29 @@ SaveFile::Loaded SaveFile::Load(const std::function<bool(const std::string&)>& a
 
 bool SaveFile::Write(const std::string& content) const {
     try {
-        // The new save is complete on the disk before the old one moves, so at any moment one of the two is good.
-        const engine::Path next = m_Path.string() + ".next";
-        engine::WriteFile(next, HeaderFor(content) + content);
-        if (engine::FileExists(m_Path)) std::filesystem::rename(m_Path, PreviousPath());
-        std::filesystem::rename(next, m_Path);
+        // The new save is complete on the disk before the old one moves, so at any moment one of the three is good.
+        engine::WriteFile(NextPath(), HeaderFor(content) + content);
+        PutNextInPlace();
         return true;
     } catch (const std::runtime_error& error) {
         engine::Log::Error("The game could not be saved: {}", error.what());
         return false;
+    }
+}
+
+void SaveFile::PutNextInPlace() const {
+    if (engine::FileExists(m_Path)) std::filesystem::rename(m_Path, PreviousPath());
+    std::filesystem::rename(NextPath(), m_Path);
+    // Until then a power cut may undo the renames, and leave the newest save only in `.next`.
+    engine::SyncFolderOf(m_Path);
+}
+
+void SaveFile::PutNextInPlaceAfterACut() const {
+    try {
+        PutNextInPlace();
+    } catch (const std::runtime_error& error) {
+        // It is loaded all the same, and the next save replaces it.
+        engine::Log::Warning("The save {} could not be put in place: {}", NextPath().string(), error.what());
     }
 }
 

@@ -20,13 +20,18 @@ public:
 
     /// Claims the folder for this process until the object dies; false when another process holds it.
     bool Lock();
-    /// Offers the newest save to `accept`, then the previous one. A save that is corrupt or declined is set aside.
+    /// Offers the newest save to `accept`, then the previous one. A save that is corrupt or declined is set aside. A
+    /// complete save that a power cut left beside the others, before it was put in their place, is the newest.
     Loaded Load(const std::function<bool(const std::string&)>& accept) const;
     /// False, with the reason logged, when the disk does not take it.
     bool Write(const std::string& content) const;
 
 private:
     engine::Path PreviousPath() const { return m_Path.string() + ".previous"; }
+    engine::Path NextPath() const { return m_Path.string() + ".next"; }
+    /// Makes the written `.next` the save, and the save the previous one. Throws at a rename that fails.
+    void PutNextInPlace() const;
+    void PutNextInPlaceAfterACut() const;
 
     engine::Path m_Path;
     std::optional<engine::FileLock> m_Lock;

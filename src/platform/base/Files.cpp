@@ -139,7 +139,11 @@ void WriteFile(const Path& path, std::string_view bytes, Durability durability) 
         unlink(temporary.c_str());
         throw Failure("write", path, code);
     }
-    if (synced) fsync(OpenFile(fs::absolute(path).parent_path(), O_RDONLY | O_DIRECTORY).descriptor);
+    if (synced) SyncFolderOf(path);
+}
+
+void SyncFolderOf(const Path& path) {
+    fsync(OpenFile(fs::absolute(path).parent_path(), O_RDONLY | O_DIRECTORY).descriptor);
 }
 
 bool RemoveFile(const Path& path) {

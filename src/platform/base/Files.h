@@ -33,6 +33,9 @@ enum class Durability { Synced, Unsynced };
 /// Makes the folders, writes a temporary file and renames it: a reader or a crash finds the old bytes or the new,
 /// never a part. Throws FileError.
 void WriteFile(const Path& path, std::string_view bytes, Durability durability = Durability::Synced);
+/// Waits for the disk to hold the names in the folder of `path`, so that a power cut undoes no rename or new file
+/// there. WriteFile does it for its own file; a caller that renames files itself calls it after the last rename.
+void SyncFolderOf(const Path& path);
 /// False when there was nothing to remove, or it could not be.
 bool RemoveFile(const Path& path);
 /// Renames an unreadable file to "<name>.damaged", so that it is neither used nor lost.

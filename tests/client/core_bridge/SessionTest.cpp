@@ -136,6 +136,35 @@ TEST_F(Session, ADamagedSaveIsSetAsideAndThePlayerIsTold) {
     EXPECT_THAT(notices, ElementsAre(HasSubstr("the one before it was loaded")));
 }
 
+TEST_F(Session, TheNewestSaveIsLoadedWhenAPowerCutUndidTheRenamesThatPutItInPlace) {
+    SysPlugin::SaveStarRating(1);
+    Step();
+    Hub().Sys_GameState_ChangeState(GameStateType::EXIT);
+    const engine::Path save = SaveFileEndingIn(".save");
+    const engine::Path next = save.string() + ".next", previous = save.string() + ".previous";
+    const std::string older = engine::ReadFile(save);
+    SignIn();
+    SysPlugin::SaveStarRating(2);
+    Step();
+    Hub().Sys_GameState_ChangeState(GameStateType::EXIT);
+    const std::string newest = engine::ReadFile(save);
+
+    // The save was whole in `.next`; the cut undid both renames, or kept only the one that moved the save aside.
+    for (const bool savedMovedAside : {false, true}) {
+        SCOPED_TRACE(savedMovedAside ? "the save moved aside" : "both renames undone");
+        engine::WriteFile(next, newest);
+        engine::RemoveFile(save);
+        engine::WriteFile(savedMovedAside ? previous : save, older);
+        notices.clear();
+        SignIn();
+        EXPECT_TRUE(SysPlugin::AlreadyStarRating(2));
+        EXPECT_THAT(notices, IsEmpty());
+        EXPECT_FALSE(engine::FileExists(next));
+        EXPECT_TRUE(engine::FileExists(save));
+        Hub().Sys_GameState_ChangeState(GameStateType::EXIT);
+    }
+}
+
 TEST_F(Session, ASaveThatReadsButDoesNotFitTheRulesIsSetAsideToo) {
     const std::vector<std::pair<std::string, std::function<void(engine::Json&)>>> edits{
         {"a time past the calendar", [](engine::Json& save) { save.Set("time", int64_t{253'402'300'800}); }},
