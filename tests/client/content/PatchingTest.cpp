@@ -22,7 +22,8 @@ using testing::HasSubstr;
 
 constexpr const char* kTable = "TestData/json/Ship.json";
 
-enum class Outcome { Waiting, Asked, Finished, TimeOut, DownloadError };
+/// Unusable: the front work ended with the content in use, as the server offered files that cannot be used.
+enum class Outcome { Waiting, Asked, Finished, Unusable, TimeOut, DownloadError };
 
 /// An installed game and a content server, both made by the real content builder.
 class PatchingTest : public testing::Test {
@@ -85,7 +86,9 @@ protected:
         engine::World::ShutDown();
         m_Downloader = Node::Create("Downloader")->AddComponent<FileDownloader>();
         m_Downloader->RegisterOnFrontWorkFinishedNeedDownload({m_Downloader, [this] { Report(Outcome::Asked); }});
-        m_Downloader->RegisterOnDownloadFinished({m_Downloader, [this] { Report(Outcome::Finished); }});
+        m_Downloader->RegisterOnDownloadFinished(
+            {m_Downloader,
+             [this] { Report(m_Downloader->IsOfferUnusable() ? Outcome::Unusable : Outcome::Finished); }});
         m_Downloader->RegisterOnDownloadFailed(
             {m_Downloader, [this](DownloadFailedType type) {
                  Report(type == DownloadFailedType::TIME_OUT ? Outcome::TimeOut : Outcome::DownloadError);
@@ -194,14 +197,14 @@ TEST_F(PatchingTest, NoFailureSpoilsTheCacheAndTheNextRunRecovers) {
     };
     const std::tuple<const char*, Tamper, Outcome> failures[] = {
         {"BundleConfig.json", status(404), Outcome::DownloadError},
-        {"BundleConfig.json", shortened, Outcome::DownloadError},
+        {"BundleConfig.json", shortened, Outcome::Unusable},
         {"BundleConfig.json", stall, Outcome::TimeOut},
-        {"BundleConfig.json", edited("IndexArray\":[1", "IndexArray\":[9"), Outcome::DownloadError},
+        {"BundleConfig.json", edited("IndexArray\":[1", "IndexArray\":[9"), Outcome::Unusable},
         {"BundleConfig.json", edited("\"CRC\":", "\"CRC\":1,\"Was\":"), Outcome::DownloadError},
-        {"Android/Android", shortened, Outcome::DownloadError},
+        {"Android/Android", shortened, Outcome::Unusable},
         {"XmlConfig.json", status(500), Outcome::DownloadError},
-        {"XmlConfig.json", edited("TestData/Ship", "../Ship"), Outcome::DownloadError},
-        {"XmlConfig.json", edited("TestData/Ship", (m_Root / "Ship").string()), Outcome::DownloadError},
+        {"XmlConfig.json", edited("TestData/Ship", "../Ship"), Outcome::Unusable},
+        {"XmlConfig.json", edited("TestData/Ship", (m_Root / "Ship").string()), Outcome::Unusable},
         {"notes", cut, Outcome::DownloadError},
         {"notes", stall, Outcome::TimeOut},
         {"Ship.json", shortened, Outcome::DownloadError},

@@ -12,7 +12,8 @@ namespace {
 /// A server that offers the game's own tables as a newer version.
 class DownloadScreen : public testing::Test {
 protected:
-    GameOptions Serve(bool tablesAreThere) {
+    /// With unsafeNames, the offer names its tables outside the game's folder.
+    GameOptions Serve(bool tablesAreThere, bool unsafeNames = false) {
         const auto folder = engine::StreamingFolder().parent_path() / "Server";
         m_Server.Get(".*", [=](const auto& request, auto& response) {
             const auto body = engine::TryReadFile(folder.string() + request.path);
@@ -20,6 +21,7 @@ protected:
             const bool isTable = !isConfig && engine::Contains(request.path, "TestData");
             response.status = body && (tablesAreThere || !isTable) ? 200 : 404;
             response.body = isConfig ? engine::Replace(*body, "Version\":10000", "Version\":10001") : body.value_or("");
+            if (isConfig && unsafeNames) response.body = engine::Replace(response.body, "TestData/", "../");
         });
         GameOptions options;
         options.contentUrl = m_Server.Url();
@@ -43,6 +45,15 @@ TEST_F(DownloadScreen, AFailedDownloadEndsInTheFailureBox) {
     Driver driver(Serve(false));
     driver.Play("allow \"\"\n until \"Update Available\"\n tap OK\n until \"The update could not*\"\n absent Cancel");
     EXPECT_FALSE(SysPlugin::instance->IsDataComplete());
+}
+
+TEST_F(DownloadScreen, AnUnusableOfferIsNamedSoAndThePlayerGoesOnWithTheContentInUse) {
+    Driver driver(Serve(true, true));
+    driver.Play(
+        "allow \"[FileDownloader] The server sent an unusable file\"\n"
+        "until \"The update on offer cannot be used*\"\n absent \"Update Available\"\n tap OK");
+    driver.WaitFor("the sign-in", [] { return SysPlugin::instance->IsDataComplete(); });
+    EXPECT_EQ(LinkSystem::instance->XmlUsingVersion, 10000);
 }
 
 }  // namespace

@@ -19,6 +19,7 @@ constexpr TextId kAskMessage{200990012};
 constexpr TextId kTip{200990013};
 constexpr TextId kDownloading{200990014};
 constexpr TextId kFailed{200990015};
+constexpr TextId kUnusable{200990016};
 constexpr float kEaseRate = 15;
 
 }  // namespace
@@ -100,7 +101,11 @@ void DownloadUI::OnFixedStep() {
 void DownloadUI::OnDownloadFinished() {
     LinkSystem::instance->AssetBundleUsingVersion = _ABDownloader->GetAssetBundleUsingVersion();
     LinkSystem::instance->XmlUsingVersion = _ABDownloader->GetXmlUsingVersion();
-    OnClose();
+    if (!_ABDownloader->IsOfferUnusable()) return OnClose();
+    // The player plays on with the content in use, having been told why it is not updated.
+    const Action<> playOn{this, &DownloadUI::OnClose};
+    ShowCheckDialog(Format::GetLocalTextData(DialogText::kNoticeTitle), Format::GetLocalTextData(kUnusable),
+                    PopWindowType::OKCheck, {}, {}, playOn, nullptr, playOn, nullptr);
 }
 
 void DownloadUI::OnDownloadFailed(DownloadFailedType failedType) {

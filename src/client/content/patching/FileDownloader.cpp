@@ -99,6 +99,7 @@ void FileDownloader::DownloadFrontWork() {
 Task FileDownloader::DownloadFrontWorkCoroutine() {
     Debuger::Log("[FileDownloader] (1) DownloadFrontWorkCoroutine Start ...");
     _IsDownloadFailed = false;
+    _IsOfferUnusable = false;
     co_await Wait::Frame();
 
     m_BundleConfigs = {{}, GetCacheAssetBundleConfig(), GetAppAssetBundleConfig()};
@@ -109,6 +110,7 @@ Task FileDownloader::DownloadFrontWorkCoroutine() {
     Debuger::Log(engine::Concat("[FileDownloader] (3) Download AssetBundleManifest Done ... DownloadFailed = ",
                                 _IsDownloadFailed));
     if (_IsDownloadFailed) co_return Log::Error("[FileDownloader] Download config or manifest failed.");
+    if (_IsOfferUnusable) co_return KeepTheContentInUse();
     ChooseBundles();
     Debuger::Log("[FileDownloader] (4) Process AssetBundleManifest Done ...");
     co_await Wait::Frame();
@@ -117,6 +119,7 @@ Task FileDownloader::DownloadFrontWorkCoroutine() {
     co_await DownloadXmlConfigJson();
     Debuger::Log(engine::Concat("[FileDownloader] (5) Download XML Done ... DownloadFailed = ", _IsDownloadFailed));
     if (_IsDownloadFailed) co_return Log::Error("[FileDownloader] Download xmlConfig failed.");
+    if (_IsOfferUnusable) co_return KeepTheContentInUse();
     LogVersions("Xml", m_XmlConfigs);
     ChooseDataFiles();
     Debuger::Log("[FileDownloader] (6) Process XML Done ...");
@@ -175,9 +178,21 @@ void FileDownloader::OnXmlConfigJsonDownloadDone(const std::string& bytes) {
     }
 }
 
+// The fetch worked, so the connection is not to blame, and nothing of the offer is taken: the content in use stays.
 void FileDownloader::RefuseServerFile(const std::exception& error) {
     Log::Error("[FileDownloader] The server sent an unusable file. {}", error.what());
-    DownloadFailed(DownloadFailedType::DOWNLOAD_ERROR);
+    _IsOfferUnusable = true;
+}
+
+void FileDownloader::KeepTheContentInUse() {
+    m_BundleConfigs.server.Reset();
+    m_XmlConfigs.server.Reset();
+    ResetDownloadList();
+    _DeleteDataList.clear();
+    ClearHandler();
+    _UsingABVersion = NewestVersion(m_BundleConfigs);
+    _UsingXmlVersion = NewestVersion(m_XmlConfigs);
+    DownloadDone();
 }
 
 template <class Config>

@@ -42,6 +42,8 @@ public:
     std::string GetCurSizeString() const { return GetFileSizeString(GetCurSize()); }
     /// 0 while there is nothing to download.
     float GetProgressValue() const;
+    /// The server offered an update that cannot be used, so the front work went on with the content in use.
+    bool IsOfferUnusable() const { return _IsOfferUnusable; }
     int GetAssetBundleUsingVersion() const { return static_cast<int>(_UsingABVersion); }
     int GetXmlUsingVersion() const { return static_cast<int>(_UsingXmlVersion); }
     static std::string GetFileSizeString(int64_t size);
@@ -80,6 +82,8 @@ private:
     void OnConfigJsonDownloadDone(const std::string& bytes);
     void OnXmlConfigJsonDownloadDone(const std::string& bytes);
     void RefuseServerFile(const std::exception& error);
+    /// Ends the front work with the content in use, having taken nothing of the server's offer.
+    void KeepTheContentInUse();
     void ChooseBundles();
     void ChooseDataFiles();
     /// Fetches again a downloaded table that is in use and damaged or gone, while the server still lists it.
@@ -109,6 +113,7 @@ private:
     Copies<AssetBundleConfig> m_BundleConfigs;
     Copies<XmlConfig> m_XmlConfigs;
     bool _IsDownloadFailed = false;
+    bool _IsOfferUnusable = false;
     /// Data files stand in both lists with IsAssetBundleFile false.
     std::vector<AssetBundleData> _DownloadDataList, _DeleteDataList;
     int64_t _DownloadTotalSize = 0;
