@@ -12,8 +12,8 @@ namespace {
 
 using core_api::ReportType;
 
-/// The most ships of a side that a report keeps: 32 groups of eight.
-constexpr int kMostShips = 256;
+/// The most ships of a side that a report keeps: 128 groups of eight.
+constexpr int kMostShips = 1024;
 /// How many neighbours a sample war brings on each side.
 constexpr int kSampleScorers = 6;
 
@@ -36,7 +36,7 @@ std::vector<StellarShip> StellarShipsOf(const Fleet& fleet) {
     return ships;
 }
 
-void FileStellarWarReport(const March& attacker, const Fleet& defenders, int objectId) {
+void FileStellarWarReport(const March& attacker, const Fleet& defenders, int objectId, const std::string& guards) {
     StellarFight war{.objectId = objectId};
     war.attackShips = StellarShipsOf(attacker.fleet);
     war.defenceShips = StellarShipsOf(defenders);
@@ -45,6 +45,7 @@ void FileStellarWarReport(const March& attacker, const Fleet& defenders, int obj
     for (const Squadron& squadron : defenders.ships) felled += squadron.power * (squadron.launched - squadron.count);
     war.attackScores = {{.name = NameOf(attacker.owner), .value = static_cast<int>(felled + 0.5f)}};
     war.attackKills = {{.name = NameOf(attacker.owner), .value = defenders.Launched() - defenders.Ships()}};
+    war.defenceKills = {{.name = guards, .value = attacker.fleet.Launched() - attacker.fleet.Ships()}};
     Deliver(std::move(war));
 }
 
@@ -52,7 +53,7 @@ void FileStellarWarReport(const March& attacker, const Fleet& defenders, int obj
 /// ships a side (ships of a neighbour of that level, 5 unless given), and six scorers a side from the neighbours.
 OFFLINE_TEST_ENTRY(StellarWarReport) {
     const int groups = arguments.Int(0);
-    Require(groups >= 0 && groups <= kMostShips / 8, "give 0 to 32 groups");
+    Require(groups >= 0 && groups <= kMostShips / 8, "give 0 to 128 groups");
     const int level = arguments.Count() > 1 ? arguments.Int(1) : 5;
     const std::vector<StellarShip> pool = StellarShipsOf(NeighbourFleet(level));
     Require(!pool.empty() || groups == 0, "a neighbour of that level has no ships");

@@ -14,6 +14,7 @@ namespace {
 
 constexpr TextId kShips{982000020};
 constexpr TextId kBest{982000021};
+constexpr TextId kShipsAndLost{982000023};
 
 std::string BestOf(bool atk, uint32_t mail) {
     if (SysPluginMail::GetStellarWarScoreInfoCount(atk, mail) < 1) return {};
@@ -22,13 +23,27 @@ std::string BestOf(bool atk, uint32_t mail) {
     return Format::Text(kBest, name, Format::LongValueFormat(score));
 }
 
+/// The side's ships, and those of them that the other side destroyed when its kills are known.
+std::string ShipsOf(bool atk, uint32_t mail) {
+    const int ships = SysPluginMail::GetStellarWarShipInfoCount(atk, mail);
+    const int killers = SysPluginMail::GetStellarWarKillInfoCount(!atk, mail);
+    if (killers < 1) return Format::Text(kShips, ships);
+    int64_t lost = 0;
+    for (int i = 0; i < killers; ++i) {
+        uint32_t kills = 0;
+        SysPluginMail::GetStellarWarKillInfo(!atk, mail, i, kills);
+        lost += kills;
+    }
+    return Format::Text(kShipsAndLost, Format::LongValueFormat(ships), Format::LongValueFormat(lost));
+}
+
 }  // namespace
 
 void BlockStellarWar::SetUp(const Shared<StellarWarReportBase>& report) {
     if (!report) return;
     const uint32_t mail = report->ID();
-    SetTextIfPresent(m_AtkShips, Format::Text(kShips, SysPluginMail::GetStellarWarShipInfoCount(true, mail)));
-    SetTextIfPresent(m_DefShips, Format::Text(kShips, SysPluginMail::GetStellarWarShipInfoCount(false, mail)));
+    SetTextIfPresent(m_AtkShips, ShipsOf(true, mail));
+    SetTextIfPresent(m_DefShips, ShipsOf(false, mail));
     SetTextIfPresent(m_AtkBest, BestOf(true, mail));
     SetTextIfPresent(m_DefBest, BestOf(false, mail));
     if (UIMailMainMgr2::instance) UIMailMainMgr2::instance->SetReportBtnWar(m_BtnWar, report);

@@ -9,6 +9,7 @@
 #include "offline_core/galaxy/map/Neighbours.h"
 #include "offline_core/galaxy/map/View.h"
 #include "offline_core/galaxy/marches/Battles.h"
+#include "offline_core/guild/Guilds.h"
 #include "offline_core/mail/StellarWarReports.h"
 #include "offline_core/player/Player.h"
 
@@ -119,7 +120,8 @@ void Stellars::Connect() {
     const auto finish = [this](March& attacker, BattleOutcome& outcome) {
         if (attacker.owner == The<Player>().Id()) {
             const ObjectData* row = RowAt(attacker.target.GetCell());
-            FileStellarWarReport(attacker, outcome.defenders, row ? row->m_ID : 0);
+            const GuildId holder = OwnerOf(attacker.target.GetCell());
+            FileStellarWarReport(attacker, outcome.defenders, row ? row->m_ID : 0, BannerName(holder));
         }
         if (outcome.won) Occupy(attacker.target.GetCell(), The<Neighbours>().GuildOf(attacker.owner));
     };
