@@ -65,7 +65,9 @@ void SV_Crest_Store::OnCreated() {
 }
 
 void SV_Crest_Store::OnDestroyed() {
-    if (instance == this) instance = nullptr;
+    if (instance != this) return;
+    instance = nullptr;
+    if (m_MovingItem != 0) ListenForRandomMove(false);
 }
 
 void SV_Crest_Store::SetUp() {

@@ -115,6 +115,9 @@ private:
     void UseExtraBuildQueue(std::shared_ptr<UsePress> press);
     /// Opens the rename window of the name or the nickname, which spends the card itself.
     void OpenRename(LordInfoChangeItem which);
+    /// The answer of a random teleport sent from the bag, which the teleport's own answer does not bring back here.
+    static void RandomMoveAnswered(int mapid, int, int);
+    static void ListenForRandomMove(bool listen);
 
     int SelectedType = 0;
     int SelectedID = 0;
@@ -145,4 +148,6 @@ private:
     /// Until when a use press is ignored: while a use waits for its answer, and for a moment after an answer that
     /// moved the selection to another item, which a quick second press was not meant for.
     double m_UseHeldUntil = 0;
+    /// The teleport item whose move waits for its answer; 0 when none.
+    int m_MovingItem = 0;
 };

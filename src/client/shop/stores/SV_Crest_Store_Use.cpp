@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <utility>
 
 #include "client/core_bridge/CoreCalls.h"
 #include "client/core_bridge/Msg.h"
@@ -121,6 +122,8 @@ void SV_Crest_Store::OnClickUseItem() {
             const int allowed = SysPluginGalaxy::IsChangeMapInfo();
             if (allowed != kMoveAllowed && allowed != 0) return Msg::Show(kCannotMove);
             SysPluginResource::Instance()->ClearUseItemCallback();
+            m_MovingItem = press->itemID;
+            ListenForRandomMove(true);
             SysPlugin::instance->Teleport->TeleportRandom();
             return;
         }
@@ -224,6 +227,28 @@ void SV_Crest_Store::UseItemCallback(int result, int itemID, int, std::span<cons
     }
     ShowRewards(items, counts);
     store->ItemOptional->GetNode()->SetActive(false);
+}
+
+void SV_Crest_Store::ListenForRandomMove(bool listen) {
+    if (!SysPlugin::instance || !SysPlugin::instance->Galaxy) return;
+    const Action<int, int, int> answer(&SV_Crest_Store::RandomMoveAnswered);
+    SysPlugin::instance->Galaxy->RemoveMoveMapPlayerCallback(answer);
+    if (listen) SysPlugin::instance->Galaxy->MoveMapPlayerCallback(answer);
+}
+
+// The base has moved, or the move was refused, which the teleport's answer has said: the bag counts the item again.
+void SV_Crest_Store::RandomMoveAnswered(int mapid, int, int) {
+    ListenForRandomMove(false);
+    const Ref<SV_Crest_Store> store = instance;
+    if (!store) return;
+    const int itemID = std::exchange(store->m_MovingItem, 0);
+    if (mapid >= 0 && SysPluginData::GetItemData(itemID)) {
+        Msg::Show(Format::Text(kItemUsed, TableValueFormat::_TableValueFormat_ItemData_Name(itemID)));
+    }
+    store->SetupItemDataCache();
+    store->ItemList->InitList(-1);
+    store->RefreshItemInfo(true);
+    if (MainUIMgr::instance) MainUIMgr::instance->SetPlayerInfo();
 }
 
 void SV_Crest_Store::UseGiftBoxCallback(std::span<const int> answer) {
