@@ -9,6 +9,9 @@
 #include "client/captains/info_window/UIHeroInfoMainDetails.h"
 #include "client/startup/flow/FlowMgr.h"
 #include "driver/Driver.h"
+#include "platform/render/Graphics.h"
+#include "platform/render/Screen.h"
+#include "platform/render/Texture.h"
 
 namespace {
 
@@ -24,7 +27,38 @@ bool ModelPlaced() {
     return stage && stage->ModelCtrl() && stage->HeroModelObj()->IsActive();
 }
 
+/// Drawn frames of the captain window's main page with the legendary admiral on the stage, at a window of this size:
+/// the stage is drawn at the size the window shows it.
+void TimeStageFrames(benchmark::State& state, const std::string& prefix, int width, int height) {
+    constexpr int kAdmiral = 9;
+    Driver driver;
+    driver.Size(width, height);
+    driver.Play("until \"MainUI Root\"\nwait 2");
+    driver.Core("GiveCaptain", {std::to_string(kAdmiral), "20"});
+    FlowMgr::instance->ShowHeroInfoScene();
+    driver.Play("until MainDetails/Intro/Name/NameLabel\nwait 1");
+    HeroInfoMgr::Instance().SetSelectHeroID(kAdmiral);
+    UIHeroInfoMain::Instance->HeroStage()->ShowHeroModelObjByID(kAdmiral, HeroInfoEnums::HeroInfoPage::MAIN, true);
+    driver.WaitFor("the switch to end", [] { return !UIHeroInfoMain::Instance->HeroStage()->IsSwitching(); });
+    engine::Graphics::Start();
+    engine::Graphics::Quality() = {.smoothEdges = false, .imageEffects = false};
+    engine::RenderTexture screen(engine::Screen::Width(), engine::Screen::Height());
+    // The first frames compile the shaders.
+    for (int i = 0; i < 5; ++i) GameFrame(screen);
+    for (auto _ : state) GameFrame(screen);
+    state.counters[prefix + ".triangles"] = engine::Graphics::LastFrame().triangles;
+    engine::Graphics::Finish();
+}
+
 }  // namespace
+
+FIGURE_ONCE(CaptainsFrame, "captains.frame_ms", 240) {
+    TimeStageFrames(state, "captains", engine::Screen::kDefaultWidth, engine::Screen::kDefaultHeight);
+}
+
+FIGURE_ONCE(CaptainsWideFrame, "captains.wide_frame_ms", 240) {
+    TimeStageFrames(state, "captains.wide", 2400, 1080);
+}
 
 // From the request to open the captain window to its first frame with the captain's model placed on the stage,
 // without GL; the mean over many openings. The home base runs behind it.

@@ -189,6 +189,13 @@ FIGURE_ONCE(FloorFrame, "floor.frame_ms", kFrames) {
     TimeFloorFrames(state);
 }
 
+// The same at 2400 x 1080, the yardstick of the figures drawn at that size.
+FIGURE_ONCE(FloorWideFrame, "floor.wide_frame_ms", kFrames) {
+    Screen::SetSize(2400, 1080);
+    TimeFloorFrames(state);
+    Screen::SetSize(Screen::kDefaultWidth, Screen::kDefaultHeight);
+}
+
 FIGURE_ONCE(RenderFrame, "render.frame_ms", kFrames) {
     TimeFleet(state, {.smoothEdges = false, .imageEffects = false});
     state.counters["render.triangles"] = Graphics::LastFrame().triangles;
