@@ -183,6 +183,10 @@ void UI_LordInfo_SettingNameWindow::SetConfirm() {
         MultiLineButton_->OnClickBtn = nullptr;
         ShowIfPresent(checkIcon_, false);
         ShowIfPresent(hintLabel_, false);
+    } else if (entry == (IsNickName() ? CurrentNickName() : UI_LordInfo_MainPanel::GetMyNameWithoutGuild())) {
+        // The name already borne is refused at once with its reason: the entry has no check to wait for when it
+        // equals the name last sent to the core, as it does right after a rename.
+        Refuse(kSameName);
     } else if (entry != m_LastInput && LiveCheckIsOpen()) {
         MultiLineButton_->SetStatus(ButtonEnum::GRAY);
         MultiLineButton_->OnClickBtn = nullptr;
