@@ -123,6 +123,8 @@ void PopSpeedup::ShowNormalSpeedUpPage(int sequenceType, int sequenceID, bool ac
     if (page->storeType == StoreType::DRAWING_TECH) caption = DrawingCaption(sequenceType, sequenceID);
 
     if (objDeveloping) objDeveloping->ShowDeveloping(true, caption, sequenceType, sequenceID);
+    // The rows read the time left from it as soon as they are shown, before any row has reported a change.
+    m_developingState = objDeveloping;
     ListenToQueueCompletion(true);
     if (objDeveloping) {
         if (const Maybe<SequenceData> job =
