@@ -19,6 +19,7 @@
 #include "platform/render/Roster.h"
 #include "platform/render/Texture.h"
 #include "platform/render/model/ModelView.h"
+#include "platform/scene/Lookups.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/Templates.h"
 #include "platform/ui/Root.h"
@@ -79,6 +80,8 @@ Driver::Driver(GameOptions options)
     UseSamplePictures(options.dataDir);
     if (!Time::IsVirtual()) Time::UseVirtual(kStartTime);
     engine::Random::Global() = engine::Random(1);
+    engine::Lookups::Forget();
+    engine::Lookups::Watch(true);
     m_Game = std::make_unique<Game>(options);
     // Before its hub asks the core, as a game in a process of its own would find it.
     if (options.startUp) CoreSession::ForgetLanguage();
@@ -96,6 +99,7 @@ Driver::Driver(GameOptions options)
 }
 
 Driver::~Driver() {
+    engine::Lookups::Watch(false);
     if (m_Looks != Looks::Smoothed) engine::Graphics::Quality() = {};
 }
 

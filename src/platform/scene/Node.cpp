@@ -7,6 +7,7 @@
 
 #include "platform/scene/BranchChanges.h"
 #include "platform/scene/Layers.h"
+#include "platform/scene/Lookups.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/Scheduling.h"
 
@@ -246,15 +247,27 @@ void Node::MakePersistent() {
 }
 
 Node* Node::FindNode(std::string_view path) const {
-    if (path.empty()) return const_cast<Node*>(this);
-    const std::string_view step = TakeStep(path);
-    if (step == ".") return FindNode(path);
-    if (step == "..") return m_Parent ? m_Parent->FindNode(path) : nullptr;
-    for (const Node* child : m_Children) {
-        if (child->m_Name != step) continue;
-        if (Node* found = child->FindNode(path)) return found;
-    }
-    return nullptr;
+    // Only the look-up as asked is told to Lookups, not each step of its walk.
+    static thread_local int depth = 0;
+    struct Deeper {
+        Deeper() { ++depth; }
+        ~Deeper() { --depth; }
+    } deeper;
+    const std::string_view asked = path;
+    const auto walk = [&]() -> Node* {
+        if (path.empty()) return const_cast<Node*>(this);
+        const std::string_view step = TakeStep(path);
+        if (step == ".") return FindNode(path);
+        if (step == "..") return m_Parent ? m_Parent->FindNode(path) : nullptr;
+        for (const Node* child : m_Children) {
+            if (child->m_Name != step) continue;
+            if (Node* found = child->FindNode(path)) return found;
+        }
+        return nullptr;
+    };
+    Node* found = walk();
+    if (!found && depth == 1) Lookups::Missed(*this, asked);
+    return found;
 }
 
 void Node::ThrowMissing(std::string_view path, const std::type_info& type) const {

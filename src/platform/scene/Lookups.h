@@ -1,0 +1,43 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class Node;
+
+/// A look-up by path that found nothing: the node it began at, the path, and the file of that node's scene.
+struct MissedLookup {
+    std::string from;
+    std::string path;
+    /// Empty for a template, or a node of no scene.
+    std::string file;
+
+    bool operator==(const MissedLookup&) const = default;
+};
+
+/// Keeps the look-ups by path (`Node::Find`, `Node::Child`) that find nothing, so that a test can name each part that
+/// code looks for and content does not have. It keeps nothing until it is told to watch, nor while an `OptionalParts`
+/// lives on this thread.
+class Lookups {
+public:
+    static void Watch(bool watch);
+    /// Each miss once, in the order they first came.
+    static const std::vector<MissedLookup>& Misses();
+    static void Forget();
+
+    /// Called by Node for a look-up that found nothing.
+    static void Missed(const Node& from, std::string_view path);
+};
+
+/// Marks the look-ups made while it lives as ones that may find nothing: parts that a template may leave out.
+class OptionalParts {
+public:
+    OptionalParts();
+    ~OptionalParts();
+    OptionalParts(const OptionalParts&) = delete;
+    OptionalParts& operator=(const OptionalParts&) = delete;
+};
+
+}  // namespace engine
