@@ -98,7 +98,7 @@ void UI_SV_ActivityType03_Content::Refresh() {
         return;
     }
     SetTextIfPresent(m_Parts.title,
-                     Format::Fill("{0} {1}", CurActivityData.ActivityName(),
+                     Format::Fill("{0}: {1}", CurActivityData.ActivityName(),
                                   Format::Text(kThreshold, "[FFBA00FF]" + Format::ValueFormat(threshold) + "[-]")));
     SetTextIfPresent(m_Parts.content,
                      Format::Fill("{0}/{1}", Format::ValueFormat(score), Format::ValueFormat(threshold)));
