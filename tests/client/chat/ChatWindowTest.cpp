@@ -168,6 +168,14 @@ TEST_F(ChatWindow, AnOwnLineOfTwoRowsHasARowTallEnoughForItsBubble) {
     EXPECT_EQ(mine, 1);
 }
 
+TEST_F(ChatWindow, AFullLineKeepsClearOfItsCounter) {
+    driver.Play(
+        "tap Bottom/MoveObj/Input\n type \"We hold the gate at the northern edge of the field and wait for the relief "
+        "fleet, then fall back to the station by the moon and wait again there\"\n expect Label_Cnt 140/140");
+    for (const std::string& problem : driver.Shot("chat-full-line"))
+        EXPECT_THAT(problem, testing::Not(testing::HasSubstr("Label_Cnt")));
+}
+
 TEST_F(ChatWindow, ALocalNoticeFillsItsTextFromItsValues) {
     // "4142" is "AB" in hexadecimal bytes; kind 4 names a consultant's post by its number instead.
     const struct {
