@@ -2,6 +2,7 @@
 
 #include "client/core_bridge/facades/galaxy/SysPluginGalaxy.h"
 #include "client/mail/ReportUtil.h"
+#include "client/mail/SysPluginMail.h"
 #include "client/ui/foundation/text/Format.h"
 
 namespace {
@@ -23,13 +24,29 @@ uint16_t StellarWarReportBase::Wave() const {
     return static_cast<uint16_t>(core_api::Repo_WarWave(_handle) + 1);
 }
 
+std::string StellarWarReportBase::ObjectName() const {
+    const Maybe<ObjectData> object = SysPluginGalaxy::GetObjectData(static_cast<int>(ObjID()));
+    return object ? Format::GetTextData(object->m_NameID) : std::string();
+}
+
+int64_t StellarWarReportBase::ShipsLost(bool atk) const {
+    const int killers = SysPluginMail::GetStellarWarKillInfoCount(!atk, ID());
+    if (killers < 1) return -1;
+    int64_t lost = 0;
+    for (int i = 0; i < killers; ++i) {
+        uint32_t kills = 0;
+        SysPluginMail::GetStellarWarKillInfo(!atk, ID(), i, kills);
+        lost += kills;
+    }
+    return lost;
+}
+
 std::string StellarWarReportBase::GetListTitle() const {
     return Format::Text(kListTitle, Round(), Wave());
 }
 
 std::string StellarWarReportBase::GetListDescription() const {
-    const Maybe<ObjectData> object = SysPluginGalaxy::GetObjectData(static_cast<int>(ObjID()));
-    const std::string name = object ? Format::GetTextData(object->m_NameID) : std::string();
+    const std::string name = ObjectName();
     // Without a known object the title says all there is.
     return name.empty() ? GetListTitle() : Format::Text(kListDescription, Round(), Wave(), name);
 }

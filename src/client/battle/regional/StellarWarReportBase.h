@@ -15,6 +15,10 @@ public:
     /// The core's round plus one, in 16 bits: its last round wraps to 0.
     uint16_t Round() const;
     uint16_t Wave() const;
+    /// The name of the object fought over; empty when the core knows no such object.
+    std::string ObjectName() const;
+    /// The ships of a side that the other side destroyed, by the other side's kills; -1 when the report has none.
+    int64_t ShipsLost(bool atk) const;
 
     std::string GetListTitle() const override;
     /// With the name of the object fought over; the title alone when the core knows no such object.

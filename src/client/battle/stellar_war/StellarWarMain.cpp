@@ -43,8 +43,10 @@ constexpr float kSelectReach = 50;
 constexpr int kAttackTags = 6;
 constexpr int kDefenceTags = 5;
 constexpr int kSpecialTag = 5;
+/// What a war without a report shows in its header.
 const char* const kPlanetName = "Lambda Olympia 9";
 constexpr int kShownSeconds = 62;
+constexpr int kWhole = 100;
 /// From this distance level on the groups' labels would only pile up.
 constexpr int kLabelsUpToLevel = 3;
 
@@ -229,6 +231,26 @@ void StellarWarMain::CalculateData() {
     m_AtkForceData.Setup(*Report, true);
     m_DefForceData.Setup(*Report, false);
     CalculateTestData();
+    FollowReport(true);
+    FollowReport(false);
+}
+
+void StellarWarMain::FollowReport(bool isAtk) {
+    const int64_t lost = Report->ShipsLost(isAtk);
+    StellarWarForceData& force = Force(isAtk);
+    if (lost < 0) return;
+    const int doomed = static_cast<int>(std::min<int64_t>(lost, force.TotalCount));
+    // The simulator's own dead go first, then the living in report order, until the report's losses are met.
+    for (std::vector<WarUnit>& group : force.ShipList) {
+        for (WarUnit& unit : group) {
+            if (force.TotalDeadCount > doomed && unit.HP == 0) unit.HP = kWhole, --force.TotalDeadCount;
+        }
+    }
+    for (std::vector<WarUnit>& group : force.ShipList) {
+        for (WarUnit& unit : group) {
+            if (force.TotalDeadCount < doomed && unit.HP != 0) unit.HP = 0, ++force.TotalDeadCount;
+        }
+    }
 }
 
 void StellarWarMain::CalculateTestData() {
@@ -331,6 +353,12 @@ void StellarWarMain::SetPlayerTags(bool isAtk) {
     const uint32_t id = Report ? Report->ID() : 0;
     const int scored = Report ? SysPluginMail::GetStellarWarScoreInfoCount(isAtk, id) : 0;
     const int tags = isAtk ? kAttackTags : kDefenceTags;
+    // A war from a report names only the players it scored; the other groups carry no name.
+    if (Report) {
+        for (const Ref<StellarWarPlayerCtrl>& group : ctrls) {
+            if (group) group->m_PlayerName.clear();
+        }
+    }
     for (int t = 0; t < tags && t < static_cast<int>(ctrls.size()); ++t) {
         Ref<StellarWarPlayerCtrl> group;
         do {
@@ -348,6 +376,7 @@ void StellarWarMain::SetPlayerTags(bool isAtk) {
 Task StellarWarMain::WaitForHud() {
     while (!m_UICtrl || !m_UICtrl->IsLoadDone()) co_await Wait::EndOfFrame();
     m_Running = true;
+    m_StartedAt = Now();
     UIUpdate(true);
 }
 
@@ -356,6 +385,7 @@ Task StellarWarMain::WaitForHud() {
 void StellarWarMain::OnFrame() {
     if (!m_Running || m_IsEnd) return;
     const double now = Now();
+    if (Report && m_UICtrl) m_UICtrl->SetLastTime(static_cast<int>(now - m_StartedAt));
     if (now > NextAtkFillTime) {
         FillEmptyPlayerSeat(true);
         NextAtkFillTime = now + 1;
@@ -376,8 +406,11 @@ void StellarWarMain::OnFrame() {
         NextDefFireTime = now + KillInterval(m_AtkForceData.TotalDeadCount);
     }
     if (m_AtkForceData.IsDeadCountReachEnd() && m_DefForceData.IsDeadCountReachEnd()) {
-        if (m_UICtrl) m_UICtrl->SwitchEnd();
+        if (m_UICtrl) m_UICtrl->SwitchEnd(m_DefForceData.TotalDeadCount >= m_DefForceData.TotalCount);
         m_IsEnd = true;
+        // The field agrees with the count: the ships of the last shots fall with them.
+        DropKilledShips(true);
+        DropKilledShips(false);
     }
 }
 
@@ -414,8 +447,11 @@ void StellarWarMain::SetToPosition(bool isAtk, double& curTime) {
 void StellarWarMain::UIUpdate(bool isInit) {
     if (!m_UICtrl) return;
     if (m_CullingGroupSubject) m_UICtrl->SetMainSceneCam(m_CullingGroupSubject->m_CullingCamera);
-    m_UICtrl->SetPlanetInfo(kPlanetName, 1, 1);
-    m_UICtrl->SetLastTime(kShownSeconds);
+    // A war from a report shows its star, its round and wave, and how long it has played.
+    const std::string planet = Report ? Report->ObjectName() : std::string();
+    m_UICtrl->SetPlanetInfo(planet.empty() ? kPlanetName : planet, Report ? Report->Round() : 1,
+                            Report ? Report->Wave() : 1);
+    m_UICtrl->SetLastTime(Report ? static_cast<int>(Now() - m_StartedAt) : kShownSeconds);
     if (isInit) {
         m_UICtrl->SetTotalPower(true, m_AtkForceData.TotalPower);
         m_UICtrl->SetTotalPower(false, m_DefForceData.TotalPower);

@@ -52,6 +52,8 @@ public:
     /// One kill of a side; false when it found no target or no shooter.
     bool PlayerAttack(bool isAtk);
     void FillEmptyPlayerSeat(bool isAtk);
+    /// Lets every ship of a side that has been killed and still shows fall now, as the war ends with shots in flight.
+    void DropKilledShips(bool isAtk);
     /// The seat move of a side: the first empty seat from `seats` × `deadRate` × 0.9 on, and the nearest occupied
     /// seat within 300 that lies farther from the centre line; -1 for either when there is no move.
     static std::pair<int, int> SeatMove(const std::vector<bool>& occupied, const std::vector<Vec3>& points,
@@ -112,6 +114,8 @@ private:
     };
     Side SideOf(bool isAtk);
     void CalculateData();
+    /// Dooms as many of a side's ships as the report says the other side destroyed.
+    void FollowReport(bool isAtk);
     void CalculateTestData();
     void PlaceSide(bool isAtk);
     void SetEarlyToPosition(bool isAtk);
@@ -141,6 +145,7 @@ private:
     float CurrAtkFront = 0, CurrDefFront = 0;
     bool m_IsEnd = false;
     bool m_Running = false;
+    double m_StartedAt = 0;  ///< When the war began to play, for its clock.
 
     FIELDS(m_CullingGroupSubject, m_PlayerUnitSelf, m_PlayerUnitEnemy, m_PlayerLineAtk, m_PlayerLineDef, m_ShipLineAtk,
            m_ShipLineDef, m_WarpAtk, m_WarpDef, m_WarShipAtk, m_WarShipDef, m_AtkTestShips, m_DefTestShips, m_WeaponAtk,

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 #include "client/battle/stellar_war/StellarWarLine.h"
 #include "client/battle/stellar_war/StellarWarMain.h"
@@ -82,6 +83,15 @@ bool StellarWarMain::PlayerAttack(bool isAtk) {
     return true;
 }
 
+void StellarWarMain::DropKilledShips(bool isAtk) {
+    for (const Ref<StellarWarPlayerCtrl>& group : isAtk ? m_AtkerCtrls : m_DefenderCtrls) {
+        if (!group) continue;
+        for (const Ref<StellarWarShipCtrl>& ship : std::vector(group->m_ShipCtrls)) {
+            if (ship && ship->m_Dead && ship->GetNode()->IsActive()) group->DeadShip(ship);
+        }
+    }
+}
+
 Ref<StellarWarLine> StellarWarMain::CopyLine(const Ref<Node>& prototype) {
     if (!prototype) return nullptr;
     const Ref<Node> copy = prototype->Clone(prototype->Parent());
@@ -123,6 +133,8 @@ void StellarWarMain::Attack(const Ref<StellarWarPlayerCtrl>& from, const Ref<Ste
             kill();
             return;
         }
+        // A copy fired again before its last shot ended: the ship that shot was for falls now, where it stayed on.
+        if (weapon->m_EndOwnerNotice) std::exchange(weapon->m_EndOwnerNotice, {})(0);
         weapon->m_ShotPointList = from->GetShipsTransform();
         weapon->m_BeHitPointList = {target->GetNode()};
         if (isAtk) {

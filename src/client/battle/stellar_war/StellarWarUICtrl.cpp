@@ -96,8 +96,8 @@ void StellarWarUICtrl::ShowWave() {
     if (m_IsLoadDone && m_UICtrl) m_UICtrl->ShowWave();
 }
 
-void StellarWarUICtrl::SwitchEnd() {
-    if (m_IsLoadDone && m_UICtrl) m_UICtrl->SwitchEnd();
+void StellarWarUICtrl::SwitchEnd(bool atkWon) {
+    if (m_IsLoadDone && m_UICtrl) m_UICtrl->SwitchEnd(atkWon);
 }
 
 Ref<UIStellarWarHPCtrl> StellarWarUICtrl::GenerateHP(const Ref<Node>& target, int state) {

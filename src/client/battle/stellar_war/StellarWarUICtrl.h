@@ -29,7 +29,7 @@ public:
     void SetTypeTotalPower(bool isAtk, int power, int type);
     void SetTypeCurrPower(bool isAtk, int power, int type);
     void ShowWave();
-    void SwitchEnd();
+    void SwitchEnd(bool atkWon);
     Ref<UIStellarWarHPCtrl> GenerateHP(const Ref<Node>& target, int state);
     void RemoveHP(const Ref<Node>& target);
     Ref<UIStellarWarCtrl> Hud() const { return m_UICtrl; }

@@ -20,6 +20,8 @@ REGISTER_COMPONENT(UIStellarWarCtrl);
 
 namespace {
 
+constexpr TextId kAttackersWin{982000015};  // The end panel's hint says who won.
+constexpr TextId kDefendersWin{982000016};
 constexpr int kRounds = 10;
 constexpr int kWaves = 10;
 constexpr float kWaveSeconds = 2;
@@ -188,9 +190,11 @@ Task UIStellarWarCtrl::HideWaveLater() {
     if (m_Wave) m_Wave->SetActive(false);
 }
 
-void UIStellarWarCtrl::SwitchEnd() {
+void UIStellarWarCtrl::SwitchEnd(bool atkWon) {
     ShowIfPresent(m_Main, false);
     ShowIfPresent(m_End, true);
+    // Shown first: the hint's own text comes back when it shows.
+    SetTextIfPresent(Find<ui::Label>("End/Panel/LabelHint"), Format::Text(atkWon ? kAttackersWin : kDefendersWin));
 }
 
 void UIStellarWarCtrl::SwitchMain() {

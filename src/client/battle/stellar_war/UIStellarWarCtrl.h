@@ -68,7 +68,8 @@ public:
     void SetTypeTotalPower(bool isAtk, int power, int type);
     void SetTypeCurrPower(bool isAtk, int power, int type);
     void ShowWave();
-    void SwitchEnd();
+    /// The end panel, its hint naming the side that won.
+    void SwitchEnd(bool atkWon);
     void SwitchMain();
     /// None without a scene camera (which is an error) or when the target has a label already.
     Ref<UIStellarWarHPCtrl> GenerateHPFollow(const Ref<Node>& target, int state);

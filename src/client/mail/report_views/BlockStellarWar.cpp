@@ -24,16 +24,10 @@ std::string BestOf(bool atk, uint32_t mail) {
 }
 
 /// The side's ships, and those of them that the other side destroyed when its kills are known.
-std::string ShipsOf(bool atk, uint32_t mail) {
-    const int ships = SysPluginMail::GetStellarWarShipInfoCount(atk, mail);
-    const int killers = SysPluginMail::GetStellarWarKillInfoCount(!atk, mail);
-    if (killers < 1) return Format::Text(kShips, ships);
-    int64_t lost = 0;
-    for (int i = 0; i < killers; ++i) {
-        uint32_t kills = 0;
-        SysPluginMail::GetStellarWarKillInfo(!atk, mail, i, kills);
-        lost += kills;
-    }
+std::string ShipsOf(const StellarWarReportBase& report, bool atk) {
+    const int ships = SysPluginMail::GetStellarWarShipInfoCount(atk, report.ID());
+    const int64_t lost = report.ShipsLost(atk);
+    if (lost < 0) return Format::Text(kShips, ships);
     return Format::Text(kShipsAndLost, Format::LongValueFormat(ships), Format::LongValueFormat(lost));
 }
 
@@ -42,8 +36,8 @@ std::string ShipsOf(bool atk, uint32_t mail) {
 void BlockStellarWar::SetUp(const Shared<StellarWarReportBase>& report) {
     if (!report) return;
     const uint32_t mail = report->ID();
-    SetTextIfPresent(m_AtkShips, ShipsOf(true, mail));
-    SetTextIfPresent(m_DefShips, ShipsOf(false, mail));
+    SetTextIfPresent(m_AtkShips, ShipsOf(*report, true));
+    SetTextIfPresent(m_DefShips, ShipsOf(*report, false));
     SetTextIfPresent(m_AtkBest, BestOf(true, mail));
     SetTextIfPresent(m_DefBest, BestOf(false, mail));
     if (UIMailMainMgr2::instance) UIMailMainMgr2::instance->SetReportBtnWar(m_BtnWar, report);
