@@ -306,7 +306,7 @@ void Factory_Ship_New_Page_Ship_Main::OnCreate_ByGem() {
     const int price = m_IsUpgrade ? SysPluginShip::GetEvolutionShipSpeedDoneCost(ship.m_ID, count)
                                   : SysPluginShip::GetBuildShipSpeedDoneCost(ship.m_ID, count);
     CreditConfirmWindow::ShowWindow(ResourceType::CREDIT, price, {this, &Factory_Ship_New_Page_Ship_Main::ConfirmUse},
-                                    CreditConfirmWindow::kSpend, CreditConfirmWindow::kShortBy);
+                                    CreditConfirmWindow::kSpendForAll, CreditConfirmWindow::kShortBy);
 }
 
 void Factory_Ship_New_Page_Ship_Main::ConfirmUse(int) {

@@ -121,7 +121,8 @@ void ResearchController_HomeBuilding::Upgrade(bool withCredits) {
 
 void ResearchController_HomeBuilding::OnClickQuickBtn_() {
     CreditConfirmWindow::ShowWindow(ResourceType::CREDIT, SysPluginHome::Home_GetUpgradeDoneCost(area_, slotidx_),
-                                    {Self(), &ResearchController_HomeBuilding::CreditFinishUpgradeCB});
+                                    {Self(), &ResearchController_HomeBuilding::CreditFinishUpgradeCB},
+                                    CreditConfirmWindow::kSpendForAll);
 }
 
 void ResearchController_HomeBuilding::OnClickLockedBtn_() {
