@@ -684,6 +684,7 @@ void Factory_Ship_New_Page_Ship_Main::InitCheck() {
 
 void Factory_Ship_New_Page_Ship_Main::_Init_SquenceData() {
     m_DevelopingTip->SetActive(false);
+    ShowCostCaption();
     m_CountObj->SetActive(!HintShown());
     m_IsCount = true;
     const Maybe<SequenceData> record = SysPluginSequence::GetSequenceData(QueueType());
@@ -707,6 +708,7 @@ void Factory_Ship_New_Page_Ship_Main::_Init_SquenceData() {
     m_CountObj->SetActive(false);
     m_IsCount = false;
     m_DevelopingTip->SetActive(true);
+    ShowCostCaption();
     const int design = ShipOf(record->id).m_DataID;
     const Designer_NewShipData row = SysPluginData::GetNewDesignerShipData(design);
     if (row.ID != 0) {
@@ -852,6 +854,7 @@ void Factory_Ship_New_Page_Ship_Main::SwitchToDetail(bool on) {
     } else {
         m_DevelopingTip->SetActive(true);
     }
+    ShowCostCaption();
     m_ChooseObj->SetActive(true);
     m_ProcObj->SetActive(true);
     ShowIfThere(m_InfoObj, false);

@@ -82,6 +82,8 @@ public:
 
     // Cost, count and orders
     void SetResourceCost();
+    /// The cost table's caption: while a build runs, what it lists is the cost of the order after it.
+    void ShowCostCaption();
     void CalSlider();
     void OnDragSlider(int) { CalSlider(); }
     void OnValueChange(int) { CalSlider(); }

@@ -28,6 +28,7 @@
 #include "client/ui/foundation/dialogs/CreditConfirmWindow.h"
 #include "client/ui/foundation/pages/UI_TitleController.h"
 #include "client/ui/foundation/text/Format.h"
+#include "client/ui/widgets/Parts.h"
 #include "client/ui/widgets/buttons/ButtonEnum.h"
 #include "client/ui/widgets/buttons/UniversalButton.h"
 #include "client/ui/widgets/counts/UI_Slider_Count.h"
@@ -52,6 +53,8 @@ using Page = Factory_Ship_New_Panel_Static::PanelPage;
 constexpr TextId kBuild{203160009}, kUpgrade{203160002}, kShipsInBuild{203160008}, kDesignFull{203160014};
 constexpr TextId kCredits{100004008}, kSpeedUp{100004009}, kNotEnough{102001001}, kError{999};
 constexpr TextId kShortMark{100001992}, kCancelTitle{203160015}, kCancelAsk{102003002}, kYes{100004001};
+// While a build runs the costs are those of the order after it, which the yard takes once this one is done.
+constexpr TextId kNeeded{100006037}, kNeededNext{203160042};
 constexpr int kSuccess = 53;
 constexpr int kUpgradeRoom = 9999999;
 constexpr std::string_view kInk = "22272BFF";
@@ -178,6 +181,7 @@ void Factory_Ship_New_Page_Ship_Main::SetResourceCost() {
     const int costed = m_IsHighestShipFull ? m_HighestID : m_SelectedId;
     const ShipInstancePlugin ship = ShipOf(costed);
     const bool tip = m_DevelopingTip->IsActive();
+    ShowCostCaption();
     SingleLineButton_Btn_Res->SetStatus(tip ? ButtonEnum::BLUE : ButtonEnum::GRAY);
     const int design = Owned(ship) ? ship.m_DataID : costed;
     // Until the list has picked a design there is nothing to cost.
@@ -213,6 +217,10 @@ void Factory_Ship_New_Page_Ship_Main::SetResourceCost() {
     UpdateImmediatelyDoneBtn();
     if (const Ref<ui::Arranger> table = Child<ui::Arranger>("Info_2/Scrollview/Table")) table->Reposition();
     if (tip) SingleLineButton_Btn_Res->SetStatus(ButtonEnum::BLUE);
+}
+
+void Factory_Ship_New_Page_Ship_Main::ShowCostCaption() {
+    SetTextAt(m_Info2Obj, "Caption/Label", Format::GetTextData(m_DevelopingTip->IsActive() ? kNeededNext : kNeeded));
 }
 
 void Factory_Ship_New_Page_Ship_Main::UpdateImmediatelyDoneBtn() {
