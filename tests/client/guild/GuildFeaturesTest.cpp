@@ -25,6 +25,7 @@
 #include "client/startup/flow/TimeoutManager.h"
 #include "client/ui/foundation/text/Format.h"
 #include "client/ui/widgets/Parts.h"
+#include "client/ui/widgets/buttons/UniversalButton.h"
 #include "client/ui_foundation/WindowTest.h"
 #include "platform/base/Strings.h"
 #include "platform/render/Screen.h"
@@ -475,6 +476,25 @@ TEST_F(GuildFeatures, AGuildAtItsSatelliteLimitIsToldSoInPlaceOfPlacingAnother) 
         "UniversalButton\"\n"
         " until \"The guild has all the satellites it may build.\"");
     EXPECT_FALSE(TimeoutManager::Instance().isCountdown);
+}
+
+TEST_F(GuildFeatures, TheTerritoryYieldIsGroupedAndItsCollectGreysWhileNothingIsLeftToCollect) {
+    driver.Play("wait 10h");
+    GuildTerritoryUIManager::Instance().RefreshGuildTerritoryInfo();
+    driver.Play("wait 0.5");
+    FlowMgr::instance->ShowScene<UI_Guild_TerritoryMgr>(
+        Scene::GuildTerritory, [](Ref<UI_Guild_TerritoryMgr> territory) { territory->SetUp(); });
+    driver.Play(
+        "until Panel_Main/Top/Label_Resource\n wait 1.5\n"
+        " expect \"Resource_1001/Resource1001/Btn/Label\" \"6,000\"\n"
+        " expect \"Resource_1004/Resource1004/Btn/Label\" \"1,500\"");
+    const Ref<UniversalButton> collect = driver.Expect("Btn_Claim/UniversalButton")->GetComponent<UniversalButton>();
+    ASSERT_TRUE(collect);
+    EXPECT_EQ(collect->GetStatus(), ButtonEnum::BLUE);
+    driver.Play("tap \"Btn_Claim/UniversalButton\"\n wait 1.5\n expect \"Resource_1001/Resource1001/Btn/Label\" 0");
+    EXPECT_EQ(collect->GetStatus(), ButtonEnum::GRAY);
+    driver.Play("wait 1h\n wait 1.5\n expect \"Resource_1001/Resource1001/Btn/Label\" \"600\"");
+    EXPECT_EQ(collect->GetStatus(), ButtonEnum::BLUE);
 }
 
 TEST_F(GuildFeatures, AnArrivedTransportThatTheCoreStillReportsRebuildsTheListAtMostOnceASecond) {

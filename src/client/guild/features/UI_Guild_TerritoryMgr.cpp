@@ -59,7 +59,7 @@ UI_Guild_TerritoryMgr::ResoureceData::ResoureceData(const Ref<Node>& window, int
 
 void UI_Guild_TerritoryMgr::ResoureceData::SetValue(int value) {
     m_value = value;
-    SetTextIfPresent(m_label, std::to_string(value));
+    SetTextIfPresent(m_label, Format::ValueFormat(value));
 }
 
 void UI_Guild_TerritoryMgr::ResoureceData::AddValue() {
@@ -172,6 +172,7 @@ void UI_Guild_TerritoryMgr::SetResourceArea() {
     m_ResourceDataList.emplace_back(GetNode(), kGold, shown.Gold, shown.GoldChangeRate, shown.GoldMax);
     m_ResourceDataList.emplace_back(GetNode(), kDarkMatter, shown.DarkMatter, shown.DarkMatterChangeRate,
                                     shown.DarkMatterMax);
+    ShowClaimable();
     CancelCall(&UI_Guild_TerritoryMgr::RepeatPerSecond);
     CallRepeating(1, 1, &UI_Guild_TerritoryMgr::RepeatPerSecond);
 }
@@ -184,6 +185,15 @@ void UI_Guild_TerritoryMgr::RepeatPerSecond() {
     m_ResourceDataList.at(1).SetValue(earning.Iron);
     m_ResourceDataList.at(2).SetValue(earning.Gold);
     m_ResourceDataList.at(3).SetValue(earning.DarkMatter);
+    ShowClaimable();
+}
+
+bool UI_Guild_TerritoryMgr::AnythingToClaim() const {
+    return std::ranges::any_of(m_ResourceDataList, [](const ResoureceData& r) { return r.Value() > 0; });
+}
+
+void UI_Guild_TerritoryMgr::ShowClaimable() {
+    claimButton->SetStatus(AnythingToClaim() ? ButtonEnum::BLUE : ButtonEnum::GRAY);
 }
 
 void UI_Guild_TerritoryMgr::SetBaseData() {
@@ -256,8 +266,7 @@ void UI_Guild_TerritoryMgr::ClearDynamicAddedItem() {
 
 void UI_Guild_TerritoryMgr::OnClaimButtonClick() {
     // Nothing to take, nothing to send.
-    const bool anything = std::ranges::any_of(m_ResourceDataList, [](const ResoureceData& r) { return r.Value() > 0; });
-    if (!anything) return;
+    if (!AnythingToClaim()) return;
     GuildTerritoryUIManager::TakeTerritoryEarning();
 }
 
@@ -267,6 +276,7 @@ void UI_Guild_TerritoryMgr::ClaimData_Callback() {
         if (m_ResourceDataList.at(resType - 1).Value() > 0) ShowClaimEffect(resType);
     }
     for (ResoureceData& resource : m_ResourceDataList) resource.ClearValue();
+    ShowClaimable();
 }
 
 void UI_Guild_TerritoryMgr::ShowClaimEffect(int resType) {

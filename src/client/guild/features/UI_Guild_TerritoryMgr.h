@@ -63,6 +63,9 @@ private:
 
     void SetData();
     void SetResourceArea();
+    bool AnythingToClaim() const;
+    /// Collect is lit while the territory has yielded something, grey while all four stand at 0.
+    void ShowClaimable();
     void SetBaseData();
     void SetSatelliteData();
     void SetResourcePlanetData();
