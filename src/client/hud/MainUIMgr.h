@@ -308,6 +308,8 @@ public:
     // Changing the main scene, and what follows a load
 
     void BtnClick_Galaxy(Ref<Node> btn);
+    /// Enters the map that the galaxy button put off for the naming, once the profile is left.
+    void GoOnAfterNaming();
     void BtnClick_Home(Ref<Node> btn);
     /// The practice map, without the overlay.
     void BtnClick_PlayerBattle(Ref<Node> btn = nullptr);
@@ -509,6 +511,8 @@ private:
     static bool Open(int scene, Backdrop backdrop, SceneAction loaded = nullptr, int param = 0);
     /// Freezes the main scene's picture for a window that is about to open; false when that window is missing.
     static bool FreezeFor(int scene);
+    /// Takes the player from the base to the map; `byPlayer` lets the map check for its own tutorials.
+    void LeaveHomeForGalaxy(bool byPlayer);
 
     bool bInit = false;
     bool bBlockMainUITouch = false;

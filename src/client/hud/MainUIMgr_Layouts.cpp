@@ -289,8 +289,24 @@ void MainUIMgr::BtnClick_Galaxy(Ref<Node> btn) {
     if (bBlockMainUITouch) return;
     if (btn) AudioManager::Instance().PlayAudio(kWarpAudio);
     TutorialFlowMgr& tutorial = TutorialFlowMgr::Instance();
-    if (tutorial.CheckTriggerTutorial(TutorialFlowMgr::Section::FOURTH, false) || !FreezeFor(Scene::Galaxy)) return;
-    if (btn) tutorial.m_CheckTriggerTutorialInGalaxyMain = true;
+    if (tutorial.CheckTriggerTutorial(TutorialFlowMgr::Section::FOURTH, false)) {
+        tutorial.m_GalaxyAfterNaming = true;
+        return;
+    }
+    LeaveHomeForGalaxy(btn != nullptr);
+}
+
+void MainUIMgr::GoOnAfterNaming() {
+    TutorialFlowMgr& tutorial = TutorialFlowMgr::Instance();
+    if (!tutorial.m_GalaxyAfterNaming) return;
+    tutorial.m_GalaxyAfterNaming = false;
+    LeaveHomeForGalaxy(true);
+}
+
+void MainUIMgr::LeaveHomeForGalaxy(bool byPlayer) {
+    if (!FreezeFor(Scene::Galaxy)) return;
+    // The map's own tutorials start only on a visit the player asked for.
+    if (byPlayer) TutorialFlowMgr::Instance().m_CheckTriggerTutorialInGalaxyMain = true;
     if (MyHome::instance) MyHome::instance->ShowHomeCamera(false);
     EnterGalaxy(0, 0, 0, true);
 }

@@ -103,6 +103,11 @@ void LordInfoNewMgr::CloseUI(bool RefreshHome) {
     if (RefreshHome && MyHome::instance) MyHome::instance->RefreshMyHomeInfo();
 }
 
+void LordInfoNewMgr::Leave() {
+    CloseUI(true);
+    if (MainUIMgr::instance) MainUIMgr::instance->GoOnAfterNaming();
+}
+
 Ref<Node> LordInfoNewMgr::Tutorial_Step123Btn() const {
     return GetNode()->Find("MainPanel/Name/BtnEdit");
 }

@@ -30,6 +30,8 @@ public:
     void Hide();
     /// Leaves the profile; with `RefreshHome` the home base is redrawn.
     void CloseUI(bool RefreshHome);
+    /// Closes the profile and goes on where the player was headed: the map, when its first visit asked for a name.
+    void Leave();
     void GetDetail(int64_t id);
     void LordUnlock(int id);
     /// Makes a commander portrait the player's own.

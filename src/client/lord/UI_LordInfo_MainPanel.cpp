@@ -252,7 +252,7 @@ void UI_LordInfo_MainPanel::RefreshMy() {
 
 void UI_LordInfo_MainPanel::OnClickClose() {
     if (!LordInfoNewMgr::Instance) return;
-    LordInfoNewMgr::Instance->CloseUI(true);
+    LordInfoNewMgr::Instance->Leave();
 }
 
 void UI_LordInfo_MainPanel::OnClickChooseLord() {

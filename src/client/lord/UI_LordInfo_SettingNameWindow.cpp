@@ -11,6 +11,7 @@
 #include "client/core_bridge/facades/home/SysPluginResource.h"
 #include "client/core_bridge/facades/player/SysPluginLord.h"
 #include "client/lord/LordInfoMgr.h"
+#include "client/lord/LordInfoNewMgr.h"
 #include "client/lord/UI_LordInfo_MainPanel.h"
 #include "client/startup/flow/FlowMgr.h"
 #include "client/startup/flow/TimeoutManager.h"
@@ -292,6 +293,9 @@ void UI_LordInfo_SettingNameWindow::OnSetNameCB(int result) {
     if (result == GameResult::CHECK_SUCCESS || result == GameResult::BASIC_SUCCESS) {
         if (window) window->Close();
         Msg::Show(Format::Text(kRenamed, okName_));
+        // Named on the way to the map: go on there.
+        if (TutorialFlowMgr::Instance().m_GalaxyAfterNaming && LordInfoNewMgr::Instance)
+            LordInfoNewMgr::Instance->Leave();
     } else if (result == GameResult::LORD_NAME_EXIST) {
         Msg::Show(kTaken);
     } else {

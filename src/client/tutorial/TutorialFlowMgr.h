@@ -114,6 +114,8 @@ public:
     bool m_LoadingHeroClubSceneFinish = false;
     /// Has the galaxy scene check for its trigger tutorial.
     bool m_CheckTriggerTutorialInGalaxyMain = false;
+    /// The galaxy button asked for a name first; the map follows once the profile is left.
+    bool m_GalaxyAfterNaming = false;
 
     static inline Maybe<std::vector<TutorialTextData>> ttdList;
     /// The overlay and its scene's root; empty while that is not loaded.
