@@ -101,6 +101,8 @@ public:
     void GemBtnChangeToSpeedUpBtn();
     void SpeedUpBtnChangeToResBtn(bool bDoCalSlider);
     void SpeedUpBtnChangeToGemBtn();
+    /// A job is running and its answer is in, so its speed-up and finish have a job and a price.
+    bool HasJobToSpeedUp() const;
     void OnClickSpeedUpProc();
     void CloseSpeedUp();
     static void CloseSpeedUp(int) {}
@@ -123,6 +125,8 @@ public:
     bool m_IsSpeedUp = false;
     /// Turns the build button to the speed-up shortly after a build is sent.
     engine::TaskHandle m_ToSpeedUp;
+    /// When the last build or upgrade was ordered, on the unscaled clock.
+    double m_OrderedAt = -1e9;
     bool m_IsDetail = false;
     bool m_IsCount = true;
     bool m_Isinit = false;

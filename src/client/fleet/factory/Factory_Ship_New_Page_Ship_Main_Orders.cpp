@@ -36,6 +36,7 @@
 #include "core_api/enums/ResourceType.h"
 #include "platform/base/Format.h"
 #include "platform/base/Log.h"
+#include "platform/scene/Time.h"
 #include "platform/ui/HitBox.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
@@ -60,6 +61,8 @@ constexpr int kUpgradeRoom = 9999999;
 constexpr std::string_view kInk = "22272BFF";
 constexpr std::string_view kDevelopingTimer = "UpdateDevelopingProc";
 constexpr TextId kBuildFailed{955000068};
+/// Build turns to Speed Up under the finger: a second tap this soon after the order is the order's own.
+constexpr double kSecondTapRest = 1.0;
 
 int ListType() {
     return Factory_Ship_New_Panel_Static::m_ListType;
@@ -263,6 +266,7 @@ void Factory_Ship_New_Page_Ship_Main::OnCreate_ByRes() {
     if (!resEnough) return Msg::Show(kNotEnough);
     Factory_Ship_New_Panel_Static::SetMode(Mode::MODE_SEND_REQ);
     GuardOrder();
+    m_OrderedAt = engine::Time::UnscaledNow();
     SysPluginShip::Instance()->ReplyCall.Set({this, &Factory_Ship_New_Page_Ship_Main::RespCall});
     const int count = _Component ? _Component->GetCount() : 0;
     const bool sent = m_IsUpgrade ? SysPluginShip::EvolveShip(m_SelectedId, count, false)
@@ -437,7 +441,15 @@ void Factory_Ship_New_Page_Ship_Main::SpeedUpBtnChangeToGemBtn() {
 // ---------------------------------------------------------------------------------------------------------------
 // The running queue
 
+bool Factory_Ship_New_Page_Ship_Main::HasJobToSpeedUp() const {
+    // Until the order's answer has set the running job up, there is nothing to price: a second tap of Build, which has
+    // turned to Speed Up under the finger, opens nothing.
+    return Factory_Ship_New_Panel_Static::CurrentMode() == Mode::MODE_NORMAL && m_SquenceData && m_Procing_ID != 0 &&
+           engine::Time::UnscaledNow() >= m_OrderedAt + kSecondTapRest;
+}
+
 void Factory_Ship_New_Page_Ship_Main::OnClickSpeedUpProc() {
+    if (!HasJobToSpeedUp()) return;
     const int id = m_Procing_ID;
     OpenSpeedUpScene({this, [this, id](Ref<PopSpeedup> popup) {
                           popup->ShowNormalSpeedUpPage(QueueType(), id, true);
@@ -458,6 +470,7 @@ void Factory_Ship_New_Page_Ship_Main::CloseSpeedUp() {
 }
 
 void Factory_Ship_New_Page_Ship_Main::SequenceSpeedDone() {
+    if (!HasJobToSpeedUp()) return;
     const int price = SysPluginSequence::GetSequenceSpeedDoneCost(QueueType(), m_Procing_ID);
     const int credits = SysPluginResource::Instance()->GetResourceValue(ResourceType::CREDIT);
     const int id = m_Procing_ID;
