@@ -82,6 +82,8 @@ void StartLotteryAnim_Crest::SetUnit(int index) {
     row->SetName(fmt::format("{:03}", index));
     row->SetActive(true);
     const Ref<Node> cell = UI_LotteryItem::AddCell(row, *item.data_, item.num_, scrollView_);
+    UI_LotteryItem::HintOnTap(cell, *item.data_, item.num_, {this, &StartLotteryAnim_Crest::LotteryHeroHint},
+                              {this, &StartLotteryAnim_Crest::LotteryItemHint});
     if (IsCaptain(item)) {
         if (!SysPluginData::GetCaptainTypeData(item.num_))
             engine::Log::Warning("Recruitment reveal: no captain {}", item.num_);
@@ -90,6 +92,14 @@ void StartLotteryAnim_Crest::SetUnit(int index) {
         icon->SetCount(item.num_);
     }
     table_->Reposition();
+}
+
+void StartLotteryAnim_Crest::LotteryItemHint(const ItemData& row, Ref<Node> icon) {
+    UI_LotteryItem::ItemHint(row, icon);
+}
+
+void StartLotteryAnim_Crest::LotteryHeroHint(int captainID, Ref<Node> card) {
+    UI_LotteryItem::HeroHint(captainID, card);
 }
 
 Ref<Node> StartLotteryAnim_Crest::PopPart(int index) const {

@@ -28,6 +28,9 @@ public:
     void SetPlayHero(Action<int> callback) { PlayHeroUnit = std::move(callback); }
     void ReturnToList();
     void ClickSkip();
+    /// A row's tap: the hint of the item or captain that it shows.
+    void LotteryItemHint(const ItemData& row, Ref<Node> icon);
+    void LotteryHeroHint(int captainID, Ref<Node> card);
     bool isPlayingList() const { return playidx < static_cast<int>(itemDataList_.size()); }
     int RowsBuilt() const { return loadidx; }
     int RowsShown() const { return playidx; }

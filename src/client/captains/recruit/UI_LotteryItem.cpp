@@ -2,12 +2,14 @@
 
 #include "client/core_bridge/SysPluginData.h"
 #include "client/fleet/troops/UITroopInfoIconHero.h"
+#include "client/ui/foundation/hints/HintIconFormat.h"
 #include "client/ui/widgets/Parts.h"
 #include "client/ui/widgets/icons/IconHeroCreator.h"
 #include "client/ui/widgets/icons/UIItemIcon.h"
 #include "core_api/enums/ResourceType.h"
 #include "platform/base/Log.h"
 #include "platform/scene/ComponentType.h"
+#include "platform/ui/Listener.h"
 #include "platform/ui/Picture.h"
 #include "platform/ui/tweeners/Tweeners.h"
 
@@ -58,6 +60,28 @@ Ref<Node> UI_LotteryItem::AddCell(const Ref<Node>& row, const ItemData& item, in
     icon->SetUp();
     if (drag) icon->SetDragScrollView(drag);
     return icon->GetNode();
+}
+
+void UI_LotteryItem::HintOnTap(const Ref<Node>& cell, const ItemData& item, int value, Action<int, Ref<Node>> onCaptain,
+                               Action<const ItemData&, Ref<Node>> onItem) {
+    if (!cell) return;
+    if (IsCaptain(item)) {
+        ui::Listen(cell).click =
+            Action<Ref<Node>>::Ownerless([onCaptain, value, cell](Ref<Node>) { onCaptain(value, cell); });
+    } else if (const Ref<UIItemIcon> icon = cell->GetComponent<UIItemIcon>()) {
+        const int id = item.m_ID;
+        icon->SetClickEvent(Action<>::Ownerless([onItem, id, cell] {
+            if (const Maybe<ItemData> row = SysPluginData::GetItemData(id)) onItem(*row, cell);
+        }));
+    }
+}
+
+void UI_LotteryItem::ItemHint(const ItemData& row, const Ref<Node>& icon) {
+    HintIconFormat::ItemHint(row, icon, ui::Pivot::Left, false, false);
+}
+
+void UI_LotteryItem::HeroHint(int captainID, const Ref<Node>& card) {
+    HintIconFormat::HeroHint(captainID, card);
 }
 
 void UI_LotteryItem::SetItemData(const ItemData& row, int value) {

@@ -24,6 +24,13 @@ public:
     /// Makes the captain card or item icon of a reward under the row's "Hero" or "Item", shows that one and hides
     /// the other, and names it so that `SetItemData` finds it. A drag on it scrolls `drag`.
     static Ref<Node> AddCell(const Ref<Node>& row, const ItemData& item, int value, const Ref<ui::ScrollView>& drag);
+    /// A tap on a cell that AddCell made opens the hint of what it shows: the captain's by `onCaptain` with the type
+    /// id, an item's by `onItem` with its row as the core reads it at the tap.
+    static void HintOnTap(const Ref<Node>& cell, const ItemData& item, int value, Action<int, Ref<Node>> onCaptain,
+                          Action<const ItemData&, Ref<Node>> onItem);
+    /// The hints that a reveal's cells open.
+    static void ItemHint(const ItemData& row, const Ref<Node>& icon);
+    static void HeroHint(int captainID, const Ref<Node>& card);
 
     void SetItemData(const ItemData& row, int value);
     void SetHeroData(int captainID);

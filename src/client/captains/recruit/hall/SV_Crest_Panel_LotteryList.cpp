@@ -2,20 +2,16 @@
 
 #include "client/captains/recruit/UI_LotteryItem.h"
 #include "client/captains/recruit/UI_SV_CrestLottery.h"
-#include "client/core_bridge/SysPluginData.h"
 #include "client/startup/sound/SoundMgr.h"
 #include "client/ui/foundation/PopWindowManager.h"
-#include "client/ui/foundation/hints/HintIconFormat.h"
 #include "client/ui/foundation/hints/HintWindow.h"
 #include "client/ui/foundation/text/Format.h"
 #include "client/ui/widgets/Parts.h"
 #include "client/ui/widgets/buttons/UniversalButton.h"
-#include "client/ui/widgets/icons/UIItemIcon.h"
 #include "platform/audio/SoundPlayer.h"
 #include "platform/base/Log.h"
 #include "platform/physics/Collider.h"
 #include "platform/scene/ComponentType.h"
-#include "platform/ui/Listener.h"
 #include "platform/ui/Widget.h"
 #include "platform/ui/layout/Table.h"
 #include "platform/ui/scrolling/ScrollView.h"
@@ -94,17 +90,8 @@ void SV_Crest_Panel_LotteryList::SetData(const ItemData& row, int value, int ind
     rowObject->SetActive(true);
     const Ref<Node> object = rowObject->Child("Object");
     const Ref<Node> card = UI_LotteryItem::AddCell(object, row, value, scrollView_);
-    if (card) {
-        if (UI_LotteryItem::IsCaptain(row)) {
-            ui::Listen(card).click = {this, [this, value, card] { LotteryHeroHint(value, card); }};
-        } else if (const Ref<UIItemIcon> icon = card->GetComponent<UIItemIcon>()) {
-            const int id = row.m_ID;
-            icon->SetClickEvent({this, [this, id, card] {
-                                     if (const Maybe<ItemData> item = SysPluginData::GetItemData(id))
-                                         LotteryItemHint(*item, card);
-                                 }});
-        }
-    }
+    UI_LotteryItem::HintOnTap(card, row, value, {this, &SV_Crest_Panel_LotteryList::LotteryHeroHint},
+                              {this, &SV_Crest_Panel_LotteryList::LotteryItemHint});
     SetCollider(rowObject, false);
     if (const Ref<Node> effect = (IsSingleDraw() ? lotteryEffectPrefab2_ : lotteryEffectPrefab1_)) {
         const Ref<Node> copy = effect->Clone(EffectTransform);
@@ -201,10 +188,10 @@ void SV_Crest_Panel_LotteryList::ClickReturn() {
     bEnd = false;
 }
 
-void SV_Crest_Panel_LotteryList::LotteryItemHint(const ItemData& row, const Ref<Node>& icon) {
-    HintIconFormat::ItemHint(row, icon, ui::Pivot::Left, false, false);
+void SV_Crest_Panel_LotteryList::LotteryItemHint(const ItemData& row, Ref<Node> icon) {
+    UI_LotteryItem::ItemHint(row, icon);
 }
 
-void SV_Crest_Panel_LotteryList::LotteryHeroHint(int captainID, const Ref<Node>& card) {
-    HintIconFormat::HeroHint(captainID, card);
+void SV_Crest_Panel_LotteryList::LotteryHeroHint(int captainID, Ref<Node> card) {
+    UI_LotteryItem::HeroHint(captainID, card);
 }

@@ -24,8 +24,8 @@ public:
     float ShowItem(int index, bool isLast);
     void SetGained();
     void ClickReturn();
-    void LotteryItemHint(const ItemData& row, const Ref<Node>& icon);
-    void LotteryHeroHint(int captainID, const Ref<Node>& card);
+    void LotteryItemHint(const ItemData& row, Ref<Node> icon);
+    void LotteryHeroHint(int captainID, Ref<Node> card);
     void AllTweenEnd() {}
 
     bool bClose = false;
