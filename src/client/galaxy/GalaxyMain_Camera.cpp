@@ -139,6 +139,9 @@ Task GalaxyMain::SetCamToLerpMoveStep(UserMapInfo target, float total) {
 TaskHandle GalaxyMain::SetCamToZoomDist(int zoomDist) {
     const float currZ = CamObj ? CamObj->GetNode()->LocalPosition().z : static_cast<float>(zoomDist);
     const float total = GetCamToZoomTotalTime(currZ, static_cast<float>(zoomDist));
+    // A zoom asked for while the map's opening zoom still runs takes the camera from it: the two drew the camera each
+    // its own way, and the opening's last step reported its own level over the one asked for.
+    m_CamStartZoomTask.Stop();
     m_CamZoomTask.Stop();
     m_CamZoomTask = Start(SetCamToZoomStep(zoomDist, total));
     return m_CamZoomTask;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <utility>
 
 #include "client/content/pooling/ObjectPoolManager.h"
 #include "client/content/tables/DataTableManager.h"
@@ -126,6 +127,7 @@ void DragObjModeManager::ReadBarriers() {
 }
 
 void DragObjModeManager::Release() {
+    m_PlaceAfterZoom = false;
     m_MapObjectList.clear();
     m_CurrentColoredStaticsObjs.clear();
     m_bShowOverlapArea = false;
@@ -194,12 +196,18 @@ void DragObjModeManager::CreateDragModeObject(int objDataID) {
     if (galaxy) galaxy->SetCamToZoomLevel(1);
 }
 
+// The zoom's event closes the map's menu after this listener, so the ghost and its menu wait for the next step; made
+// here, the menu opened and closed in the same event, and the player saw the ghost alone.
 void DragObjModeManager::CheckZoomLevel(int level) {
     if (level != 1 || !m_InZoomIn || m_EditModeObjID == 0) return;
-    const int objDataID = m_EditModeObjID;
     m_InZoomIn = false;
-    m_EditModeObjID = 0;
-    CreateDragModeObjectInner(objDataID);
+    m_PlaceAfterZoom = true;
+}
+
+void DragObjModeManager::PlaceAfterZoom() {
+    if (!std::exchange(m_PlaceAfterZoom, false)) return;
+    const int objDataID = std::exchange(m_EditModeObjID, 0);
+    if (objDataID != 0) CreateDragModeObjectInner(objDataID);
 }
 
 void DragObjModeManager::CreateDragModeObjectInner(int objDataID) {
@@ -541,6 +549,7 @@ bool DragObjModeManager::CheckDragObjectPos(Ref<Node> ghost, std::vector<int64_t
 }
 
 void DragObjModeManager::OnUpdate() {
+    PlaceAfterZoom();
     const Shared<GalaxyTouch> touch = Touch();
     if (!touch || !GalaxyMain::instance || !touch->CheckInDragMode()) return;
     std::vector<int64_t> hits;

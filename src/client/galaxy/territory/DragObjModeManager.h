@@ -82,6 +82,7 @@ public:
     /// Leaving placement.
     void ClearData();
     void CheckZoomLevel(int level);
+    void PlaceAfterZoom();
     static int GetGridSize(int objDataID);
     static int GetOverlapUnitGridSize(int objDataID);
 
@@ -149,6 +150,8 @@ private:
     static inline std::vector<int64_t> m_GalaxyGridPlane;
 
     bool m_InZoomIn = false;
+    /// The zoom in has ended: the ghost is made at the next step, once the zoom's event has closed the map's menu.
+    bool m_PlaceAfterZoom = false;
     DragObjModeType m_currentType = None;
     uint16_t m_EditModeObjID = 0;
     uint16_t m_CachedObjID = 0;
