@@ -1,6 +1,7 @@
 #include "client/galaxy/creator/GalaxyMapObjectCreater.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "client/content/pooling/ObjectPoolManager.h"
 #include "client/content/tables/DataTableManager.h"
@@ -161,7 +162,14 @@ GalaxyMapObjectCreater::LoadRange GalaxyMapObjectCreater::CurrentLoadRange() con
 bool GalaxyMapObjectCreater::FightsGoOn() {
     // Effects that a fight started are stopped in the step after it, so the step goes on a little longer.
     constexpr double kAfterFights = 1;
-    if (!GalaxyBattleManager::Instance().GetGalaxyBattleTargetMap().empty()) m_LastFightAt = Time::Real();
+    if (!GalaxyBattleManager::Instance().GetGalaxyBattleTargetMap().empty()) {
+        m_LastFightAt = Time::Real();
+        m_StepAfterFightsOwed = true;
+        return true;
+    }
+    // A clock that leapt past that second (the game held in the background) still gets the step that hides the
+    // fights' plates, which would otherwise hang over their bases.
+    if (std::exchange(m_StepAfterFightsOwed, false)) return true;
     return m_LastFightAt >= 0 && Time::Real() - m_LastFightAt <= kAfterFights;
 }
 

@@ -274,6 +274,7 @@ private:
     uint64_t m_CulledVersion = 0;
     bool m_CulledKept = false;
     double m_LastFightAt = -1;
+    bool m_StepAfterFightsOwed = false;  ///< The fights have ended and no step has looked at the views since.
 
     /// The views' cull version after this creator's last removal, before anyone heard of it.
     uint64_t m_RemovedAt = 0;
