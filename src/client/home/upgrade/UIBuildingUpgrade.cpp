@@ -153,7 +153,7 @@ void UIBuildingUpgrade::ShowButtons() {
 
     const int cost = SysPluginHome::Home_GetUpgradeDoneCost(m_SelectBuildArea, m_SelectBuildSlot);
     m_InstantBtn->SetStatus(m_IsSeqConditionPass && m_IsBuildConditionPass ? ButtonEnum::GREEN : ButtonEnum::GRAY);
-    m_InstantBtn->ShowIconTextValue(ResourceType::CREDIT, Format::GetTextData(kInstant), std::to_string(cost));
+    m_InstantBtn->ShowIconTextValue(ResourceType::CREDIT, Format::GetTextData(kInstant), Format::ValueFormat(cost));
     m_InstantBtn->IsValueEnough(SysPluginResource::Instance()->GetResourceValue(ResourceType::CREDIT) >= cost);
 
     const int seconds = SysPluginHome::GetUpgradeTime(m_SelectBuildArea, m_SelectBuildSlot);
