@@ -1,4 +1,5 @@
 #include "client/content/tables/DataTableManager.h"
+#include "client/core_bridge/SysPluginData.h"
 #include "client/core_bridge/facades/galaxy/SysPluginHunter.h"
 #include "client/core_bridge/facades/galaxy/SysPluginTeleport.h"
 #include "client/facades/GalaxyTest.h"
@@ -32,6 +33,47 @@ TEST_F(GalaxyView, EveryQueryEndsInANoticeWhoseListsBelongToIt) {
     EXPECT_GT(Galaxy::GetMapPlayerDataCount(), 20);
     EXPECT_EQ(Galaxy::GetMapPlayerData(Near(0, 0).map_x, Near(0, 0).map_y)->player_id, kUserId);
     EXPECT_GT(Galaxy::GetMarchObjectDataCount(), 10);
+}
+
+/// The power of one ship of a design as it sets out: the combat points of its own modules.
+int PowerOfDesign(int design) {
+    const Maybe<NewShipData> ship = SysPluginData::GetNewShipData(design);
+    int power = 0;
+    for (const int slot : {ship->m_BaseModuleSlot1, ship->m_BaseModuleSlot2, ship->m_BaseModuleSlot3}) {
+        if (const Maybe<NewModuleData> module = SysPluginData::GetNewModuleData(slot)) power += module->m_CombatPoint;
+    }
+    return power;
+}
+
+// The card of a pirate, a pirate den or a monster tells its fleet: the ships and power that its level row gives it.
+TEST_F(GalaxyView, AFightersCardCountsTheShipsAndPowerOfItsFleet) {
+    std::vector<int> rows = {19499, 19500};
+    for (const auto& [first, levels] : {std::pair{19000, 25}, {19110, 5}, {20400, 9}}) {
+        for (int lv = 1; lv <= levels; ++lv) rows.push_back(first + lv);
+    }
+    for (const int id : rows) {
+        const Maybe<ObjectData> row = Galaxy::GetObjectData(id);
+        ASSERT_TRUE(row) << id;
+        const Maybe<LevelData> level = SysPluginData::GetLevelData(row->m_Variable.at(0));
+        ASSERT_TRUE(level) << id;
+        int ships = 0, power = 0;
+        for (std::size_t i = 0; i < level->m_NpcDataID.size() && level->m_NpcDataID[i] != 0; ++i) {
+            ships += level->m_Troops[i];
+            power += level->m_Troops[i] * PowerOfDesign(level->m_NpcDataID[i]);
+        }
+        EXPECT_GT(ships, 0) << id;
+        EXPECT_EQ(row->m_Variable.at(2), ships) << id;
+        EXPECT_NEAR(row->m_Variable.at(3), power, 1) << id;
+    }
+    // The pirates on the map sail with those fleets.
+    LookAt(Near(0, 0));
+    int pirates = 0;
+    for (const Maybe<MarchObjectData>& march : Galaxy::GetMarchObjectDataList()) {
+        if (march->obj_type != ObjectType::BARBARIAN) continue;
+        ++pirates;
+        EXPECT_EQ(Galaxy::GetObjectData(static_cast<int>(march->owner_id))->m_Variable.at(2), march->total_ship_num);
+    }
+    EXPECT_GT(pirates, 0);
 }
 
 TEST_F(GalaxyView, AnObjectPlacedAmongOthersIsFoundByItsCellWithThemAll) {
