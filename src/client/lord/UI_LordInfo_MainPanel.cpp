@@ -40,7 +40,8 @@ constexpr TextId kTitle{200010001}, kNameCaption{200010002}, kEditPortrait{20001
 constexpr TextId kGuildCaption{200000002}, kPowerCaption{101000026}, kKillsCaption{100006005};
 constexpr TextId kActionPoints{504000006}, kFullAsk{200010009}, kNoticeTitle{100005002}, kYes{100004001};
 constexpr TextId kNo{100004002}, kMoreInfo{200010019}, kRankings{200030001}, kInvite{208110005};
-constexpr TextId kChooseLord{900324};
+// The own lord's full page, where the lord is chosen and renamed, named for what it shows first.
+constexpr TextId kLordLevel{900331};
 constexpr TextId kMail{208100002}, kInviteTitle{100005001}, kInviteAsk{208112005}, kInviteRefused{199000005};
 constexpr TextId kPointsPattern{100002003};
 
@@ -199,13 +200,13 @@ void UI_LordInfo_MainPanel::InitFunctionList(bool my) {
                    &UI_LordInfo_MainPanel::OnClickOtherGuild},
         my ? Entry{kGuildCaption, "Icon_00_League_B", &UI_LordInfo_MainPanel::OnClickGuildPage}
            : Entry{kMail, "Icon_00_Mail", &UI_LordInfo_MainPanel::OnClicMail},
-        Entry{kChooseLord, "Icon_00_Lord", &UI_LordInfo_MainPanel::OnClickChooseLord},
+        Entry{kLordLevel, "Icon_00_Lord", &UI_LordInfo_MainPanel::OnClickLordLevel},
     };
     for (int i = 0; i < std::ssize(entries); ++i) {
         const Ref<Node> unit = GetNode()->Find(fmt::format("FunctionList/Scroll View/Table/BtnUnit ({})", i + 1));
         if (!unit) continue;
-        // Only the player's own lord can be chosen.
-        unit->SetActive(my || entries[i].handler != &UI_LordInfo_MainPanel::OnClickChooseLord);
+        // Only the player's own lord has a full page.
+        unit->SetActive(my || entries[i].handler != &UI_LordInfo_MainPanel::OnClickLordLevel);
         SetTextIfPresent(unit->Find<ui::Label>("LabelName"), Format::GetTextData(entries[i].text));
         if (const Ref<ui::Sprite> sprite = unit->Find<ui::Sprite>("Sprite")) sprite->SetSprite(entries[i].sprite);
         if (const Ref<ui::Button> button = unit->GetComponent<ui::Button>())
@@ -255,7 +256,7 @@ void UI_LordInfo_MainPanel::OnClickClose() {
     LordInfoNewMgr::Instance->Leave();
 }
 
-void UI_LordInfo_MainPanel::OnClickChooseLord() {
+void UI_LordInfo_MainPanel::OnClickLordLevel() {
     LordInfoMgr::OpenFullPage();
 }
 

@@ -43,7 +43,7 @@ public:
     void OnClicMail();
     void OnClickOtherGuild();
     /// The own lord's full page, where the lord is chosen and the names are changed with rename cards.
-    void OnClickChooseLord();
+    void OnClickLordLevel();
 
     int64_t PlayerID = 0;
 
