@@ -4,6 +4,7 @@
 #include "client/galaxy/map_events/hunter_info/UIHunterInfoIntroPage.h"
 #include "client/galaxy/map_events/hunter_info/UIHunterInfoMainPage.h"
 #include "client/galaxy/map_events/hunter_info/UIHunterInfoRankPage.h"
+#include "client/ui/foundation/UIManager.h"
 #include "client/ui/widgets/Parts.h"
 #include "platform/scene/ComponentType.h"
 
@@ -59,11 +60,22 @@ void UIHunterInfoMain::HideAllPages() {
     ShowIfPresent(m_IntroPageObj, false);
 }
 
+// A page opened over the main page is on the window stack while it shows, so that the back key goes back from it as
+// its back button does, rather than closing the window; once hidden it drops off the stack.
 void UIHunterInfoMain::ToggleHunterInfoPage(HunterInfoPage page) {
     HideAllPages();
     switch (page) {
         case HunterInfoPage::MAIN_PAGE: return InitMainPage();
-        case HunterInfoPage::RANK_PAGE: return InitRankPage();
-        case HunterInfoPage::INTRO_PAGE: return InitIntroPage();
+        case HunterInfoPage::RANK_PAGE:
+            InitRankPage();
+            if (m_RankPage)
+                UIManager::Instance().AddUI(m_RankPageObj, {m_RankPage.Get(), &UIHunterInfoRankPage::OnClickBackBtn});
+            return;
+        case HunterInfoPage::INTRO_PAGE:
+            InitIntroPage();
+            if (m_IntroPage)
+                UIManager::Instance().AddUI(m_IntroPageObj,
+                                            {m_IntroPage.Get(), &UIHunterInfoIntroPage::OnClickBackBtn});
+            return;
     }
 }

@@ -246,12 +246,13 @@ void ChangeHousePanel::OnDragFinished() {
     if (!EventScrollView->CanScroll()) EventScrollView->ResetPosition();
 }
 
-// Opened over another window, the back button (which the title bar's set-up hid) returns to it; the back key still
-// leaves every window.
+// Opened over another window, the back button (which the title bar's set-up hid) and the back key return to it; the
+// close button still leaves every window.
 void ChangeHousePanel::ActiveBackBtn() {
     m_TitleCtrl->SetTitleText(Format::GetTextData(kTitle));
     m_TitleCtrl->RegisterOnClickBackBtnCallback({this, &ChangeHousePanel::BackToOpener});
     ShowIfPresent(m_TitleCtrl->Find("Btns/BackBtn"), true);
+    UIManager::Instance().AddUI(GetNode(), {this, &ChangeHousePanel::BackToOpener});
 }
 
 void ChangeHousePanel::BackToOpener() {
