@@ -60,12 +60,25 @@ Ref<Node> FactoryStep01Ship::RowOf(int hull) const {
     return table ? table->Find(design::UnitName(hull, kNameDigits)) : nullptr;
 }
 
+// The rows stand in the order of their levels while the list fills, the order in which a tab shows them, so that the
+// list does not sort itself again under the player once it is complete.
+bool FactoryStep01Ship::ListedBefore(Ref<Node> row, Ref<Node> other) {
+    const auto level = [](const Ref<Node>& node) {
+        const Maybe<ShipData> hull = SysPluginData::GetShipData(design::UnitId(node).Or(0));
+        return hull ? hull->m_LV : 0;
+    };
+    return level(row) < level(other);
+}
+
 void FactoryStep01Ship::OnCreated() {
     bBackToThis = false;
     LoadIndex = 0;
     ListLoaded = false;
     ListType = 1;
     MainUI = Find("UI");
+    if (const Ref<Node> table = Table())
+        if (const Ref<ui::Grid> grid = table->GetComponent<ui::Grid>())
+            grid->customSort = {this, &FactoryStep01Ship::ListedBefore};
     NextBtn = Find("UI/Btn_Next");
     if (NextBtn) {
         ui::Listen(NextBtn).click = {this, &FactoryStep01Ship::ClickChangeStep};

@@ -9,7 +9,8 @@
 /// ordered by level, the chosen hull's name, tonnage and model, the player's resources, and Next to the modules.
 /// A view mode hides the step so that the model can be inspected. It reads and sends nothing to the core.
 ///
-/// The list grows by one row a frame; until it is complete Next is disabled and a tab only records its number.
+/// The list grows by one row a frame, each in its place by level; until it is complete Next is disabled and a tab
+/// only records its number.
 /// With the core bridge present a hull heavier than 1 is refused with text 206.
 class FactoryStep01Ship : public engine::Component {
 public:
@@ -56,6 +57,7 @@ private:
     Task SetUnitInfo(Ref<Node> row);
     Ref<Node> Table() const;
     Ref<Node> RowOf(int hull) const;
+    bool ListedBefore(Ref<Node> row, Ref<Node> other);
     void ShowTabSelected(int tab);
     void Highlight(int hull, bool on);
     void RevealName();

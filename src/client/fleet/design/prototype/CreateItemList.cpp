@@ -77,6 +77,8 @@ Ref<Node> CreateItemList::AddItem(int list, int id, std::string_view infoButton)
     templateItem->SetActive(false);
     const Ref<Node> item = design::AddRow(templateItem, table, design::UnitName(id, kIdDigits));
     design::OnTap(item->Find(infoButton), {UnitInfo::Instance(), &UnitInfo::OnClickUnit});
+    // Each item takes its cell as it comes, rather than all standing in the first until the list is complete.
+    design::Reposition(table);
     return item;
 }
 
