@@ -8,6 +8,7 @@
 #include "client/events/special/UI_SV_ActivityType04.h"
 #include "client/events/special/UI_SV_ActivityType11.h"
 #include "client/ui_foundation/WindowTest.h"
+#include "platform/ui/Label.h"
 #include "platform/ui/layout/Table.h"
 
 namespace {
@@ -80,6 +81,19 @@ TEST_F(SpecialWindow, ItOpensOnTheFirstListedEventAndAgainOnTheOneShownLast) {
     driver.WaitFor("the window to close", [] { return !UI_SV_Activity::instance; });
     window = Open();
     EXPECT_EQ(window->CurActTypeKind, UI_SV_Activity::Kind_15);
+}
+
+TEST_F(SpecialWindow, EveryTabsNameTakesOneLineWithNoIconBesideIt) {
+    const Ref<UI_SV_Activity> window = Open();
+    int tabs = 0;
+    for (const Ref<ui::Label>& title : window->GetNode()->FindAllInChildren<ui::Label>()) {
+        if (title->GetNode()->Name() != "Lbl_Title" || !title->GetNode()->Parent() ||
+            !title->GetNode()->Parent()->Find("Icon02"))
+            continue;
+        ++tabs;
+        EXPECT_EQ(title->LineCount(), 1) << title->Text();
+    }
+    EXPECT_GE(tabs, 8);
 }
 
 TEST_F(SpecialWindow, ThePeriodIsInUtcAndACountdownEndsAtItsMoment) {
