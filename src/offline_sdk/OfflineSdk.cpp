@@ -201,12 +201,17 @@ DeviceArgs SignAgreements(const DeviceArgs& args) {
     return AgreementStatus(args);
 }
 
+/// The configuration that the publisher's server gives the game unless publisher.json sets another: the game's page
+/// on the social network, for every language, beside the service pages that its URL bundle names.
+constexpr std::string_view kStandingConfiguration =
+    R"({"socialPages": [{"language": "", "url": "https://social.farhold.example/"}]})";
+
 void DefineConfiguration() {
     DefineRequest(DeviceBridge::DefineClass("com.vyx.sdk.VYXAppConfig"), "load",
                   [](const DeviceArgs& args) -> DeviceArgs {
+                      if (args.at(0).AsString() != "server_config") return {Error("NO_SUCH_CONFIGURATION"), nullptr};
                       const engine::Json config = ReadPublisher().server_config;
-                      if (args.at(0).AsString() != "server_config" || config.IsNull())
-                          return {Error("NO_SUCH_CONFIGURATION"), nullptr};
+                      if (config.IsNull()) return {nullptr, std::string(kStandingConfiguration)};
                       return {nullptr, engine::WriteJson(config)};
                   });
     const DeviceObject signing = DeviceBridge::DefineClass("com.vyx.sdk.VYXAgreementSigning");
