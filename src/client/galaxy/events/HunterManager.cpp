@@ -2,6 +2,7 @@
 #include "client/core_bridge/TextId.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "client/content/pooling/ObjectPoolManager.h"
 #include "client/content/tables/DataTableManager.h"
@@ -25,6 +26,7 @@
 #include "client/startup/flow/FlowMgr.h"
 #include "client/ui/foundation/text/Format.h"
 #include "core_api/enums/FreeGoState.h"
+#include "core_api/enums/ObjectType.h"
 #include "platform/base/Checked.h"
 #include "platform/base/Log.h"
 #include "platform/ui/Geometry.h"
@@ -114,6 +116,19 @@ void HunterManager::RegisterOnShowPosSearchWindowCallback(Action<bool> callback)
 
 void HunterManager::ShowPosSearchWindow(bool show) {
     if (OnShowPosSearchWindowCallback) OnShowPosSearchWindowCallback(show);
+}
+
+Point HunterManager::GetPlayerPos() const {
+    // A march's place is in cells, ten to a tile that the map's labels count.
+    constexpr float kCellsPerTile = 10;
+    const int16_t ground = SysPluginHunter::GetPlayerHunterMapId();
+    for (const Maybe<MarchObjectData>& march : SysPluginGalaxy::GetMarchObjectDataList()) {
+        if (!march || march->owner_id != PlayerData::id() || march->obj_type != ObjectType::TROOP) continue;
+        if (ground == 0 || march->map_id != ground) continue;
+        return {engine::ToInt(std::round(march->pos_x / kCellsPerTile)),
+                engine::ToInt(std::round(march->pos_y / kCellsPerTile))};
+    }
+    return {};
 }
 
 int HunterManager::GetPlayerCombatPoint() const {

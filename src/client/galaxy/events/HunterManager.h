@@ -76,8 +76,8 @@ public:
     static void RegisterOnShowPosSearchWindowCallback(Action<bool> callback);
     static void ShowPosSearchWindow(bool show);
     int GetPlayerCombatPoint() const;
-    /// A fixed point: the core tells no position of the player on the hunting ground.
-    Point GetPlayerPos() const { return {1234, 1234}; }
+    /// Where the player's fleet is on the hunting ground, in the map's tiles; (0, 0) while it has none there.
+    Point GetPlayerPos() const;
     /// The map's name; empty when the map has no settings.
     std::string GetUniversalByMapID(int mapId) const;
 

@@ -38,9 +38,9 @@ void HunterUIMgr::InitPosSearchWindow() {
 void HunterUIMgr::InitHunterUI() {
     if ((m_PlayerInfo = Find<HunterUIPlayerInfo>("PlayerInfo"))) {
         m_PlayerInfo->SetUp();
-        // The core tells no position on the hunting ground, so the panel shows only who the player is.
         m_PlayerInfo->SetLordHead();
         m_PlayerInfo->SetMight(HunterManager::Instance()->GetPlayerCombatPoint());
+        m_PlayerInfo->RefreshPlayerInfo();
     }
     if ((m_BattleInfo = Find<HunterUIBattleInfo>("BattleInfo"))) m_BattleInfo->SetUp();
     if ((m_EventInfo = Find<HunterUIEventInfo>("EventInfo"))) m_EventInfo->SetUp();

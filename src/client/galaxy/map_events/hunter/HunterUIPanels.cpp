@@ -5,6 +5,7 @@
 
 #include "client/core_bridge/Msg.h"
 #include "client/core_bridge/PlayerData.h"
+#include "client/core_bridge/TimeManager.h"
 #include "client/core_bridge/facades/galaxy/SysPluginHunter.h"
 #include "client/core_bridge/facades/player/SysPluginLord.h"
 #include "client/galaxy/GalaxyMain.h"
@@ -101,6 +102,18 @@ void HunterUIPlayerInfo::SetPlayerInfo() {
     SetMight(HunterManager::Instance()->GetPlayerCombatPoint());
     SetPos(HunterManager::Instance()->GetPlayerPos());
     SetBuffList();
+}
+
+void HunterUIPlayerInfo::RefreshPlayerInfo() {
+    SetPos(HunterManager::Instance()->GetPlayerPos());
+}
+
+void HunterUIPlayerInfo::OnFrame() {
+    // The fleet moves a little at a time: its position is read twice a second.
+    constexpr double kRefreshSeconds = 0.5;
+    if (Time::Real() < m_NextRefreshAt) return;
+    m_NextRefreshAt = Time::Real() + kRefreshSeconds;
+    RefreshPlayerInfo();
 }
 
 void HunterUIPlayerInfo::SetLordHead() {

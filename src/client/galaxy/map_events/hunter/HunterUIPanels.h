@@ -30,13 +30,16 @@ public:
     void SetMight(int might);
     void SetPos(Point point);
     void SetBuffList();
-    /// Nothing to refresh yet: the panel's values are set whole by `SetPlayerInfo`.
-    void RefreshPlayerInfo() {}
+    /// The values that change on the ground: the fleet's position.
+    void RefreshPlayerInfo();
     void OnClickPosBtn();
     void OnClickBuffBtn();
 
 private:
+    void OnFrame() override;
+
     Ref<Node> m_PlayerObj, m_BuffObj, m_AvatarRoot;
+    double m_NextRefreshAt = 0;
     Ref<Node> m_IconLordPrefabObj, m_IconLordObj;
     Ref<Lord_Head> m_LordHead;
     Ref<ui::Label> m_MightLabel, m_PosLabel;
