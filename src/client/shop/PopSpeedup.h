@@ -110,6 +110,8 @@ public:
     State _CurState = DEVELOGING;
 
 private:
+    /// Where the pane of one resource stands: alone at the top, or under the four tabs when both show.
+    void PlaceSingleResourcePane(bool underTabs);
     void OnCreated() override;
     void OnStarted() override;
     void OnDisabled() override;
@@ -187,6 +189,8 @@ private:
     int CurSequenceType = 30;
     TaskHandle m_RowHook;
 
+    /// Where the single resource's pane stands alone, as the template placed it.
+    Maybe<Vec3> m_SingleResourceHome;
     FIELDS(objDeveloping, objSingleResource, objAllResource, objVipPoint, objHeroExp, objBuffTime, objHomeHp,
            speedUpProgressBar, progressBarPoint, IconNoItem, LabelNoItem);
 };

@@ -25,6 +25,7 @@
 #include "core_api/enums/SequenceType.h"
 #include "core_api/enums/StoreType.h"
 #include "core_api/records/ItemRecords.h"
+#include "platform/ui/Element.h"
 
 namespace {
 
@@ -157,6 +158,7 @@ void PopSpeedup::ShowResourceUsePage(std::vector<int> types, std::vector<int> ne
     _CurState = types.size() == 1 ? SINGLE_RES : ALL_RES;
     useState = SetStateObj();
     if (objSingleResource) objSingleResource->GetNode()->SetActive(true);
+    PlaceSingleResourcePane(_CurState == ALL_RES);
     if (objDeveloping) objDeveloping->ShowDeveloping(false, {}, SequenceType::MAX, -1);
     ListenToQueueCompletion(false);
 
@@ -178,6 +180,19 @@ void PopSpeedup::ShowResourceUsePage(std::vector<int> types, std::vector<int> ne
     LoadStoreOffer(0);
     HookRows(&PopSpeedup::OnResourceChange);
     if (defaultIdx > 0 && m_TabCtrl) m_TabCtrl->SetStartIndex(defaultIdx);
+}
+
+void PopSpeedup::PlaceSingleResourcePane(bool underTabs) {
+    // Alone it heads the page; beside the four tabs, which take its place, it stands under them where the strip of
+    // amounts stood, which the tabs replace, a little shorter so that the list keeps its place.
+    constexpr float kAloneHeight = 92, kUnderTabsHeight = 84, kDrop = 90;
+    const Ref<ui::Element> pane =
+        objSingleResource ? objSingleResource->GetNode()->GetComponent<ui::Element>() : nullptr;
+    if (!pane) return;
+    if (!m_SingleResourceHome) m_SingleResourceHome = pane->GetNode()->LocalPosition();
+    const Vec3 home = *m_SingleResourceHome;
+    pane->GetNode()->SetLocalPosition(underTabs ? Vec3{home.x, home.y - kDrop, home.z} : home);
+    pane->SetHeight(underTabs ? kUnderTabsHeight : kAloneHeight);
 }
 
 void PopSpeedup::ShowAllResourceUsePage(int startIndex, bool activeBackBtn) {

@@ -11,6 +11,7 @@
 #include "core_api/enums/ResourceType.h"
 #include "core_api/enums/SequenceType.h"
 #include "core_api/enums/StoreType.h"
+#include "platform/ui/Element.h"
 #include "platform/ui/Label.h"
 
 namespace {
@@ -71,6 +72,26 @@ protected:
 
     static int Held(int id) { return SysPluginResource::Instance()->GetResourceValue(id); }
 };
+
+TEST_F(SpeedUp, SeveralResourcesShortShowTheChosenOnesNeedUnderTheTabsAndOneAloneAtTheTop) {
+    const auto rect = [](std::string_view path) {
+        return PopSpeedup::Instance()->Child<ui::Element>(std::string("Panel_Main/") + std::string(path))->ScreenRect();
+    };
+    OpenResource(ResourceType::HE3, 5000);
+    driver.Play("expect \"Top_Use_Single_Resource > Value\" \"*/5,000\"\n absent Top_Use_All_Resource");
+    const Rect alone = rect("Top_Use_Single_Resource");
+    driver.Play("back\n absent \"Top_Use_Single_Resource > Value\"");
+
+    Open(Action<Ref<PopSpeedup>>::Ownerless([](Ref<PopSpeedup> popUp) {
+        popUp->ShowResourceUsePage({ResourceType::HE3, ResourceType::IRON}, {19800, 24700}, 0, true);
+    }));
+    driver.Play("expect \"Top_Use_Single_Resource > Value\" \"*/19,800\"\n expect Top_Use_All_Resource");
+    const Rect pane = rect("Top_Use_Single_Resource"), tabs = rect("Top_Use_All_Resource");
+    EXPECT_FALSE(pane.Overlaps(tabs));
+    EXPECT_FALSE(pane.Overlaps(rect("ListWell")));
+    // The tabs take the place that the pane has alone.
+    EXPECT_FLOAT_EQ(tabs.y, alone.y);
+}
 
 TEST_F(SpeedUp, ARefusedUseIsNotToastedAsUsed) {
     driver.Core("SetAmount", {"1", "0"});
