@@ -30,7 +30,8 @@ int Variable(const ObjectData& row, size_t index) {
 
 void ShowHead(IMapObjectPopupUI& view, const ObjectData& row) {
     view.Open();
-    view.SetTitle(Text(row.m_NameID));
+    // The names of pirates and their kin hold their level.
+    view.SetTitle(Format::Text(TextId{row.m_NameID}, row.m_LV));
     view.SetIcon(std::string(row.m_IconName));
     view.SetTimeInfo(false, 0);
 }
@@ -144,7 +145,8 @@ void MapObjectPopupTemplateHunterNPC::SetContent(const MapObjectPopupParam& para
     view.SetFollowPositon(param.marchObjController);
     view.SetTextUnderIcon(true, Format::Text(kScore, Variable(*row, 5)));
     view.SetButton(GetButtonSetting(param.objType));
-    view.SetTextUnderButton(true, Format::Text(kGuardedBy, Variable(*row, 4), Variable(*row, 5)));
+    // The row's fleet, as the map's cards tell it: its ships and their power.
+    view.SetTextUnderButton(true, Format::Text(kGuardedBy, Variable(*row, 2), Variable(*row, 3)));
     const Designer_LevelData& level = DataTableManager::GetLevelData(Variable(*row, 0));
     if (level.ID == 0) return;
     view.SetListInfo(Format::GetTextData(kBoostsForDefeat), BuffTexts(level.DropSuccess));
