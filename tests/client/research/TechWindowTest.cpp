@@ -138,13 +138,13 @@ TEST_F(TechWindow, ARunningResearchShowsItsProgressAndKeepsOthersWaiting) {
     EXPECT_TRUE(Shows(Button::NormalLock));
 }
 
-TEST_F(TechWindow, TheNextLevelShowsTheGainBesideWhatIsHeldBothInTheirUnit) {
+TEST_F(TechWindow, TheNextLevelShowsTheGainBesideWhatIsHeld) {
     driver.Play("core SetTech 1 1");
     TechnologyManager::Instance().RefreshMyTech();
     Research()->PopTechResearch(Group(1, 2));
     const Ref<Node> row = driver.Expect("BuffScrollView > BuffItem(Clone)");
     EXPECT_EQ(row->Child<ui::Label>("Label")->Text(), "Building Speed ");
-    EXPECT_EQ(row->Child<ui::Label>("ValueLabel")->Text(), "3%[ffba00][b]+3%[/b][-]");
+    EXPECT_EQ(row->Child<ui::Label>("ValueLabel")->Text(), "3[ffba00][b]+3%[/b][-]");
 }
 
 // A quick research that the core refuses is no finished research.

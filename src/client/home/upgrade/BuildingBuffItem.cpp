@@ -21,14 +21,6 @@ std::string Grouped(double value) {
     return engine::Compose("{0:#,0}", value);
 }
 
-/// What follows the value in a bonus's text ("+{0}%", "+{0}s", "{0}/h"), so that both figures of a row say what they
-/// count: 1%+1%, where a bare 1 stood before the percentage.
-std::string_view UnitOf(std::string_view format) {
-    const size_t value = format.find("{0}");
-    if (value == std::string_view::npos) return format.ends_with('%') ? "%" : "";
-    return format.substr(value + 3);
-}
-
 }  // namespace
 
 void BuildingBuffItem::SetUp() {
@@ -40,7 +32,7 @@ void BuildingBuffItem::SetUp() {
 
 void BuildingBuffItem::SetNormalBuffData(const BuffData& data, float current, float next, std::string_view format,
                                          bool isEmpty, bool isMaxLv) {
-    ShowChange(data.m_NameID, current, next, UnitOf(format), isEmpty, isMaxLv);
+    ShowChange(data.m_NameID, current, next, format.ends_with('%') ? "%" : "", isEmpty, isMaxLv);
 }
 
 void BuildingBuffItem::SetPowerBuffData(int current, int next, bool isEmpty, bool isMaxLv) {
@@ -53,7 +45,7 @@ void BuildingBuffItem::ShowChange(TextId title, double current, double next, std
     m_AgeBuffObj->SetActive(false);
     m_NormalBuffTitle->SetText(Format::GetTextData(title));
 
-    const std::string now = isEmpty ? "" : engine::Concat(Grouped(current), unit);
+    const std::string now = isEmpty ? "" : Grouped(current);
     if (isMaxLv) return m_NormalBuffInfo->SetText(now);
     const std::string change = Grouped(isEmpty ? next : next - current);
     m_NormalBuffInfo->SetText(engine::Concat(now, "[ffba00][b]", next >= current ? "+" : "", change, unit, "[/b][-]"));

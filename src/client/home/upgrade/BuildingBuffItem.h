@@ -16,8 +16,7 @@ class BuildingBuffItem : public engine::Component {
 public:
     void SetUp();
 
-    /// Both figures take the unit that follows the value in `format`, the bonus's text. `isEmpty`: nothing is built
-    /// yet.
+    /// The bonus is a percentage when `format` ends in "%". `isEmpty`: nothing is built yet.
     void SetNormalBuffData(const BuffData& data, float current, float next, std::string_view format, bool isEmpty,
                            bool isMaxLv);
     void SetPowerBuffData(int current, int next, bool isEmpty, bool isMaxLv);

@@ -206,9 +206,7 @@ void UI_Research_Tech_Mod::SetNormalBuffData(const Ref<Node>& row, int curBuffID
         const Ref<ui::Label> value = row->Child<ui::Label>("ValueLabel");
         if (curBuffID != nextBuffID && nextBuffID != 0) {
             value->SetText(
-                // Both figures carry the unit, as a building's upgrade page writes them: 9%+3%, not 9+3%.
-                fmt::format("{}{}{}{}{}{}{}", nowText, suffix, kGold, then - now >= 0 ? "+" : "", gainText, suffix,
-                            kGoldEnd));
+                fmt::format("{}{}{}{}{}{}", nowText, kGold, then - now >= 0 ? "+" : "", gainText, suffix, kGoldEnd));
         } else {
             value->SetText(fmt::format("{}{}{}{}", kGold, nowText, suffix, kGoldEnd));
         }
