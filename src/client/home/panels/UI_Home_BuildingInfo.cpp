@@ -45,7 +45,6 @@ constexpr int kTestModeRow = 51;
 constexpr int kTestModeMissing[] = {52, 103, 105, 1003};
 constexpr TextId kMaxLevel{559};
 constexpr TextId kCombatPower{203000003};
-constexpr TextId kNameAndLevel{203000001};
 constexpr TextId kWorkInProgress{203160001};
 constexpr TextId kSpeedUp{100004009};
 constexpr TextId kCancel{100004002};
@@ -454,8 +453,7 @@ void UI_Home_BuildingInfo::FrontBuildConInit(const BuildData& next, InfoType inf
         }
         const Ref<Condition_Module> row = AddCondition();
         row->SetTechCondition(TechCondition::Build);
-        row->SetConditionName(
-            Format::Text(kNameAndLevel, Format::GetTextData(required->m_NameID), required->m_BuildLV));
+        row->SetConditionName(engine::Concat(Format::GetTextData(required->m_NameID), " LV", required->m_BuildLV));
         if (std::ranges::count(missing, id) > 0) row->SetStatusUnPass();
         row->SetIcon("res_icon_building");
         row->m_BuildID = id;

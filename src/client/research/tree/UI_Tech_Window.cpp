@@ -33,7 +33,6 @@ REGISTER_COMPONENT(UI_Tech_Window);
 namespace {
 
 constexpr TextId kResearch{151};
-constexpr TextId kNameAndLevel{203000001};
 constexpr TextId kQuick{153};
 constexpr float kLayoutDelay = 0.02f;
 // These three have no texts of their own yet.
@@ -181,7 +180,7 @@ void UI_Tech_Window::ConditionInit(const TechData& shown) {
         if (build == 0) continue;
         const BuildData data = SysPluginHome::GetBuildData(build).Or({});
         const Ref<Condition_Module> row =
-            addRow(Format::Text(kNameAndLevel, SysPlugin::Sys_GetTextData(data.m_NameID), data.m_BuildLV),
+            addRow(fmt::format("{} LV{}", SysPlugin::Sys_GetTextData(data.m_NameID), data.m_BuildLV),
                    TechCondition::Build, !Contains(unpassfront_build, build));
         if (row->Go_btn->IsActive())
             row->OnClickGotoCallback = {this, [this, build](int, int) { GotoBuilding(build); }};
@@ -190,8 +189,8 @@ void UI_Tech_Window::ConditionInit(const TechData& shown) {
         if (tech == 0) continue;
         const TechData data = TechnologyManager::GetTechDataByID(tech).Or({});
         const Ref<Condition_Module> row =
-            addRow(Format::Text(kNameAndLevel, SysPlugin::Sys_GetTextData(data.m_NameID), data.m_LV),
-                   TechCondition::Tech, !Contains(unpassfront_tech, tech));
+            addRow(fmt::format("{} LV{}", SysPlugin::Sys_GetTextData(data.m_NameID), data.m_LV), TechCondition::Tech,
+                   !Contains(unpassfront_tech, tech));
         const int group = data.m_Group;
         if (row->Go_btn->IsActive())
             row->OnClickGotoCallback = {this, [group](int, int) {
