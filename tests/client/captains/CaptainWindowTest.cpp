@@ -14,6 +14,7 @@
 #include "driver/Driver.h"
 #include "platform/base/ObjectCensus.h"
 #include "platform/render/Texture.h"
+#include "platform/ui/Element.h"
 #include "platform/ui/Picture.h"
 
 namespace {
@@ -88,6 +89,16 @@ TEST_F(CaptainWindow, AModelThatArrivesForAnEarlierPickDoesNotStopTheSwitch) {
     driver.Play("absent Btns/BlackArea\nexpect MainDetails/Intro/Name/NameLabel \"Unit Seven\"");
     EXPECT_EQ(Stage()->ModelCtrl()->m_HeroID, kEpicCaptain);
     EXPECT_EQ(Stage()->HeroModelObj()->Name(), "captain_6");
+}
+
+TEST_F(CaptainWindow, TheStarsOfACaptainWithoutPromotionStandUnderTheNameInTheMiddle) {
+    Open();
+    // The window opens on a captain not yet recruited, who has no promotion button.
+    driver.Play("expect \"MainDetails > Summon\"\n absent StarUpgradeBtn");
+    const Rect stars =
+        driver.Expect("MainDetails/Star/StarList/HeroInfoStarList")->GetComponent<ui::Element>()->ScreenRect();
+    const Rect name = driver.Expect("MainDetails/Intro/Static/Bg")->GetComponent<ui::Element>()->ScreenRect();
+    EXPECT_NEAR(stars.x + stars.width / 2, name.x + name.width / 2, 1);
 }
 
 TEST_F(CaptainWindow, ATapOnPromoteBeforeTheAnswerSpendsTheSlottedItemsOnce) {

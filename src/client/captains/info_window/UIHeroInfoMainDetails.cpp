@@ -291,6 +291,11 @@ void UIHeroInfoMainDetails::DetecttStarCount() {
             m_StarUpgradeBtnObj->SetActive(false);
         }
     }
+    // Beside the promotion button the stars make room for it; without it they stand in the middle.
+    constexpr float kStarsBesideButton = -48;
+    const bool beside = m_StarUpgradeBtnObj && m_StarUpgradeBtnObj->IsActive();
+    const Vec3 at = m_StarList->GetNode()->LocalPosition();
+    m_StarList->GetNode()->SetLocalPosition({beside ? kStarsBesideButton : 0.f, at.y, at.z});
     m_StarList->InitStarList();
     m_StarList->m_IsNeedFxStar = false;
     m_StarList->SetStarCount(stars, stars, 0, 0, false);
