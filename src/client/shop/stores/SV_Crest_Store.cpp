@@ -43,8 +43,6 @@ REGISTER_COMPONENT(SV_Crest_Store);
 
 namespace {
 
-constexpr TextId kPurchaseFailed{955000131};
-
 constexpr TextId kStoreTitle{501000008}, kBagTitle{200000003}, kOwned{203070003}, kBuyFor{203070004};
 constexpr TextId kBought{203070006}, kMax{102002004};
 constexpr int kMostBoxesAtOnce = 15;
@@ -415,7 +413,8 @@ void SV_Crest_Store::ClickBuy() {
 void SV_Crest_Store::RecvStoreTrade(int result, int, int amount) {
     const Ref<SV_Crest_Store> store = instance;
     if (!store) return;
-    if (result != GameResult::BASIC_SUCCESS) return Msg::Show(Format::Text(kPurchaseFailed, result));
+    // A refusal is told in the words of its result, not by its number.
+    if (result != GameResult::BASIC_SUCCESS) return Msg::ShowResult(result);
     const ItemData item = store->GetItemData();
     const int owned = SysPluginResource::Instance()->GetResourceValue(item.m_ID);
     store->OwnLabelCount->SetText(Format::Text(kOwned, Format::ValueFormat(owned)));

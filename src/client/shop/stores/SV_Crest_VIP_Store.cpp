@@ -43,7 +43,7 @@ namespace {
 
 constexpr TextId kTitle{203070001}, kResetsIn{100000023};
 constexpr TextId kExpOf{100002003}, kMax{102002004}, kBought{203070006}, kLeft{203070002};
-constexpr TextId kPurchaseFailed{955000131}, kStoreClosed{955000132};
+constexpr TextId kStoreClosed{955000132};
 constexpr TextId kHoldingLimit{203070005}, kVipTooLow{200020006}, kSoldOut{210900007};
 constexpr int kResetConstant = 1421;
 constexpr int kGemStore = 4;
@@ -204,7 +204,8 @@ void SV_Crest_VIP_Store::RecvStoreTrade(int result, int id, int amount) {
     const Ref<SV_Crest_VIP_Store> store = instance;
     if (!store) return;
     store->_UIMode = MODE_NORMAL;
-    if (result != GameResult::BASIC_SUCCESS) return Msg::Show(Format::Text(kPurchaseFailed, result));
+    // A refusal is told in the words of its result, not by its number.
+    if (result != GameResult::BASIC_SUCCESS) return Msg::ShowResult(result);
     store->m_ItemList->UpdateUnit(id);
     store->m_RightPart->UpdateBuyCondiction();
     const Maybe<TradeData> goods = SysPluginShop::GetTradeDataByID(id);

@@ -49,8 +49,6 @@ REGISTER_COMPONENT(UI_VIPInfo);
 
 namespace {
 
-constexpr TextId kPurchaseFailed{955000131};
-
 constexpr TextId kTitle{200020001}, kMax{102002004}, kExpOf{100002003};
 /// A caption and its value; the table's "{0}:{1}" is for minutes and seconds.
 constexpr std::string_view kLabelValue = "{0}: {1}";
@@ -363,7 +361,8 @@ void UI_VIPInfo::OnGooglePaymentFinish(const std::string& result) {
 }
 
 void UI_VIPInfo::OnCallBackMallBuy(int result, int goodsID, int) {
-    if (result != GameResult::BASIC_SUCCESS) return Msg::Show(Format::Text(kPurchaseFailed, result));
+    // A refusal is told in the words of its result, not by its number.
+    if (result != GameResult::BASIC_SUCCESS) return Msg::ShowResult(result);
     if (instance) instance->SuccessPurchase(goodsID);
 }
 
