@@ -1,11 +1,12 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
-namespace engine {
+#include "platform/scene/Node.h"
 
-class Node;
+namespace engine {
 
 /// A look-up by path that found nothing: the node it began at, the path, and the file of that node's scene.
 struct MissedLookup {
@@ -39,5 +40,14 @@ public:
     OptionalParts(const OptionalParts&) = delete;
     OptionalParts& operator=(const OptionalParts&) = delete;
 };
+
+/// The part at a path under `under`, or a component of it, for a part that a template may leave out: empty when
+/// `under` or the part is missing, and a miss is not kept. Say beside the call why the part may be missing.
+template <class T = Node>
+Ref<T> FindOptional(const Ref<Node>& under, std::string_view path) {
+    if (!under) return nullptr;
+    const OptionalParts optional;
+    return under->Find<T>(path);
+}
 
 }  // namespace engine

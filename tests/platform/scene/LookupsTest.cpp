@@ -9,7 +9,7 @@ namespace {
 using engine::Lookups;
 
 // A look-up that finds nothing is kept once, as asked, with the node it began at; one that finds its part, one marked
-// optional and one made while nobody watches are not.
+// optional (also through FindOptional) and one made while nobody watches are not.
 TEST(Lookups, KeepEachMissOnceAsAskedButNotTheOptionalOnes) {
     Lookups::Forget();
     Lookups::Watch(true);
@@ -24,12 +24,16 @@ TEST(Lookups, KeepEachMissOnceAsAskedButNotTheOptionalOnes) {
         const engine::OptionalParts optional;
         EXPECT_FALSE(window->Find("Icon"));
     }
+    EXPECT_FALSE(engine::FindOptional(window, "Panel/Badge"));
+    EXPECT_TRUE(engine::FindOptional(window, "Panel"));
+    EXPECT_FALSE(engine::FindOptional(Ref<Node>(), "Panel"));
+    EXPECT_FALSE(window->Find("Panel/Frame"));
     Lookups::Watch(false);
     EXPECT_FALSE(window->Find("Unwatched"));
 
     const std::string scene = window->GetScene()->Path();
-    const std::vector<engine::MissedLookup> expected{{"Window", "Panel/Label", scene},
-                                                     {"Window", "Templates/Number", scene}};
+    const std::vector<engine::MissedLookup> expected{
+        {"Window", "Panel/Label", scene}, {"Window", "Templates/Number", scene}, {"Window", "Panel/Frame", scene}};
     EXPECT_EQ(Lookups::Misses(), expected);
     Lookups::Forget();
     EXPECT_TRUE(Lookups::Misses().empty());
