@@ -98,6 +98,7 @@ void UI_SV_CrestLottery_MainPage::SetUp() {
         pool.count = root->Find<ui::Label>("Down/Count/Label_Type_A");
         if (const Ref<Node> info = root->Find("RewardInfo/BtnWidget/Btn"))
             ui::Listen(info).click = {this, [this, id] { ShowItemPage(id); }};
+        SetTextAt(root, "RewardInfo/Label", Format::GetTextData(kRewardInfo));
         pool.free = root->Child<UniversalButton>("Down/Type_A/Free/Btn/UniversalButton");
         pool.single = root->Child<UniversalButton>("Down/Type_A/Cost/LotteryButton/UniversalButton");
         pool.multi = root->Child<UniversalButton>("Down/Type_A/Cost/MultiLotteryButton/UniversalButton");
@@ -110,7 +111,6 @@ void UI_SV_CrestLottery_MainPage::SetUp() {
         pool.multi->SetUp(ButtonEnum::YELLOW, {});
         pool.multi->ShowIconTextValue(KeyIcon(id), Format::GetTextData(kDrawMany), "?");
     }
-    SetTextAt(GetNode(), "RewardInfo/Label", Format::GetTextData(kRewardInfo));
     for (const auto& [path, texture] : {std::pair{"Static/MeritPoolBG (1)/Cm", "UI/CrestLottery/CM02"},
                                         std::pair{"Static/MeritPoolBG (2)/Cm", "UI/CrestLottery/CM01"}}) {
         if (const Ref<ui::Picture> picture = Find<ui::Picture>(path)) picture->LoadTexture(texture);
