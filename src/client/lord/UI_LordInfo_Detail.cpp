@@ -104,13 +104,18 @@ void UI_LordInfo_Detail::SetMyDetail() {
         edit->SetActive(true);
         Taps::BindWithSound(edit, {this, &UI_LordInfo_Detail::OnClickEditName});
     }
-    SetTextIfPresent(Find<ui::Label>("Static/TitleLabel"), Format::GetTextData(kTitle));
+    SetTitle(kTitle);
 }
 
 void UI_LordInfo_Detail::SetOtherPlayerDetail() {
     ShowIfPresent(ColliderPanel, false);
     ShowIfPresent(GetNode()->Find("Header/Name/BtnEdit"), false);
-    SetTextIfPresent(Find<ui::Label>("Static/TitleLabel"), Format::GetTextData(kOtherTitle));
+    SetTitle(kOtherTitle);
+}
+
+void UI_LordInfo_Detail::SetTitle(TextId text) {
+    if (const Ref<UI_TitleController> title = Find<UI_TitleController>("Static/Top04"))
+        title->SetTitleText(Format::GetTextData(text));
 }
 
 void UI_LordInfo_Detail::FillGroups(bool my) {

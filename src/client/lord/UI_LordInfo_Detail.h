@@ -1,5 +1,6 @@
 #pragma once
 
+#include "client/core_bridge/TextId.h"
 #include "platform/base/Event.h"
 #include "platform/scene/Component.h"
 
@@ -28,6 +29,8 @@ public:
 private:
     void SetMyDetail();
     void SetOtherPlayerDetail();
+    /// The title bar's text: the own statistics or another commander's.
+    void SetTitle(TextId text);
     void FillGroups(bool my);
     void SetDetailHeadTexture();
 

@@ -283,7 +283,7 @@ void BattleUIMain::ClearTimeLine() {
 
 void BattleUIMain::SetTimelineTeam(bool isOur) {
     m_IsOur = isOur;
-    if (const Ref<ui::Widget> fill = m_TimelineProgress ? m_TimelineProgress->Find<ui::Widget>("Foreground") : nullptr)
+    if (const Ref<ui::Widget> fill = m_TimelineProgress ? m_TimelineProgress->Find<ui::Widget>("Fill") : nullptr)
         fill->SetColor(isOur ? kOurTimeline : kEnemyTimeline);
 }
 
@@ -362,8 +362,8 @@ void BattleUIMain::SetTimePoint(bool isOur, int, const std::vector<TimeEvent>& e
 
 Vec3 BattleUIMain::GetTimeLineSecPosition(int sec) const {
     if (!m_TimelineProgress) return {};
-    const Ref<ui::Widget> fill = m_TimelineProgress->Find<ui::Widget>("Foreground");
-    const Ref<ui::Widget> measure = fill ? fill : m_TimelineProgress->GetNode()->GetComponent<ui::Widget>();
+    // The bar's own widget spans the track; its fill grows with the time played.
+    const Ref<ui::Widget> measure = m_TimelineProgress->GetNode()->GetComponent<ui::Widget>();
     if (!measure) return {};
     const float width = measure->Size().x;
     // The bar fills from its left edge, so its back sets where second 0 is.

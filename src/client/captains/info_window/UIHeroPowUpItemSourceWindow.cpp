@@ -14,6 +14,7 @@
 #include "client/ui/foundation/text/TableValueFormat.h"
 #include "client/ui/widgets/Parts.h"
 #include "platform/scene/ComponentType.h"
+#include "platform/scene/Lookups.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/controls/ProgressBar.h"
 #include "platform/ui/layout/Table.h"
@@ -32,7 +33,7 @@ constexpr TextId kNoSource{206000082};
 }  // namespace
 
 void UIHeroPowUpItemSourceWindow::SetUp() {
-    if (!m_UITitleBgCtrl && (m_UITitleBgCtrl = Find<UITitleBgCtrl>("TitleBg01"))) {
+    if (!m_UITitleBgCtrl && (m_UITitleBgCtrl = Find<UITitleBgCtrl>("Frame/TitleBg01"))) {
         m_UITitleBgCtrl->SetUp();
         m_UITitleBgCtrl->RegisterOnClickBackBtnCallback(nullptr);
         m_UITitleBgCtrl->RegisterOnClickCloseBtnCallback({this, &UIHeroPowUpItemSourceWindow::Close});

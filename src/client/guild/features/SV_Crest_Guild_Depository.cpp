@@ -148,7 +148,7 @@ void SV_Crest_Guild_Depository_HistoryList::SetUp() {
 void SV_Crest_Guild_Depository_HistoryList::InitList() {
     std::vector<std::any> entries(GuildUseResourceInfo_.begin(), GuildUseResourceInfo_.end());
     m_InfiniteScrollView->GenerateDataList(std::move(entries), {}, false);
-    ShowIfPresent(Find("../Empty"), GuildUseResourceInfo_.empty());
+    ShowIfPresent(Find("Empty"), GuildUseResourceInfo_.empty());
 }
 
 Maybe<GuildUseResourceInfo> SV_Crest_Guild_Depository_HistoryList::GetDataListDataByIndex(int index) const {

@@ -36,11 +36,11 @@ struct Header {
     std::string_view path;
     TextId text;
 };
-constexpr Header kHeaders[] = {{"Header/Power", 101000031},
-                               {"Header/Dead", 204002008},
-                               {"Header/SeverelyWounded", 204002009},
-                               {"Header/SlightlyWounded", 204002010},
-                               {"Header/Remaining", 204002011}};
+constexpr Header kHeaders[] = {{"Content/Header/Power", 101000031},
+                               {"Content/Header/Dead", 204002008},
+                               {"Content/Header/SeverelyWounded", 204002009},
+                               {"Content/Header/SlightlyWounded", 204002010},
+                               {"Content/Header/Remaining", 204002011}};
 
 std::string Grouped(uint32_t value) {
     return engine::ToText(int64_t{value}, "#,0");

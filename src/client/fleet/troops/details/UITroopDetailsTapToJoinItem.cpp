@@ -25,7 +25,7 @@ void UITroopDetailsTapToJoinItem::SetUpTapToJoinItem() {
 
 void UITroopDetailsTapToJoinItem::InitTapToJoinItem() {
     m_TapToJoinBtn = Find<ButtonEvent>("TapToJoinBtn");
-    m_TapHintLabel = Find<ui::Label>("TapHintLabel");
+    m_TapHintLabel = Find<ui::Label>("TapToJoinBtn/TapHintLabel");
     if (m_TapHintLabel) m_TapHintLabel->SetText(Format::GetTextData(kTapToJoin));
 }
 

@@ -120,7 +120,7 @@ void PopupUIDropItemTable::OnClickItemIconShowHint(const Maybe<ItemData>& itemDa
 void MapObjectPopupUIHunter::Bind() {
     FindOnce(titleLabel, GetNode(), "Head/Title");
     FindOnce(positionLabel, GetNode(), "Head/Position");
-    FindOnce(iconSprite, GetNode(), "Head/Icon");
+    FindOnce(iconSprite, GetNode(), "Head/IconFrame/Icon");
     FindOnce(underIconLabel, GetNode(), "Head/UnderIcon");
     FindOnce(timeIcon, GetNode(), "Head/TimeIcon");
     FindOnce(timeLabel, GetNode(), "Head/Time");
