@@ -14,6 +14,7 @@
 #include "platform/base/ParseError.h"
 #include "platform/base/Strings.h"
 #include "platform/scene/ComponentType.h"
+#include "platform/scene/Lookups.h"
 #include "platform/scene/Time.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Listener.h"
@@ -98,7 +99,8 @@ void UI_ChatContent::InitObjs() {
         m_Mine_label_Desc = Child<ui::Label>("MineMsgPage/Label_Description");
         m_Mine_label_TimeLeft = Child<ui::Label>("MineMsgPage/Label_Time");
         m_Mine_Wid_Lord = Child("MineMsgPage/Wid_Lord");
-        m_Mine_obj_Translate = Find("MineMsgPage/Btn_Translate");
+        // The player's own lines need no translation, so their page may have no button for it.
+        m_Mine_obj_Translate = engine::FindOptional(GetNode(), "MineMsgPage/Btn_Translate");
         ui::Listen(m_Mine_SpBG).click = {this, [this](Ref<Node>) { OnClickContent(); }};
         m_Mine_PlayerHeadTx = IconLordCreater::Create(0, m_Mine_Wid_Lord, kPortraitScale);
     }

@@ -28,6 +28,7 @@
 #include "platform/base/Log.h"
 #include "platform/render/Texture.h"
 #include "platform/scene/ComponentType.h"
+#include "platform/scene/Lookups.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Listener.h"
 #include "platform/ui/Panel.h"
@@ -76,8 +77,12 @@ void UI_RankInfo_Main::InitAllDepth_(int startDepth) {
     SetDepthAt(GetNode(), "", startDepth);
     SetDepthAt(GetNode(), "MainPage", startDepth + 1);
     SetDepthAt(GetNode(), "MainPage/MainArea/ScrollViewPanel", startDepth + 2);
-    SetDepthAt(GetNode(), "MainPage/RankArea/InfiniteScrollView/ColliderPanel", startDepth + 3);
-    SetDepthAt(GetNode(), "MainPage/RankArea/InfiniteScrollView/ScrollViewPanel", startDepth + 4);
+    {
+        // A recycling list clips and takes its taps itself; these are the panels of a list that brings its own.
+        const engine::OptionalParts optional;
+        SetDepthAt(GetNode(), "MainPage/RankArea/InfiniteScrollView/ColliderPanel", startDepth + 3);
+        SetDepthAt(GetNode(), "MainPage/RankArea/InfiniteScrollView/ScrollViewPanel", startDepth + 4);
+    }
     // A pop-up that opens over the window, such as its explanation, goes above these depths.
     if (const Ref<FlowMgr> flow = FlowMgr::instance)
         flow->SetCurrMaxDepth(std::max(flow->GetCurrMaxDepth(), startDepth + 4));

@@ -48,6 +48,7 @@
 #include "platform/base/Format.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/ComponentType.h"
+#include "platform/scene/Lookups.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Listener.h"
 #include "platform/ui/Panel.h"
@@ -179,7 +180,8 @@ void MainUIMgr::BindEntries() {
     BindEntry(Mail, "Main/Bottom/Menu/TableHome/Grid/Mail", MAILBTNNAMESTR);
     if (const Ref<Node> starMap = Find("Galaxy/Function/QuickTools/Table/Map"))
         ButtonGroup[Univers] = _ButtonGroup::Of(starMap, starMap->Child("Btn"));
-    if (const Ref<Node> buffs = Find("Main/Right/Buff"))
+    // The buffs open from the lord's bar; a layout may give them an entry in the right column too.
+    if (const Ref<Node> buffs = engine::FindOptional(GetNode(), "Main/Right/Buff"))
         ButtonGroup[Buff] = _ButtonGroup::Of(buffs, buffs->Child("Btn"));
 }
 
@@ -193,8 +195,9 @@ MainUIMgr::_ButtonGroup MainUIMgr::_ButtonGroup::Of(const Ref<Node>& root, const
     _ButtonGroup entry;
     entry.RootObj = root;
     entry.ButtonObj = button;
-    entry.NumberRoot = root->Find("Redpoint");
-    entry.NumberLabel = root->Find<ui::Label>("Redpoint/Label");
+    // Only the entries that count something carry a badge, and only some badges a number.
+    entry.NumberRoot = engine::FindOptional(root, "Redpoint");
+    entry.NumberLabel = engine::FindOptional<ui::Label>(root, "Redpoint/Label");
     return entry;
 }
 

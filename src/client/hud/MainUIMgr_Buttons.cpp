@@ -49,6 +49,7 @@
 #include "core_api/enums/ResourceType.h"
 #include "platform/base/Format.h"
 #include "platform/render/Camera.h"
+#include "platform/scene/Lookups.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Listener.h"
 #include "platform/ui/tweeners/Tweener.h"
@@ -76,7 +77,8 @@ void MainUIMgr::InitBtn() {
 
     bindWithClick(Child("Main/Player/All/Avatar/Btn"), &MainUIMgr::BtnClick_BackPack);
     bind(Child("Main/Player/All/Vip/Btn"), &MainUIMgr::BtnClick_VIP);
-    bind(Find("Main/Player/All/Vip/SceneObject"), &MainUIMgr::BtnClick_Block);
+    // The blocking cover over the VIP badge, in the layouts that have one; its tap does nothing.
+    bind(engine::FindOptional(GetNode(), "Main/Player/All/Vip/SceneObject"), &MainUIMgr::BtnClick_Block);
     bind(Child("Main/Player/All/BufManager"), &MainUIMgr::BtnClick_HomeBuff);
     bindWithClick(Child("Main/Resources/Grid/Gem/Btn"), &MainUIMgr::ShowShopCreditPage);
     bindWithClick(Child("Main/Resources/Grid/Gem/Plus/Btn"), &MainUIMgr::ShowShopCreditPage);
@@ -100,7 +102,8 @@ void MainUIMgr::InitBtn() {
                                          {Mail, &MainUIMgr::BtnClick_Mail}}) {
         bindWithClick(ButtonGroup[entry].ButtonObj, handler);
     }
-    bindWithClick(Find("Main/Right/Mail"), &MainUIMgr::BtnClick_Mail);
+    // The mail is the menu's entry; a layout may give it a button in the right column too.
+    bindWithClick(engine::FindOptional(GetNode(), "Main/Right/Mail"), &MainUIMgr::BtnClick_Mail);
     bindWithClick(Child("Main/Right/System"), &MainUIMgr::BtnClick_SysSetting);
     bind(Child("Main/Right/Help/Btn"), &MainUIMgr::ShowHelp);
     bindWithClick(ButtonGroup[EarlyWarning].ButtonObj, &MainUIMgr::OnEarlyWarningClick);

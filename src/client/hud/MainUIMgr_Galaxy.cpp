@@ -17,6 +17,7 @@
 #include "client/ui/widgets/Parts.h"
 #include "client/ui/widgets/Taps.h"
 #include "platform/base/Format.h"
+#include "platform/scene/Lookups.h"
 #include "platform/ui/Events.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Listener.h"
@@ -44,7 +45,8 @@ void AddIfVisible(const Ref<UIMiniMap>& map, UIMiniMap::MiniMapType type, Vec2 c
 void MainUIMgr::BindGalaxyParts() {
     Obj_GalaxyMenu = Child("Galaxy/Home_Menu02")->GetOrAddComponent<GalaxyUISpacePopUp>();
     Obj_GalaxyMenu->SetActive(false);
-    ShowIfPresent(Find("Galaxy/Home_Menu02_Tutorial"), false);
+    // A copy of the menu for the tutorial, where a layout has one.
+    ShowIfPresent(engine::FindOptional(GetNode(), "Galaxy/Home_Menu02_Tutorial"), false);
     Obj_Galaxy_LiteMode = Child<UILiteModeController>("Galaxy/LiteMode");
     Obj_Galaxy_LiteMode->SetUp();
     Obj_HomePos = Child("Galaxy/HomePos");
@@ -55,7 +57,7 @@ void MainUIMgr::BindGalaxyParts() {
     ui::Listen(Child("Main/Player/LocationSearch/IconMark")).click = {this, &MainUIMgr::BtnClick_PosBkm};
 
     // The HUD makes its own mini-map; a scene that brings one has it left alone, and the HUD is not ready.
-    if (const Ref<Node> corner = Child("Galaxy/Corner"); !corner->Find("MiniMap")) {
+    if (const Ref<Node> corner = Child("Galaxy/Corner"); !engine::FindOptional(corner, "MiniMap")) {
         m_uiMiniMap = AddPart<UIMiniMap>(corner, "UIMiniMap/Prefabs/MiniMap");
         m_uiMiniMap->GetNode()->SetName("MiniMap");
         m_uiMiniMap->SetUp(12000, 12000);

@@ -31,6 +31,7 @@
 #include "platform/base/Format.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/Layers.h"
+#include "platform/scene/Lookups.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Element.h"
 #include "platform/ui/Panel.h"
@@ -257,7 +258,8 @@ void MainUIMgr::SetUpTroopPanel(Ref<engine::Scene> scene) {
     panel->ShowTroopInfoMain(true);
     panel->ShowTroopInfoList(TroopInfoEnums::IconTroopType::QUEUE);
     // The panel is drawn by the HUD's camera; a camera that the scene brings is set up to match and kept off.
-    if (const Ref<engine::Camera> camera = m_TroopInfoUIRootPanel->GetNode()->Find<engine::Camera>("Camera")) {
+    if (const Ref<engine::Camera> camera =
+            engine::FindOptional<engine::Camera>(m_TroopInfoUIRootPanel->GetNode(), "Camera")) {
         camera->clear = engine::ClearMode::Depth;
         camera->layerMask = engine::MaskOf({"UI", "SystemUI"});
         camera->GetNode()->SetActive(false);

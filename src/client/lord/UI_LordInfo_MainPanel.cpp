@@ -26,6 +26,7 @@
 #include "core_api/enums/ResourceType.h"
 #include "platform/base/Strings.h"
 #include "platform/scene/ComponentType.h"
+#include "platform/scene/Lookups.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Listener.h"
 #include "platform/ui/Picture.h"
@@ -59,8 +60,14 @@ void UI_LordInfo_MainPanel::Wire(std::string_view path, void (UI_LordInfo_MainPa
     if (const Ref<ui::Button> button = Find<ui::Button>(path)) Taps::BindWithSound(button, {this, handler});
 }
 
+void UI_LordInfo_MainPanel::WireOptional(std::string_view path, void (UI_LordInfo_MainPanel::*handler)()) {
+    const engine::OptionalParts optional;
+    Wire(path, handler);
+}
+
 void UI_LordInfo_MainPanel::SetUp() {
-    SetCaption(GetNode(), "Static/TitleLabel", kTitle);
+    // A page with a title bar (Top04, set up below) has no title label or close button of its own.
+    SetTextIfPresent(engine::FindOptional<ui::Label>(GetNode(), "Static/TitleLabel"), Format::GetTextData(kTitle));
     SetCaption(GetNode(), "Name/Label", kNameCaption);
     SetCaption(GetNode(), "Info/Guild/Label", kGuildCaption);
     SetCaption(GetNode(), "Info/Power/Label", kPowerCaption);
@@ -81,7 +88,7 @@ void UI_LordInfo_MainPanel::SetUp() {
     }
     InfoBG = GetNode()->Find("Info/BG_00_01");
     BtnNameEdit = GetNode()->Find("Name/BtnEdit");
-    Wire("Static/BtnClose", &UI_LordInfo_MainPanel::OnClickClose);
+    WireOptional("Static/BtnClose", &UI_LordInfo_MainPanel::OnClickClose);
     Wire("Name/BtnEdit", &UI_LordInfo_MainPanel::OnClickEditName);
     Wire("Name/BtnCopy", &UI_LordInfo_MainPanel::OnClickCopy);
     Wire("ActPoint/BtnHint", &UI_LordInfo_MainPanel::OnClickHint);

@@ -50,6 +50,8 @@ public:
 private:
     void OnFrame() override;
     void Wire(std::string_view path, void (UI_LordInfo_MainPanel::*handler)());
+    /// The same, for a button that the page's layout may leave out.
+    void WireOptional(std::string_view path, void (UI_LordInfo_MainPanel::*handler)());
     void InitFunctionList(bool my);
     void ShowActionPoints(bool withPattern);
     static std::string GuildNameOf(uint32_t guildId);

@@ -29,6 +29,7 @@
 #include "core_api/enums/SequenceType.h"
 #include "platform/render/Texture.h"
 #include "platform/scene/ComponentType.h"
+#include "platform/scene/Lookups.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Listener.h"
 #include "platform/ui/Picture.h"
@@ -88,7 +89,9 @@ void UI_PVEStage::InitObjs() {
         titleObj->SetUp(false);
         titleObj->SetTitleText(Format::GetTextData(kTitle));
     }
-    if (!editObj && (editObj = Find<UI_Format_Edit_Page>("Panel_Main/EditPage/Format_Edit_Page"))) {
+    // The troop is edited in the troop scene; a layout may embed a copy of its page, which is only set up and hidden.
+    if (!editObj &&
+        (editObj = engine::FindOptional<UI_Format_Edit_Page>(GetNode(), "Panel_Main/EditPage/Format_Edit_Page"))) {
         editObj->ObjInit();
         editObj->SetActive(false);
     }

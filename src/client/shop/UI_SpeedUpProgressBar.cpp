@@ -11,6 +11,7 @@
 #include "client/ui/widgets/icons/IconShipCreater.h"
 #include "platform/base/Checked.h"
 #include "platform/scene/ComponentType.h"
+#include "platform/scene/Lookups.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Listener.h"
 #include "platform/ui/Sprite.h"
@@ -34,7 +35,8 @@ constexpr std::pair<int, std::string_view> kControllers[] = {
 
 void UI_SpeedUpProgressBar::OnCreated() {
     StateControllers.assign(kStates, nullptr);
-    for (const auto& [slot, path] : kControllers) StateControllers.at(slot) = Find(path);
+    // A bar has panes only for the states of the page that holds it.
+    for (const auto& [slot, path] : kControllers) StateControllers.at(slot) = engine::FindOptional(GetNode(), path);
     if (functionBtnPivot && !m_FunctionBtn) {
         m_FunctionBtn = AddPart(functionBtnPivot, kFunctionButton)->Child<SingleLineButton>("SingleLineButton");
         m_FunctionBtn->SetUp();

@@ -19,6 +19,7 @@
 #include <tuple>
 
 #include <charconv>
+#include "platform/scene/Lookups.h"
 
 REGISTER_COMPONENT(CameraControl);
 
@@ -277,8 +278,9 @@ Ref<Node> CameraControl::SetHandheldTarget(const Ref<Node>& target, const Ref<No
     } else {
         aim = Node::Create("HandheldTarget", target);
         const Ref<Node> holder = CurrentCamera->GetNode()->Parent();
-        Ref<Node> mark = holder ? holder->Find("tgt") : nullptr;
-        if (!mark && holder && holder->Parent()) mark = holder->Parent()->Find("tgt");
+        // The rig's look-at mark stands beside the camera or one up; without one the aim is the target itself.
+        Ref<Node> mark = engine::FindOptional(holder, "tgt");
+        if (!mark && holder) mark = engine::FindOptional(holder->Parent(), "tgt");
         aim->SetLocalPosition(mark ? mark->LocalPosition() : Vec3());
     }
     m_CurrHandheldCameraTgt = aim;

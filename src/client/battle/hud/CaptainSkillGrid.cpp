@@ -5,6 +5,7 @@
 #include "platform/render/Drawable.h"
 #include "platform/render/Material.h"
 #include "platform/scene/ComponentType.h"
+#include "platform/scene/Lookups.h"
 #include "platform/tween/Tween.h"
 
 REGISTER_COMPONENT(CaptainSkillGrid);
@@ -22,7 +23,9 @@ void CaptainSkillGrid::SetUp() {
     samplingPointSizeList_.clear();
     sizeMap_.clear();
     Ref<engine::Drawable> plane;
-    if (const Ref<Node> child = Find<Node>("Plane")) plane = child->FindInChildren<engine::Drawable>();
+    // The mesh of the child "Plane", or else the first below.
+    if (const Ref<Node> child = engine::FindOptional(GetNode(), "Plane"))
+        plane = child->FindInChildren<engine::Drawable>();
     if (!plane) plane = GetNode()->FindInChildren<engine::Drawable>();
     mesh_ = plane ? plane->GetNode() : nullptr;
     mat_ = plane ? plane->OwnMaterial(0) : nullptr;

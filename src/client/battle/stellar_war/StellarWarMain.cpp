@@ -25,6 +25,7 @@
 #include "platform/render/Drawable.h"
 #include "platform/render/Screen.h"
 #include "platform/scene/ComponentType.h"
+#include "platform/scene/Lookups.h"
 #include "platform/scene/SpawnPool.h"
 #include "platform/scene/Time.h"
 #include "platform/tween/Tween.h"
@@ -117,6 +118,8 @@ void CloneAllMaterial(const Ref<Node>& unit, int queue) {
 }
 
 void CloneLineMererial(const Ref<Node>& line, bool isAtk, int queue) {
+    // A line between ships has a bar and a light that runs along it; a line between groups is itself the bar.
+    const engine::OptionalParts optional;
     CloneAt(line, "line", queue + 1, "_color", SideColour(isAtk));
     CloneAt(line, "move_light", queue + 2, "_Color", SideColour(isAtk));
     if (line) line->SetActive(false);
@@ -136,6 +139,8 @@ void CloneWarpMererial(const Ref<Node>& warp, bool isAtk, int queue) {
     }
     CloneAt(warp, "ring1_1", queue + 1, "_Color", colour);
     CloneAt(warp, "point", queue + 2, "_Color", colour);
+    // The lights that rise from a gate, unseen at first, where its model has them.
+    const engine::OptionalParts optional;
     CloneAt(warp, "up_light/light1", queue + 3, "_Color", colour.WithAlpha(0));
     CloneAt(warp, "up_light/light2", queue + 4, "_Color", colour.WithAlpha(0));
 }

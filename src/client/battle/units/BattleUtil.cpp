@@ -13,6 +13,7 @@
 #include "platform/audio/Sound.h"
 #include "platform/audio/SoundPlayer.h"
 #include "platform/render/effects/Trail.h"
+#include "platform/scene/Lookups.h"
 #include "platform/scene/SpawnPool.h"
 #include "platform/ui/tweeners/Tweener.h"
 
@@ -126,7 +127,8 @@ Ref<Weapon> BattleUtil::GetWeaponByModuleEffectIDWithObject(std::string name, in
 }
 
 void BattleUtil::SetupShipBooster(const Ref<Node>& target, bool isOur, bool isShowTrail, bool closeByDestroy) {
-    const Ref<Node> booster = target ? target->Find("fx_ship_01_booster") : nullptr;
+    // A model without engine flames, a base's among them, keeps what it has as it is.
+    const Ref<Node> booster = engine::FindOptional(target, "fx_ship_01_booster");
     if (!booster) return;
     const Ref<Node> own = booster->Find(isOur ? "booster01" : "booster02");
     const Ref<Node> other = booster->Find(isOur ? "booster02" : "booster01");

@@ -1,6 +1,7 @@
 #include "client/battle/units/ShipSpecPoint.h"
 
 #include "platform/scene/ComponentType.h"
+#include "platform/scene/Lookups.h"
 
 REGISTER_COMPONENT(ShipSpecPoint);
 
@@ -9,6 +10,8 @@ void ShipSpecPoint::OnCreated() {
 }
 
 void ShipSpecPoint::AutoSearch() {
+    // A model has the points of the weapons it carries, and a shield's and a plate's only where it shows them.
+    const engine::OptionalParts optional;
     for (auto* list :
          {&m_CannonPointLeft, &m_CannonPointRight, &m_MissilePointLeft, &m_MissilePointRight, &m_LaserPointLeft,
           &m_LaserPointRight, &m_AirplanePointLeft, &m_AirplanePointRight, &m_HitPointLeft, &m_HitPointRight})

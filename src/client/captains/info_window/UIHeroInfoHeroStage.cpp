@@ -16,6 +16,7 @@
 #include "platform/render/Screen.h"
 #include "platform/render/Texture.h"
 #include "platform/scene/ComponentType.h"
+#include "platform/scene/Lookups.h"
 #include "platform/ui/Picture.h"
 #include "platform/ui/tweeners/Tweeners.h"
 
@@ -60,7 +61,8 @@ void UIHeroInfoHeroStage::SetStageTexture(Ref<ui::Picture> picture) {
 
 void UIHeroInfoHeroStage::SetUp() {
     m_HeroListObj = Find("HeroList");
-    if (const Ref<Node> alpha = Find("TweenAlpha"); alpha && !m_TweenAlpha)
+    // The fade is the stage picture's own tween, else that of a child TweenAlpha.
+    if (const Ref<Node> alpha = engine::FindOptional(GetNode(), "TweenAlpha"); alpha && !m_TweenAlpha)
         m_TweenAlpha = alpha->GetComponent<ui::TweenAlpha>();
     SetUpRig();
     LoadBackground(0);

@@ -10,6 +10,7 @@
 #include "client/ui/widgets/icons/UIItemIcon.h"
 #include "platform/base/Log.h"
 #include "platform/scene/ComponentType.h"
+#include "platform/scene/Lookups.h"
 #include "platform/ui/Listener.h"
 #include "platform/ui/Panel.h"
 #include "platform/ui/controls/Button.h"
@@ -39,7 +40,8 @@ bool StartLotteryAnim_Crest::IsCaptain(const LotteryItem& item) {
 }
 
 void StartLotteryAnim_Crest::SetUp() {
-    SetTextAt(GetNode(), "Title/Label", Format::GetTextData(kTitle));
+    // The results' title stands in the scene's top bar, which its manager fills; a layout may give the page its own.
+    SetTextIfPresent(engine::FindOptional<ui::Label>(GetNode(), "Title/Label"), Format::GetTextData(kTitle));
     scrollView_ = Find<ui::ScrollView>("RewardItem/ScrollView");
     table_ = Child<ui::Table>("RewardItem/ScrollView/Table");
     CloneObject = Child("RewardItem/Object");

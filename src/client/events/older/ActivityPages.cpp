@@ -30,6 +30,7 @@
 #include "platform/base/Log.h"
 #include "platform/render/Texture.h"
 #include "platform/scene/ComponentType.h"
+#include "platform/scene/Lookups.h"
 #include "platform/scene/Time.h"
 #include "platform/ui/Element.h"
 #include "platform/ui/Label.h"
@@ -151,6 +152,9 @@ void ActivityItemBase::InitObj(const ActivityData& data) {
         recieveButtonSLB_->SetUp(ButtonEnum::GREEN, {this, &ActivityItemBase::OnClickRecieveBtn_});
         recieveButtonSLB_->ShowText(Format::GetTextData(kReceive));
     }
+    // Each kind of event has the buttons it uses: a points event its rewards and ranking, others a Go; only some a
+    // discount badge.
+    const engine::OptionalParts optional;
     discountObj_ = Find("Discount");
     for (auto [path, button, content] :
          {std::tuple{"Buttons/RewardButton", &rewardButtonObj_, ActivityIntegralContent::REWARD},

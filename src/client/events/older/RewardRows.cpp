@@ -12,6 +12,7 @@
 #include "client/ui/widgets/icons/UI_ItemIcon_Old.h"
 #include "client/ui/widgets/lists/InfiniteScrollView2.h"
 #include "platform/scene/ComponentType.h"
+#include "platform/scene/Lookups.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Listener.h"
 #include "platform/ui/Sprite.h"
@@ -67,7 +68,8 @@ void Reward_ExpandItemBase::SetUpButtons() {
     blockButtonObj_ = Find("Buttons/BlockButton");
     for (const Ref<Node>& holder : {receiveButtonObj_, blockButtonObj_}) {
         if (!holder) continue;
-        ShowAt(holder, "SingleLineButton", false);
+        // The older one-line button, hidden where a holder still has one.
+        ShowIfPresent(engine::FindOptional(holder, "SingleLineButton"), false);
         ShowAt(holder, "UniversalButton", true);
     }
     if ((receiveButtonSLB_ = Find<UniversalButton>("Buttons/ReceiveButton/UniversalButton")))

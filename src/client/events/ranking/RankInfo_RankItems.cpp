@@ -26,6 +26,7 @@
 #include "client/ui/widgets/portraits/Lord_Head.h"
 #include "platform/assets/Resources.h"
 #include "platform/scene/ComponentType.h"
+#include "platform/scene/Lookups.h"
 #include "platform/ui/Atlas.h"
 #include "platform/ui/HitBox.h"
 #include "platform/ui/Label.h"
@@ -128,7 +129,9 @@ void RankInfo_RankItemBase::InitRanking() {
 void RankInfo_RankItemBase::InitPlayerOrGuildLogo() {
     FindOnce(iconLordRoot_, GetNode(), "IconLordRoot");
     if (!guildLogoObj_ && (guildLogoObj_ = Find("GuildFlagRoot"))) guildLogoObj_->SetActive(false);
-    if (!guildFlag_ && (guildFlag_ = Find<GuildFlag>("GuildFlagRoot/GuildFlag"))) guildFlag_->SetUp();
+    // A row shows a guild by a flag or by an icon.
+    if (!guildFlag_ && (guildFlag_ = engine::FindOptional<GuildFlag>(GetNode(), "GuildFlagRoot/GuildFlag")))
+        guildFlag_->SetUp();
     if (!guildLogo_ && guildLogoObj_) guildLogo_ = guildLogoObj_->FindInChildren<GuildIcon>(true);
 }
 
@@ -483,6 +486,8 @@ TextId RankInfo_TitleItem1::ValueText(RankSortType sortType) {
 }
 
 void RankInfo_TitleItem1::InitObj() {
+    // The headings have as many columns as their list: some fewer than four.
+    const engine::OptionalParts optional;
     for (size_t i = 0; i < titleLabels_.size(); ++i)
         FindOnce(titleLabels_.at(i), GetNode(), engine::Concat("TitleLabel", i + 1));
 }

@@ -13,6 +13,7 @@
 #include "client/ui/widgets/Taps.h"
 #include "client/ui/widgets/portraits/Lord_Head.h"
 #include "platform/scene/ComponentType.h"
+#include "platform/scene/Lookups.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Listener.h"
 #include "platform/ui/Sprite.h"
@@ -76,7 +77,8 @@ void UI_Rank_RankItem1::InitSelectedObj_(int target) {
         parent = around->Find("MyInfo");
     }
     if (!parent) return;
-    selectedObj_ = parent->Find("Selected");
+    // Made from its template when the row has none.
+    selectedObj_ = engine::FindOptional(parent, "Selected");
     if (!selectedObj_) {
         const Ref<Node> source = LoadPart(kSelectedTemplate);
         if (!source) return;

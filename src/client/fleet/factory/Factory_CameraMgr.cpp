@@ -17,6 +17,7 @@
 #include "platform/render/effects/ColorGrading.h"
 #include "platform/render/effects/DepthOfField.h"
 #include "platform/scene/ComponentType.h"
+#include "platform/scene/Lookups.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/Time.h"
 #include "platform/ui/Listener.h"
@@ -79,7 +80,8 @@ void Factory_CameraMgr::CreationSetUp() {
     ambient.sky = kStageSky;
     m_Started = true;
     for (const Ref<Node>& root : GetNode()->GetScene()->Roots()) {
-        if (const Ref<ui::Picture> picture = root->Find<ui::Picture>("StageTexture")) m_StagePicture = picture;
+        // The picture that shows the stage is in one of the scene's roots.
+        if (const auto picture = engine::FindOptional<ui::Picture>(root, "StageTexture")) m_StagePicture = picture;
     }
     FitStagePicture();
 }

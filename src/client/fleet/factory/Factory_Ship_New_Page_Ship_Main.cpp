@@ -46,6 +46,7 @@
 #include "platform/base/Log.h"
 #include "platform/render/Light.h"
 #include "platform/scene/ComponentType.h"
+#include "platform/scene/Lookups.h"
 #include "platform/ui/Element.h"
 #include "platform/ui/HitBox.h"
 #include "platform/ui/Label.h"
@@ -273,7 +274,8 @@ Ref<Node> Factory_Ship_New_Page_Ship_Main::GetUnit() {
 }
 
 Ref<Node> Factory_Ship_New_Page_Ship_Main::RowOf(int id) const {
-    return m_Table->Find(RowName(id));
+    // The list holds a row only for the designs it shows.
+    return engine::FindOptional(m_Table, RowName(id));
 }
 
 void Factory_Ship_New_Page_Ship_Main::MakeUnit() {

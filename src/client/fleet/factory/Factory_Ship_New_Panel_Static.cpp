@@ -27,6 +27,7 @@
 #include "client/ui/foundation/text/Format.h"
 #include "client/ui/foundation/text/NumberToString.h"
 #include "platform/scene/ComponentType.h"
+#include "platform/scene/Lookups.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Panel.h"
@@ -47,7 +48,8 @@ constexpr TextId kFactoryMissing{199000020};
 /// A node beside the window: under the same parent, or another root of the scene.
 Ref<Node> SiblingOf(const Ref<Node>& node, std::string_view name) {
     if (const Ref<Node> parent = node->Parent()) {
-        if (const Ref<Node> sibling = parent->Find(name)) return sibling;
+        // Beside the node, or else a root of the scene.
+        if (const Ref<Node> sibling = engine::FindOptional(parent, name)) return sibling;
     }
     if (const Ref<engine::Scene> scene = node->GetScene()) {
         for (const Ref<Node>& root : scene->Roots()) {

@@ -21,6 +21,7 @@
 #include "core_api/records/CaptainRecords.h"
 #include "core_api/records/ShipRecords.h"
 #include "platform/scene/ComponentType.h"
+#include "platform/scene/Lookups.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Listener.h"
 #include "platform/ui/Panel.h"
@@ -101,7 +102,9 @@ void Panel_InfoPage_New::_Init() {
     }
     const Ref<Node> listClose = _Module_List->Child("Btn_Close");
     ui::Listen(listClose).click = {this, &Panel_InfoPage_New::_HideModuleList};
-    if (const Ref<Node> collider = Find(engine::Concat(kModuleRoot, "/", kTitle, "ColliderPanel (2)")))
+    // A second cover over the module list's title, switched off where a layout still has one.
+    if (const Ref<Node> collider =
+            engine::FindOptional(GetNode(), engine::Concat(kModuleRoot, "/", kTitle, "ColliderPanel (2)")))
         collider->SetActive(false);
     m_Ready = true;
 }

@@ -32,6 +32,7 @@
 #include "platform/base/Checked.h"
 #include "platform/base/Log.h"
 #include "platform/scene/ComponentType.h"
+#include "platform/scene/Lookups.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/Time.h"
 #include "platform/ui/HitBox.h"
@@ -130,7 +131,8 @@ void UI_Fun_Freight::FindParts() {
     Label_Count_1 = Child<ui::Label>("Info/Right/Content/Main/Volume/Value/Label");
     Label_NeedTime = Child<ui::Label>("Info/Right/Content/Main/Time/Label02");
     _Cpn = Find<UI_TitleController>("Top03");
-    _InfoPage = Find("Info/Right/Content/InfoPage");
+    // An information page beside the form, kept for a layout that has one; nothing here shows it.
+    _InfoPage = engine::FindOptional(GetNode(), "Info/Right/Content/InfoPage");
 }
 
 void UI_Fun_Freight::OnStarted() {

@@ -5,6 +5,7 @@
 #include "client/galaxy/map_events/hunter/HunterUIPosSearchWindow.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/ComponentType.h"
+#include "platform/scene/Lookups.h"
 #include "platform/ui/Panel.h"
 
 REGISTER_COMPONENT(HunterUIMgr);
@@ -18,7 +19,8 @@ void HunterUIMgr::SetUp() {
 
 void HunterUIMgr::PreInit() {
     m_UIRootPanel = GetComponent<ui::Panel>();
-    m_UICameraObj = Find("Camera");
+    // The HUD's camera draws the page; a camera that the scene brings is set to match.
+    m_UICameraObj = engine::FindOptional(GetNode(), "Camera");
     m_UICamera = m_UICameraObj ? m_UICameraObj->GetComponent<engine::Camera>() : nullptr;
     if (!m_UICamera) return;
     m_UICamera->clear = engine::ClearMode::Depth;

@@ -23,6 +23,7 @@
 #include "platform/base/Checked.h"
 #include "platform/base/Format.h"
 #include "platform/scene/ComponentType.h"
+#include "platform/scene/Lookups.h"
 #include "platform/ui/HitBox.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Listener.h"
@@ -329,7 +330,8 @@ void GalaxyUISpacePopUp::FindLayouts() {
         FindOnce(m_Type4Res3Label, root, "Content/Res/Res03/Label_Amount");
         FindOnce(m_Type4Res4Label, root, "Content/Res/Res04/Label_Amount");
         FindOnce(m_Type4Res5Label, root, "Content/Res/Res05/Label_Amount");
-        if (m_Type4BtnObj && m_Type4BtnObj->Find("SingleLineButton")) {
+        // The layout offers its button only where it holds a one-line button.
+        if (engine::FindOptional(m_Type4BtnObj, "SingleLineButton")) {
             if (const auto button = m_Type4BtnObj->FindInChildren<UniversalButton>(true)) {
                 m_Type4ListObjBtns.push_back(button);
             }
@@ -343,7 +345,10 @@ void GalaxyUISpacePopUp::FindLayouts() {
         FindOnce(m_Type5ObjObj, root, "Content/Obj");
         FindOnce(m_Type5ResSpriteObj, m_Type5ObjObj, "Icon_Obj");
         FindOnce(m_Type5BtnMarkObj, root, "Basic/Btn_Mark");
-        FindOnce(m_Type5BtnShareObj, root, "Basic/Btn_Share");
+        if (!m_Type5BtnShareObj) {
+            // A guild's resource star is not shared, so its layout may have no share button.
+            m_Type5BtnShareObj = engine::FindOptional(root, "Basic/Btn_Share");
+        }
         FindOnce(m_Type5BtnInfoObj, root, "Basic/Btn_Info");
         FindOnce(m_Type5TitleLabelObj, root, "Basic/Label_Title");
         FindOnce(m_Type5LocationLabelObj, root, "Basic/Label_Location");

@@ -15,6 +15,7 @@
 #include "platform/render/Screen.h"
 #include "platform/scene/BranchChanges.h"
 #include "platform/scene/ComponentType.h"
+#include "platform/scene/Lookups.h"
 #include "platform/scene/Time.h"
 #include "platform/ui/Geometry.h"
 #include "platform/ui/Label.h"
@@ -376,8 +377,9 @@ void GalaxyPlateLayout::Collect(const Ref<Node>& panel, size_t index, Follows fo
             measured.plate = node->GetComponent<GalaxyUIObjectInfo>();
             measured.anchor = node->GetComponent<UI_3DAnchor>();
             measured.holdKnown = false;
-            measured.menu = node->Find("MenuBtnInfo");
-            measured.fighting = node->Find("FightingInfo");
+            // Only a troop's plate has a menu and a fight's figures.
+            measured.menu = engine::FindOptional(node, "MenuBtnInfo");
+            measured.fighting = engine::FindOptional(node, "FightingInfo");
             measured.isMeasured = false;
             measured.hidden = false;
             measured.rank.Reset();

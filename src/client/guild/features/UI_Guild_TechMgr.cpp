@@ -15,6 +15,7 @@
 #include "client/ui/widgets/Parts.h"
 #include "client/ui/widgets/tabs/LeftTabController.h"
 #include "platform/scene/ComponentType.h"
+#include "platform/scene/Lookups.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Panel.h"
 
@@ -30,7 +31,8 @@ constexpr std::string_view kTabSprites[] = {"Icon_Tab_Development", "Icon_Tab_Te
 
 void UI_Guild_TechMgr::SetUp() {
     panel_ = GetComponent<ui::Panel>();
-    ShowAt(GetNode(), "Top03", false);
+    // The page's title bar is Top04; an older layout's Top03 is hidden.
+    ShowIfPresent(engine::FindOptional(GetNode(), "Top03"), false);
     ui_TitleCtrl_ = Child<UI_TitleController>("Top04");
     ui_TitleCtrl_->SetActive(true);
     ui_TitleCtrl_->RegisterOnBack({this, &UI_Guild_TechMgr::BackPrevPage_});

@@ -16,6 +16,7 @@
 #include "platform/render/Screen.h"
 #include "platform/render/model/ModelView.h"
 #include "platform/scene/ComponentType.h"
+#include "platform/scene/Lookups.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Listener.h"
 #include "platform/ui/Sprite.h"
@@ -57,8 +58,9 @@ void Def_Setting_Zone::_Init() {
         for (int a = 0; a < kAreas; ++a) {
             listObjZone1.at(a) =
                 _3D_Root->Find<engine::ModelView>(Format::Fill("3D_zone/zone/step1/outside/{0}", a + 1));
-            listObjZone2.at(a) =
-                _3D_Root->Find<engine::ModelView>(Format::Fill("3D_zone/zone/step2/outside/{0}", a + 1));
+            // The second stage's rings are kept for the zones that have them; nothing here drives them.
+            listObjZone2.at(a) = engine::FindOptional<engine::ModelView>(
+                _3D_Root, Format::Fill("3D_zone/zone/step2/outside/{0}", a + 1));
             rssRingMaterial.at(a) = engine::LoadBuiltIn<engine::Material>(kRingLooks[a]);
         }
         for (const Ref<engine::ModelView>& ring : listObjZone1) {

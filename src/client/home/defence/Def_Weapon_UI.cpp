@@ -38,6 +38,7 @@
 #include "platform/render/effects/Skybox.h"
 #include "platform/scene/ComponentType.h"
 #include "platform/scene/Layers.h"
+#include "platform/scene/Lookups.h"
 #include "platform/scene/Time.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Listener.h"
@@ -200,7 +201,8 @@ void Def_Weapon_UI::_InitSet() {
         listener.click =
             Action<Ref<Node>>::Ownerless([](Ref<Node>) { SoundMgr::SoundPlay(SoundMgr::ConfirmBtnClick); });
     }
-    if (const Ref<Node> pop = Find("Pop_Page")) {
+    // Nothing opens the pop page yet, so a layout may leave it out.
+    if (const Ref<Node> pop = engine::FindOptional(GetNode(), "Pop_Page")) {
         ui::Listen(pop->Child("Static/Close")).click =
             Action<Ref<Node>>::Ownerless([pop](Ref<Node>) { pop->SetActive(false); });
     }

@@ -27,6 +27,7 @@
 #include "core_api/records/BuffRecords.h"
 #include "platform/base/Format.h"
 #include "platform/scene/ComponentType.h"
+#include "platform/scene/Lookups.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Listener.h"
 #include "platform/ui/Panel.h"
@@ -106,7 +107,8 @@ void UI_Home_BuildingInfo::OnCreated() {
     Cancel_btn = Child("Panel/Buttons/Cancel_btn");
     Free_btn = Child("Panel/Buttons/Free_btn");
 
-    Research_Time = Find<ui::Label>("Panel/Buttons/Research_btn/Research_Time");
+    // The button shows its time in Upgrade_Time; a layout may give it a second one, tinted with the rest.
+    Research_Time = engine::FindOptional<ui::Label>(GetNode(), "Panel/Buttons/Research_btn/Research_Time");
     CurrentLV = Child<ui::Label>("Panel/Level/Line/CurrentLV");
     NextLV = Child<ui::Label>("Panel/Level/Line/NextLV");
     LVArrow = Child("Panel/Level/Line/LVArrow");

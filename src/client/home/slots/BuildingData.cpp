@@ -14,6 +14,7 @@
 #include "client/home/slots/BuildingData.h"
 #include "platform/render/Material.h"
 #include "platform/scene/ComponentType.h"
+#include "platform/scene/Lookups.h"
 #include "platform/ui/tweeners/Tweeners.h"
 
 REGISTER_COMPONENT(BuildingData);
@@ -90,7 +91,9 @@ void BuildingData::ShowEmpty() {
     BuildEffTable.Reset();
     BuildTableID = BuildType = 0;
     bBuild = bMake = bUpgrade = false;
-    if (const Ref<BuildingWorkState> workState = Find<BuildingWorkState>("../WorkingEff")) workState->ResetObj();
+    // Only the slots whose buildings idle visibly have a working effect beside their point.
+    if (const auto workState = engine::FindOptional<BuildingWorkState>(GetNode(), "../WorkingEff"))
+        workState->ResetObj();
     if (m_Placeholder) m_Placeholder->Clone(GetNode());
 }
 

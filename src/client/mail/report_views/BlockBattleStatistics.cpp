@@ -31,6 +31,7 @@
 #include "platform/base/Checked.h"
 #include "platform/base/Format.h"
 #include "platform/scene/ComponentType.h"
+#include "platform/scene/Lookups.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Listener.h"
 #include "platform/ui/Picture.h"
@@ -301,7 +302,7 @@ void BlockBattleStatistics::FillCaptain(const Ref<Node>& slot, const Report& rep
     report.GetCaptaionInfo(index, id, experience, star);
     if (index == 0) MainCaptainStar = star;
     const Ref<Node> place = slot->Find("IconHeroLoc");
-    if (place && !place->Find("IconHero")) {
+    if (place && !engine::FindOptional(place, "IconHero")) {
         if (const Ref<Node> made = IconHeroCreator::Create(id, place, 1)) made->SetName("IconHero");
     }
     const Ref<UITroopInfoIconHero> icon = place ? place->Find<UITroopInfoIconHero>("IconHero") : nullptr;
@@ -410,8 +411,9 @@ void BlockBattleStatistics::FillStatistics(bool isPlayer, const Ref<Node>& detai
         Show(damage, "Title", shown);
         Show(damage, "Value", shown);
     }
-    Show(detail, "Loot", false);
-    Show(detail, "Reward", false);
+    // A report's layout may have a loot and a reward line, which this block does not fill.
+    ShowIfPresent(engine::FindOptional(detail, "Loot"), false);
+    ShowIfPresent(engine::FindOptional(detail, "Reward"), false);
 }
 
 // The buttons

@@ -13,6 +13,7 @@
 #include "platform/base/Checked.h"
 #include "platform/base/Utf8.h"
 #include "platform/scene/ComponentType.h"
+#include "platform/scene/Lookups.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Listener.h"
 #include "platform/ui/Sprite.h"
@@ -65,11 +66,12 @@ void UIMailListItem::FindParts() {
     m_Description = Child<ui::Label>("Description");
     m_Date = Child<ui::Label>("Date");
     m_Deadline = Find<ui::Label>("Deadline");
-    m_Pos = Find<ui::Label>("Pos");
+    // A row may have a place and a selection mark, which the list leaves empty and hidden.
+    m_Pos = engine::FindOptional<ui::Label>(GetNode(), "Pos");
     m_Icon = Find<ui::Sprite>("Icon");
     m_RedPoint = Find<ui::Sprite>("RedPoint");
     m_Background = Find<ui::Sprite>("Bg");
-    m_SelectIndicate = Find<ui::Sprite>("Selected");
+    m_SelectIndicate = engine::FindOptional<ui::Sprite>(GetNode(), "Selected");
     if (m_Background) ui::Listen(m_Background).click = {this, [this](Ref<Node>) { Click_(); }};
 }
 

@@ -35,6 +35,7 @@
 #include "core_api/enums/RedpointType.h"
 #include "platform/base/Checked.h"
 #include "platform/base/Log.h"
+#include "platform/scene/Lookups.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Listener.h"
 #include "platform/ui/controls/Button.h"
@@ -185,7 +186,9 @@ Ref<Node> UIMailMainMgr2::SwitchPage(int page) {
             if (const Ref<ui::ScrollView> scroll = m_MailContent->Find<ui::ScrollView>("Scroll")) {
                 scroll->ResetPosition();
             }
-            if (const Ref<ui::Arranger> table = m_MailContent->Find<ui::Arranger>("Scroll/Table")) table->Reposition();
+            // The blocks lay themselves out; a letter whose layout has a table under its scroll puts it in order.
+            if (const auto table = engine::FindOptional<ui::Arranger>(m_MailContent, "Scroll/Table"))
+                table->Reposition();
             return m_MailContent;
         }
         case PERSONAL: m_MailPersonal->SetActive(true); return m_MailPersonal;

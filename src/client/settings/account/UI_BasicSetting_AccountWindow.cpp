@@ -14,6 +14,7 @@
 #include "platform/input/Input.h"
 #include "platform/input/Key.h"
 #include "platform/scene/ComponentType.h"
+#include "platform/scene/Lookups.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Listener.h"
 #include "platform/ui/Sprite.h"
@@ -324,6 +325,8 @@ void UI_BasicSetting_AccountWindow_PlatformInfo::InitButtons_() {
     for (const auto& entry : groups) {
         SysSettingAccountMgr::ButtonGroup& group = btnGroup.at(Index(entry.group));
         if (!(group.rootObj = GetNode()->Find(entry.root))) continue;
+        // Each group has the parts its kind uses: a button, or a text with a yes and a no.
+        const engine::OptionalParts optional;
         if ((group.btnObj = group.rootObj->Find("Btn"))) {
             group.btnImg = group.btnObj->Find<ui::Sprite>("Img");
             group.btnIcon = group.btnObj->Find<ui::Sprite>("Icon");

@@ -33,6 +33,7 @@
 #include "core_api/enums/GameResult.h"
 #include "core_api/enums/ResourceType.h"
 #include "platform/scene/ComponentType.h"
+#include "platform/scene/Lookups.h"
 #include "platform/scene/Time.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Listener.h"
@@ -136,7 +137,8 @@ void SV_Crest_Store::InitTarget() {
     OwnLabelCount = target->Child<ui::Label>("Target/Owned");
 
     Obj_ShopCount = target->Child("ShopCount");
-    CountLabelCnt = Obj_ShopCount->Find<ui::Label>("Count/Label");
+    // The count shows in its input; a layout may repeat it in a label.
+    CountLabelCnt = engine::FindOptional<ui::Label>(Obj_ShopCount, "Count/Label");
     DInput_Count = Obj_ShopCount->Child("Count/Input")->GetOrAddComponent<Digit_UIInput>();
     BindCountButtons(Obj_ShopCount);
     SpritePlus = {Obj_ShopCount->Child("Btn_Plus/Bg"), Obj_ShopCount->Child("Btn_Plus/Bg_Gray")};

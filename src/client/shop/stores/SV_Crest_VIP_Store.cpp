@@ -29,6 +29,7 @@
 #include "core_api/enums/GameResult.h"
 #include "core_api/enums/ResourceType.h"
 #include "platform/scene/ComponentType.h"
+#include "platform/scene/Lookups.h"
 #include "platform/ui/HitBox.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Listener.h"
@@ -100,7 +101,8 @@ void SV_Crest_VIP_Store::SetUp() {
         ui::Listen(plus).click = {this, &SV_Crest_VIP_Store::OnClickResGemBtn};
     }
     ui::Listen(Child("Panel_Main/Resource/Res_3/Btn")).click = {this, [this](Ref<Node>) { OnClickAddCredit(); }};
-    BtnInfo = Find("Panel_Main/BtnInfo");
+    // A scene may bring an info button; this one has none, as the only hint there is to show is the guild store's.
+    BtnInfo = engine::FindOptional(GetNode(), "Panel_Main/BtnInfo");
     if (BtnInfo) ui::Listen(BtnInfo).click = {this, [this](Ref<Node>) { ClickHint(); }};
     ShowResources();
     if (VipStoreSwitchedOn()) {

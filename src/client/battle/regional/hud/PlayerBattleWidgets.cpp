@@ -7,6 +7,7 @@
 #include "client/core_bridge/SysPlugin.h"
 #include "client/ui/foundation/text/Format.h"
 #include "platform/scene/ComponentType.h"
+#include "platform/scene/Lookups.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/controls/ProgressBar.h"
@@ -35,7 +36,9 @@ void UI_PlayerBattle_PowerInfo::SetUp() {
     rightPercent_ = Find<ui::Label>("RightBar/LabelPercent");
     leftValue_ = Find<ui::Label>("LeftBar/LabelValue");
     rightValue_ = Find<ui::Label>("RightBar/LabelValue");
-    timeLabel_ = Find<ui::Label>("LabelTime");
+    // A layout may show how long the battle has gone on; this one does not, as a replay from a report has no start
+    // on the server's clock to count from.
+    timeLabel_ = engine::FindOptional<ui::Label>(GetNode(), "LabelTime");
 }
 
 void UI_PlayerBattle_PowerInfo::UpdateMaxHP(int leftMax, int rightMax) {

@@ -5,6 +5,7 @@
 #include "client/ui/foundation/text/Format.h"
 #include "client/ui/widgets/Parts.h"
 #include "client/ui/widgets/icons/UIIconArmy.h"
+#include "platform/scene/Lookups.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/controls/ProgressBar.h"
 
@@ -26,7 +27,8 @@ void ReinforceCapacityItem::FindCommonParts() {
     m_TitleLabel = Find<ui::Label>("Info/TitleLabel");
     m_ProgressLabel = Find<ui::Label>("Progress/ProgressLabel");
     m_Bar = Find<ui::ProgressBar>("Progress/Bar");
-    m_HeadObj = Find("Head");
+    // Only the items that show whose ships they count have a head; the managing item has none.
+    m_HeadObj = engine::FindOptional(GetNode(), "Head");
 }
 
 void ReinforceCapacityItem::StartRecount(const char* id) {

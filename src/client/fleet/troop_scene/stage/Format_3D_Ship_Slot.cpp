@@ -7,6 +7,7 @@
 #include "platform/base/Format.h"
 #include "platform/render/model/ModelView.h"
 #include "platform/scene/ComponentType.h"
+#include "platform/scene/Lookups.h"
 #include "platform/ui/tweeners/Tweeners.h"
 
 REGISTER_COMPONENT(Format_3D_Ship_Slot);
@@ -50,7 +51,8 @@ Ref<Node> Format_3D_Ship_Slot::AddMark(std::string_view name, bool excludePartic
 void Format_3D_Ship_Slot::SetUp() {
     _ShipTrans = Child("ship_pt");
     _IconTrans = Child("icon_pt");
-    _UITrans = Find("ui_pt");
+    // Kept for a layout that hangs a plate over the slot; none does yet.
+    _UITrans = engine::FindOptional(GetNode(), "ui_pt");
     _ShipTransTweenPos = _ShipTrans->GetComponent<ui::TweenPosition>();
     _ShipTransTweenRon = _ShipTrans->GetComponent<ui::TweenRotation>();
     if ((_IconSpace1 = AddMark("icon_format_space_1", true))) {

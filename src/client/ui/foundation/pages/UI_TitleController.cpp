@@ -12,6 +12,7 @@
 #include "client/ui/widgets/text/RandomWords.h"
 #include "core_api/enums/ResourceType.h"
 #include "platform/scene/ComponentType.h"
+#include "platform/scene/Lookups.h"
 #include "platform/ui/Anchors.h"
 #include "platform/ui/HitBox.h"
 #include "platform/ui/Listener.h"
@@ -71,8 +72,9 @@ void UI_TitleController::ResetPos_() {
     anchors->Set(ui::Edge::Top, panel->GetNode(), 1, 0);
     anchors->Set(ui::Edge::Bottom, panel->GetNode(), 1, -kBarHeight);
     anchors->Update();
+    // A bar may leave out either decoration of its title.
     for (const char* path : {"Title/Deco_L", "Title/Deco_R", "Back", "Close"}) {
-        if (const auto part = Find<ui::Widget>(path)) part->UpdateAnchors();
+        if (const auto part = engine::FindOptional<ui::Widget>(GetNode(), path)) part->UpdateAnchors();
     }
 }
 

@@ -3,6 +3,7 @@
 #include "client/ui/foundation/text/Format.h"
 #include "client/ui/widgets/Taps.h"
 #include "platform/scene/ComponentType.h"
+#include "platform/scene/Lookups.h"
 #include "platform/ui/Listener.h"
 
 REGISTER_COMPONENT(ButtonController);
@@ -10,8 +11,9 @@ REGISTER_COMPONENT(ButtonController);
 void ButtonController::SetUp() {
     btnSprite_ = Child<ui::Sprite>("Img");
     originalHeight_ = btnSprite_->Height();
-    btnIcon_ = Find<ui::Sprite>("Icon");
-    btnLabel_ = Find<ui::Label>("Label");
+    // A button may show an icon, a label, or both.
+    btnIcon_ = engine::FindOptional<ui::Sprite>(GetNode(), "Icon");
+    btnLabel_ = engine::FindOptional<ui::Label>(GetNode(), "Label");
     ui::Listen(GetNode()).click = {this, &ButtonController::Click_};
 }
 

@@ -7,6 +7,7 @@
 #include "client/ui/foundation/text/Format.h"
 #include "client/ui/widgets/buttons/ButtonEvent.h"
 #include "platform/scene/ComponentType.h"
+#include "platform/scene/Lookups.h"
 #include "platform/ui/HitBox.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Picture.h"
@@ -27,11 +28,12 @@ REGISTER_COMPONENT(UIItemIcon);
 
 void UIItemIcon::SetUp() {
     m_BgSprite = Child<ui::Sprite>("BgSprite");
-    m_BgDecoSprite = Find<ui::Sprite>("BgDecoSprite");
+    // A decoration behind the icon and a selection mark are for the layouts that draw them.
+    m_BgDecoSprite = engine::FindOptional<ui::Sprite>(GetNode(), "BgDecoSprite");
     m_IconTexture = Child<ui::Picture>("IconTexture");
     m_InfoBgSprite = Child<ui::Sprite>("InfoBgSprite");
     m_FrameSprite = Child<ui::Sprite>("FrameSprite");
-    m_SelectedSprite = Find<ui::Sprite>("SelectedSprite");
+    m_SelectedSprite = engine::FindOptional<ui::Sprite>(GetNode(), "SelectedSprite");
     m_InfoLabel = Child<ui::Label>("InfoLabel");
     m_CountLabel = Child<ui::Label>("CountLabel");
     m_CountLabel->SetActive(false);

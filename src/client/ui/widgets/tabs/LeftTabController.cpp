@@ -2,6 +2,7 @@
 
 #include "client/ui/widgets/Taps.h"
 #include "platform/scene/ComponentType.h"
+#include "platform/scene/Lookups.h"
 #include "platform/ui/layout/Grid.h"
 
 REGISTER_COMPONENT(LeftTabController);
@@ -9,7 +10,8 @@ REGISTER_COMPONENT(LeftTabController);
 void LeftTabController::SetUp(const std::vector<std::string>& listTitleName,
                               const std::vector<std::string>& listSpriteName, int startIndex, Ref<ui::Atlas> atlas,
                               bool bMakePixelPerfect) {
-    m_SelectedEffectTween = Find<ui::TweenPosition>("Obj_SelectedEffect/SelectedEffect");
+    // The effect stands in a holder of its own, or else straight under the tabs.
+    m_SelectedEffectTween = engine::FindOptional<ui::TweenPosition>(GetNode(), "Obj_SelectedEffect/SelectedEffect");
     if (!m_SelectedEffectTween) m_SelectedEffectTween = Child<ui::TweenPosition>("SelectedEffect");
     const Ref<Node> prefab = Child("Fleet");
     const Ref<ui::Grid> grid = Child<ui::Grid>("Grid");
