@@ -37,9 +37,7 @@ protected:
     /// The timeline bar, 1000 units wide and centred, and a group template with an entry of each side.
     void BuildTimeline() {
         panel->m_TimelineProgress = Node::Create("Slider", root)->AddComponent<ui::ProgressBar>();
-        Node::Create("Foreground", panel->m_TimelineProgress->GetNode())
-            ->AddComponent<ui::Widget>()
-            ->SetSize({1000, 20});
+        Node::Create("Track", panel->m_TimelineProgress->GetNode())->AddComponent<ui::Widget>()->SetSize({1000, 20});
         const Ref<Node> point = Node::Create("Point_Set", root);
         const Ref<ui::Grid> grid = Node::Create("Grid", point)->AddComponent<ui::Grid>();
         grid->cell = {260, 48};

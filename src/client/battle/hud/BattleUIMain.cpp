@@ -362,8 +362,9 @@ void BattleUIMain::SetTimePoint(bool isOur, int, const std::vector<TimeEvent>& e
 
 Vec3 BattleUIMain::GetTimeLineSecPosition(int sec) const {
     if (!m_TimelineProgress) return {};
-    // The bar's own widget spans the track; its fill grows with the time played.
-    const Ref<ui::Widget> measure = m_TimelineProgress->GetNode()->GetComponent<ui::Widget>();
+    // The track spans the bar; its fill grows with the time played.
+    const Ref<ui::Widget> track = m_TimelineProgress->Find<ui::Widget>("Track");
+    const Ref<ui::Widget> measure = track ? track : m_TimelineProgress->GetNode()->GetComponent<ui::Widget>();
     if (!measure) return {};
     const float width = measure->Size().x;
     // The bar fills from its left edge, so its back sets where second 0 is.
