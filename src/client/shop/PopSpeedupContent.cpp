@@ -386,6 +386,8 @@ void PopSpeedupContent::SetContentState(bool hasMultiItme) {
     if (uiItemData) uiItemData->ShowItemDescribtion(!hasMultiItme);
     if (!hasMultiItme) {
         SetQuantity(1);
+        // A closed row foretells nothing: the count of 1 set here is no choice of the player's.
+        if (m_OnValueChangeCallback) m_OnValueChangeCallback(0, currData->itemData.m_ID);
         return;
     }
     m_MinQuantity = 1;
