@@ -168,12 +168,27 @@ void PlayerBattleMain::SetAtkLink(Ref<PlayerBattlePlayerCtrl> From, Ref<PlayerBa
 
 void PlayerBattleMain::OnDead_(int64_t id, Ref<PlayerBattlePlayerCtrl> playerCtrl) {
     if (m_UICtrl) m_UICtrl->SetTroop(id, playerCtrl);
+    ShowSidesPower();
+}
+
+void PlayerBattleMain::ShowSidesPower() {
+    if (!m_UICtrl) return;
+    // The base's own group fights on but is no troop: the bar weighs the troops' ships.
+    const auto alive = [](const GroupMap& groups) {
+        int ships = 0;
+        for (const auto& [key, group] : groups) {
+            if (group && !group->IsStatic && !group->m_Dead) ships += group->ShipCnt;
+        }
+        return ships;
+    };
+    m_UICtrl->SetPowerBar(alive(m_AtkList), alive(m_DefList));
 }
 
 void PlayerBattleMain::OnSetUpComplete_() {
     if (!m_UICtrl) return;
     m_UICtrl->InitHomeBase(m_Base, SysPlugin::Sys_GetTextData(kHomeName), kFullHome);
     m_UICtrl->InitTroops(m_AtkList, m_DefList);
+    ShowSidesPower();
 }
 
 void PlayerBattleMain::SetBase() {

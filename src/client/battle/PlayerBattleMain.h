@@ -85,6 +85,8 @@ public:
     void CloneAllMaterial(const Ref<Node>& PlayUnit, int RendererQueue);
     void RegisterObserver(Ref<LevelChangeObserver> Observer);
     void SetAtkLink(Ref<PlayerBattlePlayerCtrl> From, Ref<PlayerBattlePlayerCtrl> To);
+    /// Sets the HUD's power bar to the two sides' ships still alive, the attackers' on the left.
+    void ShowSidesPower();
     void BackHome();
     /// Gives the battle camera to every orbit ring under the scene's "AreaEffect".
     void SetBase();

@@ -116,6 +116,7 @@ bool PlayerBattlePlayerCtrl::CommandDead::Update() {
         }
         m_Self->m_HP = m_Self->AllShipCnt == 0 ? 0 : static_cast<float>(m_Self->ShipCnt * 100 / m_Self->AllShipCnt);
         if (m_Main && m_Main->m_UICtrl) m_Main->m_UICtrl->SetTroop(m_Self->PlayerID, m_Self);
+        if (m_Main) m_Main->ShowSidesPower();
         State = 3;
     }
     IsStop = true;

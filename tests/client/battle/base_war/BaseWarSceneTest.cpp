@@ -19,6 +19,7 @@
 #include "platform/render/Drawable.h"
 #include "platform/render/Material.h"
 #include "platform/ui/Sprite.h"
+#include "platform/ui/controls/ProgressBar.h"
 #include "support/OfflineCore.h"
 
 namespace {
@@ -233,3 +234,36 @@ TEST_F(BaseWarScene, AReportOfStagesPlaysThemInTurnKeepingTheGroupsItStillHasThe
 }
 
 }  // namespace
+
+// The power bar weighs the ships that each side's troops have left, the attackers' on the left, and moves as troops
+// fall, where it stood where the scene had left it for the whole replay.
+TEST_F(BaseWarScene, ThePowerBarFollowsTheShipsEachSideHasLeft) {
+    const Ref<PlayerBattleMain> scene = Open(File(3));
+    const Ref<ui::ProgressBar> left = scene->m_UICtrl->Manager()->Find<ui::ProgressBar>("Main/PowerInfo/LeftBar");
+    const Ref<ui::ProgressBar> right = scene->m_UICtrl->Manager()->Find<ui::ProgressBar>("Main/PowerInfo/RightBar");
+    ASSERT_TRUE(left && right);
+    const auto attackersShare = [&] {
+        const auto alive = [](const PlayerBattleMain::GroupMap& groups) {
+            int ships = 0;
+            for (const auto& [key, group] : groups) ships += group->IsStatic || group->m_Dead ? 0 : group->ShipCnt;
+            return ships;
+        };
+        const int attackers = alive(scene->m_AtkList), defenders = alive(scene->m_DefList);
+        return static_cast<float>(attackers) / static_cast<float>(attackers + defenders);
+    };
+    driver.Wait(1);
+    const float opening = attackersShare();
+    EXPECT_FLOAT_EQ(left->Value(), opening);
+    EXPECT_FLOAT_EQ(right->Value(), 1 - opening);
+    driver.WaitFor("a troop wiped out", [&] {
+        for (const auto* groups : {&scene->m_AtkList, &scene->m_DefList}) {
+            for (const auto& [key, group] : *groups) {
+                if (group->m_Dead && !group->IsStatic) return true;
+            }
+        }
+        return false;
+    });
+    driver.Frames(2);
+    EXPECT_NE(attackersShare(), opening);
+    EXPECT_FLOAT_EQ(left->Value(), attackersShare());
+}
