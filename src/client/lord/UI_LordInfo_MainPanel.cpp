@@ -16,6 +16,7 @@
 #include "client/startup/flow/TimeoutManager.h"
 #include "client/startup/red_points/RedPointManager.h"
 #include "client/ui/foundation/PopWindowManager.h"
+#include "client/ui/foundation/UIManager.h"
 #include "client/ui/foundation/pages/UI_TitleController.h"
 #include "client/ui/foundation/text/Format.h"
 #include "client/ui/widgets/Parts.h"
@@ -282,12 +283,14 @@ void UI_LordInfo_MainPanel::OnClickCopy() {
     Msg::Show(kCopied);
 }
 
+// The hint is on the window stack while it shows, so that the back key closes it alone, as a tap on it does.
 void UI_LordInfo_MainPanel::OnClickHint() {
     FindOnce(HintPanel, GetNode(), "Hint");
     if (!HintPanel) return;
     HintPanel->SetActive(true);
     if (const Ref<Node> collider = HintPanel->Find("Panel/Collider"))
         ui::Listen(collider).click = {this, [this] { HintPanel->SetActive(false); }};
+    UIManager::Instance().AddUI(HintPanel, {this, [this] { HintPanel->SetActive(false); }});
 }
 
 void UI_LordInfo_MainPanel::OnClickAddActPoint() {
