@@ -5,6 +5,7 @@
 #include "client/galaxy/map_events/universe/Universe_Manager.h"
 #include "client/hud/MainUIMgr.h"
 #include "client/ui_foundation/WindowTest.h"
+#include "driver/ScreenReport.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/tweeners/Tweeners.h"
 
@@ -57,6 +58,16 @@ TEST_F(UniverseView, TheAuthorsHelpersGiveEveryAnchorItsIconAndNameAndTakeThemAw
     EXPECT_EQ(anchor->icon, Anchor(1)->Find("Icon"));
     EXPECT_EQ(anchor->Cam, Universe()->Universe_Cam);
     EXPECT_EQ(Anchor(1)->Find("Icon/Text")->LocalPosition().y, Universe()->TextMeshOffset.y);
+}
+
+TEST_F(UniverseView, AMapsHintOnTheKindsOfGalaxyStaysWholeOnTheScreen) {
+    Open();
+    driver.Play("tap \"Perseus Drift\"\nwait 1\ntap \"AreaPage > Server_Info > Hint\"\nwait 0.5");
+    driver.Expect(
+        "A protected galaxy takes only young bases, a public one takes every base, and a private one is closed "
+        "to moves.");
+    for (const std::string& problem : FindTextProblems())
+        EXPECT_THAT(problem, testing::Not(testing::HasSubstr("A protected galaxy")));
 }
 
 }  // namespace

@@ -50,7 +50,8 @@ constexpr int kPublicAge = 2621;
 constexpr int kProtectedBaseLevel = 2623;
 constexpr int kCommandCentre = 101;
 constexpr int kAreaScale = 10;
-constexpr float kHintWidth = 1100;
+// The hint's line wraps at a width that leaves the bubble room beside the hint's icon, near the screen's left edge.
+constexpr float kHintWidth = 480;
 constexpr int kDaySeconds = 86400;
 
 int Designer(int id) {
