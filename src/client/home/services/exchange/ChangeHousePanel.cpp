@@ -163,6 +163,12 @@ void ChangeHousePanel::choose(int eventId) {
     isCallBack = false;
     for (const Action<int>& select : ActionList) select(eventId);
     choose_eventID = eventId;
+    // The chosen store's row shows, also when a force's menu opened a store far down the list.
+    if (!EventScrollView->CanScroll()) return;
+    for (const Ref<Node>& node : EventGrid->GetNode()->Children()) {
+        const Ref<EventItemScr> row = node->GetComponent<EventItemScr>();
+        if (row && row->EventId == eventId) EventScrollView->Reveal(node);
+    }
 }
 
 void ChangeHousePanel::SwitchChangeHousePanel(int tradeGroup) {
