@@ -220,6 +220,16 @@ void Driver::Absent(std::string_view target, double seconds) {
     if (!RunUntil([&] { return !Sees(target); }, seconds)) Fail(FindTargets(target).front()->Path() + " still shows");
 }
 
+void Driver::ExpectApart(std::string_view target, std::string_view other) {
+    const Ref<Node> one = Expect(target);
+    const Ref<Node> two = Expect(other);
+    const Maybe<Rect> first = ScreenRectOf(one);
+    const Maybe<Rect> second = ScreenRectOf(two);
+    if (!first || !second) Fail(fmt::format("\"{}\" or \"{}\" is no part of the interface", target, other));
+    if (VisiblePart(*first, one).Overlaps(VisiblePart(*second, two)))
+        Fail(fmt::format("\"{}\" and \"{}\" overlap", target, other));
+}
+
 std::vector<std::string> Driver::Shot(std::string_view name) {
     if (!engine::IsSafeRelativePath(name)) Fail("a shot's name must stay inside its folder");
     const engine::Path file = m_ShotFolder / (std::string(name) + ".png");

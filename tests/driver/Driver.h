@@ -95,6 +95,8 @@ public:
     Ref<Node> Expect(std::string_view target, double seconds = 2);
     void ExpectText(std::string_view target, std::string_view text, double seconds = 2);
     void Absent(std::string_view target, double seconds = 2);
+    /// Both show, within 2 s, and what each covers of the window leaves the other clear.
+    void ExpectApart(std::string_view target, std::string_view other);
     bool Sees(std::string_view target) const;
     /// A line of the game's log, at any level, holds the text: one written since the start, or within `seconds`.
     void Logged(std::string_view text, double seconds = 2);

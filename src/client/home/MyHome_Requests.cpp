@@ -140,6 +140,7 @@ void MyHome::AreaBuilding_Build(int Area, int SlotNum, int BuildID, bool creditf
 
     SelBuildingData = BuildingAt(Area, SlotNum);
     if (!SelBuildingData) return;
+    if (AutoCamera::instance && !instant) AutoCamera::instance->FollowJob(SelBuildingData->GetNode());
     SelBuildingData->ClearModel();
     SelBuildingData->WorkShow(Area, SlotNum, BuildID, instant);
     SelBuildingData->bBuild = !instant;
@@ -170,6 +171,7 @@ void MyHome::AreaBuilding_Upgrade(int upgradeBuildID, int CustomArea, int Custom
     const Ref<BuildingData> building = BuildingAt(place.area, place.slot);
     if (!building) return;
     AimCameraAt(building->GetNode());
+    if (AutoCamera::instance && !instant) AutoCamera::instance->FollowJob(building->GetNode());
     building->bUpgrade = !instant;
 }
 

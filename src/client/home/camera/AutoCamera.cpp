@@ -8,6 +8,7 @@
 #include "client/home/MyHome.h"
 #include "client/home/camera/AutoCamera.h"
 #include "client/home/camera/HomeCamSetting.h"
+#include "client/home/slots/BuildingData.h"
 #include "client/hud/touch/GameTouchHome.h"
 #include "client/hud/touch/LinkHomeTouch.h"
 #include "client/tutorial/TutorialFlowMgr.h"
@@ -24,6 +25,16 @@ constexpr std::string_view kUnusedViewpoint = "03_build_shield_02_FOV60";
 constexpr std::string_view kFovMark = "FOV";
 constexpr int kTutorialFovs[] = {60, 60, 30, 60, 50, 45, 40, 50};
 constexpr float kInfoFov = 45;
+/// The lowest that the job's timer may stand on the way back, as a share of the view's height: the chat strip and the
+/// bottom buttons cover what lies below.
+constexpr float kLowestJobTimer = 0.18f;
+
+/// Where a building's timer stands: its progress point, or the building itself.
+Ref<Node> TimerPointOf(const Ref<Node>& building) {
+    const Ref<BuildingData> slot = building ? building->GetComponent<BuildingData>() : nullptr;
+    const Ref<Node> point = slot ? slot->GetBuildingProgressPointObj() : nullptr;
+    return point ? point : building;
+}
 
 }  // namespace
 
@@ -71,6 +82,8 @@ void AutoCamera::GoBuildingNew_Tutorial(int index) {
 
 void AutoCamera::GoBuildingNew_Step2(AlignType, Ref<Node> Trans, int Fov) {
     if (!Trans) return;
+    // A job started before this visit is not the one that the way back keeps in view.
+    m_Job = nullptr;
     SetOrgCamInfo();
     m_IsInBuild = true;
     SetTweenData(TweenTime, CurrentPose(), {Trans->Position(), Trans->Euler(), static_cast<float>(Fov)});
@@ -97,7 +110,42 @@ void AutoCamera::GoBuilding(Ref<Node>, AlignType type, Ref<Node> CustomTarget) {
 
 void AutoCamera::RevertTweenNew() {
     if (!std::exchange(m_IsInBuild, false)) return;
-    ReturnTo(m_OrgCam.Or(CurrentPose()));
+    ReturnTo(KeepingJobInView(m_OrgCam.Or(CurrentPose())));
+}
+
+void AutoCamera::FollowJob(Ref<Node> building) {
+    m_Job = building;
+    // A visit's way back keeps the job in view; the opening tutorial shows its jobs with views of its own.
+    if (m_IsInBuild || m_Move || TutorialFlowMgr::Instance().IsInAnyTutorial()) return;
+    const Pose now = CurrentPose();
+    const Pose to = KeepingJobInView(now);
+    if (to.position != now.position) ReturnTo(to);
+}
+
+AutoCamera::Pose AutoCamera::KeepingJobInView(Pose pose) {
+    const Ref<Node> point = TimerPointOf(std::exchange(m_Job, nullptr));
+    if (!point || TutorialFlowMgr::Instance().IsInAnyTutorial()) return pose;
+    const Pose now = CurrentPose();
+    const Ref<engine::Camera> camera = GetComponent<engine::Camera>();
+    const auto place = [this, &camera](const Pose& at) {
+        GetNode()->SetPosition(at.position);
+        GetNode()->SetRotation(Quat::Euler(at.angles));
+        camera->fieldOfView = at.fov;
+    };
+    place(pose);
+    const Vec3 anchor = point->Position();
+    const Vec3 seen = camera->WorldToViewport(anchor);
+    if (seen.z > 0 && seen.y < kLowestJobTimer) {
+        // Slide the pose over the ground, so that the timer stands where the ray through the lowest place meets its
+        // height.
+        const engine::Ray ray = camera->ViewportRay({seen.x, kLowestJobTimer});
+        if (ray.direction.y < 0) {
+            const Vec3 meets = ray.PointAt((anchor.y - ray.origin.y) / ray.direction.y);
+            pose.position += Vec3{anchor.x - meets.x, 0, anchor.z - meets.z};
+        }
+    }
+    place(now);
+    return pose;
 }
 
 void AutoCamera::EndTutorialTween() {

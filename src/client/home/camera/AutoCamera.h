@@ -25,8 +25,11 @@ public:
     void GoBuildingNew(AlignType type, int AreaNum, int SlotNum);
     void GoBuildingNew_Step2(AlignType type, Ref<Node> Trans, int Fov);
     void GoBuildingNew_Tutorial(int index);
-    /// Back from a building to the remembered pose; the home scene is refreshed on arrival.
+    /// Back from a building to the remembered pose; the home scene is refreshed on arrival. A job just started there
+    /// keeps its timer above the chat strip, the pose sliding over the ground as far as it must.
     void RevertTweenNew();
+    /// A build or upgrade has begun at `building`: its timer is kept above the chat strip, at once or on the way back.
+    void FollowJob(Ref<Node> building);
     void EndTutorialTween();
     bool IsInBuild() const { return m_IsInBuild; }
     void OnDestroyed() override;
@@ -47,6 +50,8 @@ private:
     };
 
     Pose CurrentPose() const;
+    /// `pose`, moved so that the timer of `m_Job` stands above the chat strip; takes `m_Job`.
+    Pose KeepingJobInView(Pose pose);
     void SetTweenData(float time, const Pose& from, const Pose& to);
     void ReturnTo(const Pose& pose);
     void SetupOnFinishedEvent();
@@ -60,6 +65,8 @@ private:
     Maybe<Pose> m_Returning;
     engine::Tween m_Move;
     bool m_IsInBuild = false;
+    /// The building whose job began during this visit to a building, or just now.
+    Ref<Node> m_Job;
     /// The running move is the opening tutorial's ending, which is over however the move ends.
     bool m_EndsTutorial = false;
 
