@@ -45,7 +45,6 @@ constexpr int kDefenceQueue = 3110;
 constexpr int kOwnResolutionHeight = 720;
 /// The defender's home is named by no record of the report.
 constexpr TextId kHomeName{981000001};
-constexpr float kFullHome = 100;
 
 /// Gives the renderer its own copy of its material, drawn in that queue, and returns it. The copy goes with the
 /// renderer.
@@ -186,7 +185,7 @@ void PlayerBattleMain::ShowSidesPower() {
 
 void PlayerBattleMain::OnSetUpComplete_() {
     if (!m_UICtrl) return;
-    m_UICtrl->InitHomeBase(m_Base, SysPlugin::Sys_GetTextData(kHomeName), kFullHome);
+    m_UICtrl->InitHomeBase(m_Base, SysPlugin::Sys_GetTextData(kHomeName), m_HomeHullFrom);
     m_UICtrl->InitTroops(m_AtkList, m_DefList);
     ShowSidesPower();
 }

@@ -138,6 +138,9 @@ public:
     GroupMap m_AtkList, m_DefList;
     float UpdateTime = 0;
     float StateStartTime = 0;
+    /// The base's hull as a share of its whole, at the stage's start and as the simulated battle leaves it; the home
+    /// bar goes from the one to the other over the troops' fight.
+    float m_HomeHullFrom = 1, m_HomeHullTo = 1;
     bool IsShowAtk = true;
     int BaseHeight = 0;
     bool IsNotifyWarWatchEnd = false;

@@ -1,5 +1,7 @@
 #include <string>
 
+#include <algorithm>
+
 #include "client/battle/PlayerBattleMain.h"
 #include "client/battle/base_war/BaseWarCommandPlan.h"
 #include "client/battle/base_war/CullingGroupSubject.h"
@@ -113,6 +115,12 @@ void PlayerBattleMain::AddTroopByReport(const BaseWarBattleReport& report) {
         SysPluginBattleSingle::AddBaseTrapBuff(report.GetTrap(i));
 
     SysPluginBattleSingle::UpdateWholeBattle();
+    // Hull shares are kept in hundredths of a percent, as the report gives them.
+    constexpr float kWholeHull = 10'000;
+    m_HomeHullFrom = m_HomeHullTo = std::clamp(static_cast<float>(report.DefHpPercent()) / kWholeHull, 0.f, 1.f);
+    if (int hull = 0, whole = 0; SysPluginBattleSingle::FuncBattle_GetUnitHP(base, hull, whole) && whole > 0)
+        m_HomeHullTo = std::clamp(static_cast<float>(hull) / static_cast<float>(whole), 0.f, m_HomeHullFrom);
+    if (m_UICtrl) m_UICtrl->SetHomeHP(m_HomeHullFrom);
     if (report.BattleState() == 2) SwitchSecondState();
     SetActionCommand();
     OnLevelChange(CurrLevel);

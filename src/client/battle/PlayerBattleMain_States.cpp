@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "client/battle/PlayerBattleMain.h"
 #include "client/battle/base_war/FlockAgent.h"
 #include "client/battle/base_war/FlockGroup.h"
@@ -105,6 +107,8 @@ void PlayerBattleMain::SetStateTroopUpdate() {
 
 void PlayerBattleMain::UpdateFuncTroop() {
     StateRunTime = Now() - StateStartTime;
+    const float fought = std::min(StateRunTime / static_cast<float>(SysPluginBattleSingle::BATTLE_BASE_SEC), 1.f);
+    if (m_UICtrl) m_UICtrl->SetHomeHP(m_HomeHullFrom + (m_HomeHullTo - m_HomeHullFrom) * fought);
     if (Now() - UpdateTime < kTickSeconds) return;
     bool allEmpty = true;
     for (const Ref<PlayerBattlePlayerCtrl>& group : AllGroups()) allEmpty = allEmpty && group->IsCommandEmpty();

@@ -267,3 +267,15 @@ TEST_F(BaseWarScene, ThePowerBarFollowsTheShipsEachSideHasLeft) {
     EXPECT_NE(attackersShare(), opening);
     EXPECT_FLOAT_EQ(left->Value(), attackersShare());
 }
+
+// The home bar shows the hull that the report gives the base, where it stood full from start to end; the fight may
+// take it lower, never higher.
+TEST_F(BaseWarScene, TheHomeBarStartsAtTheReportsHull) {
+    const Ref<PlayerBattleMain> scene = Open(File(3, 6'000));
+    const Ref<ui::ProgressBar> bar = scene->m_UICtrl->Manager()->Find<ui::ProgressBar>("Main/HomeHP/HpBar");
+    ASSERT_TRUE(bar);
+    driver.Wait(1);
+    EXPECT_NEAR(bar->Value(), 0.6f, 0.02f);
+    driver.Expect("End > ExitButton", 90);
+    EXPECT_LE(bar->Value(), 0.6f + 0.001f);
+}
