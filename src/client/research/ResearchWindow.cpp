@@ -327,7 +327,14 @@ void ResearchWindow::RefreshButtonStatus_Tech(const TechData& data) {
     CalculateAnchor(true, true);
     if (!queueBusy && canStart) {
         SetQuickButtonCost(SysPluginTech::GetTechResearchSpeedDoneCost(data.m_ID));
-        if (FirstShortCost()) {
+        bool short_ = false;
+        for (const Ref<Condition_Module_Resource>& cost : conditionModuleResArray_) {
+            if (cost && cost->GetCurrNeedValue() > cost->GetCurrHaveValue()) {
+                short_ = true;
+                break;
+            }
+        }
+        if (short_) {
             ShowButton(Button::Quick);
             ShowButton(Button::NormalLock);
         } else if (SysPluginTech::IsTechFree(data.m_ID) && queue == SequenceType::TECH) {
@@ -350,13 +357,6 @@ void ResearchWindow::RefreshButtonStatus_TechSelf() {
     PopSpeedup::NeedValueArray.clear();
     if (techID_ == 0) return;
     if (const Maybe<TechData> data = SysPluginTech::GetTechDataByID(techID_)) RefreshButtonStatus_Tech(*data);
-}
-
-Ref<Condition_Module_Resource> ResearchWindow::FirstShortCost() const {
-    for (const Ref<Condition_Module_Resource>& cost : conditionModuleResArray_) {
-        if (cost && cost->IsShort()) return cost;
-    }
-    return {};
 }
 
 void ResearchWindow::RefreshSeqTime() {

@@ -70,8 +70,6 @@ public:
     void RefeshShowResearching(const TechData& data);
     void RefreshButtonStatus_Tech(const TechData& data);
     void RefreshButtonStatus_TechSelf();
-    /// The first cost row of the shown research that the player is short of; empty when none is.
-    Ref<Condition_Module_Resource> FirstShortCost() const;
     void CalculateAnchor(bool infoShown, bool requirementsShown);
     void EnableResearchProcess(bool enable);
     void HideAllInfoModule();

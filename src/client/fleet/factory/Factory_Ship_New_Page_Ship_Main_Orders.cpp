@@ -318,7 +318,7 @@ void Factory_Ship_New_Page_Ship_Main::OnCreate_ByGem() {
     const int price = m_IsUpgrade ? SysPluginShip::GetEvolutionShipSpeedDoneCost(ship.m_ID, count)
                                   : SysPluginShip::GetBuildShipSpeedDoneCost(ship.m_ID, count);
     CreditConfirmWindow::ShowWindow(ResourceType::CREDIT, price, {this, &Factory_Ship_New_Page_Ship_Main::ConfirmUse},
-                                    CreditConfirmWindow::kSpendForAll, CreditConfirmWindow::kShortBy);
+                                    CreditConfirmWindow::kSpend, CreditConfirmWindow::kShortBy);
 }
 
 void Factory_Ship_New_Page_Ship_Main::ConfirmUse(int) {

@@ -240,8 +240,8 @@ void Factory_Ship_New_Page_Ship_Make::OnCreate_ByGem() {
     if (Factory_Ship_New_Panel_Static::CurrentMode() != Mode::MODE_NORMAL || !SysPlugin::instance) return;
     CreditConfirmWindow::ShowWindow(ResourceType::CREDIT,
                                     SysPluginShip::GetBuildShipSpeedDoneCost(Picked().m_ID, Count()),
-                                    {this, &Factory_Ship_New_Page_Ship_Make::ConfirmUse},
-                                    CreditConfirmWindow::kSpendForAll, CreditConfirmWindow::kShortBy);
+                                    {this, &Factory_Ship_New_Page_Ship_Make::ConfirmUse}, CreditConfirmWindow::kSpend,
+                                    CreditConfirmWindow::kShortBy);
 }
 
 void Factory_Ship_New_Page_Ship_Make::ConfirmUse(int) {

@@ -156,7 +156,7 @@ void Factory_Repair::OnClickRepairNow() {
     if (_CountFixWeight == 0) return Msg::Show(kChooseShips);
     if (_needcredit < 1) return;
     CreditConfirmWindow::ShowWindow(ResourceType::CREDIT, _needcredit, {this, &Factory_Repair::ConfirmUse},
-                                    CreditConfirmWindow::kSpendForAll, CreditConfirmWindow::kShortBy);
+                                    CreditConfirmWindow::kSpend, CreditConfirmWindow::kShortBy);
 }
 
 void Factory_Repair::ConfirmUse(int) {

@@ -178,9 +178,9 @@ void UIBuildingUpgrade::OnClickInstantBtn() {
     OnCloseHint();
     if (!m_IsSeqConditionPass || !m_IsBuildConditionPass) return Msg::Show(kConditionsUnmet);
     CreditConfirmWindow::m_OnClose = {MyHome::instance, &MyHome::ClearBuildingSelectedEffect};
-    CreditConfirmWindow::ShowWindow(
-        ResourceType::CREDIT, SysPluginHome::Home_GetUpgradeDoneCost(m_SelectBuildArea, m_SelectBuildSlot),
-        {this, &UIBuildingUpgrade::CreditFinishUpgradeCB}, CreditConfirmWindow::kSpendForAll);
+    CreditConfirmWindow::ShowWindow(ResourceType::CREDIT,
+                                    SysPluginHome::Home_GetUpgradeDoneCost(m_SelectBuildArea, m_SelectBuildSlot),
+                                    {this, &UIBuildingUpgrade::CreditFinishUpgradeCB});
 }
 
 void UIBuildingUpgrade::SendRequest(bool useCredit) {

@@ -5,8 +5,6 @@
 #include <vector>
 
 #include "client/core_bridge/SysPlugin.h"
-#include "client/core_bridge/SysPluginData.h"
-#include "client/core_bridge/TextId.h"
 #include "client/core_bridge/facades/home/SysPluginResource.h"
 #include "client/shop/PopSpeedup.h"
 #include "client/startup/flow/FlowMgr.h"
@@ -14,12 +12,6 @@
 #include "client/ui/foundation/text/Format.h"
 #include "client/ui/widgets/Taps.h"
 #include "core_api/enums/ResourceType.h"
-
-namespace {
-
-constexpr TextId kShortBy{102000005};
-
-}  // namespace
 
 void Condition_Module_Resource::SetResourceType(int type, int needValue) {
     currType = type;
@@ -31,12 +23,6 @@ void Condition_Module_Resource::SetResourceType(int type, int needValue) {
 
 int Condition_Module_Resource::GetCurrHaveValue() const {
     return SysPlugin::instance->Resource->GetResourceValue(currType);
-}
-
-std::string Condition_Module_Resource::ShortfallText() const {
-    const Maybe<ResTypeData> resource = SysPluginData::GetResourceTypeData(currType);
-    return Format::Text(kShortBy, Format::ValueFormat(std::max(0, GetCurrNeedValue() - GetCurrHaveValue())),
-                        Format::GetTextData(resource.Or({}).m_NameID));
 }
 
 void Condition_Module_Resource::RefreshCondition() {

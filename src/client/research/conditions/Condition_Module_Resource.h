@@ -10,9 +10,6 @@ public:
     int GetCurrNeedValue() const { return currNeedValue; }
     /// Asked anew.
     int GetCurrHaveValue() const;
-    bool IsShort() const { return GetCurrNeedValue() > GetCurrHaveValue(); }
-    /// What is missing, in words: "You need 3,100 more Helium-3."
-    std::string ShortfallText() const;
     void RegisterClosePopSpeedup(Action<> callback) { _OnClosePopSpeedup = std::move(callback); }
     void RefreshCondition() override;
     bool GetCanCompleteUseGem() const override { return true; }

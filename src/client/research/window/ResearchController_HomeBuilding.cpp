@@ -121,8 +121,7 @@ void ResearchController_HomeBuilding::Upgrade(bool withCredits) {
 
 void ResearchController_HomeBuilding::OnClickQuickBtn_() {
     CreditConfirmWindow::ShowWindow(ResourceType::CREDIT, SysPluginHome::Home_GetUpgradeDoneCost(area_, slotidx_),
-                                    {Self(), &ResearchController_HomeBuilding::CreditFinishUpgradeCB},
-                                    CreditConfirmWindow::kSpendForAll);
+                                    {Self(), &ResearchController_HomeBuilding::CreditFinishUpgradeCB});
 }
 
 void ResearchController_HomeBuilding::OnClickLockedBtn_() {

@@ -7,7 +7,6 @@
 #include "client/core_bridge/facades/home/SysPluginTech.h"
 #include "client/research/ResearchWindow.h"
 #include "client/research/TechnologyManager.h"
-#include "client/research/conditions/Condition_Module_Resource.h"
 #include "client/research/window/UI_Research_Tech_Mod.h"
 #include "client/shop/PopSpeedup.h"
 #include "client/startup/flow/FlowMgr.h"
@@ -19,6 +18,7 @@
 namespace {
 
 constexpr TextId kRequirementsUnmet{199000001};
+constexpr TextId kEnoughCredits{102000003};
 constexpr TextId kShortOfCredits{102000005};
 constexpr int kStationPages[] = {31, 32, 33, 34};
 // Has no text of its own yet.
@@ -88,8 +88,8 @@ void ResearchController_StationTech::OnClickNormalBtn_() {
 void ResearchController_StationTech::OnClickQuickBtn_() {
     if (QueueIsFull()) return;
     CreditConfirmWindow::ShowWindow(ResourceType::CREDIT, SysPluginTech::GetTechResearchSpeedDoneCost(techData_.m_ID),
-                                    {Self(), &ResearchController_StationTech::OnCreditClickYes_},
-                                    CreditConfirmWindow::kSpendForAll, kShortOfCredits);
+                                    {Self(), &ResearchController_StationTech::OnCreditClickYes_}, kEnoughCredits,
+                                    kShortOfCredits);
 }
 
 void ResearchController_StationTech::OnCreditClickYes_(int) {
@@ -99,9 +99,6 @@ void ResearchController_StationTech::OnCreditClickYes_(int) {
 }
 
 void ResearchController_StationTech::OnClickNormalLockBtn_() {
-    if (const Ref<Condition_Module_Resource> cost = researchWindow_->FirstShortCost()) {
-        return Msg::Show(cost->ShortfallText());
-    }
     Msg::Show(kRequirementsUnmet);
 }
 

@@ -7,7 +7,6 @@
 #include "client/research/ResearchWindow.h"
 #include "client/research/TechnologyManager.h"
 #include "client/research/UI_Tech_Mgr.h"
-#include "client/research/conditions/Condition_Module_Resource.h"
 #include "client/research/window/UI_Research_Tech_Mod.h"
 #include "client/ui/foundation/dialogs/CreditConfirmWindow.h"
 #include "client/ui/foundation/text/Format.h"
@@ -20,6 +19,7 @@ namespace {
 constexpr TextId kQueueBusy{199000021};
 constexpr TextId kRequirementsUnmet{199000001};
 constexpr TextId kFinished{203030008};
+constexpr TextId kEnoughCredits{102000003};
 constexpr TextId kShortOfCredits{102000005};
 
 }  // namespace
@@ -88,18 +88,13 @@ void ResearchController_Tech::OnClickNormalBtn_() {
 }
 
 void ResearchController_Tech::OnClickNormalLockBtn_() {
-    if (TechnologyManager::Instance().isResearching()) return Msg::Show(kQueueBusy);
-    // Short of a cost alone, the player is told which and how much.
-    if (const Ref<Condition_Module_Resource> cost = researchWindow_->FirstShortCost()) {
-        return Msg::Show(cost->ShortfallText());
-    }
-    Msg::Show(kRequirementsUnmet);
+    Msg::Show(TechnologyManager::Instance().isResearching() ? kQueueBusy : kRequirementsUnmet);
 }
 
 void ResearchController_Tech::OnClickQuickBtn_() {
     CreditConfirmWindow::ShowWindow(ResourceType::CREDIT, SysPluginTech::GetTechResearchSpeedDoneCost(techID_),
-                                    {Self(), &ResearchController_Tech::OnCreditClickYes_},
-                                    CreditConfirmWindow::kSpendForAll, kShortOfCredits);
+                                    {Self(), &ResearchController_Tech::OnCreditClickYes_}, kEnoughCredits,
+                                    kShortOfCredits);
 }
 
 void ResearchController_Tech::OnCreditClickYes_(int) {

@@ -16,8 +16,6 @@ public:
     /// The usual texts for a payment. Each takes the amount and the currency's name.
     static constexpr TextId kSpend{102000003};
     static constexpr TextId kShortBy{102000005};
-    /// For a job bought whole, before it has begun: the credits stand in for its resources as well as its time.
-    static constexpr TextId kSpendForAll{102000006};
 
     /// `call` runs, with 0, when the player agrees; without asking when they chose not to be reminded.
     static void ShowWindow(int resType, int needCnt, Action<int> call, TextId hintEnoughCode = kSpend,
