@@ -149,7 +149,10 @@ void MapObjectPopupTemplateHunterNPC::SetContent(const MapObjectPopupParam& para
     view.SetTextUnderButton(true, Format::Text(kGuardedBy, Variable(*row, 2), Variable(*row, 3)));
     const Designer_LevelData& level = DataTableManager::GetLevelData(Variable(*row, 0));
     if (level.ID == 0) return;
-    view.SetListInfo(Format::GetTextData(kBoostsForDefeat), BuffTexts(level.DropSuccess));
+    const OrderedTexts boosts = BuffTexts(level.DropSuccess);
+    // A fleet whose defeat gives no boost is described instead of showing an empty list.
+    if (boosts.empty()) return view.SetDetailInfo(Text(row->m_DescriptionID));
+    view.SetListInfo(Format::GetTextData(kBoostsForDefeat), boosts);
 }
 
 }  // namespace MapObjectPopupUI
