@@ -99,8 +99,11 @@ TEST_F(HunterInfo, TheMatchOpensTheFormationWithACampOrder) {
     driver.Play("tap \"MatchBtn > UniversalButton\"\n absent MainPage/Info\n expect HunterBtn");
 }
 
-TEST_F(HunterInfo, TheBackKeyClosesTheWindowFromAnyPage) {
-    driver.Play("tap IntroBtn\n expect IntroPage/TabList\n back\n absent MainPage/Info");
+TEST_F(HunterInfo, TheBackKeyGoesBackFromAPageToTheMainPageAndThenClosesTheWindow) {
+    for (const char* page : {"IntroBtn\n expect IntroPage/TabList", "RankBtn\n expect RankPage/TitleInfo"}) {
+        driver.Play(std::string("tap ") + page + "\n back\n expect MainPage/Info/TitleLabel");
+    }
+    driver.Play("back\n absent MainPage/Info");
 }
 
 }  // namespace
