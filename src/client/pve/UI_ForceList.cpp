@@ -16,6 +16,7 @@
 #include "client/startup/flow/Scenes.h"
 #include "client/startup/sound/SoundMgr.h"
 #include "client/ui/foundation/TweenWindow.h"
+#include "client/ui/foundation/UIManager.h"
 #include "client/ui/foundation/pages/UI_TitleController.h"
 #include "client/ui/foundation/text/Format.h"
 #include "client/ui/widgets/Taps.h"
@@ -265,12 +266,14 @@ void UI_ForceList::ShowPopNotify(int forceIndex, int step) {
     SetText(pop_Notify_Label,
             Format::Fill(SysPlugin::Sys_GetTextData(kNotice), SysPlugin::Sys_GetTextData(TextId{force->m_NameID}),
                          SysPluginPVE::GetGetFavorabilityLevelTitle(step)));
-    ShowPop(pop_Notify_Obj);
+    ShowPop(pop_Notify_Obj, &UI_ForceList::OnClickClosePopNotify);
 }
 
-void UI_ForceList::ShowPop(const Ref<TweenWindow>& pop) {
+void UI_ForceList::ShowPop(const Ref<TweenWindow>& pop, void (UI_ForceList::*close)()) {
     pop->SetActive(true);
     pop->PlayTweenWindow();
+    // Once hidden by its own buttons the entry drops off the stack by itself.
+    UIManager::Instance().AddUI(pop->GetNode(), {this, close});
 }
 
 void UI_ForceList::OnFrame() {
@@ -322,7 +325,7 @@ void UI_ForceList::ShowPopMenu() {
     SetText(pop_Menu_Label_UnlockCnt, Format::Fill(SysPlugin::Sys_GetTextData(kUnlocked), complete, total));
     SetText(pop_Menu_Label_Point,
             Format::ValueFormat(SysPluginResource::Instance()->GetResourceValue(force + kPointsResourceOffset)));
-    ShowPop(pop_Menu);
+    ShowPop(pop_Menu, &UI_ForceList::OnClickClosePopMenu);
 }
 
 void UI_ForceList::OnClickPopMenuForce() {
@@ -338,7 +341,7 @@ void UI_ForceList::OnClickPopMenuForce() {
                          engine::Concat("Icons/MenuIllust/", std::string_view(currForceTypeData->m_PicName.str())))
                    : nullptr);
     }
-    ShowPop(pop_Obj);
+    ShowPop(pop_Obj, &UI_ForceList::OnClickClosePop);
 }
 
 void UI_ForceList::OnClickPopMenuExchange() {

@@ -64,7 +64,8 @@ private:
     void CheckForceChange(int forceIndex, int newStep);
     void ShowPopNotify(int forceIndex, int step);
     void ShowPopMenu();
-    void ShowPop(const Ref<TweenWindow>& pop);
+    /// Shows a pop-up over the list, on the window stack, so that the back key closes it alone as `close` does.
+    void ShowPop(const Ref<TweenWindow>& pop, void (UI_ForceList::*close)());
     void OnDragFinished_();
 
     Ref<UI_TitleController> objTitle;
