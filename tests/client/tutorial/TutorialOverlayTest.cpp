@@ -12,6 +12,7 @@
 #include "client/tutorial/UI_MaskWindow.h"
 #include "client/tutorial/UI_MaskWindow_Steps.h"
 #include "client/tutorial/UI_TutorialFlow_Main.h"
+#include "client/ui/foundation/PopWindowManager.h"
 #include "client/ui_foundation/WindowTest.h"
 #include "core_api/enums/GameResult.h"
 #include "driver/Target.h"
@@ -366,6 +367,42 @@ TEST_F(TutorialOverlay, TheMissionTipsStepShowsAsSoonAsThePageOverTheHudHasGone)
         EXPECT_TRUE(flow.RestsBackKey());
         TutorialFlowMgr::tutorialFlowMain->CloseTutorialFlow();
     }
+    flow.currTutorialSection = TutorialFlowEnums::Section::DONE;
+}
+
+// A step that rings a building cannot show while a page hides the base, and is tried again a while later. Meanwhile
+// the back key is the player's: it closes the page, and then asks whether to leave the game. The step shown again
+// rests the key, which still takes the question back rather than leaving it over the step for good.
+TEST_F(TutorialOverlay, TheBackKeyTakesBackAQuitQuestionAskedWhileTheStepWasAwayOnceItShowsAgain) {
+    TutorialFlowMgr& flow = TutorialFlowMgr::Instance();
+    flow.currTutorialSection = TutorialFlowEnums::Section::FIRST;
+    const auto hudShows = [] { return GalaxyButton() && GalaxyButton()->IsActiveInHierarchy(); };
+    const auto asked = [] { return PopWindowManager::instance->IsCheckWindowShown(); };
+    MainUIMgr::instance->BtnClick_VIP(nullptr);
+    driver.WaitFor("the page over the base", [&] { return !hudShows(); });
+    flow.StartTutorial(55);
+    driver.Wait(2);
+    ASSERT_FALSE(TutorialFlowMgr::rootObj->IsActive());
+    driver.Back();
+    driver.WaitFor("the page to go", hudShows);
+    driver.Back();
+    driver.WaitFor("the quit question", asked, 1);
+    driver.WaitFor(
+        "the step to ring the club again",
+        [] { return TutorialFlowMgr::rootObj->IsActive() && Mask().OnClickHintAction; },
+        UI_MaskWindow::kTryAgainSeconds + UI_MaskWindow::TIME_OUT_CNT);
+    ASSERT_TRUE(flow.RestsBackKey());
+    EXPECT_TRUE(asked()) << "the question stays until it is answered";
+    driver.Back();
+    driver.Frames(2);
+    EXPECT_FALSE(asked());
+    EXPECT_EQ(flow.currID, 55);
+    EXPECT_TRUE(TutorialFlowMgr::rootObj->IsActive());
+    // Any other question that the step's time brings stays for its own answer.
+    PopWindowManager::instance->ShowCheckWindow(PopWindowType::OKCheck, "Notice", {"Something happened."});
+    driver.Back();
+    driver.Frames(2);
+    EXPECT_TRUE(asked());
     flow.currTutorialSection = TutorialFlowEnums::Section::DONE;
 }
 

@@ -45,7 +45,12 @@ void LinkSystem::OnFrame() {
 
 void LinkSystem::OnBackKey() {
     const Ref<PopWindowManager> popUps = PopWindowManager::instance;
-    if (SysPlugin::instance->IsShutdown() || TutorialFlowMgr::Instance().RestsBackKey()) return;
+    if (SysPlugin::instance->IsShutdown()) return;
+    if (TutorialFlowMgr::Instance().RestsBackKey()) {
+        // The quit question may have been asked while a step that could not show had put the overlay away, and then
+        // stays over the step shown again: the key that asked it takes it back.
+        return SystemDialog::TakeBackQuitQuestion();
+    }
     if (popUps && popUps->IsPrivacyWindowShown()) return;
     if (m_OnBack) return m_OnBack();
     if (!popUps) return;

@@ -31,7 +31,20 @@ void SystemDialog::Fatal(const std::string& text) {
 }
 
 void SystemDialog::AskToQuit() {
-    PopWindowManager::instance->ShowCheckWindow(PopWindowType::DoubleCheck, SysPlugin::GetLocalTextData(kLeaveTitle),
-                                                {SysPlugin::GetLocalTextData(UIManager::kQuitQuestion)},
-                                                &SysPlugin::Quit);
+    AskToQuit(SysPlugin::GetLocalTextData(kLeaveTitle));
+}
+
+void SystemDialog::AskToQuit(const std::string& title) {
+    PopWindowManager::instance->ShowCheckWindow(
+        PopWindowType::DoubleCheck, title, {SysPlugin::GetLocalTextData(UIManager::kQuitQuestion)}, &SysPlugin::Quit);
+    s_QuitQuestion = PopWindowManager::instance->doubleCheckWindow->Pops();
+}
+
+bool SystemDialog::AsksToQuit() {
+    const Ref<PopWindowManager> popUps = PopWindowManager::instance;
+    return popUps && popUps->IsCheckWindowShown() && popUps->doubleCheckWindow->Pops() == s_QuitQuestion;
+}
+
+void SystemDialog::TakeBackQuitQuestion() {
+    if (AsksToQuit()) PopWindowManager::instance->doubleCheckWindow->OnClose();
 }

@@ -9,4 +9,12 @@ public:
     /// However it is dismissed, the game then ends.
     static void Fatal(const std::string& text);
     static void AskToQuit();
+    static void AskToQuit(const std::string& title);
+    /// Whether the dialog shows the quit question, and not another asked since.
+    static bool AsksToQuit();
+    /// Closes the quit question, if it shows, and answers nothing.
+    static void TakeBackQuitQuestion();
+
+private:
+    static inline int s_QuitQuestion = 0;
 };

@@ -8,6 +8,7 @@
 #include "client/core_bridge/SysPlugin.h"
 #include "client/hud/touch/LinkHomeTouch.h"
 #include "client/startup/system/LinkSystem.h"
+#include "client/startup/system/SystemDialog.h"
 #include "client/ui/foundation/PopWindowManager.h"
 #include "client/ui/foundation/dialogs/DialogText.h"
 #include "client/ui/foundation/dialogs/TimeoutWindow.h"
@@ -146,7 +147,5 @@ void UIManager::AddLightPopUp(Ref<Node> node, Action<> close) {
 
 // The back key is live while the tables still load, so these two are start-up texts.
 void UIManager::ShowExitGameWindow() {
-    PopWindowManager::instance->ShowCheckWindow(PopWindowType::DoubleCheck,
-                                                SysPlugin::GetLocalTextData(DialogText::kConfirmTitle),
-                                                {SysPlugin::GetLocalTextData(kQuitQuestion)}, &SysPlugin::Quit);
+    SystemDialog::AskToQuit(SysPlugin::GetLocalTextData(DialogText::kConfirmTitle));
 }

@@ -164,6 +164,7 @@ void DoubleCheckWindow::FitBodyTo(Ref<Node> content, float topMargin) {
 }
 
 void DoubleCheckWindow::Pop() {
+    ++m_Pops;
     FlowMgr::RefreshDepth(GetNode());
     SetActive(false);
     SetActive(true);

@@ -28,6 +28,8 @@ public:
     void SetUp() override;
     void OnClose() override;
     void Pop();
+    /// Counts the questions shown, so that one asker can tell its own question from a later one in the same dialog.
+    int Pops() const { return m_Pops; }
 
     void RegisterOnClickYES(Action<> action) { OnClickYES_ = std::move(action); }
     void RegisterOnClickNO(Action<> action) { OnClickNO_ = std::move(action); }
@@ -94,6 +96,7 @@ private:
     /// Seconds until a tap outside counts or, in a countdown, until the dialog closes.
     float closeTimer_ = 0;
     bool isLockBlockClose_ = false;
+    int m_Pops = 0;
 
     bool UpdateTime = false;
     int FutureTime = 0;
