@@ -28,8 +28,10 @@ class Camera;
 
 /// The base-war replay, main scene 7. It hands a report's troops, the defender's base and its traps to the core's
 /// whole-battle simulator, builds one ship group per troop from the units the simulator made, and turns the
-/// simulator's records into timed commands on those groups, which a small state machine then plays once a frame: the
-/// trap phase, the troop phase, the pause after it, the wait for a next report, the base's destruction.
+/// simulator's records, their deaths brought to the losses that the report's accounts give each troop, into timed
+/// commands on those groups, which a small state machine then plays once a frame: the trap phase, the troop phase, the
+/// pause after it, the wait for a next report, the base's destruction. The end page names the winner that the
+/// accounts give.
 ///
 /// A group's key is its player's id × 32 + the troop's place in the report; the base's is the defender's own id.
 class PlayerBattleMain : public engine::Component {
@@ -75,7 +77,8 @@ public:
     void AddTroopByReport(const BaseWarBattleReport& report);
     Ref<PlayerBattlePlayerCtrl> AddAtk(int area, const std::vector<int>& IDList);
     Ref<PlayerBattlePlayerCtrl> AddDef(int area, const std::vector<int>& IDList);
-    void SetActionCommand();
+    /// Plays the simulator's records; each group listed loses the ships given there, where the records differ.
+    void SetActionCommand(const std::map<int64_t, BaseWarCommandPlan::Losses>& losses = {});
     void AddTestData(int BattleType, int TestPlayerCount);
     void AddTestData2(int BattleType, int TestPlayerCount);
     void ResetThenReload();
@@ -141,6 +144,10 @@ public:
     /// The base's hull as a share of its whole, at the stage's start and as the simulated battle leaves it; the home
     /// bar goes from the one to the other over the troops' fight.
     float m_HomeHullFrom = 1, m_HomeHullTo = 1;
+    /// The units of each group, by its key, as the simulator made them.
+    std::map<int64_t, std::vector<int>> m_GroupUnits;
+    /// Whether the attackers won, as the report tells it; none without a report.
+    Maybe<bool> m_AttackersWon;
     bool IsShowAtk = true;
     int BaseHeight = 0;
     bool IsNotifyWarWatchEnd = false;
@@ -158,6 +165,9 @@ private:
     void RequestNextSubReport();
     void StartOnItsOwn();
     void OnDead_(int64_t id, Ref<PlayerBattlePlayerCtrl> playerCtrl);
+    /// Gives each troop's group the losses that the report gives the troop; none when the report has no accounts.
+    std::map<int64_t, BaseWarCommandPlan::Losses> FollowReport(const BaseWarBattleReport& report);
+    void ShowEnd();
     void OnSetUpComplete_();
     void _SwitchSecondState();
     void _SwitchFirstState();

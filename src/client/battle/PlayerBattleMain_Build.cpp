@@ -46,6 +46,7 @@ float Now() {
 void PlayerBattleMain::AddTroopByReport(const BaseWarBattleReport& report) {
     CurUpdateFunc = &PlayerBattleMain::UpdateFuncIdle;
     TempCurPlayReportID = report.ID();
+    m_AttackersWon = report.AttackersWon();
     if (report.DefHpPercent() == 0) {
         // The base falls at once.
         SetStateBaseBoom(m_Base);
@@ -122,8 +123,33 @@ void PlayerBattleMain::AddTroopByReport(const BaseWarBattleReport& report) {
         m_HomeHullTo = std::clamp(static_cast<float>(hull) / static_cast<float>(whole), 0.f, m_HomeHullFrom);
     if (m_UICtrl) m_UICtrl->SetHomeHP(m_HomeHullFrom);
     if (report.BattleState() == 2) SwitchSecondState();
-    SetActionCommand();
+    SetActionCommand(FollowReport(report));
     OnLevelChange(CurrLevel);
+}
+
+std::map<int64_t, BaseWarCommandPlan::Losses> PlayerBattleMain::FollowReport(const BaseWarBattleReport& report) {
+    std::map<int64_t, BaseWarCommandPlan::Losses> losses;
+    const std::vector<BaseWarBattleReport::TroopLoss> told = report.TroopLosses();
+    for (int t = 0; t < static_cast<int>(told.size()); ++t) {
+        int64_t playerID = 0;
+        std::string name;
+        report.GetPlayerData(report.GetTroopData(t).PlayerIndex, playerID, name);
+        const int64_t key = playerID * kTroopsPerPlayer + static_cast<int16_t>(t);
+        const Ref<PlayerBattlePlayerCtrl> group = GroupByKey(key);
+        const auto units = m_GroupUnits.find(key);
+        const BaseWarBattleReport::TroopLoss& loss = told[static_cast<std::size_t>(t)];
+        if (!group || units == m_GroupUnits.end() || loss.before < 1) continue;
+        const int ships = static_cast<int>(units->second.size());
+        const int lost = std::clamp(loss.lost, 0, loss.before);
+        // The group shows some of the troop's ships: as many of them fall as the troop lost of its own, and at least
+        // one when it lost any. Its tag reads the share of the troop that the report leaves.
+        const int dead = lost == 0             ? 0
+                         : lost == loss.before ? ships
+                                               : std::clamp((lost * ships + loss.before / 2) / loss.before, 1, ships);
+        losses[key] = {.units = units->second, .dead = dead};
+        group->SetReportedShare(dead, static_cast<float>(((loss.before - lost) * 100 + loss.before / 2) / loss.before));
+    }
+    return losses;
 }
 
 void PlayerBattleMain::AddZoneGroups(int zone, bool attacking, const std::map<int64_t, std::string>* names,
@@ -133,6 +159,7 @@ void PlayerBattleMain::AddZoneGroups(int zone, bool attacking, const std::map<in
     if (!units) return;
     GroupMap& groups = attacking ? m_AtkList : m_DefList;
     for (const auto& [key, ids] : *units) {
+        m_GroupUnits[key] = ids;
         const auto found = groups.find(key);
         if (found != groups.end() && found->second) {
             // A group kept from an earlier report.
@@ -232,9 +259,10 @@ Ref<PlayerBattlePlayerCtrl> PlayerBattleMain::GroupByKey(int64_t key) const {
     return nullptr;
 }
 
-void PlayerBattleMain::SetActionCommand() {
+void PlayerBattleMain::SetActionCommand(const std::map<int64_t, BaseWarCommandPlan::Losses>& losses) {
     if (m_UICtrl) m_UICtrl->InitTroops(m_AtkList, m_DefList);
-    const std::vector<std::pair<int, SingleBattleRecord>> records = SysPluginBattleSingle::GetPlayerBattleActionList();
+    BaseWarCommandPlan::Records records = SysPluginBattleSingle::GetPlayerBattleActionList();
+    if (!losses.empty()) BaseWarCommandPlan::FollowLosses(records, losses, PlanSource().groupOf);
     CurUpdateFunc = &PlayerBattleMain::UpdateFuncTroop;
     StateStartTime = Now();
     engine::Log::Info("== SetActionCommand ActionList : {}", records.size());

@@ -135,14 +135,14 @@ void PlayerBattleMain::UpdateFuncStateEnd() {
     if (_mainCam) _mainCam->GetNode()->SetActive(true);
     Show(_BaseBrokeCamRoot, false);
     if (IsTest) {
-        if (m_UICtrl) m_UICtrl->SwitchEnd();
+        ShowEnd();
         CurUpdateFunc = &PlayerBattleMain::UpdateFuncStateChange;
         return;
     }
     if (CheckHasNoNextReport()) return;
     if (!RReport && !TempRepo) {
         // A stored report that nothing goes on from ends on its end page, not with the wait for a live one.
-        if (m_UICtrl) m_UICtrl->SwitchEnd();
+        ShowEnd();
         CurUpdateFunc = &PlayerBattleMain::UpdateFuncStateChange;
         return;
     }
@@ -154,7 +154,7 @@ bool PlayerBattleMain::CheckHasNoNextReport() {
     if (!IsNotifyWarWatchEnd) return false;
     if (TempRepo && TempRepo->ID() != TempCurPlayReportID) return false;
     CloseVeil();
-    if (m_UICtrl) m_UICtrl->SwitchEnd();
+    ShowEnd();
     CurUpdateFunc = &PlayerBattleMain::UpdateFuncStateChange;
     return true;
 }
@@ -203,8 +203,12 @@ void PlayerBattleMain::UpdateFuncBaseBoomWait() {
     if (Now() - UpdateTime <= kBaseBoomSeconds) return;
     if (_mainCam) _mainCam->GetNode()->SetActive(true);
     Show(_BaseBrokeCamRoot, false);
-    if (m_UICtrl) m_UICtrl->SwitchEnd();
+    ShowEnd();
     CurUpdateFunc = &PlayerBattleMain::UpdateFuncStateChange;
+}
+
+void PlayerBattleMain::ShowEnd() {
+    if (m_UICtrl) m_UICtrl->SwitchEnd(m_AttackersWon);
 }
 
 void PlayerBattleMain::HaltGroups(bool fleeUnderAtk, int baseHeight) {

@@ -1,6 +1,8 @@
 #include "client/battle/base_war/BaseWarCommandPlan.h"
 
+#include <algorithm>
 #include <map>
+#include <set>
 
 #include "core_api/enums/BattleEnums.h"
 
@@ -9,6 +11,39 @@ namespace {
 using Step = BaseWarCommandPlan::Step;
 
 }  // namespace
+
+void BaseWarCommandPlan::FollowLosses(Records& records, const std::map<int64_t, Losses>& groups,
+                                      const std::function<std::optional<int64_t>(int unit)>& groupOf) {
+    std::map<int64_t, std::set<int>> fallen;
+    const auto destroyed = [](const SingleBattleRecord& record) {
+        return record.m_CMD == SingleBattleRecord::kBreak && record.m_Val1 == SingleBattleRecord::kDestroyed;
+    };
+    std::erase_if(records, [&](const std::pair<int, SingleBattleRecord>& entry) {
+        if (!destroyed(entry.second)) return false;
+        const std::optional<int64_t> group = groupOf(entry.second.m_UnitID);
+        const auto losses = group ? groups.find(*group) : groups.end();
+        if (losses == groups.end()) return false;
+        std::set<int>& dead = fallen[*group];
+        if (static_cast<int>(dead.size()) >= losses->second.dead || dead.contains(entry.second.m_UnitID)) return true;
+        dead.insert(entry.second.m_UnitID);
+        return false;
+    });
+    const int last =
+        records.empty() ? 0 : std::ranges::max(records, {}, &std::pair<int, SingleBattleRecord>::first).first;
+    for (const auto& [group, losses] : groups) {
+        std::set<int>& dead = fallen[group];
+        for (const int unit : losses.units) {
+            if (static_cast<int>(dead.size()) >= losses.dead) break;
+            if (!dead.insert(unit).second) continue;
+            SingleBattleRecord record;
+            record.m_Round = last;
+            record.m_CMD = SingleBattleRecord::kBreak;
+            record.m_UnitID = unit;
+            record.m_Val1 = SingleBattleRecord::kDestroyed;
+            records.emplace_back(last, record);
+        }
+    }
+}
 
 BaseWarCommandPlan BaseWarCommandPlan::Make(const std::vector<std::pair<int, SingleBattleRecord>>& records,
                                             const Source& source) {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -50,6 +51,19 @@ struct BaseWarCommandPlan {
     bool trapPhase = false;
     std::vector<int> baseAttacks;
     std::vector<Step> steps;
+
+    using Records = std::vector<std::pair<int, SingleBattleRecord>>;
+
+    /// A group's units and how many of them fall.
+    struct Losses {
+        std::vector<int> units;
+        int dead = 0;
+    };
+    /// Brings the destroyed records of each listed group to its count of dead: the records' own deaths are kept first,
+    /// those past the count are dropped, and units still living fall in the order listed, after the last record. Groups
+    /// not listed keep their records.
+    static void FollowLosses(Records& records, const std::map<int64_t, Losses>& groups,
+                             const std::function<std::optional<int64_t>(int unit)>& groupOf);
 
     static BaseWarCommandPlan Make(const std::vector<std::pair<int, SingleBattleRecord>>& records,
                                    const Source& source);

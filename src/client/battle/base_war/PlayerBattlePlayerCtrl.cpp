@@ -1,6 +1,7 @@
 #include "client/battle/base_war/PlayerBattlePlayerCtrl.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "client/battle/PlayerBattleMain.h"
 #include "client/battle/base_war/CullingGroupSubject.h"
@@ -114,7 +115,7 @@ bool PlayerBattlePlayerCtrl::CommandDead::Update() {
             m_Self->m_Dead = true;
             if (OnDead_) OnDead_(m_Self->PlayerID, m_Self);
         }
-        m_Self->m_HP = m_Self->AllShipCnt == 0 ? 0 : static_cast<float>(m_Self->ShipCnt * 100 / m_Self->AllShipCnt);
+        m_Self->CountHP();
         if (m_Main && m_Main->m_UICtrl) m_Main->m_UICtrl->SetTroop(m_Self->PlayerID, m_Self);
         if (m_Main) m_Main->ShowSidesPower();
         State = 3;
@@ -270,6 +271,21 @@ void PlayerBattlePlayerCtrl::FinishAttacks() {
 
 bool PlayerBattlePlayerCtrl::IsCommandEmpty() const {
     return m_Dead || Idx >= static_cast<int>(m_CommandList.size());
+}
+
+void PlayerBattlePlayerCtrl::SetReportedShare(int dead, float share) {
+    m_ReportedDead = dead;
+    m_ReportedShare = share;
+}
+
+void PlayerBattlePlayerCtrl::CountHP() {
+    const int dead = AllShipCnt - ShipCnt;
+    if (m_ReportedShare < 0 || m_ReportedDead < 1) {
+        m_HP = AllShipCnt == 0 ? 0 : static_cast<float>(ShipCnt * 100 / AllShipCnt);
+        return;
+    }
+    const float fallen = std::min(static_cast<float>(dead) / static_cast<float>(m_ReportedDead), 1.f);
+    m_HP = std::round(100 - (100 - m_ReportedShare) * fallen);
 }
 
 void PlayerBattlePlayerCtrl::Reset() {

@@ -101,6 +101,11 @@ public:
     /// Ships to slots by type: type 0 from the first slot, 1 from the middle outwards, others from the last.
     void SetShip(const std::vector<int>& IDList, const std::vector<UnitData>& ShipDtas);
     void SetAppearance(bool IsBlue);
+    /// The group stands for a troop of which a report leaves `share` percent once `dead` of the group's ships fall:
+    /// its share then goes from whole to that as they fall.
+    void SetReportedShare(int dead, float share);
+    /// The share of the group still fighting, which its tag reads.
+    void CountHP();
     CommandPtr AddCommandAttack(int Round, Ref<PlayerBattlePlayerCtrl> Target, CommandPtr PreCommand, int FromUnitID,
                                 int ToUnitID, int WeaponID);
     CommandPtr AddCommandDead(int Round, Ref<PlayerBattleMain> Main, Ref<PlayerBattlePlayerCtrl> PreDeadCtrl,
@@ -168,6 +173,9 @@ public:
     int Idx = 0;
     int AllShipCnt = 0;
     int ShipCnt = 0;
+    /// The report's share of the troop and the group's dead it is reached at; a share below 0 for none.
+    float m_ReportedShare = -1;
+    int m_ReportedDead = 0;
 
 protected:
     void OnCreated() override;

@@ -136,6 +136,15 @@ public:
     uint8_t IsAtker(int64_t playerID) const;
     bool IsWinner(int64_t) const { return false; }
     bool IsAtkWin() const { return false; }
+    /// A troop's ships as the accounts of the stage's sides tell them: those it set out with and those destroyed.
+    struct TroopLoss {
+        int before = 0;
+        int lost = 0;
+    };
+    /// One entry a troop, in the troops' order; empty when the accounts of the stage are gone.
+    std::vector<TroopLoss> TroopLosses() const;
+    /// Whether the attackers won, as the accounts tell it; none when they are gone or tell neither.
+    Maybe<bool> AttackersWon() const;
     bool IsStopByAddTroop() const { return false; }
     void GetPlunderRes(int&, int&, int&, int&) const {}
     int Award() const { return 0; }

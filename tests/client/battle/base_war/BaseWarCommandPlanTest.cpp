@@ -109,4 +109,38 @@ TEST(BaseWarCommandPlan, AnAdvanceAttackAnywhereCallsTheTrapsAndALostSkillRecord
             .steps.empty());
 }
 
+TEST(BaseWarCommandPlan, TheRecordsDeathsAreBroughtToTheLossesGivenTheirOwnDeadFirst) {
+    const auto destroyed = [](int unit) {
+        return Record(SingleBattleRecord::kBreak, unit, SingleBattleRecord::kDestroyed);
+    };
+    BaseWarCommandPlan::Records records = {
+        {1, Record(SingleBattleRecord::kAttack, 3, 1)},
+        {2, destroyed(1)},  // group 10 is to lose none: its death goes
+        {3, destroyed(3)},  // group 20 is to lose its one: kept
+        {4, Record(SingleBattleRecord::kBreak, 2, SingleBattleRecord::kShieldBroken)},
+        {6, destroyed(4)},  // group 30 is not listed: kept
+    };
+    BaseWarCommandPlan::FollowLosses(records, {{10, {.units = {1, 2}, .dead = 0}}, {20, {.units = {3}, .dead = 1}}},
+                                     World().groupOf);
+    std::vector<std::pair<int, int>> deaths;  // round and unit
+    for (const auto& [round, record] : records) {
+        if (record.m_CMD == SingleBattleRecord::kBreak && record.m_Val1 == SingleBattleRecord::kDestroyed)
+            deaths.emplace_back(round, record.m_UnitID);
+    }
+    EXPECT_THAT(deaths, testing::ElementsAre(std::pair{3, 3}, std::pair{6, 4}));
+    EXPECT_EQ(records.size(), 4u);
+
+    // A group that is to lose more than the records kill loses its living units after the last record, in order.
+    BaseWarCommandPlan::Records few = {{2, destroyed(2)}, {5, Record(SingleBattleRecord::kAttack, 1, 3)}};
+    BaseWarCommandPlan::FollowLosses(few, {{10, {.units = {1, 2}, .dead = 2}}}, World().groupOf);
+    ASSERT_EQ(few.size(), 3u);
+    EXPECT_EQ(few[2].first, 5);
+    EXPECT_EQ(few[2].second.m_UnitID, 1);
+    // The plan then ends the troop at that death.
+    const BaseWarCommandPlan plan = BaseWarCommandPlan::Make(few, World());
+    ASSERT_FALSE(plan.steps.empty());
+    EXPECT_EQ(plan.steps.back().kind, Kind::Dead);
+    EXPECT_TRUE(plan.steps.back().teamEnd);
+}
+
 }  // namespace

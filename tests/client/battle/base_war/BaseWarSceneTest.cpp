@@ -88,24 +88,42 @@ TEST_F(BaseWarScene, AReportsTroopsBecomeGroupsThatFightToTheEndPageWhoseExitLea
             EXPECT_EQ(icon->GetNode()->Find<ui::Sprite>("Icon")->GetColor(), Format::GetPlayerBattleTroopColor(status));
     }
 
-    driver.WaitFor("a troop wiped out", [&] {
-        for (const auto* groups : {&scene->m_AtkList, &scene->m_DefList}) {
-            for (const auto& [key, group] : *groups) {
-                if (group->m_Dead) return true;
-            }
+    // Each troop loses what its account says it lost (the winners a quarter, the losers three quarters), and its tag
+    // ends at the share that the account leaves it.
+    const std::vector<BaseWarBattleReport::TroopLoss> losses = report->TroopLosses();
+    ASSERT_EQ(losses.size(), 6u);
+    std::map<int64_t, std::string> shares;
+    for (int t = 0; t < 6; ++t) {
+        int64_t player = 0;
+        std::string name;
+        report->GetPlayerData(report->GetTroopData(t).PlayerIndex, player, name);
+        const BaseWarBattleReport::TroopLoss& loss = losses[static_cast<std::size_t>(t)];
+        ASSERT_GT(loss.lost, 0) << t;
+        ASSERT_LT(loss.lost, loss.before) << t;
+        shares[player * 32 + t] =
+            std::to_string(((loss.before - loss.lost) * 100 + loss.before / 2) / loss.before) + "%";
+    }
+    const auto group = [&](int64_t key) {
+        return scene->m_AtkList.contains(key) ? scene->m_AtkList.at(key) : scene->m_DefList.at(key);
+    };
+    driver.WaitFor("every troop's losses played", [&] {
+        for (const auto& [key, share] : shares) {
+            if (UI_PlayerBattle_TroopDetail::HPText(group(key)->m_HP) != share) return false;
         }
-        return false;
+        return true;
     });
     driver.Frames(2);
-    for (const auto* groups : {&scene->m_AtkList, &scene->m_DefList}) {
-        for (const auto& [key, group] : *groups) {
-            if (!group->m_Dead) continue;
-            EXPECT_FALSE(hud->TroopDetails()->Details().at(key)->GetNode()->IsActive());
-            EXPECT_EQ(UI_PlayerBattle_ReportMgr::StatusOf(*group),
-                      group->IsSameSide ? ePlayerBattleTroopStatus::ALLY_DEATH : ePlayerBattleTroopStatus::ENEMY_DEATH);
-        }
+    for (const auto& [key, share] : shares) {
+        EXPECT_FALSE(group(key)->m_Dead) << key;
+        EXPECT_LT(group(key)->ShipCnt, group(key)->AllShipCnt) << key;
+        std::vector<std::string> texts;
+        for (const Ref<ui::Label>& label :
+             hud->TroopDetails()->Details().at(key)->GetNode()->FindAllInChildren<ui::Label>())
+            texts.push_back(label->Text());
+        EXPECT_THAT(texts, testing::Contains(share)) << key;
     }
     driver.Expect("End > ExitButton", 90);
+    driver.ExpectText("End/Panel/Result", "The attackers have won.");
     EXPECT_GT(PlayerBattleMain::StateRunTime, 30);
     driver.Tap("End > ExitButton");
     driver.WaitFor("home", [] { return !PlayerBattleMain::Instance && MyHome::instance; });
@@ -255,10 +273,10 @@ TEST_F(BaseWarScene, ThePowerBarFollowsTheShipsEachSideHasLeft) {
     const float opening = attackersShare();
     EXPECT_FLOAT_EQ(left->Value(), opening);
     EXPECT_FLOAT_EQ(right->Value(), 1 - opening);
-    driver.WaitFor("a troop wiped out", [&] {
+    driver.WaitFor("a troop's loss", [&] {
         for (const auto* groups : {&scene->m_AtkList, &scene->m_DefList}) {
             for (const auto& [key, group] : *groups) {
-                if (group->m_Dead && !group->IsStatic) return true;
+                if (group->ShipCnt < group->AllShipCnt && !group->IsStatic) return true;
             }
         }
         return false;

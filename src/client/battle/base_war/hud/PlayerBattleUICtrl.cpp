@@ -63,8 +63,8 @@ void PlayerBattleUICtrl::SetPowerBar(int leftPower, int rightPower) {
     if (reportUIMgr_) reportUIMgr_->SetPower(leftPower, rightPower);
 }
 
-void PlayerBattleUICtrl::SwitchEnd() {
-    if (reportUIMgr_) reportUIMgr_->SwitchEnd();
+void PlayerBattleUICtrl::SwitchEnd(Maybe<bool> attackersWon) {
+    if (reportUIMgr_) reportUIMgr_->SwitchEnd(attackersWon);
 }
 
 void PlayerBattleUICtrl::OnFrame() {

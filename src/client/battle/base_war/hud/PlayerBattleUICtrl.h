@@ -4,6 +4,7 @@
 #include <map>
 #include <string>
 
+#include "platform/base/Maybe.h"
 #include "platform/scene/Component.h"
 
 class PlayerBattlePlayerCtrl;
@@ -28,7 +29,8 @@ public:
     void InitTroops(const TroopMap& leftTroopMap, const TroopMap& rightTroopMap);
     void SetTroop(int64_t id, Ref<PlayerBattlePlayerCtrl> playerCtrl);
     void SetPowerBar(int leftPower, int rightPower);
-    void SwitchEnd();
+    /// The end page, naming the winner when one is known.
+    void SwitchEnd(Maybe<bool> attackersWon = {});
     Ref<UI_PlayerBattle_ReportMgr> Manager() const { return reportUIMgr_; }
 
 protected:

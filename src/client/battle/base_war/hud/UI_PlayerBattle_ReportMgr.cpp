@@ -26,6 +26,9 @@ REGISTER_COMPONENT(UI_PlayerBattle_ReportMgr);
 
 namespace {
 
+/// The end page names the side that won.
+constexpr TextId kAttackersWon{981000005};
+constexpr TextId kDefendersWon{981000006};
 constexpr Color kBlueName = Color::Bytes(61, 120, 228);
 constexpr Color kRedName = Color::Bytes(255, 95, 64);
 /// In the UI's world, where the screen is two units high: a tenth of the screen above a troop, a fifth below the base.
@@ -253,9 +256,12 @@ void UI_PlayerBattle_ReportMgr::SetHomeHP(float hpPercent) {
     if (homeHP_) homeHP_->SetHomeHP(hpPercent);
 }
 
-void UI_PlayerBattle_ReportMgr::SwitchEnd() {
+void UI_PlayerBattle_ReportMgr::SwitchEnd(Maybe<bool> attackersWon) {
     if (mainObj_) mainObj_->SetActive(false);
     if (endObj_) endObj_->SetActive(true);
+    if (const Ref<ui::Label> result = Find<ui::Label>("End/Panel/Result")) {
+        result->SetText(attackersWon ? Format::Text(*attackersWon ? kAttackersWon : kDefendersWon) : std::string());
+    }
     // The end page's button is set up once its page shows and its parts have woken.
     if (const Ref<ButtonController> exit = Find<ButtonController>("End/ExitButton")) {
         exit->RegisterOnClickBtn({this, &UI_PlayerBattle_ReportMgr::ClickExitBtn_});

@@ -114,7 +114,8 @@ public:
     void SetHomeBase(Ref<Node> homeBase);
     void SetHomeName(const std::string& name);
     void SetHomeHP(float hpPercent);
-    void SwitchEnd();
+    /// Shows the end page, which names the winner when one is known.
+    void SwitchEnd(Maybe<bool> attackersWon = {});
     /// ALLY or ENEMY, NORMAL or DEATH.
     static ePlayerBattleTroopStatus StatusOf(const PlayerBattlePlayerCtrl& ctrl);
 
