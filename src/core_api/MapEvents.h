@@ -26,6 +26,9 @@ CORE_ENTRY(void, GamePlayer_CheckPlayerHunterMapStatus);
 CORE_ENTRY(Bool, GamePlayer_CancelHunter);
 /// Told the seconds that the player's match has left and the seconds that it lasts; both 0 outside a match.
 CORE_ENTRY(void, GamePlayer_GetHunterMatchTime, int* secondsLeft, int* seconds);
+/// Told the player's score and gems of the latest match, and the hunters still in it and fallen; all 0 before the
+/// first. True once that match has run to its end.
+CORE_ENTRY(Bool, GamePlayer_GetHunterMatchTally, int* score, int* gems, int* alive, int* fallen);
 
 // Early warning.
 CORE_ENTRY(void, GamePlayer_RegistRespNotifyEarLyWarning, OnRespNotifyCallBack_Int2 notify);

@@ -39,7 +39,8 @@ constexpr int kRateVariable = 1;      ///< Fields: the amount gathered in an hou
 constexpr int kReservesVariable = 2;  ///< Fields: the amount they start with. Cores: their charges.
 constexpr int kDurationVariable = 1;  ///< Cores and stellar objects: the seconds it takes to claim them.
 constexpr int kCoreBuffVariable = 3;
-constexpr int kPriceVariable = 1;  ///< Space bases: their cost in iron.
+constexpr int kPriceVariable = 1;       ///< Space bases: their cost in iron.
+constexpr int kHuntPointsVariable = 5;  ///< Whatever fights: the points for defeating it on the hunting ground.
 
 /// The row of an object kind at a level; `resource` matters for fields only. Null when there is none.
 const ObjectData* FindObjectRow(int type, int level, int resource = 0);

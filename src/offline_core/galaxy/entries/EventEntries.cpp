@@ -65,6 +65,16 @@ void core_api::GamePlayer_GetHunterMatchTime(int* secondsLeft, int* seconds) {
     Store(seconds, hunter.MatchMap() != 0 ? Hunter::kMatchSeconds : 0);
 }
 
+core_api::Bool core_api::GamePlayer_GetHunterMatchTally(int* score, int* gems, int* alive, int* fallen) {
+    const Hunter& hunter = The<Hunter>();
+    const HunterTally& tally = hunter.Tally();
+    Store(score, tally.score);
+    Store(gems, tally.gems);
+    Store(alive, hunter.HuntersLeft());
+    Store(fallen, tally.fallen);
+    return tally.over;
+}
+
 core_api::Bool core_api::GamePlayer_CancelHunter() {
     return Command([] { return The<Hunter>().Cancel(); });
 }

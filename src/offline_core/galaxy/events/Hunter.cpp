@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "offline_core/galaxy/GalaxyTables.h"
 #include "offline_core/galaxy/map/Charts.h"
+#include "offline_core/galaxy/map/Geometry.h"
 #include "offline_core/galaxy/map/MapObjects.h"
 #include "offline_core/galaxy/marches/Marches.h"
 #include "offline_core/player/Player.h"
@@ -22,7 +24,7 @@ Result Hunter::SignUp(const TroopOrder& order, int& troopId) {
     if (m_State.troop != 0) return kFail;
     if (const Result formed = The<Troops>().Form(order, troopId); formed != kSuccess) return formed;
     The<Troops>().SetState(troopId, FreeGoState::GO_HUNTER);
-    m_State = {troopId, Now() + kMatchingSeconds, 0, m_State.points};
+    m_State = {troopId, Now() + kMatchingSeconds, 0, m_State.points, m_State.tally};
     return kSuccess;
 }
 
@@ -30,8 +32,14 @@ Result Hunter::Cancel() {
     if (m_State.troop == 0) return kFail;
     March* march = Fleet();
     march ? The<Marches>().Remove(*march) : The<Troops>().ReturnHome(m_State.troop, {});
-    m_State = {.points = m_State.points};
+    m_State = {.points = m_State.points, .tally = m_State.tally};
     return kSuccess;
+}
+
+int Hunter::HuntersLeft() const {
+    const HunterTally& tally = m_State.tally;
+    if (m_State.ends == 0 && !tally.over) return 0;
+    return kHunters - tally.fallen;
 }
 
 int Hunter::MatchMap() const {
@@ -64,21 +72,59 @@ void Hunter::StartMatch() {
     const Cell start = The<MapObjects>().FreeCellNear(centre, 0, Sector::kCells, 1, Roll()).value_or(centre);
     The<Marches>().Station(std::move(march), Order::To(FreeGoState::IN_CAMP, start));
     m_State.ends = Now() + kMatchSeconds;
+    m_State.tally = {.clashed = Now()};
     PostPosition();
+}
+
+void Hunter::Hunt() {
+    HunterTally& tally = m_State.tally;
+    const Time began = m_State.ends - kMatchSeconds;
+    tally.fallen = std::min(static_cast<int>((Now() - began) / kFallSeconds), kHunters - 2);
+    March* fleet = Fleet();
+    if (!fleet || Now() - tally.clashed < kClashSeconds) return;
+    tally.clashed = Now();
+    Marches& marches = The<Marches>();
+    const Spot here = marches.PositionOf(*fleet);
+    const int power = fleet->fleet.Power();
+    March* prey = nullptr;
+    float nearest = 0;
+    for (March* pirate : marches.Where([&](const March& march) {
+             return march.map == kMatchMap && march.type == ObjectType::BARBARIAN && march.fleet.Ships() > 0 &&
+                    march.fleet.Power() <= power;
+         })) {
+        const float distance = Distance(here, marches.PositionOf(*pirate));
+        if (prey && distance >= nearest) continue;
+        prey = pirate;
+        nearest = distance;
+    }
+    if (!prey) return;
+    const ObjectData& row = objectTable.Get(prey->owner);
+    tally.score += row.m_Variable[kHuntPointsVariable];
+    tally.gems += row.m_LV;
+    marches.Remove(*prey);
+}
+
+void Hunter::EndMatch() {
+    HunterTally& tally = m_State.tally;
+    tally.fallen = kHunters - 2;
+    tally.score += kSurvivalPoints;
+    tally.over = true;
+    m_State.points += tally.score;
+    Cancel();
 }
 
 void Hunter::Connect() {
     The<Marches>().OnRemoved([this](const March& march) {
-        if (march.IsOwn() && march.troop == m_State.troop) m_State = {.points = m_State.points};
+        if (march.IsOwn() && march.troop == m_State.troop) m_State = {.points = m_State.points, .tally = m_State.tally};
     });
 }
 
 void Hunter::Tick() {
     if (m_State.troop == 0) return;
     if (m_State.ends == 0 && Now() >= m_State.starts) StartMatch();
-    if (m_State.ends == 0 || Now() < m_State.ends) return;
-    m_State.points += kSurvivalPoints;
-    Cancel();
+    if (m_State.ends == 0) return;
+    if (Now() < m_State.ends) return Hunt();
+    EndMatch();
 }
 
 }  // namespace offline

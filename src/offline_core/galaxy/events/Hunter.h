@@ -5,20 +5,37 @@
 
 namespace offline {
 
+/// What the player's fleet has done in its latest match; it stays after the match until the next one starts.
+struct HunterTally {
+    int score = 0;  ///< For the pirates that the fleet defeated, and for lasting to the end.
+    int gems = 0;
+    int fallen = 0;  ///< Rival hunters knocked out of the match.
+    Time clashed = 0;
+    bool over = false;  ///< The match ran to its end.
+    FIELDS(score, gems, fallen, clashed, over);
+};
+
 struct HunterState {
     int troop = 0;  ///< The troop that is signed up or in the match; 0 for none.
     Time starts = 0;
     Time ends = 0;   ///< 0 until the match has started.
-    int points = 0;  ///< Earned over all matches: a troop that lasts a match to its end scores.
-    FIELDS(troop, starts, ends, points);
+    int points = 0;  ///< Earned over all matches: the score of each match that the troop lasts to its end.
+    HunterTally tally;
+    FIELDS(troop, starts, ends, points, tally);
 };
 
-/// The hunter event: one troop is signed up, and a moment later finds itself on a map of its own for a while. A troop
-/// still there when the match ends scores for the hunters' ranking.
+/// The hunter event: one troop is signed up, and a moment later finds itself on a map of its own for a while, with
+/// seven rivals who drop out one by one. Now and then the fleet takes on the nearest pirate that it can beat, for the
+/// points and gems that the pirate's row gives. A troop still there when the match ends adds its score to the
+/// hunters' ranking.
 class Hunter : public SavedDomain<HunterState> {
 public:
     static constexpr int kSurvivalPoints = 100;
     static constexpr int kMatchSeconds = 20 * kMinute;
+    static constexpr int kHunters = 8;
+    /// A rival drops out this often, until two hunters are left.
+    static constexpr int kFallSeconds = 3 * kMinute;
+    static constexpr int kClashSeconds = 2 * kMinute;
 
     int Points() const { return m_State.points; }
     /// The scripted neighbours hunt too, the more the higher their level.
@@ -30,6 +47,9 @@ public:
     int MatchMap() const;
     /// Until the match ends; 0 outside a match.
     int SecondsLeft() const;
+    const HunterTally& Tally() const { return m_State.tally; }
+    /// The hunters still in the latest match, the player's fleet among them; 0 once the fleet has left it early.
+    int HuntersLeft() const;
     /// Tells the client where the troop is; map 0 outside a match.
     void PostPosition() const;
 
@@ -41,6 +61,8 @@ public:
 private:
     March* Fleet() const;
     void StartMatch();
+    void Hunt();
+    void EndMatch();
 };
 
 }  // namespace offline

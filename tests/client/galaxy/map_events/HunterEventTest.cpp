@@ -1,3 +1,4 @@
+#include "client/core_bridge/facades/galaxy/SysPluginGalaxy.h"
 #include "client/core_bridge/facades/galaxy/SysPluginHunter.h"
 #include "client/galaxy/GalaxySceneFixture.h"
 #include "client/galaxy/battle/GalaxyEffectController.h"
@@ -23,6 +24,8 @@ namespace {
 using MapObjectPopupUI::MapObjectPopupUIHunter;
 
 constexpr int kStargate = 112, kStargateRow = 501;
+// The core's match: twenty minutes, a fight every two, and a hundred points for lasting to the end.
+constexpr int kMatchSeconds = 20 * 60, kClashSeconds = 2 * 60, kSurvivalPoints = 100;
 
 /// On the galaxy map, signed up through the information window and the formation window's hunter page, and placed
 /// on the hunting ground by the core.
@@ -96,6 +99,57 @@ TEST_F(HuntingGround, TheBarEmptiesAsTheMatchRunsOutAndStandsEmptyOutsideOne) {
         {600, 1200, 0.5f}, {1200, 1200, 1}, {0, 1200, 0}, {5, 0, 0}, {-3, 10, 0}};
     for (const auto& [secondsLeft, all, fill] : fills)
         EXPECT_FLOAT_EQ(HunterUIMapInfo::Fill(secondsLeft, all), fill) << secondsLeft << " of " << all;
+}
+
+/// The pirates on the hunting ground, by march id, with their rows.
+std::map<int64_t, int> PiratesOn(int16_t map) {
+    std::map<int64_t, int> pirates;
+    for (const Maybe<MarchObjectData>& march : SysPluginGalaxy::GetMarchObjectDataList()) {
+        if (march && march->map_id == map && march->obj_type == ObjectType::BARBARIAN)
+            pirates[march->ID] = static_cast<int>(march->owner_id);
+    }
+    return pirates;
+}
+
+TEST_F(HuntingGround, TheBoardCountsTheMatchAndItsEndTellsTheScore) {
+    const SysPluginHunter::MatchTally none = SysPluginHunter::GetHunterMatchTally();
+    EXPECT_EQ(std::tie(none.score, none.gems, none.alive, none.fallen, none.over), std::tuple(0, 0, 0, 0, false));
+    Match();
+    const int16_t map = SysPluginHunter::GetPlayerHunterMapId();
+    const SysPluginHunter::MatchTally start = SysPluginHunter::GetHunterMatchTally();
+    EXPECT_EQ(std::tie(start.score, start.gems, start.alive, start.fallen, start.over), std::tuple(0, 0, 8, 0, false));
+    const std::map<int64_t, int> before = PiratesOn(map);
+    ASSERT_FALSE(before.empty());
+
+    // The fleet's first fight: a pirate is gone from the map, and the board has its points and its level in gems.
+    driver.Wait(kClashSeconds + 2);
+    const SysPluginHunter::MatchTally fought = SysPluginHunter::GetHunterMatchTally();
+    const std::map<int64_t, int> after = PiratesOn(map);
+    std::vector<int> beaten;
+    for (const auto& [id, row] : before)
+        if (!after.contains(id)) beaten.push_back(row);
+    ASSERT_FALSE(beaten.empty());
+    const Maybe<ObjectData> row = SysPluginGalaxy::GetObjectData(beaten.front());
+    ASSERT_TRUE(row);
+    EXPECT_GT(fought.score, 0);
+    EXPECT_EQ(fought.score, row->m_Variable[5]);
+    EXPECT_EQ(fought.gems, row->m_LV);
+    const auto text = [&](const char* path) { return hud->Find<ui::Label>(path)->Text(); };
+    EXPECT_EQ(text("BattleInfo/TopBoard/Score/ScoreLabel"), Format::ValueFormat(fought.score));
+    EXPECT_EQ(text("BattleInfo/TopBoard/Gem/GemLabel"), Format::ValueFormat(fought.gems));
+    EXPECT_EQ(text("BattleInfo/TimeMsg/TimeLeftLabel"), "");
+
+    // To the end: rivals have dropped out down to two hunters, lasting adds its points, and the result is told.
+    driver.Wait(kMatchSeconds);
+    const SysPluginHunter::MatchTally end = SysPluginHunter::GetHunterMatchTally();
+    EXPECT_TRUE(end.over);
+    EXPECT_EQ(std::tie(end.alive, end.fallen), std::tuple(2, 6));
+    EXPECT_GE(end.score, fought.score + kSurvivalPoints);
+    EXPECT_EQ(SysPluginHunter::GetPlayerHunterMapId(), 0);
+    EXPECT_EQ(text("BattleInfo/TopBoard/AlivePlayer/AlivePlayerLabel"), "2");
+    EXPECT_EQ(text("BattleInfo/TopBoard/DiedPlayer/DiedPlayerLabel"), "6");
+    EXPECT_EQ(text("BattleInfo/TimeMsg/TimeLeftLabel"),
+              Format::Text(TextId{976000002}, Format::ValueFormat(end.score), Format::ValueFormat(end.gems)));
 }
 
 TEST_F(HuntingGround, EachKindOfObjectGetsItsOwnPopupAndButtons) {

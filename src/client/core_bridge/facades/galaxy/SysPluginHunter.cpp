@@ -33,6 +33,12 @@ void SysPluginHunter::GetHunterMatchTime(int& secondsLeft, int& seconds) {
     core_api::GamePlayer_GetHunterMatchTime(&secondsLeft, &seconds);
 }
 
+SysPluginHunter::MatchTally SysPluginHunter::GetHunterMatchTally() {
+    MatchTally tally;
+    tally.over = core_api::GamePlayer_GetHunterMatchTally(&tally.score, &tally.gems, &tally.alive, &tally.fallen);
+    return tally;
+}
+
 bool SysPluginHunter::CancelHunter() {
     return core_api::GamePlayer_CancelHunter();
 }

@@ -17,4 +17,10 @@ public:
     static bool CancelHunter();
     /// The seconds that the player's match has left and that it lasts in all; both 0 outside a match.
     static void GetHunterMatchTime(int& secondsLeft, int& seconds);
+    /// The player's latest match as the board counts it; `over` once it has run to its end.
+    struct MatchTally {
+        int score = 0, gems = 0, alive = 0, fallen = 0;
+        bool over = false;
+    };
+    static MatchTally GetHunterMatchTally();
 };

@@ -33,7 +33,7 @@ namespace {
 constexpr TextId kBoostsListed{955000020}, kWarningsShowHere{955000021}, kToYourTroop{955000022}, kLeaving{955000023};
 
 constexpr TextId kPosition{100001001};
-constexpr TextId kMatchEnds{976000001};
+constexpr TextId kMatchEnds{976000001}, kMatchOver{976000002};
 
 /// Zoom levels 1 to 4 are the hunting ground's; the nearest shows every button.
 bool KnownZoom(int level) {
@@ -153,6 +153,8 @@ void HunterUIPlayerInfo::OnClickBuffBtn() {
 void HunterUIBattleInfo::SetUp() {
     InitTopBoard();
     InitTimeMsg();
+    CancelCall(&HunterUIBattleInfo::RefreshBattleInfo);
+    CallRepeating(0, 1, &HunterUIBattleInfo::RefreshBattleInfo);
 }
 
 void HunterUIBattleInfo::InitTopBoard() {
@@ -204,6 +206,20 @@ void HunterUIBattleInfo::SetTimeLeftLabel(const std::string& text) {
 
 void HunterUIBattleInfo::RefreshTimeLeft() {
     SetTextIfPresent(m_TimeLeftLabel, "");
+}
+
+void HunterUIBattleInfo::SetBattleInfo() {
+    const SysPluginHunter::MatchTally tally = SysPluginHunter::GetHunterMatchTally();
+    SetScore(tally.score);
+    SetGem(tally.gems);
+    SetAlivePlayerLabel(tally.alive);
+    SetDiedPlayerLabel(tally.fallen);
+    if (!tally.over) return RefreshTimeLeft();
+    SetTimeLeftLabel(Format::Text(kMatchOver, Format::ValueFormat(tally.score), Format::ValueFormat(tally.gems)));
+}
+
+void HunterUIBattleInfo::RefreshBattleInfo() {
+    SetBattleInfo();
 }
 
 // The event buttons

@@ -61,9 +61,11 @@ public:
     void SetDiedPlayerLabel(int value);
     void SetTimeLeftLabel(const std::string& text);
     void RefreshTimeLeft();
-    /// The board's values come one by one through the setters above; these two have nothing to do yet.
-    void SetBattleInfo() {}
-    void RefreshBattleInfo() {}
+    /// Writes the core's count of the match into the board; once the match is over, its result takes the time
+    /// message's place.
+    void SetBattleInfo();
+    /// Runs once a second while the HUD is up.
+    void RefreshBattleInfo();
 
 private:
     Ref<Node> m_TopBoardObj, m_TimeMsgObj;
