@@ -122,6 +122,18 @@ TEST_F(PopUps, ReleasingTheStackClosesWhatLiesUnderAPageThatStacksItselfAgainFor
     EXPECT_EQ(stack.CallbackCount(), 0);
 }
 
+// A pop-up hidden by its own button stayed on top of the stack, and the next back key went to it and did nothing.
+TEST_F(PopUps, TheBackKeyPassesOverAnEntryHiddenSinceItWasStacked) {
+    UIManager& stack = UIManager::Instance();
+    const Ref<Node> page = Node::Create("Page"), menu = Node::Create("Menu");
+    stack.AddUI(page, Note("page"));
+    stack.AddUI(menu, Note("menu"));
+    menu->SetActive(false);
+    driver.Play("back");
+    EXPECT_THAT(ran, ElementsAre("page"));
+    EXPECT_EQ(stack.CallbackCount(), 0);
+}
+
 // One light pop-up over another took the back key from it for good, and a release of the stack (a dropped
 // connection) forgot one that still showed.
 TEST_F(PopUps, TheBackKeyClosesTheLightPopUpsThatShowTopFirstAndTheyOutlastAReleaseOfTheStack) {

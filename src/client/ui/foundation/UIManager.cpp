@@ -113,7 +113,8 @@ int UIManager::IndexOf(Ref<Node> node) const {
 }
 
 bool UIManager::RemoveTopUI() {
-    if (m_UIObjList.empty()) return false;
+    // An entry hidden by its own buttons since it was stacked is gone already: the back key closes what shows.
+    if (Count() == 0) return false;
     RemoveUI(m_UIObjList.back(), true);
     return true;
 }
