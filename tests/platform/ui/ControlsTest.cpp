@@ -8,6 +8,7 @@
 #include "platform/ui/Picture.h"
 #include "platform/ui/UiCamera.h"
 #include "platform/ui/controls/Button.h"
+#include "platform/ui/controls/DropDown.h"
 #include "platform/ui/controls/ScrollBar.h"
 #include "platform/ui/controls/TextInput.h"
 #include "platform/ui/controls/TextList.h"
@@ -225,6 +226,30 @@ TEST_F(Controls, OneToggleOfAGroupIsOn) {
     EXPECT_FALSE(root->Child("Tabs/A/Mark")->IsActive());
     EXPECT_TRUE(root->Child("Tabs/B/Mark")->IsActive());
     EXPECT_TRUE(root->Child<ui::Toggle>("Elsewhere")->IsOn());
+}
+
+TEST_F(Controls, ADropDownSaysEachTimeItOpens) {
+    Show(R"(<Widget name="Sort" size="100 30" anchor="top" with="DropDown" menu="Menu" row="Menu/Grid/Row">
+              <Panel name="Menu" size="6000" hit="true" active="false">
+                <Grid name="Grid" cell="100 30" arrangement="vertical">
+                  <Widget name="Row" size="100 30" hit="true" active="false"><Label name="Label"/></Widget>
+                </Grid></Panel></Widget>)");
+    const auto drop = root->Child<ui::DropDown>("Sort");
+    drop->items = {"Level", "Power"};
+    bool shownWhenTold = false;
+    drop->onOpened += {root, [&] {
+                           ++calls;
+                           shownWhenTold = drop->IsOpen();
+                       }};
+    Tap("Sort");
+    EXPECT_EQ(calls, 1);
+    EXPECT_TRUE(shownWhenTold);
+    // A tap beside the rows closes it, and that is no opening.
+    Tap("Sort/Menu");
+    EXPECT_FALSE(drop->IsOpen());
+    EXPECT_EQ(calls, 1);
+    drop->Open();
+    EXPECT_EQ(calls, 2);
 }
 
 TEST_F(Controls, ASliderStepsAndReportsOnlyChanges) {

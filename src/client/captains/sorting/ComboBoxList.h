@@ -20,6 +20,9 @@ public:
 
 private:
     void OnStarted() override;
+    /// The open list is on the window stack, so that the back key closes it alone; closed, it drops off.
+    void PutOpenListOnStack();
+    void CloseList();
 
     Ref<ui::DropDown> m_PopupList;
     Ref<ComboBoxNameCtrl> m_NameCtrl;

@@ -34,6 +34,7 @@ void DropDown::Open() {
     }
     menu->SetActive(true);
     row->FindInParents<Grid>()->Reposition();
+    onOpened();
 }
 
 }  // namespace ui

@@ -14,6 +14,8 @@ public:
     std::vector<std::string> items;
     /// Every choice, also of the item that was chosen before.
     Event<std::string> onChosen;
+    /// Each opening of the list, once it shows.
+    Event<> onOpened;
     /// A hidden branch, shown while the list is open. A tap on it that no row takes closes it.
     Ref<Node> menu;
     /// A hidden widget with a label, in a grid below the menu. It is cloned for each item.
