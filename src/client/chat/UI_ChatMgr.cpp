@@ -21,6 +21,7 @@
 #include "client/startup/flow/TimeoutManager.h"
 #include "client/startup/sound/SoundMgr.h"
 #include "client/ui/foundation/PopWindowManager.h"
+#include "client/ui/foundation/UIManager.h"
 #include "client/ui/foundation/pages/UI_TitleController.h"
 #include "client/ui/foundation/text/Format.h"
 #include "client/ui/widgets/Parts.h"
@@ -397,6 +398,8 @@ void UI_ChatMgr::ShowPop(const ChatData& chatData) {
     PlayTweenWindow();
     objPop->SetActive(true);
     FitPopToButtons();
+    // Over the chat, on the window stack, so that the back key closes the pop-up alone; hidden, it drops off.
+    UIManager::Instance().AddUI(objPop, {this, &UI_ChatMgr::OnClickClosePop});
 }
 
 // The pop-up is as tall as the buttons that it shows (two or three), below its title.
