@@ -3,6 +3,7 @@
 #include "client/content/loading/ResourcesLoader.h"
 #include "client/startup/flow/FlowMgr.h"
 #include "client/startup/system/LinkSystem.h"
+#include "client/ui/foundation/UIManager.h"
 #include "client/ui/foundation/hints/HintController.h"
 #include "platform/scene/ComponentType.h"
 #include "platform/ui/Panel.h"
@@ -27,6 +28,13 @@ void HintWindow::OnClose() {
 void HintWindow::PopUp(Vec3 centerPos, const std::vector<Ref<Node>>& itemObjs, ui::Pivot pivot, bool colliderFull) {
     RaiseOverEverything();
     SetActive(true);
+    // The back key closes the hint alone: over a window it is the stack's top, over the bare base a light pop-up,
+    // which keeps the base's touches. Hidden, it drops off either.
+    UIManager& stack = UIManager::Instance();
+    if (stack.Count() > 0)
+        stack.AddUI(GetNode(), {this, &HintWindow::Close});
+    else
+        stack.AddLightPopUp(GetNode(), {this, &HintWindow::Close});
     m_HintCtrl->SetContainerCellAlignment(pivot);
     m_HintCtrl->GetNode()->SetPosition(centerPos);
     ClearItem();
