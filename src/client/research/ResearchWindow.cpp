@@ -384,6 +384,8 @@ void ResearchWindow::HideAllInfoModule() {
 
 void ResearchWindow::Show() {
     SetActive(true);
+    // Hidden under the table of levels, it fell off the window stack; back over the tree, the back key closes it.
+    PlayTweenWindow();
 }
 
 void ResearchWindow::ClickQuickBtn_() {
