@@ -10,6 +10,7 @@
 #include "client/core_bridge/facades/home/SysPluginResource.h"
 #include "client/shop/MeritLotteryStoreManager.h"
 #include "client/startup/flow/FlowMgr.h"
+#include "client/startup/flow/Scenes.h"
 #include "client/ui/foundation/PopWindowManager.h"
 #include "client/ui/foundation/pages/UI_TitleController.h"
 #include "client/ui/foundation/rewards/UI_GetReward.h"
@@ -204,6 +205,13 @@ void UI_MeritLotteryStoreMgr::SetUp() {
     if (ui_TitleCtrl_) {
         ui_TitleCtrl_->GetNode()->SetActive(true);
         ui_TitleCtrl_->SetBackButtonEnable(false);
+        // Opened from the recruitment, its back button and the back key go back to it.
+        if (FlowMgr::instance && FlowMgr::instance->IsOverAnotherPage(Scene::MeritLotteryStore)) {
+            ui_TitleCtrl_->RegisterOnBack({this, [this] {
+                                               PageLeave();
+                                               FlowMgr::instance->UnLoadScene(Scene::MeritLotteryStore);
+                                           }});
+        }
         ui_TitleCtrl_->RegisterOnClose({this, &UI_MeritLotteryStoreMgr::Close_});
         ui_TitleCtrl_->SetUp(false);
         ui_TitleCtrl_->SetTitleText(Format::GetTextData(kTitle));

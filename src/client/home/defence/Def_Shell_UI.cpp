@@ -93,7 +93,10 @@ void Def_Shell_UI::_InitSet() {
     // A window opened again works its countdown out afresh, whatever the last one had seen.
     _DefCenterHp_TickTime = 0;
     const Ref<UI_TitleController> title = Child<UI_TitleController>("Panel_Static/Top03");
-    title->RegisterOnBack(nullptr);
+    // Opened from the defence centre's window, its back button and the back key go back to that window.
+    const bool overAnotherPage = FlowMgr::instance && FlowMgr::instance->IsOverAnotherPage(Scene::BaseShell);
+    title->RegisterOnBack(overAnotherPage ? Action<>(this, [] { FlowMgr::instance->UnLoadScene(Scene::BaseShell); })
+                                          : nullptr);
     title->RegisterOnClose({this, &Def_Shell_UI::CloseUI});
     title->SetUp(false);
     title->SetTitleText(Format::GetTextData(kTitle));

@@ -7,6 +7,7 @@
 #include "client/core_bridge/TextId.h"
 #include "client/core_bridge/facades/home/SysPluginHome.h"
 #include "client/startup/flow/FlowMgr.h"
+#include "client/startup/flow/Scenes.h"
 #include "client/ui/foundation/pages/UI_TitleController.h"
 #include "client/ui/foundation/text/Format.h"
 #include "client/ui/foundation/text/NumberToString.h"
@@ -42,7 +43,10 @@ void UI_Home_BuildingDefCenter::OnStarted() {
     if (SysPlugin::instance)
         SysPlugin::instance->Home->SetResp_CallBack(CoreCallback<&UI_Home_BuildingDefCenter::RespFix>);
     const Ref<UI_TitleController> title = Child<UI_TitleController>("../Top03");
-    title->RegisterOnBack(nullptr);
+    // Opened from the defence centre's window, its back button and the back key go back to that window.
+    const bool overAnotherPage = FlowMgr::instance && FlowMgr::instance->IsOverAnotherPage(Scene::DefenceCentrePanel);
+    title->RegisterOnBack(
+        overAnotherPage ? Action<>(this, [] { FlowMgr::instance->UnLoadScene(Scene::DefenceCentrePanel); }) : nullptr);
     title->RegisterOnClose({this, &UI_Home_BuildingDefCenter::OnClose});
     title->SetUp(false);
     title->SetTitleText(Format::GetTextData(kTitle));

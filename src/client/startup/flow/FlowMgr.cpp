@@ -95,6 +95,10 @@ int FlowMgr::GetCurrUIIdx() {
     return PlayerData::GetCurrUIIdx();
 }
 
+bool FlowMgr::IsOverAnotherPage(int sceneIndex) const {
+    return std::ranges::any_of(m_OpenUI, [sceneIndex](int open) { return open != sceneIndex; });
+}
+
 void FlowMgr::PublishTopUI() const {
     PlayerData::SetCurrUIIdx(m_OpenUI.empty() ? -1 : m_OpenUI.back());
 }

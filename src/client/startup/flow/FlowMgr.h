@@ -96,6 +96,8 @@ public:
     static int GetCurrSceneIdx();
     /// -1 when no UI scene is open.
     static int GetCurrUIIdx();
+    /// True while another UI scene is open besides this one, which a page opened from another page goes back to.
+    bool IsOverAnotherPage(int sceneIndex) const;
     void SetMainUIEnable(bool enable);
     void SetMainCameraEnable(bool enable);
 
