@@ -106,8 +106,6 @@ public:
     /// The next daily reset.
     static uint32_t GetResetTime();
     static std::string GetResetTimeUI();
-    /// The daily reset time, as "00:00", filled into a text of its own.
-    static std::string GetResetTimeUI(TextId text);
 
     /// Asks for the server's date; the answer sets the two fields below.
     static void GetServerUTCTime();

@@ -48,14 +48,10 @@ uint32_t SysPlugin::GetResetTime() {
 }
 
 std::string SysPlugin::GetResetTimeUI() {
-    return GetResetTimeUI(kResetsAt);
-}
-
-std::string SysPlugin::GetResetTimeUI(TextId text) {
     int hour = 0;
     int minute = 0;
     core_api::GamePlayer_GetResetTimeUI(&hour, &minute);
-    return Format::Fill(Sys_GetTextData(text), engine::Compose("{0:00}:{1:00}", hour, minute));
+    return Format::Fill(Sys_GetTextData(kResetsAt), engine::Compose("{0:00}:{1:00}", hour, minute));
 }
 
 void SysPlugin::GetServerUTCTime() {

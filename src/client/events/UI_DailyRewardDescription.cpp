@@ -3,7 +3,6 @@
 #include <vector>
 
 #include "client/content/tables/DataTableManager.h"
-#include "client/core_bridge/SysPlugin.h"
 #include "client/core_bridge/SysPluginData.h"
 #include "client/core_bridge/TextId.h"
 #include "client/home/services/DailyRewardMgr.h"
@@ -21,9 +20,10 @@ REGISTER_COMPONENT(UI_DailyRewardDescription);
 namespace {
 
 constexpr TextId kTitle{203140003};
-/// The deliveries' run starts over at the daily reset, as their window says.
-constexpr TextId kResetAt{900712};
+constexpr TextId kResetAt{100000012};
 constexpr TextId kNextMultiple{203140002};
+/// The designer's daily reset moment, in seconds of the day.
+constexpr int kResetConstant = 100;
 constexpr Vec3 kAlone{-122.35f, 10.75f, 0};
 constexpr Vec3 kUpper{-122.35f, 44.85f, 0};
 constexpr Vec3 kLower{-122.35f, -20.10993f, 0};
@@ -38,9 +38,8 @@ void UI_DailyRewardDescription::OnCreated() {
     m_LabelMultiple = Child<ui::Label>("Tag (1)/DiscountLabel");
     m_Icon1 = Child("Icon");
     m_Icon2 = Child("Icon (1)");
-    // The reset reads as the supplies' window gives it, 00:00 UTC, where the seconds of the designer's constant read
-    // 00:00:00 UTC beside it.
-    m_LabelTime->SetText(SysPlugin::GetResetTimeUI(kResetAt));
+    const int reset = engine::math::FloorToInt(SysPluginData::GetModulusValue(kResetConstant));
+    m_LabelTime->SetText(Format::Text(kResetAt, Format::SecondsFormat2(reset)));
     m_LabelTitle->SetText(Format::GetTextData(kTitle));
 }
 

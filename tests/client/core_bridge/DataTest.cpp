@@ -122,7 +122,6 @@ TEST_F(Texts, ALanguageWithoutATextFallsBackOnEnglish) {
         EXPECT_EQ(SysPlugin::Sys_GetLanguage_Channel(), channel);
         EXPECT_EQ(SysPlugin::Sys_GetLanguage_ChannelName(), name);
         EXPECT_EQ(SysPlugin::GetResetTimeUI(), "Resets daily at 00:00 UTC");
-        EXPECT_EQ(SysPlugin::GetResetTimeUI(TextId{900712}), "The deliveries start over every day at 00:00 UTC.");
     }
     EXPECT_EQ(Hub().GetGuildLanguageTexts().at(1), "English");
     EXPECT_EQ(Hub().GetSystemSettingLanguageTexts().size() + 1, Hub().GetGuildLanguageTexts().size());

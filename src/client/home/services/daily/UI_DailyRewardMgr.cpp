@@ -48,8 +48,6 @@ constexpr TextId kClaimed{900660};
 constexpr TextId kNeedsGuild{900100};
 constexpr TextId kVipCondition{900697};
 constexpr TextId kForceCondition{901019};
-/// The deliveries come one after another through the day, and their run starts over at the daily reset.
-constexpr TextId kRunStartsOver{900712};
 constexpr int kFavourTexts = 901000;
 constexpr int kRightSpeaker = 34;
 constexpr int kClaimSound = 1010;
@@ -178,7 +176,7 @@ void UI_DailyRewardMgr::OnCreated() {
     _dialog = Find<ui::Label>("Dialog/Label");
     _dialogBg = Find("Dialog/Bg");
     _dialogBg2 = Find("Dialog/Bg2");
-    SetLableValue(_panelResouce, "TipReflash", SysPlugin::GetResetTimeUI(kRunStartsOver));
+    SetLableValue(_panelResouce, "TipReflash", SysPlugin::GetResetTimeUI());
 }
 
 void UI_DailyRewardMgr::OnStarted() {
