@@ -53,9 +53,9 @@ TEST_F(TradeStores, AGuildPurchaseIsToldByTheCountsThatChangedAndTheChoiceStays)
     // Short of credits: the buy is refused before it is sent, with the reason.
     driver.Core("SetAmount", {std::to_string(ResourceType::GUILD_CREDITS), "50"});
     store->RightPart()->UpdateBuyCondiction();
-    EXPECT_EQ(store->RightPart()->GetNotAllowedParam(), 208090005);
+    EXPECT_EQ(store->RightPart()->GetNotAllowedParam(), 102001001);
     store->RightPart()->NotAllowed();
-    driver.Play("expect \"Not enough guild credits for this.\"");
+    driver.Play("expect \"There are not enough resources for this.\"");
     EXPECT_EQ(Held(kSpeedUp), before + 3);
 }
 

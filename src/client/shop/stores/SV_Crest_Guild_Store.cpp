@@ -37,7 +37,7 @@ REGISTER_COMPONENT(SV_Crest_Guild_Store_RightPart);
 namespace {
 
 constexpr TextId kTitle{208090001}, kClosed{208090003}, kResetsIn{100000023};
-constexpr TextId kBought{203070006}, kLeft{203070002}, kCreditsShort{208090005}, kHoldingLimit{203070005};
+constexpr TextId kBought{203070006}, kLeft{203070002}, kCreditsShort{102001001}, kHoldingLimit{203070005};
 constexpr float kRefreshDelay = 2;
 
 int PurchasesLeft(const TradeData& goods, int bought) {
