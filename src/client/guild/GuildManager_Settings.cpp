@@ -113,7 +113,6 @@ void GuildManager::DismissGuild() {
 }
 
 void GuildManager::OnDismissGuildResp_(uint32_t endTime) {
-    data.disbanding = endTime != 0;
     Msg::Show(kDismissalBegun);
     OnRecvDismissGuild_(endTime);
 }
@@ -123,7 +122,6 @@ void GuildManager::DismissGuildCancel() {
 }
 
 void GuildManager::OnDismissGuildCancelResp_(int result) {
-    if (result == GameResult::BASIC_SUCCESS) data.disbanding = false;
     result == GameResult::BASIC_SUCCESS ? Msg::Show(kDisbandingCalledOff) : ShowResultMsg(result);
     OnRecvDismissGuildCancel_(result);
 }
