@@ -54,6 +54,8 @@ struct GuildManagerData {
     int16_t selfMapID = 0;
     bool isWaitUserDetail = false;
     uint32_t queryArmyGroupsGuildID = 0;
+    /// The own guild is being disbanded: the player's leaving is its end, and is told so.
+    bool disbanding = false;
     /// The player's last help was a help for all, whose news each says so.
     bool helpedEveryone = false;
 };

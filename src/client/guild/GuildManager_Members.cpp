@@ -40,7 +40,7 @@ constexpr TextId kGuildFounded{208000039};
 constexpr TextId kJoinedGuild{208000037};
 constexpr TextId kMemberJoined{199000015};
 constexpr TextId kMemberExpelled{208109002};
-constexpr TextId kMemberLeft{208109003};
+constexpr TextId kMemberLeft{208109003}, kGuildDisbanded{208109005};
 constexpr TextId kConsultantNamed{208109004};
 constexpr TextId kNewLeader{208109006};
 constexpr TextId kRankChanged{208109007};
@@ -190,8 +190,10 @@ void GuildManager::OnGuildQuitCallback_(int result) {
 void GuildManager::QuitGuildResp_(int64_t playerID, const char* playerName) {
     const std::string name = CopyText(playerName);
     StopWaiting();
-    Msg::Show(Format::Text(kMemberLeft, name));
-    playerID == GetSelfPlayerID() ? OnSelfLeft(playerID) : OnMemberLeft(playerID, name);
+    const bool self = playerID == GetSelfPlayerID();
+    Msg::Show(self && std::exchange(data.disbanding, false) ? Format::GetTextData(kGuildDisbanded)
+                                                            : Format::Text(kMemberLeft, name));
+    self ? OnSelfLeft(playerID) : OnMemberLeft(playerID, name);
     RefreshMapFor(playerID);
 }
 

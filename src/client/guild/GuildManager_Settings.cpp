@@ -113,6 +113,7 @@ void GuildManager::DismissGuild() {
 }
 
 void GuildManager::OnDismissGuildResp_(uint32_t endTime) {
+    data.disbanding = endTime != 0;
     Msg::Show(kDismissalBegun);
     OnRecvDismissGuild_(endTime);
 }
@@ -122,6 +123,7 @@ void GuildManager::DismissGuildCancel() {
 }
 
 void GuildManager::OnDismissGuildCancelResp_(int result) {
+    if (result == GameResult::BASIC_SUCCESS) data.disbanding = false;
     result == GameResult::BASIC_SUCCESS ? Msg::Show(kDisbandingCalledOff) : ShowResultMsg(result);
     OnRecvDismissGuildCancel_(result);
 }

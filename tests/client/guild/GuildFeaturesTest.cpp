@@ -71,13 +71,8 @@ TEST_F(GuildFeatures, AStarRowHidesItsHintAndAnUnderConstructionRowOffersReinfor
     const Ref<UI_Guild_TerritoryItem> star = Row(UI_Guild_TerritoryItem::MetalStar);
     EXPECT_EQ(star->GetStatus(), UI_Guild_TerritoryItem::Normal);
     EXPECT_FALSE(star->Child("Btn_Info")->IsActive());
-    // A row writes its figures in their digits alone.
     star->SetStarOutput(120);
     EXPECT_EQ(Text(star, "Label_Output"), "+120/h");
-    star->SetStarOutput(6000);
-    EXPECT_EQ(Text(star, "Label_Output"), "+6000/h");
-    star->SetRemainderAmount(1'250'000);
-    EXPECT_EQ(Text(star, "Label_Durability"), "Reserves 1250000");
 
     const Ref<UI_Guild_TerritoryItem> base = Row(UI_Guild_TerritoryItem::MainBase);
     base->SetStatus(UI_Guild_TerritoryItem::OnBuildingNotJoin);

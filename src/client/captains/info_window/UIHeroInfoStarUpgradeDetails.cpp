@@ -262,8 +262,10 @@ void UIHeroInfoStarUpgradeDetails::SetStarHintLabel(int prepareStarNum, int curr
             hint->SetActive(false);
             continue;
         }
-        label->SetText(bonusStarExp < 1 ? fmt::format("{}/{}", currStarExp, goalStarExp)
-                                        : fmt::format("{}+[FFAE00]{}[-]/{}", currStarExp, bonusStarExp, goalStarExp));
+        const std::string now = Format::ValueFormat(currStarExp), goal = Format::ValueFormat(goalStarExp);
+        label->SetText(bonusStarExp < 1
+                           ? fmt::format("{}/{}", now, goal)
+                           : fmt::format("{}+[FFAE00]{}[-]/{}", now, Format::ValueFormat(bonusStarExp), goal));
         hint->SetActive(true);
     }
 }

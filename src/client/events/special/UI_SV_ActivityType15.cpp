@@ -28,7 +28,7 @@ namespace {
 
 constexpr TextId kRanking{200030001}, kMyPoints{211024001}, kPersonalRank{211000004}, kGuildRank{211000005};
 constexpr TextId kNeedsPoints{211010002}, kOpened{100006022}, kContents{100006020};
-constexpr std::string_view kColon = "：";
+constexpr std::string_view kColon = ": ";
 constexpr float kHintWidth = 300;
 constexpr int kBoxOpened = 0;
 
@@ -84,7 +84,8 @@ void UI_SV_ActivityType15::SetUp() {
     LabelPersonalPoint = Find<ui::Label>("ActivityAward/Lbl_Points");
     LabelPersonalRank = Find<ui::Label>("ActivityAward/Lbl_PersonalRanking");
     LabelGuildRank = Find<ui::Label>("ActivityAward/Lbl_GuildRanking");
-    SetTextIfPresent(LabelPersonalPoint, Format::GetTextData(kMyPoints) + std::string(kColon) + std::to_string(score));
+    SetTextIfPresent(LabelPersonalPoint,
+                     Format::GetTextData(kMyPoints) + std::string(kColon) + Format::ValueFormat(score));
     m_GuildPointCache = 0;
     SetTextIfPresent(LabelPersonalRank, Format::GetTextData(kPersonalRank) + std::string(kColon) + "-");
     SetTextIfPresent(LabelGuildRank, Format::GetTextData(kGuildRank) + std::string(kColon) + "-");
@@ -159,7 +160,7 @@ int UI_SV_ActivityType15::GetRewardRedPoint(int aActivityID) {
 // A chest
 
 void UI_SV_ActivityType15_Content::SetUp(int idx, int score, int dropGroupID) {
-    SetTextAt(GetNode(), "Lbl_Integral", std::to_string(score));
+    SetTextAt(GetNode(), "Lbl_Integral", Format::ValueFormat(score));
     SpriteBox = Find<ui::Sprite>("Icon");
     GoReceived = Find("Receiv");
     const Ref<Node> table = GetNode()->Parent();

@@ -148,7 +148,7 @@ void UI_Guild_TerritoryItem::LayOut(const ObjectData& data) {
                 std::string text = Format::GetTextData(data.m_Variable.at(kLockText));
                 text = engine::Replace(text, "{1}", std::to_string(data.m_Variable.at(kNeedMembers)));
                 text = engine::Replace(text, "{2}", std::to_string(data.m_Variable.at(kNeedSatellites)));
-                text = engine::Replace(text, "{3}", std::to_string(data.m_Variable.at(kNeedPower)));
+                text = engine::Replace(text, "{3}", Format::ValueFormat(data.m_Variable.at(kNeedPower)));
                 m_LableLocked->SetText(text);
             }
             break;
@@ -232,11 +232,11 @@ void UI_Guild_TerritoryItem::SetProgress(uint32_t startTime, uint32_t reduceTime
 }
 
 void UI_Guild_TerritoryItem::SetRemainderAmount(int64_t amount) {
-    SetTextIfPresent(m_LabelDurability, Format::GetTextData(kReserves) + " " + std::to_string(amount));
+    SetTextIfPresent(m_LabelDurability, Format::GetTextData(kReserves) + " " + Format::LongValueFormat(amount));
 }
 
 void UI_Guild_TerritoryItem::SetStarOutput(int amount) {
-    SetTextIfPresent(m_LabelOutput, "+" + std::to_string(amount) + "/h");
+    SetTextIfPresent(m_LabelOutput, "+" + Format::ValueFormat(amount) + "/h");
 }
 
 bool UI_Guild_TerritoryItem::CheckIfCanBuild() const {

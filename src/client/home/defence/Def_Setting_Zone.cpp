@@ -213,7 +213,7 @@ void Def_Setting_Zone::SetLabelPower(int area, int valueAtk, int valueDef) {
         const Ref<ui::Label> label = listLabelValue.at(area).at(side);
         if (!label) continue;
         label->GetNode()->SetLocalScale(scale);
-        label->SetText(values[side] == 0 ? Format::GetTextData(kNoPower) : std::to_string(values[side]));
+        label->SetText(values[side] == 0 ? Format::GetTextData(kNoPower) : Format::ValueFormat(values[side]));
     }
 }
 

@@ -32,7 +32,7 @@
 
 namespace {
 
-constexpr TextId kNoneHeld{210000007}, kOtherMap{202010020}, kCannotMove{210000002}, kCrossMap{199000099};
+constexpr TextId kNoneHeld{210000007}, kOtherMap{202010020}, kCannotMove{210000002};
 constexpr TextId kNoGuild{199000022}, kBaseTooHigh{199000004}, kItemUsed{199000018}, kUse{102002001};
 constexpr TextId kConfirmTitle{100005002}, kReplaceBuff{200040012}, kTimeLeft{100000014};
 constexpr TextId kQueueTitle{102002005}, kQueueRunning{200071007}, kCoolingDown{199000032}, kReady{201020004};
@@ -43,6 +43,8 @@ constexpr int kNewbieMoveLevel = 2622;
 constexpr int kHiddenReward = 101;
 constexpr float kCoolDownTick = 0.5f;
 constexpr TextId kSpeedUpsOnJobs{210001003};
+/// The star map moves the base to another galaxy with the item, where the bag cannot choose the galaxy.
+constexpr TextId kCrossMapOnStarMap{210001005};
 /// A use whose answer never comes frees the button after this long.
 constexpr double kLongestUseWait = 10;
 /// How long a press waits after the used item left the selection.
@@ -140,7 +142,7 @@ void SV_Crest_Store::OnClickUseItem() {
         case ResourceType::MOVEPLAYER_CROSSMAP:
         case ResourceType::MOVEPLAYER_CROSSMAP_NEWB:
             if (elsewhere()) return;
-            return Msg::Show(kCrossMap);
+            return Msg::Show(kCrossMapOnStarMap);
         case ResourceType::MOVEPLAYER_TERRITORY:
             if (elsewhere()) return;
             if (!GuildManager::IsSelfGuildInfoExist()) return Msg::Show(kNoGuild);

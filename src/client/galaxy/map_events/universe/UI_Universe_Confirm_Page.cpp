@@ -116,7 +116,7 @@ void UI_Universe_Confirm_Page::CheckValidTeleport() {
 }
 
 void UI_Universe_Confirm_Page::OnClickConfirm() {
-    const std::string failed = UniverseMoveRules::Failed(m_TeleportCondition);
+    const std::string failed = UniverseMoveRules::FailedInWords(m_TeleportCondition);
     if (!failed.empty()) return Msg::Show(Format::Text(ID_STR_NO_TELEPORT, failed));
     if (!PopWindowManager::instance) return;
     PopWindowManager::instance->ShowCheckWindow(

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <vector>
+
 #include "client/ui/foundation/text/Format.h"
 
 namespace UniverseMoveRules {
@@ -14,6 +16,9 @@ constexpr TextId ID_STR_TIME_GREATERTHAN1D{100000009};
 constexpr TextId kProtectedRefusal{202010012};
 constexpr TextId kNotOpen{199000099};
 constexpr TextId kMoveErrors{999990000};
+/// What each condition needs, from the first.
+constexpr TextId kConditionWords[] = {202010030, 202010031, 202010032, 202010033, 202010034, 202010035};
+constexpr TextId kLastJoin{202010036};
 constexpr int kFirstMoveError = 511;
 constexpr int kLastMoveError = 528;
 constexpr int kProtectedError = 529;
@@ -57,6 +62,19 @@ std::string Failed(const Conditions& conditions) {
         list += std::to_string(i + 1);
     }
     return list;
+}
+
+std::string FailedInWords(const Conditions& conditions) {
+    std::vector<std::string> words;
+    for (size_t i = 0; i < conditions.size(); ++i) {
+        if (!conditions[i]) words.push_back(Format::GetTextData(kConditionWords[i]));
+    }
+    std::string text;
+    for (size_t i = 0; i < words.size(); ++i) {
+        if (i > 0) text += i + 1 == words.size() ? Format::GetTextData(kLastJoin) : ", ";
+        text += words[i];
+    }
+    return text;
 }
 
 int TextKind(uint32_t cooldownSec, int baseLevel, int newcomerLevel, int newcomerItems) {

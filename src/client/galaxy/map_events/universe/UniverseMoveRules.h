@@ -26,6 +26,8 @@ Conditions Check(const std::function<bool(int condition, int& result)>& check);
 
 /// The numbers of the unmet conditions in ascending order, joined by commas; empty when all hold.
 std::string Failed(const Conditions& conditions);
+/// The conditions not met in words of what the move needs, joined for the refusal's sentence.
+std::string FailedInWords(const Conditions& conditions);
 
 /// 1: the newcomer's free move; 2: the ordinary move; 3: the cooldown runs.
 int TextKind(uint32_t cooldownSec, int baseLevel, int newcomerLevel, int newcomerItems);
