@@ -11,6 +11,7 @@
 #include "client/galaxy/marches/FreeGoInfo.h"
 #include "client/startup/flow/FlowMgr.h"
 #include "client/tutorial/TutorialFlowMgr.h"
+#include "client/ui/foundation/UIManager.h"
 #include "client/ui/foundation/pages/UI_TitleController.h"
 #include "client/ui/foundation/text/Format.h"
 #include "platform/animation/Animator.h"
@@ -83,6 +84,25 @@ void UIFormatInfoFormatPage::Slide(const char* set, const char* reset) {
     if (!m_FormatPageAnimator) return;
     m_FormatPageAnimator->SetTrigger(set);
     m_FormatPageAnimator->ResetTrigger(reset);
+    StackSlidingList(set);
+}
+
+// The captain and preset lists stay active while they are slid away, so the stack is told when each comes and goes:
+// while one shows, the back key slides it away and leaves the page.
+void UIFormatInfoFormatPage::StackSlidingList(std::string_view trigger) {
+    const Ref<Node> heroList = m_HeroList ? m_HeroList->GetNode() : nullptr;
+    const Ref<Node> saveList = m_SaveList ? m_SaveList->GetNode() : nullptr;
+    UIManager& stack = UIManager::Instance();
+    if (trigger == "HeroListIn") stack.AddUI(heroList, {this, &UIFormatInfoFormatPage::CloseHeroList});
+    if (trigger == "HeroListOut") stack.RemoveUI(heroList, false);
+    if (trigger == "SaveListIn" && m_SaveList)
+        stack.AddUI(saveList, {m_SaveList, &UIFormatInfoSaveList::SwitchFormatPageToNormal});
+    if (trigger == "SaveListOut") stack.RemoveUI(saveList, false);
+}
+
+void UIFormatInfoFormatPage::CloseHeroList() {
+    if (m_HeroStage) return m_HeroStage->CloseSwitch();
+    Slide("HeroListOut", "HeroListIn");
 }
 
 void UIFormatInfoFormatPage::SetFormatPage(ShowStatus currShowStatus, HeroOrderType heroOrderType,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 #include "client/fleet/formation/FormatInfoEnums.h"
 #include "client/fleet/rally/RallyInfoEnums.h"
@@ -69,6 +70,8 @@ private:
     void WireSaveListToShipList();
     void ShowSaveList(bool show);
     bool FirstHeroLacksStars() const;
+    void StackSlidingList(std::string_view trigger);
+    void CloseHeroList();
 
     Ref<engine::Animator> m_FormatPageAnimator;
     Ref<UI_TitleController> m_TitleCtrl;

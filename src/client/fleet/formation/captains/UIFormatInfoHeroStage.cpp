@@ -369,6 +369,12 @@ void UIFormatInfoHeroStage::OnClickHero2SwitchBtn() {
     Toggle(m_Hero2Toggle, HeroOrderType::TWO_HERO_SECOND);
 }
 
+void UIFormatInfoHeroStage::CloseSwitch() {
+    if (m_Hero2Toggle) return OnClickHero2SwitchBtn();
+    if (m_Hero1Toggle) return OnClickHero1SwitchBtn();
+    if (UIFormatInfoFormatPage::Instance) UIFormatInfoFormatPage::Instance->Slide("HeroListOut", "HeroListIn");
+}
+
 void UIFormatInfoHeroStage::OnClickHero2RemoveBtn() {
     Taps::PlayConfirm();
     CheckIsCurrShowHint();

@@ -53,6 +53,8 @@ public:
     void OnClickBgBtn() { CheckIsCurrShowHint(); }
     void OnClickHero1SwitchBtn();
     void OnClickHero2SwitchBtn();
+    /// Takes the captain list away as the switch button that brought it would.
+    void CloseSwitch();
     void OnClickHero2RemoveBtn();
     void OnClickHeroQandABtn();
     void OnClickMoreBtn();
