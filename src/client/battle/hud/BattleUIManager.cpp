@@ -23,6 +23,7 @@
 #include "client/hud/MainUIMgr.h"
 #include "client/startup/flow/Scenes.h"
 #include "client/startup/helpers/Extension.h"
+#include "client/ui/foundation/UIManager.h"
 #include "client/ui/foundation/text/Format.h"
 #include "client/ui/widgets/Parts.h"
 #include "client/ui/widgets/text/RandomWords.h"
@@ -138,6 +139,8 @@ void BattleUIManager::LoadDone(Ref<engine::Scene> scene) {
         m_UIEnd->SetBackBtnEvent({this, &BattleUIManager::BackHome});
         m_UIEnd->SetReplayBtnEvent({this, &BattleUIManager::Replay});
     }
+    // The back key leaves the replay as its exit button does; windows opened over it close first.
+    UIManager::Instance().AddUI(Obj_UIRoot, {this, &BattleUIManager::BackHome});
     bBattleUIReady = true;
 }
 
@@ -390,6 +393,7 @@ void BattleUIManager::Replay() {
 void BattleUIManager::BackHome() {
     const Ref<MainUIMgr> hud = MainUIMgr::instance;
     if (!hud) return;
+    if (Obj_UIRoot) UIManager::Instance().RemoveUI(Obj_UIRoot, false);
     Time::SetScale(1);
     engine::Log::Info("Battle replay: leaving at time scale {}", Time::Scale());
     // The overlay went away with its touch blocked when the replay came.
