@@ -3,7 +3,9 @@
 #include <gmock/gmock.h>
 
 #include "content_builder/art/ShelfPacker.h"
+#include "content_builder/tables/TextCatalog.h"
 #include "platform/base/Files.h"
+#include "platform/base/Hash.h"
 #include "platform/base/Json.h"
 #include "platform/base/Random.h"
 #include "platform/base/Xml.h"
@@ -14,6 +16,8 @@ namespace builder {
 namespace {
 
 using testing::HasSubstr;
+using testing::Not;
+using testing::UnorderedElementsAre;
 
 class BuildContentTest : public testing::Test {
 protected:
@@ -97,6 +101,65 @@ TEST_F(BuildContentTest, StopsAtTheLineOfAMistakeEveryTime) {
         }
         engine::RemoveFile(m_Options.assets / file);
     }
+}
+
+TEST_F(BuildContentTest, ATemplatesWordsAreTextsByTheirWording) {
+    const uint32_t attack = engine::WordingId("Attack & run");
+    const uint32_t level = engine::WordingId(R"(Lv\n1)");
+    Write("templates/UI/A.xml", R"(<Window title="Fleet"><Label text="Attack &amp; run" hint="$hint"/>
+        <Label text="42"/><Label text="Lv\n1"/></Window>)");
+    Write("scenes/MapEditor.xml", R"(<Scene><Label caption="Erase"/></Scene>)");
+    Write("texts/DE/templates.csv",
+          fmt::format("ID,EN,DE\n{},Attack & run,Angriff & Rückzug\n{},Lv\\n1,St.\\n1", attack, level));
+    Build();
+
+    const std::string table = Read("Streaming/TestData/json/TextData.json");
+    EXPECT_THAT(table, HasSubstr(fmt::format(R"({{"ID":{},"EN":"Attack & run","DE":"Angriff & Rückzug"}})", attack)));
+    EXPECT_THAT(table, HasSubstr(fmt::format(R"({{"ID":{},"EN":"Fleet"}})", engine::WordingId("Fleet"))));
+    EXPECT_THAT(table, HasSubstr(fmt::format(R"({{"ID":{},"EN":"Erase"}})", engine::WordingId("Erase"))));
+    EXPECT_THAT(table, HasSubstr(fmt::format(R"({{"ID":{},"EN":"Lv\u000a1","DE":"St.\u000a1"}})", level)));
+    EXPECT_THAT(table, Not(HasSubstr(R"("EN":"42")")));
+    EXPECT_THAT(table, Not(HasSubstr("$hint")));
+}
+
+TEST_F(BuildContentTest, ATranslationWhoseEnglishHasChangedSaysSoAndWhere) {
+    Write("texts/t.csv", "ID,EN\n1,Yes\n2,Leave the guild");
+    Write("texts/DE/t.csv", "ID,EN,DE\n1,Yes,Ja\n2,Leave,Verlassen");
+    EXPECT_THAT([this] { Build(); },
+                testing::ThrowsMessage<SourceError>(testing::AllOf(
+                    HasSubstr("texts/DE/t.csv:3"), HasSubstr("English of text 2 has changed since it was translated"),
+                    HasSubstr("\"Leave the guild\" at " + (m_Options.assets / "texts/t.csv:3").string()),
+                    HasSubstr("made for \"Leave\""))));
+}
+
+TEST_F(BuildContentTest, TheTextCheckNamesEachFaultyTranslationByFileIdAndLanguage) {
+    Write("texts/t.csv", "ID,EN\n1,{0} of {1:00}\n2,[ffffff]Go[-] [u]now[/u]\n3,One\\nTwo\n4,\"Edge \"\n5,Fine");
+    Write("texts/DE/t.csv",
+          "ID,EN,DE\n1,{0} of {1:00},{0} von {0}\n2,[ffffff]Go[-] [u]now[/u],[ffffff]Los [u]jetzt[/u]\n"
+          "3,One\\nTwo,Eins Zwei\n4,\"Edge \",Rand\n5,Fine,Gut\n9,Gone,Weg");
+    Write("texts/FR/t.csv", "ID,EN,FR\n5,Fine,Bien\n3,One\\nTwo,Un\\nDeux");
+    Write("templates/A.xml", R"(<Label text="Tap"/>)");
+    Write("templates/UI/Scenes/QA/B.xml", R"(<Label text="Cheat"/>)");
+    const auto problems = [this](const std::vector<std::string>& offered) {
+        std::vector<std::string> found;
+        for (const std::string& problem : GatherTexts(Sources(m_Options.assets)).Problems(offered)) {
+            found.push_back(problem.substr(m_Options.assets.string().size() + 1));
+        }
+        return found;
+    };
+    const auto faulty = [](int line, int id) {
+        return testing::StartsWith(fmt::format("texts/DE/t.csv:{}: text {} in DE: ", line, id));
+    };
+    EXPECT_THAT(problems({}), UnorderedElementsAre(faulty(2, 1), faulty(3, 2), faulty(4, 3), faulty(5, 4),
+                                                   "texts/DE/t.csv:7: text 9 in DE: there is no English text of "
+                                                   "this id"));
+    const std::string tap = fmt::format("templates/A.xml:1: text {} in ", engine::WordingId("Tap"));
+    EXPECT_THAT(problems({"DE", "FR"}),
+                UnorderedElementsAre(faulty(2, 1), faulty(3, 2), faulty(4, 3), faulty(5, 4), HasSubstr("text 9"),
+                                     "texts/t.csv:2: text 1 in FR: there is no translation",
+                                     "texts/t.csv:3: text 2 in FR: there is no translation",
+                                     "texts/t.csv:5: text 4 in FR: there is no translation",
+                                     tap + "DE: there is no translation", tap + "FR: there is no translation"));
 }
 
 TEST(ShelfPacker, NothingOverlapsOrLeavesItsPage) {

@@ -4,6 +4,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include "content_builder/tables/TextCatalog.h"
 #include "content_check/ReferenceCheck.h"
 #include "platform/base/Files.h"
 #include "platform/base/Log.h"
@@ -31,12 +32,32 @@ bool Check(const engine::Path& file, ReferenceCheck& references) {
     return problems.empty();
 }
 
+/// Prints what is wrong with the translations and returns whether they are sound. With `everyLanguage`, a text for
+/// the player that a language of the picker lacks is wrong too.
+bool CheckTexts(const engine::Path& assets, bool everyLanguage) {
+    const builder::Sources sources(assets);
+    std::vector<std::string> offered;
+    for (const builder::Source& source : sources.Find("tables", "/Language.csv")) {
+        for (const builder::Row& row : source.ReadRows()) {
+            if (everyLanguage && row.Get("m_ShortName") != "EN") offered.push_back(row.Get("m_ShortName"));
+        }
+    }
+    const std::vector<std::string> problems = builder::GatherTexts(sources).Problems(offered);
+    for (const std::string& problem : problems) fmt::print(stderr, "{}\n", problem);
+    return problems.empty();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     std::vector<engine::Path> folders;
-    CLI::App app("Checks templates and scenes against the content beside this program.");
+    engine::Path assets;
+    bool everyLanguage = false;
+    CLI::App app("Checks templates and scenes against the content beside this program, and the translations.");
     app.add_option("folders", folders, "Folders of template and scene sources")->required();
+    app.add_option("--texts-of", assets, "An assets folder whose translations are checked against its English");
+    app.add_flag("--every-language", everyLanguage,
+                 "A text for the player must be there in every language that the picker offers");
     CLI11_PARSE(app, argc, argv);
 
     static ReferenceCheck references;
@@ -47,5 +68,6 @@ int main(int argc, char** argv) {
             if (name.ends_with(".xml")) isSound &= Check(folder / name, references);
         }
     }
+    if (!assets.empty()) isSound &= CheckTexts(assets, everyLanguage);
     return isSound ? 0 : 1;
 }

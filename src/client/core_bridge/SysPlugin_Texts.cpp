@@ -1,7 +1,9 @@
 #include "client/content/tables/DataTableManager.h"
 #include "client/content/tables/LoadLocalData.h"
 #include "client/core_bridge/SysPlugin.h"
+#include "platform/base/Hash.h"
 #include "platform/base/Log.h"
+#include "platform/scene/Templates.h"
 
 namespace {
 
@@ -9,6 +11,17 @@ const std::string& TextOf(const Designer_TextData& row) {
     const std::string* cell = row.Cell(SysPlugin::Sys_GetLanguage());
     return cell && !cell->empty() ? *cell : row.EN;
 }
+
+/// A word that a template writes for the player is a text too, by the id of its wording; in English it stays as
+/// it is written.
+const std::string* TranslatedWord(std::string_view word) {
+    const std::string language = SysPlugin::Sys_GetLanguage();
+    if (language == "EN") return nullptr;
+    const std::string* cell = DataTableManager::GetTextData(engine::WordingId(word)).Cell(language);
+    return cell && !cell->empty() ? cell : nullptr;
+}
+
+const bool kTranslatesWords = (engine::Templates::SetWordTranslator(&TranslatedWord), true);
 
 }  // namespace
 

@@ -89,6 +89,14 @@ uint32_t Crc32(std::string_view bytes) {
     return static_cast<uint32_t>(crc32_z(0, reinterpret_cast<const Bytef*>(bytes.data()), bytes.size()));
 }
 
+uint32_t WordingId(std::string_view wording) {
+    constexpr uint32_t kFirstId = 1'000'000'000;
+    constexpr uint32_t kIdCount = 1'000'000'000;
+    uint32_t hash = 2166136261u;
+    for (const unsigned char c : wording) hash = (hash ^ c) * 16777619u;
+    return kFirstId + hash % kIdCount;
+}
+
 std::string Md5(std::string_view bytes) {
     uint32_t state[4] = {0x67452301, 0xefcdab89, 0x98badcfe, 0x10325476};
     std::string padded(bytes);

@@ -25,6 +25,9 @@ struct Hash128 {
 /// The same on every machine and in every run, so it may seed a generator or be stored.
 uint64_t Hash64(std::string_view bytes);
 uint32_t Crc32(std::string_view bytes);
+/// The id of a text that is written only as its wording, in a table or a template: 1,000,000,000 and up, from an
+/// FNV-1a hash of the bytes, so that it is the same on every machine and for every reader of the wording.
+uint32_t WordingId(std::string_view wording);
 /// The 16 bytes of the MD5 digest, which services outside the game sign their requests with.
 std::string Md5(std::string_view bytes);
 

@@ -38,6 +38,7 @@ struct KeptExpansion {
 struct TemplateState {
     std::unique_ptr<TemplateSource> source = std::make_unique<EmptySource>();
     std::vector<TemplatePass> passes;
+    WordTranslator translator = nullptr;
     std::vector<SourceFile> addedSheets;
     /// Read again after the source, the sheets or the content's root have changed.
     Maybe<Sheet> shared;
@@ -103,6 +104,14 @@ bool IsPassAttribute(std::string_view name) {
     return std::ranges::any_of(State().passes, [&](const TemplatePass& pass) {
         return std::ranges::find(pass.attributes, name) != pass.attributes.end();
     });
+}
+
+constexpr std::string_view kWordAttributes[] = {"text", "hint", "title", "notice", "caption"};
+
+const std::string& Shown(std::string_view attribute, const std::string& text) {
+    if (!State().translator || !Templates::HoldsWords(attribute)) return text;
+    const std::string* translated = State().translator(text);
+    return translated ? *translated : text;
 }
 
 bool MakesNode(const Blueprint& blueprint) {
@@ -241,8 +250,9 @@ private:
 
     static void BindAttribute(const Binding& binding, std::string_view name, const std::string& text) {
         if (binding.node ? SetNodeAttribute(*binding.node, name, text) : name == "type") return;
+        const std::string& shown = Shown(name, text);
         for (Component* component : binding.components) {
-            if (SetComponentAttribute(*component, name, text)) return;
+            if (SetComponentAttribute(*component, name, shown)) return;
         }
         if (!binding.node || !IsPassAttribute(name)) throw std::invalid_argument("there is no such attribute here");
     }
@@ -291,6 +301,14 @@ void Templates::AddSheet(const SourceFile& file) {
 bool Templates::AddPass(TemplatePass pass) {
     State().passes.push_back(std::move(pass));
     return true;
+}
+
+void Templates::SetWordTranslator(WordTranslator translator) {
+    State().translator = translator;
+}
+
+bool Templates::HoldsWords(std::string_view attribute) {
+    return std::ranges::find(kWordAttributes, attribute) != std::end(kWordAttributes);
 }
 
 }  // namespace engine

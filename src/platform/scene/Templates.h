@@ -46,6 +46,10 @@ struct TemplatePass {
     void (*run)(const BuiltNode& root) = nullptr;
 };
 
+/// What a word written for the player in a template shows as: its text in the player's language, or null to show it
+/// as it is written.
+using WordTranslator = const std::string* (*)(std::string_view word);
+
 /// Builds nodes from XML: see docs/templates.md. Whatever is wrong with a file is a ParseError with its line.
 class Templates {
 public:
@@ -61,6 +65,10 @@ public:
     static void AddSheet(const SourceFile& file);
     /// Returns true, so that a module can add its pass as it loads: `const bool kAdded = Templates::AddPass(...)`.
     static bool AddPass(TemplatePass pass);
+    /// The attributes `text`, `hint`, `title`, `notice` and `caption` hold words for the player. Each of them goes
+    /// through the translator, once one is set, on its way to its field; null sets none.
+    static void SetWordTranslator(WordTranslator translator);
+    static bool HoldsWords(std::string_view attribute);
 };
 
 }  // namespace engine

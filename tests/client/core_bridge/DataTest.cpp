@@ -1,3 +1,6 @@
+#include <fmt/format.h>
+
+#include "client/content/tables/DataTableManager.h"
 #include "client/core_bridge/SysPluginData.h"
 #include "client/core_bridge/records/MapObjectData.h"
 #include "client/core_bridge/records/TroopInfo.h"
@@ -5,6 +8,10 @@
 #include "core_api/Session.h"
 #include "core_api/enums/ResourceType.h"
 #include "harness/ExpectedError.h"
+#include "platform/base/Files.h"
+#include "platform/base/Hash.h"
+#include "platform/scene/Templates.h"
+#include "platform/ui/Label.h"
 #include "support/CoreTest.h"
 
 namespace {
@@ -125,6 +132,31 @@ TEST_F(Texts, ALanguageWithoutATextFallsBackOnEnglish) {
     }
     EXPECT_EQ(Hub().GetGuildLanguageTexts().at(1), "English");
     EXPECT_EQ(Hub().GetSystemSettingLanguageTexts().size() + 1, Hub().GetGuildLanguageTexts().size());
+}
+
+TEST_F(Texts, ATemplatesWordsShowInThePlayersLanguageOrAsWritten) {
+    // The galaxy's tools write "Search"; give it a German text.
+    std::string texts = engine::ReadTextFile(engine::StreamingFolder() / "TestData/json/TextData.json");
+    const std::string search = fmt::format(R"({{"ID":{},"EN":"Search")", engine::WordingId("Search"));
+    const size_t at = texts.find(search);
+    ASSERT_NE(at, std::string::npos);
+    texts.insert(at + search.size(), R"(,"DE":"Suchen")");
+    DataTableManager::Instance().LoadIntoTable(EnumDataTables::TextData, texts);
+
+    const auto shown = [] {
+        const Ref<Node> root = engine::Templates::Build(
+            {"words.xml", R"(<Label text="Search"><Label name="Other" text="Written nowhere else"/></Label>)"});
+        const std::string words =
+            root->GetComponent<ui::Label>()->Text() + " / " + root->Find<ui::Label>("Other")->Text();
+        root->DestroyNow();
+        return words;
+    };
+    for (const auto& [language, words] : {std::pair{"DE", "Suchen / Written nowhere else"},
+                                          {"FR", "Search / Written nowhere else"},
+                                          {"EN", "Search / Written nowhere else"}}) {
+        SysPlugin::Sys_SetLanguage(language);
+        EXPECT_EQ(shown(), words) << language;
+    }
 }
 
 TEST_F(Texts, AMissingTextIsEmptyAndReported) {

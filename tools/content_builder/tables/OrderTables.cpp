@@ -24,8 +24,7 @@ void RefuseRepeatedIds(const std::string& table, const std::vector<Row>& rows) {
     }
 }
 
-RowsByTable ReadTables(const Sources& sources, TextCatalog& texts) {
-    RowsByTable tables;
+void ReadTables(const Sources& sources, TextCatalog& texts, RowsByTable& tables) {
     for (const Source& source : sources.Find("tables", ".csv")) {
         std::vector<Row>& rows = tables[source.name.begin()->stem().string()];
         for (Row& row : source.ReadRows()) {
@@ -34,7 +33,22 @@ RowsByTable ReadTables(const Sources& sources, TextCatalog& texts) {
         }
     }
     for (const auto& [name, rows] : tables) RefuseRepeatedIds(name, rows);
-    return tables;
+}
+
+/// The designers' and testers' own screens: the map editor, the test galaxies, the testers' pages and a report's
+/// pages of test battles. Their words show as they are written in every language.
+constexpr std::string_view kToolScreens[] = {
+    "scenes/MapEditor.xml",    "scenes/TestGalaxyMain.xml", "scenes/TestGalaxyTroop.xml",
+    "templates/UI/Scenes/QA/", "templates/UI/Mail/Debug/",  "templates/UI/Mail/Blocks/Debug.xml",
+};
+
+bool IsToolScreen(std::string_view path) {
+    return std::ranges::any_of(kToolScreens, [&](std::string_view screen) { return path.starts_with(screen); });
+}
+
+bool IsLanguageFolder(const std::filesystem::path& name) {
+    const std::string first = name.begin()->string();
+    return first != "EN" && std::ranges::find(TextLanguages(), first) != TextLanguages().end();
 }
 
 std::string JsonProduct(std::string_view table) {
@@ -51,12 +65,26 @@ bool IsMapEditorTable(std::string_view table) {
 
 }  // namespace
 
-void OrderTables(const Sources& sources, Workshop& workshop) {
+TextCatalog GatherTexts(const Sources& sources, RowsByTable* tables) {
     TextCatalog texts;
     for (const Source& source : sources.Find("texts", ".csv")) {
-        for (const Row& row : source.ReadRows()) texts.Add(row, *source.name.begin() == "local");
+        const bool isTranslation = IsLanguageFolder(source.name);
+        for (const Row& row : source.ReadRows()) texts.Add(row, *source.name.begin() == "local", isTranslation);
     }
-    RowsByTable tables = ReadTables(sources, texts);
+    RowsByTable read;
+    ReadTables(sources, texts, tables ? *tables : read);
+    for (const std::string_view folder : {"templates", "scenes"}) {
+        for (const Source& source : sources.Find(folder, ".xml")) {
+            texts.AdoptWords(source, !IsToolScreen(fmt::format("{}/{}", folder, source.name.generic_string())));
+        }
+    }
+    return texts;
+}
+
+void OrderTables(const Sources& sources, Workshop& workshop) {
+    RowsByTable tables;
+    const TextCatalog texts = GatherTexts(sources, &tables);
+    texts.Finish();
 
     const Place textsPlace{(sources.Root() / "texts").string()};
     workshop.Put(JsonProduct("TextData"), textsPlace, texts.ToJson(false));

@@ -2,44 +2,109 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cmath>
+#include <functional>
+#include <regex>
 
 #include "content_builder/sources/Words.h"
 #include "content_builder/tables/TableWriters.h"
+#include "platform/base/Hash.h"
 #include "platform/base/Strings.h"
+#include "platform/base/Xml.h"
+#include "platform/scene/Templates.h"
 
 namespace builder {
 namespace {
 
-constexpr std::string_view kColumns = "ID EN CH CN JP KR DE FR ESP RUS PRT THA TUR ITA IDN VN";
 constexpr std::string_view kInlineMark = "text";
-constexpr uint32_t kFirstDerivedId = 1'000'000'000;
-constexpr uint32_t kDerivedIdCount = 1'000'000'000;
 
-/// FNV-1a, so that an id is the same on every machine.
-uint32_t DerivedId(std::string_view wording) {
-    uint32_t hash = 2166136261u;
-    for (const unsigned char c : wording) hash = (hash ^ c) * 16777619u;
-    return kFirstDerivedId + hash % kDerivedIdCount;
+/// What a translation must keep of its English: the placeholders, the colour and underline tags and the line breaks,
+/// each as often, and whether it starts or ends with a space.
+struct Shape {
+    std::vector<std::string> tokens;
+    bool leadingSpace = false;
+    bool trailingSpace = false;
+    bool operator==(const Shape&) const = default;
+
+    static Shape Of(const std::string& text) {
+        static const std::regex kToken(R"(\{\d+(?::[^}]*)?\}|\[(?:[0-9a-fA-F]{6}|-|/?[a-z])\]|\\n|\n)");
+        Shape shape;
+        for (auto it = std::sregex_iterator(text.begin(), text.end(), kToken); it != std::sregex_iterator(); ++it) {
+            shape.tokens.push_back(it->str() == "\n" ? "\\n" : it->str());
+        }
+        std::ranges::sort(shape.tokens);
+        const auto isSpace = [](char c) { return c == ' ' || c == '\t' || c == '\n'; };
+        shape.leadingSpace = !text.empty() && isSpace(text.front());
+        shape.trailingSpace = !text.empty() && isSpace(text.back());
+        return shape;
+    }
+};
+
+bool HasLetters(std::string_view word) {
+    return std::ranges::any_of(word, [](unsigned char c) { return std::isalpha(c); });
+}
+
+void VisitWords(const engine::XmlElement& element, const std::string& file,
+                const std::function<void(const std::string&, int)>& visit) {
+    for (const auto& [name, value] : element.attributes) {
+        if (engine::Templates::HoldsWords(name) && HasLetters(value) && !value.starts_with('$')) {
+            visit(value, element.line);
+        }
+    }
+    for (const engine::XmlElement& child : element.children) VisitWords(child, file, visit);
 }
 
 }  // namespace
 
-void TextCatalog::Add(const Row& row, bool isLocal) {
+const std::vector<std::string>& TextLanguages() {
+    static const std::vector<std::string> languages = {"EN",  "CH",  "CN",  "JP",  "KR",  "DE",  "FR", "ESP",
+                                                       "RUS", "PRT", "THA", "TUR", "ITA", "IDN", "VN"};
+    return languages;
+}
+
+void TextCatalog::Add(const Row& row, bool isLocal, bool isTranslation) {
+    static const std::string kColumns = "ID " + engine::Join(TextLanguages(), " ");
     row.AllowOnly(kColumns);
     row.Require("EN");
     const double id = row.Number("ID", -1);
     if (id < 0 || id > INT32_MAX || id != std::floor(id)) throw SourceError(row.place, "ID is not a text id");
+    const auto key = static_cast<int64_t>(id);
+    if (!isTranslation) return AddEnglish(key, row, isLocal, true);
 
-    Text& text = m_Texts.try_emplace(static_cast<int64_t>(id), Text{row}).first->second;
+    Text& text = m_Texts.try_emplace(key, Text{.row = {row.place, {{"ID", row.Get("ID")}}}}).first->second;
     text.isLocal |= isLocal;
+    Translation& translation = text.translations.emplace_back(Translation{row.Get("EN"), row.place, {}});
     for (const Cell& cell : row.cells) {
+        if (cell.column == "ID" || cell.column == "EN") continue;
+        translation.languages += (translation.languages.empty() ? "" : " ") + cell.column;
         const std::string& known = text.row.Get(cell.column);
         if (known.empty()) {
             text.row.cells.push_back(cell);
+            text.places[cell.column] = row.place;
         } else if (known != cell.text) {
-            throw SourceError(row.place, fmt::format("text {} is already \"{}\" at {}", row.Get("ID"), known,
-                                                     text.row.place.ToString()));
+            throw SourceError(row.place, fmt::format("text {} in {} is already \"{}\" at {}", key, cell.column, known,
+                                                     text.places[cell.column].ToString()));
+        }
+    }
+}
+
+void TextCatalog::AddEnglish(int64_t id, const Row& row, bool isLocal, bool isForPlayers) {
+    Text& text = m_Texts.try_emplace(id, Text{.row = {row.place, {{"ID", std::to_string(id)}}}}).first->second;
+    text.isLocal |= isLocal;
+    // A word on a player's screen is told by that place, also when a tool's screen wrote it first.
+    if (!text.english || (isForPlayers && !text.isForPlayers)) text.english = row.place;
+    text.isForPlayers |= isForPlayers;
+    for (const Cell& cell : row.cells) {
+        if (cell.column == "ID") continue;
+        const std::string& known = text.row.Get(cell.column);
+        if (known.empty()) {
+            text.row.cells.push_back(cell);
+            text.places[cell.column] = row.place;
+        } else if (known != cell.text) {
+            throw SourceError(row.place, fmt::format("text {} is already \"{}\" at {}", id, known,
+                                                     text.places[cell.column].ToString()));
         }
     }
 }
@@ -53,10 +118,68 @@ void TextCatalog::AdoptInlineTexts(Row& row) {
         if (!id.empty() && !ToNumber(id)) continue;
 
         const std::string wording(engine::Trim(whole.substr(colon + 1)));
-        if (id.empty()) id = std::to_string(DerivedId(wording));
+        if (id.empty()) id = std::to_string(engine::WordingId(wording));
         Add({row.place, {{"ID", id}, {"EN", wording}}}, false);
         cell.text = id;
     }
+}
+
+void TextCatalog::AdoptWords(const Source& source, bool isForPlayers) {
+    const std::string file = source.file.string();
+    const engine::XmlElement root = [&] {
+        try {
+            return engine::ParseXml(source.Read(), file);
+        } catch (const engine::ParseError& error) {
+            throw SourceError({file}, error.what());
+        }
+    }();
+    VisitWords(root, file, [&](const std::string& word, int line) {
+        // The id is of the word as written, which is what the game sees; its text breaks lines as a sheet's do.
+        AddEnglish(engine::WordingId(word), {{file, line}, {{"EN", engine::Replace(word, "\\n", "\n")}}}, false,
+                   isForPlayers);
+    });
+}
+
+void TextCatalog::Finish() const {
+    for (const auto& [id, text] : m_Texts) {
+        if (!text.english) continue;
+        const std::string& english = text.row.Get("EN");
+        for (const Translation& translation : text.translations) {
+            if (translation.english == english) continue;
+            throw SourceError(translation.place,
+                              fmt::format("the English of text {} has changed since it was translated: it is \"{}\" "
+                                          "at {}, and this translation was made for \"{}\"; translate it again",
+                                          id, english, text.english->ToString(), translation.english));
+        }
+    }
+}
+
+std::vector<std::string> TextCatalog::Problems(const std::vector<std::string>& offered) const {
+    std::vector<std::string> problems;
+    const auto report = [&](const Place& place, int64_t id, std::string_view language, std::string_view what) {
+        problems.push_back(fmt::format("{}: text {} in {}: {}", place.ToString(), id, language, what));
+    };
+    for (const auto& [id, text] : m_Texts) {
+        if (!text.english) {
+            for (const Translation& translation : text.translations) {
+                report(translation.place, id, translation.languages, "there is no English text of this id");
+            }
+            continue;
+        }
+        const std::string& english = text.row.Get("EN");
+        const Shape shape = Shape::Of(english);
+        for (const Cell& cell : text.row.cells) {
+            if (cell.column == "ID" || cell.column == "EN" || Shape::Of(cell.text) == shape) continue;
+            report(text.places.at(cell.column), id, cell.column,
+                   fmt::format("\"{}\" does not keep the placeholders, tags, line breaks or edge spaces of \"{}\"",
+                               cell.text, english));
+        }
+        if (!text.isForPlayers) continue;
+        for (const std::string& language : offered) {
+            if (text.row.Get(language).empty()) report(*text.english, id, language, "there is no translation");
+        }
+    }
+    return problems;
 }
 
 std::string TextCatalog::ToJson(bool localOnly) const {
@@ -65,8 +188,14 @@ std::string TextCatalog::ToJson(bool localOnly) const {
         if (localOnly && !text.isLocal) continue;
         json.BeginRow();
         json.AddNumber("ID", static_cast<double>(id));
-        for (const Cell& cell : text.row.cells) {
-            if (cell.column != "ID") json.AddText(cell.column, cell.text);
+        for (const std::string& language : TextLanguages()) {
+            const std::string& cell = text.row.Get(language);
+            // A translation of no English text shows the English it was made for.
+            if (language == "EN" && cell.empty() && !text.translations.empty()) {
+                json.AddText(language, text.translations.front().english);
+            } else if (!cell.empty()) {
+                json.AddText(language, cell);
+            }
         }
     }
     return json.Finish();
