@@ -124,11 +124,14 @@ TEST_F(Texts, ResultCodesShowTheirTextOrNothing) {
 }
 
 TEST_F(Texts, ALanguageWithoutATextFallsBackOnEnglish) {
-    for (const auto& [code, channel, name] : {std::tuple{"DE", 9, "German"}, {"AE", 19, ""}, {"??", 4, "English"}}) {
+    constexpr const char* kEnglishReset = "Resets daily at 00:00 UTC";
+    for (const auto& [code, channel, name, reset] : {std::tuple{"DE", 9, "Deutsch", "Täglicher Reset um 00:00 UTC"},
+                                                     {"AE", 19, "", kEnglishReset},
+                                                     {"??", 4, "English", kEnglishReset}}) {
         SysPlugin::Sys_SetLanguage(code);
         EXPECT_EQ(SysPlugin::Sys_GetLanguage_Channel(), channel);
         EXPECT_EQ(SysPlugin::Sys_GetLanguage_ChannelName(), name);
-        EXPECT_EQ(SysPlugin::GetResetTimeUI(), "Resets daily at 00:00 UTC");
+        EXPECT_EQ(SysPlugin::GetResetTimeUI(), reset) << code;
     }
     EXPECT_EQ(Hub().GetGuildLanguageTexts().at(1), "English");
     EXPECT_EQ(Hub().GetSystemSettingLanguageTexts().size() + 1, Hub().GetGuildLanguageTexts().size());
