@@ -18,6 +18,7 @@
 #include "client/mail/reports/ReportWarpper.h"
 #include "client/mail/window/UIMailMainMgr2.h"
 #include "client/startup/flow/FlowMgr.h"
+#include "client/ui/foundation/UIManager.h"
 #include "client/ui/widgets/Parts.h"
 #include "core_api/enums/MailEnums.h"
 #include "platform/scene/ComponentType.h"
@@ -64,11 +65,15 @@ Ref<Node> BlockDebugPages::Open(std::string_view page) {
     // Above every panel of the mail window, so that the page's own controls take the touches.
     if (FlowMgr::instance) FlowMgr::RefreshDepth(m_Page);
     Bind(m_Page, "Content/BtnClose", {this, &BlockDebugPages::Close});
+    // Over the report, the back key closes the page and leaves the report open.
+    UIManager::Instance().AddUI(m_Page, {this, &BlockDebugPages::Close});
     return m_Page;
 }
 
 void BlockDebugPages::Close() {
-    if (m_Page) Discard(m_Page);
+    if (!m_Page) return;
+    UIManager::Instance().RemoveUI(m_Page, false);
+    Discard(m_Page);
     m_Page = nullptr;
 }
 

@@ -5,6 +5,7 @@
 #include "client/battle/regional/hud/MainBattleUI.h"
 #include "client/core_bridge/SysPlugin.h"
 #include "client/startup/helpers/Extension.h"
+#include "client/ui/foundation/UIManager.h"
 #include "client/ui/foundation/text/Format.h"
 #include "client/ui/widgets/Parts.h"
 #include "client/ui/widgets/layout/SafeAreaAdaptor.h"
@@ -113,12 +114,15 @@ void MainBattleUITroopList::ShowPage(bool bLeft) {
     InitObjs();
     UpdateSafeArea();
     GetNode()->SetActive(true);
+    // Over the replay, the back key closes the list and leaves the replay playing.
+    UIManager::Instance().AddUI(GetNode(), {this, [this] { OnClickBGClose(); }});
     if (!tween) return;
     tween->onFinished.Clear();
     Extension::ReTween(tween->GetNode(), false, 0);
 }
 
 void MainBattleUITroopList::OnClickBGClose(Ref<Node>) {
+    UIManager::Instance().RemoveUI(GetNode(), false);
     if (!tween) return GetNode()->SetActive(false);
     tween->onFinished.Clear();
     tween->onFinished += Action<>{this, [this] {
