@@ -43,11 +43,21 @@ std::vector<std::string> SplitWords(std::string_view line, const std::string& or
 void Parse(std::string_view script, const engine::Path& file, int depth, std::vector<JourneyStep>& steps);
 
 void Include(const JourneyStep& step, const engine::Path& from, int depth, std::vector<JourneyStep>& steps) {
-    if (step.arguments.size() != 1) throw JourneyFailure(step.origin + "\n  usage: include FILE");
+    if (step.arguments.empty()) throw JourneyFailure(step.origin + "\n  usage: include FILE [NAME=VALUE...]");
     if (depth == kMaxIncludeDepth) throw JourneyFailure(step.origin + "\n  the file includes itself");
     const engine::Path file = from.parent_path() / step.arguments[0];
     if (!engine::FileExists(file)) throw JourneyFailure(step.origin + "\n  there is no file " + file.string());
-    Parse(engine::ReadTextFile(file), file, depth + 1, steps);
+    std::string script = engine::ReadTextFile(file);
+    for (auto given = step.arguments.begin() + 1; given != step.arguments.end(); ++given) {
+        const size_t equals = given->find('=');
+        if (equals == std::string::npos) throw JourneyFailure(step.origin + "\n  " + *given + " is not NAME=VALUE");
+        script = engine::Replace(script, "${" + given->substr(0, equals) + "}", given->substr(equals + 1));
+    }
+    if (const size_t left = script.find("${"); left != std::string::npos) {
+        throw JourneyFailure(step.origin + "\n  nothing is given for " +
+                             script.substr(left, script.find('}', left) - left + 1));
+    }
+    Parse(script, file, depth + 1, steps);
 }
 
 void Parse(std::string_view script, const engine::Path& file, int depth, std::vector<JourneyStep>& steps) {
