@@ -338,6 +338,8 @@ CORE_ENTRY(const char*, Repo_BaseWarBattleDefPlayerName, ReportHandle report);
 CORE_ENTRY(uint16_t, Repo_BaseWarBattleDefCenterShipDataID, ReportHandle report);
 CORE_ENTRY(uint16_t, Repo_BaseWarBattleDefHpPercent, ReportHandle report);
 CORE_ENTRY(uint16_t, Repo_BaseWarBattleDefShieldPercent, ReportHandle report);
+/// The base's hull as the stage left it, in hundredths of a percent.
+CORE_ENTRY(uint16_t, Repo_BaseWarBattleDefHpPercentAfter, ReportHandle report);
 /// The buffs of the base's traps.
 CORE_ENTRY(uint64_t, Repo_BaseWarBattleTrapCnt, ReportHandle report);
 CORE_ENTRY(uint16_t, Repo_BaseWarBattleTrap, ReportHandle report, int index);

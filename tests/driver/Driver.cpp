@@ -1,6 +1,7 @@
 #include "driver/Driver.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 
@@ -24,6 +25,7 @@
 #include "platform/scene/Templates.h"
 #include "platform/ui/Root.h"
 #include "platform/ui/Widget.h"
+#include "platform/ui/controls/ProgressBar.h"
 #include "support/CoreSession.h"
 
 namespace {
@@ -46,6 +48,9 @@ int FramesIn(double seconds) {
 std::vector<std::string> TextsAt(std::string_view target) {
     std::vector<std::string> texts;
     for (const Ref<Node>& found : FindTargets(target)) {
+        // A bar reads as a player reads it: how full it is, in whole percent.
+        if (const Ref<ui::ProgressBar> bar = found->GetComponent<ui::ProgressBar>())
+            texts.push_back(fmt::format("{}%", std::lround(bar->Value() * 100)));
         for (const Ref<ui::Widget>& widget : found->FindAllInChildren<ui::Widget>()) {
             const Ref<Node> node = widget->GetNode();
             if (node == found || (!TextOf(node).empty() && IsShown(node))) texts.push_back(TextOf(node));

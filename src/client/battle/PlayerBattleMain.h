@@ -141,8 +141,8 @@ public:
     GroupMap m_AtkList, m_DefList;
     float UpdateTime = 0;
     float StateStartTime = 0;
-    /// The base's hull as a share of its whole, at the stage's start and as the simulated battle leaves it; the home
-    /// bar goes from the one to the other over the troops' fight.
+    /// The base's hull as a share of its whole, at the stage's start and as the stage leaves it (the report's word or
+    /// the simulated battle's, the lower); the home bar goes from the one to the other over the troops' fight.
     float m_HomeHullFrom = 1, m_HomeHullTo = 1;
     /// The units of each group, by its key, as the simulator made them.
     std::map<int64_t, std::vector<int>> m_GroupUnits;

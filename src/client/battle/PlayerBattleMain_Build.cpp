@@ -118,9 +118,12 @@ void PlayerBattleMain::AddTroopByReport(const BaseWarBattleReport& report) {
     SysPluginBattleSingle::UpdateWholeBattle();
     // Hull shares are kept in hundredths of a percent, as the report gives them.
     constexpr float kWholeHull = 10'000;
-    m_HomeHullFrom = m_HomeHullTo = std::clamp(static_cast<float>(report.DefHpPercent()) / kWholeHull, 0.f, 1.f);
+    m_HomeHullFrom = std::clamp(static_cast<float>(report.DefHpPercent()) / kWholeHull, 0.f, 1.f);
+    // The report says what the stage left of the hull, which the simulated fight, brought to the report's losses,
+    // may not have reached; the bar ends at the lower of the two.
+    m_HomeHullTo = std::clamp(static_cast<float>(report.DefHpPercentAfter()) / kWholeHull, 0.f, m_HomeHullFrom);
     if (int hull = 0, whole = 0; SysPluginBattleSingle::FuncBattle_GetUnitHP(base, hull, whole) && whole > 0)
-        m_HomeHullTo = std::clamp(static_cast<float>(hull) / static_cast<float>(whole), 0.f, m_HomeHullFrom);
+        m_HomeHullTo = std::clamp(static_cast<float>(hull) / static_cast<float>(whole), 0.f, m_HomeHullTo);
     if (m_UICtrl) m_UICtrl->SetHomeHP(m_HomeHullFrom);
     if (report.BattleState() == 2) SwitchSecondState();
     SetActionCommand(FollowReport(report));

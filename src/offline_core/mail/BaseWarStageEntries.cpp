@@ -263,6 +263,11 @@ uint16_t core_api::Repo_BaseWarBattleDefHpPercent(ReportHandle report) {
     return stage.summary ? static_cast<uint16_t>(std::clamp(stage.summary->baseHp, 0, kWhole)) : 0;
 }
 
+uint16_t core_api::Repo_BaseWarBattleDefHpPercentAfter(ReportHandle report) {
+    const WarStage stage = WarStageOf(report);
+    return stage.summary ? static_cast<uint16_t>(std::clamp(stage.summary->baseHpAfter, 0, kWhole)) : 0;
+}
+
 uint16_t core_api::Repo_BaseWarBattleDefShieldPercent(ReportHandle report) {
     const WarStage stage = WarStageOf(report);
     return stage.summary ? static_cast<uint16_t>(std::clamp(stage.summary->baseShield, 0, kWhole)) : 0;

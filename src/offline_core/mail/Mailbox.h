@@ -116,15 +116,16 @@ struct WarSummary {
     bool attacked = false;
     std::string foe;
     // The defender's base as the battle found it: its design, its hull and shield in hundredths of a percent, its
-    // traps' buffs, and the `BattleState` that the battle began in.
+    // traps' buffs, and the `BattleState` that the battle began in; and its hull as the battle left it.
     int baseDesign = 0;
     int baseHp = 10'000;
+    int baseHpAfter = 10'000;
     int baseShield = 10'000;
     std::vector<int> traps;
     int state = 1;
 
     FIELDS(accounts, next, objectType, objectDataId, outcome, attacked, foe, baseDesign, baseHp, baseShield, traps,
-           state);
+           state, baseHpAfter);
 };
 
 /// One player's account of a base battle.

@@ -211,7 +211,9 @@ void FileBattleReport(const March& raider, const BattleOutcome& outcome) {
         .outcome = own.won ? 2 : 1,
         .attacked = attacked,
         .foe = NameOf(foe.player),
-        .baseDesign = defenders.objectType == ObjectType::PLAYER_BASE ? BaseDesignOf(defenders.player) : 0};
+        .baseDesign = defenders.objectType == ObjectType::PLAYER_BASE ? BaseDesignOf(defenders.player) : 0,
+        .baseHp = outcome.hullBefore,
+        .baseHpAfter = outcome.hullAfter};
     const int id = The<Mailbox>().Deliver(core_api::MailType::BATTLE_REPORT, ReportType::PLAYER_BASE_WAR_REPORT_REPORT,
                                           std::move(report));
     const int attackList = AttachRoster(id, attackers);
@@ -274,7 +276,8 @@ OFFLINE_TEST_ENTRY(WarReport) {
                       .attacked = true,
                       .foe = NameOf(rival),
                       .baseDesign = kFirstBaseDesign,
-                      .baseHp = baseHp};
+                      .baseHp = baseHp,
+                      .baseHpAfter = baseHp};
     const int id = The<Mailbox>().Deliver(core_api::MailType::BATTLE_REPORT, ReportType::PLAYER_BASE_WAR_REPORT_REPORT,
                                           std::move(report));
     const int attackList = AttachRoster(id, attackers);

@@ -120,6 +120,8 @@ public:
     uint16_t DefHpPercent() const;
     int DefHPPercent() const { return DefHpPercent(); }
     uint16_t DefShieldPercent() const;
+    /// The base's hull as the stage left it, in hundredths of a percent.
+    uint16_t DefHpPercentAfter() const;
     /// The troop index before which the base joins.
     int DefBaseOrder() const { return 0; }
     int BaseWarOnTroopDeadStopFleetId() const { return 0; }

@@ -96,6 +96,10 @@ uint16_t BaseWarBattleReport::DefShieldPercent() const {
     return core_api::Repo_BaseWarBattleDefShieldPercent(_handle);
 }
 
+uint16_t BaseWarBattleReport::DefHpPercentAfter() const {
+    return core_api::Repo_BaseWarBattleDefHpPercentAfter(_handle);
+}
+
 uint64_t BaseWarBattleReport::GetTrapCnt() const {
     return core_api::Repo_BaseWarBattleTrapCnt(_handle);
 }

@@ -18,6 +18,7 @@ namespace {
 
 constexpr int kRaidDamagePercent = 10;
 constexpr int kRaidBurnSeconds = 10 * kMinute;
+constexpr int kWholeHull = 10'000;
 
 Result CheckPirate(const March&, const Target& target) {
     const March* pirate = The<Marches>().Find(target.id);
@@ -78,6 +79,12 @@ Goods Plunder(March& raider, PlayerId victim) {
     return loot;
 }
 
+/// In hundredths of a percent.
+int HullOf(const Defence& defence) {
+    const int whole = defence.MaxPoints(Defence::kCentre);
+    return whole > 0 ? static_cast<int>(std::int64_t{defence.Points(Defence::kCentre)} * kWholeHull / whole) : 0;
+}
+
 void CountBaseBattle(PlayerId player, bool won) {
     int& streak = The<Neighbours>().Edit(player).streak;
     streak = won ? std::max(streak, 0) + 1 : std::min(streak, 0) - 1;
@@ -85,6 +92,7 @@ void CountBaseBattle(PlayerId player, bool won) {
 
 void FinishRaid(March& raider, BattleOutcome& outcome) {
     const PlayerId victim = raider.target.owner;
+    if (IsSelf(victim)) outcome.hullBefore = outcome.hullAfter = HullOf(The<Defence>());
     CountBaseBattle(raider.owner, outcome.won);
     CountBaseBattle(victim, !outcome.won);
     if (raider.IsOwn()) Announce({DeedKind::BaseAttacked, outcome.won ? 1 : 0});
@@ -94,9 +102,13 @@ void FinishRaid(March& raider, BattleOutcome& outcome) {
     Base& base = The<Neighbours>().Edit(victim);
     base.defeats = base.BurnSecondsLeft() > 0 ? base.defeats + 1 : 1;
     base.defeated = Now();
+    // A fallen base loses a tenth of its whole hull. Only the player's own keeps its wear; a neighbour's is whole
+    // again by the next fight.
+    outcome.hullAfter = std::max(outcome.hullBefore - kWholeHull * kRaidDamagePercent / 100, 0);
     if (IsSelf(victim)) {
         Defence& defence = The<Defence>();
         defence.Hit(Defence::kCentre, defence.MaxPoints(Defence::kCentre) * kRaidDamagePercent / 100, kRaidBurnSeconds);
+        outcome.hullAfter = HullOf(defence);
     }
 }
 

@@ -44,6 +44,9 @@ struct BattleOutcome {
     Fleet held;       ///< The target's own ships, without those of the marches inside it.
     bool won = false;
     Goods gained{};  ///< What the attacker was given or took aboard.
+    /// A base's hull as the fight found it and as it left it, in hundredths of a percent.
+    int hullBefore = 10'000;
+    int hullAfter = 10'000;
 };
 
 /// What one kind of attack adds to the fighting that all have in common.
