@@ -98,6 +98,7 @@ void HunterManager::CancelHunter() {
 }
 
 void HunterManager::EnterHunterGalaxy(int mapId, int x, int y) {
+    m_LastPlayerPos = {};
     // On the galaxy map already, only the view goes to the hunting ground: the scene is not loaded twice.
     if (GalaxyMain::instance) {
         GalaxyMain::instance->ChangeView(
@@ -118,17 +119,18 @@ void HunterManager::ShowPosSearchWindow(bool show) {
     if (OnShowPosSearchWindowCallback) OnShowPosSearchWindowCallback(show);
 }
 
-Point HunterManager::GetPlayerPos() const {
+Point HunterManager::GetPlayerPos() {
     // A march's place is in cells, ten to a tile that the map's labels count.
     constexpr float kCellsPerTile = 10;
     const int16_t ground = SysPluginHunter::GetPlayerHunterMapId();
     for (const Maybe<MarchObjectData>& march : SysPluginGalaxy::GetMarchObjectDataList()) {
         if (!march || march->owner_id != PlayerData::id() || march->obj_type != ObjectType::TROOP) continue;
         if (ground == 0 || march->map_id != ground) continue;
-        return {engine::ToInt(std::round(march->pos_x / kCellsPerTile)),
-                engine::ToInt(std::round(march->pos_y / kCellsPerTile))};
+        m_LastPlayerPos = {engine::ToInt(std::round(march->pos_x / kCellsPerTile)),
+                           engine::ToInt(std::round(march->pos_y / kCellsPerTile))};
+        break;
     }
-    return {};
+    return m_LastPlayerPos;
 }
 
 int HunterManager::GetPlayerCombatPoint() const {

@@ -76,8 +76,9 @@ public:
     static void RegisterOnShowPosSearchWindowCallback(Action<bool> callback);
     static void ShowPosSearchWindow(bool show);
     int GetPlayerCombatPoint() const;
-    /// Where the player's fleet is on the hunting ground, in the map's tiles; (0, 0) while it has none there.
-    Point GetPlayerPos() const;
+    /// Where the player's fleet is on the hunting ground, in the map's tiles. Once the fleet has left the ground, as
+    /// when its match is over, where it was last; (0, 0) until it is first seen there.
+    Point GetPlayerPos();
     /// The map's name; empty when the map has no settings.
     std::string GetUniversalByMapID(int mapId) const;
 
@@ -111,4 +112,5 @@ private:
     Maybe<std::map<int, std::vector<HunterInfoRewardItemInfo>>> m_RewardItemInfoListMap;
     Ref<SysPluginHunter> m_SysPluginHunter;
     int16_t m_HunterSysMapID = 0;
+    Point m_LastPlayerPos{};
 };

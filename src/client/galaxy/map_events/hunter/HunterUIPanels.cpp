@@ -297,7 +297,7 @@ void HunterUIMapInfo::ShowTimeProgressObj(bool show) {
 }
 
 void HunterUIMapInfo::ShowZoomLevel(int level) {
-    if (KnownZoom(level)) ShowTimeProgressObj(true);
+    if (KnownZoom(level)) ShowTimeProgressObj(!SysPluginHunter::GetHunterMatchTally().over);
 }
 
 void HunterUIMapInfo::SetProgressBar() {
@@ -309,6 +309,8 @@ void HunterUIMapInfo::SetProgressLabel() {
 }
 
 void HunterUIMapInfo::RefreshTimeProgress() {
+    // Once the match is over the board says so, and the countdown has nothing left to count.
+    if (SysPluginHunter::GetHunterMatchTally().over) return ShowTimeProgressObj(false);
     SysPluginHunter::GetHunterMatchTime(m_CurrBarTime, m_MatchTime);
     SetProgressBar();
     SetProgressLabel();
