@@ -9,6 +9,7 @@
 #include "client/core_bridge/SysPlugin.h"
 #include "client/core_bridge/SysPluginSequence.h"
 #include "client/core_bridge/facades/economy/SyspluginQuest.h"
+#include "client/core_bridge/facades/fleet/SysPluginFormat.h"
 #include "client/core_bridge/facades/home/SysPluginHome.h"
 #include "client/fleet/factory/Factory_Ship_New_Page_Ship_Main.h"
 #include "client/fleet/factory/Factory_Ship_New_Panel_Static.h"
@@ -110,6 +111,7 @@ constexpr TextId kWaitForWorkstation{988000151};
 constexpr TextId kWaitForTask{988000152};
 constexpr TextId kWaitForFight{988000153};
 constexpr TextId kWaitForBuilding{988000154};
+constexpr TextId kWaitForEarlierTroop{988000156};
 
 // The tests after the wait.
 
@@ -376,14 +378,40 @@ void ReopenHall(UI_MaskWindow& window) {
     if (MyHome::instance) MyHome::instance->TutorialStep56();
     window.bIsReLogin = true;
 }
-/// A login starts the galaxy part again from its first step, where the tutorial's fleet is formed anew: the fleet
-/// formed before the login is disbanded, so that its ships can be chosen again.
-void FreeEarlierTutorialTroop(UI_MaskWindow&) {
-    constexpr int kTutorialTroop = 1;
-    if (!TutorialFlowMgr::Instance().m_IsInRelogin) return;
+// A login starts the galaxy part again from its first step, where the tutorial's fleet is formed anew: the fleet
+// formed before the login is disbanded, so that its ships can be chosen again. Until it is gone the troop step waits,
+// since the formation that it opens would have no ships to send.
+
+constexpr int kTutorialTroop = 1;
+/// When the disbanding of the fleet formed before was asked for; below zero while no answer is awaited.
+double s_DisbandAskedAt = -1;
+
+bool EarlierTroopStands() {
     const TroopInfo troop = Format_Manager::GetTroopInfoByID(kTutorialTroop);
-    if (troop.troopinfo_plugin && troop.troopinfo_plugin->troop_id == kTutorialTroop)
-        Format_Manager::Instance().RemoveTroop(kTutorialTroop);
+    return troop.troopinfo_plugin && troop.troopinfo_plugin->troop_id == kTutorialTroop;
+}
+void EarlierTroopAnswered(int) {
+    s_DisbandAskedAt = -1;
+}
+/// Asks for the fleet formed before to be disbanded, unless an answer to that is still awaited. An answer lost with
+/// the connection is waited for no longer than any other.
+void DisbandEarlierTroop() {
+    constexpr double kLongestAnswer = 15;
+    const double now = Time::UnscaledNow();
+    if (s_DisbandAskedAt >= 0 && now - s_DisbandAskedAt < kLongestAnswer) return;
+    s_DisbandAskedAt = SysPluginFormat::RemoveTroop(kTutorialTroop, CoreCallback<&EarlierTroopAnswered>) ? now : -1;
+}
+void FreeEarlierTutorialTroop(UI_MaskWindow&) {
+    if (!TutorialFlowMgr::Instance().m_IsInRelogin) return;
+    // What was asked before the login has no answer to come.
+    s_DisbandAskedAt = -1;
+    if (EarlierTroopStands()) DisbandEarlierTroop();
+}
+/// The fleet formed before is gone; while it stands, its disbanding is asked for again, also after a refusal.
+bool EarlierTroopGone() {
+    if (!EarlierTroopStands()) return true;
+    DisbandEarlierTroop();
+    return false;
 }
 void HideTroopList(UI_MaskWindow&) {
     if (MainUIMgr::instance) MainUIMgr::instance->ShowTroopInfoQueueList(false);
@@ -584,6 +612,8 @@ const std::map<int, StepPlan>& Plans() {
          {.entry = kPlain,
           .await = HasTroopPanel,
           .settle = 0.5f,
+          .ready = EarlierTroopGone,
+          .waitTip = kWaitForEarlierTroop,
           .target = TroopGo,
           .shown = kRingMaskOn,
           .tap = PressTroopButton}},
