@@ -93,6 +93,8 @@ void MainBattle::ResetBattle() {
     _runTime = 0;
     _runTotalTime = 1;
     bInited = bBattleFinished = false;
+    m_FinishedFor = 0;
+    m_HadStations = false;
     isStartCamOver_ = false;
     ClearMgr();
     if (_battleInterface) _battleInterface->SetCurState(BattleInterface::State::Setting);
@@ -164,7 +166,10 @@ void MainBattle::OnFixedStep() {
     ReflashShipData();
     ++_curFPS;
     ++_roundCount;
-    if (bBattleFinished && (IsAllBevFinsied() || IsAllStationDead())) EndBattle();
+    m_FinishedFor = bBattleFinished ? m_FinishedFor + engine::Time::kFixedStep : 0;
+    // An action that never finishes must not hold the end page back for ever.
+    constexpr float kLongestEnding = 10;
+    if (bBattleFinished && (IsAllBevFinsied() || IsAllStationDead() || m_FinishedFor > kLongestEnding)) EndBattle();
 }
 
 void MainBattle::ReflashShipData() {
@@ -205,7 +210,9 @@ void MainBattle::ReflashShipData() {
 }
 
 bool MainBattle::IsAllBevFinsied() const {
-    if (EffectManager::Instance()->GetCurrentActiveEffectCount() > 0 || !_shipActions.empty()) return false;
+    // A record filed for a frame already past is never played, and does not hold the end.
+    const bool toPlay = std::ranges::any_of(_shipActions, [this](const auto& frame) { return frame.first >= _curFPS; });
+    if (EffectManager::Instance()->GetCurrentActiveEffectCount() > 0 || toPlay) return false;
     for (const Ref<Fleet>& fleet : _fleetMgr) {
         if (fleet && (!fleet->bBevFinished() || !fleet->IsAllShipBevFinished())) return false;
     }
@@ -218,9 +225,10 @@ bool MainBattle::IsAllBevFinsied() const {
     return true;
 }
 
+// Only a battle that had stations ends with them: one without any plays its fleets' last shots and deaths first.
 bool MainBattle::IsAllStationDead() const {
     if (EffectManager::Instance()->GetCurrentActiveEffectCount() > 0) return false;
-    return _spaceStationMgr.empty();
+    return m_HadStations && _spaceStationMgr.empty();
 }
 
 void MainBattle::EndBattle() {
@@ -396,6 +404,7 @@ void MainBattle::AddBullet(Ref<Bullet> bullet) {
 void MainBattle::AddSpaceStation(Ref<SpaceStation> station) {
     if (!station) return;
     _spaceStationMgr.push_back(station);
+    m_HadStations = true;
     TargetPlayerID = station->spacePlayerID;
     TargetPlayerType = kMonster;
     const Maybe<NewShipData> row = SysPluginData::GetNewShipData(station->TableId);

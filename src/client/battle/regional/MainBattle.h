@@ -172,6 +172,10 @@ private:
     float m_currentTime = 0;
     GridFunction m_grid;
     std::vector<Ref<SpaceStation>> _spaceStationMgr;
+    /// Whether a station has fought in this battle.
+    bool m_HadStations = false;
+    /// Seconds since the simulated battle finished.
+    float m_FinishedFor = 0;
     std::vector<Ref<Fleet>> _fleetMgr;
     std::vector<Ref<Bullet>> _bulletMgr;
     std::unordered_map<const Node*, Ref<BattleShip>> _battleShipColliderMap;
