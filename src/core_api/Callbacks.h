@@ -28,6 +28,9 @@ using OnRespNotifyCallBack_2Int64_Uint = core_api::Callback<int64_t, int64_t, ui
 using OnRespNotifyCallBack_Int64_2Int = core_api::Callback<int64_t, int, int>;
 using OnRespNotifyCallBack_String = core_api::Callback<const char*>;
 using OnRespNotifyCallBack_Int64_String = core_api::Callback<int64_t, const char*>;
+/// The client's text for an English wording of the core's own, in the player's language; null to keep the English.
+/// The text lasts until the next call.
+using WordingSource = const char* (*)(const char* english) noexcept;
 /// The guild, non-zero for its inner declaration, and the text.
 using OnRespNotifyCallBack_Declaration = core_api::Callback<uint32_t, int, const char*>;
 

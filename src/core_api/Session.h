@@ -21,6 +21,9 @@ CORE_ENTRY(const char*, GameCneter_GetLanguage);
 CORE_ENTRY(void, GameCenter_RegistLog, OnRespNotifyCallBack_String log);
 /// News that the player must not miss, as a result code.
 CORE_ENTRY(void, GameCenter_RegistShowMessage, OnRespNotifyCallBack_Int show);
+/// Where the words that the galaxy's other commanders say and write, in chat, mail and their guilds, are put into the
+/// player's language.
+CORE_ENTRY(void, GameCenter_RegistWordings, WordingSource source);
 
 /// Takes a `GameStateType`. `LOGIN` signs in, which ends in `RESP_DATA_END` or in an error; `EXIT` signs out.
 CORE_ENTRY(void, GameState_ChangeState, int state);

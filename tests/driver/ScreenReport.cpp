@@ -114,6 +114,8 @@ std::vector<std::string> FindTextProblems() {
     for (auto text = texts.begin(); text != texts.end(); ++text) {
         const Ref<ui::Label> label = text->node->GetComponent<ui::Label>();
         if (label->IsCut() && !CutByDesign(*label)) problems.push_back("overflows its box: " + text->Name());
+        if (label->SplitsWord()) problems.push_back("breaks inside a word: " + text->Name());
+        if (label->LacksGlyph()) problems.push_back("has a character that no font draws: " + text->Name());
         if (LeavesScreen(*text)) problems.push_back("leaves the screen: " + text->Name());
         for (auto other = texts.begin(); other != text; ++other) {
             if (Overlap(*text, *other)) problems.push_back("overlaps: " + text->Name() + " and " + other->Name());

@@ -1,5 +1,6 @@
 #include "support/CoreSession.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <utility>
 
@@ -8,6 +9,8 @@
 #include "client/core_bridge/SysPluginNet.h"
 #include "core_api/Session.h"
 #include "platform/base/Files.h"
+#include "platform/base/Hash.h"
+#include "platform/base/Json.h"
 #include "platform/scene/World.h"
 #include "support/OfflineCore.h"
 
@@ -29,6 +32,19 @@ CoreSession::~CoreSession() {
 
 void CoreSession::ForgetLanguage() {
     core_api::GameCenter_SetLanguage("");
+}
+
+void CoreSession::Translate(std::string_view language, std::vector<std::pair<std::string, std::string>> wordings) {
+    const engine::Path file = engine::StreamingFolder() / "TestData/json/TextData.json";
+    engine::Json texts = engine::ParseJson(engine::ReadTextFile(file), file.string());
+    for (const auto& [wording, translation] : wordings) {
+        const int64_t id = engine::WordingId(wording);
+        const auto row =
+            std::ranges::find_if(texts.Items(), [&](const engine::Json& text) { return text["ID"].AsInt64() == id; });
+        if (row == texts.Items().end()) throw std::invalid_argument("there is no text \"" + wording + "\"");
+        row->Set(language, translation);
+    }
+    DataTableManager::Instance().LoadIntoTable(EnumDataTables::TextData, engine::WriteJson(texts));
 }
 
 void CoreSession::Boot() {

@@ -28,6 +28,9 @@ public:
     /// this has the core forget one that a session before this one in the process set, as a process of its own would
     /// not know it. `Boot` does it first; the hub then takes the data folder's language, as in a restart.
     static void ForgetLanguage();
+    /// Gives texts written as their wording (a template's word, the core's own words) a translation into `language`,
+    /// in the text table as the game has it.
+    static void Translate(std::string_view language, std::vector<std::pair<std::string, std::string>> wordings);
     // The steps of `Boot`, for tests of what goes wrong.
     void CreateHub();
     void LoadTables();

@@ -30,6 +30,15 @@ void OnCoreMessage(int code) {
     if (SysPlugin::instance) SysPlugin::instance->NoticeEvent(SysPlugin::GetLocalTextData(Msg::ResultTextId(code)));
 }
 
+const char* OnCoreWording(const char* english) noexcept {
+    try {
+        const std::string* shown = SysPlugin::TranslatedWording(CopyText(english));
+        return shown ? shown->c_str() : nullptr;
+    } catch (const std::exception&) {
+        return nullptr;
+    }
+}
+
 void OnCoreState(int state) {
     if (SysPlugin::instance) SysPlugin::instance->GameState_Change(state);
 }
@@ -81,6 +90,7 @@ void SysPlugin::ListenToCore() {
     using namespace core_api;
     GameCenter_RegistLog(CoreCallback<&OnCoreLog>);
     GameCenter_RegistShowMessage(CoreCallback<&OnCoreMessage>);
+    GameCenter_RegistWordings(&OnCoreWording);
     GameState_RegistChangeNotify(CoreCallback<&OnCoreState>);
     GamePlayer_RegistMarchChangeNotify(CoreCallback<&OnMarchNews<&SysPlugin::m_MarchChanged>>);
     GamePlayer_RegistMarchRemoveNotify(CoreCallback<&OnMarchNews<&SysPlugin::m_MarchRemoved>>);

@@ -75,6 +75,9 @@ public:
     /// In the player's language, else in English. An id with no row gives the empty text and, above 0, an error.
     static const std::string& Sys_GetTextData(TextId id);
     static bool HasText(TextId id);
+    /// A text that is written as its wording (a template's word, the core's own words) in the player's language;
+    /// null in English and where the language has no translation of it.
+    static const std::string* TranslatedWording(std::string_view wording);
     /// From the start-up texts while those are loaded.
     static std::string GetLocalTextData(TextId id);
     Shared<LoadLocalData> LoadLocalXML;

@@ -12,16 +12,8 @@ const std::string& TextOf(const Designer_TextData& row) {
     return cell && !cell->empty() ? *cell : row.EN;
 }
 
-/// A word that a template writes for the player is a text too, by the id of its wording; in English it stays as
-/// it is written.
-const std::string* TranslatedWord(std::string_view word) {
-    const std::string language = SysPlugin::Sys_GetLanguage();
-    if (language == "EN") return nullptr;
-    const std::string* cell = DataTableManager::GetTextData(engine::WordingId(word)).Cell(language);
-    return cell && !cell->empty() ? cell : nullptr;
-}
-
-const bool kTranslatesWords = (engine::Templates::SetWordTranslator(&TranslatedWord), true);
+// A word that a template writes for the player is a text too; in English it stays as it is written.
+const bool kTranslatesWords = (engine::Templates::SetWordTranslator(&SysPlugin::TranslatedWording), true);
 
 }  // namespace
 
@@ -29,6 +21,13 @@ const std::string& SysPlugin::Sys_GetTextData(TextId id) {
     const Designer_TextData& row = DataTableManager::GetTextData(id);
     if (id > 0 && row.ID == 0) engine::Log::Error("{} null DataPtr", id);
     return TextOf(row);
+}
+
+const std::string* SysPlugin::TranslatedWording(std::string_view wording) {
+    const std::string language = Sys_GetLanguage();
+    if (language == "EN") return nullptr;
+    const std::string* cell = DataTableManager::GetTextData(engine::WordingId(wording)).Cell(language);
+    return cell && !cell->empty() ? cell : nullptr;
 }
 
 bool SysPlugin::HasText(TextId id) {

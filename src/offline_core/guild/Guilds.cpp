@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "offline_core/chat/Chat.h"
+#include "offline_core/frame/Wording.h"
 #include "offline_core/galaxy/map/Charts.h"
 #include "offline_core/mail/Mailbox.h"
 #include "offline_core/player/Player.h"
@@ -78,8 +79,8 @@ void SeedOwnGuild(Guild& guild) {
         if (base.guild != 0 || IsSelf(base.id) || !next) continue;
         // The one invited takes days to answer, so that the guild's list of invitations shows them meanwhile.
         const bool invited = next == &guild.invitees;
-        next->push_back(
-            {base.id, invited ? "" : "Our fleet is ready.", Now(), invited ? 3 * kDay : Petition::kThinkingTime});
+        next->push_back({base.id, invited ? "" : Worded("Our fleet is ready."), Now(),
+                         invited ? 3 * kDay : Petition::kThinkingTime});
         next = next == &guild.applicants ? &guild.invitees : nullptr;
     }
 }
@@ -264,8 +265,10 @@ void Guilds::StartNewPlayer() {
         guild.id = m_State.lastId = banner.guild;
         guild.language = banner.guild % 3 == 0 ? 0 : 1;
         guild.needsApplication = banner.guild % 2 == 0;
-        guild.innerDeclaration = "Help each other, donate every day, and keep your shield up while you are away.";
-        guild.outerDeclaration = banner.name + " welcomes active commanders. We gather together and we fight together.";
+        guild.innerDeclaration =
+            Worded("Help each other, donate every day, and keep your shield up while you are away.");
+        guild.outerDeclaration =
+            Worded("{0} welcomes active commanders. We gather together and we fight together.", banner.name);
         guild.members = StartingMembers(banner.guild);
         if (guild.id == OwnGuild()) SeedOwnGuild(guild);
         guild.depository = kStartingStock;

@@ -2,6 +2,7 @@
 
 #include "offline_core/chat/Chat.h"
 #include "offline_core/frame/Core.h"
+#include "offline_core/frame/Wording.h"
 #include "offline_core/galaxy/map/MapObjects.h"
 #include "offline_core/galaxy/map/View.h"
 #include "offline_core/galaxy/marches/NeighbourLife.h"
@@ -63,7 +64,8 @@ PlayerId Society::Pick(GuildId guild) {
 
 void Society::Talk(int channel, PlayerId speaker, Time time) {
     const auto& lines = channel == ChatChannel::kGuild ? kGuildTalk : kWorldTalk;
-    if (speaker != 0) The<Chat>().Say(Room::Of(channel), speaker, lines[m_LinesSaid++ % std::size(lines)], time);
+    if (speaker != 0)
+        The<Chat>().Say(Room::Of(channel), speaker, Worded(lines[m_LinesSaid++ % std::size(lines)]), time);
 }
 
 void Society::Recruit() {
@@ -124,7 +126,7 @@ void Society::StartNewPlayer() {
     for (int left = kOpeningLines; left > 0; --left)
         Talk(ChatChannel::kGuild, Pick(guild->id), Now() - left * 9 * kMinute);
     The<Chat>().Say(Room::Of(ChatChannel::kGuild), guild->Leader(),
-                    "Welcome, Commander! Ask for help whenever you build or research.");
+                    Worded("Welcome, Commander! Ask for help whenever you build or research."));
 }
 
 void Society::Tick() {

@@ -5,6 +5,7 @@
 
 #include "core_api/enums/RedpointType.h"
 #include "offline_core/economy/Wallet.h"
+#include "offline_core/frame/Wording.h"
 #include "offline_core/galaxy/map/Neighbours.h"
 #include "offline_core/galaxy/marches/NeighbourLife.h"
 #include "offline_core/quests/RedPoints.h"
@@ -19,7 +20,7 @@ using core_api::MailType;
 
 constexpr uint32_t kWelcomeRow = 3;
 constexpr Attachment kWelcomeGifts[] = {{3101, 5}, {1101, 2}};
-constexpr std::string_view kAnswerPrefix = "Re: ";
+constexpr std::string_view kAnswerTitle = "Re: {0}";
 constexpr std::string_view kAnswerText =
     "Thank you for your letter, commander. Our fleets stand ready; call on us whenever you need them.";
 constexpr std::string_view kLetterTitle = "Welcome, neighbour";
@@ -51,7 +52,7 @@ void Mailbox::Tick() {
     if (!The<NeighbourLife>().IsEnabled()) return;
     if (m_State.letterDue != 0 && Now() >= m_State.letterDue) {
         m_State.letterDue = 0;
-        Receive(kFirstNeighbour, std::string(kLetterTitle), std::string(kLetterText));
+        Receive(kFirstNeighbour, Worded(kLetterTitle), Worded(kLetterText));
     }
     std::vector<Answer> due;
     std::erase_if(m_State.answers, [&](const Answer& answer) {
@@ -60,9 +61,14 @@ void Mailbox::Tick() {
         return true;
     });
     for (const Answer& answer : due) {
-        const bool answered = answer.title.starts_with(kAnswerPrefix);
-        Receive(answer.from, answered ? answer.title : std::string(kAnswerPrefix) + answer.title,
-                std::string(kAnswerText));
+        // A title that already answers, in English or in the player's language, is not answered twice.
+        const std::string pattern = Worded(kAnswerTitle);
+        const auto answers = [&](std::string_view title) {
+            const std::string_view prefix = title.substr(0, title.find("{0}"));
+            return !prefix.empty() && answer.title.starts_with(prefix);
+        };
+        const bool answered = answers(kAnswerTitle) || answers(pattern);
+        Receive(answer.from, answered ? answer.title : engine::Compose(pattern, answer.title), Worded(kAnswerText));
     }
 }
 

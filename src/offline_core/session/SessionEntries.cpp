@@ -5,6 +5,7 @@
 #include "offline_core/frame/Guard.h"
 #include "offline_core/frame/Pump.h"
 #include "offline_core/frame/TestEntry.h"
+#include "offline_core/frame/Wording.h"
 #include "offline_core/session/Notices.h"
 
 namespace offline {
@@ -106,6 +107,10 @@ void core_api::GameCenter_RegistLog(OnRespNotifyCallBack_String log) {
 
 void core_api::GameCenter_RegistShowMessage(OnRespNotifyCallBack_Int show) {
     session.showMessage = show;
+}
+
+void core_api::GameCenter_RegistWordings(WordingSource source) {
+    SetWordingSource(source);
 }
 
 void core_api::GameState_ChangeState(int state) {

@@ -1,5 +1,6 @@
 #include "platform/ui/Label.h"
 
+#include <algorithm>
 #include <string>
 
 #include "platform/base/RecentlyAsked.h"
@@ -145,6 +146,15 @@ float Label::ShownFontSize() const {
 
 bool Label::IsCut() const {
     return Lines().IsCut();
+}
+
+bool Label::SplitsWord() const {
+    return Lines().SplitsWord();
+}
+
+bool Label::LacksGlyph() const {
+    return std::ranges::any_of(Lines().Text().glyphs,
+                               [](const ShapedGlyph& glyph) { return glyph.index == 0 && !glyph.blank; });
 }
 
 std::string Label::LinkAt(Vec2 screenPoint) const {

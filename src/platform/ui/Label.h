@@ -80,6 +80,10 @@ public:
     float ShownFontSize() const;
     /// Whether some of the text has no room and is left out.
     bool IsCut() const;
+    /// Whether a line of it ends inside a word, since even its smallest letters do not fit the word.
+    bool SplitsWord() const;
+    /// Whether it has a character that none of its fonts can draw.
+    bool LacksGlyph() const;
 
     /// The address of the `[url=…]` at a point of the window; empty when there is none.
     std::string LinkAt(Vec2 screenPoint) const;

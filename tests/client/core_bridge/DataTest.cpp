@@ -1,6 +1,3 @@
-#include <fmt/format.h>
-
-#include "client/content/tables/DataTableManager.h"
 #include "client/core_bridge/SysPluginData.h"
 #include "client/core_bridge/records/MapObjectData.h"
 #include "client/core_bridge/records/TroopInfo.h"
@@ -8,8 +5,6 @@
 #include "core_api/Session.h"
 #include "core_api/enums/ResourceType.h"
 #include "harness/ExpectedError.h"
-#include "platform/base/Files.h"
-#include "platform/base/Hash.h"
 #include "platform/scene/Templates.h"
 #include "platform/ui/Label.h"
 #include "support/CoreTest.h"
@@ -138,13 +133,8 @@ TEST_F(Texts, ALanguageWithoutATextFallsBackOnEnglish) {
 }
 
 TEST_F(Texts, ATemplatesWordsShowInThePlayersLanguageOrAsWritten) {
-    // The galaxy's tools write "Search"; give it a German text.
-    std::string texts = engine::ReadTextFile(engine::StreamingFolder() / "TestData/json/TextData.json");
-    const std::string search = fmt::format(R"({{"ID":{},"EN":"Search")", engine::WordingId("Search"));
-    const size_t at = texts.find(search);
-    ASSERT_NE(at, std::string::npos);
-    texts.insert(at + search.size(), R"(,"DE":"Suchen")");
-    DataTableManager::Instance().LoadIntoTable(EnumDataTables::TextData, texts);
+    // The galaxy's tools write "Search".
+    Translate("DE", {{"Search", "Suchen!"}});
 
     const auto shown = [] {
         const Ref<Node> root = engine::Templates::Build(
@@ -154,8 +144,8 @@ TEST_F(Texts, ATemplatesWordsShowInThePlayersLanguageOrAsWritten) {
         root->DestroyNow();
         return words;
     };
-    for (const auto& [language, words] : {std::pair{"DE", "Suchen / Written nowhere else"},
-                                          {"FR", "Search / Written nowhere else"},
+    for (const auto& [language, words] : {std::pair{"DE", "Suchen! / Written nowhere else"},
+                                          {"AE", "Search / Written nowhere else"},
                                           {"EN", "Search / Written nowhere else"}}) {
         SysPlugin::Sys_SetLanguage(language);
         EXPECT_EQ(shown(), words) << language;

@@ -164,6 +164,31 @@ TEST_F(MailManagerTest, ASentLetterReachesTheComposerAndIsAnsweredButNotFiledWit
     EXPECT_EQ(added.size(), 1u);
 }
 
+TEST_F(MailManagerTest, ANeighboursAnswerIsWrittenInThePlayersLanguageAndAnswersATitleOnce) {
+    constexpr std::string_view kAnswer =
+        "Thank you for your letter, commander. Our fleets stand ready; call on us whenever you need them.";
+    // The test's own German stands for whatever the content's reads.
+    Translate("DE", {{"Re: {0}", "AW: {0}"}, {std::string(kAnswer), "Danke für deinen Brief."}});
+    SysPlugin::Sys_SetLanguage("DE");
+    std::vector<std::string> answers;
+    std::vector<int> seen;
+    for (const char* title : {"Piraten", "AW: Piraten", "Re: Piraten"}) {
+        ASSERT_TRUE(manager.SendPersonalMail(kAllyLeader, title, "Sie sind zurück."));
+        Step(2);
+        Skip(35);
+        // The neighbour's own letter may come meanwhile.
+        for (const int id : QueryList(&SysPluginMail::GetMailList, MailType::PERSONAL_MAIL, 0, 10)) {
+            const Shared<PersionalMailInfo> mail = SysPluginMail::GetPersionalMailInfo(id);
+            if (std::ranges::find(seen, id) != seen.end() || !mail || !mail->Title().ends_with("Piraten")) continue;
+            seen.push_back(id);
+            answers.push_back(mail->Title() + " / " + mail->Message());
+        }
+    }
+    EXPECT_THAT(answers, ElementsAre("AW: Piraten / Danke für deinen Brief.", "AW: Piraten / Danke für deinen Brief.",
+                                     "Re: Piraten / Danke für deinen Brief."));
+    SysPlugin::Sys_SetLanguage("EN");
+}
+
 /// A player who has just begun, with the mail that the game gave them.
 class NewPlayersMail : public CoreTest {};
 

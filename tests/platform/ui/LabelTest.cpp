@@ -154,6 +154,18 @@ TEST(Label, ShrinksOrCutsWhatHasNoRoom) {
     }
 }
 
+// What a shot reports: a word too long for its label even in the smallest letters, and a character no font draws.
+TEST(Label, TellsAWordBrokenForWantOfRoomAndACharacterNoFontDraws) {
+    const auto broken = ShowLabel(R"(size="40 48")", "Reinforcements");
+    EXPECT_TRUE(broken->SplitsWord());
+    broken->SetText("Go on");
+    EXPECT_FALSE(broken->SplitsWord());
+    EXPECT_FALSE(ShowLabel(R"(width="40")", "舰队舰队舰队")->SplitsWord());
+
+    EXPECT_FALSE(ShowLabel("", "Fleet 舰队 艦隊 함대 กองเรือ Флот")->LacksGlyph());
+    EXPECT_TRUE(ShowLabel("", "Fleet ሰላም")->LacksGlyph());
+}
+
 // Labels that set one text alike share its lines, so every way of setting it must give lines of its own.
 TEST(Label, TheSameTextSetOtherwiseIsLaidOutAnew) {
     const std::string text = "Reinforcements arrive";

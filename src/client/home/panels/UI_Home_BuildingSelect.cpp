@@ -30,7 +30,7 @@ constexpr TextId kShortOfResources{102001001};
 /// The side page's heights: the template's, for a list, and that of the card, the build button and the margins.
 constexpr float kListHeight = 580, kOneCardHeight = 250;
 /// The list's own title, which is no text of the table.
-constexpr std::string_view kTitle = "Build";
+constexpr TextId kTitle{202001007};
 
 std::string Requirements(const BuildData& first) {
     std::string text;
@@ -88,7 +88,7 @@ void UI_Home_BuildingSelect::ShowRssBuilding(int SelArea, int SelSlotNum) {
     title->RegisterOnBack(nullptr);
     title->RegisterOnClose({this, &UI_Home_BuildingSelect::OnClose});
     title->SetUp(false);
-    title->SetTitleText(kTitle);
+    title->SetTitleText(Format::GetTextData(kTitle));
 
     // One card sits at the top of a page no higher than it and the button; a list takes the page's whole height.
     const Ref<ui::Widget> page = Find<ui::Widget>("Side");

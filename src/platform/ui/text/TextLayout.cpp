@@ -19,7 +19,9 @@ TextLayout::TextLayout(std::string_view source, const ShapingStyle& style, const
       m_Frame(frame),
       m_FontSize(frame.fontSize),
       m_CapHeight(style.family->Main(style.bold).CapHeight()) {
-    if ((frame.mayShrink ? Shrink() : BreakLines()) == Fit::Cut) EndWithEllipsis(style);
+    const Fit fit = frame.mayShrink ? Shrink() : BreakLines();
+    m_SplitsWord = fit == Fit::WordSplit;
+    if (fit == Fit::Cut) EndWithEllipsis(style);
     const float width = std::ranges::max(m_Lines, {}, &TextLine::width).width;
     m_Size = {width, LineHeight() + static_cast<float>(m_Lines.size() - 1) * LinePitch()};
 }

@@ -41,6 +41,8 @@ public:
     /// The glyphs of the ellipsis, when the text is cut.
     const std::vector<ShapedGlyph>& Ellipsis() const { return m_Ellipsis->glyphs; }
     bool IsCut() const { return m_Ellipsis != nullptr; }
+    /// Whether a line ends inside a word, which no size of the letters could help.
+    bool SplitsWord() const { return m_SplitsWord; }
 
     /// The font size after shrinking.
     float FontSize() const { return m_FontSize; }
@@ -63,6 +65,7 @@ private:
     void EndWithEllipsis(const ShapingStyle& style);
 
     std::shared_ptr<const ShapedText> m_Text;
+    bool m_SplitsWord = false;
     std::shared_ptr<const ShapedText> m_Ellipsis;
     TextFrame m_Frame;
     float m_FontSize = 0;

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "core_api/Callbacks.h"
+#include "platform/base/Format.h"
+
+namespace offline {
+
+/// The core's own words, which the galaxy's other commanders say and write: in the player's language where the
+/// client has them (by the id of the English wording, as every text written as its wording), else as written here.
+std::string Worded(std::string_view english);
+
+/// The same with its placeholders filled: `Worded("Welcome aboard, {0}!", name)`.
+template <class... Args>
+std::string Worded(std::string_view english, const Args&... args) {
+    return engine::Compose(Worded(english), args...);
+}
+
+void SetWordingSource(WordingSource source);
+
+}  // namespace offline
