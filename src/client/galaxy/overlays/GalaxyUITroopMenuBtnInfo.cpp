@@ -4,10 +4,12 @@
 
 #include "client/content/loading/ResourcesLoader.h"
 #include "client/core_bridge/facades/galaxy/SysPluginHunter.h"
+#include "client/galaxy/GalaxyMain.h"
 #include "client/galaxy/map_events/MapObjectPopupUIManager.h"
 #include "client/galaxy/marches/GalaxyMarchController.h"
 #include "client/galaxy/menu/GalaxyUISpacePopUp.h"
 #include "client/hud/MainUIMgr.h"
+#include "client/ui/foundation/UIManager.h"
 #include "client/ui/widgets/buttons/MenuBtnInfo.h"
 #include "core_api/enums/ObjectType.h"
 #include "platform/assets/Asset.h"
@@ -96,6 +98,7 @@ void GalaxyUITroopMenuBtnInfo::SetUp(GalaxyStates& /*states*/) {
 }
 
 void GalaxyUITroopMenuBtnInfo::Show(const GalaxyStates::GalaxyBtnStates& states, Ref<GalaxyMarchController> marchCtrl) {
+    const bool opens = !GetNode()->IsActive();
     SetActive(true);
     if (states.m_ShowBARAtk) {
         if (SysPluginHunter::GetPlayerHunterMapId() > 0) {
@@ -117,6 +120,12 @@ void GalaxyUITroopMenuBtnInfo::Show(const GalaxyStates::GalaxyBtnStates& states,
         return;
     }
     if (m_MenuBtnInfo) m_MenuBtnInfo->SetActive(true);
+    // The ring is the march's own menu: the back key closes it as a tap beside it does.
+    if (opens) {
+        UIManager::Instance().AddLightPopUp(GetNode(), [] {
+            if (GalaxyMain::instance) GalaxyMain::instance->CancelAllTroopInfoClick();
+        });
+    }
     if (m_popUp) {
         m_popUp->SetActive(false);
         m_popUp->m_FollowTMInfo = nullptr;
