@@ -444,7 +444,10 @@ void PlayerPlunderRunning::SetShips(const BattleReportBase& report, bool isOur, 
             fleet = BattleInterface::AddFleet(0, isAtk ? CampType::Attack : CampType::Defend, friendType, fleetId,
                                               MakeCell(x, y), unit, ship->design);
             ExistFleetID.push_back(fleetId);
+            // A troop the report gives no name of goes by its commander's, so that no row of the troop list is blank.
             if (fleet) fleet->fleetName = isAtk ? report.AtkTroopName() : report.DefTroopName();
+            if (fleet && fleet->fleetName.empty())
+                fleet->fleetName = isAtk ? report.AtkPlayerName() : report.DefPlayerName();
             for (int c = 0; c < SysPluginMail::GetBattleReportCaptainCount(isAtk, mailId); ++c) {
                 const int captain = SysPluginMail::GetBattleReportCaptain(isAtk, mailId, c);
                 SysPluginBattleNew::AddCaptain(isOur, captain, playerId, fleetId);
