@@ -1,10 +1,13 @@
 #include "client/ui/foundation/text/Format.h"
 
+#include "client/core_bridge/SysPluginData.h"
+
 #include "client/ui/foundation/text/FontLoader.h"
 #include "client/ui/foundation/text/TableValueFormat.h"
 #include "client/ui_foundation/WindowTest.h"
 #include "core_api/records/MapRecords.h"
 #include "harness/ExpectedError.h"
+#include "platform/base/Strings.h"
 
 namespace {
 
@@ -87,6 +90,22 @@ TEST_F(TableTexts, DurationsChangeUnitAtTheirBounds) {
         {Format::ToRemainTimeString(now - 5), "00:00"},
         {Format::ToRemainTimeString(now + 65), "01:05"},
     });
+}
+
+TEST_F(TableTexts, ASpeedUpsLengthOnItsIconIsWrittenInThePlayersLanguage) {
+    const auto lengths = [] {
+        std::vector<std::string> all;
+        for (int id = 3101; id <= 3105; ++id)
+            all.push_back(Format::CovertSpeedUpValue(*SysPluginData::GetItemData(id)));
+        return engine::Join(all, " | ");
+    };
+    for (const auto& [language, written] : {std::pair{"EN", "1 m | 5 m | 15 m | 60 m | 8 h"},
+                                            {"JP", "1分 | 5分 | 15分 | 60分 | 8時間"},
+                                            {"RUS", "1 м | 5 м | 15 м | 60 м | 8 ч"}}) {
+        SysPlugin::Sys_SetLanguage(language);
+        EXPECT_EQ(lengths(), written) << language;
+    }
+    SysPlugin::Sys_SetLanguage("EN");
 }
 
 TEST_F(TableTexts, AnItemIsNamedAfterItsBuff) {

@@ -8,6 +8,9 @@ using engine::Concat;
 
 namespace {
 
+// A speed-up's length on its icon.
+constexpr TextId kShortDays{100000005}, kShortHours{100000006}, kShortMinutes{100000010}, kShortSeconds{100000008};
+
 bool IsOfType(const ItemData& item, std::initializer_list<int> resourceTypes) {
     return std::ranges::find(resourceTypes, item.m_ResourceType) != resourceTypes.end();
 }
@@ -44,9 +47,10 @@ std::string Format::CovertSpeedUpValue(const ItemData& item) {
     if (!buff) return "";
     const float seconds = buff->m_ContinueType == 1 ? buff->m_ContinueValue : buff->m_ResultTypeValue1;
     const engine::TimeSpan span = engine::TimeSpan::FromSeconds(seconds);
-    if (span.Days() != 0) return span.Days() == 1 ? "24 h" : Concat(span.Days(), " d");
-    if (span.Hours() != 0) return span.Hours() == 1 ? "60 m" : Concat(span.Hours(), " h");
-    return span.Minutes() != 0 ? Concat(span.Minutes(), " m") : Concat(seconds, " s");
+    const auto in = [](TextId unit, auto count) { return Fill(GetTextData(unit), count); };
+    if (span.Days() != 0) return span.Days() == 1 ? in(kShortHours, 24) : in(kShortDays, span.Days());
+    if (span.Hours() != 0) return span.Hours() == 1 ? in(kShortMinutes, 60) : in(kShortHours, span.Hours());
+    return span.Minutes() != 0 ? in(kShortMinutes, span.Minutes()) : in(kShortSeconds, engine::ToInt<int64_t>(seconds));
 }
 
 std::string Format::ConvertBattleBuffValue(const ItemData& item) {
