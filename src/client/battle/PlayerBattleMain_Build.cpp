@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "client/battle/PlayerBattleMain.h"
+#include "client/battle/ReportedLosses.h"
 #include "client/battle/base_war/BaseWarCommandPlan.h"
 #include "client/battle/base_war/CullingGroupSubject.h"
 #include "client/battle/base_war/FlockGroup.h"
@@ -142,15 +143,10 @@ std::map<int64_t, BaseWarCommandPlan::Losses> PlayerBattleMain::FollowReport(con
         const auto units = m_GroupUnits.find(key);
         const BaseWarBattleReport::TroopLoss& loss = told[static_cast<std::size_t>(t)];
         if (!group || units == m_GroupUnits.end() || loss.before < 1) continue;
-        const int ships = static_cast<int>(units->second.size());
-        const int lost = std::clamp(loss.lost, 0, loss.before);
-        // The group shows some of the troop's ships: as many of them fall as the troop lost of its own, and at least
-        // one when it lost any. Its tag reads the share of the troop that the report leaves.
-        const int dead = lost == 0             ? 0
-                         : lost == loss.before ? ships
-                                               : std::clamp((lost * ships + loss.before / 2) / loss.before, 1, ships);
+        // The group shows some of the troop's ships; its tag reads the share of the troop that the report leaves.
+        const int dead = ReportedLosses::ShownDead(loss.before, loss.lost, static_cast<int>(units->second.size()));
         losses[key] = {.units = units->second, .dead = dead};
-        group->SetReportedShare(dead, static_cast<float>(((loss.before - lost) * 100 + loss.before / 2) / loss.before));
+        group->SetReportedShare(dead, ReportedLosses::ShareLeft(loss.before, loss.lost));
     }
     return losses;
 }

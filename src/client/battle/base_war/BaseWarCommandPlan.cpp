@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <map>
-#include <set>
 
+#include "client/battle/ReportedLosses.h"
 #include "core_api/enums/BattleEnums.h"
 
 namespace {
@@ -14,27 +14,21 @@ using Step = BaseWarCommandPlan::Step;
 
 void BaseWarCommandPlan::FollowLosses(Records& records, const std::map<int64_t, Losses>& groups,
                                       const std::function<std::optional<int64_t>(int unit)>& groupOf) {
-    std::map<int64_t, std::set<int>> fallen;
+    std::map<int64_t, ReportedLosses::Quota> quotas;
+    for (const auto& [group, losses] : groups) quotas.emplace(group, ReportedLosses::Quota(losses.dead));
     const auto destroyed = [](const SingleBattleRecord& record) {
         return record.m_CMD == SingleBattleRecord::kBreak && record.m_Val1 == SingleBattleRecord::kDestroyed;
     };
     std::erase_if(records, [&](const std::pair<int, SingleBattleRecord>& entry) {
         if (!destroyed(entry.second)) return false;
         const std::optional<int64_t> group = groupOf(entry.second.m_UnitID);
-        const auto losses = group ? groups.find(*group) : groups.end();
-        if (losses == groups.end()) return false;
-        std::set<int>& dead = fallen[*group];
-        if (static_cast<int>(dead.size()) >= losses->second.dead || dead.contains(entry.second.m_UnitID)) return true;
-        dead.insert(entry.second.m_UnitID);
-        return false;
+        const auto quota = group ? quotas.find(*group) : quotas.end();
+        return quota != quotas.end() && !quota->second.Admit(entry.second.m_UnitID);
     });
     const int last =
         records.empty() ? 0 : std::ranges::max(records, {}, &std::pair<int, SingleBattleRecord>::first).first;
     for (const auto& [group, losses] : groups) {
-        std::set<int>& dead = fallen[group];
-        for (const int unit : losses.units) {
-            if (static_cast<int>(dead.size()) >= losses.dead) break;
-            if (!dead.insert(unit).second) continue;
+        for (const int unit : quotas.at(group).Short(losses.units)) {
             SingleBattleRecord record;
             record.m_Round = last;
             record.m_CMD = SingleBattleRecord::kBreak;

@@ -1,9 +1,9 @@
 #include "client/battle/base_war/PlayerBattlePlayerCtrl.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "client/battle/PlayerBattleMain.h"
+#include "client/battle/ReportedLosses.h"
 #include "client/battle/base_war/CullingGroupSubject.h"
 #include "client/battle/base_war/FlockAgent.h"
 #include "client/battle/base_war/FlockGroup.h"
@@ -284,8 +284,7 @@ void PlayerBattlePlayerCtrl::CountHP() {
         m_HP = AllShipCnt == 0 ? 0 : static_cast<float>(ShipCnt * 100 / AllShipCnt);
         return;
     }
-    const float fallen = std::min(static_cast<float>(dead) / static_cast<float>(m_ReportedDead), 1.f);
-    m_HP = std::round(100 - (100 - m_ReportedShare) * fallen);
+    m_HP = ReportedLosses::Reading(dead, m_ReportedDead, m_ReportedShare);
 }
 
 void PlayerBattlePlayerCtrl::Reset() {

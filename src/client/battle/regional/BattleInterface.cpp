@@ -476,7 +476,10 @@ void BattleInterface::OnBuff(int round, BattleRecordBuff rec) {
 }
 
 void BattleInterface::OnHpUpdate(int round, BattleRecordHpUpdate rec) {
-    if (!Knows(rec.UnitFleetID, rec.UnitID, "A hit-point change") || !CheckOnHpUpdate(round, rec)) return;
+    if (!Knows(rec.UnitFleetID, rec.UnitID, "A hit-point change")) return;
+    // A replay that keeps to its report's losses spares a ship the report has living; it keeps its last hull.
+    if (rec.HP < 1 && MainBattle::instance && !MainBattle::instance->AdmitsDeath(rec.UnitFleetID, rec.UnitID)) return;
+    if (!CheckOnHpUpdate(round, rec)) return;
     const int frame = round + Accumulated();
     const BattleObjectType type = GetBattleObjectType(rec.UnitFleetID);
     File(frame, ActionDataFactory::MakeHpUpdateData(frame, rec, type));

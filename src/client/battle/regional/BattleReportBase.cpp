@@ -98,6 +98,21 @@ bool BattleReportBase::IsAtkWin() const {
     return !sides.attacker || sides.attacker->IsBattleWin();
 }
 
+Maybe<BattleReportBase::ShipLosses> BattleReportBase::GetShipLosses(bool atk) const {
+    const Sides sides = FightSides();
+    const Shared<BaseWarBattleReportPlayerMail>& side = atk ? sides.attacker : sides.defender;
+    if (!side) return {};
+    ShipLosses losses;
+    for (uint32_t i = 0; i < side->GetNumShip(); ++i) {
+        uint16_t design = 0;
+        uint32_t before = 0, light = 0, heavy = 0, lost = 0;
+        side->GetShipInfo(static_cast<int>(i), design, before, light, heavy, lost);
+        losses.before += static_cast<int>(before);
+        losses.lost += static_cast<int>(lost);
+    }
+    return losses;
+}
+
 std::string BattleReportBase::AtkPlayerName() const {
     const Sides sides = FightSides();
     return sides.attacker ? sides.attacker->PlayerName() : std::string();

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "client/mail/reports/ReportBase.h"
+#include "platform/base/Maybe.h"
 #include "platform/base/OrderedMap.h"
 #include "platform/base/Shared.h"
 
@@ -67,6 +68,11 @@ public:
     int GetAliveShipCount(bool) const { return 0; }
     /// Of ship type 0, 1 or 2, the ships of the other side that `atk`'s side destroyed.
     int GetKillShipCount(int, bool) const { return 0; }
+    /// What one side's account of a battle at a base tells of its ships: how many set out and how many were lost.
+    struct ShipLosses {
+        int before = 0, lost = 0;
+    };
+    Maybe<ShipLosses> GetShipLosses(bool atk) const;
     std::string GetNpcImgPath() const { return {}; }
     int GetNpcHPPercentAfterBattle() const { return 0; }
 

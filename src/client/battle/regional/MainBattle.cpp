@@ -1,6 +1,7 @@
 #include "client/battle/regional/MainBattle.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "client/battle/regional/BaseWarBattleReport.h"
 #include "client/battle/regional/BattleLog.h"
@@ -9,6 +10,7 @@
 #include "client/battle/regional/effects/EffectControllers.h"
 #include "client/battle/regional/effects/EffectManager.h"
 #include "client/battle/regional/hud/MainBattleUI.h"
+#include "client/battle/regional/records/ActionDataFactory.h"
 #include "client/ui/foundation/UIManager.h"
 
 #include "client/battle/regional/objects/BattleShip.h"
@@ -95,6 +97,7 @@ void MainBattle::ResetBattle() {
     bInited = bBattleFinished = false;
     m_FinishedFor = 0;
     m_HadStations = false;
+    m_Followed.clear();
     isStartCamOver_ = false;
     ClearMgr();
     if (_battleInterface) _battleInterface->SetCurState(BattleInterface::State::Setting);
@@ -213,6 +216,10 @@ bool MainBattle::IsAllBevFinsied() const {
     // A record filed for a frame already past is never played, and does not hold the end.
     const bool toPlay = std::ranges::any_of(_shipActions, [this](const auto& frame) { return frame.first >= _curFPS; });
     if (EffectManager::Instance()->GetCurrentActiveEffectCount() > 0 || toPlay) return false;
+    // A ship counted among a report's losses falls before the end, whatever its queues say.
+    for (const auto& [fleetId, followed] : m_Followed) {
+        if (Fallen(fleetId, followed) < static_cast<int>(followed.quota.Fallen().size())) return false;
+    }
     for (const Ref<Fleet>& fleet : _fleetMgr) {
         if (fleet && (!fleet->bBevFinished() || !fleet->IsAllShipBevFinished())) return false;
     }
@@ -558,8 +565,67 @@ void MainBattle::UpdateMaxHP() {
 }
 
 void MainBattle::UpdateCurrentPower() {
-    const auto [self, enemy] = CurrentSides();
+    const auto [self, enemy] = ShownSides();
     if (_uiCtrl) _uiCtrl->SetCurrentPower(self, enemy);
+}
+
+void MainBattle::FollowLosses(int fleetId, bool enemy, int shown, int dead, float share) {
+    m_Followed[fleetId] = {.enemy = enemy, .shown = shown, .share = share, .quota = ReportedLosses::Quota(dead)};
+}
+
+bool MainBattle::AdmitsDeath(int fleetId, int unitId) {
+    const auto followed = m_Followed.find(fleetId);
+    return followed == m_Followed.end() || followed->second.quota.Admit(unitId);
+}
+
+void MainBattle::FallShort(int frame) {
+    for (auto& [fleetId, followed] : m_Followed) {
+        const Ref<Fleet> fleet = FindFleet(fleetId);
+        if (!fleet) continue;
+        std::vector<int> living;
+        for (const Ref<BattleShip>& ship : fleet->GetBattleShipList()) {
+            if (ship && !ship->bDead) living.push_back(ship->Id);
+        }
+        // One after another, as a fight's last blows would.
+        for (const int unit : followed.quota.Short(living)) {
+            AddActionDataToMgr(
+                frame, ActionDataFactory::MakeDeadActionData(frame + 1, fleetId, unit, BattleObjectType::eShip, 1, 0));
+            frame += 2;
+        }
+    }
+}
+
+int MainBattle::Fallen(int fleetId, const Followed& followed) const {
+    const Ref<Fleet> fleet = FindFleet(fleetId);
+    int fallen = 0;
+    for (const int unit : followed.quota.Fallen()) {
+        const Ref<BattleShip> ship = fleet ? fleet->FindShip(unit) : nullptr;
+        if (!ship || ship->bDead) ++fallen;
+    }
+    return fallen;
+}
+
+std::pair<int, int> MainBattle::ShownSides() const {
+    std::pair<int, int> sides = CurrentSides();
+    if (m_Followed.empty()) return sides;
+    // Each side weighs its fleets' readings by the ships they show.
+    std::array<float, 2> read{}, shown{};
+    for (const auto& [fleetId, followed] : m_Followed) {
+        const int fallen = Fallen(fleetId, followed);
+        const std::size_t side = followed.enemy ? 1 : 0;
+        read[side] +=
+            static_cast<float>(followed.shown) * ReportedLosses::Reading(fallen, followed.quota.Dead(), followed.share);
+        shown[side] += static_cast<float>(followed.shown);
+    }
+    // The value is the least hull that reads that percent.
+    const auto follow = [](int& value, int whole, float read, float shown) {
+        if (shown <= 0) return;
+        const int64_t percent = std::lround(read / shown);
+        value = static_cast<int>((static_cast<int64_t>(whole) * percent + 99) / 100);
+    };
+    follow(sides.first, selfHP_, read[0], shown[0]);
+    follow(sides.second, enemyHP_, read[1], shown[1]);
+    return sides;
 }
 
 void MainBattle::UpdateMaxPower() {

@@ -6,6 +6,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "client/battle/ReportedLosses.h"
 #include "client/battle/regional/BattleInterface.h"
 #include "client/battle/regional/actions/BehaviorObject.h"
 #include "client/battle/regional/records/GridFunction.h"
@@ -136,6 +137,14 @@ public:
     /// A red label "(row, column)" lying on each cell of the grid, for testers.
     void CreateGridClew();
 
+    // A replay of a report keeps to the losses that it tells
+    /// That fleet of `shown` ships loses `dead` of them in the replay and its side's bar ends at `share` percent.
+    void FollowLosses(int fleetId, bool enemy, int shown, int dead, float share);
+    /// Whether the simulator's death of that ship stands; past its fleet's count it is spared.
+    bool AdmitsDeath(int fleetId, int unitId);
+    /// Once the simulator has ended, the living ships of a fleet that lost fewer than its count fall from `frame` on.
+    void FallShort(int frame);
+
     bool IsAllBevFinsied() const;
     bool IsAllStationDead() const;
 
@@ -172,6 +181,17 @@ private:
     float m_currentTime = 0;
     GridFunction m_grid;
     std::vector<Ref<SpaceStation>> _spaceStationMgr;
+    struct Followed {
+        bool enemy = false;
+        int shown = 0;
+        float share = 100;
+        ReportedLosses::Quota quota;
+    };
+    std::map<int, Followed> m_Followed;
+    /// The viewer's side and the other as their bars read: a side with fleets that follow a report reads its share.
+    std::pair<int, int> ShownSides() const;
+    /// How many of the ships counted to fall have fallen on the field.
+    int Fallen(int fleetId, const Followed& followed) const;
     /// Whether a station has fought in this battle.
     bool m_HadStations = false;
     /// Seconds since the simulated battle finished.

@@ -61,7 +61,9 @@ void UI_PlayerBattle_PowerInfo::SetHPBar(int leftValue, int rightValue) {
                          int value, int total) {
         const float fill = Fill(value, total);
         if (bar) bar->SetValue(fill);
-        if (percent) percent->SetText(std::to_string(static_cast<int>(fill * 100)));
+        // Whole percents counted exactly, so that 95 of 100 reads 95.
+        if (percent)
+            percent->SetText(std::to_string(std::clamp<int64_t>(static_cast<int64_t>(value) * 100 / total, 0, 100)));
         if (label) label->SetText(Format::ValueFormat(value));
     };
     show(leftBar_, leftPercent_, leftValue_, leftValue, _total_HP_Left);

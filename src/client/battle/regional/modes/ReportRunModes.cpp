@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "client/battle/ReportedLosses.h"
 #include "client/battle/regional/BaseWarBattleReport.h"
 #include "client/battle/regional/BattleLog.h"
 #include "client/battle/regional/MainBattle.h"
@@ -379,6 +380,8 @@ void PlayerPlunderRunning::Update() {
 }
 
 void PlayerPlunderRunning::Next() {
+    if (const Ref<MainBattle> battle = MainBattle::instance)
+        battle->FallShort(std::max(SysPluginBattleNew::GetRound(), battle->CurFps()));
     Finish();
 }
 
@@ -424,6 +427,7 @@ void PlayerPlunderRunning::SetShips(const BattleReportBase& report, bool isOur, 
     std::vector<int> xs, ys;
     SysPluginBattleNew::GetPveBattleShipBornPos(isAtk, kPlunderSection, 1, shipNum, xs, ys);
     Shared<CreateFleetData> fleet;
+    int placed = 0;
     for (int i = 0; i < shipNum; ++i) {
         const Maybe<BattleReport_ShipTypeInfo> record =
             source == 0   ? SysPluginMail::GetBattleReportAtkShipInfo(mailId, i)
@@ -438,6 +442,7 @@ void PlayerPlunderRunning::SetShips(const BattleReportBase& report, bool isOur, 
         const int unit = SysPluginBattleNew::AddUnitByID(isOur, ship->design, ship->quality, true, x, y, fleetId, 0,
                                                          kWhole, kWhole, 0, 0, 0, 0, 0, 0, 0, 0);
         if (unit == 0) continue;
+        ++placed;
         SysPluginBattleNew::SetUnitPlayerID(unit, playerId);
         SysPluginBattleNew::SetUnitPolicy(unit, report.GetTroopPolicy(isAtk));
         if (!fleet) {
@@ -460,6 +465,12 @@ void PlayerPlunderRunning::SetShips(const BattleReportBase& report, bool isOur, 
             SysPluginBattleNew::AddWeaponByID(unit, module.id, module.quality, module.slot);
         }
     }
+    // The ships placed stand for the side's fleet: as many fall as its account says it lost.
+    const Maybe<BattleReportBase::ShipLosses> losses = report.GetShipLosses(isAtk);
+    if (losses && MainBattle::instance && placed > 0)
+        MainBattle::instance->FollowLosses(fleetId, friendType == FriendType::Enemy, placed,
+                                           ReportedLosses::ShownDead(losses->before, losses->lost, placed),
+                                           ReportedLosses::ShareLeft(losses->before, losses->lost));
 }
 
 void PlayerPlunderRunning::SetBuff(int64_t playerId, uint32_t mailId, bool isAtk, bool isOur) {
