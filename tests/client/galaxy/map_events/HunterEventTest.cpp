@@ -138,6 +138,9 @@ TEST_F(HuntingGround, TheBoardCountsTheMatchAndItsEndTellsTheScore) {
     EXPECT_EQ(text("BattleInfo/TopBoard/Score/ScoreLabel"), Format::ValueFormat(fought.score));
     EXPECT_EQ(text("BattleInfo/TopBoard/Gem/GemLabel"), Format::ValueFormat(fought.gems));
     EXPECT_EQ(text("BattleInfo/TimeMsg/TimeLeftLabel"), "");
+    // An empty line has no glass behind it; the told result has, so that it reads over a bright map.
+    const auto backed = [&] { return hud->Find("BattleInfo/TimeMsg/Backing")->IsActiveInHierarchy(); };
+    EXPECT_FALSE(backed());
 
     // To the end: rivals have dropped out down to two hunters, lasting adds its points, and the result is told.
     driver.Wait(kMatchSeconds);
@@ -150,6 +153,7 @@ TEST_F(HuntingGround, TheBoardCountsTheMatchAndItsEndTellsTheScore) {
     EXPECT_EQ(text("BattleInfo/TopBoard/DiedPlayer/DiedPlayerLabel"), "6");
     EXPECT_EQ(text("BattleInfo/TimeMsg/TimeLeftLabel"),
               Format::Text(TextId{976000002}, Format::ValueFormat(end.score), Format::ValueFormat(end.gems)));
+    EXPECT_TRUE(backed());
 }
 
 TEST_F(HuntingGround, EachKindOfObjectGetsItsOwnPopupAndButtons) {

@@ -168,6 +168,7 @@ void HunterUIBattleInfo::InitTopBoard() {
 void HunterUIBattleInfo::InitTimeMsg() {
     if ((m_TimeMsgObj = Find("TimeMsg"))) m_TimeMsgObj->SetActive(false);
     m_TimeLeftLabel = Find<ui::Label>("TimeMsg/TimeLeftLabel");
+    m_TimeMsgBacking = Find("TimeMsg/Backing");
 }
 
 void HunterUIBattleInfo::ShowTopBoardObj(bool show) {
@@ -202,10 +203,11 @@ void HunterUIBattleInfo::SetDiedPlayerLabel(int value) {
 
 void HunterUIBattleInfo::SetTimeLeftLabel(const std::string& text) {
     SetTextIfPresent(m_TimeLeftLabel, text);
+    ShowIfPresent(m_TimeMsgBacking, !text.empty());
 }
 
 void HunterUIBattleInfo::RefreshTimeLeft() {
-    SetTextIfPresent(m_TimeLeftLabel, "");
+    SetTimeLeftLabel("");
 }
 
 void HunterUIBattleInfo::SetBattleInfo() {

@@ -68,7 +68,7 @@ public:
     void RefreshBattleInfo();
 
 private:
-    Ref<Node> m_TopBoardObj, m_TimeMsgObj;
+    Ref<Node> m_TopBoardObj, m_TimeMsgObj, m_TimeMsgBacking;
     Ref<ui::Label> m_ScoreLabel, m_GemLabel, m_AlivePlayerLabel, m_DiedPlayerLabel, m_TimeLeftLabel;
 };
 
