@@ -16,6 +16,7 @@
 #include "core_api/Player.h"
 #include "core_api/Sequence.h"
 #include "core_api/Session.h"
+#include "core_api/Texts.h"
 #include "platform/base/Files.h"
 #include "platform/base/FrameTally.h"
 #include "platform/scene/World.h"
@@ -34,6 +35,14 @@ const char* OnCoreWording(const char* english) noexcept {
     try {
         const std::string* shown = SysPlugin::TranslatedWording(CopyText(english));
         return shown ? shown->c_str() : nullptr;
+    } catch (const std::exception&) {
+        return nullptr;
+    }
+}
+
+const char* OnCoreText(int id) noexcept {
+    try {
+        return SysPlugin::HasText(id) ? SysPlugin::Sys_GetTextData(id).c_str() : nullptr;
     } catch (const std::exception&) {
         return nullptr;
     }
@@ -91,6 +100,7 @@ void SysPlugin::ListenToCore() {
     GameCenter_RegistLog(CoreCallback<&OnCoreLog>);
     GameCenter_RegistShowMessage(CoreCallback<&OnCoreMessage>);
     GameCenter_RegistWordings(&OnCoreWording);
+    GameCenter_RegistTexts(&OnCoreText);
     GameState_RegistChangeNotify(CoreCallback<&OnCoreState>);
     GamePlayer_RegistMarchChangeNotify(CoreCallback<&OnMarchNews<&SysPlugin::m_MarchChanged>>);
     GamePlayer_RegistMarchRemoveNotify(CoreCallback<&OnMarchNews<&SysPlugin::m_MarchRemoved>>);

@@ -18,7 +18,7 @@ struct DeliveryRow {
     int m_Force = 0;
     int m_FavourLv = 0;
     int m_Captain = 0;
-    std::string m_Dialog;
+    int m_Dialog = 0;  ///< The text that its captain says.
     int m_SaleItem = 0;
     int m_SaleResource = 0;
     int m_SalePrice = 0;

@@ -1,8 +1,11 @@
+#include <string>
+
 #include "core_api/Callbacks.h"
 #include "core_api/DailyReward.h"
 #include "core_api/Entry.h"
 #include "offline_core/events/Deliveries.h"
 #include "offline_core/frame/Guard.h"
+#include "offline_core/frame/Wording.h"
 
 using namespace offline;
 
@@ -54,5 +57,8 @@ const char* core_api::GamePlayer_GetDailyRewardNextDialog(int order, int* captai
     const DeliveryRow* row = deliveryTable.Find(order);
     if (!row) return nullptr;
     Store(captainId, row->m_Captain);
-    return row->m_Dialog.c_str();
+    // In the player's language; it lasts until the next call, as the client copies it at once.
+    static std::string line;
+    line = TextOf(row->m_Dialog);
+    return line.c_str();
 }

@@ -4,6 +4,7 @@ namespace offline {
 namespace {
 
 WordingSource wordingSource = nullptr;
+core_api::TextSource textSource = nullptr;
 
 }  // namespace
 
@@ -15,6 +16,15 @@ std::string Worded(std::string_view english) {
 
 void SetWordingSource(WordingSource source) {
     wordingSource = source;
+}
+
+std::string TextOf(int id) {
+    const char* text = textSource && id != 0 ? textSource(id) : nullptr;
+    return text ? std::string(text) : std::string();
+}
+
+void SetTextSource(core_api::TextSource source) {
+    textSource = source;
 }
 
 }  // namespace offline

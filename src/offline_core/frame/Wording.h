@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "core_api/Callbacks.h"
+#include "core_api/Texts.h"
 #include "platform/base/Format.h"
 
 namespace offline {
@@ -19,5 +20,10 @@ std::string Worded(std::string_view english, const Args&... args) {
 }
 
 void SetWordingSource(WordingSource source);
+
+/// A text of the tables by its id, in the player's language; empty where the client has no such text.
+std::string TextOf(int id);
+
+void SetTextSource(core_api::TextSource source);
 
 }  // namespace offline

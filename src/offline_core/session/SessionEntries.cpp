@@ -1,4 +1,5 @@
 #include "core_api/Session.h"
+#include "core_api/Texts.h"
 #include "core_api/enums/GameResult.h"
 #include "core_api/enums/GameStateType.h"
 #include "offline_core/frame/Core.h"
@@ -111,6 +112,10 @@ void core_api::GameCenter_RegistShowMessage(OnRespNotifyCallBack_Int show) {
 
 void core_api::GameCenter_RegistWordings(WordingSource source) {
     SetWordingSource(source);
+}
+
+void core_api::GameCenter_RegistTexts(TextSource source) {
+    SetTextSource(source);
 }
 
 void core_api::GameState_ChangeState(int state) {

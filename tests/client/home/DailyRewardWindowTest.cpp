@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "client/core_bridge/SysPlugin.h"
 #include "client/core_bridge/facades/home/SysPluginDailyReward.h"
 #include "client/home/services/daily/UI_DailyRewardMgr.h"
 #include "client/startup/flow/FlowMgr.h"
@@ -60,6 +61,13 @@ TEST_F(DailyRewardWindow, ClaimingTheLastRewardOfAnOrderTurnsToTheCountdownASeco
     EXPECT_EQ(Text(window, "Panel_TimeDown/Time"), "04:59");
     // The next order is not multiplied.
     EXPECT_FALSE(Shows(window, "Panel_TimeDown/Item_Left/Multiple"));
+}
+
+TEST_F(DailyRewardWindow, TheCaptainsLineIsInThePlayersLanguage) {
+    SysPlugin::Sys_SetLanguage("DE");
+    const std::string line = Text(Open(), "Dialog/Label");
+    SysPlugin::Sys_SetLanguage("EN");
+    EXPECT_EQ(line, "Der Morgenfrachter hat angedockt.");
 }
 
 TEST_F(DailyRewardWindow, AClaimThatUnlocksAPackShowsItAndClosingItGoesBackToTheCountdown) {
